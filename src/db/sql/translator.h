@@ -1,0 +1,75 @@
+#pragma once
+// Translation of the SQL dialect that the screens write (the source database's) into SQLite.
+//
+// Text is tokenized and parsed into a tree, and SQLite text is generated from the tree; a
+// construct the translator does not know fails the whole batch with an error that names it, so
+// nothing ever runs half-translated.
+#include <functional>
+#include <memory>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "db/value.h"
+
+namespace db::sql {
+
+struct TranslateError : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+// An argument of EXEC or of a table-valued function: a constant when the text gave one
+// (the usual case), otherwise a SQLite expression that the runner evaluates with SELECT.
+struct CallArg {
+    std::optional<Value> constant;
+    std::string sqliteExpr;
+};
+
+struct Step {
+    enum class Kind {
+        Statement,      // `sql` is one SQLite statement; it may return rows
+        Exec,           // call procedure `name` with `args`; may return result sets
+        If,             // run `sql` (a SELECT of one value); true -> thenSteps else elseSteps
+        TableFunction,  // call table function `name` with `args`, rows into TEMP table `tempTable`
+    };
+    Kind kind = Kind::Statement;
+    std::string sql;
+    std::string name;              // upper case, without owner prefix
+    std::vector<CallArg> args;
+    std::string tempTable;
+    std::vector<Step> thenSteps;
+    std::vector<Step> elseSteps;
+};
+
+// A translated batch: its steps run in order on one connection.
+struct Batch {
+    std::vector<Step> steps;
+};
+
+struct Options {
+    // Maps the database part (and server part, empty when absent) of a three- or four-part name
+    // to the schema name of an attached database; nullopt is an error naming the object.
+    std::function<std::optional<std::string>(const std::string& server, const std::string& database)> resolveDatabase;
+    // True when `name` (upper case) is a registered table-valued function.
+    std::function<bool(const std::string& name)> isTableFunction;
+};
+
+// Translates one batch; throws TranslateError.
+Batch translate(std::string_view text, const Options& options = {});
+
+// Translations cached by statement text. Not thread-safe: everything runs on the UI thread.
+class TranslationCache {
+public:
+    explicit TranslationCache(Options options = {}, std::size_t capacity = 4096);
+    // Throws TranslateError (failures are not cached).
+    std::shared_ptr<const Batch> get(std::string_view text);
+    void clear();
+
+private:
+    struct Impl;
+    std::shared_ptr<Impl> d;
+};
+
+} // namespace db::sql

@@ -1,0 +1,23 @@
+#pragma once
+#include <cstdint>
+#include <string>
+#include <variant>
+
+#include <QString>
+
+namespace db {
+
+// One SQL value as the database layer passes it around: NULL, integer, real or UTF-8 text.
+using Value = std::variant<std::monostate, std::int64_t, double, std::string>;
+
+inline bool isNull(const Value& v) { return std::holds_alternative<std::monostate>(v); }
+
+// Text of a real number as the screens expect to read it: no exponent for ordinary magnitudes,
+// no trailing zeros ("665", "280.5", "0.125").
+std::string realToText(double d);
+
+// The value as text, as DbSession::GData gives it (NULL reads as an empty text).
+std::string valueToText(const Value& v);
+inline QString valueToQString(const Value& v) { return QString::fromStdString(valueToText(v)); }
+
+} // namespace db
