@@ -1,1 +1,96 @@
-int main() { return 0; }
+// knt-admin: creates databases and runs batches in the screens' SQL dialect.
+//
+//   knt-admin init DB     create a database with the whole schema (or add what an older one lacks)
+//   knt-admin sql DB      run the batch read from standard input; print every result set
+#include <QCoreApplication>
+#include <QFile>
+#include <QTextStream>
+
+#include <cstdio>
+#include <iostream>
+#include <string>
+
+#include "db/db_session.h"
+#include "db/schema.h"
+
+namespace {
+
+int usage()
+{
+    std::cerr << "usage: knt-admin init DB\n"
+                 "       knt-admin sql DB   (batch on standard input)\n";
+    return 2;
+}
+
+std::shared_ptr<db::Connection> openDatabase(const QString& name, bool create)
+{
+    std::string error;
+    const QString path = db::ConnectionHolder::databasePath(name);
+    auto c = db::Connection::open(path.toStdString(), &error, {}, {}, create);
+    if (!c) std::cerr << "knt-admin: cannot open " << path.toStdString() << ": " << error << "\n";
+    return c;
+}
+
+int init(const QString& name)
+{
+    auto c = openDatabase(name, true);
+    if (!c) return 1;
+    try {
+        db::applySchema(*c);
+    } catch (const std::exception& e) {
+        std::cerr << "knt-admin: " << e.what() << "\n";
+        return 1;
+    }
+    return 0;
+}
+
+std::string field(const db::Value& v)
+{
+    if (db::isNull(v)) return "NULL";
+    std::string s = db::valueToText(v);
+    for (char& ch : s)
+        if (ch == '\t' || ch == '\n' || ch == '\r') ch = ' ';
+    return s;
+}
+
+int sql(const QString& name)
+{
+    auto c = openDatabase(name, false);
+    if (!c) return 1;
+    QFile in;
+    if (!in.open(stdin, QIODevice::ReadOnly)) return 1;
+    const QString batch = QString::fromUtf8(in.readAll());
+
+    db::DbSession session(c);
+    if (!session.OpenResult(batch)) {
+        std::cerr << "knt-admin: " << session.ErrorText().toStdString() << "\n";
+        return 1;
+    }
+    bool first = true;
+    do {
+        if (session.FieldCount() == 0) continue;
+        if (!first) std::cout << "\n";
+        first = false;
+        for (int i = 0; i < session.FieldCount(); ++i)
+            std::cout << (i ? "\t" : "") << session.FieldName(i).toStdString();
+        std::cout << "\n";
+        for (session.MoveFirst(); !session.EOF(); session.MoveNext()) {
+            for (int i = 0; i < session.FieldCount(); ++i) std::cout << (i ? "\t" : "") << field(session.Fields(i));
+            std::cout << "\n";
+        }
+    } while (session.NextResult());
+    return 0;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    const QStringList args = app.arguments();
+    if (args.size() < 3) return usage();
+    const QString command = args[1];
+    if (command == "init") return init(args[2]);
+    if (command == "sql") return sql(args[2]);
+    return usage();
+}

@@ -1,0 +1,85 @@
+#pragma once
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "db/result_set.h"
+#include "db/sql/translator.h"
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+namespace db {
+
+struct DbError : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+// A database that a three- or four-part name reaches: `name` as the statements write it, `path`
+// the SQLite file attached under it.
+struct AttachedDatabase {
+    std::string name;
+    std::string path;
+};
+
+// The one connection to the database. Runs batches in the source dialect: translates them (cached),
+// then runs their steps: SQLite statements, procedures, conditions and table functions.
+class Connection : public std::enable_shared_from_this<Connection> {
+public:
+    // `path` is a file (created when missing if `create`) or ":memory:". `logicalName` is the name that
+    // three-part names use for this database itself.
+    static std::shared_ptr<Connection> open(const std::string& path, std::string* error,
+                                            const std::vector<AttachedDatabase>& attached = {},
+                                            const std::string& logicalName = {}, bool create = true);
+    ~Connection();
+    Connection(const Connection&) = delete;
+    Connection& operator=(const Connection&) = delete;
+
+    // Runs one batch and returns its result sets. On failure throws DbError after undoing what the
+    // batch itself wrote; a transaction that was open stays open.
+    std::vector<ResultSet> run(std::string_view batch);
+
+    // One transaction level shared by every session: a second begin opens nothing new.
+    void beginTransaction();
+    void commitTransaction();
+    void rollbackTransaction();
+    bool inTransaction() const;
+
+    // Runs SQLite text as it stands (schema set-up); throws DbError.
+    void execNative(const std::string& sqliteSql);
+
+    // Registers the scalar functions of the registry that this connection does not know yet.
+    void installRegisteredFunctions();
+
+    sqlite3* handle() const { return db_; }
+
+private:
+    explicit Connection(sqlite3* db);
+    void runSteps(const std::vector<sql::Step>& steps, std::vector<ResultSet>& results);
+    void runStatement(const std::string& sqliteSql, std::vector<ResultSet>* results);
+    std::vector<Value> evaluateArgs(const std::vector<sql::CallArg>& args);
+    Value scalar(const std::string& sqliteSql);
+    void fillTempTable(const std::string& table, const ResultSet& rows);
+    [[noreturn]] void fail(const std::string& context) const;
+
+    sqlite3_stmt* acquire(const std::string& sqliteSql);
+    void release(const std::string& sqliteSql, sqlite3_stmt* stmt);
+
+    sqlite3* db_ = nullptr;
+    std::unique_ptr<sql::TranslationCache> cache_;
+    std::vector<AttachedDatabase> attached_;
+    std::string logicalName_;
+    // Prepared statements kept for reuse; one that is in use (a function running a query from
+    // inside another query) is never handed out twice.
+    struct Prepared {
+        sqlite3_stmt* stmt;
+        bool busy;
+    };
+    std::unordered_map<std::string, Prepared> prepared_;
+    std::vector<std::string> installedFunctions_;
+};
+
+} // namespace db

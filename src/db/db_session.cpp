@@ -1,0 +1,128 @@
+#include "db/db_session.h"
+
+#include <QFileInfo>
+#include <QStandardPaths>
+
+namespace db {
+
+void DbSession::SetConnection(std::shared_ptr<Connection> c)
+{
+    MClose();
+    connection_ = std::move(c);
+}
+
+bool DbSession::run(const QString& sql, std::vector<ResultSet>* keep)
+{
+    error_.clear();
+    if (!connection_) {
+        error_ = QStringLiteral("The connection is not open.");
+        return false;
+    }
+    try {
+        std::vector<ResultSet> results = connection_->run(sql.toStdString());
+        if (keep) *keep = std::move(results);
+        return true;
+    } catch (const std::exception& e) {
+        error_ = QString::fromUtf8(e.what());
+        return false;
+    }
+}
+
+bool DbSession::OpenResult(const QString& sql, int, int)
+{
+    MClose();
+    std::vector<ResultSet> results;
+    if (!run(sql, &results)) return false;
+    results_ = std::move(results);
+    resultIndex_ = 0;
+    current_ = results_.empty() ? nullptr : &results_.front();
+    row_ = 0;
+    return true;
+}
+
+Value DbSession::Fields(int field) const
+{
+    if (EOF() || field < 0 || field >= current_->columnCount()) return std::monostate{};
+    return current_->value(row_, field);
+}
+
+QString DbSession::FieldName(int field) const
+{
+    if (!current_ || field < 0 || field >= current_->columnCount()) return {};
+    return QString::fromStdString(current_->columnName(field));
+}
+
+bool DbSession::NextResult()
+{
+    if (resultIndex_ + 1 >= results_.size()) {
+        current_ = nullptr;
+        resultIndex_ = results_.size();
+        return false;
+    }
+    current_ = &results_[++resultIndex_];
+    row_ = 0;
+    return true;
+}
+
+bool DbSession::MClose()
+{
+    results_.clear();
+    current_ = nullptr;
+    resultIndex_ = 0;
+    row_ = 0;
+    return true;
+}
+
+bool DbSession::ExecuteSql(const QString& sql) { return run(sql, nullptr); }
+
+void DbSession::BeginTrans()
+{
+    try {
+        if (connection_) connection_->beginTransaction();
+    } catch (const std::exception& e) {
+        error_ = QString::fromUtf8(e.what());
+    }
+}
+
+void DbSession::CommitTrans()
+{
+    try {
+        if (connection_) connection_->commitTransaction();
+    } catch (const std::exception& e) {
+        error_ = QString::fromUtf8(e.what());
+    }
+}
+
+void DbSession::RollbackTrans()
+{
+    try {
+        if (connection_) connection_->rollbackTransaction();
+    } catch (const std::exception& e) {
+        error_ = QString::fromUtf8(e.what());
+    }
+}
+
+QString ConnectionHolder::databasePath(const QString& database)
+{
+    if (database == QLatin1String(":memory:") || database.contains(QLatin1Char('/')) ||
+        database.endsWith(QLatin1String(".db"), Qt::CaseInsensitive))
+        return database;
+    QString dir = qEnvironmentVariable("KNT_DATA_DIR");
+    if (dir.isEmpty()) dir = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + "/knt";
+    return dir + QLatin1Char('/') + database + ".db";
+}
+
+bool ConnectionHolder::Connect()
+{
+    error_.clear();
+    // A database that does not exist is unreachable, not a new empty one: only the
+    // administration tool creates databases.
+    const QString path = databasePath(Database.trimmed());
+    std::string error;
+    const QString logical = QFileInfo(Database.trimmed()).completeBaseName();
+    connection_ = db::Connection::open(path.toStdString(), &error, Attached, logical.toStdString(), false);
+    if (!connection_) error_ = QString::fromStdString(error);
+    return connection_ != nullptr;
+}
+
+} // namespace db

@@ -1,0 +1,92 @@
+#pragma once
+#include <memory>
+#include <vector>
+
+#include <QString>
+
+#include "db/connection.h"
+#include "db/result_set.h"
+
+// The screens test the end of a result with `EOF()`, as they always have; the C library's macro
+// of that name is not used anywhere in this program.
+#ifdef EOF
+#undef EOF
+#endif
+
+namespace db {
+
+// The data-access object of the screens: runs SQL text on the shared connection and holds at most
+// one current result set. Failures return False and keep the error text for the caller's message.
+class DbSession {
+public:
+    DbSession() = default;
+    explicit DbSession(std::shared_ptr<Connection> c) : connection_(std::move(c)) {}
+
+    void SetConnection(std::shared_ptr<Connection> c);
+    const std::shared_ptr<Connection>& connection() const { return connection_; }
+
+    // Cursor and lock options are accepted for the callers' sake; every result is static and read-only.
+    bool OpenResult(const QString& sql, int cursorOption = 1, int lockOption = 3);
+    bool EOF() const { return current_ == nullptr || row_ >= current_->rowCount(); }
+    int RecordCount() const { return current_ ? static_cast<int>(current_->rowCount()) : 0; }
+    int FieldCount() const { return current_ ? current_->columnCount() : 0; }
+    void MoveFirst() { row_ = 0; }
+    void MoveNext()
+    {
+        if (current_ && row_ < current_->rowCount()) ++row_;
+    }
+    // Field `field` of the current row as text; empty for NULL, and when there is no such field or row.
+    QString GData(int field) const
+    {
+        if (EOF() || field < 0 || field >= current_->columnCount()) return {};
+        return current_->text(row_, field);
+    }
+    Value Fields(int field) const;
+    QString FieldName(int field) const;
+    // Makes the next result set of the last statement current; False when there is none.
+    bool NextResult();
+    bool MClose();
+    bool ExecuteSql(const QString& sql);
+
+    void BeginTrans();
+    void CommitTrans();
+    void RollbackTrans();
+
+    // The message of the last failure ("" after a success).
+    const QString& ErrorText() const { return error_; }
+
+private:
+    bool run(const QString& sql, std::vector<ResultSet>* keep);
+
+    std::shared_ptr<Connection> connection_;
+    std::vector<ResultSet> results_;
+    std::size_t resultIndex_ = 0;
+    const ResultSet* current_ = nullptr;
+    std::size_t row_ = 0;
+    QString error_;
+};
+
+// Holds the one connection, opened from the configuration's server, login, password and database.
+// The database is an SQLite file: `Database` names it (a path, or a name looked up in the data
+// folder); server, login and password are kept for the reports' log-on and for a server backend.
+class ConnectionHolder {
+public:
+    QString LoginId;
+    QString Password;
+    QString Database;
+    QString Server;
+    std::vector<AttachedDatabase> Attached;
+
+    bool Connect();
+    std::shared_ptr<db::Connection> Connection() const { return connection_; }
+    const QString& ErrorText() const { return error_; }
+
+    // Where a database given by name alone lives: $KNT_DATA_DIR, else the user's data folder.
+    static QString databasePath(const QString& database);
+
+private:
+    std::shared_ptr<db::Connection> connection_;
+    QString error_;
+};
+
+} // namespace db

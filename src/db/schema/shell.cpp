@@ -1,0 +1,67 @@
+// Tables of the application shell and of the shared checks: company header, users and rights,
+// the report-use log, the common codes, the factory calendar and the month closing.
+#include "db/schema.h"
+
+namespace db {
+
+std::vector<SchemaObject> shellSchema()
+{
+    return {
+        {"TCF03", R"(CREATE TABLE TCF03 (
+            SAUP_NO   VARCHAR(20) NOT NULL PRIMARY KEY,
+            SAUP_NAME VARCHAR(100),
+            SNAME     VARCHAR(60),
+            TEL_NO    VARCHAR(30),
+            FAX_NO    VARCHAR(30),
+            MAIL      VARCHAR(60)))"},
+        {"TCFUSER", R"(CREATE TABLE TCFUSER (
+            EMP_CODE  VARCHAR(8) NOT NULL PRIMARY KEY,
+            EMP_KNAME VARCHAR(30),
+            USE_OX    CHAR(1) DEFAULT '0'))"},
+        {"TCFPMS", R"(CREATE TABLE TCFPMS (
+            EMP_CODE  VARCHAR(8) NOT NULL,
+            PRG_CODE  VARCHAR(20) NOT NULL,
+            PMS_SAVE  CHAR(1),
+            PMS_DEL   CHAR(1),
+            PMS_QRY   CHAR(1),
+            PMS_PRINT CHAR(1),
+            CONSTRAINT PK_TCFPMS PRIMARY KEY (EMP_CODE, PRG_CODE)))"},
+        {"MK_PRT_USE", R"(CREATE TABLE MK_PRT_USE (
+            PGM_ID    VARCHAR(20),
+            COM_NAME  VARCHAR(60),
+            INS_SCODE VARCHAR(8),
+            INS_DATE  DATETIME))"},
+        {"IX_MK_PRT_USE_DATE", "CREATE INDEX IX_MK_PRT_USE_DATE ON MK_PRT_USE (INS_DATE)"},
+        {"TCF01", R"(CREATE TABLE TCF01 (
+            UPMUGU_CODE VARCHAR(2) NOT NULL,
+            BULRU_CODE  VARCHAR(4) NOT NULL,
+            BULRU_NAME  VARCHAR(40),
+            CONSTRAINT PK_TCF01 PRIMARY KEY (UPMUGU_CODE, BULRU_CODE)))"},
+        {"TCF011", R"(CREATE TABLE TCF011 (
+            UPMUGU_CODE VARCHAR(2) NOT NULL,
+            BULRU_CODE  VARCHAR(4) NOT NULL,
+            CLASS_CODE  VARCHAR(3) NOT NULL,
+            CLASS_NAME  VARCHAR(28),
+            CLASS_NAME1 VARCHAR(60),
+            INS_SCODE   VARCHAR(8),
+            INS_DATE    DATETIME,
+            UP_SCODE    VARCHAR(8),
+            UP_DATE     DATETIME,
+            CONSTRAINT PK_TCF011 PRIMARY KEY (UPMUGU_CODE, BULRU_CODE, CLASS_CODE)))"},
+        {"TPD16", R"(CREATE TABLE TPD16 (
+            JAKUP_DATE VARCHAR(10) NOT NULL PRIMARY KEY,
+            HUIL_GU    VARCHAR(2) DEFAULT '0'))"},
+        {"IX_TPD16_HUIL", "CREATE INDEX IX_TPD16_HUIL ON TPD16 (HUIL_GU, JAKUP_DATE)"},
+        {"MK_MAGAM_JUNG", R"(CREATE TABLE MK_MAGAM_JUNG (
+            YYYYMM    VARCHAR(7) NOT NULL,
+            COM_CODE  VARCHAR(4) NOT NULL,
+            GUBN      CHAR(1),
+            INS_SCODE VARCHAR(8),
+            INS_DATE  DATETIME,
+            UP_SCODE  VARCHAR(8),
+            UP_DATE   DATETIME,
+            CONSTRAINT PK_MK_MAGAM_JUNG PRIMARY KEY (YYYYMM, COM_CODE)))"},
+    };
+}
+
+} // namespace db

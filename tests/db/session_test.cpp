@@ -1,0 +1,288 @@
+// DbSession and the connection under it: results read at once, several sessions on one
+// connection, one shared transaction level, failures that leave the connection usable, and
+// procedures and functions written in C++.
+#include <gtest/gtest.h>
+
+#include "db/db_session.h"
+#include "db/registry.h"
+#include "db/schema.h"
+#include "platform/clock.h"
+
+using db::DbSession;
+
+namespace {
+
+class SessionTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        std::string error;
+        conn = db::Connection::open(":memory:", &error);
+        ASSERT_TRUE(conn) << error;
+        DbSession s(conn);
+        ASSERT_TRUE(s.ExecuteSql("CREATE TABLE T (CODE VARCHAR(4) NOT NULL PRIMARY KEY, NAME VARCHAR(20), QTY DECIMAL(10,2))"))
+            << s.ErrorText().toStdString();
+        ASSERT_TRUE(s.ExecuteSql("INSERT INTO T VALUES ('A1', '가나', 665)"));
+        ASSERT_TRUE(s.ExecuteSql("INSERT INTO T VALUES ('B2', NULL, 280.5)"));
+        ASSERT_TRUE(s.ExecuteSql("INSERT INTO T VALUES ('C3', 'x''y', NULL)"));
+    }
+    int count(const QString& where = "1=1")
+    {
+        DbSession s(conn);
+        EXPECT_TRUE(s.OpenResult("SELECT COUNT(*) FROM T WHERE " + where)) << s.ErrorText().toStdString();
+        return s.GData(0).toInt();
+    }
+    std::shared_ptr<db::Connection> conn;
+};
+
+TEST_F(SessionTest, ReadsRowsFieldsAndCountsAtOnce)
+{
+    DbSession s(conn);
+    ASSERT_TRUE(s.OpenResult("SELECT CODE, NAME, QTY FROM T ORDER BY CODE", 1, 3));
+    EXPECT_EQ(s.RecordCount(), 3);
+    EXPECT_EQ(s.FieldCount(), 3);
+    EXPECT_EQ(s.FieldName(1), "NAME");
+    QStringList rows;
+    for (; !s.EOF(); s.MoveNext()) rows << s.GData(0) + "|" + s.GData(1) + "|" + s.GData(2);
+    EXPECT_EQ(rows, QStringList({"A1|가나|665", "B2||280.5", "C3|x'y|"}));
+    EXPECT_TRUE(s.EOF());
+    EXPECT_EQ(s.GData(0), "") << "past the end reads empty, never crashes";
+    s.MoveFirst();
+    EXPECT_EQ(s.GData(0), "A1");
+    EXPECT_EQ(s.GData(7), "") << "a field that is not there reads empty";
+    EXPECT_TRUE(db::isNull(s.Fields(2)) == false);
+    EXPECT_TRUE(s.MClose());
+    EXPECT_TRUE(s.EOF());
+    EXPECT_EQ(s.RecordCount(), 0);
+}
+
+TEST_F(SessionTest, EmptyResultIsSuccessWithEof)
+{
+    DbSession s(conn);
+    ASSERT_TRUE(s.OpenResult("SELECT * FROM T WHERE CODE = 'none'"));
+    EXPECT_TRUE(s.EOF());
+    EXPECT_EQ(s.RecordCount(), 0);
+    EXPECT_EQ(s.FieldCount(), 3);
+}
+
+TEST_F(SessionTest, SessionsKeepTheirOwnResultsWhileOthersWrite)
+{
+    DbSession reader(conn), writer(conn);
+    ASSERT_TRUE(reader.OpenResult("SELECT CODE FROM T ORDER BY CODE"));
+    ASSERT_TRUE(writer.ExecuteSql("DELETE FROM T"));
+    EXPECT_EQ(reader.RecordCount(), 3);
+    reader.MoveNext();
+    EXPECT_EQ(reader.GData(0), "B2");
+    EXPECT_EQ(count(), 0);
+}
+
+TEST_F(SessionTest, OneTransactionLevelSharedByAllSessions)
+{
+    DbSession a(conn), b(conn), c(conn);
+    a.BeginTrans();
+    b.BeginTrans(); // opens no second level
+    ASSERT_TRUE(b.ExecuteSql("INSERT INTO T (CODE) VALUES ('D4')"));
+    ASSERT_TRUE(c.OpenResult("SELECT COUNT(*) FROM T"));
+    EXPECT_EQ(c.GData(0), "4") << "reads inside the transaction see its writes";
+    a.RollbackTrans(); // one rollback ends it for everybody
+    EXPECT_FALSE(conn->inTransaction());
+    EXPECT_EQ(count(), 3);
+
+    a.BeginTrans();
+    ASSERT_TRUE(b.ExecuteSql("UPDATE T SET NAME = 'z' WHERE CODE = 'B2'"));
+    c.CommitTrans();
+    EXPECT_EQ(count("NAME = 'z'"), 1);
+}
+
+TEST_F(SessionTest, FailureKeepsTheConnectionUsableAndTheTransactionOpen)
+{
+    struct Case {
+        const char* sql;
+        const char* errorPart;
+    };
+    const Case cases[] = {
+        {"SELECT * FROM NO_SUCH_TABLE", "NO_SUCH_TABLE"},
+        {"SELECT 'unterminated FROM T", ""},
+        {"SELECT NO_SUCH_FN(1)", "NO_SUCH_FN"},
+        {"INSERT INTO T (CODE) VALUES ('A1')", "UNIQUE"},
+        {"EXEC NO_SUCH_PROC 'a'", "NO_SUCH_PROC"},
+    };
+    DbSession s(conn);
+    s.BeginTrans();
+    ASSERT_TRUE(s.ExecuteSql("INSERT INTO T (CODE) VALUES ('E5')"));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.sql);
+        EXPECT_FALSE(s.ExecuteSql(c.sql));
+        EXPECT_FALSE(s.ErrorText().isEmpty());
+        EXPECT_TRUE(s.ErrorText().contains(c.errorPart, Qt::CaseInsensitive)) << s.ErrorText().toStdString();
+        EXPECT_FALSE(s.OpenResult(c.sql));
+        EXPECT_TRUE(s.EOF());
+        EXPECT_TRUE(conn->inTransaction()) << "the caller can still roll back";
+    }
+    s.RollbackTrans();
+    EXPECT_EQ(count(), 3);
+    ASSERT_TRUE(s.OpenResult("SELECT CODE FROM T WHERE NAME = 'x''y'"));
+    EXPECT_EQ(s.GData(0), "C3");
+}
+
+TEST_F(SessionTest, FailedBatchUndoesOnlyItsOwnWrites)
+{
+    DbSession s(conn);
+    EXPECT_FALSE(s.ExecuteSql("INSERT INTO T (CODE) VALUES ('F6')\nINSERT INTO T (CODE) VALUES ('A1')"));
+    EXPECT_EQ(count(), 3) << "outside a transaction a failed batch leaves nothing behind";
+
+    s.BeginTrans();
+    ASSERT_TRUE(s.ExecuteSql("INSERT INTO T (CODE) VALUES ('G7')"));
+    EXPECT_FALSE(s.ExecuteSql("INSERT INTO T (CODE) VALUES ('H8'); INSERT INTO T (CODE) VALUES ('A1')"));
+    EXPECT_EQ(count(), 4) << "the earlier statement of the transaction stays";
+    s.CommitTrans();
+    EXPECT_EQ(count("CODE = 'G7'"), 1);
+    EXPECT_EQ(count("CODE = 'H8'"), 0);
+}
+
+TEST_F(SessionTest, ProceduresRunInTheCallersTransactionAndReturnSeveralResults)
+{
+    std::vector<db::Value> seen;
+    db::Registry::instance().addProcedure("TEST_TWO_RESULTS", [&](db::ProcedureContext& ctx) {
+        seen = ctx.args();
+        DbSession s(ctx.connection().shared_from_this());
+        if (!s.ExecuteSql("INSERT INTO T (CODE, NAME) VALUES ('P1', '" + QString::fromStdString(ctx.arg(0)) + "')"))
+            throw db::ProcedureError(s.ErrorText().toStdString());
+        ctx.addQuery("SELECT CODE FROM T WHERE CODE = 'P1'");
+        db::ResultSet second({"N"});
+        second.appendRow({db::Value(std::int64_t(7))});
+        second.appendRow({db::Value(std::int64_t(8))});
+        ctx.addResult(second);
+    });
+    DbSession s(conn);
+    s.BeginTrans();
+    ASSERT_TRUE(s.OpenResult("EXEC dbo.TEST_TWO_RESULTS 'p', -3, NULL")) << s.ErrorText().toStdString();
+    ASSERT_EQ(seen.size(), 3u);
+    EXPECT_EQ(db::valueToText(seen[0]), "p");
+    EXPECT_EQ(db::valueToText(seen[1]), "-3");
+    EXPECT_TRUE(db::isNull(seen[2]));
+    EXPECT_EQ(s.GData(0), "P1");
+    ASSERT_TRUE(s.NextResult());
+    EXPECT_EQ(s.RecordCount(), 2);
+    EXPECT_EQ(s.GData(0), "7");
+    EXPECT_FALSE(s.NextResult());
+    EXPECT_TRUE(s.EOF());
+    s.RollbackTrans();
+    EXPECT_EQ(count("CODE = 'P1'"), 0) << "the procedure's write belonged to the caller's transaction";
+
+    // Without the word EXEC, as the deposit and payment screens send it.
+    ASSERT_TRUE(s.OpenResult("TEST_TWO_RESULTS 'q'")) << s.ErrorText().toStdString();
+    EXPECT_EQ(count("CODE = 'P1'"), 1);
+}
+
+TEST_F(SessionTest, ProcedureThatThrowsFailsAndLeavesNothing)
+{
+    db::Registry::instance().addProcedure("TEST_THROWS", [](db::ProcedureContext& ctx) {
+        DbSession s(ctx.connection().shared_from_this());
+        s.ExecuteSql("DELETE FROM T");
+        throw db::ProcedureError("재고가 부족합니다");
+    });
+    DbSession s(conn);
+    EXPECT_FALSE(s.ExecuteSql("EXEC TEST_THROWS"));
+    EXPECT_EQ(s.ErrorText(), "재고가 부족합니다");
+    EXPECT_EQ(count(), 3);
+}
+
+TEST_F(SessionTest, ScalarAndTableFunctions)
+{
+    db::Registry::instance().addScalar("TEST_MONTH_OF", 2, [](db::Connection&, const std::vector<db::Value>& a) {
+        return db::Value(db::valueToText(a[0]).substr(0, 7) + "/" + db::valueToText(a[1]));
+    });
+    db::Registry::instance().addTable("TEST_CODES", [](db::Connection& c, const std::vector<db::Value>& a) {
+        std::vector<db::ResultSet> rs = c.run("SELECT CODE, NAME FROM T WHERE CODE >= '" + db::valueToText(a[0]) + "'");
+        return rs.front();
+    });
+    conn->installRegisteredFunctions();
+    DbSession s(conn);
+    ASSERT_TRUE(s.OpenResult("SELECT LEFT(DBO.TEST_MONTH_OF('2026/12/17', '0001'), 7)")) << s.ErrorText().toStdString();
+    EXPECT_EQ(s.GData(0), "2026/12");
+    ASSERT_TRUE(s.OpenResult("SELECT COUNT(*) FROM dbo.TEST_CODES('B') X WHERE X.CODE <> 'C3'"))
+        << s.ErrorText().toStdString();
+    EXPECT_EQ(s.GData(0), "1");
+}
+
+TEST_F(SessionTest, ConditionalBatch)
+{
+    DbSession s(conn);
+    const QString upsert = "SET NOCOUNT ON\n"
+                           "IF EXISTS (SELECT * FROM T WHERE CODE = 'A1')\n"
+                           "BEGIN UPDATE T SET NAME = 'upd' WHERE CODE = 'A1' END\n"
+                           "ELSE BEGIN INSERT INTO T (CODE, NAME) VALUES ('A1', 'ins') END\n"
+                           "SELECT NAME FROM T WHERE CODE = 'A1'";
+    ASSERT_TRUE(s.OpenResult(upsert)) << s.ErrorText().toStdString();
+    EXPECT_EQ(s.GData(0), "upd");
+    ASSERT_TRUE(s.ExecuteSql("DELETE FROM T WHERE CODE = 'A1'"));
+    ASSERT_TRUE(s.OpenResult(upsert));
+    EXPECT_EQ(s.GData(0), "ins");
+}
+
+TEST(ConnectionHolderTest, MissingDatabaseIsNotCreated)
+{
+    QTemporaryDir dir;
+    db::ConnectionHolder holder;
+    holder.Database = dir.filePath("nothere.db");
+    EXPECT_FALSE(holder.Connect());
+    EXPECT_FALSE(holder.ErrorText().isEmpty());
+    EXPECT_FALSE(QFile::exists(holder.Database));
+}
+
+TEST(ConnectionHolderTest, ThreePartNamesReachAttachedDatabases)
+{
+    QTemporaryDir dir;
+    {
+        std::string error;
+        auto other = db::Connection::open(dir.filePath("scm.db").toStdString(), &error);
+        ASSERT_TRUE(other) << error;
+        other->execNative("CREATE TABLE ITEM (ID TEXT); INSERT INTO ITEM VALUES ('x')");
+        auto mine = db::Connection::open(dir.filePath("KNTDB.db").toStdString(), &error);
+        ASSERT_TRUE(mine) << error;
+    }
+    db::ConnectionHolder holder;
+    holder.Database = dir.filePath("KNTDB.db");
+    holder.Attached = {{"SCMDB", dir.filePath("scm.db").toStdString()}};
+    ASSERT_TRUE(holder.Connect()) << holder.ErrorText().toStdString();
+    DbSession s(holder.Connection());
+    ASSERT_TRUE(s.OpenResult("SELECT ID FROM SCMLINK.SCMDB.dbo.ITEM")) << s.ErrorText().toStdString();
+    EXPECT_EQ(s.GData(0), "x");
+    ASSERT_TRUE(s.OpenResult("SELECT COUNT(*) FROM SCMDB..ITEM"));
+    EXPECT_EQ(s.GData(0), "1");
+    EXPECT_FALSE(s.OpenResult("SELECT * FROM OTHERDB.dbo.ITEM"));
+    EXPECT_TRUE(s.ErrorText().contains("OTHERDB", Qt::CaseInsensitive)) << s.ErrorText().toStdString();
+}
+
+TEST(SchemaTest, AppliesOnceAndComparesTextAsTheScreensExpect)
+{
+    std::string error;
+    auto conn = db::Connection::open(":memory:", &error);
+    ASSERT_TRUE(conn);
+    db::applySchema(*conn);
+    db::applySchema(*conn); // a second run adds nothing and fails on nothing
+    DbSession s(conn);
+    ASSERT_TRUE(s.ExecuteSql("INSERT INTO TCF011 (UPMUGU_CODE, BULRU_CODE, CLASS_CODE, CLASS_NAME) "
+                             "VALUES ('30', '04', 'ab', '현금')"));
+    ASSERT_TRUE(s.OpenResult("SELECT CLASS_NAME FROM TCF011 WHERE CLASS_CODE = 'AB  '"));
+    EXPECT_EQ(s.GData(0), "현금") << "case and trailing blanks do not count";
+    ASSERT_TRUE(s.OpenResult("SELECT CHARACTER_MAXIMUM_LENGTH FROM INFORMATION_SCHEMA.COLUMNS "
+                             "WHERE TABLE_NAME = 'TCF011' AND COLUMN_NAME = 'CLASS_NAME'"))
+        << s.ErrorText().toStdString();
+    EXPECT_EQ(s.GData(0), "28");
+}
+
+TEST(SchemaTest, GetDateFollowsTheClock)
+{
+    platform::Clock::set(QDateTime(QDate(2026, 12, 17), QTime(9, 30, 5)));
+    std::string error;
+    auto conn = db::Connection::open(":memory:", &error);
+    DbSession s(conn);
+    ASSERT_TRUE(s.OpenResult("SELECT CONVERT(VARCHAR(10), GETDATE(), 111), convert(varchar(6), getdate(), 112)"));
+    EXPECT_EQ(s.GData(0), "2026/12/17");
+    EXPECT_EQ(s.GData(1), "202612");
+    platform::Clock::reset();
+}
+
+} // namespace
