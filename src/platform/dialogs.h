@@ -1,0 +1,112 @@
+#pragma once
+#include <QColor>
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <optional>
+
+class QDialog;
+class QPrinter;
+
+namespace platform {
+
+// Message box flags: one button set, plus an icon, plus MB_DEFBUTTON2 to make the second button
+// the default (the first one is otherwise).
+inline constexpr int MB_OK = 0x0;
+inline constexpr int MB_OKCANCEL = 0x1;
+inline constexpr int MB_YESNOCANCEL = 0x3;
+inline constexpr int MB_YESNO = 0x4;
+inline constexpr int MB_BUTTONS_MASK = 0xF;
+inline constexpr int MB_CRITICAL = 0x10;
+inline constexpr int MB_QUESTION = 0x20;
+inline constexpr int MB_EXCLAMATION = 0x30;
+inline constexpr int MB_INFORMATION = 0x40;
+inline constexpr int MB_ICON_MASK = 0x70;
+inline constexpr int MB_DEFBUTTON2 = 0x100;
+
+// The button that closed a message box.
+inline constexpr int ID_OK = 1;
+inline constexpr int ID_CANCEL = 2;
+inline constexpr int ID_YES = 6;
+inline constexpr int ID_NO = 7;
+
+// The buttons a box with these flags shows, in order, as ID_ values.
+QList<int> msgBoxButtons(int flags);
+// The answer of a box closed without pressing a button: Cancel where there is one, else No, else OK.
+int msgBoxCancelAnswer(int flags);
+
+// One column of a finder: its caption and its width in average characters.
+struct FinderColumn {
+    QString caption;
+    int width = 10;
+};
+
+// Every message box, question, finder, file, colour and print dialog and every other modal pop-up
+// of the program goes through the current Dialogs, so that a test can answer them in place of a
+// person. All calls block until the pop-up is closed, and run on the user-interface thread.
+class Dialogs {
+public:
+    virtual ~Dialogs();
+
+    // The service in use: the last one installed, else the one that shows real Qt dialogs.
+    static Dialogs& current();
+    // Makes `dialogs` current (nullptr: the real one again) and returns the one it replaces
+    // (nullptr when that was the real one). The caller keeps ownership.
+    static Dialogs* install(Dialogs* dialogs);
+
+    // A message box; "\n" (or "\r\n") breaks lines. An empty title shows the program's name.
+    // Returns one of the ID_ values of the box's buttons.
+    int msgBox(const QString& text, int flags = MB_OK, const QString& title = {})
+    {
+        return showMessage(text, flags, title);
+    }
+
+    // A finder over `rows` (each as many texts as `columns`), filtered by a search text that
+    // starts as `search`. The index in `rows` of the chosen row, or nullopt when none was chosen.
+    std::optional<int> chooseRow(const QString& title, const QList<FinderColumn>& columns,
+                                 const QList<QStringList>& rows, const QString& search = {})
+    {
+        return showFinder(title, columns, rows, search);
+    }
+
+    // File dialogs. `dir` is the folder to start in, optionally ending in a proposed file name;
+    // `filter` uses Qt's syntax ("Excel File (*.xls)"); `defaultSuffix` is added to a name typed
+    // without one. The chosen path, or nullopt when cancelled.
+    std::optional<QString> saveFileName(const QString& title, const QString& dir, const QString& filter,
+                                        const QString& defaultSuffix = {})
+    {
+        return showSaveFile(title, dir, filter, defaultSuffix);
+    }
+    std::optional<QString> openFileName(const QString& title, const QString& dir, const QString& filter)
+    {
+        return showOpenFile(title, dir, filter);
+    }
+
+    std::optional<QColor> chooseColor(const QString& title, const QColor& initial)
+    {
+        return showColor(title, initial);
+    }
+
+    // The print dialog over `printer`, which it sets up as chosen (printer, copies, pages, or a
+    // PDF file). The chosen printer's name ("" for a file), or nullopt when cancelled.
+    std::optional<QString> choosePrinter(const QString& title, QPrinter& printer)
+    {
+        return showPrinter(title, printer);
+    }
+
+    // Shows one of the program's own pop-up windows modally; returns its result code.
+    int exec(QDialog& dialog) { return showWindow(dialog); }
+
+protected:
+    virtual int showMessage(const QString& text, int flags, const QString& title) = 0;
+    virtual std::optional<int> showFinder(const QString& title, const QList<FinderColumn>& columns,
+                                          const QList<QStringList>& rows, const QString& search) = 0;
+    virtual std::optional<QString> showSaveFile(const QString& title, const QString& dir, const QString& filter,
+                                                const QString& defaultSuffix) = 0;
+    virtual std::optional<QString> showOpenFile(const QString& title, const QString& dir, const QString& filter) = 0;
+    virtual std::optional<QColor> showColor(const QString& title, const QColor& initial) = 0;
+    virtual std::optional<QString> showPrinter(const QString& title, QPrinter& printer) = 0;
+    virtual int showWindow(QDialog& dialog) = 0;
+};
+
+} // namespace platform

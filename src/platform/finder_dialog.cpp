@@ -1,0 +1,114 @@
+#include "platform/finder_dialog.h"
+
+#include <QDialogButtonBox>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSortFilterProxyModel>
+#include <QStandardItemModel>
+#include <QTableView>
+#include <QVBoxLayout>
+
+namespace platform {
+
+FinderDialog::FinderDialog(const QString& title, const QList<FinderColumn>& columns,
+                           const QList<QStringList>& rows, const QString& search, QWidget* parent)
+    : QDialog(parent),
+      model_(new QStandardItemModel(this)),
+      filter_(new QSortFilterProxyModel(this)),
+      search_(new QLineEdit(this)),
+      table_(new QTableView(this))
+{
+    setWindowTitle(title);
+
+    model_->setColumnCount(int(columns.size()));
+    for (int c = 0; c < columns.size(); ++c)
+        model_->setHeaderData(c, Qt::Horizontal, columns[c].caption);
+    for (const QStringList& row : rows) {
+        QList<QStandardItem*> items;
+        for (int c = 0; c < columns.size(); ++c) {
+            auto* item = new QStandardItem(row.value(c));
+            item->setEditable(false);
+            items << item;
+        }
+        model_->appendRow(items);
+    }
+
+    filter_->setSourceModel(model_);
+    filter_->setFilterKeyColumn(-1);
+    filter_->setFilterCaseSensitivity(Qt::CaseInsensitive);
+
+    table_->setModel(filter_);
+    table_->setSelectionBehavior(QAbstractItemView::SelectRows);
+    table_->setSelectionMode(QAbstractItemView::SingleSelection);
+    table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    table_->verticalHeader()->hide();
+    const int charWidth = fontMetrics().averageCharWidth();
+    int totalWidth = 0;
+    for (int c = 0; c < columns.size(); ++c) {
+        const int w = std::max(columns[c].width, 2) * charWidth + 12;
+        table_->setColumnWidth(c, w);
+        totalWidth += w;
+    }
+
+    auto* buttons = new QDialogButtonBox(this);
+    buttons->addButton(QStringLiteral("선택"), QDialogButtonBox::AcceptRole);
+    buttons->addButton(QStringLiteral("닫기"), QDialogButtonBox::RejectRole);
+
+    auto* layout = new QVBoxLayout(this);
+    auto* searchLabel = new QLabel(QStringLiteral("찾을 내용"), this);
+    searchLabel->setBuddy(search_);
+    layout->addWidget(searchLabel);
+    layout->addWidget(search_);
+    layout->addWidget(table_, 1);
+    layout->addWidget(buttons);
+    resize(std::clamp(totalWidth + 60, 320, 1000), 420);
+
+    connect(buttons, &QDialogButtonBox::accepted, this, &FinderDialog::accept);
+    connect(buttons, &QDialogButtonBox::rejected, this, &FinderDialog::reject);
+    connect(table_, &QTableView::doubleClicked, this, &FinderDialog::accept);
+    connect(search_, &QLineEdit::textChanged, this, &FinderDialog::applySearch);
+    search_->installEventFilter(this);
+
+    search_->setText(search);
+    applySearch(search);
+    search_->setFocus();
+}
+
+void FinderDialog::applySearch(const QString& text)
+{
+    filter_->setFilterFixedString(text.trimmed());
+    // Keep a row current so that Enter right after typing takes the first match.
+    if (filter_->rowCount() > 0)
+        table_->setCurrentIndex(filter_->index(0, 0));
+}
+
+void FinderDialog::accept()
+{
+    const QModelIndex current = table_->currentIndex();
+    if (!current.isValid())
+        return;
+    chosen_ = filter_->mapToSource(current).row();
+    QDialog::accept();
+}
+
+bool FinderDialog::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == search_ && event->type() == QEvent::KeyPress) {
+        switch (static_cast<QKeyEvent*>(event)->key()) {
+        case Qt::Key_Up:
+        case Qt::Key_Down:
+        case Qt::Key_PageUp:
+        case Qt::Key_PageDown:
+            QCoreApplication::sendEvent(table_, event);
+            return true;
+        default:
+            break;
+        }
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+} // namespace platform

@@ -1,0 +1,116 @@
+#include "platform/qt_dialogs.h"
+
+#include "platform/finder_dialog.h"
+
+#include <QApplication>
+#include <QColorDialog>
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QPushButton>
+
+namespace platform {
+
+namespace {
+QWidget* owner() { return QApplication::activeWindow(); }
+
+QMessageBox::Icon iconOf(int flags)
+{
+    switch (flags & MB_ICON_MASK) {
+    case MB_CRITICAL: return QMessageBox::Critical;
+    case MB_QUESTION: return QMessageBox::Question;
+    case MB_EXCLAMATION: return QMessageBox::Warning;
+    case MB_INFORMATION: return QMessageBox::Information;
+    default: return QMessageBox::NoIcon;
+    }
+}
+
+struct ButtonLook {
+    QMessageBox::StandardButton standard;
+    const char16_t* caption;
+};
+
+ButtonLook buttonOf(int id)
+{
+    switch (id) {
+    case ID_CANCEL: return {QMessageBox::Cancel, u"취소"};
+    case ID_YES: return {QMessageBox::Yes, u"예"};
+    case ID_NO: return {QMessageBox::No, u"아니오"};
+    default: return {QMessageBox::Ok, u"확인"};
+    }
+}
+} // namespace
+
+int QtDialogs::showMessage(const QString& text, int flags, const QString& title)
+{
+    QMessageBox box(owner());
+    box.setWindowTitle(title.isEmpty() ? QGuiApplication::applicationDisplayName() : title);
+    box.setTextFormat(Qt::PlainText);
+    box.setText(QString(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+    box.setIcon(iconOf(flags));
+
+    const QList<int> ids = msgBoxButtons(flags);
+    QList<QPushButton*> buttons;
+    for (int id : ids) {
+        const ButtonLook look = buttonOf(id);
+        QPushButton* button = box.addButton(look.standard);
+        button->setText(QString::fromUtf16(look.caption));
+        buttons << button;
+    }
+    box.setDefaultButton(buttons.value((flags & MB_DEFBUTTON2) && ids.size() > 1 ? 1 : 0));
+
+    box.exec();
+    const auto clicked = std::find(buttons.cbegin(), buttons.cend(), box.clickedButton());
+    return clicked != buttons.cend() ? ids[clicked - buttons.cbegin()] : msgBoxCancelAnswer(flags);
+}
+
+std::optional<int> QtDialogs::showFinder(const QString& title, const QList<FinderColumn>& columns,
+                                        const QList<QStringList>& rows, const QString& search)
+{
+    FinderDialog finder(title, columns, rows, search, owner());
+    if (finder.exec() != QDialog::Accepted)
+        return std::nullopt;
+    return finder.chosenRow();
+}
+
+std::optional<QString> QtDialogs::showSaveFile(const QString& title, const QString& dir, const QString& filter,
+                                               const QString& defaultSuffix)
+{
+    QFileDialog dialog(owner(), title, dir, filter);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.setDefaultSuffix(defaultSuffix);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return std::nullopt;
+    return dialog.selectedFiles().constFirst();
+}
+
+std::optional<QString> QtDialogs::showOpenFile(const QString& title, const QString& dir, const QString& filter)
+{
+    QFileDialog dialog(owner(), title, dir, filter);
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return std::nullopt;
+    return dialog.selectedFiles().constFirst();
+}
+
+std::optional<QColor> QtDialogs::showColor(const QString& title, const QColor& initial)
+{
+    const QColor chosen = QColorDialog::getColor(initial, owner(), title);
+    return chosen.isValid() ? std::optional<QColor>(chosen) : std::nullopt;
+}
+
+std::optional<QString> QtDialogs::showPrinter(const QString& title, QPrinter& printer)
+{
+    QPrintDialog dialog(&printer, owner());
+    dialog.setWindowTitle(title);
+    if (dialog.exec() != QDialog::Accepted)
+        return std::nullopt;
+    return printer.outputFormat() == QPrinter::PdfFormat ? QString() : printer.printerName();
+}
+
+int QtDialogs::showWindow(QDialog& dialog) { return dialog.exec(); }
+
+} // namespace platform

@@ -1,0 +1,20 @@
+#pragma once
+#include "platform/dialogs.h"
+
+namespace platform {
+
+// The service of the running program: real Qt dialogs over the active window, Korean captions.
+class QtDialogs : public Dialogs {
+protected:
+    int showMessage(const QString& text, int flags, const QString& title) override;
+    std::optional<int> showFinder(const QString& title, const QList<FinderColumn>& columns,
+                                  const QList<QStringList>& rows, const QString& search) override;
+    std::optional<QString> showSaveFile(const QString& title, const QString& dir, const QString& filter,
+                                        const QString& defaultSuffix) override;
+    std::optional<QString> showOpenFile(const QString& title, const QString& dir, const QString& filter) override;
+    std::optional<QColor> showColor(const QString& title, const QColor& initial) override;
+    std::optional<QString> showPrinter(const QString& title, QPrinter& printer) override;
+    int showWindow(QDialog& dialog) override;
+};
+
+} // namespace platform

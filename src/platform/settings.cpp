@@ -1,0 +1,117 @@
+#include "platform/settings.h"
+
+#include <QDir>
+#include <QSettings>
+#include <QStandardPaths>
+
+namespace platform {
+
+namespace {
+const QString kAttachGroup = QStringLiteral("database/attach");
+
+QMap<QString, QVariant>& overrides()
+{
+    static QMap<QString, QVariant> map;
+    return map;
+}
+
+std::optional<QVariant> lookup(const QString& key)
+{
+    const auto& o = overrides();
+    if (auto it = o.find(key); it != o.end())
+        return it->isValid() ? std::optional<QVariant>(*it) : std::nullopt;
+    const QSettings file(Settings::path(), QSettings::IniFormat);
+    const QVariant v = file.value(key);
+    return v.isValid() ? std::optional<QVariant>(v) : std::nullopt;
+}
+} // namespace
+
+QString Settings::path()
+{
+    const QString env = qEnvironmentVariable("KNT_SETTINGS");
+    if (!env.isEmpty())
+        return env;
+    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + QStringLiteral("/knt/knt.ini");
+}
+
+QVariant Settings::value(const QString& key, const QVariant& fallback) { return lookup(key).value_or(fallback); }
+
+QString Settings::text(const QString& key, const QString& fallback)
+{
+    const auto v = lookup(key);
+    return v ? v->toString() : fallback;
+}
+
+int Settings::integer(const QString& key, int fallback)
+{
+    const auto v = lookup(key);
+    bool ok = false;
+    const int n = v ? v->toString().trimmed().toInt(&ok) : 0;
+    return ok ? n : fallback;
+}
+
+bool Settings::flag(const QString& key, bool fallback)
+{
+    const auto v = lookup(key);
+    if (!v)
+        return fallback;
+    const QString s = v->toString().trimmed().toLower();
+    if (s == u"1" || s == u"true" || s == u"yes" || s == u"on")
+        return true;
+    if (s == u"0" || s == u"false" || s == u"no" || s == u"off")
+        return false;
+    return fallback;
+}
+
+QString Settings::systemDirectory()
+{
+    const QString key = QStringLiteral("system/directory");
+    QString dir;
+    if (overrides().contains(key))
+        dir = text(key);
+    else if (const QString env = qEnvironmentVariable("KNT_SYSTEM_DIR"); !env.isEmpty())
+        dir = env;
+    else
+        dir = text(key);
+    if (dir.isEmpty())
+        dir = QStringLiteral("/etc");
+    dir = QDir::cleanPath(dir);
+    return dir == u"/" ? QString() : dir;
+}
+
+QString Settings::superuser() { return text(QStringLiteral("system/superuser")); }
+
+QStringList Settings::attachedDatabaseNames()
+{
+    QSettings file(path(), QSettings::IniFormat);
+    file.beginGroup(kAttachGroup);
+    QStringList names = file.childKeys();
+    file.endGroup();
+    const QString prefix = kAttachGroup + u'/';
+    for (auto it = overrides().cbegin(); it != overrides().cend(); ++it) {
+        if (!it.key().startsWith(prefix))
+            continue;
+        const QString name = it.key().mid(prefix.size());
+        if (it->isValid() && !names.contains(name))
+            names << name;
+        else if (!it->isValid())
+            names.removeAll(name);
+    }
+    names.sort(Qt::CaseInsensitive);
+    return names;
+}
+
+QString Settings::attachedDatabase(const QString& name)
+{
+    // Database names in SQL text are case-blind, so the lookup is too.
+    for (const QString& known : attachedDatabaseNames())
+        if (known.compare(name, Qt::CaseInsensitive) == 0)
+            return text(kAttachGroup + u'/' + known);
+    return {};
+}
+
+void Settings::setOverride(const QString& key, const QVariant& value) { overrides().insert(key, value); }
+
+void Settings::clearOverrides() { overrides().clear(); }
+
+} // namespace platform

@@ -1,0 +1,37 @@
+#pragma once
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+
+namespace platform {
+
+// The system's own settings (not the launcher's values): an INI file at $KNT_SETTINGS, else
+// <config dir>/knt/knt.ini. Each read goes to the file, so an edit takes effect without a restart.
+// Tests replace single values in memory; an override wins over the environment and the file.
+class Settings {
+public:
+    static QString path();
+
+    // The value of `key` ("group/name"), or `fallback` when it is not set.
+    static QVariant value(const QString& key, const QVariant& fallback = {});
+    static QString text(const QString& key, const QString& fallback = {});
+    static int integer(const QString& key, int fallback = 0);
+    static bool flag(const QString& key, bool fallback = false);
+
+    // Stands in for the Windows system directory, where the configuration file lies:
+    // system/directory, overridden by $KNT_SYSTEM_DIR, default "/etc"; no trailing separator.
+    static QString systemDirectory();
+    // The superuser's code (system/superuser); "" when none is set.
+    static QString superuser();
+    // Linked database names (database/attach/<name>, in the file "[database]" then
+    // "attach\<name>=<path>") and the file each one maps to; the name
+    // is matched without regard to case.
+    static QStringList attachedDatabaseNames();
+    static QString attachedDatabase(const QString& name);
+
+    // An invalid QVariant as override makes the key read as unset.
+    static void setOverride(const QString& key, const QVariant& value);
+    static void clearOverrides();
+};
+
+} // namespace platform

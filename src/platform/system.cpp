@@ -1,0 +1,57 @@
+#include "platform/system.h"
+
+#include <QElapsedTimer>
+#include <QEvent>
+#include <QGuiApplication>
+#include <QSysInfo>
+
+namespace platform {
+
+namespace {
+// Started during static initialisation, so ticks count from the program's start.
+const QElapsedTimer startTimer = [] {
+    QElapsedTimer t;
+    t.start();
+    return t;
+}();
+
+qint64 lastInput = 0;
+} // namespace
+
+QString computerName() { return QSysInfo::machineHostName(); }
+
+qint64 tickCount() { return startTimer.elapsed(); }
+
+qint64 lastInputTick() { return lastInput; }
+
+void noteInput() { lastInput = tickCount(); }
+
+bool isKeyDown(Qt::Key key)
+{
+    Qt::KeyboardModifier modifier;
+    switch (key) {
+    case Qt::Key_Shift: modifier = Qt::ShiftModifier; break;
+    case Qt::Key_Control: modifier = Qt::ControlModifier; break;
+    case Qt::Key_Alt: modifier = Qt::AltModifier; break;
+    case Qt::Key_Meta: modifier = Qt::MetaModifier; break;
+    default: return false;
+    }
+    return QGuiApplication::queryKeyboardModifiers().testFlag(modifier);
+}
+
+bool InputActivityFilter::eventFilter(QObject* watched, QEvent* event)
+{
+    switch (event->type()) {
+    case QEvent::KeyPress:
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseMove:
+    case QEvent::Wheel:
+        noteInput();
+        break;
+    default:
+        break;
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+} // namespace platform

@@ -1,0 +1,191 @@
+#include "platform/dialogs.h"
+#include "platform/finder_dialog.h"
+#include "platform/qt_dialogs.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPointer>
+#include <QPushButton>
+#include <QTableView>
+#include <QTest>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+using namespace platform;
+using namespace Qt::StringLiterals;
+
+namespace {
+
+const QList<FinderColumn> kColumns{{QStringLiteral("코드"), 6}, {QStringLiteral("이름"), 20}};
+const QList<QStringList> kRows{
+    {QStringLiteral("0001"), QStringLiteral("면사 30수")},
+    {QStringLiteral("0002"), QStringLiteral("폴리 75D")},
+    {QStringLiteral("0003"), QStringLiteral("면사 40수")},
+    {QStringLiteral("0004"), QStringLiteral("스판")},
+};
+
+// Drives the modal pop-up that the code under test is about to open. Whatever `drive` leaves
+// open is closed, so that a fault never leaves the test run waiting in a modal loop.
+void driveModal(std::function<void(QDialog&)> drive)
+{
+    auto* poll = new QTimer(qApp);
+    auto tries = std::make_shared<int>(0);
+    QObject::connect(poll, &QTimer::timeout, poll, [poll, tries, drive] {
+        QPointer<QDialog> modal = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        if (!modal && ++*tries < 200)
+            return;
+        poll->deleteLater();
+        poll->stop();
+        if (!modal) {
+            ADD_FAILURE() << "no modal pop-up appeared";
+            for (QWidget* w : QApplication::topLevelWidgets())
+                if (auto* d = qobject_cast<QDialog*>(w); d && d->isVisible())
+                    d->done(QDialog::Rejected);
+            return;
+        }
+        drive(*modal);
+        if (modal && modal->isVisible()) {
+            ADD_FAILURE() << "the pop-up was left open";
+            modal->done(QDialog::Rejected);
+        }
+    });
+    poll->start(10);
+}
+
+class FinderDialogTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        finder.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&finder));
+    }
+
+    FinderDialog finder{QStringLiteral("원사 찾기 "), kColumns, kRows, QStringLiteral("면사")};
+};
+
+TEST_F(FinderDialogTest, SearchNarrowsRowsAndEnterTakesTheCurrentOne)
+{
+    EXPECT_EQ(finder.table()->model()->rowCount(), 2);
+    QTest::keyClick(finder.searchBox(), Qt::Key_Down);
+    QTest::keyClick(finder.searchBox(), Qt::Key_Return);
+    EXPECT_EQ(finder.result(), QDialog::Accepted);
+    EXPECT_EQ(finder.chosenRow(), 2);
+}
+
+TEST_F(FinderDialogTest, SearchLooksInEveryColumnWithoutCase)
+{
+    finder.searchBox()->clear();
+    QTest::keyClicks(finder.searchBox(), QStringLiteral("75d"));
+    EXPECT_EQ(finder.table()->model()->rowCount(), 1);
+    QTest::keyClick(finder.table(), Qt::Key_Enter);
+    EXPECT_EQ(finder.chosenRow(), 1);
+}
+
+TEST_F(FinderDialogTest, DoubleClickTakesTheClickedRow)
+{
+    finder.searchBox()->clear();
+    QTableView* table = finder.table();
+    const QRect cell = table->visualRect(table->model()->index(3, 1));
+    // A real double click is a click followed by the double-click event.
+    QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, cell.center());
+    QTest::mouseDClick(table->viewport(), Qt::LeftButton, {}, cell.center());
+    EXPECT_EQ(finder.result(), QDialog::Accepted);
+    EXPECT_EQ(finder.chosenRow(), 3);
+}
+
+TEST_F(FinderDialogTest, EnterWithoutMatchStaysOpenAndEscapeClosesWithoutChoice)
+{
+    QTest::keyClicks(finder.searchBox(), QStringLiteral("zzz"));
+    EXPECT_EQ(finder.table()->model()->rowCount(), 0);
+    QTest::keyClick(finder.searchBox(), Qt::Key_Return);
+    EXPECT_TRUE(finder.isVisible());
+    QTest::keyClick(finder.searchBox(), Qt::Key_Escape);
+    EXPECT_FALSE(finder.isVisible());
+    EXPECT_EQ(finder.result(), QDialog::Rejected);
+    EXPECT_EQ(finder.chosenRow(), std::nullopt);
+}
+
+TEST(QtDialogs, IsTheServiceWhenNoneIsInstalled)
+{
+    EXPECT_NE(dynamic_cast<QtDialogs*>(&Dialogs::current()), nullptr);
+}
+
+TEST(QtDialogs, ChooseRowReturnsTheRowPickedInTheFinder)
+{
+    driveModal([](QDialog& dialog) {
+        auto* finder = qobject_cast<FinderDialog*>(&dialog);
+        ASSERT_NE(finder, nullptr);
+        EXPECT_EQ(finder->windowTitle(), QStringLiteral("원사 찾기 "));
+        QTest::keyClicks(finder->searchBox(), QStringLiteral("00"));
+        QTest::keyClick(finder->searchBox(), Qt::Key_Down);
+        QTest::keyClick(finder->searchBox(), Qt::Key_Return);
+    });
+    EXPECT_EQ(Dialogs::current().chooseRow(QStringLiteral("원사 찾기 "), kColumns, kRows), 1);
+
+    driveModal([](QDialog& dialog) { QTest::keyClick(&dialog, Qt::Key_Escape); });
+    EXPECT_EQ(Dialogs::current().chooseRow(QStringLiteral("원사 찾기 "), kColumns, kRows), std::nullopt);
+}
+
+// Each case: the flags, the captions the box must show in order, the default one, the icon,
+// the key or caption used to close it and the answer expected.
+TEST(QtDialogs, MessageBoxShowsButtonsByFlagsAndMapsTheAnswer)
+{
+    struct Case {
+        int flags;
+        QStringList captions;
+        QString defaultCaption;
+        QMessageBox::Icon icon;
+        QString press; // a caption to click, or empty for Escape
+        int answer;
+    };
+    const QList<Case> cases{
+        {MB_OK, {u"확인"_s}, u"확인"_s, QMessageBox::NoIcon, u"확인"_s, ID_OK},
+        {MB_OK | MB_EXCLAMATION, {u"확인"_s}, u"확인"_s, QMessageBox::Warning, {}, ID_OK},
+        {MB_OKCANCEL | MB_INFORMATION, {u"확인"_s, u"취소"_s}, u"확인"_s, QMessageBox::Information, {}, ID_CANCEL},
+        {MB_YESNO | MB_QUESTION, {u"예"_s, u"아니오"_s}, u"예"_s, QMessageBox::Question, u"예"_s, ID_YES},
+        {MB_YESNO | MB_CRITICAL | MB_DEFBUTTON2, {u"예"_s, u"아니오"_s}, u"아니오"_s, QMessageBox::Critical, {}, ID_NO},
+        {MB_YESNOCANCEL, {u"예"_s, u"아니오"_s, u"취소"_s}, u"예"_s, QMessageBox::NoIcon, u"아니오"_s, ID_NO},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.flags);
+        driveModal([&c](QDialog& dialog) {
+            auto* box = qobject_cast<QMessageBox*>(&dialog);
+            ASSERT_NE(box, nullptr);
+            EXPECT_EQ(box->windowTitle(), QStringLiteral("확인 요청"));
+            EXPECT_EQ(box->text(), QStringLiteral("첫째 줄\n둘째 줄"));
+            EXPECT_EQ(box->icon(), c.icon);
+            QStringList captions;
+            for (QAbstractButton* b : box->buttons())
+                captions << b->text();
+            captions.sort();
+            QStringList expected = c.captions;
+            expected.sort();
+            EXPECT_EQ(captions, expected);
+            ASSERT_NE(box->defaultButton(), nullptr);
+            EXPECT_EQ(box->defaultButton()->text(), c.defaultCaption);
+            if (c.press.isEmpty()) {
+                QTest::keyClick(box, Qt::Key_Escape);
+                return;
+            }
+            for (QAbstractButton* b : box->buttons())
+                if (b->text() == c.press)
+                    b->click();
+        });
+        EXPECT_EQ(Dialogs::current().msgBox(QStringLiteral("첫째 줄\r\n둘째 줄"), c.flags, QStringLiteral("확인 요청")),
+                  c.answer);
+    }
+}
+
+TEST(QtDialogs, ExecRunsTheGivenDialog)
+{
+    QDialog dialog;
+    dialog.setWindowTitle(QStringLiteral("FIND_LOT"));
+    driveModal([](QDialog& shown) {
+        EXPECT_EQ(shown.windowTitle(), QStringLiteral("FIND_LOT"));
+        shown.done(3);
+    });
+    EXPECT_EQ(Dialogs::current().exec(dialog), 3);
+}
+
+} // namespace
