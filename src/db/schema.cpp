@@ -2,6 +2,7 @@
 
 #include "db/connection.h"
 #include "db/registry.h"
+#include "db/sql/information_schema.h"
 
 namespace db {
 
@@ -12,6 +13,7 @@ void applySchema(Connection& connection)
         std::vector<SchemaObject> part = area();
         objects.insert(objects.end(), part.begin(), part.end());
     }
+    objects.push_back({"INFORMATION_SCHEMA_COLUMNS", sql::informationSchemaColumnsViewSql(), true});
     const ResultSet existing = [&] {
         std::vector<ResultSet> rs = connection.run("SELECT UPPER(name) FROM sqlite_master");
         return rs.empty() ? ResultSet() : std::move(rs.front());
@@ -25,7 +27,12 @@ void applySchema(Connection& connection)
     connection.beginTransaction();
     try {
         for (const SchemaObject& o : objects)
-            if (!exists(o.name)) connection.run(o.ddl);
+            if (!exists(o.name)) {
+                if (o.native)
+                    connection.execNative(o.ddl);
+                else
+                    connection.run(o.ddl);
+            }
         connection.commitTransaction();
     } catch (...) {
         connection.rollbackTransaction();

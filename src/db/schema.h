@@ -11,6 +11,7 @@ class Connection;
 struct SchemaObject {
     std::string name; // table, view, index or trigger name
     std::string ddl;
+    bool native = false; // SQLite text, run as it stands
 };
 
 // The schema of each area, in the order they are applied (an area's tables before its views).

@@ -1,0 +1,71 @@
+#pragma once
+// SQLite text from the tree. Functions of the source dialect become SQLite functions or the
+// knt_* functions that installSqlFunctions registers; names are resolved through Options.
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "db/sql/ast.h"
+#include "db/sql/translator.h"
+
+namespace db::sql {
+
+class Generator {
+public:
+    // Table-valued functions met in a statement add a Step to `preSteps` (the runner fills their
+    // TEMP table before the statement); `tvfCounter` numbers those tables through the batch.
+    Generator(std::string_view source, const Options& options, std::vector<Step>& preSteps, int& tvfCounter);
+
+    // One source statement as SQLite statements (several for DROP of several objects).
+    void statement(const ast::Statement& st, std::vector<std::string>& out);
+    std::string expression(const ast::Expr& e);
+    // An argument of EXEC or of a table-valued function.
+    CallArg callArg(const ast::Expr& e, const char* what);
+
+private:
+    [[noreturn]] void fail(const std::string& what, std::uint32_t pos) const;
+
+    // expressions (generator_expr.cpp)
+    void expr(const ast::Expr& e, std::string& out);
+    void operand(const ast::Expr& e, int parentPrec, bool right, std::string& out);
+    void binary(const ast::Expr& e, std::string& out);
+    void call(const ast::Expr& e, std::string& out);
+    void convert(const ast::Expr& e, std::string& out);
+    void args(const std::vector<ast::ExprPtr>& list, std::size_t from, std::string& out);
+    void columnRef(const ast::Name& n, std::string& out);
+    void collation(std::string_view name, std::string& out);
+
+    // queries (generator_select.cpp)
+    void select(const ast::Select& s, std::string& out);
+    void core(const ast::SelectCore& c, bool compound, bool withTop, std::string& out);
+    void tableRef(const ast::TableRef& t, std::string& out);
+    void tableFunction(const ast::TableRef& t, std::string& out);
+    void orderBy(const std::vector<ast::OrderItem>& items, std::string& out);
+
+    // names
+    void tableName(const ast::Name& n, std::string& out);
+    void qualifier(const ast::Name& n, std::size_t count, std::string& out);
+    std::string schemaFor(const ast::Name& n, const std::string& server, const std::string& database) const;
+
+    // statements (generator_stmt.cpp)
+    std::string update(const ast::Statement& st);
+    std::string deleteStatement(const ast::Statement& st);
+    std::string createTable(const ast::Statement& st);
+    void columnDef(const ast::ColumnDef& c, bool asKey, std::string& out);
+    std::string createIndex(const ast::Statement& st);
+
+    std::string_view source_;
+    // The first member of a SELECT ... INTO statement, the one place INTO is allowed.
+    const ast::SelectCore* intoCore_ = nullptr;
+    // A bare '' member of a compound reads as NULL, except in INSERT ... SELECT where the
+    // value is stored rather than sorted.
+    bool emptyAsNull_ = true;
+    const Options& options_;
+    std::vector<Step>& pre_;
+    int& tvfCounter_;
+};
+
+// Whether `name` (upper case) is a text type that gets the KNT collation.
+bool isTextType(std::string_view name);
+
+} // namespace db::sql

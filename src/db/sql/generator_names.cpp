@@ -1,0 +1,95 @@
+// Object and column names: owner prefixes dropped, #temp tables in the TEMP schema, three- and
+// four-part names through Options::resolveDatabase, INFORMATION_SCHEMA.COLUMNS to its view.
+#include <cctype>
+
+#include "db/sql/generator.h"
+#include "db/sql/identifiers.h"
+
+namespace db::sql {
+
+namespace {
+
+bool iequals(std::string_view a, std::string_view b)
+{
+    if (a.size() != b.size()) return false;
+    for (std::size_t k = 0; k < a.size(); ++k)
+        if (std::toupper(static_cast<unsigned char>(a[k])) != std::toupper(static_cast<unsigned char>(b[k]))) return false;
+    return true;
+}
+
+bool isOwner(std::string_view s) { return s.empty() || iequals(s, "dbo"); }
+
+std::string dotted(const ast::Name& n, std::size_t count)
+{
+    std::string s;
+    for (std::size_t k = 0; k < count; ++k) {
+        if (k) s += ".";
+        s += n.parts[k];
+    }
+    return s;
+}
+
+} // namespace
+
+std::string Generator::schemaFor(const ast::Name& n, const std::string& server, const std::string& database) const
+{
+    std::string object = dotted(n, n.parts.size());
+    std::string db = server.empty() ? database : server + "." + database;
+    if (!options_.resolveDatabase) fail("no database mapping is set for " + object, n.pos);
+    std::optional<std::string> schema = options_.resolveDatabase(server, database);
+    if (!schema) fail("database " + db + " of " + object + " is not available", n.pos);
+    return *schema;
+}
+
+// The first `count` parts of `n` name a table (the qualifier of a column or of `*`).
+void Generator::qualifier(const ast::Name& n, std::size_t count, std::string& out)
+{
+    const std::vector<std::string>& p = n.parts;
+    switch (count) {
+    case 1:
+        appendIdentifier(out, p[0]);
+        return;
+    case 2:
+        if (iequals(p[0], "INFORMATION_SCHEMA") && iequals(p[1], "COLUMNS")) {
+            out += "INFORMATION_SCHEMA_COLUMNS";
+            return;
+        }
+        if (!isOwner(p[0])) {
+            // A schema named directly (an attached database, main, temp).
+            appendIdentifier(out, p[0]);
+            out += ".";
+        }
+        appendIdentifier(out, p[1]);
+        return;
+    default:
+        appendIdentifier(out, count == 3 ? schemaFor(n, "", p[0]) : schemaFor(n, p[0], p[1]));
+        out += ".";
+        appendIdentifier(out, p[count - 1]);
+        return;
+    }
+}
+
+void Generator::tableName(const ast::Name& n, std::string& out)
+{
+    const std::vector<std::string>& p = n.parts;
+    if (p.size() == 1 && !p[0].empty() && p[0][0] == '#') {
+        out += "temp.";
+        appendIdentifier(out, p[0]);
+        return;
+    }
+    if (p.size() == 2 && (iequals(p[0], "sys") || (iequals(p[0], "INFORMATION_SCHEMA") && !iequals(p[1], "COLUMNS"))))
+        fail(dotted(n, 2) + " is not supported", n.pos);
+    qualifier(n, p.size(), out);
+}
+
+void Generator::columnRef(const ast::Name& n, std::string& out)
+{
+    std::size_t count = n.parts.size();
+    if (count > 1) {
+        qualifier(n, count - 1, out);
+        out += ".";
+    }
+    appendIdentifier(out, n.parts.back());
+}
+
+} // namespace db::sql

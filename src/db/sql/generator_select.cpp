@@ -1,0 +1,223 @@
+// Queries: TOP to LIMIT, compound members, joins, derived tables and table-valued functions.
+#include <cctype>
+#include <charconv>
+#include <cstdlib>
+
+#include "db/sql/generator.h"
+#include "db/sql/identifiers.h"
+
+namespace db::sql {
+
+using EK = ast::Expr::Kind;
+
+void Generator::select(const ast::Select& s, std::string& out)
+{
+    if (!s.with.empty()) {
+        out += "WITH ";
+        for (std::size_t k = 0; k < s.with.size(); ++k) {
+            const ast::CommonTable& ct = s.with[k];
+            if (k) out += ", ";
+            appendIdentifier(out, ct.name);
+            if (!ct.columns.empty()) {
+                out += "(";
+                for (std::size_t c = 0; c < ct.columns.size(); ++c) {
+                    if (c) out += ", ";
+                    appendIdentifier(out, ct.columns[c]);
+                }
+                out += ")";
+            }
+            out += " AS (";
+            select(*ct.select, out);
+            out += ") ";
+        }
+    }
+    bool compound = s.cores.size() > 1;
+    for (std::size_t k = 0; k < s.cores.size(); ++k) {
+        const ast::SelectCore& c = s.cores[k];
+        if (k) {
+            out += ' ';
+            out += s.ops[k - 1];
+            out += ' ';
+        }
+        // A member with its own TOP (or its own parentheses) is a query of its own: SQLite's
+        // LIMIT would otherwise apply to the whole compound.
+        if (c.nested || (compound && c.top)) {
+            out += "SELECT * FROM (";
+            if (c.nested) select(*c.nested, out);
+            else core(c, compound, true, out);
+            out += ")";
+        } else {
+            core(c, compound, false, out);
+        }
+    }
+    orderBy(s.orderBy, out);
+    const ast::SelectCore& first = s.cores[0];
+    if (!compound && first.top && !first.nested) {
+        out += " LIMIT ";
+        expr(*first.top, out);
+    }
+}
+
+void Generator::core(const ast::SelectCore& c, bool compound, bool withTop, std::string& out)
+{
+    if (!c.into.empty() && &c != intoCore_) fail("SELECT ... INTO inside another statement", c.pos);
+    out += c.distinct ? "SELECT DISTINCT " : "SELECT ";
+    for (std::size_t k = 0; k < c.items.size(); ++k) {
+        const ast::SelectItem& item = c.items[k];
+        if (k) out += ", ";
+        // The source database gives a '' unioned with numbers the value 0, which sorts first;
+        // NULL sorts first here and reads back as the same empty text.
+        if (compound && emptyAsNull_ && item.expr->kind == EK::String && item.expr->text.empty()) out += "NULL";
+        else expr(*item.expr, out);
+        if (!item.alias.empty()) {
+            out += " AS ";
+            appendIdentifier(out, item.alias);
+        }
+    }
+    if (!c.from.empty()) {
+        out += " FROM ";
+        for (std::size_t k = 0; k < c.from.size(); ++k) {
+            if (k) out += ", ";
+            tableRef(*c.from[k], out);
+        }
+    }
+    if (c.where) {
+        out += " WHERE ";
+        expr(*c.where, out);
+    }
+    if (!c.groupBy.empty()) {
+        out += " GROUP BY ";
+        args(c.groupBy, 0, out);
+    }
+    if (c.having) {
+        out += " HAVING ";
+        expr(*c.having, out);
+    }
+    if (withTop) {
+        out += " LIMIT ";
+        expr(*c.top, out);
+    }
+}
+
+void Generator::orderBy(const std::vector<ast::OrderItem>& items, std::string& out)
+{
+    if (items.empty()) return;
+    out += " ORDER BY ";
+    for (std::size_t k = 0; k < items.size(); ++k) {
+        if (k) out += ", ";
+        expr(*items[k].expr, out);
+        if (items[k].desc) out += " DESC";
+    }
+}
+
+void Generator::tableRef(const ast::TableRef& t, std::string& out)
+{
+    using TK = ast::TableRef::Kind;
+    switch (t.kind) {
+    case TK::Table: tableName(t.name, out); break;
+    case TK::Derived:
+        out += "(";
+        select(*t.select, out);
+        out += ")";
+        break;
+    case TK::Function: tableFunction(t, out); return;
+    case TK::Join:
+        tableRef(*t.left, out);
+        out += ' ';
+        out += t.joinType;
+        out += " JOIN ";
+        if (t.right->kind == TK::Join) out += "(";
+        tableRef(*t.right, out);
+        if (t.right->kind == TK::Join) out += ")";
+        if (t.on) {
+            out += " ON ";
+            expr(*t.on, out);
+        }
+        return;
+    }
+    if (!t.alias.empty()) {
+        out += " AS ";
+        appendIdentifier(out, t.alias);
+    }
+}
+
+// FROM dbo.FN_X(args) A: the runner fills TEMP table knt_tvf_<n> first, the statement reads it.
+void Generator::tableFunction(const ast::TableRef& t, std::string& out)
+{
+    std::string fn = t.name.last();
+    for (char& c : fn) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    if (t.name.parts.size() > 2) fail("table function " + fn + " of another database", t.pos);
+    bool registered = options_.isTableFunction && options_.isTableFunction(fn);
+    if (!registered && t.name.parts.size() == 1 && (fn.rfind("PRAGMA_", 0) == 0 || fn == "JSON_EACH" || fn == "JSON_TREE")) {
+        // SQLite's own table-valued functions, for code that reads the catalogue.
+        out += fn;
+        out += "(";
+        args(t.args, 0, out);
+        out += ")";
+        if (!t.alias.empty()) {
+            out += " AS ";
+            appendIdentifier(out, t.alias);
+        }
+        return;
+    }
+    if (!registered) fail(fn + " is not a known table-valued function", t.pos);
+    Step step;
+    step.kind = Step::Kind::TableFunction;
+    step.name = fn;
+    step.tempTable = "knt_tvf_" + std::to_string(++tvfCounter_);
+    for (const ast::ExprPtr& a : t.args) step.args.push_back(callArg(*a, "an argument of a table function"));
+    out += "temp.";
+    out += step.tempTable;
+    out += " AS ";
+    appendIdentifier(out, t.alias.empty() ? t.name.last() : t.alias);
+    pre_.push_back(std::move(step));
+}
+
+namespace {
+
+bool refersToColumn(const ast::Expr& e)
+{
+    if (e.kind == EK::Column || e.kind == EK::Star) return true;
+    for (const ast::ExprPtr& a : e.args)
+        if (refersToColumn(*a)) return true;
+    return false;
+}
+
+Value numberValue(const std::string& text)
+{
+    if (text.find_first_of(".eE") == std::string::npos) {
+        std::int64_t v = 0;
+        auto [p, ec] = std::from_chars(text.data(), text.data() + text.size(), v);
+        if (ec == std::errc() && p == text.data() + text.size()) return v;
+    }
+    return std::strtod(text.c_str(), nullptr);
+}
+
+} // namespace
+
+CallArg Generator::callArg(const ast::Expr& e, const char* what)
+{
+    CallArg a;
+    switch (e.kind) {
+    case EK::String: a.constant = e.text; return a;
+    case EK::Null: a.constant = Value{}; return a;
+    case EK::Number: a.constant = numberValue(e.text); return a;
+    case EK::Unary:
+        if ((e.text == "-" || e.text == "+") && e.args[0]->kind == EK::Number) {
+            Value v = numberValue(e.args[0]->text);
+            if (e.text == "-") {
+                if (auto* i = std::get_if<std::int64_t>(&v)) *i = -*i;
+                else std::get<double>(v) = -std::get<double>(v);
+            }
+            a.constant = v;
+            return a;
+        }
+        break;
+    default: break;
+    }
+    if (refersToColumn(e)) fail(std::string(what) + " refers to a column", e.pos);
+    a.sqliteExpr = expression(e);
+    return a;
+}
+
+} // namespace db::sql

@@ -1,0 +1,391 @@
+// Statements: DML (UPDATE/DELETE with a FROM clause included) and DDL.
+#include <cctype>
+
+#include "db/sql/generator.h"
+#include "db/sql/identifiers.h"
+#include "db/sql/lexer.h"
+
+namespace db::sql {
+
+using SK = ast::Statement::Kind;
+
+namespace {
+
+bool iequals(std::string_view a, std::string_view b)
+{
+    if (a.size() != b.size()) return false;
+    for (std::size_t k = 0; k < a.size(); ++k)
+        if (std::toupper(static_cast<unsigned char>(a[k])) != std::toupper(static_cast<unsigned char>(b[k]))) return false;
+    return true;
+}
+
+bool isTemp(const ast::Name& n) { return n.parts.size() == 1 && !n.parts[0].empty() && n.parts[0][0] == '#'; }
+
+bool isDecimalType(std::string_view n)
+{
+    return n == "DECIMAL" || n == "NUMERIC" || n == "DEC" || n == "MONEY" || n == "SMALLMONEY";
+}
+
+// The declared type as written, except that MAX is -1 (SQLite wants a number there, and -1 is
+// what the catalogue reports for it). Decimal types get REAL affinity through a leading REAL:
+// with NUMERIC affinity 100.00 would be stored as the integer 100, and 100.00 / 3 would divide
+// as integers.
+std::string typeText(const ast::TypeSpec& t)
+{
+    std::string s = isDecimalType(t.name) ? "REAL " + t.name : t.name;
+    if (t.length == -2) {
+        s += "(-1)";
+    } else if (t.length >= 0) {
+        s += "(" + std::to_string(t.length);
+        if (t.scale >= 0) s += "," + std::to_string(t.scale);
+        s += ")";
+    }
+    return s;
+}
+
+// The FROM instance that an UPDATE/DELETE target names: by alias, or by table name when the
+// instance has no alias.
+const ast::TableRef* findTarget(const ast::TableRef& t, const std::string& target)
+{
+    using TK = ast::TableRef::Kind;
+    if (t.kind == TK::Join) {
+        if (const ast::TableRef* l = findTarget(*t.left, target)) return l;
+        return findTarget(*t.right, target);
+    }
+    if (t.kind != TK::Table) return t.alias.empty() || !iequals(t.alias, target) ? nullptr : &t;
+    return iequals(t.alias.empty() ? t.name.last() : t.alias, target) ? &t : nullptr;
+}
+
+const ast::TableRef* findTarget(const std::vector<ast::TableRefPtr>& from, const std::string& target)
+{
+    for (const ast::TableRefPtr& t : from)
+        if (const ast::TableRef* found = findTarget(*t, target)) return found;
+    return nullptr;
+}
+
+} // namespace
+
+bool isTextType(std::string_view n)
+{
+    return n == "CHAR" || n == "VARCHAR" || n == "NCHAR" || n == "NVARCHAR" || n == "TEXT" || n == "NTEXT" ||
+           n == "SYSNAME" || n == "CHARACTER";
+}
+
+Generator::Generator(std::string_view source, const Options& options, std::vector<Step>& preSteps, int& tvfCounter)
+    : source_(source), options_(options), pre_(preSteps), tvfCounter_(tvfCounter)
+{
+}
+
+void Generator::fail(const std::string& what, std::uint32_t pos) const
+{
+    throw TranslateError(what + " at " + describePosition(source_, pos));
+}
+
+void Generator::statement(const ast::Statement& st, std::vector<std::string>& out)
+{
+    std::string s;
+    s.reserve(source_.size() + source_.size() / 2);
+    switch (st.kind) {
+    case SK::Select: {
+        const ast::SelectCore& first = st.select->cores[0];
+        if (!first.into.empty()) {
+            intoCore_ = &first;
+            if (isTemp(first.into)) {
+                s += "CREATE TEMP TABLE ";
+                appendIdentifier(s, first.into.last());
+            } else {
+                s += "CREATE TABLE ";
+                tableName(first.into, s);
+            }
+            s += " AS ";
+        }
+        select(*st.select, s);
+        intoCore_ = nullptr;
+        break;
+    }
+    case SK::Insert:
+        s += "INSERT INTO ";
+        tableName(st.target, s);
+        if (!st.columns.empty()) {
+            s += " (";
+            for (std::size_t k = 0; k < st.columns.size(); ++k) {
+                if (k) s += ", ";
+                appendIdentifier(s, st.columns[k]);
+            }
+            s += ")";
+        }
+        if (st.defaultValues) {
+            s += " DEFAULT VALUES";
+        } else if (st.select) {
+            s += " ";
+            emptyAsNull_ = false;
+            select(*st.select, s);
+            emptyAsNull_ = true;
+        } else {
+            s += " VALUES ";
+            for (std::size_t r = 0; r < st.rows.size(); ++r) {
+                s += r ? ", (" : "(";
+                args(st.rows[r], 0, s);
+                s += ")";
+            }
+        }
+        break;
+    case SK::Update: s = update(st); break;
+    case SK::Delete: s = deleteStatement(st); break;
+    case SK::Truncate:
+        s += "DELETE FROM ";
+        tableName(st.target, s);
+        break;
+    case SK::CreateTable: s = createTable(st); break;
+    case SK::CreateIndex: s = createIndex(st); break;
+    case SK::CreateView: {
+        s += st.ifExists ? "CREATE VIEW IF NOT EXISTS " : "CREATE VIEW ";
+        tableName(st.target, s);
+        if (!st.columns.empty()) {
+            s += " (";
+            for (std::size_t k = 0; k < st.columns.size(); ++k) {
+                if (k) s += ", ";
+                appendIdentifier(s, st.columns[k]);
+            }
+            s += ")";
+        }
+        s += " AS ";
+        std::size_t before = pre_.size();
+        select(*st.select, s);
+        if (pre_.size() != before) fail("a table-valued function in a view", st.pos);
+        break;
+    }
+    case SK::Raw: s = st.raw; break;
+    case SK::Drop:
+        for (const ast::Name& n : st.dropNames) {
+            std::string d = "DROP " + st.objectKind + (st.ifExists ? " IF EXISTS " : " ");
+            if (st.objectKind == "INDEX" || st.objectKind == "TRIGGER") appendIdentifier(d, n.last());
+            else tableName(n, d);
+            out.push_back(std::move(d));
+        }
+        return;
+    case SK::AlterAdd:
+        for (const ast::ColumnDef& c : st.columnDefs) {
+            if (c.identity) fail("IDENTITY in ALTER TABLE", st.pos);
+            std::string a = "ALTER TABLE ";
+            tableName(st.target, a);
+            a += " ADD COLUMN ";
+            columnDef(c, false, a);
+            out.push_back(std::move(a));
+        }
+        return;
+    case SK::If:
+    case SK::Block:
+    case SK::Exec:
+    case SK::Nothing: fail("internal: statement kind handled by the batch", st.pos);
+    }
+    out.push_back(std::move(s));
+}
+
+// UPDATE with a FROM clause. When the target is one of the FROM's tables (UPDATE A SET ...
+// FROM T A JOIN ...), each target row takes its values from its own row of the FROM, matched
+// by rowid; otherwise SQLite's UPDATE ... FROM has the same meaning.
+std::string Generator::update(const ast::Statement& st)
+{
+    std::string s = "UPDATE ";
+    const ast::TableRef* inst = st.from.empty() ? nullptr : findTarget(st.from, st.target.last());
+    auto fromClause = [&](std::string& o) {
+        for (std::size_t k = 0; k < st.from.size(); ++k) {
+            if (k) o += ", ";
+            tableRef(*st.from[k], o);
+        }
+    };
+    if (!inst) {
+        tableName(st.target, s);
+        s += " SET ";
+        for (std::size_t k = 0; k < st.sets.size(); ++k) {
+            if (k) s += ", ";
+            appendIdentifier(s, st.sets[k].column.last());
+            s += " = ";
+            expr(*st.sets[k].value, s);
+        }
+        if (!st.from.empty()) {
+            s += " FROM ";
+            fromClause(s);
+        }
+        if (st.where) {
+            s += " WHERE ";
+            expr(*st.where, s);
+        }
+        return s;
+    }
+    std::string instRowid = quoteIdentifier(inst->alias.empty() ? inst->name.last() : inst->alias) + ".rowid";
+    tableName(inst->name, s);
+    s += " AS knt_target SET ";
+    bool several = st.sets.size() > 1;
+    if (several) s += "(";
+    for (std::size_t k = 0; k < st.sets.size(); ++k) {
+        if (k) s += ", ";
+        appendIdentifier(s, st.sets[k].column.last());
+    }
+    s += several ? ") = (SELECT " : " = (SELECT ";
+    for (std::size_t k = 0; k < st.sets.size(); ++k) {
+        if (k) s += ", ";
+        expr(*st.sets[k].value, s);
+    }
+    s += " FROM ";
+    fromClause(s);
+    s += " WHERE " + instRowid + " = knt_target.rowid";
+    if (st.where) {
+        s += " AND (";
+        expr(*st.where, s);
+        s += ")";
+    }
+    s += ") WHERE knt_target.rowid IN (SELECT " + instRowid + " FROM ";
+    fromClause(s);
+    if (st.where) {
+        s += " WHERE ";
+        expr(*st.where, s);
+    }
+    s += ")";
+    return s;
+}
+
+std::string Generator::deleteStatement(const ast::Statement& st)
+{
+    std::string s = "DELETE FROM ";
+    const ast::TableRef* inst = st.from.empty() ? nullptr : findTarget(st.from, st.target.last());
+    tableName(inst ? inst->name : st.target, s);
+    if (st.from.empty()) {
+        if (st.where) {
+            s += " WHERE ";
+            expr(*st.where, s);
+        }
+        return s;
+    }
+    if (inst) s += " WHERE rowid IN (SELECT " + quoteIdentifier(inst->alias.empty() ? inst->name.last() : inst->alias) + ".rowid FROM ";
+    else s += " WHERE EXISTS (SELECT 1 FROM ";
+    for (std::size_t k = 0; k < st.from.size(); ++k) {
+        if (k) s += ", ";
+        tableRef(*st.from[k], s);
+    }
+    if (st.where) {
+        s += " WHERE ";
+        expr(*st.where, s);
+    }
+    s += ")";
+    return s;
+}
+
+std::string Generator::createTable(const ast::Statement& st)
+{
+    std::string s;
+    if (isTemp(st.target)) {
+        s += st.ifExists ? "CREATE TEMP TABLE IF NOT EXISTS " : "CREATE TEMP TABLE ";
+        appendIdentifier(s, st.target.last());
+    } else {
+        s += st.ifExists ? "CREATE TABLE IF NOT EXISTS " : "CREATE TABLE ";
+        tableName(st.target, s);
+    }
+    const ast::TableConstraint* pk = nullptr;
+    for (const ast::TableConstraint& k : st.constraints)
+        if (k.kind == "PRIMARY KEY") pk = &k;
+    bool keyInline = false;
+    int identities = 0;
+    s += " (";
+    for (std::size_t k = 0; k < st.columnDefs.size(); ++k) {
+        const ast::ColumnDef& c = st.columnDefs[k];
+        bool asKey = false;
+        if (c.identity) {
+            // SQLite numbers only an INTEGER PRIMARY KEY by itself.
+            asKey = c.primaryKey || (pk && pk->columns.size() == 1 && iequals(pk->columns[0], c.name));
+            if (!asKey || ++identities > 1)
+                fail("IDENTITY column " + c.name + " must be the table's only primary key column", st.pos);
+            keyInline = !c.primaryKey;
+        }
+        if (k) s += ", ";
+        columnDef(c, asKey, s);
+    }
+    for (const ast::TableConstraint& k : st.constraints) {
+        if (&k == pk && keyInline) continue;
+        s += ", ";
+        if (!k.name.empty()) {
+            s += "CONSTRAINT ";
+            appendIdentifier(s, k.name);
+            s += " ";
+        }
+        s += k.kind;
+        if (k.check) {
+            s += " (";
+            expr(*k.check, s);
+            s += ")";
+            continue;
+        }
+        s += " (";
+        for (std::size_t c = 0; c < k.columns.size(); ++c) {
+            if (c) s += ", ";
+            appendIdentifier(s, k.columns[c]);
+        }
+        s += ")";
+        if (!k.references.empty()) s += " " + k.references;
+    }
+    s += ")";
+    return s;
+}
+
+void Generator::columnDef(const ast::ColumnDef& c, bool asKey, std::string& s)
+{
+    appendIdentifier(s, c.name);
+    if (asKey) {
+        s += " INTEGER PRIMARY KEY AUTOINCREMENT";
+        return;
+    }
+    s += " " + typeText(c.type);
+    if (isTextType(c.type.name)) {
+        s += " COLLATE ";
+        collation(c.collate.empty() ? "KNT" : c.collate, s);
+    }
+    if (c.notNull) s += " NOT NULL";
+    if (c.primaryKey) s += " PRIMARY KEY";
+    if (c.unique) s += " UNIQUE";
+    if (c.defaultValue) {
+        s += " DEFAULT (";
+        expr(*c.defaultValue, s);
+        s += ")";
+    }
+    for (const ast::ExprPtr& check : c.checks) {
+        s += " CHECK (";
+        expr(*check, s);
+        s += ")";
+    }
+    if (!c.references.empty()) s += " " + c.references;
+}
+
+std::string Generator::createIndex(const ast::Statement& st)
+{
+    std::string s = st.unique ? "CREATE UNIQUE INDEX " : "CREATE INDEX ";
+    if (st.ifExists) s += "IF NOT EXISTS ";
+    // SQLite puts the schema on the index name; the table is named bare.
+    const std::vector<std::string>& p = st.target.parts;
+    if (isTemp(st.target)) {
+        s += "temp.";
+    } else if (p.size() >= 3) {
+        appendIdentifier(s, p.size() == 3 ? schemaFor(st.target, "", p[0]) : schemaFor(st.target, p[0], p[1]));
+        s += ".";
+    } else if (p.size() == 2 && !p[0].empty() && !iequals(p[0], "dbo")) {
+        appendIdentifier(s, p[0]);
+        s += ".";
+    }
+    appendIdentifier(s, st.indexName);
+    s += " ON ";
+    appendIdentifier(s, st.target.last());
+    s += " (";
+    for (std::size_t k = 0; k < st.indexColumns.size(); ++k) {
+        if (k) s += ", ";
+        expr(*st.indexColumns[k].expr, s);
+        if (st.indexColumns[k].desc) s += " DESC";
+    }
+    s += ")";
+    if (st.where) {
+        s += " WHERE ";
+        expr(*st.where, s);
+    }
+    return s;
+}
+
+} // namespace db::sql

@@ -1,0 +1,130 @@
+#include "db/sql/translator.h"
+
+#include <algorithm>
+#include <cctype>
+#include <list>
+#include <unordered_map>
+
+#include "db/sql/generator.h"
+#include "db/sql/lexer.h"
+#include "db/sql/parser.h"
+
+namespace db::sql {
+
+namespace {
+
+using SK = ast::Statement::Kind;
+
+// Turns parsed statements into steps. Table-valued functions that a statement reads add their
+// steps just before it; every generator of one batch shares the numbering of their tables.
+class BatchBuilder {
+public:
+    BatchBuilder(std::string_view text, const Options& options) : text_(text), options_(options) {}
+
+    void addStatement(const ast::Statement& st, std::vector<Step>& out)
+    {
+        switch (st.kind) {
+        case SK::Nothing: return;
+        case SK::Block:
+            for (const ast::Statement& s : st.thenBody) addStatement(s, out);
+            return;
+        case SK::If: {
+            Step step;
+            step.kind = Step::Kind::If;
+            Generator g(text_, options_, out, tvfCounter_);
+            step.sql = "SELECT CASE WHEN " + g.expression(*st.condition) + " THEN 1 ELSE 0 END";
+            for (const ast::Statement& s : st.thenBody) addStatement(s, step.thenSteps);
+            for (const ast::Statement& s : st.elseBody) addStatement(s, step.elseSteps);
+            out.push_back(std::move(step));
+            return;
+        }
+        case SK::Exec: {
+            if (st.target.parts.size() > 2)
+                throw TranslateError("procedure " + st.target.last() + " of another database is not supported at " +
+                                     describePosition(text_, st.pos));
+            Step step;
+            step.kind = Step::Kind::Exec;
+            step.name = st.target.last();
+            for (char& c : step.name) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+            Generator g(text_, options_, out, tvfCounter_);
+            for (const ast::ExprPtr& a : st.args) step.args.push_back(g.callArg(*a, "an argument of EXEC"));
+            out.push_back(std::move(step));
+            return;
+        }
+        default: {
+            std::vector<std::string> sql;
+            Generator g(text_, options_, out, tvfCounter_);
+            g.statement(st, sql);
+            for (std::string& s : sql) {
+                Step step;
+                step.sql = std::move(s);
+                out.push_back(std::move(step));
+            }
+        }
+        }
+    }
+
+private:
+    std::string_view text_;
+    const Options& options_;
+    int tvfCounter_ = 0;
+};
+
+struct TransparentHash {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+};
+
+} // namespace
+
+Batch translate(std::string_view text, const Options& options)
+{
+    std::vector<ast::Statement> statements = parseBatch(text);
+    Batch batch;
+    BatchBuilder builder(text, options);
+    for (const ast::Statement& st : statements) builder.addStatement(st, batch.steps);
+    return batch;
+}
+
+// Least recently used entries leave first once `capacity` texts are cached.
+struct TranslationCache::Impl {
+    using Lru = std::list<std::string>;
+    struct Entry {
+        std::shared_ptr<const Batch> batch;
+        Lru::iterator age;
+    };
+    Options options;
+    std::size_t capacity;
+    Lru lru; // most recent first
+    std::unordered_map<std::string, Entry, TransparentHash, std::equal_to<>> entries;
+};
+
+TranslationCache::TranslationCache(Options options, std::size_t capacity) : d(std::make_shared<Impl>())
+{
+    d->options = std::move(options);
+    d->capacity = std::max<std::size_t>(capacity, 1);
+}
+
+std::shared_ptr<const Batch> TranslationCache::get(std::string_view text)
+{
+    if (auto it = d->entries.find(text); it != d->entries.end()) {
+        d->lru.splice(d->lru.begin(), d->lru, it->second.age);
+        return it->second.batch;
+    }
+    auto batch = std::make_shared<const Batch>(translate(text, d->options));
+    if (d->entries.size() >= d->capacity) {
+        d->entries.erase(d->lru.back());
+        d->lru.pop_back();
+    }
+    d->lru.emplace_front(text);
+    d->entries.emplace(d->lru.front(), Impl::Entry{batch, d->lru.begin()});
+    return batch;
+}
+
+void TranslationCache::clear()
+{
+    d->entries.clear();
+    d->lru.clear();
+}
+
+} // namespace db::sql
