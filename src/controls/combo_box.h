@@ -1,0 +1,56 @@
+#pragma once
+#include "controls/control_events.h"
+
+#include <QComboBox>
+
+// A combo box. By default a drop-down list (the user only picks); setEditable(true) lets the
+// user type into it as well.
+//
+// Click fires when the user picks an item and when the program changes ListIndex (also through
+// setText on a list); setting the index it has fires nothing. Change fires when the user types
+// into an editable combo and when the program sets its text. Clear, AddItem and RemoveItem fire
+// nothing. KeyDown/KeyPress/KeyUp/GotFocus/LostFocus on user action only.
+class ComboBox : public QComboBox, public controls::ControlEvents {
+    Q_OBJECT
+public:
+    explicit ComboBox(QWidget* parent = nullptr);
+
+    std::function<void()> Click;
+    std::function<void()> Change;
+
+    // The chosen item, -1 for none.
+    int ListIndex() const { return currentIndex(); }
+    void setListIndex(int index);
+    int ListCount() const { return count(); }
+    QString List(int index) const { return itemText(index); }
+    void setList(int index, const QString& text) { setItemText(index, text); }
+
+    // Inserts at `index`, or appends when it is -1; the choice stays as it was.
+    void AddItem(const QString& text, int index = -1);
+    // Removing the chosen item leaves none chosen.
+    void RemoveItem(int index);
+    void Clear();
+    // The index of the item added last.
+    int NewIndex() const { return newIndex_; }
+    long ItemData(int index) const;
+    void setItemData(int index, long data);
+
+    // The chosen item's text ("" for none), or the typed text of an editable combo.
+    QString Text() const { return currentText(); }
+    // An editable combo takes any text; a list chooses the item with exactly that text and keeps
+    // its choice when there is none.
+    void setText(const QString& text);
+
+protected:
+    void keyPressEvent(QKeyEvent* e) override;
+    void inputMethodEvent(QInputMethodEvent* e) override;
+    void keyReleaseEvent(QKeyEvent* e) override;
+    void focusInEvent(QFocusEvent* e) override;
+    void focusOutEvent(QFocusEvent* e) override;
+
+private:
+    // Runs a typing event on the editable text and reports a change of it that is not a new choice.
+    void typeInto(const std::function<void()>& edit);
+
+    int newIndex_ = -1;
+};

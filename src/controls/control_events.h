@@ -1,0 +1,42 @@
+#pragma once
+#include <functional>
+
+class QFocusEvent;
+class QKeyEvent;
+
+namespace controls {
+
+// A screen handler for KeyDown and KeyUp: the key code of keycodes.h and the Shift state
+// (1 Shift, 2 Ctrl, 4 Alt). Setting KeyCode to 0 in KeyDown swallows the key.
+using KeyHandler = std::function<void(int& KeyCode, int Shift)>;
+// A screen handler for KeyPress: the character typed (13 Enter, 8 Backspace, 27 Escape). Setting
+// it to 0 swallows the character; setting another character types that one instead.
+using KeyAsciiHandler = std::function<void(int& KeyAscii)>;
+
+template <class Handler, class... Args>
+void fire(const Handler& handler, Args&&... args)
+{
+    if (handler)
+        handler(std::forward<Args>(args)...);
+}
+
+// The keyboard and focus events a box or list reports to its screen, in the order the screen
+// expects: KeyDown, then KeyPress for a key that types a character, then the control's own
+// handling of the key; KeyUp on release. Tab moves the focus and is not reported.
+struct ControlEvents {
+    KeyHandler KeyDown;
+    KeyAsciiHandler KeyPress;
+    KeyHandler KeyUp;
+    std::function<void()> GotFocus;
+    std::function<void()> LostFocus;
+
+    // Runs the handlers for a key press and passes the key (or the character a KeyPress handler
+    // chose instead) on to `base`, the control's own handling, unless a handler swallowed it.
+    void handleKeyPress(QKeyEvent* e, const std::function<void(QKeyEvent*)>& base) const;
+    void handleKeyRelease(QKeyEvent* e) const;
+    // Focus moves between the program's windows and to pop-ups are not the control's business.
+    void handleFocusIn(const QFocusEvent* e) const;
+    void handleFocusOut(const QFocusEvent* e) const;
+};
+
+} // namespace controls

@@ -1,0 +1,43 @@
+#include "controls/rich_text_box.h"
+
+RichTextBox::RichTextBox(QWidget* parent) : QPlainTextEdit(parent)
+{
+    setTabChangesFocus(true);
+    // The document also signals changes of format only; the screen cares for the text.
+    connect(this, &QPlainTextEdit::textChanged, this, [this] {
+        const QString text = toPlainText();
+        if (text == lastText_)
+            return;
+        lastText_ = text;
+        controls::fire(Change);
+    });
+}
+
+void RichTextBox::setText(const QString& text)
+{
+    if (text != toPlainText())
+        setPlainText(text);
+}
+
+void RichTextBox::keyPressEvent(QKeyEvent* e)
+{
+    handleKeyPress(e, [this](QKeyEvent* k) { QPlainTextEdit::keyPressEvent(k); });
+}
+
+void RichTextBox::keyReleaseEvent(QKeyEvent* e)
+{
+    QPlainTextEdit::keyReleaseEvent(e);
+    handleKeyRelease(e);
+}
+
+void RichTextBox::focusInEvent(QFocusEvent* e)
+{
+    QPlainTextEdit::focusInEvent(e);
+    handleFocusIn(e);
+}
+
+void RichTextBox::focusOutEvent(QFocusEvent* e)
+{
+    QPlainTextEdit::focusOutEvent(e);
+    handleFocusOut(e);
+}

@@ -1,0 +1,174 @@
+#include "controls/date_box.h"
+#include "platform/clock.h"
+
+#include <QCalendarWidget>
+#include <QToolButton>
+#include <QVBoxLayout>
+#include <QtTest>
+#include <gtest/gtest.h>
+
+[[maybe_unused]] static void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
+
+namespace {
+
+struct Events {
+    int changes = 0;
+    std::vector<QString> dates; // the text at each DateChanged
+};
+
+void watch(dDate& box, Events& events)
+{
+    box.Change = [&events] { ++events.changes; };
+    box.DateChanged = [&box, &events] { events.dates.push_back(box.Text()); };
+}
+
+struct TypingCase {
+    const char* kind;
+    const char* typed;
+    const char* shown;
+    bool whole;
+};
+
+TEST(DateBox, TypingTakesDigitsOfRealDatesOnly)
+{
+    const TypingCase cases[] = {
+        {"d", "20240315", "2024/03/15", true},
+        {"d", "2024-03-15", "2024/03/15", true}, // the user's own separators are passed over
+        {"d", "2024/3", "2024", false},            // no month starts with 3: the 3 is refused
+        {"d", "202413", "2024/1", false},           // month 13 refused
+        {"d", "20240230", "2024/02/0", false},      // February has no 30th
+        {"d", "20240229", "2024/02/29", true},      // leap year
+        {"d", "20230229", "2023/02/2", false},
+        {"d", "20240431", "2024/04/3", false},
+        {"d", "0000", "000", false},               // no year 0
+        {"d", "2024031599", "2024/03/15", true},    // nothing past a whole date
+        {"d", "2O24", "224", false},                // a letter O is no digit
+        {"m", "202407", "2024/07", true},
+        {"m", "20240715", "2024/07", true},
+        {"y", "20245", "2024", true},
+    };
+    for (const auto& c : cases) {
+        dDate box;
+        box.setDateKind(c.kind);
+        QTest::keyClicks(&box, c.typed);
+        EXPECT_EQ(box.Text(), QString::fromLatin1(c.shown)) << c.kind << " " << c.typed;
+        EXPECT_EQ(box.IsDate(), c.whole) << c.kind << " " << c.typed;
+    }
+}
+
+TEST(DateBox, DateChangedFiresOnceTheDateIsWhole)
+{
+    dDate box;
+    Events events;
+    watch(box, events);
+    QTest::keyClicks(&box, "20240315");
+    EXPECT_EQ(events.changes, 8);
+    EXPECT_EQ(events.dates, std::vector<QString>{"2024/03/15"});
+}
+
+TEST(DateBox, ProgramSetsFireChangeAndDateChangedForWholeOrEmptyTexts)
+{
+    dDate box;
+    Events events;
+    watch(box, events);
+    box.setText("2024/05/01");
+    box.setText("2024/05/01"); // the same date again: nothing
+    box.setText("");
+    box.setText("2024/05");    // half a day date: a change, no date
+    box.setText("20240601");   // digits alone are put in date form
+    EXPECT_EQ(box.Text(), "2024/06/01");
+    EXPECT_EQ(events.changes, 4);
+    EXPECT_EQ(events.dates, (std::vector<QString>{"2024/05/01", "", "2024/06/01"}));
+}
+
+TEST(DateBox, KindAndSizeGoTogether)
+{
+    dDate box;
+    EXPECT_EQ(box.DateKind(), "d");
+    EXPECT_EQ(box.DateSize(), 11);
+    box.setDateSize(8);
+    EXPECT_EQ(box.DateKind(), "m");
+    box.setDateKind("y");
+    EXPECT_EQ(box.DateSize(), 5);
+    box.setDateKind("x"); // unknown kinds are ignored
+    EXPECT_EQ(box.DateKind(), "y");
+}
+
+class DateBoxOnForm : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        auto* layout = new QVBoxLayout(&window);
+        box = new dDate;
+        next = new dDate;
+        layout->addWidget(box);
+        layout->addWidget(next);
+        window.show();
+        window.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+        box->setFocus();
+    }
+    void TearDown() override { platform::Clock::reset(); }
+
+    QWidget window;
+    dDate* box = nullptr;
+    dDate* next = nullptr;
+};
+
+TEST_F(DateBoxOnForm, AHalfTypedDateGoesBackWhenTheFocusLeaves)
+{
+    box->setText("2024/01/31");
+    box->selectAll();
+    QTest::keyClicks(box, "202402");
+    EXPECT_EQ(box->Text(), "2024/02");
+    next->setFocus();
+    EXPECT_EQ(box->Text(), "2024/01/31");
+}
+
+TEST_F(DateBoxOnForm, AClearedBoxStaysEmpty)
+{
+    Events events;
+    box->setText("2024/01/31");
+    watch(*box, events);
+    box->selectAll();
+    QTest::keyClick(box, Qt::Key_Delete);
+    next->setFocus();
+    EXPECT_EQ(box->Text(), "");
+    EXPECT_EQ(events.dates, std::vector<QString>{""});
+}
+
+TEST_F(DateBoxOnForm, CalendarPicksADayOrAMonth)
+{
+    platform::Clock::set(QDateTime(QDate(2024, 3, 15), QTime(9, 0)));
+    Events events;
+    watch(*box, events);
+    auto buttons = box->findChildren<QToolButton*>();
+    ASSERT_EQ(buttons.size(), 1);
+    QTest::mouseClick(buttons[0], Qt::LeftButton);
+    ASSERT_NE(box->calendar(), nullptr);
+    EXPECT_TRUE(box->calendar()->isVisible());
+    EXPECT_EQ(box->calendar()->selectedDate(), QDate(2024, 3, 15)); // today when the box is empty
+    emit box->calendar()->clicked(QDate(2024, 4, 2));
+    EXPECT_FALSE(box->calendar()->isVisible());
+    EXPECT_EQ(box->Text(), "2024/04/02");
+    EXPECT_EQ(events.dates, std::vector<QString>{"2024/04/02"});
+
+    next->setDateKind("m");
+    next->setText("2023/11");
+    next->showCalendar();
+    EXPECT_EQ(next->calendar()->selectedDate(), QDate(2023, 11, 1));
+    emit next->calendar()->clicked(QDate(2023, 12, 24));
+    EXPECT_EQ(next->Text(), "2023/12");
+}
+
+TEST(DateBoxYear, YearBoxHasNoCalendar)
+{
+    dDate box;
+    box.setDateKind("y");
+    const auto buttons = box.findChildren<QToolButton*>();
+    ASSERT_EQ(buttons.size(), 1);
+    box.show();
+    EXPECT_FALSE(buttons[0]->isVisible());
+}
+
+} // namespace

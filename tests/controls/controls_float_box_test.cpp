@@ -1,0 +1,187 @@
+#include "controls/float_box.h"
+
+#include <QVBoxLayout>
+#include <QtTest>
+#include <gtest/gtest.h>
+
+[[maybe_unused]] static void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
+
+namespace {
+
+struct NumberFormat {
+    int decimals = 0;
+    bool fixed = false;
+    bool thousands = true;
+};
+
+void apply(cFloat& box, const NumberFormat& f)
+{
+    box.setMaskDecimalPlaces(f.decimals);
+    box.setMaskDecimalFixed(f.fixed);
+    box.setMaskShowThousandSep(f.thousands);
+}
+
+struct TypingCase {
+    const char* what;
+    NumberFormat format;
+    const char* typed;
+    const char* shown;
+};
+
+TEST(NumberBox, TypingKeepsOnlyWhatTheBoxTakes)
+{
+    const TypingCase cases[] = {
+        {"digits get separators as typed", {}, "1234567", "1,234,567"},
+        {"no separators when switched off", {0, false, false}, "1234567", "1234567"},
+        {"letters and blanks are refused", {}, "1a2 b3", "123"},
+        {"no point without decimals", {}, "12.5", "125"},
+        {"decimals up to the places", {2}, "3.14159", "3.14"},
+        {"one point only", {2}, "1.2.3", "1.23"},
+        {"a leading zero gives way", {}, "007", "7"},
+        {"zero before the point stays", {2}, "0.5", "0.5"},
+        {"minus at the start", {}, "-1200", "-1,200"},
+        {"minus inside is refused", {}, "12-3", "123"},
+    };
+    for (const auto& c : cases) {
+        cFloat box;
+        apply(box, c.format);
+        QTest::keyClicks(&box, c.typed);
+        EXPECT_EQ(box.Text(), QString::fromLatin1(c.shown)) << c.what;
+    }
+}
+
+TEST(NumberBox, LimitsRefuseOverLongAndOutOfRangeInput)
+{
+    cFloat digits;
+    digits.setMaxDigits(5);
+    QTest::keyClicks(&digits, "1234567");
+    EXPECT_EQ(digits.Text(), "12,345");
+
+    cFloat ranged;
+    ranged.setMinValue(0);
+    ranged.setMaxValue(500);
+    QTest::keyClicks(&ranged, "-4999");
+    EXPECT_EQ(ranged.Text(), "499"); // no sign at a minimum of 0; 4999 would pass the maximum
+}
+
+TEST(NumberBox, ProgramSetsValueInTheBoxsFormat)
+{
+    struct Case {
+        NumberFormat format;
+        const char* text;
+        const char* shown;
+    } const cases[] = {
+        {{2, true}, "0", "0.00"},
+        {{1, true}, "", ""},
+        {{2, true}, "1234.5", "1,234.50"},
+        {{2, false}, "1234.50", "1,234.5"},
+        {{0}, "1,234", "1,234"},
+        {{0}, "2.6", "3"},
+        {{2, true}, "-0.001", "0.00"},
+        {{3, true, false}, "12345.6789", "12345.679"},
+    };
+    for (const auto& c : cases) {
+        cFloat box;
+        apply(box, c.format);
+        box.setText(c.text);
+        EXPECT_EQ(box.Text(), QString::fromLatin1(c.shown)) << c.text;
+    }
+}
+
+TEST(NumberBox, ValueIsZeroWhenEmptyAndATextThatIsNoNumberChangesNothing)
+{
+    cFloat box;
+    EXPECT_EQ(box.Value(), 0.0);
+    box.setMaskDecimalPlaces(1);
+    box.setValue(12.5);
+    EXPECT_EQ(box.Text(), "12.5");
+    int changes = 0;
+    box.Change = [&changes] { ++changes; };
+    box.setText("abc");
+    EXPECT_EQ(box.Text(), "12.5");
+    EXPECT_EQ(changes, 0);
+    box.setText("1,000");
+    EXPECT_EQ(box.Value(), 1000.0);
+    EXPECT_EQ(changes, 1);
+    box.setText("");
+    EXPECT_EQ(box.Value(), 0.0);
+    EXPECT_EQ(changes, 2);
+}
+
+TEST(NumberBox, ChangingTheFormatReformatsTheValue)
+{
+    cFloat box;
+    box.setValue(1234);
+    box.setMaskDecimalPlaces(2);
+    box.setMaskDecimalFixed(true);
+    EXPECT_EQ(box.Text(), "1,234.00");
+    box.setMaskShowThousandSep(false);
+    EXPECT_EQ(box.Text(), "1234.00");
+}
+
+TEST(NumberBox, BackspaceBesideASeparatorRemovesTheDigit)
+{
+    cFloat box;
+    QTest::keyClicks(&box, "1234");
+    box.setCursorPosition(2); // "1,|234"
+    QTest::keyClick(&box, Qt::Key_Backspace);
+    EXPECT_EQ(box.Text(), "234");
+}
+
+class NumberBoxOnForm : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        auto* layout = new QVBoxLayout(&window);
+        box = new cFloat;
+        next = new cFloat;
+        layout->addWidget(box);
+        layout->addWidget(next);
+        window.show();
+        window.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+        box->setFocus();
+    }
+
+    QWidget window;
+    cFloat* box = nullptr;
+    cFloat* next = nullptr;
+};
+
+TEST_F(NumberBoxOnForm, LeavingTheBoxShowsTheFixedDecimalsBeforeLostFocus)
+{
+    box->setMaskDecimalPlaces(2);
+    box->setMaskDecimalFixed(true);
+    QString seenOnLeaving;
+    box->LostFocus = [this, &seenOnLeaving] { seenOnLeaving = box->Text(); };
+    QTest::keyClicks(box, "12");
+    EXPECT_EQ(box->Text(), "12");
+    next->setFocus();
+    EXPECT_EQ(box->Text(), "12.00");
+    EXPECT_EQ(seenOnLeaving, "12.00");
+}
+
+TEST_F(NumberBoxOnForm, LeavingTheBoxBringsTheValueWithinTheMinimum)
+{
+    box->setMinValue(10);
+    QTest::keyClicks(box, "5");
+    next->setFocus();
+    EXPECT_EQ(box->Text(), "10");
+}
+
+TEST_F(NumberBoxOnForm, ALoneSignLeavesTheBoxEmpty)
+{
+    QTest::keyClicks(box, "-");
+    next->setFocus();
+    EXPECT_EQ(box->Text(), "");
+}
+
+TEST_F(NumberBoxOnForm, AValueTheProgramSetIsNotTouchedOnLeaving)
+{
+    box->setMaxValue(100);
+    box->setText("250"); // a stored value beyond what the user may type
+    next->setFocus();
+    EXPECT_EQ(box->Text(), "250");
+}
+
+} // namespace

@@ -1,0 +1,143 @@
+#include "controls/app_font.h"
+#include "controls/colors.h"
+#include "controls/labels.h"
+#include "controls/mask_box.h"
+#include "controls/progress_bar.h"
+#include "controls/rich_text_box.h"
+#include "controls/text_box.h"
+#include "controls/twips.h"
+#include "controls/widget_props.h"
+
+#include <QApplication>
+#include <QtTest>
+#include <gtest/gtest.h>
+
+[[maybe_unused]] static void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
+
+namespace {
+
+TEST(MaskedBox, TextKeepsLiteralsAndPromptsClipTextOnlyWhatWasTyped)
+{
+    MaskEdBox post;
+    post.setMask("###-###");
+    EXPECT_EQ(post.Text(), "___-___");
+    EXPECT_EQ(post.ClipText(), "");
+    QTest::keyClicks(&post, "12a3");
+    EXPECT_EQ(post.Text(), "123-___");
+    EXPECT_EQ(post.ClipText(), "123");
+    post.setText("123456");
+    EXPECT_EQ(post.Text(), "123-456");
+    EXPECT_EQ(post.ClipText(), "123456");
+}
+
+TEST(MaskedBox, TextSetWithoutTheMaskIsFittedWhenItComesBack)
+{
+    MaskEdBox box;
+    box.setMask("999");
+    box.setMask("");
+    box.setText("42");
+    box.setMask("999");
+    EXPECT_EQ(box.Text(), "42_");
+    EXPECT_EQ(box.ClipText(), "42");
+    box.setMask("");
+    box.setText("");
+    box.setMask("999");
+    EXPECT_EQ(box.ClipText(), "");
+}
+
+TEST(MaskedBox, LiteralsThatAreMaskCharactersElsewhereStayLiterals)
+{
+    MaskEdBox box;
+    box.setMask("\\A-&&");
+    EXPECT_EQ(box.Text(), "A-__");
+    QTest::keyClicks(&box, "x9");
+    EXPECT_EQ(box.Text(), "A-x9");
+    EXPECT_EQ(box.ClipText(), "x9");
+}
+
+TEST(Twips, ControlsArePlacedAtFifteenTwipsAPixel)
+{
+    QWidget parent;
+    cText box(&parent);
+    controls::setTwips(&box, 1395, 330, 1320, 300);
+    EXPECT_EQ(box.geometry(), QRect(93, 22, 88, 20));
+    EXPECT_EQ(controls::twipsLeft(&box), 1395);
+    EXPECT_EQ(controls::twipsWidth(&box), 1320);
+    controls::resizeTwips(&box, -90, 300); // a window made too small for its margins
+    EXPECT_EQ(controls::twipsWidth(&box), 0);
+}
+
+TEST(Colours, StoredColourNumbersConvertBothWays)
+{
+    EXPECT_EQ(controls::colorFromNumber(65535), RGB(255, 255, 0));
+    EXPECT_EQ(controls::colorFromNumber(14737632), RGB(224, 224, 224));
+    EXPECT_EQ(controls::colorNumber(RGB(255, 255, 255)), 16777215);
+    EXPECT_EQ(controls::colorNumber(controls::kDisplayColor), 65535);
+}
+
+TEST(Colours, DisplayFieldStaysYellowWhileDisabled)
+{
+    cText name;
+    controls::setBackColor(&name, controls::kDisplayColor);
+    name.setEnabled(false);
+    EXPECT_EQ(controls::BackColor(&name), controls::kDisplayColor);
+    EXPECT_EQ(name.palette().color(QPalette::Disabled, QPalette::Base), controls::kDisplayColor);
+
+    lTitle title;
+    EXPECT_EQ(controls::BackColor(&title), lTitle::kTint);
+    EXPECT_TRUE(title.autoFillBackground());
+    controls::setForeColor(&title, RGB(128, 128, 128));
+    EXPECT_EQ(controls::ForeColor(&title), RGB(128, 128, 128));
+}
+
+TEST(Tags, AnyControlKeepsItsTag)
+{
+    Label label;
+    EXPECT_EQ(controls::Tag(&label), "");
+    controls::setTag(&label, "1");
+    EXPECT_EQ(controls::Tag(&label), "1");
+}
+
+TEST(DefaultFont, HangulFamilyBecomesTheApplicationsFont)
+{
+    const QFont before = QApplication::font();
+    controls::installDefaultFont(*qApp);
+    EXPECT_EQ(QApplication::font().family(), controls::kKoreanFontFamily);
+    EXPECT_EQ(QFont::substitute("Gulim").compare(controls::kKoreanFontFamily, Qt::CaseInsensitive), 0);
+    EXPECT_TRUE(QFontMetrics(QApplication::font()).inFont(QChar(u'한')));
+    QApplication::setFont(before);
+}
+
+TEST(Progress, ValueIsHeldWithinTheRange)
+{
+    ProgressBar bar;
+    bar.setValue(42.5);
+    EXPECT_DOUBLE_EQ(bar.Value(), 42.5);
+    EXPECT_EQ(bar.value(), 425);
+    bar.setValue(130);
+    EXPECT_DOUBLE_EQ(bar.Value(), 100);
+    bar.setMax(50);
+    EXPECT_DOUBLE_EQ(bar.Value(), 50);
+    bar.setMin(-10);
+    bar.setValue(-20);
+    EXPECT_DOUBLE_EQ(bar.Value(), -10);
+    EXPECT_EQ(bar.value(), 0);
+}
+
+TEST(RichText, ChangeFiresForTypedAndSetTextOnly)
+{
+    RichTextBox note;
+    int changes = 0;
+    note.Change = [&changes] { ++changes; };
+    QTest::keyClicks(&note, "ab");
+    EXPECT_EQ(changes, 2);
+    note.setText("line 1\nline 2");
+    note.setText("line 1\nline 2");
+    EXPECT_EQ(changes, 3);
+    EXPECT_EQ(note.Text(), "line 1\nline 2");
+    note.setLocked(true);
+    QTest::keyClicks(&note, "x");
+    EXPECT_EQ(changes, 3);
+}
+
+} // namespace
