@@ -1,0 +1,78 @@
+#include "app/messages.h"
+
+#include <array>
+
+namespace {
+
+struct Pair {
+    const char* korean;
+    const char* vietnamese;
+};
+
+constexpr std::array<Pair, 31> kMessages = {{
+    {"자료를 삭제하시겠습니까?", "Ban chac chan muon xoa du lieu khong?"},
+    {"자료가 삭제되었습니다.", "Du lieu da duoc xoa."},
+    {"자료가 삭제되지 않았습니다.", "Du lieu chua duoc xoa."},
+    {"자료 삭제가 취소되었습니다.", "Huy lenh xoa du lieu."},
+    {"필수입력항목을 입력하지 않았습니다.", "Ban chua nhap du noi dung can nhap."},
+    {"자료를 입력하시겠습니까?", "Ban muon nhap du lieu khong?"},
+    {"자료가 입력되었습니다.", "Du lieu da duoc nhap."},
+    {"자료가 입력되지 않았습니다.", "Du lieu chua duoc nhap."},
+    {"자료 입력이 취소되었습니다.", "Huy lenh nhap du lieu."},
+    {"자료를 저장하시겠습니까?", "Ban muon luu du lieu khong?"},
+    {"자료가 저장되었습니다.", "Du lieu da duoc luu."},
+    {"자료가 저장되지 않았습니다.", "Du lieu chua duoc luu."},
+    {"자료 저장이 취소되었습니다.", "Huy lenh luu du lieu."},
+    {"자료를 수정하시겠습니까?", "Ban muon dieu chinh du lieu khong?"},
+    {"자료가 수정되었습니다.", "Du lieu da duoc dieu chinh."},
+    {"자료가 수정되지 않았습니다.", "Du lieu chua duoc dieu chinh."},
+    {"자료 수정이 취소되었습니다.", "Huy lenh dieu chinh du lieu."},
+    {"조건에 해당하는 자료가 없습니다.", "Khong co du lieu phu hop."},
+    {"조건에 맞는 자료가 조회되었습니다.", "Da tim duoc du lieu dung."},
+    {"프로그램 문제가 발생하여 조회하지 못했습니다.", "Khong the tim duoc do loi chuong trinh."},
+    {"마지막 자료입니다.", "Day la du lieu cuoi cung."},
+    {"처음 자료입니다.", "Day la du lieu dau tien."},
+    {"자료 관리", "Quan ly du lieu"},
+    {"처리작업중 에러가 발생했습니다. 다시 처리하십시요!", "Loi phat sinh trong qua trinh xu ly. Vui long thuc hien lai!"},
+    {"이 프로그램의 사용권한이 없습니다.", "Ban khong duoc cap quyen su dung chuong trinh nay."},
+    {"처리 작업 중 입니다. 잠시만 기다려 주십시요...", "Dang trong qua trinh xu ly. Vui long cho trong giay lat"},
+    {"정의되지 않은 코드를 입력하셨습니다.!!", "Ban da nhap ma chua duoc dinh nghia"},
+    {"기본 항목이 입력되지 않았습니다.", "Muc co ban chua duoc nhap."},
+    {"저장", "Luu"},
+    {"저장완료", "저장완료"},
+    {"저장실패", "저장실패"},
+}};
+
+std::array<QString, 31>& current()
+{
+    static std::array<QString, 31> texts;
+    return texts;
+}
+
+} // namespace
+
+void sbMessages_Init(const QString& workGubn)
+{
+    const bool vietnamese = workGubn == QLatin1String("1");
+    for (std::size_t i = 0; i < kMessages.size(); ++i)
+        current()[i] = QString::fromUtf8(vietnamese ? kMessages[i].vietnamese : kMessages[i].korean);
+}
+
+const QString& gsMsg(int n)
+{
+    static const QString empty;
+    if (n < 1 || n > 31) return empty;
+    return current()[static_cast<std::size_t>(n - 1)];
+}
+
+QString fnReplaceAll(const QString& text, const QString& search, const QString& replacement)
+{
+    if (search.isEmpty()) return text;
+    QString out = text;
+    qsizetype p = out.indexOf(search);
+    while (p >= 0) {
+        out.replace(p, search.size(), replacement);
+        p = out.indexOf(search, p + replacement.size());
+    }
+    return out;
+}
