@@ -4,6 +4,8 @@
 
 #include <algorithm>
 
+#include <malloc.h>
+
 #include "db/registry.h"
 #include "db/sql/sqlite_functions.h"
 
@@ -128,16 +130,30 @@ bool needsSavepoint(const sql::Batch& batch)
                        [](const sql::Step& s) { return s.kind != sql::Step::Kind::Statement; });
 }
 
+// Results are read whole into small blocks and freed when the next query runs. By default the C
+// library hands freed memory back to the system and every large query then pays for fresh pages;
+// a desktop client is better served by keeping it for the next query.
+void keepFreedMemoryForReuse()
+{
+    static const bool once = [] {
+        mallopt(M_TRIM_THRESHOLD, 256 * 1024 * 1024);
+        mallopt(M_MMAP_THRESHOLD, 32 * 1024 * 1024);
+        return true;
+    }();
+    (void)once;
+}
+
 } // namespace
 
-Connection::Connection(sqlite3* db) : db_(db) {}
+Connection::Connection(sqlite3* db) : db_(db) { keepFreedMemoryForReuse(); }
 
 std::shared_ptr<Connection> Connection::open(const std::string& path, std::string* error,
                                              const std::vector<AttachedDatabase>& attached,
                                              const std::string& logicalName, bool create)
 {
     sqlite3* raw = nullptr;
-    const int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_URI | (create ? SQLITE_OPEN_CREATE : 0);
+    // Everything runs on the user-interface thread, so the connection needs no locking of its own.
+    const int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_URI | SQLITE_OPEN_NOMUTEX | (create ? SQLITE_OPEN_CREATE : 0);
     int rc = sqlite3_open_v2(path.c_str(), &raw, flags, nullptr);
     if (rc != SQLITE_OK) {
         if (error) *error = raw ? sqlite3_errmsg(raw) : sqlite3_errstr(rc);

@@ -2,11 +2,20 @@
 
 #include <sqlite3.h>
 
+#include <cstring>
 #include <stdexcept>
 
 namespace db {
 
 ResultSet::ResultSet(std::vector<std::string> columnNames) : names_(std::move(columnNames)) {}
+
+ResultSet::Cell& ResultSet::newCell()
+{
+    if (cellCount_ % kCellsPerBlock == 0) cellBlocks_.push_back(std::make_unique_for_overwrite<Cell[]>(kCellsPerBlock));
+    Cell& c = cellBlocks_.back()[cellCount_ % kCellsPerBlock];
+    ++cellCount_;
+    return c;
+}
 
 Value ResultSet::value(std::size_t row, int col) const
 {
@@ -14,7 +23,7 @@ Value ResultSet::value(std::size_t row, int col) const
     switch (c.type) {
     case Integer: return c.i;
     case Real: return c.r;
-    case Text: return std::string(arena_.data() + c.t.offset, c.t.length);
+    case Text: return std::string(c.text, c.length);
     default: return std::monostate{};
     }
 }
@@ -25,36 +34,48 @@ QString ResultSet::text(std::size_t row, int col) const
     switch (c.type) {
     case Integer: return QString::number(c.i);
     case Real: return QString::fromStdString(realToText(c.r));
-    case Text: return QString::fromUtf8(arena_.data() + c.t.offset, static_cast<qsizetype>(c.t.length));
+    case Text: return QString::fromUtf8(c.text, static_cast<qsizetype>(c.length));
     default: return {};
     }
 }
 
 void ResultSet::appendText(const char* data, std::size_t length)
 {
-    if (arena_.size() + length > UINT32_MAX) throw std::length_error("result set too large");
-    Cell c;
+    if (length > UINT32_MAX) throw std::length_error("text too long for a result set");
+    char* place;
+    if (length > kTextBlockSize / 4) {
+        // A long text gets a block of its own, kept before the block being filled.
+        auto own = std::make_unique_for_overwrite<char[]>(length);
+        place = own.get();
+        textBlocks_.insert(textBlocks_.empty() ? textBlocks_.end() : textBlocks_.end() - 1, std::move(own));
+    } else {
+        if (textUsed_ + length > kTextBlockSize) {
+            textBlocks_.push_back(std::make_unique_for_overwrite<char[]>(kTextBlockSize));
+            textUsed_ = 0;
+        }
+        place = textBlocks_.back().get() + textUsed_;
+        textUsed_ += length;
+    }
+    std::memcpy(place, data, length);
+    Cell& c = newCell();
     c.type = Text;
-    c.t.offset = static_cast<std::uint32_t>(arena_.size());
-    c.t.length = static_cast<std::uint32_t>(length);
-    arena_.append(data, length);
-    cells_.push_back(c);
+    c.text = place;
+    c.length = static_cast<std::uint32_t>(length);
 }
 
 void ResultSet::appendRow(const std::vector<Value>& values)
 {
     for (int col = 0; col < columnCount(); ++col) {
         const Value& v = col < static_cast<int>(values.size()) ? values[col] : Value{};
-        Cell c;
-        switch (v.index()) {
-        case 1: c.type = Integer; c.i = std::get<std::int64_t>(v); cells_.push_back(c); break;
-        case 2: c.type = Real; c.r = std::get<double>(v); cells_.push_back(c); break;
-        case 3: {
-            const std::string& s = std::get<std::string>(v);
-            appendText(s.data(), s.size());
-            break;
+        if (const auto* s = std::get_if<std::string>(&v)) {
+            appendText(s->data(), s->size());
+            continue;
         }
-        default: c.type = Null; c.i = 0; cells_.push_back(c); break;
+        Cell& c = newCell();
+        switch (v.index()) {
+        case 1: c.type = Integer; c.i = std::get<std::int64_t>(v); break;
+        case 2: c.type = Real; c.r = std::get<double>(v); break;
+        default: c.type = Null; c.i = 0; break;
         }
     }
 }
@@ -63,16 +84,17 @@ void ResultSet::appendRow(sqlite3_stmt* stmt)
 {
     const int n = columnCount();
     for (int col = 0; col < n; ++col) {
-        Cell c;
-        switch (sqlite3_column_type(stmt, col)) {
-        case SQLITE_INTEGER: c.type = Integer; c.i = sqlite3_column_int64(stmt, col); cells_.push_back(c); break;
-        case SQLITE_FLOAT: c.type = Real; c.r = sqlite3_column_double(stmt, col); cells_.push_back(c); break;
-        case SQLITE_NULL: c.type = Null; c.i = 0; cells_.push_back(c); break;
-        default: {
+        const int type = sqlite3_column_type(stmt, col);
+        if (type == SQLITE_TEXT || type == SQLITE_BLOB) {
             auto text = reinterpret_cast<const char*>(sqlite3_column_text(stmt, col));
             appendText(text ? text : "", static_cast<std::size_t>(sqlite3_column_bytes(stmt, col)));
-            break;
+            continue;
         }
+        Cell& c = newCell();
+        switch (type) {
+        case SQLITE_INTEGER: c.type = Integer; c.i = sqlite3_column_int64(stmt, col); break;
+        case SQLITE_FLOAT: c.type = Real; c.r = sqlite3_column_double(stmt, col); break;
+        default: c.type = Null; c.i = 0; break;
         }
     }
 }

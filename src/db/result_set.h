@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -18,9 +19,12 @@ class ResultSet {
 public:
     ResultSet() = default;
     explicit ResultSet(std::vector<std::string> columnNames);
+    // Results are large and handed on, never shared: moved, not copied.
+    ResultSet(ResultSet&&) = default;
+    ResultSet& operator=(ResultSet&&) = default;
 
     int columnCount() const { return static_cast<int>(names_.size()); }
-    std::size_t rowCount() const { return columnCount() == 0 ? 0 : cells_.size() / columnCount(); }
+    std::size_t rowCount() const { return columnCount() == 0 ? 0 : cellCount_ / names_.size(); }
     const std::string& columnName(int col) const { return names_[col]; }
     const std::vector<std::string>& columnNames() const { return names_; }
 
@@ -38,19 +42,29 @@ private:
         union {
             std::int64_t i;
             double r;
-            struct {
-                std::uint32_t offset;
-                std::uint32_t length;
-            } t;
+            const char* text;
         };
+        std::uint32_t length;
         Type type;
     };
-    const Cell& cell(std::size_t row, int col) const { return cells_[row * names_.size() + col]; }
+    // Cells and texts live in fixed-size blocks: a large result grows without copying what it
+    // already holds, and the blocks stay small enough to be reused from the heap by the next query.
+    static constexpr std::size_t kCellsPerBlock = 4096;
+    static constexpr std::size_t kTextBlockSize = 64 * 1024;
+
+    const Cell& cell(std::size_t row, int col) const
+    {
+        const std::size_t n = row * names_.size() + static_cast<std::size_t>(col);
+        return cellBlocks_[n / kCellsPerBlock][n % kCellsPerBlock];
+    }
+    Cell& newCell();
     void appendText(const char* data, std::size_t length);
 
     std::vector<std::string> names_;
-    std::vector<Cell> cells_;
-    std::string arena_; // UTF-8 text of every text cell, back to back
+    std::vector<std::unique_ptr<Cell[]>> cellBlocks_;
+    std::size_t cellCount_ = 0;
+    std::vector<std::unique_ptr<char[]>> textBlocks_;
+    std::size_t textUsed_ = kTextBlockSize; // in the last text block
 };
 
 } // namespace db

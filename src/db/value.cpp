@@ -1,7 +1,7 @@
 #include "db/value.h"
 
+#include <charconv>
 #include <cmath>
-#include <cstdio>
 
 namespace db {
 
@@ -9,20 +9,11 @@ std::string realToText(double d)
 {
     if (std::isnan(d)) return "NaN";
     if (std::isinf(d)) return d > 0 ? "Infinity" : "-Infinity";
+    // 15 significant digits, as many as a double carries through text without noise
+    // (0.1 + 0.2 reads "0.3"); trailing zeros are not written.
     char buf[64];
-    if (std::fabs(d) >= 1e15 || (d != 0 && std::fabs(d) < 1e-9)) {
-        std::snprintf(buf, sizeof buf, "%.15g", d);
-        return buf;
-    }
-    // 15 significant digits, the precision of a double that survives a round trip through text.
-    int intDigits = d == 0 ? 1 : std::max(1, static_cast<int>(std::floor(std::log10(std::fabs(d)))) + 1);
-    int decimals = std::max(0, 15 - intDigits);
-    std::snprintf(buf, sizeof buf, "%.*f", decimals, d);
-    std::string s(buf);
-    if (s.find('.') != std::string::npos) {
-        while (!s.empty() && s.back() == '0') s.pop_back();
-        if (!s.empty() && s.back() == '.') s.pop_back();
-    }
+    auto [end, ec] = std::to_chars(buf, buf + sizeof buf, d, std::chars_format::general, 15);
+    std::string s(buf, ec == std::errc() ? end : buf);
     if (s == "-0") s = "0";
     return s;
 }

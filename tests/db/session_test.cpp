@@ -152,7 +152,7 @@ TEST_F(SessionTest, ProceduresRunInTheCallersTransactionAndReturnSeveralResults)
         db::ResultSet second({"N"});
         second.appendRow({db::Value(std::int64_t(7))});
         second.appendRow({db::Value(std::int64_t(8))});
-        ctx.addResult(second);
+        ctx.addResult(std::move(second));
     });
     DbSession s(conn);
     s.BeginTrans();
@@ -195,7 +195,7 @@ TEST_F(SessionTest, ScalarAndTableFunctions)
     });
     db::Registry::instance().addTable("TEST_CODES", [](db::Connection& c, const std::vector<db::Value>& a) {
         std::vector<db::ResultSet> rs = c.run("SELECT CODE, NAME FROM T WHERE CODE >= '" + db::valueToText(a[0]) + "'");
-        return rs.front();
+        return std::move(rs.front());
     });
     conn->installRegisteredFunctions();
     DbSession s(conn);
