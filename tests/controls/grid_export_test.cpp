@@ -1,0 +1,60 @@
+// The grid written into a workbook: read back from the file's XML parts.
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include "grid_test_util.h"
+
+namespace {
+
+QString part(const QString& file, const QString& name)
+{
+    QProcess unzip;
+    unzip.start("unzip", {"-p", file, name});
+    if (!unzip.waitForFinished(10000))
+        return {};
+    return QString::fromUtf8(unzip.readAllStandardOutput());
+}
+
+} // namespace
+
+TEST(GridExport, WritesTextNumbersSpansAndHiddenColumns)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    fpSpread grid;
+    grid.setMaxCols(3);
+    grid.setMaxRows(3);
+    grid.Col = 2;
+    grid.Row = -1;
+    grid.setCellType(ss::CellTypeFloat);
+    grid.setTypeFloatSeparator(true);
+    grid.SetText(1, 1, "원사");
+    grid.SetText(2, 1, "1234.5");
+    grid.AddCellSpan(1, 2, 1, 2);
+    grid.SetText(1, 2, "합계");
+    grid.Col = 3;
+    grid.setColHidden(true);
+    grid.Col = 1;
+    grid.Row = 1;
+    grid.setBackColor(QColor(255, 255, 200));
+
+    const QString file = dir.filePath("out.xls");
+    ASSERT_TRUE(grid.ExportToExcel(file, "Sheet1", QString()));
+    const QString sheet = part(file, "xl/worksheets/sheet1.xml");
+    const QString strings = part(file, "xl/sharedStrings.xml");
+    if (sheet.isEmpty())
+        GTEST_SKIP() << "unzip is not available";
+    EXPECT_TRUE(strings.contains("원사"));
+    EXPECT_TRUE(strings.contains("합계"));
+    EXPECT_TRUE(sheet.contains("<v>1234.5</v>"));
+    EXPECT_TRUE(sheet.contains("<mergeCell ref=\"A2:A3\"/>"));
+    EXPECT_TRUE(sheet.contains("hidden=\"1\""));
+    EXPECT_TRUE(part(file, "xl/styles.xml").contains("FFFFC8")); // the cell's colour
+    EXPECT_TRUE(part(file, "xl/workbook.xml").contains("name=\"Sheet1\""));
+}
+
+TEST(GridExport, FailsOnAFolderThatCannotBeWritten)
+{
+    fpSpread grid;
+    EXPECT_FALSE(grid.ExportToExcel("/nonexistent-folder/x.xls", "Sheet1", QString()));
+}

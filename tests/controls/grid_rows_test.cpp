@@ -1,0 +1,201 @@
+// Rows, ranges, spans, merges, search, sort and the bulk fill.
+#include "grid_test_util.h"
+
+#include "controls/spread_view.h"
+
+using namespace gridtest;
+
+namespace {
+
+struct GridRows : ::testing::Test {
+    fpSpread grid;
+    void SetUp() override
+    {
+        grid.setMaxCols(4);
+        grid.setMaxRows(6);
+        for (int r = 1; r <= 6; ++r)
+            grid.SetText(1, r, QString("r%1").arg(r));
+    }
+    QStringList column(int col)
+    {
+        QStringList out;
+        for (int r = 1; r <= grid.MaxRows(); ++r)
+            out << grid.GetText(col, r);
+        return out;
+    }
+};
+
+} // namespace
+
+TEST_F(GridRows, InsertAndDeleteKeepTheRowCount)
+{
+    grid.Col = 2;
+    grid.Row = 3;
+    grid.setBackColor(Qt::red);
+    grid.InsertRows(2, 2);
+    EXPECT_EQ(grid.MaxRows(), 6);
+    EXPECT_EQ(column(1), (QStringList{"r1", "", "", "r2", "r3", "r4"}));
+    grid.Row = 5;
+    EXPECT_EQ(grid.BackColor(), QColor(Qt::red)); // settings move with their row
+    grid.DeleteRows(1, 3);
+    EXPECT_EQ(grid.MaxRows(), 6);
+    EXPECT_EQ(column(1), (QStringList{"r2", "r3", "r4", "", "", ""}));
+    grid.DeleteRows(5, 10); // more than there are
+    EXPECT_EQ(grid.MaxRows(), 6);
+}
+
+TEST_F(GridRows, RaisingAndLoweringMaxRows)
+{
+    grid.setMaxRows(2);
+    grid.setMaxRows(4);
+    EXPECT_EQ(column(1), (QStringList{"r1", "r2", "", ""}));
+    grid.setMaxRows(0);
+    EXPECT_EQ(grid.DataRowCnt(), 0);
+    EXPECT_EQ(grid.ActiveRow(), 1);
+}
+
+TEST_F(GridRows, CopyRangeCopiesHeaderRowsIntoDataRows)
+{
+    grid.setColHeaderRows(2);
+    for (int c = 1; c <= 4; ++c) {
+        grid.SetText(c, ss::SpreadHeader, QString("g%1").arg((c + 1) / 2));
+        grid.SetText(c, ss::SpreadHeader + 1, QString("h%1").arg(c));
+    }
+    grid.setMaxRows(8);
+    grid.InsertRows(1, 2);
+    // as the export does: the row after the last header row does not exist and copies nothing
+    grid.CopyRange(1, ss::SpreadHeader, grid.MaxCols(), ss::SpreadHeader + 2, 1, 1);
+    EXPECT_EQ(grid.GetText(1, 1), "g1");
+    EXPECT_EQ(grid.GetText(4, 1), "g2");
+    EXPECT_EQ(grid.GetText(3, 2), "h3");
+    EXPECT_EQ(grid.GetText(1, 3), "r1");
+}
+
+TEST_F(GridRows, ClearRangeEmptiesTextAndOptionallySettings)
+{
+    grid.Col = 1;
+    grid.Row = 2;
+    grid.setBackColor(Qt::red);
+    grid.ClearRange(1, 1, 1, 2, true);
+    EXPECT_EQ(grid.GetText(1, 2), "");
+    EXPECT_EQ(grid.BackColor(), QColor(Qt::red));
+    grid.ClearRange(1, 2, 1, 2, false);
+    EXPECT_EQ(grid.BackColor(), QColor(Qt::white));
+    EXPECT_EQ(grid.GetText(1, 3), "r3");
+}
+
+TEST_F(GridRows, SearchColLooksAfterTheStartRowIgnoringCase)
+{
+    grid.SetText(2, 2, "Cotton 30s");
+    grid.SetText(2, 5, "COTTON");
+    EXPECT_EQ(grid.SearchCol(2, 0, -1, "cotton", ss::SearchPartial), 2);
+    EXPECT_EQ(grid.SearchCol(2, 2, 6, "cotton", ss::SearchPartial), 5);
+    EXPECT_EQ(grid.SearchCol(2, 0, 6, "cotton", ss::SearchWhole), 5);
+    EXPECT_EQ(grid.SearchCol(2, 5, 6, "cotton", ss::SearchPartial), -1);
+    EXPECT_EQ(grid.SearchCol(2, 0, 4, "COTTON", ss::SearchWhole), -1);
+}
+
+TEST_F(GridRows, SortOrdersNumbersByValueAndMovesWholeRows)
+{
+    grid.Col = 3;
+    grid.Row = -1;
+    grid.setCellType(ss::CellTypeFloat);
+    const char* values[] = {"10", "9", "", "100", "9.5", "-1"};
+    for (int r = 1; r <= 6; ++r) {
+        grid.SetText(3, r, values[r - 1]);
+        grid.SetText(0, r, r == 2 ? "D" : "");
+    }
+    grid.SortByColumn(3, ss::SortOrderAscending);
+    EXPECT_EQ(column(1), (QStringList{"r3", "r6", "r2", "r5", "r1", "r4"}));
+    EXPECT_EQ(grid.GetText(0, 3), "D"); // the row-state letter went along
+    grid.SortByColumn(3, ss::SortOrderDescending);
+    EXPECT_EQ(column(1), (QStringList{"r4", "r1", "r5", "r2", "r6", "r3"}));
+}
+
+TEST_F(GridRows, SortingABlockOfColumnsLeavesTheOtherColumns)
+{
+    const char* keys[] = {"b", "a", "d", "c", "f", "e"};
+    for (int r = 1; r <= 6; ++r) {
+        grid.SetText(2, r, keys[r - 1]);
+        grid.SetText(0, r, r == 1 ? "U" : "");
+    }
+    EXPECT_TRUE(grid.Sort(2, 1, 4, 4, ss::SortByRow, {2}, {ss::SortOrderAscending}));
+    EXPECT_EQ(column(2), (QStringList{"a", "b", "c", "d", "f", "e"}));
+    EXPECT_EQ(column(1), (QStringList{"r1", "r2", "r3", "r4", "r5", "r6"}));
+    EXPECT_EQ(grid.GetText(0, 1), "U");
+}
+
+TEST_F(GridRows, SpansAnswerTheirAnchorAndFollowDeletedRows)
+{
+    grid.AddCellSpan(2, 3, 2, 2);
+    int ac = 0, ar = 0, nc = 0, nr = 0;
+    EXPECT_EQ(grid.GetCellSpan(3, 4, &ac, &ar, &nc, &nr), ss::SpanYes);
+    EXPECT_EQ(std::make_tuple(ac, ar, nc, nr), std::make_tuple(2, 3, 2, 2));
+    EXPECT_EQ(grid.GetCellSpan(2, 3), ss::SpanAnchor);
+    EXPECT_EQ(grid.GetCellSpan(1, 3), ss::SpanNo);
+    grid.DeleteRows(1, 1);
+    EXPECT_EQ(grid.GetCellSpan(2, 2), ss::SpanAnchor);
+    grid.DeleteRows(2, 1);
+    EXPECT_EQ(grid.GetCellSpan(2, 2), ss::SpanNo); // the anchor went
+    grid.setColHeaderRows(2);
+    grid.AddCellSpan(1, ss::SpreadHeader, 1, 2);
+    EXPECT_EQ(grid.GetCellSpan(1, -999, &ac, &ar), ss::SpanYes);
+    EXPECT_EQ(ar, 0);
+}
+
+TEST_F(GridRows, MergedColumnsJoinEqualNeighboursWithinTheColumnBefore)
+{
+    const char* groups[] = {"A", "A", "A", "B", "B", ""};
+    const char* items[] = {"x", "x", "y", "y", "y", ""};
+    for (int r = 1; r <= 6; ++r) {
+        grid.SetText(2, r, groups[r - 1]);
+        grid.SetText(3, r, items[r - 1]);
+    }
+    grid.Col = 2;
+    grid.setColMerge(ss::MergeAlways);
+    grid.Col = 3;
+    grid.setColMerge(ss::MergeRestricted);
+    auto* view = static_cast<controls::SpreadView*>(grid.cellView());
+    std::vector<bool> group, item;
+    for (int r = 2; r <= 6; ++r) {
+        group.push_back(view->mergedWithAbove(2, r));
+        item.push_back(view->mergedWithAbove(3, r));
+    }
+    EXPECT_EQ(group, (std::vector<bool>{true, true, false, true, false}));
+    EXPECT_EQ(item, (std::vector<bool>{true, false, false, true, false})); // y of A and y of B stay apart
+}
+
+TEST_F(GridRows, TheBulkFillWritesRowsByColumnTypeAndSetsTheRowCount)
+{
+    grid.Col = 2;
+    grid.Row = -1;
+    grid.setCellType(ss::CellTypeFloat);
+    grid.setTypeFloatDecimalPlaces(1);
+    grid.SetText(0, 1, "U");
+    const std::vector<std::vector<QString>> records = {{"a", "1.25"}, {"b", "x"}, {"c", "3"}};
+    std::size_t i = 0;
+    const int written = grid.FillRows(1, -1, [&](std::vector<QString>& f) {
+        if (i == records.size())
+            return false;
+        f = records[i++];
+        return true;
+    });
+    EXPECT_EQ(written, 3);
+    EXPECT_EQ(grid.MaxRows(), 3);
+    EXPECT_EQ(grid.GetText(2, 1), "1.3");
+    EXPECT_EQ(grid.GetText(2, 2), ""); // refused by the number column
+    EXPECT_EQ(grid.GetText(1, 3), "c");
+    EXPECT_EQ(grid.GetText(0, 1), "");
+}
+
+TEST_F(GridRows, TheBulkFillGrowsPastTheRowCountAndStopsAtItsLimit)
+{
+    int n = 0;
+    grid.FillRows(5, 2000, [&](std::vector<QString>& f) {
+        f = {QString::number(++n)};
+        return true;
+    });
+    EXPECT_EQ(grid.MaxRows(), 2004);
+    EXPECT_EQ(grid.GetText(1, 4), "r4");
+    EXPECT_EQ(grid.GetText(1, 2004), "2000");
+}

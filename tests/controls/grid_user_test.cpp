@@ -1,0 +1,329 @@
+// The grid driven by mouse and keyboard: the events a screen's handlers see, in their order.
+#include <QClipboard>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QScrollBar>
+#include <QTableView>
+
+#include "grid_test_util.h"
+
+#include "controls/spread_view.h"
+
+using namespace gridtest;
+
+namespace {
+
+struct GridUser : ::testing::Test {
+    fpSpread grid;
+    EventLog log;
+    void SetUp() override
+    {
+        grid.setMaxCols(4);
+        grid.setMaxRows(6);
+        log.attach(grid);
+        showGrid(grid);
+    }
+    QTableView* table() { return qobject_cast<QTableView*>(grid.cellView()); }
+    void clickHeader(int col, int headerRow)
+    {
+        QHeaderView* h = table()->horizontalHeader();
+        const int rowPx = controls::rowUnitsToPixels(grid.RowHeight(ss::SpreadHeader));
+        const QPoint p(h->sectionViewportPosition(col) + h->sectionSize(col) / 2, rowPx * headerRow + rowPx / 2);
+        QTest::mouseClick(h->viewport(), Qt::LeftButton, {}, p);
+    }
+};
+
+} // namespace
+
+TEST_F(GridUser, TypingEditsTheCellLiveAndEnterCommitsWithOneChange)
+{
+    int editChanges = 0;
+    QString seenWhileTyping;
+    grid.EditChange = [&](int c, int r) {
+        ++editChanges;
+        seenWhileTyping = grid.GetText(c, r);
+    };
+    grid.SetText(2, 3, "old");
+    grid.SetActiveCell(2, 3);
+    type(grid, "new");
+    EXPECT_EQ(editChanges, 3);
+    EXPECT_EQ(seenWhileTyping, "new"); // typing replaces the text, and reads back at once
+    EXPECT_TRUE(log.lines.empty());
+    key(grid, Qt::Key_Return);
+    EXPECT_EQ(log.lines, (std::vector<std::string>{"Change 2,3"}));
+    EXPECT_EQ(grid.GetText(2, 3), "new");
+    EXPECT_FALSE(grid.EditMode());
+}
+
+TEST_F(GridUser, EscapeDropsTheEdit)
+{
+    grid.SetText(1, 1, "keep");
+    grid.SetActiveCell(1, 1);
+    type(grid, "gone");
+    key(grid, Qt::Key_Escape);
+    EXPECT_EQ(grid.GetText(1, 1), "keep");
+    EXPECT_TRUE(log.lines.empty());
+}
+
+TEST_F(GridUser, AClickOnAnotherRowReportsLeavingBeforeTheClick)
+{
+    grid.SetActiveCell(1, 1);
+    clickCell(grid, 3, 4);
+    clickCell(grid, 2, 4);
+    EXPECT_EQ(log.lines, (std::vector<std::string>{"LeaveCell 1,1>3,4", "LeaveRow 1>4", "Click 3,4",
+                                                   "LeaveCell 3,4>2,4", "Click 2,4"}));
+    EXPECT_EQ(grid.ActiveCol(), 2);
+    EXPECT_EQ(grid.ActiveRow(), 4);
+}
+
+TEST_F(GridUser, AnEditIsCommittedBeforeTheCellIsLeft)
+{
+    grid.SetActiveCell(2, 2);
+    type(grid, "x");
+    clickCell(grid, 2, 5);
+    ASSERT_GE(log.lines.size(), 3u);
+    EXPECT_EQ(log.lines[0], "Change 2,2");
+    EXPECT_EQ(log.lines[1], "LeaveCell 2,2>2,5");
+    EXPECT_EQ(log.lines[2], "LeaveRow 2>5 changed");
+}
+
+TEST_F(GridUser, LeaveCellMayCancelOrRedirectTheMove)
+{
+    grid.SetActiveCell(1, 1);
+    grid.LeaveCell = [&](int, int, int newCol, int, bool& cancel) { cancel = newCol == 4; };
+    clickCell(grid, 4, 1);
+    EXPECT_EQ(grid.ActiveCol(), 1);
+    key(grid, Qt::Key_Right);
+    EXPECT_EQ(grid.ActiveCol(), 2);
+
+    // a handler that moves the active cell itself wins, and is not called again for its own move
+    int calls = 0;
+    grid.LeaveCell = [&](int, int row, int newCol, int, bool&) {
+        ++calls;
+        if (newCol != 3)
+            grid.SetActiveCell(1, row);
+    };
+    clickCell(grid, 4, 1);
+    EXPECT_EQ(calls, 1);
+    EXPECT_EQ(grid.ActiveCol(), 1);
+    key(grid, Qt::Key_Down);
+    EXPECT_EQ(grid.ActiveCol(), 1);
+    EXPECT_EQ(grid.ActiveRow(), 1);
+}
+
+TEST_F(GridUser, CheckBoxesTickByClickAndSpaceUnlessLocked)
+{
+    grid.Col = 3;
+    grid.Row = -1;
+    grid.setCellType(ss::CellTypeCheckBox);
+    clickCell(grid, 3, 2);
+    EXPECT_EQ(grid.GetText(3, 2), "1");
+    key(grid, Qt::Key_Space);
+    EXPECT_EQ(grid.GetText(3, 2), "0");
+    grid.Row = 2;
+    grid.setLock(true);
+    clickCell(grid, 3, 2);
+    EXPECT_EQ(grid.GetText(3, 2), "0");
+    const std::vector<std::string> ticks{"ButtonClicked 3,2,1", "ButtonClicked 3,2,0"};
+    std::vector<std::string> seen;
+    for (const auto& l : log.lines)
+        if (l.rfind("ButtonClicked", 0) == 0)
+            seen.push_back(l);
+    EXPECT_EQ(seen, ticks);
+    EXPECT_FALSE(log.has("Change 3,2")); // a tick is reported by ButtonClicked alone
+}
+
+TEST_F(GridUser, KeyDownSeesKeysFirstAndMaySwallowThem)
+{
+    std::vector<int> codes;
+    grid.KeyDown = [&](int& code, int) {
+        codes.push_back(code);
+        if (code == vbKeyA)
+            code = 0;
+    };
+    int keyUps = 0;
+    grid.KeyUp = [&](int&, int) { ++keyUps; };
+    grid.SetActiveCell(1, 1);
+    type(grid, "ab");
+    key(grid, Qt::Key_Return);
+    EXPECT_EQ(codes, (std::vector<int>{vbKeyA, vbKeyB, vbKeyReturn}));
+    EXPECT_EQ(grid.GetText(1, 1), "b");
+    EXPECT_EQ(keyUps, 3);
+}
+
+TEST_F(GridUser, KeyPressMayReplaceTheTypedCharacter)
+{
+    grid.KeyPress = [](int& ascii) {
+        if (ascii >= 'a' && ascii <= 'z')
+            ascii -= 32;
+    };
+    grid.SetActiveCell(1, 1);
+    type(grid, "ab");
+    key(grid, Qt::Key_Return);
+    EXPECT_EQ(grid.GetText(1, 1), "AB");
+}
+
+TEST_F(GridUser, DraggingOutABlockKeepsTheActiveCellAndReportsTheBlock)
+{
+    grid.SetActiveCell(1, 1);
+    QWidget* vp = viewOf(grid)->viewport();
+    QTest::mousePress(vp, Qt::LeftButton, {}, cellCenter(grid, 1, 1));
+    QMouseEvent move(QEvent::MouseMove, cellCenter(grid, 3, 4), vp->mapToGlobal(cellCenter(grid, 3, 4)),
+                     Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(vp, &move);
+    QTest::mouseRelease(vp, Qt::LeftButton, {}, cellCenter(grid, 3, 4));
+    EXPECT_EQ(log.lines, (std::vector<std::string>{"BlockSelected 1,1,3,4"}));
+    EXPECT_EQ(grid.ActiveCol(), 1);
+    EXPECT_EQ(grid.SelBlockRow2(), 4);
+    EXPECT_EQ(grid.SelBlockCol2(), 3);
+}
+
+TEST_F(GridUser, ExtendedSelectionReportsBlocksOfWholeRows)
+{
+    grid.setOperationMode(ss::OpModeExtendedSelect);
+    clickCell(grid, 2, 2);
+    clickCell(grid, 2, 4, Qt::ShiftModifier);
+    EXPECT_TRUE(log.has("BlockSelected -1,2,-1,4"));
+    for (int r : {1, 2, 3, 4, 5}) {
+        grid.Row = r;
+        EXPECT_EQ(grid.SelModeSelected(), r >= 2 && r <= 4) << r;
+    }
+    type(grid, "x"); // no editing in the selection modes
+    EXPECT_EQ(grid.GetText(2, 4), "");
+}
+
+TEST_F(GridUser, ChoosingInAListCellRaisesChangeAndComboCloseUp)
+{
+    grid.Col = 2;
+    grid.Row = -1;
+    grid.setCellType(ss::CellTypeComboBox);
+    grid.setTypeComboBoxList("면\t폴리\t");
+    grid.SetActiveCell(2, 3);
+    key(grid, Qt::Key_F2);
+    auto* combo = grid.findChild<QComboBox*>();
+    ASSERT_NE(combo, nullptr);
+    combo->setCurrentIndex(1);
+    emit combo->activated(1); // the user picks the second item in the list
+    EXPECT_EQ(grid.GetText(2, 3), "폴리");
+    EXPECT_EQ(log.lines, (std::vector<std::string>{"Change 2,3", "ComboCloseUp 2,3,1"}));
+}
+
+TEST_F(GridUser, HeaderClicksReportTheHeaderRowTheyHit)
+{
+    grid.setColHeaderRows(2);
+    clickHeader(2, 0);
+    clickHeader(3, 1);
+    EXPECT_EQ(log.lines, (std::vector<std::string>{"Click 2,0", "Click 3,-999"}));
+}
+
+TEST_F(GridUser, AHeaderClickSortsWhenTheGridIsToldTo)
+{
+    const char* values[] = {"c", "a", "f", "b", "e", "d"};
+    for (int r = 1; r <= 6; ++r)
+        grid.SetText(2, r, values[r - 1]);
+    clickHeader(2, 0);
+    EXPECT_EQ(grid.GetText(2, 1), "c"); // by default a header click only reports
+    grid.setUserColAction(ss::UserColActionSort);
+    clickHeader(2, 0);
+    EXPECT_EQ(grid.GetText(2, 1), "a");
+    clickHeader(2, 0);
+    EXPECT_EQ(grid.GetText(2, 1), "f");
+}
+
+TEST_F(GridUser, ScrollingRaisesTopLeftChange)
+{
+    grid.setMaxRows(200);
+    std::vector<int> tops;
+    grid.TopLeftChange = [&](int, int oldTop, int, int newTop) {
+        tops.push_back(oldTop);
+        tops.push_back(newTop);
+    };
+    grid.setTopRow(50);
+    EXPECT_EQ(grid.TopRow(), 50);
+    EXPECT_EQ(tops, (std::vector<int>{1, 50}));
+}
+
+TEST_F(GridUser, APasteStopsAtTheGridsEdgesAndAtLockedCells)
+{
+    grid.Col = 4;
+    grid.Row = 6;
+    grid.setLock(true);
+    grid.SetActiveCell(3, 5);
+    QApplication::clipboard()->setText("a\tb\tc\nd\te\tf\ng\th\ti\n");
+    grid.setAction(ss::ActionClipboardPaste);
+    EXPECT_EQ(grid.GetText(3, 5), "a");
+    EXPECT_EQ(grid.GetText(4, 5), "b");
+    EXPECT_EQ(grid.GetText(3, 6), "d");
+    EXPECT_EQ(grid.GetText(4, 6), ""); // locked
+    EXPECT_EQ(grid.MaxRows(), 6);
+    EXPECT_EQ(grid.MaxCols(), 4);
+    EXPECT_EQ(log.lines, (std::vector<std::string>{"Change 3,5", "Change 4,5", "Change 3,6"}));
+}
+
+TEST_F(GridUser, EnterMovesAsTheGridIsSetAndANumberCellTakesOnlyNumbers)
+{
+    grid.Col = 1;
+    grid.Row = -1;
+    grid.setCellType(ss::CellTypeFloat);
+    grid.setTypeFloatDecimalPlaces(1);
+    grid.setEditEnterAction(ss::EnterActionDown);
+    grid.SetActiveCell(1, 1);
+    type(grid, "12x.34");
+    key(grid, Qt::Key_Return);
+    EXPECT_EQ(grid.GetText(1, 1), "12.3");
+    EXPECT_EQ(grid.ActiveRow(), 2);
+}
+
+TEST_F(GridUser, FrozenColumnsStayAndTakeClicks)
+{
+    grid.setMaxCols(20);
+    grid.setColsFrozen(2);
+    QCoreApplication::processEvents();
+    auto views = grid.findChildren<controls::SpreadView*>();
+    controls::SpreadView* frozen = nullptr;
+    for (auto* v : views)
+        if (v->isFrozenView())
+            frozen = v;
+    ASSERT_NE(frozen, nullptr);
+    EXPECT_EQ(frozen->width(), table()->columnWidth(1) + table()->columnWidth(2));
+    grid.setLeftCol(10);
+    EXPECT_EQ(grid.LeftCol(), 10);
+    QTest::mouseClick(frozen->viewport(), Qt::LeftButton, {}, frozen->visualRect(grid.modelIndex(1, 3)).center());
+    EXPECT_EQ(grid.ActiveCol(), 1);
+    EXPECT_EQ(grid.ActiveRow(), 3);
+    EXPECT_TRUE(log.has("Click 1,3"));
+}
+
+namespace {
+
+// A screen that counts the function keys that reach it.
+struct Screen : QWidget {
+    int f5 = 0;
+    void keyPressEvent(QKeyEvent* e) override
+    {
+        if (e->key() == Qt::Key_F5)
+            ++f5;
+    }
+};
+
+} // namespace
+
+TEST(GridKeys, KeysTheGridDoesNotUseGoOnToTheScreenOnce)
+{
+    Screen screen;
+    auto* grid = new fpSpread(&screen);
+    grid->setMaxCols(3);
+    grid->setMaxRows(3);
+    int keyDowns = 0;
+    grid->KeyDown = [&](int& code, int) { keyDowns += code == vbKeyF5; };
+    showGrid(screen);
+    grid->setFocus();
+    grid->SetActiveCell(1, 1);
+    key(*grid, Qt::Key_F5);
+    type(*grid, "a"); // now an editor is open
+    ASSERT_TRUE(grid->EditMode());
+    key(*grid, Qt::Key_F5);
+    EXPECT_EQ(screen.f5, 2);
+    EXPECT_EQ(keyDowns, 2);
+    EXPECT_TRUE(grid->EditMode());
+}
