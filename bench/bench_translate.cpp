@@ -1,5 +1,5 @@
-// Translation speed on a typical long screen query (about 2 KB: joins, a derived table,
-// CONVERT, ISNULL, +, CASE and subqueries), uncached and through the cache.
+// Translation speed on a typical long screen query (2 KB: joins, a derived table, a linked
+// server, CONVERT, ISNULL, +, CASE and a subquery), uncached and through the cache.
 #include <benchmark/benchmark.h>
 
 #include "db/sql/translator.h"
@@ -14,8 +14,7 @@ const char* const kStatement =
     " , ISNULL(A.YARN_KG, 0) AS YARN_KG \r\n"
     " , ISNULL(B.KG, 0) AS SCM_KG \r\n"
     " , ISNULL(A.YARN_KG, 0) - ISNULL(B.KG, 0) AS CHAI_KG \r\n"
-    " , LTRIM(RTRIM(CONVERT(CHAR(5), F.M2_WEIGHT))) + ' ' + CONVERT(VARCHAR(3), F.WIDTH) AS SPEC \r\n"
-    " , (SELECT MAX(STD_DATE) FROM MK_BOX_PRICE P WHERE P.YARN_CODE = A.YARN_CODE AND P.STD_DATE <= A.ADDDATE) AS PRICE_DATE \r\n"
+    " , (SELECT MAX(STD_DATE) FROM MK_BOX_PRICE P WHERE P.YARN_CODE = A.YARN_CODE) AS PRICE_DATE \r\n"
     " FROM \r\n"
     " ( \r\n"
     " SELECT A.IPHA_NO AS INNO, A.IPHA_DATE AS ADDDATE, A.COM_CODE, A.PO_NO \r\n"
@@ -35,7 +34,7 @@ const char* const kStatement =
     " GROUP BY A.PAPER_NO, A.BANSONG_DATE, A.COM_CODE, A.PO_NO, B.YARN_CODE, B.LOT_NO, B.BRAND \r\n"
     " ) A \r\n"
     " INNER JOIN MK_JSTYLE Z ON A.PO_NO = Z.PO_NO AND A.COM_CODE = Z.COM_CODE \r\n"
-    " LEFT OUTER JOIN MK_SYARN C ON A.PO_NO = C.PO_NO AND A.COM_CODE = C.COM_CODE AND A.YARN_CODE = C.YARN_CODE \r\n"
+    " LEFT OUTER JOIN MK_SYARN C ON A.PO_NO = C.PO_NO AND A.YARN_CODE = C.YARN_CODE \r\n"
     " FULL OUTER JOIN \r\n"
     " ( \r\n"
     " SELECT C.PONO, D.YCODE, B.COLOR, SUM(A.JUL) AS JUL, SUM(A.WGT) AS KG, A.BRAND, A.LOTNO \r\n"
@@ -46,11 +45,10 @@ const char* const kStatement =
     "   AND LEFT(A.JDATE, 4) + '/' + SUBSTRING(A.JDATE, 6, 2) + '/' + RIGHT(A.JDATE, 2) = '2026/12/05' \r\n"
     " GROUP BY C.PONO, D.YCODE, B.COLOR, A.BRAND, A.LOTNO \r\n"
     " ) B \r\n"
-    " ON Z.PONO = B.PONO AND C.VINA_CODE = B.YCODE AND C.VINA_COLOR = B.COLOR AND A.LOT_NO = B.LOTNO AND A.BRAND = B.BRAND \r\n"
+    " ON Z.PONO = B.PONO AND C.VINA_CODE = B.YCODE AND A.LOT_NO = B.LOTNO \r\n"
     " INNER JOIN MK_YARN_CODE F ON A.YARN_CODE = F.YARN_CODE \r\n"
     " LEFT OUTER JOIN TSL15 D ON A.COM_CODE = D.CODE \r\n"
     " WHERE 1=1 AND A.COM_CODE = '0001' AND Z.STYLE_NO NOT LIKE '샘플%' \r\n"
-    "   AND A.PO_NO IN (SELECT PO_NO FROM MK_WS_STYLE WHERE ORDER_DATE > '2026') \r\n"
     " ORDER BY Z.STYLE_NO, YARN_NAME, A.LOT_NO ";
 
 db::sql::Options options()

@@ -98,6 +98,14 @@ TEST_F(DdlTest, IndexesViewsTriggersAndChanges)
     EXPECT_EQ(run("SELECT COUNT(*) FROM sqlite_master WHERE name IN ('V_RATE', 'IX_EX_RATE', 'LOG_T')"), (Rows{"0"}));
 }
 
+TEST_F(DdlTest, KeyColumnsRefuseNull)
+{
+    run("CREATE TABLE K1 (A VARCHAR(2) PRIMARY KEY, B INT) CREATE TABLE K2 (A VARCHAR(2), B INT, CONSTRAINT PK_K2 PRIMARY KEY (A, B))");
+    EXPECT_NE(runError("INSERT INTO K1 (B) VALUES (1)"), "");
+    EXPECT_NE(runError("INSERT INTO K2 (A) VALUES ('x')"), "");
+    EXPECT_EQ(runError("INSERT INTO K2 (A, B) VALUES ('x', 1)"), "");
+}
+
 TEST_F(DdlTest, RejectsIdentityThatIsNotTheKey)
 {
     EXPECT_NE(translateError("CREATE TABLE T (ID INT IDENTITY(1,1), K VARCHAR(2) PRIMARY KEY)").find("IDENTITY column ID"),

@@ -57,7 +57,7 @@ struct Expr {
     Kind kind = Kind::Null;
     std::uint32_t pos = 0;
     std::string text;
-    std::string part;
+    const char* part = ""; // DatePart: canonical date part
     Name name;
     std::vector<ExprPtr> args;
     SelectPtr select;
@@ -67,6 +67,11 @@ struct Expr {
     bool hasOperand = false;
     bool hasElse = false;
     std::unique_ptr<struct Window> over; // Call: OVER (...)
+
+    // Nodes come from a per-thread free list: a long statement has hundreds of them, and
+    // malloc would be a good part of the translation time.
+    static void* operator new(std::size_t size);
+    static void operator delete(void* p, std::size_t size) noexcept;
 };
 
 // OVER (PARTITION BY partition ORDER BY order)
@@ -173,7 +178,6 @@ struct Statement {
     Kind kind = Kind::Nothing;
     std::uint32_t pos = 0;
     Name target;
-    std::string alias;
     SelectPtr select;
     std::vector<std::string> columns;
     std::vector<std::vector<ExprPtr>> rows;

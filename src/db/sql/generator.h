@@ -51,7 +51,7 @@ private:
     std::string update(const ast::Statement& st);
     std::string deleteStatement(const ast::Statement& st);
     std::string createTable(const ast::Statement& st);
-    void columnDef(const ast::ColumnDef& c, bool asKey, std::string& out);
+    void columnDef(const ast::ColumnDef& c, bool asKey, bool inKey, std::string& out);
     std::string createIndex(const ast::Statement& st);
 
     std::string_view source_;
@@ -64,8 +64,5 @@ private:
     std::vector<Step>& pre_;
     int& tvfCounter_;
 };
-
-// Whether `name` (upper case) is a text type that gets the KNT collation.
-bool isTextType(std::string_view name);
 
 } // namespace db::sql

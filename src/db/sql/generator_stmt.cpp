@@ -1,4 +1,5 @@
 // Statements: DML (UPDATE/DELETE with a FROM clause included) and DDL.
+#include <algorithm>
 #include <cctype>
 
 #include "db/sql/generator.h"
@@ -63,13 +64,14 @@ const ast::TableRef* findTarget(const std::vector<ast::TableRefPtr>& from, const
     return nullptr;
 }
 
-} // namespace
-
+// Text types get the KNT collation.
 bool isTextType(std::string_view n)
 {
     return n == "CHAR" || n == "VARCHAR" || n == "NCHAR" || n == "NVARCHAR" || n == "TEXT" || n == "NTEXT" ||
            n == "SYSNAME" || n == "CHARACTER";
 }
+
+} // namespace
 
 Generator::Generator(std::string_view source, const Options& options, std::vector<Step>& preSteps, int& tvfCounter)
     : source_(source), options_(options), pre_(preSteps), tvfCounter_(tvfCounter)
@@ -170,7 +172,7 @@ void Generator::statement(const ast::Statement& st, std::vector<std::string>& ou
             std::string a = "ALTER TABLE ";
             tableName(st.target, a);
             a += " ADD COLUMN ";
-            columnDef(c, false, a);
+            columnDef(c, false, false, a);
             out.push_back(std::move(a));
         }
         return;
@@ -299,7 +301,10 @@ std::string Generator::createTable(const ast::Statement& st)
             keyInline = !c.primaryKey;
         }
         if (k) s += ", ";
-        columnDef(c, asKey, s);
+        // A key column never holds NULL in the source database; SQLite allows it unless told.
+        bool inKey = pk && std::any_of(pk->columns.begin(), pk->columns.end(),
+                                       [&](const std::string& n) { return iequals(n, c.name); });
+        columnDef(c, asKey, inKey, s);
     }
     for (const ast::TableConstraint& k : st.constraints) {
         if (&k == pk && keyInline) continue;
@@ -328,7 +333,7 @@ std::string Generator::createTable(const ast::Statement& st)
     return s;
 }
 
-void Generator::columnDef(const ast::ColumnDef& c, bool asKey, std::string& s)
+void Generator::columnDef(const ast::ColumnDef& c, bool asKey, bool inKey, std::string& s)
 {
     appendIdentifier(s, c.name);
     if (asKey) {
@@ -340,7 +345,7 @@ void Generator::columnDef(const ast::ColumnDef& c, bool asKey, std::string& s)
         s += " COLLATE ";
         collation(c.collate.empty() ? "KNT" : c.collate, s);
     }
-    if (c.notNull) s += " NOT NULL";
+    if (c.notNull || c.primaryKey || inKey) s += " NOT NULL";
     if (c.primaryKey) s += " PRIMARY KEY";
     if (c.unique) s += " UNIQUE";
     if (c.defaultValue) {

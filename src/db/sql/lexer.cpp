@@ -39,19 +39,18 @@ class Lexer {
 public:
     explicit Lexer(std::string_view text) : s_(text) {}
 
-    std::vector<Token> run()
+    TokenList run()
     {
-        std::vector<Token> out;
-        out.reserve(s_.size() / 3 + 2);
+        out_.tokens.reserve(s_.size() / 3 + 2);
         while (true) {
             skipBlanksAndComments();
             if (i_ >= s_.size()) break;
-            out.push_back(next());
+            out_.tokens.push_back(next());
         }
         Token end;
         end.pos = static_cast<std::uint32_t>(s_.size());
-        out.push_back(std::move(end));
-        return out;
+        out_.tokens.push_back(end);
+        return std::move(out_);
     }
 
 private:
@@ -97,21 +96,25 @@ private:
 
     // Reads up to the closing `close`; a doubled `close` stands for one. `start` is where the
     // token begins, for the message.
-    std::string quoted(char close, const char* what, std::size_t start)
+    std::string_view quoted(char close, const char* what, std::size_t start)
     {
         ++i_;
-        std::string text;
+        std::size_t from = i_;
+        std::string* unescaped = nullptr;
         while (true) {
             std::size_t end = s_.find(close, i_);
             if (end == std::string_view::npos) fail(start, std::string("unterminated ") + what);
-            text.append(s_.substr(i_, end - i_));
-            i_ = end + 1;
-            if (i_ < s_.size() && s_[i_] == close) {
-                text.push_back(close);
-                ++i_;
-            } else {
-                return text;
+            bool doubled = end + 1 < s_.size() && s_[end + 1] == close;
+            if (!doubled && !unescaped) {
+                i_ = end + 1;
+                return s_.substr(from, end - from);
             }
+            if (!unescaped) unescaped = &out_.unescaped.emplace_back();
+            unescaped->append(s_.substr(i_, end - i_));
+            i_ = end + 1;
+            if (!doubled) return *unescaped;
+            unescaped->push_back(close);
+            ++i_;
         }
     }
 
@@ -140,12 +143,12 @@ private:
             std::size_t start = i_++;
             while (i_ < s_.size() && isWordChar(static_cast<unsigned char>(s_[i_]))) ++i_;
             t.kind = Token::Kind::Variable;
-            t.text = std::string(s_.substr(start, i_ - start));
+            t.text = s_.substr(start, i_ - start);
         } else if (isWordStart(c)) {
             std::size_t start = i_;
             while (i_ < s_.size() && isWordChar(static_cast<unsigned char>(s_[i_]))) ++i_;
             t.kind = Token::Kind::Word;
-            t.text = std::string(s_.substr(start, i_ - start));
+            t.text = s_.substr(start, i_ - start);
         } else {
             t.kind = Token::Kind::Op;
             t.text = op();
@@ -153,7 +156,7 @@ private:
         return t;
     }
 
-    std::string number()
+    std::string_view number()
     {
         std::size_t start = i_;
         auto digits = [&] {
@@ -174,10 +177,10 @@ private:
                 digits();
             }
         }
-        return std::string(s_.substr(start, i_ - start));
+        return s_.substr(start, i_ - start);
     }
 
-    std::string op()
+    std::string_view op()
     {
         char c = s_[i_];
         char d = i_ + 1 < s_.size() ? s_[i_ + 1] : '\0';
@@ -185,24 +188,25 @@ private:
                    (c == '!' && (d == '=' || d == '<' || d == '>')) || (c == '|' && d == '|');
         if (two) {
             i_ += 2;
-            return std::string{c, d};
+            return s_.substr(i_ - 2, 2);
         }
         static constexpr std::string_view one = "(),.;+-*/%=<>&|^~:";
         if (one.find(c) == std::string_view::npos)
             fail(i_, "unexpected character '" + std::string(1, c) + "'");
         ++i_;
-        return std::string(1, c);
+        return s_.substr(i_ - 1, 1);
     }
 
     std::string_view s_;
     std::size_t i_ = 0;
+    TokenList out_;
 };
 
 } // namespace
 
 std::string Token::upper() const { return upperAscii(text); }
 
-std::vector<Token> tokenize(std::string_view text) { return Lexer(text).run(); }
+TokenList tokenize(std::string_view text) { return Lexer(text).run(); }
 
 std::string describePosition(std::string_view text, std::uint32_t pos)
 {

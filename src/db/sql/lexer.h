@@ -1,7 +1,8 @@
 #pragma once
-// Tokens of the source dialect. Words keep their spelling and carry an upper-case copy for
-// keyword tests; quoted names ([x] and "x") and literals are stored unquoted.
+// Tokens of the source dialect: views of the statement text, keyword tests blind to ASCII
+// case; quoted names ([x] and "x") and literals without their quotes.
 #include <cstdint>
+#include <deque>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -20,7 +21,7 @@ struct Token {
         End,
     };
     Kind kind = Kind::End;
-    std::string text; // unquoted text; for Op the operator itself
+    std::string_view text; // unquoted text (into the source, or TokenList::unescaped); Op: the operator
     std::uint32_t pos = 0;
     bool reserved = false; // a Word that is a reserved keyword (set by the parser)
 
@@ -39,9 +40,14 @@ struct Token {
     bool isOp(std::string_view o) const { return kind == Kind::Op && text == o; }
 };
 
-// Splits `text` into tokens ending with an End token; throws TranslateError for an
-// unterminated literal, comment or bracket and for a character the dialect does not know.
-std::vector<Token> tokenize(std::string_view text);
+struct TokenList {
+    std::vector<Token> tokens;          // ends with an End token
+    std::deque<std::string> unescaped;  // literals whose doubled quotes were undone
+};
+
+// Splits `text` into tokens; throws TranslateError for an unterminated literal, comment or
+// bracket and for a character the dialect does not know. Tokens point into `text`.
+TokenList tokenize(std::string_view text);
 
 // "line L, column C" for a byte offset, columns counted in characters.
 std::string describePosition(std::string_view text, std::uint32_t pos);

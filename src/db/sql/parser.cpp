@@ -21,16 +21,23 @@ public:
     {
         for (std::string_view w : words) buckets_[key(w)].push_back(w);
     }
-    bool contains(std::string_view upper) const
+    // `word` in any case.
+    bool contains(std::string_view word) const
     {
-        if (upper.empty() || upper.size() > kMaxLength || upper[0] < 'A' || upper[0] > 'Z') return false;
-        for (std::string_view w : buckets_[key(upper)])
-            if (w == upper) return true;
+        if (word.empty() || word.size() > kMaxLength) return false;
+        char first = upper(word[0]);
+        if (first < 'A' || first > 'Z') return false;
+        for (std::string_view w : buckets_[(word.size() - 1) * 26 + static_cast<std::size_t>(first - 'A')]) {
+            std::size_t k = 1;
+            while (k < w.size() && upper(word[k]) == w[k]) ++k;
+            if (k == w.size()) return true;
+        }
         return false;
     }
 
 private:
     static constexpr std::size_t kMaxLength = 16;
+    static char upper(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
     static std::size_t key(std::string_view w) { return (w.size() - 1) * 26 + static_cast<std::size_t>(w[0] - 'A'); }
     std::array<std::vector<std::string_view>, kMaxLength * 26> buckets_;
 };
@@ -54,16 +61,16 @@ constexpr std::string_view kStatementStart[] = {
 
 } // namespace
 
-bool isReservedWord(std::string_view upper)
+bool isReservedWord(std::string_view word)
 {
     static const WordSet set(kReserved);
-    return set.contains(upper);
+    return set.contains(word);
 }
 
-bool isStatementStart(std::string_view upper)
+bool isStatementStart(std::string_view word)
 {
     static const WordSet set(kStatementStart);
-    return set.contains(upper);
+    return set.contains(word);
 }
 
 ast::ExprPtr makeExpr(ast::Expr::Kind kind, std::uint32_t pos)
@@ -74,14 +81,13 @@ ast::ExprPtr makeExpr(ast::Expr::Kind kind, std::uint32_t pos)
     return e;
 }
 
-Parser::Parser(std::string_view text) : text_(text), toks_(tokenize(text))
+Parser::Parser(std::string_view text) : text_(text), tokenList_(tokenize(text)), toks_(tokenList_.tokens)
 {
     // Parentheses are checked first, so that a missing one is reported as such and not as
     // whatever token stands where it was expected.
     std::vector<std::uint32_t> open;
     for (Token& t : toks_) {
-        // No keyword is longer than 16 letters: long names skip the look-up.
-        if (t.kind == Kind::Word && t.text.size() <= 16) t.reserved = isReservedWord(t.upper());
+        if (t.kind == Kind::Word) t.reserved = isReservedWord(t.text);
         if (t.isOp("(")) {
             open.push_back(t.pos);
         } else if (t.isOp(")")) {
@@ -144,9 +150,9 @@ std::string Parser::tokenText() const
     switch (t.kind) {
     case Kind::End: return "end of the text";
     case Kind::String:
-    case Kind::NString: return "text literal '" + t.text.substr(0, 20) + "'";
-    case Kind::QuotedName: return "[" + t.text + "]";
-    default: return "'" + t.text + "'";
+    case Kind::NString: return "text literal '" + std::string(t.text.substr(0, 20)) + "'";
+    case Kind::QuotedName: return "[" + std::string(t.text) + "]";
+    default: return "'" + std::string(t.text) + "'";
     }
 }
 

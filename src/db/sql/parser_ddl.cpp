@@ -15,11 +15,11 @@ Statement Parser::create()
     if (atWord("UNIQUE") || atWord("CLUSTERED") || atWord("NONCLUSTERED") || atWord("INDEX")) return createIndex(pos);
     if (atWord("VIEW")) return createView(pos);
     if (atWord("TRIGGER")) return createTrigger(pos);
-    unsupported("CREATE " + (cur().kind == Kind::Word ? cur().upper() : cur().text), pos);
+    unsupported("CREATE " + (cur().kind == Kind::Word ? cur().upper() : std::string(cur().text)), pos);
 }
 
 namespace {
-bool acceptIfNotExists(const Token& a, const Token& b, const Token& c) { return a.isWord("IF") && b.isWord("NOT") && c.isWord("EXISTS"); }
+bool isIfNotExists(const Token& a, const Token& b, const Token& c) { return a.isWord("IF") && b.isWord("NOT") && c.isWord("EXISTS"); }
 } // namespace
 
 Statement Parser::createTable(std::uint32_t pos)
@@ -28,7 +28,7 @@ Statement Parser::createTable(std::uint32_t pos)
     st.kind = SK::CreateTable;
     st.pos = pos;
     ++i_;
-    if (acceptIfNotExists(cur(), peek(1), peek(2))) {
+    if (isIfNotExists(cur(), peek(1), peek(2))) {
         i_ += 3;
         st.ifExists = true;
     }
@@ -196,7 +196,7 @@ Statement Parser::createIndex(std::uint32_t pos)
     st.unique = acceptWord("UNIQUE");
     if (!acceptWord("CLUSTERED")) acceptWord("NONCLUSTERED");
     expectWord("INDEX");
-    if (acceptIfNotExists(cur(), peek(1), peek(2))) {
+    if (isIfNotExists(cur(), peek(1), peek(2))) {
         i_ += 3;
         st.ifExists = true;
     }
@@ -222,7 +222,7 @@ Statement Parser::createView(std::uint32_t pos)
     st.kind = SK::CreateView;
     st.pos = pos;
     ++i_;
-    if (acceptIfNotExists(cur(), peek(1), peek(2))) {
+    if (isIfNotExists(cur(), peek(1), peek(2))) {
         i_ += 3;
         st.ifExists = true;
     }

@@ -1,5 +1,5 @@
 // Expressions, by the precedence of the source dialect: OR < AND < NOT < predicates
-// (comparison, IN, BETWEEN, LIKE, IS NULL) < + - & | ^ < * / % < unary < primary.
+// (comparison, IN, BETWEEN, LIKE, IS NULL) < + - & | < * / % < unary < primary.
 #include <cctype>
 #include <charconv>
 
@@ -17,6 +17,7 @@ ExprPtr binary(std::string op, ExprPtr l, ExprPtr r, std::uint32_t pos)
 {
     auto e = makeExpr(EK::Binary, pos);
     e->text = std::move(op);
+    e->args.reserve(2);
     e->args.push_back(std::move(l));
     e->args.push_back(std::move(r));
     return e;
@@ -44,12 +45,6 @@ const char* canonicalDatePart(std::string_view w)
     return nullptr;
 }
 
-// Keywords that may stand where an expression starts (as functions or values).
-bool isExpressionKeyword(std::string_view w)
-{
-    return w == "LEFT" || w == "RIGHT" || w == "NULL" || w == "CASE" || w == "EXISTS" || w == "NOT";
-}
-
 } // namespace
 
 bool Parser::atIdentifier() const
@@ -64,7 +59,7 @@ std::string Parser::identifier()
         if (cur().kind == Kind::End) fail("expected a name at the end of the text", cur().pos);
         fail("expected a name" + tokenDescription(), cur().pos);
     }
-    return std::move(toks_[i_++].text); // each token is read once
+    return take();
 }
 
 // [server.][db.][owner.]name; an empty middle part (db..T) is kept as "".
@@ -72,6 +67,7 @@ ast::Name Parser::name()
 {
     ast::Name n;
     n.pos = cur().pos;
+    n.parts.reserve(2);
     n.parts.push_back(identifier());
     while (atOp(".")) {
         if (peek().isOp("*")) break; // A.* is a star, left to the caller
@@ -155,7 +151,7 @@ ExprPtr Parser::predicate()
         std::uint32_t pos = t.pos;
         if (t.kind == Kind::Op && (t.text == "=" || t.text == "<>" || t.text == "!=" || t.text == "<" || t.text == ">" ||
                                    t.text == "<=" || t.text == ">=" || t.text == "!<" || t.text == "!>")) {
-            std::string op = t.text == "!=" ? "<>" : t.text == "!<" ? ">=" : t.text == "!>" ? "<=" : t.text;
+            std::string op(t.text == "!=" ? "<>" : t.text == "!<" ? ">=" : t.text == "!>" ? "<=" : t.text);
             ++i_;
             if (atWord("ALL") || atWord("ANY") || atWord("SOME")) unsupported(cur().upper() + " (subquery)", cur().pos);
             l = binary(op, std::move(l), additive(), pos);
@@ -214,7 +210,7 @@ ExprPtr Parser::additive()
         const Token& t = cur();
         if (t.kind != Kind::Op || !(t.text == "+" || t.text == "-" || t.text == "&" || t.text == "|" || t.text == "||"))
             return l;
-        std::string op = t.text;
+        std::string op(t.text);
         std::uint32_t pos = t.pos;
         ++i_;
         l = binary(std::move(op), std::move(l), multiplicative(), pos);
@@ -225,7 +221,7 @@ ExprPtr Parser::multiplicative()
 {
     ExprPtr l = unary();
     while (atOp("*") || atOp("/") || atOp("%")) {
-        std::string op = cur().text;
+        std::string op(cur().text);
         std::uint32_t pos = cur().pos;
         ++i_;
         l = binary(std::move(op), std::move(l), unary(), pos);
@@ -273,9 +269,8 @@ ExprPtr Parser::primary()
         return e;
     }
     case Kind::Variable: {
-        std::string upper = t.text;
-        for (char& c : upper) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-        if (upper != "@@IDENTITY" && upper != "@@ROWCOUNT") unsupported("variable " + t.text, pos);
+        std::string upper = t.upper();
+        if (upper != "@@IDENTITY" && upper != "@@ROWCOUNT") unsupported("variable " + std::string(t.text), pos);
         auto e = makeExpr(EK::Variable, pos);
         e->text = upper;
         ++i_;
@@ -319,11 +314,10 @@ ExprPtr Parser::primary()
             if ((t.isWord("LEFT") || t.isWord("RIGHT")) && peek().isOp("(")) {
                 ast::Name n;
                 n.pos = pos;
-                n.parts.push_back(t.text);
+                n.parts.emplace_back(t.text);
                 ++i_;
                 return call(std::move(n));
             }
-            if (isExpressionKeyword(t.upper())) unexpected();
             fail("expected an expression" + tokenDescription(), pos);
         }
         [[fallthrough]];
@@ -354,6 +348,7 @@ ExprPtr Parser::call(ast::Name n)
     e->name = std::move(n);
     std::uint32_t open = cur().pos;
     expectOp("(");
+    e->args.reserve(3);
     if (atOp("*")) {
         e->args.push_back(makeExpr(EK::Star, cur().pos));
         ++i_;

@@ -10,10 +10,10 @@
 namespace db::sql {
 
 // Words that end an implicit alias or start a clause: they are never taken as names
-// where a name may be left out (an alias, a bare EXEC argument).
-bool isReservedWord(std::string_view upper);
-// Words that may start a statement inside a batch.
-bool isStatementStart(std::string_view upper);
+// where a name may be left out (an alias, a bare EXEC argument). Any case.
+bool isReservedWord(std::string_view word);
+// Words that may start a statement inside a batch. Any case.
+bool isStatementStart(std::string_view word);
 
 class Parser {
 public:
@@ -25,6 +25,7 @@ private:
 
     // --- token access
     const Token& cur() const { return toks_[i_]; }
+    std::string take() { return std::string(toks_[i_++].text); } // the current token's text; moves on
     const Token& peek(std::size_t n = 1) const;
     bool atWord(std::string_view w) const { return cur().isWord(w); }
     bool atOp(std::string_view o) const { return cur().isOp(o); }
@@ -104,7 +105,8 @@ private:
     int integer();
 
     std::string_view text_;
-    std::vector<Token> toks_;
+    TokenList tokenList_;
+    std::vector<Token>& toks_;
     std::size_t i_ = 0;
     int depth_ = 0;
 };

@@ -124,10 +124,10 @@ ast::SelectItem Parser::selectItem()
     }
     item.expr = expr();
     if (acceptWord("AS")) {
-        if (cur().kind == Kind::String) item.alias = toks_[i_++].text;
+        if (cur().kind == Kind::String) item.alias = take();
         else item.alias = identifier();
     } else if (atIdentifier() || cur().kind == Kind::String) {
-        item.alias = toks_[i_++].text;
+        item.alias = take();
     }
     return item;
 }

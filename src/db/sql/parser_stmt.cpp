@@ -27,7 +27,7 @@ std::vector<Statement> Parser::batch()
 {
     std::vector<Statement> out;
     // A batch that opens with a word that is no keyword calls that procedure (EXEC may be left out there).
-    if ((cur().kind == Kind::Word && !cur().reserved && !isStatementStart(cur().upper())) ||
+    if ((cur().kind == Kind::Word && !cur().reserved && !isStatementStart(cur().text)) ||
         cur().kind == Kind::QuotedName)
         out.push_back(exec(false));
     statementList(out, false);
@@ -90,7 +90,7 @@ Statement Parser::statement()
     if (w == "END") fail("END without BEGIN", t.pos);
     if (isStatementStart(w)) unsupported(w, t.pos);
     if (isReservedWord(w)) unexpected();
-    fail("unknown statement '" + t.text + "' (a procedure call needs EXEC unless it opens the batch)", t.pos);
+    fail("unknown statement '" + std::string(t.text) + "' (a procedure call needs EXEC unless it opens the batch)", t.pos);
 }
 
 Statement Parser::ifStatement()
@@ -150,7 +150,7 @@ Statement Parser::exec(bool keyword)
     do {
         const Token& t = cur();
         if (t.kind == Kind::Variable)
-            unsupported(peek().isOp("=") ? "named argument " + t.text : "variable " + t.text, t.pos);
+            unsupported(peek().isOp("=") ? "named argument " + std::string(t.text) : "variable " + std::string(t.text), t.pos);
         if (t.isWord("DEFAULT")) unsupported("DEFAULT as an argument", t.pos);
         ast::ExprPtr arg;
         bool bare = (t.kind == Kind::Word || t.kind == Kind::QuotedName) && !t.isWord("NULL") &&
@@ -176,7 +176,7 @@ Statement Parser::setOption()
     st.pos = cur().pos;
     ++i_;
     const Token& t = cur();
-    if (t.kind == Kind::Variable) unsupported("SET " + t.text, t.pos);
+    if (t.kind == Kind::Variable) unsupported("SET " + std::string(t.text), t.pos);
     if (t.kind == Kind::Word && isOnOffOption(t.upper())) {
         ++i_;
         if (!acceptWord("ON") && !acceptWord("OFF")) fail("expected ON or OFF" + tokenDescription(), cur().pos);
@@ -192,7 +192,7 @@ Statement Parser::setOption()
             ++i_;
         return st;
     }
-    unsupported("SET " + (t.kind == Kind::Word ? t.upper() : t.text), t.pos);
+    unsupported("SET " + (t.kind == Kind::Word ? t.upper() : std::string(t.text)), t.pos);
 }
 
 Statement Parser::insert()
@@ -243,7 +243,7 @@ Statement Parser::update()
     expectWord("SET");
     do {
         ast::SetItem item;
-        if (cur().kind == Kind::Variable) unsupported("SET " + cur().text, cur().pos);
+        if (cur().kind == Kind::Variable) unsupported("SET " + std::string(cur().text), cur().pos);
         item.column = name();
         if (!atOp("=")) fail("expected '=' in SET" + tokenDescription(), cur().pos);
         ++i_;
@@ -286,7 +286,7 @@ Statement Parser::drop()
     ++i_;
     const Token& k = cur();
     if (!(k.isWord("TABLE") || k.isWord("VIEW") || k.isWord("INDEX") || k.isWord("TRIGGER")))
-        unsupported("DROP " + (k.kind == Kind::Word ? k.upper() : k.text), k.pos);
+        unsupported("DROP " + (k.kind == Kind::Word ? k.upper() : std::string(k.text)), k.pos);
     st.objectKind = k.upper();
     ++i_;
     if (atWord("IF") && peek().isWord("EXISTS")) {
