@@ -1,5 +1,6 @@
 #pragma once
-// Headers that nearly every translation unit includes; compiled once.
+// Headers that most translation units include, compiled once. Only single class headers: the
+// whole-module headers would make the precompiled file several hundred megabytes.
 #include <algorithm>
 #include <functional>
 #include <map>
@@ -11,6 +12,21 @@
 #include <variant>
 #include <vector>
 
-#include <QtCore>
-#include <QtGui>
-#include <QtWidgets>
+#include <QApplication>
+#include <QColor>
+#include <QDate>
+#include <QDateTime>
+#include <QDebug>
+#include <QFont>
+#include <QHash>
+#include <QKeyEvent>
+#include <QList>
+#include <QMap>
+#include <QObject>
+#include <QPainter>
+#include <QPointer>
+#include <QString>
+#include <QStringList>
+#include <QTimer>
+#include <QVariant>
+#include <QWidget>

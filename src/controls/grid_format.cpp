@@ -1,5 +1,7 @@
 #include "controls/grid_format.h"
 
+#include <QRegularExpression>
+
 #include <cmath>
 
 namespace controls {

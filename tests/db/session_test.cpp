@@ -3,6 +3,9 @@
 // procedures and functions written in C++.
 #include <gtest/gtest.h>
 
+#include <QFile>
+#include <QTemporaryDir>
+
 #include "db/db_session.h"
 #include "db/registry.h"
 #include "db/schema.h"

@@ -1,0 +1,35 @@
+#!/usr/bin/env bash
+# knt-admin init and sql, as an operator uses them: a new database, a batch in the screens' dialect,
+# result sets printed as tab-separated lines, and a failure reported on standard error with status 1.
+set -u
+admin="$1"
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+db="$work/test.db"
+fail() { echo "FAIL: $*"; exit 1; }
+
+"$admin" init "$db" || fail "init"
+"$admin" init "$db" || fail "init on an existing database"
+
+out=$("$admin" sql "$db" <<'SQL'
+SET NOCOUNT ON
+INSERT INTO TCF01 (UPMUGU_CODE, BULRU_CODE, BULRU_NAME) VALUES ('30', '04', N'결재방법')
+INSERT INTO TCF011 (UPMUGU_CODE, BULRU_CODE, CLASS_CODE, CLASS_NAME) VALUES ('30', '04', '01', 'O''Brien')
+SELECT BULRU_CODE, BULRU_NAME FROM TCF01
+SELECT TOP 1 CLASS_CODE + '-' + CLASS_NAME AS CODE_NAME, CLASS_NAME1 FROM dbo.TCF011 WHERE CLASS_CODE = '01  '
+SQL
+) || fail "sql batch"
+expected=$(printf 'BULRU_CODE\tBULRU_NAME\n04\t결재방법\n\nCODE_NAME\tCLASS_NAME1\n01-O'"'"'Brien\tNULL')
+[ "$out" = "$expected" ] || fail "unexpected output:
+$out
+expected:
+$expected"
+
+err=$("$admin" sql "$db" <<< "SELECT * FROM NO_SUCH_TABLE" 2>&1 >/dev/null)
+status=$?
+[ $status -eq 1 ] || fail "a failed batch must exit 1, got $status"
+echo "$err" | grep -q "NO_SUCH_TABLE" || fail "the error names the table: $err"
+
+"$admin" sql "$work/missing.db" <<< "SELECT 1" >/dev/null 2>&1 && fail "a missing database is not created by sql"
+[ -e "$work/missing.db" ] && fail "sql created a database file"
+echo "ok"
