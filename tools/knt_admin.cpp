@@ -2,14 +2,22 @@
 //
 //   knt-admin init DB     create a database with the whole schema (or add what an older one lacks)
 //   knt-admin sql DB      run the batch read from standard input; print every result set
+//   knt-admin demo DB     create a new database with the schema and the demo data set
+//   knt-admin config --server S --login L --database D [--password P]
+//                         write the configuration file into the system directory; without
+//                         --password the password is read from the first line of standard input
+#include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QFile>
+#include <QFileInfo>
 #include <QTextStream>
 
 #include <cstdio>
 #include <iostream>
 #include <string>
 
+#include "app/config.h"
+#include "app/demo_data.h"
 #include "db/db_session.h"
 #include "db/schema.h"
 
@@ -18,7 +26,9 @@ namespace {
 int usage()
 {
     std::cerr << "usage: knt-admin init DB\n"
-                 "       knt-admin sql DB   (batch on standard input)\n";
+                 "       knt-admin sql DB   (batch on standard input)\n"
+                 "       knt-admin demo DB\n"
+                 "       knt-admin config --server S --login L --database D [--password P]\n";
     return 2;
 }
 
@@ -82,15 +92,65 @@ int sql(const QString& name)
     return 0;
 }
 
+int demo(const QString& name)
+{
+    const QString path = db::ConnectionHolder::databasePath(name);
+    if (QFileInfo::exists(path)) {
+        std::cerr << "knt-admin: " << path.toStdString() << " already exists\n";
+        return 1;
+    }
+    auto c = openDatabase(name, true);
+    if (!c) return 1;
+    QString error;
+    try {
+        db::applySchema(*c);
+        db::DbSession session(c);
+        if (fnDemoDataLoad(session, &error)) return 0;
+    } catch (const std::exception& e) {
+        error = QString::fromUtf8(e.what());
+    }
+    c.reset();
+    QFile::remove(path);
+    std::cerr << "knt-admin: " << error.toStdString() << "\n";
+    return 1;
+}
+
+// The password never appears in any output; it may come from standard input so that it does not
+// show in the process list either.
+int config(const QStringList& args)
+{
+    QCommandLineParser parser;
+    const QCommandLineOption server(QStringLiteral("server"), {}, QStringLiteral("S"));
+    const QCommandLineOption login(QStringLiteral("login"), {}, QStringLiteral("L"));
+    const QCommandLineOption password(QStringLiteral("password"), {}, QStringLiteral("P"));
+    const QCommandLineOption database(QStringLiteral("database"), {}, QStringLiteral("D"));
+    parser.addOptions({server, login, password, database});
+    if (!parser.parse(args) || !parser.positionalArguments().isEmpty() || !parser.isSet(database)) return usage();
+    QString secret = parser.value(password);
+    if (!parser.isSet(password)) {
+        QTextStream in(stdin);
+        secret = in.readLine();
+    }
+    QString error;
+    if (!fnConfigWrite(parser.value(server), parser.value(login), secret, parser.value(database), &error)) {
+        std::cerr << "knt-admin: " << error.toStdString() << "\n";
+        return 1;
+    }
+    std::cout << "knt-admin: wrote " << fnConfigPath().toStdString() << "\n";
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
     const QStringList args = app.arguments();
+    if (args.size() >= 2 && args[1] == "config") return config(args.mid(1));
     if (args.size() < 3) return usage();
     const QString command = args[1];
     if (command == "init") return init(args[2]);
     if (command == "sql") return sql(args[2]);
+    if (command == "demo") return demo(args[2]);
     return usage();
 }

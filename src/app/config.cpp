@@ -1,6 +1,8 @@
 #include "app/config.h"
 
+#include <QDir>
 #include <QFile>
+#include <QSaveFile>
 #include <QStringList>
 
 #include "platform/settings.h"
@@ -147,5 +149,26 @@ bool fnConfigFileText(const QString& server, const QString& login, const QString
         out += QLatin1Char('\n');
     }
     *fileText = out;
+    return true;
+}
+
+bool fnConfigWrite(const QString& server, const QString& login, const QString& password, const QString& database,
+                   QString* error)
+{
+    QString text;
+    if (!fnConfigFileText(server, login, password, database, &text)) {
+        *error = QStringLiteral("each value must be printable ASCII of at most %1 characters").arg(kFieldWidth);
+        return false;
+    }
+    if (!QDir().mkpath(fnSystemDir())) {
+        *error = QStringLiteral("cannot create the folder ") + fnSystemDir();
+        return false;
+    }
+    QSaveFile file(fnConfigPath());
+    if (!file.open(QIODevice::WriteOnly) || file.write(text.toLatin1()) < 0 ||
+        !file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup) || !file.commit()) {
+        *error = QStringLiteral("cannot write ") + fnConfigPath() + QStringLiteral(": ") + file.errorString();
+        return false;
+    }
     return true;
 }

@@ -30,3 +30,9 @@ QString fnConfigPlainText(const QString& server, const QString& login, const QSt
 // holds characters the file cannot carry (outside printable ASCII or longer than 30).
 bool fnConfigFileText(const QString& server, const QString& login, const QString& password,
                       const QString& database, QString* fileText);
+
+// Writes the configuration file into the system directory (created when missing), readable by
+// its owner and group only. False with the reason in `error` when the values cannot be carried or the
+// file cannot be written; the reason never contains the password.
+bool fnConfigWrite(const QString& server, const QString& login, const QString& password, const QString& database,
+                   QString* error);

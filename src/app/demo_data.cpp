@@ -1,0 +1,103 @@
+#include "app/demo_data.h"
+
+#include <QDate>
+#include <QStringList>
+#include <vector>
+
+#include "app/messages.h"
+#include "db/db_session.h"
+#include "platform/clock.h"
+
+namespace {
+
+QString q(const QString& text) { return QStringLiteral("N'") + fnReplaceAll(text, "'", "''") + QLatin1Char('\''); }
+
+struct Right {
+    const char* user;
+    const char* screen;
+    const char* rights; // save, delete, query, print
+};
+
+constexpr Right kRights[] = {
+    {kDemoUser, "KNTI0101", "1111"}, {kDemoUser, "KNTI0207", "1110"}, {kDemoUser, "KNTI0211", "1110"},
+    {kDemoUser, "KNTI0304", "1011"}, {kDemoUser, "KNTQ0102", "0011"}, {kDemoUser, "KNTQ0213", "0011"},
+    {kDemoUser, "KNTR0001", "0001"}, {kDemoVietnameseUser, "KNTI0207", "1010"},
+    {kDemoVietnameseUser, "KNTQ0213", "0010"},
+};
+
+struct Code {
+    const char* code;
+    const char* korean;
+    const char* vietnamese;
+};
+
+struct Group {
+    const char* group;
+    const char* name;
+    std::vector<Code> codes;
+};
+
+const Group kGroups[] = {
+    {"04", "결재방법", {{"001", "현금", "Tien mat"}, {"002", "어음", "Hoi phieu"}, {"003", "계좌이체", "Chuyen khoan"}, {"004", "L/C", "L/C"}}},
+    {"15", "본작업구분", {{"001", "본작업", "Hang thuong"}, {"002", "샘플", "Hang mau"}}},
+    {"21", "폭구분", {{"001", "광폭", "Kho rong"}, {"002", "협폭", "Kho hep"}, {"003", "통편", "Det ong"}}},
+    {"22", "워싱", {{"A", "A/W 워싱", "Giat A/W"}, {"B", "B/W 워싱", "Giat B/W"}}},
+    {"23", "호기상태", {{"01", "가동", "Dang chay"}, {"02", "정지", "Dung may"}, {"03", "수리중", "Dang sua chua"}}},
+    {"30", "정지사유", {{"00", "정비", "Bao tri"}, {"01", "원사대기", "Cho soi"}, {"02", "오더없음", "Khong co don hang"}, {"03", "정전", "Mat dien"}}},
+    {"32", "원사등급", {{"1", "A급", "Loai A"}, {"2", "B급", "Loai B"}, {"3", "C급", "Loai C"}, {"4", "불량", "Hang loi"}}},
+};
+
+QStringList statements()
+{
+    QStringList sql;
+    sql << QStringLiteral("INSERT INTO TCF03 (SAUP_NO, SAUP_NAME, SNAME, TEL_NO, FAX_NO, MAIL) VALUES "
+                          "('135-86-20417', %1, %2, '+84-251-3836-120', '+84-251-3836-121', 'office@haesol.example.com')")
+               .arg(q("베트남 해솔섬유"), q("해솔섬유"));
+    const struct {
+        const char* code;
+        const char* name;
+    } users[] = {{kDemoSuperuser, "관리자"}, {kDemoUser, kDemoUserName}, {kDemoVietnameseUser, "Nguyen Thi Lan"}};
+    for (const auto& u : users)
+        sql << QStringLiteral("INSERT INTO TCFUSER (EMP_CODE, EMP_KNAME, USE_OX) VALUES (%1, %2, '1')")
+                   .arg(q(u.code), q(QString::fromUtf8(u.name)));
+    for (const Right& r : kRights) {
+        const QString rights = QLatin1String(r.rights);
+        sql << QStringLiteral("INSERT INTO TCFPMS (EMP_CODE, PRG_CODE, PMS_SAVE, PMS_DEL, PMS_QRY, PMS_PRINT) "
+                              "VALUES (%1, %2, '%3', '%4', '%5', '%6')")
+                   .arg(q(r.user), q(r.screen), rights.mid(0, 1), rights.mid(1, 1), rights.mid(2, 1), rights.mid(3, 1));
+    }
+    for (const Group& g : kGroups) {
+        sql << QStringLiteral("INSERT INTO TCF01 (UPMUGU_CODE, BULRU_CODE, BULRU_NAME) VALUES ('30', %1, %2)")
+                   .arg(q(g.group), q(QString::fromUtf8(g.name)));
+        for (const Code& c : g.codes)
+            sql << QStringLiteral("INSERT INTO TCF011 (UPMUGU_CODE, BULRU_CODE, CLASS_CODE, CLASS_NAME, CLASS_NAME1, "
+                                  "INS_SCODE, INS_DATE) VALUES ('30', %1, %2, %3, %4, %5, GETDATE())")
+                       .arg(q(g.group), q(c.code), q(QString::fromUtf8(c.korean)), q(QString::fromUtf8(c.vietnamese)),
+                            q(kDemoSuperuser));
+    }
+    // The factory calendar of this year: Sundays and the public holidays are days off ("1").
+    const int year = platform::Clock::today().year();
+    const QList<QDate> holidays = {QDate(year, 1, 1), QDate(year, 4, 30), QDate(year, 5, 1), QDate(year, 9, 2)};
+    for (QDate d(year, 1, 1); d.year() == year; d = d.addDays(1)) {
+        const bool off = d.dayOfWeek() == Qt::Sunday || holidays.contains(d);
+        sql << QStringLiteral("INSERT INTO TPD16 (JAKUP_DATE, HUIL_GU) VALUES ('%1', '%2')")
+                   .arg(d.toString(QStringLiteral("yyyy/MM/dd")), off ? QStringLiteral("1") : QStringLiteral("0"));
+    }
+    return sql;
+}
+
+} // namespace
+
+bool fnDemoDataLoad(db::DbSession& session, QString* error)
+{
+    session.BeginTrans();
+    for (const QString& sql : statements()) {
+        if (!session.ExecuteSql(sql)) {
+            *error = session.ErrorText();
+            session.RollbackTrans();
+            return false;
+        }
+    }
+    session.CommitTrans();
+    return true;
+}

@@ -1,0 +1,19 @@
+#pragma once
+// A small, believable data set for trying the program: the company header, a superuser, two
+// users with rights on a few screens, common code groups with their codes in both languages and
+// the factory calendar of the current year.
+#include <QString>
+
+namespace db {
+class DbSession;
+}
+
+// The demo users: the superuser the demo settings name, a Korean office user and a Vietnamese one.
+inline constexpr const char* kDemoSuperuser = "ADMIN";
+inline constexpr const char* kDemoUser = "S1001";
+inline constexpr const char* kDemoUserName = "김민수";
+inline constexpr const char* kDemoVietnameseUser = "V2001";
+
+// Writes the demo data through `session` in one transaction, into a database that has the schema.
+// False with the reason in `error` when a statement fails (nothing is kept then).
+bool fnDemoDataLoad(db::DbSession& session, QString* error);

@@ -1,0 +1,27 @@
+#pragma once
+// The standard error box and the busy pointer, shared by the shell and the screens.
+#include <QString>
+#include <exception>
+
+// A warning box with the error's text under standard message 23.
+void sbErrorBox(const QString& text);
+
+// Runs `step`; an exception it throws is shown in the standard error box and the caller goes on
+// with its next step, as every trapped handler of the program does. True when the step finished.
+template <typename Step>
+bool fnTrapped(Step&& step)
+{
+    try {
+        step();
+        return true;
+    } catch (const std::exception& e) {
+        sbErrorBox(QString::fromUtf8(e.what()));
+    } catch (...) {
+        sbErrorBox(QStringLiteral("Unknown error"));
+    }
+    return false;
+}
+
+// The application-wide hourglass pointer, on and off; off clears it however often it was set.
+void sbMousePointer_Wait();
+void sbMousePointer_Default();

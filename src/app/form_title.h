@@ -1,0 +1,42 @@
+#pragma once
+// The title label and status panels of the screen in front, the count of open screens, the
+// record-navigation status of the registration screens and the input-method switch.
+#include <QString>
+#include <cstdint>
+
+class QWidget;
+namespace db {
+class DbSession;
+}
+
+// The caption of the main window, shown as the title while no screen is open.
+inline constexpr const char* kMainCaption = "영업관리시스템";
+inline constexpr const char* kMainName = "KNTMAIN";
+// The fixed company text of status panel 2.
+inline constexpr const char* kCompanyPanelText = "베트남 해솔섬유";
+
+inline std::int16_t giOpenFormCount = 0;
+
+// Display width as the Korean code page counts it: a character of two bytes there (every Hangul
+// syllable, Hanja, full-width forms, ...) counts 2, any other 1. Only the first n characters
+// count, n being the length of the text without leading and trailing blanks.
+int fnDisplayLen(const QString& text);
+// The title font size (points) for a display width.
+int fnTitleFontSize(int displayWidth);
+
+// Title label (not for print screens, whose fourth letter is "R"), its font size (`fontSize`, or
+// by the title's width when 0) and status panels 1 to 4; for the main window itself buttons 0
+// to 9 go off.
+void sbForm_TitleShow(const QString& title, const QString& screenName, int fontSize = 0);
+void sbForm_OpenCount();
+// One screen fewer; with none left the main window's own title, panel and buttons come back.
+void sbForm_TitleClose();
+
+// Status line and navigation buttons after a record query of a registration screen. `mode` is the
+// screen's mode text ("추가" or "조회"), `step` "V", "F", "L", "N" or "P". True when there was no
+// record (the result is then closed); false leaves the found row open for the caller.
+bool fnNavigateStatus(db::DbSession& rs, const QString& mode, const QString& step);
+
+// Input methods switch per user on this desktop; the calls stay so the screens read as designed.
+inline void sbIME_Korean(QWidget*) {}
+inline void sbIME_English(QWidget*) {}

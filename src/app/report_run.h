@@ -1,0 +1,48 @@
+#pragma once
+// What a report button does once its own checks have passed: fetch the report file and log its
+// use, open it, set its formula fields by name and its parameter fields by position, read its
+// data, then show it in the viewer window or print it.
+//
+//   ReportRequest request{"KNTQ0111"};
+//   request.formula("GUSER_NAME", userName).formula("STYLE", styleNo);
+//   request.parameter(custCode).parameter(poNo).parameter(today);
+//   fnReport_Preview(request);
+#include <QList>
+#include <QString>
+#include <memory>
+#include <utility>
+
+namespace report {
+class Report;
+}
+
+// The report opened last by any report button; the viewer shows it.
+inline std::shared_ptr<report::Report> gobjReport;
+
+struct ReportRequest {
+    QString reportId;
+    // Formula texts by field name (any case); fields the report lacks are skipped, fields the
+    // request does not name keep the texts stored in the report.
+    QList<std::pair<QString, QString>> formulas;
+    // Values by 1-based position, added in this order (a position given twice takes the last).
+    QList<std::pair<int, QString>> parameters;
+
+    // The formula field `name` shows `value`: set as a text constant, so any text is safe.
+    ReportRequest& formula(const QString& name, const QString& value);
+    // The formula field `name` gets `text` as it stands (a formula of the report's language).
+    ReportRequest& formulaText(const QString& name, const QString& text);
+    // The value of the next position (1 after none).
+    ReportRequest& parameter(const QString& value);
+    ReportRequest& parameterAt(int position, const QString& value);
+};
+
+// Fetches and logs, opens, fills and reads the report (it becomes gobjReport). A failure is shown
+// (the fetch's own message, or the standard error box) and gives nullptr.
+std::shared_ptr<report::Report> fnReport_Open(const ReportRequest& request);
+
+// Shows the report in the modal viewer window at `zoom` percent (0: the viewer's own zoom).
+// False when it could not be opened.
+bool fnReport_Preview(const ReportRequest& request, int zoom = 150);
+
+// Prints the report at once on the default printer, without a print dialog.
+bool fnReport_Print(const ReportRequest& request);

@@ -1,0 +1,73 @@
+#include "app/rights.h"
+
+#include "app/error_box.h"
+#include "app/function_keys.h"
+#include "app/globals.h"
+#include "app/messages.h"
+#include "app/screen.h"
+#include "db/db_session.h"
+#include "platform/dialogs.h"
+
+namespace {
+
+QString quoted(const QString& text) { return QLatin1Char('\'') + fnReplaceAll(text, "'", "''") + QLatin1Char('\''); }
+
+QString rightsQuery(const QString& columns, const QString& screenName)
+{
+    return QStringLiteral("SELECT %1 FROM TCFPMS WHERE EMP_CODE = %2 AND PRG_CODE = %3")
+        .arg(columns, quoted(gsUserCode), quoted(screenName.trimmed().toUpper()));
+}
+
+// Opens the rights row; a failure is shown like any unexpected error before the refusal.
+bool openRights(db::DbSession& rs, const QString& sql)
+{
+    if (gobjConnHolder) rs.SetConnection(gobjConnHolder->Connection());
+    if (rs.OpenResult(sql)) return true;
+    sbErrorBox(rs.ErrorText());
+    return false;
+}
+
+bool refuse()
+{
+    platform::Dialogs::current().msgBox(QString::fromUtf8(kRefusalText), platform::MB_OK,
+                                        QString::fromUtf8(kRefusalTitle));
+    return false;
+}
+
+} // namespace
+
+bool fnForm_AuthInit(const Screen& screen, int mode)
+{
+    bool allowed = false;
+    if (mode != 0) {
+        fnTrapped([&] { allowed = fnCheckActionAuth(screen.Name(), mode); });
+        return allowed;
+    }
+    fnTrapped([] { sbToolBar_EnableAll(); });
+    fnTrapped([&] { allowed = fnCheckProgramAuth(screen.Name()); });
+    return allowed;
+}
+
+bool fnCheckProgramAuth(const QString& screenName)
+{
+    if (fnIsSuperUser()) return true;
+    db::DbSession rs;
+    if (!openRights(rs, rightsQuery("PMS_SAVE, PMS_DEL, PMS_QRY, PMS_PRINT", screenName)) || rs.EOF()) return refuse();
+    const QString save = rs.GData(0), del = rs.GData(1), query = rs.GData(2), print = rs.GData(3);
+    const QString zero = QStringLiteral("0"), one = QStringLiteral("1");
+    if (save == zero && del == zero && query == zero && print == zero) return refuse();
+    if (save != one) sbToolBar_SetEnabled(BTN_INSERT, BTN_SAVE, false);
+    if (del != one) sbToolBar_SetEnabled(BTN_DELETE, BTN_DELETE, false);
+    if (query != one) sbToolBar_SetEnabled(BTN_QUERY, BTN_BOTTOM, false);
+    if (print != one) sbToolBar_SetEnabled(BTN_PRINT, BTN_PRINT, false);
+    return true;
+}
+
+bool fnCheckActionAuth(const QString& screenName, int)
+{
+    if (fnIsSuperUser()) return true;
+    db::DbSession rs;
+    if (!openRights(rs, rightsQuery("PMS_SAVE, PMS_PRINT", screenName)) || rs.EOF()) return refuse();
+    if (rs.GData(1) == QLatin1String("0")) return refuse();
+    return true;
+}

@@ -1,0 +1,111 @@
+#pragma once
+// The contract every screen of the program follows. The shell loads a screen once (Form_Load),
+// activates it each time it comes to the front (rights, toolbar, title, drill-down), hands it
+// the keys before its controls (Form_KeyDown, Form_KeyPress) and runs the eleven toolbar
+// operations on it by index; closing it runs Form_Unload and releases it.
+#include <QStringList>
+#include <QWidget>
+#include <memory>
+#include <vector>
+
+class QMdiSubWindow;
+namespace db {
+class DbSession;
+}
+
+class Screen : public QWidget {
+    Q_OBJECT
+public:
+    // `name` is the screen id ("KNTI0101"), the name the rights and the status bar use.
+    explicit Screen(const QString& name, QWidget* parent = nullptr);
+    ~Screen() override;
+
+    QString Name() const { return objectName(); }
+    QString Caption() const { return windowTitle(); }
+    void setCaption(const QString& caption) { setWindowTitle(caption); }
+
+    // Empty, or the name of the screen that opened this one by drill-down.
+    QString Tag;
+
+    // The eleven operations of the toolbar and the function keys. One the screen does not offer
+    // stays empty, and the screen switches its button off (setOfferedButtons).
+    virtual void Data_Query() {}
+    virtual void Data_Find() {}
+    virtual void Data_Top() {}
+    virtual void Data_Previous() {}
+    virtual void Data_Next() {}
+    virtual void Data_Bottom() {}
+    virtual void Data_Insert() {}
+    virtual void Data_Save() {}
+    virtual void Data_del() {}
+    virtual void Data_Print() {}
+    // Releases the screen's sessions, clears the message line and closes the screen; from the
+    // unload itself it only releases and clears.
+    virtual void Data_Exit();
+    // Runs the operation of toolbar index 0 to 10.
+    void RunOperation(int index);
+
+    // One more step of the grid navigator button held down; the main window's repeat timer calls
+    // it on the screen in front. Screens with a navigator override it.
+    virtual void sbSS_MOVE_AUTO() {}
+
+    // The screen's handlers. Form_Load runs once per loading, after the open count went up.
+    virtual void Form_Load() {}
+    // Runs each time the screen comes to the front. The default runs the rights check, the title
+    // and, when Tag names an accepted opener, the drill-down query. Overrides start with
+    // `if (!sbForm_Activate()) return;`.
+    virtual void Form_Activate();
+    // Sees every key before the control with the focus; setting KeyCode to 0 keeps it from the
+    // control. The default hands it to the function-key filter (Enter excepted).
+    virtual void Form_KeyDown(int& KeyCode, int Shift);
+    // Sees the character of a key after the control has had the key. The default moves on to the
+    // next control on Enter, except in a grid, which keeps Enter for itself.
+    virtual void Form_KeyPress(int& KeyAscii);
+    // The screen's own work before it closes; setting Cancel keeps it open. Afterwards the shell
+    // counts the screen closed and runs Data_Exit.
+    virtual void Form_Unload(int& Cancel);
+
+    // Loads the screen (open count, Form_Load) if it is not loaded; the shell calls it once.
+    void Load();
+    // Brings the screen to the front; it is activated when it was not the one in front.
+    void SetFocus();
+    // Closes the screen (Form_Unload may refuse).
+    void Unload();
+    bool isLoaded() const { return loaded_; }
+    bool isUnloading() const { return unloading_; }
+
+    // The sub-window that carries the screen inside the main window, if any.
+    QMdiSubWindow* subWindow() const;
+
+    // A new data-access object on the shared connection, released by Data_Exit.
+    db::DbSession* NewSession();
+
+protected:
+    // Rights check and buttons of the operations the screen does not offer; true when the screen
+    // must close. Screens that reset their buttons run it again (e.g. at the end of Data_Insert).
+    virtual bool fnForm_CheckAuth();
+    // Steps of the activation shared by every screen: rights (closing the screen when refused),
+    // title and panels, normal pointer. False when the screen was closed.
+    bool sbForm_Activate();
+
+    // The toolbar indexes of the operations the screen offers; the others are switched off on
+    // activation. All eleven by default.
+    void setOfferedButtons(const QList<int>& indexes);
+    // The screen names whose drill-down (Tag) runs Data_Query on activation.
+    void setDrillDownOpeners(const QStringList& names) { openers_ = names; }
+    // 0 for a screen check, 1 for the print check of the print screen.
+    void setAuthMode(int mode) { authMode_ = mode; }
+    // A fixed title font size (0: by the title's width).
+    void setTitleFontSize(int points) { titleFontSize_ = points; }
+
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    std::vector<std::unique_ptr<db::DbSession>> sessions_;
+    QList<int> offered_;
+    QStringList openers_;
+    int authMode_ = 0;
+    int titleFontSize_ = 0;
+    bool loaded_ = false;
+    bool unloading_ = false;
+};

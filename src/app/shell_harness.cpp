@@ -1,0 +1,57 @@
+#include "app/shell_harness.h"
+
+#include <QDebug>
+#include <utility>
+
+#include "app/form_title.h"
+#include "app/function_keys.h"
+#include "app/globals.h"
+#include "app/main_window.h"
+#include "app/messages.h"
+#include "db/db_session.h"
+#include "db/schema.h"
+
+ShellHarness::ShellHarness(const QString& userCode, const QString& workGubn)
+{
+    auto holder = std::make_unique<db::ConnectionHolder>();
+    holder->Database = QStringLiteral(":memory:");
+    if (!holder->Connect()) qFatal("shell harness: %s", qPrintable(holder->ErrorText()));
+    db::applySchema(*holder->Connection());
+    gobjConnHolder = holder.release();
+    session_ = std::make_unique<db::DbSession>(gobjConnHolder->Connection());
+    gsUserCode = userCode;
+    gsUserName = QStringLiteral("시험 사용자");
+    gsWorkGubn = workGubn;
+    sbMessages_Init(workGubn);
+    giOpenFormCount = 0;
+    sbFuncKey_Init();
+    gfrmMain = new KNTMAIN;
+    gfrmMain->MDIForm_Load();
+}
+
+ShellHarness::~ShellHarness()
+{
+    delete std::exchange(gfrmMain, nullptr);
+    session_.reset();
+    delete std::exchange(gobjConnHolder, nullptr);
+    gsUserCode.clear();
+    gsUserName.clear();
+    gsWorkGubn.clear();
+    sbMessages_Init({});
+    giOpenFormCount = 0;
+}
+
+bool ShellHarness::exec(const QString& sql)
+{
+    if (session_->ExecuteSql(sql)) return true;
+    qWarning().noquote() << "shell harness:" << session_->ErrorText() << "in" << sql;
+    return false;
+}
+
+bool ShellHarness::grant(const QString& screen, const QString& rights)
+{
+    QString values;
+    for (int i = 0; i < 4; ++i) values += QStringLiteral(", '%1'").arg(rights.mid(i, 1));
+    return exec(QStringLiteral("INSERT INTO TCFPMS (EMP_CODE, PRG_CODE, PMS_SAVE, PMS_DEL, PMS_QRY, PMS_PRINT) VALUES ('%1', '%2'%3)")
+                    .arg(gsUserCode, screen, values));
+}

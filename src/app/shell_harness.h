@@ -1,0 +1,29 @@
+#pragma once
+// A running shell without a person or a display, for the tests of the shell and of every screen:
+// an in-memory database with the schema as the shared connection, a user, the standard messages
+// of the work language, the function-key table and a loaded main window. The globals it set are
+// cleared again when it goes.
+#include <QString>
+#include <memory>
+
+namespace db {
+class DbSession;
+}
+
+class ShellHarness {
+public:
+    explicit ShellHarness(const QString& userCode = QStringLiteral("TESTER"), const QString& workGubn = {});
+    ~ShellHarness();
+    ShellHarness(const ShellHarness&) = delete;
+    ShellHarness& operator=(const ShellHarness&) = delete;
+
+    // A session on the shared connection, for fixtures and for reading back.
+    db::DbSession& session() { return *session_; }
+    // Runs a statement in the screens' dialect; false (with the reason on the test log) on failure.
+    bool exec(const QString& sql);
+    // A TCFPMS row for the harness user: `rights` is save, delete, query, print ("1111").
+    bool grant(const QString& screen, const QString& rights = QStringLiteral("1111"));
+
+private:
+    std::unique_ptr<db::DbSession> session_;
+};

@@ -1,0 +1,21 @@
+#pragma once
+// Consistency checks of a report definition, shared by the file reader and by callers that
+// replace formula texts at run time.
+#include "report/formula.h"
+#include "report/report_definition.h"
+
+namespace report {
+
+// Index of the formula named `name` (any case), -1 when none.
+int formulaIndex(const QList<FormulaDef>& formulas, const QString& name);
+// Position of the parameter written as "3" or as its name (any case), 0 when none.
+int parameterPosition(const QList<ParameterDef>& parameters, const QString& nameOrPosition);
+
+// Throws ReportError when a reference names a formula or parameter that the report lacks.
+void checkReferences(const QList<Reference>& references, const ReportDefinition& definition);
+
+// Index of a formula that reaches itself through formula references, -1 when none; `path`
+// receives the chain ("A -> B -> A"). Formula texts that do not parse are skipped.
+int findFormulaCycle(const QList<FormulaDef>& formulas, QString* path);
+
+} // namespace report

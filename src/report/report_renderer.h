@@ -1,0 +1,41 @@
+#pragma once
+// Paints a report's pages: onto any QPainter, into images for a preview, onto a printer or into
+// a PDF file.
+#include <QImage>
+#include <QPageLayout>
+
+#include "report/report_layout.h"
+
+class QPainter;
+class QPrinter;
+
+namespace report {
+
+class Report;
+
+class ReportRenderer {
+public:
+    // Lays out `report`, which must have its data and must outlive the renderer.
+    explicit ReportRenderer(const Report& report);
+
+    int pageCount() const { return static_cast<int>(layout_.pages().size()); }
+    QSizeF pageSize() const { return layout_.pageSize(); } // millimetres
+    QPageLayout pageLayout() const;                         // paper and orientation, no margins
+    const ReportLayout& layout() const { return layout_; }
+
+    // Paints page `index` (0-based) with its top left corner at the painter's origin, in the
+    // device's own resolution.
+    void paintPage(QPainter& painter, int index) const;
+    // Page `index` as an image of `dpi` dots per inch.
+    QImage pageImage(int index, double dpi) const;
+    // Prints the pages the printer asks for (all when it names no range); throws ReportError.
+    void print(QPrinter& printer) const;
+    // Writes every page into a PDF file; throws ReportError.
+    void writePdf(const QString& path) const;
+
+private:
+    const Report& report_;
+    ReportLayout layout_;
+};
+
+} // namespace report

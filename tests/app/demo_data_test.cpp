@@ -1,0 +1,55 @@
+// The demo data set: what the demo user sees through the shell.
+#include <gtest/gtest.h>
+
+#include "app/company_info.h"
+#include "app/demo_data.h"
+#include "app/function_keys.h"
+#include "app/globals.h"
+#include "app/rights.h"
+#include "app/screen.h"
+#include "app/shell_harness.h"
+#include "db/db_session.h"
+#include "platform/clock.h"
+#include "platform/scripted_dialogs.h"
+
+namespace {
+
+QString scalar(db::DbSession& rs, const QString& sql)
+{
+    return rs.OpenResult(sql) ? rs.GData(0) : QStringLiteral("(failed: %1)").arg(rs.ErrorText());
+}
+
+TEST(DemoDataTest, LoadsABelievableDataSet)
+{
+    platform::Clock::set(QDateTime(QDate(2028, 6, 1), QTime(9, 0)));
+    platform::ScopedScriptedDialogs dialogs;
+    ShellHarness shell(kDemoUser);
+    QString error;
+    ASSERT_TRUE(fnDemoDataLoad(shell.session(), &error)) << error.toStdString();
+    db::DbSession& rs = shell.session();
+
+    sbCompanyInfo_Load();
+    EXPECT_EQ(gsSName, "해솔섬유");
+    EXPECT_EQ(gsSaupName, "베트남 해솔섬유");
+    EXPECT_EQ(scalar(rs, "SELECT COUNT(*) FROM TCFUSER"), "3");
+    EXPECT_EQ(scalar(rs, "SELECT CLASS_NAME1 FROM TCF011 WHERE UPMUGU_CODE = '30' AND BULRU_CODE = '30' AND CLASS_CODE = '00'"),
+              "Bao tri");
+    EXPECT_EQ(scalar(rs, "SELECT COUNT(*) FROM TPD16 WHERE LEFT(JAKUP_DATE, 4) = '2028'"), "366");
+    EXPECT_EQ(scalar(rs, "SELECT HUIL_GU FROM TPD16 WHERE JAKUP_DATE = '2028/06/04'"), "1") << "a Sunday";
+    EXPECT_EQ(scalar(rs, "SELECT HUIL_GU FROM TPD16 WHERE JAKUP_DATE = '2028/06/05'"), "0");
+
+    const Screen codes("KNTI0101"), customers("KNTQ0102"), none("KNTI0701");
+    EXPECT_TRUE(fnForm_AuthInit(codes, 0));
+    EXPECT_TRUE(gbBtnEnabled[BTN_SAVE] && gbBtnEnabled[BTN_DELETE]);
+    EXPECT_TRUE(fnForm_AuthInit(customers, 0));
+    EXPECT_FALSE(gbBtnEnabled[BTN_SAVE] || gbBtnEnabled[BTN_DELETE]);
+    EXPECT_TRUE(gbBtnEnabled[BTN_QUERY] && gbBtnEnabled[BTN_PRINT]);
+    dialogs.setAnswerOkBoxes(true);
+    EXPECT_FALSE(fnForm_AuthInit(none, 0));
+
+    EXPECT_FALSE(fnDemoDataLoad(shell.session(), &error)) << "a second load collides and keeps nothing";
+    EXPECT_EQ(scalar(rs, "SELECT COUNT(*) FROM TCF03"), "1");
+    platform::Clock::reset();
+}
+
+} // namespace

@@ -1,0 +1,149 @@
+// Titles and their font sizes, the open count and the navigation status of the registration screens.
+#include <gtest/gtest.h>
+
+#include <QLabel>
+
+#include "app/form_title.h"
+#include "app/function_keys.h"
+#include "app/main_window.h"
+#include "app/messages.h"
+#include "app/shell_harness.h"
+#include "app/shell_test_screen.h"
+#include "app/status_bar.h"
+#include "controls/toolbar.h"
+#include "db/db_session.h"
+#include "platform/scripted_dialogs.h"
+
+namespace {
+
+TEST(DisplayWidthTest, DoubleByteCharactersCountTwo)
+{
+    const struct {
+        const char* text;
+        int width;
+    } cases[] = {
+        {"", 0},
+        {"   ", 0},
+        {"ABC", 3},
+        {"가나다", 6},
+        {"원사 입고 등록", 14},
+        {"LOSS 단가 등록", 14},
+        {"일 (S/#) 오더", 13},
+        {"字", 2},
+        {"Ｆ", 2},
+        {" 가 ", 1}, // the trimmed length taken from the untrimmed text: one blank
+        {"가 ", 2},
+        {"Khai bao cac loai ma", 20},
+    };
+    for (const auto& c : cases) EXPECT_EQ(fnDisplayLen(QString::fromUtf8(c.text)), c.width) << c.text;
+}
+
+TEST(DisplayWidthTest, FontSizeByWidth)
+{
+    const struct {
+        int width, points;
+    } cases[] = {{0, 16}, {26, 16}, {27, 14}, {29, 14}, {30, 13}, {33, 13}, {34, 11},
+                 {36, 11}, {37, 10}, {54, 10}, {60, 10}, {61, 9},  {200, 9}};
+    for (const auto& c : cases) EXPECT_EQ(fnTitleFontSize(c.width), c.points) << c.width;
+    EXPECT_EQ(fnTitleFontSize(fnDisplayLen(QString(27, QChar(0xAC00)))), 10) << "27 Hangul syllables";
+}
+
+class TitleTest : public ::testing::Test {
+protected:
+    QString panel(int i) const { return gfrmMain->StsBar->PanelText(i); }
+    int titlePoints() const { return gfrmMain->SpnTitle->font().pointSize(); }
+
+    platform::ScopedScriptedDialogs dialogs;
+    ShellHarness shell;
+};
+
+TEST_F(TitleTest, MainWindowStateAfterLoad)
+{
+    EXPECT_EQ(gfrmMain->SpnTitle->text(), "영업관리시스템");
+    EXPECT_EQ(titlePoints(), 16);
+    EXPECT_EQ(panel(1), "영업관리시스템 화면 입니다!");
+    EXPECT_EQ(panel(2), "베트남 해솔섬유");
+    EXPECT_EQ(panel(3), gsUserName);
+    EXPECT_EQ(panel(4), "KNTMAIN");
+    for (int i = 0; i < kToolButtonCount; ++i) EXPECT_EQ(gbBtnEnabled[std::size_t(i)], i == BTN_EXIT) << i;
+}
+
+TEST_F(TitleTest, PrintScreenKeepsTheTitleButSetsSizeAndPanels)
+{
+    sbForm_TitleShow(QString(27, QChar(0xAC00)), "KNTR0001");
+    EXPECT_EQ(gfrmMain->SpnTitle->text(), "영업관리시스템");
+    EXPECT_EQ(titlePoints(), 10);
+    EXPECT_EQ(panel(4), "KNTR0001");
+
+    sbForm_TitleShow("거래처정보 조회", "KNTQ0102", 14);
+    EXPECT_EQ(gfrmMain->SpnTitle->text(), "거래처정보 조회");
+    EXPECT_EQ(titlePoints(), 14) << "a size given wins";
+    EXPECT_EQ(panel(1), "거래처정보 조회 화면 입니다!");
+}
+
+TEST_F(TitleTest, ClosingCountsDownToTheMainWindowState)
+{
+    ScopedTestScreen a("KNTI9901", [](ShellTestScreen& s) { s.setCaption("A"); });
+    ScopedTestScreen b("KNTI9902", [](ShellTestScreen& s) { s.setCaption("B"); });
+    ASSERT_TRUE(shell.grant("KNTI9901"));
+    ASSERT_TRUE(shell.grant("KNTI9902"));
+    a.open();
+    b.open();
+    a.open();
+    ASSERT_EQ(giOpenFormCount, 2);
+    sbForm_TitleClose();
+    EXPECT_EQ(giOpenFormCount, 1);
+    EXPECT_EQ(panel(4), "KNTI9901") << "the screen now in front";
+    sbForm_TitleClose();
+    EXPECT_EQ(giOpenFormCount, 0);
+    EXPECT_EQ(panel(4), "KNTMAIN");
+    EXPECT_EQ(gfrmMain->SpnTitle->text(), "영업관리시스템");
+    EXPECT_EQ(titlePoints(), 16);
+    for (int i = 0; i < 10; ++i) EXPECT_FALSE(gbBtnEnabled[std::size_t(i)]) << i;
+}
+
+TEST_F(TitleTest, NavigationStatusAfterARecordQuery)
+{
+    ASSERT_TRUE(shell.exec("INSERT INTO TCFUSER (EMP_CODE, EMP_KNAME) VALUES ('U1', 'one')"));
+    const QString kept = "(kept)";
+    const struct {
+        bool row;
+        const char* mode;
+        const char* step;
+        bool answer;
+        int message; // 0: panel 1 untouched
+        QList<int> off;
+    } cases[] = {
+        {false, "추가", "V", true, 18, {}},
+        {false, "조회", "P", true, 22, {2, 3}},
+        {false, "조회", "N", true, 21, {4, 5}},
+        {false, "조회", "V", true, 0, {}},
+        {false, "기타", "V", false, 19, {}},
+        {true, "조회", "V", false, 19, {}},
+        {true, "추가", "F", false, 22, {2, 3}},
+        {true, "조회", "L", false, 21, {4, 5}},
+        {true, "조회", "N", false, 19, {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(QString("%1 %2 %3").arg(c.row).arg(c.mode, c.step).toStdString());
+        sbToolBar_SetEnabled(0, 10, false);
+        gfrmMain->StsBar->setPanelText(1, kept);
+        db::DbSession rs(gobjConnHolder->Connection());
+        ASSERT_TRUE(rs.OpenResult(c.row ? "SELECT * FROM TCFUSER" : "SELECT * FROM TCFUSER WHERE 1 = 0"));
+        EXPECT_EQ(fnNavigateStatus(rs, c.mode, c.step), c.answer);
+        EXPECT_EQ(gfrmMain->StsBar->PanelText(1), c.message ? gsMsg(c.message) : kept);
+        for (int i = BTN_TOP; i <= BTN_BOTTOM; ++i) {
+            EXPECT_EQ(gbBtnEnabled[std::size_t(i)], !c.off.contains(i)) << i;
+            EXPECT_EQ(gfrmMain->MyToolBar1->BtnEnabled(i), !c.off.contains(i)) << i;
+        }
+        EXPECT_FALSE(gbBtnEnabled[BTN_QUERY]) << "only the navigation buttons are touched";
+        if (c.answer) {
+            EXPECT_EQ(rs.FieldCount(), 0) << "closed when there was no record";
+        }
+        if (c.row) {
+            EXPECT_EQ(rs.GData(0), "U1") << "the found row stays open for the caller";
+        }
+    }
+}
+
+} // namespace

@@ -1,0 +1,141 @@
+// The main window: company header, clock, navigator repeat timer, window arrangement and the end.
+#include <gtest/gtest.h>
+
+#include <QLocale>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QTest>
+#include <QTimer>
+
+#include "app/company_info.h"
+#include "app/main_window.h"
+#include "app/shell_harness.h"
+#include "app/shell_test_screen.h"
+#include "app/status_bar.h"
+#include "platform/clock.h"
+#include "platform/scripted_dialogs.h"
+#include "platform/settings.h"
+
+namespace {
+
+class MainWindowTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        shellLog().clear();
+        platform::Settings::setOverride("system/superuser", "ADMIN");
+    }
+    void TearDown() override
+    {
+        platform::Settings::clearOverrides();
+        platform::Clock::reset();
+    }
+
+    platform::ScopedScriptedDialogs dialogs;
+    ShellHarness shell{"ADMIN"};
+};
+
+TEST_F(MainWindowTest, CompanyHeaderFromTheLastRow)
+{
+    sbCompanyInfo_Load();
+    EXPECT_EQ(gsSaupNo, "");
+    EXPECT_EQ(gsSName, "");
+
+    ASSERT_TRUE(shell.exec("INSERT INTO TCF03 VALUES ('111-11-11111', N'첫 회사', N'첫', '1', '2', 'a@b')"));
+    ASSERT_TRUE(shell.exec("INSERT INTO TCF03 (SAUP_NO, SAUP_NAME, TEL_NO) VALUES (' 222-22-22222 ', N'베트남 해솔섬유', '028-123')"));
+    sbCompanyInfo_Load();
+    EXPECT_EQ(gsSaupNo, "222-22-22222");
+    EXPECT_EQ(gsSaupName, "베트남 해솔섬유");
+    EXPECT_EQ(gsSName, "해솔섬유") << "a missing short name";
+    EXPECT_EQ(gsTelNo, "028-123");
+    EXPECT_EQ(gsFaxNo, "");
+    EXPECT_EQ(gsMail, "");
+
+    ASSERT_TRUE(shell.exec("DROP TABLE TCF03"));
+    sbCompanyInfo_Load();
+    EXPECT_EQ(gsSaupName, "") << "an unreadable header leaves the values empty";
+    EXPECT_TRUE(dialogs.shown().isEmpty());
+}
+
+TEST_F(MainWindowTest, ClockShowsTwelveHoursAndTheDesignator)
+{
+    const QLocale locale = QLocale::system();
+    const struct {
+        QDateTime at;
+        QString text;
+    } cases[] = {
+        {QDateTime(QDate(2026, 3, 5), QTime(14, 7, 3)), "2026/03/05  02:07:03  " + locale.pmText()},
+        {QDateTime(QDate(2026, 12, 31), QTime(0, 15, 0)), "2026/12/31  12:15:00  " + locale.amText()},
+        {QDateTime(QDate(2027, 1, 1), QTime(12, 0, 59)), "2027/01/01  12:00:59  " + locale.pmText()},
+        {QDateTime(QDate(2027, 1, 1), QTime(9, 30, 0)), "2027/01/01  09:30:00  " + locale.amText()},
+    };
+    for (const auto& c : cases) {
+        platform::Clock::set(c.at);
+        gfrmMain->Timer1_Timer();
+        EXPECT_EQ(gfrmMain->StsBar->PanelText(5), c.text);
+    }
+    EXPECT_TRUE(gfrmMain->Timer1->isActive());
+    EXPECT_EQ(gfrmMain->Timer1->interval(), 500);
+}
+
+TEST_F(MainWindowTest, RepeatTimerStepsTheScreenInFront)
+{
+    EXPECT_FALSE(gfrmMain->timSS_MOVE->isActive());
+    EXPECT_EQ(gfrmMain->timSS_MOVE->interval(), 450);
+    gfrmMain->timSS_MOVE_Timer();
+    EXPECT_EQ(gfrmMain->timSS_MOVE->interval(), 60);
+    EXPECT_TRUE(shellLog().isEmpty()) << "no screen open";
+
+    ScopedTestScreen screen("KNTQ0213");
+    screen.open();
+    gfrmMain->timSS_MOVE->setInterval(450);
+    gfrmMain->timSS_MOVE->start();
+    QTest::qWait(250);
+    EXPECT_TRUE(shellLog().filter("sbSS_MOVE_AUTO").isEmpty()) << "the first repeat waits 450 ms";
+    QTest::qWait(700);
+    EXPECT_GE(shellLog().filter("sbSS_MOVE_AUTO").size(), 3) << "then one every 60 ms";
+    EXPECT_EQ(gfrmMain->timSS_MOVE->interval(), 60);
+    gfrmMain->timSS_MOVE->stop();
+}
+
+TEST_F(MainWindowTest, ArrangingTheChildWindows)
+{
+    ScopedTestScreen a("KNTI9901"), b("KNTI9902");
+    QMdiSubWindow* first = a.open()->subWindow();
+    QMdiSubWindow* second = b.open()->subWindow();
+    gfrmMain->resize(1000, 700);
+    gfrmMain->show();
+    const QRect area = gfrmMain->mdiArea->viewport()->rect();
+
+    gfrmMain->MnuWinSub_Click(0);
+    EXPECT_EQ(first->geometry().width(), area.width());
+    EXPECT_EQ(second->geometry().width(), area.width());
+    EXPECT_NE(first->geometry().top(), second->geometry().top()) << "one above the other";
+
+    gfrmMain->MnuWinSub_Click(1);
+    EXPECT_EQ(first->geometry().height(), area.height());
+    EXPECT_NE(first->geometry().left(), second->geometry().left()) << "side by side";
+
+    gfrmMain->MnuWinSub_Click(2);
+    EXPECT_NE(first->geometry().topLeft(), second->geometry().topLeft());
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+}
+
+TEST_F(MainWindowTest, ClosingTheMainWindowClosesTheScreenInFrontAndEnds)
+{
+    ScopedTestScreen screen("KNTI9901");
+    screen.open();
+    gfrmMain->close();
+    EXPECT_TRUE(gfrmMain->isEnded());
+    EXPECT_TRUE(shellLog().contains("KNTI9901:Form_Unload"));
+    EXPECT_EQ(screen.instance(), nullptr);
+}
+
+TEST_F(MainWindowTest, EndWithNoScreenOpen)
+{
+    gfrmMain->MnuEnd_Click();
+    EXPECT_TRUE(gfrmMain->isEnded());
+    EXPECT_FALSE(gfrmMain->isVisible());
+}
+
+} // namespace

@@ -1,0 +1,220 @@
+// The report-use log, the report-button sequence (formulas by name, parameters by position,
+// failures), the viewer window driven headless, and the print options.
+#include <QComboBox>
+#include <QPrinterInfo>
+#include <QRadioButton>
+#include <QRegularExpression>
+
+#include "app/registry_values.h"
+#include "app/report_files.h"
+#include "app/report_printer.h"
+#include "app/report_run.h"
+#include "app/report_view.h"
+#include "controls/combo_box.h"
+#include "controls/float_box.h"
+#include "report/report.h"
+#include "report_test_support.h"
+
+namespace {
+
+using report_test::kDownloadError;
+using report_test::ReportAppTest;
+
+int pdfPages(const QString& path)
+{
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly)) return -1;
+    return static_cast<int>(QString::fromLatin1(f.readAll()).count(QRegularExpression("/Type\\s*/Page[^s]")));
+}
+
+using ReportUseLog = ReportAppTest;
+
+TEST_F(ReportUseLog, OneRowPerOpeningWithQuotesIntact)
+{
+    EXPECT_TRUE(sbReport_UseLog(" RHU01021 "));
+    const QStringList rows = useLog();
+    ASSERT_EQ(rows.size(), 1);
+    const QStringList row = rows[0].split('|');
+    EXPECT_EQ(row[0], "RHU01021");
+    EXPECT_EQ(row[1], fnGetComputerName());
+    EXPECT_EQ(row[2], "K'IM");
+    EXPECT_TRUE(row[3].startsWith("2024-05-02") || row[3].startsWith("2024/05/02")) << row[3].toStdString();
+
+    // A fetch that fails still counts as an opening.
+    dialogs_.answerMessage(platform::ID_OK, "다운로드");
+    EXPECT_FALSE(sbReport_UseLog("NOSUCH"));
+    EXPECT_EQ(useLog().size(), 2);
+    EXPECT_TRUE(dialogs_.clean()) << dialogs_.problems().toStdString();
+}
+
+TEST_F(ReportUseLog, NotForTheSuperuserInAnyCase)
+{
+    for (const QString user : {"ADMIN", "admin", "Admin"}) {
+        gsUserCode = user;
+        EXPECT_TRUE(sbReport_UseLog("RHU01021"));
+    }
+    EXPECT_TRUE(useLog().isEmpty());
+    EXPECT_TRUE(QFile::exists(localReport("RHU01021"))) << "the superuser's reports are fetched all the same";
+}
+
+using ReportButton = ReportAppTest;
+
+TEST_F(ReportButton, FormulasByNameParametersByPositionPreview)
+{
+    ReportRequest request{"SAMPLE01"};
+    request.formula("user", "O'Neil \"대리\"")      // any case; quotes of both kinds
+        .formula("COM_NAME", "(주)한빛섬유")
+        .formula("NOT_IN_REPORT", "ignored")
+        .formulaText("T_SNAME", "'공장명 : 베트남 (주)해솔섬유'") // a text that already is a formula
+        .parameter("2024/04/01")
+        .parameter("2024/12/31")
+        .parameter("C001");
+    bool shown = false;
+    dialogs_.answerWindow([&](QDialog& dialog) {
+        auto& view = dynamic_cast<FrmRptView&>(dialog);
+        shown = true;
+        EXPECT_TRUE(view.windowTitle().isEmpty());
+        EXPECT_EQ(view.CRViewer1->reportSource(), gobjReport);
+        EXPECT_EQ(view.CRViewer1->currentPage(), 1);
+        EXPECT_EQ(view.CRViewer1->effectiveZoom(), 150);
+        EXPECT_EQ(giRptZoom, 0) << "the activation applies the zoom once";
+        EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+    });
+    EXPECT_TRUE(fnReport_Preview(request));
+    EXPECT_TRUE(shown);
+    EXPECT_TRUE(dialogs_.clean()) << dialogs_.problems().toStdString();
+
+    ASSERT_TRUE(gobjReport);
+    const report::PrintContext here;
+    EXPECT_EQ(report::valueText(gobjReport->evaluateFormula("USER", here)), "O'Neil \"대리\"");
+    EXPECT_EQ(report::valueText(gobjReport->evaluateFormula("T_SNAME", here)), "공장명 : 베트남 (주)해솔섬유");
+    EXPECT_EQ(report::valueText(gobjReport->evaluateFormula("TODAY", here)), "기준일 : 2024/05/02") << "not named: stored text";
+    EXPECT_EQ(gobjReport->parameterValue(1), "2024/04/01");
+    EXPECT_EQ(gobjReport->data().rows.size(), 14u) << "C001 from April";
+    EXPECT_EQ(useLog().size(), 1);
+}
+
+TEST_F(ReportButton, FailuresShowTheirBoxAndNoViewer)
+{
+    // More parameters than the report has: the error box, no viewer; the opening is logged all the same.
+    ReportRequest tooMany{"RHU01021"};
+    tooMany.parameter("30").parameter(" ").parameter("99").parameter("extra");
+    dialogs_.answerMessage(platform::ID_OK, "no parameter field 4");
+    EXPECT_FALSE(fnReport_Preview(tooMany));
+    EXPECT_EQ(useLog().size(), 1);
+
+    // A report file that cannot be fetched: the fetch's own message only.
+    dialogs_.answerMessage(platform::ID_OK, "다운로드");
+    EXPECT_FALSE(fnReport_Preview(ReportRequest{"KNTQ9999"}));
+    EXPECT_EQ(dialogs_.shown().back().text, kDownloadError);
+
+    // A formula text that is not a formula.
+    ReportRequest broken{"RHU01021"};
+    broken.formulaText("USER_NAME", "'O'Neil'");
+    dialogs_.answerMessage(platform::ID_OK, "formula USER_NAME");
+    EXPECT_FALSE(fnReport_Preview(broken));
+
+    EXPECT_TRUE(dialogs_.clean()) << dialogs_.problems().toStdString();
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+}
+
+TEST_F(ReportButton, PrintWithoutAPrinterSaysSo)
+{
+    if (!QPrinterInfo::availablePrinters().isEmpty()) GTEST_SKIP() << "this machine has a printer";
+    dialogs_.answerMessage(platform::ID_OK, "프린터");
+    EXPECT_FALSE(fnReport_Print(ReportRequest{"RHU01021"}));
+    EXPECT_TRUE(dialogs_.clean()) << dialogs_.problems().toStdString();
+}
+
+using ReportViewerWindow = ReportAppTest;
+
+TEST_F(ReportViewerWindow, PagesZoomPrintAndPdf)
+{
+    const QString printed = tmp_.filePath("printed.pdf");
+    const QString saved = tmp_.filePath("saved.pdf");
+    dialogs_.answerWindow([&](QDialog& dialog) {
+        report::ReportViewer& v = *dynamic_cast<FrmRptView&>(dialog).CRViewer1;
+        EXPECT_EQ(v.geometry(), dialog.rect()) << "the viewer fills its window";
+        ASSERT_EQ(v.pageCount(), 4);
+        EXPECT_EQ(v.effectiveZoom(), 200);
+        dialog.resize(1280, 860);
+        v.zoom(report::ReportViewer::kFitWidth);
+        report_test::keepPreview(dialog, "FrmRptView");
+        v.zoom(200);
+        const QSize at200 = v.shownImage().size();
+        v.zoom(50);
+        EXPECT_EQ(v.shownImage().width(), at200.width() / 4);
+        v.showNextPage();
+        v.showLastPage();
+        EXPECT_EQ(v.currentPage(), 4);
+        v.showNextPage();
+        EXPECT_EQ(v.currentPage(), 4);
+        v.showPage(2);
+        EXPECT_EQ(v.currentPage(), 2);
+        v.showPreviousPage();
+        EXPECT_EQ(v.currentPage(), 1);
+
+        dialogs_.answerPrinterPdf(printed);
+        EXPECT_TRUE(v.printReport());
+        dialogs_.answerSave(saved, "PDF");
+        EXPECT_TRUE(v.exportPdf());
+        dialogs_.answerSave(std::nullopt);
+        EXPECT_FALSE(v.exportPdf());
+        dialogs_.answerPrinter(std::nullopt);
+        EXPECT_FALSE(v.printReport());
+
+        // A second activation of the same window neither zooms again nor goes back to page 1.
+        v.showPage(3);
+        dynamic_cast<FrmRptView&>(dialog).Form_Activate();
+        EXPECT_EQ(v.currentPage(), 3);
+        EXPECT_EQ(v.zoomLevel(), 50);
+    });
+    ReportRequest request{"SAMPLE01"};
+    request.parameter("2024/01/01").parameter("2024/12/31").parameter("");
+    EXPECT_TRUE(fnReport_Preview(request, 200));
+    EXPECT_TRUE(dialogs_.clean()) << dialogs_.problems().toStdString();
+    EXPECT_EQ(pdfPages(printed), 4);
+    EXPECT_EQ(pdfPages(saved), 4);
+}
+
+TEST_F(ReportViewerWindow, WithoutAZoomTheViewersOwn)
+{
+    dialogs_.answerWindow([](QDialog& dialog) { EXPECT_EQ(dynamic_cast<FrmRptView&>(dialog).CRViewer1->zoomLevel(), 100); });
+    EXPECT_TRUE(fnReport_Preview(ReportRequest{"RHU01021"}, 0));
+    EXPECT_TRUE(dialogs_.clean()) << dialogs_.problems().toStdString();
+}
+
+TEST(PrintOptions, ListsEveryPrinterAlignedAndShowTheDefault)
+{
+    for (const QList<PrinterEntry>& printers : {QList<PrinterEntry>{{"HP LaserJet", "IP_10.0.0.5", "HP PCL6"}, {"PDF", "", "CUPS-PDF"}},
+                                                QList<PrinterEntry>{}}) {
+        QWidget form;
+        auto* preview = new QRadioButton(&form);
+        preview->setObjectName("OptScreen");
+        auto* print = new QRadioButton(&form);
+        print->setChecked(true);
+        auto* copies = new cFloat(&form);
+        copies->setObjectName("cPrtCopies");
+        copies->setValue(3);
+        QList<ComboBox*> lists;
+        for (const char* name : {"cPrtDevice", "cPrtPort", "cPrtDriver"}) {
+            lists << new ComboBox(&form);
+            lists.back()->setObjectName(name);
+            lists.back()->setEditable(true);
+        }
+        sbPrinter_Init(form, printers);
+        EXPECT_TRUE(preview->isChecked());
+        EXPECT_EQ(copies->Value(), 1);
+        for (int i = 0; i < 3; ++i) {
+            EXPECT_EQ(lists[i]->ListCount(), printers.size());
+            EXPECT_EQ(lists[i]->Text(), "윈도우즈 기본프린터");
+        }
+        for (int p = 0; p < printers.size(); ++p) {
+            EXPECT_EQ(lists[0]->List(p), printers[p].device);
+            EXPECT_EQ(lists[1]->List(p), printers[p].port);
+            EXPECT_EQ(lists[2]->List(p), printers[p].driver);
+        }
+    }
+}
+
+} // namespace

@@ -1,0 +1,270 @@
+// The screen contract driven on a tiny screen: loading, activation, toolbar and keys, closing,
+// drill-down.
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QLabel>
+#include <QTest>
+
+#include "app/form_title.h"
+#include "app/function_keys.h"
+#include "app/main_window.h"
+#include "app/messages.h"
+#include "app/rights.h"
+#include "app/shell_harness.h"
+#include "app/shell_test_screen.h"
+#include "app/status_bar.h"
+#include "controls/toolbar.h"
+#include "db/db_session.h"
+#include "platform/scripted_dialogs.h"
+
+namespace {
+
+class ScreenContractTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        shellLog().clear();
+        dialogs.setAnswerOkBoxes(true);
+        ASSERT_TRUE(shell.grant("KNTI9901"));
+        ASSERT_TRUE(shell.grant("KNTI9902"));
+    }
+
+    QString panel(int i) const { return gfrmMain->StsBar->PanelText(i); }
+    QList<int> enabledButtons() const
+    {
+        QList<int> on;
+        for (int i = 0; i < kToolButtonCount; ++i) {
+            EXPECT_EQ(gfrmMain->MyToolBar1->BtnEnabled(i), gbBtnEnabled[std::size_t(i)]) << "button and key of " << i;
+            if (gbBtnEnabled[std::size_t(i)]) on << i;
+        }
+        return on;
+    }
+
+    platform::ScopedScriptedDialogs dialogs;
+    ShellHarness shell;
+    ScopedTestScreen screen1{"KNTI9901", [](ShellTestScreen& s) { s.setCaption("원사 입고 등록"); }};
+    ScopedTestScreen screen2{"KNTI9902", [](ShellTestScreen& s) { s.setCaption("원사 반품 등록"); }};
+};
+
+const QList<int> kAllButtons = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10};
+
+TEST_F(ScreenContractTest, OpeningLoadsOnceAndActivationShowsTitleAndPanels)
+{
+    ShellTestScreen* s = screen1.open();
+    ASSERT_NE(s, nullptr);
+    EXPECT_EQ(shellLog(), QStringList({"KNTI9901:Form_Load", "KNTI9901:Form_Activate"}));
+    EXPECT_EQ(giOpenFormCount, 1);
+    EXPECT_EQ(gfrmMain->ActiveForm(), s);
+    EXPECT_EQ(gfrmMain->SpnTitle->text(), "원사 입고 등록");
+    EXPECT_EQ(panel(1), "원사 입고 등록 화면 입니다!");
+    EXPECT_EQ(panel(2), "베트남 해솔섬유");
+    EXPECT_EQ(panel(3), gsUserName);
+    EXPECT_EQ(panel(4), "KNTI9901");
+    EXPECT_EQ(enabledButtons(), kAllButtons);
+
+    shellLog().clear();
+    EXPECT_EQ(screen1.open(), s) << "one instance per screen";
+    EXPECT_TRUE(shellLog().isEmpty()) << "already in front: neither loaded nor activated again";
+    EXPECT_EQ(giOpenFormCount, 1);
+    EXPECT_TRUE(dialogs.shown().isEmpty());
+}
+
+TEST_F(ScreenContractTest, ToolbarRunsTheOperationOfEachIndex)
+{
+    screen1.open();
+    const QStringList operations = {"Data_Query",  "Data_Find",   "Data_Top",  "Data_Previous", "Data_Next",
+                                    "Data_Bottom", "Data_Insert", "Data_Save", "Data_del",      "Data_Print"};
+    for (int i = 0; i < operations.size(); ++i) {
+        shellLog().clear();
+        gfrmMain->MyToolBar1->button(i)->click();
+        EXPECT_EQ(shellLog(), QStringList("KNTI9901:" + operations[i])) << "button " << i;
+    }
+    shellLog().clear();
+    sbToolBar_Execute(11);
+    sbToolBar_Execute(-1);
+    EXPECT_TRUE(shellLog().isEmpty());
+}
+
+TEST_F(ScreenContractTest, KeysTypedIntoAControlRunOperations)
+{
+    ShellTestScreen* s = screen1.open();
+    const struct {
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        const char* operation;
+    } cases[] = {
+        {Qt::Key_F2, Qt::NoModifier, "Data_Query"},
+        {Qt::Key_F2, Qt::ShiftModifier, "Data_Find"},
+        {Qt::Key_F2, Qt::ShiftModifier | Qt::ControlModifier, "Data_Find"},
+        {Qt::Key_F2, Qt::ControlModifier | Qt::AltModifier, "Data_Query"},
+        {Qt::Key_F11, Qt::ShiftModifier, "Data_Top"},
+        {Qt::Key_F11, Qt::NoModifier, "Data_Previous"},
+        {Qt::Key_F12, Qt::NoModifier, "Data_Next"},
+        {Qt::Key_F12, Qt::ShiftModifier, "Data_Bottom"},
+        {Qt::Key_F3, Qt::NoModifier, "Data_Insert"},
+        {Qt::Key_F5, Qt::NoModifier, "Data_Save"},
+        {Qt::Key_F4, Qt::NoModifier, "Data_del"},
+        {Qt::Key_F10, Qt::NoModifier, "Data_Print"},
+        {Qt::Key_P, Qt::ControlModifier, "Data_Print"},
+        {Qt::Key_F10, Qt::ControlModifier, nullptr},
+        {Qt::Key_F3, Qt::ShiftModifier, nullptr},
+        {Qt::Key_F4, Qt::AltModifier, nullptr},
+        {Qt::Key_F9, Qt::NoModifier, nullptr},
+        {Qt::Key_F1, Qt::NoModifier, nullptr},
+    };
+    for (const auto& c : cases) {
+        shellLog().clear();
+        QTest::keyClick(s->first, c.key, c.modifiers);
+        const QStringList expected = c.operation ? QStringList(QString("KNTI9901:") + c.operation) : QStringList();
+        EXPECT_EQ(shellLog(), expected) << QKeySequence(int(c.key) | int(c.modifiers)).toString().toStdString();
+    }
+    EXPECT_EQ(giOpenFormCount, 1);
+}
+
+TEST_F(ScreenContractTest, AltXClosesButXIsJustALetter)
+{
+    ShellTestScreen* s = screen1.open();
+    QTest::keyClick(s->first, Qt::Key_X);
+    EXPECT_EQ(s->first->text(), "x");
+    EXPECT_EQ(giOpenFormCount, 1);
+
+    shellLog().clear();
+    QTest::keyClick(s->first, Qt::Key_X, Qt::AltModifier);
+    EXPECT_EQ(shellLog(), QStringList({"KNTI9901:Data_Exit", "KNTI9901:Form_Unload", "KNTI9901:Data_Exit"}));
+    EXPECT_EQ(screen1.instance(), nullptr);
+    EXPECT_EQ(giOpenFormCount, 0);
+    EXPECT_EQ(panel(4), "KNTMAIN");
+    EXPECT_EQ(panel(1), "");
+    EXPECT_EQ(gfrmMain->SpnTitle->text(), "영업관리시스템");
+    EXPECT_EQ(gfrmMain->SpnTitle->font().pointSize(), 16);
+    EXPECT_EQ(enabledButtons(), QList<int>({10})) << "with no screen open only the exit remains";
+
+    shellLog().clear();
+    ASSERT_NE(screen1.open(), nullptr);
+    EXPECT_EQ(shellLog().first(), "KNTI9901:Form_Load") << "opened again after closing: loaded afresh";
+}
+
+TEST_F(ScreenContractTest, EnterMovesToTheNextControl)
+{
+    ShellTestScreen* s = screen1.open();
+    s->first->setFocus();
+    QTest::keyClick(s->first, Qt::Key_Return);
+    EXPECT_EQ(s->focusWidget(), s->second);
+    EXPECT_TRUE(shellLog().filter("Data_").isEmpty());
+}
+
+TEST_F(ScreenContractTest, ButtonsNotOfferedAreOffTogetherWithTheirKeys)
+{
+    ScopedTestScreen query("KNTQ9901", [](ShellTestScreen& s) { s.setOfferedButtons({BTN_QUERY, BTN_INSERT, BTN_EXIT}); });
+    ASSERT_TRUE(shell.grant("KNTQ9901"));
+    ShellTestScreen* s = query.open();
+    EXPECT_EQ(enabledButtons(), QList<int>({0, 6, 10}));
+    shellLog().clear();
+    QTest::keyClick(s->first, Qt::Key_F5);
+    QTest::keyClick(s->first, Qt::Key_F2, Qt::ShiftModifier);
+    EXPECT_TRUE(shellLog().isEmpty()) << "Shift+F2 with Find off does not fall back to Query";
+    QTest::keyClick(s->first, Qt::Key_F3);
+    EXPECT_EQ(shellLog(), QStringList("KNTQ9901:Data_Insert"));
+}
+
+TEST_F(ScreenContractTest, SwitchingScreensActivatesAndClosingTheFrontOneActivatesTheOther)
+{
+    ShellTestScreen* one = screen1.open();
+    ShellTestScreen* two = screen2.open();
+    EXPECT_EQ(giOpenFormCount, 2);
+    EXPECT_EQ(panel(4), "KNTI9902");
+    shellLog().clear();
+    one->SetFocus();
+    EXPECT_EQ(shellLog(), QStringList("KNTI9901:Form_Activate"));
+    EXPECT_EQ(panel(4), "KNTI9901");
+
+    shellLog().clear();
+    gfrmMain->MyToolBar1->button(BTN_EXIT)->click();
+    EXPECT_EQ(giOpenFormCount, 1);
+    EXPECT_EQ(screen1.instance(), nullptr);
+    EXPECT_TRUE(shellLog().contains("KNTI9902:Form_Activate"));
+    EXPECT_EQ(gfrmMain->ActiveForm(), two);
+    EXPECT_EQ(panel(4), "KNTI9902");
+    EXPECT_EQ(enabledButtons(), kAllButtons);
+}
+
+TEST_F(ScreenContractTest, DrillDownQueriesOnlyForAnAcceptedOpener)
+{
+    ScopedTestScreen target("KNTI9903", [](ShellTestScreen& s) { s.setDrillDownOpeners({"KNTQ0111"}); });
+    ASSERT_TRUE(shell.grant("KNTI9903"));
+    target.open();
+    screen1.open();
+
+    ShellTestScreen* t = target.load();
+    t->Tag = "KNTQ0112";
+    shellLog().clear();
+    t->SetFocus();
+    EXPECT_EQ(shellLog(), QStringList("KNTI9903:Form_Activate"));
+    EXPECT_EQ(t->Tag, "KNTQ0112");
+
+    screen1.open();
+    t->Tag = "KNTQ0111";
+    shellLog().clear();
+    t->SetFocus();
+    EXPECT_EQ(shellLog(), QStringList({"KNTI9903:Form_Activate", "KNTI9903:Data_Query"}));
+    EXPECT_EQ(t->Tag, "");
+}
+
+TEST_F(ScreenContractTest, RefusedRightsCloseTheScreenAtActivation)
+{
+    ScopedTestScreen unknown("KNTI9909");
+    ShellTestScreen* s = unknown.open();
+    ASSERT_EQ(dialogs.shown().size(), 1);
+    EXPECT_EQ(dialogs.shown()[0].title, "사용권한");
+    EXPECT_EQ(dialogs.shown()[0].text, QString::fromUtf8(kRefusalText));
+    EXPECT_EQ(unknown.instance(), nullptr);
+    EXPECT_NE(s, nullptr);
+    EXPECT_EQ(giOpenFormCount, 0);
+    EXPECT_EQ(panel(4), "KNTMAIN");
+}
+
+TEST_F(ScreenContractTest, UnloadCanBeCancelledByTheScreen)
+{
+    ShellTestScreen* s = screen1.open();
+    s->cancelUnload = true;
+    gfrmMain->MyToolBar1_ButtonClick(BTN_EXIT);
+    EXPECT_EQ(screen1.instance(), s);
+    EXPECT_EQ(giOpenFormCount, 1);
+    s->cancelUnload = false;
+    s->Unload();
+    EXPECT_EQ(screen1.instance(), nullptr);
+    EXPECT_EQ(giOpenFormCount, 0);
+}
+
+TEST_F(ScreenContractTest, AFailingOperationShowsTheErrorBoxAndTheShellGoesOn)
+{
+    ShellTestScreen* s = screen1.open();
+    s->failQuery = true;
+    gfrmMain->MyToolBar1_ButtonClick(BTN_QUERY);
+    ASSERT_EQ(dialogs.shown().size(), 1);
+    EXPECT_EQ(dialogs.shown()[0].title, gsMsgTitle());
+    EXPECT_EQ(dialogs.shown()[0].text, "query failed");
+    EXPECT_EQ(dialogs.shown()[0].flags & platform::MB_ICON_MASK, platform::MB_EXCLAMATION);
+    gfrmMain->MyToolBar1_ButtonClick(BTN_SAVE);
+    EXPECT_EQ(shellLog().last(), "KNTI9901:Data_Save");
+}
+
+TEST_F(ScreenContractTest, AnyEnabledButtonWithNoScreenOpenEndsTheProgram)
+{
+    EXPECT_EQ(enabledButtons(), QList<int>({10}));
+    gfrmMain->MyToolBar1->button(BTN_EXIT)->click();
+    EXPECT_TRUE(gfrmMain->isEnded());
+}
+
+TEST_F(ScreenContractTest, NewSessionRunsOnTheSharedConnection)
+{
+    ShellTestScreen* s = screen1.open();
+    ASSERT_TRUE(shell.exec("INSERT INTO TCFUSER (EMP_CODE, EMP_KNAME) VALUES ('U1', N'홍길동')"));
+    db::DbSession* rs = s->NewSession();
+    ASSERT_TRUE(rs->OpenResult("SELECT EMP_KNAME FROM TCFUSER WHERE EMP_CODE = 'U1'"));
+    EXPECT_EQ(rs->GData(0), "홍길동");
+}
+
+} // namespace

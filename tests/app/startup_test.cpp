@@ -1,0 +1,230 @@
+// The start of the program: refusals, initialisation failures, a full start, and the
+// configuration file as the administration tool writes it.
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QLockFile>
+#include <QMenu>
+#include <QPainter>
+#include <QTemporaryDir>
+
+#include "app/config.h"
+#include "app/demo_data.h"
+#include "app/function_keys.h"
+#include "app/main_window.h"
+#include "app/messages.h"
+#include "app/startup.h"
+#include "app/status_bar.h"
+#include "controls/toolbar.h"
+#include "db/db_session.h"
+#include "db/schema.h"
+#include "platform/registry.h"
+#include "platform/scripted_dialogs.h"
+#include "platform/settings.h"
+
+namespace {
+
+// Public, so that the table of failure cases can prepare each case on the fixture.
+class StartupTest : public ::testing::Test {
+public:
+    void SetUp() override
+    {
+        ASSERT_TRUE(dir.isValid());
+        platform::Settings::setOverride("system/directory", dir.filePath("system"));
+        platform::Settings::setOverride("system/instanceLock", dir.filePath("knt.lock"));
+        platform::Settings::setOverride("system/superuser", "ADMIN");
+        savedRegistry = qgetenv("KNT_REGISTRY");
+        savedData = qgetenv("KNT_DATA_DIR");
+        qputenv("KNT_REGISTRY", dir.filePath("registry.ini").toUtf8());
+        qputenv("KNT_DATA_DIR", dir.filePath("data").toUtf8());
+        QDir(dir.path()).mkpath("data");
+    }
+    void TearDown() override
+    {
+        sbShutDown();
+        platform::Settings::clearOverrides();
+        qputenv("KNT_REGISTRY", savedRegistry);
+        qputenv("KNT_DATA_DIR", savedData);
+    }
+
+    // A database with the demo data under the name KNTTEST, and a configuration naming it.
+    void prepareDatabase()
+    {
+        std::string error;
+        auto c = db::Connection::open(dir.filePath("data/KNTTEST.db").toStdString(), &error);
+        ASSERT_TRUE(c) << error;
+        db::applySchema(*c);
+        db::DbSession session(c);
+        QString why;
+        ASSERT_TRUE(fnDemoDataLoad(session, &why)) << why.toStdString();
+        writeConfig("KNTTEST");
+    }
+    void writeConfig(const QString& database)
+    {
+        QString error;
+        ASSERT_TRUE(fnConfigWrite("localhost", "knt", "s3cret", database, &error)) << error.toStdString();
+    }
+    void writeRegistry(const QString& user, const QString& name, const QString& gubn, const QString& apploc = {})
+    {
+        platform::RegistryWriter w;
+        w.setValue("REG_USERID", user);
+        w.setValue("REG_USERNAME", name);
+        w.setValue("REG_WORK_GUBN", gubn);
+        w.setValue("REG_APPLOC", apploc);
+        ASSERT_TRUE(w.sync());
+    }
+    bool start() { return sbStartUp({"knt", "/LAUNCHED"}); }
+
+    // Exactly one box was shown, with this title, text and icon.
+    void expectOneBox(const char* title, const char* text, int icon)
+    {
+        ASSERT_EQ(dialogs.shown().size(), 1) << dialogs.problems().toStdString();
+        EXPECT_EQ(dialogs.shown()[0].title, QString::fromUtf8(title));
+        EXPECT_EQ(dialogs.shown()[0].text, QString::fromUtf8(text));
+        EXPECT_EQ(dialogs.shown()[0].flags & platform::MB_ICON_MASK, icon);
+    }
+    // Nothing stays open: no main window, no connection, and the instance lock is free again.
+    void expectNothingStarted()
+    {
+        EXPECT_EQ(gfrmMain, nullptr);
+        EXPECT_EQ(gobjConnHolder, nullptr);
+        QLockFile lock(dir.filePath("knt.lock"));
+        EXPECT_TRUE(lock.tryLock(0)) << "the instance lock is released";
+    }
+
+    QTemporaryDir dir;
+    QByteArray savedRegistry, savedData;
+    platform::ScopedScriptedDialogs dialogs{};
+};
+
+TEST_F(StartupTest, ABareStartIsRefused)
+{
+    prepareDatabase();
+    for (const QStringList& args : {QStringList{"knt"}, QStringList{"knt", "   "}, QStringList{"knt", "", " "}}) {
+        platform::ScopedScriptedDialogs boxes;
+        boxes.setAnswerOkBoxes(true);
+        EXPECT_FALSE(sbStartUp(args));
+        ASSERT_EQ(boxes.shown().size(), 1);
+        EXPECT_EQ(boxes.shown()[0].title, "에러");
+        EXPECT_EQ(boxes.shown()[0].text, "정상적으로 프로그램이 실행되지 않았습니다.\n다시 실행해 주십시요.");
+        EXPECT_EQ(boxes.shown()[0].flags & platform::MB_ICON_MASK, platform::MB_CRITICAL);
+        expectNothingStarted();
+    }
+}
+
+TEST_F(StartupTest, ASecondInstanceIsRefused)
+{
+    prepareDatabase();
+    dialogs.setAnswerOkBoxes(true);
+    QLockFile running(dir.filePath("knt.lock"));
+    ASSERT_TRUE(running.tryLock(0));
+    EXPECT_FALSE(start());
+    expectOneBox("경고", "프로그램이 이미 실행중입니다.", platform::MB_INFORMATION);
+    EXPECT_EQ(gfrmMain, nullptr);
+}
+
+TEST_F(StartupTest, InitialisationFailuresEndTheStartCleanly)
+{
+    const struct {
+        const char* what;
+        std::function<void(StartupTest&)> prepare;
+    } cases[] = {
+        {"no configuration file", [](StartupTest&) {}},
+        {"a corrupt configuration file",
+         [](StartupTest&) {
+             QDir().mkpath(fnSystemDir());
+             QFile f(fnConfigPath());
+             ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+             f.write("\x01\x02garbage,\"not\" a configuration\n\xff\xfe");
+         }},
+        {"a database that does not exist", [](StartupTest& t) { t.writeConfig("NOSUCHDB"); }},
+        {"a file that is no database",
+         [](StartupTest& t) {
+             QFile f(t.dir.filePath("data/BROKEN.db"));
+             ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+             f.write(QByteArray(4096, 'x'));
+             f.close();
+             t.writeConfig("BROKEN");
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        QFile::remove(fnConfigPath());
+        c.prepare(*this);
+        platform::ScopedScriptedDialogs boxes;
+        boxes.setAnswerOkBoxes(true);
+        EXPECT_FALSE(start());
+        ASSERT_EQ(boxes.shown().size(), 1);
+        EXPECT_EQ(boxes.shown()[0].title, "에러");
+        EXPECT_EQ(boxes.shown()[0].text, "프로그램 초기화에 실패하여 강제종료됩니다.\n프로그램 종료후 다시 시도해 주십시요.");
+        EXPECT_EQ(boxes.shown()[0].flags & platform::MB_ICON_MASK, platform::MB_EXCLAMATION);
+        expectNothingStarted();
+    }
+}
+
+TEST_F(StartupTest, AFullStartShowsTheMainWindow)
+{
+    prepareDatabase();
+    writeRegistry(kDemoUser, kDemoUserName, "1");
+    ASSERT_TRUE(start()) << dialogs.problems().toStdString();
+    EXPECT_TRUE(dialogs.shown().isEmpty());
+    ASSERT_NE(gfrmMain, nullptr);
+    EXPECT_TRUE(gfrmMain->isVisible());
+    EXPECT_TRUE(gfrmMain->isLoaded());
+    EXPECT_EQ(gfrmMain->windowTitle(), "영업관리시스템");
+    EXPECT_EQ(gsUserCode, kDemoUser);
+    EXPECT_EQ(gsUserName, kDemoUserName);
+    EXPECT_EQ(gsWorkGubn, "1");
+    EXPECT_EQ(gsMsg(1), "Ban chac chan muon xoa du lieu khong?");
+    EXPECT_EQ(gobjConnHolder->Database, "KNTTEST");
+    EXPECT_EQ(gobjConnHolder->Password, "s3cret");
+    EXPECT_EQ(gsSName, "해솔섬유");
+    EXPECT_EQ(gfrmMain->StsBar->PanelText(3), kDemoUserName);
+    EXPECT_EQ(gfrmMain->StsBar->PanelText(4), "KNTMAIN");
+    EXPECT_FALSE(gfrmMain->StsBar->PanelText(5).isEmpty()) << "the clock runs";
+    EXPECT_EQ(gfrmMain->findChild<QMenu*>("MnuMain03")->title(), "QL soi");
+    EXPECT_EQ(gfrmMain->MyToolBar1->ButtonCaption(BTN_SAVE), "Luu");
+    for (int i = 0; i < kToolButtonCount; ++i) EXPECT_EQ(gfrmMain->MyToolBar1->BtnEnabled(i), i == BTN_EXIT) << i;
+    EXPECT_FALSE(gfrmMain->hasBackgroundPicture());
+}
+
+TEST_F(StartupTest, MissingLauncherValuesGiveAnEmptyUserAndKorean)
+{
+    prepareDatabase();
+    ASSERT_TRUE(start());
+    EXPECT_EQ(gsUserCode, "");
+    EXPECT_EQ(gsUserName, "");
+    EXPECT_EQ(gsMsg(1), "자료를 삭제하시겠습니까?");
+}
+
+TEST_F(StartupTest, TheBackgroundPictureComesFromTheApplicationFolder)
+{
+    prepareDatabase();
+    QImage picture(64, 48, QImage::Format_RGB32);
+    picture.fill(Qt::darkCyan);
+    ASSERT_TRUE(picture.save(dir.filePath("MainBack.jpg")));
+    writeRegistry("ADMIN", "관리자", "0", dir.path());
+    ASSERT_TRUE(start());
+    EXPECT_TRUE(gfrmMain->hasBackgroundPicture());
+}
+
+TEST_F(StartupTest, TheConfigurationToolWritesWhatTheStartReads)
+{
+    QString error;
+    ASSERT_TRUE(fnConfigWrite("db.example", "sales", "p,a \"ss'", "KNTDB", &error)) << error.toStdString();
+    EXPECT_EQ(fnDatGetField(1), "db.example");
+    EXPECT_EQ(fnDatGetField(2), "sales");
+    EXPECT_EQ(fnDatGetField(3), "p,a \"ss'");
+    EXPECT_EQ(fnDatGetField(4), "KNTDB");
+    QFile file(fnConfigPath());
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray content = file.readAll();
+    EXPECT_FALSE(content.contains("sales") || content.contains("KNTDB"));
+    EXPECT_FALSE(file.permissions() & QFileDevice::ReadOther) << "not readable by everyone";
+
+    EXPECT_FALSE(fnConfigWrite("db", "sales", "비밀번호", "KNTDB", &error));
+    EXPECT_FALSE(error.contains("비밀번호")) << "the reason never shows the password";
+    EXPECT_EQ(fnDatGetField(3), "p,a \"ss'") << "a refused write leaves the file as it was";
+}
+
+} // namespace

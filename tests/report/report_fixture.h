@@ -1,0 +1,97 @@
+#pragma once
+// A database with the sample shipments and a few common codes, and the shipped report files,
+// for the report engine's tests and for the application's report tests.
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFileInfo>
+
+#include "db/db_session.h"
+#include "db/schema.h"
+
+namespace report_fixture {
+
+// The repository's reports/ folder.
+inline QString reportsDir()
+{
+    return QFileInfo(QStringLiteral(__FILE__)).dir().absoluteFilePath(QStringLiteral("../../reports"));
+}
+
+inline QString reportPath(const QString& id)
+{
+    return reportsDir() + QLatin1Char('/') + id + QStringLiteral(".RPT");
+}
+
+inline void exec(db::DbSession& s, const QString& sql)
+{
+    ASSERT_TRUE(s.ExecuteSql(sql)) << sql.toStdString() << ": " << s.ErrorText().toStdString();
+}
+
+// Three customers (one with a quote in its name), two or three styles each, 41 shipments.
+inline void addShipments(const std::shared_ptr<db::Connection>& connection)
+{
+    db::DbSession s(connection);
+    exec(s, QStringLiteral("CREATE TABLE SAMPLE_SHIPMENT (DOC_NO VARCHAR(12) NOT NULL PRIMARY KEY, SHIP_DATE VARCHAR(10),"
+                           " CUST_CODE VARCHAR(4), CUST_NAME VARCHAR(40), STYLE_NO VARCHAR(20), FABRIC VARCHAR(40),"
+                           " WIDTH INT, ROLLS INT, QTY DECIMAL(12,1), ROLL_WT DECIMAL(8,1), PRICE DECIMAL(10,2))"));
+    struct Style {
+        const char* cust;
+        const char* name;
+        const char* style;
+        const char* fabric;
+        int rows;
+    };
+    const Style styles[] = {
+        {"C001", "(주)한빛섬유", "HB-2401", "면 30수 싱글저지", 9},
+        {"C001", "(주)한빛섬유", "HB-2405", "폴리 스판 인터록", 7},
+        {"C001", "(주)한빛섬유", "HB-2410", "레이온 립", 6},
+        {"C002", "O'Neil Knit Co.", "ON-118", "CVC 피케", 5},
+        {"C002", "O'Neil Knit Co.", "ON-120", "TC 테리", 4},
+        {"C003", "베트남 동나이 가먼트", "DN-77", "면 40수 플라이스", 10},
+    };
+    int n = 0;
+    for (const Style& st : styles)
+        for (int i = 0; i < st.rows; ++i, ++n) {
+            const int rolls = 3 + (n * 7) % 9;
+            const double rollWeight = 18.5 + (n * 3) % 7;
+            exec(s, QStringLiteral("INSERT INTO SAMPLE_SHIPMENT VALUES ('S24-%1', '2024/%2/%3', '%4', '%5', '%6', '%7', %8, %9, %10, %11, %12)")
+                        .arg(n + 1, 4, 10, QLatin1Char('0'))
+                        .arg(3 + n % 3, 2, 10, QLatin1Char('0'))
+                        .arg(1 + (n * 5) % 28, 2, 10, QLatin1Char('0'))
+                        .arg(QString::fromUtf8(st.cust), QString::fromUtf8(st.name).replace("'", "''"), QString::fromUtf8(st.style),
+                             QString::fromUtf8(st.fabric))
+                        .arg(58 + n % 5 * 2)
+                        .arg(rolls)
+                        .arg(rolls * rollWeight, 0, 'f', 1)
+                        .arg(rollWeight + 1.5, 0, 'f', 1)
+                        .arg(2.85 + (n % 4) * 0.35, 0, 'f', 2));
+        }
+}
+
+// Common code groups and codes of area "30" (and one of area "10" that the list must leave out).
+inline void addCommonCodes(const std::shared_ptr<db::Connection>& connection)
+{
+    db::DbSession s(connection);
+    exec(s, QStringLiteral("INSERT INTO TCF01 VALUES ('30', '04', '결재방법'), ('30', '13', '샘플상태'), ('30', '20', '부위구분'),"
+                           " ('10', '01', '담당이력')"));
+    exec(s, QStringLiteral("INSERT INTO TCF011 (UPMUGU_CODE, BULRU_CODE, CLASS_CODE, CLASS_NAME, CLASS_NAME1) VALUES"
+                           " ('30', '04', '001', '현금', 'Tien mat'), ('30', '04', '002', '어음 60일', 'Hoi phieu 60 ngay'),"
+                           " ('30', '04', '003', 'T/T 송금', 'Chuyen khoan T/T'), ('30', '13', '01', '진행중', 'Dang tien hanh'),"
+                           " ('30', '13', '02', '확인대기', 'Cho xac nhan'), ('30', '13', '03', '완료', 'Hoan thanh'),"
+                           " ('30', '13', '04', '취소', 'Huy'), ('30', '20', '01', '몸판', 'Than'), ('30', '20', '02', '소매', 'Tay ao'),"
+                           " ('30', '20', '03', '카라', 'Co ao'), ('10', '01', '001', '영업', 'Kinh doanh')"));
+}
+
+// An in-memory database with the schema, the shipments and the common codes.
+inline std::shared_ptr<db::Connection> openDatabase()
+{
+    std::string error;
+    auto connection = db::Connection::open(":memory:", &error);
+    EXPECT_TRUE(connection) << error;
+    db::applySchema(*connection);
+    addShipments(connection);
+    addCommonCodes(connection);
+    return connection;
+}
+
+} // namespace report_fixture

@@ -1,0 +1,160 @@
+// Rendering: the shipped reports filled from the fixture, as PDF files and as page images.
+// With KNT_REPORT_PREVIEW_DIR set, the page images are also written there as PNG files to look at.
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QPainter>
+#include <QPrinter>
+#include <QRawFont>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+
+#include "platform/clock.h"
+#include "report/report.h"
+#include "report/report_renderer.h"
+#include "report_fixture.h"
+
+using namespace report;
+
+namespace {
+
+int pdfPageCount(const QString& path)
+{
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly)) return -1;
+    const QByteArray data = f.readAll();
+    if (!data.startsWith("%PDF")) return -1;
+    return static_cast<int>(QString::fromLatin1(data).count(QRegularExpression("/Type\\s*/Page[^s]")));
+}
+
+// Share of pixels that are not white.
+double inkShare(const QImage& image)
+{
+    qint64 ink = 0;
+    for (int y = 0; y < image.height(); y += 2)
+        for (int x = 0; x < image.width(); x += 2)
+            if (image.pixel(x, y) != qRgb(255, 255, 255)) ++ink;
+    return 4.0 * ink / (static_cast<double>(image.width()) * image.height());
+}
+
+void keepPreview(const QImage& image, const QString& name)
+{
+    const QString dir = qEnvironmentVariable("KNT_REPORT_PREVIEW_DIR");
+    if (!dir.isEmpty()) image.save(dir + '/' + name + ".png");
+}
+
+class ReportRender : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        platform::Clock::set(QDateTime(QDate(2024, 5, 2), QTime(9, 30, 15)));
+        db_ = report_fixture::openDatabase();
+    }
+    void TearDown() override { platform::Clock::reset(); }
+
+    std::shared_ptr<Report> sample()
+    {
+        auto r = Report::open(report_fixture::reportPath("SAMPLE01"));
+        r->setFormulaText(1, textConstant("김 대리"));
+        r->addParameterValue(1, "2024/01/01");
+        r->addParameterValue(2, "2024/12/31");
+        r->addParameterValue(3, "");
+        r->refresh(db_);
+        return r;
+    }
+
+    std::shared_ptr<db::Connection> db_;
+    QTemporaryDir dir_;
+};
+
+TEST_F(ReportRender, KoreanFontIsThere)
+{
+    const QRawFont font = QRawFont::fromFont(QFont(kDefaultFontFamily));
+    ASSERT_TRUE(font.isValid());
+    for (const char32_t c : {U'각', U'종', U'코', U'드', U'합', U'계'}) EXPECT_TRUE(font.supportsCharacter(c));
+}
+
+TEST_F(ReportRender, SampleToPdfAndImages)
+{
+    auto r = sample();
+    EXPECT_EQ(r->name(), "SAMPLE01");
+    EXPECT_EQ(r->data().rows.size(), 41u);
+    const ReportRenderer renderer(*r);
+    // Each of the three customers starts a page; the first one needs two.
+    ASSERT_EQ(renderer.pageCount(), 4);
+    // Page 2 continues the first customer and its last style: their headings come again on top.
+    const QList<Band>& top = renderer.layout().pages()[1].bands;
+    ASSERT_GE(top.size(), 3);
+    EXPECT_TRUE(top[0].kind == Band::Kind::GroupHeader && top[0].level == 0 && top[0].continued);
+    EXPECT_TRUE(top[1].kind == Band::Kind::GroupHeader && top[1].level == 1 && top[1].continued);
+    EXPECT_EQ(r->groupKey(1, top[1].firstRow), "HB-2410");
+    EXPECT_FALSE(renderer.layout().pages()[2].bands[0].continued) << "page 3 starts the next customer";
+
+    const QString pdf = dir_.filePath("SAMPLE01.pdf");
+    renderer.writePdf(pdf);
+    EXPECT_EQ(pdfPageCount(pdf), 4);
+    QFile written(pdf);
+    ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+    const QByteArray bytes = written.readAll();
+    EXPECT_TRUE(bytes.contains("/FontFile") && bytes.contains("NotoSansCJK")) << "the Korean font travels inside the PDF";
+
+    for (int page = 0; page < renderer.pageCount(); ++page) {
+        const QImage image = renderer.pageImage(page, 100);
+        EXPECT_EQ(image.size(), QSize(1169, 827)) << "A4 landscape at 100 dpi";
+        EXPECT_GT(inkShare(image), 0.02);
+        EXPECT_LT(inkShare(image), 0.6);
+        keepPreview(renderer.pageImage(page, 150), QStringLiteral("SAMPLE01-%1").arg(page + 1));
+    }
+}
+
+TEST_F(ReportRender, PagesOfAPrinterRange)
+{
+    auto r = sample();
+    const ReportRenderer renderer(*r);
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(dir_.filePath("range.pdf"));
+    printer.setPrintRange(QPrinter::PageRange);
+    printer.setFromTo(2, 3);
+    renderer.print(printer);
+    EXPECT_EQ(pdfPageCount(dir_.filePath("range.pdf")), 2);
+
+    printer.setOutputFileName("/nonexistent/folder/x.pdf");
+    printer.setFromTo(0, 0);
+    EXPECT_THROW(renderer.print(printer), ReportError);
+}
+
+TEST_F(ReportRender, CommonCodeList)
+{
+    auto r = Report::open(report_fixture::reportPath("RHU01021"));
+    r->setFormulaText(0, textConstant("베트남 해솔섬유"));
+    r->setFormulaText(1, textConstant("홍길동"));
+    r->addParameterValue(1, "30");
+    r->addParameterValue(2, " ");
+    r->addParameterValue(3, "99");
+    r->refresh(db_);
+    EXPECT_EQ(r->data().rows.size(), 10u) << "area 30 only";
+    const ReportRenderer renderer(*r);
+    EXPECT_EQ(renderer.pageCount(), 1);
+    const QImage image = renderer.pageImage(0, 100);
+    EXPECT_EQ(image.size(), QSize(827, 1169)) << "A4 portrait at 100 dpi";
+    keepPreview(renderer.pageImage(0, 150), "RHU01021-1");
+    renderer.writePdf(dir_.filePath("RHU01021.pdf"));
+    EXPECT_EQ(pdfPageCount(dir_.filePath("RHU01021.pdf")), 1);
+
+    const PrintContext page{0, 1, 1, 10};
+    EXPECT_EQ(r->expand(r->definition().header.right, page), "출력일자 : 2024/05/02 09:30:15");
+    EXPECT_EQ(r->expand(r->definition().footer.right, page), "KNTR0001") << "a formula the caller left keeps its stored text";
+}
+
+TEST_F(ReportRender, SameImageOnEveryDevice)
+{
+    // The layout is in millimetres: a page painted at two resolutions differs only in scale.
+    auto r = sample();
+    const ReportRenderer renderer(*r);
+    const QImage small = renderer.pageImage(1, 50);
+    const QImage large = renderer.pageImage(1, 200).scaled(small.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    EXPECT_NEAR(inkShare(small), inkShare(large), 0.05);
+}
+
+} // namespace

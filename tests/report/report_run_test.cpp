@@ -1,0 +1,252 @@
+// An opened report at work: parameter slots in its source, formula texts replaced by name, its
+// data read through the database layer, and its groups, subtotals and totals.
+#include <gtest/gtest.h>
+
+#include "db/registry.h"
+#include "report/report.h"
+#include "report/report_format.h"
+#include "report/report_layout.h"
+#include "report_fixture.h"
+
+using namespace report;
+
+namespace {
+
+std::shared_ptr<Report> reportFrom(const QString& text)
+{
+    return std::make_shared<Report>(parseReport(text));
+}
+
+const char* kSlots = R"(knt-report 1
+parameter 1 CODE
+parameter 2 NAME "name" default "기본값"
+formula F "'f'"
+source
+  SELECT CUST_CODE, CUST_NAME FROM SAMPLE_SHIPMENT -- not a slot: {?9}
+   WHERE CUST_NAME = {?NAME} OR CUST_CODE = {?1} OR '{?1}' = [{?1}] /* {?1} */
+end source
+column CUST_CODE "Code"
+)";
+
+TEST(ReportParameters, SlotsTakeValuesAsSqlLiterals)
+{
+    auto r = reportFrom(kSlots);
+    EXPECT_EQ(r->parameterFieldCount(), 2);
+    EXPECT_EQ(r->parameterValue(1), "");
+    EXPECT_EQ(r->parameterValue(2), "기본값") << "a parameter without a value has its default";
+    r->addParameterValue(1, "first");
+    r->addParameterValue(1, "C'001");
+    r->addParameterValue(2, "O'Neil Knit Co.");
+    EXPECT_EQ(r->parameterValue(1), "C'001") << "the last value given counts";
+    EXPECT_EQ(r->sourceText(),
+              "SELECT CUST_CODE, CUST_NAME FROM SAMPLE_SHIPMENT -- not a slot: {?9}\n"
+              " WHERE CUST_NAME = 'O''Neil Knit Co.' OR CUST_CODE = 'C''001' OR '{?1}' = [{?1}] /* {?1} */");
+    for (const int position : {0, 3, -1}) {
+        SCOPED_TRACE(position);
+        try {
+            r->addParameterValue(position, "x");
+            ADD_FAILURE();
+        } catch (const ReportError& e) {
+            EXPECT_TRUE(e.message().contains(QStringLiteral("no parameter field %1 (it has 2)").arg(position))) << e.what();
+        }
+    }
+}
+
+TEST(ReportParameters, ValueCannotChangeTheStatement)
+{
+    auto db = report_fixture::openDatabase();
+    auto r = reportFrom("knt-report 1\nparameter 1 CODE\nparameter 2 NAME\nsource\n"
+                        "  SELECT CUST_CODE FROM SAMPLE_SHIPMENT WHERE CUST_NAME = {?2} OR CUST_CODE = {?1}\nend source\n"
+                        "column CUST_CODE Code\n");
+    r->addParameterValue(1, "x' OR 1=1; DELETE FROM SAMPLE_SHIPMENT; --");
+    r->addParameterValue(2, "O'Neil Knit Co.");
+    r->refresh(db);
+    EXPECT_EQ(r->data().rows.size(), 9u) << "only the rows of the named customer";
+    db::DbSession s(db);
+    ASSERT_TRUE(s.OpenResult("SELECT COUNT(*) FROM SAMPLE_SHIPMENT"));
+    EXPECT_EQ(s.GData(0), "41");
+}
+
+TEST(ReportSource, ExecOfAProcedureWithSlots)
+{
+    db::Registry::instance().addProcedure("SP_REPORT_TEST_SHIPMENTS", [](db::ProcedureContext& ctx) {
+        ctx.addQuery("SELECT DOC_NO, QTY FROM SAMPLE_SHIPMENT WHERE CUST_CODE = '" + ctx.arg(0) + "' AND STYLE_NO LIKE '" + ctx.arg(1) +
+                     "%' ORDER BY DOC_NO");
+    });
+    auto db = report_fixture::openDatabase();
+    auto r = reportFrom(R"(knt-report 1
+parameter 1 CUST
+parameter 2 STYLE
+source
+  EXEC SP_REPORT_TEST_SHIPMENTS {?1}, {?2}
+end source
+column DOC_NO "No"
+column QTY "Qty" format "#,##0.0"
+total QTY sum
+grandtotal "합계"
+)");
+    r->addParameterValue(1, "C001");
+    r->addParameterValue(2, "HB-2405");
+    r->refresh(db);
+    ASSERT_EQ(r->data().rows.size(), 7u);
+    EXPECT_EQ(r->data().columns, (QStringList{"DOC_NO", "QTY"}));
+    EXPECT_EQ(r->columnText(r->definition().columns[0], r->columnValue(r->definition().columns[0], 0)), "S24-0010");
+}
+
+TEST(ReportSource, FailuresSayWhat)
+{
+    auto db = report_fixture::openDatabase();
+    const QList<std::pair<QString, QString>> cases = {
+        {"SELECT NOPE FROM SAMPLE_SHIPMENT", "the report's source failed"},
+        {"SELECT DOC_NO AS OTHER FROM SAMPLE_SHIPMENT", "field DOC_NO is not in the report's data (its source gives: OTHER)"},
+    };
+    for (const auto& [sql, message] : cases) {
+        SCOPED_TRACE(sql.toStdString());
+        auto r = reportFrom("knt-report 1\nsource\n" + sql + "\nend source\ncolumn DOC_NO \"No\"\n");
+        try {
+            r->refresh(db);
+            ADD_FAILURE();
+        } catch (const ReportError& e) {
+            EXPECT_TRUE(e.message().contains(message)) << e.what();
+        }
+        EXPECT_FALSE(r->hasData());
+    }
+    auto r = reportFrom("knt-report 1\nsource\nSELECT 1 AS A\nend source\ncolumn A A\n");
+    EXPECT_THROW(r->refresh(nullptr), ReportError);
+}
+
+TEST(ReportFormulas, TextsReplacedByNameAndChecked)
+{
+    auto r = reportFrom(R"(knt-report 1
+formula TODAY "'stored'"
+formula Label "'[' & {@today} & ']'"
+source
+  SELECT 1 AS A
+end source
+column A A
+)");
+    ASSERT_EQ(r->formulaFieldCount(), 2);
+    EXPECT_EQ(r->formulaFieldName(1), "Label");
+    const PrintContext here;
+    EXPECT_EQ(valueText(r->evaluateFormula("LABEL", here)), "[stored]");
+    r->setFormulaText(0, textConstant("기준일 : 2024년 05월 01일 O'Neil"));
+    EXPECT_EQ(valueText(r->evaluateFormula("label", here)), "[기준일 : 2024년 05월 01일 O'Neil]");
+
+    const QList<std::pair<QString, QString>> refused = {
+        {"'unclosed", "formula TODAY: text constant without closing quote"},
+        {"{@NOPE}", "formula TODAY: unknown formula {@NOPE}"},
+        {"{@LABEL}", "formula TODAY would refer to itself: TODAY -> Label -> TODAY"},
+    };
+    for (const auto& [text, message] : refused) {
+        SCOPED_TRACE(text.toStdString());
+        try {
+            r->setFormulaText(0, text);
+            ADD_FAILURE();
+        } catch (const ReportError& e) {
+            EXPECT_TRUE(e.message().contains(message)) << e.what();
+        }
+        EXPECT_EQ(r->formulaText(0), textConstant("기준일 : 2024년 05월 01일 O'Neil")) << "a refused text changes nothing";
+    }
+}
+
+// Bands of a laid-out report as short words: H0 (group heading of level 0), D (detail),
+// F1 (subtotal of level 1), G (grand total), "|" between pages.
+QString bandWords(const ReportLayout& layout)
+{
+    QStringList words;
+    for (const PageLayout& page : layout.pages()) {
+        if (!words.isEmpty()) words << "|";
+        for (const Band& b : page.bands) {
+            switch (b.kind) {
+            case Band::Kind::GroupHeader: words << QStringLiteral("H%1").arg(b.level); break;
+            case Band::Kind::Detail: words << "D"; break;
+            case Band::Kind::GroupFooter: words << QStringLiteral("F%1").arg(b.level); break;
+            case Band::Kind::GrandTotal: words << "G"; break;
+            }
+        }
+    }
+    return words.join(' ');
+}
+
+class ReportGroups : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        db_ = report_fixture::openDatabase();
+        db::DbSession s(db_);
+        report_fixture::exec(s, "CREATE TABLE GT (K1 VARCHAR(2), K2 VARCHAR(2), N INT, Q DECIMAL(8,2), T VARCHAR(8))");
+        report_fixture::exec(s, "INSERT INTO GT VALUES ('A', 'x', 1, 1.5, 'a'), ('A', 'x', 2, 2.25, NULL), ('A', 'y', 3, NULL, 'c'),"
+                                " ('B', 'y', 4, 10, 'd'), ('B', 'y', 5, -2, 'e'), ('C', 'x', 6, 0, '')");
+    }
+    std::shared_ptr<Report> groups(const QString& options, const QString& totals = "total N sum\ntotal Q avg\ntotal T count")
+    {
+        auto r = reportFrom("knt-report 1\nsource\n  SELECT K1, K2, N, Q, T FROM GT ORDER BY N\nend source\n"
+                            "column K1 K1\ncolumn N N format \"#,##0\"\ncolumn Q Q format \"#,##0.00\"\ncolumn T T\n" +
+                            options + "\n" + totals + "\ngrandtotal \"합계 {#COUNT}\"\n");
+        r->refresh(db_);
+        return r;
+    }
+    std::shared_ptr<db::Connection> db_;
+};
+
+TEST_F(ReportGroups, BandsInOrder)
+{
+    auto r = groups("group K1 header \"[{K1}]\" footer \"{K1} 소계 {#COUNT}\"\ngroup K2 header \"({K2})\" footer \"sub\"");
+    const ReportLayout layout(*r);
+    EXPECT_EQ(bandWords(layout), "H0 H1 D D F1 H1 D F1 F0 H0 H1 D D F1 F0 H0 H1 D F1 F0 G");
+    // An inner group also ends where the outer one does, though its value stays ("y" of A, then "y" of B).
+}
+
+TEST_F(ReportGroups, SubtotalsAndTotals)
+{
+    auto r = groups("group K1 footer \"{K1} 소계 {#COUNT}건\"");
+    const ReportLayout layout(*r);
+    ASSERT_EQ(layout.pages().size(), 1);
+    QStringList lines;
+    for (const Band& b : layout.pages()[0].bands) {
+        if (b.kind == Band::Kind::Detail) continue;
+        const PrintContext context{b.lastRow, 1, 1, b.lastRow - b.firstRow + 1};
+        QStringList cells{r->expand(b.kind == Band::Kind::GrandTotal ? r->definition().grandTotal : r->definition().groups[0].footer, context)};
+        for (const TotalDef& t : r->definition().totals) cells << r->totalText(t, b.firstRow, b.lastRow);
+        lines << cells.join(" | ");
+    }
+    EXPECT_EQ(lines, (QStringList{
+                         "A 소계 3건 | 6 | 1.88 | 2",     // avg over the two numbers; count of the non-empty texts
+                         "B 소계 2건 | 9 | 4.00 | 2",
+                         "C 소계 1건 | 6 | 0.00 | 0",
+                         "합계 6 | 21 | 2.35 | 4",
+                     }));
+    const TotalDef minimum{"Q", Aggregate::Minimum};
+    const TotalDef maximum{"N", Aggregate::Maximum};
+    EXPECT_EQ(r->totalText(minimum, 0, 5), "-2.00");
+    EXPECT_EQ(r->totalText(maximum, 0, 5), "6");
+    EXPECT_EQ(r->totalText(minimum, 2, 2), "") << "no number, no minimum";
+}
+
+TEST_F(ReportGroups, PagesBreakWhereGroupsAskAndHeadingsKeepTheirFirstRow)
+{
+    EXPECT_EQ(bandWords(ReportLayout(*groups("group K1 header \"{K1}\" newpage"))), "H0 D D D | H0 D D | H0 D G");
+
+    // A page whose body holds 4.5 rows: the bottom margin is worked out from the frame.
+    const QString page = "paper A5\norientation landscape\nfont \"Noto Sans CJK KR\" 22\n";
+    auto probe = groups(page + "margins 10 10 10 10\ngroup K1 header \"{K1}\"", "");
+    const ReportLayout probeLayout(*probe);
+    const PageFrame& f = probeLayout.frame();
+    const double bottomMargin = probeLayout.pageSize().height() - f.bodyTop - 4.5 * f.rowHeight;
+    ASSERT_GT(bottomMargin, 0);
+    auto tight = groups(page + QStringLiteral("margins 10 10 %1 10\ngroup K1 header \"{K1}\"").arg(bottomMargin), "");
+    // A heading is 1.15 rows. Page 2 has room for "H0 D D" and one more heading, but not for the
+    // heading with its first row: the heading goes to page 3 with it.
+    EXPECT_EQ(bandWords(ReportLayout(*tight)), "H0 D D D | H0 D D | H0 D G");
+}
+
+TEST_F(ReportGroups, NoRowsStillGivesOnePage)
+{
+    auto r = reportFrom("knt-report 1\nsource\n  SELECT N FROM GT WHERE 1 = 0\nend source\ncolumn N N\ntotal N sum\ngrandtotal \"합계\"\n");
+    r->refresh(db_);
+    const ReportLayout layout(*r);
+    EXPECT_EQ(bandWords(layout), "G");
+    EXPECT_EQ(r->totalText(r->definition().totals[0], 0, -1), "0");
+}
+
+} // namespace
