@@ -1,0 +1,17 @@
+#pragma once
+// The data access and form binding layer of the screens: include this one header.
+#include "data/date_window.h"
+#include "data/dates.h"
+#include "data/descriptors.h"
+#include "data/feedback.h"
+#include "data/fills.h"
+#include "data/find_lot.h"
+#include "data/finders.h"
+#include "data/form_binding.h"
+#include "data/form_save.h"
+#include "data/grid_save.h"
+#include "data/grid_save_sql.h"
+#include "data/lookups.h"
+#include "data/numbering.h"
+#include "data/select_list.h"
+#include "data/sql_text.h"

@@ -1,0 +1,153 @@
+#include "data/form_save.h"
+
+#include "app/messages.h"
+#include "controls/buttons.h"
+#include "controls/mask_box.h"
+#include "data/bound_controls.h"
+#include "data/feedback.h"
+#include "data/form_binding.h"
+#include "data/sql_text.h"
+#include "db/db_session.h"
+#include "platform/dialogs.h"
+
+namespace data {
+
+SqlValue fnFieldValue(const FieldControlInfo& field)
+{
+    switch (controlKind(field.Ctrl)) {
+    case ControlKind::CheckBox: return SqlValue::quoted(fnControlText(field.Ctrl));
+    case ControlKind::Masked: {
+        const auto* box = static_cast<const MaskEdBox*>(field.Ctrl);
+        if (fnTrim(box->ClipText()).isEmpty())
+            return SqlValue::null();
+        return SqlValue::quoted(QString(box->Text()).replace(QLatin1Char('_'), QLatin1Char(' ')));
+    }
+    case ControlKind::Number: {
+        // The number as the database takes it: the box shows thousands separators.
+        const QString number = fnControlText(field.Ctrl).remove(QLatin1Char(','));
+        return fnTrim(number).isEmpty() ? SqlValue::null() : SqlValue::quoted(fnTrim(number));
+    }
+    default: break;
+    }
+    const QString text = fnControlText(field.Ctrl);
+    return fnTrim(text).isEmpty() ? SqlValue::null() : SqlValue::quoted(fnLTrim(text));
+}
+
+QString fnFieldComparison(const FieldControlInfo& field) { return fnQuotedComparison(fnControlText(field.Ctrl)); }
+
+} // namespace data
+
+namespace {
+
+using data::KeyTerm;
+using data::Statement;
+using data::WrittenColumn;
+
+std::vector<WrittenColumn> inserted(const std::vector<FieldControlInfo>& fields)
+{
+    std::vector<WrittenColumn> out;
+    for (const FieldControlInfo& f : fields)
+        if (!fnHasFlag(f.Flags, FLD_DISPLAY))
+            out.push_back({f.FieldName, data::fnFieldValue(f)});
+    return out;
+}
+
+std::vector<WrittenColumn> assigned(const std::vector<FieldControlInfo>& fields)
+{
+    std::vector<WrittenColumn> out;
+    for (const FieldControlInfo& f : fields)
+        if (!fnHasFlag(f.Flags, FLD_KEY) && !fnHasFlag(f.Flags, FLD_DISPLAY))
+            out.push_back({f.FieldName, data::fnFieldValue(f)});
+    return out;
+}
+
+std::vector<KeyTerm> keyTerms(const std::vector<FieldControlInfo>& fields)
+{
+    std::vector<KeyTerm> out;
+    for (const FieldControlInfo& f : fields)
+        if (fnHasFlag(f.Flags, FLD_KEY))
+            out.push_back({f.FieldName, data::fnFieldComparison(f)});
+    return out;
+}
+
+// What each mode asks, reports and runs.
+struct ModeSpec {
+    int question;
+    const char* title;
+    int cancelled;
+    int done;
+    int failed;
+    bool mustTouchRows;
+};
+
+} // namespace
+
+QString fnFormInsertSql(const QString& table, const std::vector<FieldControlInfo>& fields)
+{
+    return data::fnInsertSql(table, inserted(fields));
+}
+
+QString fnFormUpdateSql(const QString& table, const std::vector<FieldControlInfo>& fields)
+{
+    return data::fnUpdateSql(table, assigned(fields), keyTerms(fields));
+}
+
+QString fnFormDeleteSql(const QString& table, const std::vector<FieldControlInfo>& fields)
+{
+    return data::fnDeleteSql(table, keyTerms(fields));
+}
+
+QString fnFormClearSql(const QString& table, const std::vector<FieldControlInfo>& fields)
+{
+    return data::fnUpdateSql(table, data::fnNulled(assigned(fields)), keyTerms(fields));
+}
+
+bool fnFormSave(const QString& mode, const QString& table, std::vector<FieldControlInfo>& fields, db::DbSession& db,
+                int confirm, int clearOnDelete)
+{
+    platform::Dialogs& dialogs = platform::Dialogs::current();
+    if (fnCheckRequired(fields) != -1) {
+        dialogs.msgBox(gsMsg(28), platform::MB_EXCLAMATION, QStringLiteral("자료에러"));
+        data::sbStatusLine(gsMsg(9));
+        return true;
+    }
+
+    ModeSpec spec{};
+    Statement statement;
+    if (mode == gsModeInsert) {
+        spec = {6, "자료입력", 9, 7, 8, false};
+        statement = {fnFormInsertSql(table, fields), inserted(fields)};
+    } else if (mode == gsModeQuery) {
+        spec = {14, "자료수정", 17, 15, 16, true};
+        statement = {fnFormUpdateSql(table, fields), assigned(fields)};
+    } else if (mode == gsModeDelete) {
+        spec = {1, "자료삭제", 4, 2, 3, true};
+        statement = {clearOnDelete == 1 ? fnFormClearSql(table, fields) : fnFormDeleteSql(table, fields), {}};
+    } else {
+        // A mode the screen never set: nothing is written, and the caller must not commit.
+        data::sbStatusLine(gsMsg(12));
+        return true;
+    }
+
+    if (confirm == 1
+        && dialogs.msgBox(gsMsg(spec.question), platform::MB_OKCANCEL | platform::MB_QUESTION,
+                          QString::fromUtf8(spec.title))
+            != platform::ID_OK) {
+        data::sbStatusLine(gsMsg(spec.cancelled));
+        return true;
+    }
+
+    data::WaitCursor wait;
+    if (data::fnRefuseTooLong(data::ColumnLimits(table, db.connection()), statement.written)) {
+        data::sbStatusLine(gsMsg(spec.failed));
+        return true;
+    }
+    // An update or delete that finds no row saved nothing (a new record typed over a queried one
+    // without pressing Insert): that is a failure the user must hear of.
+    if (!db.ExecuteSql(statement.sql) || (spec.mustTouchRows && data::fnRowsAffected(db) == 0)) {
+        data::sbStatusLine(gsMsg(spec.failed));
+        return true;
+    }
+    data::sbStatusLine(gsMsg(spec.done));
+    return false;
+}

@@ -1,0 +1,41 @@
+#pragma once
+// The form save: the record shown in a screen's bound controls written as one insert, update or
+// delete, inside the transaction the caller began.
+#include <vector>
+
+#include "data/descriptors.h"
+#include "data/statement_parts.h"
+
+namespace db {
+class DbSession;
+}
+
+// The screens' record modes.
+inline const QString gsModeInsert = QStringLiteral("추가"); // a new record
+inline const QString gsModeQuery = QStringLiteral("조회");  // a queried record
+inline const QString gsModeDelete = QStringLiteral("삭제"); // passed only for a delete
+
+// Saves by the mode: "추가" inserts, "조회" updates, "삭제" deletes (with clearOnDelete 1: sets the
+// written columns to null). confirm 1 asks first. False when the statement ran and touched the
+// record; True when the save was refused (an empty key field, a value too long for its column, an
+// unknown mode), cancelled or failed (also an update or delete that touched no row): the caller
+// then rolls back. The outcome goes to the status line.
+bool fnFormSave(const QString& mode, const QString& table, std::vector<FieldControlInfo>& fields, db::DbSession& db,
+                int confirm = 1, int clearOnDelete = 0);
+
+// The statements fnFormSave runs.
+QString fnFormInsertSql(const QString& table, const std::vector<FieldControlInfo>& fields);
+QString fnFormUpdateSql(const QString& table, const std::vector<FieldControlInfo>& fields);
+QString fnFormDeleteSql(const QString& table, const std::vector<FieldControlInfo>& fields);
+QString fnFormClearSql(const QString& table, const std::vector<FieldControlInfo>& fields);
+
+namespace data {
+
+// A form field's value as the statements write it: a check box its Value, a masked box its text
+// with "_" as blanks (null when nothing is typed), a number box its number without separators,
+// any other control its text without leading blanks (null when blank).
+SqlValue fnFieldValue(const FieldControlInfo& field);
+// A key field's comparison in a WHERE clause: its text (a check box's Value) unchanged.
+QString fnFieldComparison(const FieldControlInfo& field);
+
+} // namespace data

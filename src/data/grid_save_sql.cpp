@@ -1,0 +1,163 @@
+#include "data/grid_save_sql.h"
+
+#include "controls/grid.h"
+#include "data/feedback.h"
+#include "data/form_save.h"
+#include "data/sql_text.h"
+#include "db/db_session.h"
+
+namespace data {
+
+namespace {
+
+// The pieces of one grid row, read once.
+struct RowPieces {
+    std::vector<WrittenColumn> inserted;
+    std::vector<WrittenColumn> assigned;
+    std::vector<KeyTerm> keys;
+};
+
+bool isKey(int flags) { return fnHasFlag(flags, FLD_KEY); }
+bool isDisplay(int flags) { return fnHasFlag(flags, FLD_DISPLAY); }
+bool isWritable(int flags) { return !isKey(flags) && !isDisplay(flags); }
+
+SqlValue cellValue(Spread& grid, bool gridOnly)
+{
+    const int type = grid.CellType();
+    const QString text = grid.Text();
+    if (type == ss::CellTypeCheckBox)
+        return SqlValue::quoted(grid.Value());
+    if (type == ss::CellTypeFloat)
+        return fnTrim(text).isEmpty() ? SqlValue::number(QStringLiteral("0")) : SqlValue::number(grid.Value());
+    if (fnTrim(text).isEmpty())
+        return SqlValue::null();
+    return SqlValue::quoted(gridOnly ? fnRTrim(text) : fnLTrim(text));
+}
+
+QString cellComparison(Spread& grid, bool bareCheckBox)
+{
+    const int type = grid.CellType();
+    if (type == ss::CellTypeCheckBox)
+        return bareCheckBox ? fnBareComparison(grid.Value()) : fnQuotedComparison(grid.Value());
+    if (type == ss::CellTypeFloat)
+        return fnBareComparison(grid.Value());
+    return fnQuotedComparison(grid.Text());
+}
+
+RowPieces readRow(const std::vector<FieldControlInfo>* fields, const std::vector<GridColumnInfo>& columns,
+                  Spread& grid, int row, bool allFields, bool bareCheckBoxKeys)
+{
+    RowPieces p;
+    if (fields) {
+        for (const FieldControlInfo& f : *fields) {
+            const bool key = isKey(f.Flags);
+            if (!isDisplay(f.Flags) && (key || allFields))
+                p.inserted.push_back({f.FieldName, fnFieldValue(f)});
+            if (allFields && isWritable(f.Flags))
+                p.assigned.push_back({f.FieldName, fnFieldValue(f)});
+            if (key)
+                p.keys.push_back({f.FieldName, fnFieldComparison(f)});
+        }
+    }
+    const bool gridOnly = fields == nullptr;
+    grid.BlockMode = false;
+    grid.Row = row;
+    for (std::size_t i = 0; i < columns.size(); ++i) {
+        const GridColumnInfo& c = columns[i];
+        grid.Col = int(i) + 1;
+        if (!isDisplay(c.Flags)) {
+            const SqlValue v = cellValue(grid, gridOnly);
+            p.inserted.push_back({c.ColName, v});
+            if (isWritable(c.Flags))
+                p.assigned.push_back({c.ColName, v});
+        }
+        if (isKey(c.Flags))
+            p.keys.push_back({c.ColName, cellComparison(grid, bareCheckBoxKeys)});
+    }
+    return p;
+}
+
+bool exists(const QString& sql)
+{
+    db::DbSession s(fnSharedConnection());
+    const bool found = s.OpenResult(sql, 1, 3) && !s.EOF();
+    s.MClose();
+    return found;
+}
+
+} // namespace
+
+Statement fnGridRowStatement(StatementKind kind, const QString& table, const std::vector<FieldControlInfo>* fields,
+                             const std::vector<GridColumnInfo>& columns, Spread& grid, int row, bool allFields)
+{
+    // Only the grid-only delete compares a check-box key without quotes.
+    const bool bareCheckBoxKeys = kind == StatementKind::Delete && fields == nullptr;
+    RowPieces p = readRow(fields, columns, grid, row, allFields, bareCheckBoxKeys);
+    switch (kind) {
+    case StatementKind::Insert: return {fnInsertSql(table, p.inserted), p.inserted};
+    case StatementKind::Update: return {fnUpdateSql(table, p.assigned, p.keys), p.assigned};
+    case StatementKind::Clear: return {fnUpdateSql(table, fnNulled(p.assigned), p.keys), {}};
+    case StatementKind::Delete: return {fnDeleteSql(table, p.keys), {}};
+    case StatementKind::Exists: break;
+    }
+    return {fnExistsSql(table, p.keys), {}};
+}
+
+} // namespace data
+
+using data::StatementKind;
+
+QString fnGridRowInsertSql(const QString& table, const std::vector<FieldControlInfo>& fields,
+                           const std::vector<GridColumnInfo>& columns, Spread& grid, int row, int allFields)
+{
+    return data::fnGridRowStatement(StatementKind::Insert, table, &fields, columns, grid, row, allFields == 1).sql;
+}
+
+QString fnGridRowUpdateSql(const QString& table, const std::vector<FieldControlInfo>& fields,
+                           const std::vector<GridColumnInfo>& columns, Spread& grid, int row, int allFields)
+{
+    return data::fnGridRowStatement(StatementKind::Update, table, &fields, columns, grid, row, allFields == 1).sql;
+}
+
+QString fnGridRowDeleteSql(const QString& table, const std::vector<FieldControlInfo>& fields,
+                           const std::vector<GridColumnInfo>& columns, Spread& grid, int row)
+{
+    return data::fnGridRowStatement(StatementKind::Delete, table, &fields, columns, grid, row, false).sql;
+}
+
+QString fnGridRowClearSql(const QString& table, const std::vector<FieldControlInfo>& fields,
+                          const std::vector<GridColumnInfo>& columns, Spread& grid, int row, int allFields)
+{
+    return data::fnGridRowStatement(StatementKind::Clear, table, &fields, columns, grid, row, allFields == 1).sql;
+}
+
+bool fnGridRowExists(const QString& table, const std::vector<FieldControlInfo>& fields,
+                     const std::vector<GridColumnInfo>& columns, Spread& grid, int row)
+{
+    return data::exists(data::fnGridRowStatement(StatementKind::Exists, table, &fields, columns, grid, row, false).sql);
+}
+
+QString fnGridOnlyInsertSql(const QString& table, const std::vector<GridColumnInfo>& columns, Spread& grid, int row)
+{
+    return data::fnGridRowStatement(StatementKind::Insert, table, nullptr, columns, grid, row, false).sql;
+}
+
+QString fnGridOnlyUpdateSql(const QString& table, const std::vector<GridColumnInfo>& columns, Spread& grid, int row)
+{
+    return data::fnGridRowStatement(StatementKind::Update, table, nullptr, columns, grid, row, false).sql;
+}
+
+QString fnGridOnlyDeleteSql(const QString& table, const std::vector<GridColumnInfo>& columns, Spread& grid, int row)
+{
+    return data::fnGridRowStatement(StatementKind::Delete, table, nullptr, columns, grid, row, false).sql;
+}
+
+QString fnGridOnlyClearSql(const QString& table, const std::vector<GridColumnInfo>& columns, Spread& grid, int row)
+{
+    return data::fnGridRowStatement(StatementKind::Clear, table, nullptr, columns, grid, row, false).sql;
+}
+
+bool fnGridOnlyRowExists(const QString& table, const std::vector<GridColumnInfo>& columns, Spread& grid, int row)
+{
+    return data::exists(data::fnGridRowStatement(StatementKind::Exists, table, nullptr, columns, grid, row, false).sql);
+}

@@ -1,0 +1,91 @@
+#include "data/numbering.h"
+
+#include "app/error_box.h"
+#include "data/feedback.h"
+#include "data/sql_text.h"
+#include "db/connection.h"
+#include "db/db_session.h"
+#include "platform/dialogs.h"
+
+namespace {
+
+void numberingError(const QString& text, const QString& title)
+{
+    platform::Dialogs::current().msgBox(text, platform::MB_CRITICAL, title);
+}
+
+QString nextPoNo(db::DbSession& s, const QString& yearMonth)
+{
+    if (!s.connection() || !s.connection()->inTransaction()) {
+        // Outside the save's transaction two workstations would read the same highest number.
+        sbErrorBox(QStringLiteral("PO 번호는 저장 중에만 만들 수 있습니다."));
+        return {};
+    }
+    const QString sql = QStringLiteral("select max(PO_NO) from mk_jstyle\n where po_no like ")
+        + fnSqlStr(fnSqlLikeText(yearMonth) + QLatin1Char('%'));
+    if (!s.OpenResult(sql, 1, 3)) {
+        sbErrorBox(s.ErrorText());
+        return {};
+    }
+    const QString highest = s.GData(0).trimmed();
+    s.MClose();
+    if (highest.isEmpty())
+        return yearMonth + QStringLiteral("0001");
+    bool ok = false;
+    const qlonglong number = highest.toLongLong(&ok);
+    if (!ok || highest.size() != 10) {
+        sbErrorBox(QStringLiteral("PO 번호를 읽을 수 없습니다: ") + highest);
+        return {};
+    }
+    if (highest.right(4) == QLatin1String("9999")) {
+        numberingError(yearMonth + QStringLiteral(" 의 PO 번호(9999건)를 모두 사용하였습니다.     "),
+                       QStringLiteral("번호 오류"));
+        return {};
+    }
+    return QStringLiteral("%1").arg(number + 1, 10, 10, QLatin1Char('0'));
+}
+
+} // namespace
+
+int fnMakeSerial(const QString& date, const QString& machine, const QString& kind, const QString& fourth)
+{
+    const QString sql = QStringLiteral(" EXEC MAKE_SERL \r\n") + QStringLiteral(" ") + fnSqlStr(date.trimmed())
+        + QStringLiteral(",  ") + fnSqlStr(machine.trimmed()) + QStringLiteral(",  ") + fnSqlStr(kind.trimmed())
+        + QStringLiteral(",  ") + fnSqlStr(fourth.trimmed()) + QStringLiteral("\r\n");
+    db::DbSession s(data::fnSharedConnection());
+    if (s.OpenResult(sql, 1, 3) && !s.EOF()) {
+        bool ok = false;
+        const qlonglong serial = s.GData(0).trimmed().toLongLong(&ok);
+        s.MClose();
+        if (ok && serial > 0 && serial <= 32767)
+            return int(serial);
+        if (ok && serial > 32767) {
+            numberingError(QStringLiteral("일련번호가 32767을 넘어 더 만들 수 없습니다.     "),
+                           QStringLiteral("스케줄 둥록"));
+            return 0;
+        }
+    }
+    numberingError(QStringLiteral("오류가 발생했습니다. 관리자에게 문의하십시오.     "), QStringLiteral("스케줄 둥록"));
+    return 0;
+}
+
+QString fnGetPoNo(const QString& mode, const QString& styleNo, const QString& customer)
+{
+    if (styleNo.isEmpty() || customer.isEmpty())
+        return {};
+    db::DbSession s(data::fnSharedConnection());
+    if (!s.OpenResult(QStringLiteral("select convert(varchar(6), getdate(), 112 ) "), 1, 3))
+        return {};
+    const QString yearMonth = s.GData(0).trimmed();
+    s.MClose();
+    if (mode == QLatin1String("M"))
+        return nextPoNo(s, yearMonth);
+
+    const QString sql = QStringLiteral("select PO_NO from mk_jstyle\n where com_code = ") + fnSqlStr(customer)
+        + QStringLiteral(" and style_no = ") + fnSqlStr(styleNo);
+    if (!s.OpenResult(sql, 1, 3))
+        return {};
+    const QString poNo = s.GData(0);
+    s.MClose();
+    return poNo;
+}

@@ -1,0 +1,91 @@
+#include "data/sql_text.h"
+
+#include "db/db_session.h"
+
+QString fnSqlQuote(const QString& text)
+{
+    QString out = text;
+    out.replace(QLatin1Char('\''), QLatin1String("''"));
+    return out;
+}
+
+QString fnSqlStr(const QString& text) { return QLatin1Char('\'') + fnSqlQuote(text) + QLatin1Char('\''); }
+
+QString fnSqlLikeText(const QString& text)
+{
+    QString out;
+    out.reserve(text.size() + 8);
+    for (const QChar c : text) {
+        if (c == QLatin1Char('%') || c == QLatin1Char('_') || c == QLatin1Char('['))
+            out += QLatin1Char('[') + c + QLatin1Char(']');
+        else if (c == QLatin1Char('\''))
+            out += QLatin1String("''");
+        else
+            out += c;
+    }
+    return out;
+}
+
+namespace data {
+
+int fnCodePageLength(const QString& text)
+{
+    int length = 0;
+    for (const QChar c : text)
+        if (!c.isLowSurrogate())
+            length += c.unicode() < 0x80 ? 1 : 2;
+    return length;
+}
+
+QString fnLTrim(const QString& text)
+{
+    qsizetype i = 0;
+    while (i < text.size() && text[i] == QLatin1Char(' '))
+        ++i;
+    return text.mid(i);
+}
+
+QString fnRTrim(const QString& text)
+{
+    qsizetype n = text.size();
+    while (n > 0 && text[n - 1] == QLatin1Char(' '))
+        --n;
+    return text.left(n);
+}
+
+ColumnLimits::ColumnLimits(const QString& table, std::shared_ptr<db::Connection> connection)
+{
+    db::DbSession s(std::move(connection));
+    const QString sql = QStringLiteral("SELECT COLUMN_NAME, DATA_TYPE, CHARACTER_MAXIMUM_LENGTH "
+                                       "FROM INFORMATION_SCHEMA.COLUMNS WHERE TABLE_NAME = ")
+        + fnSqlStr(table.trimmed());
+    if (!s.OpenResult(sql))
+        return;
+    for (; !s.EOF(); s.MoveNext()) {
+        const int length = s.GData(2).toInt();
+        if (length <= 0) // not a text column, or one without a limit
+            continue;
+        const QString type = s.GData(1).toLower();
+        limits_.insert(s.GData(0).toUpper(), {length, type.startsWith(QLatin1Char('n'))});
+    }
+}
+
+QString ColumnLimits::refusal(const QString& column, const QString& value) const
+{
+    QString name = column.trimmed().toUpper();
+    if (name.size() > 2 && name[1] == QLatin1Char('.'))
+        name = name.mid(2);
+    const auto it = limits_.constFind(name);
+    if (it == limits_.constEnd())
+        return {};
+    const int length = it->wide ? int(value.size()) : fnCodePageLength(value);
+    if (length <= it->length)
+        return {};
+    return QStringLiteral("%1 항목의 길이가 너무 깁니다. (최대 %2자, 입력 %3자)\n%4")
+        .arg(column.trimmed())
+        .arg(it->length)
+        .arg(length)
+        .arg(value);
+}
+
+} // namespace data

@@ -1,0 +1,52 @@
+#pragma once
+// How values typed by the user reach SQL text: only between single quotes, with every quote
+// inside doubled, and inside LIKE patterns with the pattern characters taken literally.
+#include <memory>
+
+#include <QHash>
+#include <QString>
+
+namespace db {
+class Connection;
+}
+
+// The text with every single quote doubled, ready to stand between single quotes.
+QString fnSqlQuote(const QString& text);
+// The text as a quoted SQL literal: "'" + fnSqlQuote(text) + "'".
+QString fnSqlStr(const QString& text);
+// The text for the inside of a quoted LIKE pattern: "%", "_" and "[" stand for themselves
+// ("[%]", "[_]", "[[]") and quotes are doubled. The caller adds its own "%" around it.
+QString fnSqlLikeText(const QString& text);
+
+namespace data {
+
+// The declared lengths of a table's text columns, as the database's column catalogue gives them,
+// so that a value too long for its column is refused before the statement runs instead of being
+// stored whole. Text columns count like the Korean code page: a character outside ASCII takes two
+// places in CHAR and VARCHAR columns, one in NCHAR and NVARCHAR columns.
+class ColumnLimits {
+public:
+    // Reads the catalogue on `connection`; a table it does not know has no limits.
+    ColumnLimits(const QString& table, std::shared_ptr<db::Connection> connection);
+
+    // The message that refuses `value` for `column` (named as in the statement, in any case,
+    // with or without a table alias), or "" when it fits.
+    QString refusal(const QString& column, const QString& value) const;
+
+private:
+    struct Limit {
+        int length;
+        bool wide; // NCHAR, NVARCHAR: a character is one place
+    };
+    QHash<QString, Limit> limits_; // by upper-case column name
+};
+
+// The length of a text as a CHAR or VARCHAR column counts it.
+int fnCodePageLength(const QString& text);
+
+// Blanks (spaces) cut from the left, the right or both ends, as the statements trim values.
+QString fnLTrim(const QString& text);
+QString fnRTrim(const QString& text);
+inline QString fnTrim(const QString& text) { return fnLTrim(fnRTrim(text)); }
+
+} // namespace data

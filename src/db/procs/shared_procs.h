@@ -1,0 +1,27 @@
+#pragma once
+// The server objects that the shared checks and numbering of the screens call: the server's date
+// with the user's exemption from the date window, the settlement month of a date, the serials of
+// a machine's work items and the candidate lots of a worksheet combination.
+#include <vector>
+
+#include "db/schema.h"
+
+namespace db {
+
+class Registry;
+
+// GET_SERVER_DATE (flag, user): one row, the server's date "YYYY/MM/DD" and "1" when the user is
+// exempt from the date window (the superuser), else "0".
+// MAGAM_DATE (date, customer): the closing date of the date's settlement month, "YYYY/MM/DD"; its
+// first seven characters are the month key of MK_MAGAM_JUNG. A month is settled as it falls in
+// the calendar, for every customer alike.
+// MAKE_SERL (date, machine, kind, fourth): the next serial of the machine on that date, one
+// counter for all kinds and shifts so that no two work items of a machine-day share a serial.
+// CHK_LOT_NO_IPHA_MULTI_1 (customer, PO_NO, WS_SERL, NAME_NO, date, lot): LOT_NO of the boxes in
+// stock for the worksheet's combination yarns, received by the date, whose lot begins with `lot`.
+void registerSharedProcedures(Registry& registry);
+
+// The table MAKE_SERL keeps its counters in.
+std::vector<SchemaObject> sharedProcsSchema();
+
+} // namespace db

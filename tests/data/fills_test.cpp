@@ -1,0 +1,194 @@
+// Combo and grid fills from result sets.
+#include "grid_fixture.h"
+
+#include "controls/combo_box.h"
+#include "data/fills.h"
+
+namespace {
+
+class Fills : public datatest::GridTest {};
+
+QStringList items(const ComboBox& box)
+{
+    QStringList out;
+    for (int i = 0; i < box.ListCount(); ++i)
+        out << box.List(i);
+    return out;
+}
+
+TEST_F(Fills, ComboFills)
+{
+    ComboBox box, codes, names;
+    sbCombo_Fill(box, "SELECT SNAME FROM TSL15 WHERE SELL_COM = 'Y' ORDER BY CODE", "");
+    EXPECT_EQ(items(box), QStringList({"", "해솔섬유", "O'Neil 50%_off", "해솔섬유"}));
+    EXPECT_EQ(box.ListIndex(), -1);
+    sbCombo_Fill(box, "SELECT SNAME FROM TSL15 WHERE 1 = 0", "출고일자");
+    EXPECT_EQ(items(box), QStringList({"출고일자"}));
+    sbCombo_Fill(box, "SELECT NOPE FROM NOWHERE", "");
+    EXPECT_EQ(items(box), QStringList({""})) << "a query that cannot run leaves the first entry only";
+
+    sbCombo_FillPair(codes, names, "SELECT CODE, SNAME FROM TSL15 WHERE CODE <= '0002' ORDER BY CODE");
+    EXPECT_EQ(items(codes), QStringList({"0001", "0002"}));
+    EXPECT_EQ(items(names), QStringList({"해솔섬유", "O'Neil 50%_off"}));
+    EXPECT_EQ(codes.ListIndex(), -1);
+    EXPECT_EQ(names.ListIndex(), -1);
+    sbCombo_FillPair(codes, names, "SELECT broken");
+    EXPECT_EQ(codes.ListCount(), 0);
+    EXPECT_EQ(names.ListCount(), 0);
+}
+
+TEST_F(Fills, GroupingLevelsAndSelectText)
+{
+    ComboBox empty, two;
+    sbCombo_FillGubun(empty);
+    EXPECT_EQ(empty.Text(), "S/#세부");
+    two.AddItem("x");
+    two.AddItem("y");
+    sbCombo_FillGubun(two);
+    EXPECT_EQ(two.ListCount(), 8);
+    EXPECT_EQ(two.Text(), "사업부");
+
+    ComboBox box;
+    for (const char* item : {"A  ", " B", "C", "A"})
+        box.AddItem(item);
+    int clicks = 0;
+    box.Click = [&] { ++clicks; };
+    sbCombo_SelectText(box, "A");
+    EXPECT_EQ(box.ListIndex(), 0) << "trailing blanks of the item do not count; the first match wins";
+    sbCombo_SelectText(box, " B");
+    EXPECT_EQ(box.ListIndex(), -1) << "the given text is not trimmed";
+    EXPECT_GE(clicks, 4) << "each item tried is chosen in turn";
+    ComboBox none;
+    sbCombo_SelectText(none, "A");
+    EXPECT_EQ(none.ListIndex(), -1);
+}
+
+TEST_F(Fills, GridComboLists)
+{
+    fpSpread g;
+    g.setMaxCols(3);
+    g.setMaxRows(2);
+    QString sql = "SELECT CODE, SNAME FROM TSL15 WHERE SELL_COM = 'Y' ORDER BY CODE";
+    db::DbSession s(conn());
+    sbSSComboList(g, 1, sql, &s);
+    EXPECT_EQ(sql, "0001\t0002\t0004\t");
+    g.Col = 1;
+    g.Row = 2;
+    EXPECT_EQ(g.TypeComboBoxList(), "0001\t0002\t0004\t");
+
+    QString first = "SELECT CODE, SNAME FROM TSL15 WHERE CODE = '0003'", second;
+    sbSSComboList2(g, 2, first, second, &s);
+    EXPECT_EQ(first, "0003\t");
+    EXPECT_EQ(second, "베트남 해솔\t");
+    g.Col = 3;
+    EXPECT_EQ(g.TypeComboBoxList(), "베트남 해솔\t");
+
+    QString none = "SELECT CODE FROM TSL15 WHERE 1 = 0";
+    sbSSComboList(g, 1, none, &s);
+    EXPECT_EQ(none, "");
+    QString given = "가\t나\t";
+    sbSSComboList(g, 1, given);
+    g.Col = 1;
+    EXPECT_EQ(g.TypeComboBoxList(), "가\t나\t");
+}
+
+TEST_F(Fills, SpreadsheetGridFill)
+{
+    fpSpread g;
+    g.setMaxCols(3);
+    g.setMaxRows(10);
+    for (int r = 1; r <= 10; ++r) {
+        g.SetText(1, r, "old");
+        g.SetText(0, r, "U");
+    }
+    sbSSCellComboType(g, 2);
+    sbSSCellComboType(g, 3);
+    g.Col = 2;
+    g.Col2 = 3;
+    g.Row = 1;
+    g.Row2 = -1;
+    g.BlockMode = true;
+    g.setTypeComboBoxList("0001\t0002\t0004\t");
+    g.BlockMode = false;
+
+    db::DbSession s(conn());
+    ASSERT_TRUE(s.OpenResult("SELECT CODE, 'x', CODE FROM TSL15 WHERE SELL_COM = 'Y' ORDER BY CODE"));
+    sbSS_FillFromResult(s, g, {});
+    EXPECT_EQ(g.MaxRows(), 3);
+    EXPECT_TRUE(s.EOF()) << "the result is left at its end";
+    for (int r = 1; r <= 3; ++r) {
+        EXPECT_EQ(g.GetText(0, r), "") << "row-state letters are cleared";
+        g.Col = 3;
+        g.Row = r;
+        const int choice = g.TypeComboBoxCurSel();
+        g.Col = 2;
+        EXPECT_EQ(g.TypeComboBoxCurSel(), choice) << "the combo takes the choice of the column after it";
+    }
+    EXPECT_EQ(g.GetText(1, 2), "0002");
+
+    ASSERT_TRUE(s.OpenResult("SELECT CODE, SNAME, CODE FROM TSL15 WHERE 1 = 0"));
+    g.SetText(0, 1, "I");
+    sbSS_FillFromResult(s, g, {});
+    EXPECT_EQ(g.MaxRows(), 3) << "no records: the spreadsheet grid keeps its rows";
+    EXPECT_EQ(g.GetText(1, 1), "");
+    EXPECT_EQ(g.GetText(0, 1), "");
+}
+
+TEST_F(Fills, SecondFillShowsTheListItemOfACode)
+{
+    fpSpread g;
+    g.setMaxCols(2);
+    g.setMaxRows(1);
+    sbSSCellComboType(g, 2);
+    g.Col = 2;
+    g.Col2 = 2;
+    g.Row = 1;
+    g.Row2 = -1;
+    g.BlockMode = true;
+    g.setTypeComboBoxList("01 면사\t02 혼방사\t");
+    g.BlockMode = false;
+    db::DbSession s(conn());
+    ASSERT_TRUE(s.OpenResult("SELECT 'a', '01' UNION ALL SELECT 'b', '혼방' UNION ALL SELECT 'c', '99' "
+                             "UNION ALL SELECT 'd', NULL"));
+    sbSS_FillFromResult2(s, g, {});
+    EXPECT_EQ(g.GetText(2, 1), "01 면사");
+    EXPECT_EQ(g.GetText(2, 2), "혼방사") << "from the occurrence on";
+    EXPECT_EQ(g.GetText(2, 3), "99");
+    EXPECT_EQ(g.GetText(2, 4), "");
+}
+
+TEST_F(Fills, InHouseGridFillsItselfAndLocksByFlags)
+{
+    row("U", "9", "stale");
+    ASSERT_TRUE(exec("INSERT INTO TSL151 (CUST_CODE, SEQ, PAY_TERM, USE_YN) VALUES ('0001', 1, 'a', '1'), "
+                     "('0001', 2, 'b', '0')"));
+    db::DbSession s(conn());
+    ASSERT_TRUE(s.OpenResult("SELECT SEQ, PAY_TERM, USE_YN, AMOUNT, 'n' FROM TSL151 ORDER BY SEQ"));
+    sbSS_FillFromResult(s, grid, columns);
+    EXPECT_EQ(grid.MaxRows(), 2);
+    EXPECT_EQ(grid.GetText(2, 2), "b");
+    EXPECT_EQ(grid.GetText(0, 1), "");
+    grid.BlockMode = false;
+    grid.Col = 1;
+    grid.Row = 1;
+    EXPECT_TRUE(grid.Lock()) << "the key column is locked over the data rows";
+    grid.Col = 2;
+    EXPECT_FALSE(grid.Lock());
+
+    ASSERT_TRUE(s.OpenResult("SELECT SEQ FROM TSL151 WHERE 1 = 0"));
+    sbSS_FillFromResult(s, grid, columns);
+    EXPECT_EQ(grid.MaxRows(), 1) << "the in-house grid keeps one empty row";
+    EXPECT_EQ(grid.GetText(2, 1), "");
+}
+
+TEST_F(Fills, RowFromResultWritesTrimmedFields)
+{
+    row("", "", "");
+    db::DbSession s(conn());
+    ASSERT_TRUE(s.OpenResult("SELECT '  7 ', ' 조건 '"));
+    sbSS_RowFromResult(s, grid, 1, {{1, "SEQ", 1, ""}, {2, "PAY_TERM", 2, ""}});
+    EXPECT_EQ(grid.GetText(1, 1), "7");
+    EXPECT_EQ(grid.GetText(2, 1), "조건");
+}
+
+} // namespace

@@ -1,0 +1,99 @@
+// The lot search pop-up: the lots its statement lists, a choice by double click or Enter, and a
+// pop-up closed without a choice, which leaves the opener's lot field as it was.
+#include "data_fixture.h"
+
+#include "controls/grid_test_util.h"
+#include "data/find_lot.h"
+
+namespace {
+
+class FindLot : public datatest::DataTest {
+public:
+    void SetUp() override
+    {
+        DataTest::SetUp();
+        ASSERT_TRUE(exec("CREATE TABLE MK_BLOCKSTATUS (BARCODE VARCHAR(16) PRIMARY KEY, COM_CODE VARCHAR(4), "
+                         "PO_NO VARCHAR(10), WS_SERL INT, YARN_CODE VARCHAR(5), LOT_NO VARCHAR(30), IPGO_DATE VARCHAR(10))"));
+        ASSERT_TRUE(exec("CREATE TABLE MK_WS_PATTERN_SUB (PO_NO VARCHAR(10), COM_CODE VARCHAR(4), WS_SERL INT, "
+                         "NAME_NO INT, YARN_CODE VARCHAR(5))"));
+        ASSERT_TRUE(exec("INSERT INTO MK_WS_PATTERN_SUB VALUES ('2024050001', '0001', 1, 1, '10001'), "
+                         "('2024050001', '0001', 1, 2, '10002')"));
+        const char* boxes[][4] = {{"B1", "10001", "L%1", "2024/05/01"}, {"B2", "10001", "L%2", "2024/05/02"},
+                                  {"B3", "10001", "L%2", "2024/05/03"}, {"B4", "10001", "LX3", "2024/05/03"},
+                                  {"B5", "10002", "L%9", "2024/05/01"}, {"B6", "10001", "L%7", "2024/06/01"}};
+        for (const auto& b : boxes)
+            ASSERT_TRUE(exec(QString("INSERT INTO MK_BLOCKSTATUS VALUES ('%1', '0001', '2024050001', 1, '%2', '%3', '%4')")
+                                 .arg(b[0], b[1], b[2], b[3])));
+        gsFindValue.clear();
+    }
+    QString statement(const QString& lot = "L%") { return fnLotSearchSql("0001", "2024050001", "1", "1", "2024/05/17", lot); }
+    // The pop-up the scripted service is showing.
+    static FIND_LOT& popup(QDialog& d) { return *qobject_cast<FIND_LOT*>(&d); }
+};
+
+TEST_F(FindLot, StatementAndTheLotsItLists)
+{
+    EXPECT_EQ(statement("  L'1 "),
+              " EXEC CHK_LOT_NO_IPHA_MULTI_1 '0001', '2024050001', '1',  1, '2024/05/17', 'L''1' ");
+    db::DbSession s(conn());
+    ASSERT_TRUE(s.OpenResult(statement())) << s.ErrorText().toStdString();
+    QStringList lots;
+    for (; !s.EOF(); s.MoveNext())
+        lots << s.GData(0);
+    EXPECT_EQ(lots, QStringList({"L%1", "L%2"}))
+        << "the combination's yarn, received by the date, lots beginning with the text taken literally";
+    EXPECT_EQ(s.FieldName(0), "LOT_NO");
+}
+
+TEST_F(FindLot, DoubleClickChoosesTheLot)
+{
+    QStringList listed;
+    dialogs.answerWindow([&](QDialog& d) {
+        FIND_LOT& lot = popup(d);
+        EXPECT_EQ(lot.windowTitle(), "FIND_LOT");
+        for (int r = 1; r <= lot.SS->MaxRows(); ++r)
+            listed << lot.SS->GetText(1, r);
+        QTest::mouseDClick(gridtest::viewOf(*lot.SS)->viewport(), Qt::LeftButton, {}, gridtest::cellCenter(*lot.SS, 1, 2));
+    });
+    EXPECT_EQ(fnFindLot(statement()), std::optional<QString>("L%2"));
+    EXPECT_EQ(listed, QStringList({"L%1", "L%2"}));
+    EXPECT_EQ(gsFindValue, "L%2");
+}
+
+TEST_F(FindLot, EnterChoosesTheActiveRowAndEscapeDoesNothing)
+{
+    dialogs.answerWindow([&](QDialog& d) {
+        FIND_LOT& lot = popup(d);
+        d.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&d));
+        lot.SS->SetActiveCell(1, 2);
+        gridtest::viewOf(*lot.SS)->setFocus();
+        QTest::keyClick(&d, Qt::Key_Escape);
+        QVERIFY(d.isVisible());
+        gridtest::key(*lot.SS, Qt::Key_Return);
+    });
+    EXPECT_EQ(fnFindLot(statement()), std::optional<QString>("L%2"));
+}
+
+TEST_F(FindLot, NoLotsShowOneEmptyRow)
+{
+    dialogs.answerWindow([&](QDialog& d) {
+        FIND_LOT& lot = popup(d);
+        EXPECT_EQ(lot.SS->MaxRows(), 1);
+        QTest::mouseDClick(gridtest::viewOf(*lot.SS)->viewport(), Qt::LeftButton, {}, gridtest::cellCenter(*lot.SS, 1, 1));
+    });
+    EXPECT_EQ(fnFindLot(statement("NONE")), std::optional<QString>(""));
+}
+
+TEST_F(FindLot, ClosedWithoutAChoiceHandsBackNothing)
+{
+    gsFindValue = "L%1"; // an earlier search's choice
+    dialogs.answerWindow([](QDialog&) {}, QDialog::Rejected);
+    EXPECT_EQ(fnFindLot(statement()), std::nullopt) << "the opener leaves its lot field as it was";
+
+    const int shown = dialogs.shown().size();
+    EXPECT_EQ(fnFindLot("EXEC NO_SUCH_PROCEDURE"), std::nullopt);
+    EXPECT_EQ(dialogs.shown().size(), shown) << "a statement that cannot run closes the pop-up at once";
+}
+
+} // namespace

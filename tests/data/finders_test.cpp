@@ -1,0 +1,171 @@
+// The finder pop-ups: what they list, what a choice writes, the focus after it, and the sense of
+// each one's answer (fnCodeFindMulti alone answers True after a choice).
+#include "grid_fixture.h"
+
+#include <QVBoxLayout>
+
+#include "app/messages.h"
+#include "data/finders.h"
+
+namespace {
+
+class Finders : public datatest::GridTest {
+public:
+    void SetUp() override
+    {
+        GridTest::SetUp();
+        auto* layout = new QVBoxLayout(&form);
+        for (cText* box : {&codeBox, &nameBox, &nextBox})
+            layout->addWidget(box);
+        layout->addWidget(&grid);
+        form.show();
+        form.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+        codeBox.setFocus();
+        QCoreApplication::processEvents();
+    }
+    bool findCustomer(bool stay = false)
+    {
+        return fnCodeFind("거래처 찾기 ", "TSL15", "CODE", "SNAME", "SELL_COM = 'Y'", "A", &codeBox, "거래처코드", 10,
+                          "거래처명", 27, &nameBox, stay);
+    }
+    const platform::ShownDialog& lastFinder() const { return dialogs.shown().last(); }
+    // The form must not delete the grid and boxes, which it does not own.
+    ~Finders() override
+    {
+        for (QWidget* w : std::initializer_list<QWidget*>{&codeBox, &nameBox, &nextBox, &grid})
+            w->setParent(nullptr);
+    }
+
+    QWidget form;
+    cText codeBox, nameBox, nextBox;
+};
+
+TEST_F(Finders, CodeFinderListsTheTableAndWritesTheChoice)
+{
+    dialogs.answerFinderByCode("0002");
+    EXPECT_FALSE(findCustomer()) << "False after a choice";
+    EXPECT_EQ(codeBox.Text(), "0002");
+    EXPECT_EQ(nameBox.Text(), "O'Neil 50%_off");
+    EXPECT_TRUE(nameBox.hasFocus()) << "a choice moves on by one Tab";
+
+    const platform::ShownDialog& shown = lastFinder();
+    EXPECT_EQ(shown.title, "거래처 찾기 ");
+    ASSERT_EQ(shown.columns.size(), 2);
+    EXPECT_EQ(shown.columns[0].caption, "거래처코드");
+    EXPECT_EQ(shown.columns[1].width, 27);
+    EXPECT_EQ(shown.rows.size(), 3) << "the extra condition narrows the rows";
+    EXPECT_EQ(shown.rows.first(), QStringList({"0001", "해솔섬유"}));
+}
+
+TEST_F(Finders, ClosedWithoutAChoiceWritesNothing)
+{
+    codeBox.setText("typed");
+    dialogs.answerFinder(std::nullopt);
+    EXPECT_TRUE(findCustomer());
+    EXPECT_EQ(codeBox.Text(), "typed");
+    EXPECT_EQ(nameBox.Text(), "");
+    EXPECT_TRUE(codeBox.hasFocus());
+
+    dialogs.answerFinderByCode("0001");
+    EXPECT_FALSE(findCustomer(true));
+    EXPECT_EQ(nameBox.Text(), "해솔섬유");
+    EXPECT_TRUE(codeBox.hasFocus()) << "the stay flag keeps the focus";
+}
+
+TEST_F(Finders, FinderOverAQueryThatCannotRun)
+{
+    EXPECT_TRUE(fnCodeFind("찾기", "NO_TABLE", "CODE", "NAME", "", "A", &codeBox, "코드", 8, "명", 20))
+        << "nothing was chosen";
+    ASSERT_EQ(boxes().size(), 1);
+    EXPECT_TRUE(boxes().first().startsWith(gsMsgTitle() + "|"));
+}
+
+TEST_F(Finders, GridCodeFinderWritesTheTargetRow)
+{
+    row("", "");
+    row("", "");
+    grid.setMaxCols(6);
+    dialogs.answerFinderByCode("0004");
+    EXPECT_FALSE(fnCodeFind_Dic(grid, "거래처 찾기 ", "TSL15", "CODE", "SNAME", "", "A", 6, 2, "코드", 8, "명", 20, 5, true));
+    EXPECT_EQ(grid.GetText(6, 2), "0004");
+    EXPECT_EQ(grid.GetText(5, 2), "해솔섬유");
+    EXPECT_EQ(grid.GetText(6, 1), "");
+
+    dialogs.answerFinder(std::nullopt);
+    EXPECT_TRUE(fnCodeFind_Dic(grid, "찾기", "TSL15", "CODE", "SNAME", "", "A", 6, 1, "코드", 8, "명", 20, 0, true));
+    EXPECT_EQ(grid.GetText(6, 1), "");
+}
+
+TEST_F(Finders, MultiColumnFinder)
+{
+    std::vector<LookupColumnDef> defs;
+    int n = 0;
+    sbDic_AddDef(defs, "A.CODE", "C", "코드", 6, 0, n, &codeBox, 2, "", true);
+    sbDic_AddDef(defs, "SNAME", "C", "거래처명", 20, 0, n, &nameBox, 1, " RTRIM(A.SNAME) ", true);
+    sbDic_AddDef(defs, "CNT", "F", "건수", 6, 2, n, &nextBox, 0, "1000 + LEN(A.CODE)", false);
+    sbDic_AddDef(defs, "A.SELL_COM", "C", "", 0, 0, n, nullptr, 0, "", false);
+
+    dialogs.answerFinder(0);
+    EXPECT_TRUE(fnCodeFindMulti(defs, "자료찾기", "TSL15", "  from TSL15 A\n where 1 = 1", "A", 0, false, "", 0,
+                                QString("O'Neil 50%")))
+        << "True after a choice";
+    const platform::ShownDialog& shown = lastFinder();
+    EXPECT_EQ(shown.search, "O'Neil 50%") << "the initial text goes to the search box, not into SQL";
+    ASSERT_EQ(shown.columns.size(), 3) << "a column of width 0 is fetched, not shown";
+    EXPECT_EQ(shown.rows[0], QStringList({"0002", "O'Neil 50%_off", "1,004.00"}))
+        << "ordered by the name first; numbers with their decimals";
+    EXPECT_EQ(codeBox.Text(), "0002");
+    EXPECT_EQ(nameBox.Text(), "O'Neil 50%_off");
+    EXPECT_EQ(nextBox.Text(), "") << "a column without the return flag writes nothing";
+    EXPECT_TRUE(nameBox.hasFocus());
+
+    dialogs.answerFinder(std::nullopt);
+    codeBox.setText("kept");
+    EXPECT_FALSE(fnCodeFindMulti(defs, "자료찾기", "TSL15", "  from TSL15 A\n where 1 = 1", "A", 0, true, "", 0));
+    EXPECT_EQ(codeBox.Text(), "kept");
+}
+
+TEST_F(Finders, MultiColumnGridFinderEndsOnTheGrid)
+{
+    row("", "");
+    row("", "");
+    std::vector<GridLookupColumnDef> defs;
+    int n = 0;
+    sbDic_AddDef2(defs, "CODE", "C", "코드", 6, 0, n, 1, 1, "", true);
+    sbDic_AddDef2(defs, "SNAME", "C", "명", 20, 0, n, 2, 0, "", true);
+    sbDic_AddDef2(defs, "SELL_COM", "C", "판매", 4, 0, n, 0, 0, "", true);
+
+    dialogs.answerFinderByCode("0003");
+    EXPECT_FALSE(fnCodeFindMulti_Dic(defs, grid, "자료찾기", "TSL15", " from TSL15 where 1 = 1", "A", 2, 0, true, "", 0));
+    EXPECT_EQ(grid.GetText(1, 2), "3") << "the number column takes the code as a number";
+    EXPECT_EQ(grid.GetText(2, 2), "베트남 해솔");
+    EXPECT_TRUE(grid.isAncestorOf(QApplication::focusWidget()) || grid.hasFocus());
+
+    codeBox.setFocus();
+    dialogs.answerFinder(std::nullopt);
+    EXPECT_TRUE(fnCodeFindMulti_Dic(defs, grid, "자료찾기", "TSL15", " from TSL15 where 1 = 1", "A", 1, 0, true, "", 0));
+    EXPECT_EQ(grid.GetText(2, 1), "");
+    EXPECT_TRUE(grid.isAncestorOf(QApplication::focusWidget()) || grid.hasFocus()) << "the grid has the focus either way";
+}
+
+TEST_F(Finders, PostCodeFinderWritesTheShortAddress)
+{
+    ASSERT_TRUE(exec("CREATE TABLE TCFZIP (ZIPCODE VARCHAR(7), SIDO VARCHAR(20), GUGUN VARCHAR(20), DONG VARCHAR(40), "
+                     "BUNJI VARCHAR(20))"));
+    ASSERT_TRUE(exec("INSERT INTO TCFZIP VALUES ('100-011', '서울', '중구', '충무로1가', '1~5')"));
+    ASSERT_TRUE(exec("INSERT INTO TCFZIP VALUES ('100-012', '서울', '중구', '가동', NULL)"));
+    cText zip;
+    dialogs.answerFinderByCode("100-011");
+    EXPECT_FALSE(fnZipCodeFind(&zip, &nameBox, &nameBox, true));
+    EXPECT_EQ(zip.Text(), "100-011");
+    EXPECT_EQ(nameBox.Text(), "서울 중구 충무로1가");
+    EXPECT_EQ(lastFinder().title, "우편번호찾기");
+    EXPECT_EQ(lastFinder().rows[0][0], "100-012") << "ordered by the town";
+    EXPECT_EQ(lastFinder().rows[1][2], "서울 중구 충무로1가 1~5");
+
+    dialogs.answerFinder(std::nullopt);
+    EXPECT_TRUE(fnZipCodeFind(&zip, &nameBox, &nameBox, true));
+}
+
+} // namespace

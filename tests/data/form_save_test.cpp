@@ -1,0 +1,152 @@
+// The form save against the database: the three modes, what a refusal, a cancel or a failure
+// reports, and that the caller's rollback undoes what a failed save began.
+#include "data_fixture.h"
+
+#include "app/messages.h"
+#include "controls/buttons.h"
+#include "controls/float_box.h"
+#include "controls/text_box.h"
+#include "data/form_save.h"
+
+namespace {
+
+using platform::ID_CANCEL;
+using platform::ID_OK;
+
+class FormSave : public datatest::DataTest {
+protected:
+    void SetUp() override
+    {
+        DataTest::SetUp();
+        int n = 0;
+        sbForm_AddField(fields, &code, "CUST_CODE", FLD_KEY, n);
+        sbForm_AddField(fields, &seq, "SEQ", FLD_KEY, n);
+        sbForm_AddField(fields, &payTerm, "PAY_TERM", 0, n);
+        sbForm_AddField(fields, &memo, "MEMO", 0, n);
+        sbForm_AddField(fields, &useYn, "USE_YN", 0, n);
+        sbForm_AddField(fields, &amount, "AMOUNT", 0, n);
+        sbForm_AddField(fields, &name, "a.SNAME", FLD_DISPLAY, n);
+        fillForm();
+    }
+
+    void fillForm()
+    {
+        code.setText("0001");
+        seq.setText("1");
+        payTerm.setText("  30'일");
+        memo.setText("메모");
+        useYn.setValue(1);
+        amount.setValue(1500);
+    }
+
+    // One save as a registration screen runs it: its own transaction, rolled back on True.
+    bool save(const QString& mode, int confirm = 1, int clearOnDelete = 0)
+    {
+        db::DbSession db(conn());
+        db.BeginTrans();
+        const bool failed = fnFormSave(mode, "TSL151", fields, db, confirm, clearOnDelete);
+        if (failed)
+            db.RollbackTrans();
+        else
+            db.CommitTrans();
+        return failed;
+    }
+    void addRow() { ASSERT_TRUE(exec("INSERT INTO TSL151 (CUST_CODE, SEQ, MEMO) VALUES ('0001', 1, 'old')")); }
+
+public:
+    cText code, payTerm, memo, name;
+    TextBox seq;
+    CheckBox useYn;
+    cFloat amount;
+    std::vector<FieldControlInfo> fields;
+};
+
+TEST_F(FormSave, InsertUpdateAndDeleteARecord)
+{
+    dialogs.answerMessage(ID_OK, gsMsg(6));
+    EXPECT_FALSE(save(gsModeInsert));
+    EXPECT_EQ(status(), gsMsg(7));
+    EXPECT_EQ(one("SELECT PAY_TERM || '|' || MEMO || '|' || USE_YN || '|' || INS_SCODE FROM TSL151"),
+              "30'일|메모|1|TESTER");
+    EXPECT_EQ(one("SELECT AMOUNT FROM TSL151"), "1500");
+    EXPECT_FALSE(one("SELECT INS_DATE FROM TSL151").isEmpty());
+    EXPECT_EQ(boxes(), QStringList{"자료입력|" + gsMsg(6)});
+
+    memo.setText("   ");
+    useYn.setValue(0);
+    dialogs.answerMessage(ID_OK, gsMsg(14));
+    EXPECT_FALSE(save(gsModeQuery));
+    EXPECT_EQ(status(), gsMsg(15));
+    EXPECT_EQ(one("SELECT COALESCE(MEMO, 'null') || '|' || USE_YN || '|' || UP_SCODE FROM TSL151"), "null|0|TESTER");
+
+    dialogs.answerMessage(ID_OK, gsMsg(1));
+    EXPECT_FALSE(save(gsModeDelete));
+    EXPECT_EQ(status(), gsMsg(2));
+    EXPECT_EQ(count("TSL151"), 0);
+}
+
+TEST_F(FormSave, ClearOnDeleteEmptiesTheWrittenColumns)
+{
+    addRow();
+    EXPECT_FALSE(save(gsModeDelete, 2, 1)) << "confirm 2 asks nothing";
+    EXPECT_EQ(one("SELECT COALESCE(MEMO, 'null') || '|' || CUST_CODE || '|' || UP_SCODE FROM TSL151"), "null|0001|TESTER");
+}
+
+TEST_F(FormSave, RefusalsCancelsAndFailuresWriteNothing)
+{
+    struct Case {
+        const char* what;
+        QString mode;
+        bool rowExists;
+        std::function<void(FormSave&)> prepare;
+        std::optional<int> answer; // the confirmation's answer; none when no question comes
+        int statusMsg;
+        QString box; // a refusal box, "title|text"
+    };
+    const QString tooLong = "MEMO 항목의 길이가 너무 깁니다. (최대 20자, 입력 22자)\n가나다라마바사아자차카";
+    const Case cases[] = {
+        {"an empty key refuses an insert", gsModeInsert, false, [](FormSave& t) { t.seq.setText(""); }, {}, 9,
+         "자료에러|" + gsMsg(28)},
+        {"an empty key refuses a delete too", gsModeDelete, true, [](FormSave& t) { t.code.setText(""); }, {}, 9,
+         "자료에러|" + gsMsg(28)},
+        {"cancelled insert", gsModeInsert, false, {}, ID_CANCEL, 9, {}},
+        {"cancelled update", gsModeQuery, true, {}, ID_CANCEL, 17, {}},
+        {"cancelled delete", gsModeDelete, true, {}, ID_CANCEL, 4, {}},
+        {"an unknown mode writes nothing and fails", QString(), true, {}, {}, 12, {}},
+        {"an insert the table refuses", gsModeInsert, true, {}, ID_OK, 8, {}},
+        {"an update of a record that is not there", gsModeQuery, false, {}, ID_OK, 16, {}},
+        {"a delete of a record that is not there", gsModeDelete, false, {}, ID_OK, 3, {}},
+        {"a value longer than its column", gsModeQuery, true,
+         [](FormSave& t) { t.memo.setText("가나다라마바사아자차카"); }, ID_OK, 16, "자료에러|" + tooLong},
+    };
+    for (const Case& c : cases) {
+        fillForm();
+        if (c.prepare)
+            c.prepare(*this);
+        if (c.rowExists)
+            addRow();
+        if (c.answer)
+            dialogs.answerMessage(*c.answer);
+        const int before = dialogs.shown().size();
+        EXPECT_TRUE(save(c.mode)) << c.what;
+        EXPECT_EQ(status(), gsMsg(c.statusMsg)) << c.what;
+        if (!c.box.isEmpty()) {
+            ASSERT_GT(dialogs.shown().size(), before) << c.what;
+            EXPECT_EQ(boxes().last(), c.box) << c.what;
+        }
+        EXPECT_EQ(count("TSL151"), c.rowExists ? 1 : 0) << c.what;
+        if (c.rowExists) {
+            EXPECT_EQ(one("SELECT MEMO FROM TSL151"), "old") << c.what;
+        }
+        ASSERT_TRUE(exec("DELETE FROM TSL151"));
+    }
+}
+
+TEST_F(FormSave, ACodePageLengthFitsExactly)
+{
+    memo.setText("가나다라마바사아자차"); // ten syllables, twenty places
+    EXPECT_FALSE(save(gsModeInsert, 0));
+    EXPECT_EQ(one("SELECT MEMO FROM TSL151"), "가나다라마바사아자차");
+}
+
+} // namespace

@@ -1,0 +1,174 @@
+// The grid save drivers against the database: each row-state letter's path, the rows they pass
+// over, and that a failure on row N names the row and leaves nothing once the caller rolls back.
+#include "grid_fixture.h"
+
+#include "app/messages.h"
+#include "data/grid_save.h"
+
+namespace {
+
+using platform::ID_CANCEL;
+using platform::ID_OK;
+
+class GridSave : public datatest::GridTest {
+protected:
+    void SetUp() override
+    {
+        GridTest::SetUp();
+        // The grid of its own is the terms table of one customer alone.
+        ASSERT_TRUE(exec("CREATE TABLE TERMS (SEQ INT NOT NULL PRIMARY KEY, PAY_TERM VARCHAR(10), USE_YN CHAR(1), "
+                         "AMOUNT DECIMAL(12,2), INS_SCODE VARCHAR(8), INS_DATE DATETIME, UP_SCODE VARCHAR(8), "
+                         "UP_DATE DATETIME)"));
+        for (int seq : {1, 2, 3}) {
+            ASSERT_TRUE(exec(QString("INSERT INTO TSL151 (CUST_CODE, SEQ, PAY_TERM) VALUES ('0001', %1, 'old')").arg(seq)));
+            ASSERT_TRUE(exec(QString("INSERT INTO TERMS (SEQ, PAY_TERM) VALUES (%1, 'old')").arg(seq)));
+        }
+    }
+
+    // A save as the screens run it: begin, the driver, then commit or roll back by its answer.
+    bool save(bool gridOnly, int mode = 0, int clearOption = 0)
+    {
+        db::DbSession db(conn());
+        db.BeginTrans();
+        tableName = gridOnly ? "TERMS" : "TSL151";
+        const bool failed = gridOnly ? fnGridOnlySave("TERMS", columns, grid, db, mode, clearOption)
+                                     : fnGridSave("TSL151", fields, columns, grid, db, mode, clearOption);
+        if (failed)
+            db.RollbackTrans();
+        else
+            db.CommitTrans();
+        return failed;
+    }
+    // "seq:pay_term" of every row of the table saved last, in key order.
+    QString table()
+    {
+        db::DbSession s(conn());
+        EXPECT_TRUE(s.OpenResult("SELECT SEQ, COALESCE(PAY_TERM, 'null') FROM " + tableName + " ORDER BY SEQ"));
+        QStringList rows;
+        for (; !s.EOF(); s.MoveNext())
+            rows << s.GData(0) + ":" + s.GData(1);
+        return rows.join(' ');
+    }
+    QString failedOn(int row) { return gsMsg(12) + QString("(%1라인)").arg(row); }
+
+    QString tableName;
+};
+
+TEST_F(GridSave, EveryLetterTakesItsPath)
+{
+    row("U", "1", "changed");
+    row("D", "2");
+    row("I", "5", "new");
+    row("I", "3", "was there"); // its keys exist: updated
+    row("U", "7", "not there"); // its keys do not exist: inserted
+    row("", "", "");            // an empty row
+    row("", "4", "untouched");  // no letter: passed over
+    dialogs.answerMessage(ID_OK, gsMsg(10));
+    EXPECT_FALSE(save(false, 1));
+    EXPECT_EQ(status(), gsMsg(11));
+    EXPECT_EQ(table(), "1:changed 3:was there 5:new 7:not there");
+    EXPECT_EQ(one("SELECT INS_SCODE FROM TSL151 WHERE SEQ = 5"), "TESTER");
+    EXPECT_EQ(one("SELECT UP_SCODE FROM TSL151 WHERE SEQ = 1"), "TESTER");
+}
+
+TEST_F(GridSave, AFailureOnRowNNamesTheRowAndTheRollbackUndoesTheRowsBefore)
+{
+    struct Case {
+        const char* what;
+        bool gridOnly;
+        std::function<void(GridSave&)> rows;
+        int failingRow;
+    };
+    const Case cases[] = {
+        {"a half-filled row", false,
+         [](GridSave& t) {
+             t.row("I", "8", "a");
+             t.row("U", "1", "b");
+             t.row("", "", "no key");
+         },
+         3},
+        {"a flagged half-filled row of a grid of its own", true,
+         [](GridSave& t) {
+             t.row("D", "1");
+             t.row("", "", "skipped");
+             t.row("U", "", "refused");
+         },
+         3},
+        {"a statement the table refuses", true,
+         [](GridSave& t) {
+             t.row("U", "2", "b");
+             t.row("I", "1", "duplicate");
+         },
+         2},
+        {"an update that finds no row", true,
+         [](GridSave& t) {
+             t.row("I", "9", "new");
+             t.row("U", "7", "not there");
+         },
+         2},
+        {"a delete that finds no row", false,
+         [](GridSave& t) {
+             t.row("D", "3");
+             t.row("D", "6");
+         },
+         2},
+        {"a value too long for its column", false,
+         [](GridSave& t) {
+             t.row("U", "1", "ok");
+             t.row("U", "2", "열글자넘는지급조건");
+         },
+         2},
+    };
+    for (const Case& c : cases) {
+        grid.setMaxRows(0);
+        c.rows(*this);
+        EXPECT_TRUE(save(c.gridOnly)) << c.what;
+        EXPECT_EQ(status(), failedOn(c.failingRow)) << c.what;
+        EXPECT_EQ(table(), "1:old 2:old 3:old") << c.what;
+    }
+    EXPECT_EQ(boxes(), QStringList{"자료에러|PAY_TERM 항목의 길이가 너무 깁니다. (최대 10자, 입력 18자)\n열글자넘는지급조건"});
+}
+
+TEST_F(GridSave, AGridOfItsOwnInsertsAndUpdatesWithoutLooking)
+{
+    row("I", "9", "new");
+    row("U", "2", "changed");
+    row("D", "3");
+    row("", "", "half");
+    EXPECT_FALSE(save(true, 0));
+    EXPECT_EQ(table(), "1:old 2:changed 9:new");
+}
+
+TEST_F(GridSave, ClearOptionEmptiesDeletedRowsAndLooksBeforeWriting)
+{
+    row("D", "1");
+    row("I", "2", "was there");
+    row("U", "6", "not there");
+    EXPECT_FALSE(save(true, 0, 1));
+    EXPECT_EQ(table(), "1:null 2:was there 3:old 6:not there");
+}
+
+TEST_F(GridSave, QuestionsCancelsAndTheFormsKeys)
+{
+    row("I", "9", "new");
+    dialogs.answerMessage(ID_CANCEL, gsMsg(10));
+    EXPECT_TRUE(save(false, 1));
+    EXPECT_EQ(status(), gsMsg(13));
+    dialogs.answerMessage(ID_CANCEL, gsMsg(1));
+    EXPECT_TRUE(save(false, 2));
+    EXPECT_EQ(status(), gsMsg(4));
+
+    code.setText("");
+    EXPECT_TRUE(save(false, 1)) << "refused before the question";
+    EXPECT_EQ(status(), gsMsg(9));
+    EXPECT_EQ(boxes().last(), "자료에러|" + gsMsg(28));
+    EXPECT_TRUE(save(true, 3) == false) << "a grid of its own has no form keys; mode 3 asks nothing";
+    EXPECT_EQ(table(), "1:old 2:old 3:old 9:new");
+
+    grid.setMaxRows(0);
+    dialogs.answerMessage(ID_OK, gsMsg(1));
+    EXPECT_FALSE(save(true, 2)) << "an empty grid saves nothing and succeeds";
+    EXPECT_EQ(status(), gsMsg(11));
+}
+
+} // namespace

@@ -1,0 +1,83 @@
+// The code-to-name lookups: both directions, quotes, LIKE characters typed by the user, the
+// extra condition, and what a miss leaves.
+#include "grid_fixture.h"
+
+#include "data/lookups.h"
+
+namespace {
+
+class Lookups : public datatest::GridTest {
+public:
+    cText codeBox, nameBox;
+};
+
+TEST_F(Lookups, CodeToNameBothWays)
+{
+    struct Case {
+        const char* what;
+        QString code, name;
+        int mode;
+        QString condition;
+        int result;
+        QString codeAfter, nameAfter;
+    };
+    const Case cases[] = {
+        {"by code", "0001", "old", 1, {}, 1, "0001", "해솔섬유"},
+        {"by code, trimmed", " 0003 ", "", 1, {}, 1, "0003", "베트남 해솔"},
+        {"an empty code empties the name, nothing runs", "", "old", 1, {}, 0, "", ""},
+        {"blanks only: runs, finds nothing", "   ", "old", 1, {}, 0, "   ", ""},
+        {"a quote only fails to match", "0'1", "old", 1, {}, 0, "0'1", ""},
+        {"a name of two codes", "x", "해솔섬유", 2, {}, 2, "0001", "해솔섬유"},
+        {"a name with a quote and LIKE characters", "x", "O'Neil 50%_off", 2, {}, 1, "0002", "O'Neil 50%_off"},
+        {"the extra condition narrows", "0003", "", 1, "SELL_COM = 'Y'", 0, "0003", ""},
+        {"an empty name empties the code", "0001", "", 2, {}, 0, "", ""},
+        {"a table that is not there", "0001", "kept", 1, {}, -1, "0001", "kept"},
+    };
+    for (const Case& c : cases) {
+        codeBox.setText(c.code);
+        nameBox.setText(c.name);
+        const QString table = c.result == -1 ? "NO_TABLE" : "TSL15";
+        EXPECT_EQ(fnCodeToName(codeBox, nameBox, table, "CODE", "SNAME", c.mode, c.condition), c.result) << c.what;
+        EXPECT_EQ(codeBox.Text(), c.codeAfter) << c.what;
+        EXPECT_EQ(nameBox.Text(), c.nameAfter) << c.what;
+    }
+}
+
+TEST_F(Lookups, GridCodeToName)
+{
+    row("", "", "");
+    grid.setMaxCols(6);
+    const QColor yellow(255, 255, 0), white(255, 255, 255);
+    auto colour = [&](int col) {
+        grid.BlockMode = false;
+        grid.Col = col;
+        grid.Row = 1;
+        return grid.BackColor();
+    };
+
+    grid.SetText(5, 1, "50%_");
+    EXPECT_EQ(fnSSCodeToName(grid, 6, 5, 1, "TSL15", "CODE", "SNAME", 2), 1) << "% and _ are literal";
+    EXPECT_EQ(grid.GetText(6, 1), "0002");
+    EXPECT_EQ(colour(5), white);
+    EXPECT_EQ(colour(6), white);
+
+    grid.SetText(5, 1, "5%0");
+    EXPECT_EQ(fnSSCodeToName(grid, 6, 5, 1, "TSL15", "CODE", "SNAME", 2), 0) << "a typed % matches only itself";
+    EXPECT_EQ(grid.GetText(6, 1), "");
+    EXPECT_EQ(colour(6), yellow);
+
+    grid.SetText(5, 1, "해솔");
+    EXPECT_EQ(fnSSCodeToName(grid, 6, 5, 1, "TSL15", "CODE", "SNAME", 2, "SELL_COM = 'N'"), 1);
+    EXPECT_EQ(grid.GetText(6, 1), "0003");
+    EXPECT_EQ(grid.GetText(5, 1), "베트남 해솔") << "the whole name comes back";
+
+    grid.SetText(6, 1, "0001");
+    EXPECT_EQ(fnSSCodeToName(grid, 6, 5, 1, "TSL15", "CODE", "SNAME", 1), 1);
+    EXPECT_EQ(grid.GetText(5, 1), "해솔섬유");
+
+    grid.SetText(6, 1, "");
+    EXPECT_EQ(fnSSCodeToName(grid, 6, 5, 1, "TSL15", "CODE", "SNAME", 1), 0);
+    EXPECT_EQ(grid.GetText(5, 1), "") << "an empty code empties the name";
+}
+
+} // namespace
