@@ -4,7 +4,6 @@
 #include "controls/colors.h"
 #include "controls/grid.h"
 #include "controls/widget_props.h"
-#include "data/feedback.h"
 
 namespace {
 

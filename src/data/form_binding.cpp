@@ -12,7 +12,6 @@
 #include "controls/mask_box.h"
 #include "controls/widget_props.h"
 #include "data/bound_controls.h"
-#include "data/feedback.h"
 #include "data/fills.h"
 #include "db/db_session.h"
 

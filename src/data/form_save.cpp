@@ -1,7 +1,6 @@
 #include "data/form_save.h"
 
 #include "app/messages.h"
-#include "controls/buttons.h"
 #include "controls/mask_box.h"
 #include "data/bound_controls.h"
 #include "data/feedback.h"

@@ -6,6 +6,7 @@
 
 #include <malloc.h>
 
+#include "db/procs/shared_procs.h"
 #include "db/registry.h"
 #include "db/sql/sqlite_functions.h"
 
@@ -145,7 +146,22 @@ void keepFreedMemoryForReuse()
 
 } // namespace
 
-Connection::Connection(sqlite3* db) : db_(db) { keepFreedMemoryForReuse(); }
+// The procedures and functions of the database itself exist before any connection opens, as
+// they do on a server; the areas' own procedures register beside them.
+void registerBuiltIns()
+{
+    static const bool once = [] {
+        registerSharedProcedures(Registry::instance());
+        return true;
+    }();
+    (void)once;
+}
+
+Connection::Connection(sqlite3* db) : db_(db)
+{
+    keepFreedMemoryForReuse();
+    registerBuiltIns();
+}
 
 std::shared_ptr<Connection> Connection::open(const std::string& path, std::string* error,
                                              const std::vector<AttachedDatabase>& attached,

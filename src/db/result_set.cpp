@@ -49,7 +49,7 @@ void ResultSet::appendText(const char* data, std::size_t length)
         place = own.get();
         textBlocks_.insert(textBlocks_.empty() ? textBlocks_.end() : textBlocks_.end() - 1, std::move(own));
     } else {
-        if (textUsed_ + length > kTextBlockSize) {
+        if (textBlocks_.empty() || textUsed_ + length > kTextBlockSize) {
             textBlocks_.push_back(std::make_unique_for_overwrite<char[]>(kTextBlockSize));
             textUsed_ = 0;
         }

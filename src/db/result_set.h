@@ -64,7 +64,7 @@ private:
     std::vector<std::unique_ptr<Cell[]>> cellBlocks_;
     std::size_t cellCount_ = 0;
     std::vector<std::unique_ptr<char[]>> textBlocks_;
-    std::size_t textUsed_ = kTextBlockSize; // in the last text block
+    std::size_t textUsed_ = 0; // in the last text block
 };
 
 } // namespace db

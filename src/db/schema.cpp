@@ -1,6 +1,7 @@
 #include "db/schema.h"
 
 #include "db/connection.h"
+#include "db/procs/shared_procs.h"
 #include "db/registry.h"
 #include "db/sql/information_schema.h"
 
@@ -9,7 +10,7 @@ namespace db {
 void applySchema(Connection& connection)
 {
     std::vector<SchemaObject> objects;
-    for (auto area : {shellSchema}) {
+    for (auto area : {shellSchema, sharedProcsSchema}) {
         std::vector<SchemaObject> part = area();
         objects.insert(objects.end(), part.begin(), part.end());
     }

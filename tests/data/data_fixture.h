@@ -22,24 +22,12 @@
 
 namespace datatest {
 
-// Registered before the harness opens its connection, so that the connection knows the functions.
-inline bool registerProcedures()
-{
-    static const bool done = [] {
-        db::registerSharedProcedures(db::Registry::instance());
-        return true;
-    }();
-    return done;
-}
-
 class DataTest : public ::testing::Test {
 public:
-    DataTest() : registered_(registerProcedures()), shell_(std::make_unique<ShellHarness>(QStringLiteral("TESTER"))) {}
+    DataTest() : shell_(std::make_unique<ShellHarness>(QStringLiteral("TESTER"))) {}
 
     void SetUp() override
     {
-        for (const db::SchemaObject& o : db::sharedProcsSchema())
-            ASSERT_TRUE(exec(QString::fromStdString(o.ddl)));
         ASSERT_TRUE(exec("CREATE TABLE TSL151 (CUST_CODE VARCHAR(4) NOT NULL, SEQ INT NOT NULL, PAY_TERM VARCHAR(10), "
                          "MEMO VARCHAR(20), USE_YN CHAR(1), AMOUNT DECIMAL(12,2), BIZ_NO VARCHAR(12), "
                          "INS_SCODE VARCHAR(8), INS_DATE DATETIME, UP_SCODE VARCHAR(8), UP_DATE DATETIME, "
@@ -84,7 +72,6 @@ public:
         return out;
     }
 
-    bool registered_;
     std::unique_ptr<ShellHarness> shell_;
     platform::ScopedScriptedDialogs dialogs;
 };

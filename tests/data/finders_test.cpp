@@ -5,6 +5,7 @@
 #include <QVBoxLayout>
 
 #include "app/messages.h"
+#include "data/finder_dialogs.h"
 #include "data/finders.h"
 
 namespace {
@@ -40,6 +41,29 @@ public:
     QWidget form;
     cText codeBox, nameBox, nextBox;
 };
+
+TEST(FinderQueries, TextOfBothFinders)
+{
+    CodeFinderDialog code;
+    code.TableName = "TSL15";
+    code.CodeField = "CODE";
+    code.NameField = "LTRIM(RTRIM(SNAME))";
+    EXPECT_EQ(code.query(), "select distinct CODE, LTRIM(RTRIM(SNAME)) from TSL15\n order by 1");
+    code.WhereClause = "SELL_COM = 'Y'";
+    code.SearchField = "N";
+    EXPECT_EQ(code.query(), "select distinct CODE, LTRIM(RTRIM(SNAME)) from TSL15\n where SELL_COM = 'Y'\n order by 2");
+
+    MultiCodeFinderDialog multi;
+    multi.FromWhere = "  from MK_YARN A\n where 1 = 1";
+    int n = 0;
+    multi.AddColumn(n, "A.YARN_CODE", "코드", "C", 6, 0, nullptr, "", true);
+    multi.AddColumn(n, "YARN_KG", "중량", "F", 8, 1, nullptr, "SUM(A.YARN_KG)", false);
+    multi.AddColumn(n, "B.NAME", "명", "C", 0, 0, nullptr, " RTRIM(B.NAME) ", false);
+    multi.SortColumn(2, 1);
+    multi.SortColumn(0, 2);
+    EXPECT_EQ(multi.query(), "select A.YARN_CODE, SUM(A.YARN_KG) as YARN_KG,  RTRIM(B.NAME)  as NAME   from MK_YARN A\n"
+                             " where 1 = 1\n order by 3, 1");
+}
 
 TEST_F(Finders, CodeFinderListsTheTableAndWritesTheChoice)
 {

@@ -26,7 +26,6 @@ public:
     }
 
     cText upmugu, bulru, bulruName, classCode, className, className1;
-    using RegistrationScreen::ModeText;
 
 protected:
     void sbForm_FieldInit() override
@@ -113,6 +112,20 @@ TEST_F(RegistrationScreenTest, QueriesAndMovesThroughTheGroup)
     press(BTN_QUERY);
     EXPECT_EQ(status(), gsMsg(18)) << "a typed % is only a literal";
     EXPECT_EQ(screen->ModeText(), "추가");
+}
+
+TEST_F(RegistrationScreenTest, QueryText)
+{
+    screen->classCode.setText(" A'5 ");
+    EXPECT_EQ(screen->fnQueryText("N"),
+              "select   TCF011.UPMUGU_CODE, TCF011.BULRU_CODE, a.BULRU_NAME, TCF011.CLASS_CODE, TCF011.CLASS_NAME, "
+              " RTRIM(TCF011.CLASS_NAME1) as CLASS_NAME1\n  from TCF011\n"
+              " left outer join TCF01 a on a.UPMUGU_CODE = TCF011.UPMUGU_CODE and a.BULRU_CODE = TCF011.BULRU_CODE\r\n"
+              " where TCF011.CLASS_CODE = (select min(TCF011.CLASS_CODE) from TCF011 where 1 = 1 and TCF011.CLASS_CODE > 'A''5'"
+              " and TCF011.UPMUGU_CODE = '30' and TCF011.BULRU_CODE = '15')"
+              " and TCF011.UPMUGU_CODE = '30' and TCF011.BULRU_CODE = '15' order by TCF011.CLASS_CODE");
+    screen->classCode.setText("5%_");
+    EXPECT_TRUE(screen->fnQueryText("V").contains(" where TCF011.CLASS_CODE like '5[%][_]%' and "));
 }
 
 TEST_F(RegistrationScreenTest, InsertsUpdatesAndDeletes)

@@ -59,6 +59,31 @@ TEST_F(SessionTest, ReadsRowsFieldsAndCountsAtOnce)
     EXPECT_EQ(s.RecordCount(), 0);
 }
 
+TEST(ResultSetTest, EmptyAndLongTextsInAnyOrder)
+{
+    // Texts are packed into blocks; an empty first text, a text longer than a block and short
+    // texts after it must each read back as stored.
+    const std::string longText(200000, 'x');
+    db::ResultSet rs({"A", "B", "C"});
+    rs.appendRow({db::Value(std::string()), db::Value(longText), db::Value(std::string("가"))});
+    rs.appendRow({db::Value(std::string("b")), db::Value(), db::Value(std::string(70000, 'y'))});
+    EXPECT_EQ(rs.text(0, 0), "");
+    EXPECT_FALSE(rs.isNull(0, 0));
+    EXPECT_EQ(rs.text(0, 1).size(), 200000);
+    EXPECT_EQ(rs.text(0, 2), "가");
+    EXPECT_EQ(rs.text(1, 0), "b");
+    EXPECT_TRUE(rs.isNull(1, 1));
+    EXPECT_EQ(rs.text(1, 2).size(), 70000);
+}
+
+TEST_F(SessionTest, EmptyTextReadsAsEmpty)
+{
+    DbSession s(conn);
+    ASSERT_TRUE(s.OpenResult("SELECT '', 'x'"));
+    EXPECT_EQ(s.GData(0), "");
+    EXPECT_EQ(s.GData(1), "x");
+}
+
 TEST_F(SessionTest, EmptyResultIsSuccessWithEof)
 {
     DbSession s(conn);
