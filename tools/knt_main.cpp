@@ -2,33 +2,63 @@
 // a non-empty command line; a bare start is refused.
 //
 // KNT_SCREENSHOT=FILE makes the program save a picture of the screen once the main window is up,
-// then end (KNT_SCREENSHOT_MENU=MnuMain03 opens that menu first); the demo uses it to check the
-// look of the program headless.
+// then end; the demo uses it to check the look of the program headless. Before the picture:
+//   KNT_SCREENSHOT_MENU=MnuMain03    opens that menu;
+//   KNT_SCREENSHOT_SCREEN=KNTI0101   opens that screen as its menu entry does (by id when no
+//                                    entry opens it);
+//   KNT_SCREENSHOT_BUTTON=9          then presses that toolbar button on it (9: Print).
 #include <QApplication>
 #include <QMenu>
 #include <QMenuBar>
 #include <QScreen>
 #include <QTimer>
 
+#include "app/error_box.h"
 #include "app/main_window.h"
+#include "app/menu_catalogue.h"
+#include "app/screen.h"
+#include "app/screen_registry.h"
 #include "app/startup.h"
 #include "controls/app_font.h"
+#include "masters/masters.h"
 #include "platform/system.h"
 
 namespace {
+
+void openScreen(const QString& id)
+{
+    for (const TopMenu& menu : fnMenuCatalogue())
+        for (const MenuEntry& entry : menu.entries)
+            if (entry.screen && id.compare(QLatin1String(entry.screen), Qt::CaseInsensitive) == 0) {
+                gfrmMain->MnuSub_Click(QLatin1String(menu.entriesName), entry.index);
+                return;
+            }
+    fnTrapped([&] {
+        if (Screen* screen = fnScreenLoad(id)) screen->SetFocus();
+    });
+}
 
 void scheduleScreenshot(QApplication& app)
 {
     const QString file = qEnvironmentVariable("KNT_SCREENSHOT");
     if (file.isEmpty()) return;
     const QString menuName = qEnvironmentVariable("KNT_SCREENSHOT_MENU");
-    QTimer::singleShot(1500, &app, [menuName] {
-        if (!gfrmMain || menuName.isEmpty()) return;
+    const QString screenId = qEnvironmentVariable("KNT_SCREENSHOT_SCREEN");
+    QTimer::singleShot(1500, &app, [menuName, screenId] {
+        if (!gfrmMain) return;
+        if (!screenId.isEmpty()) openScreen(screenId);
+        if (menuName.isEmpty()) return;
         if (auto* menu = gfrmMain->findChild<QMenu*>(menuName)) {
             const QRect item = gfrmMain->menuBar()->actionGeometry(menu->menuAction());
             menu->popup(gfrmMain->menuBar()->mapToGlobal(item.bottomLeft()));
         }
     });
+    bool pressed = false;
+    const int button = qEnvironmentVariableIntValue("KNT_SCREENSHOT_BUTTON", &pressed);
+    if (pressed)
+        QTimer::singleShot(1800, &app, [button] {
+            if (gfrmMain) gfrmMain->MyToolBar1_ButtonClick(button);
+        });
     QTimer::singleShot(2500, &app, [file] {
         int status = 1;
         if (QScreen* screen = QGuiApplication::primaryScreen()) status = screen->grabWindow(0).save(file) ? 0 : 1;
@@ -44,6 +74,7 @@ int main(int argc, char** argv)
     QApplication::setApplicationName(QStringLiteral("knt"));
     controls::installDefaultFont(app);
     app.installEventFilter(new platform::InputActivityFilter(&app));
+    registerMasterScreens();
     scheduleScreenshot(app);
     return Main(app);
 }

@@ -2,8 +2,8 @@
 
 #include <QDate>
 #include <QStringList>
-#include <vector>
 
+#include "app/demo_masters.h"
 #include "app/messages.h"
 #include "db/db_session.h"
 #include "platform/clock.h"
@@ -25,28 +25,6 @@ constexpr Right kRights[] = {
     {kDemoVietnameseUser, "KNTQ0213", "0010"},
 };
 
-struct Code {
-    const char* code;
-    const char* korean;
-    const char* vietnamese;
-};
-
-struct Group {
-    const char* group;
-    const char* name;
-    std::vector<Code> codes;
-};
-
-const Group kGroups[] = {
-    {"04", "결재방법", {{"001", "현금", "Tien mat"}, {"002", "어음", "Hoi phieu"}, {"003", "계좌이체", "Chuyen khoan"}, {"004", "L/C", "L/C"}}},
-    {"15", "본작업구분", {{"001", "본작업", "Hang thuong"}, {"002", "샘플", "Hang mau"}}},
-    {"21", "폭구분", {{"001", "광폭", "Kho rong"}, {"002", "협폭", "Kho hep"}, {"003", "통편", "Det ong"}}},
-    {"22", "워싱", {{"A", "A/W 워싱", "Giat A/W"}, {"B", "B/W 워싱", "Giat B/W"}}},
-    {"23", "호기상태", {{"01", "가동", "Dang chay"}, {"02", "정지", "Dung may"}, {"03", "수리중", "Dang sua chua"}}},
-    {"30", "정지사유", {{"00", "정비", "Bao tri"}, {"01", "원사대기", "Cho soi"}, {"02", "오더없음", "Khong co don hang"}, {"03", "정전", "Mat dien"}}},
-    {"32", "원사등급", {{"1", "A급", "Loai A"}, {"2", "B급", "Loai B"}, {"3", "C급", "Loai C"}, {"4", "불량", "Hang loi"}}},
-};
-
 QStringList statements()
 {
     QStringList sql;
@@ -66,15 +44,7 @@ QStringList statements()
                               "VALUES (%1, %2, '%3', '%4', '%5', '%6')")
                    .arg(q(r.user), q(r.screen), rights.mid(0, 1), rights.mid(1, 1), rights.mid(2, 1), rights.mid(3, 1));
     }
-    for (const Group& g : kGroups) {
-        sql << QStringLiteral("INSERT INTO TCF01 (UPMUGU_CODE, BULRU_CODE, BULRU_NAME) VALUES ('30', %1, %2)")
-                   .arg(q(g.group), q(QString::fromUtf8(g.name)));
-        for (const Code& c : g.codes)
-            sql << QStringLiteral("INSERT INTO TCF011 (UPMUGU_CODE, BULRU_CODE, CLASS_CODE, CLASS_NAME, CLASS_NAME1, "
-                                  "INS_SCODE, INS_DATE) VALUES ('30', %1, %2, %3, %4, %5, GETDATE())")
-                       .arg(q(g.group), q(c.code), q(QString::fromUtf8(c.korean)), q(QString::fromUtf8(c.vietnamese)),
-                            q(kDemoSuperuser));
-    }
+    sql << fnDemoMasterStatements();
     // The factory calendar of this year: Sundays and the public holidays are days off ("1").
     const int year = platform::Clock::today().year();
     const QList<QDate> holidays = {QDate(year, 1, 1), QDate(year, 4, 30), QDate(year, 5, 1), QDate(year, 9, 2)};

@@ -5,6 +5,7 @@
 #include "app/globals.h"
 #include "app/messages.h"
 #include "app/screen.h"
+#include "controls/spread_inhouse.h"
 #include "db/db_session.h"
 #include "platform/dialogs.h"
 
@@ -36,7 +37,7 @@ bool refuse()
 
 } // namespace
 
-bool fnForm_AuthInit(const Screen& screen, int mode)
+bool fnForm_AuthInit(const Screen& screen, int mode, const QList<sSpread*>& grids)
 {
     bool allowed = false;
     if (mode != 0) {
@@ -44,11 +45,11 @@ bool fnForm_AuthInit(const Screen& screen, int mode)
         return allowed;
     }
     fnTrapped([] { sbToolBar_EnableAll(); });
-    fnTrapped([&] { allowed = fnCheckProgramAuth(screen.Name()); });
+    fnTrapped([&] { allowed = fnCheckProgramAuth(screen.Name(), grids); });
     return allowed;
 }
 
-bool fnCheckProgramAuth(const QString& screenName)
+bool fnCheckProgramAuth(const QString& screenName, const QList<sSpread*>& grids)
 {
     if (fnIsSuperUser()) return true;
     db::DbSession rs;
@@ -60,14 +61,23 @@ bool fnCheckProgramAuth(const QString& screenName)
     if (del != one) sbToolBar_SetEnabled(BTN_DELETE, BTN_DELETE, false);
     if (query != one) sbToolBar_SetEnabled(BTN_QUERY, BTN_BOTTOM, false);
     if (print != one) sbToolBar_SetEnabled(BTN_PRINT, BTN_PRINT, false);
+    for (sSpread* grid : grids) {
+        if (!grid) continue;
+        if (save != one) {
+            grid->setInsButton_Enabled(false);
+            grid->setEnterMaxRowsAdd(false);
+            grid->setInsertRowsAdd(false);
+        }
+        if (del != one) grid->setDelButton_Enabled(false);
+    }
     return true;
 }
 
-bool fnCheckActionAuth(const QString& screenName, int)
+bool fnCheckActionAuth(const QString& screenName, int mode)
 {
     if (fnIsSuperUser()) return true;
     db::DbSession rs;
     if (!openRights(rs, rightsQuery("PMS_SAVE, PMS_PRINT", screenName)) || rs.EOF()) return refuse();
-    if (rs.GData(1) == QLatin1String("0")) return refuse();
+    if (rs.GData(mode == 2 ? 0 : 1) == QLatin1String("0")) return refuse();
     return true;
 }

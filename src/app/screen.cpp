@@ -126,7 +126,7 @@ db::DbSession* Screen::NewSession()
 
 bool Screen::fnForm_CheckAuth()
 {
-    if (!fnForm_AuthInit(*this, authMode_)) return true;
+    if (!fnForm_AuthInit(*this, authMode_, authGrids_)) return true;
     for (int i = 0; i < BTN_EXIT; ++i)
         if (!offered_.contains(i)) sbToolBar_SetEnabled(i, i, false);
     return false;

@@ -9,6 +9,7 @@
 #include <vector>
 
 class QMdiSubWindow;
+class sSpread;
 namespace db {
 class DbSession;
 }
@@ -95,6 +96,9 @@ protected:
     void setDrillDownOpeners(const QStringList& names) { openers_ = names; }
     // 0 for a screen check, 1 for the print check of the print screen.
     void setAuthMode(int mode) { authMode_ = mode; }
+    // The editable grids the rights check limits: no rows added without the save right, none
+    // marked deleted without the delete right.
+    void setAuthGrids(const QList<sSpread*>& grids) { authGrids_ = grids; }
     // A fixed title font size (0: by the title's width).
     void setTitleFontSize(int points) { titleFontSize_ = points; }
 
@@ -104,6 +108,7 @@ private:
     std::vector<std::unique_ptr<db::DbSession>> sessions_;
     QList<int> offered_;
     QStringList openers_;
+    QList<sSpread*> authGrids_;
     int authMode_ = 0;
     int titleFontSize_ = 0;
     bool loaded_ = false;

@@ -49,6 +49,12 @@ Screen* fnScreenLoad(const QString& id)
     return screen;
 }
 
+Screen* fnScreenCreate(const QString& id)
+{
+    const auto factory = factories().constFind(id.toUpper());
+    return factory == factories().cend() ? nullptr : (*factory)();
+}
+
 void fnScreenUnloaded(Screen* screen)
 {
     for (auto it = instances().begin(); it != instances().end();) {

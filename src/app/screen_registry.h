@@ -20,5 +20,9 @@ Screen* fnScreenInstance(const QString& id);
 // and its Form_Load runs; nullptr when no screen is registered under the id.
 Screen* fnScreenLoad(const QString& id);
 
+// A new instance of the screen, neither placed nor loaded, for a screen shown on its own (a modal
+// print dialog); nullptr when no screen is registered under the id.
+Screen* fnScreenCreate(const QString& id);
+
 // Called by a screen as it closes, so that the next opening creates it afresh.
 void fnScreenUnloaded(Screen* screen);

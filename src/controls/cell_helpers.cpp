@@ -317,6 +317,8 @@ void sbSSFitColWidth(Spread& grid)
     if (total <= 0)
         return; // nothing to share out; every width stays
     const double room = (grid.Width() - (visible + 3) * 15) / 15.0 * 0.124999 - grid.ColWidth(0) - 2;
+    if (room < visible)
+        return; // a grid not laid out yet: widths of 0 could never be scaled back
     for (int c = 1; c <= grid.MaxCols(); ++c) {
         grid.Col = c;
         if (!grid.ColHidden())

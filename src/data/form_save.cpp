@@ -32,7 +32,13 @@ SqlValue fnFieldValue(const FieldControlInfo& field)
     return fnTrim(text).isEmpty() ? SqlValue::null() : SqlValue::quoted(fnLTrim(text));
 }
 
-QString fnFieldComparison(const FieldControlInfo& field) { return fnQuotedComparison(fnControlText(field.Ctrl)); }
+QString fnFieldComparison(const FieldControlInfo& field)
+{
+    // A number key compares by its number: the box shows thousands separators the column lacks.
+    if (controlKind(field.Ctrl) == ControlKind::Number)
+        return fnQuotedComparison(fnControlText(field.Ctrl).remove(QLatin1Char(',')));
+    return fnQuotedComparison(fnControlText(field.Ctrl));
+}
 
 } // namespace data
 

@@ -35,7 +35,8 @@ namespace data {
 // with "_" as blanks (null when nothing is typed), a number box its number without separators,
 // any other control its text without leading blanks (null when blank).
 SqlValue fnFieldValue(const FieldControlInfo& field);
-// A key field's comparison in a WHERE clause: its text (a check box's Value) unchanged.
+// A key field's comparison in a WHERE clause: its text (a check box's Value) unchanged; a number
+// box's without thousands separators.
 QString fnFieldComparison(const FieldControlInfo& field);
 
 } // namespace data

@@ -10,7 +10,7 @@ namespace db {
 void applySchema(Connection& connection)
 {
     std::vector<SchemaObject> objects;
-    for (auto area : {shellSchema, sharedProcsSchema}) {
+    for (auto area : {shellSchema, sharedProcsSchema, mastersSchema}) {
         std::vector<SchemaObject> part = area();
         objects.insert(objects.end(), part.begin(), part.end());
     }

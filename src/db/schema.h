@@ -16,6 +16,7 @@ struct SchemaObject {
 
 // The schema of each area, in the order they are applied (an area's tables before its views).
 std::vector<SchemaObject> shellSchema();
+std::vector<SchemaObject> mastersSchema();
 
 // Creates every object of the schema that the database does not have yet; a database made by an
 // earlier version gets the tables added since. Throws DbError.

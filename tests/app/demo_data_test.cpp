@@ -31,7 +31,7 @@ TEST(DemoDataTest, LoadsABelievableDataSet)
     sbCompanyInfo_Load();
     EXPECT_EQ(gsSName, "해솔섬유");
     EXPECT_EQ(gsSaupName, "베트남 해솔섬유");
-    EXPECT_EQ(scalar(rs, "SELECT COUNT(*) FROM TCFUSER"), "3");
+    EXPECT_EQ(scalar(rs, "SELECT COUNT(*) FROM TCFUSER WHERE USE_OX = '1'"), "3") << "the program's users; the rest is floor staff";
     EXPECT_EQ(scalar(rs, "SELECT CLASS_NAME1 FROM TCF011 WHERE UPMUGU_CODE = '30' AND BULRU_CODE = '30' AND CLASS_CODE = '00'"),
               "Bao tri");
     EXPECT_EQ(scalar(rs, "SELECT COUNT(*) FROM TPD16 WHERE LEFT(JAKUP_DATE, 4) = '2028'"), "366");

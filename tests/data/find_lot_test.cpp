@@ -12,8 +12,6 @@ public:
     void SetUp() override
     {
         DataTest::SetUp();
-        ASSERT_TRUE(exec("CREATE TABLE MK_BLOCKSTATUS (BARCODE VARCHAR(16) PRIMARY KEY, COM_CODE VARCHAR(4), "
-                         "PO_NO VARCHAR(10), WS_SERL INT, YARN_CODE VARCHAR(5), LOT_NO VARCHAR(30), IPGO_DATE VARCHAR(10))"));
         ASSERT_TRUE(exec("CREATE TABLE MK_WS_PATTERN_SUB (PO_NO VARCHAR(10), COM_CODE VARCHAR(4), WS_SERL INT, "
                          "NAME_NO INT, YARN_CODE VARCHAR(5))"));
         ASSERT_TRUE(exec("INSERT INTO MK_WS_PATTERN_SUB VALUES ('2024050001', '0001', 1, 1, '10001'), "
@@ -22,7 +20,8 @@ public:
                                   {"B3", "10001", "L%2", "2024/05/03"}, {"B4", "10001", "LX3", "2024/05/03"},
                                   {"B5", "10002", "L%9", "2024/05/01"}, {"B6", "10001", "L%7", "2024/06/01"}};
         for (const auto& b : boxes)
-            ASSERT_TRUE(exec(QString("INSERT INTO MK_BLOCKSTATUS VALUES ('%1', '0001', '2024050001', 1, '%2', '%3', '%4')")
+            ASSERT_TRUE(exec(QString("INSERT INTO MK_BLOCKSTATUS (BARCODE, COM_CODE, PO_NO, WS_SERL, YARN_CODE, LOT_NO, "
+                                     "IPGO_DATE) VALUES ('%1', '0001', '2024050001', 1, '%2', '%3', '%4')")
                                  .arg(b[0], b[1], b[2], b[3])));
         gsFindValue.clear();
     }

@@ -1,0 +1,99 @@
+#pragma once
+// A balloon or plain tooltip attached to one control, with an optional title and title icon.
+#include <QColor>
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <QWidget>
+
+// The tip window: a title line with its icon over the text, in a rounded balloon or a rectangle.
+class BalloonTip : public QWidget {
+    Q_OBJECT
+public:
+    BalloonTip();
+    void setContent(bool balloon, long icon, const QString& title, const QString& text, const QColor& fore,
+                    const QColor& back);
+    QString titleText() const { return title_; }
+    QString text() const { return text_; }
+    long icon() const { return icon_; }
+    bool isBalloon() const { return balloon_; }
+    // Places the tip with its pointer at `anchor` (global pixels).
+    void showAt(const QPoint& anchor);
+
+protected:
+    void paintEvent(QPaintEvent* e) override;
+
+private:
+    QSize contentSize() const;
+
+    bool balloon_ = true;
+    long icon_ = 0;
+    QString title_;
+    QString text_;
+    QColor fore_;
+    QColor back_;
+};
+
+class ToolTip : public QObject {
+    Q_OBJECT
+public:
+    // Title icons.
+    static constexpr int kIconNone = 0;
+    static constexpr int kIconInformation = 1;
+    static constexpr int kIconWarning = 2;
+    static constexpr int kIconError = 3;
+
+    ToolTip();
+    ~ToolTip() override;
+
+    // 1 a balloon, any other value a plain rectangle.
+    long Style() const { return style_; }
+    void setStyle(long style) { style_ = style; }
+    // The tip stands centred under the control instead of at the pointer.
+    bool Centered() const { return centered_; }
+    void setCentered(bool on) { centered_ = on; }
+    QWidget* ParentControl() const { return parent_; }
+    void setParentControl(QWidget* control) { parent_ = control; }
+    long Icon() const { return icon_; }
+    void setIcon(long icon);
+    // A colour of 0 (black as a colour number) means the system's default.
+    QColor ForeColor() const { return fore_; }
+    void setForeColor(const QColor& c);
+    QString Title() const { return title_; }
+    void setTitle(const QString& title);
+    QColor BackColor() const { return back_; }
+    void setBackColor(const QColor& c);
+    QString TipText() const { return text_; }
+    void setTipText(const QString& text);
+
+    // Builds the tip for ParentControl (replacing one built before); nothing without a control.
+    void Create();
+
+    // The tip window, once created.
+    BalloonTip* tipWindow() const { return tip_; }
+    // Shows the tip as hovering over the control would (at the pointer, or centred).
+    void show();
+    void hide();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void applyLook();
+
+    long style_ = 0;
+    bool centered_ = false;
+    QPointer<QWidget> parent_;
+    long icon_ = kIconNone;
+    QColor fore_ = QColor(0, 0, 0);
+    QString title_;
+    QColor back_ = QColor(0, 0, 0);
+    QString text_;
+    QPointer<BalloonTip> tip_;
+    QPointer<QWidget> filtered_; // the control whose hover shows the tip
+};
+
+// Sets style, centring, the title and its icon (both only when the title is not blank), the text
+// and the control, then creates the tip. False when anything failed (no tip or no control).
+bool sbToolTip_Set(ToolTip* tip, QWidget* control, long style, bool centered, const QString& text,
+                   const QString& title, long icon);

@@ -1,0 +1,532 @@
+#include "masters/KNTI0002.h"
+
+#include <QGridLayout>
+#include <QHBoxLayout>
+
+#include "app/error_box.h"
+#include "app/function_keys.h"
+#include "app/messages.h"
+#include "controls/buttons.h"
+#include "controls/cell_helpers.h"
+#include "controls/date_box.h"
+#include "controls/float_box.h"
+#include "controls/grid.h"
+#include "controls/keycodes.h"
+#include "controls/labels.h"
+#include "controls/text_box.h"
+#include "controls/twips.h"
+#include "data/fills.h"
+#include "data/finders.h"
+#include "data/form_binding.h"
+#include "data/form_save.h"
+#include "data/grid_save.h"
+#include "data/lookups.h"
+#include "data/select_list.h"
+#include "data/sql_text.h"
+#include "db/db_session.h"
+#include "masters/machine_code.h"
+#include "masters/masters_util.h"
+#include "platform/dialogs.h"
+
+namespace {
+
+const QString kMachines = QStringLiteral("MK_machine");
+const QString kFactories = QStringLiteral("MK_factory");
+const QString kInService = QStringLiteral(" USE_OX = '0' ");
+
+// The designed width of the department panel and height of the machine form, in twips.
+constexpr int kDepartmentPanelWidth = 5700;
+constexpr int kFormPanelHeight = 3600;
+
+cText* textBox(QWidget* parent, const char* name, int length)
+{
+    auto* box = new cText(parent);
+    box->setObjectName(QLatin1String(name));
+    box->setMaxLength(length);
+    return box;
+}
+
+cFloat* numberBox(QWidget* parent, const char* name, int digits, int decimals = 0)
+{
+    auto* box = new cFloat(parent);
+    box->setObjectName(QLatin1String(name));
+    box->setMaxDigits(digits);
+    box->setMaskDecimalPlaces(decimals);
+    box->setMaskDecimalFixed(decimals > 0);
+    box->setMinValue(0);
+    box->setValue(0);
+    return box;
+}
+
+// Two controls side by side in one cell of the form.
+QWidget* pair(QWidget* parent, QWidget* first, QWidget* second, int firstWidth)
+{
+    auto* holder = new QWidget(parent);
+    auto* layout = new QHBoxLayout(holder);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(2);
+    first->setParent(holder);
+    second->setParent(holder);
+    first->setFixedWidth(firstWidth);
+    layout->addWidget(first);
+    layout->addWidget(second, 1);
+    return holder;
+}
+
+} // namespace
+
+KNTI0002::KNTI0002() : Screen(QStringLiteral("KNTI0002"))
+{
+    setCaption(QStringLiteral("생산과.호기 등록"));
+
+    xPanel2 = new xPanel(this);
+    xPanel2->setObjectName(QStringLiteral("xPanel2"));
+    btnSAVE = new btnButton(xPanel2);
+    btnSAVE->setObjectName(QStringLiteral("btnSAVE"));
+    btnSAVE->setCaption(QStringLiteral("생산과 코드 저장"));
+    controls::setTwips(btnSAVE, 90, 150, 2400, 450);
+    SS = new sSpread(xPanel2);
+    SS->setObjectName(QStringLiteral("SS"));
+
+    xPanel3 = new xPanel(this);
+    xPanel3->setObjectName(QStringLiteral("xPanel3"));
+    txtMach_Code = textBox(xPanel3, "txtMach_Code", 4);
+    txtMach_Name = textBox(xPanel3, "txtMach_Name", 5);
+    txtFt_Code = textBox(xPanel3, "txtFt_Code", 2);
+    txtFt_Name = textBox(xPanel3, "txtFt_Name", 20);
+    txtFt_Name->setEnabled(false);
+    txtMach_Feeder = numberBox(xPanel3, "txtMach_Feeder", 5);
+    txtBas_Feeder = numberBox(xPanel3, "txtBas_Feeder", 5);
+    txtAdj_Feeder = numberBox(xPanel3, "txtAdj_Feeder", 5);
+    txtBas_Feeder->hide();
+    txtAdj_Feeder->hide();
+    txtManufacture = textBox(xPanel3, "txtManufacture", 10);
+    txtSerial_No = textBox(xPanel3, "txtSerial_No", 20);
+    txtBuy_Date = new dDate(xPanel3);
+    txtBuy_Date->setObjectName(QStringLiteral("txtBuy_Date"));
+    txtEmp_Name = textBox(xPanel3, "txtEmp_Name", 8);
+    txtEmp_Code = textBox(xPanel3, "txtEmp_Code", 8);
+    ChkUse_Yn = new CheckBox(xPanel3);
+    ChkUse_Yn->setObjectName(QStringLiteral("ChkUse_Yn"));
+    ChkUse_Yn->setCaption(QStringLiteral("사용함"));
+    txtUse_Yn = textBox(xPanel3, "txtUse_Yn", 1);
+    txtUse_Yn->hide();
+    txtChim_Su = numberBox(xPanel3, "txtChim_Su", 5);
+    TXTINCH = numberBox(xPanel3, "TXTINCH", 4, 1);
+    TXTTG_NAME = textBox(xPanel3, "TXTTG_NAME", 20);
+    txtTG_Code = textBox(xPanel3, "txtTG_Code", 5);
+    txtTG_Code->setEnabled(false);
+    txtTG_Code->hide();
+    txtNote = textBox(xPanel3, "txtNote", 50);
+    for (cText* box : {txtFt_Code, txtEmp_Code, txtEmp_Name, TXTTG_NAME}) box->setIsdicbtn(true);
+
+    auto* form = new QGridLayout(xPanel3);
+    form->setContentsMargins(6, 6, 6, 6);
+    form->setHorizontalSpacing(4);
+    form->setVerticalSpacing(3);
+    masters::sbFormRow(form, 0, 0, QStringLiteral("호기코드"), txtMach_Code);
+    masters::sbFormRow(form, 0, 1, QStringLiteral("호기명"), txtMach_Name);
+    masters::sbFormRow(form, 1, 0, QStringLiteral("생산과코드"), pair(xPanel3, txtFt_Code, txtFt_Name, 84), 3);
+    masters::sbFormRow(form, 2, 0, QStringLiteral("기계피더"), txtMach_Feeder);
+    masters::sbFormRow(form, 2, 1, QStringLiteral("기본피더"), txtBas_Feeder)->hide();
+    masters::sbFormRow(form, 2, 2, QStringLiteral("사용피더"), txtAdj_Feeder)->hide();
+    masters::sbFormRow(form, 3, 0, QStringLiteral("제조업체"), txtManufacture);
+    masters::sbFormRow(form, 3, 1, QStringLiteral("제품일련번호"), txtSerial_No);
+    masters::sbFormRow(form, 3, 2, QStringLiteral("구매일자"), txtBuy_Date);
+    masters::sbFormRow(form, 4, 0, QStringLiteral("담당자"), pair(xPanel3, txtEmp_Name, txtEmp_Code, 110), 3);
+    masters::sbFormRow(form, 4, 2, QStringLiteral("사용여부"), ChkUse_Yn);
+    masters::sbFormRow(form, 5, 0, QStringLiteral("침수"), txtChim_Su);
+    masters::sbFormRow(form, 5, 1, QStringLiteral("인치"), TXTINCH);
+    masters::sbFormRow(form, 5, 2, QStringLiteral("조직코드"), TXTTG_NAME);
+    masters::sbFormRow(form, 6, 0, QStringLiteral("비고"), txtNote, 5);
+    for (int c : {1, 3, 5}) form->setColumnStretch(c, 1);
+    form->setRowStretch(7, 1);
+
+    xPanel1 = new xPanel(this);
+    xPanel1->setObjectName(QStringLiteral("xPanel1"));
+    SS1 = new sSpread(xPanel1);
+    SS1->setObjectName(QStringLiteral("SS1"));
+
+    setTabOrder(txtMach_Code, txtMach_Name);
+    for (auto [a, b] : std::initializer_list<std::pair<QWidget*, QWidget*>>{
+             {txtMach_Name, txtFt_Code}, {txtFt_Code, txtMach_Feeder}, {txtMach_Feeder, txtManufacture},
+             {txtManufacture, txtSerial_No}, {txtSerial_No, txtEmp_Name}, {txtEmp_Name, txtEmp_Code},
+             {txtEmp_Code, ChkUse_Yn}, {ChkUse_Yn, txtChim_Su}, {txtChim_Su, txtNote}, {txtNote, SS}, {SS, SS1},
+             {SS1, btnSAVE}, {btnSAVE, TXTTG_NAME}, {TXTTG_NAME, txtBuy_Date}, {txtBuy_Date, TXTINCH}})
+        setTabOrder(a, b);
+
+    SS->Click = [this](int Col, int Row) { fnTrapped([&] { SS_Click(Col, Row); }); };
+    SS->ButtonClicked = [this](int Col, int Row, int) { fnTrapped([&] { SS_ButtonClicked(Col, Row); }); };
+    SS1->Click = [this](int Col, int Row) { fnTrapped([&] { SS1_Click(Col, Row); }); };
+    SS1->KeyUp = [this](int&, int) { fnTrapped([&] { SS1_Click(1, SS1->ActiveRow()); }); };
+    btnSAVE->Click = [this] { fnTrapped([&] { Data_Save1(); }); };
+    ChkUse_Yn->Click = [this] { txtUse_Yn->setText(ChkUse_Yn->Value() == 1 ? QStringLiteral("Y") : QStringLiteral("N")); };
+    txtUse_Yn->Change = [this] { ChkUse_Yn->setValue(txtUse_Yn->Text() == QLatin1String("Y") ? 1 : 0); };
+    txtMach_Code->LostFocus = [this] { fnTrapped([&] { txtMach_Code_LostFocus(); }); };
+    sbLookups_Init();
+
+    // Query, find, the moves and Print are switched off; Insert, Save, Delete and Exit remain.
+    setOfferedButtons({BTN_INSERT, BTN_SAVE, BTN_DELETE});
+    setAuthGrids({SS});
+}
+
+void KNTI0002::sbLookups_Init()
+{
+    auto onKey = [this](cText* box, int key, std::function<void()> action) {
+        box->KeyDown = [this, key, action](int& KeyCode, int) {
+            if (KeyCode == key) fnTrapped(action);
+        };
+    };
+    auto findDepartment = [this] {
+        fnCodeFind(QStringLiteral("생산과코드 찾기 "), QStringLiteral("mk_factory"), QStringLiteral("ft_code"),
+                   QStringLiteral("ft_name"), {}, QStringLiteral("A"), txtFt_Code, QStringLiteral("생산과코드"), 10,
+                   QStringLiteral("생산과명"), 30, txtFt_Name, false, QStringLiteral("N"), QStringLiteral("C"), 0);
+    };
+    txtFt_Code->FindRequest = findDepartment;
+    onKey(txtFt_Code, vbKeyF9, findDepartment);
+    txtFt_Code->LostFocus = [this] { fnTrapped([&] { txtFt_Code_LostFocus(); }); };
+
+    auto findPerson = [this](const QString& searchField) {
+        fnCodeFind(QStringLiteral("담당자 찾기 "), QStringLiteral("TCFUSER"), QStringLiteral("emp_code"),
+                   QStringLiteral("emp_kname"), kInService, QStringLiteral("A"), txtEmp_Code,
+                   QStringLiteral("담당자코드"), 10, QStringLiteral("담당자명"), 30, txtEmp_Name, false,
+                   QStringLiteral("N"), searchField, 0);
+    };
+    txtEmp_Code->FindRequest = [findPerson] { findPerson(QStringLiteral("C")); };
+    onKey(txtEmp_Code, vbKeyF9, [findPerson] { findPerson(QStringLiteral("C")); });
+    txtEmp_Code->LostFocus = [this] { fnTrapped([&] { txtEmp_Code_LostFocus(); }); };
+    txtEmp_Name->FindRequest = [findPerson] { findPerson(QStringLiteral("N")); };
+    // A name typed into the name box is looked up by name: the finder and the lookup swap the
+    // code and name sides.
+    txtEmp_Name->KeyDown = [this](int& KeyCode, int) {
+        if (KeyCode == vbKeyF9)
+            fnTrapped([&] {
+                fnCodeFind(QStringLiteral("담당자찾기 "), QStringLiteral("TCFUSER"), QStringLiteral("emp_Kname"),
+                           QStringLiteral("emp_code"), kInService, QStringLiteral("A"), txtEmp_Name,
+                           QStringLiteral("담당자코드"), 10, QStringLiteral("담당자명"), 30, txtEmp_Code, false,
+                           QStringLiteral("N"), QStringLiteral("C"), 0);
+            });
+        else if (KeyCode == vbKeyReturn)
+            fnTrapped([&] { txtEmp_Name_Enter(); });
+    };
+
+    TXTTG_NAME->FindRequest = [this] {
+        fnCodeFind(QStringLiteral("원단종류 찾기 "), QStringLiteral("MK_TEXTILE_GROUP"), QStringLiteral("TG_code"),
+                   QStringLiteral("TG_name"), {}, QStringLiteral("A"), txtTG_Code, QStringLiteral("원단코드"), 10,
+                   QStringLiteral("원단명"), 30, TXTTG_NAME, false, QStringLiteral("N"), QStringLiteral("N"), 0);
+    };
+    TXTTG_NAME->KeyDown = [this](int& KeyCode, int) {
+        if (KeyCode == vbKeyF9)
+            fnTrapped([&] {
+                fnCodeFind(QStringLiteral("원단명찾기 "), QStringLiteral("MK_TEXTILE_GROUP"), QStringLiteral("TG_name"),
+                           QStringLiteral("TG_code"), {}, QStringLiteral("A"), TXTTG_NAME, QStringLiteral("원단코드"),
+                           10, QStringLiteral("원단명"), 30, txtTG_Code, false, QStringLiteral("N"),
+                           QStringLiteral("C"), 0);
+            });
+        else if (KeyCode == vbKeyReturn)
+            fnTrapped([&] { TXTTG_NAME_Enter(); });
+    };
+}
+
+void KNTI0002::Form_Load()
+{
+    mDb = NewSession();
+    mDb1 = NewSession();
+    sbForm_FieldInit();
+    fnTrapped([this] { sbSS_ColumnInit(); });
+    msMode = gsModeInsert;
+    Data_Insert();
+}
+
+void KNTI0002::sbForm_FieldInit()
+{
+    int n = 0;
+    const struct {
+        QWidget* control;
+        const char* field;
+        int flags;
+    } fields[] = {
+        {txtMach_Code, "Mach_Code", FLD_KEY}, {txtMach_Name, "Mach_Name", 0},       {txtMach_Feeder, "Mach_Feeder", 0},
+        {txtBas_Feeder, "Bas_Feeder", 0},     {txtAdj_Feeder, "Adj_Feeder", 0},     {txtManufacture, "Manufacture", 0},
+        {txtSerial_No, "Serial_No", 0},       {txtBuy_Date, "Buy_Date", 0},         {txtFt_Code, "Ft_Code", 0},
+        {txtFt_Name, "a.Ft_Name", FLD_DISPLAY}, {txtEmp_Code, "emp_Code", 0},      {txtEmp_Name, "b.Emp_kName", FLD_DISPLAY},
+        {txtNote, "Note", 0},                 {txtUse_Yn, "Use_Yn", 0},             {txtChim_Su, "Chim_Su", 0},
+        {TXTINCH, "INCH", 0},                 {txtTG_Code, "TG_CODE", 0},           {TXTTG_NAME, "C.TG_NAME", FLD_DISPLAY},
+    };
+    for (const auto& f : fields) sbForm_AddField(mFields, f.control, QLatin1String(f.field), f.flags, n);
+}
+
+void KNTI0002::sbSS_ColumnInit()
+{
+    const QString text = QStringLiteral("C");
+    int n = 0;
+    SS->setMaxCols(0);
+    sbSS_AddColumn(mColumns, *SS, "FT_CODE", "공장코드", text, {}, 4, 12, 0, FLD_KEY, n);
+    sbSS_AddColumn(mColumns, *SS, "FT_NAME", "공장명칭", text, {}, 8, 10, 0, 0, n);
+    sbSS_AddColumn(mColumns, *SS, "FT_NAME2", "공장명칭2", text, {}, 8, 10, 0, 0, n);
+    sbSS_AddColumn(mColumns, *SS, "INSIDE_BIT", "구분", text, {}, 4, 1, 0, 0, n);
+    sbSS_AddColumn(mColumns, *SS, "SINSIDE_BIT", "내외구분", QStringLiteral("H"), {}, 4, 1, 0, FLD_DISPLAY, n,
+                   QStringLiteral("CASE WHEN INSIDE_BIT = 'Y' THEN '1' ELSE '0' END"));
+    SS->setMaxCols(n);
+    sbSSClear(*SS, 1, SS->MaxRows(), 1);
+    sbSSBlockAlign(*SS, 1, 4, 0, 0);
+    sbSSColHidden(*SS, 4);
+
+    n = 0;
+    SS1->setMaxCols(0);
+    const int display = FLD_DISPLAY;
+    sbSS_AddColumn(mColumns1, *SS1, "MACH_CODE", "호기코드", text, {}, 8, 4, 0, display, n);
+    sbSS_AddColumn(mColumns1, *SS1, "MACH_NAME", "호기명", text, {}, 6, 5, 0, display, n);
+    sbSS_AddColumn(mColumns1, *SS1, "FT_CODE", "생산과코드", text, {}, 6, 2, 0, display, n);
+    sbSS_AddColumn(mColumns1, *SS1, "A.FT_NAME", "생산과명", text, {}, 8, 20, 0, display, n);
+    sbSS_AddColumn(mColumns1, *SS1, "EMP_CODE", "담당자코드", text, {}, 8, 8, 0, display, n);
+    sbSS_AddColumn(mColumns1, *SS1, "B.EMP_KNAME", "담당자명", text, {}, 12, 20, 0, display, n);
+    sbSS_AddColumn(mColumns1, *SS1, "NOTE", "비고", text, {}, 45, 100, 0, display, n);
+    SS1->setMaxCols(n);
+    sbSSColHidden(*SS1, 5);
+    sbSSClear(*SS1, 1, SS1->MaxRows(), 1);
+    sbSSBlockAlign(*SS1, 1, 7, 0, 0);
+    SS1->setOperationMode(ss::OpModeRow); // a list: one machine chosen at a time
+    SS1->setToolBarVisible(false);
+}
+
+bool KNTI0002::fnForm_CheckAuth()
+{
+    const bool refused = Screen::fnForm_CheckAuth();
+    btnSAVE->setEnabled(gbBtnEnabled[BTN_SAVE]);
+    return refused;
+}
+
+void KNTI0002::Form_Activate()
+{
+    if (!sbForm_Activate()) return;
+    Data_Query();
+}
+
+void KNTI0002::fnDataQuery(const QString&)
+{
+    fnTrapped([this] { fnDataSSQuery(); });
+}
+
+bool KNTI0002::fnDataSSQuery()
+{
+    const QString sql = fnSelectList_Columns(kFactories, mColumns) + QStringLiteral("  from ") + kFactories
+        + QLatin1Char('\n');
+    if (!mDb->OpenResult(sql, 1, 3)) {
+        Unload();
+        return false;
+    }
+    if (mDb->EOF()) {
+        sbSSClear(*SS, 1, SS->MaxRows(), 1);
+        sbSSColUnlock(*SS, 1);
+        sbSSColUnlock(*SS, 3);
+        msMode = gsModeInsert;
+    } else {
+        sbSS_FillFromResult(*mDb, *SS, mColumns);
+        msMode = gsModeQuery;
+    }
+    mDb->MClose();
+    return true;
+}
+
+bool KNTI0002::FNDATASSQUERY1()
+{
+    const int row = masters::fnActiveRow(*SS);
+    SS->SetActiveCell(1, row);
+    const QString sql = fnSelectList_Columns(kMachines, mColumns1) + QStringLiteral("  from ") + kMachines
+        + QStringLiteral("\n LEFT OUTER JOIN MK_FACTORY A ON A.FT_CODE = MK_MACHINE.FT_CODE ")
+        + QStringLiteral("\n LEFT OUTER JOIN TCFUSER B ON b.EMP_CODE = MK_MACHINE.EMP_CODE ")
+        + QStringLiteral("\n LEFT OUTER JOIN MK_TEXTILE_GROUP C ON C.TG_CODE = MK_MACHINE.TG_CODE \r\n")
+        + QStringLiteral(" where MK_MACHINE.ft_code = ") + fnSqlStr(SS->GetText(1, row).trimmed())
+        + QStringLiteral(" \r\n ORDER BY MACH_NAME ");
+    if (!mDb1->OpenResult(sql, 1, 3)) {
+        Unload();
+        return false;
+    }
+    if (mDb1->EOF()) {
+        sbSSClear(*SS1, 1, SS1->MaxRows(), 1);
+        sbSSColUnlock(*SS1, 1);
+        sbSSColUnlock(*SS1, 3);
+        msMode = gsModeInsert;
+    } else {
+        sbSS_FillFromResult(*mDb1, *SS1, mColumns1);
+        msMode = gsModeQuery;
+    }
+    mDb1->MClose();
+    return true;
+}
+
+bool KNTI0002::fnDataQuery1(const QString&)
+{
+    const int row = masters::fnActiveRow(*SS1);
+    SS1->SetActiveCell(1, row);
+    const QString sql = fnSelectList_Fields(kMachines, mFields) + QStringLiteral("  from ") + kMachines
+        + QStringLiteral("\nleft outer join mk_factory a on a.ft_code = mk_machine.ft_code\r\n")
+        + QStringLiteral("left outer join tcfuser b on b.emp_code = mk_machine.emp_code\r\n")
+        + QStringLiteral(" LEFT OUTER JOIN MK_TEXTILE_GROUP C ON C.TG_CODE = MK_MACHINE.TG_CODE \r\n")
+        + QStringLiteral(" where  mk_machine.mach_code = ") + fnSqlStr(SS1->GetText(1, row).trimmed())
+        + QStringLiteral("\n order by  mk_machine.mach_code");
+    if (!mDb->OpenResult(sql, 1, 3)) {
+        Unload();
+        return false;
+    }
+    sbForm_FillFromResult(*mDb, mFields);
+    mDb->MClose();
+    return true;
+}
+
+void KNTI0002::SS_Click(int Col, int Row)
+{
+    if (Row >= 1) SS->SetActiveCell(Col, Row);
+    FNDATASSQUERY1();
+}
+
+void KNTI0002::SS_ButtonClicked(int Col, int Row)
+{
+    if (Col != 5 || Row < 1) return;
+    SS->SetText(4, Row, SS->GetText(5, Row) == QLatin1String("1") ? QStringLiteral("Y") : QStringLiteral("N"));
+}
+
+void KNTI0002::SS1_Click(int, int Row)
+{
+    if (Row < 1) return;
+    SS1->SetActiveCell(1, Row);
+    txtMach_Code->setText(SS1->GetText(1, Row).trimmed());
+    fnDataQuery1(QStringLiteral("Y"));
+}
+
+QString KNTI0002::fnFormMode() const { return txtMach_Code->isEnabled() ? gsModeInsert : gsModeQuery; }
+
+bool KNTI0002::fnRenumber()
+{
+    const QString typed = txtMach_Code->Text().trimmed();
+    const QString next = fnNextMachineCode(*mDb);
+    platform::Dialogs& dialogs = platform::Dialogs::current();
+    if (next.isEmpty()) {
+        dialogs.msgBox(QStringLiteral("입력하신 코드 -> ") + typed + QStringLiteral("는 이미 존재하고 있습니다. \r\n")
+                           + QStringLiteral("지정할 수 있는 호기코드가 남아 있지 않습니다. "),
+                       platform::MB_EXCLAMATION, QStringLiteral("코드 중복 메시지"));
+        return false;
+    }
+    dialogs.msgBox(QStringLiteral("입력하신 코드 -> ") + typed + QStringLiteral("는 이미 존재하고 있습니다. \r\n") + next
+                       + QStringLiteral("을 새로운 코드로 지정합니다. "),
+                   platform::MB_INFORMATION, QStringLiteral("코드 중복 메시지"));
+    txtMach_Code->setText(next);
+    return true;
+}
+
+void KNTI0002::txtMach_Code_LostFocus()
+{
+    if (txtMach_Code->Text().trimmed().isEmpty()) return;
+    if (fnMachineCodeExists(*mDb, txtMach_Code->Text())) fnRenumber();
+}
+
+void KNTI0002::txtFt_Code_LostFocus()
+{
+    fnCodeToName(*txtFt_Code, *txtFt_Name, QStringLiteral("mk_factory"), QStringLiteral("ft_code"),
+                 QStringLiteral("ft_name"), 1);
+}
+
+void KNTI0002::txtEmp_Code_LostFocus()
+{
+    fnCodeToName(*txtEmp_Code, *txtEmp_Name, QStringLiteral("TCFUSER"), QStringLiteral("emp_code"),
+                 QStringLiteral("emp_kname"), 1, kInService);
+}
+
+void KNTI0002::txtEmp_Name_Enter()
+{
+    fnCodeToName(*txtEmp_Name, *txtEmp_Code, QStringLiteral("TCFUSER"), QStringLiteral("emp_kname"),
+                 QStringLiteral("emp_code"), 1, kInService);
+}
+
+void KNTI0002::TXTTG_NAME_Enter()
+{
+    fnCodeToName(*TXTTG_NAME, *txtTG_Code, QStringLiteral("MK_TEXTILE_GROUP"), QStringLiteral("TG_name"),
+                 QStringLiteral("TG_code"), 1);
+}
+
+void KNTI0002::Data_Insert()
+{
+    fnTrapped([this] {
+        sbForm_Clear(mFields);
+        msMode = gsModeInsert;
+        masters::sbSSColUnlockNew(*SS, 1);
+        sbSSColUnlock(*SS, 3);
+        fnForm_CheckAuth();
+        txtUse_Yn->setText(QStringLiteral("N"));
+    });
+}
+
+void KNTI0002::Data_Save()
+{
+    if (txtFt_Name->Text().isEmpty()) {
+        platform::Dialogs::current().msgBox(QStringLiteral("생산과 코드를 선택하신 후 입력하시기 바랍니다."),
+                                            platform::MB_EXCLAMATION, QStringLiteral("생산과 코드입력"));
+        return;
+    }
+    if (masters::fnRefuseCode(txtMach_Code->Text())) return;
+    const QString mode = fnFormMode();
+    mDb->BeginTrans();
+    // Another workstation may have taken the code since the box was left: checked again where
+    // nobody else can write until this insert is committed.
+    if (mode == gsModeInsert && !txtMach_Code->Text().trimmed().isEmpty()
+        && fnMachineCodeExists(*mDb, txtMach_Code->Text()) && !fnRenumber()) {
+        mDb->RollbackTrans();
+        return;
+    }
+    if (fnFormSave(mode, kMachines, mFields, *mDb, 1, 0)) {
+        mDb->RollbackTrans();
+        return;
+    }
+    mDb->CommitTrans();
+    Data_Query();
+}
+
+void KNTI0002::Data_Save1()
+{
+    if (masters::fnRefuseGridCodes(*SS, mColumns)) return;
+    mDb->BeginTrans();
+    if (fnGridOnlySave(kFactories, mColumns, *SS, *mDb, 1, 0)) {
+        mDb->RollbackTrans();
+        return;
+    }
+    mDb->CommitTrans();
+    Data_Query();
+}
+
+void KNTI0002::Data_del()
+{
+    platform::Dialogs& dialogs = platform::Dialogs::current();
+    if (fnFormMode() != gsModeQuery) {
+        dialogs.msgBox(QStringLiteral("삭제할 자료가 없습니다."), platform::MB_EXCLAMATION, QStringLiteral("자료삭제"));
+        return;
+    }
+    mDb->BeginTrans();
+    if (fnFormSave(gsModeDelete, kMachines, mFields, *mDb, 1, 0)) {
+        mDb->RollbackTrans();
+        return;
+    }
+    mDb->CommitTrans();
+    msMode = gsModeInsert;
+    dialogs.msgBox(gsMsg(2), platform::MB_OK, QStringLiteral("자료삭제"));
+    Data_Insert();
+}
+
+void KNTI0002::resizeEvent(QResizeEvent* event)
+{
+    Screen::resizeEvent(event);
+    fnTrapped([this] {
+        const int innerW = masters::fnInnerWidth(this);
+        const int innerH = masters::fnInnerHeight(this);
+        const int left = kDepartmentPanelWidth + 90;
+        const int w = innerW - 90 - left + 45;
+        controls::setTwips(xPanel2, 45, 45, kDepartmentPanelWidth, innerH - 135);
+        controls::setTwips(SS, 90, 765, kDepartmentPanelWidth - 180, innerH - 135 - 855);
+        controls::setTwips(xPanel3, left, 45, w, kFormPanelHeight);
+        const int listH = innerH - (kFormPanelHeight + 180);
+        controls::setTwips(xPanel1, left, kFormPanelHeight + 135, w, listH);
+        controls::setTwips(SS1, 90, 270, w - 180, listH - 360);
+        sbSSFitColWidth(*SS);
+        sbSSFitColWidth(*SS1);
+    });
+}

@@ -1,0 +1,194 @@
+#include "masters/common_code_screen.h"
+
+#include <QStyle>
+#include <QTreeWidgetItemIterator>
+
+#include "app/error_box.h"
+#include "app/function_keys.h"
+#include "app/messages.h"
+#include "app/screen_modal.h"
+#include "controls/cell_helpers.h"
+#include "controls/grid.h"
+#include "controls/labels.h"
+#include "controls/text_box.h"
+#include "controls/tree_view.h"
+#include "controls/twips.h"
+#include "data/fills.h"
+#include "data/form_binding.h"
+#include "data/form_save.h"
+#include "data/grid_save.h"
+#include "data/select_list.h"
+#include "data/sql_text.h"
+#include "db/db_session.h"
+#include "masters/masters_util.h"
+#include "platform/dialogs.h"
+
+namespace {
+
+const QString kTable = QStringLiteral("tcf011");
+
+} // namespace
+
+CommonCodeScreen::CommonCodeScreen(const QString& name, const QString& leftPanel, const QString& rightPanel)
+    : Screen(name)
+{
+    xPanel1 = new xPanel(this);
+    xPanel1->setObjectName(leftPanel);
+    TrvBulru = new TreeView(xPanel1);
+    TrvBulru->setObjectName(QStringLiteral("TrvBulru"));
+    TxtUpmugu_Code = new cText(xPanel1);
+    TxtBulru_Code = new cText(xPanel1);
+    TxtUpmugu_Code->hide();
+    TxtBulru_Code->hide();
+
+    xPanel2 = new xPanel(this);
+    xPanel2->setObjectName(rightPanel);
+    SS = new sSpread(xPanel2);
+    SS->setObjectName(QStringLiteral("SS"));
+
+    TrvBulru->NodeClick = [this](const QString&) { fnTrapped([this] { TrvBulru_Click(); }); };
+    // Of the toolbar only Save (and Print in KNTI0001) and Exit are the screen's.
+    setOfferedButtons({BTN_SAVE});
+    setAuthGrids({SS});
+}
+
+void CommonCodeScreen::sbArrange(int innerWidth, int innerHeight)
+{
+    const int h = innerHeight - 90;
+    const int w = (innerWidth - 180) / 2;
+    controls::setTwips(xPanel1, 45, 45, w, h);
+    controls::setTwips(xPanel2, w + 90, 45, w, h);
+    controls::setTwips(TrvBulru, 90, 225, w - 180, h - 315);
+    controls::setTwips(SS, 90, 270, w - 180, h - 360);
+    sbSSFitColWidth(*SS);
+}
+
+void CommonCodeScreen::Form_Load()
+{
+    mDb = NewSession();
+    sbForm_FieldInit();
+    sbSS_ColumnInit();
+    sbTree_Fill();
+}
+
+void CommonCodeScreen::sbForm_FieldInit()
+{
+    int count = 0;
+    sbForm_AddField(mFields, TxtUpmugu_Code, QStringLiteral("Upmugu_Code"), FLD_KEY, count);
+    sbForm_AddField(mFields, TxtBulru_Code, QStringLiteral("Bulru_Code"), FLD_KEY, count);
+    sbForm_Clear(mFields);
+    TxtUpmugu_Code->setText(QStringLiteral("30"));
+}
+
+void CommonCodeScreen::sbSS_ColumnInit()
+{
+    int count = 0;
+    sbSS_AddColumn(mColumns, *SS, QStringLiteral("class_code"), QStringLiteral("세부코드"), QStringLiteral("C"), {}, 15, 3,
+                   0, FLD_KEY, count);
+    sbSS_AddColumn(mColumns, *SS, QStringLiteral("CLASS_NAME"), QStringLiteral("코 드 명"), QStringLiteral("C"), {}, 38,
+                   28, 0, 0, count);
+    SS->setMaxCols(count);
+    sbSSClear(*SS, 1, SS->MaxRows(), 1);
+    sbSSBlockAlign(*SS, 1, 2, 0, 0);
+    SS->setEnabled(false); // no group chosen yet
+}
+
+void CommonCodeScreen::sbTree_Fill()
+{
+    TrvBulru->Clear();
+    const QString sql = QStringLiteral("select bulru_code, bulru_name from tcf01\nwhere upmugu_code = ")
+        + fnSqlStr(TxtUpmugu_Code->Text());
+    if (!mDb->OpenResult(sql, 1, 3) || mDb->EOF()) {
+        mDb->MClose();
+        return;
+    }
+    TrvBulru->AddNode({}, QStringLiteral("R"), QStringLiteral("각종코드"));
+    for (; !mDb->EOF(); mDb->MoveNext())
+        TrvBulru->AddNode(QStringLiteral("R"), QStringLiteral("B") + mDb->GData(0), mDb->GData(1));
+    const QIcon root = style()->standardIcon(QStyle::SP_DirOpenIcon);
+    const QIcon group = style()->standardIcon(QStyle::SP_FileIcon);
+    for (QTreeWidgetItemIterator it(TrvBulru); *it; ++it) (*it)->setIcon(0, (*it)->parent() ? group : root);
+    TrvBulru->setRootIsDecorated(true);
+    mDb->MClose();
+}
+
+void CommonCodeScreen::TrvBulru_Click()
+{
+    const QString key = TrvBulru->SelectedKey();
+    if (key.isEmpty()) return;
+    const bool chosen = key.startsWith(QLatin1Char('B'));
+    if (chosen) {
+        TxtBulru_Code->setText(key.mid(1, 2));
+        fnDataSSQuery();
+    }
+    SS->setEnabled(chosen);
+}
+
+void CommonCodeScreen::Data_Query()
+{
+    fnTrapped([this] { fnDataSSQuery(); });
+}
+
+bool CommonCodeScreen::fnDataSSQuery()
+{
+    const QString sql = fnSelectList_Columns(kTable, mColumns) + QStringLiteral("  from ") + kTable
+        + QStringLiteral("\n where TCF011.UPMUGU_CODE = ") + fnSqlStr(TxtUpmugu_Code->Text())
+        + QStringLiteral("\n   AND  TCF011.BULRU_CODE = ") + fnSqlStr(TxtBulru_Code->Text())
+        + QStringLiteral("\n order by TCF011.UPMUGU_CODE, TCF011.BULRU_CODE");
+    if (!mDb->OpenResult(sql, 1, 3)) {
+        Unload();
+        return false;
+    }
+    if (mDb->EOF()) {
+        sbSSClear(*SS, 1, SS->MaxRows(), 1);
+        sbSSColUnlock(*SS, 1);
+        msMode = gsModeInsert;
+    } else {
+        sbSS_FillFromResult(*mDb, *SS, mColumns);
+        msMode = gsModeQuery;
+    }
+    mDb->MClose();
+    return true;
+}
+
+void CommonCodeScreen::Data_Insert()
+{
+    sbSSClear(*SS, 1, SS->MaxRows(), 1);
+    sbSSClearAll(*SS);
+    fnForm_CheckAuth();
+    msMode = gsModeInsert;
+}
+
+void CommonCodeScreen::Data_Save()
+{
+    if (!fnBusinessRule()) return;
+    if (masters::fnRefuseGridCodes(*SS, mColumns)) return;
+    mDb->BeginTrans();
+    if (fnGridSave(kTable, mFields, mColumns, *SS, *mDb, 1, 0, 0)) {
+        mDb->RollbackTrans();
+        return;
+    }
+    mDb->CommitTrans();
+    sbSaved();
+    Data_Query();
+}
+
+void CommonCodeScreen::Data_del()
+{
+    platform::Dialogs& dialogs = platform::Dialogs::current();
+    if (msMode != gsModeQuery) {
+        dialogs.msgBox(QStringLiteral("삭제할 자료가 없습니다."), platform::MB_EXCLAMATION, QStringLiteral("자료삭제"));
+        return;
+    }
+    if (!fnBusinessRule()) return;
+    mDb->BeginTrans();
+    if (fnFormSave(gsModeDelete, kTable, mFields, *mDb, 1, 0)) {
+        mDb->RollbackTrans();
+        return;
+    }
+    mDb->CommitTrans();
+    dialogs.msgBox(gsMsg(2), platform::MB_OK, QStringLiteral("자료삭제"));
+    Data_Insert();
+}
+
+void CommonCodeScreen::Data_Print() { fnScreenShowModal(QStringLiteral("KNTR0001")); }

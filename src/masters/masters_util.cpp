@@ -1,0 +1,98 @@
+#include "masters/masters_util.h"
+
+#include <QGridLayout>
+
+#include "controls/cell_helpers.h"
+#include "controls/grid.h"
+#include "controls/labels.h"
+#include "controls/twips.h"
+#include "platform/dialogs.h"
+
+namespace masters {
+
+namespace {
+
+const QString kInputTitle = QStringLiteral("자료에러");
+
+bool flagged(Spread& grid, int row)
+{
+    const QString letter = grid.GetText(0, row).trimmed();
+    return letter == QLatin1String("I") || letter == QLatin1String("U") || letter == QLatin1String("D");
+}
+
+} // namespace
+
+int fnInnerWidth(const QWidget* w) { return controls::pixelsToTwips(w->contentsRect().width()); }
+int fnInnerHeight(const QWidget* w) { return controls::pixelsToTwips(w->contentsRect().height()); }
+
+lTitle* sbFormRow(QGridLayout* layout, int row, int pair, const QString& caption, QWidget* control, int span)
+{
+    auto* title = new lTitle(layout->parentWidget());
+    title->setCaption(caption);
+    title->setMinimumWidth(96);
+    layout->addWidget(title, row, pair * 2);
+    if (control) layout->addWidget(control, row, pair * 2 + 1, 1, span);
+    return title;
+}
+
+int fnActiveRow(Spread& grid)
+{
+    if (grid.MaxRows() < 1) return 0;
+    return std::clamp(grid.ActiveRow(), 1, grid.MaxRows());
+}
+
+bool fnGridHasLetters(Spread& grid)
+{
+    for (int r = 1; r <= grid.MaxRows(); ++r)
+        if (flagged(grid, r)) return true;
+    return false;
+}
+
+void sbSSColUnlockNew(Spread& grid, int col)
+{
+    for (int r = 1; r <= grid.MaxRows(); ++r) {
+        if (grid.GetText(0, r).trimmed() != QLatin1String("I") && !grid.GetText(col, r).trimmed().isEmpty())
+            continue;
+        grid.BlockMode = false;
+        grid.Col = col;
+        grid.Row = r;
+        grid.setLock(false);
+        grid.setBackColor(QColor(255, 255, 255));
+    }
+}
+
+bool fnRefuseCode(const QString& code)
+{
+    if (!code.contains(QLatin1Char('\''))) return false;
+    platform::Dialogs::current().msgBox(QStringLiteral("코드에는 작은따옴표(')를 쓸 수 없습니다: ") + code.trimmed(),
+                                        platform::MB_EXCLAMATION, kInputTitle);
+    return true;
+}
+
+bool fnRefuseGridCodes(Spread& grid, const std::vector<GridColumnInfo>& columns)
+{
+    for (int r = 1; r <= grid.MaxRows(); ++r) {
+        if (!flagged(grid, r)) continue;
+        for (std::size_t i = 0; i < columns.size(); ++i)
+            if (fnHasFlag(columns[i].Flags, FLD_KEY) && fnRefuseCode(grid.GetText(int(i) + 1, r))) return true;
+    }
+    return false;
+}
+
+bool fnRefuseNegative(Spread& grid, const std::vector<int>& cols)
+{
+    for (int r = 1; r <= grid.MaxRows(); ++r) {
+        if (!flagged(grid, r) || grid.GetText(0, r).trimmed() == QLatin1String("D")) continue;
+        for (int c : cols) {
+            if (fnSSGetValue(grid, c, r) >= 0) continue;
+            const QString header = grid.GetText(c, 0).trimmed();
+            platform::Dialogs::current().msgBox(
+                QStringLiteral("%1 은(는) 0 이상이어야 합니다. (%2라인)").arg(header).arg(r), platform::MB_EXCLAMATION,
+                kInputTitle);
+            return true;
+        }
+    }
+    return false;
+}
+
+} // namespace masters

@@ -1,0 +1,42 @@
+#pragma once
+// What the master screens share: panel geometry in twips, captioned form rows, grid row helpers,
+// and the checks that refuse bad input before any statement runs.
+#include <vector>
+
+#include <QString>
+
+#include "data/descriptors.h"
+
+class QGridLayout;
+class QWidget;
+class Spread;
+class lTitle;
+
+namespace masters {
+
+// The inside of a form or panel, in twips.
+int fnInnerWidth(const QWidget* w);
+int fnInnerHeight(const QWidget* w);
+
+// A caption in front of a field, at (row, column pair) of a form's grid layout; the control
+// follows it, spanning `span` layout columns.
+lTitle* sbFormRow(QGridLayout* layout, int row, int pair, const QString& caption, QWidget* control, int span = 1);
+
+// The active row of a grid, or 0 when the grid has no rows.
+int fnActiveRow(Spread& grid);
+// Whether a row of the grid carries a row-state letter ("I", "U" or "D").
+bool fnGridHasLetters(Spread& grid);
+// Unlocks and whitens a key column where the row holds no stored record (a row added since the
+// query, or an empty one); the codes read from the table stay locked, as keys never change.
+void sbSSColUnlockNew(Spread& grid, int col);
+
+// Codes are keys that other screens put into their statements: a quote in one is refused in a
+// box titled "자료에러". True when refused.
+bool fnRefuseCode(const QString& code);
+// The same for the key cells of every flagged grid row.
+bool fnRefuseGridCodes(Spread& grid, const std::vector<GridColumnInfo>& columns);
+// Targets and limits are never negative: a flagged row with a negative number in one of
+// `cols` is refused in a box naming the column. True when refused.
+bool fnRefuseNegative(Spread& grid, const std::vector<int>& cols);
+
+} // namespace masters

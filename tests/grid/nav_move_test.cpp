@@ -1,0 +1,309 @@
+// The navigator driven as the user drives it: steps with their repeat, the scroll bar, the grid's
+// own scrolling, the go-to box, the count boxes and the cleared states.
+#include "nav_fixture.h"
+
+using controls::Tag;
+using controls::twipsLeft;
+using controls::twipsWidth;
+
+namespace {
+
+QList<QWidget*> stepControls(GridNavInfo& n)
+{
+    return {n.sclSS_MOVE, n.cmdSS_MOVE_TOP, n.cmdSS_MOVE_PUP, n.cmdSS_MOVE_1UP,
+            n.cmdSS_MOVE_1DN, n.cmdSS_MOVE_PDN, n.cmdSS_MOVE_END};
+}
+
+bool allEnabled(GridNavInfo& n, bool enabled)
+{
+    for (QWidget* w : stepControls(n))
+        if (w->isEnabled() != enabled)
+            return false;
+    return true;
+}
+
+void press(NavButton* b) { QTest::mousePress(b, Qt::LeftButton); }
+void release(NavButton* b) { QTest::mouseRelease(b, Qt::LeftButton); }
+
+} // namespace
+
+using NavMove = NavSuite;
+
+TEST_F(NavMove, PageSizeComesFromTheFittedGridHeight)
+{
+    screen->fill(200);
+    const int expectedHeight = fnSSNav_FitHeight(nav().SS, screen->panelHeight, controls::twipsHeight(nav().SS_SUM));
+    EXPECT_EQ(controls::twipsHeight(nav().SS), expectedHeight);
+    EXPECT_EQ(nav().PageRows, fnSSNav_PageRows(nav().SS, 1));
+    EXPECT_GT(nav().PageRows, 5);
+    // the totals grid lies under the grid, one pixel over it, and the strip covers both
+    EXPECT_EQ(controls::twipsTop(nav().SS_SUM), controls::twipsTop(nav().SS) + expectedHeight - 15);
+    EXPECT_EQ(controls::twipsHeight(nav().picSS_BACK), expectedHeight + controls::twipsHeight(nav().SS_SUM) - 15);
+    EXPECT_EQ(nav().txtSS_MOVE_MAX->text(), "200");
+    EXPECT_TRUE(allEnabled(nav(), true));
+}
+
+TEST_F(NavMove, ClearedGridsDisableTheNavigator)
+{
+    screen->fill(200);
+    sbSSNav_ClearRows(nav(), 0);
+    sbSSNav_Disable(nav());
+    EXPECT_EQ(nav().txtSS_MOVE_NOW->text(), "");
+    EXPECT_EQ(nav().txtSS_MOVE_MAX->text(), "");
+    EXPECT_TRUE(allEnabled(nav(), false));
+    EXPECT_EQ(nav().SS_SUM->GetText(4, 1), ""); // the totals are cleared too
+
+    sbSSNav_ClearRows(nav(), 1);
+    sbSSNav_Disable(nav());
+    EXPECT_EQ(nav().txtSS_MOVE_NOW->text(), "1");
+    EXPECT_EQ(nav().txtSS_MOVE_MAX->text(), "1");
+    nav().txtSS_MOVE_NOW->DblClick();
+    EXPECT_TRUE(nav().picSS_MOVE_GO->isHidden());
+}
+
+TEST_F(NavMove, RowsThatFitOnePageLeaveTheBarOff)
+{
+    screen->fill(1);
+    const int page = nav().PageRows;
+    screen->fill(page);
+    EXPECT_TRUE(allEnabled(nav(), false));
+    nav().txtSS_MOVE_NOW->DblClick();
+    EXPECT_TRUE(nav().picSS_MOVE_GO->isHidden());
+    screen->fill(page + 1);
+    EXPECT_TRUE(allEnabled(nav(), true));
+}
+
+TEST_F(NavMove, EveryStepMovesTheTopRowAndTheBoxes)
+{
+    screen->fill(300);
+    const int page = nav().PageRows, last = 300 - page + 1;
+    struct Case {
+        const char* tag;
+        int from;
+        int expected;
+    };
+    const Case cases[] = {
+        {kStepTop, 100, 1},          {kStepPageUp, 100, 100 - page + 1}, {kStepPageUp, 3, 1},
+        {kStepRowUp, 100, 99},       {kStepRowUp, 1, 1},                 {kStepRowDown, 100, 101},
+        {kStepPageDown, 100, 100 + page - 1}, {kStepPageDown, last - 2, last}, {kStepEnd, 5, last},
+        {"", 100, 1}, // an unknown step goes to the first row
+    };
+    for (const Case& c : cases) {
+        nav().SS->setTopRow(c.from);
+        ASSERT_EQ(top(), c.from) << c.tag;
+        sbSSNav_Move(nav(), QString::fromLatin1(c.tag));
+        EXPECT_EQ(top(), c.expected) << c.tag << " from " << c.from;
+        EXPECT_EQ(nav().txtSS_MOVE_NOW->text(), QString::number(c.expected)) << c.tag;
+        EXPECT_EQ(nav().sclSS_MOVE->Value(), fnSSNav_BarValue(nav(), c.expected)) << c.tag;
+        EXPECT_FALSE(nav().BarBusy || nav().SheetBusy) << c.tag;
+        gfrmMain->timSS_MOVE->stop();
+    }
+}
+
+TEST_F(NavMove, HoldingAStepButtonRepeatsUntilReleased)
+{
+    screen->fill(300);
+    QTimer* timer = gfrmMain->timSS_MOVE;
+    const int page = nav().PageRows;
+    press(nav().cmdSS_MOVE_PDN);
+    EXPECT_EQ(top(), page);
+    EXPECT_TRUE(timer->isActive());
+    EXPECT_EQ(timer->interval(), 450);
+    EXPECT_EQ(Tag(nav().sclSS_MOVE), "PDN");
+
+    gfrmMain->timSS_MOVE_Timer(); // 450 ms later
+    EXPECT_EQ(timer->interval(), 60);
+    EXPECT_EQ(top(), 2 * page - 1);
+    gfrmMain->timSS_MOVE_Timer(); // then every 60 ms
+    EXPECT_EQ(top(), 3 * page - 2);
+
+    release(nav().cmdSS_MOVE_PDN);
+    EXPECT_FALSE(timer->isActive());
+    EXPECT_EQ(timer->interval(), 450);
+    EXPECT_EQ(Tag(nav().sclSS_MOVE), "");
+}
+
+TEST_F(NavMove, TheRepeatStopsAtTheLastPage)
+{
+    screen->fill(100);
+    const int last = 100 - nav().PageRows + 1;
+    nav().SS->setTopRow(last - 3);
+    press(nav().cmdSS_MOVE_1DN);
+    gfrmMain->timSS_MOVE_Timer();
+    gfrmMain->timSS_MOVE_Timer();
+    EXPECT_EQ(top(), last);
+    EXPECT_TRUE(gfrmMain->timSS_MOVE->isActive());
+    gfrmMain->timSS_MOVE_Timer(); // the step past the last page ends the repeat
+    EXPECT_EQ(top(), last);
+    EXPECT_FALSE(gfrmMain->timSS_MOVE->isActive());
+    EXPECT_EQ(gfrmMain->timSS_MOVE->interval(), 60); // left as it was
+    release(nav().cmdSS_MOVE_1DN);
+    EXPECT_EQ(gfrmMain->timSS_MOVE->interval(), 450);
+}
+
+TEST_F(NavMove, FirstAndLastPageDoNotRepeat)
+{
+    screen->fill(100);
+    for (NavButton* b : {nav().cmdSS_MOVE_END, nav().cmdSS_MOVE_TOP}) {
+        press(b);
+        EXPECT_FALSE(gfrmMain->timSS_MOVE->isActive());
+        release(b);
+    }
+    EXPECT_EQ(top(), 1);
+}
+
+TEST_F(NavMove, HeldButtonStepsInRealTime)
+{
+    screen->fill(2000);
+    press(nav().cmdSS_MOVE_1DN);
+    QTest::qWait(250);
+    EXPECT_EQ(top(), 2); // the repeat waits 450 ms first
+    QTest::qWait(900);
+    release(nav().cmdSS_MOVE_1DN);
+    const int after = top();
+    EXPECT_GE(after, 5);  // at least a few repeats every 60 ms
+    EXPECT_LE(after, 20); // and none faster
+    QTest::qWait(150);
+    EXPECT_EQ(top(), after);
+}
+
+class NavMoveSmallPage : public NavSuite {
+protected:
+    // a grid showing 13 rows: a page of 11
+    void configure(NavTestScreen& s) override { s.panelHeight = 3743; }
+};
+
+TEST_F(NavMoveSmallPage, BarMapsProportionallyAndDragsToTheEnd)
+{
+    screen->fill(25000);
+    ASSERT_EQ(nav().PageRows, 11);
+    EXPECT_EQ(fnSSNav_BarValue(nav(), 12495), 5000);
+    EXPECT_EQ(fnSSNav_BarValue(nav(), 1), 1);
+    EXPECT_EQ(fnSSNav_BarTopRow(nav(), 10000), 24990);
+    EXPECT_EQ(fnSSNav_BarTopRow(nav(), 1), 1);
+
+    NavScrollBar* bar = nav().sclSS_MOVE;
+    bar->setSliderDown(true);
+    bar->setValue(5000);
+    EXPECT_EQ(top(), fnSSNav_BarTopRow(nav(), 5000));
+    bar->setValue(10000);
+    bar->setSliderDown(false); // the drag's final Change pages no further
+    EXPECT_EQ(top(), 24990);
+    EXPECT_EQ(nav().txtSS_MOVE_NOW->text(), "24,990");
+    EXPECT_EQ(bar->Value(), 10000);
+}
+
+TEST_F(NavMoveSmallPage, ClickInTheTrackMovesOnePage)
+{
+    screen->fill(500);
+    nav().SS->setTopRow(100);
+    NavScrollBar* bar = nav().sclSS_MOVE;
+    bar->triggerAction(QAbstractSlider::SliderPageStepAdd);
+    EXPECT_EQ(top(), 100 + nav().PageRows - 1);
+    EXPECT_EQ(bar->Value(), fnSSNav_BarValue(nav(), top()));
+    bar->triggerAction(QAbstractSlider::SliderPageStepSub);
+    EXPECT_EQ(top(), 100);
+}
+
+TEST_F(NavMove, TheBarFollowsTheGridsOwnScrolling)
+{
+    screen->fill(500);
+    nav().SS->setTopRow(250); // keyboard or wheel
+    EXPECT_EQ(nav().sclSS_MOVE->Value(), fnSSNav_BarValue(nav(), 250));
+    EXPECT_EQ(nav().txtSS_MOVE_NOW->text(), "250");
+}
+
+TEST_F(NavMove, GoBoxSlidesOutClampsAndMoves)
+{
+    screen->fill(500);
+    const int last = 500 - nav().PageRows + 1;
+    nav().SS->setTopRow(40);
+    nav().txtSS_MOVE_NOW->DblClick();
+    PictureBox* go = nav().picSS_MOVE_GO;
+    ASSERT_FALSE(go->isHidden());
+    EXPECT_EQ(nav().lblSS_MOVE_GO->text(), QString("(1 ~ %1)").arg(last));
+    EXPECT_EQ(twipsWidth(go), 1410);
+    EXPECT_EQ(twipsLeft(go), twipsLeft(nav().picSS_BACK) - 1395);
+    cFloat* box = nav().txtSS_MOVE_GO;
+    EXPECT_EQ(box->Value(), 40);
+
+    box->setText("0");
+    EXPECT_EQ(box->Value(), 1);
+    box->setText("99999");
+    EXPECT_EQ(box->Value(), last);
+
+    box->setText("40"); // Enter on the current row leaves the panel open
+    QTest::keyClick(box, Qt::Key_Return);
+    EXPECT_FALSE(go->isHidden());
+    EXPECT_EQ(top(), 40);
+
+    box->setText("321");
+    QTest::keyClick(box, Qt::Key_Return);
+    EXPECT_EQ(top(), 321);
+    EXPECT_EQ(nav().txtSS_MOVE_NOW->text(), "321");
+    EXPECT_EQ(nav().sclSS_MOVE->Value(), fnSSNav_BarValue(nav(), 321));
+
+    QTest::keyClick(box, Qt::Key_Escape);
+    EXPECT_TRUE(go->isHidden());
+}
+
+TEST_F(NavMove, GoBoxOnlyInQueryModeAndASecondDoubleClickHidesIt)
+{
+    screen->fill(500);
+    screen->mode = QStringLiteral("추가");
+    nav().txtSS_MOVE_NOW->DblClick();
+    EXPECT_TRUE(nav().picSS_MOVE_GO->isHidden());
+    screen->mode = QStringLiteral("조회");
+    nav().txtSS_MOVE_NOW->DblClick();
+    EXPECT_FALSE(nav().picSS_MOVE_GO->isHidden());
+    nav().txtSS_MOVE_NOW->DblClick();
+    EXPECT_TRUE(nav().picSS_MOVE_GO->isHidden());
+    nav().txtSS_MOVE_NOW->DblClick();
+    nav().txtSS_MOVE_GO->LostFocus(); // leaving the box acts as Esc
+    EXPECT_TRUE(nav().picSS_MOVE_GO->isHidden());
+}
+
+TEST_F(NavMove, CountBoxWidensWhileFocusedOnLargeNumbers)
+{
+    screen->fill(13000);
+    for (auto [row, width] : {std::pair{999, 345}, {12345, 630}}) {
+        nav().SS->setTopRow(row);
+        sbSSNav_CountBoxMove(nav(), 0, false);
+        nav().txtSS_MOVE_NOW->GotFocus();
+        EXPECT_EQ(twipsWidth(nav().picSS_MOVE_NOW), width) << row;
+        EXPECT_EQ(twipsLeft(nav().picSS_MOVE_NOW) + width, twipsLeft(nav().picSS_BACK) + twipsWidth(nav().picSS_BACK));
+        nav().txtSS_MOVE_NOW->LostFocus();
+        EXPECT_EQ(twipsWidth(nav().picSS_MOVE_NOW), 345);
+    }
+}
+
+TEST_F(NavMove, TotalsGridFollowsWidthsAndHorizontalScrolling)
+{
+    screen->fill(50);
+    nav().SS->setColWidth(3, 80);
+    nav().SS->ColWidthChange(3, 3); // the user widened a column
+    EXPECT_DOUBLE_EQ(nav().SS_SUM->ColWidth(3), 80);
+    EXPECT_EQ(nav().SS_SUM->ScrollBars(), ss::ScrollBarsHorizontal); // the columns no longer fit
+    nav().SS_SUM->setLeftCol(3);
+    EXPECT_EQ(nav().SS->LeftCol(), 3);
+    nav().SS->setLeftCol(2);
+    EXPECT_EQ(nav().SS_SUM->LeftCol(), 2);
+}
+
+class NavMoveFixedPage : public NavSuite {
+protected:
+    void configure(NavTestScreen& s) override
+    {
+        s.rowHeightMode = -1;
+        s.fixedPageRows = 7;
+    }
+};
+
+TEST_F(NavMoveFixedPage, FixedPageRowsGiveThePageSize)
+{
+    screen->fill(100);
+    EXPECT_EQ(nav().PageRows, 7);
+    nav().SS->setTopRow(20);
+    sbSSNav_Move(nav(), QString::fromLatin1(kStepPageDown));
+    EXPECT_EQ(top(), 26);
+}

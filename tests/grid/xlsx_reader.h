@@ -1,0 +1,146 @@
+#pragma once
+// Reads back what a workbook holds in its first sheet: cell values, merged ranges and each cell's
+// fill colour, font colour and horizontal alignment. The parts are taken out with unzip.
+#include <QColor>
+#include <QHash>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QStringList>
+#include <QXmlStreamReader>
+
+class XlsxReader {
+public:
+    struct Style {
+        QColor fill; // invalid: no fill
+        QColor font; // invalid: the default
+        QString hAlign;
+    };
+
+    explicit XlsxReader(const QString& path)
+    {
+        readStrings(part(path, "xl/sharedStrings.xml"));
+        readStyles(part(path, "xl/styles.xml"));
+        readSheet(part(path, "xl/worksheets/sheet1.xml"));
+    }
+
+    bool ok() const { return ok_; }
+    // The cell's text, or its number as the file writes it; "" for an empty cell.
+    QString cell(const QString& ref) const { return cells_.value(ref).value; }
+    bool isNumber(const QString& ref) const { return cells_.value(ref).number; }
+    Style style(const QString& ref) const { return styles_.value(cells_.value(ref).style); }
+    const QStringList& merges() const { return merges_; }
+    int lastRow() const { return lastRow_; }
+
+    static QString ref(int col, int row) { return QString(QChar('A' + col - 1)) + QString::number(row); }
+
+private:
+    struct Cell {
+        QString value;
+        bool number = false;
+        int style = 0;
+    };
+
+    static QByteArray part(const QString& path, const char* name)
+    {
+        QProcess unzip;
+        unzip.start(QStringLiteral("unzip"), {QStringLiteral("-p"), path, QString::fromLatin1(name)});
+        unzip.waitForFinished(30000);
+        return unzip.readAllStandardOutput();
+    }
+
+    static QColor argb(const QXmlStreamReader& x)
+    {
+        const QString rgb = x.attributes().value(QLatin1String("rgb")).toString();
+        return rgb.size() == 8 ? QColor(QLatin1Char('#') + rgb.mid(2)) : QColor();
+    }
+
+    void readStrings(const QByteArray& xml)
+    {
+        QXmlStreamReader x(xml);
+        QString current;
+        bool inSi = false;
+        while (!x.atEnd()) {
+            x.readNext();
+            if (x.isStartElement() && x.name() == QLatin1String("si")) {
+                inSi = true;
+                current.clear();
+            } else if (x.isStartElement() && x.name() == QLatin1String("t") && inSi) {
+                current += x.readElementText();
+            } else if (x.isEndElement() && x.name() == QLatin1String("si")) {
+                strings_ << current;
+                inSi = false;
+            }
+        }
+    }
+
+    void readStyles(const QByteArray& xml)
+    {
+        QXmlStreamReader x(xml);
+        QList<QColor> fonts, fills;
+        QString section;
+        while (!x.atEnd()) {
+            x.readNext();
+            if (!x.isStartElement())
+                continue;
+            const auto name = x.name();
+            if (name == QLatin1String("fonts") || name == QLatin1String("fills") || name == QLatin1String("cellXfs")
+                || name == QLatin1String("cellStyleXfs"))
+                section = name.toString();
+            else if (name == QLatin1String("font") && section == QLatin1String("fonts"))
+                fonts << QColor();
+            else if (name == QLatin1String("color") && section == QLatin1String("fonts") && !fonts.isEmpty())
+                fonts.last() = argb(x);
+            else if (name == QLatin1String("fill"))
+                fills << QColor();
+            else if (name == QLatin1String("fgColor") && !fills.isEmpty())
+                fills.last() = argb(x);
+            else if (name == QLatin1String("xf") && section == QLatin1String("cellXfs")) {
+                Style s;
+                s.font = fonts.value(x.attributes().value(QLatin1String("fontId")).toInt());
+                s.fill = fills.value(x.attributes().value(QLatin1String("fillId")).toInt());
+                styles_.insert(int(styles_.size()), s);
+            } else if (name == QLatin1String("alignment") && section == QLatin1String("cellXfs") && !styles_.isEmpty()) {
+                styles_[int(styles_.size()) - 1].hAlign = x.attributes().value(QLatin1String("horizontal")).toString();
+            }
+        }
+    }
+
+    void readSheet(const QByteArray& xml)
+    {
+        ok_ = !xml.isEmpty();
+        QXmlStreamReader x(xml);
+        QString ref;
+        Cell cell;
+        QString type;
+        while (!x.atEnd()) {
+            x.readNext();
+            if (x.isStartElement() && x.name() == QLatin1String("c")) {
+                ref = x.attributes().value(QLatin1String("r")).toString();
+                type = x.attributes().value(QLatin1String("t")).toString();
+                cell = Cell{};
+                cell.style = x.attributes().value(QLatin1String("s")).toInt();
+                const int row = QString(ref).remove(QRegularExpression(QStringLiteral("[A-Z]"))).toInt();
+                lastRow_ = std::max(lastRow_, row);
+            } else if (x.isStartElement() && (x.name() == QLatin1String("v") || x.name() == QLatin1String("t"))) {
+                const QString v = x.readElementText();
+                if (type == QLatin1String("s"))
+                    cell.value = strings_.value(v.toInt());
+                else {
+                    cell.value = v;
+                    cell.number = type.isEmpty();
+                }
+            } else if (x.isEndElement() && x.name() == QLatin1String("c")) {
+                cells_.insert(ref, cell);
+            } else if (x.isStartElement() && x.name() == QLatin1String("mergeCell")) {
+                merges_ << x.attributes().value(QLatin1String("ref")).toString();
+            }
+        }
+    }
+
+    bool ok_ = false;
+    QStringList strings_;
+    QHash<int, Style> styles_;
+    QHash<QString, Cell> cells_;
+    QStringList merges_;
+    int lastRow_ = 0;
+};

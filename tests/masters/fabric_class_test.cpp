@@ -1,0 +1,142 @@
+// The fabric classification: three linked grids, the proposed first sub-structure, the saves of
+// each level in transactions of their own, and the refusals.
+#include "masters_fixture.h"
+
+#include "app/rights.h"
+#include "masters/KNTI0005.h"
+
+namespace {
+
+using namespace masterstest;
+
+class FabricClassTest : public MastersTest {
+public:
+    void SetUp() override
+    {
+        ASSERT_TRUE(exec("INSERT INTO MK_TEXTILE_GROUP (TG_CODE, TG_NAME, STD_AMT, STD_QTY) VALUES "
+                         "('HTX02', '인터록', 900000, 410.5), ('HTX01', '싱글저지', 1200000, 520.25)"));
+        ASSERT_TRUE(exec("INSERT INTO MK_FORMATION (TG_CODE, TF_CODE, TF_NAME) VALUES "
+                         "('HTX01', '02', '골지'), ('HTX01', '01', '평직'), ('HTX02', '01', '양면')"));
+        ASSERT_TRUE(exec("INSERT INTO MK_TEXTILE_FORMATION (TG_CODE, TF_CODE, TFS_CODE, TFS_NAME) VALUES "
+                         "('HTX01', '01', '001', '슬럽'), ('HTX01', '01', '000', '기본')"));
+        s = open<KNTI0005>("KNTI0005");
+        ASSERT_NE(s, nullptr);
+    }
+    QStringList table(const QString& sql) { return rows(sql); }
+
+    KNTI0005* s = nullptr;
+};
+
+TEST_F(FabricClassTest, ActivationShowsTheThreeLevelsOfTheFirstRows)
+{
+    EXPECT_EQ(gridRows(*s->SS2, 4), (QStringList{"|HTX01|싱글저지|1,200,000|520.25", "|HTX02|인터록|900,000|410.50"}));
+    EXPECT_EQ(gridRows(*s->SS1, 4), (QStringList{"|HTX01|싱글저지|01|평직", "|HTX01|싱글저지|02|골지"}));
+    EXPECT_EQ(gridRows(*s->SS, 6), (QStringList{"|HTX01|싱글저지|01|평직|000|기본", "|HTX01|싱글저지|01|평직|001|슬럽"}));
+    EXPECT_TRUE(locked(*s->SS2, 1, 1)) << "stored codes are locked";
+    EXPECT_FALSE(locked(*s->SS2, 2, 1));
+    EXPECT_TRUE(locked(*s->SS1, 2, 2)) << "the group name of a structure row is fixed text";
+    s->SS->Col = 1;
+    EXPECT_TRUE(s->SS->ColHidden());
+    EXPECT_EQ(buttonsOn(), (QList<int>{BTN_SAVE, BTN_DELETE, BTN_EXIT}));
+}
+
+TEST_F(FabricClassTest, AStructureWithoutSubStructuresGetsAProposalThatTheToolbarSaves)
+{
+    s->SS1_Click(3, 2);
+    EXPECT_EQ(gridRows(*s->SS, 6), (QStringList{"I|HTX01|싱글저지|02|골지|000|"}));
+
+    s->SS1_Click(3, 1);
+    EXPECT_EQ(s->SS->MaxRows(), 2) << "another structure drops the proposal";
+    s->SS1_Click(3, 2);
+
+    dialogs.answerMessage(ID_OK, "자료를 저장하시겠습니까?");
+    press(BTN_SAVE);
+    EXPECT_EQ(boxes().size(), 1) << "asked once: the higher grids carry no letters";
+    EXPECT_EQ(table("SELECT TFS_CODE, ISNULL(TFS_NAME, 'null') FROM MK_TEXTILE_FORMATION WHERE TF_CODE = '02'"),
+              (QStringList{"000|null"}));
+    EXPECT_EQ(gridRows(*s->SS, 6), (QStringList{"|HTX01|싱글저지|02|골지|000|"}));
+    EXPECT_EQ(status(), "자료가 저장되었습니다.");
+}
+
+TEST_F(FabricClassTest, ChoosingAGroupListsItsStructures)
+{
+    s->SS2_Click(2, 2);
+    EXPECT_EQ(gridRows(*s->SS1, 4), (QStringList{"|HTX02|인터록|01|양면"}));
+    EXPECT_EQ(gridRows(*s->SS, 6), (QStringList{"||||||"})) << "no proposal without a structure click";
+    s->SS1->AddRow();
+    EXPECT_EQ(gridRows(*s->SS1, 4).last(), "I|HTX02|인터록||") << "a new structure takes the chosen group";
+    EXPECT_EQ(s->SS1->ActiveCol(), 3);
+    s->SS1->SetActiveCell(3, 1);
+    s->SS->AddRow();
+    EXPECT_EQ(gridRows(*s->SS, 6).last(), "I|HTX02|인터록|01|양면||");
+    EXPECT_EQ(s->SS->ActiveCol(), 5);
+}
+
+TEST_F(FabricClassTest, TheGroupButtonSavesItsGridInOneTransaction)
+{
+    setRow(*s->SS2, 1, "U", {QString(), "싱글저지 30수"});
+    s->SS2->AddRow();
+    setRow(*s->SS2, 3, "I", {"HTX07", "O'Neil 쭈리", "", ""});
+    dialogs.answerMessage(ID_OK);
+    s->btnSAVE1_Click();
+    EXPECT_EQ(table("SELECT TG_CODE, TG_NAME, STD_AMT, STD_QTY FROM MK_TEXTILE_GROUP ORDER BY TG_CODE"),
+              (QStringList{"HTX01|싱글저지 30수|1200000|520.25", "HTX02|인터록|900000|410.5", "HTX07|O'Neil 쭈리|0|0"}))
+        << "empty numbers are stored as 0";
+    EXPECT_EQ(s->SS2->MaxRows(), 3);
+
+    // A stored code sent as new is refused by the key: the whole grid is rolled back.
+    setRow(*s->SS2, 1, "U", {QString(), "바뀜"});
+    s->SS2->AddRow();
+    setRow(*s->SS2, 4, "I", {"HTX02", "중복"});
+    dialogs.answerMessage(ID_OK);
+    s->btnSAVE1_Click();
+    EXPECT_EQ(status(), "자료가 저장되지 않았습니다.(4라인)");
+    EXPECT_EQ(one("SELECT TG_NAME FROM MK_TEXTILE_GROUP WHERE TG_CODE = 'HTX01'"), "싱글저지 30수");
+    EXPECT_EQ(s->SS2->MaxRows(), 3) << "the groups are read again whatever the outcome";
+}
+
+TEST_F(FabricClassTest, CancelledOrRefusedSavesWriteNothing)
+{
+    setRow(*s->SS2, 1, "U", {QString(), QString(), QString(), "-5"});
+    s->btnSAVE1_Click();
+    EXPECT_EQ(boxes(), (QStringList{"자료에러|대당목표량 은(는) 0 이상이어야 합니다. (1라인)"}));
+    EXPECT_EQ(gridRows(*s->SS2, 4)[0], "U|HTX01|싱글저지|1,200,000|-5.00") << "a refusal keeps the edits";
+
+    setRow(*s->SS2, 1, "U", {QString(), QString(), QString(), "530"});
+    dialogs.answerMessage(ID_CANCEL);
+    s->btnSAVE1_Click();
+    EXPECT_EQ(status(), "자료 저장이 취소되었습니다.");
+    EXPECT_EQ(gridRows(*s->SS2, 4)[0], "|HTX01|싱글저지|1,200,000|520.25") << "a cancel reads the groups again";
+
+    s->SS1->AddRow();
+    setRow(*s->SS1, 3, "I", {QString(), QString(), "", "이름만"});
+    dialogs.answerMessage(ID_OK);
+    s->btnSAVE_Click();
+    EXPECT_EQ(status(), "자료가 저장되지 않았습니다.(3라인)") << "a new structure without its code";
+    EXPECT_EQ(count("MK_FORMATION"), 3);
+}
+
+TEST_F(FabricClassTest, DeletingAGroupLeavesItsStructures)
+{
+    s->SS2->SetActiveCell(2, 2);
+    s->SS2->MarkRowsDeleted();
+    dialogs.answerMessage(ID_OK).answerMessage(ID_OK); // the groups, then the sub-structures
+    press(BTN_SAVE);
+    EXPECT_EQ(count("MK_TEXTILE_GROUP"), 1);
+    EXPECT_EQ(count("MK_FORMATION", "TG_CODE = 'HTX02'"), 1);
+}
+
+TEST_F(FabricClassTest, WithoutTheSaveRightThePanelButtonsSaveNothing)
+{
+    s->Unload();
+    ASSERT_TRUE(exec("DELETE FROM TCFPMS"));
+    s = open<KNTI0005>("KNTI0005", "0110");
+    EXPECT_FALSE(s->SS2->InsButton_Enabled());
+    EXPECT_TRUE(s->SS2->DelButton_Enabled());
+    setRow(*s->SS2, 1, "U", {QString(), "바뀜"});
+    s->btnSAVE1_Click();
+    EXPECT_EQ(boxes(), (QStringList{QString("사용권한|") + kRefusalText}));
+    EXPECT_EQ(one("SELECT TG_NAME FROM MK_TEXTILE_GROUP WHERE TG_CODE = 'HTX01'"), "싱글저지");
+}
+
+} // namespace

@@ -1,0 +1,149 @@
+#pragma once
+// A running shell over an in-memory database with the master screens registered and a scripted
+// dialog service: open a screen by id as its menu entry would, press toolbar buttons, read back
+// the database, the status line and the boxes shown.
+#include <memory>
+
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include "data/qstring_print.h"
+
+#include "app/function_keys.h"
+#include "app/globals.h"
+#include "app/main_window.h"
+#include "app/messages.h"
+#include "app/screen.h"
+#include "app/screen_registry.h"
+#include "app/shell_harness.h"
+#include "app/status_bar.h"
+#include "controls/grid.h"
+#include "db/db_session.h"
+#include "masters/masters.h"
+#include "platform/clock.h"
+#include "platform/scripted_dialogs.h"
+#include "platform/settings.h"
+
+namespace masterstest {
+
+using platform::ID_CANCEL;
+using platform::ID_OK;
+
+class MastersTest : public ::testing::Test {
+public:
+    MastersTest() : shell_(std::make_unique<ShellHarness>(QStringLiteral("TESTER")))
+    {
+        // The screens' own boxes go to the scripted service; an OK-only box is answered at once.
+        registerMasterScreens();
+        dialogs.setAnswerOkBoxes(true);
+        platform::Clock::set(QDateTime(QDate(2031, 3, 14), QTime(10, 20, 30)));
+    }
+    ~MastersTest() override
+    {
+        platform::Clock::reset();
+        platform::Settings::clearOverrides();
+    }
+
+    void TearDown() override
+    {
+        EXPECT_TRUE(dialogs.clean()) << dialogs.problems().toStdString();
+        // An error trapped anywhere shows the standard error box: none may have gone unseen.
+        for (const platform::ShownDialog& d : dialogs.shown())
+            EXPECT_FALSE(d.title == gsMsgTitle() && d.text != "저장품 수불업장은 수정할 수 없습니다!")
+                << "error box: " << d.text.toStdString();
+    }
+
+    // Opens the screen as its menu entry does, with every right unless the test granted others.
+    template <class T>
+    T* open(const QString& id, const QString& rights = QStringLiteral("1111"))
+    {
+        shell_->grant(id, rights);
+        Screen* screen = fnScreenLoad(id);
+        EXPECT_NE(screen, nullptr) << id.toStdString();
+        if (screen) screen->SetFocus();
+        return static_cast<T*>(screen);
+    }
+
+    bool exec(const QString& sql) { return shell_->exec(sql); }
+    // The first field of the first row of a query ("" for none).
+    QString one(const QString& sql)
+    {
+        db::DbSession s(gobjConnHolder->Connection());
+        EXPECT_TRUE(s.OpenResult(sql)) << s.ErrorText().toStdString() << " in " << sql.toStdString();
+        return s.GData(0);
+    }
+    // Every row of a query, fields joined by "|".
+    QStringList rows(const QString& sql)
+    {
+        db::DbSession s(gobjConnHolder->Connection());
+        EXPECT_TRUE(s.OpenResult(sql)) << s.ErrorText().toStdString() << " in " << sql.toStdString();
+        QStringList out;
+        for (; !s.EOF(); s.MoveNext()) {
+            QStringList fields;
+            for (int i = 0; i < s.FieldCount(); ++i) fields << s.GData(i);
+            out << fields.join('|');
+        }
+        return out;
+    }
+    int count(const QString& table, const QString& where = QStringLiteral("1 = 1"))
+    {
+        return one("SELECT COUNT(*) FROM " + table + " WHERE " + where).toInt();
+    }
+
+    void press(int button) { gfrmMain->MyToolBar1_ButtonClick(button); }
+    QString status() const { return gfrmMain->StsBar->PanelText(1); }
+    // The toolbar buttons that are on, checked against their key flags.
+    QList<int> buttonsOn() const
+    {
+        QList<int> on;
+        for (int i = 0; i < kToolButtonCount; ++i)
+            if (gbBtnEnabled[std::size_t(i)]) on << i;
+        return on;
+    }
+    // The message boxes shown since the last call, as "title|text".
+    QStringList boxes()
+    {
+        QStringList out;
+        const QList<platform::ShownDialog>& shown = dialogs.shown();
+        for (int i = seen_; i < shown.size(); ++i)
+            if (shown[i].kind == platform::DialogKind::MessageBox) out << shown[i].title + "|" + shown[i].text;
+        seen_ = shown.size();
+        return out;
+    }
+
+    // The texts of a grid's columns 0..lastCol in every row, joined by "|" per row.
+    static QStringList gridRows(Spread& grid, int lastCol)
+    {
+        QStringList out;
+        for (int r = 1; r <= grid.MaxRows(); ++r) {
+            QStringList cells;
+            for (int c = 0; c <= lastCol; ++c) cells << grid.GetText(c, r);
+            out << cells.join('|');
+        }
+        return out;
+    }
+    // Writes cells from column 1 on into a row and gives it a row-state letter, as the user's
+    // typing and the grid's buttons would; row MaxRows + 1 appends a row.
+    static void setRow(Spread& grid, int row, const QString& letter, const QStringList& cells)
+    {
+        if (row > grid.MaxRows()) grid.setMaxRows(row);
+        for (int c = 0; c < cells.size(); ++c)
+            if (!cells[c].isNull()) grid.SetText(c + 1, row, cells[c]);
+        grid.SetText(0, row, letter);
+    }
+    static bool locked(Spread& grid, int col, int row)
+    {
+        grid.BlockMode = false;
+        grid.Col = col;
+        grid.Row = row;
+        return grid.Lock();
+    }
+
+    platform::ScopedScriptedDialogs dialogs; // outlives the shell, whose screens close last
+    std::unique_ptr<ShellHarness> shell_;
+
+private:
+    int seen_ = 0;
+};
+
+} // namespace masterstest
