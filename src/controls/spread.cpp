@@ -381,6 +381,7 @@ void Spread::focusEntered()
         return;
     focusInside_ = true;
     fire(GotFocus);
+    currentCellChanged(activeCol_, activeRow_); // a grid in permanent edit mode edits its cell again
 }
 
 void Spread::focusMaybeLeft()

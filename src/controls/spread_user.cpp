@@ -93,8 +93,11 @@ void Spread::currentCellChanged(int col, int row)
 {
     if (!editPermanent_ || !isEditable(col, row))
         return;
+    // Only while the grid has the focus: an editor opened in a grid of a screen behind would take
+    // the focus, and with it the front, from the screen the user is looking at.
     QTimer::singleShot(0, this, [this, col, row] {
-        if (activeCol_ == col && activeRow_ == row && !EditMode())
+        const QWidget* focus = QApplication::focusWidget();
+        if (focus && isAncestorOf(focus) && activeCol_ == col && activeRow_ == row && !EditMode())
             setEditMode(true);
     });
 }

@@ -34,7 +34,7 @@ const QString kWarehouses = QStringLiteral("MK_CHANGGO");
 const QString kBlocks = QStringLiteral("MK_BLOCK");
 
 // The designed width of the warehouse panel and height of the block form, in twips.
-constexpr int kWarehousePanelWidth = 5700;
+constexpr int kWarehousePanelWidth = 6300;
 constexpr int kFormPanelHeight = 2400;
 
 cText* textBox(QWidget* parent, const char* name, int length)

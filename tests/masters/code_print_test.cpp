@@ -89,6 +89,12 @@ TEST_F(CodePrintTest, PreviewsTheCodesOfTheGroupsTyped)
         dialogs.answerWindow([&](QDialog& view) {
             viewed = true;
             EXPECT_NE(dynamic_cast<FrmRptView*>(&view), nullptr);
+            // With KNT_SCREENSHOT_DIR set, the preview is kept there to look at.
+            if (const QString dir = qEnvironmentVariable("KNT_SCREENSHOT_DIR"); !dir.isEmpty()) {
+                view.resize(1100, 800);
+                QCoreApplication::processEvents();
+                view.grab().save(dir + "/RHU01021.png");
+            }
         });
         dialog.CmdPrint->click();
     });

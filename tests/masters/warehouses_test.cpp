@@ -152,6 +152,22 @@ TEST_F(WarehousesTest, ABlockSaveNeedsAKnownWarehouse)
     EXPECT_EQ(count("MK_BLOCK"), 3);
 }
 
+TEST_F(WarehousesTest, CodesThatDoNotFitOrCarryQuotesAreRefusedBeforeAnyStatement)
+{
+    typeBlock("03", "ABCDEFGHIJ", "너무 긴 코드", 0); // typed by the program, past the box's eight
+    dialogs.answerMessage(ID_OK, "자료를 입력하시겠습니까?");
+    press(BTN_SAVE);
+    const QStringList shown = boxes();
+    ASSERT_EQ(shown.size(), 2);
+    EXPECT_TRUE(shown[1].startsWith("자료에러|")) << shown[1].toStdString();
+    EXPECT_EQ(status(), "자료가 입력되지 않았습니다.");
+
+    typeBlock("03", "Z'1", "따옴표", 0);
+    press(BTN_SAVE);
+    EXPECT_EQ(boxes(), (QStringList{"자료에러|코드에는 작은따옴표(')를 쓸 수 없습니다: Z'1"}));
+    EXPECT_EQ(count("MK_BLOCK", "CG_CODE = '03'"), 0);
+}
+
 TEST_F(WarehousesTest, TheWarehouseGridSavesTheUseFlagItsBoxShows)
 {
     const int r02 = warehouseRow("02");
