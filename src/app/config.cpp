@@ -75,33 +75,25 @@ std::uint32_t fnConfigSeed(const QString& name)
     return h;
 }
 
-QString fnConfigUnscramble(const QString& text)
+// Moves every printable character by the next draw, within the 95 printable codes; the
+// scrambling moves up, the unscrambling down by the same draws. Other characters are dropped
+// and consume no draw.
+static QString shiftPrintable(const QString& text, int direction)
 {
     Draws draws(fnConfigSeed(QString::fromLatin1(kConfigKeyName)));
     QString out;
     out.reserve(text.size());
     for (QChar ch : text) {
         if (!printable(ch.unicode())) continue;
-        int code = ch.unicode() - static_cast<int>(draws.next() * 95);
-        if (code < 32) code += 95;
-        out += QChar(code);
+        const int moved = ch.unicode() - 32 + direction * static_cast<int>(draws.next() * 95);
+        out += QChar(32 + (moved % 95 + 95) % 95);
     }
     return out;
 }
 
-QString fnConfigScramble(const QString& plain)
-{
-    Draws draws(fnConfigSeed(QString::fromLatin1(kConfigKeyName)));
-    QString out;
-    out.reserve(plain.size());
-    for (QChar ch : plain) {
-        if (!printable(ch.unicode())) continue;
-        int code = ch.unicode() + static_cast<int>(draws.next() * 95);
-        if (code > 126) code -= 95;
-        out += QChar(code);
-    }
-    return out;
-}
+QString fnConfigUnscramble(const QString& text) { return shiftPrintable(text, -1); }
+
+QString fnConfigScramble(const QString& plain) { return shiftPrintable(plain, +1); }
 
 QString fnSystemDir() { return platform::Settings::systemDirectory(); }
 
