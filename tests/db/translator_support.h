@@ -130,7 +130,8 @@ private:
             std::string values;
             for (std::size_t k = 0; k < rows[r].size(); ++k) {
                 const Value& v = rows[r][k];
-                std::string lit = isNull(v) ? "NULL" : std::holds_alternative<std::string>(v) ? "'" + valueToText(v) + "'" : valueToText(v);
+                std::string lit = isNull(v) ? "NULL" : valueToText(v);
+                if (std::holds_alternative<std::string>(v)) lit = std::string("'").append(lit).append("'");
                 values += (k ? ", " : "") + lit;
             }
             statement("INSERT INTO temp." + step.tempTable + " VALUES (" + values + ")");

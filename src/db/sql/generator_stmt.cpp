@@ -37,9 +37,14 @@ std::string typeText(const ast::TypeSpec& t)
     if (t.length == -2) {
         s += "(-1)";
     } else if (t.length >= 0) {
-        s += "(" + std::to_string(t.length);
-        if (t.scale >= 0) s += "," + std::to_string(t.scale);
-        s += ")";
+        // Appended piece by piece: GCC 12 warns falsely on "(" + std::to_string(...) here.
+        s += '(';
+        s += std::to_string(t.length);
+        if (t.scale >= 0) {
+            s += ',';
+            s += std::to_string(t.scale);
+        }
+        s += ')';
     }
     return s;
 }

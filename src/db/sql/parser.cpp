@@ -150,9 +150,9 @@ std::string Parser::tokenText() const
     switch (t.kind) {
     case Kind::End: return "end of the text";
     case Kind::String:
-    case Kind::NString: return "text literal '" + std::string(t.text.substr(0, 20)) + "'";
-    case Kind::QuotedName: return "[" + std::string(t.text) + "]";
-    default: return "'" + std::string(t.text) + "'";
+    case Kind::NString: return std::string("text literal '").append(t.text.substr(0, 20)).append("'");
+    case Kind::QuotedName: return std::string("[").append(t.text).append("]");
+    default: return std::string("'").append(t.text).append("'");
     }
 }
 

@@ -59,6 +59,7 @@ private:
     ast::Statement insert();
     ast::Statement update();
     ast::Statement deleteStatement();
+    void fromAndWhere(ast::Statement& st);
     ast::Statement create();
     ast::Statement createTable(std::uint32_t pos);
     ast::Statement createIndex(std::uint32_t pos);

@@ -231,6 +231,18 @@ Statement Parser::insert()
     return st;
 }
 
+// The tail UPDATE and DELETE share: an optional FROM list (the source dialect's joined update and
+// delete) and the WHERE condition.
+void Parser::fromAndWhere(Statement& st)
+{
+    if (atWord("OUTPUT")) unsupported("OUTPUT", cur().pos);
+    if (acceptWord("FROM")) st.from = fromList();
+    if (acceptWord("WHERE")) {
+        if (atWord("CURRENT") && peek().isWord("OF")) unsupported("WHERE CURRENT OF", cur().pos);
+        st.where = expr();
+    }
+}
+
 Statement Parser::update()
 {
     Statement st;
@@ -250,12 +262,7 @@ Statement Parser::update()
         item.value = expr();
         st.sets.push_back(std::move(item));
     } while (acceptOp(","));
-    if (atWord("OUTPUT")) unsupported("OUTPUT", cur().pos);
-    if (acceptWord("FROM")) st.from = fromList();
-    if (acceptWord("WHERE")) {
-        if (atWord("CURRENT") && peek().isWord("OF")) unsupported("WHERE CURRENT OF", cur().pos);
-        st.where = expr();
-    }
+    fromAndWhere(st);
     return st;
 }
 
@@ -269,12 +276,7 @@ Statement Parser::deleteStatement()
     acceptWord("FROM");
     st.target = name();
     tableHints();
-    if (atWord("OUTPUT")) unsupported("OUTPUT", cur().pos);
-    if (acceptWord("FROM")) st.from = fromList();
-    if (acceptWord("WHERE")) {
-        if (atWord("CURRENT") && peek().isWord("OF")) unsupported("WHERE CURRENT OF", cur().pos);
-        st.where = expr();
-    }
+    fromAndWhere(st);
     return st;
 }
 
