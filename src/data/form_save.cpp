@@ -156,3 +156,14 @@ bool fnFormSave(const QString& mode, const QString& table, std::vector<FieldCont
     data::sbStatusLine(gsMsg(spec.done));
     return false;
 }
+
+bool fnSaveInTrans(db::DbSession& db, const std::function<bool()>& write)
+{
+    db.BeginTrans();
+    if (write()) {
+        db.RollbackTrans();
+        return false;
+    }
+    db.CommitTrans();
+    return true;
+}

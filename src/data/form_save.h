@@ -1,6 +1,7 @@
 #pragma once
 // The form save: the record shown in a screen's bound controls written as one insert, update or
 // delete, inside the transaction the caller began.
+#include <functional>
 #include <vector>
 
 #include "data/descriptors.h"
@@ -40,3 +41,8 @@ SqlValue fnFieldValue(const FieldControlInfo& field);
 QString fnFieldComparison(const FieldControlInfo& field);
 
 } // namespace data
+
+// Runs `write` inside one transaction of `db`: commits when it reports success (returns False, as
+// the shared save builders do) and rolls everything back when it reports a failure. True when
+// the save was committed.
+bool fnSaveInTrans(db::DbSession& db, const std::function<bool()>& write);

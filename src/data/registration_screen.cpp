@@ -92,12 +92,8 @@ void RegistrationScreen::Data_Save()
 {
     if (!fnBusinessRule())
         return;
-    mDb->BeginTrans();
-    if (fnFormSave(msMode, msTable, mFields, *mDb, 1, 0) || fnSaveDetails()) {
-        mDb->RollbackTrans();
+    if (!fnSaveInTrans(*mDb, [&] { return fnFormSave(msMode, msTable, mFields, *mDb, 1, 0) || fnSaveDetails(); }))
         return;
-    }
-    mDb->CommitTrans();
     Data_Query();
 }
 
@@ -110,12 +106,8 @@ void RegistrationScreen::Data_del()
     }
     if (!fnDeleteRule())
         return;
-    mDb->BeginTrans();
-    if (fnFormSave(gsModeDelete, msTable, mFields, *mDb, 1, 0)) {
-        mDb->RollbackTrans();
+    if (!fnSaveInTrans(*mDb, [&] { return fnFormSave(gsModeDelete, msTable, mFields, *mDb, 1, 0); }))
         return;
-    }
-    mDb->CommitTrans();
     msMode = gsModeInsert;
     dialogs.msgBox(gsMsg(2), platform::MB_OK, QStringLiteral("자료삭제"));
     Data_Next();

@@ -485,12 +485,8 @@ void KNTI0002::Data_Save()
 void KNTI0002::Data_Save1()
 {
     if (masters::fnRefuseGridCodes(*SS, mColumns)) return;
-    mDb->BeginTrans();
-    if (fnGridOnlySave(kFactories, mColumns, *SS, *mDb, 1, 0)) {
-        mDb->RollbackTrans();
+    if (!fnSaveInTrans(*mDb, [&] { return fnGridOnlySave(kFactories, mColumns, *SS, *mDb, 1, 0); }))
         return;
-    }
-    mDb->CommitTrans();
     Data_Query();
 }
 
@@ -501,12 +497,8 @@ void KNTI0002::Data_del()
         dialogs.msgBox(QStringLiteral("삭제할 자료가 없습니다."), platform::MB_EXCLAMATION, QStringLiteral("자료삭제"));
         return;
     }
-    mDb->BeginTrans();
-    if (fnFormSave(gsModeDelete, kMachines, mFields, *mDb, 1, 0)) {
-        mDb->RollbackTrans();
+    if (!fnSaveInTrans(*mDb, [&] { return fnFormSave(gsModeDelete, kMachines, mFields, *mDb, 1, 0); }))
         return;
-    }
-    mDb->CommitTrans();
     msMode = gsModeInsert;
     dialogs.msgBox(gsMsg(2), platform::MB_OK, QStringLiteral("자료삭제"));
     Data_Insert();

@@ -352,12 +352,8 @@ void KNTI0003::Data_Save()
         return;
     }
     if (masters::fnRefuseCode(txtCG_Code->Text()) || masters::fnRefuseCode(txtBL_Code->Text())) return;
-    mDb->BeginTrans();
-    if (fnFormSave(fnFormMode(), kBlocks, mFields, *mDb, 1, 0)) {
-        mDb->RollbackTrans();
+    if (!fnSaveInTrans(*mDb, [&] { return fnFormSave(fnFormMode(), kBlocks, mFields, *mDb, 1, 0); }))
         return;
-    }
-    mDb->CommitTrans();
     sbChooseWarehouse();
 }
 
@@ -395,12 +391,8 @@ void KNTI0003::Data_del()
 void KNTI0003::Data_Save1()
 {
     if (masters::fnRefuseGridCodes(*SS, mColumns)) return;
-    mDb->BeginTrans();
-    if (fnGridOnlySave(kWarehouses, mColumns, *SS, *mDb, 1, 0)) {
-        mDb->RollbackTrans();
+    if (!fnSaveInTrans(*mDb, [&] { return fnGridOnlySave(kWarehouses, mColumns, *SS, *mDb, 1, 0); }))
         return;
-    }
-    mDb->CommitTrans();
     Data_Query();
 }
 

@@ -277,13 +277,7 @@ void KNTI0005::SS_RowAdded()
 bool KNTI0005::fnSaveGrid(const QString& table, sSpread& grid, const std::vector<GridColumnInfo>& columns,
                           db::DbSession& db)
 {
-    db.BeginTrans();
-    if (fnGridOnlySave(table, columns, grid, db, 1, 0)) {
-        db.RollbackTrans();
-        return true;
-    }
-    db.CommitTrans();
-    return false;
+    return !fnSaveInTrans(db, [&] { return fnGridOnlySave(table, columns, grid, db, 1, 0); });
 }
 
 void KNTI0005::Data_Save2()

@@ -467,12 +467,8 @@ void KNTI0201::Data_Save()
         return;
     }
     if (masters::fnRefuseCode(txtTFS_Code->Text())) return;
-    mDb->BeginTrans();
-    if (fnFormSave(msMode, kTable, mFields, *mDb, 1, 0)) {
-        mDb->RollbackTrans();
+    if (!fnSaveInTrans(*mDb, [&] { return fnFormSave(msMode, kTable, mFields, *mDb, 1, 0); }))
         return;
-    }
-    mDb->CommitTrans();
     Data_Query();
 }
 
@@ -483,12 +479,8 @@ void KNTI0201::Data_del()
         dialogs.msgBox(QStringLiteral("삭제할 자료가 없습니다."), platform::MB_EXCLAMATION, QStringLiteral("자료삭제"));
         return;
     }
-    mDb->BeginTrans();
-    if (fnFormSave(gsModeDelete, kTable, mFields, *mDb, 1, 0)) {
-        mDb->RollbackTrans();
+    if (!fnSaveInTrans(*mDb, [&] { return fnFormSave(gsModeDelete, kTable, mFields, *mDb, 1, 0); }))
         return;
-    }
-    mDb->CommitTrans();
     msMode = gsModeInsert; // the form still shows the deleted standard, but holds it no more
     dialogs.msgBox(gsMsg(2), platform::MB_OK, QStringLiteral("자료삭제"));
     Data_Query();

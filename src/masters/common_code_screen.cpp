@@ -163,12 +163,8 @@ void CommonCodeScreen::Data_Save()
 {
     if (!fnBusinessRule()) return;
     if (masters::fnRefuseGridCodes(*SS, mColumns)) return;
-    mDb->BeginTrans();
-    if (fnGridSave(kTable, mFields, mColumns, *SS, *mDb, 1, 0, 0)) {
-        mDb->RollbackTrans();
+    if (!fnSaveInTrans(*mDb, [&] { return fnGridSave(kTable, mFields, mColumns, *SS, *mDb, 1, 0, 0); }))
         return;
-    }
-    mDb->CommitTrans();
     sbSaved();
     Data_Query();
 }
@@ -181,12 +177,8 @@ void CommonCodeScreen::Data_del()
         return;
     }
     if (!fnBusinessRule()) return;
-    mDb->BeginTrans();
-    if (fnFormSave(gsModeDelete, kTable, mFields, *mDb, 1, 0)) {
-        mDb->RollbackTrans();
+    if (!fnSaveInTrans(*mDb, [&] { return fnFormSave(gsModeDelete, kTable, mFields, *mDb, 1, 0); }))
         return;
-    }
-    mDb->CommitTrans();
     dialogs.msgBox(gsMsg(2), platform::MB_OK, QStringLiteral("자료삭제"));
     Data_Insert();
 }
