@@ -345,7 +345,8 @@ void Generator::columnDef(const ast::ColumnDef& c, bool asKey, bool inKey, std::
         s += " INTEGER PRIMARY KEY AUTOINCREMENT";
         return;
     }
-    s += " " + typeText(c.type);
+    s += ' ';
+    s += typeText(c.type);
     if (isTextType(c.type.name)) {
         s += " COLLATE ";
         collation(c.collate.empty() ? "KNT" : c.collate, s);
