@@ -112,8 +112,8 @@ void BM_BareLibxlsxwriter(benchmark::State& state)
 }
 
 // One press of the find button: the next hit is the last cell, or there is none (the rows below
-// and, wrapping around, the rows above are searched); a text of digits only is compared as the
-// number cells show it, by the grid's own column search.
+// and, wrapping around, the rows above are searched). Digits are compared with what the number
+// cells show; Latin letters ignore case.
 void BM_FindStep(benchmark::State& state, const QString& text)
 {
     NavGrid grid;
@@ -140,6 +140,7 @@ BENCHMARK(BM_BareLibxlsxwriter)->Unit(benchmark::kMillisecond)->Iterations(2);
 BENCHMARK_CAPTURE(BM_FindStep, hit_in_the_last_row, QStringLiteral("마지막"))->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK_CAPTURE(BM_FindStep, no_hit, QStringLiteral("없는 글자"))->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK_CAPTURE(BM_FindStep, digits_no_hit, QStringLiteral("7777777"))->Unit(benchmark::kMillisecond)->Iterations(2);
+BENCHMARK_CAPTURE(BM_FindStep, latin_no_hit, QStringLiteral("Cotton-Z"))->Unit(benchmark::kMillisecond)->Iterations(5);
 
 int main(int argc, char** argv)
 {

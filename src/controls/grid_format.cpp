@@ -93,6 +93,22 @@ int fullYear(int y, int digits)
 
 } // namespace
 
+bool isExactStoredNumber(const QString& stored, const CellTypeSettings& settings)
+{
+    if (!isCanonicalNumber(stored, effectiveDecimals(settings)))
+        return false;
+    // a double keeps 15 significant decimal digits through the formatting
+    int significant = 0;
+    bool leading = true;
+    for (QChar c : stored) {
+        if (!c.isDigit() || (leading && c == QLatin1Char('0')))
+            continue;
+        leading = false;
+        ++significant;
+    }
+    return significant <= 15;
+}
+
 bool isTicked(const QString& text)
 {
     const QString t = text.trimmed();

@@ -32,6 +32,10 @@ QString formatNumber(double v, const CellTypeSettings& settings);
 std::optional<QDate> parseDate(const QString& text, const CellTypeSettings& settings);
 QString formatDate(const QDate& d, const CellTypeSettings& settings);
 
+// Whether a number cell's stored text is in the type's stored form with at most 15 significant
+// digits, so that what the cell shows is made of exactly these digits.
+bool isExactStoredNumber(const QString& stored, const CellTypeSettings& settings);
+
 // True for a check-box value that means ticked ("1", "-1", "True" or any other non-zero number).
 bool isTicked(const QString& text);
 

@@ -218,6 +218,12 @@ public:
     // The first row after rowStart up to rowEnd whose cell in `col` holds the text (flags
     // ss::SearchPartial or SearchWhole; case ignored), or -1.
     int SearchCol(int col, int rowStart, int rowEnd, const QString& text, int flags) const;
+    // SearchCol over several columns at once: the first of `cols` whose first hit `accept` takes,
+    // with that row, or {0, -1}. A column whose first hit is refused yields nothing. The rows are
+    // read one after the other, which over a large grid is several times faster than a column
+    // at a time.
+    std::pair<int, int> SearchCols(const std::vector<int>& cols, int rowStart, int rowEnd, const QString& text,
+                                   int flags, const std::function<bool(int col, int row)>& accept) const;
     // Sorts the block by the key columns (SortByRow) or key rows (SortByCol) with their orders
     // (ss::SortOrderAscending / Descending). Number cells compare as numbers. Column 0 moves
     // with its row when the block starts at column 0 or -1.

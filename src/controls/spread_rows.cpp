@@ -3,6 +3,7 @@
 
 #include <QHeaderView>
 
+#include "controls/cell_search.h"
 #include "controls/grid_format.h"
 #include "controls/spread.h"
 #include "controls/spread_delegate.h"
@@ -155,18 +156,64 @@ void Spread::ClearRange(int col, int row, int col2, int row2, bool dataOnly)
 
 int Spread::SearchCol(int col, int rowStart, int rowEnd, const QString& text, int flags) const
 {
-    if (col < 0 || col > MaxCols())
-        return -1;
+    return SearchCols({col}, rowStart, rowEnd, text, flags, [](int, int) { return true; }).second;
+}
+
+std::pair<int, int> Spread::SearchCols(const std::vector<int>& cols, int rowStart, int rowEnd, const QString& text,
+                                       int flags, const std::function<bool(int col, int row)>& accept) const
+{
     if (rowEnd == -1 || rowEnd > MaxRows())
         rowEnd = MaxRows();
-    for (int r = std::max(rowStart + 1, 1); r <= rowEnd; ++r) {
-        const QString cell = GetText(col, r);
-        const bool hit = flags & ss::SearchWhole ? cell.compare(text, Qt::CaseInsensitive) == 0
-                                                 : cell.contains(text, Qt::CaseInsensitive);
-        if (hit)
-            return r;
+    enum Outcome : char { Open, Taken, Refused };
+    std::vector<Outcome> outcome(cols.size(), Open);
+    std::vector<int> hitRow(cols.size(), -1);
+    std::size_t open = 0;
+    for (std::size_t i = 0; i < cols.size(); ++i)
+        if (cols[i] < 0 || cols[i] > MaxCols())
+            outcome[i] = Refused;
+        else
+            ++open;
+    // Done once every column left of a taken hit has its outcome.
+    auto winner = [&]() -> std::optional<std::size_t> {
+        for (std::size_t i = 0; i < cols.size(); ++i) {
+            if (outcome[i] == Taken)
+                return i;
+            if (outcome[i] == Open)
+                return std::nullopt;
+        }
+        return std::nullopt;
+    };
+    QModelIndex edited; // that cell shows what is being typed into it
+    for (controls::SpreadView* v : {view_, frozenView_})
+        if (v && v->delegate()->editor())
+            edited = v->delegate()->editorIndex();
+    const controls::CellTextMatcher matcher(text, flags & ss::SearchWhole);
+    for (int r = std::max(rowStart + 1, 1); r <= rowEnd && open > 0; ++r) {
+        const controls::GridRow& gr = model_->row(r);
+        bool decided = false;
+        for (std::size_t i = 0; i < cols.size(); ++i) {
+            if (outcome[i] != Open)
+                continue;
+            const int c = cols[i];
+            const bool hit = c == 0 || (edited.isValid() && edited.column() == c && edited.row() + 1 == r)
+                ? matcher.matchesShown(GetText(c, r))
+                : matcher.matches(GridModel::text(gr, c), model_->cellType(c, r));
+            if (!hit)
+                continue;
+            outcome[i] = accept(c, r) ? Taken : Refused;
+            hitRow[i] = r;
+            --open;
+            decided = true;
+        }
+        if (decided)
+            if (const auto w = winner())
+                return {cols[*w], hitRow[*w]};
     }
-    return -1;
+    // Columns still open have no hit; a taken hit right of them wins.
+    for (std::size_t i = 0; i < cols.size(); ++i)
+        if (outcome[i] == Taken)
+            return {cols[i], hitRow[i]};
+    return {0, -1};
 }
 
 // ---- sorting ----

@@ -13,7 +13,6 @@
 #include "controls/grid.h"
 #include "controls/labels.h"
 #include "controls/text_box.h"
-#include "grid/find_search.h"
 #include "grid/input_helpers.h"
 #include "grid/nav_widgets.h"
 #include "grid/progress_box.h"
@@ -214,10 +213,11 @@ std::pair<int, int> FrmSSFind::searchColumns(int firstCol, int lastCol, int star
             cols.push_back(c);
     }
     // the leftmost column wins with its first hit; a hit in a hidden row is passed over
-    return fnSSFind_Search(*grid_, cols, start, end, text, flags, [this](int, int row) {
-        grid_->Row = row;
+    const auto [col, row] = grid_->SearchCols(cols, start, end, text, flags, [this](int, int r) {
+        grid_->Row = r;
         return !grid_->RowHidden();
     });
+    return {col, col == 0 ? 0 : row};
 }
 
 void FrmSSFind::sbSSFind_Next()

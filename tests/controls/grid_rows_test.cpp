@@ -95,6 +95,88 @@ TEST_F(GridRows, SearchColLooksAfterTheStartRowIgnoringCase)
     EXPECT_EQ(grid.SearchCol(2, 0, 4, "COTTON", ss::SearchWhole), -1);
 }
 
+// Number cells are searched as they show, with separators, fixed decimals, signs and the
+// currency sign; a check box shows "1" or "0".
+TEST_F(GridRows, SearchColComparesNumbersAsTheyShow)
+{
+    auto numberColumn = [&](int col, int type, bool money) {
+        grid.Col = col;
+        grid.Row = -1;
+        grid.setCellType(type);
+        grid.setTypeFloatSeparator(true);
+        grid.setTypeFloatDecimalPlaces(2);
+        grid.setTypeFloatMoney(money);
+    };
+    numberColumn(2, ss::CellTypeNumber, false);
+    numberColumn(3, ss::CellTypeNumber, true);
+    grid.SetText(2, 2, "1234.5");
+    grid.SetText(2, 4, "-5");
+    grid.SetText(2, 5, "1234567.125");
+    grid.SetText(3, 3, "12");
+    grid.Col = 4;
+    grid.Row = -1;
+    grid.setCellType(ss::CellTypeCheckBox);
+    grid.SetText(4, 6, "1");
+    struct Case {
+        int col;
+        const char* text;
+        int flags;
+        int row;
+    } cases[] = {
+        {2, "1,234", ss::SearchPartial, 2},     {2, "1234", ss::SearchPartial, -1},
+        {2, "234.50", ss::SearchPartial, 2},    {2, "1,234.50", ss::SearchWhole, 2},
+        {2, "1234.5", ss::SearchWhole, -1},     {2, "-5.00", ss::SearchWhole, 4},
+        {2, "567.13", ss::SearchPartial, 5},    {2, "1,234,567", ss::SearchPartial, 5},
+        {2, "$", ss::SearchPartial, -1},        {3, "$12.00", ss::SearchWhole, 3},
+        {3, ",", ss::SearchPartial, -1},        {4, "0", ss::SearchWhole, 1},
+        {4, "1", ss::SearchWhole, 6},           {2, "0", ss::SearchPartial, 2},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(grid.SearchCol(c.col, 0, -1, c.text, c.flags), c.row) << c.col << " " << c.text;
+}
+
+// A stored text that is not in the column's stored form (the column's type changed after it was
+// written) is still compared as it shows.
+TEST_F(GridRows, SearchColFormatsTextsStoredUnderAnotherType)
+{
+    grid.SetText(2, 3, "1234.5");
+    grid.Col = 2;
+    grid.Row = -1;
+    grid.setCellType(ss::CellTypeNumber);
+    grid.setTypeFloatSeparator(true);
+    grid.setTypeFloatDecimalPlaces(2);
+    ASSERT_EQ(grid.GetText(2, 3), "1,234.50");
+    EXPECT_EQ(grid.SearchCol(2, 0, -1, "4.50", ss::SearchPartial), 3);
+}
+
+// The cell being edited shows what is typed, not what was stored.
+TEST_F(GridRows, SearchColReadsTheOpenEditor)
+{
+    grid.SetText(2, 3, "old");
+    showGrid(grid);
+    grid.SetActiveCell(2, 3);
+    type(grid, "new");
+    ASSERT_TRUE(grid.EditMode());
+    EXPECT_EQ(grid.SearchCol(2, 0, -1, "new", ss::SearchWhole), 3);
+    EXPECT_EQ(grid.SearchCol(2, 0, -1, "old", ss::SearchWhole), -1);
+}
+
+// Several columns at once: the leftmost column with a taken first hit wins; a column whose first
+// hit is refused yields nothing even when it has later hits.
+TEST_F(GridRows, SearchColsTakesTheLeftmostColumnWithATakenHit)
+{
+    grid.SetText(2, 5, "x");
+    grid.SetText(3, 2, "x");
+    grid.SetText(3, 6, "x");
+    grid.SetText(4, 1, "x");
+    auto notRow2 = [](int, int row) { return row != 2; };
+    EXPECT_EQ(grid.SearchCols({2, 3, 4}, 0, -1, "x", ss::SearchPartial, notRow2), std::make_pair(2, 5));
+    EXPECT_EQ(grid.SearchCols({3, 4}, 0, -1, "x", ss::SearchPartial, notRow2), std::make_pair(4, 1));
+    EXPECT_EQ(grid.SearchCols({3}, 0, -1, "x", ss::SearchPartial, notRow2), std::make_pair(0, -1));
+    EXPECT_EQ(grid.SearchCols({3, 2}, 2, 4, "x", ss::SearchPartial, notRow2), std::make_pair(0, -1));
+    EXPECT_EQ(grid.SearchCols({9, 2}, 0, -1, "X", ss::SearchWhole, notRow2), std::make_pair(2, 5));
+}
+
 TEST_F(GridRows, SortOrdersNumbersByValueAndMovesWholeRows)
 {
     grid.Col = 3;
