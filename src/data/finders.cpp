@@ -37,6 +37,20 @@ CodeFinderDialog codeFinder(const QString& title, const QString& table, const QS
     return f;
 }
 
+// The settings the two multi-column finders share.
+MultiCodeFinderDialog multiFinder(const QString& title, const QString& table, const QString& fromWhere,
+                                  const QString& searchKind, const QString& inputMode, int matchOption)
+{
+    MultiCodeFinderDialog f;
+    f.InputMode = orDefault(inputMode, "H");
+    f.SearchKind = searchKind;
+    f.TableName = table;
+    f.FromWhere = fromWhere;
+    f.Title = title;
+    f.MatchOption = matchOption;
+    return f;
+}
+
 } // namespace
 
 bool fnCodeFind(const QString& title, const QString& table, const QString& codeCol, const QString& nameCol,
@@ -80,13 +94,7 @@ bool fnCodeFindMulti(std::vector<LookupColumnDef>& defs, const QString& title, c
                      const QString& fromWhere, const QString& searchKind, int startOption, bool stay,
                      const QString& inputMode, int matchOption, const std::optional<QString>& initialSearch)
 {
-    MultiCodeFinderDialog f;
-    f.InputMode = orDefault(inputMode, "H");
-    f.SearchKind = searchKind;
-    f.TableName = table;
-    f.FromWhere = fromWhere;
-    f.Title = title;
-    f.MatchOption = matchOption;
+    MultiCodeFinderDialog f = multiFinder(title, table, fromWhere, searchKind, inputMode, matchOption);
     int counter = 0;
     for (LookupColumnDef& d : defs)
         d.Target = f.AddColumn(counter, d.FieldExpr, d.HeaderText, d.TypeLetter, d.DisplayWidth, d.Decimals, d.Target,
@@ -107,14 +115,8 @@ bool fnCodeFindMulti_Dic(const std::vector<GridLookupColumnDef>& defs, Spread& g
                          int startOption, bool stay, const QString& inputMode, int matchOption,
                          const std::optional<QString>& initialSearch)
 {
-    MultiCodeFinderDialog f;
-    f.InputMode = orDefault(inputMode, "H");
-    f.SearchKind = searchKind;
-    f.Title = title;
-    f.TableName = table;
-    f.FromWhere = fromWhere;
+    MultiCodeFinderDialog f = multiFinder(title, table, fromWhere, searchKind, inputMode, matchOption);
     f.TargetRow = targetRow;
-    f.MatchOption = matchOption;
     f.TargetGrid = &grid;
     int counter = 0;
     for (const GridLookupColumnDef& d : defs)
@@ -135,13 +137,9 @@ bool fnCodeFindMulti_Dic(const std::vector<GridLookupColumnDef>& defs, Spread& g
 
 bool fnZipCodeFind(QWidget* zipBox, QWidget* addressBox, QWidget* regionBox, bool stay)
 {
-    MultiCodeFinderDialog f;
-    f.InputMode = QStringLiteral("H");
-    f.SearchKind = QStringLiteral("A");
-    f.TableName = QStringLiteral("tcfzip");
-    f.FromWhere = QStringLiteral("  from tcfzip\n where 1 = 1");
-    f.Title = QStringLiteral("우편번호찾기");
-    f.MatchOption = 1;
+    MultiCodeFinderDialog f = multiFinder(QStringLiteral("우편번호찾기"), QStringLiteral("tcfzip"),
+                                          QStringLiteral("  from tcfzip\n where 1 = 1"), QStringLiteral("A"),
+                                          QStringLiteral("H"), 1);
     int counter = 0;
     const QString address = QStringLiteral("시/군/도 시/군/구 읍/면/동");
     f.AddColumn(counter, QStringLiteral("ZipCode"), QStringLiteral("우편번호"), QStringLiteral("C"), 8, 0, zipBox, {}, true);
