@@ -1,6 +1,7 @@
 #include "data/sql_text.h"
 
 #include "db/db_session.h"
+#include "db/like_text.h"
 
 QString fnSqlQuote(const QString& text)
 {
@@ -11,20 +12,7 @@ QString fnSqlQuote(const QString& text)
 
 QString fnSqlStr(const QString& text) { return QLatin1Char('\'') + fnSqlQuote(text) + QLatin1Char('\''); }
 
-QString fnSqlLikeText(const QString& text)
-{
-    QString out;
-    out.reserve(text.size() + 8);
-    for (const QChar c : text) {
-        if (c == QLatin1Char('%') || c == QLatin1Char('_') || c == QLatin1Char('['))
-            out += QLatin1Char('[') + c + QLatin1Char(']');
-        else if (c == QLatin1Char('\''))
-            out += QLatin1String("''");
-        else
-            out += c;
-    }
-    return out;
-}
+QString fnSqlLikeText(const QString& text) { return db::likeText(text); }
 
 namespace data {
 

@@ -6,33 +6,24 @@
 
 #include <malloc.h>
 
+#include "db/ascii_case.h"
 #include "db/procs/shared_procs.h"
 #include "db/registry.h"
+#include "db/sql/identifiers.h"
 #include "db/sql/sqlite_functions.h"
 
 namespace db {
 
 namespace {
 
-std::string quoteLiteral(const std::string& s)
+std::string quoteLiteral(std::string_view s)
 {
-    std::string out = "'";
-    for (char c : s) {
-        out += c;
-        if (c == '\'') out += '\'';
-    }
-    return out + "'";
+    std::string out;
+    sql::appendStringLiteral(out, s);
+    return out;
 }
 
-std::string quoteIdentifier(const std::string& s)
-{
-    std::string out = "\"";
-    for (char c : s) {
-        out += c;
-        if (c == '"') out += '"';
-    }
-    return out + "\"";
-}
+using sql::quoteIdentifier;
 
 void bindValue(sqlite3_stmt* stmt, int index, const Value& v)
 {

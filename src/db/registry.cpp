@@ -1,16 +1,9 @@
 #include "db/registry.h"
 
-#include <cctype>
-
+#include "db/ascii_case.h"
 #include "db/connection.h"
 
 namespace db {
-
-std::string upperAscii(std::string s)
-{
-    for (char& c : s) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    return s;
-}
 
 void ProcedureContext::addQuery(const std::string& sql)
 {

@@ -69,6 +69,4 @@ private:
     std::map<std::string, TableFunction> tables_;
 };
 
-std::string upperAscii(std::string s);
-
 } // namespace db

@@ -1,5 +1,6 @@
 #include "db/schema.h"
 
+#include "db/ascii_case.h"
 #include "db/connection.h"
 #include "db/procs/shared_procs.h"
 #include "db/registry.h"

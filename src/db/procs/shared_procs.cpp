@@ -4,6 +4,7 @@
 
 #include "db/connection.h"
 #include "db/db_session.h"
+#include "db/like_text.h"
 #include "db/registry.h"
 #include "platform/clock.h"
 #include "platform/settings.h"
@@ -20,16 +21,7 @@ QString literal(const std::string& text)
 
 QString likePrefix(const std::string& text)
 {
-    QString out;
-    for (const QChar c : QString::fromStdString(text).trimmed()) {
-        if (c == QLatin1Char('%') || c == QLatin1Char('_') || c == QLatin1Char('['))
-            out += QLatin1Char('[') + c + QLatin1Char(']');
-        else if (c == QLatin1Char('\''))
-            out += QLatin1String("''");
-        else
-            out += c;
-    }
-    return QLatin1Char('\'') + out + QLatin1String("%'");
+    return QLatin1Char('\'') + likeText(QString::fromStdString(text).trimmed()) + QLatin1String("%'");
 }
 
 // Runs a statement of the procedure on the caller's connection; throws with the database's text.

@@ -2,6 +2,7 @@
 // does (SQLite's parser has a bounded stack: a long AND chain must stay flat).
 #include <cctype>
 
+#include "db/ascii_case.h"
 #include "db/sql/generator.h"
 #include "db/sql/identifiers.h"
 
@@ -387,8 +388,7 @@ void Generator::convert(const Expr& e, std::string& out)
 
 void Generator::collation(std::string_view name, std::string& out)
 {
-    std::string upper(name);
-    for (char& c : upper) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    const std::string upper = upperAscii(name);
     if (upper == "BINARY" || upper == "NOCASE" || upper == "RTRIM" || upper == "KNT") out += upper;
     // Binary and case-sensitive collations order by code; every other one is case-blind.
     else if (upper.find("_BIN") != std::string::npos || upper.find("_CS") != std::string::npos) out += "BINARY";

@@ -1,7 +1,7 @@
 // Object and column names: owner prefixes dropped, #temp tables in the TEMP schema, three- and
 // four-part names through Options::resolveDatabase, INFORMATION_SCHEMA.COLUMNS to its view.
-#include <cctype>
 
+#include "db/ascii_case.h"
 #include "db/sql/generator.h"
 #include "db/sql/identifiers.h"
 
@@ -9,15 +9,7 @@ namespace db::sql {
 
 namespace {
 
-bool iequals(std::string_view a, std::string_view b)
-{
-    if (a.size() != b.size()) return false;
-    for (std::size_t k = 0; k < a.size(); ++k)
-        if (std::toupper(static_cast<unsigned char>(a[k])) != std::toupper(static_cast<unsigned char>(b[k]))) return false;
-    return true;
-}
-
-bool isOwner(std::string_view s) { return s.empty() || iequals(s, "dbo"); }
+bool isOwner(std::string_view s) { return s.empty() || iequalsAscii(s, "dbo"); }
 
 std::string dotted(const ast::Name& n, std::size_t count)
 {
@@ -50,7 +42,7 @@ void Generator::qualifier(const ast::Name& n, std::size_t count, std::string& ou
         appendIdentifier(out, p[0]);
         return;
     case 2:
-        if (iequals(p[0], "INFORMATION_SCHEMA") && iequals(p[1], "COLUMNS")) {
+        if (iequalsAscii(p[0], "INFORMATION_SCHEMA") && iequalsAscii(p[1], "COLUMNS")) {
             out += "INFORMATION_SCHEMA_COLUMNS";
             return;
         }
@@ -77,7 +69,7 @@ void Generator::tableName(const ast::Name& n, std::string& out)
         appendIdentifier(out, p[0]);
         return;
     }
-    if (p.size() == 2 && (iequals(p[0], "sys") || (iequals(p[0], "INFORMATION_SCHEMA") && !iequals(p[1], "COLUMNS"))))
+    if (p.size() == 2 && (iequalsAscii(p[0], "sys") || (iequalsAscii(p[0], "INFORMATION_SCHEMA") && !iequalsAscii(p[1], "COLUMNS"))))
         fail(dotted(n, 2) + " is not supported", n.pos);
     qualifier(n, p.size(), out);
 }

@@ -3,6 +3,7 @@
 #include <charconv>
 #include <cstdlib>
 
+#include "db/ascii_case.h"
 #include "db/sql/generator.h"
 #include "db/sql/identifiers.h"
 
@@ -144,8 +145,7 @@ void Generator::tableRef(const ast::TableRef& t, std::string& out)
 // FROM dbo.FN_X(args) A: the runner fills TEMP table knt_tvf_<n> first, the statement reads it.
 void Generator::tableFunction(const ast::TableRef& t, std::string& out)
 {
-    std::string fn = t.name.last();
-    for (char& c : fn) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    const std::string fn = upperAscii(t.name.last());
     if (t.name.parts.size() > 2) fail("table function " + fn + " of another database", t.pos);
     bool registered = options_.isTableFunction && options_.isTableFunction(fn);
     if (!registered && t.name.parts.size() == 1 && (fn.rfind("PRAGMA_", 0) == 0 || fn == "JSON_EACH" || fn == "JSON_TREE")) {

@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <cctype>
 
+#include "db/ascii_case.h"
 #include "db/sql/generator.h"
 #include "db/sql/identifiers.h"
 #include "db/sql/lexer.h"
@@ -12,13 +13,6 @@ using SK = ast::Statement::Kind;
 
 namespace {
 
-bool iequals(std::string_view a, std::string_view b)
-{
-    if (a.size() != b.size()) return false;
-    for (std::size_t k = 0; k < a.size(); ++k)
-        if (std::toupper(static_cast<unsigned char>(a[k])) != std::toupper(static_cast<unsigned char>(b[k]))) return false;
-    return true;
-}
 
 bool isTemp(const ast::Name& n) { return n.parts.size() == 1 && !n.parts[0].empty() && n.parts[0][0] == '#'; }
 
@@ -58,8 +52,8 @@ const ast::TableRef* findTarget(const ast::TableRef& t, const std::string& targe
         if (const ast::TableRef* l = findTarget(*t.left, target)) return l;
         return findTarget(*t.right, target);
     }
-    if (t.kind != TK::Table) return t.alias.empty() || !iequals(t.alias, target) ? nullptr : &t;
-    return iequals(t.alias.empty() ? t.name.last() : t.alias, target) ? &t : nullptr;
+    if (t.kind != TK::Table) return t.alias.empty() || !iequalsAscii(t.alias, target) ? nullptr : &t;
+    return iequalsAscii(t.alias.empty() ? t.name.last() : t.alias, target) ? &t : nullptr;
 }
 
 const ast::TableRef* findTarget(const std::vector<ast::TableRefPtr>& from, const std::string& target)
@@ -300,7 +294,7 @@ std::string Generator::createTable(const ast::Statement& st)
         bool asKey = false;
         if (c.identity) {
             // SQLite numbers only an INTEGER PRIMARY KEY by itself.
-            asKey = c.primaryKey || (pk && pk->columns.size() == 1 && iequals(pk->columns[0], c.name));
+            asKey = c.primaryKey || (pk && pk->columns.size() == 1 && iequalsAscii(pk->columns[0], c.name));
             if (!asKey || ++identities > 1)
                 fail("IDENTITY column " + c.name + " must be the table's only primary key column", st.pos);
             keyInline = !c.primaryKey;
@@ -308,7 +302,7 @@ std::string Generator::createTable(const ast::Statement& st)
         if (k) s += ", ";
         // A key column never holds NULL in the source database; SQLite allows it unless told.
         bool inKey = pk && std::any_of(pk->columns.begin(), pk->columns.end(),
-                                       [&](const std::string& n) { return iequals(n, c.name); });
+                                       [&](const std::string& n) { return iequalsAscii(n, c.name); });
         columnDef(c, asKey, inKey, s);
     }
     for (const ast::TableConstraint& k : st.constraints) {
@@ -378,7 +372,7 @@ std::string Generator::createIndex(const ast::Statement& st)
     } else if (p.size() >= 3) {
         appendIdentifier(s, p.size() == 3 ? schemaFor(st.target, "", p[0]) : schemaFor(st.target, p[0], p[1]));
         s += ".";
-    } else if (p.size() == 2 && !p[0].empty() && !iequals(p[0], "dbo")) {
+    } else if (p.size() == 2 && !p[0].empty() && !iequalsAscii(p[0], "dbo")) {
         appendIdentifier(s, p[0]);
         s += ".";
     }

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "db/ascii_case.h"
 #include "db/sql/translator.h"
 
 namespace db::sql {
@@ -27,13 +28,6 @@ bool isDigit(char c) { return kClasses[static_cast<unsigned char>(c)] & kDigit; 
 bool isWordStart(unsigned char c) { return kClasses[c] & kWordStart; }
 bool isWordChar(unsigned char c) { return kClasses[c] & kWordChar; }
 
-std::string upperAscii(std::string_view s)
-{
-    std::string u(s);
-    for (char& c : u)
-        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-    return u;
-}
 
 class Lexer {
 public:

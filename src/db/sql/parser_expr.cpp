@@ -1,8 +1,8 @@
 // Expressions, by the precedence of the source dialect: OR < AND < NOT < predicates
 // (comparison, IN, BETWEEN, LIKE, IS NULL) < + - & | < * / % < unary < primary.
-#include <cctype>
 #include <charconv>
 
+#include "db/ascii_case.h"
 #include "db/sql/parser_impl.h"
 
 namespace db::sql {
@@ -343,8 +343,7 @@ ExprPtr Parser::primary()
 ExprPtr Parser::call(ast::Name n)
 {
     auto e = makeExpr(EK::Call, n.pos);
-    e->text = n.last();
-    for (char& c : e->text) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    e->text = upperAscii(n.last());
     e->name = std::move(n);
     std::uint32_t open = cur().pos;
     expectOp("(");
@@ -446,8 +445,7 @@ ast::TypeSpec Parser::typeSpec()
 {
     ast::TypeSpec t;
     if (cur().kind != Kind::Word && cur().kind != Kind::QuotedName) fail("expected a type name" + tokenDescription(), cur().pos);
-    t.name = cur().text;
-    for (char& c : t.name) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    t.name = upperAscii(cur().text);
     ++i_;
     if (t.name == "DOUBLE" && acceptWord("PRECISION")) t.name = "FLOAT";
     if (atOp("(")) {

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <limits>
 
+#include "db/ascii_case.h"
 #include "db/sql/sqlfunc_util.h"
 #include "db/value.h"
 
@@ -175,8 +176,7 @@ void toFloat(sqlite3_context* ctx, sqlite3_value* v)
 
 void toBit(sqlite3_context* ctx, sqlite3_value* v)
 {
-    std::string t = text(v);
-    for (char& c : t) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    const std::string t = upperAscii(text(v));
     if (t == "TRUE" || t == "FALSE") {
         sqlite3_result_int(ctx, t == "TRUE");
         return;

@@ -1,10 +1,10 @@
 #include "db/sql/translator.h"
 
 #include <algorithm>
-#include <cctype>
 #include <list>
 #include <unordered_map>
 
+#include "db/ascii_case.h"
 #include "db/sql/generator.h"
 #include "db/sql/lexer.h"
 #include "db/sql/parser.h"
@@ -44,8 +44,7 @@ public:
                                      describePosition(text_, st.pos));
             Step step;
             step.kind = Step::Kind::Exec;
-            step.name = st.target.last();
-            for (char& c : step.name) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+            step.name = upperAscii(st.target.last());
             Generator g(text_, options_, out, tvfCounter_);
             for (const ast::ExprPtr& a : st.args) step.args.push_back(g.callArg(*a, "an argument of EXEC"));
             out.push_back(std::move(step));
