@@ -416,6 +416,8 @@ private:
     void focusEntered();
     void focusMaybeLeft();
     void userMoveTo(int col, int row);
+    // Makes the cell the view's current cell (its row too in row mode) without raising events.
+    void showCurrent(int col, int row, bool scroll);
     void sortRows(int first, int last, int c1, int c2, const std::vector<int>& keys,
                   const std::vector<int>& orders);
     bool rowChanged_ = false;

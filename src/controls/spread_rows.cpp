@@ -405,6 +405,11 @@ void Spread::moveActive(int col, int row, bool scroll)
     activeCol_ = col;
     activeRow_ = row;
     ++moveGeneration_;
+    showCurrent(col, row, scroll);
+}
+
+void Spread::showCurrent(int col, int row, bool scroll)
+{
     const QModelIndex idx = model_->index(row - 1, col);
     const bool rows = opMode_ != ss::OpModeNormal && opMode_ != ss::OpModeReadOnly;
     ++programMove_;

@@ -78,15 +78,8 @@ bool Spread::approveMove(int col, int row)
 
 void Spread::userMoveTo(int col, int row)
 {
-    if (!approveMove(col, row))
-        return;
-    const QModelIndex idx = model_->index(row - 1, col);
-    const bool rows = opMode_ != ss::OpModeNormal && opMode_ != ss::OpModeReadOnly;
-    ++programMove_;
-    selection_->setCurrentIndex(idx, rows ? QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows
-                                          : QItemSelectionModel::ClearAndSelect);
-    --programMove_;
-    view_->scrollTo(idx);
+    if (approveMove(col, row))
+        showCurrent(col, row, true);
 }
 
 void Spread::currentCellChanged(int col, int row)
