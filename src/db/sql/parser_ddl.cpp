@@ -24,9 +24,7 @@ bool isIfNotExists(const Token& a, const Token& b, const Token& c) { return a.is
 
 Statement Parser::createTable(std::uint32_t pos)
 {
-    Statement st;
-    st.kind = SK::CreateTable;
-    st.pos = pos;
+    Statement st = startStatement(SK::CreateTable, pos);
     ++i_;
     if (isIfNotExists(cur(), peek(1), peek(2))) {
         i_ += 3;
@@ -190,9 +188,7 @@ void Parser::skipStorageOptions()
 
 Statement Parser::createIndex(std::uint32_t pos)
 {
-    Statement st;
-    st.kind = SK::CreateIndex;
-    st.pos = pos;
+    Statement st = startStatement(SK::CreateIndex, pos);
     st.unique = acceptWord("UNIQUE");
     if (!acceptWord("CLUSTERED")) acceptWord("NONCLUSTERED");
     expectWord("INDEX");
@@ -218,9 +214,7 @@ Statement Parser::createIndex(std::uint32_t pos)
 
 Statement Parser::createView(std::uint32_t pos)
 {
-    Statement st;
-    st.kind = SK::CreateView;
-    st.pos = pos;
+    Statement st = startStatement(SK::CreateView, pos);
     ++i_;
     if (isIfNotExists(cur(), peek(1), peek(2))) {
         i_ += 3;
@@ -239,9 +233,7 @@ Statement Parser::createView(std::uint32_t pos)
 // closes its BEGIN.
 Statement Parser::createTrigger(std::uint32_t pos)
 {
-    Statement st;
-    st.kind = SK::Raw;
-    st.pos = pos;
+    Statement st = startStatement(SK::Raw, pos);
     while (!atWord("BEGIN")) {
         if (cur().kind == Kind::End) fail("CREATE TRIGGER without BEGIN", pos);
         ++i_;

@@ -15,6 +15,14 @@ bool isReservedWord(std::string_view word);
 // Words that may start a statement inside a batch. Any case.
 bool isStatementStart(std::string_view word);
 
+inline ast::Statement startStatement(ast::Statement::Kind kind, std::uint32_t pos)
+{
+    ast::Statement st;
+    st.kind = kind;
+    st.pos = pos;
+    return st;
+}
+
 class Parser {
 public:
     explicit Parser(std::string_view text);

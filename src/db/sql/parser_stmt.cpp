@@ -52,18 +52,14 @@ Statement Parser::statement()
     Depth guard(*this);
     const Token& t = cur();
     if (t.isOp("(")) {
-        Statement st;
-        st.kind = SK::Select;
-        st.pos = t.pos;
+        Statement st = startStatement(SK::Select, t.pos);
         st.select = query();
         return st;
     }
     if (t.kind != Kind::Word) unexpected();
     const std::string w = t.upper();
     if (w == "SELECT" || w == "WITH") {
-        Statement st;
-        st.kind = SK::Select;
-        st.pos = t.pos;
+        Statement st = startStatement(SK::Select, t.pos);
         st.select = query();
         return st;
     }
@@ -74,9 +70,7 @@ Statement Parser::statement()
     if (w == "DROP") return drop();
     if (w == "ALTER") return alter();
     if (w == "TRUNCATE") {
-        Statement st;
-        st.kind = SK::Truncate;
-        st.pos = t.pos;
+        Statement st = startStatement(SK::Truncate, t.pos);
         ++i_;
         expectWord("TABLE");
         st.target = name();
@@ -95,9 +89,7 @@ Statement Parser::statement()
 
 Statement Parser::ifStatement()
 {
-    Statement st;
-    st.kind = SK::If;
-    st.pos = cur().pos;
+    Statement st = startStatement(SK::If, cur().pos);
     ++i_;
     st.condition = expr();
     if (cur().kind == Kind::End) fail("IF without a statement", cur().pos);
@@ -112,9 +104,7 @@ Statement Parser::ifStatement()
 
 Statement Parser::block()
 {
-    Statement st;
-    st.kind = SK::Block;
-    st.pos = cur().pos;
+    Statement st = startStatement(SK::Block, cur().pos);
     ++i_;
     if (atWord("TRAN") || atWord("TRANSACTION") || atWord("TRY") || atWord("CATCH"))
         unsupported("BEGIN " + cur().upper(), st.pos);
@@ -125,9 +115,7 @@ Statement Parser::block()
 
 Statement Parser::exec(bool keyword)
 {
-    Statement st;
-    st.kind = SK::Exec;
-    st.pos = cur().pos;
+    Statement st = startStatement(SK::Exec, cur().pos);
     if (keyword) ++i_;
     if (atOp("(")) unsupported("EXEC of a statement text", cur().pos);
     if (cur().kind == Kind::Variable) unsupported("EXEC with a return variable", cur().pos);
@@ -171,9 +159,7 @@ Statement Parser::exec(bool keyword)
 
 Statement Parser::setOption()
 {
-    Statement st;
-    st.kind = SK::Nothing;
-    st.pos = cur().pos;
+    Statement st = startStatement(SK::Nothing, cur().pos);
     ++i_;
     const Token& t = cur();
     if (t.kind == Kind::Variable) unsupported("SET " + std::string(t.text), t.pos);
@@ -197,9 +183,7 @@ Statement Parser::setOption()
 
 Statement Parser::insert()
 {
-    Statement st;
-    st.kind = SK::Insert;
-    st.pos = cur().pos;
+    Statement st = startStatement(SK::Insert, cur().pos);
     ++i_;
     acceptWord("INTO");
     st.target = name();
@@ -245,9 +229,7 @@ void Parser::fromAndWhere(Statement& st)
 
 Statement Parser::update()
 {
-    Statement st;
-    st.kind = SK::Update;
-    st.pos = cur().pos;
+    Statement st = startStatement(SK::Update, cur().pos);
     ++i_;
     if (atWord("TOP")) unsupported("UPDATE TOP", cur().pos);
     st.target = name();
@@ -268,9 +250,7 @@ Statement Parser::update()
 
 Statement Parser::deleteStatement()
 {
-    Statement st;
-    st.kind = SK::Delete;
-    st.pos = cur().pos;
+    Statement st = startStatement(SK::Delete, cur().pos);
     ++i_;
     if (atWord("TOP")) unsupported("DELETE TOP", cur().pos);
     acceptWord("FROM");
@@ -282,9 +262,7 @@ Statement Parser::deleteStatement()
 
 Statement Parser::drop()
 {
-    Statement st;
-    st.kind = SK::Drop;
-    st.pos = cur().pos;
+    Statement st = startStatement(SK::Drop, cur().pos);
     ++i_;
     const Token& k = cur();
     if (!(k.isWord("TABLE") || k.isWord("VIEW") || k.isWord("INDEX") || k.isWord("TRIGGER")))
@@ -302,9 +280,7 @@ Statement Parser::drop()
 
 Statement Parser::alter()
 {
-    Statement st;
-    st.kind = SK::AlterAdd;
-    st.pos = cur().pos;
+    Statement st = startStatement(SK::AlterAdd, cur().pos);
     ++i_;
     expectWord("TABLE");
     st.target = name();
