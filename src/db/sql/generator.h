@@ -39,6 +39,8 @@ private:
     void select(const ast::Select& s, std::string& out);
     void core(const ast::SelectCore& c, bool compound, bool withTop, std::string& out);
     void tableRef(const ast::TableRef& t, std::string& out);
+    void tableList(const std::vector<ast::TableRefPtr>& tables, std::string& out); // comma-separated
+    void whereClause(const ast::ExprPtr& condition, std::string& out);             // " WHERE c", if any
     void tableFunction(const ast::TableRef& t, std::string& out);
     void orderBy(const std::vector<ast::OrderItem>& items, std::string& out);
 

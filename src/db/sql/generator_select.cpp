@@ -77,15 +77,9 @@ void Generator::core(const ast::SelectCore& c, bool compound, bool withTop, std:
     }
     if (!c.from.empty()) {
         out += " FROM ";
-        for (std::size_t k = 0; k < c.from.size(); ++k) {
-            if (k) out += ", ";
-            tableRef(*c.from[k], out);
-        }
+        tableList(c.from, out);
     }
-    if (c.where) {
-        out += " WHERE ";
-        expr(*c.where, out);
-    }
+    whereClause(c.where, out);
     if (!c.groupBy.empty()) {
         out += " GROUP BY ";
         args(c.groupBy, 0, out);
@@ -140,6 +134,21 @@ void Generator::tableRef(const ast::TableRef& t, std::string& out)
         out += " AS ";
         appendIdentifier(out, t.alias);
     }
+}
+
+void Generator::tableList(const std::vector<ast::TableRefPtr>& tables, std::string& out)
+{
+    for (std::size_t k = 0; k < tables.size(); ++k) {
+        if (k) out += ", ";
+        tableRef(*tables[k], out);
+    }
+}
+
+void Generator::whereClause(const ast::ExprPtr& condition, std::string& out)
+{
+    if (!condition) return;
+    out += " WHERE ";
+    expr(*condition, out);
 }
 
 // FROM dbo.FN_X(args) A: the runner fills TEMP table knt_tvf_<n> first, the statement reads it.

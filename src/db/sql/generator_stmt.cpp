@@ -190,12 +190,6 @@ std::string Generator::update(const ast::Statement& st)
 {
     std::string s = "UPDATE ";
     const ast::TableRef* inst = st.from.empty() ? nullptr : findTarget(st.from, st.target.last());
-    auto fromClause = [&](std::string& o) {
-        for (std::size_t k = 0; k < st.from.size(); ++k) {
-            if (k) o += ", ";
-            tableRef(*st.from[k], o);
-        }
-    };
     if (!inst) {
         tableName(st.target, s);
         s += " SET ";
@@ -207,12 +201,9 @@ std::string Generator::update(const ast::Statement& st)
         }
         if (!st.from.empty()) {
             s += " FROM ";
-            fromClause(s);
+            tableList(st.from, s);
         }
-        if (st.where) {
-            s += " WHERE ";
-            expr(*st.where, s);
-        }
+        whereClause(st.where, s);
         return s;
     }
     std::string instRowid = quoteIdentifier(inst->alias.empty() ? inst->name.last() : inst->alias) + ".rowid";
@@ -230,7 +221,7 @@ std::string Generator::update(const ast::Statement& st)
         expr(*st.sets[k].value, s);
     }
     s += " FROM ";
-    fromClause(s);
+    tableList(st.from, s);
     s += " WHERE " + instRowid + " = knt_target.rowid";
     if (st.where) {
         s += " AND (";
@@ -238,11 +229,8 @@ std::string Generator::update(const ast::Statement& st)
         s += ")";
     }
     s += ") WHERE knt_target.rowid IN (SELECT " + instRowid + " FROM ";
-    fromClause(s);
-    if (st.where) {
-        s += " WHERE ";
-        expr(*st.where, s);
-    }
+    tableList(st.from, s);
+    whereClause(st.where, s);
     s += ")";
     return s;
 }
@@ -253,22 +241,13 @@ std::string Generator::deleteStatement(const ast::Statement& st)
     const ast::TableRef* inst = st.from.empty() ? nullptr : findTarget(st.from, st.target.last());
     tableName(inst ? inst->name : st.target, s);
     if (st.from.empty()) {
-        if (st.where) {
-            s += " WHERE ";
-            expr(*st.where, s);
-        }
+        whereClause(st.where, s);
         return s;
     }
     if (inst) s += " WHERE rowid IN (SELECT " + quoteIdentifier(inst->alias.empty() ? inst->name.last() : inst->alias) + ".rowid FROM ";
     else s += " WHERE EXISTS (SELECT 1 FROM ";
-    for (std::size_t k = 0; k < st.from.size(); ++k) {
-        if (k) s += ", ";
-        tableRef(*st.from[k], s);
-    }
-    if (st.where) {
-        s += " WHERE ";
-        expr(*st.where, s);
-    }
+    tableList(st.from, s);
+    whereClause(st.where, s);
     s += ")";
     return s;
 }
@@ -386,10 +365,7 @@ std::string Generator::createIndex(const ast::Statement& st)
         if (st.indexColumns[k].desc) s += " DESC";
     }
     s += ")";
-    if (st.where) {
-        s += " WHERE ";
-        expr(*st.where, s);
-    }
+    whereClause(st.where, s);
     return s;
 }
 
