@@ -37,6 +37,19 @@ CodeFinderDialog codeFinder(const QString& title, const QString& table, const QS
     return f;
 }
 
+// Shows the finder; a choice goes to its boxes or grid and the focus moves on unless told to
+// stay. True when the user closed it without a choice.
+template <class Finder>
+bool showAndApply(Finder& f, bool stay, void (Finder::*apply)())
+{
+    f.Show();
+    if (f.Cancelled)
+        return true;
+    (f.*apply)();
+    moveOn(stay);
+    return false;
+}
+
 // The settings the two multi-column finders share.
 MultiCodeFinderDialog multiFinder(const QString& title, const QString& table, const QString& fromWhere,
                                   const QString& searchKind, const QString& inputMode, int matchOption)
@@ -62,12 +75,7 @@ bool fnCodeFind(const QString& title, const QString& table, const QString& codeC
                                     nameHeader, nameWidth, inputMode, searchField, matchOption);
     f.CodeBox = codeBox;
     f.NameBox = nameBox;
-    f.Show();
-    if (f.Cancelled)
-        return true;
-    f.ApplyToBoxes();
-    moveOn(stay);
-    return false;
+    return showAndApply(f, stay, &CodeFinderDialog::ApplyToBoxes);
 }
 
 bool fnCodeFind_Dic(Spread& grid, const QString& title, const QString& table, const QString& codeCol,
@@ -82,12 +90,7 @@ bool fnCodeFind_Dic(Spread& grid, const QString& title, const QString& table, co
     if (nameColNo != 0)
         f.TargetNameCol = nameColNo;
     f.TargetGrid = &grid;
-    f.Show();
-    if (f.Cancelled)
-        return true;
-    f.ApplyToGrid();
-    moveOn(stay);
-    return false;
+    return showAndApply(f, stay, &CodeFinderDialog::ApplyToGrid);
 }
 
 bool fnCodeFindMulti(std::vector<LookupColumnDef>& defs, const QString& title, const QString& table,
@@ -150,10 +153,5 @@ bool fnZipCodeFind(QWidget* zipBox, QWidget* addressBox, QWidget* regionBox, boo
                 addressBox, {}, true);
     f.SortColumn(1, 1);
     f.StartOption = 0;
-    f.Show();
-    if (f.Cancelled)
-        return true;
-    f.ApplyToBoxes();
-    moveOn(stay);
-    return false;
+    return showAndApply(f, stay, &MultiCodeFinderDialog::ApplyToBoxes);
 }

@@ -50,6 +50,7 @@ private:
     std::string schemaFor(const ast::Name& n, const std::string& server, const std::string& database) const;
 
     // statements (generator_stmt.cpp)
+    void columnList(const std::vector<std::string>& columns, std::string& out); // " (a, b)", if any
     std::string update(const ast::Statement& st);
     std::string deleteStatement(const ast::Statement& st);
     std::string createTable(const ast::Statement& st);

@@ -107,14 +107,7 @@ void Generator::statement(const ast::Statement& st, std::vector<std::string>& ou
     case SK::Insert:
         s += "INSERT INTO ";
         tableName(st.target, s);
-        if (!st.columns.empty()) {
-            s += " (";
-            for (std::size_t k = 0; k < st.columns.size(); ++k) {
-                if (k) s += ", ";
-                appendIdentifier(s, st.columns[k]);
-            }
-            s += ")";
-        }
+        columnList(st.columns, s);
         if (st.defaultValues) {
             s += " DEFAULT VALUES";
         } else if (st.select) {
@@ -142,14 +135,7 @@ void Generator::statement(const ast::Statement& st, std::vector<std::string>& ou
     case SK::CreateView: {
         s += st.ifExists ? "CREATE VIEW IF NOT EXISTS " : "CREATE VIEW ";
         tableName(st.target, s);
-        if (!st.columns.empty()) {
-            s += " (";
-            for (std::size_t k = 0; k < st.columns.size(); ++k) {
-                if (k) s += ", ";
-                appendIdentifier(s, st.columns[k]);
-            }
-            s += ")";
-        }
+        columnList(st.columns, s);
         s += " AS ";
         std::size_t before = pre_.size();
         select(*st.select, s);
@@ -181,6 +167,17 @@ void Generator::statement(const ast::Statement& st, std::vector<std::string>& ou
     case SK::Nothing: fail("internal: statement kind handled by the batch", st.pos);
     }
     out.push_back(std::move(s));
+}
+
+void Generator::columnList(const std::vector<std::string>& columns, std::string& out)
+{
+    if (columns.empty()) return;
+    out += " (";
+    for (std::size_t k = 0; k < columns.size(); ++k) {
+        if (k) out += ", ";
+        appendIdentifier(out, columns[k]);
+    }
+    out += ")";
 }
 
 // UPDATE with a FROM clause. When the target is one of the FROM's tables (UPDATE A SET ...
