@@ -1,10 +1,8 @@
 #include "masters/KNTI0002.h"
 
 #include <QGridLayout>
-#include <QHBoxLayout>
 
 #include "app/error_box.h"
-#include "app/function_keys.h"
 #include "app/messages.h"
 #include "controls/buttons.h"
 #include "controls/cell_helpers.h"
@@ -14,12 +12,8 @@
 #include "controls/keycodes.h"
 #include "controls/labels.h"
 #include "controls/text_box.h"
-#include "controls/twips.h"
-#include "data/fills.h"
 #include "data/finders.h"
-#include "data/form_binding.h"
 #include "data/form_save.h"
-#include "data/grid_save.h"
 #include "data/lookups.h"
 #include "data/select_list.h"
 #include "data/sql_text.h"
@@ -34,90 +28,43 @@ const QString kMachines = QStringLiteral("MK_machine");
 const QString kFactories = QStringLiteral("MK_factory");
 const QString kInService = QStringLiteral(" USE_OX = '0' ");
 
-// The designed width of the department panel and height of the machine form, in twips.
-constexpr int kDepartmentPanelWidth = 5700;
-constexpr int kFormPanelHeight = 3600;
-
-cText* textBox(QWidget* parent, const char* name, int length)
-{
-    auto* box = new cText(parent);
-    box->setObjectName(QLatin1String(name));
-    box->setMaxLength(length);
-    return box;
-}
-
-cFloat* numberBox(QWidget* parent, const char* name, int digits, int decimals = 0)
-{
-    auto* box = new cFloat(parent);
-    box->setObjectName(QLatin1String(name));
-    box->setMaxDigits(digits);
-    box->setMaskDecimalPlaces(decimals);
-    box->setMaskDecimalFixed(decimals > 0);
-    box->setMinValue(0);
-    box->setValue(0);
-    return box;
-}
-
-// Two controls side by side in one cell of the form.
-QWidget* pair(QWidget* parent, QWidget* first, QWidget* second, int firstWidth)
-{
-    auto* holder = new QWidget(parent);
-    auto* layout = new QHBoxLayout(holder);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(2);
-    first->setParent(holder);
-    second->setParent(holder);
-    first->setFixedWidth(firstWidth);
-    layout->addWidget(first);
-    layout->addWidget(second, 1);
-    return holder;
-}
+// The department panel is 5700 twips wide, the machine form 3600 high.
+const CodeDetailShape kShape{kFactories, kMachines, QStringLiteral("생산과 코드 저장"), 5700, 3600, 135, 855};
 
 } // namespace
 
-KNTI0002::KNTI0002() : Screen(QStringLiteral("KNTI0002"))
+KNTI0002::KNTI0002() : CodeDetailFrame(QStringLiteral("KNTI0002"), QStringLiteral("생산과.호기 등록"), kShape)
 {
-    setCaption(QStringLiteral("생산과.호기 등록"));
-
-    xPanel2 = new xPanel(this);
-    xPanel2->setObjectName(QStringLiteral("xPanel2"));
-    btnSAVE = new btnButton(xPanel2);
-    btnSAVE->setObjectName(QStringLiteral("btnSAVE"));
-    btnSAVE->setCaption(QStringLiteral("생산과 코드 저장"));
-    controls::setTwips(btnSAVE, 90, 150, 2400, 450);
-    SS = new sSpread(xPanel2);
-    SS->setObjectName(QStringLiteral("SS"));
-
-    xPanel3 = new xPanel(this);
-    xPanel3->setObjectName(QStringLiteral("xPanel3"));
-    txtMach_Code = textBox(xPanel3, "txtMach_Code", 4);
-    txtMach_Name = textBox(xPanel3, "txtMach_Name", 5);
-    txtFt_Code = textBox(xPanel3, "txtFt_Code", 2);
-    txtFt_Name = textBox(xPanel3, "txtFt_Name", 20);
+    using masters::fnNumberBox;
+    using masters::fnTextBox;
+    txtMach_Code = fnTextBox(xPanel3, "txtMach_Code", 4);
+    txtMach_Name = fnTextBox(xPanel3, "txtMach_Name", 5);
+    txtFt_Code = fnTextBox(xPanel3, "txtFt_Code", 2);
+    txtFt_Name = fnTextBox(xPanel3, "txtFt_Name", 20);
     txtFt_Name->setEnabled(false);
-    txtMach_Feeder = numberBox(xPanel3, "txtMach_Feeder", 5);
-    txtBas_Feeder = numberBox(xPanel3, "txtBas_Feeder", 5);
-    txtAdj_Feeder = numberBox(xPanel3, "txtAdj_Feeder", 5);
+    txtMach_Feeder = fnNumberBox(xPanel3, "txtMach_Feeder", 5);
+    txtBas_Feeder = fnNumberBox(xPanel3, "txtBas_Feeder", 5);
+    txtAdj_Feeder = fnNumberBox(xPanel3, "txtAdj_Feeder", 5);
     txtBas_Feeder->hide();
     txtAdj_Feeder->hide();
-    txtManufacture = textBox(xPanel3, "txtManufacture", 10);
-    txtSerial_No = textBox(xPanel3, "txtSerial_No", 20);
+    txtManufacture = fnTextBox(xPanel3, "txtManufacture", 10);
+    txtSerial_No = fnTextBox(xPanel3, "txtSerial_No", 20);
     txtBuy_Date = new dDate(xPanel3);
     txtBuy_Date->setObjectName(QStringLiteral("txtBuy_Date"));
-    txtEmp_Name = textBox(xPanel3, "txtEmp_Name", 8);
-    txtEmp_Code = textBox(xPanel3, "txtEmp_Code", 8);
+    txtEmp_Name = fnTextBox(xPanel3, "txtEmp_Name", 8);
+    txtEmp_Code = fnTextBox(xPanel3, "txtEmp_Code", 8);
     ChkUse_Yn = new CheckBox(xPanel3);
     ChkUse_Yn->setObjectName(QStringLiteral("ChkUse_Yn"));
     ChkUse_Yn->setCaption(QStringLiteral("사용함"));
-    txtUse_Yn = textBox(xPanel3, "txtUse_Yn", 1);
+    txtUse_Yn = fnTextBox(xPanel3, "txtUse_Yn", 1);
     txtUse_Yn->hide();
-    txtChim_Su = numberBox(xPanel3, "txtChim_Su", 5);
-    TXTINCH = numberBox(xPanel3, "TXTINCH", 4, 1);
-    TXTTG_NAME = textBox(xPanel3, "TXTTG_NAME", 20);
-    txtTG_Code = textBox(xPanel3, "txtTG_Code", 5);
+    txtChim_Su = fnNumberBox(xPanel3, "txtChim_Su", 5);
+    TXTINCH = fnNumberBox(xPanel3, "TXTINCH", 4, 1);
+    TXTTG_NAME = fnTextBox(xPanel3, "TXTTG_NAME", 20);
+    txtTG_Code = fnTextBox(xPanel3, "txtTG_Code", 5);
     txtTG_Code->setEnabled(false);
     txtTG_Code->hide();
-    txtNote = textBox(xPanel3, "txtNote", 50);
+    txtNote = fnTextBox(xPanel3, "txtNote", 50);
     for (cText* box : {txtFt_Code, txtEmp_Code, txtEmp_Name, TXTTG_NAME}) box->setIsdicbtn(true);
 
     auto* form = new QGridLayout(xPanel3);
@@ -126,14 +73,16 @@ KNTI0002::KNTI0002() : Screen(QStringLiteral("KNTI0002"))
     form->setVerticalSpacing(3);
     masters::sbFormRow(form, 0, 0, QStringLiteral("호기코드"), txtMach_Code);
     masters::sbFormRow(form, 0, 1, QStringLiteral("호기명"), txtMach_Name);
-    masters::sbFormRow(form, 1, 0, QStringLiteral("생산과코드"), pair(xPanel3, txtFt_Code, txtFt_Name, 84), 3);
+    masters::sbFormRow(form, 1, 0, QStringLiteral("생산과코드"),
+                       masters::fnPairBox(xPanel3, txtFt_Code, txtFt_Name, 84), 3);
     masters::sbFormRow(form, 2, 0, QStringLiteral("기계피더"), txtMach_Feeder);
     masters::sbFormRow(form, 2, 1, QStringLiteral("기본피더"), txtBas_Feeder)->hide();
     masters::sbFormRow(form, 2, 2, QStringLiteral("사용피더"), txtAdj_Feeder)->hide();
     masters::sbFormRow(form, 3, 0, QStringLiteral("제조업체"), txtManufacture);
     masters::sbFormRow(form, 3, 1, QStringLiteral("제품일련번호"), txtSerial_No);
     masters::sbFormRow(form, 3, 2, QStringLiteral("구매일자"), txtBuy_Date);
-    masters::sbFormRow(form, 4, 0, QStringLiteral("담당자"), pair(xPanel3, txtEmp_Name, txtEmp_Code, 110), 3);
+    masters::sbFormRow(form, 4, 0, QStringLiteral("담당자"),
+                       masters::fnPairBox(xPanel3, txtEmp_Name, txtEmp_Code, 110), 3);
     masters::sbFormRow(form, 4, 2, QStringLiteral("사용여부"), ChkUse_Yn);
     masters::sbFormRow(form, 5, 0, QStringLiteral("침수"), txtChim_Su);
     masters::sbFormRow(form, 5, 1, QStringLiteral("인치"), TXTINCH);
@@ -142,10 +91,7 @@ KNTI0002::KNTI0002() : Screen(QStringLiteral("KNTI0002"))
     for (int c : {1, 3, 5}) form->setColumnStretch(c, 1);
     form->setRowStretch(7, 1);
 
-    xPanel1 = new xPanel(this);
-    xPanel1->setObjectName(QStringLiteral("xPanel1"));
-    SS1 = new sSpread(xPanel1);
-    SS1->setObjectName(QStringLiteral("SS1"));
+    sbList_Create(txtMach_Code, 1);
 
     setTabOrder(txtMach_Code, txtMach_Name);
     for (auto [a, b] : std::initializer_list<std::pair<QWidget*, QWidget*>>{
@@ -155,19 +101,11 @@ KNTI0002::KNTI0002() : Screen(QStringLiteral("KNTI0002"))
              {SS1, btnSAVE}, {btnSAVE, TXTTG_NAME}, {TXTTG_NAME, txtBuy_Date}, {txtBuy_Date, TXTINCH}})
         setTabOrder(a, b);
 
-    SS->Click = [this](int Col, int Row) { fnTrapped([&] { SS_Click(Col, Row); }); };
     SS->ButtonClicked = [this](int Col, int Row, int) { fnTrapped([&] { SS_ButtonClicked(Col, Row); }); };
-    SS1->Click = [this](int Col, int Row) { fnTrapped([&] { SS1_Click(Col, Row); }); };
-    SS1->KeyUp = [this](int&, int) { fnTrapped([&] { SS1_Click(1, SS1->ActiveRow()); }); };
-    btnSAVE->Click = [this] { fnTrapped([&] { Data_Save1(); }); };
     ChkUse_Yn->Click = [this] { txtUse_Yn->setText(ChkUse_Yn->Value() == 1 ? QStringLiteral("Y") : QStringLiteral("N")); };
     txtUse_Yn->Change = [this] { ChkUse_Yn->setValue(txtUse_Yn->Text() == QLatin1String("Y") ? 1 : 0); };
     txtMach_Code->LostFocus = [this] { fnTrapped([&] { txtMach_Code_LostFocus(); }); };
     sbLookups_Init();
-
-    // Query, find, the moves and Print are switched off; Insert, Save, Delete and Exit remain.
-    setOfferedButtons({BTN_INSERT, BTN_SAVE, BTN_DELETE});
-    setAuthGrids({SS});
 }
 
 void KNTI0002::sbLookups_Init()
@@ -228,16 +166,6 @@ void KNTI0002::sbLookups_Init()
     };
 }
 
-void KNTI0002::Form_Load()
-{
-    mDb = NewSession();
-    mDb1 = NewSession();
-    sbForm_FieldInit();
-    fnTrapped([this] { sbSS_ColumnInit(); });
-    msMode = gsModeInsert;
-    Data_Insert();
-}
-
 void KNTI0002::sbForm_FieldInit()
 {
     int n = 0;
@@ -290,45 +218,6 @@ void KNTI0002::sbSS_ColumnInit()
     SS1->setToolBarVisible(false);
 }
 
-bool KNTI0002::fnForm_CheckAuth()
-{
-    const bool refused = Screen::fnForm_CheckAuth();
-    btnSAVE->setEnabled(gbBtnEnabled[BTN_SAVE]);
-    return refused;
-}
-
-void KNTI0002::Form_Activate()
-{
-    if (!sbForm_Activate()) return;
-    Data_Query();
-}
-
-void KNTI0002::fnDataQuery(const QString&)
-{
-    fnTrapped([this] { fnDataSSQuery(); });
-}
-
-bool KNTI0002::fnDataSSQuery()
-{
-    const QString sql = fnSelectList_Columns(kFactories, mColumns) + QStringLiteral("  from ") + kFactories
-        + QLatin1Char('\n');
-    if (!mDb->OpenResult(sql, 1, 3)) {
-        Unload();
-        return false;
-    }
-    if (mDb->EOF()) {
-        sbSSClear(*SS, 1, SS->MaxRows(), 1);
-        sbSSColUnlock(*SS, 1);
-        sbSSColUnlock(*SS, 3);
-        msMode = gsModeInsert;
-    } else {
-        sbSS_FillFromResult(*mDb, *SS, mColumns);
-        msMode = gsModeQuery;
-    }
-    mDb->MClose();
-    return true;
-}
-
 bool KNTI0002::FNDATASSQUERY1()
 {
     const int row = masters::fnActiveRow(*SS);
@@ -339,21 +228,12 @@ bool KNTI0002::FNDATASSQUERY1()
         + QStringLiteral("\n LEFT OUTER JOIN MK_TEXTILE_GROUP C ON C.TG_CODE = MK_MACHINE.TG_CODE \r\n")
         + QStringLiteral(" where MK_MACHINE.ft_code = ") + fnSqlStr(SS->GetText(1, row).trimmed())
         + QStringLiteral(" \r\n ORDER BY MACH_NAME ");
-    if (!mDb1->OpenResult(sql, 1, 3)) {
-        Unload();
-        return false;
-    }
-    if (mDb1->EOF()) {
-        sbSSClear(*SS1, 1, SS1->MaxRows(), 1);
+    const masters::GridRows rows = fnShowRows(*mDb1, *SS1, mColumns1, sql);
+    if (rows == masters::GridRows::None) {
         sbSSColUnlock(*SS1, 1);
         sbSSColUnlock(*SS1, 3);
-        msMode = gsModeInsert;
-    } else {
-        sbSS_FillFromResult(*mDb1, *SS1, mColumns1);
-        msMode = gsModeQuery;
     }
-    mDb1->MClose();
-    return true;
+    return rows != masters::GridRows::Failed;
 }
 
 bool KNTI0002::fnDataQuery1(const QString&)
@@ -366,13 +246,7 @@ bool KNTI0002::fnDataQuery1(const QString&)
         + QStringLiteral(" LEFT OUTER JOIN MK_TEXTILE_GROUP C ON C.TG_CODE = MK_MACHINE.TG_CODE \r\n")
         + QStringLiteral(" where  mk_machine.mach_code = ") + fnSqlStr(SS1->GetText(1, row).trimmed())
         + QStringLiteral("\n order by  mk_machine.mach_code");
-    if (!mDb->OpenResult(sql, 1, 3)) {
-        Unload();
-        return false;
-    }
-    sbForm_FillFromResult(*mDb, mFields);
-    mDb->MClose();
-    return true;
+    return fnShowRecord(sql);
 }
 
 void KNTI0002::SS_Click(int Col, int Row)
@@ -386,16 +260,6 @@ void KNTI0002::SS_ButtonClicked(int Col, int Row)
     if (Col != 5 || Row < 1) return;
     SS->SetText(4, Row, SS->GetText(5, Row) == QLatin1String("1") ? QStringLiteral("Y") : QStringLiteral("N"));
 }
-
-void KNTI0002::SS1_Click(int, int Row)
-{
-    if (Row < 1) return;
-    SS1->SetActiveCell(1, Row);
-    txtMach_Code->setText(SS1->GetText(1, Row).trimmed());
-    fnDataQuery1(QStringLiteral("Y"));
-}
-
-QString KNTI0002::fnFormMode() const { return txtMach_Code->isEnabled() ? gsModeInsert : gsModeQuery; }
 
 bool KNTI0002::fnRenumber()
 {
@@ -445,17 +309,9 @@ void KNTI0002::TXTTG_NAME_Enter()
                  QStringLiteral("TG_code"), 1);
 }
 
-void KNTI0002::Data_Insert()
-{
-    fnTrapped([this] {
-        sbForm_Clear(mFields);
-        msMode = gsModeInsert;
-        masters::sbSSColUnlockNew(*SS, 1);
-        sbSSColUnlock(*SS, 3);
-        fnForm_CheckAuth();
-        txtUse_Yn->setText(QStringLiteral("N"));
-    });
-}
+void KNTI0002::sbSS_OpenColumns() { sbSSColUnlock(*SS, 3); }
+
+void KNTI0002::sbSetDefaults() { txtUse_Yn->setText(QStringLiteral("N")); }
 
 void KNTI0002::Data_Save()
 {
@@ -466,59 +322,13 @@ void KNTI0002::Data_Save()
     }
     if (masters::fnRefuseCode(txtMach_Code->Text())) return;
     const QString mode = fnFormMode();
-    mDb->BeginTrans();
-    // Another workstation may have taken the code since the box was left: checked again where
-    // nobody else can write until this insert is committed.
-    if (mode == gsModeInsert && !txtMach_Code->Text().trimmed().isEmpty()
-        && fnMachineCodeExists(*mDb, txtMach_Code->Text()) && !fnRenumber()) {
-        mDb->RollbackTrans();
-        return;
-    }
-    if (fnFormSave(mode, kMachines, mFields, *mDb, 1, 0)) {
-        mDb->RollbackTrans();
-        return;
-    }
-    mDb->CommitTrans();
-    Data_Query();
-}
-
-void KNTI0002::Data_Save1()
-{
-    if (masters::fnRefuseGridCodes(*SS, mColumns)) return;
-    if (!fnSaveInTrans(*mDb, [&] { return fnGridOnlySave(kFactories, mColumns, *SS, *mDb, 1, 0); }))
-        return;
-    Data_Query();
-}
-
-void KNTI0002::Data_del()
-{
-    platform::Dialogs& dialogs = platform::Dialogs::current();
-    if (fnFormMode() != gsModeQuery) {
-        dialogs.msgBox(QStringLiteral("삭제할 자료가 없습니다."), platform::MB_EXCLAMATION, QStringLiteral("자료삭제"));
-        return;
-    }
-    if (!fnSaveInTrans(*mDb, [&] { return fnFormSave(gsModeDelete, kMachines, mFields, *mDb, 1, 0); }))
-        return;
-    msMode = gsModeInsert;
-    dialogs.msgBox(gsMsg(2), platform::MB_OK, QStringLiteral("자료삭제"));
-    Data_Insert();
-}
-
-void KNTI0002::resizeEvent(QResizeEvent* event)
-{
-    Screen::resizeEvent(event);
-    fnTrapped([this] {
-        const int innerW = masters::fnInnerWidth(this);
-        const int innerH = masters::fnInnerHeight(this);
-        const int left = kDepartmentPanelWidth + 90;
-        const int w = innerW - 90 - left + 45;
-        controls::setTwips(xPanel2, 45, 45, kDepartmentPanelWidth, innerH - 135);
-        controls::setTwips(SS, 90, 765, kDepartmentPanelWidth - 180, innerH - 135 - 855);
-        controls::setTwips(xPanel3, left, 45, w, kFormPanelHeight);
-        const int listH = innerH - (kFormPanelHeight + 180);
-        controls::setTwips(xPanel1, left, kFormPanelHeight + 135, w, listH);
-        controls::setTwips(SS1, 90, 270, w - 180, listH - 360);
-        sbSSFitColWidth(*SS);
-        sbSSFitColWidth(*SS1);
+    const bool saved = fnSaveInTrans(*mDb, [&] {
+        // Another workstation may have taken the code since the box was left: checked again where
+        // nobody else can write until this insert is committed.
+        if (mode == gsModeInsert && !txtMach_Code->Text().trimmed().isEmpty()
+            && fnMachineCodeExists(*mDb, txtMach_Code->Text()) && !fnRenumber())
+            return true;
+        return fnFormSave(mode, kMachines, mFields, *mDb, 1, 0);
     });
+    if (saved) Data_Query();
 }

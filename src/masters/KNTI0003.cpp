@@ -1,26 +1,19 @@
 #include "masters/KNTI0003.h"
 
 #include <QGridLayout>
-#include <QHBoxLayout>
 
 #include "app/error_box.h"
-#include "app/function_keys.h"
-#include "app/messages.h"
-#include "controls/buttons.h"
 #include "controls/cell_helpers.h"
 #include "controls/float_box.h"
 #include "controls/grid.h"
 #include "controls/keycodes.h"
 #include "controls/labels.h"
 #include "controls/text_box.h"
-#include "controls/twips.h"
 #include "controls/widget_props.h"
 #include "data/feedback.h"
-#include "data/fills.h"
 #include "data/finders.h"
 #include "data/form_binding.h"
 #include "data/form_save.h"
-#include "data/grid_save.h"
 #include "data/lookups.h"
 #include "data/select_list.h"
 #include "data/sql_text.h"
@@ -33,59 +26,30 @@ namespace {
 const QString kWarehouses = QStringLiteral("MK_CHANGGO");
 const QString kBlocks = QStringLiteral("MK_BLOCK");
 
-// The designed width of the warehouse panel and height of the block form, in twips.
-constexpr int kWarehousePanelWidth = 6300;
-constexpr int kFormPanelHeight = 2400;
-
-cText* textBox(QWidget* parent, const char* name, int length)
-{
-    auto* box = new cText(parent);
-    box->setObjectName(QLatin1String(name));
-    box->setMaxLength(length);
-    box->setIme(cText::kImeHangul);
-    return box;
-}
+// The warehouse panel is 6300 twips wide, the block form 2400 high.
+const CodeDetailShape kShape{kWarehouses, kBlocks, QStringLiteral("창고 코드 저장"), 6300, 2400, 90, 990};
 
 } // namespace
 
-KNTI0003::KNTI0003() : Screen(QStringLiteral("KNTI0003"))
+KNTI0003::KNTI0003() : CodeDetailFrame(QStringLiteral("KNTI0003"), QStringLiteral("창고.블럭코드 등록"), kShape)
 {
-    setCaption(QStringLiteral("창고.블럭코드 등록"));
-
-    xPanel2 = new xPanel(this);
-    xPanel2->setObjectName(QStringLiteral("xPanel2"));
-    btnSAVE = new btnButton(xPanel2);
-    btnSAVE->setObjectName(QStringLiteral("btnSAVE"));
-    btnSAVE->setCaption(QStringLiteral("창고 코드 저장"));
-    controls::setTwips(btnSAVE, 90, 150, 2400, 450);
-    SS = new sSpread(xPanel2);
-    SS->setObjectName(QStringLiteral("SS"));
-
-    xPanel3 = new xPanel(this);
-    xPanel3->setObjectName(QStringLiteral("xPanel3"));
-    txtCG_Code = textBox(xPanel3, "txtCG_Code", 2);
-    txtCG_Code->setIme(cText::kImeAlphanumeric);
+    using masters::fnTextBox;
+    txtCG_Code = fnTextBox(xPanel3, "txtCG_Code", 2);
     txtCG_Code->setIsdicbtn(true);
-    txtCG_Name = textBox(xPanel3, "txtCG_Name", 20);
+    txtCG_Name = fnTextBox(xPanel3, "txtCG_Name", 20);
     txtCG_Name->setEnabled(false);
-    txtBL_Code = textBox(xPanel3, "txtBL_Code", 8);
-    txtBL_Name = textBox(xPanel3, "txtBL_Name", 12);
+    txtBL_Code = fnTextBox(xPanel3, "txtBL_Code", 8);
+    txtBL_Name = fnTextBox(xPanel3, "txtBL_Name", 12);
     txtMAX_LIMIT = new cFloat(xPanel3);
     txtMAX_LIMIT->setObjectName(QStringLiteral("txtMAX_LIMIT"));
     txtMAX_LIMIT->setMaxDigits(10);
     txtMAX_LIMIT->setMinValue(0);
     txtMAX_LIMIT->setText(QStringLiteral("0"));
-    txtNote = textBox(xPanel3, "txtNote", 50);
+    txtNote = fnTextBox(xPanel3, "txtNote", 50);
+    // Names and notes are typed in Hangul, the warehouse code is not.
+    for (cText* box : {txtCG_Name, txtBL_Code, txtBL_Name, txtNote}) box->setIme(cText::kImeHangul);
 
-    auto* warehouse = new QWidget(xPanel3);
-    auto* pair = new QHBoxLayout(warehouse);
-    pair->setContentsMargins(0, 0, 0, 0);
-    pair->setSpacing(2);
-    txtCG_Code->setParent(warehouse);
-    txtCG_Name->setParent(warehouse);
-    txtCG_Code->setFixedWidth(84);
-    pair->addWidget(txtCG_Code);
-    pair->addWidget(txtCG_Name, 1);
+    QWidget* warehouse = masters::fnPairBox(xPanel3, txtCG_Code, txtCG_Name, 84);
     auto* form = new QGridLayout(xPanel3);
     form->setContentsMargins(6, 6, 6, 6);
     form->setHorizontalSpacing(4);
@@ -99,35 +63,14 @@ KNTI0003::KNTI0003() : Screen(QStringLiteral("KNTI0003"))
     form->setColumnStretch(3, 1);
     form->setRowStretch(4, 1);
 
-    xPanel1 = new xPanel(this);
-    xPanel1->setObjectName(QStringLiteral("xPanel1"));
-    SS1 = new sSpread(xPanel1);
-    SS1->setObjectName(QStringLiteral("SS1"));
+    sbList_Create(txtBL_Code, 3);
 
-    SS->Click = [this](int Col, int Row) { fnTrapped([&] { SS_Click(Col, Row); }); };
-    SS1->Click = [this](int Col, int Row) { fnTrapped([&] { SS1_Click(Col, Row); }); };
-    SS1->KeyUp = [this](int&, int) { fnTrapped([&] { SS1_Click(1, SS1->ActiveRow()); }); };
-    btnSAVE->Click = [this] { fnTrapped([&] { Data_Save1(); }); };
     txtCG_Code->FindRequest = [this] { fnTrapped([&] { sbFindWarehouse(); }); };
     txtCG_Code->KeyDown = [this](int& KeyCode, int) {
         if (KeyCode == vbKeyF9) fnTrapped([&] { sbFindWarehouse(); });
     };
     txtCG_Code->LostFocus = [this] { fnTrapped([&] { txtCG_Code_LostFocus(); }); };
     txtBL_Code->LostFocus = [this] { fnTrapped([&] { txtBL_Code_LostFocus(); }); };
-
-    // Query, find, the moves and Print are switched off; Insert, Save, Delete and Exit remain.
-    setOfferedButtons({BTN_INSERT, BTN_SAVE, BTN_DELETE});
-    setAuthGrids({SS});
-}
-
-void KNTI0003::Form_Load()
-{
-    mDb = NewSession();
-    mDb1 = NewSession();
-    sbForm_FieldInit();
-    fnTrapped([this] { sbSS_ColumnInit(); });
-    msMode = gsModeInsert;
-    Data_Insert();
 }
 
 void KNTI0003::sbForm_FieldInit()
@@ -181,47 +124,7 @@ void KNTI0003::sbSS_ColumnInit()
     SS->setEditModeReplace(true);
 }
 
-bool KNTI0003::fnForm_CheckAuth()
-{
-    const bool refused = Screen::fnForm_CheckAuth();
-    btnSAVE->setEnabled(gbBtnEnabled[BTN_SAVE]);
-    return refused;
-}
-
-void KNTI0003::Form_Activate()
-{
-    if (!sbForm_Activate()) return;
-    Data_Query();
-}
-
-int KNTI0003::fnDataQuery(const QString&)
-{
-    fnTrapped([this] { fnDataSSQuery(); });
-    return 0;
-}
-
-bool KNTI0003::fnDataSSQuery()
-{
-    const QString sql = fnSelectList_Columns(kWarehouses, mColumns) + QStringLiteral("  from ") + kWarehouses
-        + QLatin1Char('\n');
-    if (!mDb->OpenResult(sql, 1, 3)) {
-        Unload();
-        return false;
-    }
-    if (mDb->EOF()) {
-        sbSSClear(*SS, 1, SS->MaxRows(), 1);
-        sbSSColUnlock(*SS, 1);
-        msMode = gsModeInsert;
-    } else {
-        SS->setReDraw(false);
-        sbSS_FillFromResult(*mDb, *SS, mColumns);
-        SS->setReDraw(true);
-        msMode = gsModeQuery;
-    }
-    sbSSColLock(*SS, 5); // the use box changes by the screen's toggle only
-    mDb->MClose();
-    return true;
-}
+void KNTI0003::sbSS_Queried() { sbSSColLock(*SS, 5); }
 
 bool KNTI0003::FNDATASSQUERY1()
 {
@@ -230,21 +133,7 @@ bool KNTI0003::FNDATASSQUERY1()
     const QString sql = fnSelectList_Columns(kBlocks, mColumns1) + QStringLiteral("  from ") + kBlocks
         + QStringLiteral("\n LEFT OUTER JOIN MK_CHANGGO A ON A.CG_CODE = MK_BLOCK.CG_CODE")
         + QStringLiteral("\n WHERE MK_BLOCK.CG_CODE = ") + fnSqlStr(code);
-    if (!mDb1->OpenResult(sql, 1, 3)) {
-        Unload();
-        return false;
-    }
-    if (mDb1->EOF()) {
-        sbSSClear(*SS1, 1, SS1->MaxRows(), 1);
-        msMode = gsModeInsert;
-    } else {
-        SS1->setReDraw(false);
-        sbSS_FillFromResult(*mDb1, *SS1, mColumns1);
-        SS1->setReDraw(true);
-        msMode = gsModeQuery;
-    }
-    mDb1->MClose();
-    return true;
+    return fnShowRows(*mDb1, *SS1, mColumns1, sql) != masters::GridRows::Failed;
 }
 
 bool KNTI0003::fnDataQuery1(const QString&)
@@ -258,13 +147,7 @@ bool KNTI0003::fnDataQuery1(const QString&)
         + QStringLiteral("\n WHERE MK_BLOCK.BL_CODE = ") + fnSqlStr(block)
         + QStringLiteral("\n   AND MK_BLOCK.CG_CODE = ") + fnSqlStr(warehouse)
         + QStringLiteral("\n ORDER BY MK_BLOCK.BL_CODE");
-    if (!mDb->OpenResult(sql, 1, 3)) {
-        Unload();
-        return false;
-    }
-    sbForm_FillFromResult(*mDb, mFields);
-    mDb->MClose();
-    return true;
+    return fnShowRecord(sql);
 }
 
 void KNTI0003::sbChooseWarehouse()
@@ -287,14 +170,6 @@ void KNTI0003::SS_Click(int Col, int Row)
     SS->SetText(5, Row, ticked ? QStringLiteral("1") : QStringLiteral("0"));
     SS->SetText(4, Row, ticked ? QStringLiteral("Y") : QStringLiteral("N"));
     if (SS->GetText(0, Row).trimmed().isEmpty()) SS->SetText(0, Row, QStringLiteral("U"));
-}
-
-void KNTI0003::SS1_Click(int, int Row)
-{
-    if (Row < 1) return;
-    SS1->SetActiveCell(1, Row);
-    txtBL_Code->setText(SS1->GetText(3, Row).trimmed());
-    fnDataQuery1(QStringLiteral("Y"));
 }
 
 void KNTI0003::sbFindWarehouse()
@@ -332,18 +207,6 @@ void KNTI0003::txtBL_Code_LostFocus()
     mDb->MClose();
 }
 
-QString KNTI0003::fnFormMode() const { return txtBL_Code->isEnabled() ? gsModeInsert : gsModeQuery; }
-
-void KNTI0003::Data_Insert()
-{
-    fnTrapped([this] {
-        sbForm_Clear(mFields);
-        msMode = gsModeInsert;
-        masters::sbSSColUnlockNew(*SS, 1);
-        fnForm_CheckAuth();
-    });
-}
-
 void KNTI0003::Data_Save()
 {
     if (txtCG_Name->Text().isEmpty()) {
@@ -357,61 +220,16 @@ void KNTI0003::Data_Save()
     sbChooseWarehouse();
 }
 
-void KNTI0003::Data_del()
+QString KNTI0003::fnDeleteRefusal()
 {
-    platform::Dialogs& dialogs = platform::Dialogs::current();
-    if (fnFormMode() != gsModeQuery) {
-        dialogs.msgBox(QStringLiteral("삭제할 자료가 없습니다."), platform::MB_EXCLAMATION, QStringLiteral("자료삭제"));
-        return;
-    }
-    mDb->BeginTrans();
     // The stock rows name the block by its codes: deleting it would leave them without a place.
     const QString stock = QStringLiteral("SELECT COUNT(*) FROM MK_BLOCKSTATUS WHERE CG_CODE = ")
         + fnSqlStr(txtCG_Code->Text().trimmed()) + QStringLiteral(" AND BL_CODE = ")
         + fnSqlStr(txtBL_Code->Text().trimmed());
     const int boxes = mDb->OpenResult(stock, 1, 3) ? mDb->GData(0).toInt() : 0;
     mDb->MClose();
-    if (boxes > 0) {
-        mDb->RollbackTrans();
-        dialogs.msgBox(QStringLiteral("블럭에 재고가 남아 있어 삭제할 수 없습니다. (%1 박스)").arg(boxes),
-                       platform::MB_EXCLAMATION, QStringLiteral("자료삭제"));
-        return;
-    }
-    if (fnFormSave(gsModeDelete, kBlocks, mFields, *mDb, 1, 0)) {
-        mDb->RollbackTrans();
-        return;
-    }
-    mDb->CommitTrans();
-    msMode = gsModeInsert;
-    dialogs.msgBox(gsMsg(2), platform::MB_OK, QStringLiteral("자료삭제"));
-    Data_Insert();
-    sbChooseWarehouse();
+    if (boxes <= 0) return {};
+    return QStringLiteral("블럭에 재고가 남아 있어 삭제할 수 없습니다. (%1 박스)").arg(boxes);
 }
 
-void KNTI0003::Data_Save1()
-{
-    if (masters::fnRefuseGridCodes(*SS, mColumns)) return;
-    if (!fnSaveInTrans(*mDb, [&] { return fnGridOnlySave(kWarehouses, mColumns, *SS, *mDb, 1, 0); }))
-        return;
-    Data_Query();
-}
-
-void KNTI0003::resizeEvent(QResizeEvent* event)
-{
-    Screen::resizeEvent(event);
-    fnTrapped([this] {
-        const int innerW = masters::fnInnerWidth(this);
-        const int innerH = masters::fnInnerHeight(this);
-        const int left = kWarehousePanelWidth + 90;
-        const int w = innerW - 45 - left;
-        controls::setTwips(xPanel2, 45, 45, kWarehousePanelWidth, innerH - 90);
-        controls::setTwips(SS, 90, 765, kWarehousePanelWidth - 180, innerH - 90 - 990);
-        controls::setTwips(xPanel3, left, 45, w, kFormPanelHeight);
-        const int listTop = 45 + kFormPanelHeight + 90;
-        const int listH = innerH - 45 - listTop;
-        controls::setTwips(xPanel1, left, listTop, w, listH);
-        controls::setTwips(SS1, 90, 270, w - 180, listH - 360);
-        sbSSFitColWidth(*SS);
-        sbSSFitColWidth(*SS1);
-    });
-}
+void KNTI0003::sbDeleted() { sbChooseWarehouse(); }

@@ -6,86 +6,45 @@
 // The form saves what it shows: a block read from the list (its key boxes then locked) is
 // updated, a block typed into the open form is inserted. A block that still holds boxes in the
 // stock (MK_BLOCKSTATUS) is not deleted.
-#include <vector>
+#include "masters/code_detail_frame.h"
 
-#include "app/screen.h"
-#include "data/descriptors.h"
-
-class btnButton;
 class cFloat;
-class cText;
-class sSpread;
-class xPanel;
-namespace db {
-class DbSession;
-}
 
-class KNTI0003 : public Screen {
+class KNTI0003 : public CodeDetailFrame {
     Q_OBJECT
 public:
     KNTI0003();
 
-    xPanel* xPanel2; // warehouses
-    btnButton* btnSAVE;
-    sSpread* SS;
-    xPanel* xPanel3; // the block form
+    // The block form, in xPanel3.
     cText* txtCG_Code;
     cText* txtCG_Name;
     cText* txtBL_Code;
     cText* txtBL_Name;
     cFloat* txtMAX_LIMIT;
     cText* txtNote;
-    xPanel* xPanel1; // blocks of the warehouse
-    sSpread* SS1;
 
-    void Form_Load() override;
-    void Form_Activate() override;
-
-    void Data_Query() override { fnDataQuery(QStringLiteral("V")); }
-    void Data_Top() override { fnDataQuery(QStringLiteral("F")); }
-    void Data_Previous() override { fnDataQuery(QStringLiteral("P")); }
-    void Data_Next() override { fnDataQuery(QStringLiteral("N")); }
-    void Data_Bottom() override { fnDataQuery(QStringLiteral("L")); }
-    void Data_Insert() override;
     // Saves the block form.
     void Data_Save() override;
-    // Saves the warehouse grid (the button "창고 코드 저장").
-    void Data_Save1();
-    // Deletes the block the form shows, unless boxes are stored in it.
-    void Data_del() override;
 
-    int fnDataQuery(const QString& kind);
-    bool fnDataSSQuery();
     bool FNDATASSQUERY1();
-    bool fnDataQuery1(const QString& kind);
+    bool fnDataQuery1(const QString& kind) override;
 
     // Column 5 toggles the row's use flag; any other column chooses the warehouse.
-    void SS_Click(int Col, int Row);
-    void SS1_Click(int Col, int Row);
+    void SS_Click(int Col, int Row) override;
     void txtCG_Code_LostFocus();
     // The block code check: a code already stored in the warehouse is refused as it is typed.
     void txtBL_Code_LostFocus();
 
-    const QString& ModeText() const { return msMode; }
-
-protected:
-    bool fnForm_CheckAuth() override;
-    void resizeEvent(QResizeEvent* event) override;
-
 private:
-    void sbForm_FieldInit();
-    void sbSS_ColumnInit();
+    void sbForm_FieldInit() override;
+    void sbSS_ColumnInit() override;
+    // The use box changes by the screen's toggle only.
+    void sbSS_Queried() override;
+    // Boxes stored in the block keep it.
+    QString fnDeleteRefusal() override;
+    void sbDeleted() override;
     // The warehouse of the grid's active row: the form emptied, its blocks listed, the first
     // of them shown.
     void sbChooseWarehouse();
     void sbFindWarehouse();
-    // "조회" when the form shows a block read from the list, else "추가".
-    QString fnFormMode() const;
-
-    std::vector<FieldControlInfo> mFields;
-    std::vector<GridColumnInfo> mColumns;  // SS
-    std::vector<GridColumnInfo> mColumns1; // SS1
-    db::DbSession* mDb = nullptr;
-    db::DbSession* mDb1 = nullptr;
-    QString msMode;
 };

@@ -10,7 +10,6 @@
 #include "controls/grid.h"
 #include "controls/labels.h"
 #include "controls/twips.h"
-#include "data/fills.h"
 #include "data/form_save.h"
 #include "data/grid_save.h"
 #include "data/select_list.h"
@@ -157,20 +156,16 @@ void KNTI0005::Form_Activate()
 bool KNTI0005::fnShowResult(db::DbSession& db, const QString& sql, sSpread& grid,
                             const std::vector<GridColumnInfo>& columns)
 {
-    if (!db.OpenResult(sql, 1, 3)) {
+    const masters::GridRows rows = masters::fnGridRows(db, grid, columns, sql);
+    if (rows == masters::GridRows::Failed) {
         Unload();
         return false;
     }
-    if (db.EOF()) {
-        sbSSClear(grid, 1, grid.MaxRows(), 1);
+    if (rows == masters::GridRows::None) {
         sbSSColUnlock(grid, 1);
         sbSSColUnlock(grid, 3);
-        msMode = gsModeInsert;
-    } else {
-        sbSS_FillFromResult(db, grid, columns);
-        msMode = gsModeQuery;
     }
-    db.MClose();
+    msMode = rows == masters::GridRows::Found ? gsModeQuery : gsModeInsert;
     return true;
 }
 

@@ -1,7 +1,6 @@
 #include "masters/KNTI0201.h"
 
 #include <QGridLayout>
-#include <QHBoxLayout>
 
 #include "app/error_box.h"
 #include "app/function_keys.h"
@@ -41,26 +40,6 @@ constexpr int kExactRpmCol = 14;
 // The heights of the choice panel and of the standard's form, in twips.
 constexpr int kChoiceHeight = 720;
 constexpr int kFormHeight = 2850;
-
-cFloat* numberBox(QWidget* parent, const char* name, int digits, int decimals)
-{
-    auto* box = new cFloat(parent);
-    box->setObjectName(QLatin1String(name));
-    box->setMaxDigits(digits);
-    box->setMaskDecimalPlaces(decimals);
-    box->setMaskDecimalFixed(decimals > 0);
-    box->setMinValue(0);
-    box->setValue(0);
-    return box;
-}
-
-cText* textBox(QWidget* parent, const QString& name, int length)
-{
-    auto* box = new cText(parent);
-    box->setObjectName(name);
-    box->setMaxLength(length);
-    return box;
-}
 
 ComboBox* comboBox(QWidget* parent, const char* name)
 {
@@ -115,32 +94,24 @@ KNTI0201::KNTI0201() : Screen(QStringLiteral("KNTI0201"))
 
     xPanel3 = new xPanel(this);
     xPanel3->setObjectName(QStringLiteral("xPanel3"));
-    txtTFS_Code = textBox(xPanel3, QStringLiteral("txtTFS_Code"), 3);
+    txtTFS_Code = masters::fnTextBox(xPanel3, QStringLiteral("txtTFS_Code"), 3);
     txtTFS_Code->setIsdicbtn(true);
-    txtTFS_Name = textBox(xPanel3, QStringLiteral("txtTFS_Name"), 30);
-    for (int i = 0; i < 4; ++i) txtYARN[i] = textBox(xPanel3, QStringLiteral("txtYARN%1").arg(i + 1), 20);
-    TXTYARN = textBox(xPanel3, QStringLiteral("TXTYARN"), 50);
+    txtTFS_Name = masters::fnTextBox(xPanel3, QStringLiteral("txtTFS_Name"), 30);
+    for (int i = 0; i < 4; ++i) txtYARN[i] = masters::fnTextBox(xPanel3, QStringLiteral("txtYARN%1").arg(i + 1), 20);
+    TXTYARN = masters::fnTextBox(xPanel3, QStringLiteral("TXTYARN"), 50);
     TXTYARN->setLocked(true);
-    txtCHIM_CNT = numberBox(xPanel3, "txtCHIM_CNT", 5, 0);
-    txtRPM = numberBox(xPanel3, "txtRPM", 8, 2);
-    txtCNT = numberBox(xPanel3, "txtCNT", 5, 0);
-    txtROLL_KG = numberBox(xPanel3, "txtROLL_KG", 8, 2);
+    txtCHIM_CNT = masters::fnNumberBox(xPanel3, "txtCHIM_CNT", 5, 0);
+    txtRPM = masters::fnNumberBox(xPanel3, "txtRPM", 8, 2);
+    txtCNT = masters::fnNumberBox(xPanel3, "txtCNT", 5, 0);
+    txtROLL_KG = masters::fnNumberBox(xPanel3, "txtROLL_KG", 8, 2);
     cboCHG_RATE = comboBox(xPanel3, "cboCHG_RATE");
     cboCHG_RATE->setEditable(true);
-    txtTOT_ORDER_KG = numberBox(xPanel3, "txtTOT_ORDER_KG", 8, 2);
-    txtDAY_ORDER_KG = numberBox(xPanel3, "txtDAY_ORDER_KG", 8, 2);
-    txtNIGHT_ORDER_KG = numberBox(xPanel3, "txtNIGHT_ORDER_KG", 8, 2);
-    txtNOTE = textBox(xPanel3, QStringLiteral("txtNOTE"), 50);
+    txtTOT_ORDER_KG = masters::fnNumberBox(xPanel3, "txtTOT_ORDER_KG", 8, 2);
+    txtDAY_ORDER_KG = masters::fnNumberBox(xPanel3, "txtDAY_ORDER_KG", 8, 2);
+    txtNIGHT_ORDER_KG = masters::fnNumberBox(xPanel3, "txtNIGHT_ORDER_KG", 8, 2);
+    txtNOTE = masters::fnTextBox(xPanel3, QStringLiteral("txtNOTE"), 50);
 
-    auto* subStructure = new QWidget(xPanel3);
-    auto* pair = new QHBoxLayout(subStructure);
-    pair->setContentsMargins(0, 0, 0, 0);
-    pair->setSpacing(2);
-    txtTFS_Code->setParent(subStructure);
-    txtTFS_Name->setParent(subStructure);
-    txtTFS_Code->setFixedWidth(84);
-    pair->addWidget(txtTFS_Code);
-    pair->addWidget(txtTFS_Name, 1);
+    QWidget* subStructure = masters::fnPairBox(xPanel3, txtTFS_Code, txtTFS_Name, 84);
     auto* form = new QGridLayout(xPanel3);
     form->setContentsMargins(6, 6, 6, 6);
     form->setHorizontalSpacing(4);
@@ -346,17 +317,11 @@ void KNTI0201::fnDataSSQuery()
     if (!txtTFS_Code->Text().trimmed().isEmpty())
         sql += QStringLiteral("\n AND MK_TEXTILE_INFO.TFS_CODE = ") + fnSqlStr(txtTFS_Code->Text().trimmed());
     sql += QStringLiteral("\n order by MK_TEXTILE_INFO.TF_CODE, MK_TEXTILE_INFO.TFS_CODE");
-    if (!mDb1->OpenResult(sql, 1, 3)) {
+    const masters::GridRows rows = masters::fnGridRows(*mDb1, *SS, mColumns, sql);
+    if (rows == masters::GridRows::Failed)
         Unload();
-        return;
-    }
-    if (mDb1->EOF()) {
-        sbSSClear(*SS, 1, SS->MaxRows(), 1);
+    else if (rows == masters::GridRows::None)
         msMode = gsModeInsert;
-    } else {
-        sbSS_FillFromResult(*mDb1, *SS, mColumns);
-    }
-    mDb1->MClose();
 }
 
 bool KNTI0201::fnDataQuery(const QString& stype)

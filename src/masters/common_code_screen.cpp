@@ -13,7 +13,6 @@
 #include "controls/text_box.h"
 #include "controls/tree_view.h"
 #include "controls/twips.h"
-#include "data/fills.h"
 #include "data/form_binding.h"
 #include "data/form_save.h"
 #include "data/grid_save.h"
@@ -135,19 +134,13 @@ bool CommonCodeScreen::fnDataSSQuery()
         + QStringLiteral("\n where TCF011.UPMUGU_CODE = ") + fnSqlStr(TxtUpmugu_Code->Text())
         + QStringLiteral("\n   AND  TCF011.BULRU_CODE = ") + fnSqlStr(TxtBulru_Code->Text())
         + QStringLiteral("\n order by TCF011.UPMUGU_CODE, TCF011.BULRU_CODE");
-    if (!mDb->OpenResult(sql, 1, 3)) {
+    const masters::GridRows rows = masters::fnGridRows(*mDb, *SS, mColumns, sql);
+    if (rows == masters::GridRows::Failed) {
         Unload();
         return false;
     }
-    if (mDb->EOF()) {
-        sbSSClear(*SS, 1, SS->MaxRows(), 1);
-        sbSSColUnlock(*SS, 1);
-        msMode = gsModeInsert;
-    } else {
-        sbSS_FillFromResult(*mDb, *SS, mColumns);
-        msMode = gsModeQuery;
-    }
-    mDb->MClose();
+    if (rows == masters::GridRows::None) sbSSColUnlock(*SS, 1);
+    msMode = rows == masters::GridRows::Found ? gsModeQuery : gsModeInsert;
     return true;
 }
 

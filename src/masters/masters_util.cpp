@@ -1,11 +1,16 @@
 #include "masters/masters_util.h"
 
 #include <QGridLayout>
+#include <QHBoxLayout>
 
 #include "controls/cell_helpers.h"
+#include "controls/float_box.h"
 #include "controls/grid.h"
 #include "controls/labels.h"
+#include "controls/text_box.h"
 #include "controls/twips.h"
+#include "data/fills.h"
+#include "db/db_session.h"
 #include "platform/dialogs.h"
 
 namespace masters {
@@ -33,6 +38,55 @@ lTitle* sbFormRow(QGridLayout* layout, int row, int pair, const QString& caption
     layout->addWidget(title, row, pair * 2);
     if (control) layout->addWidget(control, row, pair * 2 + 1, 1, span);
     return title;
+}
+
+cText* fnTextBox(QWidget* parent, const QString& name, int length)
+{
+    auto* box = new cText(parent);
+    box->setObjectName(name);
+    box->setMaxLength(length);
+    return box;
+}
+
+cFloat* fnNumberBox(QWidget* parent, const QString& name, int digits, int decimals)
+{
+    auto* box = new cFloat(parent);
+    box->setObjectName(name);
+    box->setMaxDigits(digits);
+    box->setMaskDecimalPlaces(decimals);
+    box->setMaskDecimalFixed(decimals > 0);
+    box->setMinValue(0);
+    box->setValue(0);
+    return box;
+}
+
+QWidget* fnPairBox(QWidget* parent, QWidget* first, QWidget* second, int firstWidth)
+{
+    auto* holder = new QWidget(parent);
+    auto* layout = new QHBoxLayout(holder);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(2);
+    first->setParent(holder);
+    second->setParent(holder);
+    first->setFixedWidth(firstWidth);
+    layout->addWidget(first);
+    layout->addWidget(second, 1);
+    return holder;
+}
+
+GridRows fnGridRows(db::DbSession& db, Spread& grid, const std::vector<GridColumnInfo>& columns, const QString& sql)
+{
+    if (!db.OpenResult(sql, 1, 3)) return GridRows::Failed;
+    const bool found = !db.EOF();
+    if (found) {
+        grid.setReDraw(false);
+        sbSS_FillFromResult(db, grid, columns);
+        grid.setReDraw(true);
+    } else {
+        sbSSClear(grid, 1, grid.MaxRows(), 1);
+    }
+    db.MClose();
+    return found ? GridRows::Found : GridRows::None;
 }
 
 int fnActiveRow(Spread& grid)

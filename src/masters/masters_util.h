@@ -1,6 +1,6 @@
 #pragma once
-// What the master screens share: panel geometry in twips, captioned form rows, grid row helpers,
-// and the checks that refuse bad input before any statement runs.
+// What the master screens share: panel geometry in twips, form boxes and captioned form rows,
+// grid queries and row helpers, and the checks that refuse bad input before any statement runs.
 #include <vector>
 
 #include <QString>
@@ -10,7 +10,12 @@
 class QGridLayout;
 class QWidget;
 class Spread;
+class cFloat;
+class cText;
 class lTitle;
+namespace db {
+class DbSession;
+}
 
 namespace masters {
 
@@ -21,6 +26,19 @@ int fnInnerHeight(const QWidget* w);
 // A caption in front of a field, at (row, column pair) of a form's grid layout; the control
 // follows it, spanning `span` layout columns.
 lTitle* sbFormRow(QGridLayout* layout, int row, int pair, const QString& caption, QWidget* control, int span = 1);
+// A text box named `name` that takes `length` characters.
+cText* fnTextBox(QWidget* parent, const QString& name, int length);
+// A number box named `name` of `digits` digits, `decimals` of them fixed after the point, that
+// takes no negative number and starts at 0.
+cFloat* fnNumberBox(QWidget* parent, const QString& name, int digits, int decimals = 0);
+// Two controls side by side in one cell of a form, the first `firstWidth` pixels wide.
+QWidget* fnPairBox(QWidget* parent, QWidget* first, QWidget* second, int firstWidth);
+
+// How a grid query ended.
+enum class GridRows { Failed, None, Found };
+// Runs `sql` on `db` and shows its rows in `grid`, drawn once when all are in; a query that finds
+// none leaves one cleared row. The result is closed unless it could not be opened.
+GridRows fnGridRows(db::DbSession& db, Spread& grid, const std::vector<GridColumnInfo>& columns, const QString& sql);
 
 // The active row of a grid, or 0 when the grid has no rows.
 int fnActiveRow(Spread& grid);
