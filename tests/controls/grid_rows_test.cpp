@@ -1,4 +1,7 @@
 // Rows, ranges, spans, merges, search, sort and the bulk fill.
+#include <cmath>
+#include <random>
+
 #include "grid_test_util.h"
 
 #include "controls/spread_view.h"
@@ -133,6 +136,68 @@ TEST_F(GridRows, SearchColComparesNumbersAsTheyShow)
     };
     for (const Case& c : cases)
         EXPECT_EQ(grid.SearchCol(c.col, 0, -1, c.text, c.flags), c.row) << c.col << " " << c.text;
+}
+
+// The column search skips formatting number cells whose stored digits cannot show the text; over
+// random numbers of every number type and notation it must find what comparing every shown
+// text finds.
+TEST_F(GridRows, SearchColFindsWhatTheShownTextsHold)
+{
+    struct Notation {
+        int type;
+        int decimals;
+        bool separator;
+        bool money;
+        char16_t currency, decimal, sep;
+    } notations[] = {
+        {ss::CellTypeFloat, 2, true, false, u'$', u'.', u','},  {ss::CellTypeFloat, 0, false, false, u'$', u'.', u','},
+        {ss::CellTypeFloat, 3, true, true, u'₫', u',', u'.'},   {ss::CellTypeInteger, 0, true, false, u'$', u'.', u','},
+        {ss::CellTypeCurrency, 2, true, true, u'원', u'.', u','}, {ss::CellTypePercent, 1, false, false, u'$', u'.', u','},
+        {ss::CellTypeNumber, 4, true, false, u'$', u'.', u' '},
+    };
+    const int cols = int(std::size(notations)), rows = 120;
+    grid.setMaxCols(cols);
+    grid.setMaxRows(rows);
+    for (int c = 1; c <= cols; ++c) {
+        const Notation& n = notations[c - 1];
+        grid.Col = c;
+        grid.Row = -1;
+        grid.setCellType(n.type);
+        grid.setTypeFloatDecimalPlaces(n.decimals);
+        grid.setTypeFloatSeparator(n.separator);
+        grid.setTypeFloatMoney(n.money);
+        grid.setTypeFloatCurrencyChar(n.currency);
+        grid.setTypeFloatDecimalChar(n.decimal);
+        grid.setTypeFloatSepChar(n.sep);
+    }
+    std::mt19937 random(20261217);
+    for (int c = 1; c <= cols; ++c)
+        for (int r = 1; r <= rows; ++r) {
+            const double magnitude = std::pow(10.0, int(random() % 11));
+            const double v = (int(random() % 3) - 1) * double(random() % 100000) / 100000.0 * magnitude;
+            grid.SetText(c, r, QString::number(v, 'f', int(random() % 6)));
+        }
+    std::vector<QString> texts = {"0", "00", "1,0", "-", "%", "₫", "원", ".", " ", "12", "999"};
+    for (int k = 0; k < 150; ++k) {
+        const QString shown = grid.GetText(1 + int(random() % cols), 1 + int(random() % rows));
+        const int from = shown.isEmpty() ? 0 : int(random() % shown.size());
+        texts.push_back(k % 3 == 0 ? shown : shown.mid(from, 1 + int(random() % 5)));
+    }
+    for (const QString& text : texts) {
+        if (text.isEmpty())
+            continue;
+        for (int flags : {ss::SearchPartial, ss::SearchWhole})
+            for (int c = 1; c <= cols; ++c) {
+                int expected = -1;
+                for (int r = 1; r <= rows && expected == -1; ++r) {
+                    const QString cell = grid.GetText(c, r);
+                    if (flags == ss::SearchWhole ? cell.compare(text, Qt::CaseInsensitive) == 0
+                                                 : cell.contains(text, Qt::CaseInsensitive))
+                        expected = r;
+                }
+                ASSERT_EQ(grid.SearchCol(c, 0, -1, text, flags), expected) << "column " << c << " text " << text.toStdString();
+            }
+    }
 }
 
 // A stored text that is not in the column's stored form (the column's type changed after it was
