@@ -127,6 +127,9 @@ FrmSSFind::FrmSSFind(QWidget* owner) : QDialog(owner, Qt::Tool)
         timNEXT->start();
     };
     cmdNEXT->MouseUp = [this](int, int, int, int) { stopRepeat(); };
+    // a press takes the focus, so that anything taking it away ends a repeat
+    cmdNEXT->setFocusPolicy(Qt::StrongFocus);
+    cmdNEXT->LostFocus = [this] { stopRepeat(); };
     cmdNEXT->Click = [this] { sbSSFind_Next(); };
     connect(timNEXT, &QTimer::timeout, this, [this] {
         if (timNEXT->interval() != kRepeatNext)

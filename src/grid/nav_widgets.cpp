@@ -45,6 +45,12 @@ void NavButton::mouseReleaseEvent(QMouseEvent* e)
     CommandButton::mouseReleaseEvent(e);
 }
 
+void NavButton::focusOutEvent(QFocusEvent* e)
+{
+    CommandButton::focusOutEvent(e);
+    fire(LostFocus);
+}
+
 NavScrollBar::NavScrollBar(Qt::Orientation orientation, QWidget* parent) : QScrollBar(orientation, parent)
 {
     setFocusPolicy(Qt::NoFocus);

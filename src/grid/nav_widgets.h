@@ -23,10 +23,12 @@ public:
 
     std::function<void(int Button, int Shift, int X, int Y)> MouseDown;
     std::function<void(int Button, int Shift, int X, int Y)> MouseUp;
+    std::function<void()> LostFocus;
 
 protected:
     void mousePressEvent(QMouseEvent* e) override;
     void mouseReleaseEvent(QMouseEvent* e) override;
+    void focusOutEvent(QFocusEvent* e) override;
 };
 
 // A scroll bar. Change fires when the value changes by a click on an arrow or in the track, when

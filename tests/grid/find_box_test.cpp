@@ -184,6 +184,21 @@ TEST_F(FindBox, HoldingTheFindButtonRepeats)
     EXPECT_LE(grid.ActiveRow(), 20);
 }
 
+TEST_F(FindBox, TheFindButtonLosingTheFocusEndsARepeat)
+{
+    grid.SetText(3, 500, "x");
+    find().sbSet_SSFind_Init(&grid);
+    find().activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&find()));
+    find().cboSSFind->setEditText("x");
+    QTest::mousePress(find().cmdNEXT, Qt::LeftButton);
+    ASSERT_TRUE(find().timNEXT->isActive());
+    find().cboSSFind->setFocus();
+    EXPECT_FALSE(find().timNEXT->isActive());
+    EXPECT_EQ(find().timNEXT->interval(), 450);
+    QTest::mouseRelease(find().cmdNEXT, Qt::LeftButton);
+}
+
 TEST_F(FindBox, NumbersAreFoundAsTheyAreShown)
 {
     grid.Col = 5;
