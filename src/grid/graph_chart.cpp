@@ -2,6 +2,7 @@
 // points shown, value labels, and the pie's grouping and note.
 #include <QGraphicsScene>
 #include <QGraphicsSimpleTextItem>
+#include <QImage>
 #include <QtCharts>
 
 #include "controls/buttons.h"
@@ -56,6 +57,25 @@ QAreaSeries* barArea(double x, double value, const QColor& colour, bool shaded)
         area->setPen(Qt::NoPen);
     }
     return area;
+}
+
+// A pie's value label sits in a white box with a frame; the chart draws slice labels as rich text.
+QString boxedLabel(const QString& text)
+{
+    return QStringLiteral("<table border=\"1\" cellspacing=\"0\" cellpadding=\"1\" bgcolor=\"white\" "
+                          "style=\"border-collapse:collapse; border-color:black\"><tr><td>")
+        + text.toHtmlEscaped() + QStringLiteral("</td></tr></table>");
+}
+
+// A point of the flat line: 3 x 3 in the line's colour inside a grey border.
+QImage pointMarker(const QColor& colour)
+{
+    QImage marker(5, 5, QImage::Format_ARGB32);
+    marker.fill(QColor(128, 128, 128));
+    for (int y = 1; y < 4; ++y)
+        for (int x = 1; x < 4; ++x)
+            marker.setPixelColor(x, y, colour);
+    return marker;
 }
 
 } // namespace
@@ -220,6 +240,7 @@ void FrmSSGraph::styleLine()
         band.setCapStyle(Qt::FlatCap);
         line->setPen(band);
         line->setPointsVisible(false);
+        line->setLightMarker(QImage());
         QPen edge(QColor(128, 128, 128), 9);
         edge.setCapStyle(Qt::FlatCap);
         rim->setPen(edge);
@@ -227,6 +248,7 @@ void FrmSSGraph::styleLine()
     } else {
         line->setPen(QPen(mlLineColor, 2));
         line->setPointsVisible(true);
+        line->setLightMarker(pointMarker(mlLineColor));
         line->setMarkerSize(5);
         rim->setVisible(false);
     }
@@ -263,7 +285,9 @@ void FrmSSGraph::showPage()
             s->setLabelFont(chartFont(9));
             s->setLabelArmLengthFactor(0.1);
             const int point = others ? -1 : int(s->property("point").toULongLong());
-            s->setLabel(valueLabel(point, total));
+            const QString text = valueLabel(point, total);
+            s->setProperty("text", text);
+            s->setLabel(boxedLabel(text));
             s->setLabelVisible(viewValue_);
         }
         return;
@@ -395,7 +419,7 @@ QStringList FrmSSGraph::valueLabelTexts() const
     if (builtKind_ == kGraphPie && pie_) {
         for (QPieSlice* s : pie_->slices())
             if (s->isLabelVisible())
-                texts << s->label();
+                texts << s->property("text").toString();
         return texts;
     }
     for (const QGraphicsSimpleTextItem* item : valueLabels_)

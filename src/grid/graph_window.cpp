@@ -539,6 +539,8 @@ void FrmSSGraph::optType_Click(int)
     }
     placeStartLine();
     sbGraph_ScrollLabels();
+    if (isVisible())
+        chtGraph->setFocus();
 }
 
 void FrmSSGraph::cmdSS_Reload_Click()

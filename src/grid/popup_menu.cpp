@@ -23,6 +23,10 @@ QWidgetAction* titleAction(QMenu& menu, const QString& title)
     font.setBold(true);
     label->setFont(font);
     label->setContentsMargins(8, 4, 8, 4);
+    // not selectable, yet not greyed: the disabled label keeps the normal text colour
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::Disabled, QPalette::WindowText, palette.color(QPalette::Active, QPalette::WindowText));
+    label->setPalette(palette);
     action->setDefaultWidget(label);
     action->setEnabled(false);
     action->setObjectName(QStringLiteral("title"));

@@ -116,8 +116,12 @@ void updateBox(long style, const QString& title, const QString& text, float perc
         box->lblTitle->setText(title.trimmed());
     if (!text.trimmed().isEmpty()) {
         const QStringList lines = linesOf(text);
-        for (std::size_t i = 0; i < box->lblText.size(); ++i)
-            box->lblText[i]->setText(qsizetype(i) < lines.size() ? lines[qsizetype(i)] : QString());
+        for (std::size_t i = 0; i < box->lblText.size(); ++i) {
+            QLabel* label = box->lblText[i];
+            label->setText(qsizetype(i) < lines.size() ? lines[qsizetype(i)] : QString());
+            // the box keeps its size; a line grows to its text as far as the box reaches
+            label->resize(std::min(label->sizeHint().width(), box->width() - label->x()), label->height());
+        }
     }
     if (style == kBoxPercent)
         box->setPercent(percent);

@@ -70,14 +70,16 @@ QSize BalloonTip::contentSize() const
     return {width + 2 * kMargin, height + 2 * kMargin + (balloon_ ? kPointer : 0)};
 }
 
-void BalloonTip::showAt(const QPoint& anchor)
+void BalloonTip::showAt(const QPoint& anchor, bool centered)
 {
-    QPoint at(anchor.x() - (balloon_ ? 2 * kPointer : 0), anchor.y());
+    QPoint at(anchor.x() - (centered ? width() / 2 : balloon_ ? 2 * kPointer : 0), anchor.y());
     if (const QScreen* screen = QGuiApplication::screenAt(anchor)) {
         const QRect area = screen->availableGeometry();
         at.setX(std::clamp(at.x(), area.left(), std::max(area.left(), area.right() - width())));
         at.setY(std::clamp(at.y(), area.top(), std::max(area.top(), area.bottom() - height())));
     }
+    // the pointer keeps touching the anchor when the screen's edge pushed the body aside
+    pointerX_ = std::clamp(anchor.x() - at.x(), 2 * kPointer, std::max(2 * kPointer, width() - 2 * kPointer));
     move(at);
     show();
     raise();
@@ -94,8 +96,8 @@ void BalloonTip::paintEvent(QPaintEvent*)
     if (balloon_) {
         path.addRoundedRect(body, 6, 6);
         QPolygonF pointer;
-        pointer << QPointF(kPointer, body.top() + 1) << QPointF(2 * kPointer, 0.5)
-                << QPointF(3 * kPointer, body.top() + 1);
+        pointer << QPointF(pointerX_ - kPointer, body.top() + 1) << QPointF(pointerX_, 0.5)
+                << QPointF(pointerX_ + kPointer, body.top() + 1);
         path.addPolygon(pointer);
         path = path.simplified();
     } else {
@@ -137,7 +139,7 @@ ToolTip::~ToolTip()
 void ToolTip::setIcon(long icon)
 {
     icon_ = icon;
-    applyLook();
+    resendTitle();
 }
 
 void ToolTip::setForeColor(const QColor& c)
@@ -149,6 +151,15 @@ void ToolTip::setForeColor(const QColor& c)
 void ToolTip::setTitle(const QString& title)
 {
     title_ = title;
+    resendTitle();
+}
+
+void ToolTip::resendTitle()
+{
+    if (!tip_ || title_.isEmpty() || icon_ == kIconNone)
+        return;
+    sentTitle_ = title_;
+    sentIcon_ = icon_;
     applyLook();
 }
 
@@ -171,7 +182,7 @@ void ToolTip::applyLook()
     // A colour number 0 leaves the system's colour.
     const QColor fore = fore_ == QColor(0, 0, 0) ? QColor() : fore_;
     const QColor back = back_ == QColor(0, 0, 0) ? QColor() : back_;
-    tip_->setContent(style_ == 1, icon_, title_, text_, fore, back);
+    tip_->setContent(style_ == 1, sentIcon_, sentTitle_, text_, fore, back);
 }
 
 void ToolTip::Create()
@@ -183,6 +194,9 @@ void ToolTip::Create()
         return;
     tip_ = new BalloonTip;
     connect(parent_, &QObject::destroyed, tip_, &QObject::deleteLater);
+    const bool titled = !title_.isEmpty() || icon_ != kIconNone;
+    sentTitle_ = titled ? title_ : QString();
+    sentIcon_ = titled ? icon_ : kIconNone;
     applyLook();
     parent_->installEventFilter(this);
     filtered_ = parent_;
@@ -194,7 +208,7 @@ void ToolTip::show()
         return;
     const QPoint anchor = centered_ ? parent_->mapToGlobal(QPoint(parent_->width() / 2, parent_->height()))
                                     : QCursor::pos() + QPoint(0, 20);
-    tip_->showAt(anchor);
+    tip_->showAt(anchor, centered_);
 }
 
 void ToolTip::hide()

@@ -17,8 +17,9 @@ public:
     QString text() const { return text_; }
     long icon() const { return icon_; }
     bool isBalloon() const { return balloon_; }
-    // Places the tip with its pointer at `anchor` (global pixels).
-    void showAt(const QPoint& anchor);
+    // Places the tip with its pointer at `anchor` (global pixels): the body starts there, or is
+    // centred on it.
+    void showAt(const QPoint& anchor, bool centered = false);
 
 protected:
     void paintEvent(QPaintEvent* e) override;
@@ -27,6 +28,7 @@ private:
     QSize contentSize() const;
 
     bool balloon_ = true;
+    int pointerX_ = 16; // where the balloon's pointer touches the anchor
     long icon_ = 0;
     QString title_;
     QString text_;
@@ -80,6 +82,7 @@ protected:
 
 private:
     void applyLook();
+    void resendTitle();
 
     long style_ = 0;
     bool centered_ = false;
@@ -89,6 +92,9 @@ private:
     QString title_;
     QColor back_ = QColor(0, 0, 0);
     QString text_;
+    // The title and icon the tip shows: sent at creation, and again only when both are set.
+    QString sentTitle_;
+    long sentIcon_ = kIconNone;
     QPointer<BalloonTip> tip_;
     QPointer<QWidget> filtered_; // the control whose hover shows the tip
 };

@@ -15,6 +15,7 @@ struct Entry {
     QString text; // a title's label text, "-" for a separator
     bool enabled = false;
     bool checked = false;
+    bool greyed = false; // drawn in the disabled text colour
 };
 
 // Picks the action at `index` of the next menu (nullptr past the end), noting the menu's entries.
@@ -25,10 +26,14 @@ struct Chooser {
             const QList<QAction*> actions = menu.actions();
             for (QAction* a : actions) {
                 const auto* title = qobject_cast<QWidgetAction*>(a);
-                entries.push_back({a->isSeparator() ? QStringLiteral("-")
-                                   : title         ? static_cast<QLabel*>(title->defaultWidget())->text()
-                                                   : a->text(),
-                                   a->isEnabled(), a->isChecked()});
+                const auto* label = title ? static_cast<QLabel*>(title->defaultWidget()) : nullptr;
+                const bool greyed = label
+                    ? !label->isEnabled()
+                        && label->palette().color(QPalette::Disabled, QPalette::WindowText)
+                            != label->palette().color(QPalette::Active, QPalette::WindowText)
+                    : !a->isEnabled();
+                entries.push_back({a->isSeparator() ? QStringLiteral("-") : label ? label->text() : a->text(),
+                                   a->isEnabled(), a->isChecked(), greyed});
             }
             return index >= 0 && index < actions.size() ? actions[index] : nullptr;
         });
@@ -50,10 +55,13 @@ TEST(PopupMenu, TitleSeparatorsAndChoices)
                   3);
         ASSERT_EQ(pick.entries.size(), 6u);
         EXPECT_EQ(pick.entries[0].text, "   [ 정렬 방법 지정 ]   ");
+        EXPECT_FALSE(pick.entries[0].enabled); // not a choice
+        EXPECT_FALSE(pick.entries[0].greyed);  // yet not greyed
         EXPECT_EQ(pick.entries[1].text, "-");
         EXPECT_EQ(pick.entries[3].text, "-");
         EXPECT_TRUE(pick.entries[4].checked);
-        EXPECT_FALSE(pick.entries[5].enabled); // greyed
+        EXPECT_FALSE(pick.entries[5].enabled);
+        EXPECT_TRUE(pick.entries[5].greyed);
     }
     {
         Chooser pick(1); // a separator is never a choice
@@ -119,4 +127,40 @@ TEST(ToolTip, SettingItAgainReplacesTheWindow)
     EXPECT_TRUE(first.isNull());
     EXPECT_EQ(tip.tipWindow()->text(), "조회건수 : 3 건");
     EXPECT_EQ(tip.tipWindow()->icon(), ToolTip::kIconInformation);
+}
+
+TEST(ToolTip, TitleAndIconChangeTogetherOnly)
+{
+    QWidget control;
+    ToolTip tip;
+    sbToolTip_Set(&tip, &control, 1, false, "없음", "조회정보", ToolTip::kIconInformation);
+    const BalloonTip& window = *tip.tipWindow();
+    tip.setIcon(ToolTip::kIconNone); // no icon: the tip keeps what it shows
+    tip.setTitle("");
+    EXPECT_EQ(window.titleText(), "조회정보");
+    EXPECT_EQ(window.icon(), ToolTip::kIconInformation);
+    tip.setTitle("새 제목"); // the icon is still 0
+    EXPECT_EQ(window.titleText(), "조회정보");
+    tip.setIcon(ToolTip::kIconWarning);
+    EXPECT_EQ(window.titleText(), "새 제목");
+    EXPECT_EQ(window.icon(), ToolTip::kIconWarning);
+    tip.setTitle("");
+    EXPECT_EQ(window.titleText(), "새 제목");
+}
+
+TEST(ToolTip, ACentredTipHangsCentredUnderItsControl)
+{
+    QWidget control;
+    control.setGeometry(300, 200, 80, 24);
+    control.show();
+    for (long style : {0L, 1L}) {
+        ToolTip tip;
+        sbToolTip_Set(&tip, &control, style, true, "가운데 맞춘 긴 안내 문구입니다", "제목", 0);
+        QHelpEvent hover(QEvent::ToolTip, QPoint(5, 5), control.mapToGlobal(QPoint(5, 5)));
+        QCoreApplication::sendEvent(&control, &hover);
+        const QRect shown = tip.tipWindow()->geometry();
+        const QPoint anchor = control.mapToGlobal(QPoint(control.width() / 2, control.height()));
+        EXPECT_LE(std::abs(shown.center().x() - anchor.x()), 1) << style;
+        EXPECT_EQ(shown.top(), anchor.y()) << style;
+    }
 }

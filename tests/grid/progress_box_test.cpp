@@ -135,6 +135,11 @@ TEST(ProgressBox, WaitBoxStaysUntilClosedAndTakesUpdates)
     EXPECT_EQ(box->lblTitle->text(), "조회중입니다.");
     ASSERT_EQ(box->lblText.size(), 1u); // no label is added by an update
     EXPECT_EQ(box->lblText[0]->text(), "조회된 데이타를 화면에 표시중입니다.");
+    const int boxWidth = box->width();
+    fnProgressBox(kBoxUpdate, kBoxWait, 0, "", "짧게");
+    fnProgressBox(kBoxUpdate, kBoxWait, 0, "", "다시 길어진 줄도 잘리지 않고 모두 보입니다");
+    EXPECT_GE(box->lblText[0]->width(), box->lblText[0]->sizeHint().width()); // a longer line is not cut
+    EXPECT_EQ(box->width(), boxWidth);                                        // and the box keeps its size
     fnProgressBox(kBoxUpdate, kBoxWait, 0, "  새 제목 ", "");
     EXPECT_EQ(box->lblTitle->text(), "새 제목");
     EXPECT_EQ(QApplication::overrideCursor()->shape(), Qt::WaitCursor);
