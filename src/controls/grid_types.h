@@ -177,6 +177,12 @@ struct CellTypeSettings {
         return type == ss::CellTypeFloat || type == ss::CellTypeInteger || type == ss::CellTypeCurrency
             || type == ss::CellTypeNumber || type == ss::CellTypePercent;
     }
+    // Whether the text breaks onto several lines: multi-line editing belongs to edit cells and word
+    // wrap to static-text cells; no other type wraps, whatever its settings say.
+    bool wrapsText() const
+    {
+        return (type == ss::CellTypeEdit && editMultiLine) || (type == ss::CellTypeStaticText && textWordWrap);
+    }
     bool isTextEditable() const
     {
         return type != ss::CellTypeStaticText && type != ss::CellTypeButton && type != ss::CellTypeCheckBox

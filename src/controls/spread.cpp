@@ -328,10 +328,10 @@ void Spread::syncFrozen()
         frozenView_ = new SpreadView(this, model_, true, view_);
         frozenView_->setSelectionModel(selection_);
         frozenView_->setTabKeyNavigation(processTab_);
-        connect(view_->verticalScrollBar(), &QScrollBar::valueChanged, frozenView_->verticalScrollBar(),
-                &QScrollBar::setValue);
-        connect(frozenView_->verticalScrollBar(), &QScrollBar::valueChanged, view_->verticalScrollBar(),
-                &QScrollBar::setValue);
+        connect(view_->verticalScrollBar(), &QScrollBar::valueChanged, frozenView_,
+                [frozen = frozenView_](int top) { frozen->showTopIndex(top); });
+        connect(frozenView_->verticalScrollBar(), &QScrollBar::valueChanged, view_,
+                [view = view_](int top) { view->showTopIndex(top); });
         syncEditTriggers();
         syncSpans();
         frozenView_->verticalHeader()->setDefaultSectionSize(controls::rowUnitsToPixels(defaultRowHeight_));
@@ -360,7 +360,7 @@ void Spread::syncFrozenGeometry()
     const int left = frame + (view_->verticalHeader()->isHidden() ? 0 : view_->verticalHeader()->width());
     const int headerHeight = view_->horizontalHeader()->isHidden() ? 0 : view_->horizontalHeader()->height();
     frozenView_->setGeometry(left, frame, width, view_->viewport()->height() + headerHeight);
-    frozenView_->verticalScrollBar()->setValue(view_->verticalScrollBar()->value());
+    frozenView_->showTopIndex(view_->verticalScrollBar()->value());
     frozenView_->raise();
     if (corner_->isVisible())
         corner_->raise();
@@ -368,6 +368,8 @@ void Spread::syncFrozenGeometry()
 
 void Spread::scrolled()
 {
+    if (holdScrolled_ > 0 || !view_)
+        return;
     const int top = TopRow(), left = LeftCol();
     if (top == oldTop_ && left == oldLeft_)
         return;

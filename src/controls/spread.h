@@ -250,6 +250,7 @@ public:
     int SelBlockCol2() const;
     int SelBlockRow2() const;
     int TopRow() const;
+    // Any row may be put at the top, the last one too, with empty room below it.
     void setTopRow(int row);
     int LeftCol() const;
     void setLeftCol(int col);
@@ -463,6 +464,7 @@ private:
     std::vector<int> headerMerge_; // RowMerge of each header row
     int oldTop_ = 1;
     int oldLeft_ = 1;
+    int holdScrolled_ = 0; // > 0 while a view is laid out: its scrolling is reported afterwards
 };
 
 // The spreadsheet grid of the query and tool screens.

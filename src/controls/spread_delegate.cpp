@@ -177,7 +177,7 @@ int textFlags(const CellLook& look)
     flags |= look.vAlign == ss::VAlignTop      ? Qt::AlignTop
            : look.vAlign == ss::VAlignBottom ? Qt::AlignBottom
                                              : Qt::AlignVCenter;
-    if (look.type && (look.type->editMultiLine || look.type->textWordWrap))
+    if (look.type && look.type->wrapsText())
         flags |= Qt::TextWordWrap;
     return flags;
 }

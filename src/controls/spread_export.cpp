@@ -95,7 +95,7 @@ public:
         const std::string numberFormat = numberFormatOf(type);
         if (!numberFormat.empty())
             format_set_num_format(f, numberFormat.c_str());
-        if (type.editMultiLine || type.textWordWrap)
+        if (type.wrapsText())
             format_set_text_wrap(f);
         format_set_border(f, LXW_BORDER_THIN);
         format_set_border_color(f, 0xC0C0C0);

@@ -5,6 +5,7 @@
 #include <QPainter>
 #include <QScrollBar>
 #include <QToolTip>
+#include <limits>
 
 #include "controls/grid_format.h"
 #include "controls/grid_model.h"
@@ -341,9 +342,25 @@ void SpreadView::currentChanged(const QModelIndex& current, const QModelIndex& p
     spread_->currentCellChanged(current.column(), current.row() + 1);
 }
 
+// Qt's vertical range ends where the last row stands at the bottom. The grid lets the program put
+// any row at the top, the last one too, with empty room below it; such a top row stays when the
+// view is laid out again, and the range then reaches it.
 void SpreadView::updateGeometries()
 {
+    QScrollBar* bar = verticalScrollBar();
+    const int top = bar->value();
+    ++spread_->holdScrolled_; // Qt pulls the top row back before it is put back: no event for that
+    fullPagesEnd_ = std::numeric_limits<int>::max();
     QTableView::updateGeometries();
+    fullPagesEnd_ = bar->maximum();
+    if (verticalScrollMode() == ScrollPerItem) {
+        const int shown = verticalHeader()->count() - verticalHeader()->hiddenSectionCount();
+        const int keep = std::min(top, shown - 1);
+        if (keep > bar->maximum())
+            showTopIndex(keep);
+    }
+    --spread_->holdScrolled_;
+    spread_->scrolled();
     if (frozen_)
         return;
     if (spread_->corner_) {
@@ -365,12 +382,58 @@ QModelIndex SpreadView::moveCursor(CursorAction action, Qt::KeyboardModifiers mo
     return QTableView::moveCursor(action, modifiers);
 }
 
+void SpreadView::reachTopIndex(int index)
+{
+    if (index > verticalScrollBar()->maximum())
+        verticalScrollBar()->setMaximum(index);
+}
+
+// Qt aligns the last row with the bottom when the bar stands at the end of its range; past the
+// full pages a bar value always means that row at the top.
+void SpreadView::alignTopIndex()
+{
+    const int value = verticalScrollBar()->value();
+    if (verticalScrollMode() != ScrollPerItem || value <= fullPagesEnd_)
+        return;
+    const int old = verticalHeader()->offset();
+    verticalHeader()->setOffsetToSectionPosition(value);
+    if (verticalHeader()->offset() != old)
+        viewport()->update();
+}
+
+void SpreadView::showTopIndex(int index)
+{
+    reachTopIndex(index);
+    verticalScrollBar()->setValue(index);
+    alignTopIndex();
+}
+
+void SpreadView::scrollContentsBy(int dx, int dy)
+{
+    QTableView::scrollContentsBy(dx, dy);
+    if (dy)
+        alignTopIndex();
+}
+
+void SpreadView::doItemsLayout()
+{
+    QTableView::doItemsLayout();
+    alignTopIndex();
+}
+
 // Cells under the frozen columns are scrolled out from under them.
 void SpreadView::scrollTo(const QModelIndex& index, ScrollHint hint)
 {
     if (frozen_) {
         spread_->view_->scrollTo(index, hint);
         return;
+    }
+    if (hint == PositionAtTop && index.isValid() && verticalScrollMode() == ScrollPerItem) {
+        int shownAbove = index.row();
+        if (verticalHeader()->hiddenSectionCount() > 0)
+            for (int r = 0; r < index.row(); ++r)
+                shownAbove -= isRowHidden(r) ? 1 : 0;
+        reachTopIndex(shownAbove);
     }
     const int frozenWidth = spread_->frozenView_ ? spread_->frozenView_->viewport()->width() : 0;
     if (frozenWidth == 0 || !index.isValid()) {

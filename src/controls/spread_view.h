@@ -41,6 +41,9 @@ public:
     // The user leaves an editor with a movement key: the move that key makes in the grid.
     void moveFromEditor(int qtKey, Qt::KeyboardModifiers modifiers);
     void scrollTo(const QModelIndex& index, ScrollHint hint = EnsureVisible) override;
+    void doItemsLayout() override;
+    // Scrolls so that the row at this place among the shown rows stands at the top.
+    void showTopIndex(int index);
 
 protected:
     void keyPressEvent(QKeyEvent* e) override;
@@ -55,6 +58,7 @@ protected:
     bool viewportEvent(QEvent* e) override;
     void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
     void updateGeometries() override;
+    void scrollContentsBy(int dx, int dy) override;
     QModelIndex moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) override;
     void focusInEvent(QFocusEvent* e) override;
     void focusOutEvent(QFocusEvent* e) override;
@@ -66,6 +70,8 @@ private:
     static bool focusInEditor(const QWidget* editor);
     void paintMergedTexts(QPainter& p, const QRect& dirty);
     void reportMouse(const std::function<void(int, int, int, int)>& handler, QMouseEvent* e);
+    void reachTopIndex(int index);
+    void alignTopIndex();
 
     Spread* spread_;
     GridModel* model_;
@@ -75,6 +81,8 @@ private:
     QPersistentModelIndex pressed_;
     bool dragged_ = false;
     bool forwarding_ = false; // a key is being passed on to the open editor
+    // The end of the vertical bar's range as Qt sets it, with the last row at the bottom.
+    int fullPagesEnd_ = 0;
 };
 
 } // namespace controls

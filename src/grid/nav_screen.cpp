@@ -4,6 +4,7 @@
 #include <QKeyEvent>
 #include <QPointer>
 #include <memory>
+#include <utility>
 
 #include "app/error_box.h"
 #include "controls/float_box.h"
@@ -56,25 +57,36 @@ bool inQuery(const GridNavHooks& hooks) { return hooks.queryMode && hooks.queryM
 
 QString captionOf(const GridNavHooks& hooks) { return hooks.caption ? hooks.caption() : QString(); }
 
+// sbSSNav_Reset empties the record while the handlers stay on the controls, and the window that
+// closes afterwards still moves the focus through them: a handler of an emptied record does nothing.
+template <class Handler>
+auto whileBound(GridNavInfo& nav, Handler handler)
+{
+    return [&nav, handler](auto&&... args) {
+        if (nav.SS)
+            handler(std::forward<decltype(args)>(args)...);
+    };
+}
+
 void connectStep(GridNavInfo& nav, NavButton* button)
 {
-    button->MouseDown = [&nav, button](int Button, int, int, int) {
+    button->MouseDown = whileBound(nav, [&nav, button](int Button, int, int, int) {
         if (Button == vbLeftButton)
             sbSSNav_Move(nav, Tag(button));
-    };
-    button->MouseUp = [&nav](int, int, int, int) { sbSSNav_AutoStop(nav); };
+    });
+    button->MouseUp = whileBound(nav, [&nav](int, int, int, int) { sbSSNav_AutoStop(nav); });
 }
 
 void connectCountBox(GridNavInfo& nav, std::shared_ptr<const GridNavHooks> hooks, DblClickTextBox* box, int which)
 {
-    box->GotFocus = [&nav, hooks, which] {
+    box->GotFocus = whileBound(nav, [&nav, hooks, which] {
         if (inQuery(*hooks))
             sbSSNav_CountBoxMove(nav, which, true);
-    };
-    box->LostFocus = [&nav, hooks, which] {
+    });
+    box->LostFocus = whileBound(nav, [&nav, hooks, which] {
         if (inQuery(*hooks))
             sbSSNav_CountBoxMove(nav, which, false);
-    };
+    });
 }
 
 } // namespace
@@ -123,46 +135,47 @@ void sbSSNav_Connect(GridNavInfo& nav, const GridNavHooks& givenHooks)
     for (NavButton* b : {nav.cmdSS_MOVE_TOP, nav.cmdSS_MOVE_PUP, nav.cmdSS_MOVE_1UP, nav.cmdSS_MOVE_1DN,
                          nav.cmdSS_MOVE_PDN, nav.cmdSS_MOVE_END})
         connectStep(nav, b);
-    nav.sclSS_MOVE->Change = [&nav] { sbSSNav_SyncFromBar(nav); };
-    nav.sclSS_MOVE->Scroll = [&nav] { sbSSNav_ScrollProportional(nav); };
+    nav.sclSS_MOVE->Change = whileBound(nav, [&nav] { sbSSNav_SyncFromBar(nav); });
+    nav.sclSS_MOVE->Scroll = whileBound(nav, [&nav] { sbSSNav_ScrollProportional(nav); });
     connectCountBox(nav, hooks, nav.txtSS_MOVE_NOW, 0);
     connectCountBox(nav, hooks, nav.txtSS_MOVE_MAX, 1);
-    nav.txtSS_MOVE_NOW->DblClick = [&nav, hooks] {
+    nav.txtSS_MOVE_NOW->DblClick = whileBound(nav, [&nav, hooks] {
         if (inQuery(*hooks))
             sbSSNav_GoBoxShow(nav);
-    };
-    nav.txtSS_MOVE_GO->Change = [&nav] { sbSSNav_GoClamp(nav); };
-    nav.txtSS_MOVE_GO->KeyDown = [&nav](int& KeyCode, int) { sbSSNav_GoToRow(nav, KeyCode); };
-    nav.txtSS_MOVE_GO->LostFocus = [&nav] { sbSSNav_GoToRow(nav, vbKeyEscape); };
+    });
+    nav.txtSS_MOVE_GO->Change = whileBound(nav, [&nav] { sbSSNav_GoClamp(nav); });
+    nav.txtSS_MOVE_GO->KeyDown = whileBound(nav, [&nav](int& KeyCode, int) { sbSSNav_GoToRow(nav, KeyCode); });
+    nav.txtSS_MOVE_GO->LostFocus = whileBound(nav, [&nav] { sbSSNav_GoToRow(nav, vbKeyEscape); });
 
-    nav.SS->ColWidthChange = [&nav, hooks](int col1, int col2) {
+    nav.SS->ColWidthChange = whileBound(nav, [&nav, hooks](int col1, int col2) {
         sbSSNav_ColWidthChanged(nav, 1, col1, col2);
         sbSSNav_Layout(nav, hooks->panelHeight ? hooks->panelHeight() : 0);
         sbSSNav_Refresh(nav);
-    };
-    nav.SS->TopLeftChange = [&nav, hooks](int oldLeft, int oldTop, int newLeft, int newTop) {
-        if (oldTop != newTop && hooks->followSheet)
-            sbSSNav_SyncFromSheet(nav);
-        if (oldLeft != newLeft && nav.HasSum && nav.SS_SUM)
-            nav.SS_SUM->setLeftCol(nav.SS->LeftCol());
-    };
+    });
+    if (hooks->followSheet)
+        nav.SS->TopLeftChange = whileBound(nav, [&nav](int oldLeft, int oldTop, int newLeft, int newTop) {
+            if (oldTop != newTop)
+                sbSSNav_SyncFromSheet(nav);
+            if (oldLeft != newLeft && nav.HasSum && nav.SS_SUM)
+                nav.SS_SUM->setLeftCol(nav.SS->LeftCol());
+        });
     if (nav.HasSum && nav.SS_SUM)
-        nav.SS_SUM->TopLeftChange = [&nav](int oldLeft, int, int newLeft, int) {
+        nav.SS_SUM->TopLeftChange = whileBound(nav, [&nav](int oldLeft, int, int newLeft, int) {
             if (oldLeft != newLeft)
                 nav.SS->setLeftCol(nav.SS_SUM->LeftCol());
-        };
+        });
 
-    nav.cmdSS_MOVE_XLS->Click = [&nav, hooks] { sbSSNav_ExcelClick(nav, *hooks); };
-    nav.cmdSS_MOVE_FND->Click = [&nav, hooks] { sbSSNav_FindClick(nav, *hooks); };
-    nav.cmdSS_MOVE_GRP->Click = [&nav, hooks] { sbSSNav_GraphClick(nav, *hooks); };
-    nav.cmdSS_MOVE_GRP->MouseDown = [&nav, hooks](int Button, int, int, int) {
+    nav.cmdSS_MOVE_XLS->Click = whileBound(nav, [&nav, hooks] { sbSSNav_ExcelClick(nav, *hooks); });
+    nav.cmdSS_MOVE_FND->Click = whileBound(nav, [&nav, hooks] { sbSSNav_FindClick(nav, *hooks); });
+    nav.cmdSS_MOVE_GRP->Click = whileBound(nav, [&nav, hooks] { sbSSNav_GraphClick(nav, *hooks); });
+    nav.cmdSS_MOVE_GRP->MouseDown = whileBound(nav, [&nav, hooks](int Button, int, int, int) {
         if (Button == vbRightButton
             && fnSSNav_GraphMenu(nav, hooks->graphX1, hooks->graphX2, hooks->graphY1, hooks->graphY2, {}, {}))
             sbSSNav_GraphClick(nav, *hooks);
-    };
-    nav.cmdSS_MOVE_REF->Click = [&nav, hooks] { sbSSNav_WidthClick(nav, *hooks); };
-    nav.cmdSS_MOVE_REF->MouseDown = [&nav, hooks](int Button, int, int, int) {
+    });
+    nav.cmdSS_MOVE_REF->Click = whileBound(nav, [&nav, hooks] { sbSSNav_WidthClick(nav, *hooks); });
+    nav.cmdSS_MOVE_REF->MouseDown = whileBound(nav, [&nav, hooks](int Button, int, int, int) {
         if (Button == vbRightButton && fnSSNav_WidthMenu(nav, inQuery(*hooks)))
             sbSSNav_WidthClick(nav, *hooks);
-    };
+    });
 }

@@ -22,12 +22,13 @@ struct GridNavHooks {
     // The graph pop-up's column ranges and the default graph choice ("[1]2,12").
     int graphX1 = 1, graphX2 = 1, graphY1 = 1, graphY2 = 1;
     QString graphDefault;
-    // False on the one screen whose scroll bar does not follow the grid's own scrolling.
+    // False on the one screen that gives its grid no top-left handler: neither the bar nor the
+    // totals grid follows the grid's own scrolling (the totals grid still moves the grid).
     bool followSheet = true;
 };
 
-// Assigns the handlers to the bound controls of `nav`; the record and the hooks must live as
-// long as the controls.
+// Assigns the handlers to the bound controls of `nav`; the record must live as long as the
+// controls. After sbSSNav_Reset the handlers do nothing.
 void sbSSNav_Connect(GridNavInfo& nav, const GridNavHooks& hooks);
 
 // The handlers of the tool buttons, also for screens that wire their own.

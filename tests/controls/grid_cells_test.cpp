@@ -269,3 +269,34 @@ TEST_F(GridCells, FontAndAlignmentSettings)
     EXPECT_FALSE(grid.FontBold());
     EXPECT_EQ(grid.TypeHAlign(), ss::HAlignLeft);
 }
+
+TEST_F(GridCells, OnlyEditAndStaticTextCellsBreakTheirText)
+{
+    struct Case {
+        const char* name;
+        int type;
+        bool multiLine;
+        bool wordWrap;
+        bool wraps;
+    };
+    const Case cases[] = {
+        {"edit with multi-line editing", ss::CellTypeEdit, true, false, true},
+        {"edit on one line", ss::CellTypeEdit, false, true, false},
+        {"static text with word wrap", ss::CellTypeStaticText, false, true, true},
+        {"static text with multi-line editing only", ss::CellTypeStaticText, true, false, false},
+        {"number with both", ss::CellTypeNumber, true, true, false},
+        {"float with both", ss::CellTypeFloat, true, true, false},
+    };
+    grid.setColWidth(1, 4);
+    for (const Case& c : cases) {
+        columnType(1, [&] {
+            grid.setCellType(c.type);
+            grid.setTypeEditMultiLine(c.multiLine);
+            grid.setTypeTextWordWrap(c.wordWrap);
+        });
+        grid.SetText(1, 1, "1");
+        const double oneLine = grid.MaxTextRowHeight(1);
+        grid.SetText(1, 1, "1234567 7654321");
+        EXPECT_EQ(grid.MaxTextRowHeight(1) > oneLine, c.wraps) << c.name;
+    }
+}

@@ -58,3 +58,39 @@ TEST(GridExport, FailsOnAFolderThatCannotBeWritten)
     fpSpread grid;
     EXPECT_FALSE(grid.ExportToExcel("/nonexistent-folder/x.xls", "Sheet1", QString()));
 }
+
+TEST(GridExport, MarksOnlyEditAndStaticTextCellsThatBreakTheirTextAsWrapped)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    struct Case {
+        const char* name;
+        int type;
+        bool wordWrap;
+        bool wrapped;
+    };
+    // every column with multi-line editing on, as the navigator's grids have it
+    const Case cases[] = {
+        {"edit", ss::CellTypeEdit, false, true},
+        {"static text", ss::CellTypeStaticText, false, false},
+        {"static text with word wrap", ss::CellTypeStaticText, true, true},
+        {"number", ss::CellTypeNumber, true, false},
+    };
+    for (const Case& c : cases) {
+        fpSpread grid;
+        grid.setMaxCols(1);
+        grid.setMaxRows(1);
+        grid.Col = 1;
+        grid.Row = -1;
+        grid.setCellType(c.type);
+        grid.setTypeTextWordWrap(c.wordWrap);
+        grid.setTypeEditMultiLine(true);
+        grid.SetText(1, 1, "12");
+        const QString file = dir.filePath(QStringLiteral("%1.xls").arg(c.name));
+        ASSERT_TRUE(grid.ExportToExcel(file, "Sheet1", QString())) << c.name;
+        const QString styles = part(file, "xl/styles.xml");
+        if (styles.isEmpty())
+            GTEST_SKIP() << "unzip is not available";
+        EXPECT_EQ(styles.contains("wrapText=\"1\""), c.wrapped) << c.name;
+    }
+}

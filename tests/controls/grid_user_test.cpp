@@ -243,6 +243,55 @@ TEST_F(GridUser, ScrollingRaisesTopLeftChange)
     EXPECT_EQ(tops, (std::vector<int>{1, 50}));
 }
 
+TEST_F(GridUser, AnyRowCanStandAtTheTopTheLastOneToo)
+{
+    grid.setMaxRows(200);
+    grid.setColsFrozen(1);
+    grid.Row = 10;
+    grid.setRowHidden(true);
+    std::vector<int> tops;
+    grid.TopLeftChange = [&](int, int oldTop, int, int newTop) {
+        tops.push_back(oldTop);
+        tops.push_back(newTop);
+    };
+    QCoreApplication::processEvents();
+    QScrollBar* bar = table()->verticalScrollBar();
+    const int fullPagesEnd = bar->maximum();
+    ASSERT_LT(fullPagesEnd, 185); // the rows below stand at the top only with room left below them
+    controls::SpreadView* frozen = nullptr;
+    for (auto* v : grid.findChildren<controls::SpreadView*>())
+        if (v->isFrozenView())
+            frozen = v;
+    ASSERT_NE(frozen, nullptr);
+
+    for (int row : {195, 200, 190}) {
+        grid.setTopRow(row);
+        EXPECT_EQ(grid.TopRow(), row);
+        EXPECT_EQ(frozen->rowAt(0), row - 1) << row; // the frozen columns show the same rows
+        EXPECT_EQ(table()->visualRect(grid.modelIndex(2, row)).top(), 0) << row;
+    }
+    EXPECT_EQ(tops, (std::vector<int>{1, 195, 195, 200, 200, 190}));
+
+    tops.clear();
+    grid.resize(600, 300); // laid out again: the top row stays, and no scrolling is reported
+    QCoreApplication::processEvents();
+    EXPECT_EQ(grid.TopRow(), 190);
+    EXPECT_TRUE(tops.empty());
+
+    grid.setTopRow(1); // back in the full pages, the next layout gives the user Qt's range again
+    grid.resize(640, 360);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(bar->maximum(), fullPagesEnd);
+}
+
+TEST_F(GridUser, ARowCanStandAtTheTopWhenAllRowsFit)
+{
+    grid.setTopRow(4);
+    EXPECT_EQ(grid.TopRow(), 4);
+    grid.setTopRow(1);
+    EXPECT_EQ(grid.TopRow(), 1);
+}
+
 TEST_F(GridUser, APasteStopsAtTheGridsEdgesAndAtLockedCells)
 {
     grid.Col = 4;

@@ -227,6 +227,36 @@ TEST(NavWidths, TextAndStandardModesAndNoChange)
     EXPECT_EQ(ss.LeftCol(), 1);
 }
 
+TEST(NavWidths, RowsAsHighAsTheirTextGrowOnlyForEditAndWrappedStaticCells)
+{
+    Bench b(5);
+    b.define(1, "static", 4);
+    sbSSNav_SetColumn(b.nav, 2, "wrapped", 4, kNavKindStatic, 0, 2, 0, false, true, false, true);
+    b.define(3, "edit", 4, kNavKindEdit, false, false);
+    b.define(4, "number", 4, kNavKindNumber);
+    b.define(5, "decimals", 4, 132);
+    sbSSNav_ApplyColumns(b.nav);
+    fpSpread& ss = *b.nav.SS;
+    ss.setMaxRows(6);
+    const QString longText = "가나다라 마바사아 자차카타";
+    for (int c = 1; c <= 3; ++c)
+        ss.SetText(c, c, longText);
+    ss.SetText(4, 4, "123456789012");
+    ss.SetText(5, 5, "1234567890.25");
+    ss.SetText(1, 6, "짧음");
+    b.nav.RowHeightMode = 2;
+    controls::setTag(b.nav.cmdSS_MOVE_REF, "3"); // standard widths: the columns stay narrow
+    sbSSNav_ColWidthMode(b.nav, 1);
+
+    const double oneLine = ss.RowHeight(6);
+    struct Expect {
+        int row;
+        bool taller;
+    };
+    for (const Expect& e : {Expect{1, false}, {2, true}, {3, true}, {4, false}, {5, false}})
+        EXPECT_EQ(ss.RowHeight(e.row) > oneLine, e.taller) << "row " << e.row;
+}
+
 TEST(NavWidths, WidthMenuOffersTheModes)
 {
     Bench b(2);

@@ -2,6 +2,7 @@
 // A query screen with a navigator, set up as the screen contract says, inside the main window of a
 // running shell: six columns, a totals grid, the page size from the grid's height.
 #include <QApplication>
+#include <QPointer>
 #include <QTest>
 
 #include "app/globals.h"
@@ -31,6 +32,8 @@ public:
     int stretchCol = 3;
     int rowHeightMode = 0;
     int fixedPageRows = 0;
+    bool followSheet = true;
+    bool resetOnExit = false; // Data_Exit releases the navigator before the unload, as some screens do
     QStringList columnInits; // option texts of every run of the column set-up
 
     void Form_Load() override
@@ -56,10 +59,17 @@ public:
         hooks.graphY1 = 4;
         hooks.graphY2 = 5;
         hooks.graphDefault = QStringLiteral("[1]2,5");
+        hooks.followSheet = followSheet;
         sbSSNav_Connect(SSNav, hooks);
     }
 
     void sbSS_MOVE_AUTO() override { sbSSNav_Move(SSNav, controls::Tag(SSNav.sclSS_MOVE)); }
+
+    void Data_Exit() override
+    {
+        if (resetOnExit)
+            sbSSNav_Reset(SSNav);
+    }
 
     void place()
     {
@@ -133,7 +143,8 @@ protected:
     void TearDown() override
     {
         gfrmMain->timSS_MOVE->stop();
-        screen->Unload();
+        if (screen)
+            screen->Unload();
         QApplication::processEvents();
     }
     // Settings before the screen loads.
@@ -142,5 +153,5 @@ protected:
     GridNavInfo& nav() { return screen->SSNav; }
     int top() { return screen->SSNav.SS->TopRow(); }
 
-    NavTestScreen* screen = nullptr;
+    QPointer<NavTestScreen> screen; // gone once a test closes it
 };

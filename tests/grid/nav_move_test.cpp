@@ -52,6 +52,7 @@ TEST_F(NavMove, ClearedGridsDisableTheNavigator)
     EXPECT_EQ(nav().txtSS_MOVE_MAX->text(), "");
     EXPECT_TRUE(allEnabled(nav(), false));
     EXPECT_EQ(nav().SS_SUM->GetText(4, 1), ""); // the totals are cleared too
+    EXPECT_EQ(nav().SS_SUM->GetText(0, 1), "합계"); // the label the screens give the totals row once
 
     sbSSNav_ClearRows(nav(), 1);
     sbSSNav_Disable(nav());
@@ -306,4 +307,59 @@ TEST_F(NavMoveFixedPage, FixedPageRowsGiveThePageSize)
     nav().SS->setTopRow(20);
     sbSSNav_Move(nav(), QString::fromLatin1(kStepPageDown));
     EXPECT_EQ(top(), 26);
+}
+
+TEST_F(NavMoveFixedPage, AStepPutsItsRowAtTheTopPastTheLastFullScreen)
+{
+    screen->fill(100);
+    ASSERT_GT(fnSSNav_PageRows(nav().SS, 1), 12); // the grid shows many more rows than a page
+    struct Case {
+        const char* tag;
+        int from;
+        int expected;
+    };
+    const Case cases[] = {
+        {kStepEnd, 5, 94},     {kStepPageDown, 80, 86}, {kStepPageDown, 86, 92}, {kStepRowDown, 93, 94},
+        {kStepRowUp, 94, 93},  {kStepPageUp, 94, 88},
+    };
+    for (const Case& c : cases) {
+        nav().SS->setTopRow(c.from);
+        ASSERT_EQ(top(), c.from) << c.tag;
+        sbSSNav_Move(nav(), QString::fromLatin1(c.tag));
+        EXPECT_EQ(top(), c.expected) << c.tag << " from " << c.from;
+        EXPECT_EQ(nav().txtSS_MOVE_NOW->text(), QString::number(c.expected)) << c.tag;
+        EXPECT_EQ(nav().sclSS_MOVE->Value(), fnSSNav_BarValue(nav(), c.expected)) << c.tag;
+        gfrmMain->timSS_MOVE->stop();
+    }
+
+    nav().SS->setTopRow(80); // each step goes on from the row the last one put at the top
+    sbSSNav_Move(nav(), QString::fromLatin1(kStepPageDown));
+    sbSSNav_Move(nav(), QString::fromLatin1(kStepPageDown));
+    EXPECT_EQ(top(), 92);
+    gfrmMain->timSS_MOVE->stop();
+
+    sbSSNav_Move(nav(), QString::fromLatin1(kStepEnd));
+    screen->sbSSNav_ColumnInit(QStringLiteral("001")); // a resize or the width button
+    EXPECT_EQ(top(), 94);
+    EXPECT_EQ(nav().txtSS_MOVE_NOW->text(), "94");
+}
+
+class NavMoveWithoutSheetHandler : public NavSuite {
+protected:
+    void configure(NavTestScreen& s) override { s.followSheet = false; }
+};
+
+TEST_F(NavMoveWithoutSheetHandler, NeitherTheBarNorTheTotalsFollowTheGrid)
+{
+    screen->fill(500);
+    EXPECT_FALSE(nav().SS->TopLeftChange);
+    nav().SS->setTopRow(250);
+    EXPECT_EQ(nav().sclSS_MOVE->Value(), 1);
+    EXPECT_EQ(nav().txtSS_MOVE_NOW->text(), "1");
+    nav().SS->setColWidth(3, 80);
+    nav().SS->ColWidthChange(3, 3);
+    nav().SS->setLeftCol(2);
+    EXPECT_EQ(nav().SS_SUM->LeftCol(), 1);
+    nav().SS_SUM->setLeftCol(3); // the totals grid's scroll bar still moves the grid
+    EXPECT_EQ(nav().SS->LeftCol(), 3);
 }
