@@ -1,6 +1,7 @@
 #include "app/screen_modal.h"
 
 #include <QCloseEvent>
+#include <QKeyEvent>
 #include <QVBoxLayout>
 
 #include "app/error_box.h"
@@ -45,6 +46,17 @@ void ScreenDialog::reject()
 {
     if (screen_->isLoaded()) screen_->Unload();
     if (!screen_->isLoaded()) QDialog::reject();
+}
+
+// A screen shown modally answers keys as it does in the main window, where Escape does nothing;
+// only its own exit or the window's close button ends it.
+void ScreenDialog::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_Escape) {
+        event->accept();
+        return;
+    }
+    QDialog::keyPressEvent(event);
 }
 
 bool ScreenDialog::eventFilter(QObject* watched, QEvent* event)

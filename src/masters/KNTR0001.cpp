@@ -211,7 +211,7 @@ void KNTR0001::CmdPrint_Click()
     // The printer lists and the copies are shown for the user's information; the report goes to
     // the default printer with its own settings.
     if (OptScreen->Value())
-        fnReport_Preview(request);
+        fnReport_Preview(request, 0); // the viewer's own zoom
     else
         fnReport_Print(request);
     sbMousePointer_Default();

@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QUrl>
 
 #include "app/registry_values.h"
@@ -88,7 +89,9 @@ TEST_F(CodePrintTest, PreviewsTheCodesOfTheGroupsTyped)
         EXPECT_EQ(dialog.TxtBulru_Name[0]->Text(), "샘플상태") << "the group of area 30";
         dialogs.answerWindow([&](QDialog& view) {
             viewed = true;
-            EXPECT_NE(dynamic_cast<FrmRptView*>(&view), nullptr);
+            auto* viewer = dynamic_cast<FrmRptView*>(&view);
+            ASSERT_NE(viewer, nullptr);
+            EXPECT_EQ(viewer->CRViewer1->zoomLevel(), 100) << "the code list sets no zoom";
             // With KNT_SCREENSHOT_DIR set, the preview is kept there to look at.
             if (const QString dir = qEnvironmentVariable("KNT_SCREENSHOT_DIR"); !dir.isEmpty()) {
                 view.resize(1100, 800);
@@ -136,6 +139,8 @@ TEST_F(CodePrintTest, TheFinderFillsABoxAndExitClosesTheDialog)
         EXPECT_EQ(dialog.TxtBulru_Code[0]->Text(), "20");
         EXPECT_EQ(dialog.TxtBulru_Name[0]->Text(), "부위구분");
         EXPECT_EQ(dialogs.shown().last().rows.size(), 3) << "the groups of area 30 only";
+        QTest::keyClick(dialog.window(), Qt::Key_Escape);
+        EXPECT_TRUE(dialog.isLoaded()) << "Escape does nothing";
         dialog.CmdExit->click();
         EXPECT_FALSE(dialog.isLoaded());
     });
