@@ -65,8 +65,9 @@ bool saveRow(const Run& run, const data::ColumnLimits& limits, int row)
         data::fnGridRowStatement(*kind, run.table, run.fields, run.columns, run.grid, row, run.allFields);
     if (data::fnRefuseTooLong(limits, statement.written) || !run.db.ExecuteSql(statement.sql))
         return false;
-    // Updating or deleting a row that is not in the table saved nothing.
-    return *kind == StatementKind::Insert || data::fnRowsAffected(run.db) > 0;
+    // Updating a row that is not in the table saved nothing. A row to remove that is not there
+    // (added and deleted again before a save) is where the user wants it.
+    return *kind == StatementKind::Insert || letter == QLatin1String("D") || data::fnRowsAffected(run.db) > 0;
 }
 
 bool runRows(const Run& run, int mode)

@@ -106,12 +106,6 @@ TEST_F(GridSave, AFailureOnRowNNamesTheRowAndTheRollbackUndoesTheRowsBefore)
              t.row("U", "7", "not there");
          },
          2},
-        {"a delete that finds no row", false,
-         [](GridSave& t) {
-             t.row("D", "3");
-             t.row("D", "6");
-         },
-         2},
         {"a value too long for its column", false,
          [](GridSave& t) {
              t.row("U", "1", "ok");
@@ -127,6 +121,21 @@ TEST_F(GridSave, AFailureOnRowNNamesTheRowAndTheRollbackUndoesTheRowsBefore)
         EXPECT_EQ(table(), "1:old 2:old 3:old") << c.what;
     }
     EXPECT_EQ(boxes(), QStringList{"자료에러|PAY_TERM 항목의 길이가 너무 깁니다. (최대 10자, 입력 18자)\n열글자넘는지급조건"});
+}
+
+// A row added and deleted again before the save is marked "D" but never reached the table: its
+// delete finds nothing, which is what the user asked for, and the rest of the grid is saved.
+TEST_F(GridSave, ARowDeletedBeforeItWasEverSavedIsNoFailure)
+{
+    for (bool gridOnly : {false, true}) {
+        grid.setMaxRows(0);
+        row("D", "3");
+        row("D", "6");
+        row("I", "7", "new");
+        EXPECT_FALSE(save(gridOnly)) << gridOnly;
+        EXPECT_EQ(status(), gsMsg(11)) << gridOnly;
+        EXPECT_EQ(table(), "1:old 2:old 7:new") << gridOnly; // each run saves a table of its own
+    }
 }
 
 TEST_F(GridSave, AGridOfItsOwnInsertsAndUpdatesWithoutLooking)
