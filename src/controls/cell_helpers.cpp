@@ -4,6 +4,8 @@
 #include <cmath>
 #include <stdexcept>
 
+#include <QLocale>
+
 #include "controls/spread.h"
 #include "controls/spread_inhouse.h"
 
@@ -44,7 +46,13 @@ void sbSSSetText(Spread& grid, int col, int row, const QString& text)
 {
     grid.Col = col;
     grid.Row = row;
-    grid.setText(text.trimmed());
+    // only blanks go: a memo keeps its line breaks and tabs
+    qsizetype first = 0, last = text.size();
+    while (first < last && text[first] == QLatin1Char(' '))
+        ++first;
+    while (last > first && text[last - 1] == QLatin1Char(' '))
+        --last;
+    grid.setText(text.mid(first, last - first));
 }
 
 void sbSSSetText2(Spread& grid, int col, int row, const QString& text)
@@ -62,7 +70,8 @@ double fnSSGetValue(Spread& grid, int col, int row)
     if (value.isEmpty())
         return 0;
     bool ok = false;
-    const double v = value.trimmed().toDouble(&ok);
+    // a number written with thousands separators ("1,234.50", as subtotal rows show) converts too
+    const double v = QLocale(QLocale::English, QLocale::UnitedStates).toDouble(value.trimmed(), &ok);
     if (!ok)
         throw std::invalid_argument("Type mismatch");
     return v;
@@ -249,6 +258,8 @@ void sbSSClear(Spread& grid, int firstCol, int rowCount, std::optional<int> newR
         sbSSClearAll(grid);
         return;
     }
+    if (rowCount == -1)
+        rowCount = grid.MaxRows(); // -1 stands for the last row
     if (rowCount >= 1) {
         setBlock(grid, firstCol, 1, grid.MaxCols(), rowCount);
         grid.setText(QString());

@@ -129,6 +129,10 @@ TEST(GridHelpers, ClearEmptiesEachKindItsOwnWay)
         }
         sbSSColLock(*g, 3);
     }
+    Sized<fpSpread> all(2, 3);
+    all.SetText(2, 3, "z");
+    sbSSClear(all, 1, -1); // -1: to the last row
+    EXPECT_EQ(all.GetText(2, 3), "");
     sbSSClear(fp, 2, 5);
     EXPECT_EQ(fp.MaxRows(), 8);
     EXPECT_EQ(fp.GetText(1, 1), "a");
@@ -276,6 +280,10 @@ TEST(GridHelpers, TextAndValueAccessors)
     sbSSCellFloatType(g, 2, QString(), 8, 2);
     g.SetText(2, 1, "1,234.5");
     EXPECT_DOUBLE_EQ(fnSSGetValue(g, 2, 1), 1234.5);
+    g.SetText(1, 2, " 12,345.50 "); // a formatted subtotal in a text cell
+    EXPECT_DOUBLE_EQ(fnSSGetValue(g, 1, 2), 12345.5);
+    sbSSSetText(g, 1, 2, "\u3000메모\r\n "); // only blanks are trimmed
+    EXPECT_EQ(fnSSGetText2(g, 1, 2), "\u3000메모\r\n");
 }
 
 TEST(GridHelpers, FitColWidthScalesVisibleColumnsOnly)
