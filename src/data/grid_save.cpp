@@ -65,6 +65,14 @@ bool saveRow(const Run& run, const data::ColumnLimits& limits, int row)
         data::fnGridRowStatement(*kind, run.table, run.fields, run.columns, run.grid, row, run.allFields);
     if (data::fnRefuseTooLong(limits, statement.written) || !run.db.ExecuteSql(statement.sql))
         return false;
+    // A row typed into the empty line a grid offers for entry is marked "U" but was never stored:
+    // it is added, as a grid saved with its form's keys does after looking.
+    if (*kind == StatementKind::Update && letter == QLatin1String("U") && data::fnRowsAffected(run.db) == 0) {
+        const data::Statement insert =
+            data::fnGridRowStatement(StatementKind::Insert, run.table, run.fields, run.columns, run.grid, row,
+                                     run.allFields);
+        return !data::fnRefuseTooLong(limits, insert.written) && run.db.ExecuteSql(insert.sql);
+    }
     // Updating a row that is not in the table saved nothing. A row to remove that is not there
     // (added and deleted again before a save) is where the user wants it.
     return *kind == StatementKind::Insert || letter == QLatin1String("D") || data::fnRowsAffected(run.db) > 0;

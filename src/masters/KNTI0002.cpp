@@ -240,11 +240,16 @@ bool KNTI0002::fnDataQuery1(const QString&)
 {
     const int row = masters::fnActiveRow(*SS1);
     SS1->SetActiveCell(1, row);
+    return fnShowMachine(SS1->GetText(1, row).trimmed());
+}
+
+bool KNTI0002::fnShowMachine(const QString& code)
+{
     const QString sql = fnSelectList_Fields(kMachines, mFields) + QStringLiteral("  from ") + kMachines
         + QStringLiteral("\nleft outer join mk_factory a on a.ft_code = mk_machine.ft_code\r\n")
         + QStringLiteral("left outer join tcfuser b on b.emp_code = mk_machine.emp_code\r\n")
         + QStringLiteral(" LEFT OUTER JOIN MK_TEXTILE_GROUP C ON C.TG_CODE = MK_MACHINE.TG_CODE \r\n")
-        + QStringLiteral(" where  mk_machine.mach_code = ") + fnSqlStr(SS1->GetText(1, row).trimmed())
+        + QStringLiteral(" where  mk_machine.mach_code = ") + fnSqlStr(code)
         + QStringLiteral("\n order by  mk_machine.mach_code");
     return fnShowRecord(sql);
 }
@@ -330,5 +335,10 @@ void KNTI0002::Data_Save()
             return true;
         return fnFormSave(mode, kMachines, mFields, *mDb, 1, 0);
     });
-    if (saved) Data_Query();
+    if (!saved) return;
+    const QString code = txtMach_Code->Text().trimmed();
+    Data_Query();
+    // The form now holds the stored machine, as if read from the list: saving again updates it
+    // instead of adding a copy under the next free code.
+    fnShowMachine(code);
 }

@@ -42,6 +42,8 @@ public:
 
     bool FNDATASSQUERY1();
     bool fnDataQuery1(const QString& kind) override;
+    // Reads the machine with this code into the form (its code box then locked).
+    bool fnShowMachine(const QString& code);
 
     void SS_Click(int Col, int Row) override;
     void SS_ButtonClicked(int Col, int Row);

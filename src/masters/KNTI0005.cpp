@@ -203,21 +203,21 @@ bool KNTI0005::fnDataSSQuery()
 void KNTI0005::Data_Query2()
 {
     if (!fnDataSSQuery2()) return;
-    sbSSCellColor(*SS2, 1, 0, 255, 255, 128);
+    sbSSCellColor(*SS2, 1, -1, 255, 255, 128);
 }
 
 void KNTI0005::Data_Query1()
 {
     if (!FNDATASSQUERY1()) return;
     sbStaticColumns(*SS1, 2, 2);
-    sbSSCellColor(*SS1, 1, 0, 255, 255, 128);
+    sbSSCellColor(*SS1, 1, -1, 255, 255, 128);
 }
 
 void KNTI0005::Data_Query()
 {
     if (!fnDataSSQuery()) return;
     sbStaticColumns(*SS, 2, 4);
-    sbSSCellColor(*SS, 1, 0, 255, 255, 128);
+    sbSSCellColor(*SS, 1, -1, 255, 255, 128);
 }
 
 void KNTI0005::Data_Insert()

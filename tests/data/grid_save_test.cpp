@@ -100,12 +100,6 @@ TEST_F(GridSave, AFailureOnRowNNamesTheRowAndTheRollbackUndoesTheRowsBefore)
              t.row("I", "1", "duplicate");
          },
          2},
-        {"an update that finds no row", true,
-         [](GridSave& t) {
-             t.row("I", "9", "new");
-             t.row("U", "7", "not there");
-         },
-         2},
         {"a value too long for its column", false,
          [](GridSave& t) {
              t.row("U", "1", "ok");
@@ -136,6 +130,17 @@ TEST_F(GridSave, ARowDeletedBeforeItWasEverSavedIsNoFailure)
         EXPECT_EQ(status(), gsMsg(11)) << gridOnly;
         EXPECT_EQ(table(), "1:old 2:old 7:new") << gridOnly; // each run saves a table of its own
     }
+}
+
+// A grid of its own that found nothing offers one empty line; what is typed there is marked "U"
+// though it was never stored, and the save adds it.
+TEST_F(GridSave, ARowTypedIntoTheOfferedLineIsAdded)
+{
+    row("U", "7", "typed");
+    row("U", "2", "changed");
+    EXPECT_FALSE(save(true));
+    EXPECT_EQ(status(), gsMsg(11));
+    EXPECT_EQ(table(), "1:old 2:changed 3:old 7:typed");
 }
 
 TEST_F(GridSave, AGridOfItsOwnInsertsAndUpdatesWithoutLooking)

@@ -34,6 +34,11 @@ TEST_F(FabricClassTest, ActivationShowsTheThreeLevelsOfTheFirstRows)
     EXPECT_EQ(gridRows(*s->SS, 6), (QStringList{"|HTX01|싱글저지|01|평직|000|기본", "|HTX01|싱글저지|01|평직|001|슬럽"}));
     EXPECT_TRUE(locked(*s->SS2, 1, 1)) << "stored codes are locked";
     EXPECT_FALSE(locked(*s->SS2, 2, 1));
+    for (int row : {1, 2}) { // the code column of every row, not its header
+        s->SS2->Col = 1;
+        s->SS2->Row = row;
+        EXPECT_EQ(s->SS2->BackColor(), QColor(255, 255, 128)) << row;
+    }
     EXPECT_TRUE(locked(*s->SS1, 2, 2)) << "the group name of a structure row is fixed text";
     s->SS->Col = 1;
     EXPECT_TRUE(s->SS->ColHidden());

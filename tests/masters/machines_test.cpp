@@ -115,6 +115,23 @@ TEST_F(MachinesTest, AMachineTypedWithoutInsertIsInsertedNotLostInAnEmptyUpdate)
     EXPECT_EQ(machine("0300"), "16|10||N|");
 }
 
+// After the insert the form holds the stored machine: a second save (a name corrected) updates
+// it instead of adding a copy under the next free code.
+TEST_F(MachinesTest, ASavedMachineSavedAgainIsUpdatedNotCopied)
+{
+    press(BTN_INSERT);
+    typeMachine("0200", "15", "20");
+    dialogs.answerMessage(ID_OK, "자료를 입력하시겠습니까?");
+    press(BTN_SAVE);
+    EXPECT_EQ(s->ModeText(), "조회");
+    EXPECT_FALSE(s->txtMach_Code->isEnabled());
+    s->txtNote->setText("고쳐 씀");
+    dialogs.answerMessage(ID_OK, "자료를 수정하시겠습니까?");
+    press(BTN_SAVE);
+    EXPECT_EQ(count("MK_MACHINE", "MACH_NAME = '15'"), 1);
+    EXPECT_EQ(machine("0200"), "15|20||N|고쳐 씀");
+}
+
 TEST_F(MachinesTest, AMachineChosenInTheListIsUpdatedAndDeleted)
 {
     clickDepartment("10");

@@ -168,6 +168,19 @@ TEST_F(WarehousesTest, CodesThatDoNotFitOrCarryQuotesAreRefusedBeforeAnyStatemen
     EXPECT_EQ(count("MK_BLOCK", "CG_CODE = '03'"), 0);
 }
 
+// With no warehouse stored the grid offers one empty line; the grid marks what is typed there
+// "U", and the first warehouse is saved all the same.
+TEST_F(WarehousesTest, TheFirstWarehouseTypedIntoTheOfferedLineIsSaved)
+{
+    ASSERT_TRUE(exec("DELETE FROM MK_CHANGGO"));
+    s->Data_Query();
+    ASSERT_EQ(s->SS->MaxRows(), 1);
+    setRow(*s->SS, 1, "U", {"07", "새 창고", "본관"});
+    dialogs.answerMessage(ID_OK, "자료를 저장하시겠습니까?");
+    s->btnSAVE->click();
+    EXPECT_EQ(rows("SELECT CG_CODE, CG_NAME FROM MK_CHANGGO"), QStringList{"07|새 창고"});
+}
+
 TEST_F(WarehousesTest, TheWarehouseGridSavesTheUseFlagItsBoxShows)
 {
     const int r02 = warehouseRow("02");
