@@ -114,7 +114,6 @@ void CommonCodeScreen::sbTree_Fill()
 void CommonCodeScreen::TrvBulru_Click()
 {
     const QString key = TrvBulru->SelectedKey();
-    if (key.isEmpty()) return;
     const bool chosen = key.startsWith(QLatin1Char('B'));
     if (chosen) {
         TxtBulru_Code->setText(key.mid(1, 2));
