@@ -152,6 +152,18 @@ protected:
 
     GridNavInfo& nav() { return screen->SSNav; }
     int top() { return screen->SSNav.SS->TopRow(); }
+    // One step from `from`: the grid's top row, the count box and the bar all show `expected`.
+    void expectStep(const char* tag, int from, int expected)
+    {
+        nav().SS->setTopRow(from);
+        ASSERT_EQ(top(), from) << tag;
+        sbSSNav_Move(nav(), QString::fromLatin1(tag));
+        EXPECT_EQ(top(), expected) << tag << " from " << from;
+        EXPECT_EQ(nav().txtSS_MOVE_NOW->text(), QString::number(expected)) << tag;
+        EXPECT_EQ(nav().sclSS_MOVE->Value(), fnSSNav_BarValue(nav(), expected)) << tag;
+        EXPECT_FALSE(nav().BarBusy || nav().SheetBusy) << tag;
+        gfrmMain->timSS_MOVE->stop();
+    }
 
     QPointer<NavTestScreen> screen; // gone once a test closes it
 };

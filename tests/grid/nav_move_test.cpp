@@ -89,16 +89,8 @@ TEST_F(NavMove, EveryStepMovesTheTopRowAndTheBoxes)
         {kStepPageDown, 100, 100 + page - 1}, {kStepPageDown, last - 2, last}, {kStepEnd, 5, last},
         {"", 100, 1}, // an unknown step goes to the first row
     };
-    for (const Case& c : cases) {
-        nav().SS->setTopRow(c.from);
-        ASSERT_EQ(top(), c.from) << c.tag;
-        sbSSNav_Move(nav(), QString::fromLatin1(c.tag));
-        EXPECT_EQ(top(), c.expected) << c.tag << " from " << c.from;
-        EXPECT_EQ(nav().txtSS_MOVE_NOW->text(), QString::number(c.expected)) << c.tag;
-        EXPECT_EQ(nav().sclSS_MOVE->Value(), fnSSNav_BarValue(nav(), c.expected)) << c.tag;
-        EXPECT_FALSE(nav().BarBusy || nav().SheetBusy) << c.tag;
-        gfrmMain->timSS_MOVE->stop();
-    }
+    for (const Case& c : cases)
+        expectStep(c.tag, c.from, c.expected);
 }
 
 TEST_F(NavMove, HoldingAStepButtonRepeatsUntilReleased)
@@ -322,15 +314,8 @@ TEST_F(NavMoveFixedPage, AStepPutsItsRowAtTheTopPastTheLastFullScreen)
         {kStepEnd, 5, 94},     {kStepPageDown, 80, 86}, {kStepPageDown, 86, 92}, {kStepRowDown, 93, 94},
         {kStepRowUp, 94, 93},  {kStepPageUp, 94, 88},
     };
-    for (const Case& c : cases) {
-        nav().SS->setTopRow(c.from);
-        ASSERT_EQ(top(), c.from) << c.tag;
-        sbSSNav_Move(nav(), QString::fromLatin1(c.tag));
-        EXPECT_EQ(top(), c.expected) << c.tag << " from " << c.from;
-        EXPECT_EQ(nav().txtSS_MOVE_NOW->text(), QString::number(c.expected)) << c.tag;
-        EXPECT_EQ(nav().sclSS_MOVE->Value(), fnSSNav_BarValue(nav(), c.expected)) << c.tag;
-        gfrmMain->timSS_MOVE->stop();
-    }
+    for (const Case& c : cases)
+        expectStep(c.tag, c.from, c.expected);
 
     nav().SS->setTopRow(80); // each step goes on from the row the last one put at the top
     sbSSNav_Move(nav(), QString::fromLatin1(kStepPageDown));
