@@ -3,9 +3,10 @@
 
 #include <QCalendarWidget>
 #include <QToolButton>
-#include <QVBoxLayout>
 #include <QtTest>
 #include <gtest/gtest.h>
+
+#include "boxes_on_form.h"
 
 [[maybe_unused]] static void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
 
@@ -94,25 +95,9 @@ TEST(DateBox, KindAndSizeGoTogether)
     EXPECT_EQ(box.DateKind(), "y");
 }
 
-class DateBoxOnForm : public ::testing::Test {
+class DateBoxOnForm : public BoxesOnForm<dDate> {
 protected:
-    void SetUp() override
-    {
-        auto* layout = new QVBoxLayout(&window);
-        box = new dDate;
-        next = new dDate;
-        layout->addWidget(box);
-        layout->addWidget(next);
-        window.show();
-        window.activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
-        box->setFocus();
-    }
     void TearDown() override { platform::Clock::reset(); }
-
-    QWidget window;
-    dDate* box = nullptr;
-    dDate* next = nullptr;
 };
 
 TEST_F(DateBoxOnForm, AHalfTypedDateGoesBackWhenTheFocusLeaves)

@@ -1,8 +1,9 @@
 #include "controls/float_box.h"
 
-#include <QVBoxLayout>
 #include <QtTest>
 #include <gtest/gtest.h>
+
+#include "boxes_on_form.h"
 
 [[maybe_unused]] static void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
 
@@ -128,25 +129,7 @@ TEST(NumberBox, BackspaceBesideASeparatorRemovesTheDigit)
     EXPECT_EQ(box.Text(), "234");
 }
 
-class NumberBoxOnForm : public ::testing::Test {
-protected:
-    void SetUp() override
-    {
-        auto* layout = new QVBoxLayout(&window);
-        box = new cFloat;
-        next = new cFloat;
-        layout->addWidget(box);
-        layout->addWidget(next);
-        window.show();
-        window.activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
-        box->setFocus();
-    }
-
-    QWidget window;
-    cFloat* box = nullptr;
-    cFloat* next = nullptr;
-};
+using NumberBoxOnForm = BoxesOnForm<cFloat>;
 
 TEST_F(NumberBoxOnForm, LeavingTheBoxShowsTheFixedDecimalsBeforeLostFocus)
 {
