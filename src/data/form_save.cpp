@@ -1,5 +1,6 @@
 #include "data/form_save.h"
 
+#include "app/error_box.h"
 #include "app/messages.h"
 #include "controls/mask_box.h"
 #include "data/bound_controls.h"
@@ -159,11 +160,22 @@ bool fnFormSave(const QString& mode, const QString& table, std::vector<FieldCont
 
 bool fnSaveInTrans(db::DbSession& db, const std::function<bool()>& write)
 {
-    db.BeginTrans();
+    // Without its transaction each write would stand on its own and a failure half-way could not
+    // be undone: when it cannot begin (another workstation held the database past the wait) nothing
+    // is written, and when it cannot end nothing stays.
+    if (!db.BeginTrans()) {
+        sbErrorBox(db.ErrorText());
+        return false;
+    }
     if (write()) {
         db.RollbackTrans();
         return false;
     }
-    db.CommitTrans();
+    if (!db.CommitTrans()) {
+        const QString error = db.ErrorText();
+        db.RollbackTrans();
+        sbErrorBox(error);
+        return false;
+    }
     return true;
 }

@@ -75,31 +75,35 @@ bool DbSession::MClose()
 
 bool DbSession::ExecuteSql(const QString& sql) { return run(sql, nullptr); }
 
-void DbSession::BeginTrans()
+bool DbSession::transactionStep(const std::function<void()>& step)
 {
+    error_.clear();
+    if (!connection_) {
+        error_ = QStringLiteral("The connection is not open.");
+        return false;
+    }
     try {
-        if (connection_) connection_->beginTransaction();
+        step();
+        return true;
     } catch (const std::exception& e) {
         error_ = QString::fromUtf8(e.what());
+        return false;
     }
 }
 
-void DbSession::CommitTrans()
+bool DbSession::BeginTrans()
 {
-    try {
-        if (connection_) connection_->commitTransaction();
-    } catch (const std::exception& e) {
-        error_ = QString::fromUtf8(e.what());
-    }
+    return transactionStep([this] { connection_->beginTransaction(); });
 }
 
-void DbSession::RollbackTrans()
+bool DbSession::CommitTrans()
 {
-    try {
-        if (connection_) connection_->rollbackTransaction();
-    } catch (const std::exception& e) {
-        error_ = QString::fromUtf8(e.what());
-    }
+    return transactionStep([this] { connection_->commitTransaction(); });
+}
+
+bool DbSession::RollbackTrans()
+{
+    return transactionStep([this] { connection_->rollbackTransaction(); });
 }
 
 QString ConnectionHolder::databasePath(const QString& database)

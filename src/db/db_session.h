@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -48,15 +49,18 @@ public:
     bool MClose();
     bool ExecuteSql(const QString& sql);
 
-    void BeginTrans();
-    void CommitTrans();
-    void RollbackTrans();
+    // False when the transaction could not begin or end (another workstation held the database
+    // past the lock wait, or the connection is gone); ErrorText says why.
+    bool BeginTrans();
+    bool CommitTrans();
+    bool RollbackTrans();
 
     // The message of the last failure ("" after a success).
     const QString& ErrorText() const { return error_; }
 
 private:
     bool run(const QString& sql, std::vector<ResultSet>* keep);
+    bool transactionStep(const std::function<void()>& step);
 
     std::shared_ptr<Connection> connection_;
     std::vector<ResultSet> results_;

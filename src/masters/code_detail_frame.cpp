@@ -146,18 +146,14 @@ void CodeDetailFrame::Data_del()
         dialogs.msgBox(QStringLiteral("삭제할 자료가 없습니다."), platform::MB_EXCLAMATION, QStringLiteral("자료삭제"));
         return;
     }
-    mDb->BeginTrans();
-    const QString refusal = fnDeleteRefusal();
-    if (!refusal.isEmpty()) {
-        mDb->RollbackTrans();
+    QString refusal;
+    const bool deleted = fnSaveInTrans(*mDb, [&] {
+        refusal = fnDeleteRefusal();
+        return !refusal.isEmpty() || fnFormSave(gsModeDelete, mShape.formTable, mFields, *mDb, 1, 0);
+    });
+    if (!refusal.isEmpty())
         dialogs.msgBox(refusal, platform::MB_EXCLAMATION, QStringLiteral("자료삭제"));
-        return;
-    }
-    if (fnFormSave(gsModeDelete, mShape.formTable, mFields, *mDb, 1, 0)) {
-        mDb->RollbackTrans();
-        return;
-    }
-    mDb->CommitTrans();
+    if (!deleted) return;
     msMode = gsModeInsert;
     dialogs.msgBox(gsMsg(2), platform::MB_OK, QStringLiteral("자료삭제"));
     Data_Insert();

@@ -150,3 +150,17 @@ TEST_F(FormSave, ACodePageLengthFitsExactly)
 }
 
 } // namespace
+
+// A save whose transaction cannot begin writes nothing and says why; without the transaction a
+// failure half-way could not be undone.
+TEST_F(FormSave, ASaveWhoseTransactionCannotBeginWritesNothing)
+{
+    db::DbSession closed;
+    bool wrote = false;
+    EXPECT_FALSE(fnSaveInTrans(closed, [&] {
+        wrote = true;
+        return false;
+    }));
+    EXPECT_FALSE(wrote);
+    EXPECT_EQ(boxes().last(), gsMsgTitle() + "|The connection is not open.");
+}

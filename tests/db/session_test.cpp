@@ -2,6 +2,7 @@
 // connection, one shared transaction level, failures that leave the connection usable, and
 // procedures and functions written in C++.
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -9,6 +10,7 @@
 #include "db/db_session.h"
 #include "db/registry.h"
 #include "db/schema.h"
+#include "db/value.h"
 #include "platform/clock.h"
 
 using db::DbSession;
@@ -247,6 +249,40 @@ TEST_F(SessionTest, ConditionalBatch)
     ASSERT_TRUE(s.ExecuteSql("DELETE FROM T WHERE CODE = 'A1'"));
     ASSERT_TRUE(s.OpenResult(upsert));
     EXPECT_EQ(s.GData(0), "ins");
+}
+
+// Reals read as a decimal column shows them: 15 significant digits, never an exponent.
+TEST(ValueText, RealsReadAsPlainDigits)
+{
+    const std::pair<double, const char*> cases[] = {
+        {665.0, "665"},          {280.5, "280.5"},        {0.1 + 0.2, "0.3"},
+        {-0.0, "0"},             {0.0000393, "0.0000393"}, {-1.5e-7, "-0.00000015"},
+        {1e15, "1000000000000000"}, {123456789012.25, "123456789012.25"},
+    };
+    for (const auto& [value, text] : cases)
+        EXPECT_EQ(db::realToText(value), text) << value;
+}
+
+// Another workstation holds the database past the lock wait: the transaction does not begin and
+// the session says so, instead of letting the writes that follow stand on their own.
+TEST(TransactionTest, ABeginThatCannotGetTheLockFails)
+{
+    QTemporaryDir dir;
+    const std::string path = dir.filePath("locked.db").toStdString();
+    std::string error;
+    auto ours = db::Connection::open(path, &error);
+    auto theirs = db::Connection::open(path, &error);
+    ASSERT_TRUE(ours && theirs) << error;
+    DbSession s(ours);
+    ASSERT_TRUE(s.ExecuteSql("CREATE TABLE T (CODE VARCHAR(4))"));
+    sqlite3_busy_timeout(ours->handle(), 20);
+    theirs->beginTransaction();
+    EXPECT_FALSE(s.BeginTrans());
+    EXPECT_FALSE(s.ErrorText().isEmpty());
+    EXPECT_FALSE(ours->inTransaction());
+    theirs->rollbackTransaction();
+    EXPECT_TRUE(s.BeginTrans()) << s.ErrorText().toStdString();
+    EXPECT_TRUE(s.RollbackTrans());
 }
 
 TEST(ConnectionHolderTest, MissingDatabaseIsNotCreated)

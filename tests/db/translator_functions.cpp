@@ -72,6 +72,8 @@ INSTANTIATE_TEST_SUITE_P(Convert, Expression, ::testing::Values(
     Case{"CONVERT(DECIMAL(5,0), 2.5)", "3"},
     Case{"CONVERT(NUMERIC(10,1), -0.25)", "-0.3"},
     Case{"CONVERT(DECIMAL(10,2), 7)", "7"},
+    Case{"CONVERT(NUMERIC(10,2), 7) / 2", "3.5"},
+    Case{"CAST('10' AS NUMERIC(10,2)) / 4", "2.5"},
     Case{"CONVERT(FLOAT, '1.25')", "1.25"},
     Case{"CONVERT(MONEY, 1.23456)", "1.2346"},
     Case{"CONVERT(DATETIME, '2026/03/01')", "2026-03-01 00:00:00.000"},

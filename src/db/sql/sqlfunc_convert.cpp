@@ -158,8 +158,14 @@ void toDecimal(sqlite3_context* ctx, sqlite3_value* v, int scale)
         resultError(ctx, "Error converting data type varchar to numeric: '" + text(v) + "'.");
         return;
     }
-    if (n->isInteger) {
+    // A whole number stays an integer only without decimals: with them it is a real, so that a
+    // division that follows keeps its fraction as the source dialect's decimals do.
+    if (n->isInteger && scale == 0) {
         sqlite3_result_int64(ctx, n->i);
+        return;
+    }
+    if (n->isInteger) {
+        sqlite3_result_double(ctx, static_cast<double>(n->i));
         return;
     }
     double r = roundHalfAway(n->d, scale);
