@@ -209,6 +209,12 @@ void KNTI0005::Data_Query2()
 void KNTI0005::Data_Query1()
 {
     if (!FNDATASSQUERY1()) return;
+    // A group without structures offers one empty line; it belongs to the group chosen, as a row
+    // made with the add button does.
+    if (SS1->MaxRows() == 1 && trimmedCell(*SS1, 3, 1).isEmpty()) {
+        const int group = masters::fnActiveRow(*SS2);
+        for (int c = 1; c <= 2; ++c) SS1->SetText(c, 1, group < 1 ? QString() : trimmedCell(*SS2, c, group));
+    }
     sbStaticColumns(*SS1, 2, 2);
     sbSSCellColor(*SS1, 1, -1, 255, 255, 128);
 }
@@ -275,18 +281,22 @@ bool KNTI0005::fnSaveGrid(const QString& table, sSpread& grid, const std::vector
     return !fnSaveInTrans(db, [&] { return fnGridOnlySave(table, columns, grid, db, 1, 0); });
 }
 
-void KNTI0005::Data_Save2()
+// A grid is read again only after it was saved: a refused, cancelled or failed save keeps the
+// user's edits in it.
+bool KNTI0005::Data_Save2()
 {
-    if (masters::fnRefuseGridCodes(*SS2, mColumns2) || masters::fnRefuseNegative(*SS2, {3, 4})) return;
-    fnSaveGrid(kGroups, *SS2, mColumns2, *mDb2);
+    if (masters::fnRefuseGridCodes(*SS2, mColumns2) || masters::fnRefuseNegative(*SS2, {3, 4})) return false;
+    if (fnSaveGrid(kGroups, *SS2, mColumns2, *mDb2)) return false;
     Data_Query2();
+    return true;
 }
 
-void KNTI0005::Data_Save1()
+bool KNTI0005::Data_Save1()
 {
-    if (masters::fnRefuseGridCodes(*SS1, mColumns1)) return;
-    fnSaveGrid(kStructures, *SS1, mColumns1, *mDb1);
+    if (masters::fnRefuseGridCodes(*SS1, mColumns1)) return false;
+    if (fnSaveGrid(kStructures, *SS1, mColumns1, *mDb1)) return false;
     Data_Query1();
+    return true;
 }
 
 void KNTI0005::sbSaveSubStructures()
@@ -297,8 +307,9 @@ void KNTI0005::sbSaveSubStructures()
 
 void KNTI0005::Data_Save()
 {
-    if (masters::fnGridHasLetters(*SS2)) Data_Save2();
-    if (masters::fnGridHasLetters(*SS1)) Data_Save1();
+    // Each level saves only when the one above it did: a failure stays on the status line.
+    if (masters::fnGridHasLetters(*SS2) && !Data_Save2()) return;
+    if (masters::fnGridHasLetters(*SS1) && !Data_Save1()) return;
     sbSaveSubStructures();
 }
 

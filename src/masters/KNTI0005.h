@@ -43,8 +43,9 @@ public:
     void Data_Insert() override;
     // The toolbar's Save: the changed higher grids, then the sub-structures, each on its own.
     void Data_Save() override;
-    void Data_Save2();
-    void Data_Save1();
+    // True when the grid was saved (and read again).
+    bool Data_Save2();
+    bool Data_Save1();
     // Marks the active row of the grid last used for deletion, as its own delete button does.
     void Data_del() override;
 

@@ -97,7 +97,7 @@ TEST_F(FabricClassTest, TheGroupButtonSavesItsGridInOneTransaction)
     s->btnSAVE1_Click();
     EXPECT_EQ(status(), "자료가 저장되지 않았습니다.(4라인)");
     EXPECT_EQ(one("SELECT TG_NAME FROM MK_TEXTILE_GROUP WHERE TG_CODE = 'HTX01'"), "싱글저지 30수");
-    EXPECT_EQ(s->SS2->MaxRows(), 3) << "the groups are read again whatever the outcome";
+    EXPECT_EQ(s->SS2->MaxRows(), 4) << "a failed save keeps the rows typed, to be corrected";
 }
 
 TEST_F(FabricClassTest, CancelledOrRefusedSavesWriteNothing)
@@ -111,7 +111,7 @@ TEST_F(FabricClassTest, CancelledOrRefusedSavesWriteNothing)
     dialogs.answerMessage(ID_CANCEL);
     s->btnSAVE1_Click();
     EXPECT_EQ(status(), "자료 저장이 취소되었습니다.");
-    EXPECT_EQ(gridRows(*s->SS2, 4)[0], "|HTX01|싱글저지|1,200,000|520.25") << "a cancel reads the groups again";
+    EXPECT_EQ(gridRows(*s->SS2, 4)[0], "U|HTX01|싱글저지|1,200,000|530.00") << "a cancel keeps the edits too";
 
     s->SS1->AddRow();
     setRow(*s->SS1, 3, "I", {QString(), QString(), "", "이름만"});
@@ -119,6 +119,28 @@ TEST_F(FabricClassTest, CancelledOrRefusedSavesWriteNothing)
     s->btnSAVE_Click();
     EXPECT_EQ(status(), "자료가 저장되지 않았습니다.(3라인)") << "a new structure without its code";
     EXPECT_EQ(count("MK_FORMATION"), 3);
+}
+
+// A group without structures offers one empty line that belongs to it: the first structure typed
+// there is saved under the group. A group that fails its save stops the toolbar's Save before
+// the levels under it report anything.
+TEST_F(FabricClassTest, TheFirstStructureTypedIntoTheOfferedLineIsSavedUnderItsGroup)
+{
+    ASSERT_TRUE(exec("DELETE FROM MK_FORMATION WHERE TG_CODE = 'HTX02'"));
+    s->SS2_Click(2, 2);
+    ASSERT_EQ(gridRows(*s->SS1, 4), (QStringList{"|HTX02|인터록||"}));
+    setRow(*s->SS1, 1, "U", {QString(), QString(), "01", "양면"});
+    dialogs.answerMessage(ID_OK);
+    dialogs.answerMessage(ID_OK);
+    s->Data_Save();
+    EXPECT_EQ(table("SELECT TG_CODE, TF_CODE, TF_NAME FROM MK_FORMATION WHERE TG_CODE = 'HTX02'"),
+              (QStringList{"HTX02|01|양면"}));
+
+    setRow(*s->SS2, 1, "U", {QString(), QString(), QString(), "-5"});
+    const auto shown = dialogs.shown().size();
+    s->Data_Save(); // the levels below ask nothing: an unscripted question would fail the test
+    EXPECT_EQ(dialogs.shown().size(), shown + 1);
+    EXPECT_EQ(boxes().last(), "자료에러|대당목표량 은(는) 0 이상이어야 합니다. (1라인)");
 }
 
 TEST_F(FabricClassTest, DeletingAGroupLeavesItsStructures)
