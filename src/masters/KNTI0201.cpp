@@ -435,6 +435,9 @@ void KNTI0201::Data_Save()
     if (!fnSaveInTrans(*mDb, [&] { return fnFormSave(msMode, kTable, mFields, *mDb, 1, 0); }))
         return;
     Data_Query();
+    // The form now holds the standard just stored ("조회"): saving it again updates it instead of
+    // inserting its keys a second time.
+    fnDataQuery(QStringLiteral("V"));
 }
 
 void KNTI0201::Data_del()

@@ -193,6 +193,11 @@ TEST_F(TargetsTest, ANewStandardAndACopyByTheButton)
     press(BTN_SAVE);
     EXPECT_EQ(rows("SELECT TF_CODE, YARN_GUBUN, CHIM_CNT, RPM, CHG_RATE, TOT_ORDER_KG, DAY_ORDER_KG FROM MK_TEXTILE_INFO"),
               (QStringList{"02|30/1 CM|2640|20|85|612|280.5"}));
+    EXPECT_EQ(s->ModeText(), "조회") << "the form holds what it stored";
+    s->txtNOTE->setText("두 번째 저장");
+    dialogs.answerMessage(ID_OK, "자료를 수정하시겠습니까?");
+    press(BTN_SAVE);
+    EXPECT_EQ(rows("SELECT RPM, ISNULL(NOTE, '') FROM MK_TEXTILE_INFO"), (QStringList{"20|두 번째 저장"}));
 
     s->SS_Click(1, 1);
     ASSERT_EQ(s->ModeText(), "조회");
