@@ -337,7 +337,8 @@ void KNTI0002::Data_Save()
     });
     if (!saved) return;
     const QString code = txtMach_Code->Text().trimmed();
-    Data_Query();
+    // Departments changed in the grid and not yet saved stay as typed.
+    if (!masters::fnGridHasLetters(*SS)) Data_Query();
     // The form now holds the stored machine, as if read from the list: saving again updates it
     // instead of adding a copy under the next free code.
     fnShowMachine(code);

@@ -132,6 +132,20 @@ TEST_F(MachinesTest, ASavedMachineSavedAgainIsUpdatedNotCopied)
     EXPECT_EQ(machine("0200"), "15|20||N|고쳐 씀");
 }
 
+// Saving a machine does not read the departments again over changes not yet saved in their grid.
+TEST_F(MachinesTest, SavingAMachineKeepsUnsavedDepartmentEdits)
+{
+    const int row = s->SS->SearchCol(1, 0, -1, "20", ss::SearchWhole);
+    setRow(*s->SS, row, "U", {QString(), "편직2과 (신관)"});
+    press(BTN_INSERT);
+    typeMachine("0200", "15", "20");
+    dialogs.answerMessage(ID_OK, "자료를 입력하시겠습니까?");
+    press(BTN_SAVE);
+    EXPECT_EQ(machine("0200"), "15|20||N|");
+    EXPECT_EQ(s->SS->GetText(0, row), "U");
+    EXPECT_EQ(s->SS->GetText(2, row), "편직2과 (신관)");
+}
+
 TEST_F(MachinesTest, AMachineChosenInTheListIsUpdatedAndDeleted)
 {
     clickDepartment("10");
