@@ -1,5 +1,6 @@
 #include "masters/common_code_screen.h"
 
+#include <QHash>
 #include <QStyle>
 #include <QTreeWidgetItemIterator>
 
@@ -25,6 +26,31 @@
 namespace {
 
 const QString kTable = QStringLiteral("tcf011");
+const int kCodeCol = 1;
+
+// The save driver turns the second insert of a code into an update of the first, so a code typed
+// twice would keep only its last name. Rows marked "D" leave the table and clash with none; codes
+// compare as the table's collation does, trimmed and ignoring case. True when refused.
+bool fnRefuseDuplicateCodes(Spread& grid)
+{
+    QHash<QString, int> firstRow;
+    for (int r = 1; r <= grid.MaxRows(); ++r) {
+        if (grid.GetText(0, r).trimmed() == QLatin1String("D")) continue;
+        const QString code = grid.GetText(kCodeCol, r).trimmed();
+        if (code.isEmpty()) continue;
+        const QString key = code.toCaseFolded();
+        const int first = firstRow.value(key);
+        if (first == 0) {
+            firstRow.insert(key, r);
+            continue;
+        }
+        platform::Dialogs::current().msgBox(
+            QStringLiteral("코드 %1 이(가) %2라인과 %3라인에 두 번 입력되었습니다.").arg(code).arg(first).arg(r),
+            platform::MB_EXCLAMATION, QStringLiteral("자료에러"));
+        return true;
+    }
+    return false;
+}
 
 } // namespace
 
@@ -154,7 +180,7 @@ void CommonCodeScreen::Data_Insert()
 void CommonCodeScreen::Data_Save()
 {
     if (!fnBusinessRule()) return;
-    if (masters::fnRefuseGridCodes(*SS, mColumns)) return;
+    if (masters::fnRefuseGridCodes(*SS, mColumns) || fnRefuseDuplicateCodes(*SS)) return;
     if (!fnSaveInTrans(*mDb, [&] { return fnGridSave(kTable, mFields, mColumns, *SS, *mDb, 1, 0, 0); }))
         return;
     sbSaved();

@@ -92,17 +92,17 @@ TEST_F(CommonCodesTest, SaveInsertsUpdatesAndDeletesByTheRowLetters)
     s->SS->AddRow();
     setRow(*s->SS, 4, "I", {"005", "O'Neil 수표"});
     s->SS->AddRow();
-    setRow(*s->SS, 5, "I", {"002", "약속어음"}); // marked new, but stored: its name is updated
-    s->SS->AddRow();                            // an empty row is passed over
+    setRow(*s->SS, 5, "I", {"006", "약속어음"});
+    s->SS->AddRow(); // an empty row is passed over
 
     dialogs.answerMessage(ID_OK, "자료를 저장하시겠습니까?");
     press(BTN_SAVE);
     EXPECT_EQ(boxes(), (QStringList{"자료저장|자료를 저장하시겠습니까?", "자료저장|자료 저장이 완료되었습니다."}));
-    EXPECT_EQ(codes("04"), (QStringList{"001|현금 (VND)", "002|약속어음", "005|O'Neil 수표"}));
+    EXPECT_EQ(codes("04"), (QStringList{"001|현금 (VND)", "002|어음", "005|O'Neil 수표", "006|약속어음"}));
     EXPECT_EQ(one("SELECT ISNULL(INS_SCODE, '') + '/' + UP_SCODE FROM TCF011 WHERE BULRU_CODE = '04' AND CLASS_CODE = '001'"),
               "/TESTER");
     EXPECT_EQ(one("SELECT INS_SCODE FROM TCF011 WHERE BULRU_CODE = '04' AND CLASS_CODE = '005'"), "TESTER");
-    EXPECT_EQ(s->SS->MaxRows(), 3) << "the group is read again";
+    EXPECT_EQ(s->SS->MaxRows(), 4) << "the group is read again";
     EXPECT_EQ(s->SS->GetText(0, 1), "");
     EXPECT_EQ(count("TCF011", "UPMUGU_CODE = '10'"), 1) << "the other area is untouched";
 }
@@ -176,6 +176,43 @@ TEST_F(CommonCodesTest, BadInputIsRefusedBeforeAnyStatement)
     ASSERT_EQ(shown.size(), 2);
     EXPECT_TRUE(shown[1].startsWith("자료에러|")) << shown[1].toStdString();
     EXPECT_EQ(count("TCF011", "BULRU_CODE = '23'"), 0);
+}
+
+TEST_F(CommonCodesTest, ACodeEnteredTwiceIsRefusedBeforeTheQuestion)
+{
+    auto* s = open<KNTI0101>("KNTI0101");
+    auto refused = [&](const QString& text) {
+        const QStringList before = gridRows(*s->SS, 2);
+        press(BTN_SAVE);
+        EXPECT_EQ(boxes(), (QStringList{"자료에러|" + text}));
+        EXPECT_EQ(gridRows(*s->SS, 2), before) << "the grid keeps the user's rows";
+    };
+
+    // Saved, the second would have become an update of the first and "가동" been lost.
+    choose(s, "B23");
+    setRow(*s->SS, 1, "I", {"01", "가동"});
+    setRow(*s->SS, 2, "I", {"01", "정지"});
+    refused("코드 01 이(가) 1라인과 2라인에 두 번 입력되었습니다.");
+    // Codes compare as they are stored: trimmed, and ignoring case as the table's collation does.
+    setRow(*s->SS, 2, "I", {"0a", "정지"});
+    setRow(*s->SS, 3, "I", {" 0A ", "점검"});
+    refused("코드 0A 이(가) 2라인과 3라인에 두 번 입력되었습니다.");
+    EXPECT_EQ(count("TCF011", "BULRU_CODE = '23'"), 0);
+
+    choose(s, "B04");
+    const int r002 = s->SS->SearchCol(1, 0, -1, "002", ss::SearchWhole);
+    setRow(*s->SS, 4, "I", {"002", "약속어음"});
+    refused(QString("코드 002 이(가) %1라인과 4라인에 두 번 입력되었습니다.").arg(r002));
+    EXPECT_EQ(codes("04"), (QStringList{"001|현금", "002|어음", "003|계좌이체"}));
+
+    // A code whose row is being deleted may be entered again.
+    const int r003 = s->SS->SearchCol(1, 0, -1, "003", ss::SearchWhole);
+    setRow(*s->SS, r003, "D", {});
+    setRow(*s->SS, 4, "I", {"003", "수표"});
+    dialogs.answerMessage(ID_OK, "자료를 저장하시겠습니까?");
+    press(BTN_SAVE);
+    EXPECT_EQ(boxes(), (QStringList{"자료저장|자료를 저장하시겠습니까?", "자료저장|자료 저장이 완료되었습니다."}));
+    EXPECT_EQ(codes("04"), (QStringList{"001|현금", "002|어음", "003|수표"}));
 }
 
 TEST_F(CommonCodesTest, WithoutTheRightsTheGridAddsAndDeletesNoRows)
