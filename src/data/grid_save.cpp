@@ -92,11 +92,17 @@ bool runRows(const Run& run, int mode)
     }
     data::WaitCursor wait;
     const data::ColumnLimits limits(run.table, run.db.connection());
+    // Rows to remove go first: a code deleted and typed again on another line is then stored as
+    // typed, whichever line comes first.
     const int rows = run.grid.MaxRows();
-    for (int row = 1; row <= rows; ++row) {
-        if (!saveRow(run, limits, row)) {
-            data::sbStatusLine(gsMsg(12) + QStringLiteral("(") + QString::number(row) + QStringLiteral("라인)"));
-            return true;
+    for (const bool deletes : {true, false}) {
+        for (int row = 1; row <= rows; ++row) {
+            if ((fnSSGetText(run.grid, 0, row) == QLatin1String("D")) != deletes)
+                continue;
+            if (!saveRow(run, limits, row)) {
+                data::sbStatusLine(gsMsg(12) + QStringLiteral("(") + QString::number(row) + QStringLiteral("라인)"));
+                return true;
+            }
         }
     }
     data::sbStatusLine(gsMsg(11));

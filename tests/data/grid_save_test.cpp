@@ -143,6 +143,19 @@ TEST_F(GridSave, ARowTypedIntoTheOfferedLineIsAdded)
     EXPECT_EQ(table(), "1:old 2:changed 3:old 7:typed");
 }
 
+// A code deleted on one line and typed again on a line above it ends as typed: the deletes run
+// first, so the new row is not updated and then deleted.
+TEST_F(GridSave, ACodeDeletedAndTypedAgainAboveItIsStoredAsTyped)
+{
+    for (bool gridOnly : {false, true}) {
+        grid.setMaxRows(0);
+        row("I", "2", "retyped");
+        row("D", "2");
+        EXPECT_FALSE(save(gridOnly)) << gridOnly;
+        EXPECT_EQ(table(), "1:old 2:retyped 3:old") << gridOnly;
+    }
+}
+
 TEST_F(GridSave, AGridOfItsOwnInsertsAndUpdatesWithoutLooking)
 {
     row("I", "9", "new");
