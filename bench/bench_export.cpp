@@ -13,6 +13,7 @@
 #include "grid/grid_nav.h"
 #include "grid/nav_columns.h"
 #include "platform/scripted_dialogs.h"
+#include "widgets_main.h"
 
 namespace {
 
@@ -142,12 +143,4 @@ BENCHMARK_CAPTURE(BM_FindStep, no_hit, QStringLiteral("없는 글자"))->Unit(be
 BENCHMARK_CAPTURE(BM_FindStep, digits_no_hit, QStringLiteral("7777777"))->Unit(benchmark::kMillisecond)->Iterations(2);
 BENCHMARK_CAPTURE(BM_FindStep, latin_no_hit, QStringLiteral("Cotton-Z"))->Unit(benchmark::kMillisecond)->Iterations(5);
 
-int main(int argc, char** argv)
-{
-    qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? QByteArray("offscreen") : qgetenv("QT_QPA_PLATFORM"));
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+int main(int argc, char** argv) { return runWidgetBenchmarks(argc, argv); }

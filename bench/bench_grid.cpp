@@ -6,6 +6,7 @@
 #include <benchmark/benchmark.h>
 
 #include "controls/grid.h"
+#include "widgets_main.h"
 
 namespace {
 
@@ -154,12 +155,4 @@ BENCHMARK(BM_FillQStandardItemModel)->Unit(benchmark::kMillisecond)->Iterations(
 BENCHMARK(BM_ScrollAndPaint)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SelectBlock)->Unit(benchmark::kMicrosecond);
 
-int main(int argc, char** argv)
-{
-    qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? QByteArray("offscreen") : qgetenv("QT_QPA_PLATFORM"));
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+int main(int argc, char** argv) { return runWidgetBenchmarks(argc, argv); }

@@ -156,17 +156,12 @@ void KNTI0005::Form_Activate()
 bool KNTI0005::fnShowResult(db::DbSession& db, const QString& sql, sSpread& grid,
                             const std::vector<GridColumnInfo>& columns)
 {
-    const masters::GridRows rows = masters::fnGridRows(db, grid, columns, sql);
-    if (rows == masters::GridRows::Failed) {
-        Unload();
-        return false;
-    }
+    const masters::GridRows rows = masters::fnShowGridRows(*this, msMode, db, grid, columns, sql);
     if (rows == masters::GridRows::None) {
         sbSSColUnlock(grid, 1);
         sbSSColUnlock(grid, 3);
     }
-    msMode = rows == masters::GridRows::Found ? gsModeQuery : gsModeInsert;
-    return true;
+    return rows != masters::GridRows::Failed;
 }
 
 bool KNTI0005::fnDataSSQuery2()

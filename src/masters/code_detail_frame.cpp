@@ -81,17 +81,6 @@ void CodeDetailFrame::fnDataQuery(const QString&)
     fnTrapped([this] { fnDataSSQuery(); });
 }
 
-masters::GridRows CodeDetailFrame::fnShowRows(db::DbSession& db, sSpread& grid,
-                                              const std::vector<GridColumnInfo>& columns, const QString& sql)
-{
-    const masters::GridRows rows = masters::fnGridRows(db, grid, columns, sql);
-    if (rows == masters::GridRows::Failed)
-        Unload();
-    else
-        msMode = rows == masters::GridRows::Found ? gsModeQuery : gsModeInsert;
-    return rows;
-}
-
 bool CodeDetailFrame::fnShowRecord(const QString& sql)
 {
     if (!mDb->OpenResult(sql, 1, 3)) {
@@ -107,7 +96,7 @@ bool CodeDetailFrame::fnDataSSQuery()
 {
     const QString sql = fnSelectList_Columns(mShape.gridTable, mColumns) + QStringLiteral("  from ")
         + mShape.gridTable + QLatin1Char('\n');
-    const masters::GridRows rows = fnShowRows(*mDb, *SS, mColumns, sql);
+    const masters::GridRows rows = masters::fnShowGridRows(*this, msMode, *mDb, *SS, mColumns, sql);
     if (rows == masters::GridRows::Failed) return false;
     if (rows == masters::GridRows::None) {
         sbSSColUnlock(*SS, 1);

@@ -100,10 +100,6 @@ protected:
 
     // "조회" when the form shows a record read from the list (its code box then locked), else "추가".
     QString fnFormMode() const;
-    // Runs `sql` on `db` into `grid` and sets the mode by what it found; on a failure the screen
-    // closes.
-    masters::GridRows fnShowRows(db::DbSession& db, sSpread& grid, const std::vector<GridColumnInfo>& columns,
-                                 const QString& sql);
     // Runs `sql` on mDb into the form; false when it failed and the screen closed.
     bool fnShowRecord(const QString& sql);
 

@@ -3,6 +3,7 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 
+#include "app/screen.h"
 #include "controls/cell_helpers.h"
 #include "controls/float_box.h"
 #include "controls/grid.h"
@@ -10,6 +11,7 @@
 #include "controls/text_box.h"
 #include "controls/twips.h"
 #include "data/fills.h"
+#include "data/form_save.h"
 #include "db/db_session.h"
 #include "platform/dialogs.h"
 
@@ -87,6 +89,17 @@ GridRows fnGridRows(db::DbSession& db, Spread& grid, const std::vector<GridColum
     }
     db.MClose();
     return found ? GridRows::Found : GridRows::None;
+}
+
+GridRows fnShowGridRows(Screen& screen, QString& mode, db::DbSession& db, Spread& grid,
+                        const std::vector<GridColumnInfo>& columns, const QString& sql)
+{
+    const GridRows rows = fnGridRows(db, grid, columns, sql);
+    if (rows == GridRows::Failed)
+        screen.Unload();
+    else
+        mode = rows == GridRows::Found ? gsModeQuery : gsModeInsert;
+    return rows;
 }
 
 int fnActiveRow(Spread& grid)
