@@ -7,11 +7,11 @@
 #include <xlsxwriter.h>
 
 #include "controls/combo_box.h"
-#include "controls/grid.h"
-#include "grid/excel_export.h"
-#include "grid/find_box.h"
-#include "grid/grid_nav.h"
-#include "grid/nav_columns.h"
+#include "controls/grid/grid.h"
+#include "gridtools/excel_export.h"
+#include "gridtools/find_box.h"
+#include "gridtools/grid_nav.h"
+#include "gridtools/nav_columns.h"
 #include "platform/scripted_dialogs.h"
 #include "widgets_main.h"
 

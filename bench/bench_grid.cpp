@@ -5,7 +5,7 @@
 #include <QStandardItemModel>
 #include <benchmark/benchmark.h>
 
-#include "controls/grid.h"
+#include "controls/grid/grid.h"
 #include "widgets_main.h"
 
 namespace {

@@ -13,7 +13,7 @@
 #include <QVBoxLayout>
 
 #include "controls/controls.h"
-#include "controls/grid.h"
+#include "controls/grid/grid.h"
 
 namespace {
 

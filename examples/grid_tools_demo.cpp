@@ -16,8 +16,8 @@
 #include "app/screen.h"
 #include "app/shell_harness.h"
 #include "controls/controls.h"
-#include "controls/grid.h"
-#include "grid/ss_scroll.h"
+#include "controls/grid/grid.h"
+#include "gridtools/ss_scroll.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include "app/globals.h"
 #include "app/messages.h"
 #include "app/screen.h"
-#include "controls/spread_inhouse.h"
+#include "controls/grid/spread_inhouse.h"
 #include "db/db_session.h"
 #include "platform/dialogs.h"
 

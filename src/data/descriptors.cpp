@@ -2,7 +2,7 @@
 
 #include "app/error_box.h"
 #include "controls/colors.h"
-#include "controls/grid.h"
+#include "controls/grid/grid.h"
 #include "controls/widget_props.h"
 
 namespace {

@@ -4,7 +4,7 @@
 
 #include "app/error_box.h"
 #include "controls/combo_box.h"
-#include "controls/grid.h"
+#include "controls/grid/grid.h"
 #include "data/feedback.h"
 #include "data/form_binding.h"
 #include "db/db_session.h"

@@ -3,7 +3,7 @@
 #include <QKeyEvent>
 #include <QVBoxLayout>
 
-#include "controls/grid.h"
+#include "controls/grid/grid.h"
 #include "data/feedback.h"
 #include "data/fills.h"
 #include "data/sql_text.h"

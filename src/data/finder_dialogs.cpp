@@ -5,7 +5,7 @@
 #include <QLocale>
 
 #include "app/error_box.h"
-#include "controls/spread.h"
+#include "controls/grid/spread.h"
 #include "data/bound_controls.h"
 #include "data/feedback.h"
 #include "db/db_session.h"

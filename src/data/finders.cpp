@@ -1,7 +1,7 @@
 #include "data/finders.h"
 
 #include "controls/focus.h"
-#include "controls/spread.h"
+#include "controls/grid/spread.h"
 #include "data/finder_dialogs.h"
 
 namespace {

@@ -7,7 +7,7 @@
 #include "controls/buttons.h"
 #include "controls/combo_box.h"
 #include "controls/focus.h"
-#include "controls/grid.h"
+#include "controls/grid/grid.h"
 #include "controls/float_box.h"
 #include "controls/mask_box.h"
 #include "controls/widget_props.h"

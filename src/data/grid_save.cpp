@@ -1,7 +1,7 @@
 #include "data/grid_save.h"
 
 #include "app/messages.h"
-#include "controls/grid.h"
+#include "controls/grid/grid.h"
 #include "data/feedback.h"
 #include "data/form_binding.h"
 #include "data/grid_save_sql.h"

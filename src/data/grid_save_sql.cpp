@@ -1,6 +1,6 @@
 #include "data/grid_save_sql.h"
 
-#include "controls/grid.h"
+#include "controls/grid/grid.h"
 #include "data/feedback.h"
 #include "data/form_save.h"
 #include "data/sql_text.h"

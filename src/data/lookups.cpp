@@ -1,6 +1,6 @@
 #include "data/lookups.h"
 
-#include "controls/grid.h"
+#include "controls/grid/grid.h"
 #include "controls/line_box.h"
 #include "data/descriptors.h"
 #include "data/feedback.h"

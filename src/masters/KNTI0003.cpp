@@ -3,9 +3,9 @@
 #include <QGridLayout>
 
 #include "app/error_box.h"
-#include "controls/cell_helpers.h"
+#include "controls/grid/cell_helpers.h"
 #include "controls/float_box.h"
-#include "controls/grid.h"
+#include "controls/grid/grid.h"
 #include "controls/keycodes.h"
 #include "controls/labels.h"
 #include "controls/text_box.h"

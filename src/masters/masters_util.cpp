@@ -4,9 +4,9 @@
 #include <QHBoxLayout>
 
 #include "app/screen.h"
-#include "controls/cell_helpers.h"
+#include "controls/grid/cell_helpers.h"
 #include "controls/float_box.h"
-#include "controls/grid.h"
+#include "controls/grid/grid.h"
 #include "controls/labels.h"
 #include "controls/text_box.h"
 #include "controls/twips.h"

@@ -4,7 +4,7 @@
 
 #include "grid_test_util.h"
 
-#include "controls/spread_view.h"
+#include "controls/grid/spread_view.h"
 
 using namespace gridtest;
 

@@ -7,7 +7,7 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
-#include "controls/grid.h"
+#include "controls/grid/grid.h"
 
 // Driving a grid as the user does: the cell view, its cells' positions, clicks and keys.
 namespace gridtest {

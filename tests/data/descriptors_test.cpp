@@ -5,7 +5,7 @@
 #include "qstring_print.h"
 
 #include "controls/colors.h"
-#include "controls/grid.h"
+#include "controls/grid/grid.h"
 #include "controls/text_box.h"
 #include "controls/widget_props.h"
 #include "data/descriptors.h"

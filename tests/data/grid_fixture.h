@@ -3,7 +3,7 @@
 // header-and-grid screens bind them.
 #include "data_fixture.h"
 
-#include "controls/grid.h"
+#include "controls/grid/grid.h"
 #include "controls/text_box.h"
 #include "data/descriptors.h"
 

@@ -17,7 +17,7 @@
 #include "app/screen_registry.h"
 #include "app/shell_harness.h"
 #include "app/status_bar.h"
-#include "controls/grid.h"
+#include "controls/grid/grid.h"
 #include "db/db_session.h"
 #include "masters/masters.h"
 #include "platform/clock.h"

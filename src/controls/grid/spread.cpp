@@ -1,0 +1,689 @@
+#include "controls/grid/spread.h"
+
+#include <QApplication>
+#include <QHeaderView>
+#include <QScrollBar>
+#include <QTimer>
+#include <QToolTip>
+#include <QVBoxLayout>
+
+#include "controls/grid/grid_format.h"
+#include "controls/grid/spread_delegate.h"
+#include "controls/grid/spread_header.h"
+#include "controls/grid/spread_view.h"
+#include "controls/twips.h"
+
+using controls::GridModel;
+using controls::fire;
+using controls::SpreadView;
+
+namespace {
+
+// FarPoint's own defaults for a grid the screen has not sized.
+constexpr int kDefaultMaxRows = 500;
+constexpr int kDefaultMaxCols = 500;
+
+// Rows and header rows in one order: header rows first (negative positions), then data rows.
+int rowPosition(int code, int headerRows)
+{
+    if (code >= 1)
+        return code;
+    if (code == 0)
+        return -headerRows;
+    if (code >= ss::SpreadHeader && code < ss::SpreadHeader + headerRows)
+        return code - ss::SpreadHeader - headerRows;
+    return code < ss::SpreadHeader ? -headerRows - 1 : 0;
+}
+
+} // namespace
+
+Spread::Spread(QWidget* parent) : QWidget(parent)
+{
+    model_ = new GridModel(this);
+    model_->isEditable = [this](int col, int row) { return isEditable(col, row); };
+    view_ = new SpreadView(this, model_, false, this);
+    selection_ = new controls::GridSelectionModel(model_, this);
+    view_->setSelectionModel(selection_);
+    corner_ = new controls::SpreadCorner(this, view_);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addWidget(view_);
+    setFocusProxy(view_);
+
+    model_->setMaxCols(kDefaultMaxCols);
+    model_->setMaxRows(kDefaultMaxRows);
+    headerMerge_.assign(1, ss::MergeNone);
+    view_->setColumnHidden(0, true);
+    syncColumn(0);
+    syncHeaderGeometry();
+    syncEditTriggers();
+    view_->setTabKeyNavigation(processTab_);
+    moveActive(1, 1);
+
+    connect(view_->verticalScrollBar(), &QScrollBar::valueChanged, this, [this] { scrolled(); });
+    connect(view_->horizontalScrollBar(), &QScrollBar::valueChanged, this, [this] { scrolled(); });
+    connect(view_->verticalHeader(), &QHeaderView::sectionResized, this, [this](int index, int, int size) {
+        if (syncing_ || index >= model_->maxRows())
+            return;
+        model_->row(index + 1).height = controls::pixelsToRowUnits(size);
+        if (frozenView_)
+            frozenView_->setRowHeight(index, size);
+    });
+}
+
+// The views go first, while this is still a grid: their focus and editors report to it.
+Spread::~Spread()
+{
+    for (SpreadView* v : {frozenView_, view_})
+        if (v)
+            v->delegate()->cancelEdit();
+    delete frozenView_;
+    frozenView_ = nullptr;
+    delete view_;
+    view_ = nullptr;
+}
+
+// ---- size ----
+
+int Spread::MaxRows() const { return model_->maxRows(); }
+
+void Spread::setMaxRows(int rows)
+{
+    commitEditors();
+    model_->setMaxRows(rows);
+    syncSpans();
+    moveActive(activeCol_, activeRow_);
+}
+
+int Spread::MaxCols() const { return model_->maxCols(); }
+
+void Spread::setMaxCols(int cols)
+{
+    commitEditors();
+    const int old = model_->maxCols();
+    model_->setMaxCols(cols);
+    for (int c = old + 1; c <= model_->maxCols(); ++c)
+        syncColumn(c);
+    syncSpans();
+    syncFrozen();
+    moveActive(activeCol_, activeRow_);
+}
+
+int Spread::DataRowCnt() const
+{
+    for (int r = model_->maxRows(); r >= 1; --r)
+        if (model_->rowHasData(model_->row(r)))
+            return r;
+    return 0;
+}
+
+int Spread::DataColCnt() const
+{
+    int last = 0;
+    for (int r = 1; r <= model_->maxRows(); ++r) {
+        const auto& text = model_->row(r).text;
+        for (int c = std::min(int(text.size()) - 1, model_->maxCols()); c > last; --c)
+            if (!text[std::size_t(c)].isEmpty()) {
+                last = c;
+                break;
+            }
+    }
+    return last;
+}
+
+int Spread::ColHeaderRows() const { return model_->headerRows(); }
+
+void Spread::setColHeaderRows(int rows)
+{
+    model_->setHeaderRows(rows);
+    headerMerge_.resize(std::size_t(model_->headerRows()), ss::MergeNone);
+    syncHeaderGeometry();
+}
+
+// ---- addressing ----
+
+std::optional<int> Spread::headerIndex(int rowCode) const
+{
+    if (rowCode == 0)
+        return 0;
+    if (rowCode >= ss::SpreadHeader && rowCode < ss::SpreadHeader + model_->headerRows())
+        return rowCode - ss::SpreadHeader;
+    return std::nullopt;
+}
+
+bool Spread::cellIsData(int col, int row) const
+{
+    return col >= 0 && col <= model_->maxCols() && row >= 1 && row <= model_->maxRows();
+}
+
+Spread::Target Spread::target() const
+{
+    Target t;
+    const int maxR = model_->maxRows(), maxC = model_->maxCols(), n = model_->headerRows();
+    if (!BlockMode) {
+        if (Col == -1) {
+            t.allCols = true;
+            t.c1 = 1;
+            t.c2 = maxC;
+        } else if (Col >= 0 && Col <= maxC) {
+            t.c1 = t.c2 = Col;
+        }
+        if (Row == -1) {
+            t.allRows = true;
+            t.r1 = 1;
+            t.r2 = maxR;
+        } else if (auto k = headerIndex(Row)) {
+            t.headers.push_back(*k);
+        } else if (Row >= 1 && Row <= maxR) {
+            t.r1 = t.r2 = Row;
+        }
+        return t;
+    }
+
+    // Columns: -1, or a block from the first column to -1, is every column.
+    int a = Col, b = Col2;
+    if (a == -1 || b == -1) {
+        if (a == -1 || a <= 1) {
+            t.allCols = true;
+            t.c1 = a == 0 ? 0 : 1;
+        } else {
+            t.c1 = a;
+        }
+        t.c2 = maxC;
+    } else {
+        if (a > b)
+            std::swap(a, b);
+        t.c1 = std::max(a, 0);
+        t.c2 = std::min(b, maxC);
+    }
+
+    // Rows in one order with the header rows before the data rows.
+    int pa = Row == -1 ? rowPosition(0, n) : rowPosition(Row, n);
+    int pb = Row2 == -1 ? maxR + 1 : rowPosition(Row2, n);
+    if (Row == -1 || (Row2 == -1 && pa <= 1)) {
+        t.allRows = true;
+        t.r1 = 1;
+        t.r2 = maxR;
+        if (Row != -1)
+            for (int k = 0; k < n; ++k)
+                if (k - n >= pa)
+                    t.headers.push_back(k);
+        return t;
+    }
+    if (pa > pb)
+        std::swap(pa, pb);
+    for (int k = 0; k < n; ++k)
+        if (k - n >= pa && k - n <= pb)
+            t.headers.push_back(k);
+    t.r1 = std::max(pa, 1);
+    t.r2 = std::min(pb, maxR);
+    return t;
+}
+
+// ---- views ----
+
+QWidget* Spread::cellView() const { return view_; }
+
+QModelIndex Spread::modelIndex(int col, int row) const { return model_->index(row - 1, col); }
+
+void Spread::syncColumn(int col)
+{
+    const controls::GridColumn& c = model_->column(col);
+    if (col == 0) {
+        auto* vh = view_->verticalHeader();
+        vh->setFixedWidth(controls::colUnitsToPixels(c.width));
+        vh->setVisible(!c.hidden && c.width > 0 && rowHeadersShown_);
+        return;
+    }
+    const int px = controls::colUnitsToPixels(c.width);
+    view_->setColumnWidth(col, px);
+    view_->setColumnHidden(col, c.hidden);
+    if (frozenView_) {
+        frozenView_->setColumnWidth(col, px);
+        frozenView_->setColumnHidden(col, c.hidden || col > colsFrozen_);
+        syncFrozenGeometry();
+    }
+}
+
+void Spread::syncRowVisuals(int row)
+{
+    const controls::GridRow& r = model_->row(row);
+    const int px = controls::rowUnitsToPixels(r.height < 0 ? defaultRowHeight_ : r.height);
+    syncing_ = true;
+    for (SpreadView* v : {view_, frozenView_}) {
+        if (!v)
+            continue;
+        if (v->rowHeight(row - 1) != px && !r.hidden)
+            v->setRowHeight(row - 1, px);
+        if (v->isRowHidden(row - 1) != r.hidden)
+            v->setRowHidden(row - 1, r.hidden);
+    }
+    syncing_ = false;
+}
+
+void Spread::syncAllRowVisuals()
+{
+    const int px = controls::rowUnitsToPixels(defaultRowHeight_);
+    for (int row = 1; row <= model_->maxRows(); ++row) {
+        const controls::GridRow& r = model_->row(row);
+        if (r.height >= 0 || r.hidden || view_->rowHeight(row - 1) != px || view_->isRowHidden(row - 1))
+            syncRowVisuals(row);
+    }
+}
+
+void Spread::syncSpans()
+{
+    for (SpreadView* v : {view_, frozenView_}) {
+        if (!v)
+            continue;
+        v->clearSpans();
+        for (const controls::CellSpan& s : model_->dataSpans())
+            if (s.cols > 1 || s.rows > 1)
+                v->setSpan(s.row - 1, s.col, s.rows, s.cols);
+    }
+}
+
+void Spread::syncHeaderGeometry()
+{
+    for (SpreadView* v : {view_, frozenView_}) {
+        if (!v)
+            continue;
+        v->columnHeader()->updateHeight();
+        v->horizontalHeader()->setVisible(colHeadersShown_);
+    }
+    corner_->update();
+    syncFrozenGeometry();
+}
+
+void Spread::syncEditTriggers()
+{
+    using V = QAbstractItemView;
+    const bool rows = opMode_ != ss::OpModeNormal && opMode_ != ss::OpModeReadOnly;
+    for (SpreadView* v : {view_, frozenView_}) {
+        if (!v)
+            continue;
+        v->setSelectionBehavior(rows ? V::SelectRows : V::SelectItems);
+        v->setSelectionMode(opMode_ == ss::OpModeMultiSelect ? V::MultiSelection
+                            : opMode_ == ss::OpModeRow || opMode_ == ss::OpModeSingleSelect ? V::SingleSelection
+                                                                                            : V::ExtendedSelection);
+        v->setEditTriggers(opMode_ == ss::OpModeNormal
+                               ? V::DoubleClicked | V::SelectedClicked | V::EditKeyPressed | V::AnyKeyPressed
+                               : V::NoEditTriggers);
+        v->horizontalHeader()->setSectionResizeMode(userResize_ & ss::UserResizeColumns ? QHeaderView::Interactive
+                                                                                       : QHeaderView::Fixed);
+        v->verticalHeader()->setSectionResizeMode(userResize_ & ss::UserResizeRows ? QHeaderView::Interactive
+                                                                                  : QHeaderView::Fixed);
+    }
+}
+
+void Spread::syncFrozen()
+{
+    if (colsFrozen_ <= 0 || colsFrozen_ > model_->maxCols()) {
+        delete frozenView_;
+        frozenView_ = nullptr;
+        return;
+    }
+    if (!frozenView_) {
+        frozenView_ = new SpreadView(this, model_, true, view_);
+        frozenView_->setSelectionModel(selection_);
+        frozenView_->setTabKeyNavigation(processTab_);
+        connect(view_->verticalScrollBar(), &QScrollBar::valueChanged, frozenView_,
+                [frozen = frozenView_](int top) { frozen->showTopIndex(top); });
+        connect(frozenView_->verticalScrollBar(), &QScrollBar::valueChanged, view_,
+                [view = view_](int top) { view->showTopIndex(top); });
+        syncEditTriggers();
+        syncSpans();
+        frozenView_->verticalHeader()->setDefaultSectionSize(controls::rowUnitsToPixels(defaultRowHeight_));
+        syncAllRowVisuals();
+        frozenView_->setFont(view_->font());
+        frozenView_->show();
+    }
+    frozenView_->setColumnHidden(0, true);
+    for (int c = 1; c <= model_->maxCols(); ++c) {
+        frozenView_->setColumnWidth(c, view_->columnWidth(c));
+        frozenView_->setColumnHidden(c, c > colsFrozen_ || model_->column(c).hidden);
+    }
+    frozenView_->columnHeader()->updateHeight();
+    syncFrozenGeometry();
+}
+
+void Spread::syncFrozenGeometry()
+{
+    if (!frozenView_)
+        return;
+    int width = 0;
+    for (int c = 1; c <= colsFrozen_; ++c)
+        if (!view_->isColumnHidden(c))
+            width += view_->columnWidth(c);
+    const int frame = view_->frameWidth();
+    const int left = frame + (view_->verticalHeader()->isHidden() ? 0 : view_->verticalHeader()->width());
+    const int headerHeight = view_->horizontalHeader()->isHidden() ? 0 : view_->horizontalHeader()->height();
+    frozenView_->setGeometry(left, frame, width, view_->viewport()->height() + headerHeight);
+    frozenView_->showTopIndex(view_->verticalScrollBar()->value());
+    frozenView_->raise();
+    if (corner_->isVisible())
+        corner_->raise();
+}
+
+void Spread::scrolled()
+{
+    if (holdScrolled_ > 0 || !view_)
+        return;
+    const int top = TopRow(), left = LeftCol();
+    if (top == oldTop_ && left == oldLeft_)
+        return;
+    const int oldTop = std::exchange(oldTop_, top), oldLeft = std::exchange(oldLeft_, left);
+    fire(TopLeftChange, oldLeft, oldTop, left, top);
+}
+
+void Spread::focusEntered()
+{
+    if (focusInside_)
+        return;
+    focusInside_ = true;
+    fire(GotFocus);
+    currentCellChanged(activeCol_, activeRow_); // a grid in permanent edit mode edits its cell again
+}
+
+void Spread::focusMaybeLeft()
+{
+    QTimer::singleShot(0, this, [this] {
+        QWidget* f = QApplication::focusWidget();
+        if (!focusInside_ || (f && isAncestorOf(f)))
+            return;
+        focusInside_ = false;
+        fire(LostFocus);
+    });
+}
+
+// ---- columns and rows ----
+
+double Spread::ColWidth(int col) const
+{
+    return col >= 0 && col <= model_->maxCols() ? model_->column(col).width : 0;
+}
+
+void Spread::setColWidth(int col, double units)
+{
+    units = std::max(0.0, units);
+    if (col == -1) {
+        for (int c = 1; c <= model_->maxCols(); ++c)
+            setColWidth(c, units);
+        return;
+    }
+    if (col < 0 || col > model_->maxCols())
+        return;
+    model_->column(col).width = units;
+    syncColumn(col);
+}
+
+double Spread::RowHeight(int row) const
+{
+    if (auto k = headerIndex(row)) {
+        const double h = model_->header(*k).height;
+        return h < 0 ? controls::kDefaultRowHeight : h;
+    }
+    if (row == -1)
+        return defaultRowHeight_;
+    if (row < 1 || row > model_->maxRows())
+        return 0;
+    const double h = model_->row(row).height;
+    return h < 0 ? defaultRowHeight_ : h;
+}
+
+void Spread::setRowHeight(int row, double units)
+{
+    units = std::max(0.0, units);
+    if (auto k = headerIndex(row)) {
+        model_->header(*k).height = units;
+        syncHeaderGeometry();
+        return;
+    }
+    if (row == -1) {
+        defaultRowHeight_ = units;
+        syncing_ = true;
+        for (SpreadView* v : {view_, frozenView_})
+            if (v)
+                v->verticalHeader()->setDefaultSectionSize(controls::rowUnitsToPixels(units));
+        syncing_ = false;
+        for (int r = 1; r <= model_->maxRows(); ++r)
+            model_->row(r).height = -1;
+        syncAllRowVisuals();
+        return;
+    }
+    if (row < 1 || row > model_->maxRows())
+        return;
+    model_->row(row).height = units;
+    syncRowVisuals(row);
+}
+
+bool Spread::ColHidden() const
+{
+    return Col >= 0 && Col <= model_->maxCols() && model_->column(Col).hidden;
+}
+
+void Spread::setColHidden(bool on)
+{
+    const int first = Col == -1 ? 1 : Col, last = Col == -1 ? model_->maxCols() : Col;
+    for (int c = std::max(first, 0); c <= std::min(last, model_->maxCols()); ++c) {
+        model_->column(c).hidden = on;
+        syncColumn(c);
+    }
+}
+
+bool Spread::RowHidden() const
+{
+    return Row >= 1 && Row <= model_->maxRows() && model_->row(Row).hidden;
+}
+
+void Spread::setRowHidden(bool on)
+{
+    const int first = Row == -1 ? 1 : Row, last = Row == -1 ? model_->maxRows() : Row;
+    for (int r = std::max(first, 1); r <= std::min(last, model_->maxRows()); ++r) {
+        model_->row(r).hidden = on;
+        syncRowVisuals(r);
+    }
+}
+
+double Spread::MaxTextColWidth(int col) const
+{
+    if (col < 0 || col > model_->maxCols())
+        return 0;
+    int widest = 0;
+    const QFont base = view_->font();
+    for (int k = 0; k < model_->headerRows(); ++k)
+        widest = std::max(widest, QFontMetrics(base).horizontalAdvance(GridModel::text(model_->header(k), col)));
+    QFontMetrics plain(base);
+    for (int r = 1; r <= model_->maxRows(); ++r) {
+        const QString text = model_->displayText(col, r);
+        if (text.isEmpty())
+            continue;
+        const bool ownFont = model_->attr(col, r, controls::Attr::Font) != 0;
+        const int w = ownFont ? QFontMetrics(controls::cellLook(*model_, col, r, base).font).horizontalAdvance(text)
+                              : plain.horizontalAdvance(text);
+        widest = std::max(widest, w);
+    }
+    return controls::pixelsToColUnits(widest + 6);
+}
+
+double Spread::MaxTextRowHeight(int row) const
+{
+    if (row < 1 || row > model_->maxRows())
+        return 0;
+    int highest = 0;
+    for (int c = 1; c <= model_->maxCols(); ++c) {
+        const QString text = model_->displayText(c, row);
+        if (text.isEmpty() || model_->column(c).hidden)
+            continue;
+        const controls::CellLook look = controls::cellLook(*model_, c, row, view_->font());
+        const int width = std::max(1, controls::colUnitsToPixels(model_->column(c).width) - 6);
+        const QRect r = QFontMetrics(look.font).boundingRect(QRect(0, 0, width, 100000), controls::textFlags(look), text);
+        highest = std::max(highest, r.height());
+    }
+    return controls::pixelsToRowUnits(highest + 4);
+}
+
+int Spread::ColMerge() const { return Col >= 1 && Col <= model_->maxCols() ? model_->column(Col).merge : 0; }
+
+void Spread::setColMerge(int mode)
+{
+    const int first = Col == -1 ? 1 : Col, last = Col == -1 ? model_->maxCols() : Col;
+    for (int c = std::max(first, 1); c <= std::min(last, model_->maxCols()); ++c)
+        model_->column(c).merge = mode;
+    view_->viewport()->update();
+    if (frozenView_)
+        frozenView_->viewport()->update();
+}
+
+int Spread::RowMerge() const
+{
+    const auto k = headerIndex(Row);
+    return k ? headerMerge_[std::size_t(*k)] : ss::MergeNone;
+}
+
+void Spread::setRowMerge(int mode)
+{
+    if (Row == -1) {
+        std::fill(headerMerge_.begin(), headerMerge_.end(), mode);
+    } else if (auto k = headerIndex(Row)) {
+        headerMerge_[std::size_t(*k)] = mode;
+    }
+    syncHeaderGeometry();
+}
+
+int Spread::ColsFrozen() const { return colsFrozen_; }
+
+void Spread::setColsFrozen(int cols)
+{
+    colsFrozen_ = std::max(0, cols);
+    syncFrozen();
+}
+
+// ---- view settings ----
+
+int Spread::TopRow() const
+{
+    const int r = view_->rowAt(0);
+    return r < 0 ? 1 : r + 1;
+}
+
+void Spread::setTopRow(int row)
+{
+    if (model_->maxRows() == 0)
+        return;
+    row = std::clamp(row, 1, model_->maxRows());
+    view_->doItemsLayout(); // scroll ranges follow row changes only later otherwise
+    view_->scrollTo(model_->index(row - 1, std::clamp(LeftCol(), 1, std::max(1, model_->maxCols()))),
+                    QAbstractItemView::PositionAtTop);
+}
+
+int Spread::LeftCol() const
+{
+    const int frozenWidth = frozenView_ ? frozenView_->width() : 0;
+    const int c = view_->columnAt(frozenWidth);
+    return c < 1 ? std::max(1, colsFrozen_ + 1) : c;
+}
+
+void Spread::setLeftCol(int col)
+{
+    if (col < 1 || col > model_->maxCols())
+        return;
+    const int frozenWidth = frozenView_ ? frozenView_->width() : 0;
+    view_->doItemsLayout();
+    view_->horizontalScrollBar()->setValue(
+        std::max(0, view_->horizontalHeader()->sectionPosition(col) - frozenWidth));
+}
+
+void Spread::setReDraw(bool on)
+{
+    if (on == redraw_)
+        return;
+    redraw_ = on;
+    model_->setNotify(on);
+    view_->setUpdatesEnabled(on);
+    if (frozenView_)
+        frozenView_->setUpdatesEnabled(on);
+    if (on) {
+        model_->refreshAll();
+        view_->viewport()->update();
+        view_->verticalHeader()->viewport()->update();
+        if (frozenView_)
+            frozenView_->viewport()->update();
+    }
+}
+
+void Spread::setScrollBars(int bars)
+{
+    scrollBars_ = bars;
+    view_->setHorizontalScrollBarPolicy(bars & ss::ScrollBarsHorizontal ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
+    view_->setVerticalScrollBarPolicy(bars & ss::ScrollBarsVertical ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
+}
+
+void Spread::setProtect(bool on)
+{
+    protect_ = on;
+    view_->viewport()->update();
+}
+
+void Spread::setOperationMode(int mode)
+{
+    commitEditors();
+    opMode_ = mode;
+    selection_->clearSelection();
+    syncEditTriggers();
+    moveActive(activeCol_, activeRow_);
+}
+
+void Spread::setProcessTab(bool on)
+{
+    processTab_ = on;
+    for (SpreadView* v : {view_, frozenView_})
+        if (v)
+            v->setTabKeyNavigation(on);
+}
+
+void Spread::setUserResize(int what)
+{
+    userResize_ = what;
+    syncEditTriggers();
+}
+
+bool Spread::DisplayRowHeaders() const { return rowHeadersShown_; }
+
+void Spread::setDisplayRowHeaders(bool on)
+{
+    rowHeadersShown_ = on;
+    syncColumn(0);
+    syncFrozenGeometry();
+}
+
+bool Spread::DisplayColHeaders() const { return colHeadersShown_; }
+
+void Spread::setDisplayColHeaders(bool on)
+{
+    colHeadersShown_ = on;
+    syncHeaderGeometry();
+}
+
+void Spread::setSelBackColor(const QColor& c)
+{
+    selBack_ = c;
+    view_->viewport()->update();
+}
+
+void Spread::setGridColor(const QColor& c)
+{
+    gridColor_ = c;
+    view_->viewport()->update();
+}
+
+void Spread::setTextTipColors(const QColor& back, const QColor& fore)
+{
+    QPalette pal = QToolTip::palette();
+    pal.setColor(QPalette::ToolTipBase, back);
+    pal.setColor(QPalette::ToolTipText, fore);
+    QToolTip::setPalette(pal);
+}
+
+int Spread::Width() const { return controls::pixelsToTwips(width()); }

@@ -1,0 +1,494 @@
+#include "controls/grid/spread_delegate.h"
+
+#include <cmath>
+
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPainter>
+#include <QRegularExpressionValidator>
+#include <QTimer>
+
+#include "controls/grid/grid_format.h"
+#include "controls/grid/grid_model.h"
+#include "controls/grid/spread.h"
+#include "controls/grid/spread_view.h"
+
+namespace controls {
+
+namespace {
+
+constexpr int kTextMargin = 3;
+constexpr int kComboButton = 14;
+
+// Keys typed into a number cell: a sign where negatives are allowed, and no more integer digits
+// and decimals than the type's range and decimals allow.
+class NumberValidator : public QValidator {
+public:
+    NumberValidator(const CellTypeSettings& settings, QObject* parent) : QValidator(parent), settings_(settings) {}
+
+    State validate(QString& input, int&) const override
+    {
+        const int decimals = settings_.type == ss::CellTypeInteger ? 0 : settings_.decimals;
+        const double limit = std::max(std::fabs(settings_.min), std::fabs(settings_.max));
+        const int maxIntDigits = std::max(1, int(QString::number(std::floor(limit), 'f', 0).size()));
+        int intDigits = 0, fracDigits = 0;
+        bool point = false;
+        for (int i = 0; i < input.size(); ++i) {
+            const QChar c = input[i];
+            if (i == 0 && c == QLatin1Char('-') && settings_.min < 0)
+                continue;
+            if (c.isDigit() && c.unicode() < 128)
+                ++(point ? fracDigits : intDigits);
+            else if (c == settings_.decimalChar && !point && decimals > 0)
+                point = true;
+            else
+                return Invalid;
+        }
+        if (fracDigits > decimals || intDigits > maxIntDigits)
+            return Invalid;
+        return cellfmt::normalize(input, settings_) ? Acceptable : Intermediate;
+    }
+
+private:
+    CellTypeSettings settings_;
+};
+
+// Text cells: the letter case is applied as the user types; a character set refuses the rest.
+class EditValidator : public QValidator {
+public:
+    EditValidator(int charCase, int charSet, QObject* parent) : QValidator(parent), charCase_(charCase)
+    {
+        switch (charSet) {
+        case ss::CharSetAlpha: pattern_.setPattern(QStringLiteral("^[\\p{L} ]*$")); break;
+        case ss::CharSetAlphanumeric: pattern_.setPattern(QStringLiteral("^[\\p{L}\\p{N} ]*$")); break;
+        case ss::CharSetNumeric: pattern_.setPattern(QStringLiteral("^[0-9.+\\-]*$")); break;
+        default: break;
+        }
+    }
+
+    State validate(QString& input, int&) const override
+    {
+        if (charCase_ == ss::CaseUpper)
+            input = input.toUpper();
+        else if (charCase_ == ss::CaseLower)
+            input = input.toLower();
+        if (!pattern_.pattern().isEmpty() && !pattern_.match(input).hasMatch())
+            return Invalid;
+        return Acceptable;
+    }
+
+private:
+    int charCase_;
+    QRegularExpression pattern_;
+};
+
+// The picture mask's characters in the line edit's terms: 9 digit, A letter, N letter or
+// digit, X and ? any character, H hex digit; every position may stay blank while typing.
+QString qtInputMask(const QString& picture)
+{
+    QString out;
+    for (QChar c : picture) {
+        switch (c.unicode()) {
+        case '9': out += QLatin1Char('0'); break;
+        case '#': out += QLatin1Char('#'); break;
+        case 'A': out += QLatin1Char('a'); break;
+        case 'N': out += QLatin1Char('n'); break;
+        case 'X':
+        case '?': out += QLatin1Char('x'); break;
+        case 'H': out += QLatin1Char('h'); break;
+        default:
+            if (QStringLiteral("AaNnXx90Dd#HhBb><!;[]{}\\").contains(c))
+                out += QLatin1Char('\\');
+            out += c;
+        }
+    }
+    return out;
+}
+
+// The text an editor starts with: numbers in plain notation with the cell's decimal point.
+QString editText(const QString& stored, const CellTypeSettings& settings)
+{
+    if (settings.isNumber() && settings.decimalChar != QLatin1Char('.')) {
+        QString t = stored;
+        return t.replace(QLatin1Char('.'), settings.decimalChar);
+    }
+    return stored;
+}
+
+void drawGridLines(QPainter& p, const QRect& r, const QColor& color, bool bottom)
+{
+    p.setPen(color);
+    p.drawLine(r.topRight(), r.bottomRight());
+    if (bottom)
+        p.drawLine(r.bottomLeft(), r.bottomRight());
+}
+
+void drawBorder(QPainter& p, const QRect& r, const BorderSettings& b)
+{
+    auto edge = [&p](const BorderEdge& e, QPoint a, QPoint z) {
+        if (e.style == ss::BorderStyleDefault)
+            return;
+        QPen pen(QColor::fromRgb(e.rgb));
+        pen.setStyle(e.style == ss::BorderStyleDash ? Qt::DashLine
+                     : e.style == ss::BorderStyleDot ? Qt::DotLine
+                                                     : Qt::SolidLine);
+        p.setPen(pen);
+        p.drawLine(a, z);
+    };
+    edge(b.left, r.topLeft(), r.bottomLeft());
+    edge(b.right, r.topRight(), r.bottomRight());
+    edge(b.top, r.topLeft(), r.topRight());
+    edge(b.bottom, r.bottomLeft(), r.bottomRight());
+}
+
+} // namespace
+
+CellLook cellLook(const GridModel& m, int col, int row, const QFont& base)
+{
+    CellLook look;
+    look.type = &m.cellType(col, row);
+    look.back = QColor::fromRgb(m.attr(col, row, Attr::BackColor));
+    look.fore = QColor::fromRgb(m.attr(col, row, Attr::ForeColor));
+    look.hAlign = int(m.attr(col, row, Attr::HAlign));
+    look.vAlign = int(m.attr(col, row, Attr::VAlign));
+    look.border = m.attr(col, row, Attr::Border);
+    look.font = base;
+    const FontSettings& f = m.fontSettings(m.attr(col, row, Attr::Font));
+    if (!f.family.isEmpty())
+        look.font.setFamilies({f.family});
+    if (f.pointSize > 0)
+        look.font.setPointSizeF(f.pointSize);
+    look.font.setBold(f.bold);
+    look.font.setItalic(f.italic);
+    look.font.setUnderline(f.underline);
+    look.font.setStrikeOut(f.strikeOut);
+    if (GridModel::text(m.row(row), 0) == QLatin1String("D")) { // a row marked for deletion
+        look.font.setStrikeOut(true);
+        look.fore = QColor(128, 128, 128);
+    }
+    return look;
+}
+
+int textFlags(const CellLook& look)
+{
+    int flags = look.hAlign == ss::HAlignRight    ? Qt::AlignRight
+              : look.hAlign == ss::HAlignCenter ? Qt::AlignHCenter
+                                                : Qt::AlignLeft;
+    flags |= look.vAlign == ss::VAlignTop      ? Qt::AlignTop
+           : look.vAlign == ss::VAlignBottom ? Qt::AlignBottom
+                                             : Qt::AlignVCenter;
+    if (look.type && look.type->wrapsText())
+        flags |= Qt::TextWordWrap;
+    return flags;
+}
+
+void drawCellText(QPainter& p, const QRect& r, const QString& text, const CellLook& look)
+{
+    if (text.isEmpty())
+        return;
+    p.save();
+    p.setClipRect(r);
+    p.setFont(look.font);
+    p.setPen(look.fore);
+    p.drawText(r.adjusted(kTextMargin, 0, -kTextMargin, 0), textFlags(look), text);
+    p.restore();
+}
+
+void SpreadCombo::hidePopup()
+{
+    QComboBox::hidePopup();
+    emit popupClosed();
+}
+
+SpreadDelegate::SpreadDelegate(Spread* spread, SpreadView* view)
+    : QStyledItemDelegate(view), spread_(spread), view_(view)
+{
+}
+
+void SpreadDelegate::paint(QPainter* p, const QStyleOptionViewItem& option, const QModelIndex& index) const
+{
+    const GridModel& m = spread_->model();
+    const int col = index.column(), row = index.row() + 1;
+    if (row > m.maxRows() || col > m.maxCols())
+        return;
+    CellLook look = cellLook(m, col, row, option.font);
+    const QRect r = option.rect;
+    p->fillRect(r, look.back);
+
+    const bool current = index == view_->currentIndex();
+    const int mode = spread_->opMode_;
+    const bool rowModes = mode != ss::OpModeNormal && mode != ss::OpModeReadOnly;
+    if ((option.state & QStyle::State_Selected) && (rowModes || !current)) {
+        QColor sel = spread_->selBack_;
+        if (!sel.isValid()) {
+            sel = option.palette.color(QPalette::Highlight);
+            sel.setAlpha(70);
+        }
+        p->fillRect(r, sel);
+    }
+
+    const bool mergedAbove = view_->mergedWithAbove(col, row);
+    const bool mergedBelow = row < m.maxRows() && view_->mergedWithAbove(col, row + 1);
+    const CellTypeSettings& type = *look.type;
+    const QString stored = spread_->liveStored(col, row);
+    QStyle* style = view_->style();
+
+    switch (type.type) {
+    case ss::CellTypeCheckBox: {
+        QStyleOptionButton box;
+        box.state = QStyle::State_Enabled | (stored == QLatin1String("1") ? QStyle::State_On : QStyle::State_Off);
+        const QSize size(style->pixelMetric(QStyle::PM_IndicatorWidth), style->pixelMetric(QStyle::PM_IndicatorHeight));
+        QRect boxRect(QPoint(), size);
+        boxRect.moveCenter(r.center());
+        if (!type.checkCenter || !type.checkText.isEmpty())
+            boxRect.moveLeft(r.left() + kTextMargin);
+        box.rect = boxRect;
+        style->drawPrimitive(QStyle::PE_IndicatorCheckBox, &box, p, view_);
+        if (!type.checkText.isEmpty())
+            drawCellText(*p, r.adjusted(boxRect.width() + kTextMargin, 0, 0, 0), type.checkText, look);
+        break;
+    }
+    case ss::CellTypeButton: {
+        QStyleOptionButton button;
+        button.rect = r.adjusted(1, 1, -1, -1);
+        button.text = type.buttonText;
+        button.state = QStyle::State_Enabled | QStyle::State_Raised;
+        button.palette = option.palette;
+        p->save();
+        p->setFont(look.font);
+        style->drawControl(QStyle::CE_PushButton, &button, p, view_);
+        p->restore();
+        break;
+    }
+    case ss::CellTypeComboBox: {
+        const QRect arrow(r.right() - kComboButton, r.top(), kComboButton, r.height());
+        if (!mergedAbove && !mergedBelow)
+            drawCellText(*p, r.adjusted(0, 0, -kComboButton, 0), stored, look);
+        QStyleOption o;
+        o.rect = arrow.adjusted(3, r.height() / 2 - 4, -3, -(r.height() / 2 - 4));
+        o.palette = option.palette;
+        o.state = QStyle::State_Enabled;
+        style->drawPrimitive(QStyle::PE_IndicatorArrowDown, &o, p, view_);
+        break;
+    }
+    default:
+        if (!mergedAbove && !mergedBelow)
+            drawCellText(*p, r, cellfmt::display(stored, type), look);
+    }
+
+    drawGridLines(*p, r, spread_->gridColor_, !mergedBelow);
+    if (look.border)
+        drawBorder(*p, r, m.borderSettings(look.border));
+    if (current && !rowModes) {
+        p->setPen(QPen(Qt::black, 2));
+        p->setBrush(Qt::NoBrush);
+        p->drawRect(r.adjusted(1, 1, -1, -1));
+    }
+}
+
+QWidget* SpreadDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem& option,
+                                      const QModelIndex& index) const
+{
+    const GridModel& m = spread_->model();
+    const int col = index.column(), row = index.row() + 1;
+    const CellTypeSettings& type = m.cellType(col, row);
+    const CellLook look = cellLook(m, col, row, option.font);
+    QWidget* editor = nullptr;
+    if (type.type == ss::CellTypeComboBox) {
+        auto* combo = new SpreadCombo(parent);
+        combo->addItems(type.comboItems);
+        combo->setEditable(type.comboEditable);
+        combo->setFrame(false);
+        auto* self = const_cast<SpreadDelegate*>(this);
+        connect(combo, &QComboBox::activated, self, [self, combo] { self->comboChosen(combo); });
+        connect(combo, &SpreadCombo::popupClosed, self, [self, combo] {
+            QTimer::singleShot(0, combo, [self, combo] { self->comboClosed(combo); });
+        });
+        QTimer::singleShot(0, combo, [combo] {
+            if (combo->isVisible())
+                combo->showPopup();
+        });
+        if (combo->lineEdit())
+            connect(combo->lineEdit(), &QLineEdit::textEdited, self,
+                    [this, col, row] { spread_->editorTextChanged(col, row); });
+        editor = combo;
+    } else {
+        auto* line = new QLineEdit(parent);
+        line->setFrame(false);
+        line->setAlignment(Qt::Alignment(textFlags(look)) & (Qt::AlignHorizontal_Mask | Qt::AlignVCenter));
+        if (type.isNumber()) {
+            line->setValidator(new NumberValidator(type, line));
+        } else if (type.type == ss::CellTypeDate) {
+            line->setValidator(new QRegularExpressionValidator(
+                QRegularExpression(QStringLiteral("^[0-9/.\\-]{0,10}$")), line));
+        } else if (type.type == ss::CellTypePic && !type.picMask.isEmpty()) {
+            line->setInputMask(qtInputMask(type.picMask));
+        } else if (type.type == ss::CellTypeEdit) {
+            line->setMaxLength(type.editLen > 0 ? type.editLen : 32767);
+            if (type.editCharCase != ss::CaseDefault || type.editCharSet != ss::CharSetAscii)
+                line->setValidator(new EditValidator(type.editCharCase, type.editCharSet, line));
+        }
+        connect(line, &QLineEdit::textEdited, this, [this, col, row] { spread_->editorTextChanged(col, row); });
+        editor = line;
+    }
+    editor->setFont(look.font);
+    QPalette pal = editor->palette();
+    pal.setColor(QPalette::Base, look.back);
+    pal.setColor(QPalette::Text, look.fore);
+    editor->setPalette(pal);
+    editor->setAutoFillBackground(true);
+    editor_ = editor;
+    editorIndex_ = index;
+    return editor;
+}
+
+void SpreadDelegate::setEditorData(QWidget* editor, const QModelIndex& index) const
+{
+    const GridModel& m = spread_->model();
+    const int col = index.column(), row = index.row() + 1;
+    const CellTypeSettings& type = m.cellType(col, row);
+    const QString stored = GridModel::text(m.row(row), col);
+    const bool empty = std::exchange(const_cast<SpreadDelegate*>(this)->startEmpty_, false);
+    if (auto* combo = qobject_cast<QComboBox*>(editor)) {
+        combo->setCurrentIndex(int(type.comboItems.indexOf(stored)));
+        if (combo->isEditable())
+            combo->setEditText(empty ? QString() : stored);
+    } else if (auto* line = qobject_cast<QLineEdit*>(editor)) {
+        const QString t = empty ? QString() : editText(stored, type);
+        if (line->text() != t)
+            line->setText(t);
+        if (!empty && spread_->editReplace_)
+            line->selectAll();
+    }
+    editorStart_ = stored;
+}
+
+void SpreadDelegate::setModelData(QWidget* editor, QAbstractItemModel*, const QModelIndex& index) const
+{
+    QString text;
+    if (auto* combo = qobject_cast<QComboBox*>(editor))
+        text = combo->currentText();
+    else if (auto* line = qobject_cast<QLineEdit*>(editor))
+        text = line->text();
+    spread_->userCommit(index.column(), index.row() + 1, text);
+}
+
+void SpreadDelegate::updateEditorGeometry(QWidget* editor, const QStyleOptionViewItem& option, const QModelIndex&) const
+{
+    editor->setGeometry(option.rect.adjusted(0, 0, -1, -1));
+}
+
+bool SpreadDelegate::isEditing(int col, int row) const
+{
+    return editor_ && editorIndex_.isValid() && editorIndex_.column() == col && editorIndex_.row() + 1 == row;
+}
+
+QString SpreadDelegate::editorText() const
+{
+    if (auto* combo = qobject_cast<QComboBox*>(editor_.data()))
+        return combo->currentText();
+    if (auto* line = qobject_cast<QLineEdit*>(editor_.data()))
+        return line->text();
+    return {};
+}
+
+void SpreadDelegate::showStored(const QString& stored)
+{
+    const QString text =
+        editorIndex_.isValid()
+            ? editText(stored, spread_->model().cellType(editorIndex_.column(), editorIndex_.row() + 1))
+            : stored;
+    if (auto* combo = qobject_cast<QComboBox*>(editor_.data())) {
+        combo->setCurrentIndex(combo->findText(text));
+        if (combo->isEditable())
+            combo->setEditText(text);
+    } else if (auto* line = qobject_cast<QLineEdit*>(editor_.data())) {
+        if (line->text() != text)
+            line->setText(text);
+    }
+}
+
+void SpreadDelegate::commitAndClose()
+{
+    if (!editor_)
+        return;
+    QWidget* ed = editor_;
+    editor_ = nullptr;
+    emit commitData(ed);
+    emit closeEditor(ed, QAbstractItemDelegate::NoHint);
+}
+
+void SpreadDelegate::cancelEdit()
+{
+    if (!editor_)
+        return;
+    QWidget* ed = editor_;
+    editor_ = nullptr;
+    emit closeEditor(ed, QAbstractItemDelegate::RevertModelCache);
+}
+
+void SpreadDelegate::editorClosed(QWidget* editor)
+{
+    if (editor_ == editor)
+        editor_ = nullptr;
+}
+
+void SpreadDelegate::comboChosen(SpreadCombo* combo)
+{
+    if (editor_ != combo)
+        return;
+    const int col = editorIndex_.column(), row = editorIndex_.row() + 1;
+    const QString before = GridModel::text(spread_->model().row(row), col);
+    commitAndClose();
+    spread_->userComboClosed(col, row, GridModel::text(spread_->model().row(row), col) != before);
+}
+
+void SpreadDelegate::comboClosed(SpreadCombo* combo)
+{
+    if (editor_ != combo)
+        return;
+    const int col = editorIndex_.column(), row = editorIndex_.row() + 1;
+    if (!combo->isEditable())
+        cancelEdit();
+    spread_->userComboClosed(col, row, false);
+}
+
+bool SpreadDelegate::eventFilter(QObject* watched, QEvent* e)
+{
+    if (e->type() == QEvent::KeyPress) {
+        auto* ke = static_cast<QKeyEvent*>(e);
+        if (ke == spread_->reportedKey_) // the key that opened the editor, reported already
+            return false;
+        if (spread_->handleKeyDown(ke))
+            return true;
+        const bool combo = qobject_cast<QComboBox*>(editor_.data()) != nullptr;
+        switch (ke->key()) {
+        case Qt::Key_Escape: cancelEdit(); return true;
+        case Qt::Key_Tab:
+        case Qt::Key_Backtab:
+            commitAndClose();
+            if (spread_->processTab_)
+                view_->moveFromEditor(ke->key(), ke->modifiers());
+            else
+                view_->setFocus();
+            return true;
+        case Qt::Key_Up:
+        case Qt::Key_Down:
+        case Qt::Key_PageUp:
+        case Qt::Key_PageDown:
+            if (combo)
+                return false;
+            commitAndClose();
+            view_->moveFromEditor(ke->key(), ke->modifiers());
+            return true;
+        default: return false;
+        }
+    }
+    if (e->type() == QEvent::KeyRelease) {
+        spread_->handleKeyUp(static_cast<QKeyEvent*>(e));
+        return false;
+    }
+    return QStyledItemDelegate::eventFilter(watched, e);
+}
+
+} // namespace controls

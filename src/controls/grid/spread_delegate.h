@@ -1,0 +1,85 @@
+#pragma once
+#include <QComboBox>
+#include <QFont>
+#include <QPersistentModelIndex>
+#include <QPointer>
+#include <QStyledItemDelegate>
+
+#include "controls/grid/grid_types.h"
+
+class Spread;
+
+namespace controls {
+
+class GridModel;
+class SpreadView;
+
+// How a data cell looks: its settings resolved.
+struct CellLook {
+    const CellTypeSettings* type = nullptr;
+    QColor back;
+    QColor fore;
+    int hAlign = ss::HAlignLeft;
+    int vAlign = ss::VAlignCenter;
+    QFont font;
+    std::uint32_t border = 0;
+};
+
+CellLook cellLook(const GridModel& m, int col, int row, const QFont& base);
+int textFlags(const CellLook& look);
+// The cell's text drawn inside its rectangle, clipped, with the cell's margins.
+void drawCellText(QPainter& p, const QRect& r, const QString& text, const CellLook& look);
+
+// A list cell's editor; tells when its list closes, whether or not an item was chosen.
+class SpreadCombo : public QComboBox {
+    Q_OBJECT
+public:
+    using QComboBox::QComboBox;
+    void hidePopup() override;
+signals:
+    void popupClosed();
+};
+
+// Draws the cells (types, colours, grid lines, merged runs) and edits them. Edits go to the
+// grid, not to the model: the grid checks them against the cell's type and raises the events.
+class SpreadDelegate : public QStyledItemDelegate {
+    Q_OBJECT
+public:
+    SpreadDelegate(Spread* spread, SpreadView* view);
+
+    void paint(QPainter* p, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
+    QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
+    void setEditorData(QWidget* editor, const QModelIndex& index) const override;
+    void setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const override;
+    void updateEditorGeometry(QWidget* editor, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
+
+    // The open editor and its cell, if any.
+    QWidget* editor() const { return editor_; }
+    QModelIndex editorIndex() const { return editorIndex_; }
+    bool isEditing(int col, int row) const;
+    QString editorText() const;
+    // Shows a cell's stored value in the open editor (the program wrote the cell).
+    void showStored(const QString& stored);
+    void commitAndClose();
+    void cancelEdit();
+    // The view closed the editor on its own (the focus left it).
+    void editorClosed(QWidget* editor);
+    // The next editor opens empty (the user started typing into the cell).
+    void setStartEmpty(bool on) { startEmpty_ = on; }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* e) override;
+
+private:
+    void comboChosen(SpreadCombo* combo);
+    void comboClosed(SpreadCombo* combo);
+
+    Spread* spread_;
+    SpreadView* view_;
+    mutable QPointer<QWidget> editor_;
+    mutable QPersistentModelIndex editorIndex_;
+    mutable QString editorStart_;
+    bool startEmpty_ = false;
+};
+
+} // namespace controls

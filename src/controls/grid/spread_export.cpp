@@ -1,0 +1,225 @@
+// The grid written into a workbook.
+#include <QFile>
+#include <QTextStream>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include <xlsxwriter.h>
+
+#include "controls/grid/grid_format.h"
+#include "controls/grid/spread.h"
+
+using controls::Attr;
+using controls::GridModel;
+
+namespace {
+
+const QRgb kWhite = QColor(Qt::white).rgb();
+const QRgb kBlack = QColor(Qt::black).rgb();
+const QRgb kDeletedFore = QColor(128, 128, 128).rgb();
+
+// What decides a cell's format: its settings as the grid stores them, and whether its row is
+// marked deleted. Most cells of a column share one, so formats are looked up by it cheaply.
+struct LookKey {
+    std::uint32_t type = 0;
+    std::uint32_t back = 0;
+    std::uint32_t fore = 0;
+    std::uint32_t font = 0;
+    std::uint32_t hAlign = 0;
+    std::uint32_t vAlign = 0;
+    bool deleted = false;
+    bool operator==(const LookKey&) const = default;
+};
+
+struct LookKeyHash {
+    std::size_t operator()(const LookKey& k) const
+    {
+        std::size_t h = k.deleted;
+        for (std::uint32_t v : {k.type, k.back, k.fore, k.font, k.hAlign, k.vAlign})
+            h = h * 1000003u ^ v;
+        return h;
+    }
+};
+
+LookKey lookOf(const GridModel& m, int col, int row, bool deleted)
+{
+    return {m.attr(col, row, Attr::Type),   m.attr(col, row, Attr::BackColor), m.attr(col, row, Attr::ForeColor),
+            m.attr(col, row, Attr::Font),   m.attr(col, row, Attr::HAlign),    m.attr(col, row, Attr::VAlign),
+            deleted};
+}
+
+std::string numberFormatOf(const controls::CellTypeSettings& settings)
+{
+    if (!settings.isNumber())
+        return {};
+    const int decimals = settings.type == ss::CellTypeInteger ? 0 : settings.decimals;
+    std::string f = settings.separator ? "#,##0" : "0";
+    if (decimals > 0)
+        f += '.' + std::string(std::size_t(decimals), '0');
+    if (settings.type == ss::CellTypePercent)
+        f += '%';
+    return f;
+}
+
+// Cell formats of the workbook, one per distinct look.
+class Formats {
+public:
+    Formats(lxw_workbook* wb, const GridModel& m) : wb_(wb), model_(m) {}
+
+    lxw_format* get(const LookKey& key)
+    {
+        auto it = formats_.find(key);
+        if (it != formats_.end())
+            return it->second;
+        const controls::CellTypeSettings& type = model_.typeSettings(key.type);
+        const controls::FontSettings& font = model_.fontSettings(key.font);
+        lxw_format* f = workbook_add_format(wb_);
+        if (key.back != kWhite)
+            format_set_bg_color(f, lxw_color_t(key.back & 0xFFFFFF));
+        const QRgb fore = key.deleted ? kDeletedFore : key.fore;
+        if (fore != kBlack)
+            format_set_font_color(f, lxw_color_t(fore & 0xFFFFFF));
+        if (font.bold)
+            format_set_bold(f);
+        if (font.italic)
+            format_set_italic(f);
+        if (key.deleted || font.strikeOut)
+            format_set_font_strikeout(f);
+        format_set_align(f, key.hAlign == ss::HAlignRight    ? LXW_ALIGN_RIGHT
+                            : key.hAlign == ss::HAlignCenter ? LXW_ALIGN_CENTER
+                                                             : LXW_ALIGN_LEFT);
+        format_set_align(f, key.vAlign == ss::VAlignTop      ? LXW_ALIGN_VERTICAL_TOP
+                            : key.vAlign == ss::VAlignBottom ? LXW_ALIGN_VERTICAL_BOTTOM
+                                                             : LXW_ALIGN_VERTICAL_CENTER);
+        const std::string numberFormat = numberFormatOf(type);
+        if (!numberFormat.empty())
+            format_set_num_format(f, numberFormat.c_str());
+        if (type.wrapsText())
+            format_set_text_wrap(f);
+        format_set_border(f, LXW_BORDER_THIN);
+        format_set_border_color(f, 0xC0C0C0);
+        formats_.emplace(key, f);
+        return f;
+    }
+
+private:
+    lxw_workbook* wb_;
+    const GridModel& model_;
+    std::unordered_map<LookKey, lxw_format*, LookKeyHash> formats_;
+};
+
+// UTF-8 of a text into a buffer kept between cells, so that writing a string allocates nothing.
+const char* utf8(std::string& out, QStringView s)
+{
+    out.clear();
+    for (qsizetype i = 0; i < s.size(); ++i) {
+        char32_t c = s[i].unicode();
+        if (QChar::isHighSurrogate(c) && i + 1 < s.size() && QChar::isLowSurrogate(s[i + 1].unicode()))
+            c = QChar::surrogateToUcs4(char16_t(c), s[++i].unicode());
+        else if (QChar::isSurrogate(c))
+            c = 0xFFFD;
+        if (c < 0x80) {
+            out += char(c);
+        } else if (c < 0x800) {
+            out += char(0xC0 | (c >> 6));
+            out += char(0x80 | (c & 0x3F));
+        } else if (c < 0x10000) {
+            out += char(0xE0 | (c >> 12));
+            out += char(0x80 | ((c >> 6) & 0x3F));
+            out += char(0x80 | (c & 0x3F));
+        } else {
+            out += char(0xF0 | (c >> 18));
+            out += char(0x80 | ((c >> 12) & 0x3F));
+            out += char(0x80 | ((c >> 6) & 0x3F));
+            out += char(0x80 | (c & 0x3F));
+        }
+    }
+    return out.c_str();
+}
+
+} // namespace
+
+bool Spread::ExportToExcel(const QString& file, const QString& sheet, const QString& logFile)
+{
+    commitEditors();
+    const QByteArray path = QFile::encodeName(file);
+    lxw_workbook* wb = workbook_new(path.constData());
+    if (!wb)
+        return false;
+    const QByteArray sheetName = sheet.toUtf8();
+    lxw_worksheet* ws = workbook_add_worksheet(wb, sheetName.isEmpty() ? nullptr : sheetName.constData());
+    if (!ws) {
+        workbook_close(wb);
+        return false;
+    }
+    const GridModel& m = *model_;
+    Formats formats(wb, m);
+    const int cols = MaxCols();
+
+    for (int c = 1; c <= cols; ++c) {
+        lxw_row_col_options options{};
+        options.hidden = m.column(c).hidden ? 1 : 0;
+        // a column unit is eight pixels, an Excel character about seven
+        worksheet_set_column_opt(ws, lxw_col_t(c - 1), lxw_col_t(c - 1), m.column(c).width * 8.0 / 7.0, nullptr,
+                                 &options);
+    }
+    // the format last used in each column, the common case being a column of one look
+    std::vector<std::pair<LookKey, lxw_format*>> lastOfColumn(std::size_t(cols) + 1, {LookKey{}, nullptr});
+    std::string text;
+    for (int r = 1; r <= MaxRows(); ++r) {
+        const controls::GridRow& gr = m.row(r);
+        if (gr.height >= 0 || gr.hidden) {
+            lxw_row_col_options options{};
+            options.hidden = gr.hidden ? 1 : 0;
+            worksheet_set_row_opt(ws, lxw_row_t(r - 1), controls::rowUnitsToPixels(RowHeight(r)) * 0.75, nullptr,
+                                  &options);
+        }
+        const bool deleted = GridModel::text(gr, 0) == QLatin1String("D");
+        const auto row = lxw_row_t(r - 1);
+        for (int c = 1; c <= cols; ++c) {
+            const LookKey key = lookOf(m, c, r, deleted);
+            auto& [lastKey, lastFormat] = lastOfColumn[std::size_t(c)];
+            if (!lastFormat || !(lastKey == key)) {
+                lastKey = key;
+                lastFormat = formats.get(key);
+            }
+            const controls::CellTypeSettings& type = m.typeSettings(key.type);
+            const QString& stored = GridModel::text(gr, c);
+            const auto col = lxw_col_t(c - 1);
+            if (type.type == ss::CellTypeCheckBox) {
+                worksheet_write_number(ws, row, col, stored == QLatin1String("1") ? 1 : 0, lastFormat);
+                continue;
+            }
+            if (stored.isEmpty()) {
+                if (key.back != kWhite)
+                    worksheet_write_blank(ws, row, col, lastFormat);
+                continue;
+            }
+            bool ok = false;
+            const double number = type.isNumber() ? stored.toDouble(&ok) : 0.0;
+            if (ok)
+                worksheet_write_number(ws, row, col, number, lastFormat);
+            else if (type.isNumber())
+                worksheet_write_string(ws, row, col, utf8(text, controls::cellfmt::display(stored, type)), lastFormat);
+            else // every other type shows its text as stored
+                worksheet_write_string(ws, row, col, utf8(text, stored), lastFormat);
+        }
+    }
+    for (const controls::CellSpan& s : m.dataSpans()) {
+        if (s.col < 1 || (s.cols == 1 && s.rows == 1))
+            continue;
+        const bool deleted = GridModel::text(m.row(s.row), 0) == QLatin1String("D");
+        // the merged cell holds the anchor's text as it is shown
+        worksheet_merge_range(ws, lxw_row_t(s.row - 1), lxw_col_t(s.col - 1), lxw_row_t(s.row + s.rows - 2),
+                              lxw_col_t(s.col + s.cols - 2), utf8(text, m.displayText(s.col, s.row)),
+                              formats.get(lookOf(m, s.col, s.row, deleted)));
+    }
+    const bool ok = workbook_close(wb) == LXW_NO_ERROR;
+    if (!logFile.isEmpty()) {
+        QFile log(logFile);
+        if (log.open(QIODevice::Append | QIODevice::Text))
+            QTextStream(&log) << (ok ? "exported " : "failed ") << MaxRows() << " rows to " << file << '\n';
+    }
+    return ok;
+}

@@ -1,0 +1,218 @@
+#include "gridtools/excel_export.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QTemporaryFile>
+#include <cstdio>
+
+#include "app/messages.h"
+#include "controls/grid/grid.h"
+#include "gridtools/progress_box.h"
+#include "gridtools/redraw_off.h"
+#include "platform/clock.h"
+#include "platform/dialogs.h"
+
+namespace {
+
+const QString kCrLf = QStringLiteral("\r\n");
+
+void okBox(long kind, const QString& title, const QString& text)
+{
+    fnProgressBox(kBoxOpen, kBoxOk, kind, title, text, 0, 1, 0);
+}
+
+bool gridIsBlank(const GridNavInfo& nav)
+{
+    if (nav.SS->MaxRows() > 1)
+        return false;
+    for (int c = 1; c <= nav.ColCount; ++c)
+        if (!nav.SS->GetText(c, 1).trimmed().isEmpty())
+            return false;
+    return true;
+}
+
+// What stops a file from being replaced: it is open in an office program (which keeps a lock
+// file beside it), or its folder may not be written. Empty when it can be replaced.
+QString replaceRefusal(const QFileInfo& file)
+{
+    const QString lock = file.dir().filePath(QStringLiteral(".~lock.") + file.fileName() + QLatin1Char('#'));
+    if (QFileInfo::exists(lock) || !QFileInfo(file.absolutePath()).isWritable())
+        return QStringLiteral("Permission denied");
+    return {};
+}
+
+// The grid grows by its header rows at the top and the totals rows at the end while it is
+// written, and shrinks back when this goes.
+class ExportRows {
+public:
+    ExportRows(GridNavInfo& nav, bool withHeaders) : nav_(nav), ss_(*nav.SS)
+    {
+        headers_ = withHeaders ? ss_.ColHeaderRows() : 0;
+        sums_ = nav.HasSum ? nav.SumRows : 0;
+        if (headers_ > 0)
+            addHeaders();
+        if (sums_ > 0)
+            addTotals();
+    }
+    ~ExportRows()
+    {
+        if (headers_ > 0) {
+            ss_.DeleteRows(1, headers_);
+            ss_.setMaxRows(ss_.MaxRows() - headers_);
+        }
+        if (sums_ > 0)
+            ss_.setMaxRows(ss_.MaxRows() - sums_);
+    }
+    ExportRows(const ExportRows&) = delete;
+    ExportRows& operator=(const ExportRows&) = delete;
+
+private:
+    void formatBlock(int row, int row2, int hAlign)
+    {
+        ss_.Col = 1;
+        ss_.Col2 = ss_.MaxCols();
+        ss_.Row = row;
+        ss_.Row2 = row2;
+        ss_.BlockMode = true;
+        ss_.setCellType(ss::CellTypeStaticText);
+        ss_.setTypeHAlign(hAlign);
+        ss_.setTypeVAlign(ss::VAlignCenter);
+        ss_.BlockMode = false;
+    }
+
+    void addHeaders()
+    {
+        ss_.setMaxRows(ss_.MaxRows() + headers_);
+        ss_.InsertRows(1, headers_);
+        ss_.CopyRange(1, ss::SpreadHeader, ss_.MaxCols(), ss::SpreadHeader + headers_ - 1, 1, 1);
+        formatBlock(1, headers_, ss::HAlignCenter);
+        ss_.Col = 1;
+        ss_.Col2 = ss_.MaxCols();
+        ss_.Row = 1;
+        ss_.Row2 = headers_;
+        ss_.BlockMode = true;
+        ss_.setForeColor(Qt::black);
+        ss_.BlockMode = false;
+        // the header's own spans go along, so a group header covers its columns in the sheet too
+        for (int k = 0; k < headers_; ++k)
+            for (int c = 0; c <= ss_.MaxCols(); ++c) {
+                int cols = 1, rows = 1;
+                if (ss_.GetCellSpan(c, ss::SpreadHeader + k, nullptr, nullptr, &cols, &rows) == ss::SpanAnchor
+                    && c >= 1)
+                    ss_.AddCellSpan(c, 1 + k, cols, rows);
+            }
+    }
+
+    void addTotals()
+    {
+        fpSpread& sum = *nav_.SS_SUM;
+        const int first = ss_.MaxRows() + 1;
+        for (int i = 1; i <= sums_; ++i) {
+            ss_.setMaxRows(ss_.MaxRows() + 1);
+            const int r = ss_.MaxRows();
+            formatBlock(r, r, ss::HAlignRight);
+            for (int c = 1; c <= ss_.MaxCols(); ++c) {
+                sum.Col = c;
+                sum.Row = i;
+                ss_.Col = c;
+                ss_.Row = r;
+                ss_.setText(sum.Text());
+                ss_.setForeColor(sum.ForeColor());
+                ss_.setBackColor(sum.BackColor());
+            }
+        }
+        ss_.AddCellSpan(1, first, 1, sums_);
+        ss_.SetText(1, first, sum.GetText(0, 1));
+    }
+
+    GridNavInfo& nav_;
+    fpSpread& ss_;
+    int headers_ = 0;
+    int sums_ = 0;
+};
+
+// Writes the grid, with its header and totals rows, into a temporary file in the target's
+// folder and puts it in the target's place. False when either step failed.
+bool writeWorkbook(GridNavInfo& nav, const QString& path, bool withHeaders)
+{
+    const QFileInfo target(path);
+    QTemporaryFile temp(target.absoluteDir().filePath(QStringLiteral(".knt-export.XXXXXX")));
+    if (!temp.open())
+        return false;
+    temp.close();
+    fpSpread& ss = *nav.SS;
+    bool ok = false;
+    {
+        RedrawOff off{&ss};
+        ExportRows rows(nav, withHeaders);
+        const bool protect = ss.Protect();
+        const int bars = ss.ScrollBars();
+        ss.setProtect(false);
+        ss.setScrollBars(ss::ScrollBarsBoth);
+        ok = ss.ExportToExcel(temp.fileName(), QStringLiteral("Sheet1"), QString());
+        ss.setProtect(protect);
+        ss.setScrollBars(bars);
+    }
+    if (!ok)
+        return false;
+    // rename() replaces an existing file in one step
+    if (std::rename(QFile::encodeName(temp.fileName()).constData(), QFile::encodeName(path).constData()) != 0)
+        return false;
+    temp.setAutoRemove(false);
+    QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther);
+    return true;
+}
+
+} // namespace
+
+QString fnFileNameClean(const QString& text, const QString& replacement)
+{
+    QString out = text;
+    for (const char* c : {"\\", "/", ":", "<", ">", "|"})
+        out.replace(QLatin1String(c), replacement);
+    return out;
+}
+
+void fnSSExportExcel(GridNavInfo& nav, const QString& title, bool withHeaders)
+{
+    if (gridIsBlank(nav)) {
+        okBox(kBoxInformation, QStringLiteral("조회된 데이타가 없습니다."),
+              QStringLiteral("저장할 데이타가 존재하지 않아 저장을 취소합니다."));
+        return;
+    }
+    if (gsExcelDir.isEmpty())
+        gsExcelDir = QCoreApplication::applicationDirPath() + QLatin1Char('/');
+    const QString defaultName =
+        platform::Clock::today().toString(QStringLiteral("yyyyMMdd")) + QLatin1Char(' ') + fnFileNameClean(title, {});
+    const std::optional<QString> chosen = platform::Dialogs::current().saveFileName(
+        QStringLiteral("엑셀로 내보내기"), gsExcelDir + defaultName + QStringLiteral(".xlsx"),
+        QStringLiteral("Excel File (*.xlsx)"), QStringLiteral("xlsx"));
+    if (!chosen)
+        return;
+    const QString path = *chosen;
+    const QFileInfo file(path);
+    if (path.trimmed().isEmpty() || file.fileName().isEmpty()) {
+        okBox(kBoxWarning, QStringLiteral("작업을 취소하셨습니다."),
+              QStringLiteral("작업이 취소되거나 파일명이 정상적으로 입력되지 않았습니다."));
+        return;
+    }
+    gsExcelDir = path.left(path.lastIndexOf(QLatin1Char('/')) + 1);
+    if (file.exists()) {
+        const long answer = fnProgressBox(kBoxOpen, kBoxYesNo, kBoxQuestion, QStringLiteral("파일이 이미 존재합니다."),
+                                          QStringLiteral("파일을 덮어쓰시겠습니까?"), 0, 2, 0);
+        if (answer != kAnswerYes)
+            return;
+        const QString refusal = replaceRefusal(file);
+        if (!refusal.isEmpty()) {
+            okBox(kBoxWarning, QStringLiteral("오류가 발생했습니다."),
+                  refusal + kCrLf + QStringLiteral("파일이 사용중이면 닫아주십시오."));
+            return;
+        }
+    }
+    if (writeWorkbook(nav, path, withHeaders))
+        okBox(kBoxInformation, gsMsg(11),
+              QStringLiteral("아래 경로로 저장하였습니다.") + kCrLf + kCrLf + QStringLiteral("경로 : ") + path);
+    else
+        okBox(kBoxWarning, QStringLiteral("저장을 실패하였습니다."), QStringLiteral("정상적으로 저장되지 않았습니다."));
+}

@@ -1,0 +1,252 @@
+#include "gridtools/tooltip.h"
+
+#include <QApplication>
+#include <QCursor>
+#include <QEvent>
+#include <QPainter>
+#include <QPainterPath>
+#include <QScreen>
+#include <QStyle>
+#include <QToolTip>
+
+namespace {
+
+constexpr int kMargin = 8;
+constexpr int kPointer = 8; // height of the balloon's pointer
+constexpr int kIconSize = 16;
+
+QIcon iconOf(long icon)
+{
+    switch (icon) {
+    case ToolTip::kIconInformation: return QApplication::style()->standardIcon(QStyle::SP_MessageBoxInformation);
+    case ToolTip::kIconWarning: return QApplication::style()->standardIcon(QStyle::SP_MessageBoxWarning);
+    case ToolTip::kIconError: return QApplication::style()->standardIcon(QStyle::SP_MessageBoxCritical);
+    default: return {};
+    }
+}
+
+QFont boldFont()
+{
+    QFont f = QToolTip::font();
+    f.setBold(true);
+    return f;
+}
+
+} // namespace
+
+BalloonTip::BalloonTip() : QWidget(nullptr, Qt::ToolTip | Qt::FramelessWindowHint)
+{
+    setAttribute(Qt::WA_TranslucentBackground);
+    setAttribute(Qt::WA_ShowWithoutActivating);
+    setFont(QToolTip::font());
+}
+
+void BalloonTip::setContent(bool balloon, long icon, const QString& title, const QString& text, const QColor& fore,
+                            const QColor& back)
+{
+    balloon_ = balloon;
+    icon_ = icon;
+    title_ = title;
+    text_ = text;
+    fore_ = fore;
+    back_ = back;
+    resize(contentSize());
+    update();
+}
+
+QSize BalloonTip::contentSize() const
+{
+    const QFontMetrics plain(font());
+    const QFontMetrics bold(boldFont());
+    int width = 0, height = 0;
+    if (!title_.isEmpty() || icon_ != 0) {
+        width = (icon_ ? kIconSize + 4 : 0) + bold.horizontalAdvance(title_);
+        height = std::max(kIconSize, bold.height()) + 4;
+    }
+    const QStringList lines = QString(text_).replace(QLatin1String("\r\n"), QLatin1String("\n")).split('\n');
+    for (const QString& line : lines)
+        width = std::max(width, plain.horizontalAdvance(line));
+    height += plain.height() * int(lines.size());
+    return {width + 2 * kMargin, height + 2 * kMargin + (balloon_ ? kPointer : 0)};
+}
+
+void BalloonTip::showAt(const QPoint& anchor, bool centered)
+{
+    QPoint at(anchor.x() - (centered ? width() / 2 : balloon_ ? 2 * kPointer : 0), anchor.y());
+    if (const QScreen* screen = QGuiApplication::screenAt(anchor)) {
+        const QRect area = screen->availableGeometry();
+        at.setX(std::clamp(at.x(), area.left(), std::max(area.left(), area.right() - width())));
+        at.setY(std::clamp(at.y(), area.top(), std::max(area.top(), area.bottom() - height())));
+    }
+    // the pointer keeps touching the anchor when the screen's edge pushed the body aside
+    pointerX_ = std::clamp(anchor.x() - at.x(), 2 * kPointer, std::max(2 * kPointer, width() - 2 * kPointer));
+    move(at);
+    show();
+    raise();
+}
+
+void BalloonTip::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    const QColor back = back_.isValid() ? back_ : QToolTip::palette().color(QPalette::ToolTipBase);
+    const QColor fore = fore_.isValid() ? fore_ : QToolTip::palette().color(QPalette::ToolTipText);
+    const QRectF body = QRectF(rect()).adjusted(0.5, (balloon_ ? kPointer : 0) + 0.5, -0.5, -0.5);
+    QPainterPath path;
+    if (balloon_) {
+        path.addRoundedRect(body, 6, 6);
+        QPolygonF pointer;
+        pointer << QPointF(pointerX_ - kPointer, body.top() + 1) << QPointF(pointerX_, 0.5)
+                << QPointF(pointerX_ + kPointer, body.top() + 1);
+        path.addPolygon(pointer);
+        path = path.simplified();
+    } else {
+        path.addRect(body);
+    }
+    p.setPen(QPen(QColor(118, 118, 118), 1));
+    p.setBrush(back);
+    p.drawPath(path);
+
+    int y = int(body.top()) + kMargin;
+    const int x = kMargin;
+    p.setPen(fore);
+    if (!title_.isEmpty() || icon_ != 0) {
+        int tx = x;
+        if (icon_) {
+            iconOf(icon_).paint(&p, QRect(x, y, kIconSize, kIconSize));
+            tx += kIconSize + 4;
+        }
+        p.setFont(boldFont());
+        p.drawText(QRect(tx, y, width() - tx - kMargin, kIconSize), Qt::AlignVCenter | Qt::AlignLeft, title_);
+        y += std::max(kIconSize, QFontMetrics(boldFont()).height()) + 4;
+    }
+    p.setFont(font());
+    const QStringList lines = QString(text_).replace(QLatin1String("\r\n"), QLatin1String("\n")).split('\n');
+    const int lineHeight = QFontMetrics(font()).height();
+    for (const QString& line : lines) {
+        p.drawText(QRect(x, y, width() - 2 * kMargin, lineHeight), Qt::AlignVCenter | Qt::AlignLeft, line);
+        y += lineHeight;
+    }
+}
+
+ToolTip::ToolTip() = default;
+
+ToolTip::~ToolTip()
+{
+    delete tip_;
+}
+
+void ToolTip::setIcon(long icon)
+{
+    icon_ = icon;
+    resendTitle();
+}
+
+void ToolTip::setForeColor(const QColor& c)
+{
+    fore_ = c;
+    applyLook();
+}
+
+void ToolTip::setTitle(const QString& title)
+{
+    title_ = title;
+    resendTitle();
+}
+
+void ToolTip::resendTitle()
+{
+    if (!tip_ || title_.isEmpty() || icon_ == kIconNone)
+        return;
+    sentTitle_ = title_;
+    sentIcon_ = icon_;
+    applyLook();
+}
+
+void ToolTip::setBackColor(const QColor& c)
+{
+    back_ = c;
+    applyLook();
+}
+
+void ToolTip::setTipText(const QString& text)
+{
+    text_ = text;
+    applyLook();
+}
+
+void ToolTip::applyLook()
+{
+    if (!tip_)
+        return;
+    // A colour number 0 leaves the system's colour.
+    const QColor fore = fore_ == QColor(0, 0, 0) ? QColor() : fore_;
+    const QColor back = back_ == QColor(0, 0, 0) ? QColor() : back_;
+    tip_->setContent(style_ == 1, sentIcon_, sentTitle_, text_, fore, back);
+}
+
+void ToolTip::Create()
+{
+    delete tip_;
+    if (filtered_)
+        filtered_->removeEventFilter(this);
+    if (!parent_)
+        return;
+    tip_ = new BalloonTip;
+    connect(parent_, &QObject::destroyed, tip_, &QObject::deleteLater);
+    const bool titled = !title_.isEmpty() || icon_ != kIconNone;
+    sentTitle_ = titled ? title_ : QString();
+    sentIcon_ = titled ? icon_ : kIconNone;
+    applyLook();
+    parent_->installEventFilter(this);
+    filtered_ = parent_;
+}
+
+void ToolTip::show()
+{
+    if (!tip_ || !parent_)
+        return;
+    const QPoint anchor = centered_ ? parent_->mapToGlobal(QPoint(parent_->width() / 2, parent_->height()))
+                                    : QCursor::pos() + QPoint(0, 20);
+    tip_->showAt(anchor, centered_);
+}
+
+void ToolTip::hide()
+{
+    if (tip_)
+        tip_->hide();
+}
+
+bool ToolTip::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == parent_) {
+        switch (event->type()) {
+        case QEvent::ToolTip:
+            show();
+            return true;
+        case QEvent::Leave:
+        case QEvent::MouseButtonPress:
+        case QEvent::Hide:
+        case QEvent::FocusOut: hide(); break;
+        default: break;
+        }
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+bool sbToolTip_Set(ToolTip* tip, QWidget* control, long style, bool centered, const QString& text,
+                   const QString& title, long icon)
+{
+    if (!tip || !control)
+        return false;
+    tip->setStyle(style);
+    tip->setCentered(centered);
+    if (!title.trimmed().isEmpty()) {
+        tip->setTitle(title);
+        tip->setIcon(icon);
+    }
+    tip->setTipText(text);
+    tip->setParentControl(control);
+    tip->Create();
+    return tip->tipWindow() != nullptr;
+}

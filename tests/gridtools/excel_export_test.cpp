@@ -1,0 +1,260 @@
+// Export of a navigator grid to a workbook, read back from the file.
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include "app/messages.h"
+#include "controls/widget_props.h"
+#include "gridtools/excel_export.h"
+#include "gridtools/grid_nav.h"
+#include "gridtools/nav_columns.h"
+#include "grid_test_support.h"
+#include "platform/clock.h"
+#include "xlsx_reader.h"
+
+namespace {
+
+const QString kCrLf = QStringLiteral("\r\n");
+
+// A navigator grid of two header rows and two totals rows: 구분 over 코드 and 이름, then 수량 and
+// 중량, three data rows.
+class ExcelExport : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        sbMessages_Init({});
+        platform::Clock::set(QDateTime(QDate(2024, 3, 15), QTime(9, 0)));
+        gsExcelDir = dir.path() + QLatin1Char('/');
+        sbSSNav_CreateControls(&panel, true);
+        nav.HasSum = true;
+        nav.SumRows = 2;
+        nav.HeaderRows = 2;
+        nav.ColCount = 4;
+        sbSSNav_Bind(&panel, nav, 0);
+        sbSSNav_InitButtons(nav);
+        sbSSNav_SetColumn(nav, 0, "NO", 4, 5, 2, 2, 0, false, true, false, false);
+        sbSSNav_SetColumn(nav, 1, "구분|코드", 4, 5, 2, 2, 0, false, true, false, false);
+        sbSSNav_SetColumn(nav, 2, "구분|이름", 8, 5, 0, 2, 0, false, true, false, false);
+        sbSSNav_SetColumn(nav, 3, "수량", 5, 13, 1, 2, 0, false, true, false, false);
+        sbSSNav_SetColumn(nav, 4, "중량", 6, 132, 1, 2, 0, false, true, false, false);
+        sbSSNav_ApplyColumns(nav);
+        sbSSNav_ApplyHeaders(nav);
+        fpSpread& ss = *nav.SS;
+        fillRows(3);
+        ss.Col = 2;
+        ss.Row = 2;
+        ss.setBackColor(QColor(255, 200, 0));
+        ss.setForeColor(QColor(0, 0, 255));
+        fpSpread& sum = *nav.SS_SUM;
+        sum.SetText(0, 1, "합계");
+        sum.SetText(3, 1, "30");
+        sum.SetText(4, 1, "61.5");
+        sum.SetText(3, 2, "10");
+        sum.Col = 4;
+        sum.Row = 1;
+        sum.setForeColor(QColor(255, 0, 0));
+        sum.setBackColor(QColor(220, 240, 255));
+    }
+    void TearDown() override { platform::Clock::reset(); }
+
+    void fillRows(int rows)
+    {
+        fpSpread& ss = *nav.SS;
+        ss.setMaxRows(rows);
+        for (int r = 1; r <= rows; ++r) {
+            ss.SetText(1, r, QString("C%1").arg(r));
+            ss.SetText(2, r, QString("이름 %1").arg(r));
+            ss.SetText(3, r, QString::number(r * 5));
+            ss.SetText(4, r, QString::number(r * 10.25, 'f', 2));
+        }
+    }
+    QString path(const QString& name) const { return dir.filePath(name); }
+    // Exports to `file`, the save dialog answered with it, and the boxes answered OK.
+    std::vector<BoxSeen> exportTo(const std::optional<QString>& file, int boxes = 1, const QString& title = "시험")
+    {
+        std::vector<BoxSeen> seen;
+        dialogs.answerSave(file);
+        for (int i = 0; i < boxes; ++i)
+            answerBox(dialogs, 1, &seen);
+        fnSSExportExcel(nav, title, true);
+        return seen;
+    }
+    QStringList filesInFolder() const { return QDir(dir.path()).entryList(QDir::Files | QDir::Hidden); }
+
+    QTemporaryDir dir;
+    QWidget panel;
+    GridNavInfo nav;
+    platform::ScopedScriptedDialogs dialogs;
+};
+
+} // namespace
+
+TEST_F(ExcelExport, WorkbookHoldsHeadersRowsAndTotalsAsTheGridShowsThem)
+{
+    const QString file = path("out.xlsx");
+    const std::vector<BoxSeen> seen = exportTo(file);
+    ASSERT_EQ(seen.size(), 1u);
+    EXPECT_EQ(seen[0].title, "자료가 저장되었습니다.");
+    EXPECT_EQ(seen[0].lines, (QStringList{"아래 경로로 저장하였습니다.", "", "경로 : " + file}));
+    EXPECT_TRUE(dialogs.clean()) << dialogs.problems().toStdString();
+
+    XlsxReader x(file);
+    ASSERT_TRUE(x.ok());
+    // two header rows with the header's spans
+    EXPECT_EQ(x.cell("A1"), "구분");
+    EXPECT_EQ(x.cell("A2"), "코드");
+    EXPECT_EQ(x.cell("B2"), "이름");
+    EXPECT_EQ(x.cell("C1"), "수량");
+    EXPECT_TRUE(x.merges().contains("A1:B1"));
+    EXPECT_TRUE(x.merges().contains("C1:C2"));
+    EXPECT_EQ(x.style("A1").hAlign, "center");
+    // the data, as the grid holds it
+    fpSpread& ss = *nav.SS;
+    for (int r = 1; r <= 3; ++r) {
+        EXPECT_EQ(x.cell(XlsxReader::ref(1, r + 2)), ss.GetText(1, r));
+        EXPECT_EQ(x.cell(XlsxReader::ref(2, r + 2)), ss.GetText(2, r));
+        EXPECT_TRUE(x.isNumber(XlsxReader::ref(4, r + 2)));
+        EXPECT_DOUBLE_EQ(x.cell(XlsxReader::ref(4, r + 2)).toDouble(), r * 10.25);
+    }
+    EXPECT_EQ(x.style("B4").fill, QColor(255, 200, 0));
+    EXPECT_EQ(x.style("B4").font, QColor(0, 0, 255));
+    EXPECT_EQ(x.style("D3").hAlign, "right");
+    // the totals rows, their first column one cell over both
+    EXPECT_EQ(x.cell("A6"), "합계");
+    EXPECT_TRUE(x.merges().contains("A6:A7"));
+    EXPECT_EQ(x.cell("C6"), "30");
+    EXPECT_EQ(x.cell("D6"), "61.50");
+    EXPECT_EQ(x.cell("C7"), "10");
+    EXPECT_EQ(x.style("D6").font, QColor(255, 0, 0));
+    EXPECT_EQ(x.style("D6").fill, QColor(220, 240, 255));
+    EXPECT_EQ(x.style("D6").hAlign, "right");
+    EXPECT_EQ(x.lastRow(), 7);
+
+    // the grid on the screen is as before
+    EXPECT_EQ(ss.MaxRows(), 3);
+    EXPECT_EQ(ss.GetText(1, 1), "C1");
+    EXPECT_EQ(ss.GetCellSpan(1, 1), ss::SpanNo);
+    EXPECT_TRUE(ss.ReDraw());
+    EXPECT_EQ(gsExcelDir, dir.path() + QLatin1Char('/'));
+    EXPECT_EQ(filesInFolder(), QStringList{"out.xlsx"});
+}
+
+TEST_F(ExcelExport, ALargeGridExportsEveryRow)
+{
+    fillRows(5000);
+    const QString file = path("big.xlsx");
+    exportTo(file);
+    XlsxReader x(file);
+    EXPECT_EQ(x.lastRow(), 2 + 5000 + 2);
+    EXPECT_EQ(x.cell("B5002"), "이름 5000");
+}
+
+TEST_F(ExcelExport, ABlankGridIsRefusedAndOneRowIsWritten)
+{
+    nav.SS->setMaxRows(1);
+    nav.SS->ClearRange(1, 1, -1, -1, true);
+    std::vector<BoxSeen> seen;
+    answerBox(dialogs, 1, &seen);
+    fnSSExportExcel(nav, "시험", true);
+    ASSERT_EQ(seen.size(), 1u);
+    EXPECT_EQ(seen[0].title, "조회된 데이타가 없습니다.");
+    EXPECT_EQ(seen[0].lines, QStringList{"저장할 데이타가 존재하지 않아 저장을 취소합니다."});
+    EXPECT_TRUE(dialogs.clean()) << dialogs.problems().toStdString();
+
+    nav.SS->SetText(2, 1, "하나");
+    exportTo(path("one.xlsx"));
+    EXPECT_EQ(XlsxReader(path("one.xlsx")).cell("B3"), "하나");
+}
+
+TEST_F(ExcelExport, DefaultNameIsTheDateAndTheCleanedCaption)
+{
+    dialogs.answerSave(std::nullopt); // cancelled: nothing more happens
+    fnSSExportExcel(nav, "원사/입고:현황?", true);
+    ASSERT_EQ(dialogs.shown().size(), 1);
+    EXPECT_EQ(dialogs.shown()[0].dir, gsExcelDir + "20240315 원사입고현황?.xlsx");
+    EXPECT_EQ(dialogs.shown()[0].filter, "Excel File (*.xlsx)");
+    EXPECT_EQ(dialogs.shown()[0].title, "엑셀로 내보내기");
+    EXPECT_TRUE(filesInFolder().isEmpty());
+}
+
+TEST_F(ExcelExport, FileNameCleaning)
+{
+    EXPECT_EQ(fnFileNameClean(R"(a\b/c:d<e>f|g*h?i"j)", "_"), R"(a_b_c_d_e_f_g*h?i"j)");
+    EXPECT_EQ(fnFileNameClean("가/나", ""), "가나");
+}
+
+TEST_F(ExcelExport, AnEmptyNameIsReported)
+{
+    std::vector<BoxSeen> seen = exportTo(dir.path() + QLatin1Char('/'));
+    ASSERT_EQ(seen.size(), 1u);
+    EXPECT_EQ(seen[0].title, "작업을 취소하셨습니다.");
+    EXPECT_EQ(seen[0].lines, QStringList{"작업이 취소되거나 파일명이 정상적으로 입력되지 않았습니다."});
+}
+
+TEST_F(ExcelExport, AnExistingFileIsReplacedOnlyOnYes)
+{
+    const QString file = path("old.xlsx");
+    for (long answer : {kAnswerNo, 0L, kAnswerYes}) {
+        QFile f(file);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("old");
+        f.close();
+        std::vector<BoxSeen> seen;
+        dialogs.answerSave(file);
+        answerBox(dialogs, answer, &seen);
+        if (answer == kAnswerYes)
+            answerBox(dialogs, 1);
+        fnSSExportExcel(nav, "시험", true);
+        ASSERT_FALSE(seen.empty());
+        EXPECT_EQ(seen[0].title, "파일이 이미 존재합니다.");
+        EXPECT_EQ(seen[0].defaultButton, 3); // No is the default
+        QFile check(file);
+        ASSERT_TRUE(check.open(QIODevice::ReadOnly));
+        EXPECT_EQ(check.readAll() == "old", answer != kAnswerYes) << answer;
+        EXPECT_TRUE(dialogs.clean()) << dialogs.problems().toStdString();
+    }
+    EXPECT_EQ(XlsxReader(file).cell("A3"), "C1");
+}
+
+TEST_F(ExcelExport, AFileOpenElsewhereIsNotTouched)
+{
+    const QString file = path("open.xlsx");
+    QFile f(file);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("old");
+    f.close();
+    QFile lock(path(".~lock.open.xlsx#"));
+    ASSERT_TRUE(lock.open(QIODevice::WriteOnly));
+    lock.close();
+    std::vector<BoxSeen> seen;
+    dialogs.answerSave(file);
+    answerBox(dialogs, kAnswerYes);
+    answerBox(dialogs, 1, &seen);
+    fnSSExportExcel(nav, "시험", true);
+    ASSERT_EQ(seen.size(), 1u);
+    EXPECT_EQ(seen[0].title, "오류가 발생했습니다.");
+    EXPECT_EQ(seen[0].lines, (QStringList{"Permission denied", "파일이 사용중이면 닫아주십시오."}));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), "old");
+}
+
+TEST_F(ExcelExport, UnwritablePlacesFailWithoutLeavingAnything)
+{
+    QFile plain(path("plain"));
+    ASSERT_TRUE(plain.open(QIODevice::WriteOnly));
+    plain.close();
+    const QString badFolder = path("plain") + "/out.xlsx"; // a folder that cannot hold files
+    const QString badName = path(QString(300, QChar(u'가')) + ".xlsx");
+    for (const QString& file : {badFolder, badName}) {
+        const std::vector<BoxSeen> seen = exportTo(file);
+        ASSERT_EQ(seen.size(), 1u);
+        EXPECT_EQ(seen[0].title, "저장을 실패하였습니다.");
+        EXPECT_EQ(seen[0].lines, QStringList{"정상적으로 저장되지 않았습니다."});
+        EXPECT_EQ(nav.SS->MaxRows(), 3);
+    }
+    EXPECT_EQ(filesInFolder(), QStringList{"plain"});
+    // the next export still starts in the folder chosen last
+    dialogs.answerSave(std::nullopt);
+    fnSSExportExcel(nav, "다음", true);
+    EXPECT_TRUE(dialogs.shown().last().dir.startsWith(dir.path() + "/20240315 다음"));
+}

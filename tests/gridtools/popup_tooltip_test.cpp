@@ -1,0 +1,166 @@
+// Pop-up menus and balloon tooltips.
+#include <QHelpEvent>
+#include <QLabel>
+#include <QMenu>
+#include <QWidgetAction>
+#include <gtest/gtest.h>
+
+#include "gridtools/popup_menu.h"
+#include "gridtools/tooltip.h"
+
+namespace {
+
+// What a menu entry looked like.
+struct Entry {
+    QString text; // a title's label text, "-" for a separator
+    bool enabled = false;
+    bool checked = false;
+    bool greyed = false; // drawn in the disabled text colour
+};
+
+// Picks the action at `index` of the next menu (nullptr past the end), noting the menu's entries.
+struct Chooser {
+    explicit Chooser(int index)
+    {
+        PopupMenu::setChooser([this, index](QMenu& menu) -> QAction* {
+            const QList<QAction*> actions = menu.actions();
+            for (QAction* a : actions) {
+                const auto* title = qobject_cast<QWidgetAction*>(a);
+                const auto* label = title ? static_cast<QLabel*>(title->defaultWidget()) : nullptr;
+                const bool greyed = label
+                    ? !label->isEnabled()
+                        && label->palette().color(QPalette::Disabled, QPalette::WindowText)
+                            != label->palette().color(QPalette::Active, QPalette::WindowText)
+                    : !a->isEnabled();
+                entries.push_back({a->isSeparator() ? QStringLiteral("-") : label ? label->text() : a->text(),
+                                   a->isEnabled(), a->isChecked(), greyed});
+            }
+            return index >= 0 && index < actions.size() ? actions[index] : nullptr;
+        });
+    }
+    ~Chooser() { PopupMenu::setChooser({}); }
+    std::vector<Entry> entries;
+};
+
+} // namespace
+
+TEST(PopupMenu, TitleSeparatorsAndChoices)
+{
+    PopupMenu menu;
+    const QStringList items{"하나", "-", "셋", "넷"};
+    {
+        Chooser pick(4); // title, separator, 하나, separator, 셋
+        EXPECT_EQ(menu.CreatPopup(items, {true, true, true, false}, {false, false, true, false},
+                                  "   [ 정렬 방법 지정 ]   ", 10, 10),
+                  3);
+        ASSERT_EQ(pick.entries.size(), 6u);
+        EXPECT_EQ(pick.entries[0].text, "   [ 정렬 방법 지정 ]   ");
+        EXPECT_FALSE(pick.entries[0].enabled); // not a choice
+        EXPECT_FALSE(pick.entries[0].greyed);  // yet not greyed
+        EXPECT_EQ(pick.entries[1].text, "-");
+        EXPECT_EQ(pick.entries[3].text, "-");
+        EXPECT_TRUE(pick.entries[4].checked);
+        EXPECT_FALSE(pick.entries[5].enabled);
+        EXPECT_TRUE(pick.entries[5].greyed);
+    }
+    {
+        Chooser pick(1); // a separator is never a choice
+        EXPECT_EQ(menu.CreatPopup(items, {true, true, true, true}, {}, "t"), 0);
+    }
+    {
+        Chooser pick(-1); // dismissed
+        EXPECT_EQ(menu.CreatPopup(items, {true, true, true, true}, {}, "t"), 0);
+    }
+    {
+        Chooser pick(0); // no title: the first item comes first
+        EXPECT_EQ(menu.CreatPopup(items, {true, true, true, true}, {}, "  "), 1);
+        EXPECT_EQ(pick.entries.size(), 4u);
+    }
+    {
+        Chooser pick(3); // a greyed item cannot be chosen
+        EXPECT_EQ(menu.CreatPopup(items, {true, true, true, false}, {}, ""), 0);
+    }
+}
+
+TEST(ToolTip, SetAttachesABalloonToTheControl)
+{
+    QWidget control;
+    control.resize(40, 20);
+    ToolTip tip;
+    ASSERT_TRUE(sbToolTip_Set(&tip, &control, 1, true, "클릭 : 전체값 표시\r\n더블클릭 : 바로가기창 표시", "시트 현제 라인", 0));
+    ASSERT_NE(tip.tipWindow(), nullptr);
+    EXPECT_TRUE(tip.tipWindow()->isBalloon());
+    EXPECT_EQ(tip.tipWindow()->titleText(), "시트 현제 라인");
+    EXPECT_EQ(tip.ParentControl(), &control);
+    EXPECT_TRUE(tip.Centered());
+
+    QHelpEvent hover(QEvent::ToolTip, QPoint(5, 5), control.mapToGlobal(QPoint(5, 5)));
+    QCoreApplication::sendEvent(&control, &hover);
+    EXPECT_TRUE(tip.tipWindow()->isVisible());
+    QEvent leave(QEvent::Leave);
+    QCoreApplication::sendEvent(&control, &leave);
+    EXPECT_FALSE(tip.tipWindow()->isVisible());
+
+    tip.setTipText("새 내용"); // an update after the tip was made
+    EXPECT_EQ(tip.tipWindow()->text(), "새 내용");
+}
+
+TEST(ToolTip, BlankTitleSetsNeitherTitleNorIcon)
+{
+    QWidget control;
+    ToolTip tip;
+    ASSERT_TRUE(sbToolTip_Set(&tip, &control, 0, false, "내용", "   ", ToolTip::kIconError));
+    EXPECT_EQ(tip.Title(), "");
+    EXPECT_EQ(tip.Icon(), ToolTip::kIconNone);
+    EXPECT_FALSE(tip.tipWindow()->isBalloon());
+    EXPECT_FALSE(sbToolTip_Set(nullptr, &control, 1, true, "x", "y", 0));
+    EXPECT_FALSE(sbToolTip_Set(&tip, nullptr, 1, true, "x", "y", 0));
+}
+
+TEST(ToolTip, SettingItAgainReplacesTheWindow)
+{
+    QWidget control;
+    ToolTip tip;
+    sbToolTip_Set(&tip, &control, 1, false, "없음", "조회정보", ToolTip::kIconInformation);
+    QPointer<BalloonTip> first = tip.tipWindow();
+    sbToolTip_Set(&tip, &control, 1, false, "조회건수 : 3 건", "조회정보", ToolTip::kIconInformation);
+    EXPECT_TRUE(first.isNull());
+    EXPECT_EQ(tip.tipWindow()->text(), "조회건수 : 3 건");
+    EXPECT_EQ(tip.tipWindow()->icon(), ToolTip::kIconInformation);
+}
+
+TEST(ToolTip, TitleAndIconChangeTogetherOnly)
+{
+    QWidget control;
+    ToolTip tip;
+    sbToolTip_Set(&tip, &control, 1, false, "없음", "조회정보", ToolTip::kIconInformation);
+    const BalloonTip& window = *tip.tipWindow();
+    tip.setIcon(ToolTip::kIconNone); // no icon: the tip keeps what it shows
+    tip.setTitle("");
+    EXPECT_EQ(window.titleText(), "조회정보");
+    EXPECT_EQ(window.icon(), ToolTip::kIconInformation);
+    tip.setTitle("새 제목"); // the icon is still 0
+    EXPECT_EQ(window.titleText(), "조회정보");
+    tip.setIcon(ToolTip::kIconWarning);
+    EXPECT_EQ(window.titleText(), "새 제목");
+    EXPECT_EQ(window.icon(), ToolTip::kIconWarning);
+    tip.setTitle("");
+    EXPECT_EQ(window.titleText(), "새 제목");
+}
+
+TEST(ToolTip, ACentredTipHangsCentredUnderItsControl)
+{
+    QWidget control;
+    control.setGeometry(300, 200, 80, 24);
+    control.show();
+    for (long style : {0L, 1L}) {
+        ToolTip tip;
+        sbToolTip_Set(&tip, &control, style, true, "가운데 맞춘 긴 안내 문구입니다", "제목", 0);
+        QHelpEvent hover(QEvent::ToolTip, QPoint(5, 5), control.mapToGlobal(QPoint(5, 5)));
+        QCoreApplication::sendEvent(&control, &hover);
+        const QRect shown = tip.tipWindow()->geometry();
+        const QPoint anchor = control.mapToGlobal(QPoint(control.width() / 2, control.height()));
+        EXPECT_LE(std::abs(shown.center().x() - anchor.x()), 1) << style;
+        EXPECT_EQ(shown.top(), anchor.y()) << style;
+    }
+}
