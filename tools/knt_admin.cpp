@@ -1,6 +1,7 @@
 // knt-admin: creates databases and runs batches in the screens' SQL dialect.
 //
 //   knt-admin init DB     create a database with the whole schema (or add what an older one lacks)
+//   knt-admin upgrade DB  bring a database made by an earlier version up to this one's schema
 //   knt-admin sql DB      run the batch read from standard input; print every result set
 //   knt-admin demo DB     create a new database with the schema and the demo data set
 //   knt-admin config --server S --login L --database D [--password P]
@@ -20,12 +21,14 @@
 #include "app/demo_data.h"
 #include "db/db_session.h"
 #include "db/schema.h"
+#include "areas/area_list.h"
 
 namespace {
 
 int usage()
 {
     std::cerr << "usage: knt-admin init DB\n"
+                 "       knt-admin upgrade DB\n"
                  "       knt-admin sql DB   (batch on standard input)\n"
                  "       knt-admin demo DB\n"
                  "       knt-admin config --server S --login L --database D [--password P]\n";
@@ -41,12 +44,16 @@ std::shared_ptr<db::Connection> openDatabase(const QString& name, bool create)
     return c;
 }
 
-int init(const QString& name)
+// init creates the database when it is missing; upgrade needs one that has a schema already.
+int applySchema(const QString& name, bool create)
 {
-    auto c = openDatabase(name, true);
+    auto c = openDatabase(name, create);
     if (!c) return 1;
     try {
-        db::applySchema(*c);
+        if (create)
+            db::applySchema(*c);
+        else
+            db::openSchema(*c);
     } catch (const std::exception& e) {
         std::cerr << "knt-admin: " << e.what() << "\n";
         return 1;
@@ -145,11 +152,13 @@ int config(const QStringList& args)
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
+    installAreas();
     const QStringList args = app.arguments();
     if (args.size() >= 2 && args[1] == "config") return config(args.mid(1));
     if (args.size() < 3) return usage();
     const QString command = args[1];
-    if (command == "init") return init(args[2]);
+    if (command == "init") return applySchema(args[2], true);
+    if (command == "upgrade") return applySchema(args[2], false);
     if (command == "sql") return sql(args[2]);
     if (command == "demo") return demo(args[2]);
     return usage();

@@ -19,8 +19,8 @@
 #include "app/screen.h"
 #include "app/screen_registry.h"
 #include "app/startup.h"
+#include "areas/area_list.h"
 #include "controls/app_font.h"
-#include "masters/masters.h"
 #include "platform/system.h"
 
 namespace {
@@ -74,7 +74,7 @@ int main(int argc, char** argv)
     QApplication::setApplicationName(QStringLiteral("knt"));
     controls::installDefaultFont(app);
     app.installEventFilter(new platform::InputActivityFilter(&app));
-    registerMasterScreens();
+    installAreas();
     scheduleScreenshot(app);
     return Main(app);
 }

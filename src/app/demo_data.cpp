@@ -3,7 +3,8 @@
 #include <QDate>
 #include <QStringList>
 
-#include "app/demo_masters.h"
+#include "app/area.h"
+#include "app/shell_area.h"
 #include "app/messages.h"
 #include "db/db_session.h"
 #include "platform/clock.h"
@@ -25,7 +26,9 @@ constexpr Right kRights[] = {
     {kDemoVietnameseUser, "KNTQ0213", "0010"},
 };
 
-QStringList statements()
+} // namespace
+
+QStringList app::shellDemoData()
 {
     QStringList sql;
     sql << QStringLiteral("INSERT INTO TCF03 (SAUP_NO, SAUP_NAME, SNAME, TEL_NO, FAX_NO, MAIL) VALUES "
@@ -44,7 +47,6 @@ QStringList statements()
                               "VALUES (%1, %2, '%3', '%4', '%5', '%6')")
                    .arg(q(r.user), q(r.screen), rights.mid(0, 1), rights.mid(1, 1), rights.mid(2, 1), rights.mid(3, 1));
     }
-    sql << fnDemoMasterStatements();
     // The factory calendar of this year: Sundays and the public holidays are days off ("1").
     const int year = platform::Clock::today().year();
     const QList<QDate> holidays = {QDate(year, 1, 1), QDate(year, 4, 30), QDate(year, 5, 1), QDate(year, 9, 2)};
@@ -56,12 +58,13 @@ QStringList statements()
     return sql;
 }
 
-} // namespace
-
 bool fnDemoDataLoad(db::DbSession& session, QString* error)
 {
+    QStringList statements;
+    for (const app::Area* area : app::fnAreas())
+        if (area->demoData) statements << area->demoData();
     session.BeginTrans();
-    for (const QString& sql : statements()) {
+    for (const QString& sql : statements) {
         if (!session.ExecuteSql(sql)) {
             *error = session.ErrorText();
             session.RollbackTrans();

@@ -1,7 +1,7 @@
 #pragma once
-// A small, believable data set for trying the program: the company header, a superuser, two
-// users with rights on a few screens, the code and plant masters (demo_masters.h) and the factory
-// calendar of the current year.
+// A small, believable data set for trying the program: the demo data of every installed area, in
+// the order of the areas (the shell's: the company header, a superuser, two users with rights on a
+// few screens and the factory calendar of the current year).
 #include <QString>
 
 namespace db {

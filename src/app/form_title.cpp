@@ -58,10 +58,10 @@ int fnTitleFontSize(int w)
     return 9;
 }
 
-void sbForm_TitleShow(const QString& title, const QString& screenName, int fontSize)
+void sbForm_TitleShow(const QString& title, const QString& screenName, int fontSize, bool skipTitle)
 {
     const bool printScreen = screenName.mid(3, 1) == QLatin1String("R");
-    setTitleLabel(printScreen ? QString() : title, fontSize > 0 ? fontSize : fnTitleFontSize(fnDisplayLen(title)));
+    setTitleLabel(printScreen || skipTitle ? QString() : title, fontSize > 0 ? fontSize : fnTitleFontSize(fnDisplayLen(title)));
     if (gfrmMain) {
         xStatusBar* bar = gfrmMain->StsBar;
         bar->setPanelText(1, title + QStringLiteral(" 화면 입니다!"));

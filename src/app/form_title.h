@@ -26,8 +26,8 @@ int fnTitleFontSize(int displayWidth);
 
 // Title label (not for print screens, whose fourth letter is "R"), its font size (`fontSize`, or
 // by the title's width when 0) and status panels 1 to 4; for the main window itself buttons 0
-// to 9 go off.
-void sbForm_TitleShow(const QString& title, const QString& screenName, int fontSize = 0);
+// to 9 go off. `skipTitle` keeps the title's text as a print screen does.
+void sbForm_TitleShow(const QString& title, const QString& screenName, int fontSize = 0, bool skipTitle = false);
 void sbForm_OpenCount();
 // One screen fewer; with none left the main window's own title, panel and buttons come back.
 void sbForm_TitleClose();

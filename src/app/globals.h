@@ -13,6 +13,14 @@ inline QString gsUserCode;                     // written into every audit colum
 inline QString gsUserName;
 inline QString gsWorkGubn;                     // "1" = Vietnamese, anything else Korean
 
+// True while a screen's query runs (the screens that need it set it around their query); a
+// lookup that would put the focus back into a box leaves it alone meanwhile.
+inline bool gbQueryBusy = false;
+
+// The customer chosen on the customer master, handed to its sub-screens as they open; the shell
+// itself never reads or writes them.
+inline QString gsCustCode, gsCustName;
+
 // Company header from TCF03, read by the report screens for their headers.
 inline QString gsSaupNo, gsSaupName, gsSName, gsTelNo, gsFaxNo, gsMail;
 

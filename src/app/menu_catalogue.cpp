@@ -202,8 +202,7 @@ const std::vector<TopMenu>& fnMenuCatalogue()
 
 QString fnMenuCaption(const char* korean, const char* vietnamese, const QString& workGubn)
 {
-    if (workGubn == QLatin1String("1") && vietnamese) return QString::fromUtf8(vietnamese);
-    return QString::fromUtf8(korean);
+    return fnLangText(TextPair{korean, vietnamese}, workGubn);
 }
 
 const MenuEntry* fnMenuEntry(const QString& entriesName, int index)

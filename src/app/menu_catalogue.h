@@ -4,6 +4,8 @@
 #include <QString>
 #include <vector>
 
+#include "app/language.h"
+
 enum class MenuEntryKind {
     Screen,           // opens its screen, titled with the entry's caption
     ScreenOwnCaption, // opens its screen, which keeps its own caption
@@ -32,10 +34,7 @@ struct TopMenu {
 const std::vector<TopMenu>& fnMenuCatalogue();
 
 // The window menu, its four arrange entries and the end entry, in both languages.
-struct MenuCaption {
-    const char* korean;
-    const char* vietnamese;
-};
+using MenuCaption = TextPair;
 inline constexpr MenuCaption kMnuWin = {"윈도우", "Window"};
 inline constexpr MenuCaption kMnuWinSub[4] = {
     {"화면수직배열", "Xep doc man hinh"},

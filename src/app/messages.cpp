@@ -2,14 +2,11 @@
 
 #include <array>
 
+#include "app/language.h"
+
 namespace {
 
-struct Pair {
-    const char* korean;
-    const char* vietnamese;
-};
-
-constexpr std::array<Pair, 31> kMessages = {{
+constexpr std::array<TextPair, 31> kMessages = {{
     {"자료를 삭제하시겠습니까?", "Ban chac chan muon xoa du lieu khong?"},
     {"자료가 삭제되었습니다.", "Du lieu da duoc xoa."},
     {"자료가 삭제되지 않았습니다.", "Du lieu chua duoc xoa."},
@@ -53,9 +50,7 @@ std::array<QString, 31>& current()
 
 void sbMessages_Init(const QString& workGubn)
 {
-    const bool vietnamese = workGubn == QLatin1String("1");
-    for (std::size_t i = 0; i < kMessages.size(); ++i)
-        current()[i] = QString::fromUtf8(vietnamese ? kMessages[i].vietnamese : kMessages[i].korean);
+    for (std::size_t i = 0; i < kMessages.size(); ++i) current()[i] = fnLangText(kMessages[i], workGubn);
 }
 
 const QString& gsMsg(int n)

@@ -37,6 +37,8 @@ ShellHarness::~ShellHarness()
     gsUserCode.clear();
     gsUserName.clear();
     gsWorkGubn.clear();
+    gsCustCode.clear();
+    gsCustName.clear();
     sbMessages_Init({});
     giOpenFormCount = 0;
 }

@@ -1,10 +1,10 @@
 // Tables of the application shell and of the shared checks: company header, users and rights,
 // the report-use log, the common codes, the factory calendar and the month closing.
-#include "db/schema.h"
+#include "app/shell_area.h"
 
-namespace db {
+namespace app {
 
-std::vector<SchemaObject> shellSchema()
+std::vector<db::SchemaObject> shellSchema()
 {
     return {
         {"TCF03", R"(CREATE TABLE TCF03 (
@@ -64,4 +64,4 @@ std::vector<SchemaObject> shellSchema()
     };
 }
 
-} // namespace db
+} // namespace app

@@ -69,7 +69,7 @@ QString connect(db::ConnectionHolder& holder)
     holder.Attached = attachedDatabases();
     if (!holder.Connect()) return holder.ErrorText();
     try {
-        db::applySchema(*holder.Connection());
+        db::openSchema(*holder.Connection());
     } catch (const std::exception& e) {
         return QString::fromUtf8(e.what());
     }

@@ -6,27 +6,27 @@
 #include <array>
 
 #include "app/function_keys.h"
+#include "app/language.h"
 
 namespace {
 
 struct ToolText {
-    const char* korean;
-    const char* vietnamese;
+    TextPair caption;
     const char* key;
 };
 
 constexpr std::array<ToolText, kToolButtonCount> kTexts = {{
-    {"조회", "Truy van", "F2"},
-    {"찾기", "Tim", "Shift+F2"},
-    {"처음", "Dau", "Shift+F11"},
-    {"이전", "Truoc", "F11"},
-    {"다음", "Sau", "F12"},
-    {"마지막", "Cuoi", "Shift+F12"},
-    {"신규", "Moi", "F3"},
-    {"저장", "Luu", "F5"},
-    {"삭제", "Xoa", "F4"},
-    {"인쇄", "In", "F10, Ctrl+P"},
-    {"종료", "Thoat", "Alt+X"},
+    {{"조회", "Truy van"}, "F2"},
+    {{"찾기", "Tim"}, "Shift+F2"},
+    {{"처음", "Dau"}, "Shift+F11"},
+    {{"이전", "Truoc"}, "F11"},
+    {{"다음", "Sau"}, "F12"},
+    {{"마지막", "Cuoi"}, "Shift+F12"},
+    {{"신규", "Moi"}, "F3"},
+    {{"저장", "Luu"}, "F5"},
+    {{"삭제", "Xoa"}, "F4"},
+    {{"인쇄", "In"}, "F10, Ctrl+P"},
+    {{"종료", "Thoat"}, "Alt+X"},
 }};
 
 constexpr int kSize = 32;
@@ -212,8 +212,7 @@ QIcon fnAppIcon() { return paintedIcon(drawAppIcon); }
 QString fnToolCaption(int index, const QString& workGubn)
 {
     if (index < 0 || index >= kToolButtonCount) return {};
-    const ToolText& t = kTexts[std::size_t(index)];
-    return QString::fromUtf8(workGubn == QLatin1String("1") ? t.vietnamese : t.korean);
+    return fnLangText(kTexts[std::size_t(index)].caption, workGubn);
 }
 
 QString fnToolTip(int index, const QString& workGubn)

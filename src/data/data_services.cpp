@@ -1,4 +1,4 @@
-#include "db/procs/shared_procs.h"
+#include "data/data_services.h"
 
 #include <QDate>
 
@@ -9,7 +9,9 @@
 #include "platform/clock.h"
 #include "platform/settings.h"
 
-namespace db {
+namespace data {
+
+using namespace db;
 
 namespace {
 
@@ -90,7 +92,7 @@ void registerSharedProcedures(Registry& registry)
     registry.addProcedure("CHK_LOT_NO_IPHA_MULTI_1", lotsOfCombination);
 }
 
-std::vector<SchemaObject> sharedProcsSchema()
+std::vector<SchemaObject> fnDataServicesSchema()
 {
     return {
         {"MK_SERL_COUNTER", R"(CREATE TABLE MK_SERL_COUNTER (
@@ -98,7 +100,55 @@ std::vector<SchemaObject> sharedProcsSchema()
             MACH_CODE VARCHAR(10) NOT NULL,
             LAST_SERL INT NOT NULL,
             CONSTRAINT PK_MK_SERL_COUNTER PRIMARY KEY (SERL_DATE, MACH_CODE)))"},
+        {"TCFZIP", R"(CREATE TABLE TCFZIP (
+            ZIPCODE VARCHAR(7) NOT NULL,
+            SIDO    NVARCHAR(30),
+            GUGUN   NVARCHAR(30),
+            DONG    NVARCHAR(40),
+            BUNJI   NVARCHAR(30)))"},
+        {"IX_TCFZIP_ZIPCODE", "CREATE INDEX IX_TCFZIP_ZIPCODE ON TCFZIP (ZIPCODE)"},
     };
 }
 
-} // namespace db
+QStringList fnDataServicesDemo()
+{
+    struct Zip {
+        const char *code, *sido, *gugun, *dong, *bunji;
+    };
+    // One post code may cover several wards, as in the published lists.
+    static const Zip kZips[] = {
+        {"810-000", "Dong Nai", "Bien Hoa", "Phuong An Binh", "KCN Bien Hoa 2"},
+        {"810-000", "Dong Nai", "Bien Hoa", "Phuong Long Binh", nullptr},
+        {"811-200", "Dong Nai", "Nhon Trach", "Xa Hiep Phuoc", "KCN Nhon Trach 3"},
+        {"820-000", "Binh Duong", "Thu Dau Mot", "Phuong Phu Hoa", nullptr},
+        {"821-400", "Binh Duong", "Di An", "Phuong Tan Dong Hiep", "KCN Song Than 1"},
+        {"700-000", "Ho Chi Minh", "Quan 1", "Phuong Ben Nghe", "72 Le Thanh Ton"},
+        {"700-900", "Ho Chi Minh", "Tan Binh", "Phuong 4", nullptr},
+        {"100-000", "Ha Noi", "Hoan Kiem", "Phuong Trang Tien", nullptr},
+        {"135-080", "서울특별시", "강남구", "역삼동", "823-14"},
+        {"152-050", "서울특별시", "구로구", "구로동", "197-5"},
+        {"421-130", "경기도", "부천시", "오정동", nullptr},
+        {"704-833", "대구광역시", "달서구", "성서동", "1041"},
+    };
+    auto text = [](const char* v) {
+        return v ? QStringLiteral("N'") + QString::fromUtf8(v).replace(QLatin1Char('\''), QStringLiteral("''")) + QLatin1Char('\'')
+                 : QStringLiteral("NULL");
+    };
+    QStringList sql;
+    for (const Zip& z : kZips)
+        sql << QStringLiteral("INSERT INTO TCFZIP (ZIPCODE, SIDO, GUGUN, DONG, BUNJI) VALUES (%1, %2, %3, %4, %5)")
+                   .arg(text(z.code), text(z.sido), text(z.gugun), text(z.dong), text(z.bunji));
+    return sql;
+}
+
+const app::Area& fnDataServicesArea()
+{
+    static const app::Area area{.name = "data",
+                                .schemaVersion = 1,
+                                .schema = fnDataServicesSchema,
+                                .procedures = registerSharedProcedures,
+                                .demoData = fnDataServicesDemo};
+    return area;
+}
+
+} // namespace data

@@ -1,14 +1,13 @@
 #pragma once
-// The server objects that the shared checks and numbering of the screens call: the server's date
-// with the user's exemption from the date window, the settlement month of a date, the serials of
-// a machine's work items and the candidate lots of a worksheet combination.
-#include <vector>
+// The server objects that the shared checks, numbering and finders of the screens call: the
+// server's date with the user's exemption from the date window, the settlement month of a date,
+// the serials of a machine's work items, the candidate lots of a worksheet combination, and the
+// post-code table. They belong to no business area, so they form an area of their own.
+#include "app/area.h"
 
-#include "db/schema.h"
+namespace data {
 
-namespace db {
-
-class Registry;
+const app::Area& fnDataServicesArea();
 
 // GET_SERVER_DATE (flag, user): one row, the server's date "YYYY/MM/DD" and "1" when the user is
 // exempt from the date window (the superuser), else "0".
@@ -19,9 +18,12 @@ class Registry;
 // counter for all kinds and shifts so that no two work items of a machine-day share a serial.
 // CHK_LOT_NO_IPHA_MULTI_1 (customer, PO_NO, WS_SERL, NAME_NO, date, lot): LOT_NO of the boxes in
 // stock for the worksheet's combination yarns, received by the date, whose lot begins with `lot`.
-void registerSharedProcedures(Registry& registry);
+void registerSharedProcedures(db::Registry& registry);
 
-// The table MAKE_SERL keeps its counters in.
-std::vector<SchemaObject> sharedProcsSchema();
+// The table MAKE_SERL keeps its counters in, and TCFZIP, the post codes (ZIPCODE "###-###" as the
+// masked boxes show it, province SIDO, district GUGUN, ward DONG, parcel BUNJI).
+std::vector<db::SchemaObject> fnDataServicesSchema();
+// A few post codes of the mill's province and of the customers' cities.
+QStringList fnDataServicesDemo();
 
-} // namespace db
+} // namespace data

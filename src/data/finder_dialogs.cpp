@@ -1,6 +1,7 @@
 #include "data/finder_dialogs.h"
 
 #include <algorithm>
+#include <utility>
 
 #include <QLocale>
 
@@ -8,6 +9,7 @@
 #include "controls/grid/spread.h"
 #include "data/bound_controls.h"
 #include "data/feedback.h"
+#include "data/sql_text.h"
 #include "db/db_session.h"
 #include "platform/dialogs.h"
 
@@ -32,20 +34,64 @@ std::optional<QList<QStringList>> readRows(const QString& sql, int fields)
     return rows;
 }
 
-// The finder shows only the columns that have a width; the chosen index is that of `rows`.
-std::optional<int> choose(const QString& title, const QList<platform::FinderColumn>& columns,
-                          const std::vector<int>& shown, const QList<QStringList>& rows, const QString& search,
-                          const std::function<QString(int col, const QString&)>& display)
+// A page of `query`'s rows for a search text: the statement becomes a derived table whose
+// columns are C1..Cn, filtered on the shown columns and cut to `limit` rows, so that a finder
+// over a large table never reads it whole. `orderBy` is the finder's own order ("1, 2").
+QString pageQuery(const QStringList& items, const QString& fromWhere, const std::vector<int>& shown,
+                  const QString& orderBy, const QString& search, int limit)
 {
-    QList<QStringList> visible;
-    visible.reserve(rows.size());
-    for (const QStringList& row : rows) {
-        QStringList v;
+    QStringList named;
+    for (int i = 0; i < items.size(); ++i)
+        named << items[i] + QStringLiteral(" as C%1").arg(i + 1);
+    QString sql = QStringLiteral("select top %1 * from (select ").arg(limit) + named.join(QStringLiteral(", "))
+        + QLatin1Char(' ') + fromWhere + QStringLiteral("\n) F");
+    if (!search.isEmpty()) {
+        QStringList any;
         for (int c : shown)
-            v << display(c, row.value(c));
-        visible << v;
+            any << QStringLiteral("F.C%1 like '%%2%'").arg(c + 1).arg(fnSqlLikeText(search));
+        if (!any.isEmpty())
+            sql += QStringLiteral("\n where ") + any.join(QStringLiteral(" or "));
     }
-    return platform::Dialogs::current().chooseRow(title, columns, visible, search);
+    if (!orderBy.isEmpty())
+        sql += QStringLiteral("\n order by ") + orderBy;
+    return sql;
+}
+
+// The finder shows only the columns that have a width; it reads a page of rows for each search
+// text through `read`, and the chosen row is one of the page read last.
+std::optional<QStringList> choose(const QString& title, const QList<platform::FinderColumn>& columns,
+                                  const std::vector<int>& shown, const QString& search,
+                                  const std::function<std::optional<QList<QStringList>>(const QString&, int)>& read,
+                                  const std::function<QString(int col, const QString&)>& display)
+{
+    // The first page is read before the finder shows, so that a statement that cannot run shows
+    // its error instead of an empty finder.
+    std::optional<QList<QStringList>> first = read(search.trimmed(), platform::kFinderPageRows);
+    if (!first)
+        return std::nullopt;
+    QList<QStringList> page;
+    bool failed = false;
+    auto source = [&](const QString& text, int limit) {
+        QList<QStringList> visible;
+        std::optional<QList<QStringList>> rows;
+        if (first && text == search.trimmed() && limit == platform::kFinderPageRows)
+            rows = std::exchange(first, std::nullopt);
+        else if (!failed)
+            rows = read(text, limit);
+        failed = failed || !rows;
+        page = rows.value_or(QList<QStringList>());
+        for (const QStringList& row : page) {
+            QStringList v;
+            for (int c : shown)
+                v << display(c, row.value(c));
+            visible << v;
+        }
+        return visible;
+    };
+    const std::optional<int> chosen = platform::Dialogs::current().chooseRowFrom(title, columns, source, search);
+    if (failed || !chosen || *chosen < 0 || *chosen >= page.size())
+        return std::nullopt;
+    return page[*chosen];
 }
 
 QString aliasOf(const QString& fieldExpr)
@@ -75,9 +121,10 @@ QString CodeFinderDialog::query() const
 void CodeFinderDialog::Show()
 {
     Cancelled = true;
-    const std::optional<QList<QStringList>> rows = readRows(query(), 2);
-    if (!rows)
-        return;
+    QString from = QStringLiteral("from ") + TableName;
+    if (!WhereClause.trimmed().isEmpty())
+        from += QStringLiteral("\n where ") + WhereClause;
+    const QStringList items{QStringLiteral("distinct ") + CodeField, NameField};
     QList<platform::FinderColumn> columns;
     std::vector<int> shown;
     for (int c = 0; c < 2; ++c)
@@ -85,12 +132,16 @@ void CodeFinderDialog::Show()
             columns << platform::FinderColumn{headers_[c].caption, headers_[c].width};
             shown.push_back(c);
         }
-    const std::optional<int> chosen =
-        choose(Title, columns, shown, *rows, QString(), [](int, const QString& v) { return v; });
-    if (!chosen || *chosen < 0 || *chosen >= rows->size())
+    const QString order = SearchField == QLatin1String("N") ? QStringLiteral("2") : QStringLiteral("1");
+    auto read = [&](const QString& search, int limit) {
+        return readRows(pageQuery(items, from, shown, order, search, limit), 2);
+    };
+    const std::optional<QStringList> chosen =
+        choose(Title, columns, shown, QString(), read, [](int, const QString& v) { return v; });
+    if (!chosen)
         return;
-    code_ = (*rows)[*chosen].value(0);
-    name_ = (*rows)[*chosen].value(1);
+    code_ = chosen->value(0);
+    name_ = chosen->value(1);
     Cancelled = false;
 }
 
@@ -141,33 +192,41 @@ void MultiCodeFinderDialog::SortColumn(int index, int orderNo)
         columns_[std::size_t(index)].orderNo = orderNo;
 }
 
-QString MultiCodeFinderDialog::query() const
+QStringList MultiCodeFinderDialog::selectItems(bool named) const
 {
     QStringList items;
+    for (const Column& c : columns_) {
+        const QString expr = c.secondExpr.trimmed().isEmpty() ? c.fieldExpr : c.secondExpr;
+        items << (named || c.secondExpr.trimmed().isEmpty() ? expr : expr + QStringLiteral(" as ") + aliasOf(c.fieldExpr));
+    }
+    return items;
+}
+
+QString MultiCodeFinderDialog::orderBy() const
+{
     std::vector<std::pair<int, int>> order; // order number, 1-based position
-    for (std::size_t i = 0; i < columns_.size(); ++i) {
-        const Column& c = columns_[i];
-        items << (c.secondExpr.trimmed().isEmpty() ? c.fieldExpr : c.secondExpr + QStringLiteral(" as ") + aliasOf(c.fieldExpr));
-        if (c.orderNo > 0)
-            order.emplace_back(c.orderNo, int(i) + 1);
-    }
+    for (std::size_t i = 0; i < columns_.size(); ++i)
+        if (columns_[i].orderNo > 0)
+            order.emplace_back(columns_[i].orderNo, int(i) + 1);
     std::stable_sort(order.begin(), order.end());
-    QString sql = QStringLiteral("select ") + items.join(QStringLiteral(", ")) + QLatin1Char(' ') + FromWhere;
-    if (!order.empty()) {
-        QStringList positions;
-        for (const auto& [no, position] : order)
-            positions << QString::number(position);
-        sql += QStringLiteral("\n order by ") + positions.join(QStringLiteral(", "));
-    }
+    QStringList positions;
+    for (const auto& [no, position] : order)
+        positions << QString::number(position);
+    return positions.join(QStringLiteral(", "));
+}
+
+QString MultiCodeFinderDialog::query() const
+{
+    QString sql = QStringLiteral("select ") + selectItems(false).join(QStringLiteral(", ")) + QLatin1Char(' ') + FromWhere;
+    const QString order = orderBy();
+    if (!order.isEmpty())
+        sql += QStringLiteral("\n order by ") + order;
     return sql;
 }
 
 void MultiCodeFinderDialog::Show(const std::optional<QString>& initialSearch)
 {
     Cancelled = true;
-    const std::optional<QList<QStringList>> rows = readRows(query(), int(columns_.size()));
-    if (!rows)
-        return;
     QList<platform::FinderColumn> columns;
     std::vector<int> shown;
     for (std::size_t i = 0; i < columns_.size(); ++i)
@@ -182,10 +241,15 @@ void MultiCodeFinderDialog::Show(const std::optional<QString>& initialSearch)
         const double v = value.toDouble(&ok);
         return c.typeLetter == QLatin1String("F") && ok ? numbers.toString(v, 'f', c.decimals) : value;
     };
-    const std::optional<int> chosen = choose(Title, columns, shown, *rows, initialSearch.value_or(QString()), display);
-    if (!chosen || *chosen < 0 || *chosen >= rows->size())
+    const QStringList items = selectItems(true);
+    const QString order = orderBy();
+    auto read = [&](const QString& search, int limit) {
+        return readRows(pageQuery(items, FromWhere, shown, order, search, limit), int(columns_.size()));
+    };
+    const std::optional<QStringList> chosen = choose(Title, columns, shown, initialSearch.value_or(QString()), read, display);
+    if (!chosen)
         return;
-    chosen_ = (*rows)[*chosen];
+    chosen_ = *chosen;
     Cancelled = false;
 }
 

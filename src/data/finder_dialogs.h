@@ -1,8 +1,8 @@
 #pragma once
 // The two finders the lookups open: a list of codes and names, and a list of several columns.
-// Each reads its rows from the database when shown and lets the user choose one through the
-// dialog service's finder (a search box over the rows); the program then writes the chosen row
-// into boxes or a grid row.
+// Each lets the user choose a row through the dialog service's finder (a search box over the
+// rows) and reads the rows from the database a page at a time, filtered by the search text in
+// the statement itself; the program then writes the chosen row into boxes or a grid row.
 #include <optional>
 #include <vector>
 
@@ -40,7 +40,7 @@ public:
     void ApplyToBoxes();
     void ApplyToGrid();
 
-    // The statement Show reads the rows with.
+    // The whole statement; the finder reads it a page at a time, filtered by the search text.
     QString query() const;
 
 private:
@@ -88,6 +88,9 @@ public:
     QString query() const;
 
 private:
+    // The select list; `named` leaves out the aliases, which the page query replaces with its own.
+    QStringList selectItems(bool named) const;
+    QString orderBy() const;
     struct Column {
         QString fieldExpr;
         QString caption;

@@ -7,7 +7,6 @@
 #include <malloc.h>
 
 #include "db/ascii_case.h"
-#include "db/procs/shared_procs.h"
 #include "db/registry.h"
 #include "db/sql/identifiers.h"
 #include "db/sql/sqlite_functions.h"
@@ -137,21 +136,9 @@ void keepFreedMemoryForReuse()
 
 } // namespace
 
-// The procedures and functions of the database itself exist before any connection opens, as
-// they do on a server; the areas' own procedures register beside them.
-void registerBuiltIns()
-{
-    static const bool once = [] {
-        registerSharedProcedures(Registry::instance());
-        return true;
-    }();
-    (void)once;
-}
-
 Connection::Connection(sqlite3* db) : db_(db)
 {
     keepFreedMemoryForReuse();
-    registerBuiltIns();
 }
 
 std::shared_ptr<Connection> Connection::open(const std::string& path, std::string* error,

@@ -1,4 +1,12 @@
 #pragma once
+// The schema as the program declares it, and bringing a database up to it.
+//
+// Each owner of tables (the shell, the shared data services, every business area) declares one
+// part: its objects in the source dialect and a version number it raises with every change. The
+// database records the version of each part (KNT_SCHEMA_VERSION). An upgrade compares the database
+// with the declared schema built afresh in memory and adds, in one transaction, the tables,
+// columns, indexes, views and triggers it lacks; views, indexes and triggers whose text changed are
+// made again. Rows are never touched.
 #include <string>
 #include <vector>
 
@@ -14,12 +22,35 @@ struct SchemaObject {
     bool native = false; // SQLite text, run as it stands
 };
 
-// The schema of each area, in the order they are applied (an area's tables before its views).
-std::vector<SchemaObject> shellSchema();
-std::vector<SchemaObject> mastersSchema();
+struct SchemaPart {
+    std::string name; // the owner: "shell", "masters", ...
+    int version = 1;
+    std::vector<SchemaObject> objects; // in the order they are made (tables before their views)
+};
 
-// Creates every object of the schema that the database does not have yet; a database made by an
-// earlier version gets the tables added since. Throws DbError.
+// The declared schema; set once by the program before any database opens.
+void setSchemaParts(std::vector<SchemaPart> parts);
+const std::vector<SchemaPart>& schemaParts();
+
+struct SchemaState {
+    enum Kind {
+        Current, // nothing to do
+        Older,   // made by an earlier version: the upgrade adds what is missing
+        Newer,   // made by a later version of the program: refused
+        Empty,   // no schema at all (a new or zero-byte file)
+    } kind = Current;
+    std::string detail; // what is newer or missing, for the message
+};
+
+// Reads the database only; takes no lock beyond a read.
+SchemaState checkSchema(Connection& connection);
+
+// Creates the whole schema in an empty database or upgrades an older one, in one transaction.
+// Throws DbError for a newer database or when a step fails (nothing is changed then).
 void applySchema(Connection& connection);
+
+// At start-up: an empty database and a newer one are refused (DbError with the reason); an older
+// one is upgraded; a current one is left alone, without taking the write lock.
+void openSchema(Connection& connection);
 
 } // namespace db

@@ -1,6 +1,4 @@
-#include "masters/masters.h"
-
-#include "app/screen_registry.h"
+#include "app/area.h"
 #include "masters/KNTI0001.h"
 #include "masters/KNTI0002.h"
 #include "masters/KNTI0003.h"
@@ -8,14 +6,27 @@
 #include "masters/KNTI0101.h"
 #include "masters/KNTI0201.h"
 #include "masters/KNTR0001.h"
+#include "masters/demo.h"
+#include "masters/masters.h"
 
-void registerMasterScreens()
+const app::Area& fnMastersArea()
 {
-    registerScreen(QStringLiteral("KNTI0101"), [] { return new KNTI0101; });
-    registerScreen(QStringLiteral("KNTI0001"), [] { return new KNTI0001; });
-    registerScreen(QStringLiteral("KNTR0001"), [] { return new KNTR0001; });
-    registerScreen(QStringLiteral("KNTI0005"), [] { return new KNTI0005; });
-    registerScreen(QStringLiteral("KNTI0002"), [] { return new KNTI0002; });
-    registerScreen(QStringLiteral("KNTI0003"), [] { return new KNTI0003; });
-    registerScreen(QStringLiteral("KNTI0201"), [] { return new KNTI0201; });
+    static const app::Area area{
+        .name = "masters",
+        .schemaVersion = 1,
+        .screens =
+            {
+                {"KNTI0101", [] { return new KNTI0101; }},
+                {"KNTI0001", [] { return new KNTI0001; }},
+                {"KNTR0001", [] { return new KNTR0001; }},
+                {"KNTI0005", [] { return new KNTI0005; }},
+                {"KNTI0002", [] { return new KNTI0002; }},
+                {"KNTI0003", [] { return new KNTI0003; }},
+                {"KNTI0201", [] { return new KNTI0201; }},
+            },
+        .schema = fnMastersSchema,
+        .demoData = fnDemoMasterStatements,
+        .references = {{"MK_MACHINE", "EMP_CODE", "TCFUSER"}},
+    };
+    return area;
 }

@@ -1,4 +1,4 @@
-#include "app/demo_masters.h"
+#include "masters/demo.h"
 
 #include <cmath>
 #include <vector>

@@ -1,6 +1,8 @@
 #pragma once
-// The code and plant master screens. The library is static, so the program (and every test that
-// opens the screens by id) calls registerMasterScreens() once before a menu entry can open them.
+// The code and plant masters as an area (app/area.h).
+#include "app/area.h"
 
-// Registers KNTI0101, KNTI0001, KNTR0001, KNTI0005, KNTI0002, KNTI0003 and KNTI0201.
-void registerMasterScreens();
+const app::Area& fnMastersArea();
+
+// The area's tables (schema.cpp) and demo data (demo.cpp).
+std::vector<db::SchemaObject> fnMastersSchema();

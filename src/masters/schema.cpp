@@ -3,11 +3,9 @@
 // yarn kind and machine set-up. Names are NVARCHAR (a character is one place, Hangul included);
 // codes are plain VARCHAR. Numbers the screens compute with are DECIMAL, which the database
 // keeps as real numbers, so that divisions never truncate.
-#include "db/schema.h"
+#include "masters/masters.h"
 
-namespace db {
-
-std::vector<SchemaObject> mastersSchema()
+std::vector<db::SchemaObject> fnMastersSchema()
 {
     return {
         {"MK_TEXTILE_GROUP", R"(CREATE TABLE MK_TEXTILE_GROUP (
@@ -130,4 +128,3 @@ std::vector<SchemaObject> mastersSchema()
     };
 }
 
-} // namespace db

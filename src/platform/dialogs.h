@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <QColor>
 #include <QList>
 #include <QString>
@@ -41,6 +42,12 @@ struct FinderColumn {
     int width = 10;
 };
 
+// The rows of a finder over a large table, read for each search text: at most `limit` rows that
+// hold the text in a shown column, in the finder's order.
+using FinderSource = std::function<QList<QStringList>(const QString& search, int limit)>;
+// How many rows a finder reads at a time; typing narrows them.
+inline constexpr int kFinderPageRows = 500;
+
 // Every message box, question, finder, file, colour and print dialog and every other modal pop-up
 // of the program goes through the current Dialogs, so that a test can answer them in place of a
 // person. All calls block until the pop-up is closed, and run on the user-interface thread.
@@ -67,6 +74,14 @@ public:
                                  const QList<QStringList>& rows, const QString& search = {})
     {
         return showFinder(title, columns, rows, search);
+    }
+
+    // The same over a source that filters and pages in the database: it is read again as the
+    // search text changes. The index is one in the rows the source returned last.
+    std::optional<int> chooseRowFrom(const QString& title, const QList<FinderColumn>& columns,
+                                     const FinderSource& source, const QString& search = {})
+    {
+        return showPagedFinder(title, columns, source, search);
     }
 
     // File dialogs. `dir` is the folder to start in, optionally ending in a proposed file name;
@@ -101,6 +116,12 @@ protected:
     virtual int showMessage(const QString& text, int flags, const QString& title) = 0;
     virtual std::optional<int> showFinder(const QString& title, const QList<FinderColumn>& columns,
                                           const QList<QStringList>& rows, const QString& search) = 0;
+    // By default one page for the starting search, shown as a plain finder.
+    virtual std::optional<int> showPagedFinder(const QString& title, const QList<FinderColumn>& columns,
+                                               const FinderSource& source, const QString& search)
+    {
+        return showFinder(title, columns, source(search, kFinderPageRows), search);
+    }
     virtual std::optional<QString> showSaveFile(const QString& title, const QString& dir, const QString& filter,
                                                 const QString& defaultSuffix) = 0;
     virtual std::optional<QString> showOpenFile(const QString& title, const QString& dir, const QString& filter) = 0;

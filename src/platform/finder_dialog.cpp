@@ -9,6 +9,7 @@
 #include <QSortFilterProxyModel>
 #include <QStandardItemModel>
 #include <QTableView>
+#include <QTimer>
 #include <QVBoxLayout>
 
 namespace platform {
@@ -21,20 +22,38 @@ FinderDialog::FinderDialog(const QString& title, const QList<FinderColumn>& colu
       search_(new QLineEdit(this)),
       table_(new QTableView(this))
 {
-    setWindowTitle(title);
+    build(title, columns);
+    setRows(rows);
+    connect(search_, &QLineEdit::textChanged, this, &FinderDialog::applySearch);
+    search_->setText(search);
+    applySearch(search);
+}
 
+FinderDialog::FinderDialog(const QString& title, const QList<FinderColumn>& columns, FinderSource source,
+                           const QString& search, QWidget* parent)
+    : QDialog(parent),
+      model_(new QStandardItemModel(this)),
+      filter_(new QSortFilterProxyModel(this)),
+      search_(new QLineEdit(this)),
+      table_(new QTableView(this)),
+      source_(std::move(source)),
+      reread_(new QTimer(this))
+{
+    build(title, columns);
+    reread_->setSingleShot(true);
+    reread_->setInterval(250);
+    connect(reread_, &QTimer::timeout, this, &FinderDialog::readPage);
+    search_->setText(search);
+    readPage();
+    connect(search_, &QLineEdit::textChanged, reread_, qOverload<>(&QTimer::start));
+}
+
+void FinderDialog::build(const QString& title, const QList<FinderColumn>& columns)
+{
+    setWindowTitle(title);
     model_->setColumnCount(int(columns.size()));
     for (int c = 0; c < columns.size(); ++c)
         model_->setHeaderData(c, Qt::Horizontal, columns[c].caption);
-    for (const QStringList& row : rows) {
-        QList<QStandardItem*> items;
-        for (int c = 0; c < columns.size(); ++c) {
-            auto* item = new QStandardItem(row.value(c));
-            item->setEditable(false);
-            items << item;
-        }
-        model_->appendRow(items);
-    }
 
     filter_->setSourceModel(model_);
     filter_->setFilterKeyColumn(-1);
@@ -63,18 +82,41 @@ FinderDialog::FinderDialog(const QString& title, const QList<FinderColumn>& colu
     layout->addWidget(searchLabel);
     layout->addWidget(search_);
     layout->addWidget(table_, 1);
+    more_ = new QLabel(this);
+    more_->hide();
+    layout->addWidget(more_);
     layout->addWidget(buttons);
     resize(std::clamp(totalWidth + 60, 320, 1000), 420);
 
     connect(buttons, &QDialogButtonBox::accepted, this, &FinderDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &FinderDialog::reject);
     connect(table_, &QTableView::doubleClicked, this, &FinderDialog::accept);
-    connect(search_, &QLineEdit::textChanged, this, &FinderDialog::applySearch);
     search_->installEventFilter(this);
-
-    search_->setText(search);
-    applySearch(search);
     search_->setFocus();
+}
+
+void FinderDialog::setRows(const QList<QStringList>& rows)
+{
+    model_->removeRows(0, model_->rowCount());
+    for (const QStringList& row : rows) {
+        QList<QStandardItem*> items;
+        for (int c = 0; c < model_->columnCount(); ++c) {
+            auto* item = new QStandardItem(row.value(c));
+            item->setEditable(false);
+            items << item;
+        }
+        model_->appendRow(items);
+    }
+}
+
+void FinderDialog::readPage()
+{
+    const QList<QStringList> rows = source_(search_->text().trimmed(), kFinderPageRows);
+    setRows(rows);
+    more_->setText(QStringLiteral("처음 %1건만 보입니다. 찾을 내용을 더 입력하십시오.").arg(kFinderPageRows));
+    more_->setVisible(rows.size() >= kFinderPageRows);
+    if (model_->rowCount() > 0)
+        table_->setCurrentIndex(filter_->index(0, 0));
 }
 
 void FinderDialog::applySearch(const QString& text)
@@ -87,6 +129,11 @@ void FinderDialog::applySearch(const QString& text)
 
 void FinderDialog::accept()
 {
+    // Enter typed before the rows were read again takes the first row of the search as typed.
+    if (reread_ && reread_->isActive()) {
+        reread_->stop();
+        readPage();
+    }
     const QModelIndex current = table_->currentIndex();
     if (!current.isValid())
         return;

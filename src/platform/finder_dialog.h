@@ -3,7 +3,9 @@
 
 #include <QDialog>
 
+class QLabel;
 class QLineEdit;
+class QTimer;
 class QSortFilterProxyModel;
 class QStandardItemModel;
 class QTableView;
@@ -17,6 +19,10 @@ class FinderDialog : public QDialog {
     Q_OBJECT
 public:
     FinderDialog(const QString& title, const QList<FinderColumn>& columns, const QList<QStringList>& rows,
+                 const QString& search = {}, QWidget* parent = nullptr);
+    // Over a source that filters in the database: the rows are read again shortly after the
+    // search text changes, and only the page read is shown.
+    FinderDialog(const QString& title, const QList<FinderColumn>& columns, FinderSource source,
                  const QString& search = {}, QWidget* parent = nullptr);
 
     // The index in the given rows of the row taken; nullopt until one is taken.
@@ -32,7 +38,14 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void build(const QString& title, const QList<FinderColumn>& columns);
+    void setRows(const QList<QStringList>& rows);
     void applySearch(const QString& text);
+    void readPage();
+
+    FinderSource source_;
+    QTimer* reread_ = nullptr;
+    QLabel* more_ = nullptr;
 
     QStandardItemModel* model_;
     QSortFilterProxyModel* filter_;

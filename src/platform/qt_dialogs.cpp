@@ -74,6 +74,15 @@ std::optional<int> QtDialogs::showFinder(const QString& title, const QList<Finde
     return finder.chosenRow();
 }
 
+std::optional<int> QtDialogs::showPagedFinder(const QString& title, const QList<FinderColumn>& columns,
+                                             const FinderSource& source, const QString& search)
+{
+    FinderDialog finder(title, columns, source, search, owner());
+    if (finder.exec() != QDialog::Accepted)
+        return std::nullopt;
+    return finder.chosenRow();
+}
+
 std::optional<QString> QtDialogs::showSaveFile(const QString& title, const QString& dir, const QString& filter,
                                                const QString& defaultSuffix)
 {

@@ -7,6 +7,8 @@ namespace platform {
 class QtDialogs : public Dialogs {
 protected:
     int showMessage(const QString& text, int flags, const QString& title) override;
+    std::optional<int> showPagedFinder(const QString& title, const QList<FinderColumn>& columns,
+                                       const FinderSource& source, const QString& search) override;
     std::optional<int> showFinder(const QString& title, const QList<FinderColumn>& columns,
                                   const QList<QStringList>& rows, const QString& search) override;
     std::optional<QString> showSaveFile(const QString& title, const QString& dir, const QString& filter,

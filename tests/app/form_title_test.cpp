@@ -79,6 +79,11 @@ TEST_F(TitleTest, PrintScreenKeepsTheTitleButSetsSizeAndPanels)
     EXPECT_EQ(gfrmMain->SpnTitle->text(), "거래처정보 조회");
     EXPECT_EQ(titlePoints(), 14) << "a size given wins";
     EXPECT_EQ(panel(1), "거래처정보 조회 화면 입니다!");
+
+    sbForm_TitleShow("일일 원사 소요량 일지", "KNTQ0301", 0, true);
+    EXPECT_EQ(gfrmMain->SpnTitle->text(), "거래처정보 조회") << "a skipped title keeps the one shown";
+    EXPECT_EQ(panel(1), "일일 원사 소요량 일지 화면 입니다!");
+    EXPECT_EQ(panel(4), "KNTQ0301");
 }
 
 TEST_F(TitleTest, ClosingCountsDownToTheMainWindowState)

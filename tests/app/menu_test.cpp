@@ -8,6 +8,7 @@
 
 #include "app/form_title.h"
 #include "app/main_window.h"
+#include "app/area.h"
 #include "app/menu_catalogue.h"
 #include "app/messages.h"
 #include "app/shell_harness.h"
@@ -110,6 +111,8 @@ protected:
 
 TEST_F(MainMenuTest, EntriesAreOnOnlyWhenTheirScreenIsRegistered)
 {
+    // The areas' own screens stand aside for the test screens and come back at the end.
+    unregisterScreen("KNTI0101");
     ShellHarness shell("ADMIN");
     QAction* codes = gfrmMain->menuAction("MnuSub01", 0);
     ASSERT_NE(codes, nullptr);
@@ -135,6 +138,7 @@ TEST_F(MainMenuTest, EntriesAreOnOnlyWhenTheirScreenIsRegistered)
         for (QAction* a : menu->actions()) items += !a->isSeparator();
     }
     EXPECT_EQ(items, 141);
+    app::fnAreasInstall(app::fnAreas());
 }
 
 TEST_F(MainMenuTest, CaptionsFollowTheWorkLanguageReadAtStart)

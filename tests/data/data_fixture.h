@@ -14,7 +14,7 @@
 #include "app/status_bar.h"
 #include "db/connection.h"
 #include "db/db_session.h"
-#include "db/procs/shared_procs.h"
+#include "data/data_services.h"
 #include "db/registry.h"
 #include "platform/clock.h"
 #include "platform/scripted_dialogs.h"

@@ -173,10 +173,32 @@ TEST_F(Finders, MultiColumnGridFinderEndsOnTheGrid)
     EXPECT_TRUE(grid.isAncestorOf(QApplication::focusWidget()) || grid.hasFocus()) << "the grid has the focus either way";
 }
 
+TEST_F(Finders, ALargeTableIsReadAPageAtATimeFilteredInTheStatement)
+{
+    ASSERT_TRUE(exec("CREATE TABLE BIG_CODES (CODE VARCHAR(5) NOT NULL PRIMARY KEY, NAME NVARCHAR(20))"));
+    QStringList values;
+    for (int i = 1; i <= platform::kFinderPageRows + 100; ++i)
+        values << QString("('C%1', N'원사 %2')").arg(i, 4, 10, QChar('0')).arg(i);
+    ASSERT_TRUE(exec("INSERT INTO BIG_CODES VALUES " + values.join(", ")));
+    std::vector<LookupColumnDef> defs;
+    int n = 0;
+    sbDic_AddDef(defs, "CODE", "C", "코드", 6, 0, n, &codeBox, 1, "", true);
+    sbDic_AddDef(defs, "NAME", "C", "명", 20, 0, n, &nameBox, 0, "", true);
+
+    dialogs.answerFinder(std::nullopt);
+    fnCodeFindMulti(defs, "원사찾기", "BIG_CODES", " from BIG_CODES where 1 = 1", "A", 0, true, "", 0);
+    EXPECT_EQ(lastFinder().rows.size(), platform::kFinderPageRows) << "one page, not the whole table";
+    EXPECT_EQ(lastFinder().rows.first().first(), "C0001");
+
+    dialogs.answerFinder(0);
+    EXPECT_TRUE(fnCodeFindMulti(defs, "원사찾기", "BIG_CODES", " from BIG_CODES where 1 = 1", "A", 0, true, "", 0,
+                                QString("원사 59")));
+    EXPECT_EQ(lastFinder().rows.size(), 11) << "the search text narrows in the statement, past the first page";
+    EXPECT_EQ(codeBox.Text(), "C0059");
+}
+
 TEST_F(Finders, PostCodeFinderWritesTheShortAddress)
 {
-    ASSERT_TRUE(exec("CREATE TABLE TCFZIP (ZIPCODE VARCHAR(7), SIDO VARCHAR(20), GUGUN VARCHAR(20), DONG VARCHAR(40), "
-                     "BUNJI VARCHAR(20))"));
     ASSERT_TRUE(exec("INSERT INTO TCFZIP VALUES ('100-011', '서울', '중구', '충무로1가', '1~5')"));
     ASSERT_TRUE(exec("INSERT INTO TCFZIP VALUES ('100-012', '서울', '중구', '가동', NULL)"));
     cText zip;

@@ -1,7 +1,7 @@
 #pragma once
-// A running shell over an in-memory database with the master screens registered and a scripted
-// dialog service: open a screen by id as its menu entry would, press toolbar buttons, read back
-// the database, the status line and the boxes shown.
+// A running shell over an in-memory database (the test program installs the areas, and so the
+// screens) and a scripted dialog service: open a screen by id as its menu entry would, press
+// toolbar buttons, read back the database, the status line and the boxes shown.
 #include <memory>
 
 #include <QTest>
@@ -19,7 +19,6 @@
 #include "app/status_bar.h"
 #include "controls/grid/grid.h"
 #include "db/db_session.h"
-#include "masters/masters.h"
 #include "platform/clock.h"
 #include "platform/scripted_dialogs.h"
 #include "platform/settings.h"
@@ -34,7 +33,6 @@ public:
     MastersTest() : shell_(std::make_unique<ShellHarness>(QStringLiteral("TESTER")))
     {
         // The screens' own boxes go to the scripted service; an OK-only box is answered at once.
-        registerMasterScreens();
         dialogs.setAnswerOkBoxes(true);
         platform::Clock::set(QDateTime(QDate(2031, 3, 14), QTime(10, 20, 30)));
     }

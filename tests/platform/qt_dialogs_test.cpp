@@ -106,6 +106,37 @@ TEST_F(FinderDialogTest, EnterWithoutMatchStaysOpenAndEscapeClosesWithoutChoice)
     EXPECT_EQ(finder.chosenRow(), std::nullopt);
 }
 
+// Over a large table the finder reads its rows again for each search text, a moment after the
+// typing stops, or at once when Enter comes first.
+TEST(PagedFinderDialog, ReadsAgainForTheSearchText)
+{
+    QStringList searches;
+    auto source = [&](const QString& search, int limit) {
+        searches << search;
+        QList<QStringList> rows;
+        for (const QStringList& row : kRows)
+            if (row.join(' ').contains(search, Qt::CaseInsensitive) && rows.size() < limit) rows << row;
+        return rows;
+    };
+    FinderDialog finder(QStringLiteral("원사 찾기 "), kColumns, source, QStringLiteral("면사"));
+    finder.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&finder));
+    EXPECT_EQ(searches, QStringList({"면사"}));
+    EXPECT_EQ(finder.table()->model()->rowCount(), 2);
+
+    finder.searchBox()->clear();
+    QTest::keyClicks(finder.searchBox(), QStringLiteral("75d"));
+    QTRY_COMPARE(searches.size(), 2);
+    EXPECT_EQ(searches.last(), "75d") << "one read once the typing stopped";
+    EXPECT_EQ(finder.table()->model()->rowCount(), 1);
+
+    finder.searchBox()->setText(QStringLiteral("면사")); // typed through the input method
+    QTest::keyClick(finder.searchBox(), Qt::Key_Return);
+    EXPECT_EQ(searches.last(), "면사");
+    EXPECT_EQ(finder.result(), QDialog::Accepted);
+    EXPECT_EQ(finder.chosenRow(), 0) << "the first row of the page read for the search as typed";
+}
+
 TEST(QtDialogs, IsTheServiceWhenNoneIsInstalled)
 {
     EXPECT_NE(dynamic_cast<QtDialogs*>(&Dialogs::current()), nullptr);

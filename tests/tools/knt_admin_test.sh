@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# knt-admin init and sql, as an operator uses them: a new database, a batch in the screens' dialect,
-# result sets printed as tab-separated lines, and a failure reported on standard error with status 1.
+# knt-admin init, upgrade and sql, as an operator uses them: a new database, a batch in the screens'
+# dialect, result sets printed as tab-separated lines, and a failure reported on standard error
+# with status 1.
 set -u
 admin="$1"
 work=$(mktemp -d)
@@ -29,6 +30,14 @@ err=$("$admin" sql "$db" <<< "SELECT * FROM NO_SUCH_TABLE" 2>&1 >/dev/null)
 status=$?
 [ $status -eq 1 ] || fail "a failed batch must exit 1, got $status"
 echo "$err" | grep -q "NO_SUCH_TABLE" || fail "the error names the table: $err"
+
+"$admin" upgrade "$db" || fail "upgrade of a current database"
+"$admin" sql "$db" <<< "DROP INDEX IX_TPD16_HUIL" >/dev/null || fail "dropping an index"
+"$admin" upgrade "$db" || fail "upgrade of a database that lacks an index"
+"$admin" sql "$db" <<< "SELECT COUNT(*) AS N FROM TCF011" | grep -qx 1 || fail "the upgrade kept the rows"
+: > "$work/empty.db"
+err=$("$admin" upgrade "$work/empty.db" 2>&1) && fail "upgrade of a zero-byte file"
+echo "$err" | grep -q "no schema" || fail "the refusal says why: $err"
 
 "$admin" sql "$work/missing.db" <<< "SELECT 1" >/dev/null 2>&1 && fail "a missing database is not created by sql"
 [ -e "$work/missing.db" ] && fail "sql created a database file"

@@ -1,0 +1,18 @@
+#include "areas/area_list.h"
+
+#include "app/shell_area.h"
+#include "data/data_services.h"
+#include "masters/masters.h"
+
+const std::vector<const app::Area*>& fnAreaList()
+{
+    // In the order their schema and demo data are applied.
+    static const std::vector<const app::Area*> areas = {
+        &app::shellArea(),
+        &data::fnDataServicesArea(),
+        &fnMastersArea(),
+    };
+    return areas;
+}
+
+void installAreas() { app::fnAreasInstall(fnAreaList()); }

@@ -1,0 +1,107 @@
+// Every screen of every installed area opens on the demo data without an error box and closes
+// again: the menu entries whose screen is registered are chosen as a user does, the registered
+// screens no entry opens are opened by id (a print screen modally, as its caller shows it). A new
+// screen is covered by being registered in its area.
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include "app/area.h"
+#include "app/demo_data.h"
+#include "app/function_keys.h"
+#include "app/globals.h"
+#include "app/main_window.h"
+#include "app/menu_catalogue.h"
+#include "app/messages.h"
+#include "app/screen.h"
+#include "app/screen_modal.h"
+#include "app/screen_registry.h"
+#include "app/shell_harness.h"
+#include "platform/scripted_dialogs.h"
+#include "platform/settings.h"
+
+namespace {
+
+class EveryScreenTest : public ::testing::Test {
+public:
+    void SetUp() override
+    {
+        platform::Settings::setOverride("system/superuser", QString::fromLatin1(kDemoSuperuser));
+        dialogs.setAnswerOkBoxes(true);
+        shell = std::make_unique<ShellHarness>(QString::fromLatin1(kDemoSuperuser));
+        QString error;
+        ASSERT_TRUE(fnDemoDataLoad(shell->session(), &error)) << error.toStdString();
+        gfrmMain->resize(1280, 800);
+        gfrmMain->show();
+    }
+    void TearDown() override
+    {
+        shell.reset();
+        platform::Settings::clearOverrides();
+    }
+
+    // The error boxes shown since the last call.
+    QStringList errorBoxes()
+    {
+        QStringList out;
+        const QList<platform::ShownDialog>& shown = dialogs.shown();
+        for (; seen < shown.size(); ++seen)
+            if (shown[seen].kind == platform::DialogKind::MessageBox) out << shown[seen].title + ": " + shown[seen].text;
+        return out;
+    }
+    static void settle()
+    {
+        for (int i = 0; i < 3; ++i) QCoreApplication::processEvents();
+    }
+
+    platform::ScopedScriptedDialogs dialogs;
+    std::unique_ptr<ShellHarness> shell;
+    int seen = 0;
+};
+
+TEST_F(EveryScreenTest, EveryRegisteredScreenOpensOnTheDemoDataAndCloses)
+{
+    QStringList opened;
+    for (const TopMenu& menu : fnMenuCatalogue())
+        for (const MenuEntry& entry : menu.entries) {
+            if (!entry.screen || !isScreenRegistered(QLatin1String(entry.screen))) continue;
+            const QString id = QLatin1String(entry.screen);
+            SCOPED_TRACE(id.toStdString());
+            gfrmMain->MnuSub_Click(QLatin1String(menu.entriesName), entry.index);
+            settle();
+            Screen* screen = fnScreenInstance(id);
+            ASSERT_NE(screen, nullptr) << "the menu entry opens its screen";
+            EXPECT_EQ(errorBoxes(), QStringList());
+            gfrmMain->MyToolBar1_ButtonClick(BTN_EXIT);
+            settle();
+            EXPECT_EQ(fnScreenInstance(id), nullptr) << "Exit closes it";
+            EXPECT_EQ(errorBoxes(), QStringList());
+            opened << id;
+        }
+    for (const app::Area* area : app::fnAreas())
+        for (const app::AreaScreen& s : area->screens) {
+            const QString id = QLatin1String(s.id);
+            if (opened.contains(id)) continue;
+            SCOPED_TRACE(id.toStdString());
+            if (id.mid(3, 1) == QLatin1String("R")) {
+                bool shown = false;
+                dialogs.answerWindow([&](QDialog& d) { shown = d.findChild<Screen*>() != nullptr; }, QDialog::Rejected);
+                fnScreenShowModal(id);
+                EXPECT_TRUE(shown);
+            } else {
+                Screen* screen = fnScreenLoad(id);
+                ASSERT_NE(screen, nullptr);
+                screen->SetFocus();
+                settle();
+                EXPECT_EQ(errorBoxes(), QStringList());
+                gfrmMain->MyToolBar1_ButtonClick(BTN_EXIT);
+                settle();
+                EXPECT_EQ(fnScreenInstance(id), nullptr) << "Exit closes it";
+            }
+            EXPECT_EQ(errorBoxes(), QStringList());
+            opened << id;
+        }
+    EXPECT_GE(opened.size(), 7);
+    EXPECT_TRUE(dialogs.clean()) << dialogs.problems().toStdString();
+}
+
+} // namespace

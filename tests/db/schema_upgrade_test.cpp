@@ -1,0 +1,190 @@
+// Bringing a database up to the declared schema: an older layout gets what was added since and
+// keeps every row, a failed upgrade changes nothing, a newer or an empty database is refused at
+// start, and a current one is opened without the write lock.
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QTemporaryDir>
+
+#include "db/connection.h"
+#include "db/db_session.h"
+#include "db/schema.h"
+
+using db::DbSession;
+using db::SchemaObject;
+using db::SchemaPart;
+
+namespace {
+
+// The first layout of a small area, and the second one that adds to it.
+SchemaPart layout1()
+{
+    return {"stock",
+            1,
+            {{"ST_ITEM", "CREATE TABLE ST_ITEM (ITEM_CODE VARCHAR(5) NOT NULL PRIMARY KEY, ITEM_NAME NVARCHAR(30), "
+                         "QTY DECIMAL(10,2))"},
+             {"IX_ST_ITEM_NAME", "CREATE INDEX IX_ST_ITEM_NAME ON ST_ITEM (ITEM_NAME)"},
+             {"V_ST_ITEM", "CREATE VIEW V_ST_ITEM AS SELECT ITEM_CODE, QTY FROM ST_ITEM"}}};
+}
+
+SchemaPart layout2()
+{
+    return {"stock",
+            2,
+            {{"ST_ITEM", "CREATE TABLE ST_ITEM (ITEM_CODE VARCHAR(5) NOT NULL PRIMARY KEY, ITEM_NAME NVARCHAR(30), "
+                         "QTY DECIMAL(10,2), UNIT VARCHAR(3) DEFAULT 'KG', NOTE NVARCHAR(40))"},
+             {"IX_ST_ITEM_NAME", "CREATE INDEX IX_ST_ITEM_NAME ON ST_ITEM (ITEM_NAME)"},
+             {"IX_ST_ITEM_UNIT", "CREATE INDEX IX_ST_ITEM_UNIT ON ST_ITEM (UNIT, ITEM_CODE)"},
+             {"V_ST_ITEM", "CREATE VIEW V_ST_ITEM AS SELECT ITEM_CODE, QTY, UNIT FROM ST_ITEM"},
+             {"ST_MOVE", "CREATE TABLE ST_MOVE (ITEM_CODE VARCHAR(5) NOT NULL, MOVE_DATE VARCHAR(10), QTY DECIMAL(10,2))"},
+             {"TR_ST_MOVE", "CREATE TRIGGER TR_ST_MOVE AFTER INSERT ON ST_MOVE BEGIN "
+                            "UPDATE ST_ITEM SET QTY = QTY + NEW.QTY WHERE ITEM_CODE = NEW.ITEM_CODE; END",
+              true}}};
+}
+
+class SchemaUpgradeTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(dir.isValid());
+        saved = db::schemaParts();
+    }
+    void TearDown() override { db::setSchemaParts(saved); }
+
+    std::shared_ptr<db::Connection> open(bool create = true)
+    {
+        std::string error;
+        auto c = db::Connection::open(dir.filePath("stock.db").toStdString(), &error, {}, {}, create);
+        EXPECT_TRUE(c) << error;
+        return c;
+    }
+    // A database made by the first layout, with rows.
+    std::shared_ptr<db::Connection> olderDatabase()
+    {
+        db::setSchemaParts({layout1()});
+        auto c = open();
+        db::applySchema(*c);
+        DbSession s(c);
+        EXPECT_TRUE(s.ExecuteSql("INSERT INTO ST_ITEM VALUES ('Y01', N'면사 30수', 120.5), ('Y02', N'폴리 75D', 0), "
+                                 "('Y03', N'O''Neil 혼방', 7.25)"));
+        return c;
+    }
+    static QStringList rows(const std::shared_ptr<db::Connection>& c, const QString& sql)
+    {
+        DbSession s(c);
+        EXPECT_TRUE(s.OpenResult(sql)) << s.ErrorText().toStdString();
+        QStringList out;
+        for (; !s.EOF(); s.MoveNext()) {
+            QStringList fields;
+            for (int i = 0; i < s.FieldCount(); ++i) fields << s.GData(i);
+            out << fields.join('|');
+        }
+        return out;
+    }
+
+    QTemporaryDir dir;
+    std::vector<SchemaPart> saved;
+};
+
+TEST_F(SchemaUpgradeTest, AnOlderDatabaseGetsWhatWasAddedAndKeepsEveryRow)
+{
+    auto c = olderDatabase();
+    db::setSchemaParts({layout2()});
+    EXPECT_EQ(db::checkSchema(*c).kind, db::SchemaState::Older);
+    db::openSchema(*c);
+    EXPECT_EQ(db::checkSchema(*c).kind, db::SchemaState::Current);
+
+    EXPECT_EQ(rows(c, "SELECT ITEM_CODE, ITEM_NAME, QTY, UNIT, ISNULL(NOTE, '-') FROM ST_ITEM ORDER BY ITEM_CODE"),
+              QStringList({"Y01|면사 30수|120.5|KG|-", "Y02|폴리 75D|0|KG|-", "Y03|O'Neil 혼방|7.25|KG|-"}));
+    EXPECT_EQ(rows(c, "SELECT ITEM_CODE FROM ST_ITEM WHERE UNIT = 'kg  ' AND ITEM_CODE = 'y02'"), QStringList({"Y02"}))
+        << "an added text column compares as the others do";
+    EXPECT_EQ(rows(c, "SELECT ITEM_CODE, UNIT FROM V_ST_ITEM WHERE ITEM_CODE = 'Y01'"), QStringList({"Y01|KG"}))
+        << "the changed view is made again";
+    DbSession s(c);
+    ASSERT_TRUE(s.ExecuteSql("INSERT INTO ST_MOVE VALUES ('Y02', '2031/03/14', 40)")) << s.ErrorText().toStdString();
+    EXPECT_EQ(rows(c, "SELECT QTY FROM ST_ITEM WHERE ITEM_CODE = 'Y02'"), QStringList({"40"})) << "the new trigger runs";
+    EXPECT_EQ(rows(c, "SELECT name FROM sqlite_master WHERE type = 'index' AND name LIKE 'IX_ST_%' ORDER BY name"),
+              QStringList({"IX_ST_ITEM_NAME", "IX_ST_ITEM_UNIT"}));
+    EXPECT_EQ(rows(c, "SELECT PART, VERSION FROM KNT_SCHEMA_VERSION ORDER BY PART"), QStringList({"db|1", "stock|2"}));
+}
+
+TEST_F(SchemaUpgradeTest, AnUpgradeThatFailsChangesNothing)
+{
+    auto c = olderDatabase();
+    SchemaPart bad = layout2();
+    // A column that cannot be added to a table with rows.
+    bad.objects.front().ddl = "CREATE TABLE ST_ITEM (ITEM_CODE VARCHAR(5) NOT NULL PRIMARY KEY, ITEM_NAME NVARCHAR(30), "
+                              "QTY DECIMAL(10,2), UNIT VARCHAR(3) NOT NULL)";
+    db::setSchemaParts({bad});
+    EXPECT_THROW(db::openSchema(*c), db::DbError);
+    EXPECT_FALSE(c->inTransaction());
+    EXPECT_EQ(rows(c, "SELECT COUNT(*) FROM sqlite_master WHERE name IN ('ST_MOVE', 'IX_ST_ITEM_UNIT', 'TR_ST_MOVE')"),
+              QStringList({"0"}));
+    EXPECT_EQ(rows(c, "SELECT VERSION FROM KNT_SCHEMA_VERSION WHERE PART = 'stock'"), QStringList({"1"}));
+    EXPECT_EQ(rows(c, "SELECT COUNT(*) FROM ST_ITEM"), QStringList({"3"}));
+}
+
+TEST_F(SchemaUpgradeTest, ANewerOrAnEmptyDatabaseIsRefused)
+{
+    db::setSchemaParts({layout2()});
+    auto c = open();
+    db::applySchema(*c);
+    db::setSchemaParts({layout1()});
+    EXPECT_EQ(db::checkSchema(*c).kind, db::SchemaState::Newer);
+    try {
+        db::openSchema(*c);
+        ADD_FAILURE() << "a newer database was opened";
+    } catch (const db::DbError& e) {
+        EXPECT_NE(std::string(e.what()).find("newer version"), std::string::npos) << e.what();
+    }
+    EXPECT_THROW(db::applySchema(*c), db::DbError) << "init does not take a newer database back either";
+    c.reset();
+
+    QFile::remove(dir.filePath("stock.db"));
+    QFile empty(dir.filePath("stock.db"));
+    ASSERT_TRUE(empty.open(QIODevice::WriteOnly));
+    empty.close();
+    c = open(false);
+    try {
+        db::openSchema(*c);
+        ADD_FAILURE() << "a zero-byte file was opened";
+    } catch (const db::DbError& e) {
+        EXPECT_NE(std::string(e.what()).find("no schema"), std::string::npos) << e.what();
+    }
+    EXPECT_EQ(rows(c, "SELECT COUNT(*) FROM sqlite_master"), QStringList({"0"})) << "nothing was made in it";
+}
+
+TEST_F(SchemaUpgradeTest, ACurrentDatabaseOpensWhileAnotherWorkstationWrites)
+{
+    db::setSchemaParts({layout2()});
+    db::applySchema(*open());
+    auto other = open();
+    DbSession writer(other);
+    ASSERT_TRUE(writer.BeginTrans());
+    ASSERT_TRUE(writer.ExecuteSql("INSERT INTO ST_ITEM (ITEM_CODE) VALUES ('Z99')"));
+    auto c = open();
+    EXPECT_NO_THROW(db::openSchema(*c));
+    writer.RollbackTrans();
+}
+
+// The program's own schema: a database from before the versions were recorded, lacking a column
+// and an index added since, is upgraded with its rows.
+TEST_F(SchemaUpgradeTest, TheProgramsSchemaUpgradesADatabaseFromBeforeTheVersions)
+{
+    ASSERT_FALSE(saved.empty()) << "the test program installs the areas";
+    auto c = open();
+    db::applySchema(*c);
+    DbSession s(c);
+    ASSERT_TRUE(s.ExecuteSql("INSERT INTO TCF011 (UPMUGU_CODE, BULRU_CODE, CLASS_CODE, CLASS_NAME, CLASS_NAME1) "
+                             "VALUES ('30', '17', '1', N'주간', 'Ca ngay')"));
+    c->execNative("DROP TABLE KNT_SCHEMA_VERSION");
+    c->execNative("DROP INDEX IX_TPD16_HUIL");
+    c->execNative("ALTER TABLE TCF011 DROP COLUMN UP_DATE");
+    EXPECT_EQ(db::checkSchema(*c).kind, db::SchemaState::Older);
+    db::openSchema(*c);
+    EXPECT_EQ(db::checkSchema(*c).kind, db::SchemaState::Current);
+    EXPECT_EQ(rows(c, "SELECT CLASS_NAME, CLASS_NAME1, ISNULL(UP_DATE, '-') FROM TCF011"), QStringList({"주간|Ca ngay|-"}));
+    EXPECT_EQ(rows(c, "SELECT COUNT(*) FROM sqlite_master WHERE name = 'IX_TPD16_HUIL'"), QStringList({"1"}));
+}
+
+} // namespace
