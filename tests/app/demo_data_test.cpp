@@ -37,6 +37,8 @@ TEST(DemoDataTest, LoadsABelievableDataSet)
     EXPECT_EQ(scalar(rs, "SELECT COUNT(*) FROM TPD16 WHERE LEFT(JAKUP_DATE, 4) = '2028'"), "366");
     EXPECT_EQ(scalar(rs, "SELECT HUIL_GU FROM TPD16 WHERE JAKUP_DATE = '2028/06/04'"), "1") << "a Sunday";
     EXPECT_EQ(scalar(rs, "SELECT HUIL_GU FROM TPD16 WHERE JAKUP_DATE = '2028/06/05'"), "0");
+    EXPECT_EQ(scalar(rs, "SELECT COUNT(*) FROM TCFZIP WHERE ZIPCODE LIKE '___-___' AND SIDO = 'Dong Nai'"), "3")
+        << "post codes as the masked boxes show them";
 
     const Screen codes("KNTI0101"), customers("KNTQ0102"), none("KNTI0701");
     EXPECT_TRUE(fnForm_AuthInit(codes, 0));

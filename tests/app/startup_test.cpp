@@ -146,6 +146,21 @@ TEST_F(StartupTest, InitialisationFailuresEndTheStartCleanly)
              f.close();
              t.writeConfig("BROKEN");
          }},
+        {"a zero-byte database file",
+         [](StartupTest& t) {
+             QFile f(t.dir.filePath("data/EMPTY.db"));
+             ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+             f.close();
+             t.writeConfig("EMPTY");
+         }},
+        {"a database made by a newer program",
+         [](StartupTest& t) {
+             t.prepareDatabase();
+             std::string error;
+             auto c = db::Connection::open(t.dir.filePath("data/KNTTEST.db").toStdString(), &error);
+             ASSERT_TRUE(c) << error;
+             c->execNative("UPDATE KNT_SCHEMA_VERSION SET VERSION = VERSION + 1 WHERE PART = 'masters'");
+         }},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
