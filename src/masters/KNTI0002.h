@@ -5,6 +5,8 @@
 //
 // The form saves what it shows: a machine read from the list (its code box then locked) is
 // updated, anything typed into the open form is inserted, whatever mode the department list left.
+// A new machine's code is renumbered by fnNextMachineCode (machine_code.h) inside the save's
+// transaction; a machine just saved stays in the form as read, so saving it again updates it.
 #include "masters/code_detail_frame.h"
 
 class CheckBox;

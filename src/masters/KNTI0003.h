@@ -5,7 +5,8 @@
 //
 // The form saves what it shows: a block read from the list (its key boxes then locked) is
 // updated, a block typed into the open form is inserted. A block that still holds boxes in the
-// stock (MK_BLOCKSTATUS) is not deleted.
+// stock (MK_BLOCKSTATUS) is not deleted. Reading the warehouse list again after a block save or
+// delete leaves the use flags as stored.
 #include "masters/code_detail_frame.h"
 
 class cFloat;

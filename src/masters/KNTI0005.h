@@ -3,6 +3,8 @@
 // (MK_TEXTILE_GROUP), structures of the chosen group (MK_FORMATION) and sub-structures of the
 // chosen structure (MK_TEXTILE_FORMATION), each saved row by row by its row letters. The screen
 // has no key handling of its own: function keys do nothing here and Enter stays in the grids.
+// Each grid saves in a transaction of its own and is read again only after it saved; the
+// toolbar's Save goes down a level only when the level above saved.
 #include <vector>
 
 #include "app/screen.h"

@@ -6,7 +6,8 @@
 //
 // A standard is loaded by its exact stored keys (the list rounds the RPM to one decimal and the
 // yarn kind recomposes with "*"): when it is no longer stored, the form says so and stays a new
-// standard instead of pretending to hold it.
+// standard instead of pretending to hold it. After a delete the form is in "추가": the standard is
+// gone, so a Save adds it again.
 #include <array>
 #include <vector>
 

@@ -1,7 +1,8 @@
 #pragma once
 // The common-code screens: the code groups of area "30" as a tree on the left, the codes of the
 // chosen group in an editable grid on the right, saved by the toolbar's Save through the grid
-// save driver. KNTI0101 and KNTI0001 differ only in the points their own classes state.
+// save driver. KNTI0101 and KNTI0001 differ only in the points their own classes state. A grid
+// with one code on two rows is refused before the save.
 #include <vector>
 
 #include "app/screen.h"
