@@ -43,15 +43,15 @@ private:
     void applySearch(const QString& text);
     void readPage();
 
-    FinderSource source_;
-    QTimer* reread_ = nullptr;
-    QLabel* more_ = nullptr;
-
     QStandardItemModel* model_;
     QSortFilterProxyModel* filter_;
     QLineEdit* search_;
     QTableView* table_;
     std::optional<int> chosen_;
+
+    FinderSource source_;
+    QTimer* reread_ = nullptr;
+    QLabel* more_ = nullptr;
 };
 
 } // namespace platform
