@@ -14,7 +14,7 @@ namespace {
 // The smallest file that reads, with `extra` statements after its header.
 QString minimal(const QString& extra = {})
 {
-    return QStringLiteral("knt-report 1\n") + extra + QStringLiteral("\nsource\n  SELECT 1 AS A\nend source\ncolumn A \"A\"\n");
+    return QStringLiteral("knt-report 2\n") + extra + QStringLiteral("\nsource\n  SELECT 1 AS A\nend source\ncolumn A \"A\"\nend report\n");
 }
 
 TEST(ReportFormat, ShippedFilesReadAndRoundTrip)
@@ -43,7 +43,7 @@ TEST(ReportFormat, DocumentedExampleReads)
     QFile doc(report_fixture::reportsDir() + "/../docs/reports.md");
     ASSERT_TRUE(doc.open(QIODevice::ReadOnly));
     const QString text = QString::fromUtf8(doc.readAll());
-    const qsizetype start = text.indexOf("```\nknt-report 1\n");
+    const qsizetype start = text.indexOf("```\nknt-report 2\n");
     ASSERT_GE(start, 0);
     const qsizetype end = text.indexOf("```", start + 3);
     const ReportDefinition example = parseReport(text.mid(start + 4, end - start - 4));
@@ -83,8 +83,8 @@ TEST(ReportFormat, FaultsNameTheirLine)
     };
     const QList<Case> cases = {
         {"", 1, "it is empty"},
-        {"report 1\n", 1, "first line must be \"knt-report 1\""},
-        {"# comment\n\nknt-report 2\n", 3, "version 2 is not supported"},
+        {"report 2\n", 1, "first line must be \"knt-report 2\""},
+        {"# comment\n\nknt-report 1\n", 3, "version 1 is not supported"},
         {minimal("colum A \"A\""), 2, "unknown statement \"colum\""},
         {minimal("title \"unclosed"), 2, "without closing quote"},
         {minimal("title \"bad \\q escape\""), 2, "unknown escape"},
@@ -118,13 +118,13 @@ TEST(ReportFormat, FaultsNameTheirLine)
         {minimal("total B sum"), 2, "no column shows that field"},
         {minimal("total A sum\ntotal A count"), 3, "second total"},
         {minimal("total A median"), 2, "unknown total \"median\""},
-        {"knt-report 1\ncolumn A \"A\"\n", 2, "the report has no source"},
-        {"knt-report 1\nsource\n SELECT 1\nend source\n", 4, "the report has no column"},
-        {"knt-report 1\nsource\n SELECT 1\n", 2, "source without \"end source\""},
-        {"knt-report 1\nsource\n\nend source\n", 2, "the source is empty"},
-        {"knt-report 1\nparameter 1 A\nsource\n\n  SELECT 1\n  WHERE x = {?1}\n    AND y = {?B}\nend source\ncolumn A A\n", 7,
+        {"knt-report 2\ncolumn A \"A\"\nend report\n", 3, "the report has no source"},
+        {"knt-report 2\nsource\n SELECT 1\nend source\nend report\n", 5, "the report has no column"},
+        {"knt-report 2\nsource\n SELECT 1\n", 2, "source without \"end source\""},
+        {"knt-report 2\nsource\n\nend source\nend report\n", 2, "the source is empty"},
+        {"knt-report 2\nparameter 1 A\nsource\n\n  SELECT 1\n  WHERE x = {?1}\n    AND y = {?B}\nend source\ncolumn A A\nend report\n", 7,
          "unknown parameter {?B}"},
-        {"knt-report 1\nsource\n  SELECT {?\nend source\ncolumn A A\n", 2, "slot without closing brace"},
+        {"knt-report 2\nsource\n  SELECT {?\nend source\ncolumn A A\nend report\n", 2, "slot without closing brace"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text.toStdString());
