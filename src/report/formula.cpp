@@ -331,6 +331,10 @@ private:
             }
             break;
         case Token::Kind::Word:
+            if (t.text == QLatin1String("if")) {
+                --pos_;
+                return expression();
+            }
             if (t.text == QLatin1String("true") || t.text == QLatin1String("false")) {
                 n->constant = t.text == QLatin1String("true") ? 1.0 : 0.0;
                 return n;

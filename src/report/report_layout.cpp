@@ -2,6 +2,7 @@
 
 #include <QPageSize>
 #include <functional>
+#include <numeric>
 
 #include "report/report_check.h"
 #include "report/report_layout_parts.h"
@@ -158,38 +159,65 @@ PreItem textItem(const TextStyle& given, const QString& text, const QRectF& rect
 
 LaidBand arrange(QList<PreItem> items, double designedHeight)
 {
-    // Each grown text moves what starts below its designed bottom: by its growth and by what moved it.
+    // A grown text moves what starts below it and stands under it (shares some of its width),
+    // and whatever moves, moves in turn what stands under it: a row of a grid moves whole with
+    // the line above it, while a block beside the grown text stays where it is.
     struct Event {
-        double at;    // the designed bottom of a grown text
+        double at; // the designed bottom of what moved or grew
+        double left, right;
         double shift; // how far what lies below it moves
     };
     QList<Event> events;
-    const auto shiftAt = [&](double y) {
+    const auto shiftAt = [&](double y, double left, double right) {
         double s = 0;
         for (const Event& e : events)
-            if (e.at <= y + kEpsilon) s = std::max(s, e.shift);
+            if (e.at <= y + kEpsilon && e.left < right + kEpsilon && left < e.right + kEpsilon) s = std::max(s, e.shift);
         return s;
     };
-    QList<int> grown;
-    for (int i = 0; i < items.size(); ++i)
-        if (items[i].item.kind == PlacedItem::Kind::Text && items[i].needed > items[i].item.rect.height() + kEpsilon) grown << i;
-    std::sort(grown.begin(), grown.end(), [&](int a, int b) { return items[a].item.rect.bottom() < items[b].item.rect.bottom(); });
-    for (int i : grown) {
-        const QRectF& r = items[i].item.rect;
-        events << Event{r.bottom(), shiftAt(r.top()) + items[i].needed - r.height()};
+    // Texts shrink their span a hair so that a neighbour that only touches them is not under them.
+    const auto span = [&](const PlacedItem& item) {
+        const QRectF& r = item.rect;
+        const double inset = item.kind == PlacedItem::Kind::Text && r.width() > 4 * kEpsilon ? 2 * kEpsilon : 0;
+        return std::pair{r.left() + inset, r.right() - inset};
+    };
+    QList<int> order(items.size());
+    std::iota(order.begin(), order.end(), 0);
+    std::stable_sort(order.begin(), order.end(), [&](int a, int b) {
+        const QRectF& x = items[a].item.rect;
+        const QRectF& y = items[b].item.rect;
+        return x.top() < y.top() - kEpsilon || (std::abs(x.top() - y.top()) <= kEpsilon && x.height() < y.height());
+    });
+    double growth = 0;
+    for (int i : order) {
+        const PreItem& pre = items[i];
+        const QRectF& r = pre.item.rect;
+        const auto [left, right] = span(pre.item);
+        double shift = shiftAt(r.top(), left, right);
+        if (pre.item.kind == PlacedItem::Kind::Text && pre.needed > r.height() + kEpsilon) shift += pre.needed - r.height();
+        if (shift > kEpsilon) {
+            events << Event{r.bottom(), left, right, shift};
+            growth = std::max(growth, shift - std::max(0.0, r.bottom() - designedHeight));
+        }
     }
     LaidBand band;
-    band.height = designedHeight + shiftAt(designedHeight);
+    band.height = designedHeight + growth;
     for (PreItem& pre : items) {
         PlacedItem item = pre.item;
         // An empty text without frame or fill prints nothing.
         if (item.kind == PlacedItem::Kind::Text && item.lines.join(QString()).trimmed().isEmpty() && !item.fill.isValid() && item.lineWidth <= 0)
             continue;
         const QRectF r = item.rect;
-        const double top = r.top() + shiftAt(r.top());
-        double bottom = r.bottom() + shiftAt(r.bottom());
+        const auto [left, right] = span(item);
+        double top = r.top() + shiftAt(r.top(), left, right);
+        double bottom = r.bottom() + shiftAt(r.bottom(), left, right);
+        // What reaches the section's bottom (cells of a row, column lines, a fill) reaches the band's.
+        const bool atBottom = r.bottom() >= designedHeight - kEpsilon && designedHeight > 0;
+        if (atBottom) bottom = std::max(bottom, band.height);
         if (item.kind == PlacedItem::Kind::Text) bottom = std::max(bottom, top + pre.needed);
-        if (item.kind == PlacedItem::Kind::Line && r.height() == 0) bottom = top;
+        if (item.kind == PlacedItem::Kind::Line && r.height() == 0) {
+            if (atBottom) top = bottom;
+            bottom = top;
+        }
         item.rect = QRectF(r.left(), top, r.width(), bottom - top);
         band.height = std::max(band.height, bottom);
         band.items << item;
