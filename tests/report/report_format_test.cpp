@@ -19,7 +19,7 @@ QString minimal(const QString& extra = {})
 
 TEST(ReportFormat, ShippedFilesReadAndRoundTrip)
 {
-    for (const QString id : {"SAMPLE01", "RHU01021"}) {
+    for (const QString id : {"SAMPLE01", "RHU01021", "SAMPLE02", "SAMPLE03"}) {
         SCOPED_TRACE(id.toStdString());
         const ReportDefinition read = loadReportFile(report_fixture::reportPath(id));
         const QString written = formatReport(read);
