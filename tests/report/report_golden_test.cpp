@@ -125,7 +125,10 @@ TEST_F(ReportGolden, LayoutFeatures)
          "source\n  SELECT 'Lô 12, KCN Nhơn Trạch 2, Đồng Nai, Việt Nam — a ship-to address long enough to need three lines in a box "
          "this narrow, with a second paragraph' || char(10) || '(주)한빛섬유 베트남 지사' AS ADDR\nend source\n"
          "section detail height 30\n  box 0 0 80 12 border 0.3\n  field 2 2 76 8 \"{ADDR}\"\n  line 0 14 80 14 width 0.5\n"
-         "  label 82 2 40 8 \"beside\" border 0.2\n  field 82 20 80 6 \"{ADDR}\" shrink\nend section"},
+         "  label 82 2 40 8 \"beside\" border 0.2\n  field 82 20 80 6 \"{ADDR}\" shrink\n"
+         "  label 130 2 28 6 \"베트남 동나이 가먼트 Co., Ltd.\" shrink border 0.2\n"
+         "  image 165 0 20 10 \"data:image/png;base64,iVBORw0KGgoAAAANSUhEUgAAAAIAAAABCAIAAAB7QOjdAAAAD0lEQVR4nGOQ8up6kKAAAAe9Ak+fJFMUAAAAAElFTkSuQmCC\"\n"
+         "end section"},
         // Group sections per level with their own aggregates, a running total, a suppressed
         // footer and a page break after each customer.
         {"groups",
