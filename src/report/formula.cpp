@@ -558,14 +558,7 @@ const QStringList& parameterChoices()
 
 const QStringList& functionNames()
 {
-    static const QStringList names = [] {
-        QStringList out;
-        for (const QString& n : {"left", "right", "mid", "trim", "length", "upper", "lower", "replace", "format", "tonumber", "round", "abs",
-                                 "date", "year", "month", "day", "weekday", "adddays", "addmonths", "daysbetween", "formatdate", "sum",
-                                 "count", "avg", "min", "max", "runningsum", "runningcount"})
-            out << n;
-        return out;
-    }();
+    static const QStringList names = functions::names();
     return names;
 }
 

@@ -73,6 +73,13 @@ QDate date(const FormulaValue& v, int position, const QString& function)
 
 } // namespace
 
+QStringList names()
+{
+    QStringList out;
+    for (const Signature& s : signatures()) out << s.name;
+    return out;
+}
+
 const Signature* find(const QString& name)
 {
     for (const Signature& s : signatures())

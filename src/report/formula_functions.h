@@ -13,6 +13,7 @@ struct Signature {
     int maxArgs = 0;
 };
 
+QStringList names();
 // The signature of a function by its lower-case name; nullptr when there is none.
 const Signature* find(const QString& name);
 // The aggregate a function name stands for, if it is one.
