@@ -80,7 +80,8 @@ bool fnReport_Print(const ReportRequest& request)
     printer.setDocName(opened->name());
     try {
         if (printer.printerName().isEmpty()) throw report::ReportError(QStringLiteral("설치된 기본 프린터가 없습니다."));
-        report::ReportRenderer(*opened).print(printer);
+        // The default printer keeps its paper: the report's pages are scaled to fit it.
+        report::ReportRenderer(*opened).print(printer, report::ReportRenderer::Paper::Printer);
     } catch (const report::ReportError& e) {
         sbMousePointer_Default();
         sbErrorBox(e.message());

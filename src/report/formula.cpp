@@ -1,16 +1,21 @@
 #include "report/formula.h"
 
 #include "db/value.h"
+#include "report/formula_functions.h"
 #include "report/report_definition.h"
 
 namespace report {
 
 struct Formula::Node {
-    enum class Kind { Constant, Reference, Join, Plus };
+    enum class Kind { Constant, Reference, Binary, Negate, Not, If, Call, Aggregate };
     Kind kind = Kind::Constant;
     FormulaValue constant;
     int reference = -1; // index into the formula's references
-    std::shared_ptr<const Node> left, right;
+    QString op;         // binary operator, or the function's name
+    qsizetype at = 0;   // where the part starts in the text
+    QList<std::shared_ptr<const Node>> args;
+    std::optional<int> level; // aggregates: the group level as a number
+    QString groupField;       // or the group's field
 };
 
 namespace {
@@ -23,7 +28,6 @@ using NodePtr = std::shared_ptr<const Node>;
     throw ReportError(QStringLiteral("%1 at character %2").arg(what).arg(at + 1));
 }
 
-// The text between the braces of a reference (trimmed), as a reference.
 Reference parseReference(const QString& inner, qsizetype at)
 {
     const QString body = inner.trimmed();
@@ -43,6 +47,26 @@ Reference parseReference(const QString& inner, qsizetype at)
         if (!specialNames().contains(name))
             fail(QStringLiteral("unknown special field {#%1} (known: %2)").arg(name, specialNames().join(QStringLiteral(", "))), at);
     }
+    if (ref.kind == Reference::Kind::Parameter || ref.kind == Reference::Kind::Field) {
+        if (const qsizetype dot = name.indexOf(QLatin1Char('.')); dot >= 0) {
+            QString first = name.left(dot).trimmed();
+            QString second = name.mid(dot + 1).trimmed();
+            if (first.isEmpty() || second.isEmpty()) fail(QStringLiteral("reference {%1} lacks a part around its point").arg(body), at);
+            if (ref.kind == Reference::Kind::Parameter) {
+                second = second.toLower();
+                bool numeric = false;
+                const int index = second.toInt(&numeric);
+                if ((numeric && index < 1) || (!numeric && !parameterChoices().contains(second)))
+                    fail(QStringLiteral("{%1}: a parameter's values are chosen by first, last, all, count or a number from 1").arg(body), at);
+                ref.name = first;
+                ref.qualifier = second;
+            } else {
+                ref.qualifier = first;
+                ref.name = second;
+            }
+            return ref;
+        }
+    }
     ref.name = name;
     return ref;
 }
@@ -59,63 +83,64 @@ Reference readReference(const QString& text, qsizetype& pos)
     return parseReference(text.mid(start + 1, close - start - 1), start);
 }
 
-class Parser {
-public:
-    Parser(const QString& text, QList<Reference>& references) : text_(text), references_(references) {}
+struct Token {
+    enum class Kind { End, Number, Text, Ref, Word, Symbol };
+    Kind kind = Kind::End;
+    qsizetype at = 0;
+    QString text; // word (lower case), symbol, text constant
+    double number = 0;
+    Reference ref;
+};
 
-    NodePtr parseAll()
+class Lexer {
+public:
+    explicit Lexer(const QString& text) : text_(text) {}
+
+    QList<Token> run()
     {
-        NodePtr node = expression();
-        skipBlanks();
-        if (pos_ < text_.size()) fail(QStringLiteral("unexpected \"%1\"").arg(text_[pos_]), pos_);
-        return node;
+        QList<Token> out;
+        for (;;) {
+            while (pos_ < text_.size() && text_[pos_].isSpace()) ++pos_;
+            Token t;
+            t.at = pos_;
+            if (pos_ >= text_.size()) {
+                out << t;
+                return out;
+            }
+            const QChar c = text_[pos_];
+            if (c == QLatin1Char('\'') || c == QLatin1Char('"')) {
+                t.kind = Token::Kind::Text;
+                t.text = quoted(c);
+            } else if (c.isDigit() || (c == QLatin1Char('.') && pos_ + 1 < text_.size() && text_[pos_ + 1].isDigit())) {
+                t.kind = Token::Kind::Number;
+                t.number = number();
+            } else if (c == QLatin1Char('{')) {
+                t.kind = Token::Kind::Ref;
+                t.ref = readReference(text_, pos_);
+            } else if (c.isLetter() || c == QLatin1Char('_')) {
+                t.kind = Token::Kind::Word;
+                const qsizetype start = pos_;
+                while (pos_ < text_.size() && (text_[pos_].isLetterOrNumber() || text_[pos_] == QLatin1Char('_'))) ++pos_;
+                t.text = text_.mid(start, pos_ - start).toLower();
+            } else {
+                t.kind = Token::Kind::Symbol;
+                static const QStringList twoChar = {QStringLiteral("<>"), QStringLiteral("<="), QStringLiteral(">=")};
+                const QString two = text_.mid(pos_, 2);
+                if (twoChar.contains(two)) {
+                    t.text = two;
+                    pos_ += 2;
+                } else if (QStringLiteral("&+-*/()=<>,").contains(c)) {
+                    t.text = c;
+                    ++pos_;
+                } else {
+                    fail(QStringLiteral("unexpected \"%1\"").arg(c), pos_);
+                }
+            }
+            out << t;
+        }
     }
 
 private:
-    NodePtr expression()
-    {
-        NodePtr node = term();
-        for (;;) {
-            skipBlanks();
-            if (pos_ >= text_.size()) return node;
-            const QChar op = text_[pos_];
-            if (op != QLatin1Char('&') && op != QLatin1Char('+')) return node;
-            ++pos_;
-            auto joined = std::make_shared<Node>();
-            joined->kind = op == QLatin1Char('&') ? Node::Kind::Join : Node::Kind::Plus;
-            joined->left = node;
-            joined->right = term();
-            node = joined;
-        }
-    }
-
-    NodePtr term()
-    {
-        skipBlanks();
-        if (pos_ >= text_.size()) fail(QStringLiteral("a value is missing"), pos_);
-        const QChar c = text_[pos_];
-        auto node = std::make_shared<Node>();
-        if (c == QLatin1Char('\'') || c == QLatin1Char('"')) {
-            node->constant = quoted(c);
-        } else if (c.isDigit()) {
-            node->constant = number();
-        } else if (c == QLatin1Char('{')) {
-            node->kind = Node::Kind::Reference;
-            references_ << readReference(text_, pos_);
-            node->reference = static_cast<int>(references_.size() - 1);
-        } else if (c == QLatin1Char('(')) {
-            const qsizetype open = pos_++;
-            NodePtr inner = expression();
-            skipBlanks();
-            if (pos_ >= text_.size() || text_[pos_] != QLatin1Char(')')) fail(QStringLiteral("unclosed parenthesis"), open);
-            ++pos_;
-            return inner;
-        } else {
-            fail(QStringLiteral("unexpected \"%1\"").arg(c), pos_);
-        }
-        return node;
-    }
-
     QString quoted(QChar quote)
     {
         const qsizetype start = pos_++;
@@ -144,30 +169,355 @@ private:
         return d;
     }
 
-    void skipBlanks()
-    {
-        while (pos_ < text_.size() && text_[pos_].isSpace()) ++pos_;
-    }
-
     const QString& text_;
-    QList<Reference>& references_;
     qsizetype pos_ = 0;
 };
 
-FormulaValue evaluateNode(const Node& node, const QList<Reference>& references, const ReferenceResolver& resolver)
-{
-    switch (node.kind) {
-    case Node::Kind::Constant: return node.constant;
-    case Node::Kind::Reference: return resolver.value(references[node.reference]);
-    case Node::Kind::Join:
-    case Node::Kind::Plus: break;
+class Parser {
+public:
+    Parser(const QString& text, QList<Reference>& references, QStringList& groupFields, bool& aggregates)
+        : text_(text), tokens_(Lexer(text).run()), references_(references), groupFields_(groupFields), aggregates_(aggregates)
+    {
     }
-    const FormulaValue left = evaluateNode(*node.left, references, resolver);
-    const FormulaValue right = evaluateNode(*node.right, references, resolver);
-    if (node.kind == Node::Kind::Plus && std::holds_alternative<double>(left) && std::holds_alternative<double>(right))
-        return std::get<double>(left) + std::get<double>(right);
-    return valueText(left) + valueText(right);
+
+    NodePtr parseAll()
+    {
+        NodePtr node = expression();
+        if (peek().kind != Token::Kind::End) unexpected(peek());
+        return node;
+    }
+
+private:
+    const Token& peek() const { return tokens_[pos_]; }
+    Token take() { return tokens_[pos_ < tokens_.size() - 1 ? pos_++ : pos_]; }
+    bool isSymbol(const QString& s) const { return peek().kind == Token::Kind::Symbol && peek().text == s; }
+    bool isWord(const QString& w) const { return peek().kind == Token::Kind::Word && peek().text == w; }
+
+    [[noreturn]] void unexpected(const Token& t) const
+    {
+        if (t.kind == Token::Kind::End) fail(QStringLiteral("a value is missing"), t.at);
+        if (t.kind == Token::Kind::Word) fail(QStringLiteral("unexpected \"%1\"").arg(text_.mid(t.at, t.text.size())), t.at);
+        fail(QStringLiteral("unexpected \"%1\"").arg(text_[t.at]), t.at);
+    }
+
+    static NodePtr binary(const QString& op, qsizetype at, NodePtr left, NodePtr right)
+    {
+        auto n = std::make_shared<Node>();
+        n->kind = Node::Kind::Binary;
+        n->op = op;
+        n->at = at;
+        n->args = {std::move(left), std::move(right)};
+        return n;
+    }
+
+    NodePtr expression()
+    {
+        if (!isWord(QStringLiteral("if"))) return disjunction();
+        auto n = std::make_shared<Node>();
+        n->kind = Node::Kind::If;
+        n->at = take().at;
+        n->args << expression();
+        if (!isWord(QStringLiteral("then"))) fail(QStringLiteral("\"if\" without \"then\""), peek().at);
+        take();
+        n->args << expression();
+        if (isWord(QStringLiteral("else"))) {
+            take();
+            n->args << expression();
+        }
+        return n;
+    }
+
+    NodePtr disjunction()
+    {
+        NodePtr node = conjunction();
+        while (isWord(QStringLiteral("or"))) {
+            const qsizetype at = take().at;
+            node = binary(QStringLiteral("or"), at, node, conjunction());
+        }
+        return node;
+    }
+
+    NodePtr conjunction()
+    {
+        NodePtr node = negation();
+        while (isWord(QStringLiteral("and"))) {
+            const qsizetype at = take().at;
+            node = binary(QStringLiteral("and"), at, node, negation());
+        }
+        return node;
+    }
+
+    NodePtr negation()
+    {
+        if (!isWord(QStringLiteral("not"))) return comparison();
+        auto n = std::make_shared<Node>();
+        n->kind = Node::Kind::Not;
+        n->at = take().at;
+        n->args << negation();
+        return n;
+    }
+
+    NodePtr comparison()
+    {
+        NodePtr node = concatenation();
+        static const QStringList ops = {QStringLiteral("="), QStringLiteral("<>"), QStringLiteral("<"),
+                                        QStringLiteral("<="), QStringLiteral(">"), QStringLiteral(">=")};
+        if (peek().kind == Token::Kind::Symbol && ops.contains(peek().text)) {
+            const Token op = take();
+            node = binary(op.text, op.at, node, concatenation());
+        }
+        return node;
+    }
+
+    NodePtr concatenation()
+    {
+        NodePtr node = additive();
+        while (isSymbol(QStringLiteral("&"))) {
+            const qsizetype at = take().at;
+            node = binary(QStringLiteral("&"), at, node, additive());
+        }
+        return node;
+    }
+
+    NodePtr additive()
+    {
+        NodePtr node = multiplicative();
+        while (isSymbol(QStringLiteral("+")) || isSymbol(QStringLiteral("-"))) {
+            const Token op = take();
+            node = binary(op.text, op.at, node, multiplicative());
+        }
+        return node;
+    }
+
+    NodePtr multiplicative()
+    {
+        NodePtr node = unary();
+        while (isSymbol(QStringLiteral("*")) || isSymbol(QStringLiteral("/"))) {
+            const Token op = take();
+            node = binary(op.text, op.at, node, unary());
+        }
+        return node;
+    }
+
+    NodePtr unary()
+    {
+        if (!isSymbol(QStringLiteral("-"))) return primary();
+        auto n = std::make_shared<Node>();
+        n->kind = Node::Kind::Negate;
+        n->at = take().at;
+        n->args << unary();
+        return n;
+    }
+
+    NodePtr primary()
+    {
+        const Token t = take();
+        auto n = std::make_shared<Node>();
+        n->at = t.at;
+        switch (t.kind) {
+        case Token::Kind::Number: n->constant = t.number; return n;
+        case Token::Kind::Text: n->constant = t.text; return n;
+        case Token::Kind::Ref:
+            n->kind = Node::Kind::Reference;
+            references_ << t.ref;
+            n->reference = static_cast<int>(references_.size() - 1);
+            return n;
+        case Token::Kind::Symbol:
+            if (t.text == QLatin1String("(")) {
+                NodePtr inner = expression();
+                if (!isSymbol(QStringLiteral(")"))) fail(QStringLiteral("unclosed parenthesis"), t.at);
+                take();
+                return inner;
+            }
+            break;
+        case Token::Kind::Word:
+            if (t.text == QLatin1String("if")) {
+                --pos_;
+                return expression();
+            }
+            if (t.text == QLatin1String("true") || t.text == QLatin1String("false")) {
+                n->constant = t.text == QLatin1String("true") ? 1.0 : 0.0;
+                return n;
+            }
+            if (isSymbol(QStringLiteral("("))) return call(t);
+            fail(QStringLiteral("unexpected \"%1\" (not a function, a keyword or a reference)").arg(text_.mid(t.at, t.text.size())), t.at);
+        case Token::Kind::End: break;
+        }
+        unexpected(t);
+    }
+
+    NodePtr call(const Token& name)
+    {
+        const functions::Signature* signature = functions::find(name.text);
+        if (!signature) fail(QStringLiteral("unknown function \"%1\"").arg(text_.mid(name.at, name.text.size())), name.at);
+        const qsizetype open = take().at;
+        auto n = std::make_shared<Node>();
+        n->kind = Node::Kind::Call;
+        n->op = name.text;
+        n->at = name.at;
+        const auto aggregate = functions::aggregateKind(name.text);
+        int count = 0;
+        for (bool more = !isSymbol(QStringLiteral(")")); more;) {
+            if (aggregate && count > 0) {
+                group(*n);
+            } else {
+                if (aggregate && inAggregate_) fail(QStringLiteral("an aggregate inside an aggregate"), name.at);
+                const bool outer = inAggregate_;
+                inAggregate_ = inAggregate_ || aggregate.has_value();
+                n->args << expression();
+                inAggregate_ = outer;
+            }
+            ++count;
+            more = isSymbol(QStringLiteral(","));
+            if (more) take();
+        }
+        if (!isSymbol(QStringLiteral(")"))) fail(QStringLiteral("unclosed parenthesis of %1( )").arg(name.text), open);
+        take();
+        if (count < signature->minArgs || count > signature->maxArgs)
+            fail(signature->minArgs == signature->maxArgs
+                     ? QStringLiteral("%1 takes %2 values, not %3").arg(name.text).arg(signature->minArgs).arg(count)
+                     : QStringLiteral("%1 takes %2 to %3 values, not %4").arg(name.text).arg(signature->minArgs).arg(signature->maxArgs).arg(count),
+                 name.at);
+        if (aggregate) {
+            n->kind = Node::Kind::Aggregate;
+            aggregates_ = true;
+        }
+        return n;
+    }
+
+    // The group of an aggregate: a level number or a group field in braces.
+    void group(Node& n)
+    {
+        const Token t = take();
+        if (t.kind == Token::Kind::Number && t.number == std::floor(t.number)) {
+            n.level = static_cast<int>(t.number);
+        } else if (t.kind == Token::Kind::Ref && t.ref.kind == Reference::Kind::Field && t.ref.qualifier.isEmpty()) {
+            n.groupField = t.ref.name;
+            groupFields_ << t.ref.name;
+        } else {
+            fail(QStringLiteral("the group of %1( ) is a level number or a group field in braces").arg(n.op), t.at);
+        }
+    }
+
+    const QString& text_;
+    QList<Token> tokens_;
+    qsizetype pos_ = 0;
+    QList<Reference>& references_;
+    QStringList& groupFields_;
+    bool& aggregates_;
+    bool inAggregate_ = false;
+};
+
+[[noreturn]] void failAt(const Node& node, const QString& what)
+{
+    fail(what, node.at);
 }
+
+double arithmeticOperand(const Node& node, const FormulaValue& v)
+{
+    if (const auto* d = std::get_if<double>(&v)) return *d;
+    const QString text = std::get<QString>(v).trimmed();
+    // A null field reads as "": it counts as nothing, not as a fault.
+    if (text.isEmpty()) return 0;
+    if (const auto d = valueNumber(v)) return *d;
+    failAt(node, QStringLiteral("\"%1\" needs numbers, not \"%2\"").arg(node.op, text));
+}
+
+int compare(const FormulaValue& a, const FormulaValue& b)
+{
+    const bool aNumber = std::holds_alternative<double>(a);
+    const bool bNumber = std::holds_alternative<double>(b);
+    if (aNumber || bNumber) {
+        const auto x = valueNumber(a);
+        const auto y = valueNumber(b);
+        if (x && y) return *x < *y ? -1 : *x > *y ? 1 : 0;
+    }
+    return valueText(a).compare(valueText(b));
+}
+
+class Evaluator {
+public:
+    Evaluator(const QList<Reference>& references, const ReferenceResolver& resolver) : references_(references), resolver_(resolver) {}
+
+    FormulaValue eval(const Node& node) const
+    {
+        switch (node.kind) {
+        case Node::Kind::Constant: return node.constant;
+        case Node::Kind::Reference: return resolver_.value(references_[node.reference]);
+        case Node::Kind::Negate: {
+            const FormulaValue v = eval(*node.args[0]);
+            if (valueText(v).trimmed().isEmpty()) return 0.0;
+            const auto d = valueNumber(v);
+            if (!d) failAt(node, QStringLiteral("\"-\" needs a number, not \"%1\"").arg(valueText(v)));
+            return -*d;
+        }
+        case Node::Kind::Not: return valueTruth(eval(*node.args[0])) ? 0.0 : 1.0;
+        case Node::Kind::If:
+            if (valueTruth(eval(*node.args[0]))) return eval(*node.args[1]);
+            return node.args.size() > 2 ? eval(*node.args[2]) : FormulaValue(QString());
+        case Node::Kind::Call: {
+            QList<FormulaValue> args;
+            for (const auto& a : node.args) args << eval(*a);
+            try {
+                return functions::call(node.op, args);
+            } catch (const ReportError& e) {
+                failAt(node, e.message());
+            }
+        }
+        case Node::Kind::Aggregate: return aggregate(node);
+        case Node::Kind::Binary: break;
+        }
+        const QString& op = node.op;
+        if (op == QLatin1String("and")) return valueTruth(eval(*node.args[0])) && valueTruth(eval(*node.args[1])) ? 1.0 : 0.0;
+        if (op == QLatin1String("or")) return valueTruth(eval(*node.args[0])) || valueTruth(eval(*node.args[1])) ? 1.0 : 0.0;
+        const FormulaValue left = eval(*node.args[0]);
+        const FormulaValue right = eval(*node.args[1]);
+        if (op == QLatin1String("&")) return valueText(left) + valueText(right);
+        if (op == QLatin1String("+")) {
+            if (std::holds_alternative<double>(left) && std::holds_alternative<double>(right))
+                return std::get<double>(left) + std::get<double>(right);
+            return valueText(left) + valueText(right);
+        }
+        if (op == QLatin1String("-")) return arithmeticOperand(node, left) - arithmeticOperand(node, right);
+        if (op == QLatin1String("*")) return arithmeticOperand(node, left) * arithmeticOperand(node, right);
+        if (op == QLatin1String("/")) {
+            const double divisor = arithmeticOperand(node, right);
+            const double dividend = arithmeticOperand(node, left);
+            if (divisor == 0) failAt(node, QStringLiteral("division by zero"));
+            return dividend / divisor;
+        }
+        const int c = compare(left, right);
+        if (op == QLatin1String("=")) return c == 0 ? 1.0 : 0.0;
+        if (op == QLatin1String("<>")) return c != 0 ? 1.0 : 0.0;
+        if (op == QLatin1String("<")) return c < 0 ? 1.0 : 0.0;
+        if (op == QLatin1String("<=")) return c <= 0 ? 1.0 : 0.0;
+        if (op == QLatin1String(">")) return c > 0 ? 1.0 : 0.0;
+        return c >= 0 ? 1.0 : 0.0;
+    }
+
+private:
+    FormulaValue aggregate(const Node& node) const
+    {
+        AggregateCall call;
+        call.kind = *functions::aggregateKind(node.op);
+        call.level = node.level;
+        call.groupField = node.groupField;
+        call.key = &node;
+        const QList<Reference>& references = references_;
+        const Node& argument = *node.args[0];
+        call.argument = [&references, &argument](const ReferenceResolver& row) { return Evaluator(references, row).eval(argument); };
+        try {
+            return resolver_.aggregate(call);
+        } catch (const ReportError& e) {
+            // A fault inside the argument already names its place.
+            if (e.message().contains(QStringLiteral(" at character "))) throw;
+            failAt(node, e.message());
+        }
+    }
+
+    const QList<Reference>& references_;
+    const ReferenceResolver& resolver_;
+};
 
 } // namespace
 
@@ -177,23 +527,56 @@ QString valueText(const FormulaValue& value)
     return QString::fromStdString(db::realToText(std::get<double>(value)));
 }
 
+std::optional<double> valueNumber(const FormulaValue& value)
+{
+    if (const auto* d = std::get_if<double>(&value)) return *d;
+    bool ok = false;
+    const double d = std::get<QString>(value).trimmed().toDouble(&ok);
+    if (!ok) return std::nullopt;
+    return d;
+}
+
+bool valueTruth(const FormulaValue& value)
+{
+    if (const auto* d = std::get_if<double>(&value)) return *d != 0;
+    const QString text = std::get<QString>(value).trimmed();
+    return !text.isEmpty() && text != QLatin1String("0");
+}
+
 const QStringList& specialNames()
 {
     static const QStringList names = {QStringLiteral("PAGE"), QStringLiteral("PAGES"), QStringLiteral("DATE"),
-                                      QStringLiteral("TIME"), QStringLiteral("COUNT")};
+                                      QStringLiteral("TIME"), QStringLiteral("COUNT"), QStringLiteral("ROW")};
     return names;
+}
+
+const QStringList& parameterChoices()
+{
+    static const QStringList choices = {QStringLiteral("first"), QStringLiteral("last"), QStringLiteral("all"), QStringLiteral("count")};
+    return choices;
+}
+
+const QStringList& functionNames()
+{
+    static const QStringList names = functions::names();
+    return names;
+}
+
+FormulaValue ReferenceResolver::aggregate(const AggregateCall&) const
+{
+    throw ReportError(QStringLiteral("no rows to aggregate here"));
 }
 
 Formula Formula::parse(const QString& text)
 {
     Formula formula;
-    formula.root_ = Parser(text, formula.references_).parseAll();
+    formula.root_ = Parser(text, formula.references_, formula.groupFields_, formula.hasAggregates_).parseAll();
     return formula;
 }
 
 FormulaValue Formula::evaluate(const ReferenceResolver& resolver) const
 {
-    return evaluateNode(*root_, references_, resolver);
+    return Evaluator(references_, resolver).eval(*root_);
 }
 
 TextTemplate TextTemplate::parse(const QString& text)

@@ -28,7 +28,26 @@ void checkReferences(const QList<Reference>& references, const ReportDefinition&
             throw ReportError(QStringLiteral("unknown formula {@%1}").arg(ref.name));
         if (ref.kind == Reference::Kind::Parameter && parameterPosition(definition.parameters, ref.name) == 0)
             throw ReportError(QStringLiteral("unknown parameter {?%1}").arg(ref.name));
+        if (ref.kind == Reference::Kind::Field && !ref.qualifier.isEmpty() && sourceIndex(definition, ref.qualifier) < 0)
+            throw ReportError(QStringLiteral("unknown source in {%1.%2}").arg(ref.qualifier, ref.name));
     }
+}
+
+Formula checkFormulaText(const QString& text, const ReportDefinition& definition)
+{
+    Formula formula = Formula::parse(text);
+    checkReferences(formula.references(), definition);
+    for (const QString& field : formula.groupFields())
+        if (std::none_of(definition.groups.begin(), definition.groups.end(), [&](const GroupDef& g) { return g.field.compare(field, Qt::CaseInsensitive) == 0; }))
+            throw ReportError(QStringLiteral("{%1} names no group of the report").arg(field));
+    return formula;
+}
+
+QImage imageFromData(const QString& address)
+{
+    const qsizetype comma = address.indexOf(QLatin1Char(','));
+    if (!address.startsWith(QLatin1String("data:")) || comma < 0 || !address.left(comma).endsWith(QLatin1String(";base64"))) return {};
+    return QImage::fromData(QByteArray::fromBase64(address.mid(comma + 1).toLatin1()));
 }
 
 int findFormulaCycle(const QList<FormulaDef>& formulas, QString* path)

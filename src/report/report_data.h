@@ -11,7 +11,8 @@ class Connection;
 
 namespace report {
 
-// The rows a report prints: the first result set of its source.
+// The rows of a report's source: every result set it returned, one after the other, with the
+// columns of all of them (a column a set lacks is null in its rows).
 struct ReportData {
     QStringList columns;
     std::vector<std::vector<db::Value>> rows;

@@ -32,4 +32,37 @@ QString aggregateName(Aggregate aggregate)
     return QStringLiteral("sum");
 }
 
+QString sectionKindName(SectionDef::Kind kind)
+{
+    switch (kind) {
+    case SectionDef::Kind::ReportHeader: return QStringLiteral("reportheader");
+    case SectionDef::Kind::PageHeader: return QStringLiteral("pageheader");
+    case SectionDef::Kind::GroupHeader: return QStringLiteral("groupheader");
+    case SectionDef::Kind::GroupFooter: return QStringLiteral("groupfooter");
+    case SectionDef::Kind::PageFooter: return QStringLiteral("pagefooter");
+    case SectionDef::Kind::Summary: return QStringLiteral("summary");
+    case SectionDef::Kind::Detail: break;
+    }
+    return QStringLiteral("detail");
+}
+
+double toMillimetres(double length, Units units)
+{
+    return units == Units::Twips ? length * 25.4 / 1440.0 : length;
+}
+
+int sourceIndex(const ReportDefinition& definition, const QString& name)
+{
+    for (int i = 0; i < definition.sources.size(); ++i)
+        if (definition.sources[i].name.compare(name, Qt::CaseInsensitive) == 0) return i;
+    return -1;
+}
+
+int subreportIndex(const ReportDefinition& definition, const QString& name)
+{
+    for (int i = 0; i < definition.subreports.size(); ++i)
+        if (definition.subreports[i].name.compare(name, Qt::CaseInsensitive) == 0) return i;
+    return -1;
+}
+
 } // namespace report

@@ -4,7 +4,7 @@
 
 namespace report {
 
-inline constexpr int kFormatVersion = 1;
+inline constexpr int kFormatVersion = 2;
 
 // Reads a report file's text and checks it whole; throws ReportError "line N: ...".
 ReportDefinition parseReport(const QString& text);

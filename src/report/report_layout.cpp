@@ -1,20 +1,109 @@
 #include "report/report_layout.h"
 
 #include <QPageSize>
-#include <optional>
+#include <functional>
+#include <numeric>
 
-#include "report/report.h"
+#include "report/report_check.h"
+#include "report/report_layout_parts.h"
 
 namespace report {
 
 namespace {
 
-constexpr double kMmPerPoint = 25.4 / 72.0;
-constexpr double kGap = 2.0; // between the page header and the column captions, and above the footer
+constexpr double kEpsilon = 1e-6;
 
-double lineHeight(double points, double factor)
+bool located(const QString& message)
 {
-    return points * kMmPerPoint * factor;
+    return message.startsWith(QLatin1String("line "));
+}
+
+[[noreturn]] void rethrowAt(int line, const QString& what, const ReportError& e)
+{
+    if (located(e.message())) throw e;
+    throw ReportError(QStringLiteral("line %1: %2: %3").arg(line).arg(what, e.message()));
+}
+
+QColor color(const QString& text, const QColor& otherwise)
+{
+    return text.isEmpty() ? otherwise : QColor(text);
+}
+
+// Whether a formula text shows the page count, itself or through the formulas it names.
+bool showsPageCount(const ReportDefinition& d, const QList<Reference>& references, int depth = 0)
+{
+    for (const Reference& ref : references) {
+        if (ref.kind == Reference::Kind::Special && ref.name == QLatin1String("PAGES")) return true;
+        if (ref.kind == Reference::Kind::Formula && depth < 64)
+            if (const int i = formulaIndex(d.formulas, ref.name); i >= 0)
+                if (showsPageCount(d, Formula::parse(d.formulas[i].text).references(), depth + 1)) return true;
+    }
+    return false;
+}
+
+bool bodyShowsPageCount(const ReportDefinition& d)
+{
+    const auto formula = [&](const QString& text) { return !text.isEmpty() && showsPageCount(d, Formula::parse(text).references()); };
+    const auto templ = [&](const QString& text) { return showsPageCount(d, TextTemplate::parse(text).references()); };
+    const auto sections = [&](const QList<SectionDef>& list) {
+        for (const SectionDef& s : list) {
+            if (s.kind == SectionDef::Kind::PageHeader || s.kind == SectionDef::Kind::PageFooter) continue;
+            if (formula(s.suppress)) return true;
+            for (const ItemDef& i : s.items)
+                if (formula(i.suppress) || (i.kind == ItemDef::Kind::Field && formula(i.text))) return true;
+        }
+        return false;
+    };
+    if (sections(d.sections)) return true;
+    for (const SubreportDef& sub : d.subreports)
+        if (sections(sub.sections)) return true;
+    for (const GroupDef& g : d.groups)
+        if (templ(g.header) || templ(g.footer)) return true;
+    for (const ColumnDef& c : d.columns)
+        if (c.field.startsWith(QLatin1Char('@')) && showsPageCount(d, {Reference{Reference::Kind::Formula, c.field.mid(1)}})) return true;
+    return templ(d.grandTotal);
+}
+
+// The part of a band above `cut`, leaving the rest in `band` (its items moved up). Texts split
+// between their lines; frames and lines are cut in two.
+LaidBand splitBand(LaidBand& band, double cut)
+{
+    LaidBand first = band;
+    first.items.clear();
+    first.height = cut;
+    first.newPageAfter = false;
+    QList<PlacedItem> rest;
+    for (const PlacedItem& item : band.items) {
+        const QRectF r = item.rect;
+        if (r.bottom() <= cut + kEpsilon) {
+            first.items << item;
+            continue;
+        }
+        if (r.top() >= cut - kEpsilon) {
+            PlacedItem moved = item;
+            moved.rect.translate(0, -cut);
+            rest << moved;
+            continue;
+        }
+        PlacedItem above = item;
+        PlacedItem below = item;
+        above.rect.setBottom(cut);
+        below.rect = QRectF(r.left(), 0, r.width(), r.bottom() - cut);
+        if (item.kind == PlacedItem::Kind::Text) {
+            const double room = cut - r.top() - item.padY;
+            const qsizetype fit = std::clamp<qsizetype>(static_cast<qsizetype>(std::floor((room + kEpsilon) / item.lineHeight)), 0, item.lines.size());
+            above.lines = item.lines.mid(0, fit);
+            below.lines = item.lines.mid(fit);
+            below.valign = VAlign::Top;
+            above.valign = VAlign::Top;
+        }
+        if (item.kind != PlacedItem::Kind::Text || !above.lines.isEmpty()) first.items << above;
+        if (item.kind != PlacedItem::Kind::Text || !below.lines.isEmpty()) rest << below;
+    }
+    band.items = rest;
+    band.height -= cut;
+    band.band.newPage = false;
+    return first;
 }
 
 } // namespace
@@ -34,125 +123,498 @@ QSizeF paperSize(const QString& paper)
 
 ReportLayout::ReportLayout(const Report& report)
 {
-    const ReportDefinition& d = report.definition();
-    pageSize_ = paperSize(d.paper);
-    if (d.orientation == Orientation::Landscape) pageSize_.transpose();
-
-    const double f = d.fontSize;
-    PageFrame& fr = frame_;
-    fr.rowHeight = lineHeight(f, 1.8);
-    double y = d.margins.top;
-    fr.headerTop = y;
-    fr.headerHeight = d.header.isEmpty() ? 0 : lineHeight(f * 0.9, 1.7);
-    y += fr.headerHeight;
-    fr.titleTop = y;
-    fr.titleHeight = d.title.isEmpty() ? 0 : lineHeight(f * 2.0, 1.8);
-    y += fr.titleHeight;
-    fr.subtitleTop = y;
-    fr.subtitleHeight = d.subtitle.isEmpty() ? 0 : lineHeight(f, 1.7);
-    y += fr.subtitleHeight + kGap;
-    fr.headingTop = y;
-    fr.headingHeight = fr.rowHeight * 1.25;
-    fr.bodyTop = y + fr.headingHeight;
-    fr.footerHeight = d.footer.isEmpty() ? 0 : lineHeight(f * 0.9, 1.7);
-    fr.footerTop = pageSize_.height() - d.margins.bottom - fr.footerHeight;
-    fr.bodyBottom = fr.footerTop - (fr.footerHeight > 0 ? kGap : 0);
-
-    const double width = pageSize_.width() - d.margins.left - d.margins.right;
-    double total = 0;
-    for (const ColumnDef& c : d.columns) total += c.width;
-    double x = d.margins.left;
-    for (const ColumnDef& c : d.columns) {
-        columnLefts_ << x;
-        columnWidths_ << c.width * width / total;
-        x += columnWidths_.back();
-    }
-    paginate(bands(report));
+    LayoutBuilder(report, *this).build();
 }
 
-QList<Band> ReportLayout::bands(const Report& report) const
+PreItem textItem(const TextStyle& given, const QString& text, const QRectF& rect, double padX, double padY, bool shrink)
 {
-    const ReportDefinition& d = report.definition();
-    const int rows = static_cast<int>(report.data().rows.size());
-    const int levels = static_cast<int>(d.groups.size());
-    const double groupHeight = frame_.rowHeight * 1.15;
-    QList<Band> out;
-    QList<int> starts(levels, 0);
+    PreItem pre;
+    TextStyle style = given;
+    const double width = std::max(0.1, rect.width() - 2 * padX);
+    QStringList lines = wrapText(style, text, width);
+    if (shrink && lines.size() > 1 && !text.contains(QLatin1Char('\n'))) {
+        // Smaller steps until the text stands on one line, down to half the size; then it wraps.
+        for (TextStyle smaller = style; smaller.size > std::max(4.0, given.size / 2);) {
+            smaller.size = std::max(4.0, smaller.size - 0.5);
+            if (textWidth(smaller, text) <= width) {
+                style = smaller;
+                lines = QStringList{text};
+                break;
+            }
+        }
+    }
+    PlacedItem& item = pre.item;
+    item.kind = PlacedItem::Kind::Text;
+    item.rect = rect;
+    item.lines = lines;
+    item.fontSize = style.size;
+    item.bold = style.bold;
+    item.italic = style.italic;
+    item.padX = padX;
+    item.padY = padY;
+    item.lineHeight = lineHeight(style);
+    pre.needed = static_cast<double>(lines.size()) * item.lineHeight + 2 * padY;
+    return pre;
+}
 
+LaidBand arrange(QList<PreItem> items, double designedHeight)
+{
+    // A grown text moves what starts below it and stands under it (shares some of its width),
+    // and whatever moves, moves in turn what stands under it: a row of a grid moves whole with
+    // the line above it, while a block beside the grown text stays where it is.
+    struct Event {
+        double at; // the designed bottom of what moved or grew
+        double left, right;
+        double shift; // how far what lies below it moves
+    };
+    QList<Event> events;
+    const auto shiftAt = [&](double y, double left, double right) {
+        double s = 0;
+        for (const Event& e : events)
+            if (e.at <= y + kEpsilon && e.left < right + kEpsilon && left < e.right + kEpsilon) s = std::max(s, e.shift);
+        return s;
+    };
+    // Texts shrink their span a hair so that a neighbour that only touches them is not under them.
+    const auto span = [&](const PlacedItem& item) {
+        const QRectF& r = item.rect;
+        const double inset = item.kind == PlacedItem::Kind::Text && r.width() > 4 * kEpsilon ? 2 * kEpsilon : 0;
+        return std::pair{r.left() + inset, r.right() - inset};
+    };
+    QList<int> order(items.size());
+    std::iota(order.begin(), order.end(), 0);
+    std::stable_sort(order.begin(), order.end(), [&](int a, int b) {
+        const QRectF& x = items[a].item.rect;
+        const QRectF& y = items[b].item.rect;
+        return x.top() < y.top() - kEpsilon || (std::abs(x.top() - y.top()) <= kEpsilon && x.height() < y.height());
+    });
+    double growth = 0;
+    for (int i : order) {
+        const PreItem& pre = items[i];
+        const QRectF& r = pre.item.rect;
+        const auto [left, right] = span(pre.item);
+        double shift = shiftAt(r.top(), left, right);
+        if (pre.item.kind == PlacedItem::Kind::Text && pre.needed > r.height() + kEpsilon) shift += pre.needed - r.height();
+        if (shift > kEpsilon) {
+            events << Event{r.bottom(), left, right, shift};
+            growth = std::max(growth, shift - std::max(0.0, r.bottom() - designedHeight));
+        }
+    }
+    LaidBand band;
+    band.height = designedHeight + growth;
+    for (PreItem& pre : items) {
+        PlacedItem item = pre.item;
+        // An empty text without frame or fill prints nothing.
+        if (item.kind == PlacedItem::Kind::Text && item.lines.join(QString()).trimmed().isEmpty() && !item.fill.isValid() && item.lineWidth <= 0)
+            continue;
+        const QRectF r = item.rect;
+        const auto [left, right] = span(item);
+        double top = r.top() + shiftAt(r.top(), left, right);
+        double bottom = r.bottom() + shiftAt(r.bottom(), left, right);
+        // What reaches the section's bottom (cells of a row, column lines, a fill) reaches the band's.
+        const bool atBottom = r.bottom() >= designedHeight - kEpsilon && designedHeight > 0;
+        if (atBottom) bottom = std::max(bottom, band.height);
+        if (item.kind == PlacedItem::Kind::Text) bottom = std::max(bottom, top + pre.needed);
+        if (item.kind == PlacedItem::Kind::Line && r.height() == 0) {
+            if (atBottom) top = bottom;
+            bottom = top;
+        }
+        item.rect = QRectF(r.left(), top, r.width(), bottom - top);
+        band.height = std::max(band.height, bottom);
+        band.items << item;
+    }
+    return band;
+}
+
+TextStyle LayoutBuilder::style(double size, bool bold, bool italic) const
+{
+    const ReportDefinition& d = report_.definition();
+    return TextStyle{d.fontFamily, size > 0 ? size : d.fontSize, bold, italic};
+}
+
+void LayoutBuilder::build()
+{
+    const ReportDefinition& d = report_.definition();
+    layout_.pageSize_ = paperSize(d.paper);
+    if (d.orientation == Orientation::Landscape) layout_.pageSize_.transpose();
+    if (!d.columns.isEmpty()) tableFrame();
+    paginate(bodyBands());
+    const int count = static_cast<int>(layout_.pages_.size());
+    if (bodyShowsPageCount(d)) {
+        // The body shows the page count: lay it out again knowing it.
+        pages_ = count;
+        layout_.pages_.clear();
+        headerHeights_.clear();
+        paginate(bodyBands());
+    }
+    pages_ = static_cast<int>(layout_.pages_.size());
+    pageFurniture(true);
+}
+
+QList<LaidBand> LayoutBuilder::bodyBands() const
+{
+    const ReportDefinition& d = report_.definition();
+    const int rows = static_cast<int>(report_.data().rows.size());
+    const int levels = static_cast<int>(d.groups.size());
+    QList<LaidBand> out;
+    const bool table = !d.columns.isEmpty();
+    const double left = d.margins.left;
+
+    // Section reports: the sections of one kind (and group) in their order, for one place.
+    const auto emitSections = [&](SectionDef::Kind kind, int level, const PrintContext& context, Band band, int keepHeadings, bool newPage) {
+        bool first = true;
+        for (const SectionDef& s : d.sections) {
+            if (s.kind != kind || (level > 0 && s.level != level)) continue;
+            QList<LaidBand> bands = sectionBands(s, context, band, left);
+            for (int i = 0; i < bands.size(); ++i) {
+                LaidBand& b = bands[i];
+                if (first && i == 0) {
+                    b.band.newPage = b.band.newPage || newPage;
+                    first = false;
+                }
+                b.keepHeadings = i == 0 ? keepHeadings : -1;
+                if (kind == SectionDef::Kind::GroupHeader) {
+                    b.keepWithNext = true;
+                    b.heading = s.repeat && bands.size() == 1;
+                }
+                out << b;
+            }
+        }
+        return !first;
+    };
+    const auto count = [&](int level, int row) {
+        if (rows == 0) return 0;
+        const auto [a, b] = report_.groupRange(level, row);
+        return b - a + 1;
+    };
+    const auto groupBand = [&](Band::Kind kind, int level, int first, int last) {
+        Band b;
+        b.kind = kind;
+        b.level = level;
+        b.firstRow = first;
+        b.lastRow = last;
+        return b;
+    };
+
+    if (!table) {
+        PrintContext context{rows > 0 ? 0 : -1, 0, pages_, rows, 0};
+        emitSections(SectionDef::Kind::ReportHeader, 0, context, groupBand(Band::Kind::ReportHeader, -1, 0, rows - 1), 0, false);
+    }
     const auto closeGroups = [&](int fromLevel, int lastRow) {
-        for (int level = levels - 1; level >= fromLevel; --level)
-            if (!d.groups[level].footer.isEmpty())
-                out << Band{Band::Kind::GroupFooter, level, starts[level], lastRow, 0, groupHeight};
+        for (int level = levels - 1; level >= fromLevel; --level) {
+            const auto [first, last] = report_.groupRange(level + 1, lastRow);
+            const Band band = groupBand(Band::Kind::GroupFooter, level, first, last);
+            if (table) {
+                if (auto b = tableBand(band, 0)) {
+                    b->keepHeadings = level + 1;
+                    out << *b;
+                }
+            } else {
+                const PrintContext context{lastRow, 0, pages_, last - first + 1, level + 1};
+                emitSections(SectionDef::Kind::GroupFooter, level + 1, context, band, level + 1, false);
+            }
+        }
     };
     for (int row = 0; row < rows; ++row) {
-        // The outermost level whose value changes here; everything inside it changes with it.
+        // The outermost level whose group starts here; everything inside it starts with it.
         int changed = row == 0 ? 0 : levels;
         for (int level = 0; row > 0 && level < levels; ++level)
-            if (report.groupKey(level, row) != report.groupKey(level, row - 1)) {
+            if (report_.groupRange(level + 1, row).first == row) {
                 changed = level;
                 break;
             }
         if (row > 0) closeGroups(changed, row - 1);
         bool newPage = false;
+        for (int level = changed; level < levels; ++level) newPage = newPage || (row > 0 && d.groups[level].newPage);
         for (int level = changed; level < levels; ++level) {
-            starts[level] = row;
-            newPage = newPage || (row > 0 && d.groups[level].newPage);
-        }
-        for (int level = changed; level < levels; ++level)
-            if (!d.groups[level].header.isEmpty()) {
-                out << Band{Band::Kind::GroupHeader, level, row, row, 0, groupHeight, newPage};
-                newPage = false;
+            const Band band = groupBand(Band::Kind::GroupHeader, level, row, report_.groupRange(level + 1, row).second);
+            bool emitted = false;
+            if (table) {
+                if (auto b = tableBand(band, 0)) {
+                    b->band.newPage = newPage;
+                    b->keepHeadings = level;
+                    out << *b;
+                    emitted = true;
+                }
+            } else {
+                const PrintContext context{row, 0, pages_, count(level + 1, row), level + 1};
+                emitted = emitSections(SectionDef::Kind::GroupHeader, level + 1, context, band, level, newPage);
             }
-        out << Band{Band::Kind::Detail, -1, row, row, 0, frame_.rowHeight, newPage};
+            if (emitted) newPage = false;
+        }
+        const Band detail = groupBand(Band::Kind::Detail, -1, row, row);
+        if (table) {
+            auto b = tableBand(detail, 0);
+            b->band.newPage = newPage;
+            out << *b;
+        } else {
+            const PrintContext context{row, 0, pages_, rows, 0};
+            emitSections(SectionDef::Kind::Detail, 0, context, detail, -1, newPage);
+        }
     }
     if (rows > 0) closeGroups(0, rows - 1);
-    if (!d.grandTotal.isEmpty()) out << Band{Band::Kind::GrandTotal, -1, 0, rows - 1, 0, frame_.rowHeight * 1.3};
+    const Band total = groupBand(Band::Kind::GrandTotal, -1, 0, rows - 1);
+    if (table) {
+        if (auto b = tableBand(total, 0)) {
+            b->keepHeadings = 0;
+            out << *b;
+        }
+    } else {
+        const PrintContext context{rows - 1, 0, pages_, rows, 0};
+        emitSections(SectionDef::Kind::Summary, 0, context, groupBand(Band::Kind::Summary, -1, 0, rows - 1), 0, false);
+    }
     return out;
 }
 
-void ReportLayout::paginate(const QList<Band>& bands)
+QList<LaidBand> LayoutBuilder::sectionBands(const SectionDef& section, const PrintContext& context, Band band, double left) const
 {
-    // The headings of the groups open at each level, repeated on a page that continues them.
-    QList<std::optional<Band>> open;
-    pages_ << PageLayout{};
-    double y = frame_.bodyTop;
-    const auto place = [&](Band band) {
-        band.top = y;
-        y += band.height;
-        PageLayout& page = pages_.back();
-        if (page.firstRow < 0 && band.kind != Band::Kind::GrandTotal)
-            page.firstRow = band.kind == Band::Kind::GroupFooter ? band.lastRow : band.firstRow;
-        page.bands << band;
-    };
-    for (int i = 0; i < bands.size(); ++i) {
-        const Band& band = bands[i];
-        // Levels whose heading is still in force for this band.
-        qsizetype keep = open.size();
-        if (band.kind == Band::Kind::GroupHeader) keep = std::min<qsizetype>(keep, band.level);
-        if (band.kind == Band::Kind::GroupFooter) keep = std::min<qsizetype>(keep, band.level + 1);
-        if (band.kind == Band::Kind::GrandTotal) keep = 0;
-        open.resize(keep);
+    if (!section.suppress.isEmpty()) {
+        try {
+            if (valueTruth(report_.evaluate(section.suppress, context))) return {};
+        } catch (const ReportError& e) {
+            rethrowAt(section.line.number, QStringLiteral("suppress"), e);
+        }
+    }
+    QList<const ItemDef*> subreports, others;
+    for (const ItemDef& item : section.items) (item.kind == ItemDef::Kind::Subreport ? subreports : others) << &item;
+    std::stable_sort(subreports.begin(), subreports.end(), [](const ItemDef* a, const ItemDef* b) { return a->y < b->y; });
+    const double height = mm(section.height);
+    QList<LaidBand> out;
+    double from = 0;
+    for (qsizetype k = 0; k <= subreports.size(); ++k) {
+        const bool last = k == subreports.size();
+        const double to = last ? std::max(height, from) : std::max(from, mm(subreports[k]->y));
+        QList<const ItemDef*> piece;
+        for (const ItemDef* item : others) {
+            const double y = mm(std::min(item->y, item->kind == ItemDef::Kind::Line ? item->y2 : item->y));
+            if (y >= from - kEpsilon && (last || y < to - kEpsilon)) piece << item;
+        }
+        if (!piece.isEmpty() || to > from + kEpsilon)
+            if (auto b = sectionPiece(section, piece, from, to, context, band, left)) out << *b;
+        if (!last) out << subreportBands(*subreports[k], context.rows ? context.rows->parentRow : context.row, left);
+        from = to;
+    }
+    if (!out.isEmpty()) out.back().newPageAfter = section.newPageAfter;
+    if (!out.isEmpty()) out.front().band.newPage = section.newPageBefore;
+    return out;
+}
 
-        // A group heading does not stay alone at the foot of a page: it needs its first row below it.
-        double needed = band.height;
-        if (band.kind == Band::Kind::GroupHeader && i + 1 < bands.size()) needed += bands[i + 1].height;
-        const bool full = y + needed > frame_.bodyBottom + 1e-6;
-        if (!pages_.back().bands.isEmpty() && (band.newPage || full)) {
-            pages_ << PageLayout{};
-            y = frame_.bodyTop;
-            for (const std::optional<Band>& heading : open)
-                if (heading) {
-                    Band repeated = *heading;
-                    repeated.continued = true;
-                    repeated.newPage = false;
-                    place(repeated);
+std::optional<LaidBand> LayoutBuilder::sectionPiece(const SectionDef& section, const QList<const ItemDef*>& items, double from, double to,
+                                                    const PrintContext& context, Band band, double left) const
+{
+    (void)section;
+    QList<PreItem> pre;
+    for (const ItemDef* def : items) {
+        const ItemDef& item = *def;
+        try {
+            if (!item.suppress.isEmpty() && valueTruth(report_.evaluate(item.suppress, context))) continue;
+        } catch (const ReportError& e) {
+            rethrowAt(item.line.number, QStringLiteral("suppress"), e);
+        }
+        const QRectF rect(left + mm(item.x), mm(item.y) - from, mm(item.width), mm(item.height));
+        PreItem p;
+        switch (item.kind) {
+        case ItemDef::Kind::Label:
+        case ItemDef::Kind::Field: {
+            QString text = item.text;
+            if (item.kind == ItemDef::Kind::Field) {
+                try {
+                    text = report_.formatted(report_.evaluate(item.text, context), item.format);
+                } catch (const ReportError& e) {
+                    rethrowAt(item.line.number, QStringLiteral("field"), e);
                 }
+            }
+            const double pad = item.padding > 0 ? item.padding : (item.border > 0 ? 0.8 : 0);
+            p = textItem(style(item.fontSize, item.bold, item.italic), text, rect, pad, item.padding > 0 ? item.padding : pad / 2, item.shrink);
+            p.item.align = item.align;
+            p.item.valign = item.valign;
+            p.item.lineWidth = item.border;
+            p.item.fill = color(item.fill, QColor());
+            p.item.color = color(item.color, Qt::black);
+            break;
+        }
+        case ItemDef::Kind::Line:
+            p.item.kind = PlacedItem::Kind::Line;
+            p.item.rect = QRectF(QPointF(left + mm(std::min(item.x, item.x2)), mm(std::min(item.y, item.y2)) - from),
+                                 QPointF(left + mm(std::max(item.x, item.x2)), mm(std::max(item.y, item.y2)) - from));
+            p.item.lineWidth = item.lineWidth > 0 ? item.lineWidth : 0.2;
+            p.item.color = color(item.color, Qt::black);
+            break;
+        case ItemDef::Kind::Box:
+            p.item.kind = PlacedItem::Kind::Box;
+            p.item.rect = rect;
+            p.item.lineWidth = item.border;
+            p.item.fill = color(item.fill, QColor());
+            p.item.color = color(item.color, Qt::black);
+            break;
+        case ItemDef::Kind::Image:
+            p.item.kind = PlacedItem::Kind::Image;
+            p.item.rect = rect;
+            p.item.image = item.text;
+            break;
+        case ItemDef::Kind::Subreport: continue;
+        }
+        pre << p;
+    }
+    LaidBand laid = arrange(pre, to - from);
+    laid.band = band;
+    return laid;
+}
+
+QList<LaidBand> LayoutBuilder::subreportBands(const ItemDef& item, int mainRow, double left) const
+{
+    const ReportDefinition& d = report_.definition();
+    const SubreportDef& sub = d.subreports[subreportIndex(d, item.text)];
+    const RowSet set = report_.linkedRows(sourceIndex(d, sub.source), mainRow);
+    const int rows = static_cast<int>(set.rows.size());
+    const double x = left + mm(item.x);
+    Band band;
+    band.kind = Band::Kind::Subreport;
+    band.firstRow = mainRow;
+    band.lastRow = mainRow;
+    QList<LaidBand> out;
+    const auto sections = [&](SectionDef::Kind kind, int row) {
+        const PrintContext context{row, 0, pages_, rows, 0, &set};
+        for (const SectionDef& s : sub.sections)
+            if (s.kind == kind) out << sectionBands(s, context, band, x);
+    };
+    sections(SectionDef::Kind::ReportHeader, rows > 0 ? 0 : -1);
+    for (int row = 0; row < rows; ++row) sections(SectionDef::Kind::Detail, row);
+    sections(SectionDef::Kind::Summary, rows - 1);
+    if (!out.isEmpty()) out.front().keepWithNext = true; // the header stays with the first row
+    return out;
+}
+
+QList<LaidBand> LayoutBuilder::pageSections(SectionDef::Kind kind, const PrintContext& context) const
+{
+    QList<LaidBand> out;
+    for (const SectionDef& s : report_.definition().sections)
+        if (s.kind == kind) out << sectionBands(s, context, Band{}, report_.definition().margins.left);
+    return out;
+}
+
+void LayoutBuilder::paginate(const QList<LaidBand>& bands)
+{
+    const ReportDefinition& d = report_.definition();
+    const bool table = !d.columns.isEmpty();
+    const int rows = static_cast<int>(report_.data().rows.size());
+    double bottom = layout_.frame_.bodyBottom;
+    if (!table) {
+        // The room the page footer takes: as it prints on a first page.
+        double footer = 0;
+        for (const LaidBand& b : pageSections(SectionDef::Kind::PageFooter, PrintContext{rows > 0 ? 0 : -1, 1, pages_, rows, 0})) footer += b.height;
+        bottom = layout_.pageSize_.height() - d.margins.bottom - footer;
+    }
+    QList<std::optional<LaidBand>> open; // headings in force, by group level
+    double y = 0;
+    const auto place = [&](LaidBand b) {
+        PageLayout& page = layout_.pages_.back();
+        b.band.top = y;
+        b.band.height = b.height;
+        for (PlacedItem item : b.items) {
+            item.rect.translate(0, y);
+            page.items << item;
+        }
+        y += b.height;
+        if (page.firstRow < 0 && b.band.kind != Band::Kind::GrandTotal)
+            page.firstRow = b.band.kind == Band::Kind::GroupFooter ? b.band.lastRow : b.band.firstRow;
+        if (b.band.kind != Band::Kind::ReportHeader) page.lastRow = std::max(page.lastRow, b.band.kind == Band::Kind::Detail ? b.band.firstRow : b.band.lastRow);
+        page.bands << b.band;
+    };
+    const auto startPage = [&](int firstRow) {
+        layout_.pages_ << PageLayout{};
+        const int page = static_cast<int>(layout_.pages_.size());
+        if (table) {
+            y = layout_.frame_.bodyTop;
+        } else {
+            double header = 0;
+            const PrintContext context{std::min(firstRow, rows - 1), page, pages_, rows, 0};
+            for (const LaidBand& b : pageSections(SectionDef::Kind::PageHeader, context)) header += b.height;
+            headerHeights_ << header;
+            y = d.margins.top + header;
+        }
+        for (const std::optional<LaidBand>& heading : open)
+            if (heading) {
+                LaidBand repeated = heading->continued ? *heading->continued : *heading;
+                repeated.band.continued = true;
+                repeated.band.newPage = false;
+                place(repeated);
+            }
+    };
+    bool pendingBreak = false;
+    for (int i = 0; i < bands.size(); ++i) {
+        LaidBand band = bands[i];
+        qsizetype keep = open.size();
+        if (band.keepHeadings >= 0) keep = std::min<qsizetype>(keep, band.keepHeadings);
+        open.resize(keep);
+        if (layout_.pages_.isEmpty()) startPage(band.band.firstRow);
+
+        double needed = band.height;
+        if (band.keepWithNext && i + 1 < bands.size()) needed += bands[i + 1].height;
+        const bool breakBefore = band.band.newPage || pendingBreak;
+        if (!layout_.pages_.back().bands.isEmpty() && (breakBefore || y + needed > bottom + kEpsilon)) startPage(band.band.firstRow);
+        // A band taller than the room of a whole page goes on over the next pages.
+        while (y + band.height > bottom + kEpsilon && bottom - y > 1) {
+            place(splitBand(band, bottom - y));
+            startPage(band.band.firstRow);
         }
         place(band);
-        if (band.kind == Band::Kind::GroupHeader) {
-            open.resize(band.level + 1);
-            open[band.level] = band;
+        pendingBreak = band.newPageAfter;
+        if (band.heading) {
+            const int level = std::max(0, band.band.level);
+            if (open.size() <= level) open.resize(level + 1);
+            open[level] = band;
         }
+    }
+    if (layout_.pages_.isEmpty()) startPage(0);
+}
+
+void LayoutBuilder::pageFurniture(bool)
+{
+    const ReportDefinition& d = report_.definition();
+    const int rows = static_cast<int>(report_.data().rows.size());
+    const bool table = !d.columns.isEmpty();
+    for (int p = 0; p < layout_.pages_.size(); ++p) {
+        PageLayout& page = layout_.pages_[p];
+        const int first = page.firstRow >= 0 ? std::min(page.firstRow, rows - 1) : (rows > 0 ? 0 : -1);
+        const int last = page.lastRow >= 0 ? std::min(page.lastRow, rows - 1) : first;
+        const PrintContext top{first, p + 1, pages_, rows, 0};
+        const PrintContext foot{last, p + 1, pages_, rows, 0};
+        QList<PlacedItem> head;
+        QList<PlacedItem> feet;
+        if (table) {
+            head = tablePageHeader(top).items;
+            feet = tablePageFooter(foot).items;
+            // The table closes with a rule under its last line on every page.
+            double bottom = layout_.frame_.bodyTop;
+            if (!page.bands.isEmpty()) bottom = page.bands.back().top + page.bands.back().height;
+            PlacedItem rule;
+            rule.kind = PlacedItem::Kind::Line;
+            rule.rect = QRectF(d.margins.left, bottom, layout_.pageSize_.width() - d.margins.left - d.margins.right, 0);
+            rule.lineWidth = 0.5;
+            rule.color = QColor(0x2b, 0x3a, 0x4a);
+            feet.prepend(rule);
+        } else {
+            double y = d.margins.top;
+            for (const LaidBand& b : pageSections(SectionDef::Kind::PageHeader, top)) {
+                for (PlacedItem item : b.items) {
+                    item.rect.translate(0, y);
+                    head << item;
+                }
+                y += b.height;
+            }
+            const QList<LaidBand> footers = pageSections(SectionDef::Kind::PageFooter, foot);
+            double height = 0;
+            for (const LaidBand& b : footers) height += b.height;
+            y = layout_.pageSize_.height() - d.margins.bottom - height;
+            for (const LaidBand& b : footers) {
+                for (PlacedItem item : b.items) {
+                    item.rect.translate(0, y);
+                    feet << item;
+                }
+                y += b.height;
+            }
+        }
+        page.items = head + page.items + feet;
     }
 }
 

@@ -1,98 +1,29 @@
 // Reading the report file format: one statement per line, a source block, then checks of the
 // whole definition that name the line of the offending statement.
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QImage>
 #include <QMap>
 #include <QRegularExpression>
 
 #include "report/number_format.h"
 #include "report/report_check.h"
 #include "report/report_format.h"
+#include "report/report_parse_util.h"
 #include "report/report_source.h"
 
 namespace report {
 
 namespace {
 
-// An error that already names its line.
-struct LocatedError : ReportError {
-    using ReportError::ReportError;
-};
+using parsing::LocatedError;
+using parsing::Token;
+using parsing::tokenize;
+using parsing::toNumber;
+using parsing::dedent;
 
-struct Token {
-    QString text;
-    bool quoted = false;
-};
-
-// Splits a statement into bare words and double-quoted texts (with \" \\ \n \r \t escapes).
-QList<Token> tokenize(const QString& line)
-{
-    QList<Token> tokens;
-    qsizetype pos = 0;
-    while (true) {
-        while (pos < line.size() && line[pos].isSpace()) ++pos;
-        if (pos >= line.size()) return tokens;
-        Token token;
-        if (line[pos] != QLatin1Char('"')) {
-            const qsizetype start = pos;
-            while (pos < line.size() && !line[pos].isSpace()) ++pos;
-            token.text = line.mid(start, pos - start);
-            tokens << token;
-            continue;
-        }
-        token.quoted = true;
-        const qsizetype start = pos++;
-        bool closed = false;
-        while (pos < line.size() && !closed) {
-            const QChar c = line[pos++];
-            if (c == QLatin1Char('"')) {
-                closed = true;
-            } else if (c != QLatin1Char('\\')) {
-                token.text += c;
-            } else {
-                if (pos >= line.size()) break;
-                const QChar e = line[pos++];
-                switch (e.unicode()) {
-                case '"': token.text += QLatin1Char('"'); break;
-                case '\\': token.text += QLatin1Char('\\'); break;
-                case 'n': token.text += QLatin1Char('\n'); break;
-                case 'r': token.text += QLatin1Char('\r'); break;
-                case 't': token.text += QLatin1Char('\t'); break;
-                default: throw ReportError(QStringLiteral("unknown escape \"\\%1\" in a quoted text").arg(e));
-                }
-            }
-        }
-        if (!closed) throw ReportError(QStringLiteral("quoted text without closing quote (column %1)").arg(start + 1));
-        if (pos < line.size() && !line[pos].isSpace())
-            throw ReportError(QStringLiteral("text right after a closing quote (column %1)").arg(pos + 1));
-        tokens << token;
-    }
-}
-
-double toNumber(const Token& token, const QString& what, double min, double max)
-{
-    bool ok = false;
-    const double d = token.text.toDouble(&ok);
-    if (!ok || d < min || d > max)
-        throw ReportError(QStringLiteral("%1 must be a number from %2 to %3, not \"%4\"").arg(what).arg(min).arg(max).arg(token.text));
-    return d;
-}
-
-// Removes the indentation that every non-blank line shares, and blank lines at both ends.
-QString dedent(QStringList lines)
-{
-    while (!lines.isEmpty() && lines.front().trimmed().isEmpty()) lines.removeFirst();
-    while (!lines.isEmpty() && lines.back().trimmed().isEmpty()) lines.removeLast();
-    qsizetype indent = -1;
-    for (const QString& l : lines) {
-        if (l.trimmed().isEmpty()) continue;
-        qsizetype n = 0;
-        while (n < l.size() && l[n].isSpace()) ++n;
-        indent = indent < 0 ? n : std::min(indent, n);
-    }
-    for (QString& l : lines) l = l.trimmed().isEmpty() ? QString() : l.mid(indent);
-    return lines.join(QLatin1Char('\n'));
-}
+constexpr auto kEndMarker = "end report";
 
 class FileParser {
 public:
@@ -113,9 +44,15 @@ public:
             QList<Token> tokens;
             try {
                 tokens = tokenize(text);
-                if (!sawHeader) {
+                if (ended_) {
+                    throw ReportError(QStringLiteral("a statement after \"%1\" (line %2)").arg(QLatin1String(kEndMarker)).arg(endLine_));
+                } else if (!sawHeader) {
                     fileHeader(tokens);
                     sawHeader = true;
+                } else if (section_) {
+                    sectionStatement(tokens);
+                } else if (subreport_) {
+                    subreportStatement(tokens);
                 } else {
                     statement(tokens);
                 }
@@ -126,6 +63,14 @@ public:
             }
         }
         if (!sawHeader) fail(1, QStringLiteral("not a report file: it is empty"));
+        if (!ended_) {
+            int last = static_cast<int>(lines_.size());
+            while (last > 1 && lines_[last - 1].trimmed().isEmpty()) --last;
+            const QString open = section_ ? QStringLiteral(" (the section of line %1 is still open)").arg(section_->line.number)
+                                 : subreport_ ? QStringLiteral(" (the subreport of line %1 is still open)").arg(subreport_->line.number)
+                                              : QString();
+            fail(last, QStringLiteral("the file ends without \"%1\": it was cut short%2").arg(QLatin1String(kEndMarker), open));
+        }
         check();
         return def_;
     }
@@ -160,7 +105,27 @@ private:
     void statement(const QList<Token>& t)
     {
         const QString key = t[0].quoted ? QString() : t[0].text.toLower();
-        if (key == QLatin1String("title") || key == QLatin1String("subtitle") || key == QLatin1String("grandtotal")) {
+        if (t.size() == 2 && key == QLatin1String("end") && t[1].is("report")) {
+            ended_ = true;
+            endLine_ = line_;
+        } else if (key == QLatin1String("units")) {
+            arity(t, 2, 2, QStringLiteral("units mm|twips"));
+            once(key);
+            if (t[1].is("mm")) def_.units = Units::Millimetres;
+            else if (t[1].is("twips")) def_.units = Units::Twips;
+            else throw ReportError(QStringLiteral("units are mm or twips, not \"%1\"").arg(t[1].text));
+        } else if (key == QLatin1String("section")) {
+            SectionDef s = parsing::parseSectionStatement(t, false);
+            s.line.number = line_;
+            def_.sections << s;
+            section_ = &def_.sections.back();
+        } else if (key == QLatin1String("subreport")) {
+            if (t.size() != 4 || !t[2].is("source")) throw ReportError(QStringLiteral("usage: subreport NAME source SOURCE"));
+            checkName(t[1], QStringLiteral("subreport"));
+            if (subreportIndex(def_, t[1].text) >= 0) throw ReportError(QStringLiteral("subreport %1 is defined twice").arg(t[1].text));
+            def_.subreports << SubreportDef{t[1].text, t[3].text, {}, {line_}};
+            subreport_ = &def_.subreports.back();
+        } else if (key == QLatin1String("title") || key == QLatin1String("subtitle") || key == QLatin1String("grandtotal")) {
             arity(t, 2, 2, key + QStringLiteral(" \"text\""));
             once(key);
             (key == QLatin1String("title") ? def_.title : key == QLatin1String("subtitle") ? def_.subtitle : def_.grandTotal) = t[1].text;
@@ -198,12 +163,10 @@ private:
             checkName(t[1], QStringLiteral("formula"));
             if (const int i = formulaIndex(def_.formulas, t[1].text); i >= 0)
                 throw ReportError(QStringLiteral("formula %1 is defined twice (first on line %2)").arg(t[1].text).arg(formulaLines_[i]));
-            def_.formulas << FormulaDef{t[1].text, t[2].text};
+            def_.formulas << FormulaDef{t[1].text, t[2].text, {line_}};
             formulaLines_ << line_;
         } else if (key == QLatin1String("source")) {
-            arity(t, 1, 1, QStringLiteral("source, then the SQL on the following lines, then \"end source\""));
-            once(key);
-            sourceBlock();
+            source(t);
         } else if (key == QLatin1String("column")) {
             column(t);
         } else if (key == QLatin1String("group")) {
@@ -258,31 +221,84 @@ private:
         if (parameterPosition(def_.parameters, t[2].text) != 0)
             throw ReportError(QStringLiteral("parameter name %1 is used twice").arg(t[2].text));
         ParameterDef p{position, t[2].text, {}, {}};
+        p.line.number = line_;
         qsizetype i = 3;
         if (i < t.size() && !(t[i].text == QLatin1String("default") && !t[i].quoted)) p.prompt = t[i++].text;
         if (i < t.size()) {
             if (t[i].text != QLatin1String("default") || t[i].quoted || i + 2 != t.size()) throw ReportError(QStringLiteral("usage: %1").arg(usage));
             p.defaultValue = t[i + 1].text;
+            p.hasDefault = true;
         }
         def_.parameters << p;
     }
 
-    void sourceBlock()
+    // "source [NAME] [link FIELD [= FIELD]]", then its lines up to "end source".
+    void source(const QList<Token>& t)
     {
-        sourceLine_ = line_;
+        const QString usage = QStringLiteral("source [NAME] [link MAIN_FIELD [= FIELD]], then the SQL on the following lines, then \"end source\"");
+        SourceDef s;
+        qsizetype i = 1;
+        if (i < t.size() && !t[i].is("link")) {
+            checkName(t[i], QStringLiteral("source"));
+            s.name = t[i++].text;
+        }
+        if (i < t.size()) {
+            if (s.name.isEmpty() || !t[i].is("link") || i + 1 >= t.size()) throw ReportError(QStringLiteral("usage: %1 (only a named source is linked)").arg(usage));
+            s.link = s.linkTo = t[i + 1].text;
+            i += 2;
+            if (i < t.size()) {
+                if (i + 2 != t.size() || t[i].text != QLatin1String("=")) throw ReportError(QStringLiteral("usage: %1").arg(usage));
+                s.linkTo = t[i + 1].text;
+                i += 2;
+            }
+        }
+        if (s.name.isEmpty()) once(QStringLiteral("source"));
+        else if (sourceIndex(def_, s.name) >= 0) throw ReportError(QStringLiteral("source %1 is defined twice").arg(s.name));
+        s.line.number = line_;
         QStringList block;
         for (++line_; line_ <= lines_.size(); ++line_) {
             const QString& l = lines_[line_ - 1];
             if (l.simplified().compare(QLatin1String("end source"), Qt::CaseInsensitive) == 0) {
-                def_.source = dedent(block);
-                if (def_.source.isEmpty()) fail(sourceLine_, QStringLiteral("the source is empty"));
-                sourceFirstLine_ = sourceLine_ + 1;
-                while (lines_[sourceFirstLine_ - 1].trimmed().isEmpty()) ++sourceFirstLine_;
+                s.sql = dedent(block);
+                if (s.sql.isEmpty()) fail(s.line.number, QStringLiteral("the source is empty"));
+                s.firstSqlLine.number = s.line.number + 1;
+                while (lines_[s.firstSqlLine.number - 1].trimmed().isEmpty()) ++s.firstSqlLine.number;
+                if (s.name.isEmpty()) {
+                    def_.source = s.sql;
+                    def_.sourceLine = s.line;
+                    def_.sourceFirstLine = s.firstSqlLine;
+                } else {
+                    def_.sources << s;
+                }
                 return;
             }
             block << l;
         }
-        fail(sourceLine_, QStringLiteral("source without \"end source\""));
+        fail(s.line.number, QStringLiteral("source without \"end source\""));
+    }
+
+    void sectionStatement(const QList<Token>& t)
+    {
+        if (t.size() == 2 && t[0].is("end") && t[1].is("section")) {
+            section_ = nullptr;
+            return;
+        }
+        ItemDef item = parsing::parseItem(t);
+        item.line.number = line_;
+        section_->items << item;
+    }
+
+    void subreportStatement(const QList<Token>& t)
+    {
+        if (t.size() == 2 && t[0].is("end") && t[1].is("subreport")) {
+            subreport_ = nullptr;
+            return;
+        }
+        if (!t[0].is("section")) throw ReportError(QStringLiteral("a subreport holds sections only, then \"end subreport\""));
+        SectionDef s = parsing::parseSectionStatement(t, true);
+        s.line.number = line_;
+        subreport_->sections << s;
+        section_ = &subreport_->sections.back();
     }
 
     void column(const QList<Token>& t)
@@ -318,7 +334,7 @@ private:
     {
         const QString usage = QStringLiteral("group FIELD [header \"text\"] [footer \"text\"] [newpage]");
         if (t.size() < 2) throw ReportError(QStringLiteral("usage: %1").arg(usage));
-        GroupDef g{t[1].text, {}, {}, false};
+        GroupDef g{t[1].text, {}, {}, false, {line_}};
         QStringList seen;
         for (qsizetype i = 2; i < t.size(); ++i) {
             const QString option = t[i].text.toLower();
@@ -352,7 +368,18 @@ private:
         int end = static_cast<int>(lines_.size());
         while (end > 1 && lines_[end - 1].trimmed().isEmpty()) --end;
         if (def_.source.isEmpty()) fail(end, QStringLiteral("the report has no source"));
-        if (def_.columns.isEmpty()) fail(end, QStringLiteral("the report has no column"));
+        if (def_.columns.isEmpty() && def_.sections.isEmpty()) fail(end, QStringLiteral("the report has no column and no section"));
+        if (!def_.columns.isEmpty() && !def_.sections.isEmpty())
+            fail(def_.sections[0].line.number, QStringLiteral("a report has columns or sections, not both (the first column is on line %1)").arg(columnLines_[0]));
+        for (const SectionDef& section : def_.sections) checkSection(section, QString());
+        for (const SubreportDef& sub : def_.subreports) {
+            if (const int i = sourceIndex(def_, sub.source); i < 0)
+                fail(sub.line.number, QStringLiteral("subreport %1: unknown source %2 (a subreport reads a named source)").arg(sub.name, sub.source));
+            if (!std::any_of(sub.sections.begin(), sub.sections.end(), [](const SectionDef& d) { return d.kind == SectionDef::Kind::Detail; }))
+                fail(sub.line.number, QStringLiteral("subreport %1 has no detail section").arg(sub.name));
+            for (const SectionDef& section : sub.sections) checkSection(section, sub.name);
+        }
+        for (const SourceDef& source : def_.sources) checkSlots(source.sql, source.line.number, source.firstSqlLine.number);
 
         const auto onceLine = [&](const QString& key) { return onceLines_.value(key); };
         checkTemplate(onceLine(QStringLiteral("title")), def_.title);
@@ -370,7 +397,7 @@ private:
         }
         for (int i = 0; i < def_.formulas.size(); ++i) {
             try {
-                checkReferences(Formula::parse(def_.formulas[i].text).references(), def_);
+                checkFormulaText(def_.formulas[i].text, def_);
             } catch (const ReportError& e) {
                 fail(formulaLines_[i], QStringLiteral("formula %1: %2").arg(def_.formulas[i].name, e.message()));
             }
@@ -392,17 +419,60 @@ private:
             if (totalled.contains(field)) fail(totalLines_[i], QStringLiteral("column %1 has a second total").arg(def_.totals[i].field));
             totalled << field;
         }
+        checkSlots(def_.source, def_.sourceLine.number, def_.sourceFirstLine.number);
+    }
+
+    void checkSlots(const QString& sql, int line, int firstLine)
+    {
         QList<SourceSlot> sourceSlots;
         try {
-            sourceSlots = findSourceSlots(def_.source);
+            sourceSlots = findSourceSlots(sql);
         } catch (const ReportError& e) {
-            fail(sourceLine_, e.message());
+            fail(line, e.message());
         }
         for (const SourceSlot& slot : sourceSlots) {
             try {
                 checkReferences({slot.reference}, def_);
             } catch (const ReportError& e) {
-                fail(sourceFirstLine_ + static_cast<int>(def_.source.left(slot.start).count(QLatin1Char('\n'))), e.message());
+                fail(firstLine + static_cast<int>(sql.left(slot.start).count(QLatin1Char('\n'))), e.message());
+            }
+        }
+    }
+
+    void checkFormula(int line, const QString& text, const QString& what)
+    {
+        try {
+            checkFormulaText(text, def_);
+        } catch (const ReportError& e) {
+            fail(line, what.isEmpty() ? e.message() : what + QStringLiteral(": ") + e.message());
+        }
+    }
+
+    // A section's group, its condition and its items; `subreport` names the subreport it belongs to.
+    void checkSection(const SectionDef& section, const QString& subreport)
+    {
+        const int groups = static_cast<int>(def_.groups.size());
+        if ((section.kind == SectionDef::Kind::GroupHeader || section.kind == SectionDef::Kind::GroupFooter) && section.level > groups)
+            fail(section.line.number, QStringLiteral("%1 %2: the report has %3 group(s)").arg(sectionKindName(section.kind)).arg(section.level).arg(groups));
+        if (!section.suppress.isEmpty()) checkFormula(section.line.number, section.suppress, QStringLiteral("suppress"));
+        for (const ItemDef& item : section.items) {
+            const int line = item.line.number;
+            if (!item.suppress.isEmpty()) checkFormula(line, item.suppress, QStringLiteral("suppress"));
+            switch (item.kind) {
+            case ItemDef::Kind::Field: checkFormula(line, item.text, QStringLiteral("field")); break;
+            case ItemDef::Kind::Subreport:
+                if (!subreport.isEmpty()) fail(line, QStringLiteral("a subreport inside a subreport"));
+                if (subreportIndex(def_, item.text) < 0) fail(line, QStringLiteral("unknown subreport %1").arg(item.text));
+                if (section.kind == SectionDef::Kind::PageHeader || section.kind == SectionDef::Kind::PageFooter)
+                    fail(line, QStringLiteral("a subreport stands in a section of the report's body, not in a page header or footer"));
+                break;
+            case ItemDef::Kind::Image:
+                if (item.text.startsWith(QLatin1String("data:")) && imageFromData(item.text).isNull())
+                    fail(line, QStringLiteral("the image's data address holds no image"));
+                break;
+            case ItemDef::Kind::Label:
+            case ItemDef::Kind::Line:
+            case ItemDef::Kind::Box: break;
             }
         }
     }
@@ -412,8 +482,10 @@ private:
     ReportDefinition def_;
     QMap<QString, int> onceLines_;
     QList<int> formulaLines_, columnLines_, groupLines_, totalLines_;
-    int sourceLine_ = 0;
-    int sourceFirstLine_ = 0;
+    SectionDef* section_ = nullptr;     // the section being read
+    SubreportDef* subreport_ = nullptr; // the subreport being read
+    bool ended_ = false;
+    int endLine_ = 0;
 };
 
 } // namespace
@@ -429,7 +501,19 @@ ReportDefinition loadReportFile(const QString& path)
     if (!file.open(QIODevice::ReadOnly))
         throw ReportError(QStringLiteral("%1: cannot open the report file (%2)").arg(path, file.errorString()));
     try {
-        return parseReport(QString::fromUtf8(file.readAll()));
+        ReportDefinition definition = parseReport(QString::fromUtf8(file.readAll()));
+        // Image files lie beside the report file.
+        const QDir folder = QFileInfo(path).dir();
+        const auto checkImages = [&](const QList<SectionDef>& sections) {
+            for (const SectionDef& section : sections)
+                for (const ItemDef& item : section.items)
+                    if (item.kind == ItemDef::Kind::Image && !item.text.startsWith(QLatin1String("data:")) &&
+                        QImage(folder.filePath(item.text)).isNull())
+                        throw ReportError(QStringLiteral("line %1: image %2 is not beside the report file, or is no image").arg(item.line.number).arg(item.text));
+        };
+        checkImages(definition.sections);
+        for (const SubreportDef& sub : definition.subreports) checkImages(sub.sections);
+        return definition;
     } catch (const ReportError& e) {
         throw ReportError(QStringLiteral("%1: %2").arg(QFileInfo(path).fileName(), e.message()));
     }

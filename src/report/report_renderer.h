@@ -4,6 +4,8 @@
 #include <QImage>
 #include <QPageLayout>
 
+#include <memory>
+
 #include "report/report_layout.h"
 
 class QPainter;
@@ -15,13 +17,18 @@ class Report;
 
 class ReportRenderer {
 public:
-    // Lays out `report`, which must have its data and must outlive the renderer.
+    // What paper a print goes on: the report's own, or the one the printer holds (the pages are
+    // then scaled to fit it, never laid out again).
+    enum class Paper { Report, Printer };
+
+    // Shows the pages of `report` (laid out on first use; throws ReportError), which must have
+    // its data and must outlive the renderer.
     explicit ReportRenderer(const Report& report);
 
-    int pageCount() const { return static_cast<int>(layout_.pages().size()); }
-    QSizeF pageSize() const { return layout_.pageSize(); } // millimetres
+    int pageCount() const { return static_cast<int>(layout_->pages().size()); }
+    QSizeF pageSize() const { return layout_->pageSize(); } // millimetres
     QPageLayout pageLayout() const;                         // paper and orientation, no margins
-    const ReportLayout& layout() const { return layout_; }
+    const ReportLayout& layout() const { return *layout_; }
 
     // Paints page `index` (0-based) with its top left corner at the painter's origin, in the
     // device's own resolution.
@@ -29,13 +36,13 @@ public:
     // Page `index` as an image of `dpi` dots per inch.
     QImage pageImage(int index, double dpi) const;
     // Prints the pages the printer asks for (all when it names no range); throws ReportError.
-    void print(QPrinter& printer) const;
+    void print(QPrinter& printer, Paper paper = Paper::Report) const;
     // Writes every page into a PDF file; throws ReportError.
     void writePdf(const QString& path) const;
 
 private:
     const Report& report_;
-    ReportLayout layout_;
+    std::shared_ptr<const ReportLayout> layout_;
 };
 
 } // namespace report

@@ -56,7 +56,9 @@ QList<SourceSlot> findSourceSlots(const QString& source)
             throw ReportError(QStringLiteral("parameter slot without closing brace at character %1").arg(pos + 1));
         const QString name = source.mid(pos + 2, close - pos - 2).trimmed();
         if (name.isEmpty()) throw ReportError(QStringLiteral("parameter slot without a name at character %1").arg(pos + 1));
-        found << SourceSlot{pos, close + 1 - pos, Reference{Reference::Kind::Parameter, name}};
+        // The slot reads as the same reference in a formula would.
+        const Formula slot = Formula::parse(source.mid(pos, close + 1 - pos));
+        found << SourceSlot{pos, close + 1 - pos, slot.references().front()};
         pos = close + 1;
     }
     return found;
@@ -68,7 +70,7 @@ QString fillSourceSlots(const QString& source, const std::function<QString(const
     qsizetype done = 0;
     for (const SourceSlot& slot : findSourceSlots(source)) {
         out += QStringView(source).mid(done, slot.start - done);
-        out += sqlTextLiteral(valueOf(slot.reference));
+        out += valueOf(slot.reference);
         done = slot.start + slot.length;
     }
     out += QStringView(source).mid(done);

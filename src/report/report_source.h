@@ -1,8 +1,9 @@
 #pragma once
 // Parameter slots in a report's data source. The source is SQL (or "EXEC procedure args") in the
 // dialect the database layer takes; {?1} or {?NAME} stands for a parameter's value, which goes in
-// as an SQL text literal, so a value can never change the statement around it. Slots inside
-// quoted literals, bracketed names and comments are not slots.
+// as an SQL text literal, so a value can never change the statement around it ({?1.all} is a list
+// of such literals, {?1.count} a number). Slots inside quoted literals, bracketed names and
+// comments are not slots.
 #include <QList>
 #include <QString>
 #include <functional>
@@ -20,7 +21,7 @@ struct SourceSlot {
 // Throws ReportError for a malformed slot.
 QList<SourceSlot> findSourceSlots(const QString& source);
 
-// `source` with every slot replaced by sqlTextLiteral(value of its reference).
+// `source` with every slot replaced by the SQL text `valueOf` gives for its reference.
 QString fillSourceSlots(const QString& source, const std::function<QString(const Reference&)>& valueOf);
 
 // 'text' with inner single quotes doubled.

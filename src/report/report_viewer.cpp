@@ -86,8 +86,13 @@ void ReportViewer::viewReport()
     renderer_.reset();
     page_ = 0;
     if (report_ && report_->hasData()) {
-        renderer_ = std::make_unique<ReportRenderer>(*report_);
-        page_ = 1;
+        try {
+            renderer_ = std::make_unique<ReportRenderer>(*report_);
+            page_ = 1;
+        } catch (const ReportError& e) {
+            // A report changed after it read its data may fail to lay out: say so and show nothing.
+            platform::Dialogs::current().msgBox(e.message(), platform::MB_EXCLAMATION, errorTitle_);
+        }
     }
     render();
 }
@@ -178,7 +183,8 @@ bool ReportViewer::printReport()
     printer.setPrintRange(QPrinter::AllPages);
     if (!platform::Dialogs::current().choosePrinter(QStringLiteral("인쇄"), printer)) return false;
     try {
-        renderer_->print(printer);
+        // The paper chosen in the dialog holds the report's pages, scaled to fit where it differs.
+        renderer_->print(printer, ReportRenderer::Paper::Printer);
     } catch (const ReportError& e) {
         platform::Dialogs::current().msgBox(e.message(), platform::MB_EXCLAMATION, errorTitle_);
         return false;

@@ -87,7 +87,7 @@ TEST(Formula, FaultsNameTheirPlace)
         {"", "a value is missing at character 1"},
         {"'a' &", "a value is missing at character 6"},
         {"'a' 'b'", "unexpected \"'\" at character 5"},
-        {"abc", "unexpected \"a\" at character 1"},
+        {"abc", "unexpected \"abc\" (not a function, a keyword or a reference) at character 1"},
         {"('a'", "unclosed parenthesis at character 1"},
         {"'a' & {A", "reference without closing brace at character 7"},
         {"{}", "empty reference {} at character 1"},

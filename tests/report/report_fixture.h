@@ -82,6 +82,60 @@ inline void addCommonCodes(const std::shared_ptr<db::Connection>& connection)
                            " ('30', '20', '03', '카라', 'Co ao'), ('10', '01', '001', '영업', 'Kinh doanh')"));
 }
 
+// Two fabric worksheets with their yarns by combination (one yarn name long enough to wrap), and
+// a third one without yarns.
+inline void addWorksheets(const std::shared_ptr<db::Connection>& connection)
+{
+    db::DbSession s(connection);
+    exec(s, QStringLiteral("CREATE TABLE SAMPLE_WORKSHEET (WS_NO VARCHAR(12) PRIMARY KEY, PO_NO VARCHAR(12), CUST_NAME NVARCHAR(40),"
+                           " STYLE_NO VARCHAR(20), FABRIC NVARCHAR(60), GAUGE VARCHAR(8), MACHINE VARCHAR(20), WIDTH INT, WEIGHT INT,"
+                           " ORDER_KG DECIMAL(10,1), ISSUE_DATE VARCHAR(10), DUE_DATE VARCHAR(10), REMARK NVARCHAR(500))"));
+    exec(s, QStringLiteral("CREATE TABLE SAMPLE_WS_YARN (WS_NO VARCHAR(12), SEQ INT, YARN_NAME NVARCHAR(80), SUPPLIER NVARCHAR(30),"
+                           " COMB_A DECIMAL(5,1), COMB_B DECIMAL(5,1), COMB_C DECIMAL(5,1), COMB_D DECIMAL(5,1))"));
+    exec(s, QString::fromUtf8(
+                "INSERT INTO SAMPLE_WORKSHEET VALUES"
+                " ('WS24-0101', 'PO-2401', '(주)한빛섬유', 'HB-2401', '면 30수 싱글저지 (Cotton 30/1 Single Jersey)', '28G', '싱글 34\"', 68, 160,"
+                " 12500, '2024/04/29', '2024/05/20', '1. 편직 전 원사 로트 확인 후 작업할 것.\n2. 폭 68\" ± 1\", 중량 160 g/m² ± 5%.\n3. 조합 C 는 바이어 확인 후 진행 (O''Neil 담당자 승인 필요).'),"
+                " ('WS24-0102', 'PO-2405', 'O''Neil Knit Co.', 'ON-118', 'CVC 피케', '24G', '더블 30\"', 72, 210, 3200, '2024/04/30',"
+                " '2024/05/25', ''),"
+                " ('WS24-0103', 'PO-2410', '베트남 동나이 가먼트', 'DN-77', '면 40수 플라이스', '32G', '싱글 30\"', 64, 140, 800, '2024/05/01',"
+                " '2024/05/30', '원사 입고 대기')"));
+    exec(s, QString::fromUtf8(
+                "INSERT INTO SAMPLE_WS_YARN VALUES"
+                " ('WS24-0101', 1, '면 30수 코마 (Combed Cotton 30/1, compact spinning, 베트남 동나이 방적 2공장 생산분)', '동나이 방적', 95, 95, 90, 100),"
+                " ('WS24-0101', 2, '스판 20D (Spandex 20D)', '효성', 5, 5, 10, NULL),"
+                " ('WS24-0102', 1, 'CVC 20수 (60/40)', 'Thai Yarn', 100, 100, NULL, NULL)"));
+}
+
+// One shipment invoice (book 7, number 15) with 11 rolls in three lots, and its header.
+inline void addPackingList(const std::shared_ptr<db::Connection>& connection)
+{
+    db::DbSession s(connection);
+    exec(s, QStringLiteral("CREATE TABLE SAMPLE_PACKING (SHIP_DATE VARCHAR(10), BOOK_NO VARCHAR(4), PAPER_NO VARCHAR(6), CUST_NAME NVARCHAR(40),"
+                           " SHIP_TO NVARCHAR(200), STYLE_NO VARCHAR(20), FABRIC NVARCHAR(60), COLOR NVARCHAR(20), TRUCK_NO VARCHAR(12),"
+                           " NOTE NVARCHAR(200))"));
+    exec(s, QStringLiteral("CREATE TABLE SAMPLE_ROLL (SHIP_DATE VARCHAR(10), BOOK_NO VARCHAR(4), PAPER_NO VARCHAR(6), LOT_NO VARCHAR(12),"
+                           " ROLL_NO VARCHAR(12), MACHINE VARCHAR(6), KG DECIMAL(8,1), YARD DECIMAL(8,1), GRADE VARCHAR(2))"));
+    exec(s, QString::fromUtf8(
+                "INSERT INTO SAMPLE_PACKING VALUES ('2024/05/02', '7', '15', '(주)한빛섬유',"
+                " 'Lô 12, KCN Nhơn Trạch 2, Đồng Nai, Việt Nam\nATTN: 김 과장 (+84 251 3560 123)', 'HB-2401',"
+                " '면 30수 싱글저지', 'NAVY 19-4023', '60C-123.45', '')"));
+    QStringList rows;
+    const char* lots[] = {"L2405-011", "L2405-012", "L2405-015"};
+    const int counts[] = {4, 5, 2};
+    int n = 0;
+    for (int l = 0; l < 3; ++l)
+        for (int i = 0; i < counts[l]; ++i, ++n)
+            rows << QStringLiteral("('2024/05/02', '7', '15', '%1', 'R%2', 'M%3', %4, %5, '%6')")
+                        .arg(QString::fromLatin1(lots[l]))
+                        .arg(240500 + n)
+                        .arg(10 + n % 4)
+                        .arg(18.5 + (n * 7 % 5) * 0.8, 0, 'f', 1)
+                        .arg(52.0 + (n * 3 % 7) * 1.5, 0, 'f', 1)
+                        .arg(n == 6 ? "B" : "A");
+    exec(s, QStringLiteral("INSERT INTO SAMPLE_ROLL VALUES ") + rows.join(QStringLiteral(", ")));
+}
+
 // An in-memory database with the schema, the shipments and the common codes.
 inline std::shared_ptr<db::Connection> openDatabase()
 {
@@ -91,6 +145,8 @@ inline std::shared_ptr<db::Connection> openDatabase()
     db::applySchema(*connection);
     addShipments(connection);
     addCommonCodes(connection);
+    addWorksheets(connection);
+    addPackingList(connection);
     return connection;
 }
 

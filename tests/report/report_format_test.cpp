@@ -14,12 +14,12 @@ namespace {
 // The smallest file that reads, with `extra` statements after its header.
 QString minimal(const QString& extra = {})
 {
-    return QStringLiteral("knt-report 1\n") + extra + QStringLiteral("\nsource\n  SELECT 1 AS A\nend source\ncolumn A \"A\"\n");
+    return QStringLiteral("knt-report 2\n") + extra + QStringLiteral("\nsource\n  SELECT 1 AS A\nend source\ncolumn A \"A\"\nend report\n");
 }
 
 TEST(ReportFormat, ShippedFilesReadAndRoundTrip)
 {
-    for (const QString id : {"SAMPLE01", "RHU01021"}) {
+    for (const QString id : {"SAMPLE01", "RHU01021", "SAMPLE02", "SAMPLE03"}) {
         SCOPED_TRACE(id.toStdString());
         const ReportDefinition read = loadReportFile(report_fixture::reportPath(id));
         const QString written = formatReport(read);
@@ -38,17 +38,25 @@ TEST(ReportFormat, ShippedFilesReadAndRoundTrip)
     EXPECT_TRUE(sample.source.contains("\n  FROM SAMPLE_SHIPMENT S")) << "but keeps the indentation inside it";
 }
 
-TEST(ReportFormat, DocumentedExampleReads)
+TEST(ReportFormat, DocumentedExamplesRead)
 {
     QFile doc(report_fixture::reportsDir() + "/../docs/reports.md");
     ASSERT_TRUE(doc.open(QIODevice::ReadOnly));
     const QString text = QString::fromUtf8(doc.readAll());
-    const qsizetype start = text.indexOf("```\nknt-report 1\n");
-    ASSERT_GE(start, 0);
-    const qsizetype end = text.indexOf("```", start + 3);
-    const ReportDefinition example = parseReport(text.mid(start + 4, end - start - 4));
-    EXPECT_EQ(example.columns.size(), 2);
-    EXPECT_EQ(example.groups.size(), 1);
+    QList<ReportDefinition> examples;
+    for (qsizetype start = text.indexOf("```\nknt-report 2\n"); start >= 0; start = text.indexOf("```\nknt-report 2\n", start + 3)) {
+        const qsizetype end = text.indexOf("```", start + 3);
+        try {
+            examples << parseReport(text.mid(start + 4, end - start - 4));
+        } catch (const ReportError& e) {
+            ADD_FAILURE() << "the example at character " << start << " does not read: " << e.what();
+        }
+    }
+    ASSERT_EQ(examples.size(), 2);
+    EXPECT_EQ(examples[0].columns.size(), 2);
+    EXPECT_EQ(examples[0].groups.size(), 1);
+    EXPECT_EQ(examples[1].sections.size(), 3);
+    EXPECT_EQ(examples[1].sources.size(), 1);
 }
 
 TEST(ReportFormat, AwkwardTextsRoundTrip)
@@ -72,6 +80,40 @@ TEST(ReportFormat, AwkwardTextsRoundTrip)
     d.paper = "B4";
     d.source = "SELECT 1 AS A -- {?1} in a comment\n\n  , 'x' AS B\nWHERE {?Q} = ''";
     EXPECT_EQ(parseReport(formatReport(d)), d) << formatReport(d).toStdString();
+
+    // The parts of a document, every option set once.
+    ReportDefinition doc = parseReport(R"(knt-report 2
+units twips
+parameter 1 P default ""
+source
+  SELECT 1 AS A
+end source
+source H link A = B
+  SELECT 1 AS B
+end source
+group A newpage
+section groupheader 1 height 300 suppress "{A} = 2" newpagebefore newpageafter repeat
+  label 0 0 1000 300 "a \"quoted\" {label}" align right valign bottom font 12 bold italic border 0.3 padding 1 color #102030 fill #fafafa shrink
+  field 0 0 1000 300 "{H.B} & '\n'" format "#,##0;-" suppress "{A} > 1"
+  line 0 300 1000 300 width 0.5 color #ff0000
+  box 0 0 1000 300 border 0 fill #eeeeee
+  image 0 0 100 100 "data:image/png;base64,iVBORw0KGgoAAAANSUhEUgAAAAEAAAABCAYAAAAfFcSJAAAADUlEQVR42mNk+M9QDwADhgGAWjR9awAAAABJRU5ErkJggg=="
+  subreport 0 200 1000 S
+end section
+subreport S source H
+  section header height 10
+  end section
+  section detail height 5
+    field 0 0 10 5 "{#ROW}"
+  end section
+end subreport
+end report
+)");
+    EXPECT_EQ(doc.parameters[0].defaultValue, "");
+    EXPECT_TRUE(doc.parameters[0].defaulted());
+    EXPECT_EQ(doc.sections[0].items.size(), 6);
+    EXPECT_EQ(parseReport(formatReport(doc)), doc) << formatReport(doc).toStdString();
+    EXPECT_EQ(formatReport(parseReport(formatReport(doc))), formatReport(doc));
 }
 
 TEST(ReportFormat, FaultsNameTheirLine)
@@ -83,8 +125,8 @@ TEST(ReportFormat, FaultsNameTheirLine)
     };
     const QList<Case> cases = {
         {"", 1, "it is empty"},
-        {"report 1\n", 1, "first line must be \"knt-report 1\""},
-        {"# comment\n\nknt-report 2\n", 3, "version 2 is not supported"},
+        {"report 2\n", 1, "first line must be \"knt-report 2\""},
+        {"# comment\n\nknt-report 1\n", 3, "version 1 is not supported"},
         {minimal("colum A \"A\""), 2, "unknown statement \"colum\""},
         {minimal("title \"unclosed"), 2, "without closing quote"},
         {minimal("title \"bad \\q escape\""), 2, "unknown escape"},
@@ -118,13 +160,13 @@ TEST(ReportFormat, FaultsNameTheirLine)
         {minimal("total B sum"), 2, "no column shows that field"},
         {minimal("total A sum\ntotal A count"), 3, "second total"},
         {minimal("total A median"), 2, "unknown total \"median\""},
-        {"knt-report 1\ncolumn A \"A\"\n", 2, "the report has no source"},
-        {"knt-report 1\nsource\n SELECT 1\nend source\n", 4, "the report has no column"},
-        {"knt-report 1\nsource\n SELECT 1\n", 2, "source without \"end source\""},
-        {"knt-report 1\nsource\n\nend source\n", 2, "the source is empty"},
-        {"knt-report 1\nparameter 1 A\nsource\n\n  SELECT 1\n  WHERE x = {?1}\n    AND y = {?B}\nend source\ncolumn A A\n", 7,
+        {"knt-report 2\ncolumn A \"A\"\nend report\n", 3, "the report has no source"},
+        {"knt-report 2\nsource\n SELECT 1\nend source\nend report\n", 5, "the report has no column"},
+        {"knt-report 2\nsource\n SELECT 1\n", 2, "source without \"end source\""},
+        {"knt-report 2\nsource\n\nend source\nend report\n", 2, "the source is empty"},
+        {"knt-report 2\nparameter 1 A\nsource\n\n  SELECT 1\n  WHERE x = {?1}\n    AND y = {?B}\nend source\ncolumn A A\nend report\n", 7,
          "unknown parameter {?B}"},
-        {"knt-report 1\nsource\n  SELECT {?\nend source\ncolumn A A\n", 2, "slot without closing brace"},
+        {"knt-report 2\nsource\n  SELECT {?\nend source\ncolumn A A\nend report\n", 2, "slot without closing brace"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text.toStdString());

@@ -11,6 +11,7 @@
 
 #include "platform/clock.h"
 #include "report/report.h"
+#include "report/report_layout.h"
 #include "report/report_renderer.h"
 #include "report_fixture.h"
 
@@ -145,6 +146,29 @@ TEST_F(ReportRender, CommonCodeList)
     const PrintContext page{0, 1, 1, 10};
     EXPECT_EQ(r->expand(r->definition().header.right, page), "출력일자 : 2024/05/02 09:30:15");
     EXPECT_EQ(r->expand(r->definition().footer.right, page), "KNTR0001") << "a formula the caller left keeps its stored text";
+}
+
+TEST_F(ReportRender, SamePagesOnA4AndLetterPrinters)
+{
+    // The pages are laid out once, for the report's paper; a printer that holds Letter gets the
+    // same pages, scaled to fit, never broken differently.
+    auto r = Report::open(report_fixture::reportPath("SAMPLE03"));
+    const QStringList values = {"2024/05/02", "7", "15", "3"};
+    for (int i = 0; i < values.size(); ++i) r->addParameterValue(i + 1, values[i]);
+    r->refresh(db_);
+    const ReportRenderer renderer(*r);
+    const QString pages = describePages(*r, renderer.layout());
+    for (const auto id : {QPageSize::A4, QPageSize::Letter}) {
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setPageSize(QPageSize(id));
+        const QString path = dir_.filePath(QStringLiteral("paper%1.pdf").arg(int(id)));
+        printer.setOutputFileName(path);
+        renderer.print(printer, ReportRenderer::Paper::Printer);
+        EXPECT_EQ(pdfPageCount(path), renderer.pageCount());
+        EXPECT_EQ(printer.pageLayout().pageSize().id(), id) << "the printer keeps its paper";
+    }
+    EXPECT_EQ(describePages(*r, r->layout()), pages);
 }
 
 TEST_F(ReportRender, SameImageOnEveryDevice)

@@ -12,12 +12,13 @@ using namespace report;
 
 namespace {
 
+// A report of `text`, which the end marker completes.
 std::shared_ptr<Report> reportFrom(const QString& text)
 {
-    return std::make_shared<Report>(parseReport(text));
+    return std::make_shared<Report>(parseReport(text + "end report\n"));
 }
 
-const char* kSlots = R"(knt-report 1
+const char* kSlots = R"(knt-report 2
 parameter 1 CODE
 parameter 2 NAME "name" default "기본값"
 formula F "'f'"
@@ -55,7 +56,7 @@ TEST(ReportParameters, SlotsTakeValuesAsSqlLiterals)
 TEST(ReportParameters, ValueCannotChangeTheStatement)
 {
     auto db = report_fixture::openDatabase();
-    auto r = reportFrom("knt-report 1\nparameter 1 CODE\nparameter 2 NAME\nsource\n"
+    auto r = reportFrom("knt-report 2\nparameter 1 CODE\nparameter 2 NAME\nsource\n"
                         "  SELECT CUST_CODE FROM SAMPLE_SHIPMENT WHERE CUST_NAME = {?2} OR CUST_CODE = {?1}\nend source\n"
                         "column CUST_CODE Code\n");
     r->addParameterValue(1, "x' OR 1=1; DELETE FROM SAMPLE_SHIPMENT; --");
@@ -74,7 +75,7 @@ TEST(ReportSource, ExecOfAProcedureWithSlots)
                      "%' ORDER BY DOC_NO");
     });
     auto db = report_fixture::openDatabase();
-    auto r = reportFrom(R"(knt-report 1
+    auto r = reportFrom(R"(knt-report 2
 parameter 1 CUST
 parameter 2 STYLE
 source
@@ -102,7 +103,7 @@ TEST(ReportSource, FailuresSayWhat)
     };
     for (const auto& [sql, message] : cases) {
         SCOPED_TRACE(sql.toStdString());
-        auto r = reportFrom("knt-report 1\nsource\n" + sql + "\nend source\ncolumn DOC_NO \"No\"\n");
+        auto r = reportFrom("knt-report 2\nsource\n" + sql + "\nend source\ncolumn DOC_NO \"No\"\n");
         try {
             r->refresh(db);
             ADD_FAILURE();
@@ -111,13 +112,13 @@ TEST(ReportSource, FailuresSayWhat)
         }
         EXPECT_FALSE(r->hasData());
     }
-    auto r = reportFrom("knt-report 1\nsource\nSELECT 1 AS A\nend source\ncolumn A A\n");
+    auto r = reportFrom("knt-report 2\nsource\nSELECT 1 AS A\nend source\ncolumn A A\n");
     EXPECT_THROW(r->refresh(nullptr), ReportError);
 }
 
 TEST(ReportFormulas, TextsReplacedByNameAndChecked)
 {
-    auto r = reportFrom(R"(knt-report 1
+    auto r = reportFrom(R"(knt-report 2
 formula TODAY "'stored'"
 formula Label "'[' & {@today} & ']'"
 source
@@ -162,6 +163,9 @@ QString bandWords(const ReportLayout& layout)
             case Band::Kind::Detail: words << "D"; break;
             case Band::Kind::GroupFooter: words << QStringLiteral("F%1").arg(b.level); break;
             case Band::Kind::GrandTotal: words << "G"; break;
+            case Band::Kind::ReportHeader: words << "RH"; break;
+            case Band::Kind::Summary: words << "S"; break;
+            case Band::Kind::Subreport: words << "SUB"; break;
             }
         }
     }
@@ -180,7 +184,7 @@ protected:
     }
     std::shared_ptr<Report> groups(const QString& options, const QString& totals = "total N sum\ntotal Q avg\ntotal T count")
     {
-        auto r = reportFrom("knt-report 1\nsource\n  SELECT K1, K2, N, Q, T FROM GT ORDER BY N\nend source\n"
+        auto r = reportFrom("knt-report 2\nsource\n  SELECT K1, K2, N, Q, T FROM GT ORDER BY N\nend source\n"
                             "column K1 K1\ncolumn N N format \"#,##0\"\ncolumn Q Q format \"#,##0.00\"\ncolumn T T\n" +
                             options + "\n" + totals + "\ngrandtotal \"합계 {#COUNT}\"\n");
         r->refresh(db_);
@@ -242,7 +246,7 @@ TEST_F(ReportGroups, PagesBreakWhereGroupsAskAndHeadingsKeepTheirFirstRow)
 
 TEST_F(ReportGroups, NoRowsStillGivesOnePage)
 {
-    auto r = reportFrom("knt-report 1\nsource\n  SELECT N FROM GT WHERE 1 = 0\nend source\ncolumn N N\ntotal N sum\ngrandtotal \"합계\"\n");
+    auto r = reportFrom("knt-report 2\nsource\n  SELECT N FROM GT WHERE 1 = 0\nend source\ncolumn N N\ntotal N sum\ngrandtotal \"합계\"\n");
     r->refresh(db_);
     const ReportLayout layout(*r);
     EXPECT_EQ(bandWords(layout), "G");

@@ -1,0 +1,263 @@
+// Table reports (columns, groups, totals): their page frame and bands as placed items.
+#include "report/report_layout_parts.h"
+
+namespace report {
+
+namespace {
+
+constexpr double kMmPerPoint = 25.4 / 72.0;
+constexpr double kGap = 2.0;     // between the page header and the column captions, and above the footer
+constexpr double kPadding = 1.5; // millimetres inside a cell
+
+const QColor kSoftInk(0x45, 0x4b, 0x52);
+const QColor kRule(0x2b, 0x3a, 0x4a);
+const QColor kHairline(0xc8, 0xce, 0xd6);
+const QColor kHeadingFill(0xdd, 0xe5, 0xee);
+const QColor kGroupFill(0xee, 0xf3, 0xf8);
+const QColor kSubtotalFill(0xf4, 0xf5, 0xf6);
+const QColor kInk(0x1a, 0x1a, 0x1a);
+
+double lineHeightOf(double points, double factor)
+{
+    return points * kMmPerPoint * factor;
+}
+
+PreItem line(double x1, double y1, double x2, double y2, double width, const QColor& color)
+{
+    PreItem p;
+    p.item.kind = PlacedItem::Kind::Line;
+    p.item.rect = QRectF(QPointF(x1, y1), QPointF(x2, y2));
+    p.item.lineWidth = width;
+    p.item.color = color;
+    return p;
+}
+
+PreItem fill(double x, double y, double w, double h, const QColor& color)
+{
+    PreItem p;
+    p.item.kind = PlacedItem::Kind::Box;
+    p.item.rect = QRectF(x, y, w, h);
+    p.item.fill = color;
+    return p;
+}
+
+// A text centred vertically in a row of `height`; it grows when it wraps.
+PreItem cell(const TextStyle& style, const QString& text, double x, double y, double w, double height, Align align, const QColor& color = kInk)
+{
+    const double padY = std::max(0.0, (height - lineHeight(style)) / 2);
+    PreItem p = textItem(style, text, QRectF(x, y, w, height), kPadding, padY, false);
+    p.item.align = align;
+    p.item.valign = VAlign::Middle;
+    p.item.color = color;
+    return p;
+}
+
+} // namespace
+
+void LayoutBuilder::tableFrame()
+{
+    const ReportDefinition& d = report_.definition();
+    const double f = d.fontSize;
+    PageFrame& fr = layout_.frame_;
+    fr.rowHeight = lineHeightOf(f, 1.8);
+    double y = d.margins.top;
+    fr.headerTop = y;
+    fr.headerHeight = d.header.isEmpty() ? 0 : lineHeightOf(f * 0.9, 1.7);
+    y += fr.headerHeight;
+    fr.titleTop = y;
+    fr.titleHeight = d.title.isEmpty() ? 0 : lineHeightOf(f * 2.0, 1.8);
+    y += fr.titleHeight;
+    fr.subtitleTop = y;
+    fr.subtitleHeight = d.subtitle.isEmpty() ? 0 : lineHeightOf(f, 1.7);
+    y += fr.subtitleHeight + kGap;
+    fr.headingTop = y;
+    fr.headingHeight = fr.rowHeight * 1.25;
+    fr.bodyTop = y + fr.headingHeight;
+    fr.footerHeight = d.footer.isEmpty() ? 0 : lineHeightOf(f * 0.9, 1.7);
+    fr.footerTop = layout_.pageSize_.height() - d.margins.bottom - fr.footerHeight;
+    fr.bodyBottom = fr.footerTop - (fr.footerHeight > 0 ? kGap : 0);
+
+    const double width = layout_.pageSize_.width() - d.margins.left - d.margins.right;
+    double total = 0;
+    for (const ColumnDef& c : d.columns) total += c.width;
+    double x = d.margins.left;
+    for (const ColumnDef& c : d.columns) {
+        layout_.columnLefts_ << x;
+        layout_.columnWidths_ << c.width * width / total;
+        x += layout_.columnWidths_.back();
+    }
+}
+
+std::optional<LaidBand> LayoutBuilder::tableBand(Band band, int page) const
+{
+    const ReportDefinition& d = report_.definition();
+    const PageFrame& fr = layout_.frame_;
+    const QList<double>& lefts = layout_.columnLefts_;
+    const QList<double>& widths = layout_.columnWidths_;
+    const double left = d.margins.left;
+    const double width = layout_.pageSize_.width() - d.margins.left - d.margins.right;
+    const double right = left + width;
+    const int rowCount = static_cast<int>(report_.data().rows.size());
+
+    // Which column the subtotal and grand total texts end before: the first one with a total.
+    int labelColumns = static_cast<int>(d.columns.size());
+    for (int c = 0; c < d.columns.size(); ++c)
+        if (std::any_of(d.totals.begin(), d.totals.end(), [&](const TotalDef& t) { return t.field.compare(d.columns[c].field, Qt::CaseInsensitive) == 0; })) {
+            labelColumns = std::max(1, c);
+            break;
+        }
+    const double labelWidth = lefts[labelColumns - 1] + widths[labelColumns - 1] - left;
+    // A total stands as its column's values do; under a left-aligned column, to the right.
+    const auto totals = [&](QList<PreItem>& items, double height, const TextStyle& st) {
+        for (const TotalDef& t : d.totals)
+            for (int c = 0; c < d.columns.size(); ++c)
+                if (t.field.compare(d.columns[c].field, Qt::CaseInsensitive) == 0)
+                    items << cell(st, report_.totalText(t, band.firstRow, band.lastRow), lefts[c], 0, widths[c], height,
+                                  d.columns[c].align == Align::Center ? Align::Center : Align::Right);
+    };
+
+    QList<PreItem> items;
+    double height = 0;
+    std::shared_ptr<LaidBand> continued;
+    const auto evaluated = [&](const std::function<QString()>& text, int line) {
+        try {
+            return text();
+        } catch (const ReportError& e) {
+            if (e.message().startsWith(QLatin1String("line "))) throw;
+            throw ReportError(QStringLiteral("line %1: %2").arg(line).arg(e.message()));
+        }
+    };
+    switch (band.kind) {
+    case Band::Kind::Detail: {
+        height = fr.rowHeight;
+        for (int c = 0; c < d.columns.size(); ++c) {
+            const ColumnDef& column = d.columns[c];
+            const QString text = evaluated([&] { return report_.columnText(column, report_.columnValue(column, band.firstRow)); }, 0);
+            items << cell(style(), text, lefts[c], 0, widths[c], height, column.align);
+            if (c > 0) items << line(lefts[c], 0, lefts[c], height, 0.1, kHairline);
+        }
+        items << line(left, height, right, height, 0.1, kHairline);
+        break;
+    }
+    case Band::Kind::GroupHeader: {
+        const GroupDef& g = d.groups[band.level];
+        if (g.header.isEmpty()) return std::nullopt;
+        height = fr.rowHeight * 1.15;
+        const PrintContext context{band.firstRow, page, pages_, 0};
+        const QString heading = evaluated([&] { return report_.expand(g.header, context); }, g.line.number);
+        const auto build = [&](const QString& text) {
+            QList<PreItem> list{fill(left, 0, width, height, kGroupFill), cell(style(0, true), text, left, 0, width, height, Align::Left, kRule),
+                                line(left, height, right, height, 0.15, kHairline.darker(120))};
+            list[0].item.rect.setHeight(height);
+            return list;
+        };
+        items = build(heading);
+        LaidBand repeat = arrange(build(heading + QStringLiteral("  (계속)")), height);
+        repeat.band = band;
+        continued = std::make_shared<LaidBand>(repeat);
+        break;
+    }
+    case Band::Kind::GroupFooter: {
+        const GroupDef& g = d.groups[band.level];
+        if (g.footer.isEmpty()) return std::nullopt;
+        height = fr.rowHeight * 1.15;
+        const PrintContext context{band.lastRow, page, pages_, band.lastRow - band.firstRow + 1};
+        const QString label = evaluated([&] { return report_.expand(g.footer, context); }, g.line.number);
+        items << fill(left, 0, width, height, kSubtotalFill) << line(left, 0, right, 0, 0.2, kSoftInk)
+              << cell(style(0, true), label, left, 0, labelWidth, height, Align::Right);
+        totals(items, height, style(0, true));
+        items << line(left, height, right, height, 0.2, kHairline.darker(120));
+        break;
+    }
+    case Band::Kind::GrandTotal: {
+        if (d.grandTotal.isEmpty()) return std::nullopt;
+        height = fr.rowHeight * 1.3;
+        const PrintContext context{band.lastRow, page, pages_, rowCount};
+        const QString label = evaluated([&] { return report_.expand(d.grandTotal, context); }, 0);
+        items << fill(left, 0, width, height, kHeadingFill) << line(left, 0, right, 0, 0.3, kRule) << line(left, 0.8, right, 0.8, 0.3, kRule)
+              << cell(style(d.fontSize * 1.05, true), label, left, 0, labelWidth, height, Align::Center);
+        totals(items, height, style(d.fontSize * 1.05, true));
+        break;
+    }
+    case Band::Kind::ReportHeader:
+    case Band::Kind::Summary:
+    case Band::Kind::Subreport: return std::nullopt;
+    }
+    // Fills cover the whole band, however far it grew.
+    for (PreItem& p : items)
+        if (p.item.kind == PlacedItem::Kind::Box) p.item.rect.setHeight(height);
+    LaidBand laid = arrange(items, height);
+    laid.band = band;
+    laid.continued = continued;
+    laid.heading = band.kind == Band::Kind::GroupHeader;
+    laid.keepWithNext = band.kind == Band::Kind::GroupHeader;
+    return laid;
+}
+
+LaidBand LayoutBuilder::tablePageHeader(const PrintContext& context) const
+{
+    const ReportDefinition& d = report_.definition();
+    const PageFrame& fr = layout_.frame_;
+    const double left = d.margins.left;
+    const double width = layout_.pageSize_.width() - d.margins.left - d.margins.right;
+    const double right = left + width;
+    QList<PreItem> items;
+    if (fr.headerHeight > 0) {
+        const TextStyle st = style(d.fontSize * 0.9);
+        items << cell(st, report_.expand(d.header.left, context), left, fr.headerTop, width, fr.headerHeight, Align::Left, kSoftInk)
+              << cell(st, report_.expand(d.header.center, context), left, fr.headerTop, width, fr.headerHeight, Align::Center, kSoftInk)
+              << cell(st, report_.expand(d.header.right, context), left, fr.headerTop, width, fr.headerHeight, Align::Right, kSoftInk);
+    }
+    if (fr.titleHeight > 0) {
+        const TextStyle st = style(d.fontSize * 2.0, true);
+        const QString title = report_.expand(d.title, context);
+        items << cell(st, title, left, fr.titleTop, width, fr.titleHeight * 0.92, Align::Center);
+        const double half = std::min(width, textWidth(st, title) + 12) / 2;
+        const double middle = left + width / 2;
+        const double ruleY = fr.titleTop + fr.titleHeight * 0.88;
+        items << line(middle - half, ruleY, middle + half, ruleY, 0.35, kRule) << line(middle - half, ruleY + 0.9, middle + half, ruleY + 0.9, 0.35, kRule);
+    }
+    if (fr.subtitleHeight > 0)
+        items << cell(style(), report_.expand(d.subtitle, context), left, fr.subtitleTop, width, fr.subtitleHeight, Align::Center, kSoftInk);
+    items << fill(left, fr.headingTop, width, fr.headingHeight, kHeadingFill);
+    for (int c = 0; c < d.columns.size(); ++c) {
+        const double x = layout_.columnLefts_[c];
+        items << cell(style(0, true), d.columns[c].caption, x, fr.headingTop, layout_.columnWidths_[c], fr.headingHeight, Align::Center);
+        if (c > 0) items << line(x, fr.headingTop, x, fr.headingTop + fr.headingHeight, 0.15, kHairline.darker(115));
+    }
+    items << line(left, fr.headingTop, right, fr.headingTop, 0.5, kRule)
+          << line(left, fr.headingTop + fr.headingHeight, right, fr.headingTop + fr.headingHeight, 0.3, kRule);
+    // The frame is fixed: what grows here overlaps nothing below it but the body's top.
+    LaidBand band;
+    for (const PreItem& p : items) {
+        PlacedItem item = p.item;
+        if (item.kind == PlacedItem::Kind::Text) item.rect.setHeight(std::max(item.rect.height(), p.needed));
+        band.items << item;
+    }
+    band.height = fr.bodyTop;
+    return band;
+}
+
+LaidBand LayoutBuilder::tablePageFooter(const PrintContext& context) const
+{
+    const ReportDefinition& d = report_.definition();
+    const PageFrame& fr = layout_.frame_;
+    LaidBand band;
+    if (fr.footerHeight <= 0) return band;
+    const double left = d.margins.left;
+    const double width = layout_.pageSize_.width() - d.margins.left - d.margins.right;
+    const TextStyle st = style(d.fontSize * 0.9);
+    const QList<PreItem> items = {line(left, fr.footerTop, left + width, fr.footerTop, 0.15, kSoftInk),
+                                  cell(st, report_.expand(d.footer.left, context), left, fr.footerTop, width, fr.footerHeight, Align::Left, kSoftInk),
+                                  cell(st, report_.expand(d.footer.center, context), left, fr.footerTop, width, fr.footerHeight, Align::Center, kSoftInk),
+                                  cell(st, report_.expand(d.footer.right, context), left, fr.footerTop, width, fr.footerHeight, Align::Right, kSoftInk)};
+    for (const PreItem& p : items) {
+        PlacedItem item = p.item;
+        if (item.kind == PlacedItem::Kind::Text) item.rect.setHeight(std::max(item.rect.height(), p.needed));
+        band.items << item;
+    }
+    band.height = fr.footerHeight;
+    return band;
+}
+
+} // namespace report

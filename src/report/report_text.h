@@ -1,0 +1,26 @@
+#pragma once
+// Measuring and wrapping texts in millimetres, at one fixed resolution, so that the line breaks
+// of a report never depend on the device it is shown or printed on.
+#include <QFont>
+#include <QStringList>
+
+namespace report {
+
+struct TextStyle {
+    QString family;
+    double size = 9; // points
+    bool bold = false;
+    bool italic = false;
+};
+
+// The font a report prints a style with (also used to paint it).
+QFont reportFont(const TextStyle& style);
+
+// Height of one printed line of the style, in millimetres.
+double lineHeight(const TextStyle& style);
+double textWidth(const TextStyle& style, const QString& text);
+// The text's lines within `width` millimetres: broken at its line breaks, then between words,
+// and inside a word only where a word alone is wider than the line.
+QStringList wrapText(const TextStyle& style, const QString& text, double width);
+
+} // namespace report
