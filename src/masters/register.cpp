@@ -8,9 +8,11 @@
 #include "masters/KNTI0101.h"
 #include "masters/KNTI0201.h"
 #include "masters/KNTR0001.h"
+#include "masters/references.h"
 
 void registerMasterScreens()
 {
+    data::sbDeclareCodeReferences(QStringLiteral("masters"), masters::fnMasterReferences());
     registerScreen(QStringLiteral("KNTI0101"), [] { return new KNTI0101; });
     registerScreen(QStringLiteral("KNTI0001"), [] { return new KNTI0001; });
     registerScreen(QStringLiteral("KNTR0001"), [] { return new KNTR0001; });

@@ -164,7 +164,7 @@ TEST_F(MachinesTest, AMachineChosenInTheListIsUpdatedAndDeleted)
     EXPECT_EQ(boxes().last(), "자료삭제|자료가 삭제되었습니다.");
     EXPECT_EQ(s->txtMach_Code->Text(), "");
     EXPECT_TRUE(s->txtMach_Code->isEnabled());
-    EXPECT_EQ(s->SS1->GetText(1, 1), "0005") << "the list is not read again until a department is clicked";
+    EXPECT_EQ(gridRows(*s->SS1, 1), (QStringList{"|0123"})) << "the list no longer shows the deleted machine";
 
     press(BTN_DELETE);
     EXPECT_EQ(boxes(), (QStringList{"자료삭제|삭제할 자료가 없습니다."}));

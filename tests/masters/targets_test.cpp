@@ -39,8 +39,10 @@ TEST(TargetCalc, YarnKindComposeAndSplit)
     EXPECT_EQ(fnYarnCompose({"A", "", " B ", "C"}), "A*B*C");
     EXPECT_EQ(fnYarnCompose({"", "", "", ""}), "");
     EXPECT_EQ(fnYarnSplit("A*B*C*D*E"), (QStringList{"A", "B", "C", "D"}));
-    EXPECT_EQ(fnYarnSplit(QString::fromUtf8("30/1 CM×40D SP")), (QStringList{"30/1 CM", "40D SP", "", ""}));
-    EXPECT_EQ(fnYarnSplit("AxB"), (QStringList{"A", "B", "", ""}));
+    // Only the separator the screen writes divides yarns: an "x" or "×" is part of a yarn's name.
+    EXPECT_EQ(fnYarnSplit("TEXTURED 40D*30/1 CM"), (QStringList{"TEXTURED 40D", "30/1 CM", "", ""}));
+    EXPECT_EQ(fnYarnSplit(QString::fromUtf8("30/1 CM×40D SP")), (QStringList{QString::fromUtf8("30/1 CM×40D SP"), "", "", ""}));
+    EXPECT_EQ(fnYarnSplit("AxB"), (QStringList{"AxB", "", "", ""}));
     EXPECT_EQ(fnYarnSplit(""), (QStringList{"", "", "", ""}));
 }
 
@@ -141,7 +143,7 @@ TEST_F(TargetsTest, TheListComputesTheFullRateOutputAsDecimals)
 
 TEST_F(TargetsTest, AStandardLoadsByItsExactKeysAndItsNoteIsUpdated)
 {
-    addStandard("01", "30/1 CM×40D SP", "2640, 20.25, 1000, 25, 85", "615.1, 281.92, 333.18");
+    addStandard("01", "TEXTURED 40D*30/1 CM", "2640, 20.25, 1000, 25, 85", "615.1, 281.92, 333.18");
     auto* s = openScreen();
     chooseGroup(s, "싱글저지");
     press(BTN_QUERY);
@@ -149,9 +151,10 @@ TEST_F(TargetsTest, AStandardLoadsByItsExactKeysAndItsNoteIsUpdated)
     s->SS_Click(5, 1);
     EXPECT_EQ(s->ModeText(), "조회");
     EXPECT_EQ(s->txtRPM->Value(), 20.25);
-    EXPECT_EQ(s->txtYARN[0]->Text(), "30/1 CM");
-    EXPECT_EQ(s->txtYARN[1]->Text(), "40D SP");
-    EXPECT_EQ(s->TXTYARN->Text(), QString::fromUtf8("30/1 CM×40D SP"));
+    EXPECT_EQ(s->txtYARN[0]->Text(), "TEXTURED 40D") << "the x of a yarn's name divides nothing";
+    EXPECT_EQ(s->txtYARN[1]->Text(), "30/1 CM");
+    EXPECT_EQ(s->txtYARN[2]->Text(), "");
+    EXPECT_EQ(s->TXTYARN->Text(), "TEXTURED 40D*30/1 CM");
     EXPECT_EQ(s->cboTF_GUBUN1->Text(), "평직");
     EXPECT_FALSE(s->txtRPM->isEnabled()) << "the keys of a loaded standard are locked";
 
@@ -224,7 +227,7 @@ TEST_F(TargetsTest, BadInputIsRefusedBeforeAnyStatement)
     s->txtYARN[0]->setText("A");
     setUp(s, 20, 1000, 25, "팔십");
     press(BTN_SAVE);
-    EXPECT_EQ(boxes(), (QStringList{"자료에러|가동률은 0 이상의 정수로 입력하십시오: 팔십"}));
+    EXPECT_EQ(boxes(), (QStringList{"자료에러|가동률은 0에서 100 사이의 정수로 입력하십시오: 팔십"}));
     s->cboTF_GUBUN1->setText("평직");
     s->cboCHG_RATE->setText("85");
     s->txtTOT_ORDER_KG->setValue(-1);

@@ -112,7 +112,8 @@ TEST_F(WarehousesTest, ABlockShownIsUpdatedAndDeletedUnlessItHoldsBoxes)
 
     s->SS1_Click(1, s->SS1->SearchCol(3, 0, -1, "A-02", ss::SearchWhole));
     press(BTN_DELETE);
-    EXPECT_EQ(boxes(), (QStringList{"자료삭제|블럭에 재고가 남아 있어 삭제할 수 없습니다. (1 박스)"}));
+    EXPECT_EQ(boxes(), (QStringList{"자료삭제|다른 자료가 쓰고 있는 코드는 삭제할 수 없습니다. (01, A-02)\n"
+                                    "- 재고 박스 (MK_BLOCKSTATUS): 1건"}));
     EXPECT_EQ(count("MK_BLOCK", "CG_CODE = '01' AND BL_CODE = 'A-02'"), 1);
 
     s->SS1_Click(1, s->SS1->SearchCol(3, 0, -1, "A-01", ss::SearchWhole));
@@ -203,10 +204,19 @@ TEST_F(WarehousesTest, TheWarehouseGridSavesTheUseFlagItsBoxShows)
     s->Data_Query(); // the failed edits are dropped
     s->SS->SetActiveCell(2, warehouseRow("01"));
     s->SS->MarkRowsDeleted();
+    boxes();
+    s->Data_Save1();
+    EXPECT_EQ(boxes(), (QStringList{"자료삭제|다른 자료가 쓰고 있는 코드는 삭제할 수 없습니다. (01)\n"
+                                    "- 블럭 (MK_BLOCK): 2건\n- 재고 박스 (MK_BLOCKSTATUS): 1건"}))
+        << "refused before the question";
+    EXPECT_EQ(count("MK_CHANGGO", "CG_CODE = '01'"), 1) << "a warehouse with blocks stays";
+
+    s->Data_Query();
+    s->SS->SetActiveCell(2, warehouseRow("03"));
+    s->SS->MarkRowsDeleted();
     dialogs.answerMessage(ID_OK);
     s->Data_Save1();
-    EXPECT_EQ(count("MK_CHANGGO", "CG_CODE = '01'"), 0);
-    EXPECT_EQ(count("MK_BLOCK", "CG_CODE = '01'"), 2) << "its blocks stay";
+    EXPECT_EQ(count("MK_CHANGGO", "CG_CODE = '03'"), 0) << "one without goes";
 }
 
 } // namespace
