@@ -236,6 +236,45 @@ TEST_F(TargetsTest, BadInputIsRefusedBeforeAnyStatement)
     EXPECT_EQ(count("MK_TEXTILE_INFO"), 0);
 }
 
+// A standard the targets cannot be computed for, one above full output, and one of a sub-structure
+// that is not stored are refused, whichever way the save was reached.
+TEST_F(TargetsTest, ImpossibleStandardsAreRefused)
+{
+    auto* s = openScreen();
+    chooseGroup(s, "싱글저지");
+    s->cboTF_GUBUN1->setText("평직");
+    s->txtTFS_Code->setText("000");
+    s->txtTFS_Code_LostFocus();
+    s->txtYARN[0]->setText("30/1 CM");
+    setUp(s, 20, 1000, 25, "85");
+    ASSERT_EQ(targets(s), "612.00|280.50|331.50");
+
+    setUp(s, 20, 1000, 25, "250");
+    EXPECT_EQ(targets(s), "612.00|280.50|331.50") << "no target beyond full output";
+    press(BTN_SAVE);
+    EXPECT_EQ(boxes(), (QStringList{"자료에러|가동률은 0에서 100 사이의 정수로 입력하십시오: 250"}));
+
+    const QString zero = "자료에러|가동RPM, COUNT, 절중량은 0보다 커야 합니다.";
+    for (int which = 0; which < 3; ++which) {
+        setUp(s, which == 0 ? 0 : 20, which == 1 ? 0 : 1000, which == 2 ? 0 : 25, "85");
+        EXPECT_EQ(targets(s), "612.00|280.50|331.50") << which << ": the targets of the set-up before";
+        press(BTN_SAVE);
+        EXPECT_EQ(boxes(), (QStringList{zero})) << which;
+    }
+
+    setUp(s, 20, 1000, 25, "85");
+    s->txtTFS_Code->setText("009"); // typed, and saved before leaving the box
+    press(BTN_SAVE);
+    EXPECT_EQ(boxes(), (QStringList{"자료에러|등록되지 않은 소분류 코드입니다: 009"}));
+    EXPECT_EQ(s->txtTFS_Name->Text(), "") << "the old name no longer stands beside it";
+    EXPECT_EQ(count("MK_TEXTILE_INFO"), 0);
+
+    s->txtTFS_Code->setText("000");
+    dialogs.answerMessage(ID_OK, "자료를 입력하시겠습니까?");
+    press(BTN_SAVE);
+    EXPECT_EQ(rows("SELECT TFS_CODE, CHG_RATE, TOT_ORDER_KG FROM MK_TEXTILE_INFO"), (QStringList{"000|85|612"}));
+}
+
 TEST_F(TargetsTest, DeleteRemovesTheLoadedStandardAndHeaderClicksSort)
 {
     addStandard("01", "A", "2640, 20, 1000, 25, 85");

@@ -182,6 +182,31 @@ TEST_F(WarehousesTest, TheFirstWarehouseTypedIntoTheOfferedLineIsSaved)
     EXPECT_EQ(rows("SELECT CG_CODE, CG_NAME FROM MK_CHANGGO"), QStringList{"07|새 창고"});
 }
 
+// The warehouse code typed last decides at save time (F5 before leaving the box); a block saved
+// stays in the form, chosen in the list, however large its limit.
+TEST_F(WarehousesTest, ASavedBlockIsShownAsStoredUnderTheWarehouseTyped)
+{
+    chooseWarehouse("01");
+    press(BTN_INSERT);
+    typeBlock("02", "B-09", "B열 9단", 12000);
+    ASSERT_EQ(s->txtCG_Name->Text(), "원사2창고");
+    s->txtCG_Code->setText("09");
+    press(BTN_SAVE);
+    EXPECT_EQ(boxes(), (QStringList{"창고 코드입력|창고 코드를 선택하신 후 입력하시기 바랍니다."}));
+    EXPECT_EQ(count("MK_BLOCK", "BL_CODE = 'B-09'"), 0);
+
+    s->txtCG_Code->setText("02");
+    dialogs.answerMessage(ID_OK, "자료를 입력하시겠습니까?");
+    press(BTN_SAVE);
+    EXPECT_EQ(blocks("02"), (QStringList{"A-01|2창고 A|200|", "B-09|B열 9단|12000|"}));
+    EXPECT_EQ(s->SS->GetText(1, s->SS->ActiveRow()), "02") << "the block's warehouse is chosen";
+    EXPECT_EQ(s->txtBL_Code->Text(), "B-09") << "the block saved, not the first of the list";
+    EXPECT_FALSE(s->txtBL_Code->isEnabled());
+    const int row = s->SS1->SearchCol(3, 0, -1, "B-09", ss::SearchWhole);
+    EXPECT_EQ(s->SS1->ActiveRow(), row);
+    EXPECT_EQ(s->SS1->GetText(5, row), "12,000");
+}
+
 TEST_F(WarehousesTest, TheWarehouseGridSavesTheUseFlagItsBoxShows)
 {
     const int r02 = warehouseRow("02");
