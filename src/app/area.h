@@ -21,13 +21,16 @@ struct AreaScreen {
     ScreenFactory factory;
 };
 
-// A column (or columns, comma-separated) of one of the area's tables that holds a code kept
-// elsewhere: the table that keeps the codes and, for a common code, its group ("30/17").
+// Rows of `table` name a code of `referenced`: `columns[i]` of the row holds the value of the
+// code's key column `keys[i]`. A column may be a fixed SQL literal ("'23'") where the naming
+// table holds codes of one group only; the reference then applies to the codes of that group.
+// Every delete of a code checks them (data/code_references.h).
 struct CodeReference {
-    const char* table;
-    const char* columns;
-    const char* referencedTable;
-    const char* codeKind = nullptr;
+    QString table;
+    QStringList columns;
+    QString referenced;
+    QStringList keys;
+    QString caption; // what holds the code, as the refusal names it ("호기")
 };
 
 struct Area {
@@ -39,7 +42,8 @@ struct Area {
     void (*procedures)(db::Registry&) = nullptr;
     // The demo data, as statements in the screens' dialect, run in order after the areas before it.
     QStringList (*demoData)() = nullptr;
-    std::vector<CodeReference> references;
+    // The references the area's own tables make to codes (its own or other areas').
+    std::vector<CodeReference> (*references)() = nullptr;
 };
 
 // Makes the areas the program's: registers their screens and procedures and declares their

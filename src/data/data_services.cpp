@@ -34,13 +34,30 @@ DbSession& run(DbSession& s, const QString& sql)
     return s;
 }
 
+// The superuser, and the users an administrator lists in TCF_DATE_EXEMPT, are exempt from the
+// entry date window. A list that cannot be read fails the procedure: nobody is let through
+// because the look failed.
+bool exemptFromDateWindow(ProcedureContext& ctx, const std::string& userCode)
+{
+    const QString user = QString::fromStdString(userCode).trimmed().toUpper();
+    const QString super = platform::Settings::superuser().trimmed().toUpper();
+    if (!super.isEmpty() && user == super)
+        return true;
+    if (user.isEmpty())
+        return false;
+    DbSession s(ctx.connection().shared_from_this());
+    if (!s.OpenResult(QStringLiteral("SELECT COUNT(*) FROM TCF_DATE_EXEMPT WHERE EMP_CODE = ")
+                      + literal(user.toStdString())))
+        throw ProcedureError(s.ErrorText().toStdString());
+    return s.GData(0).toInt() > 0;
+}
+
 void getServerDate(ProcedureContext& ctx)
 {
-    const QString user = QString::fromStdString(ctx.arg(1)).trimmed().toUpper();
-    const QString super = platform::Settings::superuser().trimmed().toUpper();
+    const bool exempt = exemptFromDateWindow(ctx, ctx.arg(1));
     ResultSet rs({"SERVER_DATE", "EXEMPT"});
     rs.appendRow({Value(platform::Clock::today().toString(QStringLiteral("yyyy/MM/dd")).toStdString()),
-                  Value(std::string(!super.isEmpty() && user == super ? "1" : "0"))});
+                  Value(std::string(exempt ? "1" : "0"))});
     ctx.addResult(std::move(rs));
 }
 
@@ -95,6 +112,13 @@ void registerSharedProcedures(Registry& registry)
 std::vector<SchemaObject> fnDataServicesSchema()
 {
     return {
+        // The users the entry date window does not hold (besides the superuser), kept by an
+        // administrator (knt-admin sql); the key compares without case like every text column.
+        {"TCF_DATE_EXEMPT", R"(CREATE TABLE TCF_DATE_EXEMPT (
+            EMP_CODE  VARCHAR(8) NOT NULL PRIMARY KEY,
+            NOTE      NVARCHAR(50),
+            INS_SCODE VARCHAR(8),
+            INS_DATE  DATETIME))"},
         {"MK_SERL_COUNTER", R"(CREATE TABLE MK_SERL_COUNTER (
             SERL_DATE VARCHAR(10) NOT NULL,
             MACH_CODE VARCHAR(10) NOT NULL,
@@ -144,7 +168,7 @@ QStringList fnDataServicesDemo()
 const app::Area& fnDataServicesArea()
 {
     static const app::Area area{.name = "data",
-                                .schemaVersion = 1,
+                                .schemaVersion = 2,
                                 .schema = fnDataServicesSchema,
                                 .procedures = registerSharedProcedures,
                                 .demoData = fnDataServicesDemo};

@@ -4,6 +4,7 @@
 #include "app/messages.h"
 #include "controls/mask_box.h"
 #include "data/bound_controls.h"
+#include "data/code_references.h"
 #include "data/feedback.h"
 #include "data/form_binding.h"
 #include "data/sql_text.h"
@@ -135,6 +136,12 @@ bool fnFormSave(const QString& mode, const QString& table, std::vector<FieldCont
         return true;
     }
 
+    // A record another row still names stays: the delete would leave that row pointing at nothing.
+    // Checked inside the caller's transaction, so nothing can name it before the delete runs.
+    if (mode == gsModeDelete && clearOnDelete != 1 && data::fnRefuseCodeInUse(db, table, keyTerms(fields))) {
+        data::sbStatusLine(gsMsg(spec.failed));
+        return true;
+    }
     if (confirm == 1
         && dialogs.msgBox(gsMsg(spec.question), platform::MB_OKCANCEL | platform::MB_QUESTION,
                           QString::fromUtf8(spec.title))

@@ -2,6 +2,7 @@
 
 #include "app/messages.h"
 #include "controls/grid/grid.h"
+#include "data/code_references.h"
 #include "data/feedback.h"
 #include "data/form_binding.h"
 #include "data/grid_save_sql.h"
@@ -23,8 +24,9 @@ struct Run {
     bool allFields;
 };
 
-// The statement a flagged row needs, or none for a row to pass over.
-std::optional<StatementKind> statementFor(const Run& run, const QString& letter, int row)
+// The statement a flagged row needs, none for a row to pass over, or an empty one when the look
+// that decides between insert and update could not run.
+std::optional<std::optional<StatementKind>> statementFor(const Run& run, const QString& letter, int row)
 {
     const bool checkFirst = run.fields != nullptr || run.clearOption == 1;
     auto insertOrUpdate = [&] {
@@ -32,15 +34,18 @@ std::optional<StatementKind> statementFor(const Run& run, const QString& letter,
                                                         run.grid, row, run.allFields)
                                    .sql;
         db::DbSession s(run.db.connection());
-        const bool found = s.OpenResult(exists, 1, 3) && !s.EOF();
-        return found ? StatementKind::Update : StatementKind::Insert;
+        // A look that fails is no "not found": the row is not saved (and an insert over a stored
+        // row would fail on its key anyway).
+        if (!s.OpenResult(exists, 1, 3)) return std::optional<StatementKind>();
+        return std::optional<StatementKind>(s.EOF() ? StatementKind::Insert : StatementKind::Update);
     };
+    using Planned = std::optional<StatementKind>;
     if (letter == QLatin1String("I"))
-        return checkFirst ? insertOrUpdate() : StatementKind::Insert;
+        return checkFirst ? insertOrUpdate() : Planned(StatementKind::Insert);
     if (letter == QLatin1String("U"))
-        return checkFirst ? insertOrUpdate() : StatementKind::Update;
+        return checkFirst ? insertOrUpdate() : Planned(StatementKind::Update);
     if (letter == QLatin1String("D"))
-        return run.clearOption == 1 ? StatementKind::Clear : StatementKind::Delete;
+        return Planned(run.clearOption == 1 ? StatementKind::Clear : StatementKind::Delete);
     return std::nullopt;
 }
 
@@ -58,9 +63,12 @@ bool saveRow(const Run& run, const data::ColumnLimits& limits, int row)
     const QString letter = fnSSGetText(run.grid, 0, row);
     if (state == 2)
         return run.fields == nullptr && !isFlagged(letter);
-    const std::optional<StatementKind> kind = statementFor(run, letter, row);
-    if (!kind)
+    const std::optional<std::optional<StatementKind>> planned = statementFor(run, letter, row);
+    if (!planned)
         return true;
+    if (!*planned)
+        return false;
+    const std::optional<StatementKind> kind = *planned;
     const data::Statement statement =
         data::fnGridRowStatement(*kind, run.table, run.fields, run.columns, run.grid, row, run.allFields);
     if (data::fnRefuseTooLong(limits, statement.written) || !run.db.ExecuteSql(statement.sql))
@@ -78,9 +86,66 @@ bool saveRow(const Run& run, const data::ColumnLimits& limits, int row)
     return *kind == StatementKind::Insert || letter == QLatin1String("D") || data::fnRowsAffected(run.db) > 0;
 }
 
+// The caption the user sees over a column of the grid, or the column's name for a form field.
+QString captionOf(const Run& run, const QString& column)
+{
+    for (std::size_t i = 0; i < run.columns.size(); ++i)
+        if (run.columns[i].ColName.compare(column, Qt::CaseInsensitive) == 0) {
+            const QString header = fnSSGetText(run.grid, int(i) + 1, 0).simplified();
+            return header.isEmpty() ? column : header;
+        }
+    return column;
+}
+
+// The rows that cannot be saved as typed, found before the user is asked: a row whose key is
+// missing, a code to delete that other rows still name, and a value too long for its column.
+// Says why in a box; true when one was found.
+bool refuseRows(const Run& run, const data::ColumnLimits& limits)
+{
+    platform::Dialogs& dialogs = platform::Dialogs::current();
+    const auto caption = [&](const QString& column) { return captionOf(run, column); };
+    for (int row = 1; row <= run.grid.MaxRows(); ++row) {
+        const QString letter = fnSSGetText(run.grid, 0, row);
+        const QString line = QStringLiteral(" (%1라인)").arg(row);
+        const int state = fnGridRowState(run.grid, run.columns, row);
+        if (state == 2 && !(run.fields == nullptr && !isFlagged(letter))) {
+            QString missing;
+            for (std::size_t i = 0; i < run.columns.size() && missing.isEmpty(); ++i)
+                if (fnHasFlag(run.columns[i].Flags, FLD_KEY) && fnSSGetText(run.grid, int(i) + 1, row).trimmed().isEmpty())
+                    missing = caption(run.columns[i].ColName);
+            dialogs.msgBox(missing + QStringLiteral(" 항목이 비어 있어 저장할 수 없습니다.") + line,
+                           platform::MB_EXCLAMATION, QStringLiteral("자료에러"));
+            data::sbStatusLine(gsMsg(12) + QStringLiteral("(") + QString::number(row) + QStringLiteral("라인)"));
+            return true;
+        }
+        if (state != 0)
+            continue;
+        // A code another row still names stays: its delete would leave that row pointing at
+        // nothing. The caller's transaction is open, so nothing can name it before the delete runs.
+        if (letter == QLatin1String("D") && run.clearOption != 1
+            && data::fnRefuseCodeInUse(run.db, run.table, data::fnGridRowKeys(run.fields, run.columns, run.grid, row))) {
+            data::sbStatusLine(gsMsg(12) + QStringLiteral("(") + QString::number(row) + QStringLiteral("라인)"));
+            return true;
+        }
+        if (letter != QLatin1String("I") && letter != QLatin1String("U"))
+            continue;
+        const data::Statement insert =
+            data::fnGridRowStatement(StatementKind::Insert, run.table, run.fields, run.columns, run.grid, row,
+                                     run.allFields);
+        if (data::fnRefuseTooLong(limits, insert.written, caption, line)) {
+            data::sbStatusLine(gsMsg(12) + QStringLiteral("(") + QString::number(row) + QStringLiteral("라인)"));
+            return true;
+        }
+    }
+    return false;
+}
+
 bool runRows(const Run& run, int mode)
 {
     platform::Dialogs& dialogs = platform::Dialogs::current();
+    const data::ColumnLimits limits(run.table, run.db.connection());
+    if (refuseRows(run, limits))
+        return true;
     if (mode == 1 || mode == 2) {
         const bool save = mode == 1;
         const int answer = dialogs.msgBox(gsMsg(save ? 10 : 1), platform::MB_OKCANCEL | platform::MB_QUESTION,
@@ -91,7 +156,6 @@ bool runRows(const Run& run, int mode)
         }
     }
     data::WaitCursor wait;
-    const data::ColumnLimits limits(run.table, run.db.connection());
     // Rows to remove go first: a code deleted and typed again on another line is then stored as
     // typed, whichever line comes first.
     const int rows = run.grid.MaxRows();

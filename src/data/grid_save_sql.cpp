@@ -103,6 +103,12 @@ Statement fnGridRowStatement(StatementKind kind, const QString& table, const std
     return {fnExistsSql(table, p.keys), {}};
 }
 
+std::vector<KeyTerm> fnGridRowKeys(const std::vector<FieldControlInfo>* fields,
+                                   const std::vector<GridColumnInfo>& columns, Spread& grid, int row)
+{
+    return readRow(fields, columns, grid, row, false, fields == nullptr).keys;
+}
+
 } // namespace data
 
 using data::StatementKind;

@@ -35,5 +35,8 @@ enum class StatementKind { Insert, Update, Delete, Clear, Exists };
 // One row's statement with the columns it writes. `fields` is null for a grid of its own.
 Statement fnGridRowStatement(StatementKind kind, const QString& table, const std::vector<FieldControlInfo>* fields,
                              const std::vector<GridColumnInfo>& columns, Spread& grid, int row, bool allFields);
+// The key terms by which a row's delete finds its record.
+std::vector<KeyTerm> fnGridRowKeys(const std::vector<FieldControlInfo>* fields,
+                                   const std::vector<GridColumnInfo>& columns, Spread& grid, int row);
 
 } // namespace data

@@ -1,5 +1,6 @@
 #include "data/lookups.h"
 
+#include "app/error_box.h"
 #include "controls/grid/grid.h"
 #include "controls/line_box.h"
 #include "data/descriptors.h"
@@ -51,6 +52,29 @@ int fnCodeToName(controls::LineBox& codeBox, controls::LineBox& nameBox, const Q
     codeBox.setText(s.GData(0));
     nameBox.setText(s.GData(1));
     return s.RecordCount();
+}
+
+int fnCodeAtSave(controls::LineBox& codeBox, controls::LineBox& nameBox, const QString& table, const QString& codeCol,
+                 const QString& nameCol, const QString& condition)
+{
+    const QString code = codeBox.Text().trimmed();
+    if (code.isEmpty()) {
+        nameBox.setText(QString());
+        return 0;
+    }
+    db::DbSession s(data::fnSharedConnection());
+    if (!s.OpenResult(pairQuery(table, codeCol, nameCol, codeCol + QStringLiteral(" = ") + fnSqlStr(code), condition),
+                      1, 3)) {
+        sbErrorBox(s.ErrorText());
+        return -1;
+    }
+    if (s.EOF()) {
+        nameBox.setText(QString());
+        return 0;
+    }
+    codeBox.setText(s.GData(0));
+    nameBox.setText(s.GData(1));
+    return 1;
 }
 
 int fnSSCodeToName(Spread& grid, int codeCol, int nameCol, int row, const QString& table, const QString& codeColName,

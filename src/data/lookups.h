@@ -19,6 +19,14 @@ int fnCodeToName(controls::LineBox& codeBox, controls::LineBox& nameBox, const Q
                  const QString& nameCol, int mode, const QString& condition = {},
                  std::optional<bool> noFocus = std::nullopt);
 
+// The lookup of a code box asked again when its record is saved, whichever key saved it: the name
+// box may still show the name of a code typed before, and only the table says whether the code
+// now in the box is stored. 1 when it is (both boxes then show the stored pair); 0 when it is not
+// or the box is empty (the name box emptied); -1 when the lookup could not run, its error shown
+// in the standard error box: the caller refuses the save in both of the last cases.
+int fnCodeAtSave(controls::LineBox& codeBox, controls::LineBox& nameBox, const QString& table, const QString& codeCol,
+                 const QString& nameCol, const QString& condition = {});
+
 // The same on a grid row: mode 1 matches the code cell exactly, any other mode finds names that
 // contain the name cell's text. Not found: the other cell is emptied and turns yellow; found:
 // both cells get the first pair and turn white.

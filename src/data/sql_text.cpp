@@ -47,8 +47,10 @@ ColumnLimits::ColumnLimits(const QString& table, std::shared_ptr<db::Connection>
     const QString sql = QStringLiteral("SELECT COLUMN_NAME, DATA_TYPE, CHARACTER_MAXIMUM_LENGTH "
                                        "FROM INFORMATION_SCHEMA.COLUMNS WHERE TABLE_NAME = ")
         + fnSqlStr(table.trimmed());
-    if (!s.OpenResult(sql))
+    if (!s.OpenResult(sql)) {
+        error_ = s.ErrorText();
         return;
+    }
     for (; !s.EOF(); s.MoveNext()) {
         const int length = s.GData(2).toInt();
         if (length <= 0) // not a text column, or one without a limit
@@ -58,8 +60,11 @@ ColumnLimits::ColumnLimits(const QString& table, std::shared_ptr<db::Connection>
     }
 }
 
-QString ColumnLimits::refusal(const QString& column, const QString& value) const
+QString ColumnLimits::refusal(const QString& column, const QString& value, const QString& caption,
+                              const QString& where) const
 {
+    if (!error_.isEmpty())
+        return QStringLiteral("항목의 길이를 확인하지 못하여 저장하지 않았습니다.%1\n%2").arg(where, error_);
     QString name = column.trimmed().toUpper();
     if (name.size() > 2 && name[1] == QLatin1Char('.'))
         name = name.mid(2);
@@ -69,11 +74,13 @@ QString ColumnLimits::refusal(const QString& column, const QString& value) const
     const int length = it->wide ? int(value.size()) : fnCodePageLength(value);
     if (length <= it->length)
         return {};
-    return QStringLiteral("%1 항목의 길이가 너무 깁니다. (최대 %2자, 입력 %3자)\n%4")
-        .arg(column.trimmed())
+    const QString unit = it->wide ? QStringLiteral("자") : QStringLiteral("바이트");
+    return QStringLiteral("%1 항목의 길이가 너무 깁니다. (최대 %2%3, 입력 %4%3)%5\n%6")
+        .arg(caption.isEmpty() ? column.trimmed() : caption)
         .arg(it->length)
+        .arg(unit)
         .arg(length)
-        .arg(value);
+        .arg(where, value);
 }
 
 } // namespace data

@@ -30,10 +30,15 @@ public:
     ColumnLimits(const QString& table, std::shared_ptr<db::Connection> connection);
 
     // The message that refuses `value` for `column` (named as in the statement, in any case,
-    // with or without a table alias), or "" when it fits.
-    QString refusal(const QString& column, const QString& value) const;
+    // with or without a table alias), or "" when it fits. It names the column by `caption` (the
+    // column's name when empty), adds `where` to its first line and counts what the column
+    // counts: characters, or bytes where the column is limited in bytes. When the catalogue
+    // could not be read, every text is refused with the error.
+    QString refusal(const QString& column, const QString& value, const QString& caption = {},
+                    const QString& where = {}) const;
 
 private:
+    QString error_; // the catalogue's read failed
     struct Limit {
         int length;
         bool wide; // NCHAR, NVARCHAR: a character is one place

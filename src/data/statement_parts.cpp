@@ -84,12 +84,13 @@ std::vector<WrittenColumn> fnNulled(std::vector<WrittenColumn> columns)
     return columns;
 }
 
-bool fnRefuseTooLong(const ColumnLimits& limits, const std::vector<WrittenColumn>& written)
+bool fnRefuseTooLong(const ColumnLimits& limits, const std::vector<WrittenColumn>& written,
+                     const std::function<QString(const QString&)>& caption, const QString& where)
 {
     for (const WrittenColumn& c : written) {
         if (c.value.kind != SqlValue::Text)
             continue;
-        const QString refusal = limits.refusal(c.name, c.value.text);
+        const QString refusal = limits.refusal(c.name, c.value.text, caption ? caption(c.name) : QString(), where);
         if (!refusal.isEmpty()) {
             platform::Dialogs::current().msgBox(refusal, platform::MB_EXCLAMATION, QStringLiteral("자료에러"));
             return true;

@@ -1,6 +1,7 @@
 #pragma once
 // The pieces the generic save statements are made of, shared by the form save and the grid
 // save drivers, and the checks around running them.
+#include <functional>
 #include <vector>
 
 #include <QString>
@@ -54,8 +55,11 @@ struct Statement {
     std::vector<WrittenColumn> written;
 };
 
-// The first value too long for its column, shown in a box titled "자료에러"; true when one was.
-bool fnRefuseTooLong(const ColumnLimits& limits, const std::vector<WrittenColumn>& written);
+// The first value too long for its column, shown in a box titled "자료에러" under the caption
+// `caption` gives the column (its name when none) and with `where` appended to the first line;
+// true when one was. Limits that could not be read refuse any text.
+bool fnRefuseTooLong(const ColumnLimits& limits, const std::vector<WrittenColumn>& written,
+                     const std::function<QString(const QString&)>& caption = {}, const QString& where = {});
 
 // How many rows the last insert, update or delete on the session's connection touched.
 int fnRowsAffected(db::DbSession& db);

@@ -318,13 +318,57 @@ void KNTI0002::sbSS_OpenColumns() { sbSSColUnlock(*SS, 3); }
 
 void KNTI0002::sbSetDefaults() { txtUse_Yn->setText(QStringLiteral("N")); }
 
+bool KNTI0002::fnLookupsStored()
+{
+    platform::Dialogs& dialogs = platform::Dialogs::current();
+    // The codes in the boxes decide, not the names a lookup left beside them: a code retyped and
+    // saved before leaving its box has not been looked up yet.
+    const int department = fnCodeAtSave(*txtFt_Code, *txtFt_Name, QStringLiteral("mk_factory"),
+                                        QStringLiteral("ft_code"), QStringLiteral("ft_name"));
+    if (department <= 0) {
+        if (department == 0)
+            dialogs.msgBox(QStringLiteral("생산과 코드를 선택하신 후 입력하시기 바랍니다."), platform::MB_EXCLAMATION,
+                           QStringLiteral("생산과 코드입력"));
+        return false;
+    }
+    if (!txtEmp_Code->Text().trimmed().isEmpty()) {
+        const int person = fnCodeAtSave(*txtEmp_Code, *txtEmp_Name, QStringLiteral("TCFUSER"),
+                                        QStringLiteral("emp_code"), QStringLiteral("emp_kname"), kInService);
+        if (person <= 0) {
+            if (person == 0)
+                dialogs.msgBox(QStringLiteral("담당자 코드를 찾을 수 없습니다: ") + txtEmp_Code->Text().trimmed(),
+                               platform::MB_EXCLAMATION, QStringLiteral("자료에러"));
+            return false;
+        }
+    }
+    // The fabric group is chosen by its name; its hidden code follows the name in the box.
+    if (TXTTG_NAME->Text().trimmed().isEmpty()) {
+        txtTG_Code->setText(QString());
+    } else {
+        const int group = fnCodeAtSave(*TXTTG_NAME, *txtTG_Code, QStringLiteral("MK_TEXTILE_GROUP"),
+                                       QStringLiteral("TG_name"), QStringLiteral("TG_code"));
+        if (group <= 0) {
+            if (group == 0)
+                dialogs.msgBox(QStringLiteral("조직코드를 찾을 수 없습니다: ") + TXTTG_NAME->Text().trimmed(),
+                               platform::MB_EXCLAMATION, QStringLiteral("자료에러"));
+            return false;
+        }
+    }
+    return true;
+}
+
+void KNTI0002::sbShowDepartment(const QString& department)
+{
+    const int row = SS->SearchCol(1, 0, -1, department, ss::SearchWhole);
+    if (row >= 1) SS->SetActiveCell(1, row);
+    FNDATASSQUERY1();
+}
+
+void KNTI0002::sbDeleted() { FNDATASSQUERY1(); }
+
 void KNTI0002::Data_Save()
 {
-    if (txtFt_Name->Text().isEmpty()) {
-        platform::Dialogs::current().msgBox(QStringLiteral("생산과 코드를 선택하신 후 입력하시기 바랍니다."),
-                                            platform::MB_EXCLAMATION, QStringLiteral("생산과 코드입력"));
-        return;
-    }
+    if (!fnLookupsStored()) return;
     if (masters::fnRefuseCode(txtMach_Code->Text())) return;
     const QString mode = fnFormMode();
     const bool saved = fnSaveInTrans(*mDb, [&] {
@@ -337,8 +381,13 @@ void KNTI0002::Data_Save()
     });
     if (!saved) return;
     const QString code = txtMach_Code->Text().trimmed();
+    const QString department = txtFt_Code->Text().trimmed();
     // Departments changed in the grid and not yet saved stay as typed.
     if (!masters::fnGridHasLetters(*SS)) Data_Query();
+    // The list shows the machine's department as stored now, the machine chosen in it.
+    sbShowDepartment(department);
+    const int row = SS1->SearchCol(1, 0, -1, code, ss::SearchWhole);
+    if (row >= 1) SS1->SetActiveCell(1, row);
     // The form now holds the stored machine, as if read from the list: saving again updates it
     // instead of adding a copy under the next free code.
     fnShowMachine(code);

@@ -62,6 +62,12 @@ private:
     void sbSS_OpenColumns() override;
     void sbSetDefaults() override;
     void sbLookups_Init();
+    // The codes of the lookup boxes checked against their tables at save time; false (with the
+    // reason shown) when one is not stored or could not be looked up.
+    bool fnLookupsStored();
+    // Chooses the department's row in the grid and lists its machines.
+    void sbShowDepartment(const QString& department);
+    void sbDeleted() override;
     // Replaces a stored code in the code box with the next free one, telling the user; false
     // when no code is left.
     bool fnRenumber();

@@ -106,7 +106,8 @@ void KNTI0003::sbSS_ColumnInit()
     sbSS_AddColumn(mColumns1, *SS1, "A.CG_NAME", "창고명", text, {}, 15, 20, 0, display, n);
     sbSS_AddColumn(mColumns1, *SS1, "BL_CODE", "블럭코드", text, {}, 12, 8, 0, display, n);
     sbSS_AddColumn(mColumns1, *SS1, "BL_NAME", "블럭명칭", text, {}, 12, 12, 0, display, n);
-    sbSS_AddColumn(mColumns1, *SS1, "MAX_LIMIT", "저장한계", QStringLiteral("F"), {}, 12, 4, 0, display, n);
+    // As many digits as the column keeps: limits of 10,000 and more are common.
+    sbSS_AddColumn(mColumns1, *SS1, "MAX_LIMIT", "저장한계", QStringLiteral("F"), {}, 12, 10, 0, display, n);
     sbSS_AddColumn(mColumns1, *SS1, "NOTE", "비고", text, {}, 31, 50, 0, display, n);
     SS1->setMaxCols(n);
 
@@ -209,27 +210,34 @@ void KNTI0003::txtBL_Code_LostFocus()
 
 void KNTI0003::Data_Save()
 {
-    if (txtCG_Name->Text().isEmpty()) {
-        platform::Dialogs::current().msgBox(QStringLiteral("창고 코드를 선택하신 후 입력하시기 바랍니다."),
-                                            platform::MB_EXCLAMATION, QStringLiteral("창고 코드입력"));
+    // The warehouse code in the box decides, also when it was retyped and saved before leaving
+    // the box (the name beside it is then still the old one's).
+    const int warehouse = fnCodeAtSave(*txtCG_Code, *txtCG_Name, QStringLiteral("mk_CHANGGO"),
+                                       QStringLiteral("CG_code"), QStringLiteral("CG_name"));
+    if (warehouse <= 0) {
+        if (warehouse == 0)
+            platform::Dialogs::current().msgBox(QStringLiteral("창고 코드를 선택하신 후 입력하시기 바랍니다."),
+                                                platform::MB_EXCLAMATION, QStringLiteral("창고 코드입력"));
         return;
     }
     if (masters::fnRefuseCode(txtCG_Code->Text()) || masters::fnRefuseCode(txtBL_Code->Text())) return;
     if (!fnSaveInTrans(*mDb, [&] { return fnFormSave(fnFormMode(), kBlocks, mFields, *mDb, 1, 0); }))
         return;
-    sbChooseWarehouse();
+    sbShowBlock(txtCG_Code->Text().trimmed(), txtBL_Code->Text().trimmed());
 }
 
-QString KNTI0003::fnDeleteRefusal()
+void KNTI0003::sbShowBlock(const QString& warehouse, const QString& block)
 {
-    // The stock rows name the block by its codes: deleting it would leave them without a place.
-    const QString stock = QStringLiteral("SELECT COUNT(*) FROM MK_BLOCKSTATUS WHERE CG_CODE = ")
-        + fnSqlStr(txtCG_Code->Text().trimmed()) + QStringLiteral(" AND BL_CODE = ")
-        + fnSqlStr(txtBL_Code->Text().trimmed());
-    const int boxes = mDb->OpenResult(stock, 1, 3) ? mDb->GData(0).toInt() : 0;
-    mDb->MClose();
-    if (boxes <= 0) return {};
-    return QStringLiteral("블럭에 재고가 남아 있어 삭제할 수 없습니다. (%1 박스)").arg(boxes);
+    const int row = SS->SearchCol(1, 0, -1, warehouse, ss::SearchWhole);
+    if (row >= 1) SS->SetActiveCell(1, row);
+    sbForm_Clear(mFields);
+    if (!FNDATASSQUERY1()) return;
+    for (int r = 1; r <= SS1->MaxRows(); ++r)
+        if (SS1->GetText(1, r).trimmed() == warehouse && SS1->GetText(3, r).trimmed() == block) {
+            SS1_Click(1, r);
+            return;
+        }
+    SS1_Click(1, 1);
 }
 
 void KNTI0003::sbDeleted() { sbChooseWarehouse(); }

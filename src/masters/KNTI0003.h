@@ -4,9 +4,8 @@
 // form that shows, inserts, updates and deletes one block.
 //
 // The form saves what it shows: a block read from the list (its key boxes then locked) is
-// updated, a block typed into the open form is inserted. A block that still holds boxes in the
-// stock (MK_BLOCKSTATUS) is not deleted. Reading the warehouse list again after a block save or
-// delete leaves the use flags as stored.
+// updated, a block typed into the open form is inserted. A warehouse or block that other rows
+// still name (blocks, boxes in the stock) is not deleted: masters/references.h.
 #include "masters/code_detail_frame.h"
 
 class cFloat;
@@ -41,9 +40,9 @@ private:
     void sbSS_ColumnInit() override;
     // The use box changes by the screen's toggle only.
     void sbSS_Queried() override;
-    // Boxes stored in the block keep it.
-    QString fnDeleteRefusal() override;
     void sbDeleted() override;
+    // The block's warehouse chosen in the grid, its blocks listed and the block shown.
+    void sbShowBlock(const QString& warehouse, const QString& block);
     // The warehouse of the grid's active row: the form emptied, its blocks listed, the first
     // of them shown.
     void sbChooseWarehouse();

@@ -1,5 +1,6 @@
 #include "masters/KNTI0005.h"
 
+#include <QApplication>
 #include <QLabel>
 
 #include "app/error_box.h"
@@ -90,7 +91,10 @@ KNTI0005::KNTI0005() : Screen(QStringLiteral("KNTI0005"))
     SS1->KeyUp = [this](int&, int) { fnTrapped([&] { SS1_Click(SS1->ActiveCol(), SS1->ActiveRow()); }); };
     SS1->RowAdded = [this] { fnTrapped([&] { SS1_RowAdded(); }); };
     SS->RowAdded = [this] { fnTrapped([&] { SS_RowAdded(); }); };
-    for (sSpread* grid : {SS, SS1, SS2}) grid->GotFocus = [this, grid] { lastGrid_ = grid; };
+    for (sSpread* grid : {SS, SS1, SS2}) {
+        grid->GotFocus = [this, grid] { lastGrid_ = grid; };
+        grid->MouseDown = [this, grid](int, int, int, int) { lastGrid_ = grid; };
+    }
     btnSAVE1->Click = [this] { fnTrapped([&] { btnSAVE1_Click(); }); };
     btnSAVE->Click = [this] { fnTrapped([&] { btnSAVE_Click(); }); };
 
@@ -308,9 +312,20 @@ void KNTI0005::Data_Save()
     sbSaveSubStructures();
 }
 
+sSpread* KNTI0005::fnUserGrid() const
+{
+    // The grid that holds the focus is the one the user is in; its focus-in notice alone is not
+    // enough, since a grid left and entered again before its leaving was noticed raises none.
+    QWidget* focus = QApplication::focusWidget();
+    for (sSpread* grid : {SS, SS1, SS2})
+        if (focus && (focus == grid || grid->isAncestorOf(focus))) return grid;
+    return lastGrid_;
+}
+
 void KNTI0005::Data_del()
 {
-    if (lastGrid_ && lastGrid_->DelButton_Enabled()) lastGrid_->MarkRowsDeleted();
+    sSpread* grid = fnUserGrid();
+    if (grid && grid->DelButton_Enabled()) grid->MarkRowsDeleted();
 }
 
 void KNTI0005::btnSAVE1_Click()

@@ -48,8 +48,9 @@ public:
     // True when the grid was saved (and read again).
     bool Data_Save2();
     bool Data_Save1();
-    // Marks the active row of the grid last used for deletion, as its own delete button does.
+    // Marks the active row of the grid the user is in, as its own delete button does.
     void Data_del() override;
+    sSpread* fnUserGrid() const;
 
     void SS2_Click(int Col, int Row);
     void SS1_Click(int Col, int Row);

@@ -420,8 +420,16 @@ void KNTI0201::Data_Save()
     const QString rate = cboCHG_RATE->Text().trimmed();
     bool whole = false;
     const int rateValue = rate.toInt(&whole);
-    if (!rate.isEmpty() && (!whole || rateValue < 0 || rateValue > 99999)) {
-        dialogs.msgBox(QStringLiteral("가동률은 0 이상의 정수로 입력하십시오: ") + rate, platform::MB_EXCLAMATION,
+    // A machine runs at most all of its minutes: a rate above 100 would promise more than it knits.
+    if (!rate.isEmpty() && (!whole || rateValue < 0 || rateValue > 100)) {
+        dialogs.msgBox(QStringLiteral("가동률은 0에서 100 사이의 정수로 입력하십시오: ") + rate,
+                       platform::MB_EXCLAMATION, QStringLiteral("자료에러"));
+        return;
+    }
+    // Without RPM, count or roll weight no target can be computed: the target boxes would still
+    // show those of the set-up before.
+    if (txtRPM->Value() == 0 || txtCNT->Value() == 0 || txtROLL_KG->Value() == 0) {
+        dialogs.msgBox(QStringLiteral("가동RPM, COUNT, 절중량은 0보다 커야 합니다."), platform::MB_EXCLAMATION,
                        QStringLiteral("자료에러"));
         return;
     }
@@ -432,6 +440,18 @@ void KNTI0201::Data_Save()
         return;
     }
     if (masters::fnRefuseCode(txtTFS_Code->Text())) return;
+    // The sub-structure typed last decides, also when it was saved before leaving its box.
+    if (!txtTFS_Code->Text().trimmed().isEmpty()) {
+        const int found = fnCodeAtSave(*txtTFS_Code, *txtTFS_Name, QStringLiteral("mk_textile_formation"),
+                                       QStringLiteral("tfs_code"), QStringLiteral("tfs_name"),
+                                       fnSubStructureCondition(QStringLiteral(" ")));
+        if (found < 0) return;
+        if (found == 0) {
+            dialogs.msgBox(QStringLiteral("등록되지 않은 소분류 코드입니다: ") + txtTFS_Code->Text().trimmed(),
+                           platform::MB_EXCLAMATION, QStringLiteral("자료에러"));
+            return;
+        }
+    }
     if (!fnSaveInTrans(*mDb, [&] { return fnFormSave(msMode, kTable, mFields, *mDb, 1, 0); }))
         return;
     Data_Query();

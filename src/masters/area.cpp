@@ -8,6 +8,7 @@
 #include "masters/KNTR0001.h"
 #include "masters/demo.h"
 #include "masters/masters.h"
+#include "masters/references.h"
 
 const app::Area& fnMastersArea()
 {
@@ -26,7 +27,7 @@ const app::Area& fnMastersArea()
             },
         .schema = fnMastersSchema,
         .demoData = fnDemoMasterStatements,
-        .references = {{"MK_MACHINE", "EMP_CODE", "TCFUSER"}},
+        .references = masters::fnMasterReferences,
     };
     return area;
 }

@@ -135,14 +135,9 @@ void CodeDetailFrame::Data_del()
         dialogs.msgBox(QStringLiteral("삭제할 자료가 없습니다."), platform::MB_EXCLAMATION, QStringLiteral("자료삭제"));
         return;
     }
-    QString refusal;
-    const bool deleted = fnSaveInTrans(*mDb, [&] {
-        refusal = fnDeleteRefusal();
-        return !refusal.isEmpty() || fnFormSave(gsModeDelete, mShape.formTable, mFields, *mDb, 1, 0);
-    });
-    if (!refusal.isEmpty())
-        dialogs.msgBox(refusal, platform::MB_EXCLAMATION, QStringLiteral("자료삭제"));
-    if (!deleted) return;
+    // The delete refuses a record other rows still name (data/code_references.h).
+    if (!fnSaveInTrans(*mDb, [&] { return fnFormSave(gsModeDelete, mShape.formTable, mFields, *mDb, 1, 0); }))
+        return;
     msMode = gsModeInsert;
     dialogs.msgBox(gsMsg(2), platform::MB_OK, QStringLiteral("자료삭제"));
     Data_Insert();

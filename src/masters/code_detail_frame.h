@@ -89,9 +89,6 @@ protected:
     virtual void sbSS_Queried() {}
     // The form's values of a new record, set after Insert emptied it.
     virtual void sbSetDefaults() {}
-    // Why the record shown may not be deleted, asked inside the delete's transaction; "" lets
-    // the delete go on.
-    virtual QString fnDeleteRefusal() { return {}; }
     // After a delete and the form's reset.
     virtual void sbDeleted() {}
 

@@ -1,6 +1,8 @@
 #include "masters/demo.h"
 
+#include <algorithm>
 #include <cmath>
+#include <tuple>
 #include <vector>
 
 #include "app/demo_data.h"
@@ -81,6 +83,35 @@ void codes(QStringList& sql)
     }
 }
 
+// The structures of each fabric group with their sub-structures.
+struct Structure {
+    const char *group, *code, *name;
+    std::vector<std::pair<const char*, const char*>> subs;
+};
+const Structure kStructures[] = {
+    {"HTX00", "01", "평직", {{"000", "기본"}, {"001", "슬럽"}, {"002", "멜란지"}}},
+    {"HTX00", "02", "피케", {{"000", "기본"}, {"001", "더블 피케"}}},
+    {"HTX00", "03", "허니콤", {{"000", "기본"}}},
+    {"HTX01", "01", "스무스", {{"000", "기본"}}},
+    {"HTX01", "02", "폰티롱", {{"000", "기본"}}},
+    {"HTX02", "01", "1x1 리브", {{"000", "기본"}, {"001", "스판 리브"}}},
+    {"HTX02", "02", "2x2 리브", {{"000", "기본"}}},
+    {"HTX04", "01", "2단 쭈리", {{"000", "기본"}}},
+    {"HTX04", "02", "3단 쭈리", {{"000", "기본"}, {"001", "기모"}}},
+    {"HTX07", "01", "스판 평직", {{"000", "기본"}}},
+    {"HTX08", "01", "기모 플리스", {{"000", "기본"}}},
+};
+
+// Every sub-structure as (group, structure, sub-structure).
+std::vector<std::tuple<QString, QString, QString>> subStructures()
+{
+    std::vector<std::tuple<QString, QString, QString>> out;
+    for (const Structure& s : kStructures)
+        for (const auto& sub : s.subs)
+            out.emplace_back(QLatin1String(s.group), QLatin1String(s.code), QLatin1String(sub.first));
+    return out;
+}
+
 void fabricClasses(QStringList& sql)
 {
     const struct {
@@ -98,23 +129,7 @@ void fabricClasses(QStringList& sql)
                               "TG_NAME1, SORT_SEQ1, INS_SCODE, INS_DATE) VALUES (%1, GETDATE())")
                    .arg(values({q(g.code), q(g.name), g.amount, g.qty, g.seq, q(g.type), q(g.typeName), g.typeSeq,
                                 q(kDemoSuperuser)}));
-    const struct {
-        const char *group, *code, *name;
-        std::vector<std::pair<const char*, const char*>> subs;
-    } structures[] = {
-        {"HTX00", "01", "평직", {{"000", "기본"}, {"001", "슬럽"}, {"002", "멜란지"}}},
-        {"HTX00", "02", "피케", {{"000", "기본"}, {"001", "더블 피케"}}},
-        {"HTX00", "03", "허니콤", {{"000", "기본"}}},
-        {"HTX01", "01", "스무스", {{"000", "기본"}}},
-        {"HTX01", "02", "폰티롱", {{"000", "기본"}}},
-        {"HTX02", "01", "1x1 리브", {{"000", "기본"}, {"001", "스판 리브"}}},
-        {"HTX02", "02", "2x2 리브", {{"000", "기본"}}},
-        {"HTX04", "01", "2단 쭈리", {{"000", "기본"}}},
-        {"HTX04", "02", "3단 쭈리", {{"000", "기본"}, {"001", "기모"}}},
-        {"HTX07", "01", "스판 평직", {{"000", "기본"}}},
-        {"HTX08", "01", "기모 플리스", {{"000", "기본"}}},
-    };
-    for (const auto& s : structures) {
+    for (const auto& s : kStructures) {
         sql << QStringLiteral("INSERT INTO MK_FORMATION (TG_CODE, TF_CODE, TF_NAME, INS_SCODE, INS_DATE) VALUES (%1, GETDATE())")
                    .arg(values({q(s.group), q(s.code), q(s.name), q(kDemoSuperuser)}));
         for (const auto& [code, name] : s.subs)
@@ -124,77 +139,122 @@ void fabricClasses(QStringList& sql)
     }
 }
 
+// The rows of one table as multi-row inserts of up to 100 rows: a mill's worth loads in moments.
+void insertRows(QStringList& sql, const QString& head, const QStringList& rows)
+{
+    for (qsizetype i = 0; i < rows.size(); i += 100)
+        sql << head + QStringLiteral(" VALUES ") + rows.mid(i, 100).join(QStringLiteral(",\n"));
+}
+
+QString row(std::initializer_list<QString> items) { return QLatin1Char('(') + values(items) + QLatin1Char(')'); }
+
+// The knitting departments with the machines of each: a floor of a mill runs 130-odd machines.
+struct Department {
+    const char *code, *name, *name2, *inside;
+    int machines;
+    const char* groups; // the fabric groups its machines knit, one letter a machine in turn
+};
+const Department kDepartments[] = {
+    {"10", "편직1과", "Det 1", "Y", 36, "0047"}, {"20", "편직2과", "Det 2", "Y", 36, "1120"},
+    {"30", "편직3과", "Det 3", "Y", 30, "0078"}, {"40", "편직4과", "Det 4", "Y", 24, "4470"},
+    {"50", "샘플실", "Mau", "Y", 6, "0127"},    {"90", "외주가공", "Gia cong", "N", 0, ""},
+};
+
 void plant(QStringList& sql)
 {
+    QStringList rows;
+    for (const Department& d : kDepartments)
+        rows << row({q(d.code), q(d.name), q(d.name2), q(d.inside), q(kDemoSuperuser), QStringLiteral("GETDATE()")});
+    insertRows(sql, QStringLiteral("INSERT INTO MK_FACTORY (FT_CODE, FT_NAME, FT_NAME2, INSIDE_BIT, INS_SCODE, INS_DATE)"),
+               rows);
+    // The floor staff in service, who look after the machines: two a department.
+    const char* staff[][2] = {{"P0101", "박준호"},        {"P0102", "최성민"},     {"P0201", "Tran Van Hung"},
+                              {"P0202", "Le Thi Mai"},    {"P0301", "Nguyen Van Nam"}, {"P0302", "이정훈"},
+                              {"P0401", "Pham Thi Lan"},  {"P0402", "Vo Van Tuan"}, {"P0501", "한지영"},
+                              {"P0502", "Do Thi Hoa"}};
+    rows.clear();
+    for (const auto& p : staff) rows << row({q(p[0]), q(p[1]), q("0")});
+    insertRows(sql, QStringLiteral("INSERT INTO TCFUSER (EMP_CODE, EMP_KNAME, USE_OX)"), rows);
+
+    // Each fabric group on machines of its build: makers, feeders, needles and gauge.
     const struct {
-        const char *code, *name, *name2, *inside;
-    } departments[] = {
-        {"10", "편직1과", "Det 1", "Y"}, {"20", "편직2과", "Det 2", "Y"}, {"30", "편직3과", "Det 3", "Y"}, {"90", "외주가공", "Gia cong", "N"},
+        const char *group, *maker;
+        int feeders, needles;
+        double inch;
+    } builds[] = {
+        {"HTX00", "Mayer", 96, 2640, 30}, {"HTX01", "Fukuhara", 72, 1980, 30}, {"HTX02", "Fukuhara", 72, 1800, 26},
+        {"HTX04", "Pailung", 84, 2280, 30}, {"HTX07", "Pailung", 96, 2820, 32}, {"HTX08", "Mayer", 90, 2400, 30},
     };
-    for (const auto& d : departments)
-        sql << QStringLiteral("INSERT INTO MK_FACTORY (FT_CODE, FT_NAME, FT_NAME2, INSIDE_BIT, INS_SCODE, INS_DATE) "
-                              "VALUES (%1, GETDATE())")
-                   .arg(values({q(d.code), q(d.name), q(d.name2), q(d.inside), q(kDemoSuperuser)}));
-    // The floor staff in service, who look after the machines.
-    const struct {
-        const char *code, *name;
-    } staff[] = {{"P0101", "박준호"}, {"P0102", "최성민"}, {"P0201", "Tran Van Hung"}, {"P0202", "Le Thi Mai"}};
-    for (const auto& p : staff)
-        sql << QStringLiteral("INSERT INTO TCFUSER (EMP_CODE, EMP_KNAME, USE_OX) VALUES (%1, '0')").arg(values({q(p.code), q(p.name)}));
-    const struct {
-        const char *department, *maker, *person, *group;
-        int feeders, needles, inch;
-    } lines[] = {
-        {"10", "Mayer", "P0101", "HTX00", 96, 2640, 30}, {"10", "Mayer", "P0101", "HTX00", 96, 2640, 30},
-        {"10", "Pailung", "P0102", "HTX04", 84, 2280, 30}, {"10", "Pailung", "P0102", "HTX07", 96, 2820, 32},
-        {"20", "Fukuhara", "P0201", "HTX01", 72, 1980, 30}, {"20", "Fukuhara", "P0201", "HTX02", 72, 1800, 26},
-        {"20", "Mayer", "P0202", "HTX01", 84, 2112, 34}, {"30", "Pailung", "P0202", "HTX08", 90, 2400, 30},
-    };
+    const QString groupDigits = QStringLiteral("012345678");
+    rows.clear();
     int number = 0;
-    for (const auto& line : lines)
-        for (int k = 0; k < 2; ++k) {
+    for (const Department& d : kDepartments) {
+        const QString groups = QLatin1String(d.groups);
+        for (int k = 0; k < d.machines; ++k) {
             ++number;
+            const int digit = groups.isEmpty() ? 0 : groups[k % groups.size()].digitValue();
+            const auto& b = *std::find_if(std::begin(builds), std::end(builds), [&](const auto& x) {
+                return QLatin1String(x.group).endsWith(QString::number(digit));
+            });
             const QString code = QStringLiteral("%1").arg(number, 4, 10, QLatin1Char('0'));
-            sql << QStringLiteral("INSERT INTO MK_MACHINE (MACH_CODE, MACH_NAME, MACH_FEEDER, BAS_FEEDER, ADJ_FEEDER, "
-                                  "MANUFACTURE, SERIAL_NO, BUY_DATE, FT_CODE, EMP_CODE, NOTE, USE_YN, CHIM_SU, INCH, "
-                                  "TG_CODE, INS_SCODE, INS_DATE) VALUES (%1, GETDATE())")
-                       .arg(values({q(code), q(QString::number(number)), QString::number(line.feeders),
-                                    QString::number(line.feeders), QString::number(line.feeders), q(line.maker),
-                                    q(QStringLiteral("%1-%2").arg(QString::fromUtf8(line.maker).left(2).toUpper()).arg(20180 + number)),
-                                    q(QStringLiteral("20%1/0%2/15").arg(16 + number % 6).arg(1 + number % 9)),
-                                    q(line.department), q(line.person),
-                                    number == 12 ? q("실린더 교체 대기") : QStringLiteral("NULL"),
-                                    number == 12 ? q("N") : q("Y"), QString::number(line.needles),
-                                    QString::number(line.inch), q(line.group), q(kDemoSuperuser)}));
+            const bool idle = number % 23 == 0; // a few machines wait for parts
+            rows << row({q(code), q(QString::number(number)), QString::number(b.feeders), QString::number(b.feeders),
+                         QString::number(b.feeders), q(b.maker),
+                         q(QStringLiteral("%1-%2").arg(QString::fromUtf8(b.maker).left(2).toUpper()).arg(20180 + number)),
+                         q(QStringLiteral("20%1/%2/15").arg(14 + number % 10).arg(1 + number % 12, 2, 10, QLatin1Char('0'))),
+                         q(d.code), q(staff[(&d - kDepartments) * 2 + k % 2][0]),
+                         idle ? q("실린더 교체 대기") : QStringLiteral("NULL"), idle ? q("N") : q("Y"),
+                         QString::number(b.needles), QString::number(b.inch), q(b.group), q(kDemoSuperuser),
+                         QStringLiteral("GETDATE()")});
         }
+    }
+    insertRows(sql,
+               QStringLiteral("INSERT INTO MK_MACHINE (MACH_CODE, MACH_NAME, MACH_FEEDER, BAS_FEEDER, ADJ_FEEDER, "
+                              "MANUFACTURE, SERIAL_NO, BUY_DATE, FT_CODE, EMP_CODE, NOTE, USE_YN, CHIM_SU, INCH, "
+                              "TG_CODE, INS_SCODE, INS_DATE)"),
+               rows);
 }
 
 void stores(QStringList& sql)
 {
+    // Warehouses with their aisles of blocks: racks of a few hundred boxes, floor zones of more.
     const struct {
         const char *code, *name, *place, *use;
-    } warehouses[] = {{"01", "원사1창고", "본관 1층 동편", "Y"}, {"02", "원사2창고", "별관 창고동", "Y"}, {"03", "반품창고", "본관 뒤편", "N"}};
-    for (const auto& w : warehouses)
-        sql << QStringLiteral("INSERT INTO MK_CHANGGO (CG_CODE, CG_NAME, CG_PLACE, USE_YN, INS_SCODE, INS_DATE) "
-                              "VALUES (%1, GETDATE())")
-                   .arg(values({q(w.code), q(w.name), q(w.place), q(w.use), q(kDemoSuperuser)}));
-    const struct {
-        const char *warehouse, *code, *name, *limit, *note;
-    } blocks[] = {
-        {"01", "A-01", "A열 1단", "120", nullptr}, {"01", "A-02", "A열 2단", "120", nullptr},
-        {"01", "A-03", "A열 3단", "100", "통로측"}, {"01", "B-01", "B열 1단", "150", nullptr},
-        {"01", "B-02", "B열 2단", "150", nullptr}, {"02", "C-01", "C열", "200", nullptr},
-        {"02", "C-02", "C열 안쪽", "200", "지게차 전용"}, {"03", "R-01", "반품 1", "50", nullptr},
+        const char* aisles;
+        int levels;
+    } warehouses[] = {
+        {"01", "원사1창고", "본관 1층 동편", "Y", "ABCDEF", 6}, {"02", "원사2창고", "별관 창고동", "Y", "GHJKL", 6},
+        {"03", "원사3창고", "신관 지하", "Y", "MNPQ", 6},      {"04", "원사4창고", "신관 2층", "Y", "RSTU", 6},
+        {"05", "반품창고", "본관 뒤편", "N", "VW", 6},
     };
-    for (const auto& b : blocks)
-        sql << QStringLiteral("INSERT INTO MK_BLOCK (CG_CODE, BL_CODE, BL_NAME, MAX_LIMIT, NOTE, INS_SCODE, INS_DATE) "
-                              "VALUES (%1, GETDATE())")
-                   .arg(values({q(b.warehouse), q(b.code), q(b.name), b.limit, b.note ? q(b.note) : QStringLiteral("NULL"),
-                                q(kDemoSuperuser)}));
-    for (int box = 1; box <= 6; ++box)
-        sql << QStringLiteral("INSERT INTO MK_BLOCKSTATUS (BARCODE, CG_CODE, BL_CODE, YARN_KG) VALUES (%1, 22.68)")
-                   .arg(values({q(QStringLiteral("Y2400%1").arg(box, 3, 10, QLatin1Char('0'))), q("01"),
-                                q(box <= 4 ? "A-01" : "A-02")}));
+    QStringList rows, blocks;
+    for (const auto& w : warehouses) {
+        rows << row({q(w.code), q(w.name), q(w.place), q(w.use), q(kDemoSuperuser), QStringLiteral("GETDATE()")});
+        const QString aisles = QLatin1String(w.aisles);
+        for (const QChar aisle : aisles)
+            for (int level = 1; level <= w.levels; ++level) {
+                const bool floor = level == 1 && aisle == aisles.front(); // the floor zone at the door
+                blocks << row({q(w.code), q(QStringLiteral("%1-%2").arg(aisle).arg(level, 2, 10, QLatin1Char('0'))),
+                               q(QStringLiteral("%1열 %2단").arg(aisle).arg(level)),
+                               QString::number(floor ? 12000 : 200 + 40 * level),
+                               floor ? q("바닥 적재 구역") : QStringLiteral("NULL"), q(kDemoSuperuser),
+                               QStringLiteral("GETDATE()")});
+            }
+    }
+    insertRows(sql, QStringLiteral("INSERT INTO MK_CHANGGO (CG_CODE, CG_NAME, CG_PLACE, USE_YN, INS_SCODE, INS_DATE)"),
+               rows);
+    insertRows(sql,
+               QStringLiteral("INSERT INTO MK_BLOCK (CG_CODE, BL_CODE, BL_NAME, MAX_LIMIT, NOTE, INS_SCODE, INS_DATE)"),
+               blocks);
+    // Boxes of yarn in the first racks of the two main warehouses.
+    rows.clear();
+    for (int box = 1; box <= 240; ++box) {
+        const bool first = box <= 160;
+        rows << row({q(QStringLiteral("Y2400%1").arg(box, 3, 10, QLatin1Char('0'))), q(first ? "01" : "02"),
+                     q(QStringLiteral("%1-%2").arg(first ? "A" : "G").arg(1 + box % 6, 2, 10, QLatin1Char('0'))),
+                     QStringLiteral("22.68")});
+    }
+    insertRows(sql, QStringLiteral("INSERT INTO MK_BLOCKSTATUS (BARCODE, CG_CODE, BL_CODE, YARN_KG)"), rows);
 }
 
 // Targets as the targets screen computes them: the output of the minutes at the rate.
@@ -205,33 +265,38 @@ QString target(double rpm, double count, double rollKg, double rate, double minu
 
 void targets(QStringList& sql)
 {
+    // Every sub-structure knitted gets standards for the yarns and rates it runs with, on the
+    // set-up of its group's machines.
     const struct {
-        const char *group, *structure, *sub, *yarn;
+        const char* group;
         int needles;
         double rpm;
         int count;
         double rollKg;
-        int rate;
-    } standards[] = {
-        {"HTX00", "01", "000", "30/1 CM", 2640, 20, 1000, 25, 85},
-        {"HTX00", "01", "000", "30/1 CM", 2640, 20, 1000, 25, 90},
-        {"HTX00", "01", "001", "30/1 CM 슬럽", 2640, 18.5, 1000, 24, 85},
-        {"HTX00", "01", "002", "30/1 CVC*40D SP", 2640, 22, 1100, 25, 85},
-        {"HTX00", "02", "000", "40/1 CM", 2640, 25, 1200, 22.5, 90},
-        {"HTX01", "01", "000", "40/1 CM", 1980, 24, 1200, 20, 85},
-        {"HTX01", "02", "000", "50D PE*40/1 CM", 1980, 22, 1100, 21.5, 80},
-        {"HTX02", "01", "001", "30/1 CM*40D SP", 1800, 18, 900, 18, 85},
-        {"HTX04", "02", "001", "20/1 CM*150D PE*10/1 CM", 2280, 16, 800, 28, 80},
+    } setups[] = {
+        {"HTX00", 2640, 20, 1000, 25}, {"HTX01", 1980, 24, 1200, 20},   {"HTX02", 1800, 18, 900, 18},
+        {"HTX04", 2280, 16, 800, 28},  {"HTX07", 2820, 22, 1100, 21.5}, {"HTX08", 2400, 17, 850, 26},
     };
-    for (const auto& s : standards)
-        sql << QStringLiteral("INSERT INTO MK_TEXTILE_INFO (TG_CODE, TF_CODE, TFS_CODE, YARN_GUBUN, CHIM_CNT, RPM, CNT, "
-                              "ROLL_KG, CHG_RATE, TOT_ORDER_KG, DAY_ORDER_KG, NIGHT_ORDER_KG, INS_SCODE, INS_DATE) "
-                              "VALUES (%1, GETDATE())")
-                   .arg(values({q(s.group), q(s.structure), q(s.sub), q(s.yarn), QString::number(s.needles),
-                                QString::number(s.rpm), QString::number(s.count), QString::number(s.rollKg),
-                                QString::number(s.rate), target(s.rpm, s.count, s.rollKg, s.rate, 1440),
-                                target(s.rpm, s.count, s.rollKg, s.rate, 660), target(s.rpm, s.count, s.rollKg, s.rate, 780),
-                                q(kDemoSuperuser)}));
+    const char* yarns[] = {"30/1 CM", "40/1 CM", "30/1 CVC*40D SP", "TEXTURED 75D*30/1 CM"};
+    QStringList rows;
+    int n = 0;
+    for (const auto& [group, structure, sub] : subStructures()) {
+        const auto& s = *std::find_if(std::begin(setups), std::end(setups),
+                                      [&](const auto& x) { return QLatin1String(x.group) == group; });
+        for (int k = 0; k < 3; ++k, ++n) {
+            const QString yarn = QString::fromUtf8(yarns[(n + k) % 4]);
+            const int rate = k == 1 ? 90 : 85;
+            const double rpm = s.rpm + (k == 2 ? 1.5 : 0);
+            rows << row({q(group), q(structure), q(sub), q(yarn), QString::number(s.needles), QString::number(rpm),
+                         QString::number(s.count), QString::number(s.rollKg), QString::number(rate),
+                         target(rpm, s.count, s.rollKg, rate, 1440), target(rpm, s.count, s.rollKg, rate, 660),
+                         target(rpm, s.count, s.rollKg, rate, 780), q(kDemoSuperuser), QStringLiteral("GETDATE()")});
+        }
+    }
+    insertRows(sql,
+               QStringLiteral("INSERT INTO MK_TEXTILE_INFO (TG_CODE, TF_CODE, TFS_CODE, YARN_GUBUN, CHIM_CNT, RPM, CNT, "
+                              "ROLL_KG, CHG_RATE, TOT_ORDER_KG, DAY_ORDER_KG, NIGHT_ORDER_KG, INS_SCODE, INS_DATE)"),
+               rows);
 }
 
 } // namespace

@@ -14,7 +14,7 @@ double target(double rpm, double count, double rollKg, double rate, double minut
 
 std::optional<ShiftTargets> fnOrderKg(double rpm, double count, double rollKg, std::optional<double> rate)
 {
-    if (rpm == 0 || count == 0 || rollKg == 0 || !rate) return std::nullopt;
+    if (rpm == 0 || count == 0 || rollKg == 0 || !rate || *rate < 0 || *rate > 100) return std::nullopt;
     return ShiftTargets{target(rpm, count, rollKg, *rate, 1440), target(rpm, count, rollKg, *rate, 660),
                         target(rpm, count, rollKg, *rate, 780)};
 }
@@ -33,7 +33,8 @@ QStringList fnYarnSplit(const QString& yarnKind)
     int box = 0;
     QString piece;
     for (const QChar c : yarnKind) {
-        if (c == QLatin1Char('*') || c == QLatin1Char('X') || c == QChar(0x00D7) || c == QLatin1Char('x')) {
+        // Only the separator fnYarnCompose writes: an "x" belongs to names ("TEXTURED 40D").
+        if (c == QLatin1Char('*')) {
             if (box < 4) boxes[box++] = piece;
             piece.clear();
         } else {

@@ -14,11 +14,11 @@ struct ShiftTargets {
 
 // The expected output at `rate` percent: the revolutions of the minutes, divided by the
 // revolutions per roll, times the roll weight; each rounded to two decimals. Nothing when RPM,
-// count or roll weight is 0 or the rate is missing.
+// count or roll weight is 0 or the rate is missing or outside 0..100.
 std::optional<ShiftTargets> fnOrderKg(double rpm, double count, double rollKg, std::optional<double> rate);
 
 // The yarn kind of up to four yarn descriptions: the trimmed, non-empty ones joined by "*".
 QString fnYarnCompose(const QStringList& parts);
-// The four yarn boxes of a stored yarn kind: "*", "X", "×" and "x" each end a piece; pieces
-// beyond the fourth are dropped.
+// The four yarn boxes of a stored yarn kind: each "*" ends a piece; pieces beyond the fourth are
+// dropped.
 QStringList fnYarnSplit(const QString& yarnKind);

@@ -79,6 +79,24 @@ TEST_F(DateWindow, ExemptionsAndWildDates)
     EXPECT_EQ(lastBox(), "날자 오류|날자 입력이 잘못되었습니다.     ");
 }
 
+// An administrator lists the users the window does not hold; a list that cannot be read lets
+// nobody through.
+TEST_F(DateWindow, UsersListedAsExemptPassAndAFailedListHoldsEveryone)
+{
+    EXPECT_FALSE(fnCheckDateWindow("2024/04/17", 0, 0, "저장"));
+    ASSERT_TRUE(exec("INSERT INTO TCF_DATE_EXEMPT (EMP_CODE, NOTE) VALUES ('tester', '결산 정리')"));
+    EXPECT_TRUE(fnCheckDateWindow("2024/04/17", 0, 0, "저장")) << "listed, compared without case";
+    ASSERT_TRUE(exec("DELETE FROM TCF_DATE_EXEMPT"));
+    ASSERT_TRUE(exec("INSERT INTO TCF_DATE_EXEMPT (EMP_CODE) VALUES ('OTHER')"));
+    EXPECT_FALSE(fnCheckDateWindow("2024/04/17", 0, 0, "저장"));
+
+    ASSERT_TRUE(exec("DROP TABLE TCF_DATE_EXEMPT"));
+    const int shown = boxes().size();
+    EXPECT_FALSE(fnCheckDateWindow("2024/05/17", 0, 0, "저장")) << "even today's date: the check could not run";
+    EXPECT_EQ(boxes().size(), shown + 1);
+    EXPECT_EQ(lastBox(), "날자 오류|서버의 날자를 획득하지 못하였습니다.     ");
+}
+
 TEST_F(DateWindow, BadArgumentsAreRefused)
 {
     const int shown = boxes().size();

@@ -103,7 +103,7 @@ TEST_F(FormSave, RefusalsCancelsAndFailuresWriteNothing)
         int statusMsg;
         QString box; // a refusal box, "title|text"
     };
-    const QString tooLong = "MEMO 항목의 길이가 너무 깁니다. (최대 20자, 입력 22자)\n가나다라마바사아자차카";
+    const QString tooLong = "MEMO 항목의 길이가 너무 깁니다. (최대 20바이트, 입력 22바이트)\n가나다라마바사아자차카";
     const Case cases[] = {
         {"an empty key refuses an insert", gsModeInsert, false, [](FormSave& t) { t.seq.setText(""); }, {}, 9,
          "자료에러|" + gsMsg(28)},

@@ -114,7 +114,29 @@ TEST_F(GridSave, AFailureOnRowNNamesTheRowAndTheRollbackUndoesTheRowsBefore)
         EXPECT_EQ(status(), failedOn(c.failingRow)) << c.what;
         EXPECT_EQ(table(), "1:old 2:old 3:old") << c.what;
     }
-    EXPECT_EQ(boxes(), QStringList{"자료에러|PAY_TERM 항목의 길이가 너무 깁니다. (최대 10자, 입력 18자)\n열글자넘는지급조건"});
+    // Each refusal says why in a box, naming the column by its caption; a VARCHAR column counts bytes.
+    EXPECT_EQ(boxes(), (QStringList{"자료에러|순번 항목이 비어 있어 저장할 수 없습니다. (3라인)",
+                                    "자료에러|순번 항목이 비어 있어 저장할 수 없습니다. (3라인)",
+                                    "자료에러|조건 항목의 길이가 너무 깁니다. (최대 10바이트, 입력 18바이트) (2라인)"
+                                    "\n열글자넘는지급조건"}));
+}
+
+// What cannot be saved as typed is said before the user is asked to save: no question, then
+// the refusal.
+TEST_F(GridSave, RowsThatCannotBeSavedAreRefusedBeforeTheQuestion)
+{
+    for (bool gridOnly : {false, true}) {
+        grid.setMaxRows(0);
+        row("U", "1", "ok");
+        row("U", "2", "열글자넘는지급조건");
+        const int before = boxes().size();
+        EXPECT_TRUE(save(gridOnly, 1)) << gridOnly;
+        EXPECT_EQ(boxes().mid(before), (QStringList{"자료에러|조건 항목의 길이가 너무 깁니다. (최대 10바이트, 입력 18바이트) (2라인)"
+                                        "\n열글자넘는지급조건"}))
+            << gridOnly;
+        EXPECT_EQ(status(), failedOn(2));
+        EXPECT_EQ(table(), "1:old 2:old 3:old");
+    }
 }
 
 // A row added and deleted again before the save is marked "D" but never reached the table: its

@@ -114,12 +114,12 @@ TEST_F(CommonCodesTest, ANameWithoutACodeFailsTheSaveAtItsRowAndWritesNothing)
     setRow(*s->SS, 1, "U", {QString(), "바뀐 이름"});
     s->SS->AddRow();
     setRow(*s->SS, 4, "I", {"", "코드 없는 이름"});
-    dialogs.answerMessage(ID_OK);
     press(BTN_SAVE);
     EXPECT_EQ(status(), "자료가 저장되지 않았습니다.(4라인)");
-    EXPECT_FALSE(codes("04").join(',').contains("바뀐 이름")) << "row 1 was rolled back";
+    EXPECT_FALSE(codes("04").join(',').contains("바뀐 이름")) << "nothing was written";
     EXPECT_EQ(s->SS->GetText(2, 4), "코드 없는 이름") << "the grid keeps the user's edits";
-    EXPECT_EQ(boxes().size(), 1) << "the question only";
+    EXPECT_EQ(boxes(), (QStringList{"자료에러|세부코드 항목이 비어 있어 저장할 수 없습니다. (4라인)"}))
+        << "why, in a box, before any question";
 }
 
 TEST_F(CommonCodesTest, CancelKeepsTheEditsAndSavingWithoutAGroupIsRefused)
@@ -169,12 +169,11 @@ TEST_F(CommonCodesTest, BadInputIsRefusedBeforeAnyStatement)
     EXPECT_EQ(count("TCF011", "BULRU_CODE = '23'"), 0);
 
     // Fifteen Hangul syllables take thirty places of the 28 the name column has.
+    // Refused before the question, under the caption the user sees, counting what the column counts.
     setRow(*s->SS, 1, "I", {"01", "가나다라마바사아자차카타파하가"});
-    dialogs.answerMessage(ID_OK);
     press(BTN_SAVE);
-    const QStringList shown = boxes();
-    ASSERT_EQ(shown.size(), 2);
-    EXPECT_TRUE(shown[1].startsWith("자료에러|")) << shown[1].toStdString();
+    EXPECT_EQ(boxes(), (QStringList{"자료에러|코 드 명 항목의 길이가 너무 깁니다. (최대 28바이트, 입력 30바이트) (1라인)\n"
+                                    "가나다라마바사아자차카타파하가"}));
     EXPECT_EQ(count("TCF011", "BULRU_CODE = '23'"), 0);
 }
 

@@ -71,25 +71,26 @@ TEST_F(DemoScreensTest, EveryMenuEntryOpensItsScreenOnTheDemoData)
 
     auto* machines = fromMenu<KNTI0002>("MnuSub01", 4, "KNTI0002");
     ASSERT_NE(machines, nullptr);
-    EXPECT_EQ(machines->SS->MaxRows(), 4);
+    EXPECT_EQ(machines->SS->MaxRows(), 6);
     machines->SS_Click(2, 1);
-    EXPECT_EQ(machines->SS1->MaxRows(), 8);
+    EXPECT_EQ(machines->SS1->MaxRows(), 36) << "a mill's department";
     machines->SS1_Click(1, 3);
     EXPECT_FALSE(machines->txtEmp_Name->Text().isEmpty());
     keep("KNTI0002");
 
     auto* stores = fromMenu<KNTI0003>("MnuSub01", 6, "KNTI0003");
     ASSERT_NE(stores, nullptr);
-    EXPECT_EQ(stores->SS->MaxRows(), 3);
+    EXPECT_EQ(stores->SS->MaxRows(), 5);
     stores->SS_Click(2, 1);
-    EXPECT_EQ(stores->SS1->MaxRows(), 5);
+    EXPECT_EQ(stores->SS1->MaxRows(), 36);
+    EXPECT_EQ(stores->SS1->GetText(5, 1), "12,000") << "the floor zone at the door";
     keep("KNTI0003");
 
     auto* targets = fromMenu<KNTI0201>("MnuSub04", 2, "KNTI0201");
     ASSERT_NE(targets, nullptr);
     targets->cboTG_Gubun1->setText("싱글저지");
     press(BTN_QUERY);
-    EXPECT_EQ(targets->SS->MaxRows(), 5);
+    EXPECT_EQ(targets->SS->MaxRows(), 18) << "three standards for each of the six sub-structures";
     targets->SS_Click(5, 1);
     EXPECT_EQ(targets->ModeText(), "조회");
     EXPECT_EQ(targets->txtTOT_ORDER_KG->Text(), "612.00");

@@ -3,6 +3,7 @@
 #include "masters_fixture.h"
 
 #include "app/rights.h"
+#include "controls/grid_test_util.h"
 #include "masters/KNTI0005.h"
 
 namespace {
@@ -113,11 +114,12 @@ TEST_F(FabricClassTest, CancelledOrRefusedSavesWriteNothing)
     EXPECT_EQ(status(), "자료 저장이 취소되었습니다.");
     EXPECT_EQ(gridRows(*s->SS2, 4)[0], "U|HTX01|싱글저지|1,200,000|530.00") << "a cancel keeps the edits too";
 
+    boxes();
     s->SS1->AddRow();
     setRow(*s->SS1, 3, "I", {QString(), QString(), "", "이름만"});
-    dialogs.answerMessage(ID_OK);
     s->btnSAVE_Click();
     EXPECT_EQ(status(), "자료가 저장되지 않았습니다.(3라인)") << "a new structure without its code";
+    EXPECT_EQ(boxes(), (QStringList{"자료에러|분류코드 항목이 비어 있어 저장할 수 없습니다. (3라인)"}));
     EXPECT_EQ(count("MK_FORMATION"), 3);
 }
 
@@ -143,14 +145,66 @@ TEST_F(FabricClassTest, TheFirstStructureTypedIntoTheOfferedLineIsSavedUnderItsG
     EXPECT_EQ(boxes().last(), "자료에러|대당목표량 은(는) 0 이상이어야 합니다. (1라인)");
 }
 
-TEST_F(FabricClassTest, DeletingAGroupLeavesItsStructures)
+// A group keeps its structures and a structure its sub-structures: deleting the level above
+// first is refused with what holds it, so nothing is left under a code that is gone (to appear
+// again under a code typed later). Emptied from below, each level goes.
+TEST_F(FabricClassTest, AGroupOrStructureIsDeletedOnlyOnceNothingIsFiledUnderIt)
 {
+    s->SS2_Click(2, 1); // HTX01: structures 01 (two sub-structures) and 02
+    s->SS1->SetActiveCell(2, 1);
+    s->SS1->MarkRowsDeleted();
+    s->btnSAVE_Click();
+    EXPECT_EQ(boxes().last(), "자료삭제|다른 자료가 쓰고 있는 코드는 삭제할 수 없습니다. (HTX01, 01)\n"
+                              "- 소분류 (MK_TEXTILE_FORMATION): 2건");
+    EXPECT_EQ(status(), "자료가 저장되지 않았습니다.(1라인)");
+    EXPECT_EQ(count("MK_FORMATION", "TG_CODE = 'HTX01'"), 2);
+
+    s->SS2_Click(2, 2); // HTX02: one structure, no sub-structures
+    s->SS2->MarkRowsDeleted();
+    press(BTN_SAVE);
+    EXPECT_EQ(boxes().last(), "자료삭제|다른 자료가 쓰고 있는 코드는 삭제할 수 없습니다. (HTX02)\n"
+                              "- 중분류 (MK_FORMATION): 1건")
+        << "and the toolbar's Save stops there: the levels below ask nothing";
+    EXPECT_EQ(count("MK_TEXTILE_GROUP"), 2);
+
+    s->SS2_Click(2, 2);
+    s->SS1->SetActiveCell(2, 1);
+    s->SS1->MarkRowsDeleted();
+    dialogs.answerMessage(ID_OK);
+    s->btnSAVE_Click();
+    EXPECT_EQ(count("MK_FORMATION", "TG_CODE = 'HTX02'"), 0);
     s->SS2->SetActiveCell(2, 2);
     s->SS2->MarkRowsDeleted();
-    dialogs.answerMessage(ID_OK).answerMessage(ID_OK); // the groups, then the sub-structures
-    press(BTN_SAVE);
-    EXPECT_EQ(count("MK_TEXTILE_GROUP"), 1);
-    EXPECT_EQ(count("MK_FORMATION", "TG_CODE = 'HTX02'"), 1);
+    dialogs.answerMessage(ID_OK);
+    s->btnSAVE1_Click();
+    EXPECT_EQ(table("SELECT TG_CODE FROM MK_TEXTILE_GROUP"), (QStringList{"HTX01"}));
+}
+
+// The toolbar's Delete marks the active row of the grid the user clicked last, as that grid's
+// own delete button would.
+TEST_F(FabricClassTest, ToolbarDeleteMarksARowOfTheGridTheUserIsIn)
+{
+    s->window()->resize(1800, 1000);
+    s->window()->show();
+    s->parentWidget()->showMaximized(); // all three grids in sight
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(s->window()));
+    ASSERT_GT(s->SS->width(), 100);
+    // Each click reads the levels below again, so each mark is looked at before the next click.
+    gridtest::clickCell(*s->SS, 6, 2);
+    press(BTN_DELETE);
+    EXPECT_EQ(QStringList({s->SS2->GetText(0, 1), s->SS1->GetText(0, 1), s->SS->GetText(0, 2)}),
+              QStringList({"", "", "D"}))
+        << "the sub-structure clicked";
+
+    gridtest::clickCell(*s->SS1, 4, 2);
+    press(BTN_DELETE);
+    EXPECT_EQ(QStringList({s->SS2->GetText(0, 1), s->SS1->GetText(0, 2)}), QStringList({"", "D"}))
+        << "the structure clicked";
+
+    gridtest::clickCell(*s->SS2, 2, 2);
+    press(BTN_DELETE);
+    EXPECT_EQ(QStringList({s->SS2->GetText(0, 2), s->SS1->GetText(0, 1)}), QStringList({"D", ""}))
+        << "the group clicked";
 }
 
 TEST_F(FabricClassTest, WithoutTheSaveRightThePanelButtonsSaveNothing)

@@ -146,6 +146,36 @@ TEST_F(MachinesTest, SavingAMachineKeepsUnsavedDepartmentEdits)
     EXPECT_EQ(s->SS->GetText(2, row), "편직2과 (신관)");
 }
 
+// The department box's code decides at save time, not the name a lookup left beside it: a code
+// retyped and saved before leaving the box (F5) is looked up then. The list follows the save.
+TEST_F(MachinesTest, TheDepartmentTypedLastIsLookedUpWhenSaved)
+{
+    clickDepartment("10");
+    press(BTN_INSERT);
+    typeMachine("0300", "31", "20");
+    ASSERT_EQ(s->txtFt_Name->Text(), "편직2과");
+    s->txtFt_Code->setText("77"); // no such department; the box is not left
+    press(BTN_SAVE);
+    EXPECT_EQ(boxes(), (QStringList{"생산과 코드입력|생산과 코드를 선택하신 후 입력하시기 바랍니다."}));
+    EXPECT_EQ(s->txtFt_Name->Text(), "");
+    EXPECT_EQ(count("MK_MACHINE", "MACH_CODE = '0300'"), 0);
+
+    s->txtFt_Code->setText("90");
+    s->txtEmp_Code->setText("P0900"); // out of service
+    press(BTN_SAVE);
+    EXPECT_EQ(boxes(), (QStringList{"자료에러|담당자 코드를 찾을 수 없습니다: P0900"}));
+    EXPECT_EQ(count("MK_MACHINE", "MACH_CODE = '0300'"), 0);
+
+    s->txtEmp_Code->setText("P0102");
+    dialogs.answerMessage(ID_OK, "자료를 입력하시겠습니까?");
+    press(BTN_SAVE);
+    EXPECT_EQ(machine("0300"), "31|90|P0102|N|");
+    EXPECT_EQ(s->txtFt_Name->Text(), "외주");
+    EXPECT_EQ(s->txtEmp_Name->Text(), "최반장");
+    EXPECT_EQ(gridRows(*s->SS1, 3), (QStringList{"|0300|31|90"})) << "the list shows the machine's department";
+    EXPECT_EQ(s->SS->GetText(1, s->SS->ActiveRow()), "90");
+}
+
 TEST_F(MachinesTest, AMachineChosenInTheListIsUpdatedAndDeleted)
 {
     clickDepartment("10");
@@ -164,7 +194,7 @@ TEST_F(MachinesTest, AMachineChosenInTheListIsUpdatedAndDeleted)
     EXPECT_EQ(boxes().last(), "자료삭제|자료가 삭제되었습니다.");
     EXPECT_EQ(s->txtMach_Code->Text(), "");
     EXPECT_TRUE(s->txtMach_Code->isEnabled());
-    EXPECT_EQ(s->SS1->GetText(1, 1), "0005") << "the list is not read again until a department is clicked";
+    EXPECT_EQ(gridRows(*s->SS1, 1), (QStringList{"|0123"})) << "the list no longer shows the deleted machine";
 
     press(BTN_DELETE);
     EXPECT_EQ(boxes(), (QStringList{"자료삭제|삭제할 자료가 없습니다."}));

@@ -39,8 +39,10 @@ TEST(TargetCalc, YarnKindComposeAndSplit)
     EXPECT_EQ(fnYarnCompose({"A", "", " B ", "C"}), "A*B*C");
     EXPECT_EQ(fnYarnCompose({"", "", "", ""}), "");
     EXPECT_EQ(fnYarnSplit("A*B*C*D*E"), (QStringList{"A", "B", "C", "D"}));
-    EXPECT_EQ(fnYarnSplit(QString::fromUtf8("30/1 CM×40D SP")), (QStringList{"30/1 CM", "40D SP", "", ""}));
-    EXPECT_EQ(fnYarnSplit("AxB"), (QStringList{"A", "B", "", ""}));
+    // Only the separator the screen writes divides yarns: an "x" or "×" is part of a yarn's name.
+    EXPECT_EQ(fnYarnSplit("TEXTURED 40D*30/1 CM"), (QStringList{"TEXTURED 40D", "30/1 CM", "", ""}));
+    EXPECT_EQ(fnYarnSplit(QString::fromUtf8("30/1 CM×40D SP")), (QStringList{QString::fromUtf8("30/1 CM×40D SP"), "", "", ""}));
+    EXPECT_EQ(fnYarnSplit("AxB"), (QStringList{"AxB", "", "", ""}));
     EXPECT_EQ(fnYarnSplit(""), (QStringList{"", "", "", ""}));
 }
 
@@ -141,7 +143,7 @@ TEST_F(TargetsTest, TheListComputesTheFullRateOutputAsDecimals)
 
 TEST_F(TargetsTest, AStandardLoadsByItsExactKeysAndItsNoteIsUpdated)
 {
-    addStandard("01", "30/1 CM×40D SP", "2640, 20.25, 1000, 25, 85", "615.1, 281.92, 333.18");
+    addStandard("01", "TEXTURED 40D*30/1 CM", "2640, 20.25, 1000, 25, 85", "615.1, 281.92, 333.18");
     auto* s = openScreen();
     chooseGroup(s, "싱글저지");
     press(BTN_QUERY);
@@ -149,9 +151,10 @@ TEST_F(TargetsTest, AStandardLoadsByItsExactKeysAndItsNoteIsUpdated)
     s->SS_Click(5, 1);
     EXPECT_EQ(s->ModeText(), "조회");
     EXPECT_EQ(s->txtRPM->Value(), 20.25);
-    EXPECT_EQ(s->txtYARN[0]->Text(), "30/1 CM");
-    EXPECT_EQ(s->txtYARN[1]->Text(), "40D SP");
-    EXPECT_EQ(s->TXTYARN->Text(), QString::fromUtf8("30/1 CM×40D SP"));
+    EXPECT_EQ(s->txtYARN[0]->Text(), "TEXTURED 40D") << "the x of a yarn's name divides nothing";
+    EXPECT_EQ(s->txtYARN[1]->Text(), "30/1 CM");
+    EXPECT_EQ(s->txtYARN[2]->Text(), "");
+    EXPECT_EQ(s->TXTYARN->Text(), "TEXTURED 40D*30/1 CM");
     EXPECT_EQ(s->cboTF_GUBUN1->Text(), "평직");
     EXPECT_FALSE(s->txtRPM->isEnabled()) << "the keys of a loaded standard are locked";
 
@@ -224,13 +227,52 @@ TEST_F(TargetsTest, BadInputIsRefusedBeforeAnyStatement)
     s->txtYARN[0]->setText("A");
     setUp(s, 20, 1000, 25, "팔십");
     press(BTN_SAVE);
-    EXPECT_EQ(boxes(), (QStringList{"자료에러|가동률은 0 이상의 정수로 입력하십시오: 팔십"}));
+    EXPECT_EQ(boxes(), (QStringList{"자료에러|가동률은 0에서 100 사이의 정수로 입력하십시오: 팔십"}));
     s->cboTF_GUBUN1->setText("평직");
     s->cboCHG_RATE->setText("85");
     s->txtTOT_ORDER_KG->setValue(-1);
     press(BTN_SAVE);
     EXPECT_EQ(boxes(), (QStringList{"자료에러|목표량과 설정값은 0 이상이어야 합니다."}));
     EXPECT_EQ(count("MK_TEXTILE_INFO"), 0);
+}
+
+// A standard the targets cannot be computed for, one above full output, and one of a sub-structure
+// that is not stored are refused, whichever way the save was reached.
+TEST_F(TargetsTest, ImpossibleStandardsAreRefused)
+{
+    auto* s = openScreen();
+    chooseGroup(s, "싱글저지");
+    s->cboTF_GUBUN1->setText("평직");
+    s->txtTFS_Code->setText("000");
+    s->txtTFS_Code_LostFocus();
+    s->txtYARN[0]->setText("30/1 CM");
+    setUp(s, 20, 1000, 25, "85");
+    ASSERT_EQ(targets(s), "612.00|280.50|331.50");
+
+    setUp(s, 20, 1000, 25, "250");
+    EXPECT_EQ(targets(s), "612.00|280.50|331.50") << "no target beyond full output";
+    press(BTN_SAVE);
+    EXPECT_EQ(boxes(), (QStringList{"자료에러|가동률은 0에서 100 사이의 정수로 입력하십시오: 250"}));
+
+    const QString zero = "자료에러|가동RPM, COUNT, 절중량은 0보다 커야 합니다.";
+    for (int which = 0; which < 3; ++which) {
+        setUp(s, which == 0 ? 0 : 20, which == 1 ? 0 : 1000, which == 2 ? 0 : 25, "85");
+        EXPECT_EQ(targets(s), "612.00|280.50|331.50") << which << ": the targets of the set-up before";
+        press(BTN_SAVE);
+        EXPECT_EQ(boxes(), (QStringList{zero})) << which;
+    }
+
+    setUp(s, 20, 1000, 25, "85");
+    s->txtTFS_Code->setText("009"); // typed, and saved before leaving the box
+    press(BTN_SAVE);
+    EXPECT_EQ(boxes(), (QStringList{"자료에러|등록되지 않은 소분류 코드입니다: 009"}));
+    EXPECT_EQ(s->txtTFS_Name->Text(), "") << "the old name no longer stands beside it";
+    EXPECT_EQ(count("MK_TEXTILE_INFO"), 0);
+
+    s->txtTFS_Code->setText("000");
+    dialogs.answerMessage(ID_OK, "자료를 입력하시겠습니까?");
+    press(BTN_SAVE);
+    EXPECT_EQ(rows("SELECT TFS_CODE, CHG_RATE, TOT_ORDER_KG FROM MK_TEXTILE_INFO"), (QStringList{"000|85|612"}));
 }
 
 TEST_F(TargetsTest, DeleteRemovesTheLoadedStandardAndHeaderClicksSort)

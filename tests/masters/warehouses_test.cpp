@@ -112,7 +112,8 @@ TEST_F(WarehousesTest, ABlockShownIsUpdatedAndDeletedUnlessItHoldsBoxes)
 
     s->SS1_Click(1, s->SS1->SearchCol(3, 0, -1, "A-02", ss::SearchWhole));
     press(BTN_DELETE);
-    EXPECT_EQ(boxes(), (QStringList{"자료삭제|블럭에 재고가 남아 있어 삭제할 수 없습니다. (1 박스)"}));
+    EXPECT_EQ(boxes(), (QStringList{"자료삭제|다른 자료가 쓰고 있는 코드는 삭제할 수 없습니다. (01, A-02)\n"
+                                    "- 재고 박스 (MK_BLOCKSTATUS): 1건"}));
     EXPECT_EQ(count("MK_BLOCK", "CG_CODE = '01' AND BL_CODE = 'A-02'"), 1);
 
     s->SS1_Click(1, s->SS1->SearchCol(3, 0, -1, "A-01", ss::SearchWhole));
@@ -181,6 +182,31 @@ TEST_F(WarehousesTest, TheFirstWarehouseTypedIntoTheOfferedLineIsSaved)
     EXPECT_EQ(rows("SELECT CG_CODE, CG_NAME FROM MK_CHANGGO"), QStringList{"07|새 창고"});
 }
 
+// The warehouse code typed last decides at save time (F5 before leaving the box); a block saved
+// stays in the form, chosen in the list, however large its limit.
+TEST_F(WarehousesTest, ASavedBlockIsShownAsStoredUnderTheWarehouseTyped)
+{
+    chooseWarehouse("01");
+    press(BTN_INSERT);
+    typeBlock("02", "B-09", "B열 9단", 12000);
+    ASSERT_EQ(s->txtCG_Name->Text(), "원사2창고");
+    s->txtCG_Code->setText("09");
+    press(BTN_SAVE);
+    EXPECT_EQ(boxes(), (QStringList{"창고 코드입력|창고 코드를 선택하신 후 입력하시기 바랍니다."}));
+    EXPECT_EQ(count("MK_BLOCK", "BL_CODE = 'B-09'"), 0);
+
+    s->txtCG_Code->setText("02");
+    dialogs.answerMessage(ID_OK, "자료를 입력하시겠습니까?");
+    press(BTN_SAVE);
+    EXPECT_EQ(blocks("02"), (QStringList{"A-01|2창고 A|200|", "B-09|B열 9단|12000|"}));
+    EXPECT_EQ(s->SS->GetText(1, s->SS->ActiveRow()), "02") << "the block's warehouse is chosen";
+    EXPECT_EQ(s->txtBL_Code->Text(), "B-09") << "the block saved, not the first of the list";
+    EXPECT_FALSE(s->txtBL_Code->isEnabled());
+    const int row = s->SS1->SearchCol(3, 0, -1, "B-09", ss::SearchWhole);
+    EXPECT_EQ(s->SS1->ActiveRow(), row);
+    EXPECT_EQ(s->SS1->GetText(5, row), "12,000");
+}
+
 TEST_F(WarehousesTest, TheWarehouseGridSavesTheUseFlagItsBoxShows)
 {
     const int r02 = warehouseRow("02");
@@ -203,10 +229,19 @@ TEST_F(WarehousesTest, TheWarehouseGridSavesTheUseFlagItsBoxShows)
     s->Data_Query(); // the failed edits are dropped
     s->SS->SetActiveCell(2, warehouseRow("01"));
     s->SS->MarkRowsDeleted();
+    boxes();
+    s->Data_Save1();
+    EXPECT_EQ(boxes(), (QStringList{"자료삭제|다른 자료가 쓰고 있는 코드는 삭제할 수 없습니다. (01)\n"
+                                    "- 블럭 (MK_BLOCK): 2건\n- 재고 박스 (MK_BLOCKSTATUS): 1건"}))
+        << "refused before the question";
+    EXPECT_EQ(count("MK_CHANGGO", "CG_CODE = '01'"), 1) << "a warehouse with blocks stays";
+
+    s->Data_Query();
+    s->SS->SetActiveCell(2, warehouseRow("03"));
+    s->SS->MarkRowsDeleted();
     dialogs.answerMessage(ID_OK);
     s->Data_Save1();
-    EXPECT_EQ(count("MK_CHANGGO", "CG_CODE = '01'"), 0);
-    EXPECT_EQ(count("MK_BLOCK", "CG_CODE = '01'"), 2) << "its blocks stay";
+    EXPECT_EQ(count("MK_CHANGGO", "CG_CODE = '03'"), 0) << "one without goes";
 }
 
 } // namespace
