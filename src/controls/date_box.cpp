@@ -6,6 +6,10 @@
 #include <QAction>
 #include <QCalendarWidget>
 #include <QKeyEvent>
+#include <QPointer>
+#include <QTimer>
+
+#include "controls/user_edit.h"
 
 namespace {
 
@@ -157,8 +161,13 @@ void dDate::editKey(QKeyEvent* e)
 
 void dDate::finishEditing()
 {
-    if (isModified() && !text().isEmpty() && !IsDate())
-        QLineEdit::setText(committed_);
+    if (!isModified() || text().isEmpty() || IsDate())
+        return;
+    QLineEdit::setText(isWholeDate(committed_, kind_) ? committed_ : QString());
+    // Told once the focus has settled: the box is still handing it on.
+    QTimer::singleShot(0, this, [box = QPointer<dDate>(this)] {
+        if (box) controls::refuseInput(box, controls::Refusal::Date);
+    });
 }
 
 void dDate::showCalendar()
@@ -182,4 +191,5 @@ void dDate::pick(const QDate& date)
 {
     calendar_->hide();
     QLineEdit::setText(date.toString(displayFormat(kind_)));
+    controls::setUserEdited(this, true);
 }

@@ -1,5 +1,9 @@
 #include "controls/rich_text_box.h"
 
+#include <QMimeData>
+
+#include "controls/user_edit.h"
+
 RichTextBox::RichTextBox(QWidget* parent) : QPlainTextEdit(parent)
 {
     setTabChangesFocus(true);
@@ -40,4 +44,13 @@ void RichTextBox::focusOutEvent(QFocusEvent* e)
 {
     QPlainTextEdit::focusOutEvent(e);
     handleFocusOut(e);
+}
+
+void RichTextBox::insertFromMimeData(const QMimeData* source)
+{
+    if (source && source->hasText() && controls::fnFindControlChar(source->text()) >= 0) {
+        controls::refuseInput(this, controls::Refusal::ControlChar);
+        return;
+    }
+    QPlainTextEdit::insertFromMimeData(source);
 }
