@@ -54,7 +54,9 @@ struct Statement {
     std::vector<WrittenColumn> written;
 };
 
-// The first value too long for its column, shown in a box titled "자료에러"; true when one was.
+// The first value a column cannot take, shown in a box titled "자료에러" before any statement
+// runs: a text holding a control character (a NUL would cut it short), or one too long for its
+// column. True when one was.
 bool fnRefuseTooLong(const ColumnLimits& limits, const std::vector<WrittenColumn>& written);
 
 // How many rows the last insert, update or delete on the session's connection touched.
