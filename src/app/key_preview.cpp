@@ -23,11 +23,22 @@ Screen* screenOf(QWidget* w)
     return nullptr;
 }
 
+// The in-house boxes and the grids report a key through their KeyDown first; they take the
+// screen's look at the character from there.
+bool reportsKeys(const QWidget* w)
+{
+    if (dynamic_cast<const controls::ControlEvents*>(w)) return true;
+    for (; w; w = w->parentWidget())
+        if (w->inherits("Spread")) return true;
+    return false;
+}
+
 // A key press is taken out of normal delivery once, shown to the screen, then handed to its
 // receiver again (with the filter stepping aside), so that the screen sees it exactly once even
 // though Qt offers an unhandled key to every parent in turn. The screen's look at the character
 // goes with the key: the control takes it after its own KeyDown and before it handles the
-// character; when no control takes it (a button, a check box) it runs after delivery.
+// character; a control without a KeyDown of its own (a plain box, a button) gets the character
+// only after the screen had it. An offer a control did not take runs after delivery.
 class KeyPreview : public QObject {
 public:
     using QObject::QObject;
@@ -54,10 +65,24 @@ protected:
         auto keyPress = [screen](int& ascii) {
             if (screen && !screen->isUnloading()) screen->Form_KeyPress(ascii);
         };
-        if (text.size() == 1) controls::offerFormKeyPress(receiver, keyPress);
-        ++delivering_;
-        QApplication::sendEvent(receiver, event);
-        --delivering_;
+        if (text.size() == 1 && !reportsKeys(receiver)) {
+            // No KeyDown of its own to come first: the screen looks at the character before it.
+            int ascii = text.at(0).unicode();
+            keyPress(ascii);
+            if (ascii == 0 || !receiver || !screen || screen->isUnloading()) {
+                event->accept();
+                return true;
+            }
+            if (ascii != text.at(0).unicode()) {
+                QKeyEvent replaced(key->type(), key->key(), key->modifiers(), QString(QChar(char16_t(ascii))));
+                deliver(receiver, &replaced);
+                event->accept();
+                return true;
+            }
+        } else if (text.size() == 1) {
+            controls::offerFormKeyPress(receiver, keyPress);
+        }
+        deliver(receiver, event);
         if (controls::withdrawFormKeyPress()) {
             int ascii = text.at(0).unicode();
             keyPress(ascii);
@@ -67,6 +92,13 @@ protected:
     }
 
 private:
+    void deliver(QWidget* receiver, QEvent* event)
+    {
+        ++delivering_;
+        QApplication::sendEvent(receiver, event);
+        --delivering_;
+    }
+
     int delivering_ = 0;
 };
 

@@ -191,9 +191,14 @@ void Screen::RunOperation(int index)
 
 void Screen::Data_Exit()
 {
+    // The close may be refused (the user stays with unsaved input); the sessions go when it
+    // happens, where the unload runs this again.
+    if (!unloading_ && loaded_) {
+        Unload();
+        return;
+    }
     sessions_.clear();
     if (gfrmMain) gfrmMain->StsBar->setPanelText(1, QString());
-    if (!unloading_) Unload();
 }
 
 void Screen::Form_Activate()

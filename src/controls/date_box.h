@@ -46,6 +46,7 @@ private:
 
     QString kind_ = QStringLiteral("d");
     QString committed_; // the last whole date or empty text, where a half-typed one goes back to
+    bool typed_ = false; // the user typed since the program last set the text
     QAction* calendarAction_;
     QCalendarWidget* calendar_ = nullptr;
 };
