@@ -19,8 +19,12 @@ RichTextBox::RichTextBox(QWidget* parent) : QPlainTextEdit(parent)
 
 void RichTextBox::setText(const QString& text)
 {
-    if (text != toPlainText())
-        setPlainText(text);
+    if (text == toPlainText())
+        return;
+    // The program's text is no edit of the user's (controls::trackUserEdits).
+    setProperty("kntProgramSets", true);
+    setPlainText(text);
+    setProperty("kntProgramSets", false);
 }
 
 void RichTextBox::keyPressEvent(QKeyEvent* e)

@@ -39,9 +39,9 @@ void trackUserEdits(QWidget* control)
     if (auto* line = qobject_cast<QLineEdit*>(control)) {
         QObject::connect(line, &QLineEdit::textEdited, line, [line] { markEdited(line); });
     } else if (auto* plain = qobject_cast<QPlainTextEdit*>(control)) {
-        // setPlainText leaves the document unmodified; typing and pasting modify it.
-        QObject::connect(plain->document(), &QTextDocument::modificationChanged, plain, [plain](bool modified) {
-            if (modified) markEdited(plain);
+        // RichTextBox marks the text it sets from the program.
+        QObject::connect(plain, &QPlainTextEdit::textChanged, plain, [plain] {
+            if (!plain->property("kntProgramSets").toBool()) markEdited(plain);
         });
     } else if (auto* rich = qobject_cast<QTextEdit*>(control)) {
         QObject::connect(rich->document(), &QTextDocument::modificationChanged, rich, [rich](bool modified) {
@@ -64,10 +64,7 @@ void setUserEdited(QWidget* control, bool edited)
     control->setProperty(kEdited, edited);
     if (edited) return;
     // The next typing must report again.
-    if (auto* plain = qobject_cast<QPlainTextEdit*>(control))
-        plain->document()->setModified(false);
-    else if (auto* rich = qobject_cast<QTextEdit*>(control))
-        rich->document()->setModified(false);
+    if (auto* rich = qobject_cast<QTextEdit*>(control)) rich->document()->setModified(false);
 }
 
 int fnFindControlChar(const QString& text)
