@@ -5,6 +5,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLocale>
+#include <QPointer>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPainter>
@@ -191,13 +192,20 @@ void KNTMAIN::MDIForm_Unload()
 
 void KNTMAIN::MnuEnd_Click()
 {
-    fnTrapped([this] {
-        if (Screen* screen = ActiveForm())
+    bool allClosed = true;
+    fnTrapped([&] {
+        if (!ActiveForm()) sbMousePointer_Default();
+        // Every screen closes as its close box would, the one in front first, so each may ask
+        // about its unsaved input; one whose user stays keeps the program running.
+        while (QPointer<Screen> screen = ActiveForm()) {
             screen->Unload();
-        else
-            sbMousePointer_Default();
+            if (screen && screen->isLoaded() && !screen->isUnloading()) {
+                allClosed = false;
+                return;
+            }
+        }
     });
-    endProgram();
+    if (allClosed) endProgram();
 }
 
 void KNTMAIN::Data_Exit() { endProgram(); }
@@ -215,7 +223,10 @@ void KNTMAIN::endProgram()
 void KNTMAIN::closeEvent(QCloseEvent* event)
 {
     MDIForm_Unload();
-    event->accept();
+    if (ended_)
+        event->accept();
+    else
+        event->ignore(); // a screen's user chose to stay with unsaved input
 }
 
 void KNTMAIN::MnuWinSub_Click(int Index)

@@ -39,9 +39,10 @@ public:
     // Title, panels, menu captions of the work language, company header, clock. Runs once.
     void MDIForm_Load();
     bool isLoaded() const { return loaded_; }
-    // The main window is closing: the screen in front is closed first, then the program ends.
+    // The main window is closing: the screens are closed first, then the program ends.
     void MDIForm_Unload();
-    // Closes the screen in front (if any) and ends the program.
+    // Closes every open screen, the one in front first, and ends the program; a screen whose
+    // user chose to stay with unsaved input keeps it running.
     void MnuEnd_Click();
     // Arranges the child windows: 0 one above the other, 1 side by side, 2 cascaded,
     // 3 minimised ones lined up.

@@ -9,12 +9,16 @@
 #include "app/globals.h"
 #include "app/key_preview.h"
 #include "app/main_window.h"
+#include "app/messages.h"
 #include "app/rights.h"
 #include "app/screen_registry.h"
 #include "app/status_bar.h"
 #include "controls/focus.h"
+#include "controls/grid/spread.h"
 #include "controls/keycodes.h"
+#include "controls/user_edit.h"
 #include "db/db_session.h"
+#include "platform/dialogs.h"
 
 namespace {
 
@@ -26,6 +30,36 @@ bool inGrid(const QWidget* w)
     return false;
 }
 
+bool vietnamese() { return gsWorkGubn == QLatin1String("1"); }
+
+// A box refused what the user typed: the screen's date message, or the control-character one.
+void showRefusal(QWidget* control, controls::Refusal what)
+{
+    if (what == controls::Refusal::Date) {
+        if (Screen* screen = Screen::of(control)) {
+            screen->sbShowDateMessage();
+            return;
+        }
+    }
+    const QString title = what == controls::Refusal::Date ? (vietnamese() ? QStringLiteral("Lỗi ngày") : QStringLiteral("날자 오류"))
+                                                          : (vietnamese() ? QStringLiteral("Lỗi nhập liệu") : QStringLiteral("입력 오류"));
+    const QString text = what == controls::Refusal::Date
+        ? (vietnamese() ? QStringLiteral("Ngày nhập không đúng.") : QStringLiteral("날자 입력이 잘못되었습니다."))
+        : controls::fnControlCharMessage(gsWorkGubn);
+    platform::Dialogs::current().msgBox(text, platform::MB_EXCLAMATION, title);
+}
+
+// Every input control inside `w`, `w` included.
+QList<QWidget*> inputControls(QWidget* w)
+{
+    QList<QWidget*> out;
+    if (!w) return out;
+    if (controls::isInputControl(w)) out << w;
+    for (QWidget* child : w->findChildren<QWidget*>())
+        if (controls::isInputControl(child)) out << child;
+    return out;
+}
+
 } // namespace
 
 Screen::Screen(const QString& name, QWidget* parent) : QWidget(parent)
@@ -33,12 +67,112 @@ Screen::Screen(const QString& name, QWidget* parent) : QWidget(parent)
     setObjectName(name);
     for (int i = 0; i < kToolButtonCount; ++i) offered_ << i;
     installKeyPreview();
+    controls::setRefusalHandler(showRefusal);
+}
+
+Screen* Screen::of(const QWidget* widget)
+{
+    for (const QWidget* w = widget; w; w = w->parentWidget()) {
+        if (auto* screen = qobject_cast<const Screen*>(w)) return const_cast<Screen*>(screen);
+        if (w->isWindow()) return nullptr;
+    }
+    return nullptr;
+}
+
+void Screen::watchInput(QWidget* controlOrContainer)
+{
+    if (!controlOrContainer) return;
+    for (QWidget* control : inputControls(controlOrContainer)) controls::trackUserEdits(control);
+    for (const QPointer<QWidget>& w : watched_)
+        if (w == controlOrContainer) return;
+    watched_.emplace_back(controlOrContainer);
+}
+
+bool Screen::fnFormEdited() const
+{
+    for (const QPointer<QWidget>& w : watched_)
+        for (QWidget* control : inputControls(w))
+            if (controls::isUserEdited(control)) return true;
+    return false;
+}
+
+void Screen::sbForm_MarkClean()
+{
+    for (const QPointer<QWidget>& w : watched_)
+        for (QWidget* control : inputControls(w)) controls::setUserEdited(control, false);
+}
+
+void Screen::sbMarkSaved()
+{
+    sbForm_MarkClean();
+    for (Spread* grid : findChildren<Spread*>()) grid->markEditsSaved();
+}
+
+bool Screen::fnHasUnsavedInput() const
+{
+    if (fnFormEdited()) return true;
+    const QList<Spread*> grids = findChildren<Spread*>();
+    return std::any_of(grids.cbegin(), grids.cend(), [](const Spread* g) { return g->HasUnsavedEdits(); });
+}
+
+bool Screen::fnConfirmUnsaved()
+{
+    if (!fnHasUnsavedInput()) return true;
+    const QString text = vietnamese()
+        ? QStringLiteral("Có dữ liệu đã nhập nhưng chưa lưu.\nBạn có muốn lưu không?\n\n"
+                         "예 (Có): lưu  /  아니오 (Không): bỏ, không lưu  /  취소 (Hủy): ở lại màn hình")
+        : QStringLiteral("저장하지 않은 입력 내용이 있습니다.\n저장하시겠습니까?\n\n"
+                         "예: 저장  /  아니오: 저장하지 않고 버림  /  취소: 화면으로 돌아감");
+    const QString title = vietnamese() ? QStringLiteral("Dữ liệu chưa lưu") : QStringLiteral("입력 내용 확인");
+    const int answer = platform::Dialogs::current().msgBox(
+        Caption().isEmpty() ? text : QStringLiteral("[") + Caption() + QStringLiteral("]\n") + text,
+        platform::MB_YESNOCANCEL | platform::MB_QUESTION, title);
+    if (answer == platform::ID_NO) return true;
+    if (answer != platform::ID_YES) return false;
+    fnTrapped([this] { sbSaveUnsaved(); });
+    return !fnHasUnsavedInput();
+}
+
+void Screen::setDateMessage(const QString& text, const QString& title)
+{
+    dateMessage_ = text;
+    dateTitle_ = title;
+}
+
+void Screen::sbShowDateMessage() const
+{
+    const QString text = !dateMessage_.isEmpty() ? dateMessage_
+        : vietnamese() ? QStringLiteral("Ngày nhập không đúng.") : QStringLiteral("날자 입력이 잘못되었습니다.");
+    const QString title = !dateMessage_.isEmpty() ? dateTitle_
+        : vietnamese() ? QStringLiteral("Lỗi ngày") : QStringLiteral("날자 오류");
+    platform::Dialogs::current().msgBox(text, platform::MB_EXCLAMATION, title);
+}
+
+bool Screen::focusNextPrevChild(bool next)
+{
+    // The screen's own focus child: the window around it need not be the active one.
+    QWidget* current = focusWidget();
+    QWidget* w = current && isAncestorOf(current) ? current : this;
+    QWidget* const start = w;
+    for (int guard = 0; guard < 10000; ++guard) {
+        w = next ? w->nextInFocusChain() : w->previousInFocusChain();
+        if (!w || w == start) break;
+        if (!isAncestorOf(w) || w->focusProxy() || !(w->focusPolicy() & Qt::TabFocus) || !w->isEnabled()
+            || !w->isVisibleTo(this))
+            continue;
+        w->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+        return true;
+    }
+    return QWidget::focusNextPrevChild(next);
 }
 
 Screen::~Screen() = default;
 
 void Screen::RunOperation(int index)
 {
+    // A cell still being edited belongs to what the operation works on (a key pressed in a grid
+    // in edit mode, a toolbar click beside it).
+    for (Spread* grid : findChildren<Spread*>()) grid->commitEditors();
     switch (index) {
     case BTN_QUERY: Data_Query(); break;
     case BTN_FIND: Data_Find(); break;
@@ -57,9 +191,14 @@ void Screen::RunOperation(int index)
 
 void Screen::Data_Exit()
 {
+    // The close may be refused (the user stays with unsaved input); the sessions go when it
+    // happens, where the unload runs this again.
+    if (!unloading_ && loaded_) {
+        Unload();
+        return;
+    }
     sessions_.clear();
     if (gfrmMain) gfrmMain->StsBar->setPanelText(1, QString());
-    if (!unloading_) Unload();
 }
 
 void Screen::Form_Activate()
@@ -149,6 +288,10 @@ void Screen::closeEvent(QCloseEvent* event)
 {
     if (unloading_ || !loaded_) {
         event->accept();
+        return;
+    }
+    if (!fnConfirmUnsaved()) {
+        event->ignore();
         return;
     }
     unloading_ = true;

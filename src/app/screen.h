@@ -3,6 +3,7 @@
 // activates it each time it comes to the front (rights, toolbar, title, drill-down), hands it
 // the keys before its controls (Form_KeyDown, Form_KeyPress) and runs the eleven toolbar
 // operations on it by index; closing it runs Form_Unload and releases it.
+#include <QPointer>
 #include <QStringList>
 #include <QWidget>
 #include <memory>
@@ -81,6 +82,36 @@ public:
     // A new data-access object on the shared connection, released by Data_Exit.
     db::DbSession* NewSession();
 
+    // The screen a widget belongs to (nullptr for one in a window of its own, a finder or a box).
+    static Screen* of(const QWidget* widget);
+
+    // ---- Unsaved input ----
+    // The screen's form is made of the controls its descriptors bind (sbForm_AddField adds them)
+    // and whatever else it names here (a control, or a container of controls); its grids are
+    // every grid on the screen. Input is unsaved when the user changed a control of the form
+    // since the form was last read, cleared or saved, or a grid holds edits not yet saved
+    // (Spread::HasUnsavedEdits). What the program puts into the controls is never an edit.
+    void watchInput(QWidget* controlOrContainer);
+    bool fnFormEdited() const;
+    // The form was read, cleared or saved: what it shows is no longer unsaved. The form fills and
+    // clears of the binding call it.
+    void sbForm_MarkClean();
+    // A save was committed: neither the form nor any grid holds unsaved input any more.
+    void sbMarkSaved();
+    bool fnHasUnsavedInput() const;
+    // Runs before anything that would replace or drop unsaved input (another record, a re-read,
+    // closing). With input unsaved it asks, in the work language: Yes saves (sbSaveUnsaved), No
+    // drops the input, Cancel stays. True when the action may go on: nothing was unsaved, it
+    // was saved, or the user let it go.
+    bool fnConfirmUnsaved();
+    // The question's Save; screens with more than one save run the ones the input needs.
+    virtual void sbSaveUnsaved() { Data_Save(); }
+
+    // The box that refuses a date that is not whole (a date box left or saved half-typed). By
+    // default "날자 입력이 잘못되었습니다." titled "날자 오류", in the work language.
+    void setDateMessage(const QString& text, const QString& title);
+    void sbShowDateMessage() const;
+
 protected:
     // Rights check and buttons of the operations the screen does not offer; true when the screen
     // must close. Screens that reset their buttons run it again (e.g. at the end of Data_Insert).
@@ -103,6 +134,8 @@ protected:
     void setTitleFontSize(int points) { titleFontSize_ = points; }
 
     void closeEvent(QCloseEvent* event) override;
+    // Tab and Shift+Tab go round the screen's own controls and never leave it.
+    bool focusNextPrevChild(bool next) override;
 
 private:
     std::vector<std::unique_ptr<db::DbSession>> sessions_;
@@ -113,4 +146,7 @@ private:
     int titleFontSize_ = 0;
     bool loaded_ = false;
     bool unloading_ = false;
+    std::vector<QPointer<QWidget>> watched_;
+    QString dateMessage_;
+    QString dateTitle_;
 };

@@ -4,6 +4,8 @@
 
 #include <QFocusEvent>
 #include <QKeyEvent>
+#include <QPointer>
+#include <QWidget>
 
 namespace controls {
 
@@ -19,7 +21,44 @@ bool reportsFocus(const QFocusEvent* e)
     return e->reason() != Qt::ActiveWindowFocusReason && e->reason() != Qt::PopupFocusReason;
 }
 
+struct FormKeyPressOffer {
+    QPointer<const QObject> receiver;
+    KeyAsciiHandler handler;
+};
+FormKeyPressOffer gOffer;
+
+bool handles(const QObject* self, const QObject* receiver)
+{
+    if (!self || !receiver) return false;
+    if (self == receiver) return true;
+    const auto* w = qobject_cast<const QWidget*>(self);
+    const auto* r = qobject_cast<const QWidget*>(receiver);
+    return w && r && w->isAncestorOf(r);
+}
+
 } // namespace
+
+void offerFormKeyPress(const QObject* receiver, KeyAsciiHandler handler)
+{
+    gOffer.receiver = receiver;
+    gOffer.handler = std::move(handler);
+}
+
+bool takeFormKeyPress(const QObject* self, int& keyAscii)
+{
+    if (!gOffer.handler || !handles(self, gOffer.receiver)) return false;
+    KeyAsciiHandler handler = std::move(gOffer.handler);
+    gOffer = {};
+    handler(keyAscii);
+    return true;
+}
+
+bool withdrawFormKeyPress()
+{
+    const bool open = bool(gOffer.handler);
+    gOffer = {};
+    return open;
+}
 
 void ControlEvents::handleKeyPress(QKeyEvent* e, const std::function<void(QKeyEvent*)>& base) const
 {
@@ -36,13 +75,15 @@ void ControlEvents::handleKeyPress(QKeyEvent* e, const std::function<void(QKeyEv
         }
     }
     const QString text = e->text();
-    if (!KeyPress || text.isEmpty() || e->key() == Qt::Key_Delete) {
+    if (text.isEmpty() || e->key() == Qt::Key_Delete) {
         base(e);
         return;
     }
     const int typed = text.at(0).unicode();
     int keyAscii = typed;
-    KeyPress(keyAscii);
+    if (auto* self = dynamic_cast<const QObject*>(this))
+        takeFormKeyPress(self, keyAscii);
+    if (keyAscii != 0 && KeyPress) KeyPress(keyAscii);
     if (keyAscii == 0) {
         e->accept();
     } else if (keyAscii == typed) {

@@ -3,6 +3,7 @@
 
 class QFocusEvent;
 class QKeyEvent;
+class QObject;
 
 namespace controls {
 
@@ -13,6 +14,17 @@ using KeyHandler = std::function<void(int& KeyCode, int Shift)>;
 // it to 0 swallows the character; setting another character types that one instead.
 using KeyAsciiHandler = std::function<void(int& KeyAscii)>;
 
+// The screen's look at a typed character comes between the control's KeyDown and its own
+// KeyPress, so that the screen may swallow or replace the character before the control takes it
+// (Enter moving on instead of reaching a multi-line box). The key preview offers it for the key
+// it delivers to `receiver`; the control that handles that key (the receiver or a grid around
+// it) takes it and runs it once. An offer nobody took is withdrawn after delivery.
+void offerFormKeyPress(const QObject* receiver, KeyAsciiHandler handler);
+// Runs the offered handler when `self` handles the receiver's key; false when there was none.
+bool takeFormKeyPress(const QObject* self, int& keyAscii);
+// Withdraws the offer; true when it was still open (nobody took it).
+bool withdrawFormKeyPress();
+
 template <class Handler, class... Args>
 void fire(const Handler& handler, Args&&... args)
 {
@@ -21,9 +33,10 @@ void fire(const Handler& handler, Args&&... args)
 }
 
 // The keyboard and focus events a box or list reports to its screen, in the order the screen
-// expects: KeyDown, then KeyPress for a key that types a character, then the control's own
-// handling of the key; KeyUp on release. Tab moves the focus and is not reported.
+// expects: KeyDown, then the screen's look at the character (offerFormKeyPress), then KeyPress
+// for a key that types a character, then the control's own handling of the key; KeyUp on release. Tab moves the focus and is not reported.
 struct ControlEvents {
+    virtual ~ControlEvents() = default; // so that the control's QObject can be found from here
     KeyHandler KeyDown;
     KeyAsciiHandler KeyPress;
     KeyHandler KeyUp;

@@ -6,6 +6,10 @@
 #include <QAction>
 #include <QCalendarWidget>
 #include <QKeyEvent>
+#include <QPointer>
+#include <QTimer>
+
+#include "controls/user_edit.h"
 
 namespace {
 
@@ -81,6 +85,7 @@ dDate::dDate(QWidget* parent)
 {
     setPlaceholderText(QStringLiteral("YYYY/MM/DD"));
     connect(calendarAction_, &QAction::triggered, this, &dDate::showCalendar);
+    connect(this, &QLineEdit::textEdited, this, [this] { typed_ = true; });
     connect(this, &QLineEdit::textChanged, this, [this](const QString& text) {
         if (text != committed_ && (text.isEmpty() || isWholeDate(text, kind_))) {
             committed_ = text;
@@ -111,6 +116,7 @@ void dDate::setDateSize(int size)
 
 void dDate::setText(const QString& text)
 {
+    typed_ = false;
     QLineEdit::setText(text);
     committed_ = this->text();
 }
@@ -157,8 +163,15 @@ void dDate::editKey(QKeyEvent* e)
 
 void dDate::finishEditing()
 {
-    if (isModified() && !text().isEmpty() && !IsDate())
-        QLineEdit::setText(committed_);
+    // Not isModified(): the box rewrites each edit (the slashes), which Qt counts as no edit.
+    if (!typed_ || text().isEmpty() || IsDate())
+        return;
+    typed_ = false;
+    QLineEdit::setText(isWholeDate(committed_, kind_) ? committed_ : QString());
+    // Told once the focus has settled: the box is still handing it on.
+    QTimer::singleShot(0, this, [box = QPointer<dDate>(this)] {
+        if (box) controls::refuseInput(box, controls::Refusal::Date);
+    });
 }
 
 void dDate::showCalendar()
@@ -182,4 +195,5 @@ void dDate::pick(const QDate& date)
 {
     calendar_->hide();
     QLineEdit::setText(date.toString(displayFormat(kind_)));
+    controls::setUserEdited(this, true);
 }

@@ -5,8 +5,9 @@ class QCalendarWidget;
 
 // The in-house date box: a day "YYYY/MM/DD", a month "YYYY/MM" or a year "YYYY" as text, or
 // empty. The user types digits only (the slashes come by themselves) and may not type a month
-// above 12 or a day the month does not have; a half-typed date is put back to the last whole
-// one when the focus leaves. Day and month boxes have a calendar drop-down (its button, or
+// above 12 or a day the month does not have; a date left half-typed is refused when the focus
+// leaves: the last whole date (or nothing) comes back and the refusal is reported
+// (controls::refuseInput, Refusal::Date), so the box never keeps part of a date. Day and month boxes have a calendar drop-down (its button, or
 // Alt+Down). The program may set any text.
 //
 // Change fires on every change of the text, typed or set. DateChanged fires after Change
@@ -45,6 +46,7 @@ private:
 
     QString kind_ = QStringLiteral("d");
     QString committed_; // the last whole date or empty text, where a half-typed one goes back to
+    bool typed_ = false; // the user typed since the program last set the text
     QAction* calendarAction_;
     QCalendarWidget* calendar_ = nullptr;
 };

@@ -2,6 +2,10 @@
 
 #include <QFocusEvent>
 #include <QKeyEvent>
+#include <QPointer>
+#include <QTimer>
+
+#include "controls/user_edit.h"
 
 namespace controls {
 
@@ -10,7 +14,17 @@ namespace {
 class LineBoxValidator : public QValidator {
 public:
     explicit LineBoxValidator(LineBox* box) : QValidator(box), box_(box) {}
-    State validate(QString& input, int& pos) const override { return box_->validateInput(input, pos); }
+    State validate(QString& input, int& pos) const override
+    {
+        if (fnFindControlChar(input) >= 0) {
+            // Told once the edit is over: the box is still in the middle of it.
+            QTimer::singleShot(0, box_, [box = QPointer<LineBox>(box_)] {
+                if (box) refuseInput(box, Refusal::ControlChar);
+            });
+            return Invalid;
+        }
+        return box_->validateInput(input, pos);
+    }
 
 private:
     LineBox* box_;

@@ -1,5 +1,9 @@
 #include "controls/rich_text_box.h"
 
+#include <QMimeData>
+
+#include "controls/user_edit.h"
+
 RichTextBox::RichTextBox(QWidget* parent) : QPlainTextEdit(parent)
 {
     setTabChangesFocus(true);
@@ -15,8 +19,12 @@ RichTextBox::RichTextBox(QWidget* parent) : QPlainTextEdit(parent)
 
 void RichTextBox::setText(const QString& text)
 {
-    if (text != toPlainText())
-        setPlainText(text);
+    if (text == toPlainText())
+        return;
+    // The program's text is no edit of the user's (controls::trackUserEdits).
+    setProperty("kntProgramSets", true);
+    setPlainText(text);
+    setProperty("kntProgramSets", false);
 }
 
 void RichTextBox::keyPressEvent(QKeyEvent* e)
@@ -40,4 +48,13 @@ void RichTextBox::focusOutEvent(QFocusEvent* e)
 {
     QPlainTextEdit::focusOutEvent(e);
     handleFocusOut(e);
+}
+
+void RichTextBox::insertFromMimeData(const QMimeData* source)
+{
+    if (source && source->hasText() && controls::fnFindControlChar(source->text()) >= 0) {
+        controls::refuseInput(this, controls::Refusal::ControlChar);
+        return;
+    }
+    QPlainTextEdit::insertFromMimeData(source);
 }

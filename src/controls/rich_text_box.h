@@ -3,7 +3,8 @@
 
 #include <QPlainTextEdit>
 
-// A multi-line text box holding plain text. Tab moves the focus out of it. Change fires when the
+// A multi-line text box holding plain text. Tab moves the focus out of it. A pasted text with a
+// control character (other than tab and line breaks) is refused (controls::refuseInput). Change fires when the
 // text changes, typed or set by the program; the key and focus events on user action only.
 class RichTextBox : public QPlainTextEdit, public controls::ControlEvents {
     Q_OBJECT
@@ -22,6 +23,7 @@ protected:
     void keyReleaseEvent(QKeyEvent* e) override;
     void focusInEvent(QFocusEvent* e) override;
     void focusOutEvent(QFocusEvent* e) override;
+    void insertFromMimeData(const QMimeData* source) override;
 
 private:
     QString lastText_;

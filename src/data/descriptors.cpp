@@ -1,6 +1,7 @@
 #include "data/descriptors.h"
 
 #include "app/error_box.h"
+#include "app/screen.h"
 #include "controls/colors.h"
 #include "controls/grid/grid.h"
 #include "controls/widget_props.h"
@@ -40,6 +41,11 @@ void sbForm_AddField(std::vector<FieldControlInfo>& fields, QWidget* ctrl, const
     f.Linked = linked;
     if (ctrl)
         controls::setTag(ctrl, QString::number(counter));
+    // A bound control is part of the screen's record: typing into it is unsaved input.
+    if (Screen* screen = Screen::of(ctrl)) {
+        screen->watchInput(ctrl);
+        if (linked) screen->watchInput(linked);
+    }
     if (fnHasFlag(flags, FLD_DISPLAY)) {
         if (ctrl)
             controls::setBackColor(ctrl, controls::kDisplayColor);

@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "app/error_box.h"
+#include "app/screen.h"
 #include "controls/buttons.h"
 #include "controls/combo_box.h"
 #include "controls/focus.h"
@@ -62,6 +63,16 @@ bool insideGrid(const QWidget* w)
     return false;
 }
 
+// What the form shows now was read or cleared by the program: nothing of it is unsaved.
+void markFormClean(const std::vector<FieldControlInfo>& fields)
+{
+    for (const FieldControlInfo& f : fields)
+        if (Screen* screen = Screen::of(f.Ctrl)) {
+            screen->sbForm_MarkClean();
+            return;
+        }
+}
+
 } // namespace
 
 void sbForm_Clear(std::vector<FieldControlInfo>& fields)
@@ -78,6 +89,7 @@ void sbForm_Clear(std::vector<FieldControlInfo>& fields)
         }
     }
     sbForm_EnableByFlag(fields, true);
+    markFormClean(fields);
 }
 
 void sbForm_FillFromResult(db::DbSession& result, std::vector<FieldControlInfo>& fields)
@@ -107,6 +119,7 @@ void sbForm_FillFromResult(db::DbSession& result, std::vector<FieldControlInfo>&
         }
     }
     sbForm_EnableByFlag(fields, false);
+    markFormClean(fields);
 }
 
 void sbForm_EnableByFlag(std::vector<FieldControlInfo>& fields, bool enable)

@@ -2,6 +2,8 @@
 
 #include "app/error_box.h"
 #include "app/messages.h"
+#include "app/screen.h"
+#include "controls/date_box.h"
 #include "controls/mask_box.h"
 #include "data/bound_controls.h"
 #include "data/code_references.h"
@@ -109,12 +111,33 @@ QString fnFormClearSql(const QString& table, const std::vector<FieldControlInfo>
     return data::fnUpdateSql(table, data::fnNulled(assigned(fields)), keyTerms(fields));
 }
 
+bool fnRefuseDates(const std::vector<FieldControlInfo>& fields)
+{
+    for (const FieldControlInfo& f : fields) {
+        auto* box = qobject_cast<dDate*>(f.Ctrl);
+        if (!box || fnHasFlag(f.Flags, FLD_DISPLAY) || box->Text().isEmpty() || box->IsDate()) continue;
+        if (Screen* screen = Screen::of(box))
+            screen->sbShowDateMessage();
+        else
+            platform::Dialogs::current().msgBox(QStringLiteral("날자 입력이 잘못되었습니다."), platform::MB_EXCLAMATION,
+                                                QStringLiteral("날자 오류"));
+        if (box->isEnabled() && box->isVisible()) box->setFocus();
+        return true;
+    }
+    return false;
+}
+
 bool fnFormSave(const QString& mode, const QString& table, std::vector<FieldControlInfo>& fields, db::DbSession& db,
                 int confirm, int clearOnDelete)
 {
     platform::Dialogs& dialogs = platform::Dialogs::current();
     if (fnCheckRequired(fields) != -1) {
         dialogs.msgBox(gsMsg(28), platform::MB_EXCLAMATION, QStringLiteral("자료에러"));
+        data::sbStatusLine(gsMsg(9));
+        return true;
+    }
+
+    if (mode != gsModeDelete && fnRefuseDates(fields)) {
         data::sbStatusLine(gsMsg(9));
         return true;
     }

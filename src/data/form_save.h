@@ -18,11 +18,16 @@ inline const QString gsModeDelete = QStringLiteral("삭제"); // passed only for
 
 // Saves by the mode: "추가" inserts, "조회" updates, "삭제" deletes (with clearOnDelete 1: sets the
 // written columns to null). confirm 1 asks first. False when the statement ran and touched the
-// record; True when the save was refused (an empty key field, a value too long for its column, an
-// unknown mode), cancelled or failed (also an update or delete that touched no row): the caller
-// then rolls back. The outcome goes to the status line.
+// record; True when the save was refused (an empty key field, a date box holding no whole date, a
+// value holding a control character or too long for its column, an unknown mode), cancelled or
+// failed (also an update or delete that touched no row): the caller then rolls back. The outcome
+// goes to the status line.
 bool fnFormSave(const QString& mode, const QString& table, std::vector<FieldControlInfo>& fields, db::DbSession& db,
                 int confirm = 1, int clearOnDelete = 0);
+
+// The first bound date box (not a display field) holding text that is not a whole date: the
+// screen's date message is shown and the box gets the focus. True when there was one.
+bool fnRefuseDates(const std::vector<FieldControlInfo>& fields);
 
 // The statements fnFormSave runs.
 QString fnFormInsertSql(const QString& table, const std::vector<FieldControlInfo>& fields);

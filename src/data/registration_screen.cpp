@@ -65,6 +65,8 @@ QString RegistrationScreen::fnQueryText(const QString& kind) const
 
 bool RegistrationScreen::fnDataQuery(const QString& kind)
 {
+    if (!fnConfirmUnsaved())
+        return false;
     if (!mDb->OpenResult(fnQueryText(kind), 1, 3)) {
         data::sbStatusLine(gsMsg(20));
         return false;
@@ -81,6 +83,8 @@ void RegistrationScreen::Data_Insert()
 {
     if (msMode == gsModeQuery && !fnConfirmReset())
         return;
+    if (!fnConfirmUnsaved())
+        return;
     sbForm_Clear(mFields);
     msMode = gsModeInsert;
     sbSetDefaults();
@@ -94,6 +98,7 @@ void RegistrationScreen::Data_Save()
         return;
     if (!fnSaveInTrans(*mDb, [&] { return fnFormSave(msMode, msTable, mFields, *mDb, 1, 0) || fnSaveDetails(); }))
         return;
+    sbMarkSaved();
     Data_Query();
 }
 

@@ -18,7 +18,7 @@ public:
     RegistrationScreen(const QString& name, const QString& table, QWidget* parent = nullptr);
 
     // "V" the record whose key begins with the key box's text, "F" first, "P" previous, "N" next,
-    // "L" last. True when a record was found and shown.
+    // "L" last. True when a record was found and shown. Unsaved input is asked about first.
     bool fnDataQuery(const QString& kind);
 
     void Data_Query() override { fnDataQuery(QStringLiteral("V")); }
@@ -26,7 +26,8 @@ public:
     void Data_Previous() override { fnDataQuery(QStringLiteral("P")); }
     void Data_Next() override { fnDataQuery(QStringLiteral("N")); }
     void Data_Bottom() override { fnDataQuery(QStringLiteral("L")); }
-    // A new record: the controls cleared (after fnConfirmReset when a queried record is shown).
+    // A new record: the controls cleared (after fnConfirmReset when a queried record is shown, and
+    // the unsaved-input question).
     void Data_Insert() override;
     // The screen's rules, then the form save (and fnSaveDetails) in one transaction; the record
     // is queried again after it was saved.

@@ -1,6 +1,7 @@
 #include "data/statement_parts.h"
 
 #include "app/globals.h"
+#include "controls/user_edit.h"
 #include "data/sql_text.h"
 #include "db/db_session.h"
 #include "platform/dialogs.h"
@@ -90,6 +91,11 @@ bool fnRefuseTooLong(const ColumnLimits& limits, const std::vector<WrittenColumn
     for (const WrittenColumn& c : written) {
         if (c.value.kind != SqlValue::Text)
             continue;
+        if (controls::fnFindControlChar(c.value.text) >= 0) {
+            platform::Dialogs::current().msgBox(c.name + QStringLiteral(": ") + controls::fnControlCharMessage(gsWorkGubn),
+                                                platform::MB_EXCLAMATION, QStringLiteral("자료에러"));
+            return true;
+        }
         const QString refusal = limits.refusal(c.name, c.value.text, caption ? caption(c.name) : QString(), where);
         if (!refusal.isEmpty()) {
             platform::Dialogs::current().msgBox(refusal, platform::MB_EXCLAMATION, QStringLiteral("자료에러"));

@@ -55,9 +55,10 @@ struct Statement {
     std::vector<WrittenColumn> written;
 };
 
-// The first value too long for its column, shown in a box titled "자료에러" under the caption
-// `caption` gives the column (its name when none) and with `where` appended to the first line;
-// true when one was. Limits that could not be read refuse any text.
+// The first value a column cannot take, shown in a box titled "자료에러" before any statement
+// runs: a text holding a control character (a NUL would cut it short), or one too long for its
+// column, under the caption `caption` gives the column (its name when none) and with `where`
+// appended to the first line. True when one was. Limits that could not be read refuse any text.
 bool fnRefuseTooLong(const ColumnLimits& limits, const std::vector<WrittenColumn>& written,
                      const std::function<QString(const QString&)>& caption = {}, const QString& where = {});
 

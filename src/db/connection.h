@@ -14,8 +14,15 @@ struct sqlite3_stmt;
 
 namespace db {
 
+// A failure of the database layer. what() ends at the first NUL like any C string; message()
+// keeps the whole text (a value quoted in it may hold one).
 struct DbError : std::runtime_error {
-    using std::runtime_error::runtime_error;
+    explicit DbError(const std::string& message) : std::runtime_error(message), message_(message) {}
+    explicit DbError(const char* message) : DbError(std::string(message)) {}
+    const std::string& message() const noexcept { return message_; }
+
+private:
+    std::string message_;
 };
 
 // A database that a three- or four-part name reaches: `name` as the statements write it, `path`

@@ -5,6 +5,18 @@
 
 namespace db {
 
+namespace {
+
+// The whole text of a failure, a NUL in it written as "\0" so that no later step cuts it there.
+QString errorText(const std::exception& e)
+{
+    const auto* dbError = dynamic_cast<const DbError*>(&e);
+    const std::string& whole = dbError ? dbError->message() : std::string(e.what());
+    return QString::fromUtf8(whole.data(), qsizetype(whole.size())).replace(QChar(u'\0'), QStringLiteral("\\0"));
+}
+
+} // namespace
+
 void DbSession::SetConnection(std::shared_ptr<Connection> c)
 {
     MClose();
@@ -18,12 +30,17 @@ bool DbSession::run(const QString& sql, std::vector<ResultSet>* keep)
         error_ = QStringLiteral("The connection is not open.");
         return false;
     }
+    // A NUL would end the statement early wherever it is read as a C string: it is never run.
+    if (const qsizetype nul = sql.indexOf(QChar(u'\0')); nul >= 0) {
+        error_ = QStringLiteral("The statement holds a NUL character (at position %1) and was not run.").arg(nul + 1);
+        return false;
+    }
     try {
         std::vector<ResultSet> results = connection_->run(sql.toStdString());
         if (keep) *keep = std::move(results);
         return true;
     } catch (const std::exception& e) {
-        error_ = QString::fromUtf8(e.what());
+        error_ = errorText(e);
         return false;
     }
 }
@@ -86,7 +103,7 @@ bool DbSession::transactionStep(const std::function<void()>& step)
         step();
         return true;
     } catch (const std::exception& e) {
-        error_ = QString::fromUtf8(e.what());
+        error_ = errorText(e);
         return false;
     }
 }

@@ -88,7 +88,10 @@ KNTI0005::KNTI0005() : Screen(QStringLiteral("KNTI0005"))
 
     SS2->Click = [this](int Col, int Row) { fnTrapped([&] { SS2_Click(Col, Row); }); };
     SS1->Click = [this](int Col, int Row) { fnTrapped([&] { SS1_Click(Col, Row); }); };
-    SS1->KeyUp = [this](int&, int) { fnTrapped([&] { SS1_Click(SS1->ActiveCol(), SS1->ActiveRow()); }); };
+    // A key that moved to another structure shows its sub-structures; typing does not.
+    SS1->KeyUp = [this](int&, int) {
+        if (SS1->ActiveRow() != miStructureRow) fnTrapped([&] { SS1_Click(SS1->ActiveCol(), SS1->ActiveRow()); });
+    };
     SS1->RowAdded = [this] { fnTrapped([&] { SS1_RowAdded(); }); };
     SS->RowAdded = [this] { fnTrapped([&] { SS_RowAdded(); }); };
     for (sSpread* grid : {SS, SS1, SS2}) {
@@ -152,9 +155,12 @@ void KNTI0005::sbSS_ColumnInit()
 void KNTI0005::Form_Activate()
 {
     if (!sbForm_Activate()) return;
+    // Rows typed and not yet saved stay as they are; the grids are read again after a save.
+    if (fnHasUnsavedInput()) return;
     Data_Query2();
     Data_Query1();
     Data_Query();
+    miStructureRow = masters::fnActiveRow(*SS1);
 }
 
 bool KNTI0005::fnShowResult(db::DbSession& db, const QString& sql, sSpread& grid,
@@ -237,17 +243,24 @@ void KNTI0005::Data_Insert()
 void KNTI0005::SS2_Click(int Col, int Row)
 {
     if (Row < 1) return;
+    if ((SS1->HasUnsavedEdits() || SS->HasUnsavedEdits()) && !fnConfirmUnsaved()) return;
     SS2->SetActiveCell(Col, Row);
     sbSSClear(*SS1, 1, SS1->MaxRows(), 1);
     Data_Query1();
     SS1->SetActiveCell(3, 1); // a new list of structures starts at its first
+    miStructureRow = 1;
     sbSSClear(*SS, 1, SS->MaxRows(), 1);
     Data_Query();
 }
 
 void KNTI0005::SS1_Click(int Col, int Row)
 {
+    if (SS->HasUnsavedEdits() && !fnConfirmUnsaved()) {
+        if (miStructureRow >= 1 && miStructureRow <= SS1->MaxRows()) SS1->SetActiveCell(3, miStructureRow);
+        return;
+    }
     if (Row >= 1) SS1->SetActiveCell(Col, Row);
+    miStructureRow = masters::fnActiveRow(*SS1);
     Data_Query();
     if (SS->MaxRows() != 1 || !trimmedCell(*SS, 1, 1).isEmpty()) return;
     // A structure without sub-structures: its first one is proposed, code "000".

@@ -1,10 +1,11 @@
 #pragma once
 // KNTI0005 "원단 분류코드 등록": the fabric classification in three linked grids, groups
 // (MK_TEXTILE_GROUP), structures of the chosen group (MK_FORMATION) and sub-structures of the
-// chosen structure (MK_TEXTILE_FORMATION), each saved row by row by its row letters. The screen
-// has no key handling of its own: function keys do nothing here and Enter stays in the grids.
-// Each grid saves in a transaction of its own and is read again only after it saved; the
-// toolbar's Save goes down a level only when the level above saved.
+// chosen structure (MK_TEXTILE_FORMATION), each saved row by row by its row letters. Enter stays
+// in the grids; the function keys work as on every screen. Each grid saves in a transaction of its
+// own and is read again only after it saved; the toolbar's Save goes down a level only when the
+// level above saved. A grid's unsaved rows are asked about before another group or structure
+// replaces them, and kept when the screen comes to the front.
 #include <vector>
 
 #include "app/screen.h"
@@ -33,8 +34,6 @@ public:
 
     void Form_Load() override;
     void Form_Activate() override;
-    void Form_KeyDown(int&, int) override {}
-    void Form_KeyPress(int&) override {}
 
     void Data_Query2();
     void Data_Query1();
@@ -84,5 +83,6 @@ private:
     db::DbSession* mDb1 = nullptr;
     db::DbSession* mDb2 = nullptr;
     sSpread* lastGrid_ = nullptr;
+    int miStructureRow = 0; // the structure whose sub-structures SS shows
     QString msMode;
 };

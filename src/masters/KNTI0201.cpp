@@ -145,6 +145,7 @@ KNTI0201::KNTI0201() : Screen(QStringLiteral("KNTI0201"))
     btnInsert->Click = [this] { fnTrapped([&] { btnInsert_Click(); }); };
     SS->Click = [this](int Col, int Row) { fnTrapped([&] { SS_Click(Col, Row); }); };
     SS->KeyUp = [this](int&, int) { fnTrapped([&] { SS_Click(1, SS->ActiveRow()); }); };
+    SS->setTabStop(false); // every row it lands on loads a standard over the form
 
     // Find, the moves and Print are switched off; Query, Insert, Save, Delete and Exit remain.
     setOfferedButtons({BTN_QUERY, BTN_INSERT, BTN_SAVE, BTN_DELETE});
@@ -385,6 +386,7 @@ void KNTI0201::SS_Click(int Col, int Row)
         return;
     }
     if (Row < 1) return;
+    if (fnFormEdited() && !fnConfirmUnsaved()) return;
     SS->SetActiveCell(Col, Row);
     sbLoadRow(Row);
 }
@@ -454,6 +456,7 @@ void KNTI0201::Data_Save()
     }
     if (!fnSaveInTrans(*mDb, [&] { return fnFormSave(msMode, kTable, mFields, *mDb, 1, 0); }))
         return;
+    sbMarkSaved();
     Data_Query();
     // The form now holds the standard just stored ("조회"): saving it again updates it instead of
     // inserting its keys a second time.

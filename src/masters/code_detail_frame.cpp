@@ -49,8 +49,15 @@ void CodeDetailFrame::sbList_Create(cText* keyBox, int keyCol)
     xPanel1->setObjectName(QStringLiteral("xPanel1"));
     SS1 = new sSpread(xPanel1);
     SS1->setObjectName(QStringLiteral("SS1"));
+    // The list shows a record on every row it lands on, so Tab and Enter from the form never
+    // enter it: the form's tab order ends on its last box. A click or the arrow keys in it do.
+    SS1->setTabStop(false);
     SS1->Click = [this](int Col, int Row) { fnTrapped([&] { SS1_Click(Col, Row); }); };
-    SS1->KeyUp = [this](int&, int) { fnTrapped([&] { SS1_Click(1, SS1->ActiveRow()); }); };
+    SS1->KeyUp = [this](int& KeyCode, int) {
+        // Only a key that moved to another row shows another record.
+        if (SS1->ActiveRow() != miShownRow) fnTrapped([&] { SS1_Click(1, SS1->ActiveRow()); });
+        (void)KeyCode;
+    };
 }
 
 void CodeDetailFrame::Form_Load()
@@ -58,6 +65,7 @@ void CodeDetailFrame::Form_Load()
     mDb = NewSession();
     mDb1 = NewSession();
     sbForm_FieldInit();
+    watchInput(xPanel3);
     fnTrapped([this] { sbSS_ColumnInit(); });
     msMode = gsModeInsert;
     Data_Insert();
@@ -73,7 +81,14 @@ bool CodeDetailFrame::fnForm_CheckAuth()
 void CodeDetailFrame::Form_Activate()
 {
     if (!sbForm_Activate()) return;
-    Data_Query();
+    // Codes typed and not yet saved stay as typed; the grid is read again after their save.
+    if (!SS->HasUnsavedEdits()) Data_Query();
+}
+
+void CodeDetailFrame::sbSaveUnsaved()
+{
+    if (SS->HasUnsavedEdits()) Data_Save1();
+    if (!SS->HasUnsavedEdits() && fnFormEdited()) Data_Save();
 }
 
 void CodeDetailFrame::fnDataQuery(const QString&)
@@ -109,6 +124,12 @@ bool CodeDetailFrame::fnDataSSQuery()
 void CodeDetailFrame::SS1_Click(int, int Row)
 {
     if (Row < 1) return;
+    if (fnFormEdited() && !fnConfirmUnsaved()) {
+        // The form keeps what was typed; the list goes back to the record the form came from.
+        if (miShownRow >= 1 && miShownRow <= SS1->MaxRows()) SS1->SetActiveCell(1, miShownRow);
+        return;
+    }
+    miShownRow = Row;
     SS1->SetActiveCell(1, Row);
     mKeyBox->setText(SS1->GetText(miKeyCol, Row).trimmed());
     fnDataQuery1(QStringLiteral("Y"));
@@ -118,6 +139,7 @@ QString CodeDetailFrame::fnFormMode() const { return mKeyBox->isEnabled() ? gsMo
 
 void CodeDetailFrame::Data_Insert()
 {
+    if (fnFormEdited() && !fnConfirmUnsaved()) return;
     fnTrapped([this] {
         sbForm_Clear(mFields);
         msMode = gsModeInsert;

@@ -71,8 +71,11 @@ public:
     virtual bool fnDataQuery1(const QString& kind) = 0;
 
     virtual void SS_Click(int Col, int Row) = 0;
-    // Shows the record of a list row in the form.
+    // Shows the record of a list row in the form, after the question when the form holds
+    // unsaved input.
     void SS1_Click(int Col, int Row);
+    // The question's Save: the code grid's edits, then the form.
+    void sbSaveUnsaved() override;
 
     // "추가" or "조회" as the grids and Insert leave it.
     const QString& ModeText() const { return msMode; }
@@ -111,4 +114,5 @@ private:
     const CodeDetailShape mShape;
     cText* mKeyBox = nullptr;
     int miKeyCol = 1;
+    int miShownRow = 0; // the list row whose record the form last showed
 };

@@ -141,6 +141,13 @@ void CommonCodeScreen::TrvBulru_Click()
 {
     const QString key = TrvBulru->SelectedKey();
     const bool chosen = key.startsWith(QLatin1Char('B'));
+    // Reading a group replaces the grid: codes typed and not saved are asked about first, and
+    // staying puts the tree back on the group they belong to.
+    if (chosen && !fnConfirmUnsaved()) {
+        const QString shown = QStringLiteral("B") + TxtBulru_Code->Text();
+        if (!TrvBulru->SelectNode(shown)) TrvBulru->setCurrentItem(nullptr);
+        return;
+    }
     if (chosen) {
         TxtBulru_Code->setText(key.mid(1, 2));
         fnDataSSQuery();

@@ -42,8 +42,8 @@ public:
     // The save rule; true lets the save go on.
     virtual bool fnBusinessRule() { return true; }
     void sbTree_Fill();
-    // A node chosen in the tree: a group node reads its codes; the grid takes input only while
-    // a group node is chosen.
+    // A node chosen in the tree: a group node reads its codes (after the unsaved-input question);
+    // the grid takes input only while a group node is chosen.
     void TrvBulru_Click();
 
     // "추가" for an empty group or after Insert, "조회" after a query that found codes.

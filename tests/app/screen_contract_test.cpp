@@ -15,6 +15,8 @@
 #include "app/shell_harness.h"
 #include "app/shell_test_screen.h"
 #include "app/status_bar.h"
+#include "controls/rich_text_box.h"
+#include "controls/text_box.h"
 #include "controls/toolbar.h"
 #include "db/db_session.h"
 #include "platform/scripted_dialogs.h"
@@ -153,6 +155,67 @@ TEST_F(ScreenContractTest, EnterMovesToTheNextControl)
     QTest::keyClick(s->first, Qt::Key_Return);
     EXPECT_EQ(s->focusWidget(), s->second);
     EXPECT_TRUE(shellLog().filter("Data_").isEmpty());
+}
+
+TEST_F(ScreenContractTest, EnterInAMultiLineBoxMovesOnInsteadOfBreakingTheLine)
+{
+    ShellTestScreen* s = screen1.open();
+    auto* remarks = new RichTextBox(s);
+    remarks->setFocus();
+    QTest::keyClicks(remarks, "abc");
+    QTest::keyClick(remarks, Qt::Key_Return);
+    EXPECT_EQ(remarks->Text(), "abc") << "the screen took the Enter before the box";
+    EXPECT_NE(s->focusWidget(), remarks);
+}
+
+TEST_F(ScreenContractTest, AKeyTheScreenSwallowsNeverReachesTheControl)
+{
+    ShellTestScreen* s = screen1.open();
+    s->keyPress = [](int& KeyAscii) {
+        if (KeyAscii == 'x') KeyAscii = 0;
+    };
+    auto* box = new cText(s);
+    box->setFocus();
+    QTest::keyClicks(box, "axb");
+    EXPECT_EQ(box->Text(), "ab");
+    s->first->setFocus();
+    QTest::keyClicks(s->first, "axb");
+    EXPECT_EQ(s->first->text(), "ab") << "a plain box too";
+}
+
+TEST_F(ScreenContractTest, TabGoesRoundTheScreensOwnControls)
+{
+    ShellTestScreen* s = screen1.open();
+    s->second->setFocus();
+    QTest::keyClick(s->second, Qt::Key_Tab);
+    EXPECT_EQ(s->focusWidget(), s->first) << "from the last control back to the first";
+    QTest::keyClick(s->first, Qt::Key_Backtab);
+    EXPECT_EQ(s->focusWidget(), s->second);
+}
+
+TEST_F(ScreenContractTest, UnsavedInputIsAskedAboutBeforeClosing)
+{
+    ShellTestScreen* s = screen1.open();
+    auto* box = new cText(s);
+    s->watchInput(box);
+    box->setText("from the program");
+    EXPECT_FALSE(s->fnHasUnsavedInput()) << "what the program sets is no edit";
+    QTest::keyClicks(box, "typed");
+    EXPECT_TRUE(s->fnHasUnsavedInput());
+
+    dialogs.answerMessage(platform::ID_CANCEL, "저장하시겠습니까?");
+    gfrmMain->MyToolBar1_ButtonClick(BTN_EXIT);
+    EXPECT_TRUE(s->isLoaded()) << "Cancel stays";
+    EXPECT_FALSE(shellLog().contains("KNTI9901:Form_Unload"));
+
+    dialogs.answerMessage(platform::ID_YES);
+    gfrmMain->MyToolBar1_ButtonClick(BTN_EXIT);
+    EXPECT_TRUE(s->isLoaded()) << "Yes ran the save, which left the input unsaved: the screen stays";
+    EXPECT_TRUE(shellLog().contains("KNTI9901:Data_Save"));
+
+    dialogs.answerMessage(platform::ID_NO);
+    gfrmMain->MyToolBar1_ButtonClick(BTN_EXIT);
+    EXPECT_TRUE(shellLog().contains("KNTI9901:Form_Unload")) << "No closes without saving";
 }
 
 TEST_F(ScreenContractTest, ButtonsNotOfferedAreOffTogetherWithTheirKeys)

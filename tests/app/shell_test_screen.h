@@ -2,6 +2,7 @@
 // A tiny screen for the shell's tests: two text boxes and a log of every handler and operation
 // the shell runs on it. The log outlives the screen, which the shell deletes after closing it.
 #include <QCoreApplication>
+#include <functional>
 #include <QLineEdit>
 #include <QVBoxLayout>
 #include <stdexcept>
@@ -31,6 +32,8 @@ public:
     bool failLoad = false;
     bool cancelUnload = false;
     bool failQuery = false;
+    // Runs before the screen's own key press handling; may swallow the key (0).
+    std::function<void(int&)> keyPress;
 
     using Screen::setAuthMode;
     using Screen::setDrillDownOpeners;
@@ -66,6 +69,11 @@ public:
     {
         note("Form_Activate");
         Screen::Form_Activate();
+    }
+    void Form_KeyPress(int& KeyAscii) override
+    {
+        if (keyPress) keyPress(KeyAscii);
+        if (KeyAscii != 0) Screen::Form_KeyPress(KeyAscii);
     }
     void Form_Unload(int& Cancel) override
     {

@@ -2,10 +2,12 @@
 // reports, and that the caller's rollback undoes what a failed save began.
 #include "data_fixture.h"
 
+#include "app/globals.h"
 #include "app/messages.h"
 #include "controls/buttons.h"
 #include "controls/float_box.h"
 #include "controls/text_box.h"
+#include "controls/user_edit.h"
 #include "data/form_save.h"
 
 namespace {
@@ -116,6 +118,9 @@ TEST_F(FormSave, RefusalsCancelsAndFailuresWriteNothing)
         {"an insert the table refuses", gsModeInsert, true, {}, ID_OK, 8, {}},
         {"an update of a record that is not there", gsModeQuery, false, {}, ID_OK, 16, {}},
         {"a delete of a record that is not there", gsModeDelete, false, {}, ID_OK, 3, {}},
+        {"a value holding a NUL, refused before any statement", gsModeQuery, true,
+         [](FormSave& t) { t.memo.setText(QStringLiteral("a") + QChar(u'\0') + QStringLiteral("b")); }, ID_OK, 16,
+         "자료에러|MEMO: " + controls::fnControlCharMessage(gsWorkGubn)},
         {"a value longer than its column", gsModeQuery, true,
          [](FormSave& t) { t.memo.setText("가나다라마바사아자차카"); }, ID_OK, 16, "자료에러|" + tooLong},
     };

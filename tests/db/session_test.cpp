@@ -218,6 +218,21 @@ TEST_F(SessionTest, ProcedureThatThrowsFailsAndLeavesNothing)
     EXPECT_EQ(count(), 3);
 }
 
+TEST_F(SessionTest, ANulNeverReachesTheDatabaseAndErrorTextsStayWhole)
+{
+    DbSession s(conn);
+    const QString withNul = QStringLiteral("DELETE FROM T WHERE NAME = 'a") + QChar(u'\0') + QStringLiteral("' OR 1 = 1");
+    EXPECT_FALSE(s.ExecuteSql(withNul)) << "cut at the NUL it would delete every row";
+    EXPECT_EQ(s.ErrorText().toStdString(), "The statement holds a NUL character (at position 30) and was not run.");
+    EXPECT_EQ(count(), 3);
+
+    db::Registry::instance().addProcedure("TEST_NUL_ERROR", [](db::ProcedureContext&) {
+        throw db::DbError(std::string("value 'a\0b' refused", 19));
+    });
+    EXPECT_FALSE(s.ExecuteSql("EXEC TEST_NUL_ERROR"));
+    EXPECT_EQ(s.ErrorText().toStdString(), "value 'a\\0b' refused") << "the whole text, its NUL shown";
+}
+
 TEST_F(SessionTest, ScalarAndTableFunctions)
 {
     db::Registry::instance().addScalar("TEST_MONTH_OF", 2, [](db::Connection&, const std::vector<db::Value>& a) {

@@ -159,6 +159,7 @@ TEST_F(FabricClassTest, AGroupOrStructureIsDeletedOnlyOnceNothingIsFiledUnderIt)
     EXPECT_EQ(status(), "자료가 저장되지 않았습니다.(1라인)");
     EXPECT_EQ(count("MK_FORMATION", "TG_CODE = 'HTX01'"), 2);
 
+    dialogs.answerMessage(platform::ID_NO, "저장하지 않은"); // the refused mark is dropped with its group
     s->SS2_Click(2, 2); // HTX02: one structure, no sub-structures
     s->SS2->MarkRowsDeleted();
     press(BTN_SAVE);
@@ -196,11 +197,13 @@ TEST_F(FabricClassTest, ToolbarDeleteMarksARowOfTheGridTheUserIsIn)
               QStringList({"", "", "D"}))
         << "the sub-structure clicked";
 
+    dialogs.answerMessage(platform::ID_NO, "저장하지 않은"); // the marked sub-structure is read again
     gridtest::clickCell(*s->SS1, 4, 2);
     press(BTN_DELETE);
     EXPECT_EQ(QStringList({s->SS2->GetText(0, 1), s->SS1->GetText(0, 2)}), QStringList({"", "D"}))
         << "the structure clicked";
 
+    dialogs.answerMessage(platform::ID_NO, "저장하지 않은");
     gridtest::clickCell(*s->SS2, 2, 2);
     press(BTN_DELETE);
     EXPECT_EQ(QStringList({s->SS2->GetText(0, 2), s->SS1->GetText(0, 1)}), QStringList({"D", ""}))

@@ -317,6 +317,14 @@ void Spread::syncEditTriggers()
     }
 }
 
+void Spread::setTabStop(bool on)
+{
+    tabStop_ = on;
+    for (SpreadView* v : {view_, frozenView_})
+        if (v)
+            v->setFocusPolicy(Qt::FocusPolicy(on ? v->focusPolicy() | Qt::TabFocus : v->focusPolicy() & ~Qt::TabFocus));
+}
+
 void Spread::syncFrozen()
 {
     if (colsFrozen_ <= 0 || colsFrozen_ > model_->maxCols()) {
@@ -328,6 +336,8 @@ void Spread::syncFrozen()
         frozenView_ = new SpreadView(this, model_, true, view_);
         frozenView_->setSelectionModel(selection_);
         frozenView_->setTabKeyNavigation(processTab_);
+        if (!tabStop_)
+            frozenView_->setFocusPolicy(Qt::FocusPolicy(frozenView_->focusPolicy() & ~Qt::TabFocus));
         connect(view_->verticalScrollBar(), &QScrollBar::valueChanged, frozenView_,
                 [frozen = frozenView_](int top) { frozen->showTopIndex(top); });
         connect(frozenView_->verticalScrollBar(), &QScrollBar::valueChanged, view_,

@@ -296,6 +296,19 @@ public:
     // number formats into the named sheet of a new workbook; True on success.
     bool ExportToExcel(const QString& file, const QString& sheet, const QString& logFile);
 
+    // Whether Tab and Shift+Tab from other controls reach the grid; a click always does.
+    bool TabStop() const { return tabStop_; }
+    void setTabStop(bool on);
+
+    // Whether the grid holds edits not yet saved: the user typed, pasted or ticked a cell, or
+    // rows were marked deleted, and a row still carries its state letter (column 0). Letters the
+    // program writes alone (a proposed row) count only with such an edit; once a fill or a clear
+    // has blanked every letter the edits are gone. markEditsSaved forgets them.
+    bool HasUnsavedEdits() const;
+    void markEditsSaved() { userEdits_ = false; }
+    // Ends an edit in progress, keeping what was typed (Change follows when it changed the cell).
+    void commitEditors();
+
     // Bulk path of the fills: writes rows from `firstRow` on, field i into column i + 1, one row
     // per call of `next` until it returns false or `maxRecords` rows were written; MaxRows then
     // ends at the last row written. Cells take their column's type as SetText does; row
@@ -335,6 +348,8 @@ protected:
     virtual bool gridKey(int keyCode, int shift);
     // The user changed a cell of this row (typing, a list choice, a tick, a paste).
     virtual void userChangedRow(int row);
+    // The user changed the grid's rows (see HasUnsavedEdits).
+    void noteUserEdit() { userEdits_ = true; }
     // Enter on the last row; true when the grid handled it (the in-house grid adds a row).
     virtual bool enterOnLastRow();
 
@@ -346,8 +361,6 @@ protected:
     void writeCell(int col, int row, const QString& text, bool raiseEvents);
     // The selected rows (whole-row modes) or the rows of the selection, else the active row.
     std::vector<int> selectedRows() const;
-    // Ends an edit in progress, keeping what was typed (Change follows when it changed the cell).
-    void commitEditors();
     // Runs `f` with the cursor set to a block, and puts the cursor back.
     void withBlock(int col, int row, int col2, int row2, const std::function<void()>& f);
     // Locked and protected: the user cannot change the cell.
@@ -422,6 +435,8 @@ private:
     void sortRows(int first, int last, int c1, int c2, const std::vector<int>& keys,
                   const std::vector<int>& orders);
     bool rowChanged_ = false;
+    mutable bool userEdits_ = false; // see HasUnsavedEdits
+    bool tabStop_ = true;
     bool dragging_ = false;    // the user drags out a block
     bool syncing_ = false;     // the program sizes rows, not the user
     bool focusInside_ = false;

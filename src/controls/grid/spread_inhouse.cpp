@@ -82,6 +82,7 @@ void sSpread::MarkRowsDeleted()
         return;
     for (int row : rows)
         writeCell(0, row, kDeleted, false);
+    noteUserEdit();
     fire(RowDeleted);
 }
 
@@ -122,6 +123,7 @@ void sSpread::sbScreenClear(int firstCol, int rowCount)
     ClearRange(std::max(firstCol, 1), 1, -1, rows, false);
     for (int r = 1; r <= rows; ++r)
         writeCell(0, r, QString(), false);
+    markEditsSaved();
 }
 
 void sSpread::sbSSCellCheck(int col)

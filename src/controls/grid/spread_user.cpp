@@ -7,6 +7,7 @@
 #include "controls/grid/grid_format.h"
 #include "controls/keycodes.h"
 #include "controls/grid/spread.h"
+#include "controls/user_edit.h"
 #include "controls/grid/spread_delegate.h"
 #include "controls/grid/spread_header.h"
 #include "controls/grid/spread_view.h"
@@ -16,6 +17,17 @@ using controls::fire;
 namespace cellfmt = controls::cellfmt;
 
 bool Spread::gridKey(int, int) { return false; }
+
+bool Spread::HasUnsavedEdits() const
+{
+    if (!userEdits_)
+        return false;
+    for (int r = 1; r <= MaxRows(); ++r)
+        if (!GetText(0, r).trimmed().isEmpty())
+            return true;
+    userEdits_ = false;
+    return false;
+}
 void Spread::userChangedRow(int) {}
 bool Spread::enterOnLastRow() { return false; }
 
@@ -99,6 +111,10 @@ void Spread::userCommit(int col, int row, const QString& text)
 {
     if (!cellIsData(col, row))
         return;
+    if (controls::fnFindControlChar(text) >= 0) {
+        controls::refuseInput(this, controls::Refusal::ControlChar);
+        return;
+    }
     const auto stored = cellfmt::normalize(text, model_->cellType(col, row));
     controls::GridRow& gr = model_->row(row);
     if (!stored || GridModel::text(gr, col) == *stored)
@@ -106,6 +122,7 @@ void Spread::userCommit(int col, int row, const QString& text)
     model_->setText(gr, col, *stored);
     model_->cellsChanged(col, std::max(1, row - 1), col, std::min(MaxRows(), row + 1));
     rowChanged_ = true;
+    userEdits_ = true;
     userChangedRow(row);
     fire(Change, col, row);
 }
@@ -117,6 +134,7 @@ void Spread::userToggle(int col, int row)
     const bool ticked = GridModel::text(model_->row(row), col) != QLatin1String("1");
     writeCell(col, row, ticked ? QStringLiteral("1") : QString(), false);
     rowChanged_ = true;
+    userEdits_ = true;
     userChangedRow(row);
     fire(ButtonClicked, col, row, ticked ? 1 : 0);
 }
@@ -145,6 +163,12 @@ bool Spread::handleKeyDown(QKeyEvent* e)
             return true;
     }
     const QString text = e->text();
+    if (!text.isEmpty()) {
+        const QChar ch = text[0];
+        int screenAscii = ch.unicode();
+        if (controls::takeFormKeyPress(this, screenAscii) && screenAscii == 0)
+            return true;
+    }
     if (!text.isEmpty() && KeyPress) {
         const QChar ch = text[0];
         if (ch.isPrint() || ch == QLatin1Char('\r') || ch == QLatin1Char('\b') || ch.unicode() == 27) {
@@ -274,6 +298,10 @@ void Spread::paste()
     if (opMode_ != ss::OpModeNormal)
         return;
     QString text = QApplication::clipboard()->text();
+    if (controls::fnFindControlChar(text) >= 0) {
+        controls::refuseInput(this, controls::Refusal::ControlChar);
+        return;
+    }
     if (text.endsWith(QLatin1Char('\n')))
         text.chop(1);
     const QStringList lines = text.split(QLatin1Char('\n'));

@@ -1,0 +1,93 @@
+#include "controls/user_edit.h"
+
+#include <QAbstractButton>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QTextEdit>
+
+namespace controls {
+
+namespace {
+
+constexpr char kTracked[] = "kntTracksEdits";
+constexpr char kEdited[] = "kntUserEdited";
+
+RefusalHandler gRefusalHandler = nullptr;
+
+void markEdited(QWidget* control) { control->setProperty(kEdited, true); }
+
+} // namespace
+
+bool isInputControl(const QWidget* widget)
+{
+    if (!widget) return false;
+    // A grid, its views and its cell editors keep their own account.
+    for (const QWidget* p = widget; p; p = p->parentWidget())
+        if (p->inherits("Spread")) return false;
+    return qobject_cast<const QLineEdit*>(widget) || qobject_cast<const QPlainTextEdit*>(widget)
+        || qobject_cast<const QTextEdit*>(widget) || qobject_cast<const QComboBox*>(widget)
+        || (qobject_cast<const QAbstractButton*>(widget) && static_cast<const QAbstractButton*>(widget)->isCheckable());
+}
+
+void trackUserEdits(QWidget* control)
+{
+    if (!isInputControl(control) || control->property(kTracked).toBool()) return;
+    // The line edit inside an editable combo box is watched through the combo box.
+    if (qobject_cast<QComboBox*>(control->parentWidget()) && qobject_cast<QLineEdit*>(control)) return;
+    control->setProperty(kTracked, true);
+    if (auto* line = qobject_cast<QLineEdit*>(control)) {
+        QObject::connect(line, &QLineEdit::textEdited, line, [line] { markEdited(line); });
+    } else if (auto* plain = qobject_cast<QPlainTextEdit*>(control)) {
+        // RichTextBox marks the text it sets from the program.
+        QObject::connect(plain, &QPlainTextEdit::textChanged, plain, [plain] {
+            if (!plain->property("kntProgramSets").toBool()) markEdited(plain);
+        });
+    } else if (auto* rich = qobject_cast<QTextEdit*>(control)) {
+        QObject::connect(rich->document(), &QTextDocument::modificationChanged, rich, [rich](bool modified) {
+            if (modified) markEdited(rich);
+        });
+    } else if (auto* combo = qobject_cast<QComboBox*>(control)) {
+        QObject::connect(combo, &QComboBox::activated, combo, [combo] { markEdited(combo); });
+        if (QLineEdit* line = combo->lineEdit())
+            QObject::connect(line, &QLineEdit::textEdited, combo, [combo] { markEdited(combo); });
+    } else if (auto* button = qobject_cast<QAbstractButton*>(control)) {
+        QObject::connect(button, &QAbstractButton::clicked, button, [button] { markEdited(button); });
+    }
+}
+
+bool isUserEdited(const QWidget* control) { return control && control->property(kEdited).toBool(); }
+
+void setUserEdited(QWidget* control, bool edited)
+{
+    if (!control) return;
+    control->setProperty(kEdited, edited);
+    if (edited) return;
+    // The next typing must report again.
+    if (auto* rich = qobject_cast<QTextEdit*>(control)) rich->document()->setModified(false);
+}
+
+int fnFindControlChar(const QString& text)
+{
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const char16_t c = text.at(i).unicode();
+        if ((c < 0x20 && c != u'\t' && c != u'\n' && c != u'\r') || c == 0x7F) return int(i);
+    }
+    return -1;
+}
+
+QString fnControlCharMessage(const QString& workGubn)
+{
+    if (workGubn == QLatin1String("1"))
+        return QStringLiteral("Giá trị có ký tự điều khiển (như NUL) không thể lưu được. Ký tự đó không được nhập.");
+    return QStringLiteral("저장할 수 없는 제어 문자(NUL 등)가 들어 있습니다. 그 문자는 입력되지 않았습니다.");
+}
+
+void setRefusalHandler(RefusalHandler handler) { gRefusalHandler = handler; }
+
+void refuseInput(QWidget* control, Refusal what)
+{
+    if (gRefusalHandler) gRefusalHandler(control, what);
+}
+
+} // namespace controls

@@ -1,0 +1,227 @@
+// What the user typed is never lost without a question, and the keys work wherever the focus is:
+// Tab and Enter from the machine form, a click on another machine or group, closing a screen and
+// leaving the program with unsaved rows, a half-typed date, the function keys on screens just
+// opened, Enter in a multi-line box.
+#include "masters_fixture.h"
+
+#include "../controls/grid_test_util.h"
+#include "controls/date_box.h"
+#include "controls/text_box.h"
+#include "controls/tree_view.h"
+#include "masters/KNTI0002.h"
+#include "masters/KNTI0005.h"
+#include "masters/KNTI0201.h"
+#include "masters/common_code_screen.h"
+
+namespace {
+
+using namespace masterstest;
+using platform::ID_NO;
+using platform::ID_YES;
+
+class UnsavedInputTest : public MastersTest {
+public:
+    void SetUp() override
+    {
+        ASSERT_TRUE(exec("INSERT INTO MK_FACTORY (FT_CODE, FT_NAME, INSIDE_BIT) VALUES ('10', '편직1과', 'Y')"));
+        ASSERT_TRUE(exec("INSERT INTO MK_MACHINE (MACH_CODE, MACH_NAME, FT_CODE, USE_YN, NOTE) VALUES "
+                         "('0005', '12', '10', 'Y', '정상'), ('0123', '3', '10', 'Y', NULL)"));
+        ASSERT_TRUE(exec("INSERT INTO TCF01 VALUES ('30', '04', '결재방법'), ('30', '23', '호기상태')"));
+        ASSERT_TRUE(exec("INSERT INTO TCF011 (UPMUGU_CODE, BULRU_CODE, CLASS_CODE, CLASS_NAME) VALUES "
+                         "('30', '04', '001', '현금'), ('30', '23', '001', '가동')"));
+        // The keys and the focus behave as on a desktop only in a shown, active window.
+        gfrmMain->resize(1200, 800);
+        gfrmMain->show();
+        gfrmMain->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(gfrmMain));
+    }
+
+    // Press and release each go to the control that has the focus at that moment.
+    static void key(Qt::Key k, Qt::KeyboardModifiers mods = {})
+    {
+        QWidget* target = QApplication::focusWidget() ? QApplication::focusWidget() : gfrmMain;
+        QTest::keyPress(target, k, mods);
+        target = QApplication::focusWidget() ? QApplication::focusWidget() : gfrmMain;
+        QTest::keyRelease(target, k, mods);
+    }
+    static void typeInto(QWidget* box, const QString& text)
+    {
+        box->setFocus();
+        QTest::keyClicks(box, text);
+    }
+    // A new machine typed into the form of KNTI0002, the focus left in the remarks box.
+    KNTI0002* machineTyped()
+    {
+        auto* s = open<KNTI0002>("KNTI0002");
+        s->SS_Click(1, 1); // the department's machines
+        press(BTN_INSERT);
+        typeInto(s->txtMach_Name, "77");
+        typeInto(s->txtNote, "new one");
+        return s;
+    }
+};
+
+TEST_F(UnsavedInputTest, TabOrEnterFromTheRemarksBoxKeepsTheTypedMachine)
+{
+    for (Qt::Key k : {Qt::Key_Tab, Qt::Key_Return}) {
+        SCOPED_TRACE(k == Qt::Key_Tab ? "Tab" : "Enter");
+        KNTI0002* s = machineTyped();
+        key(k);
+        EXPECT_FALSE(s->SS1->isAncestorOf(QApplication::focusWidget())) << "the list is not in the form's tab order";
+        EXPECT_EQ(s->txtMach_Name->Text(), "77");
+        EXPECT_EQ(s->txtNote->Text(), "new one");
+        EXPECT_TRUE(s->txtMach_Code->isEnabled()) << "still a new machine, nothing read over it";
+        // And round the form again: the list is never reached.
+        for (int i = 0; i < 20; ++i) {
+            key(Qt::Key_Tab);
+            ASSERT_FALSE(s->SS1->isAncestorOf(QApplication::focusWidget()));
+        }
+        EXPECT_EQ(s->txtMach_Name->Text(), "77");
+        dialogs.answerMessage(ID_NO, "저장하지 않은");
+        s->Unload();
+    }
+}
+
+TEST_F(UnsavedInputTest, ClickingAnotherMachineAsksFirst)
+{
+    KNTI0002* s = machineTyped();
+    dialogs.answerMessage(ID_CANCEL, "저장하시겠습니까?");
+    s->SS1_Click(1, 2);
+    EXPECT_EQ(s->txtMach_Name->Text(), "77") << "Cancel stays with the typed machine";
+    EXPECT_TRUE(s->txtMach_Code->isEnabled());
+
+    dialogs.answerMessage(ID_NO);
+    s->SS1_Click(1, 2);
+    EXPECT_EQ(s->txtMach_Code->Text(), "0123") << "No lets the click read the machine";
+    EXPECT_FALSE(s->fnHasUnsavedInput()) << "a machine read from the list is no edit";
+    s->SS1_Click(1, 1);
+    EXPECT_EQ(s->txtMach_Code->Text(), "0005") << "nothing typed: no question";
+}
+
+TEST_F(UnsavedInputTest, AnsweringYesSavesTheMachineBeforeTheClick)
+{
+    KNTI0002* s = machineTyped();
+    typeInto(s->txtMach_Code, "0300");
+    typeInto(s->txtFt_Code, "10");
+    key(Qt::Key_Tab); // the department is looked up on leaving its box
+    dialogs.answerMessage(ID_YES).answerMessage(ID_OK, "입력하시겠습니까");
+    s->SS1_Click(1, 1);
+    EXPECT_EQ(one("SELECT MACH_NAME + '|' + NOTE FROM MK_MACHINE WHERE MACH_CODE = '0300'"), "77|new one");
+    EXPECT_EQ(s->txtMach_Code->Text(), "0005");
+}
+
+TEST_F(UnsavedInputTest, AHalfTypedDateIsRefusedWhenLeftAndWhenSaved)
+{
+    struct Case {
+        const char* typed;
+        const char* kept; // "" when refused
+    };
+    const Case cases[] = {
+        {"20241345", ""},          {"20241301", ""},           {"2024031", ""},
+        {"20230229", ""},          {"20240229", "2024/02/29"}, {"20241231", "2024/12/31"},
+    };
+    KNTI0002* s = machineTyped();
+    typeInto(s->txtMach_Code, "0300");
+    typeInto(s->txtFt_Code, "10");
+    key(Qt::Key_Tab);
+    boxes();
+    const QString dateBox = QStringLiteral("날자 오류|날자 입력이 잘못되었습니다.");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        s->txtBuy_Date->setText({});
+        typeInto(s->txtBuy_Date, QString::fromLatin1(c.typed));
+        const bool refused = QString::fromLatin1(c.kept).isEmpty();
+        if (refused) {
+            // F5 while the date is still in the box: refused before anything is written.
+            key(Qt::Key_F5);
+            EXPECT_EQ(boxes(), QStringList{dateBox});
+            EXPECT_EQ(count("MK_MACHINE"), 2);
+        }
+        // Leaving the box: a half-typed date goes, with the message.
+        s->txtNote->setFocus();
+        QCoreApplication::processEvents();
+        EXPECT_EQ(s->txtBuy_Date->Text(), QString::fromLatin1(c.kept));
+        EXPECT_EQ(boxes(), refused ? QStringList{dateBox} : QStringList{});
+    }
+    dialogs.answerMessage(ID_NO);
+    s->Unload();
+}
+
+TEST_F(UnsavedInputTest, ClickingAnotherGroupWithUnsavedCodesAsksAndStayKeepsTheGroup)
+{
+    auto* s = open<CommonCodeScreen>("KNTI0101");
+    ASSERT_TRUE(s->TrvBulru->SelectNode("B04"));
+    s->TrvBulru_Click();
+    gridtest::clickCell(*s->SS, 2, 1);
+    gridtest::key(*s->SS, Qt::Key_F2); // edit the name in place
+    gridtest::type(*s->SS, "X");
+    gridtest::key(*s->SS, Qt::Key_Return);
+    ASSERT_TRUE(s->fnHasUnsavedInput());
+
+    dialogs.answerMessage(ID_CANCEL, "저장하지 않은");
+    ASSERT_TRUE(s->TrvBulru->SelectNode("B23"));
+    s->TrvBulru_Click();
+    EXPECT_EQ(s->TrvBulru->SelectedKey(), "B04") << "the tree goes back to the group being edited";
+    EXPECT_EQ(s->SS->GetText(0, 1), "U");
+
+    dialogs.answerMessage(ID_NO);
+    ASSERT_TRUE(s->TrvBulru->SelectNode("B23"));
+    s->TrvBulru_Click();
+    EXPECT_EQ(s->SS->GetText(2, 1), "가동");
+    EXPECT_FALSE(s->fnHasUnsavedInput());
+}
+
+TEST_F(UnsavedInputTest, ClosingWithUnsavedRowsAsksAndYesSavesThem)
+{
+    auto* s = open<CommonCodeScreen>("KNTI0101");
+    ASSERT_TRUE(s->TrvBulru->SelectNode("B04"));
+    s->TrvBulru_Click();
+    gridtest::clickCell(*s->SS, 2, 1);
+    gridtest::key(*s->SS, Qt::Key_F2);
+    gridtest::type(*s->SS, "Y");
+    gridtest::key(*s->SS, Qt::Key_Return);
+
+    dialogs.answerMessage(ID_CANCEL, "저장하지 않은");
+    press(BTN_EXIT);
+    EXPECT_TRUE(s->isLoaded()) << "Cancel keeps the screen open";
+
+    dialogs.answerMessage(ID_CANCEL, "저장하지 않은");
+    gfrmMain->MnuEnd_Click();
+    EXPECT_FALSE(gfrmMain->isEnded()) << "nor does the program end";
+
+    dialogs.answerMessage(ID_YES).answerMessage(ID_OK, "자료를 저장하시겠습니까?");
+    press(BTN_EXIT);
+    EXPECT_EQ(one("SELECT CLASS_NAME FROM TCF011 WHERE BULRU_CODE = '04' AND CLASS_CODE = '001'"), "Y") << "F2 edits the cell afresh";
+    EXPECT_FALSE(s->isLoaded());
+}
+
+TEST_F(UnsavedInputTest, FunctionKeysWorkOnScreensJustOpened)
+{
+    // Nothing inside the screen has the focus yet: the keys still belong to it.
+    auto* grids = open<KNTI0005>("KNTI0005");
+    ASSERT_NE(grids, nullptr);
+    if (QWidget* f = QApplication::focusWidget()) f->clearFocus();
+    QTest::keyClick(gfrmMain, Qt::Key_X, Qt::AltModifier);
+    EXPECT_EQ(fnScreenInstance("KNTI0005"), nullptr) << "Alt+X closed KNTI0005";
+
+    auto* targets = open<KNTI0201>("KNTI0201");
+    ASSERT_NE(targets, nullptr);
+    QTest::keyClick(gfrmMain, Qt::Key_X, Qt::AltModifier);
+    EXPECT_EQ(fnScreenInstance("KNTI0201"), nullptr) << "Alt+X closed KNTI0201 before any click";
+}
+
+TEST_F(UnsavedInputTest, F5InAGridCellBeingEditedSavesWhatIsTyped)
+{
+    ASSERT_TRUE(exec("INSERT INTO MK_TEXTILE_GROUP (TG_CODE, TG_NAME) VALUES ('HTX01', '싱글저지')"));
+    auto* s = open<KNTI0005>("KNTI0005");
+    gridtest::clickCell(*s->SS2, 2, 1);
+    gridtest::key(*s->SS2, Qt::Key_F2);
+    gridtest::type(*s->SS2, "Z");
+    ASSERT_TRUE(s->SS2->EditMode());
+    // The toolbar's Save asks for the groups, then goes down to the sub-structures.
+    dialogs.answerMessage(ID_OK, "자료를 저장하시겠습니까?").answerMessage(ID_CANCEL, "자료를 저장하시겠습니까?");
+    gridtest::key(*s->SS2, Qt::Key_F5);
+    EXPECT_EQ(one("SELECT TG_NAME FROM MK_TEXTILE_GROUP WHERE TG_CODE = 'HTX01'"), "Z");
+}
+
+} // namespace
