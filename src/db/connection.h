@@ -14,6 +14,8 @@ struct sqlite3_stmt;
 
 namespace db {
 
+class PgLink;
+
 struct DbError : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
@@ -34,6 +36,11 @@ public:
     static std::shared_ptr<Connection> open(const std::string& path, std::string* error,
                                             const std::vector<AttachedDatabase>& attached = {},
                                             const std::string& logicalName = {}, bool create = true);
+    // A database on a PostgreSQL server: `conninfo` is a libpq URI or connection string,
+    // `password` (may be empty) is used to connect and never shown. The server's support objects
+    // (collation, operators, the functions the translated text calls) are installed when missing.
+    static std::shared_ptr<Connection> openServer(const std::string& conninfo, const std::string& password,
+                                                  std::string* error, const std::string& logicalName = {});
     ~Connection();
     Connection(const Connection&) = delete;
     Connection& operator=(const Connection&) = delete;
@@ -48,8 +55,12 @@ public:
     void rollbackTransaction();
     bool inTransaction() const;
 
-    // Runs SQLite text as it stands (schema set-up); throws DbError.
+    // Runs text of the backend's own dialect as it stands (schema set-up); throws DbError.
     void execNative(const std::string& sqliteSql);
+
+    // True on a PostgreSQL server, false on an SQLite file.
+    bool isServer() const { return pg_ != nullptr; }
+    PgLink* server() const { return pg_.get(); }
 
     // Registers the scalar functions of the registry that this connection does not know yet.
     void installRegisteredFunctions();
@@ -58,8 +69,13 @@ public:
 
 private:
     explicit Connection(sqlite3* db);
+    explicit Connection(std::unique_ptr<PgLink> pg);
+    void makeTranslator();
     void runSteps(const std::vector<sql::Step>& steps, std::vector<ResultSet>& results);
-    void runStatement(const std::string& sqliteSql, std::vector<ResultSet>* results);
+    void runStatement(const std::string& sqliteSql, std::vector<ResultSet>* results,
+                      const std::vector<std::string>* names = nullptr);
+    void runServerStatement(const std::string& sql, std::vector<ResultSet>* results,
+                            const std::vector<std::string>* names);
     std::vector<Value> evaluateArgs(const std::vector<sql::CallArg>& args);
     Value scalar(const std::string& sqliteSql);
     void fillTempTable(const std::string& table, const ResultSet& rows);
@@ -69,6 +85,7 @@ private:
     void release(const std::string& sqliteSql, sqlite3_stmt* stmt);
 
     sqlite3* db_ = nullptr;
+    std::unique_ptr<PgLink> pg_;
     std::unique_ptr<sql::TranslationCache> cache_;
     std::vector<AttachedDatabase> attached_;
     std::string logicalName_;
