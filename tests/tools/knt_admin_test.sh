@@ -1,11 +1,22 @@
 #!/usr/bin/env bash
 # knt-admin init and sql, as an operator uses them: a new database, a batch in the screens' dialect,
 # result sets printed as tab-separated lines, and a failure reported on standard error with status 1.
+# With a second argument (the file holding the test cluster's URI) the database is a new one on
+# that PostgreSQL cluster, named by its URI.
 set -u
 admin="$1"
+cluster_file="${2:-}"
 work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
 db="$work/test.db"
+if [ -n "$cluster_file" ]; then
+  cluster=$(cat "$cluster_file")
+  name="knt_admin_test_$$"
+  psql -q "$cluster" -c "CREATE DATABASE $name" >/dev/null || { echo "FAIL: cannot create $name"; exit 1; }
+  db=$(echo "$cluster" | sed "s#/postgres?#/$name?#")
+  trap 'rm -rf "$work"; psql -q "$cluster" -c "DROP DATABASE IF EXISTS $name WITH (FORCE)" >/dev/null' EXIT
+else
+  trap 'rm -rf "$work"' EXIT
+fi
 fail() { echo "FAIL: $*"; exit 1; }
 
 "$admin" init "$db" || fail "init"
@@ -28,8 +39,13 @@ $expected"
 err=$("$admin" sql "$db" <<< "SELECT * FROM NO_SUCH_TABLE" 2>&1 >/dev/null)
 status=$?
 [ $status -eq 1 ] || fail "a failed batch must exit 1, got $status"
-echo "$err" | grep -q "NO_SUCH_TABLE" || fail "the error names the table: $err"
+echo "$err" | grep -qi "NO_SUCH_TABLE" || fail "the error names the table: $err"
 
-"$admin" sql "$work/missing.db" <<< "SELECT 1" >/dev/null 2>&1 && fail "a missing database is not created by sql"
-[ -e "$work/missing.db" ] && fail "sql created a database file"
+if [ -z "$cluster_file" ]; then
+  "$admin" sql "$work/missing.db" <<< "SELECT 1" >/dev/null 2>&1 && fail "a missing database is not created by sql"
+  [ -e "$work/missing.db" ] && fail "sql created a database file"
+else
+  missing=$(echo "$db" | sed "s#/$name?#/${name}_missing?#")
+  "$admin" sql "$missing" <<< "SELECT 1" >/dev/null 2>&1 && fail "a missing server database is reported"
+fi
 echo "ok"
