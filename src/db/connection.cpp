@@ -368,15 +368,29 @@ void Connection::release(const std::string& sqliteSql, sqlite3_stmt* stmt)
 void Connection::runServerStatement(const std::string& sql, std::vector<ResultSet>* results,
                                     const std::vector<std::string>* names)
 {
+    auto send = [&](const std::string& text) {
+        if (statementSavepoint_) pg_->queryUnderSavepoint(text, results, names);
+        else pg_->query(text, results, names);
+    };
     if (sql.find("knt_rowcount()") == std::string::npos && sql.find("knt_getdate()") == std::string::npos)
-        return pg_->query(sql, results, names);
+        return send(sql);
+    // The saves ask for the rows of their last write after every one: answered here, with no
+    // trip to the server.
+    if (sql == "SELECT knt_rowcount()") {
+        if (!results) return;
+        results->emplace_back(names && names->size() == 1 ? *names : std::vector<std::string>{""});
+        results->back().appendIntegerCell(pg_->lastRowCount());
+        return;
+    }
     const bool clockToo = sql.rfind("CREATE", 0) != 0;
     std::string clock;
     if (clockToo) {
         const QDateTime now = platform::Clock::now();
         const sql::DateTime t{now.date().year(), now.date().month(), now.date().day(),
                               now.time().hour(), now.time().minute(), now.time().second(), now.time().msec()};
-        clock = "'" + sql::canonicalText(t) + "'::text";
+        clock.push_back('\'');
+        clock += sql::canonicalText(t);
+        clock += "'::text";
     }
     const std::string rows = std::to_string(pg_->lastRowCount());
     static constexpr std::string_view kRows = "knt_rowcount()", kClock = "knt_getdate()";
@@ -394,7 +408,7 @@ void Connection::runServerStatement(const std::string& sql, std::vector<ResultSe
             text.push_back(sql[at++]);
         }
     }
-    pg_->query(text, results, names);
+    send(text);
 }
 
 void Connection::runStatement(const std::string& sqliteSql, std::vector<ResultSet>* results,
@@ -541,7 +555,14 @@ std::vector<ResultSet> Connection::run(std::string_view batch)
         throw DbError(e.what());
     }
     std::vector<ResultSet> results;
-    BatchSavepoint savepoint(*this, needsSavepoint(*translated) || (pg_ && inTransaction()));
+    const bool several = needsSavepoint(*translated);
+    // One statement inside a transaction on the server: its savepoint travels with it.
+    struct Flag {
+        bool& f;
+        ~Flag() { f = false; }
+    } flag{statementSavepoint_};
+    statementSavepoint_ = pg_ && !several && inTransaction();
+    BatchSavepoint savepoint(*this, several);
     runSteps(translated->steps, results);
     savepoint.release();
     return results;

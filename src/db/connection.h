@@ -86,6 +86,7 @@ private:
 
     sqlite3* db_ = nullptr;
     std::unique_ptr<PgLink> pg_;
+    bool statementSavepoint_ = false; // the statement about to run goes under a savepoint of its own
     std::unique_ptr<sql::TranslationCache> cache_;
     std::vector<AttachedDatabase> attached_;
     std::string logicalName_;

@@ -2,6 +2,7 @@
 
 #include <libpq-fe.h>
 
+#include <charconv>
 #include <cstdlib>
 #include <cstring>
 
@@ -130,38 +131,78 @@ void PgLink::exec(const std::string& sql)
 void PgLink::query(const std::string& sql, std::vector<ResultSet>* results, const std::vector<std::string>* names)
 {
     ResultGuard g{PQexec(conn_, sql.c_str())};
-    const ExecStatusType st = PQresultStatus(g.r);
+    take(g.r, results, names);
+}
+
+void PgLink::queryUnderSavepoint(const std::string& sql, std::vector<ResultSet>* results,
+                                 const std::vector<std::string>* names)
+{
+    const std::string text = "SAVEPOINT knt_statement; " + sql + "; RELEASE knt_statement";
+    if (!PQsendQuery(conn_, text.c_str())) throw DbError(messageOf(nullptr, conn_));
+    // The results come in order: the savepoint, the statement, the release; after a failure the
+    // rest of the text is not run.
+    std::string error;
+    int index = 0;
+    while (PGresult* r = PQgetResult(conn_)) {
+        ResultGuard g{r};
+        const ExecStatusType st = PQresultStatus(r);
+        if (st != PGRES_COMMAND_OK && st != PGRES_TUPLES_OK && st != PGRES_EMPTY_QUERY) {
+            if (error.empty()) error = messageOf(r, conn_);
+        } else if (index == 1 && error.empty()) {
+            take(r, results, names);
+        }
+        ++index;
+    }
+    if (error.empty()) return;
+    ResultGuard undo{PQexec(conn_, "ROLLBACK TO knt_statement; RELEASE knt_statement")};
+    throw DbError(error);
+}
+
+void PgLink::take(PGresult* r, std::vector<ResultSet>* results, const std::vector<std::string>* names)
+{
+    const ExecStatusType st = PQresultStatus(r);
     if (st == PGRES_COMMAND_OK) {
-        const char* n = PQcmdTuples(g.r);
+        const char* n = PQcmdTuples(r);
         if (n && *n) rowCount_ = std::strtoll(n, nullptr, 10);
         return;
     }
-    if (st != PGRES_TUPLES_OK) throw DbError(messageOf(g.r, conn_));
+    if (st != PGRES_TUPLES_OK) throw DbError(messageOf(r, conn_));
     if (!results) return;
-    const int columns = PQnfields(g.r);
+    const int columns = PQnfields(r);
     std::vector<std::string> columnNames;
     columnNames.reserve(static_cast<std::size_t>(columns));
     const bool given = names && static_cast<int>(names->size()) == columns;
     std::vector<Kind> kinds;
     for (int c = 0; c < columns; ++c) {
-        kinds.push_back(kindOf(PQftype(g.r, c)));
-        columnNames.push_back(given && !(*names)[c].empty() ? (*names)[c] : upperAscii(PQfname(g.r, c)));
+        kinds.push_back(kindOf(PQftype(r, c)));
+        columnNames.push_back(given && !(*names)[c].empty() ? (*names)[c] : upperAscii(PQfname(r, c)));
     }
     results->emplace_back(std::move(columnNames));
     ResultSet& rs = results->back();
-    const int rows = PQntuples(g.r);
-    for (int r = 0; r < rows; ++r) {
+    const int rows = PQntuples(r);
+    for (int row = 0; row < rows; ++row) {
         for (int c = 0; c < columns; ++c) {
-            if (PQgetisnull(g.r, r, c)) {
+            if (PQgetisnull(r, row, c)) {
                 rs.appendNullCell();
                 continue;
             }
-            const char* v = PQgetvalue(g.r, r, c);
+            const char* v = PQgetvalue(r, row, c);
+            const int length = PQgetlength(r, row, c);
             switch (kinds[c]) {
-            case Kind::Integer: rs.appendIntegerCell(std::strtoll(v, nullptr, 10)); break;
-            case Kind::Real: rs.appendRealCell(std::strtod(v, nullptr)); break;
+            case Kind::Integer: {
+                std::int64_t i = 0;
+                std::from_chars(v, v + length, i);
+                rs.appendIntegerCell(i);
+                break;
+            }
+            case Kind::Real: {
+                double d = 0;
+                if (std::from_chars(v, v + length, d).ec != std::errc()) d = std::strtod(v, nullptr); // NaN, Infinity
+                rs.appendRealCell(d);
+                break;
+            }
             case Kind::Boolean: rs.appendIntegerCell(v[0] == 't' ? 1 : 0); break;
-            case Kind::Text: rs.appendTextCell(v, static_cast<std::size_t>(PQgetlength(g.r, r, c))); break;
+            case Kind::Text: rs.appendTextCell(v, static_cast<std::size_t>(length)); break;
             }
         }
     }

@@ -9,6 +9,7 @@
 #include "db/result_set.h"
 
 struct pg_conn;
+struct pg_result;
 
 namespace db {
 
@@ -26,6 +27,10 @@ public:
     // Runs one statement; its rows, when it returns columns, go to `results` (if given) under the
     // names `names` when their count matches, else under the server's names in capitals.
     void query(const std::string& sql, std::vector<ResultSet>* results, const std::vector<std::string>* names = nullptr);
+    // The same inside a transaction, under a savepoint sent with the statement (one round trip):
+    // a failure undoes the statement alone and leaves the transaction usable.
+    void queryUnderSavepoint(const std::string& sql, std::vector<ResultSet>* results,
+                             const std::vector<std::string>* names = nullptr);
     // Rows of the last INSERT, UPDATE or DELETE.
     std::int64_t lastRowCount() const { return rowCount_; }
     bool inTransaction() const;
@@ -36,6 +41,8 @@ public:
 
 private:
     explicit PgLink(pg_conn* c) : conn_(c) {}
+    // Takes one result of a statement: its rows into `results`, its row count; throws on failure.
+    void take(pg_result* r, std::vector<ResultSet>* results, const std::vector<std::string>* names);
     pg_conn* conn_;
     std::int64_t rowCount_ = 0;
 };
