@@ -194,7 +194,7 @@ void Generator::pgCall(const Expr& e, std::string& out)
             for (std::size_t k = 0; k < w.order.size(); ++k) {
                 if (k) out += ", ";
                 expr(*w.order[k], out);
-                if (w.desc[k]) out += " DESC";
+                out += w.desc[k] ? " DESC NULLS LAST" : " NULLS FIRST";
             }
         }
         out += ")";

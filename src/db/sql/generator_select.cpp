@@ -102,6 +102,8 @@ void Generator::orderBy(const std::vector<ast::OrderItem>& items, std::string& o
         if (k) out += ", ";
         expr(*items[k].expr, out);
         if (items[k].desc) out += " DESC";
+        // NULL sorts first here, as on SQLite; the server puts it last unless told.
+        if (pg_) out += items[k].desc ? " NULLS LAST" : " NULLS FIRST";
     }
 }
 

@@ -8,7 +8,7 @@ namespace db::sql {
 namespace {
 
 // Raise when the text changes: databases made earlier then get the new definitions.
-constexpr int kSupportVersion = 1;
+constexpr int kSupportVersion = 2;
 constexpr std::int64_t kInstallLock = 0x4b4e5402;
 
 const char* const kSupport = R"SQL(
@@ -85,12 +85,23 @@ CREATE OR REPLACE FUNCTION knt_ltrim(text) RETURNS text LANGUAGE sql IMMUTABLE A
 CREATE OR REPLACE FUNCTION knt_ltrim(anyelement) RETURNS text LANGUAGE sql IMMUTABLE AS $$ SELECT ltrim($1::text, ' ') $$;
 CREATE OR REPLACE FUNCTION knt_rtrim(text) RETURNS text LANGUAGE sql IMMUTABLE AS $$ SELECT rtrim($1, ' ') $$;
 CREATE OR REPLACE FUNCTION knt_rtrim(anyelement) RETURNS text LANGUAGE sql IMMUTABLE AS $$ SELECT rtrim($1::text, ' ') $$;
-CREATE OR REPLACE FUNCTION knt_charindex(text, text, double precision DEFAULT 1) RETURNS integer LANGUAGE sql IMMUTABLE
-AS $$ SELECT CASE WHEN $1 = '' COLLATE "C" THEN 0
-  ELSE coalesce(nullif(strpos(lower(substr($2, greatest(trunc($3), 1)::integer)), lower($1)), 0) + greatest(trunc($3), 1)::integer - 1, 0) END $$;
-CREATE OR REPLACE FUNCTION knt_replace(text, text, text) RETURNS text LANGUAGE sql IMMUTABLE
-AS $$ SELECT CASE WHEN $2 = '' COLLATE "C" THEN $1
-  ELSE regexp_replace($1, regexp_replace($2, '([^[:alnum:][:space:]])', '\\\1', 'g'), replace($3, '\', '\\'), 'gi') END $$;
+-- Searches run on copies under the binary collation: the server searches no text of the
+-- case-blind one.
+CREATE OR REPLACE FUNCTION knt_charindex(f text, s text, start double precision DEFAULT 1) RETURNS integer
+LANGUAGE plpgsql IMMUTABLE AS $$
+DECLARE needle text COLLATE "C" := lower(f); hay text COLLATE "C" := lower(s); k integer := greatest(trunc(start), 1);
+BEGIN
+  IF needle IS NULL OR hay IS NULL THEN RETURN NULL; END IF;
+  IF needle = '' THEN RETURN 0; END IF;
+  RETURN coalesce(nullif(strpos(substr(hay, k), needle), 0) + k - 1, 0);
+END $$;
+CREATE OR REPLACE FUNCTION knt_replace(s text, f text, r text) RETURNS text LANGUAGE plpgsql IMMUTABLE AS $$
+DECLARE src text COLLATE "C" := s; pat text COLLATE "C" := f; rep text COLLATE "C" := r;
+BEGIN
+  IF src IS NULL OR pat IS NULL OR rep IS NULL THEN RETURN NULL; END IF;
+  IF pat = '' THEN RETURN src; END IF;
+  RETURN regexp_replace(src, regexp_replace(pat, '([^[:alnum:][:space:]])', '\\\1', 'g'), replace(rep, '\', '\\'), 'gi');
+END $$;
 CREATE OR REPLACE FUNCTION knt_replicate(text, double precision) RETURNS text LANGUAGE sql IMMUTABLE
 AS $$ SELECT CASE WHEN $2 < 0 THEN NULL ELSE repeat($1, trunc($2)::integer) END $$;
 CREATE OR REPLACE FUNCTION knt_space(double precision) RETURNS text LANGUAGE sql IMMUTABLE
@@ -111,7 +122,7 @@ BEGIN
   RETURN lpad(s, len);
 END $$;
 CREATE OR REPLACE FUNCTION knt_isnumeric(text) RETURNS integer LANGUAGE sql IMMUTABLE
-AS $$ SELECT CASE WHEN $1 ~ '^\s*[-+]?([0-9]+\.?[0-9]*|\.[0-9]+)([eE][-+]?[0-9]+)?\s*$' THEN 1 ELSE 0 END $$;
+AS $$ SELECT CASE WHEN $1 COLLATE "C" ~ '^\s*[-+]?([0-9]+\.?[0-9]*|\.[0-9]+)([eE][-+]?[0-9]+)?\s*$' THEN 1 ELSE 0 END $$;
 CREATE OR REPLACE FUNCTION knt_isnumeric(double precision) RETURNS integer LANGUAGE sql IMMUTABLE AS $$ SELECT CASE WHEN $1 IS NULL THEN 0 ELSE 1 END $$;
 
 -- CONVERT and CAST to numbers.
@@ -146,7 +157,7 @@ DECLARE m text[];
 BEGIN
   IF t IS NULL THEN RETURN NULL; END IF;
   IF btrim(t) = '' THEN RETURN timestamp '1900-01-01'; END IF;
-  m := regexp_match(t, '^\s*([0-9]{4})([-/.]?)([0-9]{1,2})\2([0-9]{1,2})(?:[ T]([0-9]{1,2}):([0-9]{1,2})(?::([0-9]{1,2})(?:\.([0-9]{1,3}))?)?)?\s*$');
+  m := regexp_match(t COLLATE "C", '^\s*([0-9]{4})([-/.]?)([0-9]{1,2})\2([0-9]{1,2})(?:[ T]([0-9]{1,2}):([0-9]{1,2})(?::([0-9]{1,2})(?:\.([0-9]{1,3}))?)?)?\s*$');
   IF m IS NULL OR (m[2] = '' AND (NOT compact OR length(m[3]) <> 2 OR length(m[4]) <> 2)) THEN RETURN NULL; END IF;
   RETURN make_timestamp(m[1]::integer, m[3]::integer, m[4]::integer, coalesce(m[5], '0')::integer, coalesce(m[6], '0')::integer,
                         coalesce(m[7], '0')::double precision + coalesce(rpad(m[8], 3, '0'), '0')::double precision / 1000);
@@ -294,16 +305,16 @@ BEGIN
     c := substr(p, i, 1);
     IF esc IS NOT NULL AND c = esc COLLATE "C" AND i < length(p) THEN
       i := i + 1;
-      r := r || regexp_replace(substr(p, i, 1), '([^[:alnum:]])', '\\\1');
+      r := r || regexp_replace(substr(p, i, 1) COLLATE "C", '([^[:alnum:]])', '\\\1');
     ELSIF c = '%' THEN r := r || '.*';
     ELSIF c = '_' THEN r := r || '.';
     ELSIF c = '[' AND strpos(substr(p, i + 1), ']') > 0 THEN
       close := i + strpos(substr(p, i + 1), ']');
       body := substr(p, i + 1, close - i - 1);
-      r := r || '[' || CASE WHEN left(body, 1) = '^' THEN '^' || regexp_replace(substr(body, 2), '([\\\[\]])', '\\\1', 'g')
-                            ELSE regexp_replace(body, '([\\\[\]])', '\\\1', 'g') END || ']';
+      r := r || '[' || CASE WHEN left(body, 1) = '^' THEN '^' || regexp_replace(substr(body, 2) COLLATE "C", '([\\\[\]])', '\\\1', 'g')
+                            ELSE regexp_replace(body COLLATE "C", '([\\\[\]])', '\\\1', 'g') END || ']';
       i := close;
-    ELSE r := r || regexp_replace(c, '([^[:alnum:]])', '\\\1');
+    ELSE r := r || regexp_replace(c COLLATE "C", '([^[:alnum:]])', '\\\1');
     END IF;
     i := i + 1;
   END LOOP;
