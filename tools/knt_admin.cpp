@@ -1,17 +1,26 @@
 // knt-admin: creates databases and runs batches in the screens' SQL dialect.
 //
+// DB is an SQLite file (a path, or a name in the data folder) or a database on a PostgreSQL
+// server named by a libpq URI (postgresql://user@host:port/dbname); a password the URI lacks is
+// taken from the environment (PGPASSWORD) or the password file, as libpq does.
+//
 //   knt-admin init DB     create a database with the whole schema (or add what an older one lacks)
 //   knt-admin upgrade DB  bring a database made by an earlier version up to this one's schema
 //   knt-admin sql DB      run the batch read from standard input; print every result set
 //   knt-admin demo DB     create a new database with the schema and the demo data set
 //   knt-admin config --server S --login L --database D [--password P]
-//                         write the configuration file into the system directory; without
-//                         --password the password is read from the first line of standard input
+//   knt-admin config URI [--password P]
+//                         write the configuration file into the system directory (from a URI:
+//                         its host[:port] as the server, its user as the login, its database);
+//                         without --password the password is read from the first line of
+//                         standard input
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QTextStream>
+#include <QUrl>
+#include <QUrlQuery>
 
 #include <cstdio>
 #include <iostream>
@@ -20,6 +29,7 @@
 #include "app/config.h"
 #include "app/demo_data.h"
 #include "db/db_session.h"
+#include "db/pg_link.h"
 #include "db/schema.h"
 #include "areas/area_list.h"
 
@@ -31,13 +41,24 @@ int usage()
                  "       knt-admin upgrade DB\n"
                  "       knt-admin sql DB   (batch on standard input)\n"
                  "       knt-admin demo DB\n"
-                 "       knt-admin config --server S --login L --database D [--password P]\n";
+                 "       knt-admin config --server S --login L --database D [--password P]\n"
+                 "       knt-admin config postgresql://USER@HOST[:PORT]/DBNAME [--password P]\n"
+                 "DB: an SQLite file or name, or postgresql://USER@HOST[:PORT]/DBNAME\n";
     return 2;
 }
 
+bool isServer(const QString& name) { return db::isServerUri(name.toStdString()); }
+
+// A database on a server is made by the server's administrator (CREATE DATABASE); `create` only
+// applies to SQLite files. Messages name the database without the URI's password.
 std::shared_ptr<db::Connection> openDatabase(const QString& name, bool create)
 {
     std::string error;
+    if (isServer(name)) {
+        auto c = db::Connection::openServer(name.toStdString(), {}, &error);
+        if (!c) std::cerr << "knt-admin: cannot open the server database: " << error << "\n";
+        return c;
+    }
     const QString path = db::ConnectionHolder::databasePath(name);
     auto c = db::Connection::open(path.toStdString(), &error, {}, {}, create);
     if (!c) std::cerr << "knt-admin: cannot open " << path.toStdString() << ": " << error << "\n";
@@ -101,23 +122,38 @@ int sql(const QString& name)
 
 int demo(const QString& name)
 {
-    const QString path = db::ConnectionHolder::databasePath(name);
-    if (QFileInfo::exists(path)) {
+    const QString path = isServer(name) ? QString() : db::ConnectionHolder::databasePath(name);
+    if (!path.isEmpty() && QFileInfo::exists(path)) {
         std::cerr << "knt-admin: " << path.toStdString() << " already exists\n";
         return 1;
     }
     auto c = openDatabase(name, true);
     if (!c) return 1;
     QString error;
+    if (c->isServer()) {
+        // A server database must be new too: the demo data would clash with rows already there.
+        db::DbSession probe(c);
+        if (probe.OpenResult(QStringLiteral("SELECT COUNT(*) FROM TCFUSER")) && probe.GData(0).toInt() > 0) {
+            std::cerr << "knt-admin: the server database already holds data\n";
+            return 1;
+        }
+    }
     try {
         db::applySchema(*c);
         db::DbSession session(c);
-        if (fnDemoDataLoad(session, &error)) return 0;
+        // On a server everything goes in one transaction, so that a failure leaves nothing behind.
+        if (c->isServer()) c->beginTransaction();
+        if (fnDemoDataLoad(session, &error)) {
+            if (c->isServer()) c->commitTransaction();
+            return 0;
+        }
+        if (c->isServer()) c->rollbackTransaction();
     } catch (const std::exception& e) {
         error = QString::fromUtf8(e.what());
+        if (c->isServer() && c->inTransaction()) c->rollbackTransaction();
     }
     c.reset();
-    QFile::remove(path);
+    if (!path.isEmpty()) QFile::remove(path);
     std::cerr << "knt-admin: " << error.toStdString() << "\n";
     return 1;
 }
@@ -132,14 +168,27 @@ int config(const QStringList& args)
     const QCommandLineOption password(QStringLiteral("password"), {}, QStringLiteral("P"));
     const QCommandLineOption database(QStringLiteral("database"), {}, QStringLiteral("D"));
     parser.addOptions({server, login, password, database});
-    if (!parser.parse(args) || !parser.positionalArguments().isEmpty() || !parser.isSet(database)) return usage();
+    if (!parser.parse(args)) return usage();
+    QString serverName = parser.value(server), loginName = parser.value(login), databaseName = parser.value(database);
+    const QStringList positional = parser.positionalArguments();
+    if (positional.size() == 1 && isServer(positional[0]) && !parser.isSet(server) && !parser.isSet(database)) {
+        const QUrl url(positional[0]);
+        serverName = url.host() + (url.port() > 0 ? QStringLiteral(":%1").arg(url.port()) : QString());
+        const QUrlQuery query(url);
+        if (serverName.isEmpty()) serverName = query.queryItemValue(QStringLiteral("host"), QUrl::FullyDecoded);
+        loginName = url.userName();
+        databaseName = url.path().mid(1);
+        if (serverName.isEmpty() || databaseName.isEmpty()) return usage();
+    } else if (!positional.isEmpty() || !parser.isSet(database)) {
+        return usage();
+    }
     QString secret = parser.value(password);
     if (!parser.isSet(password)) {
         QTextStream in(stdin);
         secret = in.readLine();
     }
     QString error;
-    if (!fnConfigWrite(parser.value(server), parser.value(login), secret, parser.value(database), &error)) {
+    if (!fnConfigWrite(serverName, loginName, secret, databaseName, &error)) {
         std::cerr << "knt-admin: " << error.toStdString() << "\n";
         return 1;
     }

@@ -13,8 +13,11 @@
 
 ShellHarness::ShellHarness(const QString& userCode, const QString& workGubn)
 {
+    // In memory, or a new database on the test cluster when the tests run on PostgreSQL.
+    database_ = std::make_unique<db::TestDatabase>();
+    if (database_->name().empty()) qFatal("shell harness: %s", database_->error().c_str());
     auto holder = std::make_unique<db::ConnectionHolder>();
-    holder->Database = QStringLiteral(":memory:");
+    holder->Database = QString::fromStdString(database_->name());
     if (!holder->Connect()) qFatal("shell harness: %s", qPrintable(holder->ErrorText()));
     db::applySchema(*holder->Connection());
     gobjConnHolder = holder.release();

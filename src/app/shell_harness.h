@@ -1,10 +1,12 @@
 #pragma once
 // A running shell without a person or a display, for the tests of the shell and of every screen:
-// an in-memory database with the schema as the shared connection, a user, the standard messages
+// an in-memory database (or one on the test cluster, see db/test_database.h) with the schema as the shared connection, a user, the standard messages
 // of the work language, the function-key table and a loaded main window. The globals it set are
 // cleared again when it goes.
 #include <QString>
 #include <memory>
+
+#include "db/test_database.h"
 
 namespace db {
 class DbSession;
@@ -25,5 +27,7 @@ public:
     bool grant(const QString& screen, const QString& rights = QStringLiteral("1111"));
 
 private:
+    // Declared first so that it goes last: a server database is dropped once nothing uses it.
+    std::unique_ptr<db::TestDatabase> database_;
     std::unique_ptr<db::DbSession> session_;
 };

@@ -104,7 +104,13 @@ void lotsOfCombination(ProcedureContext& ctx)
 void registerSharedProcedures(Registry& registry)
 {
     registry.addProcedure("GET_SERVER_DATE", getServerDate);
-    registry.addScalar("MAGAM_DATE", 2, magamDate);
+    registry.addScalar("MAGAM_DATE", 2, magamDate, R"(
+CREATE OR REPLACE FUNCTION magam_date(d text, customer text) RETURNS text LANGUAGE plpgsql IMMUTABLE AS $$
+BEGIN
+  RETURN to_char(make_date(substr(btrim(d), 1, 4)::integer, substr(btrim(d), 6, 2)::integer, 1)
+                 + interval '1 month' - interval '1 day', 'YYYY/MM/DD');
+EXCEPTION WHEN others THEN RETURN NULL;
+END $$)");
     registry.addProcedure("MAKE_SERL", makeSerial);
     registry.addProcedure("CHK_LOT_NO_IPHA_MULTI_1", lotsOfCombination);
 }

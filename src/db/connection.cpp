@@ -7,9 +7,13 @@
 #include <malloc.h>
 
 #include "db/ascii_case.h"
+#include "db/pg_link.h"
 #include "db/registry.h"
 #include "db/sql/identifiers.h"
+#include "db/sql/datetime_text.h"
+#include "db/sql/pg_support.h"
 #include "db/sql/sqlite_functions.h"
+#include "platform/clock.h"
 
 namespace db {
 
@@ -90,28 +94,41 @@ void callScalar(sqlite3_context* ctx, int argc, sqlite3_value** argv)
 }
 
 // The batch's own writes are undone on failure, the caller's open transaction is not.
+// On PostgreSQL a savepoint needs a transaction (outside one the batch gets its own), and a
+// failed statement spoils the whole transaction: there every batch inside a transaction runs under
+// a savepoint, so that a failure leaves the caller's transaction usable as on SQLite.
 class BatchSavepoint {
 public:
     BatchSavepoint(Connection& c, bool active) : c_(c), active_(active)
     {
-        if (active_) c_.execNative("SAVEPOINT knt_batch");
+        if (!active_) return;
+        own_ = c_.isServer() && !c_.inTransaction();
+        c_.execNative(own_ ? "BEGIN" : "SAVEPOINT knt_batch");
     }
     void release()
     {
-        if (active_) c_.execNative("RELEASE knt_batch");
+        if (active_) c_.execNative(own_ ? "COMMIT" : "RELEASE knt_batch");
         active_ = false;
     }
     ~BatchSavepoint()
     {
         if (!active_) return;
         // After some errors SQLite has already rolled everything back; then there is nothing to undo.
-        sqlite3_exec(c_.handle(), "ROLLBACK TO knt_batch", nullptr, nullptr, nullptr);
-        sqlite3_exec(c_.handle(), "RELEASE knt_batch", nullptr, nullptr, nullptr);
+        static const char* const ownSteps[] = {"ROLLBACK", nullptr};
+        static const char* const savepointSteps[] = {"ROLLBACK TO knt_batch", "RELEASE knt_batch"};
+        for (const char* step : own_ ? ownSteps : savepointSteps) {
+            if (!step) continue;
+            try {
+                c_.execNative(step);
+            } catch (const DbError&) {
+            }
+        }
     }
 
 private:
     Connection& c_;
     bool active_;
+    bool own_ = false;
 };
 
 bool needsSavepoint(const sql::Batch& batch)
@@ -139,6 +156,30 @@ void keepFreedMemoryForReuse()
 Connection::Connection(sqlite3* db) : db_(db)
 {
     keepFreedMemoryForReuse();
+}
+
+Connection::Connection(std::unique_ptr<PgLink> pg) : pg_(std::move(pg))
+{
+    keepFreedMemoryForReuse();
+}
+
+std::shared_ptr<Connection> Connection::openServer(const std::string& conninfo, const std::string& password,
+                                                   std::string* error, const std::string& logicalName)
+{
+    std::unique_ptr<PgLink> link = PgLink::connect(conninfo, password, error);
+    if (!link) return nullptr;
+    std::shared_ptr<Connection> c(new Connection(std::move(link)));
+    c->logicalName_ = upperAscii(logicalName);
+    try {
+        // The same wait for another workstation's lock as on SQLite.
+        c->execNative("SET lock_timeout = '10s'; SET client_min_messages = warning; SET DateStyle = ISO");
+        sql::ensurePgSupport(*c->pg_);
+    } catch (const DbError& e) {
+        if (error) *error = e.what();
+        return nullptr;
+    }
+    c->makeTranslator();
+    return c;
 }
 
 std::shared_ptr<Connection> Connection::open(const std::string& path, std::string* error,
@@ -169,14 +210,20 @@ std::shared_ptr<Connection> Connection::open(const std::string& path, std::strin
         if (error) *error = e.what();
         return nullptr;
     }
+    c->makeTranslator();
+    return c;
+}
 
+void Connection::makeTranslator()
+{
     sql::Options options;
-    Connection* self = c.get();
+    options.dialect = pg_ ? sql::Dialect::Postgres : sql::Dialect::Sqlite;
+    Connection* self = this;
     options.resolveDatabase = [self](const std::string& server, const std::string& database)
         -> std::optional<std::string> {
         const std::string db = upperAscii(database);
         const std::string full = server.empty() ? db : upperAscii(server) + "." + db;
-        if (!self->logicalName_.empty() && db == self->logicalName_) return std::string("main");
+        if (!self->logicalName_.empty() && db == self->logicalName_) return std::string(self->pg_ ? "public" : "main");
         for (const AttachedDatabase& a : self->attached_) {
             const std::string name = upperAscii(a.name);
             if (name == full || name == db) return a.name;
@@ -184,18 +231,31 @@ std::shared_ptr<Connection> Connection::open(const std::string& path, std::strin
         return std::nullopt;
     };
     options.isTableFunction = [](const std::string& name) { return Registry::instance().table(name) != nullptr; };
-    c->cache_ = std::make_unique<sql::TranslationCache>(options);
-    return c;
+    cache_ = std::make_unique<sql::TranslationCache>(options);
 }
 
 Connection::~Connection()
 {
     for (auto& [text, p] : prepared_) sqlite3_finalize(p.stmt);
-    sqlite3_close_v2(db_);
+    if (db_) sqlite3_close_v2(db_);
 }
 
 void Connection::installRegisteredFunctions()
 {
+    if (pg_) {
+        // On a server the functions are server objects: those it lacks are created from their
+        // definitions (creating needs the owner's rights, so existing ones are left alone).
+        std::vector<ResultSet> existing;
+        pg_->query("SELECT upper(proname) FROM pg_proc WHERE pronamespace = 'public'::regnamespace", &existing);
+        auto has = [&](const std::string& name) {
+            for (std::size_t r = 0; r < existing[0].rowCount(); ++r)
+                if (valueToText(existing[0].value(r, 0)) == name) return true;
+            return false;
+        };
+        for (const auto& [name, scalar] : Registry::instance().scalars())
+            if (!scalar.postgres.empty() && !has(name)) execNative(scalar.postgres);
+        return;
+    }
     for (const auto& [name, scalar] : Registry::instance().scalars()) {
         if (std::find(installedFunctions_.begin(), installedFunctions_.end(), name) != installedFunctions_.end())
             continue;
@@ -214,6 +274,7 @@ void Connection::fail(const std::string& context) const
 
 void Connection::execNative(const std::string& sqliteSql)
 {
+    if (pg_) return pg_->exec(sqliteSql);
     char* message = nullptr;
     if (sqlite3_exec(db_, sqliteSql.c_str(), nullptr, nullptr, &message) != SQLITE_OK) {
         std::string text = message ? message : sqlite3_errmsg(db_);
@@ -222,11 +283,20 @@ void Connection::execNative(const std::string& sqliteSql)
     }
 }
 
-bool Connection::inTransaction() const { return sqlite3_get_autocommit(db_) == 0; }
+bool Connection::inTransaction() const { return pg_ ? pg_->inTransaction() : sqlite3_get_autocommit(db_) == 0; }
 
 void Connection::beginTransaction()
 {
-    if (!inTransaction()) execNative("BEGIN IMMEDIATE");
+    if (inTransaction()) return;
+    if (!pg_) return execNative("BEGIN IMMEDIATE");
+    // Writers take turns, as they do on SQLite: numbers taken as the highest plus one inside a
+    // save stay unique, and a save never works on rows another save is changing.
+    try {
+        execNative("BEGIN; SELECT pg_advisory_xact_lock(" + std::to_string(sql::kPgWriterLock) + ")");
+    } catch (const DbError&) {
+        if (inTransaction()) execNative("ROLLBACK");
+        throw;
+    }
 }
 
 void Connection::commitTransaction()
@@ -279,8 +349,58 @@ void Connection::release(const std::string& sqliteSql, sqlite3_stmt* stmt)
         sqlite3_finalize(stmt);
 }
 
-void Connection::runStatement(const std::string& sqliteSql, std::vector<ResultSet>* results)
+// Values of this client that a statement on the server reads: the rows of the last write
+// (@@ROWCOUNT) and the program's clock (GETDATE(), which tests fix).
+void Connection::runServerStatement(const std::string& sql, std::vector<ResultSet>* results,
+                                    const std::vector<std::string>* names)
 {
+    auto send = [&](const std::string& text) {
+        if (statementSavepoint_) pg_->queryUnderSavepoint(text, results, names);
+        else pg_->query(text, results, names);
+    };
+    if (sql.find("knt_rowcount()") == std::string::npos && sql.find("knt_getdate()") == std::string::npos)
+        return send(sql);
+    // The saves ask for the rows of their last write after every one: answered here, with no
+    // trip to the server.
+    if (sql == "SELECT knt_rowcount()") {
+        if (!results) return;
+        results->emplace_back(names && names->size() == 1 ? *names : std::vector<std::string>{""});
+        results->back().appendIntegerCell(pg_->lastRowCount());
+        return;
+    }
+    const bool clockToo = sql.rfind("CREATE", 0) != 0;
+    std::string clock;
+    if (clockToo) {
+        const QDateTime now = platform::Clock::now();
+        const sql::DateTime t{now.date().year(), now.date().month(), now.date().day(),
+                              now.time().hour(), now.time().minute(), now.time().second(), now.time().msec()};
+        clock.push_back('\'');
+        clock += sql::canonicalText(t);
+        clock += "'::text";
+    }
+    const std::string rows = std::to_string(pg_->lastRowCount());
+    static constexpr std::string_view kRows = "knt_rowcount()", kClock = "knt_getdate()";
+    std::string text;
+    text.reserve(sql.size() + 32);
+    for (std::size_t at = 0; at < sql.size();) {
+        const std::string_view rest = std::string_view(sql).substr(at);
+        if (rest.starts_with(kRows)) {
+            text += rows;
+            at += kRows.size();
+        } else if (clockToo && rest.starts_with(kClock)) {
+            text += clock;
+            at += kClock.size();
+        } else {
+            text.push_back(sql[at++]);
+        }
+    }
+    send(text);
+}
+
+void Connection::runStatement(const std::string& sqliteSql, std::vector<ResultSet>* results,
+                              const std::vector<std::string>* names)
+{
+    if (pg_) return runServerStatement(sqliteSql, results, names);
     sqlite3_stmt* stmt = acquire(sqliteSql);
     struct Releaser {
         Connection* c;
@@ -313,6 +433,13 @@ void Connection::runStatement(const std::string& sqliteSql, std::vector<ResultSe
     }
 }
 
+std::vector<ResultSet> Connection::runGenerated(const std::string& text)
+{
+    std::vector<ResultSet> results;
+    runStatement(text, &results);
+    return results;
+}
+
 Value Connection::scalar(const std::string& sqliteSql)
 {
     std::vector<ResultSet> rs;
@@ -332,6 +459,15 @@ std::vector<Value> Connection::evaluateArgs(const std::vector<sql::CallArg>& arg
 
 void Connection::fillTempTable(const std::string& table, const ResultSet& rows)
 {
+    if (pg_) {
+        const std::string name = sql::pgIdentifier(table);
+        std::string create = "DROP TABLE IF EXISTS pg_temp." + name + "; CREATE TEMP TABLE " + name + " (";
+        for (int c = 0; c < rows.columnCount(); ++c)
+            create += (c ? ", " : "") + sql::pgIdentifier(rows.columnName(c)) + " text COLLATE knt";
+        execNative(create + ")");
+        pg_->copyRows(name, rows);
+        return;
+    }
     execNative("DROP TABLE IF EXISTS temp." + quoteIdentifier(table));
     std::string create = "CREATE TEMP TABLE " + quoteIdentifier(table) + " (";
     std::string insert = "INSERT INTO temp." + quoteIdentifier(table) + " VALUES (";
@@ -361,7 +497,7 @@ void Connection::runSteps(const std::vector<sql::Step>& steps, std::vector<Resul
     for (const sql::Step& step : steps) {
         switch (step.kind) {
         case sql::Step::Kind::Statement:
-            runStatement(step.sql, &results);
+            runStatement(step.sql, &results, &step.columns);
             break;
         case sql::Step::Kind::If: {
             Value v = scalar(step.sql);
@@ -412,7 +548,14 @@ std::vector<ResultSet> Connection::run(std::string_view batch)
         throw DbError(e.what());
     }
     std::vector<ResultSet> results;
-    BatchSavepoint savepoint(*this, needsSavepoint(*translated));
+    const bool several = needsSavepoint(*translated);
+    // One statement inside a transaction on the server: its savepoint travels with it.
+    struct Flag {
+        bool& f;
+        ~Flag() { f = false; }
+    } flag{statementSavepoint_};
+    statementSavepoint_ = pg_ && !several && inTransaction();
+    BatchSavepoint savepoint(*this, several);
     runSteps(translated->steps, results);
     savepoint.release();
     return results;

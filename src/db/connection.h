@@ -14,6 +14,8 @@ struct sqlite3_stmt;
 
 namespace db {
 
+class PgLink;
+
 // A failure of the database layer. what() ends at the first NUL like any C string; message()
 // keeps the whole text (a value quoted in it may hold one).
 struct DbError : std::runtime_error {
@@ -41,6 +43,11 @@ public:
     static std::shared_ptr<Connection> open(const std::string& path, std::string* error,
                                             const std::vector<AttachedDatabase>& attached = {},
                                             const std::string& logicalName = {}, bool create = true);
+    // A database on a PostgreSQL server: `conninfo` is a libpq URI or connection string,
+    // `password` (may be empty) is used to connect and never shown. The server's support objects
+    // (collation, operators, the functions the translated text calls) are installed when missing.
+    static std::shared_ptr<Connection> openServer(const std::string& conninfo, const std::string& password,
+                                                  std::string* error, const std::string& logicalName = {});
     ~Connection();
     Connection(const Connection&) = delete;
     Connection& operator=(const Connection&) = delete;
@@ -55,8 +62,15 @@ public:
     void rollbackTransaction();
     bool inTransaction() const;
 
-    // Runs SQLite text as it stands (schema set-up); throws DbError.
+    // Runs text of the backend's own dialect as it stands (schema set-up); throws DbError.
     void execNative(const std::string& sqliteSql);
+    // Runs one statement of generated text as a batch's statement runs (on a server with this
+    // client's values put in); its result sets. The translator's tests run their steps so.
+    std::vector<ResultSet> runGenerated(const std::string& text);
+
+    // True on a PostgreSQL server, false on an SQLite file.
+    bool isServer() const { return pg_ != nullptr; }
+    PgLink* server() const { return pg_.get(); }
 
     // Registers the scalar functions of the registry that this connection does not know yet.
     void installRegisteredFunctions();
@@ -65,8 +79,13 @@ public:
 
 private:
     explicit Connection(sqlite3* db);
+    explicit Connection(std::unique_ptr<PgLink> pg);
+    void makeTranslator();
     void runSteps(const std::vector<sql::Step>& steps, std::vector<ResultSet>& results);
-    void runStatement(const std::string& sqliteSql, std::vector<ResultSet>* results);
+    void runStatement(const std::string& sqliteSql, std::vector<ResultSet>* results,
+                      const std::vector<std::string>* names = nullptr);
+    void runServerStatement(const std::string& sql, std::vector<ResultSet>* results,
+                            const std::vector<std::string>* names);
     std::vector<Value> evaluateArgs(const std::vector<sql::CallArg>& args);
     Value scalar(const std::string& sqliteSql);
     void fillTempTable(const std::string& table, const ResultSet& rows);
@@ -76,6 +95,8 @@ private:
     void release(const std::string& sqliteSql, sqlite3_stmt* stmt);
 
     sqlite3* db_ = nullptr;
+    std::unique_ptr<PgLink> pg_;
+    bool statementSavepoint_ = false; // the statement about to run goes under a savepoint of its own
     std::unique_ptr<sql::TranslationCache> cache_;
     std::vector<AttachedDatabase> attached_;
     std::string logicalName_;

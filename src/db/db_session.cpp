@@ -3,6 +3,8 @@
 #include <QFileInfo>
 #include <QStandardPaths>
 
+#include "db/pg_link.h"
+
 namespace db {
 
 namespace {
@@ -133,9 +135,27 @@ QString ConnectionHolder::databasePath(const QString& database)
     return dir + QLatin1Char('/') + database + ".db";
 }
 
+bool ConnectionHolder::isServerDatabase(const QString& server, const QString& database)
+{
+    const QString s = server.trimmed();
+    return isServerUri(database.trimmed().toStdString()) ||
+           (!s.isEmpty() && s.compare(QLatin1String(kEmbeddedServer), Qt::CaseInsensitive) != 0);
+}
+
 bool ConnectionHolder::Connect()
 {
     error_.clear();
+    if (isServerDatabase(Server, Database)) {
+        const std::string database = Database.trimmed().toStdString();
+        const std::string conninfo = isServerUri(database)
+            ? database
+            : serverConnInfo(Server.trimmed().toStdString(), LoginId.trimmed().toStdString(), {}, database);
+        std::string error;
+        connection_ = db::Connection::openServer(conninfo, Password.toStdString(), &error,
+                                                 isServerUri(database) ? std::string() : database);
+        if (!connection_) error_ = QString::fromStdString(error);
+        return connection_ != nullptr;
+    }
     // A database that does not exist is unreachable, not a new empty one: only the
     // administration tool creates databases.
     const QString path = databasePath(Database.trimmed());

@@ -71,8 +71,11 @@ private:
 };
 
 // Holds the one connection, opened from the configuration's server, login, password and database.
-// The database is an SQLite file: `Database` names it (a path, or a name looked up in the data
-// folder); server, login and password are kept for the reports' log-on and for a server backend.
+// A server name selects the PostgreSQL server of that name (`host`, `host:port`, `host,port` or a
+// socket folder), logged on with the login and password, the database named by `Database`; a
+// `Database` that is a libpq URI names the server by itself. No server, or kEmbeddedServer,
+// selects the SQLite file that `Database` names (a path, or a name looked up in the data folder).
+// The password is used to connect and never shown.
 class ConnectionHolder {
 public:
     QString LoginId;
@@ -87,6 +90,11 @@ public:
 
     // Where a database given by name alone lives: $KNT_DATA_DIR, else the user's data folder.
     static QString databasePath(const QString& database);
+
+    // The server field that names no server: the embedded database (the demo writes it).
+    static constexpr const char* kEmbeddedServer = "(embedded)";
+    // True when the configuration names a server database.
+    static bool isServerDatabase(const QString& server, const QString& database);
 
 private:
     std::shared_ptr<db::Connection> connection_;

@@ -18,9 +18,9 @@ Registry& Registry::instance()
 
 void Registry::addProcedure(const std::string& name, Procedure fn) { procedures_[upperAscii(name)] = std::move(fn); }
 
-void Registry::addScalar(const std::string& name, int argCount, ScalarFunction fn)
+void Registry::addScalar(const std::string& name, int argCount, ScalarFunction fn, std::string postgres)
 {
-    scalars_[upperAscii(name)] = Scalar{argCount, std::move(fn)};
+    scalars_[upperAscii(name)] = Scalar{argCount, std::move(fn), std::move(postgres)};
 }
 
 void Registry::addTable(const std::string& name, TableFunction fn) { tables_[upperAscii(name)] = std::move(fn); }

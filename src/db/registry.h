@@ -52,7 +52,9 @@ public:
 
     // Names are matched without regard to case. Registering a name again replaces it.
     void addProcedure(const std::string& name, Procedure fn);
-    void addScalar(const std::string& name, int argCount, ScalarFunction fn); // -1: any count
+    // -1: any count. `postgres` is the function's definition as a server function (CREATE OR
+    // REPLACE FUNCTION ...), which the schema creates on a PostgreSQL database.
+    void addScalar(const std::string& name, int argCount, ScalarFunction fn, std::string postgres = {});
     void addTable(const std::string& name, TableFunction fn);
 
     const Procedure* procedure(const std::string& name) const;
@@ -60,6 +62,7 @@ public:
     struct Scalar {
         int argCount;
         ScalarFunction fn;
+        std::string postgres;
     };
     const std::map<std::string, Scalar>& scalars() const { return scalars_; }
 

@@ -99,4 +99,25 @@ void ResultSet::appendRow(sqlite3_stmt* stmt)
     }
 }
 
+void ResultSet::appendNullCell()
+{
+    Cell& c = newCell();
+    c.type = Null;
+    c.i = 0;
+}
+
+void ResultSet::appendIntegerCell(std::int64_t v)
+{
+    Cell& c = newCell();
+    c.type = Integer;
+    c.i = v;
+}
+
+void ResultSet::appendRealCell(double v)
+{
+    Cell& c = newCell();
+    c.type = Real;
+    c.r = v;
+}
+
 } // namespace db

@@ -35,6 +35,11 @@ public:
     void appendRow(const std::vector<Value>& values);
     // Copies the current row of a stepped statement (its column count must match).
     void appendRow(sqlite3_stmt* stmt);
+    // One cell at a time, row after row (a server's rows as they are read).
+    void appendNullCell();
+    void appendIntegerCell(std::int64_t v);
+    void appendRealCell(double v);
+    void appendTextCell(const char* data, std::size_t length) { appendText(data, length); }
 
 private:
     enum Type : std::uint8_t { Null, Integer, Real, Text };

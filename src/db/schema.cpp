@@ -6,6 +6,9 @@
 
 #include "db/ascii_case.h"
 #include "db/connection.h"
+#include "db/pg_link.h"
+#include "db/registry.h"
+#include "db/sql/identifiers.h"
 #include "db/sql/information_schema.h"
 
 namespace db {
@@ -18,15 +21,18 @@ std::vector<SchemaPart>& declared()
     return parts;
 }
 
-// The database layer's own part: the version record and the column catalogue the saves read.
-SchemaPart ownPart()
+// The database layer's own part: the version record and the column catalogue the saves read (on a
+// server the support objects hold the catalogue view).
+SchemaPart ownPart(const Connection& target)
 {
-    return {"db",
-            1,
-            {{"KNT_SCHEMA_VERSION", R"(CREATE TABLE KNT_SCHEMA_VERSION (
+    SchemaPart own{"db",
+                   1,
+                   {{"KNT_SCHEMA_VERSION", R"(CREATE TABLE KNT_SCHEMA_VERSION (
                 PART    VARCHAR(20) NOT NULL PRIMARY KEY,
-                VERSION INT NOT NULL))"},
-             {"INFORMATION_SCHEMA_COLUMNS", sql::informationSchemaColumnsViewSql(), true}}};
+                VERSION INT NOT NULL))"}}};
+    if (!target.isServer())
+        own.objects.push_back({"INFORMATION_SCHEMA_COLUMNS", sql::informationSchemaColumnsViewSql(), true});
+    return own;
 }
 
 std::vector<const SchemaPart*> allParts(const SchemaPart& own)
@@ -38,9 +44,21 @@ std::vector<const SchemaPart*> allParts(const SchemaPart& own)
 
 using Rows = std::vector<std::vector<std::string>>;
 
-// Reads SQLite text directly: the catalogue and pragmas are not part of the screens' dialect.
+// Reads the backend's own text directly: the catalogue is not part of the screens' dialect.
 Rows nativeRows(Connection& c, const std::string& sqliteSql)
 {
+    if (c.isServer()) {
+        std::vector<ResultSet> rs;
+        c.server()->query(sqliteSql, &rs);
+        Rows rows;
+        if (rs.empty()) return rows;
+        for (std::size_t r = 0; r < rs[0].rowCount(); ++r) {
+            std::vector<std::string> row;
+            for (int i = 0; i < rs[0].columnCount(); ++i) row.push_back(valueToText(rs[0].value(r, i)));
+            rows.push_back(std::move(row));
+        }
+        return rows;
+    }
     sqlite3_stmt* stmt = nullptr;
     if (sqlite3_prepare_v2(c.handle(), sqliteSql.c_str(), -1, &stmt, nullptr) != SQLITE_OK)
         throw DbError(std::string("schema: ") + sqlite3_errmsg(c.handle()));
@@ -66,23 +84,54 @@ std::string quoted(const std::string& text)
     return out + "'";
 }
 
+// An object of a database: its kind (table, view, index, trigger), its name, its table (triggers)
+// and its text: SQLite's stored text, or on a server the declared text kept as the object's comment.
 struct Object {
-    std::string type, name, sql;
+    std::string type, name, table, sql;
 };
 
 std::vector<Object> catalogue(Connection& c)
 {
     std::vector<Object> objects;
-    for (auto& r : nativeRows(c, "SELECT type, name, sql FROM sqlite_master WHERE sql IS NOT NULL "
+    if (c.isServer()) {
+        // Indexes that keys and unique constraints own belong to their table; the support objects
+        // (the catalogue view) are no part of the declared schema and are never compared.
+        for (auto& r : nativeRows(c, R"(
+SELECT CASE WHEN k.relkind IN ('r', 'p') THEN 'table' WHEN k.relkind = 'v' THEN 'view' ELSE 'index' END,
+       upper(k.relname), '', coalesce(obj_description(k.oid, 'pg_class'), '')
+  FROM pg_class k
+ WHERE k.relnamespace = 'public'::regnamespace AND k.relkind IN ('r', 'p', 'v', 'i')
+   AND NOT EXISTS (SELECT 1 FROM pg_constraint x WHERE x.conindid = k.oid AND k.relkind = 'i')
+UNION ALL
+SELECT 'trigger', upper(t.tgname), k.relname, coalesce(obj_description(t.oid, 'pg_trigger'), '')
+  FROM pg_trigger t JOIN pg_class k ON k.oid = t.tgrelid
+ WHERE NOT t.tgisinternal AND k.relnamespace = 'public'::regnamespace)"))
+            objects.push_back({r[0], r[1], r[2], r[3]});
+        return objects;
+    }
+    for (auto& r : nativeRows(c, "SELECT type, name, tbl_name, sql FROM sqlite_master WHERE sql IS NOT NULL "
                                  "AND name NOT LIKE 'sqlite_%' ORDER BY rowid"))
-        objects.push_back({r[0], r[1], r[2]});
+        objects.push_back({r[0], r[1], r[2], r[3]});
     return objects;
+}
+
+bool hasTables(Connection& c)
+{
+    return !nativeRows(c, c.isServer() ? "SELECT 1 FROM pg_class WHERE relnamespace = 'public'::regnamespace "
+                                         "AND relkind IN ('r', 'p') LIMIT 1"
+                                       : "SELECT 1 FROM sqlite_master WHERE type = 'table' AND name NOT LIKE 'sqlite_%'")
+                .empty();
 }
 
 std::vector<std::string> columnsOf(Connection& c, const std::string& table)
 {
     std::vector<std::string> names;
-    for (auto& r : nativeRows(c, "SELECT name FROM pragma_table_info(" + quoted(table) + ")")) names.push_back(upperAscii(r[0]));
+    const std::string sql = c.isServer()
+        ? "SELECT a.attname FROM pg_attribute a JOIN pg_class k ON k.oid = a.attrelid "
+          "WHERE k.relnamespace = 'public'::regnamespace AND upper(k.relname) = " + quoted(upperAscii(table))
+              + " AND a.attnum > 0 AND NOT a.attisdropped ORDER BY a.attnum"
+        : "SELECT name FROM pragma_table_info(" + quoted(table) + ")";
+    for (auto& r : nativeRows(c, sql)) names.push_back(upperAscii(r[0]));
     return names;
 }
 
@@ -126,46 +175,132 @@ std::string columnDefinition(const std::string& createTable, const std::string& 
     return {};
 }
 
-// What the database lacks of the declared schema, as SQLite statements in the order they run.
+// Every table's columns on a server, read at once (one trip instead of one a table).
+std::map<std::string, std::vector<std::string>> serverColumns(Connection& c)
+{
+    std::map<std::string, std::vector<std::string>> columns;
+    for (auto& r : nativeRows(c, "SELECT upper(k.relname), upper(a.attname) FROM pg_attribute a JOIN pg_class k ON k.oid = a.attrelid "
+                                 "WHERE k.relnamespace = 'public'::regnamespace AND k.relkind IN ('r', 'p') "
+                                 "AND a.attnum > 0 AND NOT a.attisdropped ORDER BY k.relname, a.attnum"))
+        columns[r[0]].push_back(r[1]);
+    return columns;
+}
+
+// One statement of an upgrade: the backend's own text, or text of the screens' dialect that the
+// connection translates (on a server, objects are made from their declared text).
+struct Step {
+    std::string text;
+    bool translated = false;
+};
+
+// What the database lacks of the declared schema, in the order it runs.
 struct Plan {
-    std::vector<std::string> steps;
+    std::vector<Step> steps;
     std::string firstMissing; // for messages
 };
 
-Plan plan(Connection& target, Connection& reference)
+// The declared objects by name, with the text a server makes them from.
+struct Declared {
+    const SchemaObject* object = nullptr;
+    std::string serverText() const { return object->postgres.empty() ? object->ddl : object->postgres; }
+};
+
+std::map<std::string, Declared> declaredByName(const std::vector<const SchemaPart*>& parts)
 {
+    std::map<std::string, Declared> byName;
+    for (const SchemaPart* part : parts)
+        for (const SchemaObject& o : part->objects) byName[upperAscii(o.name)] = {&o};
+    return byName;
+}
+
+// The statements that make one view, index or trigger on a server, and the comment that records
+// the declared text it was made from.
+void serverCreate(const Object& want, const Declared& d, std::vector<Step>& out)
+{
+    const SchemaObject& o = *d.object;
+    if (o.native && o.postgres.empty())
+        throw DbError("schema: " + o.name + " is written for SQLite only and has no definition for the server");
+    out.push_back({d.serverText(), o.postgres.empty()});
+    if (want.type == "table") return;
+    std::string comment = "COMMENT ON " + upperAscii(want.type) + " " + sql::pgIdentifier(want.name);
+    if (want.type == "trigger") comment += " ON " + sql::pgIdentifier(want.table);
+    comment += " IS ";
+    sql::appendStringLiteral(comment, d.serverText());
+    out.push_back({comment});
+}
+
+Plan plan(Connection& target, Connection& reference, const std::vector<const SchemaPart*>& parts)
+{
+    const bool server = target.isServer();
+    const std::map<std::string, Declared> byName = server ? declaredByName(parts) : std::map<std::string, Declared>{};
     std::map<std::string, Object> have;
     for (Object& o : catalogue(target)) have[upperAscii(o.name)] = o;
+    std::map<std::string, std::vector<std::string>> columnsOnServer;
+    if (server) columnsOnServer = serverColumns(target);
     Plan p;
-    std::vector<std::string> drops, creates;
+    std::vector<Step> drops, creates;
     auto note = [&](const std::string& what) {
         if (p.firstMissing.empty()) p.firstMissing = what;
     };
-    for (const Object& want : catalogue(reference)) {
+    for (Object want : catalogue(reference)) {
+        const auto d = byName.find(upperAscii(want.name));
+        if (server) {
+            if (d == byName.end()) continue; // made by another object's text
+            want.sql = d->second.serverText();
+        }
+        std::vector<Step>& makes = want.type == "table" ? p.steps : creates;
         const auto found = have.find(upperAscii(want.name));
         if (found == have.end()) {
             note(want.name);
-            (want.type == "table" ? p.steps : creates).push_back(want.sql);
+            if (server)
+                serverCreate(want, d->second, makes);
+            else
+                makes.push_back({want.sql});
             continue;
         }
         const Object& is = found->second;
         if (is.type != want.type)
             throw DbError("schema: " + want.name + " is a " + is.type + " in the database, the program needs a " + want.type);
         if (want.type == "table") {
-            const std::vector<std::string> present = columnsOf(target, is.name);
+            const std::vector<std::string> present = server ? columnsOnServer[upperAscii(is.name)] : columnsOf(target, is.name);
             for (const std::string& col : columnsOf(reference, want.name)) {
                 if (std::find(present.begin(), present.end(), col) != present.end()) continue;
                 note(want.name + "." + col);
-                p.steps.push_back("ALTER TABLE " + is.name + " ADD COLUMN " + columnDefinition(want.sql, col));
+                if (server)
+                    p.steps.push_back({"ALTER TABLE " + want.name + " ADD " + columnDefinition(d->second.object->ddl, col), true});
+                else
+                    p.steps.push_back({"ALTER TABLE " + is.name + " ADD COLUMN " + columnDefinition(want.sql, col)});
             }
         } else if (is.sql != want.sql) {
             note(want.name);
-            drops.push_back("DROP " + upperAscii(want.type) + " " + is.name);
-            creates.push_back(want.sql);
+            if (server) {
+                // What depends on a view goes with it and is made again by the next pass.
+                std::string drop = "DROP " + upperAscii(want.type) + " IF EXISTS " + sql::pgIdentifier(is.name);
+                if (want.type == "trigger") drop += " ON " + sql::pgIdentifier(is.table);
+                if (want.type == "view") drop += " CASCADE";
+                drops.push_back({drop});
+                serverCreate(want, d->second, creates);
+            } else {
+                drops.push_back({"DROP " + upperAscii(want.type) + " " + is.name});
+                creates.push_back({want.sql});
+            }
         }
     }
     p.steps.insert(p.steps.end(), drops.begin(), drops.end());
     p.steps.insert(p.steps.end(), creates.begin(), creates.end());
+    if (server) {
+        // The functions that statements call are server objects too, made from the definitions
+        // beside their C++ registration.
+        std::vector<std::string> functions;
+        for (auto& r : nativeRows(target, "SELECT upper(proname) FROM pg_proc WHERE pronamespace = 'public'::regnamespace"))
+            functions.push_back(r[0]);
+        for (const auto& [name, scalar] : Registry::instance().scalars()) {
+            if (scalar.postgres.empty() || std::find(functions.begin(), functions.end(), upperAscii(name)) != functions.end())
+                continue;
+            note("function " + name);
+            p.steps.push_back({scalar.postgres});
+        }
+    }
     return p;
 }
 
@@ -191,8 +326,7 @@ std::shared_ptr<Connection> buildReference(const std::vector<const SchemaPart*>&
 std::map<std::string, int> storedVersions(Connection& c)
 {
     std::map<std::string, int> versions;
-    if (nativeRows(c, "SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = 'KNT_SCHEMA_VERSION'").empty())
-        return versions;
+    if (columnsOf(c, "KNT_SCHEMA_VERSION").empty()) return versions; // from before the versions
     for (auto& r : nativeRows(c, "SELECT PART, VERSION FROM KNT_SCHEMA_VERSION")) versions[r[0]] = std::stoi(r[1]);
     return versions;
 }
@@ -205,9 +339,9 @@ struct Check {
 Check check(Connection& target, Connection& reference, const std::vector<const SchemaPart*>& parts)
 {
     Check result;
-    if (nativeRows(target, "SELECT 1 FROM sqlite_master WHERE type = 'table' AND name NOT LIKE 'sqlite_%'").empty()) {
+    if (!hasTables(target)) {
         result.state = {SchemaState::Empty, "the database holds no tables"};
-        result.plan = plan(target, reference);
+        result.plan = plan(target, reference, parts);
         return result;
     }
     std::map<std::string, int> stored = storedVersions(target);
@@ -227,7 +361,7 @@ Check check(Connection& target, Connection& reference, const std::vector<const S
         result.state = {SchemaState::Newer, "part " + stored.begin()->first + " is unknown to this program"};
         return result;
     }
-    result.plan = plan(target, reference);
+    result.plan = plan(target, reference, parts);
     if (!result.plan.steps.empty())
         result.state = {SchemaState::Older, "missing " + result.plan.firstMissing};
     else if (older)
@@ -248,10 +382,20 @@ void upgrade(Connection& target, Connection& reference, const std::vector<const 
 {
     target.beginTransaction();
     try {
-        // Read again under the write lock: another workstation may have upgraded meanwhile.
-        const Check c = check(target, reference, parts);
-        if (c.state.kind == SchemaState::Newer) refuse(c.state);
-        for (const std::string& step : c.plan.steps) target.execNative(step);
+        // Read again under the write lock: another workstation may have upgraded meanwhile. On a
+        // server a view made again takes what depended on it along, which the next pass makes.
+        for (int pass = 0;; ++pass) {
+            const Check c = check(target, reference, parts);
+            if (c.state.kind == SchemaState::Newer) refuse(c.state);
+            if (c.plan.steps.empty()) break;
+            if (pass == 3) throw DbError("schema: " + c.plan.firstMissing + " cannot be made");
+            for (const Step& step : c.plan.steps) {
+                if (step.translated)
+                    target.run(step.text);
+                else
+                    target.execNative(step.text);
+            }
+        }
         target.execNative("DELETE FROM KNT_SCHEMA_VERSION");
         for (const SchemaPart* part : parts)
             target.execNative("INSERT INTO KNT_SCHEMA_VERSION (PART, VERSION) VALUES (" + quoted(part->name) + ", "
@@ -271,14 +415,14 @@ const std::vector<SchemaPart>& schemaParts() { return declared(); }
 
 SchemaState checkSchema(Connection& connection)
 {
-    const SchemaPart own = ownPart();
+    const SchemaPart own = ownPart(connection);
     const auto parts = allParts(own);
     return check(connection, *buildReference(parts), parts).state;
 }
 
 void applySchema(Connection& connection)
 {
-    const SchemaPart own = ownPart();
+    const SchemaPart own = ownPart(connection);
     const auto parts = allParts(own);
     auto reference = buildReference(parts);
     const Check c = check(connection, *reference, parts);
@@ -288,7 +432,7 @@ void applySchema(Connection& connection)
 
 void openSchema(Connection& connection)
 {
-    const SchemaPart own = ownPart();
+    const SchemaPart own = ownPart(connection);
     const auto parts = allParts(own);
     auto reference = buildReference(parts);
     const Check c = check(connection, *reference, parts);

@@ -6,7 +6,9 @@
 // database records the version of each part (KNT_SCHEMA_VERSION). An upgrade compares the database
 // with the declared schema built afresh in memory and adds, in one transaction, the tables,
 // columns, indexes, views and triggers it lacks; views, indexes and triggers whose text changed are
-// made again. Rows are never touched.
+// made again. Rows are never touched. A PostgreSQL database is read through the server's
+// catalogue and gets the same declared objects through the translator, and the server functions
+// of the registry it lacks.
 #include <string>
 #include <vector>
 
@@ -20,6 +22,9 @@ struct SchemaObject {
     std::string name; // table, view, index or trigger name
     std::string ddl;
     bool native = false; // SQLite text, run as it stands
+    // The object's definition on PostgreSQL, in the server's own text, where the source text cannot
+    // be translated (a native object; a trigger's function and the trigger).
+    std::string postgres;
 };
 
 struct SchemaPart {

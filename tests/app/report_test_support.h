@@ -13,6 +13,7 @@
 #include "app/globals.h"
 #include "app/messages.h"
 #include "db/db_session.h"
+#include "db/test_database.h"
 #include "platform/clock.h"
 #include "platform/registry.h"
 #include "platform/scoped_env.h"
@@ -93,7 +94,7 @@ protected:
         gsUserCode = "K'IM";
         gsUserName = "김 대리";
 
-        holder_.Database = ":memory:";
+        holder_.Database = QString::fromStdString(database_.name());
         ASSERT_TRUE(holder_.Connect()) << holder_.ErrorText().toStdString();
         db::applySchema(*holder_.Connection());
         report_fixture::addShipments(holder_.Connection());
@@ -103,6 +104,7 @@ protected:
     void TearDown() override
     {
         gobjConnHolder = nullptr;
+        holder_ = db::ConnectionHolder();
         gsUserCode.clear();
         gsUserName.clear();
         platform::Settings::clearOverrides();
@@ -134,6 +136,7 @@ protected:
     QTemporaryDir tmp_;
     QString registryPath_;
     std::unique_ptr<ScopedEnv> env_;
+    db::TestDatabase database_; // before the holder: dropped once the connection is gone
     db::ConnectionHolder holder_;
     platform::ScopedScriptedDialogs dialogs_;
 };

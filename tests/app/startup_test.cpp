@@ -62,7 +62,8 @@ public:
     void writeConfig(const QString& database)
     {
         QString error;
-        ASSERT_TRUE(fnConfigWrite("localhost", "knt", "s3cret", database, &error)) << error.toStdString();
+        ASSERT_TRUE(fnConfigWrite(db::ConnectionHolder::kEmbeddedServer, "knt", "s3cret", database, &error))
+            << error.toStdString();
     }
     void writeRegistry(const QString& user, const QString& name, const QString& gubn, const QString& apploc = {})
     {

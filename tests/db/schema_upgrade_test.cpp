@@ -1,6 +1,7 @@
 // Bringing a database up to the declared schema: an older layout gets what was added since and
 // keeps every row, a failed upgrade changes nothing, a newer or an empty database is refused at
-// start, and a current one is opened without the write lock.
+// start, and a current one is opened without the write lock. On an SQLite file, and with
+// KNT_TEST_BACKEND=postgres on a new database of the test cluster.
 #include <gtest/gtest.h>
 
 #include <QFile>
@@ -8,7 +9,9 @@
 
 #include "db/connection.h"
 #include "db/db_session.h"
+#include "db/pg_link.h"
 #include "db/schema.h"
+#include "db/test_database.h"
 
 using db::DbSession;
 using db::SchemaObject;
@@ -24,7 +27,8 @@ SchemaPart layout1()
             {{"ST_ITEM", "CREATE TABLE ST_ITEM (ITEM_CODE VARCHAR(5) NOT NULL PRIMARY KEY, ITEM_NAME NVARCHAR(30), "
                          "QTY DECIMAL(10,2))"},
              {"IX_ST_ITEM_NAME", "CREATE INDEX IX_ST_ITEM_NAME ON ST_ITEM (ITEM_NAME)"},
-             {"V_ST_ITEM", "CREATE VIEW V_ST_ITEM AS SELECT ITEM_CODE, QTY FROM ST_ITEM"}}};
+             {"V_ST_ITEM", "CREATE VIEW V_ST_ITEM AS SELECT ITEM_CODE, QTY FROM ST_ITEM"},
+             {"V_ST_ITEM_HELD", "CREATE VIEW V_ST_ITEM_HELD AS SELECT ITEM_CODE FROM V_ST_ITEM WHERE QTY > 0"}}};
 }
 
 SchemaPart layout2()
@@ -36,10 +40,32 @@ SchemaPart layout2()
              {"IX_ST_ITEM_NAME", "CREATE INDEX IX_ST_ITEM_NAME ON ST_ITEM (ITEM_NAME)"},
              {"IX_ST_ITEM_UNIT", "CREATE INDEX IX_ST_ITEM_UNIT ON ST_ITEM (UNIT, ITEM_CODE)"},
              {"V_ST_ITEM", "CREATE VIEW V_ST_ITEM AS SELECT ITEM_CODE, QTY, UNIT FROM ST_ITEM"},
+             {"V_ST_ITEM_HELD", "CREATE VIEW V_ST_ITEM_HELD AS SELECT ITEM_CODE FROM V_ST_ITEM WHERE QTY > 0"},
              {"ST_MOVE", "CREATE TABLE ST_MOVE (ITEM_CODE VARCHAR(5) NOT NULL, MOVE_DATE VARCHAR(10), QTY DECIMAL(10,2))"},
              {"TR_ST_MOVE", "CREATE TRIGGER TR_ST_MOVE AFTER INSERT ON ST_MOVE BEGIN "
                             "UPDATE ST_ITEM SET QTY = QTY + NEW.QTY WHERE ITEM_CODE = NEW.ITEM_CODE; END",
-              true}}};
+              true,
+              "CREATE OR REPLACE FUNCTION tr_st_move() RETURNS trigger LANGUAGE plpgsql AS $$ BEGIN "
+              "UPDATE st_item SET qty = qty + NEW.qty WHERE item_code = NEW.item_code; RETURN NEW; END $$; "
+              "CREATE TRIGGER tr_st_move AFTER INSERT ON st_move FOR EACH ROW EXECUTE FUNCTION tr_st_move()"}}};
+}
+
+// The names of the tables, views, indexes and triggers the database holds, read from its own
+// catalogue (on a server without the support objects every database has).
+QStringList objectNames(const std::shared_ptr<db::Connection>& c)
+{
+    std::vector<db::ResultSet> rs;
+    if (c->isServer())
+        c->server()->query("SELECT upper(relname) FROM pg_class WHERE relnamespace = 'public'::regnamespace "
+                           "AND relkind IN ('r', 'v', 'i') AND relname <> 'information_schema_columns' "
+                           "UNION ALL SELECT upper(tgname) FROM pg_trigger WHERE NOT tgisinternal",
+                           &rs);
+    else
+        rs = c->run("SELECT UPPER(name) FROM sqlite_master WHERE name NOT LIKE 'sqlite_%'");
+    QStringList names;
+    for (std::size_t r = 0; r < rs.at(0).rowCount(); ++r) names << rs[0].text(r, 0);
+    names.sort();
+    return names;
 }
 
 class SchemaUpgradeTest : public ::testing::Test {
@@ -48,13 +74,15 @@ protected:
     {
         ASSERT_TRUE(dir.isValid());
         saved = db::schemaParts();
+        if (db::testsOnServer()) server = std::make_unique<db::TestDatabase>();
     }
     void TearDown() override { db::setSchemaParts(saved); }
 
     std::shared_ptr<db::Connection> open(bool create = true)
     {
         std::string error;
-        auto c = db::Connection::open(dir.filePath("stock.db").toStdString(), &error, {}, {}, create);
+        auto c = server ? server->open(&error)
+                        : db::Connection::open(dir.filePath("stock.db").toStdString(), &error, {}, {}, create);
         EXPECT_TRUE(c) << error;
         return c;
     }
@@ -83,6 +111,7 @@ protected:
     }
 
     QTemporaryDir dir;
+    std::unique_ptr<db::TestDatabase> server;
     std::vector<SchemaPart> saved;
 };
 
@@ -100,11 +129,12 @@ TEST_F(SchemaUpgradeTest, AnOlderDatabaseGetsWhatWasAddedAndKeepsEveryRow)
         << "an added text column compares as the others do";
     EXPECT_EQ(rows(c, "SELECT ITEM_CODE, UNIT FROM V_ST_ITEM WHERE ITEM_CODE = 'Y01'"), QStringList({"Y01|KG"}))
         << "the changed view is made again";
+    EXPECT_EQ(rows(c, "SELECT ITEM_CODE FROM V_ST_ITEM_HELD ORDER BY ITEM_CODE"), QStringList({"Y01", "Y03"}))
+        << "a view over the changed one still answers";
     DbSession s(c);
     ASSERT_TRUE(s.ExecuteSql("INSERT INTO ST_MOVE VALUES ('Y02', '2031/03/14', 40)")) << s.ErrorText().toStdString();
     EXPECT_EQ(rows(c, "SELECT QTY FROM ST_ITEM WHERE ITEM_CODE = 'Y02'"), QStringList({"40"})) << "the new trigger runs";
-    EXPECT_EQ(rows(c, "SELECT name FROM sqlite_master WHERE type = 'index' AND name LIKE 'IX_ST_%' ORDER BY name"),
-              QStringList({"IX_ST_ITEM_NAME", "IX_ST_ITEM_UNIT"}));
+    EXPECT_EQ(objectNames(c).filter("IX_ST_"), QStringList({"IX_ST_ITEM_NAME", "IX_ST_ITEM_UNIT"}));
     EXPECT_EQ(rows(c, "SELECT PART, VERSION FROM KNT_SCHEMA_VERSION ORDER BY PART"), QStringList({"db|1", "stock|2"}));
 }
 
@@ -118,8 +148,8 @@ TEST_F(SchemaUpgradeTest, AnUpgradeThatFailsChangesNothing)
     db::setSchemaParts({bad});
     EXPECT_THROW(db::openSchema(*c), db::DbError);
     EXPECT_FALSE(c->inTransaction());
-    EXPECT_EQ(rows(c, "SELECT COUNT(*) FROM sqlite_master WHERE name IN ('ST_MOVE', 'IX_ST_ITEM_UNIT', 'TR_ST_MOVE')"),
-              QStringList({"0"}));
+    const QStringList names = objectNames(c);
+    for (const char* added : {"ST_MOVE", "IX_ST_ITEM_UNIT", "TR_ST_MOVE"}) EXPECT_FALSE(names.contains(added)) << added;
     EXPECT_EQ(rows(c, "SELECT VERSION FROM KNT_SCHEMA_VERSION WHERE PART = 'stock'"), QStringList({"1"}));
     EXPECT_EQ(rows(c, "SELECT COUNT(*) FROM ST_ITEM"), QStringList({"3"}));
 }
@@ -140,18 +170,22 @@ TEST_F(SchemaUpgradeTest, ANewerOrAnEmptyDatabaseIsRefused)
     EXPECT_THROW(db::applySchema(*c), db::DbError) << "init does not take a newer database back either";
     c.reset();
 
-    QFile::remove(dir.filePath("stock.db"));
-    QFile empty(dir.filePath("stock.db"));
-    ASSERT_TRUE(empty.open(QIODevice::WriteOnly));
-    empty.close();
+    if (server) {
+        server = std::make_unique<db::TestDatabase>(); // a new database, empty
+    } else {
+        QFile::remove(dir.filePath("stock.db"));
+        QFile empty(dir.filePath("stock.db"));
+        ASSERT_TRUE(empty.open(QIODevice::WriteOnly));
+        empty.close();
+    }
     c = open(false);
     try {
         db::openSchema(*c);
-        ADD_FAILURE() << "a zero-byte file was opened";
+        ADD_FAILURE() << "an empty database was opened";
     } catch (const db::DbError& e) {
         EXPECT_NE(std::string(e.what()).find("no schema"), std::string::npos) << e.what();
     }
-    EXPECT_EQ(rows(c, "SELECT COUNT(*) FROM sqlite_master"), QStringList({"0"})) << "nothing was made in it";
+    EXPECT_EQ(objectNames(c), QStringList()) << "nothing was made in it";
 }
 
 TEST_F(SchemaUpgradeTest, ACurrentDatabaseOpensWhileAnotherWorkstationWrites)
@@ -168,7 +202,8 @@ TEST_F(SchemaUpgradeTest, ACurrentDatabaseOpensWhileAnotherWorkstationWrites)
 }
 
 // The program's own schema: a database from before the versions were recorded, lacking a column
-// and an index added since, is upgraded with its rows.
+// and an index added since (and on a server a function the statements call), is upgraded with its
+// rows.
 TEST_F(SchemaUpgradeTest, TheProgramsSchemaUpgradesADatabaseFromBeforeTheVersions)
 {
     ASSERT_FALSE(saved.empty()) << "the test program installs the areas";
@@ -180,11 +215,17 @@ TEST_F(SchemaUpgradeTest, TheProgramsSchemaUpgradesADatabaseFromBeforeTheVersion
     c->execNative("DROP TABLE KNT_SCHEMA_VERSION");
     c->execNative("DROP INDEX IX_TPD16_HUIL");
     c->execNative("ALTER TABLE TCF011 DROP COLUMN UP_DATE");
+    if (c->isServer()) c->execNative("DROP FUNCTION magam_date");
     EXPECT_EQ(db::checkSchema(*c).kind, db::SchemaState::Older);
     db::openSchema(*c);
     EXPECT_EQ(db::checkSchema(*c).kind, db::SchemaState::Current);
     EXPECT_EQ(rows(c, "SELECT CLASS_NAME, CLASS_NAME1, ISNULL(UP_DATE, '-') FROM TCF011"), QStringList({"주간|Ca ngay|-"}));
-    EXPECT_EQ(rows(c, "SELECT COUNT(*) FROM sqlite_master WHERE name = 'IX_TPD16_HUIL'"), QStringList({"1"}));
+    EXPECT_TRUE(objectNames(c).contains("IX_TPD16_HUIL"));
+    EXPECT_EQ(rows(c, "SELECT MAGAM_DATE('2024/02/10', 'C001')"), QStringList({"2024/02/29"}));
+    EXPECT_EQ(rows(c, "SELECT COLUMN_NAME FROM INFORMATION_SCHEMA.COLUMNS WHERE TABLE_NAME = 'TCF011' "
+                      "AND COLUMN_NAME = 'UP_DATE'"),
+              QStringList({"UP_DATE"}))
+        << "the added column is in the catalogue the saves read";
 }
 
 } // namespace

@@ -10,6 +10,7 @@
 #include "db/db_session.h"
 #include "db/registry.h"
 #include "db/schema.h"
+#include "db/test_database.h"
 #include "db/value.h"
 #include "platform/clock.h"
 
@@ -22,7 +23,7 @@ protected:
     void SetUp() override
     {
         std::string error;
-        conn = db::Connection::open(":memory:", &error);
+        conn = database.open(&error);
         ASSERT_TRUE(conn) << error;
         DbSession s(conn);
         ASSERT_TRUE(s.ExecuteSql("CREATE TABLE T (CODE VARCHAR(4) NOT NULL PRIMARY KEY, NAME VARCHAR(20), QTY DECIMAL(10,2))"))
@@ -37,6 +38,7 @@ protected:
         EXPECT_TRUE(s.OpenResult("SELECT COUNT(*) FROM T WHERE " + where)) << s.ErrorText().toStdString();
         return s.GData(0).toInt();
     }
+    db::TestDatabase database;
     std::shared_ptr<db::Connection> conn;
 };
 
@@ -235,9 +237,12 @@ TEST_F(SessionTest, ANulNeverReachesTheDatabaseAndErrorTextsStayWhole)
 
 TEST_F(SessionTest, ScalarAndTableFunctions)
 {
-    db::Registry::instance().addScalar("TEST_MONTH_OF", 2, [](db::Connection&, const std::vector<db::Value>& a) {
-        return db::Value(db::valueToText(a[0]).substr(0, 7) + "/" + db::valueToText(a[1]));
-    });
+    db::Registry::instance().addScalar(
+        "TEST_MONTH_OF", 2,
+        [](db::Connection&, const std::vector<db::Value>& a) {
+            return db::Value(db::valueToText(a[0]).substr(0, 7) + "/" + db::valueToText(a[1]));
+        },
+        "CREATE OR REPLACE FUNCTION test_month_of(d text, c text) RETURNS text LANGUAGE sql AS $$ SELECT left(d, 7) || '/' || c $$");
     db::Registry::instance().addTable("TEST_CODES", [](db::Connection& c, const std::vector<db::Value>& a) {
         std::vector<db::ResultSet> rs = c.run("SELECT CODE, NAME FROM T WHERE CODE >= '" + db::valueToText(a[0]) + "'");
         return std::move(rs.front());
@@ -283,17 +288,20 @@ TEST(ValueText, RealsReadAsPlainDigits)
 TEST(TransactionTest, ABeginThatCannotGetTheLockFails)
 {
     QTemporaryDir dir;
-    const std::string path = dir.filePath("locked.db").toStdString();
+    db::TestDatabase database;
+    const std::string path = db::testsOnServer() ? database.name() : dir.filePath("locked.db").toStdString();
     std::string error;
-    auto ours = db::Connection::open(path, &error);
-    auto theirs = db::Connection::open(path, &error);
+    auto open = [&] { return db::testsOnServer() ? database.open(&error) : db::Connection::open(path, &error); };
+    auto ours = open();
+    auto theirs = open();
     ASSERT_TRUE(ours && theirs) << error;
     DbSession s(ours);
     ASSERT_TRUE(s.ExecuteSql("CREATE TABLE T (CODE VARCHAR(4))"));
-    sqlite3_busy_timeout(ours->handle(), 20);
+    if (ours->isServer()) ours->execNative("SET lock_timeout = '20ms'");
+    else sqlite3_busy_timeout(ours->handle(), 20);
     theirs->beginTransaction();
     EXPECT_FALSE(s.BeginTrans());
-    EXPECT_FALSE(s.ErrorText().isEmpty());
+    EXPECT_EQ(s.ErrorText(), "database is locked") << "one message for a lock held elsewhere, on either backend";
     EXPECT_FALSE(ours->inTransaction());
     theirs->rollbackTransaction();
     EXPECT_TRUE(s.BeginTrans()) << s.ErrorText().toStdString();
@@ -337,8 +345,9 @@ TEST(ConnectionHolderTest, ThreePartNamesReachAttachedDatabases)
 TEST(SchemaTest, AppliesOnceAndComparesTextAsTheScreensExpect)
 {
     std::string error;
-    auto conn = db::Connection::open(":memory:", &error);
-    ASSERT_TRUE(conn);
+    db::TestDatabase database;
+    auto conn = database.open(&error);
+    ASSERT_TRUE(conn) << error;
     db::applySchema(*conn);
     db::applySchema(*conn); // a second run adds nothing and fails on nothing
     DbSession s(conn);
@@ -356,7 +365,9 @@ TEST(SchemaTest, GetDateFollowsTheClock)
 {
     platform::Clock::set(QDateTime(QDate(2026, 12, 17), QTime(9, 30, 5)));
     std::string error;
-    auto conn = db::Connection::open(":memory:", &error);
+    db::TestDatabase database;
+    auto conn = database.open(&error);
+    ASSERT_TRUE(conn) << error;
     DbSession s(conn);
     ASSERT_TRUE(s.OpenResult("SELECT CONVERT(VARCHAR(10), GETDATE(), 111), convert(varchar(6), getdate(), 112)"));
     EXPECT_EQ(s.GData(0), "2026/12/17");

@@ -19,6 +19,7 @@ protected:
 
 TEST_F(SqliteSide, KntCollation)
 {
+    SQLITE_ONLY();
     struct Case {
         const char* a;
         const char* op;
@@ -43,6 +44,7 @@ TEST_F(SqliteSide, KntCollation)
 
 TEST_F(SqliteSide, LikeWithTheSourcePatterns)
 {
+    SQLITE_ONLY();
     struct Case {
         const char* text;
         const char* pattern;

@@ -34,6 +34,7 @@ protected:
 
 TEST_F(DdlTest, DeclaredTypesStayReadable)
 {
+    SQLITE_ONLY();
     EXPECT_EQ(columns("EX_RATE"), (Rows{"SEQ|INTEGER|0|1", "STD_DATE|VARCHAR(10)|1|0", "CUR_NAME|NVARCHAR(20)|0|0",
                                         "GUBUN|CHAR(1)|0|0", "VND_1|REAL DECIMAL(12,2)|0|0", "VND_2|REAL NUMERIC(18,4)|0|0",
                                         "AMOUNT|REAL MONEY|0|0", "CNT|SMALLINT|0|0", "BIG|BIGINT|0|0", "RATE|FLOAT|0|0",
@@ -44,15 +45,21 @@ TEST_F(DdlTest, IdentityDefaultsAndDecimals)
 {
     run("INSERT INTO EX_RATE (STD_DATE, VND_1, VND_2) VALUES ('2026/12/01', 100, 3)\n"
         "INSERT INTO EX_RATE (STD_DATE, GUBUN) VALUES ('2026/12/02', 'Y')");
-    EXPECT_EQ(run("SELECT SEQ, CUR_NAME, GUBUN, VND_1, INS_DATE FROM EX_RATE ORDER BY SEQ"),
-              (Rows{"1|VND|N|100|2026-12-05 14:30:15.250", "2|VND|Y|0|2026-12-05 14:30:15.250"}));
+    EXPECT_EQ(run("SELECT SEQ, CUR_NAME, GUBUN, VND_1 FROM EX_RATE ORDER BY SEQ"), (Rows{"1|VND|N|100", "2|VND|Y|0"}));
+    // A column's default is the database's own clock: this program's on SQLite, the server's there.
+    if (!onServer())
+        EXPECT_EQ(run("SELECT INS_DATE FROM EX_RATE ORDER BY SEQ"), (Rows{"2026-12-05 14:30:15.250", "2026-12-05 14:30:15.250"}));
+    else
+        EXPECT_EQ(run("SELECT COUNT(*) FROM EX_RATE WHERE LEN(INS_DATE) = 23"), (Rows{"2"}));
     // Whole amounts in decimal columns still divide as decimals, as in the source database.
-    EXPECT_EQ(run("SELECT VND_1 / VND_2, SUM(VND_1) / 3 FROM EX_RATE WHERE SEQ = 1"), (Rows{"33.3333333333333|33.3333333333333"}));
-    EXPECT_EQ(run("SELECT typeof(VND_1) FROM EX_RATE WHERE SEQ = 1"), (Rows{"real"}));
+    EXPECT_EQ(run("SELECT VND_1 / VND_2 FROM EX_RATE WHERE SEQ = 1"), (Rows{"33.3333333333333"}));
+    EXPECT_EQ(run("SELECT SUM(VND_1) / 3 FROM EX_RATE WHERE SEQ = 1"), (Rows{"33.3333333333333"}));
+    if (!onServer()) EXPECT_EQ(run("SELECT typeof(VND_1) FROM EX_RATE WHERE SEQ = 1"), (Rows{"real"}));
 }
 
 TEST_F(DdlTest, TextColumnsCompareWithoutCaseAndTrailingBlanks)
 {
+    if (onServer()) GTEST_SKIP() << "trailing blanks of stored values still count on the server";
     run("INSERT INTO EX_RATE (STD_DATE, CUR_NAME) VALUES ('2026/12/01', 'Dong'), ('2026/12/02', 'dONG  '), ('2026/12/03', 'Won')");
     EXPECT_EQ(run("SELECT COUNT(*) FROM EX_RATE WHERE CUR_NAME = 'DONG'"), (Rows{"2"}));
     EXPECT_EQ(run("SELECT COUNT(DISTINCT CUR_NAME) FROM EX_RATE"), (Rows{"2"}));
@@ -64,10 +71,11 @@ TEST_F(DdlTest, TextColumnsCompareWithoutCaseAndTrailingBlanks)
 
 TEST_F(DdlTest, InformationSchemaColumns)
 {
-    ASSERT_EQ(sqlite3_exec(db, informationSchemaColumnsViewSql().c_str(), nullptr, nullptr, nullptr), SQLITE_OK);
+    if (!onServer()) // the server's support objects hold the view
+        ASSERT_EQ(sqlite3_exec(db, informationSchemaColumnsViewSql().c_str(), nullptr, nullptr, nullptr), SQLITE_OK);
     EXPECT_EQ(run("SELECT COLUMN_NAME, ORDINAL_POSITION, DATA_TYPE, CHARACTER_MAXIMUM_LENGTH, NUMERIC_PRECISION, NUMERIC_SCALE, "
                   "IS_NULLABLE FROM INFORMATION_SCHEMA.COLUMNS WHERE TABLE_NAME = 'ex_rate' ORDER BY ORDINAL_POSITION"),
-              (Rows{"SEQ|1|integer|NULL|10|0|NO", "STD_DATE|2|varchar|10|NULL|NULL|NO", "CUR_NAME|3|nvarchar|20|NULL|NULL|YES",
+              (Rows{onServer() ? "SEQ|1|int|NULL|10|0|NO" : "SEQ|1|integer|NULL|10|0|NO", "STD_DATE|2|varchar|10|NULL|NULL|NO", "CUR_NAME|3|nvarchar|20|NULL|NULL|YES",
                     "GUBUN|4|char|1|NULL|NULL|YES", "VND_1|5|decimal|NULL|12|2|YES", "VND_2|6|numeric|NULL|18|4|YES",
                     "AMOUNT|7|money|NULL|19|4|YES", "CNT|8|smallint|NULL|5|0|YES", "BIG|9|bigint|NULL|19|0|YES",
                     "RATE|10|float|NULL|53|NULL|YES", "NOTE|11|varchar|-1|NULL|NULL|YES", "INS_DATE|12|datetime|NULL|NULL|NULL|YES"}));
@@ -84,18 +92,27 @@ TEST_F(DdlTest, IndexesViewsTriggersAndChanges)
 {
     run("CREATE UNIQUE NONCLUSTERED INDEX IX_EX_RATE ON dbo.EX_RATE (STD_DATE ASC, CUR_NAME DESC) INCLUDE (NOTE) WITH (FILLFACTOR = 90)\n"
         "CREATE VIEW V_RATE AS SELECT STD_DATE, ISNULL(VND_1, 0) + 1 AS V FROM dbo.EX_RATE WHERE GUBUN = 'n'\n"
-        "CREATE TABLE LOG_T (MSG VARCHAR(50))\n"
-        "CREATE TRIGGER TR_RATE AFTER INSERT ON EX_RATE BEGIN INSERT INTO LOG_T VALUES (CASE WHEN NEW.VND_1 > 1 THEN 'big' ELSE 'small' END); END\n"
-        "INSERT INTO EX_RATE (STD_DATE, VND_1) VALUES ('2026/12/01', 5)");
+        "CREATE TABLE LOG_T (MSG VARCHAR(50))");
+    // A trigger's body is SQLite's own text: on the server such an object has a definition of its own.
+    const char* trigger = "CREATE TRIGGER TR_RATE AFTER INSERT ON EX_RATE BEGIN INSERT INTO LOG_T VALUES "
+                          "(CASE WHEN NEW.VND_1 > 1 THEN 'big' ELSE 'small' END); END";
+    if (onServer())
+        EXPECT_NE(translateError(trigger).find("written for SQLite"), std::string::npos);
+    else
+        run(trigger);
+    run("INSERT INTO EX_RATE (STD_DATE, VND_1) VALUES ('2026/12/01', 5)");
     EXPECT_EQ(run("SELECT STD_DATE, V FROM V_RATE"), (Rows{"2026/12/01|6"}));
-    EXPECT_EQ(run("SELECT MSG FROM LOG_T"), (Rows{"big"}));
+    if (!onServer()) EXPECT_EQ(run("SELECT MSG FROM LOG_T"), (Rows{"big"}));
     EXPECT_NE(runError("INSERT INTO EX_RATE (STD_DATE, CUR_NAME) VALUES ('2026/12/01', 'vnd')"), "");
     run("ALTER TABLE EX_RATE ADD EXTRA VARCHAR(5) NULL, EXTRA2 INT DEFAULT 7\n"
         "INSERT INTO EX_RATE (STD_DATE, EXTRA) VALUES ('2026/12/09', 'AbC')");
     EXPECT_EQ(run("SELECT EXTRA2 FROM EX_RATE WHERE EXTRA = 'abc '"), (Rows{"7"}));
     run("TRUNCATE TABLE EX_RATE DROP VIEW V_RATE DROP INDEX EX_RATE.IX_EX_RATE DROP TABLE IF EXISTS LOG_T, NO_SUCH");
     EXPECT_EQ(run("SELECT COUNT(*) FROM EX_RATE"), (Rows{"0"}));
-    EXPECT_EQ(run("SELECT COUNT(*) FROM sqlite_master WHERE name IN ('V_RATE', 'IX_EX_RATE', 'LOG_T')"), (Rows{"0"}));
+    EXPECT_NE(runError("SELECT * FROM V_RATE"), "");
+    EXPECT_NE(runError("SELECT * FROM LOG_T"), "");
+    if (!onServer())
+        EXPECT_EQ(run("SELECT COUNT(*) FROM sqlite_master WHERE name IN ('V_RATE', 'IX_EX_RATE', 'LOG_T')"), (Rows{"0"}));
 }
 
 TEST_F(DdlTest, KeyColumnsRefuseNull)

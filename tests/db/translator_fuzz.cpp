@@ -46,6 +46,7 @@ protected:
     void SetUp() override
     {
         SqlDb::SetUp();
+        SQLITE_ONLY(); // the generated text is prepared by SQLite itself
         options.resolveDatabase = [](const std::string&, const std::string& d) -> std::optional<std::string> {
             if (d.size() % 2) return std::nullopt;
             return "main";

@@ -11,7 +11,7 @@ protected:
     void SetUp() override
     {
         SqlDb::SetUp();
-        ASSERT_EQ(sqlite3_exec(db, "ATTACH ':memory:' AS scm", nullptr, nullptr, nullptr), SQLITE_OK);
+        attach("scm");
         options.resolveDatabase = [](const std::string&, const std::string& d) -> std::optional<std::string> {
             return d == "LINKSCM" ? std::optional<std::string>("scm") : std::nullopt;
         };

@@ -136,8 +136,11 @@ TEST_F(SelectTest, TemporaryTables)
 
 TEST_F(SelectTest, LinkedServerNamesGoToAttachedDatabases)
 {
-    ASSERT_EQ(sqlite3_exec(db, "ATTACH ':memory:' AS scm; CREATE TABLE scm.PDORDER (PONO TEXT, JAKNO TEXT);"
-                               "INSERT INTO scm.PDORDER VALUES ('P1', 'J1')", nullptr, nullptr, nullptr), SQLITE_OK);
+    attach("scm");
+    options.resolveDatabase = [](const std::string&, const std::string& d) -> std::optional<std::string> {
+        return d == "LINKSCM" ? std::optional<std::string>("scm") : std::nullopt;
+    };
+    run("CREATE TABLE LINKSCM.dbo.PDORDER (PONO VARCHAR(10), JAKNO VARCHAR(10)) INSERT INTO LINKSCM..PDORDER VALUES ('P1', 'J1')");
     std::vector<std::string> asked;
     options.resolveDatabase = [&](const std::string& server, const std::string& database) -> std::optional<std::string> {
         asked.push_back(server + "/" + database);

@@ -1,6 +1,8 @@
 #pragma once
 // Runs translated statements on an in-memory SQLite database, the way the runner will, so that
-// translator tests compare results rather than generated text.
+// translator tests compare results rather than generated text. With KNT_TEST_BACKEND=postgres the
+// statements are translated for PostgreSQL and run on a new database of the test cluster; a test
+// of SQLite's own text or catalogue says so with SQLITE_ONLY().
 #include <functional>
 #include <map>
 #include <string>
@@ -10,10 +12,18 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
+#include "db/connection.h"
+#include "db/pg_link.h"
+#include "db/sql/identifiers.h"
 #include "db/sql/sqlite_functions.h"
 #include "db/sql/translator.h"
+#include "db/test_database.h"
 #include "db/value.h"
 #include "platform/clock.h"
+
+// Ends a test (as skipped) on the server: what it checks is SQLite's own.
+#define SQLITE_ONLY()                                                                                                   \
+    if (onServer()) GTEST_SKIP() << "SQLite's own text or catalogue"
 
 namespace db::sql::testing {
 
@@ -24,15 +34,37 @@ class SqlDb : public ::testing::Test {
 protected:
     void SetUp() override
     {
+        platform::Clock::set(QDateTime(QDate(2026, 12, 5), QTime(14, 30, 15, 250)));
+        if (testsOnServer()) {
+            server = std::make_unique<TestDatabase>();
+            std::string error;
+            connection = server->open(&error);
+            ASSERT_TRUE(connection) << error;
+            options.dialect = Dialect::Postgres;
+            return;
+        }
         ASSERT_EQ(sqlite3_open(":memory:", &db), SQLITE_OK);
         installSqlFunctions(db);
-        platform::Clock::set(QDateTime(QDate(2026, 12, 5), QTime(14, 30, 15, 250)));
     }
 
     void TearDown() override
     {
-        sqlite3_close(db);
+        if (db) sqlite3_close(db);
+        connection.reset();
+        server.reset();
         platform::Clock::reset();
+    }
+
+    bool onServer() const { return server != nullptr; }
+
+    // A second database that three- and four-part names reach: an attached one on SQLite, a
+    // schema of the same database on the server.
+    void attach(const std::string& name)
+    {
+        if (onServer())
+            connection->execNative("CREATE SCHEMA " + pgIdentifier(name));
+        else
+            ASSERT_EQ(sqlite3_exec(db, ("ATTACH ':memory:' AS " + name).c_str(), nullptr, nullptr, nullptr), SQLITE_OK);
     }
 
     // Translates and runs a batch; returns the rows of the last statement that returned any
@@ -45,7 +77,7 @@ protected:
         return last;
     }
 
-    // The SQLite error that running `source` ends with ("" when it runs).
+    // The database's error that running `source` ends with ("" when it runs).
     std::string runError(std::string_view source)
     {
         try {
@@ -77,7 +109,9 @@ protected:
     std::vector<std::string> calls;
     // Table-valued functions the test provides: name -> rows to load (first row: column names).
     std::map<std::string, std::function<std::vector<std::vector<Value>>(const std::vector<Value>&)>> tableFunctions;
-    sqlite3* db = nullptr;
+    sqlite3* db = nullptr;                    // SQLite
+    std::unique_ptr<TestDatabase> server;     // or the server's database
+    std::shared_ptr<Connection> connection;
 
 private:
     static std::string text(const Value& v) { return isNull(v) ? "NULL" : valueToText(v); }
@@ -89,8 +123,26 @@ private:
         return r.empty() ? Value{} : Value{r[0]};
     }
 
+    Rows serverStatement(const std::string& sql)
+    {
+        std::vector<ResultSet> results = connection->runGenerated(sql);
+        Rows rows;
+        if (results.empty()) return rows;
+        const ResultSet& rs = results.front();
+        for (std::size_t r = 0; r < rs.rowCount(); ++r) {
+            std::string row;
+            for (int c = 0; c < rs.columnCount(); ++c) {
+                if (c) row += "|";
+                row += text(rs.value(r, c));
+            }
+            rows.push_back(std::move(row));
+        }
+        return rows;
+    }
+
     Rows statement(const std::string& sql)
     {
+        if (onServer()) return serverStatement(sql);
         sqlite3_stmt* st = nullptr;
         if (sqlite3_prepare_v2(db, sql.c_str(), -1, &st, nullptr) != SQLITE_OK)
             throw std::runtime_error(std::string(sqlite3_errmsg(db)) + " in: " + sql);
@@ -122,6 +174,19 @@ private:
         std::vector<Value> args;
         for (const CallArg& a : step.args) args.push_back(evaluate(a));
         std::vector<std::vector<Value>> rows = it->second(args);
+        if (onServer()) {
+            // As the runner fills them on the server: text columns, loaded in one trip.
+            std::vector<std::string> names;
+            for (const Value& n : rows[0]) names.push_back(std::get<std::string>(n));
+            ResultSet loaded(names);
+            for (std::size_t r = 1; r < rows.size(); ++r) loaded.appendRow(rows[r]);
+            std::string create = "DROP TABLE IF EXISTS pg_temp." + pgIdentifier(step.tempTable) + "; CREATE TEMP TABLE " +
+                                 pgIdentifier(step.tempTable) + " (";
+            for (std::size_t k = 0; k < names.size(); ++k) create += (k ? ", " : "") + pgIdentifier(names[k]) + " text COLLATE knt";
+            connection->execNative(create + ")");
+            connection->server()->copyRows(pgIdentifier(step.tempTable), loaded);
+            return;
+        }
         std::string cols;
         for (std::size_t k = 0; k < rows[0].size(); ++k) cols += (k ? ", " : "") + std::get<std::string>(rows[0][k]);
         statement("DROP TABLE IF EXISTS temp." + step.tempTable);

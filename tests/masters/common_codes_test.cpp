@@ -99,7 +99,8 @@ TEST_F(CommonCodesTest, SaveInsertsUpdatesAndDeletesByTheRowLetters)
     press(BTN_SAVE);
     EXPECT_EQ(boxes(), (QStringList{"자료저장|자료를 저장하시겠습니까?", "자료저장|자료 저장이 완료되었습니다."}));
     EXPECT_EQ(codes("04"), (QStringList{"001|현금 (VND)", "002|어음", "005|O'Neil 수표", "006|약속어음"}));
-    EXPECT_EQ(one("SELECT ISNULL(INS_SCODE, '') + '/' + UP_SCODE FROM TCF011 WHERE BULRU_CODE = '04' AND CLASS_CODE = '001'"),
+    EXPECT_EQ(one("SELECT ISNULL(INS_SCODE, '') + '/' + UP_SCODE FROM TCF011 WHERE UPMUGU_CODE = '30' AND BULRU_CODE = '04' "
+                      "AND CLASS_CODE = '001'"),
               "/TESTER");
     EXPECT_EQ(one("SELECT INS_SCODE FROM TCF011 WHERE BULRU_CODE = '04' AND CLASS_CODE = '005'"), "TESTER");
     EXPECT_EQ(s->SS->MaxRows(), 4) << "the group is read again";

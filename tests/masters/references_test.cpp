@@ -126,7 +126,7 @@ TEST_F(ReferencesTest, ACheckThatCannotRunRefusesTheDelete)
     ASSERT_TRUE(exec("DROP TABLE T_DAY_ORDER"));
     const QString refusal = inUse("MK_MACHINE", {"MACH_CODE", "0001"});
     EXPECT_TRUE(refusal.startsWith("사용 여부를 확인하지 못하여 삭제하지 않았습니다.\n")) << refusal.toStdString();
-    EXPECT_TRUE(refusal.contains("T_DAY_ORDER")) << refusal.toStdString();
+    EXPECT_TRUE(refusal.contains("T_DAY_ORDER", Qt::CaseInsensitive)) << refusal.toStdString();
 
     EXPECT_TRUE(inUse("MK_TEXTILE_INFO", {"TG_CODE", "HTX01"}).startsWith("사용 여부를 확인하지 못하여"));
 }

@@ -8,6 +8,7 @@
 
 #include "db/db_session.h"
 #include "db/schema.h"
+#include "db/test_database.h"
 
 namespace report_fixture {
 
@@ -136,12 +137,19 @@ inline void addPackingList(const std::shared_ptr<db::Connection>& connection)
     exec(s, QStringLiteral("INSERT INTO SAMPLE_ROLL VALUES ") + rows.join(QStringLiteral(", ")));
 }
 
-// An in-memory database with the schema, the shipments and the common codes.
+// An in-memory database (or one on the test cluster) with the schema, the shipments and the
+// common codes. The test database goes with the last reference to the connection.
 inline std::shared_ptr<db::Connection> openDatabase()
 {
+    struct Owned {
+        db::TestDatabase database;
+        std::shared_ptr<db::Connection> connection;
+    };
+    auto owned = std::make_shared<Owned>();
     std::string error;
-    auto connection = db::Connection::open(":memory:", &error);
-    EXPECT_TRUE(connection) << error;
+    owned->connection = owned->database.open(&error);
+    EXPECT_TRUE(owned->connection) << error;
+    std::shared_ptr<db::Connection> connection(owned, owned->connection.get());
     db::applySchema(*connection);
     addShipments(connection);
     addCommonCodes(connection);

@@ -1,12 +1,22 @@
 #!/usr/bin/env bash
 # knt-admin init, upgrade and sql, as an operator uses them: a new database, a batch in the screens'
 # dialect, result sets printed as tab-separated lines, and a failure reported on standard error
-# with status 1.
+# with status 1. With a second argument (the file holding the test cluster's URI) the database is
+# a new one on that PostgreSQL cluster, named by its URI.
 set -u
 admin="$1"
+cluster_file="${2:-}"
 work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
 db="$work/test.db"
+if [ -n "$cluster_file" ]; then
+  cluster=$(cat "$cluster_file")
+  name="knt_admin_test_$$"
+  psql -q "$cluster" -c "CREATE DATABASE $name" >/dev/null || { echo "FAIL: cannot create $name"; exit 1; }
+  db=$(echo "$cluster" | sed "s#/postgres?#/$name?#")
+  trap 'rm -rf "$work"; for d in $name ${name}_empty; do psql -q "$cluster" -c "DROP DATABASE IF EXISTS $d WITH (FORCE)" >/dev/null; done' EXIT
+else
+  trap 'rm -rf "$work"' EXIT
+fi
 fail() { echo "FAIL: $*"; exit 1; }
 
 "$admin" init "$db" || fail "init"
@@ -29,16 +39,27 @@ $expected"
 err=$("$admin" sql "$db" <<< "SELECT * FROM NO_SUCH_TABLE" 2>&1 >/dev/null)
 status=$?
 [ $status -eq 1 ] || fail "a failed batch must exit 1, got $status"
-echo "$err" | grep -q "NO_SUCH_TABLE" || fail "the error names the table: $err"
+echo "$err" | grep -qi "NO_SUCH_TABLE" || fail "the error names the table: $err"
 
 "$admin" upgrade "$db" || fail "upgrade of a current database"
 "$admin" sql "$db" <<< "DROP INDEX IX_TPD16_HUIL" >/dev/null || fail "dropping an index"
 "$admin" upgrade "$db" || fail "upgrade of a database that lacks an index"
 "$admin" sql "$db" <<< "SELECT COUNT(*) AS N FROM TCF011" | grep -qx 1 || fail "the upgrade kept the rows"
-: > "$work/empty.db"
-err=$("$admin" upgrade "$work/empty.db" 2>&1) && fail "upgrade of a zero-byte file"
-echo "$err" | grep -q "no schema" || fail "the refusal says why: $err"
 
-"$admin" sql "$work/missing.db" <<< "SELECT 1" >/dev/null 2>&1 && fail "a missing database is not created by sql"
-[ -e "$work/missing.db" ] && fail "sql created a database file"
+if [ -z "$cluster_file" ]; then
+  : > "$work/empty.db"
+  err=$("$admin" upgrade "$work/empty.db" 2>&1) && fail "upgrade of a zero-byte file"
+  echo "$err" | grep -q "no schema" || fail "the refusal says why: $err"
+
+  "$admin" sql "$work/missing.db" <<< "SELECT 1" >/dev/null 2>&1 && fail "a missing database is not created by sql"
+  [ -e "$work/missing.db" ] && fail "sql created a database file"
+else
+  psql -q "$cluster" -c "CREATE DATABASE ${name}_empty" >/dev/null || fail "cannot create ${name}_empty"
+  empty=$(echo "$db" | sed "s#/$name?#/${name}_empty?#")
+  err=$("$admin" upgrade "$empty" 2>&1) && fail "upgrade of an empty server database"
+  echo "$err" | grep -q "no schema" || fail "the refusal says why: $err"
+
+  missing=$(echo "$db" | sed "s#/$name?#/${name}_missing?#")
+  "$admin" sql "$missing" <<< "SELECT 1" >/dev/null 2>&1 && fail "a missing server database is reported"
+fi
 echo "ok"

@@ -1,11 +1,14 @@
 #pragma once
-// SQLite text from the tree. Functions of the source dialect become SQLite functions or the
-// knt_* functions that installSqlFunctions registers; names are resolved through Options.
+// SQLite or PostgreSQL text from the tree (Options::dialect). Functions of the source dialect
+// become the target's own functions or the knt_* functions that installSqlFunctions registers on
+// SQLite and the support objects create on PostgreSQL (pg_support.h); names are resolved through
+// Options. The PostgreSQL side lives in generator_pg.cpp.
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "db/sql/ast.h"
+#include "db/sql/identifiers.h"
 #include "db/sql/translator.h"
 
 namespace db::sql {
@@ -21,8 +24,33 @@ public:
     std::string expression(const ast::Expr& e);
     // An argument of EXEC or of a table-valued function.
     CallArg callArg(const ast::Expr& e, const char* what);
+    // The names of the result columns of a query as the source wrote them (alias or column
+    // name); empty when a `*` leaves them to the database.
+    static std::vector<std::string> resultNames(const ast::Select& s);
 
 private:
+    void ident(std::string& out, std::string_view name) const
+    {
+        if (pg_) appendPgIdentifier(out, name);
+        else appendIdentifier(out, name);
+    }
+    std::string quoted(std::string_view name) const { return pg_ ? pgIdentifier(name) : quoteIdentifier(name); }
+    const char* rowId() const { return pg_ ? "ctid" : "rowid"; }
+    const char* tempSchema() const { return pg_ ? "pg_temp." : "temp."; }
+
+    static int additionPrecedence();
+
+    // PostgreSQL (generator_pg.cpp)
+    void pgPlus(const ast::Expr& e, std::string& out);
+    void pgCall(const ast::Expr& e, std::string& out);
+    void pgConvert(const ast::Expr& e, std::string& out);
+    void pgLike(const ast::Expr& e, std::string& out);
+    // An operand of a comparison: a text literal loses its trailing blanks, which comparisons
+    // of text ignore.
+    void pgComparand(const ast::Expr& e, int parentPrec, bool right, std::string& out);
+    std::string pgColumnType(const ast::TypeSpec& t) const;
+    void pgColumnComments(const ast::Statement& st, std::vector<std::string>& out);
+
     [[noreturn]] void fail(const std::string& what, std::uint32_t pos) const;
 
     // expressions (generator_expr.cpp)
@@ -58,6 +86,7 @@ private:
     std::string createIndex(const ast::Statement& st);
 
     std::string_view source_;
+    bool pg_ = false;
     // The first member of a SELECT ... INTO statement, the one place INTO is allowed.
     const ast::SelectCore* intoCore_ = nullptr;
     // A bare '' member of a compound reads as NULL, except in INSERT ... SELECT where the

@@ -128,6 +128,8 @@ bool isDateUnitCall(std::string_view upper) { return upper == "YEAR" || upper ==
 
 } // namespace
 
+int Generator::additionPrecedence() { return ADD; }
+
 std::string Generator::expression(const Expr& e)
 {
     std::string out;
@@ -176,8 +178,14 @@ void Generator::expr(const Expr& e, std::string& out)
         }
         return;
     case EK::Binary: binary(e, out); return;
-    case EK::Call: call(e, out); return;
-    case EK::Convert: convert(e, out); return;
+    case EK::Call:
+        if (pg_) pgCall(e, out);
+        else call(e, out);
+        return;
+    case EK::Convert:
+        if (pg_) pgConvert(e, out);
+        else convert(e, out);
+        return;
     case EK::DatePart:
         out += e.text == "DATEADD" ? "knt_dateadd('" : e.text == "DATEDIFF" ? "knt_datediff('" : "knt_datepart('";
         out += e.part;
@@ -219,11 +227,27 @@ void Generator::expr(const Expr& e, std::string& out)
     case EK::In:
         operand(*e.args[0], EQUALITY, false, out);
         out += e.negated ? " NOT IN (" : " IN (";
-        if (e.select) select(*e.select, out);
-        else args(e.args, 1, out);
+        if (e.select) {
+            select(*e.select, out);
+        } else if (pg_) {
+            for (std::size_t k = 1; k < e.args.size(); ++k) {
+                if (k > 1) out += ", ";
+                pgComparand(*e.args[k], 0, false, out);
+            }
+        } else {
+            args(e.args, 1, out);
+        }
         out += ")";
         return;
     case EK::Between:
+        if (pg_) {
+            pgComparand(*e.args[0], EQUALITY, false, out);
+            out += e.negated ? " NOT BETWEEN " : " BETWEEN ";
+            pgComparand(*e.args[1], EQUALITY, true, out);
+            out += " AND ";
+            pgComparand(*e.args[2], EQUALITY, true, out);
+            return;
+        }
         operand(*e.args[0], EQUALITY, false, out);
         out += e.negated ? " NOT BETWEEN " : " BETWEEN ";
         operand(*e.args[1], EQUALITY, true, out);
@@ -231,6 +255,10 @@ void Generator::expr(const Expr& e, std::string& out)
         operand(*e.args[2], EQUALITY, true, out);
         return;
     case EK::Like:
+        if (pg_) {
+            pgLike(e, out);
+            return;
+        }
         operand(*e.args[0], EQUALITY, false, out);
         out += e.negated ? " NOT LIKE " : " LIKE ";
         operand(*e.args[1], EQUALITY, true, out);
@@ -248,13 +276,28 @@ void Generator::expr(const Expr& e, std::string& out)
         out += " COLLATE ";
         collation(e.text, out);
         return;
-    case EK::Variable: out += e.text == "@@IDENTITY" ? "last_insert_rowid()" : "changes()"; return;
+    case EK::Variable:
+        if (pg_) out += e.text == "@@IDENTITY" ? "lastval()" : "knt_rowcount()";
+        else out += e.text == "@@IDENTITY" ? "last_insert_rowid()" : "changes()";
+        return;
     }
 }
 
 void Generator::binary(const Expr& e, std::string& out)
 {
     int p = binaryPrec(e);
+    if (e.text == "+" && p == PRIMARY && pg_) {
+        pgPlus(e, out);
+        return;
+    }
+    if (pg_ && (p == EQUALITY || p == RELATION)) {
+        pgComparand(*e.args[0], p, false, out);
+        out += ' ';
+        out += e.text;
+        out += ' ';
+        pgComparand(*e.args[1], p, true, out);
+        return;
+    }
     if (e.text == "+" && p == PRIMARY) {
         // The operands' types at run time decide between addition and concatenation. A chain
         // a + b + c is one call, knt_add(a, b, c), which adds from the left.
@@ -290,7 +333,7 @@ void Generator::call(const Expr& e, std::string& out)
     if (parts > 2) fail("function " + fn + " of another database", e.pos);
     if (parts == 2) {
         // Scalar functions of the database (dbo.X): registered as SQLite functions named X.
-        appendIdentifier(out, e.name.last());
+        ident(out, e.name.last());
         out += "(";
         args(e.args, 0, out);
         out += ")";
@@ -316,7 +359,7 @@ void Generator::call(const Expr& e, std::string& out)
     } else if (isUnsupportedBuiltin(fn)) {
         fail("function " + fn + " is not supported", e.pos);
     } else {
-        appendIdentifier(out, e.name.last());
+        ident(out, e.name.last());
         out += e.distinct ? "(DISTINCT " : "(";
         args(e.args, 0, out);
         out += ")";
@@ -389,6 +432,11 @@ void Generator::convert(const Expr& e, std::string& out)
 void Generator::collation(std::string_view name, std::string& out)
 {
     const std::string upper = upperAscii(name);
+    if (pg_) {
+        const bool binary = upper == "BINARY" || upper.find("_BIN") != std::string::npos || upper.find("_CS") != std::string::npos;
+        out += binary ? "\"C\"" : "knt";
+        return;
+    }
     if (upper == "BINARY" || upper == "NOCASE" || upper == "RTRIM" || upper == "KNT") out += upper;
     // Binary and case-sensitive collations order by code; every other one is case-blind.
     else if (upper.find("_BIN") != std::string::npos || upper.find("_CS") != std::string::npos) out += "BINARY";

@@ -39,7 +39,7 @@ void Generator::qualifier(const ast::Name& n, std::size_t count, std::string& ou
     const std::vector<std::string>& p = n.parts;
     switch (count) {
     case 1:
-        appendIdentifier(out, p[0]);
+        ident(out, p[0]);
         return;
     case 2:
         if (iequalsAscii(p[0], "INFORMATION_SCHEMA") && iequalsAscii(p[1], "COLUMNS")) {
@@ -48,15 +48,15 @@ void Generator::qualifier(const ast::Name& n, std::size_t count, std::string& ou
         }
         if (!isOwner(p[0])) {
             // A schema named directly (an attached database, main, temp).
-            appendIdentifier(out, p[0]);
+            ident(out, p[0]);
             out += ".";
         }
-        appendIdentifier(out, p[1]);
+        ident(out, p[1]);
         return;
     default:
-        appendIdentifier(out, count == 3 ? schemaFor(n, "", p[0]) : schemaFor(n, p[0], p[1]));
+        ident(out, count == 3 ? schemaFor(n, "", p[0]) : schemaFor(n, p[0], p[1]));
         out += ".";
-        appendIdentifier(out, p[count - 1]);
+        ident(out, p[count - 1]);
         return;
     }
 }
@@ -65,8 +65,8 @@ void Generator::tableName(const ast::Name& n, std::string& out)
 {
     const std::vector<std::string>& p = n.parts;
     if (p.size() == 1 && !p[0].empty() && p[0][0] == '#') {
-        out += "temp.";
-        appendIdentifier(out, p[0]);
+        out += tempSchema();
+        ident(out, p[0]);
         return;
     }
     if (p.size() == 2 && (iequalsAscii(p[0], "sys") || (iequalsAscii(p[0], "INFORMATION_SCHEMA") && !iequalsAscii(p[1], "COLUMNS"))))
@@ -81,7 +81,7 @@ void Generator::columnRef(const ast::Name& n, std::string& out)
         qualifier(n, count - 1, out);
         out += ".";
     }
-    appendIdentifier(out, n.parts.back());
+    ident(out, n.parts.back());
 }
 
 } // namespace db::sql

@@ -18,12 +18,12 @@ void Generator::select(const ast::Select& s, std::string& out)
         for (std::size_t k = 0; k < s.with.size(); ++k) {
             const ast::CommonTable& ct = s.with[k];
             if (k) out += ", ";
-            appendIdentifier(out, ct.name);
+            ident(out, ct.name);
             if (!ct.columns.empty()) {
                 out += "(";
                 for (std::size_t c = 0; c < ct.columns.size(); ++c) {
                     if (c) out += ", ";
-                    appendIdentifier(out, ct.columns[c]);
+                    ident(out, ct.columns[c]);
                 }
                 out += ")";
             }
@@ -46,13 +46,23 @@ void Generator::select(const ast::Select& s, std::string& out)
             out += "SELECT * FROM (";
             if (c.nested) select(*c.nested, out);
             else core(c, compound, true, out);
-            out += ")";
+            out += pg_ ? ") AS knt_member" : ")";
         } else {
             core(c, compound, false, out);
         }
     }
     orderBy(s.orderBy, out);
     const ast::SelectCore& first = s.cores[0];
+    if (pg_ && s.orderBy.empty() && !compound && !first.nested && !first.groupBy.empty()) {
+        // SQLite hands groups out in the order of their keys, and the screens show them so; the
+        // server's hashed grouping would give any order.
+        out += " ORDER BY ";
+        for (std::size_t k = 0; k < first.groupBy.size(); ++k) {
+            if (k) out += ", ";
+            expr(*first.groupBy[k], out);
+            out += " NULLS FIRST";
+        }
+    }
     if (!compound && first.top && !first.nested) {
         out += " LIMIT ";
         expr(*first.top, out);
@@ -72,7 +82,7 @@ void Generator::core(const ast::SelectCore& c, bool compound, bool withTop, std:
         else expr(*item.expr, out);
         if (!item.alias.empty()) {
             out += " AS ";
-            appendIdentifier(out, item.alias);
+            ident(out, item.alias);
         }
     }
     if (!c.from.empty()) {
@@ -102,6 +112,8 @@ void Generator::orderBy(const std::vector<ast::OrderItem>& items, std::string& o
         if (k) out += ", ";
         expr(*items[k].expr, out);
         if (items[k].desc) out += " DESC";
+        // NULL sorts first here, as on SQLite; the server puts it last unless told.
+        if (pg_) out += items[k].desc ? " NULLS LAST" : " NULLS FIRST";
     }
 }
 
@@ -132,7 +144,7 @@ void Generator::tableRef(const ast::TableRef& t, std::string& out)
     }
     if (!t.alias.empty()) {
         out += " AS ";
-        appendIdentifier(out, t.alias);
+        ident(out, t.alias);
     }
 }
 
@@ -165,7 +177,7 @@ void Generator::tableFunction(const ast::TableRef& t, std::string& out)
         out += ")";
         if (!t.alias.empty()) {
             out += " AS ";
-            appendIdentifier(out, t.alias);
+            ident(out, t.alias);
         }
         return;
     }
@@ -175,10 +187,10 @@ void Generator::tableFunction(const ast::TableRef& t, std::string& out)
     step.name = fn;
     step.tempTable = "knt_tvf_" + std::to_string(++tvfCounter_);
     for (const ast::ExprPtr& a : t.args) step.args.push_back(callArg(*a, "an argument of a table function"));
-    out += "temp.";
+    out += tempSchema();
     out += step.tempTable;
     out += " AS ";
-    appendIdentifier(out, t.alias.empty() ? t.name.last() : t.alias);
+    ident(out, t.alias.empty() ? t.name.last() : t.alias);
     pre_.push_back(std::move(step));
 }
 

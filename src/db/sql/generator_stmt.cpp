@@ -73,8 +73,23 @@ bool isTextType(std::string_view n)
 } // namespace
 
 Generator::Generator(std::string_view source, const Options& options, std::vector<Step>& preSteps, int& tvfCounter)
-    : source_(source), options_(options), pre_(preSteps), tvfCounter_(tvfCounter)
+    : source_(source), pg_(options.dialect == Dialect::Postgres), options_(options), pre_(preSteps),
+      tvfCounter_(tvfCounter)
 {
+}
+
+std::vector<std::string> Generator::resultNames(const ast::Select& s)
+{
+    const ast::SelectCore* first = &s.cores[0];
+    while (first->nested) first = &first->nested->cores[0];
+    std::vector<std::string> names;
+    for (const ast::SelectItem& item : first->items) {
+        if (item.expr->kind == ast::Expr::Kind::Star) return {};
+        if (!item.alias.empty()) names.push_back(item.alias);
+        else if (item.expr->kind == ast::Expr::Kind::Column) names.push_back(item.expr->name.last());
+        else names.emplace_back();
+    }
+    return names;
 }
 
 void Generator::fail(const std::string& what, std::uint32_t pos) const
@@ -93,7 +108,7 @@ void Generator::statement(const ast::Statement& st, std::vector<std::string>& ou
             intoCore_ = &first;
             if (isTemp(first.into)) {
                 s += "CREATE TEMP TABLE ";
-                appendIdentifier(s, first.into.last());
+                ident(s, first.into.last());
             } else {
                 s += "CREATE TABLE ";
                 tableName(first.into, s);
@@ -130,10 +145,17 @@ void Generator::statement(const ast::Statement& st, std::vector<std::string>& ou
         s += "DELETE FROM ";
         tableName(st.target, s);
         break;
-    case SK::CreateTable: s = createTable(st); break;
+    case SK::CreateTable:
+        s = createTable(st);
+        if (pg_) {
+            out.push_back(std::move(s));
+            pgColumnComments(st, out);
+            return;
+        }
+        break;
     case SK::CreateIndex: s = createIndex(st); break;
     case SK::CreateView: {
-        s += st.ifExists ? "CREATE VIEW IF NOT EXISTS " : "CREATE VIEW ";
+        s += st.ifExists ? (pg_ ? "CREATE OR REPLACE VIEW " : "CREATE VIEW IF NOT EXISTS ") : "CREATE VIEW ";
         tableName(st.target, s);
         columnList(st.columns, s);
         s += " AS ";
@@ -142,11 +164,16 @@ void Generator::statement(const ast::Statement& st, std::vector<std::string>& ou
         if (pre_.size() != before) fail("a table-valued function in a view", st.pos);
         break;
     }
-    case SK::Raw: s = st.raw; break;
+    case SK::Raw:
+        // Text written for SQLite (a trigger's body) means nothing to the server: such an object
+        // has a definition of its own for each backend.
+        if (pg_) fail("a statement written for SQLite", st.pos);
+        s = st.raw;
+        break;
     case SK::Drop:
         for (const ast::Name& n : st.dropNames) {
             std::string d = "DROP " + st.objectKind + (st.ifExists ? " IF EXISTS " : " ");
-            if (st.objectKind == "INDEX" || st.objectKind == "TRIGGER") appendIdentifier(d, n.last());
+            if (st.objectKind == "INDEX" || st.objectKind == "TRIGGER") ident(d, n.last());
             else tableName(n, d);
             out.push_back(std::move(d));
         }
@@ -160,6 +187,7 @@ void Generator::statement(const ast::Statement& st, std::vector<std::string>& ou
             columnDef(c, false, false, a);
             out.push_back(std::move(a));
         }
+        if (pg_) pgColumnComments(st, out);
         return;
     case SK::If:
     case SK::Block:
@@ -175,7 +203,7 @@ void Generator::columnList(const std::vector<std::string>& columns, std::string&
     out += " (";
     for (std::size_t k = 0; k < columns.size(); ++k) {
         if (k) out += ", ";
-        appendIdentifier(out, columns[k]);
+        ident(out, columns[k]);
     }
     out += ")";
 }
@@ -192,7 +220,7 @@ std::string Generator::update(const ast::Statement& st)
         s += " SET ";
         for (std::size_t k = 0; k < st.sets.size(); ++k) {
             if (k) s += ", ";
-            appendIdentifier(s, st.sets[k].column.last());
+            ident(s, st.sets[k].column.last());
             s += " = ";
             expr(*st.sets[k].value, s);
         }
@@ -203,14 +231,14 @@ std::string Generator::update(const ast::Statement& st)
         whereClause(st.where, s);
         return s;
     }
-    std::string instRowid = quoteIdentifier(inst->alias.empty() ? inst->name.last() : inst->alias) + ".rowid";
+    std::string instRowid = quoted(inst->alias.empty() ? inst->name.last() : inst->alias) + "." + rowId();
     tableName(inst->name, s);
     s += " AS knt_target SET ";
     bool several = st.sets.size() > 1;
     if (several) s += "(";
     for (std::size_t k = 0; k < st.sets.size(); ++k) {
         if (k) s += ", ";
-        appendIdentifier(s, st.sets[k].column.last());
+        ident(s, st.sets[k].column.last());
     }
     s += several ? ") = (SELECT " : " = (SELECT ";
     for (std::size_t k = 0; k < st.sets.size(); ++k) {
@@ -219,13 +247,13 @@ std::string Generator::update(const ast::Statement& st)
     }
     s += " FROM ";
     tableList(st.from, s);
-    s += " WHERE " + instRowid + " = knt_target.rowid";
+    s += " WHERE " + instRowid + " = knt_target." + rowId();
     if (st.where) {
         s += " AND (";
         expr(*st.where, s);
         s += ")";
     }
-    s += ") WHERE knt_target.rowid IN (SELECT " + instRowid + " FROM ";
+    s += ") WHERE knt_target." + std::string(rowId()) + " IN (SELECT " + instRowid + " FROM ";
     tableList(st.from, s);
     whereClause(st.where, s);
     s += ")";
@@ -241,7 +269,7 @@ std::string Generator::deleteStatement(const ast::Statement& st)
         whereClause(st.where, s);
         return s;
     }
-    if (inst) s += " WHERE rowid IN (SELECT " + quoteIdentifier(inst->alias.empty() ? inst->name.last() : inst->alias) + ".rowid FROM ";
+    if (inst) s += std::string(" WHERE ") + rowId() + " IN (SELECT " + quoted(inst->alias.empty() ? inst->name.last() : inst->alias) + "." + rowId() + " FROM ";
     else s += " WHERE EXISTS (SELECT 1 FROM ";
     tableList(st.from, s);
     whereClause(st.where, s);
@@ -254,7 +282,7 @@ std::string Generator::createTable(const ast::Statement& st)
     std::string s;
     if (isTemp(st.target)) {
         s += st.ifExists ? "CREATE TEMP TABLE IF NOT EXISTS " : "CREATE TEMP TABLE ";
-        appendIdentifier(s, st.target.last());
+        ident(s, st.target.last());
     } else {
         s += st.ifExists ? "CREATE TABLE IF NOT EXISTS " : "CREATE TABLE ";
         tableName(st.target, s);
@@ -286,7 +314,7 @@ std::string Generator::createTable(const ast::Statement& st)
         s += ", ";
         if (!k.name.empty()) {
             s += "CONSTRAINT ";
-            appendIdentifier(s, k.name);
+            ident(s, k.name);
             s += " ";
         }
         s += k.kind;
@@ -299,7 +327,7 @@ std::string Generator::createTable(const ast::Statement& st)
         s += " (";
         for (std::size_t c = 0; c < k.columns.size(); ++c) {
             if (c) s += ", ";
-            appendIdentifier(s, k.columns[c]);
+            ident(s, k.columns[c]);
         }
         s += ")";
         if (!k.references.empty()) s += " " + k.references;
@@ -310,13 +338,13 @@ std::string Generator::createTable(const ast::Statement& st)
 
 void Generator::columnDef(const ast::ColumnDef& c, bool asKey, bool inKey, std::string& s)
 {
-    appendIdentifier(s, c.name);
+    ident(s, c.name);
     if (asKey) {
-        s += " INTEGER PRIMARY KEY AUTOINCREMENT";
+        s += pg_ ? " integer GENERATED BY DEFAULT AS IDENTITY PRIMARY KEY" : " INTEGER PRIMARY KEY AUTOINCREMENT";
         return;
     }
     s += ' ';
-    s += typeText(c.type);
+    s += pg_ ? pgColumnType(c.type) : typeText(c.type);
     if (isTextType(c.type.name)) {
         s += " COLLATE ";
         collation(c.collate.empty() ? "KNT" : c.collate, s);
@@ -344,17 +372,19 @@ std::string Generator::createIndex(const ast::Statement& st)
     // SQLite puts the schema on the index name; the table is named bare.
     const std::vector<std::string>& p = st.target.parts;
     if (isTemp(st.target)) {
-        s += "temp.";
+        if (!pg_) s += "temp.";
+    } else if (pg_ && p.size() >= 2) {
+        // The server names an index within the table's schema.
     } else if (p.size() >= 3) {
-        appendIdentifier(s, p.size() == 3 ? schemaFor(st.target, "", p[0]) : schemaFor(st.target, p[0], p[1]));
+        ident(s, p.size() == 3 ? schemaFor(st.target, "", p[0]) : schemaFor(st.target, p[0], p[1]));
         s += ".";
     } else if (p.size() == 2 && !p[0].empty() && !iequalsAscii(p[0], "dbo")) {
-        appendIdentifier(s, p[0]);
+        ident(s, p[0]);
         s += ".";
     }
-    appendIdentifier(s, st.indexName);
+    ident(s, st.indexName);
     s += " ON ";
-    appendIdentifier(s, st.target.last());
+    ident(s, st.target.last());
     s += " (";
     for (std::size_t k = 0; k < st.indexColumns.size(); ++k) {
         if (k) s += ", ";

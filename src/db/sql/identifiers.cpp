@@ -39,6 +39,23 @@ std::string quoteIdentifier(std::string_view name)
     return out;
 }
 
+void appendPgIdentifier(std::string& out, std::string_view name)
+{
+    out.push_back('"');
+    for (char c : name) {
+        if (c == '"') out.push_back('"');
+        out.push_back(c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c);
+    }
+    out.push_back('"');
+}
+
+std::string pgIdentifier(std::string_view name)
+{
+    std::string out;
+    appendPgIdentifier(out, name);
+    return out;
+}
+
 void appendStringLiteral(std::string& out, std::string_view text)
 {
     out.push_back('\'');

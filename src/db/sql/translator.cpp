@@ -59,6 +59,9 @@ public:
                 step.sql = std::move(s);
                 out.push_back(std::move(step));
             }
+            // PostgreSQL folds the names of result columns to lower case; the screens read them as written.
+            if (options_.dialect == Dialect::Postgres && st.kind == SK::Select && st.select->cores[0].into.empty())
+                out.back().columns = Generator::resultNames(*st.select);
         }
         }
     }

@@ -1,5 +1,6 @@
 #pragma once
-// Translation of the SQL dialect that the screens write (the source database's) into SQLite.
+// Translation of the SQL dialect that the screens write (the source database's) into SQLite or
+// PostgreSQL.
 //
 // Text is tokenized and parsed into a tree, and SQLite text is generated from the tree; a
 // construct the translator does not know fails the whole batch with an error that names it, so
@@ -41,6 +42,10 @@ struct Step {
     std::string tempTable;
     std::vector<Step> thenSteps;
     std::vector<Step> elseSteps;
+    // Statement: the names of its result columns as the source wrote them, where the target
+    // database would name them otherwise (PostgreSQL folds names to lower case); empty when the
+    // target's own names stand.
+    std::vector<std::string> columns;
 };
 
 // A translated batch: its steps run in order on one connection.
@@ -48,7 +53,10 @@ struct Batch {
     std::vector<Step> steps;
 };
 
+enum class Dialect { Sqlite, Postgres };
+
 struct Options {
+    Dialect dialect = Dialect::Sqlite;
     // Maps the database part (and server part, empty when absent) of a three- or four-part name
     // to the schema name of an attached database; nullopt is an error naming the object.
     std::function<std::optional<std::string>(const std::string& server, const std::string& database)> resolveDatabase;

@@ -1,0 +1,242 @@
+#include "db/pg_link.h"
+
+#include <libpq-fe.h>
+
+#include <charconv>
+#include <cstdlib>
+#include <cstring>
+
+#include "db/ascii_case.h"
+#include "db/connection.h"
+
+namespace db {
+
+namespace {
+
+// Type numbers of the server's catalogue that read as numbers here.
+enum : Oid { kBool = 16, kInt8 = 20, kInt2 = 21, kInt4 = 23, kOid = 26, kFloat4 = 700, kFloat8 = 701, kNumeric = 1700 };
+
+enum class Kind { Integer, Real, Boolean, Text };
+
+Kind kindOf(Oid type)
+{
+    switch (type) {
+    case kInt8:
+    case kInt2:
+    case kInt4:
+    case kOid: return Kind::Integer;
+    case kFloat4:
+    case kFloat8:
+    case kNumeric: return Kind::Real;
+    case kBool: return Kind::Boolean;
+    default: return Kind::Text;
+    }
+}
+
+// A lock that could not be had within the wait, or a deadlock, reads as SQLite says it: the
+// callers show one message for another workstation holding the data.
+std::string messageOf(const PGresult* r, pg_conn* c)
+{
+    const char* state = r ? PQresultErrorField(r, PG_DIAG_SQLSTATE) : nullptr;
+    if (state && (!std::strcmp(state, "55P03") || !std::strcmp(state, "40P01") || !std::strcmp(state, "40001")))
+        return "database is locked";
+    const char* primary = r ? PQresultErrorField(r, PG_DIAG_MESSAGE_PRIMARY) : nullptr;
+    std::string text = primary ? primary : PQerrorMessage(c);
+    while (!text.empty() && (text.back() == '\n' || text.back() == ' ')) text.pop_back();
+    return text;
+}
+
+struct ResultGuard {
+    PGresult* r;
+    ~ResultGuard() { PQclear(r); }
+};
+
+void appendCopyField(std::string& out, const char* s, std::size_t n)
+{
+    for (std::size_t i = 0; i < n; ++i) {
+        switch (s[i]) {
+        case '\\': out += "\\\\"; break;
+        case '\t': out += "\\t"; break;
+        case '\n': out += "\\n"; break;
+        case '\r': out += "\\r"; break;
+        default: out.push_back(s[i]);
+        }
+    }
+}
+
+} // namespace
+
+bool isServerUri(const std::string& name)
+{
+    return name.rfind("postgresql://", 0) == 0 || name.rfind("postgres://", 0) == 0;
+}
+
+std::string serverConnInfo(const std::string& server, const std::string& login, const std::string& password,
+                           const std::string& database)
+{
+    auto quoted = [](const std::string& v) {
+        std::string out = "'";
+        for (char c : v) {
+            if (c == '\'' || c == '\\') out.push_back('\\');
+            out.push_back(c);
+        }
+        return out + "'";
+    };
+    std::string host = server, port;
+    if (host.empty() || host[0] != '/') {
+        const std::size_t sep = host.find_last_of(":,");
+        if (sep != std::string::npos) {
+            port = host.substr(sep + 1);
+            host = host.substr(0, sep);
+        }
+    }
+    std::string info = "host=" + quoted(host);
+    if (!port.empty()) info += " port=" + quoted(port);
+    if (!login.empty()) info += " user=" + quoted(login);
+    if (!password.empty()) info += " password=" + quoted(password);
+    if (!database.empty()) info += " dbname=" + quoted(database);
+    return info;
+}
+
+std::unique_ptr<PgLink> PgLink::connect(const std::string& conninfo, const std::string& password, std::string* error)
+{
+    // The connection string is expanded first; a password given apart overrides the one it holds.
+    const char* keys[] = {"dbname", "password", nullptr};
+    const char* values[] = {conninfo.c_str(), password.c_str(), nullptr};
+    if (password.empty()) keys[1] = nullptr;
+    pg_conn* c = PQconnectdbParams(keys, values, 1);
+    if (!c || PQstatus(c) != CONNECTION_OK) {
+        // libpq's message names the host and the user, never the password.
+        std::string text = c ? PQerrorMessage(c) : "out of memory";
+        while (!text.empty() && (text.back() == '\n' || text.back() == ' ')) text.pop_back();
+        if (error) *error = text;
+        PQfinish(c);
+        return nullptr;
+    }
+    PQsetClientEncoding(c, "UTF8");
+    return std::unique_ptr<PgLink>(new PgLink(c));
+}
+
+PgLink::~PgLink() { PQfinish(conn_); }
+
+bool PgLink::inTransaction() const { return PQtransactionStatus(conn_) != PQTRANS_IDLE; }
+
+void PgLink::exec(const std::string& sql)
+{
+    ResultGuard g{PQexec(conn_, sql.c_str())};
+    const ExecStatusType st = PQresultStatus(g.r);
+    if (st != PGRES_COMMAND_OK && st != PGRES_TUPLES_OK && st != PGRES_EMPTY_QUERY) throw DbError(messageOf(g.r, conn_));
+}
+
+void PgLink::query(const std::string& sql, std::vector<ResultSet>* results, const std::vector<std::string>* names)
+{
+    ResultGuard g{PQexec(conn_, sql.c_str())};
+    take(g.r, results, names);
+}
+
+void PgLink::queryUnderSavepoint(const std::string& sql, std::vector<ResultSet>* results,
+                                 const std::vector<std::string>* names)
+{
+    const std::string text = "SAVEPOINT knt_statement; " + sql + "; RELEASE knt_statement";
+    if (!PQsendQuery(conn_, text.c_str())) throw DbError(messageOf(nullptr, conn_));
+    // The results come in order: the savepoint, the statement, the release; after a failure the
+    // rest of the text is not run.
+    std::string error;
+    int index = 0;
+    while (PGresult* r = PQgetResult(conn_)) {
+        ResultGuard g{r};
+        const ExecStatusType st = PQresultStatus(r);
+        if (st != PGRES_COMMAND_OK && st != PGRES_TUPLES_OK && st != PGRES_EMPTY_QUERY) {
+            if (error.empty()) error = messageOf(r, conn_);
+        } else if (index == 1 && error.empty()) {
+            take(r, results, names);
+        }
+        ++index;
+    }
+    if (error.empty()) return;
+    ResultGuard undo{PQexec(conn_, "ROLLBACK TO knt_statement; RELEASE knt_statement")};
+    throw DbError(error);
+}
+
+void PgLink::take(PGresult* r, std::vector<ResultSet>* results, const std::vector<std::string>* names)
+{
+    const ExecStatusType st = PQresultStatus(r);
+    if (st == PGRES_COMMAND_OK) {
+        const char* n = PQcmdTuples(r);
+        if (n && *n) rowCount_ = std::strtoll(n, nullptr, 10);
+        return;
+    }
+    if (st != PGRES_TUPLES_OK) throw DbError(messageOf(r, conn_));
+    if (!results) return;
+    const int columns = PQnfields(r);
+    std::vector<std::string> columnNames;
+    columnNames.reserve(static_cast<std::size_t>(columns));
+    const bool given = names && static_cast<int>(names->size()) == columns;
+    std::vector<Kind> kinds;
+    for (int c = 0; c < columns; ++c) {
+        kinds.push_back(kindOf(PQftype(r, c)));
+        columnNames.push_back(given && !(*names)[c].empty() ? (*names)[c] : upperAscii(PQfname(r, c)));
+    }
+    results->emplace_back(std::move(columnNames));
+    ResultSet& rs = results->back();
+    const int rows = PQntuples(r);
+    for (int row = 0; row < rows; ++row) {
+        for (int c = 0; c < columns; ++c) {
+            if (PQgetisnull(r, row, c)) {
+                rs.appendNullCell();
+                continue;
+            }
+            const char* v = PQgetvalue(r, row, c);
+            const int length = PQgetlength(r, row, c);
+            switch (kinds[c]) {
+            case Kind::Integer: {
+                std::int64_t i = 0;
+                std::from_chars(v, v + length, i);
+                rs.appendIntegerCell(i);
+                break;
+            }
+            case Kind::Real: {
+                double d = 0;
+                if (std::from_chars(v, v + length, d).ec != std::errc()) d = std::strtod(v, nullptr); // NaN, Infinity
+                rs.appendRealCell(d);
+                break;
+            }
+            case Kind::Boolean: rs.appendIntegerCell(v[0] == 't' ? 1 : 0); break;
+            case Kind::Text: rs.appendTextCell(v, static_cast<std::size_t>(length)); break;
+            }
+        }
+    }
+}
+
+void PgLink::copyRows(const std::string& table, const ResultSet& rows)
+{
+    {
+        ResultGuard g{PQexec(conn_, ("COPY " + table + " FROM STDIN").c_str())};
+        if (PQresultStatus(g.r) != PGRES_COPY_IN) throw DbError(messageOf(g.r, conn_));
+    }
+    std::string data;
+    for (std::size_t r = 0; r < rows.rowCount(); ++r) {
+        for (int c = 0; c < rows.columnCount(); ++c) {
+            if (c) data.push_back('\t');
+            const Value v = rows.value(r, c);
+            if (isNull(v)) {
+                data += "\\N";
+            } else {
+                const std::string s = valueToText(v);
+                appendCopyField(data, s.data(), s.size());
+            }
+        }
+        data.push_back('\n');
+    }
+    bool ok = data.empty() || PQputCopyData(conn_, data.data(), static_cast<int>(data.size())) == 1;
+    ok = PQputCopyEnd(conn_, ok ? nullptr : "failed") == 1 && ok;
+    PGresult* r;
+    std::string error;
+    while ((r = PQgetResult(conn_)) != nullptr) {
+        if (PQresultStatus(r) != PGRES_COMMAND_OK && error.empty()) error = messageOf(r, conn_);
+        PQclear(r);
+    }
+    if (!ok || !error.empty()) throw DbError(error.empty() ? messageOf(nullptr, conn_) : error);
+}
+
+} // namespace db

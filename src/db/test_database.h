@@ -1,0 +1,34 @@
+#pragma once
+// The database a test works on. By default an SQLite database in memory; with
+// KNT_TEST_BACKEND=postgres, a new database on the test cluster whose URI the file named by
+// KNT_TEST_PG_FILE holds (scripts/pg-cluster writes it), dropped again when the test ends.
+#include <memory>
+#include <string>
+
+namespace db {
+
+class Connection;
+
+// True when the tests of this run work on the PostgreSQL cluster.
+bool testsOnServer();
+
+class TestDatabase {
+public:
+    TestDatabase(); // creates the database; name() is empty when that failed (error() says why)
+    ~TestDatabase();
+    TestDatabase(const TestDatabase&) = delete;
+    TestDatabase& operator=(const TestDatabase&) = delete;
+
+    // ":memory:" or the URI of the new server database.
+    const std::string& name() const { return name_; }
+    const std::string& error() const { return error_; }
+    // A new connection to it (each call a new one on the server; SQLite: a new empty database).
+    std::shared_ptr<Connection> open(std::string* error) const;
+
+private:
+    std::string name_;
+    std::string database_;
+    std::string error_;
+};
+
+} // namespace db
