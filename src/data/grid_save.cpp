@@ -28,12 +28,9 @@ std::optional<StatementKind> statementFor(const Run& run, const QString& letter,
 {
     const bool checkFirst = run.fields != nullptr || run.clearOption == 1;
     auto insertOrUpdate = [&] {
-        const QString exists = data::fnGridRowStatement(StatementKind::Exists, run.table, run.fields, run.columns,
-                                                        run.grid, row, run.allFields)
-                                   .sql;
-        db::DbSession s(run.db.connection());
-        const bool found = s.OpenResult(exists, 1, 3) && !s.EOF();
-        return found ? StatementKind::Update : StatementKind::Insert;
+        const data::Statement exists = data::fnGridRowStatement(StatementKind::Exists, run.table, run.fields,
+                                                                run.columns, run.grid, row, run.allFields);
+        return data::fnRowFound(run.db.connection(), exists) ? StatementKind::Update : StatementKind::Insert;
     };
     if (letter == QLatin1String("I"))
         return checkFirst ? insertOrUpdate() : StatementKind::Insert;
@@ -63,19 +60,20 @@ bool saveRow(const Run& run, const data::ColumnLimits& limits, int row)
         return true;
     const data::Statement statement =
         data::fnGridRowStatement(*kind, run.table, run.fields, run.columns, run.grid, row, run.allFields);
-    if (data::fnRefuseTooLong(limits, statement.written) || !run.db.ExecuteSql(statement.sql))
+    long long touched = 0;
+    if (data::fnRefuseTooLong(limits, statement.written) || !data::fnExecute(run.db, statement, &touched))
         return false;
     // A row typed into the empty line a grid offers for entry is marked "U" but was never stored:
     // it is added, as a grid saved with its form's keys does after looking.
-    if (*kind == StatementKind::Update && letter == QLatin1String("U") && data::fnRowsAffected(run.db) == 0) {
+    if (*kind == StatementKind::Update && letter == QLatin1String("U") && touched == 0) {
         const data::Statement insert =
             data::fnGridRowStatement(StatementKind::Insert, run.table, run.fields, run.columns, run.grid, row,
                                      run.allFields);
-        return !data::fnRefuseTooLong(limits, insert.written) && run.db.ExecuteSql(insert.sql);
+        return !data::fnRefuseTooLong(limits, insert.written) && data::fnExecute(run.db, insert);
     }
     // Updating a row that is not in the table saved nothing. A row to remove that is not there
     // (added and deleted again before a save) is where the user wants it.
-    return *kind == StatementKind::Insert || letter == QLatin1String("D") || data::fnRowsAffected(run.db) > 0;
+    return *kind == StatementKind::Insert || letter == QLatin1String("D") || touched > 0;
 }
 
 bool runRows(const Run& run, int mode)
