@@ -54,10 +54,11 @@ struct Fixture {
     std::vector<GridColumnInfo> columns;
 };
 
+// Made once and never destroyed: its widgets must not outlive the application object.
 Fixture& fixture()
 {
-    static Fixture f;
-    return f;
+    static Fixture* f = new Fixture;
+    return *f;
 }
 
 void run(benchmark::State& state, bool gridOnly)
