@@ -89,29 +89,38 @@ void callScalar(sqlite3_context* ctx, int argc, sqlite3_value** argv)
     }
 }
 
-// The batch's own writes are undone on failure, the caller's open transaction is not.
-class BatchSavepoint {
+// The batch's own writes are undone on failure, the caller's open transaction is not. Outside a
+// transaction a batch that writes the database begins as a write at once: begun as a reader (as a
+// savepoint would), its first write after another workstation's commit could only fail, where a
+// begun write waits for the lock like any single statement.
+class BatchScope {
 public:
-    BatchSavepoint(Connection& c, bool active) : c_(c), active_(active)
+    enum class Kind { None, Savepoint, ImmediateTransaction };
+    BatchScope(Connection& c, Kind kind) : c_(c), kind_(kind)
     {
-        if (active_) c_.execNative("SAVEPOINT knt_batch");
+        if (kind_ == Kind::Savepoint) c_.execNative("SAVEPOINT knt_batch");
+        if (kind_ == Kind::ImmediateTransaction) c_.execNative("BEGIN IMMEDIATE");
     }
     void release()
     {
-        if (active_) c_.execNative("RELEASE knt_batch");
-        active_ = false;
+        if (kind_ == Kind::Savepoint) c_.execNative("RELEASE knt_batch");
+        if (kind_ == Kind::ImmediateTransaction) c_.execNative("COMMIT");
+        kind_ = Kind::None;
     }
-    ~BatchSavepoint()
+    ~BatchScope()
     {
-        if (!active_) return;
         // After some errors SQLite has already rolled everything back; then there is nothing to undo.
-        sqlite3_exec(c_.handle(), "ROLLBACK TO knt_batch", nullptr, nullptr, nullptr);
-        sqlite3_exec(c_.handle(), "RELEASE knt_batch", nullptr, nullptr, nullptr);
+        if (kind_ == Kind::Savepoint) {
+            sqlite3_exec(c_.handle(), "ROLLBACK TO knt_batch", nullptr, nullptr, nullptr);
+            sqlite3_exec(c_.handle(), "RELEASE knt_batch", nullptr, nullptr, nullptr);
+        }
+        if (kind_ == Kind::ImmediateTransaction && !sqlite3_get_autocommit(c_.handle()))
+            sqlite3_exec(c_.handle(), "ROLLBACK", nullptr, nullptr, nullptr);
     }
 
 private:
     Connection& c_;
-    bool active_;
+    Kind kind_;
 };
 
 bool needsSavepoint(const sql::Batch& batch)
@@ -279,7 +288,8 @@ void Connection::release(const std::string& sqliteSql, sqlite3_stmt* stmt)
         sqlite3_finalize(stmt);
 }
 
-void Connection::runStatement(const std::string& sqliteSql, std::vector<ResultSet>* results)
+void Connection::runStatement(const std::string& sqliteSql, std::vector<ResultSet>* results,
+                              const std::vector<Value>& params)
 {
     sqlite3_stmt* stmt = acquire(sqliteSql);
     struct Releaser {
@@ -288,6 +298,12 @@ void Connection::runStatement(const std::string& sqliteSql, std::vector<ResultSe
         sqlite3_stmt* s;
         ~Releaser() { c->release(text, s); }
     } releaser{this, sqliteSql, stmt};
+    // The translator numbers the placeholders (?1, ?2, ...) by their place in the batch, so a
+    // statement of the batch takes the values of the numbers it holds.
+    const int placeholders = std::min(sqlite3_bind_parameter_count(stmt), static_cast<int>(params.size()));
+    for (int i = 1; i <= placeholders; ++i) bindValue(stmt, i, params[static_cast<std::size_t>(i - 1)]);
+    const bool writes = !sqlite3_stmt_readonly(stmt);
+    const sqlite3_int64 changesBefore = sqlite3_total_changes64(db_);
 
     const int columns = sqlite3_column_count(stmt);
     ResultSet* rs = nullptr;
@@ -306,6 +322,8 @@ void Connection::runStatement(const std::string& sqliteSql, std::vector<ResultSe
         if (rc == SQLITE_ROW) {
             if (rs) rs->appendRow(stmt);
         } else if (rc == SQLITE_DONE) {
+            // A statement that changed no row (DDL among them) leaves the count of the last one.
+            if (writes) rowsAffected_ = sqlite3_total_changes64(db_) != changesBefore ? sqlite3_changes64(db_) : 0;
             return;
         } else {
             fail("");
@@ -313,20 +331,20 @@ void Connection::runStatement(const std::string& sqliteSql, std::vector<ResultSe
     }
 }
 
-Value Connection::scalar(const std::string& sqliteSql)
+Value Connection::scalar(const std::string& sqliteSql, const std::vector<Value>& params)
 {
     std::vector<ResultSet> rs;
-    runStatement(sqliteSql, &rs);
+    runStatement(sqliteSql, &rs, params);
     if (rs.empty() || rs.front().rowCount() == 0) return std::monostate{};
     return rs.front().value(0, 0);
 }
 
-std::vector<Value> Connection::evaluateArgs(const std::vector<sql::CallArg>& args)
+std::vector<Value> Connection::evaluateArgs(const std::vector<sql::CallArg>& args, const std::vector<Value>& params)
 {
     std::vector<Value> values;
     values.reserve(args.size());
     for (const sql::CallArg& a : args)
-        values.push_back(a.constant ? *a.constant : scalar("SELECT " + a.sqliteExpr));
+        values.push_back(a.constant ? *a.constant : scalar("SELECT " + a.sqliteExpr, params));
     return values;
 }
 
@@ -356,23 +374,24 @@ void Connection::fillTempTable(const std::string& table, const ResultSet& rows)
     sqlite3_finalize(stmt);
 }
 
-void Connection::runSteps(const std::vector<sql::Step>& steps, std::vector<ResultSet>& results)
+void Connection::runSteps(const std::vector<sql::Step>& steps, std::vector<ResultSet>& results,
+                          const std::vector<Value>& params)
 {
     for (const sql::Step& step : steps) {
         switch (step.kind) {
         case sql::Step::Kind::Statement:
-            runStatement(step.sql, &results);
+            runStatement(step.sql, &results, params);
             break;
         case sql::Step::Kind::If: {
-            Value v = scalar(step.sql);
+            Value v = scalar(step.sql, params);
             bool truth = !isNull(v) && valueToText(v) != "0";
-            runSteps(truth ? step.thenSteps : step.elseSteps, results);
+            runSteps(truth ? step.thenSteps : step.elseSteps, results, params);
             break;
         }
         case sql::Step::Kind::Exec: {
             const Procedure* proc = Registry::instance().procedure(step.name);
             if (!proc) throw DbError("Could not find stored procedure '" + step.name + "'.");
-            std::vector<Value> args = evaluateArgs(step.args);
+            std::vector<Value> args = evaluateArgs(step.args, params);
             ProcedureContext ctx(*this, args);
             try {
                 (*proc)(ctx);
@@ -387,7 +406,7 @@ void Connection::runSteps(const std::vector<sql::Step>& steps, std::vector<Resul
         case sql::Step::Kind::TableFunction: {
             const TableFunction* fn = Registry::instance().table(step.name);
             if (!fn) throw DbError("Invalid object name '" + step.name + "'.");
-            std::vector<Value> args = evaluateArgs(step.args);
+            std::vector<Value> args = evaluateArgs(step.args, params);
             ResultSet rows;
             try {
                 rows = (*fn)(*this, args);
@@ -403,7 +422,7 @@ void Connection::runSteps(const std::vector<sql::Step>& steps, std::vector<Resul
     }
 }
 
-std::vector<ResultSet> Connection::run(std::string_view batch)
+std::vector<ResultSet> Connection::run(std::string_view batch, const std::vector<Value>& params)
 {
     std::shared_ptr<const sql::Batch> translated;
     try {
@@ -411,10 +430,18 @@ std::vector<ResultSet> Connection::run(std::string_view batch)
     } catch (const sql::TranslateError& e) {
         throw DbError(e.what());
     }
+    if (static_cast<std::size_t>(translated->parameters) != params.size())
+        throw DbError("the statement has " + std::to_string(translated->parameters) + " parameters, " +
+                      std::to_string(params.size()) + " values were given");
+    rowsAffected_ = 0;
     std::vector<ResultSet> results;
-    BatchSavepoint savepoint(*this, needsSavepoint(*translated));
-    runSteps(translated->steps, results);
-    savepoint.release();
+    BatchScope::Kind scope = BatchScope::Kind::None;
+    if (needsSavepoint(*translated))
+        scope = translated->writes && !inTransaction() ? BatchScope::Kind::ImmediateTransaction
+                                                       : BatchScope::Kind::Savepoint;
+    BatchScope guard(*this, scope);
+    runSteps(translated->steps, results, params);
+    guard.release();
     return results;
 }
 

@@ -2,6 +2,8 @@
 // over, and that a failure on row N names the row and leaves nothing once the caller rolls back.
 #include "grid_fixture.h"
 
+#include <sqlite3.h>
+
 #include "app/messages.h"
 #include "data/grid_save.h"
 
@@ -195,6 +197,37 @@ TEST_F(GridSave, ClearOptionEmptiesDeletedRowsAndLooksBeforeWriting)
     row("U", "6", "not there");
     EXPECT_FALSE(save(true, 0, 1));
     EXPECT_EQ(table(), "1:null 2:was there 3:old 6:not there");
+}
+
+// The values travel beside the statement text, so a save of many rows prepares each kind of
+// statement once; a quote or a hostile text is a value like any other.
+TEST_F(GridSave, RowsOfOneKindShareOnePreparedStatement)
+{
+    auto prepared = [this] {
+        int n = 0;
+        for (sqlite3_stmt* st = sqlite3_next_stmt(conn()->handle(), nullptr); st;
+             st = sqlite3_next_stmt(conn()->handle(), st))
+            ++n;
+        return n;
+    };
+    for (bool gridOnly : {false, true}) {
+        grid.setMaxRows(0);
+        row("U", "1", "first");
+        row("I", "10", "a'b");
+        row("D", "3");
+        EXPECT_FALSE(save(gridOnly)) << gridOnly;
+        const int afterFirstSave = prepared();
+        grid.setMaxRows(0);
+        for (int seq = 11; seq <= 40; ++seq)
+            row(seq % 2 ? "I" : "U", QString::number(seq), seq == 40 ? "'); --" : "v" + QString::number(seq));
+        row("U", "1", "again");
+        row("D", "2");
+        EXPECT_FALSE(save(gridOnly)) << gridOnly;
+        EXPECT_EQ(prepared(), afterFirstSave) << gridOnly;
+        EXPECT_EQ(count(tableName), 32) << gridOnly;
+        EXPECT_EQ(one("SELECT PAY_TERM FROM " + tableName + " WHERE SEQ = 40"), "'); --") << gridOnly;
+        EXPECT_EQ(one("SELECT PAY_TERM FROM " + tableName + " WHERE SEQ = 10"), "a'b") << gridOnly;
+    }
 }
 
 TEST_F(GridSave, QuestionsCancelsAndTheFormsKeys)

@@ -78,6 +78,29 @@ TEST_F(GridSql, BlankCellsAndKeyComparisons)
     EXPECT_TRUE(fnGridOnlyUpdateSql("TSL151", columns, grid, 1).endsWith(" and pay_term = ' o''k '\n and use_yn = '0'\n"));
 }
 
+// Only a finite number is written bare; "inf" and "nan" read as numbers but would be names in
+// the text. Bound, a value is what its literal gives the database.
+TEST(SqlValueTest, OnlyFiniteNumbersGoBare)
+{
+    const struct {
+        const char* text;
+        const char* literal;
+        db::Value bound;
+    } cases[] = {
+        {"12", "12", db::Value(std::int64_t{12})},
+        {" 1234.50 ", "1234.50", db::Value(1234.5)},
+        {"-3", "-3", db::Value(std::int64_t{-3})},
+        {"inf", "'inf'", db::Value(std::string("inf"))},
+        {"nan", "'nan'", db::Value(std::string("nan"))},
+        {"1; drop", "'1; drop'", db::Value(std::string("1; drop"))},
+    };
+    for (const auto& c : cases) {
+        const data::SqlValue v = data::SqlValue::number(c.text);
+        EXPECT_EQ(v.literal(), QString(c.literal)) << c.text;
+        EXPECT_EQ(v.bound(), c.bound) << c.text;
+    }
+}
+
 TEST_F(GridSql, ExistenceQueryReadsTheTable)
 {
     row("I", "3");

@@ -31,7 +31,8 @@ INSTANTIATE_TEST_SUITE_P(Lexical, Rejected, ::testing::Values(
     Case{"SELECT 1 /* a /* b */", "unterminated comment"},
     Case{"SELECT [PO_NO FROM T", "unterminated bracketed name at line 1, column 8"},
     Case{"SELECT \"PO_NO FROM T", "unterminated quoted name"},
-    Case{"SELECT 1 ? 2", "unexpected character '?' at line 1, column 10"},
+    Case{"SELECT 1 $ 2", "unexpected character '$' at line 1, column 10"},
+    Case{"SELECT 1 ? 2", "unexpected '?' at line 1, column 10"},
     Case{"SELECT 0x1F", "binary literal"}));
 
 INSTANTIATE_TEST_SUITE_P(Structure, Rejected, ::testing::Values(

@@ -15,7 +15,7 @@ std::vector<data::KeyTerm> keys(const QStringList& namesAndValues)
 {
     std::vector<data::KeyTerm> out;
     for (int i = 0; i + 1 < namesAndValues.size(); i += 2)
-        out.push_back({namesAndValues[i], data::fnQuotedComparison(namesAndValues[i + 1])});
+        out.push_back({namesAndValues[i], data::SqlValue::quoted(namesAndValues[i + 1])});
     return out;
 }
 

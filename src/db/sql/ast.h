@@ -53,6 +53,7 @@ struct Expr {
         IsNull,   // args[0] IS [NOT] NULL; negated
         Collate,  // args[0] COLLATE text
         Variable, // text: @@IDENTITY or @@ROWCOUNT (other variables are rejected by the parser)
+        Parameter, // `?`: text: its number, counted from 1 in the order of the text
     };
     Kind kind = Kind::Null;
     std::uint32_t pos = 0;

@@ -249,6 +249,7 @@ void Generator::expr(const Expr& e, std::string& out)
         collation(e.text, out);
         return;
     case EK::Variable: out += e.text == "@@IDENTITY" ? "last_insert_rowid()" : "changes()"; return;
+    case EK::Parameter: out += '?' + e.text; return;
     }
 }
 

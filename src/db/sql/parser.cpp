@@ -178,6 +178,12 @@ void Parser::unsupported(const std::string& construct, std::uint32_t pos) const
     fail(construct + " is not supported", pos);
 }
 
-std::vector<ast::Statement> parseBatch(std::string_view text) { return Parser(text).batch(); }
+std::vector<ast::Statement> parseBatch(std::string_view text, int* parameters)
+{
+    Parser parser(text);
+    std::vector<ast::Statement> statements = parser.batch();
+    if (parameters) *parameters = parser.parameters();
+    return statements;
+}
 
 } // namespace db::sql

@@ -7,6 +7,7 @@
 
 namespace db::sql {
 
-std::vector<ast::Statement> parseBatch(std::string_view text);
+// `parameters`, when given, receives the number of `?` placeholders.
+std::vector<ast::Statement> parseBatch(std::string_view text, int* parameters = nullptr);
 
 } // namespace db::sql

@@ -277,6 +277,12 @@ ExprPtr Parser::primary()
         return e;
     }
     case Kind::Op:
+        if (t.text == "?") {
+            auto e = makeExpr(EK::Parameter, pos);
+            e->text = std::to_string(++parameters_);
+            ++i_;
+            return e;
+        }
         if (t.text == "(") {
             Depth guard(*this);
             ++i_;

@@ -27,6 +27,8 @@ class Parser {
 public:
     explicit Parser(std::string_view text);
     std::vector<ast::Statement> batch();
+    // The `?` placeholders read so far.
+    int parameters() const { return parameters_; }
 
 private:
     using Kind = Token::Kind;
@@ -118,6 +120,7 @@ private:
     std::vector<Token>& toks_;
     std::size_t i_ = 0;
     int depth_ = 0;
+    int parameters_ = 0;
 };
 
 ast::ExprPtr makeExpr(ast::Expr::Kind kind, std::uint32_t pos);

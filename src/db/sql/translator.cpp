@@ -15,6 +15,36 @@ namespace {
 
 using SK = ast::Statement::Kind;
 
+bool isTemp(const ast::Name& n) { return !n.empty() && !n.last().empty() && n.last().front() == '#'; }
+
+// Whether running `st` writes to the database itself; #temp tables live apart and take no lock
+// of it. Procedures are left out: their own statements say so when they run.
+bool writesDatabase(const ast::Statement& st)
+{
+    switch (st.kind) {
+    case SK::Select: return st.select && !st.select->cores.empty() && !st.select->cores.front().into.empty() &&
+                            !isTemp(st.select->cores.front().into);
+    case SK::Insert:
+    case SK::Update:
+    case SK::Delete:
+    case SK::Truncate:
+    case SK::CreateTable:
+    case SK::AlterAdd:
+    case SK::CreateIndex: return !isTemp(st.target);
+    case SK::Drop:
+        return std::any_of(st.dropNames.begin(), st.dropNames.end(), [](const ast::Name& n) { return !isTemp(n); });
+    case SK::CreateView:
+    case SK::Raw: return true;
+    case SK::If:
+    case SK::Block:
+        return std::any_of(st.thenBody.begin(), st.thenBody.end(), writesDatabase) ||
+               std::any_of(st.elseBody.begin(), st.elseBody.end(), writesDatabase);
+    case SK::Exec:
+    case SK::Nothing: return false;
+    }
+    return false;
+}
+
 // Turns parsed statements into steps. Table-valued functions that a statement reads add their
 // steps just before it; every generator of one batch shares the numbering of their tables.
 class BatchBuilder {
@@ -78,8 +108,9 @@ struct TransparentHash {
 
 Batch translate(std::string_view text, const Options& options)
 {
-    std::vector<ast::Statement> statements = parseBatch(text);
     Batch batch;
+    std::vector<ast::Statement> statements = parseBatch(text, &batch.parameters);
+    batch.writes = std::any_of(statements.begin(), statements.end(), writesDatabase);
     BatchBuilder builder(text, options);
     for (const ast::Statement& st : statements) builder.addStatement(st, batch.steps);
     return batch;

@@ -46,6 +46,8 @@ struct Step {
 // A translated batch: its steps run in order on one connection.
 struct Batch {
     std::vector<Step> steps;
+    int parameters = 0;  // `?` placeholders, bound in the order of the text
+    bool writes = false; // a statement writes a table of the database (not a #temp one)
 };
 
 struct Options {
