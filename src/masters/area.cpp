@@ -14,7 +14,7 @@ const app::Area& fnMastersArea()
 {
     static const app::Area area{
         .name = "masters",
-        .schemaVersion = 1,
+        .schemaVersion = 2,
         .screens =
             {
                 {"KNTI0101", [] { return new KNTI0101; }},
