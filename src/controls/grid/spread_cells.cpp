@@ -128,6 +128,10 @@ void Spread::setValue(const QString& value) { setText(value); }
 
 void Spread::SetText(int col, int row, const QString& text)
 {
+    if (row > 0) { // a data row: the header rows are 0 and SpreadHeader onwards
+        writeCell(col, row, text, true);
+        return;
+    }
     if (auto k = headerIndex(row))
         writeHeader(col, *k, text);
     else
