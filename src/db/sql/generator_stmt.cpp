@@ -85,7 +85,6 @@ void Generator::fail(const std::string& what, std::uint32_t pos) const
 void Generator::statement(const ast::Statement& st, std::vector<std::string>& out)
 {
     std::string s;
-    s.reserve(source_.size() + source_.size() / 2);
     switch (st.kind) {
     case SK::Select: {
         const ast::SelectCore& first = st.select->cores[0];

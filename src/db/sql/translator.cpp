@@ -99,6 +99,13 @@ private:
     int tvfCounter_ = 0;
 };
 
+std::size_t textBytes(const std::vector<Step>& steps)
+{
+    std::size_t n = 0;
+    for (const Step& s : steps) n += s.sql.size() + textBytes(s.thenSteps) + textBytes(s.elseSteps);
+    return n;
+}
+
 struct TransparentHash {
     using is_transparent = void;
     std::size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
@@ -109,10 +116,14 @@ struct TransparentHash {
 Batch translate(std::string_view text, const Options& options)
 {
     Batch batch;
-    std::vector<ast::Statement> statements = parseBatch(text, &batch.parameters);
-    batch.writes = std::any_of(statements.begin(), statements.end(), writesDatabase);
     BatchBuilder builder(text, options);
-    for (const ast::Statement& st : statements) builder.addStatement(st, batch.steps);
+    parseBatch(
+        text,
+        [&](const ast::Statement& st) {
+            batch.writes = batch.writes || writesDatabase(st);
+            builder.addStatement(st, batch.steps);
+        },
+        &batch.parameters);
     return batch;
 }
 
@@ -122,17 +133,22 @@ struct TranslationCache::Impl {
     struct Entry {
         std::shared_ptr<const Batch> batch;
         Lru::iterator age;
+        std::size_t bytes;
     };
     Options options;
     std::size_t capacity;
+    std::size_t byteBudget;
+    std::size_t bytes = 0;
     Lru lru; // most recent first
     std::unordered_map<std::string, Entry, TransparentHash, std::equal_to<>> entries;
 };
 
-TranslationCache::TranslationCache(Options options, std::size_t capacity) : d(std::make_shared<Impl>())
+TranslationCache::TranslationCache(Options options, std::size_t capacity, std::size_t byteBudget)
+    : d(std::make_shared<Impl>())
 {
     d->options = std::move(options);
     d->capacity = std::max<std::size_t>(capacity, 1);
+    d->byteBudget = byteBudget;
 }
 
 std::shared_ptr<const Batch> TranslationCache::get(std::string_view text)
@@ -142,12 +158,17 @@ std::shared_ptr<const Batch> TranslationCache::get(std::string_view text)
         return it->second.batch;
     }
     auto batch = std::make_shared<const Batch>(translate(text, d->options));
-    if (d->entries.size() >= d->capacity) {
-        d->entries.erase(d->lru.back());
+    const std::size_t bytes = text.size() + textBytes(batch->steps);
+    if (bytes > d->byteBudget) return batch;
+    while (!d->lru.empty() && (d->entries.size() >= d->capacity || d->bytes + bytes > d->byteBudget)) {
+        auto oldest = d->entries.find(d->lru.back());
+        d->bytes -= oldest->second.bytes;
+        d->entries.erase(oldest);
         d->lru.pop_back();
     }
     d->lru.emplace_front(text);
-    d->entries.emplace(d->lru.front(), Impl::Entry{batch, d->lru.begin()});
+    d->entries.emplace(d->lru.front(), Impl::Entry{batch, d->lru.begin(), bytes});
+    d->bytes += bytes;
     return batch;
 }
 
@@ -155,6 +176,7 @@ void TranslationCache::clear()
 {
     d->entries.clear();
     d->lru.clear();
+    d->bytes = 0;
 }
 
 } // namespace db::sql
