@@ -155,6 +155,9 @@ QStringList fnCustomersDemo()
     // The demo's office user sells; the floor staff of the plant masters knit.
     sql << QStringLiteral("UPDATE TCFUSER SET TEAM_CODE = '2021', TEL_NO = '0908-300100' WHERE EMP_CODE = 'S1001'");
     sql << QStringLiteral("UPDATE TCFUSER SET TEAM_CODE = '3011' WHERE EMP_CODE LIKE 'P0%'");
+    // ... and keeps the partners.
+    sql << QStringLiteral("INSERT INTO TCFPMS (EMP_CODE, PRG_CODE, PMS_SAVE, PMS_DEL, PMS_QRY, PMS_PRINT) "
+                          "VALUES ('S1001', 'KNTI01071', '1', '1', '1', '0')");
 
     // About 300 partners from "0004" on, every sixth kind in turn; some ended their trade.
     const QDate ended(2023, 6, 30);
