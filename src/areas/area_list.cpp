@@ -1,6 +1,7 @@
 #include "areas/area_list.h"
 
 #include "app/shell_area.h"
+#include "customers/customers.h"
 #include "data/data_services.h"
 #include "masters/masters.h"
 
@@ -11,6 +12,7 @@ const std::vector<const app::Area*>& fnAreaList()
         &app::shellArea(),
         &data::fnDataServicesArea(),
         &fnMastersArea(),
+        &fnCustomersArea(),
     };
     return areas;
 }
