@@ -1,4 +1,5 @@
 #include "app/area.h"
+#include "customers/KNTI0006.h"
 #include "customers/customers.h"
 
 const app::Area& fnCustomersArea()
@@ -6,7 +7,10 @@ const app::Area& fnCustomersArea()
     static const app::Area area{
         .name = "customers",
         .schemaVersion = 1,
-        .screens = {},
+        .screens =
+            {
+                {"KNTI0006", [] { return new KNTI0006; }},
+            },
         .schema = customers::fnCustomersSchema,
         .demoData = nullptr,
         .references = customers::fnCustomersReferences,
