@@ -1,5 +1,6 @@
 #include "app/area.h"
 #include "customers/KNTI0006.h"
+#include "customers/KNTI0007.h"
 #include "customers/customers.h"
 
 const app::Area& fnCustomersArea()
@@ -10,6 +11,7 @@ const app::Area& fnCustomersArea()
         .screens =
             {
                 {"KNTI0006", [] { return new KNTI0006; }},
+                {"KNTI0007", [] { return new KNTI0007; }},
             },
         .schema = customers::fnCustomersSchema,
         .demoData = nullptr,
