@@ -1,6 +1,7 @@
 #include "app/area.h"
 #include "customers/KNTI0006.h"
 #include "customers/KNTI0007.h"
+#include "customers/KNTI0010.h"
 #include "customers/customers.h"
 
 const app::Area& fnCustomersArea()
@@ -12,6 +13,7 @@ const app::Area& fnCustomersArea()
             {
                 {"KNTI0006", [] { return new KNTI0006; }},
                 {"KNTI0007", [] { return new KNTI0007; }},
+                {"KNTI0010", [] { return new KNTI0010; }},
             },
         .schema = customers::fnCustomersSchema,
         .demoData = nullptr,
