@@ -3,6 +3,7 @@
 #include "customers/KNTI0007.h"
 #include "customers/KNTI0010.h"
 #include "customers/customers.h"
+#include "customers/terms.h"
 
 const app::Area& fnCustomersArea()
 {
@@ -15,9 +16,9 @@ const app::Area& fnCustomersArea()
                 {"KNTI0007", [] { return new KNTI0007; }},
                 {"KNTI0010", [] { return new KNTI0010; }},
             },
-        .schema = customers::fnCustomersSchema,
+        .schema = customers::fnTermsSchema,
         .demoData = nullptr,
-        .references = customers::fnCustomersReferences,
+        .references = customers::fnTermsReferences,
     };
     return area;
 }

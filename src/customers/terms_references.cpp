@@ -1,10 +1,10 @@
 // The codes the customers area's tables name. A buyer's teams go with the buyer (its delete
 // removes them), so teams are no reference that holds a buyer; what names a team holds both.
-#include "customers/customers.h"
+#include "customers/terms.h"
 
 namespace customers {
 
-std::vector<app::CodeReference> fnCustomersReferences()
+std::vector<app::CodeReference> fnTermsReferences()
 {
     const QStringList buyer{QStringLiteral("BUY_CODE")};
     const QStringList team{QStringLiteral("BUY_CODE"), QStringLiteral("DIV_CODE")};

@@ -5,7 +5,7 @@
 // The columns the screens never write but their joins rely on get their values as defaults:
 // the bank group of the terms' bank, the code groups of education and family relations, and a
 // new team in use.
-#include "customers/customers.h"
+#include "customers/terms.h"
 
 namespace customers {
 
@@ -20,7 +20,7 @@ QString repeated(const QString& pattern, int count)
 
 } // namespace
 
-std::vector<db::SchemaObject> fnCustomersSchema()
+std::vector<db::SchemaObject> fnTermsSchema()
 {
     static const QString audit = QStringLiteral(R"(
             INS_SCODE VARCHAR(8),
