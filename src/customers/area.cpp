@@ -2,6 +2,7 @@
 #include "customers/KNTI0006.h"
 #include "customers/KNTI0007.h"
 #include "customers/KNTI0010.h"
+#include "customers/KNTI01072.h"
 #include "customers/customers.h"
 #include "customers/terms.h"
 
@@ -15,6 +16,7 @@ const app::Area& fnCustomersArea()
                 {"KNTI0006", [] { return new KNTI0006; }},
                 {"KNTI0007", [] { return new KNTI0007; }},
                 {"KNTI0010", [] { return new KNTI0010; }},
+                {"KNTI01072", [] { return new KNTI01072; }},
             },
         .schema = customers::fnTermsSchema,
         .demoData = nullptr,
