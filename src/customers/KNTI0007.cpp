@@ -241,6 +241,7 @@ void KNTI0007::BTNSELECT_ALL_Click()
         SS->SetText(6, r, cboDEPT_NAME->Text().trimmed());
         SS->SetText(0, r, QStringLiteral("U"));
     }
+    SS->noteUserEdit(); // the user's choice, for every row: unsaved until the save
 }
 
 void KNTI0007::SS_Change(int Col, int Row)
