@@ -3,6 +3,7 @@
 #include "app/shell_area.h"
 #include "customers/customers.h"
 #include "data/data_services.h"
+#include "customers/customers.h"
 #include "masters/masters.h"
 
 const std::vector<const app::Area*>& fnAreaList()

@@ -158,6 +158,18 @@ QStringList fnDataServicesDemo()
         {"152-050", "서울특별시", "구로구", "구로동", "197-5"},
         {"421-130", "경기도", "부천시", "오정동", nullptr},
         {"704-833", "대구광역시", "달서구", "성서동", "1041"},
+        {"703-040", "대구광역시", "서구", "비산동", "1633"},
+        {"425-090", "경기도", "안산시", "원시동", "시화공단 3나"},
+        {"482-010", "경기도", "양주시", "은현면", nullptr},
+        {"617-020", "부산광역시", "사상구", "감전동", nullptr},
+        {"850-000", "Long An", "Duc Hoa", "Xa Duc Hoa Ha", "KCN Tan Duc"},
+        {"840-000", "Tay Ninh", "Trang Bang", "Xa An Tinh", "KCN Trang Bang"},
+        {"822-600", "Binh Duong", "Ben Cat", "Phuong My Phuoc", "KCN My Phuoc 3"},
+        {"812-100", "Dong Nai", "Trang Bom", "Xa Ho Nai 3", "KCN Ho Nai"},
+        {"700-800", "Ho Chi Minh", "Tan Phu", "Phuong Tay Thanh", "KCN Tan Binh"},
+        {"220-000", "Bac Ninh", "Que Vo", "Xa Phuong Lieu", "KCN Que Vo"},
+        {"400-000", "Ha Nam", "Phu Ly", "Phuong Chau Son", nullptr},
+        {"790-000", "Ba Ria - Vung Tau", "Phu My", "Phuong Phu My", "KCN Phu My 1"},
     };
     auto text = [](const char* v) {
         return v ? QStringLiteral("N'") + QString::fromUtf8(v).replace(QLatin1Char('\''), QStringLiteral("''")) + QLatin1Char('\'')
