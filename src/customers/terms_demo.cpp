@@ -4,11 +4,20 @@
 // demo partners, so they fit whatever partners the demo holds.
 #include "customers/terms.h"
 
+#include "app/demo_data.h"
+
 namespace customers {
 
 QStringList fnTermsDemo()
 {
-    return {
+    QStringList rights;
+    // The demo user keeps the customers' sub-screens and the buyer, unit and brand masters.
+    for (const char* screen : {"KNTI01071", "KNTI01072", "KNTI01073", "KNTI0006", "KNTI0007", "KNTI0010"})
+        rights << QStringLiteral("INSERT INTO TCFPMS (EMP_CODE, PRG_CODE, PMS_SAVE, PMS_DEL, PMS_QRY, PMS_PRINT)\n"
+                                 " SELECT '%1', '%2', '1', '1', '1', '1' WHERE NOT EXISTS (SELECT 1 FROM TCFPMS "
+                                 "WHERE EMP_CODE = '%1' AND PRG_CODE = '%2')")
+                      .arg(QLatin1String(kDemoUser), QLatin1String(screen));
+    return rights + QStringList{
         QStringLiteral("INSERT INTO TTR13 (BANK_BULRU, BANK_CODE, BANK_NAME) VALUES ('01', '001', N'Vietcombank'), "
                        "('01', '002', N'BIDV'), ('01', '003', N'Shinhan Bank Vietnam'), ('01', '004', N'Woori Bank Vietnam'), "
                        "('01', '005', N'Agribank')"),
