@@ -65,6 +65,7 @@ KNTQ0102::KNTQ0102() : Screen(QStringLiteral("KNTQ0102"))
     listLayout->setContentsMargins(6, 6, 6, 6);
     SS = new sSpread(list);
     SS->setObjectName(QStringLiteral("SS"));
+    SS->setToolBarVisible(false); // a list that is only read
     listLayout->addWidget(SS);
     auto* whole = new QVBoxLayout(this);
     whole->setContentsMargins(3, 3, 3, 6);
