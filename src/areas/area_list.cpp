@@ -1,6 +1,7 @@
 #include "areas/area_list.h"
 
 #include "app/shell_area.h"
+#include "customers/customers.h"
 #include "data/data_services.h"
 #include "customers/customers.h"
 #include "masters/masters.h"

@@ -2,6 +2,7 @@
 
 #include <QDate>
 
+#include "data/settlement_period.h"
 #include "db/connection.h"
 #include "db/db_session.h"
 #include "db/like_text.h"
@@ -61,15 +62,19 @@ void getServerDate(ProcedureContext& ctx)
     ctx.addResult(std::move(rs));
 }
 
-Value magamDate(Connection&, const std::vector<Value>& args)
+// The closing date of the settlement period the date falls in, by the customer's own closing
+// terms (the calendar month for a customer without terms).
+Value magamDate(Connection& connection, const std::vector<Value>& args)
 {
-    const QString date = QString::fromStdString(valueToText(args[0])).trimmed();
-    bool yearOk = false, monthOk = false;
-    const int year = date.left(4).toInt(&yearOk), month = date.mid(5, 2).toInt(&monthOk);
-    const QDate first(year, month, 1);
-    if (!yearOk || !monthOk || !first.isValid())
+    const QDate date = QDate::fromString(QString::fromStdString(valueToText(args[0])).trimmed().left(10),
+                                         QStringLiteral("yyyy/MM/dd"));
+    if (!date.isValid())
         return std::monostate{};
-    return first.addMonths(1).addDays(-1).toString(QStringLiteral("yyyy/MM/dd")).toStdString();
+    DbSession s(connection.shared_from_this());
+    ClosingTerms terms;
+    if (!fnReadClosingTerms(s, QString::fromStdString(valueToText(args[1])), terms))
+        throw ProcedureError(s.ErrorText().toStdString());
+    return fnSettlementClosingDate(date, terms).toString(QStringLiteral("yyyy/MM/dd")).toStdString();
 }
 
 void makeSerial(ProcedureContext& ctx)

@@ -92,7 +92,9 @@ TEST_F(CustomersTest, InsertQueryUpdateAndNavigate)
     EXPECT_EQ(s->CHKRoles[0]->Value(), 1) << "a new partner is a customer";
     EXPECT_TRUE(s->DATSTAT_DATE->isHidden());
     EXPECT_FALSE(buttonsOn().contains(BTN_PRINT));
-    for (CommandButton* b : s->PanSub) EXPECT_FALSE(b->isEnabled()) << "no sub-screen in the program yet";
+    for (std::size_t i = 0; i < s->PanSub.size(); ++i)
+        EXPECT_EQ(s->PanSub[i]->isEnabled(), isScreenRegistered(QLatin1String(KNTI01071::kSubScreens[i])))
+            << "a button opens a sub-screen the program has: " << KNTI01071::kSubScreens[i];
 
     s->TxtSName->setText("O'Neil; 니트");
     s->TxtKName->setText("O'Neil Knit; DROP TABLE TSL15");

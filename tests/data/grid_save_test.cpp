@@ -22,7 +22,7 @@ protected:
                          "AMOUNT DECIMAL(12,2), INS_SCODE VARCHAR(8), INS_DATE DATETIME, UP_SCODE VARCHAR(8), "
                          "UP_DATE DATETIME)"));
         for (int seq : {1, 2, 3}) {
-            ASSERT_TRUE(exec(QString("INSERT INTO TSL151 (CUST_CODE, SEQ, PAY_TERM) VALUES ('0001', %1, 'old')").arg(seq)));
+            ASSERT_TRUE(exec(QString("INSERT INTO TST151 (CUST_CODE, SEQ, PAY_TERM) VALUES ('0001', %1, 'old')").arg(seq)));
             ASSERT_TRUE(exec(QString("INSERT INTO TERMS (SEQ, PAY_TERM) VALUES (%1, 'old')").arg(seq)));
         }
     }
@@ -32,9 +32,9 @@ protected:
     {
         db::DbSession db(conn());
         db.BeginTrans();
-        tableName = gridOnly ? "TERMS" : "TSL151";
+        tableName = gridOnly ? "TERMS" : "TST151";
         const bool failed = gridOnly ? fnGridOnlySave("TERMS", columns, grid, db, mode, clearOption)
-                                     : fnGridSave("TSL151", fields, columns, grid, db, mode, clearOption);
+                                     : fnGridSave("TST151", fields, columns, grid, db, mode, clearOption);
         if (failed)
             db.RollbackTrans();
         else
@@ -69,8 +69,8 @@ TEST_F(GridSave, EveryLetterTakesItsPath)
     EXPECT_FALSE(save(false, 1));
     EXPECT_EQ(status(), gsMsg(11));
     EXPECT_EQ(table(), "1:changed 3:was there 5:new 7:not there");
-    EXPECT_EQ(one("SELECT INS_SCODE FROM TSL151 WHERE SEQ = 5"), "TESTER");
-    EXPECT_EQ(one("SELECT UP_SCODE FROM TSL151 WHERE SEQ = 1"), "TESTER");
+    EXPECT_EQ(one("SELECT INS_SCODE FROM TST151 WHERE SEQ = 5"), "TESTER");
+    EXPECT_EQ(one("SELECT UP_SCODE FROM TST151 WHERE SEQ = 1"), "TESTER");
 }
 
 TEST_F(GridSave, AFailureOnRowNNamesTheRowAndTheRollbackUndoesTheRowsBefore)
