@@ -216,8 +216,8 @@ bool KNTI0006::fnDeleteTeamsOfDeletedBuyers()
         for (; !mDb1->EOF(); mDb1->MoveNext()) teams << mDb1->GData(0);
         mDb1->MClose();
         for (const QString& team : teams)
-            if (data::fnRefuseCodeInUse(*mDb1, kTeams, {{QStringLiteral("buy_code"), data::fnQuotedComparison(buyer)},
-                                                        {QStringLiteral("div_code"), data::fnQuotedComparison(team)}}))
+            if (data::fnRefuseCodeInUse(*mDb1, kTeams, {{QStringLiteral("buy_code"), data::SqlValue::quoted(buyer)},
+                                                        {QStringLiteral("div_code"), data::SqlValue::quoted(team)}}))
                 return true;
         if (!mDb1->ExecuteSql(QStringLiteral("DELETE FROM MK_DIVISION WHERE BUY_CODE = ") + fnSqlStr(buyer)))
             return sbErrorBox(mDb1->ErrorText()), true;
