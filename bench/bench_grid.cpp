@@ -1,8 +1,13 @@
-// Filling and scrolling a large grid: 100,000 rows of 20 columns (10 text, 10 numbers), through
-// the grid's own API and, for comparison, into a plain Qt item model with the same data.
+// Filling and scrolling a large grid: 100,000 rows of 20 columns (10 text, 10 numbers), the
+// number columns typed as numbers and given numbers as a result set gives them (plain digits).
+// The grid is filled as the screens fill it (FillRows under sbSS_FillFromResult, SetText per
+// cell with the redraw off), and for comparison the same texts go into a bare table model
+// (a vector of texts) and into a QStandardItemModel; every side has its view on the screen and
+// lays it out before the clock stops.
 #include <QApplication>
 #include <QRandomGenerator>
 #include <QStandardItemModel>
+#include <QTableView>
 #include <benchmark/benchmark.h>
 
 #include "controls/grid/grid.h"
@@ -13,95 +18,189 @@ namespace {
 constexpr int kRows = 100000;
 constexpr int kCols = 20;
 
-// A pool of cell texts, so that the runs measure the filling and not the making of strings.
-const std::vector<QString>& pool()
+bool isNumberColumn(int col) { return col % 2 == 1; } // grid columns 1, 3, 5, ...
+
+// Pools of cell texts, so that the runs measure the filling and not the making of strings.
+const QString& cellText(int row, int col)
 {
+    static const std::vector<QString> numbers = [] {
+        std::vector<QString> t;
+        for (int i = 0; i < 997; ++i)
+            t.push_back(QString::number(i * 12.25 - 1000, 'f', i % 3 ? 2 : 0));
+        return t;
+    }();
     static const std::vector<QString> texts = [] {
         std::vector<QString> t;
         for (int i = 0; i < 997; ++i)
-            t.push_back(i % 2 ? QString("원사-%1 코튼").arg(i * 7919 % 100000) : QString::number(i * 12.25, 'f', 2));
+            t.push_back(QString("원사-%1 코튼").arg(i * 7919 % 100000));
         return t;
     }();
-    return texts;
+    const auto& pool = isNumberColumn(col) ? numbers : texts;
+    return pool[std::size_t(row * kCols + col) % pool.size()];
 }
 
-const QString& cellText(int row, int col)
+void showView(QWidget& w)
 {
-    const auto& p = pool();
-    const std::size_t i = std::size_t(row * kCols + col) % p.size();
-    // odd columns hold numbers, even columns text
-    return p[col % 2 ? (i & ~std::size_t(1)) : (i | 1) % p.size()];
+    w.resize(1200, 800);
+    w.show();
+    QCoreApplication::processEvents();
 }
 
 void setUpColumns(Spread& grid)
 {
     grid.setMaxCols(kCols);
-    for (int c = 1; c <= kCols; c += 2) {
+    for (int c = 1; c <= kCols; ++c) {
+        if (!isNumberColumn(c))
+            continue;
         grid.Col = c;
         grid.Row = -1;
         grid.setCellType(ss::CellTypeFloat);
         grid.setTypeFloatSeparator(true);
         grid.setTypeFloatMax(99999999);
+        grid.setTypeFloatMin(-99999999);
     }
 }
 
-void BM_FillBySetText(benchmark::State& state)
+// Fails the run when the grid refused cells: the comparison is only fair when it keeps them all.
+void checkKept(benchmark::State& state, Spread& grid)
 {
-    for (auto _ : state) {
-        fpSpread grid;
-        setUpColumns(grid);
-        grid.setReDraw(false);
-        grid.setMaxRows(kRows);
-        for (int r = 1; r <= kRows; ++r)
-            for (int c = 1; c <= kCols; ++c)
-                grid.SetText(c, r, cellText(r, c - 1));
-        grid.setReDraw(true);
-        benchmark::DoNotOptimize(grid.DataRowCnt());
-    }
+    for (int r : {1, kRows / 2, kRows})
+        for (int c = 1; c <= kCols; ++c)
+            if (grid.GetText(c, r).isEmpty()) {
+                state.SkipWithError("the grid refused a cell of the benchmark's data");
+                return;
+            }
 }
 
-// The same with the redraw left on, as a screen that forgets to switch it off fills a grid.
-void BM_FillBySetTextRedrawOn(benchmark::State& state)
+void BM_GridFillRows(benchmark::State& state)
 {
     for (auto _ : state) {
-        fpSpread grid;
-        setUpColumns(grid);
-        grid.setMaxRows(kRows);
-        grid.resize(1200, 800);
-        grid.show();
-        for (int r = 1; r <= kRows; ++r)
-            for (int c = 1; c <= kCols; ++c)
-                grid.SetText(c, r, cellText(r, c - 1));
-        benchmark::DoNotOptimize(grid.DataRowCnt());
-    }
-}
-
-void BM_FillBulk(benchmark::State& state)
-{
-    for (auto _ : state) {
-        fpSpread grid;
-        setUpColumns(grid);
+        state.PauseTiming();
+        auto grid = std::make_unique<fpSpread>();
+        setUpColumns(*grid);
+        showView(*grid);
+        state.ResumeTiming();
         int r = 0;
-        grid.FillRows(1, -1, [&](std::vector<QString>& fields) {
+        grid->FillRows(1, -1, [&](std::vector<QString>& fields) {
             if (++r > kRows)
                 return false;
             fields.resize(kCols);
             for (int c = 0; c < kCols; ++c)
-                fields[std::size_t(c)] = cellText(r, c);
+                fields[std::size_t(c)] = cellText(r, c + 1);
             return true;
         });
-        benchmark::DoNotOptimize(grid.MaxRows());
+        QCoreApplication::processEvents();
+        state.PauseTiming();
+        checkKept(state, *grid);
+        grid.reset();
+        state.ResumeTiming();
     }
 }
 
-void BM_FillQStandardItemModel(benchmark::State& state)
+void BM_GridSetText(benchmark::State& state)
 {
     for (auto _ : state) {
-        QStandardItemModel model(kRows, kCols);
+        state.PauseTiming();
+        auto grid = std::make_unique<fpSpread>();
+        setUpColumns(*grid);
+        showView(*grid);
+        state.ResumeTiming();
+        grid->setReDraw(false);
+        grid->setMaxRows(kRows);
+        for (int r = 1; r <= kRows; ++r)
+            for (int c = 1; c <= kCols; ++c)
+                grid->SetText(c, r, cellText(r, c));
+        grid->setReDraw(true);
+        QCoreApplication::processEvents();
+        state.PauseTiming();
+        checkKept(state, *grid);
+        grid.reset();
+        state.ResumeTiming();
+    }
+}
+
+// The same with the redraw left on, as a screen that forgets to switch it off fills a grid.
+void BM_GridSetTextRedrawOn(benchmark::State& state)
+{
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto grid = std::make_unique<fpSpread>();
+        setUpColumns(*grid);
+        grid->setMaxRows(kRows);
+        showView(*grid);
+        state.ResumeTiming();
+        for (int r = 1; r <= kRows; ++r)
+            for (int c = 1; c <= kCols; ++c)
+                grid->SetText(c, r, cellText(r, c));
+        QCoreApplication::processEvents();
+        state.PauseTiming();
+        grid.reset();
+        state.ResumeTiming();
+    }
+}
+
+// The least a table model can do: keep the texts it is given.
+class BareModel : public QAbstractTableModel {
+public:
+    int rowCount(const QModelIndex& parent = {}) const override { return parent.isValid() ? 0 : int(rows_.size()); }
+    int columnCount(const QModelIndex& parent = {}) const override { return parent.isValid() ? 0 : kCols; }
+    QVariant data(const QModelIndex& index, int role) const override
+    {
+        if (role != Qt::DisplayRole)
+            return {};
+        return rows_[std::size_t(index.row())][std::size_t(index.column())];
+    }
+    void fill(int rows)
+    {
+        beginResetModel();
+        rows_.assign(std::size_t(rows), std::vector<QString>(kCols));
+        for (int r = 0; r < rows; ++r)
+            for (int c = 0; c < kCols; ++c)
+                rows_[std::size_t(r)][std::size_t(c)] = cellText(r + 1, c + 1);
+        endResetModel();
+    }
+
+private:
+    std::vector<std::vector<QString>> rows_;
+};
+
+void BM_BareModel(benchmark::State& state)
+{
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto view = std::make_unique<QTableView>();
+        auto model = std::make_unique<BareModel>();
+        view->setModel(model.get());
+        showView(*view);
+        state.ResumeTiming();
+        model->fill(kRows);
+        QCoreApplication::processEvents();
+        state.PauseTiming();
+        view.reset();
+        model.reset();
+        state.ResumeTiming();
+    }
+}
+
+// Filled before the view is given it: with a view attached every setItem repaints, and the
+// fill takes minutes. The view, already on the screen, then lays out the full model.
+void BM_QStandardItemModel(benchmark::State& state)
+{
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto view = std::make_unique<QTableView>();
+        showView(*view);
+        state.ResumeTiming();
+        auto model = std::make_unique<QStandardItemModel>(kRows, kCols);
         for (int r = 0; r < kRows; ++r)
             for (int c = 0; c < kCols; ++c)
-                model.setItem(r, c, new QStandardItem(cellText(r + 1, c)));
-        benchmark::DoNotOptimize(model.rowCount());
+                model->setItem(r, c, new QStandardItem(cellText(r + 1, c + 1)));
+        view->setModel(model.get());
+        QCoreApplication::processEvents();
+        state.PauseTiming();
+        view.reset();
+        model.reset();
+        state.ResumeTiming();
     }
 }
 
@@ -113,7 +212,7 @@ void BM_ScrollAndPaint(benchmark::State& state)
     grid.setMaxRows(kRows);
     for (int r = 1; r <= kRows; ++r)
         for (int c = 1; c <= kCols; ++c)
-            grid.SetText(c, r, cellText(r, c - 1));
+            grid.SetText(c, r, cellText(r, c));
     grid.resize(1200, 800);
     grid.show();
     QCoreApplication::processEvents();
@@ -148,10 +247,11 @@ void BM_SelectBlock(benchmark::State& state)
 
 } // namespace
 
-BENCHMARK(BM_FillBySetText)->Unit(benchmark::kMillisecond)->Iterations(3);
-BENCHMARK(BM_FillBySetTextRedrawOn)->Unit(benchmark::kMillisecond)->Iterations(1);
-BENCHMARK(BM_FillBulk)->Unit(benchmark::kMillisecond)->Iterations(3);
-BENCHMARK(BM_FillQStandardItemModel)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_GridFillRows)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_GridSetText)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_GridSetTextRedrawOn)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_BareModel)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_QStandardItemModel)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_ScrollAndPaint)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SelectBlock)->Unit(benchmark::kMicrosecond);
 

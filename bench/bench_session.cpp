@@ -1,4 +1,5 @@
-// Reading a large result through DbSession against reading it with the bare SQLite API.
+// Reading a large result through DbSession against reading it with the bare SQLite API, both as
+// the screens read it (every field as text) and typed (numbers as numbers, texts as text).
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 
@@ -42,7 +43,8 @@ void BM_DbSessionRead(benchmark::State& state)
 }
 BENCHMARK(BM_DbSessionRead)->Unit(benchmark::kMillisecond);
 
-void BM_RawSqliteRead(benchmark::State& state)
+// The bare API, every field as text (SQLite writes the numbers out as text).
+void BM_RawSqliteReadText(benchmark::State& state)
 {
     auto conn = bigDatabase();
     for (auto _ : state) {
@@ -60,7 +62,62 @@ void BM_RawSqliteRead(benchmark::State& state)
     }
     state.SetItemsProcessed(state.iterations() * kRows);
 }
-BENCHMARK(BM_RawSqliteRead)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RawSqliteReadText)->Unit(benchmark::kMillisecond);
+
+// The bare API, typed: numbers as numbers, only texts made into strings.
+void BM_RawSqliteReadTyped(benchmark::State& state)
+{
+    auto conn = bigDatabase();
+    for (auto _ : state) {
+        sqlite3_stmt* stmt = nullptr;
+        sqlite3_prepare_v2(conn->handle(), kQuery, -1, &stmt, nullptr);
+        double sum = 0;
+        qsizetype total = 0;
+        while (sqlite3_step(stmt) == SQLITE_ROW) {
+            for (int f = 0; f < 10; ++f) {
+                switch (sqlite3_column_type(stmt, f)) {
+                case SQLITE_INTEGER: sum += double(sqlite3_column_int64(stmt, f)); break;
+                case SQLITE_FLOAT: sum += sqlite3_column_double(stmt, f); break;
+                case SQLITE_TEXT: {
+                    auto text = reinterpret_cast<const char*>(sqlite3_column_text(stmt, f));
+                    total += QString::fromUtf8(text, sqlite3_column_bytes(stmt, f)).size();
+                    break;
+                }
+                default: break;
+                }
+            }
+        }
+        sqlite3_finalize(stmt);
+        benchmark::DoNotOptimize(sum);
+        benchmark::DoNotOptimize(total);
+    }
+    state.SetItemsProcessed(state.iterations() * kRows);
+}
+BENCHMARK(BM_RawSqliteReadTyped)->Unit(benchmark::kMillisecond);
+
+// DbSession typed: Fields gives each value with its type.
+void BM_DbSessionReadTyped(benchmark::State& state)
+{
+    auto conn = bigDatabase();
+    db::DbSession s(conn);
+    for (auto _ : state) {
+        s.OpenResult(kQuery);
+        double sum = 0;
+        std::size_t total = 0;
+        for (; !s.EOF(); s.MoveNext())
+            for (int f = 0; f < 10; ++f) {
+                const db::Value v = s.Fields(f);
+                if (auto* i = std::get_if<std::int64_t>(&v)) sum += double(*i);
+                else if (auto* r = std::get_if<double>(&v)) sum += *r;
+                else if (auto* t = std::get_if<std::string>(&v)) total += t->size();
+            }
+        s.MClose();
+        benchmark::DoNotOptimize(sum);
+        benchmark::DoNotOptimize(total);
+    }
+    state.SetItemsProcessed(state.iterations() * kRows);
+}
+BENCHMARK(BM_DbSessionReadTyped)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

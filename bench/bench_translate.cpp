@@ -1,5 +1,7 @@
 // Translation speed on a typical long screen query (2 KB: joins, a derived table, a linked
-// server, CONVERT, ISNULL, +, CASE and a subquery), uncached and through the cache.
+// server, CONVERT, ISNULL, +, CASE and a subquery), uncached and through the cache; and of one
+// batch of many INSERTs, as a grid save sends it (the time a statement should not grow with the
+// batch).
 #include <benchmark/benchmark.h>
 
 #include "db/sql/translator.h"
@@ -74,6 +76,27 @@ void BM_TranslateCached(benchmark::State& state)
     for (auto _ : state) benchmark::DoNotOptimize(cache.get(text));
 }
 BENCHMARK(BM_TranslateCached);
+
+std::string insertBatch(int statements)
+{
+    std::string batch;
+    for (int k = 0; k < statements; ++k)
+        batch += "INSERT INTO TCF011 (GROUP_CODE, CODE, CODE_NAME, REMARK, SORT_NO) VALUES ('A1', '" +
+                 std::to_string(k) + "', N'원사 코드 " + std::to_string(k) + "', 'it''s', " + std::to_string(k % 97) + ")\r\n";
+    return batch;
+}
+
+void BM_TranslateInsertBatch(benchmark::State& state)
+{
+    const std::string batch = insertBatch(int(state.range(0)));
+    for (auto _ : state) benchmark::DoNotOptimize(db::sql::translate(batch));
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+    std::size_t reserved = 0;
+    for (const db::sql::Step& step : db::sql::translate(batch).steps) reserved += step.sql.capacity();
+    state.counters["MB_reserved"] = double(reserved) / 1e6;
+    state.counters["MB_text"] = double(batch.size()) / 1e6;
+}
+BENCHMARK(BM_TranslateInsertBatch)->Arg(1000)->Arg(4000)->Arg(16000)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -79,6 +79,12 @@ int applySchema(const QString& name, bool create)
         std::cerr << "knt-admin: " << e.what() << "\n";
         return 1;
     }
+    db::DbSession session(c);
+    QString error;
+    if (!fnBaseRowsLoad(session, &error)) {
+        std::cerr << "knt-admin: " << error.toStdString() << "\n";
+        return 1;
+    }
     return 0;
 }
 

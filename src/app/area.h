@@ -42,6 +42,9 @@ struct Area {
     void (*procedures)(db::Registry&) = nullptr;
     // The demo data, as statements in the screens' dialect, run in order after the areas before it.
     QStringList (*demoData)() = nullptr;
+    // Rows every database holds (codes other areas rely on), as statements that write a row only
+    // where it is missing; run when a database is made or upgraded, and before the demo data.
+    QStringList (*baseRows)() = nullptr;
     // The references the area's own tables make to codes (its own or other areas').
     std::vector<CodeReference> (*references)() = nullptr;
 };

@@ -58,11 +58,10 @@ QStringList app::shellDemoData()
     return sql;
 }
 
-bool fnDemoDataLoad(db::DbSession& session, QString* error)
+namespace {
+
+bool runAll(db::DbSession& session, const QStringList& statements, QString* error)
 {
-    QStringList statements;
-    for (const app::Area* area : app::fnAreas())
-        if (area->demoData) statements << area->demoData();
     session.BeginTrans();
     for (const QString& sql : statements) {
         if (!session.ExecuteSql(sql)) {
@@ -71,6 +70,29 @@ bool fnDemoDataLoad(db::DbSession& session, QString* error)
             return false;
         }
     }
-    session.CommitTrans();
+    if (!session.CommitTrans()) {
+        *error = session.ErrorText();
+        return false;
+    }
     return true;
+}
+
+QStringList baseRows()
+{
+    QStringList statements;
+    for (const app::Area* area : app::fnAreas())
+        if (area->baseRows) statements << area->baseRows();
+    return statements;
+}
+
+} // namespace
+
+bool fnBaseRowsLoad(db::DbSession& session, QString* error) { return runAll(session, baseRows(), error); }
+
+bool fnDemoDataLoad(db::DbSession& session, QString* error)
+{
+    QStringList statements = baseRows();
+    for (const app::Area* area : app::fnAreas())
+        if (area->demoData) statements << area->demoData();
+    return runAll(session, statements, error);
 }

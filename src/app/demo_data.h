@@ -14,6 +14,10 @@ inline constexpr const char* kDemoUser = "S1001";
 inline constexpr const char* kDemoUserName = "김민수";
 inline constexpr const char* kDemoVietnameseUser = "V2001";
 
-// Writes the demo data through `session` in one transaction, into a database that has the schema.
+// Writes every area's base rows (app::Area::baseRows) through `session` in one transaction; they
+// write only what is missing. False with the reason in `error` when a statement fails.
+bool fnBaseRowsLoad(db::DbSession& session, QString* error);
+
+// Writes the base rows and the demo data through `session` in one transaction, into a database that has the schema.
 // False with the reason in `error` when a statement fails (nothing is kept then).
 bool fnDemoDataLoad(db::DbSession& session, QString* error);

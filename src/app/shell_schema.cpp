@@ -1,4 +1,4 @@
-// Tables of the application shell and of the shared checks: company header, users and rights,
+// Tables of the application shell and of the shared checks: company header, users, teams and rights,
 // the report-use log, the common codes, the factory calendar and the month closing.
 #include "app/shell_area.h"
 
@@ -14,10 +14,20 @@ std::vector<db::SchemaObject> shellSchema()
             TEL_NO    VARCHAR(30),
             FAX_NO    VARCHAR(30),
             MAIL      VARCHAR(60)))"},
+        // The employees, who are also the users; kept outside the program, only read here.
+        // TEAM_CODE is a team of THU02 (four digits) or a department (shorter).
         {"TCFUSER", R"(CREATE TABLE TCFUSER (
             EMP_CODE  VARCHAR(8) NOT NULL PRIMARY KEY,
-            EMP_KNAME VARCHAR(30),
-            USE_OX    CHAR(1) DEFAULT '0'))"},
+            EMP_KNAME NVARCHAR(30),
+            USE_OX    CHAR(1) DEFAULT '0',
+            TEAM_CODE VARCHAR(10),
+            TEL_NO    VARCHAR(15),
+            WORK_GUBN CHAR(1) DEFAULT '0'))"},
+        {"IX_TCFUSER_TEAM", "CREATE INDEX IX_TCFUSER_TEAM ON TCFUSER (TEAM_CODE, USE_OX)"},
+        // The mill's departments and teams; no screen writes it.
+        {"THU02", R"(CREATE TABLE THU02 (
+            TEAM_CODE VARCHAR(10) NOT NULL PRIMARY KEY,
+            TEAM_NAME NVARCHAR(30)))"},
         {"TCFPMS", R"(CREATE TABLE TCFPMS (
             EMP_CODE  VARCHAR(8) NOT NULL,
             PRG_CODE  VARCHAR(20) NOT NULL,

@@ -1,7 +1,9 @@
 #include "areas/area_list.h"
 
 #include "app/shell_area.h"
+#include "customers/customers.h"
 #include "data/data_services.h"
+#include "customers/customers.h"
 #include "masters/masters.h"
 
 const std::vector<const app::Area*>& fnAreaList()
@@ -11,6 +13,7 @@ const std::vector<const app::Area*>& fnAreaList()
         &app::shellArea(),
         &data::fnDataServicesArea(),
         &fnMastersArea(),
+        &fnCustomersArea(),
     };
     return areas;
 }

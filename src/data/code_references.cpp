@@ -32,11 +32,7 @@ QString codeText(const std::vector<KeyTerm>& keys)
 {
     QStringList values;
     for (const KeyTerm& k : keys) {
-        QString v = k.comparison.trimmed();
-        if (v.startsWith(QLatin1Char('='))) v = v.mid(1).trimmed();
-        if (v.size() >= 2 && v.startsWith(QLatin1Char('\'')) && v.endsWith(QLatin1Char('\'')))
-            v = v.mid(1, v.size() - 2).replace(QLatin1String("''"), QLatin1String("'"));
-        values << v.trimmed();
+        values << k.value.text.trimmed();
     }
     return values.join(QStringLiteral(", "));
 }
@@ -66,17 +62,35 @@ QString fnCodeInUse(db::DbSession& db, const QString& table, const std::vector<K
     QStringList holders;
     for (const CodeReference& r : fnCodeReferences(table)) {
         QString where;
+        std::vector<db::Value> params;
+        QString missing;
         for (int i = 0; i < r.keys.size(); ++i) {
             const KeyTerm* term = termOf(keys, r.keys[i]);
-            // A declaration this delete cannot be compared with is a fault of the program: it
-            // must not let the delete through unseen.
-            if (!term || i >= r.columns.size())
-                return QStringLiteral("사용 여부를 확인하지 못하여 삭제하지 않았습니다.\n%1: %2 항목이 없습니다.")
-                    .arg(r.table, r.keys[i]);
-            where += (i == 0 ? QStringLiteral(" WHERE ") : QStringLiteral(" AND ")) + r.columns[i] + term->comparison;
+            // A delete of a whole group of codes names only the leading keys: every code of the
+            // group goes, so a row naming any of them holds the delete.
+            if (!term && i < r.columns.size()) {
+                missing = r.keys[i];
+                continue;
+            }
+            if (i >= r.columns.size()) {
+                missing = r.keys[i];
+                continue;
+            }
+            where += (where.isEmpty() ? QStringLiteral(" WHERE ") : QStringLiteral(" AND ")) + r.columns[i];
+            if (term->value.kind == SqlValue::Null) {
+                where += QStringLiteral(" IS NULL");
+            } else {
+                where += QStringLiteral(" = ?");
+                params.push_back(term->value.bound());
+            }
         }
+        // A declaration this delete cannot be compared with at all is a fault of the program: it
+        // must not let the delete through unseen.
+        if (where.isEmpty() || r.columns.size() < r.keys.size())
+            return QStringLiteral("사용 여부를 확인하지 못하여 삭제하지 않았습니다.\n%1: %2 항목이 없습니다.")
+                .arg(r.table, missing);
         db::DbSession count(db.connection());
-        if (!count.OpenResult(QStringLiteral("SELECT COUNT(*) FROM ") + r.table + where, 1, 3))
+        if (!count.OpenResult(QStringLiteral("SELECT COUNT(*) FROM ") + r.table + where, params))
             return QStringLiteral("사용 여부를 확인하지 못하여 삭제하지 않았습니다.\n") + count.ErrorText();
         const int rows = count.GData(0).toInt();
         count.MClose();

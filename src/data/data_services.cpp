@@ -2,6 +2,7 @@
 
 #include <QDate>
 
+#include "data/settlement_period.h"
 #include "db/connection.h"
 #include "db/db_session.h"
 #include "db/like_text.h"
@@ -61,15 +62,19 @@ void getServerDate(ProcedureContext& ctx)
     ctx.addResult(std::move(rs));
 }
 
-Value magamDate(Connection&, const std::vector<Value>& args)
+// The closing date of the settlement period the date falls in, by the customer's own closing
+// terms (the calendar month for a customer without terms).
+Value magamDate(Connection& connection, const std::vector<Value>& args)
 {
-    const QString date = QString::fromStdString(valueToText(args[0])).trimmed();
-    bool yearOk = false, monthOk = false;
-    const int year = date.left(4).toInt(&yearOk), month = date.mid(5, 2).toInt(&monthOk);
-    const QDate first(year, month, 1);
-    if (!yearOk || !monthOk || !first.isValid())
+    const QDate date = QDate::fromString(QString::fromStdString(valueToText(args[0])).trimmed().left(10),
+                                         QStringLiteral("yyyy/MM/dd"));
+    if (!date.isValid())
         return std::monostate{};
-    return first.addMonths(1).addDays(-1).toString(QStringLiteral("yyyy/MM/dd")).toStdString();
+    DbSession s(connection.shared_from_this());
+    ClosingTerms terms;
+    if (!fnReadClosingTerms(s, QString::fromStdString(valueToText(args[1])), terms))
+        throw ProcedureError(s.ErrorText().toStdString());
+    return fnSettlementClosingDate(date, terms).toString(QStringLiteral("yyyy/MM/dd")).toStdString();
 }
 
 void makeSerial(ProcedureContext& ctx)
@@ -104,12 +109,37 @@ void lotsOfCombination(ProcedureContext& ctx)
 void registerSharedProcedures(Registry& registry)
 {
     registry.addProcedure("GET_SERVER_DATE", getServerDate);
+    // On a server the same rule in the server's language (the settlement period's rules above).
     registry.addScalar("MAGAM_DATE", 2, magamDate, R"(
-CREATE OR REPLACE FUNCTION magam_date(d text, customer text) RETURNS text LANGUAGE plpgsql IMMUTABLE AS $$
+CREATE OR REPLACE FUNCTION magam_date(d text, customer text) RETURNS text LANGUAGE plpgsql STABLE AS $$
+DECLARE
+  v_day date; v_first date; v_month date; v_kind text := '1'; v_start integer := 1;
+  v_fgu text; v_fd text; v_calendar boolean;
 BEGIN
-  RETURN to_char(make_date(substr(btrim(d), 1, 4)::integer, substr(btrim(d), 6, 2)::integer, 1)
-                 + interval '1 month' - interval '1 day', 'YYYY/MM/DD');
-EXCEPTION WHEN others THEN RETURN NULL;
+  BEGIN
+    v_day := to_date(left(btrim(d), 10), 'YYYY/MM/DD');
+  EXCEPTION WHEN others THEN RETURN NULL;
+  END;
+  IF v_day IS NULL OR to_char(v_day, 'YYYY/MM/DD') <> left(btrim(d), 10) THEN RETURN NULL; END IF;
+  SELECT magam_fgu::text, magam_fd::text INTO v_fgu, v_fd FROM tsl151 WHERE cust_code = btrim(customer);
+  IF FOUND THEN
+    v_kind := CASE WHEN btrim(coalesce(v_fgu, '')) = '' THEN '0' ELSE btrim(v_fgu) END;
+    BEGIN
+      v_start := trunc(btrim(v_fd)::double precision)::integer;
+    EXCEPTION WHEN others THEN v_start := 0;
+    END;
+    v_start := coalesce(v_start, 0);
+  END IF;
+  v_calendar := v_kind = '1' OR v_start <= 1 OR v_start > 31;
+  v_first := date_trunc('month', v_day)::date;
+  IF v_calendar THEN
+    RETURN to_char(v_first + interval '1 month' - interval '1 day', 'YYYY/MM/DD');
+  END IF;
+  -- The period that ends in a month begins on the start day of the month before it.
+  v_month := CASE WHEN v_day < v_first + (least(v_start, extract(day FROM v_first + interval '1 month' - interval '1 day')::integer) - 1)
+                  THEN v_first ELSE (v_first + interval '1 month')::date END;
+  RETURN to_char(v_month + (least(v_start, extract(day FROM v_month + interval '1 month' - interval '1 day')::integer) - 2),
+                 'YYYY/MM/DD');
 END $$)");
     registry.addProcedure("MAKE_SERL", makeSerial);
     registry.addProcedure("CHK_LOT_NO_IPHA_MULTI_1", lotsOfCombination);
@@ -159,6 +189,18 @@ QStringList fnDataServicesDemo()
         {"152-050", "서울특별시", "구로구", "구로동", "197-5"},
         {"421-130", "경기도", "부천시", "오정동", nullptr},
         {"704-833", "대구광역시", "달서구", "성서동", "1041"},
+        {"703-040", "대구광역시", "서구", "비산동", "1633"},
+        {"425-090", "경기도", "안산시", "원시동", "시화공단 3나"},
+        {"482-010", "경기도", "양주시", "은현면", nullptr},
+        {"617-020", "부산광역시", "사상구", "감전동", nullptr},
+        {"850-000", "Long An", "Duc Hoa", "Xa Duc Hoa Ha", "KCN Tan Duc"},
+        {"840-000", "Tay Ninh", "Trang Bang", "Xa An Tinh", "KCN Trang Bang"},
+        {"822-600", "Binh Duong", "Ben Cat", "Phuong My Phuoc", "KCN My Phuoc 3"},
+        {"812-100", "Dong Nai", "Trang Bom", "Xa Ho Nai 3", "KCN Ho Nai"},
+        {"700-800", "Ho Chi Minh", "Tan Phu", "Phuong Tay Thanh", "KCN Tan Binh"},
+        {"220-000", "Bac Ninh", "Que Vo", "Xa Phuong Lieu", "KCN Que Vo"},
+        {"400-000", "Ha Nam", "Phu Ly", "Phuong Chau Son", nullptr},
+        {"790-000", "Ba Ria - Vung Tau", "Phu My", "Phuong Phu My", "KCN Phu My 1"},
     };
     auto text = [](const char* v) {
         return v ? QStringLiteral("N'") + QString::fromUtf8(v).replace(QLatin1Char('\''), QStringLiteral("''")) + QLatin1Char('\'')

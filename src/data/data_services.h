@@ -12,8 +12,8 @@ const app::Area& fnDataServicesArea();
 // GET_SERVER_DATE (flag, user): one row, the server's date "YYYY/MM/DD" and "1" when the user is
 // exempt from the date window (the superuser), else "0".
 // MAGAM_DATE (date, customer): the closing date of the date's settlement month, "YYYY/MM/DD"; its
-// first seven characters are the month key of MK_MAGAM_JUNG. A month is settled as it falls in
-// the calendar, for every customer alike.
+// first seven characters are the month key of MK_MAGAM_JUNG. The customer's closing terms
+// (TSL151) decide the month (data/settlement_period.h).
 // MAKE_SERL (date, machine, kind, fourth): the next serial of the machine on that date, one
 // counter for all kinds and shifts so that no two work items of a machine-day share a serial.
 // CHK_LOT_NO_IPHA_MULTI_1 (customer, PO_NO, WS_SERL, NAME_NO, date, lot): LOT_NO of the boxes in

@@ -36,12 +36,12 @@ SqlValue fnFieldValue(const FieldControlInfo& field)
     return fnTrim(text).isEmpty() ? SqlValue::null() : SqlValue::quoted(fnLTrim(text));
 }
 
-QString fnFieldComparison(const FieldControlInfo& field)
+SqlValue fnFieldComparison(const FieldControlInfo& field)
 {
     // A number key compares by its number: the box shows thousands separators the column lacks.
     if (controlKind(field.Ctrl) == ControlKind::Number)
-        return fnQuotedComparison(fnControlText(field.Ctrl).remove(QLatin1Char(',')));
-    return fnQuotedComparison(fnControlText(field.Ctrl));
+        return SqlValue::quoted(fnControlText(field.Ctrl).remove(QLatin1Char(',')));
+    return SqlValue::quoted(fnControlText(field.Ctrl));
 }
 
 } // namespace data
@@ -91,24 +91,44 @@ struct ModeSpec {
 
 } // namespace
 
+namespace {
+
+Statement formStatement(Statement::Shape shape, const QString& table, const std::vector<FieldControlInfo>& fields)
+{
+    switch (shape) {
+    case Statement::Insert: return {shape, table, inserted(fields), {}};
+    case Statement::Update: return {shape, table, assigned(fields), keyTerms(fields)};
+    case Statement::Delete:
+    case Statement::Exists: break;
+    }
+    return {shape, table, {}, keyTerms(fields)};
+}
+
+Statement formClear(const QString& table, const std::vector<FieldControlInfo>& fields)
+{
+    return {Statement::Update, table, data::fnNulled(assigned(fields)), keyTerms(fields)};
+}
+
+} // namespace
+
 QString fnFormInsertSql(const QString& table, const std::vector<FieldControlInfo>& fields)
 {
-    return data::fnInsertSql(table, inserted(fields));
+    return formStatement(Statement::Insert, table, fields).sql();
 }
 
 QString fnFormUpdateSql(const QString& table, const std::vector<FieldControlInfo>& fields)
 {
-    return data::fnUpdateSql(table, assigned(fields), keyTerms(fields));
+    return formStatement(Statement::Update, table, fields).sql();
 }
 
 QString fnFormDeleteSql(const QString& table, const std::vector<FieldControlInfo>& fields)
 {
-    return data::fnDeleteSql(table, keyTerms(fields));
+    return formStatement(Statement::Delete, table, fields).sql();
 }
 
 QString fnFormClearSql(const QString& table, const std::vector<FieldControlInfo>& fields)
 {
-    return data::fnUpdateSql(table, data::fnNulled(assigned(fields)), keyTerms(fields));
+    return formClear(table, fields).sql();
 }
 
 bool fnRefuseDates(const std::vector<FieldControlInfo>& fields)
@@ -146,13 +166,13 @@ bool fnFormSave(const QString& mode, const QString& table, std::vector<FieldCont
     Statement statement;
     if (mode == gsModeInsert) {
         spec = {6, "자료입력", 9, 7, 8, false};
-        statement = {fnFormInsertSql(table, fields), inserted(fields)};
+        statement = formStatement(Statement::Insert, table, fields);
     } else if (mode == gsModeQuery) {
         spec = {14, "자료수정", 17, 15, 16, true};
-        statement = {fnFormUpdateSql(table, fields), assigned(fields)};
+        statement = formStatement(Statement::Update, table, fields);
     } else if (mode == gsModeDelete) {
         spec = {1, "자료삭제", 4, 2, 3, true};
-        statement = {clearOnDelete == 1 ? fnFormClearSql(table, fields) : fnFormDeleteSql(table, fields), {}};
+        statement = clearOnDelete == 1 ? formClear(table, fields) : formStatement(Statement::Delete, table, fields);
     } else {
         // A mode the screen never set: nothing is written, and the caller must not commit.
         data::sbStatusLine(gsMsg(12));
@@ -180,7 +200,8 @@ bool fnFormSave(const QString& mode, const QString& table, std::vector<FieldCont
     }
     // An update or delete that finds no row saved nothing (a new record typed over a queried one
     // without pressing Insert): that is a failure the user must hear of.
-    if (!db.ExecuteSql(statement.sql) || (spec.mustTouchRows && data::fnRowsAffected(db) == 0)) {
+    long long touched = 0;
+    if (!data::fnExecute(db, statement, &touched) || (spec.mustTouchRows && touched == 0)) {
         data::sbStatusLine(gsMsg(spec.failed));
         return true;
     }

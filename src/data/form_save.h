@@ -43,7 +43,7 @@ namespace data {
 SqlValue fnFieldValue(const FieldControlInfo& field);
 // A key field's comparison in a WHERE clause: its text (a check box's Value) unchanged; a number
 // box's without thousands separators.
-QString fnFieldComparison(const FieldControlInfo& field);
+SqlValue fnFieldComparison(const FieldControlInfo& field);
 
 } // namespace data
 

@@ -29,17 +29,16 @@ struct Run {
 std::optional<std::optional<StatementKind>> statementFor(const Run& run, const QString& letter, int row)
 {
     const bool checkFirst = run.fields != nullptr || run.clearOption == 1;
+    using Planned = std::optional<StatementKind>;
     auto insertOrUpdate = [&] {
-        const QString exists = data::fnGridRowStatement(StatementKind::Exists, run.table, run.fields, run.columns,
-                                                        run.grid, row, run.allFields)
-                                   .sql;
-        db::DbSession s(run.db.connection());
+        const data::Statement exists = data::fnGridRowStatement(StatementKind::Exists, run.table, run.fields,
+                                                                run.columns, run.grid, row, run.allFields);
         // A look that fails is no "not found": the row is not saved (and an insert over a stored
         // row would fail on its key anyway).
-        if (!s.OpenResult(exists, 1, 3)) return std::optional<StatementKind>();
-        return std::optional<StatementKind>(s.EOF() ? StatementKind::Insert : StatementKind::Update);
+        const std::optional<bool> found = data::fnRowFound(run.db.connection(), exists);
+        if (!found) return Planned();
+        return Planned(*found ? StatementKind::Update : StatementKind::Insert);
     };
-    using Planned = std::optional<StatementKind>;
     if (letter == QLatin1String("I"))
         return checkFirst ? insertOrUpdate() : Planned(StatementKind::Insert);
     if (letter == QLatin1String("U"))
@@ -71,19 +70,20 @@ bool saveRow(const Run& run, const data::ColumnLimits& limits, int row)
     const std::optional<StatementKind> kind = *planned;
     const data::Statement statement =
         data::fnGridRowStatement(*kind, run.table, run.fields, run.columns, run.grid, row, run.allFields);
-    if (data::fnRefuseTooLong(limits, statement.written) || !run.db.ExecuteSql(statement.sql))
+    long long touched = 0;
+    if (data::fnRefuseTooLong(limits, statement.written) || !data::fnExecute(run.db, statement, &touched))
         return false;
     // A row typed into the empty line a grid offers for entry is marked "U" but was never stored:
     // it is added, as a grid saved with its form's keys does after looking.
-    if (*kind == StatementKind::Update && letter == QLatin1String("U") && data::fnRowsAffected(run.db) == 0) {
+    if (*kind == StatementKind::Update && letter == QLatin1String("U") && touched == 0) {
         const data::Statement insert =
             data::fnGridRowStatement(StatementKind::Insert, run.table, run.fields, run.columns, run.grid, row,
                                      run.allFields);
-        return !data::fnRefuseTooLong(limits, insert.written) && run.db.ExecuteSql(insert.sql);
+        return !data::fnRefuseTooLong(limits, insert.written) && data::fnExecute(run.db, insert);
     }
     // Updating a row that is not in the table saved nothing. A row to remove that is not there
     // (added and deleted again before a save) is where the user wants it.
-    return *kind == StatementKind::Insert || letter == QLatin1String("D") || data::fnRowsAffected(run.db) > 0;
+    return *kind == StatementKind::Insert || letter == QLatin1String("D") || touched > 0;
 }
 
 // The caption the user sees over a column of the grid, or the column's name for a form field.

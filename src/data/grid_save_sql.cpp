@@ -34,14 +34,14 @@ SqlValue cellValue(Spread& grid, bool gridOnly)
     return SqlValue::quoted(gridOnly ? fnRTrim(text) : fnLTrim(text));
 }
 
-QString cellComparison(Spread& grid, bool bareCheckBox)
+SqlValue cellComparison(Spread& grid, bool bareCheckBox)
 {
     const int type = grid.CellType();
     if (type == ss::CellTypeCheckBox)
-        return bareCheckBox ? fnBareComparison(grid.Value()) : fnQuotedComparison(grid.Value());
+        return bareCheckBox ? SqlValue::number(grid.Value()) : SqlValue::quoted(grid.Value());
     if (type == ss::CellTypeFloat)
-        return fnBareComparison(grid.Value());
-    return fnQuotedComparison(grid.Text());
+        return SqlValue::number(grid.Value());
+    return SqlValue::quoted(grid.Text());
 }
 
 RowPieces readRow(const std::vector<FieldControlInfo>* fields, const std::vector<GridColumnInfo>& columns,
@@ -77,13 +77,8 @@ RowPieces readRow(const std::vector<FieldControlInfo>* fields, const std::vector
     return p;
 }
 
-bool exists(const QString& sql)
-{
-    db::DbSession s(fnSharedConnection());
-    const bool found = s.OpenResult(sql, 1, 3) && !s.EOF();
-    s.MClose();
-    return found;
-}
+// A look that could not run counts as found: the callers then refuse to insert over it.
+bool exists(const Statement& query) { return fnRowFound(fnSharedConnection(), query).value_or(true); }
 
 } // namespace
 
@@ -94,13 +89,13 @@ Statement fnGridRowStatement(StatementKind kind, const QString& table, const std
     const bool bareCheckBoxKeys = kind == StatementKind::Delete && fields == nullptr;
     RowPieces p = readRow(fields, columns, grid, row, allFields, bareCheckBoxKeys);
     switch (kind) {
-    case StatementKind::Insert: return {fnInsertSql(table, p.inserted), p.inserted};
-    case StatementKind::Update: return {fnUpdateSql(table, p.assigned, p.keys), p.assigned};
-    case StatementKind::Clear: return {fnUpdateSql(table, fnNulled(p.assigned), p.keys), {}};
-    case StatementKind::Delete: return {fnDeleteSql(table, p.keys), {}};
+    case StatementKind::Insert: return {Statement::Insert, table, std::move(p.inserted), {}};
+    case StatementKind::Update: return {Statement::Update, table, std::move(p.assigned), std::move(p.keys)};
+    case StatementKind::Clear: return {Statement::Update, table, fnNulled(std::move(p.assigned)), std::move(p.keys)};
+    case StatementKind::Delete: return {Statement::Delete, table, {}, std::move(p.keys)};
     case StatementKind::Exists: break;
     }
-    return {fnExistsSql(table, p.keys), {}};
+    return {Statement::Exists, table, {}, std::move(p.keys)};
 }
 
 std::vector<KeyTerm> fnGridRowKeys(const std::vector<FieldControlInfo>* fields,
@@ -116,54 +111,54 @@ using data::StatementKind;
 QString fnGridRowInsertSql(const QString& table, const std::vector<FieldControlInfo>& fields,
                            const std::vector<GridColumnInfo>& columns, Spread& grid, int row, int allFields)
 {
-    return data::fnGridRowStatement(StatementKind::Insert, table, &fields, columns, grid, row, allFields == 1).sql;
+    return data::fnGridRowStatement(StatementKind::Insert, table, &fields, columns, grid, row, allFields == 1).sql();
 }
 
 QString fnGridRowUpdateSql(const QString& table, const std::vector<FieldControlInfo>& fields,
                            const std::vector<GridColumnInfo>& columns, Spread& grid, int row, int allFields)
 {
-    return data::fnGridRowStatement(StatementKind::Update, table, &fields, columns, grid, row, allFields == 1).sql;
+    return data::fnGridRowStatement(StatementKind::Update, table, &fields, columns, grid, row, allFields == 1).sql();
 }
 
 QString fnGridRowDeleteSql(const QString& table, const std::vector<FieldControlInfo>& fields,
                            const std::vector<GridColumnInfo>& columns, Spread& grid, int row)
 {
-    return data::fnGridRowStatement(StatementKind::Delete, table, &fields, columns, grid, row, false).sql;
+    return data::fnGridRowStatement(StatementKind::Delete, table, &fields, columns, grid, row, false).sql();
 }
 
 QString fnGridRowClearSql(const QString& table, const std::vector<FieldControlInfo>& fields,
                           const std::vector<GridColumnInfo>& columns, Spread& grid, int row, int allFields)
 {
-    return data::fnGridRowStatement(StatementKind::Clear, table, &fields, columns, grid, row, allFields == 1).sql;
+    return data::fnGridRowStatement(StatementKind::Clear, table, &fields, columns, grid, row, allFields == 1).sql();
 }
 
 bool fnGridRowExists(const QString& table, const std::vector<FieldControlInfo>& fields,
                      const std::vector<GridColumnInfo>& columns, Spread& grid, int row)
 {
-    return data::exists(data::fnGridRowStatement(StatementKind::Exists, table, &fields, columns, grid, row, false).sql);
+    return data::exists(data::fnGridRowStatement(StatementKind::Exists, table, &fields, columns, grid, row, false));
 }
 
 QString fnGridOnlyInsertSql(const QString& table, const std::vector<GridColumnInfo>& columns, Spread& grid, int row)
 {
-    return data::fnGridRowStatement(StatementKind::Insert, table, nullptr, columns, grid, row, false).sql;
+    return data::fnGridRowStatement(StatementKind::Insert, table, nullptr, columns, grid, row, false).sql();
 }
 
 QString fnGridOnlyUpdateSql(const QString& table, const std::vector<GridColumnInfo>& columns, Spread& grid, int row)
 {
-    return data::fnGridRowStatement(StatementKind::Update, table, nullptr, columns, grid, row, false).sql;
+    return data::fnGridRowStatement(StatementKind::Update, table, nullptr, columns, grid, row, false).sql();
 }
 
 QString fnGridOnlyDeleteSql(const QString& table, const std::vector<GridColumnInfo>& columns, Spread& grid, int row)
 {
-    return data::fnGridRowStatement(StatementKind::Delete, table, nullptr, columns, grid, row, false).sql;
+    return data::fnGridRowStatement(StatementKind::Delete, table, nullptr, columns, grid, row, false).sql();
 }
 
 QString fnGridOnlyClearSql(const QString& table, const std::vector<GridColumnInfo>& columns, Spread& grid, int row)
 {
-    return data::fnGridRowStatement(StatementKind::Clear, table, nullptr, columns, grid, row, false).sql;
+    return data::fnGridRowStatement(StatementKind::Clear, table, nullptr, columns, grid, row, false).sql();
 }
 
 bool fnGridOnlyRowExists(const QString& table, const std::vector<GridColumnInfo>& columns, Spread& grid, int row)
 {
-    return data::exists(data::fnGridRowStatement(StatementKind::Exists, table, nullptr, columns, grid, row, false).sql);
+    return data::exists(data::fnGridRowStatement(StatementKind::Exists, table, nullptr, columns, grid, row, false));
 }

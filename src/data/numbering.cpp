@@ -89,3 +89,40 @@ QString fnGetPoNo(const QString& mode, const QString& styleNo, const QString& cu
     s.MClose();
     return poNo;
 }
+
+QString fnNextCode(const QString& highest, int width)
+{
+    const QString text = highest.trimmed();
+    qlonglong next = 1;
+    if (!text.isEmpty()) {
+        bool ok = false;
+        next = text.toLongLong(&ok) + 1;
+        if (!ok || next < 1)
+            return {};
+    }
+    if (QString::number(next).size() > width)
+        return {};
+    return QStringLiteral("%1").arg(next, width, 10, QLatin1Char('0'));
+}
+
+QString fnNextCodeOf(db::DbSession& db, const QString& table, const QString& column, const QString& where, int width,
+                     const QString& what)
+{
+    const QString sql = QStringLiteral("SELECT MAX(") + column + QStringLiteral(") FROM ") + table
+        + (where.isEmpty() ? QString() : QStringLiteral(" WHERE ") + where);
+    if (!db.OpenResult(sql, 1, 3)) {
+        numberingError(db.ErrorText(), QStringLiteral("번호 오류"));
+        return {};
+    }
+    const QString highest = db.GData(0).trimmed();
+    db.MClose();
+    const QString next = fnNextCode(highest, width);
+    if (next.isEmpty()) {
+        bool number = false;
+        highest.toLongLong(&number);
+        numberingError(number ? what + QStringLiteral(" 번호를 모두 사용하였습니다.     (") + highest + QLatin1Char(')')
+                              : what + QStringLiteral(" 번호를 읽을 수 없습니다: ") + highest,
+                       QStringLiteral("번호 오류"));
+    }
+    return next;
+}

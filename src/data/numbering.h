@@ -12,3 +12,18 @@ int fnMakeSerial(const QString& date, const QString& machine, const QString& kin
 // number. "" when the style number or the customer is empty, when nothing is found, and after a
 // message when the number cannot be read or the month's serials are used up.
 QString fnGetPoNo(const QString& mode, const QString& styleNo, const QString& customer);
+
+namespace db {
+class DbSession;
+}
+
+// The code after `highest`, written with `width` digits ("001" for width 3 when `highest` is
+// empty); "" when `highest` is no whole number or the next code would not fit in `width` digits:
+// a full range is never wrapped.
+QString fnNextCode(const QString& highest, int width);
+// The code after the highest `column` of `table` under `where` (a condition, "" for none), read on
+// `db`; inside a save it must run in the save's transaction, so that the code stays free until the
+// row is written. "" after a box titled "번호 오류" when the highest code cannot be read, is no
+// number or the `width` digits are used up ("<what> 번호를 모두 사용하였습니다.").
+QString fnNextCodeOf(db::DbSession& db, const QString& table, const QString& column, const QString& where, int width,
+                     const QString& what);

@@ -1,5 +1,7 @@
 #include "data/statement_parts.h"
 
+#include <cmath>
+
 #include "app/globals.h"
 #include "controls/user_edit.h"
 #include "data/sql_text.h"
@@ -9,12 +11,68 @@
 namespace data {
 
 namespace {
+
+// Only a finite number is written bare: "inf" and "nan" read as numbers but would be names in SQL.
 bool isNumber(const QString& t)
 {
     bool ok = false;
-    t.trimmed().toDouble(&ok);
-    return ok;
+    const double d = t.trimmed().toDouble(&ok);
+    return ok && std::isfinite(d);
 }
+
+// Spells a statement's values: as literals, or as placeholders with the values kept aside.
+class Values {
+public:
+    explicit Values(std::vector<db::Value>* params) : params_(params) {}
+    QString operator()(const SqlValue& v) const
+    {
+        if (!params_)
+            return v.literal();
+        params_->push_back(v.bound());
+        return QStringLiteral("?");
+    }
+
+private:
+    std::vector<db::Value>* params_;
+};
+
+QString whereTerms(const std::vector<KeyTerm>& keys, const Values& value)
+{
+    QString out;
+    for (const KeyTerm& k : keys)
+        out += QStringLiteral(" and ") + k.name.toLower() + QStringLiteral(" = ") + value(k.value) + QLatin1Char('\n');
+    return out;
+}
+
+QString render(const Statement& s, const Values& value)
+{
+    const SqlValue user = SqlValue::quoted(gsUserCode);
+    switch (s.shape) {
+    case Statement::Insert: {
+        QString names, values;
+        for (const WrittenColumn& c : s.written) {
+            names += c.name + QLatin1Char(',');
+            values += value(c.value) + QLatin1String(", ");
+        }
+        return QStringLiteral("insert into ") + s.table + QLatin1Char('\n') + QStringLiteral("         (") + names
+            + QStringLiteral("ins_scode, ins_date)\n") + QStringLiteral("      values(") + values + value(user)
+            + QStringLiteral(", getdate())");
+    }
+    case Statement::Update: {
+        QString out = QStringLiteral("update ") + s.table + QStringLiteral(" set\n");
+        for (const WrittenColumn& c : s.written)
+            out += c.name.toLower() + QStringLiteral(" = ") + value(c.value) + QStringLiteral(", \n");
+        out += QStringLiteral("up_scode = ") + value(user) + QStringLiteral(", \n");
+        out += QStringLiteral("up_date = getdate()\n\n where 1 = 1\n");
+        return out + whereTerms(s.keys, value);
+    }
+    case Statement::Delete:
+        return QStringLiteral("delete from ") + s.table + QStringLiteral("\n where 1 = 1") + whereTerms(s.keys, value);
+    case Statement::Exists: break;
+    }
+    return QStringLiteral("select * from ") + s.table + QStringLiteral("\n where 1 = 1\n") + whereTerms(s.keys, value);
+}
+
 } // namespace
 
 SqlValue SqlValue::number(const QString& t) { return isNumber(t) ? SqlValue{Number, t.trimmed()} : quoted(t); }
@@ -29,53 +87,21 @@ QString SqlValue::literal() const
     return fnSqlStr(text);
 }
 
-QString fnQuotedComparison(const QString& text) { return QStringLiteral(" = ") + fnSqlStr(text); }
-
-QString fnBareComparison(const QString& number)
+db::Value SqlValue::bound() const
 {
-    return isNumber(number) ? QStringLiteral(" = ") + number.trimmed() : fnQuotedComparison(number);
-}
-
-QString fnInsertSql(const QString& table, const std::vector<WrittenColumn>& columns)
-{
-    QString names, values;
-    for (const WrittenColumn& c : columns) {
-        names += c.name + QLatin1Char(',');
-        values += c.value.literal() + QLatin1String(", ");
+    switch (kind) {
+    case Null: return std::monostate{};
+    case Number: {
+        // As the database reads the literal: whole numbers as integers, others as reals.
+        bool whole = false;
+        const qlonglong n = text.toLongLong(&whole);
+        if (whole)
+            return static_cast<std::int64_t>(n);
+        return text.toDouble();
     }
-    return QStringLiteral("insert into ") + table + QLatin1Char('\n') + QStringLiteral("         (") + names
-        + QStringLiteral("ins_scode, ins_date)\n") + QStringLiteral("      values(") + values
-        + fnSqlStr(gsUserCode) + QStringLiteral(", getdate())");
-}
-
-namespace {
-QString whereTerms(const std::vector<KeyTerm>& keys)
-{
-    QString out;
-    for (const KeyTerm& k : keys)
-        out += QStringLiteral(" and ") + k.name.toLower() + k.comparison + QLatin1Char('\n');
-    return out;
-}
-} // namespace
-
-QString fnUpdateSql(const QString& table, const std::vector<WrittenColumn>& assigned, const std::vector<KeyTerm>& keys)
-{
-    QString out = QStringLiteral("update ") + table + QStringLiteral(" set\n");
-    for (const WrittenColumn& c : assigned)
-        out += c.name.toLower() + QStringLiteral(" = ") + c.value.literal() + QStringLiteral(", \n");
-    out += QStringLiteral("up_scode = ") + fnSqlStr(gsUserCode) + QStringLiteral(", \n");
-    out += QStringLiteral("up_date = getdate()\n\n where 1 = 1\n");
-    return out + whereTerms(keys);
-}
-
-QString fnDeleteSql(const QString& table, const std::vector<KeyTerm>& keys)
-{
-    return QStringLiteral("delete from ") + table + QStringLiteral("\n where 1 = 1") + whereTerms(keys);
-}
-
-QString fnExistsSql(const QString& table, const std::vector<KeyTerm>& keys)
-{
-    return QStringLiteral("select * from ") + table + QStringLiteral("\n where 1 = 1\n") + whereTerms(keys);
+    case Text: break;
+    }
+    return text.toStdString();
 }
 
 std::vector<WrittenColumn> fnNulled(std::vector<WrittenColumn> columns)
@@ -83,6 +109,14 @@ std::vector<WrittenColumn> fnNulled(std::vector<WrittenColumn> columns)
     for (WrittenColumn& c : columns)
         c.value = SqlValue::null();
     return columns;
+}
+
+QString Statement::sql() const { return render(*this, Values(nullptr)); }
+
+QString Statement::boundSql(std::vector<db::Value>& params) const
+{
+    params.clear();
+    return render(*this, Values(&params));
 }
 
 bool fnRefuseTooLong(const ColumnLimits& limits, const std::vector<WrittenColumn>& written,
@@ -105,10 +139,23 @@ bool fnRefuseTooLong(const ColumnLimits& limits, const std::vector<WrittenColumn
     return false;
 }
 
-int fnRowsAffected(db::DbSession& db)
+bool fnExecute(db::DbSession& db, const Statement& statement, long long* rowsAffected)
 {
-    db::DbSession count(db.connection());
-    return count.OpenResult(QStringLiteral("SELECT @@ROWCOUNT")) ? count.GData(0).toInt() : 0;
+    std::vector<db::Value> params;
+    const QString sql = statement.boundSql(params);
+    const bool ok = db.ExecuteSql(sql, params);
+    if (rowsAffected)
+        *rowsAffected = ok ? db.RowsAffected() : 0;
+    return ok;
+}
+
+std::optional<bool> fnRowFound(std::shared_ptr<db::Connection> connection, const Statement& exists)
+{
+    std::vector<db::Value> params;
+    const QString sql = exists.boundSql(params);
+    db::DbSession s(std::move(connection));
+    if (!s.OpenResult(sql, params)) return std::nullopt;
+    return !s.EOF();
 }
 
 } // namespace data

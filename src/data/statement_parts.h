@@ -2,11 +2,16 @@
 // The pieces the generic save statements are made of, shared by the form save and the grid
 // save drivers, and the checks around running them.
 #include <functional>
+#include <memory>
+#include <optional>
 #include <vector>
 
 #include <QString>
 
+#include "db/value.h"
+
 namespace db {
+class Connection;
 class DbSession;
 }
 
@@ -25,6 +30,8 @@ struct SqlValue {
     static SqlValue number(const QString& t);
 
     QString literal() const;
+    // The value bound to a placeholder: the same the literal gives the database.
+    db::Value bound() const;
 };
 
 // One column a statement writes, with its value.
@@ -33,26 +40,28 @@ struct WrittenColumn {
     SqlValue value;
 };
 
-// One term of a WHERE clause: the column (written in lower case) and its comparison (" = '...'").
+// One term of a WHERE clause: the column (written in lower case) compared with " = " to a value.
 struct KeyTerm {
     QString name;
-    QString comparison;
+    SqlValue value;
 };
-QString fnQuotedComparison(const QString& text);
-QString fnBareComparison(const QString& number);
 
-// The statement texts, in the shapes the screens and the database log have always shown.
-QString fnInsertSql(const QString& table, const std::vector<WrittenColumn>& columns);
-QString fnUpdateSql(const QString& table, const std::vector<WrittenColumn>& assigned, const std::vector<KeyTerm>& keys);
-QString fnDeleteSql(const QString& table, const std::vector<KeyTerm>& keys);
-QString fnExistsSql(const QString& table, const std::vector<KeyTerm>& keys);
 // The same columns, every one set to null.
 std::vector<WrittenColumn> fnNulled(std::vector<WrittenColumn> columns);
 
-// A statement with the columns it writes, so that they can be checked before it runs.
+// One generic statement, in the shapes the screens and the database log have always shown.
 struct Statement {
-    QString sql;
-    std::vector<WrittenColumn> written;
+    enum Shape { Insert, Update, Delete, Exists };
+    Shape shape = Insert;
+    QString table;
+    std::vector<WrittenColumn> written; // the inserted or assigned columns
+    std::vector<KeyTerm> keys;          // the WHERE clause of all but the insert
+
+    // The text with every value a quoted literal, as the builders hand it to the screens.
+    QString sql() const;
+    // The same text with every value (the user code included) a `?`, and the values in the
+    // order of the text: the text is then the same for every row of a save.
+    QString boundSql(std::vector<db::Value>& params) const;
 };
 
 // The first value a column cannot take, shown in a box titled "자료에러" before any statement
@@ -62,7 +71,10 @@ struct Statement {
 bool fnRefuseTooLong(const ColumnLimits& limits, const std::vector<WrittenColumn>& written,
                      const std::function<QString(const QString&)>& caption = {}, const QString& where = {});
 
-// How many rows the last insert, update or delete on the session's connection touched.
-int fnRowsAffected(db::DbSession& db);
+// Runs the statement with its values bound; `rowsAffected` receives the rows it touched.
+bool fnExecute(db::DbSession& db, const Statement& statement, long long* rowsAffected = nullptr);
+// Whether the existence query finds a row, read on a session of its own; nothing when the query
+// could not run (a failed look is never "not found").
+std::optional<bool> fnRowFound(std::shared_ptr<db::Connection> connection, const Statement& exists);
 
 } // namespace data

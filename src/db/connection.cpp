@@ -3,6 +3,8 @@
 #include <sqlite3.h>
 
 #include <algorithm>
+#include <cctype>
+#include <cmath>
 
 #include <malloc.h>
 
@@ -93,42 +95,61 @@ void callScalar(sqlite3_context* ctx, int argc, sqlite3_value** argv)
     }
 }
 
-// The batch's own writes are undone on failure, the caller's open transaction is not.
-// On PostgreSQL a savepoint needs a transaction (outside one the batch gets its own), and a
-// failed statement spoils the whole transaction: there every batch inside a transaction runs under
-// a savepoint, so that a failure leaves the caller's transaction usable as on SQLite.
-class BatchSavepoint {
+// The batch's own writes are undone on failure, the caller's open transaction is not. Outside a
+// transaction a batch that writes the database begins as a write at once: begun as a reader (as a
+// savepoint would), its first write after another workstation's commit could only fail, where a
+// begun write waits for the lock like any single statement. On PostgreSQL a savepoint needs a
+// transaction (outside one a reading batch gets a plain one of its own), and a failed statement
+// spoils the whole transaction: there every batch inside a transaction runs under a savepoint, so
+// that a failure leaves the caller's transaction usable as on SQLite.
+class BatchScope {
 public:
-    BatchSavepoint(Connection& c, bool active) : c_(c), active_(active)
+    enum class Kind { None, Savepoint, ImmediateTransaction };
+    BatchScope(Connection& c, Kind kind) : c_(c), kind_(kind)
     {
-        if (!active_) return;
-        own_ = c_.isServer() && !c_.inTransaction();
-        c_.execNative(own_ ? "BEGIN" : "SAVEPOINT knt_batch");
+        if (kind_ == Kind::Savepoint && c_.isServer() && !c_.inTransaction()) {
+            ownServerTransaction_ = true;
+            c_.execNative("BEGIN");
+        } else if (kind_ == Kind::Savepoint) {
+            c_.execNative("SAVEPOINT knt_batch");
+        } else if (kind_ == Kind::ImmediateTransaction) {
+            c_.beginTransaction();
+        }
     }
     void release()
     {
-        if (active_) c_.execNative(own_ ? "COMMIT" : "RELEASE knt_batch");
-        active_ = false;
+        if (kind_ == Kind::Savepoint) c_.execNative(ownServerTransaction_ ? "COMMIT" : "RELEASE knt_batch");
+        if (kind_ == Kind::ImmediateTransaction) c_.commitTransaction();
+        kind_ = Kind::None;
     }
-    ~BatchSavepoint()
+    ~BatchScope()
     {
-        if (!active_) return;
-        // After some errors SQLite has already rolled everything back; then there is nothing to undo.
-        static const char* const ownSteps[] = {"ROLLBACK", nullptr};
-        static const char* const savepointSteps[] = {"ROLLBACK TO knt_batch", "RELEASE knt_batch"};
-        for (const char* step : own_ ? ownSteps : savepointSteps) {
-            if (!step) continue;
-            try {
-                c_.execNative(step);
-            } catch (const DbError&) {
+        if (kind_ == Kind::None) return;
+        if (c_.isServer()) {
+            const std::vector<const char*> steps = kind_ == Kind::Savepoint && !ownServerTransaction_
+                ? std::vector<const char*>{"ROLLBACK TO knt_batch", "RELEASE knt_batch"}
+                : std::vector<const char*>{"ROLLBACK"};
+            for (const char* step : steps) {
+                try {
+                    c_.execNative(step);
+                } catch (const DbError&) {
+                }
             }
+            return;
         }
+        // After some errors SQLite has already rolled everything back; then there is nothing to undo.
+        if (kind_ == Kind::Savepoint) {
+            sqlite3_exec(c_.handle(), "ROLLBACK TO knt_batch", nullptr, nullptr, nullptr);
+            sqlite3_exec(c_.handle(), "RELEASE knt_batch", nullptr, nullptr, nullptr);
+        }
+        if (kind_ == Kind::ImmediateTransaction && !sqlite3_get_autocommit(c_.handle()))
+            sqlite3_exec(c_.handle(), "ROLLBACK", nullptr, nullptr, nullptr);
     }
 
 private:
     Connection& c_;
-    bool active_;
-    bool own_ = false;
+    Kind kind_;
+    bool ownServerTransaction_ = false;
 };
 
 bool needsSavepoint(const sql::Batch& batch)
@@ -136,6 +157,51 @@ bool needsSavepoint(const sql::Batch& batch)
     if (batch.steps.size() > 1) return true;
     return std::any_of(batch.steps.begin(), batch.steps.end(),
                        [](const sql::Step& s) { return s.kind != sql::Step::Kind::Statement; });
+}
+
+// The statement with each placeholder $N of the generated text replaced by the Nth value as a
+// literal: texts quoted with their quotes doubled and without trailing blanks, finite numbers bare. Quoted literals and names
+// of the text are passed over, so a "$1" inside them stays as it is.
+std::string withValues(const std::string& sql, const std::vector<Value>& params)
+{
+    std::string out;
+    out.reserve(sql.size() + 16 * params.size());
+    for (std::size_t at = 0; at < sql.size();) {
+        const char ch = sql[at];
+        if (ch == '\'' || ch == '"') {
+            const std::size_t end = sql.find(ch, at + 1);
+            const std::size_t stop = end == std::string::npos ? sql.size() : end + 1;
+            out.append(sql, at, stop - at);
+            at = stop;
+            continue;
+        }
+        if (ch == '$' && at + 1 < sql.size() && std::isdigit(static_cast<unsigned char>(sql[at + 1]))) {
+            std::size_t end = at + 1;
+            while (end < sql.size() && std::isdigit(static_cast<unsigned char>(sql[end]))) ++end;
+            const std::size_t n = std::stoul(sql.substr(at + 1, end - at - 1));
+            if (n >= 1 && n <= params.size()) {
+                const Value& v = params[n - 1];
+                if (isNull(v)) {
+                    out += "NULL";
+                } else if (const auto* i = std::get_if<std::int64_t>(&v)) {
+                    out += *i < 0 ? "(" + std::to_string(*i) + ")" : std::to_string(*i);
+                } else if (const auto* d = std::get_if<double>(&v); d && std::isfinite(*d)) {
+                    out += *d < 0 ? "(" + realToText(*d) + ")" : realToText(*d);
+                } else {
+                    // Trailing blanks go, as they do from a text literal compared on the server:
+                    // the comparisons of the source dialect do not see them, the server's would.
+                    std::string text = valueToText(v);
+                    text.erase(text.find_last_not_of(' ') + 1);
+                    sql::appendStringLiteral(out, text);
+                }
+                at = end;
+                continue;
+            }
+        }
+        out.push_back(ch);
+        ++at;
+    }
+    return out;
 }
 
 // Results are read whole into small blocks and freed when the next query runs. By default the C
@@ -349,14 +415,17 @@ void Connection::release(const std::string& sqliteSql, sqlite3_stmt* stmt)
         sqlite3_finalize(stmt);
 }
 
-// Values of this client that a statement on the server reads: the rows of the last write
-// (@@ROWCOUNT) and the program's clock (GETDATE(), which tests fix).
+// Values of this client that a statement on the server reads: the bound values (as quoted
+// literals), the rows of the last write (@@ROWCOUNT) and the program's clock (GETDATE(), which
+// tests fix).
 void Connection::runServerStatement(const std::string& sql, std::vector<ResultSet>* results,
-                                    const std::vector<std::string>* names)
+                                    const std::vector<Value>& params, const std::vector<std::string>* names)
 {
-    auto send = [&](const std::string& text) {
+    auto send = [&](const std::string& withClock) {
+        const std::string text = params.empty() ? withClock : withValues(withClock, params);
         if (statementSavepoint_) pg_->queryUnderSavepoint(text, results, names);
         else pg_->query(text, results, names);
+        if (pg_->wrote()) rowsAffected_ = pg_->lastRowCount();
     };
     if (sql.find("knt_rowcount()") == std::string::npos && sql.find("knt_getdate()") == std::string::npos)
         return send(sql);
@@ -398,9 +467,9 @@ void Connection::runServerStatement(const std::string& sql, std::vector<ResultSe
 }
 
 void Connection::runStatement(const std::string& sqliteSql, std::vector<ResultSet>* results,
-                              const std::vector<std::string>* names)
+                              const std::vector<Value>& params, const std::vector<std::string>* names)
 {
-    if (pg_) return runServerStatement(sqliteSql, results, names);
+    if (pg_) return runServerStatement(sqliteSql, results, params, names);
     sqlite3_stmt* stmt = acquire(sqliteSql);
     struct Releaser {
         Connection* c;
@@ -408,6 +477,12 @@ void Connection::runStatement(const std::string& sqliteSql, std::vector<ResultSe
         sqlite3_stmt* s;
         ~Releaser() { c->release(text, s); }
     } releaser{this, sqliteSql, stmt};
+    // The translator numbers the placeholders (?1, ?2, ...) by their place in the batch, so a
+    // statement of the batch takes the values of the numbers it holds.
+    const int placeholders = std::min(sqlite3_bind_parameter_count(stmt), static_cast<int>(params.size()));
+    for (int i = 1; i <= placeholders; ++i) bindValue(stmt, i, params[static_cast<std::size_t>(i - 1)]);
+    const bool writes = !sqlite3_stmt_readonly(stmt);
+    const sqlite3_int64 changesBefore = sqlite3_total_changes64(db_);
 
     const int columns = sqlite3_column_count(stmt);
     ResultSet* rs = nullptr;
@@ -426,6 +501,8 @@ void Connection::runStatement(const std::string& sqliteSql, std::vector<ResultSe
         if (rc == SQLITE_ROW) {
             if (rs) rs->appendRow(stmt);
         } else if (rc == SQLITE_DONE) {
+            // A statement that changed no row (DDL among them) leaves the count of the last one.
+            if (writes) rowsAffected_ = sqlite3_total_changes64(db_) != changesBefore ? sqlite3_changes64(db_) : 0;
             return;
         } else {
             fail("");
@@ -436,24 +513,24 @@ void Connection::runStatement(const std::string& sqliteSql, std::vector<ResultSe
 std::vector<ResultSet> Connection::runGenerated(const std::string& text)
 {
     std::vector<ResultSet> results;
-    runStatement(text, &results);
+    runStatement(text, &results, {});
     return results;
 }
 
-Value Connection::scalar(const std::string& sqliteSql)
+Value Connection::scalar(const std::string& sqliteSql, const std::vector<Value>& params)
 {
     std::vector<ResultSet> rs;
-    runStatement(sqliteSql, &rs);
+    runStatement(sqliteSql, &rs, params);
     if (rs.empty() || rs.front().rowCount() == 0) return std::monostate{};
     return rs.front().value(0, 0);
 }
 
-std::vector<Value> Connection::evaluateArgs(const std::vector<sql::CallArg>& args)
+std::vector<Value> Connection::evaluateArgs(const std::vector<sql::CallArg>& args, const std::vector<Value>& params)
 {
     std::vector<Value> values;
     values.reserve(args.size());
     for (const sql::CallArg& a : args)
-        values.push_back(a.constant ? *a.constant : scalar("SELECT " + a.sqliteExpr));
+        values.push_back(a.constant ? *a.constant : scalar("SELECT " + a.sqliteExpr, params));
     return values;
 }
 
@@ -492,23 +569,24 @@ void Connection::fillTempTable(const std::string& table, const ResultSet& rows)
     sqlite3_finalize(stmt);
 }
 
-void Connection::runSteps(const std::vector<sql::Step>& steps, std::vector<ResultSet>& results)
+void Connection::runSteps(const std::vector<sql::Step>& steps, std::vector<ResultSet>& results,
+                          const std::vector<Value>& params)
 {
     for (const sql::Step& step : steps) {
         switch (step.kind) {
         case sql::Step::Kind::Statement:
-            runStatement(step.sql, &results, &step.columns);
+            runStatement(step.sql, &results, params, &step.columns);
             break;
         case sql::Step::Kind::If: {
-            Value v = scalar(step.sql);
+            Value v = scalar(step.sql, params);
             bool truth = !isNull(v) && valueToText(v) != "0";
-            runSteps(truth ? step.thenSteps : step.elseSteps, results);
+            runSteps(truth ? step.thenSteps : step.elseSteps, results, params);
             break;
         }
         case sql::Step::Kind::Exec: {
             const Procedure* proc = Registry::instance().procedure(step.name);
             if (!proc) throw DbError("Could not find stored procedure '" + step.name + "'.");
-            std::vector<Value> args = evaluateArgs(step.args);
+            std::vector<Value> args = evaluateArgs(step.args, params);
             ProcedureContext ctx(*this, args);
             try {
                 (*proc)(ctx);
@@ -523,7 +601,7 @@ void Connection::runSteps(const std::vector<sql::Step>& steps, std::vector<Resul
         case sql::Step::Kind::TableFunction: {
             const TableFunction* fn = Registry::instance().table(step.name);
             if (!fn) throw DbError("Invalid object name '" + step.name + "'.");
-            std::vector<Value> args = evaluateArgs(step.args);
+            std::vector<Value> args = evaluateArgs(step.args, params);
             ResultSet rows;
             try {
                 rows = (*fn)(*this, args);
@@ -539,7 +617,7 @@ void Connection::runSteps(const std::vector<sql::Step>& steps, std::vector<Resul
     }
 }
 
-std::vector<ResultSet> Connection::run(std::string_view batch)
+std::vector<ResultSet> Connection::run(std::string_view batch, const std::vector<Value>& params)
 {
     std::shared_ptr<const sql::Batch> translated;
     try {
@@ -547,17 +625,24 @@ std::vector<ResultSet> Connection::run(std::string_view batch)
     } catch (const sql::TranslateError& e) {
         throw DbError(e.what());
     }
+    if (static_cast<std::size_t>(translated->parameters) != params.size())
+        throw DbError("the statement has " + std::to_string(translated->parameters) + " parameters, " +
+                      std::to_string(params.size()) + " values were given");
+    rowsAffected_ = 0;
     std::vector<ResultSet> results;
-    const bool several = needsSavepoint(*translated);
     // One statement inside a transaction on the server: its savepoint travels with it.
     struct Flag {
         bool& f;
         ~Flag() { f = false; }
     } flag{statementSavepoint_};
-    statementSavepoint_ = pg_ && !several && inTransaction();
-    BatchSavepoint savepoint(*this, several);
-    runSteps(translated->steps, results);
-    savepoint.release();
+    statementSavepoint_ = pg_ && !needsSavepoint(*translated) && inTransaction();
+    BatchScope::Kind scope = BatchScope::Kind::None;
+    if (needsSavepoint(*translated))
+        scope = translated->writes && !inTransaction() ? BatchScope::Kind::ImmediateTransaction
+                                                       : BatchScope::Kind::Savepoint;
+    BatchScope guard(*this, scope);
+    runSteps(translated->steps, results, params);
+    guard.release();
     return results;
 }
 

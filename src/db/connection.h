@@ -52,9 +52,16 @@ public:
     Connection(const Connection&) = delete;
     Connection& operator=(const Connection&) = delete;
 
-    // Runs one batch and returns its result sets. On failure throws DbError after undoing what the
-    // batch itself wrote; a transaction that was open stays open.
-    std::vector<ResultSet> run(std::string_view batch);
+    // Runs one batch and returns its result sets. Each `?` in the text stands for the value of
+    // `params` at its place (counted from the start of the text); the text is translated and
+    // prepared once however many values pass through it. On failure throws DbError after undoing
+    // what the batch itself wrote; a transaction that was open stays open. Outside a transaction,
+    // a batch of several steps that writes the database takes the write lock before its first
+    // step, so that it waits for another writer instead of failing after it has read.
+    std::vector<ResultSet> run(std::string_view batch, const std::vector<Value>& params = {});
+
+    // Rows that the last INSERT, UPDATE or DELETE of the last batch touched; 0 when it wrote none.
+    std::int64_t rowsAffected() const { return rowsAffected_; }
 
     // One transaction level shared by every session: a second begin opens nothing new.
     void beginTransaction();
@@ -81,13 +88,13 @@ private:
     explicit Connection(sqlite3* db);
     explicit Connection(std::unique_ptr<PgLink> pg);
     void makeTranslator();
-    void runSteps(const std::vector<sql::Step>& steps, std::vector<ResultSet>& results);
-    void runStatement(const std::string& sqliteSql, std::vector<ResultSet>* results,
+    void runSteps(const std::vector<sql::Step>& steps, std::vector<ResultSet>& results, const std::vector<Value>& params);
+    void runStatement(const std::string& sqliteSql, std::vector<ResultSet>* results, const std::vector<Value>& params,
                       const std::vector<std::string>* names = nullptr);
-    void runServerStatement(const std::string& sql, std::vector<ResultSet>* results,
+    void runServerStatement(const std::string& sql, std::vector<ResultSet>* results, const std::vector<Value>& params,
                             const std::vector<std::string>* names);
-    std::vector<Value> evaluateArgs(const std::vector<sql::CallArg>& args);
-    Value scalar(const std::string& sqliteSql);
+    std::vector<Value> evaluateArgs(const std::vector<sql::CallArg>& args, const std::vector<Value>& params);
+    Value scalar(const std::string& sqliteSql, const std::vector<Value>& params);
     void fillTempTable(const std::string& table, const ResultSet& rows);
     [[noreturn]] void fail(const std::string& context) const;
 
@@ -100,6 +107,7 @@ private:
     std::unique_ptr<sql::TranslationCache> cache_;
     std::vector<AttachedDatabase> attached_;
     std::string logicalName_;
+    std::int64_t rowsAffected_ = 0;
     // Prepared statements kept for reuse; one that is in use (a function running a query from
     // inside another query) is never handed out twice.
     struct Prepared {

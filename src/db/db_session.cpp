@@ -25,9 +25,10 @@ void DbSession::SetConnection(std::shared_ptr<Connection> c)
     connection_ = std::move(c);
 }
 
-bool DbSession::run(const QString& sql, std::vector<ResultSet>* keep)
+bool DbSession::run(const QString& sql, const std::vector<Value>& params, std::vector<ResultSet>* keep)
 {
     error_.clear();
+    rowsAffected_ = 0;
     if (!connection_) {
         error_ = QStringLiteral("The connection is not open.");
         return false;
@@ -38,7 +39,8 @@ bool DbSession::run(const QString& sql, std::vector<ResultSet>* keep)
         return false;
     }
     try {
-        std::vector<ResultSet> results = connection_->run(sql.toStdString());
+        std::vector<ResultSet> results = connection_->run(sql.toStdString(), params);
+        rowsAffected_ = connection_->rowsAffected();
         if (keep) *keep = std::move(results);
         return true;
     } catch (const std::exception& e) {
@@ -47,11 +49,13 @@ bool DbSession::run(const QString& sql, std::vector<ResultSet>* keep)
     }
 }
 
-bool DbSession::OpenResult(const QString& sql, int, int)
+bool DbSession::OpenResult(const QString& sql, int, int) { return OpenResult(sql, std::vector<Value>{}); }
+
+bool DbSession::OpenResult(const QString& sql, const std::vector<Value>& params)
 {
     MClose();
     std::vector<ResultSet> results;
-    if (!run(sql, &results)) return false;
+    if (!run(sql, params, &results)) return false;
     results_ = std::move(results);
     resultIndex_ = 0;
     current_ = results_.empty() ? nullptr : &results_.front();
@@ -92,7 +96,9 @@ bool DbSession::MClose()
     return true;
 }
 
-bool DbSession::ExecuteSql(const QString& sql) { return run(sql, nullptr); }
+bool DbSession::ExecuteSql(const QString& sql) { return run(sql, {}, nullptr); }
+
+bool DbSession::ExecuteSql(const QString& sql, const std::vector<Value>& params) { return run(sql, params, nullptr); }
 
 bool DbSession::transactionStep(const std::function<void()>& step)
 {

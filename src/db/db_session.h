@@ -28,6 +28,9 @@ public:
 
     // Cursor and lock options are accepted for the callers' sake; every result is static and read-only.
     bool OpenResult(const QString& sql, int cursorOption = 1, int lockOption = 3);
+    // The same with each `?` of the text standing for the next of `params`: the values never become
+    // part of the text, so one prepared statement serves every call with the same text.
+    bool OpenResult(const QString& sql, const std::vector<Value>& params);
     bool EOF() const { return current_ == nullptr || row_ >= current_->rowCount(); }
     int RecordCount() const { return current_ ? static_cast<int>(current_->rowCount()) : 0; }
     int FieldCount() const { return current_ ? current_->columnCount() : 0; }
@@ -48,6 +51,9 @@ public:
     bool NextResult();
     bool MClose();
     bool ExecuteSql(const QString& sql);
+    bool ExecuteSql(const QString& sql, const std::vector<Value>& params);
+    // Rows that the last INSERT, UPDATE or DELETE of the last ExecuteSql touched (0 after a failure).
+    long long RowsAffected() const { return rowsAffected_; }
 
     // False when the transaction could not begin or end (another workstation held the database
     // past the lock wait, or the connection is gone); ErrorText says why.
@@ -59,7 +65,7 @@ public:
     const QString& ErrorText() const { return error_; }
 
 private:
-    bool run(const QString& sql, std::vector<ResultSet>* keep);
+    bool run(const QString& sql, const std::vector<Value>& params, std::vector<ResultSet>* keep);
     bool transactionStep(const std::function<void()>& step);
 
     std::shared_ptr<Connection> connection_;
@@ -68,6 +74,7 @@ private:
     const ResultSet* current_ = nullptr;
     std::size_t row_ = 0;
     QString error_;
+    long long rowsAffected_ = 0;
 };
 
 // Holds the one connection, opened from the configuration's server, login, password and database.

@@ -130,6 +130,7 @@ void PgLink::exec(const std::string& sql)
 
 void PgLink::query(const std::string& sql, std::vector<ResultSet>* results, const std::vector<std::string>* names)
 {
+    wrote_ = false;
     ResultGuard g{PQexec(conn_, sql.c_str())};
     take(g.r, results, names);
 }
@@ -137,6 +138,7 @@ void PgLink::query(const std::string& sql, std::vector<ResultSet>* results, cons
 void PgLink::queryUnderSavepoint(const std::string& sql, std::vector<ResultSet>* results,
                                  const std::vector<std::string>* names)
 {
+    wrote_ = false;
     const std::string text = "SAVEPOINT knt_statement; " + sql + "; RELEASE knt_statement";
     if (!PQsendQuery(conn_, text.c_str())) throw DbError(messageOf(nullptr, conn_));
     // The results come in order: the savepoint, the statement, the release; after a failure the
@@ -163,7 +165,8 @@ void PgLink::take(PGresult* r, std::vector<ResultSet>* results, const std::vecto
     const ExecStatusType st = PQresultStatus(r);
     if (st == PGRES_COMMAND_OK) {
         const char* n = PQcmdTuples(r);
-        if (n && *n) rowCount_ = std::strtoll(n, nullptr, 10);
+        wrote_ = n && *n;
+        if (wrote_) rowCount_ = std::strtoll(n, nullptr, 10);
         return;
     }
     if (st != PGRES_TUPLES_OK) throw DbError(messageOf(r, conn_));

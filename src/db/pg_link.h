@@ -31,8 +31,9 @@ public:
     // a failure undoes the statement alone and leaves the transaction usable.
     void queryUnderSavepoint(const std::string& sql, std::vector<ResultSet>* results,
                              const std::vector<std::string>* names = nullptr);
-    // Rows of the last INSERT, UPDATE or DELETE.
+    // Rows of the last INSERT, UPDATE or DELETE; wrote() says whether the last statement sent was one.
     std::int64_t lastRowCount() const { return rowCount_; }
+    bool wrote() const { return wrote_; }
     bool inTransaction() const;
     // Loads rows into a new table with text columns (COPY, one round trip).
     void copyRows(const std::string& table, const ResultSet& rows);
@@ -45,6 +46,7 @@ private:
     void take(pg_result* r, std::vector<ResultSet>* results, const std::vector<std::string>* names);
     pg_conn* conn_;
     std::int64_t rowCount_ = 0;
+    bool wrote_ = false;
 };
 
 // True for a libpq URI ("postgresql://..." or "postgres://...").

@@ -2,8 +2,12 @@
 #include "masters/KNTI0001.h"
 #include "masters/KNTI0002.h"
 #include "masters/KNTI0003.h"
+#include "masters/KNTI0004.h"
+#include "masters/KNTI0011.h"
 #include "masters/KNTI0005.h"
+#include "masters/KNTI0012.h"
 #include "masters/KNTI0101.h"
+#include "masters/KNTI0112.h"
 #include "masters/KNTI0201.h"
 #include "masters/KNTR0001.h"
 #include "masters/demo.h"
@@ -14,7 +18,7 @@ const app::Area& fnMastersArea()
 {
     static const app::Area area{
         .name = "masters",
-        .schemaVersion = 1,
+        .schemaVersion = 2,
         .screens =
             {
                 {"KNTI0101", [] { return new KNTI0101; }},
@@ -24,6 +28,10 @@ const app::Area& fnMastersArea()
                 {"KNTI0002", [] { return new KNTI0002; }},
                 {"KNTI0003", [] { return new KNTI0003; }},
                 {"KNTI0201", [] { return new KNTI0201; }},
+                {"KNTI0011", [] { return new KNTI0011; }},
+                {"KNTI0004", [] { return new KNTI0004; }},
+                {"KNTI0112", [] { return new KNTI0112; }},
+                {"KNTI0012", [] { return new KNTI0012; }},
             },
         .schema = fnMastersSchema,
         .demoData = fnDemoMasterStatements,

@@ -6,12 +6,11 @@
 #include <vector>
 
 #include "app/demo_data.h"
-#include "app/messages.h"
+#include "masters/demo_sql.h"
 
 namespace {
 
-QString q(const QString& text) { return QStringLiteral("N'") + fnReplaceAll(text, "'", "''") + QLatin1Char('\''); }
-QString q(const char* text) { return q(QString::fromUtf8(text)); }
+using namespace masters::demo;
 
 struct Code {
     const char* code;
@@ -46,7 +45,9 @@ const Group kGroups[] = {
     {"30", "28", "사업부", {{"01", "니트사업부", "Bo phan det kim"}, {"02", "봉제사업부", "Bo phan may"}}},
     {"30", "30", "정지사유", {{"00", "정비", "Bao tri"}, {"01", "원사대기", "Cho soi"}, {"02", "오더없음", "Khong co don hang"},
                              {"03", "정전", "Mat dien"}, {"04", "바늘교체", "Thay kim"}}},
-    {"30", "32", "원사등급", {{"1", "A급", "Loai A"}, {"2", "B급", "Loai B"}, {"3", "C급", "Loai C"}, {"4", "불량", "Hang loi"}}},
+    // The yarn grades in the order of their code ranges: raw, dyed, melange and special yarns.
+    {"30", "32", "원사구분", {{"1", "일반사", "Soi thuong"}, {"2", "염색사", "Soi nhuom"}, {"3", "멜란지사", "Soi melange"},
+                             {"4", "특수사", "Soi dac biet"}}},
     {"30", "40", "원사 판매구분", {{"01", "원사판매", "Ban soi"}, {"02", "임가공", "Gia cong"}}},
     {"30", "41", "박스 판매구분", {{"01", "박스판매", "Ban thung"}, {"02", "폐박스", "Thung phe"}}},
     {"30", "42", "원단 판매구분", {{"01", "원단판매", "Ban vai"}, {"02", "임가공", "Gia cong"}, {"03", "B급판매", "Ban hang loai B"}}},
@@ -65,11 +66,11 @@ struct Right {
 
 const Right kRights[] = {
     {kDemoUser, "KNTI0001", "1111"}, {kDemoUser, "KNTI0002", "1111"}, {kDemoUser, "KNTI0003", "1111"},
-    {kDemoUser, "KNTI0005", "1111"}, {kDemoUser, "KNTI0201", "1111"}, {kDemoVietnameseUser, "KNTI0002", "1110"},
-    {kDemoVietnameseUser, "KNTI0201", "0010"},
+    {kDemoUser, "KNTI0005", "1111"}, {kDemoUser, "KNTI0201", "1111"}, {kDemoUser, "KNTI0011", "1111"},
+    {kDemoUser, "KNTI0004", "1111"}, {kDemoUser, "KNTI0112", "1111"}, {kDemoUser, "KNTI0012", "1111"},
+    {kDemoVietnameseUser, "KNTI0002", "1110"}, {kDemoVietnameseUser, "KNTI0201", "0010"},
+    {kDemoVietnameseUser, "KNTI0011", "1110"}, {kDemoVietnameseUser, "KNTI0004", "0010"},
 };
-
-QString values(std::initializer_list<QString> items) { return QStringList(items).join(QStringLiteral(", ")); }
 
 void codes(QStringList& sql)
 {
@@ -138,15 +139,6 @@ void fabricClasses(QStringList& sql)
                        .arg(values({q(s.group), q(s.code), q(code), q(name), q(kDemoSuperuser)}));
     }
 }
-
-// The rows of one table as multi-row inserts of up to 100 rows: a mill's worth loads in moments.
-void insertRows(QStringList& sql, const QString& head, const QStringList& rows)
-{
-    for (qsizetype i = 0; i < rows.size(); i += 100)
-        sql << head + QStringLiteral(" VALUES ") + rows.mid(i, 100).join(QStringLiteral(",\n"));
-}
-
-QString row(std::initializer_list<QString> items) { return QLatin1Char('(') + values(items) + QLatin1Char(')'); }
 
 // The knitting departments with the machines of each: a floor of a mill runs 130-odd machines.
 struct Department {
@@ -309,6 +301,7 @@ QStringList fnDemoMasterStatements()
     plant(sql);
     stores(sql);
     targets(sql);
+    masters::sbDemoMaterials(sql);
     for (const Right& r : kRights) {
         const QString rights = QLatin1String(r.rights);
         sql << QStringLiteral("INSERT INTO TCFPMS (EMP_CODE, PRG_CODE, PMS_SAVE, PMS_DEL, PMS_QRY, PMS_PRINT) "

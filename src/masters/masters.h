@@ -6,3 +6,5 @@ const app::Area& fnMastersArea();
 
 // The area's tables (schema.cpp) and demo data (demo.cpp).
 std::vector<db::SchemaObject> fnMastersSchema();
+// The yarn codes, inspection rooms, machines held and loss prices (material_schema.cpp).
+std::vector<db::SchemaObject> fnMaterialSchema();

@@ -7,7 +7,7 @@
 
 std::vector<db::SchemaObject> fnMastersSchema()
 {
-    return {
+    std::vector<db::SchemaObject> objects{
         {"MK_TEXTILE_GROUP", R"(CREATE TABLE MK_TEXTILE_GROUP (
             TG_CODE   VARCHAR(5) NOT NULL PRIMARY KEY,
             TG_NAME   NVARCHAR(30),
@@ -126,5 +126,6 @@ std::vector<db::SchemaObject> fnMastersSchema()
             CONSTRAINT PK_MK_TEXTILE_INFO PRIMARY KEY (TG_CODE, TF_CODE, TFS_CODE, YARN_GUBUN, CHIM_CNT, RPM, CNT,
                                                         ROLL_KG, CHG_RATE)))"},
     };
+    for (db::SchemaObject& o : fnMaterialSchema()) objects.push_back(std::move(o));
+    return objects;
 }
-

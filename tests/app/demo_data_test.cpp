@@ -31,13 +31,16 @@ TEST(DemoDataTest, LoadsABelievableDataSet)
     sbCompanyInfo_Load();
     EXPECT_EQ(gsSName, "해솔섬유");
     EXPECT_EQ(gsSaupName, "베트남 해솔섬유");
-    EXPECT_EQ(scalar(rs, "SELECT COUNT(*) FROM TCFUSER WHERE USE_OX = '1'"), "3") << "the program's users; the rest is floor staff";
+    EXPECT_EQ(scalar(rs, "SELECT COUNT(*) FROM TCFUSER WHERE USE_OX = '1' AND EMP_CODE NOT LIKE 'E%'"), "3")
+        << "the program's users; the rest is staff";
+    EXPECT_EQ(scalar(rs, "SELECT COUNT(*) FROM TCFUSER WHERE USE_OX = '1' AND EMP_CODE LIKE 'E%'"), "2")
+        << "staff who left stay for the names on old records";
     EXPECT_EQ(scalar(rs, "SELECT CLASS_NAME1 FROM TCF011 WHERE UPMUGU_CODE = '30' AND BULRU_CODE = '30' AND CLASS_CODE = '00'"),
               "Bao tri");
     EXPECT_EQ(scalar(rs, "SELECT COUNT(*) FROM TPD16 WHERE LEFT(JAKUP_DATE, 4) = '2028'"), "366");
     EXPECT_EQ(scalar(rs, "SELECT HUIL_GU FROM TPD16 WHERE JAKUP_DATE = '2028/06/04'"), "1") << "a Sunday";
     EXPECT_EQ(scalar(rs, "SELECT HUIL_GU FROM TPD16 WHERE JAKUP_DATE = '2028/06/05'"), "0");
-    EXPECT_EQ(scalar(rs, "SELECT COUNT(*) FROM TCFZIP WHERE ZIPCODE LIKE '___-___' AND SIDO = 'Dong Nai'"), "3")
+    EXPECT_EQ(scalar(rs, "SELECT COUNT(*) FROM TCFZIP WHERE ZIPCODE LIKE '___-___' AND SIDO = 'Dong Nai'"), "4")
         << "post codes as the masked boxes show them";
 
     const Screen codes("KNTI0101"), customers("KNTQ0102"), none("KNTI0701");

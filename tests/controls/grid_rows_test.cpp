@@ -346,3 +346,18 @@ TEST_F(GridRows, TheBulkFillGrowsPastTheRowCountAndStopsAtItsLimit)
     EXPECT_EQ(grid.GetText(1, 4), "r4");
     EXPECT_EQ(grid.GetText(1, 2004), "2000");
 }
+
+TEST_F(GridRows, TheBulkFillFromBeyondTheLastRowLeavesTheRowsBetweenEmpty)
+{
+    int n = 0;
+    grid.FillRows(10, -1, [&](std::vector<QString>& f) {
+        f = {QString::number(++n)};
+        return n <= 3;
+    });
+    EXPECT_EQ(grid.MaxRows(), 12);
+    EXPECT_EQ(grid.GetText(1, 6), "r6");
+    EXPECT_EQ(grid.GetText(1, 7), "");
+    EXPECT_EQ(grid.GetText(1, 9), "");
+    EXPECT_EQ(grid.GetText(1, 10), "1");
+    EXPECT_EQ(grid.GetText(1, 12), "3");
+}

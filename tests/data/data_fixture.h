@@ -28,10 +28,12 @@ public:
 
     void SetUp() override
     {
-        ASSERT_TRUE(exec("CREATE TABLE TSL151 (CUST_CODE VARCHAR(4) NOT NULL, SEQ INT NOT NULL, PAY_TERM VARCHAR(10), "
+        // The fixture's own small partner table stands in for the area's one.
+        ASSERT_TRUE(exec("DROP TABLE IF EXISTS TSL15"));
+        ASSERT_TRUE(exec("CREATE TABLE TST151 (CUST_CODE VARCHAR(4) NOT NULL, SEQ INT NOT NULL, PAY_TERM VARCHAR(10), "
                          "MEMO VARCHAR(20), USE_YN CHAR(1), AMOUNT DECIMAL(12,2), BIZ_NO VARCHAR(12), "
                          "INS_SCODE VARCHAR(8), INS_DATE DATETIME, UP_SCODE VARCHAR(8), UP_DATE DATETIME, "
-                         "CONSTRAINT PK_TSL151 PRIMARY KEY (CUST_CODE, SEQ))"));
+                         "CONSTRAINT PK_TST151 PRIMARY KEY (CUST_CODE, SEQ))"));
         ASSERT_TRUE(exec("CREATE TABLE TSL15 (CODE VARCHAR(4) NOT NULL PRIMARY KEY, SNAME VARCHAR(30), "
                          "SELL_COM CHAR(1))"));
         ASSERT_TRUE(exec("INSERT INTO TSL15 VALUES ('0001', '해솔섬유', 'Y')"));

@@ -160,10 +160,10 @@ TEST_F(Fills, SecondFillShowsTheListItemOfACode)
 TEST_F(Fills, InHouseGridFillsItselfAndLocksByFlags)
 {
     row("U", "9", "stale");
-    ASSERT_TRUE(exec("INSERT INTO TSL151 (CUST_CODE, SEQ, PAY_TERM, USE_YN) VALUES ('0001', 1, 'a', '1'), "
+    ASSERT_TRUE(exec("INSERT INTO TST151 (CUST_CODE, SEQ, PAY_TERM, USE_YN) VALUES ('0001', 1, 'a', '1'), "
                      "('0001', 2, 'b', '0')"));
     db::DbSession s(conn());
-    ASSERT_TRUE(s.OpenResult("SELECT SEQ, PAY_TERM, USE_YN, AMOUNT, 'n' FROM TSL151 ORDER BY SEQ"));
+    ASSERT_TRUE(s.OpenResult("SELECT SEQ, PAY_TERM, USE_YN, AMOUNT, 'n' FROM TST151 ORDER BY SEQ"));
     sbSS_FillFromResult(s, grid, columns);
     EXPECT_EQ(grid.MaxRows(), 2);
     EXPECT_EQ(grid.GetText(2, 2), "b");
@@ -175,7 +175,7 @@ TEST_F(Fills, InHouseGridFillsItselfAndLocksByFlags)
     grid.Col = 2;
     EXPECT_FALSE(grid.Lock());
 
-    ASSERT_TRUE(s.OpenResult("SELECT SEQ FROM TSL151 WHERE 1 = 0"));
+    ASSERT_TRUE(s.OpenResult("SELECT SEQ FROM TST151 WHERE 1 = 0"));
     sbSS_FillFromResult(s, grid, columns);
     EXPECT_EQ(grid.MaxRows(), 1) << "the in-house grid keeps one empty row";
     EXPECT_EQ(grid.GetText(2, 1), "");

@@ -46,14 +46,14 @@ protected:
     {
         db::DbSession db(conn());
         db.BeginTrans();
-        const bool failed = fnFormSave(mode, "TSL151", fields, db, confirm, clearOnDelete);
+        const bool failed = fnFormSave(mode, "TST151", fields, db, confirm, clearOnDelete);
         if (failed)
             db.RollbackTrans();
         else
             db.CommitTrans();
         return failed;
     }
-    void addRow() { ASSERT_TRUE(exec("INSERT INTO TSL151 (CUST_CODE, SEQ, MEMO) VALUES ('0001', 1, 'old')")); }
+    void addRow() { ASSERT_TRUE(exec("INSERT INTO TST151 (CUST_CODE, SEQ, MEMO) VALUES ('0001', 1, 'old')")); }
 
 public:
     cText code, payTerm, memo, name;
@@ -68,10 +68,10 @@ TEST_F(FormSave, InsertUpdateAndDeleteARecord)
     dialogs.answerMessage(ID_OK, gsMsg(6));
     EXPECT_FALSE(save(gsModeInsert));
     EXPECT_EQ(status(), gsMsg(7));
-    EXPECT_EQ(one("SELECT PAY_TERM || '|' || MEMO || '|' || USE_YN || '|' || INS_SCODE FROM TSL151"),
+    EXPECT_EQ(one("SELECT PAY_TERM || '|' || MEMO || '|' || USE_YN || '|' || INS_SCODE FROM TST151"),
               "30'일|메모|1|TESTER");
-    EXPECT_EQ(one("SELECT AMOUNT FROM TSL151"), "1500");
-    EXPECT_FALSE(one("SELECT INS_DATE FROM TSL151").isEmpty());
+    EXPECT_EQ(one("SELECT AMOUNT FROM TST151"), "1500");
+    EXPECT_FALSE(one("SELECT INS_DATE FROM TST151").isEmpty());
     EXPECT_EQ(boxes(), QStringList{"자료입력|" + gsMsg(6)});
 
     memo.setText("   ");
@@ -79,19 +79,19 @@ TEST_F(FormSave, InsertUpdateAndDeleteARecord)
     dialogs.answerMessage(ID_OK, gsMsg(14));
     EXPECT_FALSE(save(gsModeQuery));
     EXPECT_EQ(status(), gsMsg(15));
-    EXPECT_EQ(one("SELECT COALESCE(MEMO, 'null') || '|' || USE_YN || '|' || UP_SCODE FROM TSL151"), "null|0|TESTER");
+    EXPECT_EQ(one("SELECT COALESCE(MEMO, 'null') || '|' || USE_YN || '|' || UP_SCODE FROM TST151"), "null|0|TESTER");
 
     dialogs.answerMessage(ID_OK, gsMsg(1));
     EXPECT_FALSE(save(gsModeDelete));
     EXPECT_EQ(status(), gsMsg(2));
-    EXPECT_EQ(count("TSL151"), 0);
+    EXPECT_EQ(count("TST151"), 0);
 }
 
 TEST_F(FormSave, ClearOnDeleteEmptiesTheWrittenColumns)
 {
     addRow();
     EXPECT_FALSE(save(gsModeDelete, 2, 1)) << "confirm 2 asks nothing";
-    EXPECT_EQ(one("SELECT COALESCE(MEMO, 'null') || '|' || CUST_CODE || '|' || UP_SCODE FROM TSL151"), "null|0001|TESTER");
+    EXPECT_EQ(one("SELECT COALESCE(MEMO, 'null') || '|' || CUST_CODE || '|' || UP_SCODE FROM TST151"), "null|0001|TESTER");
 }
 
 TEST_F(FormSave, RefusalsCancelsAndFailuresWriteNothing)
@@ -139,11 +139,11 @@ TEST_F(FormSave, RefusalsCancelsAndFailuresWriteNothing)
             ASSERT_GT(dialogs.shown().size(), before) << c.what;
             EXPECT_EQ(boxes().last(), c.box) << c.what;
         }
-        EXPECT_EQ(count("TSL151"), c.rowExists ? 1 : 0) << c.what;
+        EXPECT_EQ(count("TST151"), c.rowExists ? 1 : 0) << c.what;
         if (c.rowExists) {
-            EXPECT_EQ(one("SELECT MEMO FROM TSL151"), "old") << c.what;
+            EXPECT_EQ(one("SELECT MEMO FROM TST151"), "old") << c.what;
         }
-        ASSERT_TRUE(exec("DELETE FROM TSL151"));
+        ASSERT_TRUE(exec("DELETE FROM TST151"));
     }
 }
 
@@ -151,7 +151,7 @@ TEST_F(FormSave, ACodePageLengthFitsExactly)
 {
     memo.setText("가나다라마바사아자차"); // ten syllables, twenty places
     EXPECT_FALSE(save(gsModeInsert, 0));
-    EXPECT_EQ(one("SELECT MEMO FROM TSL151"), "가나다라마바사아자차");
+    EXPECT_EQ(one("SELECT MEMO FROM TST151"), "가나다라마바사아자차");
 }
 
 } // namespace

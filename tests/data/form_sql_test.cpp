@@ -48,8 +48,8 @@ public:
 
 TEST_F(FormSql, SelectListsNameEveryDescriptorInOrder)
 {
-    EXPECT_EQ(fnSelectList_Fields("TSL151", fields),
-              "select   TSL151.CUST_CODE, TSL151.SEQ, TSL151.PAY_TERM, TSL151.BIZ_NO, TSL151.USE_YN, TSL151.AMOUNT, "
+    EXPECT_EQ(fnSelectList_Fields("TST151", fields),
+              "select   TST151.CUST_CODE, TST151.SEQ, TST151.PAY_TERM, TST151.BIZ_NO, TST151.USE_YN, TST151.AMOUNT, "
               "a.SName");
 
     std::vector<FieldControlInfo> withExpr;
@@ -115,18 +115,18 @@ TEST_F(FormSql, StatementsRenderEveryKindOfControl)
         amount.setText("");
         c.fill(*this);
 
-        EXPECT_EQ(fnFormInsertSql("TSL151", fields),
-                  QString("insert into TSL151\n         (CUST_CODE,SEQ,PAY_TERM,BIZ_NO,USE_YN,AMOUNT,ins_scode, ins_date)\n"
+        EXPECT_EQ(fnFormInsertSql("TST151", fields),
+                  QString("insert into TST151\n         (CUST_CODE,SEQ,PAY_TERM,BIZ_NO,USE_YN,AMOUNT,ins_scode, ins_date)\n"
                           "      values(")
                       + QString::fromUtf8(c.insertValues) + "'O''K', getdate())")
             << c.what;
-        EXPECT_EQ(fnFormUpdateSql("TSL151", fields),
-                  QString("update TSL151 set\n") + QString::fromUtf8(c.assignments)
+        EXPECT_EQ(fnFormUpdateSql("TST151", fields),
+                  QString("update TST151 set\n") + QString::fromUtf8(c.assignments)
                       + "up_scode = 'O''K', \nup_date = getdate()\n\n where 1 = 1\n" + c.keys)
             << c.what;
-        EXPECT_EQ(fnFormDeleteSql("TSL151", fields), QString("delete from TSL151\n where 1 = 1") + c.keys) << c.what;
-        EXPECT_EQ(fnFormClearSql("TSL151", fields),
-                  QString("update TSL151 set\npay_term = null, \nbiz_no = null, \nuse_yn = null, \namount = null, \n"
+        EXPECT_EQ(fnFormDeleteSql("TST151", fields), QString("delete from TST151\n where 1 = 1") + c.keys) << c.what;
+        EXPECT_EQ(fnFormClearSql("TST151", fields),
+                  QString("update TST151 set\npay_term = null, \nbiz_no = null, \nuse_yn = null, \namount = null, \n"
                           "up_scode = 'O''K', \nup_date = getdate()\n\n where 1 = 1\n")
                       + c.keys)
             << c.what;
@@ -139,10 +139,10 @@ TEST_F(FormSql, UpdateWithOnlyDisplayFieldsBesideTheKeysSetsOnlyTheAuditColumns)
     int n = 0;
     sbForm_AddField(keyAndDisplay, &code, "Cust_Code", FLD_KEY, n);
     sbForm_AddField(keyAndDisplay, &name, "a.SName", FLD_DISPLAY, n);
-    EXPECT_EQ(fnFormUpdateSql("TSL151", keyAndDisplay),
-              "update TSL151 set\nup_scode = 'O''K', \nup_date = getdate()\n\n where 1 = 1\n and cust_code = '0001'\n");
-    EXPECT_EQ(fnFormInsertSql("TSL151", keyAndDisplay),
-              "insert into TSL151\n         (Cust_Code,ins_scode, ins_date)\n      values('0001', 'O''K', getdate())")
+    EXPECT_EQ(fnFormUpdateSql("TST151", keyAndDisplay),
+              "update TST151 set\nup_scode = 'O''K', \nup_date = getdate()\n\n where 1 = 1\n and cust_code = '0001'\n");
+    EXPECT_EQ(fnFormInsertSql("TST151", keyAndDisplay),
+              "insert into TST151\n         (Cust_Code,ins_scode, ins_date)\n      values('0001', 'O''K', getdate())")
         << "the insert keeps the name's case and leaves the display field out";
 }
 

@@ -2,6 +2,8 @@
 // over, and that a failure on row N names the row and leaves nothing once the caller rolls back.
 #include "grid_fixture.h"
 
+#include <sqlite3.h>
+
 #include "app/messages.h"
 #include "data/grid_save.h"
 
@@ -20,7 +22,7 @@ protected:
                          "AMOUNT DECIMAL(12,2), INS_SCODE VARCHAR(8), INS_DATE DATETIME, UP_SCODE VARCHAR(8), "
                          "UP_DATE DATETIME)"));
         for (int seq : {1, 2, 3}) {
-            ASSERT_TRUE(exec(QString("INSERT INTO TSL151 (CUST_CODE, SEQ, PAY_TERM) VALUES ('0001', %1, 'old')").arg(seq)));
+            ASSERT_TRUE(exec(QString("INSERT INTO TST151 (CUST_CODE, SEQ, PAY_TERM) VALUES ('0001', %1, 'old')").arg(seq)));
             ASSERT_TRUE(exec(QString("INSERT INTO TERMS (SEQ, PAY_TERM) VALUES (%1, 'old')").arg(seq)));
         }
     }
@@ -30,9 +32,9 @@ protected:
     {
         db::DbSession db(conn());
         db.BeginTrans();
-        tableName = gridOnly ? "TERMS" : "TSL151";
+        tableName = gridOnly ? "TERMS" : "TST151";
         const bool failed = gridOnly ? fnGridOnlySave("TERMS", columns, grid, db, mode, clearOption)
-                                     : fnGridSave("TSL151", fields, columns, grid, db, mode, clearOption);
+                                     : fnGridSave("TST151", fields, columns, grid, db, mode, clearOption);
         if (failed)
             db.RollbackTrans();
         else
@@ -67,8 +69,8 @@ TEST_F(GridSave, EveryLetterTakesItsPath)
     EXPECT_FALSE(save(false, 1));
     EXPECT_EQ(status(), gsMsg(11));
     EXPECT_EQ(table(), "1:changed 3:was there 5:new 7:not there");
-    EXPECT_EQ(one("SELECT INS_SCODE FROM TSL151 WHERE SEQ = 5"), "TESTER");
-    EXPECT_EQ(one("SELECT UP_SCODE FROM TSL151 WHERE SEQ = 1"), "TESTER");
+    EXPECT_EQ(one("SELECT INS_SCODE FROM TST151 WHERE SEQ = 5"), "TESTER");
+    EXPECT_EQ(one("SELECT UP_SCODE FROM TST151 WHERE SEQ = 1"), "TESTER");
 }
 
 TEST_F(GridSave, AFailureOnRowNNamesTheRowAndTheRollbackUndoesTheRowsBefore)
@@ -195,6 +197,40 @@ TEST_F(GridSave, ClearOptionEmptiesDeletedRowsAndLooksBeforeWriting)
     row("U", "6", "not there");
     EXPECT_FALSE(save(true, 0, 1));
     EXPECT_EQ(table(), "1:null 2:was there 3:old 6:not there");
+}
+
+// The values travel beside the statement text, so a save of many rows prepares each kind of
+// statement once; a quote or a hostile text is a value like any other.
+TEST_F(GridSave, RowsOfOneKindShareOnePreparedStatement)
+{
+    // The server is sent each statement with its values as quoted literals: no prepared
+    // statements to count there, but the same rows and the same texts must arrive.
+    auto prepared = [this] {
+        if (conn()->isServer()) return 0;
+        int n = 0;
+        for (sqlite3_stmt* st = sqlite3_next_stmt(conn()->handle(), nullptr); st;
+             st = sqlite3_next_stmt(conn()->handle(), st))
+            ++n;
+        return n;
+    };
+    for (bool gridOnly : {false, true}) {
+        grid.setMaxRows(0);
+        row("U", "1", "first");
+        row("I", "10", "a'b");
+        row("D", "3");
+        EXPECT_FALSE(save(gridOnly)) << gridOnly;
+        const int afterFirstSave = prepared();
+        grid.setMaxRows(0);
+        for (int seq = 11; seq <= 40; ++seq)
+            row(seq % 2 ? "I" : "U", QString::number(seq), seq == 40 ? "'); --" : "v" + QString::number(seq));
+        row("U", "1", "again");
+        row("D", "2");
+        EXPECT_FALSE(save(gridOnly)) << gridOnly;
+        EXPECT_EQ(prepared(), afterFirstSave) << gridOnly;
+        EXPECT_EQ(count(tableName), 32) << gridOnly;
+        EXPECT_EQ(one("SELECT PAY_TERM FROM " + tableName + " WHERE SEQ = 40"), "'); --") << gridOnly;
+        EXPECT_EQ(one("SELECT PAY_TERM FROM " + tableName + " WHERE SEQ = 10"), "a'b") << gridOnly;
+    }
 }
 
 TEST_F(GridSave, QuestionsCancelsAndTheFormsKeys)

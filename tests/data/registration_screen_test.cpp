@@ -9,6 +9,7 @@
 #include "app/screen_registry.h"
 #include "controls/text_box.h"
 #include "data/registration_screen.h"
+#include "master_cycle_support.h"
 
 namespace {
 
@@ -107,6 +108,7 @@ TEST_F(RegistrationScreenTest, QueriesAndMovesThroughTheGroup)
     EXPECT_EQ(status(), gsMsg(22));
     EXPECT_TRUE(dialogs.shown().isEmpty());
 
+    datatest::answerReset(dialogs, datatest::kResetYes);
     press(BTN_INSERT);
     screen->classCode.setText("%");
     press(BTN_QUERY);
@@ -167,6 +169,7 @@ TEST_F(RegistrationScreenTest, NothingIsSavedOverAQueriedRecordWithoutInsert)
     EXPECT_EQ(status(), gsMsg(16));
     EXPECT_EQ(one("SELECT CLASS_NAME FROM TCF011 WHERE CLASS_CODE = 'Z99'"), "이름 A05");
 
+    datatest::answerReset(dialogs, datatest::kResetYes);
     press(BTN_INSERT);
     press(BTN_DELETE);
     EXPECT_EQ(boxes().last(), "자료삭제|삭제할 자료가 없습니다.");

@@ -32,6 +32,21 @@ TEST(TranslationCache, ForgetsTheLeastRecentlyUsedBeyondItsCapacity)
     EXPECT_NE(cache.get("SELECT 1"), one);
 }
 
+// Long generated batches (a grid save) are no reason to hold on to memory.
+TEST(TranslationCache, KeepsWithinItsByteBudget)
+{
+    TranslationCache cache({}, 100, 100); // bytes of source and translated text
+    const std::string big = "INSERT INTO T VALUES (1) INSERT INTO T VALUES (2) INSERT INTO T VALUES (3)";
+    auto first = cache.get(big);
+    EXPECT_NE(cache.get(big), first); // larger than the budget alone: never kept
+    auto one = cache.get("SELECT 1 AS A FROM T"); // 20 + 20 bytes
+    auto two = cache.get("SELECT 2 AS A FROM T");
+    EXPECT_EQ(cache.get("SELECT 1 AS A FROM T"), one);
+    cache.get("SELECT 3 AS A FROM T"); // 120 bytes in all: the least recent, 2, leaves
+    EXPECT_EQ(cache.get("SELECT 1 AS A FROM T"), one);
+    EXPECT_NE(cache.get("SELECT 2 AS A FROM T"), two);
+}
+
 TEST(TranslationCache, DoesNotCacheFailures)
 {
     TranslationCache cache;

@@ -31,7 +31,8 @@ INSTANTIATE_TEST_SUITE_P(Lexical, Rejected, ::testing::Values(
     Case{"SELECT 1 /* a /* b */", "unterminated comment"},
     Case{"SELECT [PO_NO FROM T", "unterminated bracketed name at line 1, column 8"},
     Case{"SELECT \"PO_NO FROM T", "unterminated quoted name"},
-    Case{"SELECT 1 ? 2", "unexpected character '?' at line 1, column 10"},
+    Case{"SELECT 1 $ 2", "unexpected character '$' at line 1, column 10"},
+    Case{"SELECT 1 ? 2", "unexpected '?' at line 1, column 10"},
     Case{"SELECT 0x1F", "binary literal"}));
 
 INSTANTIATE_TEST_SUITE_P(Structure, Rejected, ::testing::Values(
@@ -72,6 +73,19 @@ INSTANTIATE_TEST_SUITE_P(Unsupported, Rejected, ::testing::Values(
     Case{"SELECT A INTO #X FROM T UNION SELECT (SELECT B INTO #Y FROM U)", "INTO inside another statement"},
     Case{"SELECT * FROM (SELECT A FROM T) X(B)", "column names after a derived table"}));
 
+// A generated batch of many statements costs each statement its own size, not the batch's.
+TEST(TranslatorLimits, LongBatchesTakeMemoryByTheirStatements)
+{
+    std::string batch;
+    for (int k = 0; k < 20000; ++k) batch += "INSERT INTO T (A, B) VALUES (" + std::to_string(k) + ", 'x')\n";
+    const Batch b = translate(batch);
+    ASSERT_EQ(b.steps.size(), 20000u);
+    EXPECT_EQ(b.steps[19999].sql, "INSERT INTO T (A, B) VALUES (19999, 'x')");
+    std::size_t reserved = 0;
+    for (const Step& s : b.steps) reserved += s.sql.capacity();
+    EXPECT_LT(reserved, 3 * batch.size());
+}
+
 TEST(TranslatorLimits, DeepNestingFailsCleanly)
 {
     std::string deep = "SELECT " + std::string(5000, '(') + "1" + std::string(5000, ')');
@@ -84,6 +98,69 @@ TEST(TranslatorLimits, DeepNestingFailsCleanly)
         return s;
     }() + "1 = 1";
     EXPECT_THROW(translate(nots), TranslateError);
+}
+
+std::string repeated(std::string_view piece, int times)
+{
+    std::string s;
+    s.reserve(piece.size() * std::size_t(times));
+    for (int k = 0; k < times; ++k) s += piece;
+    return s;
+}
+
+// Nesting beyond SQLite's own limit is refused with its reason, whatever builds it; 500 levels
+// still translate.
+TEST(TranslatorLimits, NestingDeeperThanTheLimitIsRefused)
+{
+    const std::vector<std::string> tooDeep = {
+        "SELECT " + repeated("(", 40000) + "1" + repeated(")", 40000),
+        "SELECT " + repeated("ABS(", 2000) + "1" + repeated(")", 2000),
+        "SELECT 1 WHERE " + repeated("(A = 1 OR ", 2000) + "A = 2" + repeated(")", 2000),
+        "SELECT 1 WHERE A IN " + repeated("(SELECT A FROM T WHERE A IN ", 1500) + "(1)" + repeated(")", 1500),
+        "SELECT 1" + repeated(" - 1", 40000),
+        "SELECT 1" + repeated(" * 2", 40000),
+        "SELECT 1 WHERE A" + repeated(" = 1", 40000),
+        "SELECT A" + repeated(" COLLATE NOCASE", 40000) + " FROM T",
+        "SELECT 1 FROM T" + repeated(" JOIN T ON 1 = 1", 40000),
+        "SELECT " + repeated("CASE WHEN 1 = 1 THEN ", 1000) + "1" + repeated(" END", 1000),
+    };
+    for (const std::string& sql : tooDeep) {
+        try {
+            translate(sql);
+            ADD_FAILURE() << "translated: " << sql.substr(0, 60);
+        } catch (const TranslateError& e) {
+            EXPECT_NE(std::string(e.what()).find("nested too deeply (more than 1000 levels)"), std::string::npos)
+                << e.what();
+        }
+    }
+    const std::vector<std::string> deepEnough = {
+        "SELECT " + repeated("(", 500) + "1" + repeated(")", 500),
+        "SELECT " + repeated("ABS(", 500) + "1" + repeated(")", 500),
+        "SELECT 1 WHERE " + repeated("(A = 1 OR ", 500) + "A = 2" + repeated(")", 500),
+        "SELECT 1 WHERE A IN " + repeated("(SELECT A FROM T WHERE A IN ", 300) + "(1)" + repeated(")", 300),
+        "SELECT 1" + repeated(" - 1", 500),
+    };
+    for (const std::string& sql : deepEnough) EXPECT_NO_THROW(translate(sql)) << sql.substr(0, 60);
+}
+
+// Conditions generated from long lists run however many terms they have (SQLite refuses a tree
+// deeper than 1000): AND and OR chains stay shallow, and + is one call per hundred terms. The
+// 40,000 terms that once crashed the generator translate; SQLite is slow to plan that many.
+TEST_F(SqlDb, LongListsOfConditionsRun)
+{
+    run("CREATE TABLE T (A INT) INSERT INTO T VALUES (-1) INSERT INTO T VALUES (2999) INSERT INTO T VALUES (5000)");
+    auto list = [](const char* op, const char* comparison, int terms) {
+        std::string s = std::string("A ") + comparison + " 0";
+        for (int k = 1; k < terms; ++k) s += std::string(" ") + op + " A " + comparison + " " + std::to_string(k);
+        return s;
+    };
+    EXPECT_EQ(run("SELECT COUNT(*) FROM T WHERE " + list("OR", "=", 3000)), (Rows{"1"}));
+    EXPECT_EQ(run("SELECT COUNT(*) FROM T WHERE " + list("AND", "<>", 3000)), (Rows{"2"}));
+    // AND binds tighter than OR, as written: only A = 0 meets the last term.
+    EXPECT_EQ(run("SELECT COUNT(*) FROM T WHERE " + list("OR", "=", 3000) + " AND A = 0"), (Rows{"0"}));
+    EXPECT_EQ(run("SELECT 0" + repeated(" + 1", 3000)), (Rows{"3000"}));
+    const Batch big = translate("SELECT A FROM T WHERE " + list("OR", "=", 40000));
+    EXPECT_NE(big.steps.at(0).sql.find("A = 39999)"), std::string::npos);
 }
 
 // A long flat condition stays flat: SQLite's parser has a bounded stack.

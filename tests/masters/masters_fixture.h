@@ -18,12 +18,22 @@
 #include "app/shell_harness.h"
 #include "app/status_bar.h"
 #include "controls/grid/grid.h"
+#include "data/statement_parts.h"
 #include "db/db_session.h"
 #include "platform/clock.h"
 #include "platform/scripted_dialogs.h"
 #include "platform/settings.h"
 
 namespace masterstest {
+
+// The key terms of a code's delete, from names and values in turn ("TG_CODE", "HTX01", ...).
+inline std::vector<data::KeyTerm> codeKeys(const QStringList& namesAndValues)
+{
+    std::vector<data::KeyTerm> out;
+    for (int i = 0; i + 1 < namesAndValues.size(); i += 2)
+        out.push_back({namesAndValues[i], data::SqlValue::quoted(namesAndValues[i + 1])});
+    return out;
+}
 
 using platform::ID_CANCEL;
 using platform::ID_OK;

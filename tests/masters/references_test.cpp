@@ -11,14 +11,6 @@ namespace {
 
 using namespace masterstest;
 
-std::vector<data::KeyTerm> keys(const QStringList& namesAndValues)
-{
-    std::vector<data::KeyTerm> out;
-    for (int i = 0; i + 1 < namesAndValues.size(); i += 2)
-        out.push_back({namesAndValues[i], data::fnQuotedComparison(namesAndValues[i + 1])});
-    return out;
-}
-
 class ReferencesTest : public MastersTest {
 public:
     void SetUp() override
@@ -45,7 +37,7 @@ public:
     QString inUse(const QString& table, const QStringList& key)
     {
         db::DbSession db(gobjConnHolder->Connection());
-        return data::fnCodeInUse(db, table, keys(key));
+        return data::fnCodeInUse(db, table, codeKeys(key));
     }
 };
 

@@ -2,6 +2,7 @@
 
 #include <QRegularExpression>
 
+#include <algorithm>
 #include <cmath>
 
 namespace controls {
@@ -68,12 +69,83 @@ QString canonicalNumber(double v, int decimals)
     return s;
 }
 
-QString applyCase(const QString& text, int charCase)
+// Plain decimal notation ("-1234.5"), the form in which result sets hand numbers over, with no
+// more decimals than the type keeps and at most 15 significant digits stored: the stored form is
+// the text's own digits, padded, with no round trip through a double's formatting (which gives
+// the same digits, at many times the cost). False when the text needs the general path.
+bool storePlainNumber(QString& text, int decimals, const CellTypeSettings& settings, std::optional<QString>& stored)
+{
+    constexpr qsizetype kMaxLength = 40;
+    const qsizetype n = text.size();
+    if (n == 0 || n > kMaxLength || settings.decimalChar != QLatin1Char('.') || settings.sepChar == QLatin1Char('.'))
+        return false;
+    const char16_t* const p = reinterpret_cast<const char16_t*>(text.constData());
+    const char16_t* const end = p + n;
+    auto digitAt = [](const char16_t* c) { return unsigned(*c) - u'0'; }; // > 9: no digit
+    const bool negative = *p == u'-';
+    const char16_t* q = negative ? p + 1 : p;
+    const char16_t* const intStart = q;
+    std::uint64_t digits = 0; // wraps for long texts, which the length check below refuses
+    for (; q < end && digitAt(q) <= 9; ++q)
+        digits = digits * 10 + digitAt(q);
+    const char16_t* const intEnd = q;
+    if (intEnd == intStart)
+        return false;
+    qsizetype fracLen = 0;
+    const char16_t* fracStart = q;
+    if (q < end && *q == u'.') {
+        fracStart = ++q;
+        for (; q < end && digitAt(q) <= 9; ++q)
+            digits = digits * 10 + digitAt(q);
+        fracLen = q - fracStart;
+        if (fracLen == 0)
+            return false;
+    }
+    if (q != end || fracLen > decimals)
+        return false;
+    const char16_t* first = intStart; // leading zeros go, one stays
+    while (first + 1 < intEnd && *first == u'0')
+        ++first;
+    const qsizetype intLen = intEnd - first;
+    const bool intIsZero = intLen == 1 && *first == u'0';
+    if ((intIsZero ? 0 : intLen) + decimals > 15)
+        return false;
+
+    // At most 15 digits: the whole number and the power of ten are exact doubles, so their
+    // quotient is the double nearest the text, as a full conversion would give.
+    static constexpr double kPowers[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9};
+    const double magnitude = double(digits) / kPowers[fracLen];
+    const double v = negative ? -magnitude : magnitude;
+    if (v < settings.min || v > settings.max) {
+        stored.reset();
+        return true;
+    }
+    const bool sign = negative && digits != 0; // no "-0.00"
+    const qsizetype length = (sign ? 1 : 0) + intLen + (decimals > 0 ? 1 + decimals : 0);
+    if (length == n && sign == negative && first == intStart) {
+        stored = std::move(text); // already in its stored form
+        return true;
+    }
+    QString s(length, Qt::Uninitialized);
+    char16_t* out = reinterpret_cast<char16_t*>(s.data());
+    if (sign)
+        *out++ = u'-';
+    out = std::copy(first, intEnd, out);
+    if (decimals > 0) {
+        *out++ = u'.';
+        out = std::copy(fracStart, fracStart + fracLen, out);
+        std::fill_n(out, decimals - fracLen, u'0');
+    }
+    stored = std::move(s);
+    return true;
+}
+
+QString applyCase(QString text, int charCase)
 {
     if (charCase == ss::CaseUpper)
-        return text.toUpper();
+        return std::move(text).toUpper();
     if (charCase == ss::CaseLower)
-        return text.toLower();
+        return std::move(text).toLower();
     return text;
 }
 
@@ -222,13 +294,15 @@ QString formatDate(const QDate& d, const CellTypeSettings& settings)
     }
 }
 
-std::optional<QString> normalize(const QString& text, const CellTypeSettings& settings)
+std::optional<QString> normalize(QString text, const CellTypeSettings& settings)
 {
     if (settings.isNumber()) {
+        const int decimals = effectiveDecimals(settings);
+        if (std::optional<QString> stored; storePlainNumber(text, decimals, settings, stored))
+            return stored;
         if (text.trimmed().isEmpty())
             return QString();
-        const int decimals = effectiveDecimals(settings);
-        if (isCanonicalNumber(text, decimals)) {
+        if (isCanonicalNumber(text, decimals)) { // more digits than a double keeps: kept as written
             const double v = text.toDouble();
             if (v < settings.min || v > settings.max)
                 return std::nullopt;
@@ -255,7 +329,7 @@ std::optional<QString> normalize(const QString& text, const CellTypeSettings& se
         return formatDate(*d, settings);
     }
     case ss::CellTypeEdit: {
-        QString t = applyCase(text, settings.editCharCase);
+        QString t = applyCase(std::move(text), settings.editCharCase);
         if (settings.editLen > 0 && t.size() > settings.editLen)
             t.truncate(settings.editLen);
         return t;

@@ -14,8 +14,8 @@ namespace controls::cellfmt {
 
 // The stored form of `text` written into a cell of this type, or nothing when the cell refuses
 // it (not a number, out of the type's range, not a date). Edit cells take their letter case and
-// are cut to their length.
-std::optional<QString> normalize(const QString& text, const CellTypeSettings& settings);
+// are cut to their length. A text kept as it is moves through (bulk fills hand theirs over).
+std::optional<QString> normalize(QString text, const CellTypeSettings& settings);
 
 // What the cell shows and `Text` reads: numbers with their decimals, separators and sign,
 // check boxes "1" or "0", everything else as stored.

@@ -172,14 +172,14 @@ const QString& GridModel::text(const GridRow& row, int col)
     return col >= 0 && std::size_t(col) < row.text.size() ? row.text[std::size_t(col)] : kEmpty;
 }
 
-void GridModel::setText(GridRow& row, int col, const QString& v)
+void GridModel::setText(GridRow& row, int col, QString v)
 {
     if (std::size_t(col) >= row.text.size()) {
         if (v.isEmpty())
             return;
         row.text.resize(std::max(std::size_t(col) + 1, columns_.size()));
     }
-    row.text[std::size_t(col)] = v;
+    row.text[std::size_t(col)] = std::move(v);
 }
 
 bool GridModel::rowHasData(const GridRow& row) const
@@ -307,6 +307,17 @@ void GridModel::insertRows(int before, int count)
                  std::make_move_iterator(fresh.end()));
     shiftSpansForInsert(dataSpans_, before, count);
     endInsertRows();
+}
+
+void GridModel::appendRows(std::vector<GridRow>&& rows)
+{
+    if (rows.empty())
+        return;
+    const int first = maxRows();
+    beginInsertRows({}, first, first + int(rows.size()) - 1);
+    rows_.insert(rows_.end(), std::make_move_iterator(rows.begin()), std::make_move_iterator(rows.end()));
+    endInsertRows();
+    rows.clear();
 }
 
 void GridModel::removeRows(int first, int count)

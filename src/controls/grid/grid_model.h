@@ -99,7 +99,7 @@ public:
     const GridColumn& column(int c) const { return columns_[std::size_t(c)]; }
 
     static const QString& text(const GridRow& row, int col);
-    void setText(GridRow& row, int col, const QString& v);
+    void setText(GridRow& row, int col, QString v);
     bool rowHasData(const GridRow& row) const; // any text in columns 1..MaxCols
 
     // Resolved settings of a data cell, of a header cell, and of the levels above a cell.
@@ -129,6 +129,9 @@ public:
 
     // Structure: rows enter and leave with their text and settings; spans follow them.
     void insertRows(int before, int count);
+    // Rows made with rowStorage(), added after the last row in one step (a bulk fill).
+    void appendRows(std::vector<GridRow>&& rows);
+    std::pmr::memory_resource* rowStorage() { return &pool_; }
     void removeRows(int first, int count);
     // Puts rows first..first+n-1 in a new order: order[i] is the old row that goes to first+i.
     void reorderRows(int first, const std::vector<int>& order);

@@ -306,6 +306,9 @@ public:
     // has blanked every letter the edits are gone. markEditsSaved forgets them.
     bool HasUnsavedEdits() const;
     void markEditsSaved() { userEdits_ = false; }
+    // The user changed the grid's rows (see HasUnsavedEdits): the grid's own edits, and a
+    // screen's button that changes rows at the user's word.
+    void noteUserEdit() { userEdits_ = true; }
     // Ends an edit in progress, keeping what was typed (Change follows when it changed the cell).
     void commitEditors();
 
@@ -348,8 +351,6 @@ protected:
     virtual bool gridKey(int keyCode, int shift);
     // The user changed a cell of this row (typing, a list choice, a tick, a paste).
     virtual void userChangedRow(int row);
-    // The user changed the grid's rows (see HasUnsavedEdits).
-    void noteUserEdit() { userEdits_ = true; }
     // Enter on the last row; true when the grid handled it (the in-house grid adds a row).
     virtual bool enterOnLastRow();
 

@@ -55,21 +55,21 @@ void Spread::writeCell(int col, int row, const QString& text, bool raiseEvents)
         return;
     }
     const CellTypeSettings& settings = model_->cellType(col, row);
-    const auto stored = cellfmt::normalize(text, settings);
+    auto stored = cellfmt::normalize(text, settings);
     if (!stored)
         return;
     controls::SpreadDelegate* editing = editorOn(col, row);
     const bool wasTicked = GridModel::text(gr, col) == QLatin1String("1");
     if (GridModel::text(gr, col) == *stored && !editing)
         return;
-    model_->setText(gr, col, *stored);
+    const bool ticked = *stored == QLatin1String("1");
+    model_->setText(gr, col, editing ? *stored : std::move(*stored));
     if (model_->column(col).merge != ss::MergeNone)
         model_->cellsChanged(col, row - 1, col, row + 1);
     else
         model_->cellsChanged(col, row, col, row);
     if (editing)
         editing->showStored(*stored);
-    const bool ticked = *stored == QLatin1String("1");
     if (raiseEvents && settings.type == ss::CellTypeCheckBox && ticked != wasTicked)
         fire(ButtonClicked, col, row, ticked ? 1 : 0);
 }
@@ -128,6 +128,10 @@ void Spread::setValue(const QString& value) { setText(value); }
 
 void Spread::SetText(int col, int row, const QString& text)
 {
+    if (row > 0) { // a data row: the header rows are 0 and SpreadHeader onwards
+        writeCell(col, row, text, true);
+        return;
+    }
     if (auto k = headerIndex(row))
         writeHeader(col, *k, text);
     else

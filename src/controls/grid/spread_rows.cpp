@@ -538,22 +538,30 @@ int Spread::FillRows(int firstRow, int maxRecords, const std::function<bool(std:
     std::vector<QString> fields;
     int row = firstRow, written = 0;
     const int maxCols = MaxCols();
+    // The types of the columns, for the rows without settings of their own (nearly all).
+    std::vector<const controls::CellTypeSettings*> columnTypes(std::size_t(maxCols) + 1);
+    for (int col = 1; col <= maxCols; ++col)
+        columnTypes[std::size_t(col)] = &model_->typeSettings(model_->columnLevel(col, Attr::Type));
+    // Rows past the last one are made here and added in one step when the fill ends, so that
+    // the views see one insertion.
+    std::vector<controls::GridRow> added;
     while ((maxRecords < 0 || written < maxRecords) && next(fields)) {
-        if (row > MaxRows()) // grow in large steps, so that views see few insertions
-            model_->setMaxRows(std::max({row, MaxRows() * 2, 1024}));
-        controls::GridRow& gr = model_->row(row);
+        if (row > MaxRows() && written == 0 && row > MaxRows() + 1) // a gap before the first row filled
+            model_->setMaxRows(row - 1);
+        controls::GridRow& gr = row <= MaxRows() ? model_->row(row) : added.emplace_back(model_->rowStorage());
         gr.text.assign(std::size_t(maxCols) + 1, QString());
         const bool plainRow = !gr.extra;
         for (int i = 0; i < int(fields.size()) && i < maxCols; ++i) {
             const int col = i + 1;
-            const controls::CellTypeSettings& cell =
-                model_->typeSettings(plainRow ? model_->columnLevel(col, Attr::Type) : model_->attr(col, row, Attr::Type));
-            if (auto stored = cellfmt::normalize(fields[std::size_t(i)], cell))
+            const controls::CellTypeSettings& cell = plainRow ? *columnTypes[std::size_t(col)]
+                                                              : model_->typeSettings(model_->attr(col, row, Attr::Type));
+            if (auto stored = cellfmt::normalize(std::move(fields[std::size_t(i)]), cell))
                 gr.text[std::size_t(col)] = std::move(*stored);
         }
         ++row;
         ++written;
     }
+    model_->appendRows(std::move(added));
     model_->setMaxRows(row - 1);
     model_->setNotify(notify);
     model_->refreshAll();

@@ -35,6 +35,19 @@ thread_local FreeList freeExprs;
 
 } // namespace
 
+Expr::~Expr()
+{
+    if (args.empty()) return;
+    std::vector<ExprPtr> pending = std::move(args);
+    while (!pending.empty()) {
+        ExprPtr e = std::move(pending.back());
+        pending.pop_back();
+        if (!e) continue;
+        for (ExprPtr& a : e->args) pending.push_back(std::move(a));
+        e->args.clear();
+    }
+}
+
 void* Expr::operator new(std::size_t size)
 {
     if (!KNT_NODE_POOL || size != sizeof(Expr) || !freeExprs.head) return ::operator new(size);

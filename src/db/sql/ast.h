@@ -9,6 +9,10 @@
 
 namespace db::sql::ast {
 
+// The deepest nesting a statement may have (parentheses, subqueries, operands of operands),
+// SQLite's own limit for an expression: deeper input is refused with an error, not a crashed stack.
+inline constexpr int kMaxDepth = 1000;
+
 struct Expr;
 struct Select;
 struct TableRef;
@@ -53,6 +57,7 @@ struct Expr {
         IsNull,   // args[0] IS [NOT] NULL; negated
         Collate,  // args[0] COLLATE text
         Variable, // text: @@IDENTITY or @@ROWCOUNT (other variables are rejected by the parser)
+        Parameter, // `?`: text: its number, counted from 1 in the order of the text
     };
     Kind kind = Kind::Null;
     std::uint32_t pos = 0;
@@ -67,6 +72,10 @@ struct Expr {
     bool hasOperand = false;
     bool hasElse = false;
     std::unique_ptr<struct Window> over; // Call: OVER (...)
+
+    Expr() = default;
+    // Frees the operands in a loop: a chain a + b + c ... is a tree as deep as it is long.
+    ~Expr();
 
     // Nodes come from a per-thread free list: a long statement has hundreds of them, and
     // malloc would be a good part of the translation time.

@@ -95,6 +95,7 @@ private:
     const Options& options_;
     std::vector<Step>& pre_;
     int& tvfCounter_;
+    int depth_ = 0; // of expr() calls: a tree too deep for SQLite fails before it exhausts the stack
 };
 
 } // namespace db::sql

@@ -156,6 +156,13 @@ void Generator::args(const std::vector<ast::ExprPtr>& list, std::size_t from, st
 
 void Generator::expr(const Expr& e, std::string& out)
 {
+    struct Level {
+        explicit Level(int& d) : depth(++d) {}
+        ~Level() { --depth; }
+        int& depth;
+    } level(depth_);
+    if (depth_ > ast::kMaxDepth)
+        fail("expression nested too deeply (more than " + std::to_string(ast::kMaxDepth) + " levels)", e.pos);
     switch (e.kind) {
     case EK::Null: out += "NULL"; return;
     case EK::String: appendStringLiteral(out, e.text); return;
@@ -280,6 +287,10 @@ void Generator::expr(const Expr& e, std::string& out)
         if (pg_) out += e.text == "@@IDENTITY" ? "lastval()" : "knt_rowcount()";
         else out += e.text == "@@IDENTITY" ? "last_insert_rowid()" : "changes()";
         return;
+    case EK::Parameter:
+        out += pg_ ? '$' : '?';
+        out += e.text;
+        return;
     }
 }
 
@@ -306,16 +317,15 @@ void Generator::binary(const Expr& e, std::string& out)
         for (; node->kind == EK::Binary && node->text == "+" && binaryPrec(*node) == PRIMARY; node = node->args[0].get())
             operands.push_back(node->args[1].get());
         operands.push_back(node);
-        // SQLite takes at most 127 arguments; a longer chain sums in slices.
+        // SQLite takes at most 127 arguments; a longer chain sums in slices, each slice's call
+        // the first argument of the next: knt_add(knt_add(a1, ..., a100), a101, ...).
         constexpr std::size_t kSlice = 100;
-        std::string call = "knt_add(";
+        for (std::size_t s = 0; s < (operands.size() - 1) / kSlice + 1; ++s) out += "knt_add(";
         std::size_t k = 0;
         for (auto it = operands.rbegin(); it != operands.rend(); ++it, ++k) {
-            if (k > 0 && k % kSlice == 0) call = "knt_add(" + call + "), ";
-            else if (k > 0) call += ", ";
-            expr(**it, call);
+            if (k > 0) out += k % kSlice == 0 ? "), " : ", ";
+            expr(**it, out);
         }
-        out += call;
         out += ")";
         return;
     }

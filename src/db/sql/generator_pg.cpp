@@ -136,15 +136,21 @@ void Generator::pgComparand(const Expr& e, int parentPrec, bool right, std::stri
 }
 
 // A text literal is text to the server's `+` operators: '1.5' + 1 adds as the source database
-// does, where an untyped literal would be read as an integer.
+// does, where an untyped literal would be read as an integer. A chain a + b + c is written out
+// from the left without nesting, however long.
 void Generator::pgPlus(const Expr& e, std::string& out)
 {
+    std::vector<const Expr*> operands;
+    const Expr* node = &e;
+    for (; node->kind == EK::Binary && node->text == "+"; node = node->args[0].get())
+        operands.push_back(node->args[1].get());
+    operands.push_back(node);
     out += "(";
-    operand(*e.args[0], additionPrecedence(), false, out);
-    if (e.args[0]->kind == EK::String) out += "::text";
-    out += " + ";
-    operand(*e.args[1], additionPrecedence(), true, out);
-    if (e.args[1]->kind == EK::String) out += "::text";
+    for (auto it = operands.rbegin(); it != operands.rend(); ++it) {
+        if (it != operands.rbegin()) out += " + ";
+        operand(**it, additionPrecedence(), it != operands.rbegin(), out);
+        if ((*it)->kind == EK::String) out += "::text";
+    }
     out += ")";
 }
 

@@ -184,7 +184,7 @@ private:
             i_ += 2;
             return s_.substr(i_ - 2, 2);
         }
-        static constexpr std::string_view one = "(),.;+-*/%=<>&|^~:";
+        static constexpr std::string_view one = "(),.;+-*/%=<>&|^~:?";
         if (one.find(c) == std::string_view::npos)
             fail(i_, "unexpected character '" + std::string(1, c) + "'");
         ++i_;

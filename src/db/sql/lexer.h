@@ -17,7 +17,7 @@ struct Token {
         NString,    // N'text'
         Number,     // 12, 1.5, .5, 1e3
         Variable,   // @x, @@x
-        Op,         // punctuation and operators
+        Op,         // punctuation and operators; `?` is a bound parameter
         End,
     };
     Kind kind = Kind::End;

@@ -10,8 +10,6 @@ namespace db::sql {
 
 namespace {
 
-constexpr int kMaxDepth = 200;
-
 // Keyword sets, looked up by length and first letter: every word of every statement is
 // looked up once.
 class WordSet {
@@ -100,10 +98,14 @@ Parser::Parser(std::string_view text) : text_(text), tokenList_(tokenize(text)),
 
 Parser::Depth::Depth(Parser& parser) : p(parser)
 {
-    if (++p.depth_ > kMaxDepth) {
-        --p.depth_;
-        p.fail("statement nested too deeply", p.cur().pos);
-    }
+    ++p.depth_;
+    p.checkDepth(0);
+}
+
+void Parser::checkDepth(int links) const
+{
+    if (depth_ + links > ast::kMaxDepth)
+        fail("statement nested too deeply (more than " + std::to_string(ast::kMaxDepth) + " levels)", cur().pos);
 }
 
 const Token& Parser::peek(std::size_t n) const
@@ -178,6 +180,18 @@ void Parser::unsupported(const std::string& construct, std::uint32_t pos) const
     fail(construct + " is not supported", pos);
 }
 
-std::vector<ast::Statement> parseBatch(std::string_view text) { return Parser(text).batch(); }
+std::vector<ast::Statement> parseBatch(std::string_view text, int* parameters)
+{
+    std::vector<ast::Statement> out;
+    parseBatch(text, [&](ast::Statement& st) { out.push_back(std::move(st)); }, parameters);
+    return out;
+}
+
+void parseBatch(std::string_view text, const std::function<void(ast::Statement&)>& each, int* parameters)
+{
+    Parser parser(text);
+    parser.batch(each);
+    if (parameters) *parameters = parser.parameters();
+}
 
 } // namespace db::sql

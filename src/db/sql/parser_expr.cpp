@@ -1,5 +1,6 @@
 // Expressions, by the precedence of the source dialect: OR < AND < NOT < predicates
 // (comparison, IN, BETWEEN, LIKE, IS NULL) < + - & | < * / % < unary < primary.
+#include <algorithm>
 #include <charconv>
 
 #include "db/ascii_case.h"
@@ -99,26 +100,72 @@ ExprPtr Parser::expr()
     return orExpr();
 }
 
+namespace {
+
+// Runs of up to this many terms stay one left-deep chain, as written.
+constexpr std::size_t kLogicalRun = 64;
+
+// terms[lo..hi) joined by `op`; positions[k] is the place of the operator before term k.
+ExprPtr joinTerms(const char* op, std::vector<ExprPtr>& terms, const std::vector<std::uint32_t>& positions,
+                  std::size_t lo, std::size_t hi, int& height)
+{
+    if (hi - lo <= kLogicalRun) {
+        ExprPtr l = std::move(terms[lo]);
+        for (std::size_t k = lo + 1; k < hi; ++k) l = binary(op, std::move(l), std::move(terms[k]), positions[k]);
+        height = int(hi - lo) - 1;
+        return l;
+    }
+    const std::size_t mid = lo + (hi - lo) / 2;
+    int left = 0, right = 0;
+    ExprPtr l = joinTerms(op, terms, positions, lo, mid, left);
+    ExprPtr r = joinTerms(op, terms, positions, mid, hi, right);
+    height = std::max(left, right) + 1;
+    return binary(op, std::move(l), std::move(r), positions[mid]);
+}
+
+} // namespace
+
+// AND and OR are associative, so a long list of conditions (a generated WHERE of thousands of
+// ORs) becomes a balanced tree of runs: the same terms in the same order, nested only as deep
+// as a run and the logarithm of their number, here and in SQLite, whose expression depth is
+// limited.
+ExprPtr Parser::logicalChain(const char* op, std::vector<ExprPtr>& terms, std::vector<std::uint32_t>& positions)
+{
+    if (terms.size() == 1) return std::move(terms[0]);
+    int height = 0;
+    ExprPtr e = joinTerms(op, terms, positions, 0, terms.size(), height);
+    checkDepth(height);
+    return e;
+}
+
 ExprPtr Parser::orExpr()
 {
-    ExprPtr l = andExpr();
+    ExprPtr first = andExpr();
+    if (!atWord("OR")) return first;
+    std::vector<ExprPtr> terms;
+    std::vector<std::uint32_t> positions{0};
+    terms.push_back(std::move(first));
     while (atWord("OR")) {
-        std::uint32_t pos = cur().pos;
+        positions.push_back(cur().pos);
         ++i_;
-        l = binary("OR", std::move(l), andExpr(), pos);
+        terms.push_back(andExpr());
     }
-    return l;
+    return logicalChain("OR", terms, positions);
 }
 
 ExprPtr Parser::andExpr()
 {
-    ExprPtr l = notExpr();
+    ExprPtr first = notExpr();
+    if (!atWord("AND")) return first;
+    std::vector<ExprPtr> terms;
+    std::vector<std::uint32_t> positions{0};
+    terms.push_back(std::move(first));
     while (atWord("AND")) {
-        std::uint32_t pos = cur().pos;
+        positions.push_back(cur().pos);
         ++i_;
-        l = binary("AND", std::move(l), notExpr(), pos);
+        terms.push_back(notExpr());
     }
-    return l;
+    return logicalChain("AND", terms, positions);
 }
 
 ExprPtr Parser::notExpr()
@@ -146,7 +193,8 @@ ExprPtr Parser::predicate()
         return e;
     }
     ExprPtr l = additive();
-    while (true) {
+    for (int links = 0;; ++links) {
+        checkDepth(links);
         const Token& t = cur();
         std::uint32_t pos = t.pos;
         if (t.kind == Kind::Op && (t.text == "=" || t.text == "<>" || t.text == "!=" || t.text == "<" || t.text == ">" ||
@@ -203,13 +251,15 @@ ExprPtr Parser::predicate()
     }
 }
 
+// A chain of + is one call in SQLite (see the generator), so only the other operators nest.
 ExprPtr Parser::additive()
 {
     ExprPtr l = multiplicative();
-    while (true) {
+    for (int links = 0;;) {
         const Token& t = cur();
         if (t.kind != Kind::Op || !(t.text == "+" || t.text == "-" || t.text == "&" || t.text == "|" || t.text == "||"))
             return l;
+        if (t.text != "+") checkDepth(++links);
         std::string op(t.text);
         std::uint32_t pos = t.pos;
         ++i_;
@@ -220,7 +270,8 @@ ExprPtr Parser::additive()
 ExprPtr Parser::multiplicative()
 {
     ExprPtr l = unary();
-    while (atOp("*") || atOp("/") || atOp("%")) {
+    for (int links = 1; atOp("*") || atOp("/") || atOp("%"); ++links) {
+        checkDepth(links);
         std::string op(cur().text);
         std::uint32_t pos = cur().pos;
         ++i_;
@@ -240,7 +291,8 @@ ExprPtr Parser::unary()
         return e;
     }
     ExprPtr e = primary();
-    while (atWord("COLLATE")) {
+    for (int links = 1; atWord("COLLATE"); ++links) {
+        checkDepth(links);
         auto c = makeExpr(EK::Collate, cur().pos);
         ++i_;
         c->text = identifier();
@@ -277,8 +329,13 @@ ExprPtr Parser::primary()
         return e;
     }
     case Kind::Op:
-        if (t.text == "(") {
-            Depth guard(*this);
+        if (t.text == "?") {
+            auto e = makeExpr(EK::Parameter, pos);
+            e->text = std::to_string(++parameters_);
+            ++i_;
+            return e;
+        }
+        if (t.text == "(") { // expr() and query() count the level
             ++i_;
             ExprPtr e;
             if (atQueryStart()) {

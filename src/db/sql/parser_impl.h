@@ -1,5 +1,6 @@
 #pragma once
 // The recursive-descent parser shared by parser_*.cpp; not part of the public API.
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -26,7 +27,9 @@ inline ast::Statement startStatement(ast::Statement::Kind kind, std::uint32_t po
 class Parser {
 public:
     explicit Parser(std::string_view text);
-    std::vector<ast::Statement> batch();
+    void batch(const std::function<void(ast::Statement&)>& each);
+    // The `?` placeholders read so far.
+    int parameters() const { return parameters_; }
 
 private:
     using Kind = Token::Kind;
@@ -56,9 +59,14 @@ private:
         ~Depth() { --p.depth_; }
         Parser& p;
     };
+    // A chain of `links` left-associative operators nests the tree that much deeper than where
+    // it stands, though the parser does not recurse for it; fails beyond the limit.
+    void checkDepth(int links) const;
+    // AND and OR chains: the terms joined in their order, as a tree of bounded depth.
+    ast::ExprPtr logicalChain(const char* op, std::vector<ast::ExprPtr>& terms, std::vector<std::uint32_t>& positions);
 
     // --- statements (parser_stmt.cpp)
-    void statementList(std::vector<ast::Statement>& out, bool inBlock);
+    void statementList(const std::function<void(ast::Statement&)>& each, bool inBlock);
     ast::Statement statement();
     ast::Statement ifStatement();
     ast::Statement block();
@@ -118,6 +126,7 @@ private:
     std::vector<Token>& toks_;
     std::size_t i_ = 0;
     int depth_ = 0;
+    int parameters_ = 0;
 };
 
 ast::ExprPtr makeExpr(ast::Expr::Kind kind, std::uint32_t pos);

@@ -144,7 +144,8 @@ ast::TableRefPtr Parser::tableRef()
 {
     Depth guard(*this);
     ast::TableRefPtr left = tablePrimary();
-    while (true) {
+    for (int links = 0;; ++links) {
+        checkDepth(links);
         std::uint32_t pos = cur().pos;
         std::string type;
         if (atWord("JOIN")) {

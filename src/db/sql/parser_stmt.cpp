@@ -23,18 +23,18 @@ bool isOnOffOption(std::string_view w)
 
 } // namespace
 
-std::vector<Statement> Parser::batch()
+void Parser::batch(const std::function<void(Statement&)>& each)
 {
-    std::vector<Statement> out;
     // A batch that opens with a word that is no keyword calls that procedure (EXEC may be left out there).
     if ((cur().kind == Kind::Word && !cur().reserved && !isStatementStart(cur().text)) ||
-        cur().kind == Kind::QuotedName)
-        out.push_back(exec(false));
-    statementList(out, false);
-    return out;
+        cur().kind == Kind::QuotedName) {
+        Statement st = exec(false);
+        each(st);
+    }
+    statementList(each, false);
 }
 
-void Parser::statementList(std::vector<Statement>& out, bool inBlock)
+void Parser::statementList(const std::function<void(Statement&)>& each, bool inBlock)
 {
     while (true) {
         while (acceptOp(";")) {}
@@ -43,7 +43,8 @@ void Parser::statementList(std::vector<Statement>& out, bool inBlock)
             return;
         }
         if (inBlock && atWord("END")) return;
-        out.push_back(statement());
+        Statement st = statement();
+        each(st);
     }
 }
 
@@ -108,7 +109,7 @@ Statement Parser::block()
     ++i_;
     if (atWord("TRAN") || atWord("TRANSACTION") || atWord("TRY") || atWord("CATCH"))
         unsupported("BEGIN " + cur().upper(), st.pos);
-    statementList(st.thenBody, true);
+    statementList([&](Statement& s) { st.thenBody.push_back(std::move(s)); }, true);
     expectWord("END");
     return st;
 }

@@ -15,6 +15,36 @@ namespace {
 
 using SK = ast::Statement::Kind;
 
+bool isTemp(const ast::Name& n) { return !n.empty() && !n.last().empty() && n.last().front() == '#'; }
+
+// Whether running `st` writes to the database itself; #temp tables live apart and take no lock
+// of it. Procedures are left out: their own statements say so when they run.
+bool writesDatabase(const ast::Statement& st)
+{
+    switch (st.kind) {
+    case SK::Select: return st.select && !st.select->cores.empty() && !st.select->cores.front().into.empty() &&
+                            !isTemp(st.select->cores.front().into);
+    case SK::Insert:
+    case SK::Update:
+    case SK::Delete:
+    case SK::Truncate:
+    case SK::CreateTable:
+    case SK::AlterAdd:
+    case SK::CreateIndex: return !isTemp(st.target);
+    case SK::Drop:
+        return std::any_of(st.dropNames.begin(), st.dropNames.end(), [](const ast::Name& n) { return !isTemp(n); });
+    case SK::CreateView:
+    case SK::Raw: return true;
+    case SK::If:
+    case SK::Block:
+        return std::any_of(st.thenBody.begin(), st.thenBody.end(), writesDatabase) ||
+               std::any_of(st.elseBody.begin(), st.elseBody.end(), writesDatabase);
+    case SK::Exec:
+    case SK::Nothing: return false;
+    }
+    return false;
+}
+
 // Turns parsed statements into steps. Table-valued functions that a statement reads add their
 // steps just before it; every generator of one batch shares the numbering of their tables.
 class BatchBuilder {
@@ -72,6 +102,13 @@ private:
     int tvfCounter_ = 0;
 };
 
+std::size_t textBytes(const std::vector<Step>& steps)
+{
+    std::size_t n = 0;
+    for (const Step& s : steps) n += s.sql.size() + textBytes(s.thenSteps) + textBytes(s.elseSteps);
+    return n;
+}
+
 struct TransparentHash {
     using is_transparent = void;
     std::size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
@@ -81,10 +118,15 @@ struct TransparentHash {
 
 Batch translate(std::string_view text, const Options& options)
 {
-    std::vector<ast::Statement> statements = parseBatch(text);
     Batch batch;
     BatchBuilder builder(text, options);
-    for (const ast::Statement& st : statements) builder.addStatement(st, batch.steps);
+    parseBatch(
+        text,
+        [&](const ast::Statement& st) {
+            batch.writes = batch.writes || writesDatabase(st);
+            builder.addStatement(st, batch.steps);
+        },
+        &batch.parameters);
     return batch;
 }
 
@@ -94,17 +136,22 @@ struct TranslationCache::Impl {
     struct Entry {
         std::shared_ptr<const Batch> batch;
         Lru::iterator age;
+        std::size_t bytes;
     };
     Options options;
     std::size_t capacity;
+    std::size_t byteBudget;
+    std::size_t bytes = 0;
     Lru lru; // most recent first
     std::unordered_map<std::string, Entry, TransparentHash, std::equal_to<>> entries;
 };
 
-TranslationCache::TranslationCache(Options options, std::size_t capacity) : d(std::make_shared<Impl>())
+TranslationCache::TranslationCache(Options options, std::size_t capacity, std::size_t byteBudget)
+    : d(std::make_shared<Impl>())
 {
     d->options = std::move(options);
     d->capacity = std::max<std::size_t>(capacity, 1);
+    d->byteBudget = byteBudget;
 }
 
 std::shared_ptr<const Batch> TranslationCache::get(std::string_view text)
@@ -114,12 +161,17 @@ std::shared_ptr<const Batch> TranslationCache::get(std::string_view text)
         return it->second.batch;
     }
     auto batch = std::make_shared<const Batch>(translate(text, d->options));
-    if (d->entries.size() >= d->capacity) {
-        d->entries.erase(d->lru.back());
+    const std::size_t bytes = text.size() + textBytes(batch->steps);
+    if (bytes > d->byteBudget) return batch;
+    while (!d->lru.empty() && (d->entries.size() >= d->capacity || d->bytes + bytes > d->byteBudget)) {
+        auto oldest = d->entries.find(d->lru.back());
+        d->bytes -= oldest->second.bytes;
+        d->entries.erase(oldest);
         d->lru.pop_back();
     }
     d->lru.emplace_front(text);
-    d->entries.emplace(d->lru.front(), Impl::Entry{batch, d->lru.begin()});
+    d->entries.emplace(d->lru.front(), Impl::Entry{batch, d->lru.begin(), bytes});
+    d->bytes += bytes;
     return batch;
 }
 
@@ -127,6 +179,7 @@ void TranslationCache::clear()
 {
     d->entries.clear();
     d->lru.clear();
+    d->bytes = 0;
 }
 
 } // namespace db::sql

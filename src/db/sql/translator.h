@@ -51,6 +51,8 @@ struct Step {
 // A translated batch: its steps run in order on one connection.
 struct Batch {
     std::vector<Step> steps;
+    int parameters = 0;  // `?` placeholders, bound in the order of the text
+    bool writes = false; // a statement writes a table of the database (not a #temp one)
 };
 
 enum class Dialect { Sqlite, Postgres };
@@ -67,10 +69,12 @@ struct Options {
 // Translates one batch; throws TranslateError.
 Batch translate(std::string_view text, const Options& options = {});
 
-// Translations cached by statement text. Not thread-safe: everything runs on the UI thread.
+// Translations cached by statement text, at most `capacity` texts and `byteBudget` bytes of
+// source and translated text; a batch larger than the budget alone (a long generated save) is
+// translated every time. Not thread-safe: everything runs on the UI thread.
 class TranslationCache {
 public:
-    explicit TranslationCache(Options options = {}, std::size_t capacity = 4096);
+    explicit TranslationCache(Options options = {}, std::size_t capacity = 4096, std::size_t byteBudget = 32u << 20);
     // Throws TranslateError (failures are not cached).
     std::shared_ptr<const Batch> get(std::string_view text);
     void clear();

@@ -1,0 +1,33 @@
+#include "customers/customers_util.h"
+
+#include "controls/grid/grid.h"
+
+namespace customers {
+
+void sbStaticColumns(Spread& grid, int first, int last)
+{
+    if (grid.MaxRows() < 1) return;
+    grid.Col = first;
+    grid.Col2 = last;
+    grid.Row = 1;
+    grid.Row2 = grid.MaxRows();
+    grid.BlockMode = true;
+    grid.setCellType(ss::CellTypeStaticText);
+    grid.setTypeHAlign(ss::HAlignCenter);
+    grid.setLock(true);
+    grid.BlockMode = false;
+}
+
+void sbLockCells(Spread& grid, int first, int last, int row, bool locked)
+{
+    grid.Col = first;
+    grid.Col2 = last;
+    grid.Row = row;
+    grid.Row2 = row;
+    grid.BlockMode = true;
+    grid.setLock(locked);
+    if (!locked) grid.setBackColor(QColor(Qt::white));
+    grid.BlockMode = false;
+}
+
+} // namespace customers

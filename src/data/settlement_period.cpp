@@ -1,0 +1,59 @@
+#include "data/settlement_period.h"
+
+#include "data/sql_text.h"
+#include "db/db_session.h"
+
+namespace data {
+
+namespace {
+
+bool byCalendarMonth(const ClosingTerms& terms)
+{
+    return terms.type.trimmed() == QLatin1String("1") || terms.startDay <= 1 || terms.startDay > 31;
+}
+
+// The day the period that ends in the month after `first`'s month begins on.
+QDate periodStart(const QDate& first, int startDay)
+{
+    return first.addDays(qMin(startDay, first.daysInMonth()) - 1);
+}
+
+} // namespace
+
+SettlementPeriod fnSettlementPeriod(int year, int month, const ClosingTerms& terms)
+{
+    const QDate first(year, month, 1);
+    if (!first.isValid())
+        return {};
+    if (byCalendarMonth(terms))
+        return {first, first.addMonths(1).addDays(-1)};
+    return {periodStart(first.addMonths(-1), terms.startDay), periodStart(first, terms.startDay).addDays(-1)};
+}
+
+QDate fnSettlementClosingDate(const QDate& date, const ClosingTerms& terms)
+{
+    if (!date.isValid())
+        return {};
+    const QDate first(date.year(), date.month(), 1);
+    const QDate month = byCalendarMonth(terms) || date < periodStart(first, terms.startDay) ? first : first.addMonths(1);
+    return fnSettlementPeriod(month.year(), month.month(), terms).to;
+}
+
+bool fnReadClosingTerms(db::DbSession& db, const QString& customer, ClosingTerms& terms)
+{
+    terms = {};
+    if (!db.OpenResult(QStringLiteral("SELECT MAGAM_FGU, MAGAM_FD FROM TSL151 WHERE CUST_CODE = ")
+                       + fnSqlStr(customer.trimmed())))
+        return false;
+    if (!db.EOF()) {
+        // An empty type is read as "0", as every reader of the terms does.
+        terms.type = db.GData(0).trimmed().isEmpty() ? QStringLiteral("0") : db.GData(0).trimmed();
+        bool ok = false;
+        const double day = db.GData(1).trimmed().toDouble(&ok);
+        terms.startDay = ok ? int(day) : 0;
+    }
+    db.MClose();
+    return true;
+}
+
+} // namespace data

@@ -1,0 +1,81 @@
+// The stored form of numbers written into number cells, as result sets hand them over (plain
+// digits with any number of decimals) and as people type them.
+#include <gtest/gtest.h>
+
+#include "controls/grid/grid_format.h"
+
+namespace {
+
+using controls::CellTypeSettings;
+
+struct NumberCase {
+    int decimals;
+    const char* written;
+    const char* stored; // nullptr: refused
+};
+
+CellTypeSettings floatCell(int decimals)
+{
+    CellTypeSettings s;
+    s.type = ss::CellTypeFloat;
+    s.decimals = decimals;
+    s.min = -99999999.99;
+    s.max = 99999999.99;
+    return s;
+}
+
+const NumberCase kNumberCases[] = {
+    {2, "1234.50", "1234.50"},    {2, "1234.5", "1234.50"},     {2, "1234", "1234.00"},
+    {2, "0", "0.00"},             {2, "-0", "0.00"},            {2, "-0.00", "0.00"},
+    {2, "-0.001", "0.00"},        {2, "007.5", "7.50"},         {2, "-12.25", "-12.25"},
+    {2, "1.005", "1.00"},         {2, "2.675", "2.68"},         {2, "0.125", "0.13"},
+    {2, "-0.125", "-0.13"},       {2, "99999999.99", "99999999.99"}, {2, "100000000", nullptr},
+    {2, "-99999999.99", "-99999999.99"}, {2, "-100000000", nullptr}, {2, "99999999.994", "99999999.99"},
+    {2, "99999999.995", nullptr}, {2, "0.333333333333333", "0.33"}, {2, "1,234.5", "1234.50"},
+    {2, " 12 ", "12.00"},         {2, "+5", "5.00"},            {2, ".5", "0.50"},
+    {2, "5.", "5.00"},            {2, "1e3", "1000.00"},        {2, "12a", nullptr},
+    {2, "-", nullptr},            {2, "", ""},                  {2, "1.2.3", nullptr},
+    {0, "12", "12"},              {0, "12.5", "13"},            {0, "-12.5", "-13"},
+    {0, "-0", "0"},               {0, "0012", "12"},            {0, "12.0", "12"},
+    {4, "1.5", "1.5000"},         {4, "-0.00005", "-0.0001"},   {9, "1.123456789", "1.123456789"},
+    {2, "١٢", nullptr},
+};
+
+TEST(GridFormat, NumbersAreStoredInTheTypesPlainForm)
+{
+    for (const NumberCase& c : kNumberCases) {
+        const auto stored = controls::cellfmt::normalize(QString::fromUtf8(c.written), floatCell(c.decimals));
+        if (!c.stored)
+            EXPECT_FALSE(stored.has_value()) << c.written << " gave " << stored->toStdString();
+        else if (!stored)
+            ADD_FAILURE() << c.written << " was refused";
+        else
+            EXPECT_EQ(stored->toStdString(), c.stored) << c.written << " with " << c.decimals << " decimals";
+    }
+}
+
+// Sixteen and more significant digits go through a double unless they are in the stored form.
+TEST(GridFormat, LongNumbersKeepWhatADoubleKeeps)
+{
+    CellTypeSettings wide = floatCell(2);
+    wide.min = -1e300;
+    wide.max = 1e300;
+    const double v = 12345678901234567.0;
+    EXPECT_EQ(controls::cellfmt::normalize("12345678901234567", wide)->toStdString(),
+              QString::number(v, 'f', 2).toStdString());
+    EXPECT_EQ(controls::cellfmt::normalize("1234567890123.45", wide)->toStdString(), "1234567890123.45");
+    // already in the stored form: kept as written
+    EXPECT_EQ(controls::cellfmt::normalize("12345678901234567.25", wide)->toStdString(), "12345678901234567.25");
+}
+
+// A decimal comma: the point separates thousands, as the type says.
+TEST(GridFormat, TheTypesDecimalCharacterHolds)
+{
+    CellTypeSettings comma = floatCell(2);
+    comma.decimalChar = QLatin1Char(',');
+    comma.sepChar = QLatin1Char('.');
+    EXPECT_EQ(controls::cellfmt::normalize("1.234,5", comma)->toStdString(), "1234.50");
+    EXPECT_EQ(controls::cellfmt::normalize("1.5", comma)->toStdString(), "15.00");
+}
+
+} // namespace
