@@ -3,6 +3,7 @@
 #include "app/shell_area.h"
 #include "data/data_services.h"
 #include "masters/masters.h"
+#include "orders/orders.h"
 
 const std::vector<const app::Area*>& fnAreaList()
 {
@@ -11,6 +12,7 @@ const std::vector<const app::Area*>& fnAreaList()
         &app::shellArea(),
         &data::fnDataServicesArea(),
         &fnMastersArea(),
+        &fnOrdersArea(),
     };
     return areas;
 }
