@@ -196,5 +196,9 @@ QStringList fnDemoOrderStatements()
                           "JOIN MK_JSTYLE S ON S.COM_CODE = M.COM_CODE AND S.PO_NO > M.MPO_NO "
                           "AND SUBSTRING(S.PO_NO, 1, 6) = SUBSTRING(M.MPO_NO, 1, 6)");
     insertRows(sql, QStringLiteral("INSERT INTO MK_MSTYLE_SUB (COM_CODE, MPO_NO, PO_NO, INS_SCODE, INS_DATE)"), msubs);
+    // The sales user keeps the worksheets; the Vietnamese user may look them up.
+    sql << QStringLiteral("INSERT INTO TCFPMS (EMP_CODE, PRG_CODE, PMS_SAVE, PMS_DEL, PMS_QRY, PMS_PRINT) VALUES "
+                          "(%1, 'KNTI0200', '1', '1', '1', '1'), (%2, 'KNTI0200', '0', '0', '1', '0')")
+               .arg(q(kDemoUser), q(kDemoVietnameseUser));
     return sql;
 }

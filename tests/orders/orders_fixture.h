@@ -25,6 +25,7 @@ public:
     ~OrdersTest() override { platform::Clock::reset(); }
 
     bool exec(const QString& sql) { return shell_->exec(sql); }
+    ShellHarness& shell() { return *shell_; }
     QString one(const QString& sql)
     {
         db::DbSession s(gobjConnHolder->Connection());

@@ -1,0 +1,408 @@
+#include "orders/knti0200_pages.h"
+
+#include <QDate>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QVBoxLayout>
+
+#include "app/globals.h"
+#include "app/messages.h"
+#include "controls/buttons.h"
+#include "controls/grid/cell_helpers.h"
+#include "controls/grid/grid.h"
+#include "controls/labels.h"
+#include "controls/text_box.h"
+#include "data/fills.h"
+#include "data/numbering.h"
+#include "data/sql_text.h"
+#include "db/db_session.h"
+#include "masters/masters_util.h"
+#include "platform/clock.h"
+#include "platform/dialogs.h"
+
+namespace orders {
+
+namespace {
+
+db::Value v(const QString& s) { return db::Value(s.toStdString()); }
+
+int box(const QString& text, int flags, const QString& title)
+{
+    return platform::Dialogs::current().msgBox(text, flags, title);
+}
+
+void notSaved(db::DbSession& db)
+{
+    box(gsMsgNotSaved() + (db.ErrorText().isEmpty() ? QString() : QStringLiteral("\r\n") + db.ErrorText()),
+        platform::MB_OK, QStringLiteral("에러"));
+}
+
+// A header panel of key boxes: caption and box pairs in one row.
+QGridLayout* headerRow(QWidget* panel, const std::vector<std::pair<QString, QWidget*>>& pairs)
+{
+    auto* grid = new QGridLayout(panel);
+    grid->setContentsMargins(6, 6, 6, 6);
+    grid->setHorizontalSpacing(4);
+    for (int i = 0; i < int(pairs.size()); ++i) masters::sbFormRow(grid, 0, i, pairs[i].first, pairs[i].second);
+    return grid;
+}
+
+QString today() { return platform::Clock::today().toString(QStringLiteral("yyyy/MM/dd")); }
+
+} // namespace
+
+StylePage::StylePage(KNTI0200& screen, Knti0200Context& ctx) : Knti0200Page(screen, ctx)
+{
+    page_ = new QWidget;
+    auto* header = new xPanel(page_);
+    header->setObjectName(QStringLiteral("xPanel4"));
+    TxtCust_CODE10 = masters::fnTextBox(header, QStringLiteral("TxtCust_CODE10"), 4);
+    txtCust_NAME10 = masters::fnTextBox(header, QStringLiteral("txtCust_NAME10"), 30);
+    TXTSTYLE_NO10 = masters::fnTextBox(header, QStringLiteral("TXTSTYLE_NO10"), 50);
+    TXTPO_NO10 = masters::fnTextBox(header, QStringLiteral("TXTPO_NO10"), 10);
+    TXTPO_NO10->setLocked(true);
+    auto* option = new QWidget(header);
+    auto* optionRow = new QHBoxLayout(option);
+    optionRow->setContentsMargins(0, 0, 0, 0);
+    OPTIS_OVER0 = new OptionButton(option);
+    OPTIS_OVER0->setCaption(QStringLiteral("관리원사"));
+    OPTIS_OVER1 = new OptionButton(option);
+    OPTIS_OVER1->setCaption(QStringLiteral("종료원사"));
+    optionRow->addWidget(OPTIS_OVER0);
+    optionRow->addWidget(OPTIS_OVER1);
+    QGridLayout* grid = headerRow(header, {{QStringLiteral("거 래 처"),
+                                            masters::fnPairBox(header, TxtCust_CODE10, txtCust_NAME10, 60)},
+                                           {QStringLiteral("STYLE NO"), TXTSTYLE_NO10},
+                                           {QStringLiteral("PO NO"), TXTPO_NO10}});
+    grid->addWidget(option, 0, 6);
+
+    SS12 = new sSpread(page_);
+    SS12->setObjectName(QStringLiteral("SS12"));
+    ss10 = new sSpread(page_);
+    ss10->setObjectName(QStringLiteral("ss10"));
+    ss10->setToolBarVisible(false);
+    int n = 0;
+    const QString t = QStringLiteral("C");
+    SS12->setMaxCols(0);
+    const int disp = FLD_DISPLAY;
+    sbSS_AddColumn(mColumns, *SS12, "A.PO_NO", "PO_NO", t, {}, 10, 10, 0, FLD_KEY, n);
+    sbSS_AddColumn(mColumns, *SS12, "A.STYLE_NO", "STYLE NO", t, {}, 16, 50, 0, 0, n);
+    sbSS_AddColumn(mColumns, *SS12, "A.COM_CODE", "거래처", t, {}, 4, 4, 0, FLD_KEY, n);
+    const char* codes[][3] = {{"A.BUY_CODE", "바이어", "바이어명"}, {"A.DIV_CODE", "팀", "바이어팀"},
+                              {"A.DEPT_CODE", "본부", "본부명"},    {"A.PART_CODE", "사업부", "사업부명"},
+                              {"A.TEAM_CODE", "팀", "팀명"}};
+    for (const auto& c : codes) {
+        sbSS_AddColumn(mColumns, *SS12, c[0], c[1], t, {}, 6, 8, 0, 0, n);
+        sbSS_AddColumn(mColumns, *SS12, "''", c[2], t, {}, 10, 30, 0, disp, n);
+    }
+    sbSS_AddColumn(mColumns, *SS12, "A.CUST_EMP", "거래처 담당", t, {}, 10, 30, 0, 0, n);
+    sbSS_AddColumn(mColumns, *SS12, "A.EMP_CODE", "담당", t, {}, 6, 8, 0, 0, n);
+    sbSS_AddColumn(mColumns, *SS12, "U.EMP_KNAME", "담당자", t, {}, 10, 30, 0, disp, n);
+    sbSS_AddColumn(mColumns, *SS12, "A.IS_OVER", "IS_OVER", t, {}, 3, 1, 0, 0, n);
+    sbSS_AddColumn(mColumns, *SS12, "A.VAT_YN", "VAT_YN", t, {}, 3, 1, 0, 0, n);
+    sbSS_AddColumn(mColumns, *SS12, "A.INS_DATE", "등록일", t, {}, 10, 20, 0, disp, n);
+    sbSS_AddColumn(mColumns, *SS12, "CASE WHEN A.IS_OVER = 'Y' THEN '0' ELSE '1' END", "관리", QStringLiteral("H"), {},
+                   4, 1, 0, disp, n);
+    sbSS_AddColumn(mColumns, *SS12, "A.OVER_DATE", "종료일", t, {}, 10, 10, 0, 0, n);
+    sbSS_AddColumn(mColumns, *SS12, "CASE WHEN A.VAT_YN = 'N' THEN '0' ELSE '1' END", "부가세", QStringLiteral("H"), {},
+                   4, 1, 0, disp, n);
+    SS12->setMaxCols(n);
+    for (int c : {kSPoNo, kSComCode, kSBuyCode, kSDivCode, kSDeptCode, kSPartCode, kSTeamCode, kSEmpCode, kSIsOver,
+                  kSVatYn, kSOverDate})
+        sbSSColHidden(*SS12, c);
+    SS12->ButtonClicked = [this](int col, int row, int) { SS12_ButtonClicked(col, row); };
+    SS12->RowAdded = [this] { sbYarnRow_SetEnd(SS12->ActiveRow()); };
+
+    ss10->setMaxCols(7);
+    const char* yarnHeads[] = {"PO_NO", "거래처", "등급", "원사등급", "원사코드", "원사명", ""};
+    for (int c = 1; c <= 7; ++c) ss10->SetText(c, 0, QString::fromUtf8(yarnHeads[c - 1]));
+    for (int c : {1, 2, 3, 5, 7}) sbSSColHidden(*ss10, c);
+
+    auto* grids = new QHBoxLayout;
+    grids->addWidget(SS12, 3);
+    grids->addWidget(ss10, 1);
+    auto* layout = new QVBoxLayout(page_);
+    layout->setContentsMargins(4, 4, 4, 4);
+    layout->addWidget(header);
+    layout->addLayout(grids, 1);
+}
+
+void StylePage::reset()
+{
+    TXTSTYLE_NO10->setText({});
+    TXTPO_NO10->setText({});
+    TxtCust_CODE10->setText(QStringLiteral("0002"));
+    OPTIS_OVER0->setValue(true);
+    sbSSClear(*ss10, 1, ss10->MaxRows(), 1);
+    sbSSClear(*SS12, 1, SS12->MaxRows(), 1);
+    sbYarnRow_SetEnd(1);
+}
+
+void StylePage::keysArrived()
+{
+    sbSSClear(*SS12, 1, SS12->MaxRows(), 1);
+    sbYarnRow_SetEnd(1);
+}
+
+void StylePage::sbYarnRow_SetEnd(int row)
+{
+    if (row < 1) return;
+    const bool ended = OPTIS_OVER1->Value();
+    const bool subsidiary = TxtCust_CODE10->Text().trimmed() == QLatin1String("0003");
+    filling_ = true;
+    SS12->SetText(kSComCode, row, TxtCust_CODE10->Text().trimmed());
+    SS12->SetText(kSIsOver, row, ended ? QStringLiteral("Y") : QStringLiteral("N"));
+    SS12->SetText(kSManaged, row, ended ? QStringLiteral("0") : QStringLiteral("1"));
+    SS12->SetText(kSOverDate, row, ended ? today() : QString());
+    SS12->SetText(kSVatYn, row, subsidiary ? QStringLiteral("N") : QStringLiteral("Y"));
+    SS12->SetText(kSVat, row, subsidiary ? QStringLiteral("0") : QStringLiteral("1"));
+    filling_ = false;
+}
+
+void StylePage::SS12_ButtonClicked(int col, int row)
+{
+    if (filling_) return;
+    if (col == kSManaged) {
+        const bool managed = SS12->GetText(kSManaged, row) == QLatin1String("1");
+        SS12->SetText(kSIsOver, row, managed ? QStringLiteral("N") : QStringLiteral("Y"));
+        SS12->SetText(kSOverDate, row, managed ? QString() : today());
+    } else if (col == kSVat) {
+        SS12->SetText(kSVatYn, row, SS12->GetText(kSVat, row) == QLatin1String("1") ? QStringLiteral("Y")
+                                                                                  : QStringLiteral("N"));
+    } else {
+        return;
+    }
+    if (ctx_.styleGridLoaded && SS12->GetText(0, row).isEmpty()) SS12->SetText(0, row, QStringLiteral("U"));
+}
+
+void StylePage::Data_Query2()
+{
+    db::DbSession& db = *ctx_.db3;
+    QStringList select;
+    for (const GridColumnInfo& c : mColumns) select << (c.ColExpr.isEmpty() ? c.ColName : c.ColExpr);
+    // The buyer and customer organisation names come with the customers' tables.
+    const QString like = fnSqlStr(fnSqlLikeText(TXTSTYLE_NO10->Text().trimmed()) + QLatin1Char('%'));
+    const QString sql = QStringLiteral("SELECT ") + select.join(QStringLiteral(", "))
+        + QStringLiteral(" FROM MK_JSTYLE A LEFT JOIN TCFUSER U ON U.EMP_CODE = A.EMP_CODE"
+                         " WHERE A.COM_CODE = ? AND A.STYLE_NO LIKE ") + like
+        + QStringLiteral(" AND A.IS_OVER = ? ORDER BY A.STYLE_NO");
+    if (!db.OpenResult(sql, {v(TxtCust_CODE10->Text().trimmed()),
+                             v(OPTIS_OVER1->Value() ? QStringLiteral("Y") : QStringLiteral("N"))})) {
+        notSaved(db);
+        return;
+    }
+    filling_ = true;
+    sbSSClear(*SS12, 1, SS12->MaxRows(), 1);
+    const bool found = !db.EOF();
+    if (found) sbSS_FillFromResult(db, *SS12, mColumns);
+    db.MClose();
+    filling_ = false;
+    if (!found) sbYarnRow_SetEnd(1);
+    ctx_.mode = found ? QStringLiteral("조회") : QStringLiteral("추가");
+    ctx_.styleGridLoaded = true;
+    screen_.sbMarkSaved();
+}
+
+void StylePage::Data_Save10()
+{
+    db::DbSession& db = *ctx_.db1;
+    if (!db.BeginTrans()) {
+        notSaved(db);
+        return;
+    }
+    if (!Data_Save2() || !db.CommitTrans()) {
+        db.RollbackTrans();
+        return;
+    }
+    box(gsMsgSaved(), platform::MB_OK, gsMsgSavedTitle());
+    Data_Query2();
+}
+
+bool StylePage::Data_Save2()
+{
+    db::DbSession& db = *ctx_.db3;
+    const int rows = SS12->MaxRows();
+    const QString cust10 = TxtCust_CODE10->Text().trimmed();
+    for (int r = 1; r <= rows; ++r) {
+        const QString letter = SS12->GetText(0, r);
+        if (letter.isEmpty()) continue;
+        const auto cell = [&](int c) { return SS12->GetText(c, r); };
+        const QString rowNo = QString::number(r);
+        if (cell(kSComCode).trimmed().isEmpty()) {
+            SS12->SetText(kSComCode, r, cust10);
+            box(rowNo + QStringLiteral("행의 거래처가 없습니다. 거래처를 선택하십시오."), platform::MB_EXCLAMATION,
+                QStringLiteral("거래처누락"));
+            return false;
+        }
+        const QString poNo = cell(kSPoNo).trimmed();
+        const QString com = cell(kSComCode).trimmed();
+        if (letter == QLatin1String("D")) {
+            if (poNo.isEmpty()) continue;
+            // A style still carrying worksheets or yarns stays: they would lose their style.
+            if (!db.OpenResult(QStringLiteral("SELECT (SELECT COUNT(*) FROM MK_WORKSHEET WHERE COM_CODE = ? AND PO_NO = ?)"
+                                              " + (SELECT COUNT(*) FROM MK_SYARN WHERE COM_CODE = ? AND PO_NO = ?)"),
+                               {v(com), v(poNo), v(com), v(poNo)})) {
+                notSaved(db);
+                return false;
+            }
+            const int held = db.GData(0).toInt();
+            db.MClose();
+            if (held > 0) {
+                box(rowNo + QStringLiteral("행의 STYLE_NO ") + cell(kSStyleNo).trimmed()
+                        + QStringLiteral(" 에 작업지시서나 원사가 등록되어 있어 삭제할 수 없습니다."),
+                    platform::MB_EXCLAMATION, QStringLiteral("삭제불가"));
+                return false;
+            }
+            if (!db.ExecuteSql(QStringLiteral("DELETE FROM MK_JSTYLE WHERE PO_NO = ? AND COM_CODE = ?"),
+                               {v(poNo), v(com)}) || db.RowsAffected() != 1) {
+                notSaved(db);
+                return false;
+            }
+            continue;
+        }
+        const QString styleNo = cell(kSStyleNo);
+        if (letter != QLatin1String("U")) {
+            for (int c : {kSStyleNo, kSBuyCode, kSDivCode, kSDeptCode, kSPartCode, kSTeamCode})
+                if (cell(c).trimmed().isEmpty()) {
+                    box(rowNo + QStringLiteral("행의 데이터가 완전히 입력 되지 않았습니다."), platform::MB_EXCLAMATION,
+                        QStringLiteral("데이터 누락"));
+                    return false;
+                }
+        }
+        // A customer's style numbers stay unique, whether a style is added or renumbered.
+        if (!db.OpenResult(QStringLiteral("SELECT COUNT(*) FROM MK_JSTYLE WHERE COM_CODE = ? AND STYLE_NO = ? AND PO_NO <> ?"),
+                           {v(com), v(styleNo), v(letter == QLatin1String("U") ? poNo : QString())})) {
+            notSaved(db);
+            return false;
+        }
+        const int same = db.GData(0).toInt();
+        db.MClose();
+        if (same > 0 && !styleNo.trimmed().isEmpty()) {
+            box(rowNo + QStringLiteral("행의 STYLE_NO ") + styleNo + QStringLiteral(" 이(가) 이미 존재 합니다."),
+                platform::MB_EXCLAMATION, QStringLiteral("STYLE NO 중복"));
+            return false;
+        }
+        bool ok = false;
+        if (letter != QLatin1String("U")) {
+            const QString newPo = fnGetPoNo(QStringLiteral("M"), styleNo, cust10);
+            if (newPo.isEmpty()) return false; // the numbering has said why
+            SS12->SetText(kSPoNo, r, newPo);
+            ok = db.ExecuteSql(QStringLiteral("INSERT INTO MK_JSTYLE (PO_NO, STYLE_NO, COM_CODE, BUY_CODE, DIV_CODE, "
+                                              "DEPT_CODE, PART_CODE, TEAM_CODE, CUST_EMP, EMP_CODE, IS_OVER, VAT_YN, "
+                                              "OVER_DATE, INS_SCODE, INS_DATE) "
+                                              "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, GETDATE())"),
+                               {v(newPo), v(styleNo), v(com), v(cell(kSBuyCode)), v(cell(kSDivCode)),
+                                v(cell(kSDeptCode)), v(cell(kSPartCode)), v(cell(kSTeamCode)), v(cell(kSCustEmp)),
+                                v(cell(kSEmpCode)), v(cell(kSIsOver)), v(cell(kSVatYn)), v(cell(kSOverDate)),
+                                v(gsUserCode)});
+        } else {
+            // An emptied code keeps the stored one; the check box "관리" decides IS_OVER.
+            ok = db.ExecuteSql(
+                     QStringLiteral("UPDATE MK_JSTYLE SET STYLE_NO = CASE WHEN ? = '' THEN STYLE_NO ELSE ? END, "
+                                    "BUY_CODE = CASE WHEN ? = '' THEN BUY_CODE ELSE ? END, "
+                                    "DIV_CODE = CASE WHEN ? = '' THEN DIV_CODE ELSE ? END, "
+                                    "DEPT_CODE = CASE WHEN ? = '' THEN DEPT_CODE ELSE ? END, "
+                                    "PART_CODE = CASE WHEN ? = '' THEN PART_CODE ELSE ? END, "
+                                    "TEAM_CODE = CASE WHEN ? = '' THEN TEAM_CODE ELSE ? END, "
+                                    "EMP_CODE = CASE WHEN ? = '' THEN EMP_CODE ELSE ? END, "
+                                    "CUST_EMP = ?, IS_OVER = ?, VAT_YN = ?, OVER_DATE = ? "
+                                    "WHERE PO_NO = ? AND COM_CODE = ?"),
+                     {v(styleNo.trimmed()), v(styleNo), v(cell(kSBuyCode).trimmed()), v(cell(kSBuyCode)),
+                      v(cell(kSDivCode).trimmed()), v(cell(kSDivCode)), v(cell(kSDeptCode).trimmed()),
+                      v(cell(kSDeptCode)), v(cell(kSPartCode).trimmed()), v(cell(kSPartCode)),
+                      v(cell(kSTeamCode).trimmed()), v(cell(kSTeamCode)), v(cell(kSEmpCode).trimmed()),
+                      v(cell(kSEmpCode)), v(cell(kSCustEmp)),
+                      v(cell(kSManaged) == QLatin1String("0") ? QStringLiteral("Y") : QStringLiteral("N")),
+                      v(cell(kSVatYn)), v(cell(kSOverDate)), v(poNo), v(com)})
+                && db.RowsAffected() == 1;
+        }
+        if (!ok) {
+            notSaved(db);
+            return false;
+        }
+    }
+    return true;
+}
+
+WorksheetPage::WorksheetPage(KNTI0200& screen, Knti0200Context& ctx) : Knti0200Page(screen, ctx)
+{
+    page_ = new QWidget;
+    auto* header = new xPanel(page_);
+    header->setObjectName(QStringLiteral("SSPanel2"));
+    TxtCust_CODE = masters::fnTextBox(header, QStringLiteral("TxtCust_CODE"), 4);
+    txtCust_NAME = masters::fnTextBox(header, QStringLiteral("txtCust_NAME"), 30);
+    TXTSTYLE_NO = masters::fnTextBox(header, QStringLiteral("TXTSTYLE_NO"), 50);
+    TXTPO_NO = masters::fnTextBox(header, QStringLiteral("TXTPO_NO"), 10);
+    TXTPO_NO->setLocked(true);
+    TXTWS_SERL = masters::fnTextBox(header, QStringLiteral("TXTWS_SERL"), 5);
+    TXTWS_SERL->setLocked(true);
+    headerRow(header, {{QStringLiteral("거 래 처"), masters::fnPairBox(header, TxtCust_CODE, txtCust_NAME, 60)},
+                       {QStringLiteral("STYLE NO"), TXTSTYLE_NO},
+                       {QStringLiteral("PO NO"), TXTPO_NO},
+                       {QStringLiteral("작지순번"), TXTWS_SERL}});
+    SS = new sSpread(page_);
+    SS->setObjectName(QStringLiteral("SS"));
+    SS->setToolBarVisible(false);
+    auto* layout = new QVBoxLayout(page_);
+    layout->setContentsMargins(4, 4, 4, 4);
+    layout->addWidget(header);
+    layout->addWidget(SS, 1);
+}
+
+void WorksheetPage::reset()
+{
+    for (cText* b : {TXTSTYLE_NO, TXTPO_NO, TXTWS_SERL}) b->setText({});
+    TxtCust_CODE->setText(QStringLiteral("0002"));
+}
+
+RoundPage::RoundPage(KNTI0200& screen, Knti0200Context& ctx) : Knti0200Page(screen, ctx)
+{
+    page_ = new QWidget;
+    auto* header = new xPanel(page_);
+    header->setObjectName(QStringLiteral("xPanel5"));
+    TxtCust_CODE20 = masters::fnTextBox(header, QStringLiteral("TxtCust_CODE20"), 4);
+    txtCust_NAME20 = masters::fnTextBox(header, QStringLiteral("txtCust_NAME20"), 30);
+    TXTSTYLE_NO20 = masters::fnTextBox(header, QStringLiteral("TXTSTYLE_NO20"), 50);
+    TXTPO_NO20 = masters::fnTextBox(header, QStringLiteral("TXTPO_NO20"), 10);
+    TXTPO_NO20->setLocked(true);
+    headerRow(header, {{QStringLiteral("거 래 처"), masters::fnPairBox(header, TxtCust_CODE20, txtCust_NAME20, 60)},
+                       {QStringLiteral("STYLE NO"), TXTSTYLE_NO20},
+                       {QStringLiteral("PO NO"), TXTPO_NO20}});
+    auto* layout = new QVBoxLayout(page_);
+    layout->setContentsMargins(4, 4, 4, 4);
+    layout->addWidget(header);
+    layout->addStretch(1);
+}
+
+void RoundPage::reset()
+{
+    for (cText* b : {TXTSTYLE_NO20, TXTPO_NO20}) b->setText({});
+    TxtCust_CODE20->setText(QStringLiteral("0002"));
+}
+
+RepresentativePage::RepresentativePage(KNTI0200& screen, Knti0200Context& ctx) : Knti0200Page(screen, ctx)
+{
+    page_ = new QWidget;
+    auto* header = new xPanel(page_);
+    header->setObjectName(QStringLiteral("SSPanel4"));
+    TxtCUST_Code90 = masters::fnTextBox(header, QStringLiteral("TxtCUST_Code90"), 4);
+    txtCust_NAME90 = masters::fnTextBox(header, QStringLiteral("txtCust_NAME90"), 30);
+    TXTMSTYLE_NO90 = masters::fnTextBox(header, QStringLiteral("TXTMSTYLE_NO90"), 50);
+    headerRow(header, {{QStringLiteral("거 래 처"), masters::fnPairBox(header, TxtCUST_Code90, txtCust_NAME90, 60)},
+                       {QStringLiteral("대표 STYLE"), TXTMSTYLE_NO90}});
+    SS90 = new sSpread(page_);
+    SS90->setObjectName(QStringLiteral("SS90"));
+    auto* layout = new QVBoxLayout(page_);
+    layout->setContentsMargins(4, 4, 4, 4);
+    layout->addWidget(header);
+    layout->addWidget(SS90, 1);
+}
+
+void RepresentativePage::reset()
+{
+    TXTMSTYLE_NO90->setText({});
+    TxtCUST_Code90->setText(QStringLiteral("0002"));
+    sbSSClear(*SS90, 0, SS90->MaxRows(), 1);
+}
+
+} // namespace orders

@@ -1,0 +1,108 @@
+#pragma once
+// The page controllers of KNTI0200. The style page lists a customer's styles and saves them; the
+// worksheet, order-round and representative-style pages hold their keys for the frame's page
+// switch and are filled in by their own work.
+#include <vector>
+
+#include "data/descriptors.h"
+#include "orders/KNTI0200.h"
+
+class OptionButton;
+class sSpread;
+class xPanel;
+
+namespace orders {
+
+// Columns of the style grid SS12 that the save reads.
+enum StyleCol {
+    kSPoNo = 1, kSStyleNo = 2, kSComCode = 3, kSBuyCode = 4, kSDivCode = 6, kSDeptCode = 8, kSPartCode = 10,
+    kSTeamCode = 12, kSCustEmp = 14, kSEmpCode = 15, kSEmpName = 16, kSIsOver = 17, kSVatYn = 18,
+    kSManaged = 20, kSOverDate = 21, kSVat = 22
+};
+
+class StylePage : public Knti0200Page {
+public:
+    StylePage(KNTI0200& screen, Knti0200Context& ctx);
+    QWidget* widget() override { return page_; }
+    QString caption() const override { return QStringLiteral("S/# 등록"); }
+    void query() override { Data_Query2(); }
+    void save() override { Data_Save10(); }
+    void reset() override;
+    void keysArrived() override;
+    Knti0200Keys keys() override { return {TxtCust_CODE10, txtCust_NAME10, TXTSTYLE_NO10, TXTPO_NO10}; }
+
+    // The customer's styles whose number begins with the typed text, managed or ended by the option.
+    void Data_Query2();
+    // One transaction: the flagged style rows, then commit and read again.
+    void Data_Save10();
+    // The flagged rows of SS12; false (after its message) when the save is to be abandoned.
+    bool Data_Save2();
+    // The new row's flags from the option and the customer ("0003" bills without VAT).
+    void sbYarnRow_SetEnd(int row);
+    void SS12_ButtonClicked(int col, int row);
+
+    QWidget* page_;
+    cText* TxtCust_CODE10;
+    cText* txtCust_NAME10;
+    cText* TXTSTYLE_NO10;
+    cText* TXTPO_NO10;
+    OptionButton* OPTIS_OVER0; // "관리원사"
+    OptionButton* OPTIS_OVER1; // "종료원사"
+    sSpread* SS12;
+    sSpread* ss10;
+    std::vector<GridColumnInfo> mColumns;
+
+private:
+    bool filling_ = false;
+};
+
+// The worksheet page's keys; its header, grid and saves are its own work.
+class WorksheetPage : public Knti0200Page {
+public:
+    WorksheetPage(KNTI0200& screen, Knti0200Context& ctx);
+    QWidget* widget() override { return page_; }
+    QString caption() const override { return QStringLiteral("원단분류.침수.폭.콤보.LOSS율. 원사비율 등록"); }
+    void reset() override;
+    Knti0200Keys keys() override { return {TxtCust_CODE, txtCust_NAME, TXTSTYLE_NO, TXTPO_NO}; }
+
+    QWidget* page_;
+    cText* TxtCust_CODE;
+    cText* txtCust_NAME;
+    cText* TXTSTYLE_NO;
+    cText* TXTPO_NO;
+    cText* TXTWS_SERL;
+    sSpread* SS;
+};
+
+// The order-round page's keys; the rounds are the next piece of work.
+class RoundPage : public Knti0200Page {
+public:
+    RoundPage(KNTI0200& screen, Knti0200Context& ctx);
+    QWidget* widget() override { return page_; }
+    QString caption() const override { return QStringLiteral("오더수량.납기.단가 등록"); }
+    void reset() override;
+    Knti0200Keys keys() override { return {TxtCust_CODE20, txtCust_NAME20, TXTSTYLE_NO20, TXTPO_NO20}; }
+
+    QWidget* page_;
+    cText* TxtCust_CODE20;
+    cText* txtCust_NAME20;
+    cText* TXTSTYLE_NO20;
+    cText* TXTPO_NO20;
+};
+
+// The representative-style page's keys (no keys travel to or from it).
+class RepresentativePage : public Knti0200Page {
+public:
+    RepresentativePage(KNTI0200& screen, Knti0200Context& ctx);
+    QWidget* widget() override { return page_; }
+    QString caption() const override { return QStringLiteral("대표 스타일 등록"); }
+    void reset() override;
+
+    QWidget* page_;
+    cText* TxtCUST_Code90;
+    cText* txtCust_NAME90;
+    cText* TXTMSTYLE_NO90;
+    sSpread* SS90;
+};
+
+} // namespace orders
