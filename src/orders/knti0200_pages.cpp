@@ -112,11 +112,15 @@ StylePage::StylePage(KNTI0200& screen, Knti0200Context& ctx) : Knti0200Page(scre
         sbSSColHidden(*SS12, c);
     SS12->ButtonClicked = [this](int col, int row, int) { SS12_ButtonClicked(col, row); };
     SS12->RowAdded = [this] { sbYarnRow_SetEnd(SS12->ActiveRow()); };
+    SS12->Click = [this](int, int row) {
+        if (row > 0) fnDataSS1Query(row);
+    };
 
     ss10->setMaxCols(7);
     const char* yarnHeads[] = {"PO_NO", "거래처", "등급", "원사등급", "원사코드", "원사명", ""};
     for (int c = 1; c <= 7; ++c) ss10->SetText(c, 0, QString::fromUtf8(yarnHeads[c - 1]));
     for (int c : {1, 2, 3, 5, 7}) sbSSColHidden(*ss10, c);
+    ss10->setColWidth(6, 24);
 
     auto* grids = new QHBoxLayout;
     grids->addWidget(SS12, 3);
@@ -201,6 +205,31 @@ void StylePage::Data_Query2()
     ctx_.mode = found ? QStringLiteral("조회") : QStringLiteral("추가");
     ctx_.styleGridLoaded = true;
     screen_.sbMarkSaved();
+}
+
+void StylePage::fnDataSS1Query(int row)
+{
+    db::DbSession& db = *ctx_.db3;
+    const QString sql = QStringLiteral(
+        "SELECT S.PO_NO, S.COM_CODE, C.YARN_GRADE, G.CLASS_NAME, S.YARN_CODE, ISNULL(C.YARN_NAME, ''), 'U' "
+        "FROM MK_SYARN S LEFT JOIN MK_YARN_CODE C ON C.YARN_CODE = S.YARN_CODE "
+        "LEFT JOIN TCF011 G ON G.UPMUGU_CODE = '30' AND G.BULRU_CODE = '32' AND G.CLASS_CODE = C.YARN_GRADE "
+        "WHERE S.PO_NO = ? AND S.COM_CODE = ? ORDER BY 6");
+    if (!db.OpenResult(sql, {v(SS12->GetText(kSPoNo, row).trimmed()), v(SS12->GetText(kSComCode, row).trimmed())})) {
+        notSaved(db);
+        return;
+    }
+    sbSSClear(*ss10, 1, ss10->MaxRows(), 1);
+    int r = 0;
+    for (; !db.EOF(); db.MoveNext()) {
+        ++r;
+        if (r > ss10->MaxRows()) ss10->setMaxRows(r);
+        for (int c = 1; c <= 7; ++c) ss10->SetText(c, r, db.GData(c - 1));
+    }
+    db.MClose();
+    ss10->SetText(0, 1, QString());
+    for (int i = 1; i <= r; ++i) ss10->SetText(0, i, QString());
+    ctx_.mode = r > 0 ? QStringLiteral("조회") : QStringLiteral("추가");
 }
 
 void StylePage::Data_Save10()

@@ -40,6 +40,8 @@ public:
     // The new row's flags from the option and the customer ("0003" bills without VAT).
     void sbYarnRow_SetEnd(int row);
     void SS12_ButtonClicked(int col, int row);
+    // The yarns the style of the row may use, into ss10.
+    void fnDataSS1Query(int row);
 
     QWidget* page_;
     cText* TxtCust_CODE10;
