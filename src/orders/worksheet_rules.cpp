@@ -114,10 +114,14 @@ std::optional<QString> fnM2Weight(const QString& ydWeight, const QString& width,
 
 QString fnGetChimCnt(const QString& customer, const QString& poNo, const QString& serial)
 {
+    bool number = false;
+    const int serl = serial.trimmed().toInt(&number);
+    if (!number)
+        return {};
     db::DbSession s(data::fnSharedConnection());
     if (!s.OpenResult(QStringLiteral("SELECT ISNULL(CHIM_CNT, 0) FROM MK_WORKSHEET "
                                      "WHERE COM_CODE = ? AND PO_NO = ? AND WS_SERL = ?"),
-                      {text(customer), text(poNo), text(serial)}))
+                      {text(customer), text(poNo), db::Value(std::int64_t(serl))}))
         return {};
     const QString chim = s.EOF() ? QString() : s.GData(0);
     s.MClose();
