@@ -1,5 +1,8 @@
 #include "orders/knti0200_pages.h"
 
+#include "orders/worksheet_rules.h"
+#include "orders/worksheet_store.h"
+
 #include <QDate>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -358,30 +361,160 @@ WorksheetPage::WorksheetPage(KNTI0200& screen, Knti0200Context& ctx) : Knti0200P
     page_ = new QWidget;
     auto* header = new xPanel(page_);
     header->setObjectName(QStringLiteral("SSPanel2"));
-    TxtCust_CODE = masters::fnTextBox(header, QStringLiteral("TxtCust_CODE"), 4);
-    txtCust_NAME = masters::fnTextBox(header, QStringLiteral("txtCust_NAME"), 30);
-    TXTSTYLE_NO = masters::fnTextBox(header, QStringLiteral("TXTSTYLE_NO"), 50);
-    TXTPO_NO = masters::fnTextBox(header, QStringLiteral("TXTPO_NO"), 10);
-    TXTPO_NO->setLocked(true);
-    TXTWS_SERL = masters::fnTextBox(header, QStringLiteral("TXTWS_SERL"), 5);
-    TXTWS_SERL->setLocked(true);
-    headerRow(header, {{QStringLiteral("거 래 처"), masters::fnPairBox(header, TxtCust_CODE, txtCust_NAME, 60)},
-                       {QStringLiteral("STYLE NO"), TXTSTYLE_NO},
-                       {QStringLiteral("PO NO"), TXTPO_NO},
-                       {QStringLiteral("작지순번"), TXTWS_SERL}});
+    const auto box = [&](const char* name, int length) { return masters::fnTextBox(header, QLatin1String(name), length); };
+    TxtCust_CODE = box("TxtCust_CODE", 4);
+    txtCust_NAME = box("txtCust_NAME", 30);
+    TXTSTYLE_NO = box("TXTSTYLE_NO", 50);
+    TXTPO_NO = box("TXTPO_NO", 10);
+    TXTWS_SERL = box("TXTWS_SERL", 5);
+    TXTWS_NAME = box("TXTWS_NAME", 100);
+    TXTWS_NAME->setLocked(true);
+    TXTTG_CODE = box("TXTTG_CODE", 5);
+    TXTYARN_GUBUN = box("TXTYARN_GUBUN", 30);
+    TxtChim_Cnt = box("TxtChim_Cnt", 6);
+    TXTWIDTH = box("TXTWIDTH", 6);
+    TXTWIDTH_ETC = box("TXTWIDTH_ETC", 6);
+    TXTYD_WEIGHT = box("TXTYD_WEIGHT", 8);
+    TXTM2_WEIGHT = box("TXTM2_WEIGHT", 8);
+    TXTM2_WEIGHT->setLocked(true);
+    txtRPM = box("txtRPM", 6);
+    txtROLL_KG = box("txtROLL_KG", 8);
+    TXTCOMMENT = box("TXTCOMMENT", 100);
+    btnFIND_STYLE = new btnButton(header);
+    btnFIND_STYLE->setCaption(QStringLiteral("원단정보 조회"));
+    auto* grid = new QGridLayout(header);
+    grid->setContentsMargins(6, 6, 6, 6);
+    grid->setHorizontalSpacing(4);
+    masters::sbFormRow(grid, 0, 0, QStringLiteral("거 래 처"), masters::fnPairBox(header, TxtCust_CODE, txtCust_NAME, 60));
+    masters::sbFormRow(grid, 0, 1, QStringLiteral("STYLE NO"), TXTSTYLE_NO);
+    masters::sbFormRow(grid, 0, 2, QStringLiteral("PO NO"), TXTPO_NO);
+    masters::sbFormRow(grid, 0, 3, QStringLiteral("작지순번"), TXTWS_SERL);
+    grid->addWidget(btnFIND_STYLE, 0, 8);
+    masters::sbFormRow(grid, 1, 0, QStringLiteral("원 단 명"), TXTWS_NAME, 3);
+    masters::sbFormRow(grid, 1, 2, QStringLiteral("원단분류"), TXTTG_CODE);
+    masters::sbFormRow(grid, 1, 3, QStringLiteral("사종 분류"), TXTYARN_GUBUN);
+    masters::sbFormRow(grid, 2, 0, QStringLiteral("침    수"), TxtChim_Cnt);
+    masters::sbFormRow(grid, 2, 1, QStringLiteral("폭(하한)"), TXTWIDTH);
+    masters::sbFormRow(grid, 2, 2, QStringLiteral("폭(상한)"), TXTWIDTH_ETC);
+    masters::sbFormRow(grid, 2, 3, QStringLiteral("가동RPM"), txtRPM);
+    masters::sbFormRow(grid, 3, 0, QStringLiteral("중량(g/yd)"), TXTYD_WEIGHT);
+    masters::sbFormRow(grid, 3, 1, QStringLiteral("중량(g/m²)"), TXTM2_WEIGHT);
+    masters::sbFormRow(grid, 3, 2, QStringLiteral("절중량"), txtROLL_KG);
+    masters::sbFormRow(grid, 3, 3, QStringLiteral("비      고"), TXTCOMMENT);
+    for (int c : {1, 3, 5, 7}) grid->setColumnStretch(c, 1);
+
     SS = new sSpread(page_);
     SS->setObjectName(QStringLiteral("SS"));
     SS->setToolBarVisible(false);
+    sbWsGrid_Reset(*SS);
+    SS->Change = [this](int col, int) {
+        if (col >= kFirstComboCol) sbWsGrid_Totals(*SS);
+    };
+    BTNSAVE = new btnButton(page_);
+    BTNSAVE->setCaption(QStringLiteral("저     장"));
+    BTNSAVE->Click = [this] { BTNSAVE_Click(); };
+    btnFIND_STYLE->Click = [this] { fnDataQuery(); };
+    for (cText* b : {TXTYD_WEIGHT, TXTWIDTH, TXTWIDTH_ETC}) b->Change = [this] { sbM2Weight_Calc(); };
+
+    auto* buttons = new QVBoxLayout;
+    buttons->addWidget(BTNSAVE);
+    buttons->addStretch(1);
+    auto* lower = new QHBoxLayout;
+    lower->addLayout(buttons);
+    lower->addWidget(SS, 1);
     auto* layout = new QVBoxLayout(page_);
     layout->setContentsMargins(4, 4, 4, 4);
     layout->addWidget(header);
-    layout->addWidget(SS, 1);
+    layout->addLayout(lower, 1);
+}
+
+void WorksheetPage::sbM2Weight_Calc()
+{
+    if (const std::optional<QString> m2 = fnM2Weight(TXTYD_WEIGHT->Text(), TXTWIDTH->Text(), TXTWIDTH_ETC->Text()))
+        TXTM2_WEIGHT->setText(*m2);
+}
+
+bool WorksheetPage::fnDataQuery()
+{
+    db::DbSession& db = *ctx_.db1;
+    const QString com = TxtCust_CODE->Text().trimmed();
+    const QString po = TXTPO_NO->Text().trimmed();
+    const QString serial = TXTWS_SERL->Text().trimmed();
+    bool isNumber = false;
+    const int serl = serial.toInt(&isNumber);
+    const QString sql = QStringLiteral("SELECT TOP 1 WS_SERL, WS_NAME, TG_CODE, YARN_GUBUN, CHIM_CNT, WIDTH, WIDTH_ETC, "
+                                       "YD_WEIGHT, M2_WEIGHT, RPM, ROLL_KG, COMMENT FROM MK_WORKSHEET "
+                                       "WHERE COM_CODE = ? AND PO_NO = ? AND (? = 0 OR WS_SERL = ?) ORDER BY WS_SERL");
+    if (!db.OpenResult(sql, {v(com), v(po), db::Value(std::int64_t(isNumber ? 1 : 0)),
+                             db::Value(std::int64_t(isNumber ? serl : 0))})) {
+        notSaved(db);
+        return false;
+    }
+    if (db.EOF()) {
+        db.MClose();
+        ctx_.mode = QStringLiteral("추가");
+        return false;
+    }
+    cText* boxes[] = {TXTWS_SERL, TXTWS_NAME, TXTTG_CODE,   TXTYARN_GUBUN, TxtChim_Cnt, TXTWIDTH,
+                      TXTWIDTH_ETC, TXTYD_WEIGHT, TXTM2_WEIGHT, txtRPM,     txtROLL_KG,  TXTCOMMENT};
+    for (int i = 0; i < 12; ++i) boxes[i]->setText(db.GData(i));
+    db.MClose();
+    loadedCom_ = com;
+    loadedPo_ = po;
+    if (!fnLoadWorksheetGrid(db, {com, po, TXTWS_SERL->Text().trimmed(), com, po}, *SS)) return false;
+    ctx_.mode = QStringLiteral("조회");
+    screen_.sbMarkSaved();
+    return true;
+}
+
+void WorksheetPage::BTNSAVE_Click()
+{
+    WorksheetKey key{TxtCust_CODE->Text().trimmed(), TXTPO_NO->Text().trimmed(), TXTWS_SERL->Text().trimmed(),
+                     loadedCom_, loadedPo_};
+    if (TXTSTYLE_NO->Text().trimmed().isEmpty()) key.po.clear(); // no style chosen: refused as unclear
+    WorksheetHeader h;
+    h.texts = {{"WS_NAME", TXTWS_NAME->Text()}, {"TG_CODE", TXTTG_CODE->Text()},
+               {"YARN_GUBUN", TXTYARN_GUBUN->Text()}, {"COMMENT", TXTCOMMENT->Text()}};
+    h.numbers = {{"CHIM_CNT", TxtChim_Cnt->Text()}, {"WIDTH", TXTWIDTH->Text()},     {"WIDTH_ETC", TXTWIDTH_ETC->Text()},
+                 {"YD_WEIGHT", TXTYD_WEIGHT->Text()}, {"M2_WEIGHT", TXTM2_WEIGHT->Text()}, {"RPM", txtRPM->Text()},
+                 {"ROLL_KG", txtROLL_KG->Text()}};
+    if (!fnSaveWorksheet(*ctx_.db1, key, h, *SS)) return;
+    TXTWS_SERL->setText(key.serial);
+    platform::Dialogs::current().msgBox(gsMsgSaved(), platform::MB_OK, gsMsgSavedTitle());
+    fnDataQuery();
+}
+
+void WorksheetPage::keysArrived()
+{
+    TXTWS_SERL->setText({});
+    if (!fnDataQuery()) sbWsGrid_Reset(*SS);
+}
+
+void WorksheetPage::del()
+{
+    const WorksheetKey key{TxtCust_CODE->Text().trimmed(), TXTPO_NO->Text().trimmed(), TXTWS_SERL->Text().trimmed(),
+                           loadedCom_, loadedPo_};
+    if (!key.serial.isEmpty()
+        && box(QStringLiteral("작업지시서를 삭제하시겠습니까?"), platform::MB_YESNO | platform::MB_QUESTION,
+               QStringLiteral("삭제확인")) != platform::ID_YES)
+        return;
+    if (!fnDeleteWorksheet(*ctx_.db1, key)) return;
+    box(QStringLiteral("자료가 삭제되었습니다."), platform::MB_OK, QStringLiteral("삭제완료"));
+    reset();
+    TxtCust_CODE->setText(key.com);
+    TXTPO_NO->setText(key.po);
+    ctx_.mode = QStringLiteral("추가");
 }
 
 void WorksheetPage::reset()
 {
-    for (cText* b : {TXTSTYLE_NO, TXTPO_NO, TXTWS_SERL}) b->setText({});
+    for (cText* b : {TXTSTYLE_NO, TXTPO_NO, TXTWS_SERL, TXTWS_NAME, TXTTG_CODE, TXTYARN_GUBUN, TxtChim_Cnt, TXTWIDTH,
+                     TXTWIDTH_ETC, TXTYD_WEIGHT, TXTM2_WEIGHT, txtRPM, txtROLL_KG, TXTCOMMENT})
+        b->setText({});
     TxtCust_CODE->setText(QStringLiteral("0002"));
+    loadedCom_.clear();
+    loadedPo_.clear();
+    sbWsGrid_Reset(*SS);
 }
 
 RoundPage::RoundPage(KNTI0200& screen, Knti0200Context& ctx) : Knti0200Page(screen, ctx)

@@ -8,6 +8,7 @@
 #include "orders/KNTI0200.h"
 
 class OptionButton;
+class btnButton;
 class sSpread;
 class xPanel;
 
@@ -58,14 +59,24 @@ private:
     bool filling_ = false;
 };
 
-// The worksheet page's keys; its header, grid and saves are its own work.
+// The worksheet page: the header of one worksheet and its combination x yarn-share grid, read by
+// the find button, saved whole by the save button, deleted from the toolbar.
 class WorksheetPage : public Knti0200Page {
 public:
     WorksheetPage(KNTI0200& screen, Knti0200Context& ctx);
     QWidget* widget() override { return page_; }
     QString caption() const override { return QStringLiteral("원단분류.침수.폭.콤보.LOSS율. 원사비율 등록"); }
+    void query() override { fnDataQuery(); }
+    void del() override;
+    // Keys carried in from another page: that style's first worksheet.
+    void keysArrived() override;
     void reset() override;
     Knti0200Keys keys() override { return {TxtCust_CODE, txtCust_NAME, TXTSTYLE_NO, TXTPO_NO}; }
+
+    // The worksheet of the boxes' key (the style's first one when the serial is empty).
+    bool fnDataQuery();
+    void BTNSAVE_Click();
+    void sbM2Weight_Calc();
 
     QWidget* page_;
     cText* TxtCust_CODE;
@@ -73,7 +84,23 @@ public:
     cText* TXTSTYLE_NO;
     cText* TXTPO_NO;
     cText* TXTWS_SERL;
+    cText* TXTWS_NAME;
+    cText* TXTTG_CODE;
+    cText* TXTYARN_GUBUN;
+    cText* TxtChim_Cnt;
+    cText* TXTWIDTH;
+    cText* TXTWIDTH_ETC;
+    cText* TXTYD_WEIGHT;
+    cText* TXTM2_WEIGHT;
+    cText* txtRPM;
+    cText* txtROLL_KG;
+    cText* TXTCOMMENT;
+    btnButton* btnFIND_STYLE;
+    btnButton* BTNSAVE;
     sSpread* SS;
+
+private:
+    QString loadedCom_, loadedPo_;
 };
 
 // The order-round page's keys; the rounds are the next piece of work.

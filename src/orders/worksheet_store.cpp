@@ -66,6 +66,7 @@ void sbWsGrid_Reset(Spread& ss, int combos, int yarns)
     ss.SetText(0, 1, QStringLiteral("NO"));
     ss.SetText(0, 2, QStringLiteral("콤보명"));
     ss.SetText(kWsYarnNameCol, ss.MaxRows(), QStringLiteral("합계"));
+    ss.setColWidth(kWsYarnNameCol, 18);
 }
 
 void sbWsGrid_Totals(Spread& ss)

@@ -12,6 +12,7 @@
 #include "controls/text_box.h"
 #include "orders/KNTI0200.h"
 #include "orders/knti0200_pages.h"
+#include "orders/worksheet_rules.h"
 
 namespace {
 
@@ -47,6 +48,20 @@ TEST_F(OrdersTest, WorksheetScreenOnTheDemoData)
         for (int i = 0; i < 3; ++i) QCoreApplication::processEvents();
         gfrmMain->grab().save(dir + "/KNTI0200.png");
     }
+
+    // The clicked style's first worksheet on the worksheet page.
+    style.TXTSTYLE_NO10->setText(style.SS12->GetText(kSStyleNo, 1));
+    style.TXTPO_NO10->setText(style.SS12->GetText(kSPoNo, 1));
+    s->setCurrentPage(kWorksheetPage);
+    auto& ws = static_cast<WorksheetPage&>(s->page(kWorksheetPage));
+    EXPECT_EQ(ws.TXTWS_SERL->Text(), "1");
+    EXPECT_FALSE(ws.SS->GetText(kFirstComboCol, 2).isEmpty()) << "its combinations";
+    EXPECT_EQ(ws.SS->GetText(kFirstComboCol, ws.SS->MaxRows()), "100") << "shares totalling 100";
+    if (!dir.isEmpty()) {
+        for (int i = 0; i < 3; ++i) QCoreApplication::processEvents();
+        gfrmMain->grab().save(dir + "/KNTI0200_worksheet.png");
+    }
+    EXPECT_TRUE(boxes().isEmpty());
     gfrmMain->MyToolBar1_ButtonClick(BTN_EXIT);
     EXPECT_EQ(fnScreenInstance("KNTI0200"), nullptr);
 }

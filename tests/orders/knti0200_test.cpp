@@ -13,6 +13,8 @@
 #include "controls/text_box.h"
 #include "orders/KNTI0200.h"
 #include "orders/knti0200_pages.h"
+#include "orders/worksheet_rules.h"
+#include "orders/worksheet_store.h"
 
 namespace {
 
@@ -249,6 +251,52 @@ TEST_F(StyleSave, PageSwitchCarriesTheKeys)
     auto& round = static_cast<RoundPage&>(s->page(kRoundPage));
     s->setCurrentPage(kRoundPage);
     EXPECT_EQ(round.TxtCust_CODE20->Text() + "|" + round.TXTSTYLE_NO20->Text(), "0001|OLD-1");
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(Knti0200Test, WorksheetPageSavesLoadsAndDeletes)
+{
+    KNTI0200* s = open();
+    ASSERT_NE(s, nullptr);
+    ASSERT_TRUE(exec("INSERT INTO MK_JSTYLE (COM_CODE, PO_NO, STYLE_NO, IS_OVER) VALUES ('0001', '2031030001', 'TS-1', 'N')"));
+    auto& style = static_cast<StylePage&>(s->page(kStylePage));
+    auto& ws = static_cast<WorksheetPage&>(s->page(kWorksheetPage));
+    s->setCurrentPage(kStylePage);
+    style.TxtCust_CODE10->setText("0001");
+    style.TXTSTYLE_NO10->setText("TS-1");
+    style.TXTPO_NO10->setText("2031030001");
+    s->setCurrentPage(kWorksheetPage);
+    EXPECT_EQ(ws.TXTPO_NO->Text(), "2031030001");
+    EXPECT_EQ(ws.TXTWS_SERL->Text(), "") << "the style has no worksheet yet";
+
+    ws.TXTWS_NAME->setText("면 평직");
+    ws.TxtChim_Cnt->setText("2640");
+    ws.TXTWIDTH->setText("58");
+    ws.TXTWIDTH_ETC->setText("60");
+    ws.TXTYD_WEIGHT->setText("150");
+    EXPECT_EQ(ws.TXTM2_WEIGHT->Text(), "108");
+    ws.SS->SetText(kFirstComboCol, 1, "1");
+    ws.SS->SetText(kFirstComboCol, 2, "BLACK");
+    ws.SS->SetText(kWsYarnCodeCol, kFirstYarnRow, "00001");
+    ws.SS->SetText(kFirstComboCol, kFirstYarnRow, "100");
+    ws.BTNSAVE->Click();
+    EXPECT_EQ(boxes(), QStringList{"저장완료|자료가 저장되었습니다."});
+    EXPECT_EQ(ws.TXTWS_SERL->Text(), "1");
+    EXPECT_EQ(one("SELECT CONVERT(VARCHAR(10), M2_WEIGHT) + '|' + WS_NAME FROM MK_WORKSHEET"), "108|면 평직");
+    EXPECT_EQ(s->context().mode, "조회");
+
+    dialogs.answerMessage(platform::ID_NO);
+    press(BTN_DELETE);
+    EXPECT_EQ(one("SELECT COUNT(*) FROM MK_WORKSHEET"), "1") << "No keeps it";
+    dialogs.answerMessage(platform::ID_YES);
+    press(BTN_DELETE);
+    EXPECT_EQ(one("SELECT COUNT(*) FROM MK_WORKSHEET"), "0");
+    EXPECT_EQ(one("SELECT COUNT(*) FROM MK_WS_PATTERN_SUB"), "0");
+    EXPECT_EQ(boxes().last(), "삭제완료|자료가 삭제되었습니다.");
+    EXPECT_TRUE(dialogs.clean()) << dialogs.problems().toStdString();
 }
 
 } // namespace
