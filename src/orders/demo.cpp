@@ -162,7 +162,7 @@ QStringList fnDemoOrderStatements()
             for (const QString& y : styleYarns)
                 syarns << row({q(poNo), q(cust), q(y), user, q(made.toString(QStringLiteral("yyyy-MM-dd 10:00:00")))});
 
-            // Every twentieth style represents the next three of the same customer's season.
+            // Every twentieth style represents the customer's later styles of its year.
             if (seq % 20 == 0) {
                 mstyles << row({q(cust), q(poNo), ended ? QStringLiteral("'N'") : QStringLiteral("'Y'"), user,
                                 QStringLiteral("GETDATE()")});
@@ -190,11 +190,11 @@ QStringList fnDemoOrderStatements()
                                    "YARN_CODE_RATE, INS_SCODE, INS_DATE)"),
                shares);
     insertRows(sql, QStringLiteral("INSERT INTO MK_MSTYLE (COM_CODE, MPO_NO, USE_YN, INS_SCODE, INS_DATE)"), mstyles);
-    // Members: the representative itself and the customer's next styles of the same month.
+    // Members: the representative itself and the customer's later styles of the same year.
     sql << QStringLiteral("INSERT INTO MK_MSTYLE_SUB (COM_CODE, MPO_NO, PO_NO, INS_SCODE, INS_DATE) "
                           "SELECT M.COM_CODE, M.MPO_NO, S.PO_NO, M.INS_SCODE, M.INS_DATE FROM MK_MSTYLE M "
                           "JOIN MK_JSTYLE S ON S.COM_CODE = M.COM_CODE AND S.PO_NO > M.MPO_NO "
-                          "AND SUBSTRING(S.PO_NO, 1, 6) = SUBSTRING(M.MPO_NO, 1, 6)");
+                          "AND SUBSTRING(S.PO_NO, 1, 4) = SUBSTRING(M.MPO_NO, 1, 4)");
     insertRows(sql, QStringLiteral("INSERT INTO MK_MSTYLE_SUB (COM_CODE, MPO_NO, PO_NO, INS_SCODE, INS_DATE)"), msubs);
     // The sales user keeps the worksheets; the Vietnamese user may look them up.
     sql << QStringLiteral("INSERT INTO TCFPMS (EMP_CODE, PRG_CODE, PMS_SAVE, PMS_DEL, PMS_QRY, PMS_PRINT) VALUES "

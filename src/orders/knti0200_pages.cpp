@@ -1,5 +1,6 @@
 #include "orders/knti0200_pages.h"
 
+#include "orders/representative_store.h"
 #include "orders/worksheet_rules.h"
 #include "orders/worksheet_store.h"
 
@@ -550,20 +551,150 @@ RepresentativePage::RepresentativePage(KNTI0200& screen, Knti0200Context& ctx) :
     TxtCUST_Code90 = masters::fnTextBox(header, QStringLiteral("TxtCUST_Code90"), 4);
     txtCust_NAME90 = masters::fnTextBox(header, QStringLiteral("txtCust_NAME90"), 30);
     TXTMSTYLE_NO90 = masters::fnTextBox(header, QStringLiteral("TXTMSTYLE_NO90"), 50);
-    headerRow(header, {{QStringLiteral("거 래 처"), masters::fnPairBox(header, TxtCUST_Code90, txtCust_NAME90, 60)},
-                       {QStringLiteral("대표 STYLE"), TXTMSTYLE_NO90}});
+    TXTMSTYLE_NO901 = masters::fnTextBox(header, QStringLiteral("TXTMSTYLE_NO901"), 10);
+    TXTMSTYLE_NO901->setLocked(true);
+    TXTSTYLE_NO90 = masters::fnTextBox(header, QStringLiteral("TXTSTYLE_NO90"), 50);
+    TXTSTYLE_NO901 = masters::fnTextBox(header, QStringLiteral("TXTSTYLE_NO901"), 10);
+    TXTSTYLE_NO901->setLocked(true);
+    auto* option = new QWidget(header);
+    auto* optionRow = new QHBoxLayout(option);
+    optionRow->setContentsMargins(0, 0, 0, 0);
+    OPTUSE_YN90_0 = new OptionButton(option);
+    OPTUSE_YN90_0->setCaption(QStringLiteral("관리"));
+    OPTUSE_YN90_1 = new OptionButton(option);
+    OPTUSE_YN90_1->setCaption(QStringLiteral("종료"));
+    optionRow->addWidget(OPTUSE_YN90_0);
+    optionRow->addWidget(OPTUSE_YN90_1);
+    BTNADD90 = new btnButton(header);
+    BTNADD90->setCaption(QStringLiteral("추  가"));
+    BTNADD90->Click = [this] { BTNADD90_Click(); };
+    auto* grid = new QGridLayout(header);
+    grid->setContentsMargins(6, 6, 6, 6);
+    grid->setHorizontalSpacing(4);
+    masters::sbFormRow(grid, 0, 0, QStringLiteral("거 래 처"), masters::fnPairBox(header, TxtCUST_Code90, txtCust_NAME90, 60));
+    masters::sbFormRow(grid, 0, 1, QStringLiteral("대표 STYLE"), masters::fnPairBox(header, TXTMSTYLE_NO90, TXTMSTYLE_NO901, 200));
+    grid->addWidget(option, 0, 4);
+    masters::sbFormRow(grid, 1, 1, QStringLiteral("STYLE"), masters::fnPairBox(header, TXTSTYLE_NO90, TXTSTYLE_NO901, 200));
+    grid->addWidget(BTNADD90, 1, 4);
+    // A typed style number stands for its PO_NO only once it is found.
+    const auto resolve = [this](cText* styleBox, cText* poBox, bool rep) {
+        poBox->setText(fnGetPoNo(QStringLiteral("F"), styleBox->Text().trimmed(), TxtCUST_Code90->Text().trimmed()));
+        if (rep) fnDataQuery();
+    };
+    TXTMSTYLE_NO90->LostFocus = [=, this] { resolve(TXTMSTYLE_NO90, TXTMSTYLE_NO901, true); };
+    TXTSTYLE_NO90->LostFocus = [=, this] { resolve(TXTSTYLE_NO90, TXTSTYLE_NO901, false); };
+    TXTMSTYLE_NO90->Change = [this] { TXTMSTYLE_NO901->setText({}); };
+    TXTSTYLE_NO90->Change = [this] { TXTSTYLE_NO901->setText({}); };
+
     SS90 = new sSpread(page_);
     SS90->setObjectName(QStringLiteral("SS90"));
+    SS90->setMaxCols(7);
+    const char* heads[] = {"거래처", "거래처명", "대표PO", "대표 STYLE", "PO_NO", "STYLE NO", "등록자"};
+    for (int c = 1; c <= 7; ++c) SS90->SetText(c, 0, QString::fromUtf8(heads[c - 1]));
+    for (int c : {1, 3, 5}) sbSSColHidden(*SS90, c);
+    for (int c : {2, 4, 6}) SS90->setColWidth(c, 18);
     auto* layout = new QVBoxLayout(page_);
     layout->setContentsMargins(4, 4, 4, 4);
     layout->addWidget(header);
     layout->addWidget(SS90, 1);
 }
 
+bool RepresentativePage::fnDataQuery()
+{
+    const QString com = TxtCUST_Code90->Text().trimmed();
+    const QString mpo = TXTMSTYLE_NO901->Text().trimmed();
+    if (com.isEmpty() || mpo.isEmpty()) return false;
+    db::DbSession& db = *ctx_.db1;
+    if (!db.OpenResult(QStringLiteral("SELECT USE_YN FROM MK_MSTYLE WHERE COM_CODE = ? AND MPO_NO = ?"), {v(com), v(mpo)})) {
+        notSaved(db);
+        return false;
+    }
+    const bool found = !db.EOF();
+    const QString use = found ? db.GData(0).trimmed() : QString();
+    db.MClose();
+    (use == QLatin1String("N") ? OPTUSE_YN90_1 : OPTUSE_YN90_0)->setValue(true);
+    fnDataSSQuery();
+    return found;
+}
+
+void RepresentativePage::fnDataSSQuery()
+{
+    db::DbSession& db = *ctx_.db1;
+    sbSSClear(*SS90, 0, SS90->MaxRows(), 1);
+    if (!db.OpenResult(QStringLiteral("SELECT S.COM_CODE, '', S.MPO_NO, R.STYLE_NO, S.PO_NO, M.STYLE_NO, ISNULL(U.EMP_KNAME, S.INS_SCODE) "
+                                      "FROM MK_MSTYLE_SUB S "
+                                      "LEFT JOIN MK_JSTYLE R ON R.COM_CODE = S.COM_CODE AND R.PO_NO = S.MPO_NO "
+                                      "LEFT JOIN MK_JSTYLE M ON M.COM_CODE = S.COM_CODE AND M.PO_NO = S.PO_NO "
+                                      "LEFT JOIN TCFUSER U ON U.EMP_CODE = S.INS_SCODE "
+                                      "WHERE S.COM_CODE = ? AND S.MPO_NO = ? ORDER BY R.STYLE_NO, M.STYLE_NO"),
+                       {v(TxtCUST_Code90->Text().trimmed()), v(TXTMSTYLE_NO901->Text().trimmed())})) {
+        notSaved(db);
+        return;
+    }
+    int r = 0;
+    for (; !db.EOF(); db.MoveNext()) {
+        ++r;
+        if (r > SS90->MaxRows()) SS90->setMaxRows(r);
+        for (int c = 1; c <= 7; ++c) SS90->SetText(c, r, db.GData(c - 1));
+        SS90->SetText(0, r, QString());
+    }
+    db.MClose();
+    ctx_.mode = r > 0 ? QStringLiteral("조회") : QStringLiteral("추가");
+    screen_.sbMarkSaved();
+}
+
+void RepresentativePage::BTNADD90_Click()
+{
+    if (TXTMSTYLE_NO90->Text().trimmed().isEmpty() && !TxtCUST_Code90->Text().trimmed().isEmpty()) {
+        box(QStringLiteral("대표 스타일을 입력하십시오."), platform::MB_EXCLAMATION, QStringLiteral("대표 스타일 누락"));
+        return;
+    }
+    if (!fnRepresentativeAdd(*ctx_.db1, TxtCUST_Code90->Text(), TXTMSTYLE_NO901->Text(),
+                             OPTUSE_YN90_1->Value() ? QStringLiteral("N") : QStringLiteral("Y"), TXTSTYLE_NO901->Text()))
+        return;
+    box(gsMsgSaved(), platform::MB_OK, gsMsgSavedTitle());
+    fnDataSSQuery();
+}
+
+void RepresentativePage::save()
+{
+    if (TXTMSTYLE_NO90->Text().trimmed().isEmpty() && !TxtCUST_Code90->Text().trimmed().isEmpty()) {
+        box(QStringLiteral("대표 스타일을 입력하십시오."), platform::MB_EXCLAMATION, QStringLiteral("대표 스타일 누락"));
+        return;
+    }
+    QStringList deleted;
+    for (int r = 1; r <= SS90->MaxRows(); ++r)
+        if (SS90->GetText(0, r) == QLatin1String("D") && !SS90->GetText(5, r).trimmed().isEmpty())
+            deleted << SS90->GetText(5, r);
+    if (!fnRepresentativeSave(*ctx_.db1, TxtCUST_Code90->Text(), TXTMSTYLE_NO901->Text(),
+                              OPTUSE_YN90_1->Value() ? QStringLiteral("N") : QStringLiteral("Y"), deleted))
+        return;
+    box(gsMsgSaved(), platform::MB_OK, gsMsgSavedTitle());
+    fnDataSSQuery();
+}
+
+void RepresentativePage::del()
+{
+    if (ctx_.mode != QStringLiteral("조회")) {
+        box(QStringLiteral("삭제할 자료가 없습니다."), platform::MB_EXCLAMATION, QStringLiteral("자료삭제"));
+        return;
+    }
+    if (box(QStringLiteral("자료를 삭제하시겠습니까?"), platform::MB_OKCANCEL | platform::MB_QUESTION,
+            QStringLiteral("자료삭제")) != platform::ID_OK)
+        return;
+    if (!fnRepresentativeDelete(*ctx_.db1, TxtCUST_Code90->Text(), TXTMSTYLE_NO901->Text())) return;
+    box(QStringLiteral("자료가 삭제되었습니다."), platform::MB_OK, QStringLiteral("자료삭제"));
+    const QString com = TxtCUST_Code90->Text();
+    reset();
+    TxtCUST_Code90->setText(com);
+    ctx_.mode = QStringLiteral("추가");
+}
+
 void RepresentativePage::reset()
 {
-    TXTMSTYLE_NO90->setText({});
+    for (cText* b : {TXTMSTYLE_NO90, TXTMSTYLE_NO901, TXTSTYLE_NO90, TXTSTYLE_NO901}) b->setText({});
     TxtCUST_Code90->setText(QStringLiteral("0002"));
+    OPTUSE_YN90_0->setValue(true);
     sbSSClear(*SS90, 0, SS90->MaxRows(), 1);
 }
 

@@ -119,18 +119,32 @@ public:
     cText* TXTPO_NO20;
 };
 
-// The representative-style page's keys (no keys travel to or from it).
+// The representative-style page: a customer's representative style with its member styles; style
+// numbers are resolved to their PO_NO when typed (Enter or leaving the box).
 class RepresentativePage : public Knti0200Page {
 public:
     RepresentativePage(KNTI0200& screen, Knti0200Context& ctx);
     QWidget* widget() override { return page_; }
     QString caption() const override { return QStringLiteral("대표 스타일 등록"); }
+    void query() override { fnDataQuery(); }
+    void save() override;
+    void del() override;
     void reset() override;
+
+    bool fnDataQuery();
+    void fnDataSSQuery();
+    void BTNADD90_Click();
 
     QWidget* page_;
     cText* TxtCUST_Code90;
     cText* txtCust_NAME90;
     cText* TXTMSTYLE_NO90;
+    cText* TXTMSTYLE_NO901; // its PO_NO
+    cText* TXTSTYLE_NO90;
+    cText* TXTSTYLE_NO901; // the member's PO_NO
+    OptionButton* OPTUSE_YN90_0; // "관리"
+    OptionButton* OPTUSE_YN90_1; // "종료"
+    btnButton* BTNADD90;
     sSpread* SS90;
 };
 

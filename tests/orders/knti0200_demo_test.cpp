@@ -61,6 +61,20 @@ TEST_F(OrdersTest, WorksheetScreenOnTheDemoData)
         for (int i = 0; i < 3; ++i) QCoreApplication::processEvents();
         gfrmMain->grab().save(dir + "/KNTI0200_worksheet.png");
     }
+
+    // A representative style of the demo with its members.
+    const QString rep = one("SELECT TOP 1 M.COM_CODE + '|' + J.STYLE_NO FROM MK_MSTYLE M JOIN MK_JSTYLE J "
+                            "ON J.COM_CODE = M.COM_CODE AND J.PO_NO = M.MPO_NO ORDER BY M.MPO_NO DESC");
+    s->setCurrentPage(kRepresentativePage);
+    auto& reps = static_cast<RepresentativePage&>(s->page(kRepresentativePage));
+    reps.TxtCUST_Code90->setText(rep.section('|', 0, 0));
+    reps.TXTMSTYLE_NO90->setText(rep.section('|', 1));
+    reps.TXTMSTYLE_NO90->LostFocus();
+    EXPECT_FALSE(reps.SS90->GetText(6, 1).isEmpty()) << rep.toStdString();
+    if (!dir.isEmpty()) {
+        for (int i = 0; i < 3; ++i) QCoreApplication::processEvents();
+        gfrmMain->grab().save(dir + "/KNTI0200_representative.png");
+    }
     EXPECT_TRUE(boxes().isEmpty());
     gfrmMain->MyToolBar1_ButtonClick(BTN_EXIT);
     EXPECT_EQ(fnScreenInstance("KNTI0200"), nullptr);

@@ -300,3 +300,44 @@ TEST_F(Knti0200Test, WorksheetPageSavesLoadsAndDeletes)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(Knti0200Test, RepresentativePageAddsSavesAndDeletes)
+{
+    KNTI0200* s = open();
+    ASSERT_NE(s, nullptr);
+    ASSERT_TRUE(exec("INSERT INTO MK_JSTYLE (COM_CODE, PO_NO, STYLE_NO, IS_OVER) VALUES ('0001', '2031030001', 'TS-1', 'N'), "
+                     "('0001', '2031030002', 'TS-2', 'N')"));
+    s->setCurrentPage(kRepresentativePage);
+    auto& rep = static_cast<RepresentativePage&>(s->page(kRepresentativePage));
+    rep.TxtCUST_Code90->setText("0001");
+    rep.TXTMSTYLE_NO90->setText("TS-1");
+    rep.TXTMSTYLE_NO90->LostFocus();
+    EXPECT_EQ(rep.TXTMSTYLE_NO901->Text(), "2031030001");
+    for (const char* member : {"TS-1", "TS-2"}) {
+        rep.TXTSTYLE_NO90->setText(member);
+        rep.TXTSTYLE_NO90->LostFocus();
+        rep.BTNADD90->Click();
+    }
+    EXPECT_EQ(boxes(), (QStringList{"저장완료|자료가 저장되었습니다.", "저장완료|자료가 저장되었습니다."}));
+    EXPECT_EQ(rep.SS90->GetText(6, 2), "TS-2");
+    EXPECT_EQ(s->context().mode, "조회");
+
+    rep.OPTUSE_YN90_1->setValue(true);
+    rep.SS90->SetText(0, 2, "D");
+    press(BTN_SAVE);
+    EXPECT_EQ(one("SELECT USE_YN FROM MK_MSTYLE"), "N");
+    EXPECT_EQ(one("SELECT COUNT(*) FROM MK_MSTYLE_SUB"), "1");
+    boxes();
+
+    dialogs.answerMessage(platform::ID_OK);
+    press(BTN_DELETE);
+    EXPECT_EQ(one("SELECT COUNT(*) FROM MK_MSTYLE") + one("SELECT COUNT(*) FROM MK_MSTYLE_SUB"), "00");
+    EXPECT_EQ(boxes().last(), "자료삭제|자료가 삭제되었습니다.");
+    press(BTN_DELETE);
+    EXPECT_EQ(boxes(), QStringList{"자료삭제|삭제할 자료가 없습니다."});
+    EXPECT_TRUE(dialogs.clean()) << dialogs.problems().toStdString();
+}
+
+} // namespace
