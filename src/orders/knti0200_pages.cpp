@@ -414,11 +414,16 @@ WorksheetPage::WorksheetPage(KNTI0200& screen, Knti0200Context& ctx) : Knti0200P
     BTNSAVE = new btnButton(page_);
     BTNSAVE->setCaption(QStringLiteral("저     장"));
     BTNSAVE->Click = [this] { BTNSAVE_Click(); };
+    BTNCOPY = new btnButton(page_);
+    BTNCOPY->setCaption(QStringLiteral("작지복사"));
+    BTNCOPY->setEnabled(false);
+    BTNCOPY->Click = [this] { BTNCOPY_Click(); };
     btnFIND_STYLE->Click = [this] { fnDataQuery(); };
     for (cText* b : {TXTYD_WEIGHT, TXTWIDTH, TXTWIDTH_ETC}) b->Change = [this] { sbM2Weight_Calc(); };
 
     auto* buttons = new QVBoxLayout;
     buttons->addWidget(BTNSAVE);
+    buttons->addWidget(BTNCOPY);
     buttons->addStretch(1);
     auto* lower = new QHBoxLayout;
     lower->addLayout(buttons);
@@ -462,10 +467,36 @@ bool WorksheetPage::fnDataQuery()
     db.MClose();
     loadedCom_ = com;
     loadedPo_ = po;
+    loadedSerial_ = TXTWS_SERL->Text().trimmed();
+    BTNCOPY->setEnabled(true);
     if (!fnLoadWorksheetGrid(db, {com, po, TXTWS_SERL->Text().trimmed(), com, po}, *SS)) return false;
     ctx_.mode = QStringLiteral("조회");
     screen_.sbMarkSaved();
     return true;
+}
+
+WorksheetHeader WorksheetPage::fnHeader() const
+{
+    WorksheetHeader h;
+    h.texts = {{"WS_NAME", TXTWS_NAME->Text()}, {"TG_CODE", TXTTG_CODE->Text()},
+               {"YARN_GUBUN", TXTYARN_GUBUN->Text()}, {"COMMENT", TXTCOMMENT->Text()}};
+    h.numbers = {{"CHIM_CNT", TxtChim_Cnt->Text()}, {"WIDTH", TXTWIDTH->Text()},     {"WIDTH_ETC", TXTWIDTH_ETC->Text()},
+                 {"YD_WEIGHT", TXTYD_WEIGHT->Text()}, {"M2_WEIGHT", TXTM2_WEIGHT->Text()}, {"RPM", txtRPM->Text()},
+                 {"ROLL_KG", txtROLL_KG->Text()}};
+    return h;
+}
+
+void WorksheetPage::BTNCOPY_Click()
+{
+    const WorksheetKey source{loadedCom_, loadedPo_, loadedSerial_, loadedCom_, loadedPo_};
+    WorksheetKey target{TxtCust_CODE->Text().trimmed(), TXTPO_NO->Text().trimmed(), QString(), {}, {}};
+    if (box(QStringLiteral("입력하신 작지내용으로 생성하시겠습니까?"), platform::MB_YESNO, QStringLiteral("작지복사"))
+        != platform::ID_YES)
+        return;
+    if (!fnCopyWorksheet(*ctx_.db1, source, target, fnHeader(), *SS)) return;
+    TXTWS_SERL->setText(target.serial);
+    box(gsMsgSaved(), platform::MB_OK, gsMsgSavedTitle());
+    fnDataQuery();
 }
 
 void WorksheetPage::BTNSAVE_Click()
@@ -473,12 +504,7 @@ void WorksheetPage::BTNSAVE_Click()
     WorksheetKey key{TxtCust_CODE->Text().trimmed(), TXTPO_NO->Text().trimmed(), TXTWS_SERL->Text().trimmed(),
                      loadedCom_, loadedPo_};
     if (TXTSTYLE_NO->Text().trimmed().isEmpty()) key.po.clear(); // no style chosen: refused as unclear
-    WorksheetHeader h;
-    h.texts = {{"WS_NAME", TXTWS_NAME->Text()}, {"TG_CODE", TXTTG_CODE->Text()},
-               {"YARN_GUBUN", TXTYARN_GUBUN->Text()}, {"COMMENT", TXTCOMMENT->Text()}};
-    h.numbers = {{"CHIM_CNT", TxtChim_Cnt->Text()}, {"WIDTH", TXTWIDTH->Text()},     {"WIDTH_ETC", TXTWIDTH_ETC->Text()},
-                 {"YD_WEIGHT", TXTYD_WEIGHT->Text()}, {"M2_WEIGHT", TXTM2_WEIGHT->Text()}, {"RPM", txtRPM->Text()},
-                 {"ROLL_KG", txtROLL_KG->Text()}};
+    const WorksheetHeader h = fnHeader();
     if (!fnSaveWorksheet(*ctx_.db1, key, h, *SS)) return;
     TXTWS_SERL->setText(key.serial);
     platform::Dialogs::current().msgBox(gsMsgSaved(), platform::MB_OK, gsMsgSavedTitle());
@@ -515,6 +541,8 @@ void WorksheetPage::reset()
     TxtCust_CODE->setText(QStringLiteral("0002"));
     loadedCom_.clear();
     loadedPo_.clear();
+    loadedSerial_.clear();
+    BTNCOPY->setEnabled(false);
     sbWsGrid_Reset(*SS);
 }
 

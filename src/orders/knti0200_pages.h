@@ -6,6 +6,7 @@
 
 #include "data/descriptors.h"
 #include "orders/KNTI0200.h"
+#include "orders/worksheet_store.h"
 
 class OptionButton;
 class btnButton;
@@ -76,6 +77,8 @@ public:
     // The worksheet of the boxes' key (the style's first one when the serial is empty).
     bool fnDataQuery();
     void BTNSAVE_Click();
+    // The loaded worksheet copied, as the header and grid on screen, to the style in the boxes.
+    void BTNCOPY_Click();
     void sbM2Weight_Calc();
 
     QWidget* page_;
@@ -97,10 +100,12 @@ public:
     cText* TXTCOMMENT;
     btnButton* btnFIND_STYLE;
     btnButton* BTNSAVE;
+    btnButton* BTNCOPY;
     sSpread* SS;
 
 private:
-    QString loadedCom_, loadedPo_;
+    WorksheetHeader fnHeader() const;
+    QString loadedCom_, loadedPo_, loadedSerial_;
 };
 
 // The order-round page's keys; the rounds are the next piece of work.

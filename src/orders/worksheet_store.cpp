@@ -141,9 +141,11 @@ bool fnLoadWorksheetGrid(db::DbSession& db, const WorksheetKey& key, Spread& ss)
     return true;
 }
 
-bool fnSaveWorksheet(db::DbSession& db, WorksheetKey& key, const WorksheetHeader& header, Spread& ss)
+namespace {
+
+// Everything typed is checked before anything is written.
+bool checkInput(const WorksheetKey& key, const WorksheetHeader& header, Spread& ss)
 {
-    // Everything typed is checked before anything is written.
     for (auto it = header.texts.cbegin(); it != header.texts.cend(); ++it)
         if (!kHeaderTexts.count(it.key())) {
             say(it.key(), QStringLiteral("저장오류"));
@@ -200,7 +202,113 @@ bool fnSaveWorksheet(db::DbSession& db, WorksheetKey& key, const WorksheetHeader
         }
     }
     if (!fnCheckComboRatio(ss, 0)) return false;
+    return true;
+}
 
+// Writes header, yarns, combinations and shares under `k` inside the caller's transaction; false
+// when a statement failed (the caller rolls back).
+bool writeAll(db::DbSession& db, const std::vector<db::Value>& k, bool found, const WorksheetHeader& header, Spread& ss)
+{
+    const int last = lastYarnRow(ss);
+    // The header: every column given, text or parsed number, by the whitelist's names.
+    QStringList cols;
+    std::vector<db::Value> vals;
+    for (auto it = header.texts.cbegin(); it != header.texts.cend(); ++it) {
+        cols << it.key();
+        vals.push_back(it.value().trimmed().isEmpty() ? db::Value() : v(it.value().trimmed()));
+    }
+    for (auto it = header.numbers.cbegin(); it != header.numbers.cend(); ++it) {
+        cols << it.key();
+        vals.push_back(n(fnTypedNumber(it.value())));
+    }
+    const std::vector<db::Value> user{v(gsUserCode)};
+    const auto join = [](std::vector<db::Value> a, const std::vector<db::Value>& b) {
+        a.insert(a.end(), b.begin(), b.end());
+        return a;
+    };
+    bool ok;
+    if (found) {
+        ok = db.ExecuteSql(QStringLiteral("UPDATE MK_WORKSHEET SET ") + cols.join(QStringLiteral(" = ?, "))
+                               + (cols.isEmpty() ? QString() : QStringLiteral(" = ?, "))
+                               + QStringLiteral("UP_SCODE = ?, UP_DATE = GETDATE() WHERE PO_NO = ? AND COM_CODE = ? AND WS_SERL = ?"),
+                           join(join(vals, user), k))
+            && db.RowsAffected() == 1;
+    } else {
+        QStringList marks;
+        for (int i = 0; i < cols.size(); ++i) marks << QStringLiteral("?");
+        ok = db.ExecuteSql(QStringLiteral("INSERT INTO MK_WORKSHEET (PO_NO, COM_CODE, WS_SERL, ")
+                               + (cols.isEmpty() ? QString() : cols.join(QStringLiteral(", ")) + QStringLiteral(", "))
+                               + QStringLiteral("INS_SCODE, INS_DATE) VALUES (?, ?, ?, ")
+                               + (marks.isEmpty() ? QString() : marks.join(QStringLiteral(", ")) + QStringLiteral(", "))
+                               + QStringLiteral("?, GETDATE())"),
+                           join(join(k, vals), user));
+    }
+    if (!ok) return false;
+
+    for (int r = kFirstYarnRow; r <= last; ++r) {
+        const QString yarn = text(ss, kWsYarnCodeCol, r);
+        if (yarn.isEmpty()) continue;
+        const std::vector<db::Value> yk = join(k, {v(yarn)});
+        const db::Value loss(fnTypedNumber(text(ss, kWsLossRatioCol, r)).value_or(0));
+        const db::Value make(fnTypedNumber(text(ss, kWsLossMakeCol, r)).value_or(0));
+        bool have = false;
+        if (!keyFound(db, QStringLiteral("SELECT YARN_CODE FROM MK_YARN WHERE PO_NO = ? AND COM_CODE = ? AND WS_SERL = ? AND YARN_CODE = ?"),
+                      yk, have))
+            return false;
+        ok = have ? db.ExecuteSql(QStringLiteral("UPDATE MK_YARN SET LOSS_RATIO = ?, LOSS_MAKE = ?, UP_SCODE = ?, UP_DATE = GETDATE() "
+                                                 "WHERE PO_NO = ? AND COM_CODE = ? AND WS_SERL = ? AND YARN_CODE = ?"),
+                                  join({loss, make, v(gsUserCode)}, yk))
+                  : db.ExecuteSql(QStringLiteral("INSERT INTO MK_YARN (PO_NO, COM_CODE, WS_SERL, YARN_CODE, LOSS_RATIO, LOSS_MAKE, "
+                                                 "INS_SCODE, INS_DATE) VALUES (?, ?, ?, ?, ?, ?, ?, GETDATE())"),
+                                  join(yk, {loss, make, v(gsUserCode)}));
+        if (!ok) return false;
+    }
+    for (int c = kFirstComboCol; c <= ss.MaxCols(); ++c) {
+        const QString no = text(ss, c, 1);
+        if (no.isEmpty()) continue;
+        const std::vector<db::Value> ck = join(k, {db::Value(std::int64_t(no.toInt()))});
+        bool have = false;
+        if (!keyFound(db, QStringLiteral("SELECT NAME_NO FROM MK_WS_PATTERN WHERE PO_NO = ? AND COM_CODE = ? AND WS_SERL = ? AND NAME_NO = ?"),
+                      ck, have))
+            return false;
+        ok = have ? db.ExecuteSql(QStringLiteral("UPDATE MK_WS_PATTERN SET GUBUN_NAME = ?, UP_SCODE = ?, UP_DATE = GETDATE() "
+                                                 "WHERE PO_NO = ? AND COM_CODE = ? AND WS_SERL = ? AND NAME_NO = ?"),
+                                  join({v(text(ss, c, 2)), v(gsUserCode)}, ck))
+                  : db.ExecuteSql(QStringLiteral("INSERT INTO MK_WS_PATTERN (PO_NO, COM_CODE, WS_SERL, NAME_NO, GUBUN_NAME, "
+                                                 "INS_SCODE, INS_DATE) VALUES (?, ?, ?, ?, ?, ?, GETDATE())"),
+                                  join(ck, {v(text(ss, c, 2)), v(gsUserCode)}));
+        if (!ok) return false;
+        for (int r = kFirstYarnRow; r <= last; ++r) {
+            const QString yarn = text(ss, kWsYarnCodeCol, r);
+            if (yarn.isEmpty()) continue;
+            const std::vector<db::Value> sk = join(ck, {v(yarn)});
+            const std::optional<double> rate = fnTypedNumber(text(ss, c, r));
+            bool stored = false;
+            if (!keyFound(db, QStringLiteral("SELECT YARN_CODE FROM MK_WS_PATTERN_SUB WHERE PO_NO = ? AND COM_CODE = ? "
+                                             "AND WS_SERL = ? AND NAME_NO = ? AND YARN_CODE = ?"),
+                          sk, stored))
+                return false;
+            const QString where = QStringLiteral(" WHERE PO_NO = ? AND COM_CODE = ? AND WS_SERL = ? AND NAME_NO = ? AND YARN_CODE = ?");
+            if (!rate || *rate == 0)
+                ok = !stored || db.ExecuteSql(QStringLiteral("DELETE FROM MK_WS_PATTERN_SUB") + where, sk);
+            else if (stored)
+                ok = db.ExecuteSql(QStringLiteral("UPDATE MK_WS_PATTERN_SUB SET YARN_CODE_RATE = ?, UP_SCODE = ?, UP_DATE = GETDATE()") + where,
+                                   join({db::Value(*rate), v(gsUserCode)}, sk));
+            else
+                ok = db.ExecuteSql(QStringLiteral("INSERT INTO MK_WS_PATTERN_SUB (PO_NO, COM_CODE, WS_SERL, NAME_NO, YARN_CODE, "
+                                                  "YARN_CODE_RATE, INS_SCODE, INS_DATE) VALUES (?, ?, ?, ?, ?, ?, ?, GETDATE())"),
+                                   join(sk, {db::Value(*rate), v(gsUserCode)}));
+            if (!ok) return false;
+        }
+    }
+    return true;
+}
+
+} // namespace
+
+bool fnSaveWorksheet(db::DbSession& db, WorksheetKey& key, const WorksheetHeader& header, Spread& ss)
+{
+    if (!checkInput(key, header, ss)) return false;
     if (!db.BeginTrans()) {
         failed(db);
         return false;
@@ -224,102 +332,77 @@ bool fnSaveWorksheet(db::DbSession& db, WorksheetKey& key, const WorksheetHeader
         }
         serial = next.serial;
     }
-    // The header: every column given, text or parsed number, by the whitelist's names.
-    QStringList cols;
-    std::vector<db::Value> vals;
-    for (auto it = header.texts.cbegin(); it != header.texts.cend(); ++it) {
-        cols << it.key();
-        vals.push_back(it.value().trimmed().isEmpty() ? db::Value() : v(it.value().trimmed()));
-    }
-    for (auto it = header.numbers.cbegin(); it != header.numbers.cend(); ++it) {
-        cols << it.key();
-        vals.push_back(n(fnTypedNumber(it.value())));
-    }
     const std::vector<db::Value> k{v(key.po), v(key.com), db::Value(std::int64_t(serial.toInt()))};
-    const std::vector<db::Value> user{v(gsUserCode)};
-    const auto join = [](std::vector<db::Value> a, const std::vector<db::Value>& b) {
-        a.insert(a.end(), b.begin(), b.end());
-        return a;
-    };
-    bool ok;
-    if (found) {
-        ok = db.ExecuteSql(QStringLiteral("UPDATE MK_WORKSHEET SET ") + cols.join(QStringLiteral(" = ?, "))
-                               + (cols.isEmpty() ? QString() : QStringLiteral(" = ?, "))
-                               + QStringLiteral("UP_SCODE = ?, UP_DATE = GETDATE() WHERE PO_NO = ? AND COM_CODE = ? AND WS_SERL = ?"),
-                           join(join(vals, user), k))
-            && db.RowsAffected() == 1;
-    } else {
-        QStringList marks;
-        for (int i = 0; i < cols.size(); ++i) marks << QStringLiteral("?");
-        ok = db.ExecuteSql(QStringLiteral("INSERT INTO MK_WORKSHEET (PO_NO, COM_CODE, WS_SERL, ")
-                               + (cols.isEmpty() ? QString() : cols.join(QStringLiteral(", ")) + QStringLiteral(", "))
-                               + QStringLiteral("INS_SCODE, INS_DATE) VALUES (?, ?, ?, ")
-                               + (marks.isEmpty() ? QString() : marks.join(QStringLiteral(", ")) + QStringLiteral(", "))
-                               + QStringLiteral("?, GETDATE())"),
-                           join(join(k, vals), user));
-    }
-    if (!ok) return fail();
-
-    for (int r = kFirstYarnRow; r <= last; ++r) {
-        const QString yarn = text(ss, kWsYarnCodeCol, r);
-        if (yarn.isEmpty()) continue;
-        const std::vector<db::Value> yk = join(k, {v(yarn)});
-        const db::Value loss(fnTypedNumber(text(ss, kWsLossRatioCol, r)).value_or(0));
-        const db::Value make(fnTypedNumber(text(ss, kWsLossMakeCol, r)).value_or(0));
-        bool have = false;
-        if (!keyFound(db, QStringLiteral("SELECT YARN_CODE FROM MK_YARN WHERE PO_NO = ? AND COM_CODE = ? AND WS_SERL = ? AND YARN_CODE = ?"),
-                      yk, have))
-            return fail();
-        ok = have ? db.ExecuteSql(QStringLiteral("UPDATE MK_YARN SET LOSS_RATIO = ?, LOSS_MAKE = ?, UP_SCODE = ?, UP_DATE = GETDATE() "
-                                                 "WHERE PO_NO = ? AND COM_CODE = ? AND WS_SERL = ? AND YARN_CODE = ?"),
-                                  join({loss, make, v(gsUserCode)}, yk))
-                  : db.ExecuteSql(QStringLiteral("INSERT INTO MK_YARN (PO_NO, COM_CODE, WS_SERL, YARN_CODE, LOSS_RATIO, LOSS_MAKE, "
-                                                 "INS_SCODE, INS_DATE) VALUES (?, ?, ?, ?, ?, ?, ?, GETDATE())"),
-                                  join(yk, {loss, make, v(gsUserCode)}));
-        if (!ok) return fail();
-    }
-    for (int c = kFirstComboCol; c <= ss.MaxCols(); ++c) {
-        const QString no = text(ss, c, 1);
-        if (no.isEmpty()) continue;
-        const std::vector<db::Value> ck = join(k, {db::Value(std::int64_t(no.toInt()))});
-        bool have = false;
-        if (!keyFound(db, QStringLiteral("SELECT NAME_NO FROM MK_WS_PATTERN WHERE PO_NO = ? AND COM_CODE = ? AND WS_SERL = ? AND NAME_NO = ?"),
-                      ck, have))
-            return fail();
-        ok = have ? db.ExecuteSql(QStringLiteral("UPDATE MK_WS_PATTERN SET GUBUN_NAME = ?, UP_SCODE = ?, UP_DATE = GETDATE() "
-                                                 "WHERE PO_NO = ? AND COM_CODE = ? AND WS_SERL = ? AND NAME_NO = ?"),
-                                  join({v(text(ss, c, 2)), v(gsUserCode)}, ck))
-                  : db.ExecuteSql(QStringLiteral("INSERT INTO MK_WS_PATTERN (PO_NO, COM_CODE, WS_SERL, NAME_NO, GUBUN_NAME, "
-                                                 "INS_SCODE, INS_DATE) VALUES (?, ?, ?, ?, ?, ?, GETDATE())"),
-                                  join(ck, {v(text(ss, c, 2)), v(gsUserCode)}));
-        if (!ok) return fail();
-        for (int r = kFirstYarnRow; r <= last; ++r) {
-            const QString yarn = text(ss, kWsYarnCodeCol, r);
-            if (yarn.isEmpty()) continue;
-            const std::vector<db::Value> sk = join(ck, {v(yarn)});
-            const std::optional<double> rate = fnTypedNumber(text(ss, c, r));
-            bool stored = false;
-            if (!keyFound(db, QStringLiteral("SELECT YARN_CODE FROM MK_WS_PATTERN_SUB WHERE PO_NO = ? AND COM_CODE = ? "
-                                             "AND WS_SERL = ? AND NAME_NO = ? AND YARN_CODE = ?"),
-                          sk, stored))
-                return fail();
-            const QString where = QStringLiteral(" WHERE PO_NO = ? AND COM_CODE = ? AND WS_SERL = ? AND NAME_NO = ? AND YARN_CODE = ?");
-            if (!rate || *rate == 0)
-                ok = !stored || db.ExecuteSql(QStringLiteral("DELETE FROM MK_WS_PATTERN_SUB") + where, sk);
-            else if (stored)
-                ok = db.ExecuteSql(QStringLiteral("UPDATE MK_WS_PATTERN_SUB SET YARN_CODE_RATE = ?, UP_SCODE = ?, UP_DATE = GETDATE()") + where,
-                                   join({db::Value(*rate), v(gsUserCode)}, sk));
-            else
-                ok = db.ExecuteSql(QStringLiteral("INSERT INTO MK_WS_PATTERN_SUB (PO_NO, COM_CODE, WS_SERL, NAME_NO, YARN_CODE, "
-                                                  "YARN_CODE_RATE, INS_SCODE, INS_DATE) VALUES (?, ?, ?, ?, ?, ?, ?, GETDATE())"),
-                                   join(sk, {db::Value(*rate), v(gsUserCode)}));
-            if (!ok) return fail();
-        }
-    }
+    if (!writeAll(db, k, found, header, ss)) return fail();
     if (!db.CommitTrans()) return fail();
     key.serial = serial;
     key.loadedCom = key.com;
     key.loadedPo = key.po;
+    return true;
+}
+
+bool fnCopyWorksheet(db::DbSession& db, const WorksheetKey& source, WorksheetKey& target, const WorksheetHeader& header,
+                     Spread& ss)
+{
+    bool number = false;
+    const int sourceSerial = source.serial.trimmed().toInt(&number);
+    if (!number) {
+        say(QStringLiteral("복사할 작업지시서를 먼저 조회하십시오."), QStringLiteral("작지복사"));
+        return false;
+    }
+    if (!checkInput(target, header, ss)) return false;
+    if (!db.BeginTrans()) {
+        failed(db);
+        return false;
+    }
+    const auto fail = [&] {
+        failed(db);
+        db.RollbackTrans();
+        return false;
+    };
+    const WsNameResult next = sbWsName_Make(db, QStringLiteral("I"), target.com, target.po, {}, {}, {}, {}, {}, {});
+    if (!next.ok) {
+        db.RollbackTrans();
+        return false;
+    }
+    const std::vector<db::Value> src{v(source.po), v(source.com), db::Value(std::int64_t(sourceSerial))};
+    const std::vector<db::Value> k{v(target.po), v(target.com), db::Value(std::int64_t(next.serial.toInt()))};
+    // The style's yarns the target style does not have yet (a copy to another style takes them along).
+    if (target.po != source.po || target.com != source.com) {
+        if (!db.ExecuteSql(QStringLiteral("INSERT INTO MK_SYARN (PO_NO, COM_CODE, YARN_CODE, INS_SCODE, INS_DATE) "
+                                          "SELECT ?, ?, S.YARN_CODE, ?, GETDATE() FROM MK_SYARN S "
+                                          "WHERE S.PO_NO = ? AND S.COM_CODE = ? AND NOT EXISTS (SELECT * FROM MK_SYARN T "
+                                          "WHERE T.PO_NO = ? AND T.COM_CODE = ? AND T.YARN_CODE = S.YARN_CODE)"),
+                           {v(target.po), v(target.com), v(gsUserCode), v(source.po), v(source.com), v(target.po),
+                            v(target.com)}))
+            return fail();
+    }
+    if (!writeAll(db, k, false, header, ss)) return fail();
+    // What the screen does not show comes from the source: the status and the yarns' other columns.
+    if (!db.ExecuteSql(QStringLiteral("UPDATE MK_WORKSHEET SET STATUS_END = (SELECT S.STATUS_END FROM MK_WORKSHEET S "
+                                      "WHERE S.PO_NO = ? AND S.COM_CODE = ? AND S.WS_SERL = ?) "
+                                      "WHERE PO_NO = ? AND COM_CODE = ? AND WS_SERL = ?"),
+                       {src[0], src[1], src[2], k[0], k[1], k[2]}))
+        return fail();
+    if (!db.ExecuteSql(QStringLiteral("INSERT INTO MK_YARN (PO_NO, COM_CODE, WS_SERL, YARN_CODE, LOSS_RATIO, LOSS_MAKE, "
+                                      "LOSS_SUBCON, ACTIVE, IS_OVER, IPGO_AMT, CONSUME_AMT, INS_SCODE, INS_DATE) "
+                                      "SELECT ?, ?, ?, S.YARN_CODE, S.LOSS_RATIO, S.LOSS_MAKE, S.LOSS_SUBCON, S.ACTIVE, "
+                                      "S.IS_OVER, S.IPGO_AMT, S.CONSUME_AMT, ?, GETDATE() FROM MK_YARN S "
+                                      "WHERE S.PO_NO = ? AND S.COM_CODE = ? AND S.WS_SERL = ? AND NOT EXISTS (SELECT * "
+                                      "FROM MK_YARN T WHERE T.PO_NO = ? AND T.COM_CODE = ? AND T.WS_SERL = ? "
+                                      "AND T.YARN_CODE = S.YARN_CODE)"),
+                       {k[0], k[1], k[2], v(gsUserCode), src[0], src[1], src[2], k[0], k[1], k[2]}))
+        return fail();
+    if (!db.ExecuteSql(QStringLiteral("UPDATE MK_YARN SET LOSS_SUBCON = S.LOSS_SUBCON, ACTIVE = S.ACTIVE, IS_OVER = S.IS_OVER, "
+                                      "IPGO_AMT = S.IPGO_AMT, CONSUME_AMT = S.CONSUME_AMT FROM MK_YARN S "
+                                      "WHERE S.PO_NO = ? AND S.COM_CODE = ? AND S.WS_SERL = ? AND S.YARN_CODE = MK_YARN.YARN_CODE "
+                                      "AND MK_YARN.PO_NO = ? AND MK_YARN.COM_CODE = ? AND MK_YARN.WS_SERL = ?"),
+                       {src[0], src[1], src[2], k[0], k[1], k[2]}))
+        return fail();
+    if (!db.CommitTrans()) return fail();
+    target.serial = next.serial;
+    target.loadedCom = target.com;
+    target.loadedPo = target.po;
     return true;
 }
 

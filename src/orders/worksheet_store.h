@@ -48,6 +48,13 @@ void sbWsGrid_Totals(Spread& ss);
 // leaves the database as it was. True when committed; `key.serial` then holds the serial.
 bool fnSaveWorksheet(db::DbSession& db, WorksheetKey& key, const WorksheetHeader& header, Spread& ss);
 
+// Copies the worksheet `source` as a new worksheet of the style `target` (customer and PO number;
+// its serial is taken inside the transaction and set on success), with the header and grid on
+// screen, the source's other yarn columns and status, and the source style's yarns the target
+// style lacks; all of it in one transaction, with the new rows' own audit values.
+bool fnCopyWorksheet(db::DbSession& db, const WorksheetKey& source, WorksheetKey& target, const WorksheetHeader& header,
+                     Spread& ss);
+
 // Deletes the worksheet with its shares, combinations and yarns in one transaction; an empty serial
 // deletes nothing. True when the worksheet was deleted.
 bool fnDeleteWorksheet(db::DbSession& db, const WorksheetKey& key);

@@ -287,14 +287,22 @@ TEST_F(Knti0200Test, WorksheetPageSavesLoadsAndDeletes)
     EXPECT_EQ(ws.TXTWS_SERL->Text(), "1");
     EXPECT_EQ(one("SELECT CONVERT(VARCHAR(10), M2_WEIGHT) + '|' + WS_NAME FROM MK_WORKSHEET"), "108|면 평직");
     EXPECT_EQ(s->context().mode, "조회");
+    EXPECT_TRUE(ws.BTNCOPY->isEnabled());
+
+    // The loaded worksheet copied to the same style: a second worksheet.
+    dialogs.answerMessage(platform::ID_YES, "작지내용");
+    ws.BTNCOPY->Click();
+    EXPECT_EQ(ws.TXTWS_SERL->Text(), "2");
+    EXPECT_EQ(one("SELECT COUNT(*) FROM MK_WS_PATTERN_SUB WHERE WS_SERL = 2"), "1");
+    boxes();
 
     dialogs.answerMessage(platform::ID_NO);
     press(BTN_DELETE);
-    EXPECT_EQ(one("SELECT COUNT(*) FROM MK_WORKSHEET"), "1") << "No keeps it";
+    EXPECT_EQ(one("SELECT COUNT(*) FROM MK_WORKSHEET"), "2") << "No keeps it";
     dialogs.answerMessage(platform::ID_YES);
     press(BTN_DELETE);
-    EXPECT_EQ(one("SELECT COUNT(*) FROM MK_WORKSHEET"), "0");
-    EXPECT_EQ(one("SELECT COUNT(*) FROM MK_WS_PATTERN_SUB"), "0");
+    EXPECT_EQ(one("SELECT COUNT(*) FROM MK_WORKSHEET"), "1");
+    EXPECT_EQ(one("SELECT COUNT(*) FROM MK_WS_PATTERN_SUB WHERE WS_SERL = 2"), "0");
     EXPECT_EQ(boxes().last(), "삭제완료|자료가 삭제되었습니다.");
     EXPECT_TRUE(dialogs.clean()) << dialogs.problems().toStdString();
 }

@@ -199,3 +199,34 @@ TEST_F(WorksheetStore, TwelveByTwentyLoadsAndSavesQuickly)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(WorksheetStore, CopyAcrossCustomersIsOneTransaction)
+{
+    ASSERT_TRUE(exec("INSERT INTO MK_SYARN (PO_NO, COM_CODE, YARN_CODE) VALUES ('2031030001', '0001', '10000'), "
+                     "('2031030001', '0001', '10001')"));
+    fill(2, 2);
+    ASSERT_TRUE(fnSaveWorksheet(db, key, header(), ss));
+    ASSERT_TRUE(exec("UPDATE MK_YARN SET LOSS_SUBCON = 7, ACTIVE = 'Y' WHERE YARN_CODE = '10000'"));
+    ASSERT_TRUE(exec("UPDATE MK_WORKSHEET SET STATUS_END = 'n', INS_SCODE = 'OLD', INS_DATE = '2020-01-01'"));
+    ASSERT_TRUE(exec("INSERT INTO MK_WORKSHEET (PO_NO, COM_CODE, WS_SERL) VALUES ('2031030005', '0002', 1)"));
+
+    WorksheetKey target{"0002", "2031030005", "", "", ""};
+    ASSERT_TRUE(fnCopyWorksheet(db, key, target, header(), ss));
+    EXPECT_EQ(target.serial, "2");
+    EXPECT_EQ(one("SELECT COUNT(*) FROM MK_SYARN WHERE COM_CODE = '0002'"), "2") << "the style's yarns come along";
+    EXPECT_EQ(one("SELECT STATUS_END + '|' + INS_SCODE + '|' + CONVERT(VARCHAR(10), INS_DATE, 120) FROM MK_WORKSHEET "
+                  "WHERE COM_CODE = '0002' AND WS_SERL = 2"),
+              "n|TESTER|2031-03-14") << "the status carried, the audit its own";
+    EXPECT_EQ(one("SELECT CONVERT(VARCHAR(10), LOSS_SUBCON) + ACTIVE FROM MK_YARN WHERE COM_CODE = '0002' AND YARN_CODE = '10000'"),
+              "7Y");
+    EXPECT_EQ(one("SELECT COUNT(*) FROM MK_WS_PATTERN_SUB WHERE COM_CODE = '0002'"), "4");
+
+    ASSERT_TRUE(exec("DROP TABLE MK_WS_PATTERN_SUB"));
+    EXPECT_FALSE(fnCopyWorksheet(db, key, target, header(), ss));
+    ASSERT_EQ(boxes().size(), 1) << "only the failure is told";
+    EXPECT_EQ(one("SELECT COUNT(*) FROM MK_WORKSHEET WHERE COM_CODE = '0002'"), "2") << "nothing of the failed copy";
+}
+
+} // namespace
