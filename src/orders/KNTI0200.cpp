@@ -70,8 +70,9 @@ void KNTI0200::setCurrentPage(int index) { SSTab->setCurrentIndex(index); }
 
 void KNTI0200::Form_Load()
 {
-    for (auto* db : {&ctx_.db1, &ctx_.db2, &ctx_.db3})
-        *db = std::make_unique<db::DbSession>(gobjConnHolder->Connection());
+    ctx_.db1 = NewSession();
+    ctx_.db2 = NewSession();
+    ctx_.db3 = NewSession();
     Data_Insert();
     ctx_.mode = QStringLiteral("추가");
     SSTab->setCurrentIndex(kRoundPage);
@@ -146,12 +147,4 @@ void KNTI0200::Data_Insert()
     ctx_.mode = QStringLiteral("추가");
     ctx_.styleGridLoaded = false;
     fnForm_CheckAuth();
-}
-
-void KNTI0200::Data_Exit()
-{
-    Screen::Data_Exit();
-    ctx_.db1.reset();
-    ctx_.db2.reset();
-    ctx_.db3.reset();
 }

@@ -21,7 +21,8 @@ class DbSession;
 enum Knti0200PageIndex { kStylePage = 0, kWorksheetPage = 1, kRoundPage = 2, kRepresentativePage = 3 };
 
 struct Knti0200Context {
-    std::unique_ptr<db::DbSession> db1, db2, db3;
+    // Owned by the screen (released when it closes).
+    db::DbSession *db1 = nullptr, *db2 = nullptr, *db3 = nullptr;
     QString mode = QStringLiteral("추가"); // "추가" a new entry, "조회" stored data shown
     bool styleGridLoaded = false;
 };
@@ -73,7 +74,6 @@ public:
     void Data_Insert() override;
     void Data_Save() override;
     void Data_del() override;
-    void Data_Exit() override;
 
     Knti0200Context& context() { return ctx_; }
     Knti0200Page& page(int index) { return *pages_[std::size_t(index)]; }
