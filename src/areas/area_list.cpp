@@ -3,8 +3,8 @@
 #include "app/shell_area.h"
 #include "customers/customers.h"
 #include "data/data_services.h"
-#include "customers/customers.h"
 #include "masters/masters.h"
+#include "orders/orders.h"
 
 const std::vector<const app::Area*>& fnAreaList()
 {
@@ -14,6 +14,7 @@ const std::vector<const app::Area*>& fnAreaList()
         &data::fnDataServicesArea(),
         &fnMastersArea(),
         &fnCustomersArea(),
+        &fnOrdersArea(),
     };
     return areas;
 }

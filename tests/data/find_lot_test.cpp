@@ -12,6 +12,7 @@ public:
     void SetUp() override
     {
         DataTest::SetUp();
+        ASSERT_TRUE(exec("DROP TABLE IF EXISTS MK_WS_PATTERN_SUB"));
         ASSERT_TRUE(exec("CREATE TABLE MK_WS_PATTERN_SUB (PO_NO VARCHAR(10), COM_CODE VARCHAR(4), WS_SERL INT, "
                          "NAME_NO INT, YARN_CODE VARCHAR(5))"));
         ASSERT_TRUE(exec("INSERT INTO MK_WS_PATTERN_SUB VALUES ('2024050001', '0001', 1, 1, '10001'), "

@@ -13,6 +13,7 @@ public:
     {
         DataTest::SetUp();
         platform::Clock::set(QDateTime(QDate(2024, 5, 17), QTime(10, 0)));
+        ASSERT_TRUE(exec("DROP TABLE IF EXISTS MK_JSTYLE"));
         ASSERT_TRUE(exec("CREATE TABLE MK_JSTYLE (PO_NO VARCHAR(10) NOT NULL PRIMARY KEY, COM_CODE VARCHAR(4), "
                          "STYLE_NO VARCHAR(30))"));
         ASSERT_TRUE(exec("INSERT INTO MK_JSTYLE VALUES ('2024040031', '0001', 'ST-APR')"));

@@ -1,0 +1,729 @@
+#include "orders/knti0200_pages.h"
+
+#include "orders/representative_store.h"
+#include "orders/worksheet_rules.h"
+#include "orders/worksheet_store.h"
+
+#include <QDate>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QVBoxLayout>
+
+#include "app/globals.h"
+#include "app/messages.h"
+#include "controls/buttons.h"
+#include "controls/grid/cell_helpers.h"
+#include "controls/grid/grid.h"
+#include "controls/labels.h"
+#include "controls/text_box.h"
+#include "data/fills.h"
+#include "data/numbering.h"
+#include "data/sql_text.h"
+#include "db/db_session.h"
+#include "masters/masters_util.h"
+#include "platform/clock.h"
+#include "platform/dialogs.h"
+
+namespace orders {
+
+namespace {
+
+db::Value v(const QString& s) { return db::Value(s.toStdString()); }
+
+int box(const QString& text, int flags, const QString& title)
+{
+    return platform::Dialogs::current().msgBox(text, flags, title);
+}
+
+void notSaved(db::DbSession& db)
+{
+    box(gsMsgNotSaved() + (db.ErrorText().isEmpty() ? QString() : QStringLiteral("\r\n") + db.ErrorText()),
+        platform::MB_OK, QStringLiteral("에러"));
+}
+
+// A header panel of key boxes: caption and box pairs in one row.
+QGridLayout* headerRow(QWidget* panel, const std::vector<std::pair<QString, QWidget*>>& pairs)
+{
+    auto* grid = new QGridLayout(panel);
+    grid->setContentsMargins(6, 6, 6, 6);
+    grid->setHorizontalSpacing(4);
+    for (int i = 0; i < int(pairs.size()); ++i) masters::sbFormRow(grid, 0, i, pairs[i].first, pairs[i].second);
+    return grid;
+}
+
+QString today() { return platform::Clock::today().toString(QStringLiteral("yyyy/MM/dd")); }
+
+} // namespace
+
+StylePage::StylePage(KNTI0200& screen, Knti0200Context& ctx) : Knti0200Page(screen, ctx)
+{
+    page_ = new QWidget;
+    auto* header = new xPanel(page_);
+    header->setObjectName(QStringLiteral("xPanel4"));
+    TxtCust_CODE10 = masters::fnTextBox(header, QStringLiteral("TxtCust_CODE10"), 4);
+    txtCust_NAME10 = masters::fnTextBox(header, QStringLiteral("txtCust_NAME10"), 30);
+    TXTSTYLE_NO10 = masters::fnTextBox(header, QStringLiteral("TXTSTYLE_NO10"), 50);
+    TXTPO_NO10 = masters::fnTextBox(header, QStringLiteral("TXTPO_NO10"), 10);
+    TXTPO_NO10->setLocked(true);
+    auto* option = new QWidget(header);
+    auto* optionRow = new QHBoxLayout(option);
+    optionRow->setContentsMargins(0, 0, 0, 0);
+    OPTIS_OVER0 = new OptionButton(option);
+    OPTIS_OVER0->setCaption(QStringLiteral("관리원사"));
+    OPTIS_OVER1 = new OptionButton(option);
+    OPTIS_OVER1->setCaption(QStringLiteral("종료원사"));
+    optionRow->addWidget(OPTIS_OVER0);
+    optionRow->addWidget(OPTIS_OVER1);
+    QGridLayout* grid = headerRow(header, {{QStringLiteral("거 래 처"),
+                                            masters::fnPairBox(header, TxtCust_CODE10, txtCust_NAME10, 60)},
+                                           {QStringLiteral("STYLE NO"), TXTSTYLE_NO10},
+                                           {QStringLiteral("PO NO"), TXTPO_NO10}});
+    grid->addWidget(option, 0, 6);
+
+    SS12 = new sSpread(page_);
+    SS12->setObjectName(QStringLiteral("SS12"));
+    ss10 = new sSpread(page_);
+    ss10->setObjectName(QStringLiteral("ss10"));
+    ss10->setToolBarVisible(false);
+    int n = 0;
+    const QString t = QStringLiteral("C");
+    SS12->setMaxCols(0);
+    const int disp = FLD_DISPLAY;
+    sbSS_AddColumn(mColumns, *SS12, "A.PO_NO", "PO_NO", t, {}, 10, 10, 0, FLD_KEY, n);
+    sbSS_AddColumn(mColumns, *SS12, "A.STYLE_NO", "STYLE NO", t, {}, 16, 50, 0, 0, n);
+    sbSS_AddColumn(mColumns, *SS12, "A.COM_CODE", "거래처", t, {}, 4, 4, 0, FLD_KEY, n);
+    const char* codes[][3] = {{"A.BUY_CODE", "바이어", "바이어명"}, {"A.DIV_CODE", "팀", "바이어팀"},
+                              {"A.DEPT_CODE", "본부", "본부명"},    {"A.PART_CODE", "사업부", "사업부명"},
+                              {"A.TEAM_CODE", "팀", "팀명"}};
+    for (const auto& c : codes) {
+        sbSS_AddColumn(mColumns, *SS12, c[0], c[1], t, {}, 6, 8, 0, 0, n);
+        sbSS_AddColumn(mColumns, *SS12, "''", c[2], t, {}, 10, 30, 0, disp, n);
+    }
+    sbSS_AddColumn(mColumns, *SS12, "A.CUST_EMP", "거래처 담당", t, {}, 10, 30, 0, 0, n);
+    sbSS_AddColumn(mColumns, *SS12, "A.EMP_CODE", "담당", t, {}, 6, 8, 0, 0, n);
+    sbSS_AddColumn(mColumns, *SS12, "U.EMP_KNAME", "담당자", t, {}, 10, 30, 0, disp, n);
+    sbSS_AddColumn(mColumns, *SS12, "A.IS_OVER", "IS_OVER", t, {}, 3, 1, 0, 0, n);
+    sbSS_AddColumn(mColumns, *SS12, "A.VAT_YN", "VAT_YN", t, {}, 3, 1, 0, 0, n);
+    sbSS_AddColumn(mColumns, *SS12, "A.INS_DATE", "등록일", t, {}, 10, 20, 0, disp, n);
+    sbSS_AddColumn(mColumns, *SS12, "CASE WHEN A.IS_OVER = 'Y' THEN '0' ELSE '1' END", "관리", QStringLiteral("H"), {},
+                   4, 1, 0, disp, n);
+    sbSS_AddColumn(mColumns, *SS12, "A.OVER_DATE", "종료일", t, {}, 10, 10, 0, 0, n);
+    sbSS_AddColumn(mColumns, *SS12, "CASE WHEN A.VAT_YN = 'N' THEN '0' ELSE '1' END", "부가세", QStringLiteral("H"), {},
+                   4, 1, 0, disp, n);
+    SS12->setMaxCols(n);
+    for (int c : {kSPoNo, kSComCode, kSBuyCode, kSDivCode, kSDeptCode, kSPartCode, kSTeamCode, kSEmpCode, kSIsOver,
+                  kSVatYn, kSOverDate})
+        sbSSColHidden(*SS12, c);
+    SS12->ButtonClicked = [this](int col, int row, int) { SS12_ButtonClicked(col, row); };
+    SS12->RowAdded = [this] { sbYarnRow_SetEnd(SS12->ActiveRow()); };
+    SS12->Click = [this](int, int row) {
+        if (row > 0) fnDataSS1Query(row);
+    };
+
+    ss10->setMaxCols(7);
+    const char* yarnHeads[] = {"PO_NO", "거래처", "등급", "원사등급", "원사코드", "원사명", ""};
+    for (int c = 1; c <= 7; ++c) ss10->SetText(c, 0, QString::fromUtf8(yarnHeads[c - 1]));
+    for (int c : {1, 2, 3, 5, 7}) sbSSColHidden(*ss10, c);
+    ss10->setColWidth(6, 24);
+
+    auto* grids = new QHBoxLayout;
+    grids->addWidget(SS12, 3);
+    grids->addWidget(ss10, 1);
+    auto* layout = new QVBoxLayout(page_);
+    layout->setContentsMargins(4, 4, 4, 4);
+    layout->addWidget(header);
+    layout->addLayout(grids, 1);
+}
+
+void StylePage::reset()
+{
+    TXTSTYLE_NO10->setText({});
+    TXTPO_NO10->setText({});
+    TxtCust_CODE10->setText(QStringLiteral("0002"));
+    OPTIS_OVER0->setValue(true);
+    sbSSClear(*ss10, 1, ss10->MaxRows(), 1);
+    sbSSClear(*SS12, 1, SS12->MaxRows(), 1);
+    sbYarnRow_SetEnd(1);
+}
+
+void StylePage::keysArrived()
+{
+    sbSSClear(*SS12, 1, SS12->MaxRows(), 1);
+    sbYarnRow_SetEnd(1);
+}
+
+void StylePage::sbYarnRow_SetEnd(int row)
+{
+    if (row < 1) return;
+    const bool ended = OPTIS_OVER1->Value();
+    const bool subsidiary = TxtCust_CODE10->Text().trimmed() == QLatin1String("0003");
+    filling_ = true;
+    SS12->SetText(kSComCode, row, TxtCust_CODE10->Text().trimmed());
+    SS12->SetText(kSIsOver, row, ended ? QStringLiteral("Y") : QStringLiteral("N"));
+    SS12->SetText(kSManaged, row, ended ? QStringLiteral("0") : QStringLiteral("1"));
+    SS12->SetText(kSOverDate, row, ended ? today() : QString());
+    SS12->SetText(kSVatYn, row, subsidiary ? QStringLiteral("N") : QStringLiteral("Y"));
+    SS12->SetText(kSVat, row, subsidiary ? QStringLiteral("0") : QStringLiteral("1"));
+    filling_ = false;
+}
+
+void StylePage::SS12_ButtonClicked(int col, int row)
+{
+    if (filling_) return;
+    if (col == kSManaged) {
+        const bool managed = SS12->GetText(kSManaged, row) == QLatin1String("1");
+        SS12->SetText(kSIsOver, row, managed ? QStringLiteral("N") : QStringLiteral("Y"));
+        SS12->SetText(kSOverDate, row, managed ? QString() : today());
+    } else if (col == kSVat) {
+        SS12->SetText(kSVatYn, row, SS12->GetText(kSVat, row) == QLatin1String("1") ? QStringLiteral("Y")
+                                                                                  : QStringLiteral("N"));
+    } else {
+        return;
+    }
+    if (ctx_.styleGridLoaded && SS12->GetText(0, row).isEmpty()) SS12->SetText(0, row, QStringLiteral("U"));
+}
+
+void StylePage::Data_Query2()
+{
+    db::DbSession& db = *ctx_.db3;
+    QStringList select;
+    for (const GridColumnInfo& c : mColumns) select << (c.ColExpr.isEmpty() ? c.ColName : c.ColExpr);
+    // The buyer and customer organisation names come with the customers' tables.
+    const QString like = fnSqlStr(fnSqlLikeText(TXTSTYLE_NO10->Text().trimmed()) + QLatin1Char('%'));
+    const QString sql = QStringLiteral("SELECT ") + select.join(QStringLiteral(", "))
+        + QStringLiteral(" FROM MK_JSTYLE A LEFT JOIN TCFUSER U ON U.EMP_CODE = A.EMP_CODE"
+                         " WHERE A.COM_CODE = ? AND A.STYLE_NO LIKE ") + like
+        + QStringLiteral(" AND A.IS_OVER = ? ORDER BY A.STYLE_NO");
+    if (!db.OpenResult(sql, {v(TxtCust_CODE10->Text().trimmed()),
+                             v(OPTIS_OVER1->Value() ? QStringLiteral("Y") : QStringLiteral("N"))})) {
+        notSaved(db);
+        return;
+    }
+    filling_ = true;
+    sbSSClear(*SS12, 1, SS12->MaxRows(), 1);
+    const bool found = !db.EOF();
+    if (found) sbSS_FillFromResult(db, *SS12, mColumns);
+    db.MClose();
+    filling_ = false;
+    if (!found) sbYarnRow_SetEnd(1);
+    ctx_.mode = found ? QStringLiteral("조회") : QStringLiteral("추가");
+    ctx_.styleGridLoaded = true;
+    screen_.sbMarkSaved();
+}
+
+void StylePage::fnDataSS1Query(int row)
+{
+    db::DbSession& db = *ctx_.db3;
+    const QString sql = QStringLiteral(
+        "SELECT S.PO_NO, S.COM_CODE, C.YARN_GRADE, G.CLASS_NAME, S.YARN_CODE, ISNULL(C.YARN_NAME, ''), 'U' "
+        "FROM MK_SYARN S LEFT JOIN MK_YARN_CODE C ON C.YARN_CODE = S.YARN_CODE "
+        "LEFT JOIN TCF011 G ON G.UPMUGU_CODE = '30' AND G.BULRU_CODE = '32' AND G.CLASS_CODE = C.YARN_GRADE "
+        "WHERE S.PO_NO = ? AND S.COM_CODE = ? ORDER BY 6");
+    if (!db.OpenResult(sql, {v(SS12->GetText(kSPoNo, row).trimmed()), v(SS12->GetText(kSComCode, row).trimmed())})) {
+        notSaved(db);
+        return;
+    }
+    sbSSClear(*ss10, 1, ss10->MaxRows(), 1);
+    int r = 0;
+    for (; !db.EOF(); db.MoveNext()) {
+        ++r;
+        if (r > ss10->MaxRows()) ss10->setMaxRows(r);
+        for (int c = 1; c <= 7; ++c) ss10->SetText(c, r, db.GData(c - 1));
+    }
+    db.MClose();
+    ss10->SetText(0, 1, QString());
+    for (int i = 1; i <= r; ++i) ss10->SetText(0, i, QString());
+    ctx_.mode = r > 0 ? QStringLiteral("조회") : QStringLiteral("추가");
+}
+
+void StylePage::Data_Save10()
+{
+    db::DbSession& db = *ctx_.db1;
+    if (!db.BeginTrans()) {
+        notSaved(db);
+        return;
+    }
+    if (!Data_Save2() || !db.CommitTrans()) {
+        db.RollbackTrans();
+        return;
+    }
+    box(gsMsgSaved(), platform::MB_OK, gsMsgSavedTitle());
+    Data_Query2();
+}
+
+bool StylePage::Data_Save2()
+{
+    db::DbSession& db = *ctx_.db3;
+    const int rows = SS12->MaxRows();
+    const QString cust10 = TxtCust_CODE10->Text().trimmed();
+    for (int r = 1; r <= rows; ++r) {
+        const QString letter = SS12->GetText(0, r);
+        if (letter.isEmpty()) continue;
+        const auto cell = [&](int c) { return SS12->GetText(c, r); };
+        const QString rowNo = QString::number(r);
+        if (cell(kSComCode).trimmed().isEmpty()) {
+            SS12->SetText(kSComCode, r, cust10);
+            box(rowNo + QStringLiteral("행의 거래처가 없습니다. 거래처를 선택하십시오."), platform::MB_EXCLAMATION,
+                QStringLiteral("거래처누락"));
+            return false;
+        }
+        const QString poNo = cell(kSPoNo).trimmed();
+        const QString com = cell(kSComCode).trimmed();
+        if (letter == QLatin1String("D")) {
+            if (poNo.isEmpty()) continue;
+            // A style still carrying worksheets or yarns stays: they would lose their style.
+            if (!db.OpenResult(QStringLiteral("SELECT (SELECT COUNT(*) FROM MK_WORKSHEET WHERE COM_CODE = ? AND PO_NO = ?)"
+                                              " + (SELECT COUNT(*) FROM MK_SYARN WHERE COM_CODE = ? AND PO_NO = ?)"),
+                               {v(com), v(poNo), v(com), v(poNo)})) {
+                notSaved(db);
+                return false;
+            }
+            const int held = db.GData(0).toInt();
+            db.MClose();
+            if (held > 0) {
+                box(rowNo + QStringLiteral("행의 STYLE_NO ") + cell(kSStyleNo).trimmed()
+                        + QStringLiteral(" 에 작업지시서나 원사가 등록되어 있어 삭제할 수 없습니다."),
+                    platform::MB_EXCLAMATION, QStringLiteral("삭제불가"));
+                return false;
+            }
+            if (!db.ExecuteSql(QStringLiteral("DELETE FROM MK_JSTYLE WHERE PO_NO = ? AND COM_CODE = ?"),
+                               {v(poNo), v(com)}) || db.RowsAffected() != 1) {
+                notSaved(db);
+                return false;
+            }
+            continue;
+        }
+        const QString styleNo = cell(kSStyleNo);
+        if (letter != QLatin1String("U")) {
+            for (int c : {kSStyleNo, kSBuyCode, kSDivCode, kSDeptCode, kSPartCode, kSTeamCode})
+                if (cell(c).trimmed().isEmpty()) {
+                    box(rowNo + QStringLiteral("행의 데이터가 완전히 입력 되지 않았습니다."), platform::MB_EXCLAMATION,
+                        QStringLiteral("데이터 누락"));
+                    return false;
+                }
+        }
+        // A customer's style numbers stay unique, whether a style is added or renumbered.
+        if (!db.OpenResult(QStringLiteral("SELECT COUNT(*) FROM MK_JSTYLE WHERE COM_CODE = ? AND STYLE_NO = ? AND PO_NO <> ?"),
+                           {v(com), v(styleNo), v(letter == QLatin1String("U") ? poNo : QString())})) {
+            notSaved(db);
+            return false;
+        }
+        const int same = db.GData(0).toInt();
+        db.MClose();
+        if (same > 0 && !styleNo.trimmed().isEmpty()) {
+            box(rowNo + QStringLiteral("행의 STYLE_NO ") + styleNo + QStringLiteral(" 이(가) 이미 존재 합니다."),
+                platform::MB_EXCLAMATION, QStringLiteral("STYLE NO 중복"));
+            return false;
+        }
+        bool ok = false;
+        if (letter != QLatin1String("U")) {
+            const QString newPo = fnGetPoNo(QStringLiteral("M"), styleNo, cust10);
+            if (newPo.isEmpty()) return false; // the numbering has said why
+            SS12->SetText(kSPoNo, r, newPo);
+            ok = db.ExecuteSql(QStringLiteral("INSERT INTO MK_JSTYLE (PO_NO, STYLE_NO, COM_CODE, BUY_CODE, DIV_CODE, "
+                                              "DEPT_CODE, PART_CODE, TEAM_CODE, CUST_EMP, EMP_CODE, IS_OVER, VAT_YN, "
+                                              "OVER_DATE, INS_SCODE, INS_DATE) "
+                                              "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, GETDATE())"),
+                               {v(newPo), v(styleNo), v(com), v(cell(kSBuyCode)), v(cell(kSDivCode)),
+                                v(cell(kSDeptCode)), v(cell(kSPartCode)), v(cell(kSTeamCode)), v(cell(kSCustEmp)),
+                                v(cell(kSEmpCode)), v(cell(kSIsOver)), v(cell(kSVatYn)), v(cell(kSOverDate)),
+                                v(gsUserCode)});
+        } else {
+            // An emptied code keeps the stored one; the check box "관리" decides IS_OVER.
+            ok = db.ExecuteSql(
+                     QStringLiteral("UPDATE MK_JSTYLE SET STYLE_NO = CASE WHEN ? = '' THEN STYLE_NO ELSE ? END, "
+                                    "BUY_CODE = CASE WHEN ? = '' THEN BUY_CODE ELSE ? END, "
+                                    "DIV_CODE = CASE WHEN ? = '' THEN DIV_CODE ELSE ? END, "
+                                    "DEPT_CODE = CASE WHEN ? = '' THEN DEPT_CODE ELSE ? END, "
+                                    "PART_CODE = CASE WHEN ? = '' THEN PART_CODE ELSE ? END, "
+                                    "TEAM_CODE = CASE WHEN ? = '' THEN TEAM_CODE ELSE ? END, "
+                                    "EMP_CODE = CASE WHEN ? = '' THEN EMP_CODE ELSE ? END, "
+                                    "CUST_EMP = ?, IS_OVER = ?, VAT_YN = ?, OVER_DATE = ? "
+                                    "WHERE PO_NO = ? AND COM_CODE = ?"),
+                     {v(styleNo.trimmed()), v(styleNo), v(cell(kSBuyCode).trimmed()), v(cell(kSBuyCode)),
+                      v(cell(kSDivCode).trimmed()), v(cell(kSDivCode)), v(cell(kSDeptCode).trimmed()),
+                      v(cell(kSDeptCode)), v(cell(kSPartCode).trimmed()), v(cell(kSPartCode)),
+                      v(cell(kSTeamCode).trimmed()), v(cell(kSTeamCode)), v(cell(kSEmpCode).trimmed()),
+                      v(cell(kSEmpCode)), v(cell(kSCustEmp)),
+                      v(cell(kSManaged) == QLatin1String("0") ? QStringLiteral("Y") : QStringLiteral("N")),
+                      v(cell(kSVatYn)), v(cell(kSOverDate)), v(poNo), v(com)})
+                && db.RowsAffected() == 1;
+        }
+        if (!ok) {
+            notSaved(db);
+            return false;
+        }
+    }
+    return true;
+}
+
+WorksheetPage::WorksheetPage(KNTI0200& screen, Knti0200Context& ctx) : Knti0200Page(screen, ctx)
+{
+    page_ = new QWidget;
+    auto* header = new xPanel(page_);
+    header->setObjectName(QStringLiteral("SSPanel2"));
+    const auto box = [&](const char* name, int length) { return masters::fnTextBox(header, QLatin1String(name), length); };
+    TxtCust_CODE = box("TxtCust_CODE", 4);
+    txtCust_NAME = box("txtCust_NAME", 30);
+    TXTSTYLE_NO = box("TXTSTYLE_NO", 50);
+    TXTPO_NO = box("TXTPO_NO", 10);
+    TXTWS_SERL = box("TXTWS_SERL", 5);
+    TXTWS_NAME = box("TXTWS_NAME", 100);
+    TXTWS_NAME->setLocked(true);
+    TXTTG_CODE = box("TXTTG_CODE", 5);
+    TXTYARN_GUBUN = box("TXTYARN_GUBUN", 30);
+    TxtChim_Cnt = box("TxtChim_Cnt", 6);
+    TXTWIDTH = box("TXTWIDTH", 6);
+    TXTWIDTH_ETC = box("TXTWIDTH_ETC", 6);
+    TXTYD_WEIGHT = box("TXTYD_WEIGHT", 8);
+    TXTM2_WEIGHT = box("TXTM2_WEIGHT", 8);
+    TXTM2_WEIGHT->setLocked(true);
+    txtRPM = box("txtRPM", 6);
+    txtROLL_KG = box("txtROLL_KG", 8);
+    TXTCOMMENT = box("TXTCOMMENT", 100);
+    btnFIND_STYLE = new btnButton(header);
+    btnFIND_STYLE->setCaption(QStringLiteral("원단정보 조회"));
+    auto* grid = new QGridLayout(header);
+    grid->setContentsMargins(6, 6, 6, 6);
+    grid->setHorizontalSpacing(4);
+    masters::sbFormRow(grid, 0, 0, QStringLiteral("거 래 처"), masters::fnPairBox(header, TxtCust_CODE, txtCust_NAME, 60));
+    masters::sbFormRow(grid, 0, 1, QStringLiteral("STYLE NO"), TXTSTYLE_NO);
+    masters::sbFormRow(grid, 0, 2, QStringLiteral("PO NO"), TXTPO_NO);
+    masters::sbFormRow(grid, 0, 3, QStringLiteral("작지순번"), TXTWS_SERL);
+    grid->addWidget(btnFIND_STYLE, 0, 8);
+    masters::sbFormRow(grid, 1, 0, QStringLiteral("원 단 명"), TXTWS_NAME, 3);
+    masters::sbFormRow(grid, 1, 2, QStringLiteral("원단분류"), TXTTG_CODE);
+    masters::sbFormRow(grid, 1, 3, QStringLiteral("사종 분류"), TXTYARN_GUBUN);
+    masters::sbFormRow(grid, 2, 0, QStringLiteral("침    수"), TxtChim_Cnt);
+    masters::sbFormRow(grid, 2, 1, QStringLiteral("폭(하한)"), TXTWIDTH);
+    masters::sbFormRow(grid, 2, 2, QStringLiteral("폭(상한)"), TXTWIDTH_ETC);
+    masters::sbFormRow(grid, 2, 3, QStringLiteral("가동RPM"), txtRPM);
+    masters::sbFormRow(grid, 3, 0, QStringLiteral("중량(g/yd)"), TXTYD_WEIGHT);
+    masters::sbFormRow(grid, 3, 1, QStringLiteral("중량(g/m²)"), TXTM2_WEIGHT);
+    masters::sbFormRow(grid, 3, 2, QStringLiteral("절중량"), txtROLL_KG);
+    masters::sbFormRow(grid, 3, 3, QStringLiteral("비      고"), TXTCOMMENT);
+    for (int c : {1, 3, 5, 7}) grid->setColumnStretch(c, 1);
+
+    SS = new sSpread(page_);
+    SS->setObjectName(QStringLiteral("SS"));
+    SS->setToolBarVisible(false);
+    sbWsGrid_Reset(*SS);
+    SS->Change = [this](int col, int) {
+        if (col >= kFirstComboCol) sbWsGrid_Totals(*SS);
+    };
+    BTNSAVE = new btnButton(page_);
+    BTNSAVE->setCaption(QStringLiteral("저     장"));
+    BTNSAVE->Click = [this] { BTNSAVE_Click(); };
+    BTNCOPY = new btnButton(page_);
+    BTNCOPY->setCaption(QStringLiteral("작지복사"));
+    BTNCOPY->setEnabled(false);
+    BTNCOPY->Click = [this] { BTNCOPY_Click(); };
+    btnFIND_STYLE->Click = [this] { fnDataQuery(); };
+    for (cText* b : {TXTYD_WEIGHT, TXTWIDTH, TXTWIDTH_ETC}) b->Change = [this] { sbM2Weight_Calc(); };
+
+    auto* buttons = new QVBoxLayout;
+    buttons->addWidget(BTNSAVE);
+    buttons->addWidget(BTNCOPY);
+    buttons->addStretch(1);
+    auto* lower = new QHBoxLayout;
+    lower->addLayout(buttons);
+    lower->addWidget(SS, 1);
+    auto* layout = new QVBoxLayout(page_);
+    layout->setContentsMargins(4, 4, 4, 4);
+    layout->addWidget(header);
+    layout->addLayout(lower, 1);
+}
+
+void WorksheetPage::sbM2Weight_Calc()
+{
+    if (const std::optional<QString> m2 = fnM2Weight(TXTYD_WEIGHT->Text(), TXTWIDTH->Text(), TXTWIDTH_ETC->Text()))
+        TXTM2_WEIGHT->setText(*m2);
+}
+
+bool WorksheetPage::fnDataQuery()
+{
+    db::DbSession& db = *ctx_.db1;
+    const QString com = TxtCust_CODE->Text().trimmed();
+    const QString po = TXTPO_NO->Text().trimmed();
+    const QString serial = TXTWS_SERL->Text().trimmed();
+    bool isNumber = false;
+    const int serl = serial.toInt(&isNumber);
+    const QString sql = QStringLiteral("SELECT TOP 1 WS_SERL, WS_NAME, TG_CODE, YARN_GUBUN, CHIM_CNT, WIDTH, WIDTH_ETC, "
+                                       "YD_WEIGHT, M2_WEIGHT, RPM, ROLL_KG, COMMENT FROM MK_WORKSHEET "
+                                       "WHERE COM_CODE = ? AND PO_NO = ? AND (? = 0 OR WS_SERL = ?) ORDER BY WS_SERL");
+    if (!db.OpenResult(sql, {v(com), v(po), db::Value(std::int64_t(isNumber ? 1 : 0)),
+                             db::Value(std::int64_t(isNumber ? serl : 0))})) {
+        notSaved(db);
+        return false;
+    }
+    if (db.EOF()) {
+        db.MClose();
+        ctx_.mode = QStringLiteral("추가");
+        return false;
+    }
+    cText* boxes[] = {TXTWS_SERL, TXTWS_NAME, TXTTG_CODE,   TXTYARN_GUBUN, TxtChim_Cnt, TXTWIDTH,
+                      TXTWIDTH_ETC, TXTYD_WEIGHT, TXTM2_WEIGHT, txtRPM,     txtROLL_KG,  TXTCOMMENT};
+    for (int i = 0; i < 12; ++i) boxes[i]->setText(db.GData(i));
+    db.MClose();
+    loadedCom_ = com;
+    loadedPo_ = po;
+    loadedSerial_ = TXTWS_SERL->Text().trimmed();
+    BTNCOPY->setEnabled(true);
+    if (!fnLoadWorksheetGrid(db, {com, po, TXTWS_SERL->Text().trimmed(), com, po}, *SS)) return false;
+    ctx_.mode = QStringLiteral("조회");
+    screen_.sbMarkSaved();
+    return true;
+}
+
+WorksheetHeader WorksheetPage::fnHeader() const
+{
+    WorksheetHeader h;
+    h.texts = {{"WS_NAME", TXTWS_NAME->Text()}, {"TG_CODE", TXTTG_CODE->Text()},
+               {"YARN_GUBUN", TXTYARN_GUBUN->Text()}, {"COMMENT", TXTCOMMENT->Text()}};
+    h.numbers = {{"CHIM_CNT", TxtChim_Cnt->Text()}, {"WIDTH", TXTWIDTH->Text()},     {"WIDTH_ETC", TXTWIDTH_ETC->Text()},
+                 {"YD_WEIGHT", TXTYD_WEIGHT->Text()}, {"M2_WEIGHT", TXTM2_WEIGHT->Text()}, {"RPM", txtRPM->Text()},
+                 {"ROLL_KG", txtROLL_KG->Text()}};
+    return h;
+}
+
+void WorksheetPage::BTNCOPY_Click()
+{
+    const WorksheetKey source{loadedCom_, loadedPo_, loadedSerial_, loadedCom_, loadedPo_};
+    WorksheetKey target{TxtCust_CODE->Text().trimmed(), TXTPO_NO->Text().trimmed(), QString(), {}, {}};
+    if (box(QStringLiteral("입력하신 작지내용으로 생성하시겠습니까?"), platform::MB_YESNO, QStringLiteral("작지복사"))
+        != platform::ID_YES)
+        return;
+    if (!fnCopyWorksheet(*ctx_.db1, source, target, fnHeader(), *SS)) return;
+    TXTWS_SERL->setText(target.serial);
+    box(gsMsgSaved(), platform::MB_OK, gsMsgSavedTitle());
+    fnDataQuery();
+}
+
+void WorksheetPage::BTNSAVE_Click()
+{
+    WorksheetKey key{TxtCust_CODE->Text().trimmed(), TXTPO_NO->Text().trimmed(), TXTWS_SERL->Text().trimmed(),
+                     loadedCom_, loadedPo_};
+    if (TXTSTYLE_NO->Text().trimmed().isEmpty()) key.po.clear(); // no style chosen: refused as unclear
+    const WorksheetHeader h = fnHeader();
+    if (!fnSaveWorksheet(*ctx_.db1, key, h, *SS)) return;
+    TXTWS_SERL->setText(key.serial);
+    platform::Dialogs::current().msgBox(gsMsgSaved(), platform::MB_OK, gsMsgSavedTitle());
+    fnDataQuery();
+}
+
+void WorksheetPage::keysArrived()
+{
+    TXTWS_SERL->setText({});
+    if (!fnDataQuery()) sbWsGrid_Reset(*SS);
+}
+
+void WorksheetPage::del()
+{
+    const WorksheetKey key{TxtCust_CODE->Text().trimmed(), TXTPO_NO->Text().trimmed(), TXTWS_SERL->Text().trimmed(),
+                           loadedCom_, loadedPo_};
+    if (!key.serial.isEmpty()
+        && box(QStringLiteral("작업지시서를 삭제하시겠습니까?"), platform::MB_YESNO | platform::MB_QUESTION,
+               QStringLiteral("삭제확인")) != platform::ID_YES)
+        return;
+    if (!fnDeleteWorksheet(*ctx_.db1, key)) return;
+    box(QStringLiteral("자료가 삭제되었습니다."), platform::MB_OK, QStringLiteral("삭제완료"));
+    reset();
+    TxtCust_CODE->setText(key.com);
+    TXTPO_NO->setText(key.po);
+    ctx_.mode = QStringLiteral("추가");
+}
+
+void WorksheetPage::reset()
+{
+    for (cText* b : {TXTSTYLE_NO, TXTPO_NO, TXTWS_SERL, TXTWS_NAME, TXTTG_CODE, TXTYARN_GUBUN, TxtChim_Cnt, TXTWIDTH,
+                     TXTWIDTH_ETC, TXTYD_WEIGHT, TXTM2_WEIGHT, txtRPM, txtROLL_KG, TXTCOMMENT})
+        b->setText({});
+    TxtCust_CODE->setText(QStringLiteral("0002"));
+    loadedCom_.clear();
+    loadedPo_.clear();
+    loadedSerial_.clear();
+    BTNCOPY->setEnabled(false);
+    sbWsGrid_Reset(*SS);
+}
+
+RoundPage::RoundPage(KNTI0200& screen, Knti0200Context& ctx) : Knti0200Page(screen, ctx)
+{
+    page_ = new QWidget;
+    auto* header = new xPanel(page_);
+    header->setObjectName(QStringLiteral("xPanel5"));
+    TxtCust_CODE20 = masters::fnTextBox(header, QStringLiteral("TxtCust_CODE20"), 4);
+    txtCust_NAME20 = masters::fnTextBox(header, QStringLiteral("txtCust_NAME20"), 30);
+    TXTSTYLE_NO20 = masters::fnTextBox(header, QStringLiteral("TXTSTYLE_NO20"), 50);
+    TXTPO_NO20 = masters::fnTextBox(header, QStringLiteral("TXTPO_NO20"), 10);
+    TXTPO_NO20->setLocked(true);
+    headerRow(header, {{QStringLiteral("거 래 처"), masters::fnPairBox(header, TxtCust_CODE20, txtCust_NAME20, 60)},
+                       {QStringLiteral("STYLE NO"), TXTSTYLE_NO20},
+                       {QStringLiteral("PO NO"), TXTPO_NO20}});
+    auto* layout = new QVBoxLayout(page_);
+    layout->setContentsMargins(4, 4, 4, 4);
+    layout->addWidget(header);
+    layout->addStretch(1);
+}
+
+void RoundPage::reset()
+{
+    for (cText* b : {TXTSTYLE_NO20, TXTPO_NO20}) b->setText({});
+    TxtCust_CODE20->setText(QStringLiteral("0002"));
+}
+
+RepresentativePage::RepresentativePage(KNTI0200& screen, Knti0200Context& ctx) : Knti0200Page(screen, ctx)
+{
+    page_ = new QWidget;
+    auto* header = new xPanel(page_);
+    header->setObjectName(QStringLiteral("SSPanel4"));
+    TxtCUST_Code90 = masters::fnTextBox(header, QStringLiteral("TxtCUST_Code90"), 4);
+    txtCust_NAME90 = masters::fnTextBox(header, QStringLiteral("txtCust_NAME90"), 30);
+    TXTMSTYLE_NO90 = masters::fnTextBox(header, QStringLiteral("TXTMSTYLE_NO90"), 50);
+    TXTMSTYLE_NO901 = masters::fnTextBox(header, QStringLiteral("TXTMSTYLE_NO901"), 10);
+    TXTMSTYLE_NO901->setLocked(true);
+    TXTSTYLE_NO90 = masters::fnTextBox(header, QStringLiteral("TXTSTYLE_NO90"), 50);
+    TXTSTYLE_NO901 = masters::fnTextBox(header, QStringLiteral("TXTSTYLE_NO901"), 10);
+    TXTSTYLE_NO901->setLocked(true);
+    auto* option = new QWidget(header);
+    auto* optionRow = new QHBoxLayout(option);
+    optionRow->setContentsMargins(0, 0, 0, 0);
+    OPTUSE_YN90_0 = new OptionButton(option);
+    OPTUSE_YN90_0->setCaption(QStringLiteral("관리"));
+    OPTUSE_YN90_1 = new OptionButton(option);
+    OPTUSE_YN90_1->setCaption(QStringLiteral("종료"));
+    optionRow->addWidget(OPTUSE_YN90_0);
+    optionRow->addWidget(OPTUSE_YN90_1);
+    BTNADD90 = new btnButton(header);
+    BTNADD90->setCaption(QStringLiteral("추  가"));
+    BTNADD90->Click = [this] { BTNADD90_Click(); };
+    auto* grid = new QGridLayout(header);
+    grid->setContentsMargins(6, 6, 6, 6);
+    grid->setHorizontalSpacing(4);
+    masters::sbFormRow(grid, 0, 0, QStringLiteral("거 래 처"), masters::fnPairBox(header, TxtCUST_Code90, txtCust_NAME90, 60));
+    masters::sbFormRow(grid, 0, 1, QStringLiteral("대표 STYLE"), masters::fnPairBox(header, TXTMSTYLE_NO90, TXTMSTYLE_NO901, 200));
+    grid->addWidget(option, 0, 4);
+    masters::sbFormRow(grid, 1, 1, QStringLiteral("STYLE"), masters::fnPairBox(header, TXTSTYLE_NO90, TXTSTYLE_NO901, 200));
+    grid->addWidget(BTNADD90, 1, 4);
+    // A typed style number stands for its PO_NO only once it is found.
+    const auto resolve = [this](cText* styleBox, cText* poBox, bool rep) {
+        poBox->setText(fnGetPoNo(QStringLiteral("F"), styleBox->Text().trimmed(), TxtCUST_Code90->Text().trimmed()));
+        if (rep) fnDataQuery();
+    };
+    TXTMSTYLE_NO90->LostFocus = [=, this] { resolve(TXTMSTYLE_NO90, TXTMSTYLE_NO901, true); };
+    TXTSTYLE_NO90->LostFocus = [=, this] { resolve(TXTSTYLE_NO90, TXTSTYLE_NO901, false); };
+    TXTMSTYLE_NO90->Change = [this] { TXTMSTYLE_NO901->setText({}); };
+    TXTSTYLE_NO90->Change = [this] { TXTSTYLE_NO901->setText({}); };
+
+    SS90 = new sSpread(page_);
+    SS90->setObjectName(QStringLiteral("SS90"));
+    SS90->setMaxCols(7);
+    const char* heads[] = {"거래처", "거래처명", "대표PO", "대표 STYLE", "PO_NO", "STYLE NO", "등록자"};
+    for (int c = 1; c <= 7; ++c) SS90->SetText(c, 0, QString::fromUtf8(heads[c - 1]));
+    for (int c : {1, 3, 5}) sbSSColHidden(*SS90, c);
+    for (int c : {2, 4, 6}) SS90->setColWidth(c, 18);
+    auto* layout = new QVBoxLayout(page_);
+    layout->setContentsMargins(4, 4, 4, 4);
+    layout->addWidget(header);
+    layout->addWidget(SS90, 1);
+}
+
+bool RepresentativePage::fnDataQuery()
+{
+    const QString com = TxtCUST_Code90->Text().trimmed();
+    const QString mpo = TXTMSTYLE_NO901->Text().trimmed();
+    if (com.isEmpty() || mpo.isEmpty()) return false;
+    db::DbSession& db = *ctx_.db1;
+    if (!db.OpenResult(QStringLiteral("SELECT USE_YN FROM MK_MSTYLE WHERE COM_CODE = ? AND MPO_NO = ?"), {v(com), v(mpo)})) {
+        notSaved(db);
+        return false;
+    }
+    const bool found = !db.EOF();
+    const QString use = found ? db.GData(0).trimmed() : QString();
+    db.MClose();
+    (use == QLatin1String("N") ? OPTUSE_YN90_1 : OPTUSE_YN90_0)->setValue(true);
+    fnDataSSQuery();
+    return found;
+}
+
+void RepresentativePage::fnDataSSQuery()
+{
+    db::DbSession& db = *ctx_.db1;
+    sbSSClear(*SS90, 0, SS90->MaxRows(), 1);
+    if (!db.OpenResult(QStringLiteral("SELECT S.COM_CODE, '', S.MPO_NO, R.STYLE_NO, S.PO_NO, M.STYLE_NO, ISNULL(U.EMP_KNAME, S.INS_SCODE) "
+                                      "FROM MK_MSTYLE_SUB S "
+                                      "LEFT JOIN MK_JSTYLE R ON R.COM_CODE = S.COM_CODE AND R.PO_NO = S.MPO_NO "
+                                      "LEFT JOIN MK_JSTYLE M ON M.COM_CODE = S.COM_CODE AND M.PO_NO = S.PO_NO "
+                                      "LEFT JOIN TCFUSER U ON U.EMP_CODE = S.INS_SCODE "
+                                      "WHERE S.COM_CODE = ? AND S.MPO_NO = ? ORDER BY R.STYLE_NO, M.STYLE_NO"),
+                       {v(TxtCUST_Code90->Text().trimmed()), v(TXTMSTYLE_NO901->Text().trimmed())})) {
+        notSaved(db);
+        return;
+    }
+    int r = 0;
+    for (; !db.EOF(); db.MoveNext()) {
+        ++r;
+        if (r > SS90->MaxRows()) SS90->setMaxRows(r);
+        for (int c = 1; c <= 7; ++c) SS90->SetText(c, r, db.GData(c - 1));
+        SS90->SetText(0, r, QString());
+    }
+    db.MClose();
+    ctx_.mode = r > 0 ? QStringLiteral("조회") : QStringLiteral("추가");
+    screen_.sbMarkSaved();
+}
+
+void RepresentativePage::BTNADD90_Click()
+{
+    if (TXTMSTYLE_NO90->Text().trimmed().isEmpty() && !TxtCUST_Code90->Text().trimmed().isEmpty()) {
+        box(QStringLiteral("대표 스타일을 입력하십시오."), platform::MB_EXCLAMATION, QStringLiteral("대표 스타일 누락"));
+        return;
+    }
+    if (!fnRepresentativeAdd(*ctx_.db1, TxtCUST_Code90->Text(), TXTMSTYLE_NO901->Text(),
+                             OPTUSE_YN90_1->Value() ? QStringLiteral("N") : QStringLiteral("Y"), TXTSTYLE_NO901->Text()))
+        return;
+    box(gsMsgSaved(), platform::MB_OK, gsMsgSavedTitle());
+    fnDataSSQuery();
+}
+
+void RepresentativePage::save()
+{
+    if (TXTMSTYLE_NO90->Text().trimmed().isEmpty() && !TxtCUST_Code90->Text().trimmed().isEmpty()) {
+        box(QStringLiteral("대표 스타일을 입력하십시오."), platform::MB_EXCLAMATION, QStringLiteral("대표 스타일 누락"));
+        return;
+    }
+    QStringList deleted;
+    for (int r = 1; r <= SS90->MaxRows(); ++r)
+        if (SS90->GetText(0, r) == QLatin1String("D") && !SS90->GetText(5, r).trimmed().isEmpty())
+            deleted << SS90->GetText(5, r);
+    if (!fnRepresentativeSave(*ctx_.db1, TxtCUST_Code90->Text(), TXTMSTYLE_NO901->Text(),
+                              OPTUSE_YN90_1->Value() ? QStringLiteral("N") : QStringLiteral("Y"), deleted))
+        return;
+    box(gsMsgSaved(), platform::MB_OK, gsMsgSavedTitle());
+    fnDataSSQuery();
+}
+
+void RepresentativePage::del()
+{
+    if (ctx_.mode != QStringLiteral("조회")) {
+        box(QStringLiteral("삭제할 자료가 없습니다."), platform::MB_EXCLAMATION, QStringLiteral("자료삭제"));
+        return;
+    }
+    if (box(QStringLiteral("자료를 삭제하시겠습니까?"), platform::MB_OKCANCEL | platform::MB_QUESTION,
+            QStringLiteral("자료삭제")) != platform::ID_OK)
+        return;
+    if (!fnRepresentativeDelete(*ctx_.db1, TxtCUST_Code90->Text(), TXTMSTYLE_NO901->Text())) return;
+    box(QStringLiteral("자료가 삭제되었습니다."), platform::MB_OK, QStringLiteral("자료삭제"));
+    const QString com = TxtCUST_Code90->Text();
+    reset();
+    TxtCUST_Code90->setText(com);
+    ctx_.mode = QStringLiteral("추가");
+}
+
+void RepresentativePage::reset()
+{
+    for (cText* b : {TXTMSTYLE_NO90, TXTMSTYLE_NO901, TXTSTYLE_NO90, TXTSTYLE_NO901}) b->setText({});
+    TxtCUST_Code90->setText(QStringLiteral("0002"));
+    OPTUSE_YN90_0->setValue(true);
+    sbSSClear(*SS90, 0, SS90->MaxRows(), 1);
+}
+
+} // namespace orders

@@ -1,0 +1,107 @@
+#include "orders/representative_store.h"
+
+#include "app/globals.h"
+#include "app/messages.h"
+#include "db/db_session.h"
+#include "platform/dialogs.h"
+
+namespace orders {
+
+namespace {
+
+db::Value v(const QString& s) { return db::Value(s.trimmed().toStdString()); }
+
+bool refuse(const QString& text, const QString& title)
+{
+    platform::Dialogs::current().msgBox(text, platform::MB_EXCLAMATION, title);
+    return false;
+}
+
+bool fail(db::DbSession& db)
+{
+    const QString error = db.ErrorText();
+    if (db.connection() && db.connection()->inTransaction()) db.RollbackTrans();
+    platform::Dialogs::current().msgBox(gsMsgNotSaved() + (error.isEmpty() ? QString() : QStringLiteral("\r\n") + error),
+                                        platform::MB_OK, gsMsgSaveFailTitle());
+    return false;
+}
+
+bool checked(const QString& com, const QString& mpo)
+{
+    if (com.trimmed().isEmpty()) return refuse(QStringLiteral("거래처를 선택하십시오."), QStringLiteral("거래처누락"));
+    if (mpo.trimmed().isEmpty())
+        return refuse(QStringLiteral("대표 스타일을 잘못 입력하였습니다."), QStringLiteral("대표 스타일 오류"));
+    return true;
+}
+
+// The representative row: created when new, its option brought up to date when stored.
+bool storeHead(db::DbSession& db, const QString& com, const QString& mpo, const QString& useYn)
+{
+    const QString use = useYn.trimmed() == QLatin1String("N") ? QStringLiteral("N") : QStringLiteral("Y");
+    if (!db.OpenResult(QStringLiteral("SELECT USE_YN FROM MK_MSTYLE WHERE COM_CODE = ? AND MPO_NO = ?"), {v(com), v(mpo)}))
+        return false;
+    const bool found = !db.EOF();
+    db.MClose();
+    if (found)
+        return db.ExecuteSql(QStringLiteral("UPDATE MK_MSTYLE SET USE_YN = ? WHERE COM_CODE = ? AND MPO_NO = ?"),
+                             {v(use), v(com), v(mpo)});
+    return db.ExecuteSql(QStringLiteral("INSERT INTO MK_MSTYLE (COM_CODE, MPO_NO, USE_YN, INS_SCODE, INS_DATE) "
+                                        "VALUES (?, ?, ?, ?, GETDATE())"),
+                         {v(com), v(mpo), v(use), v(gsUserCode)});
+}
+
+} // namespace
+
+bool fnRepresentativeAdd(db::DbSession& db, const QString& com, const QString& mpo, const QString& useYn,
+                         const QString& memberPo)
+{
+    if (!checked(com, mpo)) return false;
+    if (memberPo.trimmed().isEmpty())
+        return refuse(QStringLiteral("스타일을 잘못 입력하였습니다."), QStringLiteral("스타일 오류"));
+    if (!db.BeginTrans() || !storeHead(db, com, mpo, useYn)) return fail(db);
+    const std::vector<db::Value> key{v(com), v(mpo), v(memberPo)};
+    if (!db.OpenResult(QStringLiteral("SELECT PO_NO FROM MK_MSTYLE_SUB WHERE COM_CODE = ? AND MPO_NO = ? AND PO_NO = ?"), key))
+        return fail(db);
+    const bool present = !db.EOF();
+    db.MClose();
+    if (present) {
+        db.RollbackTrans();
+        return refuse(QStringLiteral("이미 존재하는 스타일입니다."), QStringLiteral("스타일 중복"));
+    }
+    if (!db.ExecuteSql(QStringLiteral("INSERT INTO MK_MSTYLE_SUB (COM_CODE, MPO_NO, PO_NO, INS_SCODE, INS_DATE) "
+                                      "VALUES (?, ?, ?, ?, GETDATE())"),
+                       {v(com), v(mpo), v(memberPo), v(gsUserCode)})
+        || !db.CommitTrans())
+        return fail(db);
+    return true;
+}
+
+bool fnRepresentativeSave(db::DbSession& db, const QString& com, const QString& mpo, const QString& useYn,
+                          const QStringList& deletedMembers)
+{
+    if (!checked(com, mpo)) return false;
+    if (!db.BeginTrans() || !storeHead(db, com, mpo, useYn)) return fail(db);
+    for (const QString& po : deletedMembers)
+        if (!db.ExecuteSql(QStringLiteral("DELETE FROM MK_MSTYLE_SUB WHERE COM_CODE = ? AND MPO_NO = ? AND PO_NO = ?"),
+                           {v(com), v(mpo), v(po)}))
+            return fail(db);
+    if (!db.CommitTrans()) return fail(db);
+    return true;
+}
+
+bool fnRepresentativeDelete(db::DbSession& db, const QString& com, const QString& mpo)
+{
+    if (!checked(com, mpo)) return false;
+    if (!db.BeginTrans()
+        || !db.ExecuteSql(QStringLiteral("DELETE FROM MK_MSTYLE_SUB WHERE COM_CODE = ? AND MPO_NO = ?"), {v(com), v(mpo)})
+        || !db.ExecuteSql(QStringLiteral("DELETE FROM MK_MSTYLE WHERE COM_CODE = ? AND MPO_NO = ?"), {v(com), v(mpo)}))
+        return fail(db);
+    if (db.RowsAffected() != 1) {
+        db.RollbackTrans();
+        return refuse(QStringLiteral("삭제할 자료가 없습니다."), QStringLiteral("자료삭제"));
+    }
+    if (!db.CommitTrans()) return fail(db);
+    return true;
+}
+
+} // namespace orders

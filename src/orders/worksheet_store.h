@@ -1,0 +1,62 @@
+#pragma once
+// A worksheet as the worksheet page shows it, read from and written to its four tables: the header
+// (MK_WORKSHEET), its yarns with their loss rates (MK_YARN), its combinations (MK_WS_PATTERN) and
+// each yarn's share of each combination (MK_WS_PATTERN_SUB).
+//
+// The grid: row 1 holds each combination's NAME_NO and row 2 its name, from column 6 on; rows 3 to
+// the one before the last hold the yarns (column 2 YARN_CODE, 3 the yarn's name, 4 LOSS_RATIO, 5
+// LOSS_MAKE) and their shares; the last row the totals. At least six combination columns and
+// eighteen yarn rows are shown; a share of 0 shows empty.
+#include <QMap>
+#include <QString>
+
+class Spread;
+namespace db {
+class DbSession;
+}
+
+namespace orders {
+
+inline constexpr int kMinComboCols = 6;
+inline constexpr int kMinYarnRows = 18;
+inline constexpr int kWsYarnCodeCol = 2, kWsYarnNameCol = 3, kWsLossRatioCol = 4, kWsLossMakeCol = 5;
+
+struct WorksheetKey {
+    QString com, po, serial;
+    // The customer and PO number the shown worksheet was read with: a serial shown under another
+    // customer or style is not that style's worksheet, so the save adds a new one.
+    QString loadedCom, loadedPo;
+};
+
+// The header as typed: text columns and number columns by column name (numbers as typed).
+struct WorksheetHeader {
+    QMap<QString, QString> texts;
+    QMap<QString, QString> numbers;
+};
+
+// Fills the grid from the worksheet's yarns, combinations and shares (one plain query for the
+// shares, pivoted here). False after a message when a read fails.
+bool fnLoadWorksheetGrid(db::DbSession& db, const WorksheetKey& key, Spread& ss);
+// Sets up an empty grid of the minimum size.
+void sbWsGrid_Reset(Spread& ss, int combos = kMinComboCols, int yarns = kMinYarnRows);
+// Recomputes the totals row of every combination column.
+void sbWsGrid_Totals(Spread& ss);
+
+// Saves header and grid in one transaction: a new worksheet (empty serial) takes the style's next
+// serial inside it; a stored one is updated. Every input is checked first (numbers, shares, the
+// share band, a combination with a number but no name); a refusal or failure shows its message and
+// leaves the database as it was. True when committed; `key.serial` then holds the serial.
+bool fnSaveWorksheet(db::DbSession& db, WorksheetKey& key, const WorksheetHeader& header, Spread& ss);
+
+// Copies the worksheet `source` as a new worksheet of the style `target` (customer and PO number;
+// its serial is taken inside the transaction and set on success), with the header and grid on
+// screen, the source's other yarn columns and status, and the source style's yarns the target
+// style lacks; all of it in one transaction, with the new rows' own audit values.
+bool fnCopyWorksheet(db::DbSession& db, const WorksheetKey& source, WorksheetKey& target, const WorksheetHeader& header,
+                     Spread& ss);
+
+// Deletes the worksheet with its shares, combinations and yarns in one transaction; an empty serial
+// deletes nothing. True when the worksheet was deleted.
+bool fnDeleteWorksheet(db::DbSession& db, const WorksheetKey& key);
+
+} // namespace orders

@@ -1,0 +1,351 @@
+// The worksheet screen's frame and style page: the page toolbar within the rights, the keys
+// carried by a page switch, and the style save (numbering, duplicates, the managed flag, VAT,
+// refusals that leave the database as it was).
+#include "orders_fixture.h"
+
+#include <QTabWidget>
+
+#include "app/function_keys.h"
+#include "app/main_window.h"
+#include "app/screen_registry.h"
+#include "controls/buttons.h"
+#include "controls/grid/grid.h"
+#include "controls/text_box.h"
+#include "orders/KNTI0200.h"
+#include "orders/knti0200_pages.h"
+#include "orders/worksheet_rules.h"
+#include "orders/worksheet_store.h"
+
+namespace {
+
+using namespace orders;
+
+class Knti0200Test : public orderstest::OrdersTest {
+public:
+    KNTI0200* open(const QString& rights = "1111")
+    {
+        shell().grant("KNTI0200", rights);
+        auto* s = static_cast<KNTI0200*>(fnScreenLoad("KNTI0200"));
+        EXPECT_NE(s, nullptr);
+        if (s) s->SetFocus();
+        return s;
+    }
+    QList<int> buttonsOn() const
+    {
+        QList<int> on;
+        for (int i = 0; i < kToolButtonCount; ++i)
+            if (gbBtnEnabled[std::size_t(i)]) on << i;
+        return on;
+    }
+    void press(int button) { gfrmMain->MyToolBar1_ButtonClick(button); }
+};
+
+TEST_F(Knti0200Test, PageToolbarWithinTheRights)
+{
+    KNTI0200* s = open();
+    ASSERT_NE(s, nullptr);
+    EXPECT_EQ(s->currentPage(), kRoundPage);
+    EXPECT_EQ(buttonsOn(), (QList<int>{BTN_INSERT, BTN_EXIT}));
+    const struct {
+        int page;
+        QList<int> on;
+    } cases[] = {{kStylePage, {BTN_QUERY, BTN_INSERT, BTN_SAVE, BTN_EXIT}},
+                 {kWorksheetPage, {BTN_INSERT, BTN_DELETE, BTN_EXIT}},
+                 {kRepresentativePage, {BTN_QUERY, BTN_INSERT, BTN_SAVE, BTN_DELETE, BTN_EXIT}},
+                 {kRoundPage, {BTN_INSERT, BTN_EXIT}}};
+    for (const auto& c : cases) {
+        s->setCurrentPage(c.page);
+        EXPECT_EQ(buttonsOn(), c.on) << c.page;
+    }
+    std::cout << boxes().join("\n").toStdString() << "\n";
+}
+
+} // namespace
+
+namespace {
+TEST_F(Knti0200Test, OpensAndClosesWithoutAQuestion)
+{
+    KNTI0200* s = open();
+    ASSERT_NE(s, nullptr);
+    for (int p : {kStylePage, kWorksheetPage, kRepresentativePage, kRoundPage}) s->setCurrentPage(p);
+    EXPECT_FALSE(s->fnHasUnsavedInput());
+    for (Spread* g : s->findChildren<Spread*>()) EXPECT_FALSE(g->HasUnsavedEdits()) << g->objectName().toStdString();
+    press(BTN_EXIT);
+    EXPECT_EQ(fnScreenInstance("KNTI0200"), nullptr);
+    EXPECT_TRUE(dialogs.clean()) << dialogs.problems().toStdString();
+}
+} // namespace
+
+namespace {
+
+class StyleSave : public Knti0200Test {
+public:
+    void SetUp() override
+    {
+        s = open();
+        ASSERT_NE(s, nullptr);
+        s->setCurrentPage(kStylePage);
+        p = &static_cast<StylePage&>(s->page(kStylePage));
+    }
+    // A new row as the user types it: style number and the codes the lookups fill.
+    void newRow(int row, const QString& style)
+    {
+        if (row > p->SS12->MaxRows()) p->SS12->setMaxRows(row);
+        p->sbYarnRow_SetEnd(row);
+        p->SS12->SetText(kSStyleNo, row, style);
+        for (int c : {kSBuyCode, kSDivCode, kSDeptCode, kSPartCode, kSTeamCode}) p->SS12->SetText(c, row, "001");
+        p->SS12->SetText(0, row, "I");
+    }
+    void style(const QString& com, const QString& po, const QString& no)
+    {
+        ASSERT_TRUE(exec(QString("INSERT INTO MK_JSTYLE (COM_CODE, PO_NO, STYLE_NO, BUY_CODE, IS_OVER, VAT_YN) "
+                                 "VALUES ('%1', '%2', '%3', 'B1', 'N', 'Y')").arg(com, po, no)));
+    }
+    void customer(const QString& code)
+    {
+        p->TxtCust_CODE10->setText(code);
+        p->keysArrived();
+    }
+    int rowOf(const QString& styleNo)
+    {
+        for (int r = 1; r <= p->SS12->MaxRows(); ++r)
+            if (p->SS12->GetText(kSStyleNo, r) == styleNo) return r;
+        return 0;
+    }
+    QString styles() { return one("SELECT COUNT(*) FROM MK_JSTYLE"); }
+
+    KNTI0200* s = nullptr;
+    StylePage* p = nullptr;
+};
+
+TEST_F(StyleSave, NewRowsNumberedInTheSavesMonth)
+{
+    style("0001", "2031020005", "OLD-1");
+    customer("0001");
+    newRow(1, "TS-1");
+    newRow(2, "TS-2");
+    press(BTN_SAVE);
+    EXPECT_EQ(boxes(), QStringList{"저장완료|자료가 저장되었습니다."});
+    EXPECT_EQ(one("SELECT STYLE_NO FROM MK_JSTYLE WHERE PO_NO = '2031030001'"), "TS-1");
+    EXPECT_EQ(one("SELECT STYLE_NO FROM MK_JSTYLE WHERE PO_NO = '2031030002'"), "TS-2");
+    EXPECT_EQ(one("SELECT IS_OVER + VAT_YN + INS_SCODE FROM MK_JSTYLE WHERE PO_NO = '2031030002'"), "NYTESTER");
+    EXPECT_EQ(p->SS12->GetText(kSPoNo, rowOf("TS-2")), "2031030002") << "the grid is read again";
+    EXPECT_EQ(s->context().mode, "조회");
+}
+
+TEST_F(StyleSave, TheSubsidiaryIsBilledWithoutVat)
+{
+    customer("0003");
+    newRow(1, "HV-1");
+    press(BTN_SAVE);
+    EXPECT_EQ(one("SELECT VAT_YN FROM MK_JSTYLE WHERE COM_CODE = '0003'"), "N");
+}
+
+TEST_F(StyleSave, DuplicateStyleNumbersAreRefusedWhole)
+{
+    style("0001", "2031020005", "OLD-1");
+    style("0002", "2031020006", "TS-9");
+    customer("0001");
+    newRow(1, "TS-9"); // another customer's number is free
+    newRow(2, "OLD-1");
+    press(BTN_SAVE);
+    EXPECT_EQ(boxes(), QStringList{"STYLE NO 중복|2행의 STYLE_NO OLD-1 이(가) 이미 존재 합니다."});
+    EXPECT_EQ(styles(), "2") << "nothing of the save is kept";
+
+    p->SS12->SetText(kSStyleNo, 2, "TS-9");
+    press(BTN_SAVE);
+    EXPECT_EQ(boxes(), QStringList{"STYLE NO 중복|2행의 STYLE_NO TS-9 이(가) 이미 존재 합니다."})
+        << "two new rows with one number";
+    EXPECT_EQ(styles(), "2");
+}
+
+TEST_F(StyleSave, RenumberingToATakenNumberIsRefused)
+{
+    style("0001", "2031020005", "OLD-1");
+    style("0001", "2031020006", "OLD-2");
+    customer("0001");
+    press(BTN_QUERY);
+    const int r = rowOf("OLD-2");
+    ASSERT_GT(r, 0);
+    p->SS12->SetText(kSStyleNo, r, "OLD-1");
+    p->SS12->SetText(0, r, "U");
+    press(BTN_SAVE);
+    EXPECT_EQ(boxes(), QStringList{QString("STYLE NO 중복|%1행의 STYLE_NO OLD-1 이(가) 이미 존재 합니다.").arg(r)});
+    EXPECT_EQ(one("SELECT STYLE_NO FROM MK_JSTYLE WHERE PO_NO = '2031020006'"), "OLD-2");
+
+    p->SS12->SetText(kSStyleNo, r, "OLD-2B");
+    p->SS12->SetText(kSBuyCode, r, "");
+    press(BTN_SAVE);
+    EXPECT_EQ(one("SELECT STYLE_NO + '|' + BUY_CODE FROM MK_JSTYLE WHERE PO_NO = '2031020006'"), "OLD-2B|B1")
+        << "an emptied code keeps the stored one";
+}
+
+TEST_F(StyleSave, ManagedToggleAndItsDate)
+{
+    style("0001", "2031020005", "OLD-1");
+    customer("0001");
+    press(BTN_QUERY);
+    const int r = rowOf("OLD-1");
+    ASSERT_GT(r, 0);
+    p->SS12->SetText(kSManaged, r, "0"); // the user unticks "관리"
+    EXPECT_EQ(p->SS12->GetText(0, r), "U");
+    press(BTN_SAVE);
+    EXPECT_EQ(one("SELECT IS_OVER + '|' + OVER_DATE FROM MK_JSTYLE WHERE PO_NO = '2031020005'"), "Y|2031/03/14");
+    EXPECT_EQ(rowOf("OLD-1"), 0) << "an ended style leaves the list of managed ones";
+
+    p->OPTIS_OVER1->setValue(true);
+    press(BTN_QUERY);
+    const int e = rowOf("OLD-1");
+    ASSERT_GT(e, 0);
+    p->SS12->SetText(kSManaged, e, "1");
+    press(BTN_SAVE);
+    EXPECT_EQ(one("SELECT IS_OVER + '|' + OVER_DATE FROM MK_JSTYLE WHERE PO_NO = '2031020005'"), "N|");
+}
+
+TEST_F(StyleSave, RefusalsLeaveTheDatabaseAsItWas)
+{
+    style("0001", "2031020005", "OLD-1");
+    ASSERT_TRUE(exec("INSERT INTO MK_WORKSHEET (PO_NO, COM_CODE, WS_SERL) VALUES ('2031020005', '0001', 1)"));
+    customer("0001");
+    newRow(1, "NEW-1");
+    p->SS12->SetText(kSTeamCode, 1, "");
+    press(BTN_SAVE);
+    EXPECT_EQ(boxes(), QStringList{"데이터 누락|1행의 데이터가 완전히 입력 되지 않았습니다."});
+
+    p->SS12->SetText(kSTeamCode, 1, "001");
+    p->SS12->SetText(kSComCode, 1, "");
+    press(BTN_SAVE);
+    EXPECT_EQ(boxes(), QStringList{"거래처누락|1행의 거래처가 없습니다. 거래처를 선택하십시오."});
+    EXPECT_EQ(styles(), "1");
+
+    press(BTN_QUERY);
+    const int r = rowOf("OLD-1");
+    p->SS12->SetText(0, r, "D");
+    press(BTN_SAVE);
+    EXPECT_EQ(boxes(), QStringList{QString("삭제불가|%1행의 STYLE_NO OLD-1 에 작업지시서나 원사가 등록되어 있어 "
+                                           "삭제할 수 없습니다.").arg(r)});
+    EXPECT_EQ(styles(), "1");
+
+    ASSERT_TRUE(exec("DELETE FROM MK_WORKSHEET"));
+    press(BTN_SAVE);
+    EXPECT_EQ(styles(), "0") << "a style without worksheets or yarns is deleted";
+}
+
+TEST_F(StyleSave, PageSwitchCarriesTheKeys)
+{
+    style("0001", "2031020005", "OLD-1");
+    auto& ws = static_cast<WorksheetPage&>(s->page(kWorksheetPage));
+    p->TxtCust_CODE10->setText("");
+    p->TXTSTYLE_NO10->setText("");
+    s->setCurrentPage(kWorksheetPage);
+    EXPECT_EQ(ws.TXTSTYLE_NO->Text(), "") << "nothing to carry";
+    EXPECT_EQ(ws.TxtCust_CODE->Text(), "0002");
+
+    s->setCurrentPage(kStylePage);
+    p->TxtCust_CODE10->setText("0001");
+    p->TXTSTYLE_NO10->setText("OLD-1");
+    p->TXTPO_NO10->setText("2031020005");
+    s->setCurrentPage(kWorksheetPage);
+    EXPECT_EQ(ws.TxtCust_CODE->Text() + "|" + ws.TXTSTYLE_NO->Text() + "|" + ws.TXTPO_NO->Text(), "0001|OLD-1|2031020005");
+
+    auto& round = static_cast<RoundPage&>(s->page(kRoundPage));
+    s->setCurrentPage(kRoundPage);
+    EXPECT_EQ(round.TxtCust_CODE20->Text() + "|" + round.TXTSTYLE_NO20->Text(), "0001|OLD-1");
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(Knti0200Test, WorksheetPageSavesLoadsAndDeletes)
+{
+    KNTI0200* s = open();
+    ASSERT_NE(s, nullptr);
+    ASSERT_TRUE(exec("INSERT INTO MK_JSTYLE (COM_CODE, PO_NO, STYLE_NO, IS_OVER) VALUES ('0001', '2031030001', 'TS-1', 'N')"));
+    auto& style = static_cast<StylePage&>(s->page(kStylePage));
+    auto& ws = static_cast<WorksheetPage&>(s->page(kWorksheetPage));
+    s->setCurrentPage(kStylePage);
+    style.TxtCust_CODE10->setText("0001");
+    style.TXTSTYLE_NO10->setText("TS-1");
+    style.TXTPO_NO10->setText("2031030001");
+    s->setCurrentPage(kWorksheetPage);
+    EXPECT_EQ(ws.TXTPO_NO->Text(), "2031030001");
+    EXPECT_EQ(ws.TXTWS_SERL->Text(), "") << "the style has no worksheet yet";
+
+    ws.TXTWS_NAME->setText("면 평직");
+    ws.TxtChim_Cnt->setText("2640");
+    ws.TXTWIDTH->setText("58");
+    ws.TXTWIDTH_ETC->setText("60");
+    ws.TXTYD_WEIGHT->setText("150");
+    EXPECT_EQ(ws.TXTM2_WEIGHT->Text(), "108");
+    ws.SS->SetText(kFirstComboCol, 1, "1");
+    ws.SS->SetText(kFirstComboCol, 2, "BLACK");
+    ws.SS->SetText(kWsYarnCodeCol, kFirstYarnRow, "00001");
+    ws.SS->SetText(kFirstComboCol, kFirstYarnRow, "100");
+    ws.BTNSAVE->Click();
+    EXPECT_EQ(boxes(), QStringList{"저장완료|자료가 저장되었습니다."});
+    EXPECT_EQ(ws.TXTWS_SERL->Text(), "1");
+    EXPECT_EQ(one("SELECT CONVERT(VARCHAR(10), M2_WEIGHT) + '|' + WS_NAME FROM MK_WORKSHEET"), "108|면 평직");
+    EXPECT_EQ(s->context().mode, "조회");
+    EXPECT_TRUE(ws.BTNCOPY->isEnabled());
+
+    // The loaded worksheet copied to the same style: a second worksheet.
+    dialogs.answerMessage(platform::ID_YES, "작지내용");
+    ws.BTNCOPY->Click();
+    EXPECT_EQ(ws.TXTWS_SERL->Text(), "2");
+    EXPECT_EQ(one("SELECT COUNT(*) FROM MK_WS_PATTERN_SUB WHERE WS_SERL = 2"), "1");
+    boxes();
+
+    dialogs.answerMessage(platform::ID_NO);
+    press(BTN_DELETE);
+    EXPECT_EQ(one("SELECT COUNT(*) FROM MK_WORKSHEET"), "2") << "No keeps it";
+    dialogs.answerMessage(platform::ID_YES);
+    press(BTN_DELETE);
+    EXPECT_EQ(one("SELECT COUNT(*) FROM MK_WORKSHEET"), "1");
+    EXPECT_EQ(one("SELECT COUNT(*) FROM MK_WS_PATTERN_SUB WHERE WS_SERL = 2"), "0");
+    EXPECT_EQ(boxes().last(), "삭제완료|자료가 삭제되었습니다.");
+    EXPECT_TRUE(dialogs.clean()) << dialogs.problems().toStdString();
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(Knti0200Test, RepresentativePageAddsSavesAndDeletes)
+{
+    KNTI0200* s = open();
+    ASSERT_NE(s, nullptr);
+    ASSERT_TRUE(exec("INSERT INTO MK_JSTYLE (COM_CODE, PO_NO, STYLE_NO, IS_OVER) VALUES ('0001', '2031030001', 'TS-1', 'N'), "
+                     "('0001', '2031030002', 'TS-2', 'N')"));
+    s->setCurrentPage(kRepresentativePage);
+    auto& rep = static_cast<RepresentativePage&>(s->page(kRepresentativePage));
+    rep.TxtCUST_Code90->setText("0001");
+    rep.TXTMSTYLE_NO90->setText("TS-1");
+    rep.TXTMSTYLE_NO90->LostFocus();
+    EXPECT_EQ(rep.TXTMSTYLE_NO901->Text(), "2031030001");
+    for (const char* member : {"TS-1", "TS-2"}) {
+        rep.TXTSTYLE_NO90->setText(member);
+        rep.TXTSTYLE_NO90->LostFocus();
+        rep.BTNADD90->Click();
+    }
+    EXPECT_EQ(boxes(), (QStringList{"저장완료|자료가 저장되었습니다.", "저장완료|자료가 저장되었습니다."}));
+    EXPECT_EQ(rep.SS90->GetText(6, 2), "TS-2");
+    EXPECT_EQ(s->context().mode, "조회");
+
+    rep.OPTUSE_YN90_1->setValue(true);
+    rep.SS90->SetText(0, 2, "D");
+    press(BTN_SAVE);
+    EXPECT_EQ(one("SELECT USE_YN FROM MK_MSTYLE"), "N");
+    EXPECT_EQ(one("SELECT COUNT(*) FROM MK_MSTYLE_SUB"), "1");
+    boxes();
+
+    dialogs.answerMessage(platform::ID_OK);
+    press(BTN_DELETE);
+    EXPECT_EQ(one("SELECT COUNT(*) FROM MK_MSTYLE") + one("SELECT COUNT(*) FROM MK_MSTYLE_SUB"), "00");
+    EXPECT_EQ(boxes().last(), "자료삭제|자료가 삭제되었습니다.");
+    press(BTN_DELETE);
+    EXPECT_EQ(boxes(), QStringList{"자료삭제|삭제할 자료가 없습니다."});
+    EXPECT_TRUE(dialogs.clean()) << dialogs.problems().toStdString();
+}
+
+} // namespace

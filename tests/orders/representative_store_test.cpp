@@ -1,0 +1,48 @@
+// Representative styles: a new one with its members, the "관리/종료" option of a stored one, a
+// member added twice, the delete of the whole group, each in one transaction.
+#include "orders_fixture.h"
+
+#include "orders/representative_store.h"
+
+namespace {
+
+using namespace orders;
+using orderstest::OrdersTest;
+
+TEST_F(OrdersTest, RepresentativeStyles)
+{
+    db::DbSession db(gobjConnHolder->Connection());
+    const auto members = [&] { return one("SELECT COUNT(*) FROM MK_MSTYLE_SUB WHERE MPO_NO = '2031030001'"); };
+    ASSERT_TRUE(fnRepresentativeAdd(db, "0001", "2031030001", "Y", "2031030001"));
+    ASSERT_TRUE(fnRepresentativeAdd(db, "0001", "2031030001", "Y", "2031030002"));
+    EXPECT_EQ(one("SELECT COUNT(*) FROM MK_MSTYLE"), "1");
+    EXPECT_EQ(members(), "2");
+
+    EXPECT_FALSE(fnRepresentativeAdd(db, "0001", "2031030001", "Y", "2031030002"));
+    EXPECT_EQ(boxes(), QStringList{"스타일 중복|이미 존재하는 스타일입니다."});
+    EXPECT_FALSE(fnRepresentativeAdd(db, "", "2031030001", "Y", "2031030003"));
+    EXPECT_FALSE(fnRepresentativeAdd(db, "0001", "", "Y", "2031030003"));
+    EXPECT_EQ(boxes(), (QStringList{"거래처누락|거래처를 선택하십시오.", "대표 스타일 오류|대표 스타일을 잘못 입력하였습니다."}));
+    EXPECT_EQ(members(), "2");
+
+    ASSERT_TRUE(fnRepresentativeSave(db, "0001", "2031030001", "N", {"2031030002"}));
+    EXPECT_EQ(one("SELECT USE_YN FROM MK_MSTYLE"), "N") << "a stored representative's option is saved";
+    EXPECT_EQ(members(), "1");
+
+    ASSERT_TRUE(exec("DROP TABLE MK_MSTYLE"));
+    EXPECT_FALSE(fnRepresentativeDelete(db, "0001", "2031030001"));
+    EXPECT_EQ(boxes().size(), 1);
+    EXPECT_EQ(members(), "1") << "the members' delete is undone with the failed header delete";
+}
+
+TEST_F(OrdersTest, RepresentativeDeleteTakesTheGroup)
+{
+    db::DbSession db(gobjConnHolder->Connection());
+    ASSERT_TRUE(fnRepresentativeAdd(db, "0001", "2031030001", "Y", "2031030002"));
+    ASSERT_TRUE(fnRepresentativeDelete(db, "0001", "2031030001"));
+    EXPECT_EQ(one("SELECT COUNT(*) FROM MK_MSTYLE") + one("SELECT COUNT(*) FROM MK_MSTYLE_SUB"), "00");
+    EXPECT_FALSE(fnRepresentativeDelete(db, "0001", "2031030001"));
+    EXPECT_EQ(boxes(), QStringList{"자료삭제|삭제할 자료가 없습니다."});
+}
+
+} // namespace
