@@ -193,8 +193,10 @@ TEST_F(WorksheetStore, TwelveByTwentyLoadsAndSavesQuickly)
     ASSERT_TRUE(fnSaveWorksheet(db, key, header(), back));
     const qint64 save = t.elapsed();
     std::cout << "12 x 20 worksheet: load " << load << " ms, save " << save << " ms\n";
-    EXPECT_LT(load, 100);
-    EXPECT_LT(save, 100);
+    // On a server each of the save's statements is a trip over the socket (a few hundred of them).
+    const qint64 limit = gobjConnHolder->Connection()->isServer() ? 300 : 100;
+    EXPECT_LT(load, limit);
+    EXPECT_LT(save, limit);
     EXPECT_EQ(count("MK_WS_PATTERN_SUB"), "240");
 }
 
