@@ -5,6 +5,7 @@
 #include "customers/KNTI01071.h"
 #include "customers/KNTI01072.h"
 #include "customers/KNTI01073.h"
+#include "customers/KNTI01075.h"
 #include "customers/KNTQ0102.h"
 #include "customers/customers.h"
 #include "customers/terms.h"
@@ -41,6 +42,7 @@ const app::Area& fnCustomersArea()
                 {"KNTQ0102", [] { return new KNTQ0102; }},
                 {"KNTI01072", [] { return new KNTI01072; }},
                 {"KNTI01073", [] { return new KNTI01073; }},
+                {"KNTI01075", [] { return new KNTI01075; }},
                 {"KNTI0006", [] { return new KNTI0006; }},
                 {"KNTI0007", [] { return new KNTI0007; }},
                 {"KNTI0010", [] { return new KNTI0010; }},

@@ -14,6 +14,7 @@
 #include "customers/KNTI01071.h"
 #include "customers/KNTI01072.h"
 #include "customers/KNTI01073.h"
+#include "customers/KNTI01075.h"
 
 namespace {
 
@@ -73,6 +74,17 @@ TEST_F(CustomersDemo, SubScreensOpenFromTheCustomerMasterOnItsCustomer)
     EXPECT_EQ(history->TxtCust_CODE->Text(), "0009");
     EXPECT_EQ(history->SS->GetText(1, 2), "2015/10");
     keep("KNTI01073");
+
+    master->SetFocus();
+    QCoreApplication::processEvents();
+    master->PanSub[3]->click();
+    QCoreApplication::processEvents();
+    auto* headquarters = qobject_cast<KNTI01075*>(fnScreenInstance("KNTI01075"));
+    ASSERT_NE(headquarters, nullptr);
+    EXPECT_EQ(headquarters->TxtCust_Code->Text(), "0009");
+    EXPECT_FALSE(headquarters->SS->GetText(2, 1).isEmpty());
+    EXPECT_EQ(headquarters->ModeText(), "추가");
+    keep("KNTI01075");
 }
 
 TEST_F(CustomersDemo, MastersOfTheMenuOpenOnTheDemoData)
