@@ -123,8 +123,8 @@ void KNTI01075::sbSS_ColumnInit()
     sbSS_AddColumn(mColumns, *SS, "MANAGER", "담 당 자", QStringLiteral("C"), {}, 10, 30, 0, 0, miColCnt);
     sbSS_AddColumn(mColumns, *SS, "TEL", "전화번호", QStringLiteral("C"), {}, 15, 20, 0, 0, miColCnt);
     sbSS_AddColumn(mColumns, *SS, "FAX", "팩스번호", QStringLiteral("C"), {}, 15, 20, 0, 0, miColCnt);
-    sbSS_AddColumn(mColumns, *SS, "POST + ' ' + ADDR1 + ADDR2", "주    소", QStringLiteral("C"), {}, 46, 50, 0, 0,
-                   miColCnt);
+    sbSS_AddColumn(mColumns, *SS, "ADDRESS", "주    소", QStringLiteral("C"), {}, 46, 50, 0, FLD_DISPLAY, miColCnt,
+                   QStringLiteral("TSL154.POST + ' ' + TSL154.ADDR1 + TSL154.ADDR2"));
     sbSSClear(*SS, 1, 1, 1);
     sbSSBlockAlign(*SS, 1, 4, 0, 0);
 }

@@ -6,6 +6,7 @@
 #include "customers/KNTI01072.h"
 #include "customers/KNTI01073.h"
 #include "customers/KNTI01075.h"
+#include "customers/KNTI01076.h"
 #include "customers/KNTQ0102.h"
 #include "customers/customers.h"
 #include "customers/terms.h"
@@ -43,6 +44,7 @@ const app::Area& fnCustomersArea()
                 {"KNTI01072", [] { return new KNTI01072; }},
                 {"KNTI01073", [] { return new KNTI01073; }},
                 {"KNTI01075", [] { return new KNTI01075; }},
+                {"KNTI01076", [] { return new KNTI01076; }},
                 {"KNTI0006", [] { return new KNTI0006; }},
                 {"KNTI0007", [] { return new KNTI0007; }},
                 {"KNTI0010", [] { return new KNTI0010; }},

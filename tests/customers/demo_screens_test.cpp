@@ -15,6 +15,7 @@
 #include "customers/KNTI01072.h"
 #include "customers/KNTI01073.h"
 #include "customers/KNTI01075.h"
+#include "customers/KNTI01076.h"
 
 namespace {
 
@@ -85,6 +86,17 @@ TEST_F(CustomersDemo, SubScreensOpenFromTheCustomerMasterOnItsCustomer)
     EXPECT_FALSE(headquarters->SS->GetText(2, 1).isEmpty());
     EXPECT_EQ(headquarters->ModeText(), "추가");
     keep("KNTI01075");
+
+    master->SetFocus();
+    QCoreApplication::processEvents();
+    master->PanSub[5]->click();
+    QCoreApplication::processEvents();
+    auto* staff = qobject_cast<KNTI01076*>(fnScreenInstance("KNTI01076"));
+    ASSERT_NE(staff, nullptr);
+    EXPECT_EQ(staff->TxtCust_Code->Text(), "0009");
+    EXPECT_FALSE(staff->SS->GetText(2, 1).isEmpty());
+    EXPECT_FALSE(staff->SS->GetText(4, 1).isEmpty()) << "the headquarters' name";
+    keep("KNTI01076");
 }
 
 TEST_F(CustomersDemo, MastersOfTheMenuOpenOnTheDemoData)
