@@ -14,6 +14,7 @@
 #include "customers/KNTI01071.h"
 #include "customers/KNTI01072.h"
 #include "customers/KNTI01073.h"
+#include "customers/KNTI01074.h"
 #include "customers/KNTI01075.h"
 #include "customers/KNTI01076.h"
 
@@ -97,6 +98,17 @@ TEST_F(CustomersDemo, SubScreensOpenFromTheCustomerMasterOnItsCustomer)
     EXPECT_FALSE(staff->SS->GetText(2, 1).isEmpty());
     EXPECT_FALSE(staff->SS->GetText(4, 1).isEmpty()) << "the headquarters' name";
     keep("KNTI01076");
+
+    master->SetFocus();
+    QCoreApplication::processEvents();
+    master->PanSub[1]->click();
+    QCoreApplication::processEvents();
+    auto* representative = qobject_cast<KNTI01074*>(fnScreenInstance("KNTI01074"));
+    ASSERT_NE(representative, nullptr);
+    EXPECT_EQ(representative->txtcust_code->Text(), "0009");
+    EXPECT_EQ(representative->ModeText(), "조회");
+    EXPECT_FALSE(representative->txtlhak_name->Text().isEmpty()) << "the education's name";
+    keep("KNTI01074");
 }
 
 TEST_F(CustomersDemo, MastersOfTheMenuOpenOnTheDemoData)
