@@ -37,6 +37,7 @@ KNTI01076::KNTI01076() : ListRecordScreen(QStringLiteral("KNTI01076"), QStringLi
     TxtTLX = masters::fnTextBox(panel, QStringLiteral("TxtTLX"), 0);
     SS = new sSpread(panel);
     SS->setObjectName(QStringLiteral("SS"));
+    SS->setToolBarVisible(false); // a list: never edited
     mGrid = SS;
     TxtSeq->setFixedWidth(60);
 

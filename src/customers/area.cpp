@@ -8,6 +8,7 @@
 #include "customers/KNTI01074.h"
 #include "customers/KNTI01075.h"
 #include "customers/KNTI01076.h"
+#include "customers/KNTI01077.h"
 #include "customers/KNTQ0102.h"
 #include "customers/customers.h"
 #include "customers/terms.h"
@@ -47,6 +48,7 @@ const app::Area& fnCustomersArea()
                 {"KNTI01074", [] { return new KNTI01074; }},
                 {"KNTI01075", [] { return new KNTI01075; }},
                 {"KNTI01076", [] { return new KNTI01076; }},
+                {"KNTI01077", [] { return new KNTI01077; }},
                 {"KNTI0006", [] { return new KNTI0006; }},
                 {"KNTI0007", [] { return new KNTI0007; }},
                 {"KNTI0010", [] { return new KNTI0010; }},

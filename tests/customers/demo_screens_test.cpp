@@ -17,6 +17,7 @@
 #include "customers/KNTI01074.h"
 #include "customers/KNTI01075.h"
 #include "customers/KNTI01076.h"
+#include "customers/KNTI01077.h"
 
 namespace {
 
@@ -109,6 +110,18 @@ TEST_F(CustomersDemo, SubScreensOpenFromTheCustomerMasterOnItsCustomer)
     EXPECT_EQ(representative->ModeText(), "조회");
     EXPECT_FALSE(representative->txtlhak_name->Text().isEmpty()) << "the education's name";
     keep("KNTI01074");
+
+    master->SetFocus();
+    QCoreApplication::processEvents();
+    master->PanSub[4]->click();
+    QCoreApplication::processEvents();
+    auto* divisions = qobject_cast<KNTI01077*>(fnScreenInstance("KNTI01077"));
+    ASSERT_NE(divisions, nullptr);
+    EXPECT_EQ(divisions->TxtCust_Code->Text(), "0009");
+    ASSERT_FALSE(divisions->SS->GetText(4, 1).isEmpty()) << "the customer's divisions";
+    divisions->SS_Click(1);
+    EXPECT_FALSE(divisions->ss1->GetText(2, 1).isEmpty()) << "the division's teams";
+    keep("KNTI01077");
 }
 
 TEST_F(CustomersDemo, MastersOfTheMenuOpenOnTheDemoData)
