@@ -53,6 +53,21 @@ TEST_F(Divisions, NewDivisionTakesTheNextCodeOfItsHeadquartersAndSavesItsTeamsWi
     EXPECT_EQ(gridRows(*s->ss1, 2), (QStringList{"|001|영업1팀", "|002|영업2팀"}));
 }
 
+TEST_F(Divisions, ChosenDivisionIsUpdatedWithANewTeam)
+{
+    auto* s = openOnHeadquarters();
+    s->SS->Click(3, 3);
+    EXPECT_EQ(s->txtpart_code->Text(), "004");
+    s->txtPart_Name->setText("D2");
+    setRow(*s->ss1, 1, "I", {"", "t"});
+    dialogs.answerMessage(ID_OK).answerMessage(ID_OK);
+    s->Data_Save();
+    boxes();
+    EXPECT_EQ(one("SELECT PART_NAME FROM TSL155 WHERE DEPT_CODE = '001' AND PART_CODE = '004'"), "D2");
+    EXPECT_EQ(count("TSL155"), 4) << "an update, no new division";
+    EXPECT_EQ(rows("SELECT PART_CODE, TEAM_CODE FROM TSL157"), QStringList{"004|001"});
+}
+
 TEST_F(Divisions, CancelledTeamQuestionSavesNeitherTheDivisionNorItsTeams)
 {
     auto* s = openOnHeadquarters();
