@@ -62,7 +62,7 @@ KNTI01075::KNTI01075() : ListRecordScreen(QStringLiteral("KNTI01075"), QStringLi
     outer->setContentsMargins(6, 6, 6, 6);
     outer->addWidget(panel);
 
-    P.offered = {BTN_QUERY, BTN_FIND, BTN_TOP, BTN_PREVIOUS, BTN_NEXT, BTN_BOTTOM, BTN_INSERT, BTN_SAVE, BTN_DELETE, BTN_EXIT};
+    P.offered = {BTN_QUERY, BTN_TOP, BTN_PREVIOUS, BTN_NEXT, BTN_BOTTOM, BTN_INSERT, BTN_SAVE, BTN_DELETE, BTN_EXIT};
     P.keyField = 2;
     P.handOver = CustomerHandOver::Keep;
     P.custCodeBox = TxtCust_Code;

@@ -9,7 +9,8 @@
 //   reach "999" is refused, never wrapped.
 // - Numbering puts the screen into mode "추가" (the list query does not change the mode), so a
 //   new headquarters typed after the list was read is inserted, never an update that finds no row.
-// - The moves go through the headquarters of the customer in the box, by code.
+// - The moves go through the headquarters of the customer in the box, by code. Find is not
+//   offered (the screen declares no find columns).
 #include "data/master_grid_screens.h"
 
 class MaskEdBox;
