@@ -5,6 +5,10 @@
 #include "customers/KNTI01071.h"
 #include "customers/KNTI01072.h"
 #include "customers/KNTI01073.h"
+#include "customers/KNTI01074.h"
+#include "customers/KNTI01075.h"
+#include "customers/KNTI01076.h"
+#include "customers/KNTI01077.h"
 #include "customers/KNTQ0102.h"
 #include "customers/customers.h"
 #include "customers/terms.h"
@@ -41,6 +45,10 @@ const app::Area& fnCustomersArea()
                 {"KNTQ0102", [] { return new KNTQ0102; }},
                 {"KNTI01072", [] { return new KNTI01072; }},
                 {"KNTI01073", [] { return new KNTI01073; }},
+                {"KNTI01074", [] { return new KNTI01074; }},
+                {"KNTI01075", [] { return new KNTI01075; }},
+                {"KNTI01076", [] { return new KNTI01076; }},
+                {"KNTI01077", [] { return new KNTI01077; }},
                 {"KNTI0006", [] { return new KNTI0006; }},
                 {"KNTI0007", [] { return new KNTI0007; }},
                 {"KNTI0010", [] { return new KNTI0010; }},

@@ -1,5 +1,9 @@
 #include "customers/customers_util.h"
 
+#include "data/numbering.h"
+#include "data/sql_text.h"
+#include "db/db_session.h"
+
 #include "controls/grid/grid.h"
 
 namespace customers {
@@ -28,6 +32,17 @@ void sbLockCells(Spread& grid, int first, int last, int row, bool locked)
     grid.setLock(locked);
     if (!locked) grid.setBackColor(QColor(Qt::white));
     grid.BlockMode = false;
+}
+
+QString fnProposedCode(db::DbSession& db, const QString& table, const QString& column, const QString& customer,
+                       int width)
+{
+    if (!db.OpenResult(QStringLiteral("SELECT MAX(") + column + QStringLiteral(") FROM ") + table
+                       + QStringLiteral(" WHERE CUST_CODE = ") + fnSqlStr(customer)))
+        return {};
+    const QString highest = db.GData(0).trimmed();
+    db.MClose();
+    return fnNextCode(highest, width);
 }
 
 } // namespace customers

@@ -12,7 +12,8 @@ QStringList fnTermsDemo()
 {
     QStringList rights;
     // The demo user keeps the customers' sub-screens and the buyer, unit and brand masters.
-    for (const char* screen : {"KNTI01071", "KNTI01072", "KNTI01073", "KNTI0006", "KNTI0007", "KNTI0010"})
+    for (const char* screen : {"KNTI01071", "KNTI01072", "KNTI01073", "KNTI01074", "KNTI01075", "KNTI01076",
+                               "KNTI01077", "KNTI0006", "KNTI0007", "KNTI0010"})
         rights << QStringLiteral("INSERT INTO TCFPMS (EMP_CODE, PRG_CODE, PMS_SAVE, PMS_DEL, PMS_QRY, PMS_PRINT)\n"
                                  " SELECT '%1', '%2', '1', '1', '1', '1' WHERE NOT EXISTS (SELECT 1 FROM TCFPMS "
                                  "WHERE EMP_CODE = '%1' AND PRG_CODE = '%2')")

@@ -14,6 +14,10 @@
 #include "customers/KNTI01071.h"
 #include "customers/KNTI01072.h"
 #include "customers/KNTI01073.h"
+#include "customers/KNTI01074.h"
+#include "customers/KNTI01075.h"
+#include "customers/KNTI01076.h"
+#include "customers/KNTI01077.h"
 
 namespace {
 
@@ -73,6 +77,51 @@ TEST_F(CustomersDemo, SubScreensOpenFromTheCustomerMasterOnItsCustomer)
     EXPECT_EQ(history->TxtCust_CODE->Text(), "0009");
     EXPECT_EQ(history->SS->GetText(1, 2), "2015/10");
     keep("KNTI01073");
+
+    master->SetFocus();
+    QCoreApplication::processEvents();
+    master->PanSub[3]->click();
+    QCoreApplication::processEvents();
+    auto* headquarters = qobject_cast<KNTI01075*>(fnScreenInstance("KNTI01075"));
+    ASSERT_NE(headquarters, nullptr);
+    EXPECT_EQ(headquarters->TxtCust_Code->Text(), "0009");
+    EXPECT_FALSE(headquarters->SS->GetText(2, 1).isEmpty());
+    EXPECT_EQ(headquarters->ModeText(), "추가");
+    keep("KNTI01075");
+
+    master->SetFocus();
+    QCoreApplication::processEvents();
+    master->PanSub[5]->click();
+    QCoreApplication::processEvents();
+    auto* staff = qobject_cast<KNTI01076*>(fnScreenInstance("KNTI01076"));
+    ASSERT_NE(staff, nullptr);
+    EXPECT_EQ(staff->TxtCust_Code->Text(), "0009");
+    EXPECT_FALSE(staff->SS->GetText(2, 1).isEmpty());
+    EXPECT_FALSE(staff->SS->GetText(4, 1).isEmpty()) << "the headquarters' name";
+    keep("KNTI01076");
+
+    master->SetFocus();
+    QCoreApplication::processEvents();
+    master->PanSub[1]->click();
+    QCoreApplication::processEvents();
+    auto* representative = qobject_cast<KNTI01074*>(fnScreenInstance("KNTI01074"));
+    ASSERT_NE(representative, nullptr);
+    EXPECT_EQ(representative->txtcust_code->Text(), "0009");
+    EXPECT_EQ(representative->ModeText(), "조회");
+    EXPECT_FALSE(representative->txtlhak_name->Text().isEmpty()) << "the education's name";
+    keep("KNTI01074");
+
+    master->SetFocus();
+    QCoreApplication::processEvents();
+    master->PanSub[4]->click();
+    QCoreApplication::processEvents();
+    auto* divisions = qobject_cast<KNTI01077*>(fnScreenInstance("KNTI01077"));
+    ASSERT_NE(divisions, nullptr);
+    EXPECT_EQ(divisions->TxtCust_Code->Text(), "0009");
+    ASSERT_FALSE(divisions->SS->GetText(4, 1).isEmpty()) << "the customer's divisions";
+    divisions->SS_Click(1);
+    EXPECT_FALSE(divisions->ss1->GetText(2, 1).isEmpty()) << "the division's teams";
+    keep("KNTI01077");
 }
 
 TEST_F(CustomersDemo, MastersOfTheMenuOpenOnTheDemoData)
