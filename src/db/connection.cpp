@@ -160,8 +160,9 @@ bool needsSavepoint(const sql::Batch& batch)
 }
 
 // The statement with each placeholder $N of the generated text replaced by the Nth value as a
-// literal: texts quoted with their quotes doubled and without trailing blanks, finite numbers bare. Quoted literals and names
-// of the text are passed over, so a "$1" inside them stays as it is.
+// literal: texts quoted with their quotes doubled, finite numbers bare. A placeholder the text
+// compares ($~N) gets a text without its trailing blanks, as a compared literal. Quoted literals
+// and names of the text are passed over, so a "$1" inside them stays as it is.
 std::string withValues(const std::string& sql, const std::vector<Value>& params)
 {
     std::string out;
@@ -175,10 +176,12 @@ std::string withValues(const std::string& sql, const std::vector<Value>& params)
             at = stop;
             continue;
         }
-        if (ch == '$' && at + 1 < sql.size() && std::isdigit(static_cast<unsigned char>(sql[at + 1]))) {
-            std::size_t end = at + 1;
+        const bool compared = ch == '$' && at + 1 < sql.size() && sql[at + 1] == '~';
+        const std::size_t digits = at + (compared ? 2 : 1);
+        if (ch == '$' && digits < sql.size() && std::isdigit(static_cast<unsigned char>(sql[digits]))) {
+            std::size_t end = digits;
             while (end < sql.size() && std::isdigit(static_cast<unsigned char>(sql[end]))) ++end;
-            const std::size_t n = std::stoul(sql.substr(at + 1, end - at - 1));
+            const std::size_t n = std::stoul(sql.substr(digits, end - digits));
             if (n >= 1 && n <= params.size()) {
                 const Value& v = params[n - 1];
                 if (isNull(v)) {
@@ -188,10 +191,8 @@ std::string withValues(const std::string& sql, const std::vector<Value>& params)
                 } else if (const auto* d = std::get_if<double>(&v); d && std::isfinite(*d)) {
                     out += *d < 0 ? "(" + realToText(*d) + ")" : realToText(*d);
                 } else {
-                    // Trailing blanks go, as they do from a text literal compared on the server:
-                    // the comparisons of the source dialect do not see them, the server's would.
                     std::string text = valueToText(v);
-                    text.erase(text.find_last_not_of(' ') + 1);
+                    if (compared) text.erase(text.find_last_not_of(' ') + 1);
                     sql::appendStringLiteral(out, text);
                 }
                 at = end;

@@ -129,10 +129,18 @@ bool likeToPg(std::string_view p, std::string& like, std::string& regex)
 
 } // namespace
 
+// A text compared loses its trailing blanks, which the source dialect's comparisons do not see: a
+// literal here, a bound value when it is put into the text ($~N).
 void Generator::pgComparand(const Expr& e, int parentPrec, bool right, std::string& out)
 {
-    if (e.kind == EK::String) appendStringLiteral(out, rtrimBlanks(e.text));
-    else operand(e, parentPrec, right, out);
+    if (e.kind == EK::String) {
+        appendStringLiteral(out, rtrimBlanks(e.text));
+    } else if (e.kind == EK::Parameter) {
+        out += "$~";
+        out += e.text;
+    } else {
+        operand(e, parentPrec, right, out);
+    }
 }
 
 // A text literal is text to the server's `+` operators: '1.5' + 1 adds as the source database
