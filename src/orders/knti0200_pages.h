@@ -79,7 +79,12 @@ public:
     void BTNSAVE_Click();
     // The loaded worksheet copied, as the header and grid on screen, to the style in the boxes.
     void BTNCOPY_Click();
+    // The header fields a new worksheet needs; false after the message of the first empty one.
+    bool fnCheckWorksheetHeader();
     void sbM2Weight_Calc();
+    // The customer name box: Enter, leaving it with no code, F9 and the finder button look the
+    // customer up among ongoing customers.
+    void sbCustNameLookup();
 
     QWidget* page_;
     cText* TxtCust_CODE;
@@ -106,6 +111,7 @@ public:
 private:
     WorksheetHeader fnHeader() const;
     QString loadedCom_, loadedPo_, loadedSerial_;
+    bool custLooking_ = false;
 };
 
 // The order-round page's keys; the rounds are the next piece of work.
