@@ -262,12 +262,62 @@ void StylePage::Data_Save10()
         notSaved(db);
         return;
     }
-    if (!Data_Save2() || !db.CommitTrans()) {
+    if (!Data_Save2() || !fnSaveStyleYarns() || !db.CommitTrans()) {
         db.RollbackTrans();
         return;
     }
     box(gsMsgSaved(), platform::MB_OK, gsMsgSavedTitle());
     Data_Query2();
+}
+
+bool StylePage::fnSaveStyleYarns()
+{
+    db::DbSession& db = *ctx_.db1;
+    const int active = SS12->ActiveRow();
+    const QString po = active > 0 ? SS12->GetText(kSPoNo, active).trimmed() : QString();
+    const QString com = active > 0 ? SS12->GetText(kSComCode, active).trimmed() : QString();
+    for (int r = 1; r <= ss10->MaxRows(); ++r) {
+        const QString letter = ss10->GetText(0, r);
+        const QString yarn = ss10->GetText(5, r).trimmed();
+        if (letter.isEmpty() || yarn.isEmpty()) continue; // an unfilled line
+        if (letter == QLatin1String("D")) {
+            // Only a row read from the table has its style in its own columns.
+            const QString rowPo = ss10->GetText(1, r).trimmed();
+            if (rowPo.isEmpty()) continue;
+            if (!db.ExecuteSql(QStringLiteral("DELETE FROM MK_SYARN WHERE PO_NO = ? AND COM_CODE = ? AND YARN_CODE = ?"),
+                               {v(rowPo), v(ss10->GetText(2, r).trimmed()), v(yarn)})) {
+                notSaved(db);
+                return false;
+            }
+            continue;
+        }
+        if (po.isEmpty() || com.isEmpty()) {
+            box(QStringLiteral("원사를 저장할 STYLE을 선택하십시오."), platform::MB_EXCLAMATION,
+                QStringLiteral("STYLE 누락"));
+            return false;
+        }
+        ss10->SetText(1, r, po);
+        ss10->SetText(2, r, com);
+        if (!db.OpenResult(QStringLiteral("SELECT COUNT(*) FROM MK_SYARN WHERE PO_NO = ? AND COM_CODE = ? AND YARN_CODE = ?"),
+                           {v(po), v(com), v(yarn)})) {
+            notSaved(db);
+            return false;
+        }
+        const bool stored = db.GData(0).toInt() > 0;
+        db.MClose();
+        const bool ok = stored
+            ? db.ExecuteSql(QStringLiteral("UPDATE MK_SYARN SET UP_SCODE = ?, UP_DATE = GETDATE() "
+                                           "WHERE PO_NO = ? AND COM_CODE = ? AND YARN_CODE = ?"),
+                            {v(gsUserCode), v(po), v(com), v(yarn)})
+            : db.ExecuteSql(QStringLiteral("INSERT INTO MK_SYARN (PO_NO, COM_CODE, YARN_CODE, INS_SCODE, INS_DATE) "
+                                           "VALUES (?, ?, ?, ?, GETDATE())"),
+                            {v(po), v(com), v(yarn), v(gsUserCode)});
+        if (!ok) {
+            notSaved(db);
+            return false;
+        }
+    }
+    return true;
 }
 
 bool StylePage::Data_Save2()

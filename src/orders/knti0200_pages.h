@@ -39,6 +39,9 @@ public:
     void Data_Save10();
     // The flagged rows of SS12; false (after its message) when the save is to be abandoned.
     bool Data_Save2();
+    // The flagged rows of ss10 as the yarns of the active style (just numbered when new), in the
+    // save's transaction; false (after its message) when the save is to be abandoned.
+    bool fnSaveStyleYarns();
     // The new row's flags from the option and the customer ("0003" bills without VAT).
     void sbYarnRow_SetEnd(int row);
     void SS12_ButtonClicked(int col, int row);

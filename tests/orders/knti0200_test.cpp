@@ -134,6 +134,47 @@ TEST_F(StyleSave, NewRowsNumberedInTheSavesMonth)
     EXPECT_EQ(s->context().mode, "조회");
 }
 
+TEST_F(StyleSave, YarnsAreSavedWithTheStyleInOneTransaction)
+{
+    style("0001", "2031020005", "OLD-1");
+    customer("0001");
+    newRow(1, "TS-1");
+    newRow(2, "OLD-1");
+    p->SS12->SetActiveCell(kSStyleNo, 1);
+    if (p->ss10->MaxRows() < 3) p->ss10->setMaxRows(3);
+    const char* yarns[][2] = {{"00001", "면 30수"}, {"00002", "폴리 75D"}};
+    for (int r = 1; r <= 2; ++r) {
+        p->ss10->SetText(5, r, yarns[r - 1][0]);
+        p->ss10->SetText(6, r, QString::fromUtf8(yarns[r - 1][1]));
+        p->ss10->SetText(0, r, "I");
+    }
+    p->ss10->SetText(0, 3, "I"); // a line added but never filled
+    const QString yarnRows = "SELECT COUNT(*) FROM MK_SYARN";
+
+    press(BTN_SAVE);
+    EXPECT_EQ(boxes(), QStringList{"STYLE NO 중복|2행의 STYLE_NO OLD-1 이(가) 이미 존재 합니다."});
+    EXPECT_EQ(one(yarnRows), "0") << "a refused style save writes no yarns";
+
+    p->SS12->SetText(kSStyleNo, 2, "TS-2");
+    press(BTN_SAVE);
+    EXPECT_EQ(boxes(), QStringList{"저장완료|자료가 저장되었습니다."});
+    EXPECT_EQ(one("SELECT COUNT(*) FROM MK_SYARN WHERE PO_NO = '2031030001' AND COM_CODE = '0001' "
+                  "AND INS_SCODE = 'TESTER' AND YARN_CODE IN ('00001', '00002')"),
+              "2")
+        << "the yarns belong to the active style, numbered in this save";
+    EXPECT_EQ(one(yarnRows), "2");
+
+    // Read again, one yarn ticked for deletion and the other saved again: one row stays, updated.
+    p->fnDataSS1Query(rowOf("TS-1"));
+    ASSERT_EQ(p->ss10->GetText(5, 1), "00001");
+    p->SS12->SetActiveCell(kSStyleNo, rowOf("TS-1"));
+    p->ss10->SetText(0, 1, "D");
+    p->ss10->SetText(0, 2, "U");
+    press(BTN_SAVE);
+    EXPECT_EQ(boxes(), QStringList{"저장완료|자료가 저장되었습니다."});
+    EXPECT_EQ(one("SELECT YARN_CODE + ':' + ISNULL(UP_SCODE, '') FROM MK_SYARN"), "00002:TESTER");
+}
+
 TEST_F(StyleSave, TheSubsidiaryIsBilledWithoutVat)
 {
     customer("0003");
