@@ -14,9 +14,12 @@
 #include "controls/buttons.h"
 #include "controls/grid/cell_helpers.h"
 #include "controls/grid/grid.h"
+#include "controls/keycodes.h"
 #include "controls/labels.h"
 #include "controls/text_box.h"
 #include "data/fills.h"
+#include "data/finders.h"
+#include "data/lookups.h"
 #include "data/numbering.h"
 #include "data/sql_text.h"
 #include "db/db_session.h"
@@ -51,6 +54,21 @@ QGridLayout* headerRow(QWidget* panel, const std::vector<std::pair<QString, QWid
     return grid;
 }
 
+// A page's customer code box: every change of the code shows the partner's short name, whatever
+// its flags; an empty or unknown code empties the name box.
+void sbCustCodeLookup(cText& code, cText& name)
+{
+    auto prior = code.Change;
+    code.Change = [&code, &name, prior] {
+        if (code.Text().trimmed().isEmpty())
+            name.setText({});
+        else
+            fnCodeToName(code, name, QStringLiteral("TSL15"), QStringLiteral("CODE"), QStringLiteral("SNAME"), 1, {},
+                         true);
+        controls::fire(prior);
+    };
+}
+
 QString today() { return platform::Clock::today().toString(QStringLiteral("yyyy/MM/dd")); }
 
 } // namespace
@@ -62,6 +80,7 @@ StylePage::StylePage(KNTI0200& screen, Knti0200Context& ctx) : Knti0200Page(scre
     header->setObjectName(QStringLiteral("xPanel4"));
     TxtCust_CODE10 = masters::fnTextBox(header, QStringLiteral("TxtCust_CODE10"), 4);
     txtCust_NAME10 = masters::fnTextBox(header, QStringLiteral("txtCust_NAME10"), 30);
+    sbCustCodeLookup(*TxtCust_CODE10, *txtCust_NAME10);
     TXTSTYLE_NO10 = masters::fnTextBox(header, QStringLiteral("TXTSTYLE_NO10"), 50);
     TXTPO_NO10 = masters::fnTextBox(header, QStringLiteral("TXTPO_NO10"), 10);
     TXTPO_NO10->setLocked(true);
@@ -243,12 +262,62 @@ void StylePage::Data_Save10()
         notSaved(db);
         return;
     }
-    if (!Data_Save2() || !db.CommitTrans()) {
+    if (!Data_Save2() || !fnSaveStyleYarns() || !db.CommitTrans()) {
         db.RollbackTrans();
         return;
     }
     box(gsMsgSaved(), platform::MB_OK, gsMsgSavedTitle());
     Data_Query2();
+}
+
+bool StylePage::fnSaveStyleYarns()
+{
+    db::DbSession& db = *ctx_.db1;
+    const int active = SS12->ActiveRow();
+    const QString po = active > 0 ? SS12->GetText(kSPoNo, active).trimmed() : QString();
+    const QString com = active > 0 ? SS12->GetText(kSComCode, active).trimmed() : QString();
+    for (int r = 1; r <= ss10->MaxRows(); ++r) {
+        const QString letter = ss10->GetText(0, r);
+        const QString yarn = ss10->GetText(5, r).trimmed();
+        if (letter.isEmpty() || yarn.isEmpty()) continue; // an unfilled line
+        if (letter == QLatin1String("D")) {
+            // Only a row read from the table has its style in its own columns.
+            const QString rowPo = ss10->GetText(1, r).trimmed();
+            if (rowPo.isEmpty()) continue;
+            if (!db.ExecuteSql(QStringLiteral("DELETE FROM MK_SYARN WHERE PO_NO = ? AND COM_CODE = ? AND YARN_CODE = ?"),
+                               {v(rowPo), v(ss10->GetText(2, r).trimmed()), v(yarn)})) {
+                notSaved(db);
+                return false;
+            }
+            continue;
+        }
+        if (po.isEmpty() || com.isEmpty()) {
+            box(QStringLiteral("원사를 저장할 STYLE을 선택하십시오."), platform::MB_EXCLAMATION,
+                QStringLiteral("STYLE 누락"));
+            return false;
+        }
+        ss10->SetText(1, r, po);
+        ss10->SetText(2, r, com);
+        if (!db.OpenResult(QStringLiteral("SELECT COUNT(*) FROM MK_SYARN WHERE PO_NO = ? AND COM_CODE = ? AND YARN_CODE = ?"),
+                           {v(po), v(com), v(yarn)})) {
+            notSaved(db);
+            return false;
+        }
+        const bool stored = db.GData(0).toInt() > 0;
+        db.MClose();
+        const bool ok = stored
+            ? db.ExecuteSql(QStringLiteral("UPDATE MK_SYARN SET UP_SCODE = ?, UP_DATE = GETDATE() "
+                                           "WHERE PO_NO = ? AND COM_CODE = ? AND YARN_CODE = ?"),
+                            {v(gsUserCode), v(po), v(com), v(yarn)})
+            : db.ExecuteSql(QStringLiteral("INSERT INTO MK_SYARN (PO_NO, COM_CODE, YARN_CODE, INS_SCODE, INS_DATE) "
+                                           "VALUES (?, ?, ?, ?, GETDATE())"),
+                            {v(po), v(com), v(yarn), v(gsUserCode)});
+        if (!ok) {
+            notSaved(db);
+            return false;
+        }
+    }
+    return true;
 }
 
 bool StylePage::Data_Save2()
@@ -365,6 +434,8 @@ WorksheetPage::WorksheetPage(KNTI0200& screen, Knti0200Context& ctx) : Knti0200P
     const auto box = [&](const char* name, int length) { return masters::fnTextBox(header, QLatin1String(name), length); };
     TxtCust_CODE = box("TxtCust_CODE", 4);
     txtCust_NAME = box("txtCust_NAME", 30);
+    sbCustCodeLookup(*TxtCust_CODE, *txtCust_NAME);
+    sbCustNameLookup();
     TXTSTYLE_NO = box("TXTSTYLE_NO", 50);
     TXTPO_NO = box("TXTPO_NO", 10);
     TXTWS_SERL = box("TXTWS_SERL", 5);
@@ -434,6 +505,43 @@ WorksheetPage::WorksheetPage(KNTI0200& screen, Knti0200Context& ctx) : Knti0200P
     layout->addLayout(lower, 1);
 }
 
+void WorksheetPage::sbCustNameLookup()
+{
+    const QString ongoing = QStringLiteral("SELL_COM = 'Y' AND TRANS_GUBUN = 'Y'");
+    const auto finder = [this](const QString& condition) {
+        fnCodeFind(QStringLiteral("거래처 찾기 "), QStringLiteral("TSL15"), QStringLiteral("CODE"), QStringLiteral("SNAME"),
+                   condition, QStringLiteral("A"), TxtCust_CODE, QStringLiteral("거래처코드"), 9,
+                   QStringLiteral("거래처명"), 27, txtCust_NAME, true, QStringLiteral("E"), QStringLiteral("N"), 0);
+    };
+    // The name looked up among ongoing customers; no match offers those whose name begins with it.
+    const auto byName = [this, ongoing, finder] {
+        const QString name = txtCust_NAME->Text().trimmed();
+        if (name.isEmpty() || custLooking_) return;
+        custLooking_ = true;
+        fnCodeToName(*TxtCust_CODE, *txtCust_NAME, QStringLiteral("TSL15"), QStringLiteral("CODE"),
+                     QStringLiteral("SNAME"), 2, ongoing, true);
+        if (TxtCust_CODE->Text().trimmed().isEmpty())
+            finder(ongoing + QStringLiteral(" AND SNAME LIKE ") + fnSqlStr(fnSqlLikeText(name) + QLatin1Char('%')));
+        if (TxtCust_CODE->Text().trimmed().isEmpty()) {
+            txtCust_NAME->setText({});
+            txtCust_NAME->setFocus();
+        }
+        custLooking_ = false;
+    };
+    txtCust_NAME->FindRequest = [finder, ongoing] { finder(ongoing); };
+    txtCust_NAME->KeyDown = [finder, ongoing, byName](int& key, int) {
+        if (key == vbKeyF9) {
+            key = 0;
+            finder(ongoing);
+        } else if (key == vbKeyReturn) {
+            byName();
+        }
+    };
+    txtCust_NAME->LostFocus = [this, byName] {
+        if (TxtCust_CODE->Text().trimmed().isEmpty()) byName();
+    };
+}
+
 void WorksheetPage::sbM2Weight_Calc()
 {
     if (const std::optional<QString> m2 = fnM2Weight(TXTYD_WEIGHT->Text(), TXTWIDTH->Text(), TXTWIDTH_ETC->Text()))
@@ -486,10 +594,30 @@ WorksheetHeader WorksheetPage::fnHeader() const
     return h;
 }
 
+bool WorksheetPage::fnCheckWorksheetHeader()
+{
+    const struct {
+        cText* box;
+        const char* title;
+        const char* text;
+    } required[] = {{TxtCust_CODE, "거래처누락", "거래처를 선택하십시오"},
+                    {TXTPO_NO, "STYLE NO누락", "STYLE NO를 선택하십시오"},
+                    {TXTWS_NAME, "작지명", "작지명이 누락되었습니다."},
+                    {TXTTG_CODE, "원단분류누락", "원단분류를 선택하십시오"},
+                    {TXTYARN_GUBUN, "사종분류누락", "사종분류를 선택하십시오"}};
+    for (const auto& r : required)
+        if (r.box->Text().trimmed().isEmpty()) {
+            box(QString::fromUtf8(r.text), platform::MB_OK, QString::fromUtf8(r.title));
+            return false;
+        }
+    return true;
+}
+
 void WorksheetPage::BTNCOPY_Click()
 {
     const WorksheetKey source{loadedCom_, loadedPo_, loadedSerial_, loadedCom_, loadedPo_};
     WorksheetKey target{TxtCust_CODE->Text().trimmed(), TXTPO_NO->Text().trimmed(), QString(), {}, {}};
+    if (!fnCheckWorksheetHeader()) return;
     if (box(QStringLiteral("입력하신 작지내용으로 생성하시겠습니까?"), platform::MB_YESNO, QStringLiteral("작지복사"))
         != platform::ID_YES)
         return;
@@ -553,6 +681,7 @@ RoundPage::RoundPage(KNTI0200& screen, Knti0200Context& ctx) : Knti0200Page(scre
     header->setObjectName(QStringLiteral("xPanel5"));
     TxtCust_CODE20 = masters::fnTextBox(header, QStringLiteral("TxtCust_CODE20"), 4);
     txtCust_NAME20 = masters::fnTextBox(header, QStringLiteral("txtCust_NAME20"), 30);
+    sbCustCodeLookup(*TxtCust_CODE20, *txtCust_NAME20);
     TXTSTYLE_NO20 = masters::fnTextBox(header, QStringLiteral("TXTSTYLE_NO20"), 50);
     TXTPO_NO20 = masters::fnTextBox(header, QStringLiteral("TXTPO_NO20"), 10);
     TXTPO_NO20->setLocked(true);
@@ -578,6 +707,7 @@ RepresentativePage::RepresentativePage(KNTI0200& screen, Knti0200Context& ctx) :
     header->setObjectName(QStringLiteral("SSPanel4"));
     TxtCUST_Code90 = masters::fnTextBox(header, QStringLiteral("TxtCUST_Code90"), 4);
     txtCust_NAME90 = masters::fnTextBox(header, QStringLiteral("txtCust_NAME90"), 30);
+    sbCustCodeLookup(*TxtCUST_Code90, *txtCust_NAME90);
     TXTMSTYLE_NO90 = masters::fnTextBox(header, QStringLiteral("TXTMSTYLE_NO90"), 50);
     TXTMSTYLE_NO901 = masters::fnTextBox(header, QStringLiteral("TXTMSTYLE_NO901"), 10);
     TXTMSTYLE_NO901->setLocked(true);

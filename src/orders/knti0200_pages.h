@@ -39,6 +39,9 @@ public:
     void Data_Save10();
     // The flagged rows of SS12; false (after its message) when the save is to be abandoned.
     bool Data_Save2();
+    // The flagged rows of ss10 as the yarns of the active style (just numbered when new), in the
+    // save's transaction; false (after its message) when the save is to be abandoned.
+    bool fnSaveStyleYarns();
     // The new row's flags from the option and the customer ("0003" bills without VAT).
     void sbYarnRow_SetEnd(int row);
     void SS12_ButtonClicked(int col, int row);
@@ -79,7 +82,12 @@ public:
     void BTNSAVE_Click();
     // The loaded worksheet copied, as the header and grid on screen, to the style in the boxes.
     void BTNCOPY_Click();
+    // The header fields a new worksheet needs; false after the message of the first empty one.
+    bool fnCheckWorksheetHeader();
     void sbM2Weight_Calc();
+    // The customer name box: Enter, leaving it with no code, F9 and the finder button look the
+    // customer up among ongoing customers.
+    void sbCustNameLookup();
 
     QWidget* page_;
     cText* TxtCust_CODE;
@@ -106,6 +114,7 @@ public:
 private:
     WorksheetHeader fnHeader() const;
     QString loadedCom_, loadedPo_, loadedSerial_;
+    bool custLooking_ = false;
 };
 
 // The order-round page's keys; the rounds are the next piece of work.

@@ -10,6 +10,7 @@
 #include "app/screen_registry.h"
 #include "controls/buttons.h"
 #include "controls/grid/grid.h"
+#include "controls/keycodes.h"
 #include "controls/text_box.h"
 #include "orders/KNTI0200.h"
 #include "orders/knti0200_pages.h"
@@ -131,6 +132,47 @@ TEST_F(StyleSave, NewRowsNumberedInTheSavesMonth)
     EXPECT_EQ(one("SELECT IS_OVER + VAT_YN + INS_SCODE FROM MK_JSTYLE WHERE PO_NO = '2031030002'"), "NYTESTER");
     EXPECT_EQ(p->SS12->GetText(kSPoNo, rowOf("TS-2")), "2031030002") << "the grid is read again";
     EXPECT_EQ(s->context().mode, "조회");
+}
+
+TEST_F(StyleSave, YarnsAreSavedWithTheStyleInOneTransaction)
+{
+    style("0001", "2031020005", "OLD-1");
+    customer("0001");
+    newRow(1, "TS-1");
+    newRow(2, "OLD-1");
+    p->SS12->SetActiveCell(kSStyleNo, 1);
+    if (p->ss10->MaxRows() < 3) p->ss10->setMaxRows(3);
+    const char* yarns[][2] = {{"00001", "면 30수"}, {"00002", "폴리 75D"}};
+    for (int r = 1; r <= 2; ++r) {
+        p->ss10->SetText(5, r, yarns[r - 1][0]);
+        p->ss10->SetText(6, r, QString::fromUtf8(yarns[r - 1][1]));
+        p->ss10->SetText(0, r, "I");
+    }
+    p->ss10->SetText(0, 3, "I"); // a line added but never filled
+    const QString yarnRows = "SELECT COUNT(*) FROM MK_SYARN";
+
+    press(BTN_SAVE);
+    EXPECT_EQ(boxes(), QStringList{"STYLE NO 중복|2행의 STYLE_NO OLD-1 이(가) 이미 존재 합니다."});
+    EXPECT_EQ(one(yarnRows), "0") << "a refused style save writes no yarns";
+
+    p->SS12->SetText(kSStyleNo, 2, "TS-2");
+    press(BTN_SAVE);
+    EXPECT_EQ(boxes(), QStringList{"저장완료|자료가 저장되었습니다."});
+    EXPECT_EQ(one("SELECT COUNT(*) FROM MK_SYARN WHERE PO_NO = '2031030001' AND COM_CODE = '0001' "
+                  "AND INS_SCODE = 'TESTER' AND YARN_CODE IN ('00001', '00002')"),
+              "2")
+        << "the yarns belong to the active style, numbered in this save";
+    EXPECT_EQ(one(yarnRows), "2");
+
+    // Read again, one yarn ticked for deletion and the other saved again: one row stays, updated.
+    p->fnDataSS1Query(rowOf("TS-1"));
+    ASSERT_EQ(p->ss10->GetText(5, 1), "00001");
+    p->SS12->SetActiveCell(kSStyleNo, rowOf("TS-1"));
+    p->ss10->SetText(0, 1, "D");
+    p->ss10->SetText(0, 2, "U");
+    press(BTN_SAVE);
+    EXPECT_EQ(boxes(), QStringList{"저장완료|자료가 저장되었습니다."});
+    EXPECT_EQ(one("SELECT YARN_CODE + ':' + ISNULL(UP_SCODE, '') FROM MK_SYARN"), "00002:TESTER");
 }
 
 TEST_F(StyleSave, TheSubsidiaryIsBilledWithoutVat)
@@ -278,6 +320,8 @@ TEST_F(Knti0200Test, WorksheetPageSavesLoadsAndDeletes)
     ws.TXTWIDTH_ETC->setText("60");
     ws.TXTYD_WEIGHT->setText("150");
     EXPECT_EQ(ws.TXTM2_WEIGHT->Text(), "108");
+    ws.TXTTG_CODE->setText("01");
+    ws.TXTYARN_GUBUN->setText("CM");
     ws.SS->SetText(kFirstComboCol, 1, "1");
     ws.SS->SetText(kFirstComboCol, 2, "BLACK");
     ws.SS->SetText(kWsYarnCodeCol, kFirstYarnRow, "00001");
@@ -288,6 +332,22 @@ TEST_F(Knti0200Test, WorksheetPageSavesLoadsAndDeletes)
     EXPECT_EQ(one("SELECT CONVERT(VARCHAR(10), M2_WEIGHT) + '|' + WS_NAME FROM MK_WORKSHEET"), "108|면 평직");
     EXPECT_EQ(s->context().mode, "조회");
     EXPECT_TRUE(ws.BTNCOPY->isEnabled());
+
+    // A copy needs the header's fabric class and yarn kind: the first empty one is named, nothing is written.
+    const struct {
+        cText* box;
+        QString message;
+    } required[] = {{ws.TXTTG_CODE, "원단분류누락|원단분류를 선택하십시오"},
+                    {ws.TXTYARN_GUBUN, "사종분류누락|사종분류를 선택하십시오"},
+                    {ws.TXTWS_NAME, "작지명|작지명이 누락되었습니다."}};
+    for (const auto& r : required) {
+        const QString kept = r.box->Text();
+        r.box->setText(" ");
+        ws.BTNCOPY->Click();
+        EXPECT_EQ(boxes(), QStringList{r.message});
+        EXPECT_EQ(one("SELECT COUNT(*) FROM MK_WORKSHEET"), "1");
+        r.box->setText(kept);
+    }
 
     // The loaded worksheet copied to the same style: a second worksheet.
     dialogs.answerMessage(platform::ID_YES, "작지내용");
@@ -346,6 +406,114 @@ TEST_F(Knti0200Test, RepresentativePageAddsSavesAndDeletes)
     press(BTN_DELETE);
     EXPECT_EQ(boxes(), QStringList{"자료삭제|삭제할 자료가 없습니다."});
     EXPECT_TRUE(dialogs.clean()) << dialogs.problems().toStdString();
+}
+
+} // namespace
+
+namespace {
+
+class CustomerLookups : public orderstest::OrdersTest {
+public:
+    void SetUp() override
+    {
+        // 0002 is the partner firm (no sales customer), 0005 an ended customer.
+        ASSERT_TRUE(exec("INSERT INTO TSL15 (CODE, SNAME, SELL_COM, TRANS_GUBUN) VALUES "
+                         "('0001', N'해솔', 'Y', 'Y'), ('0002', N'동진니트', 'N', 'Y'), "
+                         "('0004', N'해솔어패럴', 'Y', 'Y'), ('0005', N'옛거래', 'Y', 'N')"));
+        shell().grant("KNTI0200", "1111");
+        s = static_cast<KNTI0200*>(fnScreenLoad("KNTI0200"));
+        ASSERT_NE(s, nullptr);
+        s->SetFocus();
+        ws = &static_cast<WorksheetPage&>(s->page(kWorksheetPage));
+    }
+    int findersShown() const
+    {
+        int n = 0;
+        for (const platform::ShownDialog& d : dialogs.shown()) n += d.kind == platform::DialogKind::Finder;
+        return n;
+    }
+    void enter()
+    {
+        int key = vbKeyReturn;
+        ws->txtCust_NAME->KeyDown(key, 0);
+    }
+
+    KNTI0200* s = nullptr;
+    WorksheetPage* ws = nullptr;
+};
+
+TEST_F(CustomerLookups, EveryPagesCodeBoxShowsTheShortName)
+{
+    auto& style = static_cast<StylePage&>(s->page(kStylePage));
+    auto& round = static_cast<RoundPage&>(s->page(kRoundPage));
+    auto& rep = static_cast<RepresentativePage&>(s->page(kRepresentativePage));
+    const std::pair<cText*, cText*> pairs[] = {{style.TxtCust_CODE10, style.txtCust_NAME10},
+                                               {ws->TxtCust_CODE, ws->txtCust_NAME},
+                                               {round.TxtCust_CODE20, round.txtCust_NAME20},
+                                               {rep.TxtCUST_Code90, rep.txtCust_NAME90}};
+    // The reset's partner firm shows whatever its flags; so does an ended customer.
+    const struct {
+        QString code, name;
+    } cases[] = {{"0005", "옛거래"}, {"0001", "해솔"}, {"00", ""}, {"9999", ""}, {"", ""},
+                 {"0001' OR '1'='1", ""}, {"0002", "동진니트"}};
+    for (const auto& [code, name] : pairs) {
+        EXPECT_EQ(name->Text(), "동진니트") << code->objectName().toStdString();
+        for (const auto& c : cases) {
+            name->setText("stale");
+            code->setText(c.code);
+            EXPECT_EQ(name->Text(), c.name) << code->objectName().toStdString() << " " << c.code.toStdString();
+        }
+    }
+    EXPECT_EQ(findersShown(), 0);
+}
+
+TEST_F(CustomerLookups, WorksheetNameBoxLooksUpOngoingCustomers)
+{
+    // A unique ongoing customer's name fills its code without a finder.
+    ws->TxtCust_CODE->setText("");
+    ws->txtCust_NAME->setText("해솔어패럴");
+    enter();
+    EXPECT_EQ(ws->TxtCust_CODE->Text(), "0004");
+    EXPECT_EQ(findersShown(), 0);
+
+    // No ongoing customer by that name: the finder offers the ongoing names beginning with it.
+    ws->TxtCust_CODE->setText("");
+    ws->txtCust_NAME->setText("해솔어");
+    dialogs.answerFinderByCode("0004");
+    enter();
+    ASSERT_EQ(findersShown(), 1);
+    QStringList offered;
+    for (const QStringList& row : dialogs.shown().back().rows) offered << row.value(0).trimmed();
+    EXPECT_EQ(offered, QStringList{"0004"});
+    EXPECT_EQ(ws->TxtCust_CODE->Text() + "|" + ws->txtCust_NAME->Text(), "0004|해솔어패럴");
+
+    // An ended customer or the partner firm is not offered; closing the finder empties the name.
+    for (const QString name : {"옛거래", "동진니트"}) {
+        ws->TxtCust_CODE->setText("");
+        ws->txtCust_NAME->setText(name);
+        dialogs.answerFinder(std::nullopt);
+        enter();
+        EXPECT_EQ(ws->TxtCust_CODE->Text() + "|" + ws->txtCust_NAME->Text(), "|") << name.toStdString();
+        EXPECT_TRUE(dialogs.shown().back().rows.isEmpty()) << name.toStdString();
+    }
+
+    // Leaving the name box with no code takes the same path; with a code it does nothing.
+    ws->TxtCust_CODE->setText("");
+    ws->txtCust_NAME->setText("해솔어패럴");
+    ws->txtCust_NAME->LostFocus();
+    EXPECT_EQ(ws->TxtCust_CODE->Text(), "0004");
+    const int before = findersShown();
+    ws->txtCust_NAME->setText("없는이름");
+    ws->txtCust_NAME->LostFocus();
+    EXPECT_EQ(ws->TxtCust_CODE->Text(), "0004");
+    EXPECT_EQ(findersShown(), before);
+
+    // F9 opens the finder over every ongoing customer.
+    dialogs.answerFinderByCode("0001");
+    int f9 = vbKeyF9;
+    ws->txtCust_NAME->KeyDown(f9, 0);
+    EXPECT_EQ(ws->TxtCust_CODE->Text() + "|" + ws->txtCust_NAME->Text(), "0001|해솔");
+    EXPECT_EQ(dialogs.shown().back().rows.size(), 2);
 }
 
 } // namespace
