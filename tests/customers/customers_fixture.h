@@ -15,9 +15,10 @@ public:
     void SetUp() override
     {
         db::DbSession s(gobjConnHolder->Connection());
-        if (!s.OpenResult("SELECT COUNT(*) FROM TSL15"))
+        if (!s.OpenResult("SELECT COUNT(*) FROM TSL15")) {
             ASSERT_TRUE(exec("CREATE TABLE TSL15 (CODE VARCHAR(4) NOT NULL PRIMARY KEY, SNAME NVARCHAR(30), "
                              "KNAME NVARCHAR(50), DAEPYO NVARCHAR(30), SELL_COM CHAR(1), TRANS_GUBUN CHAR(1))"));
+        }
         for (const char* sql :
              {"INSERT INTO TSL15 (CODE, SNAME, KNAME, DAEPYO, SELL_COM, TRANS_GUBUN) VALUES "
               "('0101', '한빛', '한빛섬유(주)', '김한빛', 'Y', 'Y'), ('0102', 'MINH AN', 'MINH AN TEXTILE', 'NGUYEN MINH', "

@@ -47,14 +47,17 @@ TEST_F(DdlTest, IdentityDefaultsAndDecimals)
         "INSERT INTO EX_RATE (STD_DATE, GUBUN) VALUES ('2026/12/02', 'Y')");
     EXPECT_EQ(run("SELECT SEQ, CUR_NAME, GUBUN, VND_1 FROM EX_RATE ORDER BY SEQ"), (Rows{"1|VND|N|100", "2|VND|Y|0"}));
     // A column's default is the database's own clock: this program's on SQLite, the server's there.
-    if (!onServer())
+    if (!onServer()) {
         EXPECT_EQ(run("SELECT INS_DATE FROM EX_RATE ORDER BY SEQ"), (Rows{"2026-12-05 14:30:15.250", "2026-12-05 14:30:15.250"}));
-    else
+    } else {
         EXPECT_EQ(run("SELECT COUNT(*) FROM EX_RATE WHERE LEN(INS_DATE) = 23"), (Rows{"2"}));
+    }
     // Whole amounts in decimal columns still divide as decimals, as in the source database.
     EXPECT_EQ(run("SELECT VND_1 / VND_2 FROM EX_RATE WHERE SEQ = 1"), (Rows{"33.3333333333333"}));
     EXPECT_EQ(run("SELECT SUM(VND_1) / 3 FROM EX_RATE WHERE SEQ = 1"), (Rows{"33.3333333333333"}));
-    if (!onServer()) EXPECT_EQ(run("SELECT typeof(VND_1) FROM EX_RATE WHERE SEQ = 1"), (Rows{"real"}));
+    if (!onServer()) {
+        EXPECT_EQ(run("SELECT typeof(VND_1) FROM EX_RATE WHERE SEQ = 1"), (Rows{"real"}));
+    }
 }
 
 TEST_F(DdlTest, TextColumnsCompareWithoutCaseAndTrailingBlanks)
@@ -71,8 +74,9 @@ TEST_F(DdlTest, TextColumnsCompareWithoutCaseAndTrailingBlanks)
 
 TEST_F(DdlTest, InformationSchemaColumns)
 {
-    if (!onServer()) // the server's support objects hold the view
+    if (!onServer()) { // the server's support objects hold the view
         ASSERT_EQ(sqlite3_exec(db, informationSchemaColumnsViewSql().c_str(), nullptr, nullptr, nullptr), SQLITE_OK);
+    }
     EXPECT_EQ(run("SELECT COLUMN_NAME, ORDINAL_POSITION, DATA_TYPE, CHARACTER_MAXIMUM_LENGTH, NUMERIC_PRECISION, NUMERIC_SCALE, "
                   "IS_NULLABLE FROM INFORMATION_SCHEMA.COLUMNS WHERE TABLE_NAME = 'ex_rate' ORDER BY ORDINAL_POSITION"),
               (Rows{onServer() ? "SEQ|1|int|NULL|10|0|NO" : "SEQ|1|integer|NULL|10|0|NO", "STD_DATE|2|varchar|10|NULL|NULL|NO", "CUR_NAME|3|nvarchar|20|NULL|NULL|YES",
@@ -102,7 +106,9 @@ TEST_F(DdlTest, IndexesViewsTriggersAndChanges)
         run(trigger);
     run("INSERT INTO EX_RATE (STD_DATE, VND_1) VALUES ('2026/12/01', 5)");
     EXPECT_EQ(run("SELECT STD_DATE, V FROM V_RATE"), (Rows{"2026/12/01|6"}));
-    if (!onServer()) EXPECT_EQ(run("SELECT MSG FROM LOG_T"), (Rows{"big"}));
+    if (!onServer()) {
+        EXPECT_EQ(run("SELECT MSG FROM LOG_T"), (Rows{"big"}));
+    }
     EXPECT_NE(runError("INSERT INTO EX_RATE (STD_DATE, CUR_NAME) VALUES ('2026/12/01', 'vnd')"), "");
     run("ALTER TABLE EX_RATE ADD EXTRA VARCHAR(5) NULL, EXTRA2 INT DEFAULT 7\n"
         "INSERT INTO EX_RATE (STD_DATE, EXTRA) VALUES ('2026/12/09', 'AbC')");
@@ -111,8 +117,9 @@ TEST_F(DdlTest, IndexesViewsTriggersAndChanges)
     EXPECT_EQ(run("SELECT COUNT(*) FROM EX_RATE"), (Rows{"0"}));
     EXPECT_NE(runError("SELECT * FROM V_RATE"), "");
     EXPECT_NE(runError("SELECT * FROM LOG_T"), "");
-    if (!onServer())
+    if (!onServer()) {
         EXPECT_EQ(run("SELECT COUNT(*) FROM sqlite_master WHERE name IN ('V_RATE', 'IX_EX_RATE', 'LOG_T')"), (Rows{"0"}));
+    }
 }
 
 TEST_F(DdlTest, KeyColumnsRefuseNull)
