@@ -101,6 +101,9 @@ KNTI01071::KNTI01071() : RegistrationScreen(QStringLiteral("KNTI01071"), kTable)
     txtSALE_NAME = fnTextBox(data, "txtSALE_NAME", 20);
     txtSALE_NAME->setIsdicbtn(true);
     txtTEL_NO = fnTextBox(data, "txtTEL_NO", 15);
+    // The staff member's phone, shown from the staff table and never saved with the partner: what
+    // a user typed here would be lost at the save.
+    txtTEL_NO->setLocked(true);
     datChangup_date = new dDate(data);
     datChangup_date->setObjectName(QStringLiteral("datChangup_date"));
     TxtChangup_Name = fnTextBox(data, "TxtChangup_Name", 20);

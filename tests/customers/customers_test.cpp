@@ -233,6 +233,8 @@ TEST_F(CustomersTest, ShortNameSearchAndStaff)
     s->txtSALE_NAME->FindRequest();
     EXPECT_EQ(s->TxtSale_SCode->Text(), "E1");
     EXPECT_EQ(s->txtTEL_NO->Text(), "0908-1");
+    QTest::keyClicks(s->txtTEL_NO, "77");
+    EXPECT_EQ(s->txtTEL_NO->Text(), "0908-1") << "the staff phone is shown, not typed: the save never writes it";
 }
 
 TEST_F(CustomersTest, HandOverWritesTheGlobalsWhateverTheMode)
