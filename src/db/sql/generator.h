@@ -71,6 +71,9 @@ private:
     void whereClause(const ast::ExprPtr& condition, std::string& out);             // " WHERE c", if any
     void tableFunction(const ast::TableRef& t, std::string& out);
     void orderBy(const std::vector<ast::OrderItem>& items, std::string& out);
+    // " DESC" and, on the server, where NULL sorts (first, as on SQLite).
+    void direction(bool desc, std::string& out);
+    void over(const ast::Window& w, std::string& out);
 
     // names
     void tableName(const ast::Name& n, std::string& out);

@@ -374,23 +374,7 @@ void Generator::call(const Expr& e, std::string& out)
         args(e.args, 0, out);
         out += ")";
     }
-    if (e.over) {
-        const ast::Window& w = *e.over;
-        out += " OVER (";
-        if (!w.partition.empty()) {
-            out += "PARTITION BY ";
-            args(w.partition, 0, out);
-        }
-        if (!w.order.empty()) {
-            out += w.partition.empty() ? "ORDER BY " : " ORDER BY ";
-            for (std::size_t k = 0; k < w.order.size(); ++k) {
-                if (k) out += ", ";
-                expr(*w.order[k], out);
-                if (w.desc[k]) out += " DESC";
-            }
-        }
-        out += ")";
-    }
+    if (e.over) over(*e.over, out);
 }
 
 // CONVERT and CAST: knt_convert('KIND', size, value[, style]); size is the length of a text

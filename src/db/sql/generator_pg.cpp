@@ -200,23 +200,7 @@ void Generator::pgCall(const Expr& e, std::string& out)
     out += e.distinct ? "(DISTINCT " : "(";
     args(e.args, 0, out);
     out += ")";
-    if (e.over) {
-        const ast::Window& w = *e.over;
-        out += " OVER (";
-        if (!w.partition.empty()) {
-            out += "PARTITION BY ";
-            args(w.partition, 0, out);
-        }
-        if (!w.order.empty()) {
-            out += w.partition.empty() ? "ORDER BY " : " ORDER BY ";
-            for (std::size_t k = 0; k < w.order.size(); ++k) {
-                if (k) out += ", ";
-                expr(*w.order[k], out);
-                out += w.desc[k] ? " DESC NULLS LAST" : " NULLS FIRST";
-            }
-        }
-        out += ")";
-    }
+    if (e.over) over(*e.over, out);
 }
 
 // CONVERT and CAST: to text (dates are text here too) through knt_convert, to numbers through

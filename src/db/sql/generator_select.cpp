@@ -60,7 +60,7 @@ void Generator::select(const ast::Select& s, std::string& out)
         for (std::size_t k = 0; k < first.groupBy.size(); ++k) {
             if (k) out += ", ";
             expr(*first.groupBy[k], out);
-            out += " NULLS FIRST";
+            direction(false, out);
         }
     }
     if (!compound && first.top && !first.nested) {
@@ -111,10 +111,33 @@ void Generator::orderBy(const std::vector<ast::OrderItem>& items, std::string& o
     for (std::size_t k = 0; k < items.size(); ++k) {
         if (k) out += ", ";
         expr(*items[k].expr, out);
-        if (items[k].desc) out += " DESC";
-        // NULL sorts first here, as on SQLite; the server puts it last unless told.
-        if (pg_) out += items[k].desc ? " NULLS LAST" : " NULLS FIRST";
+        direction(items[k].desc, out);
     }
+}
+
+void Generator::direction(bool desc, std::string& out)
+{
+    if (desc) out += " DESC";
+    // NULL sorts first here, as on SQLite; the server puts it last unless told.
+    if (pg_) out += desc ? " NULLS LAST" : " NULLS FIRST";
+}
+
+void Generator::over(const ast::Window& w, std::string& out)
+{
+    out += " OVER (";
+    if (!w.partition.empty()) {
+        out += "PARTITION BY ";
+        args(w.partition, 0, out);
+    }
+    if (!w.order.empty()) {
+        out += w.partition.empty() ? "ORDER BY " : " ORDER BY ";
+        for (std::size_t k = 0; k < w.order.size(); ++k) {
+            if (k) out += ", ";
+            expr(*w.order[k], out);
+            direction(w.desc[k], out);
+        }
+    }
+    out += ")";
 }
 
 void Generator::tableRef(const ast::TableRef& t, std::string& out)
