@@ -5,6 +5,7 @@
 #include "report/formula.h"
 #include "report/number_format.h"
 #include "report/report_definition.h"
+#include "report_fixture.h"
 
 using namespace report;
 
@@ -96,15 +97,7 @@ TEST(Formula, FaultsNameTheirPlace)
         {"{#NOW}", "unknown special field {#NOW}"},
         {"1.2.3", "malformed number at character 1"},
     };
-    for (const auto& [text, message] : cases) {
-        SCOPED_TRACE(text.toStdString());
-        try {
-            Formula::parse(text);
-            ADD_FAILURE() << "parsed";
-        } catch (const ReportError& e) {
-            EXPECT_TRUE(e.message().contains(message)) << e.what();
-        }
-    }
+    report_fixture::expectParseFaults(cases);
     EXPECT_THROW(eval("{B}"), ReportError) << "the resolver's refusal comes through";
 }
 

@@ -7,10 +7,25 @@
 #include <QFileInfo>
 
 #include "db/db_session.h"
+#include "report/formula.h"
 #include "db/schema.h"
 #include "db/test_database.h"
 
 namespace report_fixture {
+
+// Each formula text is refused as it is read, with a message that contains the text paired with it.
+inline void expectParseFaults(const QList<std::pair<QString, QString>>& cases)
+{
+    for (const auto& [text, message] : cases) {
+        SCOPED_TRACE(text.toStdString());
+        try {
+            report::Formula::parse(text);
+            ADD_FAILURE() << "parsed";
+        } catch (const report::ReportError& e) {
+            EXPECT_TRUE(e.message().contains(message)) << e.what();
+        }
+    }
+}
 
 // The repository's reports/ folder.
 inline QString reportsDir()

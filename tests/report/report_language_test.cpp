@@ -97,15 +97,7 @@ TEST(FormulaLanguage, FaultsNameTheirPlace)
         {"{?1.0}", "first, last, all, count or a number"},
         {"1 ! 2", "unexpected \"!\" at character 3"},
     };
-    for (const auto& [text, message] : parseFaults) {
-        SCOPED_TRACE(text.toStdString());
-        try {
-            Formula::parse(text);
-            ADD_FAILURE() << "parsed";
-        } catch (const ReportError& e) {
-            EXPECT_TRUE(e.message().contains(message)) << e.what();
-        }
-    }
+    report_fixture::expectParseFaults(parseFaults);
     const QList<std::pair<QString, QString>> evaluationFaults = {
         {"1 + {N} / ({N} - 4)", "division by zero at character 9"},
         {"{A} * 2", "\"*\" needs numbers, not \"가나다라마\" at character 5"},
