@@ -8,6 +8,7 @@
 
 #include "db/db_session.h"
 #include "report/formula.h"
+#include "report/report_definition.h"
 #include "db/schema.h"
 #include "db/test_database.h"
 
