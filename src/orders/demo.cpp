@@ -200,5 +200,6 @@ QStringList fnDemoOrderStatements()
     sql << QStringLiteral("INSERT INTO TCFPMS (EMP_CODE, PRG_CODE, PMS_SAVE, PMS_DEL, PMS_QRY, PMS_PRINT) VALUES "
                           "(%1, 'KNTI0200', '1', '1', '1', '1'), (%2, 'KNTI0200', '0', '0', '1', '0')")
                .arg(q(kDemoUser), q(kDemoVietnameseUser));
+    sql << fnDemoRoundStatements();
     return sql;
 }

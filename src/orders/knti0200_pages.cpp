@@ -54,6 +54,8 @@ QGridLayout* headerRow(QWidget* panel, const std::vector<std::pair<QString, QWid
     return grid;
 }
 
+} // namespace
+
 // A page's customer code box: every change of the code shows the partner's short name, whatever
 // its flags; an empty or unknown code empties the name box.
 void sbCustCodeLookup(cText& code, cText& name)
@@ -68,6 +70,8 @@ void sbCustCodeLookup(cText& code, cText& name)
         controls::fire(prior);
     };
 }
+
+namespace {
 
 QString today() { return platform::Clock::today().toString(QStringLiteral("yyyy/MM/dd")); }
 
@@ -672,32 +676,6 @@ void WorksheetPage::reset()
     loadedSerial_.clear();
     BTNCOPY->setEnabled(false);
     sbWsGrid_Reset(*SS);
-}
-
-RoundPage::RoundPage(KNTI0200& screen, Knti0200Context& ctx) : Knti0200Page(screen, ctx)
-{
-    page_ = new QWidget;
-    auto* header = new xPanel(page_);
-    header->setObjectName(QStringLiteral("xPanel5"));
-    TxtCust_CODE20 = masters::fnTextBox(header, QStringLiteral("TxtCust_CODE20"), 4);
-    txtCust_NAME20 = masters::fnTextBox(header, QStringLiteral("txtCust_NAME20"), 30);
-    sbCustCodeLookup(*TxtCust_CODE20, *txtCust_NAME20);
-    TXTSTYLE_NO20 = masters::fnTextBox(header, QStringLiteral("TXTSTYLE_NO20"), 50);
-    TXTPO_NO20 = masters::fnTextBox(header, QStringLiteral("TXTPO_NO20"), 10);
-    TXTPO_NO20->setLocked(true);
-    headerRow(header, {{QStringLiteral("거 래 처"), masters::fnPairBox(header, TxtCust_CODE20, txtCust_NAME20, 60)},
-                       {QStringLiteral("STYLE NO"), TXTSTYLE_NO20},
-                       {QStringLiteral("PO NO"), TXTPO_NO20}});
-    auto* layout = new QVBoxLayout(page_);
-    layout->setContentsMargins(4, 4, 4, 4);
-    layout->addWidget(header);
-    layout->addStretch(1);
-}
-
-void RoundPage::reset()
-{
-    for (cText* b : {TXTSTYLE_NO20, TXTPO_NO20}) b->setText({});
-    TxtCust_CODE20->setText(QStringLiteral("0002"));
 }
 
 RepresentativePage::RepresentativePage(KNTI0200& screen, Knti0200Context& ctx) : Knti0200Page(screen, ctx)

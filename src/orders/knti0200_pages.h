@@ -1,11 +1,12 @@
 #pragma once
 // The page controllers of KNTI0200. The style page lists a customer's styles and saves them; the
-// worksheet, order-round and representative-style pages hold their keys for the frame's page
-// switch and are filled in by their own work.
+// worksheet and representative-style pages hold their keys for the frame's page switch and are
+// filled in by their own work; the order-round page is knti0200_round_page.h.
 #include <vector>
 
 #include "data/descriptors.h"
 #include "orders/KNTI0200.h"
+#include "orders/knti0200_round_page.h"
 #include "orders/worksheet_store.h"
 
 class OptionButton;
@@ -14,6 +15,9 @@ class sSpread;
 class xPanel;
 
 namespace orders {
+
+// A page's customer code box: every change of the code shows the partner's short name.
+void sbCustCodeLookup(cText& code, cText& name);
 
 // Columns of the style grid SS12 that the save reads.
 enum StyleCol {
@@ -115,22 +119,6 @@ private:
     WorksheetHeader fnHeader() const;
     QString loadedCom_, loadedPo_, loadedSerial_;
     bool custLooking_ = false;
-};
-
-// The order-round page's keys; the rounds are the next piece of work.
-class RoundPage : public Knti0200Page {
-public:
-    RoundPage(KNTI0200& screen, Knti0200Context& ctx);
-    QWidget* widget() override { return page_; }
-    QString caption() const override { return QStringLiteral("오더수량.납기.단가 등록"); }
-    void reset() override;
-    Knti0200Keys keys() override { return {TxtCust_CODE20, txtCust_NAME20, TXTSTYLE_NO20, TXTPO_NO20}; }
-
-    QWidget* page_;
-    cText* TxtCust_CODE20;
-    cText* txtCust_NAME20;
-    cText* TXTSTYLE_NO20;
-    cText* TXTPO_NO20;
 };
 
 // The representative-style page: a customer's representative style with its member styles; style

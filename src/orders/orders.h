@@ -7,5 +7,9 @@
 
 const app::Area& fnOrdersArea();
 std::vector<db::SchemaObject> fnOrdersSchema();
+// The order rounds' tables and the triggers of their quantity log (round_schema.cpp).
+std::vector<db::SchemaObject> fnRoundSchema();
 // A year of styles and worksheets for the demo's selling customers (demo.cpp).
 QStringList fnDemoOrderStatements();
+// Order rounds, allocations and status histories of the demo worksheets (demo_rounds.cpp).
+QStringList fnDemoRoundStatements();

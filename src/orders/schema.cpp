@@ -6,7 +6,7 @@
 
 std::vector<db::SchemaObject> fnOrdersSchema()
 {
-    return {
+    std::vector<db::SchemaObject> objects{
         {"MK_JSTYLE", R"(CREATE TABLE MK_JSTYLE (
             COM_CODE  VARCHAR(4) NOT NULL,
             PO_NO     VARCHAR(10) NOT NULL,
@@ -147,4 +147,6 @@ std::vector<db::SchemaObject> fnOrdersSchema()
             INS_DATE  DATETIME,
             CONSTRAINT PK_MK_MSTYLE_SUB PRIMARY KEY (COM_CODE, MPO_NO, PO_NO)))"},
     };
+    for (db::SchemaObject& o : fnRoundSchema()) objects.push_back(std::move(o));
+    return objects;
 }
