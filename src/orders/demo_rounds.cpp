@@ -3,7 +3,9 @@
 // now and then shipped to the customer; the receipt serials numbered in receipt order; a
 // quantity log row per round (and a second one where a round was raised later); a status history
 // per combination: notified on receipt, then on hold, completed, closed or cancelled as the round
-// ages. Written as a few set statements over the demo's worksheets, so it loads in moments.
+// ages. Written as a few set statements over the demo's worksheets, with the days they move by
+// looked up in a temporary calendar (numbered days) rather than computed row by row, so it loads in
+// moments on either database.
 #include <QDate>
 
 #include "app/demo_data.h"
@@ -35,17 +37,27 @@ QStringList fnDemoRoundStatements()
     const QString now = q(today.toString(QStringLiteral("yyyy/MM/dd")));
     const QString h = seed("H");
     QStringList sql;
+    sql << QStringLiteral("CREATE TABLE #DEMO_DAYS (D VARCHAR(10) NOT NULL PRIMARY KEY, N INT NOT NULL UNIQUE)");
+    QStringList days;
+    for (int n = -800; n <= 200; ++n)
+        days << masters::demo::row({q(today.addDays(n).toString(QStringLiteral("yyyy/MM/dd"))), QString::number(n)});
+    masters::demo::insertRows(sql, QStringLiteral("INSERT INTO #DEMO_DAYS (D, N)"), days);
+    // The day `shift` days after the date `from` (a column holding "YYYY/MM/DD").
+    auto after = [](const QString& from, const QString& shift) {
+        return QStringLiteral("(SELECT X.D FROM #DEMO_DAYS B JOIN #DEMO_DAYS X ON X.N = B.N + %1 WHERE B.D = %2)")
+            .arg(shift, from);
+    };
     sql << QStringLiteral(
                "INSERT INTO MK_WS_STYLE (PO_NO, COM_CODE, WS_SERL, STEP, ORDER_DATE, DELI_DATE, UNIT_PRICE, VND_PRICE, "
                "STATUS, SMP_GUBN, TOT_SERL, M_SERL, CUST_SERL, M_CUST_SERL, STAT_DATE, INS_SCODE, INS_DATE) "
-               "SELECT D.PO_NO, D.COM_CODE, D.WS_SERL, D.STEP, D.ORDER_DATE, "
-               "CONVERT(CHAR(10), DATEADD(DAY, 45, D.ORDER_DATE), 111), D.PRICE, D.PRICE * 25000, 'N', 'J', %1, %2, %3, "
+               "SELECT D.PO_NO, D.COM_CODE, D.WS_SERL, D.STEP, D.ORDER_DATE, L.D, D.PRICE, D.PRICE * 25000, 'N', 'J', %1, %2, %3, "
                "%4, D.ORDER_DATE, %5, REPLACE(D.ORDER_DATE, '/', '-') + ' 09:00:00.000' FROM ("
-               "SELECT W.PO_NO, W.COM_CODE, W.WS_SERL, S.STEP, 2.5 + (%6 %% 20) * 0.1 AS PRICE, "
-               "CONVERT(CHAR(10), DATEADD(DAY, (S.STEP - 1) * 21 + W.WS_SERL, J.INS_DATE), 111) AS ORDER_DATE "
+               "SELECT W.PO_NO, W.COM_CODE, W.WS_SERL, S.STEP, 2.5 + (%6 %% 20) * 0.1 AS PRICE, O.D AS ORDER_DATE, O.N "
                "FROM MK_WORKSHEET W JOIN MK_JSTYLE J ON J.COM_CODE = W.COM_CODE AND J.PO_NO = W.PO_NO "
                "CROSS JOIN (SELECT 1 AS STEP UNION ALL SELECT 2 UNION ALL SELECT 3) S "
-               "WHERE S.STEP <= 1 + %6 %% 3) D WHERE D.ORDER_DATE <= %7")
+               "JOIN #DEMO_DAYS B ON B.D = REPLACE(SUBSTRING(J.INS_DATE, 1, 10), '-', '/') "
+               "JOIN #DEMO_DAYS O ON O.N = B.N + (S.STEP - 1) * 21 + W.WS_SERL "
+               "WHERE S.STEP <= 1 + %6 %% 3) D JOIN #DEMO_DAYS L ON L.N = D.N + 45 WHERE D.ORDER_DATE <= %7")
                .arg(serial(QStringLiteral("4"), QStringLiteral("SUBSTRING(D.ORDER_DATE, 1, 4)")),
                     serial(QStringLiteral("3"), QStringLiteral("SUBSTRING(D.ORDER_DATE, 1, 7)")),
                     serial(QStringLiteral("3"), QStringLiteral("SUBSTRING(D.ORDER_DATE, 1, 4), D.COM_CODE")),
@@ -76,18 +88,18 @@ QStringList fnDemoRoundStatements()
                           "' 10:00:00.000'")
                .arg(sums, user);
     // Every fifth style raised its first round's first combination two weeks later.
-    const QString raised = QStringLiteral("STEP = 1 AND %1 %% 5 = 0 AND CONVERT(CHAR(10), DATEADD(DAY, 14, ORDER_DATE), 111) "
-                                          "<= %2")
-                               .arg(QString::fromLatin1(kSeed).arg(QStringLiteral("MK_WS_STYLE")), now)
+    const QString raised = QStringLiteral("STEP = 1 AND %1 %% 5 = 0 AND ORDER_DATE <= %2")
+                               .arg(QString::fromLatin1(kSeed).arg(QStringLiteral("MK_WS_STYLE")),
+                                    q(today.addDays(-14).toString(QStringLiteral("yyyy/MM/dd"))))
                                .replace(QStringLiteral("%%"), QStringLiteral("%"));
     sql << QStringLiteral("UPDATE MK_WS_STYLE_SUB SET ALLOC_KG = ALLOC_KG + 200, UP_SCODE = %1 WHERE NAME_NO = 1 AND "
                           "EXISTS (SELECT 1 FROM MK_WS_STYLE WHERE MK_WS_STYLE.PO_NO = MK_WS_STYLE_SUB.PO_NO AND "
                           "MK_WS_STYLE.COM_CODE = MK_WS_STYLE_SUB.COM_CODE AND MK_WS_STYLE.WS_SERL = "
                           "MK_WS_STYLE_SUB.WS_SERL AND MK_WS_STYLE.STEP = MK_WS_STYLE_SUB.STEP AND %2)")
                .arg(user, raised);
-    sql << QStringLiteral("UPDATE MK_WS_STYLE SET %1, UP_SCODE = %2, UP_DATE = REPLACE(CONVERT(CHAR(10), DATEADD(DAY, 14, "
-                          "ORDER_DATE), 111), '/', '-') + ' 15:30:00.250' WHERE %3")
-               .arg(sums, user, raised);
+    sql << QStringLiteral("UPDATE MK_WS_STYLE SET %1, UP_SCODE = %2, UP_DATE = REPLACE(%3, '/', '-') + ' 15:30:00.250' "
+                          "WHERE %4")
+               .arg(sums, user, after(QStringLiteral("MK_WS_STYLE.ORDER_DATE"), QStringLiteral("14")), raised);
     // The history: notified on receipt; older rounds moved on.
     sql << QStringLiteral("INSERT INTO MK_WS_STYLE_STAT (PO_NO, COM_CODE, WS_SERL, STEP, NAME_NO, STAT_DATE, STATUS, "
                           "INS_DATE, INS_SCODE) SELECT H.PO_NO, H.COM_CODE, H.WS_SERL, H.STEP, P.NAME_NO, H.ORDER_DATE, "
@@ -103,13 +115,12 @@ QStringList fnDemoRoundStatements()
                  {40, "M", "(%1 + P.NAME_NO) %% 13 <> 5"},
                  {75, "Y", "(%1 + P.NAME_NO) %% 13 <> 5 AND (%1 + H.STEP) %% 4 <> 0"}};
     for (const auto& m : moves) {
-        const QString day = QStringLiteral("CONVERT(CHAR(10), DATEADD(DAY, %1, H.ORDER_DATE), 111)").arg(m.days);
         sql << QStringLiteral("INSERT INTO MK_WS_STYLE_STAT (PO_NO, COM_CODE, WS_SERL, STEP, NAME_NO, STAT_DATE, STATUS, "
-                              "INS_DATE, INS_SCODE) SELECT H.PO_NO, H.COM_CODE, H.WS_SERL, H.STEP, P.NAME_NO, %1, '%2', "
-                              "REPLACE(%1, '/', '-') + ' 08:00:00.000', %3 FROM MK_WS_STYLE H JOIN MK_WS_PATTERN P ON "
-                              "P.PO_NO = H.PO_NO AND P.COM_CODE = H.COM_CODE AND P.WS_SERL = H.WS_SERL WHERE %1 <= %4 "
-                              "AND %5")
-                   .arg(day, QLatin1String(m.letter), user, now,
+                              "INS_DATE, INS_SCODE) SELECT H.PO_NO, H.COM_CODE, H.WS_SERL, H.STEP, P.NAME_NO, X.D, '%1', "
+                              "REPLACE(X.D, '/', '-') + ' 08:00:00.000', %2 FROM MK_WS_STYLE H JOIN MK_WS_PATTERN P ON "
+                              "P.PO_NO = H.PO_NO AND P.COM_CODE = H.COM_CODE AND P.WS_SERL = H.WS_SERL JOIN #DEMO_DAYS B "
+                              "ON B.D = H.ORDER_DATE JOIN #DEMO_DAYS X ON X.N = B.N + %3 WHERE X.D <= %4 AND %5")
+                   .arg(QLatin1String(m.letter), user, QString::number(m.days), now,
                         QString::fromLatin1(m.which).arg(h).replace(QStringLiteral("%%"), QStringLiteral("%")));
     }
     // The round keeps the status of its first combination.
@@ -119,5 +130,6 @@ QStringList fnDemoRoundStatements()
                           "STAT_DATE = (SELECT MAX(S.STAT_DATE) FROM MK_WS_STYLE_STAT S WHERE S.PO_NO = MK_WS_STYLE.PO_NO "
                           "AND S.COM_CODE = MK_WS_STYLE.COM_CODE AND S.WS_SERL = MK_WS_STYLE.WS_SERL AND "
                           "S.STEP = MK_WS_STYLE.STEP AND S.NAME_NO = 1)");
+    sql << QStringLiteral("DROP TABLE #DEMO_DAYS");
     return sql;
 }
