@@ -182,6 +182,10 @@ void KNTI02041::Data_Save()
         sbErrorBox(mDb->ErrorText());
         return;
     }
+    if (!fnRowsStillStored()) {
+        mDb->RollbackTrans();
+        return;
+    }
     if (fnGridSave(QStringLiteral("MK_WS_CHANGE"), mFields, mColumns, *SS, *mDb, 1, 0, 0)) {
         box(QStringLiteral("원사/원단 재고 저장중 에러가발생하였습니다."), platform::MB_OK, gsMsgSaveFailTitle());
         mDb->RollbackTrans();
@@ -195,6 +199,32 @@ void KNTI02041::Data_Save()
     sbMarkSaved();
     box(gsMsgSaved(), platform::MB_OK, gsMsgSavedTitle());
     fnDataSSQuery();
+}
+
+bool KNTI02041::fnRowsStillStored()
+{
+    for (int r = 1; r <= SS->MaxRows(); ++r) {
+        if (SS->GetText(0, r) != QLatin1String("U")) continue;
+        std::vector<db::Value> key;
+        for (const QString& v : {TXTPO_NO->Text().trimmed(), TxtCust_CODE->Text().trimmed(), TXTSTYLE_NO1->Text().trimmed(),
+                                 SS->GetText(2, r).trimmed(), SS->GetText(4, r).trimmed(), SS->GetText(kColInsDate, r),
+                                 SS->GetText(6, r).trimmed()})
+            key.push_back(db::Value(v.toStdString()));
+        if (!mDb->OpenResult(QStringLiteral("SELECT COUNT(*) FROM MK_WS_CHANGE WHERE PO_NO = ? AND COM_CODE = ? AND "
+                                            "STYLE_NO = ? AND WS_SERL = ? AND STEP = ? AND INS_DATE = ? AND CHANGE_DATE = ?"),
+                             key)) {
+            sbErrorBox(mDb->ErrorText());
+            return false;
+        }
+        const bool stored = mDb->GData(0).toInt() > 0;
+        mDb->MClose();
+        if (!stored) {
+            box(QStringLiteral("%1행의 변경내역이 다른 곳에서 삭제되었습니다. 다시 조회하십시오.").arg(r), platform::MB_OK,
+                gsMsgSaveFailTitle());
+            return false;
+        }
+    }
+    return true;
 }
 
 void KNTI02041::sbCustLookup(bool byName, bool finder)

@@ -10,6 +10,8 @@
 // - A query that cannot run is shown in the error box; the screen stays open with its input.
 // - A typed start or delivery date that is no date is refused before the save question.
 // - The unit price is shown, never saved, so its column is locked.
+// - A changed row that another user deleted since the query stops the save, which rolls back;
+//   it is never added again.
 #include <vector>
 
 #include "app/screen.h"
@@ -42,6 +44,9 @@ public:
     bool Chk();
 
 private:
+    // Every changed row is still in the table (another user may have deleted it since the
+    // query); false after a box naming the first one that is not.
+    bool fnRowsStillStored();
     void sbStyleLookup(bool finder);
     void sbCustLookup(bool byName, bool finder);
 

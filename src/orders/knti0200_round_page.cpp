@@ -114,6 +114,7 @@ RoundPage::RoundPage(KNTI0200& screen, Knti0200Context& ctx) : Knti0200Page(scre
     };
     TXTJUBSU_NO = text("TXTJUBSU_NO", 40);
     TXTJUBSU_NO->setLocked(true);
+    TXTJUBSU_NO->setMinimumWidth(240);
     TXTWS_NAME20 = text("TXTWS_NAME20", 100);
     TXTWS_NAME20->setLocked(true);
     TXTWS_SERL20 = text("TXTWS_SERL20", 5);

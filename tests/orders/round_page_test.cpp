@@ -203,6 +203,13 @@ TEST_F(RoundPageTest, ChangeLogOpensFromThePageAndSavesRowsByTheirMilliseconds)
     h->SS->SetText(0, 2, "U");
     h->Data_Save();
     EXPECT_EQ(boxes(), QStringList{"입력오류|2행의 납기일(2031/13/01)는 2024/05/13 처럼 날짜로 입력하십시오."});
+
+    // A row another user deleted since the query is not added again.
+    h->SS->SetText(12, 2, "2031/04/01");
+    ASSERT_TRUE(exec("DELETE FROM MK_WS_CHANGE WHERE DIFF_YARN = 50"));
+    h->Data_Save();
+    EXPECT_EQ(boxes(), QStringList{"저장실패|2행의 변경내역이 다른 곳에서 삭제되었습니다. 다시 조회하십시오."});
+    EXPECT_EQ(one("SELECT COUNT(*) FROM MK_WS_CHANGE"), "1");
 }
 
 TEST_F(RoundPageTest, AFailingStatusReadKeepsTheScreen)
