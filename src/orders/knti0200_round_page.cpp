@@ -208,6 +208,16 @@ RoundPage::RoundPage(KNTI0200& screen, Knti0200Context& ctx) : Knti0200Page(scre
     layout->addWidget(gridPanel, 1);
     layout->addWidget(entry);
 
+    txtCust_NAME20->setIsdicbtn(true);
+    txtCust_NAME20->KeyDown = [this](int& key, int) {
+        if (key == vbKeyF9) sbCustLookup(true);
+        if (key == vbKeyReturn && !txtCust_NAME20->Text().trimmed().isEmpty()) sbCustLookup(false);
+    };
+    txtCust_NAME20->FindRequest = [this] { sbCustLookup(true); };
+    txtCust_NAME20->LostFocus = [this] {
+        if (!txtCust_NAME20->Text().trimmed().isEmpty() && TxtCust_CODE20->Text().trimmed().isEmpty())
+            sbCustLookup(false);
+    };
     TXTSTYLE_NO20->KeyDown = [this](int& key, int) { TXTSTYLE_NO20_KeyDown(key); };
     TXTSTYLE_NO20->FindRequest = [this] { sbStyleLookup(true, false); };
     TXTSTYLE_NO20->LostFocus = [this] {
@@ -292,6 +302,29 @@ void RoundPage::sbStyleLookup(bool finder, bool anywhere)
     }
     TXTPO_NO20->setText(fnGetPoNo(QStringLiteral("F"), TXTSTYLE_NO21->Text(), TxtCust_CODE20->Text()));
     sbStyleRounds_Query();
+}
+
+void RoundPage::sbCustLookup(bool finder)
+{
+    const QString ongoing = QStringLiteral("SELL_COM = 'Y' AND TRANS_GUBUN = 'Y'");
+    auto find = [&](const QString& condition) {
+        fnCodeFind(QStringLiteral("거래처 찾기 "), QStringLiteral("tsl15"), QStringLiteral("code"), QStringLiteral("sname"),
+                   condition, QStringLiteral("A"), TxtCust_CODE20, QStringLiteral("거래처코드"), 9,
+                   QStringLiteral("거래처명"), 27, txtCust_NAME20, true, QStringLiteral("E"), QStringLiteral("N"));
+    };
+    if (finder) {
+        find(ongoing);
+        return;
+    }
+    fnCodeToName(*TxtCust_CODE20, *txtCust_NAME20, QStringLiteral("tsl15"), QStringLiteral("code"),
+                 QStringLiteral("sname"), 2, ongoing);
+    if (TxtCust_CODE20->Text().trimmed().isEmpty())
+        find(ongoing + QStringLiteral(" AND SNAME LIKE '") + fnSqlLikeText(txtCust_NAME20->Text().trimmed())
+             + QStringLiteral("%'"));
+    if (TxtCust_CODE20->Text().trimmed().isEmpty()) {
+        txtCust_NAME20->setText({});
+        txtCust_NAME20->setFocus();
+    }
 }
 
 void RoundPage::sbRoundGrid_Reset()

@@ -109,6 +109,9 @@ private:
     // The question before a write, naming a closed or cancelled status.
     bool fnAsk(const RoundCell& cell, const QString& text, const QString& title);
     void sbStyleLookup(bool finder, bool anywhere);
+    // The customer by its name among ongoing customers: the finder, or the name looked up (the
+    // finder over the names beginning with it when none matches).
+    void sbCustLookup(bool finder);
 
     int pickedCol_ = 0, pickedRow_ = 0;
 };

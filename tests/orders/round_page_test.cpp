@@ -212,6 +212,31 @@ TEST_F(RoundPageTest, ChangeLogOpensFromThePageAndSavesRowsByTheirMilliseconds)
     EXPECT_EQ(one("SELECT COUNT(*) FROM MK_WS_CHANGE"), "1");
 }
 
+TEST_F(RoundPageTest, CustomerByNameAmongOngoingCustomers)
+{
+    ASSERT_TRUE(exec("INSERT INTO TSL15 (CODE, SNAME, SELL_COM, TRANS_GUBUN) VALUES ('0001', N'해솔', 'Y', 'Y'), "
+                     "('0004', N'해솔어패럴', 'Y', 'Y'), ('0005', N'옛거래', 'Y', 'N')"));
+    const struct {
+        QString typed;
+        std::optional<QString> finderChoice; // none: no finder expected
+        QString code, name;
+    } cases[] = {
+        {"해솔", std::nullopt, "0001", "해솔"},
+        {"해솔어", QString("0004"), "0004", "해솔어패럴"}, // no such name: the names beginning with it
+        {"옛거래", QString(), "", ""},                  // an ended customer is not offered
+    };
+    for (const auto& c : cases) {
+        p->TxtCust_CODE20->setText("");
+        p->txtCust_NAME20->setText(c.typed);
+        if (c.finderChoice && !c.finderChoice->isEmpty()) dialogs.answerFinderByCode(*c.finderChoice);
+        if (c.finderChoice && c.finderChoice->isEmpty()) dialogs.answerFinder(std::nullopt);
+        int key = vbKeyReturn;
+        p->txtCust_NAME20->KeyDown(key, 0);
+        EXPECT_EQ(p->TxtCust_CODE20->Text() + "|" + p->txtCust_NAME20->Text(), c.code + "|" + c.name) << c.typed.toStdString();
+    }
+    EXPECT_TRUE(dialogs.clean()) << dialogs.problems().toStdString();
+}
+
 TEST_F(RoundPageTest, AFailingStatusReadKeepsTheScreen)
 {
     ASSERT_TRUE(exec("DROP TABLE MK_WS_STYLE_STAT"));
