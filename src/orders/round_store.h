@@ -52,7 +52,7 @@ bool fnReceiptSerials(db::DbSession& db, const QString& com, const QString& orde
                       QString& error);
 
 // The SQL expression of the receipt number over a round header aliased `alias` ("HS " for main
-// work, else "SM "; NULL when a piece is NULL).
+// work, else "SM "; NULL when any value it joins is NULL).
 QString fnReceiptNoExpr(const QString& alias);
 
 // The highest round of the worksheet plus one (1 for the first); 0 when it cannot be read.
