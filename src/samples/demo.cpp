@@ -1,0 +1,2 @@
+#include "samples/samples.h"
+QStringList fnDemoSampleStatements() { return {}; }
