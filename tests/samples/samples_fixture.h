@@ -26,6 +26,12 @@ public:
 
     bool exec(const QString& sql) { return shell_->exec(sql); }
     ShellHarness& shell() { return *shell_; }
+    // A new shell for another user (the demo's), on a new database.
+    void restartAs(const QString& user)
+    {
+        shell_.reset();
+        shell_ = std::make_unique<ShellHarness>(user);
+    }
     QString one(const QString& sql)
     {
         db::DbSession s(gobjConnHolder->Connection());
