@@ -351,6 +351,7 @@ KNTI0205::KNTI0205() : Screen(QStringLiteral("KNTI0205"))
     cap0(4, 3, "원        사", incomeBox);
     TXTREQUEST_NOTE = new RichTextBox(p0);
     TXTREQUEST_NOTE->setObjectName(QStringLiteral("TXTREQUEST_NOTE"));
+    TXTREQUEST_NOTE->setMaximumHeight(140);
     cap0(5, 0, "상담내용", TXTREQUEST_NOTE, 9);
     auto* Frame2 = new Frame(p0);
     Frame2->setObjectName(QStringLiteral("Frame2"));
@@ -363,7 +364,7 @@ KNTI0205::KNTI0205() : Screen(QStringLiteral("KNTI0205"))
     frameLayout->addWidget(OPTORIGIN2);
     frameLayout->addStretch(1);
     f->addWidget(Frame2, 6, 0, 1, 10);
-    f->setRowStretch(5, 1);
+    f->setRowStretch(7, 1);
 
     QWidget* p1 = SSTab->page(1);
     auto* g = new QHBoxLayout(p1);
@@ -706,6 +707,7 @@ void KNTI0205::Data_Insert()
     sbComboGrid_Reset(*SS2);
     filling_ = true;
     sbForm_Clear(mFabricFields);
+    TXTREQUEST_NOTE->setText(QString());
     TXTYARN_INCOME->setText(QStringLiteral("0"));
     CBOBODY_GUBUN->setListIndex(0);
     CBOBODY_NAME->setListIndex(0);
@@ -727,6 +729,7 @@ void KNTI0205::Data_Insert1(const QString& what)
         sbComboGrid_Reset(*SS2);
     } else {
         sbForm_Clear(mFabricClearFields);
+        TXTREQUEST_NOTE->setText(QString());
         sbComboGrid_Reset(*SS2);
     }
 }
@@ -863,7 +866,11 @@ void KNTI0205::sbFabric_Query()
     filling_ = true;
     if (found) {
         sbForm_FillFromResult(*mDb, mFabricFields);
+        // The binding fills line boxes; the notes box takes its field here.
+        for (std::size_t i = 0; i < mFabricFields.size(); ++i)
+            if (mFabricFields[i].Ctrl == TXTREQUEST_NOTE) TXTREQUEST_NOTE->setText(mDb->GData(int(i)));
     } else {
+        TXTREQUEST_NOTE->setText(QString());
         sbForm_Clear(mFabricClearFields);
         TXTYARN_INCOME->setText(QStringLiteral("0"));
         TXTASK_GUBN->setText(QStringLiteral("N"));

@@ -1,5 +1,7 @@
 #include "samples/KNTI0205_1.h"
 
+#include <cmath>
+
 #include <QVBoxLayout>
 
 #include "app/error_box.h"
@@ -158,6 +160,9 @@ KNTI0205_1::KNTI0205_1() : Screen(QStringLiteral("KNTI0205_1"))
     };
     SSTab1->Click = [this](int) {
         fnTrapped([&] {
+            // A grid laid out while its page was hidden takes the page's width when it shows.
+            Spread* grid = SS[SSTab1->Tab()];
+            if (grid->MaxCols() > 0) sbSSFitColWidth(*grid);
             if (FrmSSFind::instance().isVisible()) {
                 FrmSSFind::instance().hide();
                 cmdSS_FND->Click();
@@ -194,6 +199,13 @@ void KNTI0205_1::Form_Load()
     sbForm_Default();
 }
 
+void KNTI0205_1::resizeEvent(QResizeEvent* event)
+{
+    Screen::resizeEvent(event);
+    for (Spread* g : SS)
+        if (g->MaxCols() > 0) sbSSFitColWidth(*g);
+}
+
 void KNTI0205_1::Form_Activate()
 {
     if (!sbForm_Activate()) return;
@@ -213,6 +225,7 @@ void KNTI0205_1::sbSS_ColumnInit()
                            QLatin1String(c.field) == QLatin1String("COM_CODE") ? FLD_KEY : 0, n);
         g.setMaxCols(n);
         g.setColsFrozen(1);
+        sbSSFitColWidth(g);
         g.setRowHeight(0, 24);
         for (int c = 1; c <= n; ++c)
             if (columnsOf(i)[c - 1].use == 'h') sbSSColHidden(g, c);
@@ -315,13 +328,29 @@ bool KNTI0205_1::fnDataSSQuery()
                 mDb->MoveNext();
                 return true;
             });
-            // A row holding a line break (a remark on several lines) is made as tall as its text.
-            for (int r = 1; r <= g.MaxRows(); ++r)
-                for (int c = 1; c <= cols; ++c)
-                    if (g.GetText(c, r).contains(QLatin1Char('\n'))) {
-                        g.setRowHeight(r, g.MaxTextRowHeight(r));
-                        break;
-                    }
+        }
+        sbSSFitColWidth(g);
+        // Each row as tall as its tallest text (a wrapped name, a remark on several lines).
+        // Each row as tall as its tallest text: lines of a wrapped text estimated from its width
+        // in character units (a full-width character counts twice), so a year of rows fills at once.
+        const double normal = g.RowHeight(1);
+        std::vector<double> widths(cols + 1);
+        for (int c = 1; c <= cols; ++c) widths[c] = g.ColWidth(c);
+        for (int r = 1; r <= g.MaxRows(); ++r) {
+            int lines = 1;
+            for (int c = 1; c <= cols; ++c) {
+                if (widths[c] <= 0) continue;
+                const QString t = g.GetText(c, r);
+                if (t.size() < widths[c] / 2) continue;
+                int cellLines = 0;
+                for (const QString& part : t.split(QLatin1Char('\n'))) {
+                    double units = 0;
+                    for (QChar ch : part) units += ch.unicode() < 0x2E80 ? 0.95 : 1.9;
+                    cellLines += qMax(1, int(std::ceil(units / qMax(1.0, widths[c] - 0.5))));
+                }
+                lines = qMax(lines, cellLines);
+            }
+            if (lines > 1) g.setRowHeight(r, normal * lines);
         }
         g.setReDraw(true);
         g.markEditsSaved();

@@ -46,6 +46,9 @@ public:
     // The worker of row `row` of grid `stage` looked up from the name typed (finder when not one).
     void sbSS_WorkerFind(int stage, int row);
 
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
 private:
     void sbSS_ColumnInit();
     void sbSS_StageReset();

@@ -133,6 +133,12 @@ void KNTQ0112::Form_Load()
     sbForm_Default();
 }
 
+void KNTQ0112::resizeEvent(QResizeEvent* event)
+{
+    Screen::resizeEvent(event);
+    if (SS->MaxCols() > 0) sbSSFitColWidth(*SS);
+}
+
 void KNTQ0112::Form_Activate()
 {
     if (!sbForm_Activate()) return;
@@ -212,6 +218,7 @@ void KNTQ0112::fnDataSSQuery()
     for (int r = rows + 1; r <= rows + 2; ++r)
         for (int c = 1; c <= kCols; ++c) sbSSCellColor(*SS, c, r, 255, 255, 200);
     SS->setReDraw(true);
+    sbSSFitColWidth(*SS);
 }
 
 void KNTQ0112::SS_Click(int col, int row)

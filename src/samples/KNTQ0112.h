@@ -34,6 +34,9 @@ public:
     void SS_Click(int col, int row);
     void SS_DblClick(int col, int row);
 
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
 private:
     void sbForm_Default();
     void sbSS_Empty();

@@ -217,6 +217,17 @@ TEST_F(SampleDemo, TrackingShowsFiveStagesAndSavesOne)
     s->cond.CBOSMP_STATUS->Click();
     QElapsedTimer timer;
     timer.start();
+    {
+        db::DbSession db(gobjConnHolder->Connection());
+        ASSERT_TRUE(db.OpenResult(s->fnQueryText(), 1, 4));
+        int rows = 0;
+        do rows += db.RecordCount();
+        while (db.NextResult());
+        const qint64 procMs = timer.elapsed();
+        std::cout << "tracking procedure over the demo year: " << procMs << " ms, " << rows << " rows in five sets\n";
+        EXPECT_LT(procMs, 1000);
+    }
+    timer.restart();
     gfrmMain->MyToolBar1_ButtonClick(BTN_QUERY);
     const qint64 ms = timer.elapsed();
     std::cout << "tracking query and fill over the demo year: " << ms << " ms, " << s->SS[0]->MaxRows()
