@@ -783,7 +783,10 @@ void KNTI0205::sbDataQuery(const QString& kind)
         Unload();
         return;
     }
-    const QString body = CBOBODY_GUBUN->Text(), serial = TXTSERL->Text();
+    // A move to another receipt shows the last fabric of the body part in front; a query by number
+    // keeps the fabric asked for (the list's drill-down, a save).
+    const QString body = CBOBODY_GUBUN->Text();
+    const QString serial = kind == QLatin1String("V") ? TXTSERL->Text() : QString();
     filling_ = true;
     Data_Insert1(QStringLiteral("A"));
     const bool found = !fnNavigateStatus(*mDb, mode, kind);
