@@ -1015,16 +1015,16 @@ void KNTI0205::Data_Save()
     save.fabric = fnFabricColumns();
     save.combos = SS2;
     auto& dialogs = platform::Dialogs::current();
+    // The header is checked before the question; the store checks everything again.
+    if (const auto refusal = fnSampleHeaderRefusal(save.header)) {
+        dialogs.msgBox(refusal->text, platform::MB_OK, refusal->title);
+        if (refusal->title == QStringLiteral("취소일자 누락")) DATCANCEL_DATE->setFocus();
+        return;
+    }
     if (dialogs.msgBox(save.newReceipt ? gsMsg(6) : gsMsg(14), platform::MB_OKCANCEL | platform::MB_QUESTION,
                        save.newReceipt ? QStringLiteral("자료입력") : QStringLiteral("자료수정"))
         != platform::ID_OK) {
         data::sbStatusLine(gsMsg(save.newReceipt ? 9 : 17));
-        return;
-    }
-    if (const auto refusal = fnSampleHeaderRefusal(save.header);
-        refusal && refusal->title == QStringLiteral("취소일자 누락")) {
-        dialogs.msgBox(refusal->text, platform::MB_OK, refusal->title);
-        DATCANCEL_DATE->setFocus();
         return;
     }
     const std::optional<SavedSample> saved = fnSaveSample(*mDb, save);

@@ -251,6 +251,38 @@ TEST_F(SampleDemo, TrackingShowsFiveStagesAndSavesOne)
     EXPECT_TRUE(shown[0].contains("[수정] .......... 1 건")) << shown[0].toStdString();
     EXPECT_EQ(one("SELECT COUNT(*) FROM SMP_REQ WHERE SMP_NO = '" + no + "' AND FINISH_ETC = 'OK'"), "1");
     EXPECT_TRUE(s->SS[4]->GetText(0, 2).isEmpty()) << "queried again";
+
+    // A worker finder closed without a choice keeps the worker the row had.
+    s->SSTab1->setTab(0);
+    Spread& a = *s->SS[0];
+    a.SetText(27, 1, "P0201");
+    a.SetText(28, 1, "Tran");
+    dialogs.answerWindow([](QDialog&) {}, QDialog::Rejected);
+    s->sbSS_WorkerFind(0, 1);
+    EXPECT_EQ(a.GetText(27, 1), "P0201");
+    EXPECT_EQ(a.GetText(28, 1), "Tran");
+    // A name only one worker in service has is taken without the finder, and marks the row.
+    a.SetText(28, 1, "Le Thi");
+    s->sbSS_WorkerFind(0, 1);
+    EXPECT_EQ(a.GetText(27, 1), "P0202");
+    EXPECT_EQ(a.GetText(0, 1), "I");
+}
+
+TEST_F(SampleDemo, ActivationKeepsWhatWasTyped)
+{
+    auto* s = open<KNTI0205>(10, "KNTI0205");
+    ASSERT_NE(s, nullptr);
+    gfrmMain->MyToolBar1_ButtonClick(BTN_TOP);
+    const QString no = s->TXTSMP_NO->Text();
+    ASSERT_FALSE(no.isEmpty());
+    s->TXTSTYLE_NO->setFocus();
+    s->TXTSTYLE_NO->selectAll();
+    QTest::keyClicks(s->TXTSTYLE_NO, "NEW-FILE");
+    open<KNTQ0112>(38, "KNTQ0112");
+    s->SetFocus();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(s->TXTSTYLE_NO->Text(), "NEW-FILE") << "an activation does not read the receipt over the edit";
+    EXPECT_EQ(s->TXTSMP_NO->Text(), no);
 }
 
 } // namespace
