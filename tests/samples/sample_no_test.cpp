@@ -10,7 +10,7 @@ namespace {
 using namespace samples;
 using samplestest::SamplesTest;
 
-TEST(SampleNoCompose, PiecesInPlace)
+TEST(SampleNoCompose, ComposedInOrder)
 {
     struct Case {
         const char *date, *customer, *group, *expected;
