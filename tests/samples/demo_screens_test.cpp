@@ -184,6 +184,11 @@ TEST_F(SampleDemo, UserEntersANewSampleReceipt)
     EXPECT_EQ(one("SELECT SMP_AMT FROM SMP_REQ WHERE SMP_NO = '" + no + "'").toDouble(), 150);
     EXPECT_EQ(s->TXTSMP_AMT->Value(), 150) << "the amount shown is the one stored";
     EXPECT_EQ(one("SELECT COUNT(*) FROM SMP_PATTERN_SUB WHERE SMP_NO = '" + no + "'"), "2");
+    EXPECT_EQ(one("SELECT COUNT(*) FROM SMP_MAIN M JOIN SMP_REQ R ON R.SMP_NO = M.SMP_NO WHERE M.SMP_NO = '" + no
+                  + "' AND M.CANCEL_DATE IS NULL AND R.REQUEST_DATE IS NULL AND M.RECEIPT_DATE = '"
+                  + platform::Clock::today().toString("yyyy/MM/dd") + "' AND M.STYLE_NO IS NULL AND M.ORIGIN_YN = '0'"),
+              "1")
+        << "empty boxes stored as null, the check box as 0";
     shot("KNTI0205_saved");
 
     // A status change is dated by the next save, and only once it committed.
