@@ -1066,7 +1066,17 @@ void KNTI0205::Data_del()
         Data_Insert();
         return;
     }
+    // The receipt stays: it shows one of its remaining fabrics (none: the body part's first).
     TXTSERL->setText(QStringLiteral("0"));
+    if (mDb->OpenResult(QStringLiteral("SELECT BODY_GUBUN, SERL FROM SMP_REQ WHERE SMP_NO = ? ORDER BY BODY_GUBUN, SERL"),
+                        {db::Value(TXTSMP_NO->Text().trimmed().toStdString())})) {
+        if (!mDb->EOF()) {
+            sbCombo_SelectText(*CBOBODY_GUBUN, mDb->GData(0).trimmed());
+            CBOBODY_NAME->setListIndex(CBOBODY_GUBUN->ListIndex());
+            TXTSERL->setText(mDb->GData(1).trimmed());
+        }
+        mDb->MClose();
+    }
     sbDataQuery(QStringLiteral("V"));
 }
 

@@ -273,6 +273,32 @@ TEST_F(SampleDemo, TrackingShowsFiveStagesAndSavesOne)
     EXPECT_EQ(a.GetText(0, 1), "I");
 }
 
+TEST_F(SampleDemo, RepeatAndDeleteFromTheScreen)
+{
+    auto* s = open<KNTI0205>(10, "KNTI0205");
+    ASSERT_NE(s, nullptr);
+    gfrmMain->MyToolBar1_ButtonClick(BTN_TOP);
+    const QString first = s->TXTSMP_NO->Text();
+    const int fabrics = one("SELECT COUNT(*) FROM SMP_REQ WHERE SMP_NO = '" + first + "'").toInt();
+    ASSERT_GT(fabrics, 0);
+    s->BTNADD_FREQUENCY->Click();
+    const QString repeat = s->TXTSMP_NO->Text();
+    EXPECT_NE(repeat, first);
+    EXPECT_EQ(s->TXTSMP_FREQUENCY->Text(), "1");
+    EXPECT_EQ(s->TXTREF_SMP_NO->Text(), first);
+    EXPECT_EQ(one("SELECT COUNT(*) FROM SMP_REQ WHERE SMP_NO = '" + repeat + "'").toInt(), fabrics);
+    EXPECT_EQ(s->mode, "조회");
+
+    // The repeat's fabrics deleted one by one from the fabric page; the last takes the receipt.
+    for (int i = 0; i < fabrics; ++i) {
+        dialogs.answerMessage(platform::ID_YES, "등록된 원단의 모든 원사정보를 삭제하시겠습니까?");
+        gfrmMain->MyToolBar1_ButtonClick(BTN_DELETE);
+    }
+    EXPECT_EQ(one("SELECT COUNT(*) FROM SMP_MAIN WHERE SMP_NO = '" + repeat + "'"), "0") << boxes().join("\n").toStdString();
+    EXPECT_EQ(s->mode, "추가");
+    EXPECT_EQ(one("SELECT COUNT(*) FROM SMP_REQ WHERE SMP_NO = '" + first + "'").toInt(), fabrics);
+}
+
 TEST_F(SampleDemo, ActivationKeepsWhatWasTyped)
 {
     auto* s = open<KNTI0205>(10, "KNTI0205");
