@@ -5,7 +5,10 @@
 #include "controls/combo_box.h"
 #include "controls/date_box.h"
 #include "controls/text_box.h"
+#include "controls/keycodes.h"
 #include "data/fills.h"
+#include "data/finders.h"
+#include "data/lookups.h"
 #include "data/sql_text.h"
 #include "masters/masters_util.h"
 #include "platform/clock.h"
@@ -47,6 +50,7 @@ void SampleConditions::build(QWidget* panel)
     CBOSMP_STATUS1 = new ComboBox(panel);
     CBOSMP_STATUS1->setObjectName(QStringLiteral("CBOSMP_STATUS1"));
     TXTSTYLE_NO = box(panel, "TXTSTYLE_NO");
+    TXTSTYLE_NO1 = box(panel, "TXTSTYLE_NO1", true);
     TXTBUY_NAME = box(panel, "TXTBUY_NAME");
     TXTBUY_CODE = box(panel, "TXTBUY_CODE", true);
     txtDIV_NAME = box(panel, "txtDIV_NAME");
@@ -84,8 +88,50 @@ void SampleConditions::build(QWidget* panel)
                             return cust.isEmpty() ? QStringLiteral("USE_YN = 'Y'")
                                                   : QStringLiteral("USE_YN = 'Y' AND CUST_CODE = ") + fnSqlStr(cust);
                         }});
+    TXTSTYLE_NO->setIsdicbtn(true);
+    TXTSTYLE_NO->KeyDown = [this](int& key, int) {
+        TXTSTYLE_NO1->setText(QString());
+        if (key == vbKeyReturn && !TXTSTYLE_NO->Text().trimmed().isEmpty()) sbStyleLookup();
+        if (key == vbKeyF9) {
+            key = 0;
+            styleFinder({});
+        }
+    };
+    TXTSTYLE_NO->FindRequest = [this] { styleFinder({}); };
     CBOSMP_STATUS->Click = [this] { CBOSMP_STATUS1->setListIndex(CBOSMP_STATUS->ListIndex()); };
     CBOSMP_STATUS1->Click = [this] { CBOSMP_STATUS->setListIndex(CBOSMP_STATUS1->ListIndex()); };
+}
+
+QString SampleConditions::styleFilter() const
+{
+    const QString cust = TxtCust_CODE->Text().trimmed();
+    return cust.isEmpty() ? QString() : QStringLiteral("COM_CODE = ") + fnSqlStr(cust);
+}
+
+bool SampleConditions::styleFinder(const QString& containing)
+{
+    QString cond = styleFilter();
+    if (!containing.isEmpty()) {
+        const QString like = QStringLiteral("STYLE_NO LIKE '%") + fnSqlLikeText(containing) + QStringLiteral("%'");
+        cond = cond.isEmpty() ? like : cond + QStringLiteral(" AND ") + like;
+    }
+    return !fnCodeFind(QStringLiteral("STYLE 코드 찾기"), QStringLiteral("SMP_MAIN"), QStringLiteral("STYLE_NO"),
+                       QStringLiteral("STYLE_NO"), cond, QStringLiteral("A"), TXTSTYLE_NO, QStringLiteral("STYLE 코드 "), 30,
+                       QStringLiteral("STYLE 코드"), 0, TXTSTYLE_NO1, false, QStringLiteral("N"), QStringLiteral("N"));
+}
+
+void SampleConditions::sbStyleLookup()
+{
+    const QString typed = TXTSTYLE_NO->Text().trimmed();
+    if (fnCodeToName(*TXTSTYLE_NO, *TXTSTYLE_NO1, QStringLiteral("SMP_MAIN"), QStringLiteral("STYLE_NO"),
+                     QStringLiteral("STYLE_NO"), 1, styleFilter())
+        > 0)
+        return;
+    if (!styleFinder(typed)) {
+        TXTSTYLE_NO->setText(QString());
+        TXTSTYLE_NO1->setText(QString());
+        TXTSTYLE_NO->setFocus();
+    }
 }
 
 void SampleConditions::fillStatus()

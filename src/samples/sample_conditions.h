@@ -17,7 +17,7 @@ struct SampleConditions {
     cText *txtCust_NAME, *TxtCust_CODE;
     cText *TXTTALK_NAME, *TXTTALK_MAN;
     ComboBox *CBOSMP_STATUS, *CBOSMP_STATUS1;
-    cText *TXTSTYLE_NO;
+    cText *TXTSTYLE_NO, *TXTSTYLE_NO1; // the style number typed, and the same number once found
     cText *TXTBUY_NAME, *TXTBUY_CODE;
     cText *txtDIV_NAME, *txtDIV_CODE;
     cText *TxtTeam_NAME, *TxtTeam_CODE;
@@ -27,6 +27,14 @@ struct SampleConditions {
     void build(QWidget* panel);
     // The status pair: "전체" with an empty code first, then the statuses.
     void fillStatus();
+    // Enter in the style box: the typed number when SMP_MAIN holds it (for the customer, when one
+    // is chosen), else the finder over the numbers containing it; closed without a choice, the
+    // box is emptied.
+    void sbStyleLookup();
+    // The style finder (numbers containing `containing`, of the customer when one is chosen);
+    // true after a choice.
+    bool styleFinder(const QString& containing);
+    QString styleFilter() const;
     // Today into both dates; the customer and consultant emptied; status `statusIndex`.
     void defaults(int statusIndex);
 };

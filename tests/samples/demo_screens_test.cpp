@@ -45,6 +45,8 @@ public:
         gfrmMain->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(gfrmMain));
     }
+    // Every pop-up a test met was one it expected.
+    void TearDown() override { EXPECT_TRUE(dialogs.failures().isEmpty()) << dialogs.failures().join("\n").toStdString(); }
     void shot(const QString& name)
     {
         const QString dir = qEnvironmentVariable("KNT_SCREENSHOT_DIR");
@@ -262,10 +264,11 @@ TEST_F(SampleDemo, TrackingShowsFiveStagesAndSavesOne)
     Spread& a = *s->SS[0];
     a.SetText(27, 1, "P0201");
     a.SetText(28, 1, "Tran");
-    dialogs.answerWindow([](QDialog&) {}, QDialog::Rejected);
+    dialogs.answerFinder(std::nullopt);
     s->sbSS_WorkerFind(0, 1);
     EXPECT_EQ(a.GetText(27, 1), "P0201");
     EXPECT_EQ(a.GetText(28, 1), "Tran");
+    EXPECT_TRUE(dialogs.clean()) << dialogs.failures().join("\n").toStdString();
     // A name only one worker in service has is taken without the finder, and marks the row.
     a.SetText(28, 1, "Le Thi");
     s->sbSS_WorkerFind(0, 1);

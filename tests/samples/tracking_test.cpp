@@ -4,7 +4,10 @@
 #include "samples_fixture.h"
 
 #include "controls/grid/spread.h"
+#include "samples/sample_conditions.h"
 #include "samples/tracking_store.h"
+#include "controls/text_box.h"
+#include "controls/combo_box.h"
 
 namespace {
 
@@ -217,6 +220,34 @@ TEST_F(TrackingSave, RowsThatAreGoneAreNotCountedAndFailuresRollBack)
     EXPECT_FALSE(r.ok);
     EXPECT_FALSE(r.error.isEmpty());
     EXPECT_EQ(one("SELECT COUNT(*) FROM SMP_REQ WHERE FINISH_ETC IS NOT NULL"), "0");
+}
+
+} // namespace
+
+namespace {
+
+// The file-number box of the query screens: a number SMP_MAIN holds (for the customer chosen) is
+// taken as it is; another opens the finder, and closing it without a choice empties the box.
+TEST_F(Tracking, FileNumberLookUp)
+{
+    QWidget panel;
+    samples::SampleConditions c;
+    c.build(&panel);
+    struct Case {
+        const char *typed, *customer;
+        bool found;
+    };
+    const Case cases[] = {{"F-1", "", true}, {"F-'2", "", true}, {"F-1", "0002", false}, {"F-9", "", false}};
+    for (const Case& k : cases) {
+        c.TXTSTYLE_NO->setText(k.typed);
+        c.TXTSTYLE_NO1->setText({});
+        c.TxtCust_CODE->setText(k.customer);
+        if (!k.found) dialogs.answerFinder(std::nullopt);
+        c.sbStyleLookup();
+        EXPECT_EQ(c.TXTSTYLE_NO->Text(), k.found ? QString(k.typed) : QString()) << k.typed << " " << k.customer;
+        EXPECT_EQ(c.TXTSTYLE_NO1->Text(), k.found ? QString(k.typed) : QString()) << k.typed;
+        EXPECT_TRUE(dialogs.clean()) << "the finder opened exactly when nothing was found: " << k.typed;
+    }
 }
 
 } // namespace
