@@ -1,0 +1,322 @@
+// The demo's year of samples (volume, shares totalling 100, numbers by the numbering rule) and the
+// three sample screens on it, opened from the order menu by the demo's sales user: the list and its
+// drill-down into the entry screen, a new receipt entered and saved as a user would, the tracking
+// screen's five stages and a stage saved, and the Vietnamese switch. With KNT_SCREENSHOT_DIR set,
+// each screen is saved there as a picture.
+#include "samples_fixture.h"
+
+#include <QElapsedTimer>
+#include <QTest>
+
+#include "app/demo_data.h"
+#include "app/function_keys.h"
+#include "app/main_window.h"
+#include "app/screen_registry.h"
+#include "controls/buttons.h"
+#include "controls/combo_box.h"
+#include "controls/date_box.h"
+#include "controls/float_box.h"
+#include "controls/grid/spread.h"
+#include "controls/grid/spread_inhouse.h"
+#include "controls/tab_control.h"
+#include "controls/text_box.h"
+#include "data/fills.h"
+#include "samples/KNTI0205.h"
+#include "samples/KNTI0205_1.h"
+#include "samples/KNTQ0112.h"
+#include "samples/combo_grid.h"
+
+namespace {
+
+using samplestest::SamplesTest;
+
+class SampleDemo : public SamplesTest {
+public:
+    void SetUp() override
+    {
+        platform::Clock::reset(); // the demo's year ends today
+        restartAs(QString::fromLatin1(kDemoUser));
+        QString error;
+        QElapsedTimer timer;
+        timer.start();
+        ASSERT_TRUE(fnDemoDataLoad(shell().session(), &error)) << error.toStdString();
+        loadMs = timer.elapsed();
+        gfrmMain->resize(1440, 900);
+        gfrmMain->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(gfrmMain));
+    }
+    // Every pop-up a test met was one it expected.
+    void TearDown() override { EXPECT_TRUE(dialogs.failures().isEmpty()) << dialogs.failures().join("\n").toStdString(); }
+    void shot(const QString& name)
+    {
+        const QString dir = qEnvironmentVariable("KNT_SCREENSHOT_DIR");
+        if (dir.isEmpty()) return;
+        for (int i = 0; i < 3; ++i) QCoreApplication::processEvents();
+        gfrmMain->grab().save(dir + "/" + name + ".png");
+    }
+    template <class S>
+    S* open(int entry, const char* id)
+    {
+        gfrmMain->MnuSub_Click("MnuSub02", entry);
+        QCoreApplication::processEvents();
+        return qobject_cast<S*>(fnScreenInstance(id));
+    }
+    qint64 loadMs = 0;
+};
+
+TEST_F(SampleDemo, YearOfSamples)
+{
+    std::cout << "demo load " << loadMs << " ms\n";
+    const int receipts = one("SELECT COUNT(*) FROM SMP_MAIN").toInt();
+    const int fabrics = one("SELECT COUNT(*) FROM SMP_REQ").toInt();
+    EXPECT_GE(receipts, 1100);
+    EXPECT_LE(receipts, 1400);
+    EXPECT_GE(fabrics, 1700);
+    std::cout << receipts << " receipts, " << fabrics << " fabrics\n";
+    EXPECT_EQ(one("SELECT COUNT(*) FROM (SELECT SMP_NO, BODY_GUBUN, SERL, NAME_NO FROM SMP_PATTERN_SUB "
+                  "GROUP BY SMP_NO, BODY_GUBUN, SERL, NAME_NO "
+                  "HAVING SUM(YARN_CODE_RATE) < 99.999 OR SUM(YARN_CODE_RATE) > 100.001) X"),
+              "0");
+    EXPECT_EQ(one("SELECT COUNT(*) FROM SMP_MAIN WHERE LEN(SMP_NO) <> 31 OR SUBSTRING(SMP_NO, 6, 4) <> TOT_SERL "
+                  "OR SUBSTRING(SMP_NO, 18, 4) <> COM_CODE"),
+              "0");
+    EXPECT_EQ(one("SELECT COUNT(*) FROM SMP_YARN Y WHERE NOT EXISTS (SELECT * FROM MK_YARN_CODE C "
+                  "WHERE C.YARN_CODE = Y.YARN_CODE)"),
+              "0");
+    EXPECT_GT(one("SELECT COUNT(*) FROM MK_NEW_SCHEDULE").toInt(), 500);
+}
+
+TEST_F(SampleDemo, ListOpensTheEntryScreenOnTheRowClicked)
+{
+    auto* list = open<KNTQ0112>(38, "KNTQ0112");
+    ASSERT_NE(list, nullptr);
+    list->cond.FromDate->setText(platform::Clock::today().addMonths(-1).toString("yyyy/MM/dd"));
+    gfrmMain->MyToolBar1_ButtonClick(BTN_QUERY);
+    const int rows = list->SS->MaxRows();
+    ASSERT_GT(rows, 50);
+    EXPECT_EQ(list->SS->GetText(1, rows - 1), "소계");
+    EXPECT_EQ(list->SS->GetText(1, rows), "년계");
+    EXPECT_GT(list->SS->GetText(23, rows).remove(',').toDouble(), list->SS->GetText(23, rows - 1).remove(',').toDouble());
+    list->SS_Click(5, 0); // sorted by customer, descending: the totals stay below
+    list->SS_Click(5, 0);
+    EXPECT_EQ(list->SS->GetText(1, rows - 1), "소계");
+    EXPECT_EQ(list->SS->GetText(1, rows), "년계");
+    shot("KNTQ0112");
+    list->SS_DblClick(5, rows); // a totals row opens nothing
+    EXPECT_EQ(fnScreenInstance("KNTI0205"), nullptr);
+
+    const QString no = list->SS->GetText(2, 3), body = list->SS->GetText(14, 3), serl = list->SS->GetText(27, 3);
+    list->SS_DblClick(5, 3);
+    QCoreApplication::processEvents();
+    auto* entry = qobject_cast<KNTI0205*>(fnScreenInstance("KNTI0205"));
+    ASSERT_NE(entry, nullptr);
+    EXPECT_EQ(entry->TXTSMP_NO->Text(), no);
+    EXPECT_EQ(entry->CBOBODY_GUBUN->Text(), body);
+    EXPECT_EQ(entry->TXTSERL->Text(), serl);
+    EXPECT_EQ(entry->mode, "조회");
+    EXPECT_FALSE(entry->TXTWS_NAME->Text().isEmpty());
+    EXPECT_FALSE(entry->txtCust_NAME->Text().isEmpty());
+    shot("KNTI0205");
+    entry->SSTab->setTab(1);
+    EXPECT_FALSE(entry->SS2->GetText(samples::kComboYarnCodeCol, samples::kComboYarnFirstRow).isEmpty());
+    EXPECT_EQ(entry->SS2->GetText(samples::kComboFirstCol, entry->SS2->MaxRows()).toDouble(), 100);
+    shot("KNTI0205_combinations");
+    entry->SSTab->setTab(0);
+    entry->Chk_lang->setValue(1);
+    entry->Chk_lang->Click();
+    EXPECT_EQ(entry->findChild<QWidget*>("lTitle1")->property("text").toString(), "So tiep nhan");
+    EXPECT_EQ(entry->TXTSMP_NO->Text(), no) << "the switch leaves the data";
+    shot("KNTI0205_vietnam");
+    entry->Chk_lang->setValue(0);
+    entry->Chk_lang->Click();
+    EXPECT_TRUE(boxes().isEmpty());
+}
+
+TEST_F(SampleDemo, UserEntersANewSampleReceipt)
+{
+    auto* s = open<KNTI0205>(10, "KNTI0205");
+    ASSERT_NE(s, nullptr);
+    EXPECT_EQ(s->mode, "추가");
+    // The header as typed: customer, buyer and division looked up from their names by Enter.
+    s->txtCust_NAME->setFocus();
+    s->txtCust_NAME->setText(one("SELECT SNAME FROM TSL15 WHERE CODE = '0001'")); // not typeable by the test's keys
+    QTest::keyClick(s->txtCust_NAME, Qt::Key_Return);
+    EXPECT_EQ(s->TxtCust_CODE->Text(), "0001");
+    s->TXTBUY_NAME->setFocus();
+    QTest::keyClicks(s->TXTBUY_NAME, "NIKE");
+    QTest::keyClick(s->TXTBUY_NAME, Qt::Key_Return);
+    EXPECT_EQ(s->TXTBUY_CODE->Text(), "NK01");
+    s->TXTDIV_NAME->setFocus();
+    QTest::keyClicks(s->TXTDIV_NAME, "KIDS");
+    QTest::keyClick(s->TXTDIV_NAME, Qt::Key_Return);
+    EXPECT_EQ(s->TXTDIV_CODE->Text(), "002");
+    sbCombo_SelectText(*s->CBOSMP_STATUS1, "진행중");
+    s->CBOSMP_STATUS1->Click();
+    // The fabric: group HTX01, kilograms and price typed key by key follow into the amount.
+    sbCombo_SelectText(*s->cboTG_Gubun1, one("SELECT TG_NAME FROM MK_TEXTILE_GROUP WHERE TG_CODE = 'HTX01'"));
+    s->cboTG_Gubun1->Click();
+    s->OPTY->click();
+    s->TXTORDER_KG->setFocus();
+    s->TXTORDER_KG->selectAll();
+    QTest::keyClicks(s->TXTORDER_KG, "12");
+    s->TXTUNIT_PRICE->setFocus();
+    s->TXTUNIT_PRICE->selectAll();
+    QTest::keyClicks(s->TXTUNIT_PRICE, "10");
+    EXPECT_EQ(s->TXTSMP_AMT->Value(), 120);
+    s->TXTORDER_KG->setFocus();
+    s->TXTORDER_KG->selectAll();
+    QTest::keyClicks(s->TXTORDER_KG, "15");
+    EXPECT_EQ(s->TXTSMP_AMT->Value(), 150) << "the amount follows a changed quantity";
+    // One combination of two yarns on page 1.
+    s->SSTab->setTab(1);
+    s->SS2->SetText(samples::kComboFirstCol, 1, "1");
+    s->SS2->SetText(samples::kComboFirstCol, 2, "NAVY");
+    s->SS2->SetText(samples::kComboYarnCodeCol, 3, "00001");
+    s->SS2->SetText(samples::kComboYarnCodeCol, 4, "80001");
+    s->SS2->SetText(samples::kComboFirstCol, 3, "95");
+    s->SS2->SetText(samples::kComboFirstCol, 4, "5");
+    s->SSTab->setTab(0);
+    const int before = one("SELECT COUNT(*) FROM SMP_MAIN").toInt();
+    dialogs.answerMessage(platform::ID_OK, "자료를 입력하시겠습니까?");
+    gfrmMain->MyToolBar1_ButtonClick(BTN_SAVE);
+    EXPECT_EQ(one("SELECT COUNT(*) FROM SMP_MAIN").toInt(), before + 1) << boxes().join("\n").toStdString();
+    EXPECT_EQ(s->mode, "조회");
+    const QString no = s->TXTSMP_NO->Text();
+    EXPECT_EQ(no.mid(25, 2), ".2") << no.toStdString();
+    EXPECT_EQ(one("SELECT SMP_AMT FROM SMP_REQ WHERE SMP_NO = '" + no + "'").toDouble(), 150);
+    EXPECT_EQ(s->TXTSMP_AMT->Value(), 150) << "the amount shown is the one stored";
+    EXPECT_EQ(one("SELECT COUNT(*) FROM SMP_PATTERN_SUB WHERE SMP_NO = '" + no + "'"), "2");
+    EXPECT_EQ(one("SELECT COUNT(*) FROM SMP_MAIN M JOIN SMP_REQ R ON R.SMP_NO = M.SMP_NO WHERE M.SMP_NO = '" + no
+                  + "' AND M.CANCEL_DATE IS NULL AND R.REQUEST_DATE IS NULL AND M.RECEIPT_DATE = '"
+                  + platform::Clock::today().toString("yyyy/MM/dd") + "' AND M.STYLE_NO IS NULL AND M.ORIGIN_YN = '0'"),
+              "1")
+        << "empty boxes stored as null, the check box as 0";
+    shot("KNTI0205_saved");
+
+    // A status change is dated by the next save, and only once it committed.
+    sbCombo_SelectText(*s->CBOSMP_STATUS1, "완료");
+    s->CBOSMP_STATUS1->Click();
+    EXPECT_EQ(s->statusChanged, 1);
+    s->SSTab->setTab(1);
+    s->SS2->SetText(samples::kComboFirstCol, 4, "6"); // 101: refused, rolled back
+    s->SSTab->setTab(0);
+    dialogs.answerMessage(platform::ID_OK);
+    gfrmMain->MyToolBar1_ButtonClick(BTN_SAVE);
+    EXPECT_EQ(s->statusChanged, 1) << "kept for the next save";
+    EXPECT_EQ(one("SELECT COUNT(*) FROM SMP_MAIN WHERE SMP_NO = '" + no + "' AND STAT_DATE IS NULL"), "1");
+    s->SSTab->setTab(1);
+    s->SS2->SetText(samples::kComboFirstCol, 4, "5");
+    s->SSTab->setTab(0);
+    boxes();
+    dialogs.answerMessage(platform::ID_OK);
+    gfrmMain->MyToolBar1_ButtonClick(BTN_SAVE);
+    EXPECT_EQ(s->statusChanged, 0);
+    EXPECT_EQ(one("SELECT STAT_DATE FROM SMP_MAIN WHERE SMP_NO = '" + no + "'"),
+              platform::Clock::today().toString("yyyy/MM/dd"));
+}
+
+TEST_F(SampleDemo, TrackingShowsFiveStagesAndSavesOne)
+{
+    auto* s = open<KNTI0205_1>(11, "KNTI0205_1");
+    ASSERT_NE(s, nullptr);
+    s->cond.FromDate->setText(platform::Clock::today().addYears(-1).toString("yyyy/MM/dd"));
+    s->cond.CBOSMP_STATUS->setListIndex(0);
+    s->cond.CBOSMP_STATUS->Click();
+    QElapsedTimer timer;
+    timer.start();
+    {
+        db::DbSession db(gobjConnHolder->Connection());
+        ASSERT_TRUE(db.OpenResult(s->fnQueryText(), 1, 4));
+        int rows = 0;
+        do rows += db.RecordCount();
+        while (db.NextResult());
+        const qint64 procMs = timer.elapsed();
+        std::cout << "tracking procedure over the demo year: " << procMs << " ms, " << rows << " rows in five sets\n";
+        EXPECT_LT(procMs, 5000) << "under a second on a quiet machine (bench_samples)";
+    }
+    timer.restart();
+    gfrmMain->MyToolBar1_ButtonClick(BTN_QUERY);
+    const qint64 ms = timer.elapsed();
+    std::cout << "tracking query and fill over the demo year: " << ms << " ms, " << s->SS[0]->MaxRows()
+              << " fabrics, " << s->SS[1]->MaxRows() << " yarn rows\n";
+    EXPECT_LT(ms, 10000);
+    EXPECT_EQ(s->mode, "조회");
+    for (Spread* g : s->SS) EXPECT_GT(g->MaxRows(), 100);
+    shot("KNTI0205_1");
+    s->SSTab1->setTab(1);
+    shot("KNTI0205_1_yarns");
+
+    s->SSTab1->setTab(4);
+    Spread& g = *s->SS[4];
+    const QString no = g.GetText(2, 2);
+    g.SetText(26, 2, "OK");
+    g.SetText(0, 2, "I");
+    dialogs.setAnswerOkBoxes(true);
+    gfrmMain->MyToolBar1_ButtonClick(BTN_SAVE);
+    const QStringList shown = boxes();
+    ASSERT_EQ(shown.size(), 1);
+    EXPECT_TRUE(shown[0].contains("[수정] .......... 1 건")) << shown[0].toStdString();
+    EXPECT_EQ(one("SELECT COUNT(*) FROM SMP_REQ WHERE SMP_NO = '" + no + "' AND FINISH_ETC = 'OK'"), "1");
+    EXPECT_TRUE(s->SS[4]->GetText(0, 2).isEmpty()) << "queried again";
+
+    // A worker finder closed without a choice keeps the worker the row had.
+    s->SSTab1->setTab(0);
+    Spread& a = *s->SS[0];
+    a.SetText(27, 1, "P0201");
+    a.SetText(28, 1, "Tran");
+    dialogs.answerFinder(std::nullopt);
+    s->sbSS_WorkerFind(0, 1);
+    EXPECT_EQ(a.GetText(27, 1), "P0201");
+    EXPECT_EQ(a.GetText(28, 1), "Tran");
+    EXPECT_TRUE(dialogs.clean()) << dialogs.failures().join("\n").toStdString();
+    // A name only one worker in service has is taken without the finder, and marks the row.
+    a.SetText(28, 1, "Le Thi");
+    s->sbSS_WorkerFind(0, 1);
+    EXPECT_EQ(a.GetText(27, 1), "P0202");
+    EXPECT_EQ(a.GetText(0, 1), "I");
+}
+
+TEST_F(SampleDemo, RepeatAndDeleteFromTheScreen)
+{
+    auto* s = open<KNTI0205>(10, "KNTI0205");
+    ASSERT_NE(s, nullptr);
+    gfrmMain->MyToolBar1_ButtonClick(BTN_TOP);
+    const QString first = s->TXTSMP_NO->Text();
+    const int fabrics = one("SELECT COUNT(*) FROM SMP_REQ WHERE SMP_NO = '" + first + "'").toInt();
+    ASSERT_GT(fabrics, 0);
+    s->BTNADD_FREQUENCY->Click();
+    const QString repeat = s->TXTSMP_NO->Text();
+    EXPECT_NE(repeat, first);
+    EXPECT_EQ(s->TXTSMP_FREQUENCY->Text(), "1");
+    EXPECT_EQ(s->TXTREF_SMP_NO->Text(), first);
+    EXPECT_EQ(one("SELECT COUNT(*) FROM SMP_REQ WHERE SMP_NO = '" + repeat + "'").toInt(), fabrics);
+    EXPECT_EQ(s->mode, "조회");
+
+    // The repeat's fabrics deleted one by one from the fabric page; the last takes the receipt.
+    for (int i = 0; i < fabrics; ++i) {
+        dialogs.answerMessage(platform::ID_YES, "등록된 원단의 모든 원사정보를 삭제하시겠습니까?");
+        gfrmMain->MyToolBar1_ButtonClick(BTN_DELETE);
+    }
+    EXPECT_EQ(one("SELECT COUNT(*) FROM SMP_MAIN WHERE SMP_NO = '" + repeat + "'"), "0") << boxes().join("\n").toStdString();
+    EXPECT_EQ(s->mode, "추가");
+    EXPECT_EQ(one("SELECT COUNT(*) FROM SMP_REQ WHERE SMP_NO = '" + first + "'").toInt(), fabrics);
+}
+
+TEST_F(SampleDemo, ActivationKeepsWhatWasTyped)
+{
+    auto* s = open<KNTI0205>(10, "KNTI0205");
+    ASSERT_NE(s, nullptr);
+    gfrmMain->MyToolBar1_ButtonClick(BTN_TOP);
+    const QString no = s->TXTSMP_NO->Text();
+    ASSERT_FALSE(no.isEmpty());
+    s->TXTSTYLE_NO->setFocus();
+    s->TXTSTYLE_NO->selectAll();
+    QTest::keyClicks(s->TXTSTYLE_NO, "NEW-FILE");
+    open<KNTQ0112>(38, "KNTQ0112");
+    s->SetFocus();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(s->TXTSTYLE_NO->Text(), "NEW-FILE") << "an activation does not read the receipt over the edit";
+    EXPECT_EQ(s->TXTSMP_NO->Text(), no);
+}
+
+} // namespace
