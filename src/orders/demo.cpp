@@ -118,7 +118,7 @@ QStringList fnDemoOrderStatements()
                                                                                           : QStringLiteral("면");
                 const QString tfsName = QString::fromUtf8(f.tfsName);
                 const QString wsName = fnWsNameCompose(yarnGubun, tfsName, QString::fromUtf8(f.tfName), QString(),
-                                                       w == 1 ? QStringLiteral("통") : QString(),
+                                                       w == 1 ? QStringLiteral("통편") : QString(),
                                                        w == 1 ? QStringLiteral("몸판") : QStringLiteral("시보리"));
                 const double ydWeight = f.ydWeight + (seq % 5) * 10;
                 const QString m2 = fnM2Weight(num(ydWeight), num(f.width), num(f.widthEtc), QLocale::c())
@@ -127,6 +127,7 @@ QStringList fnDemoOrderStatements()
                 sheets << row({q(poNo), q(cust), QString::number(w), q(wsName), q(f.group), q(f.tf), q(f.tfs),
                                q(yarnGubun), QString::number(f.chim), num(f.width), num(f.widthEtc), num(ydWeight),
                                m2.isEmpty() ? QStringLiteral("NULL") : m2, QStringLiteral("NULL"),
+                               w == 1 ? QStringLiteral("'01', '003'") : QStringLiteral("'04', NULL"),
                                QString::number(18 + seq % 8), QString::number(f.inch * 1000 + seq % 500),
                                num(20 + (seq % 6) * 2.5), num(85 + seq % 10), QString::number(f.inch), status, user,
                                q(made.toString(QStringLiteral("yyyy-MM-dd 11:00:00")))});
@@ -178,7 +179,7 @@ QStringList fnDemoOrderStatements()
     insertRows(sql, QStringLiteral("INSERT INTO MK_SYARN (PO_NO, COM_CODE, YARN_CODE, INS_SCODE, INS_DATE)"), syarns);
     insertRows(sql, QStringLiteral("INSERT INTO MK_WORKSHEET (PO_NO, COM_CODE, WS_SERL, WS_NAME, TG_CODE, TF_CODE, "
                                    "TFS_CODE, YARN_GUBUN, CHIM_CNT, WIDTH, WIDTH_ETC, YD_WEIGHT, M2_WEIGHT, WASHING, "
-                                   "RPM, CNT, ROLL_KG, CHG_RATE, MACH_INCH, STATUS_END, INS_SCODE, INS_DATE)"),
+                                   "WS_PART, BODY_GUBUN, RPM, CNT, ROLL_KG, CHG_RATE, MACH_INCH, STATUS_END, INS_SCODE, INS_DATE)"),
                sheets);
     insertRows(sql, QStringLiteral("INSERT INTO MK_YARN (PO_NO, COM_CODE, WS_SERL, YARN_CODE, LOSS_RATIO, LOSS_MAKE, "
                                    "INS_SCODE, INS_DATE)"),

@@ -508,6 +508,8 @@ WorksheetPage::WorksheetPage(KNTI0200& screen, Knti0200Context& ctx) : Knti0200P
     CBOWASHING1 = list("CBOWASHING1");
     txtNAME_ETC = box("txtNAME_ETC", 30);
     TXTCOMMENT = box("TXTCOMMENT", 100);
+    // Boxes that only show what a lookup or the save put there are skipped by Tab.
+    for (cText* shown : {TXTPO_NO, TXTPO_NO1, TXTWS_SERL, TXTWS_NAME, TXTM2_WEIGHT}) shown->setFocusPolicy(Qt::ClickFocus);
     // Each name list keeps its code list at the same position.
     for (auto [codes, names] : {std::pair{cboTG_Gubun, cboTG_Gubun1}, std::pair{CBOWS_PART, CBOWS_PARTNAME},
                                 std::pair{CBOBODY_GUBUN, CBOBODY_GUBUN1}, std::pair{CBOWASHING, CBOWASHING1}}) {

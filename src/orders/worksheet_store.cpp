@@ -39,6 +39,13 @@ const QMap<QString, double> kHeaderNumbers = {{"CHIM_CNT", 9999},  {"WIDTH", 999
                                               {"CNT", 99999999},   {"ROLL_KG", 9999}, {"CHG_RATE", 100},
                                               {"MACH_INCH", 99}};
 
+// What the screen calls the header numbers, for the messages.
+const QMap<QString, QString> kHeaderCaptions = {{"CHIM_CNT", "침수"},        {"WIDTH", "폭(하한)"},
+                                                {"WIDTH_ETC", "폭(상한)"},   {"YD_WEIGHT", "중량(g/yd)"},
+                                                {"M2_WEIGHT", "중량(g/m²)"}, {"RPM", "가동RPM"},
+                                                {"CNT", "COUNT"},            {"ROLL_KG", "절중량"},
+                                                {"CHG_RATE", "가동율"},      {"MACH_INCH", "인치"}};
+
 QString text(Spread& ss, int col, int row) { return fnSSGetText(ss, col, row).trimmed(); }
 int lastYarnRow(Spread& ss) { return ss.MaxRows() - 1; }
 
@@ -160,7 +167,8 @@ bool checkHeader(const WorksheetHeader& header)
         if (it.value().trimmed().isEmpty()) continue;
         const std::optional<double> d = fnTypedNumber(it.value());
         if (!d || *d < 0 || *d > kHeaderNumbers[it.key()]) {
-            say(it.key() + QStringLiteral(" 의 값(") + it.value() + QStringLiteral(")이 잘못 입력되었습니다."),
+            say(kHeaderCaptions.value(it.key(), it.key()) + QStringLiteral(" 의 값(") + it.value()
+                    + QStringLiteral(")이 잘못 입력되었습니다."),
                 QStringLiteral("입력오류"));
             return false;
         }
