@@ -197,6 +197,20 @@ QStringList fnDemoOrderStatements()
                           "JOIN MK_JSTYLE S ON S.COM_CODE = M.COM_CODE AND S.PO_NO > M.MPO_NO "
                           "AND SUBSTRING(S.PO_NO, 1, 4) = SUBSTRING(M.MPO_NO, 1, 4)");
     insertRows(sql, QStringLiteral("INSERT INTO MK_MSTYLE_SUB (COM_CODE, MPO_NO, PO_NO, INS_SCODE, INS_DATE)"), msubs);
+    // Each style's buyer and buyer team from the customer demo's buyers, in turn by the style's
+    // number, and the first team of the customer's organisation where it has one.
+    sql << QStringLiteral("UPDATE MK_JSTYLE SET BUY_CODE = (SELECT MAX(B.BUY_CODE) FROM MK_BUYER B WHERE "
+                          "(SELECT COUNT(*) FROM MK_BUYER C WHERE C.BUY_CODE <= B.BUY_CODE) "
+                          "<= 1 + CAST(RIGHT(MK_JSTYLE.PO_NO, 2) AS INT) % (SELECT COUNT(*) FROM MK_BUYER))");
+    sql << QStringLiteral("UPDATE MK_JSTYLE SET DIV_CODE = (SELECT MIN(D.DIV_CODE) FROM MK_DIVISION D "
+                          "WHERE D.BUY_CODE = MK_JSTYLE.BUY_CODE)");
+    sql << QStringLiteral("UPDATE MK_JSTYLE SET DEPT_CODE = (SELECT MIN(T.DEPT_CODE) FROM TSL157 T "
+                          "WHERE T.CUST_CODE = MK_JSTYLE.COM_CODE)");
+    sql << QStringLiteral("UPDATE MK_JSTYLE SET PART_CODE = (SELECT MIN(T.PART_CODE) FROM TSL157 T "
+                          "WHERE T.CUST_CODE = MK_JSTYLE.COM_CODE AND T.DEPT_CODE = MK_JSTYLE.DEPT_CODE)");
+    sql << QStringLiteral("UPDATE MK_JSTYLE SET TEAM_CODE = (SELECT MIN(T.TEAM_CODE) FROM TSL157 T "
+                          "WHERE T.CUST_CODE = MK_JSTYLE.COM_CODE AND T.DEPT_CODE = MK_JSTYLE.DEPT_CODE "
+                          "AND T.PART_CODE = MK_JSTYLE.PART_CODE)");
     // The sales user keeps the worksheets; the Vietnamese user may look them up.
     sql << QStringLiteral("INSERT INTO TCFPMS (EMP_CODE, PRG_CODE, PMS_SAVE, PMS_DEL, PMS_QRY, PMS_PRINT) VALUES "
                           "(%1, 'KNTI0200', '1', '1', '1', '1'), (%2, 'KNTI0200', '0', '0', '1', '0')")

@@ -430,12 +430,12 @@ GridLookupColumnDef gridDef(int targetCol, const char* field, const char* captio
 
 } // namespace
 
-void SS12_KeyDown(StylePage& p)
+bool SS12_KeyDown(StylePage& p)
 {
     sSpread& g = *p.SS12;
     const int row = g.ActiveRow();
     const int col = g.ActiveCol();
-    if (row < 1) return;
+    if (row < 1) return false;
     const QString cust = trimmed(p.TxtCust_CODE10);
     const auto cell = [&](int c) { return g.GetText(c, row).trimmed(); };
     const auto markChanged = [&] {
@@ -457,7 +457,7 @@ void SS12_KeyDown(StylePage& p)
     case kSPartCode: case kSPartCode + 1: step = 5; break;
     case kSTeamCode: case kSTeamCode + 1: step = 6; break;
     case kSEmpCode: case kSEmpName: step = 7; break;
-    default: return;
+    default: return false;
     }
     if (step == 7) {
         if (!cell(kSEmpName).isEmpty()
@@ -466,11 +466,11 @@ void SS12_KeyDown(StylePage& p)
                               QStringLiteral(" USE_OX = '0' AND EMP_KNAME = ") + fnSqlStr(cell(kSEmpName)))
                    > 0) {
             markChanged();
-            return;
+            return true;
         }
         finder({gridDef(kSEmpCode, "EMP_CODE", "담당자코드", 10), gridDef(kSEmpName, "EMP_KNAME", "담당자명", 15)},
                QStringLiteral("TCFUSER"), QStringLiteral(" FROM TCFUSER WHERE USE_OX = '0' "), QStringLiteral("H"), 1);
-        return;
+        return true;
     }
     if (step <= 1) {
         g.SetText(kSComCode, row, cust);
@@ -509,6 +509,7 @@ void SS12_KeyDown(StylePage& p)
         markChanged();
         g.SetActiveCell(kSCustEmp, row);
     }
+    return true;
 }
 
 void sbStyleLookups_Install(StylePage& p)
@@ -516,7 +517,8 @@ void sbStyleLookups_Install(StylePage& p)
     sbStyleBox10(p);
     sbCustName10(p);
     p.SS12->KeyDown = [&p](int& key, int) {
-        if (isFindKey(key)) SS12_KeyDown(p);
+        // The cascade leaves the active cell where the next typing belongs.
+        if (isFindKey(key) && SS12_KeyDown(p)) key = 0;
     };
 }
 

@@ -48,7 +48,8 @@ void sbTextileInfo_Find(WorksheetPage& page);
 // The style page's handlers: the style box and the finders of the style grid's code columns.
 void sbStyleLookups_Install(StylePage& page);
 // The cascade of the style grid's finders from the active column of the active row (buyer, buyer
-// team, headquarters, division, team, then the mill's staff member).
-void SS12_KeyDown(StylePage& page);
+// team, headquarters, division, team, then the mill's staff member). False when the active column
+// has no finder.
+bool SS12_KeyDown(StylePage& page);
 
 } // namespace orders

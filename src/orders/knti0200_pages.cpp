@@ -384,6 +384,10 @@ bool StylePage::Data_Save2()
         }
         const QString styleNo = cell(kSStyleNo);
         if (letter != QLatin1String("U")) {
+            // A line added and left empty is no style.
+            bool blank = styleNo.trimmed().isEmpty();
+            for (int c : {kSBuyCode, kSDivCode, kSDeptCode, kSPartCode, kSTeamCode}) blank = blank && cell(c).trimmed().isEmpty();
+            if (blank) continue;
             for (int c : {kSStyleNo, kSBuyCode, kSDivCode, kSDeptCode, kSPartCode, kSTeamCode})
                 if (cell(c).trimmed().isEmpty()) {
                     box(rowNo + QStringLiteral("행의 데이터가 완전히 입력 되지 않았습니다."), platform::MB_EXCLAMATION,
