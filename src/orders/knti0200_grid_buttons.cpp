@@ -87,7 +87,9 @@ QString fnStyleYarnCondition(const QString& customer, const QString& poNo, const
 void sbYarnFind(WorksheetPage& p, int row)
 {
     Spread& ss = *p.SS;
-    if (!styleChosen(p) || row < kFirstYarnRow || row >= ss.MaxRows() || !cell(ss, kWsYarnNameCol, row).isEmpty())
+    // A row that holds a yarn (or a typed code) keeps it.
+    if (!styleChosen(p) || row < kFirstYarnRow || row >= ss.MaxRows() || !cell(ss, kWsYarnNameCol, row).isEmpty()
+        || !cell(ss, kWsYarnCodeCol, row).isEmpty())
         return;
     fnCodeFind_Dic(ss, QStringLiteral("원사 검색"),
                    QStringLiteral(" mk_syarn as a left join mk_yarn_code as b on b.yarn_code=a.yarn_code"),

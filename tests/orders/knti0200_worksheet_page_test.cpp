@@ -311,6 +311,40 @@ TEST_F(WorksheetPageTest, YarnDeleteNeedsTheOtherYarnsToMakeEveryCombination)
     EXPECT_TRUE(dialogs.clean()) << dialogs.problems().toStdString();
 }
 
+TEST_F(WorksheetPageTest, SharesAreWatchedAsTheyAreTyped)
+{
+    p->SS->SetText(kFirstComboCol, kFirstYarnRow, "60");
+    p->SS->SetText(kFirstComboCol, kFirstYarnRow + 1, "40.01");
+    p->SS->Change(kFirstComboCol, kFirstYarnRow + 1);
+    EXPECT_EQ(boxes(), QStringList{"합계비율 초과|해당콤보의 합계 비율이 100을 넘습니다. "});
+    EXPECT_EQ(p->SS->GetText(kFirstComboCol, p->SS->MaxRows()), "100.01");
+    EXPECT_EQ(p->SS->GetText(kFirstComboCol, kFirstYarnRow + 1), "40.01") << "the value typed stays";
+    p->SS->SetText(kFirstComboCol, kFirstYarnRow + 1, "40");
+    p->SS->Change(kFirstComboCol, kFirstYarnRow + 1);
+    EXPECT_TRUE(boxes().isEmpty());
+
+    p->SS->SetText(kFirstComboCol + 1, kFirstYarnRow, "0.00");
+    bool cancel = false;
+    p->SS->LeaveCell(kFirstComboCol + 1, kFirstYarnRow, kFirstComboCol + 1, kFirstYarnRow + 1, cancel);
+    EXPECT_EQ(p->SS->GetText(kFirstComboCol + 1, kFirstYarnRow), "") << "a share of 0 is no share";
+}
+
+TEST_F(WorksheetPageTest, DeleteAllTakesTheYarnsAndKeepsTheWorksheet)
+{
+    storedWorksheet();
+    dialogs.answerMessage(platform::ID_NO, "A1234원단의 모든 원사정보를");
+    p->btnButton10->Click();
+    EXPECT_EQ(one("SELECT COUNT(*) FROM MK_YARN"), "2");
+    dialogs.answerMessage(platform::ID_YES);
+    p->btnButton10->Click();
+    EXPECT_EQ(boxes().last(), "자료 삭제 완료|자료 삭제를 완료하였습니다. ");
+    EXPECT_EQ(one("SELECT COUNT(*) FROM MK_YARN") + one("SELECT COUNT(*) FROM MK_WS_PATTERN") + shares() +
+                  one("SELECT COUNT(*) FROM MK_WORKSHEET"),
+              "001");
+    EXPECT_EQ(p->SS->GetText(kWsYarnCodeCol, kFirstYarnRow), "") << "the grid is read again";
+    EXPECT_TRUE(dialogs.clean()) << dialogs.problems().toStdString();
+}
+
 TEST_F(WorksheetPageTest, GridOnlySaveWritesTheGridInOneTransaction)
 {
     dialogs.answerMessage(platform::ID_YES, "원사사용비율");
