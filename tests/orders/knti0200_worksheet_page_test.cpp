@@ -408,4 +408,41 @@ TEST_F(WorksheetPageTest, StyleGridShowsBuyerAndOrganisationNames)
     EXPECT_EQ(names.join("|"), "GAP|KIDS|본사|영업부|1팀");
 }
 
+TEST_F(WorksheetPageTest, StylePageFindsItsStyleAndFillsAStyleRowByFinders)
+{
+    ASSERT_TRUE(exec("INSERT INTO MK_BUYER (BUY_CODE, BUY_NAME) VALUES ('B1', 'GAP'), ('B2', 'NIKE')"));
+    ASSERT_TRUE(exec("INSERT INTO MK_DIVISION (BUY_CODE, DIV_CODE, DIVISION) VALUES ('B2', '001', 'RUN'), ('B1', '009', 'KIDS')"));
+    ASSERT_TRUE(exec("INSERT INTO MK_SYARN (PO_NO, COM_CODE, YARN_CODE) VALUES ('2031030002', '0001', '10001')"));
+    s->setCurrentPage(kStylePage);
+    auto& style = static_cast<StylePage&>(s->page(kStylePage));
+    style.TxtCust_CODE10->setText("0001");
+
+    // Enter in the style box: an exact number lists that style and its yarns.
+    style.TXTSTYLE_NO10->setText("1230");
+    key(style.TXTSTYLE_NO10, vbKeyReturn);
+    EXPECT_EQ(style.TXTPO_NO10->Text(), "2031030002");
+    EXPECT_EQ(style.SS12->GetText(kSStyleNo, 1) + "|" + style.ss10->GetText(5, 1), "1230|10001");
+    EXPECT_EQ(finders(), 0);
+
+    // A new row: Enter in its style number runs the buyer finder, then the team finder of that
+    // buyer; a cancelled finder leaves the steps after it that need its code.
+    const int r = style.SS12->MaxRows() + 1;
+    style.SS12->setMaxRows(r);
+    style.SS12->SetText(kSStyleNo, r, "NEW-1");
+    style.SS12->SetActiveCell(kSStyleNo, r);
+    dialogs.answerFinder(1, "자료찾기"); // NIKE
+    dialogs.answerFinder(std::nullopt);
+    int enter = vbKeyReturn;
+    style.SS12->KeyDown(enter, 0);
+    EXPECT_EQ(enter, 0) << "the key is spent: the cursor stays where the finders left it";
+    EXPECT_EQ(offered(1), QStringList{"RUN"}) << "only the chosen buyer's teams";
+    EXPECT_EQ(style.SS12->GetText(kSComCode, r) + "|" + style.SS12->GetText(kSBuyCode, r) + "|" +
+                  style.SS12->GetText(kSBuyCode + 1, r) + "|" + style.SS12->GetText(kSDivCode, r),
+              "0001|B2|NIKE|");
+    EXPECT_EQ(style.SS12->GetText(kSEmpCode, r), "TESTER") << "the user stands in for the staff member";
+    EXPECT_EQ(style.SS12->ActiveCol(), kSCustEmp);
+    EXPECT_EQ(finders(), 2);
+    EXPECT_TRUE(dialogs.clean()) << dialogs.problems().toStdString();
+}
+
 } // namespace
