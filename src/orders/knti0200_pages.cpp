@@ -552,6 +552,9 @@ WorksheetPage::WorksheetPage(KNTI0200& screen, Knti0200Context& ctx) : Knti0200P
     SS = new sSpread(page_);
     SS->setObjectName(QStringLiteral("SS"));
     SS->setToolBarVisible(false);
+    // Rows come only from the buttons: the totals row stays the last one.
+    SS->setEnterMaxRowsAdd(false);
+    SS->setInsertRowsAdd(false);
     sbWsGrid_Reset(*SS);
     auto* buttons = new QVBoxLayout;
     const auto button = [&](const char* caption) {

@@ -6,6 +6,9 @@
 
 #include <functional>
 
+#include <QAbstractItemView>
+#include <QTest>
+
 #include "app/screen_registry.h"
 #include "controls/buttons.h"
 #include "controls/combo_box.h"
@@ -245,6 +248,14 @@ TEST_F(WorksheetPageTest, GridButtonsAddColumnsAndRows)
     EXPECT_EQ(p->SS->MaxRows(), rows + 1);
     EXPECT_EQ(p->SS->GetText(kWsYarnNameCol, rows + 1), "합계") << "the totals row stays last";
     EXPECT_EQ(p->SS->GetText(kFirstComboCol, rows - 1), "40") << "the row goes in below the yarns typed";
+
+    // Rows come from the button only: the grid's Insert key adds none above the totals row.
+    auto* view = qobject_cast<QAbstractItemView*>(p->SS->cellView());
+    ASSERT_NE(view, nullptr);
+    p->SS->SetActiveCell(kFirstComboCol, p->SS->MaxRows());
+    QTest::keyClick(view, Qt::Key_Insert);
+    EXPECT_EQ(p->SS->MaxRows(), rows + 1);
+    EXPECT_EQ(p->SS->GetText(kWsYarnNameCol, rows + 1), "합계");
 }
 
 TEST_F(WorksheetPageTest, AddAllYarnsBringsTheStylesYarnsOnce)
