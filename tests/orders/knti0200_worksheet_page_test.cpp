@@ -264,6 +264,18 @@ TEST_F(WorksheetPageTest, AddAllYarnsBringsTheStylesYarnsOnce)
                      "('2031030001', '0001', '10001'), ('2031030001', '0001', '10002')"));
     storedWorksheet();
     ASSERT_TRUE(exec("UPDATE MK_YARN SET LOSS_RATIO = 3.5 WHERE YARN_CODE = '10001'"));
+    // The yarn finder on an empty row offers the style's yarns the grid lacks.
+    p->SS->SetText(kWsYarnCodeCol, kFirstYarnRow + 1, "");
+    p->SS->SetText(kWsYarnNameCol, kFirstYarnRow + 1, "");
+    dialogs.answerFinderByCode("10001", "원사 검색");
+    p->SS->Click(kWsYarnNameCol, kFirstYarnRow + 1);
+    EXPECT_EQ(offered(), (QStringList{"10001", "10002"}));
+    EXPECT_EQ(p->SS->GetText(kWsYarnNameCol, kFirstYarnRow + 1) + "|" + p->SS->GetText(kWsLossRatioCol, kFirstYarnRow + 1),
+              "폴리 75D|3.5")
+        << "with the loss rate stored for this worksheet";
+    p->SS->Click(kWsYarnNameCol, kFirstYarnRow + 1);
+    EXPECT_EQ(finders(), 1) << "a row holding a yarn keeps it";
+
     p->SS->SetText(kWsLossRatioCol, kFirstYarnRow + 1, "9");
     p->btnButton3->Click();
     EXPECT_EQ(p->SS->GetText(kWsYarnCodeCol, kFirstYarnRow + 2) + "|" + p->SS->GetText(kWsYarnNameCol, kFirstYarnRow + 2),
