@@ -512,6 +512,38 @@ bool SS12_KeyDown(StylePage& p)
     return true;
 }
 
+void sbRepresentativeLookups_Install(RepresentativePage& p)
+{
+    const auto install = [&p](cText* styleBox, cText* poBox, bool representative) {
+        const auto find = [&p, styleBox, poBox, representative](const QString& typed) {
+            QString condition = fnStyleCondition(p.TxtCUST_Code90->Text());
+            if (!representative && p.CHK90->Value() == 0) condition += QStringLiteral(" AND IS_OVER = 'N'");
+            if (!typed.trimmed().isEmpty()) condition = fnNameContains(condition, QStringLiteral("STYLE_NO"), typed);
+            const bool chosen = !fnCodeFind(QStringLiteral("STYLE 코드 찾기"), kStyleTable, QStringLiteral("STYLE_NO"),
+                                            QStringLiteral("PO_NO"), condition, QStringLiteral("A"), styleBox,
+                                            QStringLiteral("STYLE 코드"), 27, QStringLiteral("PO 코드"), 0, nullptr,
+                                            true, QStringLiteral("N"), QStringLiteral("N"), 0);
+            if (!chosen) return;
+            poBox->setText(fnGetPoNo(QStringLiteral("F"), trimmed(styleBox), trimmed(p.TxtCUST_Code90)));
+            if (representative) p.fnDataQuery();
+        };
+        styleBox->setIsdicbtn(true);
+        styleBox->FindRequest = [find] { find({}); };
+        styleBox->KeyDown = [styleBox, poBox, find](int& key, int) {
+            if (key == vbKeyF9) {
+                key = 0;
+                find({});
+            } else if (key == vbKeyReturn && trimmed(poBox).isEmpty() && !trimmed(styleBox).isEmpty()) {
+                // A number the customer has is taken as it stands when the box is left.
+                styleBox->LostFocus();
+                if (trimmed(poBox).isEmpty()) find(styleBox->Text());
+            }
+        };
+    };
+    install(p.TXTMSTYLE_NO90, p.TXTMSTYLE_NO901, true);
+    install(p.TXTSTYLE_NO90, p.TXTSTYLE_NO901, false);
+}
+
 void sbStyleLookups_Install(StylePage& p)
 {
     sbStyleBox10(p);

@@ -13,6 +13,7 @@ class ComboBox;
 
 namespace orders {
 
+class RepresentativePage;
 class StylePage;
 class WorksheetPage;
 
@@ -51,5 +52,10 @@ void sbStyleLookups_Install(StylePage& page);
 // team, headquarters, division, team, then the mill's staff member). False when the active column
 // has no finder.
 bool SS12_KeyDown(StylePage& page);
+
+// The representative-style page's style finders (F9, Enter without a known style, the find
+// button): the customer's styles for the representative, its managed ones (all with "전체") for
+// a member. A chosen representative reads its members again.
+void sbRepresentativeLookups_Install(RepresentativePage& page);
 
 } // namespace orders

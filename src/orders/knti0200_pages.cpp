@@ -871,6 +871,9 @@ RepresentativePage::RepresentativePage(KNTI0200& screen, Knti0200Context& ctx) :
     OPTUSE_YN90_1->setCaption(QStringLiteral("종료"));
     optionRow->addWidget(OPTUSE_YN90_0);
     optionRow->addWidget(OPTUSE_YN90_1);
+    CHK90 = new CheckBox(header);
+    CHK90->setCaption(QStringLiteral("전체"));
+    optionRow->addWidget(CHK90);
     BTNADD90 = new btnButton(header);
     BTNADD90->setCaption(QStringLiteral("추  가"));
     BTNADD90->Click = [this] { BTNADD90_Click(); };
@@ -891,6 +894,7 @@ RepresentativePage::RepresentativePage(KNTI0200& screen, Knti0200Context& ctx) :
     TXTSTYLE_NO90->LostFocus = [=, this] { resolve(TXTSTYLE_NO90, TXTSTYLE_NO901, false); };
     TXTMSTYLE_NO90->Change = [this] { TXTMSTYLE_NO901->setText({}); };
     TXTSTYLE_NO90->Change = [this] { TXTSTYLE_NO901->setText({}); };
+    sbRepresentativeLookups_Install(*this);
 
     SS90 = new sSpread(page_);
     SS90->setObjectName(QStringLiteral("SS90"));
@@ -999,6 +1003,7 @@ void RepresentativePage::del()
 void RepresentativePage::reset()
 {
     for (cText* b : {TXTMSTYLE_NO90, TXTMSTYLE_NO901, TXTSTYLE_NO90, TXTSTYLE_NO901}) b->setText({});
+    CHK90->setValue(0);
     TxtCUST_Code90->setText(QStringLiteral("0002"));
     OPTUSE_YN90_0->setValue(true);
     sbSSClear(*SS90, 0, SS90->MaxRows(), 1);

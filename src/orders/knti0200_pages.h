@@ -8,6 +8,7 @@
 #include "orders/KNTI0200.h"
 #include "orders/worksheet_store.h"
 
+class CheckBox;
 class ComboBox;
 class OptionButton;
 class btnButton;
@@ -189,6 +190,7 @@ public:
     cText* TXTSTYLE_NO901; // the member's PO_NO
     OptionButton* OPTUSE_YN90_0; // "관리"
     OptionButton* OPTUSE_YN90_1; // "종료"
+    CheckBox* CHK90;             // "전체": the member finder offers ended styles too
     btnButton* BTNADD90;
     sSpread* SS90;
 };

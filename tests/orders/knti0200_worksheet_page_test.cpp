@@ -468,4 +468,39 @@ TEST_F(WorksheetPageTest, StylePageFindsItsStyleAndFillsAStyleRowByFinders)
     EXPECT_TRUE(dialogs.clean()) << dialogs.problems().toStdString();
 }
 
+TEST_F(WorksheetPageTest, RepresentativePageFindsItsStyles)
+{
+    ASSERT_TRUE(exec("UPDATE MK_JSTYLE SET IS_OVER = 'Y' WHERE STYLE_NO = '1230'"));
+    ASSERT_TRUE(exec("INSERT INTO MK_MSTYLE (COM_CODE, MPO_NO, USE_YN) VALUES ('0001', '2031030002', 'N')"));
+    ASSERT_TRUE(exec("INSERT INTO MK_MSTYLE_SUB (COM_CODE, MPO_NO, PO_NO) VALUES ('0001', '2031030002', '2031030001')"));
+    s->setCurrentPage(kRepresentativePage);
+    auto& rep = static_cast<RepresentativePage&>(s->page(kRepresentativePage));
+    rep.TxtCUST_Code90->setText("0001");
+
+    // The representative: any style of the customer, by part of its number; the choice reads its members.
+    rep.TXTMSTYLE_NO90->setText("23");
+    dialogs.answerFinderByCode("1230", "STYLE 코드 찾기");
+    key(rep.TXTMSTYLE_NO90, vbKeyReturn);
+    EXPECT_EQ(offered().size(), 2);
+    EXPECT_EQ(rep.TXTMSTYLE_NO901->Text(), "2031030002");
+    EXPECT_EQ(rep.SS90->GetText(6, 1), "A1234") << "its member";
+    EXPECT_TRUE(rep.OPTUSE_YN90_1->Value()) << "an ended representative";
+
+    // A member: the managed styles, or every style with "전체".
+    const struct {
+        int all;
+        QStringList offered;
+    } cases[] = {{0, {"A1234"}}, {1, {"1230", "A1234"}}};
+    for (const auto& c : cases) {
+        rep.CHK90->setValue(c.all);
+        dialogs.answerFinderByCode(c.offered.first());
+        key(rep.TXTSTYLE_NO90, vbKeyF9);
+        QStringList got = offered();
+        got.sort();
+        EXPECT_EQ(got, c.offered) << c.all;
+    }
+    EXPECT_EQ(rep.TXTSTYLE_NO90->Text() + "|" + rep.TXTSTYLE_NO901->Text(), "1230|2031030002");
+    EXPECT_TRUE(dialogs.clean()) << dialogs.problems().toStdString();
+}
+
 } // namespace
