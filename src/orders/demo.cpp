@@ -118,7 +118,7 @@ QStringList fnDemoOrderStatements()
                                                                                           : QStringLiteral("면");
                 const QString tfsName = QString::fromUtf8(f.tfsName);
                 const QString wsName = fnWsNameCompose(yarnGubun, tfsName, QString::fromUtf8(f.tfName), QString(),
-                                                       w == 1 ? QStringLiteral("통") : QString(),
+                                                       w == 1 ? QStringLiteral("통편") : QString(),
                                                        w == 1 ? QStringLiteral("몸판") : QStringLiteral("시보리"));
                 const double ydWeight = f.ydWeight + (seq % 5) * 10;
                 const QString m2 = fnM2Weight(num(ydWeight), num(f.width), num(f.widthEtc), QLocale::c())
@@ -127,6 +127,7 @@ QStringList fnDemoOrderStatements()
                 sheets << row({q(poNo), q(cust), QString::number(w), q(wsName), q(f.group), q(f.tf), q(f.tfs),
                                q(yarnGubun), QString::number(f.chim), num(f.width), num(f.widthEtc), num(ydWeight),
                                m2.isEmpty() ? QStringLiteral("NULL") : m2, QStringLiteral("NULL"),
+                               w == 1 ? QStringLiteral("'01', '003'") : QStringLiteral("'04', NULL"),
                                QString::number(18 + seq % 8), QString::number(f.inch * 1000 + seq % 500),
                                num(20 + (seq % 6) * 2.5), num(85 + seq % 10), QString::number(f.inch), status, user,
                                q(made.toString(QStringLiteral("yyyy-MM-dd 11:00:00")))});
@@ -178,7 +179,7 @@ QStringList fnDemoOrderStatements()
     insertRows(sql, QStringLiteral("INSERT INTO MK_SYARN (PO_NO, COM_CODE, YARN_CODE, INS_SCODE, INS_DATE)"), syarns);
     insertRows(sql, QStringLiteral("INSERT INTO MK_WORKSHEET (PO_NO, COM_CODE, WS_SERL, WS_NAME, TG_CODE, TF_CODE, "
                                    "TFS_CODE, YARN_GUBUN, CHIM_CNT, WIDTH, WIDTH_ETC, YD_WEIGHT, M2_WEIGHT, WASHING, "
-                                   "RPM, CNT, ROLL_KG, CHG_RATE, MACH_INCH, STATUS_END, INS_SCODE, INS_DATE)"),
+                                   "WS_PART, BODY_GUBUN, RPM, CNT, ROLL_KG, CHG_RATE, MACH_INCH, STATUS_END, INS_SCODE, INS_DATE)"),
                sheets);
     insertRows(sql, QStringLiteral("INSERT INTO MK_YARN (PO_NO, COM_CODE, WS_SERL, YARN_CODE, LOSS_RATIO, LOSS_MAKE, "
                                    "INS_SCODE, INS_DATE)"),
@@ -196,6 +197,20 @@ QStringList fnDemoOrderStatements()
                           "JOIN MK_JSTYLE S ON S.COM_CODE = M.COM_CODE AND S.PO_NO > M.MPO_NO "
                           "AND SUBSTRING(S.PO_NO, 1, 4) = SUBSTRING(M.MPO_NO, 1, 4)");
     insertRows(sql, QStringLiteral("INSERT INTO MK_MSTYLE_SUB (COM_CODE, MPO_NO, PO_NO, INS_SCODE, INS_DATE)"), msubs);
+    // Each style's buyer and buyer team from the customer demo's buyers, in turn by the style's
+    // number, and the first team of the customer's organisation where it has one.
+    sql << QStringLiteral("UPDATE MK_JSTYLE SET BUY_CODE = (SELECT MAX(B.BUY_CODE) FROM MK_BUYER B WHERE "
+                          "(SELECT COUNT(*) FROM MK_BUYER C WHERE C.BUY_CODE <= B.BUY_CODE) "
+                          "<= 1 + CAST(RIGHT(MK_JSTYLE.PO_NO, 2) AS INT) % (SELECT COUNT(*) FROM MK_BUYER))");
+    sql << QStringLiteral("UPDATE MK_JSTYLE SET DIV_CODE = (SELECT MIN(D.DIV_CODE) FROM MK_DIVISION D "
+                          "WHERE D.BUY_CODE = MK_JSTYLE.BUY_CODE)");
+    sql << QStringLiteral("UPDATE MK_JSTYLE SET DEPT_CODE = (SELECT MIN(T.DEPT_CODE) FROM TSL157 T "
+                          "WHERE T.CUST_CODE = MK_JSTYLE.COM_CODE)");
+    sql << QStringLiteral("UPDATE MK_JSTYLE SET PART_CODE = (SELECT MIN(T.PART_CODE) FROM TSL157 T "
+                          "WHERE T.CUST_CODE = MK_JSTYLE.COM_CODE AND T.DEPT_CODE = MK_JSTYLE.DEPT_CODE)");
+    sql << QStringLiteral("UPDATE MK_JSTYLE SET TEAM_CODE = (SELECT MIN(T.TEAM_CODE) FROM TSL157 T "
+                          "WHERE T.CUST_CODE = MK_JSTYLE.COM_CODE AND T.DEPT_CODE = MK_JSTYLE.DEPT_CODE "
+                          "AND T.PART_CODE = MK_JSTYLE.PART_CODE)");
     // The sales user keeps the worksheets; the Vietnamese user may look them up.
     sql << QStringLiteral("INSERT INTO TCFPMS (EMP_CODE, PRG_CODE, PMS_SAVE, PMS_DEL, PMS_QRY, PMS_PRINT) VALUES "
                           "(%1, 'KNTI0200', '1', '1', '1', '1'), (%2, 'KNTI0200', '0', '0', '1', '0')")

@@ -1,5 +1,7 @@
 #include "orders/knti0200_pages.h"
 
+#include "orders/knti0200_grid_buttons.h"
+#include "orders/knti0200_lookups.h"
 #include "orders/representative_store.h"
 #include "orders/worksheet_rules.h"
 #include "orders/worksheet_store.h"
@@ -12,6 +14,7 @@
 #include "app/globals.h"
 #include "app/messages.h"
 #include "controls/buttons.h"
+#include "controls/combo_box.h"
 #include "controls/grid/cell_helpers.h"
 #include "controls/grid/grid.h"
 #include "controls/keycodes.h"
@@ -115,12 +118,14 @@ StylePage::StylePage(KNTI0200& screen, Knti0200Context& ctx) : Knti0200Page(scre
     sbSS_AddColumn(mColumns, *SS12, "A.PO_NO", "PO_NO", t, {}, 10, 10, 0, FLD_KEY, n);
     sbSS_AddColumn(mColumns, *SS12, "A.STYLE_NO", "STYLE NO", t, {}, 16, 50, 0, 0, n);
     sbSS_AddColumn(mColumns, *SS12, "A.COM_CODE", "거래처", t, {}, 4, 4, 0, FLD_KEY, n);
-    const char* codes[][3] = {{"A.BUY_CODE", "바이어", "바이어명"}, {"A.DIV_CODE", "팀", "바이어팀"},
-                              {"A.DEPT_CODE", "본부", "본부명"},    {"A.PART_CODE", "사업부", "사업부명"},
-                              {"A.TEAM_CODE", "팀", "팀명"}};
+    const char* codes[][4] = {{"A.BUY_CODE", "바이어", "B.BUY_NAME", "BUYER"},
+                              {"A.DIV_CODE", "팀", "C.DIVISION", "DIVISION"},
+                              {"A.DEPT_CODE", "본부", "D.DEPT_NAME", "사업부"},
+                              {"A.PART_CODE", "사업부", "E.PART_NAME", "부서"},
+                              {"A.TEAM_CODE", "팀", "F.TEAM_NAME", "팀"}};
     for (const auto& c : codes) {
         sbSS_AddColumn(mColumns, *SS12, c[0], c[1], t, {}, 6, 8, 0, 0, n);
-        sbSS_AddColumn(mColumns, *SS12, "''", c[2], t, {}, 10, 30, 0, disp, n);
+        sbSS_AddColumn(mColumns, *SS12, c[2], c[3], t, {}, 10, 30, 0, disp, n);
     }
     sbSS_AddColumn(mColumns, *SS12, "A.CUST_EMP", "거래처 담당", t, {}, 10, 30, 0, 0, n);
     sbSS_AddColumn(mColumns, *SS12, "A.EMP_CODE", "담당", t, {}, 6, 8, 0, 0, n);
@@ -142,6 +147,7 @@ StylePage::StylePage(KNTI0200& screen, Knti0200Context& ctx) : Knti0200Page(scre
     SS12->Click = [this](int, int row) {
         if (row > 0) fnDataSS1Query(row);
     };
+    sbStyleLookups_Install(*this);
 
     ss10->setMaxCols(7);
     const char* yarnHeads[] = {"PO_NO", "거래처", "등급", "원사등급", "원사코드", "원사명", ""};
@@ -215,6 +221,13 @@ void StylePage::Data_Query2()
     const QString like = fnSqlStr(fnSqlLikeText(TXTSTYLE_NO10->Text().trimmed()) + QLatin1Char('%'));
     const QString sql = QStringLiteral("SELECT ") + select.join(QStringLiteral(", "))
         + QStringLiteral(" FROM MK_JSTYLE A LEFT JOIN TCFUSER U ON U.EMP_CODE = A.EMP_CODE"
+                         " LEFT JOIN MK_BUYER B ON B.BUY_CODE = A.BUY_CODE"
+                         " LEFT JOIN MK_DIVISION C ON C.BUY_CODE = A.BUY_CODE AND C.DIV_CODE = A.DIV_CODE"
+                         " LEFT JOIN TSL154 D ON D.CUST_CODE = A.COM_CODE AND D.DEPT_CODE = A.DEPT_CODE"
+                         " LEFT JOIN TSL155 E ON E.CUST_CODE = A.COM_CODE AND E.DEPT_CODE = A.DEPT_CODE"
+                         " AND E.PART_CODE = A.PART_CODE"
+                         " LEFT JOIN TSL157 F ON F.CUST_CODE = A.COM_CODE AND F.DEPT_CODE = A.DEPT_CODE"
+                         " AND F.PART_CODE = A.PART_CODE AND F.TEAM_CODE = A.TEAM_CODE"
                          " WHERE A.COM_CODE = ? AND A.STYLE_NO LIKE ") + like
         + QStringLiteral(" AND A.IS_OVER = ? ORDER BY A.STYLE_NO");
     if (!db.OpenResult(sql, {v(TxtCust_CODE10->Text().trimmed()),
@@ -330,8 +343,15 @@ bool StylePage::Data_Save2()
     const int rows = SS12->MaxRows();
     const QString cust10 = TxtCust_CODE10->Text().trimmed();
     for (int r = 1; r <= rows; ++r) {
-        const QString letter = SS12->GetText(0, r);
+        QString letter = SS12->GetText(0, r);
         if (letter.isEmpty()) continue;
+        // A row typed into the empty line the list offers is marked changed, yet it is new.
+        // A row typed into the empty line the list offers is marked changed, yet it is new; left
+        // without a style number it was only passed through.
+        if (letter == QLatin1String("U") && SS12->GetText(kSPoNo, r).trimmed().isEmpty()) {
+            if (SS12->GetText(kSStyleNo, r).trimmed().isEmpty()) continue;
+            letter = QStringLiteral("I");
+        }
         const auto cell = [&](int c) { return SS12->GetText(c, r); };
         const QString rowNo = QString::number(r);
         if (cell(kSComCode).trimmed().isEmpty()) {
@@ -368,6 +388,10 @@ bool StylePage::Data_Save2()
         }
         const QString styleNo = cell(kSStyleNo);
         if (letter != QLatin1String("U")) {
+            // A line added and left empty is no style.
+            bool blank = styleNo.trimmed().isEmpty();
+            for (int c : {kSBuyCode, kSDivCode, kSDeptCode, kSPartCode, kSTeamCode}) blank = blank && cell(c).trimmed().isEmpty();
+            if (blank) continue;
             for (int c : {kSStyleNo, kSBuyCode, kSDivCode, kSDeptCode, kSPartCode, kSTeamCode})
                 if (cell(c).trimmed().isEmpty()) {
                     box(rowNo + QStringLiteral("행의 데이터가 완전히 입력 되지 않았습니다."), platform::MB_EXCLAMATION,
@@ -435,71 +459,132 @@ WorksheetPage::WorksheetPage(KNTI0200& screen, Knti0200Context& ctx) : Knti0200P
     page_ = new QWidget;
     auto* header = new xPanel(page_);
     header->setObjectName(QStringLiteral("SSPanel2"));
+    // Created in the order Tab walks them.
     const auto box = [&](const char* name, int length) { return masters::fnTextBox(header, QLatin1String(name), length); };
+    const auto list = [&](const char* name) {
+        auto* c = new ComboBox(header);
+        c->setObjectName(QLatin1String(name));
+        return c;
+    };
     TxtCust_CODE = box("TxtCust_CODE", 4);
     txtCust_NAME = box("txtCust_NAME", 30);
+    txtCust_NAME->setIsdicbtn(true);
     sbCustCodeLookup(*TxtCust_CODE, *txtCust_NAME);
     sbCustNameLookup();
     TXTSTYLE_NO = box("TXTSTYLE_NO", 50);
+    TXTSTYLE_NO->setIsdicbtn(true);
     TXTPO_NO = box("TXTPO_NO", 10);
+    TXTPO_NO->setLocked(true);
+    TXTPO_NO1 = box("TXTPO_NO1", 10);
+    TXTPO_NO1->setLocked(true);
     TXTWS_SERL = box("TXTWS_SERL", 5);
+    TXTWS_SERL->setLocked(true);
+    btnFIND_STYLE = new btnButton(header);
+    btnFIND_STYLE->setCaption(QStringLiteral("원단정보 조회"));
     TXTWS_NAME = box("TXTWS_NAME", 100);
-    TXTWS_NAME->setLocked(true);
-    TXTTG_CODE = box("TXTTG_CODE", 5);
+    TXTWS_NAME->setLocked(true); // composed from the header by the save
+    cboTG_Gubun = list("cboTG_Gubun");
+    cboTG_Gubun->setVisible(false);
+    cboTG_Gubun1 = list("cboTG_Gubun1");
+    TXTTF_CODE = box("TXTTF_CODE", 2);
+    TXTTF_NAME = box("TXTTF_NAME", 20);
+    TXTTF_NAME->setIsdicbtn(true);
+    TXTTFS_CODE = box("TXTTFS_CODE", 3);
+    TXTTFS_NAME = box("TXTTFS_NAME", 30);
+    TXTTFS_NAME->setIsdicbtn(true);
     TXTYARN_GUBUN = box("TXTYARN_GUBUN", 30);
+    TXTYARN_GUBUN->setIsdicbtn(true);
     TxtChim_Cnt = box("TxtChim_Cnt", 6);
+    txtRPM = box("txtRPM", 6);
+    txtCNT = box("txtCNT", 8);
+    txtROLL_KG = box("txtROLL_KG", 8);
+    cboCHG_RATE = list("cboCHG_RATE");
     TXTWIDTH = box("TXTWIDTH", 6);
     TXTWIDTH_ETC = box("TXTWIDTH_ETC", 6);
     TXTYD_WEIGHT = box("TXTYD_WEIGHT", 8);
     TXTM2_WEIGHT = box("TXTM2_WEIGHT", 8);
     TXTM2_WEIGHT->setLocked(true);
-    txtRPM = box("txtRPM", 6);
-    txtROLL_KG = box("txtROLL_KG", 8);
+    txtMach_Inch = box("txtMach_Inch", 2);
+    CBOWS_PART = list("CBOWS_PART");
+    CBOWS_PART->setVisible(false);
+    CBOWS_PARTNAME = list("CBOWS_PARTNAME");
+    CBOBODY_GUBUN = list("CBOBODY_GUBUN");
+    CBOBODY_GUBUN->setVisible(false);
+    CBOBODY_GUBUN1 = list("CBOBODY_GUBUN1");
+    CBOWASHING = list("CBOWASHING");
+    CBOWASHING->setVisible(false);
+    CBOWASHING1 = list("CBOWASHING1");
+    txtNAME_ETC = box("txtNAME_ETC", 30);
     TXTCOMMENT = box("TXTCOMMENT", 100);
-    btnFIND_STYLE = new btnButton(header);
-    btnFIND_STYLE->setCaption(QStringLiteral("원단정보 조회"));
+    // Boxes that only show what a lookup or the save put there are skipped by Tab.
+    for (cText* shown : {TXTPO_NO, TXTPO_NO1, TXTWS_SERL, TXTWS_NAME, TXTM2_WEIGHT}) shown->setFocusPolicy(Qt::ClickFocus);
+    // Each name list keeps its code list at the same position.
+    for (auto [codes, names] : {std::pair{cboTG_Gubun, cboTG_Gubun1}, std::pair{CBOWS_PART, CBOWS_PARTNAME},
+                                std::pair{CBOBODY_GUBUN, CBOBODY_GUBUN1}, std::pair{CBOWASHING, CBOWASHING1}}) {
+        names->Click = [codes, names] { codes->setListIndex(names->ListIndex()); };
+        codes->Click = [codes, names] { names->setListIndex(codes->ListIndex()); };
+    }
+
     auto* grid = new QGridLayout(header);
     grid->setContentsMargins(6, 6, 6, 6);
     grid->setHorizontalSpacing(4);
-    masters::sbFormRow(grid, 0, 0, QStringLiteral("거 래 처"), masters::fnPairBox(header, TxtCust_CODE, txtCust_NAME, 60));
+    grid->setVerticalSpacing(3);
+    masters::sbFormRow(grid, 0, 0, QStringLiteral("거 래 처"), masters::fnPairBox(header, TxtCust_CODE, txtCust_NAME, 50));
     masters::sbFormRow(grid, 0, 1, QStringLiteral("STYLE NO"), TXTSTYLE_NO);
-    masters::sbFormRow(grid, 0, 2, QStringLiteral("PO NO"), TXTPO_NO);
-    masters::sbFormRow(grid, 0, 3, QStringLiteral("작지순번"), TXTWS_SERL);
-    grid->addWidget(btnFIND_STYLE, 0, 8);
-    masters::sbFormRow(grid, 1, 0, QStringLiteral("원 단 명"), TXTWS_NAME, 3);
-    masters::sbFormRow(grid, 1, 2, QStringLiteral("원단분류"), TXTTG_CODE);
+    masters::sbFormRow(grid, 0, 2, QStringLiteral("PO NO"), masters::fnPairBox(header, TXTPO_NO, TXTPO_NO1, 90));
+    masters::sbFormRow(grid, 0, 3, QStringLiteral("작지순번"), masters::fnPairBox(header, TXTWS_SERL, btnFIND_STYLE, 40));
+    masters::sbFormRow(grid, 1, 0, QStringLiteral("원단분류"), cboTG_Gubun1);
+    masters::sbFormRow(grid, 1, 1, QStringLiteral("중 분 류"), masters::fnPairBox(header, TXTTF_CODE, TXTTF_NAME, 36));
+    masters::sbFormRow(grid, 1, 2, QStringLiteral("소 분 류"), masters::fnPairBox(header, TXTTFS_CODE, TXTTFS_NAME, 44));
     masters::sbFormRow(grid, 1, 3, QStringLiteral("사종 분류"), TXTYARN_GUBUN);
     masters::sbFormRow(grid, 2, 0, QStringLiteral("침    수"), TxtChim_Cnt);
-    masters::sbFormRow(grid, 2, 1, QStringLiteral("폭(하한)"), TXTWIDTH);
-    masters::sbFormRow(grid, 2, 2, QStringLiteral("폭(상한)"), TXTWIDTH_ETC);
-    masters::sbFormRow(grid, 2, 3, QStringLiteral("가동RPM"), txtRPM);
-    masters::sbFormRow(grid, 3, 0, QStringLiteral("중량(g/yd)"), TXTYD_WEIGHT);
-    masters::sbFormRow(grid, 3, 1, QStringLiteral("중량(g/m²)"), TXTM2_WEIGHT);
-    masters::sbFormRow(grid, 3, 2, QStringLiteral("절중량"), txtROLL_KG);
-    masters::sbFormRow(grid, 3, 3, QStringLiteral("비      고"), TXTCOMMENT);
+    masters::sbFormRow(grid, 2, 1, QStringLiteral("가동RPM"), txtRPM);
+    masters::sbFormRow(grid, 2, 2, QStringLiteral("COUNT"), txtCNT);
+    masters::sbFormRow(grid, 2, 3, QStringLiteral("절 중 량"), masters::fnPairBox(header, txtROLL_KG, cboCHG_RATE, 80));
+    masters::sbFormRow(grid, 3, 0, QStringLiteral("폭(하한)"), TXTWIDTH);
+    masters::sbFormRow(grid, 3, 1, QStringLiteral("폭(상한)"), TXTWIDTH_ETC);
+    masters::sbFormRow(grid, 3, 2, QStringLiteral("중량(g/yd)"), masters::fnPairBox(header, TXTYD_WEIGHT, TXTM2_WEIGHT, 80));
+    masters::sbFormRow(grid, 3, 3, QStringLiteral("인    치"), txtMach_Inch);
+    masters::sbFormRow(grid, 4, 0, QStringLiteral("부위구분"), CBOWS_PARTNAME);
+    masters::sbFormRow(grid, 4, 1, QStringLiteral("폭 구 분"), CBOBODY_GUBUN1);
+    masters::sbFormRow(grid, 4, 2, QStringLiteral("WASHING"), CBOWASHING1);
+    masters::sbFormRow(grid, 4, 3, QStringLiteral("부가명칭"), txtNAME_ETC);
+    masters::sbFormRow(grid, 5, 0, QStringLiteral("원 단 명"), TXTWS_NAME, 3);
+    masters::sbFormRow(grid, 5, 2, QStringLiteral("비    고"), TXTCOMMENT, 3);
     for (int c : {1, 3, 5, 7}) grid->setColumnStretch(c, 1);
 
     SS = new sSpread(page_);
     SS->setObjectName(QStringLiteral("SS"));
     SS->setToolBarVisible(false);
+    // Rows come only from the buttons: the totals row stays the last one.
+    SS->setEnterMaxRowsAdd(false);
+    SS->setInsertRowsAdd(false);
     sbWsGrid_Reset(*SS);
-    SS->Change = [this](int col, int) {
-        if (col >= kFirstComboCol) sbWsGrid_Totals(*SS);
+    auto* buttons = new QVBoxLayout;
+    const auto button = [&](const char* caption) {
+        auto* b = new btnButton(page_);
+        b->setCaption(QString::fromUtf8(caption));
+        buttons->addWidget(b);
+        return b;
     };
-    BTNSAVE = new btnButton(page_);
-    BTNSAVE->setCaption(QStringLiteral("저     장"));
+    btnButton3 = button("원사 전체추가");
+    btnButton10 = button("전체 삭제");
+    btnButton9 = button("선택 원사 삭제");
+    btnButton8 = button("선택 콤보 삭제");
+    btnButton7 = button("행(원사) 추가");
+    btnButton6 = button("열(콤보)추가");
+    buttons->addSpacing(12);
+    BTNSAVE = button("저     장");
+    BTNCOPY = button("복     사");
+    BTNUPDATE1 = button("원사정보수정");
+    buttons->addStretch(1);
     BTNSAVE->Click = [this] { BTNSAVE_Click(); };
-    BTNCOPY = new btnButton(page_);
-    BTNCOPY->setCaption(QStringLiteral("작지복사"));
     BTNCOPY->setEnabled(false);
     BTNCOPY->Click = [this] { BTNCOPY_Click(); };
-    btnFIND_STYLE->Click = [this] { fnDataQuery(); };
     for (cText* b : {TXTYD_WEIGHT, TXTWIDTH, TXTWIDTH_ETC}) b->Change = [this] { sbM2Weight_Calc(); };
+    sbWorksheetLookups_Install(*this);
+    sbWsGridButtons_Install(*this);
 
-    auto* buttons = new QVBoxLayout;
-    buttons->addWidget(BTNSAVE);
-    buttons->addWidget(BTNCOPY);
-    buttons->addStretch(1);
     auto* lower = new QHBoxLayout;
     lower->addLayout(buttons);
     lower->addWidget(SS, 1);
@@ -560,9 +645,15 @@ bool WorksheetPage::fnDataQuery()
     const QString serial = TXTWS_SERL->Text().trimmed();
     bool isNumber = false;
     const int serl = serial.toInt(&isNumber);
-    const QString sql = QStringLiteral("SELECT TOP 1 WS_SERL, WS_NAME, TG_CODE, YARN_GUBUN, CHIM_CNT, WIDTH, WIDTH_ETC, "
-                                       "YD_WEIGHT, M2_WEIGHT, RPM, ROLL_KG, COMMENT FROM MK_WORKSHEET "
-                                       "WHERE COM_CODE = ? AND PO_NO = ? AND (? = 0 OR WS_SERL = ?) ORDER BY WS_SERL");
+    const QString sql = QStringLiteral(
+        "SELECT TOP 1 M.WS_SERL, M.WS_NAME, M.TG_CODE, M.TF_CODE, ISNULL(E.TF_NAME, ''), M.TFS_CODE, "
+        "ISNULL(F.TFS_NAME, ''), M.YARN_GUBUN, M.CHIM_CNT, M.RPM, M.CNT, M.ROLL_KG, M.WIDTH, M.WIDTH_ETC, M.YD_WEIGHT, "
+        "M.M2_WEIGHT, M.MACH_INCH, M.NAME_ETC, M.COMMENT, ISNULL(N.STYLE_NO, ''), M.CHG_RATE, M.WS_PART, M.BODY_GUBUN, "
+        "M.WASHING FROM MK_WORKSHEET M "
+        "LEFT JOIN MK_FORMATION E ON E.TG_CODE = M.TG_CODE AND E.TF_CODE = M.TF_CODE "
+        "LEFT JOIN MK_TEXTILE_FORMATION F ON F.TG_CODE = M.TG_CODE AND F.TF_CODE = M.TF_CODE AND F.TFS_CODE = M.TFS_CODE "
+        "LEFT JOIN MK_JSTYLE N ON N.COM_CODE = M.COM_CODE AND N.PO_NO = M.PO_NO "
+        "WHERE M.COM_CODE = ? AND M.PO_NO = ? AND (? = 0 OR M.WS_SERL = ?) ORDER BY M.WS_SERL");
     if (!db.OpenResult(sql, {v(com), v(po), db::Value(std::int64_t(isNumber ? 1 : 0)),
                              db::Value(std::int64_t(isNumber ? serl : 0))})) {
         notSaved(db);
@@ -573,10 +664,20 @@ bool WorksheetPage::fnDataQuery()
         ctx_.mode = QStringLiteral("추가");
         return false;
     }
-    cText* boxes[] = {TXTWS_SERL, TXTWS_NAME, TXTTG_CODE,   TXTYARN_GUBUN, TxtChim_Cnt, TXTWIDTH,
-                      TXTWIDTH_ETC, TXTYD_WEIGHT, TXTM2_WEIGHT, txtRPM,     txtROLL_KG,  TXTCOMMENT};
-    for (int i = 0; i < 12; ++i) boxes[i]->setText(db.GData(i));
+    cText* boxes[] = {TXTWS_SERL, TXTWS_NAME,   TXTTF_CODE,   TXTTF_NAME,   TXTTFS_CODE,  TXTTFS_NAME, TXTYARN_GUBUN,
+                      TxtChim_Cnt, txtRPM,      txtCNT,       txtROLL_KG,   TXTWIDTH,     TXTWIDTH_ETC, TXTYD_WEIGHT,
+                      TXTM2_WEIGHT, txtMach_Inch, txtNAME_ETC, TXTCOMMENT,  TXTSTYLE_NO};
+    const int at[] = {0, 1, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19};
+    const QString group = db.GData(2);
+    const QString rate = db.GData(20), part = db.GData(21), body = db.GData(22), washing = db.GData(23);
+    for (int i = 0; i < int(std::size(boxes)); ++i) boxes[i]->setText(db.GData(at[i]));
     db.MClose();
+    sbCodeListSelect(*cboTG_Gubun, cboTG_Gubun1, group);
+    sbCodeListSelect(*cboCHG_RATE, nullptr, rate);
+    sbCodeListSelect(*CBOWS_PART, CBOWS_PARTNAME, part);
+    sbCodeListSelect(*CBOBODY_GUBUN, CBOBODY_GUBUN1, body);
+    sbCodeListSelect(*CBOWASHING, CBOWASHING1, washing);
+    TXTPO_NO1->setText(po);
     loadedCom_ = com;
     loadedPo_ = po;
     loadedSerial_ = TXTWS_SERL->Text().trimmed();
@@ -587,31 +688,70 @@ bool WorksheetPage::fnDataQuery()
     return true;
 }
 
+WorksheetKey WorksheetPage::fnShownKey() const
+{
+    return {TxtCust_CODE->Text().trimmed(), TXTPO_NO->Text().trimmed(), TXTWS_SERL->Text().trimmed(), loadedCom_,
+            loadedPo_};
+}
+
+void WorksheetPage::sbCombo_Init()
+{
+    sbCombo_FillPair(*cboTG_Gubun, *cboTG_Gubun1,
+                     QStringLiteral("SELECT RTRIM(TG_CODE), RTRIM(TG_NAME) FROM MK_TEXTILE_GROUP ORDER BY TG_CODE"));
+    const std::pair<ComboBox*, ComboBox*> lists[] = {
+        {CBOWS_PART, CBOWS_PARTNAME}, {CBOBODY_GUBUN, CBOBODY_GUBUN1}, {CBOWASHING, CBOWASHING1}};
+    const char* groups[] = {"20", "21", "22"};
+    for (int i = 0; i < 3; ++i) {
+        sbCombo_FillPair(*lists[i].first, *lists[i].second,
+                         QStringLiteral("SELECT '', '선택' UNION ALL SELECT CLASS_CODE, CLASS_NAME FROM TCF011 "
+                                        "WHERE UPMUGU_CODE = '30' AND BULRU_CODE = '%1' ORDER BY 1")
+                             .arg(QLatin1String(groups[i])));
+        lists[i].first->setListIndex(0);
+        lists[i].second->setListIndex(0);
+    }
+    db::DbSession& db = *ctx_.db1;
+    cboCHG_RATE->Clear();
+    if (db.OpenResult(QStringLiteral("SELECT DISTINCT CHG_RATE FROM MK_TEXTILE_INFO ORDER BY CHG_RATE"))) {
+        for (; !db.EOF(); db.MoveNext()) cboCHG_RATE->AddItem(db.GData(0).trimmed());
+        db.MClose();
+    }
+    if (cboCHG_RATE->ListCount() == 0)
+        for (const char* rate : {"75", "80", "85", "90", "95", "100"}) cboCHG_RATE->AddItem(QLatin1String(rate));
+    cboCHG_RATE->setListIndex(-1);
+}
+
 WorksheetHeader WorksheetPage::fnHeader() const
 {
     WorksheetHeader h;
-    h.texts = {{"WS_NAME", TXTWS_NAME->Text()}, {"TG_CODE", TXTTG_CODE->Text()},
-               {"YARN_GUBUN", TXTYARN_GUBUN->Text()}, {"COMMENT", TXTCOMMENT->Text()}};
+    h.texts = {{"WS_NAME", TXTWS_NAME->Text()},       {"TG_CODE", cboTG_Gubun->Text()},   {"TF_CODE", TXTTF_CODE->Text()},
+               {"TFS_CODE", TXTTFS_CODE->Text()},     {"YARN_GUBUN", TXTYARN_GUBUN->Text()}, {"WS_PART", CBOWS_PART->Text()},
+               {"WASHING", CBOWASHING->Text()},       {"NAME_ETC", txtNAME_ETC->Text()}, {"BODY_GUBUN", CBOBODY_GUBUN->Text()},
+               {"COMMENT", TXTCOMMENT->Text()}};
     h.numbers = {{"CHIM_CNT", TxtChim_Cnt->Text()}, {"WIDTH", TXTWIDTH->Text()},     {"WIDTH_ETC", TXTWIDTH_ETC->Text()},
                  {"YD_WEIGHT", TXTYD_WEIGHT->Text()}, {"M2_WEIGHT", TXTM2_WEIGHT->Text()}, {"RPM", txtRPM->Text()},
-                 {"ROLL_KG", txtROLL_KG->Text()}};
+                 {"CNT", txtCNT->Text()},           {"ROLL_KG", txtROLL_KG->Text()}, {"CHG_RATE", cboCHG_RATE->Text()},
+                 {"MACH_INCH", txtMach_Inch->Text()}};
     return h;
 }
 
 bool WorksheetPage::fnCheckWorksheetHeader()
 {
     const struct {
-        cText* box;
+        QString text;
         const char* title;
-        const char* text;
-    } required[] = {{TxtCust_CODE, "거래처누락", "거래처를 선택하십시오"},
-                    {TXTPO_NO, "STYLE NO누락", "STYLE NO를 선택하십시오"},
-                    {TXTWS_NAME, "작지명", "작지명이 누락되었습니다."},
-                    {TXTTG_CODE, "원단분류누락", "원단분류를 선택하십시오"},
-                    {TXTYARN_GUBUN, "사종분류누락", "사종분류를 선택하십시오"}};
+        const char* message;
+    } required[] = {{TxtCust_CODE->Text(), "거래처누락", "거래처를 선택하십시오"},
+                    {TXTPO_NO->Text(), "STYLE NO누락", "STYLE NO를 선택하십시오"},
+                    {TXTWS_NAME->Text(), "작지명", "작지명이 누락되었습니다."},
+                    {cboTG_Gubun->Text(), "원단분류누락", "원단분류를 선택하십시오"},
+                    {TXTTF_CODE->Text(), "원단중분류누락", "원단중분류를 선택하십시오"},
+                    {TXTTFS_CODE->Text(), "원단소분류누락", "원단소분류를 선택하십시오"},
+                    {TXTYARN_GUBUN->Text(), "사종분류누락", "사종분류를 선택하십시오"},
+                    {CBOWS_PART->Text(), "부위구분누락", "부위구분을 선택하십시오"},
+                    {CBOWASHING->Text(), "WASHING누락", "WASHING을 선택하십시오"}};
     for (const auto& r : required)
-        if (r.box->Text().trimmed().isEmpty()) {
-            box(QString::fromUtf8(r.text), platform::MB_OK, QString::fromUtf8(r.title));
+        if (r.text.trimmed().isEmpty()) {
+            box(QString::fromUtf8(r.message), platform::MB_OK, QString::fromUtf8(r.title));
             return false;
         }
     return true;
@@ -633,6 +773,9 @@ void WorksheetPage::BTNCOPY_Click()
 
 void WorksheetPage::BTNSAVE_Click()
 {
+    // The name always follows the header it describes.
+    TXTWS_NAME->setText(fnWsNameCompose(TXTYARN_GUBUN->Text(), TXTTFS_NAME->Text(), TXTTF_NAME->Text(),
+                                        txtNAME_ETC->Text(), CBOBODY_GUBUN1->Text(), CBOWS_PARTNAME->Text()));
     WorksheetKey key{TxtCust_CODE->Text().trimmed(), TXTPO_NO->Text().trimmed(), TXTWS_SERL->Text().trimmed(),
                      loadedCom_, loadedPo_};
     if (TXTSTYLE_NO->Text().trimmed().isEmpty()) key.po.clear(); // no style chosen: refused as unclear
@@ -651,8 +794,7 @@ void WorksheetPage::keysArrived()
 
 void WorksheetPage::del()
 {
-    const WorksheetKey key{TxtCust_CODE->Text().trimmed(), TXTPO_NO->Text().trimmed(), TXTWS_SERL->Text().trimmed(),
-                           loadedCom_, loadedPo_};
+    const WorksheetKey key = fnShownKey();
     if (!key.serial.isEmpty()
         && box(QStringLiteral("작업지시서를 삭제하시겠습니까?"), platform::MB_YESNO | platform::MB_QUESTION,
                QStringLiteral("삭제확인")) != platform::ID_YES)
@@ -667,13 +809,19 @@ void WorksheetPage::del()
 
 void WorksheetPage::reset()
 {
-    for (cText* b : {TXTSTYLE_NO, TXTPO_NO, TXTWS_SERL, TXTWS_NAME, TXTTG_CODE, TXTYARN_GUBUN, TxtChim_Cnt, TXTWIDTH,
-                     TXTWIDTH_ETC, TXTYD_WEIGHT, TXTM2_WEIGHT, txtRPM, txtROLL_KG, TXTCOMMENT})
+    if (cboCHG_RATE->ListCount() == 0) sbCombo_Init(); // once per opening
+    for (cText* b : {TXTSTYLE_NO, TXTPO_NO, TXTPO_NO1, TXTWS_SERL, TXTWS_NAME, TXTTF_CODE, TXTTF_NAME, TXTTFS_CODE,
+                     TXTTFS_NAME, TXTYARN_GUBUN, TxtChim_Cnt, txtRPM, txtCNT, txtROLL_KG, TXTWIDTH, TXTWIDTH_ETC,
+                     TXTYD_WEIGHT, TXTM2_WEIGHT, txtMach_Inch, txtNAME_ETC, TXTCOMMENT})
         b->setText({});
+    for (ComboBox* c : {cboTG_Gubun, cboTG_Gubun1, cboCHG_RATE}) c->setListIndex(-1);
+    for (ComboBox* c : {CBOWS_PART, CBOWS_PARTNAME, CBOBODY_GUBUN, CBOBODY_GUBUN1, CBOWASHING, CBOWASHING1})
+        c->setListIndex(c->ListCount() > 0 ? 0 : -1);
     TxtCust_CODE->setText(QStringLiteral("0002"));
     loadedCom_.clear();
     loadedPo_.clear();
     loadedSerial_.clear();
+    BTNSAVE->setEnabled(true);
     BTNCOPY->setEnabled(false);
     sbWsGrid_Reset(*SS);
 }
@@ -701,6 +849,9 @@ RepresentativePage::RepresentativePage(KNTI0200& screen, Knti0200Context& ctx) :
     OPTUSE_YN90_1->setCaption(QStringLiteral("종료"));
     optionRow->addWidget(OPTUSE_YN90_0);
     optionRow->addWidget(OPTUSE_YN90_1);
+    CHK90 = new CheckBox(header);
+    CHK90->setCaption(QStringLiteral("전체"));
+    optionRow->addWidget(CHK90);
     BTNADD90 = new btnButton(header);
     BTNADD90->setCaption(QStringLiteral("추  가"));
     BTNADD90->Click = [this] { BTNADD90_Click(); };
@@ -721,6 +872,7 @@ RepresentativePage::RepresentativePage(KNTI0200& screen, Knti0200Context& ctx) :
     TXTSTYLE_NO90->LostFocus = [=, this] { resolve(TXTSTYLE_NO90, TXTSTYLE_NO901, false); };
     TXTMSTYLE_NO90->Change = [this] { TXTMSTYLE_NO901->setText({}); };
     TXTSTYLE_NO90->Change = [this] { TXTSTYLE_NO901->setText({}); };
+    sbRepresentativeLookups_Install(*this);
 
     SS90 = new sSpread(page_);
     SS90->setObjectName(QStringLiteral("SS90"));
@@ -829,6 +981,7 @@ void RepresentativePage::del()
 void RepresentativePage::reset()
 {
     for (cText* b : {TXTMSTYLE_NO90, TXTMSTYLE_NO901, TXTSTYLE_NO90, TXTSTYLE_NO901}) b->setText({});
+    CHK90->setValue(0);
     TxtCUST_Code90->setText(QStringLiteral("0002"));
     OPTUSE_YN90_0->setValue(true);
     sbSSClear(*SS90, 0, SS90->MaxRows(), 1);

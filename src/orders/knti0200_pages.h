@@ -9,6 +9,8 @@
 #include "orders/knti0200_round_page.h"
 #include "orders/worksheet_store.h"
 
+class CheckBox;
+class ComboBox;
 class OptionButton;
 class btnButton;
 class sSpread;
@@ -68,7 +70,8 @@ private:
 };
 
 // The worksheet page: the header of one worksheet and its combination x yarn-share grid, read by
-// the find button, saved whole by the save button, deleted from the toolbar.
+// the fabric finder, saved whole by the save button (the grid alone by "원사정보수정"), deleted from
+// the toolbar. Its lookups are in knti0200_lookups.h, its grid buttons in knti0200_grid_buttons.h.
 class WorksheetPage : public Knti0200Page {
 public:
     WorksheetPage(KNTI0200& screen, Knti0200Context& ctx);
@@ -92,27 +95,56 @@ public:
     // The customer name box: Enter, leaving it with no code, F9 and the finder button look the
     // customer up among ongoing customers.
     void sbCustNameLookup();
+    // The key of the worksheet on screen, with the customer and style it was read with.
+    WorksheetKey fnShownKey() const;
+    // The header's lists read once per opening: fabric groups, parts, width classes, washings and
+    // the operating rates.
+    void sbCombo_Init();
+    db::DbSession& session() { return *ctx_.db1; }
 
     QWidget* page_;
     cText* TxtCust_CODE;
     cText* txtCust_NAME;
     cText* TXTSTYLE_NO;
     cText* TXTPO_NO;
+    cText* TXTPO_NO1; // the PO number the worksheet was read with
     cText* TXTWS_SERL;
     cText* TXTWS_NAME;
-    cText* TXTTG_CODE;
+    ComboBox* cboTG_Gubun;  // codes (hidden) of the fabric groups
+    ComboBox* cboTG_Gubun1; // their names
+    cText* TXTTF_CODE;
+    cText* TXTTF_NAME;
+    cText* TXTTFS_CODE;
+    cText* TXTTFS_NAME;
     cText* TXTYARN_GUBUN;
     cText* TxtChim_Cnt;
+    cText* txtRPM;
+    cText* txtCNT;
+    cText* txtROLL_KG;
+    ComboBox* cboCHG_RATE;
     cText* TXTWIDTH;
     cText* TXTWIDTH_ETC;
     cText* TXTYD_WEIGHT;
     cText* TXTM2_WEIGHT;
-    cText* txtRPM;
-    cText* txtROLL_KG;
+    cText* txtMach_Inch;
+    ComboBox* CBOWS_PART;
+    ComboBox* CBOWS_PARTNAME;
+    ComboBox* CBOBODY_GUBUN;
+    ComboBox* CBOBODY_GUBUN1;
+    ComboBox* CBOWASHING;
+    ComboBox* CBOWASHING1;
+    cText* txtNAME_ETC;
     cText* TXTCOMMENT;
     btnButton* btnFIND_STYLE;
     btnButton* BTNSAVE;
     btnButton* BTNCOPY;
+    btnButton* BTNUPDATE1;
+    btnButton* btnButton3;  // "원사 전체추가"
+    btnButton* btnButton10; // "전체 삭제"
+    btnButton* btnButton9;  // "선택 원사 삭제"
+    btnButton* btnButton8;  // "선택 콤보 삭제"
+    btnButton* btnButton7;  // "행(원사) 추가"
+    btnButton* btnButton6;  // "열(콤보)추가"
     sSpread* SS;
 
 private:
@@ -146,6 +178,7 @@ public:
     cText* TXTSTYLE_NO901; // the member's PO_NO
     OptionButton* OPTUSE_YN90_0; // "관리"
     OptionButton* OPTUSE_YN90_1; // "종료"
+    CheckBox* CHK90;             // "전체": the member finder offers ended styles too
     btnButton* BTNADD90;
     sSpread* SS90;
 };

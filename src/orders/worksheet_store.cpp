@@ -1,5 +1,6 @@
 #include "orders/worksheet_store.h"
 
+#include <optional>
 #include <set>
 
 #include "app/globals.h"
@@ -37,6 +38,13 @@ const QMap<QString, double> kHeaderNumbers = {{"CHIM_CNT", 9999},  {"WIDTH", 999
                                               {"YD_WEIGHT", 99999}, {"M2_WEIGHT", 99999}, {"RPM", 999},
                                               {"CNT", 99999999},   {"ROLL_KG", 9999}, {"CHG_RATE", 100},
                                               {"MACH_INCH", 99}};
+
+// What the screen calls the header numbers, for the messages.
+const QMap<QString, QString> kHeaderCaptions = {{"CHIM_CNT", "침수"},        {"WIDTH", "폭(하한)"},
+                                                {"WIDTH_ETC", "폭(상한)"},   {"YD_WEIGHT", "중량(g/yd)"},
+                                                {"M2_WEIGHT", "중량(g/m²)"}, {"RPM", "가동RPM"},
+                                                {"CNT", "COUNT"},            {"ROLL_KG", "절중량"},
+                                                {"CHG_RATE", "가동율"},      {"MACH_INCH", "인치"}};
 
 QString text(Spread& ss, int col, int row) { return fnSSGetText(ss, col, row).trimmed(); }
 int lastYarnRow(Spread& ss) { return ss.MaxRows() - 1; }
@@ -143,8 +151,8 @@ bool fnLoadWorksheetGrid(db::DbSession& db, const WorksheetKey& key, Spread& ss)
 
 namespace {
 
-// Everything typed is checked before anything is written.
-bool checkInput(const WorksheetKey& key, const WorksheetHeader& header, Spread& ss)
+// The header as typed: only the whitelisted columns, numbers that parse and lie in their range.
+bool checkHeader(const WorksheetHeader& header)
 {
     for (auto it = header.texts.cbegin(); it != header.texts.cend(); ++it)
         if (!kHeaderTexts.count(it.key())) {
@@ -159,17 +167,52 @@ bool checkInput(const WorksheetKey& key, const WorksheetHeader& header, Spread& 
         if (it.value().trimmed().isEmpty()) continue;
         const std::optional<double> d = fnTypedNumber(it.value());
         if (!d || *d < 0 || *d > kHeaderNumbers[it.key()]) {
-            say(it.key() + QStringLiteral(" 의 값(") + it.value() + QStringLiteral(")이 잘못 입력되었습니다."),
+            say(kHeaderCaptions.value(it.key(), it.key()) + QStringLiteral(" 의 값(") + it.value()
+                    + QStringLiteral(")이 잘못 입력되었습니다."),
                 QStringLiteral("입력오류"));
             return false;
         }
     }
+    return true;
+}
+
+bool checkKey(const WorksheetKey& key)
+{
     if (key.com.trimmed().isEmpty() || key.po.trimmed().isEmpty()) {
         say(QStringLiteral("원단정보가 제대로 선택되지 않았습니다. 원단정보 조회후 다시 입력하시기 바랍니다."),
             QStringLiteral("원단정보 불명확"));
         return false;
     }
-    sbWsGrid_Totals(ss);
+    return true;
+}
+
+// Every combination whose first yarn row holds a share totals within the band, the yarn row
+// `skipRow` left out (the first yarn row is then the one after it).
+bool combosInBand(Spread& ss, int skipRow)
+{
+    if (skipRow < 0) {
+        sbWsGrid_Totals(ss);
+        return fnCheckComboRatio(ss, 0);
+    }
+    const int first = skipRow == kFirstYarnRow ? kFirstYarnRow + 1 : kFirstYarnRow;
+    for (int c = kFirstComboCol; c <= ss.MaxCols(); ++c) {
+        if (text(ss, c, first).isEmpty()) continue;
+        double total = 0;
+        for (int r = kFirstYarnRow; r <= lastYarnRow(ss); ++r)
+            if (r != skipRow) total += fnTypedNumber(text(ss, c, r)).value_or(0);
+        if (!fnComboTotalInBand(total)) {
+            platform::Dialogs::current().msgBox(QStringLiteral("해당콤보의 원사 비율이 잘못 입력됐습니다. "),
+                                                platform::MB_INFORMATION, QStringLiteral("합계비율 오류"));
+            return false;
+        }
+    }
+    return true;
+}
+
+// The grid as typed: combination numbers and names, loss rates and shares as numbers from 0 to
+// 100 on yarn rows, and the share band; the yarn row `skipRow` (about to go) is not looked at.
+bool checkGrid(Spread& ss, int skipRow = -1)
+{
     const int last = lastYarnRow(ss);
     std::set<int> nameNos;
     for (int c = kFirstComboCol; c <= ss.MaxCols(); ++c) {
@@ -189,6 +232,7 @@ bool checkInput(const WorksheetKey& key, const WorksheetHeader& header, Spread& 
         }
     }
     for (int r = kFirstYarnRow; r <= last; ++r) {
+        if (r == skipRow) continue;
         const bool yarn = !text(ss, kWsYarnCodeCol, r).isEmpty();
         for (int c = kWsLossRatioCol; c <= ss.MaxCols(); ++c) {
             const QString t = text(ss, c, r);
@@ -201,15 +245,25 @@ bool checkInput(const WorksheetKey& key, const WorksheetHeader& header, Spread& 
             }
         }
     }
-    if (!fnCheckComboRatio(ss, 0)) return false;
-    return true;
+    return combosInBand(ss, skipRow);
 }
 
-// Writes header, yarns, combinations and shares under `k` inside the caller's transaction; false
-// when a statement failed (the caller rolls back).
-bool writeAll(db::DbSession& db, const std::vector<db::Value>& k, bool found, const WorksheetHeader& header, Spread& ss)
+// Everything typed is checked before anything is written.
+bool checkInput(const WorksheetKey& key, const WorksheetHeader& header, Spread& ss)
 {
-    const int last = lastYarnRow(ss);
+    return checkHeader(header) && checkKey(key) && checkGrid(ss);
+}
+
+std::vector<db::Value> join(std::vector<db::Value> a, const std::vector<db::Value>& b)
+{
+    a.insert(a.end(), b.begin(), b.end());
+    return a;
+}
+
+// Writes the header under `k` inside the caller's transaction (an update when `found`); false
+// when the statement failed (the caller rolls back).
+bool writeHeader(db::DbSession& db, const std::vector<db::Value>& k, bool found, const WorksheetHeader& header)
+{
     // The header: every column given, text or parsed number, by the whitelist's names.
     QStringList cols;
     std::vector<db::Value> vals;
@@ -222,10 +276,6 @@ bool writeAll(db::DbSession& db, const std::vector<db::Value>& k, bool found, co
         vals.push_back(n(fnTypedNumber(it.value())));
     }
     const std::vector<db::Value> user{v(gsUserCode)};
-    const auto join = [](std::vector<db::Value> a, const std::vector<db::Value>& b) {
-        a.insert(a.end(), b.begin(), b.end());
-        return a;
-    };
     bool ok;
     if (found) {
         ok = db.ExecuteSql(QStringLiteral("UPDATE MK_WORKSHEET SET ") + cols.join(QStringLiteral(" = ?, "))
@@ -243,11 +293,18 @@ bool writeAll(db::DbSession& db, const std::vector<db::Value>& k, bool found, co
                                + QStringLiteral("?, GETDATE())"),
                            join(join(k, vals), user));
     }
-    if (!ok) return false;
+    return ok;
+}
 
+// Writes the grid's yarns, combinations and shares under `k` inside the caller's transaction,
+// the yarn row `skipRow` left out; false when a statement failed (the caller rolls back).
+bool writeGrid(db::DbSession& db, const std::vector<db::Value>& k, Spread& ss, int skipRow = -1)
+{
+    const int last = lastYarnRow(ss);
+    bool ok = true;
     for (int r = kFirstYarnRow; r <= last; ++r) {
         const QString yarn = text(ss, kWsYarnCodeCol, r);
-        if (yarn.isEmpty()) continue;
+        if (yarn.isEmpty() || r == skipRow) continue;
         const std::vector<db::Value> yk = join(k, {v(yarn)});
         const db::Value loss(fnTypedNumber(text(ss, kWsLossRatioCol, r)).value_or(0));
         const db::Value make(fnTypedNumber(text(ss, kWsLossMakeCol, r)).value_or(0));
@@ -280,7 +337,7 @@ bool writeAll(db::DbSession& db, const std::vector<db::Value>& k, bool found, co
         if (!ok) return false;
         for (int r = kFirstYarnRow; r <= last; ++r) {
             const QString yarn = text(ss, kWsYarnCodeCol, r);
-            if (yarn.isEmpty()) continue;
+            if (yarn.isEmpty() || r == skipRow) continue;
             const std::vector<db::Value> sk = join(ck, {v(yarn)});
             const std::optional<double> rate = fnTypedNumber(text(ss, c, r));
             bool stored = false;
@@ -333,7 +390,7 @@ bool fnSaveWorksheet(db::DbSession& db, WorksheetKey& key, const WorksheetHeader
         serial = next.serial;
     }
     const std::vector<db::Value> k{v(key.po), v(key.com), db::Value(std::int64_t(serial.toInt()))};
-    if (!writeAll(db, k, found, header, ss)) return fail();
+    if (!writeHeader(db, k, found, header) || !writeGrid(db, k, ss)) return fail();
     if (!db.CommitTrans()) return fail();
     key.serial = serial;
     key.loadedCom = key.com;
@@ -377,7 +434,7 @@ bool fnCopyWorksheet(db::DbSession& db, const WorksheetKey& source, WorksheetKey
                             v(target.com)}))
             return fail();
     }
-    if (!writeAll(db, k, false, header, ss)) return fail();
+    if (!writeHeader(db, k, false, header) || !writeGrid(db, k, ss)) return fail();
     // What the screen does not show comes from the source: the status and the yarns' other columns.
     if (!db.ExecuteSql(QStringLiteral("UPDATE MK_WORKSHEET SET STATUS_END = (SELECT S.STATUS_END FROM MK_WORKSHEET S "
                                       "WHERE S.PO_NO = ? AND S.COM_CODE = ? AND S.WS_SERL = ?) "
@@ -437,6 +494,172 @@ bool fnDeleteWorksheet(db::DbSession& db, const WorksheetKey& key)
     }
     if (!db.CommitTrans()) {
         failed(db);
+        db.RollbackTrans();
+        return false;
+    }
+    return true;
+}
+
+namespace {
+
+void deleteFailed(db::DbSession& db)
+{
+    platform::Dialogs::current().msgBox(
+        QStringLiteral("자료 삭제중 에러가 발생하여 삭제되지 않았습니다, 자료확인후 다시 실행하십시오.")
+            + (db.ErrorText().isEmpty() ? QString() : QStringLiteral("\r\n") + db.ErrorText()),
+        platform::MB_EXCLAMATION, QStringLiteral("자료 삭제 실패"));
+}
+
+// The key of the worksheet the grid was read for, when the header still shows it; nullopt for a
+// worksheet not read (new) or shown under another customer or style.
+std::optional<std::vector<db::Value>> shownKey(const WorksheetKey& key)
+{
+    bool number = false;
+    const int serial = key.serial.trimmed().toInt(&number);
+    if (!number || key.com.trimmed().isEmpty() || key.po.trimmed().isEmpty() || key.loadedCom != key.com
+        || key.loadedPo != key.po)
+        return std::nullopt;
+    return std::vector<db::Value>{v(key.po.trimmed()), v(key.com.trimmed()), db::Value(std::int64_t(serial))};
+}
+
+bool stored(db::DbSession& db, const std::vector<db::Value>& k, bool& found)
+{
+    return keyFound(db, QStringLiteral("SELECT WS_SERL FROM MK_WORKSHEET WHERE PO_NO = ? AND COM_CODE = ? AND WS_SERL = ?"),
+                    k, found);
+}
+
+void headCombos(Spread& ss)
+{
+    for (int c = kFirstComboCol; c <= ss.MaxCols(); ++c)
+        ss.SetText(c, 0, QStringLiteral("콤보%1").arg(c - kFirstComboCol + 1));
+}
+
+} // namespace
+
+void sbWsGrid_AddCombo(Spread& ss)
+{
+    ss.setMaxCols(ss.MaxCols() + 1);
+    ss.setColWidth(ss.MaxCols(), 10);
+    headCombos(ss);
+}
+
+void sbWsGrid_AddYarnRow(Spread& ss)
+{
+    const int totals = ss.MaxRows();
+    ss.setMaxRows(totals + 1);
+    ss.InsertRows(totals, 1);
+}
+
+bool fnSaveWorksheetGrid(db::DbSession& db, const WorksheetKey& key, Spread& ss)
+{
+    const auto notSaved = [] {
+        platform::Dialogs::current().msgBox(gsMsgNotSaved(), platform::MB_OK, QStringLiteral("저장실패"));
+        return false;
+    };
+    const std::optional<std::vector<db::Value>> k = shownKey(key);
+    if (!k) return notSaved();
+    if (!checkGrid(ss)) return false;
+    if (!db.BeginTrans()) {
+        failed(db);
+        return false;
+    }
+    bool found = false;
+    if (!stored(db, *k, found) || (found && !writeGrid(db, *k, ss)) || (found && !db.CommitTrans())) {
+        failed(db);
+        db.RollbackTrans();
+        return false;
+    }
+    if (!found) {
+        db.RollbackTrans();
+        return notSaved();
+    }
+    return true;
+}
+
+bool fnDeleteCombination(db::DbSession& db, const WorksheetKey& key, Spread& ss, int col)
+{
+    if (col < kFirstComboCol || col > ss.MaxCols()) return false;
+    bool number = false;
+    const int nameNo = text(ss, col, 1).toInt(&number);
+    if (const std::optional<std::vector<db::Value>> k = shownKey(key); k && number) {
+        const std::vector<db::Value> ck = join(*k, {db::Value(std::int64_t(nameNo))});
+        const QString where = QStringLiteral(" WHERE PO_NO = ? AND COM_CODE = ? AND WS_SERL = ? AND NAME_NO = ?");
+        if (!db.BeginTrans()) {
+            deleteFailed(db);
+            return false;
+        }
+        if (!db.ExecuteSql(QStringLiteral("DELETE FROM MK_WS_PATTERN_SUB") + where, ck)
+            || !db.ExecuteSql(QStringLiteral("DELETE FROM MK_WS_PATTERN") + where, ck) || !db.CommitTrans()) {
+            deleteFailed(db);
+            db.RollbackTrans();
+            return false;
+        }
+    }
+    // The column leaves the grid; what is typed in the others stays.
+    const int last = ss.MaxCols();
+    if (col < last) ss.CopyRange(col + 1, 1, last, ss.MaxRows(), col, 1);
+    if (last - kFirstComboCol + 1 > kMinComboCols) {
+        ss.setMaxCols(last - 1);
+    } else {
+        ss.ClearRange(last, 1, last, ss.MaxRows(), true);
+    }
+    headCombos(ss);
+    sbWsGrid_Totals(ss);
+    return true;
+}
+
+bool fnDeleteYarn(db::DbSession& db, const WorksheetKey& key, Spread& ss, int row)
+{
+    if (row < kFirstYarnRow || row > lastYarnRow(ss) || text(ss, kWsYarnCodeCol, row).isEmpty()) return false;
+    const QString yarn = text(ss, kWsYarnCodeCol, row);
+    if (const std::optional<std::vector<db::Value>> k = shownKey(key)) {
+        // The other yarns must make every combination without this one; they are saved with the
+        // delete, so the stored shares keep their band.
+        if (!checkGrid(ss, row)) return false;
+        if (!db.BeginTrans()) {
+            deleteFailed(db);
+            return false;
+        }
+        bool found = false;
+        const std::vector<db::Value> yk = join(*k, {v(yarn)});
+        const QString where = QStringLiteral(" WHERE PO_NO = ? AND COM_CODE = ? AND WS_SERL = ? AND YARN_CODE = ?");
+        if (!stored(db, *k, found) || !db.ExecuteSql(QStringLiteral("DELETE FROM MK_WS_PATTERN_SUB") + where, yk)
+            || !db.ExecuteSql(QStringLiteral("DELETE FROM MK_YARN") + where, yk) || (found && !writeGrid(db, *k, ss, row))
+            || !db.CommitTrans()) {
+            deleteFailed(db);
+            db.RollbackTrans();
+            return false;
+        }
+    }
+    // The row leaves the grid; the totals row moves up, and the grid keeps its eighteen yarn rows.
+    const int totals = ss.MaxRows();
+    ss.DeleteRows(row, 1);
+    ss.setMaxRows(totals - 1);
+    if (totals - 1 - 2 - 1 < kMinYarnRows) sbWsGrid_AddYarnRow(ss);
+    sbWsGrid_Totals(ss);
+    return true;
+}
+
+bool fnDeleteWorksheetYarns(db::DbSession& db, const WorksheetKey& key)
+{
+    const std::optional<std::vector<db::Value>> k = shownKey(key);
+    if (!k) {
+        say(QStringLiteral("삭제할 작업지시서를 먼저 조회하십시오."), QStringLiteral("삭제오류"));
+        return false;
+    }
+    if (!db.BeginTrans()) {
+        deleteFailed(db);
+        return false;
+    }
+    const QString where = QStringLiteral(" WHERE PO_NO = ? AND COM_CODE = ? AND WS_SERL = ?");
+    for (const char* table : {"MK_WS_PATTERN_SUB", "MK_WS_PATTERN", "MK_YARN"})
+        if (!db.ExecuteSql(QStringLiteral("DELETE FROM ") + QLatin1String(table) + where, *k)) {
+            deleteFailed(db);
+            db.RollbackTrans();
+            return false;
+        }
+    if (!db.CommitTrans()) {
+        deleteFailed(db);
         db.RollbackTrans();
         return false;
     }

@@ -59,4 +59,27 @@ bool fnCopyWorksheet(db::DbSession& db, const WorksheetKey& source, WorksheetKey
 // deletes nothing. True when the worksheet was deleted.
 bool fnDeleteWorksheet(db::DbSession& db, const WorksheetKey& key);
 
+// The grid's shape: one more combination column at the right, one more yarn row above the totals.
+void sbWsGrid_AddCombo(Spread& ss);
+void sbWsGrid_AddYarnRow(Spread& ss);
+
+// The grid alone (yarns with their loss rates, combinations, shares) of the worksheet the grid was
+// read for, in one transaction after the grid's input was checked. A worksheet not stored, or
+// shown under another customer or style than it was read with, is refused ("저장실패").
+bool fnSaveWorksheetGrid(db::DbSession& db, const WorksheetKey& key, Spread& ss);
+
+// Deletes the combination of grid column `col` (its shares and its row) in one transaction and
+// takes the column out of the grid; the other columns stay as typed. A column without a stored
+// worksheet behind it only leaves the grid. False when nothing was deleted.
+bool fnDeleteCombination(db::DbSession& db, const WorksheetKey& key, Spread& ss, int col);
+
+// Deletes the yarn of grid row `row`: refused unless every combination still totals 100 without it;
+// then, in one transaction, its shares and its loss rates go and the rest of the grid (where the
+// other yarns were raised) is saved, and the row leaves the grid. False when nothing was deleted.
+bool fnDeleteYarn(db::DbSession& db, const WorksheetKey& key, Spread& ss, int row);
+
+// Deletes every share, combination and yarn of the shown worksheet (not the worksheet itself) in
+// one transaction.
+bool fnDeleteWorksheetYarns(db::DbSession& db, const WorksheetKey& key);
+
 } // namespace orders

@@ -8,6 +8,7 @@
 #include "app/main_window.h"
 #include "app/screen_registry.h"
 #include "app/function_keys.h"
+#include "controls/combo_box.h"
 #include "controls/grid/grid.h"
 #include "controls/text_box.h"
 #include "orders/KNTI0200.h"
@@ -39,6 +40,7 @@ TEST_F(OrdersTest, WorksheetScreenOnTheDemoData)
     gfrmMain->MyToolBar1_ButtonClick(BTN_QUERY);
     EXPECT_GT(style.SS12->MaxRows(), 3) << "the customer's managed styles";
     EXPECT_EQ(s->context().mode, "조회");
+    EXPECT_FALSE(style.SS12->GetText(kSBuyCode + 1, 1).isEmpty()) << "the buyer's name";
     style.SS12->Click(2, 1);
     EXPECT_FALSE(style.ss10->GetText(6, 1).isEmpty()) << "the style's yarns with their names";
     EXPECT_TRUE(boxes().isEmpty());
@@ -57,6 +59,9 @@ TEST_F(OrdersTest, WorksheetScreenOnTheDemoData)
     EXPECT_EQ(ws.TXTWS_SERL->Text(), "1");
     EXPECT_FALSE(ws.SS->GetText(kFirstComboCol, 2).isEmpty()) << "its combinations";
     EXPECT_EQ(ws.SS->GetText(kFirstComboCol, ws.SS->MaxRows()), "100") << "shares totalling 100";
+    EXPECT_EQ(ws.CBOWS_PARTNAME->Text(), "몸판") << "the body's part, as its name says";
+    EXPECT_TRUE(ws.TXTWS_NAME->Text().endsWith("(몸판)")) << ws.TXTWS_NAME->Text().toStdString();
+    EXPECT_FALSE(ws.TXTTF_NAME->Text().isEmpty()) << "the middle class's name";
     if (!dir.isEmpty()) {
         for (int i = 0; i < 3; ++i) QCoreApplication::processEvents();
         gfrmMain->grab().save(dir + "/KNTI0200_worksheet.png");

@@ -9,6 +9,7 @@
 #include "app/main_window.h"
 #include "app/screen_registry.h"
 #include "controls/buttons.h"
+#include "controls/combo_box.h"
 #include "controls/grid/grid.h"
 #include "controls/keycodes.h"
 #include "controls/text_box.h"
@@ -301,6 +302,9 @@ namespace {
 
 TEST_F(Knti0200Test, WorksheetPageSavesLoadsAndDeletes)
 {
+    ASSERT_TRUE(exec("INSERT INTO MK_TEXTILE_GROUP (TG_CODE, TG_NAME) VALUES ('HTX00', N'싱글'), ('HTX01', N'더블')"));
+    ASSERT_TRUE(exec("INSERT INTO TCF011 (UPMUGU_CODE, BULRU_CODE, CLASS_CODE, CLASS_NAME) VALUES "
+                     "('30', '20', '01', N'몸판'), ('30', '21', '001', N'광폭'), ('30', '22', 'A', N'A/W')"));
     KNTI0200* s = open();
     ASSERT_NE(s, nullptr);
     ASSERT_TRUE(exec("INSERT INTO MK_JSTYLE (COM_CODE, PO_NO, STYLE_NO, IS_OVER) VALUES ('0001', '2031030001', 'TS-1', 'N')"));
@@ -313,15 +317,24 @@ TEST_F(Knti0200Test, WorksheetPageSavesLoadsAndDeletes)
     s->setCurrentPage(kWorksheetPage);
     EXPECT_EQ(ws.TXTPO_NO->Text(), "2031030001");
     EXPECT_EQ(ws.TXTWS_SERL->Text(), "") << "the style has no worksheet yet";
+    EXPECT_EQ(ws.CBOWS_PARTNAME->Text(), "선택");
 
-    ws.TXTWS_NAME->setText("면 평직");
+    ws.TXTWS_NAME->setText("typed names are replaced");
     ws.TxtChim_Cnt->setText("2640");
     ws.TXTWIDTH->setText("58");
     ws.TXTWIDTH_ETC->setText("60");
     ws.TXTYD_WEIGHT->setText("150");
     EXPECT_EQ(ws.TXTM2_WEIGHT->Text(), "108");
-    ws.TXTTG_CODE->setText("01");
-    ws.TXTYARN_GUBUN->setText("CM");
+    ws.cboTG_Gubun1->setListIndex(1);
+    EXPECT_EQ(ws.cboTG_Gubun->Text(), "HTX01") << "the code list follows the name list";
+    ws.TXTTF_CODE->setText("01");
+    ws.TXTTF_NAME->setText("평직");
+    ws.TXTTFS_CODE->setText("000");
+    ws.TXTYARN_GUBUN->setText("면");
+    ws.CBOWS_PARTNAME->setListIndex(1);
+    ws.CBOBODY_GUBUN1->setListIndex(1);
+    ws.CBOWASHING1->setListIndex(1);
+    ws.cboCHG_RATE->setText("85");
     ws.SS->SetText(kFirstComboCol, 1, "1");
     ws.SS->SetText(kFirstComboCol, 2, "BLACK");
     ws.SS->SetText(kWsYarnCodeCol, kFirstYarnRow, "00001");
@@ -329,24 +342,42 @@ TEST_F(Knti0200Test, WorksheetPageSavesLoadsAndDeletes)
     ws.BTNSAVE->Click();
     EXPECT_EQ(boxes(), QStringList{"저장완료|자료가 저장되었습니다."});
     EXPECT_EQ(ws.TXTWS_SERL->Text(), "1");
-    EXPECT_EQ(one("SELECT CONVERT(VARCHAR(10), M2_WEIGHT) + '|' + WS_NAME FROM MK_WORKSHEET"), "108|면 평직");
+    EXPECT_EQ(one("SELECT CONVERT(VARCHAR(10), M2_WEIGHT) + '|' + WS_NAME + '|' + TG_CODE + WS_PART + BODY_GUBUN + "
+                  "WASHING + '|' + CONVERT(VARCHAR(10), CHG_RATE) FROM MK_WORKSHEET"),
+              "108|면 평직광폭(몸판)|HTX0101001A|85");
     EXPECT_EQ(s->context().mode, "조회");
     EXPECT_TRUE(ws.BTNCOPY->isEnabled());
 
-    // A copy needs the header's fabric class and yarn kind: the first empty one is named, nothing is written.
+    // Read back: every list shows its stored code, one the list lacks too.
+    ASSERT_TRUE(exec("UPDATE MK_WORKSHEET SET WASHING = 'Z'"));
+    s->setCurrentPage(kStylePage);
+    s->setCurrentPage(kWorksheetPage);
+    ws.TXTWS_SERL->setText("1");
+    ASSERT_TRUE(ws.fnDataQuery());
+    EXPECT_EQ(ws.cboTG_Gubun1->Text() + "|" + ws.CBOWS_PARTNAME->Text() + "|" + ws.CBOBODY_GUBUN1->Text() + "|" +
+                  ws.CBOWASHING->Text() + "|" + ws.cboCHG_RATE->Text() + "|" + ws.TXTSTYLE_NO->Text(),
+              "더블|몸판|광폭|Z|85|TS-1");
+
+    // A copy needs the whole fabric header: the first empty field is named, nothing is written.
     const struct {
-        cText* box;
+        std::function<void()> spoil, mend;
         QString message;
-    } required[] = {{ws.TXTTG_CODE, "원단분류누락|원단분류를 선택하십시오"},
-                    {ws.TXTYARN_GUBUN, "사종분류누락|사종분류를 선택하십시오"},
-                    {ws.TXTWS_NAME, "작지명|작지명이 누락되었습니다."}};
+    } required[] = {
+        {[&] { ws.cboTG_Gubun->setListIndex(-1); }, [&] { ws.cboTG_Gubun1->setListIndex(1); },
+         "원단분류누락|원단분류를 선택하십시오"},
+        {[&] { ws.TXTTFS_CODE->setText(" "); }, [&] { ws.TXTTFS_CODE->setText("000"); },
+         "원단소분류누락|원단소분류를 선택하십시오"},
+        {[&] { ws.TXTYARN_GUBUN->setText(""); }, [&] { ws.TXTYARN_GUBUN->setText("면"); },
+         "사종분류누락|사종분류를 선택하십시오"},
+        {[&] { ws.CBOWS_PARTNAME->setListIndex(0); }, [&] { ws.CBOWS_PARTNAME->setListIndex(1); },
+         "부위구분누락|부위구분을 선택하십시오"},
+    };
     for (const auto& r : required) {
-        const QString kept = r.box->Text();
-        r.box->setText(" ");
+        r.spoil();
         ws.BTNCOPY->Click();
         EXPECT_EQ(boxes(), QStringList{r.message});
         EXPECT_EQ(one("SELECT COUNT(*) FROM MK_WORKSHEET"), "1");
-        r.box->setText(kept);
+        r.mend();
     }
 
     // The loaded worksheet copied to the same style: a second worksheet.

@@ -121,8 +121,8 @@ TEST_F(WorksheetStore, BadInputIsRefusedBeforeAnyWrite)
         {[](Spread& s, WorksheetHeader&) { s.SetText(kFirstComboCol, kFirstYarnRow, "50.002"); },
          "합계비율 오류|해당콤보의 원사 비율이 잘못 입력됐습니다. "},
         {[](Spread&, WorksheetHeader& h) { h.numbers["CHIM_CNT"] = "26x0"; },
-         "입력오류|CHIM_CNT 의 값(26x0)이 잘못 입력되었습니다."},
-        {[](Spread&, WorksheetHeader& h) { h.numbers["RPM"] = "1000"; }, "입력오류|RPM 의 값(1000)이 잘못 입력되었습니다."},
+         "입력오류|침수 의 값(26x0)이 잘못 입력되었습니다."},
+        {[](Spread&, WorksheetHeader& h) { h.numbers["RPM"] = "1000"; }, "입력오류|가동RPM 의 값(1000)이 잘못 입력되었습니다."},
         {[](Spread&, WorksheetHeader& h) { h.texts["WS_NAME; DROP TABLE X"] = "x"; },
          "저장오류|WS_NAME; DROP TABLE X"},
     };
