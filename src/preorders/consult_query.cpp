@@ -25,7 +25,7 @@ QString fnPreOrderListSql(const PreOrderConditions& c)
         "SELECT A.COUNSEL_DATE, A.TALK_MAN, C.EMP_KNAME, A.COM_CODE, S.SNAME, A.BUY_CODE, A.DIV_CODE,"
         "\n       D.BUY_NAME + CASE WHEN ISNULL(E.DIVISION, '') = '' THEN '' ELSE '(' + E.DIVISION + ')' END,"
         "\n       A.CHARGE_MAN, A.TG_CODE, A.TF_CODE, A.TFS_CODE,"
-        "\n       LTRIM(ISNULL(G.TF_NAME, '') + ' ' + ISNULL(H.TFS_NAME, '')), A.YARN_GUBUN,"
+        "\n       LTRIM(RTRIM(ISNULL(G.TF_NAME, '') + ' ' + ISNULL(H.TFS_NAME, ''))), A.YARN_GUBUN,"
         "\n       CASE WHEN A.STATUS = '2' THEN A.ORDER_QTY ELSE 0 END,"
         "\n       CASE WHEN ISNULL(A.STATUS, '') <> '2' AND ISNULL(A.CANCEL_NOTE, '') = '' THEN A.ORDER_QTY ELSE 0 END,"
         "\n       CASE WHEN ISNULL(A.STATUS, '') <> '2' AND ISNULL(A.CANCEL_NOTE, '') <> '' THEN A.ORDER_QTY ELSE 0 END,"
