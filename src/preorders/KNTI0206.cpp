@@ -181,6 +181,8 @@ KNTI0206::KNTI0206() : RegistrationScreen(QStringLiteral("KNTI0206"), kTable)
 
     TXTRECEIPT_NO->setEnabled(false);
     TXTDIV_CODE->setMaximumWidth(50);
+    CBOWASHING1->setMinimumWidth(100);
+    CBOSTATUS_NAME->setMinimumWidth(100);
     for (cText* box : {txtCust_NAME, TXTSTYLE_NO, TxtTALK_NAME, TXTBUY_NAME, TXTTF_NAME, TXTTFS_NAME, TXTYARN_GUBUN,
                        TXTBUSINESS_MANAGER_NAME})
         box->setIsdicbtn(true);

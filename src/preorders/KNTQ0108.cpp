@@ -38,12 +38,12 @@ std::vector<preorders::NavColumn> listColumns()
 {
     const int text = 5, whole = 13, money = 132;
     return {
-        {"상담일", 8},          {"TALK_MAN", 8, text, 2, true}, {"상담자", 8},
-        {"COM_CODE", 8, text, 2, true}, {"거래처", 10},    {"BUY_CODE", 8, text, 2, true},
-        {"DIV_CODE", 8, text, 2, true}, {"BUYER", 14},     {"거래처담당자", 10},
+        {"상담일", 10},         {"TALK_MAN", 8, text, 2, true}, {"상담자", 10},
+        {"COM_CODE", 8, text, 2, true}, {"거래처", 15, text, 0},    {"BUY_CODE", 8, text, 2, true},
+        {"DIV_CODE", 8, text, 2, true}, {"BUYER", 16, text, 0},     {"거래처담당자", 10},
         {"TG_CODE", 8, text, 2, true},  {"TF_CODE", 8, text, 2, true}, {"TFS_CODE", 8, text, 2, true},
-        {"조 직", 13},          {"사 종", 12},           {"상담오더량", 9, whole, 1},
-        {"본작업통지량", 9, whole, 1}, {"오더취소량", 9, whole, 1}, {"단   가|1", 7, money, 1},
+        {"조 직", 13},          {"사 종", 7},           {"상담오더량", 10, whole, 1},
+        {"본작업통지량", 11, whole, 1}, {"오더취소량", 10, whole, 1}, {"단   가|1", 7, money, 1},
         {"단   가|2", 6, money, 1}, {"침  수|1", 6, whole, 1}, {"침  수|2", 6, whole, 1},
         {"중  량|Yd", 5, whole, 1}, {"중  량|M²", 5, whole, 1}, {"WASHING", 7},
         {"작업예정일", 9},      {"1차 확인|일자", 6},   {"1차 확인|내용", 14, text, 0},

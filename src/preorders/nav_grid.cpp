@@ -91,7 +91,8 @@ void NavGrid::sbPlace()
     const int w = std::max(3000, controls::twipsWidth(panel_));
     controls::setTwips(nav.SS, 60, 60, w - 345 - 120, 3000);
     sbSSNav_ArrangeStrip(nav);
-    sbRefresh();
+    // The widths follow the grid's new width (in the mode that fits the columns to it).
+    sbApply(QStringLiteral("001"));
 }
 
 void NavGrid::sbRefresh()
