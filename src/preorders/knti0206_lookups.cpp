@@ -37,15 +37,19 @@ void refuse(const QString& text, const QString& title, QWidget* focus = nullptr)
         focus->setFocus();
 }
 
-// F9 opens the finder, Enter resolves the name when no code stands beside it.
+// F9 opens the finder, Enter resolves the name when no code stands beside it; a name emptied for
+// want of a match keeps the focus instead of Enter moving on.
 void keys(cText* box, const std::function<void(bool finderOnly)>& lookup)
 {
-    box->KeyDown = [lookup](int& key, int) {
+    box->KeyDown = [lookup, box](int& key, int) {
         if (key == vbKeyF9) {
             key = 0;
             lookup(true);
         } else if (key == vbKeyReturn) {
+            const bool typed = !box->Text().trimmed().isEmpty();
             lookup(false);
+            if (typed && box->Text().trimmed().isEmpty())
+                key = 0;
         }
     };
     box->FindRequest = [lookup] { lookup(true); };

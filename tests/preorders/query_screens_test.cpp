@@ -3,6 +3,8 @@
 // query's modes and cross tables.
 #include "preorders_fixture.h"
 
+#include <QTest>
+
 #include "controls/buttons.h"
 #include "controls/combo_box.h"
 #include "controls/date_box.h"
@@ -158,4 +160,35 @@ TEST_F(QueryScreensTest, ConsultationModesAndCrossTables)
     EXPECT_EQ(ss.MaxRows(), 1);
 }
 
+TEST_F(QueryScreensTest, ConditionLookupsChainTeamBuyerAndBuyerTeam)
+{
+    auto* q = open<KNTQ0109>("KNTQ0109");
+    ASSERT_NE(q, nullptr);
+    int key = 13;
+    q->TxtTeam_NAME->setText("영업2팀");
+    q->TxtTeam_NAME->KeyDown(key, 0);
+    EXPECT_EQ(q->TxtTeam_CODE->Text(), "2022");
+
+    // The buyer's finder offers the buyers of the team's staff only.
+    q->TXTBUY_NAME->setText({});
+    dialogs.answerFinder(0, "바이어 찾기");
+    q->TXTBUY_NAME->FindRequest();
+    ASSERT_FALSE(dialogs.shown().isEmpty());
+    EXPECT_EQ(dialogs.shown().last().rows.size(), 1);
+    EXPECT_EQ(q->TXTBUY_CODE->Text(), "NK01");
+
+    // A buyer team typed is found among the chosen buyer's teams; one of another buyer is not.
+    key = 13;
+    q->txtDIV_NAME->setText("RUNNING");
+    dialogs.answerFinder(std::nullopt, "바이어 팀 찾기");
+    q->txtDIV_NAME->KeyDown(key, 0);
+    EXPECT_TRUE(q->txtDIV_CODE->Text().isEmpty());
+    EXPECT_TRUE(q->txtDIV_NAME->Text().isEmpty()) << "no choice: the name is emptied";
+
+    // Editing a name drops its code, so what shows is what restricts.
+    QTest::keyClicks(q->TXTBUY_NAME, "X");
+    EXPECT_TRUE(q->TXTBUY_CODE->Text().isEmpty());
+}
+
 } // namespace
+
