@@ -132,7 +132,12 @@ KNTQ0108::KNTQ0108() : Screen(QStringLiteral("KNTQ0108"))
     preorders::sbWireConditionLookups({TxtTeam_CODE, TxtTeam_NAME, TXTBUY_CODE, TXTBUY_NAME, txtDIV_CODE, txtDIV_NAME});
 }
 
-KNTQ0108::~KNTQ0108() { delete Grid; }
+KNTQ0108::~KNTQ0108()
+{
+    // The navigator's controls first: their handlers use the grid's record.
+    delete gridPanel_;
+    delete Grid;
+}
 
 void KNTQ0108::Form_Load()
 {

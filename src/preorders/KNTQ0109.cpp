@@ -110,14 +110,14 @@ KNTQ0109::KNTQ0109() : Screen(QStringLiteral("KNTQ0109"))
     masters::sbFormRow(form, 1, 2, QStringLiteral("DIVISION"), txtDIV_NAME);
     form->setColumnStretch(8, 1);
 
-    auto* gridPanel = new xPanel(this);
-    gridPanel->setObjectName(QStringLiteral("xPanel2"));
-    Grid = new preorders::NavGrid(gridPanel);
+    gridPanel_ = new xPanel(this);
+    gridPanel_->setObjectName(QStringLiteral("xPanel2"));
+    Grid = new preorders::NavGrid(gridPanel_);
     auto* whole = new QVBoxLayout(this);
     whole->setContentsMargins(3, 3, 3, 3);
     whole->setSpacing(3);
     whole->addWidget(conditions);
-    whole->addWidget(gridPanel, 1);
+    whole->addWidget(gridPanel_, 1);
     resize(1100, 600);
 
     setOfferedButtons({0, 6, 10});
@@ -125,7 +125,12 @@ KNTQ0109::KNTQ0109() : Screen(QStringLiteral("KNTQ0109"))
     preorders::sbWireConditionLookups({TxtTeam_CODE, TxtTeam_NAME, TXTBUY_CODE, TXTBUY_NAME, txtDIV_CODE, txtDIV_NAME});
 }
 
-KNTQ0109::~KNTQ0109() { delete Grid; }
+KNTQ0109::~KNTQ0109()
+{
+    // The navigator's controls first: their handlers use the grid's record.
+    delete gridPanel_;
+    delete Grid;
+}
 
 void KNTQ0109::Form_Load()
 {

@@ -67,6 +67,7 @@ public:
 
 private:
     void sbPivotColumns(preorders::PivotKind kind, const std::vector<preorders::PivotColumn>& pairs);
+    xPanel* gridPanel_;
     db::DbSession* mDb = nullptr;
     bool queried_ = false;
 };

@@ -37,6 +37,8 @@ NavGrid::NavGrid(QWidget* panel) : panel_(panel)
     new PanelResize(panel, this);
 }
 
+NavGrid::~NavGrid() { sbSSNav_Reset(nav); }
+
 void NavGrid::sbBind(std::function<bool()> queryMode, std::function<QString()> caption)
 {
     nav.HasSum = false;

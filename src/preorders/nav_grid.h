@@ -25,8 +25,12 @@ struct NavColumn {
 
 class NavGrid {
 public:
-    // Creates the grid and the navigator's controls in `panel`.
+    // Creates the grid and the navigator's controls in `panel`. The panel, and with it the
+    // controls whose handlers use this record, must be deleted before the record.
     explicit NavGrid(QWidget* panel);
+    ~NavGrid();
+    NavGrid(const NavGrid&) = delete;
+    NavGrid& operator=(const NavGrid&) = delete;
 
     // Binds the controls and gives them their handlers; once, when the screen loads.
     void sbBind(std::function<bool()> queryMode, std::function<QString()> caption);
