@@ -103,6 +103,17 @@ TEST_F(EntryTest, NewPreOrderTakesTheNextNumberOfTheMonthInsideTheSave)
     EXPECT_EQ(count("MK_PRE_ORDER"), 3);
 }
 
+TEST_F(EntryTest, TheFirstOfAMonthIs001WhateverTheMonthBefore)
+{
+    ASSERT_TRUE(preOrder("203102999", {}));
+    KNTI0206* s = screen();
+    ASSERT_NE(s, nullptr);
+    typeNew(s);
+    dialogs.answerMessage(ID_OK, "자료를 입력하시겠습니까?");
+    press(BTN_SAVE);
+    EXPECT_EQ(s->TXTRECEIPT_NO->Text(), "203103001");
+}
+
 TEST_F(EntryTest, AMonthWhose999NumbersAreUsedIsRefused)
 {
     ASSERT_TRUE(preOrder("203103999", {}));
