@@ -17,6 +17,7 @@
 #include "masters/masters_util.h"
 #include "platform/clock.h"
 #include "platform/dialogs.h"
+#include "preorders/preorders.h"
 #include "preorders/query_panel.h"
 #include "preorders/receipt_no.h"
 
@@ -442,6 +443,9 @@ void KNTI0206::sbSetDefaults()
 {
     TXTRECEIPT_NO->setEnabled(false);
     sbWorksheetBoundEnabled(true);
+    // A new pre-order is still a pre-order until the user says otherwise: without a status the
+    // queries would count it as decided.
+    sbCombo_SelectText(*CBOSTATUS, QLatin1String(preorders::kOpenStatus));
 }
 
 void KNTI0206::sbAfterQuery()

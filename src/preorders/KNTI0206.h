@@ -12,7 +12,8 @@
 // - Typing in the style box drops the chosen style and what was taken over from its worksheet;
 //   Enter, leaving the box, F9 and the find button look the style up and take over its worksheet
 //   (several worksheets: a finder over that style's worksheets).
-// - The reset unlocks the boxes a style's worksheet fills, so a new pre-order can be typed in full.
+// - The reset unlocks the boxes a style's worksheet fills, so a new pre-order can be typed in full,
+//   and sets the status of a pre-order still open.
 // - The weight per square metre follows every edit of the weight per yard.
 #include <vector>
 

@@ -38,7 +38,7 @@ std::vector<preorders::NavColumn> listColumns()
 {
     const int text = 5, whole = 13, money = 132;
     return {
-        {"상담일", 10},         {"TALK_MAN", 8, text, 2, true}, {"상담자", 10},
+        {"상담일", 10},         {"TALK_MAN", 8, text, 2, true}, {"상담자", 12, text, 0},
         {"COM_CODE", 8, text, 2, true}, {"거래처", 15, text, 0},    {"BUY_CODE", 8, text, 2, true},
         {"DIV_CODE", 8, text, 2, true}, {"BUYER", 16, text, 0},     {"거래처담당자", 10},
         {"TG_CODE", 8, text, 2, true},  {"TF_CODE", 8, text, 2, true}, {"TFS_CODE", 8, text, 2, true},

@@ -126,10 +126,11 @@ QStringList fnDemoStatements()
     taken << QStringLiteral("CHIM_CNT1 = (SELECT W.CHIM_CNT FROM MK_WORKSHEET W WHERE W.COM_CODE = MK_PRE_ORDER.COM_CODE "
                             "AND W.PO_NO = MK_PRE_ORDER.PO_NO AND W.WS_SERL = 1)");
     sql << QStringLiteral("UPDATE MK_PRE_ORDER SET ") + taken.join(QStringLiteral(", ")) + QStringLiteral(" WHERE PO_NO IS NOT NULL");
-    // The sales user keeps the pre-orders; the Vietnamese user may look them up.
+    // The sales user keeps the pre-orders (the save right also lets a query screen reset its
+    // conditions); the Vietnamese user may look them up.
     sql << QStringLiteral("INSERT INTO TCFPMS (EMP_CODE, PRG_CODE, PMS_SAVE, PMS_DEL, PMS_QRY, PMS_PRINT) VALUES "
-                          "(%1, 'KNTI0206', '1', '1', '1', '1'), (%1, 'KNTQ0108', '0', '0', '1', '1'), "
-                          "(%1, 'KNTQ0109', '0', '0', '1', '1'), (%2, 'KNTQ0108', '0', '0', '1', '0'), "
+                          "(%1, 'KNTI0206', '1', '1', '1', '1'), (%1, 'KNTQ0108', '1', '0', '1', '1'), "
+                          "(%1, 'KNTQ0109', '1', '0', '1', '1'), (%2, 'KNTQ0108', '0', '0', '1', '0'), "
                           "(%2, 'KNTQ0109', '0', '0', '1', '0')")
                .arg(q(kDemoUser), q(kDemoVietnameseUser));
     return sql;

@@ -92,8 +92,10 @@ TEST_F(EntryTest, NewPreOrderTakesTheNextNumberOfTheMonthInsideTheSave)
     press(BTN_SAVE);
     EXPECT_EQ(s->TXTRECEIPT_NO->Text(), "203103006");
     EXPECT_EQ(s->ModeText(), "조회");
-    EXPECT_EQ(rows("SELECT COM_CODE, COUNSEL_DATE, ORDER_QTY, WS_NAME, INS_SCODE FROM MK_PRE_ORDER WHERE RECEIPT_NO = '203103006'"),
-              (QStringList{"0101|2031/03/14|1200|면평직기본|TESTER"}));
+    EXPECT_EQ(rows("SELECT COM_CODE, COUNSEL_DATE, ORDER_QTY, WS_NAME, STATUS, INS_SCODE FROM MK_PRE_ORDER "
+                   "WHERE RECEIPT_NO = '203103006'"),
+              (QStringList{"0101|2031/03/14|1200|면평직기본|2|TESTER"}))
+        << "a new pre-order is still open";
 
     // Saved again it keeps its number.
     s->TXTCHARGE_MAN->setText("김과장");
