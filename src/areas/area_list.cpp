@@ -5,6 +5,7 @@
 #include "data/data_services.h"
 #include "masters/masters.h"
 #include "orders/orders.h"
+#include "preorders/preorders.h"
 #include "samples/samples.h"
 
 const std::vector<const app::Area*>& fnAreaList()
@@ -16,6 +17,7 @@ const std::vector<const app::Area*>& fnAreaList()
         &fnMastersArea(),
         &fnCustomersArea(),
         &fnOrdersArea(),
+        &fnPreordersArea(),
         &fnSamplesArea(),
     };
     return areas;

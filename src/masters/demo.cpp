@@ -40,7 +40,8 @@ const Group kGroups[] = {
     {"30", "21", "폭구분", {{"001", "광폭", "Kho rong"}, {"002", "협폭", "Kho hep"}, {"003", "통편", "Det ong"}}},
     {"30", "22", "워싱", {{"A", "A/W 워싱", "Giat A/W"}, {"B", "B/W 워싱", "Giat B/W"}}},
     {"30", "23", "호기상태", {{"01", "가동", "Dang chay"}, {"02", "정지", "Dung may"}, {"03", "수리중", "Dang sua chua"}}},
-    {"30", "24", "사전오더상태", {{"1", "상담중", "Dang trao doi"}, {"2", "확정", "Da xac nhan"}, {"3", "취소", "Huy"}}},
+    // Pre-order statuses: "2" while still a pre-order, "1" turned into main work, "3" cancelled.
+    {"30", "24", "사전오더상태", {{"1", "본작업", "Hang thuong"}, {"2", "예비", "Du phong"}, {"3", "취소", "Huy"}}},
     {"30", "25", "차량", {{"01", "1톤 트럭", "Xe tai 1 tan"}, {"02", "5톤 트럭", "Xe tai 5 tan"}, {"03", "지게차", "Xe nang"}}},
     {"30", "28", "사업부", {{"01", "니트사업부", "Bo phan det kim"}, {"02", "봉제사업부", "Bo phan may"}}},
     {"30", "30", "정지사유", {{"00", "정비", "Bao tri"}, {"01", "원사대기", "Cho soi"}, {"02", "오더없음", "Khong co don hang"},

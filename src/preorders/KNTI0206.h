@@ -1,0 +1,129 @@
+#pragma once
+// 본작업 예비오더 등록: one pre-order (MK_PRE_ORDER) at a time, a single-record screen of the master
+// screen cycle: query and moves by receipt number, reset, save, delete and the find window.
+//
+// Its own decisions:
+// - A new pre-order is numbered inside the save's transaction (receipt_no.h); a month whose 999
+//   numbers are used up is refused with a message.
+// - The save and the delete pass the entry date window on the decision date, else the consultation
+//   date; a pre-order with neither date has nothing to check and is saved.
+// - Activation queries the pre-order of the receipt box unless the screen holds unsaved input
+//   (kept); the find window and the moves ask the unsaved-input question first.
+// - Typing in the style box drops the chosen style and what was taken over from its worksheet;
+//   Enter, leaving the box, F9 and the find button look the style up and take over its worksheet
+//   (several worksheets: a finder over that style's worksheets).
+// - The reset unlocks the boxes a style's worksheet fills, so a new pre-order can be typed in full,
+//   and sets the status of a pre-order still open.
+// - The weight per square metre follows every edit of the weight per yard.
+#include <vector>
+
+#include "data/registration_screen.h"
+
+class ComboBox;
+class MaskEdBox;
+class cFloat;
+class cText;
+class dDate;
+
+class KNTI0206 : public RegistrationScreen {
+    Q_OBJECT
+public:
+    KNTI0206();
+
+    cText* TXTRECEIPT_NO;
+    cText* TxtCust_CODE;
+    cText* txtCust_NAME;
+    cText* TXTPRE_STYLE;
+    ComboBox* CBOFT_CODE;
+    ComboBox* CBOFT_NAME;
+    MaskEdBox* TXTDECISION_MMDD;
+    cText* TXTPO_NO;
+    cText* TXTSTYLE_NO;
+    cText* TXTWS_NAME;
+    dDate* DATCOUNSEL_DATE;
+    cText* TXTTALK_MAN;
+    cText* TxtTALK_NAME;
+    cText* TXTCHARGE_MAN;
+    cText* TXTBUY_CODE;
+    cText* TXTBUY_NAME;
+    cText* TXTDIV_CODE;
+    cText* TXTDIV_NAME;
+    ComboBox* cboTG_Gubun;
+    ComboBox* cboTG_Gubun1;
+    cText* TXTTF_CODE;
+    cText* TXTTF_NAME;
+    cText* TXTTFS_CODE;
+    cText* TXTTFS_NAME;
+    cText* TXTYARN_GUBUN;
+    cFloat* TXTORDER_QTY;
+    cFloat* TXTUNIT_PRICE1;
+    cFloat* TXTUNIT_PRICE2;
+    cText* TXTEXPECT_DATE;
+    cText* TXTDELI_DATE;
+    cText* TXTBUSINESS_MANAGER;
+    cText* TXTBUSINESS_MANAGER_NAME;
+    cFloat* TXTMACH_INCH;
+    cFloat* TXTCHIM_CNT1;
+    cFloat* TXTCHIM_CNT2;
+    cFloat* TXTWIDTH;
+    cFloat* TXTWIDTH_ETC;
+    cFloat* TXTYD_WEIGHT;
+    cFloat* TXTM2_WEIGHT;
+    ComboBox* CBOWASHING;
+    ComboBox* CBOWASHING1;
+    cFloat* TxtRoll_kg;
+    cText* TXTLL_STD;
+    cFloat* FltLoop_F;
+    cFloat* FltLoop_B;
+    cFloat* FltLoop_T;
+    cText* TXTDYEING_HOUSE;
+    cFloat* TXTCOMBO_CNT;
+    ComboBox* CBOSTATUS;
+    ComboBox* CBOSTATUS_NAME;
+    dDate* DATDECISION_DATE;
+    MaskEdBox* TXTCONFIRM_DATE1;
+    cText* TXTCOMMENT1;
+    MaskEdBox* TXTCONFIRM_DATE2;
+    cText* TXTCOMMENT2;
+    cText* TXTCANCEL_NOTE;
+
+    // The boxes a style's worksheet fills, locked while the pre-order names a style.
+    std::vector<QWidget*> fnWorksheetBound() const;
+    void sbWorksheetBoundEnabled(bool enabled);
+
+    // Empties what a worksheet gives, then takes over the worksheet of the chosen style: one is
+    // copied, several open a finder over the style's worksheets; either locks the boxes again.
+    void sbWorksheet_TakeOver();
+    // The weight per square metre from the weight per yard and the second width.
+    void sbM2Weight_Calc();
+    // The worksheet name: yarn kind, structure name and sub-structure name.
+    void sbWsName_Make();
+    // The yarn-kind finder over the production standards of the sub-structure.
+    void sbYarnGubun_Find();
+
+    // The lookups of the name boxes (Enter or leaving the box; F9 and the find button).
+    void sbCustomerLookup(bool finderOnly);
+    void sbStyleLookup(bool finderOnly);
+    void sbPersonLookup(cText* code, cText* name, bool finderOnly, bool narrowFinder);
+    void sbBuyerLookup(bool finderOnly);
+    void sbDivisionLookup(bool byName, bool finderOnly);
+    void sbStructureLookup(bool finderOnly);
+    void sbSubStructureLookup(bool finderOnly);
+
+protected:
+    void sbForm_FieldInit() override;
+    void sbForm_DicInit() override;
+    void sbListFill() override;
+    void sbFirstAction() override;
+    void sbSetDefaults() override;
+    void sbAfterQuery() override;
+    bool fnBusinessRule() override;
+    bool fnDeleteRule() override;
+    bool fnBeforeWrite() override;
+
+private:
+    void sbPairCombos(ComboBox* code, ComboBox* name);
+    void sbWireLookups();
+    bool fnDateAllowed(const QString& date, const QString& word);
+    std::vector<LookupColumnDef> mYarnDic, mWorksheetDic, mBuyerDic;
+};

@@ -1,0 +1,265 @@
+#include "preorders/KNTQ0108.h"
+
+#include <QHBoxLayout>
+#include <QVBoxLayout>
+
+#include "app/error_box.h"
+#include "app/messages.h"
+#include "app/screen_registry.h"
+#include "controls/buttons.h"
+#include "controls/combo_box.h"
+#include "controls/date_box.h"
+#include "controls/grid/grid.h"
+#include "controls/labels.h"
+#include "controls/text_box.h"
+#include "controls/twips.h"
+#include "controls/widget_props.h"
+#include "data/fills.h"
+#include "data/sql_text.h"
+#include "db/db_session.h"
+#include "gridtools/grid_nav.h"
+#include "gridtools/nav_widgets.h"
+#include "masters/masters_util.h"
+#include "platform/clock.h"
+#include "platform/dialogs.h"
+#include "preorders/KNTI0206.h"
+#include "preorders/condition_lookups.h"
+#include "preorders/nav_grid.h"
+#include "preorders/query_panel.h"
+#include "preorders/subtotals.h"
+
+namespace {
+
+const QColor kSubtotalBack(210, 210, 235);
+const QColor kTotalBack(235, 210, 235);
+constexpr int kReceiptCol = 30;
+
+std::vector<preorders::NavColumn> listColumns()
+{
+    const int text = 5, whole = 13, money = 132;
+    return {
+        {"상담일", 10},         {"TALK_MAN", 8, text, 2, true}, {"상담자", 12, text, 0},
+        {"COM_CODE", 8, text, 2, true}, {"거래처", 15, text, 0},    {"BUY_CODE", 8, text, 2, true},
+        {"DIV_CODE", 8, text, 2, true}, {"BUYER", 16, text, 0},     {"거래처담당자", 10},
+        {"TG_CODE", 8, text, 2, true},  {"TF_CODE", 8, text, 2, true}, {"TFS_CODE", 8, text, 2, true},
+        {"조 직", 13},          {"사 종", 7},           {"상담오더량", 10, whole, 1},
+        {"본작업통지량", 11, whole, 1}, {"오더취소량", 10, whole, 1}, {"단   가|1", 7, money, 1},
+        {"단   가|2", 6, money, 1}, {"침  수|1", 6, whole, 1}, {"침  수|2", 6, whole, 1},
+        {"중  량|Yd", 5, whole, 1}, {"중  량|M²", 5, whole, 1}, {"WASHING", 7},
+        {"작업예정일", 9},      {"1차 확인|일자", 6},   {"1차 확인|내용", 14, text, 0},
+        {"2차 확인|일자", 6},   {"2차 확인|내용", 14, text, 0}, {"RECEIPT_NO", 9, text, 2, true},
+    };
+}
+
+void paintRow(Spread& ss, int row, const QColor& back)
+{
+    ss.Row = row;
+    ss.Row2 = row;
+    ss.Col = 1;
+    ss.Col2 = ss.MaxCols();
+    ss.BlockMode = true;
+    ss.setBackColor(back);
+    ss.BlockMode = false;
+}
+
+QString number(double v) { return QString::number(v, 'f', 0); }
+
+} // namespace
+
+KNTQ0108::KNTQ0108() : Screen(QStringLiteral("KNTQ0108"))
+{
+    setCaption(QStringLiteral("예비 오더 조회"));
+    using preorders::fnConditionBox;
+    auto* conditions = new xPanel(this);
+    conditions->setObjectName(QStringLiteral("xPanel1"));
+    auto* form = new QGridLayout(conditions);
+    form->setContentsMargins(8, 6, 8, 6);
+    form->setHorizontalSpacing(6);
+    cFromDate = new dDate(conditions);
+    cFromDate->setObjectName(QStringLiteral("cFromDate"));
+    cToDate = new dDate(conditions);
+    cToDate->setObjectName(QStringLiteral("cToDate"));
+    CHKRES = new CheckBox(conditions);
+    CHKRES->setObjectName(QStringLiteral("CHKRES"));
+    CHKRES->setCaption(QStringLiteral("예비만"));
+    cboTG_Gubun = new ComboBox(conditions);
+    cboTG_Gubun->setObjectName(QStringLiteral("cboTG_Gubun"));
+    cboTG_Gubun->hide();
+    cboTG_Gubun1 = new ComboBox(conditions);
+    cboTG_Gubun1->setObjectName(QStringLiteral("cboTG_Gubun1"));
+    cboTG_Gubun1->setMinimumWidth(120);
+    TxtSale_SCode = fnConditionBox(conditions, "TxtSale_SCode", 8, true);
+    TxtSale_Name = fnConditionBox(conditions, "TxtSale_Name", 20, false);
+    TxtTeam_CODE = fnConditionBox(conditions, "TxtTeam_CODE", 10, true);
+    TxtTeam_NAME = fnConditionBox(conditions, "TxtTeam_NAME", 20, false);
+    TXTBUY_CODE = fnConditionBox(conditions, "TXTBUY_CODE", 5, true);
+    TXTBUY_NAME = fnConditionBox(conditions, "TXTBUY_NAME", 20, false);
+    txtDIV_CODE = fnConditionBox(conditions, "txtDIV_CODE", 3, true);
+    txtDIV_NAME = fnConditionBox(conditions, "txtDIV_NAME", 20, false);
+    TxtSale_Name->setIme(cText::kImeHangul);
+    TxtTeam_NAME->setIme(cText::kImeHangul);
+
+    auto* period = new QWidget(conditions);
+    auto* periodRow = new QHBoxLayout(period);
+    periodRow->setContentsMargins(0, 0, 0, 0);
+    periodRow->addWidget(cFromDate);
+    periodRow->addWidget(new QLabel(QStringLiteral("~"), period));
+    periodRow->addWidget(cToDate);
+    cFromDate->setParent(period);
+    cToDate->setParent(period);
+    masters::sbFormRow(form, 0, 0, QStringLiteral("조 회 기 간"), period);
+    form->addWidget(CHKRES, 0, 2);
+    masters::sbFormRow(form, 0, 2, QStringLiteral("원단분류"), cboTG_Gubun1);
+    masters::sbFormRow(form, 0, 3, QStringLiteral("상당자명"), TxtSale_Name);
+    masters::sbFormRow(form, 1, 0, QStringLiteral("영업팀"), TxtTeam_NAME);
+    masters::sbFormRow(form, 1, 1, QStringLiteral("바이어"), TXTBUY_NAME);
+    masters::sbFormRow(form, 1, 2, QStringLiteral("DIVISION"), txtDIV_NAME);
+    form->setColumnStretch(8, 1);
+
+    gridPanel_ = new xPanel(this);
+    gridPanel_->setObjectName(QStringLiteral("xPanel2"));
+    Grid = new preorders::NavGrid(gridPanel_);
+    auto* whole = new QVBoxLayout(this);
+    whole->setContentsMargins(3, 3, 3, 3);
+    whole->setSpacing(3);
+    whole->addWidget(conditions);
+    whole->addWidget(gridPanel_, 1);
+    resize(1100, 600);
+
+    setOfferedButtons({0, 6, 10});
+    preorders::sbPairLists(cboTG_Gubun, cboTG_Gubun1);
+    preorders::sbWireConsultantLookup(TxtSale_SCode, TxtSale_Name);
+    preorders::sbWireConditionLookups({TxtTeam_CODE, TxtTeam_NAME, TXTBUY_CODE, TXTBUY_NAME, txtDIV_CODE, txtDIV_NAME});
+}
+
+KNTQ0108::~KNTQ0108()
+{
+    // The navigator's controls first: their handlers use the grid's record.
+    delete gridPanel_;
+    delete Grid;
+}
+
+void KNTQ0108::Form_Load()
+{
+    mDb = NewSession();
+    Grid->sbBind([this] { return queried_; }, [this] { return Caption(); });
+    Grid->sbColumns(listColumns());
+    Grid->SS().DblClick = [this](int col, int row) { fnTrapped([&] { SS_DblClick(col, row); }); };
+    sbCombo_FillPair(*cboTG_Gubun, *cboTG_Gubun1,
+                     QStringLiteral("select rtrim(tg_code), rtrim(tg_name) from mk_textile_group order by tg_code"));
+    sbForm_Default();
+}
+
+void KNTQ0108::sbSS_MOVE_AUTO() { sbSSNav_Move(Grid->nav, controls::Tag(Grid->nav.sclSS_MOVE)); }
+
+void KNTQ0108::sbForm_Default()
+{
+    const QString today = platform::Clock::today().toString(QStringLiteral("yyyy/MM/dd"));
+    cFromDate->setText(today);
+    cToDate->setText(today);
+    TxtSale_Name->setText({});
+    TxtSale_SCode->setText({});
+    cboTG_Gubun->setListIndex(-1);
+    cboTG_Gubun1->setListIndex(-1);
+}
+
+void KNTQ0108::Data_Insert()
+{
+    Grid->sbClear();
+    queried_ = false;
+    sbForm_Default();
+    fnForm_CheckAuth();
+}
+
+void KNTQ0108::fnDataQuery(const QString&)
+{
+    sbMousePointer_Wait();
+    fnDataSSQuery();
+    sbMousePointer_Default();
+}
+
+QString KNTQ0108::fnProcedureText() const
+{
+    const QStringList values{cFromDate->Text().trimmed(), cToDate->Text().trimmed(),
+                             CHKRES->Value() == 1 ? QStringLiteral("2") : QString(),
+                             cboTG_Gubun->Text().trimmed(), TxtSale_SCode->Text().trimmed(),
+                             TxtTeam_CODE->Text().trimmed(), TXTBUY_CODE->Text().trimmed(),
+                             txtDIV_CODE->Text().trimmed()};
+    QStringList quoted;
+    for (const QString& v : values)
+        quoted << fnSqlStr(v);
+    return QStringLiteral(" EXEC KNTQ0108 ") + quoted.join(QStringLiteral(", "));
+}
+
+bool KNTQ0108::fnDataSSQuery()
+{
+    if (!mDb || !preorders::fnConsultantResolved(TxtSale_SCode, TxtSale_Name))
+        return false;
+    if (!mDb->OpenResult(fnProcedureText(), 1, 3)) {
+        platform::Dialogs::current().msgBox(mDb->ErrorText(), platform::MB_EXCLAMATION, gsMsgTitle());
+        Unload();
+        return false;
+    }
+    std::vector<QStringList> rows;
+    for (; !mDb->EOF(); mDb->MoveNext()) {
+        QStringList row;
+        for (int i = 0; i < preorders::kListFields; ++i)
+            row << mDb->GData(i);
+        rows.push_back(std::move(row));
+    }
+    mDb->MClose();
+
+    const preorders::ListLines lines = preorders::fnConsultantLines(rows);
+    fpSpread& ss = Grid->SS();
+    sbSSNav_ClearRows(Grid->nav, 0);
+    if (lines.lines.empty()) {
+        Grid->sbClear();
+        queried_ = false;
+        return true;
+    }
+    ss.setReDraw(false);
+    std::size_t next = 0;
+    ss.FillRows(1, int(lines.lines.size()), [&](std::vector<QString>& fields) {
+        if (next >= lines.lines.size())
+            return false;
+        const preorders::ListLine& line = lines.lines[next++];
+        fields.assign(preorders::kListFields, QString());
+        if (line.kind == preorders::ListLine::Data) {
+            for (int i = 0; i < preorders::kListFields; ++i)
+                fields[std::size_t(i)] = line.cells.value(i);
+        } else {
+            fields[0] = line.kind == preorders::ListLine::Total ? QStringLiteral("합계") : QStringLiteral("소계");
+            for (int q = 0; q < 3; ++q)
+                fields[std::size_t(preorders::kFirstQuantityField + q)] = number(line.sums[std::size_t(q)]);
+        }
+        return true;
+    });
+    for (std::size_t i = 0; i < lines.lines.size(); ++i)
+        if (lines.lines[i].kind != preorders::ListLine::Data)
+            paintRow(ss, int(i) + 1, lines.lines[i].kind == preorders::ListLine::Total ? kTotalBack : kSubtotalBack);
+    ss.setReDraw(true);
+    queried_ = true;
+    Grid->sbRefresh();
+    if (lines.notNumbers > 0)
+        platform::Dialogs::current().msgBox(
+            QStringLiteral("수량이 숫자가 아닌 값 %1개는 소계와 합계에서 빠졌습니다.").arg(lines.notNumbers),
+            platform::MB_EXCLAMATION, QStringLiteral("수량 확인"));
+    return true;
+}
+
+void KNTQ0108::SS_DblClick(int col, int row)
+{
+    Q_UNUSED(col);
+    fpSpread& ss = Grid->SS();
+    if (row < 1 || row > ss.MaxRows())
+        return;
+    const QString receipt = ss.GetText(kReceiptCol, row).trimmed();
+    if (receipt.isEmpty())
+        return;
+    auto* entry = static_cast<KNTI0206*>(fnScreenLoad(QStringLiteral("KNTI0206")));
+    if (!entry || !entry->fnConfirmUnsaved())
+        return;
+    entry->sbMarkSaved();
+    entry->TXTRECEIPT_NO->setText(receipt);
+    entry->SetFocus();
+}

@@ -1,0 +1,153 @@
+#include "preorders/condition_lookups.h"
+
+#include <QLineEdit>
+
+#include "controls/keycodes.h"
+#include "controls/text_box.h"
+#include "data/lookups.h"
+#include "data/sql_text.h"
+#include "platform/dialogs.h"
+#include "preorders/name_lookup.h"
+
+namespace preorders {
+
+namespace {
+
+// The sales teams: the teams whose code begins with 202.
+const NameLookup kTeam{QStringLiteral("영업팀 찾기 "), QStringLiteral("THU02"), QStringLiteral("TEAM_CODE"),
+                       QStringLiteral("TEAM_NAME"), QStringLiteral("TEAM_CODE LIKE '202%'"), QStringLiteral("영업팀코드"),
+                       9, QStringLiteral("영업팀명"), 27, QStringLiteral("E"), QStringLiteral("N")};
+const NameLookup kConsultant{QStringLiteral("상당자 찾기 "), QStringLiteral("TCFUSER"), QStringLiteral("EMP_CODE"),
+                             QStringLiteral("EMP_KNAME"), QStringLiteral(" USE_OX = '0' "), QStringLiteral("상당자코드"),
+                             10, QStringLiteral("상당자명"), 27};
+
+// The buyers with a team whose person in charge belongs to the sales team (any team when none is
+// chosen), named as typed so far.
+NameLookup buyers(const ConditionBoxes& b)
+{
+    return {QStringLiteral("바이어 찾기"),
+            QStringLiteral("MK_BUYER"),
+            QStringLiteral("BUY_CODE"),
+            QStringLiteral("BUY_NAME"),
+            fnStartsWith(QStringLiteral("BUY_NAME"), b.buyName->Text())
+                + QStringLiteral(" AND BUY_CODE IN (SELECT DISTINCT BUY_CODE FROM MK_DIVISION WHERE EMP_CODE IN "
+                                 "(SELECT EMP_CODE FROM TCFUSER WHERE ")
+                + fnStartsWith(QStringLiteral("TEAM_CODE"), b.teamCode->Text()) + QStringLiteral("))"),
+            QStringLiteral("바이어 코드"),
+            9,
+            QStringLiteral("바이어명"),
+            27,
+            QStringLiteral("E"),
+            QStringLiteral("N")};
+}
+
+NameLookup teams(const ConditionBoxes& b)
+{
+    return {QStringLiteral("바이어 팀 찾기"), QStringLiteral("MK_DIVISION"), QStringLiteral("DIV_CODE"),
+            QStringLiteral("DIVISION"), QStringLiteral("BUY_CODE = ") + fnSqlStr(b.buyCode->Text().trimmed()),
+            QStringLiteral("팀 코드"), 9, QStringLiteral("팀 명"), 27, QStringLiteral("E"), QStringLiteral("N")};
+}
+
+// Enter or leaving: the exact name (the buyer among every buyer), else the finder (narrowed to the
+// names that begin with the typed one when `byPrefix`).
+void resolve(const NameLookup& exact, const NameLookup& finder, bool byPrefix, cText& code, cText& name)
+{
+    const QString typed = name.Text().trimmed();
+    if (typed.isEmpty()) {
+        code.setText({});
+        return;
+    }
+    if (!code.Text().trimmed().isEmpty())
+        return;
+    if (fnCodeToName(code, name, exact.table, exact.codeColumn, exact.nameColumn, 2, exact.filter) <= 0)
+        code.setText({});
+    if (code.Text().trimmed().isEmpty())
+        fnLookupFind(finder, code, name, byPrefix ? fnStartsWith(finder.nameColumn, typed) : QString(), true);
+    if (code.Text().trimmed().isEmpty()) {
+        name.setText({});
+        name.setFocus();
+    }
+}
+
+void wire(cText* code, cText* name, const std::function<void(bool finderOnly)>& lookup)
+{
+    QObject::connect(name, &QLineEdit::textEdited, name, [code] { code->setText({}); });
+    name->FindRequest = [lookup] { lookup(true); };
+    name->KeyDown = [lookup, name](int& key, int) {
+        if (key == vbKeyF9) {
+            key = 0;
+            lookup(true);
+        } else if (key == vbKeyReturn) {
+            const bool had = !name->Text().trimmed().isEmpty();
+            lookup(false);
+            if (had && name->Text().trimmed().isEmpty())
+                key = 0; // stays in the emptied box
+        }
+    };
+    name->LostFocus = [lookup] { lookup(false); };
+}
+
+} // namespace
+
+void sbWireConditionLookups(const ConditionBoxes& b)
+{
+    wire(b.teamCode, b.teamName, [b](bool finderOnly) {
+        if (finderOnly)
+            fnLookupFind(kTeam, *b.teamCode, *b.teamName, {}, true);
+        else
+            resolve(kTeam, kTeam, true, *b.teamCode, *b.teamName);
+    });
+    wire(b.buyCode, b.buyName, [b](bool finderOnly) {
+        const NameLookup all{QStringLiteral("바이어 찾기 "), QStringLiteral("MK_BUYER"), QStringLiteral("BUY_CODE"),
+                             QStringLiteral("BUY_NAME"), {}, {}, 9, {}, 27};
+        if (finderOnly)
+            fnLookupFind(buyers(b), *b.buyCode, *b.buyName, {}, true);
+        else
+            resolve(all, buyers(b), false, *b.buyCode, *b.buyName);
+    });
+    wire(b.divCode, b.divName, [b](bool finderOnly) {
+        const NameLookup t = teams(b);
+        if (finderOnly)
+            fnLookupFind(t, *b.divCode, *b.divName, {}, true);
+        else
+            resolve(t, t, true, *b.divCode, *b.divName);
+    });
+}
+
+void sbWireConsultantLookup(cText* code, cText* name)
+{
+    QObject::connect(name, &QLineEdit::textEdited, name, [code] { code->setText({}); });
+    name->FindRequest = [code, name] { fnLookupFind(kConsultant, *code, *name, {}, false); };
+    name->KeyDown = [code, name](int& key, int) {
+        if (key == vbKeyF9) {
+            key = 0;
+            fnLookupFind(kConsultant, *code, *name, {}, false);
+        } else if (key == vbKeyReturn && code->Text().trimmed().isEmpty()) {
+            key = 0;
+            fnLookupByName(kConsultant, *code, *name, false);
+        }
+    };
+}
+
+bool fnConsultantResolved(cText* code, cText* name)
+{
+    const QString typed = name->Text().trimmed();
+    if (typed.isEmpty()) {
+        code->setText({});
+        return true;
+    }
+    if (!code->Text().trimmed().isEmpty())
+        return true;
+    if (fnCodeToName(*code, *name, kConsultant.table, kConsultant.codeColumn, kConsultant.nameColumn, 2,
+                     kConsultant.filter) > 0
+        && !code->Text().trimmed().isEmpty())
+        return true;
+    code->setText({});
+    platform::Dialogs::current().msgBox(
+        QStringLiteral("상담자 '%1'을(를) 찾을 수 없습니다. 목록(F9)에서 고르거나 지우고 조회하십시오.").arg(typed),
+        platform::MB_EXCLAMATION, QStringLiteral("상담자 확인"));
+    name->setFocus();
+    return false;
+}
+
+} // namespace preorders

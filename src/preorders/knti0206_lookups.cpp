@@ -1,0 +1,331 @@
+// The lookups of the pre-order entry screen: customer, main-work style (with the worksheet
+// takeover), consultant and sales manager, buyer with its team, structure, sub-structure and yarn
+// kind; and the weights and the worksheet name.
+#include <QLocale>
+
+#include "controls/combo_box.h"
+#include "controls/float_box.h"
+#include "controls/keycodes.h"
+#include "controls/text_box.h"
+#include "data/fills.h"
+#include "data/finders.h"
+#include "data/lookups.h"
+#include "data/sql_text.h"
+#include "db/db_session.h"
+#include "orders/worksheet_rules.h"
+#include "platform/dialogs.h"
+#include "preorders/KNTI0206.h"
+#include "preorders/name_lookup.h"
+#include "preorders/worksheet_takeover.h"
+
+using preorders::NameLookup;
+
+namespace {
+
+const NameLookup kCustomer{QStringLiteral("거래처 찾기 "), QStringLiteral("TSL15"), QStringLiteral("CODE"),
+                           QStringLiteral("SNAME"), QStringLiteral("SELL_COM = 'Y' AND TRANS_GUBUN = 'Y'"),
+                           QStringLiteral("거래처코드"), 9, QStringLiteral("거래처명"), 27, QStringLiteral("E"),
+                           QStringLiteral("N")};
+const NameLookup kPeople{QStringLiteral("상담자 찾기 "), QStringLiteral("TCFUSER"), QStringLiteral("EMP_CODE"),
+                         QStringLiteral("EMP_KNAME"), QStringLiteral(" USE_OX = '0' "), QStringLiteral("상담자코드"), 10,
+                         QStringLiteral("상담자명"), 27};
+
+void refuse(const QString& text, const QString& title, QWidget* focus = nullptr)
+{
+    platform::Dialogs::current().msgBox(text, platform::MB_OK, title);
+    if (focus && focus->isVisible())
+        focus->setFocus();
+}
+
+// F9 opens the finder, Enter resolves the name when no code stands beside it; a name emptied for
+// want of a match keeps the focus instead of Enter moving on.
+void keys(cText* box, const std::function<void(bool finderOnly)>& lookup)
+{
+    box->KeyDown = [lookup, box](int& key, int) {
+        if (key == vbKeyF9) {
+            key = 0;
+            lookup(true);
+        } else if (key == vbKeyReturn) {
+            const bool typed = !box->Text().trimmed().isEmpty();
+            lookup(false);
+            if (typed && box->Text().trimmed().isEmpty())
+                key = 0;
+        }
+    };
+    box->FindRequest = [lookup] { lookup(true); };
+}
+
+} // namespace
+
+void KNTI0206::sbWireLookups()
+{
+    // A name edited by the user no longer stands for the code found for it.
+    auto dropsCode = [](cText* name, cText* code) {
+        QObject::connect(name, &QLineEdit::textEdited, name, [code] { code->setText({}); });
+    };
+    dropsCode(txtCust_NAME, TxtCust_CODE);
+    dropsCode(TxtTALK_NAME, TXTTALK_MAN);
+    dropsCode(TXTBUSINESS_MANAGER_NAME, TXTBUSINESS_MANAGER);
+    dropsCode(TXTBUY_NAME, TXTBUY_CODE);
+    dropsCode(TXTTF_NAME, TXTTF_CODE);
+    dropsCode(TXTTFS_NAME, TXTTFS_CODE);
+    QObject::connect(TXTDIV_CODE, &QLineEdit::textEdited, TXTDIV_CODE, [this] { TXTDIV_NAME->setText({}); });
+    // Editing the style drops the chosen style and what its worksheet gave.
+    QObject::connect(TXTSTYLE_NO, &QLineEdit::textEdited, TXTSTYLE_NO, [this] {
+        if (TXTPO_NO->Text().trimmed().isEmpty())
+            return;
+        TXTPO_NO->setText({});
+        sbWorksheet_TakeOver();
+    });
+    QObject::connect(TXTYD_WEIGHT, &QLineEdit::textEdited, TXTYD_WEIGHT, [this] { sbM2Weight_Calc(); });
+
+    keys(txtCust_NAME, [this](bool f) { sbCustomerLookup(f); });
+    keys(TXTSTYLE_NO, [this](bool f) { sbStyleLookup(f); });
+    keys(TxtTALK_NAME, [this](bool f) { sbPersonLookup(TXTTALK_MAN, TxtTALK_NAME, f, false); });
+    keys(TXTBUSINESS_MANAGER_NAME, [this](bool f) { sbPersonLookup(TXTBUSINESS_MANAGER, TXTBUSINESS_MANAGER_NAME, f, true); });
+    keys(TXTBUY_NAME, [this](bool f) { sbBuyerLookup(f); });
+    keys(TXTDIV_CODE, [this](bool f) { sbDivisionLookup(false, f); });
+    keys(TXTDIV_NAME, [this](bool f) { sbDivisionLookup(true, f); });
+    keys(TXTTF_NAME, [this](bool f) { sbStructureLookup(f); });
+    keys(TXTTFS_NAME, [this](bool f) { sbSubStructureLookup(f); });
+    keys(TXTYARN_GUBUN, [this](bool f) {
+        if (f)
+            sbYarnGubun_Find();
+        else if (!TXTYARN_GUBUN->Text().trimmed().isEmpty())
+            sbYarnGubun_Find();
+    });
+
+    // Leaving a name box with a name and no code resolves it.
+    auto resolvesOnLeave = [](cText* name, cText* code, const std::function<void()>& lookup) {
+        name->LostFocus = [name, code, lookup] {
+            if (code->Text().trimmed().isEmpty() && !name->Text().trimmed().isEmpty())
+                lookup();
+        };
+    };
+    resolvesOnLeave(txtCust_NAME, TxtCust_CODE, [this] { sbCustomerLookup(false); });
+    resolvesOnLeave(TXTSTYLE_NO, TXTPO_NO, [this] { sbStyleLookup(false); });
+    resolvesOnLeave(TxtTALK_NAME, TXTTALK_MAN, [this] { sbPersonLookup(TXTTALK_MAN, TxtTALK_NAME, false, false); });
+    resolvesOnLeave(TXTBUSINESS_MANAGER_NAME, TXTBUSINESS_MANAGER,
+                    [this] { sbPersonLookup(TXTBUSINESS_MANAGER, TXTBUSINESS_MANAGER_NAME, false, true); });
+    resolvesOnLeave(TXTBUY_NAME, TXTBUY_CODE, [this] { sbBuyerLookup(false); });
+    resolvesOnLeave(TXTTF_NAME, TXTTF_CODE, [this] { sbStructureLookup(false); });
+    resolvesOnLeave(TXTTFS_NAME, TXTTFS_CODE, [this] { sbSubStructureLookup(false); });
+    TXTDIV_CODE->LostFocus = [this] {
+        if (!TXTDIV_CODE->Text().trimmed().isEmpty() && TXTDIV_NAME->Text().trimmed().isEmpty())
+            sbDivisionLookup(false, false);
+    };
+}
+
+void KNTI0206::sbCustomerLookup(bool finderOnly)
+{
+    if (finderOnly) {
+        preorders::fnLookupFind(kCustomer, *TxtCust_CODE, *txtCust_NAME, {}, true);
+        return;
+    }
+    if (TxtCust_CODE->Text().trimmed().isEmpty())
+        preorders::fnLookupByName(kCustomer, *TxtCust_CODE, *txtCust_NAME, true);
+}
+
+void KNTI0206::sbStyleLookup(bool finderOnly)
+{
+    const NameLookup style{QStringLiteral("STYLE 코드 찾기"), QStringLiteral("MK_JSTYLE"), QStringLiteral("PO_NO"),
+                           QStringLiteral("STYLE_NO"),
+                           QStringLiteral("COM_CODE = ") + fnSqlStr(TxtCust_CODE->Text().trimmed())
+                               + QStringLiteral(" AND IS_OVER = 'N'"),
+                           QStringLiteral("PO 코드 "), 0, QStringLiteral("STYLE 코드"), 30, QStringLiteral("N"),
+                           QStringLiteral("N")};
+    const QString before = TXTPO_NO->Text().trimmed();
+    if (finderOnly) {
+        preorders::fnLookupFind(style, *TXTPO_NO, *TXTSTYLE_NO, {}, true);
+    } else if (TXTPO_NO->Text().trimmed().isEmpty()) {
+        const QString typed = TXTSTYLE_NO->Text().trimmed();
+        if (typed.isEmpty())
+            return;
+        if (fnCodeToName(*TXTPO_NO, *TXTSTYLE_NO, style.table, style.codeColumn, style.nameColumn, 2, style.filter) <= 0
+            || TXTPO_NO->Text().trimmed().isEmpty()) {
+            TXTPO_NO->setText({});
+            preorders::fnLookupFind(style, *TXTPO_NO, *TXTSTYLE_NO,
+                                    QStringLiteral("STYLE_NO LIKE '%") + fnSqlLikeText(typed) + QStringLiteral("%'"), true);
+        }
+        if (TXTPO_NO->Text().trimmed().isEmpty()) {
+            TXTSTYLE_NO->setText({});
+            TXTSTYLE_NO->setFocus();
+        }
+    }
+    // A style chosen (again): what its worksheet says.
+    if (!TXTPO_NO->Text().trimmed().isEmpty() && TXTPO_NO->Text().trimmed() != before)
+        sbWorksheet_TakeOver();
+}
+
+void KNTI0206::sbPersonLookup(cText* code, cText* name, bool finderOnly, bool narrowFinder)
+{
+    if (finderOnly) {
+        const QString typed = name->Text().trimmed();
+        preorders::fnLookupFind(kPeople, *code, *name,
+                                narrowFinder && !typed.isEmpty() ? preorders::fnStartsWith(QStringLiteral("EMP_KNAME"), typed)
+                                                                 : QString(),
+                                false);
+        return;
+    }
+    if (code->Text().trimmed().isEmpty())
+        preorders::fnLookupByName(kPeople, *code, *name, false);
+}
+
+void KNTI0206::sbBuyerLookup(bool finderOnly)
+{
+    // The buyer is chosen with one of its teams; a combined "buyer(team)" searches by the buyer.
+    QString part = TXTBUY_NAME->Text().trimmed();
+    if (const qsizetype open = part.indexOf(QLatin1Char('(')); open >= 0)
+        part = part.left(open).trimmed();
+    const QString from = QStringLiteral("  from MK_DIVISION LEFT OUTER JOIN MK_BUYER A ON A.BUY_CODE = MK_DIVISION.BUY_CODE"
+                                        " where 1=1");
+    const QString byName = part.isEmpty() ? QString() : QStringLiteral(" AND A.BUY_NAME = ") + fnSqlStr(part);
+    if (!finderOnly) {
+        if (!TXTBUY_CODE->Text().trimmed().isEmpty() || part.isEmpty())
+            return;
+        if (mDb->OpenResult(QStringLiteral("select MK_DIVISION.BUY_CODE, A.BUY_NAME + CASE WHEN ISNULL(MK_DIVISION.DIVISION, "
+                                           "'') = '' THEN '' ELSE '(' + MK_DIVISION.DIVISION + ')' END, "
+                                           "MK_DIVISION.DIV_CODE, MK_DIVISION.DIVISION ")
+                            + from + byName)) {
+            const bool one = mDb->RecordCount() == 1;
+            if (one) {
+                TXTBUY_CODE->setText(mDb->GData(0));
+                TXTBUY_NAME->setText(mDb->GData(1));
+                TXTDIV_CODE->setText(mDb->GData(2));
+                TXTDIV_NAME->setText(mDb->GData(3));
+            }
+            mDb->MClose();
+            if (one)
+                return;
+        }
+    }
+    fnCodeFindMulti(mBuyerDic, QStringLiteral("자료찾기"), QStringLiteral("MK_DIVISION"), from + byName,
+                    QStringLiteral("A"), 0, finderOnly, QStringLiteral("E"), 0);
+}
+
+void KNTI0206::sbDivisionLookup(bool byName, bool finderOnly)
+{
+    const NameLookup team{QStringLiteral("바이어 팀 찾기"), QStringLiteral("MK_DIVISION"), QStringLiteral("DIV_CODE"),
+                          QStringLiteral("DIVISION"), QStringLiteral("BUY_CODE = ") + fnSqlStr(TXTBUY_CODE->Text().trimmed()),
+                          QStringLiteral("팀 코드"), 10, QStringLiteral("팀 명"), 27};
+    if (finderOnly) {
+        preorders::fnLookupFind(team, *TXTDIV_CODE, *TXTDIV_NAME, {}, true);
+        return;
+    }
+    fnCodeToName(*TXTDIV_CODE, *TXTDIV_NAME, team.table, team.codeColumn, team.nameColumn, byName ? 2 : 1, team.filter);
+}
+
+void KNTI0206::sbStructureLookup(bool finderOnly)
+{
+    const QString group = cboTG_Gubun->Text().trimmed();
+    if (group.isEmpty()) {
+        refuse(QStringLiteral("원단분류를 정확히 입력하십시오."), QStringLiteral("원단분류 누락"), cboTG_Gubun1);
+        return;
+    }
+    const NameLookup structure{QStringLiteral("중분류 찾기 "), QStringLiteral("MK_FORMATION"), QStringLiteral("TF_CODE"),
+                               QStringLiteral("TF_NAME"), QStringLiteral("TG_CODE = ") + fnSqlStr(group),
+                               QStringLiteral("중분류 코드"), 10, QStringLiteral("중분류 명"), 27};
+    if (finderOnly)
+        preorders::fnLookupFind(structure, *TXTTF_CODE, *TXTTF_NAME, {}, true);
+    else if (TXTTF_CODE->Text().trimmed().isEmpty())
+        preorders::fnLookupByName(structure, *TXTTF_CODE, *TXTTF_NAME, true);
+}
+
+void KNTI0206::sbSubStructureLookup(bool finderOnly)
+{
+    const QString structure = TXTTF_CODE->Text().trimmed();
+    if (structure.isEmpty()) {
+        refuse(QStringLiteral("원단분류, 중분류를 정확히 입력하십시오."), QStringLiteral("중분류 누락"), TXTTF_NAME);
+        return;
+    }
+    const NameLookup sub{QStringLiteral("소분류 찾기 "), QStringLiteral("MK_TEXTILE_FORMATION"), QStringLiteral("TFS_CODE"),
+                         QStringLiteral("TFS_NAME"),
+                         QStringLiteral("TG_CODE = ") + fnSqlStr(cboTG_Gubun->Text().trimmed())
+                             + QStringLiteral(" AND TF_CODE = ") + fnSqlStr(structure),
+                         QStringLiteral("소분류 코드"), 10, QStringLiteral("소분류 명"), 27};
+    if (finderOnly)
+        preorders::fnLookupFind(sub, *TXTTFS_CODE, *TXTTFS_NAME, {}, true);
+    else if (TXTTFS_CODE->Text().trimmed().isEmpty())
+        preorders::fnLookupByName(sub, *TXTTFS_CODE, *TXTTFS_NAME, true);
+}
+
+void KNTI0206::sbYarnGubun_Find()
+{
+    const QString sub = TXTTFS_CODE->Text().trimmed();
+    if (sub.isEmpty()) {
+        refuse(QStringLiteral("원단분류, 중분류, 소분류를 정확히 입력하십시오."), QStringLiteral("소분류 누락"), TXTTFS_NAME);
+        return;
+    }
+    const QString where = QStringLiteral(" where TG_CODE = ") + fnSqlStr(cboTG_Gubun->Text().trimmed())
+        + QStringLiteral(" AND TF_CODE = ") + fnSqlStr(TXTTF_CODE->Text().trimmed()) + QStringLiteral(" AND TFS_CODE = ")
+        + fnSqlStr(sub);
+    // A yarn kind typed that the sub-structure holds exactly once needs no window.
+    const QString typed = TXTYARN_GUBUN->Text().trimmed();
+    if (!typed.isEmpty()
+        && mDb->OpenResult(QStringLiteral("select YARN_GUBUN from MK_TEXTILE_INFO") + where
+                           + QStringLiteral(" AND YARN_GUBUN = ") + fnSqlStr(typed))) {
+        const bool one = mDb->RecordCount() == 1;
+        if (one)
+            TXTYARN_GUBUN->setText(mDb->GData(0));
+        mDb->MClose();
+        if (one)
+            return;
+    }
+    if (!fnCodeFindMulti(mYarnDic, QStringLiteral("자료찾기"), QStringLiteral("MK_TEXTILE_INFO"),
+                         QStringLiteral("  from (select distinct YARN_GUBUN from MK_TEXTILE_INFO") + where
+                             + QStringLiteral(") MK_TEXTILE_INFO where 1 = 1"),
+                         QStringLiteral("A"), 0, false, QStringLiteral("E"), 0)) {
+        TXTYARN_GUBUN->setText({});
+        TXTYARN_GUBUN->setFocus();
+    }
+}
+
+void KNTI0206::sbWorksheet_TakeOver()
+{
+    TXTWS_NAME->setText({});
+    for (ComboBox* c : {cboTG_Gubun, cboTG_Gubun1, CBOWASHING, CBOWASHING1})
+        c->setListIndex(-1);
+    for (cText* t : {TXTTF_CODE, TXTTF_NAME, TXTTFS_CODE, TXTTFS_NAME, TXTYARN_GUBUN, TXTBUY_CODE, TXTBUY_NAME, TXTDIV_CODE,
+                     TXTDIV_NAME, TXTCHARGE_MAN, TXTLL_STD, TXTPRE_STYLE})
+        t->setText({});
+    for (cFloat* f : {TXTWIDTH, TXTWIDTH_ETC, TXTYD_WEIGHT, TXTM2_WEIGHT, TXTCHIM_CNT1, TXTMACH_INCH, FltLoop_B, FltLoop_F,
+                      FltLoop_T})
+        f->setValue(0);
+    sbWorksheetBoundEnabled(true);
+
+    std::vector<QStringList> sheets;
+    if (!preorders::fnStyleWorksheets(*mDb, TxtCust_CODE->Text(), TXTPO_NO->Text(), sheets) || sheets.empty())
+        return;
+    if (sheets.size() == 1) {
+        const QStringList& v = sheets.front();
+        QWidget* boxes[] = {TXTWS_NAME,   cboTG_Gubun,   cboTG_Gubun1, TXTTF_CODE,  TXTTF_NAME,   TXTTFS_CODE,
+                            TXTTFS_NAME,  TXTYARN_GUBUN, TXTBUY_CODE,  TXTBUY_NAME, TXTDIV_CODE,  TXTDIV_NAME,
+                            CBOWASHING,   CBOWASHING1,   TXTCHARGE_MAN, TXTWIDTH,   TXTWIDTH_ETC, TXTYD_WEIGHT,
+                            TXTM2_WEIGHT, TXTCHIM_CNT1};
+        for (int i = 0; i < preorders::kTakeoverFields; ++i) {
+            if (auto* c = qobject_cast<ComboBox*>(boxes[i]))
+                sbCombo_SelectText(*c, v[i].trimmed());
+            else if (auto* t = dynamic_cast<controls::LineBox*>(boxes[i]))
+                t->setText(v[i]);
+        }
+    } else {
+        fnCodeFindMulti(mWorksheetDic, QStringLiteral("자료찾기"), QStringLiteral("MK_WORKSHEET"),
+                        preorders::fnWorksheetFromWhere(TxtCust_CODE->Text(), TXTPO_NO->Text()), QStringLiteral("A"), 0,
+                        true, QStringLiteral("H"), 0);
+    }
+    sbWorksheetBoundEnabled(false);
+}
+
+void KNTI0206::sbM2Weight_Calc()
+{
+    const std::optional<QString> weight =
+        fnM2Weight(TXTYD_WEIGHT->Text(), TXTWIDTH->Text(), TXTWIDTH_ETC->Text(), QLocale::c());
+    if (weight)
+        TXTM2_WEIGHT->setText(QString(*weight).remove(QLatin1Char(',')));
+}
+
+void KNTI0206::sbWsName_Make()
+{
+    TXTWS_NAME->setText(
+        (TXTYARN_GUBUN->Text().trimmed() + TXTTF_NAME->Text().trimmed() + TXTTFS_NAME->Text().trimmed()).trimmed());
+}

@@ -1,0 +1,112 @@
+#include "preorders/nav_grid.h"
+
+#include <algorithm>
+
+#include <QEvent>
+
+#include "controls/grid/grid.h"
+#include "controls/twips.h"
+#include "gridtools/grid_nav.h"
+#include "gridtools/nav_columns.h"
+#include "gridtools/nav_widths.h"
+
+namespace preorders {
+
+namespace {
+
+// Places the grid again whenever its panel changes size.
+class PanelResize : public QObject {
+public:
+    PanelResize(QWidget* panel, NavGrid* grid) : QObject(panel), grid_(grid) { panel->installEventFilter(this); }
+    bool eventFilter(QObject* watched, QEvent* e) override
+    {
+        if (e->type() == QEvent::Resize)
+            grid_->sbPlace();
+        return QObject::eventFilter(watched, e);
+    }
+
+private:
+    NavGrid* grid_;
+};
+
+} // namespace
+
+NavGrid::NavGrid(QWidget* panel) : panel_(panel)
+{
+    sbSSNav_CreateControls(panel, false);
+    new PanelResize(panel, this);
+}
+
+NavGrid::~NavGrid() { sbSSNav_Reset(nav); }
+
+void NavGrid::sbBind(std::function<bool()> queryMode, std::function<QString()> caption)
+{
+    nav.HasSum = false;
+    nav.HeaderRows = 2;
+    nav.ColCount = 1;
+    nav.LockColor = false;
+    sbSSNav_Bind(panel_, nav, 0);
+    sbSSNav_InitButtons(nav);
+    hooks_.queryMode = std::move(queryMode);
+    hooks_.caption = std::move(caption);
+    hooks_.columnInit = [this](const QString& options) { sbApply(options); };
+    hooks_.panelHeight = [this] { return controls::twipsHeight(panel_); };
+    sbSSNav_Connect(nav, hooks_);
+}
+
+void NavGrid::sbColumns(const std::vector<NavColumn>& columns)
+{
+    fpSpread& ss = *nav.SS;
+    // The spans of the headers before: the new columns make their own.
+    for (int c = 0; c <= ss.MaxCols(); ++c)
+        for (int r = 0; r < nav.HeaderRows; ++r)
+            ss.RemoveCellSpan(c, ss::SpreadHeader + r);
+    columns_ = columns;
+    nav.ColCount = int(columns.size());
+    sbSSNav_InitButtons(nav);
+    ss.setMaxCols(nav.ColCount);
+    sbSSNav_ClearRows(nav, 1);
+    sbApply(QStringLiteral("111"));
+}
+
+void NavGrid::sbApply(const QString& options)
+{
+    sbSSNav_SetColumn(nav, 0, QStringLiteral("NO"), 4, 5, 2, 2, 0, false, true, false, false);
+    for (int c = 1; c <= nav.ColCount; ++c) {
+        const NavColumn& d = columns_[std::size_t(c - 1)];
+        sbSSNav_SetColumn(nav, c, d.header, d.width, d.kind, d.hAlign, 2, 0, d.hidden, true, false, false);
+    }
+    if (options.at(0) == QLatin1Char('1'))
+        sbSSNav_ApplyColumns(nav);
+    if (options.at(1) == QLatin1Char('1'))
+        sbSSNav_ApplyHeaders(nav);
+    if (options.at(2) == QLatin1Char('1')) {
+        sbSSNav_ColWidthMode(nav, 3);
+        sbRefresh();
+    }
+}
+
+void NavGrid::sbPlace()
+{
+    if (!nav.SS)
+        return;
+    const int w = std::max(3000, controls::twipsWidth(panel_));
+    controls::setTwips(nav.SS, 60, 60, w - 345 - 120, 3000);
+    sbSSNav_ArrangeStrip(nav);
+    // The widths follow the grid's new width (in the mode that fits the columns to it).
+    sbApply(QStringLiteral("001"));
+}
+
+void NavGrid::sbRefresh()
+{
+    sbSSNav_Layout(nav, controls::twipsHeight(panel_));
+    sbSSNav_Refresh(nav);
+}
+
+void NavGrid::sbClear()
+{
+    sbSSNav_ClearRows(nav, 1);
+    sbSSNav_Disable(nav);
+}
+
+} // namespace preorders

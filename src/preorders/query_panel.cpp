@@ -1,0 +1,31 @@
+#include "preorders/query_panel.h"
+
+#include "controls/combo_box.h"
+#include "controls/text_box.h"
+#include "masters/masters_util.h"
+
+namespace preorders {
+
+cText* fnConditionBox(QWidget* parent, const char* name, int length, bool hiddenCode)
+{
+    cText* box = masters::fnTextBox(parent, QLatin1String(name), length);
+    if (hiddenCode)
+        box->hide();
+    else
+        box->setIsdicbtn(true);
+    return box;
+}
+
+void sbPairLists(ComboBox* code, ComboBox* name)
+{
+    code->Click = [code, name] {
+        if (name->ListIndex() != code->ListIndex())
+            name->setListIndex(code->ListIndex());
+    };
+    name->Click = [code, name] {
+        if (code->ListIndex() != name->ListIndex())
+            code->setListIndex(name->ListIndex());
+    };
+}
+
+} // namespace preorders

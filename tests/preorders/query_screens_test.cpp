@@ -1,0 +1,194 @@
+// The two query screens on the fixture: the pre-order list with its subtotal and total rows and the
+// drill-down into the entry screen, the consultant that must be resolved, and the consultation
+// query's modes and cross tables.
+#include "preorders_fixture.h"
+
+#include <QTest>
+
+#include "controls/buttons.h"
+#include "controls/combo_box.h"
+#include "controls/date_box.h"
+#include "controls/grid/grid.h"
+#include "controls/text_box.h"
+#include "controls/user_edit.h"
+#include "preorders/KNTI0206.h"
+#include "preorders/KNTQ0108.h"
+#include "preorders/KNTQ0109.h"
+#include "preorders/nav_grid.h"
+
+namespace {
+
+using namespace preorderstest;
+
+class QueryScreensTest : public PreordersTest {
+public:
+    void SetUp() override
+    {
+        PreordersTest::SetUp();
+        const char* rows[][5] = {
+            // receipt, consultant, quantity, status, group
+            {"203103001", "E1", "100", "2", "1"},
+            {"203103002", "E1", "200", "1", "1"},
+            {"203103003", "E2", "300", "2", "10"},
+        };
+        for (const auto& r : rows)
+            ASSERT_TRUE(preOrder(r[0], {{"COM_CODE", "'0101'"}, {"TALK_MAN", QString("'%1'").arg(r[1])},
+                                        {"ORDER_QTY", r[2]}, {"STATUS", QString("'%1'").arg(r[3])},
+                                        {"TG_CODE", QString("'%1'").arg(r[4])}, {"TF_CODE", "'01'"},
+                                        {"CHIM_CNT1", "18"}, {"COUNSEL_DATE", "'2031/03/14'"}}));
+    }
+    static QString cell(Spread& ss, int col, int row) { return ss.GetText(col, row); }
+    static QColor back(Spread& ss, int col, int row)
+    {
+        ss.BlockMode = false;
+        ss.Col = col;
+        ss.Row = row;
+        return ss.BackColor();
+    }
+};
+
+TEST_F(QueryScreensTest, PreOrderListWithSubtotalsAndDrillDown)
+{
+    auto* q = open<KNTQ0108>("KNTQ0108");
+    ASSERT_NE(q, nullptr);
+    EXPECT_EQ(buttonsOn(), (QList<int>{BTN_QUERY, BTN_INSERT, BTN_EXIT}));
+    EXPECT_EQ(q->cFromDate->Text(), "2031/03/14");
+    press(BTN_QUERY);
+    Spread& ss = q->Grid->SS();
+    ASSERT_EQ(ss.MaxRows(), 6);
+    const struct {
+        int row;
+        const char *first, *consultant, *q1, *q2, *receipt;
+    } rows[] = {
+        {1, "2031/03/14", "김영업", "100", "0", "203103001"}, {2, "2031/03/14", "김영업", "0", "200", "203103002"},
+        {3, "소계", "", "100", "200", ""},                    {4, "2031/03/14", "이상담", "300", "0", "203103003"},
+        {5, "소계", "", "300", "0", ""},                      {6, "합계", "", "400", "200", ""},
+    };
+    for (const auto& r : rows) {
+        EXPECT_EQ(cell(ss, 1, r.row), r.first) << r.row;
+        EXPECT_EQ(cell(ss, 3, r.row), r.consultant) << r.row;
+        EXPECT_EQ(cell(ss, 15, r.row).remove(','), r.q1) << r.row;
+        EXPECT_EQ(cell(ss, 16, r.row).remove(','), r.q2) << r.row;
+        EXPECT_EQ(cell(ss, 30, r.row), r.receipt) << r.row;
+    }
+    EXPECT_EQ(back(ss, 20, 3), QColor(210, 210, 235));
+    EXPECT_EQ(back(ss, 20, 6), QColor(235, 210, 235));
+
+    // A subtotal row opens nothing; a data row opens its pre-order on the entry screen.
+    q->SS_DblClick(5, 3);
+    EXPECT_EQ(fnScreenInstance("KNTI0206"), nullptr);
+    shell_->grant("KNTI0206");
+    q->SS_DblClick(5, 4);
+    auto* entry = qobject_cast<KNTI0206*>(fnScreenInstance("KNTI0206"));
+    ASSERT_NE(entry, nullptr);
+    EXPECT_EQ(entry->TXTRECEIPT_NO->Text(), "203103003");
+    EXPECT_EQ(entry->ModeText(), "조회");
+    EXPECT_EQ(entry->TxtTALK_NAME->Text(), "이상담");
+}
+
+TEST_F(QueryScreensTest, ATypedConsultantRestrictsOrIsRefused)
+{
+    auto* q = open<KNTQ0108>("KNTQ0108");
+    ASSERT_NE(q, nullptr);
+    q->TxtSale_Name->setText("이상담");
+    press(BTN_QUERY);
+    EXPECT_EQ(q->TxtSale_SCode->Text(), "E2") << "resolved by its exact name";
+    EXPECT_EQ(q->Grid->SS().MaxRows(), 3);
+
+    q->TxtSale_SCode->setText({});
+    q->TxtSale_Name->setText("없는사람");
+    press(BTN_QUERY);
+    const QStringList shown = boxes();
+    ASSERT_EQ(shown.size(), 1);
+    EXPECT_TRUE(shown[0].contains("없는사람")) << shown[0].toStdString();
+    EXPECT_EQ(q->Grid->SS().MaxRows(), 3) << "the list of before stays";
+
+    // The reset: today again, no consultant, no group, one empty row.
+    q->CHKRES->setValue(1);
+    press(BTN_INSERT);
+    EXPECT_TRUE(q->TxtSale_Name->Text().isEmpty());
+    EXPECT_EQ(q->Grid->SS().MaxRows(), 1);
+    EXPECT_EQ(q->CHKRES->Value(), 1) << "the tick stays";
+    press(BTN_QUERY);
+    EXPECT_EQ(q->Grid->SS().MaxRows(), 5) << "pre-orders only: two and a subtotal each, and the total";
+}
+
+TEST_F(QueryScreensTest, ConsultationModesAndCrossTables)
+{
+    auto* q = open<KNTQ0109>("KNTQ0109");
+    ASSERT_NE(q, nullptr);
+    Spread& ss = q->Grid->SS();
+    EXPECT_EQ(q->Grid->ColCount(), 18);
+    press(BTN_QUERY);
+    ASSERT_EQ(ss.MaxRows(), 2);
+    EXPECT_EQ(cell(ss, 2, 2), "소  계");
+    // 203103002 was decided (status 1) with no decision date: not open on any date.
+    EXPECT_EQ(cell(ss, 17, 2).remove(','), "2");
+    EXPECT_EQ(cell(ss, 18, 2).remove(','), "400");
+
+    q->OPTJCHIM->setValue(true);
+    q->OPTJCHIM->Click();
+    EXPECT_EQ(q->Grid->ColCount(), 2);
+    press(BTN_QUERY);
+    EXPECT_EQ(boxes(), (QStringList{"원단종류 누락|원단 종류를 선택하십시오."}));
+
+    q->OPTPCHIM->setValue(true);
+    q->OPTPCHIM->Click();
+    press(BTN_QUERY);
+    // 품목, 거래처, the pair of needle count 18, the totals pair.
+    ASSERT_EQ(q->Grid->ColCount(), 6);
+    EXPECT_EQ(ss.GetText(3, ss::SpreadHeader), "1. 18");
+    EXPECT_EQ(ss.GetText(4, ss::SpreadHeader + 1), "오더량");
+    ASSERT_EQ(ss.MaxRows(), 3);
+    EXPECT_EQ(cell(ss, 1, 1), "싱글저지");
+    EXPECT_EQ(cell(ss, 1, 2), "인터록");
+    EXPECT_EQ(cell(ss, 1, 3), "합 계");
+    EXPECT_EQ(cell(ss, 6, 3).remove(','), "400");
+
+    q->cboTG_Gubun1->setListIndex(0);
+    EXPECT_EQ(q->cboTG_Gubun->Text(), "1");
+    q->OPTJOJIK->setValue(true);
+    q->OPTJOJIK->Click();
+    press(BTN_QUERY);
+    ASSERT_EQ(q->Grid->ColCount(), 5) << "거래처, one structure, the totals";
+    EXPECT_EQ(ss.GetText(2, ss::SpreadHeader), "1. 평직");
+    EXPECT_EQ(cell(ss, 5, 1).remove(','), "100") << "group 1 only";
+
+    q->NOWDate->setText("2031/03/13");
+    press(BTN_QUERY);
+    EXPECT_EQ(boxes(), (QStringList{"자료없음|조건에 해당하는 자료가 없습니다. "}));
+    EXPECT_EQ(ss.MaxRows(), 1);
+}
+
+TEST_F(QueryScreensTest, ConditionLookupsChainTeamBuyerAndBuyerTeam)
+{
+    auto* q = open<KNTQ0109>("KNTQ0109");
+    ASSERT_NE(q, nullptr);
+    int key = 13;
+    q->TxtTeam_NAME->setText("영업2팀");
+    q->TxtTeam_NAME->KeyDown(key, 0);
+    EXPECT_EQ(q->TxtTeam_CODE->Text(), "2022");
+
+    // The buyer's finder offers the buyers of the team's staff only.
+    q->TXTBUY_NAME->setText({});
+    dialogs.answerFinder(0, "바이어 찾기");
+    q->TXTBUY_NAME->FindRequest();
+    ASSERT_FALSE(dialogs.shown().isEmpty());
+    EXPECT_EQ(dialogs.shown().last().rows.size(), 1);
+    EXPECT_EQ(q->TXTBUY_CODE->Text(), "NK01");
+
+    // A buyer team typed is found among the chosen buyer's teams; one of another buyer is not.
+    key = 13;
+    q->txtDIV_NAME->setText("RUNNING");
+    dialogs.answerFinder(std::nullopt, "바이어 팀 찾기");
+    q->txtDIV_NAME->KeyDown(key, 0);
+    EXPECT_TRUE(q->txtDIV_CODE->Text().isEmpty());
+    EXPECT_TRUE(q->txtDIV_NAME->Text().isEmpty()) << "no choice: the name is emptied";
+
+    // Editing a name drops its code, so what shows is what restricts.
+    QTest::keyClicks(q->TXTBUY_NAME, "X");
+    EXPECT_TRUE(q->TXTBUY_CODE->Text().isEmpty());
+}
+
+} // namespace
+
