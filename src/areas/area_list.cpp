@@ -5,6 +5,7 @@
 #include "data/data_services.h"
 #include "masters/masters.h"
 #include "orders/orders.h"
+#include "yarn/yarn.h"
 
 const std::vector<const app::Area*>& fnAreaList()
 {
@@ -15,6 +16,7 @@ const std::vector<const app::Area*>& fnAreaList()
         &fnMastersArea(),
         &fnCustomersArea(),
         &fnOrdersArea(),
+        &fnYarnArea(),
     };
     return areas;
 }

@@ -1,0 +1,3 @@
+#include "yarn/yarn.h"
+
+QStringList fnDemoYarnStatements() { return {}; }

@@ -1,0 +1,20 @@
+#pragma once
+// The box stock of a past date, derived from the logs; today's stock is the table itself.
+#include <QString>
+
+namespace yarn {
+
+// The boxes in stock at the end of `date` ("YYYY/MM/DD"): those whose moves up to that date leave
+// them in (receipts, floor returns and re-receipts bring a box in; issues, shipments, processing
+// and supplier returns take it out), in the block of their last cart move since they came in,
+// booked to the order of their last customer (kind "4") or internal conversion since then, with
+// the weight last recorded for them. A SELECT in the screens' dialect with the stock table's
+// columns (box_columns.h), or "" when `date` is no date.
+QString fnStockAsOfSql(const QString& date);
+
+// Per box, its moves into stock less its moves out up to `dateLimit` ("" for all of them): a
+// derived table of BARCODE and BALANCE, 1 for a box in stock and 0 for one out. Counting needs
+// no order of the moves of one day.
+QString fnBoxBalanceSql(const QString& dateLimit);
+
+} // namespace yarn
