@@ -61,10 +61,9 @@ void BM_StockAsOf(benchmark::State& state)
 {
     db::DbSession& s = store();
     const QString date = platform::Clock::today().addDays(-state.range(0)).toString(QStringLiteral("yyyy/MM/dd"));
-    const QString sql = yarn::fnStockAsOfSql(date);
     int boxes = 0;
     for (auto _ : state) {
-        s.OpenResult(sql);
+        s.OpenResult(yarn::fnStockAsOfSql(s, date));
         boxes = s.RecordCount();
         s.MClose();
     }
@@ -103,7 +102,7 @@ void BM_ReceiptSave300(benchmark::State& state)
 
 } // namespace
 
-BENCHMARK(BM_StockAsOf)->Arg(0)->Arg(90)->Arg(180)->Arg(300)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_StockAsOf)->Arg(0)->Arg(30)->Arg(90)->Arg(150)->Arg(180)->Arg(210)->Arg(270)->Arg(364)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_ReceiptSave300)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 BENCHMARK_MAIN();

@@ -4,6 +4,7 @@
 #include <QStringList>
 
 #include "data/sql_text.h"
+#include "db/db_session.h"
 #include "yarn/box_columns.h"
 
 namespace yarn {
@@ -20,7 +21,7 @@ QString fnBoxBalanceSql(const QString& dateLimit)
         .arg(in, out);
 }
 
-QString fnStockAsOfSql(const QString& date)
+QString fnStockAsOfSql(const QString& date, StockDriver driver)
 {
     static const QRegularExpression form(QStringLiteral("^\\d{4}/\\d{2}/\\d{2}$"));
     if (!form.match(date).hasMatch()) return {};
@@ -28,23 +29,37 @@ QString fnStockAsOfSql(const QString& date)
     // R the box's birth row, B its latest re-receipt up to the date; the box came in (last) on
     // the entry date E, and only moves since then count.
     const QString entry = QStringLiteral("COALESCE(B.CHULGO_DATE, R.IPGO_DATE)");
+    // The boxes that may be in stock at the end of the date: those received by then, or those in
+    // stock now or gone out after it (a box set aside on or before the date is still out then).
+    const QString boxes = driver == StockDriver::Receipts
+        ? QStringLiteral(" FROM MK_IPGO_LOG R")
+        : QStringLiteral(" FROM (SELECT BARCODE FROM MK_BLOCKSTATUS UNION ALL SELECT BARCODE FROM MK_BLOCKSTATUS_OUT "
+                         "WHERE OUT_DATE > %1) S CROSS JOIN MK_IPGO_LOG R")
+              .arg(d);
+    const QString held = driver == StockDriver::Receipts ? QString() : QStringLiteral(" AND R.BARCODE = S.BARCODE");
+    const QString inStock =
+        QStringLiteral(" AND COALESCE((SELECT SUM(CASE WHEN C.OUT_GUBUN = '5' THEN 1 WHEN C.OUT_GUBUN IN ('0', '1', '4') "
+                       "THEN -1 ELSE 0 END) FROM MK_CHULGO_LOG C WHERE C.BARCODE = R.BARCODE AND C.CHULGO_DATE <= %1), 0) = "
+                       "(SELECT COUNT(*) FROM MK_IPGO_LOG F WHERE F.BARCODE = R.BARCODE AND F.GUBUN = '5' AND F.IPGO_DATE <= %1)")
+            .arg(d);
     const QString from =
         QStringLiteral(
-            " FROM %1 S JOIN MK_IPGO_LOG R ON R.BARCODE = S.BARCODE AND R.GUBUN IN ('1', '3')"
-            " LEFT JOIN MK_CHULGO_LOG B ON B.BARCODE = S.BARCODE AND B.OUT_GUBUN = '5' AND B.CHULGO_DATE <= %2"
+            "%1"
+            " LEFT JOIN MK_CHULGO_LOG B ON B.BARCODE = R.BARCODE AND B.OUT_GUBUN = '5' AND B.CHULGO_DATE <= %2"
             " AND NOT EXISTS (SELECT 1 FROM MK_CHULGO_LOG B2 WHERE B2.BARCODE = B.BARCODE AND B2.OUT_GUBUN = '5'"
             " AND B2.CHULGO_DATE <= %2 AND (B2.CHULGO_DATE > B.CHULGO_DATE OR (B2.CHULGO_DATE = B.CHULGO_DATE AND B2.PAPER_NO > B.PAPER_NO)))"
-            " LEFT JOIN MK_BLOCK_CONV M ON M.BARCODE = S.BARCODE AND M.CHANGE_DATE <= %2 AND M.CHANGE_DATE >= %3"
+            " LEFT JOIN MK_BLOCK_CONV M ON M.BARCODE = R.BARCODE AND M.CHANGE_DATE <= %2 AND M.CHANGE_DATE >= %3"
             " AND NOT EXISTS (SELECT 1 FROM MK_BLOCK_CONV M2 WHERE M2.BARCODE = M.BARCODE AND M2.CHANGE_DATE <= %2"
             " AND M2.CHANGE_DATE > M.CHANGE_DATE)"
-            " LEFT JOIN MK_IPGO_LOG K ON K.BARCODE = S.BARCODE AND K.GUBUN = '4' AND K.BOX_KG >= 0 AND K.IPGO_DATE <= %2"
+            " LEFT JOIN MK_IPGO_LOG K ON K.BARCODE = R.BARCODE AND K.GUBUN = '4' AND K.BOX_KG >= 0 AND K.IPGO_DATE <= %2"
             " AND K.IPGO_DATE >= %3 AND NOT EXISTS (SELECT 1 FROM MK_IPGO_LOG K2 WHERE K2.BARCODE = K.BARCODE"
             " AND K2.GUBUN = '4' AND K2.BOX_KG >= 0 AND K2.IPGO_DATE <= %2 AND K2.LOG_CNT > K.LOG_CNT)"
-            " LEFT JOIN MK_SCONVERSION_LOG I ON I.BARCODE = S.BARCODE AND I.CHANGE_DATE <= %2 AND I.CHANGE_DATE >= %3"
+            " LEFT JOIN MK_SCONVERSION_LOG I ON I.BARCODE = R.BARCODE AND I.CHANGE_DATE <= %2 AND I.CHANGE_DATE >= %3"
             " AND NOT EXISTS (SELECT 1 FROM MK_SCONVERSION_LOG I2 WHERE I2.BARCODE = I.BARCODE AND I2.CHANGE_DATE <= %2"
             " AND I2.CHANGE_DATE > I.CHANGE_DATE)"
-            " WHERE S.BALANCE = 1")
-            .arg(fnBoxBalanceSql(date), d, entry);
+            " WHERE R.GUBUN IN ('1', '3') AND R.IPGO_DATE <= %2")
+            .arg(boxes, d, entry)
+        + held + inStock;
     // The order comes from the later of the two conversions (an internal one written after a
     // customer one on the same date wins), else from the row the box came in with.
     const QString internal = QStringLiteral("I.BARCODE IS NOT NULL AND (K.BARCODE IS NULL OR I.CHANGE_DATE > K.IPGO_DATE "
@@ -61,7 +76,7 @@ QString fnStockAsOfSql(const QString& date)
     QStringList select;
     for (const QString& c : fnBoxColumns()) {
         QString e;
-        if (c == QLatin1String("BARCODE")) e = QStringLiteral("S.BARCODE");
+        if (c == QLatin1String("BARCODE")) e = QStringLiteral("R.BARCODE");
         else if (c == QLatin1String("CG_CODE")) e = QStringLiteral("COALESCE(M.C_CG_CODE, B.CG_CODE, R.CG_CODE)");
         else if (c == QLatin1String("BL_CODE")) e = QStringLiteral("COALESCE(M.C_BL_CODE, B.BL_CODE, R.BL_CODE)");
         else if (c == QLatin1String("PO_NO")) e = order("C_PO_NO", "PO_NO", "PO_NO");
@@ -75,6 +90,20 @@ QString fnStockAsOfSql(const QString& date)
         select << e + QStringLiteral(" AS ") + c;
     }
     return QStringLiteral("SELECT ") + select.join(QStringLiteral(", ")) + from;
+}
+
+QString fnStockAsOfSql(db::DbSession& db, const QString& date)
+{
+    // Read from the receipts up to the date while they are fewer than the receipts after it, else
+    // from the boxes held now: the cost follows the smaller of the two.
+    StockDriver driver = StockDriver::Holdings;
+    if (db.OpenResult(QStringLiteral("SELECT (SELECT COUNT(*) FROM MK_IPGO_LOG WHERE IPGO_DATE <= %1), "
+                                     "(SELECT COUNT(*) FROM MK_IPGO_LOG WHERE IPGO_DATE > %1)")
+                          .arg(fnSqlStr(date)))) {
+        if (!db.EOF() && db.GData(0).toLongLong() < db.GData(1).toLongLong()) driver = StockDriver::Receipts;
+        db.MClose();
+    }
+    return fnStockAsOfSql(date, driver);
 }
 
 } // namespace yarn

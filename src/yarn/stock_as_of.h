@@ -2,6 +2,10 @@
 // The box stock of a past date, derived from the logs; today's stock is the table itself.
 #include <QString>
 
+namespace db {
+class DbSession;
+}
+
 namespace yarn {
 
 // The boxes in stock at the end of `date` ("YYYY/MM/DD"): those whose moves up to that date leave
@@ -9,8 +13,14 @@ namespace yarn {
 // and supplier returns take it out), in the block of their last cart move since they came in,
 // booked to the order of their last customer (kind "4") or internal conversion since then, with
 // the weight last recorded for them. A SELECT in the screens' dialect with the stock table's
-// columns (box_columns.h), or "" when `date` is no date.
-QString fnStockAsOfSql(const QString& date);
+// columns (box_columns.h), or "" when `date` is no date. Both drivers give the same rows: the
+// boxes received up to the date, or the boxes held now and those gone out after it (a box set
+// aside on or before the date is out then); they differ in cost only.
+enum class StockDriver { Receipts, Holdings };
+QString fnStockAsOfSql(const QString& date, StockDriver driver);
+// The same with the cheaper driver for `date`, chosen by counting the receipt rows before and
+// after it on `db`.
+QString fnStockAsOfSql(db::DbSession& db, const QString& date);
 
 // Per box, its moves into stock less its moves out up to `dateLimit` ("" for all of them): a
 // derived table of BARCODE and BALANCE, 1 for a box in stock and 0 for one out. Counting needs

@@ -42,11 +42,11 @@ protected:
         for (const QString& m : moves) ASSERT_TRUE(exec(m)) << lastError;
     }
     // Box number, block, order and weight of each box in stock at the end of `date`.
-    QStringList asOf(const QString& date)
+    QStringList asOf(const QString& date, yarn::StockDriver driver)
     {
         QStringList out;
         for (const QString& r : rows("SELECT RIGHT(BARCODE, 1), BL_CODE, PO_NO, COM_CODE, WS_SERL, YARN_KG FROM ("
-                                     + yarn::fnStockAsOfSql(date) + ") X ORDER BY BARCODE"))
+                                     + yarn::fnStockAsOfSql(date, driver) + ") X ORDER BY BARCODE"))
             out << r;
         return out;
     }
@@ -71,8 +71,10 @@ TEST_F(StockAsOf, BoxesBlocksOrdersAndWeightsOfADate)
          {"2|A-01|" + p1, "3|B-02|" + p1.chopped(5) + "20.1", "4|C-01|" + p1, "5|A-01|2612000077|0101|2|22.68",
           "6|A-01|2612000050|0001|3|22.68"}},
     };
-    for (const auto& c : cases) EXPECT_EQ(asOf(c.date), c.boxes) << c.date;
-    EXPECT_EQ(yarn::fnStockAsOfSql("2026-12-09"), "");
+    for (const auto& c : cases)
+        for (const auto driver : {yarn::StockDriver::Receipts, yarn::StockDriver::Holdings})
+            EXPECT_EQ(asOf(c.date, driver), c.boxes) << c.date << (driver == yarn::StockDriver::Receipts ? " by receipts" : " by holdings");
+    EXPECT_EQ(yarn::fnStockAsOfSql("2026-12-09", yarn::StockDriver::Receipts), "");
 }
 
 TEST_F(StockAsOf, TodayIsTheStockTable)
@@ -80,7 +82,7 @@ TEST_F(StockAsOf, TodayIsTheStockTable)
     const QString columns = yarn::fnBoxColumns().join(", ");
     const QStringList table = rows("SELECT " + columns + " FROM MK_BLOCKSTATUS ORDER BY BARCODE");
     EXPECT_EQ(table.size(), 5);
-    EXPECT_EQ(rows("SELECT " + columns + " FROM (" + yarn::fnStockAsOfSql("2026/12/31") + ") X ORDER BY BARCODE"), table);
+    EXPECT_EQ(rows("SELECT " + columns + " FROM (" + yarn::fnStockAsOfSql(*session, "2026/12/31") + ") X ORDER BY BARCODE"), table);
 }
 
 // The lookups of the triggers and of the numbering find their rows through an index, never by

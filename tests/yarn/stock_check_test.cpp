@@ -1,5 +1,6 @@
 // The stock check finds each fault planted in a small clean store, and nothing in the clean store
 // or in the demo's year; on the demo the stock of today derived from the logs is the stock table.
+#include <QDate>
 #include <QElapsedTimer>
 
 #include <iostream>
@@ -106,9 +107,17 @@ TEST_F(DemoStock, YearIsClean)
     const QString columns = yarn::fnBoxColumns().join(", ");
     const QString today = one("SELECT MAX(IPGO_DATE) FROM MK_IPGO_LOG");
     timer.restart();
-    const QStringList derived = rows("SELECT " + columns + " FROM (" + yarn::fnStockAsOfSql(today) + ") X ORDER BY BARCODE");
+    const QStringList derived = rows("SELECT " + columns + " FROM (" + yarn::fnStockAsOfSql(*session, today) + ") X ORDER BY BARCODE");
     std::cout << "stock as of " << today.toStdString() << ": " << timer.elapsed() << " ms\n";
     EXPECT_EQ(derived, rows("SELECT " + columns + " FROM MK_BLOCKSTATUS ORDER BY BARCODE"));
+    // The two ways of reading give the same stock on every date.
+    for (int back : {10, 100, 200, 300}) {
+        const QString date = QDate::fromString(today, "yyyy/MM/dd").addDays(-back).toString("yyyy/MM/dd");
+        const QString count = "SELECT COUNT(*), ROUND(SUM(YARN_KG), 2) FROM (%1) X";
+        EXPECT_EQ(one(count.arg(yarn::fnStockAsOfSql(date, yarn::StockDriver::Receipts))),
+                  one(count.arg(yarn::fnStockAsOfSql(date, yarn::StockDriver::Holdings))))
+            << date.toStdString();
+    }
 }
 
 } // namespace
