@@ -4,6 +4,7 @@
 #include <QStringList>
 
 #include "data/sql_text.h"
+#include "db/connection.h"
 #include "db/db_session.h"
 #include "yarn/box_columns.h"
 
@@ -31,12 +32,16 @@ QString fnStockAsOfSql(const QString& date, StockDriver driver)
     const QString entry = QStringLiteral("COALESCE(B.CHULGO_DATE, R.IPGO_DATE)");
     // The boxes that may be in stock at the end of the date: those received by then, or those in
     // stock now or gone out after it (a box set aside on or before the date is still out then).
-    const QString boxes = driver == StockDriver::Receipts
-        ? QStringLiteral(" FROM MK_IPGO_LOG R")
-        : QStringLiteral(" FROM (SELECT BARCODE FROM MK_BLOCKSTATUS UNION ALL SELECT BARCODE FROM MK_BLOCKSTATUS_OUT "
-                         "WHERE OUT_DATE > %1) S CROSS JOIN MK_IPGO_LOG R")
-              .arg(d);
-    const QString held = driver == StockDriver::Receipts ? QString() : QStringLiteral(" AND R.BARCODE = S.BARCODE");
+    QString boxes = QStringLiteral(" FROM MK_IPGO_LOG R"), held;
+    if (driver == StockDriver::Holdings) {
+        boxes = QStringLiteral(" FROM (SELECT BARCODE FROM MK_BLOCKSTATUS UNION ALL SELECT BARCODE FROM MK_BLOCKSTATUS_OUT "
+                               "WHERE OUT_DATE > %1) S CROSS JOIN MK_IPGO_LOG R")
+                    .arg(d);
+        held = QStringLiteral(" AND R.BARCODE = S.BARCODE");
+    } else if (driver == StockDriver::Balances) {
+        boxes = QStringLiteral(" FROM %1 S CROSS JOIN MK_IPGO_LOG R").arg(fnBoxBalanceSql(date));
+        held = QStringLiteral(" AND R.BARCODE = S.BARCODE AND S.BALANCE = 1");
+    }
     const QString inStock =
         QStringLiteral(" AND COALESCE((SELECT SUM(CASE WHEN C.OUT_GUBUN = '5' THEN 1 WHEN C.OUT_GUBUN IN ('0', '1', '4') "
                        "THEN -1 ELSE 0 END) FROM MK_CHULGO_LOG C WHERE C.BARCODE = R.BARCODE AND C.CHULGO_DATE <= %1), 0) = "
@@ -59,7 +64,7 @@ QString fnStockAsOfSql(const QString& date, StockDriver driver)
             " AND I2.CHANGE_DATE > I.CHANGE_DATE)"
             " WHERE R.GUBUN IN ('1', '3') AND R.IPGO_DATE <= %2")
             .arg(boxes, d, entry)
-        + held + inStock;
+        + held + (driver == StockDriver::Balances ? QString() : inStock);
     // The order comes from the later of the two conversions (an internal one written after a
     // customer one on the same date wins), else from the row the box came in with.
     const QString internal = QStringLiteral("I.BARCODE IS NOT NULL AND (K.BARCODE IS NULL OR I.CHANGE_DATE > K.IPGO_DATE "
@@ -96,6 +101,8 @@ QString fnStockAsOfSql(db::DbSession& db, const QString& date)
 {
     // Read from the receipts up to the date while they are fewer than the receipts after it, else
     // from the boxes held now: the cost follows the smaller of the two.
+    // The server plans the grouped count of every box's moves well, and a subquery per box badly.
+    if (db.connection()->isServer()) return fnStockAsOfSql(date, StockDriver::Balances);
     StockDriver driver = StockDriver::Holdings;
     if (db.OpenResult(QStringLiteral("SELECT (SELECT COUNT(*) FROM MK_IPGO_LOG WHERE IPGO_DATE <= %1), "
                                      "(SELECT COUNT(*) FROM MK_IPGO_LOG WHERE IPGO_DATE > %1)")

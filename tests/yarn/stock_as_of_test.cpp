@@ -72,8 +72,8 @@ TEST_F(StockAsOf, BoxesBlocksOrdersAndWeightsOfADate)
           "6|A-01|2612000050|0001|3|22.68"}},
     };
     for (const auto& c : cases)
-        for (const auto driver : {yarn::StockDriver::Receipts, yarn::StockDriver::Holdings})
-            EXPECT_EQ(asOf(c.date, driver), c.boxes) << c.date << (driver == yarn::StockDriver::Receipts ? " by receipts" : " by holdings");
+        for (const auto driver : {yarn::StockDriver::Receipts, yarn::StockDriver::Holdings, yarn::StockDriver::Balances})
+            EXPECT_EQ(asOf(c.date, driver), c.boxes) << c.date << " driver " << int(driver);
     EXPECT_EQ(yarn::fnStockAsOfSql("2026-12-09", yarn::StockDriver::Receipts), "");
 }
 

@@ -114,9 +114,10 @@ TEST_F(DemoStock, YearIsClean)
     for (int back : {10, 100, 200, 300}) {
         const QString date = QDate::fromString(today, "yyyy/MM/dd").addDays(-back).toString("yyyy/MM/dd");
         const QString count = "SELECT COUNT(*), ROUND(SUM(YARN_KG), 2) FROM (%1) X";
-        EXPECT_EQ(one(count.arg(yarn::fnStockAsOfSql(date, yarn::StockDriver::Receipts))),
-                  one(count.arg(yarn::fnStockAsOfSql(date, yarn::StockDriver::Holdings))))
-            << date.toStdString();
+        const QString expected = one(count.arg(yarn::fnStockAsOfSql(*session, date)));
+        for (const auto driver : {yarn::StockDriver::Receipts, yarn::StockDriver::Holdings, yarn::StockDriver::Balances})
+            if (!connection->isServer() || driver == yarn::StockDriver::Balances)
+                EXPECT_EQ(one(count.arg(yarn::fnStockAsOfSql(date, driver))), expected) << date.toStdString() << int(driver);
     }
 }
 
