@@ -77,11 +77,32 @@ std::vector<Check> checks()
     };
 }
 
+// Every change of a box in stock has its log or history row: the block and order the logs and
+// histories give the box (its stock as of the last day) are those of its stock row.
+Check unexplainedChanges(db::DbSession& db)
+{
+    QStringList differ, shown;
+    for (const char* c : {"CG_CODE", "BL_CODE", "COM_CODE", "PO_NO", "YARN_CODE"}) {
+        differ << QStringLiteral("COALESCE(S.%1, '') <> COALESCE(A.%1, '')").arg(QLatin1String(c));
+        shown << QStringLiteral("COALESCE(S.%1, '')").arg(QLatin1String(c));
+    }
+    differ << QStringLiteral("COALESCE(S.WS_SERL, -1) <> COALESCE(A.WS_SERL, -1)");
+    QStringList expected = shown;
+    expected.replaceInStrings(QStringLiteral("S."), QStringLiteral("A."));
+    return {"블럭이나 주문이 기록과 다른 박스",
+            QStringLiteral("SELECT S.BARCODE, %1 + ' <> ' + %2 FROM MK_BLOCKSTATUS S JOIN (%3) A ON A.BARCODE = S.BARCODE "
+                           "WHERE %4 ORDER BY S.BARCODE")
+                .arg(shown.join(QStringLiteral(" + ' ' + ")), expected.join(QStringLiteral(" + ' ' + ")),
+                     fnStockAsOfSql(db, QStringLiteral("9999/12/31")), differ.join(QStringLiteral(" OR ")))};
+}
+
 } // namespace
 
 bool fnCheckStock(db::DbSession& db, std::vector<StockFinding>* findings, QString* error)
 {
-    for (const Check& c : checks()) {
+    std::vector<Check> all = checks();
+    all.insert(all.begin() + 4, unexplainedChanges(db));
+    for (const Check& c : all) {
         if (!db.OpenResult(c.sql)) {
             *error = db.ErrorText();
             return false;
