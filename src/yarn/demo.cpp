@@ -141,7 +141,7 @@ private:
         QStringList issued;
         for (int k = 0; k < count;) {
             QStringList barcodes;
-            const int size = std::min(count - k, 8 + pick(16));
+            const int size = std::min(count - k, plan_.issuePaperBoxes);
             for (int j = 0; j < size; ++j, ++k) {
                 Box& b = stock_[ready[k]];
                 b.in = false;
@@ -155,8 +155,8 @@ private:
         while (firstIn_ < int(stock_.size()) && !stock_[firstIn_].in
                && (stock_[firstIn_].shipment.isEmpty() || stock_[firstIn_].shipment == QLatin1String("-")))
             ++firstIn_;
-        // Residual yarn of a few of the day's issues comes back under new barcodes.
-        for (int r = 0; r < std::min(int(issued.size()), 2); ++r) {
+        // Residual yarn of the day's first issue comes back under a new barcode.
+        for (int r = 0; r < std::min(int(issued.size()), 1); ++r) {
             const QString barcode = newPrefix(d) + QStringLiteral("-0001");
             const QStringList place = block().split(QLatin1Char('|'));
             sql_ << QStringLiteral("INSERT INTO MK_IPGO_LOG (%1) SELECT '%2', '3', 1, '%3', '%4', IPHA_NO, PO_NO, COM_CODE, "
@@ -315,5 +315,5 @@ QStringList fnYarnMovementStatements(const MovementPlan& plan) { return Year(pla
 QStringList fnDemoYarnStatements()
 {
     const QDate today = platform::Clock::today();
-    return yarn::fnYarnMovementStatements({today.addYears(-1).addDays(1), today, 30, 20261217});
+    return yarn::fnYarnMovementStatements({today.addYears(-1).addDays(1), today, 15, 20261217, 40});
 }

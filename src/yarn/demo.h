@@ -10,6 +10,7 @@ struct MovementPlan {
     QDate first, last;     // the days moved on (Sundays are off)
     int boxesPerDay = 30;  // boxes received a working day, about as many issued
     unsigned seed = 1;
+    int issuePaperBoxes = 16; // boxes on one issue paper at most
 };
 
 // The statements, in order, that write the movements through the logs and then the receipt

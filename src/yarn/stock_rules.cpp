@@ -20,7 +20,23 @@ struct Step {
     QString refuseWhen; // a refusal: its condition and message (the barcode follows the message)
     QString message;
     QString statement; // or a statement
+    // The kinds of row the step is for. Each step holds it in its own condition too; the server
+    // skips a group of steps whose guard is false instead of running each to find it does nothing.
+    QString guard = {};
 };
+
+std::vector<Step> guarded(const QString& guard, std::vector<Step> steps)
+{
+    for (Step& s : steps) s.guard = guard;
+    return steps;
+}
+
+std::vector<Step> joinedSteps(std::initializer_list<std::vector<Step>> groups)
+{
+    std::vector<Step> all;
+    for (const auto& g : groups) all.insert(all.end(), g.begin(), g.end());
+    return all;
+}
 
 Step refuse(const QString& when, const char* message, const char* barcodeOf = "NEW")
 {
@@ -82,17 +98,7 @@ QString changed(const char* column)
 std::vector<Step> inLogInsert()
 {
     const QString born = QStringLiteral("NEW.GUBUN IN ('1', '3')");
-    std::vector<Step> steps = {
-        refuse(born + QStringLiteral(" AND (") + inStock()
-                   + QStringLiteral(" OR EXISTS (SELECT 1 FROM MK_BLOCKSTATUS_OUT WHERE BARCODE = NEW.BARCODE)"
-                                    " OR EXISTS (SELECT 1 FROM MK_IPGO_LOG WHERE BARCODE = NEW.BARCODE"
-                                    " AND NOT (GUBUN = NEW.GUBUN AND LOG_CNT = NEW.LOG_CNT))"
-                                    " OR EXISTS (SELECT 1 FROM MK_CHULGO_LOG WHERE BARCODE = NEW.BARCODE))"),
-               kKnown),
-        refuse(born + QStringLiteral(" AND NEW.BOX_KG < 0"), kNegative),
-        run(QStringLiteral("INSERT INTO MK_BLOCKSTATUS (%1) SELECT %2 WHERE %3")
-                .arg(joined(fnBoxColumns()), boxValues(QStringLiteral("NEW."), {{QStringLiteral("YARN_KG"), QStringLiteral("NEW.BOX_KG")}}),
-                     born)),
+    std::vector<Step> moved = {
         refuse(QStringLiteral("NEW.GUBUN IN ('4', '5') AND NOT ") + inStock(), kNotInStock),
         run(QStringLiteral("UPDATE MK_BLOCKSTATUS SET PO_NO = NEW.PO_NO, COM_CODE = NEW.COM_CODE, YARN_CODE = NEW.YARN_CODE, "
                            "WS_SERL = NEW.WS_SERL, IPHA_NO = NEW.IPHA_NO, IPGO_DATE = NEW.IPGO_DATE, BODY_GUBUN = NEW.BODY_GUBUN "
@@ -100,8 +106,23 @@ std::vector<Step> inLogInsert()
     };
     for (const QString& s : setAside(QStringLiteral("NEW.GUBUN = '5'"), QStringLiteral("I"), QStringLiteral("NEW.PAPER_NO"),
                                      QStringLiteral("NEW.GUBUN"), QStringLiteral("NEW.LOG_CNT"), QStringLiteral("NEW.IPGO_DATE")))
-        steps.push_back(run(s));
-    return steps;
+        moved.push_back(run(s));
+    return joinedSteps({
+        guarded(born,
+                {
+                    refuse(born + QStringLiteral(" AND (") + inStock()
+                               + QStringLiteral(" OR EXISTS (SELECT 1 FROM MK_BLOCKSTATUS_OUT WHERE BARCODE = NEW.BARCODE)"
+                                                " OR EXISTS (SELECT 1 FROM MK_IPGO_LOG WHERE BARCODE = NEW.BARCODE"
+                                                " AND NOT (GUBUN = NEW.GUBUN AND LOG_CNT = NEW.LOG_CNT))"
+                                                " OR EXISTS (SELECT 1 FROM MK_CHULGO_LOG WHERE BARCODE = NEW.BARCODE))"),
+                           kKnown),
+                    refuse(born + QStringLiteral(" AND NEW.BOX_KG < 0"), kNegative),
+                    run(QStringLiteral("INSERT INTO MK_BLOCKSTATUS (%1) SELECT %2 WHERE %3")
+                            .arg(joined(fnBoxColumns()),
+                                 boxValues(QStringLiteral("NEW."), {{QStringLiteral("YARN_KG"), QStringLiteral("NEW.BOX_KG")}}), born)),
+                }),
+        guarded(QStringLiteral("NEW.GUBUN IN ('4', '5')"), moved),
+    });
 }
 
 // A later conversion of the box than this row (and, for a row taking the box out of an order,
@@ -126,20 +147,26 @@ std::vector<Step> inLogUpdate()
     const QString born = QStringLiteral("NEW.GUBUN IN ('1', '3')");
     const QString weight = born + QStringLiteral(" AND ") + changed("BOX_KG");
     const QString into = QStringLiteral("NEW.GUBUN = '4' AND NOT NEW.BOX_KG < 0");
-    return {
-        refuse(QStringLiteral("NEW.BARCODE <> OLD.BARCODE OR NEW.GUBUN <> OLD.GUBUN OR NEW.LOG_CNT <> OLD.LOG_CNT"), kKey, "OLD"),
-        refuse(born + QStringLiteral(" AND NEW.BOX_KG < 0"), kNegative),
-        refuse(weight + QStringLiteral(" AND NOT ") + inStock(), kNotInStock),
-        // Back from a subcontractor the box weighs what came back; the receipt row is history.
-        refuse(weight + QStringLiteral(" AND EXISTS (SELECT 1 FROM MK_CHULGO_LOG WHERE BARCODE = NEW.BARCODE)"), kLater),
-        run(QStringLiteral("UPDATE MK_BLOCKSTATUS SET YARN_KG = NEW.BOX_KG WHERE BARCODE = NEW.BARCODE AND ") + weight),
-        refuse(into + QStringLiteral(" AND NOT ") + inStock(), kNotInStock),
-        refuse(into + QStringLiteral(" AND ") + laterConversion("NEW"), kLater),
-        run(QStringLiteral("UPDATE MK_BLOCKSTATUS SET PO_NO = NEW.PO_NO, COM_CODE = NEW.COM_CODE, YARN_CODE = NEW.YARN_CODE, "
-                           "WS_SERL = NEW.WS_SERL, IPHA_NO = NEW.IPHA_NO, IPGO_DATE = NEW.IPGO_DATE, BODY_GUBUN = NEW.BODY_GUBUN "
-                           "WHERE BARCODE = OLD.BARCODE AND ")
-            + into),
-    };
+    return joinedSteps({
+        {refuse(QStringLiteral("NEW.BARCODE <> OLD.BARCODE OR NEW.GUBUN <> OLD.GUBUN OR NEW.LOG_CNT <> OLD.LOG_CNT"), kKey, "OLD")},
+        guarded(born,
+                {
+                    refuse(born + QStringLiteral(" AND NEW.BOX_KG < 0"), kNegative),
+                    refuse(weight + QStringLiteral(" AND NOT ") + inStock(), kNotInStock),
+                    // Back from a subcontractor the box weighs what came back; the receipt row is history.
+                    refuse(weight + QStringLiteral(" AND EXISTS (SELECT 1 FROM MK_CHULGO_LOG WHERE BARCODE = NEW.BARCODE)"), kLater),
+                    run(QStringLiteral("UPDATE MK_BLOCKSTATUS SET YARN_KG = NEW.BOX_KG WHERE BARCODE = NEW.BARCODE AND ") + weight),
+                }),
+        guarded(into,
+                {
+                    refuse(into + QStringLiteral(" AND NOT ") + inStock(), kNotInStock),
+                    refuse(into + QStringLiteral(" AND ") + laterConversion("NEW"), kLater),
+                    run(QStringLiteral("UPDATE MK_BLOCKSTATUS SET PO_NO = NEW.PO_NO, COM_CODE = NEW.COM_CODE, YARN_CODE = NEW.YARN_CODE, "
+                                       "WS_SERL = NEW.WS_SERL, IPHA_NO = NEW.IPHA_NO, IPGO_DATE = NEW.IPGO_DATE, BODY_GUBUN = NEW.BODY_GUBUN "
+                                       "WHERE BARCODE = OLD.BARCODE AND ")
+                        + into),
+                }),
+    });
 }
 
 std::vector<Step> inLogDelete()
@@ -149,19 +176,25 @@ std::vector<Step> inLogDelete()
     const QString returned = QStringLiteral("OLD.GUBUN = '5'");
     const QString outByIt = QStringLiteral("EXISTS (SELECT 1 FROM MK_BLOCKSTATUS_OUT WHERE BARCODE = OLD.BARCODE AND "
                                            "OUT_LOG = 'I' AND OUT_GUBUN = OLD.GUBUN AND OUT_LOG_CNT = OLD.LOG_CNT)");
-    std::vector<Step> steps = {
-        refuse(born + QStringLiteral(" AND NOT ") + inStock("OLD"), kNotInStock, "OLD"),
-        refuse(born + QStringLiteral(" AND ") + otherMoves("OLD"), kLater, "OLD"),
-        run(QStringLiteral("DELETE FROM MK_BLOCKSTATUS WHERE BARCODE = OLD.BARCODE AND ") + born),
-        refuse(conversion + QStringLiteral(" AND NOT ") + inStock("OLD"), kNotInStock, "OLD"),
-        refuse(conversion + QStringLiteral(" AND ") + laterConversion("OLD"), kLater, "OLD"),
-        run(QStringLiteral("UPDATE MK_BLOCKSTATUS SET PO_NO = OLD.PO_NO, COM_CODE = OLD.COM_CODE, YARN_CODE = OLD.YARN_CODE, "
-                           "WS_SERL = OLD.WS_SERL WHERE BARCODE = OLD.BARCODE AND ")
-            + conversion + QStringLiteral(" AND OLD.BOX_KG < 0")),
-        refuse(returned + QStringLiteral(" AND NOT ") + outByIt, kLater, "OLD"),
-    };
-    for (const QString& s : bringBack("OLD", returned)) steps.push_back(run(s));
-    return steps;
+    std::vector<Step> back = {refuse(returned + QStringLiteral(" AND NOT ") + outByIt, kLater, "OLD")};
+    for (const QString& s : bringBack("OLD", returned)) back.push_back(run(s));
+    return joinedSteps({
+        guarded(born,
+                {
+                    refuse(born + QStringLiteral(" AND NOT ") + inStock("OLD"), kNotInStock, "OLD"),
+                    refuse(born + QStringLiteral(" AND ") + otherMoves("OLD"), kLater, "OLD"),
+                    run(QStringLiteral("DELETE FROM MK_BLOCKSTATUS WHERE BARCODE = OLD.BARCODE AND ") + born),
+                }),
+        guarded(conversion,
+                {
+                    refuse(conversion + QStringLiteral(" AND NOT ") + inStock("OLD"), kNotInStock, "OLD"),
+                    refuse(conversion + QStringLiteral(" AND ") + laterConversion("OLD"), kLater, "OLD"),
+                    run(QStringLiteral("UPDATE MK_BLOCKSTATUS SET PO_NO = OLD.PO_NO, COM_CODE = OLD.COM_CODE, YARN_CODE = OLD.YARN_CODE, "
+                                       "WS_SERL = OLD.WS_SERL WHERE BARCODE = OLD.BARCODE AND ")
+                        + conversion + QStringLiteral(" AND OLD.BOX_KG < 0")),
+                }),
+        guarded(returned, back),
+    });
 }
 
 // ---- MK_CHULGO_LOG ------------------------------------------------------------------------
@@ -174,20 +207,22 @@ std::vector<Step> outLogInsert()
 {
     const QString leaves = QLatin1String(kLeaves);
     const QString back = QStringLiteral("NEW.OUT_GUBUN = '5'");
-    std::vector<Step> steps = {refuse(leaves + QStringLiteral(" AND NOT ") + inStock(), kNotInStock)};
+    std::vector<Step> out = {refuse(leaves + QStringLiteral(" AND NOT ") + inStock(), kNotInStock)};
     for (const QString& s : setAside(leaves, QStringLiteral("O"), QStringLiteral("NEW.PAPER_NO"), QStringLiteral("NEW.OUT_GUBUN"),
                                      QStringLiteral("NULL"), QStringLiteral("NEW.CHULGO_DATE")))
-        steps.push_back(run(s));
-    steps.push_back(refuse(back + QStringLiteral(" AND NOT EXISTS (SELECT 1 FROM MK_BLOCKSTATUS_OUT WHERE BARCODE = NEW.BARCODE "
-                                                 "AND OUT_LOG = 'O' AND OUT_GUBUN = '1' AND OUT_PAPER_NO = NEW.PAPER_NO)"),
-                           kNotOnShipment));
-    steps.push_back(refuse(back + QStringLiteral(" AND NEW.BOX_KG < 0"), kNegative));
+        out.push_back(run(s));
+    std::vector<Step> in = {
+        refuse(back + QStringLiteral(" AND NOT EXISTS (SELECT 1 FROM MK_BLOCKSTATUS_OUT WHERE BARCODE = NEW.BARCODE "
+                                     "AND OUT_LOG = 'O' AND OUT_GUBUN = '1' AND OUT_PAPER_NO = NEW.PAPER_NO)"),
+               kNotOnShipment),
+        refuse(back + QStringLiteral(" AND NEW.BOX_KG < 0"), kNegative),
+    };
     for (const QString& s : bringBack("NEW", back,
                                       {{QStringLiteral("CG_CODE"), QStringLiteral("NEW.CG_CODE")},
                                        {QStringLiteral("BL_CODE"), QStringLiteral("NEW.BL_CODE")},
                                        {QStringLiteral("YARN_KG"), QStringLiteral("NEW.BOX_KG")}}))
-        steps.push_back(run(s));
-    return steps;
+        in.push_back(run(s));
+    return joinedSteps({guarded(leaves, out), guarded(back, in)});
 }
 
 // The stock row is still what this re-receipt made of it: its block and weight, no conversion
@@ -203,43 +238,47 @@ QString asReceivedBack(const char* row)
 std::vector<Step> outLogUpdate()
 {
     const QString weight = QStringLiteral("NEW.OUT_GUBUN = '5' AND ") + changed("BOX_KG");
-    return {
-        refuse(QStringLiteral("NEW.BARCODE <> OLD.BARCODE OR NEW.OUT_GUBUN <> OLD.OUT_GUBUN OR NEW.PAPER_NO <> OLD.PAPER_NO"), kKey,
-               "OLD"),
-        refuse(weight + QStringLiteral(" AND NEW.BOX_KG < 0"), kNegative),
-        refuse(weight + QStringLiteral(" AND NOT (") + asReceivedBack("OLD") + QLatin1Char(')'), kLater),
-        run(QStringLiteral("UPDATE MK_BLOCKSTATUS SET YARN_KG = NEW.BOX_KG WHERE BARCODE = NEW.BARCODE AND ") + weight),
-    };
+    return joinedSteps({
+        {refuse(QStringLiteral("NEW.BARCODE <> OLD.BARCODE OR NEW.OUT_GUBUN <> OLD.OUT_GUBUN OR NEW.PAPER_NO <> OLD.PAPER_NO"), kKey,
+                "OLD")},
+        guarded(weight,
+                {
+                    refuse(weight + QStringLiteral(" AND NEW.BOX_KG < 0"), kNegative),
+                    refuse(weight + QStringLiteral(" AND NOT (") + asReceivedBack("OLD") + QLatin1Char(')'), kLater),
+                    run(QStringLiteral("UPDATE MK_BLOCKSTATUS SET YARN_KG = NEW.BOX_KG WHERE BARCODE = NEW.BARCODE AND ") + weight),
+                }),
+    });
 }
 
 std::vector<Step> outLogDelete()
 {
     const QString left = QStringLiteral("OLD.OUT_GUBUN IN ('0', '1', '4')");
     const QString back = QStringLiteral("OLD.OUT_GUBUN = '5'");
-    std::vector<Step> steps = {
+    std::vector<Step> returned = {
         refuse(left + QStringLiteral(" AND NOT EXISTS (SELECT 1 FROM MK_BLOCKSTATUS_OUT WHERE BARCODE = OLD.BARCODE AND "
                                      "OUT_LOG = 'O' AND OUT_GUBUN = OLD.OUT_GUBUN AND OUT_PAPER_NO = OLD.PAPER_NO)"),
                kLater, "OLD"),
     };
-    for (const QString& s : bringBack("OLD", left)) steps.push_back(run(s));
+    for (const QString& s : bringBack("OLD", left)) returned.push_back(run(s));
     // Undoing a re-receipt sets the box aside again as its shipment took it: block and weight of
     // the shipment row.
     const QString shipment = QStringLiteral("EXISTS (SELECT 1 FROM MK_CHULGO_LOG WHERE BARCODE = OLD.BARCODE AND "
                                             "OUT_GUBUN = '1' AND PAPER_NO = OLD.PAPER_NO)");
-    steps.push_back(refuse(back + QStringLiteral(" AND NOT (") + asReceivedBack("OLD") + QStringLiteral(" AND ") + shipment
-                               + QLatin1Char(')'),
-                           kLater, "OLD"));
-    QMap<QString, QString> asShipped = {{QStringLiteral("CG_CODE"), QStringLiteral("C.CG_CODE")},
-                                        {QStringLiteral("BL_CODE"), QStringLiteral("C.BL_CODE")},
-                                        {QStringLiteral("YARN_KG"), QStringLiteral("C.BOX_KG")}};
-    steps.push_back(run(QStringLiteral("INSERT INTO MK_BLOCKSTATUS_OUT (%1, OUT_LOG, OUT_PAPER_NO, OUT_GUBUN, OUT_LOG_CNT, OUT_DATE) "
-                                       "SELECT %2, 'O', C.PAPER_NO, '1', NULL, C.CHULGO_DATE FROM MK_BLOCKSTATUS S "
-                                       "JOIN MK_CHULGO_LOG C ON C.BARCODE = S.BARCODE AND C.OUT_GUBUN = '1' AND C.PAPER_NO = OLD.PAPER_NO "
-                                       "WHERE S.BARCODE = OLD.BARCODE AND ")
-                            .arg(joined(fnBoxColumns()), boxValues(QStringLiteral("S."), asShipped))
-                        + back));
-    steps.push_back(run(QStringLiteral("DELETE FROM MK_BLOCKSTATUS WHERE BARCODE = OLD.BARCODE AND ") + back));
-    return steps;
+    const QMap<QString, QString> asShipped = {{QStringLiteral("CG_CODE"), QStringLiteral("C.CG_CODE")},
+                                              {QStringLiteral("BL_CODE"), QStringLiteral("C.BL_CODE")},
+                                              {QStringLiteral("YARN_KG"), QStringLiteral("C.BOX_KG")}};
+    const std::vector<Step> shippedAgain = {
+        refuse(back + QStringLiteral(" AND NOT (") + asReceivedBack("OLD") + QStringLiteral(" AND ") + shipment + QLatin1Char(')'),
+               kLater, "OLD"),
+        run(QStringLiteral("INSERT INTO MK_BLOCKSTATUS_OUT (%1, OUT_LOG, OUT_PAPER_NO, OUT_GUBUN, OUT_LOG_CNT, OUT_DATE) "
+                           "SELECT %2, 'O', C.PAPER_NO, '1', NULL, C.CHULGO_DATE FROM MK_BLOCKSTATUS S "
+                           "JOIN MK_CHULGO_LOG C ON C.BARCODE = S.BARCODE AND C.OUT_GUBUN = '1' AND C.PAPER_NO = OLD.PAPER_NO "
+                           "WHERE S.BARCODE = OLD.BARCODE AND ")
+                .arg(joined(fnBoxColumns()), boxValues(QStringLiteral("S."), asShipped))
+            + back),
+        run(QStringLiteral("DELETE FROM MK_BLOCKSTATUS WHERE BARCODE = OLD.BARCODE AND ") + back),
+    };
+    return joinedSteps({guarded(left, returned), guarded(back, shippedAgain)});
 }
 
 QString sqliteBody(const std::vector<Step>& steps)
@@ -254,11 +293,18 @@ QString sqliteBody(const std::vector<Step>& steps)
 
 QString serverBody(const std::vector<Step>& steps)
 {
-    QString body;
-    for (const Step& s : steps)
+    QString body, open;
+    for (const Step& s : steps) {
+        if (s.guard != open) {
+            if (!open.isEmpty()) body += QStringLiteral("  END IF;\n");
+            if (!s.guard.isEmpty()) body += QStringLiteral("  IF %1 THEN\n").arg(s.guard);
+            open = s.guard;
+        }
         body += s.statement.isEmpty()
             ? QStringLiteral("  IF %1 THEN RAISE EXCEPTION USING MESSAGE = '%2; END IF;\n").arg(s.refuseWhen, s.message)
             : QStringLiteral("  %1;\n").arg(s.statement);
+    }
+    if (!open.isEmpty()) body += QStringLiteral("  END IF;\n");
     return body;
 }
 

@@ -103,7 +103,7 @@ TEST_F(DemoStock, YearIsClean)
     std::cout << "demo load " << timer.elapsed() << " ms, " << one("SELECT COUNT(*) FROM MK_IPGO_LOG").toStdString()
               << " in-log rows, " << one("SELECT COUNT(*) FROM MK_CHULGO_LOG").toStdString() << " out-log rows, "
               << one("SELECT COUNT(*) FROM MK_BLOCKSTATUS").toStdString() << " boxes in stock\n";
-    EXPECT_GT(one("SELECT COUNT(*) FROM MK_IPGO_LOG WHERE GUBUN = '1'").toInt(), 5000);
+    EXPECT_GT(one("SELECT COUNT(*) FROM MK_IPGO_LOG WHERE GUBUN = '1'").toInt(), 3000);
     for (const char* kind : {"SELECT COUNT(*) FROM MK_IPGO_LOG WHERE GUBUN = '3'", "SELECT COUNT(*) FROM MK_IPGO_LOG WHERE GUBUN = '4'",
                              "SELECT COUNT(*) FROM MK_IPGO_LOG WHERE GUBUN = '5'", "SELECT COUNT(*) FROM MK_CHULGO_LOG WHERE OUT_GUBUN = '1'",
                              "SELECT COUNT(*) FROM MK_CHULGO_LOG WHERE OUT_GUBUN = '5'", "SELECT COUNT(*) FROM MK_BLOCK_CONV"})
