@@ -266,4 +266,24 @@ TEST_F(StockRules, OneBoxIssuedFromTwoWorkstations)
     EXPECT_EQ(one("SELECT COUNT(*) FROM MK_CHULGO_LOG"), "3");
 }
 
+// A database whose box stock has the short form of the code masters gets the whole stock table
+// and the triggers; its rows stay.
+class ShortStockTable : public YarnDb {
+protected:
+    void SetUp() override
+    {
+        SetUpWith({"CREATE TABLE MK_BLOCKSTATUS (BARCODE VARCHAR(20) NOT NULL PRIMARY KEY, CG_CODE VARCHAR(2), BL_CODE VARCHAR(8), "
+                   "COM_CODE VARCHAR(4), PO_NO VARCHAR(10), WS_SERL INT, YARN_CODE VARCHAR(5), LOT_NO NVARCHAR(30), "
+                   "IPGO_DATE VARCHAR(10), YARN_KG DECIMAL(10,2))",
+                   "INSERT INTO MK_BLOCKSTATUS (BARCODE, CG_CODE, BL_CODE, YARN_KG) VALUES ('Y2400001', '01', 'A-02', 22.68)"});
+    }
+};
+
+TEST_F(ShortStockTable, UpgradedWithItsRows)
+{
+    EXPECT_EQ(one("SELECT BARCODE, BL_CODE, YARN_KG, COALESCE(BRAND, '-') FROM MK_BLOCKSTATUS"), "Y2400001|A-02|22.68|-");
+    ASSERT_TRUE(exec(receipt(B1))) << lastError;
+    EXPECT_EQ(one("SELECT BRAND, WORK_ID, BODY_GUBUN FROM MK_BLOCKSTATUS WHERE BARCODE = '" + B1 + "'"), "효성|W01|");
+}
+
 } // namespace

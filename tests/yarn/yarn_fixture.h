@@ -22,7 +22,10 @@ namespace yarntest {
 
 class YarnDb : public ::testing::Test {
 protected:
-    void SetUp() override
+    void SetUp() override { SetUpWith({}); }
+    // The database as `before` leaves it (statements run before the schema is applied), then the
+    // whole schema.
+    void SetUpWith(const QStringList& before)
     {
         std::string error;
         if (db::testsOnServer()) {
@@ -33,6 +36,7 @@ protected:
         }
         connection = openWorkstation();
         ASSERT_TRUE(connection);
+        for (const QString& sql : before) connection->run(sql.toStdString());
         db::applySchema(*connection);
         session = std::make_unique<db::DbSession>(connection);
     }
