@@ -8,6 +8,9 @@
 //   knt-admin upgrade DB  bring a database made by an earlier version up to this one's schema
 //   knt-admin sql DB      run the batch read from standard input; print every result set
 //   knt-admin demo DB     create a new database with the schema and the demo data set
+//   knt-admin check-stock DB
+//                         compare the box stock with the box logs and the receipt lines (reads
+//                         only); one line per finding, exit status 1 when there is any
 //   knt-admin config --server S --login L --database D [--password P]
 //   knt-admin config URI [--password P]
 //                         write the configuration file into the system directory (from a URI:
@@ -32,6 +35,7 @@
 #include "db/pg_link.h"
 #include "db/schema.h"
 #include "areas/area_list.h"
+#include "yarn/stock_check.h"
 
 namespace {
 
@@ -41,6 +45,7 @@ int usage()
                  "       knt-admin upgrade DB\n"
                  "       knt-admin sql DB   (batch on standard input)\n"
                  "       knt-admin demo DB\n"
+                 "       knt-admin check-stock DB\n"
                  "       knt-admin config --server S --login L --database D [--password P]\n"
                  "       knt-admin config postgresql://USER@HOST[:PORT]/DBNAME [--password P]\n"
                  "DB: an SQLite file or name, or postgresql://USER@HOST[:PORT]/DBNAME\n";
@@ -164,6 +169,24 @@ int demo(const QString& name)
     return 1;
 }
 
+// Findings as "kind<TAB>box or line<TAB>detail"; 1 when there are any, 2 when the check cannot run.
+int checkStock(const QString& name)
+{
+    auto c = openDatabase(name, false);
+    if (!c) return 2;
+    db::DbSession session(c);
+    std::vector<yarn::StockFinding> findings;
+    QString error;
+    if (!yarn::fnCheckStock(session, &findings, &error)) {
+        std::cerr << "knt-admin: " << error.toStdString() << "\n";
+        return 2;
+    }
+    for (const yarn::StockFinding& f : findings)
+        std::cout << f.kind.toStdString() << "\t" << f.key.toStdString() << "\t" << f.detail.toStdString() << "\n";
+    std::cerr << "knt-admin: " << findings.size() << " finding(s)\n";
+    return findings.empty() ? 0 : 1;
+}
+
 // The password never appears in any output; it may come from standard input so that it does not
 // show in the process list either.
 int config(const QStringList& args)
@@ -216,5 +239,6 @@ int main(int argc, char** argv)
     if (command == "upgrade") return applySchema(args[2], false);
     if (command == "sql") return sql(args[2]);
     if (command == "demo") return demo(args[2]);
+    if (command == "check-stock") return checkStock(args[2]);
     return usage();
 }

@@ -7,6 +7,7 @@
 #include "orders/orders.h"
 #include "preorders/preorders.h"
 #include "samples/samples.h"
+#include "yarn/yarn.h"
 
 const std::vector<const app::Area*>& fnAreaList()
 {
@@ -19,6 +20,7 @@ const std::vector<const app::Area*>& fnAreaList()
         &fnOrdersArea(),
         &fnPreordersArea(),
         &fnSamplesArea(),
+        &fnYarnArea(),
     };
     return areas;
 }

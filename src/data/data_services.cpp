@@ -141,6 +141,20 @@ BEGIN
   RETURN to_char(v_month + (least(v_start, extract(day FROM v_month + interval '1 month' - interval '1 day')::integer) - 2),
                  'YYYY/MM/DD');
 END $$)");
+    // The settlement month of a date for MK_MAGAM_JUNG.YYYYMM: the month of its closing date, so
+    // both functions follow one mapping of the customer's closing terms.
+    registry.addScalar(
+        "MAGAM_YYYYMM", 2,
+        [](Connection& connection, const std::vector<Value>& args) -> Value {
+            const Value closing = magamDate(connection, args);
+            if (db::isNull(closing)) return closing;
+            return Value(valueToText(closing).substr(0, 7));
+        },
+        R"(
+CREATE OR REPLACE FUNCTION magam_yyyymm(d text, customer text) RETURNS text LANGUAGE plpgsql STABLE AS $$
+BEGIN
+  RETURN left(magam_date(d, customer), 7);
+END $$)");
     registry.addProcedure("MAKE_SERL", makeSerial);
     registry.addProcedure("CHK_LOT_NO_IPHA_MULTI_1", lotsOfCombination);
 }

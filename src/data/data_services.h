@@ -14,6 +14,8 @@ const app::Area& fnDataServicesArea();
 // MAGAM_DATE (date, customer): the closing date of the date's settlement month, "YYYY/MM/DD"; its
 // first seven characters are the month key of MK_MAGAM_JUNG. The customer's closing terms
 // (TSL151) decide the month (data/settlement_period.h).
+// MAGAM_YYYYMM (date, customer): the settlement month "YYYY/MM" of the date, the first seven
+// characters of MAGAM_DATE.
 // MAKE_SERL (date, machine, kind, fourth): the next serial of the machine on that date, one
 // counter for all kinds and shifts so that no two work items of a machine-day share a serial.
 // CHK_LOT_NO_IPHA_MULTI_1 (customer, PO_NO, WS_SERL, NAME_NO, date, lot): LOT_NO of the boxes in

@@ -239,15 +239,6 @@ void stores(QStringList& sql)
     insertRows(sql,
                QStringLiteral("INSERT INTO MK_BLOCK (CG_CODE, BL_CODE, BL_NAME, MAX_LIMIT, NOTE, INS_SCODE, INS_DATE)"),
                blocks);
-    // Boxes of yarn in the first racks of the two main warehouses.
-    rows.clear();
-    for (int box = 1; box <= 240; ++box) {
-        const bool first = box <= 160;
-        rows << row({q(QStringLiteral("Y2400%1").arg(box, 3, 10, QLatin1Char('0'))), q(first ? "01" : "02"),
-                     q(QStringLiteral("%1-%2").arg(first ? "A" : "G").arg(1 + box % 6, 2, 10, QLatin1Char('0'))),
-                     QStringLiteral("22.68")});
-    }
-    insertRows(sql, QStringLiteral("INSERT INTO MK_BLOCKSTATUS (BARCODE, CG_CODE, BL_CODE, YARN_KG)"), rows);
 }
 
 // Targets as the targets screen computes them: the output of the minutes at the rate.

@@ -1,7 +1,7 @@
 #pragma once
 // The demo data of the code and plant masters: the code-group catalogue with believable codes in
 // Korean and Vietnamese, the fabric classification, departments and knitting machines with the
-// persons in charge, warehouses and blocks with a few boxes in stock, production targets, the materials
+// persons in charge, warehouses and blocks (the yarn store's demo fills them), production targets, the materials
 // (yarn codes, rooms, machines held, loss prices), and the demo users' rights on the master screens.
 #include <QStringList>
 

@@ -90,21 +90,6 @@ std::vector<db::SchemaObject> fnMastersSchema()
             UP_SCODE  VARCHAR(8),
             UP_DATE   DATETIME,
             CONSTRAINT PK_MK_BLOCK PRIMARY KEY (CG_CODE, BL_CODE)))"},
-        // The box stock, one row per yarn box in a block; the yarn store owns and completes it.
-        // Here with what is read so far: the block of a box (a block holding boxes is not
-        // deleted) and the order, yarn and lot of the shared lot search.
-        {"MK_BLOCKSTATUS", R"(CREATE TABLE MK_BLOCKSTATUS (
-            BARCODE   VARCHAR(20) NOT NULL PRIMARY KEY,
-            CG_CODE   VARCHAR(2),
-            BL_CODE   VARCHAR(8),
-            COM_CODE  VARCHAR(4),
-            PO_NO     VARCHAR(10),
-            WS_SERL   INT,
-            YARN_CODE VARCHAR(5),
-            LOT_NO    NVARCHAR(30),
-            IPGO_DATE VARCHAR(10),
-            YARN_KG   DECIMAL(10,2)))"},
-        {"IX_MK_BLOCKSTATUS_BLOCK", "CREATE INDEX IX_MK_BLOCKSTATUS_BLOCK ON MK_BLOCKSTATUS (CG_CODE, BL_CODE)"},
         {"MK_TEXTILE_INFO", R"(CREATE TABLE MK_TEXTILE_INFO (
             TG_CODE        VARCHAR(5) NOT NULL,
             TF_CODE        VARCHAR(2) NOT NULL,

@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# knt-admin init, upgrade and sql, as an operator uses them: a new database, a batch in the screens'
+# knt-admin init, upgrade, sql and check-stock, as an operator uses them: a new database, a batch in the screens'
 # dialect, result sets printed as tab-separated lines, and a failure reported on standard error
 # with status 1. With a second argument (the file holding the test cluster's URI) the database is
 # a new one on that PostgreSQL cluster, named by its URI.
@@ -45,6 +45,14 @@ echo "$err" | grep -qi "NO_SUCH_TABLE" || fail "the error names the table: $err"
 "$admin" sql "$db" <<< "DROP INDEX IX_TPD16_HUIL" >/dev/null || fail "dropping an index"
 "$admin" upgrade "$db" || fail "upgrade of a database that lacks an index"
 "$admin" sql "$db" <<< "SELECT COUNT(*) AS N FROM TCF011" | grep -qx 1 || fail "the upgrade kept the rows"
+
+"$admin" check-stock "$db" >/dev/null 2>&1 || fail "check-stock of a store without faults"
+"$admin" sql "$db" <<< "INSERT INTO MK_BLOCKSTATUS (BARCODE, CG_CODE, BL_CODE) VALUES ('20261201001-0001', '01', 'A-01')" \
+  >/dev/null || fail "planting a stock row"
+out=$("$admin" check-stock "$db" 2>/dev/null)
+status=$?
+[ $status -eq 1 ] || fail "check-stock must exit 1 on a stock row no log explains, got $status"
+echo "$out" | grep -q "20261201001-0001" || fail "the finding names the box: $out"
 
 if [ -z "$cluster_file" ]; then
   : > "$work/empty.db"

@@ -1,0 +1,108 @@
+// The yarn store at the mill's volume: a year of about 300 boxes received a working day (the
+// demo's other areas, then the movement generator), in an SQLite file. Measures the stock of a
+// past date and a 300-box receipt save (numbers, header, line and one in-log row per box, each
+// kept in stock by the trigger), rolled back after each run so the year stays as it was.
+// KNT_BENCH_YARN_DB=FILE keeps the year in FILE and uses it again on the next run.
+#include <benchmark/benchmark.h>
+
+#include <QDate>
+#include <QFileInfo>
+#include <QTemporaryDir>
+
+#include <cstdio>
+
+#include "app/area.h"
+#include "app/demo_data.h"
+#include "areas/area_list.h"
+#include "db/db_session.h"
+#include "db/schema.h"
+#include "platform/clock.h"
+#include "yarn/box_numbers.h"
+#include "yarn/demo.h"
+#include "yarn/stock_as_of.h"
+
+namespace {
+
+db::DbSession& store()
+{
+    static QTemporaryDir dir;
+    static std::unique_ptr<db::DbSession> session = [] {
+        installAreas();
+        std::string error;
+        const QString kept = qEnvironmentVariable("KNT_BENCH_YARN_DB");
+        const bool made = !kept.isEmpty() && QFileInfo::exists(kept);
+        auto c = db::Connection::open((kept.isEmpty() ? dir.filePath("yarn.db") : kept).toStdString(), &error, {}, {}, true);
+        auto s = std::make_unique<db::DbSession>(c);
+        if (made) return s;
+        db::applySchema(*c);
+        QString why;
+        fnBaseRowsLoad(*s, &why);
+        QStringList statements;
+        for (const app::Area* area : app::fnAreas())
+            if (area->demoData && QLatin1String(area->name) != QLatin1String("yarn")) statements << area->demoData();
+        const QDate today = platform::Clock::today();
+        statements << yarn::fnYarnMovementStatements({today.addYears(-1).addDays(1), today, 300, 7});
+        s->BeginTrans();
+        for (const QString& sql : statements)
+            if (!s->ExecuteSql(sql)) std::fprintf(stderr, "bench_yarn: %s\n", qPrintable(s->ErrorText()));
+        s->CommitTrans();
+        s->OpenResult(QStringLiteral("SELECT (SELECT COUNT(*) FROM MK_IPGO_LOG), (SELECT COUNT(*) FROM MK_CHULGO_LOG), "
+                                     "(SELECT COUNT(*) FROM MK_BLOCKSTATUS)"));
+        std::fprintf(stderr, "bench_yarn: %s in-log rows, %s out-log rows, %s boxes in stock\n", qPrintable(s->GData(0)),
+                     qPrintable(s->GData(1)), qPrintable(s->GData(2)));
+        s->MClose();
+        return s;
+    }();
+    return *session;
+}
+
+// The stock of the day `days` back, read whole.
+void BM_StockAsOf(benchmark::State& state)
+{
+    db::DbSession& s = store();
+    const QString date = platform::Clock::today().addDays(-state.range(0)).toString(QStringLiteral("yyyy/MM/dd"));
+    int boxes = 0;
+    for (auto _ : state) {
+        s.OpenResult(yarn::fnStockAsOfSql(s, date));
+        boxes = s.RecordCount();
+        s.MClose();
+    }
+    state.counters["boxes"] = boxes;
+}
+
+void BM_ReceiptSave300(benchmark::State& state)
+{
+    db::DbSession& s = store();
+    const QString date = platform::Clock::today().toString(QStringLiteral("yyyy/MM/dd"));
+    s.OpenResult(QStringLiteral("SELECT TOP 1 PO_NO, COM_CODE, WS_SERL, YARN_CODE FROM MK_YARN ORDER BY PO_NO DESC"));
+    const QString po = s.GData(0), customer = s.GData(1), serial = s.GData(2), yarnCode = s.GData(3);
+    s.MClose();
+    for (auto _ : state) {
+        s.BeginTrans();
+        const yarn::Numbered ipha = yarn::fnNewIphaSerial(s, date);
+        const yarn::Numbered prefix = yarn::fnNewBoxPrefix(s, date);
+        const QString number = ipha.value + yarn::fnIphaSuffix(QString());
+        s.ExecuteSql(QStringLiteral("INSERT INTO MK_YARN_IPHA_MAIN (IPHA_NO, IPHA_DATE, PO_NO, COM_CODE, INS_SCODE, INS_DATE) "
+                                    "VALUES ('%1', '%2', '%3', '%4', 'BENCH', GETDATE())")
+                         .arg(number, date, po, customer));
+        s.ExecuteSql(QStringLiteral("INSERT INTO MK_YARN_IPHA (IPHA_NO, IPHA_DATE, YARN_CODE, WS_SERL, LOT_NO, CG_CODE, BL_CODE, "
+                                    "YARN_KG, BOX_SUM) VALUES ('%1', '%2', '%3', %4, 'BENCH-1', '01', 'A-01', 6750, 300)")
+                         .arg(number, date, yarnCode, serial));
+        for (int n = 1; n <= 300; ++n)
+            if (!s.ExecuteSql(QStringLiteral("INSERT INTO MK_IPGO_LOG (BARCODE, GUBUN, LOG_CNT, CG_CODE, BL_CODE, IPHA_NO, PO_NO, "
+                                             "COM_CODE, YARN_CODE, WS_SERL, JANSA_YN, SUNYUM, IPGO_COM, PASS_COM, LOT_NO, BOX_KG, "
+                                             "IPGO_DATE, HS_YN, SMP_YN, LONG_YN, WORK_ID, INS_SCODE, INS_DATE) VALUES ('%1', '1', 1, "
+                                             "'01', 'A-01', '%2', '%3', '%4', '%5', %6, 'N', 'N', '0001', '0001', 'BENCH-1', 22.5, "
+                                             "'%7', 'N', 'R', 'N', 'BENCH', 'BENCH', GETDATE())")
+                                  .arg(yarn::fnBoxBarcode(prefix.value, n), number, po, customer, yarnCode, serial, date)))
+                state.SkipWithError(qPrintable(s.ErrorText()));
+        s.RollbackTrans();
+    }
+}
+
+} // namespace
+
+BENCHMARK(BM_StockAsOf)->Arg(0)->Arg(30)->Arg(90)->Arg(150)->Arg(180)->Arg(210)->Arg(270)->Arg(364)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_ReceiptSave300)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+BENCHMARK_MAIN();

@@ -1,0 +1,319 @@
+// A year of yarn box movements, written through the box logs as the yarn screens write them, so
+// that the triggers build the stock: receipts (one prefix and one receipt number each, boxes of
+// the demo's styles and their yarns), issues to the machines, floor returns of residual yarn,
+// weekly shipments to a subcontractor and their re-receipts, cart moves, customer conversions and
+// a few returns to suppliers; then the receipt lines and headers summed from the receipt rows.
+//
+// Only the boxes' barcodes, places and weights are decided here; their orders are read from the
+// styles' yarns (MK_YARN) by the statements, so the movements fit whatever orders the demo holds.
+#include "yarn/demo.h"
+
+#include <QDate>
+#include <random>
+
+#include "platform/clock.h"
+#include "yarn/yarn.h"
+
+namespace yarn {
+namespace {
+
+struct Box {
+    QString barcode;
+    bool in = true;
+    QDate lastMove;
+    bool converted = false;
+    QString shipment; // the paper of the shipment it is out on
+};
+
+QString str(const QString& s) { return QLatin1Char('\'') + s + QLatin1Char('\''); }
+QString inList(const QStringList& barcodes) { return QStringLiteral("('") + barcodes.join(QStringLiteral("', '")) + QStringLiteral("')"); }
+
+// The blocks of the demo's two main yarn warehouses.
+QStringList demoBlocks()
+{
+    QStringList blocks;
+    for (const QChar aisle : QStringLiteral("ABCDEF"))
+        for (int level = 1; level <= 6; ++level) blocks << QStringLiteral("01|%1-%2").arg(aisle).arg(level, 2, 10, QLatin1Char('0'));
+    for (const QChar aisle : QStringLiteral("GHJKL"))
+        for (int level = 1; level <= 6; ++level) blocks << QStringLiteral("02|%1-%2").arg(aisle).arg(level, 2, 10, QLatin1Char('0'));
+    return blocks;
+}
+
+const char* kOutColumns = "PAPER_NO, OUT_GUBUN, BARCODE, PO_NO, COM_CODE, YARN_CODE, LOT_NO, BRAND, IPGO_COM, PASS_COM, "
+                          "JANSA_YN, SUNYUM, HS_YN, SMP_YN, LONG_YN, IPHA_NO, IPGO_DATE, BOX_KG, CHULGO_DATE, CG_CODE, BL_CODE, "
+                          "WS_SERL, IPGO_WS_SERL, SMP_NO, BODY_GUBUN, INS_DATE, INS_SCODE";
+const char* kInColumns = "BARCODE, GUBUN, LOG_CNT, CG_CODE, BL_CODE, IPHA_NO, PO_NO, COM_CODE, YARN_CODE, WS_SERL, JANSA_YN, "
+                         "SUNYUM, IPGO_COM, PASS_COM, LOT_NO, BRAND, BOX_KG, IPGO_DATE, HS_YN, SMP_YN, LONG_YN, WORK_ID, "
+                         "PAPER_NO, BODY_GUBUN, INS_SCODE, INS_DATE";
+
+// Boxes out of the stock by an out-log row of `kind`, its columns copied from the stock row.
+QString outOfStock(const QStringList& barcodes, const QString& kind, const QString& paper, const QString& date)
+{
+    return QStringLiteral("INSERT INTO MK_CHULGO_LOG (%1) SELECT %2, %3, BARCODE, PO_NO, COM_CODE, YARN_CODE, LOT_NO, BRAND, "
+                          "IPGO_COM, PASS_COM, JANSA_YN, SUNYUM, HS_YN, SMP_YN, LONG_YN, IPHA_NO, IPGO_DATE, YARN_KG, %4, "
+                          "CG_CODE, BL_CODE, WS_SERL, WS_SERL, '', BODY_GUBUN, GETDATE(), 'ADMIN' FROM MK_BLOCKSTATUS "
+                          "WHERE BARCODE IN %5")
+        .arg(QLatin1String(kOutColumns), str(paper), str(kind), str(date), inList(barcodes));
+}
+
+class Year {
+public:
+    Year(const MovementPlan& plan) : plan_(plan), rng_(plan.seed), blocks_(demoBlocks()) {}
+
+    QStringList statements()
+    {
+        for (QDate d = plan_.first; d <= plan_.last; d = d.addDays(1)) {
+            if (d.dayOfWeek() == Qt::Sunday) continue;
+            if (d.month() != month_) {
+                month_ = d.month();
+                receiptSerial_ = 0;
+            }
+            daySerial_ = 0;
+            receipts(d);
+            if (d.dayOfWeek() == Qt::Monday) shipment(d);
+            if (d.dayOfWeek() == Qt::Wednesday) cartMoves(d);
+            if (d.dayOfWeek() == Qt::Thursday) reReceipts(d);
+            if (d.dayOfWeek() == Qt::Friday) conversions(d);
+            if (d.day() >= 15 && d.day() <= 20 && d.dayOfWeek() == Qt::Tuesday) supplierReturn(d);
+            issues(d);
+        }
+        documents();
+        return sql_;
+    }
+
+private:
+    int pick(int n) { return int(rng_() % std::uint32_t(n)); }
+    QString date(const QDate& d) const { return d.toString(QStringLiteral("yyyy/MM/dd")); }
+    QString newPrefix(const QDate& d) { return d.toString(QStringLiteral("yyyyMMdd")) + QStringLiteral("%1").arg(++daySerial_, 3, 10, QLatin1Char('0')); }
+    QString block() { return blocks_[pick(int(blocks_.size()))]; }
+
+    void receipts(const QDate& d)
+    {
+        int left = std::max(1, plan_.boxesPerDay * (70 + pick(61)) / 100);
+        while (left > 0) {
+            const int boxes = std::min(left, 20 + pick(std::max(1, plan_.boxesPerDay)));
+            left -= boxes;
+            const QString prefix = newPrefix(d);
+            const QString ipha = d.toString(QStringLiteral("yyMM")) + QStringLiteral("%1").arg(++receiptSerial_, 4, 10, QLatin1Char('0'))
+                + QStringLiteral("00");
+            // A style of this month or the two before it, one of its yarns.
+            const QDate styleMonth = d.addMonths(-pick(3));
+            const QString style = styleMonth.toString(QStringLiteral("yyyyMM")) + QStringLiteral("%1").arg(1 + pick(120), 4, 10, QLatin1Char('0'));
+            QStringList values;
+            const int lines = 1 + pick(3);
+            for (int n = 1; n <= boxes; ++n) {
+                const int line = (n - 1) * lines / boxes;
+                const QStringList place = blocks_[(lineBlock_ + line) % blocks_.size()].split(QLatin1Char('|'));
+                const QString barcode = prefix + QStringLiteral("-%1").arg(n, 4, 10, QLatin1Char('0'));
+                values << QStringLiteral("SELECT '%1' AS BARCODE, '%2' AS CG_CODE, '%3' AS BL_CODE, 'LT%4-%5' AS LOT_NO, %6 AS BOX_KG")
+                              .arg(barcode, place[0], place[1], ipha.left(8))
+                              .arg(line + 1)
+                              .arg(QString::number(20 + pick(500) / 100.0, 'f', 2));
+                stock_.push_back({barcode, true, d});
+            }
+            lineBlock_ += lines + pick(7);
+            sql_ << QStringLiteral("INSERT INTO MK_IPGO_LOG (%1) SELECT V.BARCODE, '1', 1, V.CG_CODE, V.BL_CODE, '%2', Y.PO_NO, "
+                                   "Y.COM_CODE, Y.YARN_CODE, Y.WS_SERL, 'N', 'N', COALESCE(P.IPGO_COM, '0001'), "
+                                   "COALESCE(P.IPGO_COM, '0001'), V.LOT_NO, N'%3', V.BOX_KG, '%4', 'N', 'R', 'N', 'ADMIN', NULL, '', "
+                                   "'ADMIN', GETDATE() FROM (%5) V CROSS JOIN (SELECT TOP 1 PO_NO, COM_CODE, WS_SERL, YARN_CODE "
+                                   "FROM MK_YARN WHERE PO_NO >= '%6' ORDER BY PO_NO, COM_CODE, WS_SERL, YARN_CODE) Y CROSS JOIN "
+                                   "(SELECT MIN(CODE) AS IPGO_COM FROM TSL15 WHERE IPGO_COM = 'Y' AND CODE >= '%7') P")
+                       .arg(QLatin1String(kInColumns), ipha, QString::fromUtf8(kBrands[pick(4)]), date(d),
+                            values.join(QStringLiteral(" UNION ALL ")), style)
+                       .arg(pick(300), 4, 10, QLatin1Char('0'));
+        }
+    }
+
+    // The boxes in stock that came in or moved before `d`, oldest first.
+    QList<int> settled(const QDate& d, int days)
+    {
+        QList<int> found;
+        for (int i = firstIn_; i < int(stock_.size()); ++i)
+            if (stock_[i].in && stock_[i].lastMove.daysTo(d) >= days) found << i;
+        return found;
+    }
+
+    void issues(const QDate& d)
+    {
+        QList<int> ready = settled(d, 2);
+        int count = std::min(int(ready.size()), plan_.boxesPerDay * (75 + pick(20)) / 100);
+        int paper = 0;
+        QStringList issued;
+        for (int k = 0; k < count;) {
+            QStringList barcodes;
+            const int size = std::min(count - k, plan_.issuePaperBoxes);
+            for (int j = 0; j < size; ++j, ++k) {
+                Box& b = stock_[ready[k]];
+                b.in = false;
+                barcodes << b.barcode;
+            }
+            issued << barcodes.front();
+            sql_ << outOfStock(barcodes, QStringLiteral("0"),
+                               d.toString(QStringLiteral("MMdd")) + QStringLiteral("%1").arg(++paper, 6, 10, QLatin1Char('0')), date(d));
+        }
+        // Boxes gone for good (issued, returned, kept by the subcontractor) are not looked at again.
+        while (firstIn_ < int(stock_.size()) && !stock_[firstIn_].in
+               && (stock_[firstIn_].shipment.isEmpty() || stock_[firstIn_].shipment == QLatin1String("-")))
+            ++firstIn_;
+        // Residual yarn of the day's first issue comes back under a new barcode.
+        for (int r = 0; r < std::min(int(issued.size()), 1); ++r) {
+            const QString barcode = newPrefix(d) + QStringLiteral("-0001");
+            const QStringList place = block().split(QLatin1Char('|'));
+            sql_ << QStringLiteral("INSERT INTO MK_IPGO_LOG (%1) SELECT '%2', '3', 1, '%3', '%4', IPHA_NO, PO_NO, COM_CODE, "
+                                   "YARN_CODE, IPGO_WS_SERL, 'Y', SUNYUM, IPGO_COM, PASS_COM, LOT_NO, BRAND, %5, '%6', HS_YN, "
+                                   "SMP_YN, LONG_YN, 'ADMIN', NULL, BODY_GUBUN, 'ADMIN', GETDATE() FROM MK_CHULGO_LOG "
+                                   "WHERE BARCODE = '%7' AND OUT_GUBUN = '0'")
+                        .arg(QLatin1String(kInColumns), barcode, place[0], place[1],
+                             QString::number(1 + pick(600) / 100.0, 'f', 2), date(d), issued[r]);
+            stock_.push_back({barcode, true, d});
+        }
+    }
+
+    void shipment(const QDate& d)
+    {
+        const QList<int> ready = settled(d, 3);
+        QStringList barcodes;
+        const QString paper = QStringLiteral("%1").arg(++shipment_, 6, 10, QLatin1Char('0'));
+        for (int k = 0; k < std::min(int(ready.size()), std::max(2, plan_.boxesPerDay / 5)); ++k) {
+            Box& b = stock_[ready[ready.size() - 1 - k]];
+            b.in = false;
+            b.shipment = paper;
+            barcodes << b.barcode;
+        }
+        if (!barcodes.isEmpty()) {
+            sql_ << outOfStock(barcodes, QStringLiteral("1"), paper, date(d));
+            shipped_ << paper;
+        }
+    }
+
+    void reReceipts(const QDate& d)
+    {
+        if (shipped_.isEmpty()) return;
+        const QString paper = shipped_.takeFirst();
+        QStringList barcodes;
+        for (Box& b : stock_)
+            if (b.shipment == paper && pick(2)) {
+                b.in = true;
+                b.shipment.clear();
+                b.lastMove = d;
+                barcodes << b.barcode;
+            }
+        for (Box& b : stock_)
+            if (b.shipment == paper) b.shipment = QStringLiteral("-"); // stays with the subcontractor
+        if (barcodes.isEmpty()) return;
+        const QStringList place = block().split(QLatin1Char('|'));
+        sql_ << QStringLiteral("INSERT INTO MK_CHULGO_LOG (%1) SELECT PAPER_NO, '5', BARCODE, PO_NO, COM_CODE, YARN_CODE, LOT_NO, "
+                               "BRAND, IPGO_COM, PASS_COM, JANSA_YN, SUNYUM, HS_YN, SMP_YN, LONG_YN, IPHA_NO, IPGO_DATE, "
+                               "ROUND(BOX_KG * 0.4, 2), '%2', '%3', '%4', WS_SERL, IPGO_WS_SERL, SMP_NO, BODY_GUBUN, GETDATE(), "
+                               "'ADMIN' FROM MK_CHULGO_LOG WHERE PAPER_NO = '%5' AND OUT_GUBUN = '1' AND BARCODE IN %6")
+                    .arg(QLatin1String(kOutColumns), date(d), place[0], place[1], paper, inList(barcodes));
+    }
+
+    void cartMoves(const QDate& d)
+    {
+        const QList<int> ready = settled(d, 1);
+        QStringList barcodes;
+        for (int k = 0; k < std::min(int(ready.size()), 12); ++k) {
+            Box& b = stock_[ready[pick(int(ready.size()))]];
+            if (b.lastMove == d) continue;
+            b.lastMove = d;
+            barcodes << b.barcode;
+        }
+        if (barcodes.isEmpty()) return;
+        const QStringList place = block().split(QLatin1Char('|'));
+        sql_ << QStringLiteral("INSERT INTO MK_BLOCK_CONV (BARCODE, CHANGE_DATE, PO_NO, COM_CODE, WS_SERL, YARN_CODE, P_CG_CODE, "
+                               "P_BL_CODE, C_CG_CODE, C_BL_CODE, IPGO_COM, PASS_COM, LOT_NO, BRAND, IPGO_DATE, YARN_KG, INS_DATE, "
+                               "INS_SCODE) SELECT BARCODE, '%1', PO_NO, COM_CODE, WS_SERL, YARN_CODE, CG_CODE, BL_CODE, '%2', "
+                               "'%3', IPGO_COM, PASS_COM, LOT_NO, BRAND, IPGO_DATE, YARN_KG, GETDATE(), 'ADMIN' "
+                               "FROM MK_BLOCKSTATUS WHERE BARCODE IN %4")
+                    .arg(date(d), place[0], place[1], inList(barcodes))
+             << QStringLiteral("UPDATE MK_BLOCKSTATUS SET CG_CODE = '%1', BL_CODE = '%2' WHERE BARCODE IN %3")
+                    .arg(place[0], place[1], inList(barcodes));
+    }
+
+    // A few boxes move to the customer's next style: the pair of kind "4", out of the old order
+    // and into the new one's first worksheet and yarn.
+    void conversions(const QDate& d)
+    {
+        const QList<int> ready = settled(d, 1);
+        QStringList barcodes;
+        for (int k = 0; k < std::min(int(ready.size()), 4); ++k) {
+            Box& b = stock_[ready[pick(int(ready.size()))]];
+            if (b.converted || b.lastMove == d) continue;
+            b.converted = true;
+            b.lastMove = d;
+            barcodes << b.barcode;
+        }
+        if (barcodes.isEmpty()) return;
+        const QString next = QStringLiteral("(SELECT MIN(Z.PO_NO) FROM MK_YARN Z WHERE Z.COM_CODE = %1.COM_CODE AND Z.PO_NO > %1.PO_NO)");
+        sql_ << QStringLiteral("INSERT INTO MK_IPGO_LOG (%1) SELECT BARCODE, '4', 1, CG_CODE, BL_CODE, IPHA_NO, PO_NO, COM_CODE, "
+                               "YARN_CODE, WS_SERL, JANSA_YN, SUNYUM, IPGO_COM, PASS_COM, LOT_NO, BRAND, -YARN_KG, '%2', HS_YN, "
+                               "SMP_YN, LONG_YN, 'ADMIN', NULL, BODY_GUBUN, 'ADMIN', GETDATE() FROM MK_BLOCKSTATUS S "
+                               "WHERE BARCODE IN %3 AND %4 IS NOT NULL")
+                    .arg(QLatin1String(kInColumns), date(d), inList(barcodes), next.arg(QStringLiteral("S")));
+        sql_ << QStringLiteral("INSERT INTO MK_IPGO_LOG (%1) SELECT X.BARCODE, '4', 2, X.CG_CODE, X.BL_CODE, X.IPHA_NO, X.T_PO, "
+                               "X.COM_CODE, (SELECT MIN(YARN_CODE) FROM MK_YARN W WHERE W.COM_CODE = X.COM_CODE AND W.PO_NO = X.T_PO "
+                               "AND W.WS_SERL = X.T_WS), X.T_WS, X.JANSA_YN, X.SUNYUM, X.IPGO_COM, X.PASS_COM, X.LOT_NO, X.BRAND, "
+                               "-X.BOX_KG, X.IPGO_DATE, X.HS_YN, X.SMP_YN, X.LONG_YN, X.WORK_ID, NULL, X.BODY_GUBUN, 'ADMIN', "
+                               "GETDATE() FROM (SELECT M.*, (SELECT MIN(WS_SERL) FROM MK_YARN V WHERE V.COM_CODE = M.COM_CODE "
+                               "AND V.PO_NO = M.T_PO) AS T_WS FROM (SELECT L.*, %2 AS T_PO FROM MK_IPGO_LOG L WHERE L.GUBUN = '4' "
+                               "AND L.LOG_CNT = 1 AND L.IPGO_DATE = '%3' AND L.BARCODE IN %4) M) X")
+                    .arg(QLatin1String(kInColumns), next.arg(QStringLiteral("L")), date(d), inList(barcodes));
+    }
+
+    void supplierReturn(const QDate& d)
+    {
+        const QList<int> ready = settled(d, 1);
+        QStringList barcodes;
+        for (int k = 0; k < std::min(int(ready.size()), 3); ++k) {
+            Box& b = stock_[ready[ready.size() - 1 - k]];
+            b.in = false;
+            b.shipment = QStringLiteral("-");
+            barcodes << b.barcode;
+        }
+        if (barcodes.isEmpty()) return;
+        sql_ << QStringLiteral("INSERT INTO MK_IPGO_LOG (%1) SELECT BARCODE, '5', 1, CG_CODE, BL_CODE, IPHA_NO, PO_NO, COM_CODE, "
+                               "YARN_CODE, WS_SERL, JANSA_YN, SUNYUM, IPGO_COM, PASS_COM, LOT_NO, BRAND, -YARN_KG, '%2', HS_YN, "
+                               "SMP_YN, LONG_YN, 'ADMIN', '%3', BODY_GUBUN, 'ADMIN', GETDATE() FROM MK_BLOCKSTATUS "
+                               "WHERE BARCODE IN %4")
+                    .arg(QLatin1String(kInColumns), date(d), QStringLiteral("RT") + d.toString(QStringLiteral("yyMMdd")),
+                         inList(barcodes));
+    }
+
+    // The receipt documents: one line per receipt, yarn, worksheet, lot and block with its boxes
+    // and kilograms, one header per receipt.
+    void documents()
+    {
+        sql_ << QStringLiteral("INSERT INTO MK_YARN_IPHA (IPHA_NO, IPHA_DATE, YARN_CODE, WS_SERL, LOT_NO, BRAND, CG_CODE, BL_CODE, "
+                               "IPGO_COM, PASS_COM, YARN_KG, BOX_SUM, SUNYUM, BODY_GUBUN, INS_SCODE, INS_DATE) SELECT IPHA_NO, "
+                               "IPGO_DATE, YARN_CODE, WS_SERL, LOT_NO, MIN(BRAND), CG_CODE, BL_CODE, MIN(IPGO_COM), MIN(PASS_COM), "
+                               "SUM(BOX_KG), COUNT(*), 'N', '', 'ADMIN', GETDATE() FROM MK_IPGO_LOG WHERE GUBUN = '1' AND "
+                               "LOG_CNT = 1 GROUP BY IPHA_NO, IPGO_DATE, YARN_CODE, WS_SERL, LOT_NO, CG_CODE, BL_CODE")
+             << QStringLiteral("INSERT INTO MK_YARN_IPHA_MAIN (IPHA_NO, IPHA_DATE, PO_NO, COM_CODE, WORK_ID, TRUCK_FEE, FEE_GUBUN, "
+                               "RCP_CNT, TAX_GUBUN, INS_SCODE, INS_DATE) SELECT IPHA_NO, IPGO_DATE, MIN(PO_NO), MIN(COM_CODE), "
+                               "'ADMIN', 0, 'N', 0, 'N', 'ADMIN', GETDATE() FROM MK_IPGO_LOG WHERE GUBUN = '1' AND LOG_CNT = 1 "
+                               "GROUP BY IPHA_NO, IPGO_DATE");
+    }
+
+    static constexpr const char* kBrands[] = {"효성", "태광", "Formosa", "Thai Acrylic"};
+
+    MovementPlan plan_;
+    std::mt19937 rng_;
+    QStringList blocks_;
+    QStringList sql_;
+    std::vector<Box> stock_;
+    QStringList shipped_;
+    int firstIn_ = 0, month_ = 0, receiptSerial_ = 0, daySerial_ = 0, shipment_ = 0, lineBlock_ = 0;
+};
+
+} // namespace
+
+QStringList fnYarnMovementStatements(const MovementPlan& plan) { return Year(plan).statements(); }
+
+} // namespace yarn
+
+QStringList fnDemoYarnStatements()
+{
+    const QDate today = platform::Clock::today();
+    return yarn::fnYarnMovementStatements({today.addYears(-1).addDays(1), today, 15, 20261217, 40});
+}

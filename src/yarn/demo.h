@@ -1,0 +1,20 @@
+#pragma once
+// The generator of yarn box movements (demo.cpp): the demo's year, and larger years for the
+// benchmarks.
+#include <QDate>
+#include <QStringList>
+
+namespace yarn {
+
+struct MovementPlan {
+    QDate first, last;     // the days moved on (Sundays are off)
+    int boxesPerDay = 30;  // boxes received a working day, about as many issued
+    unsigned seed = 1;
+    int issuePaperBoxes = 16; // boxes on one issue paper at most
+};
+
+// The statements, in order, that write the movements through the logs and then the receipt
+// documents that sum them.
+QStringList fnYarnMovementStatements(const MovementPlan& plan);
+
+} // namespace yarn

@@ -1,0 +1,11 @@
+#pragma once
+// The yarn store as an area (app/area.h): receipt documents, the box logs and the box stock they
+// keep, the numbers of boxes and receipts, the stock of a past date and its check.
+#include "app/area.h"
+
+const app::Area& fnYarnArea();
+
+// The area's tables and the stock triggers (schema.cpp).
+std::vector<db::SchemaObject> fnYarnSchema();
+// A year of box movements through the logs for the demo (demo.cpp).
+QStringList fnDemoYarnStatements();
