@@ -333,6 +333,16 @@ void sbWorksheetLookups_Install(WorksheetPage& p)
         }
     };
     p.TXTYARN_GUBUN->FindRequest = [&p] { sbTextileInfo_Find(p); };
+    // A yarn kind stands only with the settings of a production standard: left without its rate,
+    // it goes and the settings read zero.
+    p.TXTYARN_GUBUN->LostFocus = [&p] {
+        if (p.cboCHG_RATE->ListIndex() != -1) return;
+        p.txtRPM->setText(QStringLiteral("0.00"));
+        p.txtROLL_KG->setText(QStringLiteral("0.00"));
+        p.TxtChim_Cnt->setText(QStringLiteral("0"));
+        p.txtCNT->setText(QStringLiteral("0"));
+        p.TXTYARN_GUBUN->setText({});
+    };
     p.btnFIND_STYLE->Click = [&p] { btnFIND_STYLE_Click(p); };
 }
 

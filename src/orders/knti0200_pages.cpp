@@ -20,6 +20,7 @@
 #include "controls/keycodes.h"
 #include "controls/labels.h"
 #include "controls/text_box.h"
+#include "data/feedback.h"
 #include "data/fills.h"
 #include "data/finders.h"
 #include "data/lookups.h"
@@ -780,7 +781,15 @@ void WorksheetPage::BTNSAVE_Click()
                      loadedCom_, loadedPo_};
     if (TXTSTYLE_NO->Text().trimmed().isEmpty()) key.po.clear(); // no style chosen: refused as unclear
     const WorksheetHeader h = fnHeader();
-    if (!fnSaveWorksheet(*ctx_.db1, key, h, *SS)) return;
+    const auto ask = [this](bool stored) {
+        if (box(stored ? gsMsg(14) : gsMsg(6), platform::MB_OKCANCEL | platform::MB_QUESTION,
+                stored ? QStringLiteral("자료수정") : QStringLiteral("자료입력"))
+            == platform::ID_OK)
+            return true;
+        data::sbStatusLine(gsMsg(stored ? 17 : 9));
+        return false;
+    };
+    if (!fnSaveWorksheet(*ctx_.db1, key, h, *SS, ask)) return;
     TXTWS_SERL->setText(key.serial);
     platform::Dialogs::current().msgBox(gsMsgSaved(), platform::MB_OK, gsMsgSavedTitle());
     fnDataQuery();

@@ -363,9 +363,21 @@ bool writeGrid(db::DbSession& db, const std::vector<db::Value>& k, Spread& ss, i
 
 } // namespace
 
-bool fnSaveWorksheet(db::DbSession& db, WorksheetKey& key, const WorksheetHeader& header, Spread& ss)
+bool fnSaveWorksheet(db::DbSession& db, WorksheetKey& key, const WorksheetHeader& header, Spread& ss,
+                     const std::function<bool(bool stored)>& confirm)
 {
     if (!checkInput(key, header, ss)) return false;
+    if (confirm) {
+        const QString shown = key.serial.trimmed();
+        bool stored = false;
+        if (!shown.isEmpty() && key.loadedCom == key.com && key.loadedPo == key.po
+            && !keyFound(db, QStringLiteral("SELECT WS_SERL FROM MK_WORKSHEET WHERE PO_NO = ? AND COM_CODE = ? AND WS_SERL = ?"),
+                         {v(key.po), v(key.com), db::Value(std::int64_t(shown.toInt()))}, stored)) {
+            failed(db);
+            return false;
+        }
+        if (!confirm(stored)) return false;
+    }
     if (!db.BeginTrans()) {
         failed(db);
         return false;

@@ -7,6 +7,8 @@
 // the one before the last hold the yarns (column 2 YARN_CODE, 3 the yarn's name, 4 LOSS_RATIO, 5
 // LOSS_MAKE) and their shares; the last row the totals. At least six combination columns and
 // eighteen yarn rows are shown; a share of 0 shows empty.
+#include <functional>
+
 #include <QMap>
 #include <QString>
 
@@ -46,7 +48,11 @@ void sbWsGrid_Totals(Spread& ss);
 // serial inside it; a stored one is updated. Every input is checked first (numbers, shares, the
 // share band, a combination with a number but no name); a refusal or failure shows its message and
 // leaves the database as it was. True when committed; `key.serial` then holds the serial.
-bool fnSaveWorksheet(db::DbSession& db, WorksheetKey& key, const WorksheetHeader& header, Spread& ss);
+// `confirm`, when given, is asked after the checks and before the transaction (so no question is
+// answered while the database is locked) whether to go on; its argument tells a stored worksheet
+// (an update) from a new one. False from it cancels the save, which then writes nothing.
+bool fnSaveWorksheet(db::DbSession& db, WorksheetKey& key, const WorksheetHeader& header, Spread& ss,
+                     const std::function<bool(bool stored)>& confirm = {});
 
 // Copies the worksheet `source` as a new worksheet of the style `target` (customer and PO number;
 // its serial is taken inside the transaction and set on success), with the header and grid on

@@ -339,8 +339,14 @@ TEST_F(Knti0200Test, WorksheetPageSavesLoadsAndDeletes)
     ws.SS->SetText(kFirstComboCol, 2, "BLACK");
     ws.SS->SetText(kWsYarnCodeCol, kFirstYarnRow, "00001");
     ws.SS->SetText(kFirstComboCol, kFirstYarnRow, "100");
+    dialogs.answerMessage(platform::ID_CANCEL, "자료를 입력하시겠습니까?");
     ws.BTNSAVE->Click();
-    EXPECT_EQ(boxes(), QStringList{"저장완료|자료가 저장되었습니다."});
+    EXPECT_EQ(boxes(), QStringList{"자료입력|자료를 입력하시겠습니까?"});
+    EXPECT_EQ(one("SELECT COUNT(*) FROM MK_WORKSHEET"), "0") << "a cancelled save writes nothing";
+    EXPECT_EQ(ws.TXTWS_SERL->Text(), "");
+    dialogs.answerMessage(platform::ID_OK, "자료를 입력하시겠습니까?");
+    ws.BTNSAVE->Click();
+    EXPECT_EQ(boxes(), (QStringList{"자료입력|자료를 입력하시겠습니까?", "저장완료|자료가 저장되었습니다."}));
     EXPECT_EQ(ws.TXTWS_SERL->Text(), "1");
     EXPECT_EQ(one("SELECT CONVERT(VARCHAR(10), M2_WEIGHT) + '|' + WS_NAME + '|' + TG_CODE + WS_PART + BODY_GUBUN + "
                   "WASHING + '|' + CONVERT(VARCHAR(10), CHG_RATE) FROM MK_WORKSHEET"),
@@ -357,6 +363,11 @@ TEST_F(Knti0200Test, WorksheetPageSavesLoadsAndDeletes)
     EXPECT_EQ(ws.cboTG_Gubun1->Text() + "|" + ws.CBOWS_PARTNAME->Text() + "|" + ws.CBOBODY_GUBUN1->Text() + "|" +
                   ws.CBOWASHING->Text() + "|" + ws.cboCHG_RATE->Text() + "|" + ws.TXTSTYLE_NO->Text(),
               "더블|몸판|광폭|Z|85|TS-1");
+    // Saved again, the shown worksheet is an update, and asked as one.
+    dialogs.answerMessage(platform::ID_OK, "자료를 수정하시겠습니까?");
+    ws.BTNSAVE->Click();
+    EXPECT_EQ(boxes(), (QStringList{"자료수정|자료를 수정하시겠습니까?", "저장완료|자료가 저장되었습니다."}));
+    EXPECT_EQ(one("SELECT COUNT(*) FROM MK_WORKSHEET"), "1");
 
     // A copy needs the whole fabric header: the first empty field is named, nothing is written.
     const struct {

@@ -77,8 +77,9 @@ public:
             for (int r = 0; r < 4; ++r) p->SS->SetText(kFirstComboCol + c, r < 2 ? r + 1 : kFirstYarnRow + r - 2, cells[c][r]);
         p->SS->SetText(kWsYarnCodeCol, kFirstYarnRow, "10000");
         p->SS->SetText(kWsYarnCodeCol, kFirstYarnRow + 1, "10001");
+        dialogs.answerMessage(platform::ID_OK, "자료를 입력하시겠습니까?");
         p->BTNSAVE->Click();
-        ASSERT_EQ(boxes(), QStringList{"저장완료|자료가 저장되었습니다."});
+        ASSERT_EQ(boxes(), (QStringList{"자료입력|자료를 입력하시겠습니까?", "저장완료|자료가 저장되었습니다."}));
         ASSERT_EQ(p->TXTWS_SERL->Text(), "1");
     }
     // The stored shares as "<combination><yarn>:<share>", in key order.
@@ -206,6 +207,20 @@ TEST_F(WorksheetPageTest, ProductionStandardsFillTheSettings)
     p->TXTYARN_GUBUN->FindRequest();
     EXPECT_EQ(p->TXTYARN_GUBUN->Text() + p->TxtChim_Cnt->Text() + p->cboCHG_RATE->Text(), "");
     EXPECT_TRUE(dialogs.clean()) << dialogs.problems().toStdString();
+
+    // Left without a standard's rate, a typed yarn kind goes and the settings read zero; with a
+    // rate, what was typed stays.
+    const auto settings = [&] {
+        return p->TXTYARN_GUBUN->Text() + "|" + p->TxtChim_Cnt->Text() + "|" + p->txtRPM->Text() + "|" +
+               p->txtCNT->Text() + "|" + p->txtROLL_KG->Text();
+    };
+    p->TXTYARN_GUBUN->setText("XX");
+    p->TXTYARN_GUBUN->LostFocus();
+    EXPECT_EQ(settings(), "|0|0.00|0|0.00");
+    p->cboCHG_RATE->setListIndex(0);
+    p->TXTYARN_GUBUN->setText("XX");
+    p->TXTYARN_GUBUN->LostFocus();
+    EXPECT_EQ(settings(), "XX|0|0.00|0|0.00");
 }
 
 TEST_F(WorksheetPageTest, FabricFinderLoadsTheChosenWorksheet)
