@@ -480,6 +480,9 @@ WorksheetPage::WorksheetPage(KNTI0200& screen, Knti0200Context& ctx) : Knti0200P
     TXTPO_NO1->setLocked(true);
     TXTWS_SERL = box("TXTWS_SERL", 5);
     TXTWS_SERL->setLocked(true);
+    btnButton1 = new btnButton(header);
+    btnButton1->setCaption(QStringLiteral("변경"));
+    btnButton1->Click = [this] { TXTSTYLE_NO->setEnabled(true); };
     btnFIND_STYLE = new btnButton(header);
     btnFIND_STYLE->setCaption(QStringLiteral("원단정보 조회"));
     TXTWS_NAME = box("TXTWS_NAME", 100);
@@ -531,7 +534,15 @@ WorksheetPage::WorksheetPage(KNTI0200& screen, Knti0200Context& ctx) : Knti0200P
     grid->setHorizontalSpacing(4);
     grid->setVerticalSpacing(3);
     masters::sbFormRow(grid, 0, 0, QStringLiteral("거 래 처"), masters::fnPairBox(header, TxtCust_CODE, txtCust_NAME, 50));
-    masters::sbFormRow(grid, 0, 1, QStringLiteral("STYLE NO"), TXTSTYLE_NO);
+    auto* styleRow = new QWidget(header);
+    auto* styleLayout = new QHBoxLayout(styleRow);
+    styleLayout->setContentsMargins(0, 0, 0, 0);
+    styleLayout->setSpacing(2);
+    TXTSTYLE_NO->setParent(styleRow);
+    btnButton1->setParent(styleRow);
+    styleLayout->addWidget(TXTSTYLE_NO, 1);
+    styleLayout->addWidget(btnButton1);
+    masters::sbFormRow(grid, 0, 1, QStringLiteral("STYLE NO"), styleRow);
     masters::sbFormRow(grid, 0, 2, QStringLiteral("PO NO"), masters::fnPairBox(header, TXTPO_NO, TXTPO_NO1, 90));
     masters::sbFormRow(grid, 0, 3, QStringLiteral("작지순번"), masters::fnPairBox(header, TXTWS_SERL, btnFIND_STYLE, 40));
     masters::sbFormRow(grid, 1, 0, QStringLiteral("원단분류"), cboTG_Gubun1);

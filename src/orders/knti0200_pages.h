@@ -135,6 +135,7 @@ public:
     ComboBox* CBOWASHING1;
     cText* txtNAME_ETC;
     cText* TXTCOMMENT;
+    btnButton* btnButton1; // "변경": makes the style box editable again
     btnButton* btnFIND_STYLE;
     btnButton* BTNSAVE;
     btnButton* BTNCOPY;
