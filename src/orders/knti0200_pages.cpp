@@ -144,7 +144,7 @@ StylePage::StylePage(KNTI0200& screen, Knti0200Context& ctx) : Knti0200Page(scre
                   kSVatYn, kSOverDate})
         sbSSColHidden(*SS12, c);
     SS12->ButtonClicked = [this](int col, int row, int) { SS12_ButtonClicked(col, row); };
-    SS12->RowAdded = [this] { sbYarnRow_SetEnd(SS12->ActiveRow()); };
+    SS12->RowAdded = [this] { SS12_RowAdded(); };
     SS12->Click = [this](int, int row) {
         if (row > 0) fnDataSS1Query(row);
     };
@@ -180,6 +180,19 @@ void StylePage::keysArrived()
 {
     sbSSClear(*SS12, 1, SS12->MaxRows(), 1);
     sbYarnRow_SetEnd(1);
+}
+
+void StylePage::SS12_RowAdded()
+{
+    const int row = SS12->ActiveRow();
+    // One empty line at a time: a line below a line without a style number goes again.
+    if (row > 1 && SS12->GetText(kSStyleNo, row - 1).trimmed().isEmpty()) {
+        SS12->DeleteRows(row, 1);
+        SS12->setMaxRows(SS12->MaxRows() - 1);
+        SS12->SetActiveCell(kSStyleNo, row - 1);
+        return;
+    }
+    sbYarnRow_SetEnd(row);
 }
 
 void StylePage::sbYarnRow_SetEnd(int row)

@@ -51,6 +51,8 @@ public:
     // The new row's flags from the option and the customer ("0003" bills without VAT).
     void sbYarnRow_SetEnd(int row);
     void SS12_ButtonClicked(int col, int row);
+    // A new line takes the customer and the flags, unless the line above it has no style yet.
+    void SS12_RowAdded();
     // The yarns the style of the row may use, into ss10.
     void fnDataSS1Query(int row);
 

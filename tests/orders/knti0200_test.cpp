@@ -135,6 +135,21 @@ TEST_F(StyleSave, NewRowsNumberedInTheSavesMonth)
     EXPECT_EQ(s->context().mode, "조회");
 }
 
+TEST_F(StyleSave, ANewLineOnlyBelowAStyle)
+{
+    customer("0003");
+    p->SS12->SetActiveCell(kSStyleNo, 1);
+    p->SS12->AddRow();
+    EXPECT_EQ(p->SS12->MaxRows(), 1) << "the first line has no style yet";
+    newRow(1, "TS-1");
+    p->SS12->AddRow();
+    ASSERT_EQ(p->SS12->MaxRows(), 2);
+    EXPECT_EQ(p->SS12->GetText(kSComCode, 2) + p->SS12->GetText(kSVatYn, 2) + p->SS12->GetText(kSIsOver, 2), "0003NN")
+        << "the new line takes the customer and its flags";
+    p->SS12->AddRow();
+    EXPECT_EQ(p->SS12->MaxRows(), 2);
+}
+
 TEST_F(StyleSave, YarnsAreSavedWithTheStyleInOneTransaction)
 {
     style("0001", "2031020005", "OLD-1");
