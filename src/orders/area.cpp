@@ -2,6 +2,7 @@
 #include "orders/KNTI02041.h"
 #include "orders/KNTI0200.h"
 #include "orders/KNTQ0111.h"
+#include "orders/KNTQ0117.h"
 #include "orders/orders.h"
 #include "orders/status_history.h"
 #include "orders/worksheet_query.h"
@@ -22,7 +23,7 @@ const app::Area& fnOrdersArea()
         .name = "orders",
         .schemaVersion = 3,
         .screens = {{"KNTI0200", [] { return new KNTI0200; }}, {"KNTI02041", [] { return new KNTI02041; }},
-                    {"KNTQ0111", [] { return new KNTQ0111; }}},
+                    {"KNTQ0111", [] { return new KNTQ0111; }}, {"KNTQ0117", [] { return new KNTQ0117; }}},
         .schema = fnOrdersSchema,
         .procedures = registerProcedures,
         .demoData = fnDemoOrderStatements,
