@@ -1,6 +1,7 @@
 #include "app/area.h"
 #include "orders/KNTI02041.h"
 #include "orders/KNTI0200.h"
+#include "orders/KNTI0224.h"
 #include "orders/KNTQ0111.h"
 #include "orders/KNTQ0117.h"
 #include "orders/orders.h"
@@ -23,7 +24,8 @@ const app::Area& fnOrdersArea()
         .name = "orders",
         .schemaVersion = 3,
         .screens = {{"KNTI0200", [] { return new KNTI0200; }}, {"KNTI02041", [] { return new KNTI02041; }},
-                    {"KNTQ0111", [] { return new KNTQ0111; }}, {"KNTQ0117", [] { return new KNTQ0117; }}},
+                    {"KNTQ0111", [] { return new KNTQ0111; }}, {"KNTQ0117", [] { return new KNTQ0117; }},
+                    {"KNTI0224", [] { return new KNTI0224; }}},
         .schema = fnOrdersSchema,
         .procedures = registerProcedures,
         .demoData = fnDemoOrderStatements,

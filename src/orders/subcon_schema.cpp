@@ -1,7 +1,7 @@
 // Tables of the order area's read side and of subcontract knitting: the log of style-number
 // changes (MK_STYLE_CHANGE, written only by a trigger on MK_JSTYLE), the subcontract knitting
 // sheet of a worksheet for one knitter (MK_SUBCON_SHEET) and that knitter's loss rate per yarn
-// (MK_YARN_SUB).
+// (MK_YARN_SUB), which keeps the rate within its declared DECIMAL(6,2).
 //
 // A style-number change row is written whenever STYLE_NO takes another text (letter case counts;
 // NULL counts as empty), with the style's customer and PO number, the number before and after,
@@ -79,6 +79,7 @@ std::vector<db::SchemaObject> fnSubconSchema()
             INS_SCODE   VARCHAR(8),
             UP_DATE     DATETIME,
             UP_SCODE    VARCHAR(8),
-            CONSTRAINT PK_MK_YARN_SUB PRIMARY KEY (PO_NO, COM_CODE, WS_SERL, SUB_COM, YARN_CODE)))"},
+            CONSTRAINT PK_MK_YARN_SUB PRIMARY KEY (PO_NO, COM_CODE, WS_SERL, SUB_COM, YARN_CODE),
+            CONSTRAINT CK_MK_YARN_SUB_LOSS CHECK (LOSS_SUBCON > -10000 AND LOSS_SUBCON < 10000)))"},
     };
 }
