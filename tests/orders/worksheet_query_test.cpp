@@ -11,6 +11,11 @@
 #include "orders/KNTI0200.h"
 #include "orders/KNTQ0111.h"
 #include "orders/knti0200_pages.h"
+#include "report/formula.h"
+#include "report/report.h"
+#include "report/report_fixture.h"
+#include "report/report_layout.h"
+#include "report/report_renderer.h"
 
 namespace {
 
@@ -186,4 +191,34 @@ TEST_F(WorksheetQueryTest, HeaderSortKeepsTheTotalsLastAndDoubleClickActsOnTheRo
     EXPECT_TRUE(target->Tag.isEmpty());
 }
 
+TEST_F(WorksheetQueryTest, WorksheetReportOfOneStyle)
+{
+    ASSERT_TRUE(exec("INSERT INTO MK_YARN_CODE (YARN_CODE, YARN_NAME) VALUES ('10001', N'면 30수 코마'), "
+                     "('10002', N'스판 40D')"));
+    ASSERT_TRUE(exec("INSERT INTO MK_WS_PATTERN_SUB (PO_NO, COM_CODE, WS_SERL, NAME_NO, YARN_CODE, YARN_CODE_RATE) "
+                     "VALUES ('2031030001', '0101', 1, 1, '10001', 95), ('2031030001', '0101', 1, 1, '10002', 5)"));
+    auto report = report::Report::open(report_fixture::reportPath("KNTQ0111"));
+    ASSERT_NE(report, nullptr);
+    // As the query's print fills it: two formula fields by name, seven parameters by position.
+    for (int i = 0; i < report->formulaFieldCount(); ++i) {
+        if (report->formulaFieldName(i).toUpper() == "GUSER_NAME") report->setFormulaText(i, report::textConstant("김 대리"));
+        if (report->formulaFieldName(i).toUpper() == "STYLE") report->setFormulaText(i, report::textConstant("TS31-1"));
+    }
+    const QStringList values{"0101", "2031030001", "2031/03/14", "", "", "", ""};
+    for (int position = 1; position <= 7; ++position) report->addParameterValue(position, values[position - 1]);
+    report->refresh(gobjConnHolder->Connection());
+    const QString pages = report::describePages(*report, report->layout());
+    for (const QString text : {"가나상사", "TS31-1  (2031030001)", "김 대리", "[1] 몸판", "[2] 시보리", "면 30수 코마",
+                               "STYLE NO", "95.0", "180.0", "64 / 66"})
+        EXPECT_TRUE(pages.contains(text)) << text.toStdString();
+    const report::ReportRenderer renderer(*report);
+    EXPECT_EQ(renderer.pageCount(), 1);
+    const QString preview = qEnvironmentVariable("KNT_REPORT_PREVIEW_DIR");
+    if (!preview.isEmpty()) {
+        renderer.writePdf(preview + "/KNTQ0111.pdf");
+        renderer.pageImage(0, 110).save(preview + "/KNTQ0111-1.png");
+    }
+}
+
 } // namespace
+
