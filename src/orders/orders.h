@@ -15,3 +15,5 @@ std::vector<db::SchemaObject> fnSubconSchema();
 QStringList fnDemoOrderStatements();
 // Order rounds, allocations and status histories of the demo worksheets (demo_rounds.cpp).
 QStringList fnDemoRoundStatements();
+// Subcontract sheets with their yarn rates, and a few renumbered styles (demo_subcon.cpp).
+QStringList fnDemoSubconStatements();

@@ -4,7 +4,9 @@
 #include <QStringList>
 
 #include "data/sql_text.h"
+#include "db/db_session.h"
 #include "db/registry.h"
+#include "db/result_set.h"
 
 namespace orders {
 
@@ -13,7 +15,7 @@ namespace {
 const char* const kSelect = R"(SELECT J.COM_CODE, C.SNAME, J.EMP_CODE, U.EMP_KNAME, J.CUST_EMP, J.BUY_CODE, J.DIV_CODE,
        B.BUY_NAME, J.PO_NO, J.STYLE_NO, W.WS_PART, W.WS_NAME, W.TG_CODE, G.TG_NAME, W.YARN_GUBUN, W.WS_SERL,
        LTRIM(ISNULL(F.TF_NAME, '') + ' ' + ISNULL(FS.TFS_NAME, '')) AS STRUCTURE, P.NAME_NO, P.GUBUN_NAME,
-       ISNULL(Q.LAST_KG, 0) AS ORDER_KG, ISNULL(Q.TOTAL_KG, 0) AS TOTAL_KG, W.CHIM_CNT,
+       0 AS ORDER_KG, 0 AS TOTAL_KG, W.CHIM_CNT,
        CASE WHEN W.WIDTH_ETC IS NULL THEN CONVERT(VARCHAR(12), W.WIDTH)
             ELSE ISNULL(CONVERT(VARCHAR(12), W.WIDTH), '') + ' / ' + CONVERT(VARCHAR(12), W.WIDTH_ETC) END AS WIDTHS,
        CONVERT(VARCHAR(12), W.M2_WEIGHT) AS M2_WEIGHT, P.LL_STD, P.LL_F, P.LL_B, P.LL_T, P.LL_SP
@@ -26,14 +28,6 @@ const char* const kSelect = R"(SELECT J.COM_CODE, C.SNAME, J.EMP_CODE, U.EMP_KNA
   LEFT JOIN MK_TEXTILE_GROUP G ON G.TG_CODE = W.TG_CODE
   LEFT JOIN MK_FORMATION F ON F.TG_CODE = W.TG_CODE AND F.TF_CODE = W.TF_CODE
   LEFT JOIN MK_TEXTILE_FORMATION FS ON FS.TG_CODE = W.TG_CODE AND FS.TF_CODE = W.TF_CODE AND FS.TFS_CODE = W.TFS_CODE
-  LEFT JOIN (SELECT S.COM_CODE, S.PO_NO, S.WS_SERL, S.NAME_NO, SUM(ISNULL(S.ALLOC_KG, 0)) AS TOTAL_KG,
-                    SUM(CASE WHEN S.STEP = M.STEP THEN ISNULL(S.ALLOC_KG, 0) ELSE 0 END) AS LAST_KG
-               FROM MK_WS_STYLE_SUB S
-               JOIN (SELECT COM_CODE, PO_NO, WS_SERL, MAX(STEP) AS STEP FROM MK_WS_STYLE
-                      GROUP BY COM_CODE, PO_NO, WS_SERL) M
-                 ON M.COM_CODE = S.COM_CODE AND M.PO_NO = S.PO_NO AND M.WS_SERL = S.WS_SERL
-              GROUP BY S.COM_CODE, S.PO_NO, S.WS_SERL, S.NAME_NO) Q
-    ON Q.COM_CODE = P.COM_CODE AND Q.PO_NO = P.PO_NO AND Q.WS_SERL = P.WS_SERL AND Q.NAME_NO = P.NAME_NO
  WHERE 1 = 1)";
 
 QString contains(const QString& text) { return QStringLiteral("'%") + fnSqlLikeText(text) + QStringLiteral("%'"); }
@@ -64,7 +58,39 @@ void worksheetList(db::ProcedureContext& ctx)
                    .arg(contains(arg(13)));
     if (!arg(14).isEmpty()) sql += QStringLiteral("\n   AND P.GUBUN_NAME LIKE ") + contains(arg(14));
     sql += QStringLiteral("\n ORDER BY C.SNAME, J.STYLE_NO, J.PO_NO, W.WS_SERL, P.NAME_NO");
-    ctx.addQuery(sql.toStdString());
+
+    // The kilograms come from one grouped read of the allocations, joined here: a grouped derived
+    // table in the join above costs the server a scan per row.
+    db::DbSession s(ctx.connection().shared_from_this());
+    if (!s.OpenResult(QStringLiteral("SELECT COM_CODE, PO_NO, WS_SERL, NAME_NO, STEP, SUM(ISNULL(ALLOC_KG, 0)) "
+                                     "FROM MK_WS_STYLE_SUB GROUP BY COM_CODE, PO_NO, WS_SERL, NAME_NO, STEP")))
+        throw db::ProcedureError(s.ErrorText().toStdString());
+    QHash<QString, int> lastStep;                     // worksheet -> its latest round
+    QHash<QString, QList<std::pair<int, double>>> kg; // combination -> (round, kilograms)
+    for (; !s.EOF(); s.MoveNext()) {
+        const QString sheet = s.GData(0) + QLatin1Char('|') + s.GData(1) + QLatin1Char('|') + s.GData(2);
+        const int step = s.GData(4).toInt();
+        lastStep[sheet] = qMax(lastStep.value(sheet), step);
+        kg[sheet + QLatin1Char('|') + s.GData(3)].append({step, s.GData(5).toDouble()});
+    }
+    if (!s.OpenResult(sql)) throw db::ProcedureError(s.ErrorText().toStdString());
+    std::vector<std::string> names;
+    for (int f = 0; f < s.FieldCount(); ++f) names.push_back(s.FieldName(f).toStdString());
+    db::ResultSet out(names);
+    for (; !s.EOF(); s.MoveNext()) {
+        std::vector<db::Value> row;
+        for (int f = 0; f < s.FieldCount(); ++f) row.push_back(s.Fields(f));
+        const QString sheet = s.GData(0) + QLatin1Char('|') + s.GData(8) + QLatin1Char('|') + s.GData(15);
+        double last = 0, total = 0;
+        for (const auto& [step, amount] : kg.value(sheet + QLatin1Char('|') + s.GData(17))) {
+            total += amount;
+            if (step == lastStep.value(sheet)) last += amount;
+        }
+        row[19] = last;
+        row[20] = total;
+        out.appendRow(row);
+    }
+    ctx.addResult(std::move(out));
 }
 
 } // namespace
