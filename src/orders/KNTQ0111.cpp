@@ -123,7 +123,8 @@ KNTQ0111::KNTQ0111() : Screen(QStringLiteral("KNTQ0111"))
 
     const QString c9 = QStringLiteral("거래처코드");
     sbLookup_Bind({TxtCust_CODE, txtCust_NAME, "TSL15", "CODE", "SNAME", "거래처 찾기 ", c9, "거래처명",
-                   [] { return QStringLiteral("SELL_COM = 'Y' AND TRANS_GUBUN = 'Y'"); }});
+                   [] { return QStringLiteral("SELL_COM = 'Y' AND TRANS_GUBUN = 'Y'"); }, false, false,
+                   [] { return QStringLiteral("SELL_COM = 'Y' "); }});
     sbLookup_Bind({TXTBUY_CODE, TXTBUY_NAME, "MK_BUYER", "BUY_CODE", "BUY_NAME", "바이어 찾기", "바이어 코드", "바이어명",
                    [] { return QString(); }});
     sbLookup_Bind({TXTDIV_CODE, TXTDIV_NAME, "MK_DIVISION", "DIV_CODE", "DIVISION", "바이어 팀 찾기", "팀 코드", "팀 명",
@@ -139,7 +140,11 @@ KNTQ0111::KNTQ0111() : Screen(QStringLiteral("KNTQ0111"))
                            .arg(fnSqlStr(TxtCust_CODE->Text().trimmed()), fnSqlStr(FromDate->Text()),
                                 fnSqlStr(ToDate->Text()));
                    },
-                   true});
+                   true, false, {}, [this] {
+                       if (!TxtCust_CODE->Text().trimmed().isEmpty()) return true;
+                       platform::Dialogs::current().msgBox(QStringLiteral("담당자 조회시 거래처를 입력해야 합니다"));
+                       return false;
+                   }});
     sbLookup_Bind({TXTTF_CODE, TXTTF_NAME, "MK_FORMATION", "TF_CODE", "TF_NAME", "중분류 찾기 ", "중분류 코드", "중분류 명",
                    [this] { return QStringLiteral("TG_CODE = ") + fnSqlStr(cboTG_Gubun->Text().trimmed()); }, false,
                    true});
@@ -156,10 +161,12 @@ void KNTQ0111::sbLookup_Bind(LookupPair pair)
 {
     mPairs.push_back(pair);
     cText* name = pair.name;
-    name->FindRequest = [pair] { sbLookup_Find(pair, pair.condition()); };
+    name->FindRequest = [pair] {
+        if (!pair.ready || pair.ready()) sbLookup_Find(pair, pair.condition());
+    };
     name->KeyDown = [pair](int& key, int) {
         if (key == vbKeyF9) {
-            sbLookup_Find(pair, pair.condition());
+            if (!pair.ready || pair.ready()) sbLookup_Find(pair, pair.condition());
         } else if (key == vbKeyReturn) {
             sbLookup_Enter(pair);
         } else if (pair.clearCodeOnKey) {
@@ -184,9 +191,11 @@ void KNTQ0111::sbLookup_Enter(const LookupPair& p)
         if (p.table != QLatin1String("TSL15")) p.code->setText({});
         return;
     }
-    fnCodeToName(*p.code, *p.name, p.table, p.codeCol, p.nameCol, 2, p.condition(), true);
+    if (p.ready && !p.ready()) return;
+    const QString condition = p.enterCondition ? p.enterCondition() : p.condition();
+    fnCodeToName(*p.code, *p.name, p.table, p.codeCol, p.nameCol, 2, condition, true);
     if (!p.code->Text().trimmed().isEmpty()) return;
-    QString narrowed = p.condition();
+    QString narrowed = condition;
     narrowed += (narrowed.trimmed().isEmpty() ? QString() : QStringLiteral(" AND ")) + p.nameCol + QStringLiteral(" LIKE '")
         + fnSqlLikeText(typed) + QStringLiteral("%'");
     sbLookup_Find(p, narrowed);

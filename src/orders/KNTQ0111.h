@@ -60,6 +60,8 @@ public:
         std::function<QString()> condition;
         bool keepTyped = false;    // a name that matches nothing stays, with an empty code
         bool clearCodeOnKey = false; // typing in the name box empties the code at once
+        std::function<QString()> enterCondition; // Enter's own condition, when it differs
+        std::function<bool()> ready;             // false: the lookup said why it cannot run
     };
 
 private:

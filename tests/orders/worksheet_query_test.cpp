@@ -220,5 +220,44 @@ TEST_F(WorksheetQueryTest, WorksheetReportOfOneStyle)
     }
 }
 
+TEST_F(WorksheetQueryTest, LookupPairsResolveNamesOrSayWhy)
+{
+    KNTQ0111* s = open();
+    ASSERT_NE(s, nullptr);
+    int enter = 13, letter = 65;
+    // A customer's exact name resolves at once.
+    s->txtCust_NAME->setText("다라물산");
+    s->txtCust_NAME->KeyDown(enter, 0);
+    EXPECT_EQ(s->TxtCust_CODE->Text(), "0102");
+
+    // A name that matches nothing opens the narrowed finder; closed without a choice, the customer's
+    // name is emptied, the person in charge keeps the typed text.
+    const struct {
+        cText* code;
+        cText* name;
+        bool kept;
+    } unknown[] = {{s->TxtCust_CODE, s->txtCust_NAME, false}, {s->TXTTALK_MAN, s->TXTTALK_NAME, true}};
+    for (const auto& u : unknown) {
+        u.code->setText("");
+        u.name->setText("없는이름");
+        dialogs.answerFinder(std::nullopt);
+        u.name->KeyDown(enter, 0);
+        EXPECT_EQ(u.code->Text(), "");
+        EXPECT_EQ(u.name->Text(), u.kept ? "없는이름" : "");
+    }
+
+    // Typing in the fabric-class name box empties its code at once.
+    s->TXTTF_CODE->setText("01");
+    s->TXTTF_NAME->KeyDown(letter, 0);
+    EXPECT_EQ(s->TXTTF_CODE->Text(), "");
+
+    // The customer's contacts need a customer.
+    boxes();
+    s->TxtCust_CODE->setText("");
+    s->TxtCHARGE_MAN->setText("김과장");
+    s->TxtCHARGE_MAN->KeyDown(enter, 0);
+    EXPECT_EQ(boxes(), QStringList{"|담당자 조회시 거래처를 입력해야 합니다"});
+}
+
 } // namespace
 
