@@ -35,7 +35,9 @@ TEST_F(OrdersTest, WorksheetQueryOverTheDemoYear)
     const int rows = s->SS->MaxRows() - 1;
     std::cout << "worksheet query, demo year, no condition: " << rows << " rows in " << ms << " ms\n";
     EXPECT_EQ(QString::number(rows), one("SELECT COUNT(*) FROM MK_WS_PATTERN"));
-    EXPECT_LT(ms, qEnvironmentVariableIsSet("KNT_TEST_BACKEND") ? 3000 : 1000);
+    // Under a second on a quiet machine (about 0.3 s here, 0.8 s on PostgreSQL); the bound leaves room
+    // for a loaded test machine and still catches a query that scans per row (80 s before).
+    EXPECT_LT(ms, 4000);
 }
 
 } // namespace
