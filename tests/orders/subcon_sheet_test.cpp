@@ -189,3 +189,28 @@ TEST_F(SubconSheetTest, StyleLookupOffersStylesOfNotifiedRoundsAndListsOnlyTheir
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(SubconSheetTest, DeleteRemovesSheetAndRatesThenShowsAnotherSheet)
+{
+    s->Data_del();
+    EXPECT_EQ(boxes(), QStringList{"자료삭제|삭제할 자료가 없습니다."});
+    ASSERT_TRUE(exec("INSERT INTO MK_SUBCON_SHEET (PO_NO, SUB_COM, COM_CODE, WS_SERL) VALUES "
+                     "('2031030001', '0201', '0101', 2)"));
+    keys("2031030001", "AB", "1", "C");
+    save();
+    setLoss(1, "2");
+    save();
+    ASSERT_EQ(one("SELECT COUNT(*) FROM MK_YARN_SUB"), "2");
+    boxes();
+    dialogs.answerMessage(platform::ID_OK, "삭제");
+    s->Data_del();
+    EXPECT_EQ(one("SELECT COUNT(*) FROM MK_SUBCON_SHEET WHERE WS_SERL = 1"), "0");
+    EXPECT_EQ(one("SELECT COUNT(*) FROM MK_YARN_SUB"), "0");
+    EXPECT_EQ(one("SELECT LOSS_SUBCON FROM MK_YARN WHERE YARN_CODE = '10001'"), "2"); // defaults stay
+    EXPECT_EQ(s->TXTWS_NAME->Text(), "E"); // the next sheet of the customer and knitter
+    EXPECT_EQ(s->mode, "조회");
+}
+
+} // namespace
