@@ -1,17 +1,33 @@
 #include "app/area.h"
 #include "orders/KNTI02041.h"
 #include "orders/KNTI0200.h"
+#include "orders/KNTI0224.h"
+#include "orders/KNTQ0111.h"
+#include "orders/KNTQ0117.h"
 #include "orders/orders.h"
 #include "orders/status_history.h"
+#include "orders/worksheet_query.h"
+
+namespace {
+
+void registerProcedures(db::Registry& registry)
+{
+    orders::fnRegisterStatusFunctions(registry);
+    orders::fnRegisterWorksheetQuery(registry);
+}
+
+} // namespace
 
 const app::Area& fnOrdersArea()
 {
     static const app::Area area{
         .name = "orders",
-        .schemaVersion = 2,
-        .screens = {{"KNTI0200", [] { return new KNTI0200; }}, {"KNTI02041", [] { return new KNTI02041; }}},
+        .schemaVersion = 3,
+        .screens = {{"KNTI0200", [] { return new KNTI0200; }}, {"KNTI02041", [] { return new KNTI02041; }},
+                    {"KNTQ0111", [] { return new KNTQ0111; }}, {"KNTQ0117", [] { return new KNTQ0117; }},
+                    {"KNTI0224", [] { return new KNTI0224; }}},
         .schema = fnOrdersSchema,
-        .procedures = orders::fnRegisterStatusFunctions,
+        .procedures = registerProcedures,
         .demoData = fnDemoOrderStatements,
     };
     return area;

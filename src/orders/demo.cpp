@@ -216,5 +216,6 @@ QStringList fnDemoOrderStatements()
                           "(%1, 'KNTI0200', '1', '1', '1', '1'), (%2, 'KNTI0200', '0', '0', '1', '0')")
                .arg(q(kDemoUser), q(kDemoVietnameseUser));
     sql << fnDemoRoundStatements();
+    sql << fnDemoSubconStatements();
     return sql;
 }

@@ -9,7 +9,11 @@ const app::Area& fnOrdersArea();
 std::vector<db::SchemaObject> fnOrdersSchema();
 // The order rounds' tables and the triggers of their quantity log (round_schema.cpp).
 std::vector<db::SchemaObject> fnRoundSchema();
+// The style-number change log with its trigger, and the subcontract knitting sheets (subcon_schema.cpp).
+std::vector<db::SchemaObject> fnSubconSchema();
 // A year of styles and worksheets for the demo's selling customers (demo.cpp).
 QStringList fnDemoOrderStatements();
 // Order rounds, allocations and status histories of the demo worksheets (demo_rounds.cpp).
 QStringList fnDemoRoundStatements();
+// Subcontract sheets with their yarn rates, and a few renumbered styles (demo_subcon.cpp).
+QStringList fnDemoSubconStatements();

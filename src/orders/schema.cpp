@@ -148,5 +148,6 @@ std::vector<db::SchemaObject> fnOrdersSchema()
             CONSTRAINT PK_MK_MSTYLE_SUB PRIMARY KEY (COM_CODE, MPO_NO, PO_NO)))"},
     };
     for (db::SchemaObject& o : fnRoundSchema()) objects.push_back(std::move(o));
+    for (db::SchemaObject& o : fnSubconSchema()) objects.push_back(std::move(o));
     return objects;
 }

@@ -1,0 +1,39 @@
+// Subcontract sheets and style-number changes of the demo: a sheet for each worksheet whose latest
+// round gives kilograms to a subcontract knitter, with that knitter's loss rate for the
+// worksheet's yarns (the worksheet's own rate plus a half point); and a renumbered style in every
+// fiftieth, its change recorded by the trigger on the styles under the day it was stamped.
+#include "app/demo_data.h"
+#include "masters/demo_sql.h"
+#include "orders/orders.h"
+
+QStringList fnDemoSubconStatements()
+{
+    using masters::demo::q;
+    const QString user = q(kDemoSuperuser);
+    QStringList sql;
+    sql << QStringLiteral(
+               "INSERT INTO MK_SUBCON_SHEET (PO_NO, SUB_COM, COM_CODE, WS_SERL, IS_OVER, OVER_DATE, MACH_CNT, UNIT_PRICE, "
+               "DAY_PLAN, Start_Date, Deli_Date, INS_SCODE, INS_DATE)\n"
+               "SELECT A.PO_NO, A.SUBCON_COM, A.COM_CODE, A.WS_SERL, CASE WHEN MAX(R.STATUS) IN ('Y', 'C') THEN MAX(R.STATUS) "
+               "ELSE 'N' END, MAX(R.ORDER_DATE), 2 + SUM(A.ALLOC_KG) / 2000, 0.35, ROUND(SUM(A.ALLOC_KG) / 12, 0), "
+               "MAX(R.ORDER_DATE), MAX(R.DELI_DATE), %1, GETDATE()\n"
+               "  FROM MK_WS_STYLE_SUB A JOIN MK_WS_STYLE R ON R.PO_NO = A.PO_NO AND R.COM_CODE = A.COM_CODE "
+               "AND R.WS_SERL = A.WS_SERL AND R.STEP = A.STEP\n"
+               " WHERE A.SUBCON_COM <> '0001' AND A.ALLOC_KG > 0\n"
+               " GROUP BY A.PO_NO, A.SUBCON_COM, A.COM_CODE, A.WS_SERL")
+               .arg(user)
+        << QStringLiteral(
+               "INSERT INTO MK_YARN_SUB (PO_NO, COM_CODE, WS_SERL, SUB_COM, YARN_CODE, LOSS_SUBCON, INS_DATE, INS_SCODE)\n"
+               "SELECT S.PO_NO, S.COM_CODE, S.WS_SERL, S.SUB_COM, Y.YARN_CODE, ISNULL(Y.LOSS_RATIO, 3) + 0.5, GETDATE(), %1\n"
+               "  FROM MK_SUBCON_SHEET S JOIN MK_YARN Y ON Y.PO_NO = S.PO_NO AND Y.COM_CODE = S.COM_CODE "
+               "AND Y.WS_SERL = S.WS_SERL")
+               .arg(user)
+        << QStringLiteral("UPDATE MK_YARN SET LOSS_SUBCON = ISNULL(LOSS_RATIO, 3) + 0.5 WHERE EXISTS (SELECT 1 FROM "
+                          "MK_YARN_SUB S WHERE S.PO_NO = MK_YARN.PO_NO AND S.COM_CODE = MK_YARN.COM_CODE AND "
+                          "S.WS_SERL = MK_YARN.WS_SERL AND S.YARN_CODE = MK_YARN.YARN_CODE)")
+        << QStringLiteral("UPDATE MK_JSTYLE SET STYLE_NO = STYLE_NO + '-R', UP_SCODE = %1, "
+                          "UP_DATE = SUBSTRING(PO_NO, 1, 4) + '-' + SUBSTRING(PO_NO, 5, 2) + '-20 11:00:00.000'\n"
+                          " WHERE CAST(SUBSTRING(PO_NO, 7, 4) AS INT) % 50 = 7 AND STYLE_NO <> '샘플'")
+               .arg(user);
+    return sql;
+}
