@@ -587,48 +587,47 @@ namespace db {
 std::vector<std::int64_t> Connection::runEach(const std::vector<BatchItem>& batches)
 {
     std::vector<std::int64_t> rows(batches.size(), 0);
-    if (pg_ && inTransaction()) {
-        // Sent together when no statement needs the answer of one before it: one statement per
-        // batch, none reading the rows of the write before it.
-        std::vector<ServerStatement> statements;
-        statements.reserve(batches.size());
-        for (std::size_t i = 0; i < batches.size(); ++i) {
-            std::shared_ptr<const sql::Batch> translated;
-            try {
-                translated = cache_->get(batches[i].sql);
-            } catch (const sql::TranslateError& e) {
-                throw BatchFailure(i, e.what());
-            }
-            if (translated->steps.size() != 1 || translated->steps[0].kind != sql::Step::Kind::Statement ||
-                translated->steps[0].sql.find("knt_rowcount()") != std::string::npos ||
-                static_cast<std::size_t>(translated->parameters) != batches[i].params.size())
-                break;
-            statements.push_back(serverStatement(translated->steps[0].sql, batches[i].params));
-        }
-        if (statements.size() == batches.size()) {
-            rowsAffected_ = 0;
-            std::vector<std::int64_t> written;
-            try {
-                written = pg_->runAll(statements);
-            } catch (BatchFailure& f) {
-                for (std::int64_t& n : f.rows) n = std::max<std::int64_t>(n, 0);
-                throw;
-            }
-            for (std::size_t i = 0; i < rows.size(); ++i) rows[i] = std::max<std::int64_t>(written[i], 0);
-            if (!rows.empty()) rowsAffected_ = rows.back();
-            return rows;
-        }
-    }
-    BatchScope guard(*this, inTransaction() ? BatchScope::Kind::Savepoint : BatchScope::Kind::ImmediateTransaction);
-    for (std::size_t i = 0; i < batches.size(); ++i) {
+    // On a server the list is sent together when no statement needs the answer of one before it:
+    // one statement per batch, none reading the rows of the write before it.
+    std::vector<ServerStatement> statements;
+    for (std::size_t i = 0; pg_ && i < batches.size(); ++i) {
+        std::shared_ptr<const sql::Batch> translated;
         try {
-            run(batches[i].sql, batches[i].params);
-        } catch (const DbError& e) {
-            throw BatchFailure(i, e.message(), std::vector<std::int64_t>(rows.begin(), rows.begin() + std::ptrdiff_t(i)));
+            translated = cache_->get(batches[i].sql);
+        } catch (const sql::TranslateError& e) {
+            throw BatchFailure(i, e.what());
         }
-        rows[i] = rowsAffected_;
+        if (translated->steps.size() != 1 || translated->steps[0].kind != sql::Step::Kind::Statement ||
+            translated->steps[0].sql.find("knt_rowcount()") != std::string::npos ||
+            static_cast<std::size_t>(translated->parameters) != batches[i].params.size())
+            break;
+        statements.push_back(serverStatement(translated->steps[0].sql, batches[i].params));
+    }
+    const bool together = pg_ && statements.size() == batches.size();
+    BatchScope guard(*this, !inTransaction() ? BatchScope::Kind::ImmediateTransaction
+                                             : together ? BatchScope::Kind::None : BatchScope::Kind::Savepoint);
+    if (together) {
+        rowsAffected_ = 0;
+        std::vector<std::int64_t> written;
+        try {
+            written = pg_->runAll(statements);
+        } catch (BatchFailure& f) {
+            for (std::int64_t& n : f.rows) n = std::max<std::int64_t>(n, 0);
+            throw;
+        }
+        for (std::size_t i = 0; i < rows.size(); ++i) rows[i] = std::max<std::int64_t>(written[i], 0);
+    } else {
+        for (std::size_t i = 0; i < batches.size(); ++i) {
+            try {
+                run(batches[i].sql, batches[i].params);
+            } catch (const DbError& e) {
+                throw BatchFailure(i, e.message(), std::vector<std::int64_t>(rows.begin(), rows.begin() + std::ptrdiff_t(i)));
+            }
+            rows[i] = rowsAffected_;
+        }
     }
     guard.release();
+    rowsAffected_ = rows.empty() ? 0 : rows.back();
     return rows;
 }
 
