@@ -5,6 +5,7 @@
 #include <charconv>
 #include <cstdlib>
 #include <cstring>
+#include <deque>
 
 #include "db/ascii_case.h"
 #include "db/connection.h"
@@ -66,8 +67,8 @@ void appendCopyField(std::string& out, const char* s, std::size_t n)
 
 // Prepared statements kept per connection; past this many, new texts run as text.
 constexpr std::size_t kMaxPrepared = 2000;
-// Statements sent before their answers are read: their answers stay far below what the socket
-// holds, so the server never waits for the client to read while the client is still sending.
+// Statements sent in one part of a pipeline: the answers of two parts stay far below what the
+// socket holds, so the server never waits for the client to read while the client is sending.
 constexpr std::size_t kPipelineChunk = 200;
 
 const char* stateOf(const PGresult* r) { return r ? PQresultErrorField(r, PG_DIAG_SQLSTATE) : nullptr; }
@@ -165,31 +166,6 @@ void PgLink::query(const std::string& sql, std::vector<ResultSet>* results, cons
     wrote_ = false;
     ResultGuard g{PQexec(conn_, sql.c_str())};
     take(g.r, results, names);
-}
-
-void PgLink::queryUnderSavepoint(const std::string& sql, std::vector<ResultSet>* results,
-                                 const std::vector<std::string>* names)
-{
-    wrote_ = false;
-    const std::string text = "SAVEPOINT knt_statement; " + sql + "; RELEASE knt_statement";
-    if (!PQsendQuery(conn_, text.c_str())) throw DbError(messageOf(nullptr, conn_));
-    // The results come in order: the savepoint, the statement, the release; after a failure the
-    // rest of the text is not run.
-    std::string error;
-    int index = 0;
-    while (PGresult* r = PQgetResult(conn_)) {
-        ResultGuard g{r};
-        const ExecStatusType st = PQresultStatus(r);
-        if (st != PGRES_COMMAND_OK && st != PGRES_TUPLES_OK && st != PGRES_EMPTY_QUERY) {
-            if (error.empty()) error = messageOf(r, conn_);
-        } else if (index == 1 && error.empty()) {
-            take(r, results, names);
-        }
-        ++index;
-    }
-    if (error.empty()) return;
-    ResultGuard undo{PQexec(conn_, "ROLLBACK TO knt_statement; RELEASE knt_statement")};
-    throw DbError(error);
 }
 
 PgLink::Prepared PgLink::prepare(const ServerStatement& s)
@@ -329,24 +305,44 @@ std::vector<std::int64_t> PgLink::runAll(const std::vector<ServerStatement>& sta
     if (!inTransaction()) throw DbError("statements sent together need a transaction");
     std::vector<std::int64_t> rows(statements.size(), -1);
     for (int attempt = 0;; ++attempt) {
+        // Statements are prepared outside the pipeline.
+        std::vector<Prepared> forms;
+        forms.reserve(statements.size());
+        for (const ServerStatement& s : statements) forms.push_back(prepare(s));
         exec("SAVEPOINT knt_pipeline");
         std::string error;
         int failed = -1;
-        std::vector<Sent> sent;
-        std::size_t next = 0;
-        while (next < statements.size() && failed < 0) {
-            sent.clear();
-            const std::size_t end = std::min(statements.size(), next + kPipelineChunk);
-            std::vector<Prepared> forms;
-            forms.reserve(end - next);
-            for (std::size_t i = next; i < end; ++i) forms.push_back(prepare(statements[i]));
+        Sent failedSent{Sent::Control, statements.size() - 1, {}};
+        bool sendOk = true;
+        {
             PipelineMode pipeline(conn_);
-            bool ok = true;
-            for (std::size_t i = 0; ok && next < end; ++next, ++i) ok = send(statements[next], forms[i], sent, next);
-            ok = PQpipelineSync(conn_) == 1 && ok;
-            failed = receive(sent, nullptr, nullptr, &rows, error);
-            if (!ok && failed < 0) {
-                failed = static_cast<int>(sent.size());
+            std::deque<std::vector<Sent>> inFlight;
+            std::size_t next = 0;
+            auto sendChunk = [&] {
+                std::vector<Sent> sent;
+                const std::size_t end = std::min(statements.size(), next + kPipelineChunk);
+                for (; sendOk && next < end; ++next) sendOk = send(statements[next], forms[next], sent, next);
+                sendOk = PQpipelineSync(conn_) == 1 && sendOk;
+                inFlight.push_back(std::move(sent));
+            };
+            // The next chunk is on its way while the answers of the one before are read, so that
+            // the server never waits for the client. After a failure the transaction refuses
+            // whatever follows until it is rolled back.
+            sendChunk();
+            while (!inFlight.empty()) {
+                if (next < statements.size() && failed < 0 && sendOk) sendChunk();
+                const std::vector<Sent> sent = std::move(inFlight.front());
+                inFlight.pop_front();
+                std::string chunkError;
+                const int f = receive(sent, nullptr, nullptr, &rows, chunkError);
+                if (f >= 0 && failed < 0) {
+                    failed = f;
+                    error = chunkError;
+                    if (f < static_cast<int>(sent.size())) failedSent = sent[static_cast<std::size_t>(f)];
+                }
+            }
+            if (!sendOk && failed < 0) {
+                failed = 0;
                 error = messageOf(nullptr, conn_);
             }
         }
@@ -361,9 +357,8 @@ std::vector<std::int64_t> PgLink::runAll(const std::vector<ServerStatement>& sta
             return rows;
         }
         ResultGuard undo{PQexec(conn_, "ROLLBACK TO knt_pipeline; RELEASE knt_pipeline")};
-        const bool known = failed < static_cast<int>(sent.size());
-        if (attempt == 0 && known && forgetStalePlan(sent[failed], error)) continue;
-        const std::size_t at = known ? sent[failed].index : statements.size() - 1;
+        if (attempt == 0 && forgetStalePlan(failedSent, error)) continue;
+        const std::size_t at = failedSent.index;
         throw BatchFailure(at, error, std::vector<std::int64_t>(rows.begin(), rows.begin() + std::ptrdiff_t(at)));
     }
 }

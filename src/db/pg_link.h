@@ -1,6 +1,7 @@
 #pragma once
-// The PostgreSQL side of a Connection: one libpq connection, statements sent as text, results
-// read whole into ResultSets, failures as DbError with the server's message.
+// The PostgreSQL side of a Connection: one libpq connection, statements prepared once and run
+// with their values as parameters, results read whole into ResultSets, failures as DbError with
+// the server's message.
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -31,10 +32,6 @@ public:
     // Runs one statement; its rows, when it returns columns, go to `results` (if given) under the
     // names `names` when their count matches, else under the server's names in capitals.
     void query(const std::string& sql, std::vector<ResultSet>* results, const std::vector<std::string>* names = nullptr);
-    // The same inside a transaction, under a savepoint sent with the statement (one round trip):
-    // a failure undoes the statement alone and leaves the transaction usable.
-    void queryUnderSavepoint(const std::string& sql, std::vector<ResultSet>* results,
-                             const std::vector<std::string>* names = nullptr);
     // Runs one statement with its values as parameters, prepared on the server the first time its
     // text comes with values of the same types and run by name afterwards. `underSavepoint` (inside
     // a transaction) sends a savepoint with it: a failure then undoes the statement alone and

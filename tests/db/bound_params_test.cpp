@@ -219,4 +219,28 @@ TEST_F(BoundTest, AListOfStatementsRunsInOrderAndFailsAsOne)
     }
 }
 
+// A long list goes in several parts: a failure in a later part still names its statement and
+// leaves nothing of the parts before it.
+TEST_F(BoundTest, ALongListFailsAsOneWhereverItFails)
+{
+    DbSession s(conn);
+    std::vector<std::pair<QString, std::vector<Value>>> list;
+    for (int i = 0; i < 700; ++i) {
+        std::string code = std::to_string(i);
+        code.insert(code.begin(), 'N');
+        list.push_back({"INSERT INTO T (CODE, QTY) VALUES (?, ?)", {Value(code), Value(1.5)}});
+    }
+    for (const int duplicate : {650, 420, -1}) {
+        auto statements = list;
+        if (duplicate >= 0) statements[std::size_t(duplicate)].second[0] = Value(std::string("A1"));
+        ASSERT_TRUE(s.BeginTrans());
+        std::vector<long long> touched;
+        EXPECT_EQ(s.ExecuteEach(statements, &touched), duplicate);
+        EXPECT_EQ(std::count(touched.begin(), touched.end(), 1), duplicate >= 0 ? duplicate : 700);
+        ASSERT_TRUE(s.OpenResult("SELECT COUNT(*) FROM T"));
+        EXPECT_EQ(s.GData(0), duplicate >= 0 ? "1" : "701") << duplicate;
+        ASSERT_TRUE(s.RollbackTrans());
+    }
+}
+
 } // namespace
