@@ -150,7 +150,7 @@ void failedAt(int row)
 // choice between update and insert that the rows make one by one elsewhere is the server's here:
 // the update of the row's keys, then the insert made only when no row has them. What each row
 // must have done is checked from the rows each statement touched. False when a row failed (said
-// on the status line; nothing of the list stays written).
+// on the status line; the caller rolls the save back).
 bool saveRowsTogether(const Run& run, const data::ColumnLimits& limits)
 {
     const bool checkFirst = run.fields != nullptr || run.clearOption == 1;
@@ -177,7 +177,9 @@ bool saveRowsTogether(const Run& run, const data::ColumnLimits& limits)
             if ((letter == QLatin1String("D")) != deletes)
                 continue;
             const int state = fnGridRowState(run.grid, run.columns, row);
-            if (state == 1 || (state == 2 && run.fields == nullptr && !isFlagged(letter)) || !isFlagged(letter))
+            if (state == 1 || (state == 2 && run.fields == nullptr && !isFlagged(letter)))
+                continue;
+            if (state != 2 && !isFlagged(letter))
                 continue;
             bool ok = state != 2;
             if (ok && letter == QLatin1String("D"))

@@ -580,10 +580,6 @@ std::vector<ResultSet> Connection::run(std::string_view batch, const std::vector
     return results;
 }
 
-} // namespace db
-
-namespace db {
-
 std::vector<std::int64_t> Connection::runEach(const std::vector<BatchItem>& batches)
 {
     std::vector<std::int64_t> rows(batches.size(), 0);

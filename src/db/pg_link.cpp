@@ -154,8 +154,32 @@ PgLink::~PgLink() { PQfinish(conn_); }
 
 bool PgLink::inTransaction() const { return PQtransactionStatus(conn_) != PQTRANS_IDLE; }
 
+namespace {
+
+// A change of a table's columns (other than a temporary table's) made on this connection:
+// the prepared statements are made again rather than each failing once on its old columns.
+bool changesColumns(const std::string& sql)
+{
+    const std::size_t start = sql.find_first_not_of(" \t\r\n");
+    if (start == std::string::npos) return false;
+    const std::string head = upperAscii(sql.substr(start, 6));
+    return (head.rfind("ALTER", 0) == 0 || head.rfind("DROP", 0) == 0) && sql.find("pg_temp.") == std::string::npos;
+}
+
+} // namespace
+
+void PgLink::forgetAllPrepared()
+{
+    if (prepared_.empty()) return;
+    prepared_.clear();
+    if (PQtransactionStatus(conn_) != PQTRANS_INERROR) {
+        ResultGuard g{PQexec(conn_, "DEALLOCATE ALL")};
+    }
+}
+
 void PgLink::exec(const std::string& sql)
 {
+    if (changesColumns(sql)) forgetAllPrepared();
     ResultGuard g{PQexec(conn_, sql.c_str())};
     const ExecStatusType st = PQresultStatus(g.r);
     if (st != PGRES_COMMAND_OK && st != PGRES_TUPLES_OK && st != PGRES_EMPTY_QUERY) throw DbError(messageOf(g.r, conn_));
@@ -260,9 +284,9 @@ bool PgLink::forgetStalePlan(const Sent& failed, const std::string& error)
     if (it == prepared_.end()) return false;
     const std::string name = it->second;
     prepared_.erase(it);
-    try {
-        exec("DEALLOCATE " + name);
-    } catch (const DbError&) {
+    // In a spoilt transaction it stays on the server, unused, until the connection ends.
+    if (PQtransactionStatus(conn_) != PQTRANS_INERROR) {
+        ResultGuard g{PQexec(conn_, ("DEALLOCATE " + name).c_str())};
     }
     return true;
 }
@@ -270,6 +294,7 @@ bool PgLink::forgetStalePlan(const Sent& failed, const std::string& error)
 void PgLink::run(const ServerStatement& statement, std::vector<ResultSet>* results,
                  const std::vector<std::string>* names, bool underSavepoint)
 {
+    if (!statement.preparable && changesColumns(statement.text)) forgetAllPrepared();
     wrote_ = false;
     // Once more after a stale plan, when the failure left the transaction usable.
     const bool canRetry = underSavepoint || !inTransaction();
@@ -294,8 +319,8 @@ void PgLink::run(const ServerStatement& statement, std::vector<ResultSet>* resul
         if (underSavepoint) {
             ResultGuard undo{PQexec(conn_, "ROLLBACK TO knt_statement; RELEASE knt_statement")};
         }
-        if (attempt == 0 && canRetry && failed < static_cast<int>(sent.size()) && forgetStalePlan(sent[failed], error))
-            continue;
+        const bool stale = failed < static_cast<int>(sent.size()) && forgetStalePlan(sent[failed], error);
+        if (stale && attempt == 0 && canRetry) continue;
         throw DbError(error);
     }
 }
@@ -357,7 +382,7 @@ std::vector<std::int64_t> PgLink::runAll(const std::vector<ServerStatement>& sta
             return rows;
         }
         ResultGuard undo{PQexec(conn_, "ROLLBACK TO knt_pipeline; RELEASE knt_pipeline")};
-        if (attempt == 0 && forgetStalePlan(failedSent, error)) continue;
+        if (forgetStalePlan(failedSent, error) && attempt < 3) continue;
         const std::size_t at = failedSent.index;
         throw BatchFailure(at, error, std::vector<std::int64_t>(rows.begin(), rows.begin() + std::ptrdiff_t(at)));
     }

@@ -72,6 +72,7 @@ private:
     // True when `failed` failed because the columns of its tables changed since it was prepared:
     // its prepared form is dropped, and the same work may be sent again.
     bool forgetStalePlan(const Sent& failed, const std::string& error);
+    void forgetAllPrepared();
     // Takes one result of a statement: its rows into `results`, its row count; throws on failure.
     void take(pg_result* r, std::vector<ResultSet>* results, const std::vector<std::string>* names);
     pg_conn* conn_;

@@ -143,26 +143,31 @@ TEST_F(BoundTest, RowsAffectedComesFromTheWriteItself)
 }
 
 // A query prepared on the server before the columns of its table changed still answers
-// afterwards, with the new columns, inside a transaction and outside one.
+// afterwards, with the new columns, inside a transaction and outside one, whichever connection
+// changed them.
 TEST_F(BoundTest, AQueryStillRunsAfterItsTableChanged)
 {
     if (!conn->isServer()) GTEST_SKIP() << "the server's prepared queries";
+    std::string error;
+    const auto other = database.open(&error);
+    ASSERT_TRUE(other) << error;
     DbSession s(conn);
+    DbSession elsewhere(other);
     const QString query = "SELECT * FROM T WHERE CODE = ?";
     const std::vector<Value> code{Value(std::string("A1"))};
     ASSERT_TRUE(s.OpenResult(query, code));
     EXPECT_EQ(s.FieldCount(), 3);
-    ASSERT_TRUE(s.ExecuteSql("ALTER TABLE T ADD EXTRA INT"));
+    ASSERT_TRUE(elsewhere.ExecuteSql("ALTER TABLE T ADD EXTRA INT"));
     ASSERT_TRUE(s.OpenResult(query, code)) << s.ErrorText().toStdString();
     EXPECT_EQ(s.FieldCount(), 4);
+    ASSERT_TRUE(elsewhere.ExecuteSql("ALTER TABLE T ADD MORE INT"));
     ASSERT_TRUE(s.BeginTrans());
-    ASSERT_TRUE(s.ExecuteSql("ALTER TABLE T ADD MORE INT"));
     ASSERT_TRUE(s.OpenResult(query, code)) << s.ErrorText().toStdString();
     EXPECT_EQ(s.FieldCount(), 5);
-    ASSERT_TRUE(s.ExecuteSql("UPDATE T SET MORE = 1"));
+    ASSERT_TRUE(s.ExecuteSql("ALTER TABLE T ADD LAST INT"));
+    ASSERT_TRUE(s.OpenResult(query + "; SELECT 1", code)) << s.ErrorText().toStdString();
+    EXPECT_EQ(s.FieldCount(), 6);
     ASSERT_TRUE(s.CommitTrans());
-    ASSERT_TRUE(s.OpenResult("SELECT MORE FROM T"));
-    EXPECT_EQ(s.GData(0), "1");
 }
 
 // A list of statements runs in order, each seeing the writes before it, and gives the rows each
