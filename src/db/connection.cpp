@@ -598,8 +598,9 @@ std::vector<std::int64_t> Connection::runEach(const std::vector<BatchItem>& batc
             static_cast<std::size_t>(translated->parameters) != batches[i].params.size())
             break;
         statements.push_back(serverStatement(translated->steps[0].sql, batches[i].params));
+        if (statements.back().several) break;
     }
-    const bool together = pg_ && statements.size() == batches.size();
+    const bool together = pg_ && statements.size() == batches.size() && (statements.empty() || !statements.back().several);
     BatchScope guard(*this, !inTransaction() ? BatchScope::Kind::ImmediateTransaction
                                              : together ? BatchScope::Kind::None : BatchScope::Kind::Savepoint);
     if (together) {

@@ -295,6 +295,7 @@ void PgLink::run(const ServerStatement& statement, std::vector<ResultSet>* resul
                  const std::vector<std::string>* names, bool underSavepoint)
 {
     if (!statement.preparable && changesColumns(statement.text)) forgetAllPrepared();
+    if (statement.several) return runSeveral(statement.text, results, names, underSavepoint);
     wrote_ = false;
     // Once more after a stale plan, when the failure left the transaction usable.
     const bool canRetry = underSavepoint || !inTransaction();
@@ -323,6 +324,31 @@ void PgLink::run(const ServerStatement& statement, std::vector<ResultSet>* resul
         if (stale && attempt == 0 && canRetry) continue;
         throw DbError(error);
     }
+}
+
+void PgLink::runSeveral(const std::string& sql, std::vector<ResultSet>* results,
+                        const std::vector<std::string>* names, bool underSavepoint)
+{
+    wrote_ = false;
+    const std::string text = underSavepoint ? "SAVEPOINT knt_statement; " + sql + "; RELEASE knt_statement" : sql;
+    if (!PQsendQuery(conn_, text.c_str())) throw DbError(messageOf(nullptr, conn_));
+    // After a failure the rest of the text is not run.
+    std::string error;
+    while (PGresult* r = PQgetResult(conn_)) {
+        ResultGuard g{r};
+        const ExecStatusType st = PQresultStatus(r);
+        if (st != PGRES_COMMAND_OK && st != PGRES_TUPLES_OK && st != PGRES_EMPTY_QUERY) {
+            if (error.empty()) error = messageOf(r, conn_);
+        } else if (error.empty() && (!underSavepoint || PQcmdStatus(r) != std::string_view("SAVEPOINT")) &&
+                   (!underSavepoint || PQcmdStatus(r) != std::string_view("RELEASE"))) {
+            take(r, results, names);
+        }
+    }
+    if (error.empty()) return;
+    if (underSavepoint) {
+        ResultGuard undo{PQexec(conn_, "ROLLBACK TO knt_statement; RELEASE knt_statement")};
+    }
+    throw DbError(error);
 }
 
 std::vector<std::int64_t> PgLink::runAll(const std::vector<ServerStatement>& statements)

@@ -73,6 +73,8 @@ private:
     // its prepared form is dropped, and the same work may be sent again.
     bool forgetStalePlan(const Sent& failed, const std::string& error);
     void forgetAllPrepared();
+    void runSeveral(const std::string& sql, std::vector<ResultSet>* results, const std::vector<std::string>* names,
+                    bool underSavepoint);
     // Takes one result of a statement: its rows into `results`, its row count; throws on failure.
     void take(pg_result* r, std::vector<ResultSet>* results, const std::vector<std::string>* names);
     pg_conn* conn_;

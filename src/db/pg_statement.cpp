@@ -140,7 +140,10 @@ ServerStatement serverStatement(const std::string& generated, const std::vector<
             at += kClock.size();
         } else {
             // Several statements in one text cannot be prepared as one.
-            if (ch == ';') s.preparable = false;
+            if (ch == ';') {
+                s.preparable = false;
+                s.several = true;
+            }
             s.text.push_back(ch);
             ++at;
         }

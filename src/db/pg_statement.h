@@ -20,6 +20,8 @@ struct ServerStatement {
     // Worth preparing once and running by name: a query or a write (other statements take no
     // parameters on the server).
     bool preparable = false;
+    // Several statements in one text: sent as one simple query, as the server takes only that.
+    bool several = false;
 
     // The same text with every parameter written as its literal.
     std::string literalText() const;

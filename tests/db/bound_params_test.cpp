@@ -170,6 +170,23 @@ TEST_F(BoundTest, AQueryStillRunsAfterItsTableChanged)
     ASSERT_TRUE(s.CommitTrans());
 }
 
+// Generated text of several statements still runs on the server, as one text, inside a
+// transaction and outside one.
+TEST_F(BoundTest, GeneratedTextOfSeveralStatementsRunsOnTheServer)
+{
+    if (!conn->isServer()) GTEST_SKIP() << "SQLite runs one statement per text";
+    for (const bool inTransaction : {false, true}) {
+        if (inTransaction) conn->beginTransaction();
+        const auto results = conn->runGenerated("UPDATE \"t\" SET \"qty\" = 1; SELECT count(*) FROM \"t\"");
+        ASSERT_EQ(results.size(), 1u);
+        EXPECT_EQ(results[0].text(0, 0), "1");
+        EXPECT_EQ(conn->rowsAffected(), 1);
+        EXPECT_THROW(conn->runGenerated("UPDATE \"t\" SET \"qty\" = 2; SELECT * FROM \"nowhere\""), db::DbError);
+        if (inTransaction) conn->commitTransaction();
+        EXPECT_EQ(rows(), QStringList({"A1|가나|1"})) << inTransaction;
+    }
+}
+
 // A list of statements runs in order, each seeing the writes before it, and gives the rows each
 // touched; a failure names its statement and leaves nothing of the list, inside a transaction
 // (which stays usable) and outside one. A list with a step of several parts (an IF) runs so too.
