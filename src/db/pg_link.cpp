@@ -295,7 +295,6 @@ void PgLink::run(const ServerStatement& statement, std::vector<ResultSet>* resul
                  const std::vector<std::string>* names, bool underSavepoint)
 {
     if (!statement.preparable && changesColumns(statement.text)) forgetAllPrepared();
-    if (statement.several) return runSeveral(statement.text, results, names, underSavepoint);
     wrote_ = false;
     // Once more after a stale plan, when the failure left the transaction usable.
     const bool canRetry = underSavepoint || !inTransaction();
@@ -305,6 +304,7 @@ void PgLink::run(const ServerStatement& statement, std::vector<ResultSet>* resul
         int failed = -1;
         {
             const Prepared form = prepare(statement);
+            if (form.name.empty()) return runText(statement.literalText(), results, names, underSavepoint);
             PipelineMode pipeline(conn_);
             bool ok = !underSavepoint || sendText("SAVEPOINT knt_statement", sent);
             ok = ok && send(statement, form, sent, 0);
@@ -326,8 +326,8 @@ void PgLink::run(const ServerStatement& statement, std::vector<ResultSet>* resul
     }
 }
 
-void PgLink::runSeveral(const std::string& sql, std::vector<ResultSet>* results,
-                        const std::vector<std::string>* names, bool underSavepoint)
+void PgLink::runText(const std::string& sql, std::vector<ResultSet>* results,
+                     const std::vector<std::string>* names, bool underSavepoint)
 {
     wrote_ = false;
     const std::string text = underSavepoint ? "SAVEPOINT knt_statement; " + sql + "; RELEASE knt_statement" : sql;

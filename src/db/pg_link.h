@@ -33,7 +33,8 @@ public:
     // names `names` when their count matches, else under the server's names in capitals.
     void query(const std::string& sql, std::vector<ResultSet>* results, const std::vector<std::string>* names = nullptr);
     // Runs one statement with its values as parameters, prepared on the server the first time its
-    // text comes with values of the same types and run by name afterwards. `underSavepoint` (inside
+    // text comes with values of the same types and run by name afterwards (a text without values,
+    // or one that cannot be prepared, goes as one simple query with its values written in). `underSavepoint` (inside
     // a transaction) sends a savepoint with it: a failure then undoes the statement alone and
     // leaves the transaction usable. One round trip.
     void run(const ServerStatement& statement, std::vector<ResultSet>* results, const std::vector<std::string>* names,
@@ -73,8 +74,9 @@ private:
     // its prepared form is dropped, and the same work may be sent again.
     bool forgetStalePlan(const Sent& failed, const std::string& error);
     void forgetAllPrepared();
-    void runSeveral(const std::string& sql, std::vector<ResultSet>* results, const std::vector<std::string>* names,
-                    bool underSavepoint);
+    // Runs a text as one simple query (the savepoint sent with it when asked).
+    void runText(const std::string& sql, std::vector<ResultSet>* results, const std::vector<std::string>* names,
+                 bool underSavepoint);
     // Takes one result of a statement: its rows into `results`, its row count; throws on failure.
     void take(pg_result* r, std::vector<ResultSet>* results, const std::vector<std::string>* names);
     pg_conn* conn_;

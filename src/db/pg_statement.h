@@ -20,7 +20,7 @@ struct ServerStatement {
     // Worth preparing once and running by name: a query or a write (other statements take no
     // parameters on the server).
     bool preparable = false;
-    // Several statements in one text: sent as one simple query, as the server takes only that.
+    // Several statements in one text: never put into a pipeline, which takes one at a time.
     bool several = false;
 
     // The same text with every parameter written as its literal.
