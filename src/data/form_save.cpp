@@ -97,6 +97,7 @@ Statement formStatement(Statement::Shape shape, const QString& table, const std:
 {
     switch (shape) {
     case Statement::Insert: return {shape, table, inserted(fields), {}};
+    case Statement::InsertIfMissing: return {shape, table, inserted(fields), keyTerms(fields)};
     case Statement::Update: return {shape, table, assigned(fields), keyTerms(fields)};
     case Statement::Delete:
     case Statement::Exists: break;

@@ -140,6 +140,75 @@ bool refuseRows(const Run& run, const data::ColumnLimits& limits)
     return false;
 }
 
+void failedAt(int row)
+{
+    data::sbStatusLine(gsMsg(12) + QStringLiteral("(") + QString::number(row) + QStringLiteral("라인)"));
+}
+
+// The rows saved on a server: every row's statements go in one list, sent without waiting for
+// each answer, so that the save costs a few trips to the server instead of two per row. The
+// choice between update and insert that the rows make one by one elsewhere is the server's here:
+// the update of the row's keys, then the insert made only when no row has them. What each row
+// must have done is checked from the rows each statement touched. False when a row failed (said
+// on the status line; the caller rolls the save back).
+bool saveRowsTogether(const Run& run, const data::ColumnLimits& limits)
+{
+    const bool checkFirst = run.fields != nullptr || run.clearOption == 1;
+    std::vector<std::pair<QString, std::vector<db::Value>>> statements;
+    std::vector<int> rowOf;     // the grid row of each statement
+    std::vector<bool> mustTouch; // the row's update or insert must touch a row
+    int refusedRow = 0;
+    auto add = [&](StatementKind kind, int row) {
+        const data::Statement statement =
+            data::fnGridRowStatement(kind, run.table, run.fields, run.columns, run.grid, row, run.allFields);
+        if (data::fnRefuseTooLong(limits, statement.written))
+            return false;
+        std::vector<db::Value> params;
+        QString sql = statement.boundSql(params);
+        statements.emplace_back(std::move(sql), std::move(params));
+        rowOf.push_back(row);
+        mustTouch.push_back(kind == StatementKind::InsertIfMissing);
+        return true;
+    };
+    const int rows = run.grid.MaxRows();
+    for (const bool deletes : {true, false}) {
+        for (int row = 1; row <= rows && !refusedRow; ++row) {
+            const QString letter = fnSSGetText(run.grid, 0, row);
+            if ((letter == QLatin1String("D")) != deletes)
+                continue;
+            const int state = fnGridRowState(run.grid, run.columns, row);
+            if (state == 1 || (state == 2 && run.fields == nullptr && !isFlagged(letter)))
+                continue;
+            if (state != 2 && !isFlagged(letter))
+                continue;
+            bool ok = state != 2;
+            if (ok && letter == QLatin1String("D"))
+                ok = add(run.clearOption == 1 ? StatementKind::Clear : StatementKind::Delete, row);
+            else if (ok && letter == QLatin1String("I") && !checkFirst)
+                ok = add(StatementKind::Insert, row);
+            else if (ok)
+                ok = add(StatementKind::Update, row) && add(StatementKind::InsertIfMissing, row);
+            if (!ok)
+                refusedRow = row;
+        }
+    }
+    std::vector<long long> touched;
+    const int failed = run.db.ExecuteEach(statements, &touched);
+    const std::size_t ran = failed < 0 ? statements.size() : std::size_t(failed);
+    // A row that wrote nothing (neither its update nor its insert touched a row) failed before
+    // any later one.
+    for (std::size_t i = 0; i < ran; ++i)
+        if (mustTouch[i] && touched[i] + touched[i - 1] == 0) {
+            failedAt(rowOf[i]);
+            return false;
+        }
+    if (failed >= 0 || refusedRow) {
+        failedAt(failed >= 0 ? rowOf[std::size_t(failed)] : refusedRow);
+        return false;
+    }
+    return true;
+}
+
 bool runRows(const Run& run, int mode)
 {
     platform::Dialogs& dialogs = platform::Dialogs::current();
@@ -156,6 +225,12 @@ bool runRows(const Run& run, int mode)
         }
     }
     data::WaitCursor wait;
+    if (run.db.connection() && run.db.connection()->isServer() && run.db.connection()->inTransaction()) {
+        if (!saveRowsTogether(run, limits))
+            return true;
+        data::sbStatusLine(gsMsg(11));
+        return false;
+    }
     // Rows to remove go first: a code deleted and typed again on another line is then stored as
     // typed, whichever line comes first.
     const int rows = run.grid.MaxRows();
@@ -164,7 +239,7 @@ bool runRows(const Run& run, int mode)
             if ((fnSSGetText(run.grid, 0, row) == QLatin1String("D")) != deletes)
                 continue;
             if (!saveRow(run, limits, row)) {
-                data::sbStatusLine(gsMsg(12) + QStringLiteral("(") + QString::number(row) + QStringLiteral("라인)"));
+                failedAt(row);
                 return true;
             }
         }

@@ -93,6 +93,8 @@ Statement fnGridRowStatement(StatementKind kind, const QString& table, const std
     case StatementKind::Update: return {Statement::Update, table, std::move(p.assigned), std::move(p.keys)};
     case StatementKind::Clear: return {Statement::Update, table, fnNulled(std::move(p.assigned)), std::move(p.keys)};
     case StatementKind::Delete: return {Statement::Delete, table, {}, std::move(p.keys)};
+    case StatementKind::InsertIfMissing:
+        return {Statement::InsertIfMissing, table, std::move(p.inserted), std::move(p.keys)};
     case StatementKind::Exists: break;
     }
     return {Statement::Exists, table, {}, std::move(p.keys)};

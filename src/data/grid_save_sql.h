@@ -30,7 +30,7 @@ bool fnGridOnlyRowExists(const QString& table, const std::vector<GridColumnInfo>
 
 namespace data {
 
-enum class StatementKind { Insert, Update, Delete, Clear, Exists };
+enum class StatementKind { Insert, Update, Delete, Clear, Exists, InsertIfMissing };
 
 // One row's statement with the columns it writes. `fields` is null for a grid of its own.
 Statement fnGridRowStatement(StatementKind kind, const QString& table, const std::vector<FieldControlInfo>* fields,

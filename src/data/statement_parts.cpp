@@ -48,15 +48,23 @@ QString render(const Statement& s, const Values& value)
 {
     const SqlValue user = SqlValue::quoted(gsUserCode);
     switch (s.shape) {
-    case Statement::Insert: {
+    case Statement::Insert:
+    case Statement::InsertIfMissing: {
         QString names, values;
         for (const WrittenColumn& c : s.written) {
             names += c.name + QLatin1Char(',');
             values += value(c.value) + QLatin1String(", ");
         }
-        return QStringLiteral("insert into ") + s.table + QLatin1Char('\n') + QStringLiteral("         (") + names
-            + QStringLiteral("ins_scode, ins_date)\n") + QStringLiteral("      values(") + values + value(user)
-            + QStringLiteral(", getdate())");
+        const QString head = QStringLiteral("insert into ") + s.table + QLatin1Char('\n') + QStringLiteral("         (")
+            + names + QStringLiteral("ins_scode, ins_date)\n");
+        // The values are taken in the order of the text: one statement at a time.
+        values += value(user);
+        if (s.shape == Statement::Insert)
+            return head + QStringLiteral("      values(") + values + QStringLiteral(", getdate())");
+        const QString keys = whereTerms(s.keys, value);
+        return head + QStringLiteral("      select ") + values + QStringLiteral(", getdate()\n")
+            + QStringLiteral(" where not exists (select * from ") + s.table + QStringLiteral("\n where 1 = 1\n") + keys
+            + QStringLiteral(")");
     }
     case Statement::Update: {
         QString out = QStringLiteral("update ") + s.table + QStringLiteral(" set\n");

@@ -51,7 +51,9 @@ std::vector<WrittenColumn> fnNulled(std::vector<WrittenColumn> columns);
 
 // One generic statement, in the shapes the screens and the database log have always shown.
 struct Statement {
-    enum Shape { Insert, Update, Delete, Exists };
+    // InsertIfMissing: the insert, made only when no row has the keys (the server decides, so
+    // that it needs no answer before it is sent).
+    enum Shape { Insert, Update, Delete, Exists, InsertIfMissing };
     Shape shape = Insert;
     QString table;
     std::vector<WrittenColumn> written; // the inserted or assigned columns

@@ -10,6 +10,7 @@
 
 #include "db/ascii_case.h"
 #include "db/pg_link.h"
+#include "db/pg_statement.h"
 #include "db/registry.h"
 #include "db/sql/identifiers.h"
 #include "db/sql/datetime_text.h"
@@ -157,52 +158,6 @@ bool needsSavepoint(const sql::Batch& batch)
     if (batch.steps.size() > 1) return true;
     return std::any_of(batch.steps.begin(), batch.steps.end(),
                        [](const sql::Step& s) { return s.kind != sql::Step::Kind::Statement; });
-}
-
-// The statement with each placeholder $N of the generated text replaced by the Nth value as a
-// literal: texts quoted with their quotes doubled, finite numbers bare. A placeholder the text
-// compares ($~N) gets a text without its trailing blanks, as a compared literal. Quoted literals
-// and names of the text are passed over, so a "$1" inside them stays as it is.
-std::string withValues(const std::string& sql, const std::vector<Value>& params)
-{
-    std::string out;
-    out.reserve(sql.size() + 16 * params.size());
-    for (std::size_t at = 0; at < sql.size();) {
-        const char ch = sql[at];
-        if (ch == '\'' || ch == '"') {
-            const std::size_t end = sql.find(ch, at + 1);
-            const std::size_t stop = end == std::string::npos ? sql.size() : end + 1;
-            out.append(sql, at, stop - at);
-            at = stop;
-            continue;
-        }
-        const bool compared = ch == '$' && at + 1 < sql.size() && sql[at + 1] == '~';
-        const std::size_t digits = at + (compared ? 2 : 1);
-        if (ch == '$' && digits < sql.size() && std::isdigit(static_cast<unsigned char>(sql[digits]))) {
-            std::size_t end = digits;
-            while (end < sql.size() && std::isdigit(static_cast<unsigned char>(sql[end]))) ++end;
-            const std::size_t n = std::stoul(sql.substr(digits, end - digits));
-            if (n >= 1 && n <= params.size()) {
-                const Value& v = params[n - 1];
-                if (isNull(v)) {
-                    out += "NULL";
-                } else if (const auto* i = std::get_if<std::int64_t>(&v)) {
-                    out += *i < 0 ? "(" + std::to_string(*i) + ")" : std::to_string(*i);
-                } else if (const auto* d = std::get_if<double>(&v); d && std::isfinite(*d)) {
-                    out += *d < 0 ? "(" + realToText(*d) + ")" : realToText(*d);
-                } else {
-                    std::string text = valueToText(v);
-                    if (compared) text.erase(text.find_last_not_of(' ') + 1);
-                    sql::appendStringLiteral(out, text);
-                }
-                at = end;
-                continue;
-            }
-        }
-        out.push_back(ch);
-        ++at;
-    }
-    return out;
 }
 
 // Results are read whole into small blocks and freed when the next query runs. By default the C
@@ -416,20 +371,23 @@ void Connection::release(const std::string& sqliteSql, sqlite3_stmt* stmt)
         sqlite3_finalize(stmt);
 }
 
-// Values of this client that a statement on the server reads: the bound values (as quoted
-// literals), the rows of the last write (@@ROWCOUNT) and the program's clock (GETDATE(), which
-// tests fix).
+// Values of this client that a statement on the server reads: the bound values, the rows of the
+// last write (@@ROWCOUNT) and the program's clock (GETDATE(), which tests fix).
+ServerStatement Connection::serverStatement(const std::string& sql, const std::vector<Value>& params) const
+{
+    std::string clock;
+    if (sql.find("knt_getdate()") != std::string::npos) {
+        const QDateTime now = platform::Clock::now();
+        const sql::DateTime t{now.date().year(), now.date().month(), now.date().day(),
+                              now.time().hour(), now.time().minute(), now.time().second(), now.time().msec()};
+        clock = sql::canonicalText(t);
+    }
+    return db::serverStatement(sql, params, pg_->lastRowCount(), clock);
+}
+
 void Connection::runServerStatement(const std::string& sql, std::vector<ResultSet>* results,
                                     const std::vector<Value>& params, const std::vector<std::string>* names)
 {
-    auto send = [&](const std::string& withClock) {
-        const std::string text = params.empty() ? withClock : withValues(withClock, params);
-        if (statementSavepoint_) pg_->queryUnderSavepoint(text, results, names);
-        else pg_->query(text, results, names);
-        if (pg_->wrote()) rowsAffected_ = pg_->lastRowCount();
-    };
-    if (sql.find("knt_rowcount()") == std::string::npos && sql.find("knt_getdate()") == std::string::npos)
-        return send(sql);
     // The saves ask for the rows of their last write after every one: answered here, with no
     // trip to the server.
     if (sql == "SELECT knt_rowcount()") {
@@ -438,33 +396,8 @@ void Connection::runServerStatement(const std::string& sql, std::vector<ResultSe
         results->back().appendIntegerCell(pg_->lastRowCount());
         return;
     }
-    const bool clockToo = sql.rfind("CREATE", 0) != 0;
-    std::string clock;
-    if (clockToo) {
-        const QDateTime now = platform::Clock::now();
-        const sql::DateTime t{now.date().year(), now.date().month(), now.date().day(),
-                              now.time().hour(), now.time().minute(), now.time().second(), now.time().msec()};
-        clock.push_back('\'');
-        clock += sql::canonicalText(t);
-        clock += "'::text";
-    }
-    const std::string rows = std::to_string(pg_->lastRowCount());
-    static constexpr std::string_view kRows = "knt_rowcount()", kClock = "knt_getdate()";
-    std::string text;
-    text.reserve(sql.size() + 32);
-    for (std::size_t at = 0; at < sql.size();) {
-        const std::string_view rest = std::string_view(sql).substr(at);
-        if (rest.starts_with(kRows)) {
-            text += rows;
-            at += kRows.size();
-        } else if (clockToo && rest.starts_with(kClock)) {
-            text += clock;
-            at += kClock.size();
-        } else {
-            text.push_back(sql[at++]);
-        }
-    }
-    send(text);
+    pg_->run(serverStatement(sql, params), results, names, statementSavepoint_);
+    if (pg_->wrote()) rowsAffected_ = pg_->lastRowCount();
 }
 
 void Connection::runStatement(const std::string& sqliteSql, std::vector<ResultSet>* results,
@@ -645,6 +578,54 @@ std::vector<ResultSet> Connection::run(std::string_view batch, const std::vector
     runSteps(translated->steps, results, params);
     guard.release();
     return results;
+}
+
+std::vector<std::int64_t> Connection::runEach(const std::vector<BatchItem>& batches)
+{
+    std::vector<std::int64_t> rows(batches.size(), 0);
+    // On a server the list is sent together when no statement needs the answer of one before it:
+    // one statement per batch, none reading the rows of the write before it.
+    std::vector<ServerStatement> statements;
+    for (std::size_t i = 0; pg_ && i < batches.size(); ++i) {
+        std::shared_ptr<const sql::Batch> translated;
+        try {
+            translated = cache_->get(batches[i].sql);
+        } catch (const sql::TranslateError& e) {
+            throw BatchFailure(i, e.what());
+        }
+        if (translated->steps.size() != 1 || translated->steps[0].kind != sql::Step::Kind::Statement ||
+            translated->steps[0].sql.find("knt_rowcount()") != std::string::npos ||
+            static_cast<std::size_t>(translated->parameters) != batches[i].params.size())
+            break;
+        statements.push_back(serverStatement(translated->steps[0].sql, batches[i].params));
+        if (statements.back().several) break;
+    }
+    const bool together = pg_ && statements.size() == batches.size() && (statements.empty() || !statements.back().several);
+    BatchScope guard(*this, !inTransaction() ? BatchScope::Kind::ImmediateTransaction
+                                             : together ? BatchScope::Kind::None : BatchScope::Kind::Savepoint);
+    if (together) {
+        rowsAffected_ = 0;
+        std::vector<std::int64_t> written;
+        try {
+            written = pg_->runAll(statements);
+        } catch (BatchFailure& f) {
+            for (std::int64_t& n : f.rows) n = std::max<std::int64_t>(n, 0);
+            throw;
+        }
+        for (std::size_t i = 0; i < rows.size(); ++i) rows[i] = std::max<std::int64_t>(written[i], 0);
+    } else {
+        for (std::size_t i = 0; i < batches.size(); ++i) {
+            try {
+                run(batches[i].sql, batches[i].params);
+            } catch (const DbError& e) {
+                throw BatchFailure(i, e.message(), std::vector<std::int64_t>(rows.begin(), rows.begin() + std::ptrdiff_t(i)));
+            }
+            rows[i] = rowsAffected_;
+        }
+    }
+    guard.release();
+    rowsAffected_ = rows.empty() ? 0 : rows.back();
+    return rows;
 }
 
 } // namespace db

@@ -15,6 +15,7 @@ struct sqlite3_stmt;
 namespace db {
 
 class PgLink;
+struct ServerStatement;
 
 // A failure of the database layer. what() ends at the first NUL like any C string; message()
 // keeps the whole text (a value quoted in it may hold one).
@@ -25,6 +26,23 @@ struct DbError : std::runtime_error {
 
 private:
     std::string message_;
+};
+
+// The failure of one batch of a list run together: `index` is its place in the list, `rows` what
+// each batch before it had touched before all was undone.
+struct BatchFailure : DbError {
+    BatchFailure(std::size_t at, const std::string& message, std::vector<std::int64_t> touched = {})
+        : DbError(message), index(at), rows(std::move(touched))
+    {
+    }
+    std::size_t index;
+    std::vector<std::int64_t> rows;
+};
+
+// One batch of a list: its text and the values of its `?`.
+struct BatchItem {
+    std::string sql;
+    std::vector<Value> params;
 };
 
 // A database that a three- or four-part name reaches: `name` as the statements write it, `path`
@@ -60,6 +78,13 @@ public:
     // step, so that it waits for another writer instead of failing after it has read.
     std::vector<ResultSet> run(std::string_view batch, const std::vector<Value>& params = {});
 
+    // Runs the batches in order, as run() would, as one unit, and gives the rows each touched (as
+    // rowsAffected() after it). On a server inside a transaction, batches of one statement each
+    // are sent together without waiting for each answer. A failure stops at its batch and throws
+    // BatchFailure after undoing what every batch of the list wrote; a transaction that was open
+    // stays open.
+    std::vector<std::int64_t> runEach(const std::vector<BatchItem>& batches);
+
     // Rows that the last INSERT, UPDATE or DELETE of the last batch touched; 0 when it wrote none.
     std::int64_t rowsAffected() const { return rowsAffected_; }
 
@@ -91,6 +116,7 @@ private:
     void runSteps(const std::vector<sql::Step>& steps, std::vector<ResultSet>& results, const std::vector<Value>& params);
     void runStatement(const std::string& sqliteSql, std::vector<ResultSet>* results, const std::vector<Value>& params,
                       const std::vector<std::string>* names = nullptr);
+    ServerStatement serverStatement(const std::string& sql, const std::vector<Value>& params) const;
     void runServerStatement(const std::string& sql, std::vector<ResultSet>* results, const std::vector<Value>& params,
                             const std::vector<std::string>* names);
     std::vector<Value> evaluateArgs(const std::vector<sql::CallArg>& args, const std::vector<Value>& params);

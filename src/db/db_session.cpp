@@ -49,6 +49,40 @@ bool DbSession::run(const QString& sql, const std::vector<Value>& params, std::v
     }
 }
 
+int DbSession::ExecuteEach(const std::vector<std::pair<QString, std::vector<Value>>>& statements,
+                           std::vector<long long>* rows)
+{
+    error_.clear();
+    rowsAffected_ = 0;
+    if (rows) rows->assign(statements.size(), 0);
+    if (!connection_) {
+        error_ = QStringLiteral("The connection is not open.");
+        return 0;
+    }
+    std::vector<BatchItem> batches;
+    batches.reserve(statements.size());
+    for (const auto& [sql, params] : statements) {
+        if (const qsizetype nul = sql.indexOf(QChar(u'\0')); nul >= 0) {
+            error_ = QStringLiteral("The statement holds a NUL character (at position %1) and was not run.").arg(nul + 1);
+            return static_cast<int>(batches.size());
+        }
+        batches.push_back({sql.toStdString(), params});
+    }
+    try {
+        const std::vector<std::int64_t> touched = connection_->runEach(batches);
+        if (rows) rows->assign(touched.begin(), touched.end());
+        rowsAffected_ = connection_->rowsAffected();
+        return -1;
+    } catch (const BatchFailure& e) {
+        error_ = errorText(e);
+        if (rows) std::copy(e.rows.begin(), e.rows.end(), rows->begin());
+        return static_cast<int>(e.index);
+    } catch (const std::exception& e) {
+        error_ = errorText(e);
+        return 0;
+    }
+}
+
 bool DbSession::OpenResult(const QString& sql, int, int) { return OpenResult(sql, std::vector<Value>{}); }
 
 bool DbSession::OpenResult(const QString& sql, const std::vector<Value>& params)

@@ -52,6 +52,12 @@ public:
     bool MClose();
     bool ExecuteSql(const QString& sql);
     bool ExecuteSql(const QString& sql, const std::vector<Value>& params);
+    // Runs the statements in order, each with its values, as one unit (on a server sent together
+    // without waiting for each answer). -1 when all ran; else the place of the one that failed
+    // (ErrorText says why), and nothing any of them wrote stays. `rows` receives what each touched (before
+    // the failure, what those before it had touched).
+    int ExecuteEach(const std::vector<std::pair<QString, std::vector<Value>>>& statements,
+                    std::vector<long long>* rows = nullptr);
     // Rows that the last INSERT, UPDATE or DELETE of the last ExecuteSql touched (0 after a failure).
     long long RowsAffected() const { return rowsAffected_; }
 

@@ -5,6 +5,7 @@
 #include <charconv>
 #include <cstdlib>
 #include <cstring>
+#include <deque>
 
 #include "db/ascii_case.h"
 #include "db/connection.h"
@@ -64,7 +65,39 @@ void appendCopyField(std::string& out, const char* s, std::size_t n)
     }
 }
 
+// Prepared statements kept per connection; past this many, new texts run as text.
+constexpr std::size_t kMaxPrepared = 2000;
+// Statements sent in one part of a pipeline: the answers of two parts stay far below what the
+// socket holds, so the server never waits for the client to read while the client is sending.
+constexpr std::size_t kPipelineChunk = 200;
+
+const char* stateOf(const PGresult* r) { return r ? PQresultErrorField(r, PG_DIAG_SQLSTATE) : nullptr; }
+
+// A query planned for the columns its tables had: after they changed, its prepared form fails once.
+bool isStalePlan(const std::string& state, const std::string& message)
+{
+    return state == "0A000" && message.find("cached plan") != std::string::npos;
+}
+
+class PipelineMode {
+public:
+    explicit PipelineMode(pg_conn* c) : c_(c)
+    {
+        if (!PQenterPipelineMode(c_)) throw DbError(messageOf(nullptr, c_));
+    }
+    ~PipelineMode() { PQexitPipelineMode(c_); }
+
+private:
+    pg_conn* c_;
+};
+
 } // namespace
+
+struct PgLink::Sent {
+    enum Role { Control, Statement } role;
+    std::size_t index; // the statement's place
+    std::string key;   // its prepared form's key; empty when it ran as text
+};
 
 bool isServerUri(const std::string& name)
 {
@@ -121,8 +154,32 @@ PgLink::~PgLink() { PQfinish(conn_); }
 
 bool PgLink::inTransaction() const { return PQtransactionStatus(conn_) != PQTRANS_IDLE; }
 
+namespace {
+
+// A change of a table's columns (other than a temporary table's) made on this connection:
+// the prepared statements are made again rather than each failing once on its old columns.
+bool changesColumns(const std::string& sql)
+{
+    const std::size_t start = sql.find_first_not_of(" \t\r\n");
+    if (start == std::string::npos) return false;
+    const std::string head = upperAscii(sql.substr(start, 6));
+    return (head.rfind("ALTER", 0) == 0 || head.rfind("DROP", 0) == 0) && sql.find("pg_temp.") == std::string::npos;
+}
+
+} // namespace
+
+void PgLink::forgetAllPrepared()
+{
+    if (prepared_.empty()) return;
+    prepared_.clear();
+    if (PQtransactionStatus(conn_) != PQTRANS_INERROR) {
+        ResultGuard g{PQexec(conn_, "DEALLOCATE ALL")};
+    }
+}
+
 void PgLink::exec(const std::string& sql)
 {
+    if (changesColumns(sql)) forgetAllPrepared();
     ResultGuard g{PQexec(conn_, sql.c_str())};
     const ExecStatusType st = PQresultStatus(g.r);
     if (st != PGRES_COMMAND_OK && st != PGRES_TUPLES_OK && st != PGRES_EMPTY_QUERY) throw DbError(messageOf(g.r, conn_));
@@ -135,29 +192,226 @@ void PgLink::query(const std::string& sql, std::vector<ResultSet>* results, cons
     take(g.r, results, names);
 }
 
-void PgLink::queryUnderSavepoint(const std::string& sql, std::vector<ResultSet>* results,
-                                 const std::vector<std::string>* names)
+PgLink::Prepared PgLink::prepare(const ServerStatement& s)
+{
+    // Only a text with values is made to serve again. Texts over the temporary tables of table
+    // functions change their columns from call to call.
+    if (!s.preparable || s.values.empty() || s.text.find("knt_tvf_") != std::string::npos) return {};
+    std::string k = s.preparedKey();
+    if (auto it = prepared_.find(k); it != prepared_.end()) return {it->second, std::move(k)};
+    if (prepared_.size() >= kMaxPrepared || unpreparable_.count(k) || PQtransactionStatus(conn_) == PQTRANS_INERROR)
+        return {};
+    // Prepared on its own, before the statement is sent: a text the server cannot prepare (its
+    // parameters' types cannot be told) then runs as text, and the statements around it are not
+    // disturbed. Inside a transaction the attempt goes under a savepoint, since a failure would
+    // spoil the transaction.
+    const std::string name = "knt_p" + std::to_string(++generation_);
+    const bool guard = inTransaction();
+    if (guard) exec("SAVEPOINT knt_prepare");
+    ResultGuard g{PQprepare(conn_, name.c_str(), s.text.c_str(), static_cast<int>(s.values.size()),
+                            reinterpret_cast<const Oid*>(s.types.data()))};
+    const bool ok = PQresultStatus(g.r) == PGRES_COMMAND_OK;
+    if (guard) exec(ok ? "RELEASE knt_prepare" : "ROLLBACK TO knt_prepare; RELEASE knt_prepare");
+    if (!ok) {
+        unpreparable_.insert(std::move(k));
+        return {};
+    }
+    prepared_.emplace(k, name);
+    return {name, std::move(k)};
+}
+
+bool PgLink::send(const ServerStatement& s, const Prepared& form, std::vector<Sent>& sent, std::size_t index)
+{
+    int ok = 0;
+    if (form.name.empty()) {
+        ok = PQsendQueryParams(conn_, s.literalText().c_str(), 0, nullptr, nullptr, nullptr, nullptr, 0);
+    } else {
+        std::vector<const char*> values(s.values.size());
+        for (std::size_t i = 0; i < values.size(); ++i) values[i] = s.nulls[i] ? nullptr : s.values[i].c_str();
+        ok = PQsendQueryPrepared(conn_, form.name.c_str(), static_cast<int>(values.size()), values.data(), nullptr,
+                                 nullptr, 0);
+    }
+    sent.push_back({Sent::Statement, index, form.key});
+    return ok == 1;
+}
+
+bool PgLink::sendText(const char* text, std::vector<Sent>& sent)
+{
+    sent.push_back({Sent::Control, 0, {}});
+    return PQsendQueryParams(conn_, text, 0, nullptr, nullptr, nullptr, nullptr, 0) == 1;
+}
+
+int PgLink::receive(const std::vector<Sent>& sent, std::vector<ResultSet>* results,
+                    const std::vector<std::string>* names, std::vector<std::int64_t>* rows, std::string& error)
+{
+    int failed = -1;
+    for (std::size_t i = 0; i < sent.size(); ++i) {
+        bool answered = false;
+        while (PGresult* r = PQgetResult(conn_)) {
+            ResultGuard g{r};
+            answered = true;
+            const ExecStatusType st = PQresultStatus(r);
+            if (st == PGRES_COMMAND_OK || st == PGRES_TUPLES_OK || st == PGRES_EMPTY_QUERY) {
+                if (sent[i].role != Sent::Statement) continue;
+                wrote_ = false;
+                take(r, results, names);
+                if (rows) (*rows)[sent[i].index] = wrote_ ? rowCount_ : -1;
+            } else if (st != PGRES_PIPELINE_ABORTED && failed < 0) {
+                failed = static_cast<int>(i);
+                error = messageOf(r, conn_);
+                const char* state = stateOf(r);
+                lastState_ = state ? state : "";
+            }
+        }
+        if (!answered && failed < 0) {
+            failed = static_cast<int>(i);
+            error = messageOf(nullptr, conn_);
+            lastState_.clear();
+        }
+    }
+    ResultGuard sync{PQgetResult(conn_)};
+    if (PQresultStatus(sync.r) != PGRES_PIPELINE_SYNC && failed < 0) {
+        failed = static_cast<int>(sent.size());
+        error = messageOf(sync.r, conn_);
+    }
+    return failed;
+}
+
+bool PgLink::forgetStalePlan(const Sent& failed, const std::string& error)
+{
+    if (failed.key.empty() || !isStalePlan(lastState_, error)) return false;
+    auto it = prepared_.find(failed.key);
+    if (it == prepared_.end()) return false;
+    const std::string name = it->second;
+    prepared_.erase(it);
+    // In a spoilt transaction it stays on the server, unused, until the connection ends.
+    if (PQtransactionStatus(conn_) != PQTRANS_INERROR) {
+        ResultGuard g{PQexec(conn_, ("DEALLOCATE " + name).c_str())};
+    }
+    return true;
+}
+
+void PgLink::run(const ServerStatement& statement, std::vector<ResultSet>* results,
+                 const std::vector<std::string>* names, bool underSavepoint)
+{
+    if (!statement.preparable && changesColumns(statement.text)) forgetAllPrepared();
+    wrote_ = false;
+    // Once more after a stale plan, when the failure left the transaction usable.
+    const bool canRetry = underSavepoint || !inTransaction();
+    for (int attempt = 0;; ++attempt) {
+        std::vector<Sent> sent;
+        std::string error;
+        int failed = -1;
+        {
+            const Prepared form = prepare(statement);
+            if (form.name.empty()) return runText(statement.literalText(), results, names, underSavepoint);
+            PipelineMode pipeline(conn_);
+            bool ok = !underSavepoint || sendText("SAVEPOINT knt_statement", sent);
+            ok = ok && send(statement, form, sent, 0);
+            if (ok && underSavepoint) ok = sendText("RELEASE knt_statement", sent);
+            ok = PQpipelineSync(conn_) == 1 && ok;
+            failed = receive(sent, results, names, nullptr, error);
+            if (!ok && failed < 0) {
+                failed = static_cast<int>(sent.size());
+                error = messageOf(nullptr, conn_);
+            }
+        }
+        if (failed < 0) return;
+        if (underSavepoint) {
+            ResultGuard undo{PQexec(conn_, "ROLLBACK TO knt_statement; RELEASE knt_statement")};
+        }
+        const bool stale = failed < static_cast<int>(sent.size()) && forgetStalePlan(sent[failed], error);
+        if (stale && attempt == 0 && canRetry) continue;
+        throw DbError(error);
+    }
+}
+
+void PgLink::runText(const std::string& sql, std::vector<ResultSet>* results,
+                     const std::vector<std::string>* names, bool underSavepoint)
 {
     wrote_ = false;
-    const std::string text = "SAVEPOINT knt_statement; " + sql + "; RELEASE knt_statement";
+    const std::string text = underSavepoint ? "SAVEPOINT knt_statement; " + sql + "; RELEASE knt_statement" : sql;
     if (!PQsendQuery(conn_, text.c_str())) throw DbError(messageOf(nullptr, conn_));
-    // The results come in order: the savepoint, the statement, the release; after a failure the
-    // rest of the text is not run.
+    // After a failure the rest of the text is not run.
     std::string error;
-    int index = 0;
     while (PGresult* r = PQgetResult(conn_)) {
         ResultGuard g{r};
         const ExecStatusType st = PQresultStatus(r);
         if (st != PGRES_COMMAND_OK && st != PGRES_TUPLES_OK && st != PGRES_EMPTY_QUERY) {
             if (error.empty()) error = messageOf(r, conn_);
-        } else if (index == 1 && error.empty()) {
+        } else if (error.empty() && (!underSavepoint || PQcmdStatus(r) != std::string_view("SAVEPOINT")) &&
+                   (!underSavepoint || PQcmdStatus(r) != std::string_view("RELEASE"))) {
             take(r, results, names);
         }
-        ++index;
     }
     if (error.empty()) return;
-    ResultGuard undo{PQexec(conn_, "ROLLBACK TO knt_statement; RELEASE knt_statement")};
+    if (underSavepoint) {
+        ResultGuard undo{PQexec(conn_, "ROLLBACK TO knt_statement; RELEASE knt_statement")};
+    }
     throw DbError(error);
+}
+
+std::vector<std::int64_t> PgLink::runAll(const std::vector<ServerStatement>& statements)
+{
+    if (!inTransaction()) throw DbError("statements sent together need a transaction");
+    std::vector<std::int64_t> rows(statements.size(), -1);
+    for (int attempt = 0;; ++attempt) {
+        // Statements are prepared outside the pipeline.
+        std::vector<Prepared> forms;
+        forms.reserve(statements.size());
+        for (const ServerStatement& s : statements) forms.push_back(prepare(s));
+        exec("SAVEPOINT knt_pipeline");
+        std::string error;
+        int failed = -1;
+        Sent failedSent{Sent::Control, statements.size() - 1, {}};
+        bool sendOk = true;
+        {
+            PipelineMode pipeline(conn_);
+            std::deque<std::vector<Sent>> inFlight;
+            std::size_t next = 0;
+            auto sendChunk = [&] {
+                std::vector<Sent> sent;
+                const std::size_t end = std::min(statements.size(), next + kPipelineChunk);
+                for (; sendOk && next < end; ++next) sendOk = send(statements[next], forms[next], sent, next);
+                sendOk = PQpipelineSync(conn_) == 1 && sendOk;
+                inFlight.push_back(std::move(sent));
+            };
+            // The next chunk is on its way while the answers of the one before are read, so that
+            // the server never waits for the client. After a failure the transaction refuses
+            // whatever follows until it is rolled back.
+            sendChunk();
+            while (!inFlight.empty()) {
+                if (next < statements.size() && failed < 0 && sendOk) sendChunk();
+                const std::vector<Sent> sent = std::move(inFlight.front());
+                inFlight.pop_front();
+                std::string chunkError;
+                const int f = receive(sent, nullptr, nullptr, &rows, chunkError);
+                if (f >= 0 && failed < 0) {
+                    failed = f;
+                    error = chunkError;
+                    if (f < static_cast<int>(sent.size())) failedSent = sent[static_cast<std::size_t>(f)];
+                }
+            }
+            if (!sendOk && failed < 0) {
+                failed = 0;
+                error = messageOf(nullptr, conn_);
+            }
+        }
+        if (failed < 0) {
+            exec("RELEASE knt_pipeline");
+            for (auto it = rows.rbegin(); it != rows.rend(); ++it)
+                if (*it >= 0) {
+                    rowCount_ = *it;
+                    wrote_ = true;
+                    break;
+                }
+            return rows;
+        }
+        ResultGuard undo{PQexec(conn_, "ROLLBACK TO knt_pipeline; RELEASE knt_pipeline")};
+        if (forgetStalePlan(failedSent, error) && attempt < 3) continue;
+        const std::size_t at = failedSent.index;
+        throw BatchFailure(at, error, std::vector<std::int64_t>(rows.begin(), rows.begin() + std::ptrdiff_t(at)));
+    }
 }
 
 void PgLink::take(PGresult* r, std::vector<ResultSet>* results, const std::vector<std::string>* names)

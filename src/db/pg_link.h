@@ -1,11 +1,16 @@
 #pragma once
-// The PostgreSQL side of a Connection: one libpq connection, statements sent as text, results
-// read whole into ResultSets, failures as DbError with the server's message.
+// The PostgreSQL side of a Connection: one libpq connection, statements prepared once and run
+// with their values as parameters, results read whole into ResultSets, failures as DbError with
+// the server's message.
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
+#include "db/connection.h"
+#include "db/pg_statement.h"
 #include "db/result_set.h"
 
 struct pg_conn;
@@ -27,10 +32,19 @@ public:
     // Runs one statement; its rows, when it returns columns, go to `results` (if given) under the
     // names `names` when their count matches, else under the server's names in capitals.
     void query(const std::string& sql, std::vector<ResultSet>* results, const std::vector<std::string>* names = nullptr);
-    // The same inside a transaction, under a savepoint sent with the statement (one round trip):
-    // a failure undoes the statement alone and leaves the transaction usable.
-    void queryUnderSavepoint(const std::string& sql, std::vector<ResultSet>* results,
-                             const std::vector<std::string>* names = nullptr);
+    // Runs one statement with its values as parameters, prepared on the server the first time its
+    // text comes with values of the same types and run by name afterwards (a text without values,
+    // or one that cannot be prepared, goes as one simple query with its values written in). `underSavepoint` (inside
+    // a transaction) sends a savepoint with it: a failure then undoes the statement alone and
+    // leaves the transaction usable. One round trip.
+    void run(const ServerStatement& statement, std::vector<ResultSet>* results, const std::vector<std::string>* names,
+             bool underSavepoint);
+    // Runs the statements in order, sent without waiting for each answer (a few round trips for
+    // any number of them); their rows are not read. Gives the rows each wrote (-1: it wrote none).
+    // A failure stops at that statement and undoes what every one of them wrote (a transaction
+    // that was open stays open); it throws BatchFailure.
+    std::vector<std::int64_t> runAll(const std::vector<ServerStatement>& statements);
+
     // Rows of the last INSERT, UPDATE or DELETE; wrote() says whether the last statement sent was one.
     std::int64_t lastRowCount() const { return rowCount_; }
     bool wrote() const { return wrote_; }
@@ -42,12 +56,38 @@ public:
 
 private:
     explicit PgLink(pg_conn* c) : conn_(c) {}
+    struct Sent;
+    // A statement's prepared form: its name (empty when it runs as text) and key.
+    struct Prepared {
+        std::string name;
+        std::string key;
+    };
+    // Prepares the statement when its text is new (outside a pipeline).
+    Prepared prepare(const ServerStatement& s);
+    // Queues one statement (or a text without values) into the pipeline; false when it could not be sent.
+    bool send(const ServerStatement& s, const Prepared& form, std::vector<Sent>& sent, std::size_t index);
+    bool sendText(const char* text, std::vector<Sent>& sent);
+    // Reads the answers of what was sent, up to the sync; the first failure's place in `sent`, or -1.
+    int receive(const std::vector<Sent>& sent, std::vector<ResultSet>* results, const std::vector<std::string>* names,
+                std::vector<std::int64_t>* rows, std::string& error);
+    // True when `failed` failed because the columns of its tables changed since it was prepared:
+    // its prepared form is dropped, and the same work may be sent again.
+    bool forgetStalePlan(const Sent& failed, const std::string& error);
+    void forgetAllPrepared();
+    // Runs a text as one simple query (the savepoint sent with it when asked).
+    void runText(const std::string& sql, std::vector<ResultSet>* results, const std::vector<std::string>* names,
+                 bool underSavepoint);
     // Takes one result of a statement: its rows into `results`, its row count; throws on failure.
     void take(pg_result* r, std::vector<ResultSet>* results, const std::vector<std::string>* names);
     pg_conn* conn_;
     std::int64_t rowCount_ = 0;
     bool wrote_ = false;
+    std::unordered_map<std::string, std::string> prepared_; // key -> name
+    std::unordered_set<std::string> unpreparable_;
+    std::string lastState_; // the SQLSTATE of the last failure read
+    std::uint64_t generation_ = 0;
 };
+
 
 // True for a libpq URI ("postgresql://..." or "postgres://...").
 bool isServerUri(const std::string& name);

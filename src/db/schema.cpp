@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <map>
+#include <optional>
 #include <sqlite3.h>
 
 #include "db/ascii_case.h"
@@ -229,6 +230,15 @@ void serverCreate(const Object& want, const Declared& d, std::vector<Step>& out)
     out.push_back({comment});
 }
 
+// The body of a server function's definition: the text between its first two "$$".
+std::optional<std::string> dollarQuotedBody(const std::string& definition)
+{
+    const std::size_t open = definition.find("$$");
+    const std::size_t close = open == std::string::npos ? open : definition.find("$$", open + 2);
+    if (close == std::string::npos) return std::nullopt;
+    return definition.substr(open + 2, close - open - 2);
+}
+
 Plan plan(Connection& target, Connection& reference, const std::vector<const SchemaPart*>& parts)
 {
     const bool server = target.isServer();
@@ -290,12 +300,21 @@ Plan plan(Connection& target, Connection& reference, const std::vector<const Sch
     p.steps.insert(p.steps.end(), creates.begin(), creates.end());
     if (server) {
         // The functions that statements call are server objects too, made from the definitions
-        // beside their C++ registration.
-        std::vector<std::string> functions;
-        for (auto& r : nativeRows(target, "SELECT upper(proname) FROM pg_proc WHERE pronamespace = 'public'::regnamespace"))
-            functions.push_back(r[0]);
+        // beside their C++ registration, and made again when the body of a definition changed
+        // (the server keeps the body between the $$ as it was given).
+        std::multimap<std::string, std::string> functions; // name -> body
+        for (auto& r : nativeRows(target, "SELECT upper(proname), prosrc FROM pg_proc "
+                                          "WHERE pronamespace = 'public'::regnamespace"))
+            functions.emplace(r[0], r[1]);
         for (const auto& [name, scalar] : Registry::instance().scalars()) {
-            if (scalar.postgres.empty() || std::find(functions.begin(), functions.end(), upperAscii(name)) != functions.end())
+            if (scalar.postgres.empty())
+                continue;
+            const auto [first, last] = functions.equal_range(upperAscii(name));
+            const std::optional<std::string> body = dollarQuotedBody(scalar.postgres);
+            const bool current = first != last && (!body || std::any_of(first, last, [&](const auto& f) {
+                return f.second == *body;
+            }));
+            if (current)
                 continue;
             note("function " + name);
             p.steps.push_back({scalar.postgres});

@@ -180,6 +180,22 @@ TEST_F(GridSave, ACodeDeletedAndTypedAgainAboveItIsStoredAsTyped)
     }
 }
 
+// A key typed on two lines of one save ends as the later line: it finds the row the earlier one
+// stored, whichever way the rows are sent.
+TEST_F(GridSave, AKeyOnTwoLinesIsStoredAsTheLaterLine)
+{
+    for (bool gridOnly : {false, true}) {
+        grid.setMaxRows(0);
+        row("I", "5", "first");
+        row("U", "5", "second");
+        row("U", "1", "changed");
+        row("U", "1", "again");
+        EXPECT_FALSE(save(gridOnly)) << gridOnly;
+        EXPECT_EQ(status(), gsMsg(11)) << gridOnly;
+        EXPECT_EQ(table(), "1:again 2:old 3:old 5:second") << gridOnly;
+    }
+}
+
 TEST_F(GridSave, AGridOfItsOwnInsertsAndUpdatesWithoutLooking)
 {
     row("I", "9", "new");
@@ -203,10 +219,9 @@ TEST_F(GridSave, ClearOptionEmptiesDeletedRowsAndLooksBeforeWriting)
 // statement once; a quote or a hostile text is a value like any other.
 TEST_F(GridSave, RowsOfOneKindShareOnePreparedStatement)
 {
-    // The server is sent each statement with its values as quoted literals: no prepared
-    // statements to count there, but the same rows and the same texts must arrive.
     auto prepared = [this] {
-        if (conn()->isServer()) return 0;
+        if (conn()->isServer())
+            return one("SELECT COUNT(*) FROM pg_prepared_statements").toInt();
         int n = 0;
         for (sqlite3_stmt* st = sqlite3_next_stmt(conn()->handle(), nullptr); st;
              st = sqlite3_next_stmt(conn()->handle(), st))

@@ -10,6 +10,7 @@
 #include "db/connection.h"
 #include "db/db_session.h"
 #include "db/pg_link.h"
+#include "db/registry.h"
 #include "db/schema.h"
 #include "db/test_database.h"
 
@@ -226,6 +227,28 @@ TEST_F(SchemaUpgradeTest, TheProgramsSchemaUpgradesADatabaseFromBeforeTheVersion
                       "AND COLUMN_NAME = 'UP_DATE'"),
               QStringList({"UP_DATE"}))
         << "the added column is in the catalogue the saves read";
+}
+
+// On a server the functions that statements call are made from their definitions, and made again
+// when a definition changes; an unchanged one leaves the database current.
+TEST_F(SchemaUpgradeTest, AServerFunctionWhoseDefinitionChangedIsMadeAgain)
+{
+    if (!server) GTEST_SKIP() << "server functions";
+    auto define = [](const std::string& unit) {
+        db::Registry::instance().addScalar(
+            "KNT_TEST_UNIT", 0, [](db::Connection&, const std::vector<db::Value>&) { return db::Value(); },
+            "CREATE OR REPLACE FUNCTION knt_test_unit() RETURNS text LANGUAGE sql IMMUTABLE AS $$ SELECT '" + unit +
+                "'::text $$");
+    };
+    define("KG");
+    auto c = olderDatabase();
+    EXPECT_EQ(rows(c, "SELECT KNT_TEST_UNIT()"), QStringList{"KG"});
+    EXPECT_EQ(db::checkSchema(*c).kind, db::SchemaState::Current);
+    define("YD");
+    EXPECT_EQ(db::checkSchema(*c).kind, db::SchemaState::Older);
+    db::openSchema(*c);
+    EXPECT_EQ(rows(c, "SELECT KNT_TEST_UNIT()"), QStringList{"YD"});
+    EXPECT_EQ(db::checkSchema(*c).kind, db::SchemaState::Current);
 }
 
 } // namespace

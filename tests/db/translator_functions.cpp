@@ -15,11 +15,8 @@ void PrintTo(const Case& c, std::ostream* os) { *os << c.expression; }
 class Expression : public SqlDb, public ::testing::WithParamInterface<Case> {};
 
 // What the server does not give as the source database does yet: a point in time moved by days
-// with `+`, and the bytes of a Unicode literal (the server counts UTF-8).
-bool serverGap(const std::string& expression)
-{
-    return expression == "GETDATE() + 1" || expression == "DATALENGTH(N'한글')";
-}
+// with `+`.
+bool serverGap(const std::string& expression) { return expression == "GETDATE() + 1"; }
 
 TEST_P(Expression, HasTheSourceDatabasesValue)
 {
@@ -109,6 +106,11 @@ INSTANTIATE_TEST_SUITE_P(Text, Expression, ::testing::Values(
     Case{"LEN(12345)", "5"},
     Case{"DATALENGTH('AB  ')", "4"},
     Case{"DATALENGTH(N'한글')", "4"},
+    Case{"DATALENGTH(N'가a')", "3"},
+    Case{"DATALENGTH(5)", "4"},
+    Case{"DATALENGTH(3000000000)", "8"},
+    Case{"DATALENGTH(2.5)", "8"},
+    Case{"DATALENGTH(NULL)", "NULL"},
     Case{"CHARINDEX('b', 'abcb')", "2"},
     Case{"CHARINDEX('B', 'abcb', 3)", "4"},
     Case{"CHARINDEX('z', 'abc')", "0"},

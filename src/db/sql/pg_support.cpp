@@ -8,7 +8,7 @@ namespace db::sql {
 namespace {
 
 // Raise when the text changes: databases made earlier then get the new definitions.
-constexpr int kSupportVersion = 3;
+constexpr int kSupportVersion = 4;
 constexpr std::int64_t kInstallLock = 0x4b4e5402;
 
 const char* const kSupport = R"SQL(
@@ -69,8 +69,16 @@ END $$;
 -- Texts: trailing blanks do not count, lengths below zero take nothing, numbers read as text.
 CREATE OR REPLACE FUNCTION knt_len(text) RETURNS integer LANGUAGE sql IMMUTABLE AS $$ SELECT length(rtrim($1, ' ')) $$;
 CREATE OR REPLACE FUNCTION knt_len(anyelement) RETURNS integer LANGUAGE sql IMMUTABLE AS $$ SELECT knt_len($1::text) $$;
-CREATE OR REPLACE FUNCTION knt_datalength(text) RETURNS integer LANGUAGE sql IMMUTABLE AS $$ SELECT octet_length($1) $$;
-CREATE OR REPLACE FUNCTION knt_datalength(anyelement) RETURNS integer LANGUAGE sql IMMUTABLE AS $$ SELECT octet_length($1::text) $$;
+-- Bytes as the source database stores them: one per ASCII character, two per other character
+-- (the Korean code page), 4 or 8 for numbers.
+CREATE OR REPLACE FUNCTION knt_datalength(text) RETURNS integer LANGUAGE sql IMMUTABLE
+AS $$ SELECT char_length($1) + char_length(regexp_replace($1, '[\x01-\x7f]+', '', 'g')) $$;
+CREATE OR REPLACE FUNCTION knt_datalength(bigint) RETURNS integer LANGUAGE sql IMMUTABLE
+AS $$ SELECT CASE WHEN $1 BETWEEN -2147483648 AND 2147483647 THEN 4 ELSE 8 END $$;
+CREATE OR REPLACE FUNCTION knt_datalength(integer) RETURNS integer LANGUAGE sql IMMUTABLE STRICT AS $$ SELECT 4 $$;
+CREATE OR REPLACE FUNCTION knt_datalength(double precision) RETURNS integer LANGUAGE sql IMMUTABLE STRICT AS $$ SELECT 8 $$;
+CREATE OR REPLACE FUNCTION knt_datalength(numeric) RETURNS integer LANGUAGE sql IMMUTABLE STRICT AS $$ SELECT 8 $$;
+CREATE OR REPLACE FUNCTION knt_datalength(anyelement) RETURNS integer LANGUAGE sql IMMUTABLE AS $$ SELECT knt_datalength($1::text) $$;
 CREATE OR REPLACE FUNCTION knt_length_arg(n double precision, fn text) RETURNS integer LANGUAGE plpgsql IMMUTABLE AS $$
 BEGIN
   IF n < 0 THEN RAISE EXCEPTION 'Invalid length parameter passed to the % function.', fn; END IF;
