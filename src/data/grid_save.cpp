@@ -225,7 +225,10 @@ bool runRows(const Run& run, int mode)
         }
     }
     data::WaitCursor wait;
-    if (run.db.connection() && run.db.connection()->isServer() && run.db.connection()->inTransaction()) {
+    // The insert that stands by for every row names the audit columns; a table without them (whose
+    // grid only ever updates) saves row by row, as the insert is never built there.
+    if (run.db.connection() && run.db.connection()->isServer() && run.db.connection()->inTransaction()
+        && limits.has(QStringLiteral("INS_SCODE")) && limits.has(QStringLiteral("INS_DATE"))) {
         if (!saveRowsTogether(run, limits))
             return true;
         data::sbStatusLine(gsMsg(11));

@@ -1,5 +1,7 @@
 #include "data/grid_save_sql.h"
 
+#include <algorithm>
+
 #include "controls/grid/grid.h"
 #include "data/feedback.h"
 #include "data/form_save.h"
@@ -67,7 +69,12 @@ RowPieces readRow(const std::vector<FieldControlInfo>* fields, const std::vector
         grid.Col = int(i) + 1;
         if (!isDisplay(c.Flags)) {
             const SqlValue v = cellValue(grid, gridOnly);
-            p.inserted.push_back({c.ColName, v});
+            // A column the screen's fields already give (a key shown in the grid too) is named
+            // once: an insert may not name a column twice.
+            const bool named = std::any_of(p.inserted.begin(), p.inserted.end(), [&](const WrittenColumn& w) {
+                return w.name.compare(c.ColName, Qt::CaseInsensitive) == 0;
+            });
+            if (!named) p.inserted.push_back({c.ColName, v});
             if (isWritable(c.Flags))
                 p.assigned.push_back({c.ColName, v});
         }

@@ -52,6 +52,7 @@ ColumnLimits::ColumnLimits(const QString& table, std::shared_ptr<db::Connection>
         return;
     }
     for (; !s.EOF(); s.MoveNext()) {
+        columns_.insert(s.GData(0).toUpper());
         const int length = s.GData(2).toInt();
         if (length <= 0) // not a text column, or one without a limit
             continue;

@@ -4,6 +4,7 @@
 #include <memory>
 
 #include <QHash>
+#include <QSet>
 #include <QString>
 
 namespace db {
@@ -37,8 +38,12 @@ public:
     QString refusal(const QString& column, const QString& value, const QString& caption = {},
                     const QString& where = {}) const;
 
+    // Whether the table has the column (true when the catalogue could not be read).
+    bool has(const QString& column) const { return !error_.isEmpty() || columns_.contains(column.toUpper()); }
+
 private:
     QString error_; // the catalogue's read failed
+    QSet<QString> columns_; // every column, upper case
     struct Limit {
         int length;
         bool wide; // NCHAR, NVARCHAR: a character is one place

@@ -187,7 +187,9 @@ void KNTI02041::Data_Save()
         return;
     }
     if (fnGridSave(QStringLiteral("MK_WS_CHANGE"), mFields, mColumns, *SS, *mDb, 1, 0, 0)) {
-        box(QStringLiteral("원사/원단 재고 저장중 에러가발생하였습니다."), platform::MB_OK, gsMsgSaveFailTitle());
+        const QString why = mDb->ErrorText();
+        box(QStringLiteral("원사/원단 재고 저장중 에러가발생하였습니다.") + (why.isEmpty() ? QString() : QStringLiteral("\r\n") + why),
+            platform::MB_OK, gsMsgSaveFailTitle());
         mDb->RollbackTrans();
         return;
     }

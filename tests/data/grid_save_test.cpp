@@ -196,6 +196,18 @@ TEST_F(GridSave, AKeyOnTwoLinesIsStoredAsTheLaterLine)
     }
 }
 
+TEST_F(GridSave, AKeyFieldTheGridShowsTooIsNamedOnce)
+{
+    int n = int(columns.size());
+    sbSS_AddColumn(columns, grid, "CUST_CODE", "거래처코드", "C", "", 4, 4, 0, 0, n);
+    row("U", "1", "changed");
+    row("U", "8", "new");
+    for (int r : {1, 2}) grid.SetText(6, r, "0001");
+    EXPECT_FALSE(save(false));
+    EXPECT_EQ(status(), gsMsg(11));
+    EXPECT_EQ(table(), "1:changed 2:old 3:old 8:new");
+}
+
 TEST_F(GridSave, AGridOfItsOwnInsertsAndUpdatesWithoutLooking)
 {
     row("I", "9", "new");
