@@ -85,9 +85,9 @@ bool storePlainNumber(QString& text, int decimals, const CellTypeSettings& setti
     const bool negative = *p == u'-';
     const char16_t* q = negative ? p + 1 : p;
     const char16_t* const intStart = q;
-    std::uint64_t digits = 0; // wraps for long texts, which the length check below refuses
+    unsigned nonZero = 0; // any digit but 0
     for (; q < end && digitAt(q) <= 9; ++q)
-        digits = digits * 10 + digitAt(q);
+        nonZero |= digitAt(q);
     const char16_t* const intEnd = q;
     if (intEnd == intStart)
         return false;
@@ -96,7 +96,7 @@ bool storePlainNumber(QString& text, int decimals, const CellTypeSettings& setti
     if (q < end && *q == u'.') {
         fracStart = ++q;
         for (; q < end && digitAt(q) <= 9; ++q)
-            digits = digits * 10 + digitAt(q);
+            nonZero |= digitAt(q);
         fracLen = q - fracStart;
         if (fracLen == 0)
             return false;
@@ -118,6 +118,11 @@ bool storePlainNumber(QString& text, int decimals, const CellTypeSettings& setti
                                          1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
     const double bound = kPowers[intIsZero ? 0 : intLen];
     if (bound > settings.max || -bound < settings.min) {
+        std::uint64_t digits = 0;
+        for (const char16_t* c = first; c < intEnd; ++c)
+            digits = digits * 10 + digitAt(c);
+        for (const char16_t* c = fracStart; c < fracStart + fracLen; ++c)
+            digits = digits * 10 + digitAt(c);
         const double magnitude = double(digits) / kPowers[fracLen];
         const double v = negative ? -magnitude : magnitude;
         if (v < settings.min || v > settings.max) {
@@ -125,7 +130,7 @@ bool storePlainNumber(QString& text, int decimals, const CellTypeSettings& setti
             return true;
         }
     }
-    const bool sign = negative && digits != 0; // no "-0.00"
+    const bool sign = negative && nonZero != 0; // no "-0.00"
     const qsizetype length = (sign ? 1 : 0) + intLen + (decimals > 0 ? 1 + decimals : 0);
     if (length == n && sign == negative && first == intStart) {
         stored = std::move(text); // already in its stored form
