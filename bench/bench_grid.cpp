@@ -2,9 +2,10 @@
 // number columns typed as numbers and given numbers as a result set gives them (plain digits).
 // The grid is filled as the screens fill it (FillRows under sbSS_FillFromResult, SetText per
 // cell with the redraw off), and for comparison the same texts go into a bare table model
-// (a vector of texts) and into a QStandardItemModel; every side has its view on the screen and
-// lays it out before the clock stops.
+// (a vector of texts) and into a QStandardItemModel; every side has its view on the screen, with
+// the grid's cell size (so that each draws as many cells), and lays it out before the clock stops.
 #include <QApplication>
+#include <QHeaderView>
 #include <QRandomGenerator>
 #include <QStandardItemModel>
 #include <QTableView>
@@ -37,6 +38,13 @@ const QString& cellText(int row, int col)
     }();
     const auto& pool = isNumberColumn(col) ? numbers : texts;
     return pool[std::size_t(row * kCols + col) % pool.size()];
+}
+
+// The table views get the grid's cell size, so that every side draws as many cells.
+void shapeLikeTheGrid(QTableView& view)
+{
+    view.horizontalHeader()->setDefaultSectionSize(controls::colUnitsToPixels(controls::kDefaultColWidth));
+    view.verticalHeader()->setDefaultSectionSize(controls::rowUnitsToPixels(controls::kDefaultRowHeight));
 }
 
 void showView(QWidget& w)
@@ -170,6 +178,7 @@ void BM_BareModel(benchmark::State& state)
         state.PauseTiming();
         auto view = std::make_unique<QTableView>();
         auto model = std::make_unique<BareModel>();
+        shapeLikeTheGrid(*view);
         view->setModel(model.get());
         showView(*view);
         state.ResumeTiming();
@@ -189,6 +198,7 @@ void BM_QStandardItemModel(benchmark::State& state)
     for (auto _ : state) {
         state.PauseTiming();
         auto view = std::make_unique<QTableView>();
+        shapeLikeTheGrid(*view);
         showView(*view);
         state.ResumeTiming();
         auto model = std::make_unique<QStandardItemModel>(kRows, kCols);

@@ -54,6 +54,33 @@ TEST(GridFormat, NumbersAreStoredInTheTypesPlainForm)
     }
 }
 
+// A range narrower than the numbers written into it, at its edges; a negative zero is zero.
+TEST(GridFormat, NumbersOutsideTheTypesRangeAreRefused)
+{
+    struct RangeCase {
+        double min, max;
+        const char* written;
+        const char* stored; // nullptr: refused
+    };
+    const RangeCase cases[] = {
+        {0, 1000, "1000", "1000.00"},  {0, 1000, "999.99", "999.99"}, {0, 1000, "1000.01", nullptr},
+        {0, 1000, "-0.01", nullptr},   {0, 1000, "-0", "0.00"},       {0, 1000, "0", "0.00"},
+        {-1, 1, "-1", "-1.00"},        {-1, 1, "-1.01", nullptr},     {-1, 1, "0.99", "0.99"},
+        {-1, 1, "1.5", nullptr},       {0, 0.5, "0.5", "0.50"},       {0, 0.5, "0.51", nullptr},
+        {-0.5, 0, "-0.51", nullptr},   {10, 20, "5", nullptr},        {10, 20, "15", "15.00"},
+        {-1e8, 1000, "1000.01", nullptr},  {-1e8, 1000, "-9999.5", "-9999.50"}, {-1000, 1e8, "-1000.01", nullptr},
+        {-1000, 1e8, "9999.5", "9999.50"},   {-1e15, 1e15, "99999999999.99", "99999999999.99"},
+    };
+    for (const RangeCase& c : cases) {
+        CellTypeSettings s = floatCell(2);
+        s.min = c.min;
+        s.max = c.max;
+        const auto stored = controls::cellfmt::normalize(QString::fromUtf8(c.written), s);
+        const std::string got = stored ? stored->toStdString() : "(refused)";
+        EXPECT_EQ(got, c.stored ? c.stored : "(refused)") << c.written << " in " << c.min << ".." << c.max;
+    }
+}
+
 // Sixteen and more significant digits go through a double unless they are in the stored form.
 TEST(GridFormat, LongNumbersKeepWhatADoubleKeeps)
 {

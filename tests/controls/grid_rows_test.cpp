@@ -1,6 +1,8 @@
 // Rows, ranges, spans, merges, search, sort and the bulk fill.
 #include <cmath>
 #include <random>
+#include <functional>
+#include <utility>
 
 #include "grid_test_util.h"
 
@@ -360,4 +362,61 @@ TEST_F(GridRows, TheBulkFillFromBeyondTheLastRowLeavesTheRowsBetweenEmpty)
     EXPECT_EQ(grid.GetText(1, 9), "");
     EXPECT_EQ(grid.GetText(1, 10), "1");
     EXPECT_EQ(grid.GetText(1, 12), "3");
+}
+
+// The bulk fill takes a short way for the types that store texts as written; whatever the type,
+// a filled cell must hold what writing that cell on its own stores.
+TEST(GridBulkFill, StoresWhatASingleWriteStoresForEveryCellType)
+{
+    struct TypeCase {
+        const char* name;
+        std::function<void(Spread&)> set;
+    };
+    const TypeCase types[] = {
+        {"edit", [](Spread&) {}},
+        {"edit upper case", [](Spread& g) { g.setTypeEditCharCase(ss::CaseUpper); }},
+        {"edit lower case", [](Spread& g) { g.setTypeEditCharCase(ss::CaseLower); }},
+        {"edit of 3 characters", [](Spread& g) { g.setTypeEditLen(3); }},
+        {"static text", [](Spread& g) { g.setCellType(ss::CellTypeStaticText); }},
+        {"combo box", [](Spread& g) { g.setCellType(ss::CellTypeComboBox); }},
+        {"picture mask", [](Spread& g) { g.setCellType(ss::CellTypePic); }},
+        {"button", [](Spread& g) { g.setCellType(ss::CellTypeButton); }},
+        {"check box", [](Spread& g) { g.setCellType(ss::CellTypeCheckBox); }},
+        {"date", [](Spread& g) { g.setCellType(ss::CellTypeDate); }},
+        {"float", [](Spread& g) { g.setCellType(ss::CellTypeFloat); }},
+        {"float from 0 to 100",
+         [](Spread& g) {
+             g.setCellType(ss::CellTypeFloat);
+             g.setTypeFloatMin(0);
+             g.setTypeFloatMax(100);
+         }},
+        {"integer", [](Spread& g) { g.setCellType(ss::CellTypeInteger); }},
+    };
+    const std::vector<QString> inputs = {"",     "abc Def", " 12.5 ",   "-0",     "1",    "True", "20240131",
+                                         "2024/01/31", "1,234.5", "-1234.5", "100", "100.01", "-0.01", "007"};
+    const int cols = int(inputs.size());
+    for (const TypeCase& t : types) {
+        fpSpread g;
+        g.setMaxCols(cols);
+        for (int c = 1; c <= cols; ++c) {
+            g.Col = c;
+            g.Row = -1;
+            t.set(g);
+        }
+        bool given = false;
+        g.FillRows(1, -1, [&](std::vector<QString>& f) {
+            f = inputs;
+            return !std::exchange(given, true);
+        });
+        g.setMaxRows(2);
+        for (int c = 1; c <= cols; ++c)
+            g.SetText(c, 2, inputs[std::size_t(c - 1)]);
+        auto stored = [&g](int c, int r) { // Value: the stored text, unformatted
+            g.Col = c;
+            g.Row = r;
+            return g.Value().toStdString();
+        };
+        for (int c = 1; c <= cols; ++c)
+            EXPECT_EQ(stored(c, 1), stored(c, 2)) << t.name << ": \"" << inputs[std::size_t(c - 1)].toStdString() << '"';
+    }
 }

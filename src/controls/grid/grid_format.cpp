@@ -85,9 +85,9 @@ bool storePlainNumber(QString& text, int decimals, const CellTypeSettings& setti
     const bool negative = *p == u'-';
     const char16_t* q = negative ? p + 1 : p;
     const char16_t* const intStart = q;
-    std::uint64_t digits = 0; // wraps for long texts, which the length check below refuses
+    unsigned nonZero = 0; // any digit but 0
     for (; q < end && digitAt(q) <= 9; ++q)
-        digits = digits * 10 + digitAt(q);
+        nonZero |= digitAt(q);
     const char16_t* const intEnd = q;
     if (intEnd == intStart)
         return false;
@@ -96,7 +96,7 @@ bool storePlainNumber(QString& text, int decimals, const CellTypeSettings& setti
     if (q < end && *q == u'.') {
         fracStart = ++q;
         for (; q < end && digitAt(q) <= 9; ++q)
-            digits = digits * 10 + digitAt(q);
+            nonZero |= digitAt(q);
         fracLen = q - fracStart;
         if (fracLen == 0)
             return false;
@@ -111,16 +111,26 @@ bool storePlainNumber(QString& text, int decimals, const CellTypeSettings& setti
     if ((intIsZero ? 0 : intLen) + decimals > 15)
         return false;
 
-    // At most 15 digits: the whole number and the power of ten are exact doubles, so their
-    // quotient is the double nearest the text, as a full conversion would give.
-    static constexpr double kPowers[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9};
-    const double magnitude = double(digits) / kPowers[fracLen];
-    const double v = negative ? -magnitude : magnitude;
-    if (v < settings.min || v > settings.max) {
-        stored.reset();
-        return true;
+    // A number with fewer whole digits than the bounds of the range have lies inside it, and
+    // most do. Else: at most 15 digits, so the whole number and the power of ten are exact
+    // doubles and their quotient is the double nearest the text, as a full conversion would give.
+    static constexpr double kPowers[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                         1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+    const double bound = kPowers[intIsZero ? 0 : intLen];
+    if (bound > settings.max || -bound < settings.min) {
+        std::uint64_t digits = 0;
+        for (const char16_t* c = first; c < intEnd; ++c)
+            digits = digits * 10 + digitAt(c);
+        for (const char16_t* c = fracStart; c < fracStart + fracLen; ++c)
+            digits = digits * 10 + digitAt(c);
+        const double magnitude = double(digits) / kPowers[fracLen];
+        const double v = negative ? -magnitude : magnitude;
+        if (v < settings.min || v > settings.max) {
+            stored.reset();
+            return true;
+        }
     }
-    const bool sign = negative && digits != 0; // no "-0.00"
+    const bool sign = negative && nonZero != 0; // no "-0.00"
     const qsizetype length = (sign ? 1 : 0) + intLen + (decimals > 0 ? 1 + decimals : 0);
     if (length == n && sign == negative && first == intStart) {
         stored = std::move(text); // already in its stored form
@@ -291,6 +301,18 @@ QString formatDate(const QDate& d, const CellTypeSettings& settings)
     case ss::DateFormatYYMMDD: return y + s + m + s + dd;
     case ss::DateFormatMMDDYY: return m + s + dd + s + y;
     default: return dd + s + m + s + y;
+    }
+}
+
+bool storesAsWritten(const CellTypeSettings& settings)
+{
+    switch (settings.type) {
+    case ss::CellTypeCheckBox:
+    case ss::CellTypeDate: return false;
+    case ss::CellTypeEdit:
+        return settings.editCharCase != ss::CaseUpper && settings.editCharCase != ss::CaseLower
+            && settings.editLen <= 0;
+    default: return !settings.isNumber();
     }
 }
 

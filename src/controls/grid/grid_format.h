@@ -17,6 +17,10 @@ namespace controls::cellfmt {
 // are cut to their length. A text kept as it is moves through (bulk fills hand theirs over).
 std::optional<QString> normalize(QString text, const CellTypeSettings& settings);
 
+// Whether this type stores every text exactly as written, so that `normalize` would hand it back
+// unchanged: the bulk fills then move it into the cell without a look.
+bool storesAsWritten(const CellTypeSettings& settings);
+
 // What the cell shows and `Text` reads: numbers with their decimals, separators and sign,
 // check boxes "1" or "0", everything else as stored.
 QString display(const QString& stored, const CellTypeSettings& settings);

@@ -60,7 +60,10 @@ GridRow GridRow::clone() const
     return r;
 }
 
-GridModel::GridModel(QObject* parent) : QAbstractTableModel(parent)
+// The pool takes its memory in pieces small enough for the heap, which keeps what a closed grid
+// gave back for the next; large pieces are mapped afresh each time and cost a page fault a page.
+GridModel::GridModel(QObject* parent)
+    : QAbstractTableModel(parent), pool_(std::pmr::pool_options{.max_blocks_per_chunk = 128, .largest_required_pool_block = 0})
 {
     types_.push_back(CellTypeSettings{});
     fonts_.push_back(FontSettings{});
@@ -309,12 +312,13 @@ void GridModel::insertRows(int before, int count)
     endInsertRows();
 }
 
-void GridModel::appendRows(std::vector<GridRow>&& rows)
+void GridModel::appendRows(std::deque<GridRow>&& rows)
 {
     if (rows.empty())
         return;
     const int first = maxRows();
     beginInsertRows({}, first, first + int(rows.size()) - 1);
+    rows_.reserve(rows_.size() + rows.size());
     rows_.insert(rows_.end(), std::make_move_iterator(rows.begin()), std::make_move_iterator(rows.end()));
     endInsertRows();
     rows.clear();

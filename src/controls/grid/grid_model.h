@@ -1,6 +1,7 @@
 #pragma once
 #include <array>
 #include <cstdint>
+#include <deque>
 #include <functional>
 #include <memory>
 #include <memory_resource>
@@ -130,7 +131,7 @@ public:
     // Structure: rows enter and leave with their text and settings; spans follow them.
     void insertRows(int before, int count);
     // Rows made with rowStorage(), added after the last row in one step (a bulk fill).
-    void appendRows(std::vector<GridRow>&& rows);
+    void appendRows(std::deque<GridRow>&& rows);
     std::pmr::memory_resource* rowStorage() { return &pool_; }
     void removeRows(int first, int count);
     // Puts rows first..first+n-1 in a new order: order[i] is the old row that goes to first+i.

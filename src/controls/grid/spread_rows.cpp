@@ -538,26 +538,41 @@ int Spread::FillRows(int firstRow, int maxRecords, const std::function<bool(std:
     std::vector<QString> fields;
     int row = firstRow, written = 0;
     const int maxCols = MaxCols();
-    // The types of the columns, for the rows without settings of their own (nearly all).
+    // The types of the columns, for the rows without settings of their own (nearly all), and
+    // whether a column keeps every text as written (its texts move in without a look).
     std::vector<const controls::CellTypeSettings*> columnTypes(std::size_t(maxCols) + 1);
-    for (int col = 1; col <= maxCols; ++col)
+    std::vector<char> asWritten(std::size_t(maxCols) + 1);
+    for (int col = 1; col <= maxCols; ++col) {
         columnTypes[std::size_t(col)] = &model_->typeSettings(model_->columnLevel(col, Attr::Type));
+        asWritten[std::size_t(col)] = cellfmt::storesAsWritten(*columnTypes[std::size_t(col)]);
+    }
     // Rows past the last one are made here and added in one step when the fill ends, so that
-    // the views see one insertion.
-    std::vector<controls::GridRow> added;
+    // the views see one insertion; in blocks, since their count is not known before.
+    std::deque<controls::GridRow> added;
     while ((maxRecords < 0 || written < maxRecords) && next(fields)) {
         if (row > MaxRows() && written == 0 && row > MaxRows() + 1) // a gap before the first row filled
             model_->setMaxRows(row - 1);
         controls::GridRow& gr = row <= MaxRows() ? model_->row(row) : added.emplace_back(model_->rowStorage());
-        gr.text.assign(std::size_t(maxCols) + 1, QString());
+        std::pmr::vector<QString>& text = gr.text;
+        text.clear();
+        text.reserve(std::size_t(maxCols) + 1);
+        text.emplace_back(); // the row header's text goes too
         const bool plainRow = !gr.extra;
-        for (int i = 0; i < int(fields.size()) && i < maxCols; ++i) {
-            const int col = i + 1;
+        const int given = int(std::min(fields.size(), std::size_t(maxCols)));
+        for (int col = 1; col <= given; ++col) {
+            QString& field = fields[std::size_t(col - 1)];
+            if (plainRow && asWritten[std::size_t(col)]) {
+                text.emplace_back(std::move(field));
+                continue;
+            }
             const controls::CellTypeSettings& cell = plainRow ? *columnTypes[std::size_t(col)]
                                                               : model_->typeSettings(model_->attr(col, row, Attr::Type));
-            if (auto stored = cellfmt::normalize(std::move(fields[std::size_t(i)]), cell))
-                gr.text[std::size_t(col)] = std::move(*stored);
+            if (auto stored = cellfmt::normalize(std::move(field), cell))
+                text.emplace_back(std::move(*stored));
+            else
+                text.emplace_back();
         }
+        text.resize(std::size_t(maxCols) + 1);
         ++row;
         ++written;
     }
