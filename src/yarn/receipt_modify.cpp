@@ -3,6 +3,7 @@
 #include <cmath>
 #include <QRegularExpression>
 
+#include "data/sql_text.h"
 #include "db/db_session.h"
 #include "yarn/box_numbers.h"
 
@@ -186,6 +187,52 @@ bool saveRow(Saver& s, Work& w)
 }
 
 } // namespace
+
+bool fnReceiptModifyList(db::DbSession& db, const QString& from, const QString& to, const QString& customer,
+                         const QString& style, const QString& lot, std::vector<ReceiptModifyLine>* lines)
+{
+    // Driven by the receipt rows of the period (date index), each joined to its box in stock.
+    const QString sql = QStringLiteral(
+        "SELECT A.COM_CODE, C.SNAME AS COM_NAME, A.PO_NO, H.STYLE_NO, E.YARN_NAME, A.YARN_CODE, A.WS_SERL, "
+        "CASE H.STYLE_NO WHEN N'샘플' THEN J.WS_NAME ELSE G.WS_NAME END AS WS_NAME, A.LOT_NO, ISNULL(A.BRAND, '') AS BRAND, "
+        "A.CG_CODE, A.BL_CODE, B.BL_NAME, A.IPGO_COM, D.SNAME AS IPGO_NAME, A.IPHA_NO, A.IPGO_DATE, A.SUNYUM, "
+        "COUNT(A.BARCODE) AS OLD_CNT, A.YARN_KG AS OLD_KG, SUM(A.YARN_KG) AS SUM_KG, A.PASS_COM, A.BODY_GUBUN "
+        "FROM MK_IPGO_LOG F JOIN MK_BLOCKSTATUS A ON A.BARCODE = F.BARCODE AND A.IPHA_NO = F.IPHA_NO "
+        "LEFT JOIN MK_BLOCK B ON A.CG_CODE = B.CG_CODE AND A.BL_CODE = B.BL_CODE "
+        "LEFT JOIN TSL15 C ON A.COM_CODE = C.CODE LEFT JOIN TSL15 D ON A.IPGO_COM = D.CODE "
+        "LEFT JOIN MK_YARN_CODE E ON A.YARN_CODE = E.YARN_CODE "
+        "LEFT JOIN MK_JSTYLE H ON H.PO_NO = A.PO_NO AND H.COM_CODE = A.COM_CODE "
+        "LEFT JOIN MK_WORKSHEET G ON G.PO_NO = A.PO_NO AND G.COM_CODE = A.COM_CODE AND G.WS_SERL = A.WS_SERL "
+        "LEFT JOIN MK_YARN_IPHA_MAIN J1 ON J1.IPHA_NO = A.IPHA_NO AND J1.IPHA_DATE = F.IPGO_DATE "
+        "LEFT JOIN SMP_REQ J ON J.SMP_NO = J1.SMP_NO AND J.SERL = A.WS_SERL AND J.BODY_GUBUN = A.BODY_GUBUN "
+        "WHERE F.IPGO_DATE BETWEEN ? AND ? AND F.GUBUN = '1' AND F.LOG_CNT = 1 AND A.COM_CODE LIKE '%1%' "
+        "AND ISNULL(H.STYLE_NO, '') LIKE '%2%' AND A.LOT_NO LIKE '%%3%' "
+        "GROUP BY A.CG_CODE, A.BL_CODE, B.BL_NAME, A.IPHA_NO, A.PO_NO, H.STYLE_NO, A.COM_CODE, C.SNAME, A.YARN_CODE, E.YARN_NAME, "
+        "A.WS_SERL, G.WS_NAME, J.WS_NAME, A.IPGO_COM, D.SNAME, A.LOT_NO, ISNULL(A.BRAND, ''), A.YARN_KG, A.IPGO_DATE, A.SUNYUM, "
+        "A.PASS_COM, A.BODY_GUBUN "
+        "ORDER BY A.COM_CODE, C.SNAME, H.STYLE_NO, G.WS_NAME, A.YARN_CODE, A.LOT_NO, ISNULL(A.BRAND, ''), A.IPHA_NO, A.CG_CODE, "
+        "A.BL_CODE, A.YARN_KG")
+                            .arg(fnSqlLikeText(customer.trimmed()), fnSqlLikeText(style.trimmed()), fnSqlLikeText(lot.trimmed()));
+    if (!db.OpenResult(sql, {text(from), text(to)})) return false;
+    lines->clear();
+    for (; !db.EOF(); db.MoveNext()) {
+        const auto f = [&db](int i) { return db.GData(i); };
+        ReceiptModifyLine l;
+        l.row = {.comCode = f(0), .poNo = f(2), .yarnCode = f(5), .wsSerl = f(6), .lotNo = f(8), .brand = f(9), .cgCode = f(10),
+                 .blCode = f(11), .ipgoCom = f(13), .iphaNo = f(15), .ipgoDate = f(16), .sunyum = f(17), .passCom = f(21),
+                 .bodyGubun = f(22), .oldCnt = f(18), .newCnt = f(18), .oldKg = f(19), .newKg = f(19)};
+        l.comName = f(1);
+        l.styleNo = f(3);
+        l.yarnName = f(4);
+        l.wsName = f(7);
+        l.blName = f(12);
+        l.ipgoName = f(14);
+        l.sumKg = f(20);
+        lines->push_back(l);
+    }
+    db.MClose();
+    return true;
+}
 
 ReceiptModifyOutcome fnReceiptModifyRefusal(const std::vector<ReceiptModifyRow>& rows)
 {

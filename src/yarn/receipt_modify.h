@@ -24,6 +24,18 @@ struct ReceiptModifyOutcome {
     bool ok() const { return text.isEmpty(); }
 };
 
+// A line of the correction list: the row as the save reads it and the names shown beside it.
+struct ReceiptModifyLine {
+    ReceiptModifyRow row;
+    QString comName, styleNo, yarnName, wsName, blName, ipgoName, sumKg;
+};
+
+// The boxes in stock received from `from` to `to` ("YYYY/MM/DD"), grouped into lines of like
+// boxes; the customer code and style number match from their start, the lot anywhere. False
+// when the statement cannot run.
+bool fnReceiptModifyList(db::DbSession& db, const QString& from, const QString& to, const QString& customer,
+                         const QString& style, const QString& lot, std::vector<ReceiptModifyLine>* lines);
+
 // The refusal of typed values before anything is written: NEW_CNT a whole number from 0 to
 // 9999, NEW_KG a number above 0.
 ReceiptModifyOutcome fnReceiptModifyRefusal(const std::vector<ReceiptModifyRow>& rows);

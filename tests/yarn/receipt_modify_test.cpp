@@ -143,3 +143,34 @@ TEST_F(ReceiptModify, RefusesBadValuesAndWritesNothing)
 }
 
 } // namespace
+
+namespace {
+
+// The list groups like boxes into lines the save reads back: a line cancelled from the list
+// takes exactly its boxes.
+TEST_F(ReceiptModify, ListsLikeBoxesAsLinesTheSaveActsOn)
+{
+    ASSERT_TRUE(receive({{"01", "A-01", "2", "20.5"}}, "RED"));
+    const auto list = [this](const QString& from, const QString& to, const QString& customer, const QString& lot) {
+        std::vector<yarn::ReceiptModifyLine> lines;
+        EXPECT_TRUE(yarn::fnReceiptModifyList(*session, from, to, customer, "", lot, &lines)) << session->ErrorText();
+        QStringList out;
+        for (const auto& l : lines) out << QString("%1|%2|%3|%4|%5").arg(l.row.blCode, l.row.sunyum, l.row.oldCnt, l.row.oldKg, l.sumKg);
+        return std::pair{lines, out};
+    };
+    EXPECT_EQ(list("2026/12/01", "2026/12/01", "", "").second, QStringList({"A-01|N|3|20.5|61.5", "A-01|Y|2|20.5|41", "A-02|N|2|22|44"}));
+    const struct {
+        const char *from, *to, *customer, *lot;
+        int lines;
+    } filters[] = {{"2026/11/01", "2026/11/30", "", "", 0}, {"2026/12/01", "2026/12/31", "01", "", 3}, {"2026/12/01", "2026/12/31", "02", "", 0},
+                   {"2026/12/01", "2026/12/31", "", "-7", 3}, {"2026/12/01", "2026/12/31", "", "%", 0}};
+    for (const auto& f : filters) EXPECT_EQ(list(f.from, f.to, f.customer, f.lot).second.size(), f.lines) << f.from << f.customer << f.lot;
+
+    std::vector<yarn::ReceiptModifyRow> rows;
+    for (const auto& l : list("2026/12/01", "2026/12/01", "", "").first) rows.push_back(l.row);
+    rows[1].cancel = true;
+    save(rows);
+    EXPECT_EQ(list("2026/12/01", "2026/12/01", "", "").second, QStringList({"A-01|N|3|20.5|61.5", "A-02|N|2|22|44"}));
+}
+
+} // namespace
