@@ -11,3 +11,5 @@ std::vector<db::SchemaObject> fnYarnSchema();
 std::vector<db::SchemaObject> fnReceiptSchema();
 // A year of box movements through the logs for the demo (demo.cpp).
 QStringList fnDemoYarnStatements();
+// The receipt screens' weight checks and corrections of that year (demo_receipts.cpp).
+QStringList fnDemoReceiptStatements();
