@@ -1,5 +1,6 @@
 #include "app/area.h"
 #include "db/registry.h"
+#include "yarn/KNTI0222.h"
 #include "yarn/stock_rules.h"
 #include "yarn/yarn.h"
 
@@ -8,6 +9,7 @@ const app::Area& fnYarnArea()
     static const app::Area area{
         .name = "yarn",
         .schemaVersion = 2,
+        .screens = {{"KNTI0222", [] { return new KNTI0222; }}},
         .schema = fnYarnSchema,
         .procedures = yarn::registerStockRefusal,
         .demoData = fnDemoYarnStatements,
