@@ -33,6 +33,42 @@ std::vector<db::Value> checkKey(const ShortLine& l)
 
 } // namespace
 
+bool fnShortLines(db::DbSession& db, const QString& customer, const QString& date, std::vector<ShortListLine>* lines)
+{
+    const QString sql = QStringLiteral(
+        "SELECT A.IPHA_NO, A2.STYLE_NO, A.YARN_CODE, A3.YARN_NAME, A4.WS_NAME, A.IPGO_COM, B.SNAME, A.PASS_COM, C.SNAME, A.LOT_NO, "
+        "SUM(A.BOX_SUM), CASE WHEN SUM(A.BOX_SUM) <> 0 AND SUM(A.YARN_KG) <> 0 THEN SUM(A.YARN_KG) / SUM(A.BOX_SUM) END, "
+        "SUM(A.YARN_KG), A3.COLOR, A1.PO_NO, A.WS_SERL, A1.COM_CODE "
+        "FROM MK_YARN_IPHA A LEFT JOIN MK_YARN_IPHA_MAIN A1 ON A1.IPHA_NO = A.IPHA_NO AND A1.IPHA_DATE = A.IPHA_DATE "
+        "LEFT JOIN TSL15 B ON A.IPGO_COM = B.CODE LEFT JOIN TSL15 C ON A.PASS_COM = C.CODE "
+        "LEFT JOIN MK_JSTYLE A2 ON A2.PO_NO = A1.PO_NO AND A2.COM_CODE = A1.COM_CODE "
+        "LEFT JOIN MK_YARN_CODE A3 ON A3.YARN_CODE = A.YARN_CODE "
+        "LEFT JOIN MK_WORKSHEET A4 ON A4.PO_NO = A1.PO_NO AND A4.COM_CODE = A1.COM_CODE AND A4.WS_SERL = A.WS_SERL "
+        "WHERE A.IPHA_DATE = ? AND A1.COM_CODE = ? AND A2.STYLE_NO NOT LIKE N'샘플%' AND A.TRANS_YN = 'N' "
+        "GROUP BY A.IPHA_NO, A2.STYLE_NO, A.YARN_CODE, A3.YARN_NAME, A4.WS_NAME, A.IPGO_COM, B.SNAME, A.PASS_COM, C.SNAME, A.LOT_NO, "
+        "A3.COLOR, A1.PO_NO, A.WS_SERL, A1.COM_CODE "
+        "ORDER BY A1.COM_CODE, A.IPHA_NO, A2.STYLE_NO, A.LOT_NO, B.SNAME, C.SNAME");
+    if (!db.OpenResult(sql, {text(date), text(customer)})) return false;
+    lines->clear();
+    for (; !db.EOF(); db.MoveNext()) {
+        const auto f = [&db](int i) { return db.GData(i); };
+        ShortListLine l;
+        l.line = {.iphaNo = f(0), .poNo = f(14), .comCode = f(16), .iphaDate = date.trimmed(), .yarnCode = f(2), .wsSerl = f(15),
+                  .lotNo = f(9), .ipgoCom = f(5), .passCom = f(7), .color = f(13)};
+        l.styleNo = f(1);
+        l.yarnName = f(3);
+        l.wsName = f(4);
+        l.ipgoName = f(6);
+        l.passName = f(8);
+        l.boxSum = f(10);
+        l.boxKg = f(11).isEmpty() ? QString() : QString::number(f(11).toDouble(), 'f', 2);
+        l.yarnKg = f(12);
+        lines->push_back(l);
+    }
+    db.MClose();
+    return true;
+}
+
 bool fnShortLoad(db::DbSession& db, const ShortLine& line, std::vector<ShortBox>* boxes, bool* stored)
 {
     boxes->clear();

@@ -18,6 +18,15 @@ struct ShortLine {
     QString ipgoCom, passCom, color;
 };
 
+// A line of the weight check's list: the line, its names and its boxes and kilograms.
+struct ShortListLine {
+    ShortLine line;
+    QString styleNo, yarnName, wsName, ipgoName, passName, boxSum, boxKg, yarnKg;
+};
+// The ordinary receipt lines of main work of `customer` received on `date`; false when the
+// statement cannot run.
+bool fnShortLines(db::DbSession& db, const QString& customer, const QString& date, std::vector<ShortListLine>* lines);
+
 // One weighed box: its number in the check (0 in a fresh sample) and the weights as shown or typed.
 struct ShortBox {
     int seq = 0;
