@@ -1,6 +1,7 @@
 // The receipt save: boxes numbered over the rows with each row's weight, lines that add up, a
 // header found by its number and date, refusals that write nothing, a failed box that rolls the
 // whole save back; the stock check finds nothing after each save.
+#include "yarn/receipt_grids.h"
 #include "yarn/receipt_save.h"
 #include "yarn/stock_check.h"
 #include "yarn_fixture.h"
@@ -101,6 +102,27 @@ TEST_F(ReceiptSave, FindsTheHeaderByNumberAndDate)
     }
     EXPECT_EQ(count("MK_IPGO_LOG"), "10");
     expectStockClean();
+}
+
+// After a save the screen shows the receipt's lots of the yarn and the lot's boxes in stock.
+TEST_F(ReceiptSave, TheSavedLotAndItsBlocks)
+{
+    yarn::ReceiptInput in = input();
+    in.rows.push_back({"01", "A-03", "1", "22"});
+    ASSERT_TRUE(yarn::fnIphaSave(*session, in).ok());
+    std::vector<yarn::ReceiptLot> lots;
+    ASSERT_TRUE(yarn::fnReceiptLots(*session, "2612000100", "2612000001", "0101", "10001", "1", &lots)) << session->ErrorText();
+    ASSERT_EQ(lots.size(), 1u);
+    EXPECT_EQ(lots[0].lotNo + "|" + lots[0].boxSum + "|" + lots[0].yarnKg, "L-77|6|127.5");
+    yarn::ReceiptLotKey key{"2612000100", "2612000001", "0101", "10001", "1", "0201", "L-77", "", "2026/12/01"};
+    std::vector<yarn::ReceiptBlock> blocks;
+    ASSERT_TRUE(yarn::fnReceiptBlocks(*session, key, &blocks)) << session->ErrorText();
+    QStringList shown;
+    for (const auto& b : blocks) shown << b.blCode + "|" + b.blName + "|" + b.boxCount + "|" + b.boxKg + "|" + b.sumKg;
+    EXPECT_EQ(shown, QStringList({"A-01|A-01|3|20.5|61.5", "A-02|A-02|2|22|44", "A-03|A-03|1|22|22"}));
+    key.brand = "OTHER";
+    ASSERT_TRUE(yarn::fnReceiptBlocks(*session, key, &blocks));
+    EXPECT_TRUE(blocks.empty());
 }
 
 TEST_F(ReceiptSave, AFeeSaveWithoutAStoredHeaderSaysSo)
