@@ -1,7 +1,9 @@
 // The yarn store at the mill's volume: a year of about 300 boxes received a working day (the
 // demo's other areas, then the movement generator), in an SQLite file. Measures the stock of a
 // past date and a 300-box receipt save (numbers, header, line and one in-log row per box, each
-// kept in stock by the trigger), rolled back after each run so the year stays as it was.
+// kept in stock by the trigger), rolled back after each run so the year stays as it was; the
+// receipt screen's yarn need of the style with the most receipts and the correction list of a
+// month.
 // KNT_BENCH_YARN_DB=FILE keeps the year in FILE and uses it again on the next run.
 #include <benchmark/benchmark.h>
 
@@ -19,6 +21,9 @@
 #include "platform/clock.h"
 #include "yarn/box_numbers.h"
 #include "yarn/demo.h"
+#include "yarn/receipt_modify.h"
+#include "yarn/yarn.h"
+#include "yarn/yarn_need.h"
 #include "yarn/stock_as_of.h"
 
 namespace {
@@ -41,7 +46,7 @@ db::DbSession& store()
         for (const app::Area* area : app::fnAreas())
             if (area->demoData && QLatin1String(area->name) != QLatin1String("yarn")) statements << area->demoData();
         const QDate today = platform::Clock::today();
-        statements << yarn::fnYarnMovementStatements({today.addYears(-1).addDays(1), today, 300, 7});
+        statements << yarn::fnYarnMovementStatements({today.addYears(-1).addDays(1), today, 300, 7}) << fnDemoReceiptStatements();
         s->BeginTrans();
         for (const QString& sql : statements)
             if (!s->ExecuteSql(sql)) std::fprintf(stderr, "bench_yarn: %s\n", qPrintable(s->ErrorText()));
@@ -100,8 +105,34 @@ void BM_ReceiptSave300(benchmark::State& state)
     }
 }
 
+void BM_YarnNeedOfAStyle(benchmark::State& state)
+{
+    db::DbSession& s = store();
+    s.OpenResult(QStringLiteral("SELECT TOP 1 PO_NO, COM_CODE FROM MK_YARN_IPHA_MAIN GROUP BY PO_NO, COM_CODE ORDER BY COUNT(*) DESC"));
+    const QStringList key = {s.GData(0), s.GData(1)};
+    s.MClose();
+    std::vector<yarn::YarnNeedRow> rows;
+    for (auto _ : state)
+        if (!yarn::fnYarnNeedQuery(s, false, key, QStringLiteral("0000000000"), &rows)) state.SkipWithError(qPrintable(s.ErrorText()));
+    state.counters["rows"] = double(rows.size());
+}
+
+void BM_CorrectionListOfAMonth(benchmark::State& state)
+{
+    db::DbSession& s = store();
+    const QDate month = platform::Clock::today().addMonths(-1);
+    const QString from = QDate(month.year(), month.month(), 1).toString(QStringLiteral("yyyy/MM/dd"));
+    const QString to = QDate(month.year(), month.month(), month.daysInMonth()).toString(QStringLiteral("yyyy/MM/dd"));
+    std::vector<yarn::ReceiptModifyLine> lines;
+    for (auto _ : state)
+        if (!yarn::fnReceiptModifyList(s, from, to, {}, {}, {}, &lines)) state.SkipWithError(qPrintable(s.ErrorText()));
+    state.counters["lines"] = double(lines.size());
+}
+
 } // namespace
 
+BENCHMARK(BM_YarnNeedOfAStyle)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_CorrectionListOfAMonth)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_StockAsOf)->Arg(0)->Arg(30)->Arg(90)->Arg(150)->Arg(180)->Arg(210)->Arg(270)->Arg(364)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_ReceiptSave300)->Unit(benchmark::kMillisecond)->Iterations(5);
 

@@ -61,3 +61,18 @@ std::optional<SampleSerials> fnNextSampleSerials(db::DbSession& db, const QStrin
 }
 
 } // namespace samples
+
+namespace samples {
+
+QString fnSmpShortNo(const QString& smpNo)
+{
+    const QString s = smpNo.trimmed();
+    return s.mid(2, 2) + QLatin1Char('-') + s.mid(26, 1) + QLatin1Char('-') + s.mid(5, 4);
+}
+
+QString fnSmpShortNoSql(const QString& column)
+{
+    return QStringLiteral("SUBSTRING(%1, 3, 2) + '-' + SUBSTRING(%1, 27, 1) + '-' + SUBSTRING(%1, 6, 4)").arg(column);
+}
+
+} // namespace samples

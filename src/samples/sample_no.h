@@ -31,3 +31,13 @@ std::optional<SampleSerials> fnNextSampleSerials(db::DbSession& db, const QStrin
                                                  const QString& customer);
 
 } // namespace samples
+
+namespace samples {
+
+// The short form of a sample number shown to users and matched by the yarn screens:
+// characters 3-4, "-", character 27, "-", characters 6-9 ("SM26.0042..." -> "26-1-0042").
+QString fnSmpShortNo(const QString& smpNo);
+// The same as an SQL expression over `column`.
+QString fnSmpShortNoSql(const QString& column);
+
+} // namespace samples

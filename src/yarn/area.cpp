@@ -1,5 +1,7 @@
 #include "app/area.h"
 #include "db/registry.h"
+#include "yarn/KNTI0222.h"
+#include "yarn/KNTI02281.h"
 #include "yarn/stock_rules.h"
 #include "yarn/yarn.h"
 
@@ -7,7 +9,8 @@ const app::Area& fnYarnArea()
 {
     static const app::Area area{
         .name = "yarn",
-        .schemaVersion = 1,
+        .schemaVersion = 2,
+        .screens = {{"KNTI0222", [] { return new KNTI0222; }}, {"KNTI02281", [] { return new KNTI02281; }}},
         .schema = fnYarnSchema,
         .procedures = yarn::registerStockRefusal,
         .demoData = fnDemoYarnStatements,

@@ -7,5 +7,9 @@ const app::Area& fnYarnArea();
 
 // The area's tables and the stock triggers (schema.cpp).
 std::vector<db::SchemaObject> fnYarnSchema();
+// The receipt screens' tables: the weight check and the supplier returns (schema_receipts.cpp).
+std::vector<db::SchemaObject> fnReceiptSchema();
 // A year of box movements through the logs for the demo (demo.cpp).
 QStringList fnDemoYarnStatements();
+// The receipt screens' weight checks and corrections of that year (demo_receipts.cpp).
+QStringList fnDemoReceiptStatements();

@@ -29,6 +29,18 @@ TEST(SampleNoCompose, ComposedInOrder)
     }
 }
 
+// The short number users see and the yarn screens match, the same in C++ and in SQL.
+TEST_F(SamplesTest, ShortNumberOfASample)
+{
+    const struct {
+        const char *no, *shortNo;
+    } cases[] = {{"SM24.0001.05.001-0123.001.2.001", "24-2-0001"}, {"SM31.0412.03.007-0001.002.1.003 ", "31-1-0412"}};
+    for (const auto& c : cases) {
+        EXPECT_EQ(fnSmpShortNo(c.no), c.shortNo);
+        EXPECT_EQ(one(QString("SELECT %1 FROM (SELECT '%2' AS N) X").arg(fnSmpShortNoSql("X.N"), QString(c.no).trimmed())), c.shortNo);
+    }
+}
+
 class SampleSerialsTest : public SamplesTest {
 public:
     QString next(const QString& date, const QString& customer)

@@ -1,0 +1,38 @@
+#pragma once
+// 원사 입고 수정.취소 등록: the boxes still in stock of the receipts of a period, one line per
+// group of like boxes; a line gets a new box count, a new box weight or is cancelled, and the save
+// applies every line in one transaction (receipt_modify.h).
+//
+// Its own decisions: the customer and style boxes filter by their typed prefix (no finder yet);
+// values that are no numbers are refused before the date check and the question.
+#include "app/screen.h"
+
+class dDate;
+class cText;
+class sSpread;
+
+class KNTI0222 : public Screen {
+    Q_OBJECT
+public:
+    KNTI0222();
+
+    dDate *cFromDate, *cToDate;
+    cText *TxtCust_CODE, *TXTSTYLE_NO, *TXTLOT_NO, *TXTY_BOX, *TXTY_KG;
+    sSpread* SS;
+
+    void Form_Load() override;
+    void Form_Activate() override;
+    void Data_Query() override;
+    void Data_Insert() override;
+    void Data_Save() override;
+
+    void fnDataSSQuery();
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    void sbSS_TotalRecalc();
+    void sbForm_Default();
+    db::DbSession* mDb = nullptr;
+};

@@ -1,0 +1,74 @@
+#pragma once
+// The yarn receipt writer: one press of the receipt screen's save writes the new block rows of
+// one yarn and one lot as the receipt header (found or made by its number and date), the receipt
+// lines (one per warehouse and block, added to when the key exists) and one in-log row per box
+// under a new box prefix, all in one transaction. Every value is checked before it begins.
+#include <QString>
+#include <vector>
+
+namespace db {
+class DbSession;
+}
+
+namespace yarn {
+
+struct ReceiptHeader {
+    QString iphaNo; // the joined ten characters
+    QString iphaDate; // "YYYY/MM/DD"
+    QString poNo, comCode;
+    QString smpNo; // the sample receipt; empty for main work
+    QString ipgoCom, passCom, orderGubun;
+    QString workId, arrivalTime, leavingTime, startTime, endTime;
+    QString truck, truckNo, custPaperNo;
+    QString truckFee, rcpCnt; // as typed; empty counts as 0
+    QString feeGubun, taxGubun;
+};
+
+// The yarn row and lot row the block rows belong to.
+struct ReceiptYarn {
+    QString yarnCode, wsSerl, colorName, bodyGubun;
+    QString brand, lotNo;
+};
+
+// A new block row: warehouse, block, boxes and the weight of one box, as typed.
+struct ReceiptBlockRow {
+    QString cgCode, blCode, boxCount, boxKg;
+};
+
+struct ReceiptInput {
+    ReceiptHeader header;
+    ReceiptYarn yarn;
+    std::vector<ReceiptBlockRow> rows;
+    QString user;
+};
+
+// Why nothing was written (a message under its title), or nothing when the save committed.
+struct ReceiptOutcome {
+    QString title, text;
+    bool ok() const { return text.isEmpty(); }
+};
+
+// The new block rows' refusal before anything is written: each row needs its warehouse and
+// block (no block twice), a whole box count above 0 and a box weight above 0; together the boxes
+// must fit one box prefix.
+ReceiptOutcome fnReceiptRowsRefusal(const std::vector<ReceiptBlockRow>& rows);
+
+// The whole save: the receipt's rules (spinning mill, month closing, a ten-character number),
+// the field checks, the rows, then the transaction. A failed statement rolls everything back
+// and says which statement failed and why.
+ReceiptOutcome fnIphaSave(db::DbSession& db, const ReceiptInput& in);
+
+// The writers, inside the caller's transaction; false with `error` at the first failed
+// statement.
+bool fnIphaMain_Save(db::DbSession& db, const ReceiptInput& in, QString* error);
+bool fnIphaLines_Save(db::DbSession& db, const ReceiptInput& in, QString* error);
+bool fnIpgoLog_Insert(db::DbSession& db, const ReceiptInput& in, QString* error);
+
+// The transport fee of the stored header of this number and date; a refusal when there is none.
+ReceiptOutcome fnTruckFeeSave(db::DbSession& db, const ReceiptHeader& h, const QString& user);
+
+// The month-closing test of a document dated `date` for `customer`: "" when open, the refusal
+// text when closed or when the test cannot run.
+QString fnMonthClosedRefusal(db::DbSession& db, const QString& date, const QString& customer);
+
+} // namespace yarn
