@@ -7,5 +7,7 @@ const app::Area& fnYarnArea();
 
 // The area's tables and the stock triggers (schema.cpp).
 std::vector<db::SchemaObject> fnYarnSchema();
+// The customer conversion log and the lists' date indexes (schema_conversion.cpp).
+std::vector<db::SchemaObject> fnYarnConversionSchema();
 // A year of box movements through the logs for the demo (demo.cpp).
 QStringList fnDemoYarnStatements();
