@@ -174,7 +174,8 @@ bool conversionPair(db::DbSession& db, const ListedConv& c, Row* into, Row* outO
         || !steps::readRow(db,
                            QStringLiteral("SELECT * FROM MK_IPGO_LOG WHERE BARCODE = ? AND GUBUN = '4' AND LOG_CNT = ? "
                                           "AND BOX_KG < 0"),
-                           {txt(c.barcode), num(into->value(QStringLiteral("LOG_CNT")))}, outOf)
+                           {txt(c.barcode), static_cast<std::int64_t>(into->value(QStringLiteral("LOG_CNT")).toLongLong() - 1)},
+                           outOf)
         || outOf->isEmpty()) {
         *failure = dataMissing(true);
         return false;
@@ -338,11 +339,11 @@ Outcome fnCustomerConvModify(db::DbSession& db, const Stamp& stamp, const ConvTa
                 return notSaved(QStringLiteral("스타일 선택"), QStringLiteral("변경 후 스타일번호와 선택된 스타일 번호가 동일합니다. "));
             if (to.poNo.trimmed() == conv.value(QStringLiteral("P_PO_NO")).trimmed())
                 return {false, kSaveFail, QStringLiteral(" 같은 스타일로는 전환할 수 없습니다.  ")};
+            if (!conversionPair(db, c, &into, &outOf, &failure)) return failure.title == kCancelFail ? dataMissing(false) : failure;
             if (!stockUnder(db, c.barcode, targetOrder(conv), &stock)) return notSaved(kSaveFail, QString());
             if (stock.isEmpty())
                 return {false, QStringLiteral("재고 누락"),
                         QStringLiteral("수정하고자 하는 원사의 재고 데이터가 존재하지 않습니다. 관리자에게 문의 바랍니다.")};
-            if (!conversionPair(db, c, &into, &outOf, &failure)) return failure.title == kCancelFail ? dataMissing(false) : failure;
             const double kg = into.value(QStringLiteral("BOX_KG")).toDouble();
             const LineKey old = lineOf(into, c.changeDate);
             bool failed = false;
@@ -380,9 +381,9 @@ Outcome fnCustomerConvCancel(db::DbSession& db, const QList<ListedConv>& convs)
             Row conv, stock, into, outOf;
             Outcome failure;
             if (!listedRow(db, QStringLiteral("MK_SYARN_CONV"), c, &conv, &failure)) return failure;
+            if (!conversionPair(db, c, &into, &outOf, &failure)) return failure;
             if (!stockUnder(db, c.barcode, targetOrder(conv), &stock)) return statement;
             if (stock.isEmpty()) return stockMissing(true);
-            if (!conversionPair(db, c, &into, &outOf, &failure)) return failure;
             const double kg = into.value(QStringLiteral("BOX_KG")).toDouble();
             const LineKey target = lineOf(into, c.changeDate), source = lineOf(outOf, c.changeDate);
             bool failed = false;
