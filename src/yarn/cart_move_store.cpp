@@ -31,7 +31,7 @@ Outcome fnCartMoveSave(db::DbSession& db, const Stamp& stamp, const QString& cgC
                                 {txt(barcode), txt(stamp.date)}, &moved)
                 || !steps::readRow(db, QStringLiteral("SELECT CG_CODE, BL_CODE FROM MK_BLOCKSTATUS WHERE BARCODE = ?"),
                                    {txt(barcode)}, &stock))
-                return refused(QString());
+                return {false, kSaveFail, gsMsgNotSaved() + QLatin1Char('\n') + db.ErrorText()};
             if (!moved.isEmpty())
                 return {false, kSaveFail, QStringLiteral("동일한 원사를 하루에 두번이상 이동할 수 없습니다.     ")};
             if (stock.isEmpty()) return refused(QStringLiteral("%1 박스는 창고재고에 없습니다.\n").arg(barcode));
@@ -49,7 +49,7 @@ Outcome fnCartMoveSave(db::DbSession& db, const Stamp& stamp, const QString& cgC
                                                  "CG_CODE = ? AND BL_CODE = ?"),
                                   {txt(cgCode), txt(blCode), txt(barcode), cg, bl})
                 || db.RowsAffected() != 1)
-                return refused(QString());
+                return {false, kSaveFail, gsMsgNotSaved() + QLatin1Char('\n') + db.ErrorText()};
         }
         return {true, {}, {}};
     });
@@ -66,7 +66,7 @@ Outcome fnCartMoveCancel(db::DbSession& db, const QList<ListedMove>& moves)
                                 {txt(m.barcode), txt(m.changeDate)}, &move)
                 || !steps::readRow(db, QStringLiteral("SELECT CHANGE_DATE FROM MK_BLOCK_CONV WHERE BARCODE = ? AND CHANGE_DATE > ?"),
                                    {txt(m.barcode), txt(m.changeDate)}, &later))
-                return refused(QString());
+                return {false, kSaveFail, gsMsgNotSaved() + QLatin1Char('\n') + db.ErrorText()};
             if (move.isEmpty())
                 return refused(QStringLiteral("%1 박스의 %2 이동 기록이 없습니다. 다시 조회하여 주십시오.\n").arg(m.barcode, m.changeDate));
             if (!later.isEmpty())
@@ -76,12 +76,12 @@ Outcome fnCartMoveCancel(db::DbSession& db, const QList<ListedMove>& moves)
             if (!db.ExecuteSql(QStringLiteral("UPDATE MK_BLOCKSTATUS SET CG_CODE = ?, BL_CODE = ? WHERE BARCODE = ? AND "
                                               "CG_CODE = ? AND BL_CODE = ?"),
                                {v("P_CG_CODE"), v("P_BL_CODE"), txt(m.barcode), v("C_CG_CODE"), v("C_BL_CODE")}))
-                return refused(QString());
+                return {false, kSaveFail, gsMsgNotSaved() + QLatin1Char('\n') + db.ErrorText()};
             if (db.RowsAffected() != 1)
                 return refused(QStringLiteral("%1 박스는 창고재고에 없거나 이동된 블럭에 있지 않습니다.\n").arg(m.barcode));
             if (!db.ExecuteSql(QStringLiteral("DELETE FROM MK_BLOCK_CONV WHERE BARCODE = ? AND CHANGE_DATE = ?"),
                                {txt(m.barcode), txt(m.changeDate)}))
-                return refused(QString());
+                return {false, kSaveFail, gsMsgNotSaved() + QLatin1Char('\n') + db.ErrorText()};
         }
         return {true, {}, {}};
     });

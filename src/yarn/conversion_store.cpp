@@ -15,6 +15,8 @@ const QString kSaveFail = QStringLiteral("저장실패");
 const QString kCancelFail = QStringLiteral("취소실패");
 
 Outcome notSaved(const QString& title, const QString& text) { return {false, title, text + gsMsgNotSaved()}; }
+// A statement the database refused: the standard message and the database's reason.
+Outcome failedStatement(db::DbSession& db) { return {false, kSaveFail, gsMsgNotSaved() + QLatin1Char('\n') + db.ErrorText()}; }
 Outcome stockMissing(bool cancel)
 {
     return {false, QStringLiteral("재고 누락"),
@@ -41,6 +43,15 @@ db::Value txt(const QString& s) { return s.trimmed().toStdString(); }
 db::Value num(const QString& s) { return static_cast<std::int64_t>(s.trimmed().toLongLong()); }
 db::Value real(double v) { return v; }
 
+// The first text after every text that begins with `prefix` (its last character raised), so
+// that a prefix is read as a key range whatever the collation does with other characters.
+QString afterPrefix(const QString& prefix)
+{
+    QString upper = prefix;
+    upper[upper.size() - 1] = QChar(upper.back().unicode() + 1);
+    return upper;
+}
+
 bool isWholeNumber(const QString& s)
 {
     bool ok = false;
@@ -58,10 +69,9 @@ bool conversionReceipt(db::DbSession& db, const Stamp& stamp, const QString& dat
     if (!steps::readRow(db,
                         QStringLiteral("SELECT TOP 1 IPHA_NO FROM MK_YARN_IPHA_MAIN WHERE IPHA_DATE = ? AND COM_CODE = ? AND "
                                        "PO_NO = ? AND COALESCE(SMP_NO, '') = ? AND IPHA_NO >= ? AND IPHA_NO < ? ORDER BY IPHA_NO"),
-                        {txt(date), txt(com), txt(po), txt(smp), txt(yyyymm + QStringLiteral("0000")),
-                         txt(yyyymm + QStringLiteral("9999~"))},
+                        {txt(date), txt(com), txt(po), txt(smp), txt(yyyymm), txt(afterPrefix(yyyymm))},
                         &found)) {
-        *failure = notSaved(kSaveFail, QString());
+        *failure = failedStatement(db);
         return false;
     }
     if (!found.isEmpty()) {
@@ -76,7 +86,7 @@ bool conversionReceipt(db::DbSession& db, const Stamp& stamp, const QString& dat
     if (!db.ExecuteSql(QStringLiteral("INSERT INTO MK_YARN_IPHA_MAIN (IPHA_NO, PO_NO, COM_CODE, IPHA_DATE, SMP_NO, INS_DATE, "
                                       "INS_SCODE) VALUES (?, ?, ?, ?, ?, GETDATE(), ?)"),
                        {txt(next.value), txt(po), txt(com), txt(date), txt(smp), txt(stamp.user)})) {
-        *failure = notSaved(kSaveFail, QString());
+        *failure = failedStatement(db);
         return false;
     }
     *number = next.value;
@@ -243,8 +253,7 @@ Numbered fnConvReceiptNo(db::DbSession& db, const QString& date)
     const QString yyyymm = date.left(4) + date.mid(5, 2);
     if (!db.OpenResult(QStringLiteral("SELECT MAX(IPHA_NO) FROM MK_YARN_IPHA_MAIN WHERE IPHA_NO >= ? AND IPHA_NO < ? "
                                       "AND IPHA_DATE >= ? AND IPHA_DATE < ?"),
-                       {txt(yyyymm + QStringLiteral("0000")), txt(yyyymm + QStringLiteral("9999~")),
-                        txt(date.left(8)), txt(date.left(7) + QStringLiteral("/~"))}))
+                       {txt(yyyymm), txt(afterPrefix(yyyymm)), txt(date.left(8)), txt(afterPrefix(date.left(8)))}))
         return {{}, QStringLiteral("전환 입고번호를 읽을 수 없습니다: %1").arg(db.ErrorText())};
     const QString top = db.EOF() ? QString() : db.GData(0).trimmed();
     db.MClose();
@@ -262,7 +271,7 @@ Outcome fnCustomerConvSave(db::DbSession& db, const Stamp& stamp, const ConvTarg
         for (const ListedBox& box : boxes) {
             Row stock;
             if (!stockUnder(db, box.barcode, {box.order.comCode, box.order.poNo, QString(), box.order.wsSerl, {}}, &stock))
-                return notSaved(kSaveFail, QString());
+                return failedStatement(db);
             if (stock.isEmpty()) return stockMissing(false);
             auto s = [&](const char* c) { return stock.value(QLatin1String(c)); };
             if (s("IPGO_DATE") == stamp.date)
@@ -278,11 +287,11 @@ Outcome fnCustomerConvSave(db::DbSession& db, const Stamp& stamp, const ConvTarg
                                    "YARN_KG, IPHA_NO, GETDATE(), ? FROM MK_BLOCKSTATUS WHERE BARCODE = ?"),
                     {txt(stamp.date), txt(to.poNo), txt(to.comCode), txt(to.yarnCode), num(to.wsSerl), txt(stamp.user),
                      txt(box.barcode)}))
-                return notSaved(kSaveFail, QString());
+                return failedStatement(db);
             Row origin;
             if (!steps::readRow(db, QStringLiteral("SELECT SMP_NO FROM MK_YARN_IPHA_MAIN WHERE IPHA_NO = ? AND IPHA_DATE = ?"),
                                 {txt(s("IPHA_NO")), txt(s("IPGO_DATE"))}, &origin))
-                return notSaved(kSaveFail, QString());
+                return failedStatement(db);
             QString from, into;
             Outcome failure;
             if (!conversionReceipt(db, stamp, stamp.date, s("COM_CODE"), s("PO_NO"), origin.value(QStringLiteral("SMP_NO")),
@@ -293,7 +302,7 @@ Outcome fnCustomerConvSave(db::DbSession& db, const Stamp& stamp, const ConvTarg
                           -1, kg, s("BODY_GUBUN"), box.barcode)
                 || !bookLine(db, stamp, {into, stamp.date, to.yarnCode, to.wsSerl, s("LOT_NO"), s("CG_CODE"), s("BL_CODE")}, 1,
                              kg, to.bodyGubun, box.barcode))
-                return notSaved(kSaveFail, QString());
+                return failedStatement(db);
             // A box with only its birth row starts the pair at 1; else after its highest log count.
             Row last;
             if (!steps::readRow(db,
@@ -301,7 +310,7 @@ Outcome fnCustomerConvSave(db::DbSession& db, const Stamp& stamp, const ConvTarg
                                                "MAX(LOG_CNT) AS TOP_CNT FROM MK_IPGO_LOG WHERE BARCODE = ? AND GUBUN IN "
                                                "('1', '2', '3', '4')"),
                                 {txt(box.barcode)}, &last))
-                return notSaved(kSaveFail, QString());
+                return failedStatement(db);
             const qint64 n = last.value(QStringLiteral("MOVED")) == QLatin1String("1")
                 ? last.value(QStringLiteral("TOP_CNT")).toLongLong() + 1
                 : 1;
@@ -318,7 +327,7 @@ Outcome fnCustomerConvSave(db::DbSession& db, const Stamp& stamp, const ConvTarg
                                   {static_cast<std::int64_t>(n + 1), txt(into), txt(to.poNo), txt(to.comCode),
                                    txt(to.yarnCode), num(to.wsSerl), txt(stamp.date), txt(stamp.user), txt(to.bodyGubun),
                                    txt(box.barcode)}))
-                return notSaved(kSaveFail, QString());
+                return failedStatement(db);
         }
         return {true, {}, {}};
     });
@@ -340,14 +349,14 @@ Outcome fnCustomerConvModify(db::DbSession& db, const Stamp& stamp, const ConvTa
             if (to.poNo.trimmed() == conv.value(QStringLiteral("P_PO_NO")).trimmed())
                 return {false, kSaveFail, QStringLiteral(" 같은 스타일로는 전환할 수 없습니다.  ")};
             if (!conversionPair(db, c, &into, &outOf, &failure)) return failure.title == kCancelFail ? dataMissing(false) : failure;
-            if (!stockUnder(db, c.barcode, targetOrder(conv), &stock)) return notSaved(kSaveFail, QString());
+            if (!stockUnder(db, c.barcode, targetOrder(conv), &stock)) return failedStatement(db);
             if (stock.isEmpty())
                 return {false, QStringLiteral("재고 누락"),
                         QStringLiteral("수정하고자 하는 원사의 재고 데이터가 존재하지 않습니다. 관리자에게 문의 바랍니다.")};
             const double kg = into.value(QStringLiteral("BOX_KG")).toDouble();
             const LineKey old = lineOf(into, c.changeDate);
             bool failed = false;
-            if (!addToLine(db, old, -1, -kg, &failed)) return failed ? notSaved(kSaveFail, QString()) : dataMissing(false);
+            if (!addToLine(db, old, -1, -kg, &failed)) return failed ? failedStatement(db) : dataMissing(false);
             touched.insert({old.iphaNo, old.date});
             QString receipt;
             if (!conversionReceipt(db, stamp, c.changeDate, to.comCode, to.poNo, target.smpNoFull, &receipt, &failure))
@@ -364,9 +373,9 @@ Outcome fnCustomerConvModify(db::DbSession& db, const Stamp& stamp, const ConvTa
                                                  "CHANGE_DATE = ?"),
                                   {txt(to.poNo), txt(to.comCode), txt(to.yarnCode), num(to.wsSerl), txt(stamp.user),
                                    txt(c.barcode), txt(c.changeDate)}))
-                return notSaved(kSaveFail, QString());
+                return failedStatement(db);
         }
-        if (!cleanUp(db, touched)) return notSaved(kSaveFail, QString());
+        if (!cleanUp(db, touched)) return failedStatement(db);
         return {true, {}, {}};
     });
 }
@@ -421,7 +430,7 @@ Outcome fnInternalConvSave(db::DbSession& db, const Stamp& stamp, const ConvTarg
                 return {false, kSaveFail, QStringLiteral(" 내부 스타일 전환에 해당되지 않습니다. \n") + gsMsgNotSaved()};
             Row stock;
             if (!stockUnder(db, box.barcode, {box.order.comCode, box.order.poNo, QString(), box.order.wsSerl, {}}, &stock))
-                return notSaved(kSaveFail, QString());
+                return failedStatement(db);
             if (stock.isEmpty()) return stockMissing(false);
             if (stock.value(QStringLiteral("PO_NO")).trimmed() == to.poNo.trimmed())
                 return {false, kSaveFail, QStringLiteral(" 같은 스타일로는 전환할 수 없습니다.  ")};
@@ -439,7 +448,7 @@ Outcome fnInternalConvSave(db::DbSession& db, const Stamp& stamp, const ConvTarg
                                   {txt(to.poNo), txt(to.comCode), txt(to.yarnCode), num(to.wsSerl),
                                    db::Value(to.bodyGubun.trimmed().toStdString()), txt(box.barcode)})
                 || db.RowsAffected() != 1)
-                return notSaved(kSaveFail, QString());
+                return failedStatement(db);
         }
         return {true, {}, {}};
     });
@@ -458,7 +467,7 @@ bool latestInternal(db::DbSession& db, const ListedConv& c, Row* conv, Outcome* 
                            QStringLiteral("SELECT BARCODE FROM MK_SCONVERSION_LOG WHERE BARCODE = ? AND CHANGE_DATE > ? UNION ALL "
                                           "SELECT BARCODE FROM MK_IPGO_LOG WHERE BARCODE = ? AND GUBUN = '4' AND IPGO_DATE > ?"),
                            {txt(c.barcode), txt(c.changeDate), txt(c.barcode), txt(c.changeDate)}, &later)) {
-        *failure = notSaved(kSaveFail, QString());
+        *failure = failedStatement(db);
         return false;
     }
     if (!later.isEmpty()) {
@@ -499,7 +508,7 @@ Outcome fnInternalConvModify(db::DbSession& db, const Stamp& stamp, const ConvTa
                                   {txt(to.poNo), txt(to.comCode), txt(to.yarnCode), num(to.wsSerl),
                                    db::Value(to.bodyGubun.trimmed().toStdString()), txt(c.barcode)})
                 || db.RowsAffected() != 1)
-                return notSaved(kSaveFail, QString());
+                return failedStatement(db);
         }
         return {true, {}, {}};
     });
@@ -521,7 +530,7 @@ Outcome fnInternalConvCancel(db::DbSession& db, const QList<ListedConv>& convs)
                                   {v("IPGO_DATE"), v("P_PO_NO"), v("P_COM_CODE"), v("P_YARN_CODE"),
                                    num(conv.value(QStringLiteral("P_WS_SERL"))), v("P_BODY_GUBUN"), txt(c.barcode)})
                 || db.RowsAffected() != 1)
-                return notSaved(kSaveFail, QString());
+                return failedStatement(db);
         }
         return {true, {}, {}};
     });
