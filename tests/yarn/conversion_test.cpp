@@ -1,6 +1,7 @@
 // The conversions of boxes in stock and the cart moves, through their writers: what a save books,
 // what each refusal leaves (nothing), and round trips back to the store as it was. The stock check
 // finds nothing after any of them.
+#include "app/demo_data.h"
 #include "yarn/cart_move_store.h"
 #include "yarn/conversion_store.h"
 #include "yarn/stock_check.h"
@@ -370,6 +371,39 @@ TEST_F(Conversions, CartMoves)
     ASSERT_TRUE(exec(outMove(box(3), "0", "1217000002", kToday)));
     EXPECT_FALSE(yarn::fnCartMoveCancel(*session, {{box(3), kToday}}).ok);
     (void)before;
+}
+
+} // namespace
+
+namespace {
+
+class DemoConversions : public yarntest::YarnDb {};
+
+// The demo's year holds internal conversions and cart moves; the latest of each is cancelled by
+// its writer and the stock check still finds nothing.
+TEST_F(DemoConversions, LatestOnesCancel)
+{
+    QString error;
+    ASSERT_TRUE(fnDemoDataLoad(*session, &error)) << error;
+    const int boxes = one("SELECT COUNT(*) FROM MK_BLOCKSTATUS").toInt();
+    const int internal = one("SELECT COUNT(*) FROM MK_SCONVERSION_LOG").toInt();
+    EXPECT_GT(internal, boxes / 100);
+    EXPECT_LT(internal, boxes / 25);
+    const QStringList conv = one("SELECT TOP 1 BARCODE, CHANGE_DATE, C_PO_NO FROM MK_SCONVERSION_LOG ORDER BY BARCODE").split('|');
+    ASSERT_EQ(conv.size(), 3);
+    const QString before = one("SELECT PO_NO, COM_CODE FROM MK_BLOCKSTATUS WHERE BARCODE = '" + conv[0] + "'");
+    expectOk(yarn::fnInternalConvCancel(*session, {{conv[0], conv[1], conv[2]}}));
+    EXPECT_NE(one("SELECT PO_NO, COM_CODE FROM MK_BLOCKSTATUS WHERE BARCODE = '" + conv[0] + "'"), before);
+    const QStringList move = one("SELECT TOP 1 M.BARCODE, M.CHANGE_DATE FROM MK_BLOCK_CONV M JOIN MK_BLOCKSTATUS S ON "
+                                 "S.BARCODE = M.BARCODE AND S.CG_CODE = M.C_CG_CODE AND S.BL_CODE = M.C_BL_CODE WHERE NOT "
+                                 "EXISTS (SELECT 1 FROM MK_BLOCK_CONV L WHERE L.BARCODE = M.BARCODE AND L.CHANGE_DATE > "
+                                 "M.CHANGE_DATE) ORDER BY M.CHANGE_DATE DESC, M.BARCODE")
+                                 .split('|');
+    ASSERT_EQ(move.size(), 2);
+    expectOk(yarn::fnCartMoveCancel(*session, {{move[0], move[1]}}));
+    std::vector<yarn::StockFinding> found;
+    ASSERT_TRUE(yarn::fnCheckStock(*session, &found, &error)) << error;
+    EXPECT_EQ(found.size(), 0u) << (found.empty() ? "" : (found[0].kind + " " + found[0].key).toStdString());
 }
 
 } // namespace
