@@ -2,6 +2,9 @@
 // what each refusal leaves (nothing), and round trips back to the store as it was. The stock check
 // finds nothing after any of them.
 #include "app/demo_data.h"
+#include <QElapsedTimer>
+
+#include "yarn/cart_move_list.h"
 #include "yarn/cart_move_store.h"
 #include "yarn/conversion_store.h"
 #include "yarn/stock_check.h"
@@ -356,6 +359,18 @@ TEST_F(Conversions, CartMoves)
     EXPECT_EQ(order(1).section('|', 5), "C-03");
     EXPECT_FALSE(yarn::fnCartMoveSave(*session, {"2026/12/16", "TESTER"}, "01", "B-02", {box(1)}).ok) << "twice a day";
     expectOk(yarn::fnCartMoveSave(*session, kStamp, "01", "B-02", {box(1)}));
+    const struct {
+        QString com, po;
+        QStringList boxes;
+    } lists[] = {{"", "", {box(1), box(2)}}, {"0101", kPoA, {box(1), box(2)}}, {"0102", "", {}}, {"", kPoB, {}}};
+    for (const auto& l : lists) {
+        const yarn::BoundSql q = yarn::fnCartMoveListSql(" 2026/12/16 ", l.com, l.po);
+        ASSERT_TRUE(session->OpenResult(q.sql, q.params)) << session->ErrorText();
+        QStringList listed;
+        for (; !session->EOF(); session->MoveNext()) listed << session->GData(1);
+        session->MClose();
+        EXPECT_EQ(listed, l.boxes) << l.com << " " << l.po;
+    }
 
     // Only a box's latest move is cancelled, each by its own date.
     const Outcome older = yarn::fnCartMoveCancel(*session, {{box(2), "2026/12/16"}, {box(1), "2026/12/16"}});
@@ -400,6 +415,15 @@ TEST_F(DemoConversions, LatestOnesCancel)
                                  "M.CHANGE_DATE) ORDER BY M.CHANGE_DATE DESC, M.BARCODE")
                                  .split('|');
     ASSERT_EQ(move.size(), 2);
+    // The list of the move's date, as the cancel screen reads it: the move is there, under a second.
+    QElapsedTimer timer;
+    timer.start();
+    const yarn::BoundSql list = yarn::fnCartMoveListSql(move[1], "", "");
+    ASSERT_TRUE(session->OpenResult(list.sql, list.params)) << session->ErrorText();
+    const int listed = session->RecordCount();
+    session->MClose();
+    EXPECT_LT(timer.elapsed(), 1000);
+    EXPECT_GT(listed, 0);
     expectOk(yarn::fnCartMoveCancel(*session, {{move[0], move[1]}}));
     std::vector<yarn::StockFinding> found;
     ASSERT_TRUE(yarn::fnCheckStock(*session, &found, &error)) << error;
