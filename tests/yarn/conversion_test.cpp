@@ -119,8 +119,19 @@ TEST_F(Conversions, CustomerSaveBooksBothSides)
     EXPECT_EQ(order(1), "0101|" + kPoB + "|10002|2||A-01");
     EXPECT_EQ(order(3), "0101|" + kPoA + "|10002|2||A-01");
     EXPECT_EQ(one("SELECT COUNT(*) FROM MK_SYARN_CONV"), "3");
-    // Another save of the day adds to the same receipts.
+    // Another save of the day adds to the same receipts; a sample target has a receipt of its own.
     expectOk(yarn::fnCustomerConvSave(*session, kStamp, to(kPoB), {listed(4)}));
+    EXPECT_EQ(one("SELECT COUNT(*) FROM MK_YARN_IPHA_MAIN WHERE IPHA_DATE = '2026/12/17'"), "2");
+    ConvTarget sample = to(kPoB, "0101", "1", "B");
+    sample.styleNo = "샘플";
+    sample.smpNo = "0001";
+    sample.smpNoFull = "SM26.0001.12.0001-0101.0001.1.0001";
+    expectOk(yarn::fnCustomerConvSave(*session, kStamp, sample, {listed(5)}));
+    EXPECT_EQ(one("SELECT IPHA_NO, SMP_NO FROM MK_YARN_IPHA_MAIN WHERE IPHA_DATE = '2026/12/17' AND SMP_NO <> ''"),
+              "2026120003|" + sample.smpNoFull);
+    EXPECT_EQ(order(5), "0101|" + kPoB + "|10002|1|B|B-02");
+    expectOk(yarn::fnCustomerConvCancel(*session, {{box(5), kToday, kPoB}}));
+    EXPECT_EQ(order(5), "0101|" + kPoA + "|10001|1||B-02");
     EXPECT_EQ(one("SELECT COUNT(*) FROM MK_YARN_IPHA_MAIN WHERE IPHA_DATE = '2026/12/17'"), "2");
 }
 
