@@ -1,4 +1,4 @@
-// Demo internal conversions: on the last day of the demo year about one box in sixty of the stock
+// Demo internal conversions: on the last day of the demo year about one box in thirty of the stock
 // (not received that day) moves to the mill's own stock style, as the internal conversion save
 // writes it: the log row from the stock row, then the stock row's order.
 #include "yarn/demo.h"

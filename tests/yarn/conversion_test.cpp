@@ -4,8 +4,11 @@
 #include "app/demo_data.h"
 #include <QElapsedTimer>
 
+#include <iostream>
+
 #include "yarn/cart_move_list.h"
 #include "yarn/cart_move_store.h"
+#include "yarn/conversion_list.h"
 #include "yarn/conversion_store.h"
 #include "yarn/stock_check.h"
 #include "yarn_fixture.h"
@@ -417,6 +420,16 @@ TEST_F(DemoConversions, LatestOnesCancel)
     EXPECT_LT(internal, boxes / 25);
     const QStringList conv = one("SELECT TOP 1 BARCODE, CHANGE_DATE, C_PO_NO FROM MK_SCONVERSION_LOG ORDER BY BARCODE").split('|');
     ASSERT_EQ(conv.size(), 3);
+    // The month's list, as the modify/cancel screen reads it: every conversion, under a second.
+    QElapsedTimer month;
+    month.start();
+    const yarn::BoundSql monthList = yarn::fnInternalConvListSql({conv[1].left(8) + "01", conv[1].left(8) + "31", {}, {}, {}, {}, {}});
+    ASSERT_TRUE(session->OpenResult(monthList.sql, monthList.params)) << session->ErrorText();
+    EXPECT_EQ(session->RecordCount(), internal);
+    EXPECT_EQ(session->FieldCount(), 33);
+    session->MClose();
+    std::cout << "internal conversion list of a month: " << internal << " rows, " << month.elapsed() << " ms\n";
+    EXPECT_LT(month.elapsed(), 1000);
     const QString before = one("SELECT PO_NO, COM_CODE FROM MK_BLOCKSTATUS WHERE BARCODE = '" + conv[0] + "'");
     expectOk(yarn::fnInternalConvCancel(*session, {{conv[0], conv[1], conv[2]}}));
     EXPECT_NE(one("SELECT PO_NO, COM_CODE FROM MK_BLOCKSTATUS WHERE BARCODE = '" + conv[0] + "'"), before);
@@ -433,6 +446,7 @@ TEST_F(DemoConversions, LatestOnesCancel)
     ASSERT_TRUE(session->OpenResult(list.sql, list.params)) << session->ErrorText();
     const int listed = session->RecordCount();
     session->MClose();
+    std::cout << "cart move list of a day: " << listed << " rows, " << timer.elapsed() << " ms\n";
     EXPECT_LT(timer.elapsed(), 1000);
     EXPECT_GT(listed, 0);
     expectOk(yarn::fnCartMoveCancel(*session, {{move[0], move[1]}}));
