@@ -9,7 +9,7 @@ const app::Area& fnYarnArea()
 {
     static const app::Area area{
         .name = "yarn",
-        .schemaVersion = 2,
+        .schemaVersion = 3,
         .screens = {{"KNTI0222", [] { return new KNTI0222; }}, {"KNTI02281", [] { return new KNTI02281; }}},
         .schema = fnYarnSchema,
         .procedures = yarn::registerStockRefusal,

@@ -315,5 +315,6 @@ QStringList fnYarnMovementStatements(const MovementPlan& plan) { return Year(pla
 QStringList fnDemoYarnStatements()
 {
     const QDate today = platform::Clock::today();
-    return yarn::fnYarnMovementStatements({today.addYears(-1).addDays(1), today, 15, 20261217, 40}) + fnDemoReceiptStatements();
+    return yarn::fnYarnMovementStatements({today.addYears(-1).addDays(1), today, 15, 20261217, 40})
+        + fnDemoReceiptStatements() + yarn::fnDemoConversionStatements(today);
 }

@@ -17,4 +17,9 @@ struct MovementPlan {
 // documents that sum them.
 QStringList fnYarnMovementStatements(const MovementPlan& plan);
 
+// The mill's own stock style the demo's internal conversions move boxes to.
+inline const QString kDemoOwnStyle = QStringLiteral("HS00000001");
+// Internal conversions of `day` over the stock as it stands (demo_conversion.cpp).
+QStringList fnDemoConversionStatements(const QDate& day);
+
 } // namespace yarn

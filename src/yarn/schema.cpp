@@ -219,11 +219,13 @@ std::vector<db::SchemaObject> fnYarnSchema()
             YARN_KG     DECIMAL(10,2),
             JANSA_YN    CHAR(1),
             SAMPLE_YN   CHAR(1),
+            P_BODY_GUBUN VARCHAR(4),
             INS_DATE    DATETIME,
             INS_SCODE   VARCHAR(8),
             CONSTRAINT PK_MK_SCONVERSION_LOG PRIMARY KEY (BARCODE, CHANGE_DATE)))"},
     };
     for (db::SchemaObject& o : yarn::fnStockTriggers()) objects.push_back(std::move(o));
     for (db::SchemaObject& o : fnReceiptSchema()) objects.push_back(std::move(o));
+    for (db::SchemaObject& o : fnYarnConversionSchema()) objects.push_back(std::move(o));
     return objects;
 }

@@ -9,6 +9,8 @@ const app::Area& fnYarnArea();
 std::vector<db::SchemaObject> fnYarnSchema();
 // The receipt screens' tables: the weight check and the supplier returns (schema_receipts.cpp).
 std::vector<db::SchemaObject> fnReceiptSchema();
+// The customer conversion log and the lists' date indexes (schema_conversion.cpp).
+std::vector<db::SchemaObject> fnYarnConversionSchema();
 // A year of box movements through the logs for the demo (demo.cpp).
 QStringList fnDemoYarnStatements();
 // The receipt screens' weight checks and corrections of that year (demo_receipts.cpp).

@@ -1,0 +1,42 @@
+#include "yarn/store_steps.h"
+
+#include <exception>
+
+#include "app/messages.h"
+#include "db/db_session.h"
+
+namespace yarn::steps {
+
+bool readRow(db::DbSession& db, const QString& sql, const std::vector<db::Value>& params, Row* row)
+{
+    row->clear();
+    if (!db.OpenResult(sql, params)) return false;
+    if (!db.EOF())
+        for (int i = 0; i < db.FieldCount(); ++i) row->insert(db.FieldName(i).toUpper(), db.GData(i));
+    db.MClose();
+    return true;
+}
+
+Outcome inTransaction(db::DbSession& db, const std::function<Outcome()>& write)
+{
+    const QString failTitle = QStringLiteral("저장실패");
+    if (!db.BeginTrans()) return {false, failTitle, gsMsgNotSaved() + QLatin1Char('\n') + db.ErrorText()};
+    Outcome outcome;
+    try {
+        outcome = write();
+    } catch (const std::exception& e) {
+        outcome = {false, gsMsgTitle(), QString::fromUtf8(e.what()) + QLatin1Char('\n') + gsMsgNotSaved()};
+    }
+    if (!outcome.ok) {
+        db.RollbackTrans();
+        return outcome;
+    }
+    if (!db.CommitTrans()) {
+        const QString error = db.ErrorText();
+        db.RollbackTrans();
+        return {false, failTitle, gsMsgNotSaved() + QLatin1Char('\n') + error};
+    }
+    return outcome;
+}
+
+} // namespace yarn::steps

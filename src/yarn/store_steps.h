@@ -1,0 +1,29 @@
+#pragma once
+// The steps the yarn store's writers share: a transaction that ends whole or not at all, with the
+// outcome the screen shows, and one stored row read by column name.
+#include <functional>
+#include <vector>
+
+#include <QHash>
+#include <QString>
+
+#include "db/value.h"
+#include "yarn/conversion_store.h"
+
+namespace db {
+class DbSession;
+}
+
+namespace yarn::steps {
+
+// A row's fields by column name (a null as ""); empty when there was no row.
+using Row = QHash<QString, QString>;
+
+// The first row of `sql`, or an empty row; false when the statement failed.
+bool readRow(db::DbSession& db, const QString& sql, const std::vector<db::Value>& params, Row* row);
+
+// Runs `write` in one transaction: commits what reports success, rolls back what reports a
+// refusal, a failure or throws (the error's text is then the outcome's), and says so.
+Outcome inTransaction(db::DbSession& db, const std::function<Outcome()>& write);
+
+} // namespace yarn::steps
