@@ -20,6 +20,7 @@
 #include "data/lookups.h"
 #include "data/sql_text.h"
 #include "db/db_session.h"
+#include "gridtools/cond_panel.h"
 #include "gridtools/grid_nav.h"
 #include "gridtools/input_helpers.h"
 #include "gridtools/nav_columns.h"
@@ -43,8 +44,10 @@ KNTQ0117::KNTQ0117() : Screen(QStringLiteral("KNTQ0117"))
     setCaption(QStringLiteral("스타일 변경내역 조회"));
     xPanel1 = new xPanel(this);
     xPanel1->setObjectName(QStringLiteral("xPanel1"));
-    auto* row = new QHBoxLayout(xPanel1);
-    row->setContentsMargins(8, 6, 8, 6);
+    fmeTOP_BACK = new QWidget(xPanel1);
+    fmeTOP_BACK->setObjectName(QStringLiteral("fmeTOP_BACK"));
+    auto* row = new QHBoxLayout(fmeTOP_BACK);
+    row->setContentsMargins(4, 0, 4, 2);
     const auto title = [&](const char* caption) {
         auto* t = new lTitle(xPanel1);
         t->setCaption(QString::fromUtf8(caption));
@@ -81,7 +84,7 @@ KNTQ0117::KNTQ0117() : Screen(QStringLiteral("KNTQ0117"))
         row->addWidget(OPTSTYLE[i]);
     }
     OPTSTYLE[0]->setValue(true);
-    row->addStretch(1);
+    toggles = new CondPanelToggles(xPanel1, fmeTOP_BACK, [this] { sbPlace(); });
 
     xPanel2 = new xPanel(this);
     xPanel2->setObjectName(QStringLiteral("xPanel2"));

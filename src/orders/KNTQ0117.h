@@ -9,6 +9,7 @@
 #include "app/screen.h"
 #include "gridtools/nav_screen.h"
 
+class CondPanelToggles;
 class OptionButton;
 class cText;
 class dDate;
@@ -26,6 +27,8 @@ public:
     cText* TXTSTYLE_NO;
     OptionButton* OPTSTYLE[2];
     xPanel* xPanel1;
+    QWidget* fmeTOP_BACK; // the condition boxes, which the panel's toggles hide or centre
+    CondPanelToggles* toggles;
     xPanel* xPanel2;
     GridNavInfo SSNav;
     QString mode = QStringLiteral("추가");

@@ -4,12 +4,16 @@
 #include "orders_fixture.h"
 
 #include <QLabel>
+#include <QToolButton>
 
 #include "app/screen_registry.h"
 #include "controls/buttons.h"
 #include "controls/date_box.h"
 #include "controls/grid/grid.h"
+#include "controls/labels.h"
 #include "controls/text_box.h"
+#include "gridtools/cond_panel.h"
+#include "gridtools/grid_nav.h"
 #include "gridtools/progress_box.h"
 #include "orders/KNTQ0117.h"
 
@@ -157,6 +161,36 @@ TEST_F(StyleChangeTest, EndDateMustBeARealDay)
     answerBox(0);
     s->Data_Query();
     EXPECT_EQ(windowTitles().last(), "조회된 데이타가 없습니다.");
+}
+
+TEST_F(StyleChangeTest, ConditionsHideAndTheirPlaceHoldsForEveryScreen)
+{
+    shell().grant("KNTQ0117", "1111");
+    auto* s = static_cast<KNTQ0117*>(fnScreenLoad("KNTQ0117"));
+    ASSERT_NE(s, nullptr);
+    CondPanelToggles& t = *s->toggles;
+    const int gridTop = s->xPanel2->y();
+    t.optTOP_UpDown[1]->click();
+    EXPECT_TRUE(s->fmeTOP_BACK->isHidden());
+    EXPECT_FALSE(t.shown());
+    EXPECT_LT(s->xPanel2->y(), gridTop) << "the grid takes the room of the conditions";
+    EXPECT_FALSE(t.optTOP_UpDown1[0]->isEnabled()) << "nothing to place while hidden";
+    t.optTOP_UpDown[0]->click();
+    EXPECT_FALSE(s->fmeTOP_BACK->isHidden());
+    EXPECT_EQ(s->xPanel2->y(), gridTop);
+
+    // Centred here, the next screen opens centred too; the toggle shown is the one that undoes it.
+    ASSERT_FALSE(gbCondFrameCenter);
+    t.optTOP_UpDown1[0]->click();
+    EXPECT_TRUE(gbCondFrameCenter);
+    EXPECT_TRUE(t.optTOP_UpDown1[0]->isHidden());
+    EXPECT_FALSE(t.optTOP_UpDown1[1]->isHidden());
+    s->close();
+    auto* again = static_cast<KNTQ0117*>(fnScreenLoad("KNTQ0117"));
+    ASSERT_NE(again, nullptr);
+    EXPECT_FALSE(again->toggles->optTOP_UpDown1[1]->isHidden());
+    again->toggles->optTOP_UpDown1[1]->click();
+    EXPECT_FALSE(gbCondFrameCenter);
 }
 
 } // namespace

@@ -1,0 +1,39 @@
+#pragma once
+// The four picture toggles at the top right of a navigator screen's condition panel: one pair
+// shows or hides the conditions, the other places the condition frame at the left or centred.
+// The placement is one choice for every such screen, kept for the run of the program
+// (`gbCondFrameCenter`).
+#include <QObject>
+#include <functional>
+
+class QHBoxLayout;
+class QToolButton;
+class QWidget;
+
+class CondPanelToggles : public QObject {
+public:
+    // `panel` holds `frame` (the condition boxes) and gets the toggles; `relayout` places the
+    // screen's panels again after the panel opened or closed.
+    CondPanelToggles(QWidget* panel, QWidget* frame, std::function<void()> relayout);
+
+    // The conditions shown (optTOP_UpDown(0) pressed).
+    bool shown() const;
+    // optTOP_UpDown(index) pressed: 0 shows, 1 hides the conditions.
+    void optTOP_UpDown_Click(int index);
+    // optTOP_UpDown1(index) pressed: 0 centres, 1 places the frame at the left, for every screen.
+    void optTOP_UpDown1_Click(int index);
+    // Places the frame by the shared choice and shows the placement toggle that changes it.
+    void sbCondPanel_Place();
+
+    QToolButton* optTOP_UpDown[2];
+    QToolButton* optTOP_UpDown1[2];
+
+private:
+    // The panel as high as what it shows.
+    void fitHeight();
+
+    QWidget* panel_;
+    QWidget* frame_;
+    QHBoxLayout* row_;
+    std::function<void()> relayout_;
+};
