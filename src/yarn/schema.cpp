@@ -224,5 +224,6 @@ std::vector<db::SchemaObject> fnYarnSchema()
             CONSTRAINT PK_MK_SCONVERSION_LOG PRIMARY KEY (BARCODE, CHANGE_DATE)))"},
     };
     for (db::SchemaObject& o : yarn::fnStockTriggers()) objects.push_back(std::move(o));
+    for (db::SchemaObject& o : fnSubconSchema()) objects.push_back(std::move(o));
     return objects;
 }

@@ -7,5 +7,7 @@ const app::Area& fnYarnArea();
 
 // The area's tables and the stock triggers (schema.cpp).
 std::vector<db::SchemaObject> fnYarnSchema();
+// The subcontract movement documents (schema_subcon.cpp).
+std::vector<db::SchemaObject> fnSubconSchema();
 // A year of box movements through the logs for the demo (demo.cpp).
 QStringList fnDemoYarnStatements();
