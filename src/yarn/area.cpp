@@ -1,6 +1,7 @@
 #include "app/area.h"
 #include "db/registry.h"
 #include "yarn/stock_rules.h"
+#include "yarn/subcon_procedures.h"
 #include "yarn/yarn.h"
 
 const app::Area& fnYarnArea()
@@ -9,7 +10,11 @@ const app::Area& fnYarnArea()
         .name = "yarn",
         .schemaVersion = 2,
         .schema = fnYarnSchema,
-        .procedures = yarn::registerStockRefusal,
+        .procedures =
+            [](db::Registry& registry) {
+                yarn::registerStockRefusal(registry);
+                yarn::registerSubconProcedures(registry);
+            },
         .demoData = fnDemoYarnStatements,
     };
     return area;
