@@ -61,7 +61,7 @@ protected:
     // rows of their number, date, block, yarn and lot (kind '1' rows for "O", kind 5 rows, negated, for "I").
     QStringList linesOffTheirBoxes()
     {
-        return rows("SELECT L.PAPER_NO, L.MOVE_DATE, L.CG_CODE, L.BL_CODE, SUM(L.BOX_CNT), SUM(L.YARN_KG), "
+        return rows("SELECT * FROM (SELECT L.PAPER_NO, L.MOVE_DATE, L.CG_CODE, L.BL_CODE, SUM(L.BOX_CNT) AS LB, SUM(L.YARN_KG) AS LK, "
                     "(SELECT COUNT(*) FROM MK_CHULGO_LOG C WHERE C.PAPER_NO = L.PAPER_NO AND C.CHULGO_DATE = L.MOVE_DATE "
                     "AND C.CG_CODE = L.CG_CODE AND C.BL_CODE = L.BL_CODE AND C.YARN_CODE = L.YARN_CODE AND C.LOT_NO = L.LOT_NO "
                     "AND C.OUT_GUBUN = '1') - (SELECT COUNT(*) FROM MK_CHULGO_LOG C WHERE C.PAPER_NO = L.PAPER_NO "
@@ -74,7 +74,7 @@ protected:
                     "AND C.CG_CODE = L.CG_CODE AND C.BL_CODE = L.BL_CODE AND C.YARN_CODE = L.YARN_CODE "
                     "AND C.LOT_NO = L.LOT_NO AND C.OUT_GUBUN = '5'), 0), 2) AS K "
                     "FROM MK_F2MOVE_SUB L GROUP BY L.PAPER_NO, L.MOVE_DATE, L.CG_CODE, L.BL_CODE, L.YARN_CODE, L.LOT_NO "
-                    "HAVING SUM(L.BOX_CNT) <> N OR ABS(SUM(L.YARN_KG) - K) > 0.001");
+                    ") X WHERE LB <> N OR ABS(LK - K) > 0.001");
     }
     // check-stock's findings: each box in stock or away, never both, and nothing the logs do not explain.
     QStringList stockFindings()
