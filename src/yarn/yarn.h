@@ -11,3 +11,5 @@ std::vector<db::SchemaObject> fnYarnSchema();
 std::vector<db::SchemaObject> fnSubconSchema();
 // A year of box movements through the logs for the demo (demo.cpp).
 QStringList fnDemoYarnStatements();
+// The subcontract documents of the demo's shipments and re-receipts (demo_subcon.cpp).
+QStringList fnDemoSubconStatements();
