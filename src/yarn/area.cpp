@@ -1,5 +1,6 @@
 #include "app/area.h"
 #include "db/registry.h"
+#include "yarn/KNTQ0218.h"
 #include "yarn/stock_rules.h"
 #include "yarn/subcon_procedures.h"
 #include "yarn/yarn.h"
@@ -9,6 +10,7 @@ const app::Area& fnYarnArea()
     static const app::Area area{
         .name = "yarn",
         .schemaVersion = 2,
+        .screens = {{"KNTQ0218", [] { return new KNTQ0218; }}},
         .schema = fnYarnSchema,
         .procedures =
             [](db::Registry& registry) {
