@@ -2,6 +2,7 @@
 #include "db/registry.h"
 #include "yarn/KNTQ0218.h"
 #include "yarn/stock_rules.h"
+#include "yarn/subcon_correction_screen.h"
 #include "yarn/subcon_procedures.h"
 #include "yarn/yarn.h"
 
@@ -10,7 +11,9 @@ const app::Area& fnYarnArea()
     static const app::Area area{
         .name = "yarn",
         .schemaVersion = 2,
-        .screens = {{"KNTQ0218", [] { return new KNTQ0218; }}},
+        .screens = {{"KNTQ0218", [] { return new KNTQ0218; }},
+                    {"KNTI0232", [] { return new SubconCorrectionScreen(SubconCorrectionScreen::shipments()); }},
+                    {"KNTI0233", [] { return new SubconCorrectionScreen(SubconCorrectionScreen::rereceipts()); }}},
         .schema = fnYarnSchema,
         .procedures =
             [](db::Registry& registry) {
