@@ -83,6 +83,9 @@ SubconCorrectionScreen::SubconCorrectionScreen(const Kind& kind) : Screen(kind.i
     TXTY_BOX->setObjectName(QStringLiteral("TXTY_BOX"));
     TXTY_KG = new cFloat(gridPanel);
     TXTY_KG->setObjectName(QStringLiteral("TXTY_KG"));
+    TXTY_KG->setMaskDecimalPlaces(2);
+    TXTY_KG->setMaskDecimalFixed(true);
+    for (cFloat* box : {TXTY_BOX, TXTY_KG}) box->setMinValue(-1e12);
     totals->addWidget(TXTY_BOX);
     totals->addWidget(TXTY_KG);
     gridBox->addLayout(totals);
