@@ -1,10 +1,15 @@
-// The correction screens on the shell: a shipment's rows per line and weight, a lowered count
-// and a cancel click saved through the screen, and a re-receipt that may not be raised.
+// The correction screens and the re-receipt entry on the shell: a shipment's rows per line and
+// weight, a lowered count and a cancel click saved through the screen, a raise beyond the stock,
+// and a re-receipt entered for the row the list shows, moved to by key.
 #include "controls/date_box.h"
 #include "controls/grid/grid.h"
 #include "controls/text_box.h"
 #include "db/db_session.h"
 #include "masters/masters_fixture.h"
+#include <QTest>
+
+#include "../controls/grid_test_util.h"
+#include "yarn/KNTI0223.h"
 #include "yarn/subcon_correction_screen.h"
 #include "yarn/subcon_ship_save.h"
 
@@ -81,6 +86,42 @@ TEST_F(CorrectionScreen, RaiseBeyondStockIsRefusedBeforeTheQuestion)
     ASSERT_FALSE(dialogs.shown().isEmpty());
     EXPECT_TRUE(dialogs.shown().back().text.startsWith("재고 이상으로 출고할 수 없습니다")) << dialogs.shown().back().text.toStdString();
     EXPECT_EQ(count("MK_CHULGO_LOG"), 3);
+}
+
+TEST_F(CorrectionScreen, ReReceiptOfTheActiveRow)
+{
+    ASSERT_TRUE(exec("INSERT INTO MK_CHANGGO (CG_CODE, CG_NAME, USE_YN) VALUES ('01', '원사1창고', 'Y')"));
+    ASSERT_TRUE(exec("INSERT INTO MK_BLOCK (CG_CODE, BL_CODE, BL_NAME) VALUES ('01', 'B-01', 'B열')"));
+    ASSERT_TRUE(exec("INSERT INTO MK_JSTYLE (COM_CODE, PO_NO, STYLE_NO) VALUES ('0101', 'P1', 'S-1')"));
+    // A second shipment of the last box under another number: two rows to choose from.
+    yarn::ShipmentInput in;
+    in.paperNo = "66";
+    in.moveDate = "2031/03/14";
+    in.poNo = "P1";
+    in.comCode = "0101";
+    in.wsSerl = "1";
+    in.nameNo = "1";
+    in.subCom = "0901";
+    in.user = "T";
+    in.rows = {{"10001", "0201", "BR", "L-7", "01", "A-01", "20", "1", "", "0301"}};
+    db::DbSession s(gobjConnHolder->Connection());
+    ASSERT_TRUE(yarn::fnShipmentSave(s, in).ok);
+
+    auto* q = open<KNTI0223>("KNTI0223");
+    press(BTN_QUERY);
+    ASSERT_EQ(q->SS->MaxRows(), 2);
+    EXPECT_EQ(q->ShownRow(), 1);
+    gridtest::key(*q->SS, Qt::Key_Down);
+    ASSERT_EQ(q->ShownRow(), 2);
+    EXPECT_EQ(q->SS->GetText(10, 2), "000066");
+
+    q->SS2->SetText(3, 1, "B열");
+    q->sbBlockLookup(1);
+    q->SS2->SetText(4, 1, "1");
+    q->SS2->SetText(5, 1, "19.5");
+    q->BTNRWSAVE_Click();
+    EXPECT_EQ(rows("SELECT PAPER_NO, BL_CODE, BOX_KG FROM MK_CHULGO_LOG WHERE OUT_GUBUN = '5'"), QStringList({"000066|B-01|19.5"}));
+    EXPECT_EQ(one("SELECT BOX_CNT FROM MK_F2MOVE_SUB WHERE GUBUN = 'I'"), "-1");
 }
 
 } // namespace
