@@ -191,7 +191,7 @@ bool KNTI0223::fnDataSSQuery()
     for (; !mDb->EOF(); mDb->MoveNext()) {
         SS->setMaxRows(++row);
         for (int c = 1; c <= 26; ++c) SS->SetText(c, row, mDb->GData(c - 1));
-        if (mDb->GData(8) == QLatin1String("반입"))
+        if (mDb->GData(8) == QStringLiteral("반입"))
             for (int c : {8, 9}) {
                 SS->Col = c;
                 SS->Row = row;
@@ -212,7 +212,7 @@ void KNTI0223::sbRowShown(int row)
     if (row < 1 || row > SS->MaxRows() || SS->GetText(1, row).trimmed().isEmpty()) return;
     shownRow_ = row;
     auto t = [&](int c) { return SS->GetText(c, row).trimmed(); };
-    if (t(9) == QLatin1String("출고")) {
+    if (t(9) == QStringLiteral("출고")) {
         sbClearEntry();
         return;
     }

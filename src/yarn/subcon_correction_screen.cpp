@@ -279,7 +279,7 @@ void SubconCorrectionScreen::Data_Save()
         return;
     const yarn::SubconOutcome o = kind_.rules->save(*mDb, rows, gsUserCode);
     if (!o.ok) {
-        dialogs.msgBox(o.message, platform::MB_OK | (o.title == QLatin1String("저장에러") ? platform::MB_CRITICAL : 0), o.title);
+        dialogs.msgBox(o.message, platform::MB_OK | (o.title == QStringLiteral("저장에러") ? platform::MB_CRITICAL : 0), o.title);
         return;
     }
     sbMarkSaved();

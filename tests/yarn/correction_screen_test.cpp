@@ -103,6 +103,7 @@ TEST_F(CorrectionScreen, ReReceiptOfTheActiveRow)
     in.nameNo = "1";
     in.subCom = "0901";
     in.user = "T";
+    in.truckMan = "운송A";
     in.rows = {{"10001", "0201", "BR", "L-7", "01", "A-01", "20", "1", "", "0301"}};
     db::DbSession s(gobjConnHolder->Connection());
     ASSERT_TRUE(yarn::fnShipmentSave(s, in).ok);
@@ -114,6 +115,8 @@ TEST_F(CorrectionScreen, ReReceiptOfTheActiveRow)
     gridtest::key(*q->SS, Qt::Key_Down);
     ASSERT_EQ(q->ShownRow(), 2);
     EXPECT_EQ(q->SS->GetText(10, 2), "000066");
+    // A shipped row starts a new re-receipt: nothing of the shipment's header is shown.
+    EXPECT_EQ(q->TXTTRUCK_MAN->Text(), "");
 
     q->SS2->SetText(3, 1, "B열");
     q->sbBlockLookup(1);
