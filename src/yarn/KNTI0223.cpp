@@ -146,7 +146,7 @@ void KNTI0223::Form_Load()
 void KNTI0223::sbForm_Default()
 {
     const QString today = platform::Clock::today().toString(QStringLiteral("yyyy/MM/dd"));
-    cFromDate->setText(platform::Clock::today().addMonths(-1).toString(QStringLiteral("yyyy/MM/dd")));
+    cFromDate->setText(today);
     cToDate->setText(today);
     for (cText* b : {TxtCust_CODE, CBOCG_CODE, TXTSTYLE_NO, TXTSUB_PROD_NO}) b->setText({});
     SS->setMaxRows(0);
