@@ -1,5 +1,6 @@
 #include "app/area.h"
 #include "db/registry.h"
+#include "yarn/KNTI0209.h"
 #include "yarn/KNTI0223.h"
 #include "yarn/KNTQ0218.h"
 #include "yarn/stock_rules.h"
@@ -13,6 +14,7 @@ const app::Area& fnYarnArea()
         .name = "yarn",
         .schemaVersion = 2,
         .screens = {{"KNTQ0218", [] { return new KNTQ0218; }},
+                    {"KNTI0209", [] { return new KNTI0209; }},
                     {"KNTI0223", [] { return new KNTI0223; }},
                     {"KNTI0232", [] { return new SubconCorrectionScreen(SubconCorrectionScreen::shipments()); }},
                     {"KNTI0233", [] { return new SubconCorrectionScreen(SubconCorrectionScreen::rereceipts()); }}},

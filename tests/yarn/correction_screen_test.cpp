@@ -1,4 +1,5 @@
-// The correction screens and the re-receipt entry on the shell: a shipment's rows per line and
+// The shipment entry, the correction screens and the re-receipt entry on the shell: a shipment
+// refused for its number, then saved; a shipment's rows per line and
 // weight, a lowered count and a cancel click saved through the screen, a raise beyond the stock,
 // and a re-receipt entered for the row the list shows, moved to by key.
 #include "controls/date_box.h"
@@ -9,6 +10,7 @@
 #include <QTest>
 
 #include "../controls/grid_test_util.h"
+#include "yarn/KNTI0209.h"
 #include "yarn/KNTI0223.h"
 #include "yarn/subcon_correction_screen.h"
 #include "yarn/subcon_ship_save.h"
@@ -125,6 +127,31 @@ TEST_F(CorrectionScreen, ReReceiptOfTheActiveRow)
     q->BTNRWSAVE_Click();
     EXPECT_EQ(rows("SELECT PAPER_NO, BL_CODE, BOX_KG FROM MK_CHULGO_LOG WHERE OUT_GUBUN = '5'"), QStringList({"000066|B-01|19.5"}));
     EXPECT_EQ(one("SELECT BOX_CNT FROM MK_F2MOVE_SUB WHERE GUBUN = 'I'"), "-1");
+}
+
+TEST_F(CorrectionScreen, ShipmentEntryTakesTheTypedBoxes)
+{
+    auto* q = open<KNTI0209>("KNTI0209");
+    q->TxtCust_CODE->setText("0101");
+    q->TXTPO_NO->setText("P1");
+    q->sbStockQuery();
+    ASSERT_EQ(q->SS->MaxRows(), 1);
+    EXPECT_EQ(q->SS->GetText(11, 1), "1");
+    q->SS->SetText(12, 1, "1");
+    q->SS->SetText(13, 1, "20.00");
+    for (auto [box, text] : {std::pair{q->txtWs_Serl, "1"}, {q->TXTNAME_NO, "1"}, {q->TXTSUB_COM, "0901"}})
+        box->setText(text);
+
+    q->TXTPAPER_NO->setText("1234567");
+    press(BTN_SAVE);
+    EXPECT_EQ(dialogs.shown().back().text, "송장번호가 6자리를 초과할 수 없습니다.");
+    EXPECT_EQ(count("MK_F2MOVE"), 1);
+
+    q->TXTPAPER_NO->setText("7");
+    press(BTN_SAVE);
+    EXPECT_EQ(one("SELECT COUNT(*) FROM MK_CHULGO_LOG WHERE PAPER_NO = '000007'"), "1");
+    EXPECT_EQ(count("MK_BLOCKSTATUS"), 0);
+    EXPECT_EQ(q->TXTPAPER_NO->Text(), ""); // ready for the next shipment
 }
 
 } // namespace
