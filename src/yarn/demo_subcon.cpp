@@ -6,11 +6,6 @@
 
 QStringList fnDemoSubconStatements()
 {
-    const QString subcontractor =
-        QStringLiteral("(SELECT MIN(T.CODE) FROM TSL15 T WHERE T.SUB_COM = 'Y' AND (SELECT COUNT(*) FROM TSL15 U "
-                       "WHERE U.SUB_COM = 'Y' AND U.CODE < T.CODE) = CAST(X.PAPER_NO AS INT) %% "
-                       "(SELECT CASE WHEN COUNT(*) < 4 THEN COUNT(*) ELSE 4 END FROM TSL15 V WHERE V.SUB_COM = 'Y'))")
-            .replace(QStringLiteral("%%"), QStringLiteral("%"));
     return {
         // The correction: the latest box still away of every fifth shipment goes back to stock.
         QStringLiteral("DELETE FROM MK_CHULGO_LOG WHERE OUT_GUBUN = '1' AND CAST(PAPER_NO AS INT) % 5 = 0 AND BARCODE = "
@@ -19,11 +14,14 @@ QStringList fnDemoSubconStatements()
                        "AND F.BARCODE = C.BARCODE))"),
         QStringLiteral("INSERT INTO MK_F2MOVE (PAPER_NO, MOVE_DATE, PO_NO, COM_CODE, WS_SERL, NAME_NO, SUB_COM, TRUCK_MAN, TRUCK_FEE, "
                        "GOT_NAME, NOTE, REQ_MAN, ORD_MAN, BIGO, FEE_GUBUN, SMP_NO, BODY_GUBUN, INS_DATE, INS_SCODE) "
-                       "SELECT X.PAPER_NO, X.CHULGO_DATE, X.PO_NO, X.COM_CODE, X.WS_SERL, 1, ")
-            + subcontractor
-            + QStringLiteral(", N'Nguyễn Văn Tài', 150000, N'Trần Thị Lan', N'편직 물량 초과 외주', N'생산팀', 'ADMIN', NULL, 'Y', '', '', "
+                       "SELECT X.PAPER_NO, X.CHULGO_DATE, X.PO_NO, X.COM_CODE, X.WS_SERL, 1, R.CODE, N'Nguyễn Văn Tài', 150000, "
+                       "N'Trần Thị Lan', N'편직 물량 초과 외주', N'생산팀', 'ADMIN', NULL, 'Y', '', '', "
                              "GETDATE(), 'ADMIN' FROM (SELECT PAPER_NO, CHULGO_DATE, MIN(PO_NO) AS PO_NO, MIN(COM_CODE) AS COM_CODE, "
-                             "MIN(WS_SERL) AS WS_SERL FROM MK_CHULGO_LOG WHERE OUT_GUBUN = '1' GROUP BY PAPER_NO, CHULGO_DATE) X"),
+                             "MIN(WS_SERL) AS WS_SERL FROM MK_CHULGO_LOG WHERE OUT_GUBUN = '1' GROUP BY PAPER_NO, CHULGO_DATE) X "
+                             // the first four subcontractors by code, numbered 0 to 3
+                             "JOIN (SELECT T.CODE, (SELECT COUNT(*) FROM TSL15 U WHERE U.SUB_COM = 'Y' AND U.CODE < T.CODE) AS N "
+                             "FROM TSL15 T WHERE T.SUB_COM = 'Y') R ON R.N = CAST(X.PAPER_NO AS INT) % (SELECT CASE WHEN "
+                             "COUNT(*) < 4 THEN COUNT(*) ELSE 4 END FROM TSL15 V WHERE V.SUB_COM = 'Y')"),
         // Re-receipt headers, copied from their shipment's.
         QStringLiteral("INSERT INTO MK_F2MOVE (PAPER_NO, MOVE_DATE, PO_NO, COM_CODE, WS_SERL, NAME_NO, SUB_COM, TRUCK_MAN, TRUCK_FEE, "
                        "GOT_NAME, NOTE, REQ_MAN, ORD_MAN, FEE_GUBUN, SMP_NO, BODY_GUBUN, SUB_PROD_NO, INS_DATE, INS_SCODE) "
