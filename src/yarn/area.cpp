@@ -2,17 +2,32 @@
 #include "db/registry.h"
 #include "yarn/KNTI0222.h"
 #include "yarn/KNTI02281.h"
+#include "yarn/KNTI0209.h"
+#include "yarn/KNTI0223.h"
+#include "yarn/KNTQ0218.h"
 #include "yarn/stock_rules.h"
+#include "yarn/subcon_correction_screen.h"
+#include "yarn/subcon_procedures.h"
 #include "yarn/yarn.h"
 
 const app::Area& fnYarnArea()
 {
     static const app::Area area{
         .name = "yarn",
-        .schemaVersion = 3,
-        .screens = {{"KNTI0222", [] { return new KNTI0222; }}, {"KNTI02281", [] { return new KNTI02281; }}},
+        .schemaVersion = 4,
+        .screens = {{"KNTI0222", [] { return new KNTI0222; }},
+                    {"KNTI02281", [] { return new KNTI02281; }},
+                    {"KNTQ0218", [] { return new KNTQ0218; }},
+                    {"KNTI0209", [] { return new KNTI0209; }},
+                    {"KNTI0223", [] { return new KNTI0223; }},
+                    {"KNTI0232", [] { return new SubconCorrectionScreen(SubconCorrectionScreen::shipments()); }},
+                    {"KNTI0233", [] { return new SubconCorrectionScreen(SubconCorrectionScreen::rereceipts()); }}},
         .schema = fnYarnSchema,
-        .procedures = yarn::registerStockRefusal,
+        .procedures =
+            [](db::Registry& registry) {
+                yarn::registerStockRefusal(registry);
+                yarn::registerSubconProcedures(registry);
+            },
         .demoData = fnDemoYarnStatements,
     };
     return area;

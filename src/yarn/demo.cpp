@@ -174,7 +174,7 @@ private:
         const QList<int> ready = settled(d, 3);
         QStringList barcodes;
         const QString paper = QStringLiteral("%1").arg(++shipment_, 6, 10, QLatin1Char('0'));
-        for (int k = 0; k < std::min(int(ready.size()), std::max(2, plan_.boxesPerDay / 5)); ++k) {
+        for (int k = 0; k < std::min(int(ready.size()), std::max(2, plan_.boxesPerDay * 3 / 5)); ++k) {
             Box& b = stock_[ready[ready.size() - 1 - k]];
             b.in = false;
             b.shipment = paper;
@@ -192,7 +192,7 @@ private:
         const QString paper = shipped_.takeFirst();
         QStringList barcodes;
         for (Box& b : stock_)
-            if (b.shipment == paper && pick(2)) {
+            if (b.shipment == paper && pick(5) != 0) {
                 b.in = true;
                 b.shipment.clear();
                 b.lastMove = d;
@@ -316,5 +316,5 @@ QStringList fnDemoYarnStatements()
 {
     const QDate today = platform::Clock::today();
     return yarn::fnYarnMovementStatements({today.addYears(-1).addDays(1), today, 15, 20261217, 40})
-        + fnDemoReceiptStatements() + yarn::fnDemoConversionStatements(today);
+        + fnDemoSubconStatements() + fnDemoReceiptStatements() + yarn::fnDemoConversionStatements(today);
 }

@@ -15,3 +15,7 @@ std::vector<db::SchemaObject> fnYarnConversionSchema();
 QStringList fnDemoYarnStatements();
 // The receipt screens' weight checks and corrections of that year (demo_receipts.cpp).
 QStringList fnDemoReceiptStatements();
+// The subcontract movement documents (schema_subcon.cpp).
+std::vector<db::SchemaObject> fnSubconSchema();
+// The subcontract documents of the demo's shipments and re-receipts (demo_subcon.cpp).
+QStringList fnDemoSubconStatements();

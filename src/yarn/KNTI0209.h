@@ -1,0 +1,52 @@
+#pragma once
+// 외주 원사 출고 등록: the stock of a customer's style per yarn, source, brand, lot, block and box
+// weight; the user types the boxes to ship per row and the shipment's header, and the save
+// (yarn::fnShipmentSave) writes the document and takes the boxes out of stock.
+//
+// Its own decisions:
+// - The customer, style, worksheet serial, combination and subcontractor are typed as codes; the
+//   stock is listed by the "재고조회" button for the typed style.
+#include "app/screen.h"
+
+class CheckBox;
+class CommandButton;
+class cText;
+class dDate;
+class fpSpread;
+
+class KNTI0209 : public Screen {
+    Q_OBJECT
+public:
+    KNTI0209();
+
+    cText* TXTPAPER_NO;
+    dDate* DATMOVE_DATE;
+    cText* TxtCust_CODE;
+    cText* TXTPO_NO;
+    cText* txtWs_Serl;
+    cText* TXTNAME_NO;
+    cText* TXTSUB_COM;
+    cText* TXTTRUCK_MAN;
+    cText* TXTTRUCK_FEE;
+    cText* TXTGOT_NAME;
+    cText* TXTNOTE;
+    cText* TXTREQ_MAN;
+    cText* TXTORD_MAN;
+    cText* TXTBIGO;
+    CheckBox* chkFEE;
+    CommandButton* cmdStock;
+    fpSpread* SS;
+    cText* TXTBOX_SUM;
+    cText* TXTKG_SUM;
+
+    void Data_Insert() override;
+    void Data_Save() override;
+    // The style's stock groups into the grid.
+    void sbStockQuery();
+    void sbTotals();
+
+    void Form_Load() override;
+
+private:
+    db::DbSession* mDb = nullptr;
+};

@@ -1,0 +1,63 @@
+#pragma once
+// 외주 원사 반입 등록: the shipped lines with boxes still at the subcontractor and the re-receipts
+// already recorded (procedure KNTI0223); the user picks one, types the blocks, box counts and box
+// weights the yarn comes back with, and saves with the screen's own button
+// (yarn::fnRereceiptSave). A re-receipt row picked again loads its header and lines for a
+// correction on its day.
+//
+// Its own decisions:
+// - The lines shown, and saved, are always those of the active row of the list: a move by key or
+//   by click loads them (the save reads the row they were loaded for, never another).
+// - The customer and warehouse are typed as codes; a block is found by its name when the name
+//   matches exactly one block of a warehouse in use.
+#include "app/screen.h"
+
+class CheckBox;
+class CommandButton;
+class cText;
+class dDate;
+class fpSpread;
+
+class KNTI0223 : public Screen {
+    Q_OBJECT
+public:
+    KNTI0223();
+
+    dDate* cFromDate;
+    dDate* cToDate;
+    cText* TxtCust_CODE;
+    cText* CBOCG_CODE;
+    cText* TXTSTYLE_NO;
+    fpSpread* SS;
+    dDate* NOWDATE;
+    cText* TXTGOT_NAME;
+    cText* TXTTRUCK_MAN;
+    cText* TXTTRUCK_FEE;
+    cText* TXTNOTE;
+    cText* TXTSUB_PROD_NO;
+    cText* TXTFEE_GUBUN;
+    CheckBox* chkFEE;
+    fpSpread* SS2;
+    CommandButton* BTNADDLINE1;
+    CommandButton* BTNRWSAVE;
+
+    void Data_Query() override { fnDataQuery(QStringLiteral("V")); }
+    void Data_Insert() override;
+    void fnDataQuery(const QString& kind);
+    bool fnDataSSQuery();
+    void sbForm_Default();
+    // Loads the entry area for row `row` of the list (the row becomes the one the save reads).
+    void sbRowShown(int row);
+    int ShownRow() const { return shownRow_; }
+    void BTNADDLINE1_Click();
+    void BTNRWSAVE_Click();
+    // The block typed into a line's "BLOCK" cell, found by its name.
+    void sbBlockLookup(int row);
+
+    void Form_Load() override;
+
+private:
+    void sbClearEntry();
+    db::DbSession* mDb = nullptr;
+    int shownRow_ = 0;
+};

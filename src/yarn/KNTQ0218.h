@@ -1,0 +1,62 @@
+#pragma once
+// 외주 원사 출고내역 조회: the yarn shipped to subcontractors in a period, one row per shipment
+// line from the procedure KNTQ0218_form, with style, customer and day subtotals ("계", "업체계",
+// "일계", each on or off), the grand totals under the grid and an Excel export named after the
+// screen. It only reads.
+//
+// Its own decisions:
+// - The customer, style, warehouse and subcontractor are typed as codes; the yarn group and
+//   thickness as their texts.
+// - The rows are counted without a limit (the subtotals are built by gridtools::fnSubtotalRows).
+#include <array>
+
+#include "app/screen.h"
+#include "gridtools/nav_info.h"
+#include "gridtools/nav_screen.h"
+
+class CheckBox;
+class cText;
+class dDate;
+class Label;
+class xPanel;
+
+class KNTQ0218 : public Screen {
+    Q_OBJECT
+public:
+    KNTQ0218();
+    ~KNTQ0218() override;
+
+    dDate* cFromDate;
+    dDate* cToDate;
+    cText* TxtCust_CODE;
+    cText* TXTPO_NO;
+    cText* CBOCG_CODE;
+    cText* CBOYARN_GROUP_NAME;
+    cText* CBOTHICK;
+    cText* TXTLOT_NO;
+    cText* TXTBRAND;
+    cText* TXTOUT_COM;
+    std::array<CheckBox*, 3> chkSUM{};
+    std::array<Label*, 3> lblSUM{};
+    GridNavInfo SSNav;
+
+    void Data_Query() override { fnDataQuery(QStringLiteral("V")); }
+    void Data_Insert() override;
+    void fnDataQuery(const QString& kind);
+    // False when the query did not run (refused or failed).
+    bool fnDataSSQuery();
+    // The EXEC statement of the conditions.
+    QString fnProcedureText() const;
+    void sbForm_Default();
+
+    void Form_Load() override;
+    void sbSS_MOVE_AUTO() override;
+
+private:
+    void sbColumnInit(const QString& options);
+    void sbPlace();
+    xPanel* gridPanel_;
+    GridNavHooks hooks_;
+    db::DbSession* mDb = nullptr;
+    bool queried_ = false;
+};

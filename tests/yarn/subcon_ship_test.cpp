@@ -1,0 +1,137 @@
+// The shipment save: checks before any statement, the header and lines it writes, the boxes it
+// takes (oldest first, the worksheet line first) and a save that rolls back whole.
+#include "subcon_fixture.h"
+
+namespace {
+
+using yarntest::box;
+using yarntest::SubconDb;
+
+class ShipmentSave : public SubconDb {};
+
+TEST_F(ShipmentSave, RefusesBadInputBeforeAnyStatement)
+{
+    struct Case {
+        const char* name;
+        std::function<void(yarn::ShipmentInput&)> change;
+        const char* title;
+    };
+    const std::vector<Case> cases = {
+        {"paper number empty", [](auto& in) { in.paperNo = " "; }, "송장번호 누락"},
+        {"paper number of 7 characters", [](auto& in) { in.paperNo = "1234567"; }, "송장번호 오류"},
+        {"boxes not whole", [](auto& in) { in.rows[0].boxes = "1.5"; }, "입력값 확인"},
+        {"boxes negative", [](auto& in) { in.rows[0].boxes = "-2"; }, "입력값 확인"},
+        {"boxes not a number", [](auto& in) { in.rows[0].boxes = "two"; }, "입력값 확인"},
+        {"weight not a number", [](auto& in) { in.rows[0].boxKg = "22,6x"; }, "입력값 확인"},
+        {"fee not a number", [](auto& in) { in.truckFee = "abc"; }, "입력값 확인"},
+        {"no style", [](auto& in) { in.poNo = ""; }, "스타일번호 누락"},
+        {"no customer", [](auto& in) { in.comCode = ""; }, "거래처 누락"},
+        {"no combination", [](auto& in) { in.nameNo = ""; }, "콤보 누락"},
+        {"no subcontractor", [](auto& in) { in.subCom = ""; }, "외주처 누락"},
+    };
+    for (const Case& c : cases) {
+        auto in = shipment("123", {row("A-01", "22.68", "2")});
+        c.change(in);
+        const auto out = yarn::fnShipmentSave(*session, in);
+        EXPECT_FALSE(out.ok) << c.name;
+        EXPECT_EQ(out.title, QString(c.title)) << c.name;
+    }
+    EXPECT_EQ(one("SELECT COUNT(*) FROM MK_F2MOVE"), "0");
+    EXPECT_EQ(inStock(), "10");
+}
+
+TEST_F(ShipmentSave, NothingToShipEndsQuietly)
+{
+    const auto out = ship(shipment("123", {row("A-01", "22.68", "0"), row("A-02", "22.68", "")}));
+    EXPECT_FALSE(out.ok);
+    EXPECT_EQ(out.message, "");
+    EXPECT_EQ(one("SELECT COUNT(*) FROM MK_F2MOVE"), "0");
+}
+
+TEST_F(ShipmentSave, WritesHeaderLinesAndOneOutRowPerBoxOldestFirst)
+{
+    auto in = shipment("123", {row("A-01", "22.68", "2"), row("A-02", "22.68", "3")});
+    in.truckMan = "O'Neil";
+    ASSERT_TRUE(yarn::fnShipmentSave(*session, in).ok);
+    EXPECT_EQ(in.paperNo, "000123");
+    EXPECT_EQ(one("SELECT PAPER_NO, MOVE_DATE, SUB_COM, TRUCK_MAN, TRUCK_FEE, GOT_NAME, FEE_GUBUN FROM MK_F2MOVE"),
+              "000123|2026/12/05|0901|O'Neil|150000||Y");
+    EXPECT_EQ(rows("SELECT BL_CODE, BOX_CNT, YARN_KG, GUBUN, SUNYUM, BRAND, IPGO_COM FROM MK_F2MOVE_SUB ORDER BY BL_CODE"),
+              QStringList({"A-01|2|45.36|O|N|효성|0201", "A-02|3|68.04|O|N|효성|0201"}));
+    EXPECT_EQ(rows("SELECT BARCODE, WS_SERL, IPGO_WS_SERL FROM MK_CHULGO_LOG WHERE OUT_GUBUN = '1' ORDER BY BARCODE"),
+              QStringList({box(1) + "|1|1", box(2) + "|1|1", box(7) + "|1|1", box(8) + "|1|1", box(9) + "|1|1"}));
+    expectConsistent();
+}
+
+TEST_F(ShipmentSave, LettersArePaddedLikeDigits)
+{
+    auto in = shipment("AB1", {row("A-01", "22.68", "1")});
+    ASSERT_TRUE(yarn::fnShipmentSave(*session, in).ok);
+    EXPECT_EQ(one("SELECT PAPER_NO FROM MK_F2MOVE"), "000AB1");
+}
+
+TEST_F(ShipmentSave, TooLittleStockLeavesNothing)
+{
+    // The first row fits, the second asks for five of four boxes.
+    const auto out = ship(shipment("123", {row("A-01", "22.68", "2"), row("A-02", "22.68", "5")}));
+    EXPECT_FALSE(out.ok);
+    EXPECT_EQ(out.title, "저장실패");
+    EXPECT_TRUE(out.message.contains("재고 4 BOX")) << out.message;
+    EXPECT_EQ(one("SELECT COUNT(*) FROM MK_F2MOVE"), "0");
+    EXPECT_EQ(one("SELECT COUNT(*) FROM MK_F2MOVE_SUB"), "0");
+    EXPECT_EQ(inStock(), "10");
+}
+
+TEST_F(ShipmentSave, SameNumberAndDateAddsToTheDocument)
+{
+    ASSERT_TRUE(ship(shipment("123", {row("A-01", "22.68", "1")})).ok);
+    auto second = shipment("000123", {row("A-01", "22.68", "2"), row("A-02", "22.68", "1")});
+    second.truckFee = "99";
+    second.feeGubun = "N";
+    ASSERT_TRUE(ship(second).ok);
+    EXPECT_EQ(one("SELECT COUNT(*), MAX(TRUCK_FEE), MAX(FEE_GUBUN) FROM MK_F2MOVE"), "1|99|N");
+    EXPECT_EQ(rows("SELECT BL_CODE, BOX_CNT, YARN_KG FROM MK_F2MOVE_SUB ORDER BY BL_CODE"),
+              QStringList({"A-01|3|68.04", "A-02|1|22.68"}));
+    // Two weights of one block share the line and take their boxes each from its own weight.
+    ASSERT_TRUE(ship(shipment("123", {row("A-01", "20.00", "1")})).ok);
+    EXPECT_EQ(one("SELECT BOX_CNT, YARN_KG FROM MK_F2MOVE_SUB WHERE BL_CODE = 'A-01'"), "4|88.04");
+    expectConsistent();
+}
+
+TEST_F(ShipmentSave, TakesTheWorksheetLinesBoxesFirstThenOthers)
+{
+    struct Case {
+        const char* ws;
+        const char* kg;
+        const char* boxes;
+        QStringList taken;
+    };
+    const std::vector<Case> cases = {
+        {"2", "22.68", "1", {box(4)}},
+        {"2", "22.68", "2", {box(1), box(4)}},
+        {"1", "22.68", "2", {box(1), box(2)}},
+        {"3", "22.68", "1", {box(1)}},
+        {"2", "20.00", "2", {box(5), box(6)}},
+    };
+    for (const Case& c : cases) {
+        ASSERT_TRUE(ship(shipment("7", {row("A-01", c.kg, c.boxes)}, "2026/12/05", c.ws)).ok) << c.ws << c.boxes;
+        EXPECT_EQ(rows("SELECT BARCODE FROM MK_CHULGO_LOG ORDER BY BARCODE"), c.taken) << c.ws << c.boxes;
+        EXPECT_EQ(one("SELECT BOX_CNT FROM MK_F2MOVE_SUB"), QString(c.boxes));
+        // Deleting the out-log rows puts the boxes back for the next case.
+        ASSERT_TRUE(exec("DELETE FROM MK_CHULGO_LOG; DELETE FROM MK_F2MOVE_SUB; DELETE FROM MK_F2MOVE")) << lastError;
+    }
+}
+
+TEST_F(ShipmentSave, AnOpenedShipmentWritesTheHeaderOnly)
+{
+    ASSERT_TRUE(ship(shipment("123", {row("A-01", "22.68", "1")})).ok);
+    auto in = shipment("123", {row("A-01", "22.68", "3")});
+    in.opened = true;
+    in.truckFee = "5";
+    ASSERT_TRUE(yarn::fnShipmentSave(*session, in).ok);
+    EXPECT_EQ(one("SELECT TRUCK_FEE FROM MK_F2MOVE"), "5");
+    EXPECT_EQ(one("SELECT SUM(BOX_CNT) FROM MK_F2MOVE_SUB"), "1");
+    EXPECT_EQ(inStock(), "9");
+}
+
+} // namespace
