@@ -14,6 +14,16 @@ QString fnSqlStr(const QString& text) { return QLatin1Char('\'') + fnSqlQuote(te
 
 QString fnSqlLikeText(const QString& text) { return db::likeText(text); }
 
+QString fnPrefixUpperBound(const QString& prefix)
+{
+    QString upper = prefix;
+    int i = int(upper.size()) - 1;
+    while (i >= 0 && upper[i] == QLatin1Char('9')) upper[i--] = QLatin1Char('0');
+    if (i < 0) return prefix + QLatin1Char('Z'); // all nines: a letter sorts after the digits
+    upper[i] = QChar(upper[i].unicode() + 1);
+    return upper;
+}
+
 namespace data {
 
 int fnCodePageLength(const QString& text)

@@ -19,6 +19,11 @@ QString fnSqlStr(const QString& text);
 // ("[%]", "[_]", "[[]") and quotes are doubled. The caller adds its own "%" around it.
 QString fnSqlLikeText(const QString& text);
 
+// The first key after every key that begins with `prefix`, for reading a prefix as a key range
+// (`>= prefix AND < this`). A last digit 9 carries into the digits before it ("2026/12/19" ->
+// "2026/12/20"): a raised '9' (':') sorts before the digits under the server's collation.
+QString fnPrefixUpperBound(const QString& prefix);
+
 namespace data {
 
 // The declared lengths of a table's text columns, as the database's column catalogue gives them,

@@ -12,10 +12,8 @@ namespace {
 // an index range, where a SUBSTRING of the key would read every row.
 QString keyRange(const QString& column, const QString& prefix)
 {
-    QString upper = prefix;
-    upper[upper.size() - 1] = QChar(upper.back().unicode() + 1);
     return column + QStringLiteral(" >= ") + fnSqlStr(prefix) + QStringLiteral(" AND ") + column + QStringLiteral(" < ")
-        + fnSqlStr(upper);
+        + fnSqlStr(fnPrefixUpperBound(prefix));
 }
 
 bool isDate(const QString& date)

@@ -1,5 +1,7 @@
 #include "yarn/conversion_store.h"
 
+#include "data/sql_text.h"
+
 #include <QSet>
 
 #include "app/messages.h"
@@ -43,14 +45,8 @@ db::Value txt(const QString& s) { return s.trimmed().toStdString(); }
 db::Value num(const QString& s) { return static_cast<std::int64_t>(s.trimmed().toLongLong()); }
 db::Value real(double v) { return v; }
 
-// The first text after every text that begins with `prefix` (its last character raised), so
-// that a prefix is read as a key range whatever the collation does with other characters.
-QString afterPrefix(const QString& prefix)
-{
-    QString upper = prefix;
-    upper[upper.size() - 1] = QChar(upper.back().unicode() + 1);
-    return upper;
-}
+// A prefix is read as a key range, whatever the collation does with other characters.
+QString afterPrefix(const QString& prefix) { return fnPrefixUpperBound(prefix); }
 
 bool isWholeNumber(const QString& s)
 {

@@ -316,5 +316,5 @@ QStringList fnDemoYarnStatements()
 {
     const QDate today = platform::Clock::today();
     return yarn::fnYarnMovementStatements({today.addYears(-1).addDays(1), today, 15, 20261217, 40})
-        + fnDemoSubconStatements() + fnDemoReceiptStatements() + yarn::fnDemoConversionStatements(today);
+        + fnDemoSubconMoveStatements() + fnDemoReceiptStatements() + yarn::fnDemoConversionStatements(today);
 }

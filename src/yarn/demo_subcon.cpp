@@ -4,7 +4,7 @@
 // box afterwards (the box came back to stock before the documents were summed).
 #include "yarn/yarn.h"
 
-QStringList fnDemoSubconStatements()
+QStringList fnDemoSubconMoveStatements()
 {
     return {
         // The correction: the latest box still away of every fifth shipment goes back to stock.

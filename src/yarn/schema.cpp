@@ -227,6 +227,6 @@ std::vector<db::SchemaObject> fnYarnSchema()
     for (db::SchemaObject& o : yarn::fnStockTriggers()) objects.push_back(std::move(o));
     for (db::SchemaObject& o : fnReceiptSchema()) objects.push_back(std::move(o));
     for (db::SchemaObject& o : fnYarnConversionSchema()) objects.push_back(std::move(o));
-    for (db::SchemaObject& o : fnSubconSchema()) objects.push_back(std::move(o));
+    for (db::SchemaObject& o : fnSubconMoveSchema()) objects.push_back(std::move(o));
     return objects;
 }

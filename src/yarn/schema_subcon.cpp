@@ -3,7 +3,7 @@
 // The subcontract movement documents: a header per number and date, its lines per yarn, lot,
 // block and source. A shipment's lines are of kind "O" with positive quantities, a re-receipt's
 // of kind "I" with negative ones, so the two together give what is still at the subcontractor.
-std::vector<db::SchemaObject> fnSubconSchema()
+std::vector<db::SchemaObject> fnSubconMoveSchema()
 {
     return {
         {"MK_F2MOVE", R"(CREATE TABLE MK_F2MOVE (

@@ -16,6 +16,6 @@ QStringList fnDemoYarnStatements();
 // The receipt screens' weight checks and corrections of that year (demo_receipts.cpp).
 QStringList fnDemoReceiptStatements();
 // The subcontract movement documents (schema_subcon.cpp).
-std::vector<db::SchemaObject> fnSubconSchema();
+std::vector<db::SchemaObject> fnSubconMoveSchema();
 // The subcontract documents of the demo's shipments and re-receipts (demo_subcon.cpp).
-QStringList fnDemoSubconStatements();
+QStringList fnDemoSubconMoveStatements();

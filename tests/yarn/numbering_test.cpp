@@ -32,6 +32,14 @@ TEST_F(Numbering, BoxPrefixes)
         EXPECT_EQ(n.ok() ? n.value : n.error, c.expected);
         session->RollbackTrans();
     }
+    // A day ending in 9 (its key range closed by a carry, not by a raised '9'), on either database.
+    ASSERT_TRUE(session->BeginTrans());
+    ASSERT_TRUE(exec("INSERT INTO MK_IPGO_LOG (BARCODE, GUBUN, LOG_CNT, IPGO_DATE) VALUES ('20261219004-0001', '1', 1, "
+                     "'2026/12/19')"))
+        << lastError;
+    const yarn::Numbered nine = yarn::fnNewBoxPrefix(*session, "2026/12/19");
+    EXPECT_EQ(nine.ok() ? nine.value : nine.error, "20261219005");
+    session->RollbackTrans();
     EXPECT_EQ(yarn::fnBoxBarcode("20261217001", 1), "20261217001-0001");
     EXPECT_FALSE(yarn::fnNewBoxPrefix(*session, "2026-12-17").ok());
 }

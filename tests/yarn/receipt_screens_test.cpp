@@ -19,7 +19,7 @@
 
 namespace {
 
-class CorrectionScreen : public ::testing::Test {
+class ReceiptCorrectionScreen : public ::testing::Test {
 public:
     void SetUp() override
     {
@@ -65,7 +65,7 @@ public:
     KNTI0222* screen = nullptr;
 };
 
-TEST_F(CorrectionScreen, SavesWhatTheGridSays)
+TEST_F(ReceiptCorrectionScreen, SavesWhatTheGridSays)
 {
     screen->Data_Query();
     ASSERT_EQ(screen->SS->MaxRows(), 2);
@@ -82,7 +82,7 @@ TEST_F(CorrectionScreen, SavesWhatTheGridSays)
     EXPECT_EQ(screen->SS->MaxRows(), 2); // queried again
 }
 
-TEST_F(CorrectionScreen, RefusesACountThatIsNoNumber)
+TEST_F(ReceiptCorrectionScreen, RefusesACountThatIsNoNumber)
 {
     screen->Data_Query();
     screen->SS->SetText(20, rowOf("A-01"), "");
