@@ -7,7 +7,7 @@ const app::Area& fnYarnArea()
 {
     static const app::Area area{
         .name = "yarn",
-        .schemaVersion = 1,
+        .schemaVersion = 2,
         .schema = fnYarnSchema,
         .procedures = yarn::registerStockRefusal,
         .demoData = fnDemoYarnStatements,

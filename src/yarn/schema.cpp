@@ -1,6 +1,7 @@
 // The yarn store's tables: the receipt documents, the two box logs, the box stock and the boxes
 // set aside while out, and the two histories that change a box in stock without a log row (cart
 // moves and internal conversions).
+#include "yarn/processing.h"
 #include "yarn/stock_rules.h"
 #include "yarn/yarn.h"
 
@@ -224,5 +225,6 @@ std::vector<db::SchemaObject> fnYarnSchema()
             CONSTRAINT PK_MK_SCONVERSION_LOG PRIMARY KEY (BARCODE, CHANGE_DATE)))"},
     };
     for (db::SchemaObject& o : yarn::fnStockTriggers()) objects.push_back(std::move(o));
+    for (db::SchemaObject& o : yarn::fnProcessingSchema()) objects.push_back(std::move(o));
     return objects;
 }
