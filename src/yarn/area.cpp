@@ -1,5 +1,6 @@
 #include "app/area.h"
 #include "db/registry.h"
+#include "yarn/processing_query.h"
 #include "yarn/stock_rules.h"
 #include "yarn/yarn.h"
 
@@ -9,7 +10,11 @@ const app::Area& fnYarnArea()
         .name = "yarn",
         .schemaVersion = 2,
         .schema = fnYarnSchema,
-        .procedures = yarn::registerStockRefusal,
+        .procedures =
+            [](db::Registry& registry) {
+                yarn::registerStockRefusal(registry);
+                yarn::sbRegisterProcessingProcedures(registry);
+            },
         .demoData = fnDemoYarnStatements,
     };
     return area;

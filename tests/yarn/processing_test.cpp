@@ -2,6 +2,7 @@
 // of a line and its out-log rows, all-or-nothing saves, box prices and amounts.
 #include "data/numbering.h"
 #include "yarn/processing.h"
+#include "yarn/processing_query.h"
 #include "yarn/stock_check.h"
 #include "yarn_fixture.h"
 
@@ -376,6 +377,82 @@ TEST_F(Processing, BoxSaleChanges)
         EXPECT_EQ(r.ok ? QString() : r.message, c.refusal);
         EXPECT_EQ(rows("SELECT PAPER_NO, BOX_KG, SALE_AMT, SALE_VAT FROM MK_BOX_SALE ORDER BY 1"), c.sales);
     }
+}
+
+} // namespace
+
+namespace {
+
+class LineQuery : public Processing {
+protected:
+    void SetUp() override
+    {
+        Processing::SetUp();
+        ASSERT_TRUE(exec("INSERT INTO MK_YARN_CODE (YARN_CODE, YARN_GRADE, YARN_NAME, YARN_GROUP_NAME, THICK, COLOR) "
+                         "VALUES ('10001', '1', N'CM 30/1', 'CM', '30/1', 'RED')"))
+            << lastError;
+        ASSERT_TRUE(save(slip({row("2"), row("1", "0202", "A-02", "22.68", 2)})).ok);
+        yarn::Slip other = slip({row("1", "0201", "A-01", "20.00", 2)}, "2026/12/11");
+        other.saleCode = "02";
+        other.saleCom = "0402";
+        ASSERT_TRUE(save(other).ok);
+    }
+    // Paper number and block of each row the procedure gives for the inputs (index 1-based).
+    QStringList query(std::map<int, QString> inputs)
+    {
+        inputs.try_emplace(1, "2026/12/01");
+        inputs.try_emplace(2, "2026/12/31");
+        QStringList values;
+        for (int i = 1; i <= 16; ++i) values << "'" + QString(inputs[i]).replace("'", "''") + "'";
+        QStringList out;
+        EXPECT_TRUE(session->OpenResult("EXEC KNTI0237 " + values.join(", "))) << session->ErrorText();
+        EXPECT_EQ(session->FieldCount(), 26);
+        for (; !session->EOF(); session->MoveNext()) out << session->GData(22) + "|" + session->GData(15);
+        session->MClose();
+        return out;
+    }
+};
+
+TEST_F(LineQuery, EachInputNarrowsItsColumn)
+{
+    const QStringList both = {"2026121001|A-01", "2026121001|A-02", "2026121101|A-01"};
+    const QStringList first = {"2026121001|A-01", "2026121001|A-02"};
+    struct Case {
+        const char* name;
+        std::map<int, QString> inputs;
+        QStringList rows;
+    };
+    const std::vector<Case> cases = {
+        {"all open", {}, both},
+        {"period", {{1, "2026/12/11"}}, {"2026121101|A-01"}},
+        {"customer", {{3, "0101"}}, both},
+        {"another customer", {{3, "0102"}}, {}},
+        {"style", {{4, kPo}}, both},
+        {"warehouse", {{5, "02"}}, {}},
+        {"grade of the yarn", {{6, "1"}}, both},
+        {"another grade", {{6, "2"}}, {}},
+        {"yarn kind", {{7, "CM"}}, both},
+        {"count", {{8, "40/1"}}, {}},
+        {"lot", {{9, "L-77"}}, both},
+        {"brand", {{10, "효성"}}, both},
+        {"colour", {{11, "RED"}}, both},
+        {"the two unused inputs", {{12, "x"}, {13, "y"}}, both},
+        {"sale-to company", {{14, "0402"}}, {"2026121101|A-01"}},
+        {"paper number", {{15, "2026121001"}}, first},
+        {"sale kind", {{16, "01"}}, first},
+        {"a quote in a value", {{9, "L'77"}}, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(query(c.inputs), c.rows);
+    }
+    // A row as the grid takes it: the count twice, the cancel mark off.
+    ASSERT_TRUE(session->OpenResult("EXEC KNTI0237 '2026/12/11', '2026/12/11', '', '', '', '', '', '', '', '', '', '', '', '', '', ''"));
+    QStringList fields;
+    for (int i = 0; i < session->FieldCount(); ++i) fields << session->GData(i);
+    session->MClose();
+    EXPECT_EQ(fields.join("|"), "2026/12/11|0101|||1||10001|CM 30/1|0201||0301||효성|L-77|01|A-01||0402||20|1|20|2026121101|0|1|"
+                                + kPo);
 }
 
 } // namespace
