@@ -2,6 +2,7 @@
 // of a line and its out-log rows, all-or-nothing saves, box prices and amounts.
 #include "data/numbering.h"
 #include "yarn/processing.h"
+#include "yarn/processing_lookups.h"
 #include "yarn/processing_query.h"
 #include "yarn/stock_check.h"
 #include "yarn_fixture.h"
@@ -453,6 +454,82 @@ TEST_F(LineQuery, EachInputNarrowsItsColumn)
     session->MClose();
     EXPECT_EQ(fields.join("|"), "2026/12/11|0101|||1||10001|CM 30/1|0201||0301||효성|L-77|01|A-01||0402||20|1|20|2026121101|0|1|"
                                 + kPo);
+}
+
+} // namespace
+
+namespace {
+
+using yarn::ProcessingLookup;
+
+// The finders' candidates, as "code|name" rows of the source under its condition.
+class LookupSources : public LineQuery {
+protected:
+    void SetUp() override
+    {
+        LineQuery::SetUp();
+        for (const char* sql : {"INSERT INTO TSL15 (CODE, SNAME, SELL_COM, TRANS_GUBUN) VALUES ('0101', N'Alpha', 'Y', 'Y')",
+                                "INSERT INTO TSL15 (CODE, SNAME, SELL_COM, TRANS_GUBUN) VALUES ('0401', N'Buyer One', 'N', 'Y')",
+                                "INSERT INTO TSL15 (CODE, SNAME, SELL_COM, TRANS_GUBUN) VALUES ('0402', N'Buyer%Two', 'N', 'Y')",
+                                "INSERT INTO MK_JSTYLE (COM_CODE, PO_NO, STYLE_NO, IS_OVER) VALUES ('0101', '2612000001', 'ST-1', 'N')",
+                                "INSERT INTO MK_JSTYLE (COM_CODE, PO_NO, STYLE_NO, IS_OVER) VALUES ('0101', '2612000002', 'ST-2', 'Y')",
+                                "INSERT INTO MK_YARN_CODE (YARN_CODE, YARN_GRADE, YARN_NAME, YARN_GROUP_NAME, THICK, MILANGE) "
+                                "VALUES ('30001', '3', N'TC 40/1', 'TC', '40/1', 'GREY')",
+                                "INSERT INTO MK_BRAND (BRAND) VALUES (N'효성')"})
+            ASSERT_TRUE(exec(sql)) << lastError;
+    }
+    QStringList candidates(ProcessingLookup lookup, const yarn::LookupPanel& panel, const QString& typed = {})
+    {
+        const yarn::LookupSource s = yarn::fnProcessingLookup(lookup, panel);
+        if (!s.offered) return {"(none)"};
+        const QString where = typed.isEmpty() ? s.condition : yarn::fnLookupPrefixCondition(s, typed);
+        return rows("SELECT DISTINCT " + s.codeColumn + ", " + s.nameColumn + " FROM " + s.table + " WHERE " + where + " ORDER BY 1");
+    }
+};
+
+TEST_F(LookupSources, EachModeReadsItsSource)
+{
+    yarn::LookupPanel period{true, "2026/12/01", "2026/12/31", "", "", "", "", ""};
+    yarn::LookupPanel master = period;
+    master.period = false;
+    auto with = [](yarn::LookupPanel p, auto set) {
+        set(p);
+        return p;
+    };
+    struct Case {
+        const char* name;
+        ProcessingLookup lookup;
+        yarn::LookupPanel panel;
+        QStringList rows;
+        QString typed = {};
+    };
+    const std::vector<Case> cases = {
+        {"customers of the period", ProcessingLookup::Customer, period, {"0101|Alpha"}},
+        {"customers of the master", ProcessingLookup::Customer, master, {"0101|Alpha"}},
+        {"a warehouse without lines", ProcessingLookup::Customer, with(period, [](auto& p) { p.cgCode = "02"; }), {}},
+        {"an empty period", ProcessingLookup::Customer, with(period, [](auto& p) { p.from = p.to = ""; }), {}},
+        {"styles of the period", ProcessingLookup::Style, period, {"2612000001|ST-1"}},
+        {"open styles of the master", ProcessingLookup::Style, with(master, [](auto& p) { p.comCode = "0101"; }),
+         {"2612000001|ST-1"}},
+        {"yarn kinds without a grade", ProcessingLookup::YarnGroup, period, {"CM|CM"}},
+        {"yarn kinds of the master without a grade", ProcessingLookup::YarnGroup, master, {"CM|CM", "TC|TC"}},
+        {"yarn kinds of a grade", ProcessingLookup::YarnGroup, with(master, [](auto& p) { p.gradeCode = "3"; }), {"TC|TC"}},
+        {"counts of a kind", ProcessingLookup::Thick, with(master, [](auto& p) { p.yarnGroup = "CM"; }), {"30/1|30/1"}},
+        {"lots of the period", ProcessingLookup::Lot, period, {"L-77|L-77"}},
+        {"no lot lookup in master mode", ProcessingLookup::Lot, master, {"(none)"}},
+        {"brands of the master", ProcessingLookup::Brand, master, {"효성|효성"}},
+        {"sale-to of the period", ProcessingLookup::SaleTo, period, {"0401|Buyer One", "0402|Buyer%Two"}},
+        {"sale-to of a style elsewhere", ProcessingLookup::SaleTo, with(period, [](auto& p) { p.poNo = "2612000002"; }), {}},
+        {"sale-to typed with a wildcard", ProcessingLookup::SaleTo, period, {"0402|Buyer%Two"}, "Buyer%"},
+        {"a quote typed", ProcessingLookup::SaleTo, period, {}, "O'Neil"},
+        {"papers of the period", ProcessingLookup::Paper, period, {"2026121001|2026121001", "2026121101|2026121101"}},
+        {"colour needs 선염 or 멜란지", ProcessingLookup::Color, period, {"(none)"}},
+        {"colour of 선염", ProcessingLookup::Color, with(period, [](auto& p) { p.gradeCode = "2"; }), {"RED|RED"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(candidates(c.lookup, c.panel, c.typed), c.rows);
+    }
 }
 
 } // namespace
