@@ -75,6 +75,8 @@ public:
             if (d.dayOfWeek() == Qt::Thursday) reReceipts(d);
             if (d.dayOfWeek() == Qt::Friday) conversions(d);
             if (d.day() >= 15 && d.day() <= 20 && d.dayOfWeek() == Qt::Tuesday) supplierReturn(d);
+            if (d.dayOfWeek() == Qt::Tuesday) processing(d, 2 + d.day() % 4, false);
+            if (d.dayOfWeek() == Qt::Saturday && d.addDays(7).month() != d.month()) processing(d, 1, true);
             issues(d);
         }
         documents();
@@ -280,6 +282,20 @@ private:
                          inList(barcodes));
     }
 
+    // Boxes sold on a processing slip, or written off by a stock adjustment.
+    void processing(const QDate& d, int boxes, bool adjustment)
+    {
+        const QList<int> ready = settled(d, 1);
+        QStringList barcodes;
+        for (int k = 0; k < std::min(int(ready.size()), boxes); ++k) {
+            Box& b = stock_[ready[k]];
+            b.in = false;
+            b.shipment = QStringLiteral("-");
+            barcodes << b.barcode;
+        }
+        if (!barcodes.isEmpty()) sql_ << fnProcessingSlipStatements(barcodes, d, adjustment);
+    }
+
     // The receipt documents: one line per receipt, yarn, worksheet, lot and block with its boxes
     // and kilograms, one header per receipt.
     void documents()
@@ -315,5 +331,6 @@ QStringList fnYarnMovementStatements(const MovementPlan& plan) { return Year(pla
 QStringList fnDemoYarnStatements()
 {
     const QDate today = platform::Clock::today();
-    return yarn::fnYarnMovementStatements({today.addYears(-1).addDays(1), today, 15, 20261217, 40});
+    return yarn::fnYarnMovementStatements({today.addYears(-1).addDays(1), today, 15, 20261217, 40})
+        + yarn::fnBoxSaleDemoStatements(today.addYears(-1).addDays(1), today);
 }

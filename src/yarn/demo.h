@@ -18,3 +18,10 @@ struct MovementPlan {
 QStringList fnYarnMovementStatements(const MovementPlan& plan);
 
 } // namespace yarn
+
+namespace yarn {
+// A processing slip of `d` taking the boxes, or a stock adjustment (demo_processing.cpp).
+QStringList fnProcessingSlipStatements(const QStringList& barcodes, const QDate& d, bool adjustment);
+// Box sales of the days.
+QStringList fnBoxSaleDemoStatements(const QDate& first, const QDate& last);
+} // namespace yarn

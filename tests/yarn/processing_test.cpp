@@ -1,5 +1,9 @@
 // Processing slips and their corrections, box sales: the daily paper number, the one box identity
 // of a line and its out-log rows, all-or-nothing saves, box prices and amounts.
+#include <QElapsedTimer>
+#include <iostream>
+
+#include "app/demo_data.h"
 #include "data/numbering.h"
 #include "yarn/processing.h"
 #include "yarn/processing_lookups.h"
@@ -530,6 +534,42 @@ TEST_F(LookupSources, EachModeReadsItsSource)
         SCOPED_TRACE(c.name);
         EXPECT_EQ(candidates(c.lookup, c.panel, c.typed), c.rows);
     }
+}
+
+} // namespace
+
+namespace {
+
+class ProcessingDemo : public YarnDb {};
+
+// The demo's slips keep the logs in order; every line holds as many boxes as its out-log rows;
+// the modify/cancel query reads the whole year in well under a second.
+TEST_F(ProcessingDemo, YearOfSlipsAndSales)
+{
+    QString error;
+    ASSERT_TRUE(fnDemoDataLoad(*session, &error)) << error;
+    EXPECT_GT(one("SELECT COUNT(*) FROM MK_HS_YARN WHERE BIGO IS NULL").toInt(), 45);
+    EXPECT_GE(one("SELECT COUNT(*) FROM MK_HS_YARN WHERE BIGO = '재고조정'").toInt(), 11);
+    EXPECT_GT(one("SELECT COUNT(*) FROM MK_BOX_SALE WHERE SALE_AMT > 0").toInt(), 90);
+    EXPECT_EQ(one("SELECT COUNT(*) FROM MK_HS_YARN_SUB S WHERE BOX_CNT <> (SELECT COUNT(*) FROM MK_CHULGO_LOG L WHERE "
+                  "L.PAPER_NO = S.PAPER_NO AND L.OUT_GUBUN = '4' AND L.CHULGO_DATE = S.STD_DATE AND L.COM_CODE = S.COM_CODE "
+                  "AND L.PO_NO = S.PO_NO AND L.WS_SERL = S.WS_SERL AND L.YARN_CODE = S.YARN_CODE AND L.LOT_NO = S.LOT_NO "
+                  "AND L.CG_CODE = S.CG_CODE AND L.BL_CODE = S.BL_CODE AND L.BOX_KG = S.BOX_KG)"),
+              "0");
+    std::vector<yarn::StockFinding> found;
+    ASSERT_TRUE(yarn::fnCheckStock(*session, &found, &error)) << error;
+    for (const auto& f : found) ADD_FAILURE() << f.kind << " " << f.key << " " << f.detail;
+
+    const QString from = one("SELECT MIN(STD_DATE) FROM MK_HS_YARN"), to = one("SELECT MAX(STD_DATE) FROM MK_HS_YARN");
+    QElapsedTimer timer;
+    timer.start();
+    ASSERT_TRUE(session->OpenResult("EXEC KNTI0237 '" + from + "', '" + to + "', '', '', '', '', '', '', '', '', '', '', '', '', '', ''"));
+    const qint64 ms = timer.elapsed();
+    const int rowsRead = session->RecordCount();
+    session->MClose();
+    std::cout << "KNTI0237 over " << from.toStdString() << " ~ " << to.toStdString() << ": " << rowsRead << " lines, " << ms << " ms\n";
+    EXPECT_EQ(QString::number(rowsRead), one("SELECT COUNT(*) FROM MK_HS_YARN_SUB"));
+    EXPECT_LT(ms, 1000);
 }
 
 } // namespace

@@ -1,0 +1,75 @@
+// The demo's processing slips and box sales. The year's generator picks a slip's boxes (a few each
+// Tuesday, one written off by each month's stock adjustment "재고조정"); the slip's lines are its
+// out-log rows summed per line key. Boxes are sold on Thursdays and Saturdays at the day's price.
+#include <QDate>
+
+#include "yarn/demo.h"
+
+namespace yarn {
+namespace {
+
+QString day(const QDate& d) { return d.toString(QStringLiteral("yyyy/MM/dd")); }
+
+} // namespace
+
+QStringList fnProcessingSlipStatements(const QStringList& barcodes, const QDate& d, bool adjustment)
+{
+    const QString date = day(d);
+    const QString paper = d.toString(QStringLiteral("yyyyMMdd")) + QStringLiteral("01");
+    const int pricePerKg = adjustment ? 0 : 30000;
+    return {QStringLiteral("INSERT INTO MK_CHULGO_LOG (PAPER_NO, OUT_GUBUN, BARCODE, PO_NO, COM_CODE, WS_SERL, IPGO_WS_SERL, "
+                           "YARN_CODE, JANSA_YN, SUNYUM, IPGO_COM, PASS_COM, LOT_NO, BRAND, BOX_KG, IPGO_DATE, CHULGO_DATE, CG_CODE, "
+                           "BL_CODE, IPHA_NO, HS_YN, SMP_YN, LONG_YN, INS_DATE, INS_SCODE, SMP_NO, BODY_GUBUN) "
+                           "SELECT '%1', '4', X.BARCODE, X.PO_NO, X.COM_CODE, X.WS_SERL, X.WS_SERL, X.YARN_CODE, X.JANSA_YN, "
+                           "X.SUNYUM, X.IPGO_COM, X.PASS_COM, X.LOT_NO, X.BRAND, X.YARN_KG, X.IPGO_DATE, '%2', X.CG_CODE, X.BL_CODE, "
+                           "X.IPHA_NO, X.HS_YN, X.SMP_YN, X.LONG_YN, GETDATE(), 'ADMIN', B.SMP_NO, X.BODY_GUBUN "
+                           "FROM MK_BLOCKSTATUS X LEFT JOIN MK_YARN_IPHA_MAIN B ON B.IPHA_NO = X.IPHA_NO AND B.IPHA_DATE = X.IPGO_DATE "
+                           "WHERE X.BARCODE IN ('%3')")
+                .arg(paper, date, barcodes.join(QStringLiteral("', '"))),
+            QStringLiteral("INSERT INTO MK_HS_YARN_SUB (PAPER_NO, STD_DATE, COM_CODE, PO_NO, WS_SERL, YARN_CODE, LOT_NO, CG_CODE, "
+                           "BL_CODE, BOX_KG, IPGO_COM, PASS_COM, BRAND, BOX_CNT, YARN_KG, INS_DATE, INS_SCODE) SELECT PAPER_NO, "
+                           "CHULGO_DATE, COM_CODE, PO_NO, WS_SERL, YARN_CODE, LOT_NO, CG_CODE, BL_CODE, BOX_KG, MIN(IPGO_COM), "
+                           "MIN(PASS_COM), MIN(BRAND), COUNT(*), SUM(BOX_KG), GETDATE(), 'ADMIN' FROM MK_CHULGO_LOG "
+                           "WHERE PAPER_NO = '%1' AND OUT_GUBUN = '4' GROUP BY PAPER_NO, CHULGO_DATE, COM_CODE, PO_NO, WS_SERL, "
+                           "YARN_CODE, LOT_NO, CG_CODE, BL_CODE, BOX_KG")
+                .arg(paper),
+            QStringLiteral("INSERT INTO MK_HS_YARN (PAPER_NO, STD_DATE, SALE_CODE, SALE_COM, SALE_AMT, SALE_VAT, SALE_MAN, BIGO, "
+                           "INS_DATE, INS_SCODE) SELECT '%1', '%2', '01', (SELECT MIN(CODE) FROM TSL15 WHERE TRANS_GUBUN = 'Y' "
+                           "AND CODE > '0001'), ROUND(SUM(YARN_KG) * %3, 0), ROUND(SUM(YARN_KG) * %3 / 10, 0), NULL, %4, "
+                           "GETDATE(), 'ADMIN' FROM MK_HS_YARN_SUB WHERE PAPER_NO = '%1' HAVING COUNT(*) > 0")
+                .arg(paper, date)
+                .arg(pricePerKg)
+                .arg(adjustment ? QStringLiteral("N'재고조정'") : QStringLiteral("NULL"))};
+}
+
+namespace {
+
+void boxSale(QStringList& sql, const QDate& d, int boxes, const QString& kind)
+{
+    const QString date = day(d);
+    const QString price = QStringLiteral("COALESCE((SELECT TOP 1 STD_PRICE FROM MK_BOX_PRICE WHERE SALE_CODE = '%1' AND "
+                                         "STD_DATE <= '%2' ORDER BY STD_DATE DESC), 0)")
+                              .arg(kind, date);
+    const QString kg = QString::number(boxes * 1.25, 'f', 2);
+    sql << QStringLiteral("INSERT INTO MK_BOX_SALE (STD_DATE, PAPER_NO, SALE_COM, SALE_MAN, SALE_CODE, BOX_CNT, BOX_KG, UNIT_PRICE, "
+                          "SALE_AMT, SALE_VAT, BIGO, INS_SCODE, INS_DATE) SELECT '%1', '%2', (SELECT MAX(CODE) FROM TSL15 WHERE "
+                          "TRANS_GUBUN = 'Y'), NULL, '%3', %4, %5, %6, ROUND(%5 * %6, 0), ROUND(%5 * %6 / 10, 0), NULL, 'ADMIN', "
+                          "GETDATE()")
+               .arg(date, d.toString(QStringLiteral("yyyyMMdd")) + QStringLiteral("01"), kind)
+               .arg(boxes)
+               .arg(kg, price);
+}
+
+} // namespace
+
+QStringList fnBoxSaleDemoStatements(const QDate& first, const QDate& last)
+{
+    QStringList sql;
+    for (QDate d = first; d <= last; d = d.addDays(1)) {
+        if (d.dayOfWeek() == Qt::Thursday || d.dayOfWeek() == Qt::Saturday)
+            boxSale(sql, d, 20 + d.day() % 30, d.dayOfWeek() == Qt::Thursday ? QStringLiteral("01") : QStringLiteral("02"));
+    }
+    return sql;
+}
+
+} // namespace yarn
