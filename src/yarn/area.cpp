@@ -1,5 +1,6 @@
 #include "app/area.h"
 #include "db/registry.h"
+#include "yarn/KNTI0013.h"
 #include "yarn/processing_query.h"
 #include "yarn/stock_rules.h"
 #include "yarn/yarn.h"
@@ -9,6 +10,7 @@ const app::Area& fnYarnArea()
     static const app::Area area{
         .name = "yarn",
         .schemaVersion = 2,
+        .screens = {{"KNTI0013", [] { return new KNTI0013; }}},
         .schema = fnYarnSchema,
         .procedures =
             [](db::Registry& registry) {
