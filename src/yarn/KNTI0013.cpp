@@ -4,6 +4,7 @@
 #include <QLabel>
 
 #include "app/function_keys.h"
+#include "app/globals.h"
 #include "controls/combo_box.h"
 #include "controls/date_box.h"
 #include "controls/float_box.h"
@@ -12,6 +13,7 @@
 #include "data/fills.h"
 #include "data/form_binding.h"
 #include "data/numbering.h"
+#include "db/db_session.h"
 #include "masters/masters_util.h"
 #include "platform/dialogs.h"
 #include "yarn/processing.h"
@@ -121,7 +123,11 @@ QString KNTI0013::fnJoins() const
                           " LEFT OUTER JOIN TCFUSER U ON U.EMP_CODE = MK_BOX_SALE.SALE_MAN\r\n");
 }
 
-double KNTI0013::FNCHK_Unit_Price() { return yarn::fnBoxPrice(*mDb, DATSTD_DATE->Text(), CBOSALE_CODE->Text()); }
+double KNTI0013::FNCHK_Unit_Price()
+{
+    if (!mPriceDb) mPriceDb = std::make_unique<db::DbSession>(gobjConnHolder->Connection());
+    return yarn::fnBoxPrice(*mPriceDb, DATSTD_DATE->Text(), CBOSALE_CODE->Text());
+}
 
 void KNTI0013::sbAmount()
 {

@@ -9,7 +9,10 @@
 // - The amount is weight (two decimals) times the price per kg, rounded once to whole VND; a kind
 //   without a price dated on or before the sale date proposes 0.
 // - The moves go from date to date (the record key is the sale date); a date's first sale shows.
+#include <memory>
+
 #include "data/registration_screen.h"
+#include "db/db_session.h"
 
 class ComboBox;
 class cFloat;
@@ -48,4 +51,8 @@ protected:
     QString fnJoins() const override;
     bool fnBusinessRule() override;
     bool fnBeforeWrite() override;
+
+private:
+    // The price lookup runs while the record query's result is being read into the boxes.
+    std::unique_ptr<db::DbSession> mPriceDb;
 };

@@ -73,6 +73,11 @@ TEST_F(BoxSaleScreen, PricedAndNumberedOnSave)
     }
     EXPECT_EQ(rows("SELECT PAPER_NO, SALE_CODE, BOX_CNT, BOX_KG, UNIT_PRICE, SALE_AMT FROM MK_BOX_SALE ORDER BY 1"),
               QStringList({"2031030201|01|3|12.5|1500.5|18756", "2031030202|01|3|12.5|1500.5|18756"}));
+    // The saved date's first sale is shown as stored.
+    EXPECT_EQ(s->ModeText(), "조회");
+    EXPECT_EQ(QStringList({s->TXTPAPER_NO->Text(), s->CBOSALE_NAME->Text(), s->FLTBOX_CNT->Text(), s->FLTBOX_KG->Text(),
+                           s->FLTUNIT_PRICE->Text(), s->txtSALE_AMT->Text()}),
+              QStringList({"2031030201", "박스판매", "3", "12.50", "1,500.50", "18,756"}));
     boxes();
 }
 
@@ -97,6 +102,20 @@ TEST_F(BoxSaleScreen, BadInputIsRefusedBeforeTheSave)
         EXPECT_EQ(boxes(), QStringList({c.box}));
         EXPECT_EQ(count("MK_BOX_SALE"), 0);
     }
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(BoxSaleScreen, QueryShowsAStoredSale)
+{
+    ASSERT_TRUE(exec("INSERT INTO MK_BOX_SALE (STD_DATE, PAPER_NO, SALE_CODE, BOX_CNT, BOX_KG, UNIT_PRICE, SALE_AMT, SALE_VAT) "
+                     "VALUES ('2031/01/18', '2031011801', '01', 38, 47.5, 3675, 174563, 17456)"));
+    s->Data_Query();
+    EXPECT_EQ(QStringList({s->DATSTD_DATE->Text(), s->TXTPAPER_NO->Text(), s->FLTBOX_CNT->Text(), s->FLTBOX_KG->Text(),
+                           s->FLTUNIT_PRICE->Text(), s->txtSALE_AMT->Text(), s->TXTSALE_VAT->Text()}),
+              QStringList({"2031/01/18", "2031011801", "38", "47.50", "3,675.00", "174,563", "17,456"}));
 }
 
 } // namespace
