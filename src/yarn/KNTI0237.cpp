@@ -52,6 +52,7 @@ const Column kColumns[] = {
 KNTI0237::KNTI0237() : Screen(QStringLiteral("KNTI0237"))
 {
     setCaption(QStringLiteral("원사 처리 수정.취소 등록"));
+    setOfferedButtons({BTN_QUERY, BTN_INSERT, BTN_SAVE, BTN_EXIT});
     auto* top = new xPanel(this);
     auto* bottom = new xPanel(this);
     const auto text = [top](const char* name, int width = 0) {
@@ -401,6 +402,7 @@ void KNTI0237::Data_Insert()
         return;
     sbSS_Reset();
     sbForm_Default();
+    fnForm_CheckAuth();
 }
 
 void KNTI0237::Data_Save()
