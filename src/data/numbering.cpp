@@ -138,10 +138,10 @@ QString fnDailyPaperNo(db::DbSession& db, const QString& table, const QString& d
         return {};
     }
     const QString day = QString(d).remove(QLatin1Char('/'));
-    // The numbers of the date lie between "yyyymmdd" and "yyyymmdd~": a key range, not a LIKE.
-    if (!db.OpenResult(QStringLiteral("SELECT MAX(PAPER_NO) FROM ") + table
-                           + QStringLiteral(" WHERE PAPER_NO >= ? AND PAPER_NO < ?"),
-                       {db::Value(day.toStdString()), db::Value((day + QStringLiteral("~")).toStdString())})) {
+    // A pattern of digits only: the server's collation orders punctuation before digits, so a
+    // key range closed by a non-digit would miss the date's numbers there.
+    if (!db.OpenResult(QStringLiteral("SELECT MAX(PAPER_NO) FROM ") + table + QStringLiteral(" WHERE PAPER_NO LIKE ?"),
+                       {db::Value((day + QStringLiteral("%")).toStdString())})) {
         *error = QStringLiteral("송장번호를 읽을 수 없습니다: %1").arg(db.ErrorText());
         return {};
     }
