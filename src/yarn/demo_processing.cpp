@@ -44,32 +44,31 @@ QStringList fnProcessingSlipStatements(const QStringList& barcodes, const QDate&
 
 namespace {
 
-void boxSale(QStringList& sql, const QDate& d, int boxes, const QString& kind)
-{
-    const QString date = day(d);
-    const QString price = QStringLiteral("COALESCE((SELECT TOP 1 STD_PRICE FROM MK_BOX_PRICE WHERE SALE_CODE = '%1' AND "
-                                         "STD_DATE <= '%2' ORDER BY STD_DATE DESC), 0)")
-                              .arg(kind, date);
-    const QString kg = QString::number(boxes * 1.25, 'f', 2);
-    sql << QStringLiteral("INSERT INTO MK_BOX_SALE (STD_DATE, PAPER_NO, SALE_COM, SALE_MAN, SALE_CODE, BOX_CNT, BOX_KG, UNIT_PRICE, "
-                          "SALE_AMT, SALE_VAT, BIGO, INS_SCODE, INS_DATE) SELECT '%1', '%2', (SELECT MAX(CODE) FROM TSL15 WHERE "
-                          "TRANS_GUBUN = 'Y'), NULL, '%3', %4, %5, %6, ROUND(%5 * %6, 0), ROUND(%5 * %6 / 10, 0), NULL, 'ADMIN', "
-                          "GETDATE()")
-               .arg(date, d.toString(QStringLiteral("yyyyMMdd")) + QStringLiteral("01"), kind)
-               .arg(boxes)
-               .arg(kg, price);
-}
-
 } // namespace
 
+// One statement for the year's sales: the sale rows as a derived table, each priced by the latest
+// box price on or before its date.
 QStringList fnBoxSaleDemoStatements(const QDate& first, const QDate& last)
 {
-    QStringList sql;
+    QStringList sales;
     for (QDate d = first; d <= last; d = d.addDays(1)) {
-        if (d.dayOfWeek() == Qt::Thursday || d.dayOfWeek() == Qt::Saturday)
-            boxSale(sql, d, 20 + d.day() % 30, d.dayOfWeek() == Qt::Thursday ? QStringLiteral("01") : QStringLiteral("02"));
+        if (d.dayOfWeek() != Qt::Thursday && d.dayOfWeek() != Qt::Saturday) continue;
+        const int boxes = 20 + d.day() % 30;
+        sales << QStringLiteral("SELECT '%1' AS D, '%2' AS P, '%3' AS K, %4 AS N, %5 AS KG")
+                     .arg(day(d), d.toString(QStringLiteral("yyyyMMdd")) + QStringLiteral("01"),
+                          d.dayOfWeek() == Qt::Thursday ? QStringLiteral("01") : QStringLiteral("02"))
+                     .arg(boxes)
+                     .arg(QString::number(boxes * 1.25, 'f', 2));
     }
-    return sql;
+    if (sales.isEmpty()) return {};
+    return {QStringLiteral("INSERT INTO MK_BOX_SALE (STD_DATE, PAPER_NO, SALE_COM, SALE_MAN, SALE_CODE, BOX_CNT, BOX_KG, UNIT_PRICE, "
+                           "SALE_AMT, SALE_VAT, BIGO, INS_SCODE, INS_DATE) SELECT V.D, V.P, (SELECT MAX(CODE) FROM TSL15 WHERE "
+                           "TRANS_GUBUN = 'Y'), NULL, V.K, V.N, V.KG, V.PRICE, ROUND(V.KG * V.PRICE, 0), "
+                           "ROUND(V.KG * V.PRICE / 10, 0), NULL, 'ADMIN', GETDATE() FROM (SELECT S.*, COALESCE((SELECT "
+                           "MAX(B.STD_PRICE) FROM MK_BOX_PRICE B WHERE B.SALE_CODE = S.K AND B.STD_DATE = (SELECT "
+                           "MAX(C.STD_DATE) FROM MK_BOX_PRICE C WHERE C.SALE_CODE = S.K AND C.STD_DATE <= S.D)), 0) AS PRICE "
+                           "FROM (%1) S) V")
+                .arg(sales.join(QStringLiteral(" UNION ALL ")))};
 }
 
 } // namespace yarn
