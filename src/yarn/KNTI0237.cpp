@@ -238,8 +238,18 @@ void KNTI0237::sbLookup(yarn::ProcessingLookup lookup, cText* visible, cText* hi
             visible->setFocus();
         }
     };
-    visible->FindRequest = [finder] { finder({}); };
-    visible->KeyDown = [finder, resolve](int& key, int) {
+    const auto allowed = [=, this] { return fnInputAllowed(lookup); };
+    visible->FindRequest = [finder, allowed] {
+        if (allowed()) finder({});
+    };
+    const bool checked = lookup == yarn::ProcessingLookup::Style || lookup == yarn::ProcessingLookup::Thick
+        || lookup == yarn::ProcessingLookup::Color;
+    visible->KeyDown = [finder, resolve, allowed, checked](int& key, int) {
+        const bool functionKey = (key >= vbKeyF1 && key <= vbKeyF8) || (key >= vbKeyF10 && key <= vbKeyF12);
+        if (checked && !functionKey && !allowed()) {
+            key = 0;
+            return;
+        }
         if (key == vbKeyF9) {
             key = 0;
             finder({});
@@ -247,6 +257,37 @@ void KNTI0237::sbLookup(yarn::ProcessingLookup lookup, cText* visible, cText* hi
             resolve();
         }
     };
+}
+
+bool KNTI0237::fnInputAllowed(yarn::ProcessingLookup lookup)
+{
+    const bool period = chkFROM_TO->isChecked();
+    const auto refuse = [](const QString& text, cText* code, cText* name, QWidget* focus) {
+        platform::Dialogs::current().msgBox(text, platform::MB_INFORMATION, QStringLiteral("입력 확인"));
+        code->setText({});
+        name->setText({});
+        focus->setFocus();
+        return false;
+    };
+    const auto filled = [](cText* a, cText* b) { return !a->Text().trimmed().isEmpty() && !b->Text().trimmed().isEmpty(); };
+    switch (lookup) {
+    case yarn::ProcessingLookup::Style:
+        if (period || filled(TxtCom_Code, txtCOM_NAME)) return true;
+        return refuse(QStringLiteral("STYLE NO를 입력하려면 업체가 먼저 입력되어야 합니다.     "), TXTPO_NO, TXTSTYLE_NO, txtCOM_NAME);
+    case yarn::ProcessingLookup::Thick:
+        if (period || filled(txtYARN_GROUP_CODE, txtYARN_GROUP_NAME)) return true;
+        return refuse(QStringLiteral("번수를 입력하려면 사종이 먼저 입력되어야 합니다.     "), txtTHICK_CODE, txtTHICK_NAME,
+                      txtYARN_GROUP_NAME);
+    case yarn::ProcessingLookup::Color: {
+        if (!period) return false;
+        const QString grade = CBOYCODE->Text().trimmed();
+        if (grade == QLatin1String("2") || grade == QLatin1String("3")) return true;
+        return refuse(QStringLiteral("COLOR를 입력하려면 선염구분이 먼저\r\n멜란지 또는 선염으로 입력되어야 합니다.     "), txtCOLOR1,
+                      TXTCOLOR, CBOYNAME);
+    }
+    default:
+        return true;
+    }
 }
 
 yarn::LookupPanel KNTI0237::fnPanel() const

@@ -80,6 +80,10 @@ public:
     void sbDeselect();
     void sbSS_Totals();
     yarn::LookupPanel fnPanel() const;
+    // Whether a key or a find request may go on in the style, count or colour box: in master mode
+    // the style needs a customer and the count a yarn kind; the colour needs the grade 선염 or
+    // 멜란지 (and the period mode). A refusal says so, clears its pair and moves to what is missing.
+    bool fnInputAllowed(yarn::ProcessingLookup lookup);
 
 private:
     void sbSS_Reset();

@@ -1,6 +1,7 @@
 // KNTI0237, the processing corrections screen: the query, the row marks by clicks and typed
 // counts, and a save that gives boxes back and cancels a line.
 #include "controls/buttons.h"
+#include "controls/combo_box.h"
 #include "controls/date_box.h"
 #include "controls/grid/spread.h"
 #include "controls/text_box.h"
@@ -74,6 +75,45 @@ TEST_F(LineCorrectionsScreen, MarksAndSave)
     EXPECT_EQ(marks(), ":1:20.50:0");
     EXPECT_EQ(rows("SELECT BARCODE FROM MK_BLOCKSTATUS ORDER BY 1"),
               QStringList({"20310301001-0002", "20310301001-0003", "20310301001-0004", "20310301001-0005"}));
+}
+
+} // namespace
+
+namespace {
+
+// The style, count and colour boxes ask for what they depend on before a key goes in.
+TEST_F(LineCorrectionsScreen, InputChecksOfTheConditionBoxes)
+{
+    struct Case {
+        const char* name;
+        bool period;
+        QString grade;
+        std::function<cText*()> box;
+        QString refusal; // "" when the key goes in
+    };
+    const std::vector<Case> cases = {
+        {"style in period mode", true, "", [&] { return s->TXTSTYLE_NO; }, ""},
+        {"style in master mode without a customer name", false, "", [&] { return s->TXTSTYLE_NO; },
+         "입력 확인|STYLE NO를 입력하려면 업체가 먼저 입력되어야 합니다.     "},
+        {"count in master mode without a yarn kind", false, "", [&] { return s->txtTHICK_NAME; },
+         "입력 확인|번수를 입력하려면 사종이 먼저 입력되어야 합니다.     "},
+        {"colour without 선염 or 멜란지", true, "1", [&] { return s->TXTCOLOR; },
+         "입력 확인|COLOR를 입력하려면 선염구분이 먼저\r\n멜란지 또는 선염으로 입력되어야 합니다.     "},
+        {"colour of 멜란지", true, "3", [&] { return s->TXTCOLOR; }, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        s->chkFROM_TO->setChecked(c.period);
+        s->CBOYNAME->setListIndex(c.grade.isEmpty() ? -1 : c.grade.toInt());
+        cText* box = c.box();
+        box->setText("X");
+        int key = 'A';
+        box->KeyDown(key, 0);
+        EXPECT_EQ(boxes(), c.refusal.isEmpty() ? QStringList() : QStringList({c.refusal}));
+        EXPECT_EQ(key, c.refusal.isEmpty() ? int('A') : 0);
+        EXPECT_EQ(box->Text(), c.refusal.isEmpty() ? "X" : "");
+        box->setText({});
+    }
 }
 
 } // namespace
