@@ -293,7 +293,9 @@ private:
             b.shipment = QStringLiteral("-");
             barcodes << b.barcode;
         }
-        if (!barcodes.isEmpty()) sql_ << fnProcessingSlipStatements(barcodes, d, adjustment);
+        if (barcodes.isEmpty()) return;
+        sql_ << fnProcessingSlipStatement(barcodes, d);
+        if (adjustment) adjustments_ << d.toString(QStringLiteral("yyyyMMdd")) + QStringLiteral("01");
     }
 
     // The receipt documents: one line per receipt, yarn, worksheet, lot and block with its boxes
@@ -309,6 +311,7 @@ private:
                                "RCP_CNT, TAX_GUBUN, INS_SCODE, INS_DATE) SELECT IPHA_NO, IPGO_DATE, MIN(PO_NO), MIN(COM_CODE), "
                                "'ADMIN', 0, 'N', 0, 'N', 'ADMIN', GETDATE() FROM MK_IPGO_LOG WHERE GUBUN = '1' AND LOG_CNT = 1 "
                                "GROUP BY IPHA_NO, IPGO_DATE");
+        sql_ << fnProcessingDocumentStatements(adjustments_);
     }
 
     static constexpr const char* kBrands[] = {"효성", "태광", "Formosa", "Thai Acrylic"};
@@ -319,6 +322,7 @@ private:
     QStringList sql_;
     std::vector<Box> stock_;
     QStringList shipped_;
+    QStringList adjustments_; // the stock adjustments' slip numbers
     int firstIn_ = 0, month_ = 0, receiptSerial_ = 0, daySerial_ = 0, shipment_ = 0, lineBlock_ = 0;
 };
 

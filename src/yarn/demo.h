@@ -20,8 +20,10 @@ QStringList fnYarnMovementStatements(const MovementPlan& plan);
 } // namespace yarn
 
 namespace yarn {
-// A processing slip of `d` taking the boxes, or a stock adjustment (demo_processing.cpp).
-QStringList fnProcessingSlipStatements(const QStringList& barcodes, const QDate& d, bool adjustment);
+// The out-log rows of a processing slip of `d` taking the boxes (demo_processing.cpp), and after
+// the year the slips' lines and headers, the slips numbered in `adjustments` stock adjustments.
+QString fnProcessingSlipStatement(const QStringList& barcodes, const QDate& d);
+QStringList fnProcessingDocumentStatements(const QStringList& adjustments);
 // Box sales of the days.
 QStringList fnBoxSaleDemoStatements(const QDate& first, const QDate& last);
 } // namespace yarn

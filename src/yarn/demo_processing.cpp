@@ -1,6 +1,7 @@
 // The demo's processing slips and box sales. The year's generator picks a slip's boxes (a few each
-// Tuesday, one written off by each month's stock adjustment "재고조정"); the slip's lines are its
-// out-log rows summed per line key. Boxes are sold on Thursdays and Saturdays at the day's price.
+// Tuesday, one written off by each month's stock adjustment "재고조정"); after the year the slips'
+// lines are their out-log rows summed per line key, and their headers the lines'. Boxes are sold
+// on Thursdays and Saturdays at the day's price.
 #include <QDate>
 
 #include "yarn/demo.h"
@@ -12,34 +13,35 @@ QString day(const QDate& d) { return d.toString(QStringLiteral("yyyy/MM/dd")); }
 
 } // namespace
 
-QStringList fnProcessingSlipStatements(const QStringList& barcodes, const QDate& d, bool adjustment)
+QString fnProcessingSlipStatement(const QStringList& barcodes, const QDate& d)
 {
-    const QString date = day(d);
-    const QString paper = d.toString(QStringLiteral("yyyyMMdd")) + QStringLiteral("01");
-    const int pricePerKg = adjustment ? 0 : 30000;
-    return {QStringLiteral("INSERT INTO MK_CHULGO_LOG (PAPER_NO, OUT_GUBUN, BARCODE, PO_NO, COM_CODE, WS_SERL, IPGO_WS_SERL, "
-                           "YARN_CODE, JANSA_YN, SUNYUM, IPGO_COM, PASS_COM, LOT_NO, BRAND, BOX_KG, IPGO_DATE, CHULGO_DATE, CG_CODE, "
-                           "BL_CODE, IPHA_NO, HS_YN, SMP_YN, LONG_YN, INS_DATE, INS_SCODE, SMP_NO, BODY_GUBUN) "
-                           "SELECT '%1', '4', X.BARCODE, X.PO_NO, X.COM_CODE, X.WS_SERL, X.WS_SERL, X.YARN_CODE, X.JANSA_YN, "
-                           "X.SUNYUM, X.IPGO_COM, X.PASS_COM, X.LOT_NO, X.BRAND, X.YARN_KG, X.IPGO_DATE, '%2', X.CG_CODE, X.BL_CODE, "
-                           "X.IPHA_NO, X.HS_YN, X.SMP_YN, X.LONG_YN, GETDATE(), 'ADMIN', B.SMP_NO, X.BODY_GUBUN "
-                           "FROM MK_BLOCKSTATUS X LEFT JOIN MK_YARN_IPHA_MAIN B ON B.IPHA_NO = X.IPHA_NO AND B.IPHA_DATE = X.IPGO_DATE "
-                           "WHERE X.BARCODE IN ('%3')")
-                .arg(paper, date, barcodes.join(QStringLiteral("', '"))),
-            QStringLiteral("INSERT INTO MK_HS_YARN_SUB (PAPER_NO, STD_DATE, COM_CODE, PO_NO, WS_SERL, YARN_CODE, LOT_NO, CG_CODE, "
+    return QStringLiteral("INSERT INTO MK_CHULGO_LOG (PAPER_NO, OUT_GUBUN, BARCODE, PO_NO, COM_CODE, WS_SERL, IPGO_WS_SERL, "
+                          "YARN_CODE, JANSA_YN, SUNYUM, IPGO_COM, PASS_COM, LOT_NO, BRAND, BOX_KG, IPGO_DATE, CHULGO_DATE, CG_CODE, "
+                          "BL_CODE, IPHA_NO, HS_YN, SMP_YN, LONG_YN, INS_DATE, INS_SCODE, SMP_NO, BODY_GUBUN) "
+                          "SELECT '%1', '4', X.BARCODE, X.PO_NO, X.COM_CODE, X.WS_SERL, X.WS_SERL, X.YARN_CODE, X.JANSA_YN, "
+                          "X.SUNYUM, X.IPGO_COM, X.PASS_COM, X.LOT_NO, X.BRAND, X.YARN_KG, X.IPGO_DATE, '%2', X.CG_CODE, X.BL_CODE, "
+                          "X.IPHA_NO, X.HS_YN, X.SMP_YN, X.LONG_YN, GETDATE(), 'ADMIN', B.SMP_NO, X.BODY_GUBUN "
+                          "FROM MK_BLOCKSTATUS X LEFT JOIN MK_YARN_IPHA_MAIN B ON B.IPHA_NO = X.IPHA_NO AND B.IPHA_DATE = X.IPGO_DATE "
+                          "WHERE X.BARCODE IN ('%3')")
+        .arg(d.toString(QStringLiteral("yyyyMMdd")) + QStringLiteral("01"), day(d), barcodes.join(QStringLiteral("', '")));
+}
+
+QStringList fnProcessingDocumentStatements(const QStringList& adjustments)
+{
+    const QString adjusted = adjustments.isEmpty() ? QStringLiteral("''") : QStringLiteral("'") + adjustments.join(QStringLiteral("', '")) + QStringLiteral("'");
+    return {QStringLiteral("INSERT INTO MK_HS_YARN_SUB (PAPER_NO, STD_DATE, COM_CODE, PO_NO, WS_SERL, YARN_CODE, LOT_NO, CG_CODE, "
                            "BL_CODE, BOX_KG, IPGO_COM, PASS_COM, BRAND, BOX_CNT, YARN_KG, INS_DATE, INS_SCODE) SELECT PAPER_NO, "
                            "CHULGO_DATE, COM_CODE, PO_NO, WS_SERL, YARN_CODE, LOT_NO, CG_CODE, BL_CODE, BOX_KG, MIN(IPGO_COM), "
                            "MIN(PASS_COM), MIN(BRAND), COUNT(*), SUM(BOX_KG), GETDATE(), 'ADMIN' FROM MK_CHULGO_LOG "
-                           "WHERE PAPER_NO = '%1' AND OUT_GUBUN = '4' GROUP BY PAPER_NO, CHULGO_DATE, COM_CODE, PO_NO, WS_SERL, "
-                           "YARN_CODE, LOT_NO, CG_CODE, BL_CODE, BOX_KG")
-                .arg(paper),
+                           "WHERE OUT_GUBUN = '4' GROUP BY PAPER_NO, CHULGO_DATE, COM_CODE, PO_NO, WS_SERL, YARN_CODE, LOT_NO, "
+                           "CG_CODE, BL_CODE, BOX_KG"),
             QStringLiteral("INSERT INTO MK_HS_YARN (PAPER_NO, STD_DATE, SALE_CODE, SALE_COM, SALE_AMT, SALE_VAT, SALE_MAN, BIGO, "
-                           "INS_DATE, INS_SCODE) SELECT '%1', '%2', '01', (SELECT MIN(CODE) FROM TSL15 WHERE TRANS_GUBUN = 'Y' "
-                           "AND CODE > '0001'), ROUND(SUM(YARN_KG) * %3, 0), ROUND(SUM(YARN_KG) * %3 / 10, 0), NULL, %4, "
-                           "GETDATE(), 'ADMIN' FROM MK_HS_YARN_SUB WHERE PAPER_NO = '%1' HAVING COUNT(*) > 0")
-                .arg(paper, date)
-                .arg(pricePerKg)
-                .arg(adjustment ? QStringLiteral("N'재고조정'") : QStringLiteral("NULL"))};
+                           "INS_DATE, INS_SCODE) SELECT PAPER_NO, STD_DATE, '01', (SELECT MIN(CODE) FROM TSL15 WHERE "
+                           "TRANS_GUBUN = 'Y' AND CODE > '0001'), CASE WHEN PAPER_NO IN (%1) THEN 0 ELSE ROUND(SUM(YARN_KG) * "
+                           "30000, 0) END, CASE WHEN PAPER_NO IN (%1) THEN 0 ELSE ROUND(SUM(YARN_KG) * 3000, 0) END, NULL, "
+                           "CASE WHEN PAPER_NO IN (%1) THEN N'재고조정' END, GETDATE(), 'ADMIN' FROM MK_HS_YARN_SUB "
+                           "GROUP BY PAPER_NO, STD_DATE")
+                .arg(adjusted)};
 }
 
 namespace {
