@@ -1,5 +1,7 @@
 #include "data/numbering.h"
 
+#include <QRegularExpression>
+
 #include "app/error_box.h"
 #include "data/feedback.h"
 #include "data/sql_text.h"
@@ -125,4 +127,31 @@ QString fnNextCodeOf(db::DbSession& db, const QString& table, const QString& col
                        QStringLiteral("번호 오류"));
     }
     return next;
+}
+
+QString fnDailyPaperNo(db::DbSession& db, const QString& table, const QString& date, QString* error)
+{
+    static const QRegularExpression form(QStringLiteral("^\\d{4}/\\d{2}/\\d{2}$"));
+    const QString d = date.trimmed();
+    if (!form.match(d).hasMatch()) {
+        *error = QStringLiteral("일자가 올바르지 않습니다: %1").arg(d);
+        return {};
+    }
+    const QString day = QString(d).remove(QLatin1Char('/'));
+    // A pattern of digits only: the server's collation orders punctuation before digits, so a
+    // key range closed by a non-digit would miss the date's numbers there.
+    if (!db.OpenResult(QStringLiteral("SELECT MAX(PAPER_NO) FROM ") + table + QStringLiteral(" WHERE PAPER_NO LIKE ?"),
+                       {db::Value((day + QStringLiteral("%")).toStdString())})) {
+        *error = QStringLiteral("송장번호를 읽을 수 없습니다: %1").arg(db.ErrorText());
+        return {};
+    }
+    const QString highest = db.EOF() ? QString() : db.GData(0).trimmed();
+    db.MClose();
+    const QString next = fnNextCode(highest.isEmpty() ? QString() : highest.mid(8), 2);
+    if (next.isEmpty()) {
+        *error = QStringLiteral("%1 일자의 송장번호(99건)를 모두 사용하였습니다.").arg(d);
+        return {};
+    }
+    error->clear();
+    return day + next;
 }

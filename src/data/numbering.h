@@ -27,3 +27,10 @@ QString fnNextCode(const QString& highest, int width);
 // number or the `width` digits are used up ("<what> 번호를 모두 사용하였습니다.").
 QString fnNextCodeOf(db::DbSession& db, const QString& table, const QString& column, const QString& where, int width,
                      const QString& what);
+
+// The daily paper number of a document of `date` ("YYYY/MM/DD") in `table`: "yyyymmdd" and the
+// two-digit serial after the highest PAPER_NO of that date in the table ("01" for the first). It
+// must be read inside the save's transaction, and the table holds PAPER_NO under a unique key, so
+// a new document never joins another. "" with `error` set when the date is no date, the number
+// cannot be read or the 99 numbers of the date are used up (never wrapped).
+QString fnDailyPaperNo(db::DbSession& db, const QString& table, const QString& date, QString* error);

@@ -75,6 +75,8 @@ public:
             if (d.dayOfWeek() == Qt::Thursday) reReceipts(d);
             if (d.dayOfWeek() == Qt::Friday) conversions(d);
             if (d.day() >= 15 && d.day() <= 20 && d.dayOfWeek() == Qt::Tuesday) supplierReturn(d);
+            if (d.dayOfWeek() == Qt::Tuesday) processing(d, 2 + d.day() % 4, false);
+            if (d.dayOfWeek() == Qt::Saturday && d.addDays(7).month() != d.month()) processing(d, 1, true);
             issues(d);
         }
         documents();
@@ -280,6 +282,22 @@ private:
                          inList(barcodes));
     }
 
+    // Boxes sold on a processing slip, or written off by a stock adjustment.
+    void processing(const QDate& d, int boxes, bool adjustment)
+    {
+        const QList<int> ready = settled(d, 1);
+        QStringList barcodes;
+        for (int k = 0; k < std::min(int(ready.size()), boxes); ++k) {
+            Box& b = stock_[ready[k]];
+            b.in = false;
+            b.shipment = QStringLiteral("-");
+            barcodes << b.barcode;
+        }
+        if (barcodes.isEmpty()) return;
+        sql_ << fnProcessingSlipStatement(barcodes, d);
+        if (adjustment) adjustments_ << d.toString(QStringLiteral("yyyyMMdd")) + QStringLiteral("01");
+    }
+
     // The receipt documents: one line per receipt, yarn, worksheet, lot and block with its boxes
     // and kilograms, one header per receipt.
     void documents()
@@ -293,6 +311,7 @@ private:
                                "RCP_CNT, TAX_GUBUN, INS_SCODE, INS_DATE) SELECT IPHA_NO, IPGO_DATE, MIN(PO_NO), MIN(COM_CODE), "
                                "'ADMIN', 0, 'N', 0, 'N', 'ADMIN', GETDATE() FROM MK_IPGO_LOG WHERE GUBUN = '1' AND LOG_CNT = 1 "
                                "GROUP BY IPHA_NO, IPGO_DATE");
+        sql_ << fnProcessingDocumentStatements(adjustments_);
     }
 
     static constexpr const char* kBrands[] = {"효성", "태광", "Formosa", "Thai Acrylic"};
@@ -303,6 +322,7 @@ private:
     QStringList sql_;
     std::vector<Box> stock_;
     QStringList shipped_;
+    QStringList adjustments_; // the stock adjustments' slip numbers
     int firstIn_ = 0, month_ = 0, receiptSerial_ = 0, daySerial_ = 0, shipment_ = 0, lineBlock_ = 0;
 };
 
@@ -316,5 +336,6 @@ QStringList fnDemoYarnStatements()
 {
     const QDate today = platform::Clock::today();
     return yarn::fnYarnMovementStatements({today.addYears(-1).addDays(1), today, 15, 20261217, 40})
-        + fnDemoSubconMoveStatements() + fnDemoReceiptStatements() + yarn::fnDemoConversionStatements(today);
+        + fnDemoSubconMoveStatements() + fnDemoReceiptStatements() + yarn::fnDemoConversionStatements(today)
+        + yarn::fnBoxSaleDemoStatements(today.addYears(-1).addDays(1), today);
 }

@@ -23,3 +23,12 @@ inline const QString kDemoOwnStyle = QStringLiteral("HS00000001");
 QStringList fnDemoConversionStatements(const QDate& day);
 
 } // namespace yarn
+
+namespace yarn {
+// The out-log rows of a processing slip of `d` taking the boxes (demo_processing.cpp), and after
+// the year the slips' lines and headers, the slips numbered in `adjustments` stock adjustments.
+QString fnProcessingSlipStatement(const QStringList& barcodes, const QDate& d);
+QStringList fnProcessingDocumentStatements(const QStringList& adjustments);
+// Box sales of the days.
+QStringList fnBoxSaleDemoStatements(const QDate& first, const QDate& last);
+} // namespace yarn

@@ -1,6 +1,7 @@
 // The yarn store's tables: the receipt documents, the two box logs, the box stock and the boxes
 // set aside while out, and the two histories that change a box in stock without a log row (cart
 // moves and internal conversions).
+#include "yarn/processing.h"
 #include "yarn/stock_rules.h"
 #include "yarn/yarn.h"
 
@@ -228,5 +229,6 @@ std::vector<db::SchemaObject> fnYarnSchema()
     for (db::SchemaObject& o : fnReceiptSchema()) objects.push_back(std::move(o));
     for (db::SchemaObject& o : fnYarnConversionSchema()) objects.push_back(std::move(o));
     for (db::SchemaObject& o : fnSubconMoveSchema()) objects.push_back(std::move(o));
+    for (db::SchemaObject& o : yarn::fnProcessingSchema()) objects.push_back(std::move(o));
     return objects;
 }

@@ -1,0 +1,271 @@
+#include "yarn/KNTI0230.h"
+
+#include <QGridLayout>
+#include <QLabel>
+#include <QVBoxLayout>
+
+#include "app/function_keys.h"
+#include "app/globals.h"
+#include "app/messages.h"
+#include "controls/combo_box.h"
+#include "controls/date_box.h"
+#include "controls/float_box.h"
+#include "controls/grid/cell_helpers.h"
+#include "controls/grid/spread.h"
+#include "controls/keycodes.h"
+#include "controls/labels.h"
+#include "controls/text_box.h"
+#include "data/fills.h"
+#include "data/finders.h"
+#include "data/lookups.h"
+#include "data/sql_text.h"
+#include "db/db_session.h"
+#include "masters/masters_util.h"
+#include "platform/clock.h"
+#include "platform/dialogs.h"
+#include "yarn/processing.h"
+
+namespace {
+
+struct Column {
+    const char* header;
+    double width; // 0: hidden
+};
+const Column kColumns[] = {
+    {"YARN_CODE", 0}, {"WS_SERL", 0}, {"원단명", 22}, {"원사명", 20.4}, {"IPGO_COM", 0}, {"입고처", 8},
+    {"BRAND", 10},    {"LOT NO", 10}, {"CG_CODE", 0}, {"BL_CODE", 0},   {"BLOCK", 8},    {"  BOX중량 (kg)", 8},
+    {"재고 BOX", 8},  {"출고 BOX", 8}, {"  총중량  (kg)", 12}, {"COLOR", 0}, {"PASS_COM", 0},
+};
+
+// A code box and its name box over a table: F9 or the find button opens the finder, Enter in the
+// name box looks the code up by name.
+void wire(cText* code, cText* name, const QString& title, const QString& table, const QString& codeColumn,
+          const QString& nameColumn, const std::function<QString()>& condition, const QString& codeHeader,
+          const QString& nameHeader, const std::function<void()>& after = {})
+{
+    const auto finder = [=] {
+        fnCodeFind(title, table, codeColumn, nameColumn, condition(), QStringLiteral("A"), code, codeHeader, 10, nameHeader,
+                   27, name, true, QStringLiteral("E"), QStringLiteral("N"));
+        if (after) after();
+    };
+    name->FindRequest = finder;
+    name->KeyDown = [=](int& key, int) {
+        if (key == vbKeyF9) {
+            key = 0;
+            finder();
+        } else if (key == vbKeyReturn) {
+            if (name->Text().trimmed().isEmpty()) {
+                code->setText({});
+            } else {
+                fnCodeToName(*code, *name, table, codeColumn, nameColumn, 2, condition());
+                if (code->Text().trimmed().isEmpty()) finder();
+                else if (after) after();
+            }
+        }
+    };
+}
+
+} // namespace
+
+KNTI0230::KNTI0230() : Screen(QStringLiteral("KNTI0230"))
+{
+    setCaption(QStringLiteral("원사 처리 등록"));
+    setOfferedButtons({BTN_INSERT, BTN_SAVE, BTN_EXIT});
+    auto* top = new xPanel(this);
+    auto* bottom = new xPanel(this);
+    const auto text = [top](const char* name, int width = 0) {
+        cText* b = masters::fnTextBox(top, QString::fromLatin1(name), 0);
+        if (width) b->setFixedWidth(width);
+        return b;
+    };
+    TXTPAPER_NO = text("TXTPAPER_NO", 110);
+    TXTPAPER_NO->setEnabled(false);
+    TxtCust_CODE = text("TxtCust_CODE", 60);
+    txtCust_NAME = text("txtCust_NAME");
+    TXTPO_NO = text("TXTPO_NO", 100);
+    TXTPO_NO->setEnabled(false);
+    TXTSTYLE_NO = text("TXTSTYLE_NO");
+    txtSALE_COM = text("txtSALE_COM", 60);
+    txtSALE_COM->setEnabled(false);
+    TXTSALE_COM_NAME = text("TXTSALE_COM_NAME");
+    DATSTD_DATE = new dDate(top);
+    DATSTD_DATE->setObjectName(QStringLiteral("DATSTD_DATE"));
+    DATSTD_DATE->setFixedWidth(110);
+    txtSALE_MAN = text("txtSALE_MAN", 80);
+    txtSALE_NAME = text("txtSALE_NAME");
+    txtSALE_AMT = masters::fnNumberBox(top, QStringLiteral("txtSALE_AMT"), 14);
+    TXTSALE_VAT = masters::fnNumberBox(top, QStringLiteral("TXTSALE_VAT"), 14);
+    TXTBIGO = text("TXTBIGO");
+    CBOSALE_CODE = new ComboBox(top);
+    CBOSALE_CODE->setObjectName(QStringLiteral("CBOSALE_CODE"));
+    CBOSALE_CODE->setFixedWidth(50);
+    CBOSALE_NAME = new ComboBox(top);
+    CBOSALE_NAME->setObjectName(QStringLiteral("CBOSALE_NAME"));
+    for (cText* b : {txtCust_NAME, TXTSTYLE_NO, TXTSALE_COM_NAME, txtSALE_NAME}) b->setIsdicbtn(true);
+
+    auto* form = new QGridLayout(top);
+    form->setContentsMargins(12, 8, 12, 8);
+    masters::sbFormRow(form, 0, 0, QStringLiteral("송장번호"), TXTPAPER_NO);
+    masters::sbFormRow(form, 0, 1, QStringLiteral("판매일자"), DATSTD_DATE);
+    masters::sbFormRow(form, 0, 2, QStringLiteral("판매구분"), masters::fnPairBox(top, CBOSALE_CODE, CBOSALE_NAME, 50));
+    masters::sbFormRow(form, 1, 0, QStringLiteral("거 래 처"), masters::fnPairBox(top, TxtCust_CODE, txtCust_NAME, 60));
+    masters::sbFormRow(form, 1, 1, QStringLiteral("STYLE NO"), masters::fnPairBox(top, TXTPO_NO, TXTSTYLE_NO, 100));
+    masters::sbFormRow(form, 1, 2, QStringLiteral("판 매 처"), masters::fnPairBox(top, txtSALE_COM, TXTSALE_COM_NAME, 60));
+    masters::sbFormRow(form, 2, 0, QStringLiteral("판매지시자"), masters::fnPairBox(top, txtSALE_MAN, txtSALE_NAME, 80));
+    masters::sbFormRow(form, 2, 1, QStringLiteral("판매금액"), txtSALE_AMT);
+    masters::sbFormRow(form, 2, 2, QStringLiteral("판매부가세"), TXTSALE_VAT);
+    masters::sbFormRow(form, 3, 0, QStringLiteral("비      고"), TXTBIGO, 5);
+
+    SS = new fpSpread(bottom);
+    SS->setObjectName(QStringLiteral("SS"));
+    TXTBOX_SUM1 = masters::fnNumberBox(bottom, QStringLiteral("TXTBOX_SUM1"), 8);
+    TXTBOX_SUM = masters::fnNumberBox(bottom, QStringLiteral("TXTBOX_SUM"), 8);
+    TXTKG_SUM = masters::fnNumberBox(bottom, QStringLiteral("TXTKG_SUM"), 12, 2);
+    for (cFloat* f : {TXTBOX_SUM1, TXTBOX_SUM, TXTKG_SUM}) {
+        f->setEnabled(false);
+        f->setFixedWidth(110);
+    }
+    auto* grid = new QGridLayout(bottom);
+    grid->setContentsMargins(12, 8, 12, 8);
+    grid->addWidget(SS, 0, 0, 1, 5);
+    grid->addWidget(new QLabel(QStringLiteral("합계"), bottom), 1, 1);
+    grid->addWidget(TXTBOX_SUM1, 1, 2);
+    grid->addWidget(TXTBOX_SUM, 1, 3);
+    grid->addWidget(TXTKG_SUM, 1, 4);
+    grid->setColumnStretch(0, 1);
+    grid->setRowStretch(0, 1);
+    auto* outer = new QVBoxLayout(this);
+    outer->setContentsMargins(6, 6, 6, 6);
+    outer->addWidget(top);
+    outer->addWidget(bottom, 1);
+
+    SS->setMaxCols(kCols);
+    SS->setColHeaderRows(1);
+    for (int c = 1; c <= kCols; ++c) {
+        const Column& def = kColumns[c - 1];
+        SS->SetText(c, 0, QString::fromUtf8(def.header));
+        if (def.width > 0) SS->setColWidth(c, def.width);
+        sbSSColHidden(*SS, c, def.width == 0);
+        if (c == kBoxKg || c == kKg) sbSSCellFloatType(*SS, c, {}, 8, 2);
+        if (c == kStock || c == kOut) sbSSCellFloatType(*SS, c, {}, 8, 0);
+        if (c != kOut) sbSSColLock(*SS, c, QColor(252, 255, 196));
+    }
+    SS->KeyUp = [this](int&, int) {
+        if (SS->ActiveRow() >= 1 && SS->ActiveCol() == kOut) SS_CountTyped(SS->ActiveRow());
+    };
+    CBOSALE_CODE->Click = [this] { CBOSALE_NAME->setListIndex(CBOSALE_CODE->ListIndex()); };
+    CBOSALE_NAME->Click = [this] { CBOSALE_CODE->setListIndex(CBOSALE_NAME->ListIndex()); };
+    TxtCust_CODE->Change = [this] {
+        fnCodeToName(*TxtCust_CODE, *txtCust_NAME, QStringLiteral("TSL15"), QStringLiteral("CODE"), QStringLiteral("SNAME"), 1);
+        TXTPO_NO->setText({});
+        TXTSTYLE_NO->setText({});
+    };
+    wire(TxtCust_CODE, txtCust_NAME, QStringLiteral("거래처 찾기"), QStringLiteral("TSL15"), QStringLiteral("CODE"),
+         QStringLiteral("SNAME"), [] { return QStringLiteral("SELL_COM = 'Y' AND TRANS_GUBUN = 'Y'"); },
+         QStringLiteral("거래처코드"), QStringLiteral("거래처명"));
+    wire(TXTPO_NO, TXTSTYLE_NO, QStringLiteral("STYLE NO 찾기"), QStringLiteral("MK_JSTYLE"), QStringLiteral("PO_NO"),
+         QStringLiteral("STYLE_NO"),
+         [this] { return QStringLiteral("IS_OVER = 'N' AND COM_CODE = ") + fnSqlStr(TxtCust_CODE->Text().trimmed()); },
+         QStringLiteral("PO NO"), QStringLiteral("STYLE NO"), [this] { sbStockQuery(); });
+    wire(txtSALE_COM, TXTSALE_COM_NAME, QStringLiteral("판매처 찾기"), QStringLiteral("TSL15"), QStringLiteral("CODE"),
+         QStringLiteral("SNAME"), [] { return QStringLiteral("TRANS_GUBUN = 'Y'"); }, QStringLiteral("판매처코드"),
+         QStringLiteral("판매처명"));
+    wire(txtSALE_MAN, txtSALE_NAME, QStringLiteral("지시자 찾기"), QStringLiteral("TCFUSER"), QStringLiteral("EMP_CODE"),
+         QStringLiteral("EMP_KNAME"), [] { return QStringLiteral("USE_OX = '0'"); }, QStringLiteral("지시자코드"),
+         QStringLiteral("지시자명"));
+}
+
+void KNTI0230::Form_Load() { Data_Insert(); }
+
+void KNTI0230::Data_Insert()
+{
+    for (cText* b : {TXTPAPER_NO, TXTPO_NO, TXTSTYLE_NO, txtSALE_COM, TXTSALE_COM_NAME, txtSALE_MAN, txtSALE_NAME, TXTBIGO})
+        b->setText({});
+    txtSALE_AMT->setValue(0);
+    TXTSALE_VAT->setValue(0);
+    DATSTD_DATE->setText(platform::Clock::today().toString(QStringLiteral("yyyy/MM/dd")));
+    SS->setMaxRows(0);
+    SS->setMaxRows(1);
+    TXTBOX_SUM1->setValue(0);
+    TXTBOX_SUM->setText({});
+    TXTKG_SUM->setText({});
+    TxtCust_CODE->setText(QStringLiteral("0001"));
+    CBOSALE_CODE->Clear();
+    CBOSALE_NAME->Clear();
+    sbCombo_FillPair(*CBOSALE_CODE, *CBOSALE_NAME,
+                     QStringLiteral(" SELECT RTRIM(CLASS_CODE) AS SALE_CODE, RTRIM(CLASS_NAME) AS SALE_NAME FROM TCF011 "
+                                    "WHERE UPMUGU_CODE = '30' AND BULRU_CODE = '40' ORDER BY CLASS_CODE "));
+}
+
+void KNTI0230::sbStockQuery()
+{
+    db::DbSession s(gobjConnHolder->Connection());
+    const QString sql = QStringLiteral(
+        "SELECT A.YARN_CODE, A.WS_SERL, MAX(W.WS_NAME), MAX(Y.YARN_NAME), A.IPGO_COM, MAX(I.SNAME), A.BRAND, A.LOT_NO, "
+        "A.CG_CODE, A.BL_CODE, MAX(B.BL_NAME), A.YARN_KG, COUNT(*), '', '', '', A.PASS_COM FROM MK_BLOCKSTATUS A "
+        "LEFT JOIN MK_WORKSHEET W ON W.COM_CODE = A.COM_CODE AND W.PO_NO = A.PO_NO AND W.WS_SERL = A.WS_SERL "
+        "LEFT JOIN MK_YARN_CODE Y ON Y.YARN_CODE = A.YARN_CODE LEFT JOIN TSL15 I ON I.CODE = A.IPGO_COM "
+        "LEFT JOIN MK_BLOCK B ON B.CG_CODE = A.CG_CODE AND B.BL_CODE = A.BL_CODE "
+        "WHERE A.COM_CODE = ? AND A.PO_NO = ? GROUP BY A.YARN_CODE, A.WS_SERL, A.IPGO_COM, A.PASS_COM, A.BRAND, A.LOT_NO, "
+        "A.CG_CODE, A.BL_CODE, A.YARN_KG ORDER BY A.WS_SERL, A.YARN_CODE, A.LOT_NO, A.CG_CODE, A.BL_CODE, A.YARN_KG, A.IPGO_COM");
+    SS->setMaxRows(0);
+    if (!s.OpenResult(sql, {db::Value(TxtCust_CODE->Text().trimmed().toStdString()),
+                            db::Value(TXTPO_NO->Text().trimmed().toStdString())})) {
+        SS->setMaxRows(1);
+        return;
+    }
+    const int n = s.RecordCount();
+    SS->setMaxRows(qMax(1, n));
+    for (int r = 1; !s.EOF(); s.MoveNext(), ++r)
+        for (int c = 1; c <= kCols; ++c) SS->SetText(c, r, s.GData(c - 1));
+    sbTotals();
+}
+
+void KNTI0230::SS_CountTyped(int row)
+{
+    const qint64 boxCents = qRound64(fnSSGetValue(*SS, kBoxKg, row) * 100);
+    const qint64 count = qint64(fnSSGetValue(*SS, kOut, row));
+    SS->SetText(kKg, row, count == 0 ? QString() : QString::number(double(boxCents * count) / 100, 'f', 2));
+    sbTotals();
+}
+
+void KNTI0230::sbTotals()
+{
+    qint64 stock = 0, out = 0, cents = 0;
+    for (int r = 1; r <= SS->MaxRows(); ++r) {
+        stock += qint64(fnSSGetValue(*SS, kStock, r));
+        out += qint64(fnSSGetValue(*SS, kOut, r));
+        cents += qRound64(fnSSGetValue(*SS, kKg, r) * 100);
+    }
+    TXTBOX_SUM1->setValue(double(stock));
+    TXTBOX_SUM->setValue(double(out));
+    TXTKG_SUM->setValue(double(cents) / 100);
+}
+
+void KNTI0230::Data_Save()
+{
+    auto& dialogs = platform::Dialogs::current();
+    yarn::Slip slip{{}, DATSTD_DATE->Text().trimmed(), CBOSALE_CODE->Text(), txtSALE_COM->Text(), txtSALE_AMT->Text(),
+                    TXTSALE_VAT->Text(), txtSALE_MAN->Text(), TXTBIGO->Text(), {}};
+    if (TXTSTYLE_NO->Text().trimmed().isEmpty()) {
+        dialogs.msgBox(QStringLiteral("스타일번호가 선택되지 않았습니다. "), platform::MB_INFORMATION, QStringLiteral("스타일번호 누락"));
+        return;
+    }
+    for (int r = 1; r <= SS->MaxRows(); ++r) {
+        const auto t = [&](int c) { return SS->GetText(c, r).trimmed(); };
+        if (t(kBoxKg).isEmpty()) continue;
+        slip.rows.push_back({{TxtCust_CODE->Text().trimmed(), TXTPO_NO->Text().trimmed(), t(kWsSerl), t(kYarnCode), t(kLot),
+                              t(kCg), t(kBl), QString::number(fnSSGetValue(*SS, kBoxKg, r), 'f', 2)},
+                             t(kIpgoCom), t(kPassCom), t(kBrand), int(fnSSGetValue(*SS, kStock, r)),
+                             QString(t(kOut)).remove(QLatin1Char(','))});
+    }
+    db::DbSession s(gobjConnHolder->Connection());
+    const yarn::SaveOutcome r = yarn::fnSaveProcessingSlip(s, slip, gsUserCode);
+    if (!r.ok) {
+        dialogs.msgBox(r.message, platform::MB_INFORMATION, QStringLiteral("저장실패"));
+        return;
+    }
+    TXTPAPER_NO->setText(r.paperNo);
+    dialogs.msgBox(gsMsg(11), platform::MB_OK, QStringLiteral("저장완료"));
+    Data_Insert();
+}

@@ -1,0 +1,55 @@
+#pragma once
+// KNTI0230 "원사 처리 등록": a processing slip of one style's boxes. The style's boxes in stock
+// are listed by group (worksheet, yarn, supplier, brand, lot, block and box weight); the boxes to
+// take are typed per group and the save (yarn/processing.h) numbers the slip inside its
+// transaction and takes the oldest boxes of each line.
+// Decisions of this screen:
+// - A count set back to 0 recomputes its row's weight and the totals, and a slip without a count
+//   is refused; a count above the group's stock or not a whole number is refused before the save.
+#include "app/screen.h"
+
+class ComboBox;
+class cFloat;
+class cText;
+class dDate;
+class fpSpread;
+
+class KNTI0230 : public Screen {
+    Q_OBJECT
+public:
+    enum Col {
+        kYarnCode = 1, kWsSerl = 2, kIpgoCom = 5, kBrand = 7, kLot = 8, kCg = 9, kBl = 10, kBoxKg = 12, kStock = 13,
+        kOut = 14, kKg = 15, kPassCom = 17, kCols = 17
+    };
+
+    KNTI0230();
+
+    cText* TXTPAPER_NO;
+    cText* TxtCust_CODE;
+    cText* txtCust_NAME;
+    cText* TXTPO_NO;
+    cText* TXTSTYLE_NO;
+    cText* txtSALE_COM;
+    cText* TXTSALE_COM_NAME;
+    dDate* DATSTD_DATE;
+    cText* txtSALE_MAN;
+    cText* txtSALE_NAME;
+    cFloat* txtSALE_AMT;
+    cFloat* TXTSALE_VAT;
+    cText* TXTBIGO;
+    ComboBox* CBOSALE_CODE;
+    ComboBox* CBOSALE_NAME;
+    fpSpread* SS;
+    cFloat* TXTBOX_SUM1;
+    cFloat* TXTBOX_SUM;
+    cFloat* TXTKG_SUM;
+
+    void Form_Load() override;
+    void Data_Insert() override;
+    void Data_Save() override;
+    // The style's boxes in stock, by group.
+    void sbStockQuery();
+    // A count typed in a row: its weight and the totals follow.
+    void SS_CountTyped(int row);
+    void sbTotals();
+};
