@@ -418,9 +418,12 @@ void Connection::runStatement(const std::string& sqliteSql, std::vector<ResultSe
     const bool writes = !sqlite3_stmt_readonly(stmt);
     const sqlite3_int64 changesBefore = sqlite3_total_changes64(db_);
 
-    const int columns = sqlite3_column_count(stmt);
     ResultSet* rs = nullptr;
-    if (columns > 0 && results) {
+    bool described = false;
+    const auto describe = [&] {
+        described = true;
+        const int columns = sqlite3_column_count(stmt);
+        if (columns <= 0 || !results) return;
         std::vector<std::string> names;
         names.reserve(static_cast<std::size_t>(columns));
         for (int i = 0; i < columns; ++i) {
@@ -429,9 +432,12 @@ void Connection::runStatement(const std::string& sqliteSql, std::vector<ResultSe
         }
         results->emplace_back(std::move(names));
         rs = &results->back();
-    }
+    };
     for (;;) {
         int rc = sqlite3_step(stmt);
+        // The columns are read after the first step: a kept statement whose table has changed
+        // since (a column added) is prepared again by that step and only then has its new columns.
+        if (!described && (rc == SQLITE_ROW || rc == SQLITE_DONE)) describe();
         if (rc == SQLITE_ROW) {
             if (rs) rs->appendRow(stmt);
         } else if (rc == SQLITE_DONE) {

@@ -80,6 +80,21 @@ TEST(ResultSetTest, EmptyAndLongTextsInAnyOrder)
     EXPECT_EQ(rs.text(1, 2).size(), 70000);
 }
 
+TEST_F(SessionTest, AKeptQuerySeesAColumnAddedSinceItRan)
+{
+    DbSession s(conn);
+    ASSERT_TRUE(s.OpenResult("SELECT * FROM T WHERE CODE = 'A1'"));
+    EXPECT_EQ(s.FieldCount(), 3);
+    s.MClose();
+    ASSERT_TRUE(s.ExecuteSql("ALTER TABLE T ADD NOTE VARCHAR(10)")) << s.ErrorText().toStdString();
+    ASSERT_TRUE(s.ExecuteSql("UPDATE T SET NOTE = 'n' WHERE CODE = 'A1'"));
+    for (const char* where : {"CODE = 'A1'", "CODE = 'none'"}) {
+        ASSERT_TRUE(s.OpenResult(QString("SELECT * FROM T WHERE ") + where)) << s.ErrorText().toStdString();
+        EXPECT_EQ(s.FieldCount(), 4) << where;
+        s.MClose();
+    }
+}
+
 TEST_F(SessionTest, EmptyTextReadsAsEmpty)
 {
     DbSession s(conn);
