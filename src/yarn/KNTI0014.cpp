@@ -19,15 +19,12 @@
 #include "masters/masters_util.h"
 #include "platform/clock.h"
 #include "platform/dialogs.h"
+#include "yarn/grid_heads.h"
 #include "yarn/processing.h"
 
 namespace {
 
-struct Column {
-    const char* header;
-    double width; // 0: hidden
-};
-const Column kColumns[] = {
+const yarn::GridHead kColumns[] = {
     {"판매일자", 10}, {"송장번호", 11}, {"SALE_CODE", 0}, {"SALE_COM", 0}, {"판매처", 14}, {"SALE_MAN", 0},
     {"판매지시자", 10}, {" 박스중량 (KG)", 10}, {"단가", 10}, {"판매금액", 12}, {"부가세", 10}, {"비고", 16},
     {"삭제", 3},      {"OLD_BOX_KG", 0}, {"OLD_SALE_AMT", 0}, {"OLD_SALE_VAT", 0},
@@ -101,13 +98,10 @@ KNTI0014::KNTI0014() : Screen(QStringLiteral("KNTI0014"))
     outer->addWidget(top);
     outer->addWidget(bottom, 1);
 
-    SS->setMaxCols(kCols);
+    static_assert(std::size(kColumns) == kCols);
+    yarn::sbGridHeads(*SS, kColumns);
     SS->setColHeaderRows(1);
     for (int c = 1; c <= kCols; ++c) {
-        const Column& def = kColumns[c - 1];
-        SS->SetText(c, 0, QString::fromUtf8(def.header));
-        if (def.width > 0) SS->setColWidth(c, def.width);
-        sbSSColHidden(*SS, c, def.width == 0);
         if (c == kKg || c == kPrice || c == kOldKg) sbSSCellFloatType(*SS, c, {}, 10, 2);
         if (c == kAmount || c == kVat || c == kOldAmount || c == kOldVat) sbSSCellFloatType(*SS, c, {}, 14, 0);
         if (c == kCancel) sbSSCellCheckType(*SS, c);

@@ -1,5 +1,7 @@
 #include "yarn/KNTI0222.h"
 
+#include "yarn/grid_heads.h"
+
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QVBoxLayout>
@@ -22,11 +24,7 @@
 
 namespace {
 
-struct Column {
-    const char* header;
-    double width; // 0: hidden
-};
-const Column kColumns[] = {
+const yarn::GridHead kColumns[] = {
     {"COM_CODE", 0},  {"거래처", 6},     {"PO NO", 0},    {"STYLE NO", 13},   {"사종", 16},        {"YARN CODE", 0},
     {"WS_SERL", 0},   {"원단", 16},      {"LOT NO", 7},   {"BRAND", 7},       {"CG_CODE", 0},      {"BL_CODE", 0},
     {"BLOCK", 6},     {"IPGO_COM", 0},   {"입고처", 7},   {"입고번호", 7},    {"입고일자", 7},     {"SUNYUM", 0},
@@ -115,14 +113,7 @@ KNTI0222::KNTI0222() : Screen(QStringLiteral("KNTI0222"))
 void KNTI0222::Form_Load()
 {
     mDb = NewSession();
-    SS->setMaxCols(kCols);
-    for (int c = 0; c < kCols; ++c) {
-        SS->SetText(c + 1, 0, QString::fromUtf8(kColumns[c].header));
-        if (kColumns[c].width > 0)
-            SS->setColWidth(c + 1, kColumns[c].width);
-        else
-            sbSSColHidden(*SS, c + 1);
-    }
+    yarn::sbGridHeads(*SS, kColumns);
     sbSSCellFloatType(*SS, kNewCnt, {}, 8, 0);
     sbSSCellFloatType(*SS, kNewKg, {}, 8, 2);
     sbSSCellFloatType(*SS, kSumKg, {}, 8, 2);

@@ -1,5 +1,7 @@
 #include "yarn/KNTI02281.h"
 
+#include "yarn/grid_heads.h"
+
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QVBoxLayout>
@@ -20,28 +22,11 @@
 
 namespace {
 
-struct Column {
-    const char* header;
-    double width; // 0: hidden
-};
-const Column kLineColumns[] = {{"입고번호", 9}, {"스타일번호", 18}, {"원 사 명", 22}, {"원    단", 23}, {"입고처명", 7},
+const yarn::GridHead kLineColumns[] = {{"입고번호", 9}, {"스타일번호", 18}, {"원 사 명", 22}, {"원    단", 23}, {"입고처명", 7},
                                {"방직명", 7},   {"LOT_NO", 7},      {"BOX수", 7},     {"BOX 중량", 7},  {"총중량(Kg)", 8}};
-const Column kSampleColumns[] = {{"순번", 0},   {"입고번호", 9}, {"스타일번호", 18}, {"원 사 명", 22},     {"LOT_NO", 7},
+const yarn::GridHead kSampleColumns[] = {{"순번", 0},   {"입고번호", 9}, {"스타일번호", 18}, {"원 사 명", 22},     {"LOT_NO", 7},
                                  {"BOX 중량", 7}, {"실제중량(Kg)", 7}, {"미달중량(Kg)", 8}};
 constexpr int kBoxKg = 6, kRealKg = 7, kShortKg = 8;
-
-template <size_t N>
-void columns(sSpread& grid, const Column (&cols)[N])
-{
-    grid.setMaxCols(int(N));
-    for (size_t c = 0; c < N; ++c) {
-        grid.SetText(int(c) + 1, 0, QString::fromUtf8(cols[c].header));
-        if (cols[c].width > 0)
-            grid.setColWidth(int(c) + 1, cols[c].width);
-        else
-            sbSSColHidden(grid, int(c) + 1);
-    }
-}
 
 void lockColumns(sSpread& grid, int first, int last, bool locked)
 {
@@ -137,8 +122,8 @@ KNTI02281::KNTI02281() : Screen(QStringLiteral("KNTI02281"))
 void KNTI02281::Form_Load()
 {
     mDb = NewSession();
-    columns(*SS, kLineColumns);
-    columns(*SS1, kSampleColumns);
+    yarn::sbGridHeads(*SS, kLineColumns);
+    yarn::sbGridHeads(*SS1, kSampleColumns);
     lockColumns(*SS, 1, SS->MaxCols(), true);
     lockColumns(*SS1, 1, SS1->MaxCols(), true);
     lockColumns(*SS1, kBoxKg, kRealKg, false);

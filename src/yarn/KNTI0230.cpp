@@ -23,15 +23,12 @@
 #include "masters/masters_util.h"
 #include "platform/clock.h"
 #include "platform/dialogs.h"
+#include "yarn/grid_heads.h"
 #include "yarn/processing.h"
 
 namespace {
 
-struct Column {
-    const char* header;
-    double width; // 0: hidden
-};
-const Column kColumns[] = {
+const yarn::GridHead kColumns[] = {
     {"YARN_CODE", 0}, {"WS_SERL", 0}, {"원단명", 22}, {"원사명", 20.4}, {"IPGO_COM", 0}, {"입고처", 8},
     {"BRAND", 10},    {"LOT NO", 10}, {"CG_CODE", 0}, {"BL_CODE", 0},   {"BLOCK", 8},    {"  BOX중량 (kg)", 8},
     {"재고 BOX", 8},  {"출고 BOX", 8}, {"  총중량  (kg)", 12}, {"COLOR", 0}, {"PASS_COM", 0},
@@ -139,13 +136,10 @@ KNTI0230::KNTI0230() : Screen(QStringLiteral("KNTI0230"))
     outer->addWidget(top);
     outer->addWidget(bottom, 1);
 
-    SS->setMaxCols(kCols);
+    static_assert(std::size(kColumns) == kCols);
+    yarn::sbGridHeads(*SS, kColumns);
     SS->setColHeaderRows(1);
     for (int c = 1; c <= kCols; ++c) {
-        const Column& def = kColumns[c - 1];
-        SS->SetText(c, 0, QString::fromUtf8(def.header));
-        if (def.width > 0) SS->setColWidth(c, def.width);
-        sbSSColHidden(*SS, c, def.width == 0);
         if (c == kBoxKg || c == kKg) sbSSCellFloatType(*SS, c, {}, 8, 2);
         if (c == kStock || c == kOut) sbSSCellFloatType(*SS, c, {}, 8, 0);
         if (c != kOut) sbSSColLock(*SS, c, QColor(252, 255, 196));

@@ -23,6 +23,7 @@
 #include "masters/masters_util.h"
 #include "platform/clock.h"
 #include "platform/dialogs.h"
+#include "yarn/grid_heads.h"
 #include "yarn/processing.h"
 #include "yarn/processing_query.h"
 
@@ -35,11 +36,7 @@ void info(const QString& text, const QString& title)
     platform::Dialogs::current().msgBox(text, platform::MB_INFORMATION, title);
 }
 
-struct Column {
-    const char* header;
-    double width; // 0: hidden
-};
-const Column kColumns[] = {
+const yarn::GridHead kColumns[] = {
     {"처리일자", 9},   {"COM_CODE", 0}, {"업체명", 6},     {"STYLE NO", 10}, {"WS_SERL", 0},     {"원단명", 15.33},
     {"YARN_CODE", 0}, {"원사명", 15},   {"IPGO_COM", 0},  {"입고처", 8},     {"PASS_COM", 0},    {"방직처", 8},
     {"BRAND", 8},     {"LOT NO", 8},   {"CG_CODE", 0},   {"BL_CODE", 0},    {"BLOCK", 6},       {"SALE_COM", 0},
@@ -166,13 +163,10 @@ KNTI0237::KNTI0237() : Screen(QStringLiteral("KNTI0237"))
     outer->addWidget(top);
     outer->addWidget(bottom, 1);
 
-    SS->setMaxCols(kCols);
+    static_assert(std::size(kColumns) == kCols);
+    yarn::sbGridHeads(*SS, kColumns);
     SS->setColHeaderRows(1);
     for (int c = 1; c <= kCols; ++c) {
-        const Column& def = kColumns[c - 1];
-        SS->SetText(c, 0, QString::fromUtf8(def.header));
-        if (def.width > 0) SS->setColWidth(c, def.width);
-        sbSSColHidden(*SS, c, def.width == 0);
         if (c == kBoxKg || c == kKg) sbSSCellFloatType(*SS, c, {}, 8, 2);
         if (c == kCount || c == kOldCount) sbSSCellFloatType(*SS, c, {}, 8, 0);
         if (c == kCancel) sbSSCellCheckType(*SS, c);

@@ -9,7 +9,7 @@ namespace {
 
 const QString kSaveFail = QStringLiteral("저장실패");
 
-db::Value txt(const QString& s) { return s.trimmed().toStdString(); }
+using steps::txt;
 
 Outcome refused(const QString& text) { return {false, kSaveFail, text + gsMsgNotSaved()}; }
 

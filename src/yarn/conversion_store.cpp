@@ -41,7 +41,7 @@ Outcome laterConversion(const ListedConv& c)
                                    .arg(c.barcode, c.changeDate));
 }
 
-db::Value txt(const QString& s) { return s.trimmed().toStdString(); }
+using steps::txt;
 db::Value num(const QString& s) { return static_cast<std::int64_t>(s.trimmed().toLongLong()); }
 db::Value real(double v) { return v; }
 

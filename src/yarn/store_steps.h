@@ -16,6 +16,9 @@ class DbSession;
 
 namespace yarn::steps {
 
+// A typed text as the writers bind it: trimmed.
+inline db::Value txt(const QString& s) { return s.trimmed().toStdString(); }
+
 // A row's fields by column name (a null as ""); empty when there was no row.
 using Row = QHash<QString, QString>;
 
