@@ -19,7 +19,7 @@ const app::Area& fnYarnArea()
 {
     static const app::Area area{
         .name = "yarn",
-        .schemaVersion = 5,
+        .schemaVersion = 6,
         .screens = {{"KNTI0222", [] { return new KNTI0222; }},
                     {"KNTI02281", [] { return new KNTI02281; }},
                     {"KNTQ0218", [] { return new KNTQ0218; }},

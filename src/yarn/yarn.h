@@ -11,6 +11,8 @@ std::vector<db::SchemaObject> fnYarnSchema();
 std::vector<db::SchemaObject> fnReceiptSchema();
 // The customer conversion log and the lists' date indexes (schema_conversion.cpp).
 std::vector<db::SchemaObject> fnYarnConversionSchema();
+// The issue documents to knitting: headers and lines (schema_issue.cpp).
+std::vector<db::SchemaObject> fnIssueSchema();
 // A year of box movements through the logs for the demo (demo.cpp).
 QStringList fnDemoYarnStatements();
 // The receipt screens' weight checks and corrections of that year (demo_receipts.cpp).
