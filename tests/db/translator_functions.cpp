@@ -16,11 +16,8 @@ class Expression : public SqlDb, public ::testing::WithParamInterface<Case> {};
 
 // What the server does not give as the source database does yet: a point in time moved by days
 // with `+`.
-bool serverGap(const std::string& expression) { return expression == "GETDATE() + 1"; }
-
 TEST_P(Expression, HasTheSourceDatabasesValue)
 {
-    if (onServer() && serverGap(GetParam().expression)) GTEST_SKIP() << "not yet on the server";
     EXPECT_EQ(value(GetParam().expression), GetParam().expected) << GetParam().expression;
 }
 
@@ -41,6 +38,11 @@ INSTANTIATE_TEST_SUITE_P(Plus, Expression, ::testing::Values(
     Case{"10 - 2 - 3", "5"},
     Case{"10 - (2 - 3)", "11"},
     Case{"GETDATE() + 1", "2026-12-06 14:30:15.250"},
+    Case{"1 + GETDATE()", "2026-12-06 14:30:15.250"},
+    Case{"GETDATE() + 0.5", "2026-12-06 02:30:15.250"},
+    Case{"CONVERT(DATETIME, '2026/12/01') + 2 + 1", "2026-12-04 00:00:00.000"},
+    Case{"DATEADD(DAY, 1, '2026/12/30') + 2", "2027-01-02 00:00:00.000"},
+    Case{"'D' + CONVERT(VARCHAR(10), GETDATE() + 1, 111)", "D2026/12/06"},
     Case{"ISNULL(NULL, 'a') + 'b'", "ab"}));
 
 INSTANTIATE_TEST_SUITE_P(Convert, Expression, ::testing::Values(

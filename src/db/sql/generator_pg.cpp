@@ -6,6 +6,8 @@
 #include "db/sql/generator.h"
 #include "db/sql/identifiers.h"
 
+#include <algorithm>
+
 namespace db::sql {
 
 using ast::Expr;
@@ -143,9 +145,33 @@ void Generator::pgComparand(const Expr& e, int parentPrec, bool right, std::stri
     }
 }
 
+namespace {
+
+// An expression whose value is a date: `+` of a date and a number adds days, which the server's
+// text operators cannot do, since a text and a number add up to a number there.
+bool isDateValued(const ast::Expr& e)
+{
+    if (e.kind == EK::Call) return e.name.parts.size() == 1 && (e.text == "GETDATE" || e.text == "SYSDATETIME");
+    if (e.kind == EK::DatePart) return e.text == "DATEADD";
+    if (e.kind == EK::Convert) {
+        const std::string& n = e.type.name;
+        return n == "DATETIME" || n == "SMALLDATETIME" || n == "DATETIME2" || n == "DATE";
+    }
+    return false;
+}
+
+} // namespace
+
+void Generator::storedValue(const Expr& e, std::string& out)
+{
+    if (pg_ && (e.kind == EK::String || e.kind == EK::Parameter)) pgComparand(e, 0, false, out);
+    else expr(e, out);
+}
+
 // A text literal is text to the server's `+` operators: '1.5' + 1 adds as the source database
 // does, where an untyped literal would be read as an integer. A chain a + b + c is written out
-// from the left without nesting, however long.
+// from the left without nesting, however long, unless a date meets a number: that step becomes
+// knt_date_plus, which adds days (fractions too) and gives a date again.
 void Generator::pgPlus(const Expr& e, std::string& out)
 {
     std::vector<const Expr*> operands;
@@ -153,13 +179,33 @@ void Generator::pgPlus(const Expr& e, std::string& out)
     for (; node->kind == EK::Binary && node->text == "+"; node = node->args[0].get())
         operands.push_back(node->args[1].get());
     operands.push_back(node);
-    out += "(";
-    for (auto it = operands.rbegin(); it != operands.rend(); ++it) {
-        if (it != operands.rbegin()) out += " + ";
-        operand(**it, additionPrecedence(), it != operands.rbegin(), out);
-        if ((*it)->kind == EK::String) out += "::text";
+    std::reverse(operands.begin(), operands.end());
+    auto piece = [&](const Expr& x, bool right) {
+        std::string s;
+        operand(x, additionPrecedence(), right, s);
+        if (x.kind == EK::String) s += "::text";
+        return s;
+    };
+    std::string sum = piece(*operands[0], false);
+    bool sumIsDate = isDateValued(*operands[0]);
+    bool chained = false; // sum is an open chain "a + b" not yet parenthesised
+    for (std::size_t k = 1; k < operands.size(); ++k) {
+        const Expr& next = *operands[k];
+        const bool nextIsDate = isDateValued(next);
+        if ((sumIsDate && !nextIsDate && next.kind != EK::String) || (nextIsDate && !sumIsDate && operands[k - 1]->kind != EK::String && k == 1)) {
+            std::string date = sumIsDate ? sum : piece(next, true);
+            std::string days = sumIsDate ? piece(next, true) : sum;
+            if (chained) (sumIsDate ? date : days) = "(" + (sumIsDate ? date : days) + ")";
+            sum = "knt_date_plus(" + date + ", (" + days + ")::double precision)";
+            sumIsDate = true;
+            chained = false;
+            continue;
+        }
+        sum += " + " + piece(next, true);
+        sumIsDate = false;
+        chained = true;
     }
-    out += ")";
+    out += "(" + sum + ")";
 }
 
 void Generator::pgCall(const Expr& e, std::string& out)

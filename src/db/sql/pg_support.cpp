@@ -8,7 +8,7 @@ namespace db::sql {
 namespace {
 
 // Raise when the text changes: databases made earlier then get the new definitions.
-constexpr int kSupportVersion = 4;
+constexpr int kSupportVersion = 5;
 constexpr std::int64_t kInstallLock = 0x4b4e5402;
 
 const char* const kSupport = R"SQL(
@@ -271,6 +271,9 @@ BEGIN
 END $$;
 CREATE OR REPLACE FUNCTION knt_day_number(t timestamp) RETURNS bigint LANGUAGE sql IMMUTABLE
 AS $$ SELECT (t::date - date '1900-01-01')::bigint $$;
+-- A date plus a number of days, as `+` of a date and a number is in the source dialect.
+CREATE OR REPLACE FUNCTION knt_date_plus(d text, n double precision) RETURNS text LANGUAGE sql IMMUTABLE STRICT
+AS $$ SELECT knt_canon(knt_date_arg(d) + round(n * 86400000) * interval '1 millisecond') $$;
 CREATE OR REPLACE FUNCTION knt_datediff(part text, a text, b text) RETURNS bigint LANGUAGE plpgsql IMMUTABLE AS $$
 DECLARE ta timestamp; tb timestamp;
 BEGIN
