@@ -9,6 +9,7 @@
 #include "yarn/KNTI0014.h"
 #include "yarn/KNTI0230.h"
 #include "yarn/KNTI0237.h"
+#include "yarn/issue_need.h"
 #include "yarn/processing_query.h"
 #include "yarn/stock_rules.h"
 #include "yarn/subcon_correction_screen.h"
@@ -19,7 +20,7 @@ const app::Area& fnYarnArea()
 {
     static const app::Area area{
         .name = "yarn",
-        .schemaVersion = 6,
+        .schemaVersion = 7,
         .screens = {{"KNTI0222", [] { return new KNTI0222; }},
                     {"KNTI02281", [] { return new KNTI02281; }},
                     {"KNTQ0218", [] { return new KNTQ0218; }},
@@ -37,6 +38,7 @@ const app::Area& fnYarnArea()
                 yarn::registerStockRefusal(registry);
                 yarn::registerSubconProcedures(registry);
                 yarn::sbRegisterProcessingProcedures(registry);
+                yarn::registerIssueFunctions(registry);
             },
         .demoData = fnDemoYarnStatements,
     };
