@@ -3,6 +3,7 @@
 #include "yarn/KNTI0222.h"
 #include "yarn/KNTI02281.h"
 #include "yarn/KNTI0209.h"
+#include "yarn/KNTI0211.h"
 #include "yarn/KNTI0223.h"
 #include "yarn/KNTQ0218.h"
 #include "yarn/KNTI0013.h"
@@ -25,6 +26,7 @@ const app::Area& fnYarnArea()
                     {"KNTI02281", [] { return new KNTI02281; }},
                     {"KNTQ0218", [] { return new KNTQ0218; }},
                     {"KNTI0209", [] { return new KNTI0209; }},
+                    {"KNTI0211", [] { return new KNTI0211; }},
                     {"KNTI0223", [] { return new KNTI0223; }},
                     {"KNTI0232", [] { return new SubconCorrectionScreen(SubconCorrectionScreen::shipments()); }},
                     {"KNTI0233", [] { return new SubconCorrectionScreen(SubconCorrectionScreen::rereceipts()); }},

@@ -1,6 +1,12 @@
 // The need and issue progress of a day order: the allocation change log its need reads, the
 // combination grid (before + on the day = to date, need as of the date, over-issue), the yarn
 // grid's columns, and the round status as of a date.
+#include <QElapsedTimer>
+
+#include <iostream>
+
+#include "app/demo_data.h"
+#include "yarn/issue_lists.h"
 #include "yarn/issue_need.h"
 #include "yarn_fixture.h"
 
@@ -9,6 +15,20 @@ namespace {
 using yarntest::YarnDb;
 
 const char* const kPo = "2612000001";
+
+// The rows of a grid's statement, numbers from `firstNumber` on to two decimals.
+QStringList gridRows(db::DbSession& s, const QString& sql, int firstNumber)
+{
+    QStringList out;
+    EXPECT_TRUE(s.OpenResult(sql)) << s.ErrorText() << "\n" << sql;
+    for (; !s.EOF(); s.MoveNext()) {
+        QStringList f;
+        for (int i = 0; i < s.FieldCount(); ++i) f << (i >= firstNumber ? QString::number(s.GData(i).toDouble(), 'f', 2) : s.GData(i));
+        out << f.join('|');
+    }
+    s.MClose();
+    return out;
+}
 
 class IssueNeedTest : public YarnDb {
 protected:
@@ -68,20 +88,7 @@ protected:
         for (const QString& sql : fixture) ASSERT_TRUE(exec(sql)) << lastError << "\n" << sql;
     }
     static yarn::IssueOrder order() { return {"M01", "ST-1", "0101", kPo, "1", "1", "", ""}; }
-    // The rows of a grid's statement, numbers from `firstNumber` on to two decimals.
-    QStringList grid(const QString& sql, int firstNumber)
-    {
-        QStringList out;
-        EXPECT_TRUE(session->OpenResult(sql)) << session->ErrorText() << "\n" << sql;
-        for (; !session->EOF(); session->MoveNext()) {
-            QStringList f;
-            for (int i = 0; i < session->FieldCount(); ++i)
-                f << (i >= firstNumber ? QString::number(session->GData(i).toDouble(), 'f', 2) : session->GData(i));
-            out << f.join('|');
-        }
-        session->MClose();
-        return out;
-    }
+    QStringList grid(const QString& sql, int firstNumber) { return gridRows(*session, sql, firstNumber); }
 };
 
 TEST_F(IssueNeedTest, AllocationChangesAreLoggedWithTheirTimeAndKnitter)
@@ -143,6 +150,42 @@ TEST_F(IssueNeedTest, RoundStatusAsOfADate)
                   c.rows)
             << c.date;
     EXPECT_EQ(rows("SELECT STEP, STATUS FROM FN_STATUS_CHK('0101', '2612000001', 1, 1, 2, '2026/12/05') X"), QStringList{"2|C"});
+}
+
+class DemoIssue : public YarnDb {};
+
+// The demo's issues: every line holds its boxes, and a late day order's grids answer quickly.
+TEST_F(DemoIssue, DocumentsHoldTheirBoxesAndALateOrderLoadsQuickly)
+{
+    QString error;
+    ASSERT_TRUE(fnDemoDataLoad(*session, &error)) << error;
+    EXPECT_GT(one("SELECT COUNT(*) FROM MK_INPUT_PAPER").toInt(), 100);
+    EXPECT_EQ(one("SELECT COUNT(*) FROM MK_YI_CONTENT L WHERE BOX_CNT <> (SELECT COUNT(*) FROM MK_CHULGO_LOG C "
+                  "WHERE C.PAPER_NO = L.PAPER_NO AND C.CHULGO_DATE = L.OUT_DATE AND C.OUT_GUBUN = '0' AND C.PO_NO = L.PO_NO "
+                  "AND C.COM_CODE = L.COM_CODE AND C.YARN_CODE = L.YARN_CODE AND C.LOT_NO = L.LOT_NO AND C.CG_CODE = L.CG_CODE "
+                  "AND C.BL_CODE = L.BL_CODE AND ISNULL(C.BRAND, '') = ISNULL(L.BRAND, '') AND ISNULL(C.IPGO_COM, '') = ISNULL(L.IPGO_COM, ''))"),
+              "0");
+    const QString late = one("SELECT TOP 1 ORDER_DATE + '|' + MACH_CODE + '|' + COM_CODE + '|' + PO_NO + '|' + CAST(WS_SERL AS VARCHAR(5)) "
+                             "+ '|' + CAST(NAME_NO AS VARCHAR(5)) FROM MK_DAY_ORDER WHERE COM_CODE <> '0001' ORDER BY ORDER_DATE DESC, MACH_CODE");
+    const QStringList k = late.split('|');
+    ASSERT_EQ(k.size(), 6) << late;
+    const yarn::IssueOrder o{k[1], "", k[2], k[3], k[4], k[5], "", ""};
+    const QString ft = one("SELECT FT_CODE FROM MK_MACHINE WHERE MACH_CODE = '" + k[1] + "'");
+    EXPECT_FALSE(rows(yarn::fnIssueDayOrderSql(ft, k[0], k[2], "", "")).isEmpty());
+    for (const QString& sql : {yarn::fnIssueComboSql(o, k[0]), yarn::fnIssueYarnSql(*session, o, k[0]), yarn::fnIssueStockSql(o),
+                               yarn::fnIssueBoxSql(o, k[0])}) {
+        QElapsedTimer timer;
+        timer.start();
+        const QStringList r = rows(sql);
+        const qint64 ms = timer.elapsed();
+        std::cout << "issue screen grid of " << late.toStdString() << ": " << r.size() << " rows in " << ms << " ms\n";
+        EXPECT_LT(ms, 1000) << sql;
+        EXPECT_FALSE(r.isEmpty()) << sql;
+    }
+    const QStringList combo = gridRows(*session, yarn::fnIssueComboSql(o, k[0]), 2).value(0).split('|');
+    ASSERT_EQ(combo.size(), 7);
+    EXPECT_NEAR(combo[3].toDouble() + combo[4].toDouble(), combo[5].toDouble(), 0.005);
+    EXPECT_GT(combo[4].toDouble(), 0) << "the day's issue";
 }
 
 } // namespace
