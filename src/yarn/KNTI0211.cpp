@@ -1,6 +1,7 @@
 #include "yarn/KNTI0211.h"
 
 #include <QGridLayout>
+#include <QHash>
 #include <QHBoxLayout>
 #include <QSplitter>
 #include <QVBoxLayout>
@@ -213,7 +214,7 @@ void KNTI0211::sbIssueClear()
     mLastClicked = 0;
 }
 
-void KNTI0211::sbFill(fpSpread* g, const QString& sql, int firstNumber)
+void KNTI0211::sbFill(fpSpread* g, const QString& sql, const QHash<int, int>& decimals)
 {
     g->setReDraw(false);
     g->setMaxRows(0);
@@ -227,10 +228,11 @@ void KNTI0211::sbFill(fpSpread* g, const QString& sql, int firstNumber)
     int row = 0;
     for (; !s->EOF(); s->MoveNext()) {
         g->setMaxRows(++row);
-        for (int c = 0; c < s->FieldCount() && c < g->MaxCols(); ++c) {
-            const QString v = s->GData(c).trimmed();
-            const bool number = firstNumber > 0 && c + 1 >= firstNumber && !v.isEmpty();
-            g->SetText(c + 1, row, number ? QString::number(v.toDouble(), 'f', 2) : v);
+        for (int f = 0; f < s->FieldCount(); ++f) {
+            // The stock summary leaves its two chosen columns between the stock and the colour.
+            const int c = g == SS3 && f >= 14 ? f + 3 : f + 1;
+            const QString v = s->GData(f).trimmed();
+            g->SetText(c, row, decimals.contains(c) && !v.isEmpty() ? QString::number(v.toDouble(), 'f', decimals.value(c)) : v);
         }
     }
     s->MClose();
@@ -242,7 +244,7 @@ void KNTI0211::fnDataSSQuery()
 {
     sbFill(SS, yarn::fnIssueDayOrderSql(CBOFT_CODE->Text(), DATOUT_DATE->Text(), TxtCust_CODE->Text(), TXTPO_NO->Text(),
                                         TxtLot_No->Text()),
-           0);
+           {});
     if (SS->MaxRows() >= 1) SS->SetActiveCell(1, 1);
 }
 
@@ -260,12 +262,12 @@ void KNTI0211::sbOrderClick(int row)
     DATOUT_DATE->DateChanged();
     const yarn::IssueOrder o = order();
     const QString date = DATOUT_DATE->Text().trimmed();
-    sbFill(SS1, yarn::fnIssueComboSql(o, date), 3);
+    sbFill(SS1, yarn::fnIssueComboSql(o, date), {{3, 2}, {4, 2}, {5, 2}, {6, 2}, {7, 2}});
     if (SS1->GetText(7, 1).toDouble() > 0)
         platform::Dialogs::current().msgBox(QStringLiteral("오버투입 되었습니다!"), platform::MB_OK | platform::MB_CRITICAL);
-    sbFill(SS2, yarn::fnIssueYarnSql(*mDb2, o, date), 2);
-    sbFill(SS3, yarn::fnIssueStockSql(o), 13);
-    sbFill(SS4, yarn::fnIssueBoxSql(o, date), 12);
+    sbFill(SS2, yarn::fnIssueYarnSql(*mDb2, o, date), {{2, 2}, {3, 2}, {4, 2}, {5, 2}, {6, 2}, {7, 2}, {8, 2}});
+    sbFill(SS3, yarn::fnIssueStockSql(o), {{13, 0}, {14, 2}});
+    sbFill(SS4, yarn::fnIssueBoxSql(o, date), {{12, 2}});
     SS4->setReDraw(false);
     for (int r = SS4->MaxRows(); r >= 1; --r) {
         SS4->Row = r;

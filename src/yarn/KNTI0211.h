@@ -8,6 +8,8 @@
 // - The ticks count into the stock group the box grid shows, and the shown group follows the
 //   stock summary's active row however it moved (mouse, arrows, Page Up/Down).
 // - Worker and receiver are typed as codes.
+#include <QHash>
+
 #include "app/screen.h"
 #include "yarn/issue_save.h"
 
@@ -60,7 +62,8 @@ private:
     bool sameGroup(int stockRow, int boxRow, bool showing) const;
     void sbRecount();
     void sbIssueClear();
-    void sbFill(fpSpread* grid, const QString& sql, int firstNumber);
+    // The statement's rows into the grid; `decimals` formats the number columns it names.
+    void sbFill(fpSpread* grid, const QString& sql, const QHash<int, int>& decimals);
     db::DbSession* mDb = nullptr;
     db::DbSession* mDb2 = nullptr;
     int mOrderRow = 0;   // the day order the lower grids show

@@ -105,7 +105,8 @@ Outcome pickGroup(db::DbSession& s, Picked& p)
     return {true, {}, {}};
 }
 
-Outcome writeLine(db::DbSession& s, const IssueInput& in, const Picked& p)
+// Refused when the line of the group exists already under this number, date, style and machine.
+Outcome checkLine(db::DbSession& s, const IssueInput& in, const Picked& p)
 {
     const IssueGroup& g = *p.group;
     steps::Row row;
@@ -118,6 +119,12 @@ Outcome writeLine(db::DbSession& s, const IssueInput& in, const Picked& p)
         return failed(s.ErrorText());
     if (!row.isEmpty())
         return failed(QStringLiteral("이미 저장된 투입 내역입니다: %1 LOT %2 %3-%4").arg(g.yarnCode, g.lotNo, g.cgCode, g.blCode));
+    return {true, {}, {}};
+}
+
+Outcome insertLine(db::DbSession& s, const IssueInput& in, const Picked& p)
+{
+    const IssueGroup& g = *p.group;
     if (!s.ExecuteSql(QStringLiteral("INSERT INTO MK_YI_CONTENT (PAPER_NO, PO_NO, COM_CODE, MACH_CODE, OUT_DATE, YARN_CODE, LOT_NO, "
                                      "IPGO_COM, PASS_COM, BRAND, BOX_CNT, CONE_CNT, WEIGHT, JANSA_YN, SUNYUM, CG_CODE, BL_CODE, SMP, "
                                      "NOTE, INS_DATE, INS_SCODE) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, NULL, ?, NULL, ?, ?, ?, 'N', "
@@ -172,10 +179,12 @@ Outcome fnIssueSave(db::DbSession& s, IssueInput& in)
 
     return steps::inTransaction(s, [&]() -> Outcome {
         Outcome r = writeHeader(s, in, ws, nameNo);
+        for (const Picked& p : picked)
+            if (r.ok) r = checkLine(s, in, p);
         for (Picked& p : picked)
             if (r.ok) r = pickGroup(s, p);
         for (const Picked& p : picked)
-            if (r.ok) r = writeLine(s, in, p);
+            if (r.ok) r = insertLine(s, in, p);
         for (const Picked& p : picked)
             for (const QString& b : p.barcodes)
                 if (r.ok) r = writeBox(s, in, ws, b);
