@@ -17,6 +17,9 @@
 #include "controls/text_box.h"
 #include "data/date_window.h"
 #include "data/fills.h"
+#include "data/finders.h"
+#include "data/lookups.h"
+#include "data/sql_text.h"
 #include "db/db_session.h"
 #include "masters/masters_util.h"
 #include "platform/clock.h"
@@ -94,15 +97,23 @@ KNTI0211::KNTI0211() : Screen(QStringLiteral("KNTI0211"))
     auto* top = new xPanel(this);
     auto* head = new QGridLayout;
     TXTCARRY_ID = box(top, "TXTCARRY_ID", 8);
+    TXTCARRY_NAME = box(top, "TXTCARRY_NAME", 20);
     TXTGOT_ID = box(top, "TXTGOT_ID", 8);
+    TXTGOT_NAME = box(top, "TXTGOT_NAME", 20);
+    chkGOT_NAME = new CheckBox(top);
+    chkGOT_NAME->setObjectName(QStringLiteral("chkGOT_NAME"));
+    chkGOT_NAME->setCaption(QStringLiteral("전체"));
     TXTNOTE = box(top, "TXTNOTE", 50);
     BTNSAVE = new CommandButton(top);
     BTNSAVE->setObjectName(QStringLiteral("BTNSAVE"));
     BTNSAVE->setCaption(QStringLiteral("투 입 지 시"));
     masters::sbFormRow(head, 0, 0, QStringLiteral("작  업  자"), TXTCARRY_ID);
-    masters::sbFormRow(head, 0, 1, QStringLiteral("인 수 인"), TXTGOT_ID);
-    masters::sbFormRow(head, 1, 0, QStringLiteral("비      고"), TXTNOTE, 3);
-    head->addWidget(BTNSAVE, 0, 6, 2, 1);
+    head->addWidget(TXTCARRY_NAME, 0, 2);
+    masters::sbFormRow(head, 1, 0, QStringLiteral("인 수 인"), TXTGOT_ID);
+    head->addWidget(TXTGOT_NAME, 1, 2);
+    head->addWidget(chkGOT_NAME, 1, 3);
+    masters::sbFormRow(head, 2, 0, QStringLiteral("비      고"), TXTNOTE, 3);
+    head->addWidget(BTNSAVE, 0, 6, 3, 1);
     head->setColumnStretch(5, 1);
     SS1 = grid(top, "SS1", kComboHeads);
     SS2 = grid(top, "SS2", kYarnHeads);
@@ -172,10 +183,45 @@ KNTI0211::KNTI0211() : Screen(QStringLiteral("KNTI0211"))
     SS4->Click = [this](int, int row) { fnTrapped([&] { sbTick(row); }); };
     SS4->BlockSelected = [this](int, int row, int, int row2) { fnTrapped([&] { sbTickBlock(row, row2); }); };
     BTNSAVE->Click = [this] { fnTrapped([&] { sbSave(); }); };
+    const QString worker = QStringLiteral(" USE_OX = '0' AND TEAM_CODE = '2040' ");
+    sbBindLookup(TXTCARRY_ID, TXTCARRY_NAME, QStringLiteral("작업자 찾기 "), QStringLiteral("작업자코드"), QStringLiteral("작업자명"),
+                 [worker] { return worker; }, [worker] { return worker; });
+    sbBindLookup(TXTGOT_ID, TXTGOT_NAME, QStringLiteral("인수자 찾기 "), QStringLiteral("인수자코드"), QStringLiteral("인수자명"),
+                 [this] { return yarn::fnIssueReceiverFilter(CBOFT_CODE->Text(), chkGOT_NAME->Value() == 1); },
+                 [] { return yarn::fnIssueReceiverFilter({}, true); });
     DATOUT_DATE->DateChanged = [this] {
         const QString d = DATOUT_DATE->Text().trimmed();
         TXTPAPER_NO1->setText(d.mid(5, 2));
         TXTPAPER_NO2->setText(d.right(2));
+    };
+}
+
+void KNTI0211::sbBindLookup(cText* code, cText* name, const QString& title, const QString& codeHeader, const QString& nameHeader,
+                            std::function<QString()> findCondition, std::function<QString()> enterCondition)
+{
+    const QString table = QStringLiteral("TCFUSER"), codeCol = QStringLiteral("EMP_CODE"), nameCol = QStringLiteral("EMP_KNAME");
+    auto find = [=](const QString& condition) {
+        fnCodeFind(title, table, codeCol, nameCol, condition, QStringLiteral("A"), code, codeHeader, 10, nameHeader, 27, name, true,
+                   QStringLiteral("E"), QStringLiteral("N"), 0);
+    };
+    auto enter = [=] {
+        const QString typed = name->Text().trimmed();
+        if (typed.isEmpty()) {
+            code->setText({});
+            return;
+        }
+        fnCodeToName(*code, *name, table, codeCol, nameCol, 2, enterCondition(), true);
+        if (!code->Text().trimmed().isEmpty()) return;
+        find(enterCondition() + QStringLiteral(" AND EMP_KNAME LIKE '") + fnSqlLikeText(typed) + QStringLiteral("%' "));
+        if (code->Text().trimmed().isEmpty()) name->setText({});
+    };
+    name->FindRequest = [=] { fnTrapped([&] { find(findCondition()); }); };
+    name->KeyDown = [=](int& key, int) {
+        if (key == 120) fnTrapped([&] { find(findCondition()); });
+        else if (key == 13) fnTrapped(enter);
+    };
+    name->LostFocus = [=] {
+        if (code->Text().trimmed().isEmpty() && !name->Text().trimmed().isEmpty()) fnTrapped(enter);
     };
 }
 
@@ -190,7 +236,7 @@ void KNTI0211::Form_Load()
 
 void KNTI0211::Data_Insert()
 {
-    const QString worker = TXTCARRY_ID->Text();
+    const QString worker = TXTCARRY_ID->Text(), workerName = TXTCARRY_NAME->Text();
     CBOFT_CODE->setListIndex(-1);
     CBOFT_NAME->setListIndex(-1);
     DATOUT_DATE->setText(platform::Clock::today().toString(QStringLiteral("yyyy/MM/dd")));
@@ -201,11 +247,13 @@ void KNTI0211::Data_Insert()
     TxtCust_CODE->setText(QStringLiteral("0002"));
     TXTPO_NO->setText({});
     TXTCARRY_ID->setText(worker);
+    TXTCARRY_NAME->setText(workerName);
 }
 
 void KNTI0211::sbIssueClear()
 {
-    for (cText* b : {TXTPAPER_NO, TXTPAPER_NO1, TXTPAPER_NO2, TXTPAPER_NO3, TXTCARRY_ID, TXTGOT_ID, TXTNOTE}) b->setText({});
+    for (cText* b : {TXTPAPER_NO, TXTPAPER_NO1, TXTPAPER_NO2, TXTPAPER_NO3, TXTCARRY_ID, TXTCARRY_NAME, TXTGOT_ID, TXTGOT_NAME, TXTNOTE})
+        b->setText({});
     for (fpSpread* g : {SS1, SS2, SS3, SS4}) {
         g->setMaxRows(0);
         g->setMaxRows(1);

@@ -7,12 +7,16 @@
 // Its own decisions:
 // - The ticks count into the stock group the box grid shows, and the shown group follows the
 //   stock summary's active row however it moved (mouse, arrows, Page Up/Down).
-// - Worker and receiver are typed as codes.
+// - The receiver finder offers the floor team of the chosen department (fnIssueReceiverFilter);
+//   Enter on a typed receiver name searches every floor team.
+#include <functional>
+
 #include <QHash>
 
 #include "app/screen.h"
 #include "yarn/issue_save.h"
 
+class CheckBox;
 class ComboBox;
 class CommandButton;
 class cText;
@@ -32,7 +36,10 @@ public:
     cText* TxtLot_No;
     fpSpread* SS;
     cText* TXTCARRY_ID;
+    cText* TXTCARRY_NAME;
     cText* TXTGOT_ID;
+    cText* TXTGOT_NAME;
+    CheckBox* chkGOT_NAME;
     cText* TXTNOTE;
     CommandButton* BTNSAVE;
     fpSpread* SS1;
@@ -61,6 +68,9 @@ private:
     yarn::IssueOrder order() const;
     bool sameGroup(int stockRow, int boxRow, bool showing) const;
     void sbRecount();
+    // A name box looked up by its exact name on Enter or when left, else through the finder.
+    void sbBindLookup(cText* code, cText* name, const QString& title, const QString& codeHeader, const QString& nameHeader,
+                      std::function<QString()> findCondition, std::function<QString()> enterCondition);
     void sbIssueClear();
     // The statement's rows into the grid; `decimals` formats the number columns it names.
     void sbFill(fpSpread* grid, const QString& sql, const QHash<int, int>& decimals);

@@ -1,8 +1,34 @@
 #include "yarn/issue_lists.h"
 
+#include <QStringList>
+
 #include "data/sql_text.h"
 
 namespace yarn {
+
+namespace {
+
+// The knitting departments and the floor team that receives their yarn.
+const struct {
+    const char* department;
+    const char* team;
+} kFloorTeams[] = {{"01", "3011"}, {"02", "3012"}, {"03", "3013"}, {"04", "3021"}, {"05", "3022"}, {"06", "3023"}, {"07", "3031"}};
+
+} // namespace
+
+QString fnIssueReceiverFilter(const QString& department, bool allTeams)
+{
+    const QString inService = QStringLiteral(" USE_OX = '0' ");
+    if (allTeams) {
+        QStringList teams;
+        for (const auto& t : kFloorTeams) teams << QStringLiteral("'%1'").arg(QLatin1String(t.team));
+        return inService + QStringLiteral(" AND TEAM_CODE IN (") + teams.join(QStringLiteral(", ")) + QStringLiteral(") ");
+    }
+    for (const auto& t : kFloorTeams)
+        if (department.trimmed() == QLatin1String(t.department))
+            return inService + QStringLiteral(" AND TEAM_CODE = '%1' ").arg(QLatin1String(t.team));
+    return inService;
+}
 
 QString fnIssueDayOrderSql(const QString& department, const QString& date, const QString& customer, const QString& poNo,
                            const QString& lotNo)

@@ -22,4 +22,8 @@ QString fnIssueStockSql(const IssueOrder& order);
 // The order's boxes in stock that entered on or before the date, fifteen columns (the tick 0 last).
 QString fnIssueBoxSql(const IssueOrder& order, const QString& date);
 
+// The receiver finder's condition on TCFUSER: employees in service of the department's floor team
+// (a table of departments and teams), of every floor team when `allTeams`, else of any team.
+QString fnIssueReceiverFilter(const QString& department, bool allTeams);
+
 } // namespace yarn

@@ -9,6 +9,7 @@
 #include "controls/text_box.h"
 #include "masters/masters_fixture.h"
 #include "yarn/KNTI0211.h"
+#include "yarn/issue_lists.h"
 
 namespace {
 
@@ -100,6 +101,24 @@ TEST_F(IssueScreen, TicksFollowTheShownGroupAndTheSaveWritesOnce)
     EXPECT_EQ(boxes().value(0), "|" + QString("창고재고가 존재하지 않습니다.\n") + "20310301001-0001, 20310301001-0002");
     EXPECT_EQ(count("MK_INPUT_PAPER"), 1);
     EXPECT_EQ(count("MK_CHULGO_LOG"), 3);
+}
+
+TEST(IssueReceiverFilter, FloorTeamOfTheDepartment)
+{
+    struct Case {
+        QString department;
+        bool all;
+        QString filter;
+    };
+    const QString all = " USE_OX = '0'  AND TEAM_CODE IN ('3011', '3012', '3013', '3021', '3022', '3023', '3031') ";
+    const std::vector<Case> cases = {
+        {"03", false, " USE_OX = '0'  AND TEAM_CODE = '3013' "},
+        {"07", false, " USE_OX = '0'  AND TEAM_CODE = '3031' "},
+        {"03", true, all},
+        {"10", false, " USE_OX = '0' "},
+        {"", false, " USE_OX = '0' "},
+    };
+    for (const Case& c : cases) EXPECT_EQ(yarn::fnIssueReceiverFilter(c.department, c.all), c.filter) << c.department.toStdString();
 }
 
 } // namespace
