@@ -3,12 +3,14 @@
 #include "yarn/KNTI0222.h"
 #include "yarn/KNTI02281.h"
 #include "yarn/KNTI0209.h"
+#include "yarn/KNTI0211.h"
 #include "yarn/KNTI0223.h"
 #include "yarn/KNTQ0218.h"
 #include "yarn/KNTI0013.h"
 #include "yarn/KNTI0014.h"
 #include "yarn/KNTI0230.h"
 #include "yarn/KNTI0237.h"
+#include "yarn/issue_need.h"
 #include "yarn/processing_query.h"
 #include "yarn/stock_rules.h"
 #include "yarn/subcon_correction_screen.h"
@@ -19,11 +21,12 @@ const app::Area& fnYarnArea()
 {
     static const app::Area area{
         .name = "yarn",
-        .schemaVersion = 6,
+        .schemaVersion = 7,
         .screens = {{"KNTI0222", [] { return new KNTI0222; }},
                     {"KNTI02281", [] { return new KNTI02281; }},
                     {"KNTQ0218", [] { return new KNTQ0218; }},
                     {"KNTI0209", [] { return new KNTI0209; }},
+                    {"KNTI0211", [] { return new KNTI0211; }},
                     {"KNTI0223", [] { return new KNTI0223; }},
                     {"KNTI0232", [] { return new SubconCorrectionScreen(SubconCorrectionScreen::shipments()); }},
                     {"KNTI0233", [] { return new SubconCorrectionScreen(SubconCorrectionScreen::rereceipts()); }},
@@ -37,6 +40,7 @@ const app::Area& fnYarnArea()
                 yarn::registerStockRefusal(registry);
                 yarn::registerSubconProcedures(registry);
                 yarn::sbRegisterProcessingProcedures(registry);
+                yarn::registerIssueFunctions(registry);
             },
         .demoData = fnDemoYarnStatements,
     };

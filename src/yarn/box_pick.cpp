@@ -1,12 +1,16 @@
 #include "yarn/box_pick.h"
 
+#include <QSet>
+
 #include "db/db_session.h"
 
 namespace yarn {
 
-BoxPick fnPickBoxes(db::DbSession& db, const std::vector<GroupColumn>& group, long long n, PickOrder order)
+namespace {
+
+// The group's boxes in stock in barcode order; false (with `error` set) when the read failed.
+bool readGroup(db::DbSession& db, const std::vector<GroupColumn>& group, PickOrder order, QStringList* all, QString* error)
 {
-    BoxPick pick;
     QString where;
     std::vector<db::Value> params;
     for (const GroupColumn& c : group) {
@@ -22,15 +26,44 @@ BoxPick fnPickBoxes(db::DbSession& db, const std::vector<GroupColumn>& group, lo
     const QString sql = QStringLiteral("SELECT BARCODE FROM MK_BLOCKSTATUS") + (where.isEmpty() ? QString() : QStringLiteral(" WHERE ") + where)
         + (order == PickOrder::LowestFirst ? QStringLiteral(" ORDER BY BARCODE") : QStringLiteral(" ORDER BY BARCODE DESC"));
     if (!db.OpenResult(sql, params)) {
-        pick.error = db.ErrorText();
-        return pick;
+        *error = db.ErrorText();
+        return false;
     }
-    QStringList all;
-    for (; !db.EOF(); db.MoveNext()) all << db.GData(0);
+    for (; !db.EOF(); db.MoveNext()) *all << db.GData(0);
     db.MClose();
+    return true;
+}
+
+} // namespace
+
+BoxPick fnPickBoxes(db::DbSession& db, const std::vector<GroupColumn>& group, long long n, PickOrder order)
+{
+    BoxPick pick;
+    QStringList all;
+    if (!readGroup(db, group, order, &all, &pick.error)) return pick;
     pick.inStock = all.size();
     if (n < 1 || n > pick.inStock) return pick;
     pick.barcodes = all.mid(0, static_cast<int>(n));
+    pick.ok = true;
+    return pick;
+}
+
+BoxPick fnPickListedBoxes(db::DbSession& db, const std::vector<GroupColumn>& group, const QStringList& listed)
+{
+    BoxPick pick;
+    QStringList all;
+    if (!readGroup(db, group, PickOrder::LowestFirst, &all, &pick.error)) return pick;
+    pick.inStock = all.size();
+    const QSet<QString> held(all.begin(), all.end());
+    QSet<QString> wanted;
+    for (const QString& b : listed) {
+        const QString barcode = b.trimmed();
+        if (held.contains(barcode)) wanted.insert(barcode);
+        else if (!pick.missing.contains(barcode)) pick.missing << barcode;
+    }
+    if (listed.isEmpty() || !pick.missing.isEmpty()) return pick;
+    for (const QString& b : all)
+        if (wanted.contains(b)) pick.barcodes << b;
     pick.ok = true;
     return pick;
 }

@@ -26,6 +26,7 @@ struct BoxPick {
     QStringList barcodes; // in the order picked
     long long inStock = 0; // boxes of the group in stock when read
     QString error;         // the database's message when the read failed
+    QStringList missing;   // listed boxes no longer in the group's stock (fnPickListedBoxes)
 };
 
 enum class PickOrder { LowestFirst, HighestFirst };
@@ -34,5 +35,9 @@ enum class PickOrder { LowestFirst, HighestFirst };
 // a count below 1 is refused as well.
 BoxPick fnPickBoxes(db::DbSession& db, const std::vector<GroupColumn>& group, long long n,
                     PickOrder order = PickOrder::LowestFirst);
+
+// The boxes a clerk ticked, taken only when every one still lies in the group's stock (`missing`
+// names the others); `barcodes` then holds them in barcode order. An empty list is refused.
+BoxPick fnPickListedBoxes(db::DbSession& db, const std::vector<GroupColumn>& group, const QStringList& listed);
 
 } // namespace yarn

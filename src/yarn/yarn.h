@@ -21,3 +21,5 @@ QStringList fnDemoReceiptStatements();
 std::vector<db::SchemaObject> fnSubconMoveSchema();
 // The subcontract documents of the demo's shipments and re-receipts (demo_subcon.cpp).
 QStringList fnDemoSubconMoveStatements();
+// The issue documents and day orders of the demo's issues to the machines (demo_issue.cpp).
+QStringList fnDemoIssueStatements();

@@ -56,4 +56,27 @@ TEST_F(BoxPickTest, PicksInBarcodeOrderAndRefusesWhatIsNotThere)
     }
 }
 
+TEST_F(BoxPickTest, ListedBoxesAreTakenOnlyWhenAllLieInTheGroup)
+{
+    struct Case {
+        QStringList listed;
+        bool ok;
+        QStringList barcodes, missing;
+    };
+    const std::vector<Case> cases = {
+        {{barcode(3), barcode(1)}, true, {barcode(1), barcode(3)}, {}},
+        {{barcode(3), barcode(5)}, false, {}, {barcode(5)}}, // another block
+        {{"no-such-box"}, false, {}, {"no-such-box"}},
+        {{}, false, {}, {}},
+    };
+    for (const Case& c : cases) {
+        const yarn::BoxPick pick = yarn::fnPickListedBoxes(*session, group("A-01", "효성"), c.listed);
+        SCOPED_TRACE(c.listed.join(",").toStdString());
+        EXPECT_EQ(pick.ok, c.ok);
+        EXPECT_EQ(pick.barcodes, c.barcodes);
+        EXPECT_EQ(pick.missing, c.missing);
+        EXPECT_EQ(pick.inStock, 4);
+    }
+}
+
 } // namespace

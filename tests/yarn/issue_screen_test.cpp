@@ -1,0 +1,124 @@
+// KNTI0211, the yarn issue entry: a department's day orders, a stock group shown and its boxes
+// ticked, the shown group following the stock summary's active row whatever moved it, and a save
+// that writes the issue once.
+#include "app/messages.h"
+#include "controls/buttons.h"
+#include "controls/combo_box.h"
+#include "controls/date_box.h"
+#include "controls/grid/spread.h"
+#include "controls/text_box.h"
+#include "masters/masters_fixture.h"
+#include "yarn/KNTI0211.h"
+#include "yarn/issue_lists.h"
+
+namespace {
+
+class IssueScreen : public masterstest::MastersTest {
+protected:
+    void SetUp() override
+    {
+        const QStringList fixture = {
+            "INSERT INTO MK_FACTORY (FT_CODE, FT_NAME, INSIDE_BIT) VALUES ('10', N'편직1과', 'Y'), ('90', N'외주', 'N')",
+            "INSERT INTO MK_MACHINE (MACH_CODE, MACH_NAME, FT_CODE) VALUES ('M001', '1', '10')",
+            "INSERT INTO MK_JSTYLE (PO_NO, COM_CODE, STYLE_NO) VALUES ('3103000001', '0002', 'ST-1')",
+            "INSERT INTO MK_WS_PATTERN (PO_NO, COM_CODE, WS_SERL, NAME_NO, GUBUN_NAME) VALUES ('3103000001', '0002', 1, 1, 'BLACK')",
+            "INSERT INTO MK_WS_PATTERN_SUB (PO_NO, COM_CODE, WS_SERL, NAME_NO, YARN_CODE, YARN_CODE_RATE) VALUES "
+            "('3103000001', '0002', 1, 1, '10001', 100)",
+            "INSERT INTO MK_DAY_ORDER (ORDER_DATE, MACH_CODE, DAY_GUBUN, ORD_SERL, COM_CODE, PO_NO, WS_SERL, NAME_NO, SMP_NO, "
+            "BODY_GUBUN) VALUES ('2031/03/14', 'M001', 'N', '1', '0002', '3103000001', 1, 1, '', '')",
+        };
+        for (const QString& sql : fixture) ASSERT_TRUE(exec(sql)) << sql.toStdString();
+        // Three boxes of lot L-1 in A-01, two of lot L-2 in A-02, one of L-1 received after the issue date.
+        const char* boxes[][4] = {{"0001", "A-01", "L-1", "2031/03/01"}, {"0002", "A-01", "L-1", "2031/03/01"},
+                                  {"0003", "A-01", "L-1", "2031/03/01"}, {"0004", "A-02", "L-2", "2031/03/01"},
+                                  {"0005", "A-02", "L-2", "2031/03/01"}, {"0006", "A-01", "L-1", "2031/03/20"}};
+        for (const auto& b : boxes)
+            ASSERT_TRUE(exec(QString("INSERT INTO MK_IPGO_LOG (BARCODE, GUBUN, LOG_CNT, CG_CODE, BL_CODE, IPHA_NO, PO_NO, COM_CODE, "
+                                     "YARN_CODE, WS_SERL, JANSA_YN, IPGO_COM, PASS_COM, LOT_NO, BRAND, BOX_KG, IPGO_DATE) VALUES "
+                                     "('20310301001-%1', '1', 1, '01', '%2', '3103000100', '3103000001', '0002', '10001', 1, 'N', "
+                                     "'0201', '0301', '%3', 'B', 20.5, '%4')")
+                                 .arg(b[0], b[1], b[2], b[3])));
+        s = open<KNTI0211>("KNTI0211");
+        ASSERT_NE(s, nullptr);
+        s->CBOFT_CODE->setListIndex(0); // lists the orders and loads the first
+    }
+    QStringList shownBoxes()
+    {
+        QStringList out;
+        for (int r = 1; r <= s->SS4->MaxRows(); ++r) {
+            s->SS4->Row = r;
+            if (!s->SS4->RowHidden()) out << s->SS4->GetText(1, r).right(4);
+        }
+        return out;
+    }
+    int boxRow(const QString& serial)
+    {
+        for (int r = 1; r <= s->SS4->MaxRows(); ++r)
+            if (s->SS4->GetText(1, r).endsWith(serial)) return r;
+        return 0;
+    }
+    QString chosen(int row) { return s->SS3->GetText(15, row) + "|" + s->SS3->GetText(16, row); }
+    KNTI0211* s = nullptr;
+};
+
+TEST_F(IssueScreen, TicksFollowTheShownGroupAndTheSaveWritesOnce)
+{
+    ASSERT_EQ(s->SS->MaxRows(), 1);
+    EXPECT_EQ(s->SS->GetText(2, 1) + "|" + s->SS->GetText(8, 1) + "|" + s->SS->GetText(10, 1) + "|" + s->SS->GetText(11, 1), "1|BLACK||야");
+    ASSERT_EQ(s->SS3->MaxRows(), 2);
+    EXPECT_EQ(s->SS3->GetText(6, 1) + "|" + s->SS3->GetText(13, 1), "L-1|4") << "the stock counts every box";
+    EXPECT_EQ(s->SS4->MaxRows(), 5) << "the box grid only boxes in stock on the issue date";
+    EXPECT_EQ(shownBoxes(), QStringList());
+
+    s->SS3->Click(1, 1);
+    EXPECT_EQ(shownBoxes(), QStringList({"0001", "0002", "0003"}));
+    s->SS4->Click(15, boxRow("0001"));
+    s->SS4->Click(15, boxRow("0002"));
+    EXPECT_EQ(chosen(1), "2|41.00");
+
+    // Page Down moves the active stock row; the box grid shows that group and ticks count into it.
+    s->SS3->SetActiveCell(1, 2);
+    int key = 34;
+    s->SS3->KeyUp(key, 0);
+    EXPECT_EQ(shownBoxes(), QStringList({"0004", "0005"}));
+    s->SS4->Click(15, boxRow("0005"));
+    EXPECT_EQ(chosen(1), "2|41.00");
+    EXPECT_EQ(chosen(2), "1|20.50");
+
+    s->TXTPAPER_NO3->setText("12");
+    s->BTNSAVE->Click();
+    EXPECT_EQ(boxes(), QStringList({"저장완료|" + gsMsg(11)}));
+    EXPECT_EQ(s->TXTPAPER_NO->Text(), "0314000012");
+    EXPECT_EQ(rows("SELECT PAPER_NO, MACH_CODE, WS_SERL, NAME_NO FROM MK_INPUT_PAPER"), QStringList({"0314000012|M001|1|1"}));
+    EXPECT_EQ(rows("SELECT LOT_NO, BOX_CNT, WEIGHT FROM MK_YI_CONTENT ORDER BY LOT_NO"), QStringList({"L-1|2|41", "L-2|1|20.5"}));
+    EXPECT_EQ(count("MK_BLOCKSTATUS"), 3);
+
+    // A second press, under another number too, issues nothing twice.
+    s->BTNSAVE->Click();
+    EXPECT_EQ(boxes().value(0).section('|', 0, 0), gsMsgSaveFailTitle());
+    s->TXTPAPER_NO3->setText("13");
+    s->BTNSAVE->Click();
+    EXPECT_EQ(boxes().value(0), "|" + QString("창고재고가 존재하지 않습니다.\n") + "20310301001-0001, 20310301001-0002");
+    EXPECT_EQ(count("MK_INPUT_PAPER"), 1);
+    EXPECT_EQ(count("MK_CHULGO_LOG"), 3);
+}
+
+TEST(IssueReceiverFilter, FloorTeamOfTheDepartment)
+{
+    struct Case {
+        QString department;
+        bool all;
+        QString filter;
+    };
+    const QString all = " USE_OX = '0'  AND TEAM_CODE IN ('3011', '3012', '3013', '3021', '3022', '3023', '3031') ";
+    const std::vector<Case> cases = {
+        {"03", false, " USE_OX = '0'  AND TEAM_CODE = '3013' "},
+        {"07", false, " USE_OX = '0'  AND TEAM_CODE = '3031' "},
+        {"03", true, all},
+        {"10", false, " USE_OX = '0' "},
+        {"", false, " USE_OX = '0' "},
+    };
+    for (const Case& c : cases) EXPECT_EQ(yarn::fnIssueReceiverFilter(c.department, c.all), c.filter) << c.department.toStdString();
+}
+
+} // namespace
