@@ -21,3 +21,5 @@ QStringList fnDemoReceiptStatements();
 std::vector<db::SchemaObject> fnSubconMoveSchema();
 // The subcontract documents of the demo's shipments and re-receipts (demo_subcon.cpp).
 QStringList fnDemoSubconMoveStatements();
+// The supplier return documents of the demo's returns (demo_returns.cpp).
+QStringList fnDemoReturnStatements();
