@@ -72,6 +72,8 @@ public:
     void sbSS_StockQuery();
     void sbSS_ReturnSum();
     void sbFeeSave();
+    // A count typed in a row: refused above the stock, else its kilograms and the totals follow.
+    void sbCountTyped(int row);
 
 protected:
     bool fnForm_CheckAuth() override;
@@ -81,7 +83,6 @@ private:
     void sbSampleRule();
     void sbSampleFind(const QString& typed);
     void sbOpen();
-    void sbCountTyped(int row);
     void sbMoveAll();
     yarn::ReturnHeader fnHeader() const;
 };

@@ -45,7 +45,6 @@ public:
     void fnDataSSQuery();
     void sbForm_Default();
     void sbSS_SumNew();
-
-private:
+    // The new count of a row typed: its kilograms, marks and the totals follow.
     void sbEdited(int row);
 };
