@@ -268,10 +268,13 @@ private:
     void supplierReturn(const QDate& d)
     {
         const QList<int> ready = settled(d, 1);
+        // The newest receipt with two boxes ready (a residual box comes back alone under its own prefix).
+        QList<int> chosen;
+        for (int k = int(ready.size()) - 1; k > 0 && chosen.isEmpty(); --k)
+            if (stock_[ready[k]].barcode.left(11) == stock_[ready[k - 1]].barcode.left(11)) chosen = {ready[k], ready[k - 1]};
         QStringList barcodes;
-        for (int k = int(ready.size()) - 1; k >= 0 && barcodes.size() < 2; --k) {
-            Box& b = stock_[ready[k]];
-            if (!barcodes.isEmpty() && b.barcode.left(11) != barcodes.front().left(11)) continue;
+        for (int i : chosen) {
+            Box& b = stock_[i];
             b.in = false;
             b.shipment = QStringLiteral("-");
             barcodes << b.barcode;
