@@ -2,6 +2,7 @@
 
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QVBoxLayout>
 
 #include "app/error_box.h"
@@ -137,8 +138,13 @@ KNTI0208::KNTI0208() : Screen(QStringLiteral("KNTI0208"))
     form->setContentsMargins(12, 8, 12, 8);
     masters::sbFormRow(form, 0, 0, QStringLiteral("송장번호"), TXTPAPER_NO);
     masters::sbFormRow(form, 0, 1, QStringLiteral("반품일자"), DATBANSONG_DATE);
-    form->addWidget(BTNOPEN, 0, 4);
-    form->addWidget(BTNFEE_SAVE, 0, 5);
+    auto* buttons = new QWidget(top);
+    auto* buttonRow = new QHBoxLayout(buttons);
+    buttonRow->setContentsMargins(0, 0, 0, 0);
+    buttonRow->addWidget(BTNOPEN);
+    buttonRow->addWidget(BTNFEE_SAVE);
+    buttonRow->addStretch(1);
+    form->addWidget(buttons, 0, 4, 1, 2);
     masters::sbFormRow(form, 1, 0, QStringLiteral("거 래 처"), masters::fnPairBox(top, TxtCust_CODE, txtCust_NAME, 60));
     masters::sbFormRow(form, 1, 1, QStringLiteral("STYLE NO"), masters::fnPairBox(top, TXTPO_NO, TXTSTYLE_NO, 100));
     lTitle11 = masters::sbFormRow(form, 1, 2, QStringLiteral("샘플 접수 NO"), TXTWS_STYLE);
@@ -175,7 +181,7 @@ KNTI0208::KNTI0208() : Screen(QStringLiteral("KNTI0208"))
     grid->setContentsMargins(12, 8, 12, 8);
     grid->addWidget(SS, 0, 0, 1, 6);
     grid->addWidget(BTNALL, 1, 1);
-    grid->addWidget(new lTitle(bottom), 1, 2);
+    grid->addWidget(new QLabel(QStringLiteral("재고 / 반품 BOX / 중량"), bottom), 1, 2);
     grid->addWidget(TXTBOX_SUM2, 1, 3);
     grid->addWidget(TXTBOX_SUM, 1, 4);
     grid->addWidget(TXTKG_SUM, 1, 5);

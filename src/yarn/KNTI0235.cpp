@@ -2,6 +2,7 @@
 
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QVBoxLayout>
 
 #include "app/error_box.h"
@@ -68,10 +69,9 @@ KNTI0235::KNTI0235() : Screen(QStringLiteral("KNTI0235"))
     auto* periodRow = new QHBoxLayout(period);
     periodRow->setContentsMargins(0, 0, 0, 0);
     periodRow->addWidget(cFromDate);
-    auto* tilde = new lTitle(period);
-    tilde->setText(QStringLiteral("~"));
-    periodRow->addWidget(tilde);
+    periodRow->addWidget(new QLabel(QStringLiteral("~"), period));
     periodRow->addWidget(cToDate);
+    periodRow->addStretch(1);
     auto* form = new QGridLayout(top);
     form->setContentsMargins(12, 8, 12, 8);
     masters::sbFormRow(form, 0, 0, QStringLiteral("조 회 기 간"), period);
