@@ -28,6 +28,7 @@
 #include "platform/clock.h"
 #include "platform/dialogs.h"
 #include "yarn/grid_heads.h"
+#include "yarn/grid_move_strip.h"
 
 namespace {
 
@@ -179,7 +180,9 @@ KNTI0208::KNTI0208() : Screen(QStringLiteral("KNTI0208"))
     BTNALL->setCaption(QStringLiteral("전체넘기기"));
     auto* grid = new QGridLayout(bottom);
     grid->setContentsMargins(12, 8, 12, 8);
+    picSS_BACK = new yarn::GridMoveStrip(*SS, 24, bottom);
     grid->addWidget(SS, 0, 0, 1, 6);
+    grid->addWidget(picSS_BACK, 0, 6);
     grid->addWidget(BTNALL, 1, 1);
     grid->addWidget(new QLabel(QStringLiteral("재고 / 반품 BOX / 중량"), bottom), 1, 2);
     grid->addWidget(TXTBOX_SUM2, 1, 3);
@@ -272,6 +275,7 @@ void KNTI0208::Data_Insert()
     CHKFEE_GUBUN->setValue(0);
     CHKTAX_GUBUN->setValue(0);
     sbSampleRule();
+    picSS_BACK->sbSS_MoveState();
     sbForm_MarkClean();
     msMode = kModeInsert;
 }
@@ -457,6 +461,8 @@ void KNTI0208::sbSS_StockQuery()
     BTNALL->setEnabled(rows > 0);
     BTNALL->setCaption(QStringLiteral("전체넘기기"));
     TXTBOX_SUM2->setValue(double(stock));
+    picSS_BACK->sbSS_MoveState();
+    SS->setFocus();
 }
 
 void KNTI0208::sbCountTyped(int row)

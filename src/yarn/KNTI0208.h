@@ -8,7 +8,6 @@
 // - A new return being typed is kept when the user comes back from another screen; only the first
 //   activation resets the screen, and an opened return asks before it is cleared.
 // - The freight button follows the save right, as the toolbar's save does.
-// - The grid scrolls by itself; it carries no navigator strip.
 #include "app/screen.h"
 #include "yarn/return_save.h"
 
@@ -19,6 +18,9 @@ class cText;
 class dDate;
 class fpSpread;
 class lTitle;
+namespace yarn {
+class GridMoveStrip;
+}
 
 class KNTI0208 : public Screen {
     Q_OBJECT
@@ -57,6 +59,7 @@ public:
     btnButton* BTNFEE_SAVE;
     btnButton* BTNALL;
     fpSpread* SS;
+    yarn::GridMoveStrip* picSS_BACK; // the navigator, a page of 24 rows
     cFloat* TXTBOX_SUM2;
     cFloat* TXTBOX_SUM;
     cFloat* TXTKG_SUM;

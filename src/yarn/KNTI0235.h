@@ -6,13 +6,15 @@
 // Decisions of this screen:
 // - A row is listed whatever brand its boxes carry, and lines that differ only in spinner are
 //   separate rows, each saved against its own line.
-// - The grid scrolls by itself; it carries no navigator strip.
 #include "app/screen.h"
 
 class cFloat;
 class cText;
 class dDate;
 class fpSpread;
+namespace yarn {
+class GridMoveStrip;
+}
 
 class KNTI0235 : public Screen {
     Q_OBJECT
@@ -32,6 +34,7 @@ public:
     cText* TXTPO_NO;
     cText* TXTSTYLE_NO;
     fpSpread* SS;
+    yarn::GridMoveStrip* picSS_BACK; // the navigator, a page of 30 rows
     cFloat* TXTY_BOX;
     cFloat* TXTY_KG;
 

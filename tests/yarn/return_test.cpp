@@ -3,6 +3,7 @@
 // by spinner, brands ignored, rows changed meanwhile refused). Every save is followed by the
 // stock check.
 #include "subcon_fixture.h"
+#include "yarn/grid_move_strip.h"
 #include "yarn/return_correction.h"
 #include "yarn/return_save.h"
 
@@ -324,6 +325,31 @@ TEST_F(ReturnDb, RowChangedMeanwhileRefusesTheWholeSave)
     mine[1].cancel = true;
     EXPECT_TRUE(correct({mine[1]}).message.startsWith("삭제하려는 정보가 이미 수정"));
     expectSound();
+}
+
+} // namespace
+
+namespace {
+
+TEST(GridMoveStrip, TopRowsAndButtonsOfTheTwoPages)
+{
+    struct Case {
+        int index, topRow, maxRows, page, expected;
+    };
+    const Case cases[] = {
+        {5, 1, 30, 24, 7},   {3, 6, 30, 24, 7},   {3, 1, 30, 24, 2},   {4, 1, 30, 24, 7},  {1, 5, 30, 24, 1},
+        {0, 7, 30, 24, 1},   {2, 1, 30, 24, 1},   {4, 1, 100, 30, 31}, {5, 1, 100, 30, 71}, {4, 31, 100, 30, 61},
+        {4, 61, 100, 30, 71}, {1, 71, 100, 30, 41}, {3, 70, 100, 30, 71},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(yarn::fnMoveTopRow(c.index, c.topRow, c.maxRows, c.page), c.expected)
+            << c.index << " from " << c.topRow << " of " << c.maxRows;
+    using On = std::array<bool, 6>;
+    EXPECT_EQ(yarn::fnMoveButtonsOn(1, 30, 30), On{});
+    EXPECT_EQ(yarn::fnMoveButtonsOn(1, 24, 24), On{});
+    EXPECT_EQ(yarn::fnMoveButtonsOn(1, 100, 30), (On{false, false, false, true, true, true}));
+    EXPECT_EQ(yarn::fnMoveButtonsOn(71, 100, 30), (On{true, true, true, false, false, false}));
+    EXPECT_EQ(yarn::fnMoveButtonsOn(7, 30, 24), (On{true, true, true, false, false, false}));
 }
 
 } // namespace
