@@ -4,6 +4,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QVBoxLayout>
+#include <memory>
 
 #include "app/error_box.h"
 #include "app/globals.h"
@@ -43,19 +44,45 @@ const QString kModeQuery = QStringLiteral("조회");
 
 QString sqlText(const cText* box) { return fnSqlStr(box->Text().trimmed()); }
 
+// How a lookup pair treats its name box.
+struct PairRules {
+    bool containsOnEnter = false; // Enter narrows the finder to names containing the text (else starting with it)
+    bool keyEmptiesCode = false;  // a key typed in the name box empties the code first
+    bool emptyUnfound = true;     // a name no finder resolved is emptied and keeps the focus
+    bool onLeave = true;          // leaving the name box with a name and no code looks it up
+};
+
 // A code box and its name box over a table: Enter in the code box looks the name up, F9 or the
-// find button opens the finder, Enter in the name box looks the code up by the name and opens
-// the finder narrowed to it when that finds nothing.
+// find button opens the finder, Enter in the name box (and leaving it) looks the code up by the
+// name and opens the finder narrowed to it when that finds nothing.
 void wire(cText* code, cText* name, const QString& title, const QString& table, const QString& codeColumn,
           const QString& nameColumn, const std::function<QString()>& condition, const QString& codeHeader,
-          const QString& nameHeader, const std::function<void()>& after = {})
+          const QString& nameHeader, PairRules rules, const std::function<void()>& after = {})
 {
+    auto busy = std::make_shared<bool>(false); // a finder's own focus change is no leaving
     const auto finder = [=](const QString& narrowed) {
+        *busy = true;
         fnCodeFind(title, table, codeColumn, nameColumn, narrowed, QStringLiteral("A"), code, codeHeader, 10, nameHeader, 27,
                    name, true, QStringLiteral("E"), QStringLiteral("N"));
+        *busy = false;
+    };
+    const auto byName = [=](bool contains) {
+        const QString typed = name->Text().trimmed();
+        fnCodeToName(*code, *name, table, codeColumn, nameColumn, 2, condition(), true);
+        if (code->Text().trimmed().isEmpty())
+            finder(condition() + QStringLiteral(" AND ") + nameColumn + QStringLiteral(" LIKE '") + (contains ? QStringLiteral("%") : QString())
+                   + fnSqlLikeText(typed) + QStringLiteral("%'"));
+        if (code->Text().trimmed().isEmpty() && rules.emptyUnfound) {
+            name->setText({});
+            name->setFocus();
+            return;
+        }
         if (after) after();
     };
-    name->FindRequest = [=] { finder(condition()); };
+    name->FindRequest = [=] {
+        finder(condition());
+        if (after) after();
+    };
     code->KeyDown = [=](int& key, int) {
         if (key == vbKeyReturn) fnCodeToName(*code, *name, table, codeColumn, nameColumn, 1, condition());
     };
@@ -63,22 +90,22 @@ void wire(cText* code, cText* name, const QString& title, const QString& table, 
         if (key == vbKeyF9) {
             key = 0;
             finder(condition());
+            if (after) after();
         } else if (key == vbKeyReturn) {
-            const QString typed = name->Text().trimmed();
-            if (typed.isEmpty()) {
+            if (name->Text().trimmed().isEmpty()) {
                 code->setText({});
                 return;
             }
-            fnCodeToName(*code, *name, table, codeColumn, nameColumn, 2, condition());
-            if (code->Text().trimmed().isEmpty())
-                finder(condition() + QStringLiteral(" AND ") + nameColumn + QStringLiteral(" LIKE '%") + fnSqlLikeText(typed)
-                       + QStringLiteral("%'"));
-            else if (after)
-                after();
-        } else {
+            byName(rules.containsOnEnter);
+        } else if (rules.keyEmptiesCode) {
             code->setText({});
         }
     };
+    if (rules.onLeave)
+        name->LostFocus = [=] {
+            if (*busy || !code->Text().trimmed().isEmpty() || name->Text().trimmed().isEmpty()) return;
+            byName(false);
+        };
 }
 
 } // namespace
@@ -209,19 +236,24 @@ KNTI0208::KNTI0208() : Screen(QStringLiteral("KNTI0208"))
 
     wire(TxtCust_CODE, txtCust_NAME, QStringLiteral("거래처 찾기 "), QStringLiteral("TSL15"), QStringLiteral("CODE"),
          QStringLiteral("SNAME"), [] { return QStringLiteral("SELL_COM = 'Y' AND TRANS_GUBUN = 'Y'"); },
-         QStringLiteral("거래처코드"), QStringLiteral("거래처명"));
+         QStringLiteral("거래처코드"), QStringLiteral("거래처명"), {});
     wire(TXTBANSONG_COM, TXTBANSONG_NAME, QStringLiteral("반품처 찾기 "), QStringLiteral("TSL15"), QStringLiteral("CODE"),
          QStringLiteral("SNAME"), [] { return QStringLiteral("JOUT_COM = 'Y'"); }, QStringLiteral("반품처코드"),
-         QStringLiteral("반품처명"));
+         QStringLiteral("반품처명"), {});
     wire(TXTORD_MAN, TXTORD_NAME, QStringLiteral("지시자 찾기 "), QStringLiteral("TCFUSER"), QStringLiteral("EMP_CODE"),
          QStringLiteral("EMP_KNAME"), [] { return QStringLiteral("USE_OX = '0'"); }, QStringLiteral("지시자코드"),
-         QStringLiteral("지시자명"));
+         QStringLiteral("지시자명"), {.keyEmptiesCode = true, .emptyUnfound = false, .onLeave = false});
+    // A style resolved lists its stock; a sample style asks for its sample receipt first, except
+    // while a saved return is being opened.
     wire(TXTPO_NO, TXTSTYLE_NO, QStringLiteral("STYLE 코드 찾기"), QStringLiteral("MK_JSTYLE"), QStringLiteral("PO_NO"),
          QStringLiteral("STYLE_NO"), [this] { return QStringLiteral("COM_CODE = ") + sqlText(TxtCust_CODE) + QStringLiteral(" AND IS_OVER = 'N'"); },
-         QStringLiteral("PO NO"), QStringLiteral("STYLE 코드"), [this] {
+         QStringLiteral("PO NO"), QStringLiteral("STYLE 코드"), {.containsOnEnter = true, .keyEmptiesCode = true}, [this] {
              sbSampleRule();
-             if (yarn::fnIsReturnSampleStyle(TXTSTYLE_NO->Text())) sbSampleFind({});
-             else sbSS_StockQuery();
+             if (TXTSTYLE_NO->Text().trimmed().contains(QStringLiteral("샘플"))) {
+                 if (!mbOpening) sbSampleFind({});
+             } else {
+                 sbSS_StockQuery();
+             }
          });
     TXTWS_STYLE->FindRequest = [this] { sbSampleFind({}); };
     TXTWS_STYLE->KeyDown = [this](int& key, int) {
@@ -358,9 +390,11 @@ void KNTI0208::sbOpen()
     if (!TXTPAPER_NO->Text().trimmed().isEmpty()) from += QStringLiteral(" AND MK_BANSONG.PAPER_NO = ") + sqlText(TXTPAPER_NO);
     if (!DATBANSONG_DATE->Text().trimmed().isEmpty())
         from += QStringLiteral(" AND MK_BANSONG.BANSONG_DATE = ") + fnSqlStr(DATBANSONG_DATE->Text().trimmed());
+    mbOpening = true;
     if (fnCodeFindMulti(defs, QStringLiteral("자료찾기"), QStringLiteral("MK_BANSONG"), from, QStringLiteral("A"), 0, true,
                         QStringLiteral("E"), 0))
         Data_Query();
+    mbOpening = false;
 }
 
 // The header of the return of the paper number and date shown, then the style's stock.

@@ -83,6 +83,7 @@ protected:
 
 private:
     db::DbSession* mDb = nullptr;
+    bool mbOpening = false; // a saved return is being opened: no sample finder
     void sbSampleRule();
     void sbSampleFind(const QString& typed);
     void sbOpen();

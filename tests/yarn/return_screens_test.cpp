@@ -73,6 +73,23 @@ TEST_F(ReturnScreens, EntryKeepsATypedReturnSavesItAndItsFreight)
     EXPECT_EQ(one("SELECT TRUCK_FEE FROM MK_BANSONG"), "120000");
 }
 
+TEST_F(ReturnScreens, LeavingTheStyleBoxResolvesItOrEmptiesIt)
+{
+    ASSERT_TRUE(exec("INSERT INTO MK_JSTYLE (PO_NO, COM_CODE, STYLE_NO, IS_OVER) VALUES ('3103000001', '0101', 'ST-1', 'N')"));
+    auto* s = open<KNTI0208>("KNTI0208");
+    s->TxtCust_CODE->setText("0101");
+    s->TXTSTYLE_NO->setText("ST-1");
+    s->TXTSTYLE_NO->LostFocus();
+    EXPECT_EQ(s->TXTPO_NO->Text(), "3103000001");
+    EXPECT_EQ(s->TXTBOX_SUM2->Value(), 3) << "the style's stock is listed";
+
+    s->TXTPO_NO->setText({});
+    s->TXTSTYLE_NO->setText("NONE");
+    dialogs.answerFinder(std::nullopt, "STYLE 코드 찾기");
+    s->TXTSTYLE_NO->LostFocus();
+    EXPECT_EQ(s->TXTSTYLE_NO->Text(), "") << "a style no finder resolved is emptied";
+}
+
 TEST_F(ReturnScreens, FreightButtonFollowsTheSaveRight)
 {
     auto* s = open<KNTI0208>("KNTI0208", "0111");
