@@ -2,6 +2,7 @@
 #include "db/registry.h"
 #include "yarn/KNTI0222.h"
 #include "yarn/KNTI02281.h"
+#include "yarn/KNTI0208.h"
 #include "yarn/KNTI0209.h"
 #include "yarn/KNTI0211.h"
 #include "yarn/KNTI0223.h"
@@ -9,6 +10,7 @@
 #include "yarn/KNTI0013.h"
 #include "yarn/KNTI0014.h"
 #include "yarn/KNTI0230.h"
+#include "yarn/KNTI0235.h"
 #include "yarn/KNTI0237.h"
 #include "yarn/issue_need.h"
 #include "yarn/processing_query.h"
@@ -21,7 +23,7 @@ const app::Area& fnYarnArea()
 {
     static const app::Area area{
         .name = "yarn",
-        .schemaVersion = 7,
+        .schemaVersion = 8,
         .screens = {{"KNTI0222", [] { return new KNTI0222; }},
                     {"KNTI02281", [] { return new KNTI02281; }},
                     {"KNTQ0218", [] { return new KNTQ0218; }},
@@ -33,7 +35,9 @@ const app::Area& fnYarnArea()
                     {"KNTI0013", [] { return new KNTI0013; }},
                     {"KNTI0237", [] { return new KNTI0237; }},
                     {"KNTI0230", [] { return new KNTI0230; }},
-                    {"KNTI0014", [] { return new KNTI0014; }}},
+                    {"KNTI0014", [] { return new KNTI0014; }},
+                    {"KNTI0208", [] { return new KNTI0208; }},
+                    {"KNTI0235", [] { return new KNTI0235; }}},
         .schema = fnYarnSchema,
         .procedures =
             [](db::Registry& registry) {

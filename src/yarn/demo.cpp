@@ -74,7 +74,7 @@ public:
             if (d.dayOfWeek() == Qt::Wednesday) cartMoves(d);
             if (d.dayOfWeek() == Qt::Thursday) reReceipts(d);
             if (d.dayOfWeek() == Qt::Friday) conversions(d);
-            if (d.day() >= 15 && d.day() <= 20 && d.dayOfWeek() == Qt::Tuesday) supplierReturn(d);
+            if ((d.day() <= 7 || (d.day() >= 15 && d.day() <= 21)) && d.dayOfWeek() == Qt::Tuesday) supplierReturn(d);
             if (d.dayOfWeek() == Qt::Tuesday) processing(d, 2 + d.day() % 4, false);
             if (d.dayOfWeek() == Qt::Saturday && d.addDays(7).month() != d.month()) processing(d, 1, true);
             issues(d);
@@ -263,12 +263,18 @@ private:
                     .arg(QLatin1String(kInColumns), next.arg(QStringLiteral("L")), date(d), inList(barcodes));
     }
 
+    // Two of the newest settled boxes of one receipt (one style) go back to the supplier under a
+    // paper number of six digits; their documents are summed afterwards (demo_returns.cpp).
     void supplierReturn(const QDate& d)
     {
         const QList<int> ready = settled(d, 1);
+        // The newest receipt with two boxes ready (a residual box comes back alone under its own prefix).
+        QList<int> chosen;
+        for (int k = int(ready.size()) - 1; k > 0 && chosen.isEmpty(); --k)
+            if (stock_[ready[k]].barcode.left(11) == stock_[ready[k - 1]].barcode.left(11)) chosen = {ready[k], ready[k - 1]};
         QStringList barcodes;
-        for (int k = 0; k < std::min(int(ready.size()), 3); ++k) {
-            Box& b = stock_[ready[ready.size() - 1 - k]];
+        for (int i : chosen) {
+            Box& b = stock_[i];
             b.in = false;
             b.shipment = QStringLiteral("-");
             barcodes << b.barcode;
@@ -276,9 +282,9 @@ private:
         if (barcodes.isEmpty()) return;
         sql_ << QStringLiteral("INSERT INTO MK_IPGO_LOG (%1) SELECT BARCODE, '5', 1, CG_CODE, BL_CODE, IPHA_NO, PO_NO, COM_CODE, "
                                "YARN_CODE, WS_SERL, JANSA_YN, SUNYUM, IPGO_COM, PASS_COM, LOT_NO, BRAND, -YARN_KG, '%2', HS_YN, "
-                               "SMP_YN, LONG_YN, 'ADMIN', '%3', BODY_GUBUN, 'ADMIN', GETDATE() FROM MK_BLOCKSTATUS "
+                               "SMP_YN, LONG_YN, WORK_ID, '%3', BODY_GUBUN, 'ADMIN', GETDATE() FROM MK_BLOCKSTATUS "
                                "WHERE BARCODE IN %4")
-                    .arg(QLatin1String(kInColumns), date(d), QStringLiteral("RT") + d.toString(QStringLiteral("yyMMdd")),
+                    .arg(QLatin1String(kInColumns), date(d), QStringLiteral("%1").arg(++returnSerial_, 6, 10, QLatin1Char('0')),
                          inList(barcodes));
     }
 
@@ -323,7 +329,7 @@ private:
     std::vector<Box> stock_;
     QStringList shipped_;
     QStringList adjustments_; // the stock adjustments' slip numbers
-    int firstIn_ = 0, month_ = 0, receiptSerial_ = 0, daySerial_ = 0, shipment_ = 0, lineBlock_ = 0;
+    int firstIn_ = 0, month_ = 0, receiptSerial_ = 0, daySerial_ = 0, shipment_ = 0, lineBlock_ = 0, returnSerial_ = 0;
 };
 
 } // namespace
@@ -336,6 +342,7 @@ QStringList fnDemoYarnStatements()
 {
     const QDate today = platform::Clock::today();
     return yarn::fnYarnMovementStatements({today.addYears(-1).addDays(1), today, 15, 20261217, 40})
-        + fnDemoSubconMoveStatements() + fnDemoReceiptStatements() + yarn::fnDemoConversionStatements(today)
-        + yarn::fnBoxSaleDemoStatements(today.addYears(-1).addDays(1), today) + fnDemoIssueStatements();
+        + fnDemoSubconMoveStatements() + fnDemoReturnStatements() + fnDemoReceiptStatements()
+        + yarn::fnDemoConversionStatements(today) + yarn::fnBoxSaleDemoStatements(today.addYears(-1).addDays(1), today)
+        + fnDemoIssueStatements();
 }

@@ -23,3 +23,5 @@ std::vector<db::SchemaObject> fnSubconMoveSchema();
 QStringList fnDemoSubconMoveStatements();
 // The issue documents and day orders of the demo's issues to the machines (demo_issue.cpp).
 QStringList fnDemoIssueStatements();
+// The supplier return documents of the demo's returns (demo_returns.cpp).
+QStringList fnDemoReturnStatements();
