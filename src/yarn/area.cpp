@@ -11,6 +11,8 @@
 #include "yarn/KNTI0237.h"
 #include "yarn/processing_query.h"
 #include "yarn/stock_rules.h"
+#include "yarn/stocktaking.h"
+#include "yarn/stock_queries.h"
 #include "yarn/subcon_correction_screen.h"
 #include "yarn/subcon_procedures.h"
 #include "yarn/yarn.h"
@@ -19,7 +21,7 @@ const app::Area& fnYarnArea()
 {
     static const app::Area area{
         .name = "yarn",
-        .schemaVersion = 6,
+        .schemaVersion = 7,
         .screens = {{"KNTI0222", [] { return new KNTI0222; }},
                     {"KNTI02281", [] { return new KNTI02281; }},
                     {"KNTQ0218", [] { return new KNTQ0218; }},
@@ -37,6 +39,8 @@ const app::Area& fnYarnArea()
                 yarn::registerStockRefusal(registry);
                 yarn::registerSubconProcedures(registry);
                 yarn::sbRegisterProcessingProcedures(registry);
+                yarn::registerStocktakingProcedures(registry);
+                yarn::registerStockQueryProcedures(registry);
             },
         .demoData = fnDemoYarnStatements,
     };
