@@ -93,7 +93,7 @@ StockQuery fnStockQuery(const QStringList& inputs)
                 " LEFT JOIN MK_WORKSHEET T ON T.COM_CODE = A.COM_CODE AND T.PO_NO = A.PO_NO AND T.WS_SERL = A.WS_SERL")
                 .arg(byDate ? QStringLiteral("A.IPGO_DATE") : QStringLiteral("MAX(A.IPGO_DATE)"))
         + kStyleChain + QStringLiteral(" WHERE A.IPGO_DATE BETWEEN ? AND ?") + f.sql + QStringLiteral(" GROUP BY ") + group
-        + QStringLiteral(" ORDER BY C.SNAME, A.COM_CODE, A.LOT_NO, Z.STYLE_NO, A.PO_NO, Y.YARN_NAME, A.YARN_CODE, A.IPGO_COM, "
+        + QStringLiteral(" ORDER BY COALESCE(C.SNAME, ''), A.COM_CODE, A.LOT_NO, COALESCE(Z.STYLE_NO, ''), A.PO_NO, Y.YARN_NAME, A.YARN_CODE, A.IPGO_COM, "
                          "A.BRAND, A.CG_CODE, A.BL_CODE, A.JANSA_YN")
         + (byDate ? QStringLiteral(", A.IPGO_DATE") : QString());
     q.params = {value(from), value(to)};
@@ -130,7 +130,7 @@ StockQuery fnBlockDetailQuery(const BlockConditions& c, const QString& cg, const
                            "FROM MK_BLOCKSTATUS A LEFT JOIN TSL15 B ON B.CODE = A.COM_CODE "
                            "LEFT JOIN MK_YARN_CODE C ON C.YARN_CODE = A.YARN_CODE LEFT JOIN TSL15 D ON D.CODE = A.IPGO_COM")
         + kStyleChain + QStringLiteral(" WHERE A.CG_CODE = ? AND A.BL_CODE = ?") + f.sql
-        + QStringLiteral(" ORDER BY Z.STYLE_NO, A.COM_CODE, A.PO_NO, A.LOT_NO, A.BARCODE");
+        + QStringLiteral(" ORDER BY COALESCE(Z.STYLE_NO, ''), A.COM_CODE, A.PO_NO, A.LOT_NO, A.BARCODE");
     q.params = {value(cg), value(bl)};
     q.params.insert(q.params.end(), f.params.begin(), f.params.end());
     return q;
@@ -175,6 +175,14 @@ StockQuery fnSnapshotQuery(const QString& step, const QString& key, const QStrin
         + f.sql + QStringLiteral(" ORDER BY YARN_NAME, YARN_COLOR, INPUT_DATE, INPUT_NATION, YARN_BRAND, YARN_LOT");
     q.params.insert(q.params.end(), f.params.begin(), f.params.end());
     return q;
+}
+
+QString fnPartnerStockTableSql()
+{
+    return QStringLiteral("CREATE TABLE YARN_INVENTORY (YARN_NAME NVARCHAR(100), YARN_COLOR NVARCHAR(30), INPUT_DATE VARCHAR(10), "
+                          "INPUT_NATION NVARCHAR(30), YARN_BRAND NVARCHAR(30), YARN_LOT NVARCHAR(30), QTY_INPUT DECIMAL(12,2), "
+                          "QTY_BOOKING DECIMAL(12,2), QTY_INVENTORY DECIMAL(12,2), TRANS_USER NVARCHAR(30), "
+                          "TRANS_TIME VARCHAR(14) NOT NULL, YARN_CODE VARCHAR(10), REMARKS NVARCHAR(100))");
 }
 
 bool fnIsTransferKey(const QString& key)

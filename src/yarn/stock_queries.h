@@ -50,8 +50,10 @@ StockQuery fnBlockDetailQuery(const BlockConditions& c, const QString& cg, const
 // block, 0 where none.
 StockQuery fnBlockKindQuery(const BlockConditions& c, const QString& cg, const QString& bl);
 
-// The partner's table as the statements name it.
+// The partner's table as the statements name it, and as its own database declares it (the demo's
+// partner file and the tests make it so; the partner's transfers fill it).
 inline const char* kPartnerStockTable = "QV_DATA.DBO.YARN_INVENTORY";
+QString fnPartnerStockTableSql();
 // A snapshot of the partner's stock: `step` "V" the last transfer whose time begins with `key`,
 // "F"/"L" the first/last of the table, "N"/"P" the nearest after/before `key`; then the kind,
 // brand and lot filters (empty = open). The thirteen columns, ordered by kind, grade, receipt

@@ -92,7 +92,7 @@ void countRows(db::ProcedureContext& ctx)
                          "LEFT JOIN TSL15 M ON M.CODE = X.MAKE_COM LEFT JOIN MK_CHANGGO G ON G.CG_CODE = X.CG_CODE "
                          "LEFT JOIN MK_BLOCK B ON B.CG_CODE = X.CG_CODE AND B.BL_CODE = X.BL_CODE WHERE 1 = 1")
         + f.sql
-        + QStringLiteral(" ORDER BY C.SNAME, X.COM_CODE, J.STYLE_NO, X.PO_NO, X.WS_SERL, Y.YARN_NAME, X.YARN_CODE, X.LOT_NO, "
+        + QStringLiteral(" ORDER BY COALESCE(C.SNAME, ''), X.COM_CODE, COALESCE(J.STYLE_NO, ''), X.PO_NO, X.WS_SERL, X.YARN_CODE, X.LOT_NO, "
                          "X.MAKE_COM, X.BRAND, X.CG_CODE, X.BL_CODE");
     std::vector<db::Value> params{date.toStdString(), date.toStdString()};
     params.insert(params.end(), f.params.begin(), f.params.end());
