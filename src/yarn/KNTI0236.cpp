@@ -25,6 +25,7 @@
 #include "platform/clock.h"
 #include "platform/dialogs.h"
 #include "yarn/grid_heads.h"
+#include "yarn/name_lookup.h"
 #include "yarn/stocktaking.h"
 
 namespace {
@@ -154,83 +155,17 @@ KNTI0236::KNTI0236() : Screen(QStringLiteral("KNTI0236"))
     CBOYARN_GROUP_NAME->Click = [this] { sbThick_Fill(); };
     CBOTHICK->GotFocus = [this] { sbThick_Fill(); };
 
-    // Customer and style lookups: an exact name first, else the finder on names that begin with it.
-    const QString custFilter = QStringLiteral("SELL_COM = 'Y' AND TRANS_GUBUN = 'Y'");
-    const auto custFind = [this, custFilter](const QString& typed) {
-        const QString cond = typed.isEmpty() ? custFilter
-                                             : custFilter + QStringLiteral(" AND SNAME LIKE '") + fnSqlLikeText(typed) + QStringLiteral("%'");
-        fnCodeFind(QStringLiteral("거래처 찾기 "), QStringLiteral("TSL15"), QStringLiteral("CODE"), QStringLiteral("SNAME"), cond,
-                   QStringLiteral("A"), TxtCust_CODE, QStringLiteral("거래처코드"), 10, QStringLiteral("거래처명"), 27, txtCust_NAME,
-                   true);
-        if (TxtCust_CODE->Text().trimmed().isEmpty()) {
-            txtCust_NAME->setText({});
-            txtCust_NAME->setFocus();
-        }
-    };
-    const auto custResolve = [this, custFilter, custFind] {
-        TxtCust_CODE->setText({});
-        const QString typed = txtCust_NAME->Text().trimmed();
-        if (typed.isEmpty()) return;
-        fnCodeToName(*TxtCust_CODE, *txtCust_NAME, QStringLiteral("TSL15"), QStringLiteral("CODE"), QStringLiteral("SNAME"), 2,
-                     custFilter, true);
-        if (TxtCust_CODE->Text().trimmed().isEmpty()) custFind(typed);
-    };
-    txtCust_NAME->FindRequest = [this, custFind] {
-        TxtCust_CODE->setText({});
-        custFind({});
-    };
-    txtCust_NAME->KeyDown = [this, custFind, custResolve](int& key, int) {
-        if (key == vbKeyF9) {
-            key = 0;
-            TxtCust_CODE->setText({});
-            custFind({});
-        } else if (key == vbKeyReturn) {
-            custResolve();
-        }
-    };
-    txtCust_NAME->LostFocus = custResolve;
-    const auto styleFilter = [this] {
-        QString f = QStringLiteral("COM_CODE = ") + fnSqlStr(TxtCust_CODE->Text().trimmed());
-        if (Check1->Value() == 0) f += QStringLiteral(" AND IS_OVER = 'N'");
-        return f;
-    };
-    const auto styleFind = [this, styleFilter](const QString& typed) {
-        const QString cond = typed.isEmpty() ? styleFilter()
-                                             : styleFilter() + QStringLiteral(" AND STYLE_NO LIKE '") + fnSqlLikeText(typed) + QStringLiteral("%'");
-        fnCodeFind(QStringLiteral("STYLE 코드 찾기"), QStringLiteral("MK_JSTYLE"), QStringLiteral("PO_NO"), QStringLiteral("STYLE_NO"),
-                   cond, QStringLiteral("A"), TXTPO_NO, QStringLiteral("PO NO"), 0, QStringLiteral("STYLE 코드"), 27, TXTSTYLE_NO, true);
-        if (TXTPO_NO->Text().trimmed().isEmpty()) {
-            TXTSTYLE_NO->setText({});
-            TXTSTYLE_NO->setFocus();
-        }
-    };
-    const auto styleResolve = [this, styleFilter, styleFind] {
-        const QString typed = TXTSTYLE_NO->Text().trimmed();
-        if (typed.isEmpty()) {
-            TXTPO_NO->setText({});
-            return;
-        }
-        if (!TXTPO_NO->Text().trimmed().isEmpty()) return;
-        fnCodeToName(*TXTPO_NO, *TXTSTYLE_NO, QStringLiteral("MK_JSTYLE"), QStringLiteral("PO_NO"), QStringLiteral("STYLE_NO"), 2,
-                     styleFilter(), true);
-        if (TXTPO_NO->Text().trimmed().isEmpty()) styleFind(typed);
-    };
-    TXTSTYLE_NO->FindRequest = [this, styleFind] {
-        TXTPO_NO->setText({});
-        styleFind({});
-    };
-    TXTSTYLE_NO->KeyDown = [this, styleFind, styleResolve](int& key, int) {
-        if (key == vbKeyF9) {
-            key = 0;
-            TXTPO_NO->setText({});
-            styleFind({});
-        } else if (key == vbKeyReturn) {
-            styleResolve();
-        } else if (key != vbKeyTab) {
-            TXTPO_NO->setText({});
-        }
-    };
-    TXTSTYLE_NO->LostFocus = styleResolve;
+    yarn::sbNameLookup(txtCust_NAME, TxtCust_CODE,
+                       {QStringLiteral("거래처 찾기 "), QStringLiteral("TSL15"), QStringLiteral("CODE"), QStringLiteral("SNAME"),
+                        [] { return QStringLiteral("SELL_COM = 'Y' AND TRANS_GUBUN = 'Y'"); }, QStringLiteral("거래처코드"),
+                        QStringLiteral("거래처명"), 10, 27, false});
+    yarn::sbNameLookup(TXTSTYLE_NO, TXTPO_NO,
+                       {QStringLiteral("STYLE 코드 찾기"), QStringLiteral("MK_JSTYLE"), QStringLiteral("PO_NO"), QStringLiteral("STYLE_NO"),
+                        [this] {
+                            return QStringLiteral("COM_CODE = ") + fnSqlStr(TxtCust_CODE->Text().trimmed())
+                                + (Check1->Value() == 0 ? QStringLiteral(" AND IS_OVER = 'N'") : QString());
+                        },
+                        QStringLiteral("PO NO"), QStringLiteral("STYLE 코드"), 0, 27, false});
 
     SS->KeyDown = [this](int& key, int) {
         if (SS_Key(key)) key = 0;

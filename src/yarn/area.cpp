@@ -10,6 +10,7 @@
 #include "yarn/KNTI0230.h"
 #include "yarn/KNTI0237.h"
 #include "yarn/KNTI0236.h"
+#include "yarn/KNTQ0213.h"
 #include "yarn/processing_query.h"
 #include "yarn/stock_rules.h"
 #include "yarn/stocktaking.h"
@@ -34,7 +35,8 @@ const app::Area& fnYarnArea()
                     {"KNTI0237", [] { return new KNTI0237; }},
                     {"KNTI0230", [] { return new KNTI0230; }},
                     {"KNTI0014", [] { return new KNTI0014; }},
-                    {"KNTI0236", [] { return new KNTI0236; }}},
+                    {"KNTI0236", [] { return new KNTI0236; }},
+                    {"KNTQ0213", [] { return new KNTQ0213; }}},
         .schema = fnYarnSchema,
         .procedures =
             [](db::Registry& registry) {

@@ -6,6 +6,7 @@
 #include "db/connection.h"
 #include "db/registry.h"
 #include "yarn/sql_filter.h"
+#include "yarn/stock_settings.h"
 
 namespace yarn {
 namespace {
@@ -77,8 +78,8 @@ StockQuery fnStockQuery(const QStringList& inputs)
     chainConditions(f, in(14), in(15), in(16));
     f.equal(QStringLiteral("H.STYLE_NO"), value(in(17)));
     f.equal(QStringLiteral("Y.ETC"), value(in(18)));
-    const QString from = in(10).isEmpty() ? QStringLiteral("2009/01/01") : in(10);
-    const QString to = in(11).isEmpty() ? QStringLiteral("9999/12/31") : in(11);
+    const QString from = in(10).isEmpty() ? fnReceiptDateFloor() : in(10);
+    const QString to = in(11).isEmpty() ? fnReceiptDateCeiling() : in(11);
     const QString group = QStringLiteral("A.COM_CODE, C.SNAME, A.PO_NO, Z.STYLE_NO, A.YARN_CODE, Y.YARN_NAME, A.LOT_NO, A.IPGO_COM, "
                                          "D.SNAME, A.BRAND, A.CG_CODE, A.BL_CODE, K.BL_NAME, A.JANSA_YN")
         + (byDate ? QStringLiteral(", A.IPGO_DATE") : QString());

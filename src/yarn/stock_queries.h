@@ -23,8 +23,8 @@ struct StockQuery {
 
 // KNTQ0213, 18 texts (empty = open): warehouse, customer, fabric group (the box's worksheet),
 // PO, lot (beginning), yarn line ("R/W", "선염", "MELANGE", "SP" pick the grade; "전체" or any other
-// text none), yarn group, thickness, colour (beginning), receipt dates from / to (a blank from is
-// "2009/01/01", a blank to "9999/12/31"), by receipt date ("1": a row per receipt date; otherwise
+// text none), yarn group, thickness, colour (beginning), receipt dates from / to (blank: the settings'
+// floor and ceiling, "2009/01/01" and "9999/12/31"), by receipt date ("1": a row per receipt date; otherwise
 // the rows are not split by date and show the group's latest receipt date), always empty (not
 // read), sales team, buyer, division (of the style, or of the sample receipt behind the box),
 // sample style number (the receipt's sample), yarn other name. Rows of the box stock now, 12
