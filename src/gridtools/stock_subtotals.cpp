@@ -123,4 +123,41 @@ std::vector<StockTotalRow> fnGradeSubtotalRows(const std::vector<QStringList>& r
     return out;
 }
 
+std::vector<StockTotalRow> fnStyleSubtotalRows(const std::vector<QStringList>& rows)
+{
+    std::vector<StockTotalRow> out;
+    if (rows.empty()) return out;
+    qsizetype width = 11;
+    for (const QStringList& r : rows) width = std::max(width, r.size());
+    QString style = rows.front().value(1), lot = rows.front().value(3);
+    long long lots = 1, boxes = 0, weight = 0;
+    auto append = [&] {
+        QStringList f;
+        for (qsizetype i = 0; i < width; ++i) f << QString();
+        f[0] = QStringLiteral("소  계");
+        f[3] = QString::number(lots);
+        f[5] = QString::number(boxes);
+        f[6] = kg(weight);
+        out.push_back({1, f});
+    };
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        const QStringList& r = rows[i];
+        if (i > 0 && r.value(1) != style) {
+            append();
+            style = r.value(1);
+            lot = r.value(3);
+            lots = 1;
+            boxes = weight = 0;
+        } else if (r.value(3) != lot) {
+            ++lots;
+            lot = r.value(3);
+        }
+        out.push_back({0, r});
+        ++boxes;
+        weight += cents(r.value(6));
+    }
+    append();
+    return out;
+}
+
 } // namespace gridtools

@@ -27,4 +27,9 @@ std::vector<StockTotalRow> fnLotSubtotalRows(const std::vector<QStringList>& row
 // each with its sum in field 8 to two decimals and ten fields. `grandTotal` gets the grand sum.
 std::vector<StockTotalRow> fnGradeSubtotalRows(const std::vector<QStringList>& rows, double* grandTotal = nullptr);
 
+// Box rows grouped by style (field 1): after each style a "소  계" row (level 1) with the number of
+// lot runs of the style in field 3, its number of boxes in field 5 and its kilograms (field 6 of
+// the rows, a value that is no number counting 0) in field 6, as many fields as the rows.
+std::vector<StockTotalRow> fnStyleSubtotalRows(const std::vector<QStringList>& rows);
+
 } // namespace gridtools

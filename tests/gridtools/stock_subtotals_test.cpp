@@ -2,6 +2,7 @@
 // kind / grand ("S.TOTAL", "G.TOTAL", "합계").
 #include <gtest/gtest.h>
 
+#include "data/qstring_print.h"
 #include "gridtools/stock_subtotals.h"
 
 namespace {
@@ -76,6 +77,26 @@ TEST(GradeSubtotalRows, GradesWithinKindsAndTheGrandTotal)
                            "1|CM|B|S.TOTAL|3.00", "2|G.TOTAL|||6.00", "0|TC|A|2026/11/02|bad", "0|TC|A|2026/11/02|4.25",
                            "1|TC|A|S.TOTAL|4.25", "2|G.TOTAL|||4.25", "3||||10.25"}));
     EXPECT_EQ(grand, 10.25);
+}
+
+TEST(StyleSubtotalRows, LotRunsBoxesAndKilogramsPerStyle)
+{
+    const auto box = [](const QString& style, const QString& lot, const QString& kg) {
+        return QStringList{"AAA", style, "CM", lot, "SUP", "B", kg, "N", "정규", "N", "2026/12/01"};
+    };
+    // level, field 0, field 3, field 5, field 6
+    const auto flat = [](const std::vector<StockTotalRow>& rows) {
+        QStringList out;
+        for (const StockTotalRow& r : rows)
+            out << QStringList{QString::number(r.level), r.fields.value(0), r.fields.value(3), r.fields.value(5), r.fields.value(6)}.join('|');
+        return out;
+    };
+    EXPECT_TRUE(gridtools::fnStyleSubtotalRows({}).empty());
+    // Three lot runs (L1, L2, L1 again) of one style, then a style of one box.
+    EXPECT_EQ(flat(gridtools::fnStyleSubtotalRows({box("S1", "L1", "20"), box("S1", "L2", "21.5"), box("S1", "L1", "22"),
+                                                   box("", "L1", "x")})),
+              QStringList({"0|AAA|L1|B|20", "0|AAA|L2|B|21.5", "0|AAA|L1|B|22", "1|소  계|3|3|63.50", "0|AAA|L1|B|x",
+                           "1|소  계|1|1|0.00"}));
 }
 
 } // namespace
