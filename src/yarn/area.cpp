@@ -12,6 +12,7 @@
 #include "yarn/KNTI0236.h"
 #include "yarn/KNTQ0213.h"
 #include "yarn/KNTQ0212.h"
+#include "yarn/KNTQ0204.h"
 #include "yarn/processing_query.h"
 #include "yarn/stock_rules.h"
 #include "yarn/stocktaking.h"
@@ -38,7 +39,8 @@ const app::Area& fnYarnArea()
                     {"KNTI0014", [] { return new KNTI0014; }},
                     {"KNTI0236", [] { return new KNTI0236; }},
                     {"KNTQ0213", [] { return new KNTQ0213; }},
-                    {"KNTQ0212", [] { return new KNTQ0212; }}},
+                    {"KNTQ0212", [] { return new KNTQ0212; }},
+                    {"KNTQ0204", [] { return new KNTQ0204; }}},
         .schema = fnYarnSchema,
         .procedures =
             [](db::Registry& registry) {
