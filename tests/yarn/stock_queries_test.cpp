@@ -1,6 +1,12 @@
 // The stock queries on a small fixture: KNTQ0213 per condition and its row grouping, the block
 // list, a block's boxes (a box without its style row included) and its split by yarn kind, and
 // the partner firm's snapshots stepped through in its own database.
+#include <QDir>
+#include <QFileInfo>
+
+#include "report/report.h"
+#include "report/report_layout.h"
+#include "report/report_renderer.h"
 #include "yarn/stock_queries.h"
 #include "yarn_fixture.h"
 
@@ -188,6 +194,27 @@ TEST_F(PartnerSnapshots, StepsThroughTransfers)
         {"F", "", "TC", {"20261201093000:TC|A|3"}},
     };
     for (const Case& c : cases) EXPECT_EQ(snap(c.step, c.key, c.kind), c.rows) << c.step << " " << c.key << " " << c.kind;
+}
+
+// The report of a snapshot reads the partner table on the program's own connection; with
+// KNT_REPORT_PREVIEW_DIR set its pages are written there as PDF and PNG to be looked at.
+TEST_F(PartnerSnapshots, ReportOfASnapshot)
+{
+    const QString path = QFileInfo(QStringLiteral(__FILE__)).dir().absoluteFilePath(QStringLiteral("../../reports/KNTQ0204.RPT"));
+    auto r = report::Report::open(path);
+    for (int i = 0; i < r->formulaFieldCount(); ++i)
+        if (r->formulaFieldName(i).toUpper() == "TODAY") r->setFormulaText(i, report::textConstant("기준일 : 2026년 12월 01일"));
+    r->addParameterValue(1, "20261201093000");
+    r->refresh(connection_);
+    const QString pages = report::describePages(*r, r->layout());
+    for (const char* text : {"기준일 : 2026년 12월 01일", "S.TOTAL", "G.TOTAL", "합계", "15.00", "18.00", "r1"})
+        EXPECT_TRUE(pages.contains(QString::fromUtf8(text))) << text << "\n" << pages.toStdString();
+    const QString preview = qEnvironmentVariable("KNT_REPORT_PREVIEW_DIR");
+    if (!preview.isEmpty()) {
+        const report::ReportRenderer renderer(*r);
+        renderer.writePdf(preview + "/KNTQ0204.pdf");
+        for (int p = 0; p < renderer.pageCount(); ++p) renderer.pageImage(p, 110).save(QString("%1/KNTQ0204-%2.png").arg(preview).arg(p + 1));
+    }
 }
 
 } // namespace
