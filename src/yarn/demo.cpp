@@ -337,5 +337,6 @@ QStringList fnDemoYarnStatements()
     const QDate today = platform::Clock::today();
     return yarn::fnYarnMovementStatements({today.addYears(-1).addDays(1), today, 15, 20261217, 40})
         + fnDemoSubconMoveStatements() + fnDemoReceiptStatements() + yarn::fnDemoConversionStatements(today)
-        + yarn::fnBoxSaleDemoStatements(today.addYears(-1).addDays(1), today);
+        + yarn::fnBoxSaleDemoStatements(today.addYears(-1).addDays(1), today)
+        + yarn::fnDemoStocktakingStatements(today.addYears(-1).addDays(1), today);
 }
