@@ -76,7 +76,7 @@ KNTQ0204::KNTQ0204() : Screen(QStringLiteral("KNTQ0204"))
     SS->setObjectName(QStringLiteral("SS"));
     SS_SUM = new fpSpread(bottom);
     SS_SUM->setObjectName(QStringLiteral("SS_SUM"));
-    SS_SUM->setFixedHeight(48);
+    SS_SUM->setFixedHeight(30);
     cmdSS_EXCEL = new btnButton(bottom);
     cmdSS_EXCEL->setObjectName(QStringLiteral("cmdSS_EXCEL"));
     cmdSS_EXCEL->setText(QStringLiteral("엑셀로 내보내기"));
@@ -101,7 +101,7 @@ KNTQ0204::KNTQ0204() : Screen(QStringLiteral("KNTQ0204"))
         for (int c = 1; c <= kCols; ++c) sbSSColLock(*g, c, std::nullopt);
     }
     SS->setColHeaderRows(1);
-    SS_SUM->setColHeaderRows(0);
+    SS_SUM->setDisplayColHeaders(false);
     SS_SUM->setMaxRows(1);
     SS_SUM->SetText(0, 1, QStringLiteral("합계"));
     CBOYARN_GROUP_NAME->GotFocus = [this] { sbKinds_Fill(); };
