@@ -13,6 +13,9 @@
 #include "yarn/KNTI0236.h"
 #include "yarn/KNTQ0212.h"
 #include "yarn/KNTQ0213.h"
+#include "yarn/KNTQ0204.h"
+#include "../gridtools/xlsx_reader.h"
+#include <QTemporaryDir>
 
 namespace {
 
@@ -132,6 +135,38 @@ TEST_F(StockScreens, BlockScreenListsBlocksBoxesAndKinds)
     s->FNDATASSQUERY1();
     EXPECT_EQ(s->SS1->MaxRows(), 1);
     EXPECT_EQ(s->CJAN_KG->text(), "0.00");
+}
+
+// The partner screen's refusals before anything is read, and the export of its grid.
+TEST_F(StockScreens, PartnerScreenRefusesBadKeysAndExportsItsGrid)
+{
+    auto* s = open<KNTQ0204>("KNTQ0204");
+    ASSERT_NE(s, nullptr);
+    s->TXTTRANS_TIME->setText("2031/03");
+    EXPECT_FALSE(s->fnDataQuery("V"));
+    EXPECT_EQ(boxes(), QStringList({"입력 오류|전송일시는 날짜(YYYYMMDD)로 시작하는 숫자로 입력하십시오.     "}));
+    s->TXTTRANS_TIME->setText("");
+    s->cFromDate->setText("");
+    EXPECT_FALSE(s->fnDataQuery("N"));
+    EXPECT_EQ(boxes(), QStringList({"입력 오류|조회일자가 입력되지 않거나 잘못 입력되었습니다.     "}));
+    s->Data_Print();
+    EXPECT_EQ(boxes(), QStringList({"|먼저 조회 후 출력하세요!"}));
+    EXPECT_FALSE(s->sbExportExcel());
+    EXPECT_EQ(boxes(), QStringList({"내보내기|조회된 데이타가 없습니다.     "}));
+
+    s->SS->setMaxRows(2);
+    s->SS->SetText(1, 1, "CM 30/1");
+    s->SS->SetText(9, 1, "12.5");
+    s->SS->SetText(3, 2, "S.TOTAL");
+    QTemporaryDir dir;
+    const QString file = dir.filePath("qv.xlsx");
+    dialogs.answerSave(file);
+    EXPECT_TRUE(s->sbExportExcel());
+    ASSERT_EQ(boxes().size(), 1);
+    const XlsxReader book(file);
+    ASSERT_TRUE(book.ok());
+    EXPECT_EQ(book.cell("A1"), "CM 30/1");
+    EXPECT_EQ(book.cell("C2"), "S.TOTAL");
 }
 
 } // namespace
