@@ -115,6 +115,13 @@ void KNTQ0204::Form_Load()
     sbForm_Default();
 }
 
+void KNTQ0204::Form_Activate()
+{
+    if (!sbForm_Activate()) return;
+    printRight_ = gbBtnEnabled[9];
+    sbToolBar_SetEnabled(9, 9, false);
+}
+
 void KNTQ0204::sbForm_Default()
 {
     cFromDate->setText(platform::Clock::today().toString(QStringLiteral("yyyy/MM/dd")));
@@ -130,6 +137,7 @@ void KNTQ0204::Data_Insert()
     SS_SUM->SetText(9, 1, QStringLiteral("0"));
     sbForm_Default();
     fnForm_CheckAuth();
+    sbToolBar_SetEnabled(9, 9, false);
 }
 
 void KNTQ0204::sbKinds_Fill()
@@ -204,6 +212,7 @@ bool KNTQ0204::fnDataQuery(const QString& step)
     lblSUM[1]->setText(QStringLiteral("조회일시 : ") + platform::Clock::now().toString(QStringLiteral("yyyy/MM/dd HH:mm:ss")));
     lblSUM[2]->setText(QStringLiteral("조회레코드수 : ") + QString::number(rows.size()) + QStringLiteral(" 건"));
     TXTTRANS_TIME->setText(transTime);
+    if (!transTime.isEmpty() && printRight_) sbToolBar_SetEnabled(9, 9, true);
     if (!transTime.isEmpty())
         cFromDate->setText(transTime.left(4) + QLatin1Char('/') + transTime.mid(4, 2) + QLatin1Char('/') + transTime.mid(6, 2));
     SS->setFocus();

@@ -41,6 +41,8 @@ public:
     btnButton* cmdSS_EXCEL;
 
     void Form_Load() override;
+    // Notes the print right the rights check left and keeps Print off until a query finds rows.
+    void Form_Activate() override;
     void Data_Query() override { fnDataQuery(QStringLiteral("V")); }
     void Data_Top() override { fnDataQuery(QStringLiteral("F")); }
     void Data_Previous() override { fnDataQuery(QStringLiteral("P")); }
@@ -56,4 +58,5 @@ public:
 
 private:
     void sbKinds_Fill();
+    bool printRight_ = false;
 };

@@ -142,6 +142,7 @@ TEST_F(StockScreens, PartnerScreenRefusesBadKeysAndExportsItsGrid)
 {
     auto* s = open<KNTQ0204>("KNTQ0204");
     ASSERT_NE(s, nullptr);
+    EXPECT_EQ(buttonsOn(), QList<int>({0, 2, 3, 4, 5, 6, 10})); // Print waits for a query that finds rows
     s->TXTTRANS_TIME->setText("2031/03");
     EXPECT_FALSE(s->fnDataQuery("V"));
     EXPECT_EQ(boxes(), QStringList({"입력 오류|전송일시는 날짜(YYYYMMDD)로 시작하는 숫자로 입력하십시오.     "}));
