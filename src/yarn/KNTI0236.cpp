@@ -1,6 +1,7 @@
 #include "yarn/KNTI0236.h"
 
 #include <QGridLayout>
+#include <QResizeEvent>
 #include <QLabel>
 #include <QLocale>
 #include <QVBoxLayout>
@@ -177,6 +178,12 @@ KNTI0236::KNTI0236() : Screen(QStringLiteral("KNTI0236"))
     SS->Click = [this](int col, int row) {
         if (row == 0 && col >= 1) sbHeaderSort(col);
     };
+}
+
+void KNTI0236::resizeEvent(QResizeEvent* event)
+{
+    Screen::resizeEvent(event);
+    if (SS->MaxCols() > 0) sbSSFitColWidth(*SS);
 }
 
 void KNTI0236::Form_Load()

@@ -2,6 +2,7 @@
 
 #include <QFile>
 #include <QGridLayout>
+#include <QResizeEvent>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QVBoxLayout>
@@ -106,6 +107,13 @@ KNTQ0204::KNTQ0204() : Screen(QStringLiteral("KNTQ0204"))
     SS_SUM->SetText(0, 1, QStringLiteral("합계"));
     CBOYARN_GROUP_NAME->GotFocus = [this] { sbKinds_Fill(); };
     cmdSS_EXCEL->Click = [this] { sbExportExcel(); };
+}
+
+void KNTQ0204::resizeEvent(QResizeEvent* event)
+{
+    Screen::resizeEvent(event);
+    if (SS->MaxCols() > 0) sbSSFitColWidth(*SS);
+    if (SS_SUM->MaxCols() > 0) sbSSFitColWidth(*SS_SUM);
 }
 
 void KNTQ0204::Form_Load()

@@ -41,6 +41,8 @@ public:
     btnButton* cmdSS_EXCEL;
 
     void Form_Load() override;
+    // The shown columns are scaled to the grid's width.
+    void resizeEvent(QResizeEvent* event) override;
     // Notes the print right the rights check left and keeps Print off until a query finds rows.
     void Form_Activate() override;
     void Data_Query() override { fnDataQuery(QStringLiteral("V")); }

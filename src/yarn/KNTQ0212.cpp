@@ -1,6 +1,7 @@
 #include "yarn/KNTQ0212.h"
 
 #include <QGridLayout>
+#include <QResizeEvent>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLocale>
@@ -168,6 +169,12 @@ KNTQ0212::KNTQ0212() : Screen(QStringLiteral("KNTQ0212"))
                        {QStringLiteral("바이어 팀 찾기"), QStringLiteral("MK_DIVISION"), QStringLiteral("DIV_CODE"), QStringLiteral("DIVISION"),
                         [this] { return QStringLiteral("BUY_CODE = ") + fnSqlStr(TXTBUY_CODE->Text().trimmed()); },
                         QStringLiteral("팀 코드"), QStringLiteral("팀 명"), 9, 27, false});
+}
+
+void KNTQ0212::resizeEvent(QResizeEvent* event)
+{
+    Screen::resizeEvent(event);
+    if (SS1->MaxCols() > 0) sbSSFitColWidth(*SS1);
 }
 
 void KNTQ0212::Form_Load()

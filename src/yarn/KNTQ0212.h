@@ -48,6 +48,8 @@ public:
     QLabel* CSUN_KG;
 
     void Form_Load() override;
+    // The shown columns are scaled to the grid's width.
+    void resizeEvent(QResizeEvent* event) override;
     void Data_Query() override { fnDataSSQuery(); }
     void Data_Insert() override;
     void fnDataSSQuery();

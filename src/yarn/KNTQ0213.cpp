@@ -1,6 +1,7 @@
 #include "yarn/KNTQ0213.h"
 
 #include <QGridLayout>
+#include <QResizeEvent>
 #include <QLabel>
 #include <QVBoxLayout>
 
@@ -177,6 +178,12 @@ void KNTQ0213::sbSampleVisibility()
     lTitle28->setVisible(sample);
     TxtSmp_Style->setVisible(sample);
     if (!sample) TxtSmp_Style->setText({});
+}
+
+void KNTQ0213::resizeEvent(QResizeEvent* event)
+{
+    Screen::resizeEvent(event);
+    if (SS->MaxCols() > 0) sbSSFitColWidth(*SS);
 }
 
 void KNTQ0213::Form_Load()

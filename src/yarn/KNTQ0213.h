@@ -50,6 +50,8 @@ public:
     fpSpread* SS;
 
     void Form_Load() override;
+    // The shown columns are scaled to the grid's width.
+    void resizeEvent(QResizeEvent* event) override;
     void Data_Query() override { fnDataQuery(QStringLiteral("V")); }
     void Data_Top() override { fnDataQuery(QStringLiteral("F")); }
     void Data_Previous() override { fnDataQuery(QStringLiteral("P")); }
