@@ -8,6 +8,9 @@
 //   knt-admin upgrade DB  bring a database made by an earlier version up to this one's schema
 //   knt-admin sql DB      run the batch read from standard input; print every result set
 //   knt-admin demo DB     create a new database with the schema and the demo data set
+//   knt-admin partner-demo FILE
+//                         create the partner firm's demo database (its stock transfers of the
+//                         demo year), a new SQLite file the settings attach as QV_DATA
 //   knt-admin check-stock DB
 //                         compare the box stock with the box logs and the receipt lines (reads
 //                         only); one line per finding, exit status 1 when there is any
@@ -35,6 +38,8 @@
 #include "db/pg_link.h"
 #include "db/schema.h"
 #include "areas/area_list.h"
+#include "platform/clock.h"
+#include "yarn/demo.h"
 #include "yarn/stock_check.h"
 
 namespace {
@@ -45,6 +50,7 @@ int usage()
                  "       knt-admin upgrade DB\n"
                  "       knt-admin sql DB   (batch on standard input)\n"
                  "       knt-admin demo DB\n"
+                 "       knt-admin partner-demo FILE\n"
                  "       knt-admin check-stock DB\n"
                  "       knt-admin config --server S --login L --database D [--password P]\n"
                  "       knt-admin config postgresql://USER@HOST[:PORT]/DBNAME [--password P]\n"
@@ -169,6 +175,33 @@ int demo(const QString& name)
     return 1;
 }
 
+int partnerDemo(const QString& name)
+{
+    const QString path = db::ConnectionHolder::databasePath(name);
+    if (QFileInfo::exists(path)) {
+        std::cerr << "knt-admin: " << path.toStdString() << " already exists\n";
+        return 1;
+    }
+    std::string error;
+    auto c = db::Connection::open(path.toStdString(), &error);
+    if (!c) {
+        std::cerr << "knt-admin: " << error << "\n";
+        return 1;
+    }
+    const QDate today = platform::Clock::today();
+    try {
+        c->beginTransaction();
+        for (const QString& sql : yarn::fnPartnerDemoStatements(today.addYears(-1).addDays(1), today)) c->run(sql.toStdString());
+        c->commitTransaction();
+    } catch (const std::exception& e) {
+        c.reset();
+        QFile::remove(path);
+        std::cerr << "knt-admin: " << e.what() << "\n";
+        return 1;
+    }
+    return 0;
+}
+
 // Findings as "kind<TAB>box or line<TAB>detail"; 1 when there are any, 2 when the check cannot run.
 int checkStock(const QString& name)
 {
@@ -240,5 +273,6 @@ int main(int argc, char** argv)
     if (command == "sql") return sql(args[2]);
     if (command == "demo") return demo(args[2]);
     if (command == "check-stock") return checkStock(args[2]);
+    if (command == "partner-demo") return partnerDemo(args[2]);
     return usage();
 }

@@ -13,8 +13,14 @@
 #include "yarn/KNTI0235.h"
 #include "yarn/KNTI0237.h"
 #include "yarn/issue_need.h"
+#include "yarn/KNTI0236.h"
+#include "yarn/KNTQ0213.h"
+#include "yarn/KNTQ0212.h"
+#include "yarn/KNTQ0204.h"
 #include "yarn/processing_query.h"
 #include "yarn/stock_rules.h"
+#include "yarn/stocktaking.h"
+#include "yarn/stock_queries.h"
 #include "yarn/subcon_correction_screen.h"
 #include "yarn/subcon_procedures.h"
 #include "yarn/yarn.h"
@@ -23,7 +29,7 @@ const app::Area& fnYarnArea()
 {
     static const app::Area area{
         .name = "yarn",
-        .schemaVersion = 8,
+        .schemaVersion = 9,
         .screens = {{"KNTI0222", [] { return new KNTI0222; }},
                     {"KNTI02281", [] { return new KNTI02281; }},
                     {"KNTQ0218", [] { return new KNTQ0218; }},
@@ -37,7 +43,11 @@ const app::Area& fnYarnArea()
                     {"KNTI0230", [] { return new KNTI0230; }},
                     {"KNTI0014", [] { return new KNTI0014; }},
                     {"KNTI0208", [] { return new KNTI0208; }},
-                    {"KNTI0235", [] { return new KNTI0235; }}},
+                    {"KNTI0235", [] { return new KNTI0235; }},
+                    {"KNTI0236", [] { return new KNTI0236; }},
+                    {"KNTQ0213", [] { return new KNTQ0213; }},
+                    {"KNTQ0212", [] { return new KNTQ0212; }},
+                    {"KNTQ0204", [] { return new KNTQ0204; }}},
         .schema = fnYarnSchema,
         .procedures =
             [](db::Registry& registry) {
@@ -45,6 +55,8 @@ const app::Area& fnYarnArea()
                 yarn::registerSubconProcedures(registry);
                 yarn::sbRegisterProcessingProcedures(registry);
                 yarn::registerIssueFunctions(registry);
+                yarn::registerStocktakingProcedures(registry);
+                yarn::registerStockQueryProcedures(registry);
             },
         .demoData = fnDemoYarnStatements,
     };

@@ -344,5 +344,7 @@ QStringList fnDemoYarnStatements()
     return yarn::fnYarnMovementStatements({today.addYears(-1).addDays(1), today, 15, 20261217, 40})
         + fnDemoSubconMoveStatements() + fnDemoReturnStatements() + fnDemoReceiptStatements()
         + yarn::fnDemoConversionStatements(today) + yarn::fnBoxSaleDemoStatements(today.addYears(-1).addDays(1), today)
-        + fnDemoIssueStatements();
+        + fnDemoIssueStatements()
+        // Counted last: a count is the book of its date, which every movement above has written.
+        + yarn::fnDemoStocktakingStatements(today.addYears(-1).addDays(1), today);
 }

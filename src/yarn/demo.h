@@ -32,3 +32,12 @@ QStringList fnProcessingDocumentStatements(const QStringList& adjustments);
 // Box sales of the days.
 QStringList fnBoxSaleDemoStatements(const QDate& first, const QDate& last);
 } // namespace yarn
+
+namespace yarn {
+// The month's stock counts of the days (demo_stocktaking.cpp): the day before each month's stock
+// adjustment, the book less the box it writes off.
+QStringList fnDemoStocktakingStatements(const QDate& first, const QDate& last);
+// The partner firm's own database (its stock table and a year of transfers, three a week), for a
+// new file attached as QV_DATA.
+QStringList fnPartnerDemoStatements(const QDate& first, const QDate& last);
+} // namespace yarn

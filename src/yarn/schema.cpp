@@ -3,6 +3,7 @@
 // moves and internal conversions).
 #include "yarn/processing.h"
 #include "yarn/stock_rules.h"
+#include "yarn/stocktaking.h"
 #include "yarn/yarn.h"
 
 std::vector<db::SchemaObject> fnYarnSchema()
@@ -231,5 +232,6 @@ std::vector<db::SchemaObject> fnYarnSchema()
     for (db::SchemaObject& o : fnSubconMoveSchema()) objects.push_back(std::move(o));
     for (db::SchemaObject& o : yarn::fnProcessingSchema()) objects.push_back(std::move(o));
     for (db::SchemaObject& o : fnIssueSchema()) objects.push_back(std::move(o));
+    for (db::SchemaObject& o : yarn::fnStocktakingSchema()) objects.push_back(std::move(o));
     return objects;
 }

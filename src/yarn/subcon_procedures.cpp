@@ -2,28 +2,13 @@
 
 #include "db/connection.h"
 #include "db/registry.h"
+#include "yarn/sql_filter.h"
 
 namespace yarn {
 
 namespace {
 
-// A condition on `column` that an empty value leaves open; the value is bound, never spliced.
-struct Filter {
-    QString sql;
-    std::vector<db::Value> params;
-
-    void equal(const QString& column, const std::string& value)
-    {
-        sql += QStringLiteral(" AND (? = '' OR %1 = ?)").arg(column);
-        params.insert(params.end(), {value, value});
-    }
-    // The column begins with the typed text (LIKE would take "%" and "_" typed as patterns).
-    void prefix(const QString& column, const std::string& value)
-    {
-        sql += QStringLiteral(" AND (? = '' OR SUBSTRING(COALESCE(%1, ''), 1, LEN(?)) = ?)").arg(column);
-        params.insert(params.end(), {value, value, value});
-    }
-};
+using Filter = SqlFilter;
 
 std::string arg(const db::ProcedureContext& ctx, std::size_t i) { return QString::fromStdString(ctx.arg(i)).trimmed().toStdString(); }
 

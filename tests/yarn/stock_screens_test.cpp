@@ -1,0 +1,173 @@
+// The stock screens as a user drives them: the count entry (query, edits, the save's codes and
+// messages, a re-query with stored rows), the stock query with its subtotal rows, and the block
+// screen with its detail and kind line.
+#include <QLabel>
+
+#include "controls/combo_box.h"
+#include "controls/date_box.h"
+#include "controls/grid/spread.h"
+#include "controls/keycodes.h"
+#include "controls/text_box.h"
+#include "masters/masters_fixture.h"
+#include "platform/dialogs.h"
+#include "yarn/KNTI0236.h"
+#include "yarn/KNTQ0212.h"
+#include "yarn/KNTQ0213.h"
+#include "yarn/KNTQ0204.h"
+#include "../gridtools/xlsx_reader.h"
+#include <QTemporaryDir>
+
+namespace {
+
+class StockScreens : public masterstest::MastersTest {
+protected:
+    void SetUp() override
+    {
+        const char* boxes[][4] = {{"1", "A-01", "L-1", "20.5"}, {"2", "A-01", "L-1", "20.5"}, {"3", "A-02", "L-2", "21"}};
+        for (const auto& b : boxes)
+            ASSERT_TRUE(exec(QString("INSERT INTO MK_IPGO_LOG (BARCODE, GUBUN, LOG_CNT, CG_CODE, BL_CODE, IPHA_NO, PO_NO, COM_CODE, "
+                                     "YARN_CODE, WS_SERL, IPGO_COM, PASS_COM, LOT_NO, BRAND, BOX_KG, IPGO_DATE, JANSA_YN) VALUES "
+                                     "('20310301001-000%1', '1', 1, '01', '%2', '3103000100', '3103000001', '0101', '10001', 1, "
+                                     "'0201', '0301', '%3', 'B', %4, '2031/03/01', 'N')")
+                                 .arg(b[0], b[1], b[2], b[3])));
+        for (const char* sql : {"INSERT INTO TSL15 (CODE, SNAME, IPGO_COM, TRANS_GUBUN, SELL_COM) VALUES ('0101', 'AAA', 'Y', 'Y', 'Y')",
+                                "INSERT INTO MK_BLOCK (CG_CODE, BL_CODE, BL_NAME) VALUES ('01', 'A-01', 'A01'), ('01', 'A-02', 'A02')",
+                                "INSERT INTO MK_YARN_CODE (YARN_CODE, YARN_GRADE, YARN_NAME) VALUES ('10001', '3', 'MEL 30/1')"})
+            ASSERT_TRUE(exec(sql));
+    }
+};
+
+TEST_F(StockScreens, CountEntryQueriesSavesAndListsTheStoredCounts)
+{
+    auto* s = open<KNTI0236>("KNTI0236");
+    ASSERT_NE(s, nullptr);
+    // No query since the reset: the save does nothing and says nothing.
+    s->Data_Save();
+    EXPECT_TRUE(boxes().isEmpty());
+    s->DATNOWDATE->setText("2031/3/1");
+    s->Data_Query();
+    EXPECT_EQ(boxes(), QStringList({"년월 누락|년월이 입력되지 않거나 잘못 입력되었습니다.     "}));
+    s->DATNOWDATE->setText("2031/03/10");
+    s->Data_Query();
+    EXPECT_EQ(s->ModeText(), "조회");
+    EXPECT_EQ(gridRows(*s->SS, KNTI0236::kChk).size(), 2);
+    EXPECT_EQ(s->SS->GetText(KNTI0236::kChk, 1), "I");
+    EXPECT_EQ(s->SS->GetText(KNTI0236::kBox, 1), "2");
+    EXPECT_EQ(s->TXTY_BOX->text(), "3");
+    EXPECT_FALSE(s->DATNOWDATE->isEnabled());
+
+    // Insert on the first row does nothing; Enter in the last row's kilograms appends an "I" row
+    // of the same identity with empty places.
+    s->SS->SetActiveCell(KNTI0236::kBrand, 1);
+    EXPECT_FALSE(s->SS_Key(vbKeyInsert));
+    s->SS->SetActiveCell(KNTI0236::kKg, 2);
+    EXPECT_TRUE(s->SS_Key(vbKeyReturn));
+    EXPECT_EQ(s->SS->MaxRows(), 3);
+    EXPECT_EQ(s->SS->GetText(KNTI0236::kLot, 3), "L-2");
+    EXPECT_EQ(s->SS->GetText(KNTI0236::kChk, 3), "I");
+    EXPECT_EQ(s->SS->GetText(KNTI0236::kCgCode, 3), "");
+    // A block looked up without its warehouse.
+    s->SS->SetActiveCell(KNTI0236::kBlName, 3);
+    EXPECT_TRUE(s->SS_Key(vbKeyReturn));
+    EXPECT_EQ(boxes(), QStringList({"입력 오류|창고를 먼저 입력하시오.     "}));
+    // The new row counted without a place is refused with its row number; nothing is written.
+    s->SS->SetText(KNTI0236::kBox, 3, "1");
+    s->SS->SetText(KNTI0236::kKg, 3, "10");
+    s->Data_Save();
+    EXPECT_EQ(boxes(), QStringList({"저장실패|창고가 입력되지 않은 데이타가 있습니다.     \r\n\r\n데이타 번호 : 3     "}));
+    EXPECT_EQ(count("MK_REAL_YARN"), 0);
+
+    // Confirm the book rows, one with a thousands separator; the row added stays at 0/0.
+    s->SS->SetText(KNTI0236::kBox, 3, "0");
+    s->SS->SetText(KNTI0236::kKg, 3, "0");
+    s->SS->SetText(KNTI0236::kBox, 1, "1,234");
+    s->Data_Save();
+    EXPECT_EQ(boxes(), QStringList({"저장완료|저장하였습니다.     \r\n------------------------------     \r\n[저장] .......... 2 건"}));
+    EXPECT_EQ(rows("SELECT BL_CODE, BOX_CNT, YARN_KG FROM MK_REAL_YARN ORDER BY BL_CODE"), QStringList({"A-01|1234|41", "A-02|1|21"}));
+    // The save queried again: both rows come back stored.
+    EXPECT_EQ(s->SS->GetText(KNTI0236::kChk, 1), "U");
+    EXPECT_EQ(s->SS->GetText(KNTI0236::kBox, 1), "1,234");
+    // Both counts to 0 deletes the stored row.
+    s->SS->SetText(KNTI0236::kBox, 1, "0");
+    s->SS->SetText(KNTI0236::kKg, 1, "0");
+    s->Data_Save();
+    EXPECT_EQ(boxes(), QStringList({"저장완료|저장하였습니다.     \r\n------------------------------     \r\n[삭제] .......... 1 건"}));
+    EXPECT_EQ(count("MK_REAL_YARN"), 1);
+    // The key is uncounted again, and offers its book stock; saving confirms it.
+    EXPECT_EQ(s->SS->GetText(KNTI0236::kChk, 1), "I");
+    s->Data_Save();
+    EXPECT_EQ(boxes(), QStringList({"저장완료|저장하였습니다.     \r\n------------------------------     \r\n[저장] .......... 1 건"}));
+    s->Data_Save();
+    EXPECT_EQ(boxes(), QStringList({"저장완료|저장할 내용이 없습니다.     "}));
+}
+
+TEST_F(StockScreens, StockQueryListsLotsWithTheirSubtotals)
+{
+    auto* s = open<KNTQ0213>("KNTQ0213");
+    ASSERT_NE(s, nullptr);
+    EXPECT_EQ(s->TxtCust_CODE->Text(), "0002");
+    EXPECT_TRUE(s->fnProcedureText().contains(" '0', \n '',  '', \n")) << s->fnProcedureText().toStdString();
+    s->TxtCust_CODE->setText("0101");
+    s->Data_Query();
+    const QString sub = "소            계", all = "합            계";
+    QStringList shown;
+    for (int r = 1; r <= s->SS->MaxRows(); ++r)
+        shown << s->SS->GetText(1, r) + "|" + s->SS->GetText(4, r) + "|" + s->SS->GetText(8, r) + "|" + s->SS->GetText(10, r);
+    EXPECT_EQ(shown, QStringList({"AAA|L-1|2|41.00", sub + "|L-1|2|41.00", "AAA|L-2|1|21.00", sub + "|L-2|1|21.00", sub + "|2|3|62.00",
+                                  all + "|2|3|62.00"}));
+}
+
+TEST_F(StockScreens, BlockScreenListsBlocksBoxesAndKinds)
+{
+    auto* s = open<KNTQ0212>("KNTQ0212");
+    ASSERT_NE(s, nullptr);
+    s->TxtCust_CODE->setText("");
+    s->Data_Query();
+    EXPECT_EQ(gridRows(*s->SS, 5), QStringList({"|01|A-01|A01|2|41.00", "|01|A-02|A02|1|21.00", "|||합계|3|62.00"}));
+    // The first block's boxes (their style row is missing: an empty style) and its kinds.
+    EXPECT_EQ(s->SS1->MaxRows(), 3);
+    EXPECT_EQ(s->SS1->GetText(1, 3), "소  계");
+    EXPECT_EQ(s->SS1->GetText(6, 3), "2");
+    EXPECT_EQ(s->CJAN_BOX->text(), "2");
+    EXPECT_EQ(s->CJAN_KG->text(), "41.00");
+    EXPECT_EQ(s->CRW_BOX->text(), "0");
+    s->SS->SetActiveCell(3, 3); // the total row matches no box
+    s->FNDATASSQUERY1();
+    EXPECT_EQ(s->SS1->MaxRows(), 1);
+    EXPECT_EQ(s->CJAN_KG->text(), "0.00");
+}
+
+// The partner screen's refusals before anything is read, and the export of its grid.
+TEST_F(StockScreens, PartnerScreenRefusesBadKeysAndExportsItsGrid)
+{
+    auto* s = open<KNTQ0204>("KNTQ0204");
+    ASSERT_NE(s, nullptr);
+    EXPECT_EQ(buttonsOn(), QList<int>({0, 2, 3, 4, 5, 6, 10})); // Print waits for a query that finds rows
+    s->TXTTRANS_TIME->setText("2031/03");
+    EXPECT_FALSE(s->fnDataQuery("V"));
+    EXPECT_EQ(boxes(), QStringList({"입력 오류|전송일시는 날짜(YYYYMMDD)로 시작하는 숫자로 입력하십시오.     "}));
+    s->TXTTRANS_TIME->setText("");
+    s->cFromDate->setText("");
+    EXPECT_FALSE(s->fnDataQuery("N"));
+    EXPECT_EQ(boxes(), QStringList({"입력 오류|조회일자가 입력되지 않거나 잘못 입력되었습니다.     "}));
+    s->Data_Print();
+    EXPECT_EQ(boxes(), QStringList({"|먼저 조회 후 출력하세요!"}));
+    EXPECT_FALSE(s->sbExportExcel());
+    EXPECT_EQ(boxes(), QStringList({"내보내기|조회된 데이타가 없습니다.     "}));
+
+    s->SS->setMaxRows(2);
+    s->SS->SetText(1, 1, "CM 30/1");
+    s->SS->SetText(9, 1, "12.5");
+    s->SS->SetText(3, 2, "S.TOTAL");
+    QTemporaryDir dir;
+    const QString file = dir.filePath("qv.xlsx");
+    dialogs.answerSave(file);
+    EXPECT_TRUE(s->sbExportExcel());
+    ASSERT_EQ(boxes().size(), 1);
+    const XlsxReader book(file);
+    ASSERT_TRUE(book.ok());
+    EXPECT_EQ(book.cell("A1"), "CM 30/1");
+    EXPECT_EQ(book.cell("C2"), "S.TOTAL");
+}
+
+} // namespace
