@@ -1036,10 +1036,12 @@ void KNTI0207::BTNOPEN_Click()
     const yarn::ReceiptSearchFilter f{.comCode = TxtCust_CODE->Text(), .poNo = TXTPO_NO->Text(), .iphaDate = DATIPHA_DATE->Text(),
                                       .workId = TXTWORK_ID->Text(), .truck = CBOTRUCK->Text(), .ipgoCom = TXTIPGO_COM->Text(),
                                       .passCom = TXTPASS_COM->Text(), .orderGubun = CBOORDER_GUBUN->Text()};
-    if (!fnCodeFindMulti(mDic, QStringLiteral("자료찾기"), QStringLiteral("MK_YARN_IPHA"), yarn::fnReceiptSearchFromWhere(f),
-                         QStringLiteral("A"), 0, true, QStringLiteral("E"), 0))
-        return;
-    Data_Query();
+    // The chosen receipt's values land in the boxes one by one; the query reads them together.
+    mLoading = true;
+    const bool chosen = fnCodeFindMulti(mDic, QStringLiteral("자료찾기"), QStringLiteral("MK_YARN_IPHA"),
+                                        yarn::fnReceiptSearchFromWhere(f), QStringLiteral("A"), 0, true, QStringLiteral("E"), 0);
+    mLoading = false;
+    if (chosen) Data_Query();
 }
 
 void KNTI0207::resizeEvent(QResizeEvent* event)

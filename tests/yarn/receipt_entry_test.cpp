@@ -12,7 +12,9 @@
 #include "masters/masters_fixture.h"
 
 #include "../controls/grid_test_util.h"
+#include "controls/keycodes.h"
 #include "yarn/KNTI0207.h"
+#include "yarn/KNTI02281.h"
 #include "yarn/receipt_entry.h"
 #include "yarn/stock_check.h"
 
@@ -294,6 +296,24 @@ TEST_F(ReceiptEntryScreen, WithoutTheSaveRightNothingSaves)
     q->Form_Activate();
     EXPECT_FALSE(q->BTNRWSAVE->isEnabled());
     EXPECT_EQ(buttonsOn(), QList<int>({BTN_EXIT}));
+}
+
+TEST_F(ReceiptEntryScreen, TheWeightCheckNamesItsCustomer)
+{
+    auto* w = open<KNTI02281>("KNTI02281");
+    // F9 in the code box offers the trading customers; Enter names a typed code of a customer only.
+    dialogs.answerFinderByCode("0101", "거래처 찾기");
+    int key = vbKeyF9;
+    w->TxtCust_CODE->KeyDown(key, 0);
+    EXPECT_EQ(w->TxtCust_CODE->Text() + "|" + w->txtCust_NAME->Text(), "0101|한빛");
+    w->TxtCust_CODE->setText("0201");
+    key = vbKeyReturn;
+    w->TxtCust_CODE->KeyDown(key, 0);
+    EXPECT_EQ(w->txtCust_NAME->Text(), "");
+    w->txtCust_NAME->setText("한빛");
+    key = vbKeyReturn;
+    w->txtCust_NAME->KeyDown(key, 0);
+    EXPECT_EQ(w->TxtCust_CODE->Text(), "0101");
 }
 
 } // namespace
