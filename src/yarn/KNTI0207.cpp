@@ -211,6 +211,7 @@ KNTI0207::KNTI0207() : Screen(QStringLiteral("KNTI0207"))
 
     sbWireLookups();
     sbWireGrids();
+    for (Spread* g : std::initializer_list<Spread*>{SS, SS1, SS2}) g->installEventFilter(this);
     btnIpha->Click = [this] { TXTIPHA_NO0->setEnabled(true); };
     BTNOPEN->Click = [this] { fnTrapped([this] { BTNOPEN_Click(); }); };
     BTNRWSAVE->Click = [this] { fnTrapped([this] { BTNRWSAVE_Click(); }); };
@@ -511,6 +512,7 @@ void KNTI0207::sbSS_ColumnInit()
     sbSS_AddColumn(yarnCols, *SS, "SUM_KG", "기입고량", "F", {}, 9, 10, 2, FLD_DISPLAY, n);
     sbSS_AddColumn(yarnCols, *SS, "BODY_GUBUN", "BODY_GUBUN", "C", {}, 10, 10, 0, 0, n);
     sbSS_AddColumn(yarnCols, *SS, "SUM_KG2", "미입고량", "F", {}, 9, 10, 2, FLD_DISPLAY, n);
+    SS->setMaxCols(kMissing);
     sbSSClear(*SS, 1, 1);
     sbSSBlockAlign(*SS, kFlag, kFlag, 0, 0);
     for (int c : {kYarnCode, kWsSerl, kBody}) sbSSColHidden(*SS, c);
@@ -529,6 +531,7 @@ void KNTI0207::sbSS_ColumnInit()
     sbSS_AddColumn(lotCols, *SS1, "LOT_NO", "LOT_NO", "C", {}, 10, 30, 0, 0, n);
     sbSS_AddColumn(lotCols, *SS1, "BOX_SUM", "BOX 수", "F", {}, 8, 5, 0, FLD_DISPLAY, n);
     sbSS_AddColumn(lotCols, *SS1, "YARN_KG", "총중량(Kg)", "F", {}, 11, 8, 2, FLD_DISPLAY, n);
+    SS1->setMaxCols(kLotKg);
     sbSSColLock(*SS1, kBoxSum);
     sbSSColLock(*SS1, kLotKg);
     sbSSClear(*SS1, 1, 1);
@@ -542,6 +545,7 @@ void KNTI0207::sbSS_ColumnInit()
     sbSS_AddColumn(blockCols, *SS2, "BOX_CNT", "BOX 수", "F", {}, 8, 5, 0, 0, n);
     sbSS_AddColumn(blockCols, *SS2, "YARN_KG", "중량(Kg)", "F", {}, 8, 8, 2, 0, n);
     sbSS_AddColumn(blockCols, *SS2, "SUM_KG", "합계(KG)", "F", {}, 10, 8, 2, FLD_DISPLAY, n);
+    SS2->setMaxCols(kSumKg);
     sbSSColLock(*SS2, kSumKg);
     sbSSClear(*SS2, 1, 1);
     sbSSBlockAlign(*SS2, kCg, kCg, 0, 0);
@@ -634,13 +638,7 @@ void KNTI0207::Data_SSInsert()
     sbSSClear(*SS1, 1, 1);
     SS2->setMaxRows(0);
     sbSSClear(*SS2, 1, 1);
-    SS2->Col = 1;
-    SS2->Col2 = kSumKg - 1;
-    SS2->Row = 1;
-    SS2->Row2 = -1;
-    SS2->BlockMode = true;
-    SS2->setLock(false);
-    SS2->BlockMode = false;
+    sbBlockRowsLock(1, SS2->MaxRows(), false);
     mStoredBlockRows = 0;
     mLoadedYarnRow = 0;
     mLoading = false;
@@ -844,13 +842,7 @@ void KNTI0207::SS1_Click(int, int row)
         }
         mStoredBlockRows = int(blocks.size());
     }
-    SS2->Col = 1;
-    SS2->Col2 = kSumKg;
-    SS2->Row = 1;
-    SS2->Row2 = -1;
-    SS2->BlockMode = true;
-    SS2->setLock(!blocks.empty());
-    SS2->BlockMode = false;
+    sbBlockRowsLock(1, SS2->MaxRows(), !blocks.empty());
     SS2->markEditsSaved();
     mLoading = false;
 }
@@ -898,6 +890,20 @@ void KNTI0207::BTNADDLINE1_Click()
     for (int c : {kCg, kBl, kBlName})
         if (SS2->GetText(c, last).trimmed().isEmpty()) return;
     SS2->AddRow();
+    sbBlockRowsLock(SS2->MaxRows(), SS2->MaxRows(), false);
+}
+
+// Rows `first` to `last` of the block grid shut (stored boxes, shown only) or open for entry; the
+// row total stays the program's.
+void KNTI0207::sbBlockRowsLock(int first, int last, bool locked)
+{
+    SS2->Col = 1;
+    SS2->Col2 = locked ? kSumKg : kBoxKg;
+    SS2->Row = first;
+    SS2->Row2 = last;
+    SS2->BlockMode = true;
+    SS2->setLock(locked);
+    SS2->BlockMode = false;
 }
 
 yarn::ReceiptHeader KNTI0207::fnHeader() const
@@ -1044,9 +1050,11 @@ void KNTI0207::BTNOPEN_Click()
     if (chosen) Data_Query();
 }
 
-void KNTI0207::resizeEvent(QResizeEvent* event)
+// Each grid fits its columns to its own width whenever that changes.
+bool KNTI0207::eventFilter(QObject* watched, QEvent* event)
 {
-    Screen::resizeEvent(event);
-    for (Spread* g : std::initializer_list<Spread*>{SS, SS1, SS2})
-        if (g->MaxCols() > 0) sbSSFitColWidth(*g);
+    if (event->type() == QEvent::Resize)
+        for (Spread* g : std::initializer_list<Spread*>{SS, SS1, SS2})
+            if (watched == g && g->MaxCols() > 0) sbSSFitColWidth(*g);
+    return Screen::eventFilter(watched, event);
 }

@@ -86,7 +86,7 @@ public:
 protected:
     bool fnForm_CheckAuth() override;
     void sbSaveUnsaved() override;
-    void resizeEvent(QResizeEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void sbForm_DicInit();
@@ -102,6 +102,7 @@ private:
     void sbSampleFind(bool typed);
     void sbYarnRowEntered(int row);
     void sbBlockTotals();
+    void sbBlockRowsLock(int first, int last, bool locked);
     void sbBlockLookup(int row);
     bool fnBusinessRule();
     void sbShowReceipt(const yarn::ReceiptHeader& h);

@@ -18,6 +18,7 @@ void sbWirePair(cText* code, cText* name, const PairLookup& p)
                    p.nameCaption, 27, name, p.stay, p.inputOption, p.searchOption);
     };
     const auto resolve = [=] {
+        name->setModified(false);
         const QString typed = name->Text().trimmed();
         if (typed.isEmpty()) {
             code->setText({});
@@ -41,7 +42,12 @@ void sbWirePair(cText* code, cText* name, const PairLookup& p)
             fnTrapped(resolve);
         }
     };
-    if (p.resolveOnLeave) name->LostFocus = [=] { fnTrapped(resolve); };
+    // Leaving looks up only what the user typed: a name the program showed (a preset, a stored
+    // receipt) stays with its code even where the typed-name condition would not find it.
+    if (p.resolveOnLeave)
+        name->LostFocus = [=] {
+            if (name->isModified()) fnTrapped(resolve);
+        };
 }
 
 PairLookup fnCustomerLookup()

@@ -196,6 +196,18 @@ TEST_F(ReceiptEntryScreen, SavesTwoBlockRowsAsFiveBoxes)
     EXPECT_EQ(q->SS2->MaxRows(), 2);
     EXPECT_FALSE(q->fnHasNewBlockRows());
     EXPECT_TRUE(q->BTNTRUCK_SAVE->isEnabled());
+    const auto locked = [&](int col, int row) {
+        q->SS2->Col = col;
+        q->SS2->Row = row;
+        return q->SS2->Lock();
+    };
+    EXPECT_TRUE(locked(KNTI0207::kBoxCnt, 2));
+    // A block row added below the stored boxes is open for entry.
+    q->BTNADDLINE1_Click();
+    ASSERT_EQ(q->SS2->MaxRows(), 3);
+    EXPECT_FALSE(locked(KNTI0207::kBlName, 3));
+    EXPECT_FALSE(locked(KNTI0207::kBoxKg, 3));
+    EXPECT_TRUE(locked(KNTI0207::kSumKg, 3));
     expectStockClean();
 
     // Another yarn of the same receipt, saved under the same number.
