@@ -388,14 +388,36 @@ void KNTI0207::sbWireGrids()
     SS1->Click = [this](int col, int row) { fnTrapped([&] { SS1_Click(col, row); }); };
     SS1->KeyDown = [this](int& key, int) {
         if (key != vbKeyReturn) return;
-        fnTrapped([this] {
+        fnTrapped([&] {
+            SS1->commitEditors();
             const int row = SS1->ActiveRow();
+            if (SS1->ActiveCol() == kBrand && !SS1->GetText(kBrand, row).trimmed().isEmpty())
+                SS1->SetText(kBrand, row, yarn::fnBrandComplete(mBrandList, SS1->GetText(kBrand, row).trimmed()));
             if (row == SS1->MaxRows() && !SS1->GetText(kLot, row).trimmed().isEmpty()) {
                 SS1->setMaxRows(SS1->MaxRows() + 1);
                 SS1->SetText(0, SS1->MaxRows(), QStringLiteral("I"));
+                // The next lot is offered below; the block rows typed next belong to this one.
+                key = 0;
             }
-            if (SS1->ActiveCol() == kBrand && !SS1->GetText(kBrand, row).trimmed().isEmpty())
-                SS1->SetText(kBrand, row, yarn::fnBrandComplete(mBrandList, SS1->GetText(kBrand, row).trimmed()));
+        });
+    };
+    // Block rows typed for a lot go with it: leaving the lot row asks first, as the yarn grid does.
+    SS1->LeaveRow = [this](int row, bool, bool, bool, int newRow, bool, bool& cancel) {
+        if (mLoading || row == newRow || !fnHasNewBlockRows()) return;
+        fnTrapped([&] {
+            const int answer = dialogs().msgBox(QStringLiteral("현재 저장되지 않은 입력자료가 있습니다. ") + gsMsgSaveAsk(),
+                                                platform::MB_YESNOCANCEL | platform::MB_CRITICAL, QStringLiteral("저장되지 않은 자료"));
+            if (answer == platform::ID_YES) BTNRWSAVE_Click();
+            if (answer != platform::ID_NO) {
+                cancel = true;
+                return;
+            }
+            mLoading = true;
+            SS2->setMaxRows(0);
+            sbSSClear(*SS2, 1, 1);
+            sbBlockRowsLock(1, 1, false);
+            mStoredBlockRows = 0;
+            mLoading = false;
         });
     };
     SS1->LeaveCell = [this](int col, int row, int newCol, int, bool&) {

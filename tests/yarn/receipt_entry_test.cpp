@@ -328,4 +328,25 @@ TEST_F(ReceiptEntryScreen, TheWeightCheckNamesItsCustomer)
     EXPECT_EQ(w->TxtCust_CODE->Text(), "0101");
 }
 
+TEST_F(ReceiptEntryScreen, BlockRowsStayWithTheirLot)
+{
+    chooseStyle();
+    typeRows(1, {"01|A-01|A열|3|20.5"});
+    // Enter on the lot offers the next lot row and stays on this one.
+    q->SS1->SetActiveCell(KNTI0207::kLot, 1);
+    int key = vbKeyReturn;
+    q->SS1->KeyDown(key, 0);
+    EXPECT_EQ(key, 0);
+    EXPECT_EQ(q->SS1->MaxRows(), 2);
+    EXPECT_EQ(q->SS1->ActiveRow(), 1);
+    // Moving to the other lot with the rows unsaved asks; Cancel stays.
+    q->SS1->SetActiveCell(KNTI0207::kLot, 1);
+    dialogs.answerMessage(platform::ID_CANCEL, "현재 저장되지 않은 입력자료가 있습니다.");
+    gridtest::clickCell(*q->SS1, KNTI0207::kLot, 2);
+    EXPECT_EQ(q->SS1->ActiveRow(), 1);
+    EXPECT_TRUE(q->fnHasNewBlockRows());
+    q->BTNRWSAVE_Click();
+    EXPECT_EQ(rows("SELECT LOT_NO, BOX_SUM FROM MK_YARN_IPHA"), QStringList({"L-77|3"}));
+}
+
 } // namespace
