@@ -438,6 +438,8 @@ void KNTI0207::sbWireGrids()
     };
     SS2->KeyDown = [this](int& key, int) {
         if (key != vbKeyReturn || SS2->ActiveCol() != kBlName) return;
+        // The lookup is what Enter does here: the grid neither moves nor edits on after it.
+        key = 0;
         fnTrapped([this] { sbBlockLookup(SS2->ActiveRow()); });
     };
     SS2->KeyUp = [this](int&, int) { fnTrapped([this] { sbBlockTotals(); }); };
@@ -871,6 +873,7 @@ void KNTI0207::SS1_Click(int, int row)
 
 void KNTI0207::sbBlockLookup(int row)
 {
+    SS2->commitEditors();
     const QString name = SS2->GetText(kBlName, row).trimmed();
     std::vector<yarn::ReceiptBlock> found;
     if (!yarn::fnBlocksByName(*mDb, name, &found)) {
