@@ -81,6 +81,8 @@ QString Settings::systemDirectory()
 
 QString Settings::superuser() { return text(QStringLiteral("system/superuser")); }
 
+QString Settings::defaultReceivingWorker() { return text(QStringLiteral("work/defaultReceivingWorker")).trimmed(); }
+
 QStringList Settings::attachedDatabaseNames()
 {
     QSettings file(path(), QSettings::IniFormat);

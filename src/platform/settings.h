@@ -23,6 +23,9 @@ public:
     static QString systemDirectory();
     // The superuser's code (system/superuser); "" when none is set.
     static QString superuser();
+    // The user code a new yarn receipt names as its receiving worker (work/defaultReceivingWorker);
+    // "" when none is set.
+    static QString defaultReceivingWorker();
     // Linked database names (database/attach/<name>, in the file "[database]" then
     // "attach\<name>=<path>") and the file each one maps to; the name
     // is matched without regard to case.

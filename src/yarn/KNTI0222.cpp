@@ -10,16 +10,21 @@
 #include "app/globals.h"
 #include "app/messages.h"
 #include "controls/date_box.h"
+#include "controls/keycodes.h"
 #include "controls/grid/cell_helpers.h"
 #include "controls/grid/spread_inhouse.h"
 #include "controls/labels.h"
 #include "controls/text_box.h"
 #include "data/date_window.h"
 #include "data/dates.h"
+#include "data/finders.h"
+#include "data/lookups.h"
+#include "data/sql_text.h"
 #include "db/db_session.h"
 #include "masters/masters_util.h"
 #include "platform/clock.h"
 #include "platform/dialogs.h"
+#include "yarn/code_lookups.h"
 #include "yarn/receipt_modify.h"
 
 namespace {
@@ -56,7 +61,12 @@ KNTI0222::KNTI0222() : Screen(QStringLiteral("KNTI0222"))
     cToDate = new dDate(xPanel1);
     cToDate->setObjectName(QStringLiteral("cToDate"));
     TxtCust_CODE = box(xPanel1, "TxtCust_CODE");
+    TxtCust_CODE->setVisible(false);
+    txtCust_NAME = box(xPanel1, "txtCust_NAME");
     TXTSTYLE_NO = box(xPanel1, "TXTSTYLE_NO");
+    TXTPO_NO = box(xPanel1, "TXTPO_NO");
+    TXTPO_NO->setVisible(false);
+    for (cText* b : {txtCust_NAME, TXTSTYLE_NO}) b->setIsdicbtn(true);
     TXTLOT_NO = box(xPanel1, "TXTLOT_NO");
     auto* period = new QWidget(xPanel1);
     auto* periodLayout = new QHBoxLayout(period);
@@ -65,7 +75,7 @@ KNTI0222::KNTI0222() : Screen(QStringLiteral("KNTI0222"))
     periodLayout->addWidget(new QLabel(QStringLiteral("~"), period));
     periodLayout->addWidget(cToDate);
     masters::sbFormRow(cond, 0, 0, QStringLiteral("조 회 기 간"), period);
-    masters::sbFormRow(cond, 0, 1, QStringLiteral("거래처"), TxtCust_CODE);
+    masters::sbFormRow(cond, 0, 1, QStringLiteral("거래처명"), txtCust_NAME);
     masters::sbFormRow(cond, 1, 0, QStringLiteral("STYLE NO"), TXTSTYLE_NO);
     masters::sbFormRow(cond, 1, 1, QStringLiteral("LOT NO"), TXTLOT_NO);
 
@@ -77,6 +87,8 @@ KNTI0222::KNTI0222() : Screen(QStringLiteral("KNTI0222"))
     SS->setObjectName(QStringLiteral("SS"));
     SS->setToolBarVisible(false);
     list->addWidget(SS, 1);
+    cond->addWidget(TxtCust_CODE, 2, 0);
+    cond->addWidget(TXTPO_NO, 2, 0);
     auto* totals = new QHBoxLayout;
     TXTY_BOX = box(xPanel2, "TXTY_BOX");
     TXTY_KG = box(xPanel2, "TXTY_KG");
@@ -108,6 +120,50 @@ KNTI0222::KNTI0222() : Screen(QStringLiteral("KNTI0222"))
         });
     };
     SS->Change = [this](int, int row) { SS->SetText(0, row, QStringLiteral("U")); };
+
+    // The customer's name looks its code up; the code box is not read by a change of its own.
+    yarn::PairLookup customer = yarn::fnCustomerLookup();
+    customer.enterCondition = customer.f9Condition;
+    customer.nameOnCodeChange = false;
+    yarn::sbWirePair(TxtCust_CODE, txtCust_NAME, customer);
+    const auto styleFinder = [this](const QString& extra) {
+        fnCodeFind(QStringLiteral("STYLE 코드 찾기"), QStringLiteral("MK_JSTYLE"), QStringLiteral("PO_NO"), QStringLiteral("STYLE_NO"),
+                   QStringLiteral("COM_CODE = ") + fnSqlStr(TxtCust_CODE->Text().trimmed()) + QStringLiteral(" AND IS_OVER = 'N'") + extra,
+                   QStringLiteral("A"), TXTPO_NO, QStringLiteral("PO NO"), 9, extra.isEmpty() ? QStringLiteral("STYLE NO") : QStringLiteral("STYLE 코드"),
+                   27, TXTSTYLE_NO, true);
+    };
+    TXTSTYLE_NO->FindRequest = [=] { fnTrapped([&] { styleFinder({}); }); };
+    TXTSTYLE_NO->KeyDown = [=](int& key, int) {
+        if (key == vbKeyTab) return;
+        TXTPO_NO->setText({});
+        if (key == vbKeyF9) {
+            key = 0;
+            fnTrapped([&] { styleFinder({}); });
+        } else if (key == vbKeyReturn && !TXTSTYLE_NO->Text().trimmed().isEmpty()) {
+            fnTrapped([this] { sbStyleLookup(); });
+        }
+    };
+    TXTSTYLE_NO->LostFocus = [this] {
+        if (!TXTSTYLE_NO->Text().trimmed().isEmpty() && TXTPO_NO->Text().trimmed().isEmpty()) fnTrapped([this] { sbStyleLookup(); });
+    };
+}
+
+// The style typed: looked up exactly, else through the finder on styles that begin with it; a
+// style found runs the query at once.
+void KNTI0222::sbStyleLookup()
+{
+    const QString base = QStringLiteral("COM_CODE = ") + fnSqlStr(TxtCust_CODE->Text().trimmed()) + QStringLiteral(" AND IS_OVER = 'N'");
+    fnCodeToName(*TXTPO_NO, *TXTSTYLE_NO, QStringLiteral("MK_JSTYLE"), QStringLiteral("PO_NO"), QStringLiteral("STYLE_NO"), 2, base);
+    if (TXTPO_NO->Text().trimmed().isEmpty())
+        fnCodeFind(QStringLiteral("STYLE 코드 찾기"), QStringLiteral("MK_JSTYLE"), QStringLiteral("PO_NO"), QStringLiteral("STYLE_NO"),
+                   base + QStringLiteral(" AND STYLE_NO LIKE '") + fnSqlLikeText(TXTSTYLE_NO->Text().trimmed()) + QStringLiteral("%'"),
+                   QStringLiteral("A"), TXTPO_NO, QStringLiteral("PO NO"), 9, QStringLiteral("STYLE 코드"), 27, TXTSTYLE_NO, true);
+    if (TXTPO_NO->Text().trimmed().isEmpty()) {
+        TXTSTYLE_NO->setText({});
+        TXTSTYLE_NO->setFocus();
+        return;
+    }
+    fnDataSSQuery();
 }
 
 void KNTI0222::Form_Load()
@@ -148,7 +204,7 @@ void KNTI0222::sbForm_Default()
     const QString today = data::fnDateText(platform::Clock::today());
     cFromDate->setText(today);
     cToDate->setText(today);
-    for (cText* b : {TxtCust_CODE, TXTSTYLE_NO, TXTLOT_NO}) b->setText({});
+    for (cText* b : {TxtCust_CODE, txtCust_NAME, TXTSTYLE_NO, TXTPO_NO, TXTLOT_NO}) b->setText({});
     TXTY_BOX->setText(QStringLiteral("0"));
     TXTY_KG->setText(QStringLiteral("0.00"));
     SS->setMaxRows(0);

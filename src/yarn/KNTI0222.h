@@ -3,8 +3,8 @@
 // group of like boxes; a line gets a new box count, a new box weight or is cancelled, and the save
 // applies every line in one transaction (receipt_modify.h).
 //
-// Its own decisions: the customer and style boxes filter by their typed prefix (no finder yet);
-// values that are no numbers are refused before the date check and the question.
+// Its own decisions: values that are no numbers are refused before the date check and the
+// question.
 #include "app/screen.h"
 
 class dDate;
@@ -17,7 +17,7 @@ public:
     KNTI0222();
 
     dDate *cFromDate, *cToDate;
-    cText *TxtCust_CODE, *TXTSTYLE_NO, *TXTLOT_NO, *TXTY_BOX, *TXTY_KG;
+    cText *TxtCust_CODE, *txtCust_NAME, *TXTSTYLE_NO, *TXTPO_NO, *TXTLOT_NO, *TXTY_BOX, *TXTY_KG;
     sSpread* SS;
 
     void Form_Load() override;
@@ -34,5 +34,6 @@ protected:
 private:
     void sbSS_TotalRecalc();
     void sbForm_Default();
+    void sbStyleLookup();
     db::DbSession* mDb = nullptr;
 };

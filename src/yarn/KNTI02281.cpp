@@ -10,14 +10,18 @@
 #include "app/globals.h"
 #include "app/messages.h"
 #include "controls/date_box.h"
+#include "controls/keycodes.h"
 #include "controls/grid/cell_helpers.h"
 #include "controls/grid/spread_inhouse.h"
 #include "controls/labels.h"
 #include "controls/text_box.h"
 #include "data/dates.h"
+#include "data/finders.h"
+#include "data/lookups.h"
 #include "db/db_session.h"
 #include "masters/masters_util.h"
 #include "platform/clock.h"
+#include "yarn/code_lookups.h"
 #include "platform/dialogs.h"
 
 namespace {
@@ -60,9 +64,14 @@ KNTI02281::KNTI02281() : Screen(QStringLiteral("KNTI02281"))
     auto* cond = new QGridLayout(SSPanel2);
     TxtCust_CODE = new cText(SSPanel2);
     TxtCust_CODE->setObjectName(QStringLiteral("TxtCust_CODE"));
+    TxtCust_CODE->setFixedWidth(60);
+    txtCust_NAME = new cText(SSPanel2);
+    txtCust_NAME->setObjectName(QStringLiteral("txtCust_NAME"));
+    txtCust_NAME->setIsdicbtn(true);
     DATIPHA_DATE = new dDate(SSPanel2);
     DATIPHA_DATE->setObjectName(QStringLiteral("DATIPHA_DATE"));
-    masters::sbFormRow(cond, 0, 0, QStringLiteral("거래처"), TxtCust_CODE);
+    masters::sbFormRow(cond, 0, 0, QStringLiteral("거래처명"), masters::fnPairBox(SSPanel2, TxtCust_CODE, txtCust_NAME, 60));
+    sbCustomerLookups();
     masters::sbFormRow(cond, 0, 1, QStringLiteral("입 고 일"), DATIPHA_DATE);
 
     auto* SSPanel1 = new xPanel(this);
@@ -146,6 +155,7 @@ void KNTI02281::resizeEvent(QResizeEvent* event)
 void KNTI02281::Data_Insert()
 {
     TxtCust_CODE->setText({});
+    txtCust_NAME->setText({});
     DATIPHA_DATE->setText(data::fnDateText(platform::Clock::today()));
     for (sSpread* g : {SS, SS1}) {
         g->setMaxRows(0);
@@ -256,4 +266,30 @@ void KNTI02281::Data_del()
     }
     dialogs.msgBox(gsMsg(2), platform::MB_OK, QStringLiteral("자료삭제"));
     SS_Click(1, chosen_ + 1);
+}
+
+// The customer pair: the name box as on the other yarn screens (the trading customers, no look-up
+// on leaving); in the code box F9 opens the same finder and Enter names the code.
+void KNTI02281::sbCustomerLookups()
+{
+    yarn::PairLookup customer = yarn::fnCustomerLookup();
+    customer.codeWidth = 10;
+    customer.enterCondition = customer.f9Condition;
+    customer.resolveOnLeave = false;
+    customer.nameOnCodeChange = false;
+    yarn::sbWirePair(TxtCust_CODE, txtCust_NAME, customer);
+    TxtCust_CODE->KeyDown = [this, customer](int& key, int) {
+        if (key == vbKeyF9) {
+            key = 0;
+            fnTrapped([&] {
+                fnCodeFind(customer.title, customer.table, customer.codeCol, customer.nameCol, customer.f9Condition,
+                           QStringLiteral("A"), TxtCust_CODE, customer.codeCaption, 10, customer.nameCaption, 27, txtCust_NAME, false,
+                           QStringLiteral("N"), QStringLiteral("N"));
+            });
+        } else if (key == vbKeyReturn) {
+            fnTrapped([&] {
+                fnCodeToName(*TxtCust_CODE, *txtCust_NAME, customer.table, customer.codeCol, customer.nameCol, 1, customer.f9Condition);
+            });
+        }
+    };
 }

@@ -3,8 +3,8 @@
 // weight check, or a fresh sample of its heaviest boxes whose real weights the user types; the
 // save stores the check, the delete removes it (weight_check.h).
 //
-// Its own decisions: the customer is typed as its code (no finder yet); the shortfall of a row
-// follows every edit of its weights, and the average and line shortfall follow with it.
+// Its own decisions: the shortfall of a row follows every edit of its weights, and the average
+// and line shortfall follow with it.
 #include <vector>
 
 #include "app/screen.h"
@@ -19,7 +19,7 @@ class KNTI02281 : public Screen {
 public:
     KNTI02281();
 
-    cText* TxtCust_CODE;
+    cText *TxtCust_CODE, *txtCust_NAME;
     dDate* DATIPHA_DATE;
     sSpread *SS, *SS1;
     cText *FLTBOX_SUM, *FLTREAL_SUM, *FLTMIDAL_SUM, *FltTot_Box, *FltAvg_Short, *FltTot_Short;
@@ -38,6 +38,7 @@ protected:
 
 private:
     std::vector<yarn::ShortBox> sampleRows() const;
+    void sbCustomerLookups();
     void sbSS1_SumShort();
     db::DbSession* mDb = nullptr;
     std::vector<yarn::ShortListLine> lines_;

@@ -1,5 +1,6 @@
 #include "app/area.h"
 #include "db/registry.h"
+#include "yarn/KNTI0207.h"
 #include "yarn/KNTI0222.h"
 #include "yarn/KNTI02281.h"
 #include "yarn/KNTI0208.h"
@@ -30,7 +31,8 @@ const app::Area& fnYarnArea()
     static const app::Area area{
         .name = "yarn",
         .schemaVersion = 9,
-        .screens = {{"KNTI0222", [] { return new KNTI0222; }},
+        .screens = {{"KNTI0207", [] { return new KNTI0207; }},
+                    {"KNTI0222", [] { return new KNTI0222; }},
                     {"KNTI02281", [] { return new KNTI02281; }},
                     {"KNTQ0218", [] { return new KNTQ0218; }},
                     {"KNTI0209", [] { return new KNTI0209; }},

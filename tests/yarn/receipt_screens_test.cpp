@@ -8,6 +8,7 @@
 #include "app/shell_harness.h"
 #include "controls/date_box.h"
 #include "controls/grid/spread_inhouse.h"
+#include "controls/keycodes.h"
 #include "controls/text_box.h"
 #include "data/qstring_print.h"
 #include "db/db_session.h"
@@ -90,6 +91,33 @@ TEST_F(ReceiptCorrectionScreen, RefusesACountThatIsNoNumber)
     screen->Data_Save();
     EXPECT_TRUE(dialogs.failures().isEmpty()) << dialogs.failures().join("\n").toStdString();
     EXPECT_EQ(lines(), QStringList({"A-01|3|61.5", "A-02|2|44"}));
+}
+
+TEST_F(ReceiptCorrectionScreen, CustomerAndStyleComeFromTheirLookups)
+{
+    ASSERT_TRUE(shell->exec("INSERT INTO TSL15 (CODE, SNAME, SELL_COM, TRANS_GUBUN) VALUES ('0101', '한빛', 'Y', 'Y'), "
+                            "('0102', '한솔', 'Y', 'Y'), ('0103', '한길', 'Y', 'N')"));
+    ASSERT_TRUE(shell->exec("INSERT INTO MK_JSTYLE (PO_NO, COM_CODE, STYLE_NO, IS_OVER) VALUES ('2612000001', '0101', 'S-100', 'N')"));
+    // A name begun opens the finder on the trading customers whose names begin with it.
+    screen->txtCust_NAME->setText("한");
+    dialogs.answerFinderByCode("0101", "거래처 찾기");
+    int key = vbKeyReturn;
+    screen->txtCust_NAME->KeyDown(key, 0);
+    EXPECT_EQ(screen->TxtCust_CODE->Text(), "0101");
+    EXPECT_EQ(screen->txtCust_NAME->Text(), "한빛");
+    // A style found by its number runs the query at once.
+    screen->TXTSTYLE_NO->setText("S-100");
+    key = vbKeyReturn;
+    screen->TXTSTYLE_NO->KeyDown(key, 0);
+    EXPECT_EQ(screen->TXTPO_NO->Text(), "2612000001");
+    EXPECT_EQ(screen->SS->MaxRows(), 2);
+    // A name no trading customer has: the finder closed without a choice empties the pair.
+    screen->txtCust_NAME->setText("한길");
+    dialogs.answerFinder(std::nullopt, "거래처 찾기");
+    key = vbKeyReturn;
+    screen->txtCust_NAME->KeyDown(key, 0);
+    EXPECT_EQ(screen->TxtCust_CODE->Text() + screen->txtCust_NAME->Text(), "");
+    EXPECT_TRUE(dialogs.failures().isEmpty()) << dialogs.failures().join("\n").toStdString();
 }
 
 } // namespace
