@@ -8,6 +8,8 @@
 #include "yarn/KNTI0013.h"
 #include "yarn/KNTI0014.h"
 #include "yarn/KNTI0230.h"
+#include "yarn/KNTI0214.h"
+#include "yarn/KNTI0215.h"
 #include "yarn/KNTI0237.h"
 #include "yarn/processing_query.h"
 #include "yarn/stock_rules.h"
@@ -30,7 +32,9 @@ const app::Area& fnYarnArea()
                     {"KNTI0013", [] { return new KNTI0013; }},
                     {"KNTI0237", [] { return new KNTI0237; }},
                     {"KNTI0230", [] { return new KNTI0230; }},
-                    {"KNTI0014", [] { return new KNTI0014; }}},
+                    {"KNTI0014", [] { return new KNTI0014; }},
+                    {"KNTI0215", [] { return new KNTI0215; }},
+                    {"KNTI0214", [] { return new KNTI0214; }}},
         .schema = fnYarnSchema,
         .procedures =
             [](db::Registry& registry) {
