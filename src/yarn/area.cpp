@@ -10,6 +10,10 @@
 #include "yarn/KNTI0230.h"
 #include "yarn/KNTI0214.h"
 #include "yarn/KNTI0215.h"
+#include "yarn/KNTI0215_1.h"
+#include "yarn/KNTI0214_1.h"
+#include "yarn/KNTI0216.h"
+#include "yarn/KNTI0216_1.h"
 #include "yarn/KNTI0237.h"
 #include "yarn/processing_query.h"
 #include "yarn/stock_rules.h"
@@ -34,7 +38,11 @@ const app::Area& fnYarnArea()
                     {"KNTI0230", [] { return new KNTI0230; }},
                     {"KNTI0014", [] { return new KNTI0014; }},
                     {"KNTI0215", [] { return new KNTI0215; }},
-                    {"KNTI0214", [] { return new KNTI0214; }}},
+                    {"KNTI0214", [] { return new KNTI0214; }},
+                    {"KNTI0215_1", [] { return new KNTI0215_1; }},
+                    {"KNTI0214_1", [] { return new KNTI0214_1; }},
+                    {"KNTI0216", [] { return new KNTI0216; }},
+                    {"KNTI0216_1", [] { return new KNTI0216_1; }}},
         .schema = fnYarnSchema,
         .procedures =
             [](db::Registry& registry) {

@@ -53,8 +53,9 @@ QString fnConvCustomerLikeCondition(const QString& typed)
 
 QString fnWarehouseListSql()
 {
+    // The warehouse master keeps no sort order of its own: the codes give it.
     return QStringLiteral("SELECT RTRIM(CG_CODE) AS CG_CODE, RTRIM(CG_NAME) AS CG_NAME FROM MK_CHANGGO WHERE USE_YN = 'Y' "
-                          "ORDER BY SORT_SEQ");
+                          "ORDER BY CG_CODE");
 }
 
 BoundSql fnStockBlockListSql(const QString& cgCode, const QString& comCode)
