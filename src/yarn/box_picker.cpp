@@ -215,7 +215,7 @@ void BoxPickerScreen::Data_Insert()
 
 void BoxPickerScreen::sbCustomerEnter()
 {
-    if (TxtCust_CODE && txtCust_NAME->Text().trimmed().isEmpty()) {
+    if (txtCust_NAME->Text().trimmed().isEmpty()) {
         TxtCust_CODE->setText({});
         return;
     }
@@ -252,8 +252,6 @@ void BoxPickerScreen::sbBlockList_Query()
     if (rows == 0) return;
     SS->SetActiveCell(1, 1);
     sbBoxQuery(false);
-    CBOPO_NO->Clear();
-    CBOSTYLE_NO->Clear();
 }
 
 void BoxPickerScreen::SS_Click()

@@ -62,7 +62,8 @@ public:
     void sbCustomerEnter();
     void sbCustomerFind();
     void sbBlockList_Query();
-    // The boxes of the block grid's active row (`styleFilter`: with the chosen style and lot).
+    // The block grid's active row: its styles in stock and all its boxes; with the style chosen
+    // (or Enter in the lot box), its boxes of that style and lot.
     void SS_Click();
     void CBOSTYLE_NO_Click();
     void SS1_Click(int col, int row);
