@@ -183,7 +183,13 @@ void KNTI0216_1::sbColumnInit(const QString& options)
         const Col& d = cols[c - 1];
         sbSSNav_SetColumn(SSNav, c, QString::fromUtf8(d.header), d.width, d.kind, d.align, 2, 0, d.hidden, true, false, false);
     }
-    if (options.at(0) == QLatin1Char('1')) sbSSNav_ApplyColumns(SSNav);
+    if (options.at(0) == QLatin1Char('1')) {
+        sbSSNav_ApplyColumns(SSNav);
+        // The totals row carries the weight only: no tick under the tick column.
+        SSNav.SS_SUM->Col = kTick;
+        SSNav.SS_SUM->Row = -1;
+        SSNav.SS_SUM->setCellType(ss::CellTypeStaticText);
+    }
     if (options.at(1) == QLatin1Char('1')) sbSSNav_ApplyHeaders(SSNav);
     if (options.at(2) == QLatin1Char('1')) {
         sbSSNav_ColWidthMode(SSNav, 3);

@@ -5,6 +5,7 @@
 
 #include "controls/combo_box.h"
 #include "controls/keycodes.h"
+#include "controls/labels.h"
 #include "controls/text_box.h"
 #include "data/fills.h"
 #include "data/finders.h"
@@ -74,9 +75,14 @@ ConvTargetPanel::ConvTargetPanel(QWidget* parent, QGridLayout* form, int row, co
     TXTSMP_NO1 = box("TXTSMP_NO1", 31, false);
     TXTSMP_NO1->setEnabled(false);
     TXTBODY_GUBUN = box("TXTBODY_GUBUN", 4, false);
-    lblws = new QLabel(QStringLiteral("원 단 명"), parent);
+    // The two captions share one place, as their controls do.
+    auto* fabricCaption = new lTitle(parent);
+    fabricCaption->setCaption(QStringLiteral("원 단 명"));
+    lblws = fabricCaption;
     lblws->setObjectName(QStringLiteral("lblws"));
-    lblsmp = new QLabel(QStringLiteral("샘플 접수 NO"), parent);
+    auto* sampleCaption = new lTitle(parent);
+    sampleCaption->setCaption(QStringLiteral("샘플 접수 NO"));
+    lblsmp = sampleCaption;
     lblsmp->setObjectName(QStringLiteral("lblsmp"));
     lblsmp->setVisible(false);
     form->addWidget(lblws, row, pair * 2);

@@ -309,6 +309,25 @@ TEST_F(ConversionScreens, CartMoveAndCancel)
     EXPECT_EQ(list->SSNav.SS->GetText(KNTI0216_1::kBarcode, 1), "");
 }
 
+// The statements of the lists and finders: typed values reach the SQL text only quoted, and each
+// list reads the table its target asks for.
+TEST(ConversionLookups, StatementsOfTheChains)
+{
+    EXPECT_TRUE(yarn::fnStockStyleListSql("01", "A'1", "01'01").contains("A.BL_CODE = 'A''1' AND A.COM_CODE = '01''01'"));
+    EXPECT_TRUE(yarn::fnConvStyleLikeCondition("0101", "ST'%").contains("STYLE_NO LIKE '%ST''[%]%'"));
+    EXPECT_EQ(yarn::fnTargetWorksheetSql("ST-B", "0101", "", ""), "") << "no order, no list";
+    EXPECT_TRUE(yarn::fnTargetWorksheetSql("샘플", "0101", "3103000003", "SM'1").contains("FROM SMP_REQ A WHERE A.SMP_NO = 'SM''1'"));
+    EXPECT_TRUE(yarn::fnTargetWorksheetSql("샘플 X", "0101", "3103000003", "").contains("FROM MK_WORKSHEET"))
+        << "only the sample style itself lists the sample's requests";
+    const QString serial = "2";
+    EXPECT_TRUE(yarn::fnTargetYarnSql("ST-B", "0101", "3103000002", &serial, "").contains("FROM MK_YARN WHERE"));
+    EXPECT_TRUE(yarn::fnTargetYarnSql("ST-B", "0101", "3103000002", nullptr, "").contains("FROM MK_SYARN WHERE"));
+    EXPECT_TRUE(yarn::fnTargetYarnSql("샘플", "0101", "3103000003", &serial, kSmp).contains("FROM SMP_YARN WHERE"));
+    EXPECT_TRUE(yarn::fnSampleFinderFromWhere("0101", "2031/03/14", "31'-").contains("LIKE '31''-%'"));
+    EXPECT_TRUE(yarn::fnConvSampleMode(" 샘플A "));
+    EXPECT_FALSE(yarn::fnConvSampleStyle(" 샘플"));
+}
+
 TEST(ConversionPager, Steps)
 {
     const struct {
