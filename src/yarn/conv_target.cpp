@@ -85,6 +85,7 @@ ConvTargetPanel::ConvTargetPanel(QWidget* parent, QGridLayout* form, int row, co
     lblsmp = sampleCaption;
     lblsmp->setObjectName(QStringLiteral("lblsmp"));
     lblsmp->setVisible(false);
+    for (QLabel* caption : {lblws, lblsmp}) caption->setMinimumWidth(96);
     form->addWidget(lblws, row, pair * 2);
     form->addWidget(lblsmp, row, pair * 2);
     form->addWidget(CBOWSNAME, row, pair * 2 + 1);
