@@ -12,6 +12,12 @@
 #include "yarn/KNTI0014.h"
 #include "yarn/KNTI0230.h"
 #include "yarn/KNTI0235.h"
+#include "yarn/KNTI0214.h"
+#include "yarn/KNTI0215.h"
+#include "yarn/KNTI0215_1.h"
+#include "yarn/KNTI0214_1.h"
+#include "yarn/KNTI0216.h"
+#include "yarn/KNTI0216_1.h"
 #include "yarn/KNTI0237.h"
 #include "yarn/issue_need.h"
 #include "yarn/KNTI0236.h"
@@ -49,7 +55,13 @@ const app::Area& fnYarnArea()
                     {"KNTI0236", [] { return new KNTI0236; }},
                     {"KNTQ0213", [] { return new KNTQ0213; }},
                     {"KNTQ0212", [] { return new KNTQ0212; }},
-                    {"KNTQ0204", [] { return new KNTQ0204; }}},
+                    {"KNTQ0204", [] { return new KNTQ0204; }},
+                    {"KNTI0215", [] { return new KNTI0215; }},
+                    {"KNTI0214", [] { return new KNTI0214; }},
+                    {"KNTI0215_1", [] { return new KNTI0215_1; }},
+                    {"KNTI0214_1", [] { return new KNTI0214_1; }},
+                    {"KNTI0216", [] { return new KNTI0216; }},
+                    {"KNTI0216_1", [] { return new KNTI0216_1; }}},
         .schema = fnYarnSchema,
         .procedures =
             [](db::Registry& registry) {

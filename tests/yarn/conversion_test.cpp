@@ -8,6 +8,7 @@
 
 #include "yarn/cart_move_list.h"
 #include "yarn/cart_move_store.h"
+#include "yarn/conv_lookups.h"
 #include "yarn/conversion_list.h"
 #include "yarn/conversion_store.h"
 #include "yarn/stock_check.h"
@@ -430,6 +431,24 @@ TEST_F(DemoConversions, LatestOnesCancel)
     session->MClose();
     std::cout << "internal conversion list of a month: " << internal << " rows, " << month.elapsed() << " ms\n";
     EXPECT_LT(month.elapsed(), 1000);
+    // The customer conversions of the last day: about one box in fifty, each listed by its
+    // customer's month, under a second, and the first of them cancelled by its writer.
+    const int customer = one("SELECT COUNT(*) FROM MK_SYARN_CONV").toInt();
+    EXPECT_GT(customer, boxes / 100);
+    EXPECT_LT(customer, boxes / 25);
+    const QStringList cc = one("SELECT TOP 1 BARCODE, CHANGE_DATE, C_PO_NO, P_COM_CODE FROM MK_SYARN_CONV ORDER BY BARCODE").split('|');
+    ASSERT_EQ(cc.size(), 4);
+    QElapsedTimer customerMonth;
+    customerMonth.start();
+    const yarn::BoundSql customerList = yarn::fnCustomerConvListSql({cc[1].left(8) + "01", cc[1].left(8) + "31", cc[3], {}, {}, {}, {}});
+    ASSERT_TRUE(session->OpenResult(customerList.sql, customerList.params)) << session->ErrorText();
+    const int customerRows = session->RecordCount();
+    EXPECT_EQ(session->FieldCount(), 35);
+    session->MClose();
+    std::cout << "customer conversion list of a month: " << customerRows << " rows, " << customerMonth.elapsed() << " ms\n";
+    EXPECT_GT(customerRows, 0);
+    EXPECT_LT(customerMonth.elapsed(), 1000);
+    expectOk(yarn::fnCustomerConvCancel(*session, {{cc[0], cc[1], cc[2]}}));
     const QString before = one("SELECT PO_NO, COM_CODE FROM MK_BLOCKSTATUS WHERE BARCODE = '" + conv[0] + "'");
     expectOk(yarn::fnInternalConvCancel(*session, {{conv[0], conv[1], conv[2]}}));
     EXPECT_NE(one("SELECT PO_NO, COM_CODE FROM MK_BLOCKSTATUS WHERE BARCODE = '" + conv[0] + "'"), before);
