@@ -356,7 +356,7 @@ void KNTI0207::sbSampleFind(bool typed)
 {
     if (!isSample(TXTSTYLE_NO->Text())) return;
     fnCodeFindMulti(mSmpDic, QStringLiteral("자료찾기"), QStringLiteral("SMP_MAIN"),
-                    yarn::fnSampleFinderFromWhere(DATIPHA_DATE->Text(), TxtCust_CODE->Text(), typed ? TXTWS_STYLE->Text() : QString()),
+                    yarn::fnReceiptSampleFinderFromWhere(DATIPHA_DATE->Text(), TxtCust_CODE->Text(), typed ? TXTWS_STYLE->Text() : QString()),
                     QStringLiteral("A"), 11, false, QStringLiteral("E"), 0);
     fnDataSSQuery();
 }

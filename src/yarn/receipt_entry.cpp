@@ -125,7 +125,7 @@ QString fnReceiptSearchFromWhere(const ReceiptSearchFilter& f)
     return s;
 }
 
-QString fnSampleFinderFromWhere(const QString& date, const QString& comCode, const QString& typed)
+QString fnReceiptSampleFinderFromWhere(const QString& date, const QString& comCode, const QString& typed)
 {
     QString s = QStringLiteral(" FROM SMP_MAIN \r\n LEFT OUTER JOIN SMP_REQ A ON SMP_MAIN.SMP_NO = A.SMP_NO \r\n"
                                " LEFT OUTER JOIN MK_TEXTILE_GROUP B ON A.TG_CODE = B.TG_CODE \r\n"

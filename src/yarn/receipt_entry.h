@@ -52,7 +52,7 @@ QString fnReceiptSearchFromWhere(const ReceiptSearchFilter& f);
 
 // The sample finder's from-and-where: samples of the customer received by `date`; with `typed`
 // those whose short number begins with it (any status), else those of status "01" or "02".
-QString fnSampleFinderFromWhere(const QString& date, const QString& comCode, const QString& typed);
+QString fnReceiptSampleFinderFromWhere(const QString& date, const QString& comCode, const QString& typed);
 
 // A stored receipt: its header, the first line's supplier, spinning mill and work kind, and the
 // names shown beside the codes.

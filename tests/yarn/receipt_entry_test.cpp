@@ -76,8 +76,8 @@ TEST(ReceiptEntryRules, FinderTextsQuoteWhatIsTyped)
     EXPECT_TRUE(blocks.contains("LIKE '%A''%'")) << blocks.toStdString();
     EXPECT_TRUE(blocks.contains("NOT IN (\r\n 'A-01'\r\n , 'B''s'\r\n )")) << blocks.toStdString();
     EXPECT_FALSE(yarn::fnBlockFinderFromWhere("A", {}).contains("NOT IN"));
-    EXPECT_TRUE(yarn::fnSampleFinderFromWhere("2031/03/14", "0101", "").contains("SMP_STATUS = '01'"));
-    EXPECT_FALSE(yarn::fnSampleFinderFromWhere("2031/03/14", "0101", "31-1").contains("SMP_STATUS"));
+    EXPECT_TRUE(yarn::fnReceiptSampleFinderFromWhere("2031/03/14", "0101", "").contains("SMP_STATUS = '01'"));
+    EXPECT_FALSE(yarn::fnReceiptSampleFinderFromWhere("2031/03/14", "0101", "31-1").contains("SMP_STATUS"));
 }
 
 class ReceiptEntryScreen : public masterstest::MastersTest {
