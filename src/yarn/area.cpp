@@ -1,6 +1,8 @@
 #include "app/area.h"
 #include "db/registry.h"
+#include "yarn/KNTI0221.h"
 #include "yarn/KNTI0222.h"
+#include "yarn/KNTI0234.h"
 #include "yarn/KNTI02281.h"
 #include "yarn/KNTI0209.h"
 #include "yarn/KNTI0223.h"
@@ -9,6 +11,7 @@
 #include "yarn/KNTI0014.h"
 #include "yarn/KNTI0230.h"
 #include "yarn/KNTI0237.h"
+#include "yarn/issue_correction.h"
 #include "yarn/processing_query.h"
 #include "yarn/stock_rules.h"
 #include "yarn/subcon_correction_screen.h"
@@ -19,8 +22,10 @@ const app::Area& fnYarnArea()
 {
     static const app::Area area{
         .name = "yarn",
-        .schemaVersion = 6,
-        .screens = {{"KNTI0222", [] { return new KNTI0222; }},
+        .schemaVersion = 7,
+        .screens = {{"KNTI0221", [] { return new KNTI0221; }},
+                    {"KNTI0222", [] { return new KNTI0222; }},
+                    {"KNTI0234", [] { return new KNTI0234; }},
                     {"KNTI02281", [] { return new KNTI02281; }},
                     {"KNTQ0218", [] { return new KNTQ0218; }},
                     {"KNTI0209", [] { return new KNTI0209; }},
@@ -37,6 +42,7 @@ const app::Area& fnYarnArea()
                 yarn::registerStockRefusal(registry);
                 yarn::registerSubconProcedures(registry);
                 yarn::sbRegisterProcessingProcedures(registry);
+                yarn::sbRegisterIssueProcedures(registry);
             },
         .demoData = fnDemoYarnStatements,
     };

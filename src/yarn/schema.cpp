@@ -231,5 +231,6 @@ std::vector<db::SchemaObject> fnYarnSchema()
     for (db::SchemaObject& o : fnSubconMoveSchema()) objects.push_back(std::move(o));
     for (db::SchemaObject& o : yarn::fnProcessingSchema()) objects.push_back(std::move(o));
     for (db::SchemaObject& o : fnIssueSchema()) objects.push_back(std::move(o));
+    for (db::SchemaObject& o : fnFloorReturnSchema()) objects.push_back(std::move(o));
     return objects;
 }
