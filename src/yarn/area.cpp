@@ -1,5 +1,6 @@
 #include "app/area.h"
 #include "db/registry.h"
+#include "yarn/KNTI0218.h"
 #include "yarn/KNTI0221.h"
 #include "yarn/KNTI0222.h"
 #include "yarn/KNTI0234.h"
@@ -23,7 +24,8 @@ const app::Area& fnYarnArea()
     static const app::Area area{
         .name = "yarn",
         .schemaVersion = 7,
-        .screens = {{"KNTI0221", [] { return new KNTI0221; }},
+        .screens = {{"KNTI0218", [] { return new KNTI0218; }},
+                    {"KNTI0221", [] { return new KNTI0221; }},
                     {"KNTI0222", [] { return new KNTI0222; }},
                     {"KNTI0234", [] { return new KNTI0234; }},
                     {"KNTI02281", [] { return new KNTI02281; }},

@@ -4,6 +4,7 @@
 
 #include "app/messages.h"
 #include "data/numbering.h"
+#include "data/sql_text.h"
 #include "db/db_session.h"
 #include "yarn/box_numbers.h"
 #include "yarn/store_steps.h"
@@ -356,6 +357,17 @@ const QString kLineGroup = QStringLiteral(
     "R.YI_PAPER_NO, R.YARN_CODE, A.YARN_NAME, R.OUT_DATE, R.IPGO_COM, B.SNAME, R.BRAND, R.LOT_NO, D.BOX_CNT, R.CG_CODE, R.BL_CODE, "
     "C.BL_NAME, R.JANSA_YN, A1.PO_NO, A1.COM_CODE, R.PASS_COM");
 } // namespace
+
+QString fnReturnBlockWhere(const QString& typed, const QStringList& usedNames, bool exact)
+{
+    QString where = exact ? QStringLiteral("RTRIM(BL_NAME) = ") + fnSqlStr(typed.trimmed())
+                          : QStringLiteral("RTRIM(BL_NAME) LIKE '%") + fnSqlLikeText(typed.trimmed()) + QStringLiteral("%'");
+    QStringList used;
+    for (const QString& n : usedNames)
+        if (!n.trimmed().isEmpty()) used << fnSqlStr(n.trimmed());
+    if (!used.isEmpty()) where += QStringLiteral(" AND RTRIM(BL_NAME) NOT IN (") + used.join(QStringLiteral(", ")) + QLatin1Char(')');
+    return where;
+}
 
 QString fnFloorReturnIssueLinesSql()
 {

@@ -4,6 +4,7 @@
 // through which it is in stock again. A return line is a number of boxes of one weight out of
 // one issue line into one block.
 #include <QString>
+#include <QStringList>
 #include <vector>
 
 #include "yarn/conversion_store.h"
@@ -63,5 +64,10 @@ Outcome fnDeleteFloorReturn(db::DbSession& db, const QString& paperNo, const QSt
 // count once however many blocks it was issued from.
 QString fnFloorReturnIssueLinesSql();
 QString fnFloorReturnLinesSql();
+
+// The condition on MK_BLOCK of a return line's block lookup: the block named exactly `typed`
+// (`exact`), or the blocks whose name contains it; never a block another line of the return
+// already names (`usedNames`). Values quoted.
+QString fnReturnBlockWhere(const QString& typed, const QStringList& usedNames, bool exact);
 
 } // namespace yarn

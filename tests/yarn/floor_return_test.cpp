@@ -175,6 +175,19 @@ TEST_F(FloorReturn, IssueLineInTwoBlocksCountsOnce)
     EXPECT_EQ(boxes().size(), 3);
 }
 
+TEST_F(FloorReturn, BlockLookupExactFirstAndNeverAUsedBlock)
+{
+    ASSERT_TRUE(exec("INSERT INTO MK_BLOCK (CG_CODE, BL_CODE, BL_NAME) VALUES ('01', 'A-11', N'A 11')"));
+    auto names = [&](const QString& typed, const QStringList& used, bool exact) {
+        return rows("SELECT RTRIM(BL_NAME) FROM MK_BLOCK WHERE " + yarn::fnReturnBlockWhere(typed, used, exact) + " ORDER BY 1");
+    };
+    EXPECT_EQ(names("A 1", {}, true), QStringList({"A 1"}));
+    EXPECT_EQ(names("A 1", {}, false), QStringList({"A 1", "A 11"}));
+    EXPECT_EQ(names("A 1", {"A 1"}, true), QStringList());
+    EXPECT_EQ(names("A", {"A 1", ""}, false), QStringList({"A 11", "A 2"}));
+    EXPECT_EQ(names("A'1", {"x'y"}, false), QStringList());
+}
+
 TEST_F(FloorReturn, RefusalsWriteNothing)
 {
     auto withHeader = [](auto change) {
