@@ -101,6 +101,10 @@ KNTI0234::KNTI0234() : Screen(QStringLiteral("KNTI0234"))
     TXTY_BOX->setObjectName(QStringLiteral("TXTY_BOX"));
     TXTY_KG = new cFloat(bottom);
     TXTY_KG->setObjectName(QStringLiteral("TXTY_KG"));
+    TXTY_KG->setMaskDecimalPlaces(2);
+    TXTY_KG->setMaskDecimalFixed(true);
+    TXTY_KG->setMaxDigits(12);
+    TXTY_BOX->setMaxDigits(12);
     auto* grid = new QGridLayout(bottom);
     grid->setContentsMargins(12, 8, 12, 8);
     grid->addWidget(SS, 0, 0, 1, 4);

@@ -73,6 +73,21 @@ bool receiptOf(db::DbSession& db, const FloorReturnHeader& h, const ReturnLine& 
     return readText(db, sql, p, iphaNo);
 }
 
+// A box booked to another style since its receipt keeps its receipt number: the highest of the
+// issue line's own boxes.
+bool issuedReceiptOf(db::DbSession& db, const ReturnLine& l, QString* iphaNo)
+{
+    QString sql = QStringLiteral(
+        "SELECT MAX(IPHA_NO) FROM MK_CHULGO_LOG WHERE OUT_GUBUN = '0' AND PAPER_NO = ? AND CHULGO_DATE = ? AND YARN_CODE = ? "
+        "AND LOT_NO = ? AND ISNULL(IPGO_COM, '') = ?");
+    Params p{txt(l.yiPaperNo), txt(l.outDate), txt(l.yarnCode), txt(l.lotNo), txt(l.ipgoCom)};
+    if (!l.brand.trimmed().isEmpty()) {
+        sql += QStringLiteral(" AND BRAND = ?");
+        p.push_back(txt(l.brand));
+    }
+    return readText(db, sql, p, iphaNo);
+}
+
 // The barcode before the line's next box: the line's own highest of the date, else a new prefix.
 Numbered baseBarcode(db::DbSession& db, const LineWrite& w)
 {
@@ -301,6 +316,7 @@ Outcome fnSaveFloorReturn(db::DbSession& db, const FloorReturnHeader& header, co
             if (l.yiPaperNo.trimmed().isEmpty()) continue;
             LineWrite w{h, l, numbered, {}, {}, user};
             if (!receiptOf(db, h, l, &w.iphaNo)) return notSaved(db);
+            if (w.iphaNo.isEmpty() && !issuedReceiptOf(db, l, &w.iphaNo)) return notSaved(db);
             if (w.iphaNo.isEmpty()) return refusal(kNoStockTitle, QStringLiteral("입고된적이 없는 원사입니다. "));
             QString color;
             if (!readText(db, QStringLiteral("SELECT ISNULL(Y.COLOR, '') FROM MK_SYARN S JOIN MK_YARN_CODE Y ON Y.YARN_CODE = S.YARN_CODE "

@@ -188,6 +188,17 @@ TEST_F(FloorReturn, BlockLookupExactFirstAndNeverAUsedBlock)
     EXPECT_EQ(names("A'1", {"x'y"}, false), QStringList());
 }
 
+TEST_F(FloorReturn, ReceiptOfBoxesBookedToTheStyleSinceTheirReceipt)
+{
+    // The receipt is another style's (the boxes were converted to this one): the issued boxes' own.
+    ASSERT_TRUE(exec("UPDATE MK_YARN_IPHA_MAIN SET PO_NO = '2612000009'"));
+    QString paper;
+    const auto o = saveNew({line("1", "10")}, &paper);
+    ASSERT_TRUE(o.ok) << o.text;
+    EXPECT_EQ(one("SELECT IPHA_NO FROM MK_IPGO_LOG WHERE GUBUN = '3'"), "2612000100");
+    ASSERT_TRUE(exec("UPDATE MK_YARN_IPHA_MAIN SET PO_NO = '2612000001'"));
+}
+
 TEST_F(FloorReturn, RefusalsWriteNothing)
 {
     auto withHeader = [](auto change) {
