@@ -1,8 +1,11 @@
 // The two correction screens on the shell: KNTI0221 lowers a line typed in its grid and cancels a
 // ticked one; KNTI0234 lowers a return group. Each asks before saving and queries again after.
 #include "controls/date_box.h"
+#include "controls/text_box.h"
 #include "controls/grid/grid.h"
 #include "masters/masters_fixture.h"
+#include "controls/grid/spread_inhouse.h"
+#include "yarn/KNTI0218.h"
 #include "yarn/KNTI0221.h"
 #include "yarn/KNTI0234.h"
 #include "yarn/floor_return.h"
@@ -100,6 +103,52 @@ TEST_F(CorrectionScreens, ReturnGroupLowered)
     EXPECT_EQ(count("MK_JANSA_CONTENT"), 1);
     EXPECT_EQ(count("MK_IPGO_LOG", "GUBUN = '3'"), 1);
     EXPECT_EQ(s->SS->GetText(KNTI0234::kOutCnt, 1), "1");
+}
+
+TEST_F(CorrectionScreens, FloorReturnEnteredQueriedChangedAndDeleted)
+{
+    auto* s = open<KNTI0218>("KNTI0218");
+    ASSERT_NE(s, nullptr);
+    dialogs.answerFinderByCode("000001");
+    s->Data_Find1();
+    ASSERT_EQ(s->TXTMACH_CODE->Text(), "M001");
+    ASSERT_EQ(s->SS->GetText(KNTI0218::kTuip, 1), "4");
+    s->SS->SetActiveCell(1, 1);
+    s->SS1_Fill(1);
+    EXPECT_EQ(s->SS1->GetText(KNTI0218::kPaper, 1), "000001");
+    s->SS1->SetText(KNTI0218::kBlName, 1, "A 1");
+    s->SS1_BlockLookup(1);
+    EXPECT_EQ(s->SS1->GetText(KNTI0218::kCg, 1), "01");
+    // More boxes back than were issued: refused and cleared.
+    s->SS1->SetActiveCell(KNTI0218::kBox, 1);
+    s->SS1->SetText(KNTI0218::kBox, 1, "5");
+    EXPECT_FALSE(s->SS1_CountCheck());
+    EXPECT_EQ(s->SS1->GetText(KNTI0218::kBox, 1), "");
+    s->SS1->SetText(KNTI0218::kBox, 1, "2");
+    s->SS1->SetText(KNTI0218::kKg, 1, "12.5");
+    EXPECT_TRUE(s->SS1_CountCheck());
+    EXPECT_EQ(s->SS->GetText(KNTI0218::kBoxSum, 1), "2");
+    dialogs.answerMessage(ID_YES, "입력");
+    press(BTN_SAVE);
+    EXPECT_EQ(rows("SELECT BARCODE, YARN_KG FROM MK_JANSA_CONTENT ORDER BY 1"),
+              QStringList({"20310314001-0001|12.5", "20310314001-0002|12.5"}));
+    EXPECT_EQ(s->ModeText(), "추가");
+    // Queried, lowered to one box, saved again.
+    dialogs.answerFinderByCode("203103140001");
+    press(BTN_QUERY);
+    ASSERT_EQ(s->ModeText(), "조회");
+    EXPECT_EQ(s->SS1->GetText(KNTI0218::kOldBox, 1), "2");
+    s->SS1->SetText(KNTI0218::kBox, 1, "1");
+    dialogs.answerMessage(ID_YES, "수정");
+    press(BTN_SAVE);
+    EXPECT_EQ(count("MK_JANSA_CONTENT"), 1);
+    dialogs.answerFinderByCode("203103140001");
+    press(BTN_QUERY);
+    dialogs.answerMessage(platform::ID_OK, "삭제");
+    press(BTN_DELETE);
+    EXPECT_EQ(count("MK_JANSA_CONTENT"), 0);
+    EXPECT_EQ(count("MK_JANSA"), 0);
+    EXPECT_EQ(count("MK_IPGO_LOG", "GUBUN = '3'"), 0);
 }
 
 } // namespace
