@@ -1,7 +1,10 @@
 #include "app/area.h"
 #include "db/registry.h"
 #include "yarn/KNTI0207.h"
+#include "yarn/KNTI0218.h"
+#include "yarn/KNTI0221.h"
 #include "yarn/KNTI0222.h"
+#include "yarn/KNTI0234.h"
 #include "yarn/KNTI02281.h"
 #include "yarn/KNTI0208.h"
 #include "yarn/KNTI0209.h"
@@ -24,6 +27,7 @@
 #include "yarn/KNTQ0213.h"
 #include "yarn/KNTQ0212.h"
 #include "yarn/KNTQ0204.h"
+#include "yarn/issue_correction.h"
 #include "yarn/processing_query.h"
 #include "yarn/stock_rules.h"
 #include "yarn/stocktaking.h"
@@ -36,9 +40,12 @@ const app::Area& fnYarnArea()
 {
     static const app::Area area{
         .name = "yarn",
-        .schemaVersion = 9,
+        .schemaVersion = 10,
         .screens = {{"KNTI0207", [] { return new KNTI0207; }},
+                    {"KNTI0218", [] { return new KNTI0218; }},
+                    {"KNTI0221", [] { return new KNTI0221; }},
                     {"KNTI0222", [] { return new KNTI0222; }},
+                    {"KNTI0234", [] { return new KNTI0234; }},
                     {"KNTI02281", [] { return new KNTI02281; }},
                     {"KNTQ0218", [] { return new KNTQ0218; }},
                     {"KNTI0209", [] { return new KNTI0209; }},
@@ -71,6 +78,7 @@ const app::Area& fnYarnArea()
                 yarn::registerIssueFunctions(registry);
                 yarn::registerStocktakingProcedures(registry);
                 yarn::registerStockQueryProcedures(registry);
+                yarn::sbRegisterIssueProcedures(registry);
             },
         .demoData = fnDemoYarnStatements,
     };

@@ -233,5 +233,6 @@ std::vector<db::SchemaObject> fnYarnSchema()
     for (db::SchemaObject& o : yarn::fnProcessingSchema()) objects.push_back(std::move(o));
     for (db::SchemaObject& o : fnIssueSchema()) objects.push_back(std::move(o));
     for (db::SchemaObject& o : yarn::fnStocktakingSchema()) objects.push_back(std::move(o));
+    for (db::SchemaObject& o : fnFloorReturnSchema()) objects.push_back(std::move(o));
     return objects;
 }

@@ -13,6 +13,14 @@ std::vector<db::SchemaObject> fnReceiptSchema();
 std::vector<db::SchemaObject> fnYarnConversionSchema();
 // The issue documents to knitting: headers and lines (schema_issue.cpp).
 std::vector<db::SchemaObject> fnIssueSchema();
+// The floor returns: headers and returned boxes (schema_floor_return.cpp).
+std::vector<db::SchemaObject> fnFloorReturnSchema();
+namespace db {
+class DbSession;
+}
+// The demo's floor returns and their corrections, made from the issue documents the database
+// holds (demo_floor_return.cpp); `returns` the number saved.
+bool fnDemoFloorReturns(db::DbSession& db, QString* error, int* returns);
 // A year of box movements through the logs for the demo (demo.cpp).
 QStringList fnDemoYarnStatements();
 // The receipt screens' weight checks and corrections of that year (demo_receipts.cpp).

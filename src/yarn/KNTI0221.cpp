@@ -1,0 +1,421 @@
+#include "yarn/KNTI0221.h"
+
+#include <QGridLayout>
+#include <QVBoxLayout>
+
+#include "app/function_keys.h"
+#include "app/globals.h"
+#include "app/messages.h"
+#include "controls/combo_box.h"
+#include "controls/date_box.h"
+#include "controls/float_box.h"
+#include "controls/grid/cell_helpers.h"
+#include "controls/grid/spread.h"
+#include "controls/keycodes.h"
+#include "controls/labels.h"
+#include "controls/text_box.h"
+#include "data/date_window.h"
+#include "data/fills.h"
+#include "data/finders.h"
+#include "data/lookups.h"
+#include "data/sql_text.h"
+#include "db/db_session.h"
+#include "gridtools/record_nav.h"
+#include "masters/masters_util.h"
+#include "platform/clock.h"
+#include "platform/dialogs.h"
+#include "yarn/grid_heads.h"
+#include "yarn/issue_correction.h"
+
+namespace {
+
+const yarn::GridHead kColumns[] = {
+    {"지시번호", 9},  {"COM_CODE", 0}, {"거래처", 5},  {"STYLE NO", 9}, {"MACH_CODE", 0}, {"호기", 3.62}, {"원사명", 10},
+    {"SERL", 0},     {"원단명", 14.08}, {"콤보명", 10.58}, {"입고처", 6}, {"LOT NO", 6},    {"BRAND", 6},   {"BOX", 4},
+    {"중량(kg)", 7},  {"CG_CODE", 0},  {"BL_CODE", 0}, {"BLOCK", 6},   {"투입일자", 9},  {"등록자", 6},   {"BOX_CNT", 0},
+    {"삭제", 2.87},   {"MACH_CODE", 0}, {"PASS_COM", 0}, {"PO_NO", 0},  {"WS_SERL", 0},   {"SMP_NO", 0},  {"BODY_GUBUN", 0},
+};
+
+RecordNavButtons buttons(const std::array<QPushButton*, 6>& b)
+{
+    RecordNavButtons out{};
+    for (std::size_t i = 0; i < 6; ++i) out[i] = b[i];
+    return out;
+}
+RecordNavLabels labels(const std::array<QLabel*, 2>& l) { return {l[0], l[1]}; }
+
+} // namespace
+
+KNTI0221::KNTI0221() : Screen(QStringLiteral("KNTI0221"))
+{
+    setCaption(QStringLiteral("원사투입 수정.취소 등록"));
+    setOfferedButtons({BTN_QUERY, BTN_INSERT, BTN_SAVE, BTN_EXIT});
+    auto* top = new xPanel(this);
+    auto* bottom = new xPanel(this);
+    const auto text = [top](const char* name) { return masters::fnTextBox(top, QString::fromLatin1(name), 0); };
+    const auto combo = [top](const char* name, bool hidden) {
+        auto* c = new ComboBox(top);
+        c->setObjectName(QString::fromLatin1(name));
+        c->setVisible(!hidden);
+        return c;
+    };
+    const auto date = [top](const char* name) {
+        auto* d = new dDate(top);
+        d->setObjectName(QString::fromLatin1(name));
+        d->setFixedWidth(110);
+        return d;
+    };
+    cFromDate = date("cFromDate");
+    cToDate = date("cToDate");
+    txtCust_NAME = text("txtCust_NAME");
+    TxtCust_CODE = text("TxtCust_CODE");
+    CBOTEAM_NAME = combo("CBOTEAM_NAME", false);
+    CBOTEAM_CODE = combo("CBOTEAM_CODE", true);
+    CBOMACH_NAME = combo("CBOMACH_NAME", false);
+    CBOMACH_CODE = combo("CBOMACH_CODE", true);
+    CBOTG_NAME = combo("CBOTG_NAME", false);
+    CBOTG_CODE = combo("CBOTG_CODE", true);
+    TXTSTYLE_NO = text("TXTSTYLE_NO");
+    TXTPO_NO = text("TXTPO_NO");
+    TXTPAPER_NO = text("TXTPAPER_NO");
+    TXTPAPER_NO1 = text("TXTPAPER_NO1");
+    TXTLOT_NO = text("TXTLOT_NO");
+    TXTLOT_NO1 = text("TXTLOT_NO1");
+    CBOLINE_NAME = combo("CBOLINE_NAME", false);
+    CBOYARN_GROUP_NAME = combo("CBOYARN_GROUP_NAME", false);
+    CBOTHICK = combo("CBOTHICK", false);
+    TXTCOLOR = text("TXTCOLOR");
+    for (cText* hidden : {TxtCust_CODE, TXTPO_NO, TXTPAPER_NO1, TXTLOT_NO1}) hidden->setVisible(false);
+    for (cText* visible : {txtCust_NAME, TXTSTYLE_NO, TXTPAPER_NO, TXTLOT_NO}) visible->setIsdicbtn(true);
+
+    auto* form = new QGridLayout(top);
+    form->setContentsMargins(12, 8, 12, 8);
+    masters::sbFormRow(form, 0, 0, QStringLiteral("조 회 기 간"),
+                       masters::fnPairBox(top, masters::fnPairBox(top, cFromDate, new QLabel(QStringLiteral("~"), top), 110), cToDate,
+                                          130));
+    masters::sbFormRow(form, 0, 1, QStringLiteral("거래처명"), txtCust_NAME);
+    masters::sbFormRow(form, 0, 2, QStringLiteral("생  산  과"), CBOTEAM_NAME);
+    masters::sbFormRow(form, 0, 3, QStringLiteral("호    기"), CBOMACH_NAME);
+    masters::sbFormRow(form, 1, 0, QStringLiteral("원 단 분 류"), CBOTG_NAME);
+    masters::sbFormRow(form, 1, 1, QStringLiteral("STYLE NO"), TXTSTYLE_NO);
+    masters::sbFormRow(form, 1, 2, QStringLiteral("송장번호"), TXTPAPER_NO);
+    masters::sbFormRow(form, 1, 3, QStringLiteral("LOT NO"), TXTLOT_NO);
+    masters::sbFormRow(form, 2, 0, QStringLiteral("선염구분"), CBOLINE_NAME);
+    masters::sbFormRow(form, 2, 1, QStringLiteral("사    종"), CBOYARN_GROUP_NAME);
+    masters::sbFormRow(form, 2, 2, QStringLiteral("번    수"), CBOTHICK);
+    masters::sbFormRow(form, 2, 3, QStringLiteral("COLOR"), TXTCOLOR);
+    for (QWidget* w : std::initializer_list<QWidget*>{CBOTEAM_CODE, CBOMACH_CODE, CBOTG_CODE, TxtCust_CODE, TXTPO_NO, TXTPAPER_NO1,
+                                                      TXTLOT_NO1})
+        form->addWidget(w, 3, 0);
+
+    SS = new fpSpread(bottom);
+    SS->setObjectName(QStringLiteral("SS"));
+    auto* strip = new QVBoxLayout;
+    const char* arrows[] = {"⏫", "▲▲", "▲", "▼", "▼▼", "⏬"};
+    for (std::size_t i = 0; i < 6; ++i) {
+        cmdSS_MOVE[i] = new QPushButton(QString::fromUtf8(arrows[i]), bottom);
+        cmdSS_MOVE[i]->setObjectName(QStringLiteral("cmdSS_MOVE_%1").arg(i));
+        cmdSS_MOVE[i]->setFixedWidth(34);
+        const int index = int(i);
+        connect(cmdSS_MOVE[i], &QPushButton::clicked, this,
+                [this, index] { sbSS_MoveTopRow(SS, index, buttons(cmdSS_MOVE), labels(lblSS_COUNT), kPage); });
+    }
+    for (std::size_t i = 0; i < 2; ++i) {
+        lblSS_COUNT[i] = new QLabel(QStringLiteral("1"), bottom);
+        lblSS_COUNT[i]->setObjectName(QStringLiteral("lblSS_COUNT_%1").arg(i));
+        lblSS_COUNT[i]->setAlignment(Qt::AlignCenter);
+    }
+    for (std::size_t i = 0; i < 3; ++i) strip->addWidget(cmdSS_MOVE[i]);
+    strip->addWidget(lblSS_COUNT[1]);
+    strip->addStretch(1);
+    strip->addWidget(lblSS_COUNT[0]);
+    for (std::size_t i = 3; i < 6; ++i) strip->addWidget(cmdSS_MOVE[i]);
+    TXTY_BOX = new cFloat(bottom);
+    TXTY_BOX->setObjectName(QStringLiteral("TXTY_BOX"));
+    TXTY_KG = new cFloat(bottom);
+    TXTY_KG->setObjectName(QStringLiteral("TXTY_KG"));
+    TXTY_KG->setMaskDecimalPlaces(2);
+    TXTY_KG->setMaskDecimalFixed(true);
+    TXTY_KG->setMaxDigits(12);
+    TXTY_BOX->setMaxDigits(12);
+    auto* grid = new QGridLayout(bottom);
+    grid->setContentsMargins(12, 8, 12, 8);
+    grid->addWidget(SS, 0, 0, 1, 4);
+    grid->addLayout(strip, 0, 4);
+    grid->addWidget(new QLabel(QStringLiteral("합  계"), bottom), 1, 1);
+    grid->addWidget(TXTY_BOX, 1, 2);
+    grid->addWidget(TXTY_KG, 1, 3);
+    grid->setColumnStretch(0, 1);
+    grid->setRowStretch(0, 1);
+    auto* outer = new QVBoxLayout(this);
+    outer->setContentsMargins(6, 6, 6, 6);
+    outer->addWidget(top);
+    outer->addWidget(bottom, 1);
+
+    static_assert(std::size(kColumns) == kCols);
+    yarn::sbGridHeads(*SS, kColumns);
+    SS->setColHeaderRows(1);
+    for (int c = 1; c <= kCols; ++c) {
+        if (c == kBox) sbSSCellFloatType(*SS, c, {}, 8, 0);
+        if (c == kKg) sbSSCellFloatType(*SS, c, {}, 8, 2);
+        if (c == kCancel) sbSSCellCheckType(*SS, c);
+        if (c < kOldBox && c != kBox) sbSSColLock(*SS, c, QColor(255, 255, 202));
+    }
+    SS->Change = [this](int, int row) {
+        if (row >= 1) SS->SetText(0, row, QStringLiteral("U"));
+    };
+    SS->EditChange = [this](int, int row) {
+        if (row >= 1) SS->SetText(0, row, QStringLiteral("U"));
+        sbSS_BoxTotal();
+    };
+    SS->DblClick = [this](int col, int row) {
+        if (row >= 1 && (col == kMach || col == kMachName)) sbMachineFinder(row);
+    };
+    SS->KeyDown = [this](int& key, int) {
+        if ((key == vbKeyF9 || key == vbKeyReturn) && SS->ActiveRow() >= 1
+            && (SS->ActiveCol() == kMach || SS->ActiveCol() == kMachName))
+            sbMachineFinder(SS->ActiveRow());
+    };
+    SS->TopLeftChange = [this](int, int, int, int) { sbSS_MoveStatus(); };
+
+    CBOTEAM_NAME->Click = [this] {
+        CBOTEAM_CODE->setListIndex(CBOTEAM_NAME->ListIndex());
+        sbCombo_FillPair(*CBOMACH_CODE, *CBOMACH_NAME,
+                         QStringLiteral("SELECT '' AS MACH_CODE, '' AS MACH_NAME UNION ALL SELECT MACH_CODE, LTRIM(RTRIM(MACH_NAME)) "
+                                        "FROM MK_MACHINE WHERE FT_CODE LIKE '%")
+                             + fnSqlLikeText(CBOTEAM_CODE->Text().trimmed()) + QStringLiteral("%' ORDER BY 1"));
+    };
+    CBOMACH_NAME->Click = [this] { CBOMACH_CODE->setListIndex(CBOMACH_NAME->ListIndex()); };
+    CBOTG_NAME->Click = [this] { CBOTG_CODE->setListIndex(CBOTG_NAME->ListIndex()); };
+    CBOLINE_NAME->Click = [this] { sbYarnLists(); };
+    CBOYARN_GROUP_NAME->Click = [this] { sbYarnLists(); };
+
+    sbLookup(txtCust_NAME, TxtCust_CODE, QStringLiteral("거래처 찾기"), QStringLiteral("TSL15"), QStringLiteral("CODE"),
+             QStringLiteral("SNAME"), [] { return QString(); }, QStringLiteral("거래처코드"), QStringLiteral("거래처명"));
+    sbLookup(TXTSTYLE_NO, TXTPO_NO, QStringLiteral("STYLE NO 찾기"), QStringLiteral("MK_JSTYLE"), QStringLiteral("PO_NO"),
+             QStringLiteral("STYLE_NO"), [this] { return QStringLiteral("COM_CODE = ") + fnSqlStr(TxtCust_CODE->Text().trimmed()); },
+             QStringLiteral("PO NO"), QStringLiteral("STYLE NO"));
+    const auto issued = [this] {
+        return QStringLiteral("OUT_DATE >= ") + fnSqlStr(cFromDate->Text().trimmed()) + QStringLiteral(" AND OUT_DATE <= ")
+            + fnSqlStr(cToDate->Text().trimmed());
+    };
+    sbLookup(TXTPAPER_NO, TXTPAPER_NO1, QStringLiteral("송장번호 찾기"), QStringLiteral("MK_INPUT_PAPER"), QStringLiteral("PAPER_NO"),
+             QStringLiteral("OUT_DATE"), issued, QStringLiteral("송장번호"), QStringLiteral("투입일자"));
+    sbLookup(TXTLOT_NO, TXTLOT_NO1, QStringLiteral("LOT NO 찾기"), QStringLiteral("MK_YI_CONTENT"), QStringLiteral("LOT_NO"),
+             QStringLiteral("LOT_NO"), issued, QStringLiteral("LOT NO"), QStringLiteral("LOT NO"));
+}
+
+void KNTI0221::sbLookup(cText* visible, cText* hidden, const QString& title, const QString& table, const QString& codeCol,
+                        const QString& nameCol, const std::function<QString()>& condition, const QString& codeHeader,
+                        const QString& nameHeader)
+{
+    // The box the lookup fills is what the query passes; typing again leaves it empty until confirmed.
+    visible->Change = [hidden] { hidden->setText({}); };
+    const auto finder = [=, this](const QString& typed) {
+        QString where = condition();
+        if (!typed.trimmed().isEmpty())
+            where += (where.isEmpty() ? QString() : QStringLiteral(" AND ")) + codeCol + QStringLiteral(" LIKE '%")
+                + fnSqlLikeText(typed.trimmed()) + QStringLiteral("%'");
+        fnCodeFind(title, table, codeCol, nameCol, where, QStringLiteral("A"), hidden, codeHeader, 12, nameHeader, 24,
+                   table == QLatin1String("TSL15") || table == QLatin1String("MK_JSTYLE") ? visible : nullptr, true);
+        if (table != QLatin1String("TSL15") && table != QLatin1String("MK_JSTYLE") && !hidden->Text().isEmpty()) {
+            visible->Change = nullptr;
+            visible->setText(hidden->Text());
+            visible->Change = [hidden] { hidden->setText({}); };
+        }
+    };
+    visible->FindRequest = [finder] { finder({}); };
+    visible->KeyDown = [=](int& key, int) {
+        if (key == vbKeyF9) {
+            key = 0;
+            finder({});
+        } else if (key == vbKeyReturn) {
+            if (visible->Text().trimmed().isEmpty()) return;
+            const QString exact = QString(table == QLatin1String("TSL15") || table == QLatin1String("MK_JSTYLE") ? nameCol : codeCol)
+                + QStringLiteral(" = ") + fnSqlStr(visible->Text().trimmed());
+            const QString where = condition().isEmpty() ? exact : condition() + QStringLiteral(" AND ") + exact;
+            db::DbSession s(gobjConnHolder->Connection());
+            QString code;
+            if (s.OpenResult(QStringLiteral("SELECT ") + codeCol + QStringLiteral(" FROM ") + table + QStringLiteral(" WHERE ") + where)
+                && !s.EOF())
+                code = s.GData(0).trimmed();
+            s.MClose();
+            if (!code.isEmpty()) {
+                hidden->setText(code);
+                return;
+            }
+            finder(visible->Text());
+            if (hidden->Text().trimmed().isEmpty()) {
+                visible->setText({});
+                visible->setFocus();
+            }
+        }
+    };
+}
+
+void KNTI0221::Form_Load()
+{
+    SS->setMaxRows(0);
+    SS->setMaxRows(1);
+    sbSS_MoveStatus();
+    sbCombo_FillPair(*CBOTEAM_CODE, *CBOTEAM_NAME,
+                     QStringLiteral("SELECT '' AS FT_CODE, '' AS FT_NAME2 UNION ALL SELECT FT_CODE, FT_NAME2 FROM MK_FACTORY "
+                                    "WHERE INSIDE_BIT = 'Y' ORDER BY 1"));
+    sbCombo_FillPair(*CBOMACH_CODE, *CBOMACH_NAME,
+                     QStringLiteral("SELECT '' AS MACH_CODE, '' AS MACH_NAME UNION ALL SELECT MACH_CODE, LTRIM(RTRIM(MACH_NAME)) "
+                                    "FROM MK_MACHINE ORDER BY 1"));
+    sbCombo_FillPair(*CBOTG_CODE, *CBOTG_NAME,
+                     QStringLiteral("SELECT TG_CODE, TG_NAME FROM (SELECT '' AS TG_CODE, '' AS TG_NAME, -1 AS SORT_SEQ UNION ALL "
+                                    "SELECT TG_CODE, TG_NAME, SORT_SEQ FROM MK_TEXTILE_GROUP) T ORDER BY SORT_SEQ, TG_CODE"));
+    for (const char* kind : {"", "R/W", "선염", "MELANGE", "SP"}) CBOLINE_NAME->AddItem(QString::fromUtf8(kind));
+    sbForm_Default();
+}
+
+void KNTI0221::sbYarnLists()
+{
+    // The yarn kinds of the chosen line kind's yarns, and the counts of the chosen kind.
+    QString from, to;
+    QString where = QStringLiteral("1 = 1");
+    if (yarn::fnLineKindRange(CBOLINE_NAME->Text(), &from, &to))
+        where += QStringLiteral(" AND YARN_CODE >= ") + fnSqlStr(from) + QStringLiteral(" AND YARN_CODE <= ") + fnSqlStr(to);
+    const QString group = CBOYARN_GROUP_NAME->Text().trimmed();
+    CBOYARN_GROUP_NAME->Click = nullptr;
+    const QString keep = group;
+    CBOYARN_GROUP_NAME->Clear();
+    CBOYARN_GROUP_NAME->AddItem({});
+    db::DbSession s(gobjConnHolder->Connection());
+    if (s.OpenResult(QStringLiteral("SELECT DISTINCT YARN_GROUP_NAME FROM MK_YARN_CODE WHERE ") + where
+                     + QStringLiteral(" AND ISNULL(YARN_GROUP_NAME, '') <> '' ORDER BY 1")))
+        for (; !s.EOF(); s.MoveNext()) CBOYARN_GROUP_NAME->AddItem(s.GData(0).trimmed());
+    s.MClose();
+    CBOYARN_GROUP_NAME->setText(keep);
+    CBOTHICK->Clear();
+    CBOTHICK->AddItem({});
+    if (!keep.isEmpty() && s.OpenResult(QStringLiteral("SELECT DISTINCT THICK FROM MK_YARN_CODE WHERE ") + where
+                                        + QStringLiteral(" AND YARN_GROUP_NAME = ") + fnSqlStr(keep)
+                                        + QStringLiteral(" AND ISNULL(THICK, '') <> '' ORDER BY 1")))
+        for (; !s.EOF(); s.MoveNext()) CBOTHICK->AddItem(s.GData(0).trimmed());
+    s.MClose();
+    CBOYARN_GROUP_NAME->Click = [this] { sbYarnLists(); };
+}
+
+void KNTI0221::sbForm_Default()
+{
+    const QString today = platform::Clock::today().toString(QStringLiteral("yyyy/MM/dd"));
+    cFromDate->setText(today);
+    cToDate->setText(today);
+    for (cText* b : {TxtCust_CODE, txtCust_NAME, TXTPO_NO, TXTSTYLE_NO, TXTPAPER_NO, TXTPAPER_NO1, TXTLOT_NO, TXTLOT_NO1, TXTCOLOR})
+        b->setText({});
+    for (ComboBox* c : {CBOTEAM_NAME, CBOTEAM_CODE, CBOMACH_NAME, CBOMACH_CODE, CBOTG_NAME, CBOTG_CODE, CBOLINE_NAME,
+                        CBOYARN_GROUP_NAME, CBOTHICK})
+        c->setListIndex(-1);
+    TXTY_BOX->setText(QStringLiteral("0"));
+    TXTY_KG->setText(QStringLiteral("0"));
+    sbSS_MoveStatus();
+}
+
+void KNTI0221::sbSS_MoveStatus() { ::sbSS_MoveStatus(SS, buttons(cmdSS_MOVE), labels(lblSS_COUNT), kPage); }
+
+void KNTI0221::sbSS_BoxTotal()
+{
+    qint64 boxes = 0;
+    for (int r = 1; r <= SS->MaxRows(); ++r) boxes += qint64(fnSSGetValue(*SS, kBox, r));
+    TXTY_BOX->setText(QString::number(boxes));
+}
+
+void KNTI0221::sbMachineFinder(int row)
+{
+    fnCodeFind_Dic(*SS, QStringLiteral("호기 검색"), QStringLiteral("MK_MACHINE"), QStringLiteral("MACH_CODE"),
+                   QStringLiteral("LTRIM(RTRIM(MACH_NAME))"), QStringLiteral("USE_YN = 'Y'"), QStringLiteral("A"), kMach, row,
+                   QStringLiteral("호기코드"), 10, QStringLiteral("호기명"), 20, kMachName, true);
+    SS->SetText(0, row, QStringLiteral("U"));
+}
+
+void KNTI0221::fnDataSSQuery()
+{
+    auto& dialogs = platform::Dialogs::current();
+    if (cFromDate->Text().trimmed().isEmpty() || cToDate->Text().trimmed().isEmpty()) {
+        dialogs.msgBox(QStringLiteral("조회기간을 입력하여주십시오."), platform::MB_OK, QStringLiteral("조회기간 누락"));
+        return;
+    }
+    QStringList values;
+    for (const QString& v : {cFromDate->Text(), cToDate->Text(), TxtCust_CODE->Text(), CBOTEAM_CODE->Text(), CBOMACH_CODE->Text(),
+                             CBOTG_CODE->Text(), TXTPO_NO->Text(), TXTPAPER_NO1->Text(), TXTLOT_NO1->Text(), CBOLINE_NAME->Text(),
+                             CBOYARN_GROUP_NAME->Text(), CBOTHICK->Text(), TXTCOLOR->Text()})
+        values << fnSqlStr(v.trimmed());
+    db::DbSession s(gobjConnHolder->Connection());
+    if (!s.OpenResult(QStringLiteral("EXEC KNTI0221 ") + values.join(QStringLiteral(", ")))) {
+        dialogs.msgBox(s.ErrorText(), platform::MB_EXCLAMATION, gsMsgTitle());
+        return;
+    }
+    SS->setReDraw(false);
+    SS->setMaxRows(0);
+    const int n = s.RecordCount();
+    SS->setMaxRows(n == 0 ? 1 : n);
+    qint64 boxes = 0;
+    double kg = 0;
+    for (int r = 1; !s.EOF(); s.MoveNext(), ++r) {
+        for (int c = 1; c <= kCols && c <= s.FieldCount(); ++c) SS->SetText(c, r, s.GData(c - 1));
+        boxes += s.GData(kBox - 1).toLongLong();
+        kg += s.GData(kKg - 1).toDouble();
+    }
+    s.MClose();
+    SS->setReDraw(true);
+    TXTY_BOX->setText(QString::number(boxes));
+    TXTY_KG->setText(QString::number(kg, 'f', 2));
+    SS->setTopRow(1);
+    sbSS_MoveStatus();
+}
+
+void KNTI0221::Data_Insert()
+{
+    SS->setMaxRows(0);
+    SS->setMaxRows(1);
+    sbForm_Default();
+    fnForm_CheckAuth();
+}
+
+void KNTI0221::Data_Save()
+{
+    auto& dialogs = platform::Dialogs::current();
+    if (SS->MaxRows() == 1 && SS->GetText(kPaper, 1).trimmed().isEmpty()) {
+        fnDataSSQuery();
+        return;
+    }
+    std::vector<yarn::IssueLineEdit> edits;
+    for (int r = 1; r <= SS->MaxRows(); ++r) {
+        const auto t = [&](int c) { return SS->GetText(c, r).trimmed(); };
+        if (!fnCheckDateWindow(t(kDate), 0, 0, QStringLiteral("수정.취소"))) return;
+        yarn::IssueLineEdit e;
+        e.paperNo = t(kPaper);
+        e.outDate = t(kDate);
+        e.comCode = t(kComCode);
+        e.poNo = t(kPoNo);
+        e.wsSerl = t(kWsSerl);
+        e.yarnCode = t(kYarnCode);
+        e.lotNo = t(kLot);
+        e.cgCode = t(kCg);
+        e.blCode = t(kBl);
+        e.storedMachine = t(kOldMach);
+        e.storedBox = t(kOldBox);
+        e.machine = t(kMach);
+        e.box = t(kBox);
+        e.cancel = t(kCancel) == QLatin1String("1");
+        e.smpNo = t(kSmpNo);
+        e.bodyGubun = SS->GetText(kBody, r);
+        edits.push_back(e);
+    }
+    db::DbSession s(gobjConnHolder->Connection());
+    if (const yarn::Outcome refusal = yarn::fnIssueEditsRefusal(s, edits); !refusal.ok) {
+        dialogs.msgBox(refusal.text, platform::MB_OK, refusal.title);
+        return;
+    }
+    if (dialogs.msgBox(gsMsgSaveAsk(), platform::MB_YESNO, QStringLiteral("자료저장")) != platform::ID_YES) return;
+    const yarn::Outcome o = yarn::fnSaveIssueEdits(s, edits, gsUserCode);
+    if (!o.ok) {
+        dialogs.msgBox(o.text, o.title == QLatin1String("저장에러") ? platform::MB_CRITICAL : platform::MB_OK, o.title);
+        return;
+    }
+    dialogs.msgBox(o.text, platform::MB_OK, o.title);
+    fnDataSSQuery();
+}

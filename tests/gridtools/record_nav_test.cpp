@@ -1,0 +1,75 @@
+// The modify/cancel screens' record navigator: moves by button and the buttons' state, for the
+// pages of 26 and 30 rows.
+#include <QLabel>
+#include <QPushButton>
+#include <gtest/gtest.h>
+
+#include "controls/grid/spread.h"
+#include "gridtools/record_nav.h"
+
+namespace {
+
+TEST(RecordNav, MovesAndStateForBothPages)
+{
+    for (int p : {26, 30}) {
+        // P rows or fewer: nothing to move.
+        for (int rows : {1, p}) {
+            const auto s = fnRecordNavState(1, rows, p);
+            EXPECT_FALSE(s.up || s.down) << p << " " << rows;
+        }
+        // P + 1 rows at the top: down only; page down shows row 2, then up only.
+        auto s = fnRecordNavState(1, p + 1, p);
+        EXPECT_FALSE(s.up);
+        EXPECT_TRUE(s.down);
+        EXPECT_EQ(fnRecordNavTopRow(4, 1, p + 1, p), 2);
+        s = fnRecordNavState(2, p + 1, p);
+        EXPECT_TRUE(s.up);
+        EXPECT_FALSE(s.down);
+        // 45 and 100 rows: each button's move.
+        for (int rows : {45, 100}) {
+            const int last = rows + 1 - p;
+            const struct {
+                int index, top, expected;
+            } cases[] = {
+                {0, 10, 1}, {1, 10, 1}, {1, p + 5, 5}, {2, 1, 1}, {2, 7, 6}, {3, 1, 2}, {3, last, last},
+                {4, 1, rows >= 1 + 2 * p ? 1 + p : last}, {4, last - 1, last}, {5, 1, last}, {9, 7, 7},
+            };
+            for (const auto& c : cases)
+                EXPECT_EQ(fnRecordNavTopRow(c.index, c.top, rows, p), c.expected) << p << " " << rows << " " << c.index << " " << c.top;
+            s = fnRecordNavState(last, rows, p);
+            EXPECT_TRUE(s.up);
+            EXPECT_FALSE(s.down);
+        }
+    }
+}
+
+TEST(RecordNav, DrivesTheGridAndItsControls)
+{
+    Spread grid;
+    grid.setMaxRows(27);
+    std::array<QPushButton, 6> b;
+    std::array<QLabel, 2> l;
+    RecordNavButtons buttons;
+    RecordNavLabels labels;
+    for (int i = 0; i < 6; ++i) buttons[std::size_t(i)] = &b[std::size_t(i)];
+    for (int i = 0; i < 2; ++i) labels[std::size_t(i)] = &l[std::size_t(i)];
+    sbSS_MoveStatus(&grid, buttons, labels, 26);
+    EXPECT_EQ(l[0].text(), "27");
+    EXPECT_EQ(l[1].text(), "1");
+    EXPECT_FALSE(b[0].isEnabled());
+    EXPECT_TRUE(b[5].isEnabled());
+    sbSS_MoveTopRow(&grid, 4, buttons, labels, 26);
+    EXPECT_EQ(grid.TopRow(), 2);
+    EXPECT_EQ(l[1].text(), "2");
+    EXPECT_TRUE(b[0].isEnabled());
+    EXPECT_FALSE(b[3].isEnabled());
+    // A grid reset to one blank row.
+    grid.setMaxRows(1);
+    grid.setTopRow(1);
+    sbSS_MoveStatus(&grid, buttons, labels, 26);
+    EXPECT_EQ(l[0].text(), "1");
+    EXPECT_EQ(l[1].text(), "1");
+    for (auto& x : b) EXPECT_FALSE(x.isEnabled());
+}
+
+} // namespace
