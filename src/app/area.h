@@ -11,6 +11,7 @@
 #include "db/schema.h"
 
 namespace db {
+class DbSession;
 class Registry;
 }
 
@@ -42,6 +43,9 @@ struct Area {
     void (*procedures)(db::Registry&) = nullptr;
     // The demo data, as statements in the screens' dialect, run in order after the areas before it.
     QStringList (*demoData)() = nullptr;
+    // Demo data that only the area's own writers can make from what the statements left (each
+    // writer its own transaction); run once every area's statements are committed.
+    bool (*demoWriters)(db::DbSession& session, QString* error) = nullptr;
     // Rows every database holds (codes other areas rely on), as statements that write a row only
     // where it is missing; run when a database is made or upgraded, and before the demo data.
     QStringList (*baseRows)() = nullptr;

@@ -94,5 +94,8 @@ bool fnDemoDataLoad(db::DbSession& session, QString* error)
     QStringList statements = baseRows();
     for (const app::Area* area : app::fnAreas())
         if (area->demoData) statements << area->demoData();
-    return runAll(session, statements, error);
+    if (!runAll(session, statements, error)) return false;
+    for (const app::Area* area : app::fnAreas())
+        if (area->demoWriters && !area->demoWriters(session, error)) return false;
+    return true;
 }

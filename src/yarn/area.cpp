@@ -81,6 +81,11 @@ const app::Area& fnYarnArea()
                 yarn::sbRegisterIssueProcedures(registry);
             },
         .demoData = fnDemoYarnStatements,
+        .demoWriters =
+            [](db::DbSession& session, QString* error) {
+                int returns = 0;
+                return fnDemoFloorReturns(session, error, &returns);
+            },
     };
     return area;
 }

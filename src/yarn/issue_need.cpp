@@ -219,15 +219,12 @@ QString fnIssueYarnSql(db::DbSession& db, const IssueOrder& o, const QString& is
                                           "WHERE A.OUT_DATE <= %1")
                                .arg(d)
         + notSample + combo(QStringLiteral("A"), true) + QStringLiteral(" GROUP BY B.YARN_CODE");
-    const QString returns =
-        fnIssueTableExists(db, QStringLiteral("MK_JANSA")) && fnIssueTableExists(db, QStringLiteral("MK_JANSA_CONTENT"))
-        ? QStringLiteral("SELECT B.YARN_CODE, SUM(CASE WHEN A.IPGO_DATE = %1 THEN B.YARN_KG ELSE 0 END) AS D_YARN_KG, "
-                         "SUM(B.YARN_KG) AS T_YARN_KG FROM MK_JANSA A "
-                         "INNER JOIN MK_JANSA_CONTENT B ON B.PAPER_NO = A.PAPER_NO AND B.IPGO_DATE = A.IPGO_DATE "
-                         "WHERE A.IPGO_DATE <= %1")
-                  .arg(d)
-            + notSample + combo(QStringLiteral("A")) + QStringLiteral(" GROUP BY B.YARN_CODE")
-        : QStringLiteral("SELECT '' AS YARN_CODE, 0 AS D_YARN_KG, 0 AS T_YARN_KG WHERE 1 = 0");
+    const QString returns = QStringLiteral("SELECT B.YARN_CODE, SUM(CASE WHEN A.IPGO_DATE = %1 THEN B.YARN_KG ELSE 0 END) AS D_YARN_KG, "
+                                           "SUM(B.YARN_KG) AS T_YARN_KG FROM MK_JANSA A "
+                                           "INNER JOIN MK_JANSA_CONTENT B ON B.PAPER_NO = A.PAPER_NO AND B.IPGO_DATE = A.IPGO_DATE "
+                                           "WHERE A.IPGO_DATE <= %1")
+                                .arg(d)
+        + notSample + combo(QStringLiteral("A")) + QStringLiteral(" GROUP BY B.YARN_CODE");
     const QString checks = QStringLiteral("SELECT A.YARN_CODE, SUM(ISNULL(A.YARN_KG, 0) * -1) AS FAC_CHK FROM MK_FAC_CHK A "
                                           "WHERE A.CHK_DATE <= ")
         + d + combo(QStringLiteral("A")) + QStringLiteral(" GROUP BY A.YARN_CODE");

@@ -1,6 +1,5 @@
-// The issue correction and floor return screens on the demo year. The demo's issues get their
-// documents here (one header per paper and date, one line per stock group), as the issue demo
-// will write them; then the floor returns are made from them. The queries answer within a second;
+// The issue correction and floor return screens on the demo year, whose floor returns the demo
+// makes from its issue documents through the return writer. The queries answer within a second;
 // with KNT_SCREENSHOT_DIR set, the three screens are saved there as pictures.
 #include <QElapsedTimer>
 #include <QTest>
@@ -26,23 +25,6 @@ public:
     {
         QString error;
         ASSERT_TRUE(fnDemoDataLoad(shell_->session(), &error)) << error.toStdString();
-        for (const char* sql : {
-                 "INSERT INTO MK_INPUT_PAPER (PAPER_NO, OUT_DATE, PO_NO, COM_CODE, WS_SERL, NAME_NO, MACH_CODE, SMP_NO, BODY_GUBUN, "
-                 "INS_SCODE, INS_DATE) SELECT C.PAPER_NO, C.CHULGO_DATE, MIN(C.PO_NO), MIN(C.COM_CODE), MIN(C.WS_SERL), 1, "
-                 "(SELECT MIN(MACH_CODE) FROM MK_MACHINE), '', '', 'ADMIN', GETDATE() FROM MK_CHULGO_LOG C WHERE C.OUT_GUBUN = '0' "
-                 "GROUP BY C.PAPER_NO, C.CHULGO_DATE",
-                 "INSERT INTO MK_YI_CONTENT (PAPER_NO, OUT_DATE, PO_NO, COM_CODE, MACH_CODE, YARN_CODE, LOT_NO, IPGO_COM, PASS_COM, "
-                 "BRAND, BOX_CNT, WEIGHT, JANSA_YN, SUNYUM, CG_CODE, BL_CODE, INS_SCODE, INS_DATE) SELECT C.PAPER_NO, C.CHULGO_DATE, "
-                 "C.PO_NO, C.COM_CODE, H.MACH_CODE, C.YARN_CODE, C.LOT_NO, C.IPGO_COM, MIN(C.PASS_COM), C.BRAND, COUNT(*), "
-                 "ROUND(SUM(C.BOX_KG), 2), 'N', MIN(C.SUNYUM), C.CG_CODE, C.BL_CODE, 'ADMIN', GETDATE() FROM MK_CHULGO_LOG C "
-                 "JOIN MK_INPUT_PAPER H ON H.PAPER_NO = C.PAPER_NO AND H.OUT_DATE = C.CHULGO_DATE WHERE C.OUT_GUBUN = '0' "
-                 "GROUP BY C.PAPER_NO, C.CHULGO_DATE, C.PO_NO, C.COM_CODE, H.MACH_CODE, C.YARN_CODE, C.LOT_NO, C.IPGO_COM, "
-                 "C.BRAND, C.CG_CODE, C.BL_CODE",
-             })
-            ASSERT_TRUE(exec(sql)) << sql;
-        int returns = 0;
-        ASSERT_TRUE(fnDemoFloorReturns(shell_->session(), &error, &returns)) << error.toStdString();
-        std::cout << "floor returns: " << returns << "\n";
         gfrmMain->resize(1440, 900);
         gfrmMain->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(gfrmMain));
@@ -65,7 +47,8 @@ public:
 
 TEST_F(FloorReturnDemo, ReturnsQueriesAndScreens)
 {
-    const int issued = count("MK_CHULGO_LOG", "OUT_GUBUN = '0'");
+    // The boxes issued on a document, which the returns are made from.
+    const int issued = one("SELECT SUM(BOX_CNT) FROM MK_YI_CONTENT").toInt();
     const int returned = count("MK_JANSA_CONTENT");
     std::cout << "issued boxes " << issued << ", returned " << returned << ", residual "
               << count("MK_JANSA_CONTENT", "JANSA_YN = 'Y'") << "\n";
