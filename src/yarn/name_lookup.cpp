@@ -1,0 +1,99 @@
+#include "yarn/name_lookup.h"
+
+#include <memory>
+
+#include "app/globals.h"
+#include "controls/keycodes.h"
+#include "controls/text_box.h"
+#include "data/finders.h"
+#include "data/lookups.h"
+#include "data/sql_text.h"
+#include "db/db_session.h"
+
+namespace yarn {
+
+namespace {
+
+QString condition(const NameLookup& l) { return l.condition ? l.condition() : QString(); }
+
+QString narrowed(const NameLookup& l, const QString& typed)
+{
+    QString c = condition(l).trimmed();
+    const QString like = l.nameCol + QStringLiteral(" LIKE '") + fnSqlLikeText(typed) + QStringLiteral("%'");
+    return c.isEmpty() ? like : c + QStringLiteral(" AND ") + like;
+}
+
+void openFinder(const NameLookup& l, const QString& title, const QString& cond, bool stay)
+{
+    fnCodeFind(title, l.table, l.codeCol, l.nameCol, cond, QStringLiteral("A"), l.code, l.codeHeader, l.codeWidth,
+               l.nameHeader, l.nameWidth, l.name, stay, l.inputMode, QStringLiteral("N"));
+}
+
+// Whether the code box holds a code whose own name the name box shows.
+bool pairStands(const NameLookup& l)
+{
+    const QString code = l.code->Text().trimmed();
+    if (code.isEmpty()) return false;
+    QString sql = QStringLiteral("SELECT ") + l.nameCol + QStringLiteral(" FROM ") + l.table + QStringLiteral(" WHERE ")
+        + l.codeCol + QStringLiteral(" = ?");
+    const QString c = condition(l).trimmed();
+    if (!c.isEmpty()) sql += QStringLiteral(" AND ") + c;
+    db::DbSession s(gobjConnHolder->Connection());
+    if (!s.OpenResult(sql, {db::Value(code.toStdString())})) return false;
+    for (; !s.EOF(); s.MoveNext())
+        if (s.GData(0).trimmed() == l.name->Text().trimmed()) return true;
+    return false;
+}
+
+} // namespace
+
+bool fnResolveName(const NameLookup& l)
+{
+    const QString typed = l.name->Text().trimmed();
+    if (typed.isEmpty()) {
+        l.code->setText({});
+        return false;
+    }
+    if (!pairStands(l)) {
+        fnCodeToName(*l.code, *l.name, l.table, l.codeCol, l.nameCol, 2, condition(l), true);
+        if (l.code->Text().trimmed().isEmpty())
+            openFinder(l, l.narrowTitle.isEmpty() ? l.title : l.narrowTitle, narrowed(l, typed), true);
+        if (l.code->Text().trimmed().isEmpty()) {
+            l.name->setText({});
+            l.name->setFocus();
+            return false;
+        }
+    }
+    if (l.afterResolve) l.afterResolve();
+    return true;
+}
+
+void sbNameLookup(const NameLookup& lookup)
+{
+    // Leaving the box for the finder it opened must not start a second lookup.
+    auto busy = std::make_shared<bool>(false);
+    const auto guarded = [busy](const std::function<void()>& f) {
+        if (*busy) return;
+        *busy = true;
+        f();
+        *busy = false;
+    };
+    const auto find = [lookup, guarded] {
+        guarded([&] {
+            openFinder(lookup, lookup.title, condition(lookup), lookup.stay);
+            if (lookup.afterFind) lookup.afterFind();
+        });
+    };
+    lookup.name->FindRequest = find;
+    lookup.name->KeyDown = [lookup, find, guarded](int& key, int) {
+        if (key == vbKeyF9) {
+            key = 0;
+            find();
+        } else if (key == vbKeyReturn) {
+            guarded([&] { fnResolveName(lookup); });
+        }
+    };
+    lookup.name->LostFocus = [lookup, guarded] { guarded([&] { fnResolveName(lookup); }); };
+}
+
+} // namespace yarn

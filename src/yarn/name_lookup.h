@@ -1,0 +1,36 @@
+#pragma once
+// The code/name pairs of the yarn screens' headers (customer, style, sale-to party, person,
+// subcontractor, paper number): F9 or the find button opens the finder over the base condition;
+// Enter in the name box, and leaving it, look the typed name up, open the finder narrowed to names
+// beginning with it when none matches, and empty the name box (focus back) when still nothing.
+// A pair the user left as it was (the code's own name still shown) is not looked up again, so a
+// finder's choice among equal names stands.
+#include <QString>
+#include <functional>
+
+class cText;
+
+namespace yarn {
+
+struct NameLookup {
+    cText* code = nullptr;
+    cText* name = nullptr;
+    QString table, codeCol, nameCol; // a table or a derived table with its alias
+    QString title;                   // the finder's title
+    QString narrowTitle;             // the title of the finder narrowed to a typed beginning ("" = title)
+    std::function<QString()> condition; // the base condition ("" = none)
+    QString codeHeader, nameHeader;
+    int codeWidth = 10, nameWidth = 27;
+    QString inputMode = QStringLiteral("E");
+    bool stay = true;                // the focus stays after a choice of F9 or the find button
+    std::function<void()> afterFind;    // after F9 or the find button, chosen or not
+    std::function<void()> afterResolve; // after Enter or leaving, when a code stands
+};
+
+// Wires F9, the find request, Enter and leaving of the name box.
+void sbNameLookup(const NameLookup& lookup);
+
+// What Enter and leaving do; true when a code stands afterwards.
+bool fnResolveName(const NameLookup& lookup);
+
+} // namespace yarn
