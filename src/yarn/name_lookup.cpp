@@ -15,6 +15,7 @@ namespace yarn {
 namespace {
 
 QString condition(const NameLookup& l) { return l.condition ? l.condition() : QString(); }
+QString table(const NameLookup& l) { return l.source ? l.source() : l.table; }
 
 QString narrowed(const NameLookup& l, const QString& typed)
 {
@@ -25,7 +26,7 @@ QString narrowed(const NameLookup& l, const QString& typed)
 
 void openFinder(const NameLookup& l, const QString& title, const QString& cond, bool stay)
 {
-    fnCodeFind(title, l.table, l.codeCol, l.nameCol, cond, QStringLiteral("A"), l.code, l.codeHeader, l.codeWidth,
+    fnCodeFind(title, table(l), l.codeCol, l.nameCol, cond, QStringLiteral("A"), l.code, l.codeHeader, l.codeWidth,
                l.nameHeader, l.nameWidth, l.name, stay, l.inputMode, QStringLiteral("N"));
 }
 
@@ -34,7 +35,7 @@ bool pairStands(const NameLookup& l)
 {
     const QString code = l.code->Text().trimmed();
     if (code.isEmpty()) return false;
-    QString sql = QStringLiteral("SELECT ") + l.nameCol + QStringLiteral(" FROM ") + l.table + QStringLiteral(" WHERE ")
+    QString sql = QStringLiteral("SELECT ") + l.nameCol + QStringLiteral(" FROM ") + table(l) + QStringLiteral(" WHERE ")
         + l.codeCol + QStringLiteral(" = ?");
     const QString c = condition(l).trimmed();
     if (!c.isEmpty()) sql += QStringLiteral(" AND ") + c;
@@ -55,7 +56,7 @@ bool fnResolveName(const NameLookup& l)
         return false;
     }
     if (!pairStands(l)) {
-        fnCodeToName(*l.code, *l.name, l.table, l.codeCol, l.nameCol, 2, condition(l), true);
+        fnCodeToName(*l.code, *l.name, table(l), l.codeCol, l.nameCol, 2, condition(l), true);
         if (l.code->Text().trimmed().isEmpty())
             openFinder(l, l.narrowTitle.isEmpty() ? l.title : l.narrowTitle, narrowed(l, typed), true);
         if (l.code->Text().trimmed().isEmpty()) {

@@ -25,6 +25,7 @@ struct NameLookup {
     bool stay = true;                // the focus stays after a choice of F9 or the find button
     std::function<void()> afterFind;    // after F9 or the find button, chosen or not
     std::function<void()> afterResolve; // after Enter or leaving, when a code stands
+    std::function<QString()> source;    // a source read at each lookup, in place of `table`
 };
 
 // Wires F9, the find request, Enter and leaving of the name box.
