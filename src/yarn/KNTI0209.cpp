@@ -9,13 +9,18 @@
 #include "controls/buttons.h"
 #include "controls/date_box.h"
 #include "controls/grid/grid.h"
+#include "controls/keycodes.h"
 #include "controls/labels.h"
 #include "controls/text_box.h"
 #include "data/date_window.h"
+#include "data/finders.h"
+#include "data/lookups.h"
+#include "data/sql_text.h"
 #include "db/db_session.h"
 #include "masters/masters_util.h"
 #include "platform/clock.h"
 #include "platform/dialogs.h"
+#include "yarn/name_lookup.h"
 #include "yarn/subcon_ship_save.h"
 
 namespace {
@@ -47,6 +52,13 @@ KNTI0209::KNTI0209() : Screen(QStringLiteral("KNTI0209"))
     TXTNOTE = box("TXTNOTE", 50);
     TXTREQ_MAN = box("TXTREQ_MAN", 15);
     TXTORD_MAN = box("TXTORD_MAN", 8);
+    txtCust_NAME = box("txtCust_NAME", 0);
+    TXTSTYLE_NO = box("TXTSTYLE_NO", 0);
+    TXTSUB_NAME = box("TXTSUB_NAME", 0);
+    TXTORD_NAME = box("TXTORD_NAME", 20);
+    for (cText* name : {txtCust_NAME, TXTSTYLE_NO, TXTSUB_NAME, TXTORD_NAME}) name->setIsdicbtn(true);
+    // The user sees and types the names; the codes they stand for are kept out of sight.
+    for (cText* code : {TxtCust_CODE, TXTPO_NO, TXTSUB_COM, TXTORD_MAN}) code->setVisible(false);
     TXTBIGO = box("TXTBIGO", 12);
     chkFEE = new CheckBox(header);
     chkFEE->setCaption(QStringLiteral("청구"));
@@ -54,11 +66,11 @@ KNTI0209::KNTI0209() : Screen(QStringLiteral("KNTI0209"))
     cmdStock->setCaption(QStringLiteral("재고조회"));
     masters::sbFormRow(form, 0, 0, QStringLiteral("송장번호"), TXTPAPER_NO);
     masters::sbFormRow(form, 0, 1, QStringLiteral("출고일자"), DATMOVE_DATE);
-    masters::sbFormRow(form, 0, 2, QStringLiteral("거래처"), TxtCust_CODE);
-    masters::sbFormRow(form, 0, 3, QStringLiteral("STYLE(PO)"), TXTPO_NO);
+    masters::sbFormRow(form, 0, 2, QStringLiteral("거 래 처"), txtCust_NAME);
+    masters::sbFormRow(form, 0, 3, QStringLiteral("STYLE NO"), TXTSTYLE_NO);
     masters::sbFormRow(form, 1, 0, QStringLiteral("원단 SERL"), txtWs_Serl);
     masters::sbFormRow(form, 1, 1, QStringLiteral("콤보"), TXTNAME_NO);
-    masters::sbFormRow(form, 1, 2, QStringLiteral("출 고 처"), TXTSUB_COM);
+    masters::sbFormRow(form, 1, 2, QStringLiteral("출 고 처"), TXTSUB_NAME);
     form->addWidget(cmdStock, 1, 6);
     masters::sbFormRow(form, 2, 0, QStringLiteral("운 송 인"), TXTTRUCK_MAN);
     masters::sbFormRow(form, 2, 1, QStringLiteral("운 송 료"), TXTTRUCK_FEE);
@@ -66,7 +78,7 @@ KNTI0209::KNTI0209() : Screen(QStringLiteral("KNTI0209"))
     masters::sbFormRow(form, 2, 3, QStringLiteral("인 수 인"), TXTGOT_NAME);
     masters::sbFormRow(form, 3, 0, QStringLiteral("출 고 사 유"), TXTNOTE);
     masters::sbFormRow(form, 3, 1, QStringLiteral("출고요청자"), TXTREQ_MAN);
-    masters::sbFormRow(form, 3, 2, QStringLiteral("출고지시자"), TXTORD_MAN);
+    masters::sbFormRow(form, 3, 2, QStringLiteral("출고지시자"), TXTORD_NAME);
     masters::sbFormRow(form, 3, 3, QStringLiteral("비      고"), TXTBIGO);
     form->setColumnStretch(9, 1);
 
@@ -104,6 +116,38 @@ KNTI0209::KNTI0209() : Screen(QStringLiteral("KNTI0209"))
     whole->addLayout(totals);
     resize(1100, 600);
     setOfferedButtons({6, 7, 10});
+    sbWireLookups();
+}
+
+void KNTI0209::sbWireLookups()
+{
+    yarn::sbCustomerStyleLookups(TxtCust_CODE, txtCust_NAME, TXTPO_NO, TXTSTYLE_NO);
+    yarn::NameLookup sub{TXTSUB_COM, TXTSUB_NAME, QStringLiteral("TSL15"), QStringLiteral("CODE"), QStringLiteral("SNAME"),
+                         QStringLiteral("외주처 찾기 "), {}, [] { return QStringLiteral("SUB_COM = 'Y'"); },
+                         QStringLiteral("외주처코드"), QStringLiteral("외주처명"), 9};
+    yarn::sbNameLookup(sub);
+    // The orderer: a key typed in the name clears the code; Enter looks the name up (an empty name
+    // lists every user in service); a name without a code stays as typed; leaving looks nothing up.
+    const QString users = QStringLiteral(" USE_OX = '0' ");
+    const auto find = [this, users](const QString& condition) {
+        fnCodeFind(QStringLiteral("지시자 찾기 "), QStringLiteral("TCFUSER"), QStringLiteral("EMP_CODE"),
+                   QStringLiteral("EMP_KNAME"), condition, QStringLiteral("A"), TXTORD_MAN, QStringLiteral("지시자코드"), 9,
+                   QStringLiteral("지시자명"), 27, TXTORD_NAME, false, QStringLiteral("H"), QStringLiteral("N"));
+    };
+    TXTORD_NAME->FindRequest = [find, users] { find(users); };
+    TXTORD_NAME->KeyDown = [this, find, users](int& key, int) {
+        TXTORD_MAN->setText({});
+        if (key == vbKeyF9) {
+            key = 0;
+            find(users);
+        } else if (key == vbKeyReturn) {
+            fnCodeToName(*TXTORD_MAN, *TXTORD_NAME, QStringLiteral("TCFUSER"), QStringLiteral("EMP_CODE"),
+                         QStringLiteral("EMP_KNAME"), 2, users, true);
+            if (TXTORD_MAN->Text().trimmed().isEmpty())
+                find(users + QStringLiteral("AND EMP_KNAME LIKE '") + fnSqlLikeText(TXTORD_NAME->Text().trimmed())
+                     + QStringLiteral("%' "));
+        }
+    };
 }
 
 void KNTI0209::Form_Load()
@@ -114,8 +158,8 @@ void KNTI0209::Form_Load()
 
 void KNTI0209::Data_Insert()
 {
-    for (cText* b : {TXTPAPER_NO, TxtCust_CODE, TXTPO_NO, txtWs_Serl, TXTNAME_NO, TXTSUB_COM, TXTTRUCK_MAN, TXTGOT_NAME,
-                     TXTNOTE, TXTREQ_MAN, TXTORD_MAN, TXTBIGO})
+    for (cText* b : {TXTPAPER_NO, TxtCust_CODE, txtCust_NAME, TXTPO_NO, TXTSTYLE_NO, txtWs_Serl, TXTNAME_NO, TXTSUB_COM,
+                     TXTSUB_NAME, TXTTRUCK_MAN, TXTGOT_NAME, TXTNOTE, TXTREQ_MAN, TXTORD_MAN, TXTORD_NAME, TXTBIGO})
         b->setText({});
     TXTTRUCK_FEE->setText(QStringLiteral("0"));
     DATMOVE_DATE->setText(platform::Clock::today().toString(QStringLiteral("yyyy/MM/dd")));

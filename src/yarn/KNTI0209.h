@@ -4,8 +4,9 @@
 // (yarn::fnShipmentSave) writes the document and takes the boxes out of stock.
 //
 // Its own decisions:
-// - The customer, style, worksheet serial, combination and subcontractor are typed as codes; the
-//   stock is listed by the "재고조회" button for the typed style.
+// - The customer, style, subcontractor and orderer are chosen by name (finder or lookup, the codes
+//   held in hidden boxes); the worksheet serial and combination are typed as codes; the stock is
+//   listed by the "재고조회" button for the chosen style.
 #include "app/screen.h"
 
 class CheckBox;
@@ -22,16 +23,20 @@ public:
     cText* TXTPAPER_NO;
     dDate* DATMOVE_DATE;
     cText* TxtCust_CODE;
+    cText* txtCust_NAME;
     cText* TXTPO_NO;
+    cText* TXTSTYLE_NO;
     cText* txtWs_Serl;
     cText* TXTNAME_NO;
     cText* TXTSUB_COM;
+    cText* TXTSUB_NAME;
     cText* TXTTRUCK_MAN;
     cText* TXTTRUCK_FEE;
     cText* TXTGOT_NAME;
     cText* TXTNOTE;
     cText* TXTREQ_MAN;
     cText* TXTORD_MAN;
+    cText* TXTORD_NAME;
     cText* TXTBIGO;
     CheckBox* chkFEE;
     CommandButton* cmdStock;
@@ -48,5 +53,6 @@ public:
     void Form_Load() override;
 
 private:
+    void sbWireLookups();
     db::DbSession* mDb = nullptr;
 };

@@ -25,6 +25,7 @@
 #include "masters/masters_util.h"
 #include "platform/clock.h"
 #include "platform/dialogs.h"
+#include "yarn/name_lookup.h"
 
 namespace {
 
@@ -65,6 +66,11 @@ KNTQ0218::KNTQ0218() : Screen(QStringLiteral("KNTQ0218"))
     auto box = [&](const char* name, int length) { return masters::fnTextBox(conditions, QLatin1String(name), length); };
     TxtCust_CODE = box("TxtCust_CODE", 4);
     TXTPO_NO = box("TXTPO_NO", 10);
+    txtCust_NAME = box("txtCust_NAME", 0);
+    TXTSTYLE_NO = box("TXTSTYLE_NO", 0);
+    for (cText* name : {txtCust_NAME, TXTSTYLE_NO}) name->setIsdicbtn(true);
+    for (cText* code : {TxtCust_CODE, TXTPO_NO}) code->setVisible(false);
+    yarn::sbCustomerStyleLookups(TxtCust_CODE, txtCust_NAME, TXTPO_NO, TXTSTYLE_NO);
     CBOCG_CODE = box("CBOCG_CODE", 2);
     CBOYARN_GROUP_NAME = box("CBOYARN_GROUP_NAME", 30);
     CBOTHICK = box("CBOTHICK", 30);
@@ -79,8 +85,8 @@ KNTQ0218::KNTQ0218() : Screen(QStringLiteral("KNTQ0218"))
     periodRow->addWidget(new QLabel(QStringLiteral("~"), period));
     periodRow->addWidget(cToDate);
     masters::sbFormRow(form, 0, 0, QStringLiteral("조 회 기 간"), period);
-    masters::sbFormRow(form, 0, 1, QStringLiteral("거래처"), TxtCust_CODE);
-    masters::sbFormRow(form, 0, 2, QStringLiteral("STYLE(PO)"), TXTPO_NO);
+    masters::sbFormRow(form, 0, 1, QStringLiteral("거 래 처"), txtCust_NAME);
+    masters::sbFormRow(form, 0, 2, QStringLiteral("STYLE NO"), TXTSTYLE_NO);
     masters::sbFormRow(form, 0, 3, QStringLiteral("창 고"), CBOCG_CODE);
     masters::sbFormRow(form, 1, 0, QStringLiteral("사    종"), CBOYARN_GROUP_NAME);
     masters::sbFormRow(form, 1, 1, QStringLiteral("번    수"), CBOTHICK);
@@ -195,7 +201,7 @@ void KNTQ0218::sbForm_Default()
     const QString today = platform::Clock::today().toString(QStringLiteral("yyyy/MM/dd"));
     cFromDate->setText(today);
     cToDate->setText(today);
-    for (cText* b : {TxtCust_CODE, TXTPO_NO, CBOCG_CODE, CBOYARN_GROUP_NAME, CBOTHICK, TXTLOT_NO, TXTBRAND, TXTOUT_COM})
+    for (cText* b : {TxtCust_CODE, txtCust_NAME, TXTPO_NO, TXTSTYLE_NO, CBOCG_CODE, CBOYARN_GROUP_NAME, CBOTHICK, TXTLOT_NO, TXTBRAND, TXTOUT_COM})
         b->setText({});
     for (CheckBox* c : chkSUM) c->setValue(1);
 }

@@ -5,8 +5,8 @@
 // screen. It only reads.
 //
 // Its own decisions:
-// - The customer, style, warehouse and subcontractor are typed as codes; the yarn group and
-//   thickness as their texts.
+// - The customer and style are chosen by name (the codes in hidden boxes); the warehouse and
+//   subcontractor are typed as codes, the yarn group and thickness as their texts.
 // - The rows are counted without a limit (the subtotals are built by gridtools::fnSubtotalRows).
 #include <array>
 
@@ -29,7 +29,9 @@ public:
     dDate* cFromDate;
     dDate* cToDate;
     cText* TxtCust_CODE;
+    cText* txtCust_NAME;
     cText* TXTPO_NO;
+    cText* TXTSTYLE_NO;
     cText* CBOCG_CODE;
     cText* CBOYARN_GROUP_NAME;
     cText* CBOTHICK;

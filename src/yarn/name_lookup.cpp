@@ -97,4 +97,24 @@ void sbNameLookup(const NameLookup& lookup)
     lookup.name->LostFocus = [lookup, guarded] { guarded([&] { fnResolveName(lookup); }); };
 }
 
+void sbCustomerStyleLookups(cText* custCode, cText* custName, cText* poNo, cText* styleNo,
+                            const std::function<void()>& afterStyle)
+{
+    NameLookup customer{custCode, custName, QStringLiteral("TSL15"), QStringLiteral("CODE"), QStringLiteral("SNAME"),
+                        QStringLiteral("거래처 찾기 "), {},
+                        [] { return QStringLiteral("SELL_COM = 'Y' AND TRANS_GUBUN = 'Y'"); },
+                        QStringLiteral("거래처코드"), QStringLiteral("거래처명"), 9};
+    sbNameLookup(customer);
+    NameLookup style{poNo, styleNo, QStringLiteral("MK_JSTYLE"), QStringLiteral("PO_NO"), QStringLiteral("STYLE_NO"),
+                     QStringLiteral("STYLE 코드 찾기"), {},
+                     [custCode] {
+                         return QStringLiteral("COM_CODE = ") + fnSqlStr(custCode->Text().trimmed())
+                             + QStringLiteral(" AND IS_OVER = 'N'");
+                     },
+                     QStringLiteral("PO NO"), QStringLiteral("STYLE 코드"), 9, 27, QStringLiteral("N")};
+    style.afterFind = afterStyle;
+    style.afterResolve = afterStyle;
+    sbNameLookup(style);
+}
+
 } // namespace yarn

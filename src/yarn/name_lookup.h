@@ -34,4 +34,10 @@ void sbNameLookup(const NameLookup& lookup);
 // What Enter and leaving do; true when a code stands afterwards.
 bool fnResolveName(const NameLookup& lookup);
 
+// The customer (current customers of TSL15) and the customer's open style (MK_JSTYLE) of a
+// condition panel or header, each a name box over its code box; `afterStyle` runs after the style's
+// finder and after a style was looked up by name.
+void sbCustomerStyleLookups(cText* custCode, cText* custName, cText* poNo, cText* styleNo,
+                            const std::function<void()>& afterStyle = {});
+
 } // namespace yarn

@@ -15,6 +15,7 @@
 #include "masters/masters_util.h"
 #include "platform/clock.h"
 #include "platform/dialogs.h"
+#include "yarn/name_lookup.h"
 #include "yarn/subcon_common.h"
 
 namespace {
@@ -65,10 +66,16 @@ SubconCorrectionScreen::SubconCorrectionScreen(const Kind& kind) : Screen(kind.i
     cToDate->setObjectName(QStringLiteral("cToDate"));
     TxtCust_CODE = masters::fnTextBox(conditions, QStringLiteral("TxtCust_CODE"), 4);
     TXTPO_NO = masters::fnTextBox(conditions, QStringLiteral("TXTPO_NO"), 10);
+    txtCust_NAME = masters::fnTextBox(conditions, QStringLiteral("txtCust_NAME"), 0);
+    TXTSTYLE_NO = masters::fnTextBox(conditions, QStringLiteral("TXTSTYLE_NO"), 0);
+    for (cText* name : {txtCust_NAME, TXTSTYLE_NO}) name->setIsdicbtn(true);
+    // The user sees and types the names; the codes the query filters on are kept out of sight.
+    for (cText* code : {TxtCust_CODE, TXTPO_NO}) code->setVisible(false);
+    yarn::sbCustomerStyleLookups(TxtCust_CODE, txtCust_NAME, TXTPO_NO, TXTSTYLE_NO);
     masters::sbFormRow(form, 0, 0, QStringLiteral("조 회 기 간"), cFromDate);
     form->addWidget(cToDate, 0, 2);
-    masters::sbFormRow(form, 0, 2, QStringLiteral("거래처"), TxtCust_CODE);
-    masters::sbFormRow(form, 0, 3, QStringLiteral("STYLE(PO)"), TXTPO_NO);
+    masters::sbFormRow(form, 0, 2, QStringLiteral("거 래 처"), txtCust_NAME);
+    masters::sbFormRow(form, 0, 3, QStringLiteral("STYLE NO"), TXTSTYLE_NO);
     form->setColumnStretch(8, 1);
 
     auto* gridPanel = new xPanel(this);
@@ -124,8 +131,7 @@ void SubconCorrectionScreen::sbForm_Default()
     const QString today = platform::Clock::today().toString(QStringLiteral("yyyy/MM/dd"));
     cFromDate->setText(today);
     cToDate->setText(today);
-    TxtCust_CODE->setText({});
-    TXTPO_NO->setText({});
+    for (cText* b : {TxtCust_CODE, txtCust_NAME, TXTPO_NO, TXTSTYLE_NO}) b->setText({});
     SS->setMaxRows(0);
     SS->setMaxRows(1);
     TXTY_BOX->setText(QStringLiteral("0"));

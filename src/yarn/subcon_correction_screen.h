@@ -32,7 +32,9 @@ public:
     dDate* cFromDate;
     dDate* cToDate;
     cText* TxtCust_CODE;
+    cText* txtCust_NAME;
     cText* TXTPO_NO;
+    cText* TXTSTYLE_NO;
     fpSpread* SS;
     cFloat* TXTY_BOX;
     cFloat* TXTY_KG;
