@@ -9,12 +9,14 @@
 
 #include "app/error_box.h"
 #include "controls/buttons.h"
+#include "controls/combo_box.h"
 #include "controls/date_box.h"
 #include "controls/grid/grid.h"
 #include "controls/labels.h"
 #include "controls/text_box.h"
 #include "controls/twips.h"
 #include "controls/widget_props.h"
+#include "data/fills.h"
 #include "data/sql_text.h"
 #include "db/db_session.h"
 #include "gridtools/grid_nav.h"
@@ -72,8 +74,20 @@ KNTQ0218::KNTQ0218() : Screen(QStringLiteral("KNTQ0218"))
     for (cText* code : {TxtCust_CODE, TXTPO_NO}) code->setVisible(false);
     yarn::sbCustomerStyleLookups(TxtCust_CODE, txtCust_NAME, TXTPO_NO, TXTSTYLE_NO);
     CBOCG_CODE = box("CBOCG_CODE", 2);
-    CBOYARN_GROUP_NAME = box("CBOYARN_GROUP_NAME", 30);
-    CBOTHICK = box("CBOTHICK", 30);
+    const auto list = [&](const char* name) {
+        auto* c = new ComboBox(conditions);
+        c->setObjectName(QLatin1String(name));
+        c->setEditable(true);
+        c->setMinimumWidth(120);
+        return c;
+    };
+    CBOYARN_GROUP_NAME = list("CBOYARN_GROUP_NAME");
+    CBOTHICK = list("CBOTHICK");
+    CBOYARN_GROUP_NAME->GotFocus = [this] { sbYarnGroupList(); };
+    CBOYARN_GROUP_NAME->Click = [this] {
+        if (!CBOYARN_GROUP_NAME->Text().trimmed().isEmpty()) sbThickList();
+    };
+    CBOTHICK->GotFocus = [this] { sbThickList(); };
     TXTLOT_NO = box("TXTLOT_NO", 30);
     TXTBRAND = box("TXTBRAND", 30);
     TXTOUT_COM = box("TXTOUT_COM", 4);
@@ -201,8 +215,9 @@ void KNTQ0218::sbForm_Default()
     const QString today = platform::Clock::today().toString(QStringLiteral("yyyy/MM/dd"));
     cFromDate->setText(today);
     cToDate->setText(today);
-    for (cText* b : {TxtCust_CODE, txtCust_NAME, TXTPO_NO, TXTSTYLE_NO, CBOCG_CODE, CBOYARN_GROUP_NAME, CBOTHICK, TXTLOT_NO, TXTBRAND, TXTOUT_COM})
+    for (cText* b : {TxtCust_CODE, txtCust_NAME, TXTPO_NO, TXTSTYLE_NO, CBOCG_CODE, TXTLOT_NO, TXTBRAND, TXTOUT_COM})
         b->setText({});
+    for (ComboBox* c : {CBOYARN_GROUP_NAME, CBOTHICK}) c->setText({});
     for (CheckBox* c : chkSUM) c->setValue(1);
 }
 
@@ -287,4 +302,35 @@ bool KNTQ0218::fnDataSSQuery()
     sbSSNav_Layout(SSNav, controls::twipsHeight(gridPanel_));
     sbSSNav_Refresh(SSNav);
     return true;
+}
+
+namespace {
+
+// Refills an editable list and gives it back the text it held.
+void refill(ComboBox& box, const QString& sql)
+{
+    const QString held = box.Text();
+    sbCombo_Fill(box, sql, {});
+    box.setText(held);
+}
+
+} // namespace
+
+void KNTQ0218::sbYarnGroupList()
+{
+    refill(*CBOYARN_GROUP_NAME, QStringLiteral("SELECT DISTINCT RTRIM(YARN_GROUP_NAME) FROM MK_YARN_CODE "
+                                               "WHERE ISNULL(YARN_GROUP_NAME, '') <> '' ORDER BY 1"));
+}
+
+void KNTQ0218::sbThickList()
+{
+    const QString group = CBOYARN_GROUP_NAME->Text().trimmed();
+    if (group.isEmpty()) {
+        platform::Dialogs::current().msgBox(QStringLiteral("사종을 선택하여주십시오."), platform::MB_OK, QStringLiteral("사종누락"));
+        CBOYARN_GROUP_NAME->setFocus();
+        return;
+    }
+    refill(*CBOTHICK, QStringLiteral("SELECT DISTINCT RTRIM(THICK) FROM MK_YARN_CODE WHERE RTRIM(YARN_GROUP_NAME) = %1 "
+                                     "AND ISNULL(THICK, '') <> '' ORDER BY 1")
+                          .arg(fnSqlStr(group)));
 }

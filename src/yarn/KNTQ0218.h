@@ -6,7 +6,9 @@
 //
 // Its own decisions:
 // - The customer and style are chosen by name (the codes in hidden boxes); the warehouse and
-//   subcontractor are typed as codes, the yarn group and thickness as their texts.
+//   subcontractor are typed as codes. The yarn group and thickness are lists of the yarn master
+//   (the thicknesses of the chosen group), refilled when the box is entered; a text typed or
+//   chosen before stays.
 // - The rows are counted without a limit (the subtotals are built by gridtools::fnSubtotalRows).
 #include <array>
 
@@ -15,6 +17,7 @@
 #include "gridtools/nav_screen.h"
 
 class CheckBox;
+class ComboBox;
 class cText;
 class dDate;
 class Label;
@@ -33,8 +36,8 @@ public:
     cText* TXTPO_NO;
     cText* TXTSTYLE_NO;
     cText* CBOCG_CODE;
-    cText* CBOYARN_GROUP_NAME;
-    cText* CBOTHICK;
+    ComboBox* CBOYARN_GROUP_NAME;
+    ComboBox* CBOTHICK;
     cText* TXTLOT_NO;
     cText* TXTBRAND;
     cText* TXTOUT_COM;
@@ -50,6 +53,9 @@ public:
     // The EXEC statement of the conditions.
     QString fnProcedureText() const;
     void sbForm_Default();
+    // The yarn groups of the yarn master; the thicknesses of the chosen group (refused without one).
+    void sbYarnGroupList();
+    void sbThickList();
 
     void Form_Load() override;
     void sbSS_MOVE_AUTO() override;

@@ -1,5 +1,7 @@
 // The name lookups of the subcontract screens: customer, style, subcontractor and orderer of the
-// shipment entry, and the customer and style of the correction and query screens.
+// shipment entry, the customer and style of the correction and query screens, and the query's yarn
+// group and thickness lists.
+#include "controls/combo_box.h"
 #include "controls/keycodes.h"
 #include "controls/text_box.h"
 #include "masters/masters_fixture.h"
@@ -77,4 +79,30 @@ TEST_F(SubconLookups, CorrectionAndQueryConditions)
     EXPECT_TRUE(q->fnProcedureText().contains("'0101'")) << q->fnProcedureText().toStdString();
 }
 
+TEST_F(SubconLookups, YarnGroupAndThicknessLists)
+{
+    ASSERT_TRUE(exec("INSERT INTO MK_YARN_CODE (YARN_CODE, YARN_GRADE, YARN_NAME, YARN_GROUP_NAME, THICK) VALUES "
+                     "('10001', '1', 'CM 30', 'CM', '30/1'), ('10002', '1', 'CM 40', 'CM', '40/1'), "
+                     "('10003', '1', 'TC 30', 'TC', '30/1'), ('10004', '1', 'CM 30B', 'CM', '30/1')"));
+    auto* q = open<KNTQ0218>("KNTQ0218");
+    ASSERT_NE(q, nullptr);
+    const auto items = [](ComboBox* c) {
+        QStringList out;
+        for (int i = 0; i < c->ListCount(); ++i) out << c->List(i);
+        return out.join(",");
+    };
+    q->CBOTHICK->GotFocus();
+    EXPECT_EQ(boxes(), QStringList({"사종누락|사종을 선택하여주십시오."}));
+    q->CBOYARN_GROUP_NAME->GotFocus();
+    EXPECT_EQ(items(q->CBOYARN_GROUP_NAME), ",CM,TC");
+    q->CBOYARN_GROUP_NAME->setListIndex(1);
+    EXPECT_EQ(items(q->CBOTHICK), ",30/1,40/1") << "the thicknesses of the group chosen, each once";
+    q->CBOTHICK->setText("40/1");
+    q->CBOYARN_GROUP_NAME->GotFocus();
+    EXPECT_EQ(q->CBOYARN_GROUP_NAME->Text(), "CM") << "entering the box again keeps its choice";
+    EXPECT_TRUE(q->fnProcedureText().contains("'CM'") && q->fnProcedureText().contains("'40/1'"))
+        << q->fnProcedureText().toStdString();
+}
+
 } // namespace
+
