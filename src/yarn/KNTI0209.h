@@ -7,10 +7,14 @@
 // - The customer, style, subcontractor and orderer are chosen by name (finder or lookup, the codes
 //   held in hidden boxes); the worksheet serial and combination are typed as codes; the stock is
 //   listed by the "재고조회" button for the chosen style.
+// - "출고정보조회" opens a stored shipment of a style (the sample shipments are not offered yet):
+//   its lines are shown read-only and a save writes the header only, under the date it was
+//   opened with; a header or line query that fails shows its error and leaves the screen open.
 #include "app/screen.h"
 
 class CheckBox;
 class CommandButton;
+class btnButton;
 class cText;
 class dDate;
 class fpSpread;
@@ -40,6 +44,7 @@ public:
     cText* TXTBIGO;
     CheckBox* chkFEE;
     CommandButton* cmdStock;
+    btnButton* BTNOPEN;
     fpSpread* SS;
     cText* TXTBOX_SUM;
     cText* TXTKG_SUM;
@@ -49,10 +54,15 @@ public:
     // The style's stock groups into the grid.
     void sbStockQuery();
     void sbTotals();
+    // "출고정보조회": a stored shipment chosen in the finder, its header and lines shown.
+    void BTNOPEN_Click();
+    const QString& ModeText() const { return msMode; }
 
     void Form_Load() override;
 
 private:
     void sbWireLookups();
     db::DbSession* mDb = nullptr;
+    QString msMode;
+    QString msOpenedDate; // the stored date of the opened shipment
 };

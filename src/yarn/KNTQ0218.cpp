@@ -70,7 +70,10 @@ KNTQ0218::KNTQ0218() : Screen(QStringLiteral("KNTQ0218"))
     TXTPO_NO = box("TXTPO_NO", 10);
     txtCust_NAME = box("txtCust_NAME", 0);
     TXTSTYLE_NO = box("TXTSTYLE_NO", 0);
-    for (cText* name : {txtCust_NAME, TXTSTYLE_NO}) name->setIsdicbtn(true);
+    for (cText* name : {txtCust_NAME, TXTSTYLE_NO}) {
+        name->setIsdicbtn(true);
+        name->setMinimumWidth(170);
+    }
     for (cText* code : {TxtCust_CODE, TXTPO_NO}) code->setVisible(false);
     yarn::sbCustomerStyleLookups(TxtCust_CODE, txtCust_NAME, TXTPO_NO, TXTSTYLE_NO);
     CBOCG_CODE = box("CBOCG_CODE", 2);

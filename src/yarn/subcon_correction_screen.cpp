@@ -68,7 +68,10 @@ SubconCorrectionScreen::SubconCorrectionScreen(const Kind& kind) : Screen(kind.i
     TXTPO_NO = masters::fnTextBox(conditions, QStringLiteral("TXTPO_NO"), 10);
     txtCust_NAME = masters::fnTextBox(conditions, QStringLiteral("txtCust_NAME"), 0);
     TXTSTYLE_NO = masters::fnTextBox(conditions, QStringLiteral("TXTSTYLE_NO"), 0);
-    for (cText* name : {txtCust_NAME, TXTSTYLE_NO}) name->setIsdicbtn(true);
+    for (cText* name : {txtCust_NAME, TXTSTYLE_NO}) {
+        name->setIsdicbtn(true);
+        name->setMinimumWidth(170);
+    }
     // The user sees and types the names; the codes the query filters on are kept out of sight.
     for (cText* code : {TxtCust_CODE, TXTPO_NO}) code->setVisible(false);
     yarn::sbCustomerStyleLookups(TxtCust_CODE, txtCust_NAME, TXTPO_NO, TXTSTYLE_NO);

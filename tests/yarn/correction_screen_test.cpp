@@ -154,4 +154,26 @@ TEST_F(CorrectionScreen, ShipmentEntryTakesTheTypedBoxes)
     EXPECT_EQ(q->TXTPAPER_NO->Text(), ""); // ready for the next shipment
 }
 
+TEST_F(CorrectionScreen, StoredShipmentOpenedAndItsHeaderSaved)
+{
+    auto* q = open<KNTI0209>("KNTI0209");
+    q->DATMOVE_DATE->setText("2031/03/14");
+    dialogs.answerFinder(0, "자료찾기");
+    q->BTNOPEN_Click();
+    EXPECT_EQ(q->ModeText(), "조회");
+    EXPECT_EQ(q->TXTPAPER_NO->Text() + "|" + q->txtCust_NAME->Text() + "|" + q->TXTSUB_NAME->Text(), "000055|한빛|외주편직");
+    ASSERT_EQ(q->SS->MaxRows(), 1);
+    EXPECT_EQ(q->SS->GetText(12, 1) + "|" + q->SS->GetText(13, 1), "3|60");
+    EXPECT_FALSE(q->SS->isEnabled());
+
+    // The header alone changes, under the date it was opened with.
+    q->TXTTRUCK_FEE->setText("5000");
+    q->DATMOVE_DATE->setText("2031/03/15");
+    press(BTN_SAVE);
+    EXPECT_EQ(rows("SELECT PAPER_NO, MOVE_DATE, TRUCK_FEE FROM MK_F2MOVE"), QStringList({"000055|2031/03/14|5000"}));
+    EXPECT_EQ(count("MK_CHULGO_LOG"), 3);
+    EXPECT_EQ(q->ModeText(), "추가");
+}
+
 } // namespace
+
