@@ -26,6 +26,7 @@
 #include "platform/dialogs.h"
 #include "yarn/name_lookup.h"
 #include "yarn/subcon_ship_save.h"
+#include "yarn/take_all.h"
 
 namespace {
 
@@ -113,6 +114,11 @@ KNTI0209::KNTI0209() : Screen(QStringLiteral("KNTI0209"))
     };
     cmdStock->Click = [this] { fnTrapped([&] { sbStockQuery(); }); };
     auto* totals = new QHBoxLayout;
+    BTNALL = new btnButton(this);
+    BTNALL->setObjectName(QStringLiteral("BTNALL"));
+    BTNALL->setCaption(QStringLiteral("전체넘기기"));
+    BTNALL->Click = [this] { BTNALL_Click(); };
+    totals->addWidget(BTNALL);
     totals->addStretch(1);
     TXTBOX_SUM = new cText(this);
     TXTKG_SUM = new cText(this);
@@ -179,6 +185,8 @@ void KNTI0209::Data_Insert()
     SS->setMaxRows(0);
     SS->setMaxRows(1);
     SS->setEnabled(true);
+    BTNALL->setCaption(QStringLiteral("전체넘기기"));
+    BTNALL->setEnabled(false);
     msMode = gsModeInsert;
     msOpenedDate.clear();
     sbTotals();
@@ -207,6 +215,7 @@ void KNTI0209::sbStockQuery()
     }
     mDb->MClose();
     if (row == 0) SS->setMaxRows(1);
+    BTNALL->setEnabled(row > 0);
     sbTotals();
 }
 
@@ -357,6 +366,13 @@ void KNTI0209::BTNOPEN_Click()
         msOpenedDate = DATMOVE_DATE->Text().trimmed();
     }
     SS->setReDraw(true);
+    BTNALL->setEnabled(false);
     sbTotals();
     TXTPAPER_NO->setFocus();
+}
+
+void KNTI0209::BTNALL_Click()
+{
+    yarn::sbTakeAll(*SS, *BTNALL, {1, 10, 11, 12, 13});
+    sbTotals();
 }

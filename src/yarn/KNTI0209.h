@@ -45,6 +45,7 @@ public:
     CheckBox* chkFEE;
     CommandButton* cmdStock;
     btnButton* BTNOPEN;
+    btnButton* BTNALL;
     fpSpread* SS;
     cText* TXTBOX_SUM;
     cText* TXTKG_SUM;
@@ -56,6 +57,8 @@ public:
     void sbTotals();
     // "출고정보조회": a stored shipment chosen in the finder, its header and lines shown.
     void BTNOPEN_Click();
+    // "전체넘기기": every group's whole stock to ship, or every count back to 0.
+    void BTNALL_Click();
     const QString& ModeText() const { return msMode; }
 
     void Form_Load() override;

@@ -30,6 +30,7 @@
 #include "yarn/grid_heads.h"
 #include "yarn/name_lookup.h"
 #include "yarn/processing.h"
+#include "yarn/take_all.h"
 
 namespace {
 
@@ -291,21 +292,7 @@ void KNTI0230::Data_Save()
 
 void KNTI0230::BTNALL_Click()
 {
-    if (SS->GetText(kYarnCode, 1).trimmed().isEmpty()) return;
-    const bool all = BTNALL->Caption() == QStringLiteral("전체넘기기");
-    SS->setReDraw(false);
-    for (int r = 1; r <= SS->MaxRows(); ++r) {
-        if (all) {
-            const qint64 n = qint64(fnSSGetValue(*SS, kStock, r));
-            SS->SetText(kOut, r, QString::number(n));
-            SS->SetText(kKg, r, QString::number(double(qRound64(fnSSGetValue(*SS, kBoxKg, r) * 100) * n) / 100, 'f', 2));
-        } else {
-            SS->SetText(kOut, r, QStringLiteral("0"));
-            SS->SetText(kKg, r, QStringLiteral("0"));
-        }
-    }
-    SS->setReDraw(true);
-    BTNALL->setText(all ? QStringLiteral("전체넘기기 취소") : QStringLiteral("전체넘기기"));
+    yarn::sbTakeAll(*SS, *BTNALL, {kYarnCode, kBoxKg, kStock, kOut, kKg});
     sbTotals();
 }
 

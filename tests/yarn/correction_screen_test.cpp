@@ -2,6 +2,7 @@
 // refused for its number, then saved; a shipment's rows per line and
 // weight, a lowered count and a cancel click saved through the screen, a raise beyond the stock,
 // and a re-receipt entered for the row the list shows, moved to by key.
+#include "controls/buttons.h"
 #include "controls/date_box.h"
 #include "controls/grid/grid.h"
 #include "controls/text_box.h"
@@ -137,6 +138,10 @@ TEST_F(CorrectionScreen, ShipmentEntryTakesTheTypedBoxes)
     q->sbStockQuery();
     ASSERT_EQ(q->SS->MaxRows(), 1);
     EXPECT_EQ(q->SS->GetText(11, 1), "1");
+    q->BTNALL_Click();
+    EXPECT_EQ(q->SS->GetText(12, 1) + "|" + q->SS->GetText(13, 1) + "|" + q->BTNALL->Caption(), "1|20.00|전체넘기기 취소");
+    q->BTNALL_Click();
+    EXPECT_EQ(q->SS->GetText(12, 1) + "|" + q->BTNALL->Caption(), "0|전체넘기기");
     q->SS->SetText(12, 1, "1");
     q->SS->SetText(13, 1, "20.00");
     for (auto [box, text] : {std::pair{q->txtWs_Serl, "1"}, {q->TXTNAME_NO, "1"}, {q->TXTSUB_COM, "0901"}})
