@@ -1,5 +1,6 @@
 #include "yarn/subcon_correction_screen.h"
 
+#include <QEvent>
 #include <QGridLayout>
 #include <QVBoxLayout>
 
@@ -10,8 +11,12 @@
 #include "controls/grid/grid.h"
 #include "controls/labels.h"
 #include "controls/text_box.h"
+#include "controls/twips.h"
+#include "controls/widget_props.h"
 #include "data/date_window.h"
 #include "db/db_session.h"
+#include "gridtools/grid_nav.h"
+#include "gridtools/nav_widgets.h"
 #include "masters/masters_util.h"
 #include "platform/clock.h"
 #include "platform/dialogs.h"
@@ -84,9 +89,11 @@ SubconCorrectionScreen::SubconCorrectionScreen(const Kind& kind) : Screen(kind.i
     auto* gridPanel = new xPanel(this);
     gridPanel->setObjectName(QStringLiteral("xPanel2"));
     auto* gridBox = new QVBoxLayout(gridPanel);
-    SS = new fpSpread(gridPanel);
-    SS->setObjectName(QStringLiteral("SS"));
-    gridBox->addWidget(SS, 1);
+    // The grid and its navigator strip share a host of their own, placed in twips on each resize.
+    navHost_ = new QWidget(gridPanel);
+    sbSSNav_CreateControls(navHost_, false);
+    SS = navHost_->findChild<fpSpread*>(QStringLiteral("SS"));
+    gridBox->addWidget(navHost_, 1);
     auto* totals = new QHBoxLayout;
     totals->addStretch(1);
     TXTY_BOX = new cFloat(gridPanel);
@@ -126,6 +133,7 @@ SubconCorrectionScreen::SubconCorrectionScreen(const Kind& kind) : Screen(kind.i
 void SubconCorrectionScreen::Form_Load()
 {
     mDb = NewSession();
+    sbNavInit();
     sbForm_Default();
 }
 
@@ -137,6 +145,7 @@ void SubconCorrectionScreen::sbForm_Default()
     for (cText* b : {TxtCust_CODE, txtCust_NAME, TXTPO_NO, TXTSTYLE_NO}) b->setText({});
     SS->setMaxRows(0);
     SS->setMaxRows(1);
+    sbNavRefresh();
     TXTY_BOX->setText(QStringLiteral("0"));
     TXTY_KG->setText(QStringLiteral("0.00"));
 }
@@ -211,6 +220,7 @@ bool SubconCorrectionScreen::fnDataSSQuery()
     if (row == 0) SS->setMaxRows(1);
     SS->setReDraw(true);
     sbSumTotal();
+    sbNavRefresh();
     return true;
 }
 
@@ -295,3 +305,60 @@ void SubconCorrectionScreen::Data_Save()
     dialogs.msgBox(QStringLiteral("자료저장을 완료하였습니다. "), platform::MB_OK, QStringLiteral("저장완료"));
     fnDataSSQuery();
 }
+
+namespace {
+
+// Places the grid and its strip again whenever their host changes size.
+class HostResize : public QObject {
+public:
+    HostResize(QWidget* host, std::function<void()> place) : QObject(host), place_(std::move(place))
+    {
+        host->installEventFilter(this);
+    }
+    bool eventFilter(QObject* watched, QEvent* e) override
+    {
+        if (e->type() == QEvent::Resize) place_();
+        return QObject::eventFilter(watched, e);
+    }
+
+private:
+    std::function<void()> place_;
+};
+
+} // namespace
+
+void SubconCorrectionScreen::sbNavInit()
+{
+    SSNav.HasSum = false;
+    SSNav.HeaderRows = 1;
+    SSNav.ColCount = kCols;
+    SSNav.LockColor = false;
+    sbSSNav_Bind(navHost_, SSNav, 0);
+    sbSSNav_InitButtons(SSNav);
+    navHooks_.queryMode = [this] { return SS->MaxRows() > 1 || !SS->GetText(kPaperNo, 1).trimmed().isEmpty(); };
+    navHooks_.caption = [this] { return Caption(); };
+    navHooks_.columnInit = [this](const QString&) { sbNavRefresh(); };
+    navHooks_.panelHeight = [this] { return controls::twipsHeight(navHost_); };
+    sbSSNav_Connect(SSNav, navHooks_);
+    new HostResize(navHost_, [this] { sbNavPlace(); });
+}
+
+void SubconCorrectionScreen::sbNavPlace()
+{
+    if (!SSNav.SS) return;
+    const int w = std::max(3000, controls::twipsWidth(navHost_));
+    controls::setTwips(SS, 0, 0, w - 345 - 30, std::max(1500, controls::twipsHeight(navHost_)));
+    sbSSNav_ArrangeStrip(SSNav);
+    sbNavRefresh();
+}
+
+void SubconCorrectionScreen::sbNavRefresh()
+{
+    if (!SSNav.SS) return;
+    sbSSNav_Layout(SSNav, controls::twipsHeight(navHost_));
+    sbSSNav_Refresh(SSNav);
+}
+
+void SubconCorrectionScreen::sbSS_MOVE_AUTO() { sbSSNav_Move(SSNav, controls::Tag(SSNav.sclSS_MOVE)); }
+
+SubconCorrectionScreen::~SubconCorrectionScreen() { sbSSNav_Reset(SSNav); }

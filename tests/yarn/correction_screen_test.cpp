@@ -3,6 +3,7 @@
 // weight, a lowered count and a cancel click saved through the screen, a raise beyond the stock,
 // and a re-receipt entered for the row the list shows, moved to by key.
 #include "controls/buttons.h"
+#include "gridtools/nav_widgets.h"
 #include "controls/date_box.h"
 #include "controls/grid/grid.h"
 #include "controls/text_box.h"
@@ -59,6 +60,8 @@ TEST_F(CorrectionScreen, LowerThenCancelAShipment)
     SubconCorrectionScreen* q = query("KNTI0232");
     fpSpread& ss = *q->SS;
     ASSERT_EQ(ss.MaxRows(), 1);
+    EXPECT_EQ(q->SSNav.SS, q->SS) << "the grid is the navigator's";
+    EXPECT_EQ(q->SSNav.txtSS_MOVE_MAX->text(), "1");
     EXPECT_EQ(ss.GetText(SubconCorrectionScreen::kOutCnt, 1), "3");
     EXPECT_EQ(ss.GetText(SubconCorrectionScreen::kOldCnt, 1), "4");
     ss.SetText(SubconCorrectionScreen::kNewCnt, 1, "2");
