@@ -6,6 +6,7 @@
 #include "controls/text_box.h"
 #include "masters/masters_fixture.h"
 #include "yarn/KNTI0209.h"
+#include "yarn/KNTI0223.h"
 #include "yarn/KNTQ0218.h"
 #include "yarn/subcon_correction_screen.h"
 
@@ -71,6 +72,11 @@ TEST_F(SubconLookups, CorrectionAndQueryConditions)
     EXPECT_EQ(leave(c->TXTSTYLE_NO, c->TXTPO_NO, "ST-1"), "3103000001|ST-1");
     c->sbForm_Default();
     EXPECT_EQ(c->txtCust_NAME->Text() + c->TXTSTYLE_NO->Text() + c->TxtCust_CODE->Text(), "");
+
+    auto* r = open<KNTI0223>("KNTI0223");
+    ASSERT_NE(r, nullptr);
+    EXPECT_EQ(leave(r->txtCust_NAME, r->TxtCust_CODE, "한결"), "0102|한결");
+    EXPECT_EQ(leave(r->TXTSTYLE_NO, r->TXTPO_NO, "ST-1"), "3103000002|ST-1");
 
     auto* q = open<KNTQ0218>("KNTQ0218");
     ASSERT_NE(q, nullptr);
