@@ -2,6 +2,7 @@
 
 #include <QEvent>
 #include <QGridLayout>
+#include <QLabel>
 #include <QVBoxLayout>
 
 #include "app/error_box.h"
@@ -63,8 +64,6 @@ SubconCorrectionScreen::SubconCorrectionScreen(const Kind& kind) : Screen(kind.i
     setCaption(kind.caption);
     auto* conditions = new xPanel(this);
     conditions->setObjectName(QStringLiteral("xPanel1"));
-    auto* form = new QGridLayout(conditions);
-    form->setContentsMargins(8, 6, 8, 6);
     cFromDate = new dDate(conditions);
     cFromDate->setObjectName(QStringLiteral("cFromDate"));
     cToDate = new dDate(conditions);
@@ -73,18 +72,27 @@ SubconCorrectionScreen::SubconCorrectionScreen(const Kind& kind) : Screen(kind.i
     TXTPO_NO = masters::fnTextBox(conditions, QStringLiteral("TXTPO_NO"), 10);
     txtCust_NAME = masters::fnTextBox(conditions, QStringLiteral("txtCust_NAME"), 0);
     TXTSTYLE_NO = masters::fnTextBox(conditions, QStringLiteral("TXTSTYLE_NO"), 0);
-    for (cText* name : {txtCust_NAME, TXTSTYLE_NO}) {
-        name->setIsdicbtn(true);
-        name->setMinimumWidth(170);
-    }
+    for (cText* name : {txtCust_NAME, TXTSTYLE_NO}) name->setIsdicbtn(true);
     // The user sees and types the names; the codes the query filters on are kept out of sight.
     for (cText* code : {TxtCust_CODE, TXTPO_NO}) code->setVisible(false);
     yarn::sbCustomerStyleLookups(TxtCust_CODE, txtCust_NAME, TXTPO_NO, TXTSTYLE_NO);
-    masters::sbFormRow(form, 0, 0, QStringLiteral("조 회 기 간"), cFromDate);
-    form->addWidget(cToDate, 0, 2);
-    masters::sbFormRow(form, 0, 2, QStringLiteral("거 래 처"), txtCust_NAME);
-    masters::sbFormRow(form, 0, 3, QStringLiteral("STYLE NO"), TXTSTYLE_NO);
-    form->setColumnStretch(8, 1);
+    // The condition panel keeps its designed places (twips).
+    const auto title = [conditions](const QString& caption, int left) {
+        auto* t = new lTitle(conditions);
+        t->setCaption(caption);
+        controls::setTwips(t, left, 315, 1215, 300);
+    };
+    title(QStringLiteral("조 회 기 간"), 135);
+    controls::setTwips(cFromDate, 1395, 315, 1500, 300);
+    auto* tilde = new QLabel(QStringLiteral("~"), conditions);
+    tilde->setAlignment(Qt::AlignCenter);
+    controls::setTwips(tilde, 2895, 315, 300, 300);
+    controls::setTwips(cToDate, 3195, 315, 1515, 300);
+    title(QStringLiteral("거래처명"), 4860);
+    controls::setTwips(txtCust_NAME, 6120, 315, 1575, 300);
+    title(QStringLiteral("STYLE NO"), 7830);
+    controls::setTwips(TXTSTYLE_NO, 9090, 315, 1635, 300);
+    conditions->setFixedHeight(controls::twipsToPixels(750));
 
     auto* gridPanel = new xPanel(this);
     gridPanel->setObjectName(QStringLiteral("xPanel2"));
