@@ -57,11 +57,13 @@ KNTI0014::KNTI0014() : Screen(QStringLiteral("KNTI0014"))
     TXTSALE_COM->setEnabled(false);
     txtSALE_NAME = masters::fnTextBox(top, QStringLiteral("txtSALE_NAME"), 30);
     txtSALE_NAME->setIsdicbtn(true);
+    txtSALE_NAME->setMinimumWidth(200);
     txtPAPER_NO1 = masters::fnTextBox(top, QStringLiteral("txtPAPER_NO1"), 10);
     txtPAPER_NO1->setFixedWidth(100);
     txtPAPER_NO1->setEnabled(false);
     TXTPAPER_NO = masters::fnTextBox(top, QStringLiteral("TXTPAPER_NO"), 10);
     TXTPAPER_NO->setIsdicbtn(true);
+    TXTPAPER_NO->setFixedWidth(130);
     CBOSALE_CODE = new ComboBox(top);
     CBOSALE_CODE->setObjectName(QStringLiteral("CBOSALE_CODE"));
     CBOSALE_CODE->setFixedWidth(50);
@@ -75,6 +77,7 @@ KNTI0014::KNTI0014() : Screen(QStringLiteral("KNTI0014"))
     masters::sbFormRow(form, 0, 1, QStringLiteral("판매처"), masters::fnPairBox(top, TXTSALE_COM, txtSALE_NAME, 60));
     masters::sbFormRow(form, 1, 0, QStringLiteral("송장번호"), masters::fnPairBox(top, txtPAPER_NO1, TXTPAPER_NO, 100));
     masters::sbFormRow(form, 1, 1, QStringLiteral("판매구분"), masters::fnPairBox(top, CBOSALE_CODE, CBOSALE_NAME, 50));
+    form->setColumnStretch(4, 1);
 
     SS = new fpSpread(bottom);
     SS->setObjectName(QStringLiteral("SS"));
