@@ -94,6 +94,13 @@ KNTQ0218::KNTQ0218() : Screen(QStringLiteral("KNTQ0218"))
     TXTLOT_NO = box("TXTLOT_NO", 30);
     TXTBRAND = box("TXTBRAND", 30);
     TXTOUT_COM = box("TXTOUT_COM", 4);
+    TXTOUT_NAME = box("TXTOUT_NAME", 0);
+    TXTOUT_NAME->setIsdicbtn(true);
+    TXTOUT_NAME->setMinimumWidth(170);
+    TXTOUT_COM->setVisible(false);
+    yarn::sbNameLookup({TXTOUT_COM, TXTOUT_NAME, QStringLiteral("TSL15"), QStringLiteral("CODE"), QStringLiteral("SNAME"),
+                        QStringLiteral("출고처 찾기 "), {}, [] { return QStringLiteral("SUB_COM = 'Y' AND TRANS_GUBUN = 'Y'"); },
+                        QStringLiteral("출고처코드"), QStringLiteral("출고처명"), 9});
 
     auto* period = new QWidget(conditions);
     auto* periodRow = new QHBoxLayout(period);
@@ -109,7 +116,7 @@ KNTQ0218::KNTQ0218() : Screen(QStringLiteral("KNTQ0218"))
     masters::sbFormRow(form, 1, 1, QStringLiteral("번    수"), CBOTHICK);
     masters::sbFormRow(form, 1, 2, QStringLiteral("LOT NO"), TXTLOT_NO);
     masters::sbFormRow(form, 1, 3, QStringLiteral("BRAND"), TXTBRAND);
-    masters::sbFormRow(form, 2, 0, QStringLiteral("출고처"), TXTOUT_COM);
+    masters::sbFormRow(form, 2, 0, QStringLiteral("출고처명"), TXTOUT_NAME);
     auto* levels = new QWidget(conditions);
     auto* levelRow = new QHBoxLayout(levels);
     levelRow->setContentsMargins(0, 0, 0, 0);
@@ -218,7 +225,7 @@ void KNTQ0218::sbForm_Default()
     const QString today = platform::Clock::today().toString(QStringLiteral("yyyy/MM/dd"));
     cFromDate->setText(today);
     cToDate->setText(today);
-    for (cText* b : {TxtCust_CODE, txtCust_NAME, TXTPO_NO, TXTSTYLE_NO, CBOCG_CODE, TXTLOT_NO, TXTBRAND, TXTOUT_COM})
+    for (cText* b : {TxtCust_CODE, txtCust_NAME, TXTPO_NO, TXTSTYLE_NO, CBOCG_CODE, TXTLOT_NO, TXTBRAND, TXTOUT_COM, TXTOUT_NAME})
         b->setText({});
     for (ComboBox* c : {CBOYARN_GROUP_NAME, CBOTHICK}) c->setText({});
     for (CheckBox* c : chkSUM) c->setValue(1);

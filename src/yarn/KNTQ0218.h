@@ -5,8 +5,8 @@
 // screen. It only reads.
 //
 // Its own decisions:
-// - The customer and style are chosen by name (the codes in hidden boxes); the warehouse and
-//   subcontractor are typed as codes. The yarn group and thickness are lists of the yarn master
+// - The customer, style and ship-to subcontractor are chosen by name (the codes in hidden boxes);
+//   the warehouse is typed as a code. The yarn group and thickness are lists of the yarn master
 //   (the thicknesses of the chosen group), refilled when the box is entered; a text typed or
 //   chosen before stays.
 // - The rows are counted without a limit (the subtotals are built by gridtools::fnSubtotalRows).
@@ -41,6 +41,7 @@ public:
     cText* TXTLOT_NO;
     cText* TXTBRAND;
     cText* TXTOUT_COM;
+    cText* TXTOUT_NAME;
     std::array<CheckBox*, 3> chkSUM{};
     std::array<Label*, 3> lblSUM{};
     GridNavInfo SSNav;

@@ -82,7 +82,11 @@ TEST_F(SubconLookups, CorrectionAndQueryConditions)
     ASSERT_NE(q, nullptr);
     dialogs.answerFinderByCode("0101", "거래처 찾기");
     EXPECT_EQ(leave(q->txtCust_NAME, q->TxtCust_CODE, "한"), "0101|한빛");
-    EXPECT_TRUE(q->fnProcedureText().contains("'0101'")) << q->fnProcedureText().toStdString();
+    dialogs.answerFinder(std::nullopt, "출고처 찾기");
+    EXPECT_EQ(leave(q->TXTOUT_NAME, q->TXTOUT_COM, "한빛"), "|") << "a customer is no ship-to subcontractor";
+    EXPECT_EQ(leave(q->TXTOUT_NAME, q->TXTOUT_COM, "외주염색"), "0902|외주염색");
+    EXPECT_TRUE(q->fnProcedureText().contains("'0101'") && q->fnProcedureText().contains("'0902'"))
+        << q->fnProcedureText().toStdString();
 }
 
 TEST_F(SubconLookups, YarnGroupAndThicknessLists)
