@@ -6,13 +6,16 @@
 #include "app/function_keys.h"
 #include "app/globals.h"
 #include "controls/buttons.h"
+#include "controls/combo_box.h"
 #include "controls/date_box.h"
 #include "controls/grid/cell_helpers.h"
 #include "controls/grid/spread.h"
 #include "controls/keycodes.h"
 #include "controls/labels.h"
 #include "controls/text_box.h"
+#include "data/fills.h"
 #include "data/finders.h"
+#include "data/sql_text.h"
 #include "data/form_save.h"
 #include "data/lookups.h"
 #include "db/db_session.h"
@@ -20,6 +23,7 @@
 #include "platform/clock.h"
 #include "platform/dialogs.h"
 #include "yarn/grid_heads.h"
+#include "yarn/name_lookup.h"
 #include "yarn/processing.h"
 
 namespace {
@@ -53,12 +57,27 @@ KNTI0014::KNTI0014() : Screen(QStringLiteral("KNTI0014"))
     TXTSALE_COM->setEnabled(false);
     txtSALE_NAME = masters::fnTextBox(top, QStringLiteral("txtSALE_NAME"), 30);
     txtSALE_NAME->setIsdicbtn(true);
+    txtSALE_NAME->setMinimumWidth(200);
+    txtPAPER_NO1 = masters::fnTextBox(top, QStringLiteral("txtPAPER_NO1"), 10);
+    txtPAPER_NO1->setFixedWidth(100);
+    txtPAPER_NO1->setEnabled(false);
+    TXTPAPER_NO = masters::fnTextBox(top, QStringLiteral("TXTPAPER_NO"), 10);
+    TXTPAPER_NO->setIsdicbtn(true);
+    TXTPAPER_NO->setFixedWidth(130);
+    CBOSALE_CODE = new ComboBox(top);
+    CBOSALE_CODE->setObjectName(QStringLiteral("CBOSALE_CODE"));
+    CBOSALE_CODE->setFixedWidth(50);
+    CBOSALE_NAME = new ComboBox(top);
+    CBOSALE_NAME->setObjectName(QStringLiteral("CBOSALE_NAME"));
     auto* form = new QGridLayout(top);
     form->setContentsMargins(12, 8, 12, 8);
     masters::sbFormRow(form, 0, 0, QStringLiteral("조회기간"),
                        masters::fnPairBox(top, masters::fnPairBox(top, cFromDate, new QLabel(QStringLiteral("~"), top), 110),
                                           cToDate, 130));
     masters::sbFormRow(form, 0, 1, QStringLiteral("판매처"), masters::fnPairBox(top, TXTSALE_COM, txtSALE_NAME, 60));
+    masters::sbFormRow(form, 1, 0, QStringLiteral("송장번호"), masters::fnPairBox(top, txtPAPER_NO1, TXTPAPER_NO, 100));
+    masters::sbFormRow(form, 1, 1, QStringLiteral("판매구분"), masters::fnPairBox(top, CBOSALE_CODE, CBOSALE_NAME, 50));
+    form->setColumnStretch(4, 1);
 
     SS = new fpSpread(bottom);
     SS->setObjectName(QStringLiteral("SS"));
@@ -112,21 +131,20 @@ KNTI0014::KNTI0014() : Screen(QStringLiteral("KNTI0014"))
         if (SS->ActiveRow() >= 1 && (SS->ActiveCol() == kKg || SS->ActiveCol() == kVat)) SS_WeightTyped(SS->ActiveRow());
     };
     btnButton1->Click = [this] { sbDeselect(); };
-    const QString condition = QStringLiteral("TRANS_GUBUN = 'Y'");
-    txtSALE_NAME->FindRequest = [this, condition] {
-        fnCodeFind(QStringLiteral("판매처 찾기"), QStringLiteral("TSL15"), QStringLiteral("CODE"), QStringLiteral("SNAME"),
-                   condition, QStringLiteral("A"), TXTSALE_COM, QStringLiteral("판매처코드"), 10, QStringLiteral("판매처명"), 27,
-                   txtSALE_NAME, true, QStringLiteral("E"), QStringLiteral("N"));
+    yarn::NameLookup saleTo{TXTSALE_COM, txtSALE_NAME, QStringLiteral("TSL15 A"), QStringLiteral("A.CODE"),
+                            QStringLiteral("A.SNAME"), QStringLiteral("판매처 찾기"), {},
+                            [] { return QStringLiteral(" 1 = 1 AND A.TRANS_GUBUN = 'Y' "); }, QStringLiteral("판매처코드"),
+                            QStringLiteral("판매처명")};
+    yarn::sbNameLookup(saleTo);
+    // The paper numbers of the sales of the period.
+    yarn::NameLookup paper{txtPAPER_NO1, TXTPAPER_NO, {}, QStringLiteral("A.PAPER_NO"), QStringLiteral("A.PAPER_NO"),
+                           QStringLiteral("송장번호 찾기"), {}, [] { return QStringLiteral(" 1 = 1 "); },
+                           QStringLiteral("송장번호"), QStringLiteral("송장번호"), 30, 0, QStringLiteral("N")};
+    paper.source = [this] {
+        return QStringLiteral(" ( SELECT * FROM MK_BOX_SALE A WHERE A.STD_DATE BETWEEN %1 AND %2 ) A ")
+            .arg(fnSqlStr(cFromDate->Text().trimmed()), fnSqlStr(cToDate->Text().trimmed()));
     };
-    txtSALE_NAME->KeyDown = [this, condition](int& key, int) {
-        if (key == vbKeyF9) {
-            key = 0;
-            txtSALE_NAME->FindRequest();
-        } else if (key == vbKeyReturn) {
-            if (txtSALE_NAME->Text().trimmed().isEmpty()) TXTSALE_COM->setText({});
-            else fnCodeToName(*TXTSALE_COM, *txtSALE_NAME, QStringLiteral("TSL15"), QStringLiteral("CODE"), QStringLiteral("SNAME"), 2, condition);
-        }
-    };
+    yarn::sbNameLookup(paper);
 }
 
 void KNTI0014::Form_Load()
@@ -138,6 +156,12 @@ void KNTI0014::Form_Load()
     cToDate->setText(today);
     TXTSALE_COM->setText({});
     txtSALE_NAME->setText({});
+    TXTPAPER_NO->setText({});
+    txtPAPER_NO1->setText({});
+    if (CBOSALE_CODE->ListCount() == 0)
+        sbCombo_FillPair(*CBOSALE_CODE, *CBOSALE_NAME,
+                         QStringLiteral(" SELECT RTRIM(CLASS_CODE) AS SALE_CODE, RTRIM(CLASS_NAME) AS SALE_NAME FROM TCF011 "
+                                        "WHERE UPMUGU_CODE = '30' AND BULRU_CODE = '41' ORDER BY CLASS_CODE "));
     sbTotals();
     msMode = gsModeInsert;
 }

@@ -5,6 +5,8 @@
 // - The weight keeps its two decimals; the amount is weight times unit price rounded once to whole
 //   VND; a row whose weight, amount or VAT differs from the stored one is written.
 // - Only a click in the cancel column toggles the cancel mark.
+// - The paper-number boxes (looked up among the sales of the period) and the sale-kind lists are
+//   offered as the screen always offered them; they do not narrow the query.
 #include <QLabel>
 
 #include "app/screen.h"
@@ -29,6 +31,10 @@ public:
     dDate* cToDate;
     cText* TXTSALE_COM;
     cText* txtSALE_NAME;
+    cText* TXTPAPER_NO;
+    cText* txtPAPER_NO1;
+    ComboBox* CBOSALE_CODE;
+    ComboBox* CBOSALE_NAME;
     fpSpread* SS;
     btnButton* btnButton1;
     QLabel* lblBOX_KG;

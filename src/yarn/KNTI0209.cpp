@@ -6,17 +6,27 @@
 
 #include "app/error_box.h"
 #include "app/globals.h"
+#include "app/messages.h"
 #include "controls/buttons.h"
 #include "controls/date_box.h"
 #include "controls/grid/grid.h"
+#include "controls/keycodes.h"
 #include "controls/labels.h"
 #include "controls/text_box.h"
 #include "data/date_window.h"
+#include "data/bound_controls.h"
+#include "data/descriptors.h"
+#include "data/finders.h"
+#include "data/form_save.h"
+#include "data/lookups.h"
+#include "data/sql_text.h"
 #include "db/db_session.h"
 #include "masters/masters_util.h"
 #include "platform/clock.h"
 #include "platform/dialogs.h"
+#include "yarn/name_lookup.h"
 #include "yarn/subcon_ship_save.h"
+#include "yarn/take_all.h"
 
 namespace {
 
@@ -47,26 +57,41 @@ KNTI0209::KNTI0209() : Screen(QStringLiteral("KNTI0209"))
     TXTNOTE = box("TXTNOTE", 50);
     TXTREQ_MAN = box("TXTREQ_MAN", 15);
     TXTORD_MAN = box("TXTORD_MAN", 8);
+    txtCust_NAME = box("txtCust_NAME", 0);
+    TXTSTYLE_NO = box("TXTSTYLE_NO", 0);
+    TXTSUB_NAME = box("TXTSUB_NAME", 0);
+    TXTORD_NAME = box("TXTORD_NAME", 20);
+    for (cText* name : {txtCust_NAME, TXTSTYLE_NO, TXTSUB_NAME, TXTORD_NAME}) {
+        name->setIsdicbtn(true);
+        name->setMinimumWidth(170);
+    }
+    // The user sees and types the names; the codes they stand for are kept out of sight.
+    for (cText* code : {TxtCust_CODE, TXTPO_NO, TXTSUB_COM, TXTORD_MAN}) code->setVisible(false);
     TXTBIGO = box("TXTBIGO", 12);
     chkFEE = new CheckBox(header);
     chkFEE->setCaption(QStringLiteral("청구"));
     cmdStock = new CommandButton(header);
     cmdStock->setCaption(QStringLiteral("재고조회"));
+    BTNOPEN = new btnButton(header);
+    BTNOPEN->setObjectName(QStringLiteral("BTNOPEN"));
+    BTNOPEN->setCaption(QStringLiteral("출고정보조회"));
+    BTNOPEN->Click = [this] { BTNOPEN_Click(); };
     masters::sbFormRow(form, 0, 0, QStringLiteral("송장번호"), TXTPAPER_NO);
     masters::sbFormRow(form, 0, 1, QStringLiteral("출고일자"), DATMOVE_DATE);
-    masters::sbFormRow(form, 0, 2, QStringLiteral("거래처"), TxtCust_CODE);
-    masters::sbFormRow(form, 0, 3, QStringLiteral("STYLE(PO)"), TXTPO_NO);
+    masters::sbFormRow(form, 0, 2, QStringLiteral("거 래 처"), txtCust_NAME);
+    masters::sbFormRow(form, 0, 3, QStringLiteral("STYLE NO"), TXTSTYLE_NO);
     masters::sbFormRow(form, 1, 0, QStringLiteral("원단 SERL"), txtWs_Serl);
     masters::sbFormRow(form, 1, 1, QStringLiteral("콤보"), TXTNAME_NO);
-    masters::sbFormRow(form, 1, 2, QStringLiteral("출 고 처"), TXTSUB_COM);
+    masters::sbFormRow(form, 1, 2, QStringLiteral("출 고 처"), TXTSUB_NAME);
     form->addWidget(cmdStock, 1, 6);
+    form->addWidget(BTNOPEN, 1, 7);
     masters::sbFormRow(form, 2, 0, QStringLiteral("운 송 인"), TXTTRUCK_MAN);
     masters::sbFormRow(form, 2, 1, QStringLiteral("운 송 료"), TXTTRUCK_FEE);
     form->addWidget(chkFEE, 2, 4);
     masters::sbFormRow(form, 2, 3, QStringLiteral("인 수 인"), TXTGOT_NAME);
     masters::sbFormRow(form, 3, 0, QStringLiteral("출 고 사 유"), TXTNOTE);
     masters::sbFormRow(form, 3, 1, QStringLiteral("출고요청자"), TXTREQ_MAN);
-    masters::sbFormRow(form, 3, 2, QStringLiteral("출고지시자"), TXTORD_MAN);
+    masters::sbFormRow(form, 3, 2, QStringLiteral("출고지시자"), TXTORD_NAME);
     masters::sbFormRow(form, 3, 3, QStringLiteral("비      고"), TXTBIGO);
     form->setColumnStretch(9, 1);
 
@@ -89,6 +114,11 @@ KNTI0209::KNTI0209() : Screen(QStringLiteral("KNTI0209"))
     };
     cmdStock->Click = [this] { fnTrapped([&] { sbStockQuery(); }); };
     auto* totals = new QHBoxLayout;
+    BTNALL = new btnButton(this);
+    BTNALL->setObjectName(QStringLiteral("BTNALL"));
+    BTNALL->setCaption(QStringLiteral("전체넘기기"));
+    BTNALL->Click = [this] { BTNALL_Click(); };
+    totals->addWidget(BTNALL);
     totals->addStretch(1);
     TXTBOX_SUM = new cText(this);
     TXTKG_SUM = new cText(this);
@@ -104,6 +134,38 @@ KNTI0209::KNTI0209() : Screen(QStringLiteral("KNTI0209"))
     whole->addLayout(totals);
     resize(1100, 600);
     setOfferedButtons({6, 7, 10});
+    sbWireLookups();
+}
+
+void KNTI0209::sbWireLookups()
+{
+    yarn::sbCustomerStyleLookups(TxtCust_CODE, txtCust_NAME, TXTPO_NO, TXTSTYLE_NO);
+    yarn::NameLookup sub{TXTSUB_COM, TXTSUB_NAME, QStringLiteral("TSL15"), QStringLiteral("CODE"), QStringLiteral("SNAME"),
+                         QStringLiteral("외주처 찾기 "), {}, [] { return QStringLiteral("SUB_COM = 'Y'"); },
+                         QStringLiteral("외주처코드"), QStringLiteral("외주처명"), 9};
+    yarn::sbNameLookup(sub);
+    // The orderer: a key typed in the name clears the code; Enter looks the name up (an empty name
+    // lists every user in service); a name without a code stays as typed; leaving looks nothing up.
+    const QString users = QStringLiteral(" USE_OX = '0' ");
+    const auto find = [this, users](const QString& condition) {
+        fnCodeFind(QStringLiteral("지시자 찾기 "), QStringLiteral("TCFUSER"), QStringLiteral("EMP_CODE"),
+                   QStringLiteral("EMP_KNAME"), condition, QStringLiteral("A"), TXTORD_MAN, QStringLiteral("지시자코드"), 9,
+                   QStringLiteral("지시자명"), 27, TXTORD_NAME, false, QStringLiteral("H"), QStringLiteral("N"));
+    };
+    TXTORD_NAME->FindRequest = [find, users] { find(users); };
+    TXTORD_NAME->KeyDown = [this, find, users](int& key, int) {
+        TXTORD_MAN->setText({});
+        if (key == vbKeyF9) {
+            key = 0;
+            find(users);
+        } else if (key == vbKeyReturn) {
+            fnCodeToName(*TXTORD_MAN, *TXTORD_NAME, QStringLiteral("TCFUSER"), QStringLiteral("EMP_CODE"),
+                         QStringLiteral("EMP_KNAME"), 2, users, true);
+            if (TXTORD_MAN->Text().trimmed().isEmpty())
+                find(users + QStringLiteral("AND EMP_KNAME LIKE '") + fnSqlLikeText(TXTORD_NAME->Text().trimmed())
+                     + QStringLiteral("%' "));
+        }
+    };
 }
 
 void KNTI0209::Form_Load()
@@ -114,14 +176,19 @@ void KNTI0209::Form_Load()
 
 void KNTI0209::Data_Insert()
 {
-    for (cText* b : {TXTPAPER_NO, TxtCust_CODE, TXTPO_NO, txtWs_Serl, TXTNAME_NO, TXTSUB_COM, TXTTRUCK_MAN, TXTGOT_NAME,
-                     TXTNOTE, TXTREQ_MAN, TXTORD_MAN, TXTBIGO})
+    for (cText* b : {TXTPAPER_NO, TxtCust_CODE, txtCust_NAME, TXTPO_NO, TXTSTYLE_NO, txtWs_Serl, TXTNAME_NO, TXTSUB_COM,
+                     TXTSUB_NAME, TXTTRUCK_MAN, TXTGOT_NAME, TXTNOTE, TXTREQ_MAN, TXTORD_MAN, TXTORD_NAME, TXTBIGO})
         b->setText({});
     TXTTRUCK_FEE->setText(QStringLiteral("0"));
     DATMOVE_DATE->setText(platform::Clock::today().toString(QStringLiteral("yyyy/MM/dd")));
     chkFEE->setValue(0);
     SS->setMaxRows(0);
     SS->setMaxRows(1);
+    SS->setEnabled(true);
+    BTNALL->setCaption(QStringLiteral("전체넘기기"));
+    BTNALL->setEnabled(false);
+    msMode = gsModeInsert;
+    msOpenedDate.clear();
     sbTotals();
 }
 
@@ -148,6 +215,7 @@ void KNTI0209::sbStockQuery()
     }
     mDb->MClose();
     if (row == 0) SS->setMaxRows(1);
+    BTNALL->setEnabled(row > 0);
     sbTotals();
 }
 
@@ -165,10 +233,11 @@ void KNTI0209::sbTotals()
 void KNTI0209::Data_Save()
 {
     auto& dialogs = platform::Dialogs::current();
-    if (!fnCheckDateWindow(DATMOVE_DATE->Text().trimmed(), 0, 0, QStringLiteral("저장"))) return;
     yarn::ShipmentInput in;
+    in.opened = msMode == gsModeQuery;
+    if (!fnCheckDateWindow(in.opened ? msOpenedDate : DATMOVE_DATE->Text().trimmed(), 0, 0, QStringLiteral("저장"))) return;
     in.paperNo = TXTPAPER_NO->Text();
-    in.moveDate = DATMOVE_DATE->Text();
+    in.moveDate = in.opened ? msOpenedDate : DATMOVE_DATE->Text();
     in.poNo = TXTPO_NO->Text();
     in.comCode = TxtCust_CODE->Text();
     in.wsSerl = txtWs_Serl->Text();
@@ -183,7 +252,7 @@ void KNTI0209::Data_Save()
     in.bigo = TXTBIGO->Text();
     in.feeGubun = chkFEE->Value() == 1 ? QStringLiteral("Y") : QStringLiteral("N");
     in.user = gsUserCode;
-    for (int r = 1; r <= SS->MaxRows(); ++r) {
+    for (int r = 1; !in.opened && r <= SS->MaxRows(); ++r) {
         auto t = [&](int c) { return SS->GetText(c, r); };
         in.rows.push_back({t(1), t(3), t(5), t(6), t(7), t(8), t(10), t(12), t(14), t(15)});
     }
@@ -196,4 +265,114 @@ void KNTI0209::Data_Save()
     sbMarkSaved();
     dialogs.msgBox(QStringLiteral("자료를 저장하였습니다. "), platform::MB_OK, QStringLiteral("저장완료"));
     Data_Insert();
+}
+
+namespace {
+
+// The joins of the shipment finder and header query: customer A, subcontractor B, orderer C,
+// combination D, fabric E and style F of a style's shipment.
+const char* const kShipmentJoins =
+    " LEFT OUTER JOIN TSL15 A ON A.CODE = MK_F2MOVE.COM_CODE"
+    " LEFT OUTER JOIN TSL15 B ON B.CODE = MK_F2MOVE.SUB_COM"
+    " LEFT OUTER JOIN TCFUSER C ON C.EMP_CODE = MK_F2MOVE.ORD_MAN"
+    " LEFT OUTER JOIN MK_WS_PATTERN D ON D.COM_CODE = MK_F2MOVE.COM_CODE AND D.PO_NO = MK_F2MOVE.PO_NO"
+    "  AND D.WS_SERL = MK_F2MOVE.WS_SERL AND D.NAME_NO = MK_F2MOVE.NAME_NO"
+    " LEFT OUTER JOIN MK_WORKSHEET E ON E.COM_CODE = MK_F2MOVE.COM_CODE AND E.PO_NO = MK_F2MOVE.PO_NO"
+    "  AND E.WS_SERL = MK_F2MOVE.WS_SERL"
+    " LEFT OUTER JOIN MK_JSTYLE F ON F.COM_CODE = MK_F2MOVE.COM_CODE AND F.PO_NO = MK_F2MOVE.PO_NO";
+
+} // namespace
+
+void KNTI0209::BTNOPEN_Click()
+{
+    const auto txt = [](const cText* b) { return b->Text().trimmed(); };
+    QString from = QStringLiteral(" FROM MK_F2MOVE") + QString::fromUtf8(kShipmentJoins) + QStringLiteral(" WHERE 1 = 1");
+    const QString date = DATMOVE_DATE->Text().trimmed();
+    if (!date.isEmpty()) from += QStringLiteral(" AND MK_F2MOVE.MOVE_DATE = ") + fnSqlStr(date);
+    const std::pair<const cText*, const char*> narrowing[] = {
+        {TXTPO_NO, "MK_F2MOVE.PO_NO"}, {TxtCust_CODE, "MK_F2MOVE.COM_CODE"}, {TXTSUB_COM, "MK_F2MOVE.SUB_COM"}};
+    for (const auto& [box, column] : narrowing)
+        if (!txt(box).isEmpty()) from += QStringLiteral(" AND %1 = %2").arg(QString::fromLatin1(column), fnSqlStr(txt(box)));
+
+    std::vector<LookupColumnDef> defs;
+    int n = 0;
+    const struct {
+        const char* expr;
+        const char* caption;
+        int width;
+        QWidget* target;
+    } columns[] = {
+        {"MK_F2MOVE.PAPER_NO", "송장번호", 7, TXTPAPER_NO},   {"MK_F2MOVE.MOVE_DATE", "출고일자", 10, DATMOVE_DATE},
+        {"MK_F2MOVE.COM_CODE", "거래처코드", 0, TxtCust_CODE}, {"A.SNAME", "거래처명", 10, txtCust_NAME},
+        {"MK_F2MOVE.PO_NO", "PO_NO", 0, TXTPO_NO},           {"F.STYLE_NO", "STYLE NO", 14, TXTSTYLE_NO},
+        {"MK_F2MOVE.SUB_COM", "외주처코드", 0, TXTSUB_COM},    {"B.SNAME", "외주처", 10, TXTSUB_NAME},
+        {"D.GUBUN_NAME", "콤보명", 12, nullptr},
+    };
+    for (const auto& c : columns)
+        sbDic_AddDef(defs, QString::fromUtf8(c.expr), QStringLiteral("C"), QString::fromUtf8(c.caption), c.width, 0, n,
+                     c.target, QString::fromUtf8(c.expr) == QLatin1String("MK_F2MOVE.MOVE_DATE") ? 1 : 0, {},
+                     c.target != nullptr);
+    fnCodeFindMulti(defs, QStringLiteral("자료찾기"), QStringLiteral("MK_F2MOVE"), from, QStringLiteral("A"), 0, false,
+                    QStringLiteral("E"), 0);
+
+    // The shipment the boxes now name (after a cancel, the one shown).
+    const std::vector<db::Value> key = {db::Value(txt(TXTPAPER_NO).toStdString()),
+                                        db::Value(DATMOVE_DATE->Text().trimmed().toStdString())};
+    const auto failed = [this] {
+        platform::Dialogs::current().msgBox(mDb->ErrorText(), platform::MB_EXCLAMATION, gsMsgTitle());
+    };
+    if (!mDb->OpenResult(QStringLiteral("SELECT MK_F2MOVE.PAPER_NO, MK_F2MOVE.COM_CODE, A.SNAME, MK_F2MOVE.PO_NO, F.STYLE_NO, "
+                                        "MK_F2MOVE.NAME_NO, MK_F2MOVE.SUB_COM, B.SNAME, MK_F2MOVE.MOVE_DATE, MK_F2MOVE.REQ_MAN, "
+                                        "MK_F2MOVE.ORD_MAN, C.EMP_KNAME, MK_F2MOVE.NOTE, MK_F2MOVE.TRUCK_MAN, MK_F2MOVE.TRUCK_FEE, "
+                                        "MK_F2MOVE.GOT_NAME, MK_F2MOVE.BIGO, MK_F2MOVE.FEE_GUBUN, MK_F2MOVE.WS_SERL FROM MK_F2MOVE")
+                             + QString::fromUtf8(kShipmentJoins)
+                             + QStringLiteral(" WHERE MK_F2MOVE.PAPER_NO = ? AND MK_F2MOVE.MOVE_DATE = ?"),
+                         key)) {
+        failed();
+        return;
+    }
+    if (!mDb->EOF()) {
+        cText* const boxes[] = {TXTPAPER_NO, TxtCust_CODE, txtCust_NAME, TXTPO_NO,    TXTSTYLE_NO, TXTNAME_NO,
+                                TXTSUB_COM,  TXTSUB_NAME,  nullptr,      TXTREQ_MAN,  TXTORD_MAN,  TXTORD_NAME,
+                                TXTNOTE,     TXTTRUCK_MAN, TXTTRUCK_FEE, TXTGOT_NAME, TXTBIGO,     nullptr,
+                                txtWs_Serl};
+        for (int i = 0; i < int(std::size(boxes)); ++i)
+            if (boxes[i]) boxes[i]->setText(mDb->GData(i).trimmed());
+        DATMOVE_DATE->setText(mDb->GData(8).trimmed());
+        chkFEE->setValue(mDb->GData(17).trimmed() == QLatin1String("Y") ? 1 : 0);
+    }
+    mDb->MClose();
+    if (!mDb->OpenResult(QStringLiteral("SELECT S.YARN_CODE, Y.YARN_NAME, S.IPGO_COM, T.SNAME, S.BRAND, S.LOT_NO, S.CG_CODE, "
+                                        "S.BL_CODE, B.BL_NAME, '', '', S.BOX_CNT, S.YARN_KG, "
+                                        "CASE WHEN ISNULL(Y.COLOR, '') = '' THEN '' ELSE Y.COLOR END, S.PASS_COM "
+                                        "FROM MK_F2MOVE_SUB S LEFT OUTER JOIN MK_YARN_CODE Y ON Y.YARN_CODE = S.YARN_CODE "
+                                        "LEFT OUTER JOIN MK_BLOCK B ON B.CG_CODE = S.CG_CODE AND B.BL_CODE = S.BL_CODE "
+                                        "LEFT OUTER JOIN TSL15 T ON T.CODE = S.IPGO_COM "
+                                        "WHERE S.PAPER_NO = ? AND S.MOVE_DATE = ? ORDER BY S.YARN_CODE, S.LOT_NO, S.CG_CODE, S.BL_CODE"),
+                         key)) {
+        failed();
+        return;
+    }
+    const int rows = mDb->RecordCount();
+    SS->setReDraw(false);
+    SS->setMaxRows(0);
+    SS->setMaxRows(qMax(1, rows));
+    for (int r = 1; !mDb->EOF(); mDb->MoveNext(), ++r)
+        for (int c = 1; c <= 15; ++c) SS->SetText(c, r, mDb->GData(c - 1).trimmed());
+    mDb->MClose();
+    if (rows > 0) {
+        SS->setEnabled(false);
+        msMode = gsModeQuery;
+        msOpenedDate = DATMOVE_DATE->Text().trimmed();
+    }
+    SS->setReDraw(true);
+    BTNALL->setEnabled(false);
+    sbTotals();
+    TXTPAPER_NO->setFocus();
+}
+
+void KNTI0209::BTNALL_Click()
+{
+    yarn::sbTakeAll(*SS, *BTNALL, {1, 10, 11, 12, 13});
+    sbTotals();
 }

@@ -4,12 +4,17 @@
 // (yarn::fnShipmentSave) writes the document and takes the boxes out of stock.
 //
 // Its own decisions:
-// - The customer, style, worksheet serial, combination and subcontractor are typed as codes; the
-//   stock is listed by the "재고조회" button for the typed style.
+// - The customer, style, subcontractor and orderer are chosen by name (finder or lookup, the codes
+//   held in hidden boxes); the worksheet serial and combination are typed as codes; the stock is
+//   listed by the "재고조회" button for the chosen style.
+// - "출고정보조회" opens a stored shipment of a style (the sample shipments are not offered yet):
+//   its lines are shown read-only and a save writes the header only, under the date it was
+//   opened with; a header or line query that fails shows its error and leaves the screen open.
 #include "app/screen.h"
 
 class CheckBox;
 class CommandButton;
+class btnButton;
 class cText;
 class dDate;
 class fpSpread;
@@ -22,19 +27,25 @@ public:
     cText* TXTPAPER_NO;
     dDate* DATMOVE_DATE;
     cText* TxtCust_CODE;
+    cText* txtCust_NAME;
     cText* TXTPO_NO;
+    cText* TXTSTYLE_NO;
     cText* txtWs_Serl;
     cText* TXTNAME_NO;
     cText* TXTSUB_COM;
+    cText* TXTSUB_NAME;
     cText* TXTTRUCK_MAN;
     cText* TXTTRUCK_FEE;
     cText* TXTGOT_NAME;
     cText* TXTNOTE;
     cText* TXTREQ_MAN;
     cText* TXTORD_MAN;
+    cText* TXTORD_NAME;
     cText* TXTBIGO;
     CheckBox* chkFEE;
     CommandButton* cmdStock;
+    btnButton* BTNOPEN;
+    btnButton* BTNALL;
     fpSpread* SS;
     cText* TXTBOX_SUM;
     cText* TXTKG_SUM;
@@ -44,9 +55,17 @@ public:
     // The style's stock groups into the grid.
     void sbStockQuery();
     void sbTotals();
+    // "출고정보조회": a stored shipment chosen in the finder, its header and lines shown.
+    void BTNOPEN_Click();
+    // "전체넘기기": every group's whole stock to ship, or every count back to 0.
+    void BTNALL_Click();
+    const QString& ModeText() const { return msMode; }
 
     void Form_Load() override;
 
 private:
+    void sbWireLookups();
     db::DbSession* mDb = nullptr;
+    QString msMode;
+    QString msOpenedDate; // the stored date of the opened shipment
 };

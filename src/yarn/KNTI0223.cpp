@@ -17,6 +17,7 @@
 #include "masters/masters_util.h"
 #include "platform/clock.h"
 #include "platform/dialogs.h"
+#include "yarn/name_lookup.h"
 #include "yarn/subcon_rereceipt_save.h"
 
 namespace {
@@ -64,9 +65,17 @@ KNTI0223::KNTI0223() : Screen(QStringLiteral("KNTI0223"))
     TxtCust_CODE = masters::fnTextBox(conditions, QStringLiteral("TxtCust_CODE"), 4);
     CBOCG_CODE = masters::fnTextBox(conditions, QStringLiteral("CBOCG_CODE"), 2);
     TXTSTYLE_NO = masters::fnTextBox(conditions, QStringLiteral("TXTSTYLE_NO"), 30);
+    txtCust_NAME = masters::fnTextBox(conditions, QStringLiteral("txtCust_NAME"), 0);
+    TXTPO_NO = masters::fnTextBox(conditions, QStringLiteral("TXTPO_NO"), 10);
+    for (cText* name : {txtCust_NAME, TXTSTYLE_NO}) {
+        name->setIsdicbtn(true);
+        name->setMinimumWidth(170);
+    }
+    for (cText* code : {TxtCust_CODE, TXTPO_NO}) code->setVisible(false);
+    yarn::sbCustomerStyleLookups(TxtCust_CODE, txtCust_NAME, TXTPO_NO, TXTSTYLE_NO);
     masters::sbFormRow(form, 0, 0, QStringLiteral("조 회 기 간"), cFromDate);
     form->addWidget(cToDate, 0, 2);
-    masters::sbFormRow(form, 0, 2, QStringLiteral("거래처"), TxtCust_CODE);
+    masters::sbFormRow(form, 0, 2, QStringLiteral("거래처명"), txtCust_NAME);
     masters::sbFormRow(form, 0, 3, QStringLiteral("창 고"), CBOCG_CODE);
     masters::sbFormRow(form, 0, 4, QStringLiteral("STYLE NO"), TXTSTYLE_NO);
     form->setColumnStretch(10, 1);
@@ -148,7 +157,7 @@ void KNTI0223::sbForm_Default()
     const QString today = platform::Clock::today().toString(QStringLiteral("yyyy/MM/dd"));
     cFromDate->setText(today);
     cToDate->setText(today);
-    for (cText* b : {TxtCust_CODE, CBOCG_CODE, TXTSTYLE_NO, TXTSUB_PROD_NO}) b->setText({});
+    for (cText* b : {TxtCust_CODE, txtCust_NAME, TXTPO_NO, CBOCG_CODE, TXTSTYLE_NO, TXTSUB_PROD_NO}) b->setText({});
     SS->setMaxRows(0);
     SS->setMaxRows(1);
     shownRow_ = 0;

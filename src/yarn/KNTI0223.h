@@ -8,7 +8,8 @@
 // Its own decisions:
 // - The lines shown, and saved, are always those of the active row of the list: a move by key or
 //   by click loads them (the save reads the row they were loaded for, never another).
-// - The customer and warehouse are typed as codes; a block is found by its name when the name
+// - The customer and style are chosen by name (finder or lookup; the query reads the style text);
+//   the warehouse is typed as a code; a block is found by its name when the name
 //   matches exactly one block of a warehouse in use.
 #include "app/screen.h"
 
@@ -26,6 +27,8 @@ public:
     dDate* cFromDate;
     dDate* cToDate;
     cText* TxtCust_CODE;
+    cText* txtCust_NAME;
+    cText* TXTPO_NO;
     cText* CBOCG_CODE;
     cText* TXTSTYLE_NO;
     fpSpread* SS;

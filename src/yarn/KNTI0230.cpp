@@ -7,6 +7,7 @@
 #include "app/function_keys.h"
 #include "app/globals.h"
 #include "app/messages.h"
+#include "controls/buttons.h"
 #include "controls/combo_box.h"
 #include "controls/date_box.h"
 #include "controls/float_box.h"
@@ -16,7 +17,10 @@
 #include "controls/labels.h"
 #include "controls/text_box.h"
 #include "data/fills.h"
+#include "data/bound_controls.h"
+#include "data/descriptors.h"
 #include "data/finders.h"
+#include "data/form_save.h"
 #include "data/lookups.h"
 #include "data/sql_text.h"
 #include "db/db_session.h"
@@ -24,7 +28,9 @@
 #include "platform/clock.h"
 #include "platform/dialogs.h"
 #include "yarn/grid_heads.h"
+#include "yarn/name_lookup.h"
 #include "yarn/processing.h"
+#include "yarn/take_all.h"
 
 namespace {
 
@@ -33,34 +39,6 @@ const yarn::GridHead kColumns[] = {
     {"BRAND", 10},    {"LOT NO", 10}, {"CG_CODE", 0}, {"BL_CODE", 0},   {"BLOCK", 8},    {"  BOX중량 (kg)", 8},
     {"재고 BOX", 8},  {"출고 BOX", 8}, {"  총중량  (kg)", 12}, {"COLOR", 0}, {"PASS_COM", 0},
 };
-
-// A code box and its name box over a table: F9 or the find button opens the finder, Enter in the
-// name box looks the code up by name.
-void wire(cText* code, cText* name, const QString& title, const QString& table, const QString& codeColumn,
-          const QString& nameColumn, const std::function<QString()>& condition, const QString& codeHeader,
-          const QString& nameHeader, const std::function<void()>& after = {})
-{
-    const auto finder = [=] {
-        fnCodeFind(title, table, codeColumn, nameColumn, condition(), QStringLiteral("A"), code, codeHeader, 10, nameHeader,
-                   27, name, true, QStringLiteral("E"), QStringLiteral("N"));
-        if (after) after();
-    };
-    name->FindRequest = finder;
-    name->KeyDown = [=](int& key, int) {
-        if (key == vbKeyF9) {
-            key = 0;
-            finder();
-        } else if (key == vbKeyReturn) {
-            if (name->Text().trimmed().isEmpty()) {
-                code->setText({});
-            } else {
-                fnCodeToName(*code, *name, table, codeColumn, nameColumn, 2, condition());
-                if (code->Text().trimmed().isEmpty()) finder();
-                else if (after) after();
-            }
-        }
-    };
-}
 
 } // namespace
 
@@ -100,6 +78,9 @@ KNTI0230::KNTI0230() : Screen(QStringLiteral("KNTI0230"))
     CBOSALE_NAME->setObjectName(QStringLiteral("CBOSALE_NAME"));
     for (cText* b : {txtCust_NAME, TXTSTYLE_NO, TXTSALE_COM_NAME, txtSALE_NAME}) b->setIsdicbtn(true);
 
+    BTNOPEN = new btnButton(top);
+    BTNOPEN->setObjectName(QStringLiteral("BTNOPEN"));
+    BTNOPEN->setText(QStringLiteral("판매정보조회"));
     auto* form = new QGridLayout(top);
     form->setContentsMargins(12, 8, 12, 8);
     masters::sbFormRow(form, 0, 0, QStringLiteral("송장번호"), TXTPAPER_NO);
@@ -111,13 +92,17 @@ KNTI0230::KNTI0230() : Screen(QStringLiteral("KNTI0230"))
     masters::sbFormRow(form, 2, 0, QStringLiteral("판매지시자"), masters::fnPairBox(top, txtSALE_MAN, txtSALE_NAME, 80));
     masters::sbFormRow(form, 2, 1, QStringLiteral("판매금액"), txtSALE_AMT);
     masters::sbFormRow(form, 2, 2, QStringLiteral("판매부가세"), TXTSALE_VAT);
-    masters::sbFormRow(form, 3, 0, QStringLiteral("비      고"), TXTBIGO, 5);
+    masters::sbFormRow(form, 3, 0, QStringLiteral("비      고"), TXTBIGO, 3);
+    form->addWidget(BTNOPEN, 3, 5);
 
     SS = new fpSpread(bottom);
     SS->setObjectName(QStringLiteral("SS"));
     TXTBOX_SUM1 = masters::fnNumberBox(bottom, QStringLiteral("TXTBOX_SUM1"), 8);
     TXTBOX_SUM = masters::fnNumberBox(bottom, QStringLiteral("TXTBOX_SUM"), 8);
     TXTKG_SUM = masters::fnNumberBox(bottom, QStringLiteral("TXTKG_SUM"), 12, 2);
+    BTNALL = new btnButton(bottom);
+    BTNALL->setObjectName(QStringLiteral("BTNALL"));
+    BTNALL->setText(QStringLiteral("전체넘기기"));
     for (cFloat* f : {TXTBOX_SUM1, TXTBOX_SUM, TXTKG_SUM}) {
         f->setEnabled(false);
         f->setFixedWidth(110);
@@ -125,6 +110,7 @@ KNTI0230::KNTI0230() : Screen(QStringLiteral("KNTI0230"))
     auto* grid = new QGridLayout(bottom);
     grid->setContentsMargins(12, 8, 12, 8);
     grid->addWidget(SS, 0, 0, 1, 5);
+    grid->addWidget(BTNALL, 1, 0, Qt::AlignLeft);
     grid->addWidget(new QLabel(QStringLiteral("합계"), bottom), 1, 1);
     grid->addWidget(TXTBOX_SUM1, 1, 2);
     grid->addWidget(TXTBOX_SUM, 1, 3);
@@ -154,19 +140,49 @@ KNTI0230::KNTI0230() : Screen(QStringLiteral("KNTI0230"))
         TXTPO_NO->setText({});
         TXTSTYLE_NO->setText({});
     };
-    wire(TxtCust_CODE, txtCust_NAME, QStringLiteral("거래처 찾기"), QStringLiteral("TSL15"), QStringLiteral("CODE"),
-         QStringLiteral("SNAME"), [] { return QStringLiteral("SELL_COM = 'Y' AND TRANS_GUBUN = 'Y'"); },
-         QStringLiteral("거래처코드"), QStringLiteral("거래처명"));
-    wire(TXTPO_NO, TXTSTYLE_NO, QStringLiteral("STYLE NO 찾기"), QStringLiteral("MK_JSTYLE"), QStringLiteral("PO_NO"),
-         QStringLiteral("STYLE_NO"),
-         [this] { return QStringLiteral("IS_OVER = 'N' AND COM_CODE = ") + fnSqlStr(TxtCust_CODE->Text().trimmed()); },
-         QStringLiteral("PO NO"), QStringLiteral("STYLE NO"), [this] { sbStockQuery(); });
-    wire(txtSALE_COM, TXTSALE_COM_NAME, QStringLiteral("판매처 찾기"), QStringLiteral("TSL15"), QStringLiteral("CODE"),
-         QStringLiteral("SNAME"), [] { return QStringLiteral("TRANS_GUBUN = 'Y'"); }, QStringLiteral("판매처코드"),
-         QStringLiteral("판매처명"));
-    wire(txtSALE_MAN, txtSALE_NAME, QStringLiteral("지시자 찾기"), QStringLiteral("TCFUSER"), QStringLiteral("EMP_CODE"),
-         QStringLiteral("EMP_KNAME"), [] { return QStringLiteral("USE_OX = '0'"); }, QStringLiteral("지시자코드"),
-         QStringLiteral("지시자명"));
+    sbWireLookups();
+    BTNOPEN->Click = [this] { BTNOPEN_Click(); };
+    BTNALL->Click = [this] { BTNALL_Click(); };
+}
+
+void KNTI0230::sbWireLookups()
+{
+    const QString customers = QStringLiteral("SELL_COM = 'Y' AND TRANS_GUBUN = 'Y'");
+    yarn::NameLookup customer{TxtCust_CODE, txtCust_NAME, QStringLiteral("TSL15"), QStringLiteral("CODE"),
+                              QStringLiteral("SNAME"), QStringLiteral("거래처 찾기 "), {}, [customers] { return customers; },
+                              QStringLiteral("거래처코드"), QStringLiteral("거래처명")};
+    yarn::sbNameLookup(customer);
+
+    yarn::NameLookup saleTo{txtSALE_COM, TXTSALE_COM_NAME, QStringLiteral("TSL15"), QStringLiteral("CODE"),
+                            QStringLiteral("SNAME"), QStringLiteral("거래처 찾기 "), QStringLiteral("판매처 찾기 "),
+                            [] { return QStringLiteral("TRANS_GUBUN = 'Y'"); }, QStringLiteral("판매처코드"),
+                            QStringLiteral("판매처명")};
+    yarn::sbNameLookup(saleTo);
+
+    yarn::NameLookup person{txtSALE_MAN, txtSALE_NAME, QStringLiteral("TCFUSER"), QStringLiteral("EMP_CODE"),
+                            QStringLiteral("EMP_KNAME"), QStringLiteral("지시자 찾기 "), {},
+                            [] { return QStringLiteral(" USE_OX = '0' "); }, QStringLiteral("지시자코드"),
+                            QStringLiteral("지시자명")};
+    person.stay = false;
+    yarn::sbNameLookup(person);
+    // Enter in the person's code box takes the code of the name shown; a typed code is not looked up.
+    txtSALE_MAN->KeyDown = [person](int& key, int) {
+        if (key == vbKeyReturn)
+            fnCodeToName(*person.code, *person.name, person.table, person.codeCol, person.nameCol, 2, person.condition());
+    };
+
+    yarn::NameLookup style{TXTPO_NO, TXTSTYLE_NO, QStringLiteral("MK_JSTYLE"), QStringLiteral("PO_NO"),
+                           QStringLiteral("STYLE_NO"), QStringLiteral("STYLE 코드 찾기"), {},
+                           [this] { return QStringLiteral("COM_CODE = ") + fnSqlStr(TxtCust_CODE->Text().trimmed())
+                                        + QStringLiteral(" AND IS_OVER = 'N'"); },
+                           QStringLiteral("PO NO"), QStringLiteral("STYLE 코드"), 8, 27, QStringLiteral("N")};
+    style.afterFind = [this] { sbStockQuery(); };
+    // Leaving the style box lists its stock again only for another style, so counts typed for the
+    // style shown are kept.
+    style.afterResolve = [this] {
+        if (msMode == gsModeInsert && TXTPO_NO->Text().trimmed() != msGridPo) sbStockQuery();
+    };
+    yarn::sbNameLookup(style);
 }
 
 void KNTI0230::Form_Load() { Data_Insert(); }
@@ -184,6 +200,13 @@ void KNTI0230::Data_Insert()
     TXTBOX_SUM->setText({});
     TXTKG_SUM->setText({});
     TxtCust_CODE->setText(QStringLiteral("0001"));
+    SS->setEnabled(true);
+    BTNALL->setText(QStringLiteral("전체넘기기"));
+    BTNALL->setEnabled(false);
+    TXTPAPER_NO->setEnabled(false);
+    msMode = gsModeInsert;
+    msGridPo.clear();
+    msOpenedDate.clear();
     CBOSALE_CODE->Clear();
     CBOSALE_NAME->Clear();
     sbCombo_FillPair(*CBOSALE_CODE, *CBOSALE_NAME,
@@ -202,16 +225,18 @@ void KNTI0230::sbStockQuery()
         "LEFT JOIN MK_BLOCK B ON B.CG_CODE = A.CG_CODE AND B.BL_CODE = A.BL_CODE "
         "WHERE A.COM_CODE = ? AND A.PO_NO = ? GROUP BY A.YARN_CODE, A.WS_SERL, A.IPGO_COM, A.PASS_COM, A.BRAND, A.LOT_NO, "
         "A.CG_CODE, A.BL_CODE, A.YARN_KG ORDER BY A.WS_SERL, A.YARN_CODE, A.LOT_NO, A.CG_CODE, A.BL_CODE, A.YARN_KG, A.IPGO_COM");
-    SS->setMaxRows(0);
     if (!s.OpenResult(sql, {db::Value(TxtCust_CODE->Text().trimmed().toStdString()),
-                            db::Value(TXTPO_NO->Text().trimmed().toStdString())})) {
-        SS->setMaxRows(1);
+                            db::Value(TXTPO_NO->Text().trimmed().toStdString())}))
         return;
-    }
     const int n = s.RecordCount();
+    SS->setReDraw(false);
+    SS->setMaxRows(0);
     SS->setMaxRows(qMax(1, n));
     for (int r = 1; !s.EOF(); s.MoveNext(), ++r)
-        for (int c = 1; c <= kCols; ++c) SS->SetText(c, r, s.GData(c - 1));
+        for (int c = 1; c <= kCols; ++c) SS->SetText(c, r, s.GData(c - 1).trimmed());
+    SS->setReDraw(true);
+    BTNALL->setEnabled(n > 0);
+    msGridPo = TXTPO_NO->Text().trimmed();
     sbTotals();
 }
 
@@ -239,13 +264,14 @@ void KNTI0230::sbTotals()
 void KNTI0230::Data_Save()
 {
     auto& dialogs = platform::Dialogs::current();
-    yarn::Slip slip{{}, DATSTD_DATE->Text().trimmed(), CBOSALE_CODE->Text(), txtSALE_COM->Text(), txtSALE_AMT->Text(),
+    const bool opened = msMode == gsModeQuery;
+    yarn::Slip slip{opened ? TXTPAPER_NO->Text().trimmed() : QString(), opened ? msOpenedDate : DATSTD_DATE->Text().trimmed(), CBOSALE_CODE->Text(), txtSALE_COM->Text(), txtSALE_AMT->Text(),
                     TXTSALE_VAT->Text(), txtSALE_MAN->Text(), TXTBIGO->Text(), {}};
-    if (TXTSTYLE_NO->Text().trimmed().isEmpty()) {
+    if (!opened && TXTSTYLE_NO->Text().trimmed().isEmpty()) {
         dialogs.msgBox(QStringLiteral("스타일번호가 선택되지 않았습니다. "), platform::MB_INFORMATION, QStringLiteral("스타일번호 누락"));
         return;
     }
-    for (int r = 1; r <= SS->MaxRows(); ++r) {
+    for (int r = 1; !opened && r <= SS->MaxRows(); ++r) {
         const auto t = [&](int c) { return SS->GetText(c, r).trimmed(); };
         if (t(kBoxKg).isEmpty()) continue;
         slip.rows.push_back({{TxtCust_CODE->Text().trimmed(), TXTPO_NO->Text().trimmed(), t(kWsSerl), t(kYarnCode), t(kLot),
@@ -262,4 +288,111 @@ void KNTI0230::Data_Save()
     TXTPAPER_NO->setText(r.paperNo);
     dialogs.msgBox(gsMsg(11), platform::MB_OK, QStringLiteral("저장완료"));
     Data_Insert();
+}
+
+void KNTI0230::BTNALL_Click()
+{
+    yarn::sbTakeAll(*SS, *BTNALL, {kYarnCode, kBoxKg, kStock, kOut, kKg});
+    sbTotals();
+}
+
+void KNTI0230::BTNOPEN_Click()
+{
+    const auto txt = [](const QWidget* w) {
+        if (auto* b = qobject_cast<const cText*>(w)) return b->Text().trimmed();
+        return static_cast<const dDate*>(w)->Text().trimmed();
+    };
+    // Each stored slip and style once: the slip's lines reduced to its styles.
+    QString from = QStringLiteral(
+        "  from MK_HS_YARN \r\n"
+        " LEFT OUTER JOIN (SELECT DISTINCT PAPER_NO, STD_DATE, COM_CODE, PO_NO FROM MK_HS_YARN_SUB) E"
+        " ON MK_HS_YARN.PAPER_NO = E.PAPER_NO AND MK_HS_YARN.STD_DATE = E.STD_DATE \r\n"
+        " LEFT OUTER JOIN TSL15 A ON E.COM_CODE = A.CODE \r\n"
+        " LEFT OUTER JOIN TSL15 B ON MK_HS_YARN.SALE_COM = B.CODE \r\n"
+        " LEFT OUTER JOIN TCFUSER C ON MK_HS_YARN.SALE_MAN = C.EMP_CODE \r\n"
+        " LEFT OUTER JOIN MK_JSTYLE D ON E.COM_CODE =D.COM_CODE AND E.PO_NO=D.PO_NO\r\n"
+        " WHERE 1 = 1 \r\n");
+    const std::pair<QWidget*, const char*> narrowing[] = {{DATSTD_DATE, "MK_HS_YARN.STD_DATE"},
+                                                          {TXTPO_NO, "E.PO_NO"},
+                                                          {TxtCust_CODE, "E.COM_CODE"},
+                                                          {txtSALE_COM, "MK_HS_YARN.SALE_COM"}};
+    for (const auto& [box, column] : narrowing)
+        if (!txt(box).isEmpty())
+            from += QStringLiteral(" AND %1 = %2 \r\n").arg(QString::fromLatin1(column), fnSqlStr(txt(box)));
+    from += QStringLiteral(" AND ISNULL(MK_HS_YARN.BIGO, '') NOT LIKE '재고조정' \n");
+
+    std::vector<LookupColumnDef> defs;
+    int n = 0;
+    const struct {
+        const char* expr;
+        const char* caption;
+        int width;
+        QWidget* target;
+    } columns[] = {
+        {"MK_HS_YARN.PAPER_NO", "송장번호", 9, TXTPAPER_NO},      {"E.COM_CODE", "거래처코드", 0, TxtCust_CODE},
+        {"A.SNAME", "거래처명", 8, txtCust_NAME},      {"E.PO_NO", "PO_NO", 0, TXTPO_NO},
+        {"D.STYLE_NO", "STYLE NO", 15, TXTSTYLE_NO},  {"MK_HS_YARN.SALE_COM", "판매처코드", 0, txtSALE_COM},
+        {"B.SNAME", "판매처", 7, TXTSALE_COM_NAME},    {"MK_HS_YARN.STD_DATE", "판매일", 10, DATSTD_DATE},
+        {"MK_HS_YARN.SALE_MAN", "판매지시자", 0, txtSALE_MAN},    {"C.EMP_KNAME", "판매지시자", 0, txtSALE_NAME},
+        {"MK_HS_YARN.SALE_CODE", "판매구분", 0, CBOSALE_CODE},
+    };
+    for (const auto& c : columns)
+        sbDic_AddDef(defs, QString::fromUtf8(c.expr), QStringLiteral("C"), QString::fromUtf8(c.caption), c.width, 0, n,
+                     c.target, c.target == TXTPAPER_NO ? 1 : 0, {}, true);
+    fnCodeFindMulti(defs, QStringLiteral("자료찾기"), QStringLiteral("MK_HS_YARN"), from, QStringLiteral("A"), 0, false,
+                    QStringLiteral("E"), 0);
+
+    // The header and lines of the slip the boxes now name (after a cancel, those shown).
+    const std::vector<db::Value> key = {db::Value(txt(TXTPAPER_NO).toStdString()), db::Value(txt(DATSTD_DATE).toStdString()),
+                                        db::Value(txt(TxtCust_CODE).toStdString()), db::Value(txt(TXTPO_NO).toStdString())};
+    db::DbSession s(gobjConnHolder->Connection());
+    const auto failed = [&s] {
+        platform::Dialogs::current().msgBox(s.ErrorText(), platform::MB_EXCLAMATION, gsMsgTitle());
+    };
+    if (!s.OpenResult(QStringLiteral(
+                          " SELECT A.PAPER_NO, F.COM_CODE, B.SNAME, F.PO_NO, E.STYLE_NO, A.SALE_COM, C.SNAME, A.STD_DATE, "
+                          " A.SALE_MAN, D.EMP_KNAME, A.SALE_AMT, A.SALE_VAT, A.BIGO from MK_HS_YARN A "
+                          " LEFT OUTER JOIN MK_HS_YARN_SUB F ON A.PAPER_NO = F.PAPER_NO AND A.STD_DATE = F.STD_DATE "
+                          " LEFT JOIN TSL15 B ON F.COM_CODE = B.CODE LEFT JOIN TSL15 C ON A.SALE_COM = C.CODE "
+                          " LEFT JOIN TCFUSER D ON A.SALE_MAN = D.EMP_CODE "
+                          " LEFT JOIN MK_JSTYLE E ON E.COM_CODE = F.COM_CODE AND E.PO_NO = F.PO_NO"
+                          " WHERE A.PAPER_NO = ? AND A.STD_DATE = ? AND F.COM_CODE = ? AND F.PO_NO = ? "),
+                      key)) {
+        failed();
+        return;
+    }
+    if (!s.EOF()) {
+        QWidget* const boxes[] = {TXTPAPER_NO, TxtCust_CODE, txtCust_NAME, TXTPO_NO,  TXTSTYLE_NO, txtSALE_COM, TXTSALE_COM_NAME,
+                                  DATSTD_DATE, txtSALE_MAN,  txtSALE_NAME, txtSALE_AMT, TXTSALE_VAT, TXTBIGO};
+        for (int i = 0; i < int(std::size(boxes)); ++i) data::sbControlSetText(boxes[i], s.GData(i).trimmed());
+    }
+    if (!s.OpenResult(QStringLiteral(
+                          " SELECT A.YARN_CODE, A.WS_SERL, E.WS_NAME, B.YARN_NAME, A.IPGO_COM, D.SNAME, A.BRAND, A.LOT_NO, "
+                          " A.CG_CODE, A.BL_CODE, C.BL_NAME AS BLOCK, '', '', BOX_CNT, YARN_KG, "
+                          " CASE WHEN ISNULL(B.COLOR, '') = '' THEN '' ELSE '(' + B.COLOR + ')' END AS COLOR, A.PASS_COM "
+                          " FROM MK_HS_YARN_SUB A LEFT OUTER JOIN MK_YARN_CODE B ON A.YARN_CODE=B.YARN_CODE"
+                          " LEFT OUTER JOIN MK_BLOCK C ON A.CG_CODE = C.CG_CODE AND A.BL_CODE = C.BL_CODE "
+                          " LEFT OUTER JOIN TSL15 D ON A.IPGO_COM = D.CODE "
+                          " LEFT OUTER JOIN MK_WORKSHEET E ON A.COM_CODE = E.COM_CODE AND A.PO_NO = E.PO_NO AND A.WS_SERL = E.WS_SERL "
+                          " WHERE A.PAPER_NO = ? AND A.STD_DATE = ? AND A.COM_CODE = ? AND A.PO_NO = ? "),
+                      key)) {
+        failed();
+        return;
+    }
+    const int rows = s.RecordCount();
+    SS->setReDraw(false);
+    SS->setMaxRows(0);
+    SS->setMaxRows(qMax(1, rows));
+    for (int r = 1; !s.EOF(); s.MoveNext(), ++r)
+        for (int c = 1; c <= kCols; ++c) SS->SetText(c, r, s.GData(c - 1).trimmed());
+    if (rows > 0) {
+        SS->setEnabled(false);
+        msMode = gsModeQuery;
+        msOpenedDate = txt(DATSTD_DATE);
+        msGridPo.clear();
+    }
+    SS->setReDraw(true);
+    BTNALL->setEnabled(false);
+    sbTotals();
+    txtCust_NAME->setFocus();
 }

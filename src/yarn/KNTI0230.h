@@ -4,11 +4,18 @@
 // take are typed per group and the save (yarn/processing.h) numbers the slip inside its
 // transaction and takes the oldest boxes of each line.
 // Decisions of this screen:
+// - "판매정보조회" opens a stored slip (never a stock adjustment "재고조정") in the finder, each
+//   slip and style once; its lines are shown read-only and a save changes its header only, under
+//   the date it was opened with. A header or line query that fails shows its error and leaves the
+//   screen open.
+// - Leaving the style box lists the stock again only when another style was chosen, so counts
+//   typed for the style shown are not lost; F9 on the style always lists it.
 // - A count set back to 0 recomputes its row's weight and the totals, and a slip without a count
 //   is refused; a count above the group's stock or not a whole number is refused before the save.
 #include "app/screen.h"
 
 class ComboBox;
+class btnButton;
 class cFloat;
 class cText;
 class dDate;
@@ -43,6 +50,10 @@ public:
     cFloat* TXTBOX_SUM1;
     cFloat* TXTBOX_SUM;
     cFloat* TXTKG_SUM;
+    btnButton* BTNOPEN;
+    btnButton* BTNALL;
+
+    const QString& ModeText() const { return msMode; }
 
     void Form_Load() override;
     void Data_Insert() override;
@@ -52,4 +63,14 @@ public:
     // A count typed in a row: its weight and the totals follow.
     void SS_CountTyped(int row);
     void sbTotals();
+    // "판매정보조회": a stored slip chosen in the finder, its header and lines shown.
+    void BTNOPEN_Click();
+    // "전체넘기기": every group's whole stock typed in, or every count back to 0.
+    void BTNALL_Click();
+
+private:
+    void sbWireLookups();
+    QString msMode;
+    QString msGridPo;     // the style whose stock the grid lists
+    QString msOpenedDate; // the stored date of the opened slip
 };

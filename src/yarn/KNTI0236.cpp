@@ -156,17 +156,27 @@ KNTI0236::KNTI0236() : Screen(QStringLiteral("KNTI0236"))
     CBOYARN_GROUP_NAME->Click = [this] { sbThick_Fill(); };
     CBOTHICK->GotFocus = [this] { sbThick_Fill(); };
 
-    yarn::sbNameLookup(txtCust_NAME, TxtCust_CODE,
-                       {QStringLiteral("거래처 찾기 "), QStringLiteral("TSL15"), QStringLiteral("CODE"), QStringLiteral("SNAME"),
-                        [] { return QStringLiteral("SELL_COM = 'Y' AND TRANS_GUBUN = 'Y'"); }, QStringLiteral("거래처코드"),
-                        QStringLiteral("거래처명"), 10, 27, false});
-    yarn::sbNameLookup(TXTSTYLE_NO, TXTPO_NO,
-                       {QStringLiteral("STYLE 코드 찾기"), QStringLiteral("MK_JSTYLE"), QStringLiteral("PO_NO"), QStringLiteral("STYLE_NO"),
-                        [this] {
+    yarn::sbNameLookup({.code = TxtCust_CODE,
+                        .name = txtCust_NAME,
+                        .table = QStringLiteral("TSL15"),
+                        .codeCol = QStringLiteral("CODE"),
+                        .nameCol = QStringLiteral("SNAME"),
+                        .title = QStringLiteral("거래처 찾기 "),
+                        .condition = [] { return QStringLiteral("SELL_COM = 'Y' AND TRANS_GUBUN = 'Y'"); },
+                        .codeHeader = QStringLiteral("거래처코드"),
+                        .nameHeader = QStringLiteral("거래처명"),
+                        .codeWidth = 10,
+                        .nameWidth = 27});
+    yarn::sbNameLookup({.code = TXTPO_NO,
+                        .name = TXTSTYLE_NO,
+                        .table = QStringLiteral("MK_JSTYLE"),
+                        .codeCol = QStringLiteral("PO_NO"),
+                        .nameCol = QStringLiteral("STYLE_NO"),
+                        .title = QStringLiteral("STYLE 코드 찾기"),
+                        .condition = [this] {
                             return QStringLiteral("COM_CODE = ") + fnSqlStr(TxtCust_CODE->Text().trimmed())
                                 + (Check1->Value() == 0 ? QStringLiteral(" AND IS_OVER = 'N'") : QString());
-                        },
-                        QStringLiteral("PO NO"), QStringLiteral("STYLE 코드"), 0, 27, false});
+                        }, .codeHeader = QStringLiteral("PO NO"), .nameHeader = QStringLiteral("STYLE 코드"), .codeWidth = 0, .nameWidth = 27});
 
     SS->KeyDown = [this](int& key, int) {
         if (SS_Key(key)) key = 0;

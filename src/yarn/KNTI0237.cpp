@@ -1,5 +1,7 @@
 #include "yarn/KNTI0237.h"
 
+#include <memory>
+
 #include <QDate>
 #include <QGridLayout>
 #include <QVBoxLayout>
@@ -189,6 +191,7 @@ KNTI0237::KNTI0237() : Screen(QStringLiteral("KNTI0237"))
         txtTHICK_NAME->setText({});
         txtTHICK_CODE->setText({});
     };
+    chkFROM_TO->Click = [this] { sbPeriodSwitch(); };
     using L = yarn::ProcessingLookup;
     sbLookup(L::Customer, txtCOM_NAME, TxtCom_Code, QStringLiteral("업체 찾기 "), QStringLiteral("업체코드"), 10,
              QStringLiteral("업체명"), 27);
@@ -206,6 +209,12 @@ KNTI0237::KNTI0237() : Screen(QStringLiteral("KNTI0237"))
     sbLookup(L::Paper, TXTPAPER_NO, txtPAPER_NO1, QStringLiteral("송장번호 찾기"), QStringLiteral("송장번호"), 30,
              QStringLiteral("송장번호"), 0);
     sbLookup(L::Color, TXTCOLOR, txtCOLOR1, QStringLiteral("COLOR 찾기"), QStringLiteral("COLOR"), 30, QStringLiteral("COLOR"), 0);
+}
+
+void KNTI0237::sbPeriodSwitch()
+{
+    // The lot, colour and paper-number lookups read the period's lines only.
+    for (cText* b : {TXTLOT_NO, TXTCOLOR, TXTPAPER_NO}) b->setIsdicbtn(chkFROM_TO->isChecked());
 }
 
 void KNTI0237::sbLookup(yarn::ProcessingLookup lookup, cText* visible, cText* hidden, const QString& title,
@@ -238,6 +247,18 @@ void KNTI0237::sbLookup(yarn::ProcessingLookup lookup, cText* visible, cText* hi
     };
     const bool checked = lookup == yarn::ProcessingLookup::Style || lookup == yarn::ProcessingLookup::Thick
         || lookup == yarn::ProcessingLookup::Color;
+    // Leaving the box resolves it: the style, count and colour only with both boxes filled; a finder
+    // it opens takes the focus and must not start a second lookup.
+    auto busy = std::make_shared<bool>(false);
+    visible->LostFocus = [=, this] {
+        if (*busy) return;
+        const bool periodOnly = lookup == yarn::ProcessingLookup::Lot || lookup == yarn::ProcessingLookup::Paper;
+        if (periodOnly && !chkFROM_TO->isChecked()) return;
+        if (checked && (visible->Text().trimmed().isEmpty() || hidden->Text().trimmed().isEmpty())) return;
+        *busy = true;
+        resolve();
+        *busy = false;
+    };
     visible->KeyDown = [finder, resolve, allowed, checked](int& key, int) {
         const bool functionKey = (key >= vbKeyF1 && key <= vbKeyF8) || (key >= vbKeyF10 && key <= vbKeyF12);
         if (checked && !functionKey && !allowed()) {

@@ -85,6 +85,9 @@ public:
     // 멜란지 (and the period mode). A refusal says so, clears its pair and moves to what is missing.
     bool fnInputAllowed(yarn::ProcessingLookup lookup);
 
+    // "기간적용" shows the lookup buttons of the lot, colour and paper-number boxes, or hides them.
+    void sbPeriodSwitch();
+
 private:
     void sbSS_Reset();
     void sbRowMark(int row);

@@ -154,21 +154,50 @@ KNTQ0212::KNTQ0212() : Screen(QStringLiteral("KNTQ0212"))
     CBOCG_CODE->Click = [this] { CBOCG_NAME->setListIndex(CBOCG_CODE->ListIndex()); };
     CBOTEAM_NAME->Click = [this] { CBOTEAM_CODE->setListIndex(CBOTEAM_NAME->ListIndex()); };
     SS->Click = [this](int, int) { FNDATASSQUERY1(); };
-    yarn::sbNameLookup(txtCust_NAME, TxtCust_CODE,
-                       {QStringLiteral("거래처 찾기 "), QStringLiteral("TSL15"), QStringLiteral("CODE"), QStringLiteral("SNAME"),
-                        [] { return QStringLiteral("IPGO_COM = 'Y' AND TRANS_GUBUN = 'Y'"); }, QStringLiteral("거래처코드"),
-                        QStringLiteral("거래처명"), 9, 27, false});
-    yarn::sbNameLookup(TXTSTYLE_NO, TXTPO_NO,
-                       {QStringLiteral("STYLE 코드 찾기"), QStringLiteral("MK_JSTYLE"), QStringLiteral("PO_NO"), QStringLiteral("STYLE_NO"),
-                        [this] { return QStringLiteral("COM_CODE = ") + fnSqlStr(TxtCust_CODE->Text().trimmed()) + QStringLiteral(" AND IS_OVER = 'N'"); },
-                        QStringLiteral("PO 코드 "), QStringLiteral("STYLE 코드"), 0, 30, true});
-    yarn::sbNameLookup(TXTBUY_NAME, TXTBUY_CODE,
-                       {QStringLiteral("바이어 찾기"), QStringLiteral("MK_BUYER"), QStringLiteral("BUY_CODE"), QStringLiteral("BUY_NAME"), {},
-                        QStringLiteral("바이어 코드"), QStringLiteral("바이어명"), 9, 27, false});
-    yarn::sbNameLookup(TXTDIV_NAME, TXTDIV_CODE,
-                       {QStringLiteral("바이어 팀 찾기"), QStringLiteral("MK_DIVISION"), QStringLiteral("DIV_CODE"), QStringLiteral("DIVISION"),
-                        [this] { return QStringLiteral("BUY_CODE = ") + fnSqlStr(TXTBUY_CODE->Text().trimmed()); },
-                        QStringLiteral("팀 코드"), QStringLiteral("팀 명"), 9, 27, false});
+    yarn::sbNameLookup({.code = TxtCust_CODE,
+                        .name = txtCust_NAME,
+                        .table = QStringLiteral("TSL15"),
+                        .codeCol = QStringLiteral("CODE"),
+                        .nameCol = QStringLiteral("SNAME"),
+                        .title = QStringLiteral("거래처 찾기 "),
+                        .condition = [] { return QStringLiteral("IPGO_COM = 'Y' AND TRANS_GUBUN = 'Y'"); },
+                        .codeHeader = QStringLiteral("거래처코드"),
+                        .nameHeader = QStringLiteral("거래처명"),
+                        .codeWidth = 9,
+                        .nameWidth = 27});
+    yarn::sbNameLookup({.code = TXTPO_NO,
+                        .name = TXTSTYLE_NO,
+                        .table = QStringLiteral("MK_JSTYLE"),
+                        .codeCol = QStringLiteral("PO_NO"),
+                        .nameCol = QStringLiteral("STYLE_NO"),
+                        .title = QStringLiteral("STYLE 코드 찾기"),
+                        .condition = [this] { return QStringLiteral("COM_CODE = ") + fnSqlStr(TxtCust_CODE->Text().trimmed()) + QStringLiteral(" AND IS_OVER = 'N'"); },
+                        .codeHeader = QStringLiteral("PO 코드 "),
+                        .nameHeader = QStringLiteral("STYLE 코드"),
+                        .codeWidth = 0,
+                        .nameWidth = 30,
+                        .contains = true});
+    yarn::sbNameLookup({.code = TXTBUY_CODE,
+                        .name = TXTBUY_NAME,
+                        .table = QStringLiteral("MK_BUYER"),
+                        .codeCol = QStringLiteral("BUY_CODE"),
+                        .nameCol = QStringLiteral("BUY_NAME"),
+                        .title = QStringLiteral("바이어 찾기"),
+                        .codeHeader = QStringLiteral("바이어 코드"),
+                        .nameHeader = QStringLiteral("바이어명"),
+                        .codeWidth = 9,
+                        .nameWidth = 27});
+    yarn::sbNameLookup({.code = TXTDIV_CODE,
+                        .name = TXTDIV_NAME,
+                        .table = QStringLiteral("MK_DIVISION"),
+                        .codeCol = QStringLiteral("DIV_CODE"),
+                        .nameCol = QStringLiteral("DIVISION"),
+                        .title = QStringLiteral("바이어 팀 찾기"),
+                        .condition = [this] { return QStringLiteral("BUY_CODE = ") + fnSqlStr(TXTBUY_CODE->Text().trimmed()); },
+                        .codeHeader = QStringLiteral("팀 코드"),
+                        .nameHeader = QStringLiteral("팀 명"),
+                        .codeWidth = 9,
+                        .nameWidth = 27});
 }
 
 void KNTQ0212::resizeEvent(QResizeEvent* event)

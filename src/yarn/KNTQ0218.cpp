@@ -9,12 +9,14 @@
 
 #include "app/error_box.h"
 #include "controls/buttons.h"
+#include "controls/combo_box.h"
 #include "controls/date_box.h"
 #include "controls/grid/grid.h"
 #include "controls/labels.h"
 #include "controls/text_box.h"
 #include "controls/twips.h"
 #include "controls/widget_props.h"
+#include "data/fills.h"
 #include "data/sql_text.h"
 #include "db/db_session.h"
 #include "gridtools/grid_nav.h"
@@ -25,6 +27,7 @@
 #include "masters/masters_util.h"
 #include "platform/clock.h"
 #include "platform/dialogs.h"
+#include "yarn/name_lookup.h"
 
 namespace {
 
@@ -65,12 +68,39 @@ KNTQ0218::KNTQ0218() : Screen(QStringLiteral("KNTQ0218"))
     auto box = [&](const char* name, int length) { return masters::fnTextBox(conditions, QLatin1String(name), length); };
     TxtCust_CODE = box("TxtCust_CODE", 4);
     TXTPO_NO = box("TXTPO_NO", 10);
+    txtCust_NAME = box("txtCust_NAME", 0);
+    TXTSTYLE_NO = box("TXTSTYLE_NO", 0);
+    for (cText* name : {txtCust_NAME, TXTSTYLE_NO}) {
+        name->setIsdicbtn(true);
+        name->setMinimumWidth(170);
+    }
+    for (cText* code : {TxtCust_CODE, TXTPO_NO}) code->setVisible(false);
+    yarn::sbCustomerStyleLookups(TxtCust_CODE, txtCust_NAME, TXTPO_NO, TXTSTYLE_NO);
     CBOCG_CODE = box("CBOCG_CODE", 2);
-    CBOYARN_GROUP_NAME = box("CBOYARN_GROUP_NAME", 30);
-    CBOTHICK = box("CBOTHICK", 30);
+    const auto list = [&](const char* name) {
+        auto* c = new ComboBox(conditions);
+        c->setObjectName(QLatin1String(name));
+        c->setEditable(true);
+        c->setMinimumWidth(120);
+        return c;
+    };
+    CBOYARN_GROUP_NAME = list("CBOYARN_GROUP_NAME");
+    CBOTHICK = list("CBOTHICK");
+    CBOYARN_GROUP_NAME->GotFocus = [this] { sbYarnGroupList(); };
+    CBOYARN_GROUP_NAME->Click = [this] {
+        if (!CBOYARN_GROUP_NAME->Text().trimmed().isEmpty()) sbThickList();
+    };
+    CBOTHICK->GotFocus = [this] { sbThickList(); };
     TXTLOT_NO = box("TXTLOT_NO", 30);
     TXTBRAND = box("TXTBRAND", 30);
     TXTOUT_COM = box("TXTOUT_COM", 4);
+    TXTOUT_NAME = box("TXTOUT_NAME", 0);
+    TXTOUT_NAME->setIsdicbtn(true);
+    TXTOUT_NAME->setMinimumWidth(170);
+    TXTOUT_COM->setVisible(false);
+    yarn::sbNameLookup({TXTOUT_COM, TXTOUT_NAME, QStringLiteral("TSL15"), QStringLiteral("CODE"), QStringLiteral("SNAME"),
+                        QStringLiteral("출고처 찾기 "), {}, [] { return QStringLiteral("SUB_COM = 'Y' AND TRANS_GUBUN = 'Y'"); },
+                        QStringLiteral("출고처코드"), QStringLiteral("출고처명"), 9});
 
     auto* period = new QWidget(conditions);
     auto* periodRow = new QHBoxLayout(period);
@@ -79,14 +109,14 @@ KNTQ0218::KNTQ0218() : Screen(QStringLiteral("KNTQ0218"))
     periodRow->addWidget(new QLabel(QStringLiteral("~"), period));
     periodRow->addWidget(cToDate);
     masters::sbFormRow(form, 0, 0, QStringLiteral("조 회 기 간"), period);
-    masters::sbFormRow(form, 0, 1, QStringLiteral("거래처"), TxtCust_CODE);
-    masters::sbFormRow(form, 0, 2, QStringLiteral("STYLE(PO)"), TXTPO_NO);
+    masters::sbFormRow(form, 0, 1, QStringLiteral("거 래 처"), txtCust_NAME);
+    masters::sbFormRow(form, 0, 2, QStringLiteral("STYLE NO"), TXTSTYLE_NO);
     masters::sbFormRow(form, 0, 3, QStringLiteral("창 고"), CBOCG_CODE);
     masters::sbFormRow(form, 1, 0, QStringLiteral("사    종"), CBOYARN_GROUP_NAME);
     masters::sbFormRow(form, 1, 1, QStringLiteral("번    수"), CBOTHICK);
     masters::sbFormRow(form, 1, 2, QStringLiteral("LOT NO"), TXTLOT_NO);
     masters::sbFormRow(form, 1, 3, QStringLiteral("BRAND"), TXTBRAND);
-    masters::sbFormRow(form, 2, 0, QStringLiteral("출고처"), TXTOUT_COM);
+    masters::sbFormRow(form, 2, 0, QStringLiteral("출고처명"), TXTOUT_NAME);
     auto* levels = new QWidget(conditions);
     auto* levelRow = new QHBoxLayout(levels);
     levelRow->setContentsMargins(0, 0, 0, 0);
@@ -195,8 +225,9 @@ void KNTQ0218::sbForm_Default()
     const QString today = platform::Clock::today().toString(QStringLiteral("yyyy/MM/dd"));
     cFromDate->setText(today);
     cToDate->setText(today);
-    for (cText* b : {TxtCust_CODE, TXTPO_NO, CBOCG_CODE, CBOYARN_GROUP_NAME, CBOTHICK, TXTLOT_NO, TXTBRAND, TXTOUT_COM})
+    for (cText* b : {TxtCust_CODE, txtCust_NAME, TXTPO_NO, TXTSTYLE_NO, CBOCG_CODE, TXTLOT_NO, TXTBRAND, TXTOUT_COM, TXTOUT_NAME})
         b->setText({});
+    for (ComboBox* c : {CBOYARN_GROUP_NAME, CBOTHICK}) c->setText({});
     for (CheckBox* c : chkSUM) c->setValue(1);
 }
 
@@ -281,4 +312,35 @@ bool KNTQ0218::fnDataSSQuery()
     sbSSNav_Layout(SSNav, controls::twipsHeight(gridPanel_));
     sbSSNav_Refresh(SSNav);
     return true;
+}
+
+namespace {
+
+// Refills an editable list and gives it back the text it held.
+void refill(ComboBox& box, const QString& sql)
+{
+    const QString held = box.Text();
+    sbCombo_Fill(box, sql, {});
+    box.setText(held);
+}
+
+} // namespace
+
+void KNTQ0218::sbYarnGroupList()
+{
+    refill(*CBOYARN_GROUP_NAME, QStringLiteral("SELECT DISTINCT RTRIM(YARN_GROUP_NAME) FROM MK_YARN_CODE "
+                                               "WHERE ISNULL(YARN_GROUP_NAME, '') <> '' ORDER BY 1"));
+}
+
+void KNTQ0218::sbThickList()
+{
+    const QString group = CBOYARN_GROUP_NAME->Text().trimmed();
+    if (group.isEmpty()) {
+        platform::Dialogs::current().msgBox(QStringLiteral("사종을 선택하여주십시오."), platform::MB_OK, QStringLiteral("사종누락"));
+        CBOYARN_GROUP_NAME->setFocus();
+        return;
+    }
+    refill(*CBOTHICK, QStringLiteral("SELECT DISTINCT RTRIM(THICK) FROM MK_YARN_CODE WHERE RTRIM(YARN_GROUP_NAME) = %1 "
+                                     "AND ISNULL(THICK, '') <> '' ORDER BY 1")
+                          .arg(fnSqlStr(group)));
 }

@@ -5,8 +5,10 @@
 // screen. It only reads.
 //
 // Its own decisions:
-// - The customer, style, warehouse and subcontractor are typed as codes; the yarn group and
-//   thickness as their texts.
+// - The customer, style and ship-to subcontractor are chosen by name (the codes in hidden boxes);
+//   the warehouse is typed as a code. The yarn group and thickness are lists of the yarn master
+//   (the thicknesses of the chosen group), refilled when the box is entered; a text typed or
+//   chosen before stays.
 // - The rows are counted without a limit (the subtotals are built by gridtools::fnSubtotalRows).
 #include <array>
 
@@ -15,6 +17,7 @@
 #include "gridtools/nav_screen.h"
 
 class CheckBox;
+class ComboBox;
 class cText;
 class dDate;
 class Label;
@@ -29,13 +32,16 @@ public:
     dDate* cFromDate;
     dDate* cToDate;
     cText* TxtCust_CODE;
+    cText* txtCust_NAME;
     cText* TXTPO_NO;
+    cText* TXTSTYLE_NO;
     cText* CBOCG_CODE;
-    cText* CBOYARN_GROUP_NAME;
-    cText* CBOTHICK;
+    ComboBox* CBOYARN_GROUP_NAME;
+    ComboBox* CBOTHICK;
     cText* TXTLOT_NO;
     cText* TXTBRAND;
     cText* TXTOUT_COM;
+    cText* TXTOUT_NAME;
     std::array<CheckBox*, 3> chkSUM{};
     std::array<Label*, 3> lblSUM{};
     GridNavInfo SSNav;
@@ -48,6 +54,9 @@ public:
     // The EXEC statement of the conditions.
     QString fnProcedureText() const;
     void sbForm_Default();
+    // The yarn groups of the yarn master; the thicknesses of the chosen group (refused without one).
+    void sbYarnGroupList();
+    void sbThickList();
 
     void Form_Load() override;
     void sbSS_MOVE_AUTO() override;

@@ -1,54 +1,121 @@
 #include "yarn/name_lookup.h"
 
+#include <memory>
+
+#include "app/globals.h"
 #include "controls/keycodes.h"
 #include "controls/text_box.h"
 #include "data/finders.h"
 #include "data/lookups.h"
 #include "data/sql_text.h"
+#include "db/db_session.h"
 
 namespace yarn {
 
-void sbNameLookup(cText* name, cText* code, const NameLookup& spec)
+namespace {
+
+QString condition(const NameLookup& l) { return l.condition ? l.condition() : QString(); }
+QString table(const NameLookup& l) { return l.source ? l.source() : l.table; }
+
+QString narrowed(const NameLookup& l, const QString& typed)
 {
-    const auto condition = [spec](const QString& typed) {
-        QString c = spec.filter ? spec.filter() : QString();
-        if (!typed.isEmpty())
-            c += (c.isEmpty() ? QString() : QStringLiteral(" AND ")) + spec.nameColumn + QStringLiteral(" LIKE '")
-                + (spec.contains ? QStringLiteral("%") : QString()) + fnSqlLikeText(typed) + QStringLiteral("%'");
-        return c;
-    };
-    const auto find = [=](const QString& typed) {
-        code->setText({});
-        fnCodeFind(spec.title, spec.table, spec.codeColumn, spec.nameColumn, condition(typed), QStringLiteral("A"), code,
-                   spec.codeHeader, spec.codeWidth, spec.nameHeader, spec.nameWidth, name, true, QStringLiteral("E"),
-                   QStringLiteral("N"));
-        if (code->Text().trimmed().isEmpty()) {
-            name->setText({});
-            name->setFocus();
+    QString c = condition(l).trimmed();
+    const QString like = l.nameCol + QStringLiteral(" LIKE '") + (l.contains ? QStringLiteral("%") : QString())
+        + fnSqlLikeText(typed) + QStringLiteral("%'");
+    return c.isEmpty() ? like : c + QStringLiteral(" AND ") + like;
+}
+
+void openFinder(const NameLookup& l, const QString& title, const QString& cond, bool stay)
+{
+    fnCodeFind(title, table(l), l.codeCol, l.nameCol, cond, QStringLiteral("A"), l.code, l.codeHeader, l.codeWidth,
+               l.nameHeader, l.nameWidth, l.name, stay, l.inputMode, QStringLiteral("N"));
+}
+
+// Whether the code box holds a code whose own name the name box shows.
+bool pairStands(const NameLookup& l)
+{
+    const QString code = l.code->Text().trimmed();
+    if (code.isEmpty()) return false;
+    QString sql = QStringLiteral("SELECT ") + l.nameCol + QStringLiteral(" FROM ") + table(l) + QStringLiteral(" WHERE ")
+        + l.codeCol + QStringLiteral(" = ?");
+    const QString c = condition(l).trimmed();
+    if (!c.isEmpty()) sql += QStringLiteral(" AND ") + c;
+    db::DbSession s(gobjConnHolder->Connection());
+    if (!s.OpenResult(sql, {db::Value(code.toStdString())})) return false;
+    for (; !s.EOF(); s.MoveNext())
+        if (s.GData(0).trimmed() == l.name->Text().trimmed()) return true;
+    return false;
+}
+
+} // namespace
+
+bool fnResolveName(const NameLookup& l)
+{
+    const QString typed = l.name->Text().trimmed();
+    if (typed.isEmpty()) {
+        l.code->setText({});
+        return false;
+    }
+    if (!pairStands(l)) {
+        fnCodeToName(*l.code, *l.name, table(l), l.codeCol, l.nameCol, 2, condition(l), true);
+        if (l.code->Text().trimmed().isEmpty())
+            openFinder(l, l.narrowTitle.isEmpty() ? l.title : l.narrowTitle, narrowed(l, typed), true);
+        if (l.code->Text().trimmed().isEmpty()) {
+            l.name->setText({});
+            l.name->setFocus();
+            return false;
         }
+    }
+    if (l.afterResolve) l.afterResolve();
+    return true;
+}
+
+void sbNameLookup(const NameLookup& lookup)
+{
+    // Leaving the box for the finder it opened must not start a second lookup.
+    auto busy = std::make_shared<bool>(false);
+    const auto guarded = [busy](const std::function<void()>& f) {
+        if (*busy) return;
+        *busy = true;
+        f();
+        *busy = false;
     };
-    const auto resolve = [=] {
-        const QString typed = name->Text().trimmed();
-        if (typed.isEmpty()) {
-            code->setText({});
-            return;
-        }
-        if (!code->Text().trimmed().isEmpty()) return; // chosen already; a key in the box empties it
-        fnCodeToName(*code, *name, spec.table, spec.codeColumn, spec.nameColumn, 2, spec.filter ? spec.filter() : QString(), true);
-        if (code->Text().trimmed().isEmpty()) find(typed);
+    const auto find = [lookup, guarded] {
+        guarded([&] {
+            openFinder(lookup, lookup.title, condition(lookup), lookup.stay);
+            if (lookup.afterFind) lookup.afterFind();
+        });
     };
-    name->FindRequest = [find] { find({}); };
-    name->KeyDown = [=](int& key, int) {
+    lookup.name->FindRequest = find;
+    lookup.name->KeyDown = [lookup, find, guarded](int& key, int) {
         if (key == vbKeyF9) {
             key = 0;
-            find({});
+            find();
         } else if (key == vbKeyReturn) {
-            resolve();
-        } else if (key != vbKeyTab && key != vbKeyShift && key != vbKeyControl) {
-            code->setText({});
+            guarded([&] { fnResolveName(lookup); });
         }
     };
-    name->LostFocus = resolve;
+    lookup.name->LostFocus = [lookup, guarded] { guarded([&] { fnResolveName(lookup); }); };
+}
+
+void sbCustomerStyleLookups(cText* custCode, cText* custName, cText* poNo, cText* styleNo,
+                            const std::function<void()>& afterStyle)
+{
+    NameLookup customer{custCode, custName, QStringLiteral("TSL15"), QStringLiteral("CODE"), QStringLiteral("SNAME"),
+                        QStringLiteral("거래처 찾기 "), {},
+                        [] { return QStringLiteral("SELL_COM = 'Y' AND TRANS_GUBUN = 'Y'"); },
+                        QStringLiteral("거래처코드"), QStringLiteral("거래처명"), 9};
+    sbNameLookup(customer);
+    NameLookup style{poNo, styleNo, QStringLiteral("MK_JSTYLE"), QStringLiteral("PO_NO"), QStringLiteral("STYLE_NO"),
+                     QStringLiteral("STYLE 코드 찾기"), {},
+                     [custCode] {
+                         return QStringLiteral("COM_CODE = ") + fnSqlStr(custCode->Text().trimmed())
+                             + QStringLiteral(" AND IS_OVER = 'N'");
+                     },
+                     QStringLiteral("PO NO"), QStringLiteral("STYLE 코드"), 9, 27, QStringLiteral("N")};
+    style.afterFind = afterStyle;
+    style.afterResolve = afterStyle;
+    sbNameLookup(style);
 }
 
 } // namespace yarn

@@ -1,6 +1,8 @@
 #include "yarn/subcon_correction_screen.h"
 
+#include <QEvent>
 #include <QGridLayout>
+#include <QLabel>
 #include <QVBoxLayout>
 
 #include "app/error_box.h"
@@ -10,11 +12,16 @@
 #include "controls/grid/grid.h"
 #include "controls/labels.h"
 #include "controls/text_box.h"
+#include "controls/twips.h"
+#include "controls/widget_props.h"
 #include "data/date_window.h"
 #include "db/db_session.h"
+#include "gridtools/grid_nav.h"
+#include "gridtools/nav_widgets.h"
 #include "masters/masters_util.h"
 #include "platform/clock.h"
 #include "platform/dialogs.h"
+#include "yarn/name_lookup.h"
 #include "yarn/subcon_common.h"
 
 namespace {
@@ -57,26 +64,44 @@ SubconCorrectionScreen::SubconCorrectionScreen(const Kind& kind) : Screen(kind.i
     setCaption(kind.caption);
     auto* conditions = new xPanel(this);
     conditions->setObjectName(QStringLiteral("xPanel1"));
-    auto* form = new QGridLayout(conditions);
-    form->setContentsMargins(8, 6, 8, 6);
     cFromDate = new dDate(conditions);
     cFromDate->setObjectName(QStringLiteral("cFromDate"));
     cToDate = new dDate(conditions);
     cToDate->setObjectName(QStringLiteral("cToDate"));
     TxtCust_CODE = masters::fnTextBox(conditions, QStringLiteral("TxtCust_CODE"), 4);
     TXTPO_NO = masters::fnTextBox(conditions, QStringLiteral("TXTPO_NO"), 10);
-    masters::sbFormRow(form, 0, 0, QStringLiteral("조 회 기 간"), cFromDate);
-    form->addWidget(cToDate, 0, 2);
-    masters::sbFormRow(form, 0, 2, QStringLiteral("거래처"), TxtCust_CODE);
-    masters::sbFormRow(form, 0, 3, QStringLiteral("STYLE(PO)"), TXTPO_NO);
-    form->setColumnStretch(8, 1);
+    txtCust_NAME = masters::fnTextBox(conditions, QStringLiteral("txtCust_NAME"), 0);
+    TXTSTYLE_NO = masters::fnTextBox(conditions, QStringLiteral("TXTSTYLE_NO"), 0);
+    for (cText* name : {txtCust_NAME, TXTSTYLE_NO}) name->setIsdicbtn(true);
+    // The user sees and types the names; the codes the query filters on are kept out of sight.
+    for (cText* code : {TxtCust_CODE, TXTPO_NO}) code->setVisible(false);
+    yarn::sbCustomerStyleLookups(TxtCust_CODE, txtCust_NAME, TXTPO_NO, TXTSTYLE_NO);
+    // The condition panel keeps its designed places (twips).
+    const auto title = [conditions](const QString& caption, int left) {
+        auto* t = new lTitle(conditions);
+        t->setCaption(caption);
+        controls::setTwips(t, left, 315, 1215, 300);
+    };
+    title(QStringLiteral("조 회 기 간"), 135);
+    controls::setTwips(cFromDate, 1395, 315, 1500, 300);
+    auto* tilde = new QLabel(QStringLiteral("~"), conditions);
+    tilde->setAlignment(Qt::AlignCenter);
+    controls::setTwips(tilde, 2895, 315, 300, 300);
+    controls::setTwips(cToDate, 3195, 315, 1515, 300);
+    title(QStringLiteral("거래처명"), 4860);
+    controls::setTwips(txtCust_NAME, 6120, 315, 1575, 300);
+    title(QStringLiteral("STYLE NO"), 7830);
+    controls::setTwips(TXTSTYLE_NO, 9090, 315, 1635, 300);
+    conditions->setFixedHeight(controls::twipsToPixels(750));
 
     auto* gridPanel = new xPanel(this);
     gridPanel->setObjectName(QStringLiteral("xPanel2"));
     auto* gridBox = new QVBoxLayout(gridPanel);
-    SS = new fpSpread(gridPanel);
-    SS->setObjectName(QStringLiteral("SS"));
-    gridBox->addWidget(SS, 1);
+    // The grid and its navigator strip share a host of their own, placed in twips on each resize.
+    navHost_ = new QWidget(gridPanel);
+    sbSSNav_CreateControls(navHost_, false);
+    SS = navHost_->findChild<fpSpread*>(QStringLiteral("SS"));
+    gridBox->addWidget(navHost_, 1);
     auto* totals = new QHBoxLayout;
     totals->addStretch(1);
     TXTY_BOX = new cFloat(gridPanel);
@@ -116,6 +141,7 @@ SubconCorrectionScreen::SubconCorrectionScreen(const Kind& kind) : Screen(kind.i
 void SubconCorrectionScreen::Form_Load()
 {
     mDb = NewSession();
+    sbNavInit();
     sbForm_Default();
 }
 
@@ -124,10 +150,10 @@ void SubconCorrectionScreen::sbForm_Default()
     const QString today = platform::Clock::today().toString(QStringLiteral("yyyy/MM/dd"));
     cFromDate->setText(today);
     cToDate->setText(today);
-    TxtCust_CODE->setText({});
-    TXTPO_NO->setText({});
+    for (cText* b : {TxtCust_CODE, txtCust_NAME, TXTPO_NO, TXTSTYLE_NO}) b->setText({});
     SS->setMaxRows(0);
     SS->setMaxRows(1);
+    sbNavRefresh();
     TXTY_BOX->setText(QStringLiteral("0"));
     TXTY_KG->setText(QStringLiteral("0.00"));
 }
@@ -202,6 +228,7 @@ bool SubconCorrectionScreen::fnDataSSQuery()
     if (row == 0) SS->setMaxRows(1);
     SS->setReDraw(true);
     sbSumTotal();
+    sbNavRefresh();
     return true;
 }
 
@@ -286,3 +313,60 @@ void SubconCorrectionScreen::Data_Save()
     dialogs.msgBox(QStringLiteral("자료저장을 완료하였습니다. "), platform::MB_OK, QStringLiteral("저장완료"));
     fnDataSSQuery();
 }
+
+namespace {
+
+// Places the grid and its strip again whenever their host changes size.
+class HostResize : public QObject {
+public:
+    HostResize(QWidget* host, std::function<void()> place) : QObject(host), place_(std::move(place))
+    {
+        host->installEventFilter(this);
+    }
+    bool eventFilter(QObject* watched, QEvent* e) override
+    {
+        if (e->type() == QEvent::Resize) place_();
+        return QObject::eventFilter(watched, e);
+    }
+
+private:
+    std::function<void()> place_;
+};
+
+} // namespace
+
+void SubconCorrectionScreen::sbNavInit()
+{
+    SSNav.HasSum = false;
+    SSNav.HeaderRows = 1;
+    SSNav.ColCount = kCols;
+    SSNav.LockColor = false;
+    sbSSNav_Bind(navHost_, SSNav, 0);
+    sbSSNav_InitButtons(SSNav);
+    navHooks_.queryMode = [this] { return SS->MaxRows() > 1 || !SS->GetText(kPaperNo, 1).trimmed().isEmpty(); };
+    navHooks_.caption = [this] { return Caption(); };
+    navHooks_.columnInit = [this](const QString&) { sbNavRefresh(); };
+    navHooks_.panelHeight = [this] { return controls::twipsHeight(navHost_); };
+    sbSSNav_Connect(SSNav, navHooks_);
+    new HostResize(navHost_, [this] { sbNavPlace(); });
+}
+
+void SubconCorrectionScreen::sbNavPlace()
+{
+    if (!SSNav.SS) return;
+    const int w = std::max(3000, controls::twipsWidth(navHost_));
+    controls::setTwips(SS, 0, 0, w - 345 - 30, std::max(1500, controls::twipsHeight(navHost_)));
+    sbSSNav_ArrangeStrip(SSNav);
+    sbNavRefresh();
+}
+
+void SubconCorrectionScreen::sbNavRefresh()
+{
+    if (!SSNav.SS) return;
+    sbSSNav_Layout(SSNav, controls::twipsHeight(navHost_));
+    sbSSNav_Refresh(SSNav);
+}
+
+void SubconCorrectionScreen::sbSS_MOVE_AUTO() { sbSSNav_Move(SSNav, controls::Tag(SSNav.sclSS_MOVE)); }
+
+SubconCorrectionScreen::~SubconCorrectionScreen() { sbSSNav_Reset(SSNav); }

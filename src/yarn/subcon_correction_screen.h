@@ -6,9 +6,12 @@
 // rows to yarn::SubconCorrection.
 //
 // Its own decisions:
-// - The customer and style are typed as codes.
+// - The customer and style are chosen by name (finder or lookup), their codes held out of sight.
+// - The grid carries the grid tools' navigator strip (steps, scroll bar, counts, export, find).
 // - The cancel mark is written into the grid's model by the click, never by synthetic keys.
 #include "app/screen.h"
+#include "gridtools/nav_info.h"
+#include "gridtools/nav_screen.h"
 #include "yarn/subcon_correction.h"
 
 class cFloat;
@@ -28,14 +31,18 @@ public:
     static const Kind& rereceipts();
 
     explicit SubconCorrectionScreen(const Kind& kind);
+    ~SubconCorrectionScreen() override;
 
     dDate* cFromDate;
     dDate* cToDate;
     cText* TxtCust_CODE;
+    cText* txtCust_NAME;
     cText* TXTPO_NO;
+    cText* TXTSTYLE_NO;
     fpSpread* SS;
     cFloat* TXTY_BOX;
     cFloat* TXTY_KG;
+    GridNavInfo SSNav;
 
     // Grid columns the save reads.
     enum Col {
@@ -56,8 +63,14 @@ public:
     void SS_Click(int col, int row);
 
     void Form_Load() override;
+    void sbSS_MOVE_AUTO() override;
 
 private:
+    void sbNavInit();
+    void sbNavPlace();
+    void sbNavRefresh();
+    QWidget* navHost_ = nullptr;
+    GridNavHooks navHooks_;
     void sbSumTotal();
     std::vector<yarn::SubconCorrectionRow> fnRows() const;
     const Kind& kind_;

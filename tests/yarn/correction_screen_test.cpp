@@ -2,6 +2,8 @@
 // refused for its number, then saved; a shipment's rows per line and
 // weight, a lowered count and a cancel click saved through the screen, a raise beyond the stock,
 // and a re-receipt entered for the row the list shows, moved to by key.
+#include "controls/buttons.h"
+#include "gridtools/nav_widgets.h"
 #include "controls/date_box.h"
 #include "controls/grid/grid.h"
 #include "controls/text_box.h"
@@ -58,6 +60,8 @@ TEST_F(CorrectionScreen, LowerThenCancelAShipment)
     SubconCorrectionScreen* q = query("KNTI0232");
     fpSpread& ss = *q->SS;
     ASSERT_EQ(ss.MaxRows(), 1);
+    EXPECT_EQ(q->SSNav.SS, q->SS) << "the grid is the navigator's";
+    EXPECT_EQ(q->SSNav.txtSS_MOVE_MAX->text(), "1");
     EXPECT_EQ(ss.GetText(SubconCorrectionScreen::kOutCnt, 1), "3");
     EXPECT_EQ(ss.GetText(SubconCorrectionScreen::kOldCnt, 1), "4");
     ss.SetText(SubconCorrectionScreen::kNewCnt, 1, "2");
@@ -137,6 +141,10 @@ TEST_F(CorrectionScreen, ShipmentEntryTakesTheTypedBoxes)
     q->sbStockQuery();
     ASSERT_EQ(q->SS->MaxRows(), 1);
     EXPECT_EQ(q->SS->GetText(11, 1), "1");
+    q->BTNALL_Click();
+    EXPECT_EQ(q->SS->GetText(12, 1) + "|" + q->SS->GetText(13, 1) + "|" + q->BTNALL->Caption(), "1|20.00|전체넘기기 취소");
+    q->BTNALL_Click();
+    EXPECT_EQ(q->SS->GetText(12, 1) + "|" + q->BTNALL->Caption(), "0|전체넘기기");
     q->SS->SetText(12, 1, "1");
     q->SS->SetText(13, 1, "20.00");
     for (auto [box, text] : {std::pair{q->txtWs_Serl, "1"}, {q->TXTNAME_NO, "1"}, {q->TXTSUB_COM, "0901"}})
@@ -154,4 +162,26 @@ TEST_F(CorrectionScreen, ShipmentEntryTakesTheTypedBoxes)
     EXPECT_EQ(q->TXTPAPER_NO->Text(), ""); // ready for the next shipment
 }
 
+TEST_F(CorrectionScreen, StoredShipmentOpenedAndItsHeaderSaved)
+{
+    auto* q = open<KNTI0209>("KNTI0209");
+    q->DATMOVE_DATE->setText("2031/03/14");
+    dialogs.answerFinder(0, "자료찾기");
+    q->BTNOPEN_Click();
+    EXPECT_EQ(q->ModeText(), "조회");
+    EXPECT_EQ(q->TXTPAPER_NO->Text() + "|" + q->txtCust_NAME->Text() + "|" + q->TXTSUB_NAME->Text(), "000055|한빛|외주편직");
+    ASSERT_EQ(q->SS->MaxRows(), 1);
+    EXPECT_EQ(q->SS->GetText(12, 1) + "|" + q->SS->GetText(13, 1), "3|60");
+    EXPECT_FALSE(q->SS->isEnabled());
+
+    // The header alone changes, under the date it was opened with.
+    q->TXTTRUCK_FEE->setText("5000");
+    q->DATMOVE_DATE->setText("2031/03/15");
+    press(BTN_SAVE);
+    EXPECT_EQ(rows("SELECT PAPER_NO, MOVE_DATE, TRUCK_FEE FROM MK_F2MOVE"), QStringList({"000055|2031/03/14|5000"}));
+    EXPECT_EQ(count("MK_CHULGO_LOG"), 3);
+    EXPECT_EQ(q->ModeText(), "추가");
+}
+
 } // namespace
+

@@ -116,4 +116,31 @@ TEST_F(LineCorrectionsScreen, InputChecksOfTheConditionBoxes)
     }
 }
 
+TEST_F(LineCorrectionsScreen, PeriodSwitchAndLeavingTheBoxes)
+{
+    const auto buttons = [&] {
+        return QString("%1%2%3").arg(s->TXTLOT_NO->isdicbtn()).arg(s->TXTCOLOR->isdicbtn()).arg(s->TXTPAPER_NO->isdicbtn());
+    };
+    EXPECT_EQ(buttons(), "111");
+    s->TXTLOT_NO->setText("L-1");
+    s->chkFROM_TO->setValue(0);
+    EXPECT_EQ(buttons(), "000") << "the period lookups offer no button without the period";
+    EXPECT_EQ(s->TXTLOT_NO->Text(), "L-1") << "nothing cleared";
+    s->TXTLOT_NO->LostFocus();
+    EXPECT_EQ(s->TXTLOT_NO1->Text(), "") << "no lot lookup without the period";
+    s->chkFROM_TO->setValue(1);
+    EXPECT_EQ(buttons(), "111");
+
+    // Leaving a box looks its name up in the period's lines.
+    s->TXTLOT_NO->LostFocus();
+    EXPECT_EQ(s->TXTLOT_NO1->Text(), "L-1");
+    s->TXTBRAND->setText("X");
+    dialogs.answerFinder(std::nullopt, "BRAND 찾기");
+    s->TXTBRAND->LostFocus();
+    EXPECT_EQ(s->TXTBRAND->Text(), "") << "a brand of no line: emptied after the finder";
+    s->TXTBRAND->LostFocus();
+    EXPECT_EQ(s->TXTBRAND1->Text(), "");
+}
+
 } // namespace
+
