@@ -106,6 +106,50 @@ TEST_F(Tracking, TrackingProcedureGivesFiveStagesInFabricOrder)
     }
 }
 
+// The yarn stage reads the receipts booked to the sample, per yarn, lot and day (a conversion's
+// minus and plus lines netted, a receipt of another sample or of an order not counted); the
+// shipment stage lists the lots the sample runs produced.
+TEST_F(Tracking, YarnReceiptsAndProducedLots)
+{
+    const auto receiptOf = [&](const QString& no, const QString& date, const QString& smp) {
+        exec(QString("INSERT INTO MK_YARN_IPHA_MAIN (IPHA_NO, IPHA_DATE, COM_CODE, SMP_NO) VALUES ('%1', '%2', '0001', %3)")
+                 .arg(no, date, smp.isEmpty() ? "NULL" : "'" + smp + "'"));
+    };
+    const auto line = [&](const QString& no, const QString& date, const char* yarn, const char* lot, const char* block,
+                          int boxes, double kg, const char* body = "01", int serl = 1) {
+        exec(QString("INSERT INTO MK_YARN_IPHA (IPHA_NO, IPHA_DATE, YARN_CODE, WS_SERL, LOT_NO, CG_CODE, BL_CODE, "
+                     "BODY_GUBUN, BOX_SUM, YARN_KG) VALUES ('%1', '%2', '%3', %4, '%5', '01', '%6', '%7', %8, %9)")
+                 .arg(no, date, yarn)
+                 .arg(serl)
+                 .arg(lot, block, body)
+                 .arg(boxes)
+                 .arg(kg));
+    };
+    receiptOf("2031030001", "2031/03/02", kA);
+    line("2031030001", "2031/03/02", "10001", "L1", "A1", 2, 50);
+    line("2031030001", "2031/03/02", "10001", "L1", "A2", 1, 25);
+    line("2031030001", "2031/03/02", "10001", "L2", "A1", 3, 75);
+    receiptOf("2031030002", "2031/03/06", kA);
+    line("2031030002", "2031/03/06", "10002", "L9", "A1", 1, 20);
+    line("2031030002", "2031/03/06", "10002", "L9", "A2", -1, -20); // moved in and out again: nothing left
+    line("2031030002", "2031/03/06", "10001", "L1", "A1", 1, 25, "02", 2); // the other fabric's yarn
+    receiptOf("2031030003", "2031/03/07", "");
+    line("2031030003", "2031/03/07", "10003", "L5", "A1", 4, 100); // an order's receipt
+    exec("UPDATE MK_NEW_SCHEDULE SET LOT_NO = 'K-' + SC_DATE");
+
+    const auto sets = run("EXEC KNTI0205_1 '2031/03/01', '2031/03/31', '', '', '', '', '1', '1', '', '', ''");
+    ASSERT_EQ(sets.size(), 5u);
+    QStringList yarn;
+    for (const QString& row : sets[1])
+        if (field(row, 1) == kA && field(row, 11) == "01")
+            yarn << QStringList{field(row, 20), field(row, 23), field(row, 24), field(row, 25), field(row, 26)}.join(" ");
+    EXPECT_EQ(yarn, QStringList({"10001 L1 2031/03/02 3 75", "10001 L2 2031/03/02 3 75", "10002    ", "10003    "}));
+    QStringList lots;
+    for (const QString& row : sets[3]) lots << field(row, 1).left(9) + "/" + field(row, 11) + " " + field(row, 21);
+    EXPECT_EQ(lots, QStringList({"SM31.0001/01 K-2031/03/03", "SM31.0001/01 K-2031/03/04", "SM31.0001/02 ",
+                                 "SM31.0002/01 "}));
+}
+
 TEST_F(Tracking, ListProcedureGivesFabricsWithTheYearToDate)
 {
     const auto sets = run("EXEC KNTQ0112_1 '2031/03/01', '2031/03/31', '', '', '', '', '1', '1', '', '', '', '', '', '', '', ''");
