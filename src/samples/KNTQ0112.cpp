@@ -17,6 +17,7 @@
 #include "masters/masters_util.h"
 #include "orders/worksheet_rules.h"
 #include "samples/KNTI0205.h"
+#include "samples/pair_lookups.h"
 #include "samples/sample_lookups.h"
 
 namespace {
@@ -55,6 +56,7 @@ KNTQ0112::KNTQ0112() : Screen(QStringLiteral("KNTQ0112"))
     xPanel1->setObjectName(QStringLiteral("xPanel1"));
     cond.build(xPanel1);
     TxtCHARGE_MAN = box(xPanel1, "TxtCHARGE_MAN");
+    TxtCHARGE_CODE = box(xPanel1, "TxtCHARGE_CODE", true);
     cboTG_Gubun = new ComboBox(xPanel1);
     cboTG_Gubun->setObjectName(QStringLiteral("cboTG_Gubun"));
     cboTG_Gubun->hide();
@@ -84,6 +86,10 @@ KNTQ0112::KNTQ0112() : Screen(QStringLiteral("KNTQ0112"))
                                          + QStringLiteral(" AND TF_CODE = ") + fnSqlStr(TXTTF_CODE->Text().trimmed());
                                  }});
 
+    pairIo_ = samples::fnWidgetPairIo(this);
+    contact_ = std::make_unique<samples::ContactLookup>(*pairIo_);
+    samples::sbWireContact(this, *contact_);
+
     auto* xPanel2 = new xPanel(this);
     xPanel2->setObjectName(QStringLiteral("xPanel2"));
     auto* listLayout = new QVBoxLayout(xPanel2);
@@ -103,6 +109,8 @@ KNTQ0112::KNTQ0112() : Screen(QStringLiteral("KNTQ0112"))
     SS->Click = [this](int col, int r) { fnTrapped([&] { SS_Click(col, r); }); };
     SS->DblClick = [this](int col, int r) { fnTrapped([&] { SS_DblClick(col, r); }); };
 }
+
+KNTQ0112::~KNTQ0112() = default;
 
 void KNTQ0112::Form_Load()
 {
@@ -147,7 +155,7 @@ void KNTQ0112::Form_Activate()
 void KNTQ0112::sbForm_Default()
 {
     cond.defaults(0);
-    for (cText* b : {TxtCHARGE_MAN, TXTTF_NAME, TXTTF_CODE, TXTTFS_NAME, TXTTFS_CODE, TXTYARN_GUBUN}) b->setText({});
+    for (cText* b : {TxtCHARGE_MAN, TxtCHARGE_CODE, TXTTF_NAME, TXTTF_CODE, TXTTFS_NAME, TXTTFS_CODE, TXTYARN_GUBUN}) b->setText({});
     cboTG_Gubun->setListIndex(-1);
     cboTG_Gubun1->setListIndex(-1);
 }

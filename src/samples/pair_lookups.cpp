@@ -8,6 +8,7 @@
 #include "data/finders.h"
 #include "data/lookups.h"
 #include "data/sql_text.h"
+#include "platform/dialogs.h"
 
 namespace samples {
 
@@ -273,6 +274,75 @@ void PairLookups::codeChanged(const QString& item)
     if (r) io_.lookUp(*r, 1, filterOf(*r));
 }
 
+const PairRule& ContactLookup::rule()
+{
+    static const PairRule r = [] {
+        PairRule c = pair("contact", "TxtCHARGE_CODE", "TxtCHARGE_MAN", "SMP_MAIN", "CHARGE_MAN", "CHARGE_MAN",
+                          args("거래처 담당자 찾기", "담당자명", 0, "담당자명", true, "H"));
+        c.own.nameWidth = c.narrowed.nameWidth = 30;
+        c.filter = [](const PairIo& io) {
+            return QStringLiteral("COM_CODE = ") + q(io, "TxtCust_CODE") +
+                   QStringLiteral(" AND CONVERT(CHAR(10), INS_DATE, 111) BETWEEN ") + q(io, "FromDate") +
+                   QStringLiteral(" AND ") + q(io, "ToDate");
+        };
+        c.narrowedFilter = [f = c.filter](const PairIo& io, const QString& typed) {
+            return f(io) + QStringLiteral(" AND ") + startsWith("CHARGE_MAN", typed);
+        };
+        return c;
+    }();
+    return r;
+}
+
+namespace {
+const char* const kNoCustomer = "담당자 조회시 거래처를 입력해야 합니다";
+}
+
+void ContactLookup::findRequest()
+{
+    if (busy_) return;
+    const PairRule& r = rule();
+    if (io_.text(QStringLiteral("TxtCust_CODE")).trimmed().isEmpty()) {
+        io_.tell(QString::fromUtf8(kNoCustomer));
+        return;
+    }
+    busy_ = true;
+    io_.find(r, r.own, r.filter(io_));
+    busy_ = false;
+}
+
+void ContactLookup::keyDown(int& key)
+{
+    if (key == vbKeyF9) {
+        key = 0;
+        findRequest();
+    } else if (key == vbKeyReturn) {
+        enter();
+    }
+}
+
+void ContactLookup::enter()
+{
+    if (busy_) return;
+    const PairRule& r = rule();
+    const QString typed = io_.text(r.nameBox).trimmed();
+    if (io_.text(QStringLiteral("TxtCust_CODE")).trimmed().isEmpty()) {
+        if (typed.isEmpty()) io_.setText(r.codeBox, QString());
+        else io_.tell(QString::fromUtf8(kNoCustomer));
+        return;
+    }
+    if (typed.isEmpty()) {
+        io_.setText(r.codeBox, QString());
+        return;
+    }
+    busy_ = true;
+    if (io_.lookUp(r, 2, r.filter(io_)) != 1) {
+        // The typed name stays in the box whatever the finder gives back.
+        const QString shown = io_.text(r.nameBox);
+        if (io_.find(r, r.narrowed, r.narrowedFilter(io_, typed))) io_.setText(r.nameBox, shown);
+    }
+    busy_ = false;
+}
+
 namespace {
 
 class WidgetPairIo : public PairIo {
@@ -283,7 +353,7 @@ public:
     {
         QWidget* w = widget(box);
         if (auto* c = qobject_cast<ComboBox*>(w)) return c->ListIndex() < 0 ? QString() : c->Text();
-        if (auto* t = qobject_cast<cText*>(w)) return t->Text();
+        if (auto* t = qobject_cast<controls::LineBox*>(w)) return t->Text();
         return {};
     }
     void setText(const QString& box, const QString& value) override
@@ -306,6 +376,8 @@ public:
                           a.codeHeader, a.codeWidth, a.nameHeader, a.nameWidth, textBox(r.nameBox), !a.tab,
                           a.inputMode, a.searchField, 0);
     }
+
+    void tell(const QString& text) override { platform::Dialogs::current().msgBox(text, platform::MB_OK); }
 
 private:
     QWidget* widget(const QString& box) const { return screen_->findChild<QWidget*>(box); }
@@ -332,6 +404,20 @@ void sbWirePairs(QWidget* screen, PairLookups& lookups, const std::vector<PairRu
     }
     if (auto* code = screen->findChild<cText*>(QStringLiteral("TXTEMP_CODE")))
         code->Change = [&lookups] { lookups.codeChanged(QStringLiteral("employee")); };
+}
+
+} // namespace samples
+
+namespace samples {
+
+void sbWireContact(QWidget* screen, ContactLookup& contact)
+{
+    auto* name = screen->findChild<cText*>(ContactLookup::rule().nameBox);
+    if (!name) return;
+    name->setIsdicbtn(true);
+    name->KeyDown = [&contact](int& key, int) { contact.keyDown(key); };
+    name->FindRequest = [&contact] { contact.findRequest(); };
+    name->LostFocus = [&contact] { contact.leave(); };
 }
 
 } // namespace samples

@@ -60,6 +60,8 @@ public:
     virtual int lookUp(const PairRule& rule, int mode, const QString& filter) = 0;
     // fnCodeFind on the pair's boxes; true when closed without a choice.
     virtual bool find(const PairRule& rule, const FinderArgs& args, const QString& filter) = 0;
+    // A message box with only an OK button.
+    virtual void tell(const QString& text) = 0;
 };
 
 // The twelve pairs of KNTI0205.
@@ -88,9 +90,28 @@ private:
     bool busy_ = false; // a finder opened by a handler must not run another one on its focus moves
 };
 
+// The customer contact of the sample list (KNTQ0112): the contacts of the chosen customer's
+// receipts entered within the period (`TxtCHARGE_MAN`, its hidden twin `TxtCHARGE_CODE`; both hold
+// the name). Without a customer it only says so; Enter and leaving keep the typed text whatever
+// the finder gives, and a blank box empties the hidden one.
+class ContactLookup {
+public:
+    explicit ContactLookup(PairIo& io) : io_(io) {}
+    static const PairRule& rule();
+    void keyDown(int& key);
+    void findRequest();
+    void leave() { enter(); }
+
+private:
+    void enter();
+    PairIo& io_;
+    bool busy_ = false;
+};
+
 // Wires the name boxes of `screen` (cText children named as in the rules) to `lookups`, and the
 // employee's code box to its name. The returned io lives as long as the screen.
 std::unique_ptr<PairIo> fnWidgetPairIo(QWidget* screen);
 void sbWirePairs(QWidget* screen, PairLookups& lookups, const std::vector<PairRule>& rules);
+void sbWireContact(QWidget* screen, ContactLookup& contact);
 
 } // namespace samples

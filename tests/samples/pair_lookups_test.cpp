@@ -54,7 +54,10 @@ public:
         return false;
     }
 
+    void tell(const QString& text) override { told << text; }
+
     std::map<QString, QString> texts, masters;
+    QStringList told;
     std::deque<std::optional<std::pair<QString, QString>>> choices;
     std::vector<Opened> opened;
     QStringList lookUps;
@@ -273,6 +276,51 @@ TEST_F(PairLookupsTest, TheEmployeesNameFollowsItsCode)
     pairs.codeChanged("employee");
     ASSERT_EQ(screen.lookUps.size(), 1);
     EXPECT_EQ(screen.lookUps[0], "1| USE_OX = '0' ");
+}
+
+// The customer contact of the sample list: never without a customer; the contacts of that
+// customer's receipts entered within the period; the typed name stays.
+TEST(ContactLookupTest, CustomerPeriodAndTypedName)
+{
+    FakeScreen screen;
+    samples::ContactLookup contact(screen);
+    const QString noCustomer = QString::fromUtf8("담당자 조회시 거래처를 입력해야 합니다");
+
+    int f9 = vbKeyF9;
+    contact.keyDown(f9);
+    screen.texts["TxtCHARGE_CODE"] = "Old";
+    contact.leave(); // an empty box without a customer: no message, the hidden name emptied
+    EXPECT_EQ(screen.text("TxtCHARGE_CODE"), "");
+    screen.texts["TxtCHARGE_MAN"] = "Kim";
+    int enter = vbKeyReturn;
+    contact.keyDown(enter);
+    EXPECT_EQ(screen.told, QStringList({noCustomer, noCustomer}));
+    EXPECT_TRUE(screen.opened.empty());
+    EXPECT_TRUE(screen.lookUps.isEmpty());
+
+    screen.texts["TxtCust_CODE"] = "0'01";
+    screen.texts["FromDate"] = "2031/03/01";
+    screen.texts["ToDate"] = "2031/03/31";
+    const QString filter = "COM_CODE = '0''01' AND CONVERT(CHAR(10), INS_DATE, 111) BETWEEN '2031/03/01' AND '2031/03/31'";
+    // Found exactly: no finder.
+    screen.masters = {{"Kim", "Kim"}};
+    contact.keyDown(enter);
+    EXPECT_EQ(screen.lookUps, QStringList({"2|" + filter}));
+    EXPECT_EQ(screen.text("TxtCHARGE_CODE"), "Kim");
+    EXPECT_TRUE(screen.opened.empty());
+    // Not found: the narrowed finder; closed without a choice the typed text stays.
+    screen.texts["TxtCHARGE_MAN"] = "Le";
+    contact.leave();
+    ASSERT_EQ(screen.opened.size(), 1u);
+    EXPECT_EQ(screen.opened[0].filter, filter + " AND CHARGE_MAN LIKE 'Le%'");
+    EXPECT_EQ(screen.opened[0].title, QString::fromUtf8("거래처 담당자 찾기"));
+    EXPECT_EQ(screen.text("TxtCHARGE_MAN"), "Le");
+    EXPECT_EQ(screen.text("TxtCHARGE_CODE"), "");
+    // The find button opens the contact finder over the whole filter.
+    contact.findRequest();
+    ASSERT_EQ(screen.opened.size(), 2u);
+    EXPECT_EQ(screen.opened[1].filter, filter);
+    EXPECT_EQ(screen.told.size(), 2);
 }
 
 } // namespace

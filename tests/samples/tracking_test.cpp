@@ -4,6 +4,9 @@
 #include "samples_fixture.h"
 
 #include "controls/grid/spread.h"
+#include "controls/date_box.h"
+#include "controls/keycodes.h"
+#include "samples/pair_lookups.h"
 #include "samples/sample_conditions.h"
 #include "samples/tracking_store.h"
 #include "controls/text_box.h"
@@ -292,6 +295,40 @@ TEST_F(Tracking, FileNumberLookUp)
         EXPECT_EQ(c.TXTSTYLE_NO1->Text(), k.found ? QString(k.typed) : QString()) << k.typed;
         EXPECT_TRUE(dialogs.clean()) << "the finder opened exactly when nothing was found: " << k.typed;
     }
+}
+
+} // namespace
+
+namespace {
+
+// The customer contact of the list, on the real boxes: a contact of the customer's receipts entered
+// within the period is taken on Enter; one entered the day after the period opens the finder.
+TEST_F(Tracking, ContactLookUp)
+{
+    ASSERT_TRUE(exec("UPDATE SMP_MAIN SET CHARGE_MAN = 'Ms O''Neil', INS_DATE = '2031-03-10 09:00:00' WHERE SMP_NO = '" + kA + "'"));
+    ASSERT_TRUE(exec("UPDATE SMP_MAIN SET CHARGE_MAN = 'Mr Late', INS_DATE = '2031-04-01 08:00:00' WHERE SMP_NO = '" + kC + "'"));
+    QWidget screen;
+    samples::SampleConditions c;
+    c.build(&screen);
+    auto* name = new cText(&screen);
+    name->setObjectName("TxtCHARGE_MAN");
+    auto* code = new cText(&screen);
+    code->setObjectName("TxtCHARGE_CODE");
+    const auto io = samples::fnWidgetPairIo(&screen);
+    samples::ContactLookup contact(*io);
+    c.FromDate->setText("2031/03/01");
+    c.ToDate->setText("2031/03/31");
+    c.TxtCust_CODE->setText("0001");
+    int enter = vbKeyReturn;
+    name->setText("Ms O'Neil");
+    contact.keyDown(enter);
+    EXPECT_EQ(code->Text(), "Ms O'Neil");
+    name->setText("Mr Late");
+    dialogs.answerFinder(std::nullopt, "거래처 담당자 찾기");
+    contact.keyDown(enter);
+    EXPECT_EQ(code->Text(), "");
+    EXPECT_EQ(name->Text(), "Mr Late");
+    EXPECT_TRUE(dialogs.clean());
 }
 
 } // namespace
