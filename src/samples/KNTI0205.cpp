@@ -17,6 +17,7 @@
 #include "controls/grid/spread.h"
 #include "controls/keycodes.h"
 #include "controls/labels.h"
+#include "controls/twips.h"
 #include "controls/rich_text_box.h"
 #include "controls/tab_control.h"
 #include "controls/text_box.h"
@@ -367,8 +368,11 @@ KNTI0205::KNTI0205() : Screen(QStringLiteral("KNTI0205"))
     f->setRowStretch(7, 1);
 
     QWidget* p1 = SSTab->page(1);
+    // The grid beside the button panel, 135 twips narrower than the page together with it.
     auto* g = new QHBoxLayout(p1);
-    g->setContentsMargins(6, 6, 6, 6);
+    g->setContentsMargins(controls::twipsToPixels(45), controls::twipsToPixels(45), controls::twipsToPixels(45),
+                          controls::twipsToPixels(45));
+    g->setSpacing(controls::twipsToPixels(45));
     auto* SSPanel3 = new xPanel(p1);
     SSPanel3->setObjectName(QStringLiteral("SSPanel3"));
     auto* buttons = new QVBoxLayout(SSPanel3);
@@ -383,9 +387,11 @@ KNTI0205::KNTI0205() : Screen(QStringLiteral("KNTI0205"))
     g->addWidget(SSPanel3);
     g->addWidget(SS2, 1);
 
+    // The header and the tab 45 twips from the edges.
     auto* whole = new QVBoxLayout(this);
-    whole->setContentsMargins(3, 3, 3, 6);
-    whole->setSpacing(3);
+    whole->setContentsMargins(controls::twipsToPixels(45), controls::twipsToPixels(45), controls::twipsToPixels(45),
+                              controls::twipsToPixels(90));
+    whole->setSpacing(controls::twipsToPixels(45));
     whole->addWidget(SSPanel2);
     whole->addWidget(SSTab, 1);
     resize(1120, 700);

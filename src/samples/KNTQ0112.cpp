@@ -10,6 +10,7 @@
 #include "controls/grid/cell_helpers.h"
 #include "controls/grid/spread_inhouse.h"
 #include "controls/labels.h"
+#include "controls/twips.h"
 #include "controls/text_box.h"
 #include "data/fills.h"
 #include "data/sql_text.h"
@@ -93,14 +94,19 @@ KNTQ0112::KNTQ0112() : Screen(QStringLiteral("KNTQ0112"))
     auto* xPanel2 = new xPanel(this);
     xPanel2->setObjectName(QStringLiteral("xPanel2"));
     auto* listLayout = new QVBoxLayout(xPanel2);
-    listLayout->setContentsMargins(6, 6, 6, 6);
+    // In twips: the grid 180 narrower and 360 lower than its panel; the panels 45 from the edges
+    // and from each other, the list ending 90 above the bottom.
+    using controls::twipsToPixels;
+    const int frame = xPanel2->frameWidth(); // the layout's margins lie inside the panel's frame
+    listLayout->setContentsMargins(twipsToPixels(90) - frame, twipsToPixels(180) - frame, twipsToPixels(90) - frame,
+                                   twipsToPixels(180) - frame);
     SS = new sSpread(xPanel2);
     SS->setObjectName(QStringLiteral("SS"));
     SS->setToolBarVisible(false);
     listLayout->addWidget(SS);
     auto* whole = new QVBoxLayout(this);
-    whole->setContentsMargins(3, 3, 3, 6);
-    whole->setSpacing(3);
+    whole->setContentsMargins(twipsToPixels(45), twipsToPixels(45), twipsToPixels(45), twipsToPixels(90));
+    whole->setSpacing(twipsToPixels(45));
     whole->addWidget(xPanel1);
     whole->addWidget(xPanel2, 1);
     resize(1100, 620);

@@ -6,6 +6,9 @@
 #include "controls/grid/spread.h"
 #include "controls/date_box.h"
 #include "controls/keycodes.h"
+#include "controls/twips.h"
+#include "samples/KNTI0205_1.h"
+#include "samples/KNTQ0112.h"
 #include "samples/pair_lookups.h"
 #include "samples/sample_conditions.h"
 #include "samples/tracking_store.h"
@@ -329,6 +332,46 @@ TEST_F(Tracking, ContactLookUp)
     EXPECT_EQ(code->Text(), "");
     EXPECT_EQ(name->Text(), "Mr Late");
     EXPECT_TRUE(dialogs.clean());
+}
+
+} // namespace
+
+namespace {
+
+// The list and the tracking screen keep their panels where their layout puts them, in twips.
+TEST_F(Tracking, ScreensSitAtTheirTwips)
+{
+    using namespace controls;
+    const auto at = [](QWidget* screen, const char* name) {
+        QWidget* w = screen->findChild<QWidget*>(name);
+        EXPECT_NE(w, nullptr) << name;
+        return w;
+    };
+    for (bool tracking : {true, false}) {
+        std::unique_ptr<QWidget> screen(tracking ? static_cast<QWidget*>(new KNTI0205_1) : new KNTQ0112);
+        screen->resize(1200, 700);
+        screen->show();
+        QCoreApplication::processEvents();
+        const int W = pixelsToTwips(screen->width()) - 90, H = pixelsToTwips(screen->height()) - 90;
+        QWidget *p1 = at(screen.get(), "xPanel1"), *p2 = at(screen.get(), "xPanel2");
+        EXPECT_EQ(twipsLeft(p1), 45);
+        EXPECT_EQ(twipsTop(p1), 45);
+        EXPECT_EQ(twipsWidth(p1), W);
+        EXPECT_EQ(twipsLeft(p2), 45);
+        EXPECT_EQ(twipsWidth(p2), W);
+        EXPECT_EQ(twipsTop(p2), twipsTop(p1) + twipsHeight(p1) + 45);
+        if (tracking) {
+            EXPECT_EQ(twipsHeight(p2), H - twipsHeight(p1) - 45);
+            QWidget* tab = at(screen.get(), "SSTab1");
+            EXPECT_EQ(twipsWidth(tab), twipsWidth(p2) - 225);
+            EXPECT_EQ(twipsHeight(tab), twipsHeight(p2) - 360);
+        } else {
+            EXPECT_EQ(twipsTop(p2) + twipsHeight(p2), pixelsToTwips(screen->height()) - 90);
+            QWidget* grid = at(screen.get(), "SS");
+            EXPECT_EQ(twipsWidth(grid), twipsWidth(p2) - 180);
+            EXPECT_EQ(twipsHeight(grid), twipsHeight(p2) - 360);
+        }
+    }
 }
 
 } // namespace
