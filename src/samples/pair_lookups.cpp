@@ -199,25 +199,26 @@ void PairLookups::edited(const QString& item)
     else edited_.insert(item);
 }
 
-void PairLookups::enterSteps(const PairRule& r, const FinderArgs& narrowed)
+bool PairLookups::enterSteps(const PairRule& r, const FinderArgs& narrowed)
 {
     edited_.erase(r.item);
     if (r.clearsOnEdit) io_.setText(r.codeBox, QString());
     const QString typed = io_.text(r.nameBox).trimmed();
-    if (r.enterNeedsText && typed.isEmpty()) return;
+    if (r.enterNeedsText && typed.isEmpty()) return false;
     io_.lookUp(r, 2, filterOf(r));
-    if (!io_.text(r.codeBox).trimmed().isEmpty()) return;
+    if (!io_.text(r.codeBox).trimmed().isEmpty()) return false;
     FinderArgs a = narrowed;
     if (!r.nextFocus.isEmpty()) a.tab = false; // the focus goes to the next box itself
     const bool closed = io_.find(r, a, r.narrowedFilter ? r.narrowedFilter(io_, typed) : filterOf(r));
     if (!closed) {
         if (!r.nextFocus.isEmpty()) io_.focus(r.nextFocus);
-        return;
+        return true;
     }
     if (r.focusBack && io_.text(r.codeBox).trimmed().isEmpty()) {
         io_.setText(r.nameBox, QString());
         io_.focus(r.nameBox);
     }
+    return true;
 }
 
 void PairLookups::keyDown(const QString& item, int& key)
@@ -231,7 +232,9 @@ void PairLookups::keyDown(const QString& item, int& key)
         busy_ = false;
     } else if (key == vbKeyReturn) {
         busy_ = true;
-        enterSteps(*r, r->narrowed);
+        // After a finder the focus has moved as the pair wants (its Tab, the next box or back into
+        // this one); the Enter must not move it once more.
+        if (enterSteps(*r, r->narrowed)) key = 0;
         busy_ = false;
     }
 }
@@ -316,31 +319,34 @@ void ContactLookup::keyDown(int& key)
         key = 0;
         findRequest();
     } else if (key == vbKeyReturn) {
-        enter();
+        if (enter()) key = 0; // the finder moved the focus already
     }
 }
 
-void ContactLookup::enter()
+bool ContactLookup::enter()
 {
-    if (busy_) return;
+    if (busy_) return false;
     const PairRule& r = rule();
     const QString typed = io_.text(r.nameBox).trimmed();
     if (io_.text(QStringLiteral("TxtCust_CODE")).trimmed().isEmpty()) {
         if (typed.isEmpty()) io_.setText(r.codeBox, QString());
         else io_.tell(QString::fromUtf8(kNoCustomer));
-        return;
+        return false;
     }
     if (typed.isEmpty()) {
         io_.setText(r.codeBox, QString());
-        return;
+        return false;
     }
     busy_ = true;
+    bool opened = false;
     if (io_.lookUp(r, 2, r.filter(io_)) != 1) {
         // The typed name stays in the box whatever the finder gives back.
         const QString shown = io_.text(r.nameBox);
         if (io_.find(r, r.narrowed, r.narrowedFilter(io_, typed))) io_.setText(r.nameBox, shown);
+        opened = true;
     }
     busy_ = false;
+    return opened;
 }
 
 namespace {

@@ -72,7 +72,7 @@ public:
     PairLookups(PairIo& io, const std::vector<PairRule>& rules) : io_(io), rules_(rules) {}
 
     void edited(const QString& item);                 // the user changed the name box's text
-    void keyDown(const QString& item, int& key);      // F9 and Enter
+    void keyDown(const QString& item, int& key);      // F9 and Enter; an Enter that opened a finder is swallowed
     void findRequest(const QString& item);            // the box's find button
     void leave(const QString& item);
     void codeChanged(const QString& item);            // the name follows the code (the employee's pair)
@@ -81,7 +81,8 @@ public:
     const PairRule* rule(const QString& item) const;
 
 private:
-    void enterSteps(const PairRule& r, const FinderArgs& narrowed);
+    // True when it opened a finder.
+    bool enterSteps(const PairRule& r, const FinderArgs& narrowed);
     QString filterOf(const PairRule& r) const { return r.filter ? r.filter(io_) : QString(); }
 
     PairIo& io_;
@@ -103,7 +104,7 @@ public:
     void leave() { enter(); }
 
 private:
-    void enter();
+    bool enter(); // true when it opened a finder
     PairIo& io_;
     bool busy_ = false;
 };

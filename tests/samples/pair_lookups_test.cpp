@@ -159,13 +159,20 @@ TEST_F(PairLookupsTest, EnterLooksTheNameUpThenNarrowsTheFinderToWhatWasTyped)
         EXPECT_EQ(screen.opened[0].tab, c.tab) << c.item;
     }
 
-    // An exact name is taken without a finder.
+    // An exact name is taken without a finder, and the Enter goes on to move the focus; after a
+    // finder the Enter is spent, so the focus moves once.
     screen.opened.clear();
     screen.masters = {{"Hansoll", "0101"}};
     screen.texts["txtCust_NAME"] = "Hansoll";
-    key("customer", vbKeyReturn);
+    int enter = vbKeyReturn;
+    pairs.keyDown("customer", enter);
     EXPECT_EQ(screen.text("TxtCust_CODE"), "0101");
     EXPECT_TRUE(screen.opened.empty());
+    EXPECT_EQ(enter, vbKeyReturn);
+    screen.texts["txtCust_NAME"] = "Hans";
+    pairs.keyDown("customer", enter);
+    EXPECT_EQ(screen.opened.size(), 1u);
+    EXPECT_EQ(enter, 0);
 }
 
 TEST_F(PairLookupsTest, EnterOnABlankBox)
