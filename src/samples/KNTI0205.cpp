@@ -489,6 +489,15 @@ KNTI0205::KNTI0205() : Screen(QStringLiteral("KNTI0205"))
 
 KNTI0205::~KNTI0205() = default;
 
+void KNTI0205::Form_KeyPress(int& KeyAscii)
+{
+    if (KeyAscii == vbKeyReturn && pairs_->takeSpentEnter()) {
+        KeyAscii = 0;
+        return;
+    }
+    Screen::Form_KeyPress(KeyAscii);
+}
+
 void KNTI0205::sbComboPair(ComboBox* code, ComboBox* name)
 {
     code->Click = [code, name] { name->setListIndex(code->ListIndex()); };

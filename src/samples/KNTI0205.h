@@ -82,6 +82,7 @@ public:
     void Data_Save() override;
     void Data_del() override;
     void Form_Load() override;
+    void Form_KeyPress(int& KeyAscii) override;
     void Form_Activate() override;
 
     void sbDataQuery(const QString& kind);

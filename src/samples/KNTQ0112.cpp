@@ -9,6 +9,7 @@
 #include "controls/date_box.h"
 #include "controls/grid/cell_helpers.h"
 #include "controls/grid/spread_inhouse.h"
+#include "controls/keycodes.h"
 #include "controls/labels.h"
 #include "controls/twips.h"
 #include "controls/text_box.h"
@@ -117,6 +118,15 @@ KNTQ0112::KNTQ0112() : Screen(QStringLiteral("KNTQ0112"))
 }
 
 KNTQ0112::~KNTQ0112() = default;
+
+void KNTQ0112::Form_KeyPress(int& KeyAscii)
+{
+    if (KeyAscii == vbKeyReturn && contact_->takeSpentEnter()) {
+        KeyAscii = 0;
+        return;
+    }
+    Screen::Form_KeyPress(KeyAscii);
+}
 
 void KNTQ0112::Form_Load()
 {

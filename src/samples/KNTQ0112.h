@@ -33,6 +33,7 @@ public:
     void Data_Query() override;
     void Data_Insert() override;
     void Form_Load() override;
+    void Form_KeyPress(int& KeyAscii) override;
     void Form_Activate() override;
 
     // The statement the query sends.

@@ -225,6 +225,7 @@ void PairLookups::keyDown(const QString& item, int& key)
 {
     const PairRule* r = rule(item);
     if (!r || busy_) return;
+    spentEnter_ = false;
     if (key == vbKeyF9) {
         key = 0;
         busy_ = true;
@@ -234,7 +235,10 @@ void PairLookups::keyDown(const QString& item, int& key)
         busy_ = true;
         // After a finder the focus has moved as the pair wants (its Tab, the next box or back into
         // this one); the Enter must not move it once more.
-        if (enterSteps(*r, r->narrowed)) key = 0;
+        if (enterSteps(*r, r->narrowed)) {
+            key = 0;
+            spentEnter_ = true;
+        }
         busy_ = false;
     }
 }
@@ -319,7 +323,8 @@ void ContactLookup::keyDown(int& key)
         key = 0;
         findRequest();
     } else if (key == vbKeyReturn) {
-        if (enter()) key = 0; // the finder moved the focus already
+        spentEnter_ = enter(); // the finder moved the focus already
+        if (spentEnter_) key = 0;
     }
 }
 

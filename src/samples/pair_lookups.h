@@ -12,6 +12,7 @@
 #include <functional>
 #include <memory>
 #include <set>
+#include <utility>
 #include <vector>
 
 #include <QString>
@@ -77,6 +78,9 @@ public:
     void leave(const QString& item);
     void codeChanged(const QString& item);            // the name follows the code (the employee's pair)
     void forgetEdits() { edited_.clear(); }            // the boxes were filled by the program
+    // True once after an Enter that opened a finder: the screen's Enter-to-Tab must skip that
+    // Enter, since the finder has moved the focus already.
+    bool takeSpentEnter() { return std::exchange(spentEnter_, false); }
 
     const PairRule* rule(const QString& item) const;
 
@@ -88,6 +92,7 @@ private:
     PairIo& io_;
     const std::vector<PairRule>& rules_;
     std::set<QString> edited_;
+    bool spentEnter_ = false;
     bool busy_ = false; // a finder opened by a handler must not run another one on its focus moves
 };
 
@@ -102,10 +107,12 @@ public:
     void keyDown(int& key);
     void findRequest();
     void leave() { enter(); }
+    bool takeSpentEnter() { return std::exchange(spentEnter_, false); } // as PairLookups'
 
 private:
     bool enter(); // true when it opened a finder
     PairIo& io_;
+    bool spentEnter_ = false;
     bool busy_ = false;
 };
 

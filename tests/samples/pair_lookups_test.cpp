@@ -173,6 +173,8 @@ TEST_F(PairLookupsTest, EnterLooksTheNameUpThenNarrowsTheFinderToWhatWasTyped)
     pairs.keyDown("customer", enter);
     EXPECT_EQ(screen.opened.size(), 1u);
     EXPECT_EQ(enter, 0);
+    EXPECT_TRUE(pairs.takeSpentEnter()) << "the screen's Enter-to-Tab skips it";
+    EXPECT_FALSE(pairs.takeSpentEnter());
 }
 
 TEST_F(PairLookupsTest, EnterOnABlankBox)
