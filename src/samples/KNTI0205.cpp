@@ -914,13 +914,14 @@ void KNTI0205::Data_Find()
         sbDic_AddDef(defs, QLatin1String(expr), QStringLiteral("C"), QString::fromUtf8(caption), width, 0, n, target, order,
                      {}, true);
     };
-    def("SMP_NO", "접수번호", 25, TXTSMP_NO, 1);
-    def("SMP_FREQUENCY", "차수", 3, TXTSMP_FREQUENCY, 2);
-    def("COM_CODE", "거래처코드", 0, TxtCust_CODE, 0);
+    // The receipt's own columns are named with their table: the joined tables hold the same names.
+    def("SMP_MAIN.SMP_NO", "접수번호", 25, TXTSMP_NO, 1);
+    def("SMP_MAIN.SMP_FREQUENCY", "차수", 3, TXTSMP_FREQUENCY, 2);
+    def("SMP_MAIN.COM_CODE", "거래처코드", 0, TxtCust_CODE, 0);
     def("B.SNAME", "거래처명", 7, txtCust_NAME, 3);
-    def("BUY_CODE", "바이어코드", 0, TXTBUY_CODE, 0);
+    def("SMP_MAIN.BUY_CODE", "바이어코드", 0, TXTBUY_CODE, 0);
     def("C.BUY_NAME", "바이어", 8, TXTBUY_NAME, 4);
-    def("DIV_CODE", "DIV_CODE", 0, TXTDIV_CODE, 0);
+    def("SMP_MAIN.DIV_CODE", "DIV_CODE", 0, TXTDIV_CODE, 0);
     def("D.DIVISION", "DIVISION", 8, TXTDIV_NAME, 5);
     def("A.BODY_GUBUN", "부위구분코드", 0, CBOBODY_GUBUN, 0);
     def("E.CLASS_NAME", "부위", 5, CBOBODY_NAME, 6);
@@ -932,7 +933,7 @@ void KNTI0205::Data_Find()
     def("G.TF_NAME", "중분류", 0, TXTTF_NAME, 9);
     def("A.TFS_CODE", "소분류코드", 0, TXTTFS_CODE, 0);
     def("H.TFS_NAME", "소분류", 0, TXTTFS_NAME, 10);
-    def("STYLE_NO", "FILE NO", 14, TXTSTYLE_NO, 11);
+    def("SMP_MAIN.STYLE_NO", "FILE NO", 14, TXTSTYLE_NO, 11);
     sbDic_AddDef(defs, QStringLiteral("WON_DAN"), QStringLiteral("C"), QStringLiteral("원단"), 14, 0, n, nullptr, 0,
                  QStringLiteral(" ISNULL(H.TFS_NAME, '') + ISNULL(G.TF_NAME, '') "), false);
     QString from = QStringLiteral(
