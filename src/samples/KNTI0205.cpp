@@ -17,6 +17,7 @@
 #include "controls/grid/spread.h"
 #include "controls/keycodes.h"
 #include "controls/labels.h"
+#include "controls/twips.h"
 #include "controls/rich_text_box.h"
 #include "controls/tab_control.h"
 #include "controls/text_box.h"
@@ -34,7 +35,7 @@
 #include "platform/dialogs.h"
 #include "samples/combo_grid.h"
 #include "samples/sample_conditions.h"
-#include "samples/sample_lookups.h"
+#include "samples/pair_lookups.h"
 #include "samples/sample_store.h"
 
 using namespace samples;
@@ -367,8 +368,11 @@ KNTI0205::KNTI0205() : Screen(QStringLiteral("KNTI0205"))
     f->setRowStretch(7, 1);
 
     QWidget* p1 = SSTab->page(1);
+    // The grid beside the button panel, 135 twips narrower than the page together with it.
     auto* g = new QHBoxLayout(p1);
-    g->setContentsMargins(6, 6, 6, 6);
+    g->setContentsMargins(controls::twipsToPixels(45), controls::twipsToPixels(45), controls::twipsToPixels(45),
+                          controls::twipsToPixels(45));
+    g->setSpacing(controls::twipsToPixels(45));
     auto* SSPanel3 = new xPanel(p1);
     SSPanel3->setObjectName(QStringLiteral("SSPanel3"));
     auto* buttons = new QVBoxLayout(SSPanel3);
@@ -383,9 +387,11 @@ KNTI0205::KNTI0205() : Screen(QStringLiteral("KNTI0205"))
     g->addWidget(SSPanel3);
     g->addWidget(SS2, 1);
 
+    // The header and the tab 45 twips from the edges.
     auto* whole = new QVBoxLayout(this);
-    whole->setContentsMargins(3, 3, 3, 6);
-    whole->setSpacing(3);
+    whole->setContentsMargins(controls::twipsToPixels(45), controls::twipsToPixels(45), controls::twipsToPixels(45),
+                              controls::twipsToPixels(90));
+    whole->setSpacing(controls::twipsToPixels(45));
     whole->addWidget(SSPanel2);
     whole->addWidget(SSTab, 1);
     resize(1120, 700);
@@ -457,51 +463,9 @@ KNTI0205::KNTI0205() : Screen(QStringLiteral("KNTI0205"))
     };
 
     // Look-ups of the name boxes.
-    const auto cust = [this] { return QStringLiteral("CUST_CODE = ") + fnSqlStr(TxtCust_CODE->Text().trimmed()); };
-    sbSampleLookupPair(*TxtCust_CODE, *txtCust_NAME,
-                       {QStringLiteral("거래처 검색"), QStringLiteral("TSL15"), QStringLiteral("CODE"),
-                        QStringLiteral("SNAME"), [] { return QStringLiteral("SELL_COM = 'Y' AND TRANS_GUBUN = 'Y'"); }});
-    sbSampleLookupPair(*TxtSub_Com, *TXTSUB_NAME,
-                       {QStringLiteral("편직처 검색"), QStringLiteral("TSL15"), QStringLiteral("CODE"),
-                        QStringLiteral("SNAME"), [] { return QStringLiteral("SUB_COM = 'Y'"); }});
-    sbSampleLookupPair(*TXTCHULHA_COM, *TXTCHULHA_NAME,
-                       {QStringLiteral("출고처 검색"), QStringLiteral("TSL15"), QStringLiteral("CODE"),
-                        QStringLiteral("SNAME"), nullptr});
-    sbSampleLookupPair(*TXTBUY_CODE, *TXTBUY_NAME,
-                       {QStringLiteral("바이어 검색"), QStringLiteral("MK_BUYER"), QStringLiteral("BUY_CODE"),
-                        QStringLiteral("BUY_NAME"), nullptr});
-    sbSampleLookupPair(*TXTDIV_CODE, *TXTDIV_NAME,
-                       {QStringLiteral("DIVISION 검색"), QStringLiteral("MK_DIVISION"), QStringLiteral("DIV_CODE"),
-                        QStringLiteral("DIVISION"),
-                        [this] { return QStringLiteral("BUY_CODE = ") + fnSqlStr(TXTBUY_CODE->Text().trimmed()); }});
-    sbSampleLookupPair(*TXTDEPT_CODE, *TXTDEPT_NAME,
-                       {QStringLiteral("사업부 검색"), QStringLiteral("TSL154"), QStringLiteral("DEPT_CODE"),
-                        QStringLiteral("DEPT_NAME"), cust});
-    sbSampleLookupPair(*txtpart_code, *TXTPART_NAME,
-                       {QStringLiteral("부서 검색"), QStringLiteral("TSL155"), QStringLiteral("PART_CODE"),
-                        QStringLiteral("PART_NAME"), [this, cust] {
-                            return cust() + QStringLiteral(" AND DEPT_CODE = ") + fnSqlStr(TXTDEPT_CODE->Text().trimmed());
-                        }});
-    sbSampleLookupPair(*TxtTeam_CODE, *TxtTeam_NAME,
-                       {QStringLiteral("팀 검색"), QStringLiteral("TSL157"), QStringLiteral("TEAM_CODE"),
-                        QStringLiteral("TEAM_NAME"), [this, cust] {
-                            return cust() + QStringLiteral(" AND DEPT_CODE = ") + fnSqlStr(TXTDEPT_CODE->Text().trimmed())
-                                + QStringLiteral(" AND PART_CODE = ") + fnSqlStr(txtpart_code->Text().trimmed());
-                        }});
-    for (auto [code, name] : {std::pair{TXTTALK_MAN, TXTTALK_NAME}, std::pair{TXTEMP_CODE, TXTEMP_NAME}})
-        sbSampleLookupPair(*code, *name,
-                           {QStringLiteral("사원 검색"), QStringLiteral("TCFUSER"), QStringLiteral("EMP_CODE"),
-                            QStringLiteral("EMP_KNAME"), [] { return QStringLiteral("USE_OX = '0'"); }});
-    sbSampleLookupPair(*TXTTF_CODE, *TXTTF_NAME,
-                       {QStringLiteral("중분류 검색"), QStringLiteral("MK_FORMATION"), QStringLiteral("TF_CODE"),
-                        QStringLiteral("TF_NAME"),
-                        [this] { return QStringLiteral("TG_CODE = ") + fnSqlStr(cboTG_Gubun->Text().trimmed()); }});
-    sbSampleLookupPair(*TXTTFS_CODE, *TXTTFS_NAME,
-                       {QStringLiteral("소분류 검색"), QStringLiteral("MK_TEXTILE_FORMATION"), QStringLiteral("TFS_CODE"),
-                        QStringLiteral("TFS_NAME"), [this] {
-                            return QStringLiteral("TG_CODE = ") + fnSqlStr(cboTG_Gubun->Text().trimmed())
-                                + QStringLiteral(" AND TF_CODE = ") + fnSqlStr(TXTTF_CODE->Text().trimmed());
-                        }});
+    pairIo_ = fnWidgetPairIo(this);
+    pairs_ = std::make_unique<PairLookups>(*pairIo_, fnEntryPairRules());
+    sbWirePairs(this, *pairs_, fnEntryPairRules());
 
     // The combination grid.
     btnButton6->Click = [this] {
@@ -521,6 +485,17 @@ KNTI0205::KNTI0205() : Screen(QStringLiteral("KNTI0205"))
         const QString t = SS2->GetText(col, r).trimmed();
         if (t == QLatin1String("0") || t == QLatin1String("0.00")) SS2->SetText(col, r, QString());
     };
+}
+
+KNTI0205::~KNTI0205() = default;
+
+void KNTI0205::Form_KeyPress(int& KeyAscii)
+{
+    if (KeyAscii == vbKeyReturn && pairs_->takeSpentEnter()) {
+        KeyAscii = 0;
+        return;
+    }
+    Screen::Form_KeyPress(KeyAscii);
 }
 
 void KNTI0205::sbComboPair(ComboBox* code, ComboBox* name)
@@ -724,6 +699,7 @@ void KNTI0205::Data_Insert()
 
 void KNTI0205::Data_Insert1(const QString& what)
 {
+    pairs_->forgetEdits();
     if (what == QLatin1String("A")) sbForm_Clear(mHeaderFields);
     if (SSTab->Tab() == 1) {
         sbComboGrid_Reset(*SS2);
@@ -936,32 +912,55 @@ void KNTI0205::Data_Find()
     int n = 0;
     const auto def = [&](const char* expr, const char* caption, int width, QWidget* target, int order) {
         sbDic_AddDef(defs, QLatin1String(expr), QStringLiteral("C"), QString::fromUtf8(caption), width, 0, n, target, order,
-                     {}, target != nullptr);
+                     {}, true);
     };
+    // The receipt's own columns are named with their table: the joined tables hold the same names.
     def("SMP_MAIN.SMP_NO", "접수번호", 25, TXTSMP_NO, 1);
-    def("SMP_MAIN.SMP_FREQUENCY", "차수", 3, nullptr, 2);
-    def("B.SNAME", "거래처명", 7, nullptr, 3);
-    def("C.BUY_NAME", "바이어", 8, nullptr, 4);
+    def("SMP_MAIN.SMP_FREQUENCY", "차수", 3, TXTSMP_FREQUENCY, 2);
+    def("SMP_MAIN.COM_CODE", "거래처코드", 0, TxtCust_CODE, 0);
+    def("B.SNAME", "거래처명", 7, txtCust_NAME, 3);
+    def("SMP_MAIN.BUY_CODE", "바이어코드", 0, TXTBUY_CODE, 0);
+    def("C.BUY_NAME", "바이어", 8, TXTBUY_NAME, 4);
+    def("SMP_MAIN.DIV_CODE", "DIV_CODE", 0, TXTDIV_CODE, 0);
+    def("D.DIVISION", "DIVISION", 8, TXTDIV_NAME, 5);
     def("A.BODY_GUBUN", "부위구분코드", 0, CBOBODY_GUBUN, 0);
-    def("E.CLASS_NAME", "부위", 5, nullptr, 6);
+    def("E.CLASS_NAME", "부위", 5, CBOBODY_NAME, 6);
     def("A.SERL", "순번", 3, TXTSERL, 0);
-    def("A.WS_NAME", "원 단 명", 10, nullptr, 7);
-    def("F.TG_NAME", "원단분류", 7, nullptr, 8);
-    def("SMP_MAIN.STYLE_NO", "FILE NO", 14, nullptr, 11);
+    def("A.WS_NAME", "원 단 명", 10, TXTWS_NAME, 7);
+    def("A.TG_CODE", "원단분류코드", 0, cboTG_Gubun, 0);
+    def("F.TG_NAME", "원단분류", 7, cboTG_Gubun1, 8);
+    def("A.TF_CODE", "중분류코드", 0, TXTTF_CODE, 0);
+    def("G.TF_NAME", "중분류", 0, TXTTF_NAME, 9);
+    def("A.TFS_CODE", "소분류코드", 0, TXTTFS_CODE, 0);
+    def("H.TFS_NAME", "소분류", 0, TXTTFS_NAME, 10);
+    def("SMP_MAIN.STYLE_NO", "FILE NO", 14, TXTSTYLE_NO, 11);
+    sbDic_AddDef(defs, QStringLiteral("WON_DAN"), QStringLiteral("C"), QStringLiteral("원단"), 14, 0, n, nullptr, 0,
+                 QStringLiteral(" ISNULL(H.TFS_NAME, '') + ISNULL(G.TF_NAME, '') "), false);
     QString from = QStringLiteral(
         "  from SMP_MAIN LEFT JOIN SMP_REQ A ON SMP_MAIN.SMP_NO = A.SMP_NO\r\n"
-        " LEFT JOIN TSL15 B ON B.SELL_COM = 'Y' AND B.TRANS_GUBUN = 'Y' AND SMP_MAIN.COM_CODE = B.CODE\r\n"
+        " LEFT JOIN TSL15 B ON B.SELL_COM = 'Y' AND B.TRANS_GUBUN = 'Y'\r\n"
+        " AND SMP_MAIN.COM_CODE = B.CODE\r\n"
         " LEFT JOIN MK_BUYER C ON SMP_MAIN.BUY_CODE = C.BUY_CODE\r\n"
+        " LEFT JOIN MK_DIVISION D ON SMP_MAIN.BUY_CODE = D.BUY_CODE AND SMP_MAIN.DIV_CODE = D.DIV_CODE\r\n"
         " LEFT JOIN TCF011 E ON E.UPMUGU_CODE = '30' AND E.BULRU_CODE = '20' AND A.BODY_GUBUN = E.CLASS_CODE\r\n"
-        " LEFT JOIN MK_TEXTILE_GROUP F ON A.TG_CODE = F.TG_CODE\r\n where 1 = 1 ");
-    if (!TxtCust_CODE->Text().trimmed().isEmpty())
-        from += QStringLiteral(" AND SMP_MAIN.COM_CODE = ") + fnSqlStr(TxtCust_CODE->Text().trimmed());
-    if (!TXTBUY_CODE->Text().trimmed().isEmpty())
-        from += QStringLiteral(" AND SMP_MAIN.BUY_CODE = ") + fnSqlStr(TXTBUY_CODE->Text().trimmed());
+        " LEFT JOIN MK_TEXTILE_GROUP F ON A.TG_CODE = F.TG_CODE\r\n"
+        " LEFT JOIN MK_FORMATION G ON A.TG_CODE = G.TG_CODE AND A.TF_CODE = G.TF_CODE\r\n"
+        " LEFT JOIN MK_TEXTILE_FORMATION H ON A.TG_CODE = H.TG_CODE AND A.TF_CODE = H.TF_CODE"
+        " AND A.TFS_CODE = H.TFS_CODE\r\n where 1 = 1 ");
+    const QString customer = TxtCust_CODE->Text().trimmed(), buyer = TXTBUY_CODE->Text().trimmed();
+    if (!customer.isEmpty()) from += QStringLiteral(" AND SMP_MAIN.COM_CODE = ") + fnSqlStr(customer) + QStringLiteral(" \r\n");
+    if (!buyer.isEmpty()) from += QStringLiteral(" AND SMP_MAIN.BUY_CODE = ") + fnSqlStr(buyer) + QStringLiteral(" \r\n");
     if (!DATRECEIPT_DATE->Text().trimmed().isEmpty())
-        from += QStringLiteral(" AND SMP_MAIN.RECEIPT_DATE = ") + fnSqlStr(DATRECEIPT_DATE->Text().trimmed());
-    if (fnCodeFindMulti(defs, QStringLiteral("자료찾기"), QStringLiteral("SMP_MAIN"), from, QStringLiteral("A"), 2, true,
-                        QStringLiteral("E"), 0)) {
+        from += QStringLiteral(" AND SMP_MAIN.RECEIPT_DATE = ") + fnSqlStr(DATRECEIPT_DATE->Text().trimmed())
+            + QStringLiteral(" \r\n");
+    const int start = !TXTSTYLE_NO->Text().trimmed().isEmpty() ? 10 : !buyer.isEmpty() ? 3 : !customer.isEmpty() ? 10 : 2;
+    // The chosen row's values arrive one box at a time; the query after the choice shows them
+    // together, so the body part's own click must not reset the page in between.
+    filling_ = true;
+    const bool chosen = fnCodeFindMulti(defs, QStringLiteral("자료찾기"), QStringLiteral("SMP_MAIN"), from,
+                                        QStringLiteral("A"), start, false, QStringLiteral("E"), 0);
+    filling_ = false;
+    if (chosen) {
         sbMarkSaved();
         sbDataQuery(QStringLiteral("V"));
     }
@@ -974,18 +973,26 @@ void KNTI0205::sbFabricFind()
     int n = 0;
     const auto def = [&](const char* expr, const char* caption, int width, QWidget* target, int order) {
         sbDic_AddDef(defs, QLatin1String(expr), QStringLiteral("C"), QString::fromUtf8(caption), width, 0, n, target, order,
-                     {}, target != nullptr);
+                     {}, true);
     };
     def("M.SMP_NO", "접수번호", 0, TXTSMP_NO, 0);
-    def("A.SNAME", "거래처 명", 10, nullptr, 1);
+    def("N.COM_CODE", "거래처 코드", 0, TxtCust_CODE, 0);
+    def("A.SNAME", "거래처 명", 10, txtCust_NAME, 1);
     def("M.BODY_GUBUN", "부위 코드", 0, CBOBODY_GUBUN, 0);
-    def("G.CLASS_NAME", "부위 구분", 5, nullptr, 2);
+    def("G.CLASS_NAME", "부위 구분", 5, CBOBODY_NAME, 2);
     def("M.SERL", "SERL", 0, TXTSERL, 0);
-    def("M.WS_NAME", "원단 명", 30, nullptr, 3);
-    def("B.TG_NAME", "원단 분류", 10, nullptr, 4);
-    def("M.YARN_GUBUN", "원사 정보", 10, nullptr, 7);
+    def("M.WS_NAME", "원단 명", 30, TXTWS_NAME, 3);
+    def("M.TG_CODE", "원단분류 코드", 0, cboTG_Gubun, 0);
+    def("B.TG_NAME", "원단 분류", 10, cboTG_Gubun1, 4);
+    def("M.TF_CODE", "중분류 코드", 0, TXTTF_CODE, 0);
+    def("C.TF_NAME", "중분류 명", 10, TXTTF_NAME, 5);
+    def("M.TFS_CODE", "소분류 코드", 0, TXTTFS_CODE, 0);
+    def("D.TFS_NAME", "소분류 명", 8, TXTTFS_NAME, 6);
+    def("M.YARN_GUBUN", "원사 정보", 10, TXTYARN_GUBUN, 7);
     QString from = QStringLiteral(
         " from SMP_REQ AS M\r\nLEFT JOIN MK_TEXTILE_GROUP B ON B.TG_CODE = m.TG_CODE\r\n"
+        "LEFT JOIN MK_FORMATION C ON C.TG_CODE = m.TG_CODE AND C.TF_CODE = m.TF_CODE\r\n"
+        "LEFT JOIN MK_TEXTILE_FORMATION D ON D.TG_CODE = m.TG_CODE  AND D.TF_CODE = m.TF_CODE AND D.TFS_CODE = m.TFS_CODE\r\n"
         "LEFT JOIN SMP_MAIN N ON N.SMP_NO=M.SMP_NO\r\n"
         "LEFT JOIN TCF011 G ON G.UPMUGU_CODE = '30' AND G.BULRU_CODE = '20' AND G.CLASS_CODE = M.BODY_GUBUN\r\n"
         "LEFT JOIN TSL15 A ON A.CODE = N.COM_CODE\r\n WHERE ''=''");
@@ -993,9 +1000,13 @@ void KNTI0205::sbFabricFind()
         from += QStringLiteral("\r\n AND M.SMP_NO = ") + fnSqlStr(TXTSMP_NO->Text().trimmed());
     if (!TxtCust_CODE->Text().trimmed().isEmpty())
         from += QStringLiteral("\r\n AND N.COM_CODE = ") + fnSqlStr(TxtCust_CODE->Text().trimmed());
-    if (fnCodeFindMulti(defs, QStringLiteral("자료찾기"), QStringLiteral("SMP_REQ"), from, QStringLiteral("A"), 0, false,
-                        QStringLiteral("E"), 0)
-        && !TXTSMP_NO->Text().trimmed().isEmpty()) {
+    filling_ = true;
+    const bool chosen = fnCodeFindMulti(defs, QStringLiteral("자료찾기"), QStringLiteral("SMP_REQ"), from,
+                                        QStringLiteral("A"), 0, false, QStringLiteral("E"), 0);
+    filling_ = false;
+    const auto filled = [](const QString& t) { return !t.trimmed().isEmpty(); };
+    if (chosen && filled(TXTSMP_NO->Text()) && filled(CBOBODY_GUBUN->Text()) && filled(TXTSERL->Text())
+        && filled(TXTWS_NAME->Text())) {
         sbMarkSaved();
         sbDataQuery(QStringLiteral("V"));
     }

@@ -11,6 +11,7 @@
 // save committed; an activation re-reads the receipt only when nothing typed is unsaved (the
 // drill-down of KNTQ0112 asks first); the yarn finder of the grid only fills the row, and the
 // combinations are saved with the fabric.
+#include <memory>
 #include <vector>
 
 #include "app/screen.h"
@@ -27,11 +28,16 @@ class btnButton;
 class cFloat;
 class cText;
 class dDate;
+namespace samples {
+class PairIo;
+class PairLookups;
+}
 
 class KNTI0205 : public Screen {
     Q_OBJECT
 public:
     KNTI0205();
+    ~KNTI0205() override;
 
     // Header.
     cText *TXTSMP_NO, *TXTSMP_GUBN, *TXTTOT_SERL, *TXTM_SERL, *TXTCUST_SERL, *TXTM_CUST_SERL;
@@ -76,6 +82,7 @@ public:
     void Data_Save() override;
     void Data_del() override;
     void Form_Load() override;
+    void Form_KeyPress(int& KeyAscii) override;
     void Form_Activate() override;
 
     void sbDataQuery(const QString& kind);
@@ -109,4 +116,6 @@ private:
     db::DbSession* mDb = nullptr;
     bool filling_ = false;
     bool pendingQuery_ = false;
+    std::unique_ptr<samples::PairIo> pairIo_;
+    std::unique_ptr<samples::PairLookups> pairs_;
 };

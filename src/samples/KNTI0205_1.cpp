@@ -13,6 +13,7 @@
 #include "controls/grid/spread.h"
 #include "controls/keycodes.h"
 #include "controls/labels.h"
+#include "controls/twips.h"
 #include "controls/tab_control.h"
 #include "controls/text_box.h"
 #include "data/descriptors.h"
@@ -127,23 +128,29 @@ KNTI0205_1::KNTI0205_1() : Screen(QStringLiteral("KNTI0205_1"))
     cond.layout->addWidget(cmdSS_FND, 0, 8);
     auto* xPanel2 = new xPanel(this);
     xPanel2->setObjectName(QStringLiteral("xPanel2"));
+    // Sizes in twips: the tab 225 narrower and 360 lower than its panel, each grid 315 narrower
+    // and 810 lower than the tab (the tab's own bar and frame included).
+    using controls::twipsToPixels;
     auto* tabLayout = new QVBoxLayout(xPanel2);
-    tabLayout->setContentsMargins(4, 4, 4, 4);
+    const int frame = xPanel2->frameWidth(); // the layout's margins lie inside the panel's frame
+    tabLayout->setContentsMargins(twipsToPixels(105) - frame, twipsToPixels(180) - frame, twipsToPixels(120) - frame,
+                                  twipsToPixels(180) - frame);
     SSTab1 = new SSTab(xPanel2);
     SSTab1->setObjectName(QStringLiteral("SSTab1"));
     SSTab1->setTabs(kStageCount);
     for (int i = 0; i < kStageCount; ++i) {
         SSTab1->setTabCaption(i, QString::fromUtf8(kPages[i]));
         auto* page = new QVBoxLayout(SSTab1->page(i));
-        page->setContentsMargins(3, 3, 3, 3);
+        page->setContentsMargins(twipsToPixels(150), twipsToPixels(165), twipsToPixels(150), twipsToPixels(165));
         SS[i] = new Spread(SSTab1->page(i));
         SS[i]->setObjectName(QStringLiteral("SS_%1").arg(i));
         page->addWidget(SS[i]);
     }
     tabLayout->addWidget(SSTab1);
+    // The two panels 45 twips from the edges and from each other.
     auto* whole = new QVBoxLayout(this);
-    whole->setContentsMargins(3, 3, 3, 6);
-    whole->setSpacing(3);
+    whole->setContentsMargins(twipsToPixels(45), twipsToPixels(45), twipsToPixels(45), twipsToPixels(45));
+    whole->setSpacing(twipsToPixels(45));
     whole->addWidget(xPanel1);
     whole->addWidget(xPanel2, 1);
     resize(1150, 640);

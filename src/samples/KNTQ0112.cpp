@@ -9,7 +9,9 @@
 #include "controls/date_box.h"
 #include "controls/grid/cell_helpers.h"
 #include "controls/grid/spread_inhouse.h"
+#include "controls/keycodes.h"
 #include "controls/labels.h"
+#include "controls/twips.h"
 #include "controls/text_box.h"
 #include "data/fills.h"
 #include "data/sql_text.h"
@@ -17,6 +19,7 @@
 #include "masters/masters_util.h"
 #include "orders/worksheet_rules.h"
 #include "samples/KNTI0205.h"
+#include "samples/pair_lookups.h"
 #include "samples/sample_lookups.h"
 
 namespace {
@@ -55,6 +58,7 @@ KNTQ0112::KNTQ0112() : Screen(QStringLiteral("KNTQ0112"))
     xPanel1->setObjectName(QStringLiteral("xPanel1"));
     cond.build(xPanel1);
     TxtCHARGE_MAN = box(xPanel1, "TxtCHARGE_MAN");
+    TxtCHARGE_CODE = box(xPanel1, "TxtCHARGE_CODE", true);
     cboTG_Gubun = new ComboBox(xPanel1);
     cboTG_Gubun->setObjectName(QStringLiteral("cboTG_Gubun"));
     cboTG_Gubun->hide();
@@ -84,17 +88,26 @@ KNTQ0112::KNTQ0112() : Screen(QStringLiteral("KNTQ0112"))
                                          + QStringLiteral(" AND TF_CODE = ") + fnSqlStr(TXTTF_CODE->Text().trimmed());
                                  }});
 
+    pairIo_ = samples::fnWidgetPairIo(this);
+    contact_ = std::make_unique<samples::ContactLookup>(*pairIo_);
+    samples::sbWireContact(this, *contact_);
+
     auto* xPanel2 = new xPanel(this);
     xPanel2->setObjectName(QStringLiteral("xPanel2"));
     auto* listLayout = new QVBoxLayout(xPanel2);
-    listLayout->setContentsMargins(6, 6, 6, 6);
+    // In twips: the grid 180 narrower and 360 lower than its panel; the panels 45 from the edges
+    // and from each other, the list ending 90 above the bottom.
+    using controls::twipsToPixels;
+    const int frame = xPanel2->frameWidth(); // the layout's margins lie inside the panel's frame
+    listLayout->setContentsMargins(twipsToPixels(90) - frame, twipsToPixels(180) - frame, twipsToPixels(90) - frame,
+                                   twipsToPixels(180) - frame);
     SS = new sSpread(xPanel2);
     SS->setObjectName(QStringLiteral("SS"));
     SS->setToolBarVisible(false);
     listLayout->addWidget(SS);
     auto* whole = new QVBoxLayout(this);
-    whole->setContentsMargins(3, 3, 3, 6);
-    whole->setSpacing(3);
+    whole->setContentsMargins(twipsToPixels(45), twipsToPixels(45), twipsToPixels(45), twipsToPixels(90));
+    whole->setSpacing(twipsToPixels(45));
     whole->addWidget(xPanel1);
     whole->addWidget(xPanel2, 1);
     resize(1100, 620);
@@ -102,6 +115,17 @@ KNTQ0112::KNTQ0112() : Screen(QStringLiteral("KNTQ0112"))
     setOfferedButtons({0, 6, 10});
     SS->Click = [this](int col, int r) { fnTrapped([&] { SS_Click(col, r); }); };
     SS->DblClick = [this](int col, int r) { fnTrapped([&] { SS_DblClick(col, r); }); };
+}
+
+KNTQ0112::~KNTQ0112() = default;
+
+void KNTQ0112::Form_KeyPress(int& KeyAscii)
+{
+    if (KeyAscii == vbKeyReturn && contact_->takeSpentEnter()) {
+        KeyAscii = 0;
+        return;
+    }
+    Screen::Form_KeyPress(KeyAscii);
 }
 
 void KNTQ0112::Form_Load()
@@ -147,7 +171,7 @@ void KNTQ0112::Form_Activate()
 void KNTQ0112::sbForm_Default()
 {
     cond.defaults(0);
-    for (cText* b : {TxtCHARGE_MAN, TXTTF_NAME, TXTTF_CODE, TXTTFS_NAME, TXTTFS_CODE, TXTYARN_GUBUN}) b->setText({});
+    for (cText* b : {TxtCHARGE_MAN, TxtCHARGE_CODE, TXTTF_NAME, TXTTF_CODE, TXTTFS_NAME, TXTTFS_CODE, TXTYARN_GUBUN}) b->setText({});
     cboTG_Gubun->setListIndex(-1);
     cboTG_Gubun1->setListIndex(-1);
 }

@@ -12,8 +12,10 @@
 // sales team, buyer, buyer team) gives five result sets, one per tracking stage, over the sample
 // fabrics received in the period: analysis and finishing one row per fabric; yarns one row per
 // yarn of the fabric (its mean share over the fabric's combinations, the worker of the yarn's
-// share rows); production one row per sample run of the knitting schedule; shipment one row per
-// fabric with its worker (the shipment lines themselves belong to the shipping area). Every set
+// share rows) and per lot and day of the yarn receipts booked to the sample; production one row
+// per sample run of the knitting schedule; shipment one row per lot the runs produced (one row
+// without a lot when there is none) with the fabric's worker; the fabric shipments themselves are
+// not recorded anywhere yet, so their date, rolls and kilograms are empty. Every set
 // is ordered by receipt date, number, body part and serial, so the rows of one fabric follow one
 // another and its common columns merge.
 //
@@ -104,6 +106,23 @@ const QString kCommon = QStringLiteral(
     " R.YARN_GUBUN, R.TF_CODE, R.TFS_CODE, ISNULL(FS.TFS_NAME + ' ', '') + ISNULL(F.TF_NAME, ''), R.GYD, R.ORDER_KG,"
     " R.SERL");
 
+// The sample's yarn received per lot and day: lines of the receipts booked to the sample (the
+// header's SMP_NO, the line's body part and serial), conversions in and out netted.
+const QString kSampleReceipts = QStringLiteral(
+    " LEFT JOIN (SELECT H.SMP_NO, L.BODY_GUBUN, L.WS_SERL, L.YARN_CODE, L.LOT_NO, L.IPHA_DATE,"
+    " SUM(L.BOX_SUM) AS BOX_CNT, SUM(L.YARN_KG) AS YARN_KG"
+    " FROM MK_YARN_IPHA_MAIN H JOIN MK_YARN_IPHA L ON L.IPHA_NO = H.IPHA_NO AND L.IPHA_DATE = H.IPHA_DATE"
+    " WHERE H.SMP_NO > ''"
+    " GROUP BY H.SMP_NO, L.BODY_GUBUN, L.WS_SERL, L.YARN_CODE, L.LOT_NO, L.IPHA_DATE"
+    " HAVING SUM(L.BOX_SUM) <> 0 OR SUM(L.YARN_KG) <> 0) I"
+    " ON I.SMP_NO = Y.SMP_NO AND I.BODY_GUBUN = Y.BODY_GUBUN AND I.WS_SERL = Y.SERL AND I.YARN_CODE = Y.YARN_CODE\n");
+
+// The lots the sample runs produced, one shipment row each; no fabric shipment is recorded yet,
+// so its date, rolls and kilograms stay empty.
+const QString kProducedLots = QStringLiteral(
+    " LEFT JOIN (SELECT DISTINCT SMP_ORIGINAL, SMP_BODY_GUBUN, SMP_SERL, LOT_NO FROM MK_NEW_SCHEDULE"
+    " WHERE LOT_NO > '') K ON K.SMP_ORIGINAL = R.SMP_NO AND K.SMP_BODY_GUBUN = R.BODY_GUBUN AND K.SMP_SERL = R.SERL\n");
+
 void sampleTracking(ProcedureContext& ctx)
 {
     const QString where = QStringLiteral(" WHERE 1 = 1") + period(arg(ctx, 0), arg(ctx, 1))
@@ -123,14 +142,17 @@ void sampleTracking(ProcedureContext& ctx)
         kCommon
             + QStringLiteral(", Y.YARN_CODE, ISNULL(C.YARN_NAME, ''), (SELECT ROUND(AVG(Q.YARN_CODE_RATE), 1)")
             + fabricOfShare
-            + QStringLiteral("), '', '', NULL, NULL, W.WORKER_YARN, ISNULL(U.EMP_KNAME, '')\n") + kFabrics
+            + QStringLiteral("), ISNULL(I.LOT_NO, ''), ISNULL(I.IPHA_DATE, ''), I.BOX_CNT, I.YARN_KG, W.WORKER_YARN,"
+                             " ISNULL(U.EMP_KNAME, '')\n")
+            + kFabrics
             + QStringLiteral(" JOIN SMP_YARN Y ON Y.SMP_NO = R.SMP_NO AND Y.BODY_GUBUN = R.BODY_GUBUN AND Y.SERL = R.SERL\n"
                              " LEFT JOIN MK_YARN_CODE C ON C.YARN_CODE = Y.YARN_CODE\n"
                              " LEFT JOIN (SELECT SMP_NO, BODY_GUBUN, SERL, YARN_CODE, MAX(WORKER_YARN) AS WORKER_YARN"
                              " FROM SMP_PATTERN_SUB GROUP BY SMP_NO, BODY_GUBUN, SERL, YARN_CODE) W"
                              " ON W.SMP_NO = Y.SMP_NO AND W.BODY_GUBUN = Y.BODY_GUBUN AND W.SERL = Y.SERL"
                              " AND W.YARN_CODE = Y.YARN_CODE\n")
-            + worker + QStringLiteral("W.WORKER_YARN\n") + where + kOrder + QStringLiteral(", Y.YARN_CODE"),
+            + kSampleReceipts + worker + QStringLiteral("W.WORKER_YARN\n") + where + kOrder
+            + QStringLiteral(", Y.YARN_CODE, I.IPHA_DATE, I.LOT_NO"),
         kCommon
             + QStringLiteral(", K.SC_DATE, K.MACH_CODE, ISNULL(MC.MACH_NAME, ''), K.CHIM_SU2, K.LL_F, K.LL_T, K.LL_B,"
                              " K.LL_SP, K.LOT_NO, K.MAKE_KG, K.WORKER_PROD, ISNULL(U.EMP_KNAME, '')\n")
@@ -139,8 +161,9 @@ void sampleTracking(ProcedureContext& ctx)
                              " AND K.SMP_SERL = R.SERL\n LEFT JOIN MK_MACHINE MC ON MC.MACH_CODE = K.MACH_CODE\n")
             + worker + QStringLiteral("K.WORKER_PROD\n") + where + kOrder
             + QStringLiteral(", K.SC_DATE, K.MACH_CODE, K.SC_SERL"),
-        kCommon + QStringLiteral(", '', '', NULL, NULL, R.WORKER_CHUL, ISNULL(U.EMP_KNAME, '')\n") + kFabrics + worker
-            + QStringLiteral("R.WORKER_CHUL\n") + where + kOrder,
+        kCommon + QStringLiteral(", '', ISNULL(K.LOT_NO, ''), NULL, NULL, R.WORKER_CHUL, ISNULL(U.EMP_KNAME, '')\n")
+            + kFabrics + kProducedLots + worker + QStringLiteral("R.WORKER_CHUL\n") + where + kOrder
+            + QStringLiteral(", K.LOT_NO"),
         kCommon
             + QStringLiteral(", R.FINISH_DATE, R.FINISH_WIDTH, R.FINISH_WEIGHT, R.WORKER_FINISH, ISNULL(U.EMP_KNAME, ''),"
                              " R.FINISH_ETC\n")

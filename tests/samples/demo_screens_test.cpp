@@ -21,6 +21,7 @@
 #include "controls/tab_control.h"
 #include "controls/text_box.h"
 #include "data/fills.h"
+#include "gridtools/progress_box.h"
 #include "samples/KNTI0205.h"
 #include "samples/KNTI0205_1.h"
 #include "samples/KNTQ0112.h"
@@ -317,6 +318,42 @@ TEST_F(SampleDemo, ActivationKeepsWhatWasTyped)
     QCoreApplication::processEvents();
     EXPECT_EQ(s->TXTSTYLE_NO->Text(), "NEW-FILE") << "an activation does not read the receipt over the edit";
     EXPECT_EQ(s->TXTSMP_NO->Text(), no);
+}
+
+// The receipt finder writes every box of the row chosen (a second fabric of a receipt shows that
+// fabric); a choice in the headquarters' finder after Enter moves the focus to the division once.
+TEST_F(SampleDemo, FindersFillTheScreenAndTheFocusMovesOnce)
+{
+    auto* s = open<KNTI0205>(10, "KNTI0205");
+    ASSERT_NE(s, nullptr);
+    s->DATRECEIPT_DATE->setText(QString());
+    const QString no = one("SELECT MIN(SMP_NO) FROM SMP_REQ WHERE SERL > 1");
+    dialogs.answerFinderByCode(no, "자료찾기");
+    s->Data_Find();
+    ASSERT_FALSE(dialogs.shown().isEmpty());
+    const platform::ShownDialog& finder = dialogs.shown().last();
+    QStringList captions;
+    for (const auto& c : finder.columns) captions << c.caption;
+    for (const char* c : {"접수번호", "거래처명", "바이어", "DIVISION", "부위", "원 단 명", "원단분류", "FILE NO", "원단"})
+        EXPECT_TRUE(captions.contains(QString::fromUtf8(c))) << c;
+    EXPECT_EQ(s->TXTSMP_NO->Text(), no);
+    EXPECT_EQ(s->mode, "조회");
+    EXPECT_EQ(s->TXTBUY_CODE->Text(), one("SELECT BUY_CODE FROM SMP_MAIN WHERE SMP_NO = '" + no + "'"));
+    EXPECT_EQ(s->TXTWS_NAME->Text(), one("SELECT WS_NAME FROM SMP_REQ WHERE SMP_NO = '" + no + "' AND BODY_GUBUN = '"
+                                         + s->CBOBODY_GUBUN->Text() + "' AND SERL = " + s->TXTSERL->Text()));
+
+    dialogs.answerWindow([](QDialog& d) { static_cast<FrmMsgScr&>(d).cmdCLOSE[2]->click(); }); // reset: yes
+    gfrmMain->MyToolBar1_ButtonClick(BTN_INSERT);
+    const QString customer = one("SELECT MIN(CUST_CODE) FROM TSL154");
+    s->txtCust_NAME->setFocus();
+    s->txtCust_NAME->setText(one("SELECT SNAME FROM TSL15 WHERE CODE = '" + customer + "'"));
+    QTest::keyClick(s->txtCust_NAME, Qt::Key_Return);
+    ASSERT_EQ(s->TxtCust_CODE->Text(), customer);
+    s->TXTDEPT_NAME->setFocus();
+    dialogs.answerFinder(0, "사업부 찾기");
+    QTest::keyClick(s->TXTDEPT_NAME, Qt::Key_Return);
+    EXPECT_FALSE(s->TXTDEPT_CODE->Text().isEmpty());
+    EXPECT_EQ(QApplication::focusWidget(), s->TXTPART_NAME);
 }
 
 } // namespace

@@ -4,6 +4,12 @@
 #include "samples_fixture.h"
 
 #include "controls/grid/spread.h"
+#include "controls/date_box.h"
+#include "controls/keycodes.h"
+#include "controls/twips.h"
+#include "samples/KNTI0205_1.h"
+#include "samples/KNTQ0112.h"
+#include "samples/pair_lookups.h"
 #include "samples/sample_conditions.h"
 #include "samples/tracking_store.h"
 #include "controls/text_box.h"
@@ -104,6 +110,50 @@ TEST_F(Tracking, TrackingProcedureGivesFiveStagesInFabricOrder)
         EXPECT_EQ(int(found[0].size()), c.fabrics) << c.args;
         EXPECT_EQ(found[4].size(), found[0].size()) << c.args;
     }
+}
+
+// The yarn stage reads the receipts booked to the sample, per yarn, lot and day (a conversion's
+// minus and plus lines netted, a receipt of another sample or of an order not counted); the
+// shipment stage lists the lots the sample runs produced.
+TEST_F(Tracking, YarnReceiptsAndProducedLots)
+{
+    const auto receiptOf = [&](const QString& no, const QString& date, const QString& smp) {
+        exec(QString("INSERT INTO MK_YARN_IPHA_MAIN (IPHA_NO, IPHA_DATE, COM_CODE, SMP_NO) VALUES ('%1', '%2', '0001', %3)")
+                 .arg(no, date, smp.isEmpty() ? "NULL" : "'" + smp + "'"));
+    };
+    const auto line = [&](const QString& no, const QString& date, const char* yarn, const char* lot, const char* block,
+                          int boxes, double kg, const char* body = "01", int serl = 1) {
+        exec(QString("INSERT INTO MK_YARN_IPHA (IPHA_NO, IPHA_DATE, YARN_CODE, WS_SERL, LOT_NO, CG_CODE, BL_CODE, "
+                     "BODY_GUBUN, BOX_SUM, YARN_KG) VALUES ('%1', '%2', '%3', %4, '%5', '01', '%6', '%7', %8, %9)")
+                 .arg(no, date, yarn)
+                 .arg(serl)
+                 .arg(lot, block, body)
+                 .arg(boxes)
+                 .arg(kg));
+    };
+    receiptOf("2031030001", "2031/03/02", kA);
+    line("2031030001", "2031/03/02", "10001", "L1", "A1", 2, 50);
+    line("2031030001", "2031/03/02", "10001", "L1", "A2", 1, 25);
+    line("2031030001", "2031/03/02", "10001", "L2", "A1", 3, 75);
+    receiptOf("2031030002", "2031/03/06", kA);
+    line("2031030002", "2031/03/06", "10002", "L9", "A1", 1, 20);
+    line("2031030002", "2031/03/06", "10002", "L9", "A2", -1, -20); // moved in and out again: nothing left
+    line("2031030002", "2031/03/06", "10001", "L1", "A1", 1, 25, "02", 2); // the other fabric's yarn
+    receiptOf("2031030003", "2031/03/07", "");
+    line("2031030003", "2031/03/07", "10003", "L5", "A1", 4, 100); // an order's receipt
+    exec("UPDATE MK_NEW_SCHEDULE SET LOT_NO = 'K-' + SC_DATE");
+
+    const auto sets = run("EXEC KNTI0205_1 '2031/03/01', '2031/03/31', '', '', '', '', '1', '1', '', '', ''");
+    ASSERT_EQ(sets.size(), 5u);
+    QStringList yarn;
+    for (const QString& row : sets[1])
+        if (field(row, 1) == kA && field(row, 11) == "01")
+            yarn << QStringList{field(row, 20), field(row, 23), field(row, 24), field(row, 25), field(row, 26)}.join(" ");
+    EXPECT_EQ(yarn, QStringList({"10001 L1 2031/03/02 3 75", "10001 L2 2031/03/02 3 75", "10002    ", "10003    "}));
+    QStringList lots;
+    for (const QString& row : sets[3]) lots << field(row, 1).left(9) + "/" + field(row, 11) + " " + field(row, 21);
+    EXPECT_EQ(lots, QStringList({"SM31.0001/01 K-2031/03/03", "SM31.0001/01 K-2031/03/04", "SM31.0001/02 ",
+                                 "SM31.0002/01 "}));
 }
 
 TEST_F(Tracking, ListProcedureGivesFabricsWithTheYearToDate)
@@ -247,6 +297,80 @@ TEST_F(Tracking, FileNumberLookUp)
         EXPECT_EQ(c.TXTSTYLE_NO->Text(), k.found ? QString(k.typed) : QString()) << k.typed << " " << k.customer;
         EXPECT_EQ(c.TXTSTYLE_NO1->Text(), k.found ? QString(k.typed) : QString()) << k.typed;
         EXPECT_TRUE(dialogs.clean()) << "the finder opened exactly when nothing was found: " << k.typed;
+    }
+}
+
+} // namespace
+
+namespace {
+
+// The customer contact of the list, on the real boxes: a contact of the customer's receipts entered
+// within the period is taken on Enter; one entered the day after the period opens the finder.
+TEST_F(Tracking, ContactLookUp)
+{
+    ASSERT_TRUE(exec("UPDATE SMP_MAIN SET CHARGE_MAN = 'Ms O''Neil', INS_DATE = '2031-03-10 09:00:00' WHERE SMP_NO = '" + kA + "'"));
+    ASSERT_TRUE(exec("UPDATE SMP_MAIN SET CHARGE_MAN = 'Mr Late', INS_DATE = '2031-04-01 08:00:00' WHERE SMP_NO = '" + kC + "'"));
+    QWidget screen;
+    samples::SampleConditions c;
+    c.build(&screen);
+    auto* name = new cText(&screen);
+    name->setObjectName("TxtCHARGE_MAN");
+    auto* code = new cText(&screen);
+    code->setObjectName("TxtCHARGE_CODE");
+    const auto io = samples::fnWidgetPairIo(&screen);
+    samples::ContactLookup contact(*io);
+    c.FromDate->setText("2031/03/01");
+    c.ToDate->setText("2031/03/31");
+    c.TxtCust_CODE->setText("0001");
+    int enter = vbKeyReturn;
+    name->setText("Ms O'Neil");
+    contact.keyDown(enter);
+    EXPECT_EQ(code->Text(), "Ms O'Neil");
+    name->setText("Mr Late");
+    dialogs.answerFinder(std::nullopt, "거래처 담당자 찾기");
+    contact.keyDown(enter);
+    EXPECT_EQ(code->Text(), "");
+    EXPECT_EQ(name->Text(), "Mr Late");
+    EXPECT_TRUE(dialogs.clean());
+}
+
+} // namespace
+
+namespace {
+
+// The list and the tracking screen keep their panels where their layout puts them, in twips.
+TEST_F(Tracking, ScreensSitAtTheirTwips)
+{
+    using namespace controls;
+    const auto at = [](QWidget* screen, const char* name) {
+        QWidget* w = screen->findChild<QWidget*>(name);
+        EXPECT_NE(w, nullptr) << name;
+        return w;
+    };
+    for (bool tracking : {true, false}) {
+        std::unique_ptr<QWidget> screen(tracking ? static_cast<QWidget*>(new KNTI0205_1) : new KNTQ0112);
+        screen->resize(1200, 700);
+        screen->show();
+        QCoreApplication::processEvents();
+        const int W = pixelsToTwips(screen->width()) - 90, H = pixelsToTwips(screen->height()) - 90;
+        QWidget *p1 = at(screen.get(), "xPanel1"), *p2 = at(screen.get(), "xPanel2");
+        EXPECT_EQ(twipsLeft(p1), 45);
+        EXPECT_EQ(twipsTop(p1), 45);
+        EXPECT_EQ(twipsWidth(p1), W);
+        EXPECT_EQ(twipsLeft(p2), 45);
+        EXPECT_EQ(twipsWidth(p2), W);
+        EXPECT_EQ(twipsTop(p2), twipsTop(p1) + twipsHeight(p1) + 45);
+        if (tracking) {
+            EXPECT_EQ(twipsHeight(p2), H - twipsHeight(p1) - 45);
+            QWidget* tab = at(screen.get(), "SSTab1");
+            EXPECT_EQ(twipsWidth(tab), twipsWidth(p2) - 225);
+            EXPECT_EQ(twipsHeight(tab), twipsHeight(p2) - 360);
+        } else {
+            EXPECT_EQ(twipsTop(p2) + twipsHeight(p2), pixelsToTwips(screen->height()) - 90);
+            QWidget* grid = at(screen.get(), "SS");
+            EXPECT_EQ(twipsWidth(grid), twipsWidth(p2) - 180);
+            EXPECT_EQ(twipsHeight(grid), twipsHeight(p2) - 360);
+        }
     }
 }
 
