@@ -67,19 +67,6 @@ TEST_F(BoundTest, ValuesReachTheTableAsTheyAre)
     EXPECT_EQ(s.GData(0), "가나");
 }
 
-// Bound text with trailing blanks is the same key and compares equal to another column, as on the
-// source database (the server stores it without the blanks).
-TEST_F(BoundTest, TrailingBlanksOfBoundTextCountNowhere)
-{
-    DbSession s(conn);
-    ASSERT_TRUE(s.ExecuteSql("INSERT INTO T (CODE, NAME) VALUES (?, ?)", {Value(std::string("E5  ")), Value(std::string("e5   "))}))
-        << s.ErrorText().toStdString();
-    EXPECT_FALSE(s.ExecuteSql("INSERT INTO T (CODE, NAME) VALUES (?, ?)", {Value(std::string("e5")), Value()}));
-    ASSERT_TRUE(s.ExecuteSql("UPDATE T SET NAME = ? WHERE CODE = ?", {Value(std::string("A1 ")), Value(std::string("A1"))}));
-    ASSERT_TRUE(s.OpenResult("SELECT COUNT(*) FROM T WHERE NAME = CODE"));
-    EXPECT_EQ(s.GData(0), "2");
-}
-
 TEST_F(BoundTest, EveryStepOfABatchTakesTheValuesAtItsPlaces)
 {
     DbSession s(conn);

@@ -42,10 +42,6 @@ private:
 
     // PostgreSQL (generator_pg.cpp)
     void pgPlus(const ast::Expr& e, std::string& out);
-    // A value an INSERT or UPDATE stores: on the server a text literal or bound text loses its
-    // trailing blanks, so stored text compares as the source dialect compares it.
-    void storedValue(const ast::Expr& e, std::string& out);
-    bool storesItems(const ast::SelectCore& c) const;
     void pgCall(const ast::Expr& e, std::string& out);
     void pgConvert(const ast::Expr& e, std::string& out);
     void pgLike(const ast::Expr& e, std::string& out);
@@ -99,8 +95,6 @@ private:
     // A bare '' member of a compound reads as NULL, except in INSERT ... SELECT where the
     // value is stored rather than sorted.
     bool emptyAsNull_ = true;
-    // The select whose items an INSERT stores (its own cores, not those of its subqueries).
-    const ast::Select* storedSelect_ = nullptr;
     const Options& options_;
     std::vector<Step>& pre_;
     int& tvfCounter_;

@@ -162,12 +162,6 @@ bool isDateValued(const ast::Expr& e)
 
 } // namespace
 
-void Generator::storedValue(const Expr& e, std::string& out)
-{
-    if (pg_ && (e.kind == EK::String || e.kind == EK::Parameter)) pgComparand(e, 0, false, out);
-    else expr(e, out);
-}
-
 // A text literal is text to the server's `+` operators: '1.5' + 1 adds as the source database
 // does, where an untyped literal would be read as an integer. A chain a + b + c is written out
 // from the left without nesting, however long, unless a date meets a number: that step becomes

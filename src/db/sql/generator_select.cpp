@@ -69,14 +69,6 @@ void Generator::select(const ast::Select& s, std::string& out)
     }
 }
 
-bool Generator::storesItems(const ast::SelectCore& c) const
-{
-    if (!storedSelect_) return false;
-    for (const ast::SelectCore& stored : storedSelect_->cores)
-        if (&stored == &c) return true;
-    return false;
-}
-
 void Generator::core(const ast::SelectCore& c, bool compound, bool withTop, std::string& out)
 {
     if (!c.into.empty() && &c != intoCore_) fail("SELECT ... INTO inside another statement", c.pos);
@@ -87,7 +79,6 @@ void Generator::core(const ast::SelectCore& c, bool compound, bool withTop, std:
         // The source database gives a '' unioned with numbers the value 0, which sorts first;
         // NULL sorts first here and reads back as the same empty text.
         if (compound && emptyAsNull_ && item.expr->kind == EK::String && item.expr->text.empty()) out += "NULL";
-        else if (storesItems(c)) storedValue(*item.expr, out);
         else expr(*item.expr, out);
         if (!item.alias.empty()) {
             out += " AS ";

@@ -127,18 +127,13 @@ void Generator::statement(const ast::Statement& st, std::vector<std::string>& ou
         } else if (st.select) {
             s += " ";
             emptyAsNull_ = false;
-            storedSelect_ = st.select.get();
             select(*st.select, s);
-            storedSelect_ = nullptr;
             emptyAsNull_ = true;
         } else {
             s += " VALUES ";
             for (std::size_t r = 0; r < st.rows.size(); ++r) {
                 s += r ? ", (" : "(";
-                for (std::size_t k = 0; k < st.rows[r].size(); ++k) {
-                    if (k) s += ", ";
-                    storedValue(*st.rows[r][k], s);
-                }
+                args(st.rows[r], 0, s);
                 s += ")";
             }
         }
@@ -226,7 +221,7 @@ std::string Generator::update(const ast::Statement& st)
             if (k) s += ", ";
             ident(s, st.sets[k].column.last());
             s += " = ";
-            storedValue(*st.sets[k].value, s);
+            expr(*st.sets[k].value, s);
         }
         if (!st.from.empty()) {
             s += " FROM ";
