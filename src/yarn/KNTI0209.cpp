@@ -24,6 +24,7 @@
 #include "masters/masters_util.h"
 #include "platform/clock.h"
 #include "platform/dialogs.h"
+#include "samples/sample_no.h"
 #include "yarn/name_lookup.h"
 #include "yarn/subcon_ship_save.h"
 #include "yarn/take_all.h"
@@ -50,6 +51,8 @@ KNTI0209::KNTI0209() : Screen(QStringLiteral("KNTI0209"))
     TXTPO_NO = box("TXTPO_NO", 10);
     txtWs_Serl = box("txtWs_Serl", 4);
     TXTNAME_NO = box("TXTNAME_NO", 4);
+    TXTSMP_NO1 = box("TXTSMP_NO1", 100);
+    TXTBODY_GUBUN = box("TXTBODY_GUBUN", 3);
     TXTSUB_COM = box("TXTSUB_COM", 4);
     TXTTRUCK_MAN = box("TXTTRUCK_MAN", 15);
     TXTTRUCK_FEE = box("TXTTRUCK_FEE", 12);
@@ -61,17 +64,20 @@ KNTI0209::KNTI0209() : Screen(QStringLiteral("KNTI0209"))
     TXTSTYLE_NO = box("TXTSTYLE_NO", 0);
     TXTSUB_NAME = box("TXTSUB_NAME", 0);
     TXTORD_NAME = box("TXTORD_NAME", 20);
-    for (cText* name : {txtCust_NAME, TXTSTYLE_NO, TXTSUB_NAME, TXTORD_NAME}) {
+    TXTNAME_NAME = box("TXTNAME_NAME", 0);
+    TXTWS_NAME = box("TXTWS_NAME", 100);
+    TXTSMP_NO = box("TXTSMP_NO", 100);
+    for (cText* shown : {TXTWS_NAME, TXTSMP_NO}) shown->setEnabled(false);
+    for (cText* name : {txtCust_NAME, TXTSTYLE_NO, TXTSUB_NAME, TXTORD_NAME, TXTNAME_NAME}) {
         name->setIsdicbtn(true);
         name->setMinimumWidth(170);
     }
     // The user sees and types the names; the codes they stand for are kept out of sight.
-    for (cText* code : {TxtCust_CODE, TXTPO_NO, TXTSUB_COM, TXTORD_MAN}) code->setVisible(false);
+    for (cText* code : {TxtCust_CODE, TXTPO_NO, TXTSUB_COM, TXTORD_MAN, txtWs_Serl, TXTNAME_NO, TXTSMP_NO1, TXTBODY_GUBUN})
+        code->setVisible(false);
     TXTBIGO = box("TXTBIGO", 12);
     chkFEE = new CheckBox(header);
     chkFEE->setCaption(QStringLiteral("청구"));
-    cmdStock = new CommandButton(header);
-    cmdStock->setCaption(QStringLiteral("재고조회"));
     BTNOPEN = new btnButton(header);
     BTNOPEN->setObjectName(QStringLiteral("BTNOPEN"));
     BTNOPEN->setCaption(QStringLiteral("출고정보조회"));
@@ -80,11 +86,11 @@ KNTI0209::KNTI0209() : Screen(QStringLiteral("KNTI0209"))
     masters::sbFormRow(form, 0, 1, QStringLiteral("출고일자"), DATMOVE_DATE);
     masters::sbFormRow(form, 0, 2, QStringLiteral("거 래 처"), txtCust_NAME);
     masters::sbFormRow(form, 0, 3, QStringLiteral("STYLE NO"), TXTSTYLE_NO);
-    masters::sbFormRow(form, 1, 0, QStringLiteral("원단 SERL"), txtWs_Serl);
-    masters::sbFormRow(form, 1, 1, QStringLiteral("콤보"), TXTNAME_NO);
-    masters::sbFormRow(form, 1, 2, QStringLiteral("출 고 처"), TXTSUB_NAME);
-    form->addWidget(cmdStock, 1, 6);
-    form->addWidget(BTNOPEN, 1, 7);
+    masters::sbFormRow(form, 1, 0, QStringLiteral("출 고 처"), TXTSUB_NAME);
+    masters::sbFormRow(form, 1, 1, QStringLiteral("콤보명"), TXTNAME_NAME);
+    masters::sbFormRow(form, 1, 2, QStringLiteral("WS_NAME"), TXTWS_NAME);
+    masters::sbFormRow(form, 1, 3, QStringLiteral("샘플접수번호"), TXTSMP_NO);
+    form->addWidget(BTNOPEN, 0, 8);
     masters::sbFormRow(form, 2, 0, QStringLiteral("운 송 인"), TXTTRUCK_MAN);
     masters::sbFormRow(form, 2, 1, QStringLiteral("운 송 료"), TXTTRUCK_FEE);
     form->addWidget(chkFEE, 2, 4);
@@ -112,7 +118,6 @@ KNTI0209::KNTI0209() : Screen(QStringLiteral("KNTI0209"))
         SS->SetText(13, row, QString::number(SS->GetText(12, row).toDouble() * kg, 'f', 2));
         sbTotals();
     };
-    cmdStock->Click = [this] { fnTrapped([&] { sbStockQuery(); }); };
     auto* totals = new QHBoxLayout;
     BTNALL = new btnButton(this);
     BTNALL->setObjectName(QStringLiteral("BTNALL"));
@@ -144,6 +149,12 @@ void KNTI0209::sbWireLookups()
                          QStringLiteral("외주처 찾기 "), {}, [] { return QStringLiteral("SUB_COM = 'Y'"); },
                          QStringLiteral("외주처코드"), QStringLiteral("외주처명"), 9};
     yarn::sbNameLookup(sub);
+    TXTNAME_NAME->FindRequest = [this] { sbCombo_Find(); };
+    TXTNAME_NAME->KeyDown = [this](int& key, int) {
+        if (key != vbKeyF9 && key != vbKeyReturn) return;
+        key = 0;
+        sbCombo_Find();
+    };
     // The orderer: a key typed in the name clears the code; Enter looks the name up (an empty name
     // lists every user in service); a name without a code stays as typed; leaving looks nothing up.
     const QString users = QStringLiteral(" USE_OX = '0' ");
@@ -176,8 +187,9 @@ void KNTI0209::Form_Load()
 
 void KNTI0209::Data_Insert()
 {
-    for (cText* b : {TXTPAPER_NO, TxtCust_CODE, txtCust_NAME, TXTPO_NO, TXTSTYLE_NO, txtWs_Serl, TXTNAME_NO, TXTSUB_COM,
-                     TXTSUB_NAME, TXTTRUCK_MAN, TXTGOT_NAME, TXTNOTE, TXTREQ_MAN, TXTORD_MAN, TXTORD_NAME, TXTBIGO})
+    for (cText* b : {TXTPAPER_NO, TxtCust_CODE, txtCust_NAME, TXTPO_NO, TXTSTYLE_NO, txtWs_Serl, TXTNAME_NO, TXTNAME_NAME,
+                     TXTWS_NAME, TXTSMP_NO, TXTSMP_NO1, TXTBODY_GUBUN, TXTSUB_COM, TXTSUB_NAME, TXTTRUCK_MAN, TXTGOT_NAME,
+                     TXTNOTE, TXTREQ_MAN, TXTORD_MAN, TXTORD_NAME, TXTBIGO})
         b->setText({});
     TXTTRUCK_FEE->setText(QStringLiteral("0"));
     DATMOVE_DATE->setText(platform::Clock::today().toString(QStringLiteral("yyyy/MM/dd")));
@@ -192,21 +204,116 @@ void KNTI0209::Data_Insert()
     sbTotals();
 }
 
+bool KNTI0209::fnSampleCase() const
+{
+    return TXTSTYLE_NO->Text().trimmed().contains(QStringLiteral("샘플"));
+}
+
+void KNTI0209::sbCombo_Find()
+{
+    const QString name = TXTNAME_NAME->Text().trimmed();
+    const auto txt = [](const cText* b) { return fnSqlStr(b->Text().trimmed()); };
+    txtWs_Serl->setText({});
+    std::vector<LookupColumnDef> defs;
+    int n = 0;
+    QString table, from;
+    if (!fnSampleCase()) {
+        // A combination once, whatever number of its order's allocations go to the subcontractor.
+        table = QStringLiteral("MK_WS_PATTERN");
+        const struct {
+            const char* expr;
+            const char* caption;
+            int width;
+            cText* target;
+            int order;
+        } columns[] = {{"MK_WS_PATTERN.WS_SERL", "순번", 8, txtWs_Serl, 0},
+                       {"B.WS_NAME", "작지명", 30, TXTWS_NAME, 1},
+                       {"MK_WS_PATTERN.NAME_NO", "콤보순번", 8, TXTNAME_NO, 0},
+                       {"MK_WS_PATTERN.GUBUN_NAME", "콤보명", 15, TXTNAME_NAME, 2}};
+        for (const auto& c : columns)
+            sbDic_AddDef(defs, QString::fromUtf8(c.expr), QStringLiteral("C"), QString::fromUtf8(c.caption), c.width, 0, n,
+                         c.target, c.order, {}, true);
+        from = QStringLiteral(" FROM MK_WS_PATTERN LEFT OUTER JOIN MK_WORKSHEET B ON B.COM_CODE = MK_WS_PATTERN.COM_CODE "
+                              "AND B.PO_NO = MK_WS_PATTERN.PO_NO AND B.WS_SERL = MK_WS_PATTERN.WS_SERL "
+                              "WHERE MK_WS_PATTERN.PO_NO = %1 AND MK_WS_PATTERN.COM_CODE = %2 AND EXISTS (SELECT 1 "
+                              "FROM MK_WS_STYLE_SUB A WHERE A.PO_NO = MK_WS_PATTERN.PO_NO AND A.COM_CODE = MK_WS_PATTERN.COM_CODE "
+                              "AND A.NAME_NO = MK_WS_PATTERN.NAME_NO AND A.WS_SERL = MK_WS_PATTERN.WS_SERL AND A.SUBCON_COM = %3)")
+                   .arg(txt(TXTPO_NO), txt(TxtCust_CODE), txt(TXTSUB_COM));
+    } else {
+        table = QStringLiteral("SMP_PATTERN");
+        const struct {
+            const char* alias;
+            QString expr;
+            const char* letter;
+            const char* caption;
+            int width;
+            cText* target;
+            int order;
+        } columns[] = {{"SMP_NO1", QStringLiteral("SMP_PATTERN.SMP_NO"), "C", "샘플번호", 0, TXTSMP_NO1, 0},
+                       {"SMP_NO", samples::fnSmpShortNoSql(QStringLiteral("SMP_PATTERN.SMP_NO")), "C", "샘플번호", 10, TXTSMP_NO, 1},
+                       {"SERL", QStringLiteral("SMP_PATTERN.SERL"), "F", "원단순번", 0, txtWs_Serl, 0},
+                       {"WS_NAME", QStringLiteral("B.WS_NAME"), "C", "원단", 30, TXTWS_NAME, 2},
+                       {"NAME_NO", QStringLiteral("SMP_PATTERN.NAME_NO"), "F", "콤보순번", 0, TXTNAME_NO, 0},
+                       {"GUBUN_NAME", QStringLiteral("SMP_PATTERN.GUBUN_NAME"), "C", "NAME_NO", 30, TXTNAME_NAME, 3},
+                       {"BODY_GUBUN", QStringLiteral("SMP_PATTERN.BODY_GUBUN"), "C", "BODY_GUBUN", 0, TXTBODY_GUBUN, 0}};
+        for (const auto& c : columns)
+            sbDic_AddDef(defs, QString::fromUtf8(c.alias), QString::fromUtf8(c.letter), QString::fromUtf8(c.caption), c.width, 0,
+                         n, c.target, c.order, c.expr, true);
+        // The customer's sample fabrics received by the shipment date and still open.
+        from = QStringLiteral(" FROM SMP_PATTERN LEFT OUTER JOIN SMP_REQ B ON B.SMP_NO = SMP_PATTERN.SMP_NO "
+                              "AND B.BODY_GUBUN = SMP_PATTERN.BODY_GUBUN AND B.SERL = SMP_PATTERN.SERL "
+                              "LEFT OUTER JOIN SMP_MAIN C ON C.SMP_NO = SMP_PATTERN.SMP_NO "
+                              "WHERE C.RECEIPT_DATE <= %1 AND C.SMP_STATUS IN ('01', '02') AND C.COM_CODE = %2")
+                   .arg(fnSqlStr(DATMOVE_DATE->Text().trimmed()), txt(TxtCust_CODE));
+    }
+    if (!name.isEmpty())
+        from += QStringLiteral(" AND %1.GUBUN_NAME LIKE '%%2%'").arg(table, fnSqlLikeText(name));
+    fnCodeFindMulti(defs, QStringLiteral("자료찾기"), table, from, QStringLiteral("A"), name.isEmpty() ? 0 : 1, false,
+                    QStringLiteral("E"), 0);
+    if (txtWs_Serl->Text().trimmed().isEmpty()) {
+        TXTNAME_NO->setText({});
+        TXTNAME_NAME->setText({});
+        return;
+    }
+    fnTrapped([&] { sbStockQuery(); });
+}
+
 void KNTI0209::sbStockQuery()
 {
+    // The yarns of the chosen combination: a worksheet's, or a sample fabric's (every combination of it).
+    QString yarns;
+    std::vector<db::Value> params{TxtCust_CODE->Text().trimmed().toStdString(), TXTPO_NO->Text().trimmed().toStdString()};
+    bool serlOk = false;
+    const long long serl = txtWs_Serl->Text().trimmed().toLongLong(&serlOk);
+    if (!fnSampleCase()) {
+        yarns = QStringLiteral("SELECT YARN_CODE FROM MK_WS_PATTERN_SUB WHERE COM_CODE = ? AND PO_NO = ? AND WS_SERL = ? "
+                               "AND NAME_NO = ?");
+        bool nameOk = false;
+        const long long nameNo = TXTNAME_NO->Text().trimmed().toLongLong(&nameOk);
+        params.insert(params.end(), {params[0], params[1], serlOk ? db::Value(std::int64_t(serl)) : db::Value(),
+                                     nameOk ? db::Value(std::int64_t(nameNo)) : db::Value()});
+    } else {
+        yarns = QStringLiteral("SELECT YARN_CODE FROM SMP_PATTERN_SUB WHERE SMP_NO = ? AND BODY_GUBUN = ? AND SERL = ?");
+        params.insert(params.end(), {db::Value(TXTSMP_NO1->Text().toStdString()),
+                                     db::Value(TXTBODY_GUBUN->Text().toStdString()), serlOk ? db::Value(std::int64_t(serl)) : db::Value()});
+    }
     if (!mDb->OpenResult(QStringLiteral("SELECT S.YARN_CODE, Y.YARN_NAME, COALESCE(S.IPGO_COM, ''), T.SNAME, COALESCE(S.BRAND, ''), "
                                         "S.LOT_NO, S.CG_CODE, S.BL_CODE, B.BL_NAME, S.YARN_KG, COUNT(*), '', '', "
                                         "COALESCE(MAX(Y.COLOR), ''), MAX(S.PASS_COM) FROM MK_BLOCKSTATUS S "
                                         "LEFT OUTER JOIN MK_YARN_CODE Y ON Y.YARN_CODE = S.YARN_CODE "
                                         "LEFT OUTER JOIN TSL15 T ON T.CODE = S.IPGO_COM "
                                         "LEFT OUTER JOIN MK_BLOCK B ON B.CG_CODE = S.CG_CODE AND B.BL_CODE = S.BL_CODE "
-                                        "WHERE S.COM_CODE = ? AND S.PO_NO = ? GROUP BY S.YARN_CODE, Y.YARN_NAME, "
-                                        "COALESCE(S.IPGO_COM, ''), T.SNAME, COALESCE(S.BRAND, ''), S.LOT_NO, S.CG_CODE, "
-                                        "S.BL_CODE, B.BL_NAME, S.YARN_KG ORDER BY S.YARN_CODE, S.LOT_NO, S.CG_CODE, S.BL_CODE, S.YARN_KG"),
-                         {TxtCust_CODE->Text().trimmed().toStdString(), TXTPO_NO->Text().trimmed().toStdString()})) {
+                                        "WHERE S.COM_CODE = ? AND S.PO_NO = ? AND S.YARN_CODE IN (")
+                             + yarns
+                             + QStringLiteral(") GROUP BY S.YARN_CODE, Y.YARN_NAME, "
+                                              "COALESCE(S.IPGO_COM, ''), T.SNAME, COALESCE(S.BRAND, ''), S.LOT_NO, S.CG_CODE, "
+                                              "S.BL_CODE, B.BL_NAME, S.YARN_KG ORDER BY S.YARN_CODE, S.LOT_NO, S.CG_CODE, "
+                                              "S.BL_CODE, S.YARN_KG"),
+                         params)) {
         sbErrorBox(mDb->ErrorText());
         return;
     }
+    SS->setReDraw(false);
     SS->setMaxRows(0);
     int row = 0;
     for (; !mDb->EOF(); mDb->MoveNext()) {
@@ -215,8 +322,10 @@ void KNTI0209::sbStockQuery()
     }
     mDb->MClose();
     if (row == 0) SS->setMaxRows(1);
+    SS->setReDraw(true);
     BTNALL->setEnabled(row > 0);
     sbTotals();
+    SS->setFocus();
 }
 
 void KNTI0209::sbTotals()
@@ -250,6 +359,8 @@ void KNTI0209::Data_Save()
     in.reqMan = TXTREQ_MAN->Text();
     in.ordMan = TXTORD_MAN->Text();
     in.bigo = TXTBIGO->Text();
+    in.smpNo = TXTSMP_NO1->Text();
+    in.bodyGubun = TXTBODY_GUBUN->Text();
     in.feeGubun = chkFEE->Value() == 1 ? QStringLiteral("Y") : QStringLiteral("N");
     in.user = gsUserCode;
     for (int r = 1; !in.opened && r <= SS->MaxRows(); ++r) {
@@ -270,62 +381,91 @@ void KNTI0209::Data_Save()
 namespace {
 
 // The joins of the shipment finder and header query: customer A, subcontractor B, orderer C,
-// combination D, fabric E and style F of a style's shipment.
-const char* const kShipmentJoins =
-    " LEFT OUTER JOIN TSL15 A ON A.CODE = MK_F2MOVE.COM_CODE"
-    " LEFT OUTER JOIN TSL15 B ON B.CODE = MK_F2MOVE.SUB_COM"
-    " LEFT OUTER JOIN TCFUSER C ON C.EMP_CODE = MK_F2MOVE.ORD_MAN"
-    " LEFT OUTER JOIN MK_WS_PATTERN D ON D.COM_CODE = MK_F2MOVE.COM_CODE AND D.PO_NO = MK_F2MOVE.PO_NO"
-    "  AND D.WS_SERL = MK_F2MOVE.WS_SERL AND D.NAME_NO = MK_F2MOVE.NAME_NO"
-    " LEFT OUTER JOIN MK_WORKSHEET E ON E.COM_CODE = MK_F2MOVE.COM_CODE AND E.PO_NO = MK_F2MOVE.PO_NO"
-    "  AND E.WS_SERL = MK_F2MOVE.WS_SERL"
-    " LEFT OUTER JOIN MK_JSTYLE F ON F.COM_CODE = MK_F2MOVE.COM_CODE AND F.PO_NO = MK_F2MOVE.PO_NO";
+// combination D, fabric E and style F; a sample shipment's combination and fabric are its sample
+// fabric's, and its style is the text "샘플".
+QString fnShipmentJoins(bool sample)
+{
+    QString joins = QStringLiteral(" LEFT OUTER JOIN TSL15 A ON A.CODE = MK_F2MOVE.COM_CODE"
+                                   " LEFT OUTER JOIN TSL15 B ON B.CODE = MK_F2MOVE.SUB_COM"
+                                   " LEFT OUTER JOIN TCFUSER C ON C.EMP_CODE = MK_F2MOVE.ORD_MAN");
+    if (sample)
+        return joins
+               + QStringLiteral(" LEFT OUTER JOIN SMP_PATTERN D ON D.SMP_NO = MK_F2MOVE.SMP_NO AND D.BODY_GUBUN = MK_F2MOVE.BODY_GUBUN"
+                                "  AND D.SERL = MK_F2MOVE.WS_SERL AND D.NAME_NO = MK_F2MOVE.NAME_NO"
+                                " LEFT OUTER JOIN SMP_REQ E ON E.SMP_NO = MK_F2MOVE.SMP_NO AND E.BODY_GUBUN = MK_F2MOVE.BODY_GUBUN"
+                                "  AND E.SERL = MK_F2MOVE.WS_SERL");
+    return joins
+           + QStringLiteral(" LEFT OUTER JOIN MK_WS_PATTERN D ON D.COM_CODE = MK_F2MOVE.COM_CODE AND D.PO_NO = MK_F2MOVE.PO_NO"
+                            "  AND D.WS_SERL = MK_F2MOVE.WS_SERL AND D.NAME_NO = MK_F2MOVE.NAME_NO"
+                            " LEFT OUTER JOIN MK_WORKSHEET E ON E.COM_CODE = MK_F2MOVE.COM_CODE AND E.PO_NO = MK_F2MOVE.PO_NO"
+                            "  AND E.WS_SERL = MK_F2MOVE.WS_SERL"
+                            " LEFT OUTER JOIN MK_JSTYLE F ON F.COM_CODE = MK_F2MOVE.COM_CODE AND F.PO_NO = MK_F2MOVE.PO_NO");
+}
+
+QString fnStyleExpr(bool sample)
+{
+    return sample ? QStringLiteral("N'샘플'") : QStringLiteral("F.STYLE_NO");
+}
 
 } // namespace
 
 void KNTI0209::BTNOPEN_Click()
 {
     const auto txt = [](const cText* b) { return b->Text().trimmed(); };
-    QString from = QStringLiteral(" FROM MK_F2MOVE") + QString::fromUtf8(kShipmentJoins) + QStringLiteral(" WHERE 1 = 1");
+    // Only the exact text chooses the sample joins here (the finder and the stock take any text
+    // holding it): the sample style's own row carries the text "샘플" for its shipments anyway.
+    const auto sampleStyle = [this] { return TXTSTYLE_NO->Text() == QStringLiteral("샘플"); };
+    bool sample = sampleStyle();
+    QString from = QStringLiteral(" FROM MK_F2MOVE") + fnShipmentJoins(sample) + QStringLiteral(" WHERE 1 = 1");
     const QString date = DATMOVE_DATE->Text().trimmed();
     if (!date.isEmpty()) from += QStringLiteral(" AND MK_F2MOVE.MOVE_DATE = ") + fnSqlStr(date);
     const std::pair<const cText*, const char*> narrowing[] = {
         {TXTPO_NO, "MK_F2MOVE.PO_NO"}, {TxtCust_CODE, "MK_F2MOVE.COM_CODE"}, {TXTSUB_COM, "MK_F2MOVE.SUB_COM"}};
     for (const auto& [box, column] : narrowing)
         if (!txt(box).isEmpty()) from += QStringLiteral(" AND %1 = %2").arg(QString::fromLatin1(column), fnSqlStr(txt(box)));
+    if (!txt(TXTNAME_NAME).isEmpty())
+        from += QStringLiteral(" AND D.GUBUN_NAME LIKE '%%1%'").arg(fnSqlLikeText(txt(TXTNAME_NAME)));
 
     std::vector<LookupColumnDef> defs;
     int n = 0;
     const struct {
-        const char* expr;
+        const char* alias;
+        QString expr;
         const char* caption;
         int width;
         QWidget* target;
     } columns[] = {
-        {"MK_F2MOVE.PAPER_NO", "송장번호", 7, TXTPAPER_NO},   {"MK_F2MOVE.MOVE_DATE", "출고일자", 10, DATMOVE_DATE},
-        {"MK_F2MOVE.COM_CODE", "거래처코드", 0, TxtCust_CODE}, {"A.SNAME", "거래처명", 10, txtCust_NAME},
-        {"MK_F2MOVE.PO_NO", "PO_NO", 0, TXTPO_NO},           {"F.STYLE_NO", "STYLE NO", 14, TXTSTYLE_NO},
-        {"MK_F2MOVE.SUB_COM", "외주처코드", 0, TXTSUB_COM},    {"B.SNAME", "외주처", 10, TXTSUB_NAME},
-        {"D.GUBUN_NAME", "콤보명", 12, nullptr},
+        {"PAPER_NO", QStringLiteral("MK_F2MOVE.PAPER_NO"), "송장번호", 7, TXTPAPER_NO},
+        {"MOVE_DATE", QStringLiteral("MK_F2MOVE.MOVE_DATE"), "출고일자", 10, DATMOVE_DATE},
+        {"COM_CODE", QStringLiteral("MK_F2MOVE.COM_CODE"), "거래처코드", 0, TxtCust_CODE},
+        {"CUST_NAME", QStringLiteral("A.SNAME"), "거래처명", 10, txtCust_NAME},
+        {"PO_NO", QStringLiteral("MK_F2MOVE.PO_NO"), "PO_NO", 0, TXTPO_NO},
+        {"STYLE_NO", fnStyleExpr(sample), "STYLE NO", 14, TXTSTYLE_NO},
+        {"WS_NAME", QStringLiteral("E.WS_NAME"), "원단명", 20, TXTWS_NAME},
+        {"GUBUN_NAME", QStringLiteral("D.GUBUN_NAME"), "콤보명", 12, TXTNAME_NAME},
+        {"SUB_COM", QStringLiteral("MK_F2MOVE.SUB_COM"), "외주처코드", 0, TXTSUB_COM},
+        {"SUB_NAME", QStringLiteral("B.SNAME"), "외주처", 10, TXTSUB_NAME},
     };
     for (const auto& c : columns)
-        sbDic_AddDef(defs, QString::fromUtf8(c.expr), QStringLiteral("C"), QString::fromUtf8(c.caption), c.width, 0, n,
-                     c.target, QString::fromUtf8(c.expr) == QLatin1String("MK_F2MOVE.MOVE_DATE") ? 1 : 0, {},
-                     c.target != nullptr);
+        sbDic_AddDef(defs, QString::fromLatin1(c.alias), QStringLiteral("C"), QString::fromUtf8(c.caption), c.width, 0, n,
+                     c.target, c.target == DATMOVE_DATE ? 1 : 0, c.expr, true);
     fnCodeFindMulti(defs, QStringLiteral("자료찾기"), QStringLiteral("MK_F2MOVE"), from, QStringLiteral("A"), 0, false,
                     QStringLiteral("E"), 0);
 
-    // The shipment the boxes now name (after a cancel, the one shown).
+    // The shipment the boxes now name (after a cancel, the one shown), with the joins its style asks for.
+    sample = sampleStyle();
     const std::vector<db::Value> key = {db::Value(txt(TXTPAPER_NO).toStdString()),
                                         db::Value(DATMOVE_DATE->Text().trimmed().toStdString())};
     const auto failed = [this] {
         platform::Dialogs::current().msgBox(mDb->ErrorText(), platform::MB_EXCLAMATION, gsMsgTitle());
     };
-    if (!mDb->OpenResult(QStringLiteral("SELECT MK_F2MOVE.PAPER_NO, MK_F2MOVE.COM_CODE, A.SNAME, MK_F2MOVE.PO_NO, F.STYLE_NO, "
+    if (!mDb->OpenResult(QStringLiteral("SELECT MK_F2MOVE.PAPER_NO, MK_F2MOVE.COM_CODE, A.SNAME, MK_F2MOVE.PO_NO, %1, "
                                         "MK_F2MOVE.NAME_NO, MK_F2MOVE.SUB_COM, B.SNAME, MK_F2MOVE.MOVE_DATE, MK_F2MOVE.REQ_MAN, "
                                         "MK_F2MOVE.ORD_MAN, C.EMP_KNAME, MK_F2MOVE.NOTE, MK_F2MOVE.TRUCK_MAN, MK_F2MOVE.TRUCK_FEE, "
-                                        "MK_F2MOVE.GOT_NAME, MK_F2MOVE.BIGO, MK_F2MOVE.FEE_GUBUN, MK_F2MOVE.WS_SERL FROM MK_F2MOVE")
-                             + QString::fromUtf8(kShipmentJoins)
+                                        "MK_F2MOVE.GOT_NAME, MK_F2MOVE.BIGO, MK_F2MOVE.FEE_GUBUN, MK_F2MOVE.WS_SERL, E.WS_NAME, "
+                                        "D.GUBUN_NAME, MK_F2MOVE.SMP_NO, MK_F2MOVE.BODY_GUBUN FROM MK_F2MOVE")
+                                 .arg(fnStyleExpr(sample))
+                             + fnShipmentJoins(sample)
                              + QStringLiteral(" WHERE MK_F2MOVE.PAPER_NO = ? AND MK_F2MOVE.MOVE_DATE = ?"),
                          key)) {
         failed();
@@ -335,11 +475,13 @@ void KNTI0209::BTNOPEN_Click()
         cText* const boxes[] = {TXTPAPER_NO, TxtCust_CODE, txtCust_NAME, TXTPO_NO,    TXTSTYLE_NO, TXTNAME_NO,
                                 TXTSUB_COM,  TXTSUB_NAME,  nullptr,      TXTREQ_MAN,  TXTORD_MAN,  TXTORD_NAME,
                                 TXTNOTE,     TXTTRUCK_MAN, TXTTRUCK_FEE, TXTGOT_NAME, TXTBIGO,     nullptr,
-                                txtWs_Serl};
+                                txtWs_Serl,  TXTWS_NAME,   TXTNAME_NAME, TXTSMP_NO1,  TXTBODY_GUBUN};
         for (int i = 0; i < int(std::size(boxes)); ++i)
             if (boxes[i]) boxes[i]->setText(mDb->GData(i).trimmed());
         DATMOVE_DATE->setText(mDb->GData(8).trimmed());
         chkFEE->setValue(mDb->GData(17).trimmed() == QLatin1String("Y") ? 1 : 0);
+        // The short number shown beside it follows the opened shipment's sample.
+        TXTSMP_NO->setText(TXTSMP_NO1->Text().isEmpty() ? QString() : samples::fnSmpShortNo(TXTSMP_NO1->Text()));
     }
     mDb->MClose();
     if (!mDb->OpenResult(QStringLiteral("SELECT S.YARN_CODE, Y.YARN_NAME, S.IPGO_COM, T.SNAME, S.BRAND, S.LOT_NO, S.CG_CODE, "

@@ -4,16 +4,16 @@
 // (yarn::fnShipmentSave) writes the document and takes the boxes out of stock.
 //
 // Its own decisions:
-// - The customer, style, subcontractor and orderer are chosen by name (finder or lookup, the codes
-//   held in hidden boxes); the worksheet serial and combination are typed as codes; the stock is
-//   listed by the "재고조회" button for the chosen style.
-// - "출고정보조회" opens a stored shipment of a style (the sample shipments are not offered yet):
-//   its lines are shown read-only and a save writes the header only, under the date it was
-//   opened with; a header or line query that fails shows its error and leaves the screen open.
+// - The customer, style, subcontractor, orderer and combination are chosen by name (finder or
+//   lookup, the codes held in hidden boxes). A style whose text holds "샘플" is the customer's
+//   sample style: its combinations are those of the customer's open sample fabrics. Choosing a
+//   combination lists the style's stock of the combination's yarns.
+// - "출고정보조회" opens a stored shipment (a sample one under the style "샘플"): its lines are
+//   shown read-only and a save writes the header only, under the date it was opened with; a
+//   header or line query that fails shows its error and leaves the screen open.
 #include "app/screen.h"
 
 class CheckBox;
-class CommandButton;
 class btnButton;
 class cText;
 class dDate;
@@ -30,8 +30,13 @@ public:
     cText* txtCust_NAME;
     cText* TXTPO_NO;
     cText* TXTSTYLE_NO;
-    cText* txtWs_Serl;
+    cText* txtWs_Serl;   // worksheet serial, or the sample fabric's serial
     cText* TXTNAME_NO;
+    cText* TXTNAME_NAME;
+    cText* TXTWS_NAME;
+    cText* TXTSMP_NO;    // the sample number's short form
+    cText* TXTSMP_NO1;   // the full sample number
+    cText* TXTBODY_GUBUN;
     cText* TXTSUB_COM;
     cText* TXTSUB_NAME;
     cText* TXTTRUCK_MAN;
@@ -43,7 +48,6 @@ public:
     cText* TXTORD_NAME;
     cText* TXTBIGO;
     CheckBox* chkFEE;
-    CommandButton* cmdStock;
     btnButton* BTNOPEN;
     btnButton* BTNALL;
     fpSpread* SS;
@@ -52,8 +56,12 @@ public:
 
     void Data_Insert() override;
     void Data_Save() override;
-    // The style's stock groups into the grid.
+    // The combination finder: a choice lists the stock of its yarns, none empties the combination.
+    void sbCombo_Find();
+    // The style's stock groups of the chosen combination's yarns into the grid.
     void sbStockQuery();
+    // The style text names the customer's sample style.
+    bool fnSampleCase() const;
     void sbTotals();
     // "출고정보조회": a stored shipment chosen in the finder, its header and lines shown.
     void BTNOPEN_Click();
