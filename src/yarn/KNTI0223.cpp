@@ -7,16 +7,19 @@
 #include "app/error_box.h"
 #include "app/globals.h"
 #include "controls/buttons.h"
+#include "controls/combo_box.h"
 #include "controls/date_box.h"
 #include "controls/grid/grid.h"
 #include "controls/labels.h"
 #include "controls/text_box.h"
 #include "data/date_window.h"
+#include "data/fills.h"
 #include "data/sql_text.h"
 #include "db/db_session.h"
 #include "masters/masters_util.h"
 #include "platform/clock.h"
 #include "platform/dialogs.h"
+#include "yarn/conv_lookups.h"
 #include "yarn/name_lookup.h"
 #include "yarn/subcon_rereceipt_save.h"
 
@@ -63,7 +66,14 @@ KNTI0223::KNTI0223() : Screen(QStringLiteral("KNTI0223"))
     cToDate = new dDate(conditions);
     cToDate->setObjectName(QStringLiteral("cToDate"));
     TxtCust_CODE = masters::fnTextBox(conditions, QStringLiteral("TxtCust_CODE"), 4);
-    CBOCG_CODE = masters::fnTextBox(conditions, QStringLiteral("CBOCG_CODE"), 2);
+    CBOCG_NAME = new ComboBox(conditions);
+    CBOCG_NAME->setObjectName(QStringLiteral("CBOCG_NAME"));
+    CBOCG_NAME->setMinimumWidth(120);
+    CBOCG_CODE = new ComboBox(conditions);
+    CBOCG_CODE->setObjectName(QStringLiteral("CBOCG_CODE"));
+    CBOCG_CODE->setVisible(false);
+    CBOCG_NAME->Click = [this] { CBOCG_CODE->setListIndex(CBOCG_NAME->ListIndex()); };
+    CBOCG_CODE->Click = [this] { CBOCG_NAME->setListIndex(CBOCG_CODE->ListIndex()); };
     TXTSTYLE_NO = masters::fnTextBox(conditions, QStringLiteral("TXTSTYLE_NO"), 30);
     txtCust_NAME = masters::fnTextBox(conditions, QStringLiteral("txtCust_NAME"), 0);
     TXTPO_NO = masters::fnTextBox(conditions, QStringLiteral("TXTPO_NO"), 10);
@@ -76,7 +86,7 @@ KNTI0223::KNTI0223() : Screen(QStringLiteral("KNTI0223"))
     masters::sbFormRow(form, 0, 0, QStringLiteral("조 회 기 간"), cFromDate);
     form->addWidget(cToDate, 0, 2);
     masters::sbFormRow(form, 0, 2, QStringLiteral("거래처명"), txtCust_NAME);
-    masters::sbFormRow(form, 0, 3, QStringLiteral("창 고"), CBOCG_CODE);
+    masters::sbFormRow(form, 0, 3, QStringLiteral("창 고 명"), CBOCG_NAME);
     masters::sbFormRow(form, 0, 4, QStringLiteral("STYLE NO"), TXTSTYLE_NO);
     form->setColumnStretch(10, 1);
 
@@ -149,6 +159,7 @@ KNTI0223::KNTI0223() : Screen(QStringLiteral("KNTI0223"))
 void KNTI0223::Form_Load()
 {
     mDb = NewSession();
+    sbCombo_FillPair(*CBOCG_CODE, *CBOCG_NAME, yarn::fnWarehouseListSql());
     sbForm_Default();
 }
 
@@ -157,7 +168,8 @@ void KNTI0223::sbForm_Default()
     const QString today = platform::Clock::today().toString(QStringLiteral("yyyy/MM/dd"));
     cFromDate->setText(today);
     cToDate->setText(today);
-    for (cText* b : {TxtCust_CODE, txtCust_NAME, TXTPO_NO, CBOCG_CODE, TXTSTYLE_NO, TXTSUB_PROD_NO}) b->setText({});
+    for (cText* b : {TxtCust_CODE, txtCust_NAME, TXTPO_NO, TXTSTYLE_NO, TXTSUB_PROD_NO}) b->setText({});
+    for (ComboBox* c : {CBOCG_NAME, CBOCG_CODE}) c->setListIndex(-1);
     SS->setMaxRows(0);
     SS->setMaxRows(1);
     shownRow_ = 0;

@@ -14,6 +14,7 @@
 #include "app/screen.h"
 
 class CheckBox;
+class ComboBox;
 class CommandButton;
 class cText;
 class dDate;
@@ -29,7 +30,8 @@ public:
     cText* TxtCust_CODE;
     cText* txtCust_NAME;
     cText* TXTPO_NO;
-    cText* CBOCG_CODE;
+    ComboBox* CBOCG_NAME;
+    ComboBox* CBOCG_CODE; // hidden: the code of the name chosen
     cText* TXTSTYLE_NO;
     fpSpread* SS;
     dDate* NOWDATE;

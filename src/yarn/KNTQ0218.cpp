@@ -27,6 +27,7 @@
 #include "masters/masters_util.h"
 #include "platform/clock.h"
 #include "platform/dialogs.h"
+#include "yarn/conv_lookups.h"
 #include "yarn/name_lookup.h"
 
 namespace {
@@ -76,14 +77,17 @@ KNTQ0218::KNTQ0218() : Screen(QStringLiteral("KNTQ0218"))
     }
     for (cText* code : {TxtCust_CODE, TXTPO_NO}) code->setVisible(false);
     yarn::sbCustomerStyleLookups(TxtCust_CODE, txtCust_NAME, TXTPO_NO, TXTSTYLE_NO);
-    CBOCG_CODE = box("CBOCG_CODE", 2);
-    const auto list = [&](const char* name) {
+    const auto list = [&](const char* name, bool editable = true) {
         auto* c = new ComboBox(conditions);
         c->setObjectName(QLatin1String(name));
-        c->setEditable(true);
+        c->setEditable(editable);
         c->setMinimumWidth(120);
         return c;
     };
+    CBOCG_NAME = list("CBOCG_NAME", false);
+    CBOCG_CODE = list("CBOCG_CODE", false);
+    CBOCG_CODE->setVisible(false);
+    CBOCG_NAME->Click = [this] { CBOCG_CODE->setListIndex(CBOCG_NAME->ListIndex()); };
     CBOYARN_GROUP_NAME = list("CBOYARN_GROUP_NAME");
     CBOTHICK = list("CBOTHICK");
     CBOYARN_GROUP_NAME->GotFocus = [this] { sbYarnGroupList(); };
@@ -111,7 +115,7 @@ KNTQ0218::KNTQ0218() : Screen(QStringLiteral("KNTQ0218"))
     masters::sbFormRow(form, 0, 0, QStringLiteral("조 회 기 간"), period);
     masters::sbFormRow(form, 0, 1, QStringLiteral("거 래 처"), txtCust_NAME);
     masters::sbFormRow(form, 0, 2, QStringLiteral("STYLE NO"), TXTSTYLE_NO);
-    masters::sbFormRow(form, 0, 3, QStringLiteral("창 고"), CBOCG_CODE);
+    masters::sbFormRow(form, 0, 3, QStringLiteral("창 고 명"), CBOCG_NAME);
     masters::sbFormRow(form, 1, 0, QStringLiteral("사    종"), CBOYARN_GROUP_NAME);
     masters::sbFormRow(form, 1, 1, QStringLiteral("번    수"), CBOTHICK);
     masters::sbFormRow(form, 1, 2, QStringLiteral("LOT NO"), TXTLOT_NO);
@@ -162,6 +166,7 @@ KNTQ0218::~KNTQ0218()
 void KNTQ0218::Form_Load()
 {
     mDb = NewSession();
+    sbCombo_FillPair(*CBOCG_CODE, *CBOCG_NAME, yarn::fnWarehouseAllListSql());
     SSNav.HasSum = true;
     SSNav.SumRows = 1;
     SSNav.HeaderRows = 1;
@@ -225,8 +230,9 @@ void KNTQ0218::sbForm_Default()
     const QString today = platform::Clock::today().toString(QStringLiteral("yyyy/MM/dd"));
     cFromDate->setText(today);
     cToDate->setText(today);
-    for (cText* b : {TxtCust_CODE, txtCust_NAME, TXTPO_NO, TXTSTYLE_NO, CBOCG_CODE, TXTLOT_NO, TXTBRAND, TXTOUT_COM, TXTOUT_NAME})
+    for (cText* b : {TxtCust_CODE, txtCust_NAME, TXTPO_NO, TXTSTYLE_NO, TXTLOT_NO, TXTBRAND, TXTOUT_COM, TXTOUT_NAME})
         b->setText({});
+    for (ComboBox* c : {CBOCG_NAME, CBOCG_CODE}) c->setListIndex(-1);
     for (ComboBox* c : {CBOYARN_GROUP_NAME, CBOTHICK}) c->setText({});
     for (CheckBox* c : chkSUM) c->setValue(1);
 }

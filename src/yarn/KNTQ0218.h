@@ -35,7 +35,8 @@ public:
     cText* txtCust_NAME;
     cText* TXTPO_NO;
     cText* TXTSTYLE_NO;
-    cText* CBOCG_CODE;
+    ComboBox* CBOCG_NAME;
+    ComboBox* CBOCG_CODE; // hidden: the code of the name chosen ("" for "전체")
     ComboBox* CBOYARN_GROUP_NAME;
     ComboBox* CBOTHICK;
     cText* TXTLOT_NO;

@@ -1,6 +1,6 @@
 // The name lookups of the subcontract screens: customer, style, subcontractor and orderer of the
-// shipment entry, the customer and style of the correction and query screens, and the query's yarn
-// group and thickness lists.
+// shipment entry, the customer and style of the correction and query screens, the warehouse pairs of
+// the re-receipt and the query, and the query's yarn group and thickness lists.
 #include "controls/combo_box.h"
 #include "controls/keycodes.h"
 #include "controls/text_box.h"
@@ -87,6 +87,36 @@ TEST_F(SubconLookups, CorrectionAndQueryConditions)
     EXPECT_EQ(leave(q->TXTOUT_NAME, q->TXTOUT_COM, "외주염색"), "0902|외주염색");
     EXPECT_TRUE(q->fnProcedureText().contains("'0101'") && q->fnProcedureText().contains("'0902'"))
         << q->fnProcedureText().toStdString();
+}
+
+TEST_F(SubconLookups, WarehousePairs)
+{
+    ASSERT_TRUE(exec("INSERT INTO MK_CHANGGO (CG_CODE, CG_NAME, USE_YN) VALUES ('02', N'B창고', 'Y'), ('01', N'A창고 ', 'Y'), "
+                     "('03', N'폐창고', 'N')"));
+    const auto items = [](ComboBox* c) {
+        QStringList out;
+        for (int i = 0; i < c->ListCount(); ++i) out << c->List(i);
+        return out.join(",");
+    };
+    // The re-receipt: the warehouses in use, none chosen; a name chosen gives its code to the procedure.
+    auto* r = open<KNTI0223>("KNTI0223");
+    ASSERT_NE(r, nullptr);
+    EXPECT_EQ(items(r->CBOCG_NAME) + "|" + items(r->CBOCG_CODE), "A창고,B창고|01,02");
+    EXPECT_FALSE(r->CBOCG_CODE->isVisibleTo(r));
+    EXPECT_EQ(r->CBOCG_CODE->Text(), "");
+    r->CBOCG_NAME->setListIndex(1);
+    EXPECT_EQ(r->CBOCG_CODE->Text(), "02");
+    r->sbForm_Default();
+    EXPECT_EQ(r->CBOCG_NAME->Text() + r->CBOCG_CODE->Text(), "");
+
+    // The query: "전체" leaves the warehouse open.
+    auto* q = open<KNTQ0218>("KNTQ0218");
+    ASSERT_NE(q, nullptr);
+    EXPECT_EQ(items(q->CBOCG_NAME) + "|" + items(q->CBOCG_CODE), "전체,A창고,B창고|,01,02");
+    q->CBOCG_NAME->setListIndex(2);
+    EXPECT_TRUE(q->fnProcedureText().contains("'', '02', ''")) << q->fnProcedureText().toStdString();
+    q->CBOCG_NAME->setListIndex(0);
+    EXPECT_TRUE(q->fnProcedureText().contains("'', '', '', ''")) << q->fnProcedureText().toStdString();
 }
 
 TEST_F(SubconLookups, YarnGroupAndThicknessLists)
