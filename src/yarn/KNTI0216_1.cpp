@@ -14,6 +14,9 @@
 #include "controls/text_box.h"
 #include "controls/twips.h"
 #include "controls/widget_props.h"
+#include "data/descriptors.h"
+#include "data/finders.h"
+#include "data/sql_text.h"
 #include "db/db_session.h"
 #include "gridtools/grid_nav.h"
 #include "gridtools/nav_columns.h"
@@ -64,14 +67,17 @@ KNTI0216_1::KNTI0216_1() : Screen(QStringLiteral("KNTI0216_1"))
     TxtCust_CODE = masters::fnTextBox(conditions, QStringLiteral("TxtCust_CODE"), 4);
     TXTSTYLE_NO = masters::fnTextBox(conditions, QStringLiteral("TXTSTYLE_NO"), 30);
     TXTPO_NO = masters::fnTextBox(conditions, QStringLiteral("TXTPO_NO"), 10);
-    for (cText* b : {txtCust_NAME, TXTSTYLE_NO}) b->setIsdicbtn(true);
-    for (cText* b : {TxtCust_CODE, TXTPO_NO}) b->setVisible(false);
+    TXTYARN_NAME = masters::fnTextBox(conditions, QStringLiteral("TXTYARN_NAME"), 0);
+    TXTYARN_CODE = masters::fnTextBox(conditions, QStringLiteral("TXTYARN_CODE"), 5);
+    for (cText* b : {txtCust_NAME, TXTSTYLE_NO, TXTYARN_NAME}) b->setIsdicbtn(true);
+    for (cText* b : {TxtCust_CODE, TXTPO_NO, TXTYARN_CODE}) b->setVisible(false);
     BTNSELECT_ALL = new btnButton(conditions);
     BTNSELECT_ALL->setObjectName(QStringLiteral("BTNSELECT_ALL"));
     BTNSELECT_ALL->setCaption(kSelectAll);
     masters::sbFormRow(form, 0, 0, QStringLiteral("이동일자"), TXTCHANGE_DATE);
     masters::sbFormRow(form, 0, 1, QStringLiteral("업체명"), txtCust_NAME);
     masters::sbFormRow(form, 0, 2, QStringLiteral("STYLE NO"), TXTSTYLE_NO);
+    masters::sbFormRow(form, 1, 2, QStringLiteral("원사명"), TXTYARN_NAME);
     form->addWidget(BTNSELECT_ALL, 0, 7);
     form->setColumnStretch(6, 1);
 
@@ -126,6 +132,12 @@ KNTI0216_1::KNTI0216_1() : Screen(QStringLiteral("KNTI0216_1"))
     TxtCust_CODE->Change = [this] {
         TXTSTYLE_NO->setText({});
         TXTPO_NO->setText({});
+    };
+    TXTYARN_NAME->FindRequest = [this] { fnTrapped([&] { sbYarnName_Find(); }); };
+    TXTYARN_NAME->KeyDown = [this](int& key, int) {
+        if (key != vbKeyF9 && key != vbKeyReturn) return;
+        key = 0;
+        fnTrapped([&] { sbYarnName_Find(); });
     };
     BTNSELECT_ALL->Click = [this] { BTNSELECT_ALL_Click(); };
     resize(1100, 600);
@@ -214,7 +226,7 @@ void KNTI0216_1::Data_Insert()
     sbSSNav_ClearRows(SSNav, 1);
     queried_ = false;
     TXTCHANGE_DATE->setText(platform::Clock::today().toString(QStringLiteral("yyyy/MM/dd")));
-    for (cText* b : {txtCust_NAME, TxtCust_CODE, TXTSTYLE_NO, TXTPO_NO}) b->setText({});
+    for (cText* b : {txtCust_NAME, TxtCust_CODE, TXTSTYLE_NO, TXTPO_NO, TXTYARN_NAME, TXTYARN_CODE}) b->setText({});
     BTNSELECT_ALL->setCaption(kSelectAll);
     SSNav.SS_SUM->SetText(kKg, 1, {});
     fnForm_CheckAuth();
@@ -299,4 +311,26 @@ void KNTI0216_1::Data_Save()
     sbMarkSaved();
     dialogs.msgBox(gsMsgSaved(), platform::MB_OK, QStringLiteral("저장 완료"));
     fnDataSSQuery();
+}
+
+void KNTI0216_1::sbYarnName_Find()
+{
+    // Each style and yarn once, however many of its boxes moved that day.
+    QString moves = QStringLiteral("SELECT DISTINCT Z.STYLE_NO, Y.YARN_NAME, A.PO_NO FROM MK_BLOCK_CONV A "
+                                   "INNER JOIN MK_BLOCKSTATUS B ON B.BARCODE = A.BARCODE "
+                                   "LEFT OUTER JOIN MK_JSTYLE Z ON Z.COM_CODE = A.COM_CODE AND Z.PO_NO = A.PO_NO "
+                                   "LEFT OUTER JOIN MK_YARN_CODE Y ON Y.YARN_CODE = A.YARN_CODE WHERE A.CHANGE_DATE = ")
+                    + fnSqlStr(TXTCHANGE_DATE->Text().trimmed());
+    if (!TXTPO_NO->Text().trimmed().isEmpty()) moves += QStringLiteral(" AND A.PO_NO = ") + fnSqlStr(TXTPO_NO->Text().trimmed());
+    if (!TxtCust_CODE->Text().trimmed().isEmpty())
+        moves += QStringLiteral(" AND A.COM_CODE = ") + fnSqlStr(TxtCust_CODE->Text().trimmed());
+    std::vector<LookupColumnDef> defs;
+    int n = 0;
+    sbDic_AddDef(defs, QStringLiteral("M.STYLE_NO"), QStringLiteral("C"), QStringLiteral("STYLE NO"), 0, 0, n, TXTSTYLE_NO, 1, {},
+                 true);
+    sbDic_AddDef(defs, QStringLiteral("M.YARN_NAME"), QStringLiteral("C"), QStringLiteral("원사명"), 60, 0, n, TXTYARN_NAME, 2, {},
+                 true);
+    sbDic_AddDef(defs, QStringLiteral("M.PO_NO"), QStringLiteral("C"), QStringLiteral("PO_NO"), 0, 0, n, TXTPO_NO, 0, {}, true);
+    fnCodeFindMulti(defs, QStringLiteral("자료찾기"), QStringLiteral("MK_BLOCK_CONV"),
+                    QStringLiteral(" FROM (") + moves + QStringLiteral(") M"), QStringLiteral("A"), 0, false, QStringLiteral("E"), 0);
 }

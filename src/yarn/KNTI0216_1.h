@@ -2,9 +2,8 @@
 // 창고 구르마 이동 수정.취소등록: the cart moves of one date whose boxes are still in stock, narrowed by
 // customer and style, on the grid tools' navigator; the toolbar save cancels the ticked moves
 // (yarn::fnCartMoveCancel), each by the date it was listed with, and lists again.
-//
-// Its own decisions:
-// - The yarn-name finder of the conditions is left out: it narrowed nothing by itself.
+// The yarn-name finder offers the styles and yarns moved that day; its choice sets the style (and
+// so narrows the list by the style), the yarn name itself narrows nothing.
 #include "app/screen.h"
 #include "gridtools/nav_info.h"
 #include "gridtools/nav_screen.h"
@@ -27,6 +26,8 @@ public:
     cText* TxtCust_CODE;
     cText* TXTSTYLE_NO;
     cText* TXTPO_NO;
+    cText* TXTYARN_NAME;
+    cText* TXTYARN_CODE; // kept for the form's fields; nothing writes it
     btnButton* BTNSELECT_ALL;
     GridNavInfo SSNav;
 
@@ -37,6 +38,7 @@ public:
     void SS_Click(int col, int row);
     void BTNSELECT_ALL_Click();
     void sbSS_SumSelected();
+    void sbYarnName_Find();
 
     void Form_Load() override;
     void sbSS_MOVE_AUTO() override;

@@ -6,6 +6,7 @@
 #include "controls/combo_box.h"
 #include "controls/date_box.h"
 #include "controls/float_box.h"
+#include "controls/keycodes.h"
 #include "controls/grid/spread.h"
 #include "controls/labels.h"
 #include "controls/text_box.h"
@@ -16,6 +17,9 @@
 #include "yarn/KNTI0215_1.h"
 #include "yarn/KNTI0216.h"
 #include "yarn/KNTI0216_1.h"
+#include "platform/clock.h"
+#include "db/db_session.h"
+#include "yarn/cart_move_store.h"
 #include "yarn/conv_lookups.h"
 #include "yarn/conversion_store.h"
 #include "yarn/stock_check.h"
@@ -307,6 +311,44 @@ TEST_F(ConversionScreens, CartMoveAndCancel)
     EXPECT_EQ(boxes(), QStringList({"저장 완료|" + gsMsgSaved()}));
     EXPECT_EQ(one("SELECT BL_CODE FROM MK_BLOCKSTATUS WHERE BARCODE = '" + moved + "'"), "A-01");
     EXPECT_EQ(list->SSNav.SS->GetText(KNTI0216_1::kBarcode, 1), "");
+}
+
+// The yarn-name finder of the cart move list: the day's moved styles and yarns, each once; its
+// choice narrows the list by the style, a typed yarn name by itself narrows nothing.
+TEST_F(ConversionScreens, CartMoveListYarnFinder)
+{
+    {
+        db::DbSession session(gobjConnHolder->Connection());
+        const yarn::Stamp stamp{platform::Clock::today().toString("yyyy/MM/dd"), "TESTER"};
+        const auto out = yarn::fnCartMoveSave(session, stamp, "01", "B-02", {box(1), box(2), box(6)});
+        ASSERT_TRUE(out.ok) << out.text.toStdString();
+    }
+    auto* list = open<KNTI0216_1>("KNTI0216_1");
+    list->TXTYARN_NAME->setText("POLY");
+    list->Data_Query();
+    EXPECT_EQ(list->SSNav.SS->MaxRows(), 3) << "the typed yarn name narrows nothing";
+
+    dialogs.answerFinder(0, "자료찾기");
+    int key = vbKeyReturn;
+    list->TXTYARN_NAME->KeyDown(key, 0);
+    EXPECT_EQ(dialogs.shown().back().rows.size(), 2) << "a style and yarn once, whatever its boxes";
+    const QString po = list->TXTPO_NO->Text();
+    EXPECT_TRUE(po == "3103000001" || po == "3103000009") << po.toStdString();
+    EXPECT_EQ(list->TXTYARN_NAME->Text(), "COTTON 30");
+    EXPECT_EQ(list->TXTSTYLE_NO->Text(), po == "3103000001" ? "ST-A" : "HS-STOCK");
+    list->Data_Query();
+    EXPECT_EQ(list->SSNav.SS->MaxRows(), po == "3103000001" ? 2 : 1);
+    for (int r = 1; r <= list->SSNav.SS->MaxRows(); ++r) EXPECT_EQ(list->SSNav.SS->GetText(6, r), po);
+
+    // The finder keeps to the chosen style and customer.
+    list->TxtCust_CODE->setText("0102");
+    list->TXTPO_NO->setText(po);
+    dialogs.answerFinder(std::nullopt, "자료찾기");
+    list->TXTYARN_NAME->FindRequest();
+    EXPECT_TRUE(dialogs.shown().back().rows.isEmpty());
+    EXPECT_TRUE(dialogs.clean()) << dialogs.problems().toStdString();
+    list->Data_Insert();
+    EXPECT_EQ(list->TXTYARN_NAME->Text(), "");
 }
 
 // The statements of the lists and finders: typed values reach the SQL text only quoted, and each
