@@ -60,8 +60,8 @@ QString fnWarehouseListSql()
 
 QString fnWarehouseAllListSql()
 {
-    return QStringLiteral("SELECT CG_CODE, CG_NAME FROM (SELECT '' AS CG_CODE, N'전체' AS CG_NAME, 0 AS K UNION ALL "
-                          "SELECT RTRIM(CG_CODE), RTRIM(CG_NAME), 1 FROM MK_CHANGGO WHERE USE_YN = 'Y') W ORDER BY K, CG_CODE");
+    return QStringLiteral("SELECT CG_CODE, CG_NAME FROM (SELECT '' AS CG_CODE, N'전체' AS CG_NAME, 1 AS K UNION ALL "
+                          "SELECT RTRIM(CG_CODE), RTRIM(CG_NAME), 0 FROM MK_CHANGGO WHERE USE_YN = 'Y') W ORDER BY K, CG_CODE");
 }
 
 BoundSql fnStockBlockListSql(const QString& cgCode, const QString& comCode)

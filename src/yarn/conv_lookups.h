@@ -28,7 +28,7 @@ QString fnConvCustomerLikeCondition(const QString& typed);
 // ---- Source side ----
 // The warehouses in use (CG_CODE, CG_NAME), by code.
 QString fnWarehouseListSql();
-// The same after an entry "전체" of an empty code, for a condition that may leave the warehouse open.
+// The same and, last, an entry "전체" of an empty code, for a condition that may leave the warehouse open.
 QString fnWarehouseAllListSql();
 // The blocks holding stock, of a warehouse and a customer when given: CG_CODE, BL_CODE, name,
 // box count, kilograms.

@@ -112,10 +112,10 @@ TEST_F(SubconLookups, WarehousePairs)
     // The query: "전체" leaves the warehouse open.
     auto* q = open<KNTQ0218>("KNTQ0218");
     ASSERT_NE(q, nullptr);
-    EXPECT_EQ(items(q->CBOCG_NAME) + "|" + items(q->CBOCG_CODE), "전체,A창고,B창고|,01,02");
-    q->CBOCG_NAME->setListIndex(2);
+    EXPECT_EQ(items(q->CBOCG_NAME) + "|" + items(q->CBOCG_CODE), "A창고,B창고,전체|01,02,");
+    q->CBOCG_NAME->setListIndex(1);
     EXPECT_TRUE(q->fnProcedureText().contains("'', '02', ''")) << q->fnProcedureText().toStdString();
-    q->CBOCG_NAME->setListIndex(0);
+    q->CBOCG_NAME->setListIndex(2);
     EXPECT_TRUE(q->fnProcedureText().contains("'', '', '', ''")) << q->fnProcedureText().toStdString();
 }
 
