@@ -68,7 +68,7 @@ public:
 private:
     void sbMachineFinder(int row);
     void sbYarnLists();
-    void sbLookup(cText* visible, cText* hidden, const QString& title, const QString& table, const QString& codeCol,
-                  const QString& nameCol, const std::function<QString()>& condition, const QString& codeHeader,
-                  const QString& nameHeader);
+    void sbConditionLookups();
+    // The paper finder's conditions: the period, customer, style and machine chosen ("" = none).
+    QString fnIssuedWhere(const QString& alias) const;
 };

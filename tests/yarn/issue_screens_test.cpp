@@ -60,6 +60,14 @@ public:
     }
 };
 
+// Enter in a box, as the user types it.
+void enter(cText* box, const QString& text)
+{
+    box->setText(text);
+    int key = vbKeyReturn;
+    box->KeyDown(key, 0);
+}
+
 TEST_F(CorrectionScreens, IssueLineLoweredThenCancelled)
 {
     auto* s = open<KNTI0221>("KNTI0221");
@@ -85,6 +93,64 @@ TEST_F(CorrectionScreens, IssueLineLoweredThenCancelled)
     EXPECT_EQ(count("MK_CHULGO_LOG"), 0);
     EXPECT_EQ(count("MK_INPUT_PAPER"), 0);
     EXPECT_EQ(count("MK_BLOCKSTATUS"), 6);
+}
+
+TEST_F(CorrectionScreens, IssueCorrectionConditionLookups)
+{
+    ASSERT_TRUE(exec("INSERT INTO MK_YI_CONTENT (PAPER_NO, OUT_DATE, PO_NO, COM_CODE, MACH_CODE, YARN_CODE, LOT_NO, IPGO_COM, BOX_CNT, "
+                     "WEIGHT, CG_CODE, BL_CODE) VALUES ('000001', '2031/03/14', 'P1', '0101', 'M001', '10001', 'L1', '0201', 1, 20, "
+                     "'01', 'A-02')"));
+    auto* s = open<KNTI0221>("KNTI0221");
+    ASSERT_NE(s, nullptr);
+    s->cFromDate->setText("2031/03/01");
+    s->cToDate->setText("2031/03/31");
+    enter(s->txtCust_NAME, "한빛섬유");
+    ASSERT_EQ(s->TxtCust_CODE->Text(), "0101");
+    // The style: offered only with a worksheet of a fabric group (or as a sample style), and open or
+    // closed by the period's first day.
+    struct Case {
+        const char* setup;
+        bool found;
+    };
+    const Case cases[] = {
+        {"UPDATE MK_WORKSHEET SET TG_CODE = NULL", false},
+        {"UPDATE MK_WORKSHEET SET TG_CODE = 'T1'", true},
+        {"UPDATE MK_JSTYLE SET IS_OVER = 'Y', OVER_DATE = '2031/03/05'", false},
+        {"UPDATE MK_JSTYLE SET OVER_DATE = '2031/02/28'", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.setup);
+        ASSERT_TRUE(exec(c.setup));
+        s->TXTPO_NO->setText({});
+        if (!c.found) dialogs.answerFinder(std::nullopt, "STYLE");
+        enter(s->TXTSTYLE_NO, "ST-100");
+        EXPECT_EQ(s->TXTPO_NO->Text(), c.found ? "P1" : "");
+        EXPECT_EQ(s->TXTSTYLE_NO->Text(), c.found ? "ST-100" : "");
+    }
+    // Typing into the style box drops the style confirmed before.
+    int ascii = 'X';
+    s->TXTSTYLE_NO->KeyPress(ascii);
+    EXPECT_EQ(s->TXTPO_NO->Text(), "");
+    enter(s->TXTSTYLE_NO, "ST-100");
+    ASSERT_EQ(s->TXTPO_NO->Text(), "P1");
+    // Part of a paper number: the finder over the numbers containing it, within the period.
+    dialogs.answerFinderByCode("000001", "송장번호");
+    enter(s->TXTPAPER_NO, "0001");
+    EXPECT_EQ(s->TXTPAPER_NO1->Text(), "000001");
+    EXPECT_EQ(s->TXTPAPER_NO->Text(), "000001");
+    // The lot finder lists a lot once, however many lines carry it.
+    dialogs.answerFinderByCode("L1", "LOT");
+    enter(s->TXTLOT_NO, "1");
+    EXPECT_EQ(dialogs.shown().last().rows.size(), 1);
+    EXPECT_EQ(s->TXTLOT_NO1->Text(), "L1");
+    // Outside the period nothing is offered, and the typed box empties.
+    s->cToDate->setText("2031/03/10");
+    s->TXTPAPER_NO1->setText({});
+    dialogs.answerFinder(std::nullopt, "송장번호");
+    enter(s->TXTPAPER_NO, "000001");
+    EXPECT_TRUE(dialogs.shown().last().rows.isEmpty());
+    EXPECT_EQ(s->TXTPAPER_NO->Text(), "");
+    EXPECT_EQ(s->TXTPAPER_NO1->Text(), "");
 }
 
 TEST_F(CorrectionScreens, ReturnGroupLowered)
@@ -113,14 +179,6 @@ TEST_F(CorrectionScreens, ReturnGroupLowered)
     EXPECT_EQ(count("MK_JANSA_CONTENT"), 1);
     EXPECT_EQ(count("MK_IPGO_LOG", "GUBUN = '3'"), 1);
     EXPECT_EQ(s->SS->GetText(KNTI0234::kOutCnt, 1), "1");
-}
-
-// Enter in a box, as the user types it.
-void enter(cText* box, const QString& text)
-{
-    box->setText(text);
-    int key = vbKeyReturn;
-    box->KeyDown(key, 0);
 }
 
 TEST_F(CorrectionScreens, FloorReturnEnteredQueriedChangedAndDeleted)
