@@ -12,6 +12,7 @@
 #include <QPushButton>
 
 #include "app/screen.h"
+#include "gridtools/record_nav.h"
 
 class ComboBox;
 class cFloat;
@@ -51,8 +52,8 @@ public:
     ComboBox* CBOTHICK;
     cText* TXTCOLOR;
     fpSpread* SS;
-    std::array<QPushButton*, 6> cmdSS_MOVE{};
-    std::array<QLabel*, 2> lblSS_COUNT{};
+    RecordNavButtons cmdSS_MOVE{};
+    RecordNavLabels lblSS_COUNT{};
     cFloat* TXTY_BOX;
     cFloat* TXTY_KG;
 
