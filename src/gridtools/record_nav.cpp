@@ -2,6 +2,8 @@
 
 #include <QAbstractButton>
 #include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
 
 #include "controls/grid/spread.h"
 
@@ -50,4 +52,36 @@ void sbSS_MoveStatus(Spread* grid, const RecordNavButtons& buttons, const Record
     if (!grid) return;
     if (labels[0]) labels[0]->setText(QString::number(grid->MaxRows()));
     if (labels[1]) labels[1]->setText(QString::number(grid->TopRow()));
+}
+
+QWidget* fnRecordNavStrip(Spread* grid, int page, RecordNavButtons& buttons, RecordNavLabels& labels, QWidget* parent)
+{
+    auto* strip = new QWidget(parent);
+    strip->setObjectName(QStringLiteral("picSS_BACK"));
+    auto* column = new QVBoxLayout(strip);
+    column->setContentsMargins(0, 0, 0, 0);
+    const char* arrows[] = {"⏫", "▲▲", "▲", "▼", "▼▼", "⏬"};
+    for (std::size_t i = 0; i < 6; ++i) {
+        auto* b = new QPushButton(QString::fromUtf8(arrows[i]), strip);
+        b->setObjectName(QStringLiteral("cmdSS_MOVE_%1").arg(i));
+        b->setFixedWidth(34);
+        buttons[i] = b;
+    }
+    for (std::size_t i = 0; i < 2; ++i) {
+        labels[i] = new QLabel(QStringLiteral("1"), strip);
+        labels[i]->setObjectName(QStringLiteral("lblSS_COUNT_%1").arg(i));
+        labels[i]->setAlignment(Qt::AlignCenter);
+    }
+    for (std::size_t i = 0; i < 3; ++i) column->addWidget(buttons[i]);
+    column->addWidget(labels[1]);
+    column->addStretch(1);
+    column->addWidget(labels[0]);
+    for (std::size_t i = 3; i < 6; ++i) column->addWidget(buttons[i]);
+    const RecordNavButtons b = buttons;
+    const RecordNavLabels l = labels;
+    for (int i = 0; i < 6; ++i)
+        QObject::connect(b[std::size_t(i)], &QAbstractButton::clicked, strip, [grid, i, b, l, page] { sbSS_MoveTopRow(grid, i, b, l, page); });
+    if (grid) grid->TopLeftChange = [grid, b, l, page](int, int, int, int) { sbSS_MoveStatus(grid, b, l, page); };
+    sbSS_MoveStatus(grid, b, l, page);
+    return strip;
 }

@@ -7,6 +7,7 @@
 
 class QAbstractButton;
 class QLabel;
+class QWidget;
 class Spread;
 
 using RecordNavButtons = std::array<QAbstractButton*, 6>;
@@ -25,3 +26,8 @@ RecordNavState fnRecordNavState(int topRow, int maxRows, int page);
 void sbSS_MoveTopRow(Spread* grid, int index, const RecordNavButtons& buttons, const RecordNavLabels& labels, int page);
 // Shows the row count and first shown row and enables the buttons.
 void sbSS_MoveStatus(Spread* grid, const RecordNavButtons& buttons, const RecordNavLabels& labels, int page);
+
+// Builds the navigator column `picSS_BACK` beside `grid` (the upward buttons, the first shown row,
+// the row count, the downward buttons) into `buttons` and `labels`, wires the buttons and the
+// grid's scrolling to the moves and the status, and shows the status once.
+QWidget* fnRecordNavStrip(Spread* grid, int page, RecordNavButtons& buttons, RecordNavLabels& labels, QWidget* parent);

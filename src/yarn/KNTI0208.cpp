@@ -29,7 +29,6 @@
 #include "platform/clock.h"
 #include "platform/dialogs.h"
 #include "yarn/grid_heads.h"
-#include "yarn/grid_move_strip.h"
 
 namespace {
 
@@ -207,7 +206,7 @@ KNTI0208::KNTI0208() : Screen(QStringLiteral("KNTI0208"))
     BTNALL->setCaption(QStringLiteral("전체넘기기"));
     auto* grid = new QGridLayout(bottom);
     grid->setContentsMargins(12, 8, 12, 8);
-    picSS_BACK = new yarn::GridMoveStrip(*SS, 24, bottom);
+    picSS_BACK = fnRecordNavStrip(SS, kPage, cmdSS_MOVE, lblSS_COUNT, bottom);
     grid->addWidget(SS, 0, 0, 1, 6);
     grid->addWidget(picSS_BACK, 0, 6);
     grid->addWidget(BTNALL, 1, 1);
@@ -307,7 +306,7 @@ void KNTI0208::Data_Insert()
     CHKFEE_GUBUN->setValue(0);
     CHKTAX_GUBUN->setValue(0);
     sbSampleRule();
-    picSS_BACK->sbSS_MoveState();
+    sbSS_MoveStatus(SS, cmdSS_MOVE, lblSS_COUNT, kPage);
     sbForm_MarkClean();
     msMode = kModeInsert;
 }
@@ -495,7 +494,7 @@ void KNTI0208::sbSS_StockQuery()
     BTNALL->setEnabled(rows > 0);
     BTNALL->setCaption(QStringLiteral("전체넘기기"));
     TXTBOX_SUM2->setValue(double(stock));
-    picSS_BACK->sbSS_MoveState();
+    sbSS_MoveStatus(SS, cmdSS_MOVE, lblSS_COUNT, kPage);
     SS->setFocus();
 }
 

@@ -9,6 +9,7 @@
 //   activation resets the screen, and an opened return asks before it is cleared.
 // - The freight button follows the save right, as the toolbar's save does.
 #include "app/screen.h"
+#include "gridtools/record_nav.h"
 #include "yarn/return_save.h"
 
 class btnButton;
@@ -18,9 +19,6 @@ class cText;
 class dDate;
 class fpSpread;
 class lTitle;
-namespace yarn {
-class GridMoveStrip;
-}
 
 class KNTI0208 : public Screen {
     Q_OBJECT
@@ -59,7 +57,10 @@ public:
     btnButton* BTNFEE_SAVE;
     btnButton* BTNALL;
     fpSpread* SS;
-    yarn::GridMoveStrip* picSS_BACK; // the navigator, a page of 24 rows
+    static constexpr int kPage = 24; // the navigator's page of rows
+    QWidget* picSS_BACK;
+    RecordNavButtons cmdSS_MOVE{};
+    RecordNavLabels lblSS_COUNT{};
     cFloat* TXTBOX_SUM2;
     cFloat* TXTBOX_SUM;
     cFloat* TXTKG_SUM;

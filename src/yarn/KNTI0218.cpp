@@ -7,13 +7,16 @@
 #include "app/function_keys.h"
 #include "app/globals.h"
 #include "app/messages.h"
+#include "controls/combo_box.h"
 #include "controls/date_box.h"
 #include "controls/grid/cell_helpers.h"
 #include "controls/grid/spread_inhouse.h"
 #include "controls/keycodes.h"
 #include "controls/labels.h"
 #include "controls/text_box.h"
+#include "data/bound_controls.h"
 #include "data/date_window.h"
+#include "data/fills.h"
 #include "data/finders.h"
 #include "data/form_save.h"
 #include "data/lookups.h"
@@ -24,6 +27,7 @@
 #include "platform/dialogs.h"
 #include "yarn/floor_return.h"
 #include "yarn/grid_heads.h"
+#include "yarn/name_lookup.h"
 
 namespace {
 
@@ -73,7 +77,9 @@ KNTI0218::KNTI0218() : Screen(QStringLiteral("KNTI0218"))
     TXTMACH_CODE = text("TXTMACH_CODE");
     TXTMACH_NAME = text("TXTMACH_NAME");
     TXTREQ_MAN = text("TXTREQ_MAN");
+    TXTREQ_NAME = text("TXTREQ_NAME");
     TXTGOT_MAN = text("TXTGOT_MAN");
+    TXTGOT_NAME = text("TXTGOT_NAME");
     txtNOTE = text("txtNOTE");
     TXTSMP_NO = text("TXTSMP_NO");
     TXTBODY_GUBUN = text("TXTBODY_GUBUN");
@@ -81,9 +87,12 @@ KNTI0218::KNTI0218() : Screen(QStringLiteral("KNTI0218"))
     txtISSUE_DATE = text("txtISSUE_DATE");
     for (cText* hidden : {TXTPO_NO, TXTWS_SERL, TXTNAME_NO, TXTSMP_NO, TXTBODY_GUBUN, txtISSUE_PAPER, txtISSUE_DATE})
         hidden->setVisible(false);
-    for (cText* off : {TXTPAPER_NO, txtWS_NAME, TXTGUBUN_NAME, TxtCust_CODE, txtCust_NAME}) off->setEnabled(false);
-    TXTSTYLE_NO->setIsdicbtn(true);
-    TXTMACH_NAME->setIsdicbtn(true);
+    for (cText* off : {TXTPAPER_NO, txtWS_NAME, TXTGUBUN_NAME, TxtCust_CODE}) off->setEnabled(false);
+    for (cText* dic : {TXTSTYLE_NO, txtCust_NAME, TXTMACH_NAME, TXTREQ_NAME, TXTGOT_NAME}) dic->setIsdicbtn(true);
+    CBOSERL = new ComboBox(head);
+    CBOSERL->setObjectName(QStringLiteral("CBOSERL"));
+    CBOSNAME = new ComboBox(head);
+    CBOSNAME->setObjectName(QStringLiteral("CBOSNAME"));
     auto* form = new QGridLayout(head);
     form->setContentsMargins(12, 8, 12, 8);
     masters::sbFormRow(form, 0, 0, QStringLiteral("송장번호"), TXTPAPER_NO);
@@ -93,9 +102,10 @@ KNTI0218::KNTI0218() : Screen(QStringLiteral("KNTI0218"))
     masters::sbFormRow(form, 1, 0, QStringLiteral("원단명"), txtWS_NAME);
     masters::sbFormRow(form, 1, 1, QStringLiteral("콤보명"), TXTGUBUN_NAME);
     masters::sbFormRow(form, 1, 2, QStringLiteral("호      기"), masters::fnPairBox(head, TXTMACH_CODE, TXTMACH_NAME, 60));
-    masters::sbFormRow(form, 1, 3, QStringLiteral("반입요청자"), TXTREQ_MAN);
-    masters::sbFormRow(form, 2, 0, QStringLiteral("창고인수자"), TXTGOT_MAN);
+    masters::sbFormRow(form, 1, 3, QStringLiteral("반입요청자"), masters::fnPairBox(head, TXTREQ_MAN, TXTREQ_NAME, 60));
+    masters::sbFormRow(form, 2, 0, QStringLiteral("창고인수자"), masters::fnPairBox(head, TXTGOT_MAN, TXTGOT_NAME, 60));
     masters::sbFormRow(form, 2, 1, QStringLiteral("비      고"), txtNOTE);
+    masters::sbFormRow(form, 2, 2, QStringLiteral("원사 종류"), masters::fnPairBox(head, CBOSERL, CBOSNAME, 70));
     for (cText* hidden : {TXTPO_NO, TXTWS_SERL, TXTNAME_NO, TXTSMP_NO, TXTBODY_GUBUN, txtISSUE_PAPER, txtISSUE_DATE})
         form->addWidget(hidden, 3, 0);
 
@@ -143,23 +153,98 @@ KNTI0218::KNTI0218() : Screen(QStringLiteral("KNTI0218"))
         }
     };
     SS1->KeyUp = [this](int&, int) { SS1_CountCheck(); };
-    TXTSTYLE_NO->FindRequest = [this] { Data_Find1(); };
-    TXTSTYLE_NO->KeyDown = [this](int& key, int) {
-        if (key == vbKeyF9 || key == vbKeyReturn) Data_Find1();
+    TXTSTYLE_NO->FindRequest = [this] {
+        Data_Find1();
+        sbYarnCombo_Fill();
     };
-    const auto machine = [this] {
-        fnCodeFind(QStringLiteral("호기 찾기 "), QStringLiteral("MK_MACHINE"), QStringLiteral("MACH_CODE"), QStringLiteral("MACH_NAME"),
-                   QStringLiteral("USE_YN = 'Y'"), QStringLiteral("A"), TXTMACH_CODE, QStringLiteral("호기코드"), 9,
-                   QStringLiteral("호기명"), 27, TXTMACH_NAME, true);
+    TXTSTYLE_NO->KeyDown = [this](int& key, int) { styleKey(key); };
+    CBOSERL->Click = [this] { CBOSNAME->setListIndex(CBOSERL->ListIndex()); };
+    CBOSNAME->Click = [this] {
+        CBOSERL->setListIndex(CBOSNAME->ListIndex());
+        sbIssueLine_Pick();
     };
-    TXTMACH_NAME->FindRequest = machine;
-    TXTMACH_NAME->KeyDown = [machine](int& key, int) {
-        if (key == vbKeyF9) machine();
-    };
+
+    yarn::sbNameLookup({TxtCust_CODE, txtCust_NAME, QStringLiteral("TSL15"), QStringLiteral("CODE"), QStringLiteral("SNAME"),
+                        QStringLiteral("거래처 찾기 "), {}, [] { return QStringLiteral("SELL_COM = 'Y' AND TRANS_GUBUN = 'Y'"); },
+                        QStringLiteral("거래처코드"), QStringLiteral("거래처명"), 9});
+    yarn::NameLookup machine{TXTMACH_CODE, TXTMACH_NAME, QStringLiteral("MK_MACHINE"), QStringLiteral("MACH_CODE"),
+                             QStringLiteral("MACH_NAME"), QStringLiteral("호기 찾기 "), {}, [] { return QStringLiteral("USE_YN = 'Y'"); },
+                             QStringLiteral("호기코드"), QStringLiteral("호기명"), 9};
+    machine.contains = true;
+    yarn::sbNameLookup(machine);
+    for (auto [code, name, title, codeHead, nameHead] :
+         {std::tuple{TXTREQ_MAN, TXTREQ_NAME, "반입요청자 찾기 ", "반입요청자코드", "반입요청자명"},
+          std::tuple{TXTGOT_MAN, TXTGOT_NAME, "창고인수자 찾기 ", "창고인수자코드", "창고인수자명"}}) {
+        yarn::NameLookup person{code, name, QStringLiteral("TCFUSER"), QStringLiteral("EMP_CODE"), QStringLiteral("EMP_KNAME"),
+                                QString::fromUtf8(title), {}, [] { return QStringLiteral("USE_OX = '0'"); },
+                                QString::fromUtf8(codeHead), QString::fromUtf8(nameHead), 10, 27, QStringLiteral("N"), false};
+        yarn::sbNameLookup(person);
+        code->KeyDown = [code, name](int& key, int) {
+            if (key == vbKeyReturn)
+                fnCodeToName(*code, *name, QStringLiteral("TCFUSER"), QStringLiteral("EMP_CODE"), QStringLiteral("EMP_KNAME"), 1,
+                             QStringLiteral("USE_OX = '0'"));
+        };
+    }
     TXTMACH_CODE->KeyDown = [this](int& key, int) {
-        if (key == vbKeyReturn)
+        if (key == vbKeyF9)
+            fnCodeFind(QStringLiteral("호기 찾기 "), QStringLiteral("MK_MACHINE"), QStringLiteral("MACH_CODE"), QStringLiteral("MACH_NAME"),
+                       QStringLiteral("USE_YN = 'Y'"), QStringLiteral("A"), TXTMACH_CODE, QStringLiteral("호기코드"), 10,
+                       QStringLiteral("호기명"), 27, TXTMACH_NAME, false, QStringLiteral("N"), QStringLiteral("N"));
+        else if (key == vbKeyReturn)
             fnCodeToName(*TXTMACH_CODE, *TXTMACH_NAME, QStringLiteral("MK_MACHINE"), QStringLiteral("MACH_CODE"), QStringLiteral("MACH_NAME"), 1);
     };
+
+    int n = 0;
+    const auto doc = [&](const char* col, const char* expr, const char* caption, const char* kind, int width, cText* target, int order) {
+        sbDic_AddDef(mIssueDocDic, QString::fromUtf8(col), QString::fromUtf8(kind), QString::fromUtf8(caption), width, 0, n, target, order,
+                     QString::fromUtf8(expr), target != nullptr);
+    };
+    doc("D.STYLE_NO", "", "스타일NO", "C", 15, TXTSTYLE_NO, 1);
+    doc("MK_INPUT_PAPER.PO_NO", "", "PO_NO", "C", 0, TXTPO_NO, 2);
+    doc("WS_NAME", "CASE D.STYLE_NO WHEN '샘플' THEN F.WS_NAME ELSE E.WS_NAME END", "작지명", "C", 30, txtWS_NAME, 3);
+    doc("MK_INPUT_PAPER.NAME_NO", "", "콤보코드", "C", 0, TXTNAME_NO, 4);
+    doc("GUBUN_NAME", "CASE D.STYLE_NO WHEN '샘플' THEN G.GUBUN_NAME ELSE A.GUBUN_NAME END", "콤보명", "C", 20, TXTGUBUN_NAME, 5);
+    doc("MK_INPUT_PAPER.COM_CODE", "", "거래처코드", "C", 0, nullptr, 6);
+    doc("MK_INPUT_PAPER.WS_SERL", "", "WS_SERL", "F", 0, TXTWS_SERL, 0);
+    doc("MK_INPUT_PAPER.SMP_NO", "", "SMP_NO", "C", 0, TXTSMP_NO, 0);
+    doc("MK_INPUT_PAPER.BODY_GUBUN", "", "BODY_GUBUN", "C", 0, TXTBODY_GUBUN, 0);
+    doc("H.STYLE_NO", "", "샘플FILE_NO", "C", 20, nullptr, 7);
+    n = 0;
+    const auto ret = [&](const char* col, const char* caption, const char* kind, int width, QWidget* target, int order) {
+        sbDic_AddDef(mReturnDic, QString::fromUtf8(col), QString::fromUtf8(kind), QString::fromUtf8(caption), width, 0, n, target, order, {},
+                     true);
+    };
+    ret("MK_JANSA.PAPER_NO", "송장번호", "C", 15, TXTPAPER_NO, 1);
+    ret("MK_JANSA.IPGO_DATE", "반 송 일", "C", 12, DATIPGO_DATE, 2);
+    ret("MK_JANSA.PO_NO", "PO NO", "C", 0, TXTPO_NO, 3);
+    ret("E.STYLE_NO", "STYLE NO", "C", 15, TXTSTYLE_NO, 4);
+    ret("MK_JANSA.COM_CODE", "거래처코드", "C", 0, TxtCust_CODE, 5);
+    ret("A.SNAME", "거래처명", "C", 15, txtCust_NAME, 6);
+    ret("F.WS_NAME", "원 단 명", "C", 30, txtWS_NAME, 7);
+    ret("MK_JANSA.NAME_NO", "콤보순번", "C", 0, TXTNAME_NO, 8);
+    ret("B.GUBUN_NAME", "콤보명칭", "C", 12, TXTGUBUN_NAME, 9);
+    ret("MK_JANSA.MACH_CODE", "호기코드", "C", 0, TXTMACH_CODE, 10);
+    ret("C.MACH_NAME", "호기명", "C", 15, TXTMACH_NAME, 11);
+    ret("MK_JANSA.WS_SERL", "원사코드", "F", 30, TXTWS_SERL, 0);
+    n = 0;
+    const auto line = [&](const char* col, const char* expr, const char* caption, const char* kind, int width, int target, int order) {
+        sbDic_AddDef2(mIssueLineDic, QString::fromUtf8(col), QString::fromUtf8(kind), QString::fromUtf8(caption), width, 0, n, target, order,
+                      QString::fromUtf8(expr), true);
+    };
+    line("MK_INPUT_PAPER.PAPER_NO", "", "입고송장번호", "C", 12, kPaper, 1);
+    line("MK_INPUT_PAPER.OUT_DATE", "", "원사투입일", "C", 10, kOutDate, 1);
+    line("B.IPGO_COM", "", "입고처코드", "C", 0, kIpgoCom, 1);
+    line("C.SNAME", "", "입고처명", "C", 14, kIpgoCom + 1, 2);
+    line("BRAND", " CASE WHEN B.BRAND IS NULL THEN '' ELSE B.BRAND END ", "BRAND", "C", 8, kBrand, 1);
+    line("B.LOT_NO", "", "LOT NO", "C", 8, kLot, 1);
+    line("B.BOX_CNT", "", "입고 BOX", "F", 8, kTuip, 1);
+    line("B.CG_CODE", "", "창고코드", "C", 0, kCg, 1);
+    line("B.BL_CODE", "", "블럭코드", "C", 0, kBl, 1);
+    line("CGBL_CODE", " RTRIM(D.BL_NAME) \n", "블럭코드", "C", 12, kBlName, 1);
+    line("MK_INPUT_PAPER.PO_NO", "", "PO_NO", "C", 0, kPoNo, 0);
+    line("B.COM_CODE", "", "거래처", "C", 0, kComCode, 0);
+    line("B.YARN_CODE", "", "YARN_CODE", "C", 0, kYarnCode2, 0);
+    line("B.PASS_COM", "", "방직명코드", "C", 0, kPassCom, 0);
 }
 
 void KNTI0218::Form_Load() { Data_Insert(); }
@@ -167,7 +252,7 @@ void KNTI0218::Form_Load() { Data_Insert(); }
 void KNTI0218::Data_Insert()
 {
     for (cText* b : {TXTPAPER_NO, TXTPO_NO, TXTSTYLE_NO, TxtCust_CODE, txtCust_NAME, txtWS_NAME, TXTWS_SERL, TXTNAME_NO, TXTGUBUN_NAME,
-                     TXTMACH_CODE, TXTMACH_NAME, TXTREQ_MAN, TXTGOT_MAN, txtNOTE, TXTSMP_NO, TXTBODY_GUBUN})
+                     TXTMACH_CODE, TXTMACH_NAME, TXTREQ_MAN, TXTREQ_NAME, TXTGOT_MAN, TXTGOT_NAME, txtNOTE, TXTSMP_NO, TXTBODY_GUBUN})
         b->setText({});
     DATIPGO_DATE->setEnabled(true);
     DATIPGO_DATE->setText(platform::Clock::today().toString(QStringLiteral("yyyy/MM/dd")));
@@ -178,57 +263,88 @@ void KNTI0218::Data_Insert()
     msMode = gsModeInsert;
 }
 
-void KNTI0218::Data_Find1()
+void KNTI0218::styleKey(int& key)
 {
-    // The issue documents of the customer (when chosen) of the last two months before the return date.
-    const QDate date = QDate::fromString(DATIPGO_DATE->Text().trimmed(), QStringLiteral("yyyy/MM/dd"));
-    QString where = QStringLiteral("OUT_DATE <= ") + fnSqlStr(DATIPGO_DATE->Text().trimmed());
-    if (date.isValid()) where += QStringLiteral(" AND OUT_DATE >= ") + fnSqlStr(date.addMonths(-2).toString(QStringLiteral("yyyy/MM/dd")));
-    if (!TxtCust_CODE->Text().trimmed().isEmpty()) where += QStringLiteral(" AND COM_CODE = ") + fnSqlStr(TxtCust_CODE->Text().trimmed());
-    txtISSUE_PAPER->setText({});
-    fnCodeFind(QStringLiteral("투입 송장 찾기"), QStringLiteral("MK_INPUT_PAPER"), QStringLiteral("PAPER_NO"), QStringLiteral("OUT_DATE"),
-               where, QStringLiteral("A"), txtISSUE_PAPER, QStringLiteral("송장번호"), 14, QStringLiteral("투입일자"), 12, txtISSUE_DATE, true);
-    if (!txtISSUE_PAPER->Text().trimmed().isEmpty()) sbLoadIssue(txtISSUE_PAPER->Text().trimmed(), txtISSUE_DATE->Text().trimmed());
-}
-
-void KNTI0218::sbLoadIssue(const QString& paperNo, const QString& outDate)
-{
-    db::DbSession s(gobjConnHolder->Connection());
-    const std::vector<db::Value> key{paperNo.toStdString(), outDate.toStdString()};
-    if (!s.OpenResult(QStringLiteral(
-                          "SELECT H.PO_NO, J.STYLE_NO, H.COM_CODE, C.SNAME, W.WS_NAME, H.WS_SERL, H.NAME_NO, P.GUBUN_NAME, H.MACH_CODE, "
-                          "M.MACH_NAME, ISNULL(H.SMP_NO, ''), ISNULL(H.BODY_GUBUN, '') FROM MK_INPUT_PAPER H "
-                          "LEFT JOIN MK_JSTYLE J ON J.PO_NO = H.PO_NO AND J.COM_CODE = H.COM_CODE LEFT JOIN TSL15 C ON C.CODE = H.COM_CODE "
-                          "LEFT JOIN MK_WORKSHEET W ON W.PO_NO = H.PO_NO AND W.COM_CODE = H.COM_CODE AND W.WS_SERL = H.WS_SERL "
-                          "LEFT JOIN MK_WS_PATTERN P ON P.PO_NO = H.PO_NO AND P.COM_CODE = H.COM_CODE AND P.WS_SERL = H.WS_SERL "
-                          "AND P.NAME_NO = H.NAME_NO LEFT JOIN MK_MACHINE M ON M.MACH_CODE = H.MACH_CODE "
-                          "WHERE H.PAPER_NO = ? AND H.OUT_DATE = ?"),
-                      key)
-        || s.EOF()) {
-        s.MClose();
+    if (key != vbKeyF9 && key != vbKeyReturn) return;
+    if (TXTSTYLE_NO->Text().trimmed().isEmpty()) {
+        TXTPO_NO->setText({});
         return;
     }
-    cText* boxes[] = {TXTPO_NO, TXTSTYLE_NO, TxtCust_CODE, txtCust_NAME, txtWS_NAME, TXTWS_SERL, TXTNAME_NO, TXTGUBUN_NAME, TXTMACH_CODE,
-                      TXTMACH_NAME, TXTSMP_NO, TXTBODY_GUBUN};
-    for (int i = 0; i < 12; ++i) boxes[i]->setText(s.GData(i).trimmed());
-    s.MClose();
-    // One row per issue line, its boxes summed over the blocks it was issued from.
-    if (!s.OpenResult(QStringLiteral(
-                          "SELECT L.PAPER_NO, L.YARN_CODE, Y.YARN_NAME, L.OUT_DATE, L.IPGO_COM, T.SNAME, L.BRAND, L.LOT_NO, SUM(L.BOX_CNT), "
-                          "0, 0, MIN(L.CG_CODE), MIN(L.BL_CODE), MIN(B.BL_NAME), 0, L.PO_NO, L.COM_CODE, L.YARN_CODE, MIN(L.PASS_COM) "
-                          "FROM MK_YI_CONTENT L LEFT JOIN MK_YARN_CODE Y ON Y.YARN_CODE = L.YARN_CODE LEFT JOIN TSL15 T ON T.CODE = L.IPGO_COM "
-                          "LEFT JOIN MK_BLOCK B ON B.CG_CODE = L.CG_CODE AND B.BL_CODE = L.BL_CODE WHERE L.PAPER_NO = ? AND L.OUT_DATE = ? "
-                          "GROUP BY L.PAPER_NO, L.YARN_CODE, Y.YARN_NAME, L.OUT_DATE, L.IPGO_COM, T.SNAME, L.BRAND, L.LOT_NO, L.PO_NO, "
-                          "L.COM_CODE ORDER BY L.YARN_CODE, L.LOT_NO"),
-                      key))
-        return;
-    SS->setMaxRows(0);
-    SS->setMaxRows(std::max(1, s.RecordCount()));
-    for (int r = 1; !s.EOF(); s.MoveNext(), ++r)
-        for (int c = 1; c <= kIssueCols; ++c) SS->SetText(c, r, s.GData(c - 1).trimmed());
-    s.MClose();
-    SS1->setMaxRows(0);
-    SS1->setMaxRows(1);
+    Data_Find1();
+    sbYarnCombo_Fill();
+    if (TXTPO_NO->Text().trimmed().isEmpty()) {
+        TXTSTYLE_NO->setText({});
+        TXTSTYLE_NO->setFocus();
+    }
+}
+
+void KNTI0218::Data_Find1()
+{
+    QString from = QStringLiteral(
+        "  from MK_INPUT_PAPER\n"
+        " LEFT OUTER JOIN MK_WS_PATTERN A ON A.PO_NO = MK_INPUT_PAPER.PO_NO AND A.COM_CODE = MK_INPUT_PAPER.COM_CODE "
+        "AND A.WS_SERL = MK_INPUT_PAPER.WS_SERL AND A.NAME_NO = MK_INPUT_PAPER.NAME_NO\n"
+        " LEFT OUTER JOIN MK_JSTYLE D ON D.PO_NO = MK_INPUT_PAPER.PO_NO AND D.COM_CODE = MK_INPUT_PAPER.COM_CODE\n"
+        " LEFT OUTER JOIN MK_WORKSHEET E ON E.PO_NO = MK_INPUT_PAPER.PO_NO AND E.WS_SERL = MK_INPUT_PAPER.WS_SERL "
+        "AND E.COM_CODE = MK_INPUT_PAPER.COM_CODE\n"
+        " LEFT OUTER JOIN SMP_REQ F ON F.SMP_NO = MK_INPUT_PAPER.SMP_NO AND F.BODY_GUBUN = MK_INPUT_PAPER.BODY_GUBUN "
+        "AND F.SERL = MK_INPUT_PAPER.WS_SERL\n"
+        " LEFT OUTER JOIN SMP_MAIN H ON H.SMP_NO = MK_INPUT_PAPER.SMP_NO\n"
+        " LEFT OUTER JOIN SMP_PATTERN G ON G.SMP_NO = MK_INPUT_PAPER.SMP_NO AND G.BODY_GUBUN = MK_INPUT_PAPER.BODY_GUBUN "
+        "AND G.SERL = MK_INPUT_PAPER.WS_SERL AND G.NAME_NO = MK_INPUT_PAPER.NAME_NO\n"
+        " where 1=1\n");
+    const QString cust = TxtCust_CODE->Text().trimmed();
+    if (!cust.isEmpty()) from += QStringLiteral(" AND MK_INPUT_PAPER.COM_CODE = ") + fnSqlStr(cust) + QStringLiteral("\n");
+    // The typed text narrows the styles; a blank box lists every open style's documents.
+    const QString style = TXTSTYLE_NO->Text().trimmed();
+    if (!style.isEmpty()) from += QStringLiteral(" AND D.STYLE_NO LIKE '%") + fnSqlLikeText(style) + QStringLiteral("%'\n");
+    from += QStringLiteral(" AND D.IS_OVER = 'N'\n");
+    fnCodeFindMulti(mIssueDocDic, QStringLiteral("자료찾기"), QStringLiteral("MK_INPUT_PAPER"), from, QStringLiteral("A"), 0, true,
+                    QStringLiteral("H"), 0);
+    if (TXTWS_SERL->Text().trimmed().isEmpty()) {
+        TXTPO_NO->setText({});
+        TXTSTYLE_NO->setText({});
+    }
+}
+
+void KNTI0218::sbYarnCombo_Fill()
+{
+    QString sql;
+    if (TXTSTYLE_NO->Text() != QStringLiteral("샘플"))
+        sql = QStringLiteral("SELECT A.YARN_CODE, B.YARN_NAME FROM MK_SYARN A LEFT OUTER JOIN MK_YARN_CODE B ON B.YARN_CODE = A.YARN_CODE "
+                             "WHERE A.COM_CODE = ")
+            + fnSqlStr(TxtCust_CODE->Text().trimmed()) + QStringLiteral(" AND A.PO_NO = ") + fnSqlStr(TXTPO_NO->Text().trimmed())
+            + QStringLiteral(" ORDER BY B.YARN_NAME");
+    else
+        sql = QStringLiteral("SELECT A.YARN_CODE, B.YARN_NAME FROM SMP_YARN A LEFT OUTER JOIN MK_YARN_CODE B ON B.YARN_CODE = A.YARN_CODE "
+                             "WHERE A.SMP_NO = ")
+            + fnSqlStr(TXTSMP_NO->Text().trimmed()) + QStringLiteral(" AND A.BODY_GUBUN = ") + fnSqlStr(TXTBODY_GUBUN->Text().trimmed())
+            + QStringLiteral(" AND A.SERL = ") + fnSqlStr(TXTWS_SERL->Text().trimmed());
+    sbCombo_FillPair(*CBOSERL, *CBOSNAME, sql);
+}
+
+void KNTI0218::sbIssueLine_Pick()
+{
+    if (SS->MaxRows() < 1 || !SS->GetText(kPaper, SS->MaxRows()).trimmed().isEmpty()) SS->setMaxRows(SS->MaxRows() + 1);
+    const int row = SS->MaxRows();
+    const QString yarn = CBOSERL->Text().trimmed();
+    SS->SetText(kYarnCode, row, yarn);
+    SS->SetText(kYarnCode + 1, row, CBOSNAME->Text().trimmed());
+    QString from = QStringLiteral(
+        "  from MK_INPUT_PAPER\n"
+        " LEFT OUTER JOIN MK_YI_CONTENT B ON B.PAPER_NO = MK_INPUT_PAPER.PAPER_NO AND B.OUT_DATE = MK_INPUT_PAPER.OUT_DATE\n"
+        " LEFT OUTER JOIN TSL15 C ON C.CODE = B.IPGO_COM\n"
+        " LEFT OUTER JOIN MK_BLOCK D ON D.CG_CODE = B.CG_CODE AND D.BL_CODE = B.BL_CODE\n"
+        " where 1=1\n");
+    from += QStringLiteral(" AND MK_INPUT_PAPER.COM_CODE = ") + fnSqlStr(TxtCust_CODE->Text().trimmed())
+        + QStringLiteral("\n AND MK_INPUT_PAPER.PO_NO = ") + fnSqlStr(TXTPO_NO->Text().trimmed())
+        + QStringLiteral("\n AND MK_INPUT_PAPER.WS_SERL = ") + fnSqlStr(TXTWS_SERL->Text().trimmed())
+        + QStringLiteral("\n AND MK_INPUT_PAPER.NAME_NO = ") + fnSqlStr(TXTNAME_NO->Text().trimmed()) + QStringLiteral("\n");
+    if (!TXTMACH_CODE->Text().trimmed().isEmpty())
+        from += QStringLiteral(" AND B.MACH_CODE = ") + fnSqlStr(TXTMACH_CODE->Text().trimmed()) + QStringLiteral("\n");
+    from += QStringLiteral(" AND B.YARN_CODE = ") + fnSqlStr(yarn) + QStringLiteral("\n");
+    fnCodeFindMulti_Dic(mIssueLineDic, *SS, QStringLiteral("자료찾기"), QStringLiteral("MK_INPUT_PAPER"), from, QStringLiteral("A"), row, 1,
+                        true, QStringLiteral("H"), 1);
 }
 
 bool KNTI0218::sameIssueLine(int issueRow, int returnRow) const
@@ -364,13 +480,40 @@ void KNTI0218::Data_Save()
     Data_Insert();
 }
 
+bool KNTI0218::sbReturn_Find()
+{
+    QString from = QStringLiteral(
+        "  from MK_JANSA \n"
+        " LEFT OUTER JOIN TSL15 A ON MK_JANSA.COM_CODE = A.CODE\n"
+        " LEFT OUTER JOIN MK_WS_PATTERN B ON B.PO_NO = MK_JANSA.PO_NO AND B.COM_CODE = MK_JANSA.COM_CODE AND B.WS_SERL = MK_JANSA.WS_SERL "
+        "AND B.NAME_NO = MK_JANSA.NAME_NO\n"
+        " LEFT OUTER JOIN MK_MACHINE C ON C.MACH_CODE = MK_JANSA.MACH_CODE\n"
+        " LEFT OUTER JOIN MK_JSTYLE E ON E.PO_NO = MK_JANSA.PO_NO AND E.COM_CODE = MK_JANSA.COM_CODE\n"
+        " LEFT OUTER JOIN MK_WORKSHEET F ON F.PO_NO = MK_JANSA.PO_NO AND F.WS_SERL = MK_JANSA.WS_SERL AND F.COM_CODE = MK_JANSA.COM_CODE\n"
+        " where 1=1 \n");
+    const auto filled = [](QWidget* box) { return !data::fnControlText(box).trimmed().isEmpty(); };
+    const auto cond = [&](QWidget* test, const char* head, cText* value) {
+        if (filled(test)) from += QString::fromUtf8(head) + fnSqlStr(value->Text().trimmed()) + QStringLiteral(" \n");
+    };
+    cond(TXTPAPER_NO, " AND MK_JANSA.PAPER_NO = ", TXTPAPER_NO);
+    if (filled(DATIPGO_DATE))
+        from += QStringLiteral(" AND MK_JANSA.IPGO_DATE = ") + fnSqlStr(DATIPGO_DATE->Text().trimmed()) + QStringLiteral(" \n");
+    cond(TXTPO_NO, " AND E.STYLE_NO = ", TXTSTYLE_NO);
+    cond(TxtCust_CODE, " AND MK_JANSA.COM_CODE = ", TxtCust_CODE);
+    cond(txtWS_NAME, " AND MK_JANSA.WS_SERL = ", TXTWS_SERL);
+    // The combination number goes in as a number, so only a number is taken.
+    bool numeric = false;
+    const int nameNo = TXTNAME_NO->Text().trimmed().toInt(&numeric);
+    if (filled(TXTNAME_NO) && numeric) from += QStringLiteral(" AND MK_JANSA.NAME_NO = ") + QString::number(nameNo) + QStringLiteral("\n");
+    cond(TXTMACH_CODE, " AND MK_JANSA.MACH_CODE = ", TXTMACH_CODE);
+    return fnCodeFindMulti(mReturnDic, QStringLiteral("자료찾기"), QStringLiteral("MK_JANSA"), from, QStringLiteral("A"), 0, true,
+                           QStringLiteral("H"), 0);
+}
+
 void KNTI0218::Data_Query()
 {
-    txtISSUE_PAPER->setText({});
-    QString where = QStringLiteral("IPGO_DATE = ") + fnSqlStr(DATIPGO_DATE->Text().trimmed());
-    fnCodeFind(QStringLiteral("자료찾기"), QStringLiteral("MK_JANSA"), QStringLiteral("PAPER_NO"), QStringLiteral("IPGO_DATE"), where,
-               QStringLiteral("A"), txtISSUE_PAPER, QStringLiteral("송장번호"), 14, QStringLiteral("반입일자"), 12, txtISSUE_DATE, true);
-    if (!txtISSUE_PAPER->Text().trimmed().isEmpty()) fnDataQuery(txtISSUE_PAPER->Text().trimmed(), txtISSUE_DATE->Text().trimmed());
+    // Cancelling the finder leaves the screen as it was (no empty "queried" return to save over).
+    if (sbReturn_Find()) fnDataQuery(TXTPAPER_NO->Text().trimmed(), DATIPGO_DATE->Text().trimmed());
 }
 
 void KNTI0218::fnDataQuery(const QString& paperNo, const QString& date)
@@ -380,10 +523,11 @@ void KNTI0218::fnDataQuery(const QString& paperNo, const QString& date)
     if (!s.OpenResult(QStringLiteral(
                           "SELECT H.PAPER_NO, H.IPGO_DATE, H.PO_NO, J.STYLE_NO, H.COM_CODE, C.SNAME, W.WS_NAME, H.NAME_NO, P.GUBUN_NAME, "
                           "H.MACH_CODE, M.MACH_NAME, H.REQ_MAN, H.GOT_MAN, H.NOTE, H.WS_SERL, ISNULL(H.SMP_NO, ''), "
-                          "ISNULL(H.BODY_GUBUN, '') FROM MK_JANSA H LEFT JOIN MK_JSTYLE J ON J.PO_NO = H.PO_NO AND J.COM_CODE = H.COM_CODE "
+                          "ISNULL(H.BODY_GUBUN, ''), RQ.EMP_KNAME, GT.EMP_KNAME FROM MK_JANSA H LEFT JOIN MK_JSTYLE J ON J.PO_NO = H.PO_NO AND J.COM_CODE = H.COM_CODE "
                           "LEFT JOIN TSL15 C ON C.CODE = H.COM_CODE LEFT JOIN MK_WORKSHEET W ON W.PO_NO = H.PO_NO AND W.COM_CODE = H.COM_CODE "
                           "AND W.WS_SERL = H.WS_SERL LEFT JOIN MK_WS_PATTERN P ON P.PO_NO = H.PO_NO AND P.COM_CODE = H.COM_CODE "
                           "AND P.WS_SERL = H.WS_SERL AND P.NAME_NO = H.NAME_NO LEFT JOIN MK_MACHINE M ON M.MACH_CODE = H.MACH_CODE "
+                          "LEFT JOIN TCFUSER RQ ON RQ.EMP_CODE = H.REQ_MAN LEFT JOIN TCFUSER GT ON GT.EMP_CODE = H.GOT_MAN "
                           "WHERE H.PAPER_NO = ? AND H.IPGO_DATE = ?"),
                       key)
         || s.EOF()) {
@@ -392,8 +536,9 @@ void KNTI0218::fnDataQuery(const QString& paperNo, const QString& date)
     }
     // The sample keys come with the header, so a later save never writes those of an earlier pick.
     cText* boxes[] = {TXTPAPER_NO, nullptr, TXTPO_NO, TXTSTYLE_NO, TxtCust_CODE, txtCust_NAME, txtWS_NAME, TXTNAME_NO, TXTGUBUN_NAME,
-                      TXTMACH_CODE, TXTMACH_NAME, TXTREQ_MAN, TXTGOT_MAN, txtNOTE, TXTWS_SERL, TXTSMP_NO, TXTBODY_GUBUN};
-    for (int i = 0; i < 17; ++i)
+                      TXTMACH_CODE, TXTMACH_NAME, TXTREQ_MAN, TXTGOT_MAN, txtNOTE, TXTWS_SERL, TXTSMP_NO, TXTBODY_GUBUN,
+                      TXTREQ_NAME, TXTGOT_NAME};
+    for (int i = 0; i < 19; ++i)
         if (boxes[i]) boxes[i]->setText(s.GData(i).trimmed());
     DATIPGO_DATE->setText(s.GData(1).trimmed());
     DATIPGO_DATE->setEnabled(false);
@@ -410,6 +555,7 @@ void KNTI0218::fnDataQuery(const QString& paperNo, const QString& date)
     }
     SS->SetActiveCell(1, 1);
     SS_Click(1);
+    sbYarnCombo_Fill();
 }
 
 void KNTI0218::Data_del()

@@ -10,8 +10,12 @@
 // - The query loads the sample number and body part with the header.
 // - The block lookup takes an exact name first; neither it nor the finder offers a block another
 //   return line already names.
-#include "app/screen.h"
+#include <vector>
 
+#include "app/screen.h"
+#include "data/descriptors.h"
+
+class ComboBox;
 class cText;
 class dDate;
 class sSpread;
@@ -41,12 +45,16 @@ public:
     cText* TXTMACH_CODE;
     cText* TXTMACH_NAME;
     cText* TXTREQ_MAN;
+    cText* TXTREQ_NAME;
     cText* TXTGOT_MAN;
+    cText* TXTGOT_NAME;
     cText* txtNOTE;
     cText* TXTSMP_NO;
     cText* TXTBODY_GUBUN;
     cText* txtISSUE_PAPER;
     cText* txtISSUE_DATE;
+    ComboBox* CBOSERL;  // yarn codes of the picked style or sample work
+    ComboBox* CBOSNAME; // their names, at the same positions
     sSpread* SS;
     sSpread* SS1;
 
@@ -57,10 +65,14 @@ public:
     void Data_Insert() override;
     void Data_Save() override;
     void Data_del() override;
-    // Picks an issue document and fills the header and the issue lines from it.
+    // The issue-document finder: style, worksheet and combination (or sample work) into the header.
     void Data_Find1();
-    // Loads an issue document's header and lines.
-    void sbLoadIssue(const QString& paperNo, const QString& outDate);
+    // The yarns of the picked style or sample work into CBOSERL/CBOSNAME.
+    void sbYarnCombo_Fill();
+    // The issue-line finder for the chosen yarn: one line into the last (or a new) row of SS.
+    void sbIssueLine_Pick();
+    // The saved-return finder; true after a choice.
+    bool sbReturn_Find();
     // Loads a stored return.
     void fnDataQuery(const QString& paperNo, const QString& date);
     void SS_Click(int row);
@@ -70,6 +82,9 @@ public:
     bool SS1_CountCheck();
 
 private:
+    void styleKey(int& key);
+    std::vector<LookupColumnDef> mIssueDocDic, mReturnDic;
+    std::vector<GridLookupColumnDef> mIssueLineDic;
     bool sameIssueLine(int issueRow, int returnRow) const;
     QString msMode;
 };

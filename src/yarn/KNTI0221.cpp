@@ -26,6 +26,7 @@
 #include "platform/dialogs.h"
 #include "yarn/grid_heads.h"
 #include "yarn/issue_correction.h"
+#include "yarn/name_lookup.h"
 
 namespace {
 
@@ -36,13 +37,6 @@ const yarn::GridHead kColumns[] = {
     {"삭제", 2.87},   {"MACH_CODE", 0}, {"PASS_COM", 0}, {"PO_NO", 0},  {"WS_SERL", 0},   {"SMP_NO", 0},  {"BODY_GUBUN", 0},
 };
 
-RecordNavButtons buttons(const std::array<QPushButton*, 6>& b)
-{
-    RecordNavButtons out{};
-    for (std::size_t i = 0; i < 6; ++i) out[i] = b[i];
-    return out;
-}
-RecordNavLabels labels(const std::array<QLabel*, 2>& l) { return {l[0], l[1]}; }
 
 } // namespace
 
@@ -110,26 +104,7 @@ KNTI0221::KNTI0221() : Screen(QStringLiteral("KNTI0221"))
 
     SS = new fpSpread(bottom);
     SS->setObjectName(QStringLiteral("SS"));
-    auto* strip = new QVBoxLayout;
-    const char* arrows[] = {"⏫", "▲▲", "▲", "▼", "▼▼", "⏬"};
-    for (std::size_t i = 0; i < 6; ++i) {
-        cmdSS_MOVE[i] = new QPushButton(QString::fromUtf8(arrows[i]), bottom);
-        cmdSS_MOVE[i]->setObjectName(QStringLiteral("cmdSS_MOVE_%1").arg(i));
-        cmdSS_MOVE[i]->setFixedWidth(34);
-        const int index = int(i);
-        connect(cmdSS_MOVE[i], &QPushButton::clicked, this,
-                [this, index] { sbSS_MoveTopRow(SS, index, buttons(cmdSS_MOVE), labels(lblSS_COUNT), kPage); });
-    }
-    for (std::size_t i = 0; i < 2; ++i) {
-        lblSS_COUNT[i] = new QLabel(QStringLiteral("1"), bottom);
-        lblSS_COUNT[i]->setObjectName(QStringLiteral("lblSS_COUNT_%1").arg(i));
-        lblSS_COUNT[i]->setAlignment(Qt::AlignCenter);
-    }
-    for (std::size_t i = 0; i < 3; ++i) strip->addWidget(cmdSS_MOVE[i]);
-    strip->addWidget(lblSS_COUNT[1]);
-    strip->addStretch(1);
-    strip->addWidget(lblSS_COUNT[0]);
-    for (std::size_t i = 3; i < 6; ++i) strip->addWidget(cmdSS_MOVE[i]);
+    QWidget* strip = fnRecordNavStrip(SS, kPage, cmdSS_MOVE, lblSS_COUNT, bottom);
     TXTY_BOX = new cFloat(bottom);
     TXTY_BOX->setObjectName(QStringLiteral("TXTY_BOX"));
     TXTY_KG = new cFloat(bottom);
@@ -141,7 +116,7 @@ KNTI0221::KNTI0221() : Screen(QStringLiteral("KNTI0221"))
     auto* grid = new QGridLayout(bottom);
     grid->setContentsMargins(12, 8, 12, 8);
     grid->addWidget(SS, 0, 0, 1, 4);
-    grid->addLayout(strip, 0, 4);
+    grid->addWidget(strip, 0, 4);
     grid->addWidget(new QLabel(QStringLiteral("합  계"), bottom), 1, 1);
     grid->addWidget(TXTY_BOX, 1, 2);
     grid->addWidget(TXTY_KG, 1, 3);
@@ -176,7 +151,6 @@ KNTI0221::KNTI0221() : Screen(QStringLiteral("KNTI0221"))
             && (SS->ActiveCol() == kMach || SS->ActiveCol() == kMachName))
             sbMachineFinder(SS->ActiveRow());
     };
-    SS->TopLeftChange = [this](int, int, int, int) { sbSS_MoveStatus(); };
 
     CBOTEAM_NAME->Click = [this] {
         CBOTEAM_CODE->setListIndex(CBOTEAM_NAME->ListIndex());
@@ -190,67 +164,74 @@ KNTI0221::KNTI0221() : Screen(QStringLiteral("KNTI0221"))
     CBOLINE_NAME->Click = [this] { sbYarnLists(); };
     CBOYARN_GROUP_NAME->Click = [this] { sbYarnLists(); };
 
-    sbLookup(txtCust_NAME, TxtCust_CODE, QStringLiteral("거래처 찾기"), QStringLiteral("TSL15"), QStringLiteral("CODE"),
-             QStringLiteral("SNAME"), [] { return QString(); }, QStringLiteral("거래처코드"), QStringLiteral("거래처명"));
-    sbLookup(TXTSTYLE_NO, TXTPO_NO, QStringLiteral("STYLE NO 찾기"), QStringLiteral("MK_JSTYLE"), QStringLiteral("PO_NO"),
-             QStringLiteral("STYLE_NO"), [this] { return QStringLiteral("COM_CODE = ") + fnSqlStr(TxtCust_CODE->Text().trimmed()); },
-             QStringLiteral("PO NO"), QStringLiteral("STYLE NO"));
-    const auto issued = [this] {
-        return QStringLiteral("OUT_DATE >= ") + fnSqlStr(cFromDate->Text().trimmed()) + QStringLiteral(" AND OUT_DATE <= ")
-            + fnSqlStr(cToDate->Text().trimmed());
-    };
-    sbLookup(TXTPAPER_NO, TXTPAPER_NO1, QStringLiteral("송장번호 찾기"), QStringLiteral("MK_INPUT_PAPER"), QStringLiteral("PAPER_NO"),
-             QStringLiteral("OUT_DATE"), issued, QStringLiteral("송장번호"), QStringLiteral("투입일자"));
-    sbLookup(TXTLOT_NO, TXTLOT_NO1, QStringLiteral("LOT NO 찾기"), QStringLiteral("MK_YI_CONTENT"), QStringLiteral("LOT_NO"),
-             QStringLiteral("LOT_NO"), issued, QStringLiteral("LOT NO"), QStringLiteral("LOT NO"));
+    sbConditionLookups();
 }
 
-void KNTI0221::sbLookup(cText* visible, cText* hidden, const QString& title, const QString& table, const QString& codeCol,
-                        const QString& nameCol, const std::function<QString()>& condition, const QString& codeHeader,
-                        const QString& nameHeader)
+QString KNTI0221::fnIssuedWhere(const QString& alias) const
 {
-    // The box the lookup fills is what the query passes; typing again leaves it empty until confirmed.
-    visible->Change = [hidden] { hidden->setText({}); };
-    const auto finder = [=, this](const QString& typed) {
-        QString where = condition();
-        if (!typed.trimmed().isEmpty())
-            where += (where.isEmpty() ? QString() : QStringLiteral(" AND ")) + codeCol + QStringLiteral(" LIKE '%")
-                + fnSqlLikeText(typed.trimmed()) + QStringLiteral("%'");
-        fnCodeFind(title, table, codeCol, nameCol, where, QStringLiteral("A"), hidden, codeHeader, 12, nameHeader, 24,
-                   table == QLatin1String("TSL15") || table == QLatin1String("MK_JSTYLE") ? visible : nullptr, true);
-        if (table != QLatin1String("TSL15") && table != QLatin1String("MK_JSTYLE") && !hidden->Text().isEmpty()) {
-            visible->Change = nullptr;
-            visible->setText(hidden->Text());
-            visible->Change = [hidden] { hidden->setText({}); };
-        }
+    QStringList c{QStringLiteral("1 = 1")};
+    const QString from = cFromDate->Text().trimmed(), to = cToDate->Text().trimmed();
+    if (!from.isEmpty() && !to.isEmpty())
+        c << alias + QStringLiteral("OUT_DATE BETWEEN ") + fnSqlStr(from) + QStringLiteral(" AND ") + fnSqlStr(to);
+    for (auto [col, value] : {std::pair{"COM_CODE", TxtCust_CODE->Text()}, std::pair{"PO_NO", TXTPO_NO->Text()},
+                              std::pair{"MACH_CODE", CBOMACH_CODE->Text()}})
+        if (!value.trimmed().isEmpty()) c << alias + QString::fromLatin1(col) + QStringLiteral(" = ") + fnSqlStr(value.trimmed());
+    return c.join(QStringLiteral(" AND "));
+}
+
+void KNTI0221::sbConditionLookups()
+{
+    using yarn::NameLookup;
+    // A key typed into a pair's box drops the value confirmed before, so the query never runs on a
+    // style, paper or lot that the box no longer shows.
+    const auto dropOnTyping = [](cText* typed, cText* confirmed) {
+        typed->KeyPress = [confirmed](int& ascii) {
+            if (ascii != 13) confirmed->setText({});
+        };
     };
-    visible->FindRequest = [finder] { finder({}); };
-    visible->KeyDown = [=](int& key, int) {
-        if (key == vbKeyF9) {
-            key = 0;
-            finder({});
-        } else if (key == vbKeyReturn) {
-            if (visible->Text().trimmed().isEmpty()) return;
-            const QString exact = QString(table == QLatin1String("TSL15") || table == QLatin1String("MK_JSTYLE") ? nameCol : codeCol)
-                + QStringLiteral(" = ") + fnSqlStr(visible->Text().trimmed());
-            const QString where = condition().isEmpty() ? exact : condition() + QStringLiteral(" AND ") + exact;
-            db::DbSession s(gobjConnHolder->Connection());
-            QString code;
-            if (s.OpenResult(QStringLiteral("SELECT ") + codeCol + QStringLiteral(" FROM ") + table + QStringLiteral(" WHERE ") + where)
-                && !s.EOF())
-                code = s.GData(0).trimmed();
-            s.MClose();
-            if (!code.isEmpty()) {
-                hidden->setText(code);
-                return;
-            }
-            finder(visible->Text());
-            if (hidden->Text().trimmed().isEmpty()) {
-                visible->setText({});
-                visible->setFocus();
-            }
-        }
+    yarn::sbNameLookup({TxtCust_CODE, txtCust_NAME, QStringLiteral("TSL15"), QStringLiteral("CODE"), QStringLiteral("SNAME"),
+                        QStringLiteral("거래처 찾기 "), {}, [] { return QStringLiteral("SELL_COM = 'Y' AND TRANS_GUBUN = 'Y'"); },
+                        QStringLiteral("거래처코드"), QStringLiteral("거래처명"), 9, 27, QStringLiteral("E")});
+
+    // The customer's styles whose number holds the typed text, open or closed by the period's first
+    // day, and sample styles or styles with a worksheet of the chosen fabric group.
+    NameLookup style{TXTPO_NO, TXTSTYLE_NO, QStringLiteral("MK_JSTYLE"), QStringLiteral("PO_NO"), QStringLiteral("STYLE_NO"),
+                     QStringLiteral("STYLE 코드 찾기"), {},
+                     [this] {
+                         const QString cust = fnSqlStr(TxtCust_CODE->Text().trimmed());
+                         return QStringLiteral("COM_CODE = ") + cust
+                             + QStringLiteral(" AND PO_NO IN (SELECT J.PO_NO FROM MK_JSTYLE J LEFT OUTER JOIN MK_WORKSHEET W "
+                                              "ON W.COM_CODE = J.COM_CODE AND W.PO_NO = J.PO_NO WHERE J.COM_CODE = ")
+                             + cust + QStringLiteral(" AND J.STYLE_NO LIKE '%") + fnSqlLikeText(TXTSTYLE_NO->Text().trimmed())
+                             + QStringLiteral("%' AND (J.IS_OVER = 'N' OR J.OVER_DATE <= ") + fnSqlStr(cFromDate->Text().trimmed())
+                             + QStringLiteral(") AND (J.STYLE_NO LIKE '샘플%' OR W.TG_CODE LIKE '%")
+                             + fnSqlLikeText(CBOTG_CODE->Text().trimmed()) + QStringLiteral("%'))");
+                     },
+                     QStringLiteral("STYLE 코드 "), QStringLiteral("STYLE 코드"), 9, 27, QStringLiteral("N")};
+    yarn::sbNameLookup(style);
+    dropOnTyping(TXTSTYLE_NO, TXTPO_NO);
+
+    // Paper and lot: one row per number, numbers containing the typed text when none is exact.
+    NameLookup paper{TXTPAPER_NO1, TXTPAPER_NO, {}, QStringLiteral("PAPER_NO"), QStringLiteral("PAPER_NO"),
+                     QStringLiteral("송장번호 찾기"), {}, {}, QStringLiteral("송장번호 "), QStringLiteral("송장번호"), 30, 0,
+                     QStringLiteral("N")};
+    paper.source = [this] {
+        return QStringLiteral("(SELECT DISTINCT PAPER_NO FROM MK_INPUT_PAPER WHERE ") + fnIssuedWhere({}) + QStringLiteral(") P");
     };
+    paper.contains = true;
+    yarn::sbNameLookup(paper);
+    dropOnTyping(TXTPAPER_NO, TXTPAPER_NO1);
+    NameLookup lot{TXTLOT_NO1, TXTLOT_NO, {}, QStringLiteral("LOT_NO"), QStringLiteral("LOT_NO"), QStringLiteral("LOT NO 찾기"), {}, {},
+                   QStringLiteral("LOT_NO"), QStringLiteral("LOT_NO"), 30, 0, QStringLiteral("N")};
+    lot.source = [this] {
+        QString where = fnIssuedWhere({});
+        if (!TXTPAPER_NO1->Text().trimmed().isEmpty())
+            where += QStringLiteral(" AND PAPER_NO = ") + fnSqlStr(TXTPAPER_NO->Text().trimmed());
+        return QStringLiteral("(SELECT DISTINCT LOT_NO FROM MK_YI_CONTENT WHERE ") + where + QStringLiteral(") L");
+    };
+    lot.contains = true;
+    yarn::sbNameLookup(lot);
+    dropOnTyping(TXTLOT_NO, TXTLOT_NO1);
 }
 
 void KNTI0221::Form_Load()
@@ -314,7 +295,7 @@ void KNTI0221::sbForm_Default()
     sbSS_MoveStatus();
 }
 
-void KNTI0221::sbSS_MoveStatus() { ::sbSS_MoveStatus(SS, buttons(cmdSS_MOVE), labels(lblSS_COUNT), kPage); }
+void KNTI0221::sbSS_MoveStatus() { ::sbSS_MoveStatus(SS, cmdSS_MOVE, lblSS_COUNT, kPage); }
 
 void KNTI0221::sbSS_BoxTotal()
 {

@@ -12,6 +12,7 @@
 #include <QPushButton>
 
 #include "app/screen.h"
+#include "gridtools/record_nav.h"
 
 class ComboBox;
 class cFloat;
@@ -51,8 +52,8 @@ public:
     ComboBox* CBOTHICK;
     cText* TXTCOLOR;
     fpSpread* SS;
-    std::array<QPushButton*, 6> cmdSS_MOVE{};
-    std::array<QLabel*, 2> lblSS_COUNT{};
+    RecordNavButtons cmdSS_MOVE{};
+    RecordNavLabels lblSS_COUNT{};
     cFloat* TXTY_BOX;
     cFloat* TXTY_KG;
 
@@ -68,7 +69,7 @@ public:
 private:
     void sbMachineFinder(int row);
     void sbYarnLists();
-    void sbLookup(cText* visible, cText* hidden, const QString& title, const QString& table, const QString& codeCol,
-                  const QString& nameCol, const std::function<QString()>& condition, const QString& codeHeader,
-                  const QString& nameHeader);
+    void sbConditionLookups();
+    // The paper finder's conditions: the period, customer, style and machine chosen ("" = none).
+    QString fnIssuedWhere(const QString& alias) const;
 };

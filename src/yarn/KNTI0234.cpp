@@ -33,12 +33,6 @@ const yarn::GridHead kColumns[] = {
     {"총중량(Kg)", 9}, {"삭제", 2.62},  {"PASS_COM", 0},  {"PO_NO", 0},     {"WS_SERL", 0},    {"SMP_NO", 0},     {"BODY_GUBUN", 0},
 };
 
-RecordNavButtons buttons(const std::array<QPushButton*, 6>& b)
-{
-    RecordNavButtons out{};
-    for (std::size_t i = 0; i < 6; ++i) out[i] = b[i];
-    return out;
-}
 
 } // namespace
 
@@ -76,27 +70,7 @@ KNTI0234::KNTI0234() : Screen(QStringLiteral("KNTI0234"))
 
     SS = new fpSpread(bottom);
     SS->setObjectName(QStringLiteral("SS"));
-    auto* strip = new QVBoxLayout;
-    const char* arrows[] = {"⏫", "▲▲", "▲", "▼", "▼▼", "⏬"};
-    for (std::size_t i = 0; i < 6; ++i) {
-        cmdSS_MOVE[i] = new QPushButton(QString::fromUtf8(arrows[i]), bottom);
-        cmdSS_MOVE[i]->setObjectName(QStringLiteral("cmdSS_MOVE_%1").arg(i));
-        cmdSS_MOVE[i]->setFixedWidth(34);
-        const int index = int(i);
-        connect(cmdSS_MOVE[i], &QPushButton::clicked, this, [this, index] {
-            sbSS_MoveTopRow(SS, index, buttons(cmdSS_MOVE), {lblSS_COUNT[0], lblSS_COUNT[1]}, kPage);
-        });
-    }
-    for (std::size_t i = 0; i < 2; ++i) {
-        lblSS_COUNT[i] = new QLabel(QStringLiteral("1"), bottom);
-        lblSS_COUNT[i]->setObjectName(QStringLiteral("lblSS_COUNT_%1").arg(i));
-        lblSS_COUNT[i]->setAlignment(Qt::AlignCenter);
-    }
-    for (std::size_t i = 0; i < 3; ++i) strip->addWidget(cmdSS_MOVE[i]);
-    strip->addWidget(lblSS_COUNT[1]);
-    strip->addStretch(1);
-    strip->addWidget(lblSS_COUNT[0]);
-    for (std::size_t i = 3; i < 6; ++i) strip->addWidget(cmdSS_MOVE[i]);
+    QWidget* strip = fnRecordNavStrip(SS, kPage, cmdSS_MOVE, lblSS_COUNT, bottom);
     TXTY_BOX = new cFloat(bottom);
     TXTY_BOX->setObjectName(QStringLiteral("TXTY_BOX"));
     TXTY_KG = new cFloat(bottom);
@@ -108,7 +82,7 @@ KNTI0234::KNTI0234() : Screen(QStringLiteral("KNTI0234"))
     auto* grid = new QGridLayout(bottom);
     grid->setContentsMargins(12, 8, 12, 8);
     grid->addWidget(SS, 0, 0, 1, 4);
-    grid->addLayout(strip, 0, 4);
+    grid->addWidget(strip, 0, 4);
     grid->addWidget(new QLabel(QStringLiteral("합  계"), bottom), 1, 1);
     grid->addWidget(TXTY_BOX, 1, 2);
     grid->addWidget(TXTY_KG, 1, 3);
@@ -134,7 +108,6 @@ KNTI0234::KNTI0234() : Screen(QStringLiteral("KNTI0234"))
     SS->EditChange = [this](int col, int row) {
         if (row >= 1 && col == kNewCnt) SS_CountTyped(row);
     };
-    SS->TopLeftChange = [this](int, int, int, int) { sbSS_MoveStatus(); };
 
     txtCust_NAME->Change = [this] { TxtCust_CODE->setText({}); };
     const auto customer = [this] {
@@ -181,7 +154,7 @@ void KNTI0234::sbForm_Default()
     sbSS_MoveStatus();
 }
 
-void KNTI0234::sbSS_MoveStatus() { ::sbSS_MoveStatus(SS, buttons(cmdSS_MOVE), {lblSS_COUNT[0], lblSS_COUNT[1]}, kPage); }
+void KNTI0234::sbSS_MoveStatus() { ::sbSS_MoveStatus(SS, cmdSS_MOVE, lblSS_COUNT, kPage); }
 
 void KNTI0234::fnDataSSQuery()
 {

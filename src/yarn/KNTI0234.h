@@ -11,6 +11,7 @@
 #include <QPushButton>
 
 #include "app/screen.h"
+#include "gridtools/record_nav.h"
 
 class cFloat;
 class cText;
@@ -36,8 +37,8 @@ public:
     cText* TXTSTYLE_NO;
     cText* TXTPO_NO;
     fpSpread* SS;
-    std::array<QPushButton*, 6> cmdSS_MOVE{};
-    std::array<QLabel*, 2> lblSS_COUNT{};
+    RecordNavButtons cmdSS_MOVE{};
+    RecordNavLabels lblSS_COUNT{};
     cFloat* TXTY_BOX;
     cFloat* TXTY_KG;
 

@@ -26,7 +26,6 @@
 #include "platform/clock.h"
 #include "platform/dialogs.h"
 #include "yarn/grid_heads.h"
-#include "yarn/grid_move_strip.h"
 #include "yarn/return_correction.h"
 
 namespace {
@@ -89,7 +88,7 @@ KNTI0235::KNTI0235() : Screen(QStringLiteral("KNTI0235"))
     }
     auto* grid = new QGridLayout(bottom);
     grid->setContentsMargins(12, 8, 12, 8);
-    picSS_BACK = new yarn::GridMoveStrip(*SS, 30, bottom);
+    picSS_BACK = fnRecordNavStrip(SS, kPage, cmdSS_MOVE, lblSS_COUNT, bottom);
     grid->addWidget(SS, 0, 0, 1, 3);
     grid->addWidget(picSS_BACK, 0, 3);
     grid->addWidget(TXTY_BOX, 1, 1);
@@ -188,7 +187,7 @@ void KNTI0235::sbForm_Default()
     TXTY_KG->setValue(0);
     SS->setMaxRows(0);
     SS->setMaxRows(1);
-    picSS_BACK->sbSS_MoveState();
+    sbSS_MoveStatus(SS, cmdSS_MOVE, lblSS_COUNT, kPage);
 }
 
 void KNTI0235::Data_Query() { fnDataSSQuery(); }
@@ -221,7 +220,7 @@ void KNTI0235::fnDataSSQuery()
     if (n > 0) msMode = kModeQuery;
     TXTY_BOX->setValue(double(boxes));
     TXTY_KG->setValue(double(cents) / 100);
-    picSS_BACK->sbSS_MoveState();
+    sbSS_MoveStatus(SS, cmdSS_MOVE, lblSS_COUNT, kPage);
     SS->setFocus();
 }
 

@@ -7,14 +7,12 @@
 // - A row is listed whatever brand its boxes carry, and lines that differ only in spinner are
 //   separate rows, each saved against its own line.
 #include "app/screen.h"
+#include "gridtools/record_nav.h"
 
 class cFloat;
 class cText;
 class dDate;
 class fpSpread;
-namespace yarn {
-class GridMoveStrip;
-}
 
 class KNTI0235 : public Screen {
     Q_OBJECT
@@ -34,7 +32,10 @@ public:
     cText* TXTPO_NO;
     cText* TXTSTYLE_NO;
     fpSpread* SS;
-    yarn::GridMoveStrip* picSS_BACK; // the navigator, a page of 30 rows
+    static constexpr int kPage = 30; // the navigator's page of rows
+    QWidget* picSS_BACK;
+    RecordNavButtons cmdSS_MOVE{};
+    RecordNavLabels lblSS_COUNT{};
     cFloat* TXTY_BOX;
     cFloat* TXTY_KG;
 

@@ -72,4 +72,28 @@ TEST(RecordNav, DrivesTheGridAndItsControls)
     for (auto& x : b) EXPECT_FALSE(x.isEnabled());
 }
 
+TEST(RecordNav, StripBesideAGrid)
+{
+    QWidget screen;
+    Spread grid(&screen);
+    grid.setMaxRows(100);
+    RecordNavButtons buttons{};
+    RecordNavLabels labels{};
+    QWidget* strip = fnRecordNavStrip(&grid, 30, buttons, labels, &screen);
+    EXPECT_EQ(strip->objectName(), "picSS_BACK");
+    EXPECT_EQ(labels[0]->text(), "100");
+    EXPECT_FALSE(buttons[0]->isEnabled());
+    buttons[4]->click();
+    EXPECT_EQ(grid.TopRow(), 31);
+    EXPECT_EQ(labels[1]->text(), "31");
+    EXPECT_TRUE(buttons[0]->isEnabled());
+    buttons[5]->click();
+    EXPECT_EQ(grid.TopRow(), 71);
+    EXPECT_FALSE(buttons[3]->isEnabled());
+    // Scrolling the grid itself refreshes the strip.
+    grid.setTopRow(5);
+    EXPECT_EQ(labels[1]->text(), "5");
+    EXPECT_TRUE(buttons[3]->isEnabled());
+}
+
 } // namespace

@@ -1,6 +1,8 @@
 // The two correction screens on the shell: KNTI0221 lowers a line typed in its grid and cancels a
 // ticked one; KNTI0234 lowers a return group. Each asks before saving and queries again after.
+#include "controls/combo_box.h"
 #include "controls/date_box.h"
+#include "controls/keycodes.h"
 #include "controls/text_box.h"
 #include "controls/grid/grid.h"
 #include "masters/masters_fixture.h"
@@ -33,6 +35,14 @@ public:
                  "INSERT INTO MK_YI_CONTENT (PAPER_NO, OUT_DATE, PO_NO, COM_CODE, MACH_CODE, YARN_CODE, LOT_NO, IPGO_COM, BOX_CNT, "
                  "WEIGHT, CG_CODE, BL_CODE) VALUES ('000001', '2031/03/14', 'P1', '0101', 'M001', '10001', 'L1', '0201', 4, 80, "
                  "'01', 'A-01')",
+                 "INSERT INTO TSL15 (CODE, SNAME, SELL_COM, TRANS_GUBUN) VALUES ('0101', '한빛섬유', 'Y', 'Y')",
+                 "INSERT INTO MK_JSTYLE (COM_CODE, PO_NO, STYLE_NO, IS_OVER) VALUES ('0101', 'P1', 'ST-100', 'N')",
+                 "INSERT INTO MK_WORKSHEET (PO_NO, COM_CODE, WS_SERL, WS_NAME) VALUES ('P1', '0101', 1, 'JERSEY')",
+                 "INSERT INTO MK_WS_PATTERN (PO_NO, COM_CODE, WS_SERL, NAME_NO, GUBUN_NAME) VALUES ('P1', '0101', 1, 1, 'NAVY')",
+                 "INSERT INTO MK_SYARN (PO_NO, COM_CODE, YARN_CODE) VALUES ('P1', '0101', '10001')",
+                 "INSERT INTO MK_YARN_CODE (YARN_CODE, YARN_NAME) VALUES ('10001', 'CD 30/1')",
+                 "INSERT INTO TCFUSER (EMP_CODE, EMP_KNAME, USE_OX) VALUES ('E01', '김반입', '0'), ('E02', '박인수', '0'), "
+                 "('E03', '이퇴사', '1')",
              })
             ASSERT_TRUE(exec(sql)) << sql;
         for (int i = 1; i <= 6; ++i) {
@@ -49,6 +59,14 @@ public:
         }
     }
 };
+
+// Enter in a box, as the user types it.
+void enter(cText* box, const QString& text)
+{
+    box->setText(text);
+    int key = vbKeyReturn;
+    box->KeyDown(key, 0);
+}
 
 TEST_F(CorrectionScreens, IssueLineLoweredThenCancelled)
 {
@@ -75,6 +93,64 @@ TEST_F(CorrectionScreens, IssueLineLoweredThenCancelled)
     EXPECT_EQ(count("MK_CHULGO_LOG"), 0);
     EXPECT_EQ(count("MK_INPUT_PAPER"), 0);
     EXPECT_EQ(count("MK_BLOCKSTATUS"), 6);
+}
+
+TEST_F(CorrectionScreens, IssueCorrectionConditionLookups)
+{
+    ASSERT_TRUE(exec("INSERT INTO MK_YI_CONTENT (PAPER_NO, OUT_DATE, PO_NO, COM_CODE, MACH_CODE, YARN_CODE, LOT_NO, IPGO_COM, BOX_CNT, "
+                     "WEIGHT, CG_CODE, BL_CODE) VALUES ('000001', '2031/03/14', 'P1', '0101', 'M001', '10001', 'L1', '0201', 1, 20, "
+                     "'01', 'A-02')"));
+    auto* s = open<KNTI0221>("KNTI0221");
+    ASSERT_NE(s, nullptr);
+    s->cFromDate->setText("2031/03/01");
+    s->cToDate->setText("2031/03/31");
+    enter(s->txtCust_NAME, "한빛섬유");
+    ASSERT_EQ(s->TxtCust_CODE->Text(), "0101");
+    // The style: offered only with a worksheet of a fabric group (or as a sample style), and open or
+    // closed by the period's first day.
+    struct Case {
+        const char* setup;
+        bool found;
+    };
+    const Case cases[] = {
+        {"UPDATE MK_WORKSHEET SET TG_CODE = NULL", false},
+        {"UPDATE MK_WORKSHEET SET TG_CODE = 'T1'", true},
+        {"UPDATE MK_JSTYLE SET IS_OVER = 'Y', OVER_DATE = '2031/03/05'", false},
+        {"UPDATE MK_JSTYLE SET OVER_DATE = '2031/02/28'", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.setup);
+        ASSERT_TRUE(exec(c.setup));
+        s->TXTPO_NO->setText({});
+        if (!c.found) dialogs.answerFinder(std::nullopt, "STYLE");
+        enter(s->TXTSTYLE_NO, "ST-100");
+        EXPECT_EQ(s->TXTPO_NO->Text(), c.found ? "P1" : "");
+        EXPECT_EQ(s->TXTSTYLE_NO->Text(), c.found ? "ST-100" : "");
+    }
+    // Typing into the style box drops the style confirmed before.
+    int ascii = 'X';
+    s->TXTSTYLE_NO->KeyPress(ascii);
+    EXPECT_EQ(s->TXTPO_NO->Text(), "");
+    enter(s->TXTSTYLE_NO, "ST-100");
+    ASSERT_EQ(s->TXTPO_NO->Text(), "P1");
+    // Part of a paper number: the finder over the numbers containing it, within the period.
+    dialogs.answerFinderByCode("000001", "송장번호");
+    enter(s->TXTPAPER_NO, "0001");
+    EXPECT_EQ(s->TXTPAPER_NO1->Text(), "000001");
+    EXPECT_EQ(s->TXTPAPER_NO->Text(), "000001");
+    // The lot finder lists a lot once, however many lines carry it.
+    dialogs.answerFinderByCode("L1", "LOT");
+    enter(s->TXTLOT_NO, "1");
+    EXPECT_EQ(dialogs.shown().last().rows.size(), 1);
+    EXPECT_EQ(s->TXTLOT_NO1->Text(), "L1");
+    // Outside the period nothing is offered, and the typed box empties.
+    s->cToDate->setText("2031/03/10");
+    s->TXTPAPER_NO1->setText({});
+    dialogs.answerFinder(std::nullopt, "송장번호");
+    enter(s->TXTPAPER_NO, "000001");
+    EXPECT_TRUE(dialogs.shown().last().rows.isEmpty());
+    EXPECT_EQ(s->TXTPAPER_NO->Text(), "");
+    EXPECT_EQ(s->TXTPAPER_NO1->Text(), "");
 }
 
 TEST_F(CorrectionScreens, ReturnGroupLowered)
@@ -109,10 +185,36 @@ TEST_F(CorrectionScreens, FloorReturnEnteredQueriedChangedAndDeleted)
 {
     auto* s = open<KNTI0218>("KNTI0218");
     ASSERT_NE(s, nullptr);
-    dialogs.answerFinderByCode("000001");
-    s->Data_Find1();
-    ASSERT_EQ(s->TXTMACH_CODE->Text(), "M001");
+    enter(s->txtCust_NAME, "한빛섬유");
+    ASSERT_EQ(s->TxtCust_CODE->Text(), "0101");
+    // The style box opens the issue-document finder; the yarn list follows the picked style.
+    dialogs.answerFinderByCode("ST-100", "자료찾기");
+    enter(s->TXTSTYLE_NO, "ST");
+    ASSERT_EQ(s->TXTPO_NO->Text(), "P1");
+    EXPECT_EQ(s->txtWS_NAME->Text(), "JERSEY");
+    EXPECT_EQ(s->TXTGUBUN_NAME->Text(), "NAVY");
+    EXPECT_EQ(s->TXTWS_SERL->Text(), "1");
+    ASSERT_EQ(s->CBOSNAME->ListCount(), 1);
+    EXPECT_EQ(s->CBOSNAME->List(0), "CD 30/1");
+    // Part of a machine name: the finder over the names containing it.
+    dialogs.answerFinderByCode("M001", "호기");
+    enter(s->TXTMACH_NAME, "호");
+    EXPECT_EQ(s->TXTMACH_CODE->Text(), "M001");
+    EXPECT_EQ(s->TXTMACH_NAME->Text(), "1호");
+    // Choosing the yarn opens the issue-line finder once; its line fills the first row.
+    dialogs.answerFinderByCode("000001", "자료찾기");
+    s->CBOSERL->setListIndex(0);
+    EXPECT_EQ(s->CBOSNAME->ListIndex(), 0);
     ASSERT_EQ(s->SS->GetText(KNTI0218::kTuip, 1), "4");
+    EXPECT_EQ(s->SS->GetText(KNTI0218::kYarnCode, 1), "10001");
+    EXPECT_EQ(s->SS->GetText(KNTI0218::kBlName, 1), "A 1");
+    EXPECT_EQ(s->SS->GetText(KNTI0218::kComCode, 1), "0101");
+    // The requester by the start of a name, the receiver by the whole name.
+    dialogs.answerFinderByCode("E01", "반입요청자");
+    enter(s->TXTREQ_NAME, "김");
+    EXPECT_EQ(s->TXTREQ_MAN->Text(), "E01");
+    enter(s->TXTGOT_NAME, "박인수");
+    EXPECT_EQ(s->TXTGOT_MAN->Text(), "E02");
     s->SS->SetActiveCell(1, 1);
     s->SS1_Fill(1);
     EXPECT_EQ(s->SS1->GetText(KNTI0218::kPaper, 1), "000001");
@@ -132,11 +234,20 @@ TEST_F(CorrectionScreens, FloorReturnEnteredQueriedChangedAndDeleted)
     press(BTN_SAVE);
     EXPECT_EQ(rows("SELECT BARCODE, YARN_KG FROM MK_JANSA_CONTENT ORDER BY 1"),
               QStringList({"20310314001-0001|12.5", "20310314001-0002|12.5"}));
+    EXPECT_EQ(rows("SELECT REQ_MAN, GOT_MAN, MACH_CODE FROM MK_JANSA"), QStringList({"E01|E02|M001"}));
     EXPECT_EQ(s->ModeText(), "추가");
-    // Queried, lowered to one box, saved again.
+    // The saved-return finder lists the returns of the date shown; cancelling changes nothing.
+    dialogs.answerFinder(std::nullopt, "자료찾기");
+    press(BTN_QUERY);
+    EXPECT_EQ(dialogs.shown().last().rows.size(), 1);
+    EXPECT_EQ(s->ModeText(), "추가");
+    // Queried (the names come with the header), lowered to one box, saved again.
     dialogs.answerFinderByCode("203103140001");
     press(BTN_QUERY);
     ASSERT_EQ(s->ModeText(), "조회");
+    EXPECT_EQ(s->TXTSTYLE_NO->Text(), "ST-100");
+    EXPECT_EQ(s->TXTREQ_NAME->Text(), "김반입");
+    EXPECT_EQ(s->TXTGOT_NAME->Text(), "박인수");
     EXPECT_EQ(s->SS1->GetText(KNTI0218::kOldBox, 1), "2");
     s->SS1->SetText(KNTI0218::kBox, 1, "1");
     dialogs.answerMessage(ID_YES, "수정");
@@ -149,6 +260,36 @@ TEST_F(CorrectionScreens, FloorReturnEnteredQueriedChangedAndDeleted)
     EXPECT_EQ(count("MK_JANSA_CONTENT"), 0);
     EXPECT_EQ(count("MK_JANSA"), 0);
     EXPECT_EQ(count("MK_IPGO_LOG", "GUBUN = '3'"), 0);
+}
+
+TEST_F(CorrectionScreens, FloorReturnPicksAndLookupsThatFindNothing)
+{
+    auto* s = open<KNTI0218>("KNTI0218");
+    ASSERT_NE(s, nullptr);
+    // A blank style box runs no finder and clears the style's PO number.
+    s->TXTPO_NO->setText("P9");
+    enter(s->TXTSTYLE_NO, "");
+    EXPECT_EQ(s->TXTPO_NO->Text(), "");
+    // A closed style's documents are not offered; nothing taken clears the style box.
+    ASSERT_TRUE(exec("UPDATE MK_JSTYLE SET IS_OVER = 'Y'"));
+    dialogs.answerFinder(std::nullopt, "자료찾기");
+    enter(s->TXTSTYLE_NO, "ST");
+    EXPECT_TRUE(dialogs.shown().last().rows.isEmpty());
+    EXPECT_EQ(s->TXTSTYLE_NO->Text(), "");
+    EXPECT_EQ(s->CBOSNAME->ListCount(), 0);
+    // A person who left the mill is neither found by name nor offered.
+    dialogs.answerFinder(std::nullopt, "창고인수자");
+    enter(s->TXTGOT_NAME, "이퇴사");
+    EXPECT_TRUE(dialogs.shown().last().rows.isEmpty());
+    EXPECT_EQ(s->TXTGOT_MAN->Text(), "");
+    EXPECT_EQ(s->TXTGOT_NAME->Text(), "");
+    // By code in the code box.
+    enter(s->TXTREQ_MAN, "E02");
+    EXPECT_EQ(s->TXTREQ_NAME->Text(), "박인수");
+    // A quote in a typed style goes into the finder's text doubled.
+    dialogs.answerFinder(std::nullopt, "자료찾기");
+    enter(s->TXTSTYLE_NO, "O'B");
+    EXPECT_TRUE(dialogs.shown().last().rows.isEmpty());
 }
 
 } // namespace

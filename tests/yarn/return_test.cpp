@@ -3,7 +3,7 @@
 // by spinner, brands ignored, rows changed meanwhile refused). Every save is followed by the
 // stock check.
 #include "subcon_fixture.h"
-#include "yarn/grid_move_strip.h"
+#include "gridtools/record_nav.h"
 #include "yarn/return_correction.h"
 #include "yarn/return_save.h"
 
@@ -331,7 +331,9 @@ TEST_F(ReturnDb, RowChangedMeanwhileRefusesTheWholeSave)
 
 namespace {
 
-TEST(GridMoveStrip, TopRowsAndButtonsOfTheTwoPages)
+// The return screens' pages (24 rows on the return entry, 30 on its correction) through the one
+// record navigator.
+TEST(ReturnScreensNav, TopRowsAndButtonsOfTheTwoPages)
 {
     struct Case {
         int index, topRow, maxRows, page, expected;
@@ -342,14 +344,20 @@ TEST(GridMoveStrip, TopRowsAndButtonsOfTheTwoPages)
         {4, 61, 100, 30, 71}, {1, 71, 100, 30, 41}, {3, 70, 100, 30, 71},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(yarn::fnMoveTopRow(c.index, c.topRow, c.maxRows, c.page), c.expected)
+        EXPECT_EQ(fnRecordNavTopRow(c.index, c.topRow, c.maxRows, c.page), c.expected)
             << c.index << " from " << c.topRow << " of " << c.maxRows;
-    using On = std::array<bool, 6>;
-    EXPECT_EQ(yarn::fnMoveButtonsOn(1, 30, 30), On{});
-    EXPECT_EQ(yarn::fnMoveButtonsOn(1, 24, 24), On{});
-    EXPECT_EQ(yarn::fnMoveButtonsOn(1, 100, 30), (On{false, false, false, true, true, true}));
-    EXPECT_EQ(yarn::fnMoveButtonsOn(71, 100, 30), (On{true, true, true, false, false, false}));
-    EXPECT_EQ(yarn::fnMoveButtonsOn(7, 30, 24), (On{true, true, true, false, false, false}));
+    struct State {
+        int topRow, maxRows, page;
+        bool up, down;
+    };
+    const State states[] = {
+        {1, 30, 30, false, false}, {1, 24, 24, false, false}, {1, 100, 30, false, true}, {71, 100, 30, true, false}, {7, 30, 24, true, false},
+    };
+    for (const State& st : states) {
+        const RecordNavState s = fnRecordNavState(st.topRow, st.maxRows, st.page);
+        EXPECT_EQ(s.up, st.up) << st.topRow << " of " << st.maxRows;
+        EXPECT_EQ(s.down, st.down) << st.topRow << " of " << st.maxRows;
+    }
 }
 
 } // namespace
