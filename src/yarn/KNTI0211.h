@@ -32,6 +32,8 @@ public:
     ComboBox* CBOFT_NAME;
     dDate* DATOUT_DATE;
     cText* TxtCust_CODE;
+    cText* txtCust_NAME;
+    cText* TXTSTYLE_NO;
     cText* TXTPO_NO;
     cText* TxtLot_No;
     fpSpread* SS;
@@ -48,8 +50,13 @@ public:
     cText* TXTPAPER_NO2;
     cText* TXTPAPER_NO3;
     cText* TXTPAPER_NO;
+    cText* TXTSERL;
     fpSpread* SS3;
     fpSpread* SS4;
+    CommandButton* BTNSHOWALL;
+    // "추가" after a reset, a day-order query that found nothing and a day-order click; "조회"
+    // after a query that found orders. Nothing the screen offers acts on it.
+    QString msMode;
 
     void Form_Load() override;
     void Data_Insert() override;

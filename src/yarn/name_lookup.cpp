@@ -99,7 +99,7 @@ void sbNameLookup(const NameLookup& lookup)
 }
 
 void sbCustomerStyleLookups(cText* custCode, cText* custName, cText* poNo, cText* styleNo,
-                            const std::function<void()>& afterStyle)
+                            const std::function<void()>& afterStyle, bool styleContains)
 {
     NameLookup customer{custCode, custName, QStringLiteral("TSL15"), QStringLiteral("CODE"), QStringLiteral("SNAME"),
                         QStringLiteral("거래처 찾기 "), {},
@@ -113,6 +113,7 @@ void sbCustomerStyleLookups(cText* custCode, cText* custName, cText* poNo, cText
                              + QStringLiteral(" AND IS_OVER = 'N'");
                      },
                      QStringLiteral("PO NO"), QStringLiteral("STYLE 코드"), 9, 27, QStringLiteral("N")};
+    style.contains = styleContains;
     style.afterFind = afterStyle;
     style.afterResolve = afterStyle;
     sbNameLookup(style);
