@@ -225,12 +225,18 @@ KNTI0211::KNTI0211() : Screen(QStringLiteral("KNTI0211"))
     SS4->Click = [this](int, int row) { fnTrapped([&] { sbTick(row); }); };
     SS4->BlockSelected = [this](int, int row, int, int row2) { fnTrapped([&] { sbTickBlock(row, row2); }); };
     BTNSAVE->Click = [this] { fnTrapped([&] { sbSave(); }); };
-    const QString worker = QStringLiteral(" USE_OX = '0' AND TEAM_CODE = '2040' ");
-    sbBindLookup(TXTCARRY_ID, TXTCARRY_NAME, QStringLiteral("작업자 찾기 "), QStringLiteral("작업자코드"), QStringLiteral("작업자명"),
-                 [worker] { return worker; }, [worker] { return worker; });
-    sbBindLookup(TXTGOT_ID, TXTGOT_NAME, QStringLiteral("인수자 찾기 "), QStringLiteral("인수자코드"), QStringLiteral("인수자명"),
-                 [this] { return yarn::fnIssueReceiverFilter(CBOFT_CODE->Text(), chkGOT_NAME->Value() == 1); },
-                 [] { return yarn::fnIssueReceiverFilter({}, true); });
+    yarn::NameLookup worker{TXTCARRY_ID, TXTCARRY_NAME, QStringLiteral("TCFUSER"), QStringLiteral("EMP_CODE"),
+                            QStringLiteral("EMP_KNAME"), QStringLiteral("작업자 찾기 "), {},
+                            [] { return QStringLiteral(" USE_OX = '0' AND TEAM_CODE = '2040' "); },
+                            QStringLiteral("작업자코드"), QStringLiteral("작업자명"), 10};
+    yarn::sbNameLookup(worker);
+    // The finder offers the chosen department's floor team; a typed name is looked for in every team.
+    yarn::NameLookup receiver{TXTGOT_ID, TXTGOT_NAME, QStringLiteral("TCFUSER"), QStringLiteral("EMP_CODE"),
+                              QStringLiteral("EMP_KNAME"), QStringLiteral("인수자 찾기 "), {},
+                              [this] { return yarn::fnIssueReceiverFilter(CBOFT_CODE->Text(), chkGOT_NAME->Value() == 1); },
+                              QStringLiteral("인수자코드"), QStringLiteral("인수자명"), 9};
+    receiver.enterCondition = [] { return yarn::fnIssueReceiverFilter({}, true); };
+    yarn::sbNameLookup(receiver);
     // Customer and style narrow the day orders; the style's finder, and a style found by its
     // name, list them again.
     yarn::sbCustomerStyleLookups(TxtCust_CODE, txtCust_NAME, TXTPO_NO, TXTSTYLE_NO, [this] { fnDataSSQuery(); }, true);
@@ -248,35 +254,6 @@ KNTI0211::KNTI0211() : Screen(QStringLiteral("KNTI0211"))
         const QString d = DATOUT_DATE->Text().trimmed();
         TXTPAPER_NO1->setText(d.mid(5, 2));
         TXTPAPER_NO2->setText(d.right(2));
-    };
-}
-
-void KNTI0211::sbBindLookup(cText* code, cText* name, const QString& title, const QString& codeHeader, const QString& nameHeader,
-                            std::function<QString()> findCondition, std::function<QString()> enterCondition)
-{
-    const QString table = QStringLiteral("TCFUSER"), codeCol = QStringLiteral("EMP_CODE"), nameCol = QStringLiteral("EMP_KNAME");
-    auto find = [=](const QString& condition) {
-        fnCodeFind(title, table, codeCol, nameCol, condition, QStringLiteral("A"), code, codeHeader, 10, nameHeader, 27, name, true,
-                   QStringLiteral("E"), QStringLiteral("N"), 0);
-    };
-    auto enter = [=] {
-        const QString typed = name->Text().trimmed();
-        if (typed.isEmpty()) {
-            code->setText({});
-            return;
-        }
-        fnCodeToName(*code, *name, table, codeCol, nameCol, 2, enterCondition(), true);
-        if (!code->Text().trimmed().isEmpty()) return;
-        find(enterCondition() + QStringLiteral(" AND EMP_KNAME LIKE '") + fnSqlLikeText(typed) + QStringLiteral("%' "));
-        if (code->Text().trimmed().isEmpty()) name->setText({});
-    };
-    name->FindRequest = [=] { fnTrapped([&] { find(findCondition()); }); };
-    name->KeyDown = [=](int& key, int) {
-        if (key == 120) fnTrapped([&] { find(findCondition()); });
-        else if (key == 13) fnTrapped(enter);
-    };
-    name->LostFocus = [=] {
-        if (code->Text().trimmed().isEmpty() && !name->Text().trimmed().isEmpty()) fnTrapped(enter);
     };
 }
 

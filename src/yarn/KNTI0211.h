@@ -75,9 +75,6 @@ private:
     yarn::IssueOrder order() const;
     bool sameGroup(int stockRow, int boxRow, bool showing) const;
     void sbRecount();
-    // A name box looked up by its exact name on Enter or when left, else through the finder.
-    void sbBindLookup(cText* code, cText* name, const QString& title, const QString& codeHeader, const QString& nameHeader,
-                      std::function<QString()> findCondition, std::function<QString()> enterCondition);
     void sbIssueClear();
     // The statement's rows into the grid; `decimals` formats the number columns it names.
     void sbFill(fpSpread* grid, const QString& sql, const QHash<int, int>& decimals);

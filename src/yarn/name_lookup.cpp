@@ -15,6 +15,13 @@ namespace yarn {
 namespace {
 
 QString condition(const NameLookup& l) { return l.condition ? l.condition() : QString(); }
+// The lookup by a typed name.
+NameLookup typedLookup(const NameLookup& l)
+{
+    NameLookup t = l;
+    if (l.enterCondition) t.condition = l.enterCondition;
+    return t;
+}
 QString table(const NameLookup& l) { return l.source ? l.source() : l.table; }
 
 QString narrowed(const NameLookup& l, const QString& typed)
@@ -49,8 +56,9 @@ bool pairStands(const NameLookup& l)
 
 } // namespace
 
-bool fnResolveName(const NameLookup& l)
+bool fnResolveName(const NameLookup& lookup)
 {
+    const NameLookup l = typedLookup(lookup);
     const QString typed = l.name->Text().trimmed();
     if (typed.isEmpty()) {
         l.code->setText({});

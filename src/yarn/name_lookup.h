@@ -27,6 +27,7 @@ struct NameLookup {
     std::function<void()> afterResolve; // after Enter or leaving, when a code stands
     std::function<QString()> source;    // a source read at each lookup, in place of `table`
     bool contains = false;              // the narrowed finder: names containing the text, else beginning with it
+    std::function<QString()> enterCondition; // Enter's and leaving's condition, when it differs from the finder's
 };
 
 // Wires F9, the find request, Enter and leaving of the name box.

@@ -20,6 +20,8 @@ protected:
     {
         const QStringList fixture = {
             "INSERT INTO MK_FACTORY (FT_CODE, FT_NAME, INSIDE_BIT) VALUES ('10', N'편직1과', 'Y'), ('90', N'외주', 'N')",
+            "INSERT INTO TCFUSER (EMP_CODE, EMP_KNAME, USE_OX, TEAM_CODE) VALUES ('W1', N'김작업', '0', '2040'), "
+            "('R1', N'박인수', '0', '3011'), ('R2', N'박인계', '0', '3031')",
             "INSERT INTO TSL15 (CODE, SNAME, SELL_COM, TRANS_GUBUN) VALUES ('0002', N'협력', 'Y', 'Y'), ('0101', N'한빛', 'Y', 'Y')",
             "INSERT INTO MK_JSTYLE (PO_NO, COM_CODE, STYLE_NO, IS_OVER) VALUES ('3103000009', '0101', 'ST-1', 'N'), "
             "('3103000008', '0002', 'XST-2', 'Y')",
@@ -125,11 +127,11 @@ TEST(IssueReceiverFilter, FloorTeamOfTheDepartment)
     for (const Case& c : cases) EXPECT_EQ(yarn::fnIssueReceiverFilter(c.department, c.all), c.filter) << c.department.toStdString();
 }
 
-// The customer and style boxes narrow the day orders through the yarn screens' name lookup: the
-// customer's name follows its code, a style is found by its whole number among the customer's
-// open styles, else offered among those containing the typed text, and a style found lists the
-// orders again; the mode word follows the orders found.
-TEST_F(IssueScreen, CustomerAndStyleLookups)
+// The header lookups, all on the yarn screens' name lookup. Customer and style narrow the day
+// orders: the customer's name follows its code, a style is found by its whole number among the
+// customer's open styles, else offered among those containing the typed text, and a style found
+// lists the orders again; the mode word follows the orders found. Then worker and receiver.
+TEST_F(IssueScreen, HeaderLookups)
 {
     const auto enter = [](cText* box) {
         int key = vbKeyReturn;
@@ -169,6 +171,24 @@ TEST_F(IssueScreen, CustomerAndStyleLookups)
     s->Data_Insert();
     EXPECT_EQ(s->TxtCust_CODE->Text() + "|" + s->txtCust_NAME->Text() + "|" + s->TXTSTYLE_NO->Text() + s->TXTSERL->Text(),
               "0002|협력|");
+
+    // The worker among the warehouse team; the receiver typed is looked for in every floor team,
+    // its finder offers the department's team (any employee for a department without one).
+    s->TXTCARRY_NAME->setText("김작업");
+    enter(s->TXTCARRY_NAME);
+    EXPECT_EQ(s->TXTCARRY_ID->Text(), "W1");
+    s->TXTGOT_NAME->setText("박인계");
+    enter(s->TXTGOT_NAME);
+    EXPECT_EQ(s->TXTGOT_ID->Text(), "R2");
+    s->TXTGOT_ID->setText("");
+    s->TXTGOT_NAME->setText("김작업");
+    dialogs.answerFinder(std::nullopt, "인수자 찾기 ");
+    enter(s->TXTGOT_NAME);
+    EXPECT_EQ(s->TXTGOT_ID->Text() + "|" + s->TXTGOT_NAME->Text(), "|") << "the warehouse worker is no receiver";
+    dialogs.answerFinderByCode("R1", "인수자 찾기 ");
+    s->TXTGOT_NAME->FindRequest();
+    EXPECT_EQ(dialogs.shown().last().rows.size(), 3);
+    EXPECT_EQ(s->TXTGOT_ID->Text() + "|" + s->TXTGOT_NAME->Text(), "R1|박인수");
 
     // The stock summary's two header rows.
     EXPECT_EQ(s->SS3->ColHeaderRows(), 2);
