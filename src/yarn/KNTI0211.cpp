@@ -3,6 +3,7 @@
 #include <QGridLayout>
 #include <QHash>
 #include <QHBoxLayout>
+#include <QPalette>
 #include <QSplitter>
 #include <QVBoxLayout>
 
@@ -27,6 +28,7 @@
 #include "yarn/grid_heads.h"
 #include "yarn/issue_lists.h"
 #include "yarn/issue_need.h"
+#include "yarn/name_lookup.h"
 
 namespace {
 
@@ -39,8 +41,8 @@ const yarn::GridHead kYarnHeads[] = {{"원사명", 30},  {"비율", 8},       {"
                                      {"소모량", 8},   {"현장재고", 8},   {"금일투입량", 9}, {"미투입량", 9}};
 const yarn::GridHead kStockHeads[] = {{"COM_CODE", 0}, {"거래처", 5},   {"STYLE NO", 8}, {"SERL", 0},  {"사종", 9},
                                       {"LOT NO", 6},   {"IPGO_COM", 0}, {"입고처", 5},   {"BRAND", 6}, {"CG_CODE", 0},
-                                      {"BL_CODE", 0},  {"BLOCK", 6},    {"재고 BOX", 4}, {"재고 중량(kg)", 8}, {"투입 BOX", 3},
-                                      {"투입 중량(Kg)", 7}, {"COLOR", 0}, {"PASS_COM", 0}, {"PO_NO", 0}};
+                                      {"BL_CODE", 0},  {"BLOCK", 6},    {"BOX", 4},      {"중량(kg)", 8}, {"BOX", 3},
+                                      {"중량(Kg)", 7}, {"COLOR", 0}, {"PASS_COM", 0}, {"PO_NO", 0}};
 const yarn::GridHead kBoxHeads[] = {{"바코드", 0}, {"창고코드", 0}, {"블럭코드", 0}, {"입하번호", 0}, {"스타일번호", 0},
                                     {"거래처코드", 0}, {"순번", 0}, {"입고처", 0}, {"LOT_NO", 0}, {"BRAND", 0},
                                     {"방직처", 0}, {"중량(Kg)", 8}, {"입고일", 8}, {" ", 2}, {"V", 2}};
@@ -64,6 +66,24 @@ fpSpread* grid(QWidget* parent, const char* name, std::span<const yarn::GridHead
     return g;
 }
 
+// The stock summary's two header rows: "재고" over the stock's boxes and kilograms, "투입" over
+// the chosen ones; every other header spans both rows.
+void sbStockHeads(fpSpread& g)
+{
+    g.setColHeaderRows(2);
+    for (int c = 0; c <= int(std::size(kStockHeads)); ++c) {
+        if (c >= 13 && c <= 16) {
+            g.SetText(c, 0, c <= 14 ? QStringLiteral("재고") : QStringLiteral("투입"));
+            g.SetText(c, ss::SpreadHeader + 1, QString::fromUtf8(kStockHeads[c - 1].header));
+        } else {
+            if (c > 0) g.SetText(c, ss::SpreadHeader + 1, QString::fromUtf8(kStockHeads[c - 1].header));
+            g.AddCellSpan(c, 0, 1, 2);
+        }
+    }
+    g.AddCellSpan(13, 0, 2, 1);
+    g.AddCellSpan(15, 0, 2, 1);
+}
+
 } // namespace
 
 KNTI0211::KNTI0211() : Screen(QStringLiteral("KNTI0211"))
@@ -79,13 +99,25 @@ KNTI0211::KNTI0211() : Screen(QStringLiteral("KNTI0211"))
     DATOUT_DATE = new dDate(left);
     DATOUT_DATE->setObjectName(QStringLiteral("DATOUT_DATE"));
     TxtCust_CODE = box(left, "TxtCust_CODE", 4);
+    txtCust_NAME = box(left, "txtCust_NAME", 30);
+    txtCust_NAME->setIsdicbtn(true);
+    TXTSTYLE_NO = box(left, "TXTSTYLE_NO", 50);
+    TXTSTYLE_NO->setIsdicbtn(true);
     TXTPO_NO = box(left, "TXTPO_NO", 10);
+    for (cText* b : {TxtCust_CODE, TXTPO_NO}) {
+        QPalette light = b->palette();
+        light.setColor(QPalette::Base, QColor(255, 255, 192));
+        b->setPalette(light);
+    }
+    TxtCust_CODE->setIme(cText::kImeHangul);
     TxtLot_No = box(left, "TxtLot_No", 20);
     masters::sbFormRow(cond, 0, 0, QStringLiteral("생 산 과"), CBOFT_CODE);
     cond->addWidget(CBOFT_NAME, 0, 2);
     masters::sbFormRow(cond, 1, 0, QStringLiteral("일    자"), DATOUT_DATE);
     masters::sbFormRow(cond, 2, 0, QStringLiteral("업 체 명"), TxtCust_CODE);
-    masters::sbFormRow(cond, 3, 0, QStringLiteral("STYLE(PO)"), TXTPO_NO);
+    cond->addWidget(txtCust_NAME, 2, 2);
+    masters::sbFormRow(cond, 3, 0, QStringLiteral("STYLE NO"), TXTSTYLE_NO);
+    cond->addWidget(TXTPO_NO, 3, 2);
     masters::sbFormRow(cond, 4, 0, QStringLiteral("LOT NO"), TxtLot_No);
     SS = grid(left, "SS", kOrderHeads);
     SS->setOperationMode(ss::OpModeRow);
@@ -134,8 +166,18 @@ KNTI0211::KNTI0211() : Screen(QStringLiteral("KNTI0211"))
     paperTitle->setCaption(QStringLiteral("송장번호"));
     paper->addWidget(paperTitle);
     for (cText* b : {TXTPAPER_NO1, TXTPAPER_NO2, TXTPAPER_NO3, TXTPAPER_NO}) paper->addWidget(b);
+    TXTSERL = box(bottom, "TXTSERL", 6);
+    auto* serlTitle = new lTitle(bottom);
+    serlTitle->setCaption(QStringLiteral("확인증 일련번호"));
+    paper->addWidget(serlTitle);
+    paper->addWidget(TXTSERL);
     paper->addStretch(1);
+    BTNSHOWALL = new CommandButton(bottom);
+    BTNSHOWALL->setObjectName(QStringLiteral("BTNSHOWALL"));
+    BTNSHOWALL->setCaption(QStringLiteral("전 체 보 기"));
+    paper->addWidget(BTNSHOWALL);
     SS3 = grid(bottom, "SS3", kStockHeads);
+    sbStockHeads(*SS3);
     SS4 = grid(bottom, "SS4", kBoxHeads);
     SS4->Col = 15;
     SS4->Row = -1;
@@ -183,45 +225,35 @@ KNTI0211::KNTI0211() : Screen(QStringLiteral("KNTI0211"))
     SS4->Click = [this](int, int row) { fnTrapped([&] { sbTick(row); }); };
     SS4->BlockSelected = [this](int, int row, int, int row2) { fnTrapped([&] { sbTickBlock(row, row2); }); };
     BTNSAVE->Click = [this] { fnTrapped([&] { sbSave(); }); };
-    const QString worker = QStringLiteral(" USE_OX = '0' AND TEAM_CODE = '2040' ");
-    sbBindLookup(TXTCARRY_ID, TXTCARRY_NAME, QStringLiteral("작업자 찾기 "), QStringLiteral("작업자코드"), QStringLiteral("작업자명"),
-                 [worker] { return worker; }, [worker] { return worker; });
-    sbBindLookup(TXTGOT_ID, TXTGOT_NAME, QStringLiteral("인수자 찾기 "), QStringLiteral("인수자코드"), QStringLiteral("인수자명"),
-                 [this] { return yarn::fnIssueReceiverFilter(CBOFT_CODE->Text(), chkGOT_NAME->Value() == 1); },
-                 [] { return yarn::fnIssueReceiverFilter({}, true); });
+    yarn::NameLookup worker{TXTCARRY_ID, TXTCARRY_NAME, QStringLiteral("TCFUSER"), QStringLiteral("EMP_CODE"),
+                            QStringLiteral("EMP_KNAME"), QStringLiteral("작업자 찾기 "), {},
+                            [] { return QStringLiteral(" USE_OX = '0' AND TEAM_CODE = '2040' "); },
+                            QStringLiteral("작업자코드"), QStringLiteral("작업자명"), 10};
+    yarn::sbNameLookup(worker);
+    // The finder offers the chosen department's floor team; a typed name is looked for in every team.
+    yarn::NameLookup receiver{TXTGOT_ID, TXTGOT_NAME, QStringLiteral("TCFUSER"), QStringLiteral("EMP_CODE"),
+                              QStringLiteral("EMP_KNAME"), QStringLiteral("인수자 찾기 "), {},
+                              [this] { return yarn::fnIssueReceiverFilter(CBOFT_CODE->Text(), chkGOT_NAME->Value() == 1); },
+                              QStringLiteral("인수자코드"), QStringLiteral("인수자명"), 9};
+    receiver.enterCondition = [] { return yarn::fnIssueReceiverFilter({}, true); };
+    yarn::sbNameLookup(receiver);
+    // Customer and style narrow the day orders; the style's finder, and a style found by its
+    // name, list them again.
+    yarn::sbCustomerStyleLookups(TxtCust_CODE, txtCust_NAME, TXTPO_NO, TXTSTYLE_NO, [this] { fnDataSSQuery(); }, true);
+    TxtCust_CODE->Change = [this] {
+        fnTrapped([&] { fnCodeToName(*TxtCust_CODE, *txtCust_NAME, QStringLiteral("tsl15"), QStringLiteral("code"),
+                                     QStringLiteral("sname"), 1); });
+    };
+    // Typing in the style box drops the style it named.
+    const auto styleKey = TXTSTYLE_NO->KeyDown;
+    TXTSTYLE_NO->KeyDown = [this, styleKey](int& key, int shift) {
+        TXTPO_NO->setText({});
+        styleKey(key, shift);
+    };
     DATOUT_DATE->DateChanged = [this] {
         const QString d = DATOUT_DATE->Text().trimmed();
         TXTPAPER_NO1->setText(d.mid(5, 2));
         TXTPAPER_NO2->setText(d.right(2));
-    };
-}
-
-void KNTI0211::sbBindLookup(cText* code, cText* name, const QString& title, const QString& codeHeader, const QString& nameHeader,
-                            std::function<QString()> findCondition, std::function<QString()> enterCondition)
-{
-    const QString table = QStringLiteral("TCFUSER"), codeCol = QStringLiteral("EMP_CODE"), nameCol = QStringLiteral("EMP_KNAME");
-    auto find = [=](const QString& condition) {
-        fnCodeFind(title, table, codeCol, nameCol, condition, QStringLiteral("A"), code, codeHeader, 10, nameHeader, 27, name, true,
-                   QStringLiteral("E"), QStringLiteral("N"), 0);
-    };
-    auto enter = [=] {
-        const QString typed = name->Text().trimmed();
-        if (typed.isEmpty()) {
-            code->setText({});
-            return;
-        }
-        fnCodeToName(*code, *name, table, codeCol, nameCol, 2, enterCondition(), true);
-        if (!code->Text().trimmed().isEmpty()) return;
-        find(enterCondition() + QStringLiteral(" AND EMP_KNAME LIKE '") + fnSqlLikeText(typed) + QStringLiteral("%' "));
-        if (code->Text().trimmed().isEmpty()) name->setText({});
-    };
-    name->FindRequest = [=] { fnTrapped([&] { find(findCondition()); }); };
-    name->KeyDown = [=](int& key, int) {
-        if (key == 120) fnTrapped([&] { find(findCondition()); });
-        else if (key == 13) fnTrapped(enter);
-    };
-    name->LostFocus = [=] {
-        if (code->Text().trimmed().isEmpty() && !name->Text().trimmed().isEmpty()) fnTrapped(enter);
     };
 }
 
@@ -245,14 +277,16 @@ void KNTI0211::Data_Insert()
     SS->setMaxRows(1);
     mOrderRow = 0;
     TxtCust_CODE->setText(QStringLiteral("0002"));
+    TXTSTYLE_NO->setText({});
     TXTPO_NO->setText({});
     TXTCARRY_ID->setText(worker);
     TXTCARRY_NAME->setText(workerName);
+    msMode = QStringLiteral("추가");
 }
 
 void KNTI0211::sbIssueClear()
 {
-    for (cText* b : {TXTPAPER_NO, TXTPAPER_NO1, TXTPAPER_NO2, TXTPAPER_NO3, TXTCARRY_ID, TXTCARRY_NAME, TXTGOT_ID, TXTGOT_NAME, TXTNOTE})
+    for (cText* b : {TXTPAPER_NO, TXTPAPER_NO1, TXTPAPER_NO2, TXTPAPER_NO3, TXTCARRY_ID, TXTCARRY_NAME, TXTGOT_ID, TXTGOT_NAME, TXTNOTE, TXTSERL})
         b->setText({});
     for (fpSpread* g : {SS1, SS2, SS3, SS4}) {
         g->setMaxRows(0);
@@ -293,6 +327,7 @@ void KNTI0211::fnDataSSQuery()
     sbFill(SS, yarn::fnIssueDayOrderSql(CBOFT_CODE->Text(), DATOUT_DATE->Text(), TxtCust_CODE->Text(), TXTPO_NO->Text(),
                                         TxtLot_No->Text()),
            {});
+    msMode = SS->GetText(1, 1).trimmed().isEmpty() ? QStringLiteral("추가") : QStringLiteral("조회");
     if (SS->MaxRows() >= 1) SS->SetActiveCell(1, 1);
 }
 
@@ -307,6 +342,7 @@ void KNTI0211::sbOrderClick(int row)
     if (row < 1 || SS->GetText(1, row).trimmed().isEmpty()) return;
     mOrderRow = row;
     sbIssueClear();
+    msMode = QStringLiteral("추가");
     DATOUT_DATE->DateChanged();
     const yarn::IssueOrder o = order();
     const QString date = DATOUT_DATE->Text().trimmed();

@@ -32,6 +32,8 @@ public:
     ComboBox* CBOFT_NAME;
     dDate* DATOUT_DATE;
     cText* TxtCust_CODE;
+    cText* txtCust_NAME;
+    cText* TXTSTYLE_NO;
     cText* TXTPO_NO;
     cText* TxtLot_No;
     fpSpread* SS;
@@ -48,8 +50,13 @@ public:
     cText* TXTPAPER_NO2;
     cText* TXTPAPER_NO3;
     cText* TXTPAPER_NO;
+    cText* TXTSERL;
     fpSpread* SS3;
     fpSpread* SS4;
+    CommandButton* BTNSHOWALL;
+    // "추가" after a reset, a day-order query that found nothing and a day-order click; "조회"
+    // after a query that found orders. Nothing the screen offers acts on it.
+    QString msMode;
 
     void Form_Load() override;
     void Data_Insert() override;
@@ -68,9 +75,6 @@ private:
     yarn::IssueOrder order() const;
     bool sameGroup(int stockRow, int boxRow, bool showing) const;
     void sbRecount();
-    // A name box looked up by its exact name on Enter or when left, else through the finder.
-    void sbBindLookup(cText* code, cText* name, const QString& title, const QString& codeHeader, const QString& nameHeader,
-                      std::function<QString()> findCondition, std::function<QString()> enterCondition);
     void sbIssueClear();
     // The statement's rows into the grid; `decimals` formats the number columns it names.
     void sbFill(fpSpread* grid, const QString& sql, const QHash<int, int>& decimals);

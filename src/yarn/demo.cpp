@@ -23,6 +23,9 @@ struct Box {
     QDate lastMove;
     bool converted = false;
     QString shipment; // the paper of the shipment it is out on
+    // Which style the box belongs to: boxes with equal texts are of one style (the receipt's
+    // style lookup, one "+" for each move to the customer's next style).
+    QString style;
 };
 
 QString str(const QString& s) { return QLatin1Char('\'') + s + QLatin1Char('\''); }
@@ -111,7 +114,7 @@ private:
                               .arg(barcode, place[0], place[1], ipha.left(8))
                               .arg(line + 1)
                               .arg(QString::number(20 + pick(500) / 100.0, 'f', 2));
-                stock_.push_back({barcode, true, d});
+                stock_.push_back({barcode, true, d, false, {}, style});
             }
             lineBlock_ += lines + pick(7);
             sql_ << QStringLiteral("INSERT INTO MK_IPGO_LOG (%1) SELECT V.BARCODE, '1', 1, V.CG_CODE, V.BL_CODE, '%2', Y.PO_NO, "
@@ -140,18 +143,31 @@ private:
         QList<int> ready = settled(d, 2);
         int count = std::min(int(ready.size()), plan_.boxesPerDay * (75 + pick(20)) / 100);
         int paper = 0;
-        QStringList issued;
+        QList<int> issued; // the first box of each paper
         for (int k = 0; k < count;) {
-            QStringList barcodes;
+            // An issue paper is of one style: the boxes taken together are split by style, in the
+            // order their styles first come.
+            QStringList styles;
+            QList<QStringList> papers;
+            QList<int> firsts;
             const int size = std::min(count - k, plan_.issuePaperBoxes);
             for (int j = 0; j < size; ++j, ++k) {
                 Box& b = stock_[ready[k]];
                 b.in = false;
-                barcodes << b.barcode;
+                const qsizetype at = styles.indexOf(b.style);
+                if (at < 0) {
+                    styles << b.style;
+                    papers << QStringList{b.barcode};
+                    firsts << ready[k];
+                } else {
+                    papers[at] << b.barcode;
+                }
             }
-            issued << barcodes.front();
-            sql_ << outOfStock(barcodes, QStringLiteral("0"),
-                               d.toString(QStringLiteral("MMdd")) + QStringLiteral("%1").arg(++paper, 6, 10, QLatin1Char('0')), date(d));
+            issued << firsts.front();
+            for (const QStringList& barcodes : papers)
+                sql_ << outOfStock(barcodes, QStringLiteral("0"),
+                                   d.toString(QStringLiteral("MMdd")) + QStringLiteral("%1").arg(++paper, 6, 10, QLatin1Char('0')),
+                                   date(d));
         }
         // Boxes gone for good (issued, returned, kept by the subcontractor) are not looked at again.
         while (firstIn_ < int(stock_.size()) && !stock_[firstIn_].in
@@ -166,8 +182,8 @@ private:
                                    "SMP_YN, LONG_YN, 'ADMIN', NULL, BODY_GUBUN, 'ADMIN', GETDATE() FROM MK_CHULGO_LOG "
                                    "WHERE BARCODE = '%7' AND OUT_GUBUN = '0'")
                         .arg(QLatin1String(kInColumns), barcode, place[0], place[1],
-                             QString::number(1 + pick(600) / 100.0, 'f', 2), date(d), issued[r]);
-            stock_.push_back({barcode, true, d});
+                             QString::number(1 + pick(600) / 100.0, 'f', 2), date(d), stock_[issued[r]].barcode);
+            stock_.push_back({barcode, true, d, false, {}, stock_[issued[r]].style});
         }
     }
 
@@ -244,6 +260,7 @@ private:
             if (b.converted || b.lastMove == d) continue;
             b.converted = true;
             b.lastMove = d;
+            b.style += QLatin1Char('+');
             barcodes << b.barcode;
         }
         if (barcodes.isEmpty()) return;

@@ -1,13 +1,13 @@
-// The issue documents of the demo year's issues to the machines: for each paper of issue rows the
-// style with the most boxes on it becomes the document's style (a header belongs to one style),
-// each of its stock groups a line summed from its rows, and each document a day order of a machine
+// The issue documents of the demo year's issues to the machines: each paper of issue rows holds one
+// style (the movement generator splits a day's boxes by style), so each paper becomes a document of
+// that style, each of its stock groups a line summed from its rows, and each document a day order of a machine
 // of the first knitting department (the style's last digits choose the machine) for its
 // worksheet's first combination holding the yarn. A few floor-stock checks mid-month.
 #include "yarn/yarn.h"
 
 QStringList fnDemoIssueStatements()
 {
-    const QString papers = QStringLiteral("(SELECT PAPER_NO, CHULGO_DATE, PO_NO, COM_CODE, MIN(WS_SERL) AS WS_SERL, COUNT(*) AS N "
+    const QString papers = QStringLiteral("(SELECT PAPER_NO, CHULGO_DATE, PO_NO, COM_CODE, MIN(WS_SERL) AS WS_SERL "
                                           "FROM MK_CHULGO_LOG WHERE OUT_GUBUN = '0' GROUP BY PAPER_NO, CHULGO_DATE, PO_NO, COM_CODE)");
     return {
         QStringLiteral("INSERT INTO MK_INPUT_PAPER (PAPER_NO, OUT_DATE, PO_NO, COM_CODE, WS_SERL, NAME_NO, MACH_CODE, SMP_NO, "
@@ -17,9 +17,7 @@ QStringList fnDemoIssueStatements()
                        "AND P.WS_SERL = X.WS_SERL), 1), "
                        "RIGHT('0000' + CAST(1 + CAST(RIGHT(X.PO_NO, 4) AS INT) % 36 AS VARCHAR(4)), 4), '', '', X.CHULGO_DATE, 'ADMIN' "
                        "FROM ")
-            + papers + QStringLiteral(" X WHERE NOT EXISTS (SELECT 1 FROM ") + papers
-            + QStringLiteral(" Y WHERE Y.PAPER_NO = X.PAPER_NO AND Y.CHULGO_DATE = X.CHULGO_DATE AND (Y.N > X.N OR (Y.N = X.N AND "
-                             "(Y.PO_NO < X.PO_NO OR (Y.PO_NO = X.PO_NO AND Y.COM_CODE < X.COM_CODE)))))"),
+            + papers + QStringLiteral(" X"),
         QStringLiteral("INSERT INTO MK_YI_CONTENT (PAPER_NO, PO_NO, COM_CODE, MACH_CODE, OUT_DATE, YARN_CODE, LOT_NO, IPGO_COM, "
                        "PASS_COM, BRAND, BOX_CNT, WEIGHT, SUNYUM, CG_CODE, BL_CODE, SMP, INS_DATE, INS_SCODE) "
                        "SELECT L.PAPER_NO, L.PO_NO, L.COM_CODE, H.MACH_CODE, L.CHULGO_DATE, L.YARN_CODE, L.LOT_NO, L.IPGO_COM, "

@@ -15,6 +15,13 @@ namespace yarn {
 namespace {
 
 QString condition(const NameLookup& l) { return l.condition ? l.condition() : QString(); }
+// The lookup by a typed name.
+NameLookup typedLookup(const NameLookup& l)
+{
+    NameLookup t = l;
+    if (l.enterCondition) t.condition = l.enterCondition;
+    return t;
+}
 QString table(const NameLookup& l) { return l.source ? l.source() : l.table; }
 
 QString narrowed(const NameLookup& l, const QString& typed)
@@ -49,8 +56,9 @@ bool pairStands(const NameLookup& l)
 
 } // namespace
 
-bool fnResolveName(const NameLookup& l)
+bool fnResolveName(const NameLookup& lookup)
 {
+    const NameLookup l = typedLookup(lookup);
     const QString typed = l.name->Text().trimmed();
     if (typed.isEmpty()) {
         l.code->setText({});
@@ -99,7 +107,7 @@ void sbNameLookup(const NameLookup& lookup)
 }
 
 void sbCustomerStyleLookups(cText* custCode, cText* custName, cText* poNo, cText* styleNo,
-                            const std::function<void()>& afterStyle)
+                            const std::function<void()>& afterStyle, bool styleContains)
 {
     NameLookup customer{custCode, custName, QStringLiteral("TSL15"), QStringLiteral("CODE"), QStringLiteral("SNAME"),
                         QStringLiteral("거래처 찾기 "), {},
@@ -113,6 +121,7 @@ void sbCustomerStyleLookups(cText* custCode, cText* custName, cText* poNo, cText
                              + QStringLiteral(" AND IS_OVER = 'N'");
                      },
                      QStringLiteral("PO NO"), QStringLiteral("STYLE 코드"), 9, 27, QStringLiteral("N")};
+    style.contains = styleContains;
     style.afterFind = afterStyle;
     style.afterResolve = afterStyle;
     sbNameLookup(style);

@@ -27,6 +27,7 @@ struct NameLookup {
     std::function<void()> afterResolve; // after Enter or leaving, when a code stands
     std::function<QString()> source;    // a source read at each lookup, in place of `table`
     bool contains = false;              // the narrowed finder: names containing the text, else beginning with it
+    std::function<QString()> enterCondition; // Enter's and leaving's condition, when it differs from the finder's
 };
 
 // Wires F9, the find request, Enter and leaving of the name box.
@@ -37,8 +38,9 @@ bool fnResolveName(const NameLookup& lookup);
 
 // The customer (current customers of TSL15) and the customer's open style (MK_JSTYLE) of a
 // condition panel or header, each a name box over its code box; `afterStyle` runs after the style's
-// finder and after a style was looked up by name.
+// finder and after a style was looked up by name. `styleContains`: a typed style not found offers
+// the styles containing it, else those beginning with it.
 void sbCustomerStyleLookups(cText* custCode, cText* custName, cText* poNo, cText* styleNo,
-                            const std::function<void()>& afterStyle = {});
+                            const std::function<void()>& afterStyle = {}, bool styleContains = false);
 
 } // namespace yarn

@@ -17,6 +17,14 @@ const char* kExpectedWeight =
     "ORDER BY C.CHULGO_DATE DESC, C.PAPER_NO DESC), (SELECT MAX(R.BOX_KG) FROM MK_IPGO_LOG R WHERE R.BARCODE = S.BARCODE "
     "AND R.GUBUN IN ('1', '3')))";
 
+// An issue row and the line (D) under its header (H) it was issued on.
+const char* kIssueLineOfRow = "H.PAPER_NO = L.PAPER_NO AND H.OUT_DATE = L.CHULGO_DATE AND H.PO_NO = L.PO_NO AND "
+                              "H.COM_CODE = L.COM_CODE AND D.YARN_CODE = L.YARN_CODE AND D.LOT_NO = L.LOT_NO AND "
+                              "D.CG_CODE = L.CG_CODE AND D.BL_CODE = L.BL_CODE";
+const char* kRowOfIssueLine = "L.OUT_GUBUN = '0' AND L.PAPER_NO = D.PAPER_NO AND L.CHULGO_DATE = D.OUT_DATE AND "
+                              "L.PO_NO = D.PO_NO AND L.COM_CODE = D.COM_CODE AND L.YARN_CODE = D.YARN_CODE AND "
+                              "L.LOT_NO = D.LOT_NO AND L.CG_CODE = D.CG_CODE AND L.BL_CODE = D.BL_CODE";
+
 std::vector<Check> checks()
 {
     const QString balance = fnBoxBalanceSql({});
@@ -74,6 +82,24 @@ std::vector<Check> checks()
                         "D.IPHA_NO = R.IPHA_NO AND D.IPHA_DATE = R.IPGO_DATE AND D.YARN_CODE = R.YARN_CODE AND "
                         "D.WS_SERL = R.WS_SERL AND D.LOT_NO = R.LOT_NO AND D.CG_CODE = R.CG_CODE AND D.BL_CODE = R.BL_CODE) "
                         "ORDER BY R.BARCODE")},
+        // Every box issued to a machine lies on a line of its issue document (paper, date and
+        // style on the header; yarn, lot and block on the line), and the lines of such a key
+        // (one per machine) hold as many boxes as were issued under it.
+        {"투입 내역이 없는 투입 박스",
+         QStringLiteral("SELECT L.BARCODE, L.PAPER_NO + ' ' + L.CHULGO_DATE FROM MK_CHULGO_LOG L WHERE L.OUT_GUBUN = '0' "
+                        "AND NOT EXISTS (SELECT 1 FROM MK_INPUT_PAPER H INNER JOIN MK_YI_CONTENT D ON D.PAPER_NO = H.PAPER_NO "
+                        "AND D.OUT_DATE = H.OUT_DATE AND D.PO_NO = H.PO_NO AND D.COM_CODE = H.COM_CODE WHERE %1) "
+                        "ORDER BY L.BARCODE")
+             .arg(QLatin1String(kIssueLineOfRow))},
+        {"투입 박스 수가 기록과 다른 줄",
+         QStringLiteral("SELECT D.PAPER_NO + ' ' + D.OUT_DATE + ' ' + D.PO_NO + ' ' + D.COM_CODE + ' ' + D.YARN_CODE + ' ' + "
+                        "D.LOT_NO + ' ' + D.CG_CODE + ' ' + D.BL_CODE, CONVERT(VARCHAR(20), D.BOXES) + ' <> ' + "
+                        "CONVERT(VARCHAR(20), (SELECT COUNT(*) FROM MK_CHULGO_LOG L WHERE %1)) FROM (SELECT PAPER_NO, OUT_DATE, "
+                        "PO_NO, COM_CODE, YARN_CODE, LOT_NO, CG_CODE, BL_CODE, SUM(BOX_CNT) AS BOXES FROM MK_YI_CONTENT "
+                        "GROUP BY PAPER_NO, OUT_DATE, PO_NO, COM_CODE, YARN_CODE, LOT_NO, CG_CODE, BL_CODE) D "
+                        "WHERE D.BOXES <> (SELECT COUNT(*) FROM MK_CHULGO_LOG L WHERE %1) "
+                        "ORDER BY D.PAPER_NO, D.OUT_DATE, D.PO_NO, D.COM_CODE, D.YARN_CODE, D.LOT_NO, D.CG_CODE, D.BL_CODE")
+             .arg(QLatin1String(kRowOfIssueLine))},
     };
 }
 

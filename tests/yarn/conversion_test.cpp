@@ -167,6 +167,7 @@ TEST_F(Conversions, RefusalsWriteNothing)
         {"a box issued since the list", kStamp, to(kPoB), {listed(4), listed(5)}, "창고재고가 존재하지"},
     };
     ASSERT_TRUE(exec(outMove(box(5), "0", "1205000001")));
+    for (const QString& sql : issueDocuments()) ASSERT_TRUE(exec(sql)) << lastError;
     const QStringList before = snapshot();
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -267,6 +268,7 @@ TEST_F(Conversions, CustomerModifyAndCancelRefusals)
     }
     // A box issued since the conversion cannot be taken back.
     ASSERT_TRUE(exec(outMove(box(2), "0", "1217000001", kToday)));
+    for (const QString& sql : issueDocuments()) ASSERT_TRUE(exec(sql)) << lastError;
     const Outcome gone = yarn::fnCustomerConvCancel(*session, {{box(2), kToday, kPoB}});
     EXPECT_EQ(gone.title, "재고 누락");
 }
@@ -350,6 +352,7 @@ TEST_F(Conversions, CartMoves)
 {
     const QStringList before = snapshot();
     ASSERT_TRUE(exec(outMove(box(5), "0", "1217000001")));
+    for (const QString& sql : issueDocuments()) ASSERT_TRUE(exec(sql)) << lastError;
     const QStringList issued = snapshot();
     const struct {
         const char* name;
@@ -399,6 +402,7 @@ TEST_F(Conversions, CartMoves)
     // A moved box issued since: its move stays.
     expectOk(yarn::fnCartMoveSave(*session, kStamp, "02", "C-03", {box(3)}));
     ASSERT_TRUE(exec(outMove(box(3), "0", "1217000002", kToday)));
+    for (const QString& sql : issueDocuments()) ASSERT_TRUE(exec(sql)) << lastError;
     EXPECT_FALSE(yarn::fnCartMoveCancel(*session, {{box(3), kToday}}).ok);
     (void)before;
 }

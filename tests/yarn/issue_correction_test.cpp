@@ -159,7 +159,19 @@ protected:
             ASSERT_TRUE(exec(sql)) << lastError;
         issue("000001", "2026/12/05", "M001", {1, 2, 3});
         issue("000002", "2026/12/06", "M003", {11});
-        // A line of another customer and yarn, written directly.
+        // A line of another customer and yarn, written directly, and its four boxes.
+        ASSERT_TRUE(exec("INSERT INTO MK_YARN_IPHA (IPHA_NO, IPHA_DATE, YARN_CODE, WS_SERL, LOT_NO, CG_CODE, BL_CODE, YARN_KG, "
+                         "BOX_SUM) VALUES ('2612000109', '2026/12/01', '45001', 1, 'L-9', '01', 'A-02', 80, 4)"));
+        for (int i = 1; i <= 4; ++i) {
+            const QString other = QString("20261201002-%1").arg(i, 4, 10, QLatin1Char('0'));
+            ASSERT_TRUE(exec(receipt(other, "2026/12/01", "20.00", "A-02", "2612000009")
+                                 .replace("'0101'", "'0102'")
+                                 .replace("'10001'", "'45001'")
+                                 .replace("'L-77'", "'L-9'")
+                                 .replace("'2612000100'", "'2612000109'")))
+                << lastError;
+            ASSERT_TRUE(exec(outMove(other, "0", "000003", "2026/12/07"))) << lastError;
+        }
         ASSERT_TRUE(exec("INSERT INTO MK_INPUT_PAPER (PAPER_NO, OUT_DATE, PO_NO, COM_CODE, WS_SERL, NAME_NO, MACH_CODE, SMP_NO, "
                          "BODY_GUBUN) VALUES ('000003', '2026/12/07', '2612000009', '0102', '2', 1, 'M002', 'S-1', 'B')"));
         ASSERT_TRUE(exec("INSERT INTO MK_YI_CONTENT (PAPER_NO, OUT_DATE, PO_NO, COM_CODE, MACH_CODE, YARN_CODE, LOT_NO, BOX_CNT, "

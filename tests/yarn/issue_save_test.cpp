@@ -109,6 +109,7 @@ TEST_F(IssueSaveTest, SameStyleJoinsTheHeaderAndEveryRefusalLeavesNothing)
     auto other = openWorkstation();
     db::DbSession s2(other);
     ASSERT_TRUE(s2.ExecuteSql(outMove(barcode(4), "0", "1205000099")));
+    for (const QString& sql : issueDocuments()) ASSERT_TRUE(s2.ExecuteSql(sql)) << s2.ErrorText();
 
     struct Case {
         QString name;

@@ -6,6 +6,7 @@
 #include "controls/combo_box.h"
 #include "controls/date_box.h"
 #include "controls/grid/spread.h"
+#include "controls/keycodes.h"
 #include "controls/text_box.h"
 #include "masters/masters_fixture.h"
 #include "yarn/KNTI0211.h"
@@ -19,8 +20,13 @@ protected:
     {
         const QStringList fixture = {
             "INSERT INTO MK_FACTORY (FT_CODE, FT_NAME, INSIDE_BIT) VALUES ('10', N'편직1과', 'Y'), ('90', N'외주', 'N')",
+            "INSERT INTO TCFUSER (EMP_CODE, EMP_KNAME, USE_OX, TEAM_CODE) VALUES ('W1', N'김작업', '0', '2040'), "
+            "('R1', N'박인수', '0', '3011'), ('R2', N'박인계', '0', '3031')",
+            "INSERT INTO TSL15 (CODE, SNAME, SELL_COM, TRANS_GUBUN) VALUES ('0002', N'협력', 'Y', 'Y'), ('0101', N'한빛', 'Y', 'Y')",
+            "INSERT INTO MK_JSTYLE (PO_NO, COM_CODE, STYLE_NO, IS_OVER) VALUES ('3103000009', '0101', 'ST-1', 'N'), "
+            "('3103000008', '0002', 'XST-2', 'Y')",
             "INSERT INTO MK_MACHINE (MACH_CODE, MACH_NAME, FT_CODE) VALUES ('M001', '1', '10')",
-            "INSERT INTO MK_JSTYLE (PO_NO, COM_CODE, STYLE_NO) VALUES ('3103000001', '0002', 'ST-1')",
+            "INSERT INTO MK_JSTYLE (PO_NO, COM_CODE, STYLE_NO, IS_OVER) VALUES ('3103000001', '0002', 'ST-1', 'N')",
             "INSERT INTO MK_WS_PATTERN (PO_NO, COM_CODE, WS_SERL, NAME_NO, GUBUN_NAME) VALUES ('3103000001', '0002', 1, 1, 'BLACK')",
             "INSERT INTO MK_WS_PATTERN_SUB (PO_NO, COM_CODE, WS_SERL, NAME_NO, YARN_CODE, YARN_CODE_RATE) VALUES "
             "('3103000001', '0002', 1, 1, '10001', 100)",
@@ -119,6 +125,76 @@ TEST(IssueReceiverFilter, FloorTeamOfTheDepartment)
         {"", false, " USE_OX = '0' "},
     };
     for (const Case& c : cases) EXPECT_EQ(yarn::fnIssueReceiverFilter(c.department, c.all), c.filter) << c.department.toStdString();
+}
+
+// The header lookups, all on the yarn screens' name lookup. Customer and style narrow the day
+// orders: the customer's name follows its code, a style is found by its whole number among the
+// customer's open styles, else offered among those containing the typed text, and a style found
+// lists the orders again; the mode word follows the orders found. Then worker and receiver.
+TEST_F(IssueScreen, HeaderLookups)
+{
+    const auto enter = [](cText* box) {
+        int key = vbKeyReturn;
+        box->KeyDown(key, 0);
+    };
+    EXPECT_EQ(s->TxtCust_CODE->Text() + "|" + s->txtCust_NAME->Text(), "0002|협력") << "the partner firm after the reset";
+    EXPECT_EQ(s->msMode, "추가") << "the first order was clicked";
+
+    s->TXTSTYLE_NO->setText("ST-1");
+    enter(s->TXTSTYLE_NO);
+    EXPECT_EQ(s->TXTPO_NO->Text(), "3103000001") << "the style of the shown customer, not another's";
+    EXPECT_EQ(s->SS->GetText(12, 1), "3103000001");
+    EXPECT_EQ(s->msMode, "조회");
+
+    s->TXTSTYLE_NO->setText("T-");
+    dialogs.answerFinderByCode("3103000001", "STYLE 코드 찾기");
+    enter(s->TXTSTYLE_NO);
+    EXPECT_EQ(s->TXTPO_NO->Text() + "|" + s->TXTSTYLE_NO->Text(), "3103000001|ST-1") << "styles containing the text";
+    ASSERT_FALSE(dialogs.shown().isEmpty());
+    EXPECT_EQ(dialogs.shown().last().rows.size(), 1) << "the closed style is not offered";
+
+    s->TXTSTYLE_NO->setText("");
+    enter(s->TXTSTYLE_NO);
+    EXPECT_EQ(s->TXTPO_NO->Text(), "") << "an empty style drops its order";
+
+    // Another customer by name: no order of it on the date.
+    s->txtCust_NAME->setText("한빛");
+    enter(s->txtCust_NAME);
+    EXPECT_EQ(s->TxtCust_CODE->Text(), "0101");
+    s->TXTSTYLE_NO->setText("ST-1");
+    enter(s->TXTSTYLE_NO);
+    EXPECT_EQ(s->TXTPO_NO->Text(), "3103000009");
+    EXPECT_EQ(s->SS->GetText(1, 1), "");
+    EXPECT_EQ(s->msMode, "추가");
+
+    s->TXTSERL->setText("12");
+    s->Data_Insert();
+    EXPECT_EQ(s->TxtCust_CODE->Text() + "|" + s->txtCust_NAME->Text() + "|" + s->TXTSTYLE_NO->Text() + s->TXTSERL->Text(),
+              "0002|협력|");
+
+    // The worker among the warehouse team; the receiver typed is looked for in every floor team,
+    // its finder offers the department's team (any employee for a department without one).
+    s->TXTCARRY_NAME->setText("김작업");
+    enter(s->TXTCARRY_NAME);
+    EXPECT_EQ(s->TXTCARRY_ID->Text(), "W1");
+    s->TXTGOT_NAME->setText("박인계");
+    enter(s->TXTGOT_NAME);
+    EXPECT_EQ(s->TXTGOT_ID->Text(), "R2");
+    s->TXTGOT_ID->setText("");
+    s->TXTGOT_NAME->setText("김작업");
+    dialogs.answerFinder(std::nullopt, "인수자 찾기 ");
+    enter(s->TXTGOT_NAME);
+    EXPECT_EQ(s->TXTGOT_ID->Text() + "|" + s->TXTGOT_NAME->Text(), "|") << "the warehouse worker is no receiver";
+    dialogs.answerFinderByCode("R1", "인수자 찾기 ");
+    s->TXTGOT_NAME->FindRequest();
+    EXPECT_EQ(dialogs.shown().last().rows.size(), 3);
+    EXPECT_EQ(s->TXTGOT_ID->Text() + "|" + s->TXTGOT_NAME->Text(), "R1|박인수");
+
+    // The stock summary's two header rows.
+    EXPECT_EQ(s->SS3->ColHeaderRows(), 2);
+    EXPECT_EQ(s->SS3->GetText(13, 0) + s->SS3->GetText(14, 0) + "|" + s->SS3->GetText(13, ss::SpreadHeader + 1) + "|"
+                  + s->SS3->GetText(16, ss::SpreadHeader + 1),
+              "재고재고|BOX|중량(Kg)");
 }
 
 } // namespace

@@ -210,6 +210,7 @@ TEST_F(ReturnDb, ClosedMonthAndTooFewBoxesLeaveNothing)
     // Another workstation issued a box of A-02 after the list was read: the second row asks for
     // the four listed, three are left.
     ASSERT_TRUE(exec(outMove(box(10), "0", "ISSUE-1"))) << lastError;
+    for (const QString& sql : issueDocuments()) ASSERT_TRUE(exec(sql)) << lastError;
     const auto fewer = save(header("1"), {row("1", "A-01", 22.68, 3, "1"), row("1", "A-02", 22.68, 4, "4")});
     EXPECT_FALSE(fewer.ok);
     EXPECT_EQ(fewer.title, "재고 부족");

@@ -20,8 +20,8 @@ QStringList checked(db::DbSession& session);
 
 class StockCheck : public YarnDb {
 protected:
-    // Three boxes received on one receipt line; box 1 issued, box 2 converted, box 3 shipped and
-    // back in another block.
+    // Three boxes received on one receipt line; box 1 issued on a document, box 2 converted, box 3
+    // shipped and back in another block.
     void SetUp() override
     {
         YarnDb::SetUp();
@@ -36,7 +36,12 @@ protected:
         for (int n = 1; n <= 3; ++n) statements << receipt(box(n));
         statements << outMove(box(1), "0", "1205000001") << inMove(box(2), "4", 1, "", "-22.68")
                    << inMove(box(2), "4", 2, "2612000077", "22.68") << outMove(box(3), "1", "000123")
-                   << reReceipt(box(3), "000123", "B-02", "20.1");
+                   << reReceipt(box(3), "000123", "B-02", "20.1")
+                   << "INSERT INTO MK_INPUT_PAPER (PAPER_NO, OUT_DATE, PO_NO, COM_CODE, WS_SERL, NAME_NO, MACH_CODE) VALUES "
+                      "('1205000001', '2026/12/05', '2612000001', '0101', '1', 1, '0007')"
+                   << "INSERT INTO MK_YI_CONTENT (PAPER_NO, OUT_DATE, PO_NO, COM_CODE, MACH_CODE, YARN_CODE, LOT_NO, BOX_CNT, "
+                      "WEIGHT, CG_CODE, BL_CODE) VALUES ('1205000001', '2026/12/05', '2612000001', '0101', '0007', '10001', "
+                      "'L-77', 1, 22.68, '01', 'A-01')";
         for (const QString& s : statements) ASSERT_TRUE(exec(s)) << lastError;
     }
     QStringList findings() { return checked(*session); }
@@ -81,6 +86,18 @@ TEST_F(StockCheck, FindsEachPlantedFault)
          {"입고 내역과 박스 기록이 다른 줄 2612000100 2026/12/01 10001 1 L-77 01 A-01"}},
         {{"UPDATE MK_YARN_IPHA SET YARN_KG = 68.1"},
          {"입고 내역과 박스 기록이 다른 줄 2612000100 2026/12/01 10001 1 L-77 01 A-01"}},
+        // An issued box off its document's line; a line counting more boxes than were issued, alone
+        // or with its sibling line of another machine.
+        {{"DELETE FROM MK_YI_CONTENT"}, {"투입 내역이 없는 투입 박스 " + b1}},
+        {{"UPDATE MK_YI_CONTENT SET LOT_NO = 'L-78'"},
+         {"투입 내역이 없는 투입 박스 " + b1, "투입 박스 수가 기록과 다른 줄 1205000001 2026/12/05 2612000001 0101 10001 L-78 01 A-01"}},
+        {{"UPDATE MK_INPUT_PAPER SET PO_NO = '2612000002'"}, {"투입 내역이 없는 투입 박스 " + b1}},
+        {{"UPDATE MK_YI_CONTENT SET BOX_CNT = 2"},
+         {"투입 박스 수가 기록과 다른 줄 1205000001 2026/12/05 2612000001 0101 10001 L-77 01 A-01"}},
+        {{"INSERT INTO MK_YI_CONTENT (PAPER_NO, OUT_DATE, PO_NO, COM_CODE, MACH_CODE, YARN_CODE, LOT_NO, BOX_CNT, WEIGHT, "
+          "CG_CODE, BL_CODE) VALUES ('1205000001', '2026/12/05', '2612000001', '0101', '0008', '10001', 'L-77', 1, 0, '01', "
+          "'A-01')"},
+         {"투입 박스 수가 기록과 다른 줄 1205000001 2026/12/05 2612000001 0101 10001 L-77 01 A-01"}},
         {{"DELETE FROM MK_YARN_IPHA"}, {"입고 내역이 없는 입고 박스 " + b1, "입고 내역이 없는 입고 박스 " + b2, "입고 내역이 없는 입고 박스 " + b3}},
     };
     for (const auto& c : cases) {
@@ -108,7 +125,13 @@ TEST_F(DemoStock, YearIsClean)
                              "SELECT COUNT(*) FROM MK_IPGO_LOG WHERE GUBUN = '5'", "SELECT COUNT(*) FROM MK_CHULGO_LOG WHERE OUT_GUBUN = '1'",
                              "SELECT COUNT(*) FROM MK_CHULGO_LOG WHERE OUT_GUBUN = '5'", "SELECT COUNT(*) FROM MK_BLOCK_CONV"})
         EXPECT_GT(one(kind).toInt(), 0) << kind;
-    EXPECT_EQ(checked(*session).mid(0, 5), QStringList());
+    EXPECT_LT(timer.elapsed(), 30000) << "the demo's year loads in seconds";
+    EXPECT_EQ(one("SELECT COUNT(*) FROM MK_CHULGO_LOG WHERE OUT_GUBUN = '0'"), one("SELECT SUM(BOX_CNT) FROM MK_YI_CONTENT"))
+        << "every issued box lies on its document";
+    timer.restart();
+    EXPECT_EQ(checked(*session), QStringList());
+    std::cout << "stock check " << timer.elapsed() << " ms\n";
+    EXPECT_LT(timer.elapsed(), 10000);
     const QString columns = yarn::fnBoxColumns().join(", ");
     const QString today = one("SELECT MAX(IPGO_DATE) FROM MK_IPGO_LOG");
     timer.restart();

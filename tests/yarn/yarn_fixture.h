@@ -108,6 +108,21 @@ protected:
                        "'R', 'N', 'W01', '', 'TESTER', GETDATE())")
             .arg(barcode, date, kg, block, po, kind);
     }
+    // The issue documents of boxes issued by bare out-log rows (kind '0') that have none: a header
+    // per paper and date (the first style), a line per stock group on machine 0007.
+    static QStringList issueDocuments()
+    {
+        return {"INSERT INTO MK_INPUT_PAPER (PAPER_NO, OUT_DATE, PO_NO, COM_CODE, WS_SERL, NAME_NO, MACH_CODE, SMP_NO, BODY_GUBUN) "
+                "SELECT PAPER_NO, CHULGO_DATE, MIN(PO_NO), MIN(COM_CODE), '1', 1, '0007', '', '' FROM MK_CHULGO_LOG L "
+                "WHERE OUT_GUBUN = '0' AND NOT EXISTS (SELECT 1 FROM MK_INPUT_PAPER H WHERE H.PAPER_NO = L.PAPER_NO AND "
+                "H.OUT_DATE = L.CHULGO_DATE) GROUP BY PAPER_NO, CHULGO_DATE",
+                "INSERT INTO MK_YI_CONTENT (PAPER_NO, OUT_DATE, PO_NO, COM_CODE, MACH_CODE, YARN_CODE, LOT_NO, BOX_CNT, WEIGHT, "
+                "CG_CODE, BL_CODE) SELECT PAPER_NO, CHULGO_DATE, PO_NO, COM_CODE, '0007', YARN_CODE, LOT_NO, COUNT(*), SUM(BOX_KG), "
+                "CG_CODE, BL_CODE FROM MK_CHULGO_LOG L WHERE OUT_GUBUN = '0' AND NOT EXISTS (SELECT 1 FROM MK_YI_CONTENT D "
+                "WHERE D.PAPER_NO = L.PAPER_NO AND D.OUT_DATE = L.CHULGO_DATE AND D.PO_NO = L.PO_NO AND D.COM_CODE = L.COM_CODE "
+                "AND D.YARN_CODE = L.YARN_CODE AND D.LOT_NO = L.LOT_NO AND D.CG_CODE = L.CG_CODE AND D.BL_CODE = L.BL_CODE) "
+                "GROUP BY PAPER_NO, CHULGO_DATE, PO_NO, COM_CODE, YARN_CODE, LOT_NO, CG_CODE, BL_CODE"};
+    }
     // An out-log row of `kind` for one box, its columns copied from the stock row.
     static QString outMove(const QString& barcode, const QString& kind, const QString& paper, const QString& date = "2026/12/05")
     {
