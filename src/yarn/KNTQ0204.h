@@ -1,7 +1,7 @@
 #pragma once
 // KNTQ0204 "Q.V 재고 현황 조회": the yarn stock of the partner firm Q.V, one transfer (snapshot) at
 // a time from its own database, attached under the name QV_DATA (its file a setting,
-// database/attach/QV_DATA). Query shows the last transfer whose time begins with the key (the
+// database/attach/QV_DATA; on a server the schema QV_DATA of the same database). Query shows the last transfer whose time begins with the key (the
 // "전송일시" box, else the day of the date box); First, Previous, Next and Last step through the
 // transfers. The rows carry grade, kind and grand totals (gridtools::fnGradeSubtotalRows); the
 // grid is exported to a workbook and the shown snapshot printed as report KNTQ0204.
