@@ -1,7 +1,10 @@
 #include "gridtools/record_nav.h"
 
 #include <QAbstractButton>
+#include <QFrame>
 #include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
 
 #include "controls/grid/spread.h"
 
@@ -50,4 +53,45 @@ void sbSS_MoveStatus(Spread* grid, const RecordNavButtons& buttons, const Record
     if (!grid) return;
     if (labels[0]) labels[0]->setText(QString::number(grid->MaxRows()));
     if (labels[1]) labels[1]->setText(QString::number(grid->TopRow()));
+}
+
+RecordNavStrip fnRecordNavStrip(Spread* grid, int page, QWidget* parent)
+{
+    RecordNavStrip n;
+    n.grid = grid;
+    n.page = page;
+    n.picSS_BACK = new QWidget(parent);
+    n.picSS_BACK->setObjectName(QStringLiteral("picSS_BACK"));
+    n.fmeSS_MOVE = new QFrame(n.picSS_BACK);
+    n.fmeSS_MOVE->setObjectName(QStringLiteral("fmeSS_MOVE"));
+    const char* arrows[] = {"⏫", "▲▲", "▲", "▼", "▼▼", "⏬"};
+    for (std::size_t i = 0; i < 6; ++i) {
+        auto* b = new QPushButton(QString::fromUtf8(arrows[i]), i < 3 ? n.picSS_BACK : n.fmeSS_MOVE);
+        b->setObjectName(QStringLiteral("cmdSS_MOVE_%1").arg(i));
+        b->setFixedWidth(34);
+        b->setEnabled(false);
+        n.cmdSS_MOVE[i] = b;
+    }
+    for (std::size_t i = 0; i < 2; ++i) {
+        n.lblSS_COUNT[i] = new QLabel(QStringLiteral("1"), i == 0 ? static_cast<QWidget*>(n.fmeSS_MOVE) : n.picSS_BACK);
+        n.lblSS_COUNT[i]->setObjectName(QStringLiteral("lblSS_COUNT_%1").arg(i));
+        n.lblSS_COUNT[i]->setAlignment(Qt::AlignCenter);
+    }
+    for (std::size_t i = 0; i < 6; ++i) {
+        const RecordNavStrip copy = n;
+        QObject::connect(n.cmdSS_MOVE[i], &QAbstractButton::clicked, n.picSS_BACK, [copy, i] {
+            sbSS_MoveTopRow(copy.grid, int(i), copy.cmdSS_MOVE, copy.lblSS_COUNT, copy.page);
+        });
+    }
+    auto* bottom = new QVBoxLayout(n.fmeSS_MOVE);
+    bottom->setContentsMargins(0, 0, 0, 0);
+    bottom->addWidget(n.lblSS_COUNT[0]);
+    for (std::size_t i = 3; i < 6; ++i) bottom->addWidget(n.cmdSS_MOVE[i]);
+    auto* strip = new QVBoxLayout(n.picSS_BACK);
+    strip->setContentsMargins(0, 0, 0, 0);
+    for (std::size_t i = 0; i < 3; ++i) strip->addWidget(n.cmdSS_MOVE[i]);
+    strip->addWidget(n.lblSS_COUNT[1]);
+    strip->addStretch(1);
+    strip->addWidget(n.fmeSS_MOVE);
+    return n;
 }

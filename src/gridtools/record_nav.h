@@ -6,7 +6,9 @@
 #include <array>
 
 class QAbstractButton;
+class QFrame;
 class QLabel;
+class QWidget;
 class Spread;
 
 using RecordNavButtons = std::array<QAbstractButton*, 6>;
@@ -25,3 +27,19 @@ RecordNavState fnRecordNavState(int topRow, int maxRows, int page);
 void sbSS_MoveTopRow(Spread* grid, int index, const RecordNavButtons& buttons, const RecordNavLabels& labels, int page);
 // Shows the row count and first shown row and enables the buttons.
 void sbSS_MoveStatus(Spread* grid, const RecordNavButtons& buttons, const RecordNavLabels& labels, int page);
+
+// The navigator as a strip along a grid's right edge (`picSS_BACK`): buttons 0 to 2 at its top
+// with label 1 below them, label 0 and buttons 3 to 5 in a frame (`fmeSS_MOVE`) at its bottom.
+// Its buttons move `grid` by pages of `page` rows; the screen refreshes it after each fill, reset,
+// added row and scroll (`refresh`).
+struct RecordNavStrip {
+    QWidget* picSS_BACK = nullptr;
+    QFrame* fmeSS_MOVE = nullptr;
+    RecordNavButtons cmdSS_MOVE{};
+    RecordNavLabels lblSS_COUNT{};
+    Spread* grid = nullptr;
+    int page = 0;
+
+    void refresh() const { sbSS_MoveStatus(grid, cmdSS_MOVE, lblSS_COUNT, page); }
+};
+RecordNavStrip fnRecordNavStrip(Spread* grid, int page, QWidget* parent);

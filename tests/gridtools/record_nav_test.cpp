@@ -1,5 +1,6 @@
 // The modify/cancel screens' record navigator: moves by button and the buttons' state, for the
-// pages of 26 and 30 rows.
+// pages of 26, 28 and 30 rows.
+#include <QAbstractButton>
 #include <QLabel>
 #include <QPushButton>
 #include <gtest/gtest.h>
@@ -11,7 +12,7 @@ namespace {
 
 TEST(RecordNav, MovesAndStateForBothPages)
 {
-    for (int p : {26, 30}) {
+    for (int p : {26, 28, 30}) {
         // P rows or fewer: nothing to move.
         for (int rows : {1, p}) {
             const auto s = fnRecordNavState(1, rows, p);
@@ -70,6 +71,34 @@ TEST(RecordNav, DrivesTheGridAndItsControls)
     EXPECT_EQ(l[0].text(), "1");
     EXPECT_EQ(l[1].text(), "1");
     for (auto& x : b) EXPECT_FALSE(x.isEnabled());
+}
+
+// The strip drives its grid by its own buttons: 100 rows, pages of 28.
+TEST(RecordNav, StripMovesItsGrid)
+{
+    QWidget parent;
+    Spread grid(&parent);
+    const RecordNavStrip nav = fnRecordNavStrip(&grid, 28, &parent);
+    grid.setMaxRows(28);
+    nav.refresh();
+    for (QAbstractButton* b : nav.cmdSS_MOVE) EXPECT_FALSE(b->isEnabled());
+    grid.setMaxRows(100);
+    nav.refresh();
+    EXPECT_EQ(nav.lblSS_COUNT[0]->text(), "100");
+    EXPECT_TRUE(nav.cmdSS_MOVE[5]->isEnabled());
+    nav.cmdSS_MOVE[5]->click();
+    EXPECT_EQ(grid.TopRow(), 73);
+    EXPECT_EQ(nav.lblSS_COUNT[1]->text(), "73");
+    EXPECT_FALSE(nav.cmdSS_MOVE[3]->isEnabled());
+    EXPECT_TRUE(nav.cmdSS_MOVE[0]->isEnabled());
+    nav.cmdSS_MOVE[1]->click();
+    EXPECT_EQ(grid.TopRow(), 45);
+    grid.setTopRow(72);
+    nav.cmdSS_MOVE[3]->click(); // one down from above row 71 shows the last page
+    EXPECT_EQ(grid.TopRow(), 73);
+    nav.cmdSS_MOVE[0]->click();
+    EXPECT_EQ(grid.TopRow(), 1);
+    EXPECT_FALSE(nav.cmdSS_MOVE[2]->isEnabled());
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 // The stock screens as a user drives them: the count entry (query, edits, the save's codes and
 // messages, a re-query with stored rows), the stock query with its subtotal rows, and the block
 // screen with its detail and kind line.
+#include <QAbstractButton>
 #include <QLabel>
 
 #include "controls/combo_box.h"
@@ -14,6 +15,7 @@
 #include "yarn/KNTQ0212.h"
 #include "yarn/KNTQ0213.h"
 #include "yarn/KNTQ0204.h"
+#include "yarn/stock_queries.h"
 #include "../gridtools/xlsx_reader.h"
 #include <QTemporaryDir>
 
@@ -137,6 +139,36 @@ TEST_F(StockScreens, BlockScreenListsBlocksBoxesAndKinds)
     EXPECT_EQ(s->CJAN_KG->text(), "0.00");
 }
 
+// The count entry's navigator strip, a page of 28 rows: idle on two rows, moving on 32.
+TEST_F(StockScreens, CountEntryNavigatorPagesByTwentyEight)
+{
+    auto* s = open<KNTI0236>("KNTI0236");
+    ASSERT_NE(s, nullptr);
+    s->DATNOWDATE->setText("2031/03/10");
+    s->Data_Query();
+    EXPECT_EQ(s->nav.lblSS_COUNT[0]->text(), "2");
+    for (QAbstractButton* b : s->nav.cmdSS_MOVE) EXPECT_FALSE(b->isEnabled());
+    s->Data_Insert();
+    for (int i = 10; i < 40; ++i)
+        ASSERT_TRUE(exec(QString("INSERT INTO MK_IPGO_LOG (BARCODE, GUBUN, LOG_CNT, CG_CODE, BL_CODE, IPHA_NO, PO_NO, COM_CODE, "
+                                 "YARN_CODE, WS_SERL, IPGO_COM, PASS_COM, LOT_NO, BRAND, BOX_KG, IPGO_DATE, JANSA_YN) VALUES "
+                                 "('20310301002-00%1', '1', 1, '01', 'A-01', '3103000100', '3103000001', '0101', '10001', 1, "
+                                 "'0201', '0301', 'M-%1', 'B', 20, '2031/03/01', 'N')")
+                             .arg(i)));
+    s->DATNOWDATE->setText("2031/03/10");
+    s->Data_Query();
+    EXPECT_EQ(s->nav.lblSS_COUNT[0]->text(), "32");
+    EXPECT_TRUE(s->nav.cmdSS_MOVE[5]->isEnabled());
+    EXPECT_FALSE(s->nav.cmdSS_MOVE[0]->isEnabled());
+    s->nav.cmdSS_MOVE[5]->click();
+    EXPECT_EQ(s->SS->TopRow(), 5);
+    EXPECT_EQ(s->nav.lblSS_COUNT[1]->text(), "5");
+    EXPECT_FALSE(s->nav.cmdSS_MOVE[4]->isEnabled());
+    s->Data_Insert();
+    EXPECT_EQ(s->nav.lblSS_COUNT[0]->text(), "1");
+    EXPECT_FALSE(s->nav.cmdSS_MOVE[0]->isEnabled());
+}
+
 // The partner screen's refusals before anything is read, and the export of its grid.
 TEST_F(StockScreens, PartnerScreenRefusesBadKeysAndExportsItsGrid)
 {
@@ -168,6 +200,26 @@ TEST_F(StockScreens, PartnerScreenRefusesBadKeysAndExportsItsGrid)
     ASSERT_TRUE(book.ok());
     EXPECT_EQ(book.cell("A1"), "CM 30/1");
     EXPECT_EQ(book.cell("C2"), "S.TOTAL");
+}
+
+// The screen reads the partner's schema of the shell's own server database (on SQLite the
+// partner is a file attached when the shell connects, which PartnerSnapshots covers).
+TEST_F(StockScreens, PartnerScreenReadsTheServerSchema)
+{
+    if (!db::testsOnServer()) GTEST_SKIP() << "the shell's in-memory SQLite database has no partner file attached";
+    db::Connection& c = *gobjConnHolder->Connection();
+    yarn::fnCreatePartnerTable(c);
+    c.run("INSERT INTO QV_DATA.DBO.YARN_INVENTORY (YARN_NAME, YARN_COLOR, QTY_INVENTORY, TRANS_TIME, TRANS_USER, REMARKS) VALUES "
+          "('CM', 'A', 10, '20310301093000', 'kim', N'메모'), ('CM', 'A', 4, '20310303093000', 'kim', NULL)");
+    auto* s = open<KNTQ0204>("KNTQ0204");
+    ASSERT_NE(s, nullptr);
+    ASSERT_TRUE(s->fnDataQuery("F"));
+    EXPECT_EQ(s->TXTTRANS_TIME->text(), "20310301093000");
+    EXPECT_EQ(s->SS->GetText(9, 1), "10.00");
+    EXPECT_EQ(s->SS->GetText(10, 1), "메모");
+    ASSERT_TRUE(s->fnDataQuery("N"));
+    EXPECT_EQ(s->TXTTRANS_TIME->text(), "20310303093000");
+    EXPECT_EQ(s->cFromDate->text(), "2031/03/03");
 }
 
 } // namespace
