@@ -3,11 +3,14 @@
 // screen with its detail and kind line.
 #include <QAbstractButton>
 #include <QLabel>
+#include <QPushButton>
+#include <QScrollBar>
 
 #include "controls/combo_box.h"
 #include "controls/date_box.h"
 #include "controls/grid/spread.h"
 #include "controls/keycodes.h"
+#include "controls/labels.h"
 #include "controls/text_box.h"
 #include "masters/masters_fixture.h"
 #include "platform/dialogs.h"
@@ -202,6 +205,45 @@ TEST_F(StockScreens, PartnerScreenRefusesBadKeysAndExportsItsGrid)
     EXPECT_EQ(book.cell("C2"), "S.TOTAL");
 }
 
+TEST(RecordBar, StepsWithinItsRange)
+{
+    const struct {
+        int index, value, expected;
+    } cases[] = {{0, 40, 1}, {1, 40, 14}, {1, 20, 1}, {4, 40, 66}, {4, 70, 75}, {5, 3, 75}, {2, 40, 40}};
+    for (const auto& c : cases) EXPECT_EQ(fnRecordBarStep(c.index, c.value, 1, 75), c.expected) << c.index << " " << c.value;
+}
+
+// The partner screen's record scroll bar: its value is the top row, past 32,767 rows too; idle on
+// 25 rows; the progress box shows only while a query runs.
+TEST_F(StockScreens, PartnerScreenRecordBarFollowsTheGrid)
+{
+    auto* s = open<KNTQ0204>("KNTQ0204");
+    ASSERT_NE(s, nullptr);
+    EXPECT_FALSE(s->sclSS_MOVE->isEnabled());
+    EXPECT_FALSE(s->xPanel3->isVisible());
+    s->SS->setMaxRows(40000);
+    s->sbSS_MOVE_Init();
+    EXPECT_TRUE(s->cmdSS_MOVE[5]->isEnabled());
+    EXPECT_EQ(s->lblSS_COUNT[0]->text(), "40000");
+    EXPECT_EQ(s->lblSS_COUNT[0]->toolTip(), " 전체 레코드 : 40,000 ");
+    s->cmdSS_MOVE[5]->click();
+    EXPECT_EQ(s->SS->TopRow(), 39975);
+    EXPECT_EQ(s->lblSS_COUNT[1]->text(), "39975");
+    s->cmdSS_MOVE[1]->click();
+    EXPECT_EQ(s->SS->TopRow(), 39949);
+    s->SS->setTopRow(120); // the grid scrolled by itself
+    EXPECT_EQ(s->sclSS_MOVE->value(), 120);
+    s->cmdSS_MOVE[0]->click();
+    EXPECT_EQ(s->SS->TopRow(), 1);
+    s->SS->setMaxRows(25);
+    s->sbSS_MOVE_Init();
+    EXPECT_FALSE(s->sclSS_MOVE->isEnabled());
+    EXPECT_FALSE(s->cmdSS_MOVE[0]->isEnabled());
+    s->Data_Insert();
+    EXPECT_EQ(s->lblSS_COUNT[0]->text(), "1");
+    EXPECT_FALSE(s->xPanel3->isVisible());
+}
+
 // The screen reads the partner's schema of the shell's own server database (on SQLite the
 // partner is a file attached when the shell connects, which PartnerSnapshots covers).
 TEST_F(StockScreens, PartnerScreenReadsTheServerSchema)
@@ -220,6 +262,8 @@ TEST_F(StockScreens, PartnerScreenReadsTheServerSchema)
     ASSERT_TRUE(s->fnDataQuery("N"));
     EXPECT_EQ(s->TXTTRANS_TIME->text(), "20310303093000");
     EXPECT_EQ(s->cFromDate->text(), "2031/03/03");
+    EXPECT_EQ(s->lblSS_COUNT[0]->text(), QString::number(s->SS->MaxRows()));
+    EXPECT_FALSE(s->xPanel3->isVisible());
 }
 
 } // namespace
