@@ -142,6 +142,39 @@ TEST_F(StockScreens, BlockScreenListsBlocksBoxesAndKinds)
     EXPECT_EQ(s->CJAN_KG->text(), "0.00");
 }
 
+// The stock query's two multi-column finders: other names under the colour box; sample receipts
+// that have a request, once each, of the customer and containing the typed style.
+TEST_F(StockScreens, StockQueryFindersFillOtherNameAndSampleStyle)
+{
+    for (const char* sql :
+         {"INSERT INTO MK_YARN_CODE (YARN_CODE, YARN_GRADE, YARN_NAME, COLOR, ETC) VALUES ('10002', '1', 'CM 30/1', 'WHITE', 'CM WHITE'), "
+          "('10003', '1', 'CM 40/1', 'GREY', 'CM GREY')",
+          "INSERT INTO SMP_MAIN (SMP_NO, SMP_FREQUENCY, RECEIPT_DATE, SMP_STATUS, COM_CODE, STYLE_NO) VALUES "
+          "('S1', 1, '2031/03/01', '01', '0101', 'ST-A1'), ('S2', 1, '2031/03/01', '01', '0101', 'ST-A2'), "
+          "('S3', 1, '2031/03/01', '01', '0102', 'ST-A3'), ('S4', 1, '2031/03/01', '01', '0101', 'ST-B4')",
+          "INSERT INTO SMP_REQ (SMP_NO, BODY_GUBUN, SERL) VALUES ('S1', '01', 1), ('S1', '02', 1), ('S3', '01', 1), ('S4', '01', 1)"})
+        ASSERT_TRUE(exec(sql)) << sql;
+    auto* s = open<KNTQ0213>("KNTQ0213");
+    ASSERT_NE(s, nullptr);
+    s->TXTCOLOR->setText("GREY");
+    dialogs.answerFinder(0, "자료찾기");
+    int f9 = vbKeyF9;
+    s->TXTETC->KeyDown(f9, 0);
+    EXPECT_EQ(s->TXTETC->Text(), "CM GREY");
+    ASSERT_FALSE(dialogs.shown().isEmpty());
+    EXPECT_EQ(dialogs.shown().last().rows, QList<QStringList>({{"CM GREY"}}));
+
+    s->TxtCust_CODE->setText("0101");
+    s->TXTSTYLE_NO->setText("샘플");
+    ASSERT_TRUE(s->TxtSmp_Style->isVisibleTo(s));
+    s->TxtSmp_Style->setText("a");
+    dialogs.answerFinder(0, "자료찾기");
+    s->TxtSmp_Style->FindRequest();
+    EXPECT_EQ(dialogs.shown().last().rows, QList<QStringList>({{"S1", "ST-A1"}}));
+    EXPECT_EQ(s->TxtSmp_Style->Text(), "ST-A1");
+    EXPECT_TRUE(s->fnProcedureText().contains("'ST-A1'"));
+}
+
 // The count entry's navigator strip, a page of 28 rows: idle on two rows, moving on 32.
 TEST_F(StockScreens, CountEntryNavigatorPagesByTwentyEight)
 {
