@@ -64,7 +64,7 @@ RecordNavStrip fnRecordNavStrip(Spread* grid, int page, QWidget* parent)
     n.picSS_BACK->setObjectName(QStringLiteral("picSS_BACK"));
     n.fmeSS_MOVE = new QFrame(n.picSS_BACK);
     n.fmeSS_MOVE->setObjectName(QStringLiteral("fmeSS_MOVE"));
-    const char* arrows[] = {"⏫", "▲▲", "▲", "▼", "▼▼", "⏬"};
+    const char* arrows[] = {"⤒", "▲▲", "▲", "▼", "▼▼", "⤓"};
     for (std::size_t i = 0; i < 6; ++i) {
         auto* b = new QPushButton(QString::fromUtf8(arrows[i]), i < 3 ? n.picSS_BACK : n.fmeSS_MOVE);
         b->setObjectName(QStringLiteral("cmdSS_MOVE_%1").arg(i));

@@ -44,13 +44,15 @@ void message(const QString& text, int flags, const QString& title) { platform::D
 
 QString countTip(const char* what, int n) { return QString::fromUtf8(what) + QLocale(QLocale::English).toString(n) + QLatin1Char(' '); }
 
-// The hourglass and the progress box while a query runs, painted before the statement goes out;
-// both go on every way out of the query.
+// The hourglass and the progress box (centred on its form) while a query runs, painted before the
+// statement goes out; both go on every way out of the query.
 class QueryBusy {
 public:
     explicit QueryBusy(QWidget* box) : box_(box)
     {
         sbMousePointer_Wait();
+        const QWidget* form = box_->parentWidget();
+        box_->move((form->width() - box_->width()) / 2, (form->height() - box_->height()) / 2);
         box_->show();
         box_->raise();
         box_->repaint();
@@ -126,8 +128,8 @@ KNTQ0204::KNTQ0204() : Screen(QStringLiteral("KNTQ0204"))
     cmdSS_EXCEL->setObjectName(QStringLiteral("cmdSS_EXCEL"));
     cmdSS_EXCEL->setText(QStringLiteral("엑셀로 내보내기"));
     cmdSS_EXCEL->setToolTip(QStringLiteral(" 엑셀로 내보내기 "));
-    // The record scroll bar's column: first and page up above the bar, page down and last with
-    // the two counts below it, and the export button at its foot.
+    // The record scroll bar's column: first and page up above the bar, page down, last and the two
+    // counts (top row, row count) below it.
     auto* picSS_BACK = new QWidget(bottom);
     picSS_BACK->setObjectName(QStringLiteral("picSS_BACK"));
     sclSS_MOVE = new QScrollBar(Qt::Vertical, picSS_BACK);
@@ -136,7 +138,7 @@ KNTQ0204::KNTQ0204() : Screen(QStringLiteral("KNTQ0204"))
         int index;
         const char* arrow;
         const char* tip;
-    } moves[] = {{0, "⏫", " 맨 위로 "}, {1, "▲▲", " 한 페이지 위로 "}, {4, "▼▼", " 한 페이지 아래로 "}, {5, "⏬", " 맨 아래로 "}};
+    } moves[] = {{0, "⤒", " 맨 위로 "}, {1, "▲▲", " 한 페이지 위로 "}, {4, "▼▼", " 한 페이지 아래로 "}, {5, "⤓", " 맨 아래로 "}};
     for (const auto& m : moves) {
         auto* b = new QPushButton(QString::fromUtf8(m.arrow), picSS_BACK);
         b->setObjectName(QStringLiteral("cmdSS_MOVE_%1").arg(m.index));
@@ -235,7 +237,6 @@ void KNTQ0204::sbSS_MOVE_Init()
 void KNTQ0204::resizeEvent(QResizeEvent* event)
 {
     Screen::resizeEvent(event);
-    xPanel3->move((width() - xPanel3->width()) / 2, (height() - xPanel3->height()) / 2);
     if (SS->MaxCols() > 0) sbSSFitColWidth(*SS);
     if (SS_SUM->MaxCols() > 0) sbSSFitColWidth(*SS_SUM);
 }
