@@ -8,9 +8,10 @@
 //   knt-admin upgrade DB  bring a database made by an earlier version up to this one's schema
 //   knt-admin sql DB      run the batch read from standard input; print every result set
 //   knt-admin demo DB     create a new database with the schema and the demo data set
-//   knt-admin partner-demo FILE
+//   knt-admin partner-demo DB
 //                         create the partner firm's demo database (its stock transfers of the
-//                         demo year), a new SQLite file the settings attach as QV_DATA
+//                         demo year): a new SQLite file the settings attach as QV_DATA, or on a
+//                         server the schema QV_DATA of the database
 //   knt-admin check-stock DB
 //                         compare the box stock with the box logs and the receipt lines (reads
 //                         only); one line per finding, exit status 1 when there is any
@@ -41,6 +42,7 @@
 #include "platform/clock.h"
 #include "yarn/demo.h"
 #include "yarn/stock_check.h"
+#include "yarn/stock_queries.h"
 
 namespace {
 
@@ -50,7 +52,7 @@ int usage()
                  "       knt-admin upgrade DB\n"
                  "       knt-admin sql DB   (batch on standard input)\n"
                  "       knt-admin demo DB\n"
-                 "       knt-admin partner-demo FILE\n"
+                 "       knt-admin partner-demo DB\n"
                  "       knt-admin check-stock DB\n"
                  "       knt-admin config --server S --login L --database D [--password P]\n"
                  "       knt-admin config postgresql://USER@HOST[:PORT]/DBNAME [--password P]\n"
@@ -175,27 +177,32 @@ int demo(const QString& name)
     return 1;
 }
 
+// On SQLite a new file that the settings attach as QV_DATA; on a server the schema QV_DATA of
+// an existing database, which three- and four-part names reach there.
 int partnerDemo(const QString& name)
 {
-    const QString path = db::ConnectionHolder::databasePath(name);
-    if (QFileInfo::exists(path)) {
+    const QString path = isServer(name) ? QString() : db::ConnectionHolder::databasePath(name);
+    if (!path.isEmpty() && QFileInfo::exists(path)) {
         std::cerr << "knt-admin: " << path.toStdString() << " already exists\n";
         return 1;
     }
     std::string error;
-    auto c = db::Connection::open(path.toStdString(), &error);
+    auto c = path.isEmpty() ? openDatabase(name, false) : db::Connection::open(path.toStdString(), &error);
     if (!c) {
-        std::cerr << "knt-admin: " << error << "\n";
+        if (!path.isEmpty()) std::cerr << "knt-admin: " << error << "\n";
         return 1;
     }
     const QDate today = platform::Clock::today();
     try {
         c->beginTransaction();
-        for (const QString& sql : yarn::fnPartnerDemoStatements(today.addYears(-1).addDays(1), today)) c->run(sql.toStdString());
+        yarn::fnCreatePartnerTable(*c);
+        const QString table = yarn::fnPartnerTableOn(*c);
+        for (const QString& sql : yarn::fnPartnerDemoStatements(today.addYears(-1).addDays(1), today, table)) c->run(sql.toStdString());
         c->commitTransaction();
     } catch (const std::exception& e) {
+        if (c->inTransaction()) c->rollbackTransaction();
         c.reset();
-        QFile::remove(path);
+        if (!path.isEmpty()) QFile::remove(path);
         std::cerr << "knt-admin: " << e.what() << "\n";
         return 1;
     }

@@ -246,6 +246,8 @@ void Connection::makeTranslator()
         const std::string db = upperAscii(database);
         const std::string full = server.empty() ? db : upperAscii(server) + "." + db;
         if (!self->logicalName_.empty() && db == self->logicalName_) return std::string(self->pg_ ? "public" : "main");
+        // A server holds the other databases as schemas of its own database, named as they are.
+        if (self->pg_) return database;
         for (const AttachedDatabase& a : self->attached_) {
             const std::string name = upperAscii(a.name);
             if (name == full || name == db) return a.name;

@@ -60,7 +60,8 @@ QWidget* fnRecordNavStrip(Spread* grid, int page, RecordNavButtons& buttons, Rec
     strip->setObjectName(QStringLiteral("picSS_BACK"));
     auto* column = new QVBoxLayout(strip);
     column->setContentsMargins(0, 0, 0, 0);
-    const char* arrows[] = {"⏫", "▲▲", "▲", "▼", "▼▼", "⏬"};
+    // ⏫ and ⏬ have no glyph in the fonts the workstations have.
+    const char* arrows[] = {"⤒", "▲▲", "▲", "▼", "▼▼", "⤓"};
     for (std::size_t i = 0; i < 6; ++i) {
         auto* b = new QPushButton(QString::fromUtf8(arrows[i]), strip);
         b->setObjectName(QStringLiteral("cmdSS_MOVE_%1").arg(i));

@@ -124,6 +124,7 @@ KNTI0236::KNTI0236() : Screen(QStringLiteral("KNTI0236"))
     auto* grid = new QGridLayout(bottom);
     grid->setContentsMargins(12, 8, 12, 8);
     grid->addWidget(SS, 0, 0, 1, 4);
+    grid->addWidget(fnRecordNavStrip(SS, kPage, cmdSS_MOVE, lblSS_COUNT, bottom), 0, 4);
     grid->addWidget(new QLabel(QStringLiteral("합계 (BOX / KG)"), bottom), 1, 1);
     grid->addWidget(TXTY_BOX, 1, 2);
     grid->addWidget(TXTY_KG, 1, 3);
@@ -210,6 +211,7 @@ void KNTI0236::sbSS_ColumnInit()
     SS->setMaxRows(0);
     SS->setMaxRows(1);
     sbSSColLock(*SS, kFabric, QColor(255, 255, 200));
+    sbNavRefresh();
 }
 
 bool KNTI0236::hasLoadedRows() const { return SS->MaxRows() >= 1 && !SS->GetText(kComCode, 1).trimmed().isEmpty(); }
@@ -327,6 +329,7 @@ void KNTI0236::fnDataSSQuery()
     const QLocale c(QLocale::English);
     TXTY_BOX->setText(c.toString(std::round(boxes * 100) / 100, 'f', 0));
     TXTY_KG->setText(c.toString(std::round(kg * 100) / 100, 'f', 2));
+    sbNavRefresh();
     SS->setFocus();
 }
 
@@ -372,6 +375,7 @@ void KNTI0236::sbSS_RowInsert(int row)
     for (int c : {kCgCode, kCgName, kBlCode, kBlName, kCg1, kBl1, kBrand1}) SS->SetText(c, row, {});
     for (int c : {kBox, kKg, kBox1, kKg1}) SS->SetText(c, row, QStringLiteral("0"));
     SS->SetText(kChk, row, QStringLiteral("I"));
+    sbNavRefresh();
     SS->setFocus();
 }
 

@@ -8,8 +8,9 @@
 // Decisions of this screen:
 // - Boxes or kilograms that are no number or negative stop the save with their row number, as the
 //   other refusals do; a stored-row lookup that cannot run stops it with the save's error message.
-// - The grid counts its rows without a limit; the grid scrolls itself (no navigator strip).
+// - The grid counts its rows without a limit.
 #include "app/screen.h"
+#include "gridtools/record_nav.h"
 
 class CheckBox;
 class ComboBox;
@@ -46,6 +47,11 @@ public:
     fpSpread* SS;
     QLabel* TXTY_BOX;
     QLabel* TXTY_KG;
+    // The navigator strip along the grid's right edge, a page of 28 rows.
+    static constexpr int kPage = 28;
+    RecordNavButtons cmdSS_MOVE{};
+    RecordNavLabels lblSS_COUNT{};
+    void sbNavRefresh() { sbSS_MoveStatus(SS, cmdSS_MOVE, lblSS_COUNT, kPage); }
 
     const QString& ModeText() const { return msMode; }
 

@@ -1,7 +1,7 @@
 #pragma once
 // KNTQ0204 "Q.V 재고 현황 조회": the yarn stock of the partner firm Q.V, one transfer (snapshot) at
 // a time from its own database, attached under the name QV_DATA (its file a setting,
-// database/attach/QV_DATA). Query shows the last transfer whose time begins with the key (the
+// database/attach/QV_DATA; on a server the schema QV_DATA of the same database). Query shows the last transfer whose time begins with the key (the
 // "전송일시" box, else the day of the date box); First, Previous, Next and Last step through the
 // transfers. The rows carry grade, kind and grand totals (gridtools::fnGradeSubtotalRows); the
 // grid is exported to a workbook and the shown snapshot printed as report KNTQ0204.
@@ -12,7 +12,9 @@
 // - The proposed Excel file is named after the screen: the date and " Q.V 재고현황".
 // - A transfer-time key that is not a date prefix (digits, a real month and day) and a date box
 //   that holds no date are refused with a message before anything is read.
-// - The rows are counted without a limit; the grid scrolls itself (no record scroll bar).
+// - The rows are counted without a limit: the record scroll bar's value is the top row itself
+//   (from 1 to the row count less 25), not an offset kept within 16 bits.
+// - A reset sets the record scroll bar up again for the emptied grid.
 #include <array>
 
 #include "app/screen.h"
@@ -22,7 +24,14 @@ class cText;
 class dDate;
 class fpSpread;
 class QLabel;
+class QPushButton;
+class QScrollBar;
 class btnButton;
+class xPanel;
+
+// The record scroll bar's value after button `index` (0 first, 1 page up, 4 page down, 5 last; a
+// page of 26 rows) from `value`, within [`minimum`, `maximum`].
+int fnRecordBarStep(int index, int value, int minimum, int maximum);
 
 class KNTQ0204 : public Screen {
     Q_OBJECT
@@ -39,6 +48,14 @@ public:
     fpSpread* SS_SUM;
     std::array<QLabel*, 3> lblSUM{};
     btnButton* cmdSS_EXCEL;
+    // The record scroll bar beside the grid: its value is the grid's top row; the buttons 0, 1, 4
+    // and 5 (2 and 3 do not exist); labels 0 the row count, 1 the top row.
+    static constexpr int kBarPage = 26;
+    QScrollBar* sclSS_MOVE;
+    std::array<QPushButton*, 6> cmdSS_MOVE{};
+    std::array<QLabel*, 2> lblSS_COUNT{};
+    // The progress box, shown only while a query runs.
+    xPanel* xPanel3;
 
     void Form_Load() override;
     // The shown columns are scaled to the grid's width.
@@ -57,6 +74,8 @@ public:
     void sbForm_Default();
     // Writes the grid into a workbook the user names; false when nothing was written.
     bool sbExportExcel();
+    // Sets the record scroll bar up for the grid's rows, at the top.
+    void sbSS_MOVE_Init();
 
 private:
     void sbKinds_Fill();

@@ -12,9 +12,11 @@
 #include "controls/date_box.h"
 #include "controls/grid/cell_helpers.h"
 #include "controls/grid/spread.h"
+#include "controls/keycodes.h"
 #include "controls/labels.h"
 #include "controls/text_box.h"
 #include "data/fills.h"
+#include "data/finders.h"
 #include "data/lookups.h"
 #include "data/sql_text.h"
 #include "db/db_session.h"
@@ -194,6 +196,56 @@ KNTQ0213::KNTQ0213() : Screen(QStringLiteral("KNTQ0213"))
                             return f;
                         }, .codeHeader = QStringLiteral("PO_NO 코드 "), .nameHeader = QStringLiteral("STYLE 코드"), .codeWidth = 0, .nameWidth = 30, .contains = true});
     TXTSTYLE_NO->Change = [this] { sbSampleVisibility(); };
+    for (auto [box, find] : {std::pair{TXTETC, &KNTQ0213::Data_Find_ETC}, {TxtSmp_Style, &KNTQ0213::Data_Find_SMP}}) {
+        box->setIsdicbtn(true);
+        box->FindRequest = [this, find] { (this->*find)(); };
+        box->KeyDown = [this, find](int& key, int) {
+            if (key != vbKeyF9 && key != vbKeyReturn) return;
+            key = 0;
+            (this->*find)();
+        };
+    }
+    sbFinder_DicInit();
+}
+
+void KNTQ0213::sbFinder_DicInit()
+{
+    int n = 0;
+    sbDic_AddDef(etcDefs_, QStringLiteral("ETC"), QStringLiteral("C"), QStringLiteral("기타명칭"), 30, 0, n, TXTETC, 0, {}, true);
+    n = 0;
+    sbDic_AddDef(smpDefs_, QStringLiteral("SMP_NO"), QStringLiteral("C"), QStringLiteral("접수번호"), 30, 0, n, nullptr, 0, {}, false);
+    sbDic_AddDef(smpDefs_, QStringLiteral("STYLE_NO"), QStringLiteral("C"), QStringLiteral("STYLE_NO"), 30, 0, n, TxtSmp_Style, 0, {},
+                 true);
+}
+
+QString KNTQ0213::fnEtcFromWhere() const
+{
+    QString from = QStringLiteral(" FROM MK_YARN_CODE A WHERE 1 = 1");
+    const QString color = TXTCOLOR->Text().trimmed();
+    if (!color.isEmpty()) from += QStringLiteral(" AND A.COLOR = ") + fnSqlStr(color);
+    return from;
+}
+
+QString KNTQ0213::fnSmpFromWhere() const
+{
+    QString from = QStringLiteral(" FROM SMP_MAIN WHERE EXISTS (SELECT 1 FROM SMP_REQ R WHERE R.SMP_NO = SMP_MAIN.SMP_NO)");
+    const QString customer = TxtCust_CODE->Text().trimmed();
+    if (!customer.isEmpty()) from += QStringLiteral(" AND SMP_MAIN.COM_CODE = ") + fnSqlStr(customer);
+    const QString style = TxtSmp_Style->Text().trimmed();
+    if (!style.isEmpty()) from += QStringLiteral(" AND SMP_MAIN.STYLE_NO LIKE '%") + fnSqlLikeText(style) + QStringLiteral("%'");
+    return from;
+}
+
+void KNTQ0213::Data_Find_ETC()
+{
+    fnCodeFindMulti(etcDefs_, QStringLiteral("자료찾기"), QStringLiteral("A"), fnEtcFromWhere(), QStringLiteral("A"), 0, true,
+                    QStringLiteral("E"), 0);
+}
+
+void KNTQ0213::Data_Find_SMP()
+{
+    fnCodeFindMulti(smpDefs_, QStringLiteral("자료찾기"), QStringLiteral("SMP_MAIN"), fnSmpFromWhere(), QStringLiteral("A"), 1,
+                    true, QStringLiteral("E"), 0);
 }
 
 void KNTQ0213::sbSampleVisibility()

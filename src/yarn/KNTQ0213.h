@@ -6,8 +6,13 @@
 // Decisions of this screen:
 // - The customer it opens with and the sales teams' code prefix are settings (yarn/stock_settings.h).
 // - The rows are counted without a limit.
-// - The other-name and sample-style boxes take typed text (no multi-column finder).
+// - The other-name finder lists the yarn codes' other names alone (under the colour box), not
+//   once per style that uses the yarn; the sample-style finder lists each sample receipt that has
+//   a request once, not once per request line.
+#include <vector>
+
 #include "app/screen.h"
+#include "data/descriptors.h"
 
 class CheckBox;
 class ComboBox;
@@ -63,8 +68,18 @@ public:
     // The EXEC statement of the conditions, in the caller's layout (a value a line).
     QString fnProcedureText() const;
     void sbForm_Default();
+    // The multi-column finders of the other-name and sample-style boxes (F9, Enter, find button).
+    void Data_Find_ETC();
+    void Data_Find_SMP();
+    // The finders' row sources: yarn codes under the colour box; sample receipts with a request,
+    // of the customer and with a style containing the box's text where those are filled.
+    QString fnEtcFromWhere() const;
+    QString fnSmpFromWhere() const;
 
 private:
+    void sbFinder_DicInit();
+    std::vector<LookupColumnDef> etcDefs_;
+    std::vector<LookupColumnDef> smpDefs_;
     void sbYarnGroup_Fill();
     void sbThick_Fill();
     QString gradeCondition() const;

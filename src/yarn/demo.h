@@ -37,7 +37,7 @@ namespace yarn {
 // The month's stock counts of the days (demo_stocktaking.cpp): the day before each month's stock
 // adjustment, the book less the box it writes off.
 QStringList fnDemoStocktakingStatements(const QDate& first, const QDate& last);
-// The partner firm's own database (its stock table and a year of transfers, three a week), for a
-// new file attached as QV_DATA.
-QStringList fnPartnerDemoStatements(const QDate& first, const QDate& last);
+// The partner firm's stock transfers (three a week) into its table `table` (fnCreatePartnerTable
+// makes it).
+QStringList fnPartnerDemoStatements(const QDate& first, const QDate& last, const QString& table);
 } // namespace yarn

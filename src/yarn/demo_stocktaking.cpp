@@ -33,7 +33,7 @@ QStringList fnDemoStocktakingStatements(const QDate& first, const QDate& last)
     return out;
 }
 
-QStringList fnPartnerDemoStatements(const QDate& first, const QDate& last)
+QStringList fnPartnerDemoStatements(const QDate& first, const QDate& last, const QString& table)
 {
     struct Kind {
         const char* name;
@@ -46,7 +46,7 @@ QStringList fnPartnerDemoStatements(const QDate& first, const QDate& last)
                                  {"PE 75D", "Y0401", "KOREA", "효성"},          {"MELANGE 30/1", "Y0501", "VIETNAM", "태광"}};
     static const char* grades[] = {"A", "B", "WHITE"};
     std::mt19937 rng(20261217);
-    QStringList out{fnPartnerStockTableSql()};
+    QStringList out;
     for (QDate d = first; d <= last; d = d.addDays(1)) {
         const int dow = d.dayOfWeek();
         if (dow != Qt::Monday && dow != Qt::Wednesday && dow != Qt::Friday) continue;
@@ -70,8 +70,9 @@ QStringList fnPartnerDemoStatements(const QDate& first, const QDate& last)
                             .arg(time, QString::fromLatin1(k.code),
                                  rng() % 5 == 0 ? QStringLiteral("N'출고 예정'") : QStringLiteral("NULL"));
             }
-        out << QStringLiteral("INSERT INTO YARN_INVENTORY (YARN_NAME, YARN_COLOR, INPUT_DATE, INPUT_NATION, YARN_BRAND, YARN_LOT, "
+        out << QStringLiteral("INSERT INTO %1 (YARN_NAME, YARN_COLOR, INPUT_DATE, INPUT_NATION, YARN_BRAND, YARN_LOT, "
                               "QTY_INPUT, QTY_BOOKING, QTY_INVENTORY, TRANS_USER, TRANS_TIME, YARN_CODE, REMARKS) VALUES ")
+                       .arg(table)
                 + rows.join(QStringLiteral(", "));
     }
     return out;

@@ -5,6 +5,7 @@
 
 #include "db/connection.h"
 #include "db/registry.h"
+#include "db/sql/identifiers.h"
 #include "yarn/sql_filter.h"
 #include "yarn/stock_settings.h"
 
@@ -178,12 +179,20 @@ StockQuery fnSnapshotQuery(const QString& step, const QString& key, const QStrin
     return q;
 }
 
-QString fnPartnerStockTableSql()
+QString fnPartnerTableOn(const db::Connection& c)
 {
-    return QStringLiteral("CREATE TABLE YARN_INVENTORY (YARN_NAME NVARCHAR(100), YARN_COLOR NVARCHAR(30), INPUT_DATE VARCHAR(10), "
-                          "INPUT_NATION NVARCHAR(30), YARN_BRAND NVARCHAR(30), YARN_LOT NVARCHAR(30), QTY_INPUT DECIMAL(12,2), "
-                          "QTY_BOOKING DECIMAL(12,2), QTY_INVENTORY DECIMAL(12,2), TRANS_USER NVARCHAR(30), "
-                          "TRANS_TIME VARCHAR(14) NOT NULL, YARN_CODE VARCHAR(10), REMARKS NVARCHAR(100))");
+    return c.isServer() ? QLatin1String(kPartnerStockTable) : QStringLiteral("YARN_INVENTORY");
+}
+
+void fnCreatePartnerTable(db::Connection& c)
+{
+    if (c.isServer()) c.execNative("CREATE SCHEMA " + db::sql::pgIdentifier(kPartnerDatabase));
+    c.run(QStringLiteral("CREATE TABLE %1 (YARN_NAME NVARCHAR(100), YARN_COLOR NVARCHAR(30), INPUT_DATE VARCHAR(10), "
+                         "INPUT_NATION NVARCHAR(30), YARN_BRAND NVARCHAR(30), YARN_LOT NVARCHAR(30), QTY_INPUT DECIMAL(12,2), "
+                         "QTY_BOOKING DECIMAL(12,2), QTY_INVENTORY DECIMAL(12,2), TRANS_USER NVARCHAR(30), "
+                         "TRANS_TIME VARCHAR(14) NOT NULL, YARN_CODE VARCHAR(10), REMARKS NVARCHAR(100))")
+              .arg(fnPartnerTableOn(c))
+              .toStdString());
 }
 
 bool fnIsTransferKey(const QString& key)

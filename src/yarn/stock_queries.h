@@ -11,8 +11,9 @@
 #include "db/value.h"
 
 namespace db {
+class Connection;
 class Registry;
-}
+} // namespace db
 
 namespace yarn {
 
@@ -50,10 +51,16 @@ StockQuery fnBlockDetailQuery(const BlockConditions& c, const QString& cg, const
 // block, 0 where none.
 StockQuery fnBlockKindQuery(const BlockConditions& c, const QString& cg, const QString& bl);
 
-// The partner's table as the statements name it, and as its own database declares it (the demo's
-// partner file and the tests make it so; the partner's transfers fill it).
+// The partner's table as the statements name it: in its own database QV_DATA, attached to an SQLite
+// database file, a schema of the same database on a server.
+inline const char* kPartnerDatabase = "QV_DATA";
 inline const char* kPartnerStockTable = "QV_DATA.DBO.YARN_INVENTORY";
-QString fnPartnerStockTableSql();
+// Where the partner's table is written from `c`: the bare name in the partner's own SQLite file,
+// kPartnerStockTable on a server.
+QString fnPartnerTableOn(const db::Connection& c);
+// Makes the partner's table on `c` (on a server its schema first; both fail when they exist).
+// Throws db::DbError.
+void fnCreatePartnerTable(db::Connection& c);
 // A snapshot of the partner's stock: `step` "V" the last transfer whose time begins with `key`,
 // "F"/"L" the first/last of the table, "N"/"P" the nearest after/before `key`; then the kind,
 // brand and lot filters (empty = open). The thirteen columns, ordered by kind, grade, receipt

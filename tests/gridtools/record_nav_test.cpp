@@ -1,5 +1,6 @@
 // The modify/cancel screens' record navigator: moves by button and the buttons' state, for the
-// pages of 26 and 30 rows.
+// pages of 26, 28 and 30 rows.
+#include <QAbstractButton>
 #include <QLabel>
 #include <QPushButton>
 #include <gtest/gtest.h>
@@ -11,7 +12,7 @@ namespace {
 
 TEST(RecordNav, MovesAndStateForBothPages)
 {
-    for (int p : {26, 30}) {
+    for (int p : {26, 28, 30}) {
         // P rows or fewer: nothing to move.
         for (int rows : {1, p}) {
             const auto s = fnRecordNavState(1, rows, p);
@@ -94,6 +95,36 @@ TEST(RecordNav, StripBesideAGrid)
     grid.setTopRow(5);
     EXPECT_EQ(labels[1]->text(), "5");
     EXPECT_TRUE(buttons[3]->isEnabled());
+}
+
+// The strip drives its grid by its own buttons: 100 rows, pages of 28.
+TEST(RecordNav, StripMovesItsGrid)
+{
+    QWidget parent;
+    Spread grid(&parent);
+    RecordNavButtons buttons{};
+    RecordNavLabels labels{};
+    fnRecordNavStrip(&grid, 28, buttons, labels, &parent);
+    grid.setMaxRows(28);
+    sbSS_MoveStatus(&grid, buttons, labels, 28);
+    for (QAbstractButton* b : buttons) EXPECT_FALSE(b->isEnabled());
+    grid.setMaxRows(100);
+    sbSS_MoveStatus(&grid, buttons, labels, 28);
+    EXPECT_EQ(labels[0]->text(), "100");
+    EXPECT_TRUE(buttons[5]->isEnabled());
+    buttons[5]->click();
+    EXPECT_EQ(grid.TopRow(), 73);
+    EXPECT_EQ(labels[1]->text(), "73");
+    EXPECT_FALSE(buttons[3]->isEnabled());
+    EXPECT_TRUE(buttons[0]->isEnabled());
+    buttons[1]->click();
+    EXPECT_EQ(grid.TopRow(), 45);
+    grid.setTopRow(72);
+    buttons[3]->click(); // one down from above row 71 shows the last page
+    EXPECT_EQ(grid.TopRow(), 73);
+    buttons[0]->click();
+    EXPECT_EQ(grid.TopRow(), 1);
+    EXPECT_FALSE(buttons[2]->isEnabled());
 }
 
 } // namespace

@@ -129,27 +129,43 @@ TEST(TransferKey, DatePrefixesOnly)
     for (const char* key : {"", "2026/12", "202613", "20261231x", "20260230", "2026'"}) EXPECT_FALSE(yarn::fnIsTransferKey(key)) << key;
 }
 
-// The partner's own database attached under its name.
+// The partner's own database: an SQLite file attached under its name, or on a server a schema of
+// the same database.
 class PartnerSnapshots : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        if (db::testsOnServer()) GTEST_SKIP() << "the partner database is an attached SQLite file";
-        ASSERT_TRUE(dir_.isValid());
         std::string error;
-        const std::string partner = dir_.filePath("qv.db").toStdString();
-        {
-            auto p = db::Connection::open(partner, &error);
-            ASSERT_TRUE(p) << error;
-            p->run(yarn::fnPartnerStockTableSql().toStdString());
-            p->run("INSERT INTO YARN_INVENTORY (YARN_NAME, YARN_COLOR, QTY_INVENTORY, TRANS_TIME, TRANS_USER, REMARKS) VALUES "
-                   "('CM', 'A', 10, '20261201093000', 'kim', 'r1'), ('CM', 'B', 5, '20261201093000', 'kim', ''), "
-                   "('TC', 'A', 3, '20261201093000', 'kim', ''), ('CM', 'A', 9, '20261201170000', 'lee', ''), "
-                   "('TC', 'A', 2, '20261203080000', 'kim', '')");
+        std::shared_ptr<db::Connection> partner;
+        if (db::testsOnServer()) {
+            server_ = std::make_unique<db::TestDatabase>();
+            ASSERT_FALSE(server_->name().empty()) << server_->error();
+            connection_ = server_->open(&error);
+            ASSERT_TRUE(connection_) << error;
+            partner = connection_;
+        } else {
+            ASSERT_TRUE(dir_.isValid());
+            partner = db::Connection::open(dir_.filePath("qv.db").toStdString(), &error);
+            ASSERT_TRUE(partner) << error;
         }
-        connection_ = db::Connection::open(dir_.filePath("knt.db").toStdString(), &error, {{"QV_DATA", partner}});
-        ASSERT_TRUE(connection_) << error;
+        yarn::fnCreatePartnerTable(*partner);
+        partner->run("INSERT INTO " + yarn::fnPartnerTableOn(*partner).toStdString()
+                     + " (YARN_NAME, YARN_COLOR, QTY_INVENTORY, TRANS_TIME, TRANS_USER, REMARKS) VALUES "
+                       "('CM', 'A', 10, '20261201093000', 'kim', 'r1'), ('CM', 'B', 5, '20261201093000', 'kim', ''), "
+                       "('TC', 'A', 3, '20261201093000', 'kim', ''), ('CM', 'A', 9, '20261201170000', 'lee', ''), "
+                       "('TC', 'A', 2, '20261203080000', 'kim', '')");
+        if (!server_) {
+            partner.reset();
+            connection_ = db::Connection::open(dir_.filePath("knt.db").toStdString(), &error,
+                                               {{"QV_DATA", dir_.filePath("qv.db").toStdString()}});
+            ASSERT_TRUE(connection_) << error;
+        }
         session_ = std::make_unique<db::DbSession>(connection_);
+    }
+    void TearDown() override
+    {
+        session_.reset();
+        connection_.reset();
     }
     // time of the snapshot, then kind|grade|quantity per row
     QStringList snap(const QString& step, const QString& key, const QString& kind = {})
@@ -163,6 +179,7 @@ protected:
         return out;
     }
     QTemporaryDir dir_;
+    std::unique_ptr<db::TestDatabase> server_;
     std::shared_ptr<db::Connection> connection_;
     std::unique_ptr<db::DbSession> session_;
 };

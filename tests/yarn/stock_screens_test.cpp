@@ -1,12 +1,16 @@
 // The stock screens as a user drives them: the count entry (query, edits, the save's codes and
 // messages, a re-query with stored rows), the stock query with its subtotal rows, and the block
 // screen with its detail and kind line.
+#include <QAbstractButton>
 #include <QLabel>
+#include <QPushButton>
+#include <QScrollBar>
 
 #include "controls/combo_box.h"
 #include "controls/date_box.h"
 #include "controls/grid/spread.h"
 #include "controls/keycodes.h"
+#include "controls/labels.h"
 #include "controls/text_box.h"
 #include "masters/masters_fixture.h"
 #include "platform/dialogs.h"
@@ -14,6 +18,7 @@
 #include "yarn/KNTQ0212.h"
 #include "yarn/KNTQ0213.h"
 #include "yarn/KNTQ0204.h"
+#include "yarn/stock_queries.h"
 #include "../gridtools/xlsx_reader.h"
 #include <QTemporaryDir>
 
@@ -137,6 +142,69 @@ TEST_F(StockScreens, BlockScreenListsBlocksBoxesAndKinds)
     EXPECT_EQ(s->CJAN_KG->text(), "0.00");
 }
 
+// The stock query's two multi-column finders: other names under the colour box; sample receipts
+// that have a request, once each, of the customer and containing the typed style.
+TEST_F(StockScreens, StockQueryFindersFillOtherNameAndSampleStyle)
+{
+    for (const char* sql :
+         {"INSERT INTO MK_YARN_CODE (YARN_CODE, YARN_GRADE, YARN_NAME, COLOR, ETC) VALUES ('10002', '1', 'CM 30/1', 'WHITE', 'CM WHITE'), "
+          "('10003', '1', 'CM 40/1', 'GREY', 'CM GREY')",
+          "INSERT INTO SMP_MAIN (SMP_NO, SMP_FREQUENCY, RECEIPT_DATE, SMP_STATUS, COM_CODE, STYLE_NO) VALUES "
+          "('S1', 1, '2031/03/01', '01', '0101', 'ST-A1'), ('S2', 1, '2031/03/01', '01', '0101', 'ST-A2'), "
+          "('S3', 1, '2031/03/01', '01', '0102', 'ST-A3'), ('S4', 1, '2031/03/01', '01', '0101', 'ST-B4')",
+          "INSERT INTO SMP_REQ (SMP_NO, BODY_GUBUN, SERL) VALUES ('S1', '01', 1), ('S1', '02', 1), ('S3', '01', 1), ('S4', '01', 1)"})
+        ASSERT_TRUE(exec(sql)) << sql;
+    auto* s = open<KNTQ0213>("KNTQ0213");
+    ASSERT_NE(s, nullptr);
+    s->TXTCOLOR->setText("GREY");
+    dialogs.answerFinder(0, "자료찾기");
+    int f9 = vbKeyF9;
+    s->TXTETC->KeyDown(f9, 0);
+    EXPECT_EQ(s->TXTETC->Text(), "CM GREY");
+    ASSERT_FALSE(dialogs.shown().isEmpty());
+    EXPECT_EQ(dialogs.shown().last().rows, QList<QStringList>({{"CM GREY"}}));
+
+    s->TxtCust_CODE->setText("0101");
+    s->TXTSTYLE_NO->setText("샘플");
+    ASSERT_TRUE(s->TxtSmp_Style->isVisibleTo(s));
+    s->TxtSmp_Style->setText("a");
+    dialogs.answerFinder(0, "자료찾기");
+    s->TxtSmp_Style->FindRequest();
+    EXPECT_EQ(dialogs.shown().last().rows, QList<QStringList>({{"S1", "ST-A1"}}));
+    EXPECT_EQ(s->TxtSmp_Style->Text(), "ST-A1");
+    EXPECT_TRUE(s->fnProcedureText().contains("'ST-A1'"));
+}
+
+// The count entry's navigator strip, a page of 28 rows: idle on two rows, moving on 32.
+TEST_F(StockScreens, CountEntryNavigatorPagesByTwentyEight)
+{
+    auto* s = open<KNTI0236>("KNTI0236");
+    ASSERT_NE(s, nullptr);
+    s->DATNOWDATE->setText("2031/03/10");
+    s->Data_Query();
+    EXPECT_EQ(s->lblSS_COUNT[0]->text(), "2");
+    for (QAbstractButton* b : s->cmdSS_MOVE) EXPECT_FALSE(b->isEnabled());
+    s->Data_Insert();
+    for (int i = 10; i < 40; ++i)
+        ASSERT_TRUE(exec(QString("INSERT INTO MK_IPGO_LOG (BARCODE, GUBUN, LOG_CNT, CG_CODE, BL_CODE, IPHA_NO, PO_NO, COM_CODE, "
+                                 "YARN_CODE, WS_SERL, IPGO_COM, PASS_COM, LOT_NO, BRAND, BOX_KG, IPGO_DATE, JANSA_YN) VALUES "
+                                 "('20310301002-00%1', '1', 1, '01', 'A-01', '3103000100', '3103000001', '0101', '10001', 1, "
+                                 "'0201', '0301', 'M-%1', 'B', 20, '2031/03/01', 'N')")
+                             .arg(i)));
+    s->DATNOWDATE->setText("2031/03/10");
+    s->Data_Query();
+    EXPECT_EQ(s->lblSS_COUNT[0]->text(), "32");
+    EXPECT_TRUE(s->cmdSS_MOVE[5]->isEnabled());
+    EXPECT_FALSE(s->cmdSS_MOVE[0]->isEnabled());
+    s->cmdSS_MOVE[5]->click();
+    EXPECT_EQ(s->SS->TopRow(), 5);
+    EXPECT_EQ(s->lblSS_COUNT[1]->text(), "5");
+    EXPECT_FALSE(s->cmdSS_MOVE[4]->isEnabled());
+    s->Data_Insert();
+    EXPECT_EQ(s->lblSS_COUNT[0]->text(), "1");
+    EXPECT_FALSE(s->cmdSS_MOVE[0]->isEnabled());
+}
+
 // The partner screen's refusals before anything is read, and the export of its grid.
 TEST_F(StockScreens, PartnerScreenRefusesBadKeysAndExportsItsGrid)
 {
@@ -168,6 +236,67 @@ TEST_F(StockScreens, PartnerScreenRefusesBadKeysAndExportsItsGrid)
     ASSERT_TRUE(book.ok());
     EXPECT_EQ(book.cell("A1"), "CM 30/1");
     EXPECT_EQ(book.cell("C2"), "S.TOTAL");
+}
+
+TEST(RecordBar, StepsWithinItsRange)
+{
+    const struct {
+        int index, value, expected;
+    } cases[] = {{0, 40, 1}, {1, 40, 14}, {1, 20, 1}, {4, 40, 66}, {4, 70, 75}, {5, 3, 75}, {2, 40, 40}};
+    for (const auto& c : cases) EXPECT_EQ(fnRecordBarStep(c.index, c.value, 1, 75), c.expected) << c.index << " " << c.value;
+}
+
+// The partner screen's record scroll bar: its value is the top row, past 32,767 rows too; idle on
+// 25 rows; the progress box shows only while a query runs.
+TEST_F(StockScreens, PartnerScreenRecordBarFollowsTheGrid)
+{
+    auto* s = open<KNTQ0204>("KNTQ0204");
+    ASSERT_NE(s, nullptr);
+    EXPECT_FALSE(s->sclSS_MOVE->isEnabled());
+    EXPECT_FALSE(s->xPanel3->isVisible());
+    s->SS->setMaxRows(40000);
+    s->sbSS_MOVE_Init();
+    EXPECT_TRUE(s->cmdSS_MOVE[5]->isEnabled());
+    EXPECT_EQ(s->lblSS_COUNT[0]->text(), "40000");
+    EXPECT_EQ(s->lblSS_COUNT[0]->toolTip(), " 전체 레코드 : 40,000 ");
+    s->cmdSS_MOVE[5]->click();
+    EXPECT_EQ(s->SS->TopRow(), 39975);
+    EXPECT_EQ(s->lblSS_COUNT[1]->text(), "39975");
+    s->cmdSS_MOVE[1]->click();
+    EXPECT_EQ(s->SS->TopRow(), 39949);
+    s->SS->setTopRow(120); // the grid scrolled by itself
+    EXPECT_EQ(s->sclSS_MOVE->value(), 120);
+    s->cmdSS_MOVE[0]->click();
+    EXPECT_EQ(s->SS->TopRow(), 1);
+    s->SS->setMaxRows(25);
+    s->sbSS_MOVE_Init();
+    EXPECT_FALSE(s->sclSS_MOVE->isEnabled());
+    EXPECT_FALSE(s->cmdSS_MOVE[0]->isEnabled());
+    s->Data_Insert();
+    EXPECT_EQ(s->lblSS_COUNT[0]->text(), "1");
+    EXPECT_FALSE(s->xPanel3->isVisible());
+}
+
+// The screen reads the partner's schema of the shell's own server database (on SQLite the
+// partner is a file attached when the shell connects, which PartnerSnapshots covers).
+TEST_F(StockScreens, PartnerScreenReadsTheServerSchema)
+{
+    if (!db::testsOnServer()) GTEST_SKIP() << "the shell's in-memory SQLite database has no partner file attached";
+    db::Connection& c = *gobjConnHolder->Connection();
+    yarn::fnCreatePartnerTable(c);
+    c.run("INSERT INTO QV_DATA.DBO.YARN_INVENTORY (YARN_NAME, YARN_COLOR, QTY_INVENTORY, TRANS_TIME, TRANS_USER, REMARKS) VALUES "
+          "('CM', 'A', 10, '20310301093000', 'kim', N'메모'), ('CM', 'A', 4, '20310303093000', 'kim', NULL)");
+    auto* s = open<KNTQ0204>("KNTQ0204");
+    ASSERT_NE(s, nullptr);
+    ASSERT_TRUE(s->fnDataQuery("F"));
+    EXPECT_EQ(s->TXTTRANS_TIME->text(), "20310301093000");
+    EXPECT_EQ(s->SS->GetText(9, 1), "10.00");
+    EXPECT_EQ(s->SS->GetText(10, 1), "메모");
+    ASSERT_TRUE(s->fnDataQuery("N"));
+    EXPECT_EQ(s->TXTTRANS_TIME->text(), "20310303093000");
+    EXPECT_EQ(s->cFromDate->text(), "2031/03/03");
+    EXPECT_EQ(s->lblSS_COUNT[0]->text(), QString::number(s->SS->MaxRows()));
+    EXPECT_FALSE(s->xPanel3->isVisible());
 }
 
 } // namespace
