@@ -250,6 +250,16 @@ TEST_F(SampleDemo, TrackingShowsFiveStagesAndSavesOne)
     EXPECT_EQ(s->mode, "조회");
     for (Spread* g : s->SS) EXPECT_GT(g->MaxRows(), 100);
     shot("KNTI0205_1");
+    // The yarn stage shows the lots the recent samples received.
+    {
+        Spread& y = *s->SS[1];
+        int lotCol = 0, received = 0;
+        for (int c = 1; c <= y.MaxCols() && !lotCol; ++c)
+            if (y.GetText(c, 0).trimmed() == "LOT NO") lotCol = c;
+        ASSERT_GT(lotCol, 0);
+        for (int r = 1; r <= y.MaxRows(); ++r) received += !y.GetText(lotCol, r).trimmed().isEmpty();
+        EXPECT_GT(received, 100);
+    }
     s->SSTab1->setTab(1);
     shot("KNTI0205_1_yarns");
 
