@@ -1,7 +1,7 @@
 // The yarn the demo's recent samples received, saved by the receipt writer as the receipt screen's
 // sample mode saves it: one receipt per sample receipt, under the customer's sample style and
 // booked to the sample, one lot of each yarn of every fabric whose yarn is to be received rather
-// than taken from stock (a few boxes into one or two blocks),
+// than taken from stock (a box or two into one block),
 // a few days after the sample came in. Only samples of the last two months, and of them only those
 // whose month is still open for the customer, get receipts.
 #include <QDate>
@@ -83,12 +83,10 @@ bool fnDemoSampleReceipts(db::DbSession& db, QString* error, int* receipts)
                      .ipgoCom = mill, .passCom = mill, .orderGubun = QStringLiteral("S")};
         in.yarn = {.yarnCode = y.yarnCode, .wsSerl = y.serl, .colorName = {}, .bodyGubun = y.bodyGubun,
                    .brand = QString::fromLatin1(brands[n % 4]), .lotNo = QStringLiteral("SL%1-%2").arg(iphaNo.left(8)).arg(n % 7 + 1)};
-        const QStringList first = places[(n * 7) % places.size()].split(QLatin1Char('|'));
-        in.rows.push_back({first[0], first[1], QString::number(2 + n % 4), QStringLiteral("%1").arg(20 + (n % 9) * 0.5, 0, 'f', 2)});
-        if (n % 3 == 0) {
-            const QStringList second = places[(n * 7 + 1) % places.size()].split(QLatin1Char('|'));
-            in.rows.push_back({second[0], second[1], QStringLiteral("1"), QStringLiteral("18.40")});
-        }
+        // A sample knits a few kilograms: one box a yarn, now and then two.
+        const QStringList place = places[(n * 7) % places.size()].split(QLatin1Char('|'));
+        in.rows.push_back({place[0], place[1], n % 4 == 0 ? QStringLiteral("2") : QStringLiteral("1"),
+                           QStringLiteral("%1").arg(20 + (n % 9) * 0.5, 0, 'f', 2)});
         in.user = QStringLiteral("ADMIN");
         const yarn::ReceiptOutcome saved = yarn::fnIphaSave(db, in);
         if (!saved.ok()) {
