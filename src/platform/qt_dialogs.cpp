@@ -4,9 +4,11 @@
 
 #include <QApplication>
 #include <QColorDialog>
+#include <QElapsedTimer>
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QPrintDialog>
+#include <QPointer>
 #include <QPrinter>
 #include <QPushButton>
 
@@ -14,6 +16,25 @@ namespace platform {
 
 namespace {
 QWidget* owner() { return QApplication::activeWindow(); }
+
+// Runs a modal pop-up and gives the activation back to the window that was active when it
+// opened. Not every desktop does that when a pop-up closes (an X server without a window
+// manager leaves no window active); the window then takes keys, but no widget in it has the
+// focus: the focus a finder's caller sets does not take, the Tab after a choice goes nowhere, and
+// a grid that closes its cell editor loses the keyboard to the next control. Window events are
+// handled while waiting, typing is not, so keys typed meanwhile reach the focus once it is back.
+int runModal(QDialog& dialog)
+{
+    const QPointer<QWidget> back = QApplication::activeWindow();
+    const int result = dialog.exec();
+    if (!back || !back->isVisible() || QApplication::activeWindow() == back) return result;
+    back->activateWindow();
+    QElapsedTimer waited;
+    waited.start();
+    while (back && QApplication::activeWindow() != back && waited.elapsed() < 500)
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents, 10);
+    return result;
+}
 
 QMessageBox::Icon iconOf(int flags)
 {
@@ -60,7 +81,7 @@ int QtDialogs::showMessage(const QString& text, int flags, const QString& title)
     }
     box.setDefaultButton(buttons.value((flags & MB_DEFBUTTON2) && ids.size() > 1 ? 1 : 0));
 
-    box.exec();
+    runModal(box);
     const auto clicked = std::find(buttons.cbegin(), buttons.cend(), box.clickedButton());
     return clicked != buttons.cend() ? ids[clicked - buttons.cbegin()] : msgBoxCancelAnswer(flags);
 }
@@ -69,7 +90,7 @@ std::optional<int> QtDialogs::showFinder(const QString& title, const QList<Finde
                                         const QList<QStringList>& rows, const QString& search)
 {
     FinderDialog finder(title, columns, rows, search, owner());
-    if (finder.exec() != QDialog::Accepted)
+    if (runModal(finder) != QDialog::Accepted)
         return std::nullopt;
     return finder.chosenRow();
 }
@@ -78,7 +99,7 @@ std::optional<int> QtDialogs::showPagedFinder(const QString& title, const QList<
                                              const FinderSource& source, const QString& search)
 {
     FinderDialog finder(title, columns, source, search, owner());
-    if (finder.exec() != QDialog::Accepted)
+    if (runModal(finder) != QDialog::Accepted)
         return std::nullopt;
     return finder.chosenRow();
 }
@@ -90,7 +111,7 @@ std::optional<QString> QtDialogs::showSaveFile(const QString& title, const QStri
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
     dialog.setDefaultSuffix(defaultSuffix);
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+    if (runModal(dialog) != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return std::nullopt;
     return dialog.selectedFiles().constFirst();
 }
@@ -100,7 +121,7 @@ std::optional<QString> QtDialogs::showOpenFile(const QString& title, const QStri
     QFileDialog dialog(owner(), title, dir, filter);
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     dialog.setFileMode(QFileDialog::ExistingFile);
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+    if (runModal(dialog) != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return std::nullopt;
     return dialog.selectedFiles().constFirst();
 }
@@ -115,11 +136,11 @@ std::optional<QString> QtDialogs::showPrinter(const QString& title, QPrinter& pr
 {
     QPrintDialog dialog(&printer, owner());
     dialog.setWindowTitle(title);
-    if (dialog.exec() != QDialog::Accepted)
+    if (runModal(dialog) != QDialog::Accepted)
         return std::nullopt;
     return printer.outputFormat() == QPrinter::PdfFormat ? QString() : printer.printerName();
 }
 
-int QtDialogs::showWindow(QDialog& dialog) { return dialog.exec(); }
+int QtDialogs::showWindow(QDialog& dialog) { return runModal(dialog); }
 
 } // namespace platform

@@ -461,6 +461,8 @@ KNTI0205::KNTI0205() : Screen(QStringLiteral("KNTI0205"))
             fnTrapped([&] { sbYarnKind(); });
         }
     };
+    TXTYARN_GUBUN->setIsdicbtn(true);
+    TXTYARN_GUBUN->FindRequest = [this] { fnTrapped([&] { sbYarnKind_Find(); }); };
 
     // Look-ups of the name boxes.
     pairIo_ = fnWidgetPairIo(this);
@@ -874,12 +876,17 @@ void KNTI0205::sbAskKind(bool paid)
     }
 }
 
+// The yarn kinds of the fabric's group, structure and sub-structure.
+QString KNTI0205::fnYarnKindWhere() const
+{
+    return QStringLiteral("TG_CODE = ") + fnSqlStr(cboTG_Gubun->Text().trimmed()) + QStringLiteral(" AND TF_CODE = ")
+        + fnSqlStr(TXTTF_CODE->Text().trimmed()) + QStringLiteral(" AND TFS_CODE = ") + fnSqlStr(TXTTFS_CODE->Text().trimmed());
+}
+
 void KNTI0205::sbYarnKind()
 {
     TXT_CHIMSU->setValue(0);
-    const QString where = QStringLiteral("TG_CODE = ") + fnSqlStr(cboTG_Gubun->Text().trimmed())
-        + QStringLiteral(" AND TF_CODE = ") + fnSqlStr(TXTTF_CODE->Text().trimmed()) + QStringLiteral(" AND TFS_CODE = ")
-        + fnSqlStr(TXTTFS_CODE->Text().trimmed());
+    const QString where = fnYarnKindWhere();
     if (mDb->OpenResult(QStringLiteral("SELECT YARN_GUBUN, CHIM_CNT FROM MK_TEXTILE_INFO WHERE ") + where
                         + QStringLiteral(" AND YARN_GUBUN = ") + fnSqlStr(TXTYARN_GUBUN->Text().trimmed()))) {
         if (mDb->RecordCount() == 1) {
@@ -890,6 +897,15 @@ void KNTI0205::sbYarnKind()
         }
         mDb->MClose();
     }
+    sbYarnKind_Find();
+}
+
+// The yarn-kind finder over the fabric's group, structure and sub-structure: Enter or F9 without
+// an exact match, and the box's find button.
+void KNTI0205::sbYarnKind_Find()
+{
+    TXT_CHIMSU->setValue(0);
+    const QString where = fnYarnKindWhere();
     std::vector<LookupColumnDef> defs;
     int n = 0;
     sbDic_AddDef(defs, QStringLiteral("YARN_GUBUN"), QStringLiteral("C"), QStringLiteral("사 종 분 류"), 30, 0, n,

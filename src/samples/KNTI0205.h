@@ -104,6 +104,8 @@ private:
     void sbAmount();
     void sbAskKind(bool paid);
     void sbYarnKind();
+    void sbYarnKind_Find();
+    QString fnYarnKindWhere() const;
     void sbFabricFind();
     void SS2_KeyDown(int& key);
     void SS2_Change(int col, int row);

@@ -83,8 +83,8 @@ const app::Area& fnYarnArea()
         .demoData = fnDemoYarnStatements,
         .demoWriters =
             [](db::DbSession& session, QString* error) {
-                int returns = 0;
-                return fnDemoFloorReturns(session, error, &returns);
+                int receipts = 0, returns = 0;
+                return fnDemoSampleReceipts(session, error, &receipts) && fnDemoFloorReturns(session, error, &returns);
             },
     };
     return area;

@@ -21,6 +21,9 @@ class DbSession;
 // The demo's floor returns and their corrections, made from the issue documents the database
 // holds (demo_floor_return.cpp); `returns` the number saved.
 bool fnDemoFloorReturns(db::DbSession& db, QString* error, int* returns);
+// The yarn receipts of the demo's recent samples, saved by the receipt writer
+// (demo_sample_receipts.cpp); `receipts` the number of receipt headers written.
+bool fnDemoSampleReceipts(db::DbSession& db, QString* error, int* receipts);
 // A year of box movements through the logs for the demo (demo.cpp).
 QStringList fnDemoYarnStatements();
 // The receipt screens' weight checks and corrections of that year (demo_receipts.cpp).

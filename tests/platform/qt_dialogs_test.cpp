@@ -219,4 +219,29 @@ TEST(QtDialogs, ExecRunsTheGivenDialog)
     EXPECT_EQ(Dialogs::current().exec(dialog), 3);
 }
 
+// A desktop that leaves another window active when a pop-up closes (an X server without a window
+// manager leaves none): the window the pop-up opened over is made active again before the caller
+// goes on, so the focus it sets takes and keys typed next reach it.
+TEST(QtDialogs, GivesTheActivationBackToTheWindowItOpenedOver)
+{
+    QWidget screen;
+    QLineEdit* box = new QLineEdit(&screen);
+    screen.show();
+    screen.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&screen));
+    QWidget elsewhere;
+    QDialog dialog(&screen);
+    dialog.setWindowModality(Qt::WindowModal);
+    driveModal([&](QDialog& shown) {
+        elsewhere.show();
+        elsewhere.activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&elsewhere));
+        shown.accept();
+    });
+    EXPECT_EQ(Dialogs::current().exec(dialog), int(QDialog::Accepted));
+    EXPECT_EQ(QApplication::activeWindow(), &screen);
+    box->setFocus();
+    EXPECT_EQ(QApplication::focusWidget(), box);
+}
+
 } // namespace

@@ -85,6 +85,12 @@ TEST_F(SampleDemo, YearOfSamples)
                   "WHERE C.YARN_CODE = Y.YARN_CODE)"),
               "0");
     EXPECT_GT(one("SELECT COUNT(*) FROM MK_NEW_SCHEDULE").toInt(), 500);
+    // The recent samples' yarn came in through the receipt writer, booked to the sample's yarn rows.
+    EXPECT_GT(one("SELECT COUNT(*) FROM MK_YARN_IPHA L JOIN MK_YARN_IPHA_MAIN H ON H.IPHA_NO = L.IPHA_NO "
+                  "AND H.IPHA_DATE = L.IPHA_DATE JOIN SMP_YARN Y ON Y.SMP_NO = H.SMP_NO AND Y.BODY_GUBUN = L.BODY_GUBUN "
+                  "AND Y.SERL = L.WS_SERL AND Y.YARN_CODE = L.YARN_CODE")
+                  .toInt(),
+              300);
 }
 
 TEST_F(SampleDemo, ListOpensTheEntryScreenOnTheRowClicked)
@@ -244,6 +250,16 @@ TEST_F(SampleDemo, TrackingShowsFiveStagesAndSavesOne)
     EXPECT_EQ(s->mode, "조회");
     for (Spread* g : s->SS) EXPECT_GT(g->MaxRows(), 100);
     shot("KNTI0205_1");
+    // The yarn stage shows the lots the recent samples received.
+    {
+        Spread& y = *s->SS[1];
+        int lotCol = 0, received = 0;
+        for (int c = 1; c <= y.MaxCols() && !lotCol; ++c)
+            if (y.GetText(c, 0).trimmed() == "LOT NO") lotCol = c;
+        ASSERT_GT(lotCol, 0);
+        for (int r = 1; r <= y.MaxRows(); ++r) received += !y.GetText(lotCol, r).trimmed().isEmpty();
+        EXPECT_GT(received, 100);
+    }
     s->SSTab1->setTab(1);
     shot("KNTI0205_1_yarns");
 
@@ -341,6 +357,22 @@ TEST_F(SampleDemo, FindersFillTheScreenAndTheFocusMovesOnce)
     EXPECT_EQ(s->TXTBUY_CODE->Text(), one("SELECT BUY_CODE FROM SMP_MAIN WHERE SMP_NO = '" + no + "'"));
     EXPECT_EQ(s->TXTWS_NAME->Text(), one("SELECT WS_NAME FROM SMP_REQ WHERE SMP_NO = '" + no + "' AND BODY_GUBUN = '"
                                          + s->CBOBODY_GUBUN->Text() + "' AND SERL = " + s->TXTSERL->Text()));
+
+    // The yarn-kind box's find button opens its finder over the fabric's classes, typed text or not.
+    EXPECT_TRUE(s->TXTYARN_GUBUN->isdicbtn());
+    const QString kinds = "FROM MK_TEXTILE_INFO WHERE TG_CODE = '" + s->cboTG_Gubun->Text() + "' AND TF_CODE = '"
+                          + s->TXTTF_CODE->Text() + "' AND TFS_CODE = '" + s->TXTTFS_CODE->Text() + "'";
+    const int offered = one("SELECT COUNT(*) " + kinds).toInt();
+    ASSERT_GT(offered, 0);
+    s->TXTYARN_GUBUN->setText("ZZZ");
+    dialogs.answerFinder(0, "자료찾기");
+    s->TXTYARN_GUBUN->FindRequest();
+    ASSERT_FALSE(dialogs.shown().isEmpty());
+    EXPECT_EQ(dialogs.shown().last().rows.size(), offered);
+    EXPECT_EQ(dialogs.shown().last().columns.value(0).caption, "사 종 분 류");
+    const QString chosen = dialogs.shown().last().rows.value(0).value(0).trimmed();
+    EXPECT_EQ(s->TXTYARN_GUBUN->Text(), chosen);
+    EXPECT_EQ(s->TXT_CHIMSU->Value(), one("SELECT MAX(CHIM_CNT) " + kinds + " AND YARN_GUBUN = '" + chosen + "'").toDouble());
 
     dialogs.answerWindow([](QDialog& d) { static_cast<FrmMsgScr&>(d).cmdCLOSE[2]->click(); }); // reset: yes
     gfrmMain->MyToolBar1_ButtonClick(BTN_INSERT);
