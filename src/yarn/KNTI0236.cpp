@@ -459,3 +459,5 @@ void KNTI0236::Data_Save()
     box(r.message, platform::MB_INFORMATION, r.title);
     if (r.inserted + r.updated + r.deleted > 0) Data_Query();
 }
+
+void KNTI0236::sbNavRefresh() { sbSS_MoveStatus(SS, cmdSS_MOVE, lblSS_COUNT, kPage); }

@@ -51,7 +51,7 @@ public:
     static constexpr int kPage = 28;
     RecordNavButtons cmdSS_MOVE{};
     RecordNavLabels lblSS_COUNT{};
-    void sbNavRefresh() { sbSS_MoveStatus(SS, cmdSS_MOVE, lblSS_COUNT, kPage); }
+    void sbNavRefresh();
 
     const QString& ModeText() const { return msMode; }
 
