@@ -133,7 +133,7 @@ KNTI0222::KNTI0222() : Screen(QStringLiteral("KNTI0222"))
                    27, TXTSTYLE_NO, true);
     };
     TXTSTYLE_NO->FindRequest = [=] { fnTrapped([&] { styleFinder({}); }); };
-    TXTSTYLE_NO->KeyDown = [=](int& key, int) {
+    TXTSTYLE_NO->KeyDown = [=, this](int& key, int) {
         if (key == vbKeyTab) return;
         TXTPO_NO->setText({});
         if (key == vbKeyF9) {

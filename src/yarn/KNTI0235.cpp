@@ -124,7 +124,7 @@ KNTI0235::KNTI0235() : Screen(QStringLiteral("KNTI0235"))
     };
     const QString custFilter = QStringLiteral("SELL_COM = 'Y' AND TRANS_GUBUN = 'Y'");
     txtCust_NAME->FindRequest = [=] { custFinder(custFilter); };
-    txtCust_NAME->KeyDown = [=](int& key, int) {
+    txtCust_NAME->KeyDown = [=, this](int& key, int) {
         if (key == vbKeyF9) {
             key = 0;
             custFinder(custFilter);
@@ -153,7 +153,7 @@ KNTI0235::KNTI0235() : Screen(QStringLiteral("KNTI0235"))
                    QStringLiteral("N"), QStringLiteral("N"));
     };
     TXTSTYLE_NO->FindRequest = [=] { styleFinder(styleFilter(), QStringLiteral("PO NO ")); };
-    TXTSTYLE_NO->KeyDown = [=](int& key, int) {
+    TXTSTYLE_NO->KeyDown = [=, this](int& key, int) {
         if (key == vbKeyF9) {
             key = 0;
             styleFinder(styleFilter(), QStringLiteral("PO NO "));

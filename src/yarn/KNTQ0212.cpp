@@ -177,27 +177,8 @@ KNTQ0212::KNTQ0212() : Screen(QStringLiteral("KNTQ0212"))
                         .codeWidth = 0,
                         .nameWidth = 30,
                         .contains = true});
-    yarn::sbNameLookup({.code = TXTBUY_CODE,
-                        .name = TXTBUY_NAME,
-                        .table = QStringLiteral("MK_BUYER"),
-                        .codeCol = QStringLiteral("BUY_CODE"),
-                        .nameCol = QStringLiteral("BUY_NAME"),
-                        .title = QStringLiteral("바이어 찾기"),
-                        .codeHeader = QStringLiteral("바이어 코드"),
-                        .nameHeader = QStringLiteral("바이어명"),
-                        .codeWidth = 9,
-                        .nameWidth = 27});
-    yarn::sbNameLookup({.code = TXTDIV_CODE,
-                        .name = TXTDIV_NAME,
-                        .table = QStringLiteral("MK_DIVISION"),
-                        .codeCol = QStringLiteral("DIV_CODE"),
-                        .nameCol = QStringLiteral("DIVISION"),
-                        .title = QStringLiteral("바이어 팀 찾기"),
-                        .condition = [this] { return QStringLiteral("BUY_CODE = ") + fnSqlStr(TXTBUY_CODE->Text().trimmed()); },
-                        .codeHeader = QStringLiteral("팀 코드"),
-                        .nameHeader = QStringLiteral("팀 명"),
-                        .codeWidth = 9,
-                        .nameWidth = 27});
+    yarn::sbNameLookup(yarn::fnBuyerLookup(TXTBUY_CODE, TXTBUY_NAME));
+    yarn::sbNameLookup(yarn::fnBuyerTeamLookup(TXTDIV_CODE, TXTDIV_NAME, TXTBUY_CODE));
 }
 
 void KNTQ0212::resizeEvent(QResizeEvent* event)

@@ -1,5 +1,9 @@
 #include "yarn/grid_heads.h"
 
+#include <QGridLayout>
+#include <QLabel>
+
+#include "controls/float_box.h"
 #include "controls/grid/cell_helpers.h"
 #include "controls/grid/spread.h"
 
@@ -15,6 +19,27 @@ void sbGridHeads(Spread& ss, std::span<const GridHead> heads)
         if (h.width > 0) ss.setColWidth(c, h.width);
         sbSSColHidden(ss, c, h.width == 0);
     }
+}
+
+void sbGridWithTotals(QWidget* panel, Spread* ss, QWidget* strip, cFloat*& box, cFloat*& kg)
+{
+    box = new cFloat(panel);
+    box->setObjectName(QStringLiteral("TXTY_BOX"));
+    kg = new cFloat(panel);
+    kg->setObjectName(QStringLiteral("TXTY_KG"));
+    kg->setMaskDecimalPlaces(2);
+    kg->setMaskDecimalFixed(true);
+    kg->setMaxDigits(12);
+    box->setMaxDigits(12);
+    auto* grid = new QGridLayout(panel);
+    grid->setContentsMargins(12, 8, 12, 8);
+    grid->addWidget(ss, 0, 0, 1, 4);
+    grid->addWidget(strip, 0, 4);
+    grid->addWidget(new QLabel(QStringLiteral("합  계"), panel), 1, 1);
+    grid->addWidget(box, 1, 2);
+    grid->addWidget(kg, 1, 3);
+    grid->setColumnStretch(0, 1);
+    grid->setRowStretch(0, 1);
 }
 
 } // namespace yarn

@@ -2,7 +2,9 @@
 // The column heads of the yarn screens' fixed grids, laid out from one table per screen.
 #include <span>
 
+class QWidget;
 class Spread;
+class cFloat;
 
 namespace yarn {
 
@@ -13,5 +15,9 @@ struct GridHead {
 
 // Grid columns 1..n: header, width, and hidden where the width is 0.
 void sbGridHeads(Spread& ss, std::span<const GridHead> heads);
+
+// The lower panel of the correction lists: the grid with its navigator strip beside it and the
+// box and kilogram totals ("합  계") below; the totals are made into `box` and `kg`.
+void sbGridWithTotals(QWidget* panel, Spread* ss, QWidget* strip, cFloat*& box, cFloat*& kg);
 
 } // namespace yarn

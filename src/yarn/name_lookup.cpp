@@ -106,6 +106,35 @@ void sbNameLookup(const NameLookup& lookup)
     lookup.name->LostFocus = [lookup, guarded] { guarded([&] { fnResolveName(lookup); }); };
 }
 
+NameLookup fnBuyerLookup(cText* code, cText* name)
+{
+    return {.code = code,
+            .name = name,
+            .table = QStringLiteral("MK_BUYER"),
+            .codeCol = QStringLiteral("BUY_CODE"),
+            .nameCol = QStringLiteral("BUY_NAME"),
+            .title = QStringLiteral("바이어 찾기"),
+            .codeHeader = QStringLiteral("바이어 코드"),
+            .nameHeader = QStringLiteral("바이어명"),
+            .codeWidth = 9,
+            .nameWidth = 27};
+}
+
+NameLookup fnBuyerTeamLookup(cText* code, cText* name, cText* buyerCode)
+{
+    return {.code = code,
+            .name = name,
+            .table = QStringLiteral("MK_DIVISION"),
+            .codeCol = QStringLiteral("DIV_CODE"),
+            .nameCol = QStringLiteral("DIVISION"),
+            .title = QStringLiteral("바이어 팀 찾기"),
+            .condition = [buyerCode] { return QStringLiteral("BUY_CODE = ") + fnSqlStr(buyerCode->Text().trimmed()); },
+            .codeHeader = QStringLiteral("팀 코드"),
+            .nameHeader = QStringLiteral("팀 명"),
+            .codeWidth = 9,
+            .nameWidth = 27};
+}
+
 void sbCustomerStyleLookups(cText* custCode, cText* custName, cText* poNo, cText* styleNo,
                             const std::function<void()>& afterStyle, bool styleContains)
 {

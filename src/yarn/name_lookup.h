@@ -30,6 +30,10 @@ struct NameLookup {
     std::function<QString()> enterCondition; // Enter's and leaving's condition, when it differs from the finder's
 };
 
+// The buyer (MK_BUYER) and the buyer's team (MK_DIVISION) of the stock screens' conditions.
+NameLookup fnBuyerLookup(cText* code, cText* name);
+NameLookup fnBuyerTeamLookup(cText* code, cText* name, cText* buyerCode);
+
 // Wires F9, the find request, Enter and leaving of the name box.
 void sbNameLookup(const NameLookup& lookup);
 
