@@ -4,6 +4,7 @@
 
 #include <QEvent>
 
+#include "controls/resize_watch.h"
 #include "controls/grid/grid.h"
 #include "controls/twips.h"
 #include "gridtools/grid_nav.h"
@@ -12,29 +13,10 @@
 
 namespace preorders {
 
-namespace {
-
-// Places the grid again whenever its panel changes size.
-class PanelResize : public QObject {
-public:
-    PanelResize(QWidget* panel, NavGrid* grid) : QObject(panel), grid_(grid) { panel->installEventFilter(this); }
-    bool eventFilter(QObject* watched, QEvent* e) override
-    {
-        if (e->type() == QEvent::Resize)
-            grid_->sbPlace();
-        return QObject::eventFilter(watched, e);
-    }
-
-private:
-    NavGrid* grid_;
-};
-
-} // namespace
-
 NavGrid::NavGrid(QWidget* panel) : panel_(panel)
 {
     sbSSNav_CreateControls(panel, false);
-    new PanelResize(panel, this);
+    new ResizeWatch(panel, [this] { sbPlace(); });
 }
 
 NavGrid::~NavGrid() { sbSSNav_Reset(nav); }

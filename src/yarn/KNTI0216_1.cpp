@@ -4,6 +4,7 @@
 #include <QGridLayout>
 #include <QVBoxLayout>
 
+#include "controls/resize_watch.h"
 #include "app/error_box.h"
 #include "app/messages.h"
 #include "controls/buttons.h"
@@ -34,22 +35,6 @@ namespace {
 
 const QString kSelectAll = QStringLiteral("전체선택");
 const QString kClearAll = QStringLiteral("전체선택해제");
-
-class PanelResize : public QObject {
-public:
-    PanelResize(QWidget* panel, std::function<void()> place) : QObject(panel), place_(std::move(place))
-    {
-        panel->installEventFilter(this);
-    }
-    bool eventFilter(QObject* watched, QEvent* e) override
-    {
-        if (e->type() == QEvent::Resize) place_();
-        return QObject::eventFilter(watched, e);
-    }
-
-private:
-    std::function<void()> place_;
-};
 
 } // namespace
 
@@ -84,7 +69,7 @@ KNTI0216_1::KNTI0216_1() : Screen(QStringLiteral("KNTI0216_1"))
     gridPanel_ = new xPanel(this);
     gridPanel_->setObjectName(QStringLiteral("xPanel2"));
     sbSSNav_CreateControls(gridPanel_, true);
-    new PanelResize(gridPanel_, [this] { sbPlace(); });
+    new ResizeWatch(gridPanel_, [this] { sbPlace(); });
     auto* whole = new QVBoxLayout(this);
     whole->setContentsMargins(3, 3, 3, 3);
     whole->setSpacing(3);

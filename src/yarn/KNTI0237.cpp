@@ -493,14 +493,12 @@ void KNTI0237::Data_Save()
         dialogs.msgBox(r.message, platform::MB_EXCLAMATION, QStringLiteral("저장실패"));
         return;
     }
-    if (counts.updated == 0 && counts.cancelled == 0) {
+    const QString summary = yarn::fnLineChangeSummary(counts);
+    if (summary.isEmpty()) {
         info(QStringLiteral("저장할 내용이 없습니다.     "), QStringLiteral("저장완료"));
         return;
     }
-    QStringList lines = {QStringLiteral("저장하였습니다.     "), QStringLiteral("------------------------------     ")};
-    if (counts.updated > 0) lines << QStringLiteral("[수정] .......... %1 건").arg(counts.updated);
-    if (counts.cancelled > 0) lines << QStringLiteral("[삭제] .......... %1 건").arg(counts.cancelled);
-    info(lines.join(QStringLiteral("\r\n")), QStringLiteral("저장완료"));
+    info(summary, QStringLiteral("저장완료"));
     msMode = gsModeInsert;
     fnDataSSQuery();
 }

@@ -7,6 +7,7 @@
 #include <QTime>
 #include <QVBoxLayout>
 
+#include "controls/resize_watch.h"
 #include "app/error_box.h"
 #include "controls/buttons.h"
 #include "controls/combo_box.h"
@@ -34,23 +35,6 @@ namespace {
 
 constexpr int kCols = 10;
 const QColor kLevelBack[] = {QColor(240, 240, 240), QColor(220, 220, 220), QColor(210, 210, 210)};
-
-// Places the grid again whenever its panel changes size.
-class PanelResize : public QObject {
-public:
-    PanelResize(QWidget* panel, std::function<void()> place) : QObject(panel), place_(std::move(place))
-    {
-        panel->installEventFilter(this);
-    }
-    bool eventFilter(QObject* watched, QEvent* e) override
-    {
-        if (e->type() == QEvent::Resize) place_();
-        return QObject::eventFilter(watched, e);
-    }
-
-private:
-    std::function<void()> place_;
-};
 
 } // namespace
 
@@ -147,7 +131,7 @@ KNTQ0218::KNTQ0218() : Screen(QStringLiteral("KNTQ0218"))
     gridPanel_ = new xPanel(this);
     gridPanel_->setObjectName(QStringLiteral("xPanel2"));
     sbSSNav_CreateControls(gridPanel_, true);
-    new PanelResize(gridPanel_, [this] { sbPlace(); });
+    new ResizeWatch(gridPanel_, [this] { sbPlace(); });
     auto* whole = new QVBoxLayout(this);
     whole->setContentsMargins(3, 3, 3, 3);
     whole->setSpacing(3);

@@ -345,4 +345,13 @@ SaveOutcome fnSaveBoxSaleChanges(db::DbSession& db, const std::vector<BoxSaleCha
     return {true, {}, {}};
 }
 
+QString fnLineChangeSummary(const LineChangeCounts& counts)
+{
+    if (counts.updated == 0 && counts.cancelled == 0) return {};
+    QStringList lines = {QStringLiteral("저장하였습니다.     "), QStringLiteral("------------------------------     ")};
+    if (counts.updated > 0) lines << QStringLiteral("[수정] .......... %1 건").arg(counts.updated);
+    if (counts.cancelled > 0) lines << QStringLiteral("[삭제] .......... %1 건").arg(counts.cancelled);
+    return lines.join(QStringLiteral("\r\n"));
+}
+
 } // namespace yarn

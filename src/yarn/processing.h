@@ -77,6 +77,8 @@ struct LineChangeCounts {
     int updated = 0;
     int cancelled = 0;
 };
+// The message after a correction save: the lines changed and cancelled; empty when nothing was.
+QString fnLineChangeSummary(const LineChangeCounts& counts);
 
 // Applies the changes in order inside one transaction: each line is checked to be as queried; a
 // raised count takes the lowest barcodes of its identity from stock, a lowered one gives back the
