@@ -83,4 +83,33 @@ TEST_F(DialectOnBothBackends, WritesRowCountsAndResultNames)
     EXPECT_EQ(s.GData(0).toStdString(), "2");
 }
 
+// Stored text keeps its trailing blanks, as the source database keeps them, but no comparison sees
+// them: not a key, a join of two columns, a grouping or a search. Joining, cutting and measuring
+// the text do see them.
+TEST_F(DialectOnBothBackends, StoredTrailingBlanksCountOnlyWhereTheTextIsUsed)
+{
+    DbSession s(conn);
+    EXPECT_FALSE(s.ExecuteSql("INSERT INTO ITEM (CODE) VALUES ('A01 ')")) << "the key holds 'a01' already";
+    ASSERT_TRUE(s.ExecuteSql("INSERT INTO ITEM (CODE, NAME) VALUES ('d04  ', 'HCM ')")) << s.ErrorText().toStdString();
+    ASSERT_TRUE(s.ExecuteSql("CREATE TABLE LOT (LOT_NO INT NOT NULL PRIMARY KEY, CODE VARCHAR(6))"));
+    ASSERT_TRUE(s.ExecuteSql("INSERT INTO LOT VALUES (1, 'D04'), (2, 'a01   '), (3, 'A01'), (4, 'x')"));
+    const std::pair<const char*, const char*> cases[] = {
+        {"SELECT '[' + NAME + ']' FROM ITEM WHERE CODE = 'd04'", "[HCM ]"},
+        {"SELECT NAME + 'Q1' FROM ITEM WHERE NAME = 'hcm'", "HCM Q1"},
+        {"SELECT COUNT(*) FROM ITEM A JOIN LOT B ON A.CODE = B.CODE", "3"},
+        {"SELECT COUNT(*) FROM LOT B WHERE EXISTS (SELECT 1 FROM ITEM A WHERE A.CODE = B.CODE AND A.CODE = 'D04')", "1"},
+        {"SELECT COUNT(*) FROM (SELECT CODE FROM LOT GROUP BY CODE) G", "3"},
+        {"SELECT COUNT(DISTINCT CODE) FROM LOT", "3"},
+        {"SELECT COUNT(*) FROM LOT WHERE CODE IN (SELECT CODE FROM ITEM)", "3"},
+        {"SELECT LEN(NAME), DATALENGTH(NAME) FROM ITEM WHERE CODE = 'D04'", "3"},
+        {"SELECT DATALENGTH(NAME) FROM ITEM WHERE CODE = 'D04'", "4"},
+        {"SELECT LEFT(NAME, 4) + '|' + RIGHT(NAME, 2) + '|' + SUBSTRING(NAME, 3, 2) + '|' FROM ITEM WHERE CODE = 'D04'",
+         "HCM |M |M |"},
+        {"SELECT MAX(B.LOT_NO) FROM LOT B JOIN ITEM A ON B.CODE = A.CODE WHERE A.CODE = 'a01'", "3"},
+    };
+    for (const auto& [sql, expected] : cases) EXPECT_EQ(one(sql).toStdString(), expected) << sql;
+    ASSERT_TRUE(s.OpenResult("SELECT CODE FROM ITEM WHERE CODE = 'D04'"));
+    EXPECT_EQ(s.GData(0).toStdString(), "d04  ") << "the stored value is read as written";
+}
+
 } // namespace

@@ -311,12 +311,14 @@ void Generator::pgLike(const Expr& e, std::string& out)
 }
 
 // Types as SQLite keeps them, so that both give the same values: decimals are reals, dates
-// are text; texts are not padded.
+// are text. Texts are the server's blank-trimmed `bpchar` without a length: a value is stored as
+// written (trailing blanks too, as the source database keeps them), while comparisons, keys,
+// joins and grouping do not see its trailing blanks, as the source database's comparisons do not.
 std::string Generator::pgColumnType(const ast::TypeSpec& t) const
 {
     const std::string& n = t.name;
     std::string s;
-    if (isTextTypeName(n)) s = "text";
+    if (isTextTypeName(n)) s = "bpchar";
     else if (n == "INT" || n == "INTEGER" || n == "SMALLINT" || n == "TINYINT" || n == "BIT") s = "integer";
     else if (n == "BIGINT") s = "bigint";
     else if (n == "DECIMAL" || n == "NUMERIC" || n == "DEC" || n == "MONEY" || n == "SMALLMONEY" || n == "FLOAT" ||

@@ -387,12 +387,7 @@ std::string Generator::createIndex(const ast::Statement& st)
     s += " (";
     for (std::size_t k = 0; k < st.indexColumns.size(); ++k) {
         if (k) s += ", ";
-        // On the server a stored value keeps its trailing blanks, which the comparisons of the
-        // source dialect do not see: a unique index holds the values without them.
-        const bool trimmed = pg_ && st.unique;
-        if (trimmed) s += "(knt_rtrim(";
         expr(*st.indexColumns[k].expr, s);
-        if (trimmed) s += "))";
         if (st.indexColumns[k].desc) s += " DESC";
     }
     s += ")";

@@ -8,7 +8,7 @@ namespace db::sql {
 namespace {
 
 // Raise when the text changes: databases made earlier then get the new definitions.
-constexpr int kSupportVersion = 5;
+constexpr int kSupportVersion = 6;
 constexpr std::int64_t kInstallLock = 0x4b4e5402;
 
 const char* const kSupport = R"SQL(
@@ -30,6 +30,18 @@ CREATE OR REPLACE FUNCTION knt_add_tn(text, double precision) RETURNS double pre
 AS $$ SELECT knt_num($1) + $2 $$;
 CREATE OR REPLACE FUNCTION knt_add_nt(double precision, text) RETURNS double precision LANGUAGE sql IMMUTABLE STRICT
 AS $$ SELECT $1 + knt_num($2) $$;
+-- Stored text is bpchar, whose casts to text drop the trailing blanks; the source database keeps
+-- them when texts are joined, cut or measured ('HCM ' + 'Q1' is 'HCM Q1').
+CREATE OR REPLACE FUNCTION knt_raw(bpchar) RETURNS text LANGUAGE sql IMMUTABLE STRICT AS $$ SELECT textin(bpcharout($1)) $$;
+CREATE OR REPLACE FUNCTION knt_cat(bpchar, bpchar) RETURNS text LANGUAGE sql IMMUTABLE STRICT AS $$ SELECT knt_raw($1) || knt_raw($2) $$;
+CREATE OR REPLACE FUNCTION knt_cat(bpchar, text) RETURNS text LANGUAGE sql IMMUTABLE STRICT AS $$ SELECT knt_raw($1) || $2 $$;
+CREATE OR REPLACE FUNCTION knt_cat(text, bpchar) RETURNS text LANGUAGE sql IMMUTABLE STRICT AS $$ SELECT $1 || knt_raw($2) $$;
+DO $$ BEGIN
+  CREATE OPERATOR + (LEFTARG = bpchar, RIGHTARG = bpchar, FUNCTION = knt_cat);
+  CREATE OPERATOR + (LEFTARG = bpchar, RIGHTARG = text, FUNCTION = knt_cat);
+  CREATE OPERATOR + (LEFTARG = text, RIGHTARG = bpchar, FUNCTION = knt_cat);
+EXCEPTION WHEN duplicate_function THEN NULL;
+END $$;
 DO $$ BEGIN
   CREATE OPERATOR + (LEFTARG = text, RIGHTARG = text, FUNCTION = knt_cat);
   CREATE OPERATOR + (LEFTARG = text, RIGHTARG = double precision, FUNCTION = knt_add_tn);
@@ -72,7 +84,8 @@ CREATE OR REPLACE FUNCTION knt_len(anyelement) RETURNS integer LANGUAGE sql IMMU
 -- Bytes as the source database stores them: one per ASCII character, two per other character
 -- (the Korean code page), 4 or 8 for numbers.
 CREATE OR REPLACE FUNCTION knt_datalength(text) RETURNS integer LANGUAGE sql IMMUTABLE
-AS $$ SELECT char_length($1) + char_length(regexp_replace($1, '[\x01-\x7f]+', '', 'g')) $$;
+AS $$ SELECT char_length($1) + char_length(regexp_replace($1 COLLATE "C", '[\x01-\x7f]+', '', 'g')) $$;
+CREATE OR REPLACE FUNCTION knt_datalength(bpchar) RETURNS integer LANGUAGE sql IMMUTABLE AS $$ SELECT knt_datalength(knt_raw($1)) $$;
 CREATE OR REPLACE FUNCTION knt_datalength(bigint) RETURNS integer LANGUAGE sql IMMUTABLE
 AS $$ SELECT CASE WHEN $1 BETWEEN -2147483648 AND 2147483647 THEN 4 ELSE 8 END $$;
 CREATE OR REPLACE FUNCTION knt_datalength(integer) RETURNS integer LANGUAGE sql IMMUTABLE STRICT AS $$ SELECT 4 $$;
@@ -86,15 +99,20 @@ BEGIN
 END $$;
 CREATE OR REPLACE FUNCTION knt_left(text, double precision) RETURNS text LANGUAGE sql IMMUTABLE
 AS $$ SELECT left($1, knt_length_arg($2, 'left')) $$;
+CREATE OR REPLACE FUNCTION knt_left(bpchar, double precision) RETURNS text LANGUAGE sql IMMUTABLE AS $$ SELECT knt_left(knt_raw($1), $2) $$;
 CREATE OR REPLACE FUNCTION knt_left(anyelement, double precision) RETURNS text LANGUAGE sql IMMUTABLE AS $$ SELECT knt_left($1::text, $2) $$;
 CREATE OR REPLACE FUNCTION knt_right(text, double precision) RETURNS text LANGUAGE sql IMMUTABLE
 AS $$ SELECT right($1, knt_length_arg($2, 'right')) $$;
+CREATE OR REPLACE FUNCTION knt_right(bpchar, double precision) RETURNS text LANGUAGE sql IMMUTABLE AS $$ SELECT knt_right(knt_raw($1), $2) $$;
 CREATE OR REPLACE FUNCTION knt_right(anyelement, double precision) RETURNS text LANGUAGE sql IMMUTABLE AS $$ SELECT knt_right($1::text, $2) $$;
 CREATE OR REPLACE FUNCTION knt_substring(text, double precision, double precision) RETURNS text LANGUAGE sql IMMUTABLE
 AS $$ SELECT substr($1, trunc($2)::integer, knt_length_arg($3, 'substring')) $$;
+CREATE OR REPLACE FUNCTION knt_substring(bpchar, double precision, double precision) RETURNS text LANGUAGE sql IMMUTABLE
+AS $$ SELECT knt_substring(knt_raw($1), $2, $3) $$;
 CREATE OR REPLACE FUNCTION knt_substring(anyelement, double precision, double precision) RETURNS text LANGUAGE sql IMMUTABLE
 AS $$ SELECT knt_substring($1::text, $2, $3) $$;
 CREATE OR REPLACE FUNCTION knt_ltrim(text) RETURNS text LANGUAGE sql IMMUTABLE AS $$ SELECT ltrim($1, ' ') $$;
+CREATE OR REPLACE FUNCTION knt_ltrim(bpchar) RETURNS text LANGUAGE sql IMMUTABLE AS $$ SELECT ltrim(knt_raw($1), ' ') $$;
 CREATE OR REPLACE FUNCTION knt_ltrim(anyelement) RETURNS text LANGUAGE sql IMMUTABLE AS $$ SELECT ltrim($1::text, ' ') $$;
 CREATE OR REPLACE FUNCTION knt_rtrim(text) RETURNS text LANGUAGE sql IMMUTABLE AS $$ SELECT rtrim($1, ' ') $$;
 CREATE OR REPLACE FUNCTION knt_rtrim(anyelement) RETURNS text LANGUAGE sql IMMUTABLE AS $$ SELECT rtrim($1::text, ' ') $$;
