@@ -482,7 +482,7 @@ void Connection::fillTempTable(const std::string& table, const ResultSet& rows)
         const std::string name = sql::pgIdentifier(table);
         std::string create = "DROP TABLE IF EXISTS pg_temp." + name + "; CREATE TEMP TABLE " + name + " (";
         for (int c = 0; c < rows.columnCount(); ++c)
-            create += (c ? ", " : "") + sql::pgIdentifier(rows.columnName(c)) + " text COLLATE knt";
+            create += (c ? ", " : "") + sql::pgIdentifier(rows.columnName(c)) + " bpchar COLLATE knt";
         execNative(create + ")");
         pg_->copyRows(name, rows);
         return;

@@ -17,7 +17,7 @@ namespace {
 // Type numbers of the server's catalogue that read as numbers here.
 enum : Oid { kBool = 16, kInt8 = 20, kInt2 = 21, kInt4 = 23, kOid = 26, kFloat4 = 700, kFloat8 = 701, kNumeric = 1700 };
 
-enum class Kind { Integer, Real, Boolean, Text };
+enum class Kind { Integer, Real, Real4, Boolean, Text };
 
 Kind kindOf(Oid type)
 {
@@ -26,7 +26,7 @@ Kind kindOf(Oid type)
     case kInt2:
     case kInt4:
     case kOid: return Kind::Integer;
-    case kFloat4:
+    case kFloat4: return Kind::Real4;
     case kFloat8:
     case kNumeric: return Kind::Real;
     case kBool: return Kind::Boolean;
@@ -446,13 +446,10 @@ void PgLink::take(PGresult* r, std::vector<ResultSet>* results, const std::vecto
             const char* v = PQgetvalue(r, row, c);
             const int length = PQgetlength(r, row, c);
             switch (kinds[c]) {
-            case Kind::Integer: {
-                std::int64_t i = 0;
-                std::from_chars(v, v + length, i);
-                rs.appendIntegerCell(i);
-                break;
-            }
-            case Kind::Real: {
+            case Kind::Integer: rs.appendIntegerText(v, static_cast<std::size_t>(length)); break;
+            case Kind::Real: rs.appendRealText(v, static_cast<std::size_t>(length)); break;
+            case Kind::Real4: {
+                // A single's shortest digits are not the double's: read as the number.
                 double d = 0;
                 if (std::from_chars(v, v + length, d).ec != std::errc()) d = std::strtod(v, nullptr); // NaN, Infinity
                 rs.appendRealCell(d);

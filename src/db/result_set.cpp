@@ -2,6 +2,7 @@
 
 #include <sqlite3.h>
 
+#include <charconv>
 #include <cstring>
 #include <stdexcept>
 
@@ -24,6 +25,16 @@ Value ResultSet::value(std::size_t row, int col) const
     case Integer: return c.i;
     case Real: return c.r;
     case Text: return std::string(c.text, c.length);
+    case IntegerText: {
+        std::int64_t i = 0;
+        std::from_chars(c.text, c.text + c.length, i);
+        return i;
+    }
+    case RealText: {
+        double d = 0;
+        std::from_chars(c.text, c.text + c.length, d);
+        return d;
+    }
     default: return std::monostate{};
     }
 }
@@ -35,11 +46,13 @@ QString ResultSet::text(std::size_t row, int col) const
     case Integer: return QString::number(c.i);
     case Real: return QString::fromStdString(realToText(c.r));
     case Text: return QString::fromUtf8(c.text, static_cast<qsizetype>(c.length));
+    case IntegerText:
+    case RealText: return QString::fromLatin1(c.text, static_cast<qsizetype>(c.length));
     default: return {};
     }
 }
 
-void ResultSet::appendText(const char* data, std::size_t length)
+void ResultSet::appendText(const char* data, std::size_t length, Type type)
 {
     if (length > UINT32_MAX) throw std::length_error("text too long for a result set");
     char* place;
@@ -58,7 +71,7 @@ void ResultSet::appendText(const char* data, std::size_t length)
     }
     std::memcpy(place, data, length);
     Cell& c = newCell();
-    c.type = Text;
+    c.type = type;
     c.text = place;
     c.length = static_cast<std::uint32_t>(length);
 }
@@ -97,6 +110,43 @@ void ResultSet::appendRow(sqlite3_stmt* stmt)
         default: c.type = Null; c.i = 0; break;
         }
     }
+}
+
+void ResultSet::appendIntegerText(const char* data, std::size_t length)
+{
+    std::int64_t i = 0;
+    const auto [end, ec] = std::from_chars(data, data + length, i);
+    // The server writes integers as QString::number does, with no sign for zero.
+    if (ec == std::errc() && end == data + length && length > 0 && length <= 20) appendText(data, length, IntegerText);
+    else appendIntegerCell(i);
+}
+
+void ResultSet::appendRealText(const char* data, std::size_t length)
+{
+    // The server writes the shortest digits that read back as the same double. When they are at
+    // most 15 significant digits without an exponent, they are exactly what realToText writes for
+    // that double (15 significant digits, trailing zeros dropped), so the text can stand.
+    bool plain = length > 0 && length <= 24;
+    int digits = 0;
+    bool leading = true;
+    for (std::size_t k = 0; plain && k < length; ++k) {
+        const char ch = data[k];
+        if (ch >= '0' && ch <= '9') {
+            if (ch != '0') leading = false;
+            if (!leading) ++digits;
+        } else if (!(ch == '.' || (ch == '-' && k == 0))) {
+            plain = false;
+        }
+    }
+    // "-0" is written "0"; "1.50" does not come from the server but would not be realToText's.
+    if (plain && digits > 0 && digits <= 15 && data[length - 1] != '.' &&
+        !(std::memchr(data, '.', length) && data[length - 1] == '0')) {
+        appendText(data, length, RealText);
+        return;
+    }
+    double d = 0;
+    if (std::from_chars(data, data + length, d).ec != std::errc()) d = std::strtod(std::string(data, length).c_str(), nullptr);
+    appendRealCell(d);
 }
 
 void ResultSet::appendNullCell()

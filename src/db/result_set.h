@@ -40,9 +40,13 @@ public:
     void appendIntegerCell(std::int64_t v);
     void appendRealCell(double v);
     void appendTextCell(const char* data, std::size_t length) { appendText(data, length); }
+    // A number as the server wrote it: kept as that text when it is the text this result would
+    // give for the number anyway (read as text far more often than as a number), else as the number.
+    void appendIntegerText(const char* data, std::size_t length);
+    void appendRealText(const char* data, std::size_t length);
 
 private:
-    enum Type : std::uint8_t { Null, Integer, Real, Text };
+    enum Type : std::uint8_t { Null, Integer, Real, Text, IntegerText, RealText };
     struct Cell {
         union {
             std::int64_t i;
@@ -63,7 +67,7 @@ private:
         return cellBlocks_[n / kCellsPerBlock][n % kCellsPerBlock];
     }
     Cell& newCell();
-    void appendText(const char* data, std::size_t length);
+    void appendText(const char* data, std::size_t length, Type type = Text);
 
     std::vector<std::string> names_;
     std::vector<std::unique_ptr<Cell[]>> cellBlocks_;

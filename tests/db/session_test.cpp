@@ -2,6 +2,8 @@
 // connection, one shared transaction level, failures that leave the connection usable, and
 // procedures and functions written in C++.
 #include <gtest/gtest.h>
+
+#include <cstring>
 #include <sqlite3.h>
 
 #include <QFile>
@@ -78,6 +80,32 @@ TEST(ResultSetTest, EmptyAndLongTextsInAnyOrder)
     EXPECT_EQ(rs.text(1, 0), "b");
     EXPECT_TRUE(rs.isNull(1, 1));
     EXPECT_EQ(rs.text(1, 2).size(), 70000);
+}
+
+// A server writes numbers as text. Kept as that text or read as the number, a cell must give the
+// same text and the same value as the number appended as a number would.
+TEST(ResultSetTest, NumbersAsTheServerWroteThemReadAsNumbersAppended)
+{
+    const char* reals[] = {"1.25", "-0.5", "100", "0.001", "33333.3333333333", "0.30000000000000004", "123456789012345",
+                           "1234567890123456", "1e+20", "1.5e-07", "-0", "0", "12.50", "NaN", "Infinity", "-Infinity",
+                           "9007199254740993", "0.1"};
+    db::ResultSet server({"N"}), typed({"N"});
+    for (const char* r : reals) {
+        server.appendRealText(r, std::strlen(r));
+        typed.appendRealCell(std::strtod(r, nullptr));
+    }
+    for (std::size_t k = 0; k < std::size(reals); ++k) {
+        EXPECT_EQ(server.text(k, 0), typed.text(k, 0)) << reals[k];
+        EXPECT_EQ(db::valueToText(server.value(k, 0)), db::valueToText(typed.value(k, 0))) << reals[k];
+        EXPECT_EQ(server.value(k, 0).index(), typed.value(k, 0).index()) << reals[k];
+    }
+    const char* integers[] = {"0", "-7", "2147483648", "-9223372036854775808", "9223372036854775807"};
+    db::ResultSet serverInts({"I"});
+    for (const char* i : integers) serverInts.appendIntegerText(i, std::strlen(i));
+    for (std::size_t k = 0; k < std::size(integers); ++k) {
+        EXPECT_EQ(serverInts.text(k, 0).toStdString(), integers[k]);
+        EXPECT_EQ(serverInts.value(k, 0), db::Value(std::int64_t(std::strtoll(integers[k], nullptr, 10))));
+    }
 }
 
 TEST_F(SessionTest, AKeptQuerySeesAColumnAddedSinceItRan)
