@@ -56,7 +56,9 @@ protected:
     }
     void TearDown() override
     {
-        if (session) EXPECT_EQ(findings(), QStringList());
+        if (session) {
+            EXPECT_EQ(findings(), QStringList());
+        }
         YarnDb::TearDown();
     }
 
@@ -292,7 +294,9 @@ TEST_F(Conversions, InternalSaveOwnAccountRule)
         ASSERT_TRUE(session->BeginTrans());
         const Outcome o = yarn::fnInternalConvSave(*session, kStamp, c.target, {c.box});
         EXPECT_EQ(o.ok, c.ok) << o.text;
-        if (!c.ok) EXPECT_EQ(snapshot(), before);
+        if (!c.ok) {
+            EXPECT_EQ(snapshot(), before);
+        }
         EXPECT_EQ(findings(), QStringList());
         session->RollbackTrans();
     }

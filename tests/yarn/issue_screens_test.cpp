@@ -51,11 +51,12 @@ public:
                              "WS_SERL, JANSA_YN, IPGO_COM, LOT_NO, BOX_KG, IPGO_DATE, HS_YN, BODY_GUBUN) VALUES ('" + b
                              + "', '1', 1, '01', 'A-01', '3103000100', 'P1', '0101', '10001', 1, 'N', '0201', 'L1', 20, '2031/03/01', "
                                "'N', '')"));
-            if (i <= 4)
+            if (i <= 4) {
                 ASSERT_TRUE(exec("INSERT INTO MK_CHULGO_LOG (PAPER_NO, OUT_GUBUN, BARCODE, PO_NO, COM_CODE, YARN_CODE, LOT_NO, IPGO_COM, "
                                  "BOX_KG, CHULGO_DATE, CG_CODE, BL_CODE, WS_SERL, IPGO_WS_SERL, IPGO_DATE, IPHA_NO) SELECT '000001', "
                                  "'0', BARCODE, PO_NO, COM_CODE, YARN_CODE, LOT_NO, IPGO_COM, YARN_KG, '2031/03/14', CG_CODE, BL_CODE, "
                                  "WS_SERL, WS_SERL, IPGO_DATE, IPHA_NO FROM MK_BLOCKSTATUS WHERE BARCODE = '" + b + "'"));
+            }
         }
     }
 };

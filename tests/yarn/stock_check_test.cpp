@@ -144,8 +144,9 @@ TEST_F(DemoStock, YearIsClean)
         const QString count = "SELECT COUNT(*), ROUND(SUM(YARN_KG), 2) FROM (%1) X";
         const QString expected = one(count.arg(yarn::fnStockAsOfSql(*session, date)));
         for (const auto driver : {yarn::StockDriver::Receipts, yarn::StockDriver::Holdings, yarn::StockDriver::Balances})
-            if (!connection->isServer() || driver == yarn::StockDriver::Balances)
+            if (!connection->isServer() || driver == yarn::StockDriver::Balances) {
                 EXPECT_EQ(one(count.arg(yarn::fnStockAsOfSql(date, driver))), expected) << date.toStdString() << int(driver);
+            }
     }
 }
 
