@@ -38,6 +38,7 @@ KNTI01075::KNTI01075() : ListRecordScreen(QStringLiteral("KNTI01075"), QStringLi
     TxtFax = masters::fnTextBox(panel, QStringLiteral("TxtFax"), 0);
     SS = new sSpread(panel);
     SS->setObjectName(QStringLiteral("SS"));
+    sbSSFitColWidthOnResize(*SS);
     SS->setToolBarVisible(false); // a list: never edited
     mGrid = SS;
     TxtCust_Code->setFixedWidth(70);

@@ -54,6 +54,7 @@ KNTI01077::KNTI01077() : RegistrationScreen(QStringLiteral("KNTI01077"), QString
     SS->setObjectName(QStringLiteral("SS"));
     ss1 = new sSpread(sp2);
     ss1->setObjectName(QStringLiteral("ss1"));
+    sbSSFitColWidthOnResize(*ss1);
     SS->setToolBarVisible(false);
     ss1->setToolBarVisible(false);
     mGrid = ss1;

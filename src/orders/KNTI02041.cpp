@@ -59,6 +59,7 @@ KNTI02041::KNTI02041() : Screen(QStringLiteral("KNTI02041"))
     gridPanel->setObjectName(QStringLiteral("SSPanel1"));
     SS = new sSpread(gridPanel);
     SS->setObjectName(QStringLiteral("SS"));
+    sbSSFitColWidthOnResize(*SS);
     auto* inner = new QVBoxLayout(gridPanel);
     inner->setContentsMargins(4, 4, 4, 4);
     inner->addWidget(SS);

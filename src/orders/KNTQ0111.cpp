@@ -107,6 +107,7 @@ KNTQ0111::KNTQ0111() : Screen(QStringLiteral("KNTQ0111"))
     listLayout->setContentsMargins(6, 6, 6, 6);
     SS = new fpSpread(xPanel2);
     SS->setObjectName(QStringLiteral("SS"));
+    sbSSFitColWidthOnResize(*SS);
     listLayout->addWidget(SS);
     auto* whole = new QVBoxLayout(this);
     whole->setContentsMargins(3, 3, 3, 6);

@@ -109,8 +109,10 @@ StylePage::StylePage(KNTI0200& screen, Knti0200Context& ctx) : Knti0200Page(scre
 
     SS12 = new sSpread(page_);
     SS12->setObjectName(QStringLiteral("SS12"));
+    sbSSFitColWidthOnResize(*SS12);
     ss10 = new sSpread(page_);
     ss10->setObjectName(QStringLiteral("ss10"));
+    sbSSFitColWidthOnResize(*ss10);
     ss10->setToolBarVisible(false);
     int n = 0;
     const QString t = QStringLiteral("C");
@@ -580,6 +582,7 @@ WorksheetPage::WorksheetPage(KNTI0200& screen, Knti0200Context& ctx) : Knti0200P
 
     SS = new sSpread(page_);
     SS->setObjectName(QStringLiteral("SS"));
+    sbSSFitColWidthOnResize(*SS);
     SS->setToolBarVisible(false);
     // Rows come only from the buttons: the totals row stays the last one.
     SS->setEnterMaxRowsAdd(false);
@@ -909,6 +912,7 @@ RepresentativePage::RepresentativePage(KNTI0200& screen, Knti0200Context& ctx) :
 
     SS90 = new sSpread(page_);
     SS90->setObjectName(QStringLiteral("SS90"));
+    sbSSFitColWidthOnResize(*SS90);
     SS90->setMaxCols(7);
     const char* heads[] = {"거래처", "거래처명", "대표PO", "대표 STYLE", "PO_NO", "STYLE NO", "등록자"};
     for (int c = 1; c <= 7; ++c) SS90->SetText(c, 0, QString::fromUtf8(heads[c - 1]));

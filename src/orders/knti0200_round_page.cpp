@@ -98,6 +98,7 @@ RoundPage::RoundPage(KNTI0200& screen, Knti0200Context& ctx) : Knti0200Page(scre
     gridPanel->setObjectName(QStringLiteral("xPanel6"));
     SS20 = new fpSpread(gridPanel);
     SS20->setObjectName(QStringLiteral("SS20"));
+    sbSSFitColWidthOnResize(*SS20);
     SS20->setDisplayColHeaders(false);
     SS20->setOperationMode(ss::OpModeReadOnly);
     auto* gridLayout = new QVBoxLayout(gridPanel);
@@ -155,6 +156,7 @@ RoundPage::RoundPage(KNTI0200& screen, Knti0200Context& ctx) : Knti0200Page(scre
     BTNSAVE20 = button("저       장");
     SS21 = new fpSpread(entry);
     SS21->setObjectName(QStringLiteral("SS21"));
+    sbSSFitColWidthOnResize(*SS21);
     SS21->setMaxCols(kAcButton);
     SS21->setMaxRows(1);
     const char* heads[] = {"외주처코드", "편직처", "편직량", "컷트수", "출고처코드", "출고처", ""};

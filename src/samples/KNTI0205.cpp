@@ -384,6 +384,7 @@ KNTI0205::KNTI0205() : Screen(QStringLiteral("KNTI0205"))
     buttons->addStretch(1);
     SS2 = new Spread(p1);
     SS2->setObjectName(QStringLiteral("SS2"));
+    sbSSFitColWidthOnResize(*SS2);
     g->addWidget(SSPanel3);
     g->addWidget(SS2, 1);
 

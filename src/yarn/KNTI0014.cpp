@@ -81,6 +81,7 @@ KNTI0014::KNTI0014() : Screen(QStringLiteral("KNTI0014"))
 
     SS = new fpSpread(bottom);
     SS->setObjectName(QStringLiteral("SS"));
+    sbSSFitColWidthOnResize(*SS);
     btnButton1 = new btnButton(bottom);
     btnButton1->setObjectName(QStringLiteral("btnButton1"));
     btnButton1->setText(QStringLiteral("선택해제"));

@@ -194,6 +194,7 @@ KNTI0208::KNTI0208() : Screen(QStringLiteral("KNTI0208"))
 
     SS = new fpSpread(bottom);
     SS->setObjectName(QStringLiteral("SS"));
+    sbSSFitColWidthOnResize(*SS);
     TXTBOX_SUM2 = masters::fnNumberBox(bottom, QStringLiteral("TXTBOX_SUM2"), 8);
     TXTBOX_SUM = masters::fnNumberBox(bottom, QStringLiteral("TXTBOX_SUM"), 8);
     TXTKG_SUM = masters::fnNumberBox(bottom, QStringLiteral("TXTKG_SUM"), 12, 2);

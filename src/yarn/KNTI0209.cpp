@@ -103,6 +103,7 @@ KNTI0209::KNTI0209() : Screen(QStringLiteral("KNTI0209"))
 
     SS = new fpSpread(this);
     SS->setObjectName(QStringLiteral("SS"));
+    sbSSFitColWidthOnResize(*SS);
     SS->setMaxCols(15);
     for (int c = 1; c <= 15; ++c) {
         SS->SetText(c, ss::SpreadHeader, QString::fromUtf8(kHeaders[c - 1]));

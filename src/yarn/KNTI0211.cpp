@@ -148,7 +148,9 @@ KNTI0211::KNTI0211() : Screen(QStringLiteral("KNTI0211"))
     head->addWidget(BTNSAVE, 0, 6, 3, 1);
     head->setColumnStretch(5, 1);
     SS1 = grid(top, "SS1", kComboHeads);
+    sbSSFitColWidthOnResize(*SS1);
     SS2 = grid(top, "SS2", kYarnHeads);
+    sbSSFitColWidthOnResize(*SS2);
     auto* topBox = new QVBoxLayout(top);
     topBox->setContentsMargins(4, 4, 4, 4);
     topBox->addLayout(head);
@@ -177,6 +179,7 @@ KNTI0211::KNTI0211() : Screen(QStringLiteral("KNTI0211"))
     BTNSHOWALL->setCaption(QStringLiteral("전 체 보 기"));
     paper->addWidget(BTNSHOWALL);
     SS3 = grid(bottom, "SS3", kStockHeads);
+    sbSSFitColWidthOnResize(*SS3);
     sbStockHeads(*SS3);
     SS4 = grid(bottom, "SS4", kBoxHeads);
     SS4->Col = 15;

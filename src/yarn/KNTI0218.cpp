@@ -111,8 +111,10 @@ KNTI0218::KNTI0218() : Screen(QStringLiteral("KNTI0218"))
 
     SS = new sSpread(upper);
     SS->setObjectName(QStringLiteral("SS"));
+    sbSSFitColWidthOnResize(*SS);
     SS1 = new sSpread(lower);
     SS1->setObjectName(QStringLiteral("SS1"));
+    sbSSFitColWidthOnResize(*SS1);
     for (auto [panel, grid, caption] : {std::tuple{upper, SS, "투입 내역"}, std::tuple{lower, SS1, "반입 내역"}}) {
         auto* l = new QVBoxLayout(panel);
         l->setContentsMargins(12, 6, 12, 6);

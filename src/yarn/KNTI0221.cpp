@@ -104,6 +104,7 @@ KNTI0221::KNTI0221() : Screen(QStringLiteral("KNTI0221"))
 
     SS = new fpSpread(bottom);
     SS->setObjectName(QStringLiteral("SS"));
+    sbSSFitColWidthOnResize(*SS);
     QWidget* strip = fnRecordNavStrip(SS, kPage, cmdSS_MOVE, lblSS_COUNT, bottom);
     yarn::sbGridWithTotals(bottom, SS, strip, TXTY_BOX, TXTY_KG);
     auto* outer = new QVBoxLayout(this);

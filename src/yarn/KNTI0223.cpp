@@ -93,6 +93,7 @@ KNTI0223::KNTI0223() : Screen(QStringLiteral("KNTI0223"))
     auto* body = new QHBoxLayout;
     SS = new fpSpread(this);
     SS->setObjectName(QStringLiteral("SS"));
+    sbSSFitColWidthOnResize(*SS);
     body->addWidget(SS, 3);
     auto* entry = new xPanel(this);
     auto* entryBox = new QVBoxLayout(entry);
@@ -119,6 +120,7 @@ KNTI0223::KNTI0223() : Screen(QStringLiteral("KNTI0223"))
     entryBox->addLayout(head);
     SS2 = new fpSpread(entry);
     SS2->setObjectName(QStringLiteral("SS2"));
+    sbSSFitColWidthOnResize(*SS2);
     entryBox->addWidget(SS2, 1);
     auto* buttons = new QHBoxLayout;
     BTNADDLINE1 = new CommandButton(entry);

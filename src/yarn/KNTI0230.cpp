@@ -97,6 +97,7 @@ KNTI0230::KNTI0230() : Screen(QStringLiteral("KNTI0230"))
 
     SS = new fpSpread(bottom);
     SS->setObjectName(QStringLiteral("SS"));
+    sbSSFitColWidthOnResize(*SS);
     TXTBOX_SUM1 = masters::fnNumberBox(bottom, QStringLiteral("TXTBOX_SUM1"), 8);
     TXTBOX_SUM = masters::fnNumberBox(bottom, QStringLiteral("TXTBOX_SUM"), 8);
     TXTKG_SUM = masters::fnNumberBox(bottom, QStringLiteral("TXTKG_SUM"), 12, 2);

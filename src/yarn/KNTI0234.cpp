@@ -70,6 +70,7 @@ KNTI0234::KNTI0234() : Screen(QStringLiteral("KNTI0234"))
 
     SS = new fpSpread(bottom);
     SS->setObjectName(QStringLiteral("SS"));
+    sbSSFitColWidthOnResize(*SS);
     QWidget* strip = fnRecordNavStrip(SS, kPage, cmdSS_MOVE, lblSS_COUNT, bottom);
     yarn::sbGridWithTotals(bottom, SS, strip, TXTY_BOX, TXTY_KG);
     auto* outer = new QVBoxLayout(this);

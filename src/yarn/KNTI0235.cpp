@@ -80,6 +80,7 @@ KNTI0235::KNTI0235() : Screen(QStringLiteral("KNTI0235"))
 
     SS = new fpSpread(bottom);
     SS->setObjectName(QStringLiteral("SS"));
+    sbSSFitColWidthOnResize(*SS);
     TXTY_BOX = masters::fnNumberBox(bottom, QStringLiteral("TXTY_BOX"), 8);
     TXTY_KG = masters::fnNumberBox(bottom, QStringLiteral("TXTY_KG"), 12, 2);
     for (cFloat* f : {TXTY_BOX, TXTY_KG}) {

@@ -133,6 +133,7 @@ KNTI0237::KNTI0237() : Screen(QStringLiteral("KNTI0237"))
 
     SS = new fpSpread(bottom);
     SS->setObjectName(QStringLiteral("SS"));
+    sbSSFitColWidthOnResize(*SS);
     btnButton1 = new btnButton(bottom);
     btnButton1->setObjectName(QStringLiteral("btnButton1"));
     btnButton1->setText(QStringLiteral("선택해제"));

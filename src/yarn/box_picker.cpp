@@ -95,6 +95,7 @@ BoxPickerScreen::BoxPickerScreen(const QString& name, const QString& caption, bo
     TxtCust_CODE->setVisible(false);
     SS = new sSpread(left);
     SS->setObjectName(QStringLiteral("SS"));
+    sbSSFitColWidthOnResize(*SS);
     auto* leftForm = new QGridLayout(left);
     leftForm->setContentsMargins(6, 6, 6, 6);
     masters::sbFormRow(leftForm, 0, 0, QStringLiteral("창      고"), CBOCG_NAME);
@@ -120,6 +121,7 @@ BoxPickerScreen::BoxPickerScreen(const QString& name, const QString& caption, bo
     }
     SS1 = new sSpread(lower);
     SS1->setObjectName(QStringLiteral("SS1"));
+    sbSSFitColWidthOnResize(*SS1);
     auto* lowerForm = new QGridLayout(lower);
     lowerForm->setContentsMargins(6, 6, 6, 6);
     masters::sbFormRow(lowerForm, 0, 0, QStringLiteral("STYLE NO"), CBOSTYLE_NO);

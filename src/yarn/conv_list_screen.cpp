@@ -86,6 +86,7 @@ ConvListScreen::ConvListScreen(const QString& name, const QString& caption, bool
     bottom->setObjectName(QStringLiteral("xPanel2"));
     SS = new fpSpread(bottom);
     SS->setObjectName(QStringLiteral("SS"));
+    sbSSFitColWidthOnResize(*SS);
     auto* pager = new QVBoxLayout;
     const char* captions[6] = {"|<", "<<", "<", ">", ">>", ">|"};
     for (int i = 0; i < 6; ++i) {

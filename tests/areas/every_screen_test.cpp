@@ -2,6 +2,7 @@
 // again: the menu entries whose screen is registered are chosen as a user does, the registered
 // screens no entry opens are opened by id (a print screen modally, as its caller shows it). A new
 // screen is covered by being registered in its area.
+#include <QStackedWidget>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -16,6 +17,7 @@
 #include "app/screen_modal.h"
 #include "app/screen_registry.h"
 #include "app/shell_harness.h"
+#include "controls/grid/spread.h"
 #include "platform/scripted_dialogs.h"
 #include "platform/settings.h"
 
@@ -102,6 +104,63 @@ TEST_F(EveryScreenTest, EveryRegisteredScreenOpensOnTheDemoDataAndCloses)
         }
     EXPECT_GE(opened.size(), 7);
     EXPECT_TRUE(dialogs.clean()) << dialogs.problems().toStdString();
+}
+
+// The screens whose grids spread their visible columns over the grid's width whenever the
+// window changes size. Grids on a page not shown get their size (and their fit) when shown.
+TEST_F(EveryScreenTest, GridsFitTheirColumnsToTheWindowAfterAResize)
+{
+    const std::pair<const char*, QStringList> cases[] = {
+        {"KNTI01075", {"SS"}},        {"KNTI01077", {"ss1"}},        {"KNTI02041", {"SS"}},
+        {"KNTQ0111", {"SS"}},         {"KNTI0205", {"SS2"}},         {"KNTI0208", {"SS"}},
+        {"KNTI0235", {"SS"}},         {"KNTI0211", {"SS1", "SS2", "SS3"}}, {"KNTI0221", {"SS"}},
+        {"KNTI0218", {"SS", "SS1"}},  {"KNTI0234", {"SS"}},          {"KNTI0209", {"SS"}},
+        {"KNTI0223", {"SS", "SS2"}},  {"KNTI0230", {"SS"}},          {"KNTI0014", {"SS"}},
+        {"KNTI0237", {"SS"}},         {"KNTI0200", {"SS12", "ss10", "SS", "SS90", "SS20", "SS21"}},
+        {"KNTI0215", {"SS", "SS1"}},  {"KNTI0214", {"SS", "SS1"}},   {"KNTI0216", {"SS", "SS1"}},
+        {"KNTI0215_1", {"SS"}},       {"KNTI0214_1", {"SS"}},
+    };
+    for (const auto& [id, grids] : cases) {
+        SCOPED_TRACE(id);
+        if (!isScreenRegistered(QLatin1String(id))) continue;
+        Screen* screen = fnScreenLoad(QLatin1String(id));
+        ASSERT_NE(screen, nullptr);
+        screen->SetFocus();
+        settle();
+        int checked = 0;
+        for (const QSize size : {QSize(1600, 1000), QSize(1150, 760)}) {
+            gfrmMain->resize(size);
+            settle();
+            for (const QString& name : grids) {
+                auto* grid = screen->findChild<Spread*>(name);
+                ASSERT_NE(grid, nullptr) << name.toStdString();
+                // A grid on a tab page not shown: its page is brought to the front.
+                for (QWidget* w = grid; w && !grid->isVisible(); w = w->parentWidget())
+                    if (auto* stack = qobject_cast<QStackedWidget*>(w->parentWidget())) {
+                        stack->setCurrentWidget(w);
+                        settle();
+                    }
+                if (!grid->isVisible() || grid->MaxCols() == 0) continue;
+                double total = 0;
+                int visible = 0;
+                for (int c = 1; c <= grid->MaxCols(); ++c) {
+                    grid->Col = c;
+                    if (grid->ColHidden()) continue;
+                    total += grid->ColWidth(c);
+                    ++visible;
+                }
+                if (total <= 0) continue;
+                const double room = (grid->Width() - (visible + 3) * 15) / 15.0 * 0.124999 - grid->ColWidth(0) - 2;
+                EXPECT_NEAR(total, room, 0.5) << name.toStdString() << " at " << size.width() << "x" << size.height();
+                ++checked;
+            }
+        }
+        EXPECT_GT(checked, 0) << "a grid of the screen was seen";
+        gfrmMain->MyToolBar1_ButtonClick(BTN_EXIT);
+        settle();
+        EXPECT_EQ(errorBoxes(), QStringList());
+    }
+    gfrmMain->resize(1280, 800);
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 #include <QLocale>
 
 #include "controls/grid/spread.h"
+#include "controls/resize_watch.h"
 #include "controls/grid/spread_inhouse.h"
 
 namespace {
@@ -335,4 +336,16 @@ void sbSSFitColWidth(Spread& grid)
         if (!grid.ColHidden())
             grid.setColWidth(c, grid.ColWidth(c) / total * room);
     }
+}
+
+void sbSSFitColWidthOnResize(Spread& grid)
+{
+    // A resize comes between the screen's own steps: the cell they address stays addressed.
+    new ResizeWatch(&grid, [&grid] {
+        if (grid.MaxCols() <= 0) return;
+        const int col = grid.Col, row = grid.Row;
+        sbSSFitColWidth(grid);
+        grid.Col = col;
+        grid.Row = row;
+    });
 }

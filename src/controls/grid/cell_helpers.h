@@ -67,3 +67,6 @@ void sbSSColHide(Spread& grid, int col, int hideFlag, int& savedWidth, std::opti
 void sbSSBlockAlign(Spread& grid, int firstCol, int lastCol, int row, int align);
 // Scales the visible columns so that together they fill the grid's width.
 void sbSSFitColWidth(Spread& grid);
+// Scales them again whenever the grid changes size: the screens stretch their grids with the
+// window and refit the columns after (their resize handlers).
+void sbSSFitColWidthOnResize(Spread& grid);
