@@ -62,7 +62,6 @@ TEST_F(DdlTest, IdentityDefaultsAndDecimals)
 
 TEST_F(DdlTest, TextColumnsCompareWithoutCaseAndTrailingBlanks)
 {
-    if (onServer()) GTEST_SKIP() << "trailing blanks of stored values still count on the server";
     run("INSERT INTO EX_RATE (STD_DATE, CUR_NAME) VALUES ('2026/12/01', 'Dong'), ('2026/12/02', 'dONG  '), ('2026/12/03', 'Won')");
     EXPECT_EQ(run("SELECT COUNT(*) FROM EX_RATE WHERE CUR_NAME = 'DONG'"), (Rows{"2"}));
     EXPECT_EQ(run("SELECT COUNT(DISTINCT CUR_NAME) FROM EX_RATE"), (Rows{"2"}));
