@@ -64,8 +64,13 @@ QString fnIssueStockSql(const IssueOrder& o)
     const QString columns = QStringLiteral("A.COM_CODE, E.SNAME, G.STYLE_NO, A.YARN_CODE, B.YARN_NAME, A.LOT_NO, A.IPGO_COM, C.SNAME, "
                                            "A.BRAND, A.CG_CODE, A.BL_CODE, RTRIM(D.BL_NAME)");
     const QString which =
+        // A box belongs to the sample of its receipt's latest header dated on or before the day the box
+        // entered stock (a receipt number's header can be dated again). Tested for existence rather
+        // than joined, so that a receipt with several matching lines does not count its boxes twice.
         sample ? QStringLiteral(" AND EXISTS (SELECT 1 FROM MK_YARN_IPHA_MAIN F1 WHERE F1.IPHA_NO = A.IPHA_NO AND F1.SMP_NO = ")
-                + fnSqlStr(o.smpNo.trimmed()) + QStringLiteral(")")
+                + fnSqlStr(o.smpNo.trimmed())
+                + QStringLiteral(" AND F1.IPHA_DATE = (SELECT MAX(F0.IPHA_DATE) FROM MK_YARN_IPHA_MAIN F0 WHERE F0.IPHA_NO = A.IPHA_NO "
+                                 "AND F0.IPHA_DATE <= A.IPGO_DATE))")
                : QStringLiteral(" AND A.YARN_CODE IN (SELECT F.YARN_CODE FROM MK_WS_PATTERN_SUB F WHERE F.PO_NO = A.PO_NO "
                                 "AND F.COM_CODE = A.COM_CODE AND F.NAME_NO = ")
                 + QString::number(o.nameNo.trimmed().toLongLong()) + QStringLiteral(")");

@@ -151,6 +151,37 @@ TEST_F(IssueNeedTest, RoundStatusAsOfADate)
     EXPECT_EQ(rows("SELECT STEP, STATUS FROM FN_STATUS_CHK('0101', '2612000001', 1, 1, 2, '2026/12/05') X"), QStringList{"2|C"});
 }
 
+// A sample order's stock summary lists the boxes whose receipt header (the latest one dated on or
+// before the day the box entered stock) carries the order's sample number, each box once.
+TEST_F(IssueNeedTest, SampleStockFollowsTheReceiptHeaderOfTheBoxsDay)
+{
+    for (const char* sql : {
+             "INSERT INTO MK_JSTYLE (PO_NO, COM_CODE, STYLE_NO) VALUES ('SMP0101', '0101', N'샘플')",
+             "INSERT INTO MK_YARN_IPHA_MAIN (IPHA_NO, IPHA_DATE, PO_NO, COM_CODE, SMP_NO) VALUES "
+             "('R1', '2031/03/01', 'SMP0101', '0101', 'S1'), ('R1', '2031/03/10', 'SMP0101', '0101', 'S2')",
+             "INSERT INTO MK_YARN_IPHA (IPHA_NO, IPHA_DATE, YARN_CODE, WS_SERL, LOT_NO, CG_CODE, BL_CODE, IPGO_COM, YARN_KG, "
+             "BOX_SUM, BODY_GUBUN) VALUES ('R1', '2031/03/01', '10001', 1, 'L1', '01', 'A-01', '0201', 40, 2, ''), "
+             "('R1', '2031/03/10', '10001', 1, 'L1', '01', 'A-01', '0201', 20, 1, '')",
+         })
+        ASSERT_TRUE(exec(sql)) << lastError << "\n" << sql;
+    const std::pair<const char*, const char*> boxes[] = {
+        {"20310305001-0001", "2031/03/05"}, {"20310305001-0002", "2031/03/05"}, {"20310312001-0001", "2031/03/12"}};
+    for (const auto& [barcode, day] : boxes)
+        ASSERT_TRUE(exec(QStringLiteral("INSERT INTO MK_IPGO_LOG (BARCODE, GUBUN, LOG_CNT, CG_CODE, BL_CODE, IPHA_NO, PO_NO, "
+                                        "COM_CODE, YARN_CODE, WS_SERL, JANSA_YN, IPGO_COM, LOT_NO, BOX_KG, IPGO_DATE, HS_YN, "
+                                        "BODY_GUBUN) VALUES ('%1', '1', 1, '01', 'A-01', 'R1', 'SMP0101', '0101', '10001', 1, 'N', "
+                                        "'0201', 'L1', 20, '%2', 'N', '')")
+                             .arg(QLatin1String(barcode), QLatin1String(day))))
+            << lastError;
+    const std::pair<const char*, const char*> cases[] = {{"S1", "2.00|40.00"}, {"S2", "1.00|20.00"}, {"S3", ""}};
+    for (const auto& [sample, expected] : cases) {
+        const yarn::IssueOrder o{"M01", "샘플", "0101", "SMP0101", "1", "1", sample, ""};
+        QStringList got;
+        for (const QString& row : grid(yarn::fnIssueStockSql(o), 12)) got << row.split('|').mid(12, 2).join('|');
+        EXPECT_EQ(got.join(';'), QLatin1String(expected)) << sample;
+    }
+}
+
 class DemoIssue : public YarnDb {};
 
 // The demo's issues: every line holds its boxes, and a late day order's grids answer quickly.
