@@ -9,6 +9,7 @@
 #include "app/messages.h"
 #include "controls/buttons.h"
 #include "controls/date_box.h"
+#include "controls/float_box.h"
 #include "controls/grid/grid.h"
 #include "controls/keycodes.h"
 #include "controls/labels.h"
@@ -115,8 +116,8 @@ KNTI0209::KNTI0209() : Screen(QStringLiteral("KNTI0209"))
     }
     SS->Change = [this](int col, int row) {
         if (col != 12) return;
-        const double kg = SS->GetText(10, row).toDouble();
-        SS->SetText(13, row, QString::number(SS->GetText(12, row).toDouble() * kg, 'f', 2));
+        const double kg = fnSSGetValue(*SS, 10, row);
+        SS->SetText(13, row, QString::number(fnSSGetValue(*SS, 12, row) * kg, 'f', 2));
         sbTotals();
     };
     auto* totals = new QHBoxLayout;
@@ -126,12 +127,15 @@ KNTI0209::KNTI0209() : Screen(QStringLiteral("KNTI0209"))
     BTNALL->Click = [this] { BTNALL_Click(); };
     totals->addWidget(BTNALL);
     totals->addStretch(1);
-    TXTBOX_SUM = new cText(this);
-    TXTKG_SUM = new cText(this);
-    TXTBOX_SUM->setLocked(true);
-    TXTKG_SUM->setLocked(true);
-    totals->addWidget(TXTBOX_SUM);
-    totals->addWidget(TXTKG_SUM);
+    // Boxes in stock, boxes to ship and their kilograms, locked.
+    TXTBOX_SUM1 = masters::fnNumberBox(this, QStringLiteral("TXTBOX_SUM1"), 8);
+    TXTBOX_SUM = masters::fnNumberBox(this, QStringLiteral("TXTBOX_SUM"), 8);
+    TXTKG_SUM = masters::fnNumberBox(this, QStringLiteral("TXTKG_SUM"), 12, 2);
+    for (cFloat* f : {TXTBOX_SUM1, TXTBOX_SUM, TXTKG_SUM}) {
+        f->setEnabled(false);
+        f->setFixedWidth(110);
+        totals->addWidget(f);
+    }
 
     auto* whole = new QVBoxLayout(this);
     whole->setContentsMargins(3, 3, 3, 3);
@@ -331,13 +335,15 @@ void KNTI0209::sbStockQuery()
 
 void KNTI0209::sbTotals()
 {
-    double boxes = 0, kg = 0;
+    double stock = 0, boxes = 0, kg = 0;
     for (int r = 1; r <= SS->MaxRows(); ++r) {
-        boxes += SS->GetText(12, r).toDouble();
-        kg += SS->GetText(13, r).toDouble();
+        stock += fnSSGetValue(*SS, 11, r);
+        boxes += fnSSGetValue(*SS, 12, r);
+        kg += fnSSGetValue(*SS, 13, r);
     }
-    TXTBOX_SUM->setText(QString::number(boxes, 'f', 0));
-    TXTKG_SUM->setText(QString::number(kg, 'f', 2));
+    TXTBOX_SUM1->setValue(stock);
+    TXTBOX_SUM->setValue(boxes);
+    TXTKG_SUM->setValue(kg);
 }
 
 void KNTI0209::Data_Save()

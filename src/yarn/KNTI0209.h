@@ -16,6 +16,7 @@
 class CheckBox;
 class btnButton;
 class cText;
+class cFloat;
 class dDate;
 class fpSpread;
 
@@ -51,8 +52,9 @@ public:
     btnButton* BTNOPEN;
     btnButton* BTNALL;
     fpSpread* SS;
-    cText* TXTBOX_SUM;
-    cText* TXTKG_SUM;
+    cFloat* TXTBOX_SUM1;
+    cFloat* TXTBOX_SUM;
+    cFloat* TXTKG_SUM;
 
     void Data_Insert() override;
     void Data_Save() override;

@@ -5,6 +5,7 @@
 #include "controls/buttons.h"
 #include "gridtools/nav_widgets.h"
 #include "controls/date_box.h"
+#include "controls/float_box.h"
 #include "controls/grid/grid.h"
 #include "controls/text_box.h"
 #include "db/db_session.h"
@@ -164,8 +165,11 @@ TEST_F(CorrectionScreen, ShipmentEntryTakesTheTypedBoxes)
               "1|1|몸판|싱글 30");
     ASSERT_EQ(q->SS->MaxRows(), 1);
     EXPECT_EQ(q->SS->GetText(11, 1), "1");
+    auto totals = [q] { return q->TXTBOX_SUM1->Text() + "|" + q->TXTBOX_SUM->Text() + "|" + q->TXTKG_SUM->Text(); };
+    EXPECT_EQ(totals(), "1|0|0.00") << "boxes in stock, to ship, kilograms";
     q->BTNALL_Click();
     EXPECT_EQ(q->SS->GetText(12, 1) + "|" + q->SS->GetText(13, 1) + "|" + q->BTNALL->Caption(), "1|20.00|전체넘기기 취소");
+    EXPECT_EQ(totals(), "1|1|20.00");
     q->BTNALL_Click();
     EXPECT_EQ(q->SS->GetText(12, 1) + "|" + q->BTNALL->Caption(), "0|전체넘기기");
     q->SS->SetText(12, 1, "1");
