@@ -22,6 +22,7 @@
 #include "data/lookups.h"
 #include "data/sql_text.h"
 #include "db/db_session.h"
+#include "gridtools/record_nav.h"
 #include "masters/masters_util.h"
 #include "platform/clock.h"
 #include "platform/dialogs.h"
@@ -140,7 +141,11 @@ KNTI0209::KNTI0209() : Screen(QStringLiteral("KNTI0209"))
     auto* whole = new QVBoxLayout(this);
     whole->setContentsMargins(3, 3, 3, 3);
     whole->addWidget(header);
-    whole->addWidget(SS, 1);
+    auto* gridRow = new QHBoxLayout;
+    gridRow->addWidget(SS, 1);
+    picSS_BACK = fnRecordNavStrip(SS, kPage, cmdSS_MOVE, lblSS_COUNT, this);
+    gridRow->addWidget(picSS_BACK);
+    whole->addLayout(gridRow, 1);
     whole->addLayout(totals);
     resize(1100, 600);
     setOfferedButtons({6, 7, 10});
@@ -207,6 +212,7 @@ void KNTI0209::Data_Insert()
     msMode = gsModeInsert;
     msOpenedDate.clear();
     sbTotals();
+    sbSS_MoveStatus(SS, cmdSS_MOVE, lblSS_COUNT, kPage);
 }
 
 bool KNTI0209::fnSampleCase() const
@@ -331,6 +337,7 @@ void KNTI0209::sbStockQuery()
     BTNALL->setEnabled(row > 0);
     sbTotals();
     SS->setFocus();
+    sbSS_MoveStatus(SS, cmdSS_MOVE, lblSS_COUNT, kPage);
 }
 
 void KNTI0209::sbTotals()
@@ -518,6 +525,7 @@ void KNTI0209::BTNOPEN_Click()
     BTNALL->setEnabled(false);
     sbTotals();
     TXTPAPER_NO->setFocus();
+    sbSS_MoveStatus(SS, cmdSS_MOVE, lblSS_COUNT, kPage);
 }
 
 void KNTI0209::BTNALL_Click()

@@ -12,6 +12,7 @@
 //   shown read-only and a save writes the header only, under the date it was opened with; a
 //   header or line query that fails shows its error and leaves the screen open.
 #include "app/screen.h"
+#include "gridtools/record_nav.h"
 
 class CheckBox;
 class btnButton;
@@ -51,6 +52,10 @@ public:
     CheckBox* chkFEE;
     btnButton* BTNOPEN;
     btnButton* BTNALL;
+    static constexpr int kPage = 24; // the navigator's page of rows
+    QWidget* picSS_BACK;
+    RecordNavButtons cmdSS_MOVE{};
+    RecordNavLabels lblSS_COUNT{};
     fpSpread* SS;
     cFloat* TXTBOX_SUM1;
     cFloat* TXTBOX_SUM;

@@ -2,6 +2,8 @@
 // combination found (style and sample), refused for its number, then saved, and opened again; a shipment's rows per line and
 // weight, a lowered count and a cancel click saved through the screen, a raise beyond the stock,
 // and a re-receipt entered for the row the list shows, moved to by key.
+#include <QLabel>
+
 #include "controls/buttons.h"
 #include "gridtools/nav_widgets.h"
 #include "controls/date_box.h"
@@ -167,6 +169,7 @@ TEST_F(CorrectionScreen, ShipmentEntryTakesTheTypedBoxes)
     EXPECT_EQ(q->SS->GetText(11, 1), "1");
     auto totals = [q] { return q->TXTBOX_SUM1->Text() + "|" + q->TXTBOX_SUM->Text() + "|" + q->TXTKG_SUM->Text(); };
     EXPECT_EQ(totals(), "1|0|0.00") << "boxes in stock, to ship, kilograms";
+    EXPECT_EQ(q->lblSS_COUNT[0]->text(), "1") << "the navigator counts the rows";
     q->BTNALL_Click();
     EXPECT_EQ(q->SS->GetText(12, 1) + "|" + q->SS->GetText(13, 1) + "|" + q->BTNALL->Caption(), "1|20.00|전체넘기기 취소");
     EXPECT_EQ(totals(), "1|1|20.00");
