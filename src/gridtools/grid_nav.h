@@ -39,6 +39,9 @@ void sbSSNav_InitButtons(GridNavInfo& nav);
 void sbSSNav_Reset(GridNavInfo& nav);
 // Places the controls inside the strip.
 void sbSSNav_ArrangeStrip(GridNavInfo& nav);
+// Places the grid 60 twips inside `panel`, as wide as the panel leaves beside the strip (its height
+// is the layout's), and arranges the strip.
+void sbSSNav_PlaceInPanel(GridNavInfo& nav, QWidget* panel);
 // Sizes the grid to whole rows inside a container `containerHeight` twips high and places the
 // totals grid and the strip.
 void sbSSNav_Layout(GridNavInfo& nav, int containerHeight);

@@ -1,4 +1,5 @@
 // Creating, binding, setting up and arranging the navigator's controls.
+#include <algorithm>
 #include <stdexcept>
 
 #include "controls/float_box.h"
@@ -230,6 +231,13 @@ void sbSSNav_Reset(GridNavInfo& nav)
                       .ColCount = nav.ColCount,
                       .LockColor = nav.LockColor,
                       .RowHeightMode = nav.RowHeightMode};
+}
+
+void sbSSNav_PlaceInPanel(GridNavInfo& nav, QWidget* panel)
+{
+    const int w = std::max(3000, controls::twipsWidth(panel));
+    setTwips(nav.SS, 60, 60, w - kStripWidth - 120, 3000);
+    sbSSNav_ArrangeStrip(nav);
 }
 
 void sbSSNav_ArrangeStrip(GridNavInfo& nav)

@@ -3,6 +3,7 @@
 #include "controls/grid/grid.h"
 #include "controls/widget_props.h"
 #include "gridtools/graph_window.h"
+#include "gridtools/grid_nav.h"
 #include "gridtools/nav_widgets.h"
 #include "gridtools/popup_menu.h"
 #include "gridtools/redraw_off.h"
@@ -57,6 +58,13 @@ int tagNumber(const QString& text)
 }
 
 } // namespace
+
+void sbSSNav_ApplyWidths(GridNavInfo& nav, int stretchCol, int containerHeight)
+{
+    sbSSNav_ColWidthMode(nav, stretchCol);
+    sbSSNav_Layout(nav, containerHeight);
+    sbSSNav_Refresh(nav);
+}
 
 void sbSSNav_ColWidthMode(GridNavInfo& nav, int stretchCol)
 {

@@ -14,6 +14,9 @@ class Spread;
 
 // Applies the width mode with `stretchCol` as the stretch column, then the header and row heights.
 void sbSSNav_ColWidthMode(GridNavInfo& nav, int stretchCol);
+// The width mode, then the grid sized to whole rows in a container `containerHeight` twips high
+// and the navigator refreshed: the last step of a column set-up.
+void sbSSNav_ApplyWidths(GridNavInfo& nav, int stretchCol, int containerHeight);
 // After the user resized columns c1..c2 of the grid (kind 1): the totals grid takes their widths.
 void sbSSNav_ColWidthChanged(GridNavInfo& nav, int kind, int c1, int c2);
 // The width pop-up; true when the user chose a mode other than the current one (which then is

@@ -181,11 +181,7 @@ void KNTQ0117::sbSS_ColumnInit(const QString& options)
     sbSSNav_SetColumn(n, 5, QStringLiteral("변경후 스타일"), 15, text, left, vCentre, restricted, false, true, false, true);
     if (options.at(0) == QLatin1Char('1')) sbSSNav_ApplyColumns(n);
     if (options.at(1) == QLatin1Char('1')) sbSSNav_ApplyHeaders(n);
-    if (options.at(2) == QLatin1Char('1')) {
-        sbSSNav_ColWidthMode(n, 5);
-        sbSSNav_Layout(n, controls::twipsHeight(xPanel2));
-        sbSSNav_Refresh(n);
-    }
+    if (options.at(2) == QLatin1Char('1')) sbSSNav_ApplyWidths(n, 5, controls::twipsHeight(xPanel2));
 }
 
 void KNTQ0117::sbPlace()

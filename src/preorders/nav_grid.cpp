@@ -62,19 +62,15 @@ void NavGrid::sbApply(const QString& options)
         sbSSNav_ApplyColumns(nav);
     if (options.at(1) == QLatin1Char('1'))
         sbSSNav_ApplyHeaders(nav);
-    if (options.at(2) == QLatin1Char('1')) {
-        sbSSNav_ColWidthMode(nav, 3);
-        sbRefresh();
-    }
+    if (options.at(2) == QLatin1Char('1'))
+        sbSSNav_ApplyWidths(nav, 3, controls::twipsHeight(panel_));
 }
 
 void NavGrid::sbPlace()
 {
     if (!nav.SS)
         return;
-    const int w = std::max(3000, controls::twipsWidth(panel_));
-    controls::setTwips(nav.SS, 60, 60, w - 345 - 120, 3000);
-    sbSSNav_ArrangeStrip(nav);
+    sbSSNav_PlaceInPanel(nav, panel_);
     // The widths follow the grid's new width (in the mode that fits the columns to it).
     sbApply(QStringLiteral("001"));
 }

@@ -12,7 +12,6 @@
 #include "controls/float_box.h"
 #include "controls/grid/spread_inhouse.h"
 #include "controls/text_box.h"
-#include "data/date_window.h"
 #include "masters/masters_util.h"
 #include "platform/clock.h"
 #include "platform/dialogs.h"
@@ -52,20 +51,15 @@ void KNTI0214::sbTargetClear()
 void KNTI0214::BTNSAVE_Click()
 {
     auto& dialogs = platform::Dialogs::current();
-    const auto refuse = [&](const QString& title, const QString& text, QWidget* focus) {
-        dialogs.msgBox(text + gsMsgNotSaved(), platform::MB_OK, title);
-        if (focus) focus->setFocus();
-    };
     const QString date = datNOW_DATE->Text().trimmed();
-    if (date.isEmpty()) return refuse(QStringLiteral("일자 누락"), QStringLiteral("일자가 입력되지 않았습니다. "), datNOW_DATE);
-    if (!fnCheckDateWindow(date, 0, 0, gsMsgSaveWord())) return;
+    if (!fnSaveDateOk(datNOW_DATE, date)) return;
     const yarn::ConvTarget t = target.target();
     if (const yarn::Outcome o = yarn::fnConvTargetCheck(t, true); !o.ok) {
         dialogs.msgBox(o.text, platform::MB_OK, o.title);
         return;
     }
     const QList<yarn::ListedBox> boxes = fnTickedBoxes();
-    if (boxes.isEmpty()) return refuse(QStringLiteral("원사 선택"), QStringLiteral("원사를 선택하지 않았습니다. "), nullptr);
+    if (boxes.isEmpty()) return sbRefuseSave(QStringLiteral("원사 선택"), QStringLiteral("원사를 선택하지 않았습니다. "), nullptr);
     const QString question =
         QStringList{QStringLiteral("원사를 이래와 같이 스타일을 전환하시겠습니까?     "), QString(),
                     QStringLiteral("거래처 : ") + target.TXTCOM_NAME->Text(), QStringLiteral("스타일 : ") + t.styleNo,

@@ -12,7 +12,6 @@
 #include "controls/keycodes.h"
 #include "controls/labels.h"
 #include "controls/text_box.h"
-#include "data/date_window.h"
 #include "data/finders.h"
 #include "data/sql_text.h"
 #include "masters/masters_util.h"
@@ -74,22 +73,17 @@ void KNTI0216::Data_Find()
 void KNTI0216::BTNSAVE_Click()
 {
     auto& dialogs = platform::Dialogs::current();
-    const auto refuse = [&](const QString& title, const QString& text, QWidget* focus) {
-        dialogs.msgBox(text + gsMsgNotSaved(), platform::MB_OK, title);
-        if (focus) focus->setFocus();
-    };
     const QString date = datNOW_DATE->Text().trimmed();
-    if (date.isEmpty()) return refuse(QStringLiteral("일자 누락"), QStringLiteral("일자가 입력되지 않았습니다. "), datNOW_DATE);
-    if (!fnCheckDateWindow(date, 0, 0, gsMsgSaveWord())) return;
+    if (!fnSaveDateOk(datNOW_DATE, date)) return;
     if (TXTCG_CODE->Text().trimmed().isEmpty() || TXTBL_CODE->Text().trimmed().isEmpty())
-        return refuse(QStringLiteral("블럭 누락"), QStringLiteral("블럭을 선택하지 않았습니다. "), TXTCGBL_NAME);
+        return sbRefuseSave(QStringLiteral("블럭 누락"), QStringLiteral("블럭을 선택하지 않았습니다. "), TXTCGBL_NAME);
     const QStringList barcodes = fnTickedBarcodes();
-    if (barcodes.isEmpty()) return refuse(QStringLiteral("원사 선택"), QStringLiteral("원사를 선택하지 않았습니다. "), nullptr);
+    if (barcodes.isEmpty()) return sbRefuseSave(QStringLiteral("원사 선택"), QStringLiteral("원사를 선택하지 않았습니다. "), nullptr);
     // A box already lying in the target block would move nowhere.
     for (int r = 1; r <= SS1->MaxRows(); ++r)
         if (barcodes.contains(SS1->GetText(kBarcode, r).trimmed()) && SS1->GetText(kCgCode, r).trimmed() == TXTCG_CODE->Text().trimmed()
             && SS1->GetText(kBlCode, r).trimmed() == TXTBL_CODE->Text().trimmed())
-            return refuse(QStringLiteral("블럭 선택"), QStringLiteral("같은 블럭으로는 이동할 수 없습니다. "), TXTCGBL_NAME);
+            return sbRefuseSave(QStringLiteral("블럭 선택"), QStringLiteral("같은 블럭으로는 이동할 수 없습니다. "), TXTCGBL_NAME);
     const QString question = QStringLiteral("원사를 이래와 같이 블럭이동을 하시겠습니까?     \r\n\r\n창고/블럭 : ")
                            + TXTCGBL_NAME->Text().trimmed() + QStringLiteral("\r\n\r\nBOX 수  : ") + TXTBOX_CNT->Text()
                            + QStringLiteral("\r\n중량(㎏) : ") + TXTYARN_KG->Text() + QStringLiteral("\r\n");

@@ -188,19 +188,13 @@ void KNTI0216_1::sbColumnInit(const QString& options)
         SSNav.SS_SUM->setCellType(ss::CellTypeStaticText);
     }
     if (options.at(1) == QLatin1Char('1')) sbSSNav_ApplyHeaders(SSNav);
-    if (options.at(2) == QLatin1Char('1')) {
-        sbSSNav_ColWidthMode(SSNav, 3);
-        sbSSNav_Layout(SSNav, controls::twipsHeight(gridPanel_));
-        sbSSNav_Refresh(SSNav);
-    }
+    if (options.at(2) == QLatin1Char('1')) sbSSNav_ApplyWidths(SSNav, 3, controls::twipsHeight(gridPanel_));
 }
 
 void KNTI0216_1::sbPlace()
 {
     if (!SSNav.SS) return;
-    const int w = std::max(3000, controls::twipsWidth(gridPanel_));
-    controls::setTwips(SSNav.SS, 60, 60, w - 345 - 120, 3000);
-    sbSSNav_ArrangeStrip(SSNav);
+    sbSSNav_PlaceInPanel(SSNav, gridPanel_);
     sbColumnInit(QStringLiteral("001"));
 }
 

@@ -191,19 +191,13 @@ void KNTQ0218::sbColumnInit(const QString& options)
     }
     if (options.at(0) == QLatin1Char('1')) sbSSNav_ApplyColumns(SSNav);
     if (options.at(1) == QLatin1Char('1')) sbSSNav_ApplyHeaders(SSNav);
-    if (options.at(2) == QLatin1Char('1')) {
-        sbSSNav_ColWidthMode(SSNav, 3);
-        sbSSNav_Layout(SSNav, controls::twipsHeight(gridPanel_));
-        sbSSNav_Refresh(SSNav);
-    }
+    if (options.at(2) == QLatin1Char('1')) sbSSNav_ApplyWidths(SSNav, 3, controls::twipsHeight(gridPanel_));
 }
 
 void KNTQ0218::sbPlace()
 {
     if (!SSNav.SS) return;
-    const int w = std::max(3000, controls::twipsWidth(gridPanel_));
-    controls::setTwips(SSNav.SS, 60, 60, w - 345 - 120, 3000);
-    sbSSNav_ArrangeStrip(SSNav);
+    sbSSNav_PlaceInPanel(SSNav, gridPanel_);
     sbColumnInit(QStringLiteral("001"));
 }
 

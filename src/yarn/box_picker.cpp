@@ -6,6 +6,7 @@
 #include <QVBoxLayout>
 
 #include "app/error_box.h"
+#include "app/messages.h"
 #include "controls/buttons.h"
 #include "controls/combo_box.h"
 #include "controls/float_box.h"
@@ -13,9 +14,11 @@
 #include "controls/keycodes.h"
 #include "controls/labels.h"
 #include "controls/text_box.h"
+#include "data/date_window.h"
 #include "data/fills.h"
 #include "db/db_session.h"
 #include "masters/masters_util.h"
+#include "platform/dialogs.h"
 #include "yarn/conv_lookups.h"
 #include "yarn/conv_target.h"
 #include "yarn/grid_heads.h"
@@ -347,6 +350,21 @@ QStringList BoxPickerScreen::fnTickedBarcodes()
     QStringList out;
     for (const ListedBox& b : fnTickedBoxes()) out << b.barcode;
     return out;
+}
+
+void BoxPickerScreen::sbRefuseSave(const QString& title, const QString& text, QWidget* focus)
+{
+    platform::Dialogs::current().msgBox(text + gsMsgNotSaved(), platform::MB_OK, title);
+    if (focus) focus->setFocus();
+}
+
+bool BoxPickerScreen::fnSaveDateOk(QWidget* dateBox, const QString& date)
+{
+    if (date.isEmpty()) {
+        sbRefuseSave(QStringLiteral("일자 누락"), QStringLiteral("일자가 입력되지 않았습니다. "), dateBox);
+        return false;
+    }
+    return fnCheckDateWindow(date, 0, 0, gsMsgSaveWord());
 }
 
 } // namespace yarn

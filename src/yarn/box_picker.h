@@ -78,6 +78,10 @@ public:
 protected:
     // The screen's own part of the reset.
     virtual void sbTargetClear() {}
+    // A refused save: the message with "not saved" under `title`, then the focus to `focus` if any.
+    void sbRefuseSave(const QString& title, const QString& text, QWidget* focus);
+    // The save's date in `dateBox`: refused when empty, then checked against the days open for saving.
+    bool fnSaveDateOk(QWidget* dateBox, const QString& date);
     db::DbSession* mSave = nullptr;
     db::DbSession* mQuery = nullptr;
 
