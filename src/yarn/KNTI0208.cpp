@@ -195,13 +195,10 @@ KNTI0208::KNTI0208() : Screen(QStringLiteral("KNTI0208"))
     SS = new fpSpread(bottom);
     SS->setObjectName(QStringLiteral("SS"));
     sbSSFitColWidthOnResize(*SS);
-    TXTBOX_SUM2 = masters::fnNumberBox(bottom, QStringLiteral("TXTBOX_SUM2"), 8);
-    TXTBOX_SUM = masters::fnNumberBox(bottom, QStringLiteral("TXTBOX_SUM"), 8);
-    TXTKG_SUM = masters::fnNumberBox(bottom, QStringLiteral("TXTKG_SUM"), 12, 2);
-    for (cFloat* f : {TXTBOX_SUM2, TXTBOX_SUM, TXTKG_SUM}) {
-        f->setEnabled(false);
-        f->setFixedWidth(110);
-    }
+    const yarn::StockTotals totals = yarn::fnStockTotals(bottom, "TXTBOX_SUM2");
+    TXTBOX_SUM2 = totals.stock;
+    TXTBOX_SUM = totals.boxes;
+    TXTKG_SUM = totals.kg;
     BTNALL = new btnButton(bottom);
     BTNALL->setObjectName(QStringLiteral("BTNALL"));
     BTNALL->setCaption(QStringLiteral("전체넘기기"));

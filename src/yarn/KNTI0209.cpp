@@ -27,6 +27,7 @@
 #include "platform/clock.h"
 #include "platform/dialogs.h"
 #include "samples/sample_no.h"
+#include "yarn/grid_heads.h"
 #include "yarn/name_lookup.h"
 #include "yarn/subcon_ship_save.h"
 #include "yarn/take_all.h"
@@ -129,14 +130,11 @@ KNTI0209::KNTI0209() : Screen(QStringLiteral("KNTI0209"))
     totals->addWidget(BTNALL);
     totals->addStretch(1);
     // Boxes in stock, boxes to ship and their kilograms, locked.
-    TXTBOX_SUM1 = masters::fnNumberBox(this, QStringLiteral("TXTBOX_SUM1"), 8);
-    TXTBOX_SUM = masters::fnNumberBox(this, QStringLiteral("TXTBOX_SUM"), 8);
-    TXTKG_SUM = masters::fnNumberBox(this, QStringLiteral("TXTKG_SUM"), 12, 2);
-    for (cFloat* f : {TXTBOX_SUM1, TXTBOX_SUM, TXTKG_SUM}) {
-        f->setEnabled(false);
-        f->setFixedWidth(110);
-        totals->addWidget(f);
-    }
+    const yarn::StockTotals sums = yarn::fnStockTotals(this, "TXTBOX_SUM1");
+    TXTBOX_SUM1 = sums.stock;
+    TXTBOX_SUM = sums.boxes;
+    TXTKG_SUM = sums.kg;
+    for (cFloat* f : {TXTBOX_SUM1, TXTBOX_SUM, TXTKG_SUM}) totals->addWidget(f);
 
     auto* whole = new QVBoxLayout(this);
     whole->setContentsMargins(3, 3, 3, 3);

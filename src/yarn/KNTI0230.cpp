@@ -98,16 +98,13 @@ KNTI0230::KNTI0230() : Screen(QStringLiteral("KNTI0230"))
     SS = new fpSpread(bottom);
     SS->setObjectName(QStringLiteral("SS"));
     sbSSFitColWidthOnResize(*SS);
-    TXTBOX_SUM1 = masters::fnNumberBox(bottom, QStringLiteral("TXTBOX_SUM1"), 8);
-    TXTBOX_SUM = masters::fnNumberBox(bottom, QStringLiteral("TXTBOX_SUM"), 8);
-    TXTKG_SUM = masters::fnNumberBox(bottom, QStringLiteral("TXTKG_SUM"), 12, 2);
+    const yarn::StockTotals totals = yarn::fnStockTotals(bottom, "TXTBOX_SUM1");
+    TXTBOX_SUM1 = totals.stock;
+    TXTBOX_SUM = totals.boxes;
+    TXTKG_SUM = totals.kg;
     BTNALL = new btnButton(bottom);
     BTNALL->setObjectName(QStringLiteral("BTNALL"));
     BTNALL->setText(QStringLiteral("전체넘기기"));
-    for (cFloat* f : {TXTBOX_SUM1, TXTBOX_SUM, TXTKG_SUM}) {
-        f->setEnabled(false);
-        f->setFixedWidth(110);
-    }
     auto* grid = new QGridLayout(bottom);
     grid->setContentsMargins(12, 8, 12, 8);
     grid->addWidget(SS, 0, 0, 1, 5);

@@ -6,6 +6,7 @@
 #include "controls/float_box.h"
 #include "controls/grid/cell_helpers.h"
 #include "controls/grid/spread.h"
+#include "masters/masters_util.h"
 
 namespace yarn {
 
@@ -40,6 +41,18 @@ void sbGridWithTotals(QWidget* panel, Spread* ss, QWidget* strip, cFloat*& box, 
     grid->addWidget(kg, 1, 3);
     grid->setColumnStretch(0, 1);
     grid->setRowStretch(0, 1);
+}
+
+StockTotals fnStockTotals(QWidget* parent, const char* stockName)
+{
+    const StockTotals t{masters::fnNumberBox(parent, QLatin1String(stockName), 8),
+                        masters::fnNumberBox(parent, QStringLiteral("TXTBOX_SUM"), 8),
+                        masters::fnNumberBox(parent, QStringLiteral("TXTKG_SUM"), 12, 2)};
+    for (cFloat* f : {t.stock, t.boxes, t.kg}) {
+        f->setEnabled(false);
+        f->setFixedWidth(110);
+    }
+    return t;
 }
 
 } // namespace yarn

@@ -1,6 +1,9 @@
 #pragma once
-// The column heads of the yarn screens' fixed grids, laid out from one table per screen.
+// The column heads of the yarn screens' fixed grids, laid out from one table per screen, and the
+// totals under those grids.
 #include <span>
+
+#include <QString>
 
 class QWidget;
 class Spread;
@@ -19,5 +22,14 @@ void sbGridHeads(Spread& ss, std::span<const GridHead> heads);
 // The lower panel of the correction lists: the grid with its navigator strip beside it and the
 // box and kilogram totals ("합  계") below; the totals are made into `box` and `kg`.
 void sbGridWithTotals(QWidget* panel, Spread* ss, QWidget* strip, cFloat*& box, cFloat*& kg);
+
+// The three locked totals under a stock grid whose boxes are taken: boxes in stock (named
+// `stockName`), boxes taken (TXTBOX_SUM) and their kilograms (TXTKG_SUM), each 110 pixels wide.
+struct StockTotals {
+    cFloat* stock;
+    cFloat* boxes;
+    cFloat* kg;
+};
+StockTotals fnStockTotals(QWidget* parent, const char* stockName);
 
 } // namespace yarn
