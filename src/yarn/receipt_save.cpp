@@ -194,22 +194,30 @@ bool fnIpgoLog_Insert(db::DbSession& db, const ReceiptInput& in, QString* error)
     }
     const QString sunyum = y.colorName.trimmed().isEmpty() ? QStringLiteral("N") : QStringLiteral("Y");
     const QString smpYn = h.orderGubun.trimmed() == QLatin1String("R") ? QStringLiteral("R") : QStringLiteral("S");
+    // The boxes go as one list: on a server they are sent together under one savepoint, where
+    // one statement at a time would wait for each answer and open a savepoint for each box.
+    const QString insert = QStringLiteral("INSERT INTO MK_IPGO_LOG (BARCODE, GUBUN, LOG_CNT, CG_CODE, BL_CODE, IPHA_NO, PO_NO, "
+                                          "COM_CODE, YARN_CODE, WS_SERL, JANSA_YN, SUNYUM, IPGO_COM, PASS_COM, LOT_NO, BRAND, "
+                                          "BOX_KG, IPGO_DATE, HS_YN, SMP_YN, LONG_YN, WORK_ID, INS_DATE, INS_SCODE, BODY_GUBUN) "
+                                          "VALUES (?, '1', 1, ?, ?, ?, ?, ?, ?, ?, 'N', ?, ?, ?, ?, ?, ?, ?, 'N', ?, 'N', ?, "
+                                          "GETDATE(), ?, ?)");
+    std::vector<std::pair<QString, std::vector<db::Value>>> boxes;
+    QStringList barcodes;
     int counter = 0;
     for (const Row& r : parsedRows(in.rows)) {
         for (long long b = 0; b < r.boxes; ++b) {
             const QString barcode = fnBoxBarcode(prefix.value, ++counter);
-            if (!db.ExecuteSql(QStringLiteral("INSERT INTO MK_IPGO_LOG (BARCODE, GUBUN, LOG_CNT, CG_CODE, BL_CODE, IPHA_NO, PO_NO, "
-                                              "COM_CODE, YARN_CODE, WS_SERL, JANSA_YN, SUNYUM, IPGO_COM, PASS_COM, LOT_NO, BRAND, "
-                                              "BOX_KG, IPGO_DATE, HS_YN, SMP_YN, LONG_YN, WORK_ID, INS_DATE, INS_SCODE, BODY_GUBUN) "
-                                              "VALUES (?, '1', 1, ?, ?, ?, ?, ?, ?, ?, 'N', ?, ?, ?, ?, ?, ?, ?, 'N', ?, 'N', ?, "
-                                              "GETDATE(), ?, ?)"),
-                               {text(barcode), text(r.cg), text(r.bl), text(h.iphaNo), text(h.poNo), text(h.comCode),
-                                text(y.yarnCode), whole(wholeNumber(y.wsSerl)), text(sunyum), opt(h.ipgoCom), opt(h.passCom),
-                                opt(y.lotNo), opt(y.brand), number(r.boxKg), opt(h.iphaDate), text(smpYn), opt(h.workId),
-                                text(in.user), text(y.bodyGubun)}))
-                return failed(db, QStringLiteral("박스 %1을(를) 입고하지 못하였습니다").arg(barcode), error);
+            barcodes << barcode;
+            boxes.push_back({insert,
+                             {text(barcode), text(r.cg), text(r.bl), text(h.iphaNo), text(h.poNo), text(h.comCode),
+                              text(y.yarnCode), whole(wholeNumber(y.wsSerl)), text(sunyum), opt(h.ipgoCom), opt(h.passCom),
+                              opt(y.lotNo), opt(y.brand), number(r.boxKg), opt(h.iphaDate), text(smpYn), opt(h.workId),
+                              text(in.user), text(y.bodyGubun)}});
         }
     }
+    if (boxes.empty()) return true;
+    if (const int at = db.ExecuteEach(boxes); at >= 0)
+        return failed(db, QStringLiteral("박스 %1을(를) 입고하지 못하였습니다").arg(barcodes.value(at)), error);
     return true;
 }
 
