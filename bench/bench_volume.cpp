@@ -9,6 +9,8 @@
 //   KNT_BENCH_PG=postgresql://...   on this server (a database per volume, made afresh) instead of SQLite
 //   KNT_BENCH_VOLUME_DIR=DIR        keeps the SQLite files there and uses them again
 //   KNT_BENCH_RUNS=5                runs per measure
+//   KNT_BENCH_BEFORE=1              the out-log's box index as it was before (the box alone), for
+//                                   the figures before it took the kind and date
 // Under valgrind --tool=callgrind --collect-atstart=no each measure runs once with collection on and
 // dumps its counts under its own name (callgrind_annotate the dumps for the instructions).
 #include <libpq-fe.h>
@@ -196,12 +198,25 @@ Store open(int volume)
     if (!pg.isEmpty()) {
         auto admin = db::Connection::openServer(pg.toStdString(), {}, &error);
         if (!admin) std::fprintf(stderr, "bench_volume: %s\n", error.c_str()), std::exit(1);
+        // A database per volume, kept for the next run once its year is written.
         const std::string name = "knt_volume_" + std::to_string(volume);
-        admin->execNative("DROP DATABASE IF EXISTS " + name);
-        admin->execNative("CREATE DATABASE " + name);
         QString uri = QString::fromUtf8(pg);
         uri.replace(QStringLiteral("/postgres?"), QStringLiteral("/") + QString::fromStdString(name) + QStringLiteral("?"));
-        st.conn = db::Connection::openServer(uri.toStdString(), {}, &error);
+        std::string ignored;
+        if (auto kept = db::Connection::openServer(uri.toStdString(), {}, &ignored)) {
+            std::vector<db::ResultSet> rs;
+            try {
+                kept->server()->query("SELECT COUNT(*) FROM mk_ipgo_log", &rs);
+                made = !rs.empty() && rs[0].rowCount() == 1 && db::valueToText(rs[0].value(0, 0)) != "0";
+            } catch (const std::exception&) {
+            }
+            if (made) st.conn = kept;
+        }
+        if (!made) {
+            admin->execNative("DROP DATABASE IF EXISTS " + name);
+            admin->execNative("CREATE DATABASE " + name);
+            st.conn = db::Connection::openServer(uri.toStdString(), {}, &error);
+        }
     } else {
         static QTemporaryDir temp;
         const QString dir = qEnvironmentVariable("KNT_BENCH_VOLUME_DIR", temp.path());
@@ -222,8 +237,8 @@ Store open(int volume)
     for (const QString& sql : volumeStatements(volume))
         if (!st.session->ExecuteSql(sql)) std::fprintf(stderr, "bench_volume: %s\n", qPrintable(st.session->ErrorText()));
     st.session->CommitTrans();
-    if (!st.conn->isServer()) native(*st.conn, QStringLiteral("ANALYZE"));
-    else native(*st.conn, QStringLiteral("ANALYZE"));
+    // A server keeps its statistics by itself; the program never analyses an SQLite file.
+    if (st.conn->isServer()) native(*st.conn, QStringLiteral("ANALYZE"));
     st.session->OpenResult(QStringLiteral("SELECT (SELECT COUNT(*) FROM MK_IPGO_LOG), (SELECT COUNT(*) FROM MK_CHULGO_LOG), "
                                           "(SELECT COUNT(*) FROM MK_BLOCKSTATUS)"));
     std::fprintf(stderr, "volume %dx: %s in-log rows, %s out-log rows, %s boxes in stock (%lld s to write)\n", volume,
@@ -391,6 +406,29 @@ std::vector<Measure> measures()
              s.RollbackTrans();
              return r;
          }},
+        {"receipt-300-before",
+         [](Store& st) {
+             // One statement a box, as the writer sent them before.
+             db::DbSession& s = *st.session;
+             const yarn::ReceiptInput in = receiptOf300(s);
+             s.BeginTrans();
+             const yarn::Numbered prefix = yarn::fnNewBoxPrefix(s, in.header.iphaDate);
+             for (int n = 1; n <= 300; ++n)
+                 s.ExecuteSql(QStringLiteral("INSERT INTO MK_IPGO_LOG (BARCODE, GUBUN, LOG_CNT, CG_CODE, BL_CODE, IPHA_NO, PO_NO, COM_CODE, "
+                                             "YARN_CODE, WS_SERL, JANSA_YN, SUNYUM, IPGO_COM, PASS_COM, LOT_NO, BRAND, BOX_KG, IPGO_DATE, "
+                                             "HS_YN, SMP_YN, LONG_YN, WORK_ID, INS_DATE, INS_SCODE, BODY_GUBUN) VALUES (?, '1', 1, ?, ?, ?, "
+                                             "?, ?, ?, ?, 'N', ?, ?, ?, ?, ?, ?, ?, 'N', ?, 'N', ?, GETDATE(), ?, ?)"),
+                              {yarn::fnBoxBarcode(prefix.value, n).toStdString(), std::string("01"), std::string("A-01"),
+                               in.header.iphaNo.toStdString(), in.header.poNo.toStdString(), in.header.comCode.toStdString(),
+                               in.yarn.yarnCode.toStdString(), std::int64_t(in.yarn.wsSerl.toLongLong()), std::string("N"),
+                               std::string("0001"), std::string("0001"), std::string("BENCH-1"), db::Value(), 22.5,
+                               in.header.iphaDate.toStdString(), std::string("S"), db::Value(), std::string("BENCH"), db::Value()});
+             s.OpenResult(QStringLiteral("SELECT COUNT(*) FROM MK_BLOCKSTATUS WHERE IPHA_NO = '9912999900'"));
+             Rows r = sessionRows(s);
+             s.RollbackTrans();
+             return r;
+         },
+         {}},
         {"KNTQ0213-grid", [](Store& st) { return stockGrid(st, true); }, [](Store& st) { return stockGrid(st, false); }},
     };
 }
@@ -410,8 +448,14 @@ int main(int argc, char** argv)
     const int runs = callgrind ? 1 : qEnvironmentVariable("KNT_BENCH_RUNS", QStringLiteral("5")).toInt();
     std::map<std::string, std::pair<double, double>> first; // measure -> (ms, baseline ms) at the smallest volume
     std::printf("%-18s %6s %12s %12s %7s %8s %s\n", "measure", "volume", "median ms", "baseline ms", "ratio", "growth", "rows");
+    const bool before = qEnvironmentVariableIntValue("KNT_BENCH_BEFORE") == 1;
     for (int volume : volumes) {
         Store st = open(volume);
+        native(*st.conn, QStringLiteral("DROP INDEX IX_MK_CHULGO_LOG_BARCODE"));
+        native(*st.conn, QStringLiteral("CREATE INDEX IX_MK_CHULGO_LOG_BARCODE ON MK_CHULGO_LOG (%1)")
+                             .arg(before ? QStringLiteral("BARCODE") : QStringLiteral("BARCODE, OUT_GUBUN, CHULGO_DATE")));
+        if (st.conn->isServer()) native(*st.conn, QStringLiteral("ANALYZE"));
+        else native(*st.conn, QStringLiteral("DROP TABLE IF EXISTS sqlite_stat1"));
         for (const Measure& m : measures()) {
             if (!only.isEmpty() && !only.contains(QLatin1String(m.name))) continue;
             Rows got, want;
