@@ -42,6 +42,7 @@
 #include "yarn/box_columns.h"
 #include "yarn/box_numbers.h"
 #include "yarn/demo.h"
+#include "yarn/issue_correction.h"
 #include "yarn/receipt_save.h"
 #include "yarn/stock_as_of.h"
 #include "yarn/stock_check.h"
@@ -55,7 +56,7 @@ QString cell(QString v)
 {
     bool ok = false;
     const double d = v.toDouble(&ok);
-    return ok ? QString::number(d, 'g', 15) : v.trimmed();
+    return ok ? QString::number(d, 'g', 12) : v.trimmed(); // sums of doubles differ in their last digits by the order they are added in
 }
 
 Rows sessionRows(db::DbSession& s)
@@ -110,6 +111,18 @@ void native(db::Connection& c, const QString& sql)
 }
 
 QString day(int back) { return platform::Clock::today().addDays(-back).toString(QStringLiteral("yyyy/MM/dd")); }
+
+// The month before this one, as the issue correction screen is asked for it.
+QString monthStart()
+{
+    const QDate m = platform::Clock::today().addMonths(-1);
+    return QDate(m.year(), m.month(), 1).toString(QStringLiteral("yyyy/MM/dd"));
+}
+QString monthEnd()
+{
+    const QDate m = platform::Clock::today().addMonths(-1);
+    return QDate(m.year(), m.month(), m.daysInMonth()).toString(QStringLiteral("yyyy/MM/dd"));
+}
 
 // The stock of a date by hand: every box's balance of moves up to it, and each box's latest
 // re-receipt, block move, customer conversion and internal conversion up to it by a window.
@@ -429,6 +442,19 @@ std::vector<Measure> measures()
              return r;
          },
          {}},
+        {"KNTI0221-month",
+         [](Store& st) {
+             st.session->OpenResult(QStringLiteral("EXEC KNTI0221 '%1', '%2', '', '', '', '', '', '', '', '', '', '', ''")
+                                        .arg(monthStart(), monthEnd()));
+             return sessionRows(*st.session);
+         },
+         [](Store& st) {
+             // The procedure's own statement with the dates written in, sent as the backend's text.
+             yarn::IssueQuery q = yarn::fnIssueLinesQuery({monthStart(), monthEnd()});
+             q.sql.replace(QStringLiteral("L.OUT_DATE >= ? AND L.OUT_DATE <= ?"),
+                           QStringLiteral("L.OUT_DATE >= '%1' AND L.OUT_DATE <= '%2'").arg(monthStart(), monthEnd()));
+             return nativeRows(*st.conn, q.sql);
+         }},
         {"KNTQ0213-grid", [](Store& st) { return stockGrid(st, true); }, [](Store& st) { return stockGrid(st, false); }},
     };
 }
@@ -482,8 +508,9 @@ int main(int argc, char** argv)
             std::printf("%-18s %5dx %12.1f %12.1f %7.2f %8.2f %s\n", m.name, volume, ms, base, base > 0 ? ms / base : 0.0, ms / ms1,
                         qPrintable(same));
             if (m.baseline && got != want)
-                for (int i = 0; i < std::min<int>(3, int(std::max(got.size(), want.size()))); ++i)
-                    std::fprintf(stderr, "  got  %s\n  want %s\n", qPrintable(got.value(i)), qPrintable(want.value(i)));
+                for (int i = 0, shown = 0; i < int(std::max(got.size(), want.size())) && shown < 3; ++i)
+                    if (got.value(i) != want.value(i))
+                        ++shown, std::fprintf(stderr, "  row %d\n  got  %s\n  want %s\n", i, qPrintable(got.value(i)), qPrintable(want.value(i)));
             std::fflush(stdout);
         }
     }
