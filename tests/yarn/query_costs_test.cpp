@@ -344,7 +344,7 @@ TEST_F(GeneratedStore, RewrittenStatementsGiveTheRowsOfTheirFormerTexts)
     }
 }
 
-TEST_F(GeneratedStore, StockOfADateIsThatOfTheLogsReadByWindows)
+TEST_F(GeneratedStore, TheThreeDriversGiveOneStockOfADate)
 {
     for (int back : {0, 7, 30, 59}) {
         const QString date = day(back);
