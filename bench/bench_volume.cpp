@@ -328,8 +328,13 @@ Rows stockGrid(Store& st, bool fill)
     }
     st.session->MClose();
     Rows out;
+    auto rowText = [](const QStringList& r) {
+        QStringList f;
+        for (const QString& v : r) f << cell(v);
+        return f.join(QLatin1Char('|'));
+    };
     if (!fill) {
-        for (const QStringList& r : rows) out << r.join(QLatin1Char('|'));
+        for (const QStringList& r : rows) out << rowText(r);
         return out;
     }
     const std::vector<gridtools::StockTotalRow> total = gridtools::fnLotSubtotalRows(rows);
@@ -343,7 +348,7 @@ Rows stockGrid(Store& st, bool fill)
         if (total[i].level) ss.AddCellSpan(1, r, 3, 1);
     }
     ss.setReDraw(true);
-    for (const QStringList& r : rows) out << r.join(QLatin1Char('|'));
+    for (const QStringList& r : rows) out << rowText(r);
     return out;
 }
 
@@ -498,6 +503,12 @@ int main(int argc, char** argv)
                 }
                 std::printf("%-18s %5dx %s\n", m.name, volume, got == want || !m.baseline ? "same rows" : "ROWS DIFFER");
                 continue;
+            }
+            // Untimed first: on a server a statement sent with values is planned for them its
+            // first five times and then keeps one plan, so both sides are timed past that.
+            for (int warm = st.conn->isServer() ? 6 : 1; warm > 0; --warm) {
+                got = m.run(st);
+                if (m.baseline) want = m.baseline(st);
             }
             const double ms = medianMs([&] { got = m.run(st); }, runs);
             const double base = m.baseline ? medianMs([&] { want = m.baseline(st); }, runs) : 0;
