@@ -5,7 +5,7 @@
 #include "data/code_references.h"
 #include "data/form_save.h"
 #include "data/sql_text.h"
-#include "masters/KNTI0002.h"
+#include "masters/plant/KNTI0002.h"
 
 namespace {
 
