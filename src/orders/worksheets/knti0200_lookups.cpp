@@ -1,4 +1,4 @@
-#include "orders/knti0200_lookups.h"
+#include "orders/worksheets/knti0200_lookups.h"
 
 #include "app/globals.h"
 #include "controls/buttons.h"
@@ -12,7 +12,7 @@
 #include "data/numbering.h"
 #include "data/sql_text.h"
 #include "db/db_session.h"
-#include "orders/knti0200_pages.h"
+#include "orders/worksheets/knti0200_pages.h"
 
 namespace orders {
 

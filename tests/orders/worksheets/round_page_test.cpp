@@ -2,7 +2,7 @@
 // kilograms, a refused delivery date, the save and the page read again, status colours, the
 // question before writing a cancelled round, delete-all and row delete, the change log screen
 // opened from the page, and a status-colour read that fails without closing the screen.
-#include "orders_fixture.h"
+#include "orders/orders_fixture.h"
 
 #include "app/screen_registry.h"
 #include "controls/combo_box.h"
@@ -10,9 +10,9 @@
 #include "controls/grid/grid.h"
 #include "controls/keycodes.h"
 #include "controls/text_box.h"
-#include "orders/KNTI02041.h"
-#include "orders/KNTI0200.h"
-#include "orders/knti0200_round_page.h"
+#include "orders/worksheets/KNTI02041.h"
+#include "orders/worksheets/KNTI0200.h"
+#include "orders/worksheets/knti0200_round_page.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "orders/knti0200_round_page.h"
+#include "orders/worksheets/knti0200_round_page.h"
 
 #include <map>
 #include <set>
@@ -28,9 +28,9 @@
 #include "data/sql_text.h"
 #include "db/db_session.h"
 #include "masters/masters_util.h"
-#include "orders/KNTI02041.h"
-#include "orders/knti0200_pages.h"
-#include "orders/worksheet_rules.h"
+#include "orders/worksheets/KNTI02041.h"
+#include "orders/worksheets/knti0200_pages.h"
+#include "orders/worksheets/worksheet_rules.h"
 #include "platform/clock.h"
 #include "platform/dialogs.h"
 

@@ -1,4 +1,4 @@
-#include "orders/KNTI0200.h"
+#include "orders/worksheets/KNTI0200.h"
 
 #include <QTabWidget>
 #include <QVBoxLayout>
@@ -10,7 +10,7 @@
 #include "controls/text_box.h"
 #include "db/db_session.h"
 #include "gridtools/progress_box.h"
-#include "orders/knti0200_pages.h"
+#include "orders/worksheets/knti0200_pages.h"
 
 const std::array<QList<int>, 4> kPageButtons = {{
     {BTN_QUERY, BTN_INSERT, BTN_SAVE},             // style page

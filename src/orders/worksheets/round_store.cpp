@@ -1,4 +1,4 @@
-#include "orders/round_store.h"
+#include "orders/worksheets/round_store.h"
 
 #include <cmath>
 #include <optional>
@@ -8,7 +8,7 @@
 
 #include "data/numbering.h"
 #include "db/db_session.h"
-#include "orders/worksheet_rules.h"
+#include "orders/worksheets/worksheet_rules.h"
 
 namespace orders {
 

@@ -1,4 +1,4 @@
-#include "orders/worksheet_query.h"
+#include "orders/worksheets/worksheet_query.h"
 
 #include <QString>
 #include <QStringList>

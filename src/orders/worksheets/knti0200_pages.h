@@ -5,9 +5,9 @@
 #include <vector>
 
 #include "data/descriptors.h"
-#include "orders/KNTI0200.h"
-#include "orders/knti0200_round_page.h"
-#include "orders/worksheet_store.h"
+#include "orders/worksheets/KNTI0200.h"
+#include "orders/worksheets/knti0200_round_page.h"
+#include "orders/worksheets/worksheet_store.h"
 
 class CheckBox;
 class ComboBox;

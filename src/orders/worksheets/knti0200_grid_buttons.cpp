@@ -1,4 +1,4 @@
-#include "orders/knti0200_grid_buttons.h"
+#include "orders/worksheets/knti0200_grid_buttons.h"
 
 #include "app/messages.h"
 #include "controls/buttons.h"
@@ -9,9 +9,9 @@
 #include "data/finders.h"
 #include "data/sql_text.h"
 #include "db/db_session.h"
-#include "orders/knti0200_pages.h"
-#include "orders/worksheet_rules.h"
-#include "orders/worksheet_store.h"
+#include "orders/worksheets/knti0200_pages.h"
+#include "orders/worksheets/worksheet_rules.h"
+#include "orders/worksheets/worksheet_store.h"
 #include "platform/dialogs.h"
 
 namespace orders {

@@ -1,4 +1,4 @@
-#include "orders/KNTQ0117.h"
+#include "orders/worksheets/KNTQ0117.h"
 
 #include <QDateTime>
 #include <QElapsedTimer>

@@ -2,7 +2,7 @@
 // the production standards, the fabric finder, the grid's buttons (each delete one transaction
 // after its question, the typed rest of the grid kept) and the grid-only save; the style grid's
 // buyer and organisation names.
-#include "orders_fixture.h"
+#include "orders/orders_fixture.h"
 
 #include <functional>
 
@@ -15,12 +15,12 @@
 #include "controls/grid/grid.h"
 #include "controls/keycodes.h"
 #include "controls/text_box.h"
-#include "orders/KNTI0200.h"
-#include "orders/knti0200_grid_buttons.h"
-#include "orders/knti0200_lookups.h"
-#include "orders/knti0200_pages.h"
-#include "orders/worksheet_rules.h"
-#include "orders/worksheet_store.h"
+#include "orders/worksheets/KNTI0200.h"
+#include "orders/worksheets/knti0200_grid_buttons.h"
+#include "orders/worksheets/knti0200_lookups.h"
+#include "orders/worksheets/knti0200_pages.h"
+#include "orders/worksheets/worksheet_rules.h"
+#include "orders/worksheets/worksheet_store.h"
 
 namespace {
 

@@ -1,10 +1,10 @@
-#include "orders/knti0200_pages.h"
+#include "orders/worksheets/knti0200_pages.h"
 
-#include "orders/knti0200_grid_buttons.h"
-#include "orders/knti0200_lookups.h"
+#include "orders/worksheets/knti0200_grid_buttons.h"
+#include "orders/worksheets/knti0200_lookups.h"
 #include "orders/representative_store.h"
-#include "orders/worksheet_rules.h"
-#include "orders/worksheet_store.h"
+#include "orders/worksheets/worksheet_rules.h"
+#include "orders/worksheets/worksheet_store.h"
 
 #include <QDate>
 #include <QGridLayout>

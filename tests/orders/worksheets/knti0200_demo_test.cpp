@@ -1,6 +1,6 @@
 // The worksheet screen on the demo data, opened from its menu entry by the demo's sales user. With
 // KNT_SCREENSHOT_DIR set, the style page is saved there as a picture.
-#include "orders_fixture.h"
+#include "orders/orders_fixture.h"
 
 #include <QTest>
 
@@ -11,9 +11,9 @@
 #include "controls/combo_box.h"
 #include "controls/grid/grid.h"
 #include "controls/text_box.h"
-#include "orders/KNTI0200.h"
-#include "orders/knti0200_pages.h"
-#include "orders/worksheet_rules.h"
+#include "orders/worksheets/KNTI0200.h"
+#include "orders/worksheets/knti0200_pages.h"
+#include "orders/worksheets/worksheet_rules.h"
 
 namespace {
 

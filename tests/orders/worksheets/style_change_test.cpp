@@ -1,7 +1,7 @@
 // The style-number change log: what the trigger on MK_JSTYLE records, and the history query's
 // rules (the prefix on the chosen number, the order within a day by the customer's weight, the
 // end date refused when it is not a real day).
-#include "orders_fixture.h"
+#include "orders/orders_fixture.h"
 
 #include <QLabel>
 #include <QToolButton>
@@ -15,7 +15,7 @@
 #include "gridtools/cond_panel.h"
 #include "gridtools/grid_nav.h"
 #include "gridtools/progress_box.h"
-#include "orders/KNTQ0117.h"
+#include "orders/worksheets/KNTQ0117.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 // rate set only while empty or 0, insert then update, everything undone by a failed yarn
 // statement), the rate shown (the knitter's, else the worksheet yarn's), a "V" query that finds no
 // sheet emptying the yarn grid, and the navigation order of style number joined to worksheet name.
-#include "orders_fixture.h"
+#include "orders/orders_fixture.h"
 
 #include "app/globals.h"
 #include "app/main_window.h"
@@ -11,7 +11,7 @@
 #include "controls/float_box.h"
 #include "controls/grid/grid.h"
 #include "controls/text_box.h"
-#include "orders/KNTI0224.h"
+#include "orders/subcontract/KNTI0224.h"
 
 namespace {
 

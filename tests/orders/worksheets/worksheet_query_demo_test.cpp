@@ -1,6 +1,6 @@
 // The worksheet query over the demo's year with every condition empty: how long the procedure
 // and the grid fill take, and the demo's sheets and style changes that the other two screens read.
-#include "orders_fixture.h"
+#include "orders/orders_fixture.h"
 
 #include <QElapsedTimer>
 
@@ -8,7 +8,7 @@
 #include "app/screen_registry.h"
 #include "controls/date_box.h"
 #include "controls/grid/grid.h"
-#include "orders/KNTQ0111.h"
+#include "orders/worksheets/KNTQ0111.h"
 
 namespace {
 

@@ -14,8 +14,8 @@
 // - A status-colour read that fails is said; the screen and its input stay.
 #include <vector>
 
-#include "orders/KNTI0200.h"
-#include "orders/round_store.h"
+#include "orders/worksheets/KNTI0200.h"
+#include "orders/worksheets/round_store.h"
 
 class CheckBox;
 class ComboBox;

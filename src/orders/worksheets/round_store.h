@@ -14,7 +14,7 @@
 
 #include <QString>
 
-#include "orders/status_history.h"
+#include "orders/worksheets/status_history.h"
 
 namespace db {
 class DbSession;

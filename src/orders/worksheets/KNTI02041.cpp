@@ -1,4 +1,4 @@
-#include "orders/KNTI02041.h"
+#include "orders/worksheets/KNTI02041.h"
 
 #include <QDate>
 #include <QGridLayout>

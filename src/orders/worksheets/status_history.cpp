@@ -1,4 +1,4 @@
-#include "orders/status_history.h"
+#include "orders/worksheets/status_history.h"
 
 #include "db/connection.h"
 #include "db/db_session.h"

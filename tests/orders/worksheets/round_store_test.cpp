@@ -2,11 +2,11 @@
 // the round save (header once with serials, allocations, sums, status history, all or nothing),
 // the refusals of bad input, zeroing allocations, the status history's decisions with the two
 // status functions over it, and the quantity log the triggers write.
-#include "orders_fixture.h"
+#include "orders/orders_fixture.h"
 
 #include "db/db_session.h"
-#include "orders/round_store.h"
-#include "orders/status_history.h"
+#include "orders/worksheets/round_store.h"
+#include "orders/worksheets/status_history.h"
 
 namespace {
 

@@ -1,13 +1,13 @@
 // A worksheet's header and cross table written and read back: serials, the share rows inserted,
 // updated and deleted on an empty cell, the refusals of bad input before anything is written, one
 // transaction (a failure mid-save leaves nothing), the delete, the grid's size and the speed.
-#include "orders_fixture.h"
+#include "orders/orders_fixture.h"
 
 #include <QElapsedTimer>
 
 #include "controls/grid/spread.h"
-#include "orders/worksheet_rules.h"
-#include "orders/worksheet_store.h"
+#include "orders/worksheets/worksheet_rules.h"
+#include "orders/worksheets/worksheet_store.h"
 
 namespace {
 

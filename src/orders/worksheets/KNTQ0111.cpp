@@ -1,4 +1,4 @@
-#include "orders/KNTQ0111.h"
+#include "orders/worksheets/KNTQ0111.h"
 
 #include <QDate>
 #include <QGridLayout>
@@ -24,9 +24,9 @@
 #include "data/sql_text.h"
 #include "db/db_session.h"
 #include "masters/masters_util.h"
-#include "orders/KNTI0200.h"
-#include "orders/knti0200_pages.h"
-#include "orders/knti0200_round_page.h"
+#include "orders/worksheets/KNTI0200.h"
+#include "orders/worksheets/knti0200_pages.h"
+#include "orders/worksheets/knti0200_round_page.h"
 #include "platform/clock.h"
 #include "platform/dialogs.h"
 

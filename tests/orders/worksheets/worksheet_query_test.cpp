@@ -1,16 +1,16 @@
 // The worksheet query: which combinations each condition of KNTQ0110 selects, the 29 fields by
 // position with the totals row, the header sort that keeps the totals last, and the double-click
 // that opens the worksheet or refuses to print a row without a customer.
-#include "orders_fixture.h"
+#include "orders/orders_fixture.h"
 
 #include "app/screen_registry.h"
 #include "controls/combo_box.h"
 #include "controls/date_box.h"
 #include "controls/grid/grid.h"
 #include "controls/text_box.h"
-#include "orders/KNTI0200.h"
-#include "orders/KNTQ0111.h"
-#include "orders/knti0200_pages.h"
+#include "orders/worksheets/KNTI0200.h"
+#include "orders/worksheets/KNTQ0111.h"
+#include "orders/worksheets/knti0200_pages.h"
 #include "report/formula.h"
 #include "report/report.h"
 #include "report/report_fixture.h"

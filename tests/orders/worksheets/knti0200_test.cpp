@@ -1,7 +1,7 @@
 // The worksheet screen's frame and style page: the page toolbar within the rights, the keys
 // carried by a page switch, and the style save (numbering, duplicates, the managed flag, VAT,
 // refusals that leave the database as it was).
-#include "orders_fixture.h"
+#include "orders/orders_fixture.h"
 
 #include <QTabWidget>
 
@@ -13,10 +13,10 @@
 #include "controls/grid/grid.h"
 #include "controls/keycodes.h"
 #include "controls/text_box.h"
-#include "orders/KNTI0200.h"
-#include "orders/knti0200_pages.h"
-#include "orders/worksheet_rules.h"
-#include "orders/worksheet_store.h"
+#include "orders/worksheets/KNTI0200.h"
+#include "orders/worksheets/knti0200_pages.h"
+#include "orders/worksheets/worksheet_rules.h"
+#include "orders/worksheets/worksheet_store.h"
 
 namespace {
 
