@@ -1,9 +1,9 @@
 // KNTI01076: a customer's staff.
-#include "customers_fixture.h"
+#include "customers/customers_fixture.h"
 
 #include "controls/grid/grid.h"
 #include "controls/text_box.h"
-#include "customers/KNTI01076.h"
+#include "customers/terms/KNTI01076.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "customers/KNTI01073.h"
+#include "customers/terms/KNTI01073.h"
 
 #include <QGridLayout>
 #include <QRegularExpression>

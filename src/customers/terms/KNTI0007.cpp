@@ -1,4 +1,4 @@
-#include "customers/KNTI0007.h"
+#include "customers/terms/KNTI0007.h"
 
 #include <QGridLayout>
 

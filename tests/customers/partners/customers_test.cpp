@@ -11,9 +11,9 @@
 #include "controls/grid/spread_inhouse.h"
 #include "controls/text_box.h"
 #include "controls/user_edit.h"
-#include "customers/KNTI01071.h"
-#include "customers/KNTQ0102.h"
-#include "customers/partner_code.h"
+#include "customers/partners/KNTI01071.h"
+#include "customers/partners/KNTQ0102.h"
+#include "customers/partners/partner_code.h"
 #include "gridtools/progress_box.h"
 
 namespace {

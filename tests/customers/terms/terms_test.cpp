@@ -1,12 +1,12 @@
 // KNTI01072: a customer's payment and closing terms, handed over from the customer master.
-#include "customers_fixture.h"
+#include "customers/customers_fixture.h"
 
 #include "controls/combo_box.h"
 #include "controls/date_box.h"
 #include "controls/float_box.h"
 #include "controls/buttons.h"
 #include "controls/text_box.h"
-#include "customers/KNTI01072.h"
+#include "customers/terms/KNTI01072.h"
 
 namespace {
 

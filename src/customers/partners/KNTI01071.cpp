@@ -1,4 +1,4 @@
-#include "customers/KNTI01071.h"
+#include "customers/partners/KNTI01071.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -17,7 +17,7 @@
 #include "controls/text_box.h"
 #include "controls/user_edit.h"
 #include "customers/customers.h"
-#include "customers/partner_code.h"
+#include "customers/partners/partner_code.h"
 #include "data/feedback.h"
 #include "data/finders.h"
 #include "data/lookups.h"

@@ -1,4 +1,4 @@
-#include "customers/KNTI01076.h"
+#include "customers/terms/KNTI01076.h"
 
 #include <QGridLayout>
 

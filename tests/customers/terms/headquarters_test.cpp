@@ -1,10 +1,10 @@
 // KNTI01075: a customer's business headquarters.
-#include "customers_fixture.h"
+#include "customers/customers_fixture.h"
 
 #include "controls/grid/grid.h"
 #include "controls/mask_box.h"
 #include "controls/text_box.h"
-#include "customers/KNTI01075.h"
+#include "customers/terms/KNTI01075.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 // KNTI0010: the brands in one grid, saved by their row letters.
 #include "masters/masters_fixture.h"
 
-#include "customers/KNTI0010.h"
+#include "customers/buyers_and_brands/KNTI0010.h"
 #include "data/code_references.h"
 
 namespace {

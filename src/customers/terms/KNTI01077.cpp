@@ -1,4 +1,4 @@
-#include "customers/KNTI01077.h"
+#include "customers/terms/KNTI01077.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>

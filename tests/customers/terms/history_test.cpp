@@ -1,8 +1,8 @@
 // KNTI01073: a customer's company history lines.
-#include "customers_fixture.h"
+#include "customers/customers_fixture.h"
 
 #include "controls/text_box.h"
-#include "customers/KNTI01073.h"
+#include "customers/terms/KNTI01073.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "customers/KNTI0010.h"
+#include "customers/buyers_and_brands/KNTI0010.h"
 
 #include "app/error_box.h"
 #include "app/function_keys.h"

@@ -1,4 +1,4 @@
-#include "customers/KNTI0006.h"
+#include "customers/buyers_and_brands/KNTI0006.h"
 
 #include <QApplication>
 

@@ -3,7 +3,7 @@
 // screen cycle.
 //
 // Its own decisions:
-// - A new partner's code is numbered inside the save's transaction (customers/partner_code.h): the
+// - A new partner's code is numbered inside the save's transaction (customers/partners/partner_code.h): the
 //   typed code with four digits when it is free, else the highest plus one; "9999" used up is
 //   refused with a message, never wrapped.
 // - The short-name search may put another partner's code into the code box while a record is

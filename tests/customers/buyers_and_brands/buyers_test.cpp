@@ -2,7 +2,7 @@
 // names pointing at nothing.
 #include "masters/masters_fixture.h"
 
-#include "customers/KNTI0006.h"
+#include "customers/buyers_and_brands/KNTI0006.h"
 
 namespace {
 

@@ -1,9 +1,9 @@
 // KNTI0007: the business unit of each buyer team for one customer.
-#include "customers_fixture.h"
+#include "customers/customers_fixture.h"
 
 #include "controls/combo_box.h"
 #include "controls/text_box.h"
-#include "customers/KNTI0007.h"
+#include "customers/terms/KNTI0007.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "customers/KNTI01074.h"
+#include "customers/terms/KNTI01074.h"
 
 #include <QGridLayout>
 #include <QLabel>

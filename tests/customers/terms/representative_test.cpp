@@ -1,10 +1,10 @@
 // KNTI01074: the representative record of a customer.
-#include "customers_fixture.h"
+#include "customers/customers_fixture.h"
 
 #include "controls/date_box.h"
 #include "controls/float_box.h"
 #include "controls/text_box.h"
-#include "customers/KNTI01074.h"
+#include "customers/terms/KNTI01074.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "customers/partner_code.h"
+#include "customers/partners/partner_code.h"
 
 #include "data/sql_text.h"
 #include "db/db_session.h"

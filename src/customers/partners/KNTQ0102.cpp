@@ -1,4 +1,4 @@
-#include "customers/KNTQ0102.h"
+#include "customers/partners/KNTQ0102.h"
 
 #include <QHBoxLayout>
 #include <QVBoxLayout>
@@ -10,7 +10,7 @@
 #include "controls/grid/cell_helpers.h"
 #include "controls/grid/spread_inhouse.h"
 #include "controls/labels.h"
-#include "customers/KNTI01071.h"
+#include "customers/partners/KNTI01071.h"
 #include "customers/customers.h"
 #include "controls/text_box.h"
 #include "data/fills.h"

@@ -1,10 +1,10 @@
 // KNTI01077: a customer's divisions and their teams.
-#include "customers_fixture.h"
+#include "customers/customers_fixture.h"
 
 #include "controls/grid/grid.h"
 #include "controls/keycodes.h"
 #include "controls/text_box.h"
-#include "customers/KNTI01077.h"
+#include "customers/terms/KNTI01077.h"
 #include "data/code_references.h"
 
 namespace {

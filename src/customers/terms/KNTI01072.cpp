@@ -1,4 +1,4 @@
-#include "customers/KNTI01072.h"
+#include "customers/terms/KNTI01072.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>

@@ -1,4 +1,4 @@
-#include "customers/KNTI01075.h"
+#include "customers/terms/KNTI01075.h"
 
 #include <QGridLayout>
 
