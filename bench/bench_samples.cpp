@@ -10,7 +10,7 @@
 #include "controls/grid/spread.h"
 #include "db/db_session.h"
 #include "platform/clock.h"
-#include "samples/KNTI0205_1.h"
+#include "samples/tracking/KNTI0205_1.h"
 #include "widgets_main.h"
 
 namespace {

@@ -22,10 +22,10 @@
 #include "controls/text_box.h"
 #include "data/fills.h"
 #include "gridtools/progress_box.h"
-#include "samples/KNTI0205.h"
-#include "samples/KNTI0205_1.h"
-#include "samples/KNTQ0112.h"
-#include "samples/combo_grid.h"
+#include "samples/receipts/KNTI0205.h"
+#include "samples/tracking/KNTI0205_1.h"
+#include "samples/tracking/KNTQ0112.h"
+#include "samples/receipts/combo_grid.h"
 
 namespace {
 

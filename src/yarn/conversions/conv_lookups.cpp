@@ -6,7 +6,7 @@
 #include "controls/grid/cell_helpers.h"
 #include "controls/grid/spread.h"
 #include "data/sql_text.h"
-#include "samples/sample_no.h"
+#include "samples/receipts/sample_no.h"
 
 namespace yarn {
 namespace {

@@ -12,7 +12,7 @@
 #include "data/lookups.h"
 #include "masters/masters_util.h"
 #include "platform/clock.h"
-#include "samples/sample_no.h"
+#include "samples/receipts/sample_no.h"
 #include "yarn/conversions/conv_lookups.h"
 
 namespace yarn {

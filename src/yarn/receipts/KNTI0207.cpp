@@ -33,7 +33,7 @@
 #include "platform/clock.h"
 #include "platform/dialogs.h"
 #include "platform/settings.h"
-#include "samples/sample_no.h"
+#include "samples/receipts/sample_no.h"
 #include "yarn/box_numbers.h"
 #include "yarn/receipts/code_lookups.h"
 #include "yarn/receipts/receipt_entry.h"

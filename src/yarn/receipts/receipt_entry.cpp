@@ -2,7 +2,7 @@
 
 #include "data/sql_text.h"
 #include "db/db_session.h"
-#include "samples/sample_no.h"
+#include "samples/receipts/sample_no.h"
 
 namespace yarn {
 namespace {

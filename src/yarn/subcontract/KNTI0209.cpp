@@ -26,7 +26,7 @@
 #include "masters/masters_util.h"
 #include "platform/clock.h"
 #include "platform/dialogs.h"
-#include "samples/sample_no.h"
+#include "samples/receipts/sample_no.h"
 #include "yarn/grid_heads.h"
 #include "yarn/name_lookup.h"
 #include "yarn/subcontract/subcon_ship_save.h"

@@ -16,7 +16,7 @@
 
 #include "controls/grid_test_util.h"
 #include "controls/keycodes.h"
-#include "samples/sample_no.h"
+#include "samples/receipts/sample_no.h"
 #include "yarn/subcontract/KNTI0209.h"
 #include "yarn/subcontract/KNTI0223.h"
 #include "yarn/subcontract/subcon_correction_screen.h"

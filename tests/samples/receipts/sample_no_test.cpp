@@ -1,9 +1,9 @@
 // The sample number: its composition from the receipt date, the four serials, the customer and
 // the fabric group, and the serials read as the highest stored plus one per year, month,
 // customer-year and customer-month.
-#include "samples_fixture.h"
+#include "samples/samples_fixture.h"
 
-#include "samples/sample_no.h"
+#include "samples/receipts/sample_no.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "samples/sample_conditions.h"
+#include "samples/tracking/sample_conditions.h"
 
 #include <QGridLayout>
 
@@ -12,7 +12,7 @@
 #include "data/sql_text.h"
 #include "masters/masters_util.h"
 #include "platform/clock.h"
-#include "samples/sample_lookups.h"
+#include "samples/tracking/sample_lookups.h"
 
 namespace samples {
 

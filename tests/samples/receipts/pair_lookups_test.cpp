@@ -10,7 +10,7 @@
 #include "data/qstring_print.h"
 
 #include "controls/keycodes.h"
-#include "samples/pair_lookups.h"
+#include "samples/receipts/pair_lookups.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "samples/pair_lookups.h"
+#include "samples/receipts/pair_lookups.h"
 
 #include <QWidget>
 

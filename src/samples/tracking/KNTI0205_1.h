@@ -3,7 +3,7 @@
 // yarns, production, shipment, finishing), one grid per stage filled from the five result sets of
 // KNTI0205_1; the rows of one fabric follow one another and show its common columns merged. The
 // user records loop lengths, checks, finishing data and the worker of each stage; Save writes the
-// marked rows of the page in front (samples/tracking_store.h).
+// marked rows of the page in front (samples/tracking/tracking_store.h).
 //
 // Its own decisions: the worker finder closed without a choice keeps the worker the row had; the
 // save counts only rows it found, names the rows it did not find, and rolls back whole on any
@@ -11,8 +11,8 @@
 #include <array>
 
 #include "app/screen.h"
-#include "samples/sample_conditions.h"
-#include "samples/tracking_store.h"
+#include "samples/tracking/sample_conditions.h"
+#include "samples/tracking/tracking_store.h"
 
 class SSTab;
 class Spread;

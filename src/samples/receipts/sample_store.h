@@ -9,8 +9,8 @@
 #include <QMap>
 #include <QString>
 
-#include "samples/combo_grid.h"
-#include "samples/sample_no.h"
+#include "samples/receipts/combo_grid.h"
+#include "samples/receipts/sample_no.h"
 
 class Spread;
 namespace db {

@@ -1,4 +1,4 @@
-#include "samples/KNTI0205.h"
+#include "samples/receipts/KNTI0205.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -33,10 +33,10 @@
 #include "masters/masters_util.h"
 #include "orders/worksheets/worksheet_rules.h"
 #include "platform/dialogs.h"
-#include "samples/combo_grid.h"
-#include "samples/sample_conditions.h"
-#include "samples/pair_lookups.h"
-#include "samples/sample_store.h"
+#include "samples/receipts/combo_grid.h"
+#include "samples/tracking/sample_conditions.h"
+#include "samples/receipts/pair_lookups.h"
+#include "samples/receipts/sample_store.h"
 
 using namespace samples;
 

@@ -1,4 +1,4 @@
-#include "samples/KNTQ0112.h"
+#include "samples/tracking/KNTQ0112.h"
 
 #include <QGridLayout>
 #include <QVBoxLayout>
@@ -18,9 +18,9 @@
 #include "db/db_session.h"
 #include "masters/masters_util.h"
 #include "orders/worksheets/worksheet_rules.h"
-#include "samples/KNTI0205.h"
-#include "samples/pair_lookups.h"
-#include "samples/sample_lookups.h"
+#include "samples/receipts/KNTI0205.h"
+#include "samples/receipts/pair_lookups.h"
+#include "samples/tracking/sample_lookups.h"
 
 namespace {
 

@@ -2,10 +2,10 @@
 // share band (33.33/33.33/33.34 passes; 99.99 and 100.01 fail, also in a combination whose first
 // yarn row is empty), the refused combination numbers and names, an emptied share deleted, and the
 // two deletes of the grid's buttons.
-#include "samples_fixture.h"
+#include "samples/samples_fixture.h"
 
 #include "controls/grid/spread.h"
-#include "samples/combo_grid.h"
+#include "samples/receipts/combo_grid.h"
 
 namespace {
 

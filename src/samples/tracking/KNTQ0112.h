@@ -9,7 +9,7 @@
 #include <memory>
 
 #include "app/screen.h"
-#include "samples/sample_conditions.h"
+#include "samples/tracking/sample_conditions.h"
 
 class ComboBox;
 class sSpread;

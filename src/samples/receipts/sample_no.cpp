@@ -1,4 +1,4 @@
-#include "samples/sample_no.h"
+#include "samples/receipts/sample_no.h"
 
 #include "db/db_session.h"
 #include "platform/dialogs.h"

@@ -1,4 +1,4 @@
-#include "samples/combo_grid.h"
+#include "samples/receipts/combo_grid.h"
 
 #include <set>
 

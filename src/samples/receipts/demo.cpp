@@ -10,8 +10,8 @@
 #include "app/demo_data.h"
 #include "masters/demo_sql.h"
 #include "platform/clock.h"
-#include "samples/sample_no.h"
-#include "samples/sample_store.h"
+#include "samples/receipts/sample_no.h"
+#include "samples/receipts/sample_store.h"
 #include "samples/samples.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "samples/sample_lookups.h"
+#include "samples/tracking/sample_lookups.h"
 
 #include "controls/keycodes.h"
 #include "controls/text_box.h"

@@ -1,9 +1,9 @@
 // The save of a receipt with its fabric and combinations in one transaction, the header and
 // fabric refusals, the status date, the fabric serials, the amount rule, the delete and the repeat.
-#include "samples_fixture.h"
+#include "samples/samples_fixture.h"
 
 #include "controls/grid/spread.h"
-#include "samples/sample_store.h"
+#include "samples/receipts/sample_store.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "samples/tracking_store.h"
+#include "samples/tracking/tracking_store.h"
 
 #include <vector>
 

@@ -1,17 +1,17 @@
 // The two query procedures against a small fixture, and the save of the tracking stages: per
 // stage the columns it writes, nulls for empty cells, unmarked rows left alone, a row that is gone
 // not counted, and a failure rolling back the rows before it.
-#include "samples_fixture.h"
+#include "samples/samples_fixture.h"
 
 #include "controls/grid/spread.h"
 #include "controls/date_box.h"
 #include "controls/keycodes.h"
 #include "controls/twips.h"
-#include "samples/KNTI0205_1.h"
-#include "samples/KNTQ0112.h"
-#include "samples/pair_lookups.h"
-#include "samples/sample_conditions.h"
-#include "samples/tracking_store.h"
+#include "samples/tracking/KNTI0205_1.h"
+#include "samples/tracking/KNTQ0112.h"
+#include "samples/receipts/pair_lookups.h"
+#include "samples/tracking/sample_conditions.h"
+#include "samples/tracking/tracking_store.h"
 #include "controls/text_box.h"
 #include "controls/combo_box.h"
 

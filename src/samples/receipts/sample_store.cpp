@@ -1,4 +1,4 @@
-#include "samples/sample_store.h"
+#include "samples/receipts/sample_store.h"
 
 #include <set>
 

@@ -1,4 +1,4 @@
-#include "samples/KNTI0205_1.h"
+#include "samples/tracking/KNTI0205_1.h"
 
 #include <cmath>
 

@@ -2,7 +2,7 @@
 // 샘플 작업지시서 등록: a sample receipt (SMP_MAIN) with, per body part and serial, its fabric
 // (SMP_REQ, page 0) and that fabric's combinations, yarns and shares (SS2, page 1). Save writes the
 // header, the fabric in front and its combinations in one transaction, numbering a new receipt
-// inside it (samples/sample_store.h); Delete removes the fabric in front (and, from page 0, the
+// inside it (samples/receipts/sample_store.h); Delete removes the fabric in front (and, from page 0, the
 // receipt with its last fabric); "차수추가" repeats the receipt under a new number. The "Vietnam"
 // box switches the screen's own captions.
 //
