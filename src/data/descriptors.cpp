@@ -1,6 +1,6 @@
 #include "data/descriptors.h"
 
-#include "app/error_box.h"
+#include "app/shell/error_box.h"
 #include "app/screen.h"
 #include "controls/colors.h"
 #include "controls/grid/grid.h"

@@ -2,7 +2,7 @@
 
 #include <stdexcept>
 
-#include "app/error_box.h"
+#include "app/shell/error_box.h"
 #include "controls/combo_box.h"
 #include "controls/grid/grid.h"
 #include "data/feedback.h"

@@ -5,7 +5,7 @@
 
 #include <QLocale>
 
-#include "app/error_box.h"
+#include "app/shell/error_box.h"
 #include "controls/grid/spread.h"
 #include "data/bound_controls.h"
 #include "data/feedback.h"

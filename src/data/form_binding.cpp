@@ -3,7 +3,7 @@
 #include <cmath>
 #include <stdexcept>
 
-#include "app/error_box.h"
+#include "app/shell/error_box.h"
 #include "app/screen.h"
 #include "controls/buttons.h"
 #include "controls/combo_box.h"

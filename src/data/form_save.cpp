@@ -1,6 +1,6 @@
 #include "data/form_save.h"
 
-#include "app/error_box.h"
+#include "app/shell/error_box.h"
 #include "app/messages.h"
 #include "app/screen.h"
 #include "controls/date_box.h"

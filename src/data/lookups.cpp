@@ -1,6 +1,6 @@
 #include "data/lookups.h"
 
-#include "app/error_box.h"
+#include "app/shell/error_box.h"
 #include "controls/grid/grid.h"
 #include "controls/line_box.h"
 #include "data/descriptors.h"

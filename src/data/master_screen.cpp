@@ -1,7 +1,7 @@
 #include "data/master_screen.h"
 
-#include "app/error_box.h"
-#include "app/form_title.h"
+#include "app/shell/error_box.h"
+#include "app/shell/form_title.h"
 #include "app/globals.h"
 #include "app/messages.h"
 #include "controls/grid/cell_helpers.h"

@@ -11,7 +11,7 @@
 #include <QtCharts>
 
 #include "app/globals.h"
-#include "app/main_window.h"
+#include "app/shell/main_window.h"
 #include "controls/buttons.h"
 #include "controls/combo_box.h"
 #include "controls/grid/grid.h"

@@ -4,7 +4,7 @@
 #include <algorithm>
 
 #include "app/globals.h"
-#include "app/main_window.h"
+#include "app/shell/main_window.h"
 #include "controls/grid/grid.h"
 #include "controls/widget_props.h"
 #include "gridtools/grid_nav.h"

@@ -6,7 +6,7 @@
 #include <memory>
 #include <utility>
 
-#include "app/error_box.h"
+#include "app/shell/error_box.h"
 #include "controls/float_box.h"
 #include "controls/grid/grid.h"
 #include "controls/keycodes.h"

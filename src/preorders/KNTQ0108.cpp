@@ -3,7 +3,7 @@
 #include <QHBoxLayout>
 #include <QVBoxLayout>
 
-#include "app/error_box.h"
+#include "app/shell/error_box.h"
 #include "app/messages.h"
 #include "app/screen_registry.h"
 #include "controls/buttons.h"

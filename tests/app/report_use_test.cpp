@@ -6,10 +6,10 @@
 #include <QRegularExpression>
 
 #include "app/registry_values.h"
-#include "app/report_files.h"
-#include "app/report_printer.h"
-#include "app/report_run.h"
-#include "app/report_view.h"
+#include "app/printing/report_files.h"
+#include "app/printing/report_printer.h"
+#include "app/printing/report_run.h"
+#include "app/printing/report_view.h"
 #include "controls/combo_box.h"
 #include "controls/float_box.h"
 #include "report/report.h"

@@ -4,7 +4,7 @@
 #include "customers_fixture.h"
 
 #include "app/demo_data.h"
-#include "app/main_window.h"
+#include "app/shell/main_window.h"
 #include "controls/buttons.h"
 #include "controls/combo_box.h"
 #include "controls/text_box.h"

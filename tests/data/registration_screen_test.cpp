@@ -4,7 +4,7 @@
 
 #include <QVBoxLayout>
 
-#include "app/function_keys.h"
+#include "app/shell/function_keys.h"
 #include "app/messages.h"
 #include "app/screen_registry.h"
 #include "controls/text_box.h"

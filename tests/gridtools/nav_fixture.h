@@ -6,7 +6,7 @@
 #include <QTest>
 
 #include "app/globals.h"
-#include "app/main_window.h"
+#include "app/shell/main_window.h"
 #include "app/screen.h"
 #include "controls/float_box.h"
 #include "controls/labels.h"

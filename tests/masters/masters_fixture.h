@@ -9,14 +9,14 @@
 
 #include "data/qstring_print.h"
 
-#include "app/function_keys.h"
+#include "app/shell/function_keys.h"
 #include "app/globals.h"
-#include "app/main_window.h"
+#include "app/shell/main_window.h"
 #include "app/messages.h"
 #include "app/screen.h"
 #include "app/screen_registry.h"
 #include "app/shell_harness.h"
-#include "app/status_bar.h"
+#include "app/shell/status_bar.h"
 #include "controls/grid/grid.h"
 #include "data/statement_parts.h"
 #include "db/db_session.h"

@@ -7,7 +7,7 @@
 #include <iostream>
 
 #include "app/demo_data.h"
-#include "app/main_window.h"
+#include "app/shell/main_window.h"
 #include "controls/buttons.h"
 #include "controls/combo_box.h"
 #include "controls/date_box.h"

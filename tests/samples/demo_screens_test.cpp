@@ -9,8 +9,8 @@
 #include <QTest>
 
 #include "app/demo_data.h"
-#include "app/function_keys.h"
-#include "app/main_window.h"
+#include "app/shell/function_keys.h"
+#include "app/shell/main_window.h"
 #include "app/screen_registry.h"
 #include "controls/buttons.h"
 #include "controls/combo_box.h"

@@ -2,8 +2,8 @@
 
 #include <QApplication>
 
-#include "app/error_box.h"
-#include "app/function_keys.h"
+#include "app/shell/error_box.h"
+#include "app/shell/function_keys.h"
 #include "app/rights.h"
 #include "controls/buttons.h"
 #include "controls/grid/cell_helpers.h"

@@ -4,8 +4,8 @@
 #include <QHBoxLayout>
 #include <QVBoxLayout>
 
-#include "app/error_box.h"
-#include "app/form_title.h"
+#include "app/shell/error_box.h"
+#include "app/shell/form_title.h"
 #include "app/globals.h"
 #include "app/messages.h"
 #include "app/screen_registry.h"

@@ -4,7 +4,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 
-#include "app/function_keys.h"
+#include "app/shell/function_keys.h"
 #include "controls/buttons.h"
 #include "controls/combo_box.h"
 #include "controls/date_box.h"
@@ -13,7 +13,7 @@
 #include "controls/labels.h"
 #include "controls/text_box.h"
 #include "controls/widget_props.h"
-#include "app/error_box.h"
+#include "app/shell/error_box.h"
 #include "data/finders.h"
 #include "data/form_binding.h"
 #include "data/form_save.h"

@@ -3,7 +3,7 @@
 #include <QGridLayout>
 #include <QRegularExpression>
 
-#include "app/function_keys.h"
+#include "app/shell/function_keys.h"
 #include "controls/grid/cell_helpers.h"
 #include "controls/grid/grid.h"
 #include "controls/labels.h"

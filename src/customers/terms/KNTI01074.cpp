@@ -3,7 +3,7 @@
 #include <QGridLayout>
 #include <QLabel>
 
-#include "app/function_keys.h"
+#include "app/shell/function_keys.h"
 #include "controls/date_box.h"
 #include "controls/float_box.h"
 #include "controls/keycodes.h"

@@ -2,7 +2,7 @@
 
 #include <QGridLayout>
 
-#include "app/function_keys.h"
+#include "app/shell/function_keys.h"
 #include "app/globals.h"
 #include "controls/grid/cell_helpers.h"
 #include "controls/grid/grid.h"

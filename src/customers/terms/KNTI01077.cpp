@@ -3,8 +3,8 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 
-#include "app/error_box.h"
-#include "app/function_keys.h"
+#include "app/shell/error_box.h"
+#include "app/shell/function_keys.h"
 #include "app/globals.h"
 #include "app/messages.h"
 #include "controls/grid/cell_helpers.h"

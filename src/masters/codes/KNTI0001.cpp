@@ -1,6 +1,6 @@
 #include "masters/codes/KNTI0001.h"
 
-#include "app/function_keys.h"
+#include "app/shell/function_keys.h"
 
 KNTI0001::KNTI0001() : CommonCodeScreen(QStringLiteral("KNTI0001"), QStringLiteral("SSPanel3"), QStringLiteral("SSPanel5"))
 {

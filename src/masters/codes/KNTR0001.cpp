@@ -5,11 +5,11 @@
 #include <QHBoxLayout>
 #include <QVBoxLayout>
 
-#include "app/error_box.h"
-#include "app/main_window.h"
-#include "app/report_printer.h"
-#include "app/report_run.h"
-#include "app/status_bar.h"
+#include "app/shell/error_box.h"
+#include "app/shell/main_window.h"
+#include "app/printing/report_printer.h"
+#include "app/printing/report_run.h"
+#include "app/shell/status_bar.h"
 #include "controls/buttons.h"
 #include "controls/combo_box.h"
 #include "controls/float_box.h"

@@ -4,10 +4,10 @@
 #include <QStyle>
 #include <QTreeWidgetItemIterator>
 
-#include "app/error_box.h"
-#include "app/function_keys.h"
+#include "app/shell/error_box.h"
+#include "app/shell/function_keys.h"
 #include "app/messages.h"
-#include "app/screen_modal.h"
+#include "app/printing/screen_modal.h"
 #include "controls/grid/cell_helpers.h"
 #include "controls/grid/grid.h"
 #include "controls/labels.h"

@@ -2,7 +2,7 @@
 
 #include <QGridLayout>
 
-#include "app/error_box.h"
+#include "app/shell/error_box.h"
 #include "controls/grid/cell_helpers.h"
 #include "controls/float_box.h"
 #include "controls/grid/grid.h"

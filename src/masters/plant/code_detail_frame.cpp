@@ -1,7 +1,7 @@
 #include "masters/plant/code_detail_frame.h"
 
-#include "app/error_box.h"
-#include "app/function_keys.h"
+#include "app/shell/error_box.h"
+#include "app/shell/function_keys.h"
 #include "app/messages.h"
 #include "controls/buttons.h"
 #include "controls/grid/cell_helpers.h"

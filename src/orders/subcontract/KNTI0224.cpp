@@ -3,8 +3,8 @@
 #include <QGridLayout>
 #include <QVBoxLayout>
 
-#include "app/error_box.h"
-#include "app/form_title.h"
+#include "app/shell/error_box.h"
+#include "app/shell/form_title.h"
 #include "app/globals.h"
 #include "controls/combo_box.h"
 #include "controls/date_box.h"

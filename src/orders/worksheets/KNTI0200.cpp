@@ -3,8 +3,8 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
-#include "app/error_box.h"
-#include "app/function_keys.h"
+#include "app/shell/error_box.h"
+#include "app/shell/function_keys.h"
 #include "app/globals.h"
 #include "app/messages.h"
 #include "controls/text_box.h"

@@ -4,8 +4,8 @@
 #include <QGridLayout>
 #include <QVBoxLayout>
 
-#include "app/error_box.h"
-#include "app/function_keys.h"
+#include "app/shell/error_box.h"
+#include "app/shell/function_keys.h"
 #include "app/messages.h"
 #include "controls/grid/cell_helpers.h"
 #include "controls/grid/grid.h"

@@ -4,13 +4,13 @@
 #include <QGridLayout>
 #include <QVBoxLayout>
 
-#include "app/error_box.h"
-#include "app/function_keys.h"
+#include "app/shell/error_box.h"
+#include "app/shell/function_keys.h"
 #include "app/globals.h"
-#include "app/main_window.h"
-#include "app/report_run.h"
+#include "app/shell/main_window.h"
+#include "app/printing/report_run.h"
 #include "app/screen_registry.h"
-#include "app/status_bar.h"
+#include "app/shell/status_bar.h"
 #include "controls/combo_box.h"
 #include "controls/date_box.h"
 #include "controls/grid/cell_helpers.h"

@@ -5,8 +5,8 @@
 #include <QHBoxLayout>
 #include <QLocale>
 
-#include "app/error_box.h"
-#include "app/function_keys.h"
+#include "app/shell/error_box.h"
+#include "app/shell/function_keys.h"
 #include "app/globals.h"
 #include "controls/buttons.h"
 #include "controls/date_box.h"

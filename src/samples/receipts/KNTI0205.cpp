@@ -4,10 +4,10 @@
 #include <QHBoxLayout>
 #include <QVBoxLayout>
 
-#include "app/error_box.h"
+#include "app/shell/error_box.h"
 #include "app/globals.h"
 #include "app/language.h"
-#include "app/main_window.h"
+#include "app/shell/main_window.h"
 #include "app/messages.h"
 #include "controls/buttons.h"
 #include "controls/combo_box.h"
@@ -21,7 +21,7 @@
 #include "controls/rich_text_box.h"
 #include "controls/tab_control.h"
 #include "controls/text_box.h"
-#include "app/form_title.h"
+#include "app/shell/form_title.h"
 #include "data/feedback.h"
 #include "data/fills.h"
 #include "data/finders.h"

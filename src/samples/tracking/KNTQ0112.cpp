@@ -3,7 +3,7 @@
 #include <QGridLayout>
 #include <QVBoxLayout>
 
-#include "app/error_box.h"
+#include "app/shell/error_box.h"
 #include "app/screen_registry.h"
 #include "controls/combo_box.h"
 #include "controls/date_box.h"

@@ -2,7 +2,7 @@
 
 #include <QGridLayout>
 
-#include "app/error_box.h"
+#include "app/shell/error_box.h"
 #include "app/globals.h"
 #include "app/messages.h"
 #include "controls/buttons.h"

@@ -3,7 +3,7 @@
 #include <QGridLayout>
 #include <QLineEdit>
 
-#include "app/error_box.h"
+#include "app/shell/error_box.h"
 #include "app/globals.h"
 #include "app/messages.h"
 #include "controls/buttons.h"

@@ -5,7 +5,7 @@
 #include <QVBoxLayout>
 
 #include "controls/resize_watch.h"
-#include "app/error_box.h"
+#include "app/shell/error_box.h"
 #include "app/messages.h"
 #include "controls/buttons.h"
 #include "controls/date_box.h"

@@ -5,7 +5,7 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
-#include "app/error_box.h"
+#include "app/shell/error_box.h"
 #include "app/messages.h"
 #include "controls/buttons.h"
 #include "controls/combo_box.h"

@@ -4,7 +4,7 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
-#include "app/function_keys.h"
+#include "app/shell/function_keys.h"
 #include "app/globals.h"
 #include "app/messages.h"
 #include "controls/buttons.h"

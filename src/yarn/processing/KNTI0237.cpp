@@ -6,7 +6,7 @@
 #include <QGridLayout>
 #include <QVBoxLayout>
 
-#include "app/function_keys.h"
+#include "app/shell/function_keys.h"
 #include "app/globals.h"
 #include "app/messages.h"
 #include "controls/buttons.h"

@@ -1,6 +1,6 @@
 #include "yarn/receipts/code_lookups.h"
 
-#include "app/error_box.h"
+#include "app/shell/error_box.h"
 #include "controls/keycodes.h"
 #include "controls/text_box.h"
 #include "data/finders.h"

@@ -6,10 +6,10 @@
 #include <QVBoxLayout>
 #include <memory>
 
-#include "app/error_box.h"
+#include "app/shell/error_box.h"
 #include "app/globals.h"
 #include "app/messages.h"
-#include "app/function_keys.h"
+#include "app/shell/function_keys.h"
 #include "controls/buttons.h"
 #include "controls/date_box.h"
 #include "controls/float_box.h"

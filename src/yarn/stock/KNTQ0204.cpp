@@ -12,11 +12,11 @@
 #include <QScrollBar>
 #include <QVBoxLayout>
 
-#include "app/error_box.h"
-#include "app/function_keys.h"
+#include "app/shell/error_box.h"
+#include "app/shell/function_keys.h"
 #include "app/globals.h"
 #include "app/messages.h"
-#include "app/report_run.h"
+#include "app/printing/report_run.h"
 #include "controls/buttons.h"
 #include "controls/combo_box.h"
 #include "controls/date_box.h"

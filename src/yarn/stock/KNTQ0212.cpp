@@ -7,7 +7,7 @@
 #include <QLocale>
 #include <QVBoxLayout>
 
-#include "app/function_keys.h"
+#include "app/shell/function_keys.h"
 #include "app/globals.h"
 #include "controls/combo_box.h"
 #include "controls/grid/cell_helpers.h"

@@ -8,7 +8,7 @@
 #include <QVBoxLayout>
 
 #include "controls/resize_watch.h"
-#include "app/error_box.h"
+#include "app/shell/error_box.h"
 #include "controls/buttons.h"
 #include "controls/combo_box.h"
 #include "controls/date_box.h"

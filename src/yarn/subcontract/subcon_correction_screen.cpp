@@ -5,7 +5,7 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
-#include "app/error_box.h"
+#include "app/shell/error_box.h"
 #include "app/globals.h"
 #include "controls/date_box.h"
 #include "controls/float_box.h"

@@ -10,9 +10,9 @@
 #include <QUrl>
 
 #include "app/registry_values.h"
-#include "app/report_run.h"
-#include "app/report_view.h"
-#include "app/screen_modal.h"
+#include "app/printing/report_run.h"
+#include "app/printing/report_view.h"
+#include "app/printing/screen_modal.h"
 #include "controls/buttons.h"
 #include "controls/combo_box.h"
 #include "controls/text_box.h"

@@ -5,9 +5,9 @@
 #include "orders/orders_fixture.h"
 
 #include "app/globals.h"
-#include "app/main_window.h"
+#include "app/shell/main_window.h"
 #include "app/screen_registry.h"
-#include "app/status_bar.h"
+#include "app/shell/status_bar.h"
 #include "controls/float_box.h"
 #include "controls/grid/grid.h"
 #include "controls/text_box.h"

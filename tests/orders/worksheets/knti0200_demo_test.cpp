@@ -5,9 +5,9 @@
 #include <QTest>
 
 #include "app/demo_data.h"
-#include "app/main_window.h"
+#include "app/shell/main_window.h"
 #include "app/screen_registry.h"
-#include "app/function_keys.h"
+#include "app/shell/function_keys.h"
 #include "controls/combo_box.h"
 #include "controls/grid/grid.h"
 #include "controls/text_box.h"

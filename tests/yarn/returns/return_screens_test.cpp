@@ -5,7 +5,7 @@
 #include "controls/float_box.h"
 #include "controls/grid/spread.h"
 #include "controls/text_box.h"
-#include "app/function_keys.h"
+#include "app/shell/function_keys.h"
 #include "app/globals.h"
 #include "app/messages.h"
 #include "masters/masters_fixture.h"

@@ -1,4 +1,4 @@
-#include "app/report_printer.h"
+#include "app/printing/report_printer.h"
 
 #include <QAbstractButton>
 #include <QPrinterInfo>

@@ -1,4 +1,4 @@
-#include "app/menu_catalogue.h"
+#include "app/shell/menu_catalogue.h"
 
 const std::vector<TopMenu>& fnMenuCatalogue()
 {

@@ -1,4 +1,4 @@
-#include "app/report_files.h"
+#include "app/printing/report_files.h"
 
 #include <QDir>
 #include <QFile>
@@ -6,7 +6,7 @@
 #include "app/globals.h"
 #include "app/messages.h"
 #include "app/registry_values.h"
-#include "app/report_download.h"
+#include "app/printing/report_download.h"
 #include "db/db_session.h"
 #include "platform/dialogs.h"
 #include "platform/settings.h"

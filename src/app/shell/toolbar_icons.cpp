@@ -1,11 +1,11 @@
-#include "app/toolbar_icons.h"
+#include "app/shell/toolbar_icons.h"
 
 #include <QPainter>
 #include <QPainterPath>
 #include <QPixmap>
 #include <array>
 
-#include "app/function_keys.h"
+#include "app/shell/function_keys.h"
 #include "app/language.h"
 
 namespace {

@@ -1,14 +1,14 @@
-#include "app/form_title.h"
+#include "app/shell/form_title.h"
 
 #include <QLabel>
 #include <QStringEncoder>
 #include <array>
 
-#include "app/function_keys.h"
-#include "app/main_window.h"
+#include "app/shell/function_keys.h"
+#include "app/shell/main_window.h"
 #include "app/messages.h"
 #include "app/screen.h"
-#include "app/status_bar.h"
+#include "app/shell/status_bar.h"
 #include "db/db_session.h"
 
 namespace {

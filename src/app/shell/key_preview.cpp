@@ -1,11 +1,11 @@
-#include "app/key_preview.h"
+#include "app/shell/key_preview.h"
 
 #include <QApplication>
 #include <QKeyEvent>
 #include <QPointer>
 
 #include "app/globals.h"
-#include "app/main_window.h"
+#include "app/shell/main_window.h"
 #include "app/screen.h"
 #include "controls/control_events.h"
 #include "controls/keycodes.h"

@@ -1,13 +1,13 @@
 // The menu bar of the main window, built from the menu catalogue.
-#include "app/main_window.h"
+#include "app/shell/main_window.h"
 
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
 
-#include "app/error_box.h"
-#include "app/menu_catalogue.h"
+#include "app/shell/error_box.h"
+#include "app/shell/menu_catalogue.h"
 #include "app/screen.h"
 #include "app/screen_registry.h"
 

@@ -1,12 +1,12 @@
-#include "app/screen_modal.h"
+#include "app/printing/screen_modal.h"
 
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QVBoxLayout>
 
-#include "app/error_box.h"
+#include "app/shell/error_box.h"
 #include "app/globals.h"
-#include "app/main_window.h"
+#include "app/shell/main_window.h"
 #include "app/screen.h"
 #include "app/screen_registry.h"
 #include "platform/dialogs.h"

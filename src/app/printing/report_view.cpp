@@ -1,8 +1,8 @@
-#include "app/report_view.h"
+#include "app/printing/report_view.h"
 
 #include <QEvent>
 
-#include "app/error_box.h"
+#include "app/shell/error_box.h"
 #include "app/messages.h"
 
 FrmRptView::FrmRptView(QWidget* parent) : QDialog(parent)

@@ -1,7 +1,7 @@
-#include "app/function_keys.h"
+#include "app/shell/function_keys.h"
 
-#include "app/error_box.h"
-#include "app/main_window.h"
+#include "app/shell/error_box.h"
+#include "app/shell/main_window.h"
 #include "app/screen.h"
 #include "controls/keycodes.h"
 #include "controls/toolbar.h"

@@ -1,4 +1,4 @@
-#include "app/report_download.h"
+#include "app/printing/report_download.h"
 
 #include <QDir>
 #include <QCoreApplication>

@@ -1,4 +1,4 @@
-#include "app/startup.h"
+#include "app/shell/startup.h"
 
 #include <QApplication>
 #include <QDebug>
@@ -11,10 +11,10 @@
 #include <utility>
 
 #include "app/config.h"
-#include "app/error_box.h"
-#include "app/form_title.h"
-#include "app/function_keys.h"
-#include "app/main_window.h"
+#include "app/shell/error_box.h"
+#include "app/shell/form_title.h"
+#include "app/shell/function_keys.h"
+#include "app/shell/main_window.h"
 #include "app/messages.h"
 #include "app/registry_values.h"
 #include "db/db_session.h"

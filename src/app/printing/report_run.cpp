@@ -1,11 +1,11 @@
-#include "app/report_run.h"
+#include "app/printing/report_run.h"
 
 #include <QPrinter>
 
-#include "app/error_box.h"
+#include "app/shell/error_box.h"
 #include "app/globals.h"
-#include "app/report_files.h"
-#include "app/report_view.h"
+#include "app/printing/report_files.h"
+#include "app/printing/report_view.h"
 #include "db/db_session.h"
 #include "platform/dialogs.h"
 #include "report/report.h"

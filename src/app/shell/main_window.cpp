@@ -1,4 +1,4 @@
-#include "app/main_window.h"
+#include "app/shell/main_window.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -12,12 +12,12 @@
 #include <QTimer>
 
 #include "app/company_info.h"
-#include "app/error_box.h"
-#include "app/form_title.h"
-#include "app/function_keys.h"
+#include "app/shell/error_box.h"
+#include "app/shell/form_title.h"
+#include "app/shell/function_keys.h"
 #include "app/screen.h"
-#include "app/status_bar.h"
-#include "app/toolbar_icons.h"
+#include "app/shell/status_bar.h"
+#include "app/shell/toolbar_icons.h"
 #include "controls/toolbar.h"
 #include "controls/twips.h"
 #include "platform/clock.h"

@@ -1,4 +1,4 @@
-#include "app/status_bar.h"
+#include "app/shell/status_bar.h"
 
 #include <QLabel>
 
