@@ -10,8 +10,8 @@
 #include "controls/labels.h"
 #include "controls/text_box.h"
 #include "controls/twips.h"
-#include "data/fills.h"
-#include "data/form_save.h"
+#include "data/binding/fills.h"
+#include "data/binding/form_save.h"
 #include "db/db_session.h"
 #include "platform/dialogs.h"
 

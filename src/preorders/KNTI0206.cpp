@@ -13,7 +13,7 @@
 #include "controls/text_box.h"
 #include "data/date_window.h"
 #include "data/feedback.h"
-#include "data/fills.h"
+#include "data/binding/fills.h"
 #include "masters/masters_util.h"
 #include "platform/clock.h"
 #include "platform/dialogs.h"

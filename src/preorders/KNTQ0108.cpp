@@ -14,7 +14,7 @@
 #include "controls/text_box.h"
 #include "controls/twips.h"
 #include "controls/widget_props.h"
-#include "data/fills.h"
+#include "data/binding/fills.h"
 #include "data/sql_text.h"
 #include "db/db_session.h"
 #include "gridtools/grid_nav.h"

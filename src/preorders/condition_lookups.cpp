@@ -4,7 +4,7 @@
 
 #include "controls/keycodes.h"
 #include "controls/text_box.h"
-#include "data/lookups.h"
+#include "data/lookups/lookups.h"
 #include "data/sql_text.h"
 #include "platform/dialogs.h"
 #include "preorders/name_lookup.h"

@@ -8,7 +8,7 @@
 #include "controls/grid/grid.h"
 #include "controls/text_box.h"
 #include "controls/widget_props.h"
-#include "data/descriptors.h"
+#include "data/binding/descriptors.h"
 
 namespace {
 

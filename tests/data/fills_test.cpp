@@ -2,7 +2,7 @@
 #include "grid_fixture.h"
 
 #include "controls/combo_box.h"
-#include "data/fills.h"
+#include "data/binding/fills.h"
 
 namespace {
 

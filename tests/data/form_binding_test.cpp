@@ -8,7 +8,7 @@
 #include "controls/float_box.h"
 #include "controls/mask_box.h"
 #include "controls/widget_props.h"
-#include "data/form_binding.h"
+#include "data/binding/form_binding.h"
 
 #include <QVBoxLayout>
 

@@ -8,7 +8,7 @@
 #include "controls/float_box.h"
 #include "controls/text_box.h"
 #include "controls/user_edit.h"
-#include "data/form_save.h"
+#include "data/binding/form_save.h"
 
 namespace {
 

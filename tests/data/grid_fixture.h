@@ -5,7 +5,7 @@
 
 #include "controls/grid/grid.h"
 #include "controls/text_box.h"
-#include "data/descriptors.h"
+#include "data/binding/descriptors.h"
 
 namespace datatest {
 

@@ -12,7 +12,7 @@
 #include "controls/grid/spread_inhouse.h"
 #include "controls/text_box.h"
 #include "controls/user_edit.h"
-#include "data/master_grid_screens.h"
+#include "data/master_cycle/master_grid_screens.h"
 
 namespace {
 

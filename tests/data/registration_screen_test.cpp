@@ -8,7 +8,7 @@
 #include "app/messages.h"
 #include "app/screen_registry.h"
 #include "controls/text_box.h"
-#include "data/registration_screen.h"
+#include "data/master_cycle/registration_screen.h"
 #include "master_cycle_support.h"
 
 namespace {

@@ -18,7 +18,7 @@
 #include "app/shell_harness.h"
 #include "app/shell/status_bar.h"
 #include "controls/grid/grid.h"
-#include "data/statement_parts.h"
+#include "data/binding/statement_parts.h"
 #include "db/db_session.h"
 #include "platform/clock.h"
 #include "platform/scripted_dialogs.h"

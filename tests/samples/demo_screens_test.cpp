@@ -20,7 +20,7 @@
 #include "controls/grid/spread_inhouse.h"
 #include "controls/tab_control.h"
 #include "controls/text_box.h"
-#include "data/fills.h"
+#include "data/binding/fills.h"
 #include "gridtools/progress_box.h"
 #include "samples/receipts/KNTI0205.h"
 #include "samples/tracking/KNTI0205_1.h"

@@ -6,7 +6,7 @@
 #include "controls/grid/grid.h"
 #include "controls/labels.h"
 #include "controls/twips.h"
-#include "data/form_save.h"
+#include "data/binding/form_save.h"
 #include "masters/masters_util.h"
 
 KNTI0010::KNTI0010() : GridOnlyScreen(QStringLiteral("KNTI0010"), QStringLiteral("MK_BRAND"))

@@ -4,7 +4,7 @@
 // Decisions of this screen: a brand still named by another table is not deleted (the save is
 // refused in a box naming what holds it); rows typed and not yet saved stay when the screen
 // comes to the front again, and are asked about before a query replaces them.
-#include "data/master_grid_screens.h"
+#include "data/master_cycle/master_grid_screens.h"
 
 class sSpread;
 class xPanel;

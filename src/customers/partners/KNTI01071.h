@@ -19,7 +19,7 @@
 //   a button whose screen is not part of the program is disabled.
 #include <array>
 
-#include "data/registration_screen.h"
+#include "data/master_cycle/registration_screen.h"
 
 class CheckBox;
 class CommandButton;

@@ -13,8 +13,8 @@
 #include "customers/partners/KNTI01071.h"
 #include "customers/customers.h"
 #include "controls/text_box.h"
-#include "data/fills.h"
-#include "data/select_list.h"
+#include "data/binding/fills.h"
+#include "data/binding/select_list.h"
 #include "db/db_session.h"
 
 namespace {

@@ -8,7 +8,7 @@
 //   day outside 0 to 31 and a "months after" that is no whole number are refused before any
 //   statement runs; the begin date must be a whole date (the form save's check).
 // - The account is looked up among the accounts of the bank in the bank box, also at save time.
-#include "data/registration_screen.h"
+#include "data/master_cycle/registration_screen.h"
 
 class ComboBox;
 class OptionButton;

@@ -8,7 +8,7 @@
 #include "controls/grid/grid.h"
 #include "controls/labels.h"
 #include "controls/text_box.h"
-#include "data/form_save.h"
+#include "data/binding/form_save.h"
 #include "masters/masters_util.h"
 #include "platform/dialogs.h"
 

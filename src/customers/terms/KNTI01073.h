@@ -8,7 +8,7 @@
 // - The grid always shows the lines of the customer in the header: a customer without lines
 //   shows an empty grid in mode "추가", even when another customer's lines were shown before.
 // - Find is not offered (the screen declares no finder).
-#include "data/master_grid_screens.h"
+#include "data/master_cycle/master_grid_screens.h"
 
 class cText;
 class sSpread;

@@ -10,9 +10,9 @@
 #include "controls/labels.h"
 #include "controls/mask_box.h"
 #include "controls/text_box.h"
-#include "data/finders.h"
-#include "data/form_binding.h"
-#include "data/lookups.h"
+#include "data/lookups/finders.h"
+#include "data/binding/form_binding.h"
+#include "data/lookups/lookups.h"
 #include "masters/masters_util.h"
 #include "platform/dialogs.h"
 

@@ -11,7 +11,7 @@
 //   ("32", "04").
 #include <array>
 
-#include "data/registration_screen.h"
+#include "data/master_cycle/registration_screen.h"
 
 class MaskEdBox;
 class cFloat;

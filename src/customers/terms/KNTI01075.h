@@ -11,7 +11,7 @@
 //   new headquarters typed after the list was read is inserted, never an update that finds no row.
 // - The moves go through the headquarters of the customer in the box, by code. Find is not
 //   offered (the screen declares no find columns).
-#include "data/master_grid_screens.h"
+#include "data/master_cycle/master_grid_screens.h"
 
 class MaskEdBox;
 class cText;

@@ -10,7 +10,7 @@
 // - The headquarters box takes only a headquarters of the customer in the box; a code the
 //   customer does not have is refused at save.
 // - Find is the multi-column finder over the customers with staff.
-#include "data/master_grid_screens.h"
+#include "data/master_cycle/master_grid_screens.h"
 
 class cText;
 class sSpread;

@@ -13,7 +13,7 @@
 // - Delete: a division without teams is deleted (after the code-in-use check); with teams, only
 //   the teams ticked in "삭제" are, each after the code-in-use check. Teams present but none
 //   ticked: nothing is deleted and a box says what to do.
-#include "data/registration_screen.h"
+#include "data/master_cycle/registration_screen.h"
 
 class cText;
 class sSpread;

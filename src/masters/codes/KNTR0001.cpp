@@ -16,8 +16,8 @@
 #include "controls/keycodes.h"
 #include "controls/labels.h"
 #include "controls/text_box.h"
-#include "data/finders.h"
-#include "data/lookups.h"
+#include "data/lookups/finders.h"
+#include "data/lookups/lookups.h"
 
 namespace {
 

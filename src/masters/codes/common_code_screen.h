@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "app/screen.h"
-#include "data/descriptors.h"
+#include "data/binding/descriptors.h"
 
 class TreeView;
 class cText;

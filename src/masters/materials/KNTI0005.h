@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "app/screen.h"
-#include "data/descriptors.h"
+#include "data/binding/descriptors.h"
 
 class btnButton;
 class sSpread;

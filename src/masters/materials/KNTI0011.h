@@ -9,7 +9,7 @@
 // The code shown is taken again inside the save's transaction, so two workstations never save the
 // same code; the name is checked there too, as the database compares names (case and trailing
 // blanks do not count). The "Vietnam" box relabels the captions and list headers.
-#include "data/master_screen.h"
+#include "data/master_cycle/master_screen.h"
 
 class CheckBox;
 class ComboBox;

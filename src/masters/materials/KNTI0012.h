@@ -11,7 +11,7 @@
 // screen only when it holds no unsaved input; the reset asks no question.
 #include <array>
 
-#include "data/master_screen.h"
+#include "data/master_cycle/master_screen.h"
 
 class SSTab;
 class cFloat;

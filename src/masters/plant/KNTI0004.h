@@ -7,7 +7,7 @@
 // unsaved edits, so returning from another screen never drops what was typed. A room that other
 // rows still name is not deleted (the code-in-use check of the grid save), and a code holding a
 // quote is refused before the save question.
-#include "data/master_grid_screens.h"
+#include "data/master_cycle/master_grid_screens.h"
 
 class sSpread;
 class xPanel;

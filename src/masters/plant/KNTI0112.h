@@ -8,7 +8,7 @@
 // numbers from 0 before any statement runs. A row marked deleted is deleted; a stored row is
 // deleted when neither the mill nor the partner holds a machine of it and no remark is kept
 // (masters/plant/gama_rules.h). A lookup or statement that fails rolls the whole save back and says why.
-#include "data/master_screen.h"
+#include "data/master_cycle/master_screen.h"
 
 class btnButton;
 class cFloat;

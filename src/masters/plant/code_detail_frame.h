@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "app/screen.h"
-#include "data/descriptors.h"
+#include "data/binding/descriptors.h"
 #include "masters/masters_util.h"
 
 class btnButton;

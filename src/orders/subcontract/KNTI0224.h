@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "app/screen.h"
-#include "data/descriptors.h"
+#include "data/binding/descriptors.h"
 
 class ComboBox;
 class RichTextBox;

@@ -15,7 +15,7 @@
 #include <vector>
 
 #include "app/screen.h"
-#include "data/descriptors.h"
+#include "data/binding/descriptors.h"
 
 class cText;
 class sSpread;

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "app/screen.h"
-#include "data/descriptors.h"
+#include "data/binding/descriptors.h"
 
 class ComboBox;
 class cText;

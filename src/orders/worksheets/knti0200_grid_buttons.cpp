@@ -6,7 +6,7 @@
 #include "controls/grid/grid.h"
 #include "controls/keycodes.h"
 #include "controls/text_box.h"
-#include "data/finders.h"
+#include "data/lookups/finders.h"
 #include "data/sql_text.h"
 #include "db/db_session.h"
 #include "orders/worksheets/knti0200_pages.h"

@@ -7,7 +7,7 @@
 
 #include <QString>
 
-#include "data/descriptors.h"
+#include "data/binding/descriptors.h"
 
 class ComboBox;
 

@@ -4,7 +4,7 @@
 // filled in by their own work; the order-round page is knti0200_round_page.h.
 #include <vector>
 
-#include "data/descriptors.h"
+#include "data/binding/descriptors.h"
 #include "orders/worksheets/KNTI0200.h"
 #include "orders/worksheets/knti0200_round_page.h"
 #include "orders/worksheets/worksheet_store.h"

@@ -13,7 +13,7 @@
 #include "controls/labels.h"
 #include "controls/twips.h"
 #include "controls/text_box.h"
-#include "data/fills.h"
+#include "data/binding/fills.h"
 #include "data/sql_text.h"
 #include "db/db_session.h"
 #include "masters/masters_util.h"

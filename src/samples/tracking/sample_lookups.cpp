@@ -2,8 +2,8 @@
 
 #include "controls/keycodes.h"
 #include "controls/text_box.h"
-#include "data/finders.h"
-#include "data/lookups.h"
+#include "data/lookups/finders.h"
+#include "data/lookups/lookups.h"
 #include "data/sql_text.h"
 
 namespace samples {

@@ -12,7 +12,7 @@
 #include "controls/keycodes.h"
 #include "controls/labels.h"
 #include "controls/text_box.h"
-#include "data/finders.h"
+#include "data/lookups/finders.h"
 #include "data/sql_text.h"
 #include "masters/masters_util.h"
 #include "platform/clock.h"

@@ -4,7 +4,7 @@
 // (yarn::fnCartMoveSave). The box picker frame lists and ticks.
 #include <vector>
 
-#include "data/descriptors.h"
+#include "data/binding/descriptors.h"
 #include "yarn/conversions/box_picker.h"
 
 class dDate;

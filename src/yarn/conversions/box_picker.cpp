@@ -15,7 +15,7 @@
 #include "controls/labels.h"
 #include "controls/text_box.h"
 #include "data/date_window.h"
-#include "data/fills.h"
+#include "data/binding/fills.h"
 #include "db/db_session.h"
 #include "masters/masters_util.h"
 #include "platform/dialogs.h"

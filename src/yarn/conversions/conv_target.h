@@ -9,7 +9,7 @@
 
 #include <QString>
 
-#include "data/descriptors.h"
+#include "data/binding/descriptors.h"
 #include "yarn/conversions/conversion_store.h"
 
 class ComboBox;

@@ -11,7 +11,7 @@
 // - The moves go from date to date (the record key is the sale date); a date's first sale shows.
 #include <memory>
 
-#include "data/registration_screen.h"
+#include "data/master_cycle/registration_screen.h"
 #include "db/db_session.h"
 
 class ComboBox;

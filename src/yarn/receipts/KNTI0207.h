@@ -19,7 +19,7 @@
 #include <vector>
 
 #include "app/screen.h"
-#include "data/descriptors.h"
+#include "data/binding/descriptors.h"
 #include "yarn/receipts/receipt_save.h"
 
 class CheckBox;

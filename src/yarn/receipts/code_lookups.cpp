@@ -3,8 +3,8 @@
 #include "app/shell/error_box.h"
 #include "controls/keycodes.h"
 #include "controls/text_box.h"
-#include "data/finders.h"
-#include "data/lookups.h"
+#include "data/lookups/finders.h"
+#include "data/lookups/lookups.h"
 #include "data/sql_text.h"
 
 namespace yarn {

@@ -14,7 +14,7 @@
 #include "controls/grid/spread.h"
 #include "controls/labels.h"
 #include "controls/text_box.h"
-#include "data/fills.h"
+#include "data/binding/fills.h"
 #include "data/sql_text.h"
 #include "db/db_session.h"
 #include "gridtools/stock_subtotals.h"

@@ -6,7 +6,7 @@
 
 #include "data/code_references.h"
 #include "data/sql_text.h"
-#include "data/statement_parts.h"
+#include "data/binding/statement_parts.h"
 #include "masters/plant/gama_rules.h"
 #include "masters/materials/price_rules.h"
 #include "masters/materials/yarn_code.h"

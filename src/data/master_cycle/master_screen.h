@@ -14,8 +14,8 @@
 #include <vector>
 
 #include "app/screen.h"
-#include "data/descriptors.h"
-#include "data/form_save.h"
+#include "data/binding/descriptors.h"
+#include "data/binding/form_save.h"
 
 class Spread;
 class cText;

@@ -1,11 +1,11 @@
-#include "data/find_lot.h"
+#include "data/lookups/find_lot.h"
 
 #include <QKeyEvent>
 #include <QVBoxLayout>
 
 #include "controls/grid/grid.h"
 #include "data/feedback.h"
-#include "data/fills.h"
+#include "data/binding/fills.h"
 #include "data/sql_text.h"
 #include "db/db_session.h"
 #include "platform/dialogs.h"

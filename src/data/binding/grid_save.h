@@ -4,7 +4,7 @@
 // be saved and report it on the status line as "...(N라인)"; the caller then rolls back.
 #include <vector>
 
-#include "data/descriptors.h"
+#include "data/binding/descriptors.h"
 
 namespace db {
 class DbSession;

@@ -1,4 +1,4 @@
-#include "data/bound_controls.h"
+#include "data/binding/bound_controls.h"
 
 #include "controls/buttons.h"
 #include "controls/combo_box.h"

@@ -1,4 +1,4 @@
-#include "data/statement_parts.h"
+#include "data/binding/statement_parts.h"
 
 #include <cmath>
 

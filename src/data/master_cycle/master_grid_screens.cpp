@@ -1,13 +1,13 @@
-#include "data/master_grid_screens.h"
+#include "data/master_cycle/master_grid_screens.h"
 
 #include "app/messages.h"
 #include "controls/grid/cell_helpers.h"
 #include "controls/grid/spread.h"
 #include "controls/line_box.h"
-#include "data/bound_controls.h"
-#include "data/form_binding.h"
-#include "data/form_save.h"
-#include "data/grid_save.h"
+#include "data/binding/bound_controls.h"
+#include "data/binding/form_binding.h"
+#include "data/binding/form_save.h"
+#include "data/binding/grid_save.h"
 #include "platform/dialogs.h"
 
 namespace {

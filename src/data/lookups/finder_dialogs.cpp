@@ -1,4 +1,4 @@
-#include "data/finder_dialogs.h"
+#include "data/lookups/finder_dialogs.h"
 
 #include <algorithm>
 #include <utility>
@@ -7,7 +7,7 @@
 
 #include "app/shell/error_box.h"
 #include "controls/grid/spread.h"
-#include "data/bound_controls.h"
+#include "data/binding/bound_controls.h"
 #include "data/feedback.h"
 #include "data/sql_text.h"
 #include "db/db_session.h"

@@ -7,8 +7,8 @@
 // are lower case elsewhere.
 #include <vector>
 
-#include "data/descriptors.h"
-#include "data/statement_parts.h"
+#include "data/binding/descriptors.h"
+#include "data/binding/statement_parts.h"
 
 QString fnGridRowInsertSql(const QString& table, const std::vector<FieldControlInfo>& fields,
                            const std::vector<GridColumnInfo>& columns, Spread& grid, int row, int allFields);

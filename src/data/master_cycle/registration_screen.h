@@ -2,7 +2,7 @@
 // The single-record shape of the master screen cycle: one record of one table, bound to the
 // screen's controls through its field descriptors, queried and navigated by its key, and saved
 // and deleted through the form save inside a transaction.
-#include "data/master_screen.h"
+#include "data/master_cycle/master_screen.h"
 
 class RegistrationScreen : public MasterScreen {
     Q_OBJECT

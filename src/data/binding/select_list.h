@@ -3,7 +3,7 @@
 // descriptor order, so that field i of the result belongs to descriptor i.
 #include <vector>
 
-#include "data/descriptors.h"
+#include "data/binding/descriptors.h"
 
 // "select   " and the items: an expression "as" its name, an aliased column ("a.SName") as it
 // stands, any other column qualified by the table.

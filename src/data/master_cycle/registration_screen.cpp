@@ -1,7 +1,7 @@
-#include "data/registration_screen.h"
+#include "data/master_cycle/registration_screen.h"
 
 #include "app/messages.h"
-#include "data/form_save.h"
+#include "data/binding/form_save.h"
 #include "platform/dialogs.h"
 
 RegistrationScreen::RegistrationScreen(const QString& name, const QString& table, QWidget* parent)

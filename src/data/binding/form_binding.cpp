@@ -1,4 +1,4 @@
-#include "data/form_binding.h"
+#include "data/binding/form_binding.h"
 
 #include <cmath>
 #include <stdexcept>
@@ -12,8 +12,8 @@
 #include "controls/float_box.h"
 #include "controls/mask_box.h"
 #include "controls/widget_props.h"
-#include "data/bound_controls.h"
-#include "data/fills.h"
+#include "data/binding/bound_controls.h"
+#include "data/binding/fills.h"
 #include "db/db_session.h"
 
 namespace {

@@ -1,6 +1,6 @@
 #pragma once
-// The grid shapes of the master screen cycle (data/master_screen.h).
-#include "data/registration_screen.h"
+// The grid shapes of the master screen cycle (data/master_cycle/master_screen.h).
+#include "data/master_cycle/registration_screen.h"
 
 // A header key in bound controls and that key's rows in a grid, saved by the grid save driver
 // with the header's key fields. The record query fills the header and runs the grid query,

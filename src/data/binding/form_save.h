@@ -4,8 +4,8 @@
 #include <functional>
 #include <vector>
 
-#include "data/descriptors.h"
-#include "data/statement_parts.h"
+#include "data/binding/descriptors.h"
+#include "data/binding/statement_parts.h"
 
 namespace db {
 class DbSession;

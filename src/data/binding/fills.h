@@ -4,7 +4,7 @@
 
 #include <QString>
 
-#include "data/descriptors.h"
+#include "data/binding/descriptors.h"
 
 namespace db {
 class DbSession;

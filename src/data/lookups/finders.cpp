@@ -1,8 +1,8 @@
-#include "data/finders.h"
+#include "data/lookups/finders.h"
 
 #include "controls/focus.h"
 #include "controls/grid/spread.h"
-#include "data/finder_dialogs.h"
+#include "data/lookups/finder_dialogs.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "data/fills.h"
+#include "data/binding/fills.h"
 
 #include <stdexcept>
 
@@ -6,7 +6,7 @@
 #include "controls/combo_box.h"
 #include "controls/grid/grid.h"
 #include "data/feedback.h"
-#include "data/form_binding.h"
+#include "data/binding/form_binding.h"
 #include "db/db_session.h"
 
 namespace {

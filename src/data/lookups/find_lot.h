@@ -7,7 +7,7 @@
 
 #include <QDialog>
 
-#include "data/descriptors.h"
+#include "data/binding/descriptors.h"
 
 namespace db {
 class DbSession;

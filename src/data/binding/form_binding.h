@@ -5,7 +5,7 @@
 #include <optional>
 #include <vector>
 
-#include "data/descriptors.h"
+#include "data/binding/descriptors.h"
 
 namespace db {
 class DbSession;

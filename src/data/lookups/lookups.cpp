@@ -1,11 +1,11 @@
-#include "data/lookups.h"
+#include "data/lookups/lookups.h"
 
 #include "app/shell/error_box.h"
 #include "controls/grid/grid.h"
 #include "controls/line_box.h"
-#include "data/descriptors.h"
+#include "data/binding/descriptors.h"
 #include "data/feedback.h"
-#include "data/fills.h"
+#include "data/binding/fills.h"
 #include "data/sql_text.h"
 #include "db/db_session.h"
 

@@ -1,4 +1,4 @@
-#include "data/descriptors.h"
+#include "data/binding/descriptors.h"
 
 #include "app/shell/error_box.h"
 #include "app/screen.h"

@@ -1,10 +1,10 @@
-#include "data/grid_save_sql.h"
+#include "data/binding/grid_save_sql.h"
 
 #include <algorithm>
 
 #include "controls/grid/grid.h"
 #include "data/feedback.h"
-#include "data/form_save.h"
+#include "data/binding/form_save.h"
 #include "data/sql_text.h"
 #include "db/db_session.h"
 

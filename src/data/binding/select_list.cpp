@@ -1,4 +1,4 @@
-#include "data/select_list.h"
+#include "data/binding/select_list.h"
 
 namespace {
 
