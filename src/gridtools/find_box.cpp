@@ -14,7 +14,7 @@
 #include "controls/labels.h"
 #include "controls/text_box.h"
 #include "gridtools/input_helpers.h"
-#include "gridtools/nav_widgets.h"
+#include "gridtools/navigator/nav_widgets.h"
 #include "gridtools/progress_box.h"
 
 namespace {

@@ -8,7 +8,7 @@
 #include "controls/labels.h"
 #include "controls/text_box.h"
 #include "gridtools/find_box.h"
-#include "gridtools/nav_widgets.h"
+#include "gridtools/navigator/nav_widgets.h"
 #include "grid_test_support.h"
 
 namespace {

@@ -7,7 +7,7 @@
 // stored column pair named columns the grid does not have, offers nothing; the condition panel
 // stays shown (no fold or placement toggles).
 #include "app/screen.h"
-#include "gridtools/nav_screen.h"
+#include "gridtools/navigator/nav_screen.h"
 
 class CondPanelToggles;
 class OptionButton;

@@ -5,8 +5,8 @@
 // The yarn-name finder offers the styles and yarns moved that day; its choice sets the style (and
 // so narrows the list by the style), the yarn name itself narrows nothing.
 #include "app/screen.h"
-#include "gridtools/nav_info.h"
-#include "gridtools/nav_screen.h"
+#include "gridtools/navigator/nav_info.h"
+#include "gridtools/navigator/nav_screen.h"
 
 class btnButton;
 class cText;

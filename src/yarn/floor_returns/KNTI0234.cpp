@@ -17,7 +17,7 @@
 #include "data/lookups/finders.h"
 #include "data/lookups/lookups.h"
 #include "db/db_session.h"
-#include "gridtools/record_nav.h"
+#include "gridtools/navigator/record_nav.h"
 #include "masters/masters_util.h"
 #include "platform/clock.h"
 #include "platform/dialogs.h"

@@ -12,7 +12,7 @@
 #include <QPushButton>
 
 #include "app/screen.h"
-#include "gridtools/record_nav.h"
+#include "gridtools/navigator/record_nav.h"
 
 class ComboBox;
 class cFloat;

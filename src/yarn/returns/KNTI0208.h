@@ -9,7 +9,7 @@
 //   activation resets the screen, and an opened return asks before it is cleared.
 // - The freight button follows the save right, as the toolbar's save does.
 #include "app/screen.h"
-#include "gridtools/record_nav.h"
+#include "gridtools/navigator/record_nav.h"
 #include "yarn/returns/return_save.h"
 
 class btnButton;

@@ -7,7 +7,7 @@
 // - A row is listed whatever brand its boxes carry, and lines that differ only in spinner are
 //   separate rows, each saved against its own line.
 #include "app/screen.h"
-#include "gridtools/record_nav.h"
+#include "gridtools/navigator/record_nav.h"
 
 class cFloat;
 class cText;

@@ -10,7 +10,7 @@
 //   other refusals do; a stored-row lookup that cannot run stops it with the save's error message.
 // - The grid counts its rows without a limit.
 #include "app/screen.h"
-#include "gridtools/record_nav.h"
+#include "gridtools/navigator/record_nav.h"
 
 class CheckBox;
 class ComboBox;

@@ -22,7 +22,7 @@
 #include "data/lookups/lookups.h"
 #include "data/sql_text.h"
 #include "db/db_session.h"
-#include "gridtools/record_nav.h"
+#include "gridtools/navigator/record_nav.h"
 #include "masters/masters_util.h"
 #include "platform/clock.h"
 #include "platform/dialogs.h"

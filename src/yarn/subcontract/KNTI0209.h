@@ -12,7 +12,7 @@
 //   shown read-only and a save writes the header only, under the date it was opened with; a
 //   header or line query that fails shows its error and leaves the screen open.
 #include "app/screen.h"
-#include "gridtools/record_nav.h"
+#include "gridtools/navigator/record_nav.h"
 
 class CheckBox;
 class btnButton;

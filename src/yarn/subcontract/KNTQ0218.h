@@ -13,8 +13,8 @@
 #include <array>
 
 #include "app/screen.h"
-#include "gridtools/nav_info.h"
-#include "gridtools/nav_screen.h"
+#include "gridtools/navigator/nav_info.h"
+#include "gridtools/navigator/nav_screen.h"
 
 class CheckBox;
 class ComboBox;

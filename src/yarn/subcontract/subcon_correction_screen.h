@@ -10,8 +10,8 @@
 // - The grid carries the grid tools' navigator strip (steps, scroll bar, counts, export, find).
 // - The cancel mark is written into the grid's model by the click, never by synthetic keys.
 #include "app/screen.h"
-#include "gridtools/nav_info.h"
-#include "gridtools/nav_screen.h"
+#include "gridtools/navigator/nav_info.h"
+#include "gridtools/navigator/nav_screen.h"
 #include "yarn/subcontract/subcon_correction.h"
 
 class cFloat;

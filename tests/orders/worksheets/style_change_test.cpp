@@ -12,8 +12,8 @@
 #include "controls/grid/grid.h"
 #include "controls/labels.h"
 #include "controls/text_box.h"
-#include "gridtools/cond_panel.h"
-#include "gridtools/grid_nav.h"
+#include "gridtools/navigator/cond_panel.h"
+#include "gridtools/navigator/grid_nav.h"
 #include "gridtools/progress_box.h"
 #include "orders/worksheets/KNTQ0117.h"
 

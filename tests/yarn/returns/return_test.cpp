@@ -3,7 +3,7 @@
 // by spinner, brands ignored, rows changed meanwhile refused). Every save is followed by the
 // stock check.
 #include "yarn/subcontract/subcon_fixture.h"
-#include "gridtools/record_nav.h"
+#include "gridtools/navigator/record_nav.h"
 #include "yarn/returns/return_correction.h"
 #include "yarn/returns/return_save.h"
 

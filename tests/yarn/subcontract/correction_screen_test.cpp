@@ -5,7 +5,7 @@
 #include <QLabel>
 
 #include "controls/buttons.h"
-#include "gridtools/nav_widgets.h"
+#include "gridtools/navigator/nav_widgets.h"
 #include "controls/date_box.h"
 #include "controls/float_box.h"
 #include "controls/grid/grid.h"

@@ -8,7 +8,7 @@
 #include "controls/grid/grid.h"
 #include "controls/labels.h"
 #include "controls/text_box.h"
-#include "gridtools/nav_widgets.h"
+#include "gridtools/navigator/nav_widgets.h"
 #include "masters/masters_fixture.h"
 #include "yarn/subcontract/KNTQ0218.h"
 #include "gridtools/grid_test_support.h"

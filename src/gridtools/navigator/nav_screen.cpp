@@ -1,4 +1,4 @@
-#include "gridtools/nav_screen.h"
+#include "gridtools/navigator/nav_screen.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -13,9 +13,9 @@
 #include "controls/widget_props.h"
 #include "gridtools/excel_export.h"
 #include "gridtools/find_box.h"
-#include "gridtools/grid_nav.h"
-#include "gridtools/nav_widgets.h"
-#include "gridtools/nav_widths.h"
+#include "gridtools/navigator/grid_nav.h"
+#include "gridtools/navigator/nav_widgets.h"
+#include "gridtools/navigator/nav_widths.h"
 
 using controls::setTag;
 using controls::Tag;

@@ -1,4 +1,4 @@
-#include "gridtools/graph_view.h"
+#include "gridtools/graph/graph_view.h"
 
 #include <QMouseEvent>
 

@@ -1,11 +1,11 @@
-#include "gridtools/cond_panel.h"
+#include "gridtools/navigator/cond_panel.h"
 
 #include <QHBoxLayout>
 #include <QLayout>
 #include <QToolButton>
 #include <QVBoxLayout>
 
-#include "gridtools/grid_nav.h"
+#include "gridtools/navigator/grid_nav.h"
 
 namespace {
 

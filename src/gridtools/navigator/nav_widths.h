@@ -8,7 +8,7 @@
 // last chosen in the graph pop-up, x and y the two columns.
 #include <QString>
 
-#include "gridtools/nav_info.h"
+#include "gridtools/navigator/nav_info.h"
 
 class Spread;
 

@@ -4,7 +4,7 @@
 // grid's cell settings and header rows. The standard widths also drive the width modes.
 #include <QString>
 
-#include "gridtools/nav_info.h"
+#include "gridtools/navigator/nav_info.h"
 
 // Cell kinds of a definition: 1 edit, 5 static text, 13 a whole number, 131..136 a number with
 // 1..6 decimals; any other kind is a grid cell type used as it is. Every kind whose decimal text

@@ -7,7 +7,7 @@
 #include <QString>
 #include <functional>
 
-#include "gridtools/nav_info.h"
+#include "gridtools/navigator/nav_info.h"
 
 // What the handlers need of their screen.
 struct GridNavHooks {

@@ -1,4 +1,4 @@
-#include "gridtools/nav_icons.h"
+#include "gridtools/navigator/nav_icons.h"
 
 #include <QPainter>
 #include <QPainterPath>

@@ -7,9 +7,9 @@
 #include "controls/labels.h"
 #include "controls/twips.h"
 #include "controls/widget_props.h"
-#include "gridtools/grid_nav.h"
-#include "gridtools/nav_icons.h"
-#include "gridtools/nav_widgets.h"
+#include "gridtools/navigator/grid_nav.h"
+#include "gridtools/navigator/nav_icons.h"
+#include "gridtools/navigator/nav_widgets.h"
 
 using controls::setTag;
 using controls::setTwips;

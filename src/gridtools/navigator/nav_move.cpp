@@ -7,8 +7,8 @@
 #include "app/shell/main_window.h"
 #include "controls/grid/grid.h"
 #include "controls/widget_props.h"
-#include "gridtools/grid_nav.h"
-#include "gridtools/nav_widgets.h"
+#include "gridtools/navigator/grid_nav.h"
+#include "gridtools/navigator/nav_widgets.h"
 #include "gridtools/number_text.h"
 
 namespace {

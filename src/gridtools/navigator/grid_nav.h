@@ -13,7 +13,7 @@
 // std::runtime_error to the screen's procedure.
 #include <QString>
 
-#include "gridtools/nav_info.h"
+#include "gridtools/navigator/nav_info.h"
 
 class QWidget;
 class Spread;

@@ -1,10 +1,10 @@
-#include "gridtools/nav_widths.h"
+#include "gridtools/navigator/nav_widths.h"
 
 #include "controls/grid/grid.h"
 #include "controls/widget_props.h"
-#include "gridtools/graph_window.h"
-#include "gridtools/grid_nav.h"
-#include "gridtools/nav_widgets.h"
+#include "gridtools/graph/graph_window.h"
+#include "gridtools/navigator/grid_nav.h"
+#include "gridtools/navigator/nav_widgets.h"
 #include "gridtools/popup_menu.h"
 #include "gridtools/redraw_off.h"
 

@@ -1,4 +1,4 @@
-#include "gridtools/nav_widgets.h"
+#include "gridtools/navigator/nav_widgets.h"
 
 #include <QMouseEvent>
 

@@ -1,4 +1,4 @@
-#include "gridtools/nav_columns.h"
+#include "gridtools/navigator/nav_columns.h"
 
 #include <stdexcept>
 

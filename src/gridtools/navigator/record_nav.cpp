@@ -1,4 +1,4 @@
-#include "gridtools/record_nav.h"
+#include "gridtools/navigator/record_nav.h"
 
 #include <QAbstractButton>
 #include <QLabel>

@@ -10,9 +10,9 @@
 #include "controls/grid/grid.h"
 #include "controls/labels.h"
 #include "controls/twips.h"
-#include "gridtools/graph_view.h"
-#include "gridtools/graph_window.h"
-#include "gridtools/nav_widgets.h"
+#include "gridtools/graph/graph_view.h"
+#include "gridtools/graph/graph_window.h"
+#include "gridtools/navigator/nav_widgets.h"
 #include "gridtools/number_text.h"
 #include "gridtools/redraw_off.h"
 

@@ -1,5 +1,5 @@
 // The graph window: its controls, layout, opening and closing, and the option handlers.
-#include "gridtools/graph_window.h"
+#include "gridtools/graph/graph_window.h"
 
 #include <QCloseEvent>
 #include <QGraphicsLineItem>
@@ -18,10 +18,10 @@
 #include "controls/keycodes.h"
 #include "controls/labels.h"
 #include "controls/twips.h"
-#include "gridtools/graph_view.h"
-#include "gridtools/grid_nav.h"
-#include "gridtools/nav_icons.h"
-#include "gridtools/nav_widgets.h"
+#include "gridtools/graph/graph_view.h"
+#include "gridtools/navigator/grid_nav.h"
+#include "gridtools/navigator/nav_icons.h"
+#include "gridtools/navigator/nav_widgets.h"
 
 using namespace controls;
 

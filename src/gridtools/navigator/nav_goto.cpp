@@ -7,8 +7,8 @@
 #include "controls/keycodes.h"
 #include "controls/labels.h"
 #include "controls/twips.h"
-#include "gridtools/grid_nav.h"
-#include "gridtools/nav_widgets.h"
+#include "gridtools/navigator/grid_nav.h"
+#include "gridtools/navigator/nav_widgets.h"
 #include "gridtools/number_text.h"
 
 using namespace controls;
