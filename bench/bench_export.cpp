@@ -6,7 +6,7 @@
 #include <benchmark/benchmark.h>
 #include <xlsxwriter.h>
 
-#include "controls/combo_box.h"
+#include "controls/boxes/combo_box.h"
 #include "controls/grid/grid.h"
 #include "gridtools/excel_export.h"
 #include "gridtools/find_box.h"

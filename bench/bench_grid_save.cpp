@@ -8,7 +8,7 @@
 
 #include "app/shell_harness.h"
 #include "controls/grid/grid.h"
-#include "controls/text_box.h"
+#include "controls/boxes/text_box.h"
 #include "data/binding/descriptors.h"
 #include "data/binding/grid_save.h"
 #include "db/db_session.h"

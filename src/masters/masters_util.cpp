@@ -5,10 +5,10 @@
 
 #include "app/screen.h"
 #include "controls/grid/cell_helpers.h"
-#include "controls/float_box.h"
+#include "controls/boxes/float_box.h"
 #include "controls/grid/grid.h"
 #include "controls/labels.h"
-#include "controls/text_box.h"
+#include "controls/boxes/text_box.h"
 #include "controls/twips.h"
 #include "data/binding/fills.h"
 #include "data/binding/form_save.h"

@@ -5,12 +5,12 @@
 #include <QVBoxLayout>
 
 #include "app/messages.h"
-#include "controls/combo_box.h"
-#include "controls/date_box.h"
-#include "controls/float_box.h"
+#include "controls/boxes/combo_box.h"
+#include "controls/boxes/date_box.h"
+#include "controls/boxes/float_box.h"
 #include "controls/labels.h"
-#include "controls/mask_box.h"
-#include "controls/text_box.h"
+#include "controls/boxes/mask_box.h"
+#include "controls/boxes/text_box.h"
 #include "data/date_window.h"
 #include "data/feedback.h"
 #include "data/binding/fills.h"

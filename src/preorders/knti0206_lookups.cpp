@@ -3,10 +3,10 @@
 // kind; and the weights and the worksheet name.
 #include <QLocale>
 
-#include "controls/combo_box.h"
-#include "controls/float_box.h"
+#include "controls/boxes/combo_box.h"
+#include "controls/boxes/float_box.h"
 #include "controls/keycodes.h"
-#include "controls/text_box.h"
+#include "controls/boxes/text_box.h"
 #include "data/binding/fills.h"
 #include "data/lookups/finders.h"
 #include "data/lookups/lookups.h"

@@ -1,6 +1,6 @@
 #include "preorders/name_lookup.h"
 
-#include "controls/text_box.h"
+#include "controls/boxes/text_box.h"
 #include "data/lookups/finders.h"
 #include "data/lookups/lookups.h"
 #include "data/sql_text.h"

@@ -10,8 +10,8 @@
 #include "app/printing/report_printer.h"
 #include "app/printing/report_run.h"
 #include "app/printing/report_view.h"
-#include "controls/combo_box.h"
-#include "controls/float_box.h"
+#include "controls/boxes/combo_box.h"
+#include "controls/boxes/float_box.h"
 #include "report/report.h"
 #include "report_test_support.h"
 

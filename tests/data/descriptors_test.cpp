@@ -6,7 +6,7 @@
 
 #include "controls/colors.h"
 #include "controls/grid/grid.h"
-#include "controls/text_box.h"
+#include "controls/boxes/text_box.h"
 #include "controls/widget_props.h"
 #include "data/binding/descriptors.h"
 

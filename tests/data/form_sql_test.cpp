@@ -8,9 +8,9 @@
 
 #include "app/globals.h"
 #include "controls/buttons.h"
-#include "controls/float_box.h"
-#include "controls/mask_box.h"
-#include "controls/text_box.h"
+#include "controls/boxes/float_box.h"
+#include "controls/boxes/mask_box.h"
+#include "controls/boxes/text_box.h"
 #include "data/binding/form_save.h"
 #include "data/binding/select_list.h"
 

@@ -4,7 +4,7 @@
 #include "data_fixture.h"
 
 #include "controls/grid/grid.h"
-#include "controls/text_box.h"
+#include "controls/boxes/text_box.h"
 #include "data/binding/descriptors.h"
 
 namespace datatest {

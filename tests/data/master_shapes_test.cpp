@@ -9,7 +9,7 @@
 #include "app/messages.h"
 #include "app/screen_registry.h"
 #include "controls/grid/spread_inhouse.h"
-#include "controls/text_box.h"
+#include "controls/boxes/text_box.h"
 #include "data/master_cycle/master_grid_screens.h"
 #include "data/sql_text.h"
 

@@ -7,7 +7,7 @@
 #include "app/shell/function_keys.h"
 #include "app/messages.h"
 #include "app/screen_registry.h"
-#include "controls/text_box.h"
+#include "controls/boxes/text_box.h"
 #include "data/master_cycle/registration_screen.h"
 #include "master_cycle_support.h"
 

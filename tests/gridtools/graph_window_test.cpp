@@ -7,7 +7,7 @@
 
 #include "app/messages.h"
 #include "controls/buttons.h"
-#include "controls/combo_box.h"
+#include "controls/boxes/combo_box.h"
 #include "controls/labels.h"
 #include "controls/twips.h"
 #include "controls/widget_props.h"

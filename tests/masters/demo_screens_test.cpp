@@ -6,9 +6,9 @@
 #include <QLabel>
 
 #include "app/demo_data.h"
-#include "controls/combo_box.h"
-#include "controls/float_box.h"
-#include "controls/text_box.h"
+#include "controls/boxes/combo_box.h"
+#include "controls/boxes/float_box.h"
+#include "controls/boxes/text_box.h"
 #include "controls/tree_view.h"
 #include "masters/plant/KNTI0002.h"
 #include "masters/plant/KNTI0003.h"

@@ -5,8 +5,8 @@
 #include "masters_fixture.h"
 
 #include "../controls/grid_test_util.h"
-#include "controls/date_box.h"
-#include "controls/text_box.h"
+#include "controls/boxes/date_box.h"
+#include "controls/boxes/text_box.h"
 #include "controls/tree_view.h"
 #include "masters/plant/KNTI0002.h"
 #include "masters/materials/KNTI0005.h"

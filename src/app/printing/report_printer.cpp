@@ -3,8 +3,8 @@
 #include <QAbstractButton>
 #include <QPrinterInfo>
 
-#include "controls/combo_box.h"
-#include "controls/float_box.h"
+#include "controls/boxes/combo_box.h"
+#include "controls/boxes/float_box.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include "controls/grid/cell_helpers.h"
 #include "controls/grid/grid.h"
 #include "controls/labels.h"
-#include "controls/text_box.h"
+#include "controls/boxes/text_box.h"
 #include "data/binding/form_save.h"
 #include "masters/masters_util.h"
 #include "platform/dialogs.h"

@@ -4,12 +4,12 @@
 #include <QLabel>
 
 #include "app/shell/function_keys.h"
-#include "controls/date_box.h"
-#include "controls/float_box.h"
+#include "controls/boxes/date_box.h"
+#include "controls/boxes/float_box.h"
 #include "controls/keycodes.h"
 #include "controls/labels.h"
-#include "controls/mask_box.h"
-#include "controls/text_box.h"
+#include "controls/boxes/mask_box.h"
+#include "controls/boxes/text_box.h"
 #include "data/lookups/finders.h"
 #include "data/binding/form_binding.h"
 #include "data/lookups/lookups.h"

@@ -8,7 +8,7 @@
 #include "controls/grid/grid.h"
 #include "controls/keycodes.h"
 #include "controls/labels.h"
-#include "controls/text_box.h"
+#include "controls/boxes/text_box.h"
 #include "customers/customers_util.h"
 #include "data/lookups/finders.h"
 #include "data/lookups/lookups.h"

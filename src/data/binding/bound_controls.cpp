@@ -1,9 +1,9 @@
 #include "data/binding/bound_controls.h"
 
 #include "controls/buttons.h"
-#include "controls/combo_box.h"
-#include "controls/float_box.h"
-#include "controls/mask_box.h"
+#include "controls/boxes/combo_box.h"
+#include "controls/boxes/float_box.h"
+#include "controls/boxes/mask_box.h"
 
 namespace data {
 

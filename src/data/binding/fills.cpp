@@ -3,7 +3,7 @@
 #include <stdexcept>
 
 #include "app/shell/error_box.h"
-#include "controls/combo_box.h"
+#include "controls/boxes/combo_box.h"
 #include "controls/grid/grid.h"
 #include "data/feedback.h"
 #include "data/binding/form_binding.h"

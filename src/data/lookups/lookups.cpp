@@ -2,7 +2,7 @@
 
 #include "app/shell/error_box.h"
 #include "controls/grid/grid.h"
-#include "controls/line_box.h"
+#include "controls/boxes/line_box.h"
 #include "data/binding/descriptors.h"
 #include "data/feedback.h"
 #include "data/binding/fills.h"

@@ -3,7 +3,7 @@
 #include "app/messages.h"
 #include "controls/grid/cell_helpers.h"
 #include "controls/grid/spread.h"
-#include "controls/line_box.h"
+#include "controls/boxes/line_box.h"
 #include "data/binding/bound_controls.h"
 #include "data/binding/form_binding.h"
 #include "data/binding/form_save.h"

@@ -7,7 +7,7 @@
 #include "controls/grid/cell_helpers.h"
 #include "controls/grid/spread.h"
 #include "controls/keycodes.h"
-#include "controls/text_box.h"
+#include "controls/boxes/text_box.h"
 #include "controls/user_edit.h"
 #include "data/binding/bound_controls.h"
 #include "data/feedback.h"

@@ -6,7 +6,7 @@
 #include <QtCharts>
 
 #include "controls/buttons.h"
-#include "controls/combo_box.h"
+#include "controls/boxes/combo_box.h"
 #include "controls/grid/grid.h"
 #include "controls/labels.h"
 #include "controls/twips.h"

@@ -13,7 +13,7 @@
 #include "app/globals.h"
 #include "app/shell/main_window.h"
 #include "controls/buttons.h"
-#include "controls/combo_box.h"
+#include "controls/boxes/combo_box.h"
 #include "controls/grid/grid.h"
 #include "controls/keycodes.h"
 #include "controls/labels.h"

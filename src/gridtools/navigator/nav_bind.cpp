@@ -2,7 +2,7 @@
 #include <algorithm>
 #include <stdexcept>
 
-#include "controls/float_box.h"
+#include "controls/boxes/float_box.h"
 #include "controls/grid/grid.h"
 #include "controls/labels.h"
 #include "controls/twips.h"

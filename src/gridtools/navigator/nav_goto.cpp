@@ -2,7 +2,7 @@
 #include <QApplication>
 #include <QElapsedTimer>
 
-#include "controls/float_box.h"
+#include "controls/boxes/float_box.h"
 #include "controls/grid/grid.h"
 #include "controls/keycodes.h"
 #include "controls/labels.h"

@@ -7,7 +7,7 @@
 #include <utility>
 
 #include "app/shell/error_box.h"
-#include "controls/float_box.h"
+#include "controls/boxes/float_box.h"
 #include "controls/grid/grid.h"
 #include "controls/keycodes.h"
 #include "controls/widget_props.h"

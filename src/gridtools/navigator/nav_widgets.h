@@ -7,7 +7,7 @@
 #include <QScrollBar>
 
 #include "controls/buttons.h"
-#include "controls/text_box.h"
+#include "controls/boxes/text_box.h"
 
 // Mouse buttons as the handlers receive them.
 inline constexpr int vbLeftButton = 1;

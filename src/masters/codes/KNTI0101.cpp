@@ -1,7 +1,7 @@
 #include "masters/codes/KNTI0101.h"
 
 #include "app/messages.h"
-#include "controls/text_box.h"
+#include "controls/boxes/text_box.h"
 #include "masters/masters_util.h"
 #include "platform/dialogs.h"
 

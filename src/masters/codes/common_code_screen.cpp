@@ -11,7 +11,7 @@
 #include "controls/grid/cell_helpers.h"
 #include "controls/grid/grid.h"
 #include "controls/labels.h"
-#include "controls/text_box.h"
+#include "controls/boxes/text_box.h"
 #include "controls/tree_view.h"
 #include "controls/twips.h"
 #include "data/binding/form_binding.h"

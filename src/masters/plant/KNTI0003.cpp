@@ -4,11 +4,11 @@
 
 #include "app/shell/error_box.h"
 #include "controls/grid/cell_helpers.h"
-#include "controls/float_box.h"
+#include "controls/boxes/float_box.h"
 #include "controls/grid/grid.h"
 #include "controls/keycodes.h"
 #include "controls/labels.h"
-#include "controls/text_box.h"
+#include "controls/boxes/text_box.h"
 #include "controls/widget_props.h"
 #include "data/feedback.h"
 #include "data/lookups/finders.h"

@@ -7,7 +7,7 @@
 #include "controls/grid/cell_helpers.h"
 #include "controls/grid/grid.h"
 #include "controls/labels.h"
-#include "controls/text_box.h"
+#include "controls/boxes/text_box.h"
 #include "controls/twips.h"
 #include "data/binding/form_binding.h"
 #include "data/binding/form_save.h"

@@ -7,7 +7,7 @@
 #include "app/shell/function_keys.h"
 #include "app/globals.h"
 #include "app/messages.h"
-#include "controls/text_box.h"
+#include "controls/boxes/text_box.h"
 #include "db/db_session.h"
 #include "gridtools/progress_box.h"
 #include "orders/worksheets/knti0200_pages.h"

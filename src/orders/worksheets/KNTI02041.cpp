@@ -11,7 +11,7 @@
 #include "controls/grid/grid.h"
 #include "controls/keycodes.h"
 #include "controls/labels.h"
-#include "controls/text_box.h"
+#include "controls/boxes/text_box.h"
 #include "data/binding/fills.h"
 #include "data/lookups/finders.h"
 #include "data/binding/form_binding.h"

@@ -5,7 +5,7 @@
 #include "controls/grid/cell_helpers.h"
 #include "controls/grid/grid.h"
 #include "controls/keycodes.h"
-#include "controls/text_box.h"
+#include "controls/boxes/text_box.h"
 #include "data/lookups/finders.h"
 #include "data/sql_text.h"
 #include "db/db_session.h"

@@ -2,11 +2,11 @@
 
 #include "app/globals.h"
 #include "controls/buttons.h"
-#include "controls/combo_box.h"
+#include "controls/boxes/combo_box.h"
 #include "controls/grid/cell_helpers.h"
 #include "controls/grid/grid.h"
 #include "controls/keycodes.h"
-#include "controls/text_box.h"
+#include "controls/boxes/text_box.h"
 #include "data/lookups/finders.h"
 #include "data/lookups/lookups.h"
 #include "data/numbering.h"

@@ -2,9 +2,9 @@
 
 #include <QGridLayout>
 
-#include "controls/combo_box.h"
-#include "controls/date_box.h"
-#include "controls/text_box.h"
+#include "controls/boxes/combo_box.h"
+#include "controls/boxes/date_box.h"
+#include "controls/boxes/text_box.h"
 #include "controls/keycodes.h"
 #include "data/binding/fills.h"
 #include "data/lookups/finders.h"

@@ -8,7 +8,7 @@
 #include "app/messages.h"
 #include "controls/buttons.h"
 #include "controls/labels.h"
-#include "controls/text_box.h"
+#include "controls/boxes/text_box.h"
 #include "platform/clock.h"
 #include "platform/dialogs.h"
 

@@ -1,9 +1,9 @@
 #include "yarn/conversions/KNTI0215_1.h"
 
 #include "app/globals.h"
-#include "controls/combo_box.h"
-#include "controls/date_box.h"
-#include "controls/text_box.h"
+#include "controls/boxes/combo_box.h"
+#include "controls/boxes/date_box.h"
+#include "controls/boxes/text_box.h"
 #include "platform/clock.h"
 #include "yarn/conversions/conv_lookups.h"
 

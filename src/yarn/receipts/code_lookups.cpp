@@ -2,7 +2,7 @@
 
 #include "app/shell/error_box.h"
 #include "controls/keycodes.h"
-#include "controls/text_box.h"
+#include "controls/boxes/text_box.h"
 #include "data/lookups/finders.h"
 #include "data/lookups/lookups.h"
 #include "data/sql_text.h"

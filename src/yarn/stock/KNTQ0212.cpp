@@ -9,11 +9,11 @@
 
 #include "app/shell/function_keys.h"
 #include "app/globals.h"
-#include "controls/combo_box.h"
+#include "controls/boxes/combo_box.h"
 #include "controls/grid/cell_helpers.h"
 #include "controls/grid/spread.h"
 #include "controls/labels.h"
-#include "controls/text_box.h"
+#include "controls/boxes/text_box.h"
 #include "data/binding/fills.h"
 #include "data/sql_text.h"
 #include "db/db_session.h"

@@ -1,8 +1,8 @@
 // KNTI0007: the business unit of each buyer team for one customer.
 #include "customers/customers_fixture.h"
 
-#include "controls/combo_box.h"
-#include "controls/text_box.h"
+#include "controls/boxes/combo_box.h"
+#include "controls/boxes/text_box.h"
 #include "customers/terms/KNTI0007.h"
 
 namespace {

@@ -3,7 +3,7 @@
 
 #include "controls/grid/grid.h"
 #include "controls/keycodes.h"
-#include "controls/text_box.h"
+#include "controls/boxes/text_box.h"
 #include "customers/terms/KNTI01077.h"
 #include "data/code_references.h"
 

@@ -2,8 +2,8 @@
 #include "customers/customers_fixture.h"
 
 #include "controls/grid/grid.h"
-#include "controls/mask_box.h"
-#include "controls/text_box.h"
+#include "controls/boxes/mask_box.h"
+#include "controls/boxes/text_box.h"
 #include "customers/terms/KNTI01075.h"
 
 namespace {

@@ -1,7 +1,7 @@
 // KNTI01073: a customer's company history lines.
 #include "customers/customers_fixture.h"
 
-#include "controls/text_box.h"
+#include "controls/boxes/text_box.h"
 #include "customers/terms/KNTI01073.h"
 
 namespace {

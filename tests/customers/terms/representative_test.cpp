@@ -1,9 +1,9 @@
 // KNTI01074: the representative record of a customer.
 #include "customers/customers_fixture.h"
 
-#include "controls/date_box.h"
-#include "controls/float_box.h"
-#include "controls/text_box.h"
+#include "controls/boxes/date_box.h"
+#include "controls/boxes/float_box.h"
+#include "controls/boxes/text_box.h"
 #include "customers/terms/KNTI01074.h"
 
 namespace {

@@ -2,7 +2,7 @@
 #include "customers/customers_fixture.h"
 
 #include "controls/grid/grid.h"
-#include "controls/text_box.h"
+#include "controls/boxes/text_box.h"
 #include "customers/terms/KNTI01076.h"
 
 namespace {

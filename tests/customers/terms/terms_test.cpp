@@ -1,11 +1,11 @@
 // KNTI01072: a customer's payment and closing terms, handed over from the customer master.
 #include "customers/customers_fixture.h"
 
-#include "controls/combo_box.h"
-#include "controls/date_box.h"
-#include "controls/float_box.h"
+#include "controls/boxes/combo_box.h"
+#include "controls/boxes/date_box.h"
+#include "controls/boxes/float_box.h"
 #include "controls/buttons.h"
-#include "controls/text_box.h"
+#include "controls/boxes/text_box.h"
 #include "customers/terms/KNTI01072.h"
 
 namespace {

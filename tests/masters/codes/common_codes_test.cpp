@@ -4,7 +4,7 @@
 
 #include "app/messages.h"
 #include "controls/labels.h"
-#include "controls/text_box.h"
+#include "controls/boxes/text_box.h"
 #include "controls/tree_view.h"
 #include "masters/codes/KNTI0001.h"
 #include "masters/codes/KNTI0101.h"

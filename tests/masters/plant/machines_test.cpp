@@ -5,9 +5,9 @@
 
 #include "app/rights.h"
 #include "controls/buttons.h"
-#include "controls/date_box.h"
-#include "controls/float_box.h"
-#include "controls/text_box.h"
+#include "controls/boxes/date_box.h"
+#include "controls/boxes/float_box.h"
+#include "controls/boxes/text_box.h"
 #include "db/db_session.h"
 #include "masters/plant/KNTI0002.h"
 #include "masters/plant/machine_code.h"

@@ -2,9 +2,9 @@
 // output, loading a standard by its exact keys, saving, the copy of "수정", deleting.
 #include "masters/masters_fixture.h"
 
-#include "controls/combo_box.h"
-#include "controls/float_box.h"
-#include "controls/text_box.h"
+#include "controls/boxes/combo_box.h"
+#include "controls/boxes/float_box.h"
+#include "controls/boxes/text_box.h"
 #include "masters/plant/KNTI0201.h"
 #include "masters/plant/target_calc.h"
 

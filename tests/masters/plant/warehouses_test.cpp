@@ -3,8 +3,8 @@
 #include "masters/masters_fixture.h"
 
 #include "controls/buttons.h"
-#include "controls/float_box.h"
-#include "controls/text_box.h"
+#include "controls/boxes/float_box.h"
+#include "controls/boxes/text_box.h"
 #include "masters/plant/KNTI0003.h"
 
 namespace {

@@ -8,9 +8,9 @@
 #include "app/shell/main_window.h"
 #include "app/screen_registry.h"
 #include "app/shell/status_bar.h"
-#include "controls/float_box.h"
+#include "controls/boxes/float_box.h"
 #include "controls/grid/grid.h"
-#include "controls/text_box.h"
+#include "controls/boxes/text_box.h"
 #include "orders/subcontract/KNTI0224.h"
 
 namespace {

@@ -11,10 +11,10 @@
 
 #include "app/screen_registry.h"
 #include "controls/buttons.h"
-#include "controls/combo_box.h"
+#include "controls/boxes/combo_box.h"
 #include "controls/grid/grid.h"
 #include "controls/keycodes.h"
-#include "controls/text_box.h"
+#include "controls/boxes/text_box.h"
 #include "orders/worksheets/KNTI0200.h"
 #include "orders/worksheets/knti0200_grid_buttons.h"
 #include "orders/worksheets/knti0200_lookups.h"

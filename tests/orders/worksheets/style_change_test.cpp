@@ -8,10 +8,10 @@
 
 #include "app/screen_registry.h"
 #include "controls/buttons.h"
-#include "controls/date_box.h"
+#include "controls/boxes/date_box.h"
 #include "controls/grid/grid.h"
 #include "controls/labels.h"
-#include "controls/text_box.h"
+#include "controls/boxes/text_box.h"
 #include "gridtools/navigator/cond_panel.h"
 #include "gridtools/navigator/grid_nav.h"
 #include "gridtools/progress_box.h"

@@ -6,7 +6,7 @@
 
 #include "app/demo_data.h"
 #include "app/screen_registry.h"
-#include "controls/date_box.h"
+#include "controls/boxes/date_box.h"
 #include "controls/grid/grid.h"
 #include "orders/worksheets/KNTQ0111.h"
 

@@ -4,10 +4,10 @@
 #include "orders/orders_fixture.h"
 
 #include "app/screen_registry.h"
-#include "controls/combo_box.h"
-#include "controls/date_box.h"
+#include "controls/boxes/combo_box.h"
+#include "controls/boxes/date_box.h"
 #include "controls/grid/grid.h"
-#include "controls/text_box.h"
+#include "controls/boxes/text_box.h"
 #include "orders/worksheets/KNTI0200.h"
 #include "orders/worksheets/KNTQ0111.h"
 #include "orders/worksheets/knti0200_pages.h"

@@ -4,7 +4,7 @@
 #include "samples/samples_fixture.h"
 
 #include "controls/grid/spread.h"
-#include "controls/date_box.h"
+#include "controls/boxes/date_box.h"
 #include "controls/keycodes.h"
 #include "controls/twips.h"
 #include "samples/tracking/KNTI0205_1.h"
@@ -12,8 +12,8 @@
 #include "samples/receipts/pair_lookups.h"
 #include "samples/tracking/sample_conditions.h"
 #include "samples/tracking/tracking_store.h"
-#include "controls/text_box.h"
-#include "controls/combo_box.h"
+#include "controls/boxes/text_box.h"
+#include "controls/boxes/combo_box.h"
 
 namespace {
 

@@ -3,13 +3,13 @@
 // conversion lists with their modify and cancel, and the cart move and its cancel. The stock
 // check finds nothing after each.
 #include "controls/buttons.h"
-#include "controls/combo_box.h"
-#include "controls/date_box.h"
-#include "controls/float_box.h"
+#include "controls/boxes/combo_box.h"
+#include "controls/boxes/date_box.h"
+#include "controls/boxes/float_box.h"
 #include "controls/keycodes.h"
 #include "controls/grid/spread.h"
 #include "controls/labels.h"
-#include "controls/text_box.h"
+#include "controls/boxes/text_box.h"
 #include "masters/masters_fixture.h"
 #include "yarn/conversions/KNTI0214.h"
 #include "yarn/conversions/KNTI0214_1.h"

@@ -6,7 +6,7 @@
 #include <iostream>
 
 #include "app/demo_data.h"
-#include "controls/date_box.h"
+#include "controls/boxes/date_box.h"
 #include "controls/grid/grid.h"
 #include "masters/masters_fixture.h"
 #include "yarn/floor_returns/KNTI0218.h"

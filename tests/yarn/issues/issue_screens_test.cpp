@@ -1,9 +1,9 @@
 // The two correction screens on the shell: KNTI0221 lowers a line typed in its grid and cancels a
 // ticked one; KNTI0234 lowers a return group. Each asks before saving and queries again after.
-#include "controls/combo_box.h"
-#include "controls/date_box.h"
+#include "controls/boxes/combo_box.h"
+#include "controls/boxes/date_box.h"
 #include "controls/keycodes.h"
-#include "controls/text_box.h"
+#include "controls/boxes/text_box.h"
 #include "controls/grid/grid.h"
 #include "masters/masters_fixture.h"
 #include "controls/grid/spread_inhouse.h"

@@ -1,10 +1,10 @@
 // KNTI0014, the box sale corrections: a weight with its decimals, the amount rounded once, the
 // cancel mark by its column only, and the save of both; the paper-number and sale-to lookups and
 // the sale-kind lists.
-#include "controls/combo_box.h"
-#include "controls/date_box.h"
+#include "controls/boxes/combo_box.h"
+#include "controls/boxes/date_box.h"
 #include "controls/keycodes.h"
-#include "controls/text_box.h"
+#include "controls/boxes/text_box.h"
 #include "controls/grid/spread.h"
 #include "masters/masters_fixture.h"
 #include "platform/dialogs.h"

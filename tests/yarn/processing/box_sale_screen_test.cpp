@@ -1,9 +1,9 @@
 // KNTI0013, the box sale entry: the price of the day, the amount, numbering inside the save and the
 // refusals before it.
-#include "controls/combo_box.h"
-#include "controls/date_box.h"
-#include "controls/float_box.h"
-#include "controls/text_box.h"
+#include "controls/boxes/combo_box.h"
+#include "controls/boxes/date_box.h"
+#include "controls/boxes/float_box.h"
+#include "controls/boxes/text_box.h"
 #include "gridtools/progress_box.h"
 #include "masters/masters_fixture.h"
 #include "yarn/processing/KNTI0013.h"

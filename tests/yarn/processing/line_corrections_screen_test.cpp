@@ -1,10 +1,10 @@
 // KNTI0237, the processing corrections screen: the query, the row marks by clicks and typed
 // counts, and a save that gives boxes back and cancels a line.
 #include "controls/buttons.h"
-#include "controls/combo_box.h"
-#include "controls/date_box.h"
+#include "controls/boxes/combo_box.h"
+#include "controls/boxes/date_box.h"
 #include "controls/grid/spread.h"
-#include "controls/text_box.h"
+#include "controls/boxes/text_box.h"
 #include "masters/masters_fixture.h"
 #include "platform/dialogs.h"
 #include "yarn/processing/KNTI0237.h"

@@ -2,12 +2,12 @@
 // refusal of a slip without a count and a saved slip; a stored slip opened and its header saved;
 // the all-transfer button; the header's name lookups.
 #include "controls/buttons.h"
-#include "controls/combo_box.h"
+#include "controls/boxes/combo_box.h"
 #include "controls/keycodes.h"
-#include "controls/date_box.h"
-#include "controls/float_box.h"
+#include "controls/boxes/date_box.h"
+#include "controls/boxes/float_box.h"
 #include "controls/grid/spread.h"
-#include "controls/text_box.h"
+#include "controls/boxes/text_box.h"
 #include "app/messages.h"
 #include "masters/masters_fixture.h"
 #include "yarn/processing/KNTI0230.h"

@@ -3,11 +3,11 @@
 // receipt of two block rows, the yarn grid left with rows unsaved by key and by a click on the
 // row itself, a stored receipt read back and its fee saved, and the refusals.
 #include "controls/buttons.h"
-#include "controls/combo_box.h"
-#include "controls/date_box.h"
-#include "controls/float_box.h"
+#include "controls/boxes/combo_box.h"
+#include "controls/boxes/date_box.h"
+#include "controls/boxes/float_box.h"
 #include "controls/grid/spread_inhouse.h"
-#include "controls/text_box.h"
+#include "controls/boxes/text_box.h"
 #include "gridtools/progress_box.h"
 #include "masters/masters_fixture.h"
 

@@ -1,10 +1,10 @@
 // KNTI0208 and KNTI0235 as a user works them: a return typed and kept while another screen is
 // in front, saved through the grid, its freight saved again under the save right; then corrected.
 #include "controls/buttons.h"
-#include "controls/date_box.h"
-#include "controls/float_box.h"
+#include "controls/boxes/date_box.h"
+#include "controls/boxes/float_box.h"
 #include "controls/grid/spread.h"
-#include "controls/text_box.h"
+#include "controls/boxes/text_box.h"
 #include "app/shell/function_keys.h"
 #include "app/globals.h"
 #include "app/messages.h"

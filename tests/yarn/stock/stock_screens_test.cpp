@@ -6,12 +6,12 @@
 #include <QPushButton>
 #include <QScrollBar>
 
-#include "controls/combo_box.h"
-#include "controls/date_box.h"
+#include "controls/boxes/combo_box.h"
+#include "controls/boxes/date_box.h"
 #include "controls/grid/spread.h"
 #include "controls/keycodes.h"
 #include "controls/labels.h"
-#include "controls/text_box.h"
+#include "controls/boxes/text_box.h"
 #include "masters/masters_fixture.h"
 #include "platform/dialogs.h"
 #include "yarn/stock/KNTI0236.h"

@@ -6,10 +6,10 @@
 
 #include "controls/buttons.h"
 #include "gridtools/navigator/nav_widgets.h"
-#include "controls/date_box.h"
-#include "controls/float_box.h"
+#include "controls/boxes/date_box.h"
+#include "controls/boxes/float_box.h"
 #include "controls/grid/grid.h"
-#include "controls/text_box.h"
+#include "controls/boxes/text_box.h"
 #include "db/db_session.h"
 #include "masters/masters_fixture.h"
 #include <QTest>

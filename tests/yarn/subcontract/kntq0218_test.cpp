@@ -4,10 +4,10 @@
 #include <QTemporaryDir>
 
 #include "controls/buttons.h"
-#include "controls/date_box.h"
+#include "controls/boxes/date_box.h"
 #include "controls/grid/grid.h"
 #include "controls/labels.h"
-#include "controls/text_box.h"
+#include "controls/boxes/text_box.h"
 #include "gridtools/navigator/nav_widgets.h"
 #include "masters/masters_fixture.h"
 #include "yarn/subcontract/KNTQ0218.h"

@@ -1,9 +1,9 @@
 // The name lookups of the subcontract screens: customer, style, subcontractor and orderer of the
 // shipment entry, the customer and style of the correction and query screens, the warehouse pairs of
 // the re-receipt and the query, and the query's yarn group and thickness lists.
-#include "controls/combo_box.h"
+#include "controls/boxes/combo_box.h"
 #include "controls/keycodes.h"
-#include "controls/text_box.h"
+#include "controls/boxes/text_box.h"
 #include "masters/masters_fixture.h"
 #include "yarn/subcontract/KNTI0209.h"
 #include "yarn/subcontract/KNTI0223.h"

@@ -1,4 +1,4 @@
-#include "controls/line_box.h"
+#include "controls/boxes/line_box.h"
 
 #include <QFocusEvent>
 #include <QKeyEvent>

@@ -1,4 +1,4 @@
-#include "controls/rich_text_box.h"
+#include "controls/boxes/rich_text_box.h"
 
 #include <QMimeData>
 

@@ -1,5 +1,5 @@
 #pragma once
-#include "controls/line_box.h"
+#include "controls/boxes/line_box.h"
 
 // A masked edit box. Mask uses the usual placeholders: "#" and "9" a digit, "A" and "a" a letter
 // or digit, "?" a letter, "&" and "C" any character, ">" and "<" upper and lower case for what

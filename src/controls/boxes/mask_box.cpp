@@ -1,4 +1,4 @@
-#include "controls/mask_box.h"
+#include "controls/boxes/mask_box.h"
 
 namespace {
 

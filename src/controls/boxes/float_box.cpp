@@ -1,4 +1,4 @@
-#include "controls/float_box.h"
+#include "controls/boxes/float_box.h"
 
 #include <QKeyEvent>
 

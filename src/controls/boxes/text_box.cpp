@@ -1,4 +1,4 @@
-#include "controls/text_box.h"
+#include "controls/boxes/text_box.h"
 
 #include "controls/box_icons.h"
 

@@ -1,4 +1,4 @@
-#include "controls/combo_box.h"
+#include "controls/boxes/combo_box.h"
 
 ComboBox::ComboBox(QWidget* parent) : QComboBox(parent)
 {

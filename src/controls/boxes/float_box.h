@@ -1,5 +1,5 @@
 #pragma once
-#include "controls/line_box.h"
+#include "controls/boxes/line_box.h"
 
 // The in-house number box. Its text is the value as shown: the box's decimals (all of them when
 // the decimals are fixed, so a zero reads "0", "0.0" or "0.00") and thousands separators; an

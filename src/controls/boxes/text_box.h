@@ -1,5 +1,5 @@
 #pragma once
-#include "controls/line_box.h"
+#include "controls/boxes/line_box.h"
 
 // The in-house text box. FindRequest fires when the user presses the box's find button, shown
 // while isdicbtn is on. F9 is only reported through KeyDown: the screens open their finder from

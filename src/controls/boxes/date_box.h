@@ -1,5 +1,5 @@
 #pragma once
-#include "controls/line_box.h"
+#include "controls/boxes/line_box.h"
 
 class QCalendarWidget;
 
