@@ -76,7 +76,7 @@ KNTI0216_1::KNTI0216_1() : Screen(QStringLiteral("KNTI0216_1"))
     whole->addWidget(conditions);
     whole->addWidget(gridPanel_, 1);
 
-    const yarn::PairLookup customers{QStringLiteral("거래처 찾기 "), QStringLiteral("TSL15"), QStringLiteral("CODE"),
+    const yarn::ConvPairLookup customers{QStringLiteral("거래처 찾기 "), QStringLiteral("TSL15"), QStringLiteral("CODE"),
                                      QStringLiteral("SNAME"), yarn::kConvCustomerCondition, {}, QStringLiteral("거래처코드"),
                                      QStringLiteral("거래처명")};
     txtCust_NAME->KeyDown = [this, customers](int& key, int) {
@@ -86,7 +86,7 @@ KNTI0216_1::KNTI0216_1() : Screen(QStringLiteral("KNTI0216_1"))
             TxtCust_CODE->setText({});
             return;
         }
-        yarn::PairLookup typed = customers;
+        yarn::ConvPairLookup typed = customers;
         typed.likeCondition = yarn::fnConvCustomerLikeCondition(txtCust_NAME->Text());
         fnTrapped([&] { yarn::fnPairLookupEnter(*TxtCust_CODE, *txtCust_NAME, typed); });
     };
@@ -94,7 +94,7 @@ KNTI0216_1::KNTI0216_1() : Screen(QStringLiteral("KNTI0216_1"))
         fnTrapped([&] { yarn::sbPairLookupFind(*TxtCust_CODE, *txtCust_NAME, customers); });
     };
     const auto styles = [this](bool like) {
-        return yarn::PairLookup{QStringLiteral("STYLE 코드 찾기"), QStringLiteral("MK_JSTYLE"), QStringLiteral("PO_NO"),
+        return yarn::ConvPairLookup{QStringLiteral("STYLE 코드 찾기"), QStringLiteral("MK_JSTYLE"), QStringLiteral("PO_NO"),
                                 QStringLiteral("STYLE_NO"), yarn::fnConvStyleCondition(TxtCust_CODE->Text()),
                                 like ? yarn::fnConvStyleLikeCondition(TxtCust_CODE->Text(), TXTSTYLE_NO->Text()) : QString(),
                                 QStringLiteral("PO NO"), QStringLiteral("STYLE 코드"), 8, 27, QStringLiteral("N")};

@@ -22,7 +22,7 @@ QString trimmed(const cText* box) { return box->Text().trimmed(); }
 
 } // namespace
 
-bool fnPairLookupEnter(cText& codeBox, cText& nameBox, const PairLookup& l)
+bool fnPairLookupEnter(cText& codeBox, cText& nameBox, const ConvPairLookup& l)
 {
     fnCodeToName(codeBox, nameBox, l.table, l.codeField, l.nameField, 2, l.condition, true);
     if (trimmed(&codeBox).isEmpty())
@@ -34,7 +34,7 @@ bool fnPairLookupEnter(cText& codeBox, cText& nameBox, const PairLookup& l)
     return false;
 }
 
-void sbPairLookupFind(cText& codeBox, cText& nameBox, const PairLookup& l)
+void sbPairLookupFind(cText& codeBox, cText& nameBox, const ConvPairLookup& l)
 {
     fnCodeFind(l.title, l.table, l.codeField, l.nameField, l.condition, QStringLiteral("A"), &codeBox, l.codeHeader,
                l.codeWidth, l.nameHeader, l.nameWidth, &nameBox, true, l.inputMode, QStringLiteral("N"));

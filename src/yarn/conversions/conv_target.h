@@ -23,14 +23,14 @@ namespace yarn {
 // Looks a code/name pair up from the typed name: an exact name, else the finder over the names
 // matching `likeCondition`; nothing found empties the name box and focuses it. True when a code
 // was set.
-struct PairLookup {
+struct ConvPairLookup {
     QString title, table, codeField, nameField, condition, likeCondition;
     QString codeHeader, nameHeader;
     int codeWidth = 9, nameWidth = 27;
     QString inputMode = QStringLiteral("E");
 };
-bool fnPairLookupEnter(cText& codeBox, cText& nameBox, const PairLookup& lookup);
-void sbPairLookupFind(cText& codeBox, cText& nameBox, const PairLookup& lookup);
+bool fnPairLookupEnter(cText& codeBox, cText& nameBox, const ConvPairLookup& lookup);
+void sbPairLookupFind(cText& codeBox, cText& nameBox, const ConvPairLookup& lookup);
 
 struct ConvTargetOptions {
     bool ownCustomer = false;      // a target customer box of its own (internal conversions)
