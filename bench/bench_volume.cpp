@@ -112,6 +112,24 @@ void native(db::Connection& c, const QString& sql)
 
 QString day(int back) { return platform::Clock::today().addDays(-back).toString(QStringLiteral("yyyy/MM/dd")); }
 
+// A database made by this program (on SQLite; the same server database on a server).
+std::shared_ptr<db::Connection> freshDatabase()
+{
+    static QTemporaryDir dir;
+    static const QString file = dir.filePath(QStringLiteral("fresh.db"));
+    std::string error;
+    const QByteArray pg = qgetenv("KNT_BENCH_PG");
+    auto c = pg.isEmpty() ? db::Connection::open(file.toStdString(), &error, {}, {}, true)
+                          : db::Connection::openServer(QString::fromUtf8(pg).replace(QStringLiteral("/postgres?"), QStringLiteral("/knt_volume_1?")).toStdString(), {}, &error);
+    static bool made = false;
+    if (!made) {
+        made = true;
+        if (!pg.isEmpty()) c->execNative("DELETE FROM knt_schema_version WHERE part = 'db'"); // upgraded once, recording its digest
+        db::applySchema(*c);
+    }
+    return c;
+}
+
 // The month before this one, as the issue correction screen is asked for it.
 QString monthStart()
 {
@@ -460,6 +478,10 @@ std::vector<Measure> measures()
                            QStringLiteral("L.OUT_DATE >= '%1' AND L.OUT_DATE <= '%2'").arg(monthStart(), monthEnd()));
              return nativeRows(*st.conn, q.sql);
          }},
+        // What a start-up spends on the schema of a database a program of this schema made, and
+        // what the full comparison with the declared schema costs.
+        {"start-schema", [](Store&) { db::openSchema(*freshDatabase()); return Rows(); }, {}},
+        {"start-schema-compare", [](Store&) { db::checkSchema(*freshDatabase()); return Rows(); }, {}},
         {"KNTQ0213-grid", [](Store& st) { return stockGrid(st, true); }, [](Store& st) { return stockGrid(st, false); }},
     };
 }
