@@ -39,14 +39,14 @@
 #include "db/schema.h"
 #include "gridtools/stock_subtotals.h"
 #include "platform/clock.h"
-#include "yarn/box_columns.h"
+#include "yarn/stock/box_columns.h"
 #include "yarn/box_numbers.h"
 #include "yarn/demo.h"
-#include "yarn/issue_correction.h"
-#include "yarn/receipt_save.h"
-#include "yarn/stock_as_of.h"
-#include "yarn/stock_check.h"
-#include "yarn/stock_queries.h"
+#include "yarn/issues/issue_correction.h"
+#include "yarn/receipts/receipt_save.h"
+#include "yarn/stock/stock_as_of.h"
+#include "yarn/stock/stock_check.h"
+#include "yarn/stock/stock_queries.h"
 
 namespace {
 

@@ -13,11 +13,11 @@
 #include "app/demo_data.h"
 #include "platform/clock.h"
 #include "yarn/demo.h"
-#include "yarn/receipt_save.h"
-#include "yarn/stock_as_of.h"
-#include "yarn/stock_check.h"
-#include "yarn/stock_queries.h"
-#include "yarn_fixture.h"
+#include "yarn/receipts/receipt_save.h"
+#include "yarn/stock/stock_as_of.h"
+#include "yarn/stock/stock_check.h"
+#include "yarn/stock/stock_queries.h"
+#include "yarn/yarn_fixture.h"
 
 namespace {
 
