@@ -195,8 +195,10 @@ bool fnIpgoLog_Insert(db::DbSession& db, const ReceiptInput& in, QString* error)
     const QString sunyum = y.colorName.trimmed().isEmpty() ? QStringLiteral("N") : QStringLiteral("Y");
     const QString smpYn = h.orderGubun.trimmed() == QLatin1String("R") ? QStringLiteral("R") : QStringLiteral("S");
     // The boxes go many rows to a statement: one statement a box spent most of the save in the
-    // statements' own round (and on a server opened a savepoint for each box). A failed statement
-    // is run again a box at a time to name the box that fails and why.
+    // statements' own round (and on a server opened a savepoint for each box). The statements
+    // hold 64, 16, 4 or 1 rows, so that their few texts are translated once and kept, whatever
+    // the number of boxes. A failed statement is run again a box at a time to name the box that
+    // fails and why.
     const QString columns = QStringLiteral("INSERT INTO MK_IPGO_LOG (BARCODE, GUBUN, LOG_CNT, CG_CODE, BL_CODE, IPHA_NO, PO_NO, "
                                            "COM_CODE, YARN_CODE, WS_SERL, JANSA_YN, SUNYUM, IPGO_COM, PASS_COM, LOT_NO, BRAND, "
                                            "BOX_KG, IPGO_DATE, HS_YN, SMP_YN, LONG_YN, WORK_ID, INS_DATE, INS_SCODE, BODY_GUBUN) VALUES ");
@@ -211,9 +213,9 @@ bool fnIpgoLog_Insert(db::DbSession& db, const ReceiptInput& in, QString* error)
                               opt(h.passCom), opt(y.lotNo), opt(y.brand), number(r.boxKg), opt(h.iphaDate), text(smpYn),
                               opt(h.workId), text(in.user), text(y.bodyGubun)}});
     }
-    constexpr std::size_t kRowsAStatement = 500; // 9,500 values, within what either backend binds
-    for (std::size_t first = 0; first < boxes.size(); first += kRowsAStatement) {
-        const std::size_t last = std::min(boxes.size(), first + kRowsAStatement);
+    for (std::size_t first = 0, size = 64; first < boxes.size(); first += size) {
+        while (size > 1 && first + size > boxes.size()) size /= 4;
+        const std::size_t last = first + size;
         QStringList rows;
         std::vector<db::Value> values;
         for (std::size_t i = first; i < last; ++i) {
