@@ -502,13 +502,13 @@ void applySchema(Connection& connection)
     if (c.state.kind != SchemaState::Current) upgrade(connection, *reference, parts);
 }
 
-void openSchema(Connection& connection)
+void openSchema(Connection& connection, bool trustDigest)
 {
     const SchemaPart own = ownPart(connection);
     const auto parts = allParts(own);
     // Upgraded by a program that declares just this schema, its versions still recorded: nothing
     // to compare.
-    if (storedFingerprint(connection) == fingerprint(connection, parts)) {
+    if (trustDigest && storedFingerprint(connection) == fingerprint(connection, parts)) {
         const std::map<std::string, int> stored = storedVersions(connection);
         const bool same = stored.size() == parts.size() && std::all_of(parts.begin(), parts.end(), [&](const SchemaPart* p) {
             const auto it = stored.find(p->name);

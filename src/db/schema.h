@@ -58,7 +58,7 @@ void applySchema(Connection& connection);
 // one is upgraded; a current one is left alone, without taking the write lock. An upgrade records
 // a digest of the declared schema in the database; while it and the recorded versions match, the
 // start-up takes the database as current without building the declared schema to compare
-// (checkSchema and applySchema always compare).
-void openSchema(Connection& connection);
+// (checkSchema and applySchema always compare, and so does openSchema without `trustDigest`).
+void openSchema(Connection& connection, bool trustDigest = true);
 
 } // namespace db
