@@ -86,7 +86,12 @@ void KNTI0200::Form_Activate()
         // The worksheet query handed over a worksheet: the order rounds and that worksheet.
         Tag.clear();
         page(kRoundPage).keysArrived();
-        page(kWorksheetPage).keysArrived();
+        // The serial the query handed over is the worksheet to show: the page's own key arrival
+        // starts from the style's first worksheet and would drop it.
+        auto& sheet = static_cast<orders::WorksheetPage&>(page(kWorksheetPage));
+        if (!sheet.TxtCust_CODE->Text().trimmed().isEmpty() && !sheet.TXTSTYLE_NO->Text().trimmed().isEmpty()
+            && !sheet.TXTWS_SERL->Text().trimmed().isEmpty())
+            sheet.fnDataQuery();
     }
 }
 
