@@ -7,6 +7,7 @@
 #include "app/function_keys.h"
 #include "app/globals.h"
 #include "app/messages.h"
+#include "controls/grid/grid.h"
 #include "controls/text_box.h"
 #include "db/db_session.h"
 #include "gridtools/progress_box.h"
@@ -136,6 +137,18 @@ void KNTI0200::Data_Query()
 }
 
 void KNTI0200::Data_Save() { page(currentPage()).save(); }
+
+bool Knti0200Page::hasUnsavedInput()
+{
+    const QList<Spread*> grids = widget()->findChildren<Spread*>();
+    return std::any_of(grids.cbegin(), grids.cend(), [](const Spread* g) { return g->HasUnsavedEdits(); });
+}
+
+void KNTI0200::sbSaveUnsaved()
+{
+    for (auto& p : pages_)
+        if (p->hasUnsavedInput()) p->saveUnsaved();
+}
 void KNTI0200::Data_del() { page(currentPage()).del(); }
 
 void KNTI0200::Data_Insert()

@@ -94,6 +94,7 @@ public:
     QString caption() const override { return QStringLiteral("원단분류.침수.폭.콤보.LOSS율. 원사비율 등록"); }
     void query() override { fnDataQuery(); }
     void del() override;
+    void saveUnsaved() override { BTNSAVE_Click(); }
     // Keys carried in from another page: that style's first worksheet.
     void keysArrived() override;
     void reset() override;

@@ -232,6 +232,31 @@ TEST_F(StyleSave, YarnChosenByGradeThroughTheFinderIsStored)
     EXPECT_EQ(one("SELECT PO_NO + '/' + COM_CODE + '/' + YARN_CODE FROM MK_SYARN"), "2031020005/0001/10002");
 }
 
+TEST_F(StyleSave, AnotherCustomerAsksBeforeDroppingANewStyleLine)
+{
+    ASSERT_TRUE(exec("INSERT INTO TSL15 (CODE, SNAME, SELL_COM, TRANS_GUBUN) VALUES ('0001', N'첫거래', 'Y', 'Y'), "
+                     "('0005', N'새거래', 'Y', 'Y')"));
+    customer("0001");
+    newRow(1, "TS-NEW");
+    p->SS12->noteUserEdit(); // as typed
+    const auto enter = [this] {
+        p->txtCust_NAME10->setText(QStringLiteral("새거래"));
+        int key = vbKeyReturn;
+        p->txtCust_NAME10->KeyDown(key, 0);
+    };
+    dialogs.answerMessage(platform::ID_CANCEL, "저장하지 않은 입력 내용이 있습니다.");
+    enter();
+    EXPECT_EQ(p->TxtCust_CODE10->Text(), "0001") << "Cancel stays";
+    EXPECT_EQ(p->SS12->GetText(kSStyleNo, 1), "TS-NEW");
+
+    dialogs.answerMessage(platform::ID_YES, "저장하지 않은 입력 내용이 있습니다.");
+    dialogs.answerMessage(platform::ID_OK, "자료가 저장되었습니다.");
+    enter();
+    EXPECT_EQ(one("SELECT COM_CODE FROM MK_JSTYLE WHERE STYLE_NO = 'TS-NEW'"), "0001") << "Yes saves the line first";
+    EXPECT_EQ(p->TxtCust_CODE10->Text(), "0005");
+    EXPECT_TRUE(dialogs.clean()) << dialogs.problems().toStdString();
+}
+
 TEST_F(StyleSave, TheSubsidiaryIsBilledWithoutVat)
 {
     customer("0003");
