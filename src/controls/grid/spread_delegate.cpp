@@ -182,6 +182,18 @@ int textFlags(const CellLook& look)
     return flags;
 }
 
+QString cellTextShown(const QString& text, const QFont& font, int width, int flags)
+{
+    if ((flags & Qt::TextWordWrap) || text.contains(QLatin1Char('\n')))
+        return text;
+    const QFontMetrics fm(font);
+    if (fm.horizontalAdvance(text) <= width)
+        return text;
+    // Cut where the text runs out of the cell, with the mark on that side: a right-aligned amount
+    // clipped on its left ("1,058.00" seen as ".058.00") would read as another number.
+    return fm.elidedText(text, (flags & Qt::AlignRight) ? Qt::ElideLeft : Qt::ElideRight, width);
+}
+
 void drawCellText(QPainter& p, const QRect& r, const QString& text, const CellLook& look)
 {
     if (text.isEmpty())
@@ -190,7 +202,9 @@ void drawCellText(QPainter& p, const QRect& r, const QString& text, const CellLo
     p.setClipRect(r);
     p.setFont(look.font);
     p.setPen(look.fore);
-    p.drawText(r.adjusted(kTextMargin, 0, -kTextMargin, 0), textFlags(look), text);
+    const QRect inner = r.adjusted(kTextMargin, 0, -kTextMargin, 0);
+    const int flags = textFlags(look);
+    p.drawText(inner, flags, cellTextShown(text, look.font, inner.width(), flags));
     p.restore();
 }
 

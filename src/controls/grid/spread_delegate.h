@@ -28,6 +28,9 @@ struct CellLook {
 CellLook cellLook(const GridModel& m, int col, int row, const QFont& base);
 int textFlags(const CellLook& look);
 // The cell's text drawn inside its rectangle, clipped, with the cell's margins.
+// The text a cell of this width shows: whole when it fits, else cut with "…" on the side it runs
+// out (the left of a right-aligned number). Wrapped texts are left to the wrap.
+QString cellTextShown(const QString& text, const QFont& font, int width, int flags);
 void drawCellText(QPainter& p, const QRect& r, const QString& text, const CellLook& look);
 
 // A list cell's editor; tells when its list closes, whether or not an item was chosen.
