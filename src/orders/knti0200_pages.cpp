@@ -220,10 +220,10 @@ void StylePage::ss10_YarnFind(int row)
     if (row < 1 || ss10->GetText(kYStored, row) == QLatin1String("U")) return;
     const QString grade = ss10->GetText(kYGrade, row).trimmed();
     const QString where = grade.isEmpty() ? QString() : QStringLiteral("YARN_GRADE = ") + fnSqlStr(grade);
-    if (!fnCodeFind_Dic(*ss10, QStringLiteral("원사 찾기"), QStringLiteral("MK_YARN_CODE"), QStringLiteral("YARN_CODE"),
+    if (fnCodeFind_Dic(*ss10, QStringLiteral("원사 찾기"), QStringLiteral("MK_YARN_CODE"), QStringLiteral("YARN_CODE"),
                         QStringLiteral("YARN_NAME"), where, QStringLiteral("A"), kYCode, row, QStringLiteral("원사코드"), 10,
                         QStringLiteral("원사명"), 30, kYName, true))
-        return;
+        return; // closed without a choice
     const int last = ss10->MaxRows();
     if (ss10->GetText(kYName, last).trimmed().isEmpty()) return;
     ss10->setMaxRows(last + 1);

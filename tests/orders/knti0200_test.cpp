@@ -197,6 +197,7 @@ TEST_F(StyleSave, YarnChosenByGradeThroughTheFinderIsStored)
                      "('30', '32', 'C', N'면사'), ('30', '32', 'P', N'폴리')"));
     ASSERT_TRUE(exec("INSERT INTO MK_YARN_CODE (YARN_CODE, YARN_NAME, YARN_GRADE) VALUES "
                      "('10001', 'CM30/1', 'C'), ('10002', 'CM40/1', 'C'), ('20001', 'PE75D', 'P')"));
+    p->sbYarnGradeList_Set(); // as at load, with the grades now in the table
     style("0001", "2031020005", "TS-9");
     customer("0001");
     press(BTN_QUERY);
@@ -204,7 +205,7 @@ TEST_F(StyleSave, YarnChosenByGradeThroughTheFinderIsStored)
     ASSERT_GT(styleRow, 0);
     p->SS12->SetActiveCell(kSStyleNo, styleRow);
     p->fnDataSS1Query(styleRow);
-    fpSpread& g = *p->ss10;
+    auto& g = *p->ss10;
     // The grade is a list of the grades, code and name kept in step.
     g.SetActiveCell(kYGradeName, 1);
     g.Row = 1;
@@ -250,7 +251,7 @@ TEST_F(StyleSave, AnotherCustomerAsksBeforeDroppingANewStyleLine)
     EXPECT_EQ(p->SS12->GetText(kSStyleNo, 1), "TS-NEW");
 
     dialogs.answerMessage(platform::ID_YES, "저장하지 않은 입력 내용이 있습니다.");
-    dialogs.answerMessage(platform::ID_OK, "자료가 저장되었습니다.");
+    dialogs.answerFinderByCode("0005", "거래처 찾기");
     enter();
     EXPECT_EQ(one("SELECT COM_CODE FROM MK_JSTYLE WHERE STYLE_NO = 'TS-NEW'"), "0001") << "Yes saves the line first";
     EXPECT_EQ(p->TxtCust_CODE10->Text(), "0005");
