@@ -159,6 +159,8 @@ RoundPage::RoundPage(KNTI0200& screen, Knti0200Context& ctx) : Knti0200Page(scre
     sbSSFitColWidthOnResize(*SS21);
     SS21->setMaxCols(kAcButton);
     SS21->setMaxRows(1);
+    // Kilograms, Tab, cuts: the allocation line is typed across, cell by cell.
+    SS21->setProcessTab(true);
     const char* heads[] = {"외주처코드", "편직처", "편직량", "컷트수", "출고처코드", "출고처", ""};
     const double widths[] = {8, 16, 10, 8, 8, 16, 6};
     for (int c = 1; c <= kAcButton; ++c) {

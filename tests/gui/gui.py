@@ -195,8 +195,15 @@ def shot(name):
     return path
 
 
+def _knt_collation(a, b):
+    # The program's text order: blind to case and to trailing blanks.
+    a, b = a.rstrip(" ").casefold(), b.rstrip(" ").casefold()
+    return (a > b) - (a < b)
+
+
 def sql(query, *args):
     con = sqlite3.connect(DB, timeout=10)
+    con.create_collation("KNT", _knt_collation)
     try:
         return con.execute(query, args).fetchall()
     finally:

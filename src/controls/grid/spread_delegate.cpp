@@ -1,6 +1,7 @@
 #include "controls/grid/spread_delegate.h"
 
 #include <cmath>
+#include <utility>
 
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -467,14 +468,32 @@ void SpreadDelegate::comboClosed(SpreadCombo* combo)
     spread_->userComboClosed(col, row, false);
 }
 
+void SpreadDelegate::destroyEditor(QWidget* editor, const QModelIndex& index) const
+{
+    if (keyDepth_ > 0) {
+        editor->hide();
+        closedDuringKey_ << editor;
+        return;
+    }
+    QStyledItemDelegate::destroyEditor(editor, index);
+}
+
 bool SpreadDelegate::eventFilter(QObject* watched, QEvent* e)
 {
     if (e->type() == QEvent::KeyPress) {
         auto* ke = static_cast<QKeyEvent*>(e);
         if (ke == spread_->reportedKey_) // the key that opened the editor, reported already
             return false;
-        if (spread_->handleKeyDown(ke))
-            return true;
+        ++keyDepth_;
+        const bool handled = spread_->handleKeyDown(ke);
+        const bool closed = watched != editor_.data();
+        if (--keyDepth_ == 0) {
+            for (const QPointer<QWidget>& ed : std::exchange(closedDuringKey_, {}))
+                if (ed) ed->deleteLater(); // taken once the key is back in the main event loop
+        }
+        if (handled || closed)
+            return true; // a key whose editor went meanwhile goes no further
+
         const bool combo = qobject_cast<QComboBox*>(editor_.data()) != nullptr;
         switch (ke->key()) {
         case Qt::Key_Escape: cancelEdit(); return true;

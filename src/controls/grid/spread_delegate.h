@@ -70,6 +70,11 @@ public:
     // The next editor opens empty (the user started typing into the cell).
     void setStartEmpty(bool on) { startEmpty_ = on; }
 
+    // An editor closed while a key typed in it is still being handled (the screen's KeyDown opened
+    // a finder, whose window took the focus) lives on, hidden, until that key is done: Qt is
+    // still delivering the key to it.
+    void destroyEditor(QWidget* editor, const QModelIndex& index) const override;
+
 protected:
     bool eventFilter(QObject* watched, QEvent* e) override;
 
@@ -83,6 +88,8 @@ private:
     mutable QPersistentModelIndex editorIndex_;
     mutable QString editorStart_;
     bool startEmpty_ = false;
+    int keyDepth_ = 0; // keys typed in an editor being handled
+    mutable QList<QPointer<QWidget>> closedDuringKey_;
 };
 
 } // namespace controls
