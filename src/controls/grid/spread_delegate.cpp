@@ -354,6 +354,7 @@ QWidget* SpreadDelegate::createEditor(QWidget* parent, const QStyleOptionViewIte
     editor->setAutoFillBackground(true);
     editor_ = editor;
     editorIndex_ = index;
+    editorFilled_ = false;
     return editor;
 }
 
@@ -363,6 +364,10 @@ void SpreadDelegate::setEditorData(QWidget* editor, const QModelIndex& index) co
     const int col = index.column(), row = index.row() + 1;
     const CellTypeSettings& type = m.cellType(col, row);
     const QString stored = GridModel::text(m.row(row), col);
+    // A repaint of the row (its state letter written while typing) hands the open editor its
+    // cell again: what was typed stays while the cell itself still holds what it held.
+    if (editor == editor_.data() && editorFilled_ && index == editorIndex_ && stored == editorStart_)
+        return;
     const bool empty = std::exchange(const_cast<SpreadDelegate*>(this)->startEmpty_, false);
     if (auto* combo = qobject_cast<QComboBox*>(editor)) {
         combo->setCurrentIndex(int(type.comboItems.indexOf(stored)));
@@ -376,6 +381,7 @@ void SpreadDelegate::setEditorData(QWidget* editor, const QModelIndex& index) co
             line->selectAll();
     }
     editorStart_ = stored;
+    editorFilled_ = editor == editor_.data();
 }
 
 void SpreadDelegate::setModelData(QWidget* editor, QAbstractItemModel*, const QModelIndex& index) const

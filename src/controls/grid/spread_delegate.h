@@ -87,6 +87,7 @@ private:
     mutable QPointer<QWidget> editor_;
     mutable QPersistentModelIndex editorIndex_;
     mutable QString editorStart_;
+    mutable bool editorFilled_ = false; // the open editor has had its cell's text
     bool startEmpty_ = false;
     int keyDepth_ = 0; // keys typed in an editor being handled
     mutable QList<QPointer<QWidget>> closedDuringKey_;
