@@ -88,13 +88,17 @@ def is_showing(n):
 
 
 def press(node):
+    """Presses a button or menu entry. What it opens may hold the program (a message box) past the
+    bus's reply time; that is no failure, the next steps look at the screen."""
     act = node.queryAction()
-    for i in range(act.nActions):
-        if act.getName(i).lower() in ("press", "click", "toggle", "activate"):
-            act.doAction(i)
-            return
-    if act.nActions:
-        act.doAction(0)
+    names = [act.getName(i).lower() for i in range(act.nActions)]
+    index = next((i for i, n in enumerate(names) if n in ("press", "click", "toggle", "activate")), 0)
+    if not names:
+        return
+    try:
+        act.doAction(index)
+    except Exception as e:  # GLib.GError: no reply in time
+        print(f"(no reply from the program to the press: {e.__class__.__name__})")
 
 
 def menu(root, top, entry):
@@ -236,7 +240,7 @@ def main(steps):
         time.sleep(2)
         for s in steps:
             s(root)
-    except Failed as e:
+    except Exception as e:
         print(f"FAIL: {e}", flush=True)
         print("screenshot:", shot("failure"))
         sys.exit(1)
