@@ -358,6 +358,7 @@ void RoundPage::sbRoundGrid_Reset()
     for (int c = 1; c <= last; ++c)
         for (int r = 1; r <= SS20->MaxRows(); ++r) foreColour(*SS20, c, r, Qt::black);
     pickedCol_ = pickedRow_ = 0;
+    sbSSFitColWidth(*SS20); // the design widths shared out over the grid, as on a resize
 }
 
 void RoundPage::sbRound_Clear()
@@ -425,6 +426,7 @@ void RoundPage::sbRoundColumns_Fill()
         }
         for (int r = 1; r <= SS20->MaxRows(); ++r) colour(*SS20, last, r, kTotalColBack);
         SS20->setColWidth(last, 11);
+        sbSSFitColWidth(*SS20); // the new columns shared out with the others
     }
     for (int i = 0; i < int(steps.size()); ++i) {
         SS20->SetText(kRgFirstRound + i, 1, styleNo);
