@@ -11,7 +11,7 @@
 #include <QHBoxLayout>
 #include <QVBoxLayout>
 
-#include "app/error_box.h"
+#include "app/shell/error_box.h"
 #include "app/globals.h"
 #include "app/messages.h"
 #include "controls/buttons.h"

@@ -14,7 +14,7 @@
 #include "orders/worksheets/KNTI0200.h"
 #include "orders/worksheets/knti0200_round_page.h"
 
-#include "../controls/grid_test_util.h"
+#include "controls/grid_test_util.h"
 
 namespace {
 

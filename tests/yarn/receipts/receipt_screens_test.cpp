@@ -18,7 +18,7 @@
 #include "yarn/receipts/KNTI0222.h"
 #include "yarn/receipts/receipt_save.h"
 
-#include "../controls/grid_test_util.h"
+#include "controls/grid_test_util.h"
 
 namespace {
 
