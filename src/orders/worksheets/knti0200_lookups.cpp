@@ -5,6 +5,7 @@
 #include "controls/boxes/combo_box.h"
 #include "controls/grid/cell_helpers.h"
 #include "controls/grid/grid.h"
+#include "controls/focus.h"
 #include "controls/keycodes.h"
 #include "controls/boxes/text_box.h"
 #include "data/lookups/finders.h"
@@ -287,10 +288,12 @@ void sbTextileInfo_Find(WorksheetPage& p)
     const bool chosen = fnCodeFindMulti(
         defs, kFindTitle, QStringLiteral("MK_TEXTILE_INFO"),
         fnTextileInfoSource(p.cboTG_Gubun->Text(), p.TXTTF_CODE->Text(), p.TXTTFS_CODE->Text()), QStringLiteral("A"),
-        0, false, QStringLiteral("E"), 0);
+        0, true, QStringLiteral("E"), 0);
     if (chosen) {
-        // A rate the list lacks is still shown (and saved).
+        // A rate the list lacks is still shown (and saved). The rate is chosen before the focus
+        // moves on: leaving the yarn kind without a rate empties the standard just chosen.
         sbCodeListSelect(*p.cboCHG_RATE, nullptr, rate.Text().trimmed());
+        controls::sendTab();
         return;
     }
     p.TXTYARN_GUBUN->setText({});
