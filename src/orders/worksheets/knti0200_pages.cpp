@@ -136,7 +136,7 @@ StylePage::StylePage(KNTI0200& screen, Knti0200Context& ctx) : Knti0200Page(scre
     sbSS_AddColumn(mColumns, *SS12, "U.EMP_KNAME", "담당자", t, {}, 10, 30, 0, disp, n);
     sbSS_AddColumn(mColumns, *SS12, "A.IS_OVER", "IS_OVER", t, {}, 3, 1, 0, 0, n);
     sbSS_AddColumn(mColumns, *SS12, "A.VAT_YN", "VAT_YN", t, {}, 3, 1, 0, 0, n);
-    sbSS_AddColumn(mColumns, *SS12, "A.INS_DATE", "등록일", t, {}, 10, 20, 0, disp, n);
+    sbSS_AddColumn(mColumns, *SS12, "A.INS_DATE", "등록일", t, {}, 17, 20, 0, disp, n); // the whole time stamp
     sbSS_AddColumn(mColumns, *SS12, "CASE WHEN A.IS_OVER = 'Y' THEN '0' ELSE '1' END", "관리", QStringLiteral("H"), {},
                    4, 1, 0, disp, n);
     sbSS_AddColumn(mColumns, *SS12, "A.OVER_DATE", "종료일", t, {}, 10, 10, 0, 0, n);
