@@ -29,6 +29,7 @@
 #include "yarn/KNTQ0204.h"
 #include "yarn/issue_correction.h"
 #include "yarn/processing_query.h"
+#include "yarn/stock_check.h"
 #include "yarn/stock_rules.h"
 #include "yarn/stocktaking.h"
 #include "yarn/stock_queries.h"
@@ -40,7 +41,7 @@ const app::Area& fnYarnArea()
 {
     static const app::Area area{
         .name = "yarn",
-        .schemaVersion = 10,
+        .schemaVersion = 11,
         .screens = {{"KNTI0207", [] { return new KNTI0207; }},
                     {"KNTI0218", [] { return new KNTI0218; }},
                     {"KNTI0221", [] { return new KNTI0221; }},
@@ -86,6 +87,8 @@ const app::Area& fnYarnArea()
                 int receipts = 0, returns = 0;
                 return fnDemoSampleReceipts(session, error, &receipts) && fnDemoFloorReturns(session, error, &returns);
             },
+        // knt-admin check-stock runs the same check on its own.
+        .checks = [] { return std::vector<app::AreaCheck>{{"box-stock", yarn::fnCheckStock}}; },
     };
     return area;
 }
