@@ -2,7 +2,7 @@
 // area's checks or one area's.
 #include "app/area_checks.h"
 #include "production/rolls/roll_import.h"
-#include "production_fixture.h"
+#include "production/production_fixture.h"
 
 namespace productiontest {
 namespace {

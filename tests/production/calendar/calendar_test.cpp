@@ -2,12 +2,14 @@
 // year on the built year, and what the date window makes of the stored year.
 #include "controls/combo_box.h"
 #include "controls/date_box.h"
+#include "controls/grid/grid_types.h"
 #include "controls/grid/spread.h"
+#include "controls/labels.h"
 #include "data/date_window.h"
 #include "db/connection.h"
 #include "db/test_database.h"
 #include "production/calendar/KNTI0304.h"
-#include "production_fixture.h"
+#include "production/production_fixture.h"
 
 namespace productiontest {
 namespace {
@@ -37,6 +39,7 @@ public:
 TEST_F(Calendar, AYearNotStoredComesWithItsSundays)
 {
     EXPECT_EQ(s->BuiltYear, "2026") << "the current year on load";
+    s->Data_Query();
     EXPECT_EQ(statusLine(), "조건에 해당하는 자료가 없습니다.");
     year("2006");
     EXPECT_EQ(counts(1), "31/26/5");

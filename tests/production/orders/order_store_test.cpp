@@ -1,7 +1,7 @@
 // The order-line writer: numbering inside the save, the stored row compared with what was read,
 // values held to the strict parsers and the column sizes, the save's scratch rows, work times.
 #include "production/orders/order_store.h"
-#include "production_fixture.h"
+#include "production/production_fixture.h"
 
 namespace productiontest {
 namespace {

@@ -1,7 +1,7 @@
 // MAKE_SERL: order serials per date, machine and shift, schedule serials per date, machine and
 // kind, one above the greater of the counter and the highest serial stored.
 #include "data/numbering.h"
-#include "production_fixture.h"
+#include "production/production_fixture.h"
 
 namespace productiontest {
 namespace {

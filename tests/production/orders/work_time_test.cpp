@@ -1,6 +1,6 @@
 // The one work-time rule behind CALC_WORK_TIME_ORDER, CALC_WORK_TIME_ROLL and CALC_WORK_TIME_DAY_FT.
 #include "production/orders/work_time.h"
-#include "production_fixture.h"
+#include "production/production_fixture.h"
 
 namespace productiontest {
 namespace {

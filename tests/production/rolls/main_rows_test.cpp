@@ -1,6 +1,6 @@
 // MK_DAYMAKE_MAIN follows the rolls by row triggers on both backends: per order line and lot, the
 // number of rolls, their kilograms and defect kilograms.
-#include "production_fixture.h"
+#include "production/production_fixture.h"
 
 namespace productiontest {
 namespace {

@@ -1,7 +1,7 @@
 // The roll import (knt-admin import-rolls) and the hand roll numbers.
 #include "production/rolls/roll_import.h"
 #include "production/rolls/roll_numbers.h"
-#include "production_fixture.h"
+#include "production/production_fixture.h"
 
 namespace productiontest {
 namespace {

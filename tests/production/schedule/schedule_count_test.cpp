@@ -1,7 +1,7 @@
 // The scratch list of a save: the date's keys while the save writes, its own rows removed before
 // the commit, another save's rows left alone.
 #include "production/schedule/schedule_count.h"
-#include "production_fixture.h"
+#include "production/production_fixture.h"
 
 namespace productiontest {
 namespace {
