@@ -30,7 +30,7 @@ const Column kColumns[] = {
     {"COM_CODE", &OrderLine::comCode, 4, false},    {"PO_NO", &OrderLine::poNo, 10, false},
     {"WS_SERL", &OrderLine::wsSerl, 0, true},       {"NAME_NO", &OrderLine::nameNo, 0, true},
     {"SMP_NO", &OrderLine::smpNo, 30, false},       {"BODY_GUBUN", &OrderLine::bodyGubun, 4, false},
-    {"TG_CODE", &OrderLine::tgCode, 4, false},      {"CHIM_SU", &OrderLine::chimSu, 0, true},
+    {"TG_CODE", &OrderLine::tgCode, 5, false},      {"CHIM_SU", &OrderLine::chimSu, 0, true},
     {"LOT_NO", &OrderLine::lotNo, 30, false},       {"WORK_ID", &OrderLine::workId, 8, false},
     {"RPM", &OrderLine::rpm, 0, false},             {"TGT_RPM", &OrderLine::tgtRpm, 0, false},
     {"UNITCOUNT", &OrderLine::unitCount, 0, true},  {"ROLL_KG", &OrderLine::rollKg, 0, false},

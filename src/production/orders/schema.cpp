@@ -18,7 +18,7 @@ std::vector<db::SchemaObject> fnOrderSchema()
             NAME_NO     INT,
             SMP_NO      VARCHAR(30),
             BODY_GUBUN  VARCHAR(4),
-            TG_CODE     VARCHAR(4),
+            TG_CODE     VARCHAR(5),
             CHIM_SU     INT,
             LOT_NO      NVARCHAR(30),
             WORK_ID     VARCHAR(8),
