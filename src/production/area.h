@@ -26,5 +26,8 @@ std::vector<app::AreaCheck> fnProductionChecks();
 // demo's issue documents through the order writer, and the rolls of the lines issued yarn,
 // imported as the floor's system would send them.
 bool fnProductionDemo(db::DbSession& db, QString* error);
+// The sample runs the samples demo writes as plain rows: their serials recorded in the counter as
+// MAKE_SERL would have recorded them (demo.cpp).
+bool fnRecordScheduleSerials(db::DbSession& db, QString* error);
 
 } // namespace production

@@ -5,6 +5,7 @@
 #include "app/area.h"
 #include "app/demo_data.h"
 #include "db/db_session.h"
+#include "production/area.h"
 #include "production/calendar/calendar_store.h"
 #include "production/orders/order_store.h"
 #include "production/rolls/roll_import.h"
@@ -35,7 +36,7 @@ bool yarnBoxes(db::DbSession& db, const VolumeSpan& span, QString* error)
     for (const app::Area* area : app::fnAreas())
         if (area->demoData && QLatin1String(area->name) != QLatin1String("yarn")) statements << area->demoData();
     statements << yarn::fnYarnMovementStatements({span.first, span.last, 300, 7}) << fnDemoReceiptStatements();
-    return runStatements(db, statements, error);
+    return runStatements(db, statements, error) && fnRecordScheduleSerials(db, error);
 }
 
 bool calendar(db::DbSession& db, const VolumeSpan& span, QString* error)

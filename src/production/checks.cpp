@@ -26,9 +26,13 @@ bool collect(db::DbSession& db, const QString& kind, const QString& sql, std::ve
 const QString kLineKey = QStringLiteral("%1.JOB_DATE + ' ' + %1.MACH_CODE + ' ' + %1.DAY_GUBUN + ' ' + CAST(%1.ORD_SERL AS VARCHAR(10)) "
                                         "+ ' ' + %1.LOT_NO");
 
+// The rolls per order line and lot: grouped first in the order of the line index, then the few
+// groups of a line without a lot joined to the '' under which its production row counts them.
 const QString kRollTotals = QStringLiteral(
-    "(SELECT JOB_DATE, MACH_CODE, ORD_SERL, DAY_GUBUN, ISNULL(LOT_NO, '') AS LOT_NO, COUNT(*) AS ROLL_CNT, "
-    "ROUND(SUM(ISNULL(WEIGHT, 0)), 2) AS WEIGHT, ROUND(SUM(ISNULL(BAD_KG, 0)), 2) AS BAD_KG FROM MK_DAYMAKE "
+    "(SELECT JOB_DATE, MACH_CODE, ORD_SERL, DAY_GUBUN, ISNULL(LOT_NO, '') AS LOT_NO, SUM(CNT) AS ROLL_CNT, "
+    "ROUND(SUM(KG), 2) AS WEIGHT, ROUND(SUM(BAD), 2) AS BAD_KG FROM (SELECT JOB_DATE, MACH_CODE, ORD_SERL, DAY_GUBUN, LOT_NO, "
+    "COUNT(*) AS CNT, SUM(ISNULL(WEIGHT, 0)) AS KG, SUM(ISNULL(BAD_KG, 0)) AS BAD FROM MK_DAYMAKE "
+    "GROUP BY JOB_DATE, MACH_CODE, ORD_SERL, DAY_GUBUN, LOT_NO) G "
     "GROUP BY JOB_DATE, MACH_CODE, ORD_SERL, DAY_GUBUN, ISNULL(LOT_NO, ''))");
 
 bool mainRows(db::DbSession& db, std::vector<app::CheckFinding>* findings, QString* error)

@@ -113,6 +113,18 @@ void rollLines(const Paper& p, const QString& room, int* sequence, int* made, QS
 
 } // namespace
 
+bool fnRecordScheduleSerials(db::DbSession& db, QString* error)
+{
+    if (db.ExecuteSql(QStringLiteral("INSERT INTO MK_SERL_COUNTER (SERL_DATE, MACH_CODE, SERIES, LAST_SERL) "
+                                     "SELECT S.SC_DATE, S.MACH_CODE, S.JOB_GUBUN, MAX(S.SERL) FROM MK_NEW_SCHEDULE S "
+                                     "WHERE NOT EXISTS (SELECT 1 FROM MK_SERL_COUNTER C WHERE C.SERL_DATE = S.SC_DATE "
+                                     "AND C.MACH_CODE = S.MACH_CODE AND C.SERIES = S.JOB_GUBUN) "
+                                     "GROUP BY S.SC_DATE, S.MACH_CODE, S.JOB_GUBUN")))
+        return true;
+    *error = db.ErrorText();
+    return false;
+}
+
 bool fnProductionDemo(db::DbSession& db, QString* error)
 {
     if (!calendars(db, error)) return false;
@@ -182,17 +194,7 @@ bool fnProductionDemo(db::DbSession& db, QString* error)
         from = to;
     }
 
-    // The sample runs of the samples demo are plain rows: their serials go into the counter as
-    // MAKE_SERL would have put them.
-    if (!db.ExecuteSql(QStringLiteral("INSERT INTO MK_SERL_COUNTER (SERL_DATE, MACH_CODE, SERIES, LAST_SERL) "
-                                      "SELECT S.SC_DATE, S.MACH_CODE, S.JOB_GUBUN, MAX(S.SERL) FROM MK_NEW_SCHEDULE S "
-                                      "WHERE NOT EXISTS (SELECT 1 FROM MK_SERL_COUNTER C WHERE C.SERL_DATE = S.SC_DATE "
-                                      "AND C.MACH_CODE = S.MACH_CODE AND C.SERIES = S.JOB_GUBUN) "
-                                      "GROUP BY S.SC_DATE, S.MACH_CODE, S.JOB_GUBUN"))) {
-        *error = db.ErrorText();
-        return false;
-    }
-    return true;
+    return fnRecordScheduleSerials(db, error);
 }
 
 } // namespace production

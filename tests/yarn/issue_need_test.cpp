@@ -75,10 +75,9 @@ protected:
             "('1206000001', '2026/12/06', '2612000001', '0101', 'M01', '10001', 'L1', '01', 'A-01', 80)",
             "INSERT INTO MK_FAC_CHK (PO_NO, COM_CODE, WS_SERL, NAME_NO, YARN_CODE, YARN_KG, CHK_DATE) VALUES "
             "('2612000001', '0101', 1, 1, '10001', 5, '2026/12/03')",
-            // Production and floor returns, as their own screens will keep them.
-            "CREATE TABLE MK_DAYMAKE (JOB_DATE VARCHAR(10), MACH_CODE VARCHAR(10), ORD_SERL VARCHAR(5), DAY_GUBUN CHAR(1), "
-            "WEIGHT DECIMAL(12,2), REAL_KG DECIMAL(12,2))",
-            "INSERT INTO MK_DAYMAKE VALUES ('2026/12/05', 'M01', '1', 'D', 50, 48)",
+            // Production and floor returns, as their own writers keep them.
+            "INSERT INTO MK_DAYMAKE (ROLL_NUM, JOB_DATE, MACH_CODE, ORD_SERL, DAY_GUBUN, WEIGHT, REAL_KG) "
+            "VALUES ('M01261205D01', '2026/12/05', 'M01', 1, 'D', 50, 48)",
             "INSERT INTO MK_JANSA (PAPER_NO, IPGO_DATE, COM_CODE, PO_NO, WS_SERL, NAME_NO) VALUES "
             "('J1', '2026/12/05', '0101', '2612000001', 1, 1)",
             "INSERT INTO MK_JANSA_CONTENT (BARCODE, PAPER_NO, IPGO_DATE, YARN_CODE, YARN_KG) VALUES "

@@ -160,8 +160,11 @@ void KNTI0304::Form_Load()
     SS->SetText(kWorkCol, 0, QStringLiteral("근무"));
     SS->SetText(kOffCol, 0, QStringLiteral("휴일"));
     for (int c = kDaysCol; c <= kOffCol; ++c) SS->setColWidth(c, 5);
+    // Tab leaves the grid: the year box, the holiday button and the grid are visited in turn.
+    SS->setProcessTab(false);
     Datjakup_date->setText(QString::number(platform::Clock::today().year()));
     if (BuiltYear.isEmpty()) Datjakup_date_Change();
+    Datjakup_date->setFocus();
 }
 
 void KNTI0304::Form_Activate()

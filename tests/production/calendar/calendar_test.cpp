@@ -115,6 +115,12 @@ TEST_F(Calendar, SavingReplacesTheBuiltYearWhole)
     s->Data_Save();
     EXPECT_TRUE(boxes().last().startsWith("자료오류|작업년도(2025)가")) << boxes().join("\n").toStdString();
     EXPECT_EQ(one("SELECT COUNT(*) FROM TPD16 WHERE JAKUP_DATE LIKE '2025%'"), "0");
+
+    // A year that is not four digits neither rebuilds the grid nor saves.
+    s->Datjakup_date->setText("202");
+    EXPECT_EQ(s->BuiltYear, "2024");
+    s->Data_Save();
+    EXPECT_EQ(boxes().last(), "자료오류|작업년도를 정확히 입력해 주세요");
 }
 
 TEST_F(Calendar, AChangedYearAsksFirst)

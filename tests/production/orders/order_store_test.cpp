@@ -107,6 +107,11 @@ TEST_F(OrderStore, BadValuesAreRefusedBeforeAnythingIsWritten)
     std::vector<production::OrderLine> lines{newLine()};
     QString error;
     EXPECT_FALSE(production::fnSaveOrderLines(db(), lines, "TESTER", &error)) << "outside a transaction";
+
+    // No serial to be had: the save fails instead of storing the line under 0.
+    ASSERT_TRUE(exec("DROP TABLE MK_SERL_COUNTER"));
+    EXPECT_FALSE(save(lines, &error));
+    EXPECT_EQ(one("SELECT COUNT(*) FROM MK_DAY_ORDER"), "0");
 }
 
 } // namespace
