@@ -108,6 +108,7 @@ KNTI0304::KNTI0304() : Screen(QStringLiteral("KNTI0304"))
     huil->addWidget(CmdOK, int(std::size(kEntries)) + 1, 1, 1, 2);
     huil->addWidget(CmdCancel, int(std::size(kEntries)) + 1, 4, 1, 2);
     controls::setTwips(Frame_huil, 2400, 900, 6600, 3300);
+    Frame_huil->setAutoFillBackground(true); // it lies over the grid
     Frame_huil->hide();
 
     FCount = new Frame(this);
@@ -123,6 +124,7 @@ KNTI0304::KNTI0304() : Screen(QStringLiteral("KNTI0304"))
     count->addWidget(Label6, 1, 0);
     count->addWidget(lbldate, 1, 1);
     controls::setTwips(FCount, 3600, 2400, 4200, 1100);
+    FCount->setAutoFillBackground(true);
     FCount->hide();
 
     Datjakup_date->DateChanged = [this] { fnTrapped([&] { Datjakup_date_Change(); }); };
