@@ -1,12 +1,14 @@
 // The production demo, balanced with the yarn demo: the factory calendar of the demo year and the
 // next; a day order for every issue document of the yarn demo, saved through the order writer
 // (one save a day, the lines alternating between the day and the night shift of their machine,
-// with standard settings and a worker of the floor teams); and the rolls of those lines, imported
+// with the standard settings of their worksheet's knit structure and a worker of the floor teams,
+// and a day line for every fifth other machine in use); and the rolls of those lines, imported
 // a day at a time as the floor's system sends them: the yarn issued to the line less what came
 // back from the floor and about 3 % loss, in rolls of 20 to 25 kg, a few with a defect weight and
 // a few merged into the roll after them.
 #include <QDate>
 #include <map>
+#include <set>
 
 #include "app/demo_data.h"
 #include "db/db_session.h"
@@ -34,9 +36,31 @@ bool calendars(db::DbSession& db, QString* error)
     return true;
 }
 
+// The standard settings of a worksheet's knit structure (the masters' production targets), the
+// mill's usual ones where the structure has none.
+const QString kStandard = QStringLiteral(
+    "ISNULL((SELECT MIN(T.RPM) FROM MK_TEXTILE_INFO T WHERE T.TG_CODE = W.TG_CODE AND T.TF_CODE = W.TF_CODE), 25), "
+    "ISNULL((SELECT MIN(T.CNT) FROM MK_TEXTILE_INFO T WHERE T.TG_CODE = W.TG_CODE AND T.TF_CODE = W.TF_CODE), 1000), "
+    "ISNULL((SELECT MIN(T.ROLL_KG) FROM MK_TEXTILE_INFO T WHERE T.TG_CODE = W.TG_CODE AND T.TF_CODE = W.TF_CODE), 22.5), "
+    "ISNULL((SELECT MAX(T.CHG_RATE) FROM MK_TEXTILE_INFO T WHERE T.TG_CODE = W.TG_CODE AND T.TF_CODE = W.TF_CODE), 90)");
+
+struct Standard {
+    QString rpm, count, rollKg, rate;
+};
+
+void applyStandard(OrderLine& l, const Standard& s)
+{
+    l.tgtRpm = s.rpm;
+    l.rpm = QString::number(std::max(0.0, s.rpm.toDouble() - 1), 'f', 1);
+    l.unitCount = s.count;
+    l.rollKg = s.rollKg;
+    l.chgRate = s.rate;
+}
+
 struct Paper {
     QString paper, date, machine, com, po, ws, name, smp, body, lot, chim, tg;
     double net = 0; // kilograms issued less floor returns
+    Standard standard;
     OrderLine* line = nullptr;
 };
 
@@ -45,7 +69,7 @@ bool readPapers(db::DbSession& db, std::vector<Paper>* papers, QString* error)
     if (!db.OpenResult(QStringLiteral(
             "SELECT H.PAPER_NO, H.OUT_DATE, H.MACH_CODE, H.COM_CODE, H.PO_NO, H.WS_SERL, H.NAME_NO, H.SMP_NO, H.BODY_GUBUN, "
             "(SELECT MIN(L.LOT_NO) FROM MK_YI_CONTENT L WHERE L.PAPER_NO = H.PAPER_NO AND L.OUT_DATE = H.OUT_DATE), "
-            "W.CHIM_CNT, W.TG_CODE, "
+            "W.CHIM_CNT, W.TG_CODE, ") + kStandard + QStringLiteral(", "
             "ISNULL((SELECT SUM(L.WEIGHT) FROM MK_YI_CONTENT L WHERE L.PAPER_NO = H.PAPER_NO AND L.OUT_DATE = H.OUT_DATE), 0) "
             "- ISNULL((SELECT SUM(J.YARN_KG) FROM MK_JANSA_CONTENT J WHERE J.YI_PAPER_NO = H.PAPER_NO AND J.OUT_DATE = H.OUT_DATE), 0) "
             "FROM MK_INPUT_PAPER H LEFT JOIN MK_WORKSHEET W ON W.COM_CODE = H.COM_CODE AND W.PO_NO = H.PO_NO "
@@ -57,7 +81,7 @@ bool readPapers(db::DbSession& db, std::vector<Paper>* papers, QString* error)
     for (; !db.EOF(); db.MoveNext())
         papers->push_back({db.GData(0), db.GData(1).trimmed(), db.GData(2).trimmed(), db.GData(3), db.GData(4), db.GData(5),
                            db.GData(6), db.GData(7), db.GData(8), db.GData(9), db.GData(10), db.GData(11),
-                           db.GData(12).toDouble()});
+                           db.GData(16).toDouble(), {db.GData(12), db.GData(13), db.GData(14), db.GData(15)}});
     db.MClose();
     return true;
 }
@@ -78,6 +102,58 @@ QString inspectionRoom(db::DbSession& db)
     if (db.OpenResult(QStringLiteral("SELECT MIN(IPT_CODE) FROM MK_INSPECT WHERE USE_YN = 'Y'"))) room = db.GData(0).trimmed();
     db.MClose();
     return room;
+}
+
+bool otherMachines(db::DbSession& db, const std::vector<Paper>& papers, const QStringList& workers,
+                   std::vector<OrderLine>* out, QString* error)
+{
+    QStringList machines;
+    if (!db.OpenResult(QStringLiteral("SELECT M.MACH_CODE FROM MK_MACHINE M INNER JOIN MK_FACTORY F ON F.FT_CODE = M.FT_CODE "
+                                      "WHERE M.USE_YN = 'Y' AND F.INSIDE_BIT = 'Y' ORDER BY M.MACH_CODE"))) {
+        *error = db.ErrorText();
+        return false;
+    }
+    for (; !db.EOF(); db.MoveNext()) machines << db.GData(0).trimmed();
+    struct Combo {
+        QString com, po, ws, name, chim, tg;
+        Standard standard;
+    };
+    std::vector<Combo> combos;
+    if (!db.OpenResult(QStringLiteral("SELECT P.COM_CODE, P.PO_NO, P.WS_SERL, P.NAME_NO, W.CHIM_CNT, W.TG_CODE, ") + kStandard
+                       + QStringLiteral(" FROM MK_WS_PATTERN P INNER JOIN MK_WORKSHEET W ON W.COM_CODE = P.COM_CODE "
+                                        "AND W.PO_NO = P.PO_NO AND W.WS_SERL = P.WS_SERL ORDER BY P.PO_NO, P.WS_SERL, P.NAME_NO"))) {
+        *error = db.ErrorText();
+        return false;
+    }
+    for (; !db.EOF(); db.MoveNext())
+        combos.push_back({db.GData(0), db.GData(1), db.GData(2), db.GData(3), db.GData(4), db.GData(5),
+                          {db.GData(6), db.GData(7), db.GData(8), db.GData(9)}});
+    db.MClose();
+    if (combos.empty()) return true;
+    std::map<QString, std::set<QString>> busy;
+    for (const Paper& p : papers) busy[p.date].insert(p.machine);
+    int n = 0;
+    for (const auto& [date, taken] : busy) {
+        const int dayOfYear = QDate::fromString(date, QStringLiteral("yyyy/MM/dd")).dayOfYear();
+        for (int m = 0; m < machines.size(); ++m) {
+            if (taken.count(machines[m]) || (m + dayOfYear) % 5 != 0) continue;
+            const Combo& c = combos[(n++ * 7) % combos.size()];
+            OrderLine l;
+            l.orderDate = date;
+            l.machCode = machines[m];
+            l.dayGubun = QStringLiteral("D");
+            l.comCode = c.com;
+            l.poNo = c.po;
+            l.wsSerl = c.ws;
+            l.nameNo = c.name;
+            l.chimSu = c.chim;
+            l.tgCode = c.tg;
+            l.workId = workers.isEmpty() ? QString() : workers[(m + dayOfYear) % workers.size()];
+            applyStandard(l, c.standard);
+            out->push_back(std::move(l));
+        }
+    }
+    return true;
 }
 
 // The import lines of one order line's rolls; `sequence` counts the rolls of the machine, date and
@@ -154,17 +230,18 @@ bool fnProductionDemo(db::DbSession& db, QString* error)
         l.chimSu = p.chim;
         l.lotNo = p.lot;
         l.workId = workers.isEmpty() ? QString() : workers[int(i % workers.size())];
-        l.rpm = QStringLiteral("24.0");
-        l.tgtRpm = QStringLiteral("25.0");
-        l.unitCount = QStringLiteral("1000");
-        l.rollKg = QStringLiteral("22.50");
-        l.chgRate = QStringLiteral("90");
+        applyStandard(l, p.standard);
         p.line = &l;
     }
+    // The other machines in use knit too: every fifth of them a day, on the worksheets in turn.
+    std::vector<OrderLine> others;
+    if (!otherMachines(db, papers, workers, &others, error)) return false;
     for (std::size_t from = 0; from < lines.size();) {
         std::size_t to = from;
         while (to < lines.size() && lines[to].orderDate == lines[from].orderDate) ++to;
         std::vector<OrderLine> day(lines.begin() + from, lines.begin() + to);
+        for (const OrderLine& o : others)
+            if (o.orderDate == lines[from].orderDate) day.push_back(o);
         db.BeginTrans();
         if (!fnSaveOrderLines(db, day, user, error)) {
             db.RollbackTrans();
@@ -172,7 +249,7 @@ bool fnProductionDemo(db::DbSession& db, QString* error)
             return false;
         }
         if (!db.CommitTrans()) return (*error = db.ErrorText(), false);
-        std::copy(day.begin(), day.end(), lines.begin() + from);
+        std::copy(day.begin(), day.begin() + (to - from), lines.begin() + from);
         from = to;
     }
 
