@@ -29,6 +29,7 @@
 #include "yarn/stock/KNTQ0204.h"
 #include "yarn/issues/issue_correction.h"
 #include "yarn/processing/processing_query.h"
+#include "yarn/stock/stock_check.h"
 #include "yarn/stock/stock_rules.h"
 #include "yarn/stock/stocktaking.h"
 #include "yarn/stock/stock_queries.h"
@@ -86,6 +87,8 @@ const app::Area& fnYarnArea()
                 int receipts = 0, returns = 0;
                 return fnDemoSampleReceipts(session, error, &receipts) && fnDemoFloorReturns(session, error, &returns);
             },
+        // knt-admin check-stock runs the same check on its own.
+        .checks = [] { return std::vector<app::AreaCheck>{{"box-stock", yarn::fnCheckStock}}; },
     };
     return area;
 }
