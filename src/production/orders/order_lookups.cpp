@@ -1,6 +1,6 @@
 #include "production/orders/order_lookups.h"
 
-#include "data/find_lot.h"
+#include "data/lookups/find_lot.h"
 #include "data/sql_text.h"
 #include "db/db_session.h"
 #include "platform/settings.h"
