@@ -1,6 +1,10 @@
 // The machine order's save (questions before the one transaction, existence check, numbering,
 // standing order, the scratch rows of other saves), the shared delete of order lines, and the
 // lookups the order screens share: the lot count and pick, the workers, the styles and samples.
+#include <functional>
+
+#include "data/lookups/find_lot.h"
+#include "db/connection.h"
 #include "production/orders/machine_order.h"
 #include "production/orders/order_lookups.h"
 #include "production/orders/work_time.h"

@@ -1,5 +1,8 @@
 // The shop floor's corrections: KNTI0303_1's lines of a department, and the save of changed lines
 // (names looked up, NULL state, quotes, a line gone or saved elsewhere, bad cells).
+#include <functional>
+
+#include "db/connection.h"
 #include "production/orders/machine_order.h"
 #include "production/orders/shop_floor.h"
 #include "production/production_fixture.h"
