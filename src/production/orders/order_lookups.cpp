@@ -55,7 +55,7 @@ QString fnLotFinderFrom(const LotScope& scope)
                        " LEFT JOIN (SELECT COM_CODE, PO_NO, YARN_CODE, LOT_NO, BRAND, SUM(YARN_KG) AS STOCK_KG,"
                        " COUNT(*) AS BOX_CNT FROM MK_BLOCKSTATUS GROUP BY COM_CODE, PO_NO, YARN_CODE, LOT_NO, BRAND) A"
                        " ON A.COM_CODE = C.COM_CODE AND A.PO_NO = C.PO_NO AND A.YARN_CODE = D.YARN_CODE"
-                       " AND A.LOT_NO = D.LOT_NO AND A.BRAND = D.BRAND");
+                       " AND A.LOT_NO = D.LOT_NO AND ISNULL(A.BRAND, '') = ISNULL(D.BRAND, '')");
     const QString received =
         QStringLiteral("(SELECT DISTINCT I.YARN_CODE, I.LOT_NO, I.BRAND FROM MK_YARN_IPHA I INNER JOIN MK_YARN_IPHA_MAIN M"
                        " ON I.IPHA_DATE = M.IPHA_DATE AND I.IPHA_NO = M.IPHA_NO WHERE M.COM_CODE = ")

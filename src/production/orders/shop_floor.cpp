@@ -56,7 +56,10 @@ bool fnSaveShopFloorLines(db::DbSession& db, std::vector<ShopFloorLine>& lines, 
             const double scaled = x * std::pow(10.0, s.decimals);
             if (!ok || x < 0 || x > s.max || std::fabs(scaled - std::round(scaled)) > 1e-6)
                 return refuse(message, l, caption, text + QStringLiteral("는 맞는 숫자가 아닙니다."));
-            v.emplace_back(s.decimals == 0 ? db::Value(static_cast<std::int64_t>(std::llround(x))) : db::Value(x));
+            if (s.decimals == 0)
+                v.emplace_back(static_cast<std::int64_t>(std::llround(x)));
+            else
+                v.emplace_back(x);
         }
         bool serialOk = false;
         const int serial = l.ordSerl.trimmed().toInt(&serialOk);

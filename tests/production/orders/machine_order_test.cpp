@@ -7,6 +7,7 @@
 #include "db/connection.h"
 #include "production/orders/machine_order.h"
 #include "production/orders/order_lookups.h"
+#include "production/orders/order_store.h"
 #include "production/orders/work_time.h"
 #include "production/production_fixture.h"
 
@@ -25,8 +26,8 @@ public:
         exec("INSERT INTO MK_WS_PATTERN_SUB (PO_NO, COM_CODE, WS_SERL, NAME_NO, YARN_CODE) VALUES ('2612000001', '0101', 1, 1, 'Y1')");
         exec("INSERT INTO MK_WS_PATTERN_SUB (PO_NO, COM_CODE, WS_SERL, NAME_NO, YARN_CODE) VALUES ('2612000001', '0101', 1, 2, 'Y1')");
         for (const char* b : {"B1", "B2"})
-            exec(QString("INSERT INTO MK_BLOCKSTATUS (BARCODE, CG_CODE, BL_CODE, COM_CODE, PO_NO, WS_SERL, YARN_CODE, LOT_NO, YARN_KG) "
-                         "VALUES ('%1', '01', 'A1', '0101', '2612000001', 1, 'Y1', 'L-1', 20)")
+            exec(QString("INSERT INTO MK_BLOCKSTATUS (BARCODE, CG_CODE, BL_CODE, COM_CODE, PO_NO, WS_SERL, YARN_CODE, LOT_NO, BRAND, "
+                         "YARN_KG) VALUES ('%1', '01', 'A1', '0101', '2612000001', 1, 'Y1', 'L-1', 'BR', 20)")
                      .arg(b));
     }
 
@@ -235,8 +236,8 @@ public:
         orderLine("0002", "N", 1, "2");
         exec("INSERT INTO MK_INPUT_PAPER (PAPER_NO, OUT_DATE, PO_NO, COM_CODE, WS_SERL, NAME_NO, MACH_CODE) "
              "VALUES ('P1', '2026/12/14', '2612000001', '0101', '1', 1, '0001')");
-        exec("INSERT INTO MK_YI_CONTENT (PAPER_NO, OUT_DATE, PO_NO, COM_CODE, MACH_CODE, YARN_CODE, LOT_NO) "
-             "VALUES ('P1', '2026/12/14', '2612000001', '0101', '0001', 'Y1', 'L-1')");
+        exec("INSERT INTO MK_YI_CONTENT (PAPER_NO, OUT_DATE, PO_NO, COM_CODE, MACH_CODE, YARN_CODE, LOT_NO, CG_CODE, BL_CODE) "
+             "VALUES ('P1', '2026/12/14', '2612000001', '0101', '0001', 'Y1', 'L-1', '01', 'A1')");
     }
     void orderLine(const QString& machine, const QString& shift, int serial, const QString& nameNo, const QString& date = "2026/12/14")
     {
@@ -253,7 +254,7 @@ public:
     }
     QString left()
     {
-        return rows("SELECT MACH_CODE, DAY_GUBUN FROM MK_DAY_ORDER ORDER BY MACH_CODE, DAY_GUBUN").join(" ");
+        return rows("SELECT MACH_CODE, DAY_GUBUN FROM MK_DAY_ORDER ORDER BY MACH_CODE, DAY_GUBUN").join(" ").replace('|', ' ');
     }
 };
 
@@ -273,7 +274,7 @@ TEST_F(OrderDeletes, TableOfCases)
         {"both ticked: the second is the last, neither goes", {{"0001", "D"}, {"0001", "N"}}, K::Ticked, false, all, "투입된 원사"},
         {"shown: any issued yarn refuses", {{"0001", "D"}}, K::Shown, false, all, "투입된 원사"},
         {"no yarn: both shown go", {{"0002", "D"}, {"0002", "N"}}, K::Shown, true, "0001 D 0001 N", ""},
-        {"a refusal at the third undoes the first two", {{"0002", "D"}, {"0002", "N"}, {"0001", "D"}, {"0001", "N"}}, K::Ticked,
+        {"a refusal after three deletions undoes them", {{"0002", "D"}, {"0002", "N"}, {"0001", "D"}, {"0001", "N"}}, K::Ticked,
          false, all, "0001 야간-1"},
     };
     for (const Case& c : cases) {
