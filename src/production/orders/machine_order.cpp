@@ -58,6 +58,16 @@ QString lineName(const QString& date, const QString& machine, const QString& shi
 
 bool MachineOrder::isSample() const { return styleNo.contains(kSample); }
 
+bool fnSettingValue(const QString& text, double max, int decimals, double* value)
+{
+    bool ok = false;
+    const double v = fnNumberValue(text.trimmed(), &ok);
+    const double scaled = v * std::pow(10.0, decimals);
+    if (!ok || v < 0 || v > max || std::fabs(scaled - std::round(scaled)) > 1e-6) return false;
+    if (value) *value = v;
+    return true;
+}
+
 QString fnLotQuestionText(const QString& lot)
 {
     return QStringLiteral("현재 창고에 LOT_NO ") + lot + QStringLiteral("가 존재하지 않습니다.\n") + gsMsgSaveAsk();
@@ -99,10 +109,7 @@ bool fnSaveMachineOrder(db::DbSession& db, const MachineOrder& order, OrderShift
         for (const Range& r : kRanges) {
             const QString text = (s.settings->*r.field).trimmed();
             if (text.isEmpty()) continue;
-            bool ok = false;
-            const double v = fnNumberValue(text, &ok);
-            const double scaled = v * std::pow(10.0, r.decimals);
-            if (!ok || v < 0 || v > r.max || std::fabs(scaled - std::round(scaled)) > 1e-6)
+            if (!fnSettingValue(text, r.max, r.decimals))
                 return refuse(message, title,
                               QStringLiteral("%1 %2: %3 (0 ~ %4%5)")
                                   .arg(shiftCaption(s.letter), QString::fromUtf8(r.caption), text,

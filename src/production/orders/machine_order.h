@@ -49,6 +49,10 @@ struct OrderSaveOptions {
     bool dateWindow = true; // the entry date window (the demo and the volume bench write past dates)
 };
 
+// A setting typed in a panel or a grid cell: a number from 0 to `max` with at most `decimals`
+// decimals, read by the strict number parser. False for anything else.
+bool fnSettingValue(const QString& text, double max, int decimals, double* value = nullptr);
+
 // The standard lot question's text for `lot`.
 QString fnLotQuestionText(const QString& lot);
 

@@ -7,7 +7,6 @@
 #include "db/connection.h"
 #include "db/db_session.h"
 #include "db/registry.h"
-#include "gridtools/number_text.h"
 #include "production/orders/machine_order.h"
 #include "production/orders/order_lookups.h"
 
@@ -51,10 +50,8 @@ bool fnSaveShopFloorLines(db::DbSession& db, std::vector<ShopFloorLine>& lines, 
             const QString text = (l.*s.field).trimmed();
             const QString caption = QString::fromUtf8(s.caption);
             if (text.isEmpty()) return refuse(message, l, caption, QStringLiteral("값이 없습니다."));
-            bool ok = false;
-            const double x = fnNumberValue(text, &ok);
-            const double scaled = x * std::pow(10.0, s.decimals);
-            if (!ok || x < 0 || x > s.max || std::fabs(scaled - std::round(scaled)) > 1e-6)
+            double x = 0;
+            if (!fnSettingValue(text, s.max, s.decimals, &x))
                 return refuse(message, l, caption, text + QStringLiteral("는 맞는 숫자가 아닙니다."));
             if (s.decimals == 0)
                 v.emplace_back(static_cast<std::int64_t>(std::llround(x)));
