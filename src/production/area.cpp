@@ -2,13 +2,14 @@
 
 #include "db/registry.h"
 #include "production/calendar/KNTI0304.h"
+#include "production/orders/shop_floor.h"
 #include "production/orders/work_time.h"
 
 const app::Area& fnProductionArea()
 {
     static const app::Area area{
         .name = "production",
-        .schemaVersion = 1,
+        .schemaVersion = 2,
         .screens = {{"KNTI0304", [] { return new KNTI0304; }}},
         .schema =
             [] {
@@ -17,7 +18,11 @@ const app::Area& fnProductionArea()
                 for (auto& o : production::fnRollSchema()) objects.push_back(std::move(o));
                 return objects;
             },
-        .procedures = production::fnRegisterWorkTimeProcedures,
+        .procedures =
+            [](db::Registry& registry) {
+                production::fnRegisterWorkTimeProcedures(registry);
+                production::fnRegisterShopFloorProcedures(registry);
+            },
         .demoWriters = production::fnProductionDemo,
         .references = production::fnProductionReferences,
         .checks = production::fnProductionChecks,

@@ -14,6 +14,7 @@
 #include "platform/clock.h"
 #include "production/area.h"
 #include "production/calendar/calendar_store.h"
+#include "production/orders/demo_orders.h"
 #include "production/orders/order_store.h"
 #include "production/rolls/roll_import.h"
 
@@ -195,6 +196,8 @@ bool fnProductionDemo(db::DbSession& db, QString* error)
         std::copy(day.begin(), day.begin() + (to - from), lines.begin() + from);
         from = to;
     }
+
+    if (!fnDemoOrderChanges(db, lines, user, error)) return false;
 
     // The rolls, a day's file at a time.
     std::map<std::tuple<QString, QString, QString>, int> sequences;

@@ -17,6 +17,8 @@ std::vector<app::CodeReference> fnProductionReferences()
         // Machine states are codes of group 30/23, stop reasons of group 30/30.
         {QStringLiteral("MK_DAY_ORDER"), {QStringLiteral("'30'"), QStringLiteral("'23'"), QStringLiteral("MACH_STATUS")},
          QStringLiteral("TCF011"), common, QStringLiteral("작업지시")},
+        {QStringLiteral("MK_ROLL_ORDER"), machine, QStringLiteral("MK_MACHINE"), machine, QStringLiteral("표준 작업지시")},
+        {QStringLiteral("MK_ROLL_ORDER"), style, QStringLiteral("MK_JSTYLE"), style, QStringLiteral("표준 작업지시")},
         {QStringLiteral("MK_NEW_SCHEDULE"), {QStringLiteral("'30'"), QStringLiteral("'30'"), QStringLiteral("STOP_CODE")},
          QStringLiteral("TCF011"), common, QStringLiteral("작업스케줄")},
         {QStringLiteral("MK_NEW_SCHEDULE"), machine, QStringLiteral("MK_MACHINE"), machine, QStringLiteral("작업스케줄")},

@@ -45,6 +45,30 @@ std::vector<db::SchemaObject> fnOrderSchema()
         order,
         {"IX_MK_DAY_ORDER_DATE", "CREATE INDEX IX_MK_DAY_ORDER_DATE ON MK_DAY_ORDER (ORDER_DATE, MACH_CODE)"},
         {"IX_MK_DAY_ORDER_COMBO", "CREATE INDEX IX_MK_DAY_ORDER_COMBO ON MK_DAY_ORDER (COM_CODE, PO_NO, WS_SERL, NAME_NO)"},
+        // A machine's standing order per fabric: the settings of the latest save for it and whether the
+        // order has ended. The sample number is '' for a worksheet fabric, so that the key holds.
+        {"MK_ROLL_ORDER", R"(CREATE TABLE MK_ROLL_ORDER (
+            MACH_CODE  VARCHAR(10) NOT NULL,
+            PO_NO      VARCHAR(10) NOT NULL,
+            COM_CODE   VARCHAR(4) NOT NULL,
+            WS_SERL    SMALLINT NOT NULL,
+            NAME_NO    INT NOT NULL,
+            SMP_NO     VARCHAR(30) NOT NULL DEFAULT '',
+            SERL       INT,
+            CHIM_SU    INT,
+            RPM        DECIMAL(6,1),
+            UNITCOUNT  INT,
+            WORK_ID    VARCHAR(8),
+            ROLL_DATE  VARCHAR(10),
+            ORDER_KG   DECIMAL(12,2),
+            CHG_RATE   INT,
+            ROLL_KG    DECIMAL(8,2),
+            WORK_TIME  INT,
+            HIDE_YN    CHAR(1),
+            BODY_GUBUN VARCHAR(4),
+            INS_DATE   DATETIME,
+            INS_SCODE  VARCHAR(8),
+            CONSTRAINT PK_MK_ROLL_ORDER PRIMARY KEY (MACH_CODE, PO_NO, COM_CODE, WS_SERL, NAME_NO, SMP_NO)))"},
         // A save's tag on every row it lists, so that it removes exactly its own rows.
         {"MK_SCHEDULE_CNT", R"(CREATE TABLE MK_SCHEDULE_CNT (
             SC_DATE   VARCHAR(10) NOT NULL,
