@@ -12,6 +12,7 @@
 #include "db/pg_link.h"
 #include "db/pg_statement.h"
 #include "db/registry.h"
+#include "platform/transaction_watch.h"
 #include "db/sql/identifiers.h"
 #include "db/sql/datetime_text.h"
 #include "db/sql/pg_support.h"
@@ -260,6 +261,7 @@ void Connection::makeTranslator()
 
 Connection::~Connection()
 {
+    if (watched_) platform::TransactionWatch::closed();
     for (auto& [text, p] : prepared_) sqlite3_finalize(p.stmt);
     if (db_) sqlite3_close_v2(db_);
 }
@@ -312,25 +314,52 @@ bool Connection::inTransaction() const { return pg_ ? pg_->inTransaction() : sql
 void Connection::beginTransaction()
 {
     if (inTransaction()) return;
-    if (!pg_) return execNative("BEGIN IMMEDIATE");
-    // Writers take turns, as they do on SQLite: numbers taken as the highest plus one inside a
-    // save stay unique, and a save never works on rows another save is changing.
-    try {
-        execNative("BEGIN; SELECT pg_advisory_xact_lock(" + std::to_string(sql::kPgWriterLock) + ")");
-    } catch (const DbError&) {
-        if (inTransaction()) execNative("ROLLBACK");
-        throw;
+    if (!pg_) {
+        execNative("BEGIN IMMEDIATE");
+    } else {
+        // Writers take turns, as they do on SQLite: numbers taken as the highest plus one inside a
+        // save stay unique, and a save never works on rows another save is changing.
+        try {
+            execNative("BEGIN; SELECT pg_advisory_xact_lock(" + std::to_string(sql::kPgWriterLock) + ")");
+        } catch (const DbError&) {
+            if (inTransaction()) execNative("ROLLBACK");
+            throw;
+        }
     }
+    watchTransaction();
 }
 
 void Connection::commitTransaction()
 {
-    if (inTransaction()) execNative("COMMIT");
+    try {
+        if (inTransaction()) execNative("COMMIT");
+    } catch (const DbError&) {
+        watchTransaction();
+        throw;
+    }
+    watchTransaction();
 }
 
 void Connection::rollbackTransaction()
 {
-    if (inTransaction()) execNative("ROLLBACK");
+    try {
+        if (inTransaction()) execNative("ROLLBACK");
+    } catch (const DbError&) {
+        watchTransaction();
+        throw;
+    }
+    watchTransaction();
+}
+
+void Connection::watchTransaction()
+{
+    const bool open = inTransaction();
+    if (open == watched_) return;
+    watched_ = open;
+    if (open)
+        platform::TransactionWatch::opened();
+    else
+        platform::TransactionWatch::closed();
 }
 
 sqlite3_stmt* Connection::acquire(const std::string& sqliteSql)

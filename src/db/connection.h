@@ -123,6 +123,8 @@ private:
     Value scalar(const std::string& sqliteSql, const std::vector<Value>& params);
     void fillTempTable(const std::string& table, const ResultSet& rows);
     [[noreturn]] void fail(const std::string& context) const;
+    // Tells the dialog service whether a transaction of this connection is open.
+    void watchTransaction();
 
     sqlite3_stmt* acquire(const std::string& sqliteSql);
     void release(const std::string& sqliteSql, sqlite3_stmt* stmt);
@@ -134,6 +136,7 @@ private:
     std::vector<AttachedDatabase> attached_;
     std::string logicalName_;
     std::int64_t rowsAffected_ = 0;
+    bool watched_ = false; // a transaction reported open to the dialog service
     // Prepared statements kept for reuse; one that is in use (a function running a query from
     // inside another query) is never handed out twice.
     struct Prepared {

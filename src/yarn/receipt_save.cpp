@@ -1,4 +1,5 @@
 #include "yarn/receipt_save.h"
+#include "gridtools/number_text.h"
 
 #include <cmath>
 #include <QRegularExpression>
@@ -27,17 +28,16 @@ long long wholeNumber(const QString& typed)
 }
 
 // A number as typed, blank counting as 0 when `blankIsZero`; false when it is none.
+// Weights, fees and counts keep two decimals.
 bool decimalNumber(const QString& typed, bool blankIsZero, double* value)
 {
-    const QString t = QString(typed).remove(QLatin1Char(',')).trimmed();
-    if (t.isEmpty()) {
+    if (typed.trimmed().isEmpty()) {
         *value = 0;
         return blankIsZero;
     }
-    static const QRegularExpression form(QStringLiteral("^-?\\d+(\\.\\d+)?$"));
-    if (!form.match(t).hasMatch()) return false;
-    *value = t.toDouble();
-    return std::isfinite(*value);
+    const std::optional<double> v = fnStrictNumber(typed, 2);
+    *value = v.value_or(0);
+    return v.has_value();
 }
 
 double kg2(double kg) { return std::round(kg * 100.0) / 100.0; }
