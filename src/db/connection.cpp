@@ -186,6 +186,11 @@ Connection::Connection(std::unique_ptr<PgLink> pg) : pg_(std::move(pg))
     keepFreedMemoryForReuse();
 }
 
+namespace {
+// The same wait for another workstation's lock as on SQLite; set again after a reconnect.
+const char* const kServerSessionSettings = "SET lock_timeout = '10s'; SET client_min_messages = warning; SET DateStyle = ISO";
+} // namespace
+
 std::shared_ptr<Connection> Connection::openServer(const std::string& conninfo, const std::string& password,
                                                    std::string* error, const std::string& logicalName)
 {
@@ -194,8 +199,7 @@ std::shared_ptr<Connection> Connection::openServer(const std::string& conninfo, 
     std::shared_ptr<Connection> c(new Connection(std::move(link)));
     c->logicalName_ = upperAscii(logicalName);
     try {
-        // The same wait for another workstation's lock as on SQLite.
-        c->execNative("SET lock_timeout = '10s'; SET client_min_messages = warning; SET DateStyle = ISO");
+        c->execNative(kServerSessionSettings);
         sql::ensurePgSupport(*c->pg_);
     } catch (const DbError& e) {
         if (error) *error = e.what();
@@ -314,6 +318,7 @@ bool Connection::inTransaction() const { return pg_ ? pg_->inTransaction() : sql
 void Connection::beginTransaction()
 {
     if (inTransaction()) return;
+    reconnectIfLost();
     if (!pg_) {
         execNative("BEGIN IMMEDIATE");
     } else {
@@ -588,7 +593,34 @@ void Connection::runSteps(const std::vector<sql::Step>& steps, std::vector<Resul
     }
 }
 
+bool Connection::reconnectIfLost()
+{
+    if (!pg_ || !pg_->lost() || !pg_->reconnect()) return false;
+    watchTransaction(); // a transaction the loss cut is over
+    try {
+        execNative(kServerSessionSettings);
+    } catch (const DbError&) {
+        return false;
+    }
+    return true;
+}
+
 std::vector<ResultSet> Connection::run(std::string_view batch, const std::vector<Value>& params)
+{
+    // After the server restarted, the next statement outside a transaction connects again (once)
+    // instead of failing until the program is restarted. Inside a transaction nothing is tried
+    // again: the transaction the restart cut fails as a whole.
+    const bool outside = !inTransaction();
+    if (outside) reconnectIfLost();
+    try {
+        return runBatch(batch, params);
+    } catch (const DbError&) {
+        if (!outside || !reconnectIfLost()) throw;
+    }
+    return runBatch(batch, params);
+}
+
+std::vector<ResultSet> Connection::runBatch(std::string_view batch, const std::vector<Value>& params)
 {
     std::shared_ptr<const sql::Batch> translated;
     try {

@@ -113,6 +113,9 @@ private:
     explicit Connection(sqlite3* db);
     explicit Connection(std::unique_ptr<PgLink> pg);
     void makeTranslator();
+    std::vector<ResultSet> runBatch(std::string_view batch, const std::vector<Value>& params);
+    // On a server whose link was lost (it restarted): connects again; true when it did.
+    bool reconnectIfLost();
     void runSteps(const std::vector<sql::Step>& steps, std::vector<ResultSet>& results, const std::vector<Value>& params);
     void runStatement(const std::string& sqliteSql, std::vector<ResultSet>* results, const std::vector<Value>& params,
                       const std::vector<std::string>* names = nullptr);
