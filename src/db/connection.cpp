@@ -318,6 +318,7 @@ bool Connection::inTransaction() const { return pg_ ? pg_->inTransaction() : sql
 void Connection::beginTransaction()
 {
     if (inTransaction()) return;
+    if (watched_) throw DbError("the transaction was lost: roll it back first");
     reconnectIfLost();
     if (!pg_) {
         execNative("BEGIN IMMEDIATE");
@@ -336,6 +337,13 @@ void Connection::beginTransaction()
 
 void Connection::commitTransaction()
 {
+    // A transaction that ended by itself (the database rolled it back, or the server's link was
+    // lost with it) saved nothing: its commit is a failure, never a silent success.
+    if (watched_ && !inTransaction()) {
+        watchTransaction();
+        throw DbError(pg_ && pg_->lost() ? "the connection to the server was lost: the transaction was not saved"
+                                         : "the transaction was rolled back by the database: nothing was saved");
+    }
     try {
         if (inTransaction()) execNative("COMMIT");
     } catch (const DbError&) {
@@ -596,7 +604,6 @@ void Connection::runSteps(const std::vector<sql::Step>& steps, std::vector<Resul
 bool Connection::reconnectIfLost()
 {
     if (!pg_ || !pg_->lost() || !pg_->reconnect()) return false;
-    watchTransaction(); // a transaction the loss cut is over
     try {
         execNative(kServerSessionSettings);
     } catch (const DbError&) {
@@ -610,7 +617,12 @@ std::vector<ResultSet> Connection::run(std::string_view batch, const std::vector
     // After the server restarted, the next statement outside a transaction connects again (once)
     // instead of failing until the program is restarted. Inside a transaction nothing is tried
     // again: the transaction the restart cut fails as a whole.
-    const bool outside = !inTransaction();
+    // A statement of a transaction that ended by itself would stand alone: it fails until the
+    // caller rolls back.
+    if (watched_ && !inTransaction())
+        throw DbError(pg_ && pg_->lost() ? "the connection to the server was lost: the transaction was not saved"
+                                         : "the transaction was rolled back by the database: nothing was saved");
+    const bool outside = !watched_ && !inTransaction();
     if (outside) reconnectIfLost();
     try {
         return runBatch(batch, params);
