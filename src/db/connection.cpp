@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <filesystem>
 
 #include <malloc.h>
 
@@ -229,7 +230,11 @@ std::shared_ptr<Connection> Connection::open(const std::string& path, std::strin
         sqlite3_busy_timeout(raw, 10000);
         sql::installSqlFunctions(raw);
         c->execNative("PRAGMA foreign_keys = ON");
-        if (path != ":memory:" && !path.empty()) c->execNative("PRAGMA journal_mode = WAL");
+        // A file holding no database (zero bytes) stays as it is unless it is to be created:
+        // switching it to WAL would write a database into a file that is then refused.
+        std::error_code ec;
+        const bool blank = std::filesystem::is_regular_file(path, ec) && std::filesystem::file_size(path, ec) == 0;
+        if (path != ":memory:" && !path.empty() && (create || !blank)) c->execNative("PRAGMA journal_mode = WAL");
         for (const AttachedDatabase& a : attached)
             c->execNative("ATTACH DATABASE " + quoteLiteral(a.path) + " AS " + quoteIdentifier(a.name));
         c->installRegisteredFunctions();

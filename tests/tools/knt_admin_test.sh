@@ -54,10 +54,19 @@ status=$?
 [ $status -eq 1 ] || fail "check-stock must exit 1 on a stock row no log explains, got $status"
 echo "$out" | grep -q "20261201001-0001" || fail "the finding names the box: $out"
 
+# A database of a later version of the program: sql and check-stock refuse it, as the client does.
+"$admin" sql "$db" <<< "UPDATE KNT_SCHEMA_VERSION SET VERSION = VERSION + 100" >/dev/null || fail "making the database newer"
+err=$("$admin" sql "$db" <<< "SELECT 1" 2>&1) && fail "sql on a newer database"
+echo "$err" | grep -q "newer" || fail "the refusal of a newer database says why: $err"
+"$admin" check-stock "$db" >/dev/null 2>&1
+[ $? -eq 2 ] || fail "check-stock must refuse a newer database with 2"
+
 if [ -z "$cluster_file" ]; then
   : > "$work/empty.db"
   err=$("$admin" upgrade "$work/empty.db" 2>&1) && fail "upgrade of a zero-byte file"
   echo "$err" | grep -q "no schema" || fail "the refusal says why: $err"
+  [ -s "$work/empty.db" ] && fail "the refused zero-byte file was written"
+  for f in "$work"/empty.db-*; do [ -e "$f" ] && [ -s "$f" ] && fail "the refused file left $f"; done
 
   "$admin" sql "$work/missing.db" <<< "SELECT 1" >/dev/null 2>&1 && fail "a missing database is not created by sql"
   [ -e "$work/missing.db" ] && fail "sql created a database file"
