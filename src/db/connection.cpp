@@ -128,6 +128,13 @@ public:
     ~BatchScope()
     {
         if (kind_ == Kind::None) return;
+        undo();
+        c_.watchTransaction();
+    }
+
+private:
+    void undo()
+    {
         if (c_.isServer()) {
             const std::vector<const char*> steps = kind_ == Kind::Savepoint && !ownServerTransaction_
                 ? std::vector<const char*>{"ROLLBACK TO knt_batch", "RELEASE knt_batch"}
@@ -149,7 +156,6 @@ public:
             sqlite3_exec(c_.handle(), "ROLLBACK", nullptr, nullptr, nullptr);
     }
 
-private:
     Connection& c_;
     Kind kind_;
     bool ownServerTransaction_ = false;

@@ -93,6 +93,9 @@ public:
     void commitTransaction();
     void rollbackTransaction();
     bool inTransaction() const;
+    // Tells the dialog service whether a transaction of this connection is open (after any step
+    // that may have begun or ended one).
+    void watchTransaction();
 
     // Runs text of the backend's own dialect as it stands (schema set-up); throws DbError.
     void execNative(const std::string& sqliteSql);
@@ -126,8 +129,6 @@ private:
     Value scalar(const std::string& sqliteSql, const std::vector<Value>& params);
     void fillTempTable(const std::string& table, const ResultSet& rows);
     [[noreturn]] void fail(const std::string& context) const;
-    // Tells the dialog service whether a transaction of this connection is open.
-    void watchTransaction();
 
     sqlite3_stmt* acquire(const std::string& sqliteSql);
     void release(const std::string& sqliteSql, sqlite3_stmt* stmt);

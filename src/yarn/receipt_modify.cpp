@@ -5,6 +5,7 @@
 
 #include "data/sql_text.h"
 #include "db/db_session.h"
+#include "gridtools/number_text.h"
 #include "yarn/box_numbers.h"
 
 namespace yarn {
@@ -13,21 +14,20 @@ namespace {
 db::Value text(const QString& s) { return db::Value(s.trimmed().toStdString()); }
 db::Value opt(const QString& s) { return s.trimmed().isEmpty() ? db::Value() : text(s); }
 
+// Counts and weights through the one strict reader: "20,5" is no weight (not 205 kg).
 bool wholeNumber(const QString& typed, long long* n)
 {
-    static const QRegularExpression digits(QStringLiteral("^\\d{1,9}$"));
-    const QString t = QString(typed).remove(QLatin1Char(',')).trimmed();
-    if (!digits.match(t).hasMatch()) return false;
-    *n = t.toLongLong();
+    const std::optional<double> v = fnStrictNumber(typed, 0);
+    if (!v || *v < 0 || *v > 999999999) return false;
+    *n = static_cast<long long>(*v);
     return true;
 }
 
 bool weight(const QString& typed, double* kg)
 {
-    static const QRegularExpression form(QStringLiteral("^-?\\d+(\\.\\d+)?$"));
-    const QString t = QString(typed).remove(QLatin1Char(',')).trimmed();
-    if (!form.match(t).hasMatch()) return false;
-    *kg = std::round(t.toDouble() * 100.0) / 100.0;
+    const std::optional<double> v = fnStrictNumber(typed, 2);
+    if (!v) return false;
+    *kg = *v;
     return true;
 }
 
