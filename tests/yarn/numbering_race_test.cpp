@@ -105,7 +105,8 @@ TEST_F(ReceiptRace, EveryNewReceiptTakesANumberOfItsOwn)
         // its writer's fee and its one line of two boxes.
         EXPECT_EQ(one("SELECT COUNT(*), COUNT(DISTINCT IPHA_NO), MIN(IPHA_NO), MAX(IPHA_NO) FROM MK_YARN_IPHA_MAIN "
                       "WHERE IPHA_NO LIKE '" + yymm + "%'"),
-                  QString("%1|%1|%20000100|%2%3").arg(kWriters * kSaves).arg(yymm).arg(kWriters * kSaves, 4, 10, QChar('0')) + "00");
+                  QString("%1|%1|").arg(kWriters * kSaves) + yymm + "000100|" + yymm
+                      + QString("%1").arg(kWriters * kSaves, 4, 10, QChar('0')) + "00");
         EXPECT_EQ(one("SELECT COUNT(*) FROM MK_YARN_IPHA_MAIN H WHERE H.IPHA_NO LIKE '" + yymm
                       + "%' AND H.TRUCK_FEE <> (SELECT 1000 * (1 + CAST(SUBSTRING(MIN(L.INS_SCODE), 2, 1) AS INT)) "
                         "FROM MK_YARN_IPHA L WHERE L.IPHA_NO = H.IPHA_NO)"),
