@@ -7,9 +7,9 @@
 #include <thread>
 
 #include "db/db_session.h"
-#include "issue_fixture.h"
-#include "yarn/receipt_save.h"
-#include "yarn/stock_check.h"
+#include "yarn/issue_fixture.h"
+#include "yarn/receipts/receipt_save.h"
+#include "yarn/stock/stock_check.h"
 #include "yarn/yarn.h"
 
 namespace {

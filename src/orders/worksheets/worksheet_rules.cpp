@@ -1,0 +1,129 @@
+#include "orders/worksheets/worksheet_rules.h"
+
+#include <cmath>
+
+#include "app/shell/error_box.h"
+#include "controls/grid/cell_helpers.h"
+#include "controls/grid/spread.h"
+#include "data/feedback.h"
+#include "db/db_session.h"
+#include "platform/dialogs.h"
+
+namespace orders {
+
+bool fnComboTotalInBand(double total) { return total >= 99.999 && total <= 100.001; }
+
+} // namespace orders
+
+std::optional<double> fnTypedNumber(const QString& text)
+{
+    QString t = text.trimmed();
+    t.remove(QLatin1Char(','));
+    if (t.isEmpty())
+        return std::nullopt;
+    bool ok = false;
+    const double v = QLocale::c().toDouble(t, &ok);
+    if (!ok || !std::isfinite(v))
+        return std::nullopt;
+    return v;
+}
+
+bool fnCheckComboRatio(Spread& ss, double adjust)
+{
+    const int last = ss.MaxRows();
+    for (int col = orders::kFirstComboCol; col <= ss.MaxCols(); ++col) {
+        if (fnSSGetText(ss, col, orders::kFirstYarnRow).trimmed().isEmpty())
+            continue;
+        // A total that is blank or no number cannot be 100: it fails like a wrong total.
+        const std::optional<double> total = fnTypedNumber(fnSSGetText(ss, col, last));
+        double value = total.value_or(0);
+        if (adjust != 0)
+            value -= adjust;
+        if (!total || !orders::fnComboTotalInBand(value)) {
+            platform::Dialogs::current().msgBox(QStringLiteral("해당콤보의 원사 비율이 잘못 입력됐습니다. "),
+                                                platform::MB_INFORMATION, QStringLiteral("합계비율 오류"));
+            return false;
+        }
+    }
+    return true;
+}
+
+namespace {
+
+db::Value text(const QString& s) { return db::Value(s.toStdString()); }
+
+bool chosen(const QString& listText) { return !listText.isEmpty() && listText != QStringLiteral("선택"); }
+
+} // namespace
+
+QString fnWsNameCompose(const QString& yarnKind, const QString& subStructure, const QString& structure,
+                        const QString& nameEtc, const QString& widthClass, const QString& part)
+{
+    QString name = yarnKind.trimmed();
+    if (!subStructure.trimmed().isEmpty())
+        name += QLatin1Char(' ') + subStructure.trimmed();
+    name += QLatin1Char(' ') + structure.trimmed() + nameEtc.trimmed();
+    if (chosen(widthClass.trimmed()))
+        name += widthClass.trimmed();
+    if (chosen(part.trimmed()))
+        name += QLatin1Char('(') + part.trimmed() + QLatin1Char(')');
+    return name.trimmed();
+}
+
+WsNameResult sbWsName_Make(db::DbSession& db, const QString& letter, const QString& customer, const QString& poNo,
+                           const QString& yarnKind, const QString& subStructure, const QString& structure,
+                           const QString& nameEtc, const QString& widthClass, const QString& part)
+{
+    WsNameResult r;
+    r.name = fnWsNameCompose(yarnKind, subStructure, structure, nameEtc, widthClass, part);
+    if (letter != QLatin1String("I"))
+        return r;
+    if (!db.OpenResult(QStringLiteral("SELECT MAX(WS_SERL) FROM MK_WORKSHEET WHERE COM_CODE = ? AND PO_NO = ?"),
+                       {text(customer), text(poNo)})) {
+        sbErrorBox(db.ErrorText());
+        r.ok = false;
+        return r;
+    }
+    const QString highest = db.EOF() ? QString() : db.GData(0).trimmed();
+    db.MClose();
+    const qlonglong next = highest.isEmpty() ? 1 : highest.toLongLong() + 1;
+    if (next > 32767) {
+        platform::Dialogs::current().msgBox(QStringLiteral("작업지시서 일련번호가 32767을 넘어 더 만들 수 없습니다."),
+                                            platform::MB_CRITICAL, QStringLiteral("번호 오류"));
+        r.ok = false;
+        return r;
+    }
+    r.serial = QString::number(next);
+    return r;
+}
+
+std::optional<QString> fnM2Weight(const QString& ydWeight, const QString& width, const QString& widthEtc,
+                                  const QLocale& locale)
+{
+    const std::optional<double> yd = fnTypedNumber(ydWeight);
+    const std::optional<double> low = fnTypedNumber(width);
+    const std::optional<double> up = fnTypedNumber(widthEtc);
+    if (!yd || !low || !up || *yd == 0 || *low == 0 || *up == 0)
+        return std::nullopt;
+    // Grams per yard of a fabric `up` inches wide: 1 yd x 1 in = 0.02322576 m², so g/m² = g/yd x 43.0488 / in.
+    const double m2 = *yd * 43.0488 / *up;
+    if (std::fabs(m2) < 0.5)
+        return QString();
+    return locale.toString(qlonglong(std::round(m2)));
+}
+
+QString fnGetChimCnt(const QString& customer, const QString& poNo, const QString& serial)
+{
+    bool number = false;
+    const int serl = serial.trimmed().toInt(&number);
+    if (!number)
+        return {};
+    db::DbSession s(data::fnSharedConnection());
+    if (!s.OpenResult(QStringLiteral("SELECT ISNULL(CHIM_CNT, 0) FROM MK_WORKSHEET "
+                                     "WHERE COM_CODE = ? AND PO_NO = ? AND WS_SERL = ?"),
+                      {text(customer), text(poNo), db::Value(std::int64_t(serl))}))
+        return {};
+    const QString chim = s.EOF() ? QString() : s.GData(0);
+    s.MClose();
+    return chim;
+}
