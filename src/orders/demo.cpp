@@ -9,7 +9,7 @@
 #include "app/demo_data.h"
 #include "masters/demo_sql.h"
 #include "orders/orders.h"
-#include "orders/worksheets/worksheet_rules.h"
+#include "orders/worksheet_rules.h"
 #include "platform/clock.h"
 
 namespace {

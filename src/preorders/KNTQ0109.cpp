@@ -20,7 +20,7 @@
 #include "gridtools/navigator/grid_nav.h"
 #include "gridtools/navigator/nav_widgets.h"
 #include "masters/masters_util.h"
-#include "orders/worksheets/worksheet_rules.h"
+#include "orders/worksheet_rules.h"
 #include "platform/clock.h"
 #include "platform/dialogs.h"
 #include "preorders/condition_lookups.h"

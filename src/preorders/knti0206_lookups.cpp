@@ -12,7 +12,7 @@
 #include "data/lookups/lookups.h"
 #include "data/sql_text.h"
 #include "db/db_session.h"
-#include "orders/worksheets/worksheet_rules.h"
+#include "orders/worksheet_rules.h"
 #include "platform/dialogs.h"
 #include "preorders/KNTI0206.h"
 #include "preorders/name_lookup.h"

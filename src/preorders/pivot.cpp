@@ -4,7 +4,7 @@
 #include <map>
 
 #include "db/db_session.h"
-#include "orders/worksheets/worksheet_rules.h"
+#include "orders/worksheet_rules.h"
 
 namespace preorders {
 

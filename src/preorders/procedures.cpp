@@ -12,7 +12,7 @@
 #include "db/connection.h"
 #include "db/db_session.h"
 #include "db/registry.h"
-#include "orders/worksheets/worksheet_rules.h"
+#include "orders/worksheet_rules.h"
 #include "preorders/consult_query.h"
 #include "preorders/fabric_kind.h"
 #include "preorders/preorders.h"

@@ -1,6 +1,6 @@
 #include "preorders/subtotals.h"
 
-#include "orders/worksheets/worksheet_rules.h"
+#include "orders/worksheet_rules.h"
 
 namespace preorders {
 

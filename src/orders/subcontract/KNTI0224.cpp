@@ -25,7 +25,7 @@
 #include "data/sql_text.h"
 #include "db/db_session.h"
 #include "masters/masters_util.h"
-#include "orders/worksheets/worksheet_rules.h"
+#include "orders/worksheet_rules.h"
 #include "platform/clock.h"
 #include "platform/dialogs.h"
 

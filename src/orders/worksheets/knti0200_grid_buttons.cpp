@@ -10,7 +10,7 @@
 #include "data/sql_text.h"
 #include "db/db_session.h"
 #include "orders/worksheets/knti0200_pages.h"
-#include "orders/worksheets/worksheet_rules.h"
+#include "orders/worksheet_rules.h"
 #include "orders/worksheets/worksheet_store.h"
 #include "platform/dialogs.h"
 

@@ -3,7 +3,7 @@
 #include "orders/worksheets/knti0200_grid_buttons.h"
 #include "orders/worksheets/knti0200_lookups.h"
 #include "orders/representative_store.h"
-#include "orders/worksheets/worksheet_rules.h"
+#include "orders/worksheet_rules.h"
 #include "orders/worksheets/worksheet_store.h"
 
 #include <QDate>

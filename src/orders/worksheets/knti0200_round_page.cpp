@@ -30,7 +30,7 @@
 #include "masters/masters_util.h"
 #include "orders/worksheets/KNTI02041.h"
 #include "orders/worksheets/knti0200_pages.h"
-#include "orders/worksheets/worksheet_rules.h"
+#include "orders/worksheet_rules.h"
 #include "platform/clock.h"
 #include "platform/dialogs.h"
 

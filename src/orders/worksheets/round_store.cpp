@@ -8,7 +8,7 @@
 
 #include "data/numbering.h"
 #include "db/db_session.h"
-#include "orders/worksheets/worksheet_rules.h"
+#include "orders/worksheet_rules.h"
 
 namespace orders {
 

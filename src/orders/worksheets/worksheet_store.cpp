@@ -9,7 +9,7 @@
 #include "controls/grid/spread.h"
 #include "db/db_session.h"
 #include "db/value.h"
-#include "orders/worksheets/worksheet_rules.h"
+#include "orders/worksheet_rules.h"
 #include "platform/dialogs.h"
 
 namespace orders {

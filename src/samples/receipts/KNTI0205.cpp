@@ -31,7 +31,7 @@
 #include "db/db_session.h"
 #include "gridtools/progress_box.h"
 #include "masters/masters_util.h"
-#include "orders/worksheets/worksheet_rules.h"
+#include "orders/worksheet_rules.h"
 #include "platform/dialogs.h"
 #include "samples/receipts/combo_grid.h"
 #include "samples/tracking/sample_conditions.h"

@@ -5,7 +5,7 @@
 #include "app/globals.h"
 #include "app/messages.h"
 #include "db/db_session.h"
-#include "orders/worksheets/worksheet_rules.h"
+#include "orders/worksheet_rules.h"
 #include "platform/dialogs.h"
 
 namespace samples {

@@ -17,7 +17,7 @@
 #include "data/sql_text.h"
 #include "db/db_session.h"
 #include "masters/masters_util.h"
-#include "orders/worksheets/worksheet_rules.h"
+#include "orders/worksheet_rules.h"
 #include "samples/receipts/KNTI0205.h"
 #include "samples/receipts/pair_lookups.h"
 #include "samples/tracking/sample_lookups.h"

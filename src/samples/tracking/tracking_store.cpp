@@ -5,7 +5,7 @@
 #include "controls/grid/cell_helpers.h"
 #include "controls/grid/spread.h"
 #include "db/db_session.h"
-#include "orders/worksheets/worksheet_rules.h"
+#include "orders/worksheet_rules.h"
 
 namespace samples {
 

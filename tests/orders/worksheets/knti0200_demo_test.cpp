@@ -13,7 +13,7 @@
 #include "controls/boxes/text_box.h"
 #include "orders/worksheets/KNTI0200.h"
 #include "orders/worksheets/knti0200_pages.h"
-#include "orders/worksheets/worksheet_rules.h"
+#include "orders/worksheet_rules.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <QElapsedTimer>
 
 #include "controls/grid/spread.h"
-#include "orders/worksheets/worksheet_rules.h"
+#include "orders/worksheet_rules.h"
 #include "orders/worksheets/worksheet_store.h"
 
 namespace {

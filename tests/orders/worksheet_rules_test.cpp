@@ -4,7 +4,7 @@
 
 #include "controls/grid/spread.h"
 #include "data/numbering.h"
-#include "orders/worksheets/worksheet_rules.h"
+#include "orders/worksheet_rules.h"
 
 namespace {
 

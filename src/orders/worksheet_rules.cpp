@@ -1,4 +1,4 @@
-#include "orders/worksheets/worksheet_rules.h"
+#include "orders/worksheet_rules.h"
 
 #include <cmath>
 
