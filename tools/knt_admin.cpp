@@ -126,10 +126,24 @@ std::string field(const db::Value& v)
     return s;
 }
 
+// A database of a later version of the program is refused, as the client refuses it: its tables
+// may mean what this version does not know.
+bool refuseNewer(db::Connection& c)
+{
+    try {
+        const db::SchemaState state = db::checkSchema(c);
+        if (state.kind != db::SchemaState::Newer) return false;
+        std::cerr << "knt-admin: the database was made by a newer version of the program: " << state.detail << "\n";
+    } catch (const std::exception& e) {
+        std::cerr << "knt-admin: " << e.what() << "\n";
+    }
+    return true;
+}
+
 int sql(const QString& name)
 {
     auto c = openDatabase(name, false);
-    if (!c) return 1;
+    if (!c || refuseNewer(*c)) return 1;
     QFile in;
     if (!in.open(stdin, QIODevice::ReadOnly)) return 1;
     const QString batch = QString::fromUtf8(in.readAll());
@@ -259,7 +273,7 @@ int partnerDemo(const QString& name)
 int checkStock(const QString& name)
 {
     auto c = openDatabase(name, false);
-    if (!c) return 2;
+    if (!c || refuseNewer(*c)) return 2;
     db::DbSession session(c);
     std::vector<yarn::StockFinding> findings;
     QString error;

@@ -1,4 +1,5 @@
 #include "data/numbering.h"
+#include "data/dates.h"
 
 #include <QRegularExpression>
 
@@ -143,9 +144,8 @@ QString fnNextCodeOf(db::DbSession& db, const QString& table, const QString& col
 
 QString fnDailyPaperNo(db::DbSession& db, const QString& table, const QString& date, QString* error)
 {
-    static const QRegularExpression form(QStringLiteral("^\\d{4}/\\d{2}/\\d{2}$"));
     const QString d = date.trimmed();
-    if (!form.match(d).hasMatch()) {
+    if (!data::fnIsStrictDate(d)) {
         *error = QStringLiteral("일자가 올바르지 않습니다: %1").arg(d);
         return {};
     }

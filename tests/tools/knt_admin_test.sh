@@ -74,11 +74,19 @@ echo "$err" | grep -q "line 2: no order line" || fail "the refusal names the lin
 printf 'R\t0001261214D01\t2026/12/14\t0001\tD\t1\tL-1\t22.5\nB\t0001261214D01\t0.5\n' > "$work/good.tsv"
 "$admin" import-rolls "$db" "$work/good.tsv" 2>/dev/null || fail "import of a good file"
 "$admin" sql "$db" <<< "SELECT ROLL_CNT, BAD_KG FROM MK_DAYMAKE_MAIN" | tail -1 | grep -qx "1	0.5" || fail "the rolls and their production row"
+# A database of a later version of the program: sql and check-stock refuse it, as the client does.
+"$admin" sql "$db" <<< "UPDATE KNT_SCHEMA_VERSION SET VERSION = VERSION + 100" >/dev/null || fail "making the database newer"
+err=$("$admin" sql "$db" <<< "SELECT 1" 2>&1) && fail "sql on a newer database"
+echo "$err" | grep -q "newer" || fail "the refusal of a newer database says why: $err"
+"$admin" check-stock "$db" >/dev/null 2>&1
+[ $? -eq 2 ] || fail "check-stock must refuse a newer database with 2"
 
 if [ -z "$cluster_file" ]; then
   : > "$work/empty.db"
   err=$("$admin" upgrade "$work/empty.db" 2>&1) && fail "upgrade of a zero-byte file"
   echo "$err" | grep -q "no schema" || fail "the refusal says why: $err"
+  [ -s "$work/empty.db" ] && fail "the refused zero-byte file was written"
+  for f in "$work"/empty.db-*; do [ -e "$f" ] && [ -s "$f" ] && fail "the refused file left $f"; done
 
   "$admin" sql "$work/missing.db" <<< "SELECT 1" >/dev/null 2>&1 && fail "a missing database is not created by sql"
   [ -e "$work/missing.db" ] && fail "sql created a database file"

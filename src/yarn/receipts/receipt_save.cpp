@@ -1,4 +1,5 @@
 #include "yarn/receipts/receipt_save.h"
+#include "gridtools/number_text.h"
 
 #include <cmath>
 #include <QRegularExpression>
@@ -27,17 +28,16 @@ long long wholeNumber(const QString& typed)
 }
 
 // A number as typed, blank counting as 0 when `blankIsZero`; false when it is none.
+// Weights, fees and counts keep two decimals.
 bool decimalNumber(const QString& typed, bool blankIsZero, double* value)
 {
-    const QString t = QString(typed).remove(QLatin1Char(',')).trimmed();
-    if (t.isEmpty()) {
+    if (typed.trimmed().isEmpty()) {
         *value = 0;
         return blankIsZero;
     }
-    static const QRegularExpression form(QStringLiteral("^-?\\d+(\\.\\d+)?$"));
-    if (!form.match(t).hasMatch()) return false;
-    *value = t.toDouble();
-    return std::isfinite(*value);
+    const std::optional<double> v = fnStrictNumber(typed, 2);
+    *value = v.value_or(0);
+    return v.has_value();
 }
 
 double kg2(double kg) { return std::round(kg * 100.0) / 100.0; }
@@ -231,12 +231,16 @@ bool fnIpgoLog_Insert(db::DbSession& db, const ReceiptInput& in, QString* error)
     return true;
 }
 
-ReceiptOutcome fnIphaSave(db::DbSession& db, const ReceiptInput& in)
+ReceiptOutcome fnIphaSave(db::DbSession& db, const ReceiptInput& given)
 {
-    const ReceiptHeader& h = in.header;
+    ReceiptInput in = given;
+    ReceiptHeader& h = in.header;
     if (h.passCom.trimmed().isEmpty()) return refuse(QStringLiteral("방직처 누락"), QStringLiteral("방직처가 누락되었습니다. "));
     if (const QString closed = fnMonthClosedRefusal(db, h.iphaDate.trimmed(), h.comCode); !closed.isEmpty())
         return refuse(QStringLiteral("에러"), closed);
+    // A new receipt's number is checked in its place: eight digits taken below and the suffix.
+    const QString suffix = h.iphaNo;
+    if (in.newNumber) h.iphaNo = QStringLiteral("00000000") + suffix;
     if (h.iphaNo.size() != 10) return refuse(QStringLiteral("에러"), QStringLiteral("입고번호를 확인하세요. "));
     const struct {
         QString value, text, title;
@@ -260,7 +264,17 @@ ReceiptOutcome fnIphaSave(db::DbSession& db, const ReceiptInput& in)
 
     if (!db.BeginTrans()) return refuse(kSaveError, QStringLiteral("저장을 시작하지 못하였습니다: ") + db.ErrorText());
     QString error;
-    if (!fnIphaMain_Save(db, in, &error) || !fnIphaLines_Save(db, in, &error) || !fnIpgoLog_Insert(db, in, &error)) {
+    // The number is read inside the transaction, so it stays free until this receipt holds it; a
+    // number read before would be the next one for every workstation saving at once.
+    if (in.newNumber) {
+        const Numbered serial = fnNewIphaSerial(db, h.iphaDate.trimmed());
+        if (serial.ok())
+            h.iphaNo = serial.value + suffix;
+        else
+            error = serial.error;
+    }
+    if (!error.isEmpty() || !fnIphaMain_Save(db, in, &error) || !fnIphaLines_Save(db, in, &error)
+        || !fnIpgoLog_Insert(db, in, &error)) {
         db.RollbackTrans();
         return refuse(kSaveError, QStringLiteral("자료가 저장되지 않았습니다. ") + error);
     }
@@ -269,7 +283,9 @@ ReceiptOutcome fnIphaSave(db::DbSession& db, const ReceiptInput& in)
         db.RollbackTrans();
         return refuse(kSaveError, QStringLiteral("자료가 저장되지 않았습니다. ") + why);
     }
-    return {};
+    ReceiptOutcome done;
+    done.iphaNo = h.iphaNo;
+    return done;
 }
 
 ReceiptOutcome fnTruckFeeSave(db::DbSession& db, const ReceiptHeader& h, const QString& user)

@@ -1,4 +1,5 @@
 #include "yarn/stock/stock_as_of.h"
+#include "data/dates.h"
 
 #include <QRegularExpression>
 #include <QStringList>
@@ -24,8 +25,7 @@ QString fnBoxBalanceSql(const QString& dateLimit)
 
 QString fnStockAsOfSql(const QString& date, StockDriver driver)
 {
-    static const QRegularExpression form(QStringLiteral("^\\d{4}/\\d{2}/\\d{2}$"));
-    if (!form.match(date).hasMatch()) return {};
+    if (!data::fnIsStrictDate(date)) return {};
     const QString d = fnSqlStr(date);
     // R the box's birth row, B its latest re-receipt up to the date; the box came in (last) on
     // the entry date E, and only moves since then count.

@@ -40,7 +40,7 @@ std::vector<Check> checks()
         {kMissing, {}},
         {kUnbalanced, {}},
         {"중량이 기록과 다른 박스",
-         QStringLiteral("SELECT S.BARCODE, CONVERT(VARCHAR(20), S.YARN_KG) + ' <> ' + CONVERT(VARCHAR(20), %1) "
+         QStringLiteral("SELECT S.BARCODE, CONVERT(VARCHAR(20), ROUND(S.YARN_KG, 2)) + ' <> ' + CONVERT(VARCHAR(20), ROUND(%1, 2)) "
                         "FROM MK_BLOCKSTATUS S WHERE S.YARN_KG < 0 OR ABS(S.YARN_KG - %1) > 0.005 ORDER BY S.BARCODE")
              .arg(QLatin1String(kExpectedWeight))},
         {"재고에 있는 박스의 출고 보관 행",
@@ -58,11 +58,13 @@ std::vector<Check> checks()
                         "(A.BOX_KG >= 0 AND P.LOG_CNT = A.LOG_CNT - 1 AND P.BOX_KG < 0))) ORDER BY A.BARCODE, A.LOG_CNT")},
         // A receipt line holds the boxes and kilograms of its receipt rows, and every receipt row
         // has its line.
+        // Weights are shown at the columns' two decimals (a server's sum of reals would show
+        // 37.540000000000006).
         {"입고 내역과 박스 기록이 다른 줄",
          QStringLiteral(
              "SELECT D.IPHA_NO + ' ' + D.IPHA_DATE + ' ' + D.YARN_CODE + ' ' + CONVERT(VARCHAR(10), D.WS_SERL) + ' ' + D.LOT_NO "
-             "+ ' ' + D.CG_CODE + ' ' + D.BL_CODE, CONVERT(VARCHAR(20), D.BOX_SUM) + '/' + CONVERT(VARCHAR(20), D.YARN_KG) + ' <> ' "
-             "+ CONVERT(VARCHAR(20), COALESCE(G.BOXES, 0)) + '/' + CONVERT(VARCHAR(20), COALESCE(G.KG, 0)) "
+             "+ ' ' + D.CG_CODE + ' ' + D.BL_CODE, CONVERT(VARCHAR(20), D.BOX_SUM) + '/' + CONVERT(VARCHAR(20), ROUND(D.YARN_KG, 2)) + ' <> ' "
+             "+ CONVERT(VARCHAR(20), COALESCE(G.BOXES, 0)) + '/' + CONVERT(VARCHAR(20), ROUND(COALESCE(G.KG, 0), 2)) "
              "FROM MK_YARN_IPHA D LEFT JOIN (SELECT IPHA_NO, IPGO_DATE, YARN_CODE, WS_SERL, LOT_NO, CG_CODE, BL_CODE, "
              "COUNT(*) AS BOXES, SUM(BOX_KG) AS KG FROM MK_IPGO_LOG WHERE GUBUN = '1' AND LOG_CNT = 1 "
              "GROUP BY IPHA_NO, IPGO_DATE, YARN_CODE, WS_SERL, LOT_NO, CG_CODE, BL_CODE) G ON G.IPHA_NO = D.IPHA_NO "
