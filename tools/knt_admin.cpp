@@ -291,7 +291,7 @@ int checkStock(const QString& name)
 int check(const QString& name, const QString& area)
 {
     auto c = openDatabase(name, false);
-    if (!c) return 2;
+    if (!c || refuseNewer(*c)) return 2;
     db::DbSession session(c);
     std::vector<app::AreaFinding> findings;
     QString error;
@@ -310,7 +310,7 @@ int check(const QString& name, const QString& area)
 int importRolls(const QString& name, const QString& file)
 {
     auto c = openDatabase(name, false);
-    if (!c) return 1;
+    if (!c || refuseNewer(*c)) return 1;
     db::DbSession session(c);
     production::RollImport done;
     QString error;

@@ -80,6 +80,8 @@ err=$("$admin" sql "$db" <<< "SELECT 1" 2>&1) && fail "sql on a newer database"
 echo "$err" | grep -q "newer" || fail "the refusal of a newer database says why: $err"
 "$admin" check-stock "$db" >/dev/null 2>&1
 [ $? -eq 2 ] || fail "check-stock must refuse a newer database with 2"
+"$admin" check "$db" >/dev/null 2>&1
+[ $? -eq 2 ] || fail "check must refuse a newer database with 2"
 
 if [ -z "$cluster_file" ]; then
   : > "$work/empty.db"
