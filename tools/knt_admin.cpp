@@ -54,8 +54,8 @@
 #include "production/bench_volume.h"
 #include "production/rolls/roll_import.h"
 #include "yarn/demo.h"
-#include "yarn/stock_check.h"
-#include "yarn/stock_queries.h"
+#include "yarn/stock/stock_check.h"
+#include "yarn/stock/stock_queries.h"
 
 namespace {
 
