@@ -7,10 +7,10 @@
 #include <gtest/gtest.h>
 
 #include "app/globals.h"
-#include "app/main_window.h"
+#include "app/shell/main_window.h"
 #include "app/screen.h"
 #include "app/screen_registry.h"
-#include "app/status_bar.h"
+#include "app/shell/status_bar.h"
 #include "app/shell_harness.h"
 #include "data/qstring_print.h"
 #include "db/db_session.h"

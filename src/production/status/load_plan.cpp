@@ -11,7 +11,7 @@
 #include "db/registry.h"
 #include "gridtools/input_helpers.h"
 #include "gridtools/number_text.h"
-#include "orders/round_store.h"
+#include "orders/worksheets/round_store.h"
 #include "production/calendar/calendar_store.h"
 
 namespace production {

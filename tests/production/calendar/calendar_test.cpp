@@ -1,7 +1,7 @@
 // KNTI0304, the factory calendar: the Sunday preset, the other holidays, the save of the whole
 // year on the built year, and what the date window makes of the stored year.
-#include "controls/combo_box.h"
-#include "controls/date_box.h"
+#include "controls/boxes/combo_box.h"
+#include "controls/boxes/date_box.h"
 #include "controls/grid/grid_types.h"
 #include "controls/grid/spread.h"
 #include "controls/labels.h"

@@ -38,7 +38,7 @@ public:
              " COUNSEL_DATE, PRE_STYLE) VALUES ('R00000001', '0002', 'Q1', 'B1', 'T1', '2', 500, 28, 30, '2026/12/01', 'PRE-1')");
         exec("INSERT INTO MK_PRE_ORDER (RECEIPT_NO, COM_CODE, PO_NO, BUY_CODE, TG_CODE, STATUS, ORDER_QTY, CHIM_CNT1, MACH_INCH,"
              " COUNSEL_DATE, PRE_STYLE) VALUES ('R00000002', '0002', 'Q2', 'B1', 'T1', '3', 700, 28, 30, '2026/12/01', 'PRE-2')");
-        for (const auto& [date, held] : {std::pair{"2026/11/01", 5}, {"2026/12/01", 12}, {"2026/12/20", 99}})
+        for (const auto& [date, held] : std::initializer_list<std::pair<const char*, int>>{{"2026/11/01", 5}, {"2026/12/01", 12}, {"2026/12/20", 99}})
             exec(QString("INSERT INTO MK_GAMA (STD_DATE, TG_CODE, CHIM_CNT, INCH, HAVE_CNT, HAVE_CNT_QV) VALUES ('%1', 'C1', '28', '30', 0, %2)")
                      .arg(date).arg(held));
     }

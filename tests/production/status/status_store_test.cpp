@@ -1,5 +1,7 @@
 // The saved load plan: a snapshot replaces the one of its conditions, only data rows are stored,
 // plan values are rounded halves to even, and a refused or failed save leaves the table as it was.
+#include <QRegularExpression>
+
 #include "db/connection.h"
 #include "db/db_session.h"
 #include "production/status/status_store.h"
@@ -33,11 +35,9 @@ public:
     QString plain(const QString& sql)
     {
         QStringList f = one(sql).split('|');
-        for (QString& v : f) {
-            bool ok = false;
-            const double d = v.toDouble(&ok);
-            if (ok) v = QString::number(d, 'g', 12);
-        }
+        static const QRegularExpression decimal(QStringLiteral("^-?[0-9]+\\.[0-9]+$"));
+        for (QString& v : f)
+            if (decimal.match(v).hasMatch()) v = QString::number(v.toDouble(), 'g', 12);
         return f.join('|');
     }
     QString count(const QString& where = "") { return one("SELECT COUNT(*) FROM MK_ORD_STATUS" + where); }
