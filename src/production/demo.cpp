@@ -2,7 +2,7 @@
 // next; a day order for every issue document of the yarn demo, saved through the order writer
 // (one save a day, the lines alternating between the day and the night shift of their machine,
 // with the standard settings of their worksheet's knit structure and a worker of the floor teams,
-// and a day line for every fifth other machine in use); and the rolls of those lines, imported
+// and a day line for every tenth other machine in use); and the rolls of those lines, imported
 // a day at a time as the floor's system sends them: the yarn issued to the line less what came
 // back from the floor and about 3 % loss, in rolls of 20 to 25 kg, a few with a defect weight and
 // a few merged into the roll after them.
@@ -136,7 +136,7 @@ bool otherMachines(db::DbSession& db, const std::vector<Paper>& papers, const QS
     for (const auto& [date, taken] : busy) {
         const int dayOfYear = QDate::fromString(date, QStringLiteral("yyyy/MM/dd")).dayOfYear();
         for (int m = 0; m < machines.size(); ++m) {
-            if (taken.count(machines[m]) || (m + dayOfYear) % 5 != 0) continue;
+            if (taken.count(machines[m]) || (m + dayOfYear) % 10 != 0) continue;
             const Combo& c = combos[(n++ * 7) % combos.size()];
             OrderLine l;
             l.orderDate = date;
@@ -233,7 +233,7 @@ bool fnProductionDemo(db::DbSession& db, QString* error)
         applyStandard(l, p.standard);
         p.line = &l;
     }
-    // The other machines in use knit too: every fifth of them a day, on the worksheets in turn.
+    // The other machines in use knit too: every tenth of them a day, on the worksheets in turn.
     std::vector<OrderLine> others;
     if (!otherMachines(db, papers, workers, &others, error)) return false;
     for (std::size_t from = 0; from < lines.size();) {

@@ -183,7 +183,8 @@ TEST_F(IssueNeedTest, SampleStockFollowsTheReceiptHeaderOfTheBoxsDay)
 
 class DemoIssue : public YarnDb {};
 
-// The demo's issues: every line holds its boxes, and a late day order's grids answer quickly.
+// The demo's issues: every line holds its boxes, and the grids of a late day order that was issued
+// yarn, of a style with boxes left in stock, answer quickly.
 TEST_F(DemoIssue, DocumentsHoldTheirBoxesAndALateOrderLoadsQuickly)
 {
     QString error;
@@ -195,7 +196,10 @@ TEST_F(DemoIssue, DocumentsHoldTheirBoxesAndALateOrderLoadsQuickly)
                   "AND C.BL_CODE = L.BL_CODE AND ISNULL(C.BRAND, '') = ISNULL(L.BRAND, '') AND ISNULL(C.IPGO_COM, '') = ISNULL(L.IPGO_COM, ''))"),
               "0");
     const QString late = one("SELECT TOP 1 ORDER_DATE + '|' + MACH_CODE + '|' + COM_CODE + '|' + PO_NO + '|' + CAST(WS_SERL AS VARCHAR(5)) "
-                             "+ '|' + CAST(NAME_NO AS VARCHAR(5)) FROM MK_DAY_ORDER WHERE COM_CODE <> '0001' ORDER BY ORDER_DATE DESC, MACH_CODE");
+                             "+ '|' + CAST(NAME_NO AS VARCHAR(5)) FROM MK_DAY_ORDER O WHERE COM_CODE <> '0001' AND EXISTS (SELECT 1 "
+                             "FROM MK_INPUT_PAPER H WHERE H.OUT_DATE = O.ORDER_DATE AND H.MACH_CODE = O.MACH_CODE AND H.PO_NO = O.PO_NO) "
+                             "AND EXISTS (SELECT 1 FROM MK_BLOCKSTATUS B WHERE B.PO_NO = O.PO_NO AND B.COM_CODE = O.COM_CODE) "
+                             "ORDER BY ORDER_DATE DESC, MACH_CODE, DAY_GUBUN, ORD_SERL");
     const QStringList k = late.split('|');
     ASSERT_EQ(k.size(), 6) << late;
     const yarn::IssueOrder o{k[1], "", k[2], k[3], k[4], k[5], "", ""};
