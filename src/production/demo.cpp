@@ -1,14 +1,13 @@
 // The production demo, balanced with the yarn demo: the factory calendar of the demo year and the
 // next; a day order for every issue document of the yarn demo, saved through the order writer
 // (one save a day, the lines alternating between the day and the night shift of their machine,
-// with the standard settings of their worksheet's knit structure and a worker of the floor teams,
-// and a day line for every tenth other machine in use); and the rolls of those lines, imported
+// with the standard settings of their worksheet's knit structure and a worker of the floor teams);
+// and the rolls of those lines, imported
 // a day at a time as the floor's system sends them: the yarn issued to the line less what came
 // back from the floor and about 3 % loss, in rolls of 20 to 25 kg, a few with a defect weight and
 // a few merged into the roll after them.
 #include <QDate>
 #include <map>
-#include <set>
 
 #include "app/demo_data.h"
 #include "db/db_session.h"
@@ -104,58 +103,6 @@ QString inspectionRoom(db::DbSession& db)
     return room;
 }
 
-bool otherMachines(db::DbSession& db, const std::vector<Paper>& papers, const QStringList& workers,
-                   std::vector<OrderLine>* out, QString* error)
-{
-    QStringList machines;
-    if (!db.OpenResult(QStringLiteral("SELECT M.MACH_CODE FROM MK_MACHINE M INNER JOIN MK_FACTORY F ON F.FT_CODE = M.FT_CODE "
-                                      "WHERE M.USE_YN = 'Y' AND F.INSIDE_BIT = 'Y' ORDER BY M.MACH_CODE"))) {
-        *error = db.ErrorText();
-        return false;
-    }
-    for (; !db.EOF(); db.MoveNext()) machines << db.GData(0).trimmed();
-    struct Combo {
-        QString com, po, ws, name, chim, tg;
-        Standard standard;
-    };
-    std::vector<Combo> combos;
-    if (!db.OpenResult(QStringLiteral("SELECT P.COM_CODE, P.PO_NO, P.WS_SERL, P.NAME_NO, W.CHIM_CNT, W.TG_CODE, ") + kStandard
-                       + QStringLiteral(" FROM MK_WS_PATTERN P INNER JOIN MK_WORKSHEET W ON W.COM_CODE = P.COM_CODE "
-                                        "AND W.PO_NO = P.PO_NO AND W.WS_SERL = P.WS_SERL ORDER BY P.PO_NO, P.WS_SERL, P.NAME_NO"))) {
-        *error = db.ErrorText();
-        return false;
-    }
-    for (; !db.EOF(); db.MoveNext())
-        combos.push_back({db.GData(0), db.GData(1), db.GData(2), db.GData(3), db.GData(4), db.GData(5),
-                          {db.GData(6), db.GData(7), db.GData(8), db.GData(9)}});
-    db.MClose();
-    if (combos.empty()) return true;
-    std::map<QString, std::set<QString>> busy;
-    for (const Paper& p : papers) busy[p.date].insert(p.machine);
-    int n = 0;
-    for (const auto& [date, taken] : busy) {
-        const int dayOfYear = QDate::fromString(date, QStringLiteral("yyyy/MM/dd")).dayOfYear();
-        for (int m = 0; m < machines.size(); ++m) {
-            if (taken.count(machines[m]) || (m + dayOfYear) % 10 != 0) continue;
-            const Combo& c = combos[(n++ * 7) % combos.size()];
-            OrderLine l;
-            l.orderDate = date;
-            l.machCode = machines[m];
-            l.dayGubun = QStringLiteral("D");
-            l.comCode = c.com;
-            l.poNo = c.po;
-            l.wsSerl = c.ws;
-            l.nameNo = c.name;
-            l.chimSu = c.chim;
-            l.tgCode = c.tg;
-            l.workId = workers.isEmpty() ? QString() : workers[(m + dayOfYear) % workers.size()];
-            applyStandard(l, c.standard);
-            out->push_back(std::move(l));
-        }
-    }
-    return true;
-}
-
 // The import lines of one order line's rolls; `sequence` counts the rolls of the machine, date and
 // shift (the label's last two digits).
 void rollLines(const Paper& p, const QString& room, int* sequence, int* made, QStringList* out)
@@ -233,15 +180,11 @@ bool fnProductionDemo(db::DbSession& db, QString* error)
         applyStandard(l, p.standard);
         p.line = &l;
     }
-    // The other machines in use knit too: every tenth of them a day, on the worksheets in turn.
-    std::vector<OrderLine> others;
-    if (!otherMachines(db, papers, workers, &others, error)) return false;
+
     for (std::size_t from = 0; from < lines.size();) {
         std::size_t to = from;
         while (to < lines.size() && lines[to].orderDate == lines[from].orderDate) ++to;
         std::vector<OrderLine> day(lines.begin() + from, lines.begin() + to);
-        for (const OrderLine& o : others)
-            if (o.orderDate == lines[from].orderDate) day.push_back(o);
         db.BeginTrans();
         if (!fnSaveOrderLines(db, day, user, error)) {
             db.RollbackTrans();
