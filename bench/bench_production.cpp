@@ -19,6 +19,8 @@
 #include "production/bench_volume.h"
 #include "production/orders/machine_order.h"
 #include "production/rolls/roll_import.h"
+#include "production/status/status_grid.h"
+#include "production/status/status_store.h"
 
 namespace {
 
@@ -136,6 +138,64 @@ void BM_ToolbarSave(benchmark::State& state)
     }
 }
 BENCHMARK(BM_ToolbarSave)->Unit(benchmark::kMillisecond)->Iterations(5);
+// The knitting load plan of the first machine type for every customer, as the status screens ask.
+QString firstMachineType(db::DbSession& db)
+{
+    if (!db.OpenResult(QStringLiteral("SELECT MIN(TG_CODE1) FROM MK_TEXTILE_GROUP WHERE TG_CODE1 IS NOT NULL")) || db.EOF())
+        return {};
+    return db.GData(0).trimmed();
+}
+
+std::vector<QStringList> loadPlan(db::DbSession& db, const QString& date, const QString& type, QString* error)
+{
+    std::vector<QStringList> records;
+    if (!db.OpenResult(QStringLiteral("EXEC KNTI0115 '%1', '', '%2', '', 0, 0, 'BENCH'").arg(date, type))) {
+        *error = db.ErrorText();
+        return records;
+    }
+    for (; !db.EOF(); db.MoveNext()) {
+        QStringList f;
+        for (int i = 0; i < db.FieldCount(); ++i) f << db.GData(i);
+        records.push_back(f);
+    }
+    return records;
+}
+
+void BM_LoadPlan(benchmark::State& state)
+{
+    db::DbSession& db = volume();
+    const QString type = firstMachineType(db);
+    const QString date = platform::Clock::today().toString(QStringLiteral("yyyy/MM/dd"));
+    for (auto _ : state) {
+        QString error;
+        const auto records = loadPlan(db, date, type, &error);
+        if (!error.isEmpty()) state.SkipWithError(qPrintable(error));
+        state.counters["lines"] = static_cast<double>(records.size());
+    }
+}
+BENCHMARK(BM_LoadPlan)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// The snapshot of that plan saved (its rows replaced) for one customer of it.
+void BM_SaveLoadPlan(benchmark::State& state)
+{
+    db::DbSession& db = volume();
+    const QString type = firstMachineType(db);
+    const QString date = platform::Clock::today().toString(QStringLiteral("yyyy/MM/dd"));
+    QString error;
+    const auto grid = production::fnBuildStatusGrid(loadPlan(db, date, type, &error), type);
+    const production::StatusConditions c{date, QStringLiteral("0002"), type, {}, QStringLiteral("0"), {}};
+    for (auto _ : state) {
+        if (grid.rows.empty()) {
+            state.SkipWithError("no plan rows");
+            break;
+        }
+        const int stored = production::fnSaveStatusSnapshot(db, c, grid, QStringLiteral("BENCH"), &error);
+        if (stored < 0) state.SkipWithError(qPrintable(error));
+        state.counters["rows"] = stored;
+    }
+    db.ExecuteSql(QStringLiteral("DELETE FROM MK_ORD_STATUS WHERE INS_SCODE = 'BENCH'"));
+}
+BENCHMARK(BM_SaveLoadPlan)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 } // namespace
 

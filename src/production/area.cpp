@@ -4,6 +4,7 @@
 #include "production/calendar/KNTI0304.h"
 #include "production/orders/shop_floor.h"
 #include "production/orders/work_time.h"
+#include "production/status/load_plan.h"
 
 const app::Area& fnProductionArea()
 {
@@ -16,12 +17,14 @@ const app::Area& fnProductionArea()
                 std::vector<db::SchemaObject> objects = production::fnOrderSchema();
                 for (auto& o : production::fnScheduleSchema()) objects.push_back(std::move(o));
                 for (auto& o : production::fnRollSchema()) objects.push_back(std::move(o));
+                for (auto& o : production::fnStatusSchema()) objects.push_back(std::move(o));
                 return objects;
             },
         .procedures =
             [](db::Registry& registry) {
                 production::fnRegisterWorkTimeProcedures(registry);
                 production::fnRegisterShopFloorProcedures(registry);
+                production::fnRegisterStatusProcedures(registry);
             },
         .demoWriters = production::fnProductionDemo,
         .references = production::fnProductionReferences,

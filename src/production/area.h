@@ -2,6 +2,7 @@
 // Knitting production as an area (app/area.h): the machine-order lines and their work times
 // (orders/), the rolls knitted on them and their import (rolls/), the work schedule and the
 // scratch list of a save (schedule/), the factory calendar and its screen KNTI0304 (calendar/),
+// the knitting load plan and its saved snapshots (status/),
 // and the area-wide checks, references and demo at this folder's root.
 #include "app/area.h"
 
@@ -16,6 +17,7 @@ namespace production {
 std::vector<db::SchemaObject> fnOrderSchema();    // orders/schema.cpp
 std::vector<db::SchemaObject> fnRollSchema();     // rolls/schema.cpp
 std::vector<db::SchemaObject> fnScheduleSchema(); // schedule/schema.cpp
+std::vector<db::SchemaObject> fnStatusSchema();   // status/status_schema.cpp
 
 // The codes the area's tables name (references.cpp).
 std::vector<app::CodeReference> fnProductionReferences();

@@ -1,0 +1,166 @@
+#include "production/status/status_store.h"
+
+#include <cfenv>
+#include <cmath>
+
+#include "db/db_session.h"
+#include "gridtools/input_helpers.h"
+#include "gridtools/number_text.h"
+
+namespace production {
+
+namespace {
+
+constexpr int kLoopLengthSize = 30;
+constexpr int kNoteSize = 100;
+constexpr double kWholeLimit = 2147483647.0;
+
+bool numberOf(const QString& text, double* value)
+{
+    const QString t = text.trimmed();
+    if (t.isEmpty()) {
+        *value = 0;
+        return true;
+    }
+    bool ok = false;
+    *value = fnNumberValue(t, &ok);
+    return ok && std::isfinite(*value);
+}
+
+// Halves to the even neighbour.
+double whole(double v) { return std::nearbyint(v); }
+
+bool isDataRow(const StatusRow& row)
+{
+    bool ok = false;
+    fnNumberValue(row.cells.value(3).trimmed(), &ok);
+    return row.kind == StatusRowKind::Data && ok;
+}
+
+QString snapshotWhere(const StatusConditions& c, std::vector<db::Value>& params)
+{
+    QString where = QStringLiteral(" WHERE STD_DATE = ? AND INCH = ? AND COM_CODE = ? AND TG_CODE1 = ?");
+    params.emplace_back(c.date.trimmed().toStdString());
+    params.emplace_back(fnNumberValue(c.inch.trimmed()));
+    params.emplace_back(c.customer.trimmed().toStdString());
+    params.emplace_back(c.type.trimmed().toStdString());
+    if (!c.needle.trimmed().isEmpty()) {
+        where += QStringLiteral(" AND CHIM_CNT = ?");
+        params.emplace_back(fnNumberValue(c.needle.trimmed()));
+    }
+    if (!c.buyer.trimmed().isEmpty()) {
+        where += QStringLiteral(" AND BUY_CODE = ?");
+        params.emplace_back(c.buyer.trimmed().toStdString());
+    }
+    return where;
+}
+
+} // namespace
+
+QString fnSnapshotRefusal(const StatusConditions& c, const StatusGrid& grid)
+{
+    if (grid.rows.empty()) return QStringLiteral("조회된 자료가 없습니다. 먼저 조회하십시오.");
+    if (!fnIsValidDate(c.date.trimmed())) return QStringLiteral("기준일자를 확인하십시오.");
+    double v = 0;
+    if (c.inch.trimmed().isEmpty() || !numberOf(c.inch, &v)) return QStringLiteral("기계인치를 확인하십시오.");
+    if (!numberOf(c.needle, &v)) return QStringLiteral("침수를 확인하십시오.");
+    for (std::size_t r = 0; r < grid.rows.size(); ++r) {
+        const StatusRow& row = grid.rows[r];
+        if (!isDataRow(row)) continue;
+        const QString at = QStringLiteral("%1행: ").arg(r + 1);
+        if (row.cells.value(18).size() > kLoopLengthSize)
+            return at + QStringLiteral("루프장은 %1자까지입니다.").arg(kLoopLengthSize);
+        if (row.cells.value(19).size() > kNoteSize) return at + QStringLiteral("비고는 %1자까지입니다.").arg(kNoteSize);
+        for (int col = 1; col < kStatusColumns; ++col) {
+            const bool editable = col == 20 || col == 21 || (col >= kPlanFirstColumn && col <= kPlanLastColumn);
+            const bool numeric = editable || col == 1 || col == 3 || col == 4 || col == 5 || col == 13 || col == 14
+                || col == 17 || col == 22;
+            if (!numeric) continue;
+            if (!numberOf(row.cells.value(col), &v))
+                return at + QStringLiteral("%1열의 값이 숫자가 아닙니다. (%2)").arg(col).arg(row.cells.value(col));
+            if (editable && v < 0) return at + QStringLiteral("%1열의 값이 음수입니다. (%2)").arg(col).arg(row.cells.value(col));
+            if ((col == 5 || col >= kPlanFirstColumn) && std::fabs(whole(v)) > kWholeLimit)
+                return at + QStringLiteral("%1열의 값이 너무 큽니다. (%2)").arg(col).arg(row.cells.value(col));
+        }
+    }
+    return {};
+}
+
+int fnSaveStatusSnapshot(db::DbSession& db, const StatusConditions& c, const StatusGrid& grid, const QString& user,
+                         QString* error)
+{
+    if (const QString refusal = fnSnapshotRefusal(c, grid); !refusal.isEmpty()) {
+        *error = refusal;
+        return -1;
+    }
+    if (!db.BeginTrans()) {
+        *error = db.ErrorText();
+        return -1;
+    }
+    const auto fail = [&](const QString& message) {
+        *error = message;
+        db.RollbackTrans();
+        return -1;
+    };
+    std::vector<db::Value> params;
+    const QString where = snapshotWhere(c, params);
+    if (!db.ExecuteSql(QStringLiteral("DELETE FROM MK_ORD_STATUS") + where, params)) return fail(db.ErrorText());
+
+    QString insert = QStringLiteral(
+        "INSERT INTO MK_ORD_STATUS (STD_DATE, INCH, CHIM_CNT, ORD_GUBN, BUY_CODE, COM_CODE, STYLE_NO, TG_CODE1, TG_CODE,"
+        " TF_CODE, TFS_CODE, YARN_GUBUN, Mach_Cnt, WORK_TIME, HAVE_CNT_QV, DELI_DATE, ORD_KG, MAKE_TOT, WGT, ROLL_KG,"
+        " LL, NOTE, MAKE_DAY, MACH_DAY, DAY1, DAY2, DAY3, DAY4, DAY5, DAY6, DAY7, WEEK1, WEEK2, WEEK3, WEEK4, WEEK5,"
+        " WEEK6, WEEK7, WEEK8, INS_DATE, INS_SCODE) VALUES (");
+    for (int k = 0; k < 39; ++k) insert += QStringLiteral("?, ");
+    insert += QStringLiteral("GETDATE(), ?)");
+
+    int stored = 0;
+    for (std::size_t r = 0; r < grid.rows.size(); ++r) {
+        const StatusRow& row = grid.rows[r];
+        if (!isDataRow(row)) continue;
+        const auto text = [&row](int col) { return db::Value(row.cells.value(col).toStdString()); };
+        const auto number = [&row](int col) {
+            double v = 0;
+            numberOf(row.cells.value(col), &v);
+            return db::Value(v);
+        };
+        const auto wholeNumber = [&row](int col) {
+            double v = 0;
+            numberOf(row.cells.value(col), &v);
+            return db::Value(static_cast<std::int64_t>(whole(v)));
+        };
+        std::vector<db::Value> values{db::Value(c.date.trimmed().toStdString()),
+                                      number(1),
+                                      number(3),
+                                      text(6),
+                                      text(7),
+                                      text(9),
+                                      text(10),
+                                      db::Value(c.type.trimmed().toStdString()),
+                                      text(23),
+                                      text(24),
+                                      text(25),
+                                      text(26),
+                                      number(4),
+                                      number(22),
+                                      wholeNumber(5),
+                                      text(11),
+                                      number(13),
+                                      number(14),
+                                      text(16),
+                                      number(17),
+                                      text(18),
+                                      text(19),
+                                      number(20),
+                                      number(21)};
+        for (int col = kPlanFirstColumn; col <= kPlanLastColumn; ++col) values.push_back(wholeNumber(col));
+        values.emplace_back(user.trimmed().toStdString());
+        if (!db.ExecuteSql(insert, values))
+            return fail(QStringLiteral("오더현황 저장중 에러가발생하였습니다. (%1행: %2)").arg(r + 1).arg(db.ErrorText()));
+        ++stored;
+    }
+    if (!db.CommitTrans()) return fail(db.ErrorText());
+    return stored;
+}
+
+} // namespace production
