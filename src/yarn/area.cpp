@@ -86,6 +86,7 @@ const app::Area& fnYarnArea()
                 int receipts = 0, returns = 0;
                 return fnDemoSampleReceipts(session, error, &receipts) && fnDemoFloorReturns(session, error, &returns);
             },
+        .references = fnYarnDocumentReferences,
     };
     return area;
 }
