@@ -6,6 +6,7 @@
 
 #include "app/messages.h"
 #include "db/db_session.h"
+#include "yarn/receipt_save.h"
 #include "yarn/store_steps.h"
 
 namespace yarn {
@@ -386,6 +387,12 @@ Outcome fnCustomerConvCancel(db::DbSession& db, const QList<ListedConv>& convs)
             Row conv, stock, into, outOf;
             Outcome failure;
             if (!listedRow(db, QStringLiteral("MK_SYARN_CONV"), c, &conv, &failure)) return failure;
+            // The cancel rewrites both customers' transfer receipt lines of the conversion date:
+            // a month closed for either keeps them.
+            for (const char* customer : {"P_COM_CODE", "C_COM_CODE"})
+                if (const QString closed = fnMonthClosedRefusal(db, c.changeDate, conv.value(QLatin1String(customer)).trimmed());
+                    !closed.isEmpty())
+                    return {false, kCancelFail, c.changeDate + QLatin1Char(' ') + closed};
             if (!conversionPair(db, c, &into, &outOf, &failure)) return failure;
             if (!stockUnder(db, c.barcode, targetOrder(conv), &stock)) return statement;
             if (stock.isEmpty()) return stockMissing(true);
