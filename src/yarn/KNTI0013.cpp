@@ -5,11 +5,13 @@
 
 #include "app/function_keys.h"
 #include "app/globals.h"
+#include "app/messages.h"
 #include "controls/combo_box.h"
 #include "controls/date_box.h"
 #include "controls/float_box.h"
 #include "controls/labels.h"
 #include "controls/text_box.h"
+#include "data/date_window.h"
 #include "data/fills.h"
 #include "data/form_binding.h"
 #include "data/numbering.h"
@@ -17,6 +19,7 @@
 #include "masters/masters_util.h"
 #include "platform/dialogs.h"
 #include "yarn/processing.h"
+#include "yarn/receipt_save.h"
 
 KNTI0013::KNTI0013() : RegistrationScreen(QStringLiteral("KNTI0013"), QStringLiteral("MK_BOX_SALE"))
 {
@@ -150,6 +153,20 @@ bool KNTI0013::fnBusinessRule()
     const QString kind = CBOSALE_CODE->Text().trimmed();
     if (!kind.isEmpty() && !yarn::fnIsSaleKind(*mDb, QStringLiteral("41"), kind))
         return refuse(CBOSALE_NAME, QStringLiteral("판매구분이 올바르지 않습니다: %1").arg(kind));
+    return fnDateOpen();
+}
+
+bool KNTI0013::fnDeleteRule() { return fnDateOpen(); }
+
+bool KNTI0013::fnDateOpen()
+{
+    // A sale is money of its date: the entry window and the buyer's month closing apply to it.
+    const QString date = DATSTD_DATE->Text().trimmed();
+    if (!fnCheckDateWindow(date, 0, 0, msMode == gsModeInsert ? gsMsgSaveWord() : QStringLiteral("수정.취소"))) return false;
+    if (const QString closed = yarn::fnMonthsClosedRefusal(*mDb, date, {txtSALE_COM->Text()}); !closed.isEmpty()) {
+        platform::Dialogs::current().msgBox(closed, platform::MB_EXCLAMATION, QStringLiteral("마감"));
+        return false;
+    }
     return true;
 }
 

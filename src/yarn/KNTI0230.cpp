@@ -23,6 +23,7 @@
 #include "data/form_save.h"
 #include "data/lookups.h"
 #include "data/sql_text.h"
+#include "data/date_window.h"
 #include "db/db_session.h"
 #include "masters/masters_util.h"
 #include "platform/clock.h"
@@ -277,6 +278,8 @@ void KNTI0230::Data_Save()
                              t(kIpgoCom), t(kPassCom), t(kBrand), int(fnSSGetValue(*SS, kStock, r)),
                              QString(t(kOut)).remove(QLatin1Char(','))});
     }
+    // Boxes leave the stock (or the slip's amounts change) on the slip's date.
+    if (!fnCheckDateWindow(slip.date, 0, 0, gsMsgSaveWord())) return;
     db::DbSession s(gobjConnHolder->Connection());
     const yarn::SaveOutcome r = yarn::fnSaveProcessingSlip(s, slip, gsUserCode);
     if (!r.ok) {

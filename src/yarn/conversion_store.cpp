@@ -389,10 +389,11 @@ Outcome fnCustomerConvCancel(db::DbSession& db, const QList<ListedConv>& convs)
             if (!listedRow(db, QStringLiteral("MK_SYARN_CONV"), c, &conv, &failure)) return failure;
             // The cancel rewrites both customers' transfer receipt lines of the conversion date:
             // a month closed for either keeps them.
-            for (const char* customer : {"P_COM_CODE", "C_COM_CODE"})
-                if (const QString closed = fnMonthClosedRefusal(db, c.changeDate, conv.value(QLatin1String(customer)).trimmed());
-                    !closed.isEmpty())
-                    return {false, kCancelFail, c.changeDate + QLatin1Char(' ') + closed};
+            if (const QString closed = fnMonthsClosedRefusal(db, c.changeDate,
+                                                             {conv.value(QStringLiteral("P_COM_CODE")),
+                                                              conv.value(QStringLiteral("C_COM_CODE"))});
+                !closed.isEmpty())
+                return {false, kCancelFail, closed};
             if (!conversionPair(db, c, &into, &outOf, &failure)) return failure;
             if (!stockUnder(db, c.barcode, targetOrder(conv), &stock)) return statement;
             if (stock.isEmpty()) return stockMissing(true);
