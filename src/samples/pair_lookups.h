@@ -11,11 +11,13 @@
 // names that begin with what was typed, also when the look-up has emptied the name box.
 #include <functional>
 #include <memory>
+#include <map>
 #include <set>
 #include <utility>
 #include <vector>
 
 #include <QString>
+#include <QStringList>
 
 class QWidget;
 
@@ -48,6 +50,9 @@ struct PairRule {
     bool focusBack = false;      // a narrowed finder closed without a choice empties the box and returns to it
     OnLeave leave = OnLeave::Nothing;
     QString nextFocus; // the box that takes the focus after a choice in the narrowed finder
+    // The code boxes (or lists) of the pairs above this one, which its filter reads: when one of
+    // them changes, this pair is looked up again under the new value and emptied unless found.
+    QStringList parents = {};
 };
 
 // What the rules need of the screen; boxes are named by their object names.
@@ -77,7 +82,13 @@ public:
     void findRequest(const QString& item);            // the box's find button
     void leave(const QString& item);
     void codeChanged(const QString& item);            // the name follows the code (the employee's pair)
-    void forgetEdits() { edited_.clear(); }            // the boxes were filled by the program
+    void forgetEdits();                               // the boxes were filled by the program
+    // A parent code may have changed (a handler above, or a list chosen by the screen): the
+    // pairs under a changed one are re-checked, in rule order, and emptied when no longer found.
+    void followParents();
+    // The first pair with a code not found under its parents (the look-up failing counts as not
+    // found), or nullptr: the save refuses such a record.
+    const PairRule* fnStaleAtSave();
     // True once after an Enter that opened a finder: the screen's Enter-to-Tab must skip that
     // Enter, since the finder has moved the focus already.
     bool takeSpentEnter() { return std::exchange(spentEnter_, false); }
@@ -92,6 +103,7 @@ private:
     PairIo& io_;
     const std::vector<PairRule>& rules_;
     std::set<QString> edited_;
+    std::map<QString, QString> parentsSeen_; // each parent box's value when last followed
     bool spentEnter_ = false;
     bool busy_ = false; // a finder opened by a handler must not run another one on its focus moves
 };
