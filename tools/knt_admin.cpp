@@ -35,6 +35,7 @@
 
 #include "app/config.h"
 #include "app/demo_data.h"
+#include "data/code_references.h"
 #include "db/db_session.h"
 #include "db/pg_link.h"
 #include "db/schema.h"
@@ -221,6 +222,15 @@ int checkStock(const QString& name)
         std::cerr << "knt-admin: " << error.toStdString() << "\n";
         return 2;
     }
+    // Rows naming a worksheet, style or sample no longer there (every area's declarations).
+    std::vector<data::OrphanRows> orphans;
+    if (!data::fnOrphanDocumentRows(session, &orphans, &error)) {
+        std::cerr << "knt-admin: " << error.toStdString() << "\n";
+        return 2;
+    }
+    for (const data::OrphanRows& o : orphans)
+        findings.push_back({QStringLiteral("없는 %1을(를) 가리킴").arg(o.document), o.table + QLatin1Char(' ') + o.key,
+                            QStringLiteral("%1행").arg(o.rows)});
     for (const yarn::StockFinding& f : findings)
         std::cout << f.kind.toStdString() << "\t" << f.key.toStdString() << "\t" << f.detail.toStdString() << "\n";
     std::cerr << "knt-admin: " << findings.size() << " finding(s)\n";

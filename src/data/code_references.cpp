@@ -229,7 +229,8 @@ bool fnOrphanDocumentRows(db::DbSession& db, std::vector<OrphanRows>* found, QSt
                 const bool literal = c.startsWith(QLatin1Char('\''));
                 const QString column = literal ? c : QStringLiteral("R_.") + c;
                 if (!literal) {
-                    named << column + QStringLiteral(" IS NOT NULL");
+                    // A blank key names no document, as a missing one does.
+                    named << QStringLiteral("ISNULL(CONVERT(VARCHAR(30), ") + column + QStringLiteral("), '') <> ''");
                     shown << QStringLiteral("CONVERT(VARCHAR(30), ") + column + QLatin1Char(')');
                 }
                 matches << QStringLiteral("D_.") + r.keys[i] + QStringLiteral(" = ") + column;

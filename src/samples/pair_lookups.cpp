@@ -231,6 +231,7 @@ void PairLookups::keyDown(const QString& item, int& key)
 {
     const PairRule* r = rule(item);
     if (!r || busy_) return;
+    const auto before = parentValues();
     spentEnter_ = false;
     if (key == vbKeyF9) {
         key = 0;
@@ -247,23 +248,25 @@ void PairLookups::keyDown(const QString& item, int& key)
         }
         busy_ = false;
     }
-    followParents();
+    followParents(before);
 }
 
 void PairLookups::findRequest(const QString& item)
 {
     const PairRule* r = rule(item);
     if (!r || busy_) return;
+    const auto before = parentValues();
     busy_ = true;
     if (!io_.find(*r, r->own, filterOf(*r))) edited_.erase(item);
     busy_ = false;
-    followParents();
+    followParents(before);
 }
 
 void PairLookups::leave(const QString& item)
 {
     const PairRule* r = rule(item);
     if (!r || busy_) return;
+    const auto before = parentValues();
     busy_ = true;
     const bool blank = io_.text(r->nameBox).trimmed().isEmpty();
     const bool noCode = io_.text(r->codeBox).trimmed().isEmpty();
@@ -281,7 +284,7 @@ void PairLookups::leave(const QString& item)
         io_.lookUp(*r, 2, filterOf(*r));
     }
     busy_ = false;
-    followParents();
+    followParents(before);
 }
 
 void PairLookups::codeChanged(const QString& item)
@@ -290,32 +293,25 @@ void PairLookups::codeChanged(const QString& item)
     if (r) io_.lookUp(*r, 1, filterOf(*r));
 }
 
-void PairLookups::forgetEdits()
+std::map<QString, QString> PairLookups::parentValues() const
 {
-    edited_.clear();
-    // What the program filled is the record's own: its pairs stand under its parents.
-    parentsSeen_.clear();
+    std::map<QString, QString> values;
     for (const PairRule& r : rules_)
-        for (const QString& p : r.parents) parentsSeen_[p] = io_.text(p).trimmed();
+        for (const QString& p : r.parents) values[p] = io_.text(p).trimmed();
+    return values;
 }
 
-void PairLookups::followParents()
+void PairLookups::followParents(std::map<QString, QString> before)
 {
-    if (busy_) return;
-    busy_ = true;
-    // In rule order, so a pair emptied here is a changed parent of the pairs after it.
     for (const PairRule& r : rules_) {
         bool changed = false;
-        for (const QString& p : r.parents) changed = changed || io_.text(p).trimmed() != parentsSeen_[p];
+        for (const QString& p : r.parents) changed = changed || io_.text(p).trimmed() != before[p];
         if (!changed || io_.text(r.codeBox).trimmed().isEmpty()) continue;
         if (io_.lookUp(r, 1, filterOf(r)) <= 0) {
             io_.setText(r.codeBox, QString());
             io_.setText(r.nameBox, QString());
         }
     }
-    for (const PairRule& r : rules_)
-        for (const QString& p : r.parents) parentsSeen_[p] = io_.text(p).trimmed();
-    busy_ = false;
 }
 
 const PairRule* PairLookups::fnStaleAtSave()

@@ -82,10 +82,7 @@ public:
     void findRequest(const QString& item);            // the box's find button
     void leave(const QString& item);
     void codeChanged(const QString& item);            // the name follows the code (the employee's pair)
-    void forgetEdits();                               // the boxes were filled by the program
-    // A parent code may have changed (a handler above, or a list chosen by the screen): the
-    // pairs under a changed one are re-checked, in rule order, and emptied when no longer found.
-    void followParents();
+    void forgetEdits() { edited_.clear(); }            // the boxes were filled by the program
     // The first pair with a code not found under its parents (the look-up failing counts as not
     // found), or nullptr: the save refuses such a record.
     const PairRule* fnStaleAtSave();
@@ -99,11 +96,16 @@ private:
     // True when it opened a finder.
     bool enterSteps(const PairRule& r, const FinderArgs& narrowed);
     QString filterOf(const PairRule& r) const { return r.filter ? r.filter(io_) : QString(); }
+    // Every parent box's value, before a handler runs.
+    std::map<QString, QString> parentValues() const;
+    // After a handler: the pairs under a parent it changed are looked up again under the new
+    // value, in rule order (a pair emptied is a changed parent of those after it), and emptied
+    // when no longer found.
+    void followParents(std::map<QString, QString> before);
 
     PairIo& io_;
     const std::vector<PairRule>& rules_;
     std::set<QString> edited_;
-    std::map<QString, QString> parentsSeen_; // each parent box's value when last followed
     bool spentEnter_ = false;
     bool busy_ = false; // a finder opened by a handler must not run another one on its focus moves
 };

@@ -1,6 +1,5 @@
 #include "yarn/stock_check.h"
 
-#include "data/code_references.h"
 #include "db/db_session.h"
 #include "yarn/stock_as_of.h"
 
@@ -138,12 +137,6 @@ bool fnCheckStock(db::DbSession& db, std::vector<StockFinding>* findings, QStrin
             findings->push_back({QString::fromUtf8(c.kind), db.GData(0).trimmed(), db.GData(1).trimmed()});
         db.MClose();
     }
-    // Rows that name a worksheet, style or sample no longer there (every area's declarations).
-    std::vector<data::OrphanRows> orphans;
-    if (!data::fnOrphanDocumentRows(db, &orphans, error)) return false;
-    for (const data::OrphanRows& o : orphans)
-        findings->push_back({QStringLiteral("없는 %1을(를) 가리킴").arg(o.document), o.table + QLatin1Char(' ') + o.key,
-                             QStringLiteral("%1행").arg(o.rows)});
     return true;
 }
 

@@ -61,8 +61,8 @@ TEST_F(DocumentsInUse, AWorksheetIsDeletedOnlyWhenNothingNamesIt)
             EXPECT_FALSE(fnDeleteWorksheet(db, key(2)));
             const QStringList shown = boxes();
             ASSERT_EQ(shown.size(), 1);
-            EXPECT_TRUE(shown[0].startsWith("자료삭제|다른 자료가 쓰고 있는 작업지시서은(는) 삭제할 수 없습니다.")) << shown[0];
-            EXPECT_TRUE(shown[0].contains(QString::fromUtf8(c.holder))) << shown[0];
+            EXPECT_TRUE(shown[0].startsWith("자료삭제|다른 자료가 쓰고 있는 작업지시서은(는) 삭제할 수 없습니다.")) << shown[0].toStdString();
+            EXPECT_TRUE(shown[0].contains(QString::fromUtf8(c.holder))) << shown[0].toStdString();
             EXPECT_EQ(worksheets(), "2");
             EXPECT_FALSE(db.connection()->inTransaction()) << "the refusal closed the transaction";
         } else {
@@ -71,7 +71,7 @@ TEST_F(DocumentsInUse, AWorksheetIsDeletedOnlyWhenNothingNamesIt)
             EXPECT_EQ(worksheets(), "1");
             ASSERT_TRUE(exec("INSERT INTO MK_WORKSHEET (PO_NO, COM_CODE, WS_SERL, WS_NAME) VALUES ('2031030001', '0001', 2, 'W')"));
         }
-        for (const char* table : {"MK_BLOCKSTATUS", "MK_IPGO_LOG", "MK_WS_STYLE", "MK_HS_YARN_SUB"})
+        for (const char* table : {"MK_IPGO_LOG", "MK_BLOCKSTATUS", "MK_WS_STYLE", "MK_HS_YARN_SUB"})
             ASSERT_TRUE(exec(QString("DELETE FROM %1").arg(table)));
     }
     // Deleted by another workstation meanwhile: said so, never reported as done.
@@ -86,8 +86,8 @@ TEST_F(DocumentsInUse, ANewSerialSkipsNumbersRowsStillName)
     ASSERT_TRUE(fnDeleteWorksheet(db, key(2)));
     EXPECT_EQ(nextSerial(), "2") << "a number nothing names any more is given again";
     // A slip line left naming serial 5 (from before the rule): the next worksheet does not take it.
-    ASSERT_TRUE(exec("INSERT INTO MK_CHULGO_LOG (PAPER_NO, OUT_GUBUN, BARCODE, COM_CODE, PO_NO, WS_SERL) "
-                     "VALUES ('P1', '4', 'B9', '0001', '2031030001', 5)"));
+    ASSERT_TRUE(exec("INSERT INTO MK_HS_YARN_SUB (PAPER_NO, STD_DATE, COM_CODE, PO_NO, WS_SERL, YARN_CODE, LOT_NO, CG_CODE, "
+                     "BL_CODE, BOX_KG) VALUES ('2031031401', '2031/03/14', '0001', '2031030001', 5, '10001', 'L', '01', 'A', 20)"));
     EXPECT_EQ(nextSerial(), "6");
     // Another style's rows do not count.
     ASSERT_TRUE(exec("INSERT INTO MK_BLOCKSTATUS (BARCODE, COM_CODE, PO_NO, WS_SERL) VALUES ('B8', '0001', '2031030002', 40)"));
@@ -97,15 +97,15 @@ TEST_F(DocumentsInUse, ANewSerialSkipsNumbersRowsStillName)
 TEST_F(DocumentsInUse, StylesAndSamplesAreHeldByWhatNamesThem)
 {
     const auto style = [&] { return data::fnDocumentInUse(db, "MK_JSTYLE", {{"COM_CODE", q("0001")}, {"PO_NO", q("2031030001")}}); };
-    EXPECT_TRUE(style().contains("작업지시서 (MK_WORKSHEET): 2건")) << style();
+    EXPECT_TRUE(style().contains("작업지시서 (MK_WORKSHEET): 2건")) << style().toStdString();
     ASSERT_TRUE(exec("DELETE FROM MK_WORKSHEET"));
     EXPECT_EQ(style(), "");
     ASSERT_TRUE(exec("INSERT INTO MK_YARN_IPHA_MAIN (IPHA_NO, IPHA_DATE, PO_NO, COM_CODE, SMP_NO) "
                      "VALUES ('0000000001', '2031/03/14', '2031030001', '0001', 'S-2031-0001')"));
-    EXPECT_TRUE(style().contains("원사 입고")) << style();
+    EXPECT_TRUE(style().contains("원사 입고")) << style().toStdString();
     const QString sample = data::fnDocumentInUse(db, "SMP_MAIN", {{"SMP_NO", q("S-2031-0001")}});
-    EXPECT_TRUE(sample.startsWith("다른 자료가 쓰고 있는 샘플 접수은(는) 삭제할 수 없습니다.")) << sample;
-    EXPECT_TRUE(sample.contains("원사 입고 (MK_YARN_IPHA_MAIN): 1건")) << sample;
+    EXPECT_TRUE(sample.startsWith("다른 자료가 쓰고 있는 샘플 접수은(는) 삭제할 수 없습니다.")) << sample.toStdString();
+    EXPECT_TRUE(sample.contains("원사 입고 (MK_YARN_IPHA_MAIN): 1건")) << sample.toStdString();
     EXPECT_EQ(data::fnDocumentInUse(db, "SMP_MAIN", {{"SMP_NO", q("S-2031-0002")}}), "");
 }
 
@@ -113,7 +113,7 @@ TEST_F(DocumentsInUse, TheCheckFindsRowsNamingAMissingDocument)
 {
     std::vector<data::OrphanRows> found;
     QString error;
-    ASSERT_TRUE(data::fnOrphanDocumentRows(db, &found, &error)) << error;
+    ASSERT_TRUE(data::fnOrphanDocumentRows(db, &found, &error)) << error.toStdString();
     EXPECT_TRUE(found.empty());
     // A planted orphan: worksheet 7 was never there. A sample's box and a blank reference are no orphans.
     ASSERT_TRUE(exec("INSERT INTO MK_BLOCKSTATUS (BARCODE, COM_CODE, PO_NO, WS_SERL) VALUES ('B1', '0001', '2031030001', 7), "
@@ -121,7 +121,7 @@ TEST_F(DocumentsInUse, TheCheckFindsRowsNamingAMissingDocument)
     ASSERT_TRUE(exec("INSERT INTO MK_BLOCKSTATUS (BARCODE, COM_CODE, PO_NO, WS_SERL, SMP_YN) VALUES ('S1', '0001', '2031030001', 9, 'S')"));
     ASSERT_TRUE(exec("INSERT INTO MK_YARN_IPHA_MAIN (IPHA_NO, IPHA_DATE, PO_NO, COM_CODE, SMP_NO) "
                      "VALUES ('0000000001', '2031/03/14', '2031030001', '0001', '')"));
-    ASSERT_TRUE(data::fnOrphanDocumentRows(db, &found, &error)) << error;
+    ASSERT_TRUE(data::fnOrphanDocumentRows(db, &found, &error)) << error.toStdString();
     ASSERT_EQ(found.size(), 1u);
     EXPECT_EQ(found[0].table, "MK_BLOCKSTATUS");
     EXPECT_EQ(found[0].document, "작업지시서");

@@ -50,7 +50,9 @@ TEST_F(OrdersTest, ComboRatioBand)
     for (const auto& c : cases) {
         Spread ss;
         fillGrid(ss, c.combos);
-        EXPECT_EQ(fnCheckComboRatio(ss, c.adjust), c.ok) << c.combos.size() << " adjust " << c.adjust;
+        EXPECT_EQ(fnCheckComboRatio(ss, c.adjust), c.ok)
+            << (c.combos.empty() ? std::string() : c.combos[0].first.toStdString() + " / " + c.combos[0].second.toStdString())
+            << " adjust " << c.adjust;
         const QStringList shown = boxes();
         if (c.ok)
             EXPECT_TRUE(shown.isEmpty());
