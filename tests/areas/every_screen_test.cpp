@@ -106,6 +106,31 @@ TEST_F(EveryScreenTest, TheDemoUserOpensEveryBuiltScreen)
     EXPECT_TRUE(dialogs.clean()) << dialogs.problems().toStdString();
 }
 
+// A user without rights is refused every screen with the rights message, and the program goes on
+// (a refused screen closes itself cleanly, whatever it began to build).
+TEST_F(EveryScreenTest, AUserWithoutRightsIsRefusedEveryScreenCleanly)
+{
+    shell.reset();
+    platform::Settings::setOverride("system/superuser", QString::fromLatin1(kDemoSuperuser));
+    shell = std::make_unique<ShellHarness>(QStringLiteral("NORIGHTS"));
+    QString error;
+    ASSERT_TRUE(fnDemoDataLoad(shell->session(), &error)) << error.toStdString();
+    gfrmMain->show();
+    for (const app::Area* area : app::fnAreas())
+        for (const app::AreaScreen& s : area->screens) {
+            const QString id = QLatin1String(s.id);
+            if (id.mid(3, 1) == QLatin1String("R")) continue;
+            SCOPED_TRACE(id.toStdString());
+            // The rights are checked as the window comes to the front.
+            if (Screen* screen = fnScreenLoad(id)) screen->SetFocus();
+            settle();
+            EXPECT_EQ(fnScreenInstance(id), nullptr) << "refused";
+            const QStringList shown = errorBoxes();
+            EXPECT_FALSE(shown.isEmpty());
+            for (const QString& box : shown) EXPECT_TRUE(box.contains("권한")) << box.toStdString();
+        }
+}
+
 TEST_F(EveryScreenTest, EveryRegisteredScreenOpensOnTheDemoDataAndCloses)
 {
     QStringList opened;
