@@ -17,8 +17,8 @@
 // - The weight per square metre follows every edit of the weight per yard.
 #include <vector>
 
-#include "data/lookups.h"
-#include "data/registration_screen.h"
+#include "data/lookups/lookups.h"
+#include "data/master_cycle/registration_screen.h"
 
 class ComboBox;
 class MaskEdBox;

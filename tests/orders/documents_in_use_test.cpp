@@ -6,7 +6,7 @@
 
 #include "controls/grid/spread.h"
 #include "data/code_references.h"
-#include "orders/worksheet_store.h"
+#include "orders/worksheets/worksheet_store.h"
 
 namespace {
 
