@@ -475,18 +475,32 @@ bool KNTI0206::fnDateAllowed(const QString& date, const QString& word)
 
 bool KNTI0206::fnBusinessRule()
 {
-    // A pre-order never keeps one customer's code with another's style (or a buyer team of
-    // another buyer), whatever path the boxes were filled by.
+    // A pre-order names its customer and is dated: a record without them is found by no query and
+    // held to no date window.
+    auto& dialogs = platform::Dialogs::current();
+    if (TxtCust_CODE->Text().trimmed().isEmpty()) {
+        dialogs.msgBox(QStringLiteral("거래처를 선택하여주십시오."), platform::MB_EXCLAMATION, QStringLiteral("거래처 누락"));
+        txtCust_NAME->setFocus();
+        return false;
+    }
+    // Nor does it keep one customer's code with another's style (or a buyer team of another
+    // buyer), whatever path the boxes were filled by.
     if (const ChildPair* stale = fnChildPairsAtSave(fnChildPairs())) {
-        platform::Dialogs::current().msgBox(
-            stale->code == TXTPO_NO ? QStringLiteral("선택한 STYLE이 거래처의 STYLE이 아닙니다. STYLE을 다시 선택하십시오.")
-                                    : QStringLiteral("선택한 바이어/팀이 바이어의 팀이 아닙니다. 바이어를 다시 선택하십시오."),
-            platform::MB_EXCLAMATION, QStringLiteral("입력오류"));
+        dialogs.msgBox(stale->code == TXTPO_NO
+                           ? QStringLiteral("선택한 STYLE이 거래처의 STYLE이 아닙니다. STYLE을 다시 선택하십시오.")
+                           : QStringLiteral("선택한 바이어/팀이 바이어의 팀이 아닙니다. 바이어를 다시 선택하십시오."),
+                       platform::MB_EXCLAMATION, QStringLiteral("입력오류"));
         stale->name->setFocus();
         return false;
     }
     const QString decided = DATDECISION_DATE->Text().trimmed();
-    return fnDateAllowed(decided.isEmpty() ? DATCOUNSEL_DATE->Text() : decided, gsMsgSaveWord());
+    const QString date = decided.isEmpty() ? DATCOUNSEL_DATE->Text().trimmed() : decided;
+    if (date.isEmpty()) {
+        sbShowDateMessage();
+        DATCOUNSEL_DATE->setFocus();
+        return false;
+    }
+    return fnDateAllowed(date, gsMsgSaveWord());
 }
 
 bool KNTI0206::fnDeleteRule() { return fnDateAllowed(DATCOUNSEL_DATE->Text(), QStringLiteral("삭제")); }
