@@ -485,7 +485,8 @@ bool KNTI0206::fnBusinessRule()
     }
     // Nor does it keep one customer's code with another's style (or a buyer team of another
     // buyer), whatever path the boxes were filled by.
-    if (const ChildPair* stale = fnChildPairsAtSave(fnChildPairs())) {
+    const std::vector<ChildPair> children = fnChildPairs();
+    if (const ChildPair* stale = fnChildPairsAtSave(children)) {
         dialogs.msgBox(stale->code == TXTPO_NO
                            ? QStringLiteral("선택한 STYLE이 거래처의 STYLE이 아닙니다. STYLE을 다시 선택하십시오.")
                            : QStringLiteral("선택한 바이어/팀이 바이어의 팀이 아닙니다. 바이어를 다시 선택하십시오."),

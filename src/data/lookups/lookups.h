@@ -45,7 +45,8 @@ struct ChildPair {
 // Children with an empty code are left alone.
 void sbChildPairsRecheck(const std::vector<ChildPair>& children);
 // At save, every child with a code is looked up again under its parent (fnCodeAtSave): the first
-// that is not (or whose look-up failed) is returned, the rest not looked at; nullptr when all stand.
+// that is not (or whose look-up failed) is returned, a pointer into `children` (keep the list while
+// it is used); nullptr when all stand.
 const ChildPair* fnChildPairsAtSave(const std::vector<ChildPair>& children);
 
 // The same on a grid row: mode 1 matches the code cell exactly, any other mode finds names that
