@@ -15,6 +15,16 @@
 //   knt-admin check-stock DB
 //                         compare the box stock with the box logs and the receipt lines (reads
 //                         only); one line per finding, exit status 1 when there is any
+//   knt-admin check DB [AREA]
+//                         run the ledger checks of every area, or of one (reads only): one line
+//                         per finding (area, check, kind, key, detail), exit status 1 when there
+//                         is any, 2 when an area is unknown or a check cannot run
+//   knt-admin import-rolls DB FILE
+//                         store the rolls, merges and defect weights of the floor's tab-separated
+//                         file (docs/areas/production.md), all or nothing
+//   knt-admin bench-volume DB [DAYS]
+//                         create a new database and fill it through the writers with a mill's
+//                         volume (a year of yarn boxes, order lines and rolls) for the benchmarks
 //   knt-admin config --server S --login L --database D [--password P]
 //   knt-admin config URI [--password P]
 //                         write the configuration file into the system directory (from a URI:
@@ -33,6 +43,7 @@
 #include <iostream>
 #include <string>
 
+#include "app/area_checks.h"
 #include "app/config.h"
 #include "app/demo_data.h"
 #include "data/code_references.h"
@@ -41,6 +52,8 @@
 #include "db/schema.h"
 #include "areas/area_list.h"
 #include "platform/clock.h"
+#include "production/bench_volume.h"
+#include "production/rolls/roll_import.h"
 #include "yarn/demo.h"
 #include "yarn/stock/stock_check.h"
 #include "yarn/stock/stock_queries.h"
@@ -55,6 +68,9 @@ int usage()
                  "       knt-admin demo DB\n"
                  "       knt-admin partner-demo DB\n"
                  "       knt-admin check-stock DB\n"
+                 "       knt-admin check DB [AREA]\n"
+                 "       knt-admin import-rolls DB FILE\n"
+                 "       knt-admin bench-volume DB [DAYS]\n"
                  "       knt-admin config --server S --login L --database D [--password P]\n"
                  "       knt-admin config postgresql://USER@HOST[:PORT]/DBNAME [--password P]\n"
                  "DB: an SQLite file or name, or postgresql://USER@HOST[:PORT]/DBNAME\n";
@@ -88,7 +104,7 @@ int applySchema(const QString& name, bool create)
         if (create)
             db::applySchema(*c);
         else
-            db::openSchema(*c);
+            db::openSchema(*c, false); // compared whole: an object dropped by hand is made again
     } catch (const std::exception& e) {
         std::cerr << "knt-admin: " << e.what() << "\n";
         return 1;
@@ -111,10 +127,24 @@ std::string field(const db::Value& v)
     return s;
 }
 
+// A database of a later version of the program is refused, as the client refuses it: its tables
+// may mean what this version does not know.
+bool refuseNewer(db::Connection& c)
+{
+    try {
+        const db::SchemaState state = db::checkSchema(c);
+        if (state.kind != db::SchemaState::Newer) return false;
+        std::cerr << "knt-admin: the database was made by a newer version of the program: " << state.detail << "\n";
+    } catch (const std::exception& e) {
+        std::cerr << "knt-admin: " << e.what() << "\n";
+    }
+    return true;
+}
+
 int sql(const QString& name)
 {
     auto c = openDatabase(name, false);
-    if (!c) return 1;
+    if (!c || refuseNewer(*c)) return 1;
     QFile in;
     if (!in.open(stdin, QIODevice::ReadOnly)) return 1;
     const QString batch = QString::fromUtf8(in.readAll());
@@ -178,6 +208,36 @@ int demo(const QString& name)
     return 1;
 }
 
+// A new database of a year of the mill's volume (optionally fewer days, for a quick try).
+int benchVolume(const QString& name, int days)
+{
+    const QString path = isServer(name) ? QString() : db::ConnectionHolder::databasePath(name);
+    if (!path.isEmpty() && QFileInfo::exists(path)) {
+        std::cerr << "knt-admin: " << path.toStdString() << " already exists\n";
+        return 1;
+    }
+    auto c = openDatabase(name, true);
+    if (!c) return 1;
+    QString error;
+    try {
+        db::applySchema(*c);
+        db::DbSession session(c);
+        const QDate today = platform::Clock::today();
+        production::VolumeSpan span{today.addDays(1 - days), today};
+        if (fnBaseRowsLoad(session, &error)
+            && production::fnBenchVolume(session, span, [](const QString& family) {
+                   std::cerr << "knt-admin: " << family.toStdString() << "\n";
+               }, &error))
+            return 0;
+    } catch (const std::exception& e) {
+        error = QString::fromUtf8(e.what());
+    }
+    c.reset();
+    if (!path.isEmpty()) QFile::remove(path);
+    std::cerr << "knt-admin: " << error.toStdString() << "\n";
+    return 1;
+}
+
 // On SQLite a new file that the settings attach as QV_DATA; on a server the schema QV_DATA of
 // an existing database, which three- and four-part names reach there.
 int partnerDemo(const QString& name)
@@ -214,7 +274,7 @@ int partnerDemo(const QString& name)
 int checkStock(const QString& name)
 {
     auto c = openDatabase(name, false);
-    if (!c) return 2;
+    if (!c || refuseNewer(*c)) return 2;
     db::DbSession session(c);
     std::vector<yarn::StockFinding> findings;
     QString error;
@@ -223,18 +283,50 @@ int checkStock(const QString& name)
         return 2;
     }
     // Rows naming a worksheet, style or sample no longer there (every area's declarations).
-    std::vector<data::OrphanRows> orphans;
-    if (!data::fnOrphanDocumentRows(session, &orphans, &error)) {
+    if (!data::fnCheckDocuments(session, &findings, &error)) {
         std::cerr << "knt-admin: " << error.toStdString() << "\n";
         return 2;
     }
-    for (const data::OrphanRows& o : orphans)
-        findings.push_back({QStringLiteral("없는 %1을(를) 가리킴").arg(o.document), o.table + QLatin1Char(' ') + o.key,
-                            QStringLiteral("%1행").arg(o.rows)});
     for (const yarn::StockFinding& f : findings)
         std::cout << f.kind.toStdString() << "\t" << f.key.toStdString() << "\t" << f.detail.toStdString() << "\n";
     std::cerr << "knt-admin: " << findings.size() << " finding(s)\n";
     return findings.empty() ? 0 : 1;
+}
+
+// Findings as "area<TAB>check<TAB>kind<TAB>key<TAB>detail".
+int check(const QString& name, const QString& area)
+{
+    auto c = openDatabase(name, false);
+    if (!c || refuseNewer(*c)) return 2;
+    db::DbSession session(c);
+    std::vector<app::AreaFinding> findings;
+    QString error;
+    const int status = app::fnRunAreaChecks(session, area, &findings, &error);
+    for (const app::AreaFinding& f : findings)
+        std::cout << f.area.toStdString() << "\t" << f.check.toStdString() << "\t" << f.finding.kind.toStdString() << "\t"
+                  << f.finding.key.toStdString() << "\t" << f.finding.detail.toStdString() << "\n";
+    if (status == 2) {
+        std::cerr << "knt-admin: " << error.toStdString() << "\n";
+        return 2;
+    }
+    std::cerr << "knt-admin: " << findings.size() << " finding(s)\n";
+    return status;
+}
+
+int importRolls(const QString& name, const QString& file)
+{
+    auto c = openDatabase(name, false);
+    if (!c || refuseNewer(*c)) return 1;
+    db::DbSession session(c);
+    production::RollImport done;
+    QString error;
+    if (!production::fnImportRollFile(session, file, QStringLiteral("IMPORT"), &done, &error)) {
+        std::cerr << "knt-admin: " << error.toStdString() << "; nothing stored\n";
+        return 1;
+    }
+    std::cerr << "knt-admin: " << done.rolls << " roll(s), " << done.merges << " merge(s), " << done.defects
+              << " defect weight(s) stored\n";
+    return 0;
 }
 
 // The password never appears in any output; it may come from standard input so that it does not
@@ -290,6 +382,10 @@ int main(int argc, char** argv)
     if (command == "sql") return sql(args[2]);
     if (command == "demo") return demo(args[2]);
     if (command == "check-stock") return checkStock(args[2]);
+    if (command == "check" && args.size() <= 4) return check(args[2], args.size() == 4 ? args[3] : QString());
+    if (command == "import-rolls" && args.size() == 4) return importRolls(args[2], args[3]);
+    if (command == "bench-volume" && args.size() <= 4)
+        return benchVolume(args[2], args.size() == 4 ? std::max(1, args[3].toInt()) : 365);
     if (command == "partner-demo") return partnerDemo(args[2]);
     return usage();
 }

@@ -49,6 +49,21 @@ struct DocumentKind {
     QString serial = {};   // the serial key column, or empty
 };
 
+// One finding of an area's check: what is wrong in a few words, the row it concerns (a box, a
+// roll, an order line) and the values that disagree.
+struct CheckFinding {
+    QString kind;
+    QString key;
+    QString detail;
+};
+
+// A read-only check of an area's ledgers (knt-admin check): it appends its findings and gives
+// false, with the reason in `error`, when it cannot run.
+struct AreaCheck {
+    const char* name;
+    bool (*run)(db::DbSession& db, std::vector<CheckFinding>* findings, QString* error);
+};
+
 struct Area {
     const char* name;
     // Raised with every change to `schema` (a database records the version it was made with).
@@ -66,6 +81,8 @@ struct Area {
     QStringList (*baseRows)() = nullptr;
     // The references the area's own tables make to codes (its own or other areas').
     std::vector<CodeReference> (*references)() = nullptr;
+    // The checks of its ledgers, read-only, that knt-admin check runs.
+    std::vector<AreaCheck> (*checks)() = nullptr;
     // The documents whose header table the area owns.
     std::vector<DocumentKind> (*documents)() = nullptr;
 };

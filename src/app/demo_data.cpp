@@ -1,13 +1,11 @@
 #include "app/demo_data.h"
 
-#include <QDate>
 #include <QStringList>
 
 #include "app/area.h"
 #include "app/shell_area.h"
 #include "app/messages.h"
 #include "db/db_session.h"
-#include "platform/clock.h"
 
 namespace {
 
@@ -46,14 +44,6 @@ QStringList app::shellDemoData()
         sql << QStringLiteral("INSERT INTO TCFPMS (EMP_CODE, PRG_CODE, PMS_SAVE, PMS_DEL, PMS_QRY, PMS_PRINT) "
                               "VALUES (%1, %2, '%3', '%4', '%5', '%6')")
                    .arg(q(r.user), q(r.screen), rights.mid(0, 1), rights.mid(1, 1), rights.mid(2, 1), rights.mid(3, 1));
-    }
-    // The factory calendar of this year: Sundays and the public holidays are days off ("1").
-    const int year = platform::Clock::today().year();
-    const QList<QDate> holidays = {QDate(year, 1, 1), QDate(year, 4, 30), QDate(year, 5, 1), QDate(year, 9, 2)};
-    for (QDate d(year, 1, 1); d.year() == year; d = d.addDays(1)) {
-        const bool off = d.dayOfWeek() == Qt::Sunday || holidays.contains(d);
-        sql << QStringLiteral("INSERT INTO TPD16 (JAKUP_DATE, HUIL_GU) VALUES ('%1', '%2')")
-                   .arg(d.toString(QStringLiteral("yyyy/MM/dd")), off ? QStringLiteral("1") : QStringLiteral("0"));
     }
     return sql;
 }

@@ -1,7 +1,7 @@
 #pragma once
 // A small, believable data set for trying the program: the demo data of every installed area, in
 // the order of the areas (the shell's: the company header, a superuser, two users with rights on a
-// few screens and the factory calendar of the current year).
+// few screens; the production area adds the factory calendar).
 #include <QString>
 
 namespace db {

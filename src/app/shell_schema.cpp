@@ -60,7 +60,9 @@ std::vector<db::SchemaObject> shellSchema()
             CONSTRAINT PK_TCF011 PRIMARY KEY (UPMUGU_CODE, BULRU_CODE, CLASS_CODE)))"},
         {"TPD16", R"(CREATE TABLE TPD16 (
             JAKUP_DATE VARCHAR(10) NOT NULL PRIMARY KEY,
-            HUIL_GU    VARCHAR(2) DEFAULT '0'))"},
+            HUIL_GU    VARCHAR(2) DEFAULT '0',
+            INS_SCODE  VARCHAR(8),
+            INS_DATE   DATETIME))"},
         {"IX_TPD16_HUIL", "CREATE INDEX IX_TPD16_HUIL ON TPD16 (HUIL_GU, JAKUP_DATE)"},
         {"MK_MAGAM_JUNG", R"(CREATE TABLE MK_MAGAM_JUNG (
             YYYYMM    VARCHAR(7) NOT NULL,

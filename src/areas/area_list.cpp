@@ -6,6 +6,7 @@
 #include "masters/masters.h"
 #include "orders/orders.h"
 #include "preorders/preorders.h"
+#include "production/area.h"
 #include "samples/samples.h"
 #include "yarn/yarn.h"
 
@@ -21,6 +22,7 @@ const std::vector<const app::Area*>& fnAreaList()
         &fnPreordersArea(),
         &fnSamplesArea(),
         &fnYarnArea(),
+        &fnProductionArea(),
     };
     return areas;
 }

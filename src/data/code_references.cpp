@@ -211,6 +211,16 @@ qlonglong fnNextDocumentSerial(db::DbSession& db, const QString& table, const st
     return highest + 1;
 }
 
+bool fnCheckDocuments(db::DbSession& db, std::vector<app::CheckFinding>* findings, QString* error)
+{
+    std::vector<OrphanRows> orphans;
+    if (!fnOrphanDocumentRows(db, &orphans, error)) return false;
+    for (const OrphanRows& o : orphans)
+        findings->push_back({QStringLiteral("없는 %1을(를) 가리킴").arg(o.document), o.table + QLatin1Char(' ') + o.key,
+                             QStringLiteral("%1행").arg(o.rows)});
+    return true;
+}
+
 bool fnOrphanDocumentRows(db::DbSession& db, std::vector<OrphanRows>* found, QString* error)
 {
     std::vector<DocumentKind> kinds;

@@ -62,5 +62,7 @@ struct OrphanRows {
 // Every declared reference to a document, checked for rows whose document is missing (a row
 // whose naming columns are all blank names none). False with `error` when a query cannot run.
 bool fnOrphanDocumentRows(db::DbSession& db, std::vector<OrphanRows>* found, QString* error);
+// The same as a ledger check of knt-admin check: one finding per missing document and table.
+bool fnCheckDocuments(db::DbSession& db, std::vector<app::CheckFinding>* findings, QString* error);
 
 } // namespace data

@@ -1,7 +1,12 @@
 #include "data/data_services.h"
 
+#include "data/code_references.h"
+
 #include <QDate>
 
+#include <algorithm>
+
+#include "data/order_date.h"
 #include "data/settlement_period.h"
 #include "db/connection.h"
 #include "db/db_session.h"
@@ -77,18 +82,46 @@ Value magamDate(Connection& connection, const std::vector<Value>& args)
     return fnSettlementClosingDate(date, terms).toString(QStringLiteral("yyyy/MM/dd")).toStdString();
 }
 
+// The next serial of a machine's work items of a date: order lines per shift (the fourth value
+// "D" or "N"), schedule rows per kind ("R", "S", "J"). One above the greater of the series' counter
+// and the highest serial stored, so rows written without the counter (imports, older programs)
+// are never numbered over, and the counter keeps numbers already handed out in the same save.
 void makeSerial(ProcedureContext& ctx)
 {
     DbSession s(ctx.connection().shared_from_this());
-    const QString where = QStringLiteral(" WHERE SERL_DATE = ") + literal(ctx.arg(0)) + QStringLiteral(" AND MACH_CODE = ")
-        + literal(ctx.arg(1));
-    run(s, QStringLiteral("UPDATE MK_SERL_COUNTER SET LAST_SERL = LAST_SERL + 1") + where);
-    if (!s.OpenResult(QStringLiteral("SELECT @@ROWCOUNT")))
+    const QString date = QString::fromStdString(ctx.arg(0)).trimmed();
+    const QString machine = QString::fromStdString(ctx.arg(1)).trimmed();
+    const QString kind = QString::fromStdString(ctx.arg(2)).trimmed().toUpper();
+    const QString fourth = QString::fromStdString(ctx.arg(3)).trimmed().toUpper();
+    const bool order = fourth == QLatin1String("D") || fourth == QLatin1String("N");
+    const QString series = order ? fourth : kind;
+    if (date.isEmpty() || machine.isEmpty() || series.isEmpty())
+        throw ProcedureError("MAKE_SERL: a date, a machine and a kind or shift are needed");
+    std::vector<Value> params;
+    const QString stored = order
+        ? QStringLiteral("SELECT MAX(ORD_SERL) FROM MK_DAY_ORDER WHERE ") + fnOrderDateBound(QStringLiteral("ORDER_DATE"), date, params)
+            + QStringLiteral(" AND MACH_CODE = ? AND DAY_GUBUN = ?")
+        : QStringLiteral("SELECT MAX(SERL) FROM MK_NEW_SCHEDULE WHERE SC_DATE = ? AND MACH_CODE = ? AND JOB_GUBUN = ?");
+    if (!order) params.emplace_back(date.toStdString());
+    params.emplace_back(machine.toStdString());
+    params.emplace_back(series.toStdString());
+    if (!s.OpenResult(stored, params)) throw ProcedureError(s.ErrorText().toStdString());
+    const long long highest = s.GData(0).trimmed().toLongLong();
+    const std::vector<Value> key{date.toStdString(), machine.toStdString(), series.toStdString()};
+    if (!s.OpenResult(QStringLiteral("SELECT LAST_SERL FROM MK_SERL_COUNTER WHERE SERL_DATE = ? AND MACH_CODE = ? AND SERIES = ?"), key))
         throw ProcedureError(s.ErrorText().toStdString());
-    if (s.GData(0).toInt() == 0)
-        run(s, QStringLiteral("INSERT INTO MK_SERL_COUNTER (SERL_DATE, MACH_CODE, LAST_SERL) VALUES (")
-                   + literal(ctx.arg(0)) + QStringLiteral(", ") + literal(ctx.arg(1)) + QStringLiteral(", 1)"));
-    ctx.addQuery((QStringLiteral("SELECT LAST_SERL FROM MK_SERL_COUNTER") + where).toStdString());
+    const bool counted = !s.EOF();
+    const long long next = 1 + std::max(highest, s.GData(0).trimmed().toLongLong());
+    s.MClose();
+    std::vector<Value> write{Value(static_cast<std::int64_t>(next))};
+    write.insert(write.end(), key.begin(), key.end());
+    const QString sql = counted
+        ? QStringLiteral("UPDATE MK_SERL_COUNTER SET LAST_SERL = ? WHERE SERL_DATE = ? AND MACH_CODE = ? AND SERIES = ?")
+        : QStringLiteral("INSERT INTO MK_SERL_COUNTER (LAST_SERL, SERL_DATE, MACH_CODE, SERIES) VALUES (?, ?, ?, ?)");
+    if (!s.ExecuteSql(sql, write)) throw ProcedureError(s.ErrorText().toStdString());
+    ResultSet rs({"SERL"});
+    rs.appendRow({Value(static_cast<std::int64_t>(next))});
+    ctx.addResult(std::move(rs));
 }
 
 void lotsOfCombination(ProcedureContext& ctx)
@@ -172,8 +205,9 @@ std::vector<SchemaObject> fnDataServicesSchema()
         {"MK_SERL_COUNTER", R"(CREATE TABLE MK_SERL_COUNTER (
             SERL_DATE VARCHAR(10) NOT NULL,
             MACH_CODE VARCHAR(10) NOT NULL,
+            SERIES    VARCHAR(2) NOT NULL DEFAULT '',
             LAST_SERL INT NOT NULL,
-            CONSTRAINT PK_MK_SERL_COUNTER PRIMARY KEY (SERL_DATE, MACH_CODE)))"},
+            CONSTRAINT PK_MK_SERL_COUNTER PRIMARY KEY (SERL_DATE, MACH_CODE, SERIES)))"},
         {"TCFZIP", R"(CREATE TABLE TCFZIP (
             ZIPCODE VARCHAR(7) NOT NULL,
             SIDO    NVARCHAR(30),
@@ -230,10 +264,12 @@ QStringList fnDataServicesDemo()
 const app::Area& fnDataServicesArea()
 {
     static const app::Area area{.name = "data",
-                                .schemaVersion = 2,
+                                .schemaVersion = 3,
                                 .schema = fnDataServicesSchema,
                                 .procedures = registerSharedProcedures,
-                                .demoData = fnDataServicesDemo};
+                                .demoData = fnDataServicesDemo,
+                                // Rows naming a document that is gone, over every area's declarations.
+                                .checks = [] { return std::vector<app::AreaCheck>{{"documents", fnCheckDocuments}}; }};
     return area;
 }
 

@@ -16,8 +16,11 @@ const app::Area& fnDataServicesArea();
 // (TSL151) decide the month (data/settlement_period.h).
 // MAGAM_YYYYMM (date, customer): the settlement month "YYYY/MM" of the date, the first seven
 // characters of MAGAM_DATE.
-// MAKE_SERL (date, machine, kind, fourth): the next serial of the machine on that date, one
-// counter for all kinds and shifts so that no two work items of a machine-day share a serial.
+// MAKE_SERL (date, machine, kind, fourth): the next serial of the machine on that date, one series
+// per shift for order lines (fourth "D" or "N", MK_DAY_ORDER.ORD_SERL) and one per kind for schedule
+// rows (fourth empty, kind "R", "S" or "J", MK_NEW_SCHEDULE.SERL): one above the greater of the
+// series' counter (MK_SERL_COUNTER) and the highest serial stored. Run it inside the save's
+// transaction, so the number stays free until the row is written.
 // CHK_LOT_NO_IPHA_MULTI_1 (customer, PO_NO, WS_SERL, NAME_NO, date, lot): LOT_NO of the boxes in
 // stock for the worksheet's combination yarns, received by the date, whose lot begins with `lot`.
 void registerSharedProcedures(db::Registry& registry);

@@ -33,6 +33,17 @@ QDate fnReadDate(const QString& text)
     return year >= 0 && month >= 0 && day >= 0 ? QDate(year, month, day) : QDate();
 }
 
+bool fnIsStrictDate(const QString& text)
+{
+    if (text.size() != 10 || text[4] != QLatin1Char('/') || text[7] != QLatin1Char('/'))
+        return false;
+    for (const int i : {0, 1, 2, 3, 5, 6, 8, 9})
+        if (text[i] < QLatin1Char('0') || text[i] > QLatin1Char('9'))
+            return false;
+    const QDate d(text.left(4).toInt(), text.mid(5, 2).toInt(), text.right(2).toInt());
+    return d.isValid() && d.year() >= 1900;
+}
+
 QString fnDateText(const QDate& date) { return date.toString(QStringLiteral("yyyy/MM/dd")); }
 
 } // namespace data

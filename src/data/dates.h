@@ -18,6 +18,10 @@ QString fnWeekdayName(const QString& date);
 QString fnDateAddText(const QString& interval, int number, QString& date);
 
 namespace data {
+// True for a stored date: exactly "YYYY/MM/DD" of a day that exists (29 February in leap years
+// only), year 1900 or later. Every writer checks its dates with it: 2026/02/30, 2026/13/45 and
+// 0000/00/00 are no dates.
+bool fnIsStrictDate(const QString& text);
 // The date a text stands for (year 1-4, month 6-7, day from the last two characters); invalid when none.
 QDate fnReadDate(const QString& text);
 QString fnDateText(const QDate& date); // "yyyy/MM/dd"

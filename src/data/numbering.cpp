@@ -1,4 +1,5 @@
 #include "data/numbering.h"
+#include "data/dates.h"
 
 #include <QRegularExpression>
 
@@ -49,25 +50,37 @@ QString nextPoNo(db::DbSession& s, const QString& yearMonth)
 
 } // namespace
 
-int fnMakeSerial(const QString& date, const QString& machine, const QString& kind, const QString& fourth)
+int fnNextSerial(db::DbSession& db, const QString& date, const QString& machine, const QString& kind, const QString& fourth,
+                 QString* error)
 {
     const QString sql = QStringLiteral(" EXEC MAKE_SERL \r\n") + QStringLiteral(" ") + fnSqlStr(date.trimmed())
         + QStringLiteral(",  ") + fnSqlStr(machine.trimmed()) + QStringLiteral(",  ") + fnSqlStr(kind.trimmed())
         + QStringLiteral(",  ") + fnSqlStr(fourth.trimmed()) + QStringLiteral("\r\n");
-    db::DbSession s(data::fnSharedConnection());
-    if (s.OpenResult(sql, 1, 3) && !s.EOF()) {
-        bool ok = false;
-        const qlonglong serial = s.GData(0).trimmed().toLongLong(&ok);
-        s.MClose();
-        if (ok && serial > 0 && serial <= 32767)
-            return int(serial);
-        if (ok && serial > 32767) {
-            numberingError(QStringLiteral("일련번호가 32767을 넘어 더 만들 수 없습니다.     "),
-                           QStringLiteral("스케줄 둥록"));
-            return 0;
-        }
+    if (!db.OpenResult(sql, 1, 3)) {
+        if (error) *error = db.ErrorText();
+        return 0;
     }
-    numberingError(QStringLiteral("오류가 발생했습니다. 관리자에게 문의하십시오.     "), QStringLiteral("스케줄 둥록"));
+    bool ok = false;
+    const qlonglong serial = db.EOF() ? 0 : db.GData(0).trimmed().toLongLong(&ok);
+    db.MClose();
+    if (ok && serial > 0 && serial <= 32767)
+        return int(serial);
+    if (error)
+        *error = ok && serial > 32767 ? QStringLiteral("일련번호가 32767을 넘어 더 만들 수 없습니다.     ")
+                                      : QStringLiteral("오류가 발생했습니다. 관리자에게 문의하십시오.     ");
+    return 0;
+}
+
+int fnMakeSerial(const QString& date, const QString& machine, const QString& kind, const QString& fourth)
+{
+    db::DbSession s(data::fnSharedConnection());
+    QString error;
+    const int serial = fnNextSerial(s, date, machine, kind, fourth, &error);
+    if (serial > 0)
+        return serial;
+    numberingError(error.startsWith(QStringLiteral("일련번호")) ? error
+                                                                : QStringLiteral("오류가 발생했습니다. 관리자에게 문의하십시오.     "),
+                   QStringLiteral("스케줄 둥록"));
     return 0;
 }
 
@@ -131,9 +144,8 @@ QString fnNextCodeOf(db::DbSession& db, const QString& table, const QString& col
 
 QString fnDailyPaperNo(db::DbSession& db, const QString& table, const QString& date, QString* error)
 {
-    static const QRegularExpression form(QStringLiteral("^\\d{4}/\\d{2}/\\d{2}$"));
     const QString d = date.trimmed();
-    if (!form.match(d).hasMatch()) {
+    if (!data::fnIsStrictDate(d)) {
         *error = QStringLiteral("일자가 올바르지 않습니다: %1").arg(d);
         return {};
     }

@@ -2,8 +2,17 @@
 // Document numbering: style order numbers and the serials of a machine's work items.
 #include <QString>
 
+namespace db {
+class DbSession;
+}
+
 // The next serial of the server's MAKE_SERL for the date, machine, kind ("R", "S", "J") and
-// fourth value (the shift, or ""); 0 after a message when none could be had or it would pass 32767.
+// fourth value (the shift "D"/"N" of an order line, or ""), read on `db` inside the caller's
+// transaction, without a message (a writer's transaction holds no message box). 0 with `error`
+// set when none could be had or it would pass 32767: the caller's save then fails.
+int fnNextSerial(db::DbSession& db, const QString& date, const QString& machine, const QString& kind, const QString& fourth,
+                 QString* error);
+// The same on the shared connection for the screens; 0 after a message.
 int fnMakeSerial(const QString& date, const QString& machine, const QString& kind, const QString& fourth);
 
 // Mode "M" makes the next PO_NO of the server's month ("yyyymm" and a 4-digit serial: the highest
@@ -12,10 +21,6 @@ int fnMakeSerial(const QString& date, const QString& machine, const QString& kin
 // number. "" when the style number or the customer is empty, when nothing is found, and after a
 // message when the number cannot be read or the month's serials are used up.
 QString fnGetPoNo(const QString& mode, const QString& styleNo, const QString& customer);
-
-namespace db {
-class DbSession;
-}
 
 // The code after `highest`, written with `width` digits ("001" for width 3 when `highest` is
 // empty); "" when `highest` is no whole number or the next code would not fit in `width` digits:

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <filesystem>
 
 #include <malloc.h>
 
@@ -12,6 +13,7 @@
 #include "db/pg_link.h"
 #include "db/pg_statement.h"
 #include "db/registry.h"
+#include "platform/transaction_watch.h"
 #include "db/sql/identifiers.h"
 #include "db/sql/datetime_text.h"
 #include "db/sql/pg_support.h"
@@ -126,6 +128,13 @@ public:
     ~BatchScope()
     {
         if (kind_ == Kind::None) return;
+        undo();
+        c_.watchTransaction();
+    }
+
+private:
+    void undo()
+    {
         if (c_.isServer()) {
             const std::vector<const char*> steps = kind_ == Kind::Savepoint && !ownServerTransaction_
                 ? std::vector<const char*>{"ROLLBACK TO knt_batch", "RELEASE knt_batch"}
@@ -147,7 +156,6 @@ public:
             sqlite3_exec(c_.handle(), "ROLLBACK", nullptr, nullptr, nullptr);
     }
 
-private:
     Connection& c_;
     Kind kind_;
     bool ownServerTransaction_ = false;
@@ -185,6 +193,11 @@ Connection::Connection(std::unique_ptr<PgLink> pg) : pg_(std::move(pg))
     keepFreedMemoryForReuse();
 }
 
+namespace {
+// The same wait for another workstation's lock as on SQLite; set again after a reconnect.
+const char* const kServerSessionSettings = "SET lock_timeout = '10s'; SET client_min_messages = warning; SET DateStyle = ISO";
+} // namespace
+
 std::shared_ptr<Connection> Connection::openServer(const std::string& conninfo, const std::string& password,
                                                    std::string* error, const std::string& logicalName)
 {
@@ -193,8 +206,7 @@ std::shared_ptr<Connection> Connection::openServer(const std::string& conninfo, 
     std::shared_ptr<Connection> c(new Connection(std::move(link)));
     c->logicalName_ = upperAscii(logicalName);
     try {
-        // The same wait for another workstation's lock as on SQLite.
-        c->execNative("SET lock_timeout = '10s'; SET client_min_messages = warning; SET DateStyle = ISO");
+        c->execNative(kServerSessionSettings);
         sql::ensurePgSupport(*c->pg_);
     } catch (const DbError& e) {
         if (error) *error = e.what();
@@ -224,7 +236,11 @@ std::shared_ptr<Connection> Connection::open(const std::string& path, std::strin
         sqlite3_busy_timeout(raw, 10000);
         sql::installSqlFunctions(raw);
         c->execNative("PRAGMA foreign_keys = ON");
-        if (path != ":memory:" && !path.empty()) c->execNative("PRAGMA journal_mode = WAL");
+        // A file holding no database (zero bytes) stays as it is unless it is to be created:
+        // switching it to WAL would write a database into a file that is then refused.
+        std::error_code ec;
+        const bool blank = std::filesystem::is_regular_file(path, ec) && std::filesystem::file_size(path, ec) == 0;
+        if (path != ":memory:" && !path.empty() && (create || !blank)) c->execNative("PRAGMA journal_mode = WAL");
         for (const AttachedDatabase& a : attached)
             c->execNative("ATTACH DATABASE " + quoteLiteral(a.path) + " AS " + quoteIdentifier(a.name));
         c->installRegisteredFunctions();
@@ -260,6 +276,7 @@ void Connection::makeTranslator()
 
 Connection::~Connection()
 {
+    if (watched_) platform::TransactionWatch::closed();
     for (auto& [text, p] : prepared_) sqlite3_finalize(p.stmt);
     if (db_) sqlite3_close_v2(db_);
 }
@@ -312,25 +329,61 @@ bool Connection::inTransaction() const { return pg_ ? pg_->inTransaction() : sql
 void Connection::beginTransaction()
 {
     if (inTransaction()) return;
-    if (!pg_) return execNative("BEGIN IMMEDIATE");
-    // Writers take turns, as they do on SQLite: numbers taken as the highest plus one inside a
-    // save stay unique, and a save never works on rows another save is changing.
-    try {
-        execNative("BEGIN; SELECT pg_advisory_xact_lock(" + std::to_string(sql::kPgWriterLock) + ")");
-    } catch (const DbError&) {
-        if (inTransaction()) execNative("ROLLBACK");
-        throw;
+    if (watched_) throw DbError("the transaction was lost: roll it back first");
+    reconnectIfLost();
+    if (!pg_) {
+        execNative("BEGIN IMMEDIATE");
+    } else {
+        // Writers take turns, as they do on SQLite: numbers taken as the highest plus one inside a
+        // save stay unique, and a save never works on rows another save is changing.
+        try {
+            execNative("BEGIN; SELECT pg_advisory_xact_lock(" + std::to_string(sql::kPgWriterLock) + ")");
+        } catch (const DbError&) {
+            if (inTransaction()) execNative("ROLLBACK");
+            throw;
+        }
     }
+    watchTransaction();
 }
 
 void Connection::commitTransaction()
 {
-    if (inTransaction()) execNative("COMMIT");
+    // A transaction that ended by itself (the database rolled it back, or the server's link was
+    // lost with it) saved nothing: its commit is a failure, never a silent success.
+    if (watched_ && !inTransaction()) {
+        watchTransaction();
+        throw DbError(pg_ && pg_->lost() ? "the connection to the server was lost: the transaction was not saved"
+                                         : "the transaction was rolled back by the database: nothing was saved");
+    }
+    try {
+        if (inTransaction()) execNative("COMMIT");
+    } catch (const DbError&) {
+        watchTransaction();
+        throw;
+    }
+    watchTransaction();
 }
 
 void Connection::rollbackTransaction()
 {
-    if (inTransaction()) execNative("ROLLBACK");
+    try {
+        if (inTransaction()) execNative("ROLLBACK");
+    } catch (const DbError&) {
+        watchTransaction();
+        throw;
+    }
+    watchTransaction();
+}
+
+void Connection::watchTransaction()
+{
+    const bool open = inTransaction();
+    if (open == watched_) return;
+    watched_ = open;
+    if (open)
+        platform::TransactionWatch::opened();
+    else
+        platform::TransactionWatch::closed();
 }
 
 sqlite3_stmt* Connection::acquire(const std::string& sqliteSql)
@@ -559,7 +612,38 @@ void Connection::runSteps(const std::vector<sql::Step>& steps, std::vector<Resul
     }
 }
 
+bool Connection::reconnectIfLost()
+{
+    if (!pg_ || !pg_->lost() || !pg_->reconnect()) return false;
+    try {
+        execNative(kServerSessionSettings);
+    } catch (const DbError&) {
+        return false;
+    }
+    return true;
+}
+
 std::vector<ResultSet> Connection::run(std::string_view batch, const std::vector<Value>& params)
+{
+    // After the server restarted, the next statement outside a transaction connects again (once)
+    // instead of failing until the program is restarted. Inside a transaction nothing is tried
+    // again: the transaction the restart cut fails as a whole.
+    // A statement of a transaction that ended by itself would stand alone: it fails until the
+    // caller rolls back.
+    if (watched_ && !inTransaction())
+        throw DbError(pg_ && pg_->lost() ? "the connection to the server was lost: the transaction was not saved"
+                                         : "the transaction was rolled back by the database: nothing was saved");
+    const bool outside = !watched_ && !inTransaction();
+    if (outside) reconnectIfLost();
+    try {
+        return runBatch(batch, params);
+    } catch (const DbError&) {
+        if (!outside || !reconnectIfLost()) throw;
+    }
+    return runBatch(batch, params);
+}
+
+std::vector<ResultSet> Connection::runBatch(std::string_view batch, const std::vector<Value>& params)
 {
     std::shared_ptr<const sql::Batch> translated;
     try {

@@ -93,6 +93,9 @@ public:
     void commitTransaction();
     void rollbackTransaction();
     bool inTransaction() const;
+    // Tells the dialog service whether a transaction of this connection is open (after any step
+    // that may have begun or ended one).
+    void watchTransaction();
 
     // Runs text of the backend's own dialect as it stands (schema set-up); throws DbError.
     void execNative(const std::string& sqliteSql);
@@ -113,6 +116,9 @@ private:
     explicit Connection(sqlite3* db);
     explicit Connection(std::unique_ptr<PgLink> pg);
     void makeTranslator();
+    std::vector<ResultSet> runBatch(std::string_view batch, const std::vector<Value>& params);
+    // On a server whose link was lost (it restarted): connects again; true when it did.
+    bool reconnectIfLost();
     void runSteps(const std::vector<sql::Step>& steps, std::vector<ResultSet>& results, const std::vector<Value>& params);
     void runStatement(const std::string& sqliteSql, std::vector<ResultSet>* results, const std::vector<Value>& params,
                       const std::vector<std::string>* names = nullptr);
@@ -134,6 +140,7 @@ private:
     std::vector<AttachedDatabase> attached_;
     std::string logicalName_;
     std::int64_t rowsAffected_ = 0;
+    bool watched_ = false; // a transaction reported open to the dialog service
     // Prepared statements kept for reuse; one that is in use (a function running a query from
     // inside another query) is never handed out twice.
     struct Prepared {

@@ -17,6 +17,39 @@ QString errorText(const std::exception& e)
     return QString::fromUtf8(whole.data(), qsizetype(whole.size())).replace(QChar(u'\0'), QStringLiteral("\\0"));
 }
 
+// Text as the database keeps it: composed (NFC), so that a name typed with decomposed Hangul or
+// accents is the same text as the one typed composed, on either backend.
+std::string composed(const std::string& utf8)
+{
+    bool ascii = true;
+    for (const char ch : utf8)
+        if (static_cast<unsigned char>(ch) >= 0x80) {
+            ascii = false;
+            break;
+        }
+    if (ascii) return utf8;
+    return QString::fromUtf8(utf8.data(), qsizetype(utf8.size())).normalized(QString::NormalizationForm_C).toStdString();
+}
+
+// The statement's text and values as they are run (texts composed); "" or why they are refused:
+// a NUL would end a value early where it is read as a C string (on a server it was stored cut
+// there), so neither the text nor a value may hold one.
+QString prepared(const QString& sql, const std::vector<Value>& params, std::string* text, std::vector<Value>* values)
+{
+    if (const qsizetype nul = sql.indexOf(QChar(u'\0')); nul >= 0)
+        return QStringLiteral("The statement holds a NUL character (at position %1) and was not run.").arg(nul + 1);
+    *text = sql.normalized(QString::NormalizationForm_C).toStdString();
+    *values = params;
+    for (std::size_t i = 0; i < values->size(); ++i) {
+        auto* t = std::get_if<std::string>(&(*values)[i]);
+        if (!t) continue;
+        if (t->find('\0') != std::string::npos)
+            return QStringLiteral("Value %1 holds a NUL character and was not stored.").arg(i + 1);
+        *t = composed(*t);
+    }
+    return {};
+}
+
 } // namespace
 
 void DbSession::SetConnection(std::shared_ptr<Connection> c)
@@ -33,13 +66,11 @@ bool DbSession::run(const QString& sql, const std::vector<Value>& params, std::v
         error_ = QStringLiteral("The connection is not open.");
         return false;
     }
-    // A NUL would end the statement early wherever it is read as a C string: it is never run.
-    if (const qsizetype nul = sql.indexOf(QChar(u'\0')); nul >= 0) {
-        error_ = QStringLiteral("The statement holds a NUL character (at position %1) and was not run.").arg(nul + 1);
-        return false;
-    }
+    std::string text;
+    std::vector<Value> values;
+    if (error_ = prepared(sql, params, &text, &values); !error_.isEmpty()) return false;
     try {
-        std::vector<ResultSet> results = connection_->run(sql.toStdString(), params);
+        std::vector<ResultSet> results = connection_->run(text, values);
         rowsAffected_ = connection_->rowsAffected();
         if (keep) *keep = std::move(results);
         return true;
@@ -62,11 +93,10 @@ int DbSession::ExecuteEach(const std::vector<std::pair<QString, std::vector<Valu
     std::vector<BatchItem> batches;
     batches.reserve(statements.size());
     for (const auto& [sql, params] : statements) {
-        if (const qsizetype nul = sql.indexOf(QChar(u'\0')); nul >= 0) {
-            error_ = QStringLiteral("The statement holds a NUL character (at position %1) and was not run.").arg(nul + 1);
+        BatchItem item;
+        if (error_ = prepared(sql, params, &item.sql, &item.params); !error_.isEmpty())
             return static_cast<int>(batches.size());
-        }
-        batches.push_back({sql.toStdString(), params});
+        batches.push_back(std::move(item));
     }
     try {
         const std::vector<std::int64_t> touched = connection_->runEach(batches);

@@ -152,7 +152,24 @@ std::unique_ptr<PgLink> PgLink::connect(const std::string& conninfo, const std::
 
 PgLink::~PgLink() { PQfinish(conn_); }
 
-bool PgLink::inTransaction() const { return PQtransactionStatus(conn_) != PQTRANS_IDLE; }
+bool PgLink::inTransaction() const
+{
+    // A lost link (PQTRANS_UNKNOWN) holds no transaction any more.
+    const PGTransactionStatusType status = PQtransactionStatus(conn_);
+    return status == PQTRANS_INTRANS || status == PQTRANS_INERROR || status == PQTRANS_ACTIVE;
+}
+
+bool PgLink::lost() const { return PQstatus(conn_) == CONNECTION_BAD; }
+
+bool PgLink::reconnect()
+{
+    PQreset(conn_);
+    if (PQstatus(conn_) != CONNECTION_OK) return false;
+    PQsetClientEncoding(conn_, "UTF8");
+    prepared_.clear();
+    unpreparable_.clear();
+    return true;
+}
 
 namespace {
 

@@ -49,6 +49,11 @@ public:
     std::int64_t lastRowCount() const { return rowCount_; }
     bool wrote() const { return wrote_; }
     bool inTransaction() const;
+    // True when the link to the server is gone (the server restarted or went away).
+    bool lost() const;
+    // Connects again with the same parameters, forgetting what the old session had prepared;
+    // false when the server cannot be reached.
+    bool reconnect();
     // Loads rows into a new table with text columns (COPY, one round trip).
     void copyRows(const std::string& table, const ResultSet& rows);
 

@@ -187,6 +187,70 @@ std::map<std::string, std::vector<std::string>> serverColumns(Connection& c)
     return columns;
 }
 
+// A table's columns with their declared types (upper case, without blanks) and its key columns in
+// key order: on SQLite from the table itself, on a server from the columns' comments (the
+// declared text the translator kept) and the primary key's index.
+struct Layout {
+    std::map<std::string, std::string> types;
+    std::vector<std::string> key;
+};
+
+std::string normalType(const std::string& type)
+{
+    std::string out;
+    for (char ch : type)
+        if (ch != ' ' && ch != '\t' && ch != '\r' && ch != '\n') out += ch;
+    return upperAscii(out);
+}
+
+Layout sqliteLayout(Connection& c, const std::string& table)
+{
+    Layout layout;
+    std::vector<std::pair<int, std::string>> key;
+    for (auto& r : nativeRows(c, "SELECT name, type, pk FROM pragma_table_info(" + quoted(table) + ")")) {
+        layout.types[upperAscii(r[0])] = normalType(r[1]);
+        if (std::stoi(r[2]) > 0) key.emplace_back(std::stoi(r[2]), upperAscii(r[0]));
+    }
+    std::sort(key.begin(), key.end());
+    for (auto& k : key) layout.key.push_back(k.second);
+    return layout;
+}
+
+std::map<std::string, Layout> serverLayouts(Connection& c)
+{
+    std::map<std::string, Layout> layouts;
+    for (auto& r : nativeRows(c, "SELECT upper(k.relname), upper(a.attname), coalesce(col_description(k.oid, a.attnum), '') "
+                                 "FROM pg_attribute a JOIN pg_class k ON k.oid = a.attrelid "
+                                 "WHERE k.relnamespace = 'public'::regnamespace AND k.relkind IN ('r', 'p') "
+                                 "AND a.attnum > 0 AND NOT a.attisdropped"))
+        layouts[r[0]].types[r[1]] = normalType(r[2]);
+    for (auto& r : nativeRows(c, "SELECT upper(k.relname), upper(a.attname) FROM pg_index i "
+                                 "JOIN pg_class k ON k.oid = i.indrelid "
+                                 "JOIN pg_attribute a ON a.attrelid = k.oid AND a.attnum = ANY(i.indkey) "
+                                 "WHERE i.indisprimary AND k.relnamespace = 'public'::regnamespace "
+                                 "ORDER BY k.relname, array_position(i.indkey::int2[], a.attnum)"))
+        layouts[r[0]].key.push_back(r[1]);
+    return layouts;
+}
+
+// The declared type of `column` in a CREATE TABLE text: the word after its name.
+std::string declaredType(const std::string& createTable, const std::string& column)
+{
+    const std::string def = columnDefinition(createTable, column);
+    const std::size_t nameEnd = def.find_first_of(" \t\r\n");
+    if (nameEnd == std::string::npos) return {};
+    const std::size_t start = def.find_first_not_of(" \t\r\n", nameEnd);
+    if (start == std::string::npos) return {};
+    std::size_t end = start;
+    int depth = 0;
+    while (end < def.size() && (depth > 0 || (def[end] != ' ' && def[end] != '\t' && def[end] != '\r' && def[end] != '\n'))) {
+        if (def[end] == '(') ++depth;
+        if (def[end] == ')') --depth;
+        ++end;
+    }
+    return normalType(def.substr(start, end - start));
+}
+
 // One statement of an upgrade: the backend's own text, or text of the screens' dialect that the
 // connection translates (on a server, objects are made from their declared text).
 struct Step {
@@ -239,6 +303,68 @@ std::optional<std::string> dollarQuotedBody(const std::string& definition)
     return definition.substr(open + 2, close - open - 2);
 }
 
+const SchemaObject* declaredObject(const std::vector<const SchemaPart*>& parts, const std::string& name)
+{
+    for (const SchemaPart* part : parts)
+        for (const SchemaObject& o : part->objects)
+            if (upperAscii(o.name) == upperAscii(name)) return &o;
+    return nullptr;
+}
+
+// When the stored table's key or a column's type differs from the declared one, or a carried
+// column is missing, the steps that rebuild it: its rows copied aside into a temporary table, the
+// table dropped (with what hangs on it: indexes, triggers, on a server the views, all made again by
+// the next pass) and made from `createText`, the rows copied back (carried columns from their
+// expressions, retyped ones converted, new ones taking their defaults), the copy dropped.
+bool rebuildTable(Connection& target, Connection& reference, const SchemaObject& declared, const std::string& name,
+                  const Layout& stored, const std::vector<std::string>& present, const std::string& createText,
+                  std::vector<Step>& steps)
+{
+    const bool server = target.isServer();
+    const Layout want = sqliteLayout(reference, name);
+    auto has = [&](const std::string& col) { return std::find(present.begin(), present.end(), col) != present.end(); };
+    auto typeOf = [&](const std::string& col) {
+        return server ? declaredType(declared.ddl, col) : want.types.at(col);
+    };
+    auto retyped = [&](const std::string& col) {
+        const auto it = stored.types.find(col);
+        return it != stored.types.end() && !it->second.empty() && it->second != typeOf(col);
+    };
+    bool rebuild = stored.key != want.key;
+    for (const auto& [col, type] : want.types)
+        if (has(col) && retyped(col)) rebuild = true;
+    for (const auto& [col, expression] : declared.carried)
+        if (!has(upperAscii(col))) rebuild = true;
+    if (!rebuild) return false;
+
+    std::string columns, values;
+    for (const std::string& col : columnsOf(reference, name)) {
+        std::string value;
+        const auto carried = std::find_if(declared.carried.begin(), declared.carried.end(),
+                                          [&](const auto& c) { return upperAscii(c.first) == col; });
+        if (carried != declared.carried.end() && (!has(col) || retyped(col)))
+            value = carried->second;
+        else if (has(col))
+            value = retyped(col) ? "CAST(" + col + " AS " + typeOf(col) + ")" : col;
+        else
+            continue;
+        columns += (columns.empty() ? "" : ", ") + col;
+        values += (values.empty() ? "" : ", ") + value;
+    }
+    const std::string copy = "KNT_OLD_" + upperAscii(name);
+    if (server) {
+        steps.push_back({"CREATE TEMP TABLE " + sql::pgIdentifier(copy) + " AS SELECT * FROM " + sql::pgIdentifier(name)});
+        steps.push_back({"DROP TABLE " + sql::pgIdentifier(name) + " CASCADE"});
+    } else {
+        steps.push_back({"CREATE TEMP TABLE " + copy + " AS SELECT * FROM " + name});
+        steps.push_back({"DROP TABLE " + name});
+    }
+    steps.push_back({createText, server && declared.postgres.empty()});
+    steps.push_back({"INSERT INTO " + name + " (" + columns + ") SELECT " + values + " FROM " + copy, true});
+    steps.push_back({server ? "DROP TABLE " + sql::pgIdentifier(copy) : "DROP TABLE temp." + copy});
+    return true;
+}
+
 Plan plan(Connection& target, Connection& reference, const std::vector<const SchemaPart*>& parts)
 {
     const bool server = target.isServer();
@@ -246,7 +372,11 @@ Plan plan(Connection& target, Connection& reference, const std::vector<const Sch
     std::map<std::string, Object> have;
     for (Object& o : catalogue(target)) have[upperAscii(o.name)] = o;
     std::map<std::string, std::vector<std::string>> columnsOnServer;
-    if (server) columnsOnServer = serverColumns(target);
+    std::map<std::string, Layout> layoutsOnServer;
+    if (server) {
+        columnsOnServer = serverColumns(target);
+        layoutsOnServer = serverLayouts(target);
+    }
     Plan p;
     std::vector<Step> drops, creates;
     auto note = [&](const std::string& what) {
@@ -272,7 +402,15 @@ Plan plan(Connection& target, Connection& reference, const std::vector<const Sch
         if (is.type != want.type)
             throw DbError("schema: " + want.name + " is a " + is.type + " in the database, the program needs a " + want.type);
         if (want.type == "table") {
+            const SchemaObject* declaredTable = server ? d->second.object : declaredObject(parts, want.name);
             const std::vector<std::string> present = server ? columnsOnServer[upperAscii(is.name)] : columnsOf(target, is.name);
+            if (declaredTable
+                && rebuildTable(target, reference, *declaredTable, want.name,
+                                server ? layoutsOnServer[upperAscii(is.name)] : sqliteLayout(target, is.name), present,
+                                server ? d->second.serverText() : want.sql, p.steps)) {
+                note(want.name + " (its layout changed)");
+                continue;
+            }
             for (const std::string& col : columnsOf(reference, want.name)) {
                 if (std::find(present.begin(), present.end(), col) != present.end()) continue;
                 note(want.name + "." + col);
@@ -291,7 +429,8 @@ Plan plan(Connection& target, Connection& reference, const std::vector<const Sch
                 drops.push_back({drop});
                 serverCreate(want, d->second, creates);
             } else {
-                drops.push_back({"DROP " + upperAscii(want.type) + " " + is.name});
+                // A rebuilt table took its indexes and triggers along already.
+                drops.push_back({"DROP " + upperAscii(want.type) + " IF EXISTS " + is.name});
                 creates.push_back({want.sql});
             }
         }
@@ -397,6 +536,58 @@ Check check(Connection& target, Connection& reference, const std::vector<const S
                   + "); only knt-admin init or knt-admin demo create a database");
 }
 
+// A digest of everything the check compares: the parts' versions and objects and, on a server,
+// the definitions of the registry's functions. An upgrade records it in the database (SQLite's
+// user_version, the version table's comment on a server); a start-up that finds it unchanged knows
+// the database is current without building the declared schema to compare with.
+std::string fingerprint(const Connection& target, const std::vector<const SchemaPart*>& parts)
+{
+    std::uint64_t h = 1469598103934665603ull;
+    auto add = [&h](const std::string& text) {
+        for (unsigned char c : text) h = (h ^ c) * 1099511628211ull;
+        h = (h ^ 0xff) * 1099511628211ull;
+    };
+    for (const SchemaPart* part : parts) {
+        add(part->name);
+        add(std::to_string(part->version));
+        for (const SchemaObject& o : part->objects) {
+            add(o.name);
+            add(o.ddl);
+            add(o.native ? "native" : "");
+            add(o.postgres);
+        }
+    }
+    if (target.isServer())
+        for (const auto& [name, scalar] : Registry::instance().scalars()) {
+            add(name);
+            add(scalar.postgres);
+        }
+    // SQLite keeps a signed 32-bit number; 0 is a database that records none.
+    return std::to_string((h & 0x7fffffffu) | 1u);
+}
+
+std::string storedFingerprint(Connection& c)
+{
+    try {
+        const Rows rows = nativeRows(c, c.isServer() ? "SELECT coalesce(obj_description(to_regclass('knt_schema_version'), 'pg_class'), '')"
+                                                     : "PRAGMA user_version");
+        return rows.empty() || rows[0].empty() ? std::string() : rows[0][0];
+    } catch (const DbError&) {
+        return {};
+    }
+}
+
+void recordFingerprint(Connection& c, const std::string& print)
+{
+    if (c.isServer()) {
+        std::string comment = "COMMENT ON TABLE knt_schema_version IS ";
+        sql::appendStringLiteral(comment, print);
+        c.execNative(comment);
+    } else {
+        c.execNative("PRAGMA user_version = " + print);
+    }
+}
+
 void upgrade(Connection& target, Connection& reference, const std::vector<const SchemaPart*>& parts)
 {
     target.beginTransaction();
@@ -419,6 +610,7 @@ void upgrade(Connection& target, Connection& reference, const std::vector<const 
         for (const SchemaPart* part : parts)
             target.execNative("INSERT INTO KNT_SCHEMA_VERSION (PART, VERSION) VALUES (" + quoted(part->name) + ", "
                               + std::to_string(part->version) + ")");
+        recordFingerprint(target, fingerprint(target, parts));
         target.commitTransaction();
     } catch (...) {
         target.rollbackTransaction();
@@ -449,10 +641,20 @@ void applySchema(Connection& connection)
     if (c.state.kind != SchemaState::Current) upgrade(connection, *reference, parts);
 }
 
-void openSchema(Connection& connection)
+void openSchema(Connection& connection, bool trustDigest)
 {
     const SchemaPart own = ownPart(connection);
     const auto parts = allParts(own);
+    // Upgraded by a program that declares just this schema, its versions still recorded: nothing
+    // to compare.
+    if (trustDigest && storedFingerprint(connection) == fingerprint(connection, parts)) {
+        const std::map<std::string, int> stored = storedVersions(connection);
+        const bool same = stored.size() == parts.size() && std::all_of(parts.begin(), parts.end(), [&](const SchemaPart* p) {
+            const auto it = stored.find(p->name);
+            return it != stored.end() && it->second == p->version;
+        });
+        if (same) return;
+    }
     auto reference = buildReference(parts);
     const Check c = check(connection, *reference, parts);
     if (c.state.kind == SchemaState::Newer || c.state.kind == SchemaState::Empty) refuse(c.state);

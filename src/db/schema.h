@@ -6,10 +6,13 @@
 // database records the version of each part (KNT_SCHEMA_VERSION). An upgrade compares the database
 // with the declared schema built afresh in memory and adds, in one transaction, the tables,
 // columns, indexes, views and triggers it lacks; views, indexes and triggers whose text changed are
-// made again. Rows are never touched. A PostgreSQL database is read through the server's
+// made again. A table whose key, or a column's type, changed, or that lacks a carried column, is
+// rebuilt: made anew under its declared text and its rows copied over (a renamed column from its
+// carried expression, a retyped one converted); a row the new layout refuses fails the upgrade. A PostgreSQL database is read through the server's
 // catalogue and gets the same declared objects through the translator, and the server functions
 // of the registry it lacks.
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace db {
@@ -25,6 +28,10 @@ struct SchemaObject {
     // The object's definition on PostgreSQL, in the server's own text, where the source text cannot
     // be translated (a native object; a trigger's function and the trigger).
     std::string postgres;
+    // A table's columns that an earlier layout held under another name or type: the new column and
+    // the expression over the old table's columns that fills it when the table is rebuilt ("SERL"
+    // from "SC_SERL", "JOB_GUBUN" from "'S'").
+    std::vector<std::pair<std::string, std::string>> carried;
 };
 
 struct SchemaPart {
@@ -55,7 +62,10 @@ SchemaState checkSchema(Connection& connection);
 void applySchema(Connection& connection);
 
 // At start-up: an empty database and a newer one are refused (DbError with the reason); an older
-// one is upgraded; a current one is left alone, without taking the write lock.
-void openSchema(Connection& connection);
+// one is upgraded; a current one is left alone, without taking the write lock. An upgrade records
+// a digest of the declared schema in the database; while it and the recorded versions match, the
+// start-up takes the database as current without building the declared schema to compare
+// (checkSchema and applySchema always compare, and so does openSchema without `trustDigest`).
+void openSchema(Connection& connection, bool trustDigest = true);
 
 } // namespace db

@@ -1,6 +1,9 @@
 #include "platform/dialogs.h"
 
+#include <QDebug>
+
 #include "platform/qt_dialogs.h"
+#include "platform/transaction_watch.h"
 
 namespace platform {
 
@@ -27,6 +30,25 @@ int msgBoxCancelAnswer(int flags)
 }
 
 Dialogs::~Dialogs() = default;
+
+int Dialogs::msgBox(const QString& text, int flags, const QString& title)
+{
+    if (TransactionWatch::open()) {
+        if (msgBoxButtons(flags) == QList<int>{ID_OK}) {
+            // Shown by the service current when the transaction ends: the roll-back (or commit)
+            // comes first, then the words.
+            TransactionWatch::whenClosed([text, flags, title] { Dialogs::current().showMessage(text, flags, title); });
+            return ID_OK;
+        }
+        askedInTransaction(text, title);
+    }
+    return showMessage(text, flags, title);
+}
+
+void Dialogs::askedInTransaction(const QString& text, const QString& title)
+{
+    qWarning().noquote() << "question asked while a transaction is open:" << title << text;
+}
 
 Dialogs& Dialogs::current()
 {

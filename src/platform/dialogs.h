@@ -62,11 +62,12 @@ public:
     static Dialogs* install(Dialogs* dialogs);
 
     // A message box; "\n" (or "\r\n") breaks lines. An empty title shows the program's name.
-    // Returns one of the ID_ values of the box's buttons.
-    int msgBox(const QString& text, int flags = MB_OK, const QString& title = {})
-    {
-        return showMessage(text, flags, title);
-    }
+    // Returns one of the ID_ values of the box's buttons. A box with only OK asked while this
+    // thread's session holds a transaction open is held and shown as soon as the transaction
+    // ends (committed or rolled back), so that no other workstation waits for the lock while the
+    // box is on the screen; it answers OK at once. A question asked then is noted
+    // (askedInTransaction) and asked.
+    int msgBox(const QString& text, int flags = MB_OK, const QString& title = {});
 
     // A finder over `rows` (each as many texts as `columns`), filtered by a search text that
     // starts as `search`. The index in `rows` of the chosen row, or nullopt when none was chosen.
@@ -113,6 +114,8 @@ public:
     int exec(QDialog& dialog) { return showWindow(dialog); }
 
 protected:
+    // A question asked while a transaction was open (tests fail on it).
+    virtual void askedInTransaction(const QString& text, const QString& title);
     virtual int showMessage(const QString& text, int flags, const QString& title) = 0;
     virtual std::optional<int> showFinder(const QString& title, const QList<FinderColumn>& columns,
                                           const QList<QStringList>& rows, const QString& search) = 0;

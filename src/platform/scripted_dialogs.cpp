@@ -98,6 +98,13 @@ ScriptedDialogs& ScriptedDialogs::answerWindow(std::function<void(QDialog&)> int
                 .message = code, .interact = std::move(interact)});
 }
 
+void ScriptedDialogs::askedInTransaction(const QString& text, const QString& title)
+{
+    questionsInTransaction_ << title + QStringLiteral(": ") + text;
+    if (failQuestionsInTransaction_)
+        failures_ << QStringLiteral("question titled \"%1\" asked while a transaction is open: \"%2\"").arg(title, text);
+}
+
 QStringList ScriptedDialogs::unusedAnswers() const
 {
     QStringList list;

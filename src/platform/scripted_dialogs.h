@@ -53,6 +53,11 @@ public:
     // recorded); it never takes a scripted answer. Off by default.
     void setAnswerOkBoxes(bool on) { answerOkBoxes_ = on; }
 
+    // Questions asked while a transaction was open ("title: text"); each is also a failure
+    // when failQuestionsInTransaction is on.
+    const QStringList& questionsInTransaction() const { return questionsInTransaction_; }
+    void setFailQuestionsInTransaction(bool on) { failQuestionsInTransaction_ = on; }
+
     const QList<ShownDialog>& shown() const { return shown_; }
     const QStringList& failures() const { return failures_; }
     // Scripted answers that no pop-up has taken yet.
@@ -63,6 +68,7 @@ public:
     QString problems() const;
 
 protected:
+    void askedInTransaction(const QString& text, const QString& title) override;
     int showMessage(const QString& text, int flags, const QString& title) override;
     std::optional<int> showFinder(const QString& title, const QList<FinderColumn>& columns,
                                   const QList<QStringList>& rows, const QString& search) override;
@@ -74,6 +80,8 @@ protected:
     int showWindow(QDialog& dialog) override;
 
 private:
+    QStringList questionsInTransaction_;
+    bool failQuestionsInTransaction_ = false;
     struct Answer {
         DialogKind kind;
         QString what;   // for messages about the answer

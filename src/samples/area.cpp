@@ -8,7 +8,7 @@ const app::Area& fnSamplesArea()
 {
     static const app::Area area{
         .name = "samples",
-        .schemaVersion = 1,
+        .schemaVersion = 2,
         .screens = {{"KNTI0205", [] { return new KNTI0205; }},
                     {"KNTQ0112", [] { return new KNTQ0112; }},
                     {"KNTI0205_1", [] { return new KNTI0205_1; }}},

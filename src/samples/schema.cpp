@@ -4,8 +4,8 @@
 // with the yarn stage's worker) and the fabric's yarns with their loss rates (SMP_YARN). Serials,
 // shares and loss rates are numbers; SERL and NAME_NO whole numbers.
 //
-// MK_NEW_SCHEDULE is the knitting schedule; only the columns the sample tracking reads and writes
-// are declared here (the sample runs name their fabric by SMP_ORIGINAL, SMP_BODY_GUBUN, SMP_SERL).
+// The sample runs of the knitting schedule (MK_NEW_SCHEDULE, kind "S") name their fabric by
+// SMP_ORIGINAL, SMP_BODY_GUBUN and SMP_SERL; the table is the production area's.
 #include "samples/samples.h"
 
 std::vector<db::SchemaObject> fnSamplesSchema()
@@ -129,27 +129,5 @@ std::vector<db::SchemaObject> fnSamplesSchema()
             UP_SCODE   VARCHAR(8),
             UP_DATE    DATETIME,
             CONSTRAINT PK_SMP_YARN PRIMARY KEY (SMP_NO, BODY_GUBUN, SERL, YARN_CODE)))"},
-        {"MK_NEW_SCHEDULE", R"(CREATE TABLE MK_NEW_SCHEDULE (
-            SC_DATE        VARCHAR(10) NOT NULL,
-            MACH_CODE      VARCHAR(4) NOT NULL,
-            SC_SERL        INT NOT NULL,
-            SMP_ORIGINAL   VARCHAR(31),
-            SMP_BODY_GUBUN VARCHAR(3),
-            SMP_SERL       INT,
-            CHIM_SU2       DECIMAL(5,0),
-            LL_F           DECIMAL(6,1),
-            LL_T           DECIMAL(6,1),
-            LL_B           DECIMAL(6,1),
-            LL_SP          DECIMAL(6,1),
-            LOT_NO         VARCHAR(30),
-            MAKE_KG        DECIMAL(12,2),
-            WORKER_PROD    VARCHAR(8),
-            INS_SCODE      VARCHAR(8),
-            INS_DATE       DATETIME,
-            UP_SCODE       VARCHAR(8),
-            UP_DATE        DATETIME,
-            CONSTRAINT PK_MK_NEW_SCHEDULE PRIMARY KEY (SC_DATE, MACH_CODE, SC_SERL)))"},
-        {"IX_MK_NEW_SCHEDULE_SMP",
-         "CREATE INDEX IX_MK_NEW_SCHEDULE_SMP ON MK_NEW_SCHEDULE (SMP_ORIGINAL, SMP_BODY_GUBUN, SMP_SERL)"},
     };
 }

@@ -29,6 +29,7 @@
 #include "yarn/stock/KNTQ0204.h"
 #include "yarn/issues/issue_correction.h"
 #include "yarn/processing/processing_query.h"
+#include "yarn/stock/stock_check.h"
 #include "yarn/stock/stock_rules.h"
 #include "yarn/stock/stocktaking.h"
 #include "yarn/stock/stock_queries.h"
@@ -40,7 +41,7 @@ const app::Area& fnYarnArea()
 {
     static const app::Area area{
         .name = "yarn",
-        .schemaVersion = 10,
+        .schemaVersion = 11,
         .screens = {{"KNTI0207", [] { return new KNTI0207; }},
                     {"KNTI0218", [] { return new KNTI0218; }},
                     {"KNTI0221", [] { return new KNTI0221; }},
@@ -87,6 +88,8 @@ const app::Area& fnYarnArea()
                 return fnDemoSampleReceipts(session, error, &receipts) && fnDemoFloorReturns(session, error, &returns);
             },
         .references = fnYarnDocumentReferences,
+        // knt-admin check-stock runs the same check on its own.
+        .checks = [] { return std::vector<app::AreaCheck>{{"box-stock", yarn::fnCheckStock}}; },
     };
     return area;
 }

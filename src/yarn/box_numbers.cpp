@@ -1,4 +1,5 @@
 #include "yarn/box_numbers.h"
+#include "data/dates.h"
 
 #include <QRegularExpression>
 
@@ -16,11 +17,7 @@ QString keyRange(const QString& column, const QString& prefix)
         + fnSqlStr(fnPrefixUpperBound(prefix));
 }
 
-bool isDate(const QString& date)
-{
-    static const QRegularExpression form(QStringLiteral("^\\d{4}/\\d{2}/\\d{2}$"));
-    return form.match(date).hasMatch();
-}
+bool isDate(const QString& date) { return data::fnIsStrictDate(date); }
 
 // The highest `column` of `table` among keys beginning with `prefix`; false when it cannot be read.
 bool highest(db::DbSession& db, const QString& table, const QString& column, const QString& prefix, QString* value)

@@ -355,7 +355,9 @@ QStringList fnYarnMovementStatements(const MovementPlan& plan) { return Year(pla
 
 } // namespace yarn
 
-QStringList fnDemoYarnStatements()
+QStringList fnDemoYarnStatements() { return yarn::fnDemoYarnVolumeStatements(1); }
+
+QStringList yarn::fnDemoYarnVolumeStatements(int volume)
 {
     const QDate today = platform::Clock::today();
     // The mill's own stock style, which the internal conversions move boxes to, with its worksheet.
@@ -368,7 +370,7 @@ QStringList fnDemoYarnStatements()
                        "N'자사재고', 'ADMIN', GETDATE() WHERE NOT EXISTS (SELECT 1 FROM MK_WORKSHEET WHERE COM_CODE = '0001' "
                        "AND PO_NO = '%1' AND WS_SERL = 1)")
             .arg(yarn::kDemoOwnStyle)};
-    return ownStyle + yarn::fnYarnMovementStatements({today.addYears(-1).addDays(1), today, 15, 20261217, 40})
+    return ownStyle + yarn::fnYarnMovementStatements({today.addYears(-1).addDays(1), today, 15 * std::max(1, volume), 20261217, 40})
         + fnDemoSubconMoveStatements() + fnDemoReturnStatements() + fnDemoReceiptStatements()
         + yarn::fnDemoConversionStatements(today) + yarn::fnBoxSaleDemoStatements(today.addYears(-1).addDays(1), today)
         + fnDemoIssueStatements()

@@ -144,21 +144,6 @@ std::vector<db::SchemaObject> fnIssueSchema()
             YARN_CODE VARCHAR(5) NOT NULL,
             YARN_KG   DECIMAL(12,2),
             CHK_DATE  VARCHAR(10) NOT NULL))"},
-        // The day's machine orders as the issue screen reads them; the machine-order screens own the
-        // table and its other columns.
-        {"MK_DAY_ORDER", R"(CREATE TABLE MK_DAY_ORDER (
-            ORDER_DATE VARCHAR(10) NOT NULL,
-            MACH_CODE  VARCHAR(10) NOT NULL,
-            DAY_GUBUN  CHAR(1) NOT NULL,
-            ORD_SERL   VARCHAR(5) NOT NULL,
-            COM_CODE   VARCHAR(4),
-            PO_NO      VARCHAR(10),
-            WS_SERL    SMALLINT,
-            NAME_NO    INT,
-            SMP_NO     VARCHAR(30),
-            BODY_GUBUN VARCHAR(4),
-            LOT_NO     NVARCHAR(30)))"},
-        {"IX_MK_DAY_ORDER_DATE", "CREATE INDEX IX_MK_DAY_ORDER_DATE ON MK_DAY_ORDER (ORDER_DATE, MACH_CODE)"},
         {"IX_MK_FAC_CHK_COMBO", "CREATE INDEX IX_MK_FAC_CHK_COMBO ON MK_FAC_CHK (PO_NO, COM_CODE, WS_SERL, NAME_NO)"},
     };
     const std::string same = kSameKnitter;

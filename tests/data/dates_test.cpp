@@ -55,3 +55,15 @@ TEST(DateHelpers, DateArithmeticRewritesTheCallersDate)
 }
 
 } // namespace
+
+TEST(StrictDate, OnlyRealDaysInTheStoredShape)
+{
+    const struct {
+        const char* text;
+        bool date;
+    } cases[] = {{"2026/02/28", true},  {"2028/02/29", true},   {"2026/02/29", false}, {"2026/02/30", false},
+                 {"2026/13/45", false}, {"2026/13/01", false},  {"0000/00/00", false}, {"1899/12/31", false},
+                 {"2026-03-01", false}, {"2026/3/1", false},    {" 2026/03/01", false}, {"2026/03/01x", false},
+                 {"2026/00/10", false}, {"2026/12/31", true},   {"", false}};
+    for (const auto& c : cases) EXPECT_EQ(data::fnIsStrictDate(QString::fromUtf8(c.text)), c.date) << c.text;
+}

@@ -64,17 +64,18 @@ TEST_F(Numbering, SerialsFromTheServer)
     db::DbSession db(conn());
     db.BeginTrans();
     EXPECT_EQ(fnMakeSerial("2024/05/17", " M01 ", "R", "D"), 1);
-    EXPECT_EQ(fnMakeSerial("2024/05/17", "M01", "S", "N"), 2) << "one counter per machine-day";
+    EXPECT_EQ(fnMakeSerial("2024/05/17", "M01", "S", "N"), 1) << "order lines are numbered per shift";
+    EXPECT_EQ(fnMakeSerial("2024/05/17", "M01", "R", "D"), 2);
     EXPECT_EQ(fnMakeSerial("2024/05/17", "M02", "R", ""), 1);
     db.RollbackTrans();
     EXPECT_EQ(fnMakeSerial("2024/05/17", "M01", "J", ""), 1) << "the caller's rollback takes the serials back";
 
     ASSERT_TRUE(exec("UPDATE MK_SERL_COUNTER SET LAST_SERL = 32767"));
-    EXPECT_EQ(fnMakeSerial("2024/05/17", "M01", "R", ""), 0);
+    EXPECT_EQ(fnMakeSerial("2024/05/17", "M01", "J", ""), 0);
     EXPECT_EQ(boxes().last(), "스케줄 둥록|일련번호가 32767을 넘어 더 만들 수 없습니다.     ");
 
     ASSERT_TRUE(exec("DROP TABLE MK_SERL_COUNTER"));
-    EXPECT_EQ(fnMakeSerial("2024/05/17", "M01", "R", ""), 0);
+    EXPECT_EQ(fnMakeSerial("2024/05/17", "M01", "J", ""), 0);
     EXPECT_EQ(boxes().last(), "스케줄 둥록|오류가 발생했습니다. 관리자에게 문의하십시오.     ");
 }
 

@@ -67,6 +67,28 @@ TEST_F(BoundTest, ValuesReachTheTableAsTheyAre)
     EXPECT_EQ(s.GData(0), "가나");
 }
 
+// A NUL inside a value was stored cut on a server and whole on SQLite: refused on both, before
+// any statement, in a single statement and in a list. Decomposed text is stored composed, so a
+// lot typed both ways is one lot on both backends.
+TEST_F(BoundTest, ANulIsRefusedAndTextIsStoredComposed)
+{
+    DbSession s(conn);
+    const std::string withNul("a\0b", 3);
+    EXPECT_FALSE(s.ExecuteSql("INSERT INTO T (CODE, NAME) VALUES (?, ?)", {Value(std::string("N1")), Value(withNul)}));
+    EXPECT_TRUE(s.ErrorText().contains("NUL")) << s.ErrorText().toStdString();
+    EXPECT_EQ(s.ExecuteEach({{"INSERT INTO T (CODE, NAME) VALUES (?, ?)", {Value(std::string("N2")), Value(std::string("x"))}},
+                             {"INSERT INTO T (CODE, NAME) VALUES (?, ?)", {Value(std::string("N3")), Value(withNul)}}}),
+              1);
+    EXPECT_EQ(rows(), QStringList({"A1|가나|665"})) << "nothing of the refused statements was written";
+
+    const QString composed = QString::fromUtf8("한글é"), decomposed = composed.normalized(QString::NormalizationForm_D);
+    ASSERT_NE(composed, decomposed);
+    ASSERT_TRUE(s.ExecuteSql("INSERT INTO T (CODE, NAME) VALUES ('C1', ?)", {Value(decomposed.toStdString())}));
+    ASSERT_TRUE(s.ExecuteSql("INSERT INTO T (CODE, NAME) VALUES ('C2', N'" + decomposed + "')"));
+    ASSERT_TRUE(s.OpenResult("SELECT COUNT(*), COUNT(DISTINCT NAME) FROM T WHERE NAME = ?", {Value(composed.toStdString())}));
+    EXPECT_EQ(s.GData(0) + "|" + s.GData(1), "2|1") << "both typed forms are one composed text";
+}
+
 TEST_F(BoundTest, EveryStepOfABatchTakesTheValuesAtItsPlaces)
 {
     DbSession s(conn);

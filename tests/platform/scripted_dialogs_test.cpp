@@ -1,4 +1,5 @@
 #include "platform/scripted_dialogs.h"
+#include "platform/transaction_watch.h"
 
 #include <QDialog>
 #include <QLineEdit>
@@ -247,5 +248,27 @@ TEST(ScriptedDialogs, ScopedServiceIsCurrentForItsLifetime)
 }
 
 } // namespace
+
+// While a transaction is open a box with only OK waits for its end (another workstation would
+// wait for the lock as long as the box is on the screen), and a question there is a failure.
+TEST(ScriptedDialogsTest, NothingIsShownWhileATransactionIsOpen)
+{
+    ScriptedDialogs script;
+    script.setFailQuestionsInTransaction(true);
+    Dialogs* previous = Dialogs::install(&script);
+    script.answerMessage(ID_NO, QStringLiteral("저장하시겠습니까")).answerMessage(ID_OK, QStringLiteral("저장되지"));
+    TransactionWatch::opened();
+    EXPECT_EQ(Dialogs::current().msgBox(QStringLiteral("자료가 저장되지 않았습니다."), MB_OK, QStringLiteral("저장오류")), ID_OK);
+    EXPECT_TRUE(script.shown().isEmpty()) << "the box waits for the roll-back";
+    EXPECT_EQ(Dialogs::current().msgBox(QStringLiteral("저장하시겠습니까?"), MB_YESNO, QStringLiteral("저장")), ID_NO);
+    EXPECT_EQ(script.questionsInTransaction(), QStringList{QStringLiteral("저장: 저장하시겠습니까?")});
+    TransactionWatch::closed();
+    ASSERT_EQ(script.shown().size(), 2);
+    EXPECT_EQ(script.shown().last().text, QStringLiteral("자료가 저장되지 않았습니다."));
+    EXPECT_FALSE(TransactionWatch::open());
+    EXPECT_EQ(script.failures().size(), 1) << script.problems().toStdString();
+    EXPECT_TRUE(script.unusedAnswers().isEmpty());
+    Dialogs::install(previous);
+}
 
 #include "scripted_dialogs_test.moc"

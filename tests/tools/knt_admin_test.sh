@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# knt-admin init, upgrade, sql and check-stock, as an operator uses them: a new database, a batch in the screens'
+# knt-admin init, upgrade, sql, check-stock, check and import-rolls, as an operator uses them: a new database, a batch in the screens'
 # dialect, result sets printed as tab-separated lines, and a failure reported on standard error
 # with status 1. With a second argument (the file holding the test cluster's URI) the database is
 # a new one on that PostgreSQL cluster, named by its URI.
@@ -54,10 +54,41 @@ status=$?
 [ $status -eq 1 ] || fail "check-stock must exit 1 on a stock row no log explains, got $status"
 echo "$out" | grep -q "20261201001-0001" || fail "the finding names the box: $out"
 
+out=$("$admin" check "$db" 2>/dev/null)
+[ $? -eq 1 ] || fail "check must exit 1 on the same stock row"
+echo "$out" | grep -q "^yarn	box-stock	.*20261201001-0001" || fail "check names the area, the check and the box: $out"
+"$admin" check "$db" production >/dev/null 2>&1 || fail "check of one area without faults"
+err=$("$admin" check "$db" nowhere 2>&1 >/dev/null)
+[ $? -eq 2 ] || fail "check of an unknown area must exit 2"
+echo "$err" | grep -q "no such area: nowhere" || fail "the refusal names the area: $err"
+
+"$admin" sql "$db" <<'SQL' >/dev/null || fail "an order line to import rolls onto"
+INSERT INTO MK_MACHINE (MACH_CODE, MACH_NAME, USE_YN) VALUES ('0001', 'K001', 'Y')
+INSERT INTO MK_DAY_ORDER (ORDER_DATE, MACH_CODE, DAY_GUBUN, ORD_SERL) VALUES ('2026/12/14', '0001', 'D', 1)
+SQL
+printf 'R\t0001261214D01\t2026/12/14\t0001\tD\t1\tL-1\t22.5\nR\t0001261214D02\t2026/12/14\t0001\tD\t9\tL-1\t21\n' > "$work/bad.tsv"
+err=$("$admin" import-rolls "$db" "$work/bad.tsv" 2>&1)
+[ $? -eq 1 ] || fail "a file with a bad line must exit 1"
+echo "$err" | grep -q "line 2: no order line" || fail "the refusal names the line: $err"
+"$admin" sql "$db" <<< "SELECT COUNT(*) AS N FROM MK_DAYMAKE" | grep -qx 0 || fail "nothing of a refused file is stored"
+printf 'R\t0001261214D01\t2026/12/14\t0001\tD\t1\tL-1\t22.5\nB\t0001261214D01\t0.5\n' > "$work/good.tsv"
+"$admin" import-rolls "$db" "$work/good.tsv" 2>/dev/null || fail "import of a good file"
+"$admin" sql "$db" <<< "SELECT ROLL_CNT, BAD_KG FROM MK_DAYMAKE_MAIN" | tail -1 | grep -qx "1	0.5" || fail "the rolls and their production row"
+# A database of a later version of the program: sql and check-stock refuse it, as the client does.
+"$admin" sql "$db" <<< "UPDATE KNT_SCHEMA_VERSION SET VERSION = VERSION + 100" >/dev/null || fail "making the database newer"
+err=$("$admin" sql "$db" <<< "SELECT 1" 2>&1) && fail "sql on a newer database"
+echo "$err" | grep -q "newer" || fail "the refusal of a newer database says why: $err"
+"$admin" check-stock "$db" >/dev/null 2>&1
+[ $? -eq 2 ] || fail "check-stock must refuse a newer database with 2"
+"$admin" check "$db" >/dev/null 2>&1
+[ $? -eq 2 ] || fail "check must refuse a newer database with 2"
+
 if [ -z "$cluster_file" ]; then
   : > "$work/empty.db"
   err=$("$admin" upgrade "$work/empty.db" 2>&1) && fail "upgrade of a zero-byte file"
   echo "$err" | grep -q "no schema" || fail "the refusal says why: $err"
+  [ -s "$work/empty.db" ] && fail "the refused zero-byte file was written"
+  for f in "$work"/empty.db-*; do [ -e "$f" ] && [ -s "$f" ] && fail "the refused file left $f"; done
 
   "$admin" sql "$work/missing.db" <<< "SELECT 1" >/dev/null 2>&1 && fail "a missing database is not created by sql"
   [ -e "$work/missing.db" ] && fail "sql created a database file"

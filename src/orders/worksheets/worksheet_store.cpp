@@ -25,10 +25,21 @@ void say(const QString& text, const QString& title)
     platform::Dialogs::current().msgBox(text, platform::MB_EXCLAMATION, title);
 }
 
-void failed(db::DbSession& db)
+void failed(const QString& why)
 {
-    platform::Dialogs::current().msgBox(gsMsgNotSaved() + QStringLiteral("\r\n") + db.ErrorText(), platform::MB_OK,
+    platform::Dialogs::current().msgBox(gsMsgNotSaved() + QStringLiteral("\r\n") + why, platform::MB_OK,
                                         QStringLiteral("저장오류"));
+}
+
+void failed(db::DbSession& db) { failed(db.ErrorText()); }
+
+// A failure inside the transaction: rolled back first, then told, so the lock is never held
+// while the box waits for the user.
+void rollBackAndSay(db::DbSession& db, void (*say)(const QString&))
+{
+    const QString why = db.ErrorText();
+    db.RollbackTrans();
+    say(why);
 }
 
 // The header columns the save may write; nothing else names a column.
@@ -386,8 +397,7 @@ bool fnSaveWorksheet(db::DbSession& db, WorksheetKey& key, const WorksheetHeader
         return false;
     }
     const auto fail = [&] {
-        failed(db);
-        db.RollbackTrans();
+        rollBackAndSay(db, failed);
         return false;
     };
     QString serial = key.serial.trimmed();
@@ -428,8 +438,7 @@ bool fnCopyWorksheet(db::DbSession& db, const WorksheetKey& source, WorksheetKey
         return false;
     }
     const auto fail = [&] {
-        failed(db);
-        db.RollbackTrans();
+        rollBackAndSay(db, failed);
         return false;
     };
     const WsNameResult next = sbWsName_Make(db, QStringLiteral("I"), target.com, target.po, {}, {}, {}, {}, {}, {});
@@ -528,13 +537,15 @@ bool fnDeleteWorksheet(db::DbSession& db, const WorksheetKey& key)
 
 namespace {
 
-void deleteFailed(db::DbSession& db)
+void deleteFailed(const QString& why)
 {
     platform::Dialogs::current().msgBox(
         QStringLiteral("자료 삭제중 에러가 발생하여 삭제되지 않았습니다, 자료확인후 다시 실행하십시오.")
-            + (db.ErrorText().isEmpty() ? QString() : QStringLiteral("\r\n") + db.ErrorText()),
+            + (why.isEmpty() ? QString() : QStringLiteral("\r\n") + why),
         platform::MB_EXCLAMATION, QStringLiteral("자료 삭제 실패"));
 }
+
+void deleteFailed(db::DbSession& db) { deleteFailed(db.ErrorText()); }
 
 // The key of the worksheet the grid was read for, when the header still shows it; nullopt for a
 // worksheet not read (new) or shown under another customer or style.
@@ -591,8 +602,7 @@ bool fnSaveWorksheetGrid(db::DbSession& db, const WorksheetKey& key, Spread& ss)
     }
     bool found = false;
     if (!stored(db, *k, found) || (found && !writeGrid(db, *k, ss)) || (found && !db.CommitTrans())) {
-        failed(db);
-        db.RollbackTrans();
+        rollBackAndSay(db, failed);
         return false;
     }
     if (!found) {
@@ -616,8 +626,7 @@ bool fnDeleteCombination(db::DbSession& db, const WorksheetKey& key, Spread& ss,
         }
         if (!db.ExecuteSql(QStringLiteral("DELETE FROM MK_WS_PATTERN_SUB") + where, ck)
             || !db.ExecuteSql(QStringLiteral("DELETE FROM MK_WS_PATTERN") + where, ck) || !db.CommitTrans()) {
-            deleteFailed(db);
-            db.RollbackTrans();
+            rollBackAndSay(db, deleteFailed);
             return false;
         }
     }
@@ -652,8 +661,7 @@ bool fnDeleteYarn(db::DbSession& db, const WorksheetKey& key, Spread& ss, int ro
         if (!stored(db, *k, found) || !db.ExecuteSql(QStringLiteral("DELETE FROM MK_WS_PATTERN_SUB") + where, yk)
             || !db.ExecuteSql(QStringLiteral("DELETE FROM MK_YARN") + where, yk) || (found && !writeGrid(db, *k, ss, row))
             || !db.CommitTrans()) {
-            deleteFailed(db);
-            db.RollbackTrans();
+            rollBackAndSay(db, deleteFailed);
             return false;
         }
     }
@@ -680,13 +688,11 @@ bool fnDeleteWorksheetYarns(db::DbSession& db, const WorksheetKey& key)
     const QString where = QStringLiteral(" WHERE PO_NO = ? AND COM_CODE = ? AND WS_SERL = ?");
     for (const char* table : {"MK_WS_PATTERN_SUB", "MK_WS_PATTERN", "MK_YARN"})
         if (!db.ExecuteSql(QStringLiteral("DELETE FROM ") + QLatin1String(table) + where, *k)) {
-            deleteFailed(db);
-            db.RollbackTrans();
+            rollBackAndSay(db, deleteFailed);
             return false;
         }
     if (!db.CommitTrans()) {
-        deleteFailed(db);
-        db.RollbackTrans();
+        rollBackAndSay(db, deleteFailed);
         return false;
     }
     return true;

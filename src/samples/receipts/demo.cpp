@@ -167,7 +167,7 @@ QStringList fnDemoSampleStatements()
                         const QDate run = day.addDays(3 + r * 2);
                         runs << row({q(run.toString(QStringLiteral("yyyy/MM/dd"))),
                                      q(QStringLiteral("%1").arg(1 + (seq + f * 7) % 20, 4, 10, QLatin1Char('0'))),
-                                     QString::number(seq * 8 + f * 2 + r + 1), q(no), q(body), QString::number(serl),
+                                     QString::number(seq * 8 + f * 2 + r + 1), q(QStringLiteral("S")), q(no), q(body), QString::number(serl),
                                      QString::number(fab.chim), "28.5", "29", "28", "30",
                                      q(QStringLiteral("S%1-%2").arg(run.toString(QStringLiteral("yyMMdd"))).arg(seq % 100)),
                                      num(kg / (1 + seq % 2)), finished ? floor : QStringLiteral("NULL"), user, stamp});
@@ -198,7 +198,7 @@ QStringList fnDemoSampleStatements()
     insertRows(sql, QStringLiteral("INSERT INTO SMP_PATTERN_SUB (SMP_NO, BODY_GUBUN, SERL, NAME_NO, YARN_CODE, "
                                    "YARN_CODE_RATE, WORKER_YARN, INS_SCODE, INS_DATE)"),
                shares);
-    insertRows(sql, QStringLiteral("INSERT INTO MK_NEW_SCHEDULE (SC_DATE, MACH_CODE, SC_SERL, SMP_ORIGINAL, "
+    insertRows(sql, QStringLiteral("INSERT INTO MK_NEW_SCHEDULE (SC_DATE, MACH_CODE, SERL, JOB_GUBUN, SMP_ORIGINAL, "
                                    "SMP_BODY_GUBUN, SMP_SERL, CHIM_SU2, LL_F, LL_T, LL_B, LL_SP, LOT_NO, MAKE_KG, "
                                    "WORKER_PROD, INS_SCODE, INS_DATE)"),
                runs);

@@ -160,7 +160,7 @@ void sampleTracking(ProcedureContext& ctx)
             + QStringLiteral(" JOIN MK_NEW_SCHEDULE K ON K.SMP_ORIGINAL = R.SMP_NO AND K.SMP_BODY_GUBUN = R.BODY_GUBUN"
                              " AND K.SMP_SERL = R.SERL\n LEFT JOIN MK_MACHINE MC ON MC.MACH_CODE = K.MACH_CODE\n")
             + worker + QStringLiteral("K.WORKER_PROD\n") + where + kOrder
-            + QStringLiteral(", K.SC_DATE, K.MACH_CODE, K.SC_SERL"),
+            + QStringLiteral(", K.SC_DATE, K.MACH_CODE, K.SERL"),
         kCommon + QStringLiteral(", '', ISNULL(K.LOT_NO, ''), NULL, NULL, R.WORKER_CHUL, ISNULL(U.EMP_KNAME, '')\n")
             + kFabrics + kProducedLots + worker + QStringLiteral("R.WORKER_CHUL\n") + where + kOrder
             + QStringLiteral(", K.LOT_NO"),

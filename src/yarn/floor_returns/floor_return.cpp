@@ -1,4 +1,6 @@
 #include "yarn/floor_returns/floor_return.h"
+#include "data/dates.h"
+#include "gridtools/number_text.h"
 
 #include <cmath>
 
@@ -26,7 +28,9 @@ Outcome notSaved(db::DbSession& db)
 
 db::Value number(const QString& s) { return db::Value(qint64(s.trimmed().toLongLong())); }
 db::Value textOrNull(const QString& s) { return s.trimmed().isEmpty() ? db::Value() : txt(s); }
-double kgOf(const QString& s) { return std::llround(QString(s).remove(QLatin1Char(',')).trimmed().toDouble() * 100.0) / 100.0; }
+// A weight or count the refusal has passed, read by the one strict reader.
+double kgOf(const QString& s) { return fnStrictNumber(s, 2).value_or(0); }
+long long boxesOf(const QString& s) { return qint64(fnStrictNumber(s, 0).value_or(0)); }
 
 bool readText(db::DbSession& db, const QString& sql, const Params& p, QString* value)
 {
@@ -172,7 +176,7 @@ Outcome saveLine(db::DbSession& db, const LineWrite& w, bool stored)
     const FloorReturnHeader& h = w.h;
     const ReturnLine& l = w.l;
     const double kg = kgOf(l.kg);
-    const long long wanted = QString(l.box).remove(QLatin1Char(',')).trimmed().toLongLong();
+    const long long wanted = boxesOf(l.box);
     long long have = 0;
     if (stored && !l.storedKg.trimmed().isEmpty()) {
         const double storedKg = kgOf(l.storedKg);
@@ -251,6 +255,8 @@ Outcome fnFloorReturnRefusal(db::DbSession& db, const FloorReturnHeader& h, cons
     for (const auto& r : required)
         if (r.value.trimmed().isEmpty()) return refusal(QString::fromUtf8(r.title), QString::fromUtf8(r.text));
     const QString inputTitle = QStringLiteral("입력값 오류");
+    if (!data::fnIsStrictDate(h.date.trimmed()))
+        return refusal(inputTitle, QStringLiteral("반입일이 올바른 날짜가 아닙니다: %1").arg(h.date.trimmed()));
     for (const QString* n : {&h.wsSerl, &h.nameNo}) {
         bool ok = false;
         n->trimmed().toLongLong(&ok);
@@ -262,11 +268,10 @@ Outcome fnFloorReturnRefusal(db::DbSession& db, const FloorReturnHeader& h, cons
     if (found.isEmpty()) return refusal(inputTitle, QStringLiteral("등록되지 않은 호기입니다: %1").arg(h.machCode.trimmed()));
     for (const ReturnLine& l : lines) {
         if (l.yiPaperNo.trimmed().isEmpty()) continue;
-        bool ok = false;
-        const long long count = QString(l.box).remove(QLatin1Char(',')).trimmed().toLongLong(&ok);
-        if (!ok || count < 0) return refusal(inputTitle, QStringLiteral("BOX수는 0 이상의 정수여야 합니다: %1").arg(l.box.trimmed()));
-        const double kg = QString(l.kg).remove(QLatin1Char(',')).trimmed().toDouble(&ok);
-        if (!ok || !(kg > 0) || !std::isfinite(kg))
+        const std::optional<double> count = fnStrictNumber(l.box, 0);
+        if (!count || *count < 0) return refusal(inputTitle, QStringLiteral("BOX수는 0 이상의 정수여야 합니다: %1").arg(l.box.trimmed()));
+        const std::optional<double> kg = fnStrictNumber(l.kg, 2);
+        if (!kg || !(*kg > 0))
             return refusal(inputTitle, QStringLiteral("BOX 중량은 0보다 큰 숫자여야 합니다: %1").arg(l.kg.trimmed()));
     }
     return {true, {}, {}};
@@ -278,6 +283,11 @@ Outcome fnSaveFloorReturn(db::DbSession& db, const FloorReturnHeader& header, co
     if (const Outcome r = fnFloorReturnRefusal(db, header, lines); !r.ok) return r;
     QString numbered = header.paperNo.trimmed();
     if (stored && numbered.isEmpty()) return refusal(QStringLiteral("저장 오류"), QStringLiteral("송장번호가 없습니다."));
+    // A new return of no box would be an empty header.
+    long long boxes = 0;
+    for (const ReturnLine& l : lines)
+        if (!l.yiPaperNo.trimmed().isEmpty()) boxes += boxesOf(l.box);
+    if (!stored && boxes == 0) return refusal(QStringLiteral("입력값 오류"), QStringLiteral("반입할 BOX가 없습니다. BOX수를 입력하십시오."));
     const Outcome outcome = steps::inTransaction(db, [&]() -> Outcome {
         const FloorReturnHeader& h = header;
         if (!stored) {

@@ -1,8 +1,9 @@
 // The issue documents of the demo year's issues to the machines: each paper of issue rows holds one
 // style (the movement generator splits a day's boxes by style), so each paper becomes a document of
-// that style, each of its stock groups a line summed from its rows, and each document a day order of a machine
-// of the first knitting department (the style's last digits choose the machine) for its
-// worksheet's first combination holding the yarn. A few floor-stock checks mid-month.
+// that style, each of its stock groups a line summed from its rows, issued to a machine of the first
+// knitting department (the style's last digits choose the machine) for its worksheet's first
+// combination holding the yarn; the production area's demo makes the day orders of these documents.
+// A few floor-stock checks mid-month.
 #include "yarn/yarn.h"
 
 QStringList fnDemoIssueStatements()
@@ -27,9 +28,6 @@ QStringList fnDemoIssueStatements()
                        "AND H.PO_NO = L.PO_NO AND H.COM_CODE = L.COM_CODE LEFT JOIN MK_YARN_CODE Y ON Y.YARN_CODE = L.YARN_CODE "
                        "WHERE L.OUT_GUBUN = '0' GROUP BY L.PAPER_NO, L.PO_NO, L.COM_CODE, H.MACH_CODE, L.CHULGO_DATE, L.YARN_CODE, "
                        "L.LOT_NO, L.IPGO_COM, L.BRAND, L.CG_CODE, L.BL_CODE"),
-        QStringLiteral("INSERT INTO MK_DAY_ORDER (ORDER_DATE, MACH_CODE, DAY_GUBUN, ORD_SERL, COM_CODE, PO_NO, WS_SERL, NAME_NO, "
-                       "SMP_NO, BODY_GUBUN) SELECT DISTINCT OUT_DATE, MACH_CODE, 'D', '1', COM_CODE, PO_NO, CAST(WS_SERL AS INT), "
-                       "NAME_NO, '', '' FROM MK_INPUT_PAPER"),
         QStringLiteral("INSERT INTO MK_FAC_CHK (PO_NO, COM_CODE, WS_SERL, NAME_NO, YARN_CODE, YARN_KG, CHK_DATE) "
                        "SELECT DISTINCT H.PO_NO, H.COM_CODE, CAST(H.WS_SERL AS INT), H.NAME_NO, L.YARN_CODE, 0.5, H.OUT_DATE "
                        "FROM MK_INPUT_PAPER H INNER JOIN MK_YI_CONTENT L ON L.PAPER_NO = H.PAPER_NO AND L.OUT_DATE = H.OUT_DATE "

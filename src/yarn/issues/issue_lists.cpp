@@ -2,6 +2,7 @@
 
 #include <QStringList>
 
+#include "data/order_date.h"
 #include "data/sql_text.h"
 
 namespace yarn {
@@ -34,7 +35,6 @@ QString fnIssueDayOrderSql(const QString& department, const QString& date, const
                            const QString& lotNo)
 {
     const QString d = date.trimmed();
-    const QString dashed = QString(d).replace(QLatin1Char('/'), QLatin1Char('-'));
     auto begins = [](const QString& t) { return QStringLiteral("'") + fnSqlLikeText(t.trimmed()) + QStringLiteral("%'"); };
     const QString wsName = QStringLiteral("CASE D.STYLE_NO WHEN '샘플' THEN F.WS_NAME ELSE E.WS_NAME END");
     return QStringLiteral("SELECT O.MACH_CODE, A.MACH_NAME, D.STYLE_NO, O.COM_CODE, B.SNAME, ") + wsName
@@ -49,8 +49,8 @@ QString fnIssueDayOrderSql(const QString& department, const QString& date, const
                          "LEFT JOIN MK_WORKSHEET E ON E.PO_NO = O.PO_NO AND E.COM_CODE = O.COM_CODE AND E.WS_SERL = O.WS_SERL "
                          "LEFT JOIN SMP_REQ F ON F.SMP_NO = O.SMP_NO AND F.BODY_GUBUN = O.BODY_GUBUN AND F.SERL = O.WS_SERL "
                          "LEFT JOIN SMP_PATTERN G ON G.SMP_NO = O.SMP_NO AND G.BODY_GUBUN = O.BODY_GUBUN AND G.SERL = O.WS_SERL "
-                         "AND G.NAME_NO = O.NAME_NO WHERE O.ORDER_DATE IN (")
-        + fnSqlStr(d) + QStringLiteral(", ") + fnSqlStr(dashed) + QStringLiteral(") AND A.FT_CODE = ") + fnSqlStr(department.trimmed())
+                         "AND G.NAME_NO = O.NAME_NO WHERE ")
+        + data::fnOrderDateIn(QStringLiteral("O.ORDER_DATE"), d) + QStringLiteral(" AND A.FT_CODE = ") + fnSqlStr(department.trimmed())
         + QStringLiteral(" AND O.COM_CODE LIKE ") + begins(customer) + QStringLiteral(" AND O.PO_NO LIKE ") + begins(poNo)
         + QStringLiteral(" AND ISNULL(O.LOT_NO, '') LIKE ") + begins(lotNo)
         + QStringLiteral(" GROUP BY O.MACH_CODE, A.MACH_NAME, D.STYLE_NO, O.COM_CODE, B.SNAME, ") + wsName

@@ -2,6 +2,7 @@
 
 #include <QDate>
 
+#include "data/order_date.h"
 #include "data/sql_text.h"
 #include "db/connection.h"
 #include "db/db_session.h"
@@ -131,11 +132,11 @@ QString fnIssueComboSql(const IssueOrder& o, const QString& issueDate)
     long long ws = 0, name = 0;
     if (!wholeNumber(o.wsSerl, &ws) || !wholeNumber(o.nameNo, &name)) return {};
     const QString date = issueDate.trimmed();
-    const QString dashed = QString(date).replace(QLatin1Char('/'), QLatin1Char('-'));
     const QString keys = QStringLiteral(" AND A.MACH_CODE = %1 AND A.PO_NO = %2 AND A.COM_CODE = %3 AND A.WS_SERL = %4 AND A.NAME_NO = %5 ")
                              .arg(fnSqlStr(o.machCode.trimmed()), fnSqlStr(o.poNo.trimmed()), fnSqlStr(o.comCode.trimmed()),
                                   QString::number(ws), QString::number(name));
-    const QString when = QStringLiteral(" WHERE A.ORDER_DATE IN (%1, %2) AND A.COM_CODE <> '0001'").arg(fnSqlStr(date), fnSqlStr(dashed));
+    const QString when = QStringLiteral(" WHERE ") + data::fnOrderDateIn(QStringLiteral("A.ORDER_DATE"), date)
+        + QStringLiteral(" AND A.COM_CODE <> '0001'");
     if (sample(o))
         return QStringLiteral("SELECT B.SNAME + '[' + D.STYLE_NO + ']' + E.WS_NAME, C.GUBUN_NAME, 0, 0, 0, 0, 0 FROM MK_DAY_ORDER A "
                               "LEFT JOIN TSL15 B ON A.COM_CODE = B.CODE "
@@ -205,7 +206,9 @@ QString fnIssueYarnSql(db::DbSession& db, const IssueOrder& o, const QString& is
         ? QStringLiteral("SELECT C.YARN_CODE, SUM(ISNULL(A.WEIGHT, 0) * ISNULL(C.YARN_CODE_RATE, 100) * 0.01 * (ISNULL(D.LOSS_MAKE, 0) * 0.01 + 1)) "
                          "AS WEIGHT, SUM(ISNULL(A.REAL_KG, 0) * ISNULL(C.YARN_CODE_RATE, 100) * 0.01 * (ISNULL(D.LOSS_MAKE, 0) * 0.01 + 1)) "
                          "AS REAL_KG FROM MK_DAYMAKE A "
-                         "INNER JOIN MK_DAY_ORDER B ON B.ORDER_DATE = A.JOB_DATE AND B.MACH_CODE = A.MACH_CODE "
+                         "INNER JOIN MK_DAY_ORDER B ON ")
+            + data::fnOrderDateJoin(QStringLiteral("B.ORDER_DATE"), QStringLiteral("A.JOB_DATE"))
+            + QStringLiteral(" AND B.MACH_CODE = A.MACH_CODE "
                          "AND B.ORD_SERL = A.ORD_SERL AND B.DAY_GUBUN = A.DAY_GUBUN "
                          "LEFT JOIN MK_WS_PATTERN_SUB C ON C.PO_NO = B.PO_NO AND C.COM_CODE = B.COM_CODE AND C.WS_SERL = B.WS_SERL "
                          "AND C.NAME_NO = B.NAME_NO "

@@ -1,4 +1,5 @@
 #include "yarn/issues/issue_save.h"
+#include "data/dates.h"
 
 #include <QRegularExpression>
 
@@ -19,9 +20,8 @@ QString fnIssuePaperTail(const QString& typed)
 
 QString fnIssuePaperNo(const QString& date, const QString& typed)
 {
-    static const QRegularExpression form(QStringLiteral("^\\d{4}/\\d{2}/\\d{2}$"));
     const QString d = date.trimmed();
-    if (!form.match(d).hasMatch() || typed.trimmed().isEmpty()) return {};
+    if (!data::fnIsStrictDate(d) || typed.trimmed().isEmpty()) return {};
     return d.mid(5, 2) + d.right(2) + fnIssuePaperTail(typed);
 }
 

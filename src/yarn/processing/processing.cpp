@@ -1,4 +1,5 @@
 #include "yarn/processing/processing.h"
+#include "gridtools/number_text.h"
 
 #include <cmath>
 
@@ -95,22 +96,18 @@ QString amountRefusal(const QString& value, const QString& caption)
 
 std::optional<double> fnAmountOf(const QString& textValue)
 {
-    const QString t = QString(textValue).remove(QLatin1Char(',')).trimmed();
-    if (t.isEmpty()) return 0.0;
-    bool ok = false;
-    const double v = t.toDouble(&ok);
-    if (!ok || !std::isfinite(v) || v < 0) return std::nullopt;
+    if (textValue.trimmed().isEmpty()) return 0.0;
+    const std::optional<double> v = fnStrictNumber(textValue, 2);
+    if (!v || *v < 0) return std::nullopt;
     return v;
 }
 
 std::optional<int> fnCountOf(const QString& textValue)
 {
-    const QString t = QString(textValue).remove(QLatin1Char(',')).trimmed();
-    if (t.isEmpty()) return 0;
-    bool ok = false;
-    const int v = t.toInt(&ok);
-    if (!ok || v < 0) return std::nullopt;
-    return v;
+    if (textValue.trimmed().isEmpty()) return 0;
+    const std::optional<double> v = fnStrictNumber(textValue, 0);
+    if (!v || *v < 0 || *v > 2147483647.0) return std::nullopt;
+    return int(*v);
 }
 
 QString fnSlipRefusal(const Slip& slip)

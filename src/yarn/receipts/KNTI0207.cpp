@@ -976,19 +976,14 @@ bool KNTI0207::fnBusinessRule()
 void KNTI0207::BTNRWSAVE_Click()
 {
     if (!mCanSave) return;
-    // The number: taken once for a new receipt, then kept in the boxes.
-    TXTIPHA_NO->setText(TXTIPHA_NO0->Text() + TXTIPHA_NO1->Text());
-    if (TXTIPHA_NO->Text().trimmed().isEmpty() && msMode == gsModeInsert) {
-        const yarn::Numbered serial = yarn::fnNewIphaSerial(*mDb, DATIPHA_DATE->Text().trimmed());
-        if (!serial.ok()) {
-            info(serial.error, QStringLiteral("입고번호 누락"));
-            return;
-        }
-        TXTIPHA_NO0->setText(serial.value);
-    }
+    // A new receipt's number is taken by the save, inside its transaction; until then the box
+    // stays empty, and a refused save leaves it empty so that the next try takes a fresh one.
     TXTIPHA_NO1->setText(yarn::fnIphaSuffix(TXTIPHA_NO1->Text()));
-    TXTIPHA_NO->setText(TXTIPHA_NO0->Text() + TXTIPHA_NO1->Text());
-    if (!fnBusinessRule()) return;
+    const bool newNumber = TXTIPHA_NO0->Text().trimmed().isEmpty() && msMode == gsModeInsert;
+    TXTIPHA_NO->setText(newNumber ? QStringLiteral("00000000") + TXTIPHA_NO1->Text() : TXTIPHA_NO0->Text() + TXTIPHA_NO1->Text());
+    const bool ruled = fnBusinessRule();
+    if (newNumber) TXTIPHA_NO->setText({});
+    if (!ruled) return;
 
     if (isSample(TXTSTYLE_NO->Text())) {
         if (txtNOTE->Text().trimmed().isEmpty() || TXTWS_STYLE->Text().trimmed().isEmpty()) {
@@ -1021,11 +1016,15 @@ void KNTI0207::BTNRWSAVE_Click()
                .colorName = SS->GetText(kColor, yarnRow), .bodyGubun = SS->GetText(kBody, yarnRow).trimmed(),
                .brand = SS1->GetText(kBrand, lotRow).trimmed(), .lotNo = SS1->GetText(kLot, lotRow).trimmed()};
     in.user = gsUserCode;
+    in.newNumber = newNumber;
+    if (newNumber) in.header.iphaNo = TXTIPHA_NO1->Text();
     const yarn::ReceiptOutcome out = yarn::fnIphaSave(*mDb, in);
     if (!out.ok()) {
         info(out.text, out.title);
         return;
     }
+    TXTIPHA_NO0->setText(out.iphaNo.left(8));
+    TXTIPHA_NO->setText(out.iphaNo);
     info(QStringLiteral("자료가 저장 되었습니다."), QStringLiteral("자료저장완료"));
     msMode = gsModeQuery;
     sbMarkSaved();

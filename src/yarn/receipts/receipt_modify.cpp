@@ -5,6 +5,7 @@
 
 #include "data/sql_text.h"
 #include "db/db_session.h"
+#include "gridtools/number_text.h"
 #include "yarn/box_numbers.h"
 
 namespace yarn {
@@ -13,30 +14,31 @@ namespace {
 db::Value text(const QString& s) { return db::Value(s.trimmed().toStdString()); }
 db::Value opt(const QString& s) { return s.trimmed().isEmpty() ? db::Value() : text(s); }
 
+// Counts and weights through the one strict reader: "20,5" is no weight (not 205 kg).
 bool wholeNumber(const QString& typed, long long* n)
 {
-    static const QRegularExpression digits(QStringLiteral("^\\d{1,9}$"));
-    const QString t = QString(typed).remove(QLatin1Char(',')).trimmed();
-    if (!digits.match(t).hasMatch()) return false;
-    *n = t.toLongLong();
+    const std::optional<double> v = fnStrictNumber(typed, 0);
+    if (!v || *v < 0 || *v > 999999999) return false;
+    *n = static_cast<long long>(*v);
     return true;
 }
 
 bool weight(const QString& typed, double* kg)
 {
-    static const QRegularExpression form(QStringLiteral("^-?\\d+(\\.\\d+)?$"));
-    const QString t = QString(typed).remove(QLatin1Char(',')).trimmed();
-    if (!form.match(t).hasMatch()) return false;
-    *kg = std::round(t.toDouble() * 100.0) / 100.0;
+    const std::optional<double> v = fnStrictNumber(typed, 2);
+    if (!v) return false;
+    *kg = *v;
     return true;
 }
 
-// The conditions that pick one row's boxes in the stock: its keys, the values that tell like
-// rows apart (dyed flag, spinning mill, body part) and the weight of one box.
+// The conditions that pick one row's boxes: the receipt rows (F) of its keys, the values that
+// tell like rows apart (dyed flag, spinning mill, body part) and the weight of one box as
+// received, whose boxes are still in stock.
 const QString kRowBoxes = QStringLiteral(
-    "CG_CODE = ? AND BL_CODE = ? AND IPHA_NO = ? AND PO_NO = ? AND COM_CODE = ? AND WS_SERL = ? AND YARN_CODE = ? "
-    "AND IPGO_COM = ? AND LOT_NO = ? AND ISNULL(BRAND, '') = ? AND IPGO_DATE = ? AND ISNULL(SUNYUM, '') = ? "
-    "AND ISNULL(PASS_COM, '') = ? AND ISNULL(BODY_GUBUN, '') = ? AND YARN_KG = ?");
+    "F.GUBUN = '1' AND F.LOG_CNT = 1 AND F.CG_CODE = ? AND F.BL_CODE = ? AND F.IPHA_NO = ? AND F.PO_NO = ? "
+    "AND F.COM_CODE = ? AND F.WS_SERL = ? AND F.YARN_CODE = ? AND F.IPGO_COM = ? AND F.LOT_NO = ? "
+    "AND ISNULL(F.BRAND, '') = ? AND F.IPGO_DATE = ? AND ISNULL(F.SUNYUM, '') = ? AND ISNULL(F.PASS_COM, '') = ? "
+    "AND ISNULL(F.BODY_GUBUN, '') = ? AND F.BOX_KG = ?");
 
 struct Work {
     const ReceiptModifyRow* row;
@@ -60,7 +62,9 @@ public:
 
     bool readBoxes(Work& w)
     {
-        if (!db_.OpenResult(QStringLiteral("SELECT BARCODE FROM MK_BLOCKSTATUS WHERE ") + kRowBoxes + QStringLiteral(" ORDER BY BARCODE DESC"),
+        if (!db_.OpenResult(QStringLiteral("SELECT F.BARCODE FROM MK_IPGO_LOG F JOIN MK_BLOCKSTATUS A ON A.BARCODE = F.BARCODE "
+                                           "AND A.IPHA_NO = F.IPHA_NO WHERE ")
+                                + kRowBoxes + QStringLiteral(" ORDER BY F.BARCODE DESC"),
                             boxKeys(w)))
             return fail(QStringLiteral("재고 박스를 읽지 못하였습니다"));
         for (; !db_.EOF(); db_.MoveNext()) w.boxes << db_.GData(0).trimmed();
@@ -141,6 +145,11 @@ public:
             params.insert(params.end(), line.begin(), line.end());
             if (!db_.ExecuteSql(QStringLiteral(" UPDATE MK_YARN_IPHA SET BOX_SUM = ?, YARN_KG = ?") + where, params))
                 return fail(QStringLiteral("입고 내역을 고치지 못하였습니다"));
+            // The line the boxes came in on must be there: a recount that finds none saved nothing.
+            if (db_.RowsAffected() != 1)
+                return fail(QStringLiteral("입고 내역(%1, %2-%3)을 찾지 못하였습니다. 다시 조회하십시오.")
+                                .arg(r.iphaNo.trimmed(), r.cgCode.trimmed(), r.blCode.trimmed()),
+                            false);
             return true;
         }
         if (!db_.ExecuteSql(QStringLiteral("DELETE FROM MK_YARN_IPHA") + where, line))
@@ -191,27 +200,30 @@ bool saveRow(Saver& s, Work& w)
 bool fnReceiptModifyList(db::DbSession& db, const QString& from, const QString& to, const QString& customer,
                          const QString& style, const QString& lot, std::vector<ReceiptModifyLine>* lines)
 {
-    // Driven by the receipt rows of the period (date index), each joined to its box in stock.
+    // Driven by the receipt rows of the period (date index), each joined to its box in stock. A
+    // line is keyed by the receipt row its boxes came in on (block, order, weight as received),
+    // never by where the boxes are now: a box moved by cart or converted to another order since
+    // is still corrected in the receipt line it belongs to.
     const QString sql = QStringLiteral(
-        "SELECT A.COM_CODE, C.SNAME AS COM_NAME, A.PO_NO, H.STYLE_NO, E.YARN_NAME, A.YARN_CODE, A.WS_SERL, "
-        "CASE H.STYLE_NO WHEN N'샘플' THEN J.WS_NAME ELSE G.WS_NAME END AS WS_NAME, A.LOT_NO, ISNULL(A.BRAND, '') AS BRAND, "
-        "A.CG_CODE, A.BL_CODE, B.BL_NAME, A.IPGO_COM, D.SNAME AS IPGO_NAME, A.IPHA_NO, A.IPGO_DATE, A.SUNYUM, "
-        "COUNT(A.BARCODE) AS OLD_CNT, A.YARN_KG AS OLD_KG, SUM(A.YARN_KG) AS SUM_KG, A.PASS_COM, A.BODY_GUBUN "
+        "SELECT F.COM_CODE, C.SNAME AS COM_NAME, F.PO_NO, H.STYLE_NO, E.YARN_NAME, F.YARN_CODE, F.WS_SERL, "
+        "CASE H.STYLE_NO WHEN N'샘플' THEN J.WS_NAME ELSE G.WS_NAME END AS WS_NAME, F.LOT_NO, ISNULL(F.BRAND, '') AS BRAND, "
+        "F.CG_CODE, F.BL_CODE, B.BL_NAME, F.IPGO_COM, D.SNAME AS IPGO_NAME, F.IPHA_NO, F.IPGO_DATE, F.SUNYUM, "
+        "COUNT(F.BARCODE) AS OLD_CNT, F.BOX_KG AS OLD_KG, SUM(F.BOX_KG) AS SUM_KG, F.PASS_COM, F.BODY_GUBUN "
         "FROM MK_IPGO_LOG F JOIN MK_BLOCKSTATUS A ON A.BARCODE = F.BARCODE AND A.IPHA_NO = F.IPHA_NO "
-        "LEFT JOIN MK_BLOCK B ON A.CG_CODE = B.CG_CODE AND A.BL_CODE = B.BL_CODE "
-        "LEFT JOIN TSL15 C ON A.COM_CODE = C.CODE LEFT JOIN TSL15 D ON A.IPGO_COM = D.CODE "
-        "LEFT JOIN MK_YARN_CODE E ON A.YARN_CODE = E.YARN_CODE "
-        "LEFT JOIN MK_JSTYLE H ON H.PO_NO = A.PO_NO AND H.COM_CODE = A.COM_CODE "
-        "LEFT JOIN MK_WORKSHEET G ON G.PO_NO = A.PO_NO AND G.COM_CODE = A.COM_CODE AND G.WS_SERL = A.WS_SERL "
-        "LEFT JOIN MK_YARN_IPHA_MAIN J1 ON J1.IPHA_NO = A.IPHA_NO AND J1.IPHA_DATE = F.IPGO_DATE "
-        "LEFT JOIN SMP_REQ J ON J.SMP_NO = J1.SMP_NO AND J.SERL = A.WS_SERL AND J.BODY_GUBUN = A.BODY_GUBUN "
-        "WHERE F.IPGO_DATE BETWEEN ? AND ? AND F.GUBUN = '1' AND F.LOG_CNT = 1 AND A.COM_CODE LIKE '%1%' "
-        "AND ISNULL(H.STYLE_NO, '') LIKE '%2%' AND A.LOT_NO LIKE '%%3%' "
-        "GROUP BY A.CG_CODE, A.BL_CODE, B.BL_NAME, A.IPHA_NO, A.PO_NO, H.STYLE_NO, A.COM_CODE, C.SNAME, A.YARN_CODE, E.YARN_NAME, "
-        "A.WS_SERL, G.WS_NAME, J.WS_NAME, A.IPGO_COM, D.SNAME, A.LOT_NO, ISNULL(A.BRAND, ''), A.YARN_KG, A.IPGO_DATE, A.SUNYUM, "
-        "A.PASS_COM, A.BODY_GUBUN "
-        "ORDER BY A.COM_CODE, C.SNAME, H.STYLE_NO, G.WS_NAME, A.YARN_CODE, A.LOT_NO, ISNULL(A.BRAND, ''), A.IPHA_NO, A.CG_CODE, "
-        "A.BL_CODE, A.YARN_KG")
+        "LEFT JOIN MK_BLOCK B ON F.CG_CODE = B.CG_CODE AND F.BL_CODE = B.BL_CODE "
+        "LEFT JOIN TSL15 C ON F.COM_CODE = C.CODE LEFT JOIN TSL15 D ON F.IPGO_COM = D.CODE "
+        "LEFT JOIN MK_YARN_CODE E ON F.YARN_CODE = E.YARN_CODE "
+        "LEFT JOIN MK_JSTYLE H ON H.PO_NO = F.PO_NO AND H.COM_CODE = F.COM_CODE "
+        "LEFT JOIN MK_WORKSHEET G ON G.PO_NO = F.PO_NO AND G.COM_CODE = F.COM_CODE AND G.WS_SERL = F.WS_SERL "
+        "LEFT JOIN MK_YARN_IPHA_MAIN J1 ON J1.IPHA_NO = F.IPHA_NO AND J1.IPHA_DATE = F.IPGO_DATE "
+        "LEFT JOIN SMP_REQ J ON J.SMP_NO = J1.SMP_NO AND J.SERL = F.WS_SERL AND J.BODY_GUBUN = F.BODY_GUBUN "
+        "WHERE F.IPGO_DATE BETWEEN ? AND ? AND F.GUBUN = '1' AND F.LOG_CNT = 1 AND F.COM_CODE LIKE '%1%' "
+        "AND ISNULL(H.STYLE_NO, '') LIKE '%2%' AND F.LOT_NO LIKE '%%3%' "
+        "GROUP BY F.CG_CODE, F.BL_CODE, B.BL_NAME, F.IPHA_NO, F.PO_NO, H.STYLE_NO, F.COM_CODE, C.SNAME, F.YARN_CODE, E.YARN_NAME, "
+        "F.WS_SERL, G.WS_NAME, J.WS_NAME, F.IPGO_COM, D.SNAME, F.LOT_NO, ISNULL(F.BRAND, ''), F.BOX_KG, F.IPGO_DATE, F.SUNYUM, "
+        "F.PASS_COM, F.BODY_GUBUN "
+        "ORDER BY F.COM_CODE, C.SNAME, H.STYLE_NO, G.WS_NAME, F.YARN_CODE, F.LOT_NO, ISNULL(F.BRAND, ''), F.IPHA_NO, F.CG_CODE, "
+        "F.BL_CODE, F.BOX_KG")
                             .arg(fnSqlLikeText(customer.trimmed()), fnSqlLikeText(style.trimmed()), fnSqlLikeText(lot.trimmed()));
     if (!db.OpenResult(sql, {text(from), text(to)})) return false;
     lines->clear();

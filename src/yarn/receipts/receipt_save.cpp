@@ -1,4 +1,5 @@
 #include "yarn/receipts/receipt_save.h"
+#include "gridtools/number_text.h"
 
 #include <cmath>
 #include <QRegularExpression>
@@ -27,17 +28,16 @@ long long wholeNumber(const QString& typed)
 }
 
 // A number as typed, blank counting as 0 when `blankIsZero`; false when it is none.
+// Weights, fees and counts keep two decimals.
 bool decimalNumber(const QString& typed, bool blankIsZero, double* value)
 {
-    const QString t = QString(typed).remove(QLatin1Char(',')).trimmed();
-    if (t.isEmpty()) {
+    if (typed.trimmed().isEmpty()) {
         *value = 0;
         return blankIsZero;
     }
-    static const QRegularExpression form(QStringLiteral("^-?\\d+(\\.\\d+)?$"));
-    if (!form.match(t).hasMatch()) return false;
-    *value = t.toDouble();
-    return std::isfinite(*value);
+    const std::optional<double> v = fnStrictNumber(typed, 2);
+    *value = v.value_or(0);
+    return v.has_value();
 }
 
 double kg2(double kg) { return std::round(kg * 100.0) / 100.0; }
@@ -207,31 +207,53 @@ bool fnIpgoLog_Insert(db::DbSession& db, const ReceiptInput& in, QString* error)
     }
     const QString sunyum = y.colorName.trimmed().isEmpty() ? QStringLiteral("N") : QStringLiteral("Y");
     const QString smpYn = h.orderGubun.trimmed() == QLatin1String("R") ? QStringLiteral("R") : QStringLiteral("S");
+    // The boxes go many rows to a statement: one statement a box spent most of the save in the
+    // statements' own round (and on a server opened a savepoint for each box). The statements
+    // hold 64, 16, 4 or 1 rows, so that their few texts are translated once and kept, whatever
+    // the number of boxes. A failed statement is run again a box at a time to name the box that
+    // fails and why.
+    const QString columns = QStringLiteral("INSERT INTO MK_IPGO_LOG (BARCODE, GUBUN, LOG_CNT, CG_CODE, BL_CODE, IPHA_NO, PO_NO, "
+                                           "COM_CODE, YARN_CODE, WS_SERL, JANSA_YN, SUNYUM, IPGO_COM, PASS_COM, LOT_NO, BRAND, "
+                                           "BOX_KG, IPGO_DATE, HS_YN, SMP_YN, LONG_YN, WORK_ID, INS_DATE, INS_SCODE, BODY_GUBUN) VALUES ");
+    const QString row = QStringLiteral("(?, '1', 1, ?, ?, ?, ?, ?, ?, ?, 'N', ?, ?, ?, ?, ?, ?, ?, 'N', ?, 'N', ?, GETDATE(), ?, ?)");
+    std::vector<std::pair<QString, std::vector<db::Value>>> boxes;
     int counter = 0;
     for (const Row& r : parsedRows(in.rows)) {
-        for (long long b = 0; b < r.boxes; ++b) {
-            const QString barcode = fnBoxBarcode(prefix.value, ++counter);
-            if (!db.ExecuteSql(QStringLiteral("INSERT INTO MK_IPGO_LOG (BARCODE, GUBUN, LOG_CNT, CG_CODE, BL_CODE, IPHA_NO, PO_NO, "
-                                              "COM_CODE, YARN_CODE, WS_SERL, JANSA_YN, SUNYUM, IPGO_COM, PASS_COM, LOT_NO, BRAND, "
-                                              "BOX_KG, IPGO_DATE, HS_YN, SMP_YN, LONG_YN, WORK_ID, INS_DATE, INS_SCODE, BODY_GUBUN) "
-                                              "VALUES (?, '1', 1, ?, ?, ?, ?, ?, ?, ?, 'N', ?, ?, ?, ?, ?, ?, ?, 'N', ?, 'N', ?, "
-                                              "GETDATE(), ?, ?)"),
-                               {text(barcode), text(r.cg), text(r.bl), text(h.iphaNo), text(h.poNo), text(h.comCode),
-                                text(y.yarnCode), whole(wholeNumber(y.wsSerl)), text(sunyum), opt(h.ipgoCom), opt(h.passCom),
-                                opt(y.lotNo), opt(y.brand), number(r.boxKg), opt(h.iphaDate), text(smpYn), opt(h.workId),
-                                text(in.user), text(y.bodyGubun)}))
-                return failed(db, QStringLiteral("박스 %1을(를) 입고하지 못하였습니다").arg(barcode), error);
+        for (long long b = 0; b < r.boxes; ++b)
+            boxes.push_back({fnBoxBarcode(prefix.value, ++counter),
+                             {text(fnBoxBarcode(prefix.value, counter)), text(r.cg), text(r.bl), text(h.iphaNo), text(h.poNo),
+                              text(h.comCode), text(y.yarnCode), whole(wholeNumber(y.wsSerl)), text(sunyum), opt(h.ipgoCom),
+                              opt(h.passCom), opt(y.lotNo), opt(y.brand), number(r.boxKg), opt(h.iphaDate), text(smpYn),
+                              opt(h.workId), text(in.user), text(y.bodyGubun)}});
+    }
+    for (std::size_t first = 0, size = 64; first < boxes.size(); first += size) {
+        while (size > 1 && first + size > boxes.size()) size /= 4;
+        const std::size_t last = first + size;
+        QStringList rows;
+        std::vector<db::Value> values;
+        for (std::size_t i = first; i < last; ++i) {
+            rows << row;
+            values.insert(values.end(), boxes[i].second.begin(), boxes[i].second.end());
         }
+        if (db.ExecuteSql(columns + rows.join(QStringLiteral(", ")), values)) continue;
+        for (std::size_t i = first; i < last; ++i)
+            if (!db.ExecuteSql(columns + row, boxes[i].second))
+                return failed(db, QStringLiteral("박스 %1을(를) 입고하지 못하였습니다").arg(boxes[i].first), error);
+        return failed(db, QStringLiteral("박스 %1을(를) 입고하지 못하였습니다").arg(boxes[first].first), error);
     }
     return true;
 }
 
-ReceiptOutcome fnIphaSave(db::DbSession& db, const ReceiptInput& in)
+ReceiptOutcome fnIphaSave(db::DbSession& db, const ReceiptInput& given)
 {
-    const ReceiptHeader& h = in.header;
+    ReceiptInput in = given;
+    ReceiptHeader& h = in.header;
     if (h.passCom.trimmed().isEmpty()) return refuse(QStringLiteral("방직처 누락"), QStringLiteral("방직처가 누락되었습니다. "));
     if (const QString closed = fnMonthClosedRefusal(db, h.iphaDate.trimmed(), h.comCode); !closed.isEmpty())
         return refuse(QStringLiteral("에러"), closed);
+    // A new receipt's number is checked in its place: eight digits taken below and the suffix.
+    const QString suffix = h.iphaNo;
+    if (in.newNumber) h.iphaNo = QStringLiteral("00000000") + suffix;
     if (h.iphaNo.size() != 10) return refuse(QStringLiteral("에러"), QStringLiteral("입고번호를 확인하세요. "));
     const struct {
         QString value, text, title;
@@ -255,7 +277,17 @@ ReceiptOutcome fnIphaSave(db::DbSession& db, const ReceiptInput& in)
 
     if (!db.BeginTrans()) return refuse(kSaveError, QStringLiteral("저장을 시작하지 못하였습니다: ") + db.ErrorText());
     QString error;
-    if (!fnIphaMain_Save(db, in, &error) || !fnIphaLines_Save(db, in, &error) || !fnIpgoLog_Insert(db, in, &error)) {
+    // The number is read inside the transaction, so it stays free until this receipt holds it; a
+    // number read before would be the next one for every workstation saving at once.
+    if (in.newNumber) {
+        const Numbered serial = fnNewIphaSerial(db, h.iphaDate.trimmed());
+        if (serial.ok())
+            h.iphaNo = serial.value + suffix;
+        else
+            error = serial.error;
+    }
+    if (!error.isEmpty() || !fnIphaMain_Save(db, in, &error) || !fnIphaLines_Save(db, in, &error)
+        || !fnIpgoLog_Insert(db, in, &error)) {
         db.RollbackTrans();
         return refuse(kSaveError, QStringLiteral("자료가 저장되지 않았습니다. ") + error);
     }
@@ -264,7 +296,9 @@ ReceiptOutcome fnIphaSave(db::DbSession& db, const ReceiptInput& in)
         db.RollbackTrans();
         return refuse(kSaveError, QStringLiteral("자료가 저장되지 않았습니다. ") + why);
     }
-    return {};
+    ReceiptOutcome done;
+    done.iphaNo = h.iphaNo;
+    return done;
 }
 
 ReceiptOutcome fnTruckFeeSave(db::DbSession& db, const ReceiptHeader& h, const QString& user)

@@ -41,11 +41,15 @@ struct ReceiptInput {
     ReceiptYarn yarn;
     std::vector<ReceiptBlockRow> rows;
     QString user;
+    // A new receipt: `header.iphaNo` holds only its two-character suffix, and the save takes the
+    // month's next number inside its transaction (two workstations never share one).
+    bool newNumber = false;
 };
 
 // Why nothing was written (a message under its title), or nothing when the save committed.
 struct ReceiptOutcome {
     QString title, text;
+    QString iphaNo; // the number saved under (the one taken, for a new receipt)
     bool ok() const { return text.isEmpty(); }
 };
 

@@ -4,17 +4,16 @@
 #include <QString>
 #include <vector>
 
+#include "app/area.h"
+
 namespace db {
 class DbSession;
 }
 
 namespace yarn {
 
-struct StockFinding {
-    QString kind;   // what is wrong, in a few words
-    QString key;    // the box, or the document line
-    QString detail; // the values that disagree
-};
+// What is wrong, the box or document line, the values that disagree.
+using StockFinding = app::CheckFinding;
 
 // Every finding, in a fixed order of kinds; false (with the reason) when a query cannot run.
 bool fnCheckStock(db::DbSession& db, std::vector<StockFinding>* findings, QString* error);

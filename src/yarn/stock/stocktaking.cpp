@@ -1,4 +1,5 @@
 #include "yarn/stock/stocktaking.h"
+#include "data/dates.h"
 
 #include <cmath>
 
@@ -42,8 +43,7 @@ std::string arg(const db::ProcedureContext& ctx, std::size_t i) { return QString
 
 bool isDate(const QString& date)
 {
-    static const QRegularExpression form(QStringLiteral("^\\d{4}/\\d{2}/\\d{2}$"));
-    return form.match(date).hasMatch() && QDate::fromString(date, QStringLiteral("yyyy/MM/dd")).isValid();
+    return data::fnIsStrictDate(date);
 }
 
 void countRows(db::ProcedureContext& ctx)

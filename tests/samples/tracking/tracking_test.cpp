@@ -47,8 +47,8 @@ public:
                          .arg(y)
                          .arg(combo == 1 ? 50 : (y[4] == '1' ? 70 : 30)));
         for (int i = 1; i <= 2; ++i)
-            exec(QString("INSERT INTO MK_NEW_SCHEDULE (SC_DATE, MACH_CODE, SC_SERL, SMP_ORIGINAL, SMP_BODY_GUBUN, SMP_SERL, "
-                         "MAKE_KG) VALUES ('2031/03/0%1', 'M01', 1, '%2', '01', 1, 12.5)")
+            exec(QString("INSERT INTO MK_NEW_SCHEDULE (SC_DATE, MACH_CODE, SERL, JOB_GUBUN, SMP_ORIGINAL, SMP_BODY_GUBUN, "
+                         "SMP_SERL, MAKE_KG) VALUES ('2031/03/0%1', 'M01', 1, 'S', '%2', '01', 1, 12.5)")
                      .arg(i + 2)
                      .arg(kA));
         exec("INSERT INTO TCFUSER (EMP_CODE, EMP_KNAME, USE_OX) VALUES ('E01', '김영수', '0')");

@@ -75,10 +75,9 @@ protected:
             "('1206000001', '2026/12/06', '2612000001', '0101', 'M01', '10001', 'L1', '01', 'A-01', 80)",
             "INSERT INTO MK_FAC_CHK (PO_NO, COM_CODE, WS_SERL, NAME_NO, YARN_CODE, YARN_KG, CHK_DATE) VALUES "
             "('2612000001', '0101', 1, 1, '10001', 5, '2026/12/03')",
-            // Production and floor returns, as their own screens will keep them.
-            "CREATE TABLE MK_DAYMAKE (JOB_DATE VARCHAR(10), MACH_CODE VARCHAR(10), ORD_SERL VARCHAR(5), DAY_GUBUN CHAR(1), "
-            "WEIGHT DECIMAL(12,2), REAL_KG DECIMAL(12,2))",
-            "INSERT INTO MK_DAYMAKE VALUES ('2026/12/05', 'M01', '1', 'D', 50, 48)",
+            // Production and floor returns, as their own writers keep them.
+            "INSERT INTO MK_DAYMAKE (ROLL_NUM, JOB_DATE, MACH_CODE, ORD_SERL, DAY_GUBUN, WEIGHT, REAL_KG) "
+            "VALUES ('M01261205D01', '2026/12/05', 'M01', 1, 'D', 50, 48)",
             "INSERT INTO MK_JANSA (PAPER_NO, IPGO_DATE, COM_CODE, PO_NO, WS_SERL, NAME_NO) VALUES "
             "('J1', '2026/12/05', '0101', '2612000001', 1, 1)",
             "INSERT INTO MK_JANSA_CONTENT (BARCODE, PAPER_NO, IPGO_DATE, YARN_CODE, YARN_KG) VALUES "
@@ -184,7 +183,8 @@ TEST_F(IssueNeedTest, SampleStockFollowsTheReceiptHeaderOfTheBoxsDay)
 
 class DemoIssue : public YarnDb {};
 
-// The demo's issues: every line holds its boxes, and a late day order's grids answer quickly.
+// The demo's issues: every line holds its boxes, and the grids of a late day order that was issued
+// yarn, of a style with boxes left in stock, answer quickly.
 TEST_F(DemoIssue, DocumentsHoldTheirBoxesAndALateOrderLoadsQuickly)
 {
     QString error;
@@ -196,7 +196,10 @@ TEST_F(DemoIssue, DocumentsHoldTheirBoxesAndALateOrderLoadsQuickly)
                   "AND C.BL_CODE = L.BL_CODE AND ISNULL(C.BRAND, '') = ISNULL(L.BRAND, '') AND ISNULL(C.IPGO_COM, '') = ISNULL(L.IPGO_COM, ''))"),
               "0");
     const QString late = one("SELECT TOP 1 ORDER_DATE + '|' + MACH_CODE + '|' + COM_CODE + '|' + PO_NO + '|' + CAST(WS_SERL AS VARCHAR(5)) "
-                             "+ '|' + CAST(NAME_NO AS VARCHAR(5)) FROM MK_DAY_ORDER WHERE COM_CODE <> '0001' ORDER BY ORDER_DATE DESC, MACH_CODE");
+                             "+ '|' + CAST(NAME_NO AS VARCHAR(5)) FROM MK_DAY_ORDER O WHERE COM_CODE <> '0001' AND EXISTS (SELECT 1 "
+                             "FROM MK_INPUT_PAPER H WHERE H.OUT_DATE = O.ORDER_DATE AND H.MACH_CODE = O.MACH_CODE AND H.PO_NO = O.PO_NO) "
+                             "AND EXISTS (SELECT 1 FROM MK_BLOCKSTATUS B WHERE B.PO_NO = O.PO_NO AND B.COM_CODE = O.COM_CODE) "
+                             "ORDER BY ORDER_DATE DESC, MACH_CODE, DAY_GUBUN, ORD_SERL");
     const QStringList k = late.split('|');
     ASSERT_EQ(k.size(), 6) << late;
     const yarn::IssueOrder o{k[1], "", k[2], k[3], k[4], k[5], "", ""};

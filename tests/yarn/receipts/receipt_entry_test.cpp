@@ -287,8 +287,10 @@ TEST_F(ReceiptEntryScreen, RefusalsWriteNothing)
     QStringList shown = boxes();
     ASSERT_EQ(shown.size(), 1);
     EXPECT_TRUE(shown[0].startsWith("박스수 오류|")) << shown[0].toStdString();
-    // The number taken stays for the next press.
-    EXPECT_EQ(q->TXTIPHA_NO->Text(), "3103000100");
+    // A new receipt's number is taken inside the save: a refused save leaves its box empty, and
+    // the next press takes a fresh one.
+    EXPECT_EQ(q->TXTIPHA_NO0->Text(), "");
+    EXPECT_EQ(q->TXTIPHA_NO->Text(), "");
     q->SS2->SetText(KNTI0207::kBoxCnt, 1, "2");
     q->SS2->SetText(KNTI0207::kBoxKg, 1, "");
     q->BTNRWSAVE_Click();

@@ -1,5 +1,7 @@
 // The receipt correction: cancels, more or fewer boxes and new weights act on each row's own
 // boxes; the lines follow the in-log and an emptied receipt goes; bad values write nothing.
+#include "yarn/conversions/cart_move_store.h"
+#include "yarn/conversions/conversion_store.h"
 #include "yarn/receipts/receipt_modify.h"
 #include "yarn/receipts/receipt_save.h"
 #include "yarn/stock/stock_check.h"
@@ -53,6 +55,55 @@ protected:
     QStringList lines() { return rows("SELECT BL_CODE, BOX_SUM, YARN_KG FROM MK_YARN_IPHA ORDER BY BL_CODE"); }
     QStringList boxes() { return rows("SELECT SUBSTR(BARCODE, 13, 4), BL_CODE, BOX_KG FROM MK_IPGO_LOG ORDER BY BARCODE"); }
 };
+
+// Boxes moved by cart to another block since their receipt: the list keeps them in the line
+// they came in on, and every correction of that line (weight, count, cancel) acts on the
+// receipt's line, which stays equal to its boxes (the stock check after each save).
+struct MovedCase {
+    const char* name;
+    void (*change)(yarn::ReceiptModifyRow&);
+    QStringList lines;
+};
+
+class ReceiptModifyMoved : public ReceiptModify, public ::testing::WithParamInterface<MovedCase> {};
+
+TEST_P(ReceiptModifyMoved, BoxesMovedSinceTheReceiptAreCorrectedInTheirReceiptLine)
+{
+    ASSERT_TRUE(exec("INSERT INTO MK_BLOCK (CG_CODE, BL_CODE) VALUES ('01', 'B-09')")) << lastError;
+    const yarn::Outcome moved = yarn::fnCartMoveSave(*session, {"2026/12/03", "TESTER"}, "01", "B-09",
+                                                     {"20261201001-0001", "20261201001-0002"});
+    ASSERT_TRUE(moved.ok) << moved.text;
+    std::vector<yarn::ReceiptModifyLine> listed;
+    ASSERT_TRUE(yarn::fnReceiptModifyList(*session, "2026/12/01", "2026/12/01", "", "", "", &listed));
+    QStringList shown;
+    for (const auto& l : listed) shown << l.row.blCode + "|" + l.row.oldCnt;
+    EXPECT_EQ(shown, QStringList({"A-01|3", "A-02|2"})) << "lines as received, wherever their boxes are now";
+    yarn::ReceiptModifyRow r = row("A-01", "3", "20.5");
+    GetParam().change(r);
+    save({r});
+    EXPECT_EQ(lines(), GetParam().lines);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Corrections, ReceiptModifyMoved,
+    ::testing::Values(MovedCase{"weight", [](yarn::ReceiptModifyRow& r) { r.newKg = "21"; }, {"A-01|3|63", "A-02|2|44"}},
+                      MovedCase{"fewer", [](yarn::ReceiptModifyRow& r) { r.newCnt = "1"; }, {"A-01|1|20.5", "A-02|2|44"}},
+                      MovedCase{"more", [](yarn::ReceiptModifyRow& r) { r.newCnt = "4"; }, {"A-01|4|82", "A-02|2|44"}},
+                      MovedCase{"cancel", [](yarn::ReceiptModifyRow& r) { r.cancel = true; }, {"A-02|2|44"}}),
+    [](const ::testing::TestParamInfo<MovedCase>& info) { return std::string(info.param.name); });
+
+// A recount whose line is not there (the receipt line was removed behind the list) fails the
+// save instead of reporting success.
+TEST_F(ReceiptModify, ARecountThatFindsNoLineFailsTheSave)
+{
+    ASSERT_TRUE(exec("DELETE FROM MK_YARN_IPHA WHERE BL_CODE = 'A-01'")) << lastError;
+    yarn::ReceiptModifyRow r = row("A-01", "3", "20.5");
+    r.newKg = "21";
+    const yarn::ReceiptModifyOutcome out = yarn::fnReceiptModifySave(*session, {r}, "TESTER");
+    EXPECT_FALSE(out.ok());
+    EXPECT_TRUE(out.text.contains("다시 조회")) << out.text;
+    EXPECT_EQ(one("SELECT COUNT(*) FROM MK_IPGO_LOG WHERE BOX_KG = 21"), "0") << "nothing was written";
+}
 
 TEST_F(ReceiptModify, CancelsRowsAndTheEmptiedReceipt)
 {

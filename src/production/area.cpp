@@ -1,0 +1,31 @@
+#include "production/area.h"
+
+#include "db/registry.h"
+#include "production/calendar/KNTI0304.h"
+#include "production/orders/shop_floor.h"
+#include "production/orders/work_time.h"
+
+const app::Area& fnProductionArea()
+{
+    static const app::Area area{
+        .name = "production",
+        .schemaVersion = 2,
+        .screens = {{"KNTI0304", [] { return new KNTI0304; }}},
+        .schema =
+            [] {
+                std::vector<db::SchemaObject> objects = production::fnOrderSchema();
+                for (auto& o : production::fnScheduleSchema()) objects.push_back(std::move(o));
+                for (auto& o : production::fnRollSchema()) objects.push_back(std::move(o));
+                return objects;
+            },
+        .procedures =
+            [](db::Registry& registry) {
+                production::fnRegisterWorkTimeProcedures(registry);
+                production::fnRegisterShopFloorProcedures(registry);
+            },
+        .demoWriters = production::fnProductionDemo,
+        .references = production::fnProductionReferences,
+        .checks = production::fnProductionChecks,
+    };
+    return area;
+}

@@ -1,0 +1,33 @@
+#pragma once
+// Knitting production as an area (app/area.h): the machine-order lines and their work times
+// (orders/), the rolls knitted on them and their import (rolls/), the work schedule and the
+// scratch list of a save (schedule/), the factory calendar and its screen KNTI0304 (calendar/),
+// and the area-wide checks, references and demo at this folder's root.
+#include "app/area.h"
+
+const app::Area& fnProductionArea();
+
+namespace db {
+class DbSession;
+}
+
+namespace production {
+
+std::vector<db::SchemaObject> fnOrderSchema();    // orders/schema.cpp
+std::vector<db::SchemaObject> fnRollSchema();     // rolls/schema.cpp
+std::vector<db::SchemaObject> fnScheduleSchema(); // schedule/schema.cpp
+
+// The codes the area's tables name (references.cpp).
+std::vector<app::CodeReference> fnProductionReferences();
+// The ledger checks (checks.cpp): production rows against their rolls, rolls without an order
+// line, merges, serials above their counter, scratch rows left behind.
+std::vector<app::AreaCheck> fnProductionChecks();
+// The demo (demo.cpp): the calendar of the demo year and the next, the day orders of the yarn
+// demo's issue documents through the order writer, and the rolls of the lines issued yarn,
+// imported as the floor's system would send them.
+bool fnProductionDemo(db::DbSession& db, QString* error);
+// The sample runs the samples demo writes as plain rows: their serials recorded in the counter as
+// MAKE_SERL would have recorded them (demo.cpp).
+bool fnRecordScheduleSerials(db::DbSession& db, QString* error);
+
+} // namespace production

@@ -1,0 +1,45 @@
+#pragma once
+// The mill's volume for the benchmarks (knt-admin bench-volume): a new database with the masters
+// of the demo and a year of the heavy families, each through its own generator, in order:
+//   yarn     about 300 boxes received a working day and as many issued (the yarn movement generator)
+//   calendar the factory calendar of the year, through the calendar writer
+//   orders   a line per machine in use (127) and shift on every working day (~305 days, ~77,000
+//            lines), one save a day through the order writer
+//   rolls    about 14 rolls a line (~1 M), a day's file at a time through the roll import
+#include <QDate>
+#include <QString>
+#include <functional>
+#include <vector>
+
+namespace db {
+class DbSession;
+}
+
+namespace production {
+
+struct VolumeSpan {
+    QDate first, last;
+    int machines = 127;
+    int rollsPerLine = 14;
+};
+
+struct VolumeGenerator {
+    const char* family;
+    bool (*run)(db::DbSession& db, const VolumeSpan& span, QString* error);
+};
+
+// The generators, in the order they run.
+std::vector<VolumeGenerator> fnVolumeGenerators();
+
+// Runs every generator over the span into a database that has the schema and the base rows;
+// `progress` hears each family as it starts.
+bool fnBenchVolume(db::DbSession& db, const VolumeSpan& span, const std::function<void(const QString&)>& progress,
+                   QString* error);
+
+// The order lines of one working day for `machines` machines in use, both shifts, saved through
+// the order writer in one transaction; and the rolls of that day's lines, imported (`rollsPerLine`
+// a line). Used by the generator and by the day's import benchmark.
+bool fnVolumeDayOrders(db::DbSession& db, const QDate& day, int machines, QString* error);
+QStringList fnVolumeDayRolls(db::DbSession& db, const QDate& day, int rollsPerLine);
+
+} // namespace production

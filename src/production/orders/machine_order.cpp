@@ -1,0 +1,319 @@
+#include "production/orders/machine_order.h"
+
+#include <cmath>
+
+#include "app/messages.h"
+#include "data/date_window.h"
+#include "data/order_date.h"
+#include "db/db_session.h"
+#include "gridtools/input_helpers.h"
+#include "gridtools/number_text.h"
+#include "production/orders/order_lookups.h"
+#include "production/orders/order_store.h"
+#include "production/orders/work_time.h"
+
+namespace production {
+
+namespace {
+
+const QString kSample = QStringLiteral("샘플");
+constexpr int kLotSize = 20;
+
+struct Range {
+    QString ShiftSettings::*field;
+    const char* caption;
+    double max;
+    int decimals;
+};
+
+// The settings a panel holds and what each may be; an empty box is stored as NULL.
+const Range kRanges[] = {
+    {&ShiftSettings::rpm, "가동 RPM", 999.9, 1},      {&ShiftSettings::tgtRpm, "목표 RPM", 999.9, 1},
+    {&ShiftSettings::unitCount, "절당COUNT", 1e9, 0}, {&ShiftSettings::rollKg, "절 중 량", 9999.99, 2},
+    {&ShiftSettings::chgRate, "가  동  률", 100, 0},  {&ShiftSettings::workTime, "가동시간", 1440, 0},
+};
+
+QString shiftCaption(const QString& shift) { return shift == QLatin1String("D") ? QStringLiteral("주간") : QStringLiteral("야간"); }
+
+bool refuse(OrderMessage* message, const QString& title, const QString& text)
+{
+    if (message) *message = {title, text};
+    return false;
+}
+
+// A whole number of the fabric's key, -1 when the text is none.
+long long wholeKey(const QString& text)
+{
+    bool ok = false;
+    const long long v = text.trimmed().toLongLong(&ok);
+    return ok && v >= 0 ? v : -1;
+}
+
+QString lineName(const QString& date, const QString& machine, const QString& shift, int serial)
+{
+    return QStringLiteral("%1 %2 %3-%4").arg(date, machine, shiftCaption(shift)).arg(serial);
+}
+
+} // namespace
+
+bool MachineOrder::isSample() const { return styleNo.contains(kSample); }
+
+bool fnSettingValue(const QString& text, double max, int decimals, double* value)
+{
+    bool ok = false;
+    const double v = fnNumberValue(text.trimmed(), &ok);
+    const double scaled = v * std::pow(10.0, decimals);
+    if (!ok || v < 0 || v > max || std::fabs(scaled - std::round(scaled)) > 1e-6) return false;
+    if (value) *value = v;
+    return true;
+}
+
+QString fnLotQuestionText(const QString& lot)
+{
+    return QStringLiteral("현재 창고에 LOT_NO ") + lot + QStringLiteral("가 존재하지 않습니다.\n") + gsMsgSaveAsk();
+}
+
+bool fnSaveMachineOrder(db::DbSession& db, const MachineOrder& order, OrderShifts shifts, const QString& user,
+                        const OrderSaveOptions& options, int* daySerial, int* nightSerial, OrderMessage* message)
+{
+    if (daySerial) *daySerial = 0;
+    if (nightSerial) *nightSerial = 0;
+    const QString title = QStringLiteral("자료에러");
+    const QString date = order.orderDate.trimmed().replace(QLatin1Char('-'), QLatin1Char('/'));
+    if (!fnIsValidDate(date)) return refuse(message, title, QStringLiteral("작업일자가 날짜가 아닙니다."));
+    if (options.dateWindow && !fnCheckDateWindow(date, 1, 1, gsMsgSaveWord(), 1))
+        return refuse(message, title, QStringLiteral("과거/미래 데이터는 ") + gsMsgSaveWord() + QStringLiteral("할 수 없습니다."));
+    if (order.machCode.trimmed().isEmpty() || order.comCode.trimmed().isEmpty() || order.poNo.trimmed().isEmpty()
+        || wholeKey(order.wsSerl) < 0 || wholeKey(order.nameNo) < 0)
+        return refuse(message, title, gsMsg(28));
+
+    struct Shift {
+        QString letter;
+        const ShiftSettings* settings;
+        int lotCount = 0;
+    };
+    std::vector<Shift> saved;
+    if (shifts != OrderShifts::Night) saved.push_back({QStringLiteral("D"), &order.day});
+    if (shifts != OrderShifts::Day) saved.push_back({QStringLiteral("N"), &order.night});
+
+    // The worker first: the toolbar save names the day panel's texts for either shift.
+    for (const Shift& s : saved) {
+        const bool nightPanel = shifts == OrderShifts::Night;
+        if (s.settings->workId.trimmed().isEmpty() || !fnIsOrderWorker(db, s.settings->workId))
+            return nightPanel ? refuse(message, QStringLiteral("작업자 누락"), QStringLiteral("작업자를 선택하십시오."))
+                              : refuse(message, QStringLiteral("작업자누락"), QStringLiteral("작업자를 선택하십시오"));
+    }
+    for (const Shift& s : saved) {
+        if (shifts != OrderShifts::Both && s.settings->workTime.trimmed().isEmpty())
+            return refuse(message, QStringLiteral("가동시간 누락"), QStringLiteral("가동시간을 입력하십시오"));
+        for (const Range& r : kRanges) {
+            const QString text = (s.settings->*r.field).trimmed();
+            if (text.isEmpty()) continue;
+            if (!fnSettingValue(text, r.max, r.decimals))
+                return refuse(message, title,
+                              QStringLiteral("%1 %2: %3 (0 ~ %4%5)")
+                                  .arg(shiftCaption(s.letter), QString::fromUtf8(r.caption), text,
+                                       r.max >= 1e9 ? QStringLiteral("") : QString::number(r.max, 'f', r.decimals),
+                                       r.decimals == 0 ? QStringLiteral(", 정수") : QString()));
+        }
+        if (s.settings->lotNo.trimmed().size() > kLotSize)
+            return refuse(message, title,
+                          QStringLiteral("%1 LOT NO는 %2자까지입니다.").arg(shiftCaption(s.letter)).arg(kLotSize));
+    }
+
+    // The lot question, before the transaction opens: no other workstation waits on an answer.
+    LotScope scope{order.comCode, order.poNo, order.wsSerl, order.nameNo, order.isSample(), order.sampleFileNo};
+    for (Shift& s : saved) {
+        QString why;
+        s.lotCount = fnLotStockCount(db, scope, s.settings->lotNo, &why);
+        if (s.lotCount < 0) return refuse(message, gsMsgSaveFailTitle(), gsMsgNotSaved() + QStringLiteral("\n") + why);
+        if (s.lotCount == 0) {
+            if (!options.lotNotInStock) return refuse(message, QStringLiteral("LOT_NO 확인"), fnLotQuestionText(s.settings->lotNo.trimmed()));
+            if (!options.lotNotInStock(s.settings->lotNo.trimmed())) return refuse(message, {}, {});
+        }
+    }
+
+    QString why;
+    auto failed = [&](const QString& reason) {
+        db.RollbackTrans();
+        return refuse(message, gsMsgSaveFailTitle(), gsMsgNotSaved() + (reason.isEmpty() ? QString() : QStringLiteral("\n") + reason));
+    };
+    if (!db.BeginTrans()) return refuse(message, gsMsgSaveFailTitle(), gsMsgNotSaved() + QStringLiteral("\n") + db.ErrorText());
+
+    std::vector<OrderLine> lines;
+    for (const Shift& s : saved) {
+        // A lot in stock at the question and taken meanwhile is no longer what the user agreed to.
+        if (s.lotCount > 0) {
+            const int now = fnLotStockCount(db, scope, s.settings->lotNo, &why);
+            if (now < 0) return failed(why);
+            if (now == 0)
+                return failed(QStringLiteral("LOT_NO ") + s.settings->lotNo.trimmed()
+                              + QStringLiteral("는 창고재고가 존재하지 않습니다. "));
+        }
+        OrderLine l;
+        l.orderDate = date;
+        l.machCode = order.machCode.trimmed();
+        l.dayGubun = s.letter;
+        l.comCode = order.comCode;
+        l.poNo = order.poNo;
+        l.wsSerl = order.wsSerl;
+        l.nameNo = order.nameNo;
+        l.smpNo = order.smpNo;
+        l.bodyGubun = order.bodyGubun;
+        l.tgCode = order.tgCode;
+        l.chimSu = order.chimSu;
+        l.lotNo = s.settings->lotNo;
+        l.workId = s.settings->workId;
+        l.rpm = s.settings->rpm;
+        l.tgtRpm = s.settings->tgtRpm;
+        l.unitCount = s.settings->unitCount;
+        l.rollKg = s.settings->rollKg;
+        l.workTime = s.settings->workTime;
+        l.chgRate = s.settings->chgRate;
+        // The order of this fabric under the serial box, in either stored date form; else a new one.
+        if (order.ordSerl > 0) {
+            std::vector<db::Value> p;
+            const QString sql = QStringLiteral("SELECT COUNT(*) FROM MK_DAY_ORDER WHERE ")
+                + data::fnOrderDateBound(QStringLiteral("ORDER_DATE"), date, p)
+                + QStringLiteral(" AND MACH_CODE = ? AND PO_NO = ? AND COM_CODE = ? AND WS_SERL = ? AND NAME_NO = ?"
+                                 " AND ORD_SERL = ? AND DAY_GUBUN = ?");
+            p.emplace_back(l.machCode.toStdString());
+            p.emplace_back(order.poNo.trimmed().toStdString());
+            p.emplace_back(order.comCode.trimmed().toStdString());
+            p.emplace_back(static_cast<std::int64_t>(wholeKey(order.wsSerl)));
+            p.emplace_back(static_cast<std::int64_t>(wholeKey(order.nameNo)));
+            p.emplace_back(static_cast<std::int64_t>(order.ordSerl));
+            p.emplace_back(s.letter.toStdString());
+            if (!db.OpenResult(sql, p)) return failed(db.ErrorText());
+            const bool stored = db.GData(0).toInt() > 0;
+            db.MClose();
+            if (stored) {
+                l.ordSerl = order.ordSerl;
+                l.readStamp = s.settings->readStamp;
+            }
+        }
+        lines.push_back(l);
+    }
+    if (!fnSaveOrderLines(db, lines, user, &why)) return failed(why);
+
+    // The standing order: the first saved shift's settings (the day's in a both-shift save) and serial,
+    // ended when either saved shift's box is ticked; its targets as the work-time rule left them.
+    const OrderLine& first = lines.front();
+    const ShiftSettings& settings = *saved.front().settings;
+    bool ended = false;
+    for (const Shift& s : saved) ended = ended || s.settings->ended;
+    std::vector<db::Value> key{first.machCode.toStdString(), order.poNo.trimmed().toStdString(),
+                               order.comCode.trimmed().toStdString(), static_cast<std::int64_t>(wholeKey(order.wsSerl)),
+                               static_cast<std::int64_t>(wholeKey(order.nameNo)), order.smpNo.trimmed().toStdString()};
+    std::vector<db::Value> p;
+    const QString storedLine = QStringLiteral("SELECT ORDER_KG, WORK_TIME, CHIM_SU, RPM, UNITCOUNT, CHG_RATE, ROLL_KG FROM MK_DAY_ORDER WHERE ")
+        + data::fnOrderDateBound(QStringLiteral("ORDER_DATE"), date, p)
+        + QStringLiteral(" AND MACH_CODE = ? AND DAY_GUBUN = ? AND ORD_SERL = ?");
+    p.insert(p.end(), {first.machCode.toStdString(), first.dayGubun.toStdString(), static_cast<std::int64_t>(first.ordSerl)});
+    if (!db.OpenResult(storedLine, p))
+        return failed(db.ErrorText());
+    std::vector<db::Value> stored;
+    for (int i = 0; i < 7; ++i) stored.push_back(db.Fields(i));
+    db.MClose();
+    if (!db.ExecuteSql(QStringLiteral("DELETE FROM MK_ROLL_ORDER WHERE MACH_CODE = ? AND PO_NO = ? AND COM_CODE = ? "
+                                      "AND WS_SERL = ? AND NAME_NO = ? AND SMP_NO = ?"),
+                       key))
+        return failed(db.ErrorText());
+    std::vector<db::Value> row = key;
+    row.insert(row.end(), {static_cast<std::int64_t>(first.ordSerl), stored[2], stored[3], stored[4],
+                           settings.workId.trimmed().toStdString(), date.toStdString(), stored[0], stored[5], stored[6],
+                           stored[1], std::string(ended ? "Y" : "N"),
+                           order.bodyGubun.trimmed().isEmpty() ? db::Value{} : db::Value(order.bodyGubun.trimmed().toStdString()),
+                           user.trimmed().left(8).toStdString()});
+    if (!db.ExecuteSql(QStringLiteral("INSERT INTO MK_ROLL_ORDER (MACH_CODE, PO_NO, COM_CODE, WS_SERL, NAME_NO, SMP_NO, SERL, "
+                                      "CHIM_SU, RPM, UNITCOUNT, WORK_ID, ROLL_DATE, ORDER_KG, CHG_RATE, ROLL_KG, WORK_TIME, "
+                                      "HIDE_YN, BODY_GUBUN, INS_SCODE, INS_DATE) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, "
+                                      "?, ?, ?, ?, ?, ?, GETDATE())"),
+                       row))
+        return failed(db.ErrorText());
+    if (!db.CommitTrans()) return failed(db.ErrorText());
+    for (const OrderLine& l : lines) {
+        if (l.dayGubun == QLatin1String("D") && daySerial) *daySerial = l.ordSerl;
+        if (l.dayGubun == QLatin1String("N") && nightSerial) *nightSerial = l.ordSerl;
+    }
+    return true;
+}
+
+bool fnDeleteMachineOrders(db::DbSession& db, const std::vector<OrderLineKey>& lines, OrderDeleteKind kind,
+                           OrderMessage* message)
+{
+    const QString notDeleted = gsMsg(3);
+    auto failed = [&](const QString& reason) {
+        db.RollbackTrans();
+        return refuse(message, QStringLiteral("저장오류"), gsMsgNotSaved() + (reason.isEmpty() ? QString() : QStringLiteral("\n") + reason));
+    };
+    auto refused = [&](const QString& sentence, const QString& line) {
+        db.RollbackTrans();
+        return refuse(message, QStringLiteral("저장오류"), sentence + notDeleted + QStringLiteral("\n(") + line + QStringLiteral(")"));
+    };
+    for (const OrderLineKey& k : lines)
+        if (!fnIsValidDate(k.orderDate.trimmed().replace(QLatin1Char('-'), QLatin1Char('/'))))
+            return refuse(message, QStringLiteral("자료에러"), QStringLiteral("작업일자가 날짜가 아닙니다."));
+    if (!db.BeginTrans()) return refuse(message, QStringLiteral("저장오류"), gsMsgNotSaved() + QStringLiteral("\n") + db.ErrorText());
+    QString why;
+    for (const OrderLineKey& k : lines) {
+        const QString date = k.orderDate.trimmed().replace(QLatin1Char('-'), QLatin1Char('/'));
+        const std::string machine = k.machCode.trimmed().toStdString();
+        const std::string shift = k.dayGubun.trimmed().toStdString();
+        const QString name = lineName(date, k.machCode.trimmed(), k.dayGubun.trimmed(), k.ordSerl);
+        if (k.ordSerl > 0) {
+            // The fabric as stored, not as a grid showed it.
+            std::vector<db::Value> p;
+            const QString where = data::fnOrderDateBound(QStringLiteral("ORDER_DATE"), date, p)
+                + QStringLiteral(" AND MACH_CODE = ? AND DAY_GUBUN = ? AND ORD_SERL = ?");
+            p.insert(p.end(), {machine, shift, static_cast<std::int64_t>(k.ordSerl)});
+            if (!db.OpenResult(QStringLiteral("SELECT COM_CODE, PO_NO, WS_SERL, NAME_NO, SMP_NO FROM MK_DAY_ORDER WHERE ") + where, p))
+                return failed(db.ErrorText());
+            if (db.EOF()) return failed(QStringLiteral("작업지시(") + name + QStringLiteral(")는 이미 삭제되었습니다."));
+            const QString com = db.GData(0), po = db.GData(1), ws = db.GData(2), nameNo = db.GData(3), smp = db.GData(4);
+            db.MClose();
+            if (!k.sample && smp.trimmed().isEmpty()) {
+                std::vector<db::Value> y;
+                const QString issued = QStringLiteral("SELECT COUNT(*) FROM MK_YI_CONTENT A INNER JOIN MK_INPUT_PAPER B "
+                                                      "ON A.PAPER_NO = B.PAPER_NO AND A.OUT_DATE = B.OUT_DATE WHERE ")
+                    + data::fnOrderDateBound(QStringLiteral("B.OUT_DATE"), date, y)
+                    + QStringLiteral(" AND B.COM_CODE = ? AND B.PO_NO = ? AND B.WS_SERL = ? AND B.NAME_NO = ? AND A.MACH_CODE = ?");
+                y.insert(y.end(), {com.trimmed().toStdString(), po.trimmed().toStdString(), ws.trimmed().toStdString(),
+                                   static_cast<std::int64_t>(wholeKey(nameNo)), machine});
+                if (!db.OpenResult(issued, y)) return failed(db.ErrorText());
+                const int yarn = db.GData(0).toInt();
+                db.MClose();
+                bool needed = yarn > 0;
+                if (needed && kind == OrderDeleteKind::Ticked) {
+                    std::vector<db::Value> o;
+                    const QString others = QStringLiteral("SELECT COUNT(*) FROM MK_DAY_ORDER WHERE ")
+                        + data::fnOrderDateBound(QStringLiteral("ORDER_DATE"), date, o)
+                        + QStringLiteral(" AND COM_CODE = ? AND PO_NO = ? AND WS_SERL = ? AND NAME_NO = ? AND MACH_CODE = ?");
+                    o.insert(o.end(), {com.trimmed().toStdString(), po.trimmed().toStdString(),
+                                       static_cast<std::int64_t>(wholeKey(ws)), static_cast<std::int64_t>(wholeKey(nameNo)), machine});
+                    if (!db.OpenResult(others, o)) return failed(db.ErrorText());
+                    needed = db.GData(0).toInt() == 1;
+                    db.MClose();
+                }
+                if (needed) return refused(QStringLiteral("삭제할 스케줄로 투입된 원사가 있습니다.  "), name);
+            }
+            std::vector<db::Value> r;
+            const QString rolls = QStringLiteral("SELECT COUNT(*) FROM MK_DAYMAKE A INNER JOIN MK_DAY_ORDER B ON ")
+                + data::fnOrderDateJoin(QStringLiteral("B.ORDER_DATE"), QStringLiteral("A.JOB_DATE"))
+                + QStringLiteral(" AND A.MACH_CODE = B.MACH_CODE AND A.ORD_SERL = B.ORD_SERL AND A.DAY_GUBUN = B.DAY_GUBUN WHERE ")
+                + data::fnOrderDateBound(QStringLiteral("B.ORDER_DATE"), date, r)
+                + QStringLiteral(" AND B.DAY_GUBUN = ? AND B.ORD_SERL = ? AND B.MACH_CODE = ?");
+            r.insert(r.end(), {shift, static_cast<std::int64_t>(k.ordSerl), machine});
+            if (!db.OpenResult(rolls, r)) return failed(db.ErrorText());
+            const int produced = db.GData(0).toInt();
+            db.MClose();
+            if (produced > 0) return refused(QStringLiteral("삭제할 스케줄로 생산된 원단이 있습니다.  "), name);
+            if (!db.ExecuteSql(QStringLiteral("DELETE FROM MK_DAY_ORDER WHERE ") + where, p)) return failed(db.ErrorText());
+        }
+        if (!fnCalcWorkTime(db, date, k.machCode.trimmed(), k.dayGubun.trimmed(), &why)) return failed(why);
+    }
+    if (!db.CommitTrans()) return failed(db.ErrorText());
+    return true;
+}
+
+} // namespace production

@@ -1,0 +1,89 @@
+#pragma once
+// The machine order of a date: a machine's day and night lines for one fabric (customer, style,
+// worksheet and combination, or a sample fabric) and the machine's standing order for that fabric
+// (MK_ROLL_ORDER). The order screen, the shop-floor screens, the demo and the volume bench save and
+// delete through these routines. Nothing here shows a window: the one question a save may need
+// (a lot that is not in stock) is asked through the caller's callback before the transaction opens.
+#include <QString>
+#include <functional>
+#include <vector>
+
+namespace db {
+class DbSession;
+}
+
+namespace production {
+
+// The settings of one shift, as the panel holds them (texts read by the strict number parser).
+struct ShiftSettings {
+    QString rpm, tgtRpm, unitCount, rollKg, chgRate, workTime;
+    QString lotNo, workId;
+    bool ended = false; // "지시종료"
+    // ISNULL(UP_DATE, INS_DATE) of the stored line as the screen read it ("" for a new line).
+    QString readStamp;
+};
+
+struct MachineOrder {
+    QString orderDate; // "YYYY/MM/DD"
+    QString machCode;
+    QString comCode, poNo, styleNo, wsSerl, nameNo, tgCode, chimSu;
+    QString smpNo, bodyGubun;
+    QString sampleFileNo; // the sample file number (TRUCK_NO of its yarn receipts), sample mode only
+    int ordSerl = 0;      // the serial box; 0 when empty
+    ShiftSettings day, night;
+
+    bool isSample() const;
+};
+
+enum class OrderShifts { Day, Night, Both };
+
+struct OrderMessage {
+    QString title;
+    QString text;
+};
+
+struct OrderSaveOptions {
+    // Asked, before anything is written, for each saved shift whose lot has no box in stock; false
+    // leaves everything as it was. None: such a lot refuses the save.
+    std::function<bool(const QString& lot)> lotNotInStock;
+    bool dateWindow = true; // the entry date window (the demo and the volume bench write past dates)
+};
+
+// A setting typed in a panel or a grid cell: a number from 0 to `max` with at most `decimals`
+// decimals, read by the strict number parser. False for anything else.
+bool fnSettingValue(const QString& text, double max, int decimals, double* value = nullptr);
+
+// The standard lot question's text for `lot`.
+QString fnLotQuestionText(const QString& lot);
+
+// Saves the given shift(s) of `order`: the settings checked, the lot question asked, then one
+// transaction: each shift's line found by date (either stored form), machine, fabric, serial and
+// shift and updated (refused when another workstation saved it since it was read), or numbered and
+// inserted; the standing order replaced (the day's serial, "Y" when either end box is ticked in a
+// both-shift save); the work times of the shifts recomputed; a lot counted in stock at the question
+// and gone meanwhile refuses. On success the serials stored are in `daySerial` / `nightSerial` (0 for a
+// shift not saved). False with the message (empty text when the user said No) and nothing written.
+bool fnSaveMachineOrder(db::DbSession& db, const MachineOrder& order, OrderShifts shifts, const QString& user,
+                        const OrderSaveOptions& options, int* daySerial, int* nightSerial, OrderMessage* message);
+
+// One order line to delete, with the fabric it knits (for the issued-yarn check).
+struct OrderLineKey {
+    QString orderDate, machCode, dayGubun;
+    int ordSerl = 0;
+    QString comCode, poNo, wsSerl, nameNo;
+    bool sample = false; // a sample order needs no yarn check
+};
+
+enum class OrderDeleteKind {
+    Ticked, // issued yarn refuses only the last order of its combination on the machine that day
+    Shown,  // any yarn issued to the combination on the machine that day refuses
+};
+
+// Deletes the lines in one transaction, each followed by the work-time rule of its shift
+// (CALC_WORK_TIME_ROLL); a line on which rolls were produced, or that issued yarn still needs,
+// refuses the whole press, naming the line. A line with serial 0 (an empty panel) deletes nothing
+// but its shift is still recomputed. The caller asks its question before.
+bool fnDeleteMachineOrders(db::DbSession& db, const std::vector<OrderLineKey>& lines, OrderDeleteKind kind,
+                           OrderMessage* message);
+
+} // namespace production

@@ -1,0 +1,156 @@
+#include "production/orders/shop_floor.h"
+
+#include <cmath>
+
+#include "app/messages.h"
+#include "data/order_date.h"
+#include "db/connection.h"
+#include "db/db_session.h"
+#include "db/registry.h"
+#include "production/orders/machine_order.h"
+#include "production/orders/order_lookups.h"
+
+namespace production {
+
+namespace {
+
+struct Setting {
+    QString ShopFloorLine::*field;
+    const char* column;
+    const char* caption;
+    double max;
+    int decimals;
+};
+
+// The ten settings and targets of a line, in the grid's column order.
+const Setting kSettings[] = {
+    {&ShopFloorLine::chimSu, "CHIM_SU", "침수", 1e8, 0},        {&ShopFloorLine::tgtRpm, "TGT_RPM", "목표 RPM", 999.9, 1},
+    {&ShopFloorLine::rpm, "RPM", "가동 RPM", 999.9, 1},          {&ShopFloorLine::unitCount, "UNITCOUNT", "카운트", 1e8, 0},
+    {&ShopFloorLine::rollKg, "ROLL_KG", "절 중량", 9999.99, 2},  {&ShopFloorLine::rollCnt, "ROLL_CNT", "절수", 1e8, 2},
+    {&ShopFloorLine::chgRate, "CHG_RATE", "가동율", 100, 0},     {&ShopFloorLine::workTime, "WORK_TIME", "가동시간", 1440, 0},
+    {&ShopFloorLine::orderKg, "ORDER_KG", "목표량", 1e9, 2},     {&ShopFloorLine::thisCount, "THIS_COUNT", "THIS_COUNT", 1e9, 0},
+};
+
+bool refuse(OrderMessage* message, const ShopFloorLine& l, const QString& column, const QString& why)
+{
+    if (message)
+        *message = {QStringLiteral("자료에러"),
+                    QStringLiteral("%1행 %2: %3\n").arg(l.row).arg(column, why) + gsMsgNotSaved()};
+    return false;
+}
+
+} // namespace
+
+bool fnSaveShopFloorLines(db::DbSession& db, std::vector<ShopFloorLine>& lines, OrderMessage* message)
+{
+    std::vector<std::vector<db::Value>> values;
+    for (ShopFloorLine& l : lines) {
+        std::vector<db::Value> v;
+        for (const Setting& s : kSettings) {
+            const QString text = (l.*s.field).trimmed();
+            const QString caption = QString::fromUtf8(s.caption);
+            if (text.isEmpty()) return refuse(message, l, caption, QStringLiteral("값이 없습니다."));
+            double x = 0;
+            if (!fnSettingValue(text, s.max, s.decimals, &x))
+                return refuse(message, l, caption, text + QStringLiteral("는 맞는 숫자가 아닙니다."));
+            if (s.decimals == 0)
+                v.emplace_back(static_cast<std::int64_t>(std::llround(x)));
+            else
+                v.emplace_back(x);
+        }
+        bool serialOk = false;
+        const int serial = l.ordSerl.trimmed().toInt(&serialOk);
+        if (!serialOk || serial <= 0) return refuse(message, l, QStringLiteral("SERL"), QStringLiteral("작업지시 번호가 없습니다."));
+        if (l.lotNo.trimmed().size() > 20) return refuse(message, l, QStringLiteral("LOT NO"), QStringLiteral("20자까지입니다."));
+        if (l.note.trimmed().size() > 100) return refuse(message, l, QStringLiteral("비고"), QStringLiteral("100자까지입니다."));
+        // A name typed over has lost its code: the name is looked up now.
+        if (l.workerName.trimmed().isEmpty()) {
+            l.workId.clear();
+        } else if (l.workId.trimmed().isEmpty()) {
+            const auto worker = fnWorkerByName(db, l.workerName);
+            if (!worker) return refuse(message, l, QStringLiteral("작업자"), l.workerName.trimmed() + QStringLiteral(" 작업자가 없습니다."));
+            l.workId = worker->first;
+        }
+        if (l.machStatusName.trimmed().isEmpty()) {
+            l.machStatus.clear();
+        } else if (l.machStatus.trimmed().isEmpty()) {
+            if (!db.OpenResult(QStringLiteral("SELECT CLASS_CODE FROM TCF011 WHERE UPMUGU_CODE = '30' AND BULRU_CODE = '23' "
+                                              "AND CLASS_NAME = ? ORDER BY CLASS_CODE"),
+                               {l.machStatusName.trimmed().toStdString()})
+                || db.EOF())
+                return refuse(message, l, QStringLiteral("정비/정지"), l.machStatusName.trimmed() + QStringLiteral("는 없는 상태입니다."));
+            l.machStatus = db.GData(0).trimmed();
+            db.MClose();
+        }
+        v.emplace_back(l.lotNo.trimmed().toStdString());
+        v.emplace_back(l.note.trimmed().toStdString());
+        v.emplace_back(l.workId.trimmed().toStdString());
+        v.emplace_back(l.machStatus.trimmed().isEmpty() ? db::Value{} : db::Value(l.machStatus.trimmed().toStdString()));
+        values.push_back(std::move(v));
+    }
+
+    auto failed = [&](const QString& why) {
+        db.RollbackTrans();
+        if (message) *message = {QStringLiteral("오류발생"), gsMsgNotSaved() + (why.isEmpty() ? QString() : QStringLiteral("\n") + why)};
+        return false;
+    };
+    if (!db.BeginTrans()) return failed(db.ErrorText());
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        const ShopFloorLine& l = lines[i];
+        std::vector<db::Value> p = values[i];
+        QString sql = QStringLiteral("UPDATE MK_DAY_ORDER SET ");
+        for (const Setting& s : kSettings) sql += QLatin1String(s.column) + QStringLiteral(" = ?, ");
+        sql += QStringLiteral("LOT_NO = ?, NOTE = ?, WORK_ID = ?, MACH_STATUS = ? WHERE ORDER_DATE = ? AND MACH_CODE = ? "
+                              "AND DAY_GUBUN = ? AND ORD_SERL = ?");
+        p.insert(p.end(), {l.orderDate.trimmed().toStdString(), l.machCode.trimmed().toStdString(), l.dayGubun.trimmed().toStdString(),
+                           static_cast<std::int64_t>(l.ordSerl.trimmed().toInt())});
+        if (!l.readStamp.trimmed().isEmpty()) {
+            sql += QStringLiteral(" AND ISNULL(UP_DATE, INS_DATE) = ?");
+            p.emplace_back(l.readStamp.trimmed().toStdString());
+        }
+        if (!db.ExecuteSql(sql, p)) return failed(db.ErrorText());
+        if (db.RowsAffected() != 1)
+            return failed(QStringLiteral("%1행 (%2 %3 %4-%5): 다른 곳에서 삭제되었거나 수정되었습니다.")
+                              .arg(l.row)
+                              .arg(l.orderDate.trimmed(), l.machCode.trimmed(), l.dayGubun.trimmed(), l.ordSerl.trimmed()));
+    }
+    if (!db.CommitTrans()) return failed(db.ErrorText());
+    return true;
+}
+
+void fnRegisterShopFloorProcedures(db::Registry& registry)
+{
+    registry.addProcedure("KNTI0303_1", [](db::ProcedureContext& ctx) {
+        const QString date = QString::fromStdString(ctx.arg(0)).trimmed();
+        std::vector<db::Value> params;
+        const QString where = data::fnOrderDateBound(QStringLiteral("O.ORDER_DATE"), date, params);
+        params.emplace_back(QString::fromStdString(ctx.arg(1)).trimmed().toStdString());
+        // The work-order caption: customer, [style], and the worksheet's fabric and combination, or for a
+        // sample the sample's file number and the request's fabric.
+        const QString sql = QStringLiteral(
+            "SELECT M.MACH_NAME, "
+            "CASE WHEN J.STYLE_NO LIKE N'샘플%' THEN ISNULL(C.SNAME, '') + N'ㆍ[' + ISNULL(J.STYLE_NO, '') + ISNULL(SM.STYLE_NO, '') "
+            "+ N']ㆍ' + ISNULL(SR.WS_NAME, '') "
+            "ELSE ISNULL(C.SNAME, '') + N'ㆍ[' + ISNULL(J.STYLE_NO, '') + N']ㆍ' + ISNULL(W.WS_NAME, '') + ' - ' "
+            "+ ISNULL(CAST(O.NAME_NO AS VARCHAR(10)), '') + ')' + ISNULL(P.GUBUN_NAME, '') END, "
+            "CASE O.DAY_GUBUN WHEN 'D' THEN N'주간' WHEN 'N' THEN N'야간' ELSE O.DAY_GUBUN END, "
+            "O.CHIM_SU, O.TGT_RPM, O.RPM, O.UNITCOUNT, O.ROLL_KG, O.ROLL_CNT, O.CHG_RATE, O.WORK_TIME, O.ORDER_KG, O.LOT_NO, "
+            "O.WORK_ID, U.EMP_KNAME, O.MACH_STATUS, S.CLASS_NAME, O.NOTE, O.MACH_CODE, J.STYLE_NO, O.COM_CODE, W.WS_NAME, "
+            "O.NAME_NO, O.DAY_GUBUN, O.ORD_SERL, O.ORDER_DATE, O.THIS_COUNT, O.PO_NO, O.WS_SERL, O.SMP_NO, O.BODY_GUBUN, "
+            "ISNULL(O.UP_DATE, O.INS_DATE) "
+            "FROM MK_DAY_ORDER O INNER JOIN MK_MACHINE M ON M.MACH_CODE = O.MACH_CODE "
+            "LEFT JOIN TSL15 C ON C.CODE = O.COM_CODE "
+            "LEFT JOIN MK_JSTYLE J ON J.COM_CODE = O.COM_CODE AND J.PO_NO = O.PO_NO "
+            "LEFT JOIN MK_WORKSHEET W ON W.COM_CODE = O.COM_CODE AND W.PO_NO = O.PO_NO AND W.WS_SERL = O.WS_SERL "
+            "LEFT JOIN MK_WS_PATTERN P ON P.COM_CODE = O.COM_CODE AND P.PO_NO = O.PO_NO AND P.WS_SERL = O.WS_SERL "
+            "AND P.NAME_NO = O.NAME_NO "
+            "LEFT JOIN SMP_MAIN SM ON SM.SMP_NO = O.SMP_NO "
+            "LEFT JOIN SMP_REQ SR ON SR.SMP_NO = O.SMP_NO AND SR.BODY_GUBUN = O.BODY_GUBUN AND SR.SERL = O.WS_SERL "
+            "LEFT JOIN TCFUSER U ON U.EMP_CODE = O.WORK_ID "
+            "LEFT JOIN TCF011 S ON S.UPMUGU_CODE = '30' AND S.BULRU_CODE = '23' AND S.CLASS_CODE = O.MACH_STATUS "
+            "WHERE ") + where + QStringLiteral(" AND M.FT_CODE = ? ORDER BY M.MACH_NAME, O.DAY_GUBUN, O.ORD_SERL");
+        for (db::ResultSet& rs : ctx.connection().run(sql.toStdString(), params)) ctx.addResult(std::move(rs));
+    });
+}
+
+} // namespace production

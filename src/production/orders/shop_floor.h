@@ -1,0 +1,38 @@
+#pragma once
+// The shop floor's corrections of a date's order lines (KNTI0303): the lines of a production
+// department as KNTI0303_1 lists them, and the save of the changed ones.
+#include <QString>
+#include <vector>
+
+namespace db {
+class DbSession;
+class Registry;
+}
+
+namespace production {
+
+struct OrderMessage;
+
+// One changed line of the grid, its cells as texts.
+struct ShopFloorLine {
+    int row = 0; // the grid row, for the messages
+    QString orderDate, machCode, dayGubun, ordSerl;
+    QString chimSu, tgtRpm, rpm, thisCount, unitCount, rollKg, rollCnt, chgRate, workTime, orderKg;
+    QString lotNo, note;
+    QString workId, workerName;           // a name typed without a code is looked up at the save
+    QString machStatus, machStatusName;   // likewise the machine state (codes 30/23)
+    QString readStamp;                    // ISNULL(UP_DATE, INS_DATE) as listed (column 32)
+};
+
+// Saves the fourteen corrected columns of every line in one transaction. Refused, naming row and
+// column, with nothing written: a setting empty or no number or out of range, no serial, a lot over
+// 20 characters, a worker or state name that names none; a line deleted or saved elsewhere since it
+// was listed.
+bool fnSaveShopFloorLines(db::DbSession& db, std::vector<ShopFloorLine>& lines, OrderMessage* message);
+
+// KNTI0303_1 (date, department): the date's lines (either stored date form) of the department's
+// machines by machine name, shift and serial, in the 31 columns of the change screen's grid and
+// the line's ISNULL(UP_DATE, INS_DATE) as a 32nd.
+void fnRegisterShopFloorProcedures(db::Registry& registry);
+
+} // namespace production

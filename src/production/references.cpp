@@ -1,0 +1,37 @@
+#include "production/area.h"
+
+namespace production {
+
+std::vector<app::CodeReference> fnProductionReferences()
+{
+    const QStringList machine{QStringLiteral("MACH_CODE")};
+    const QStringList common{QStringLiteral("UPMUGU_CODE"), QStringLiteral("BULRU_CODE"), QStringLiteral("CLASS_CODE")};
+    const QStringList style{QStringLiteral("COM_CODE"), QStringLiteral("PO_NO")};
+    return {
+        {QStringLiteral("MK_DAY_ORDER"), machine, QStringLiteral("MK_MACHINE"), machine, QStringLiteral("작업지시")},
+        {QStringLiteral("MK_DAY_ORDER"), {QStringLiteral("COM_CODE")}, QStringLiteral("TSL15"), {QStringLiteral("CODE")},
+         QStringLiteral("작업지시")},
+        {QStringLiteral("MK_DAY_ORDER"), style, QStringLiteral("MK_JSTYLE"), style, QStringLiteral("작업지시")},
+        {QStringLiteral("MK_DAY_ORDER"), {QStringLiteral("SMP_NO")}, QStringLiteral("SMP_MAIN"), {QStringLiteral("SMP_NO")},
+         QStringLiteral("작업지시")},
+        // Machine states are codes of group 30/23, stop reasons of group 30/30.
+        {QStringLiteral("MK_DAY_ORDER"), {QStringLiteral("'30'"), QStringLiteral("'23'"), QStringLiteral("MACH_STATUS")},
+         QStringLiteral("TCF011"), common, QStringLiteral("작업지시")},
+        {QStringLiteral("MK_ROLL_ORDER"), machine, QStringLiteral("MK_MACHINE"), machine, QStringLiteral("표준 작업지시")},
+        {QStringLiteral("MK_ROLL_ORDER"), style, QStringLiteral("MK_JSTYLE"), style, QStringLiteral("표준 작업지시")},
+        {QStringLiteral("MK_NEW_SCHEDULE"), {QStringLiteral("'30'"), QStringLiteral("'30'"), QStringLiteral("STOP_CODE")},
+         QStringLiteral("TCF011"), common, QStringLiteral("작업스케줄")},
+        {QStringLiteral("MK_NEW_SCHEDULE"), machine, QStringLiteral("MK_MACHINE"), machine, QStringLiteral("작업스케줄")},
+        {QStringLiteral("MK_NEW_SCHEDULE"), {QStringLiteral("COM_CODE1")}, QStringLiteral("TSL15"), {QStringLiteral("CODE")},
+         QStringLiteral("작업스케줄")},
+        {QStringLiteral("MK_NEW_SCHEDULE"), {QStringLiteral("COM_CODE2")}, QStringLiteral("TSL15"), {QStringLiteral("CODE")},
+         QStringLiteral("작업스케줄")},
+        {QStringLiteral("MK_NEW_SCHEDULE"), {QStringLiteral("SMP_ORIGINAL")}, QStringLiteral("SMP_MAIN"),
+         {QStringLiteral("SMP_NO")}, QStringLiteral("작업스케줄")},
+        {QStringLiteral("MK_DAYMAKE"), machine, QStringLiteral("MK_MACHINE"), machine, QStringLiteral("생산 롤")},
+        {QStringLiteral("MK_DAYMAKE"), {QStringLiteral("IPT_CODE")}, QStringLiteral("MK_INSPECT"),
+         {QStringLiteral("IPT_CODE")}, QStringLiteral("생산 롤")},
+    };
+}
+
+} // namespace production

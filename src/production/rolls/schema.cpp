@@ -1,0 +1,146 @@
+// The rolls (MK_DAYMAKE), one row per roll keyed by its number, tied to its order line by JOB_DATE,
+// MACH_CODE, ORD_SERL and DAY_GUBUN; the audit copies of deleted rolls (MK_DAYMAKE_DEL); and the
+// production per order line and lot (MK_DAYMAKE_MAIN), which row triggers keep equal to the rolls
+// on both backends: every insert adds the roll (count 1, its WEIGHT and BAD_KG) to the row of its
+// line and lot, made when missing; every delete takes it off, removing a row whose count reaches 0;
+// an update of the line, lot, weight or defect does both. A roll without a lot counts under ''.
+#include "production/area.h"
+
+namespace production {
+
+namespace {
+
+const char* const kRollColumns = R"(
+            JOB_DATE       VARCHAR(10) NOT NULL,
+            MACH_CODE      VARCHAR(10) NOT NULL,
+            ORD_SERL       INT NOT NULL,
+            DAY_GUBUN      CHAR(1) NOT NULL,
+            ROLL_NUM       VARCHAR(20) NOT NULL,
+            LOT_NO         NVARCHAR(30),
+            RPM            DECIMAL(6,1),
+            THIS_COUNT     INT,
+            WEIGHT         DECIMAL(8,2),
+            REAL_KG        DECIMAL(8,2),
+            BAD_KG         DECIMAL(8,2),
+            CUT_LEFT       DECIMAL(8,2),
+            CUT_RIGHT      DECIMAL(8,2),
+            CHIM_YD        DECIMAL(8,2),
+            ADD_KG         DECIMAL(8,2),
+            IPT_CODE       VARCHAR(4),
+            CUT_CNT        INT,
+            MANAGER        VARCHAR(8),
+            CONFIRM_STATUS CHAR(1) DEFAULT 'N',
+            MODIFY_REQ     CHAR(1) DEFAULT 'N',
+            WEIGHT_STATUS  CHAR(1) DEFAULT 'N',
+            CHK_STATUS     CHAR(1) DEFAULT 'N',
+            MAKE_STATUS    CHAR(1) DEFAULT 'N',
+            CHULHA_STATUS  CHAR(1) DEFAULT 'N',
+            NOTE           VARCHAR(20),
+            LABEL_YN       CHAR(1) DEFAULT 'N',
+            EDI_CHK        CHAR(1) DEFAULT 'N',
+            EDI_SEND       CHAR(1) DEFAULT 'N',
+            ROLL_SEQ       INT,)";
+
+std::string lineOf(const char* row)
+{
+    const std::string r = row;
+    return "JOB_DATE = " + r + ".JOB_DATE AND MACH_CODE = " + r + ".MACH_CODE AND ORD_SERL = " + r
+        + ".ORD_SERL AND DAY_GUBUN = " + r + ".DAY_GUBUN AND LOT_NO = IFNULL(" + r + ".LOT_NO, '')";
+}
+
+std::string addRoll(const char* row)
+{
+    const std::string r = row;
+    return "INSERT INTO MK_DAYMAKE_MAIN (JOB_DATE, MACH_CODE, ORD_SERL, DAY_GUBUN, LOT_NO, ROLL_CNT, WEIGHT, BAD_KG)\n"
+           "  SELECT " + r + ".JOB_DATE, " + r + ".MACH_CODE, " + r + ".ORD_SERL, " + r + ".DAY_GUBUN, IFNULL(" + r
+        + ".LOT_NO, ''), 0, 0, 0\n  WHERE NOT EXISTS (SELECT 1 FROM MK_DAYMAKE_MAIN WHERE " + lineOf(row) + ");\n"
+        + "UPDATE MK_DAYMAKE_MAIN SET ROLL_CNT = ROLL_CNT + 1, WEIGHT = ROUND(WEIGHT + IFNULL(" + r
+        + ".WEIGHT, 0), 2),\n  BAD_KG = ROUND(BAD_KG + IFNULL(" + r + ".BAD_KG, 0), 2) WHERE " + lineOf(row) + ";\n";
+}
+
+std::string takeRoll(const char* row)
+{
+    const std::string r = row;
+    return "UPDATE MK_DAYMAKE_MAIN SET ROLL_CNT = ROLL_CNT - 1, WEIGHT = ROUND(WEIGHT - IFNULL(" + r
+        + ".WEIGHT, 0), 2),\n  BAD_KG = ROUND(BAD_KG - IFNULL(" + r + ".BAD_KG, 0), 2) WHERE " + lineOf(row) + ";\n"
+        + "DELETE FROM MK_DAYMAKE_MAIN WHERE " + lineOf(row) + " AND ROLL_CNT <= 0;\n";
+}
+
+const char* const kPgMainFunction = R"(
+CREATE OR REPLACE FUNCTION mk_daymake_main_keep() RETURNS trigger LANGUAGE plpgsql AS $$
+BEGIN
+  IF TG_OP IN ('UPDATE', 'DELETE') THEN
+    UPDATE mk_daymake_main SET roll_cnt = roll_cnt - 1,
+           weight = round((weight - coalesce(OLD.weight, 0))::numeric, 2),
+           bad_kg = round((bad_kg - coalesce(OLD.bad_kg, 0))::numeric, 2)
+     WHERE job_date = OLD.job_date AND mach_code = OLD.mach_code AND ord_serl = OLD.ord_serl
+       AND day_gubun = OLD.day_gubun AND lot_no = coalesce(OLD.lot_no, '');
+    DELETE FROM mk_daymake_main
+     WHERE job_date = OLD.job_date AND mach_code = OLD.mach_code AND ord_serl = OLD.ord_serl
+       AND day_gubun = OLD.day_gubun AND lot_no = coalesce(OLD.lot_no, '') AND roll_cnt <= 0;
+  END IF;
+  IF TG_OP IN ('UPDATE', 'INSERT') THEN
+    INSERT INTO mk_daymake_main (job_date, mach_code, ord_serl, day_gubun, lot_no, roll_cnt, weight, bad_kg)
+    SELECT NEW.job_date, NEW.mach_code, NEW.ord_serl, NEW.day_gubun, coalesce(NEW.lot_no, ''), 0, 0, 0
+     WHERE NOT EXISTS (SELECT 1 FROM mk_daymake_main
+                        WHERE job_date = NEW.job_date AND mach_code = NEW.mach_code AND ord_serl = NEW.ord_serl
+                          AND day_gubun = NEW.day_gubun AND lot_no = coalesce(NEW.lot_no, ''));
+    UPDATE mk_daymake_main SET roll_cnt = roll_cnt + 1,
+           weight = round((weight + coalesce(NEW.weight, 0))::numeric, 2),
+           bad_kg = round((bad_kg + coalesce(NEW.bad_kg, 0))::numeric, 2)
+     WHERE job_date = NEW.job_date AND mach_code = NEW.mach_code AND ord_serl = NEW.ord_serl
+       AND day_gubun = NEW.day_gubun AND lot_no = coalesce(NEW.lot_no, '');
+  END IF;
+  RETURN NULL;
+END $$;
+)";
+
+const char* const kMovingColumns = "JOB_DATE, MACH_CODE, ORD_SERL, DAY_GUBUN, LOT_NO, WEIGHT, BAD_KG";
+
+db::SchemaObject mainTrigger(const char* name, const std::string& event, const std::string& body, const char* pgName,
+                             const std::string& pgEvent)
+{
+    return {name, std::string("CREATE TRIGGER ") + name + " AFTER " + event + " ON MK_DAYMAKE\nBEGIN\n" + body + "END", true,
+            std::string(kPgMainFunction) + "CREATE TRIGGER " + pgName + " AFTER " + pgEvent
+                + " ON mk_daymake FOR EACH ROW EXECUTE FUNCTION mk_daymake_main_keep();"};
+}
+
+} // namespace
+
+std::vector<db::SchemaObject> fnRollSchema()
+{
+    const std::string stamps = R"(
+            INS_DATE       DATETIME,
+            INS_SCODE      VARCHAR(8),
+            UP_DATE        DATETIME,
+            UP_SCODE       VARCHAR(8))";
+    std::string moving = kMovingColumns;
+    std::string pgMoving;
+    for (char ch : moving) pgMoving += static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
+    return {
+        {"MK_DAYMAKE", "CREATE TABLE MK_DAYMAKE (" + std::string(kRollColumns) + stamps
+                           + ",\n            CONSTRAINT PK_MK_DAYMAKE PRIMARY KEY (ROLL_NUM))"},
+        {"IX_MK_DAYMAKE_LINE",
+         "CREATE INDEX IX_MK_DAYMAKE_LINE ON MK_DAYMAKE (JOB_DATE, MACH_CODE, ORD_SERL, DAY_GUBUN, LOT_NO)"},
+        {"IX_MK_DAYMAKE_NOTE", "CREATE INDEX IX_MK_DAYMAKE_NOTE ON MK_DAYMAKE (NOTE)"},
+        {"MK_DAYMAKE_DEL", "CREATE TABLE MK_DAYMAKE_DEL (" + std::string(kRollColumns) + "\n            IP VARCHAR(40),"
+                               + stamps + ")"},
+        {"IX_MK_DAYMAKE_DEL_ROLL", "CREATE INDEX IX_MK_DAYMAKE_DEL_ROLL ON MK_DAYMAKE_DEL (ROLL_NUM)"},
+        {"MK_DAYMAKE_MAIN", R"(CREATE TABLE MK_DAYMAKE_MAIN (
+            JOB_DATE  VARCHAR(10) NOT NULL,
+            MACH_CODE VARCHAR(10) NOT NULL,
+            ORD_SERL  INT NOT NULL,
+            DAY_GUBUN CHAR(1) NOT NULL,
+            LOT_NO    NVARCHAR(30) NOT NULL DEFAULT '',
+            ROLL_CNT  INT NOT NULL DEFAULT 0,
+            WEIGHT    DECIMAL(12,2) NOT NULL DEFAULT 0,
+            BAD_KG    DECIMAL(12,2) NOT NULL DEFAULT 0,
+            CONSTRAINT PK_MK_DAYMAKE_MAIN PRIMARY KEY (JOB_DATE, MACH_CODE, ORD_SERL, DAY_GUBUN, LOT_NO)))"},
+        mainTrigger("TR_MK_DAYMAKE_MAIN_INS", "INSERT", addRoll("NEW"), "tr_mk_daymake_main_ins", "INSERT"),
+        mainTrigger("TR_MK_DAYMAKE_MAIN_UPD", "UPDATE OF " + moving, takeRoll("OLD") + addRoll("NEW"),
+                    "tr_mk_daymake_main_upd", "UPDATE OF " + pgMoving),
+        mainTrigger("TR_MK_DAYMAKE_MAIN_DEL", "DELETE", takeRoll("OLD"), "tr_mk_daymake_main_del", "DELETE"),
+    };
+}
+
+} // namespace production

@@ -1,0 +1,99 @@
+#pragma once
+// A shell over a database with the whole schema (SQLite in memory, or a new database on the test
+// cluster), a fixed clock and scripted dialogs, and the few masters the production rows name: two
+// departments with machines, an inspection room.
+#include <memory>
+
+#include <gtest/gtest.h>
+
+#include "app/globals.h"
+#include "app/shell/main_window.h"
+#include "app/screen.h"
+#include "app/screen_registry.h"
+#include "app/shell/status_bar.h"
+#include "app/shell_harness.h"
+#include "data/qstring_print.h"
+#include "db/db_session.h"
+#include "platform/clock.h"
+#include "platform/scripted_dialogs.h"
+
+// Messages of failed expectations name the texts.
+inline std::ostream& operator<<(std::ostream& os, const QString& s) { return os << s.toStdString(); }
+
+namespace productiontest {
+
+class ProductionTest : public ::testing::Test {
+public:
+    ProductionTest() : shell_(std::make_unique<ShellHarness>(QStringLiteral("TESTER")))
+    {
+        dialogs.setAnswerOkBoxes(true);
+        platform::Clock::set(QDateTime(QDate(2026, 12, 14), QTime(10, 20, 30))); // a Monday
+        exec("INSERT INTO MK_FACTORY (FT_CODE, FT_NAME, INSIDE_BIT) VALUES ('01', '편직1과', 'Y')");
+        exec("INSERT INTO MK_FACTORY (FT_CODE, FT_NAME, INSIDE_BIT) VALUES ('02', '편직2과', 'Y')");
+        for (const char* m : {"0001", "0002", "0003"})
+            exec(QString("INSERT INTO MK_MACHINE (MACH_CODE, MACH_NAME, FT_CODE, USE_YN) VALUES ('%1', 'K%2', '%3', 'Y')")
+                     .arg(m, QString(m).right(3), QString(m) == "0003" ? "02" : "01"));
+        exec("INSERT INTO MK_INSPECT (IPT_CODE, IPT_NAME, USE_YN) VALUES ('01', '검사1실', 'Y')");
+    }
+    ~ProductionTest() override { platform::Clock::reset(); }
+
+    bool exec(const QString& sql) { return shell_->exec(sql); }
+    template <class T>
+    T* open(const QString& id, const QString& rights = QStringLiteral("1111"))
+    {
+        shell_->grant(id, rights);
+        Screen* screen = fnScreenLoad(id);
+        EXPECT_NE(screen, nullptr) << id.toStdString();
+        if (screen) screen->SetFocus();
+        return static_cast<T*>(screen);
+    }
+    QString statusLine() const { return gfrmMain ? gfrmMain->StsBar->PanelText(1) : QString(); }
+    db::DbSession& db() { return shell_->session(); }
+    ShellHarness& shell() { return *shell_; }
+    QString one(const QString& sql)
+    {
+        db::DbSession s(gobjConnHolder->Connection());
+        EXPECT_TRUE(s.OpenResult(sql)) << s.ErrorText().toStdString() << " in " << sql.toStdString();
+        QStringList fields;
+        for (int i = 0; !s.EOF() && i < s.FieldCount(); ++i) fields << s.GData(i);
+        return fields.join(QLatin1Char('|'));
+    }
+    QStringList rows(const QString& sql)
+    {
+        db::DbSession s(gobjConnHolder->Connection());
+        EXPECT_TRUE(s.OpenResult(sql)) << s.ErrorText().toStdString() << " in " << sql.toStdString();
+        QStringList out;
+        for (; !s.EOF(); s.MoveNext()) {
+            QStringList fields;
+            for (int i = 0; i < s.FieldCount(); ++i) fields << s.GData(i);
+            out << fields.join(QLatin1Char('|'));
+        }
+        return out;
+    }
+    // An order line written as a bare row (what an older writer or another program left).
+    bool orderRow(const QString& date, const QString& machine, const QString& shift, int serial, const QString& more = {})
+    {
+        return exec(QString("INSERT INTO MK_DAY_ORDER (ORDER_DATE, MACH_CODE, DAY_GUBUN, ORD_SERL%5) VALUES ('%1', '%2', '%3', %4%6)")
+                        .arg(date, machine, shift)
+                        .arg(serial)
+                        .arg(more.isEmpty() ? QString() : QStringLiteral(", TGT_RPM, CHG_RATE, UNITCOUNT, ROLL_KG, WORK_TIME"),
+                             more.isEmpty() ? QString() : QStringLiteral(", ") + more));
+    }
+    QStringList boxes()
+    {
+        QStringList out;
+        const QList<platform::ShownDialog>& shown = dialogs.shown();
+        for (int i = seen_; i < shown.size(); ++i)
+            if (shown[i].kind == platform::DialogKind::MessageBox) out << shown[i].title + "|" + shown[i].text;
+        seen_ = shown.size();
+        return out;
+    }
+
+    platform::ScopedScriptedDialogs dialogs;
+
+private:
+    std::unique_ptr<ShellHarness> shell_;
+    int seen_ = 0;
+};
+
+} // namespace productiontest

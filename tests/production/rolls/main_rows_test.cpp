@@ -1,0 +1,44 @@
+// MK_DAYMAKE_MAIN follows the rolls by row triggers on both backends: per order line and lot, the
+// number of rolls, their kilograms and defect kilograms.
+#include "production/production_fixture.h"
+
+namespace productiontest {
+namespace {
+
+TEST_F(ProductionTest, ProductionRowsFollowTheRolls)
+{
+    ASSERT_TRUE(orderRow("2026/12/14", "0001", "D", 1));
+    ASSERT_TRUE(orderRow("2026/12/14", "0001", "D", 2));
+    const QString insert = "INSERT INTO MK_DAYMAKE (ROLL_NUM, JOB_DATE, MACH_CODE, DAY_GUBUN, ORD_SERL, LOT_NO, WEIGHT, REAL_KG) "
+                           "VALUES ('%1', '2026/12/14', '0001', 'D', %2, %3, %4, %4)";
+    struct Step {
+        const char* what;
+        QStringList statements;
+        QStringList main; // ORD_SERL|LOT_NO|ROLL_CNT|WEIGHT|BAD_KG
+    };
+    const std::vector<Step> steps = {
+        {"insert",
+         {insert.arg("A1").arg(1).arg("'L1'").arg("20.5"), insert.arg("A2").arg(1).arg("'L1'").arg("21.25"),
+          insert.arg("A3").arg(1).arg("NULL").arg("22")},
+         {"1||1|22|0", "1|L1|2|41.75|0"}},
+        {"lot change", {"UPDATE MK_DAYMAKE SET LOT_NO = 'L2' WHERE ROLL_NUM = 'A2'"}, {"1||1|22|0", "1|L1|1|20.5|0", "1|L2|1|21.25|0"}},
+        {"move to another line", {"UPDATE MK_DAYMAKE SET ORD_SERL = 2 WHERE ROLL_NUM = 'A3'"},
+         {"1|L1|1|20.5|0", "1|L2|1|21.25|0", "2||1|22|0"}},
+        {"defect", {"UPDATE MK_DAYMAKE SET BAD_KG = 1.1 WHERE ROLL_NUM = 'A1'"}, {"1|L1|1|20.5|1.1", "1|L2|1|21.25|0", "2||1|22|0"}},
+        {"weight", {"UPDATE MK_DAYMAKE SET WEIGHT = 19.9 WHERE ROLL_NUM = 'A1'"}, {"1|L1|1|19.9|1.1", "1|L2|1|21.25|0", "2||1|22|0"}},
+        {"delete", {"DELETE FROM MK_DAYMAKE WHERE ROLL_NUM = 'A2'"}, {"1|L1|1|19.9|1.1", "2||1|22|0"}},
+        {"a status change leaves them", {"UPDATE MK_DAYMAKE SET CHK_STATUS = 'Y'"}, {"1|L1|1|19.9|1.1", "2||1|22|0"}},
+        {"delete all", {"DELETE FROM MK_DAYMAKE"}, {}},
+    };
+    for (const Step& s : steps) {
+        SCOPED_TRACE(s.what);
+        for (const QString& sql : s.statements) ASSERT_TRUE(exec(sql));
+        EXPECT_EQ(rows("SELECT ORD_SERL, LOT_NO, ROLL_CNT, WEIGHT, BAD_KG FROM MK_DAYMAKE_MAIN ORDER BY ORD_SERL, LOT_NO"), s.main);
+    }
+    EXPECT_EQ(one("SELECT CHK_STATUS + CHULHA_STATUS + CONFIRM_STATUS FROM MK_DAYMAKE"), "") << "table empty";
+    ASSERT_TRUE(exec(insert.arg("A9").arg(1).arg("'L1'").arg("20")));
+    EXPECT_EQ(one("SELECT CHK_STATUS + CHULHA_STATUS + MAKE_STATUS FROM MK_DAYMAKE"), "NNN") << "statuses default N";
+}
+
+} // namespace
+} // namespace productiontest

@@ -1,0 +1,104 @@
+// The roll import (knt-admin import-rolls) and the hand roll numbers.
+#include "production/rolls/roll_import.h"
+#include "production/rolls/roll_numbers.h"
+#include "production/production_fixture.h"
+
+namespace productiontest {
+namespace {
+
+class RollImport : public ProductionTest {
+public:
+    RollImport()
+    {
+        orderRow("2026/12/14", "0001", "D", 1);
+        orderRow("2026-12-14", "0001", "N", 1);
+    }
+    static QString roll(const QString& number, const QString& shift = "D", const QString& weight = "22.50",
+                        const QString& serial = "1")
+    {
+        return QStringList{"R", number, "2026/12/14", "0001", shift, serial, "L-1", weight, "24.0", "950", "W01", "01", "2"}
+            .join('\t');
+    }
+    bool import(const QStringList& lines, QString* error, production::RollImport* done = nullptr)
+    {
+        return production::fnImportRolls(db(), lines, "TESTER", done, error);
+    }
+};
+
+TEST_F(RollImport, AFileIsStoredWhole)
+{
+    production::RollImport done;
+    QString error;
+    ASSERT_TRUE(import({"# the floor's file", roll("0001261214D01"), roll("0001261214D02", "D", "21"),
+                        roll("0001261214N01", "N"), "", "M\t0001261214D02\t0001261214D01", "B\t0001261214N01\t1.5"},
+                       &error, &done))
+        << error;
+    EXPECT_EQ(done.rolls, 3);
+    EXPECT_EQ(done.merges, 1);
+    EXPECT_EQ(done.defects, 1);
+    EXPECT_EQ(rows("SELECT ROLL_NUM, ORD_SERL, WEIGHT, REAL_KG, ISNULL(BAD_KG, 0), CHK_STATUS, CHULHA_STATUS, ISNULL(NOTE, ''), "
+                   "MANAGER, IPT_CODE, CUT_CNT FROM MK_DAYMAKE ORDER BY ROLL_NUM"),
+              (QStringList{"0001261214D01|1|22.5|22.5|0|N|N|0001261214D02|W01|01|2",
+                           "0001261214D02|1|21|21|0|M|N||W01|01|2", "0001261214N01|1|22.5|22.5|1.5|N|N||W01|01|2"}));
+    EXPECT_EQ(rows("SELECT DAY_GUBUN, ROLL_CNT, WEIGHT, BAD_KG FROM MK_DAYMAKE_MAIN ORDER BY DAY_GUBUN"),
+              (QStringList{"D|2|43.5|0", "N|1|22.5|1.5"}));
+}
+
+TEST_F(RollImport, ABadLineRefusesTheFileNamingTheLine)
+{
+    QString error;
+    ASSERT_TRUE(import({roll("0001261214D01"), "B\t0001261214D01\t2"}, &error)) << error;
+    ASSERT_TRUE(exec("INSERT INTO MK_DAYMAKE (ROLL_NUM, JOB_DATE, MACH_CODE, DAY_GUBUN, ORD_SERL, WEIGHT, CHULHA_STATUS) "
+                     "VALUES ('0001261214D50', '2026/12/14', '0001', 'D', 1, 20, 'Y')"));
+    struct Case {
+        const char* what;
+        QStringList lines;
+        const char* message;
+    };
+    const std::vector<Case> cases = {
+        {"a number not 13 characters", {roll("0001261214D1")}, "line 1: the roll number 0001261214D1 is not 13"},
+        {"a number stored already", {roll("0001261214D02"), roll("0001261214D01")}, "line 2: the roll 0001261214D01 is stored"},
+        {"a number twice in the file", {roll("0001261214D02"), roll("0001261214D02")}, "line 2: the roll number 0001261214D02 stands on line 1"},
+        {"no such order line", {roll("0001261214D02", "D", "20", "4")}, "line 1: no order line 2026/12/14 0001 D 4"},
+        {"a weight that is no number", {roll("0001261214D02", "D", "2O")}, "line 1: the weight 2O is no weight"},
+        {"a negative weight", {roll("0001261214D02", "D", "-1")}, "line 1: the weight -1"},
+        {"a defect that is no number", {"B\t0001261214D01\tx"}, "line 1: the defect weight x"},
+        {"a negative defect", {"B\t0001261214D01\t-0.5"}, "line 1: the defect weight -0.5"},
+        {"a defect above the weight", {roll("0001261214D02", "D", "20"), "B\t0001261214D02\t20.5"}, "line 2: the defect weight 20.5 is above"},
+        {"a merge of a missing roll", {"M\t0001261214D77\t0001261214D01"}, "line 1: no roll 0001261214D77"},
+        {"a merge of a shipped roll", {"M\t0001261214D50\t0001261214D01"}, "line 1: the roll 0001261214D50 is shipped"},
+        {"a merge of a merged roll",
+         {roll("0001261214D02"), roll("0001261214D03"), "M\t0001261214D02\t0001261214D01", "M\t0001261214D02\t0001261214D03"},
+         "line 4: the roll 0001261214D02 is merged"},
+        {"an unknown kind", {"X\t1"}, "line 1: unknown record kind"},
+        {"a date that is no date", {QString(roll("0001261214D02")).replace("2026/12/14", "2026/13/14")}, "line 1: the date"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_FALSE(import(c.lines, &error));
+        EXPECT_TRUE(error.startsWith(QString::fromUtf8(c.message))) << error;
+        EXPECT_EQ(one("SELECT COUNT(*), SUM(ISNULL(BAD_KG, 0)) FROM MK_DAYMAKE"), "2|2") << "nothing stored";
+        EXPECT_EQ(one("SELECT COUNT(*) FROM MK_DAYMAKE WHERE CHK_STATUS = 'M' OR NOTE > ''"), "0");
+    }
+}
+
+TEST_F(RollImport, HandRollNumbersContinueTheMachinesDay)
+{
+    QString error;
+    EXPECT_EQ(production::fnHandRollNumber(db(), "0001", "2026/12/14", &error), "") << "outside a transaction";
+    ASSERT_TRUE(db().BeginTrans());
+    EXPECT_EQ(production::fnHandRollNumber(db(), "0001", "2026/12/14", &error), "K001-26121401") << error;
+    db().RollbackTrans();
+    ASSERT_TRUE(import({roll("0001261214D07"), roll("0001261214N12", "N")}, &error)) << error;
+    ASSERT_TRUE(db().BeginTrans());
+    EXPECT_EQ(production::fnHandRollNumber(db(), "0001", "2026/12/14", &error), "K001-26121413") << "over both shifts";
+    EXPECT_EQ(production::fnHandRollNumber(db(), "0002", "2026/12/14", &error), "K002-26121401");
+    EXPECT_EQ(production::fnHandRollNumber(db(), "0009", "2026/12/14", &error), "");
+    ASSERT_TRUE(exec("UPDATE MK_DAYMAKE SET ROLL_NUM = 'K001-26121499' WHERE ROLL_NUM = '0001261214D07'"));
+    EXPECT_EQ(production::fnHandRollNumber(db(), "0001", "2026/12/14", &error), "") << "the day's 99 numbers are used";
+    EXPECT_TRUE(error.contains("99")) << error;
+    db().RollbackTrans();
+}
+
+} // namespace
+} // namespace productiontest
