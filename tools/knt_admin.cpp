@@ -46,6 +46,7 @@
 #include "app/area_checks.h"
 #include "app/config.h"
 #include "app/demo_data.h"
+#include "data/code_references.h"
 #include "db/db_session.h"
 #include "db/pg_link.h"
 #include "db/schema.h"
@@ -278,6 +279,11 @@ int checkStock(const QString& name)
     std::vector<yarn::StockFinding> findings;
     QString error;
     if (!yarn::fnCheckStock(session, &findings, &error)) {
+        std::cerr << "knt-admin: " << error.toStdString() << "\n";
+        return 2;
+    }
+    // Rows naming a worksheet, style or sample no longer there (every area's declarations).
+    if (!data::fnCheckDocuments(session, &findings, &error)) {
         std::cerr << "knt-admin: " << error.toStdString() << "\n";
         return 2;
     }

@@ -32,6 +32,21 @@ struct CodeReference {
     QString referenced;
     QStringList keys;
     QString caption; // what holds the code, as the refusal names it ("호기")
+    // Only the rows of `table` under this condition name the code (empty: every row); e.g. the
+    // boxes of a sample name no worksheet, whatever their serial column holds.
+    QString where = {};
+};
+
+// A document other rows name (a worksheet, a style, a sample, a receipt, ...): the table of its
+// header, its key columns and, where a document is numbered by a serial under its leading keys,
+// the serial column (the last key). Its delete is refused while a declared reference holds it, a
+// new serial never takes a number any declaring table still names, and the consistency check
+// lists rows naming a document that does not exist.
+struct DocumentKind {
+    QString table;
+    QStringList keys;
+    QString caption;       // as the refusal names it ("작업지시서")
+    QString serial = {};   // the serial key column, or empty
 };
 
 // One finding of an area's check: what is wrong in a few words, the row it concerns (a box, a
@@ -68,6 +83,8 @@ struct Area {
     std::vector<CodeReference> (*references)() = nullptr;
     // The checks of its ledgers, read-only, that knt-admin check runs.
     std::vector<AreaCheck> (*checks)() = nullptr;
+    // The documents whose header table the area owns.
+    std::vector<DocumentKind> (*documents)() = nullptr;
 };
 
 // Makes the areas the program's: registers their screens and procedures and declares their

@@ -82,8 +82,16 @@ bool fnBaseRowsLoad(db::DbSession& session, QString* error) { return runAll(sess
 bool fnDemoDataLoad(db::DbSession& session, QString* error)
 {
     QStringList statements = baseRows();
-    for (const app::Area* area : app::fnAreas())
+    for (const app::Area* area : app::fnAreas()) {
         if (area->demoData) statements << area->demoData();
+        // The demo user may open every screen the area brings (rights its own data did not set
+        // are all granted), so a newcomer walking the menu meets no refusal of a built screen.
+        for (const app::AreaScreen& screen : area->screens)
+            statements << QStringLiteral("INSERT INTO TCFPMS (EMP_CODE, PRG_CODE, PMS_SAVE, PMS_DEL, PMS_QRY, PMS_PRINT) "
+                                         "SELECT %1, %2, '1', '1', '1', '1' WHERE NOT EXISTS (SELECT 1 FROM TCFPMS "
+                                         "WHERE EMP_CODE = %1 AND PRG_CODE = %2)")
+                              .arg(q(QLatin1String(kDemoUser)), q(QLatin1String(screen.id)));
+    }
     if (!runAll(session, statements, error)) return false;
     for (const app::Area* area : app::fnAreas())
         if (area->demoWriters && !area->demoWriters(session, error)) return false;

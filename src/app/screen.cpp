@@ -306,5 +306,8 @@ void Screen::closeEvent(QCloseEvent* event)
     fnScreenUnloaded(this);
     fnTrapped([] { sbForm_TitleClose(); });
     fnTrapped([&] { Data_Exit(); });
+    // Its sessions are gone: until the window is deleted, no box of it may take the focus and run
+    // a handler (a screen refused as it came to the front is shown once more while it closes).
+    setEnabled(false);
     event->accept();
 }

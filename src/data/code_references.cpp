@@ -1,6 +1,7 @@
 #include "data/code_references.h"
 
 #include <map>
+#include <optional>
 
 #include "db/db_session.h"
 #include "platform/dialogs.h"
@@ -12,6 +13,12 @@ namespace {
 std::map<QString, std::vector<CodeReference>>& declared()
 {
     static std::map<QString, std::vector<CodeReference>> byArea;
+    return byArea;
+}
+
+std::map<QString, std::vector<DocumentKind>>& declaredDocuments()
+{
+    static std::map<QString, std::vector<DocumentKind>> byArea;
     return byArea;
 }
 
@@ -57,7 +64,11 @@ std::vector<CodeReference> fnCodeReferences(const QString& referenced)
     return out;
 }
 
-QString fnCodeInUse(db::DbSession& db, const QString& table, const std::vector<KeyTerm>& keys)
+namespace {
+
+// The lines naming what holds the row of `table` with these key terms ("- 호기 (MK_MACHINE): 3건"),
+// or the error in `error` when a count could not be read.
+QStringList holdersOf(db::DbSession& db, const QString& table, const std::vector<KeyTerm>& keys, QString* error)
 {
     QStringList holders;
     for (const CodeReference& r : fnCodeReferences(table)) {
@@ -86,16 +97,30 @@ QString fnCodeInUse(db::DbSession& db, const QString& table, const std::vector<K
         }
         // A declaration this delete cannot be compared with at all is a fault of the program: it
         // must not let the delete through unseen.
-        if (where.isEmpty() || r.columns.size() < r.keys.size())
-            return QStringLiteral("사용 여부를 확인하지 못하여 삭제하지 않았습니다.\n%1: %2 항목이 없습니다.")
-                .arg(r.table, missing);
+        if (where.isEmpty() || r.columns.size() < r.keys.size()) {
+            *error = QStringLiteral("사용 여부를 확인하지 못하여 삭제하지 않았습니다.\n%1: %2 항목이 없습니다.").arg(r.table, missing);
+            return {};
+        }
+        if (!r.where.trimmed().isEmpty()) where += QStringLiteral(" AND (") + r.where + QLatin1Char(')');
         db::DbSession count(db.connection());
-        if (!count.OpenResult(QStringLiteral("SELECT COUNT(*) FROM ") + r.table + where, params))
-            return QStringLiteral("사용 여부를 확인하지 못하여 삭제하지 않았습니다.\n") + count.ErrorText();
+        if (!count.OpenResult(QStringLiteral("SELECT COUNT(*) FROM ") + r.table + where, params)) {
+            *error = QStringLiteral("사용 여부를 확인하지 못하여 삭제하지 않았습니다.\n") + count.ErrorText();
+            return {};
+        }
         const int rows = count.GData(0).toInt();
         count.MClose();
         if (rows > 0) holders << QStringLiteral("- %1 (%2): %3건").arg(r.caption, r.table.toUpper()).arg(rows);
     }
+    return holders;
+}
+
+} // namespace
+
+QString fnCodeInUse(db::DbSession& db, const QString& table, const std::vector<KeyTerm>& keys)
+{
+    QString error;
+    const QStringList holders = holdersOf(db, table, keys, &error);
+    if (!error.isEmpty()) return error;
     if (holders.isEmpty()) return {};
     return QStringLiteral("다른 자료가 쓰고 있는 코드는 삭제할 수 없습니다. (%1)\n").arg(codeText(keys)) + holders.join('\n');
 }
@@ -105,6 +130,139 @@ bool fnRefuseCodeInUse(db::DbSession& db, const QString& table, const std::vecto
     const QString refusal = fnCodeInUse(db, table, keys);
     if (refusal.isEmpty()) return false;
     platform::Dialogs::current().msgBox(refusal, platform::MB_EXCLAMATION, QStringLiteral("자료삭제"));
+    return true;
+}
+
+void sbDeclareDocuments(const QString& area, std::vector<DocumentKind> documents)
+{
+    declaredDocuments()[area] = std::move(documents);
+}
+
+std::optional<DocumentKind> fnDocumentKind(const QString& table)
+{
+    for (const app::Area* area : app::fnAreas())
+        if (area->documents)
+            for (const DocumentKind& d : area->documents())
+                if (sameName(d.table, table)) return d;
+    for (const auto& [area, documents] : declaredDocuments())
+        for (const DocumentKind& d : documents)
+            if (sameName(d.table, table)) return d;
+    return std::nullopt;
+}
+
+QString fnDocumentInUse(db::DbSession& db, const QString& table, const std::vector<KeyTerm>& keys)
+{
+    QString error;
+    const QStringList holders = holdersOf(db, table, keys, &error);
+    if (!error.isEmpty()) return error;
+    if (holders.isEmpty()) return {};
+    const std::optional<DocumentKind> kind = fnDocumentKind(table);
+    const QString caption = kind ? kind->caption : QStringLiteral("자료");
+    return QStringLiteral("다른 자료가 쓰고 있는 %1은(는) 삭제할 수 없습니다. (%2)\n").arg(caption, codeText(keys))
+        + holders.join('\n');
+}
+
+qlonglong fnNextDocumentSerial(db::DbSession& db, const QString& table, const std::vector<KeyTerm>& leading,
+                               QString* error)
+{
+    const std::optional<DocumentKind> kind = fnDocumentKind(table);
+    if (!kind || kind->serial.isEmpty()) {
+        *error = table + QStringLiteral(": 일련번호를 매기는 문서가 아닙니다.");
+        return 0;
+    }
+    // The header table itself, then each reference that names the serial.
+    std::vector<CodeReference> sources{{kind->table, kind->keys, kind->table, kind->keys, kind->caption}};
+    for (const CodeReference& r : fnCodeReferences(table)) sources.push_back(r);
+    qlonglong highest = 0;
+    for (const CodeReference& r : sources) {
+        QString serialColumn, where;
+        std::vector<db::Value> params;
+        bool complete = true;
+        for (int i = 0; i < r.keys.size() && i < r.columns.size(); ++i) {
+            if (sameName(r.keys[i], kind->serial)) {
+                serialColumn = r.columns[i];
+                continue;
+            }
+            const KeyTerm* term = termOf(leading, r.keys[i]);
+            if (!term) {
+                complete = false;
+                break;
+            }
+            where += QStringLiteral(" AND ") + r.columns[i] + QStringLiteral(" = ?");
+            params.push_back(term->value.bound());
+        }
+        if (!complete || serialColumn.isEmpty()) continue;
+        if (!r.where.trimmed().isEmpty()) where += QStringLiteral(" AND (") + r.where + QLatin1Char(')');
+        // Some tables keep the serial as text: the highest is found as a number, here.
+        db::DbSession read(db.connection());
+        if (!read.OpenResult(QStringLiteral("SELECT DISTINCT ") + serialColumn + QStringLiteral(" FROM ") + r.table
+                                 + QStringLiteral(" WHERE ") + serialColumn + QStringLiteral(" IS NOT NULL") + where,
+                             params)) {
+            *error = read.ErrorText();
+            return 0;
+        }
+        for (; !read.EOF(); read.MoveNext()) {
+            bool number = false;
+            const qlonglong n = read.GData(0).trimmed().toLongLong(&number);
+            if (number && n > highest) highest = n;
+        }
+        read.MClose();
+    }
+    return highest + 1;
+}
+
+bool fnCheckDocuments(db::DbSession& db, std::vector<app::CheckFinding>* findings, QString* error)
+{
+    std::vector<OrphanRows> orphans;
+    if (!fnOrphanDocumentRows(db, &orphans, error)) return false;
+    for (const OrphanRows& o : orphans)
+        findings->push_back({QStringLiteral("없는 %1을(를) 가리킴").arg(o.document), o.table + QLatin1Char(' ') + o.key,
+                             QStringLiteral("%1행").arg(o.rows)});
+    return true;
+}
+
+bool fnOrphanDocumentRows(db::DbSession& db, std::vector<OrphanRows>* found, QString* error)
+{
+    std::vector<DocumentKind> kinds;
+    for (const app::Area* area : app::fnAreas())
+        if (area->documents)
+            for (const DocumentKind& d : area->documents()) kinds.push_back(d);
+    for (const auto& [area, documents] : declaredDocuments())
+        for (const DocumentKind& d : documents) kinds.push_back(d);
+    for (const DocumentKind& kind : kinds) {
+        for (const CodeReference& r : fnCodeReferences(kind.table)) {
+            if (r.columns.size() < r.keys.size()) continue;
+            QStringList named, matches, shown;
+            for (int i = 0; i < r.keys.size(); ++i) {
+                const QString c = r.columns[i];
+                // A fixed literal is no column of the row: it only narrows the documents.
+                const bool literal = c.startsWith(QLatin1Char('\''));
+                const QString column = literal ? c : QStringLiteral("R_.") + c;
+                if (!literal) {
+                    // A blank key names no document, as a missing one does.
+                    named << QStringLiteral("ISNULL(CONVERT(VARCHAR(30), ") + column + QStringLiteral("), '') <> ''");
+                    shown << QStringLiteral("CONVERT(VARCHAR(30), ") + column + QLatin1Char(')');
+                }
+                matches << QStringLiteral("D_.") + r.keys[i] + QStringLiteral(" = ") + column;
+            }
+            if (named.isEmpty()) continue;
+            QString where = named.join(QStringLiteral(" AND "));
+            if (!r.where.trimmed().isEmpty()) where += QStringLiteral(" AND (") + r.where + QLatin1Char(')');
+            const QString sql = QStringLiteral("SELECT ") + shown.join(QStringLiteral(" + '/' + "))
+                + QStringLiteral(" AS DOC_KEY, COUNT(*) FROM ") + r.table + QStringLiteral(" R_ WHERE ") + where
+                + QStringLiteral(" AND NOT EXISTS (SELECT 1 FROM ") + kind.table + QStringLiteral(" D_ WHERE ")
+                + matches.join(QStringLiteral(" AND ")) + QStringLiteral(") GROUP BY ")
+                + shown.join(QStringLiteral(" + '/' + ")) + QStringLiteral(" ORDER BY 1");
+            db::DbSession read(db.connection());
+            if (!read.OpenResult(sql)) {
+                *error = r.table + QStringLiteral(": ") + read.ErrorText();
+                return false;
+            }
+            for (; !read.EOF(); read.MoveNext())
+                found->push_back({r.table.toUpper(), kind.caption, read.GData(0).trimmed(), read.GData(1).toInt()});
+            read.MClose();
+        }
+    }
     return true;
 }
 

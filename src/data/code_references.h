@@ -3,6 +3,7 @@
 // and the one check every delete of a code runs before its statement. A code that a row still
 // names is not deleted (the row would point at nothing), and a check that cannot run refuses
 // the delete too: "could not look" never counts as "nothing found".
+#include <optional>
 #include <vector>
 
 #include <QString>
@@ -31,5 +32,37 @@ std::vector<CodeReference> fnCodeReferences(const QString& referenced);
 QString fnCodeInUse(db::DbSession& db, const QString& table, const std::vector<KeyTerm>& keys);
 // fnCodeInUse shown in a warning box titled "자료삭제"; true when the delete is refused.
 bool fnRefuseCodeInUse(db::DbSession& db, const QString& table, const std::vector<KeyTerm>& keys);
+
+// Documents (app::DocumentKind), declared by the area that owns their header table; the rows that
+// name them are declared as references to that table, like those naming a code.
+using DocumentKind = app::DocumentKind;
+void sbDeclareDocuments(const QString& area, std::vector<DocumentKind> documents);
+// The declared document of `table`, if any.
+std::optional<DocumentKind> fnDocumentKind(const QString& table);
+
+// Why the document of `table` with these key terms may not be deleted: "" when nothing names it;
+// otherwise the refusal naming what holds it (or the error when a count could not be read). Run
+// it inside the delete's transaction, so nothing can come to name the document before it goes.
+QString fnDocumentInUse(db::DbSession& db, const QString& table, const std::vector<KeyTerm>& keys);
+
+// The next serial of a document numbered under its leading keys (`leading`: every key but the
+// serial): one more than the highest serial the header table or any declared reference still
+// names under them, so a deleted document's number is not given again while rows name it. 0
+// with `error` set when a read fails; run inside the save's transaction.
+qlonglong fnNextDocumentSerial(db::DbSession& db, const QString& table, const std::vector<KeyTerm>& leading,
+                               QString* error);
+
+// A row naming a document that does not exist (the consistency check).
+struct OrphanRows {
+    QString table;    // the naming table
+    QString document; // the document's caption
+    QString key;      // the missing document's key values
+    int rows = 0;
+};
+// Every declared reference to a document, checked for rows whose document is missing (a row
+// whose naming columns are all blank names none). False with `error` when a query cannot run.
+bool fnOrphanDocumentRows(db::DbSession& db, std::vector<OrphanRows>* found, QString* error);
+// The same as a ledger check of knt-admin check: one finding per missing document and table.
+bool fnCheckDocuments(db::DbSession& db, std::vector<app::CheckFinding>* findings, QString* error);
 
 } // namespace data

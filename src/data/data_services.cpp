@@ -1,5 +1,7 @@
 #include "data/data_services.h"
 
+#include "data/code_references.h"
+
 #include <QDate>
 
 #include <algorithm>
@@ -265,7 +267,9 @@ const app::Area& fnDataServicesArea()
                                 .schemaVersion = 3,
                                 .schema = fnDataServicesSchema,
                                 .procedures = registerSharedProcedures,
-                                .demoData = fnDataServicesDemo};
+                                .demoData = fnDataServicesDemo,
+                                // Rows naming a document that is gone, over every area's declarations.
+                                .checks = [] { return std::vector<app::AreaCheck>{{"documents", fnCheckDocuments}}; }};
     return area;
 }
 

@@ -29,6 +29,8 @@ const app::Area& fnOrdersArea()
         .schema = fnOrdersSchema,
         .procedures = registerProcedures,
         .demoData = fnDemoOrderStatements,
+        .references = fnOrderReferences,
+        .documents = fnOrderDocuments,
     };
     return area;
 }

@@ -7,6 +7,9 @@
 
 const app::Area& fnOrdersArea();
 std::vector<db::SchemaObject> fnOrdersSchema();
+// The area's documents (styles, worksheets) and what of its own names them (schema.cpp).
+std::vector<app::DocumentKind> fnOrderDocuments();
+std::vector<app::CodeReference> fnOrderReferences();
 // The order rounds' tables and the triggers of their quantity log (round_schema.cpp).
 std::vector<db::SchemaObject> fnRoundSchema();
 // The style-number change log with its trigger, and the subcontract knitting sheets (subcon_schema.cpp).

@@ -5,6 +5,7 @@
 #include "app/shell/error_box.h"
 #include "controls/grid/cell_helpers.h"
 #include "controls/grid/spread.h"
+#include "data/code_references.h"
 #include "data/feedback.h"
 #include "db/db_session.h"
 #include "platform/dialogs.h"
@@ -32,7 +33,11 @@ bool fnCheckComboRatio(Spread& ss, double adjust)
 {
     const int last = ss.MaxRows();
     for (int col = orders::kFirstComboCol; col <= ss.MaxCols(); ++col) {
-        if (fnSSGetText(ss, col, orders::kFirstYarnRow).trimmed().isEmpty())
+        // A combination with any share is in use, whichever yarn row holds it: it must make 100.
+        bool used = false;
+        for (int row = orders::kFirstYarnRow; row < last && !used; ++row)
+            used = !fnSSGetText(ss, col, row).trimmed().isEmpty();
+        if (!used)
             continue;
         // A total that is blank or no number cannot be 100: it fails like a wrong total.
         const std::optional<double> total = fnTypedNumber(fnSSGetText(ss, col, last));
@@ -78,15 +83,19 @@ WsNameResult sbWsName_Make(db::DbSession& db, const QString& letter, const QStri
     r.name = fnWsNameCompose(yarnKind, subStructure, structure, nameEtc, widthClass, part);
     if (letter != QLatin1String("I"))
         return r;
-    if (!db.OpenResult(QStringLiteral("SELECT MAX(WS_SERL) FROM MK_WORKSHEET WHERE COM_CODE = ? AND PO_NO = ?"),
-                       {text(customer), text(poNo)})) {
-        sbErrorBox(db.ErrorText());
+    // A serial that boxes, rounds or slips still name is not given to a new worksheet, even when
+    // the worksheet that had it was deleted: they would pass to the new one unseen.
+    QString error;
+    const qlonglong next = data::fnNextDocumentSerial(
+        db, QStringLiteral("MK_WORKSHEET"),
+        {{QStringLiteral("COM_CODE"), data::SqlValue::quoted(customer.trimmed())},
+         {QStringLiteral("PO_NO"), data::SqlValue::quoted(poNo.trimmed())}},
+        &error);
+    if (next == 0) {
+        sbErrorBox(error);
         r.ok = false;
         return r;
     }
-    const QString highest = db.EOF() ? QString() : db.GData(0).trimmed();
-    db.MClose();
-    const qlonglong next = highest.isEmpty() ? 1 : highest.toLongLong() + 1;
     if (next > 32767) {
         platform::Dialogs::current().msgBox(QStringLiteral("작업지시서 일련번호가 32767을 넘어 더 만들 수 없습니다."),
                                             platform::MB_CRITICAL, QStringLiteral("번호 오류"));

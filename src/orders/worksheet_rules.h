@@ -22,8 +22,8 @@ inline constexpr int kFirstYarnRow = 3;
 
 } // namespace orders
 
-// Every combination column whose first yarn row holds a share must total (minus `adjust`, 0 for
-// none) within the band; the first one outside it (a total that is blank or no number counts as
+// Every combination column with a share in any yarn row must total (minus `adjust`, 0 for none)
+// within the band, under 100 refused as over it; the first one outside it (a total that is blank or no number counts as
 // outside) is told in a box and gives false. Reads the grid only.
 bool fnCheckComboRatio(Spread& ss, double adjust);
 

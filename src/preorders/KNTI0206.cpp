@@ -483,6 +483,17 @@ bool KNTI0206::fnBusinessRule()
         txtCust_NAME->setFocus();
         return false;
     }
+    // Nor does it keep one customer's code with another's style (or a buyer team of another
+    // buyer), whatever path the boxes were filled by.
+    const std::vector<ChildPair> children = fnChildPairs();
+    if (const ChildPair* stale = fnChildPairsAtSave(children)) {
+        dialogs.msgBox(stale->code == TXTPO_NO
+                           ? QStringLiteral("선택한 STYLE이 거래처의 STYLE이 아닙니다. STYLE을 다시 선택하십시오.")
+                           : QStringLiteral("선택한 바이어/팀이 바이어의 팀이 아닙니다. 바이어를 다시 선택하십시오."),
+                       platform::MB_EXCLAMATION, QStringLiteral("입력오류"));
+        stale->name->setFocus();
+        return false;
+    }
     const QString decided = DATDECISION_DATE->Text().trimmed();
     const QString date = decided.isEmpty() ? DATCOUNSEL_DATE->Text().trimmed() : decided;
     if (date.isEmpty()) {

@@ -17,6 +17,7 @@
 // - The weight per square metre follows every edit of the weight per yard.
 #include <vector>
 
+#include "data/lookups/lookups.h"
 #include "data/master_cycle/registration_screen.h"
 
 class ComboBox;
@@ -103,6 +104,8 @@ public:
 
     // The lookups of the name boxes (Enter or leaving the box; F9 and the find button).
     void sbCustomerLookup(bool finderOnly);
+    // The pairs under another pair (style under customer, buyer team under buyer).
+    std::vector<ChildPair> fnChildPairs();
     void sbStyleLookup(bool finderOnly);
     void sbPersonLookup(cText* code, cText* name, bool finderOnly, bool narrowFinder);
     void sbBuyerLookup(bool finderOnly);
@@ -122,6 +125,7 @@ protected:
     bool fnBeforeWrite() override;
 
 private:
+    QString mChosenCustomer; // the customer code the last customer lookup left
     void sbPairCombos(ComboBox* code, ComboBox* name);
     void sbWireLookups();
     bool fnDateAllowed(const QString& date, const QString& word);

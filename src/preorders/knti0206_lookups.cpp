@@ -116,14 +116,31 @@ void KNTI0206::sbWireLookups()
     };
 }
 
+std::vector<ChildPair> KNTI0206::fnChildPairs()
+{
+    // The style belongs to the customer; the buyer team to the buyer.
+    return {
+        {TXTPO_NO, TXTSTYLE_NO, QStringLiteral("MK_JSTYLE"), QStringLiteral("PO_NO"), QStringLiteral("STYLE_NO"),
+         [this] { return QStringLiteral("COM_CODE = ") + fnSqlStr(TxtCust_CODE->Text().trimmed()); },
+         [this] { sbWorksheet_TakeOver(); }},
+        {TXTDIV_CODE, TXTDIV_NAME, QStringLiteral("MK_DIVISION"), QStringLiteral("DIV_CODE"), QStringLiteral("DIVISION"),
+         [this] { return QStringLiteral("BUY_CODE = ") + fnSqlStr(TXTBUY_CODE->Text().trimmed()); }},
+    };
+}
+
 void KNTI0206::sbCustomerLookup(bool finderOnly)
 {
-    if (finderOnly) {
+    const QString before = mChosenCustomer;
+    if (finderOnly)
         preorders::fnLookupFind(kCustomer, *TxtCust_CODE, *txtCust_NAME, {}, true);
-        return;
-    }
-    if (TxtCust_CODE->Text().trimmed().isEmpty())
+    else if (TxtCust_CODE->Text().trimmed().isEmpty())
         preorders::fnLookupByName(kCustomer, *TxtCust_CODE, *txtCust_NAME, true);
+    // Another customer chosen: the style of the one before is not this one's.
+    const QString now = TxtCust_CODE->Text().trimmed();
+    if (!now.isEmpty() && now != before) {
+        mChosenCustomer = now;
+        sbChildPairsRecheck(fnChildPairs());
+    }
 }
 
 void KNTI0206::sbStyleLookup(bool finderOnly)

@@ -15,6 +15,7 @@ const app::Area& fnSamplesArea()
         .schema = fnSamplesSchema,
         .procedures = fnRegisterSampleProcedures,
         .demoData = fnDemoSampleStatements,
+        .documents = [] { return std::vector<app::DocumentKind>{{"SMP_MAIN", {"SMP_NO"}, "샘플 접수"}}; },
     };
     return area;
 }

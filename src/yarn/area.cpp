@@ -87,6 +87,7 @@ const app::Area& fnYarnArea()
                 int receipts = 0, returns = 0;
                 return fnDemoSampleReceipts(session, error, &receipts) && fnDemoFloorReturns(session, error, &returns);
             },
+        .references = fnYarnDocumentReferences,
         // knt-admin check-stock runs the same check on its own.
         .checks = [] { return std::vector<app::AreaCheck>{{"box-stock", yarn::fnCheckStock}}; },
     };

@@ -360,7 +360,17 @@ QStringList fnDemoYarnStatements() { return yarn::fnDemoYarnVolumeStatements(1);
 QStringList yarn::fnDemoYarnVolumeStatements(int volume)
 {
     const QDate today = platform::Clock::today();
-    return yarn::fnYarnMovementStatements({today.addYears(-1).addDays(1), today, 15 * std::max(1, volume), 20261217, 40})
+    // The mill's own stock style, which the internal conversions move boxes to, with its worksheet.
+    const QStringList ownStyle{
+        QStringLiteral("INSERT INTO MK_JSTYLE (COM_CODE, PO_NO, STYLE_NO, IS_OVER, INS_SCODE, INS_DATE) SELECT '0001', '%1', "
+                       "N'자사재고', 'N', 'ADMIN', GETDATE() WHERE NOT EXISTS (SELECT 1 FROM MK_JSTYLE WHERE COM_CODE = '0001' "
+                       "AND PO_NO = '%1')")
+            .arg(yarn::kDemoOwnStyle),
+        QStringLiteral("INSERT INTO MK_WORKSHEET (PO_NO, COM_CODE, WS_SERL, WS_NAME, INS_SCODE, INS_DATE) SELECT '%1', '0001', 1, "
+                       "N'자사재고', 'ADMIN', GETDATE() WHERE NOT EXISTS (SELECT 1 FROM MK_WORKSHEET WHERE COM_CODE = '0001' "
+                       "AND PO_NO = '%1' AND WS_SERL = 1)")
+            .arg(yarn::kDemoOwnStyle)};
+    return ownStyle + yarn::fnYarnMovementStatements({today.addYears(-1).addDays(1), today, 15 * std::max(1, volume), 20261217, 40})
         + fnDemoSubconMoveStatements() + fnDemoReturnStatements() + fnDemoReceiptStatements()
         + yarn::fnDemoConversionStatements(today) + yarn::fnBoxSaleDemoStatements(today.addYears(-1).addDays(1), today)
         + fnDemoIssueStatements()

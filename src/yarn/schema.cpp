@@ -239,3 +239,28 @@ std::vector<db::SchemaObject> fnYarnSchema()
     for (db::SchemaObject& o : fnFloorReturnSchema()) objects.push_back(std::move(o));
     return objects;
 }
+
+std::vector<app::CodeReference> fnYarnDocumentReferences()
+{
+    const QStringList style{"COM_CODE", "PO_NO"};
+    const QStringList worksheet{"COM_CODE", "PO_NO", "WS_SERL"};
+    // A sample's boxes carry the sample style and a serial of no worksheet: they name the sample.
+    const QString notSample = QStringLiteral("ISNULL(SMP_YN, '') <> 'S'");
+    return {
+        {"MK_BLOCKSTATUS", worksheet, "MK_WORKSHEET", worksheet, "재고 박스", notSample},
+        {"MK_BLOCKSTATUS_OUT", worksheet, "MK_WORKSHEET", worksheet, "출고된 박스", notSample},
+        {"MK_IPGO_LOG", worksheet, "MK_WORKSHEET", worksheet, "박스 입고 기록", notSample},
+        {"MK_CHULGO_LOG", worksheet, "MK_WORKSHEET", worksheet, "박스 출고 기록", notSample},
+        {"MK_SCONVERSION_LOG", {"P_COM_CODE", "P_PO_NO", "P_WS_SERL"}, "MK_WORKSHEET", worksheet, "내부 전환 기록",
+         "ISNULL(SAMPLE_YN, '') <> 'S'"},
+        {"MK_SCONVERSION_LOG", {"C_COM_CODE", "C_PO_NO", "C_WS_SERL"}, "MK_WORKSHEET", worksheet, "내부 전환 기록",
+         "ISNULL(SAMPLE_YN, '') <> 'S'"},
+        {"MK_YARN_SHORT", worksheet, "MK_WORKSHEET", worksheet, "입고 부족 기록"},
+        {"MK_F2MOVE", worksheet, "MK_WORKSHEET", worksheet, "외주 출고 전표"},
+        {"MK_HS_YARN_SUB", worksheet, "MK_WORKSHEET", worksheet, "원사 처리 전표"},
+        {"MK_JANSA", worksheet, "MK_WORKSHEET", worksheet, "잔사 반입"},
+        {"MK_YARN_IPHA_MAIN", style, "MK_JSTYLE", style, "원사 입고"},
+        {"MK_BANSONG", style, "MK_JSTYLE", style, "원사 반송"},
+        {"MK_YARN_IPHA_MAIN", {"SMP_NO"}, "SMP_MAIN", {"SMP_NO"}, "원사 입고"},
+    };
+}

@@ -7,6 +7,8 @@ const app::Area& fnYarnArea();
 
 // The area's tables and the stock triggers (schema.cpp).
 std::vector<db::SchemaObject> fnYarnSchema();
+// The rows of the yarn store that name a style, a worksheet or a sample (schema.cpp).
+std::vector<app::CodeReference> fnYarnDocumentReferences();
 // The receipt screens' tables: the weight check and the supplier returns (schema_receipts.cpp).
 std::vector<db::SchemaObject> fnReceiptSchema();
 // The customer conversion log and the lists' date indexes (schema_conversion.cpp).

@@ -60,6 +60,77 @@ public:
     int seen = 0;
 };
 
+// The menu walked as the demo's office user: every built screen on it opens (none refused for
+// want of rights) and closes again, and so does every other registered screen.
+TEST_F(EveryScreenTest, TheDemoUserOpensEveryBuiltScreen)
+{
+    shell.reset();
+    platform::Settings::setOverride("system/superuser", QString::fromLatin1(kDemoSuperuser));
+    shell = std::make_unique<ShellHarness>(QString::fromLatin1(kDemoUser));
+    QString error;
+    ASSERT_TRUE(fnDemoDataLoad(shell->session(), &error)) << error.toStdString();
+    gfrmMain->resize(1280, 800);
+    gfrmMain->show();
+    QStringList opened;
+    for (const TopMenu& menu : fnMenuCatalogue())
+        for (const MenuEntry& entry : menu.entries) {
+            if (!entry.screen || !isScreenRegistered(QLatin1String(entry.screen))) continue;
+            const QString id = QLatin1String(entry.screen);
+            SCOPED_TRACE(id.toStdString());
+            gfrmMain->MnuSub_Click(QLatin1String(menu.entriesName), entry.index);
+            settle();
+            EXPECT_NE(fnScreenInstance(id), nullptr) << "the menu entry opens its screen";
+            EXPECT_EQ(errorBoxes(), QStringList());
+            if (fnScreenInstance(id)) gfrmMain->MyToolBar1_ButtonClick(BTN_EXIT);
+            settle();
+            EXPECT_EQ(errorBoxes(), QStringList());
+            opened << id;
+        }
+    for (const app::Area* area : app::fnAreas())
+        for (const app::AreaScreen& s : area->screens) {
+            const QString id = QLatin1String(s.id);
+            if (opened.contains(id) || id.mid(3, 1) == QLatin1String("R")) continue;
+            SCOPED_TRACE(id.toStdString());
+            Screen* screen = fnScreenLoad(id);
+            ASSERT_NE(screen, nullptr);
+            screen->SetFocus();
+            settle();
+            EXPECT_NE(fnScreenInstance(id), nullptr) << "not refused";
+            EXPECT_EQ(errorBoxes(), QStringList());
+            if (fnScreenInstance(id)) gfrmMain->MyToolBar1_ButtonClick(BTN_EXIT);
+            settle();
+            EXPECT_EQ(errorBoxes(), QStringList());
+            opened << id;
+        }
+    EXPECT_GE(opened.size(), 30);
+    EXPECT_TRUE(dialogs.clean()) << dialogs.problems().toStdString();
+}
+
+// A user without rights is refused every screen with the rights message, and the program goes on
+// (a refused screen closes itself cleanly, whatever it began to build).
+TEST_F(EveryScreenTest, AUserWithoutRightsIsRefusedEveryScreenCleanly)
+{
+    shell.reset();
+    platform::Settings::setOverride("system/superuser", QString::fromLatin1(kDemoSuperuser));
+    shell = std::make_unique<ShellHarness>(QStringLiteral("NORIGHTS"));
+    QString error;
+    ASSERT_TRUE(fnDemoDataLoad(shell->session(), &error)) << error.toStdString();
+    gfrmMain->show();
+    for (const app::Area* area : app::fnAreas())
+        for (const app::AreaScreen& s : area->screens) {
+            const QString id = QLatin1String(s.id);
+            if (id.mid(3, 1) == QLatin1String("R")) continue;
+            SCOPED_TRACE(id.toStdString());
+            // The rights are checked as the window comes to the front.
+            if (Screen* screen = fnScreenLoad(id)) screen->SetFocus();
+            settle();
+            EXPECT_EQ(fnScreenInstance(id), nullptr) << "refused";
+            const QStringList shown = errorBoxes();
+            EXPECT_FALSE(shown.isEmpty());
+            for (const QString& box : shown) EXPECT_TRUE(box.contains("권한")) << box.toStdString();
+        }
+}
+
 TEST_F(EveryScreenTest, EveryRegisteredScreenOpensOnTheDemoDataAndCloses)
 {
     QStringList opened;

@@ -11,14 +11,16 @@ namespace {
 using orderstest::OrdersTest;
 
 // A worksheet grid as the page lays it out: combinations from column 6, yarns from row 3, totals
-// in the last row. Each combination is its row-3 share and its total.
+// in the last row. Each combination is its shares of rows 3 and 4 ("60" or "60;40", ";50" a blank
+// first row) and its total.
 void fillGrid(Spread& ss, const std::vector<std::pair<QString, QString>>& combos)
 {
     ss.setMaxCols(5 + int(combos.size()));
     ss.setMaxRows(5);
     for (int i = 0; i < int(combos.size()); ++i) {
         ss.SetText(6 + i, 1, QString::number(i + 1));
-        ss.SetText(6 + i, 3, combos[i].first);
+        const QStringList shares = combos[i].first.split(QLatin1Char(';'));
+        for (int r = 0; r < shares.size(); ++r) ss.SetText(6 + i, 3 + r, shares[r]);
         ss.SetText(6 + i, 5, combos[i].second);
     }
 }
@@ -35,7 +37,9 @@ TEST_F(OrdersTest, ComboRatioBand)
         {{{"60", "100.001"}}, 0, true},
         {{{"60", "99.9989"}}, 0, false},
         {{{"60", "100.0011"}}, 0, false},
-        {{{"", "50"}}, 0, true},               // a blank first yarn row is not tested
+        {{{";50", "50"}}, 0, false},           // a blank first yarn row: the other shares still count
+        {{{";100", "100"}}, 0, true},
+        {{{"", "50"}}, 0, true},               // no share at all: a combination not in use
         {{}, 0, true},                         // no combination at all
         {{{"60", "100"}, {"", "7"}, {"40", "100"}}, 0, true},
         {{{"60", "130"}}, 30, true},           // the deleted yarn's shares come off the total
@@ -46,7 +50,9 @@ TEST_F(OrdersTest, ComboRatioBand)
     for (const auto& c : cases) {
         Spread ss;
         fillGrid(ss, c.combos);
-        EXPECT_EQ(fnCheckComboRatio(ss, c.adjust), c.ok) << c.combos.size() << " adjust " << c.adjust;
+        EXPECT_EQ(fnCheckComboRatio(ss, c.adjust), c.ok)
+            << (c.combos.empty() ? std::string() : c.combos[0].first.toStdString() + " / " + c.combos[0].second.toStdString())
+            << " adjust " << c.adjust;
         const QStringList shown = boxes();
         if (c.ok)
             EXPECT_TRUE(shown.isEmpty());

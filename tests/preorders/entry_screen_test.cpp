@@ -285,6 +285,38 @@ TEST_F(EntryTest, WorksheetTakenOverFromTheStyle)
     EXPECT_TRUE(s->TXTBUY_NAME->isEnabled());
 }
 
+// Another customer chosen after a style: the style of the one before goes, with what its worksheet
+// gave; a style left standing for another customer is refused at the save.
+TEST_F(EntryTest, AnotherCustomerDropsTheStyleOfTheOneBefore)
+{
+    KNTI0206* s = screen();
+    ASSERT_NE(s, nullptr);
+    s->txtCust_NAME->setText("한빛");
+    s->sbCustomerLookup(false);
+    ASSERT_EQ(s->TxtCust_CODE->Text(), "0101");
+    s->TXTSTYLE_NO->setText("ONE-2");
+    s->sbStyleLookup(false);
+    ASSERT_EQ(s->TXTPO_NO->Text(), "P000000002");
+    ASSERT_EQ(s->TXTBUY_NAME->Text(), "ADIDAS");
+
+    s->TxtCust_CODE->setText("");
+    s->txtCust_NAME->setText("MINH AN");
+    s->sbCustomerLookup(false);
+    EXPECT_EQ(s->TxtCust_CODE->Text(), "0102");
+    EXPECT_EQ(s->TXTPO_NO->Text() + "|" + s->TXTSTYLE_NO->Text(), "|");
+    EXPECT_EQ(s->TXTBUY_NAME->Text(), "") << "the worksheet's values went with the style";
+    EXPECT_TRUE(s->TXTBUY_NAME->isEnabled());
+
+    // Put back by another path: the save refuses it.
+    s->TXTPO_NO->setText("P000000002");
+    s->TXTSTYLE_NO->setText("ONE-2");
+    s->DATCOUNSEL_DATE->setText("2031/03/14");
+    boxes();
+    s->Data_Save();
+    EXPECT_EQ(boxes().value(0), "입력오류|선택한 STYLE이 거래처의 STYLE이 아닙니다. STYLE을 다시 선택하십시오.");
+    EXPECT_EQ(count("MK_PRE_ORDER"), 0);
+}
+
 TEST_F(EntryTest, WeightPerSquareMetreAndWorksheetName)
 {
     KNTI0206* s = screen();

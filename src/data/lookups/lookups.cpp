@@ -77,6 +77,37 @@ int fnCodeAtSave(controls::LineBox& codeBox, controls::LineBox& nameBox, const Q
     return 1;
 }
 
+void sbChildPairsRecheck(const std::vector<ChildPair>& children)
+{
+    for (const ChildPair& c : children) {
+        const QString code = c.code->Text().trimmed();
+        if (code.isEmpty()) continue;
+        db::DbSession s(data::fnSharedConnection());
+        const QString condition = c.condition ? c.condition() : QString();
+        bool found = false;
+        if (s.OpenResult(pairQuery(c.table, c.codeCol, c.nameCol, c.codeCol + QStringLiteral(" = ") + fnSqlStr(code), condition),
+                         1, 3)) {
+            found = !s.EOF();
+            s.MClose();
+        }
+        // A look that could not run keeps nothing it cannot vouch for.
+        if (found) continue;
+        c.code->setText(QString());
+        c.name->setText(QString());
+        if (c.emptied) c.emptied();
+    }
+}
+
+const ChildPair* fnChildPairsAtSave(const std::vector<ChildPair>& children)
+{
+    for (const ChildPair& c : children) {
+        if (c.code->Text().trimmed().isEmpty()) continue;
+        if (fnCodeAtSave(*c.code, *c.name, c.table, c.codeCol, c.nameCol, c.condition ? c.condition() : QString()) != 1)
+            return &c;
+    }
+    return nullptr;
+}
+
 int fnSSCodeToName(Spread& grid, int codeCol, int nameCol, int row, const QString& table, const QString& codeColName,
                    const QString& nameColName, int mode, const QString& condition)
 {

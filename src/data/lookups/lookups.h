@@ -1,6 +1,8 @@
 #pragma once
 // The code-to-name lookups of the lookup pairs: one query that fills the other half of a pair.
+#include <functional>
 #include <optional>
+#include <vector>
 
 #include <QString>
 
@@ -26,6 +28,26 @@ int fnCodeToName(controls::LineBox& codeBox, controls::LineBox& nameBox, const Q
 // in the standard error box: the caller refuses the save in both of the last cases.
 int fnCodeAtSave(controls::LineBox& codeBox, controls::LineBox& nameBox, const QString& table, const QString& codeCol,
                  const QString& nameCol, const QString& condition = {});
+
+// A lookup pair under a parent pair (a style under its customer, a buyer team under its buyer, a
+// team under its division): its code stands only with the parent's code now shown, which its
+// `condition` reads. Boxes are the screen's; `emptied` runs after the pair was emptied (a style
+// dropped takes what its worksheet gave with it).
+struct ChildPair {
+    controls::LineBox* code;
+    controls::LineBox* name;
+    QString table, codeCol, nameCol;
+    std::function<QString()> condition;
+    std::function<void()> emptied = {};
+};
+// A parent changed: each child whose code is no longer found under its condition is emptied, in
+// order (a child emptied first empties the pairs listed after it whose condition reads it).
+// Children with an empty code are left alone.
+void sbChildPairsRecheck(const std::vector<ChildPair>& children);
+// At save, every child with a code is looked up again under its parent (fnCodeAtSave): the first
+// that is not (or whose look-up failed) is returned, a pointer into `children` (keep the list while
+// it is used); nullptr when all stand.
+const ChildPair* fnChildPairsAtSave(const std::vector<ChildPair>& children);
 
 // The same on a grid row: mode 1 matches the code cell exactly, any other mode finds names that
 // contain the name cell's text. Not found: the other cell is emptied and turns yellow; found:

@@ -21,6 +21,7 @@
 #include "controls/keycodes.h"
 #include "controls/labels.h"
 #include "controls/boxes/text_box.h"
+#include "data/code_references.h"
 #include "data/feedback.h"
 #include "data/binding/fills.h"
 #include "data/lookups/finders.h"
@@ -467,18 +468,13 @@ bool StylePage::Data_Save2()
         const QString com = cell(kSComCode).trimmed();
         if (letter == QLatin1String("D")) {
             if (poNo.isEmpty()) continue;
-            // A style still carrying worksheets or yarns stays: they would lose their style.
-            if (!db.OpenResult(QStringLiteral("SELECT (SELECT COUNT(*) FROM MK_WORKSHEET WHERE COM_CODE = ? AND PO_NO = ?)"
-                                              " + (SELECT COUNT(*) FROM MK_SYARN WHERE COM_CODE = ? AND PO_NO = ?)"),
-                               {v(com), v(poNo), v(com), v(poNo)})) {
-                notSaved(db);
-                return false;
-            }
-            const int held = db.GData(0).toInt();
-            db.MClose();
-            if (held > 0) {
-                box(rowNo + QStringLiteral("행의 STYLE_NO ") + cell(kSStyleNo).trimmed()
-                        + QStringLiteral(" 에 작업지시서나 원사가 등록되어 있어 삭제할 수 없습니다."),
+            // A style still named by worksheets, yarns, receipts or pre-orders stays: they would
+            // lose their style.
+            const QString held = data::fnDocumentInUse(
+                db, QStringLiteral("MK_JSTYLE"),
+                {{QStringLiteral("COM_CODE"), data::SqlValue::quoted(com)}, {QStringLiteral("PO_NO"), data::SqlValue::quoted(poNo)}});
+            if (!held.isEmpty()) {
+                box(rowNo + QStringLiteral("행의 STYLE_NO ") + cell(kSStyleNo).trimmed() + QStringLiteral(": ") + held,
                     platform::MB_EXCLAMATION, QStringLiteral("삭제불가"));
                 return false;
             }
@@ -918,12 +914,14 @@ void WorksheetPage::keysArrived()
 void WorksheetPage::del()
 {
     const WorksheetKey key = fnShownKey();
+    if (TxtCust_CODE->Text().trimmed().isEmpty() || TXTSTYLE_NO->Text().trimmed().isEmpty()) return;
     if (!key.serial.isEmpty()
-        && box(QStringLiteral("작업지시서를 삭제하시겠습니까?"), platform::MB_YESNO | platform::MB_QUESTION,
-               QStringLiteral("삭제확인")) != platform::ID_YES)
+        && box(QStringLiteral("등록된 ") + TXTSTYLE_NO->Text().trimmed()
+                   + QStringLiteral("원단의 모든 원사정보를\r\n삭제하시겠습니까?"),
+               platform::MB_YESNO | platform::MB_CRITICAL, QStringLiteral("전체원사정보삭제")) != platform::ID_YES)
         return;
     if (!fnDeleteWorksheet(*ctx_.db1, key)) return;
-    box(QStringLiteral("자료가 삭제되었습니다."), platform::MB_OK, QStringLiteral("삭제완료"));
+    box(gsMsg(2), platform::MB_OK, QStringLiteral("자료삭제"));
     reset();
     TxtCust_CODE->setText(key.com);
     TXTPO_NO->setText(key.po);

@@ -7,6 +7,7 @@
 #include "app/messages.h"
 #include "controls/grid/cell_helpers.h"
 #include "controls/grid/spread.h"
+#include "data/code_references.h"
 #include "db/db_session.h"
 #include "db/value.h"
 #include "orders/worksheet_rules.h"
@@ -197,20 +198,22 @@ bool checkKey(const WorksheetKey& key)
     return true;
 }
 
-// Every combination whose first yarn row holds a share totals within the band, the yarn row
-// `skipRow` left out (the first yarn row is then the one after it).
+// Every combination with a share totals within the band, the yarn row `skipRow` left out.
 bool combosInBand(Spread& ss, int skipRow)
 {
     if (skipRow < 0) {
         sbWsGrid_Totals(ss);
         return fnCheckComboRatio(ss, 0);
     }
-    const int first = skipRow == kFirstYarnRow ? kFirstYarnRow + 1 : kFirstYarnRow;
     for (int c = kFirstComboCol; c <= ss.MaxCols(); ++c) {
-        if (text(ss, c, first).isEmpty()) continue;
         double total = 0;
+        bool used = false;
         for (int r = kFirstYarnRow; r <= lastYarnRow(ss); ++r)
-            if (r != skipRow) total += fnTypedNumber(text(ss, c, r)).value_or(0);
+            if (r != skipRow && !text(ss, c, r).isEmpty()) {
+                used = true;
+                total += fnTypedNumber(text(ss, c, r)).value_or(0);
+            }
+        if (!used) continue;
         if (!fnComboTotalInBand(total)) {
             platform::Dialogs::current().msgBox(QStringLiteral("해당콤보의 원사 비율이 잘못 입력됐습니다. "),
                                                 platform::MB_INFORMATION, QStringLiteral("합계비율 오류"));
@@ -496,25 +499,39 @@ bool fnDeleteWorksheet(db::DbSession& db, const WorksheetKey& key)
         say(QStringLiteral("삭제할 작업지시서를 먼저 조회하십시오."), QStringLiteral("삭제오류"));
         return false;
     }
-    const std::vector<db::Value> k{v(key.po), v(key.com), db::Value(std::int64_t(serial))};
-    if (!db.BeginTrans()) {
-        failed(db);
-        return false;
-    }
-    const QString where = QStringLiteral(" WHERE PO_NO = ? AND COM_CODE = ? AND WS_SERL = ?");
-    for (const char* table : {"MK_WS_PATTERN_SUB", "MK_WS_PATTERN", "MK_YARN"})
-        if (!db.ExecuteSql(QStringLiteral("DELETE FROM ") + QLatin1String(table) + where, k)) {
-            rollBackAndSay(db, failed);
+    // Every message waits until the transaction is closed.
+    const auto fail = [&](const QString& refusal) {
+        const QString error = db.ErrorText();
+        db.RollbackTrans();
+        if (!refusal.isEmpty()) {
+            say(refusal, QStringLiteral("자료삭제"));
             return false;
         }
-    if (!db.ExecuteSql(QStringLiteral("DELETE FROM MK_WORKSHEET") + where, k) || db.RowsAffected() != 1) {
-        rollBackAndSay(db, failed);
+        platform::Dialogs::current().msgBox(
+            QStringLiteral("자료 삭제중 에러가 발생하여 삭제되지 않았습니다, 자료확인후 다시 실행하십시오.")
+                + (error.isEmpty() ? QString() : QStringLiteral("\r\n") + error),
+            platform::MB_EXCLAMATION, QStringLiteral("자료 삭제 실패"));
         return false;
+    };
+    const std::vector<db::Value> k{v(key.po.trimmed()), v(key.com.trimmed()), db::Value(std::int64_t(serial))};
+    if (!db.BeginTrans()) return fail({});
+    // Boxes, rounds and slips that name the worksheet keep it: they would point at nothing, and
+    // the next worksheet given its number would take them over.
+    const QString held = data::fnDocumentInUse(
+        db, QStringLiteral("MK_WORKSHEET"),
+        {{QStringLiteral("COM_CODE"), data::SqlValue::quoted(key.com.trimmed())},
+         {QStringLiteral("PO_NO"), data::SqlValue::quoted(key.po.trimmed())},
+         {QStringLiteral("WS_SERL"), data::SqlValue::number(QString::number(serial))}});
+    if (!held.isEmpty()) return fail(held);
+    const QString where = QStringLiteral(" WHERE PO_NO = ? AND COM_CODE = ? AND WS_SERL = ?");
+    for (const char* table : {"MK_WS_PATTERN_SUB", "MK_WS_PATTERN", "MK_YARN"})
+        if (!db.ExecuteSql(QStringLiteral("DELETE FROM ") + QLatin1String(table) + where, k)) return fail({});
+    if (!db.ExecuteSql(QStringLiteral("DELETE FROM MK_WORKSHEET") + where, k)) return fail({});
+    if (db.RowsAffected() != 1) {
+        // Another workstation deleted it since it was read.
+        return fail(QStringLiteral("삭제할 작업지시서가 없습니다. 다른 사용자가 이미 삭제하였습니다."));
     }
-    if (!db.CommitTrans()) {
-        rollBackAndSay(db, failed);
-        return false;
-    }
+    if (!db.CommitTrans()) return fail({});
     return true;
 }
 

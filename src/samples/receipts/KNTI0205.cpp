@@ -1,5 +1,6 @@
 #include "samples/receipts/KNTI0205.h"
 
+#include <QMap>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QVBoxLayout>
@@ -1047,6 +1048,17 @@ void KNTI0205::Data_Save()
     if (const auto refusal = fnSampleHeaderRefusal(save.header)) {
         dialogs.msgBox(refusal->text, platform::MB_OK, refusal->title);
         if (refusal->title == QStringLiteral("취소일자 누락")) DATCANCEL_DATE->setFocus();
+        return;
+    }
+    // A pair kept from another customer, buyer or fabric class does not belong to this record.
+    if (const PairRule* stale = pairs_->fnStaleAtSave()) {
+        static const QMap<QString, QString> captions{{"buyerTeam", "바이어 팀"}, {"headquarters", "사업부"},
+                                                     {"division", "부서"},        {"team", "팀"},
+                                                     {"structure", "중분류"},     {"subStructure", "소분류"}};
+        dialogs.msgBox(captions.value(stale->item, stale->item)
+                           + QStringLiteral("이(가) 거래처/바이어/분류와 맞지 않습니다. 다시 선택하십시오."),
+                       platform::MB_EXCLAMATION, QStringLiteral("입력오류"));
+        if (auto* box = findChild<QWidget*>(stale->nameBox)) box->setFocus();
         return;
     }
     if (dialogs.msgBox(save.newReceipt ? gsMsg(6) : gsMsg(14), platform::MB_OKCANCEL | platform::MB_QUESTION,

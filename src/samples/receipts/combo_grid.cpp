@@ -238,16 +238,6 @@ bool fnComboGrid_Check(Spread& ss)
         }
     }
     sbComboGrid_Totals(ss);
-    // The shared check passes over a combination whose first yarn row is empty; such a one must
-    // total 100 as well.
-    for (int c = kComboFirstCol; c <= ss.MaxCols(); ++c) {
-        if (!text(ss, c, kComboYarnFirstRow).isEmpty() || fnComboGrid_ColumnTotal(ss, c) == 0) continue;
-        if (!orders::fnComboTotalInBand(fnComboGrid_ColumnTotal(ss, c))) {
-            platform::Dialogs::current().msgBox(QStringLiteral("해당콤보의 원사 비율이 잘못 입력됐습니다. "),
-                                                platform::MB_INFORMATION, QStringLiteral("합계비율 오류"));
-            return false;
-        }
-    }
     return fnCheckComboRatio(ss, 0);
 }
 

@@ -115,6 +115,7 @@ std::vector<PairRule> makeRules()
     team.narrowedFilter = sameAsFilter(team.filter);
     team.clearsOnEdit = true;
     team.leave = OnLeave::ClearWhenNameEmpty;
+    team.parents = {QStringLiteral("TXTBUY_CODE")};
     rules.push_back(team);
 
     const std::function<QString(const PairIo&)> cust = [](const PairIo& io) {
@@ -137,10 +138,13 @@ std::vector<PairRule> makeRules()
     };
     rules.push_back(organisation("headquarters", "TXTDEPT_CODE", "TXTDEPT_NAME", "TSL154", "DEPT_CODE", "DEPT_NAME",
                                  args("사업부 찾기", "팀 코드", 10, "팀 명", true, "E", "C"), cust, "TXTPART_NAME"));
+    rules.back().parents = {QStringLiteral("TxtCust_CODE")};
     rules.push_back(organisation("division", "txtpart_code", "TXTPART_NAME", "TSL155", "PART_CODE", "PART_NAME",
                                  args("부서 찾기", "부서 코드", 10, "부서 명", true, "E", "C"), dept, "TxtTeam_NAME"));
+    rules.back().parents = {QStringLiteral("TxtCust_CODE"), QStringLiteral("TXTDEPT_CODE")};
     rules.push_back(organisation("team", "TxtTeam_CODE", "TxtTeam_NAME", "TSL157", "TEAM_CODE", "TEAM_NAME",
                                  args("팀 찾기", "팀 코드", 10, "팀 명", true, "E", "C"), part, "TxtCHARGE_MAN"));
+    rules.back().parents = {QStringLiteral("TxtCust_CODE"), QStringLiteral("TXTDEPT_CODE"), QStringLiteral("txtpart_code")};
 
     rules.push_back(employee("consultant", "TXTTALK_MAN", "TXTTALK_NAME",
                              args("상담자 찾기 ", "상담자코드", 10, "상담자명", true), true));
@@ -155,6 +159,7 @@ std::vector<PairRule> makeRules()
     };
     structure.clearsOnEdit = structure.focusBack = true;
     structure.leave = OnLeave::EnterWhenUnresolved;
+    structure.parents = {QStringLiteral("cboTG_Gubun")};
     rules.push_back(structure);
 
     PairRule sub = pair("subStructure", "TXTTFS_CODE", "TXTTFS_NAME", "MK_TEXTILE_FORMATION", "TFS_CODE", "TFS_NAME",
@@ -169,6 +174,7 @@ std::vector<PairRule> makeRules()
         return f(io) + QStringLiteral("AND ") + startsWith("TFS_NAME", typed);
     };
     sub.clearsOnEdit = sub.focusBack = true;
+    sub.parents = {QStringLiteral("cboTG_Gubun"), QStringLiteral("TXTTF_CODE")};
     rules.push_back(sub);
 
     rules.push_back(partner("shipTo", "TXTCHULHA_COM", "TXTCHULHA_NAME", "OUTGO_COM = 'Y'",
@@ -225,6 +231,7 @@ void PairLookups::keyDown(const QString& item, int& key)
 {
     const PairRule* r = rule(item);
     if (!r || busy_) return;
+    const auto before = parentValues();
     spentEnter_ = false;
     if (key == vbKeyF9) {
         key = 0;
@@ -241,21 +248,25 @@ void PairLookups::keyDown(const QString& item, int& key)
         }
         busy_ = false;
     }
+    followParents(before);
 }
 
 void PairLookups::findRequest(const QString& item)
 {
     const PairRule* r = rule(item);
     if (!r || busy_) return;
+    const auto before = parentValues();
     busy_ = true;
     if (!io_.find(*r, r->own, filterOf(*r))) edited_.erase(item);
     busy_ = false;
+    followParents(before);
 }
 
 void PairLookups::leave(const QString& item)
 {
     const PairRule* r = rule(item);
     if (!r || busy_) return;
+    const auto before = parentValues();
     busy_ = true;
     const bool blank = io_.text(r->nameBox).trimmed().isEmpty();
     const bool noCode = io_.text(r->codeBox).trimmed().isEmpty();
@@ -273,12 +284,43 @@ void PairLookups::leave(const QString& item)
         io_.lookUp(*r, 2, filterOf(*r));
     }
     busy_ = false;
+    followParents(before);
 }
 
 void PairLookups::codeChanged(const QString& item)
 {
     const PairRule* r = rule(item);
     if (r) io_.lookUp(*r, 1, filterOf(*r));
+}
+
+std::map<QString, QString> PairLookups::parentValues() const
+{
+    std::map<QString, QString> values;
+    for (const PairRule& r : rules_)
+        for (const QString& p : r.parents) values[p] = io_.text(p).trimmed();
+    return values;
+}
+
+void PairLookups::followParents(std::map<QString, QString> before)
+{
+    for (const PairRule& r : rules_) {
+        bool changed = false;
+        for (const QString& p : r.parents) changed = changed || io_.text(p).trimmed() != before[p];
+        if (!changed || io_.text(r.codeBox).trimmed().isEmpty()) continue;
+        if (io_.lookUp(r, 1, filterOf(r)) <= 0) {
+            io_.setText(r.codeBox, QString());
+            io_.setText(r.nameBox, QString());
+        }
+    }
+}
+
+const PairRule* PairLookups::fnStaleAtSave()
+{
+    for (const PairRule& r : rules_) {
+        if (r.parents.isEmpty() || io_.text(r.codeBox).trimmed().isEmpty()) continue;
+        if (io_.lookUp(r, 1, filterOf(r)) <= 0) return &r;
+    }
+    return nullptr;
 }
 
 const PairRule& ContactLookup::rule()

@@ -11,11 +11,13 @@
 // names that begin with what was typed, also when the look-up has emptied the name box.
 #include <functional>
 #include <memory>
+#include <map>
 #include <set>
 #include <utility>
 #include <vector>
 
 #include <QString>
+#include <QStringList>
 
 class QWidget;
 
@@ -48,6 +50,9 @@ struct PairRule {
     bool focusBack = false;      // a narrowed finder closed without a choice empties the box and returns to it
     OnLeave leave = OnLeave::Nothing;
     QString nextFocus; // the box that takes the focus after a choice in the narrowed finder
+    // The code boxes (or lists) of the pairs above this one, which its filter reads: when one of
+    // them changes, this pair is looked up again under the new value and emptied unless found.
+    QStringList parents = {};
 };
 
 // What the rules need of the screen; boxes are named by their object names.
@@ -78,6 +83,9 @@ public:
     void leave(const QString& item);
     void codeChanged(const QString& item);            // the name follows the code (the employee's pair)
     void forgetEdits() { edited_.clear(); }            // the boxes were filled by the program
+    // The first pair with a code not found under its parents (the look-up failing counts as not
+    // found), or nullptr: the save refuses such a record.
+    const PairRule* fnStaleAtSave();
     // True once after an Enter that opened a finder: the screen's Enter-to-Tab must skip that
     // Enter, since the finder has moved the focus already.
     bool takeSpentEnter() { return std::exchange(spentEnter_, false); }
@@ -88,6 +96,12 @@ private:
     // True when it opened a finder.
     bool enterSteps(const PairRule& r, const FinderArgs& narrowed);
     QString filterOf(const PairRule& r) const { return r.filter ? r.filter(io_) : QString(); }
+    // Every parent box's value, before a handler runs.
+    std::map<QString, QString> parentValues() const;
+    // After a handler: the pairs under a parent it changed are looked up again under the new
+    // value, in rule order (a pair emptied is a changed parent of those after it), and emptied
+    // when no longer found.
+    void followParents(std::map<QString, QString> before);
 
     PairIo& io_;
     const std::vector<PairRule>& rules_;

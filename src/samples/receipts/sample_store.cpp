@@ -4,6 +4,7 @@
 
 #include "app/globals.h"
 #include "app/messages.h"
+#include "data/code_references.h"
 #include "db/db_session.h"
 #include "orders/worksheet_rules.h"
 #include "platform/dialogs.h"
@@ -263,6 +264,14 @@ FabricDelete fnDeleteSampleFabric(db::DbSession& db, const FabricKey& key, bool 
         const int left = db.EOF() ? 0 : db.GData(0).toInt();
         db.MClose();
         if (left == 0) {
+            // A receipt that yarn receipts still name stays, and so does its last fabric.
+            const QString held = data::fnDocumentInUse(db, QStringLiteral("SMP_MAIN"),
+                                                       {{QStringLiteral("SMP_NO"), data::SqlValue::quoted(no)}});
+            if (!held.isEmpty()) {
+                db.RollbackTrans();
+                say(held, QStringLiteral("삭제실패"));
+                return FabricDelete::Failed;
+            }
             if (!db.ExecuteSql(QStringLiteral("DELETE FROM SMP_MAIN WHERE SMP_NO = ?"), {v(no)})) return fail();
             outcome = FabricDelete::DeletedWithReceipt;
         }

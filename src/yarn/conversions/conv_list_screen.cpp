@@ -14,6 +14,7 @@
 #include "controls/keycodes.h"
 #include "controls/labels.h"
 #include "controls/boxes/text_box.h"
+#include "data/date_window.h"
 #include "db/db_session.h"
 #include "masters/masters_util.h"
 #include "platform/clock.h"
@@ -317,7 +318,7 @@ QList<ListedConv> ConvListScreen::fnTickedConvs() const
     return out;
 }
 
-void ConvListScreen::sbShowOutcome(const Outcome& o)
+void ConvListScreen::sbShowOutcome(const Outcome& o, bool cancel)
 {
     auto& dialogs = platform::Dialogs::current();
     if (!o.ok) {
@@ -325,18 +326,37 @@ void ConvListScreen::sbShowOutcome(const Outcome& o)
         return;
     }
     sbMarkSaved();
-    dialogs.msgBox(gsMsgSaved(), platform::MB_OK, QStringLiteral("저장 완료"));
+    if (cancel)
+        dialogs.msgBox(QStringLiteral("자료를 취소하였습니다."), platform::MB_OK, QStringLiteral("취소 완료"));
+    else
+        dialogs.msgBox(gsMsgSaved(), platform::MB_OK, QStringLiteral("저장 완료"));
     fnDataSSQuery();
+}
+
+bool ConvListScreen::fnDatesOpen(const QList<ListedConv>& convs) const
+{
+    // Each conversion's date must lie in the entry window, as for any change of stock.
+    for (const ListedConv& c : convs)
+        if (!fnCheckDateWindow(c.changeDate, 0, 0, QStringLiteral("수정.취소"))) return false;
+    return true;
 }
 
 void ConvListScreen::Data_Save()
 {
-    fnTrapped([&] { sbShowOutcome(fnModify(fnTickedConvs())); });
+    fnTrapped([&] {
+        const QList<ListedConv> convs = fnTickedConvs();
+        if (!fnDatesOpen(convs)) return;
+        sbShowOutcome(fnModify(convs), false);
+    });
 }
 
 void ConvListScreen::Data_del()
 {
-    fnTrapped([&] { sbShowOutcome(fnCancel(fnTickedConvs())); });
+    fnTrapped([&] {
+        const QList<ListedConv> convs = fnTickedConvs();
+        if (!fnDatesOpen(convs)) return;
+        sbShowOutcome(fnCancel(convs), true);
+    });
 }
 
 } // namespace yarn

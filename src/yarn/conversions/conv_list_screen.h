@@ -77,7 +77,10 @@ protected:
     db::DbSession* mDb = nullptr;
 
 private:
-    void sbShowOutcome(const Outcome& o);
+    // A cancel reports "취소 완료", a change "저장 완료".
+    void sbShowOutcome(const Outcome& o, bool cancel);
+    // False after the date check's message when a listed conversion's date is outside the window.
+    bool fnDatesOpen(const QList<ListedConv>& convs) const;
     bool internal_;
     bool selecting_ = false;
     int targetPoCol_;

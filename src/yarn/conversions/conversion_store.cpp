@@ -6,6 +6,7 @@
 
 #include "app/messages.h"
 #include "db/db_session.h"
+#include "yarn/receipts/receipt_save.h"
 #include "yarn/store_steps.h"
 
 namespace yarn {
@@ -386,6 +387,13 @@ Outcome fnCustomerConvCancel(db::DbSession& db, const QList<ListedConv>& convs)
             Row conv, stock, into, outOf;
             Outcome failure;
             if (!listedRow(db, QStringLiteral("MK_SYARN_CONV"), c, &conv, &failure)) return failure;
+            // The cancel rewrites both customers' transfer receipt lines of the conversion date:
+            // a month closed for either keeps them.
+            if (const QString closed = fnMonthsClosedRefusal(db, c.changeDate,
+                                                             {conv.value(QStringLiteral("P_COM_CODE")),
+                                                              conv.value(QStringLiteral("C_COM_CODE"))});
+                !closed.isEmpty())
+                return {false, kCancelFail, closed};
             if (!conversionPair(db, c, &into, &outOf, &failure)) return failure;
             if (!stockUnder(db, c.barcode, targetOrder(conv), &stock)) return statement;
             if (stock.isEmpty()) return stockMissing(true);

@@ -5,6 +5,7 @@
 
 #include "app/shell/function_keys.h"
 #include "app/globals.h"
+#include "app/messages.h"
 #include "controls/boxes/combo_box.h"
 #include "controls/boxes/date_box.h"
 #include "controls/boxes/float_box.h"
@@ -12,11 +13,13 @@
 #include "controls/boxes/text_box.h"
 #include "data/binding/fills.h"
 #include "data/binding/form_binding.h"
+#include "data/date_window.h"
 #include "data/numbering.h"
 #include "db/db_session.h"
 #include "masters/masters_util.h"
 #include "platform/dialogs.h"
 #include "yarn/processing/processing.h"
+#include "yarn/receipts/receipt_save.h"
 
 KNTI0013::KNTI0013() : RegistrationScreen(QStringLiteral("KNTI0013"), QStringLiteral("MK_BOX_SALE"))
 {
@@ -150,6 +153,20 @@ bool KNTI0013::fnBusinessRule()
     const QString kind = CBOSALE_CODE->Text().trimmed();
     if (!kind.isEmpty() && !yarn::fnIsSaleKind(*mDb, QStringLiteral("41"), kind))
         return refuse(CBOSALE_NAME, QStringLiteral("판매구분이 올바르지 않습니다: %1").arg(kind));
+    return fnDateOpen();
+}
+
+bool KNTI0013::fnDeleteRule() { return fnDateOpen(); }
+
+bool KNTI0013::fnDateOpen()
+{
+    // A sale is money of its date: the entry window and the buyer's month closing apply to it.
+    const QString date = DATSTD_DATE->Text().trimmed();
+    if (!fnCheckDateWindow(date, 0, 0, msMode == gsModeInsert ? gsMsgSaveWord() : QStringLiteral("수정.취소"))) return false;
+    if (const QString closed = yarn::fnMonthsClosedRefusal(*mDb, date, {txtSALE_COM->Text()}); !closed.isEmpty()) {
+        platform::Dialogs::current().msgBox(closed, platform::MB_EXCLAMATION, QStringLiteral("마감"));
+        return false;
+    }
     return true;
 }
 

@@ -50,6 +50,9 @@ protected:
     void sbFirstAction() override;
     QString fnJoins() const override;
     bool fnBusinessRule() override;
+    bool fnDeleteRule() override;
+    // The date window and the month closing of the sale's date; false after their message.
+    bool fnDateOpen();
     bool fnBeforeWrite() override;
 
 private:

@@ -17,6 +17,7 @@
 #include "data/lookups/finders.h"
 #include "data/sql_text.h"
 #include "data/binding/form_save.h"
+#include "data/date_window.h"
 #include "data/lookups/lookups.h"
 #include "db/db_session.h"
 #include "masters/masters_util.h"
@@ -312,6 +313,8 @@ void KNTI0014::Data_Save()
     }
     db::DbSession s(gobjConnHolder->Connection());
     yarn::LineChangeCounts counts;
+    for (const yarn::BoxSaleChange& c : changes)
+        if (!fnCheckDateWindow(c.date, 0, 0, QStringLiteral("수정.취소"))) return;
     const yarn::SaveOutcome r = yarn::fnSaveBoxSaleChanges(s, changes, &counts);
     if (!r.ok) {
         dialogs.msgBox(r.message, platform::MB_EXCLAMATION, QStringLiteral("저장실패"));

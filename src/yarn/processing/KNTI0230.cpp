@@ -23,6 +23,7 @@
 #include "data/binding/form_save.h"
 #include "data/lookups/lookups.h"
 #include "data/sql_text.h"
+#include "data/date_window.h"
 #include "db/db_session.h"
 #include "masters/masters_util.h"
 #include "platform/clock.h"
@@ -240,6 +241,16 @@ void KNTI0230::sbStockQuery()
 
 void KNTI0230::SS_CountTyped(int row)
 {
+    // More boxes than the row has in stock is refused as it is typed, not first at the save.
+    if (!SS->GetText(kOut, row).trimmed().isEmpty() && fnSSGetValue(*SS, kOut, row) > fnSSGetValue(*SS, kStock, row)) {
+        platform::Dialogs::current().msgBox(QStringLiteral("재고보다 판매량이 많을수 없습니다. 다시 입력하십시오"),
+                                            platform::MB_INFORMATION, QStringLiteral("수량오류"));
+        SS->SetText(kOut, row, {});
+        SS->SetText(kKg, row, {});
+        SS->setFocus();
+        sbTotals();
+        return;
+    }
     const qint64 boxCents = qRound64(fnSSGetValue(*SS, kBoxKg, row) * 100);
     const qint64 count = qint64(fnSSGetValue(*SS, kOut, row));
     SS->SetText(kKg, row, count == 0 ? QString() : QString::number(double(boxCents * count) / 100, 'f', 2));
@@ -277,6 +288,8 @@ void KNTI0230::Data_Save()
                              t(kIpgoCom), t(kPassCom), t(kBrand), int(fnSSGetValue(*SS, kStock, r)),
                              QString(t(kOut)).remove(QLatin1Char(','))});
     }
+    // Boxes leave the stock (or the slip's amounts change) on the slip's date.
+    if (!fnCheckDateWindow(slip.date, 0, 0, gsMsgSaveWord())) return;
     db::DbSession s(gobjConnHolder->Connection());
     const yarn::SaveOutcome r = yarn::fnSaveProcessingSlip(s, slip, gsUserCode);
     if (!r.ok) {

@@ -20,6 +20,7 @@
 #include "data/binding/fills.h"
 #include "data/lookups/finders.h"
 #include "data/binding/form_save.h"
+#include "data/date_window.h"
 #include "data/lookups/lookups.h"
 #include "db/db_session.h"
 #include "masters/masters_util.h"
@@ -489,6 +490,8 @@ void KNTI0237::Data_Save()
     }
     db::DbSession s(gobjConnHolder->Connection());
     yarn::LineChangeCounts counts;
+    for (const yarn::LineChange& c : changes)
+        if (!fnCheckDateWindow(c.date, 0, 0, QStringLiteral("수정.취소"))) return;
     const yarn::SaveOutcome r = yarn::fnSaveLineChanges(s, changes, gsUserCode, &counts);
     if (!r.ok) {
         dialogs.msgBox(r.message, platform::MB_EXCLAMATION, QStringLiteral("저장실패"));

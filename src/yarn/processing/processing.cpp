@@ -4,7 +4,9 @@
 #include <cmath>
 
 #include "data/numbering.h"
+#include "app/messages.h"
 #include "db/db_session.h"
+#include "yarn/receipts/receipt_save.h"
 
 namespace yarn {
 namespace {
@@ -166,6 +168,10 @@ SaveOutcome fnSaveProcessingSlip(db::DbSession& db, const Slip& slip, const QStr
     const double amt = *fnAmountOf(slip.saleAmt), vat = *fnAmountOf(slip.saleVat);
 
     if (!db.BeginTrans()) return refused(kSaveFailed);
+    QStringList customers{slip.saleCom};
+    for (const SlipRow& r : slip.rows) customers << r.group.comCode;
+    if (const QString closed = fnMonthsClosedRefusal(db, slip.date, customers); !closed.isEmpty())
+        return rollBack(db, closed + gsMsgNotSaved());
     if (!slip.paperNo.isEmpty()) {
         // An opened slip keeps its number and date; only its sale kind and amounts change.
         if (!db.ExecuteSql(QStringLiteral("UPDATE MK_HS_YARN SET SALE_CODE = ?, SALE_AMT = ?, SALE_VAT = ? "
@@ -216,6 +222,8 @@ SaveOutcome fnSaveLineChanges(db::DbSession& db, const std::vector<LineChange>& 
 
     if (!db.BeginTrans()) return refused(kNotSaved);
     for (const LineChange& c : changes) {
+        if (const QString closed = fnMonthsClosedRefusal(db, c.date, {c.group.comCode}); !closed.isEmpty())
+            return rollBack(db, closed + gsMsgNotSaved());
         const qint64 boxCents = cents(c.group.boxKg.toDouble());
         const Params line = lineParams(c.paperNo, c.date, c.group);
         // The line must still be as queried.
@@ -317,8 +325,14 @@ SaveOutcome fnSaveBoxSaleChanges(db::DbSession& db, const std::vector<BoxSaleCha
     if (!db.BeginTrans()) return refused(kNotSaved);
     for (const BoxSaleChange& c : changes) {
         const Params key{text(c.paperNo), text(c.date)};
-        if (count(db, QStringLiteral("SELECT COUNT(*) FROM MK_BOX_SALE WHERE PAPER_NO = ? AND STD_DATE = ?"), key) != 1)
+        if (!db.OpenResult(QStringLiteral("SELECT SALE_COM FROM MK_BOX_SALE WHERE PAPER_NO = ? AND STD_DATE = ?"), key))
             return rollBack(db, kNotSaved);
+        const bool found = !db.EOF();
+        const QString saleCom = found ? db.GData(0).trimmed() : QString();
+        db.MClose();
+        if (!found) return rollBack(db, kNotSaved);
+        if (const QString closed = fnMonthsClosedRefusal(db, c.date, {saleCom}); !closed.isEmpty())
+            return rollBack(db, closed + gsMsgNotSaved());
         if (c.cancel) {
             if (!db.ExecuteSql(QStringLiteral("DELETE FROM MK_BOX_SALE WHERE PAPER_NO = ? AND STD_DATE = ?"), key)
                 || db.RowsAffected() != 1)

@@ -54,15 +54,17 @@ BlockTotals fnBlockTotals(const std::vector<EntryBlockRow>& rows)
     return t;
 }
 
-QString fnBrandComplete(const QString& list, const QString& typed)
+QString fnBrandComplete(const QString& list, const QString& typed, QStringList* several)
 {
+    if (several) several->clear();
     const QString t = typed.trimmed();
     if (t.isEmpty()) return typed;
-    const qsizetype at = list.indexOf(t);
-    if (at < 0) return typed;
-    const qsizetype start = list.lastIndexOf(QLatin1Char('\t'), at) + 1;
-    const qsizetype end = list.indexOf(QLatin1Char('\t'), at);
-    return list.mid(start, end < 0 ? -1 : end - start);
+    QStringList matches;
+    for (const QString& brand : list.split(QLatin1Char('\t'), Qt::SkipEmptyParts))
+        if (brand.trimmed().startsWith(t, Qt::CaseInsensitive)) matches << brand.trimmed();
+    if (matches.size() == 1) return matches.first();
+    if (several && matches.size() > 1) *several = matches;
+    return typed;
 }
 
 bool fnBrandCheck(db::DbSession& db, const QString& typed, QString* brand)

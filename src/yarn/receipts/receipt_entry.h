@@ -33,8 +33,10 @@ struct BlockTotals {
 };
 BlockTotals fnBlockTotals(const std::vector<EntryBlockRow>& rows);
 
-// The brand list item (tab-separated) that holds `typed` first, whole; `typed` when none does.
-QString fnBrandComplete(const QString& list, const QString& typed);
+// The one brand of the list (tab-separated) whose name begins with `typed` (case aside), whole;
+// `typed` itself when none or several do (`several`, when given, then receives those brands), so
+// "CO" never becomes a brand that only contains it.
+QString fnBrandComplete(const QString& list, const QString& typed, QStringList* several = nullptr);
 // The first stored brand that begins with `typed` ("" when none); false when the read failed.
 bool fnBrandCheck(db::DbSession& db, const QString& typed, QString* brand);
 

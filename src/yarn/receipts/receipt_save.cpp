@@ -108,6 +108,19 @@ QString fnMonthClosedRefusal(db::DbSession& db, const QString& date, const QStri
     return closed ? QStringLiteral("정산 마감된 자료 입니다. ") : QString();
 }
 
+QString fnMonthsClosedRefusal(db::DbSession& db, const QString& date, const QStringList& customers)
+{
+    QStringList seen;
+    for (const QString& c : customers) {
+        const QString customer = c.trimmed();
+        if (customer.isEmpty() || seen.contains(customer)) continue;
+        seen << customer;
+        if (const QString closed = fnMonthClosedRefusal(db, date.trimmed(), customer); !closed.isEmpty())
+            return QStringLiteral("%1 %2: %3").arg(date.trimmed(), customer, closed);
+    }
+    return {};
+}
+
 bool fnIphaMain_Save(db::DbSession& db, const ReceiptInput& in, QString* error)
 {
     const ReceiptHeader& h = in.header;

@@ -4,6 +4,7 @@
 // lines (one per warehouse and block, added to when the key exists) and one in-log row per box
 // under a new box prefix, all in one transaction. Every value is checked before it begins.
 #include <QString>
+#include <QStringList>
 #include <vector>
 
 namespace db {
@@ -74,5 +75,8 @@ ReceiptOutcome fnTruckFeeSave(db::DbSession& db, const ReceiptHeader& h, const Q
 // The month-closing test of a document dated `date` for `customer`: "" when open, the refusal
 // text when closed or when the test cannot run.
 QString fnMonthClosedRefusal(db::DbSession& db, const QString& date, const QString& customer);
+// The same for every customer a writer touches on `date` (the boxes' owners, a buyer; blanks and
+// repeats passed over): the first refusal, naming the date and customer, or "".
+QString fnMonthsClosedRefusal(db::DbSession& db, const QString& date, const QStringList& customers);
 
 } // namespace yarn

@@ -16,8 +16,10 @@ QStringList fnDemoSubconMoveStatements()
                        "GOT_NAME, NOTE, REQ_MAN, ORD_MAN, BIGO, FEE_GUBUN, SMP_NO, BODY_GUBUN, INS_DATE, INS_SCODE) "
                        "SELECT X.PAPER_NO, X.CHULGO_DATE, X.PO_NO, X.COM_CODE, X.WS_SERL, 1, R.CODE, N'Nguyễn Văn Tài', 150000, "
                        "N'Trần Thị Lan', N'편직 물량 초과 외주', N'생산팀', 'ADMIN', NULL, 'Y', '', '', "
-                             "GETDATE(), 'ADMIN' FROM (SELECT PAPER_NO, CHULGO_DATE, MIN(PO_NO) AS PO_NO, MIN(COM_CODE) AS COM_CODE, "
-                             "MIN(WS_SERL) AS WS_SERL FROM MK_CHULGO_LOG WHERE OUT_GUBUN = '1' GROUP BY PAPER_NO, CHULGO_DATE) X "
+                             "GETDATE(), 'ADMIN' FROM (SELECT PAPER_NO, CHULGO_DATE, PO_NO, COM_CODE, WS_SERL FROM MK_CHULGO_LOG C "
+                             // the worksheet of the paper's first box, its three keys together
+                             "WHERE OUT_GUBUN = '1' AND BARCODE = (SELECT MIN(F.BARCODE) FROM MK_CHULGO_LOG F WHERE "
+                             "F.PAPER_NO = C.PAPER_NO AND F.CHULGO_DATE = C.CHULGO_DATE AND F.OUT_GUBUN = '1')) X "
                              // the first four subcontractors by code, numbered 0 to 3
                              "JOIN (SELECT T.CODE, (SELECT COUNT(*) FROM TSL15 U WHERE U.SUB_COM = 'Y' AND U.CODE < T.CODE) AS N "
                              "FROM TSL15 T WHERE T.SUB_COM = 'Y') R ON R.N = CAST(X.PAPER_NO AS INT) % (SELECT CASE WHEN "

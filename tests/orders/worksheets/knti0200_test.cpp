@@ -347,8 +347,12 @@ TEST_F(StyleSave, RefusalsLeaveTheDatabaseAsItWas)
     const int r = rowOf("OLD-1");
     p->SS12->SetText(0, r, "D");
     press(BTN_SAVE);
-    EXPECT_EQ(boxes(), QStringList{QString("삭제불가|%1행의 STYLE_NO OLD-1 에 작업지시서나 원사가 등록되어 있어 "
-                                           "삭제할 수 없습니다.").arg(r)});
+    const QStringList refused = boxes();
+    ASSERT_EQ(refused.size(), 1);
+    EXPECT_TRUE(refused[0].startsWith(QString("삭제불가|%1행의 STYLE_NO OLD-1: 다른 자료가 쓰고 있는 스타일은(는) 삭제할 수 "
+                                              "없습니다.").arg(r)))
+        << refused[0].toStdString();
+    EXPECT_TRUE(refused[0].contains("작업지시서 (MK_WORKSHEET): 1건")) << refused[0].toStdString();
     EXPECT_EQ(styles(), "1");
 
     ASSERT_TRUE(exec("DELETE FROM MK_WORKSHEET"));
@@ -487,7 +491,7 @@ TEST_F(Knti0200Test, WorksheetPageSavesLoadsAndDeletes)
     press(BTN_DELETE);
     EXPECT_EQ(one("SELECT COUNT(*) FROM MK_WORKSHEET"), "1");
     EXPECT_EQ(one("SELECT COUNT(*) FROM MK_WS_PATTERN_SUB WHERE WS_SERL = 2"), "0");
-    EXPECT_EQ(boxes().last(), "삭제완료|자료가 삭제되었습니다.");
+    EXPECT_EQ(boxes().last(), "자료삭제|자료가 삭제되었습니다.");
     EXPECT_TRUE(dialogs.clean()) << dialogs.problems().toStdString();
 }
 

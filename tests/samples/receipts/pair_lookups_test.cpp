@@ -4,7 +4,9 @@
 #include <deque>
 #include <map>
 #include <optional>
+#include <set>
 
+#include <QRegularExpression>
 #include <gtest/gtest.h>
 
 #include "data/qstring_print.h"
@@ -39,6 +41,7 @@ public:
             texts[r.codeBox] = masters.at(name);
             return 1;
         }
+        if (mode == 1 && underParent.count(filter + "|" + text(r.codeBox).trimmed())) return 1;
         texts[mode == 2 ? r.codeBox : r.nameBox] = QString();
         return 0;
     }
@@ -57,6 +60,7 @@ public:
     void tell(const QString& text) override { told << text; }
 
     std::map<QString, QString> texts, masters;
+    std::set<QString> underParent; // "filter|code" a look-up by code finds
     QStringList told;
     std::deque<std::optional<std::pair<QString, QString>>> choices;
     std::vector<Opened> opened;
@@ -123,6 +127,39 @@ TEST_F(PairLookupsTest, EachPairOpensItsOwnFinderOnF9AndTheFindButton)
     EXPECT_EQ(pairs.rule("subStructure")->f9.nameHeader, QString::fromUtf8("소분류"));
 }
 
+// Another customer chosen: headquarters, division and team of the one before are looked up under
+// the new one and emptied where they are not its own; the save finds a pair left stale.
+TEST_F(PairLookupsTest, ANewParentEmptiesThePairsNoLongerUnderIt)
+{
+    for (auto [box, value] : {std::pair{"TXTDEPT_NAME", "HQ"}, {"TXTPART_NAME", "DIV"}, {"TxtTeam_CODE", "T01"},
+                              {"TxtTeam_NAME", "TEAM"}, {"TXTDIV_CODE", "V01"}, {"TXTDIV_NAME", "TEAM B01"}})
+        screen.texts[box] = value;
+    screen.masters["NEW CO"] = "C02";
+    screen.underParent.insert("CUST_CODE='C02'|D01"); // the headquarters code exists under the new customer too
+    screen.underParent.insert("BUY_CODE = 'B01'|V01");
+    screen.underParent.insert("TG_CODE = 'HTX01'|TF1");
+    screen.underParent.insert("CUST_CODE='C0''1'|D01");
+    screen.underParent.insert("CUST_CODE='C0''1' AND DEPT_CODE='D01'|P01");
+    screen.underParent.insert("CUST_CODE='C0''1' AND DEPT_CODE='D01' AND PART_CODE='P01'|T01");
+    screen.lookUps.clear();
+    EXPECT_EQ(pairs.fnStaleAtSave(), nullptr);
+
+    screen.texts["TxtCust_CODE"] = "";
+    screen.texts["txtCust_NAME"] = "NEW CO";
+    key("customer", vbKeyReturn);
+    EXPECT_EQ(screen.texts["TxtCust_CODE"], "C02");
+    EXPECT_EQ(screen.texts["TXTDEPT_CODE"] + "|" + screen.texts["TXTDEPT_NAME"], "D01|HQ") << "still the new customer's";
+    EXPECT_EQ(screen.texts["txtpart_code"] + "|" + screen.texts["TXTPART_NAME"], "|");
+    EXPECT_EQ(screen.texts["TxtTeam_CODE"] + "|" + screen.texts["TxtTeam_NAME"], "|");
+    EXPECT_EQ(screen.texts["TXTDIV_CODE"], "V01") << "the buyer did not change";
+    EXPECT_EQ(pairs.fnStaleAtSave(), nullptr);
+
+    screen.texts["TxtTeam_CODE"] = "T01"; // put back by hand, as a fill could
+    const PairRule* stale = pairs.fnStaleAtSave();
+    ASSERT_NE(stale, nullptr);
+    EXPECT_EQ(stale->item, "team");
+}
+
 TEST_F(PairLookupsTest, EnterLooksTheNameUpThenNarrowsTheFinderToWhatWasTyped)
 {
     struct Case {
@@ -151,8 +188,10 @@ TEST_F(PairLookupsTest, EnterLooksTheNameUpThenNarrowsTheFinderToWhatWasTyped)
         screen.texts[r->codeBox] = "OLD";
         screen.texts[r->nameBox] = " O'K ";
         key(c.item, vbKeyReturn);
-        ASSERT_EQ(screen.lookUps.size(), 1) << c.item;
-        EXPECT_TRUE(screen.lookUps[0].startsWith("2|")) << c.item << ": by the name";
+        // (A customer or buyer emptied by the look-up re-checks the pairs under it, by code.)
+        const QStringList byName = screen.lookUps.filter(QRegularExpression("^2\\|"));
+        ASSERT_EQ(byName.size(), 1) << c.item;
+        EXPECT_EQ(screen.lookUps[0], byName[0]) << c.item << ": by the name first";
         ASSERT_EQ(screen.opened.size(), 1u) << c.item;
         EXPECT_EQ(screen.opened[0].filter, QString::fromUtf8(c.narrowed)) << c.item;
         EXPECT_EQ(screen.opened[0].title, QString::fromUtf8(c.title)) << c.item;

@@ -6,6 +6,7 @@
 #include "controls/boxes/text_box.h"
 #include "gridtools/progress_box.h"
 #include "masters/masters_fixture.h"
+#include "platform/settings.h"
 #include "yarn/processing/KNTI0013.h"
 
 namespace {
@@ -65,6 +66,11 @@ TEST_F(BoxSaleScreen, PricedAndNumberedOnSave)
         EXPECT_EQ(s->FLTUNIT_PRICE->Value(), c.price);
         EXPECT_EQ(s->txtSALE_AMT->Value(), c.amount);
     }
+    reset();
+    fill("2031/03/02", 0, "12.5");
+    s->Data_Save();
+    EXPECT_EQ(boxes().value(0), "날자 오류|과거 데이터는 저장할 수 없습니다.     ") << "a past sale needs a user free of the window";
+    platform::Settings::setOverride("system/superuser", "TESTER");
     for (int i = 0; i < 2; ++i) {
         reset();
         fill("2031/03/02", 0, "12.5");

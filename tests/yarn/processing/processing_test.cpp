@@ -3,6 +3,8 @@
 #include <QElapsedTimer>
 #include <iostream>
 
+#include <functional>
+
 #include "app/demo_data.h"
 #include "data/numbering.h"
 #include "yarn/processing/processing.h"
@@ -307,6 +309,51 @@ TEST_F(Corrections, CancelRefusesALineWhoseBoxesDoNotMatch)
     EXPECT_EQ(outBoxes(), QStringList({barcode(1), barcode(2), barcode(9)}));
     // Put the slip right again for the stock check.
     ASSERT_TRUE(exec("UPDATE MK_HS_YARN_SUB SET BOX_CNT = 2, YARN_KG = 45.36 WHERE BL_CODE = 'A-01'"));
+}
+
+// Boxes and money of a closed month stay as they are: each writer refuses, naming the date and
+// the customer, and writes nothing.
+TEST_F(Corrections, AClosedMonthRefusesEveryWriter)
+{
+    ASSERT_TRUE(exec("INSERT INTO MK_BOX_SALE (STD_DATE, PAPER_NO, SALE_COM, BOX_KG, UNIT_PRICE, SALE_AMT, SALE_VAT) "
+                     "VALUES ('2026/12/10', '2026121001', '0401', 10, 9000, 90000, 9000)"));
+    const QStringList slipLines = lines();
+    yarn::Slip opened = slip({});
+    opened.paperNo = "2026121001";
+    opened.saleAmt = "5000";
+    yarn::LineChangeCounts counts;
+    const struct {
+        const char* closedFor; // the customer whose month is closed
+        std::function<yarn::SaveOutcome()> write;
+    } cases[] = {
+        {"0101", [&] { return save(slip({row("1")})); }},
+        {"0401", [&] { return save(slip({row("1")})); }},
+        {"0401", [&] { return save(opened); }},
+        {"0101", [&] { return yarn::fnSaveLineChanges(*session, {change("A-01", 3, "4")}, "TESTER", &counts); }},
+        {"0101", [&] { return yarn::fnSaveLineChanges(*session, {change("A-02", 1, "1", true)}, "TESTER", &counts); }},
+        {"0401", [&] {
+             return yarn::fnSaveBoxSaleChanges(*session, {{"2026/12/10", "2026121001", "12", "90000", "9000", "10", "90000", "9000"}},
+                                               &counts);
+         }},
+        {"0401", [&] {
+             return yarn::fnSaveBoxSaleChanges(
+                 *session, {{"2026/12/10", "2026121001", "10", "90000", "9000", "10", "90000", "9000", true}}, &counts);
+         }},
+    };
+    int i = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(i++);
+        ASSERT_TRUE(exec(QString("INSERT INTO MK_MAGAM_JUNG (YYYYMM, COM_CODE, GUBN) SELECT DBO.MAGAM_YYYYMM('2026/12/10', '%1'), "
+                                 "'%1', 'Y'").arg(c.closedFor)));
+        const yarn::SaveOutcome r = c.write();
+        EXPECT_FALSE(r.ok);
+        EXPECT_TRUE(r.message.startsWith(QString("2026/12/10 %1: 정산 마감된 자료 입니다.").arg(c.closedFor))) << r.message;
+        EXPECT_EQ(lines(), slipLines);
+        EXPECT_EQ(one("SELECT SALE_AMT FROM MK_HS_YARN"), "1000");
+        EXPECT_EQ(one("SELECT BOX_KG FROM MK_BOX_SALE"), "10");
+        ASSERT_TRUE(exec("DELETE FROM MK_MAGAM_JUNG"));
+    }
+    EXPECT_TRUE(yarn::fnSaveLineChanges(*session, {change("A-01", 3, "4")}, "TESTER", &counts).ok) << "the month open again";
 }
 
 TEST_F(Processing, BoxPriceOfTheSaleDate)

@@ -56,13 +56,22 @@ TEST(ReceiptEntryRules, TotalsAndRowKilograms)
     }
 }
 
-TEST(ReceiptEntryRules, BrandCompletesToTheFirstItemHoldingTheText)
+TEST(ReceiptEntryRules, BrandCompletesByTheBeginningOfItsName)
 {
-    const QString list = "ACOTEX\tCOTTON\tHYOSUNG\t";
-    EXPECT_EQ(yarn::fnBrandComplete(list, "CO"), "ACOTEX");
-    EXPECT_EQ(yarn::fnBrandComplete(list, "HYO"), "HYOSUNG");
-    EXPECT_EQ(yarn::fnBrandComplete(list, "ZZ"), "ZZ");
-    EXPECT_EQ(yarn::fnBrandComplete("ACOTEX", "TEX"), "ACOTEX");
+    const QString list = "ACOTEX\tCOTTON\tCOMBED\tHYOSUNG\t";
+    const struct {
+        const char *typed, *completed;
+        QStringList several;
+    } cases[] = {
+        {"COT", "COTTON", {}},  {"hyo", "HYOSUNG", {}}, {"ZZ", "ZZ", {}},
+        {"TEX", "TEX", {}}, // only contained: no completion
+        {"CO", "CO", {"COTTON", "COMBED"}},
+    };
+    for (const auto& c : cases) {
+        QStringList several;
+        EXPECT_EQ(yarn::fnBrandComplete(list, c.typed, &several), c.completed) << c.typed;
+        EXPECT_EQ(several, c.several) << c.typed;
+    }
 }
 
 TEST(ReceiptEntryRules, FinderTextsQuoteWhatIsTyped)
