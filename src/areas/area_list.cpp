@@ -7,6 +7,7 @@
 #include "orders/orders.h"
 #include "preorders/preorders.h"
 #include "samples/samples.h"
+#include "settlement/area.h"
 #include "yarn/yarn.h"
 
 const std::vector<const app::Area*>& fnAreaList()
@@ -21,6 +22,7 @@ const std::vector<const app::Area*>& fnAreaList()
         &fnPreordersArea(),
         &fnSamplesArea(),
         &fnYarnArea(),
+        &fnSettlementArea(),
     };
     return areas;
 }

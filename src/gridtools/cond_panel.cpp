@@ -7,9 +7,7 @@
 
 #include "gridtools/grid_nav.h"
 
-namespace {
-
-QToolButton* toggle(QWidget* parent, const QString& glyph, const QString& tip, const QString& name)
+QToolButton* fnPanelToggle(QWidget* parent, const QString& glyph, const QString& tip, const QString& name)
 {
     auto* b = new QToolButton(parent);
     b->setObjectName(name);
@@ -22,8 +20,6 @@ QToolButton* toggle(QWidget* parent, const QString& glyph, const QString& tip, c
     return b;
 }
 
-} // namespace
-
 CondPanelToggles::CondPanelToggles(QWidget* panel, QWidget* frame, std::function<void()> relayout)
     : QObject(panel), panel_(panel), frame_(frame), relayout_(std::move(relayout))
 {
@@ -35,10 +31,10 @@ CondPanelToggles::CondPanelToggles(QWidget* panel, QWidget* frame, std::function
     column->setSpacing(0);
     auto* top = new QHBoxLayout;
     top->addStretch(1);
-    optTOP_UpDown1[0] = toggle(panel, QStringLiteral("↔"), QStringLiteral("가운데 정렬"), QStringLiteral("optTOP_UpDown1_0"));
-    optTOP_UpDown1[1] = toggle(panel, QStringLiteral("⇤"), QStringLiteral("왼쪽 정렬"), QStringLiteral("optTOP_UpDown1_1"));
-    optTOP_UpDown[0] = toggle(panel, QStringLiteral("▼"), QStringLiteral("조회조건 보이기"), QStringLiteral("optTOP_UpDown_0"));
-    optTOP_UpDown[1] = toggle(panel, QStringLiteral("▲"), QStringLiteral("조회조건 숨기기"), QStringLiteral("optTOP_UpDown_1"));
+    optTOP_UpDown1[0] = fnPanelToggle(panel, QStringLiteral("↔"), QStringLiteral("가운데 정렬"), QStringLiteral("optTOP_UpDown1_0"));
+    optTOP_UpDown1[1] = fnPanelToggle(panel, QStringLiteral("⇤"), QStringLiteral("왼쪽 정렬"), QStringLiteral("optTOP_UpDown1_1"));
+    optTOP_UpDown[0] = fnPanelToggle(panel, QStringLiteral("▼"), QStringLiteral("조회조건 보이기"), QStringLiteral("optTOP_UpDown_0"));
+    optTOP_UpDown[1] = fnPanelToggle(panel, QStringLiteral("▲"), QStringLiteral("조회조건 숨기기"), QStringLiteral("optTOP_UpDown_1"));
     for (QToolButton* b : {optTOP_UpDown1[0], optTOP_UpDown1[1], optTOP_UpDown[0], optTOP_UpDown[1]}) top->addWidget(b);
     column->addLayout(top);
     row_ = new QHBoxLayout;

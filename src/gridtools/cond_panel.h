@@ -7,8 +7,13 @@
 #include <functional>
 
 class QHBoxLayout;
+class QString;
 class QToolButton;
 class QWidget;
+
+// One of the small picture toggles of a foldable panel: a checkable flat button with a glyph and
+// a tooltip, never taking the focus.
+QToolButton* fnPanelToggle(QWidget* parent, const QString& glyph, const QString& tip, const QString& name);
 
 class CondPanelToggles : public QObject {
 public:
