@@ -20,6 +20,15 @@ QToolButton* fnPanelToggle(QWidget* parent, const QString& glyph, const QString&
     return b;
 }
 
+void sbPanelToggles_Fold(QToolButton* const (&fold)[2], QToolButton* const (&place)[2], bool shown)
+{
+    fold[0]->setChecked(shown);
+    fold[1]->setChecked(!shown);
+    fold[0]->setEnabled(!shown);
+    fold[1]->setEnabled(shown);
+    for (QToolButton* b : place) b->setEnabled(shown);
+}
+
 CondPanelToggles::CondPanelToggles(QWidget* panel, QWidget* frame, std::function<void()> relayout)
     : QObject(panel), panel_(panel), frame_(frame), relayout_(std::move(relayout))
 {
@@ -61,12 +70,7 @@ bool CondPanelToggles::shown() const { return optTOP_UpDown[0]->isChecked(); }
 void CondPanelToggles::optTOP_UpDown_Click(int index)
 {
     const bool show = index == 0;
-    optTOP_UpDown[0]->setChecked(show);
-    optTOP_UpDown[1]->setChecked(!show);
-    // The pressed toggle is the state; only the other one acts.
-    optTOP_UpDown[0]->setEnabled(!show);
-    optTOP_UpDown[1]->setEnabled(show);
-    for (QToolButton* b : optTOP_UpDown1) b->setEnabled(show);
+    sbPanelToggles_Fold(optTOP_UpDown, optTOP_UpDown1, show);
     frame_->setVisible(show);
     if (show)
         sbCondPanel_Place();

@@ -11,10 +11,13 @@
 #include "app/messages.h"
 #include "app/screen_registry.h"
 #include "app/shell_harness.h"
+#include "controls/date_box.h"
+#include "controls/grid/grid.h"
 #include "db/db_session.h"
 #include "gridtools/grid_test_support.h"
 #include "platform/clock.h"
 #include "platform/scripted_dialogs.h"
+#include "settlement/rates/rate_register_frame.h"
 
 namespace settlementtest {
 
@@ -68,6 +71,27 @@ public:
     }
     // The next button box: noted and answered with `press` (1 OK, 3 Yes, 4 No).
     void answer(long press) { answerBox(dialogs, press, &seen); }
+    // Saves with Yes to the question and OK to the outcome.
+    void save(RateRegisterFrame* s)
+    {
+        answer(3);
+        answer(1);
+        s->Data_Save();
+    }
+    // Lists the period.
+    void list(RateRegisterFrame* s, const QString& from, const QString& to)
+    {
+        s->txtFM_DATE->setText(from);
+        s->txtTO_DATE->setText(to);
+        s->Data_Query();
+    }
+    // The texts of a grid column, row after row.
+    QStringList listed(RateRegisterFrame* s, int col)
+    {
+        QStringList out;
+        for (int r = 1; r <= s->SSNav.SS->MaxRows(); ++r) out << s->SSNav.SS->GetText(col, r);
+        return out;
+    }
     // The headlines of the button boxes seen so far.
     QStringList headlines() const
     {

@@ -75,7 +75,7 @@ KNTI0709::KNTI0709() : RateRegisterFrame(QStringLiteral("KNTI0709"), QStringLite
 
 void KNTI0709::sbStartSteps()
 {
-    // E1: the caption of each dong column is the name of the code whose number is the column's
+    // The caption of each dong column is the name of the code whose number is the column's
     // position in the table, asked in the order of the positions.
     captions = QStringList(6, QString());
     db::DbSession s(gobjConnHolder->Connection());
@@ -152,11 +152,7 @@ void KNTI0709::sbRunningEnd(int records)
 void KNTI0709::sbRowLoad(int row)
 {
     fpSpread& ss = *SSNav.SS;
-    const auto value = [&ss, row](int col) {
-        ss.Col = col;
-        ss.Row = row;
-        return ss.Value();
-    };
+    const auto value = [this, row](int col) { return fnCellValue(col, row); };
     txtSTD_DATE->setText(ss.GetText(1, row).trimmed());
     txtUSD->setText(value(2));
     txtKRW->setText(value(3));

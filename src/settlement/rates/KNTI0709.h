@@ -27,7 +27,7 @@ public:
     cFloat* txtKRW;
     std::array<cFloat*, 6> txtVND{};
     std::array<lTitle*, 6> TitVnd{};
-    // The six dong captions read at start-up (E1), for the boxes and grid columns 4 to 9.
+    // The six dong captions read at start-up, for the boxes and grid columns 4 to 9.
     QStringList captions;
 
 protected:

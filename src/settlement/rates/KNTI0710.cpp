@@ -109,11 +109,7 @@ QString KNTI0710::fnListColumns() const { return QStringLiteral("VAT_RATE * 100 
 void KNTI0710::sbRowLoad(int row)
 {
     fpSpread& ss = *SSNav.SS;
-    const auto value = [&ss, row](int col) {
-        ss.Col = col;
-        ss.Row = row;
-        return ss.Value();
-    };
+    const auto value = [this, row](int col) { return fnCellValue(col, row); };
     TXTYYYYMM->setText(ss.GetText(1, row).trimmed());
     TXTVat->setText(value(2));
     // After the percentage, so that the stored fraction is what the box ends with.

@@ -187,11 +187,7 @@ void RateRegisterFrame::resizeEvent(QResizeEvent* e)
 void RateRegisterFrame::optTOP_UpDown_Click(int index)
 {
     const bool show = index == 0;
-    optTOP_UpDown[0]->setChecked(show);
-    optTOP_UpDown[1]->setChecked(!show);
-    optTOP_UpDown[0]->setEnabled(!show);
-    optTOP_UpDown[1]->setEnabled(show);
-    for (QToolButton* b : optTOP_UpDown1) b->setEnabled(show);
+    sbPanelToggles_Fold(optTOP_UpDown, optTOP_UpDown1, show);
     sbPanel_HeightToggle(xPanel1, fmeTOP_BACK, topPanelHeight(), show);
     sbLayout();
 }
@@ -329,6 +325,14 @@ void RateRegisterFrame::SS_Click(int col, int row)
     if (!fnConfirmUnsaved()) return;
     sbRowLoad(row);
     sbForm_MarkClean();
+}
+
+QString RateRegisterFrame::fnCellValue(int col, int row) const
+{
+    fpSpread& ss = *SSNav.SS;
+    ss.Col = col;
+    ss.Row = row;
+    return ss.Value();
 }
 
 void RateRegisterFrame::sbCheckBox(const QString& headline, const QStringList& lines)

@@ -83,37 +83,39 @@ public:
     void SS_Click(int col, int row);
 
 protected:
-    // ---- the screen's steps ----
-    // S1: start-up steps of the screen's own, before the field binding.
+    // ---- what each screen fills ----
+    // Start-up steps of the screen's own, before the field binding.
     virtual void sbStartSteps() {}
-    // S2: the field binding of the input boxes.
+    // The field binding of the input boxes.
     virtual void sbForm_FieldInit() = 0;
-    // S3: the column definitions (sbSSNav_SetColumn) of columns 0..dataColumns().
+    // The column definitions (sbSSNav_SetColumn) of columns 0..dataColumns().
     virtual void sbDefineColumns() = 0;
     virtual int dataColumns() const = 0;
     virtual int stretchColumn() const = 0;
-    // S4: the period check before a query; false refuses (the screen showed why).
+    // The period check before a query; false refuses (the screen showed why).
     virtual bool fnPeriodCheck() { return true; }
-    // S5: the listed columns (after the key, which comes first), and the running figures: begun,
+    // The listed columns (after the key, which comes first), and the running figures: begun,
     // given each row's fields, and put into the sum grid after the fill.
     virtual QString fnListColumns() const = 0;
     virtual void sbRunningBegin() {}
     virtual void sbRunningAdd(const std::vector<QString>& fields) { (void)fields; }
     virtual void sbRunningEnd(int records) { (void)records; }
-    // S6: the row load of grid row `row`.
+    // The row load of grid row `row`.
     virtual void sbRowLoad(int row) = 0;
-    // S7: the key check before a save or a delete; false refuses (the screen showed why).
+    // The key check before a save or a delete; false refuses (the screen showed why).
     virtual bool fnKeyCheck(bool forDelete) { (void)forDelete; return true; }
-    // S8: the key box's text and the values the save writes.
+    // The key box's text and the values the save writes.
     virtual QString fnKeyText() const = 0;
     virtual std::vector<Written> fnWrittenValues() const = 0;
-    // S9: the graph columns.
+    // The graph columns.
     virtual void sbGraphColumns(GridNavHooks& hooks) const = 0;
-    // S10: the top panel's full height, in twips.
+    // The top panel's full height, in twips.
     virtual int topPanelHeight() const = 0;
     // Defaults of the screen's own after the frame's reset.
     virtual void sbScreenDefaults() {}
 
+    // The value of a listed cell (a number cell's unformatted number).
+    QString fnCellValue(int col, int row) const;
     // The one-button information box of the checks: a headline and lines.
     static void sbCheckBox(const QString& headline, const QStringList& lines);
     // The column set-up: definitions, then by the steps text ("111", "001"): apply, headers,

@@ -35,25 +35,6 @@ public:
         s->txtVND[0]->setText(vnd);
         s->txtREMARK->setText(remark);
     }
-    // Saves with Yes to the question and OK to the outcome.
-    void save()
-    {
-        answer(3);
-        answer(1);
-        s->Data_Save();
-    }
-    void list(const QString& from, const QString& to)
-    {
-        s->txtFM_DATE->setText(from);
-        s->txtTO_DATE->setText(to);
-        s->Data_Query();
-    }
-    QStringList listed(int col)
-    {
-        QStringList out;
-        for (int r = 1; r <= s->SSNav.SS->MaxRows(); ++r) out << s->SSNav.SS->GetText(col, r);
-        return out;
-    }
     int count() { return one("SELECT COUNT(*) FROM EX_RATE").toInt(); }
 
     KNTI0709* s = nullptr;
@@ -70,7 +51,7 @@ TEST_F(ExchangeRates, NewDayIsSavedAndAStoredDayUpdatedInEitherLanguage)
         seen.clear();
         platform::Clock::set(QDateTime(QDate(2024, 3, 14), QTime(10, 20, 30)));
         type(c.day, "1350.25", "0.0531", "25400", "first");
-        save();
+        save(s);
         ASSERT_EQ(seen.size(), 2u);
         EXPECT_EQ(seen[0].title, "데이터 " + c.word);
         EXPECT_EQ(seen[0].lines.first(), "데이타를 " + c.word + " 하시겠습니까?");
@@ -83,7 +64,7 @@ TEST_F(ExchangeRates, NewDayIsSavedAndAStoredDayUpdatedInEitherLanguage)
         seen.clear();
         platform::Clock::set(QDateTime(QDate(2024, 3, 15), QTime(8, 0, 0)));
         type(c.day, "1351", "0.0531", "25410", "second");
-        save();
+        save(s);
         ASSERT_EQ(seen.size(), 2u);
         EXPECT_EQ(seen[0].title, "데이터 수정");
         EXPECT_EQ(seen[1].title, "수정하였습니다.");
@@ -110,11 +91,11 @@ TEST_F(ExchangeRates, WonRateKeepsSixDecimalsAndARemarkIsStoredAsTyped)
 {
     type("2024/03/04", "1,350.10", "0.052631", "25,400", "O'Neil 송금");
     s->txtVND[5]->setText(""); // an emptied box counts as 0
-    save();
+    save(s);
     EXPECT_EQ(one("SELECT KRW, VND_5, REMARK FROM EX_RATE"), "0.052631|0|O'Neil 송금");
-    list("2024/03/01", "2024/03/31");
-    EXPECT_EQ(listed(3), QStringList{"0.052631"});
-    EXPECT_EQ(listed(10), QStringList{"O'Neil 송금"});
+    list(s, "2024/03/01", "2024/03/31");
+    EXPECT_EQ(listed(s, 3), QStringList{"0.052631"});
+    EXPECT_EQ(listed(s, 10), QStringList{"O'Neil 송금"});
     type("", "0", "0", "0");
     s->SS_Click(3, 1);
     EXPECT_EQ(s->txtSTD_DATE->Text(), "2024/03/04");
@@ -147,24 +128,24 @@ TEST_F(ExchangeRates, DayThatIsNoDayIsRefusedAndNothingWritten)
 TEST_F(ExchangeRates, PeriodMustBeTwoDaysInOrder)
 {
     ASSERT_TRUE(exec("INSERT INTO EX_RATE (STD_DATE, USD) VALUES ('2024/02/10', 1)"));
-    list("2024/02/01", "2024/02/28");
+    list(s, "2024/02/01", "2024/02/28");
     ASSERT_EQ(s->mode, "조회");
     for (const auto& period : {std::pair<QString, QString>{"2024/02/28", "2024/02/01"}, {"2024/02/01", "2024/02/30"},
                                {"", "2024/02/28"}}) {
         seen.clear();
         answer(1);
-        list(period.first, period.second);
+        list(s, period.first, period.second);
         ASSERT_EQ(seen.size(), 1u);
         EXPECT_EQ(seen[0].title, "조회일자를 확인하십시오.");
         EXPECT_EQ(seen[0].lines.first(), "조회기간이 입력되지 않았거나, 잘못 입력되었습니다.");
-        EXPECT_EQ(listed(1), QStringList{"2024/02/10"}) << "nothing was read";
+        EXPECT_EQ(listed(s, 1), QStringList{"2024/02/10"}) << "nothing was read";
     }
 }
 
 TEST_F(ExchangeRates, DeleteOfAMissingDayChangesNothingAndAStoredDayGoes)
 {
     ASSERT_TRUE(exec("INSERT INTO EX_RATE (STD_DATE, USD) VALUES ('2024/03/01', 1), ('2024/03/02', 2)"));
-    list("2024/03/01", "2024/03/31");
+    list(s, "2024/03/01", "2024/03/31");
     type("2024/03/05", "0", "0", "0");
     answer(1);
     s->Data_del();
@@ -180,7 +161,7 @@ TEST_F(ExchangeRates, DeleteOfAMissingDayChangesNothingAndAStoredDayGoes)
     s->Data_del();
     EXPECT_EQ(headlines(), (QStringList{"데이터 삭제", "삭제 하였습니다."}));
     EXPECT_EQ(rows("SELECT STD_DATE FROM EX_RATE"), QStringList{"2024/03/02"});
-    EXPECT_EQ(listed(1), QStringList{"2024/03/02"}) << "listed again after the delete";
+    EXPECT_EQ(listed(s, 1), QStringList{"2024/03/02"}) << "listed again after the delete";
     EXPECT_EQ(s->txtSTD_DATE->Text(), "2024/03/01") << "the panel keeps its values";
 }
 
@@ -213,7 +194,7 @@ TEST_F(ExchangeRates, UnreadableCaptionsStillPrepareTheScreen)
     EXPECT_EQ(s->SSNav.SS->MaxCols(), 10) << "the grid is set up";
     EXPECT_EQ(s->txtSTD_DATE->Text(), "2024/03/14") << "the defaults are set";
     type("2024/03/01", "1", "1", "1");
-    save();
+    save(s);
     EXPECT_EQ(count(), 1);
 }
 
@@ -233,8 +214,8 @@ TEST_F(ExchangeRates, PeriodListsTheDaysInOrderWithExactAverages)
                      + values.join(", ")));
     ASSERT_TRUE(exec("INSERT INTO EX_RATE (STD_DATE, USD, VND_1) VALUES ('2024/02/01', 9999, 1)"));
     ASSERT_TRUE(exec("UPDATE EX_RATE SET VND_1 = 25402 WHERE STD_DATE = '2024/01/03'"));
-    list("2024/01/01", "2024/01/31");
-    const QStringList days = listed(1);
+    list(s, "2024/01/01", "2024/01/31");
+    const QStringList days = listed(s, 1);
     ASSERT_EQ(days.size(), 20);
     QStringList sorted = days;
     sorted.sort();
@@ -258,7 +239,7 @@ TEST_F(ExchangeRates, PeriodListsTheDaysInOrderWithExactAverages)
 TEST_F(ExchangeRates, EmptyPeriodShowsOneBlankRowAndNoClickLoadsAnything)
 {
     answer(1);
-    list("2024/01/01", "2024/01/31");
+    list(s, "2024/01/01", "2024/01/31");
     EXPECT_EQ(headlines(), QStringList{"조회된 데이타가 없습니다."});
     EXPECT_EQ(seen[0].lines.first(), "조회조건을 다시한번 확인하여 주십시오.");
     EXPECT_EQ(s->SSNav.SS->MaxRows(), 1);
@@ -269,7 +250,7 @@ TEST_F(ExchangeRates, EmptyPeriodShowsOneBlankRowAndNoClickLoadsAnything)
     s->txtSTD_DATE->setText("2024/03/14");
     s->SS_Click(1, 1); // before a query
     EXPECT_EQ(s->txtSTD_DATE->Text(), "2024/03/14");
-    list("2024/01/01", "2024/01/31");
+    list(s, "2024/01/01", "2024/01/31");
     s->SS_Click(1, ss::SpreadHeader);
     s->SS_Click(1, 0);
     EXPECT_EQ(s->txtSTD_DATE->Text(), "2024/03/14") << "the header row loads nothing";
@@ -280,12 +261,12 @@ TEST_F(ExchangeRates, EmptyPeriodShowsOneBlankRowAndNoClickLoadsAnything)
 TEST_F(ExchangeRates, SaveRelistsOnlyAfterAQuery)
 {
     type("2024/03/01", "1", "1", "1");
-    save();
+    save(s);
     EXPECT_EQ(s->SSNav.SS->GetText(1, 1), "") << "no query yet: the grid stays";
-    list("2024/03/01", "2024/03/31");
+    list(s, "2024/03/01", "2024/03/31");
     type("2024/03/02", "2", "1", "1");
-    save();
-    EXPECT_EQ(listed(1), (QStringList{"2024/03/01", "2024/03/02"}));
+    save(s);
+    EXPECT_EQ(listed(s, 1), (QStringList{"2024/03/01", "2024/03/02"}));
 }
 
 // Two workstations save the same new day: the second one's question was asked before the first

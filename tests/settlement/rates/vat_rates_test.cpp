@@ -21,24 +21,6 @@ public:
         s = open<KNTI0710>("KNTI0710");
         ASSERT_NE(s, nullptr);
     }
-    void save()
-    {
-        answer(3);
-        answer(1);
-        s->Data_Save();
-    }
-    void list(const QString& from, const QString& to)
-    {
-        s->txtFM_DATE->setText(from);
-        s->txtTO_DATE->setText(to);
-        s->Data_Query();
-    }
-    QStringList listed(int col)
-    {
-        QStringList out;
-        for (int r = 1; r <= s->SSNav.SS->MaxRows(); ++r) out << s->SSNav.SS->GetText(col, r);
-        return out;
-    }
     bool fractionHidden()
     {
         s->SSNav.SS->Col = 3;
@@ -72,10 +54,10 @@ TEST_F(VatRates, PercentageIsKeptAsAFraction)
         s->TXTYYYYMM->setText(key);
         s->TXTVat->setText(c.typed);
         EXPECT_EQ(s->TXTVat_Rate->Text(), c.fraction) << c.typed.toStdString();
-        save();
+        save(s);
         EXPECT_EQ(one("SELECT VAT_RATE FROM VAT_RATE WHERE YYYYMM = '" + key + "'"), c.stored);
-        list(key, key);
-        EXPECT_EQ(listed(2), QStringList{c.listed});
+        list(s, key, key);
+        EXPECT_EQ(listed(s, 2), QStringList{c.listed});
         s->TXTVat->setText("99");
         s->SS_Click(2, 1);
         EXPECT_EQ(s->TXTVat->Text(), c.listed);
@@ -88,10 +70,10 @@ TEST_F(VatRates, RangeIsInclusiveAndListedByMonth)
     ASSERT_TRUE(exec("INSERT INTO VAT_RATE (YYYYMM, VAT_RATE, REMARK) VALUES ('2024/04', 0.1, ''), "
                      "('2024/02', 0.08, N'감면'), ('2023/12', 0.1, ''), ('2024/03', 0.1, N'O''Neil'), "
                      "('2024/01', 0.1, '')"));
-    list("2024/01", "2024/03");
-    EXPECT_EQ(listed(1), (QStringList{"2024/01", "2024/02", "2024/03"}));
-    EXPECT_EQ(listed(2), (QStringList{"10", "8", "10"}));
-    EXPECT_EQ(listed(4), (QStringList{"", "감면", "O'Neil"}));
+    list(s, "2024/01", "2024/03");
+    EXPECT_EQ(listed(s, 1), (QStringList{"2024/01", "2024/02", "2024/03"}));
+    EXPECT_EQ(listed(s, 2), (QStringList{"10", "8", "10"}));
+    EXPECT_EQ(listed(s, 4), (QStringList{"", "감면", "O'Neil"}));
     EXPECT_EQ(s->infoText.split("\r\n").first(), "조회기간 : 2024/01 ~ 2024/03");
     EXPECT_TRUE(fractionHidden()) << "after a query";
     s->SSNav.cmdSS_MOVE_REF->Click();
@@ -99,7 +81,7 @@ TEST_F(VatRates, RangeIsInclusiveAndListedByMonth)
     EXPECT_TRUE(fractionHidden()) << "after the width button and a resize";
 
     answer(1);
-    list("2024/03", "2024/01");
+    list(s, "2024/03", "2024/01");
     EXPECT_EQ(headlines(), QStringList{"조회된 데이타가 없습니다."});
     EXPECT_EQ(s->SSNav.SS->MaxRows(), 1);
 }
@@ -128,11 +110,11 @@ TEST_F(VatRates, DeleteAndUpdateByTheMonth)
 {
     s->TXTYYYYMM->setText("2024/02");
     s->TXTVat->setText("10");
-    save();
+    save(s);
     seen.clear();
     s->TXTVat->setText("8");
     s->txtREMARK->setText("감면");
-    save();
+    save(s);
     EXPECT_EQ(headlines(), (QStringList{"데이터 수정", "수정하였습니다."}));
     EXPECT_EQ(rows("SELECT VAT_RATE, REMARK FROM VAT_RATE"), QStringList{"0.08|감면"});
     seen.clear();
