@@ -6,6 +6,7 @@
 #include "app/messages.h"
 #include "controls/date_box.h"
 #include "controls/float_box.h"
+#include <QLabel>
 #include "controls/grid/grid.h"
 #include "controls/labels.h"
 #include "controls/text_box.h"
@@ -56,8 +57,9 @@ KNTI0709::KNTI0709() : RateRegisterFrame(QStringLiteral("KNTI0709"), QStringLite
     caption(fmeTOP_BACK, QStringLiteral("기준일"), 0, 0, 1325);
     txtSTD_DATE = new dDate(fmeTOP_BACK);
     txtSTD_DATE->setObjectName(QStringLiteral("txtSTD_DATE"));
-    controls::setTwips(txtSTD_DATE, 1350, 0, 1290, 300);
-    caption(fmeTOP_BACK, QStringLiteral("미달러"), 2650, 0, 1325);
+    // The day box is wider than its design (1290): here a calendar button shares it with the day.
+    controls::setTwips(txtSTD_DATE, 1350, 0, 1500, 300);
+    caption(fmeTOP_BACK, QStringLiteral("미달러"), 2865, 0, 1090);
     txtUSD = rateBox(fmeTOP_BACK, QStringLiteral("txtUSD"), 2, 3970, 0, 1200);
     caption(fmeTOP_BACK, QStringLiteral("한국원화"), 5250, 0, 1325);
     txtKRW = rateBox(fmeTOP_BACK, QStringLiteral("txtKRW"), 6, 6600, 0, 1260);
@@ -71,6 +73,10 @@ KNTI0709::KNTI0709() : RateRegisterFrame(QStringLiteral("KNTI0709"), QStringLite
     caption(fmeTOP_BACK, QStringLiteral("비  고"), 0, 1005, 1325);
     controls::setTwips(txtREMARK, 1350, 1005, 14430, 300);
     txtREMARK->setMaxLength(100);
+    // The period's day boxes, as wide as the day box above.
+    controls::setTwips(txtFM_DATE, 1395, 330, 1500, 300);
+    controls::setTwips(lblTilde, 2895, 330, 210, 300);
+    controls::setTwips(txtTO_DATE, 3105, 330, 1500, 300);
 }
 
 void KNTI0709::sbStartSteps()

@@ -71,6 +71,7 @@ KNTI0710::KNTI0710() : RateRegisterFrame(QStringLiteral("KNTI0710"), QStringLite
     txtFM_DATE->setDateKind(QStringLiteral("m"));
     txtTO_DATE->setDateKind(QStringLiteral("m"));
     controls::resizeTwips(txtFM_DATE, 1200, 300);
+    controls::setTwips(lblTilde, 2595, 330, 270, 300);
     controls::setTwips(txtTO_DATE, 2865, 330, 1230, 300);
 }
 

@@ -65,13 +65,13 @@ RateRegisterFrame::RateRegisterFrame(const QString& id, const QString& table, co
     lblPeriod->setCaption(QStringLiteral("조회기간"));
     txtFM_DATE = new dDate(xPanel2);
     txtFM_DATE->setObjectName(QStringLiteral("txtFM_DATE"));
-    auto* tilde = new QLabel(QStringLiteral("~"), xPanel2);
-    tilde->setAlignment(Qt::AlignCenter);
+    lblTilde = new QLabel(QStringLiteral("~"), xPanel2);
+    lblTilde->setAlignment(Qt::AlignCenter);
     txtTO_DATE = new dDate(xPanel2);
     txtTO_DATE->setObjectName(QStringLiteral("txtTO_DATE"));
     controls::setTwips(lblPeriod, 90, 330, 1290, 300);
     controls::setTwips(txtFM_DATE, 1395, 330, 1320, 300);
-    controls::setTwips(tilde, 2715, 330, 210, 300);
+    controls::setTwips(lblTilde, 2715, 330, 210, 300);
     controls::setTwips(txtTO_DATE, 2925, 330, 1320, 300);
     sbSSNav_CreateControls(xPanel2, true);
 

@@ -50,6 +50,7 @@ public:
     xPanel* xPanel2;         // the grid panel
     lTitle* lblPeriod;
     dDate* txtFM_DATE;
+    QLabel* lblTilde;
     dDate* txtTO_DATE;
     GridNavInfo SSNav;
     // "추가" until a query listed rows, "조회" after.
