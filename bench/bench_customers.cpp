@@ -5,7 +5,7 @@
 #include "areas/area_list.h"
 #include "controls/buttons.h"
 #include "controls/grid/spread_inhouse.h"
-#include "customers/KNTQ0102.h"
+#include "customers/partners/KNTQ0102.h"
 #include "db/db_session.h"
 #include "widgets_main.h"
 

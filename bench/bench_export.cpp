@@ -6,12 +6,12 @@
 #include <benchmark/benchmark.h>
 #include <xlsxwriter.h>
 
-#include "controls/combo_box.h"
+#include "controls/boxes/combo_box.h"
 #include "controls/grid/grid.h"
 #include "gridtools/excel_export.h"
 #include "gridtools/find_box.h"
-#include "gridtools/grid_nav.h"
-#include "gridtools/nav_columns.h"
+#include "gridtools/navigator/grid_nav.h"
+#include "gridtools/navigator/nav_columns.h"
 #include "platform/scripted_dialogs.h"
 #include "widgets_main.h"
 

@@ -8,9 +8,9 @@
 
 #include "app/shell_harness.h"
 #include "controls/grid/grid.h"
-#include "controls/text_box.h"
-#include "data/descriptors.h"
-#include "data/grid_save.h"
+#include "controls/boxes/text_box.h"
+#include "data/binding/descriptors.h"
+#include "data/binding/grid_save.h"
 #include "db/db_session.h"
 
 namespace {

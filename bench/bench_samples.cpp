@@ -5,12 +5,12 @@
 #include "app/screen_registry.h"
 #include "app/shell_harness.h"
 #include "areas/area_list.h"
-#include "controls/combo_box.h"
-#include "controls/date_box.h"
+#include "controls/boxes/combo_box.h"
+#include "controls/boxes/date_box.h"
 #include "controls/grid/spread.h"
 #include "db/db_session.h"
 #include "platform/clock.h"
-#include "samples/KNTI0205_1.h"
+#include "samples/tracking/KNTI0205_1.h"
 #include "widgets_main.h"
 
 namespace {

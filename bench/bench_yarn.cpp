@@ -21,10 +21,10 @@
 #include "platform/clock.h"
 #include "yarn/box_numbers.h"
 #include "yarn/demo.h"
-#include "yarn/receipt_modify.h"
+#include "yarn/receipts/receipt_modify.h"
 #include "yarn/yarn.h"
-#include "yarn/yarn_need.h"
-#include "yarn/stock_as_of.h"
+#include "yarn/receipts/yarn_need.h"
+#include "yarn/stock/stock_as_of.h"
 
 namespace {
 

@@ -12,7 +12,7 @@
 #include <QTimer>
 
 #include "app/globals.h"
-#include "app/main_window.h"
+#include "app/shell/main_window.h"
 #include "app/screen.h"
 #include "app/shell_harness.h"
 #include "controls/controls.h"

@@ -41,8 +41,8 @@
 #include "areas/area_list.h"
 #include "platform/clock.h"
 #include "yarn/demo.h"
-#include "yarn/stock_check.h"
-#include "yarn/stock_queries.h"
+#include "yarn/stock/stock_check.h"
+#include "yarn/stock/stock_queries.h"
 
 namespace {
 

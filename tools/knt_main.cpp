@@ -13,12 +13,12 @@
 #include <QScreen>
 #include <QTimer>
 
-#include "app/error_box.h"
-#include "app/main_window.h"
-#include "app/menu_catalogue.h"
+#include "app/shell/error_box.h"
+#include "app/shell/main_window.h"
+#include "app/shell/menu_catalogue.h"
 #include "app/screen.h"
 #include "app/screen_registry.h"
-#include "app/startup.h"
+#include "app/shell/startup.h"
 #include "areas/area_list.h"
 #include "controls/app_font.h"
 #include "platform/system.h"

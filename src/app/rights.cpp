@@ -1,7 +1,7 @@
 #include "app/rights.h"
 
-#include "app/error_box.h"
-#include "app/function_keys.h"
+#include "app/shell/error_box.h"
+#include "app/shell/function_keys.h"
 #include "app/globals.h"
 #include "app/messages.h"
 #include "app/screen.h"

@@ -3,16 +3,16 @@
 #include <QCloseEvent>
 #include <QMdiSubWindow>
 
-#include "app/error_box.h"
-#include "app/form_title.h"
-#include "app/function_keys.h"
+#include "app/shell/error_box.h"
+#include "app/shell/form_title.h"
+#include "app/shell/function_keys.h"
 #include "app/globals.h"
-#include "app/key_preview.h"
-#include "app/main_window.h"
+#include "app/shell/key_preview.h"
+#include "app/shell/main_window.h"
 #include "app/messages.h"
 #include "app/rights.h"
 #include "app/screen_registry.h"
-#include "app/status_bar.h"
+#include "app/shell/status_bar.h"
 #include "controls/focus.h"
 #include "controls/grid/spread.h"
 #include "controls/keycodes.h"

@@ -3,7 +3,7 @@
 #include <QHash>
 #include <QPointer>
 
-#include "app/main_window.h"
+#include "app/shell/main_window.h"
 #include "app/screen.h"
 
 namespace {

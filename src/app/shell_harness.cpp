@@ -3,10 +3,10 @@
 #include <QDebug>
 #include <utility>
 
-#include "app/form_title.h"
-#include "app/function_keys.h"
+#include "app/shell/form_title.h"
+#include "app/shell/function_keys.h"
 #include "app/globals.h"
-#include "app/main_window.h"
+#include "app/shell/main_window.h"
 #include "app/messages.h"
 #include "db/db_session.h"
 #include "db/schema.h"

@@ -9,7 +9,7 @@
 #include <QStringList>
 
 #include "app/area.h"
-#include "data/statement_parts.h"
+#include "data/binding/statement_parts.h"
 
 namespace db {
 class DbSession;

@@ -1,9 +1,9 @@
 #include "data/feedback.h"
 
-#include "app/error_box.h"
+#include "app/shell/error_box.h"
 #include "app/globals.h"
-#include "app/main_window.h"
-#include "app/status_bar.h"
+#include "app/shell/main_window.h"
+#include "app/shell/status_bar.h"
 #include "db/db_session.h"
 
 namespace data {

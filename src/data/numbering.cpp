@@ -2,7 +2,7 @@
 
 #include <QRegularExpression>
 
-#include "app/error_box.h"
+#include "app/shell/error_box.h"
 #include "data/feedback.h"
 #include "data/sql_text.h"
 #include "db/connection.h"

@@ -7,7 +7,7 @@
 // is told in a box of fnProgressBox.
 #include <QString>
 
-#include "gridtools/nav_info.h"
+#include "gridtools/navigator/nav_info.h"
 
 // The folder offered by the next save dialog, with its trailing separator: empty at start, then
 // the program's folder, then the folder of the file chosen last.

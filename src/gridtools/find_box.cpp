@@ -7,14 +7,14 @@
 #include <QToolButton>
 
 #include "app/globals.h"
-#include "app/main_window.h"
+#include "app/shell/main_window.h"
 #include "controls/buttons.h"
-#include "controls/combo_box.h"
+#include "controls/boxes/combo_box.h"
 #include "controls/grid/grid.h"
 #include "controls/labels.h"
-#include "controls/text_box.h"
+#include "controls/boxes/text_box.h"
 #include "gridtools/input_helpers.h"
-#include "gridtools/nav_widgets.h"
+#include "gridtools/navigator/nav_widgets.h"
 #include "gridtools/progress_box.h"
 
 namespace {

@@ -8,10 +8,10 @@
 #include <QStyle>
 #include <cmath>
 
-#include "controls/combo_box.h"
-#include "controls/date_box.h"
-#include "controls/float_box.h"
-#include "controls/text_box.h"
+#include "controls/boxes/combo_box.h"
+#include "controls/boxes/date_box.h"
+#include "controls/boxes/float_box.h"
+#include "controls/boxes/text_box.h"
 #include "controls/twips.h"
 #include "platform/clock.h"
 

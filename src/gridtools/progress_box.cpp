@@ -10,9 +10,9 @@
 #include <QScreen>
 #include <QTimer>
 
-#include "app/error_box.h"
+#include "app/shell/error_box.h"
 #include "app/globals.h"
-#include "app/main_window.h"
+#include "app/shell/main_window.h"
 #include "controls/twips.h"
 #include "gridtools/box_pictures.h"
 #include "platform/dialogs.h"

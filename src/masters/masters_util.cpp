@@ -5,13 +5,13 @@
 
 #include "app/screen.h"
 #include "controls/grid/cell_helpers.h"
-#include "controls/float_box.h"
+#include "controls/boxes/float_box.h"
 #include "controls/grid/grid.h"
 #include "controls/labels.h"
-#include "controls/text_box.h"
+#include "controls/boxes/text_box.h"
 #include "controls/twips.h"
-#include "data/fills.h"
-#include "data/form_save.h"
+#include "data/binding/fills.h"
+#include "data/binding/form_save.h"
 #include "db/db_session.h"
 #include "platform/dialogs.h"
 

@@ -5,7 +5,7 @@
 
 #include <QString>
 
-#include "data/descriptors.h"
+#include "data/binding/descriptors.h"
 
 class QGridLayout;
 class QWidget;

@@ -1,12 +1,12 @@
 #include "app/area.h"
-#include "orders/KNTI02041.h"
-#include "orders/KNTI0200.h"
-#include "orders/KNTI0224.h"
-#include "orders/KNTQ0111.h"
-#include "orders/KNTQ0117.h"
+#include "orders/worksheets/KNTI02041.h"
+#include "orders/worksheets/KNTI0200.h"
+#include "orders/subcontract/KNTI0224.h"
+#include "orders/worksheets/KNTQ0111.h"
+#include "orders/worksheets/KNTQ0117.h"
 #include "orders/orders.h"
-#include "orders/status_history.h"
-#include "orders/worksheet_query.h"
+#include "orders/worksheets/status_history.h"
+#include "orders/worksheets/worksheet_query.h"
 
 namespace {
 

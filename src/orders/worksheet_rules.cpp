@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "app/error_box.h"
+#include "app/shell/error_box.h"
 #include "controls/grid/cell_helpers.h"
 #include "controls/grid/spread.h"
 #include "data/feedback.h"

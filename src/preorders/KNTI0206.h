@@ -17,7 +17,7 @@
 // - The weight per square metre follows every edit of the weight per yard.
 #include <vector>
 
-#include "data/registration_screen.h"
+#include "data/master_cycle/registration_screen.h"
 
 class ComboBox;
 class MaskEdBox;

@@ -3,8 +3,8 @@
 #include <QLineEdit>
 
 #include "controls/keycodes.h"
-#include "controls/text_box.h"
-#include "data/lookups.h"
+#include "controls/boxes/text_box.h"
+#include "data/lookups/lookups.h"
 #include "data/sql_text.h"
 #include "platform/dialogs.h"
 #include "preorders/name_lookup.h"

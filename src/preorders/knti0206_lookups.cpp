@@ -3,13 +3,13 @@
 // kind; and the weights and the worksheet name.
 #include <QLocale>
 
-#include "controls/combo_box.h"
-#include "controls/float_box.h"
+#include "controls/boxes/combo_box.h"
+#include "controls/boxes/float_box.h"
 #include "controls/keycodes.h"
-#include "controls/text_box.h"
-#include "data/fills.h"
-#include "data/finders.h"
-#include "data/lookups.h"
+#include "controls/boxes/text_box.h"
+#include "data/binding/fills.h"
+#include "data/lookups/finders.h"
+#include "data/lookups/lookups.h"
 #include "data/sql_text.h"
 #include "db/db_session.h"
 #include "orders/worksheet_rules.h"

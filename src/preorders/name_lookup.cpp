@@ -1,8 +1,8 @@
 #include "preorders/name_lookup.h"
 
-#include "controls/text_box.h"
-#include "data/finders.h"
-#include "data/lookups.h"
+#include "controls/boxes/text_box.h"
+#include "data/lookups/finders.h"
+#include "data/lookups/lookups.h"
 #include "data/sql_text.h"
 
 namespace preorders {

@@ -7,9 +7,9 @@
 #include "controls/resize_watch.h"
 #include "controls/grid/grid.h"
 #include "controls/twips.h"
-#include "gridtools/grid_nav.h"
-#include "gridtools/nav_columns.h"
-#include "gridtools/nav_widths.h"
+#include "gridtools/navigator/grid_nav.h"
+#include "gridtools/navigator/nav_columns.h"
+#include "gridtools/navigator/nav_widths.h"
 
 namespace preorders {
 

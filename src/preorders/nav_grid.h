@@ -7,8 +7,8 @@
 
 #include <QString>
 
-#include "gridtools/nav_info.h"
-#include "gridtools/nav_screen.h"
+#include "gridtools/navigator/nav_info.h"
+#include "gridtools/navigator/nav_screen.h"
 
 class QWidget;
 class fpSpread;

@@ -1,7 +1,7 @@
 #include "preorders/query_panel.h"
 
-#include "controls/combo_box.h"
-#include "controls/text_box.h"
+#include "controls/boxes/combo_box.h"
+#include "controls/boxes/text_box.h"
 #include "masters/masters_util.h"
 
 namespace preorders {

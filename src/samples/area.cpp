@@ -1,7 +1,7 @@
 #include "app/area.h"
-#include "samples/KNTI0205.h"
-#include "samples/KNTI0205_1.h"
-#include "samples/KNTQ0112.h"
+#include "samples/receipts/KNTI0205.h"
+#include "samples/tracking/KNTI0205_1.h"
+#include "samples/tracking/KNTQ0112.h"
 #include "samples/samples.h"
 
 const app::Area& fnSamplesArea()

@@ -3,7 +3,7 @@
 #include <QGridLayout>
 #include <QLabel>
 
-#include "controls/float_box.h"
+#include "controls/boxes/float_box.h"
 #include "controls/grid/cell_helpers.h"
 #include "controls/grid/spread.h"
 #include "masters/masters_util.h"

@@ -4,9 +4,9 @@
 
 #include "app/globals.h"
 #include "controls/keycodes.h"
-#include "controls/text_box.h"
-#include "data/finders.h"
-#include "data/lookups.h"
+#include "controls/boxes/text_box.h"
+#include "data/lookups/finders.h"
+#include "data/lookups/lookups.h"
 #include "data/sql_text.h"
 #include "db/db_session.h"
 

@@ -1,9 +1,9 @@
 // The yarn store's tables: the receipt documents, the two box logs, the box stock and the boxes
 // set aside while out, and the two histories that change a box in stock without a log row (cart
 // moves and internal conversions).
-#include "yarn/processing.h"
-#include "yarn/stock_rules.h"
-#include "yarn/stocktaking.h"
+#include "yarn/processing/processing.h"
+#include "yarn/stock/stock_rules.h"
+#include "yarn/stock/stocktaking.h"
 #include "yarn/yarn.h"
 
 std::vector<db::SchemaObject> fnYarnSchema()

@@ -1,6 +1,6 @@
 // The tables of yarn processing slips and box sales. A document's PAPER_NO holds its date, so it
 // is unique on its own; the unique index is what refuses a second document under one number.
-#include "yarn/processing.h"
+#include "yarn/processing/processing.h"
 
 namespace yarn {
 

@@ -8,7 +8,7 @@
 #include <QString>
 
 #include "db/value.h"
-#include "yarn/conversion_store.h"
+#include "yarn/conversions/conversion_store.h"
 
 namespace db {
 class DbSession;

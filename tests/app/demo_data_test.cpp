@@ -3,7 +3,7 @@
 
 #include "app/company_info.h"
 #include "app/demo_data.h"
-#include "app/function_keys.h"
+#include "app/shell/function_keys.h"
 #include "app/globals.h"
 #include "app/rights.h"
 #include "app/screen.h"

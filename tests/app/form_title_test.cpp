@@ -3,13 +3,13 @@
 
 #include <QLabel>
 
-#include "app/form_title.h"
-#include "app/function_keys.h"
-#include "app/main_window.h"
+#include "app/shell/form_title.h"
+#include "app/shell/function_keys.h"
+#include "app/shell/main_window.h"
 #include "app/messages.h"
 #include "app/shell_harness.h"
 #include "app/shell_test_screen.h"
-#include "app/status_bar.h"
+#include "app/shell/status_bar.h"
 #include "controls/toolbar.h"
 #include "db/db_session.h"
 #include "platform/scripted_dialogs.h"

@@ -1,7 +1,7 @@
 // Key resolution: which toolbar index a key with its shift state runs.
 #include <gtest/gtest.h>
 
-#include "app/function_keys.h"
+#include "app/shell/function_keys.h"
 #include "controls/keycodes.h"
 
 namespace {

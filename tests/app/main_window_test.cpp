@@ -8,10 +8,10 @@
 #include <QTimer>
 
 #include "app/company_info.h"
-#include "app/main_window.h"
+#include "app/shell/main_window.h"
 #include "app/shell_harness.h"
 #include "app/shell_test_screen.h"
-#include "app/status_bar.h"
+#include "app/shell/status_bar.h"
 #include "platform/clock.h"
 #include "platform/scripted_dialogs.h"
 #include "platform/settings.h"

@@ -6,14 +6,14 @@
 #include <QMenuBar>
 #include <QSet>
 
-#include "app/form_title.h"
-#include "app/main_window.h"
+#include "app/shell/form_title.h"
+#include "app/shell/main_window.h"
 #include "app/area.h"
-#include "app/menu_catalogue.h"
+#include "app/shell/menu_catalogue.h"
 #include "app/messages.h"
 #include "app/shell_harness.h"
 #include "app/shell_test_screen.h"
-#include "app/status_bar.h"
+#include "app/shell/status_bar.h"
 #include "platform/scripted_dialogs.h"
 #include "platform/settings.h"
 

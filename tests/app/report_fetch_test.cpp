@@ -2,7 +2,7 @@
 // locations, and a fetch that fails (no answer, 404, missing file) without opening an old copy.
 #include <QElapsedTimer>
 
-#include "app/report_files.h"
+#include "app/printing/report_files.h"
 #include "report_test_support.h"
 
 namespace {

@@ -6,12 +6,12 @@
 #include <QRegularExpression>
 
 #include "app/registry_values.h"
-#include "app/report_files.h"
-#include "app/report_printer.h"
-#include "app/report_run.h"
-#include "app/report_view.h"
-#include "controls/combo_box.h"
-#include "controls/float_box.h"
+#include "app/printing/report_files.h"
+#include "app/printing/report_printer.h"
+#include "app/printing/report_run.h"
+#include "app/printing/report_view.h"
+#include "controls/boxes/combo_box.h"
+#include "controls/boxes/float_box.h"
 #include "report/report.h"
 #include "report_test_support.h"
 

@@ -1,8 +1,8 @@
 // Rights per user and screen, as toolbar buttons and keys.
 #include <gtest/gtest.h>
 
-#include "app/function_keys.h"
-#include "app/main_window.h"
+#include "app/shell/function_keys.h"
+#include "app/shell/main_window.h"
 #include "app/messages.h"
 #include "app/rights.h"
 #include "app/screen.h"

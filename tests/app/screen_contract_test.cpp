@@ -7,16 +7,16 @@
 #include <QLabel>
 #include <QTest>
 
-#include "app/form_title.h"
-#include "app/function_keys.h"
-#include "app/main_window.h"
+#include "app/shell/form_title.h"
+#include "app/shell/function_keys.h"
+#include "app/shell/main_window.h"
 #include "app/messages.h"
 #include "app/rights.h"
 #include "app/shell_harness.h"
 #include "app/shell_test_screen.h"
-#include "app/status_bar.h"
-#include "controls/rich_text_box.h"
-#include "controls/text_box.h"
+#include "app/shell/status_bar.h"
+#include "controls/boxes/rich_text_box.h"
+#include "controls/boxes/text_box.h"
 #include "controls/toolbar.h"
 #include "db/db_session.h"
 #include "platform/scripted_dialogs.h"

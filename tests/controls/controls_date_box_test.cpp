@@ -1,4 +1,4 @@
-#include "controls/date_box.h"
+#include "controls/boxes/date_box.h"
 #include "platform/clock.h"
 
 #include <QCalendarWidget>

@@ -1,4 +1,4 @@
-#include "controls/float_box.h"
+#include "controls/boxes/float_box.h"
 
 #include <QtTest>
 #include <gtest/gtest.h>

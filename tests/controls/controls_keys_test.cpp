@@ -1,5 +1,5 @@
 #include "controls/keycodes.h"
-#include "controls/text_box.h"
+#include "controls/boxes/text_box.h"
 
 #include <QKeyEvent>
 #include <QtTest>

@@ -1,5 +1,5 @@
 #include "controls/buttons.h"
-#include "controls/combo_box.h"
+#include "controls/boxes/combo_box.h"
 #include "controls/tab_control.h"
 #include "controls/tree_view.h"
 

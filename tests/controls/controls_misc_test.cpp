@@ -1,10 +1,10 @@
 #include "controls/app_font.h"
 #include "controls/colors.h"
 #include "controls/labels.h"
-#include "controls/mask_box.h"
+#include "controls/boxes/mask_box.h"
 #include "controls/progress_bar.h"
-#include "controls/rich_text_box.h"
-#include "controls/text_box.h"
+#include "controls/boxes/rich_text_box.h"
+#include "controls/boxes/text_box.h"
 #include "controls/twips.h"
 #include "controls/widget_props.h"
 

@@ -1,6 +1,6 @@
 #include "controls/focus.h"
 #include "controls/keycodes.h"
-#include "controls/text_box.h"
+#include "controls/boxes/text_box.h"
 
 #include <QToolButton>
 #include <QVBoxLayout>

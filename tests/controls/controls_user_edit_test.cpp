@@ -6,10 +6,10 @@
 #include <QTest>
 
 #include "controls/buttons.h"
-#include "controls/combo_box.h"
+#include "controls/boxes/combo_box.h"
 #include "controls/grid/grid.h"
-#include "controls/rich_text_box.h"
-#include "controls/text_box.h"
+#include "controls/boxes/rich_text_box.h"
+#include "controls/boxes/text_box.h"
 #include "controls/user_edit.h"
 
 namespace {

@@ -9,9 +9,9 @@
 #include "qstring_print.h"
 
 #include "app/globals.h"
-#include "app/main_window.h"
+#include "app/shell/main_window.h"
 #include "app/shell_harness.h"
-#include "app/status_bar.h"
+#include "app/shell/status_bar.h"
 #include "db/connection.h"
 #include "db/db_session.h"
 #include "data/data_services.h"

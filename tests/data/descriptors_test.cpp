@@ -6,9 +6,9 @@
 
 #include "controls/colors.h"
 #include "controls/grid/grid.h"
-#include "controls/text_box.h"
+#include "controls/boxes/text_box.h"
 #include "controls/widget_props.h"
-#include "data/descriptors.h"
+#include "data/binding/descriptors.h"
 
 namespace {
 

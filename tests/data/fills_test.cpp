@@ -1,8 +1,8 @@
 // Combo and grid fills from result sets.
 #include "grid_fixture.h"
 
-#include "controls/combo_box.h"
-#include "data/fills.h"
+#include "controls/boxes/combo_box.h"
+#include "data/binding/fills.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include "data_fixture.h"
 
 #include "controls/grid_test_util.h"
-#include "data/find_lot.h"
+#include "data/lookups/find_lot.h"
 
 namespace {
 

@@ -5,8 +5,8 @@
 #include <QVBoxLayout>
 
 #include "app/messages.h"
-#include "data/finder_dialogs.h"
-#include "data/finders.h"
+#include "data/lookups/finder_dialogs.h"
+#include "data/lookups/finders.h"
 
 namespace {
 

@@ -4,11 +4,11 @@
 
 #include "controls/buttons.h"
 #include "controls/colors.h"
-#include "controls/combo_box.h"
-#include "controls/float_box.h"
-#include "controls/mask_box.h"
+#include "controls/boxes/combo_box.h"
+#include "controls/boxes/float_box.h"
+#include "controls/boxes/mask_box.h"
 #include "controls/widget_props.h"
-#include "data/form_binding.h"
+#include "data/binding/form_binding.h"
 
 #include <QVBoxLayout>
 

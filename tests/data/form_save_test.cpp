@@ -5,10 +5,10 @@
 #include "app/globals.h"
 #include "app/messages.h"
 #include "controls/buttons.h"
-#include "controls/float_box.h"
-#include "controls/text_box.h"
+#include "controls/boxes/float_box.h"
+#include "controls/boxes/text_box.h"
 #include "controls/user_edit.h"
-#include "data/form_save.h"
+#include "data/binding/form_save.h"
 
 namespace {
 

@@ -8,11 +8,11 @@
 
 #include "app/globals.h"
 #include "controls/buttons.h"
-#include "controls/float_box.h"
-#include "controls/mask_box.h"
-#include "controls/text_box.h"
-#include "data/form_save.h"
-#include "data/select_list.h"
+#include "controls/boxes/float_box.h"
+#include "controls/boxes/mask_box.h"
+#include "controls/boxes/text_box.h"
+#include "data/binding/form_save.h"
+#include "data/binding/select_list.h"
 
 namespace {
 

@@ -4,8 +4,8 @@
 #include "data_fixture.h"
 
 #include "controls/grid/grid.h"
-#include "controls/text_box.h"
-#include "data/descriptors.h"
+#include "controls/boxes/text_box.h"
+#include "data/binding/descriptors.h"
 
 namespace datatest {
 

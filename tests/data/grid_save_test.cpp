@@ -5,7 +5,7 @@
 #include <sqlite3.h>
 
 #include "app/messages.h"
-#include "data/grid_save.h"
+#include "data/binding/grid_save.h"
 
 namespace {
 

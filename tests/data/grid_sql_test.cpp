@@ -2,7 +2,7 @@
 // each kind of cell is written and compared, and where blanks are cut.
 #include "grid_fixture.h"
 
-#include "data/grid_save_sql.h"
+#include "data/binding/grid_save_sql.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 // extra condition, and what a miss leaves.
 #include "grid_fixture.h"
 
-#include "data/lookups.h"
+#include "data/lookups/lookups.h"
 
 namespace {
 

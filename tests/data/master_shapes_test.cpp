@@ -5,12 +5,12 @@
 
 #include <QVBoxLayout>
 
-#include "app/function_keys.h"
+#include "app/shell/function_keys.h"
 #include "app/messages.h"
 #include "app/screen_registry.h"
 #include "controls/grid/spread_inhouse.h"
-#include "controls/text_box.h"
-#include "data/master_grid_screens.h"
+#include "controls/boxes/text_box.h"
+#include "data/master_cycle/master_grid_screens.h"
 #include "data/sql_text.h"
 
 namespace {

@@ -4,11 +4,11 @@
 
 #include <QVBoxLayout>
 
-#include "app/function_keys.h"
+#include "app/shell/function_keys.h"
 #include "app/messages.h"
 #include "app/screen_registry.h"
-#include "controls/text_box.h"
-#include "data/registration_screen.h"
+#include "controls/boxes/text_box.h"
+#include "data/master_cycle/registration_screen.h"
 #include "master_cycle_support.h"
 
 namespace {

@@ -6,7 +6,7 @@
 
 #include "data_fixture.h"
 
-#include "data/statement_parts.h"
+#include "data/binding/statement_parts.h"
 #include "db/sql/translator.h"
 
 namespace {

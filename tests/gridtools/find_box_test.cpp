@@ -4,11 +4,11 @@
 #include <QTimer>
 
 #include "controls/buttons.h"
-#include "controls/combo_box.h"
+#include "controls/boxes/combo_box.h"
 #include "controls/labels.h"
-#include "controls/text_box.h"
+#include "controls/boxes/text_box.h"
 #include "gridtools/find_box.h"
-#include "gridtools/nav_widgets.h"
+#include "gridtools/navigator/nav_widgets.h"
 #include "grid_test_support.h"
 
 namespace {

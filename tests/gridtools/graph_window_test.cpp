@@ -7,13 +7,13 @@
 
 #include "app/messages.h"
 #include "controls/buttons.h"
-#include "controls/combo_box.h"
+#include "controls/boxes/combo_box.h"
 #include "controls/labels.h"
 #include "controls/twips.h"
 #include "controls/widget_props.h"
-#include "gridtools/graph_view.h"
-#include "gridtools/graph_window.h"
-#include "gridtools/nav_widgets.h"
+#include "gridtools/graph/graph_view.h"
+#include "gridtools/graph/graph_window.h"
+#include "gridtools/navigator/nav_widgets.h"
 #include "grid_test_support.h"
 
 namespace {

@@ -6,9 +6,9 @@
 #include <QTest>
 
 #include "app/globals.h"
-#include "app/main_window.h"
+#include "app/shell/main_window.h"
 #include "app/screen.h"
-#include "controls/float_box.h"
+#include "controls/boxes/float_box.h"
 #include "controls/labels.h"
 #include "controls/twips.h"
 #include "controls/widget_props.h"

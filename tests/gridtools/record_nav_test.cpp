@@ -6,7 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "controls/grid/spread.h"
-#include "gridtools/record_nav.h"
+#include "gridtools/navigator/record_nav.h"
 
 namespace {
 

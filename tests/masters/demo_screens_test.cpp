@@ -6,15 +6,15 @@
 #include <QLabel>
 
 #include "app/demo_data.h"
-#include "controls/combo_box.h"
-#include "controls/float_box.h"
-#include "controls/text_box.h"
+#include "controls/boxes/combo_box.h"
+#include "controls/boxes/float_box.h"
+#include "controls/boxes/text_box.h"
 #include "controls/tree_view.h"
-#include "masters/KNTI0002.h"
-#include "masters/KNTI0003.h"
-#include "masters/KNTI0005.h"
-#include "masters/KNTI0101.h"
-#include "masters/KNTI0201.h"
+#include "masters/plant/KNTI0002.h"
+#include "masters/plant/KNTI0003.h"
+#include "masters/materials/KNTI0005.h"
+#include "masters/codes/KNTI0101.h"
+#include "masters/plant/KNTI0201.h"
 
 namespace {
 

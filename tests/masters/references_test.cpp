@@ -3,9 +3,9 @@
 #include "masters_fixture.h"
 
 #include "data/code_references.h"
-#include "data/form_save.h"
+#include "data/binding/form_save.h"
 #include "data/sql_text.h"
-#include "masters/KNTI0002.h"
+#include "masters/plant/KNTI0002.h"
 
 namespace {
 

@@ -5,13 +5,13 @@
 #include "masters_fixture.h"
 
 #include "../controls/grid_test_util.h"
-#include "controls/date_box.h"
-#include "controls/text_box.h"
+#include "controls/boxes/date_box.h"
+#include "controls/boxes/text_box.h"
 #include "controls/tree_view.h"
-#include "masters/KNTI0002.h"
-#include "masters/KNTI0005.h"
-#include "masters/KNTI0201.h"
-#include "masters/common_code_screen.h"
+#include "masters/plant/KNTI0002.h"
+#include "masters/materials/KNTI0005.h"
+#include "masters/plant/KNTI0201.h"
+#include "masters/codes/common_code_screen.h"
 
 namespace {
 

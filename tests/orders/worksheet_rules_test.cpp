@@ -1,6 +1,6 @@
 // The shared worksheet rules: the share band of a combination, the worksheet name and serial, the
 // weight per square metre, the needle count and numbers typed with a C-locale point.
-#include "orders_fixture.h"
+#include "orders/orders_fixture.h"
 
 #include "controls/grid/spread.h"
 #include "data/numbering.h"

@@ -7,12 +7,12 @@
 #include <iostream>
 
 #include "app/demo_data.h"
-#include "app/main_window.h"
+#include "app/shell/main_window.h"
 #include "controls/buttons.h"
-#include "controls/combo_box.h"
-#include "controls/date_box.h"
+#include "controls/boxes/combo_box.h"
+#include "controls/boxes/date_box.h"
 #include "controls/grid/grid.h"
-#include "controls/text_box.h"
+#include "controls/boxes/text_box.h"
 #include "preorders/KNTI0206.h"
 #include "preorders/KNTQ0108.h"
 #include "preorders/KNTQ0109.h"

@@ -3,10 +3,10 @@
 // from the main-work style, and the weight and name the screen computes.
 #include "preorders_fixture.h"
 
-#include "controls/combo_box.h"
-#include "controls/date_box.h"
-#include "controls/float_box.h"
-#include "controls/text_box.h"
+#include "controls/boxes/combo_box.h"
+#include "controls/boxes/date_box.h"
+#include "controls/boxes/float_box.h"
+#include "controls/boxes/text_box.h"
 #include "controls/user_edit.h"
 #include "preorders/KNTI0206.h"
 

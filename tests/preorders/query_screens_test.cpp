@@ -6,10 +6,10 @@
 #include <QTest>
 
 #include "controls/buttons.h"
-#include "controls/combo_box.h"
-#include "controls/date_box.h"
+#include "controls/boxes/combo_box.h"
+#include "controls/boxes/date_box.h"
 #include "controls/grid/grid.h"
-#include "controls/text_box.h"
+#include "controls/boxes/text_box.h"
 #include "controls/user_edit.h"
 #include "preorders/KNTI0206.h"
 #include "preorders/KNTQ0108.h"

@@ -11,7 +11,7 @@
 #include "app/messages.h"
 #include "app/screen_registry.h"
 #include "app/shell_harness.h"
-#include "controls/date_box.h"
+#include "controls/boxes/date_box.h"
 #include "controls/grid/grid.h"
 #include "db/db_session.h"
 #include "gridtools/grid_test_support.h"

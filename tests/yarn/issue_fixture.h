@@ -2,8 +2,8 @@
 // Boxes in stock and issue documents written as the issue entry writes them: a header per paper
 // and date, a line per stock group and machine, one out-log row of kind '0' per box copied from
 // its stock row. The stock check runs after every test.
-#include "yarn/floor_return.h"
-#include "yarn/stock_check.h"
+#include "yarn/floor_returns/floor_return.h"
+#include "yarn/stock/stock_check.h"
 #include "yarn_fixture.h"
 
 namespace yarntest {

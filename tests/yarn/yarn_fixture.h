@@ -13,7 +13,7 @@
 #include "db/db_session.h"
 #include "db/schema.h"
 #include "db/test_database.h"
-#include "yarn/box_columns.h"
+#include "yarn/stock/box_columns.h"
 
 // Messages of failed expectations name the texts.
 inline std::ostream& operator<<(std::ostream& os, const QString& s) { return os << s.toStdString(); }

@@ -4,17 +4,17 @@
 
 #include "app/globals.h"
 #include "app/messages.h"
-#include "controls/date_box.h"
-#include "controls/float_box.h"
+#include "controls/boxes/date_box.h"
+#include "controls/boxes/float_box.h"
 #include <QLabel>
 #include "controls/grid/grid.h"
 #include "controls/labels.h"
-#include "controls/text_box.h"
+#include "controls/boxes/text_box.h"
 #include "controls/twips.h"
 #include "db/db_session.h"
-#include "gridtools/grid_nav.h"
+#include "gridtools/navigator/grid_nav.h"
 #include "gridtools/input_helpers.h"
-#include "gridtools/nav_columns.h"
+#include "gridtools/navigator/nav_columns.h"
 #include "platform/dialogs.h"
 
 namespace {

@@ -11,7 +11,7 @@
 // - An emptied rate box saves 0.
 #include <array>
 
-#include "data/descriptors.h"
+#include "data/binding/descriptors.h"
 #include "gridtools/number_text.h"
 #include "settlement/rates/rate_register_frame.h"
 

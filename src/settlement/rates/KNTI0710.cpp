@@ -2,15 +2,15 @@
 
 #include <QLabel>
 
-#include "app/error_box.h"
-#include "controls/date_box.h"
-#include "controls/float_box.h"
+#include "app/shell/error_box.h"
+#include "controls/boxes/date_box.h"
+#include "controls/boxes/float_box.h"
 #include "controls/grid/grid.h"
 #include "controls/labels.h"
-#include "controls/text_box.h"
+#include "controls/boxes/text_box.h"
 #include "controls/twips.h"
 #include "gridtools/input_helpers.h"
-#include "gridtools/nav_columns.h"
+#include "gridtools/navigator/nav_columns.h"
 #include "gridtools/number_text.h"
 #include "platform/clock.h"
 

@@ -6,7 +6,7 @@
 // - The month of a save or delete and both months of the range must be "YYYY/MM" months: an
 //   empty or half-typed month is never saved, deleted or queried as a key.
 // - An emptied percentage saves 0.
-#include "data/descriptors.h"
+#include "data/binding/descriptors.h"
 #include "settlement/rates/rate_register_frame.h"
 
 class cFloat;

@@ -21,7 +21,7 @@
 
 #include "app/screen.h"
 #include "db/value.h"
-#include "gridtools/nav_screen.h"
+#include "gridtools/navigator/nav_screen.h"
 
 class QLabel;
 class QToolButton;

@@ -7,12 +7,12 @@
 #include <QToolButton>
 
 #include "app/messages.h"
-#include "controls/date_box.h"
-#include "controls/float_box.h"
+#include "controls/boxes/date_box.h"
+#include "controls/boxes/float_box.h"
 #include "controls/grid/grid.h"
 #include "controls/labels.h"
-#include "controls/text_box.h"
-#include "gridtools/grid_nav.h"
+#include "controls/boxes/text_box.h"
+#include "gridtools/navigator/grid_nav.h"
 #include "gridtools/tooltip.h"
 #include "settlement/rates/KNTI0709.h"
 

@@ -9,14 +9,14 @@
 #include <QTest>
 
 #include "app/demo_data.h"
-#include "app/main_window.h"
-#include "controls/combo_box.h"
-#include "controls/date_box.h"
-#include "controls/text_box.h"
+#include "app/shell/main_window.h"
+#include "controls/boxes/combo_box.h"
+#include "controls/boxes/date_box.h"
+#include "controls/boxes/text_box.h"
 #include "controls/grid/grid.h"
 #include "controls/labels.h"
-#include "customers/KNTI01072.h"
-#include "data/descriptors.h"
+#include "customers/terms/KNTI01072.h"
+#include "data/binding/descriptors.h"
 #include "settlement/rates/KNTI0709.h"
 #include "settlement/rates/KNTI0710.h"
 

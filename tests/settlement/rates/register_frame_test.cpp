@@ -6,13 +6,13 @@
 #include <QTest>
 #include <QToolButton>
 
-#include "app/function_keys.h"
-#include "app/main_window.h"
-#include "controls/date_box.h"
-#include "controls/float_box.h"
+#include "app/shell/function_keys.h"
+#include "app/shell/main_window.h"
+#include "controls/boxes/date_box.h"
+#include "controls/boxes/float_box.h"
 #include "controls/labels.h"
-#include "controls/text_box.h"
-#include "gridtools/grid_nav.h"
+#include "controls/boxes/text_box.h"
+#include "gridtools/navigator/grid_nav.h"
 #include "settlement/rates/KNTI0709.h"
 #include "settlement/rates/KNTI0710.h"
 

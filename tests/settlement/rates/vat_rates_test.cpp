@@ -2,12 +2,12 @@
 // of months, the hidden fraction column, the month defaults and the months that are no month.
 #include "settlement/settlement_fixture.h"
 
-#include "controls/date_box.h"
-#include "controls/float_box.h"
+#include "controls/boxes/date_box.h"
+#include "controls/boxes/float_box.h"
 #include "controls/grid/grid.h"
-#include "controls/text_box.h"
-#include "gridtools/grid_nav.h"
-#include "gridtools/nav_widgets.h"
+#include "controls/boxes/text_box.h"
+#include "gridtools/navigator/grid_nav.h"
+#include "gridtools/navigator/nav_widgets.h"
 #include "settlement/rates/KNTI0710.h"
 
 namespace {

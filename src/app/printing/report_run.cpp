@@ -1,0 +1,92 @@
+#include "app/printing/report_run.h"
+
+#include <QPrinter>
+
+#include "app/shell/error_box.h"
+#include "app/globals.h"
+#include "app/printing/report_files.h"
+#include "app/printing/report_view.h"
+#include "db/db_session.h"
+#include "platform/dialogs.h"
+#include "report/report.h"
+#include "report/report_renderer.h"
+
+ReportRequest& ReportRequest::formula(const QString& name, const QString& value)
+{
+    return formulaText(name, report::textConstant(value));
+}
+
+ReportRequest& ReportRequest::formulaText(const QString& name, const QString& text)
+{
+    formulas.append({name, text});
+    return *this;
+}
+
+ReportRequest& ReportRequest::parameter(const QString& value)
+{
+    return parameterAt(parameters.isEmpty() ? 1 : parameters.back().first + 1, value);
+}
+
+ReportRequest& ReportRequest::parameterAt(int position, const QString& value)
+{
+    parameters.append({position, value});
+    return *this;
+}
+
+std::shared_ptr<report::Report> fnReport_Open(const ReportRequest& request)
+{
+    sbMousePointer_Wait();
+    const QString id = request.reportId.trimmed();
+    if (!sbReport_UseLog(id)) {
+        sbMousePointer_Default();
+        return nullptr;
+    }
+    try {
+        gobjReport = report::Report::open(fnReportFolder() + id + QStringLiteral(".RPT"));
+        for (int i = 0; i < gobjReport->formulaFieldCount(); ++i) {
+            const QString name = gobjReport->formulaFieldName(i).toUpper();
+            for (const auto& [wanted, text] : request.formulas)
+                if (wanted.toUpper() == name) gobjReport->setFormulaText(i, text);
+        }
+        for (const auto& [position, value] : request.parameters) gobjReport->addParameterValue(position, value);
+        // The report reads through the program's own connection: the log-on the configuration
+        // gives is the one that connection was opened with.
+        gobjReport->refresh(gobjConnHolder ? gobjConnHolder->Connection() : nullptr);
+    } catch (const report::ReportError& e) {
+        sbMousePointer_Default();
+        sbErrorBox(e.message());
+        return nullptr;
+    }
+    return gobjReport;
+}
+
+bool fnReport_Preview(const ReportRequest& request, int zoom)
+{
+    const auto opened = fnReport_Open(request);
+    if (!opened) return false;
+    FrmRptView view;
+    view.CRViewer1->setReportSource(opened);
+    giRptZoom = static_cast<qint16>(zoom);
+    platform::Dialogs::current().exec(view);
+    sbMousePointer_Default();
+    return true;
+}
+
+bool fnReport_Print(const ReportRequest& request)
+{
+    const auto opened = fnReport_Open(request);
+    if (!opened) return false;
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setDocName(opened->name());
+    try {
+        if (printer.printerName().isEmpty()) throw report::ReportError(QStringLiteral("설치된 기본 프린터가 없습니다."));
+        // The default printer keeps its paper: the report's pages are scaled to fit it.
+        report::ReportRenderer(*opened).print(printer, report::ReportRenderer::Paper::Printer);
+    } catch (const report::ReportError& e) {
+        sbMousePointer_Default();
+        sbErrorBox(e.message());
+        return false;
+    }
+    sbMousePointer_Default();
+    return true;
+}

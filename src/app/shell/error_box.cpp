@@ -1,0 +1,22 @@
+#include "app/shell/error_box.h"
+
+#include <QApplication>
+#include <QCursor>
+
+#include "app/messages.h"
+#include "platform/dialogs.h"
+
+void sbErrorBox(const QString& text)
+{
+    platform::Dialogs::current().msgBox(text, platform::MB_EXCLAMATION, gsMsgTitle());
+}
+
+void sbMousePointer_Wait()
+{
+    if (!QApplication::overrideCursor()) QApplication::setOverrideCursor(Qt::WaitCursor);
+}
+
+void sbMousePointer_Default()
+{
+    while (QApplication::overrideCursor()) QApplication::restoreOverrideCursor();
+}

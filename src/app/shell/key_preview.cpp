@@ -1,0 +1,113 @@
+#include "app/shell/key_preview.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QPointer>
+
+#include "app/globals.h"
+#include "app/shell/main_window.h"
+#include "app/screen.h"
+#include "controls/control_events.h"
+#include "controls/keycodes.h"
+
+namespace {
+
+// The screen a key typed into `w` belongs to: the screen around the control, or, for a key the
+// main window itself receives (a screen just opened with nothing focused in it, the toolbar,
+// the window frame), the screen in front. A pop-up window of its own (a finder, a box) belongs
+// to none.
+Screen* screenOf(QWidget* w)
+{
+    if (Screen* screen = Screen::of(w)) return screen;
+    if (w && gfrmMain && w->window() == gfrmMain) return gfrmMain->ActiveForm();
+    return nullptr;
+}
+
+// The in-house boxes and the grids report a key through their KeyDown first; they take the
+// screen's look at the character from there.
+bool reportsKeys(const QWidget* w)
+{
+    if (dynamic_cast<const controls::ControlEvents*>(w)) return true;
+    for (; w; w = w->parentWidget())
+        if (w->inherits("Spread")) return true;
+    return false;
+}
+
+// A key press is taken out of normal delivery once, shown to the screen, then handed to its
+// receiver again (with the filter stepping aside), so that the screen sees it exactly once even
+// though Qt offers an unhandled key to every parent in turn. The screen's look at the character
+// goes with the key: the control takes it after its own KeyDown and before it handles the
+// character; a control without a KeyDown of its own (a plain box, a button) gets the character
+// only after the screen had it. An offer a control did not take runs after delivery.
+class KeyPreview : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() != QEvent::KeyPress || delivering_ > 0 || !watched->isWidgetType()) return false;
+        auto* target = static_cast<QWidget*>(watched);
+        QPointer<Screen> screen = screenOf(target);
+        if (!screen || !screen->isLoaded() || screen->isUnloading()) return false;
+
+        auto* key = static_cast<QKeyEvent*>(event);
+        QPointer<QWidget> receiver = target;
+        int code = controls::vbKeyCode(*key);
+        if (code != 0) {
+            screen->Form_KeyDown(code, controls::vbShiftState(*key));
+            if (code == 0 || !receiver || !screen || screen->isUnloading()) {
+                event->accept();
+                return true;
+            }
+        }
+        const QString text = key->text();
+        auto keyPress = [screen](int& ascii) {
+            if (screen && !screen->isUnloading()) screen->Form_KeyPress(ascii);
+        };
+        if (text.size() == 1 && !reportsKeys(receiver)) {
+            // No KeyDown of its own to come first: the screen looks at the character before it.
+            int ascii = text.at(0).unicode();
+            keyPress(ascii);
+            if (ascii == 0 || !receiver || !screen || screen->isUnloading()) {
+                event->accept();
+                return true;
+            }
+            if (ascii != text.at(0).unicode()) {
+                QKeyEvent replaced(key->type(), key->key(), key->modifiers(), QString(QChar(char16_t(ascii))));
+                deliver(receiver, &replaced);
+                event->accept();
+                return true;
+            }
+        } else if (text.size() == 1) {
+            controls::offerFormKeyPress(receiver, keyPress);
+        }
+        deliver(receiver, event);
+        if (controls::withdrawFormKeyPress()) {
+            int ascii = text.at(0).unicode();
+            keyPress(ascii);
+        }
+        event->accept();
+        return true;
+    }
+
+private:
+    void deliver(QWidget* receiver, QEvent* event)
+    {
+        ++delivering_;
+        QApplication::sendEvent(receiver, event);
+        --delivering_;
+    }
+
+    int delivering_ = 0;
+};
+
+} // namespace
+
+void installKeyPreview()
+{
+    static KeyPreview* filter = nullptr;
+    if (filter || !qApp) return;
+    filter = new KeyPreview(qApp);
+    qApp->installEventFilter(filter);
+}

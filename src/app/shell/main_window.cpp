@@ -1,0 +1,349 @@
+#include "app/shell/main_window.h"
+
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLocale>
+#include <QPointer>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPainter>
+#include <QTimer>
+
+#include "app/company_info.h"
+#include "app/shell/error_box.h"
+#include "app/shell/form_title.h"
+#include "app/shell/function_keys.h"
+#include "app/screen.h"
+#include "app/shell/status_bar.h"
+#include "app/shell/toolbar_icons.h"
+#include "controls/toolbar.h"
+#include "controls/twips.h"
+#include "platform/clock.h"
+
+namespace {
+
+constexpr int kClockInterval = 500;
+constexpr int kRepeatFirst = 450;
+constexpr int kRepeatNext = 60;
+// The title keeps this distance from the right edge of the window.
+constexpr int kTitleRightMargin = controls::twipsToPixels(300);
+
+// The client area behind the child windows: the background picture scaled to fit, on a quiet
+// gradient; without a picture the company's name and the system's caption stand faintly in it.
+class BackgroundArea : public QMdiArea {
+public:
+    QPixmap picture;
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter p(viewport());
+        QLinearGradient fill(0, 0, 0, viewport()->height());
+        fill.setColorAt(0, QColor(226, 232, 240));
+        fill.setColorAt(1, QColor(196, 207, 220));
+        p.fillRect(viewport()->rect(), fill);
+        if (picture.isNull()) {
+            paintWatermark(p);
+            return;
+        }
+        const QSize size = picture.size().scaled(viewport()->size(), Qt::KeepAspectRatio);
+        const QRect target(QPoint((viewport()->width() - size.width()) / 2, (viewport()->height() - size.height()) / 2), size);
+        p.setRenderHint(QPainter::SmoothPixmapTransform);
+        p.drawPixmap(target, picture);
+    }
+
+private:
+    void paintWatermark(QPainter& p)
+    {
+        const QRect area = viewport()->rect();
+        QFont font = p.font();
+        font.setBold(true);
+        font.setPixelSize(std::max(24, area.height() / 9));
+        p.setFont(font);
+        p.setPen(QColor(255, 255, 255, 150));
+        const QRect upper(area.left(), area.top(), area.width(), area.height() / 2);
+        p.drawText(upper, Qt::AlignHCenter | Qt::AlignBottom, gsSName.isEmpty() ? QString::fromUtf8(kMainCaption) : gsSName);
+        font.setPixelSize(std::max(14, area.height() / 24));
+        font.setBold(false);
+        p.setFont(font);
+        p.setPen(QColor(70, 90, 120, 110));
+        const QRect lower(area.left(), area.top() + area.height() / 2 + 8, area.width(), area.height() / 2);
+        p.drawText(lower, Qt::AlignHCenter | Qt::AlignTop, QString::fromUtf8(kMainCaption));
+    }
+};
+
+// The plate behind the title label.
+class TitlePlate : public QFrame {
+public:
+    using QFrame::QFrame;
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter p(this);
+        p.setRenderHint(QPainter::Antialiasing);
+        QLinearGradient fill(0, 0, 0, height());
+        fill.setColorAt(0, QColor(58, 98, 156));
+        fill.setColorAt(1, QColor(28, 58, 104));
+        p.setPen(QPen(QColor(20, 40, 74), 1));
+        p.setBrush(fill);
+        p.drawRoundedRect(QRectF(rect()).adjusted(0.5, 3.5, -0.5, -3.5), 6, 6);
+    }
+};
+
+} // namespace
+
+KNTMAIN::KNTMAIN()
+{
+    setObjectName(QString::fromLatin1(kMainName));
+    setWindowTitle(QString::fromUtf8(kMainCaption));
+    setWindowIcon(fnAppIcon());
+    auto* area = new BackgroundArea;
+    mdiArea = area;
+    mdiArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    mdiArea->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    setCentralWidget(mdiArea);
+    connect(mdiArea, &QMdiArea::subWindowActivated, this, &KNTMAIN::onSubWindowActivated);
+
+    StsBar = new xStatusBar(this);
+    setStatusBar(StsBar);
+    buildToolbar();
+    buildMenus();
+
+    Timer1 = new QTimer(this);
+    Timer1->setInterval(kClockInterval);
+    connect(Timer1, &QTimer::timeout, this, &KNTMAIN::Timer1_Timer);
+    timSS_MOVE = new QTimer(this);
+    timSS_MOVE->setInterval(kRepeatFirst);
+    connect(timSS_MOVE, &QTimer::timeout, this, &KNTMAIN::timSS_MOVE_Timer);
+}
+
+KNTMAIN::~KNTMAIN()
+{
+    // The child windows go with the area; their going must not activate anything any more.
+    disconnect(mdiArea, nullptr, this, nullptr);
+}
+
+void KNTMAIN::buildToolbar()
+{
+    MyToolBar1 = new xToolbar(this);
+    MyToolBar1->setObjectName(QStringLiteral("MyToolBar1"));
+    MyToolBar1->setIconSize(QSize(28, 28));
+    MyToolBar1->setStyleSheet(QStringLiteral("QToolButton { min-width: 46px; padding: 2px 3px; }"));
+    for (int i = 0; i < kToolButtonCount; ++i) MyToolBar1->setButton(i, QString(), fnToolIcon(i));
+    MyToolBar1->insertSeparator(MyToolBar1->actions().at(BTN_INSERT));
+    MyToolBar1->insertSeparator(MyToolBar1->actions().at(BTN_EXIT + 1));
+    MyToolBar1->ButtonClick = [this](int index) { MyToolBar1_ButtonClick(index); };
+
+    auto* spacer = new QWidget;
+    spacer->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+    MyToolBar1->addWidget(spacer);
+    picBackImg = new TitlePlate;
+    picBackImg->setObjectName(QStringLiteral("picBackImg"));
+    picBackImg->setFixedWidth(440);
+    SpnTitle = new QLabel(picBackImg);
+    SpnTitle->setObjectName(QStringLiteral("SpnTitle"));
+    SpnTitle->setTextFormat(Qt::PlainText);
+    SpnTitle->setAlignment(Qt::AlignCenter);
+    SpnTitle->setStyleSheet(QStringLiteral("color: white; background: transparent;"));
+    QFont title = SpnTitle->font();
+    title.setBold(true);
+    SpnTitle->setFont(title);
+    auto* plateLayout = new QHBoxLayout(picBackImg);
+    plateLayout->setContentsMargins(10, 4, 10, 4);
+    plateLayout->addWidget(SpnTitle);
+    MyToolBar1->addWidget(picBackImg);
+    auto* margin = new QWidget;
+    margin->setFixedWidth(kTitleRightMargin);
+    MyToolBar1->addWidget(margin);
+    addToolBar(Qt::TopToolBarArea, MyToolBar1);
+}
+
+void KNTMAIN::setToolbarCaptions()
+{
+    for (int i = 0; i < kToolButtonCount; ++i)
+        MyToolBar1->setButton(i, fnToolCaption(i, gsWorkGubn), fnToolIcon(i), fnToolTip(i, gsWorkGubn));
+}
+
+void KNTMAIN::MDIForm_Load()
+{
+    if (loaded_) return;
+    loaded_ = true;
+    setToolbarCaptions();
+    fnTrapped([] { sbForm_TitleShow(QString::fromUtf8(kMainCaption), QString::fromLatin1(kMainName)); });
+    sbIME_Korean(this);
+    Chk_mnu_Name();
+    sbMenu_Refresh();
+    fnTrapped([] { sbCompanyInfo_Load(); });
+    Timer1_Timer();
+    Timer1->start();
+}
+
+void KNTMAIN::MDIForm_Unload()
+{
+    if (ended_) return;
+    if (ActiveForm())
+        MnuEnd_Click();
+    else
+        endProgram();
+}
+
+void KNTMAIN::MnuEnd_Click()
+{
+    bool allClosed = true;
+    fnTrapped([&] {
+        if (!ActiveForm()) sbMousePointer_Default();
+        // Every screen closes as its close box would, the one in front first, so each may ask
+        // about its unsaved input; one whose user stays keeps the program running.
+        while (QPointer<Screen> screen = ActiveForm()) {
+            screen->Unload();
+            if (screen && screen->isLoaded() && !screen->isUnloading()) {
+                allClosed = false;
+                return;
+            }
+        }
+    });
+    if (allClosed) endProgram();
+}
+
+void KNTMAIN::Data_Exit() { endProgram(); }
+
+void KNTMAIN::endProgram()
+{
+    if (ended_) return;
+    ended_ = true;
+    Timer1->stop();
+    timSS_MOVE->stop();
+    hide();
+    QCoreApplication::exit(0);
+}
+
+void KNTMAIN::closeEvent(QCloseEvent* event)
+{
+    MDIForm_Unload();
+    if (ended_)
+        event->accept();
+    else
+        event->ignore(); // a screen's user chose to stay with unsaved input
+}
+
+void KNTMAIN::MnuWinSub_Click(int Index)
+{
+    sbMousePointer_Wait();
+    fnTrapped([&] {
+        const QList<QMdiSubWindow*> windows = mdiArea->subWindowList();
+        const QRect area = mdiArea->viewport()->rect();
+        QList<QMdiSubWindow*> open;
+        for (QMdiSubWindow* w : windows)
+            if (!w->isHidden() && !w->isMinimized()) open << w;
+        if ((Index == 0 || Index == 1) && !open.isEmpty()) {
+            const int n = int(open.size());
+            for (int i = 0; i < n; ++i) {
+                open[i]->showNormal();
+                if (Index == 0)
+                    open[i]->setGeometry(0, area.height() * i / n, area.width(), area.height() / n);
+                else
+                    open[i]->setGeometry(area.width() * i / n, 0, area.width() / n, area.height());
+            }
+        } else if (Index == 2) {
+            mdiArea->cascadeSubWindows();
+        } else if (Index == 3) {
+            int x = 0;
+            for (QMdiSubWindow* w : windows) {
+                if (!w->isMinimized()) continue;
+                w->move(x, area.height() - w->height());
+                x += w->width();
+            }
+        }
+    });
+    sbMousePointer_Default();
+}
+
+void KNTMAIN::MyToolBar1_ButtonClick(int Index)
+{
+    if (StsBar->PanelText(4) != QLatin1String(kMainName))
+        sbToolBar_Execute(Index);
+    else
+        MnuEnd_Click();
+}
+
+void KNTMAIN::Timer1_Timer()
+{
+    const QDateTime now = platform::Clock::now();
+    const int hour = now.time().hour();
+    const int hour12 = hour % 12 == 0 ? 12 : hour % 12;
+    const QLocale locale = QLocale::system();
+    StsBar->setPanelText(5, QStringLiteral("%1  %2:%3  %4")
+                                .arg(now.toString(QStringLiteral("yyyy/MM/dd")))
+                                .arg(hour12, 2, 10, QLatin1Char('0'))
+                                .arg(now.toString(QStringLiteral("mm:ss")), hour < 12 ? locale.amText() : locale.pmText()));
+}
+
+void KNTMAIN::timSS_MOVE_Timer()
+{
+    if (timSS_MOVE->interval() != kRepeatNext) timSS_MOVE->setInterval(kRepeatNext);
+    if (StsBar->PanelText(4) == QLatin1String(kMainName)) return;
+    if (Screen* screen = ActiveForm()) screen->sbSS_MOVE_AUTO();
+}
+
+void KNTMAIN::setBackgroundPicture(const QPixmap& picture)
+{
+    static_cast<BackgroundArea*>(mdiArea)->picture = picture;
+    mdiArea->viewport()->update();
+}
+
+bool KNTMAIN::hasBackgroundPicture() const { return !static_cast<BackgroundArea*>(mdiArea)->picture.isNull(); }
+
+Screen* KNTMAIN::ActiveForm() const
+{
+    if (front_ && front_->isLoaded() && !front_->isUnloading()) return front_;
+    const QList<QMdiSubWindow*> history = mdiArea->subWindowList(QMdiArea::ActivationHistoryOrder);
+    for (auto it = history.crbegin(); it != history.crend(); ++it) {
+        auto* screen = qobject_cast<Screen*>((*it)->widget());
+        if (screen && screen->isLoaded() && !screen->isUnloading()) return screen;
+    }
+    return nullptr;
+}
+
+void KNTMAIN::loadScreen(Screen* screen)
+{
+    ++loadingScreens_;
+    QMdiSubWindow* sub = mdiArea->addSubWindow(screen);
+    sub->setAttribute(Qt::WA_DeleteOnClose);
+    sub->setWindowIcon(fnAppIcon());
+    screen->Load();
+    sub->showMaximized();
+    --loadingScreens_;
+}
+
+void KNTMAIN::activateScreen(Screen* screen)
+{
+    if (!screen) return;
+    if (QMdiSubWindow* sub = screen->subWindow()) {
+        if (sub->isHidden()) sub->showMaximized();
+        mdiArea->setActiveSubWindow(sub);
+    }
+    screenActivated(screen);
+}
+
+void KNTMAIN::screenUnloaded(Screen* screen)
+{
+    if (front_ == screen) front_ = nullptr;
+}
+
+void KNTMAIN::onSubWindowActivated(QMdiSubWindow* sub)
+{
+    if (loadingScreens_ > 0 || !sub) return;
+    screenActivated(qobject_cast<Screen*>(sub->widget()));
+}
+
+void KNTMAIN::screenActivated(Screen* screen)
+{
+    // Focus leaving the program and coming back re-activates the same child window; the screen's
+    // activation only runs when another screen comes to the front.
+    if (!screen || screen == front_ || !screen->isLoaded() || screen->isUnloading()) return;
+    front_ = screen;
+    fnTrapped([screen] { screen->Form_Activate(); });
+}

@@ -1,0 +1,222 @@
+#include "app/shell/toolbar_icons.h"
+
+#include <QPainter>
+#include <QPainterPath>
+#include <QPixmap>
+#include <array>
+
+#include "app/shell/function_keys.h"
+#include "app/language.h"
+
+namespace {
+
+struct ToolText {
+    TextPair caption;
+    const char* key;
+};
+
+constexpr std::array<ToolText, kToolButtonCount> kTexts = {{
+    {{"조회", "Truy van"}, "F2"},
+    {{"찾기", "Tim"}, "Shift+F2"},
+    {{"처음", "Dau"}, "Shift+F11"},
+    {{"이전", "Truoc"}, "F11"},
+    {{"다음", "Sau"}, "F12"},
+    {{"마지막", "Cuoi"}, "Shift+F12"},
+    {{"신규", "Moi"}, "F3"},
+    {{"저장", "Luu"}, "F5"},
+    {{"삭제", "Xoa"}, "F4"},
+    {{"인쇄", "In"}, "F10, Ctrl+P"},
+    {{"종료", "Thoat"}, "Alt+X"},
+}};
+
+constexpr int kSize = 32;
+
+const QColor kNavy(36, 74, 128);
+const QColor kBlue(52, 120, 200);
+const QColor kGreen(46, 150, 70);
+const QColor kRed(200, 50, 45);
+const QColor kPaper(250, 250, 246);
+const QColor kEdge(96, 104, 116);
+
+void magnifier(QPainter& p, QPointF centre, qreal radius)
+{
+    p.setPen(QPen(QColor(120, 80, 40), 4.5, Qt::SolidLine, Qt::RoundCap));
+    const QPointF handle = centre + QPointF(radius * 0.75, radius * 0.75);
+    p.drawLine(handle, handle + QPointF(radius * 0.8, radius * 0.8));
+    p.setPen(QPen(kNavy, 2.5));
+    p.setBrush(QColor(200, 225, 250));
+    p.drawEllipse(centre, radius, radius);
+}
+
+void document(QPainter& p, QRectF r)
+{
+    p.setPen(QPen(kEdge, 1.5));
+    p.setBrush(kPaper);
+    QPainterPath page;
+    page.moveTo(r.topLeft());
+    page.lineTo(r.right() - 7, r.top());
+    page.lineTo(r.right(), r.top() + 7);
+    page.lineTo(r.bottomRight());
+    page.lineTo(r.bottomLeft());
+    page.closeSubpath();
+    p.drawPath(page);
+    p.setPen(QPen(QColor(170, 178, 190), 1.5));
+    for (qreal y = r.top() + 10; y < r.bottom() - 3; y += 5) p.drawLine(QPointF(r.left() + 4, y), QPointF(r.right() - 4, y));
+}
+
+void triangle(QPainter& p, qreal tipX, bool pointsLeft, const QColor& colour)
+{
+    QPainterPath t;
+    const qreal w = 11;
+    t.moveTo(tipX, 16);
+    t.lineTo(pointsLeft ? tipX + w : tipX - w, 7);
+    t.lineTo(pointsLeft ? tipX + w : tipX - w, 25);
+    t.closeSubpath();
+    p.setPen(QPen(colour.darker(130), 1.2));
+    p.setBrush(colour);
+    p.drawPath(t);
+}
+
+void bar(QPainter& p, qreal x)
+{
+    p.setPen(Qt::NoPen);
+    p.setBrush(kNavy);
+    p.drawRoundedRect(QRectF(x, 7, 4, 18), 1, 1);
+}
+
+void drawIcon(QPainter& p, int index)
+{
+    switch (index) {
+    case BTN_QUERY:
+        magnifier(p, {13, 13}, 8.5);
+        break;
+    case BTN_FIND:
+        document(p, {3, 2, 18, 24});
+        magnifier(p, {18, 17}, 6.5);
+        break;
+    case BTN_TOP:
+        bar(p, 5);
+        triangle(p, 10, true, kBlue);
+        triangle(p, 17, true, kBlue);
+        break;
+    case BTN_PREVIOUS:
+        triangle(p, 10, true, kBlue);
+        break;
+    case BTN_NEXT:
+        triangle(p, 22, false, kBlue);
+        break;
+    case BTN_BOTTOM:
+        triangle(p, 15, false, kBlue);
+        triangle(p, 22, false, kBlue);
+        bar(p, 23);
+        break;
+    case BTN_INSERT:
+        document(p, {5, 2, 19, 26});
+        p.setPen(QPen(kGreen, 4, Qt::SolidLine, Qt::RoundCap));
+        p.drawLine(QPointF(23, 17), QPointF(23, 29));
+        p.drawLine(QPointF(17, 23), QPointF(29, 23));
+        break;
+    case BTN_SAVE: {
+        p.setPen(QPen(kNavy.darker(120), 1.5));
+        p.setBrush(kBlue);
+        p.drawRoundedRect(QRectF(4, 4, 24, 24), 3, 3);
+        p.setBrush(kPaper);
+        p.drawRect(QRectF(9, 4, 14, 9));
+        p.setBrush(QColor(220, 226, 236));
+        p.drawRect(QRectF(8, 17, 16, 11));
+        p.setPen(Qt::NoPen);
+        p.setBrush(kNavy);
+        p.drawRect(QRectF(18, 5.5, 3, 6));
+        break;
+    }
+    case BTN_DELETE:
+        document(p, {4, 2, 19, 26});
+        p.setPen(QPen(kRed, 4, Qt::SolidLine, Qt::RoundCap));
+        p.drawLine(QPointF(17, 17), QPointF(28, 28));
+        p.drawLine(QPointF(28, 17), QPointF(17, 28));
+        break;
+    case BTN_PRINT:
+        p.setPen(QPen(kEdge, 1.5));
+        p.setBrush(kPaper);
+        p.drawRect(QRectF(9, 3, 14, 10));
+        p.setBrush(QColor(120, 130, 145));
+        p.drawRoundedRect(QRectF(3, 12, 26, 12), 3, 3);
+        p.setBrush(kPaper);
+        p.drawRect(QRectF(9, 19, 14, 10));
+        p.setPen(QPen(QColor(170, 178, 190), 1.2));
+        p.drawLine(QPointF(11, 23), QPointF(21, 23));
+        p.drawLine(QPointF(11, 26), QPointF(21, 26));
+        p.setPen(Qt::NoPen);
+        p.setBrush(kGreen);
+        p.drawEllipse(QPointF(25, 15.5), 1.6, 1.6);
+        break;
+    case BTN_EXIT: {
+        p.setPen(QPen(kEdge, 1.5));
+        p.setBrush(QColor(176, 120, 72));
+        p.drawRect(QRectF(4, 3, 14, 26));
+        p.setBrush(QColor(240, 220, 120));
+        p.drawEllipse(QPointF(15, 16), 1.5, 1.5);
+        p.setPen(QPen(kRed, 3.5, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        p.drawLine(QPointF(17, 16), QPointF(29, 16));
+        p.drawLine(QPointF(24, 11), QPointF(29, 16));
+        p.drawLine(QPointF(24, 21), QPointF(29, 16));
+        break;
+    }
+    default:
+        break;
+    }
+}
+
+void drawAppIcon(QPainter& p)
+{
+    QLinearGradient fill(0, 0, 0, kSize);
+    fill.setColorAt(0, QColor(58, 98, 156));
+    fill.setColorAt(1, QColor(28, 58, 104));
+    p.setPen(Qt::NoPen);
+    p.setBrush(fill);
+    p.drawRoundedRect(QRectF(1, 1, 30, 30), 6, 6);
+    QFont font = p.font();
+    font.setBold(true);
+    font.setPixelSize(20);
+    p.setFont(font);
+    p.setPen(Qt::white);
+    p.drawText(QRectF(0, 0, kSize, kSize), Qt::AlignCenter, QStringLiteral("K"));
+}
+
+template <typename Draw>
+QIcon paintedIcon(Draw draw)
+{
+    QIcon icon;
+    for (const int scale : {1, 2}) {
+        QPixmap pixmap(kSize * scale, kSize * scale);
+        pixmap.setDevicePixelRatio(scale);
+        pixmap.fill(Qt::transparent);
+        QPainter p(&pixmap);
+        p.setRenderHint(QPainter::Antialiasing);
+        draw(p);
+        p.end();
+        icon.addPixmap(pixmap);
+    }
+    return icon;
+}
+
+} // namespace
+
+QIcon fnToolIcon(int index)
+{
+    return paintedIcon([index](QPainter& p) { drawIcon(p, index); });
+}
+
+QIcon fnAppIcon() { return paintedIcon(drawAppIcon); }
+
+QString fnToolCaption(int index, const QString& workGubn)
+{
+    if (index < 0 || index >= kToolButtonCount) return {};
+    return fnLangText(kTexts[std::size_t(index)].caption, workGubn);
+}
+
+QString fnToolTip(int index, const QString& workGubn)
+{
+    if (index < 0 || index >= kToolButtonCount) return {};
+    return fnToolCaption(index, workGubn) + QStringLiteral(" (") + QLatin1String(kTexts[std::size_t(index)].key) + QLatin1Char(')');
+}

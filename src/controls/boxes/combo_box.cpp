@@ -1,0 +1,104 @@
+#include "controls/boxes/combo_box.h"
+
+ComboBox::ComboBox(QWidget* parent) : QComboBox(parent)
+{
+    setInsertPolicy(QComboBox::NoInsert);
+    connect(this, &QComboBox::activated, this, [this] { controls::fire(Click); });
+}
+
+void ComboBox::setListIndex(int index)
+{
+    if (index < -1 || index >= count() || index == currentIndex())
+        return;
+    setCurrentIndex(index);
+    controls::fire(Click);
+}
+
+void ComboBox::AddItem(const QString& text, int index)
+{
+    // The list must not choose its first item by itself.
+    const int chosen = currentIndex();
+    const QString typed = currentText();
+    newIndex_ = index < 0 || index > count() ? count() : index;
+    insertItem(newIndex_, text);
+    if (chosen < 0) {
+        setCurrentIndex(-1);
+        if (isEditable())
+            setEditText(typed);
+    }
+}
+
+void ComboBox::RemoveItem(int index)
+{
+    const bool chosen = index == currentIndex();
+    removeItem(index);
+    if (chosen)
+        setCurrentIndex(-1);
+}
+
+void ComboBox::Clear()
+{
+    clear();
+    newIndex_ = -1;
+}
+
+long ComboBox::ItemData(int index) const
+{
+    return long(itemData(index).toLongLong());
+}
+
+void ComboBox::setItemData(int index, long data)
+{
+    QComboBox::setItemData(index, QVariant::fromValue(qlonglong(data)));
+}
+
+void ComboBox::setText(const QString& text)
+{
+    if (isEditable()) {
+        if (text == currentText())
+            return;
+        setEditText(text);
+        controls::fire(Change);
+        return;
+    }
+    const int index = findText(text, Qt::MatchExactly);
+    if (index >= 0)
+        setListIndex(index);
+}
+
+void ComboBox::typeInto(const std::function<void()>& edit)
+{
+    const QString before = currentText();
+    const int chosen = currentIndex();
+    edit();
+    if (isEditable() && currentIndex() == chosen && currentText() != before)
+        controls::fire(Change);
+}
+
+void ComboBox::keyPressEvent(QKeyEvent* e)
+{
+    handleKeyPress(e, [this](QKeyEvent* k) { typeInto([this, k] { QComboBox::keyPressEvent(k); }); });
+}
+
+void ComboBox::inputMethodEvent(QInputMethodEvent* e)
+{
+    typeInto([this, e] { QComboBox::inputMethodEvent(e); });
+}
+
+void ComboBox::keyReleaseEvent(QKeyEvent* e)
+{
+    QComboBox::keyReleaseEvent(e);
+    handleKeyRelease(e);
+}
+
+void ComboBox::focusInEvent(QFocusEvent* e)
+{
+    QComboBox::focusInEvent(e);
+    handleFocusIn(e);
+}
+
+void ComboBox::focusOutEvent(QFocusEvent* e)
+{
+    QComboBox::focusOutEvent(e);
+    handleFocusOut(e);
+}

@@ -1,0 +1,199 @@
+#include "controls/boxes/date_box.h"
+
+#include "controls/box_icons.h"
+#include "platform/clock.h"
+
+#include <QAction>
+#include <QCalendarWidget>
+#include <QKeyEvent>
+#include <QPointer>
+#include <QTimer>
+
+#include "controls/user_edit.h"
+
+namespace {
+
+constexpr QChar kSlash = u'/';
+
+int fullDigits(const QString& kind)
+{
+    return kind == u"y" ? 4 : kind == u"m" ? 6 : 8;
+}
+
+QString displayFormat(const QString& kind)
+{
+    return kind == u"y" ? QStringLiteral("yyyy") : kind == u"m" ? QStringLiteral("yyyy/MM")
+                                                               : QStringLiteral("yyyy/MM/dd");
+}
+
+QString withSlashes(const QString& digits)
+{
+    QString out;
+    for (int i = 0; i < digits.size(); ++i) {
+        if (i == 4 || i == 6)
+            out += kSlash;
+        out += digits.at(i);
+    }
+    return out;
+}
+
+int digitAt(const QString& digits, int i)
+{
+    return digits.at(i).unicode() - u'0';
+}
+
+// Whether typed digits can still become a date of `full` digits, and are one when all are there.
+QValidator::State checkDigits(const QString& digits, int full)
+{
+    const int n = digits.size();
+    if (n > full)
+        return QValidator::Invalid;
+    if (n >= 4 && digits.left(4).toInt() == 0)
+        return QValidator::Invalid;
+    if (n >= 5 && digitAt(digits, 4) > 1)
+        return QValidator::Invalid;
+    if (n >= 6) {
+        const int month = digits.mid(4, 2).toInt();
+        if (month < 1 || month > 12)
+            return QValidator::Invalid;
+        const int monthDays = QDate(digits.left(4).toInt(), month, 1).daysInMonth();
+        if (n >= 7 && digitAt(digits, 6) * 10 > monthDays)
+            return QValidator::Invalid;
+        if (n == 8) {
+            const int day = digits.mid(6, 2).toInt();
+            if (day < 1 || day > monthDays)
+                return QValidator::Invalid;
+        }
+    }
+    return n == full ? QValidator::Acceptable : QValidator::Intermediate;
+}
+
+bool isWholeDate(const QString& text, const QString& kind)
+{
+    const int full = fullDigits(kind);
+    QString digits = text;
+    digits.remove(kSlash);
+    return text == withSlashes(digits) && std::all_of(digits.begin(), digits.end(), [](QChar c) {
+               return c >= u'0' && c <= u'9';
+           }) && checkDigits(digits, full) == QValidator::Acceptable;
+}
+
+} // namespace
+
+dDate::dDate(QWidget* parent)
+    : controls::LineBox(parent), calendarAction_(addAction(controls::calendarButtonIcon(), TrailingPosition))
+{
+    setPlaceholderText(QStringLiteral("YYYY/MM/DD"));
+    connect(calendarAction_, &QAction::triggered, this, &dDate::showCalendar);
+    connect(this, &QLineEdit::textEdited, this, [this] { typed_ = true; });
+    connect(this, &QLineEdit::textChanged, this, [this](const QString& text) {
+        if (text != committed_ && (text.isEmpty() || isWholeDate(text, kind_))) {
+            committed_ = text;
+            controls::fire(DateChanged);
+        }
+    });
+}
+
+void dDate::setDateKind(const QString& kind)
+{
+    const QString k = kind.trimmed().toLower();
+    if (k != u"d" && k != u"m" && k != u"y")
+        return;
+    kind_ = k;
+    calendarAction_->setVisible(kind_ != u"y");
+    setPlaceholderText(displayFormat(kind_).toUpper());
+}
+
+int dDate::DateSize() const
+{
+    return kind_ == u"y" ? 5 : kind_ == u"m" ? 8 : 11;
+}
+
+void dDate::setDateSize(int size)
+{
+    setDateKind(size >= 10 ? QStringLiteral("d") : size >= 7 ? QStringLiteral("m") : QStringLiteral("y"));
+}
+
+void dDate::setText(const QString& text)
+{
+    typed_ = false;
+    QLineEdit::setText(text);
+    committed_ = this->text();
+}
+
+bool dDate::IsDate() const
+{
+    return isWholeDate(text(), kind_);
+}
+
+QValidator::State dDate::validateInput(QString& input, int& pos) const
+{
+    QString digits;
+    int cursor = 0;
+    for (int i = 0; i < input.size(); ++i) {
+        const QChar c = input.at(i);
+        if (c >= u'0' && c <= u'9') {
+            digits += c;
+            cursor += i < pos;
+        } else if (c != kSlash) {
+            return QValidator::Invalid;
+        }
+    }
+    const auto state = digits.isEmpty() ? QValidator::Acceptable : checkDigits(digits, fullDigits(kind_));
+    if (state == QValidator::Invalid)
+        return state;
+    input = withSlashes(digits);
+    pos = 0;
+    for (int seen = 0; pos < input.size() && seen < cursor; ++pos)
+        seen += input.at(pos) != kSlash;
+    return state;
+}
+
+void dDate::editKey(QKeyEvent* e)
+{
+    if (e->key() == Qt::Key_Down && (e->modifiers() & Qt::AltModifier)) {
+        if (kind_ != u"y")
+            showCalendar();
+        e->accept();
+        return;
+    }
+    stepOverSeparator(e, kSlash);
+    controls::LineBox::editKey(e);
+}
+
+void dDate::finishEditing()
+{
+    // Not isModified(): the box rewrites each edit (the slashes), which Qt counts as no edit.
+    if (!typed_ || text().isEmpty() || IsDate())
+        return;
+    typed_ = false;
+    QLineEdit::setText(isWholeDate(committed_, kind_) ? committed_ : QString());
+    // Told once the focus has settled: the box is still handing it on.
+    QTimer::singleShot(0, this, [box = QPointer<dDate>(this)] {
+        if (box) controls::refuseInput(box, controls::Refusal::Date);
+    });
+}
+
+void dDate::showCalendar()
+{
+    if (!calendar_) {
+        calendar_ = new QCalendarWidget(this);
+        calendar_->setWindowFlags(Qt::Popup);
+        calendar_->setGridVisible(true);
+        connect(calendar_, &QCalendarWidget::clicked, this, &dDate::pick);
+        connect(calendar_, &QCalendarWidget::activated, this, &dDate::pick);
+    }
+    const QString padding = kind_ == u"y" ? QStringLiteral("/01/01") : kind_ == u"m" ? QStringLiteral("/01") : QString();
+    const QDate shown = IsDate() ? QDate::fromString(text() + padding, QStringLiteral("yyyy/MM/dd"))
+                                 : platform::Clock::today();
+    calendar_->setSelectedDate(shown);
+    calendar_->move(mapToGlobal(rect().bottomLeft()));
+    calendar_->show();
+}
+
+void dDate::pick(const QDate& date)
+{
+    calendar_->hide();
+    QLineEdit::setText(date.toString(displayFormat(kind_)));
+    controls::setUserEdited(this, true);
+}

@@ -1,0 +1,67 @@
+#include "customers/partners/partner_code.h"
+
+#include "data/sql_text.h"
+#include "db/db_session.h"
+
+namespace customers {
+
+namespace {
+
+bool allDigits(const QString& text)
+{
+    for (const QChar ch : text)
+        if (ch < QLatin1Char('0') || ch > QLatin1Char('9')) return false;
+    return true;
+}
+
+QString fourDigits(int n) { return QStringLiteral("%1").arg(n, 4, 10, QLatin1Char('0')); }
+
+} // namespace
+
+QString fnPartnerCodeRefusal(const QString& typed)
+{
+    const QString code = typed.trimmed();
+    if (code.size() > 4 || !allDigits(code))
+        return QStringLiteral("거래처코드는 4자리 이내의 숫자로 입력하십시오. (입력: %1)").arg(code);
+    return {};
+}
+
+QString fnNewPartnerCode(db::DbSession& db, const QString& typed, QString* refusal)
+{
+    const QString typedCode = typed.trimmed();
+    if (const QString why = fnPartnerCodeRefusal(typedCode); !why.isEmpty()) {
+        if (refusal) *refusal = why;
+        return {};
+    }
+    const QString wanted = fourDigits(typedCode.isEmpty() ? 1 : typedCode.toInt());
+    if (wanted == QLatin1String("0000")) {
+        if (refusal) *refusal = QStringLiteral("거래처코드 0000은 쓸 수 없습니다.");
+        return {};
+    }
+    if (!db.OpenResult(QStringLiteral("select CODE from TSL15 where CODE = ") + fnSqlStr(wanted))) {
+        if (refusal) *refusal = db.ErrorText();
+        return {};
+    }
+    const bool taken = !db.EOF();
+    db.MClose();
+    if (!taken) return wanted;
+    if (!db.OpenResult(QStringLiteral("select max(CODE) as CODE from TSL15"))) {
+        if (refusal) *refusal = db.ErrorText();
+        return {};
+    }
+    const QString highest = db.GData(0).trimmed();
+    db.MClose();
+    bool number = false;
+    const int last = highest.toInt(&number);
+    if (!number || highest.size() != 4) {
+        if (refusal) *refusal = QStringLiteral("가장 큰 거래처코드(%1)가 숫자가 아니어서 번호를 매길 수 없습니다.").arg(highest);
+        return {};
+    }
+    if (last >= 9999) {
+        if (refusal) *refusal = QStringLiteral("거래처코드가 9999까지 모두 쓰였습니다. 빈 코드를 직접 입력하십시오.");
+        return {};
+    }
+    return fourDigits(last + 1);
+}
+
+} // namespace customers

@@ -1,0 +1,66 @@
+#pragma once
+// KNTI01077 "거래처 사업부 및 팀 등록": the divisions (TSL155) of a customer's headquarters and
+// their teams (TSL157). A single-record screen of the master screen cycle for the division, with
+// the division list SS of the customer (and headquarters) and the team grid ss1 of the division,
+// saved with the division in one transaction. Opened from the customer master with the customer
+// handed over (kept as the screen's current customer).
+// Decisions of this screen:
+// - The division code is given out inside the save's transaction (the highest of the customer and
+//   headquarters plus one, three digits); new team rows without a code get theirs there too. A
+//   full range is refused, never wrapped.
+// - The mode follows the header: a list load leaves a proposed division in mode "추가", so its
+//   save inserts.
+// - Delete: a division without teams is deleted (after the code-in-use check); with teams, only
+//   the teams ticked in "삭제" are, each after the code-in-use check. Teams present but none
+//   ticked: nothing is deleted and a box says what to do.
+#include "data/master_cycle/registration_screen.h"
+
+class cText;
+class sSpread;
+
+class KNTI01077 : public RegistrationScreen {
+    Q_OBJECT
+public:
+    KNTI01077();
+
+    cText* TxtCust_Code;
+    cText* TxtCust_Name;
+    cText* txtdept_code;
+    cText* txtdept_name;
+    cText* txtpart_code;
+    cText* txtPart_Name;
+    sSpread* SS;
+    sSpread* ss1;
+
+    void Data_Query() override { fnDataSSQuery(); }
+    bool fnDataQuery(const QString& kind) override;
+    bool fnDataSSQuery() override;
+    void Data_Save() override;
+    void Data_del() override;
+    void Data_Print() override {}
+    // A division chosen in the list (row 0 does nothing).
+    void SS_Click(int row);
+    // Enter in the team name of the last, filled row: a new row with the next team code.
+    void ss1_KeyDown(int& key);
+    void sbPartCode_Make();
+    void sbTeamGrid_Load();
+
+protected:
+    void sbForm_FieldInit() override;
+    void sbSS_ColumnInit() override;
+    void sbClearView() override;
+    void sbSetDefaults() override;
+    void sbHandOverTaken() override;
+    QString fnJoins() const override;
+    bool fnBusinessRule() override;
+    bool fnBeforeWrite() override;
+    bool fnSaveDetails() override;
+
+private:
+    QString msDeptCode;
+    QString msDeptName;
+    std::vector<GridColumnInfo> mDivColumns;
+    int miDivColCnt = 0;
+    QString fnDivisionWhere() const;
+    void sbCustomerChanged();
+};

@@ -1,0 +1,211 @@
+#include "data/binding/fills.h"
+
+#include <stdexcept>
+
+#include "app/shell/error_box.h"
+#include "controls/boxes/combo_box.h"
+#include "controls/grid/grid.h"
+#include "data/feedback.h"
+#include "data/binding/form_binding.h"
+#include "db/db_session.h"
+
+namespace {
+
+void setColumnList(Spread& grid, int col, const QString& list)
+{
+    grid.Col = col;
+    grid.Col2 = col;
+    grid.Row = 1;
+    grid.Row2 = -1;
+    grid.BlockMode = true;
+    grid.setTypeComboBoxList(list);
+    grid.BlockMode = false;
+}
+
+bool isCombo(Spread& grid, int col, int row)
+{
+    grid.BlockMode = false;
+    grid.Col = col;
+    grid.Row = row;
+    return grid.CellType() == ss::CellTypeComboBox;
+}
+
+// A combo column shows the item that the column after it has chosen (the pair of a code column
+// and its name column).
+void copyComboChoices(Spread& grid, int row, int maxCols)
+{
+    for (int k = 0; k <= maxCols - 1; ++k) {
+        if (!isCombo(grid, k + 1, row))
+            continue;
+        if (k + 2 <= maxCols) {
+            grid.Col = k + 2;
+            const int choice = grid.TypeComboBoxCurSel();
+            grid.Col = k + 1;
+            grid.setTypeComboBoxCurSel(choice);
+        }
+        ++k; // the partner column is not examined itself
+    }
+}
+
+// A combo cell shows the list item in which its field's value occurs, from the occurrence on.
+void translateComboCodes(Spread& grid, int row, const std::vector<std::pair<int, QString>>& comboFields)
+{
+    for (const auto& [k, value] : comboFields) {
+        if (value.isEmpty() || !isCombo(grid, k + 1, row))
+            continue;
+        const QString list = grid.TypeComboBoxList();
+        const qsizetype p = list.indexOf(value);
+        if (p < 0)
+            continue;
+        const qsizetype tab = list.indexOf(QLatin1Char('\t'), p);
+        grid.setText(tab < 0 ? list.mid(p) : list.mid(p, tab - p));
+    }
+}
+
+enum class ComboPass { CopyChoice, TranslateCode };
+
+void fillFromResult(db::DbSession& result, Spread& grid, const std::vector<GridColumnInfo>& columns, ComboPass pass)
+{
+    if (result.RecordCount() == 0) {
+        sbSSClear(grid, 1, 1);
+        sbSSClearAll(grid);
+        return;
+    }
+    if (auto* own = dynamic_cast<sSpread*>(&grid)) {
+        if (pass == ComboPass::CopyChoice)
+            own->sbDataSSFill2(result);
+        else
+            own->sbDataSSFill(result);
+        sbSSClearAll(grid);
+        try {
+            sbSS_ColLockByFlag(grid, columns);
+        } catch (const std::exception& e) {
+            sbErrorBox(QString::fromUtf8(e.what()));
+        }
+        return;
+    }
+
+    grid.setMaxRows(result.RecordCount());
+    sbSSClear(grid, 0, grid.DataRowCnt());
+    const int maxCols = grid.MaxCols();
+    // The combo columns whose values the second pass needs, by field index.
+    std::vector<int> comboCols;
+    if (pass == ComboPass::TranslateCode)
+        for (int k = 0; k < maxCols; ++k)
+            if (isCombo(grid, k + 1, 1))
+                comboCols.push_back(k);
+    std::vector<std::vector<std::pair<int, QString>>> comboValues;
+
+    const int rows = grid.FillRows(1, -1, [&](std::vector<QString>& out) {
+        if (result.EOF())
+            return false;
+        out.resize(std::size_t(maxCols));
+        for (int k = 0; k < maxCols; ++k)
+            out[std::size_t(k)] = result.GData(k);
+        if (!comboCols.empty()) {
+            auto& values = comboValues.emplace_back();
+            for (int k : comboCols)
+                values.emplace_back(k, result.GData(k));
+        }
+        result.MoveNext();
+        return true;
+    });
+    for (int r = 1; r <= rows; ++r) {
+        if (pass == ComboPass::CopyChoice)
+            copyComboChoices(grid, r, maxCols);
+        else if (!comboValues.empty())
+            translateComboCodes(grid, r, comboValues[std::size_t(r - 1)]);
+    }
+    sbSSClearAll(grid);
+    grid.setMaxRows(rows);
+}
+
+} // namespace
+
+void sbCombo_Fill(ComboBox& box, const QString& sql, const QString& first)
+{
+    db::DbSession s(data::fnSharedConnection());
+    const bool opened = s.OpenResult(sql, 1, 3);
+    box.Clear();
+    box.AddItem(first);
+    if (opened)
+        for (; !s.EOF(); s.MoveNext())
+            box.AddItem(s.GData(0));
+    box.setListIndex(-1);
+}
+
+void sbCombo_FillPair(ComboBox& codeBox, ComboBox& nameBox, const QString& sql)
+{
+    db::DbSession s(data::fnSharedConnection());
+    const bool opened = s.OpenResult(sql, 1, 3);
+    codeBox.Clear();
+    nameBox.Clear();
+    if (opened)
+        for (; !s.EOF(); s.MoveNext()) {
+            nameBox.AddItem(s.GData(1));
+            codeBox.AddItem(s.GData(0));
+        }
+    codeBox.setListIndex(-1);
+    nameBox.setListIndex(-1);
+}
+
+void sbCombo_FillGubun(ComboBox& box)
+{
+    for (const char* level : {"거래처", "업체", "사업본부", "사업부", "팀", "S/#세부"})
+        box.AddItem(QString::fromUtf8(level));
+    box.setListIndex(5);
+}
+
+void sbCombo_SelectText(ComboBox& box, const QString& text)
+{
+    for (int i = 0; i < box.ListCount(); ++i) {
+        box.setListIndex(i);
+        if (box.Text().trimmed() == text)
+            return;
+    }
+    box.setListIndex(-1);
+}
+
+void sbSSComboList(Spread& grid, int col, QString& listOrSql, db::DbSession* db)
+{
+    if (db) {
+        db->OpenResult(listOrSql, 1, 3);
+        listOrSql.clear();
+        for (; !db->EOF(); db->MoveNext())
+            listOrSql += db->GData(0).trimmed() + QLatin1Char('\t');
+        db->MClose();
+    }
+    setColumnList(grid, col, listOrSql);
+}
+
+void sbSSComboList2(Spread& grid, int col, QString& list1OrSql, QString& list2, db::DbSession* db)
+{
+    if (db) {
+        db->OpenResult(list1OrSql, 1, 3);
+        list1OrSql.clear();
+        list2.clear();
+        for (; !db->EOF(); db->MoveNext()) {
+            list1OrSql += db->GData(0).trimmed() + QLatin1Char('\t');
+            list2 += db->GData(1).trimmed() + QLatin1Char('\t');
+        }
+        db->MClose();
+    }
+    setColumnList(grid, col, list1OrSql);
+    setColumnList(grid, col + 1, list2);
+}
+
+void sbSS_FillFromResult(db::DbSession& result, Spread& grid, const std::vector<GridColumnInfo>& columns)
+{
+    fillFromResult(result, grid, columns, ComboPass::CopyChoice);
+}
+
+void sbSS_FillFromResult2(db::DbSession& result, Spread& grid, const std::vector<GridColumnInfo>& columns)
+{
+    fillFromResult(result, grid, columns, ComboPass::TranslateCode);
+}
+
+void sbSS_RowFromResult(db::DbSession& result, Spread& grid, int row, const std::vector<LookupResultColumn>& columns)
+{
+    for (std::size_t i = 0; i < columns.size(); ++i)
+        sbSSSetText(grid, columns[i].GridCol, row, result.GData(int(i)));
+}

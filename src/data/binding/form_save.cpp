@@ -1,0 +1,233 @@
+#include "data/binding/form_save.h"
+
+#include "app/shell/error_box.h"
+#include "app/messages.h"
+#include "app/screen.h"
+#include "controls/boxes/date_box.h"
+#include "controls/boxes/mask_box.h"
+#include "data/binding/bound_controls.h"
+#include "data/code_references.h"
+#include "data/feedback.h"
+#include "data/binding/form_binding.h"
+#include "data/sql_text.h"
+#include "db/db_session.h"
+#include "platform/dialogs.h"
+
+namespace data {
+
+SqlValue fnFieldValue(const FieldControlInfo& field)
+{
+    switch (controlKind(field.Ctrl)) {
+    case ControlKind::CheckBox: return SqlValue::quoted(fnControlText(field.Ctrl));
+    case ControlKind::Masked: {
+        const auto* box = static_cast<const MaskEdBox*>(field.Ctrl);
+        if (fnTrim(box->ClipText()).isEmpty())
+            return SqlValue::null();
+        return SqlValue::quoted(QString(box->Text()).replace(QLatin1Char('_'), QLatin1Char(' ')));
+    }
+    case ControlKind::Number: {
+        // The number as the database takes it: the box shows thousands separators.
+        const QString number = fnControlText(field.Ctrl).remove(QLatin1Char(','));
+        return fnTrim(number).isEmpty() ? SqlValue::null() : SqlValue::quoted(fnTrim(number));
+    }
+    default: break;
+    }
+    const QString text = fnControlText(field.Ctrl);
+    return fnTrim(text).isEmpty() ? SqlValue::null() : SqlValue::quoted(fnLTrim(text));
+}
+
+SqlValue fnFieldComparison(const FieldControlInfo& field)
+{
+    // A number key compares by its number: the box shows thousands separators the column lacks.
+    if (controlKind(field.Ctrl) == ControlKind::Number)
+        return SqlValue::quoted(fnControlText(field.Ctrl).remove(QLatin1Char(',')));
+    return SqlValue::quoted(fnControlText(field.Ctrl));
+}
+
+} // namespace data
+
+namespace {
+
+using data::KeyTerm;
+using data::Statement;
+using data::WrittenColumn;
+
+std::vector<WrittenColumn> inserted(const std::vector<FieldControlInfo>& fields)
+{
+    std::vector<WrittenColumn> out;
+    for (const FieldControlInfo& f : fields)
+        if (!fnHasFlag(f.Flags, FLD_DISPLAY))
+            out.push_back({f.FieldName, data::fnFieldValue(f)});
+    return out;
+}
+
+std::vector<WrittenColumn> assigned(const std::vector<FieldControlInfo>& fields)
+{
+    std::vector<WrittenColumn> out;
+    for (const FieldControlInfo& f : fields)
+        if (!fnHasFlag(f.Flags, FLD_KEY) && !fnHasFlag(f.Flags, FLD_DISPLAY))
+            out.push_back({f.FieldName, data::fnFieldValue(f)});
+    return out;
+}
+
+std::vector<KeyTerm> keyTerms(const std::vector<FieldControlInfo>& fields)
+{
+    std::vector<KeyTerm> out;
+    for (const FieldControlInfo& f : fields)
+        if (fnHasFlag(f.Flags, FLD_KEY))
+            out.push_back({f.FieldName, data::fnFieldComparison(f)});
+    return out;
+}
+
+// What each mode asks, reports and runs.
+struct ModeSpec {
+    int question;
+    const char* title;
+    int cancelled;
+    int done;
+    int failed;
+    bool mustTouchRows;
+};
+
+} // namespace
+
+namespace {
+
+Statement formStatement(Statement::Shape shape, const QString& table, const std::vector<FieldControlInfo>& fields)
+{
+    switch (shape) {
+    case Statement::Insert: return {shape, table, inserted(fields), {}};
+    case Statement::InsertIfMissing: return {shape, table, inserted(fields), keyTerms(fields)};
+    case Statement::Update: return {shape, table, assigned(fields), keyTerms(fields)};
+    case Statement::Delete:
+    case Statement::Exists: break;
+    }
+    return {shape, table, {}, keyTerms(fields)};
+}
+
+Statement formClear(const QString& table, const std::vector<FieldControlInfo>& fields)
+{
+    return {Statement::Update, table, data::fnNulled(assigned(fields)), keyTerms(fields)};
+}
+
+} // namespace
+
+QString fnFormInsertSql(const QString& table, const std::vector<FieldControlInfo>& fields)
+{
+    return formStatement(Statement::Insert, table, fields).sql();
+}
+
+QString fnFormUpdateSql(const QString& table, const std::vector<FieldControlInfo>& fields)
+{
+    return formStatement(Statement::Update, table, fields).sql();
+}
+
+QString fnFormDeleteSql(const QString& table, const std::vector<FieldControlInfo>& fields)
+{
+    return formStatement(Statement::Delete, table, fields).sql();
+}
+
+QString fnFormClearSql(const QString& table, const std::vector<FieldControlInfo>& fields)
+{
+    return formClear(table, fields).sql();
+}
+
+bool fnRefuseDates(const std::vector<FieldControlInfo>& fields)
+{
+    for (const FieldControlInfo& f : fields) {
+        auto* box = qobject_cast<dDate*>(f.Ctrl);
+        if (!box || fnHasFlag(f.Flags, FLD_DISPLAY) || box->Text().isEmpty() || box->IsDate()) continue;
+        if (Screen* screen = Screen::of(box))
+            screen->sbShowDateMessage();
+        else
+            platform::Dialogs::current().msgBox(QStringLiteral("날자 입력이 잘못되었습니다."), platform::MB_EXCLAMATION,
+                                                QStringLiteral("날자 오류"));
+        if (box->isEnabled() && box->isVisible()) box->setFocus();
+        return true;
+    }
+    return false;
+}
+
+bool fnFormSave(const QString& mode, const QString& table, std::vector<FieldControlInfo>& fields, db::DbSession& db,
+                int confirm, int clearOnDelete)
+{
+    platform::Dialogs& dialogs = platform::Dialogs::current();
+    if (fnCheckRequired(fields) != -1) {
+        dialogs.msgBox(gsMsg(28), platform::MB_EXCLAMATION, QStringLiteral("자료에러"));
+        data::sbStatusLine(gsMsg(9));
+        return true;
+    }
+
+    if (mode != gsModeDelete && fnRefuseDates(fields)) {
+        data::sbStatusLine(gsMsg(9));
+        return true;
+    }
+
+    ModeSpec spec{};
+    Statement statement;
+    if (mode == gsModeInsert) {
+        spec = {6, "자료입력", 9, 7, 8, false};
+        statement = formStatement(Statement::Insert, table, fields);
+    } else if (mode == gsModeQuery) {
+        spec = {14, "자료수정", 17, 15, 16, true};
+        statement = formStatement(Statement::Update, table, fields);
+    } else if (mode == gsModeDelete) {
+        spec = {1, "자료삭제", 4, 2, 3, true};
+        statement = clearOnDelete == 1 ? formClear(table, fields) : formStatement(Statement::Delete, table, fields);
+    } else {
+        // A mode the screen never set: nothing is written, and the caller must not commit.
+        data::sbStatusLine(gsMsg(12));
+        return true;
+    }
+
+    // A record another row still names stays: the delete would leave that row pointing at nothing.
+    // Checked inside the caller's transaction, so nothing can name it before the delete runs.
+    if (mode == gsModeDelete && clearOnDelete != 1 && data::fnRefuseCodeInUse(db, table, keyTerms(fields))) {
+        data::sbStatusLine(gsMsg(spec.failed));
+        return true;
+    }
+    if (confirm == 1
+        && dialogs.msgBox(gsMsg(spec.question), platform::MB_OKCANCEL | platform::MB_QUESTION,
+                          QString::fromUtf8(spec.title))
+            != platform::ID_OK) {
+        data::sbStatusLine(gsMsg(spec.cancelled));
+        return true;
+    }
+
+    data::WaitCursor wait;
+    if (data::fnRefuseTooLong(data::ColumnLimits(table, db.connection()), statement.written)) {
+        data::sbStatusLine(gsMsg(spec.failed));
+        return true;
+    }
+    // An update or delete that finds no row saved nothing (a new record typed over a queried one
+    // without pressing Insert): that is a failure the user must hear of.
+    long long touched = 0;
+    if (!data::fnExecute(db, statement, &touched) || (spec.mustTouchRows && touched == 0)) {
+        data::sbStatusLine(gsMsg(spec.failed));
+        return true;
+    }
+    data::sbStatusLine(gsMsg(spec.done));
+    return false;
+}
+
+bool fnSaveInTrans(db::DbSession& db, const std::function<bool()>& write)
+{
+    // Without its transaction each write would stand on its own and a failure half-way could not
+    // be undone: when it cannot begin (another workstation held the database past the wait) nothing
+    // is written, and when it cannot end nothing stays.
+    if (!db.BeginTrans()) {
+        sbErrorBox(db.ErrorText());
+        return false;
+    }
+    if (write()) {
+        db.RollbackTrans();
+        return false;
+    }
+    if (!db.CommitTrans()) {
+        const QString error = db.ErrorText();
+        db.RollbackTrans();
+        sbErrorBox(error);
+        return false;
+    }
+    return true;
+}

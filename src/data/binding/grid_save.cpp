@@ -1,0 +1,272 @@
+#include "data/binding/grid_save.h"
+
+#include "app/messages.h"
+#include "controls/grid/grid.h"
+#include "data/code_references.h"
+#include "data/feedback.h"
+#include "data/binding/form_binding.h"
+#include "data/binding/grid_save_sql.h"
+#include "data/sql_text.h"
+#include "db/db_session.h"
+#include "platform/dialogs.h"
+
+namespace {
+
+using data::StatementKind;
+
+struct Run {
+    const QString& table;
+    const std::vector<FieldControlInfo>* fields; // null: the grid is a table of its own
+    const std::vector<GridColumnInfo>& columns;
+    Spread& grid;
+    db::DbSession& db;
+    int clearOption;
+    bool allFields;
+};
+
+// The statement a flagged row needs, none for a row to pass over, or an empty one when the look
+// that decides between insert and update could not run.
+std::optional<std::optional<StatementKind>> statementFor(const Run& run, const QString& letter, int row)
+{
+    const bool checkFirst = run.fields != nullptr || run.clearOption == 1;
+    using Planned = std::optional<StatementKind>;
+    auto insertOrUpdate = [&] {
+        const data::Statement exists = data::fnGridRowStatement(StatementKind::Exists, run.table, run.fields,
+                                                                run.columns, run.grid, row, run.allFields);
+        // A look that fails is no "not found": the row is not saved (and an insert over a stored
+        // row would fail on its key anyway).
+        const std::optional<bool> found = data::fnRowFound(run.db.connection(), exists);
+        if (!found) return Planned();
+        return Planned(*found ? StatementKind::Update : StatementKind::Insert);
+    };
+    if (letter == QLatin1String("I"))
+        return checkFirst ? insertOrUpdate() : Planned(StatementKind::Insert);
+    if (letter == QLatin1String("U"))
+        return checkFirst ? insertOrUpdate() : Planned(StatementKind::Update);
+    if (letter == QLatin1String("D"))
+        return Planned(run.clearOption == 1 ? StatementKind::Clear : StatementKind::Delete);
+    return std::nullopt;
+}
+
+bool isFlagged(const QString& letter)
+{
+    return letter == QLatin1String("I") || letter == QLatin1String("U") || letter == QLatin1String("D");
+}
+
+// Runs one row; false when it could not be saved.
+bool saveRow(const Run& run, const data::ColumnLimits& limits, int row)
+{
+    const int state = fnGridRowState(run.grid, run.columns, row);
+    if (state == 1)
+        return true;
+    const QString letter = fnSSGetText(run.grid, 0, row);
+    if (state == 2)
+        return run.fields == nullptr && !isFlagged(letter);
+    const std::optional<std::optional<StatementKind>> planned = statementFor(run, letter, row);
+    if (!planned)
+        return true;
+    if (!*planned)
+        return false;
+    const std::optional<StatementKind> kind = *planned;
+    const data::Statement statement =
+        data::fnGridRowStatement(*kind, run.table, run.fields, run.columns, run.grid, row, run.allFields);
+    long long touched = 0;
+    if (data::fnRefuseTooLong(limits, statement.written) || !data::fnExecute(run.db, statement, &touched))
+        return false;
+    // A row typed into the empty line a grid offers for entry is marked "U" but was never stored:
+    // it is added, as a grid saved with its form's keys does after looking.
+    if (*kind == StatementKind::Update && letter == QLatin1String("U") && touched == 0) {
+        const data::Statement insert =
+            data::fnGridRowStatement(StatementKind::Insert, run.table, run.fields, run.columns, run.grid, row,
+                                     run.allFields);
+        return !data::fnRefuseTooLong(limits, insert.written) && data::fnExecute(run.db, insert);
+    }
+    // Updating a row that is not in the table saved nothing. A row to remove that is not there
+    // (added and deleted again before a save) is where the user wants it.
+    return *kind == StatementKind::Insert || letter == QLatin1String("D") || touched > 0;
+}
+
+// The caption the user sees over a column of the grid, or the column's name for a form field.
+QString captionOf(const Run& run, const QString& column)
+{
+    for (std::size_t i = 0; i < run.columns.size(); ++i)
+        if (run.columns[i].ColName.compare(column, Qt::CaseInsensitive) == 0) {
+            const QString header = fnSSGetText(run.grid, int(i) + 1, 0).simplified();
+            return header.isEmpty() ? column : header;
+        }
+    return column;
+}
+
+// The rows that cannot be saved as typed, found before the user is asked: a row whose key is
+// missing, a code to delete that other rows still name, and a value too long for its column.
+// Says why in a box; true when one was found.
+bool refuseRows(const Run& run, const data::ColumnLimits& limits)
+{
+    platform::Dialogs& dialogs = platform::Dialogs::current();
+    const auto caption = [&](const QString& column) { return captionOf(run, column); };
+    for (int row = 1; row <= run.grid.MaxRows(); ++row) {
+        const QString letter = fnSSGetText(run.grid, 0, row);
+        const QString line = QStringLiteral(" (%1라인)").arg(row);
+        const int state = fnGridRowState(run.grid, run.columns, row);
+        if (state == 2 && !(run.fields == nullptr && !isFlagged(letter))) {
+            QString missing;
+            for (std::size_t i = 0; i < run.columns.size() && missing.isEmpty(); ++i)
+                if (fnHasFlag(run.columns[i].Flags, FLD_KEY) && fnSSGetText(run.grid, int(i) + 1, row).trimmed().isEmpty())
+                    missing = caption(run.columns[i].ColName);
+            dialogs.msgBox(missing + QStringLiteral(" 항목이 비어 있어 저장할 수 없습니다.") + line,
+                           platform::MB_EXCLAMATION, QStringLiteral("자료에러"));
+            data::sbStatusLine(gsMsg(12) + QStringLiteral("(") + QString::number(row) + QStringLiteral("라인)"));
+            return true;
+        }
+        if (state != 0)
+            continue;
+        // A code another row still names stays: its delete would leave that row pointing at
+        // nothing. The caller's transaction is open, so nothing can name it before the delete runs.
+        if (letter == QLatin1String("D") && run.clearOption != 1
+            && data::fnRefuseCodeInUse(run.db, run.table, data::fnGridRowKeys(run.fields, run.columns, run.grid, row))) {
+            data::sbStatusLine(gsMsg(12) + QStringLiteral("(") + QString::number(row) + QStringLiteral("라인)"));
+            return true;
+        }
+        if (letter != QLatin1String("I") && letter != QLatin1String("U"))
+            continue;
+        const data::Statement insert =
+            data::fnGridRowStatement(StatementKind::Insert, run.table, run.fields, run.columns, run.grid, row,
+                                     run.allFields);
+        if (data::fnRefuseTooLong(limits, insert.written, caption, line)) {
+            data::sbStatusLine(gsMsg(12) + QStringLiteral("(") + QString::number(row) + QStringLiteral("라인)"));
+            return true;
+        }
+    }
+    return false;
+}
+
+void failedAt(int row)
+{
+    data::sbStatusLine(gsMsg(12) + QStringLiteral("(") + QString::number(row) + QStringLiteral("라인)"));
+}
+
+// The rows saved on a server: every row's statements go in one list, sent without waiting for
+// each answer, so that the save costs a few trips to the server instead of two per row. The
+// choice between update and insert that the rows make one by one elsewhere is the server's here:
+// the update of the row's keys, then the insert made only when no row has them. What each row
+// must have done is checked from the rows each statement touched. False when a row failed (said
+// on the status line; the caller rolls the save back).
+bool saveRowsTogether(const Run& run, const data::ColumnLimits& limits)
+{
+    const bool checkFirst = run.fields != nullptr || run.clearOption == 1;
+    std::vector<std::pair<QString, std::vector<db::Value>>> statements;
+    std::vector<int> rowOf;     // the grid row of each statement
+    std::vector<bool> mustTouch; // the row's update or insert must touch a row
+    int refusedRow = 0;
+    auto add = [&](StatementKind kind, int row) {
+        const data::Statement statement =
+            data::fnGridRowStatement(kind, run.table, run.fields, run.columns, run.grid, row, run.allFields);
+        if (data::fnRefuseTooLong(limits, statement.written))
+            return false;
+        std::vector<db::Value> params;
+        QString sql = statement.boundSql(params);
+        statements.emplace_back(std::move(sql), std::move(params));
+        rowOf.push_back(row);
+        mustTouch.push_back(kind == StatementKind::InsertIfMissing);
+        return true;
+    };
+    const int rows = run.grid.MaxRows();
+    for (const bool deletes : {true, false}) {
+        for (int row = 1; row <= rows && !refusedRow; ++row) {
+            const QString letter = fnSSGetText(run.grid, 0, row);
+            if ((letter == QLatin1String("D")) != deletes)
+                continue;
+            const int state = fnGridRowState(run.grid, run.columns, row);
+            if (state == 1 || (state == 2 && run.fields == nullptr && !isFlagged(letter)))
+                continue;
+            if (state != 2 && !isFlagged(letter))
+                continue;
+            bool ok = state != 2;
+            if (ok && letter == QLatin1String("D"))
+                ok = add(run.clearOption == 1 ? StatementKind::Clear : StatementKind::Delete, row);
+            else if (ok && letter == QLatin1String("I") && !checkFirst)
+                ok = add(StatementKind::Insert, row);
+            else if (ok)
+                ok = add(StatementKind::Update, row) && add(StatementKind::InsertIfMissing, row);
+            if (!ok)
+                refusedRow = row;
+        }
+    }
+    std::vector<long long> touched;
+    const int failed = run.db.ExecuteEach(statements, &touched);
+    const std::size_t ran = failed < 0 ? statements.size() : std::size_t(failed);
+    // A row that wrote nothing (neither its update nor its insert touched a row) failed before
+    // any later one.
+    for (std::size_t i = 0; i < ran; ++i)
+        if (mustTouch[i] && touched[i] + touched[i - 1] == 0) {
+            failedAt(rowOf[i]);
+            return false;
+        }
+    if (failed >= 0 || refusedRow) {
+        failedAt(failed >= 0 ? rowOf[std::size_t(failed)] : refusedRow);
+        return false;
+    }
+    return true;
+}
+
+bool runRows(const Run& run, int mode)
+{
+    platform::Dialogs& dialogs = platform::Dialogs::current();
+    const data::ColumnLimits limits(run.table, run.db.connection());
+    if (refuseRows(run, limits))
+        return true;
+    if (mode == 1 || mode == 2) {
+        const bool save = mode == 1;
+        const int answer = dialogs.msgBox(gsMsg(save ? 10 : 1), platform::MB_OKCANCEL | platform::MB_QUESTION,
+                                          save ? QStringLiteral("자료저장") : QStringLiteral("자료삭제"));
+        if (answer != platform::ID_OK) {
+            data::sbStatusLine(gsMsg(save ? 13 : 4));
+            return true;
+        }
+    }
+    data::WaitCursor wait;
+    // The insert that stands by for every row names the audit columns; a table without them (whose
+    // grid only ever updates) saves row by row, as the insert is never built there.
+    if (run.db.connection() && run.db.connection()->isServer() && run.db.connection()->inTransaction()
+        && limits.has(QStringLiteral("INS_SCODE")) && limits.has(QStringLiteral("INS_DATE"))) {
+        if (!saveRowsTogether(run, limits))
+            return true;
+        data::sbStatusLine(gsMsg(11));
+        return false;
+    }
+    // Rows to remove go first: a code deleted and typed again on another line is then stored as
+    // typed, whichever line comes first.
+    const int rows = run.grid.MaxRows();
+    for (const bool deletes : {true, false}) {
+        for (int row = 1; row <= rows; ++row) {
+            if ((fnSSGetText(run.grid, 0, row) == QLatin1String("D")) != deletes)
+                continue;
+            if (!saveRow(run, limits, row)) {
+                failedAt(row);
+                return true;
+            }
+        }
+    }
+    data::sbStatusLine(gsMsg(11));
+    return false;
+}
+
+} // namespace
+
+bool fnGridSave(const QString& table, const std::vector<FieldControlInfo>& fields,
+                const std::vector<GridColumnInfo>& columns, Spread& grid, db::DbSession& db, int mode, int clearOption,
+                int allFields)
+{
+    if (fnCheckRequired(fields) != -1) {
+        platform::Dialogs::current().msgBox(gsMsg(28), platform::MB_EXCLAMATION, QStringLiteral("자료에러"));
+        data::sbStatusLine(gsMsg(9));
+        return true;
+    }
+    return runRows({table, &fields, columns, grid, db, clearOption, allFields == 1}, mode);
+}
+
+bool fnGridOnlySave(const QString& table, const std::vector<GridColumnInfo>& columns, Spread& grid, db::DbSession& db,
+                    int mode, int clearOption)
+{
+    return runRows({table, nullptr, columns, grid, db, clearOption, false}, mode);
+}

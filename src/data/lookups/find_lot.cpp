@@ -1,0 +1,110 @@
+#include "data/lookups/find_lot.h"
+
+#include <QKeyEvent>
+#include <QVBoxLayout>
+
+#include "controls/grid/grid.h"
+#include "data/feedback.h"
+#include "data/binding/fills.h"
+#include "data/sql_text.h"
+#include "db/db_session.h"
+#include "platform/dialogs.h"
+
+FIND_LOT::FIND_LOT(QWidget* parent)
+    : QDialog(parent), db_(std::make_unique<db::DbSession>(data::fnSharedConnection()))
+{
+    setWindowTitle(QStringLiteral("FIND_LOT"));
+    SS = new sSpread(this);
+    SS->setToolBarVisible(false);
+    SS->setOperationMode(ss::OpModeReadOnly);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(SS);
+    resize(260, 360);
+
+    int counter = 0;
+    sbSS_AddColumn(columns_, *SS, QStringLiteral("LOT_NO"), QStringLiteral("LOT_NO"), QStringLiteral("C"), QString(),
+                   50, 30, 0, FLD_DISPLAY, counter);
+    SS->setMaxCols(counter);
+    SS->setMaxRows(1);
+    sbSSClear(*SS, 0, 1);
+
+    SS->DblClick = [this](int col, int row) { choose(col, row); };
+    SS->KeyDown = [this](int& keyCode, int) {
+        if (keyCode == vbKeyReturn)
+            choose(SS->ActiveCol(), SS->ActiveRow());
+    };
+}
+
+FIND_LOT::~FIND_LOT() = default;
+
+bool FIND_LOT::fnDataSSQuery()
+{
+    queried_ = true;
+    if (!db_->OpenResult(tag_, 1, 3))
+        return false;
+    if (db_->EOF())
+        sbSSClear(*SS, 1, 1);
+    else
+        sbSS_FillFromResult(*db_, *SS, columns_);
+    db_->MClose();
+    return true;
+}
+
+QVariant FIND_LOT::fnDataQuery(const QString&)
+{
+    fnDataSSQuery();
+    return {};
+}
+
+void FIND_LOT::Data_Exit()
+{
+    db_.reset();
+    done(chosen_ ? QDialog::Accepted : QDialog::Rejected);
+}
+
+void FIND_LOT::showEvent(QShowEvent* e)
+{
+    QDialog::showEvent(e);
+    // The opener runs the query before showing; a pop-up shown by other means queries here.
+    if (!queried_ && !fnDataSSQuery())
+        Data_Exit();
+}
+
+void FIND_LOT::keyPressEvent(QKeyEvent* e)
+{
+    if (e->key() == Qt::Key_Escape)
+        return;
+    QDialog::keyPressEvent(e);
+}
+
+void FIND_LOT::choose(int col, int row)
+{
+    gsFindValue.clear();
+    SS->BlockMode = false;
+    SS->Col = col;
+    SS->Row = row;
+    gsFindValue = SS->Text();
+    chosen_ = gsFindValue;
+    Data_Exit();
+}
+
+std::optional<QString> fnFindLot(const QString& statement)
+{
+    FIND_LOT popup;
+    popup.setTag(statement);
+    if (!popup.fnDataSSQuery())
+        return std::nullopt;
+    platform::Dialogs::current().exec(popup);
+    return popup.chosen();
+}
+
+QString fnLotSearchSql(const QString& comCode, const QString& poNo, const QString& wsSerl, const QString& nameNo,
+                       const QString& date, const QString& lot)
+{
+    bool numeric = false;
+    nameNo.trimmed().toInt(&numeric);
+    return QStringLiteral(" EXEC CHK_LOT_NO_IPHA_MULTI_1 ") + fnSqlStr(comCode) + QStringLiteral(", ")
+        + fnSqlStr(poNo) + QStringLiteral(", ") + fnSqlStr(wsSerl) + QStringLiteral(",  ")
+        + (numeric ? nameNo.trimmed() : QStringLiteral("0")) + QStringLiteral(", ") + fnSqlStr(date)
+        + QStringLiteral(", ") + fnSqlStr(lot.trimmed()) + QLatin1Char(' ');
+}

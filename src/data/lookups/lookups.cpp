@@ -1,0 +1,109 @@
+#include "data/lookups/lookups.h"
+
+#include "app/shell/error_box.h"
+#include "controls/grid/grid.h"
+#include "controls/boxes/line_box.h"
+#include "data/binding/descriptors.h"
+#include "data/feedback.h"
+#include "data/binding/fills.h"
+#include "data/sql_text.h"
+#include "db/db_session.h"
+
+namespace {
+
+QString pairQuery(const QString& table, const QString& codeCol, const QString& nameCol, const QString& where,
+                  const QString& condition)
+{
+    QString sql = QStringLiteral("select DISTINCT ") + codeCol + QStringLiteral(", ") + nameCol
+        + QStringLiteral(" from ") + table + QLatin1Char('\n') + QStringLiteral(" where ") + where;
+    if (!condition.trimmed().isEmpty())
+        sql += QLatin1Char('\n') + QStringLiteral("  and ") + condition;
+    return sql;
+}
+
+void paintCell(Spread& grid, int col, int row, const QColor& color)
+{
+    grid.BlockMode = false;
+    grid.Col = col;
+    grid.Row = row;
+    grid.setBackColor(color);
+}
+
+} // namespace
+
+int fnCodeToName(controls::LineBox& codeBox, controls::LineBox& nameBox, const QString& table, const QString& codeCol,
+                 const QString& nameCol, int mode, const QString& condition, std::optional<bool>)
+{
+    const bool byCode = mode == 1;
+    controls::LineBox& looked = byCode ? codeBox : nameBox;
+    controls::LineBox& other = byCode ? nameBox : codeBox;
+    if (looked.Text().isEmpty()) {
+        other.setText(QString());
+        return 0;
+    }
+    const QString where = (byCode ? codeCol : nameCol) + QStringLiteral(" = ") + fnSqlStr(looked.Text().trimmed());
+    db::DbSession s(data::fnSharedConnection());
+    if (!s.OpenResult(pairQuery(table, codeCol, nameCol, where, condition), 1, 3))
+        return -1;
+    if (s.RecordCount() == 0) {
+        other.setText(QString());
+        return 0;
+    }
+    codeBox.setText(s.GData(0));
+    nameBox.setText(s.GData(1));
+    return s.RecordCount();
+}
+
+int fnCodeAtSave(controls::LineBox& codeBox, controls::LineBox& nameBox, const QString& table, const QString& codeCol,
+                 const QString& nameCol, const QString& condition)
+{
+    const QString code = codeBox.Text().trimmed();
+    if (code.isEmpty()) {
+        nameBox.setText(QString());
+        return 0;
+    }
+    db::DbSession s(data::fnSharedConnection());
+    if (!s.OpenResult(pairQuery(table, codeCol, nameCol, codeCol + QStringLiteral(" = ") + fnSqlStr(code), condition),
+                      1, 3)) {
+        sbErrorBox(s.ErrorText());
+        return -1;
+    }
+    if (s.EOF()) {
+        nameBox.setText(QString());
+        return 0;
+    }
+    codeBox.setText(s.GData(0));
+    nameBox.setText(s.GData(1));
+    return 1;
+}
+
+int fnSSCodeToName(Spread& grid, int codeCol, int nameCol, int row, const QString& table, const QString& codeColName,
+                   const QString& nameColName, int mode, const QString& condition)
+{
+    std::vector<LookupResultColumn> columns;
+    int count = 0;
+    sbDic_AddColumn(columns, codeCol, codeColName, count, 1, QString());
+    sbDic_AddColumn(columns, nameCol, nameColName, count, 2, QString());
+
+    const bool byCode = mode == 1;
+    const int otherCol = byCode ? nameCol : codeCol;
+    const QString text = fnSSGetText(grid, byCode ? codeCol : nameCol, row);
+    if (text.isEmpty()) {
+        sbSSSetText(grid, otherCol, row, QString());
+        return 0;
+    }
+    const QString where = byCode ? codeColName + QStringLiteral(" = ") + fnSqlStr(text)
+                                 : nameColName + QStringLiteral(" like '%") + fnSqlLikeText(text) + QStringLiteral("%'");
+    db::DbSession s(data::fnSharedConnection());
+    if (!s.OpenResult(pairQuery(table, codeColName, nameColName, where, condition), 1, 3))
+        return -1;
+    if (s.RecordCount() == 0) {
+        sbSSSetText(grid, otherCol, row, QString());
+        paintCell(grid, otherCol, row, QColor(255, 255, 0));
+        return 0;
+    }
+    sbSS_RowFromResult(s, grid, row, columns);
+    paintCell(grid, codeCol, row, QColor(255, 255, 255));
+    paintCell(grid, nameCol, row, QColor(255, 255, 255));
+    return s.RecordCount();
+}

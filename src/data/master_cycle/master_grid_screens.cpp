@@ -1,0 +1,194 @@
+#include "data/master_cycle/master_grid_screens.h"
+
+#include "app/messages.h"
+#include "controls/grid/cell_helpers.h"
+#include "controls/grid/spread.h"
+#include "controls/boxes/line_box.h"
+#include "data/binding/bound_controls.h"
+#include "data/binding/form_binding.h"
+#include "data/binding/form_save.h"
+#include "data/binding/grid_save.h"
+#include "platform/dialogs.h"
+
+namespace {
+
+void deletedBox() { platform::Dialogs::current().msgBox(gsMsg(2), platform::MB_OK, QStringLiteral("자료삭제")); }
+
+} // namespace
+
+// ---- Header and grid ----
+
+HeaderGridScreen::HeaderGridScreen(const QString& name, const QString& table, QWidget* parent)
+    : MasterScreen(name, table, parent)
+{
+}
+
+bool HeaderGridScreen::fnDataQuery(const QString& kind)
+{
+    if (!MasterScreen::fnDataQuery(kind))
+        return false;
+    fnDataSSQuery(); // its rows set the mode
+    return true;
+}
+
+void HeaderGridScreen::Data_Save()
+{
+    if (!mGrid || !fnBusinessRule() || fnRefuseLookups() || fnRefuseChangedKey())
+        return;
+    if (!fnSaveInTrans(*mDb, [&] {
+            return fnBeforeWrite()
+                || fnGridSave(P.gridTable, mFields, mColumns, *mGrid, *mDb, P.gridConfirm, 0, 0)
+                || fnSaveDetails();
+        }))
+        return;
+    sbMarkSaved();
+    Data_Query();
+}
+
+void HeaderGridScreen::Data_del()
+{
+    if (!mGrid)
+        return;
+    if (msMode != gsModeQuery) {
+        platform::Dialogs::current().msgBox(QStringLiteral("삭제할 자료가 없습니다."), platform::MB_EXCLAMATION,
+                                            QStringLiteral("자료삭제"));
+        return;
+    }
+    if (fnRefuseChangedKey() || !fnDeleteRule())
+        return;
+    // The marks stand for this delete only: whatever the answer, the rows get their own letters back.
+    QStringList letters;
+    for (int row = 1; row <= mGrid->MaxRows(); ++row) {
+        letters << mGrid->GetText(0, row);
+        mGrid->SetText(0, row, QStringLiteral("D"));
+    }
+    const bool deleted =
+        fnSaveInTrans(*mDb, [&] { return fnGridSave(P.gridTable, mFields, mColumns, *mGrid, *mDb, 2, 0, 0); });
+    if (!deleted) {
+        for (int row = 1; row <= mGrid->MaxRows() && row <= letters.size(); ++row)
+            mGrid->SetText(0, row, letters[row - 1]);
+        return;
+    }
+    sbMarkSaved();
+    sbAfterDelete();
+}
+
+void HeaderGridScreen::sbAfterDelete()
+{
+    msMode = gsModeInsert;
+    deletedBox();
+    fnDataSSQuery();
+}
+
+void HeaderGridScreen::sbRowsDeleted()
+{
+    if (!mGrid)
+        return;
+    const bool saved =
+        fnSaveInTrans(*mDb, [&] { return fnGridSave(P.gridTable, mFields, mColumns, *mGrid, *mDb, 1, 0, 0); });
+    if (saved) {
+        sbMarkSaved();
+        deletedBox();
+        fnDataSSQuery();
+    }
+    mGrid->setFocus();
+}
+
+// ---- List and record ----
+
+ListRecordScreen::ListRecordScreen(const QString& name, const QString& table, QWidget* parent)
+    : RegistrationScreen(name, table, parent)
+{
+}
+
+void ListRecordScreen::Data_Query()
+{
+    if (!fnConfirmLeave())
+        return;
+    fnDataSSQuery();
+    // The list's rows say nothing about the record in the form.
+    msMode = msQueriedKey.isEmpty() ? gsModeInsert : gsModeQuery;
+}
+
+void ListRecordScreen::Data_Save()
+{
+    if (!fnBusinessRule() || fnRefuseLookups() || fnRefuseChangedKey())
+        return;
+    if (!fnSaveInTrans(*mDb, [&] {
+            return fnBeforeWrite() || fnFormSave(msMode, P.table, mFields, *mDb, 1, 0) || fnSaveDetails();
+        }))
+        return;
+    sbMarkSaved();
+    fnDataSSQuery();
+    fnDataQuery(QStringLiteral("V"));
+}
+
+void ListRecordScreen::Data_SSInsert() { msMode = gsModeInsert; }
+
+bool ListRecordScreen::fnCanChooseRow() const { return !P.custCodeBox || !P.custCodeBox->Text().trimmed().isEmpty(); }
+
+void ListRecordScreen::sbListClick(int row)
+{
+    if (!mGrid || row < 1 || row > mGrid->MaxRows() || !fnCanChooseRow())
+        return;
+    const FieldControlInfo* key = navigationKey();
+    const QString code = mGrid->GetText(miListKeyCol, row).trimmed();
+    if (!key || code.isEmpty() || !fnConfirmLeave())
+        return;
+    data::sbControlSetText(key->Ctrl, code);
+    fnDataQuery(QStringLiteral("V"));
+}
+
+void ListRecordScreen::Find_SSData(const std::vector<RowMatchKey>& pairs)
+{
+    if (mGrid)
+        sbSS_RowToForm(pairs, mFields, *mGrid);
+}
+
+void ListRecordScreen::sbClearView()
+{
+    Data_SSInsert();
+    sbForm_Clear(mFields); // the list stays: it is the parent key's
+}
+
+void ListRecordScreen::sbAfterDelete()
+{
+    fnDataSSQuery();
+    msMode = gsModeInsert;
+    sbForm_Clear(mFields);
+    deletedBox();
+}
+
+// ---- Grid only ----
+
+GridOnlyScreen::GridOnlyScreen(const QString& name, const QString& table, QWidget* parent)
+    : MasterScreen(name, table, parent)
+{
+    P.gridTable = table;
+}
+
+bool GridOnlyScreen::fnDataQuery(const QString&)
+{
+    if (!fnConfirmLeave())
+        return false;
+    return fnDataSSQuery();
+}
+
+void GridOnlyScreen::sbClearView()
+{
+    if (mGrid)
+        sbSSClear(*mGrid, 1, mGrid->MaxRows(), 1);
+}
+
+void GridOnlyScreen::Data_Save()
+{
+    if (!mGrid || !fnBusinessRule())
+        return;
+    if (!fnSaveInTrans(*mDb, [&] {
+            return fnBeforeWrite() || fnGridOnlySave(P.gridTable, mColumns, *mGrid, *mDb, P.gridConfirm, 0)
+                || fnSaveDetails();
+        }))
+        return;
+    sbMarkSaved();
+    Data_Query();
+}

@@ -1,0 +1,66 @@
+#pragma once
+// The grid shapes of the master screen cycle (data/master_cycle/master_screen.h).
+#include "data/master_cycle/registration_screen.h"
+
+// A header key in bound controls and that key's rows in a grid, saved by the grid save driver
+// with the header's key fields. The record query fills the header and runs the grid query,
+// whose rows set the mode.
+class HeaderGridScreen : public MasterScreen {
+    Q_OBJECT
+public:
+    HeaderGridScreen(const QString& name, const QString& table, QWidget* parent = nullptr);
+
+    bool fnDataQuery(const QString& kind) override;
+    // The grid save of every flagged row (fnGridSave, the parameters' confirmation kind).
+    void Data_Save() override;
+    // Marks every row "D" and saves with the delete question; a cancelled or failed delete
+    // withdraws the marks by reading the grid again, so no later save deletes the rows.
+    void Data_del() override;
+    // The grid's own delete button: the rows it marked are saved at once.
+    void sbRowsDeleted();
+    void Data_SSInsert() { msMode = gsModeInsert; }
+
+protected:
+    // After a successful delete: the mode "추가" and the "deleted" box.
+    virtual void sbAfterDelete();
+};
+
+// A grid lists the records of a parent key; a click on a row brings that record into the bound
+// controls, which are saved as a single record. The list is read again after every save.
+class ListRecordScreen : public RegistrationScreen {
+    Q_OBJECT
+public:
+    ListRecordScreen(const QString& name, const QString& table, QWidget* parent = nullptr);
+
+    // The list of the parent key's records (the grid query).
+    void Data_Query() override;
+    void Data_Save() override;
+    void Data_SSInsert();
+    // A click on row `row` of the list: its key cell (`P.keyColumnInGrid`) into the key box and
+    // the record query "V". Nothing happens on the header row, or while fnCanChooseRow refuses.
+    void sbListClick(int row);
+    // Activates the list row whose cells equal the bound controls of `pairs`.
+    void Find_SSData(const std::vector<RowMatchKey>& pairs);
+
+protected:
+    // The grid column that holds a record's key.
+    int miListKeyCol = 1;
+    // Whether a row may be chosen now (by default: the customer box, when there is one, is filled).
+    virtual bool fnCanChooseRow() const;
+    void sbClearView() override;
+    void sbAfterDelete() override;
+};
+
+// Every record of the table in one grid, saved by the grid-only save driver.
+class GridOnlyScreen : public MasterScreen {
+    Q_OBJECT
+public:
+    GridOnlyScreen(const QString& name, const QString& table, QWidget* parent = nullptr);
+
+    bool fnDataQuery(const QString& kind) override;
+    void Data_Save() override;
+
+protected:
+    QString fnGridCondition() const override { return {}; }
+    void sbClearView() override;
+};

@@ -1,0 +1,340 @@
+#include "data/master_cycle/master_screen.h"
+
+#include "app/shell/error_box.h"
+#include "app/shell/form_title.h"
+#include "app/globals.h"
+#include "app/messages.h"
+#include "controls/grid/cell_helpers.h"
+#include "controls/grid/spread.h"
+#include "controls/keycodes.h"
+#include "controls/boxes/text_box.h"
+#include "controls/user_edit.h"
+#include "data/binding/bound_controls.h"
+#include "data/feedback.h"
+#include "data/binding/fills.h"
+#include "data/lookups/finders.h"
+#include "data/binding/form_binding.h"
+#include "data/lookups/lookups.h"
+#include "data/binding/select_list.h"
+#include "data/sql_text.h"
+#include "db/db_session.h"
+#include "gridtools/progress_box.h"
+#include "platform/dialogs.h"
+
+QString fnMasterQueryText(const QString& table, const std::vector<FieldControlInfo>& fields,
+                          const QString& keyColumn, const QString& keyText, const QString& kind, const QString& joins,
+                          const QString& scope)
+{
+    const QString typed = keyText.trimmed();
+    const QString held = scope.trimmed();
+    const QString within = held.isEmpty() ? QString() : QStringLiteral(" and ") + held;
+    // The key to go to: the first or last of the table, or the nearest beside the typed one.
+    auto nearest = [&](const char* aggregate, const QString& beside) {
+        return keyColumn + QStringLiteral(" = (select ") + QLatin1String(aggregate) + QLatin1Char('(') + keyColumn
+            + QStringLiteral(") from ") + table + QStringLiteral(" where 1 = 1") + beside + within + QLatin1Char(')');
+    };
+    QString condition;
+    if (kind == QLatin1String("F"))
+        condition = nearest("min", {});
+    else if (kind == QLatin1String("L"))
+        condition = nearest("max", {});
+    else if (kind == QLatin1String("N"))
+        condition = nearest("min", QStringLiteral(" and ") + keyColumn + QStringLiteral(" > ") + fnSqlStr(typed));
+    else if (kind == QLatin1String("P"))
+        condition = nearest("max", QStringLiteral(" and ") + keyColumn + QStringLiteral(" < ") + fnSqlStr(typed));
+    else
+        condition = keyColumn + QStringLiteral(" like '") + fnSqlLikeText(typed) + QStringLiteral("%'");
+    return fnSelectList_Fields(table, fields) + QStringLiteral("\n  from ") + table + QLatin1Char('\n') + joins
+        + QStringLiteral(" where ") + condition + within + QStringLiteral(" order by ") + keyColumn;
+}
+
+MasterScreen::MasterScreen(const QString& name, const QString& table, QWidget* parent) : Screen(name, parent)
+{
+    P.table = table;
+}
+
+void MasterScreen::Form_Load()
+{
+    setOfferedButtons(P.offered);
+    mDb = NewSession();
+    miFieldCnt = 0;
+    sbForm_FieldInit();
+    miDicCnt = 0;
+    sbForm_DicInit();
+    miColCnt = 0;
+    sbSS_ColumnInit();
+    sbListFill();
+    if (P.resetOnLoad)
+        Data_Insert();
+}
+
+void MasterScreen::Form_Activate()
+{
+    if (!sbForm_Activate())
+        return;
+    if (P.handOver == CustomerHandOver::None || !P.custCodeBox) {
+        sbFirstAction();
+        return;
+    }
+    if (!gsCustCode.isEmpty()) {
+        if (!fnConfirmLeave())
+            return;
+        P.custCodeBox->setText(gsCustCode);
+        if (P.custNameBox)
+            P.custNameBox->setText(gsCustName);
+        sbHandOverTaken();
+        Data_Query();
+        if (P.handOver == CustomerHandOver::Empty) {
+            gsCustCode.clear();
+            gsCustName.clear();
+        }
+    } else if (P.custCodeBox->Text().trimmed().isEmpty()) {
+        Data_Insert();
+    }
+}
+
+const FieldControlInfo* MasterScreen::navigationKey() const
+{
+    if (P.keyField >= 0 && std::size_t(P.keyField) < mFields.size())
+        return &mFields[std::size_t(P.keyField)];
+    for (const FieldControlInfo& f : mFields)
+        if (fnHasFlag(f.Flags, FLD_KEY))
+            return &f;
+    return nullptr;
+}
+
+QString MasterScreen::fnKeyText() const
+{
+    const FieldControlInfo* key = navigationKey();
+    return key ? data::fnControlText(key->Ctrl).trimmed() : QString();
+}
+
+QString MasterScreen::fnKeyColumn() const
+{
+    const FieldControlInfo* key = navigationKey();
+    if (!key)
+        return {};
+    return key->FieldName.contains(QLatin1Char('.')) ? key->FieldName : P.table + QLatin1Char('.') + key->FieldName;
+}
+
+QString MasterScreen::fnQueryText(const QString& kind) const
+{
+    if (!navigationKey())
+        return {};
+    return fnMasterQueryText(P.table, mFields, fnKeyColumn(), fnKeyText(), kind, fnJoins(), fnScope());
+}
+
+void MasterScreen::sbQueryFailed()
+{
+    const QString error = mDb->ErrorText();
+    data::sbStatusLine(gsMsg(20));
+    platform::Dialogs::current().msgBox(error.isEmpty() ? gsMsg(20) : error, platform::MB_EXCLAMATION, gsMsgTitle());
+    Unload();
+}
+
+bool MasterScreen::fnConfirmLeave()
+{
+    // What was typed into the key boxes says where to go; it is no input to keep.
+    std::vector<QWidget*> keys;
+    for (const FieldControlInfo& f : mFields)
+        if (fnHasFlag(f.Flags, FLD_KEY) && f.Ctrl && controls::isUserEdited(f.Ctrl))
+            keys.push_back(f.Ctrl);
+    if (P.custCodeBox && controls::isUserEdited(P.custCodeBox))
+        keys.push_back(P.custCodeBox);
+    for (QWidget* k : keys)
+        controls::setUserEdited(k, false);
+    if (fnConfirmUnsaved())
+        return true;
+    for (QWidget* k : keys)
+        controls::setUserEdited(k, true);
+    return false;
+}
+
+bool MasterScreen::fnDataQuery(const QString& kind)
+{
+    if (!navigationKey() || !fnConfirmLeave())
+        return false;
+    if (!mDb->OpenResult(fnQueryText(kind), 1, 3)) {
+        sbQueryFailed();
+        return false;
+    }
+    if (fnNavigateStatus(*mDb, msMode, kind))
+        return false;
+    if (mDb->EOF()) { // before the first reset an empty result is no record either
+        mDb->MClose();
+        return false;
+    }
+    sbForm_FillFromResult(*mDb, mFields);
+    mDb->MClose();
+    msMode = gsModeQuery;
+    msQueriedKey = fnKeyText();
+    sbAfterQuery();
+    return true;
+}
+
+QString MasterScreen::fnGridCondition() const
+{
+    if (P.gridParentKey.isEmpty())
+        return {};
+    const QString key = P.custCodeBox ? P.custCodeBox->Text().trimmed() : fnKeyText();
+    return P.gridTable + QLatin1Char('.') + P.gridParentKey + QStringLiteral(" = ") + fnSqlStr(key);
+}
+
+bool MasterScreen::fnDataSSQuery()
+{
+    if (!mGrid)
+        return false;
+    const QString table = P.gridTable.isEmpty() ? P.table : P.gridTable;
+    QString sql = fnSelectList_Columns(table, mColumns) + QStringLiteral("\n  from ") + table;
+    if (const QString condition = fnGridCondition(); !condition.isEmpty())
+        sql += QStringLiteral("\n where ") + condition;
+    if (!P.gridOrder.isEmpty())
+        sql += QStringLiteral("\n order by ") + P.gridOrder;
+    if (!mDb->OpenResult(sql, 1, 3)) {
+        sbQueryFailed();
+        return false;
+    }
+    if (mDb->EOF()) {
+        sbSSClear(*mGrid, 1, mGrid->MaxRows(), 1);
+        for (int col : P.unlockOnEmpty)
+            sbSSColUnlock(*mGrid, col);
+        msMode = gsModeInsert;
+    } else {
+        mGrid->setReDraw(false);
+        sbSS_FillFromResult(*mDb, *mGrid, mColumns);
+        mGrid->setReDraw(true);
+        msMode = gsModeQuery;
+    }
+    mDb->MClose();
+    mGrid->markEditsSaved();
+    return true;
+}
+
+void MasterScreen::Data_Find()
+{
+    if (P.findSource.isEmpty() || mDic.empty() || !fnConfirmLeave())
+        return;
+    if (!fnCodeFindMulti(mDic, QStringLiteral("자료찾기"), P.table, P.findSource, QStringLiteral("A"),
+                         P.findStartOption, true, P.findInputMode, P.findOption))
+        return;
+    // The pick says which record to show; nothing of it is input to keep.
+    sbForm_MarkClean();
+    Data_Query();
+}
+
+bool MasterScreen::fnConfirmReset()
+{
+    const QString text = QStringLiteral("입력된 조회조건 및 조회된 데이타를 모두\r\n초기화 하시겠습니까?\r\n"
+                                        "초기화를 원하시면 예 버튼을 누르십시오.");
+    return fnProgressBox(0, 3, 2, QStringLiteral("초기화를 확인합니다."), text, 0, 1, 0) != 4;
+}
+
+void MasterScreen::sbClearView()
+{
+    sbForm_Clear(mFields);
+    if (mGrid)
+        sbSSClear(*mGrid, 1, mGrid->MaxRows(), 1);
+}
+
+void MasterScreen::Data_Insert()
+{
+    // Unsaved input has its own question (save, drop or stay); otherwise a queried record is
+    // only cleared when the user says so.
+    if (fnHasUnsavedInput()) {
+        if (!fnConfirmUnsaved())
+            return;
+    } else if (msMode == gsModeQuery && !fnConfirmReset()) {
+        return;
+    }
+    sbClearView();
+    msMode = gsModeInsert;
+    msQueriedKey.clear();
+    if (P.handOver == CustomerHandOver::Keep && P.custCodeBox) {
+        P.custCodeBox->setText(gsCustCode);
+        if (P.custNameBox)
+            P.custNameBox->setText(gsCustName);
+    }
+    sbSetDefaults();
+    sbMarkSaved();
+    if (P.resetChecksRights && fnForm_CheckAuth()) {
+        Unload();
+        return;
+    }
+    if (const FieldControlInfo* key = navigationKey(); key && key->Ctrl && key->Ctrl->isVisible())
+        key->Ctrl->setFocus();
+}
+
+bool MasterScreen::fnRefuseChangedKey()
+{
+    if (msMode != gsModeQuery)
+        return false;
+    const QString now = fnKeyText();
+    if (now.compare(msQueriedKey, Qt::CaseInsensitive) == 0)
+        return false;
+    platform::Dialogs::current().msgBox(
+        QStringLiteral("조회한 자료(%1)와 코드 칸의 코드(%2)가 다릅니다.\n다시 조회한 후 처리하십시오.")
+            .arg(msQueriedKey, now),
+        platform::MB_EXCLAMATION, QStringLiteral("자료에러"));
+    return true;
+}
+
+bool MasterScreen::fnRefuseLookups()
+{
+    for (const BoundLookup& l : lookups_) {
+        if (!l.lookup.checkAtSave || l.code->Text().trimmed().isEmpty())
+            continue;
+        const int found = fnCodeAtSave(*l.code, *l.name, l.lookup.table, l.lookup.codeColumn, l.lookup.nameColumn,
+                                       l.lookup.condition);
+        if (found == 1)
+            continue;
+        if (found == 0)
+            platform::Dialogs::current().msgBox(gsMsg(27), platform::MB_EXCLAMATION, QStringLiteral("자료에러"));
+        l.code->setFocus();
+        return true;
+    }
+    return false;
+}
+
+bool MasterScreen::fnOpenLookupFinder(const BoundLookup& l)
+{
+    const LookupPair& k = l.lookup;
+    const bool closed = fnCodeFind(k.title, k.table, k.codeColumn, k.nameColumn, k.condition, QStringLiteral("A"), l.code,
+                                   k.codeHeader, k.codeWidth, k.nameHeader, k.nameWidth, l.name, false, k.inputMode,
+                                   k.searchField, 0);
+    if (!closed && k.afterChoice)
+        k.afterChoice();
+    return !closed;
+}
+
+void MasterScreen::sbLookupPair(cText& codeBox, cText& nameBox, const LookupPair& lookup)
+{
+    lookups_.push_back({&codeBox, &nameBox, lookup});
+    const BoundLookup l = lookups_.back();
+    codeBox.FindRequest = [this, l] { fnOpenLookupFinder(l); };
+    auto codeKeys = codeBox.KeyDown;
+    codeBox.KeyDown = [this, l, codeKeys](int& key, int shift) {
+        if (key == vbKeyF9) {
+            key = 0;
+            fnOpenLookupFinder(l);
+            return;
+        }
+        controls::fire(codeKeys, key, shift);
+    };
+    auto codeLeft = codeBox.LostFocus;
+    codeBox.LostFocus = [l, codeLeft] {
+        fnCodeToName(*l.code, *l.name, l.lookup.table, l.lookup.codeColumn, l.lookup.nameColumn, 1, l.lookup.condition);
+        controls::fire(codeLeft);
+    };
+    auto nameKeys = nameBox.KeyDown;
+    nameBox.KeyDown = [this, l, nameKeys](int& key, int shift) {
+        if (key == vbKeyF9) {
+            key = 0;
+            fnOpenLookupFinder(l);
+            return;
+        }
+        if (key == vbKeyReturn)
+            fnCodeToName(*l.code, *l.name, l.lookup.table, l.lookup.codeColumn, l.lookup.nameColumn,
+                         l.lookup.nameEnterMode, l.lookup.condition);
+        controls::fire(nameKeys, key, shift);
+    };
+}

@@ -1,0 +1,105 @@
+#include "gridtools/navigator/cond_panel.h"
+
+#include <QHBoxLayout>
+#include <QLayout>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include "gridtools/navigator/grid_nav.h"
+
+QToolButton* fnPanelToggle(QWidget* parent, const QString& glyph, const QString& tip, const QString& name)
+{
+    auto* b = new QToolButton(parent);
+    b->setObjectName(name);
+    b->setText(glyph);
+    b->setToolTip(tip);
+    b->setCheckable(true);
+    b->setAutoRaise(true);
+    b->setFocusPolicy(Qt::NoFocus);
+    b->setFixedSize(18, 18);
+    return b;
+}
+
+void sbPanelToggles_Fold(QToolButton* const (&fold)[2], QToolButton* const (&place)[2], bool shown)
+{
+    fold[0]->setChecked(shown);
+    fold[1]->setChecked(!shown);
+    fold[0]->setEnabled(!shown);
+    fold[1]->setEnabled(shown);
+    for (QToolButton* b : place) b->setEnabled(shown);
+}
+
+CondPanelToggles::CondPanelToggles(QWidget* panel, QWidget* frame, std::function<void()> relayout)
+    : QObject(panel), panel_(panel), frame_(frame), relayout_(std::move(relayout))
+{
+    // The panel: the toggles in a row at the top right, the frame below them between two
+    // stretches, the left one empty when the frame stands at the left.
+    delete panel->layout();
+    auto* column = new QVBoxLayout(panel);
+    column->setContentsMargins(4, 2, 4, 4);
+    column->setSpacing(0);
+    auto* top = new QHBoxLayout;
+    top->addStretch(1);
+    optTOP_UpDown1[0] = fnPanelToggle(panel, QStringLiteral("↔"), QStringLiteral("가운데 정렬"), QStringLiteral("optTOP_UpDown1_0"));
+    optTOP_UpDown1[1] = fnPanelToggle(panel, QStringLiteral("⇤"), QStringLiteral("왼쪽 정렬"), QStringLiteral("optTOP_UpDown1_1"));
+    optTOP_UpDown[0] = fnPanelToggle(panel, QStringLiteral("▼"), QStringLiteral("조회조건 보이기"), QStringLiteral("optTOP_UpDown_0"));
+    optTOP_UpDown[1] = fnPanelToggle(panel, QStringLiteral("▲"), QStringLiteral("조회조건 숨기기"), QStringLiteral("optTOP_UpDown_1"));
+    for (QToolButton* b : {optTOP_UpDown1[0], optTOP_UpDown1[1], optTOP_UpDown[0], optTOP_UpDown[1]}) top->addWidget(b);
+    column->addLayout(top);
+    row_ = new QHBoxLayout;
+    row_->addStretch(0);
+    frame->setParent(panel);
+    row_->addWidget(frame);
+    row_->addStretch(1);
+    column->addLayout(row_);
+    for (int i = 0; i < 2; ++i) {
+        connect(optTOP_UpDown[i], &QToolButton::clicked, this, [this, i](bool on) {
+            if (on) optTOP_UpDown_Click(i);
+        });
+        connect(optTOP_UpDown1[i], &QToolButton::clicked, this, [this, i](bool on) {
+            if (on) optTOP_UpDown1_Click(i);
+        });
+    }
+    optTOP_UpDown[0]->setChecked(true);
+    optTOP_UpDown[0]->setEnabled(false);
+    sbCondPanel_Place();
+}
+
+bool CondPanelToggles::shown() const { return optTOP_UpDown[0]->isChecked(); }
+
+void CondPanelToggles::optTOP_UpDown_Click(int index)
+{
+    const bool show = index == 0;
+    sbPanelToggles_Fold(optTOP_UpDown, optTOP_UpDown1, show);
+    frame_->setVisible(show);
+    if (show)
+        sbCondPanel_Place();
+    else
+        fitHeight();
+    if (relayout_) relayout_();
+}
+
+void CondPanelToggles::optTOP_UpDown1_Click(int index)
+{
+    if (!optTOP_UpDown1[0]->isEnabled() && !optTOP_UpDown1[1]->isEnabled()) return;
+    gbCondFrameCenter = index == 0;
+    sbCondPanel_Place();
+}
+
+void CondPanelToggles::sbCondPanel_Place()
+{
+    row_->setStretch(0, gbCondFrameCenter ? 1 : 0);
+    optTOP_UpDown1[0]->setChecked(gbCondFrameCenter);
+    optTOP_UpDown1[1]->setChecked(!gbCondFrameCenter);
+    // The toggle that changes the placement is the one shown.
+    optTOP_UpDown1[0]->setVisible(!gbCondFrameCenter);
+    optTOP_UpDown1[1]->setVisible(gbCondFrameCenter);
+    fitHeight();
+}
+
+void CondPanelToggles::fitHeight()
+{
+    row_->invalidate();
+    panel_->layout()->invalidate();
+    panel_->setFixedHeight(panel_->layout()->sizeHint().height());
+}

@@ -1,0 +1,181 @@
+#include "gridtools/navigator/nav_screen.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QPointer>
+#include <memory>
+#include <utility>
+
+#include "app/shell/error_box.h"
+#include "controls/boxes/float_box.h"
+#include "controls/grid/grid.h"
+#include "controls/keycodes.h"
+#include "controls/widget_props.h"
+#include "gridtools/excel_export.h"
+#include "gridtools/find_box.h"
+#include "gridtools/navigator/grid_nav.h"
+#include "gridtools/navigator/nav_widgets.h"
+#include "gridtools/navigator/nav_widths.h"
+
+using controls::setTag;
+using controls::Tag;
+
+namespace {
+
+// Enter in the go-to box belongs to the navigator: the screen would move the focus on with it,
+// which closes the box even when Enter changed nothing. The filter is installed after the
+// screens' own key handling and so sees the key first.
+class GoBoxEnter : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() != QEvent::KeyPress || watched->objectName() != QLatin1String("txtSS_MOVE_GO"))
+            return false;
+        auto* box = qobject_cast<cFloat*>(watched);
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (!box || (key->key() != Qt::Key_Return && key->key() != Qt::Key_Enter))
+            return false;
+        int code = vbKeyReturn;
+        controls::fire(box->KeyDown, code, controls::vbShiftState(*key));
+        return true;
+    }
+};
+
+void installGoBoxEnter()
+{
+    static QPointer<GoBoxEnter> filter;
+    if (!filter && qApp) {
+        filter = new GoBoxEnter(qApp);
+        qApp->installEventFilter(filter);
+    }
+}
+
+bool inQuery(const GridNavHooks& hooks) { return hooks.queryMode && hooks.queryMode(); }
+
+QString captionOf(const GridNavHooks& hooks) { return hooks.caption ? hooks.caption() : QString(); }
+
+// sbSSNav_Reset empties the record while the handlers stay on the controls, and the window that
+// closes afterwards still moves the focus through them: a handler of an emptied record does nothing.
+template <class Handler>
+auto whileBound(GridNavInfo& nav, Handler handler)
+{
+    return [&nav, handler](auto&&... args) {
+        if (nav.SS)
+            handler(std::forward<decltype(args)>(args)...);
+    };
+}
+
+void connectStep(GridNavInfo& nav, NavButton* button)
+{
+    button->MouseDown = whileBound(nav, [&nav, button](int Button, int, int, int) {
+        if (Button == vbLeftButton)
+            sbSSNav_Move(nav, Tag(button));
+    });
+    button->MouseUp = whileBound(nav, [&nav](int, int, int, int) { sbSSNav_AutoStop(nav); });
+}
+
+void connectCountBox(GridNavInfo& nav, std::shared_ptr<const GridNavHooks> hooks, DblClickTextBox* box, int which)
+{
+    box->GotFocus = whileBound(nav, [&nav, hooks, which] {
+        if (inQuery(*hooks))
+            sbSSNav_CountBoxMove(nav, which, true);
+    });
+    box->LostFocus = whileBound(nav, [&nav, hooks, which] {
+        if (inQuery(*hooks))
+            sbSSNav_CountBoxMove(nav, which, false);
+    });
+}
+
+} // namespace
+
+void sbSSNav_ExcelClick(GridNavInfo& nav, const GridNavHooks& hooks)
+{
+    if (inQuery(hooks))
+        fnSSExportExcel(nav, captionOf(hooks), true);
+    nav.SS->setFocus();
+}
+
+void sbSSNav_FindClick(GridNavInfo& nav, const GridNavHooks& hooks)
+{
+    if (inQuery(hooks))
+        FrmSSFind::instance().sbSet_SSFind_Init(nav.SS);
+    else
+        nav.SS->setFocus();
+}
+
+void sbSSNav_GraphClick(GridNavInfo& nav, const GridNavHooks& hooks)
+{
+    if (Tag(nav.cmdSS_MOVE_GRP).trimmed().isEmpty())
+        setTag(nav.cmdSS_MOVE_GRP, hooks.graphDefault);
+    const GraphChoice g = fnSSNav_GraphTag(Tag(nav.cmdSS_MOVE_GRP));
+    if (inQuery(hooks))
+        sbSSGraph_Show(nav.SS, g.x, g.y, captionOf(hooks), QString(), QString(), true);
+    else
+        nav.SS->setFocus();
+}
+
+void sbSSNav_WidthClick(GridNavInfo& nav, const GridNavHooks& hooks)
+{
+    nav.cmdSS_MOVE_REF->setEnabled(false);
+    sbMousePointer_Wait();
+    if (hooks.columnInit)
+        hooks.columnInit(QStringLiteral("001"));
+    nav.cmdSS_MOVE_REF->setEnabled(true);
+    sbMousePointer_Default();
+    nav.SS->setFocus();
+}
+
+void sbSSNav_Connect(GridNavInfo& nav, const GridNavHooks& givenHooks)
+{
+    auto hooks = std::make_shared<const GridNavHooks>(givenHooks);
+    installGoBoxEnter();
+    for (NavButton* b : {nav.cmdSS_MOVE_TOP, nav.cmdSS_MOVE_PUP, nav.cmdSS_MOVE_1UP, nav.cmdSS_MOVE_1DN,
+                         nav.cmdSS_MOVE_PDN, nav.cmdSS_MOVE_END})
+        connectStep(nav, b);
+    nav.sclSS_MOVE->Change = whileBound(nav, [&nav] { sbSSNav_SyncFromBar(nav); });
+    nav.sclSS_MOVE->Scroll = whileBound(nav, [&nav] { sbSSNav_ScrollProportional(nav); });
+    connectCountBox(nav, hooks, nav.txtSS_MOVE_NOW, 0);
+    connectCountBox(nav, hooks, nav.txtSS_MOVE_MAX, 1);
+    nav.txtSS_MOVE_NOW->DblClick = whileBound(nav, [&nav, hooks] {
+        if (inQuery(*hooks))
+            sbSSNav_GoBoxShow(nav);
+    });
+    nav.txtSS_MOVE_GO->Change = whileBound(nav, [&nav] { sbSSNav_GoClamp(nav); });
+    nav.txtSS_MOVE_GO->KeyDown = whileBound(nav, [&nav](int& KeyCode, int) { sbSSNav_GoToRow(nav, KeyCode); });
+    nav.txtSS_MOVE_GO->LostFocus = whileBound(nav, [&nav] { sbSSNav_GoToRow(nav, vbKeyEscape); });
+
+    nav.SS->ColWidthChange = whileBound(nav, [&nav, hooks](int col1, int col2) {
+        sbSSNav_ColWidthChanged(nav, 1, col1, col2);
+        sbSSNav_Layout(nav, hooks->panelHeight ? hooks->panelHeight() : 0);
+        sbSSNav_Refresh(nav);
+    });
+    if (hooks->followSheet)
+        nav.SS->TopLeftChange = whileBound(nav, [&nav](int oldLeft, int oldTop, int newLeft, int newTop) {
+            if (oldTop != newTop)
+                sbSSNav_SyncFromSheet(nav);
+            if (oldLeft != newLeft && nav.HasSum && nav.SS_SUM)
+                nav.SS_SUM->setLeftCol(nav.SS->LeftCol());
+        });
+    if (nav.HasSum && nav.SS_SUM)
+        nav.SS_SUM->TopLeftChange = whileBound(nav, [&nav](int oldLeft, int, int newLeft, int) {
+            if (oldLeft != newLeft)
+                nav.SS->setLeftCol(nav.SS_SUM->LeftCol());
+        });
+
+    nav.cmdSS_MOVE_XLS->Click = whileBound(nav, [&nav, hooks] { sbSSNav_ExcelClick(nav, *hooks); });
+    nav.cmdSS_MOVE_FND->Click = whileBound(nav, [&nav, hooks] { sbSSNav_FindClick(nav, *hooks); });
+    nav.cmdSS_MOVE_GRP->Click = whileBound(nav, [&nav, hooks] { sbSSNav_GraphClick(nav, *hooks); });
+    nav.cmdSS_MOVE_GRP->MouseDown = whileBound(nav, [&nav, hooks](int Button, int, int, int) {
+        if (Button == vbRightButton
+            && fnSSNav_GraphMenu(nav, hooks->graphX1, hooks->graphX2, hooks->graphY1, hooks->graphY2, {}, {}))
+            sbSSNav_GraphClick(nav, *hooks);
+    });
+    nav.cmdSS_MOVE_REF->Click = whileBound(nav, [&nav, hooks] { sbSSNav_WidthClick(nav, *hooks); });
+    nav.cmdSS_MOVE_REF->MouseDown = whileBound(nav, [&nav, hooks](int Button, int, int, int) {
+        if (Button == vbRightButton && fnSSNav_WidthMenu(nav, inQuery(*hooks)))
+            sbSSNav_WidthClick(nav, *hooks);
+    });
+}

@@ -1,0 +1,38 @@
+#pragma once
+// The event handlers every navigator screen gives the navigator's controls, in one place: the
+// step buttons with their repeat, the scroll bar, the count boxes and the go-to box, the grid's
+// column-width and top-left changes, and the four tool buttons (Excel, find, graph, widths).
+// The screen still exposes sbSS_MOVE_AUTO itself:
+//     void sbSS_MOVE_AUTO() override { sbSSNav_Move(SSNav, controls::Tag(SSNav.sclSS_MOVE)); }
+#include <QString>
+#include <functional>
+
+#include "gridtools/navigator/nav_info.h"
+
+// What the handlers need of their screen.
+struct GridNavHooks {
+    // The screen's mode is "조회" (a query has run).
+    std::function<bool()> queryMode;
+    // The screen's sbSSNav_ColumnInit with its option text ("001": widths, layout, refresh).
+    std::function<void(const QString& options)> columnInit;
+    // The height (twips) of the panel that holds the grid, for sbSSNav_Layout.
+    std::function<int()> panelHeight;
+    // The screen's caption: the title of the export and of the graph.
+    std::function<QString()> caption;
+    // The graph pop-up's column ranges and the default graph choice ("[1]2,12").
+    int graphX1 = 1, graphX2 = 1, graphY1 = 1, graphY2 = 1;
+    QString graphDefault;
+    // False on the one screen that gives its grid no top-left handler: neither the bar nor the
+    // totals grid follows the grid's own scrolling (the totals grid still moves the grid).
+    bool followSheet = true;
+};
+
+// Assigns the handlers to the bound controls of `nav`; the record must live as long as the
+// controls. After sbSSNav_Reset the handlers do nothing.
+void sbSSNav_Connect(GridNavInfo& nav, const GridNavHooks& hooks);
+
+// The handlers of the tool buttons, also for screens that wire their own.
+void sbSSNav_ExcelClick(GridNavInfo& nav, const GridNavHooks& hooks);
+void sbSSNav_FindClick(GridNavInfo& nav, const GridNavHooks& hooks);
+void sbSSNav_GraphClick(GridNavInfo& nav, const GridNavHooks& hooks);
+void sbSSNav_WidthClick(GridNavInfo& nav, const GridNavHooks& hooks);

@@ -1,0 +1,150 @@
+#include "orders/worksheets/KNTI0200.h"
+
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+#include "app/shell/error_box.h"
+#include "app/shell/function_keys.h"
+#include "app/globals.h"
+#include "app/messages.h"
+#include "controls/boxes/text_box.h"
+#include "db/db_session.h"
+#include "gridtools/progress_box.h"
+#include "orders/worksheets/knti0200_pages.h"
+
+const std::array<QList<int>, 4> kPageButtons = {{
+    {BTN_QUERY, BTN_INSERT, BTN_SAVE},             // style page
+    {BTN_INSERT, BTN_DELETE},                      // worksheet page: saves with its own buttons
+    {BTN_INSERT},                                  // order-round page
+    {BTN_QUERY, BTN_INSERT, BTN_SAVE, BTN_DELETE}, // representative-style page
+}};
+
+namespace {
+
+// Which keys travel from the page left to the page entered. `whenStyleDiffers` also carries
+// when only the style differs; `needStyle` asks for a style in the page left.
+struct Carry {
+    int left, entered;
+    bool whenStyleDiffers;
+    bool copyStyle;
+};
+constexpr Carry kCarries[] = {
+    {kStylePage, kWorksheetPage, true, true},   {kStylePage, kRoundPage, true, false},
+    {kWorksheetPage, kRoundPage, true, true},   {kWorksheetPage, kStylePage, false, false},
+    {kRoundPage, kWorksheetPage, true, true},   {kRoundPage, kStylePage, false, false},
+};
+
+QString text(cText* box) { return box ? box->Text() : QString(); }
+void setText(cText* box, const QString& t)
+{
+    if (box) box->setText(t);
+}
+
+} // namespace
+
+KNTI0200::KNTI0200() : Screen(QStringLiteral("KNTI0200"))
+{
+    setCaption(QStringLiteral("본작업 작업지시서 등록"));
+    SSTab = new QTabWidget(this);
+    SSTab->setObjectName(QStringLiteral("SSTab"));
+    pages_.push_back(std::make_unique<orders::StylePage>(*this, ctx_));
+    pages_.push_back(std::make_unique<orders::WorksheetPage>(*this, ctx_));
+    pages_.push_back(std::make_unique<orders::RoundPage>(*this, ctx_));
+    pages_.push_back(std::make_unique<orders::RepresentativePage>(*this, ctx_));
+    for (auto& p : pages_) SSTab->addTab(p->widget(), p->caption());
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(6, 6, 6, 6);
+    layout->addWidget(SSTab);
+    resize(1180, 720);
+    connect(SSTab, &QTabWidget::currentChanged, this, [this](int) {
+        const int previous = shownPage_;
+        shownPage_ = SSTab->currentIndex();
+        if (previous >= 0) fnTrapped([&] { SSTab_Click(previous); });
+    });
+}
+
+KNTI0200::~KNTI0200() = default;
+
+int KNTI0200::currentPage() const { return SSTab->currentIndex(); }
+void KNTI0200::setCurrentPage(int index) { SSTab->setCurrentIndex(index); }
+
+void KNTI0200::Form_Load()
+{
+    ctx_.db1 = NewSession();
+    ctx_.db2 = NewSession();
+    ctx_.db3 = NewSession();
+    Data_Insert();
+    ctx_.mode = QStringLiteral("추가");
+    SSTab->setCurrentIndex(kRoundPage);
+    shownPage_ = kRoundPage;
+}
+
+void KNTI0200::Form_Activate()
+{
+    if (!sbForm_Activate()) return;
+    if (Tag == QLatin1String("KNTQ0111")) {
+        // The worksheet query handed over a worksheet: the order rounds and that worksheet.
+        Tag.clear();
+        page(kRoundPage).keysArrived();
+        page(kWorksheetPage).keysArrived();
+    }
+}
+
+bool KNTI0200::fnForm_CheckAuth()
+{
+    setOfferedButtons(kPageButtons[std::size_t(qMax(0, currentPage()))] + QList<int>{BTN_EXIT});
+    return Screen::fnForm_CheckAuth();
+}
+
+void KNTI0200::sbTabToolBar_Set() { fnForm_CheckAuth(); }
+
+void KNTI0200::SSTab_Click(int previous)
+{
+    sbTabToolBar_Set();
+    sbCarryKeys(previous, currentPage());
+}
+
+bool KNTI0200::sbCarryKeys(int left, int entered)
+{
+    for (const Carry& c : kCarries) {
+        if (c.left != left || c.entered != entered) continue;
+        const Knti0200Keys from = page(left).keys();
+        const Knti0200Keys to = page(entered).keys();
+        const QString cust = text(from.custCode);
+        const QString style = text(from.styleNo);
+        const bool custNew = !cust.isEmpty() && cust != text(to.custCode);
+        const bool styleNew = c.whenStyleDiffers && !style.isEmpty() && style != text(to.styleNo);
+        if (!custNew && !styleNew) return false;
+        setText(to.custCode, cust);
+        setText(to.custName, text(from.custName));
+        if (c.whenStyleDiffers) setText(to.poNo, text(from.poNo));
+        if (c.copyStyle) setText(to.styleNo, style);
+        page(entered).keysArrived();
+        return true;
+    }
+    return false;
+}
+
+void KNTI0200::Data_Query()
+{
+    fnTrapped([&] { page(currentPage()).query(); });
+}
+
+void KNTI0200::Data_Save() { page(currentPage()).save(); }
+void KNTI0200::Data_del() { page(currentPage()).del(); }
+
+void KNTI0200::Data_Insert()
+{
+    // Unsaved input gets the unsaved-input question; shown data the reset question.
+    if (fnHasUnsavedInput()) {
+        if (!fnConfirmUnsaved()) return;
+    } else if (!ctx_.mode.isEmpty() && ctx_.mode != QStringLiteral("추가")) {
+        const QString text = QStringLiteral("입력된 조회조건 및 조회된 데이타를 모두\r\n초기화 하시겠습니까?\r\n"
+                                            "초기화를 원하시면 예 버튼을 누르십시오.");
+        if (fnProgressBox(0, 3, 2, QStringLiteral("초기화를 확인합니다."), text, 0, 1, 0) == 4) return;
+    }
+    for (auto& p : pages_) p->reset();
+    ctx_.mode = QStringLiteral("추가");
+    ctx_.styleGridLoaded = false;
+    fnForm_CheckAuth();
+}

@@ -1,0 +1,1027 @@
+#include "orders/worksheets/knti0200_pages.h"
+
+#include "orders/worksheets/knti0200_grid_buttons.h"
+#include "orders/worksheets/knti0200_lookups.h"
+#include "orders/representative_store.h"
+#include "orders/worksheet_rules.h"
+#include "orders/worksheets/worksheet_store.h"
+
+#include <QDate>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QVBoxLayout>
+
+#include "app/globals.h"
+#include "app/messages.h"
+#include "controls/buttons.h"
+#include "controls/boxes/combo_box.h"
+#include "controls/grid/cell_helpers.h"
+#include "controls/grid/grid.h"
+#include "controls/keycodes.h"
+#include "controls/labels.h"
+#include "controls/boxes/text_box.h"
+#include "data/feedback.h"
+#include "data/binding/fills.h"
+#include "data/lookups/finders.h"
+#include "data/lookups/lookups.h"
+#include "data/numbering.h"
+#include "data/sql_text.h"
+#include "db/db_session.h"
+#include "masters/masters_util.h"
+#include "platform/clock.h"
+#include "platform/dialogs.h"
+
+namespace orders {
+
+namespace {
+
+db::Value v(const QString& s) { return db::Value(s.toStdString()); }
+
+int box(const QString& text, int flags, const QString& title)
+{
+    return platform::Dialogs::current().msgBox(text, flags, title);
+}
+
+void notSaved(db::DbSession& db)
+{
+    box(gsMsgNotSaved() + (db.ErrorText().isEmpty() ? QString() : QStringLiteral("\r\n") + db.ErrorText()),
+        platform::MB_OK, QStringLiteral("에러"));
+}
+
+// A header panel of key boxes: caption and box pairs in one row.
+QGridLayout* headerRow(QWidget* panel, const std::vector<std::pair<QString, QWidget*>>& pairs)
+{
+    auto* grid = new QGridLayout(panel);
+    grid->setContentsMargins(6, 6, 6, 6);
+    grid->setHorizontalSpacing(4);
+    for (int i = 0; i < int(pairs.size()); ++i) masters::sbFormRow(grid, 0, i, pairs[i].first, pairs[i].second);
+    return grid;
+}
+
+} // namespace
+
+// A page's customer code box: every change of the code shows the partner's short name, whatever
+// its flags; an empty or unknown code empties the name box.
+void sbCustCodeLookup(cText& code, cText& name)
+{
+    auto prior = code.Change;
+    code.Change = [&code, &name, prior] {
+        if (code.Text().trimmed().isEmpty())
+            name.setText({});
+        else
+            fnCodeToName(code, name, QStringLiteral("TSL15"), QStringLiteral("CODE"), QStringLiteral("SNAME"), 1, {},
+                         true);
+        controls::fire(prior);
+    };
+}
+
+namespace {
+
+QString today() { return platform::Clock::today().toString(QStringLiteral("yyyy/MM/dd")); }
+
+} // namespace
+
+StylePage::StylePage(KNTI0200& screen, Knti0200Context& ctx) : Knti0200Page(screen, ctx)
+{
+    page_ = new QWidget;
+    auto* header = new xPanel(page_);
+    header->setObjectName(QStringLiteral("xPanel4"));
+    TxtCust_CODE10 = masters::fnTextBox(header, QStringLiteral("TxtCust_CODE10"), 4);
+    txtCust_NAME10 = masters::fnTextBox(header, QStringLiteral("txtCust_NAME10"), 30);
+    sbCustCodeLookup(*TxtCust_CODE10, *txtCust_NAME10);
+    TXTSTYLE_NO10 = masters::fnTextBox(header, QStringLiteral("TXTSTYLE_NO10"), 50);
+    TXTPO_NO10 = masters::fnTextBox(header, QStringLiteral("TXTPO_NO10"), 10);
+    TXTPO_NO10->setLocked(true);
+    auto* option = new QWidget(header);
+    auto* optionRow = new QHBoxLayout(option);
+    optionRow->setContentsMargins(0, 0, 0, 0);
+    OPTIS_OVER0 = new OptionButton(option);
+    OPTIS_OVER0->setCaption(QStringLiteral("관리원사"));
+    OPTIS_OVER1 = new OptionButton(option);
+    OPTIS_OVER1->setCaption(QStringLiteral("종료원사"));
+    optionRow->addWidget(OPTIS_OVER0);
+    optionRow->addWidget(OPTIS_OVER1);
+    QGridLayout* grid = headerRow(header, {{QStringLiteral("거 래 처"),
+                                            masters::fnPairBox(header, TxtCust_CODE10, txtCust_NAME10, 60)},
+                                           {QStringLiteral("STYLE NO"), TXTSTYLE_NO10},
+                                           {QStringLiteral("PO NO"), TXTPO_NO10}});
+    grid->addWidget(option, 0, 6);
+
+    SS12 = new sSpread(page_);
+    SS12->setObjectName(QStringLiteral("SS12"));
+    sbSSFitColWidthOnResize(*SS12);
+    ss10 = new sSpread(page_);
+    ss10->setObjectName(QStringLiteral("ss10"));
+    sbSSFitColWidthOnResize(*ss10);
+    ss10->setToolBarVisible(false);
+    int n = 0;
+    const QString t = QStringLiteral("C");
+    SS12->setMaxCols(0);
+    const int disp = FLD_DISPLAY;
+    sbSS_AddColumn(mColumns, *SS12, "A.PO_NO", "PO_NO", t, {}, 10, 10, 0, FLD_KEY, n);
+    sbSS_AddColumn(mColumns, *SS12, "A.STYLE_NO", "STYLE NO", t, {}, 16, 50, 0, 0, n);
+    sbSS_AddColumn(mColumns, *SS12, "A.COM_CODE", "거래처", t, {}, 4, 4, 0, FLD_KEY, n);
+    const char* codes[][4] = {{"A.BUY_CODE", "바이어", "B.BUY_NAME", "BUYER"},
+                              {"A.DIV_CODE", "팀", "C.DIVISION", "DIVISION"},
+                              {"A.DEPT_CODE", "본부", "D.DEPT_NAME", "사업부"},
+                              {"A.PART_CODE", "사업부", "E.PART_NAME", "부서"},
+                              {"A.TEAM_CODE", "팀", "F.TEAM_NAME", "팀"}};
+    for (const auto& c : codes) {
+        sbSS_AddColumn(mColumns, *SS12, c[0], c[1], t, {}, 6, 8, 0, 0, n);
+        sbSS_AddColumn(mColumns, *SS12, c[2], c[3], t, {}, 10, 30, 0, disp, n);
+    }
+    sbSS_AddColumn(mColumns, *SS12, "A.CUST_EMP", "거래처 담당", t, {}, 10, 30, 0, 0, n);
+    sbSS_AddColumn(mColumns, *SS12, "A.EMP_CODE", "담당", t, {}, 6, 8, 0, 0, n);
+    sbSS_AddColumn(mColumns, *SS12, "U.EMP_KNAME", "담당자", t, {}, 10, 30, 0, disp, n);
+    sbSS_AddColumn(mColumns, *SS12, "A.IS_OVER", "IS_OVER", t, {}, 3, 1, 0, 0, n);
+    sbSS_AddColumn(mColumns, *SS12, "A.VAT_YN", "VAT_YN", t, {}, 3, 1, 0, 0, n);
+    sbSS_AddColumn(mColumns, *SS12, "A.INS_DATE", "등록일", t, {}, 10, 20, 0, disp, n);
+    sbSS_AddColumn(mColumns, *SS12, "CASE WHEN A.IS_OVER = 'Y' THEN '0' ELSE '1' END", "관리", QStringLiteral("H"), {},
+                   4, 1, 0, disp, n);
+    sbSS_AddColumn(mColumns, *SS12, "A.OVER_DATE", "종료일", t, {}, 10, 10, 0, 0, n);
+    sbSS_AddColumn(mColumns, *SS12, "CASE WHEN A.VAT_YN = 'N' THEN '0' ELSE '1' END", "부가세", QStringLiteral("H"), {},
+                   4, 1, 0, disp, n);
+    SS12->setMaxCols(n);
+    for (int c : {kSPoNo, kSComCode, kSBuyCode, kSDivCode, kSDeptCode, kSPartCode, kSTeamCode, kSEmpCode, kSIsOver,
+                  kSVatYn, kSOverDate})
+        sbSSColHidden(*SS12, c);
+    SS12->ButtonClicked = [this](int col, int row, int) { SS12_ButtonClicked(col, row); };
+    SS12->RowAdded = [this] { SS12_RowAdded(); };
+    SS12->Click = [this](int, int row) {
+        if (row > 0) fnDataSS1Query(row);
+    };
+    sbStyleLookups_Install(*this);
+
+    ss10->setMaxCols(7);
+    const char* yarnHeads[] = {"PO_NO", "거래처", "등급", "원사등급", "원사코드", "원사명", ""};
+    for (int c = 1; c <= 7; ++c) ss10->SetText(c, 0, QString::fromUtf8(yarnHeads[c - 1]));
+    for (int c : {1, 2, 3, 5, 7}) sbSSColHidden(*ss10, c);
+    ss10->setColWidth(6, 24);
+
+    auto* grids = new QHBoxLayout;
+    grids->addWidget(SS12, 3);
+    grids->addWidget(ss10, 1);
+    auto* layout = new QVBoxLayout(page_);
+    layout->setContentsMargins(4, 4, 4, 4);
+    layout->addWidget(header);
+    layout->addLayout(grids, 1);
+}
+
+void StylePage::reset()
+{
+    TXTSTYLE_NO10->setText({});
+    TXTPO_NO10->setText({});
+    TxtCust_CODE10->setText(QStringLiteral("0002"));
+    OPTIS_OVER0->setValue(true);
+    sbSSClear(*ss10, 1, ss10->MaxRows(), 1);
+    sbSSClear(*SS12, 1, SS12->MaxRows(), 1);
+    sbYarnRow_SetEnd(1);
+}
+
+void StylePage::keysArrived()
+{
+    sbSSClear(*SS12, 1, SS12->MaxRows(), 1);
+    sbYarnRow_SetEnd(1);
+}
+
+void StylePage::SS12_RowAdded()
+{
+    const int row = SS12->ActiveRow();
+    // One empty line at a time: a line below a line without a style number goes again.
+    if (row > 1 && SS12->GetText(kSStyleNo, row - 1).trimmed().isEmpty()) {
+        SS12->DeleteRows(row, 1);
+        SS12->setMaxRows(SS12->MaxRows() - 1);
+        SS12->SetActiveCell(kSStyleNo, row - 1);
+        return;
+    }
+    sbYarnRow_SetEnd(row);
+}
+
+void StylePage::sbYarnRow_SetEnd(int row)
+{
+    if (row < 1) return;
+    const bool ended = OPTIS_OVER1->Value();
+    const bool subsidiary = TxtCust_CODE10->Text().trimmed() == QLatin1String("0003");
+    filling_ = true;
+    SS12->SetText(kSComCode, row, TxtCust_CODE10->Text().trimmed());
+    SS12->SetText(kSIsOver, row, ended ? QStringLiteral("Y") : QStringLiteral("N"));
+    SS12->SetText(kSManaged, row, ended ? QStringLiteral("0") : QStringLiteral("1"));
+    SS12->SetText(kSOverDate, row, ended ? today() : QString());
+    SS12->SetText(kSVatYn, row, subsidiary ? QStringLiteral("N") : QStringLiteral("Y"));
+    SS12->SetText(kSVat, row, subsidiary ? QStringLiteral("0") : QStringLiteral("1"));
+    filling_ = false;
+}
+
+void StylePage::SS12_ButtonClicked(int col, int row)
+{
+    if (filling_) return;
+    if (col == kSManaged) {
+        const bool managed = SS12->GetText(kSManaged, row) == QLatin1String("1");
+        SS12->SetText(kSIsOver, row, managed ? QStringLiteral("N") : QStringLiteral("Y"));
+        SS12->SetText(kSOverDate, row, managed ? QString() : today());
+    } else if (col == kSVat) {
+        SS12->SetText(kSVatYn, row, SS12->GetText(kSVat, row) == QLatin1String("1") ? QStringLiteral("Y")
+                                                                                  : QStringLiteral("N"));
+    } else {
+        return;
+    }
+    if (ctx_.styleGridLoaded && SS12->GetText(0, row).isEmpty()) SS12->SetText(0, row, QStringLiteral("U"));
+}
+
+void StylePage::Data_Query2()
+{
+    db::DbSession& db = *ctx_.db3;
+    QStringList select;
+    for (const GridColumnInfo& c : mColumns) select << (c.ColExpr.isEmpty() ? c.ColName : c.ColExpr);
+    // The buyer and customer organisation names come with the customers' tables.
+    const QString like = fnSqlStr(fnSqlLikeText(TXTSTYLE_NO10->Text().trimmed()) + QLatin1Char('%'));
+    const QString sql = QStringLiteral("SELECT ") + select.join(QStringLiteral(", "))
+        + QStringLiteral(" FROM MK_JSTYLE A LEFT JOIN TCFUSER U ON U.EMP_CODE = A.EMP_CODE"
+                         " LEFT JOIN MK_BUYER B ON B.BUY_CODE = A.BUY_CODE"
+                         " LEFT JOIN MK_DIVISION C ON C.BUY_CODE = A.BUY_CODE AND C.DIV_CODE = A.DIV_CODE"
+                         " LEFT JOIN TSL154 D ON D.CUST_CODE = A.COM_CODE AND D.DEPT_CODE = A.DEPT_CODE"
+                         " LEFT JOIN TSL155 E ON E.CUST_CODE = A.COM_CODE AND E.DEPT_CODE = A.DEPT_CODE"
+                         " AND E.PART_CODE = A.PART_CODE"
+                         " LEFT JOIN TSL157 F ON F.CUST_CODE = A.COM_CODE AND F.DEPT_CODE = A.DEPT_CODE"
+                         " AND F.PART_CODE = A.PART_CODE AND F.TEAM_CODE = A.TEAM_CODE"
+                         " WHERE A.COM_CODE = ? AND A.STYLE_NO LIKE ") + like
+        + QStringLiteral(" AND A.IS_OVER = ? ORDER BY A.STYLE_NO");
+    if (!db.OpenResult(sql, {v(TxtCust_CODE10->Text().trimmed()),
+                             v(OPTIS_OVER1->Value() ? QStringLiteral("Y") : QStringLiteral("N"))})) {
+        notSaved(db);
+        return;
+    }
+    filling_ = true;
+    sbSSClear(*SS12, 1, SS12->MaxRows(), 1);
+    const bool found = !db.EOF();
+    if (found) sbSS_FillFromResult(db, *SS12, mColumns);
+    db.MClose();
+    filling_ = false;
+    if (!found) sbYarnRow_SetEnd(1);
+    ctx_.mode = found ? QStringLiteral("조회") : QStringLiteral("추가");
+    ctx_.styleGridLoaded = true;
+    screen_.sbMarkSaved();
+}
+
+void StylePage::fnDataSS1Query(int row)
+{
+    db::DbSession& db = *ctx_.db3;
+    const QString sql = QStringLiteral(
+        "SELECT S.PO_NO, S.COM_CODE, C.YARN_GRADE, G.CLASS_NAME, S.YARN_CODE, ISNULL(C.YARN_NAME, ''), 'U' "
+        "FROM MK_SYARN S LEFT JOIN MK_YARN_CODE C ON C.YARN_CODE = S.YARN_CODE "
+        "LEFT JOIN TCF011 G ON G.UPMUGU_CODE = '30' AND G.BULRU_CODE = '32' AND G.CLASS_CODE = C.YARN_GRADE "
+        "WHERE S.PO_NO = ? AND S.COM_CODE = ? ORDER BY 6");
+    if (!db.OpenResult(sql, {v(SS12->GetText(kSPoNo, row).trimmed()), v(SS12->GetText(kSComCode, row).trimmed())})) {
+        notSaved(db);
+        return;
+    }
+    sbSSClear(*ss10, 1, ss10->MaxRows(), 1);
+    int r = 0;
+    for (; !db.EOF(); db.MoveNext()) {
+        ++r;
+        if (r > ss10->MaxRows()) ss10->setMaxRows(r);
+        for (int c = 1; c <= 7; ++c) ss10->SetText(c, r, db.GData(c - 1));
+    }
+    db.MClose();
+    ss10->SetText(0, 1, QString());
+    for (int i = 1; i <= r; ++i) ss10->SetText(0, i, QString());
+    ctx_.mode = r > 0 ? QStringLiteral("조회") : QStringLiteral("추가");
+}
+
+void StylePage::Data_Save10()
+{
+    db::DbSession& db = *ctx_.db1;
+    if (!db.BeginTrans()) {
+        notSaved(db);
+        return;
+    }
+    if (!Data_Save2() || !fnSaveStyleYarns() || !db.CommitTrans()) {
+        db.RollbackTrans();
+        return;
+    }
+    box(gsMsgSaved(), platform::MB_OK, gsMsgSavedTitle());
+    Data_Query2();
+}
+
+bool StylePage::fnSaveStyleYarns()
+{
+    db::DbSession& db = *ctx_.db1;
+    const int active = SS12->ActiveRow();
+    const QString po = active > 0 ? SS12->GetText(kSPoNo, active).trimmed() : QString();
+    const QString com = active > 0 ? SS12->GetText(kSComCode, active).trimmed() : QString();
+    for (int r = 1; r <= ss10->MaxRows(); ++r) {
+        const QString letter = ss10->GetText(0, r);
+        const QString yarn = ss10->GetText(5, r).trimmed();
+        if (letter.isEmpty() || yarn.isEmpty()) continue; // an unfilled line
+        if (letter == QLatin1String("D")) {
+            // Only a row read from the table has its style in its own columns.
+            const QString rowPo = ss10->GetText(1, r).trimmed();
+            if (rowPo.isEmpty()) continue;
+            if (!db.ExecuteSql(QStringLiteral("DELETE FROM MK_SYARN WHERE PO_NO = ? AND COM_CODE = ? AND YARN_CODE = ?"),
+                               {v(rowPo), v(ss10->GetText(2, r).trimmed()), v(yarn)})) {
+                notSaved(db);
+                return false;
+            }
+            continue;
+        }
+        if (po.isEmpty() || com.isEmpty()) {
+            box(QStringLiteral("원사를 저장할 STYLE을 선택하십시오."), platform::MB_EXCLAMATION,
+                QStringLiteral("STYLE 누락"));
+            return false;
+        }
+        ss10->SetText(1, r, po);
+        ss10->SetText(2, r, com);
+        if (!db.OpenResult(QStringLiteral("SELECT COUNT(*) FROM MK_SYARN WHERE PO_NO = ? AND COM_CODE = ? AND YARN_CODE = ?"),
+                           {v(po), v(com), v(yarn)})) {
+            notSaved(db);
+            return false;
+        }
+        const bool stored = db.GData(0).toInt() > 0;
+        db.MClose();
+        const bool ok = stored
+            ? db.ExecuteSql(QStringLiteral("UPDATE MK_SYARN SET UP_SCODE = ?, UP_DATE = GETDATE() "
+                                           "WHERE PO_NO = ? AND COM_CODE = ? AND YARN_CODE = ?"),
+                            {v(gsUserCode), v(po), v(com), v(yarn)})
+            : db.ExecuteSql(QStringLiteral("INSERT INTO MK_SYARN (PO_NO, COM_CODE, YARN_CODE, INS_SCODE, INS_DATE) "
+                                           "VALUES (?, ?, ?, ?, GETDATE())"),
+                            {v(po), v(com), v(yarn), v(gsUserCode)});
+        if (!ok) {
+            notSaved(db);
+            return false;
+        }
+    }
+    return true;
+}
+
+bool StylePage::Data_Save2()
+{
+    db::DbSession& db = *ctx_.db3;
+    const int rows = SS12->MaxRows();
+    const QString cust10 = TxtCust_CODE10->Text().trimmed();
+    for (int r = 1; r <= rows; ++r) {
+        QString letter = SS12->GetText(0, r);
+        if (letter.isEmpty()) continue;
+        // A row typed into the empty line the list offers is marked changed, yet it is new.
+        // A row typed into the empty line the list offers is marked changed, yet it is new; left
+        // without a style number it was only passed through.
+        if (letter == QLatin1String("U") && SS12->GetText(kSPoNo, r).trimmed().isEmpty()) {
+            if (SS12->GetText(kSStyleNo, r).trimmed().isEmpty()) continue;
+            letter = QStringLiteral("I");
+        }
+        const auto cell = [&](int c) { return SS12->GetText(c, r); };
+        const QString rowNo = QString::number(r);
+        if (cell(kSComCode).trimmed().isEmpty()) {
+            SS12->SetText(kSComCode, r, cust10);
+            box(rowNo + QStringLiteral("행의 거래처가 없습니다. 거래처를 선택하십시오."), platform::MB_EXCLAMATION,
+                QStringLiteral("거래처누락"));
+            return false;
+        }
+        const QString poNo = cell(kSPoNo).trimmed();
+        const QString com = cell(kSComCode).trimmed();
+        if (letter == QLatin1String("D")) {
+            if (poNo.isEmpty()) continue;
+            // A style still carrying worksheets or yarns stays: they would lose their style.
+            if (!db.OpenResult(QStringLiteral("SELECT (SELECT COUNT(*) FROM MK_WORKSHEET WHERE COM_CODE = ? AND PO_NO = ?)"
+                                              " + (SELECT COUNT(*) FROM MK_SYARN WHERE COM_CODE = ? AND PO_NO = ?)"),
+                               {v(com), v(poNo), v(com), v(poNo)})) {
+                notSaved(db);
+                return false;
+            }
+            const int held = db.GData(0).toInt();
+            db.MClose();
+            if (held > 0) {
+                box(rowNo + QStringLiteral("행의 STYLE_NO ") + cell(kSStyleNo).trimmed()
+                        + QStringLiteral(" 에 작업지시서나 원사가 등록되어 있어 삭제할 수 없습니다."),
+                    platform::MB_EXCLAMATION, QStringLiteral("삭제불가"));
+                return false;
+            }
+            if (!db.ExecuteSql(QStringLiteral("DELETE FROM MK_JSTYLE WHERE PO_NO = ? AND COM_CODE = ?"),
+                               {v(poNo), v(com)}) || db.RowsAffected() != 1) {
+                notSaved(db);
+                return false;
+            }
+            continue;
+        }
+        const QString styleNo = cell(kSStyleNo);
+        if (letter != QLatin1String("U")) {
+            // A line added and left empty is no style.
+            bool blank = styleNo.trimmed().isEmpty();
+            for (int c : {kSBuyCode, kSDivCode, kSDeptCode, kSPartCode, kSTeamCode}) blank = blank && cell(c).trimmed().isEmpty();
+            if (blank) continue;
+            for (int c : {kSStyleNo, kSBuyCode, kSDivCode, kSDeptCode, kSPartCode, kSTeamCode})
+                if (cell(c).trimmed().isEmpty()) {
+                    box(rowNo + QStringLiteral("행의 데이터가 완전히 입력 되지 않았습니다."), platform::MB_EXCLAMATION,
+                        QStringLiteral("데이터 누락"));
+                    return false;
+                }
+        }
+        // A customer's style numbers stay unique, whether a style is added or renumbered.
+        if (!db.OpenResult(QStringLiteral("SELECT COUNT(*) FROM MK_JSTYLE WHERE COM_CODE = ? AND STYLE_NO = ? AND PO_NO <> ?"),
+                           {v(com), v(styleNo), v(letter == QLatin1String("U") ? poNo : QString())})) {
+            notSaved(db);
+            return false;
+        }
+        const int same = db.GData(0).toInt();
+        db.MClose();
+        if (same > 0 && !styleNo.trimmed().isEmpty()) {
+            box(rowNo + QStringLiteral("행의 STYLE_NO ") + styleNo + QStringLiteral(" 이(가) 이미 존재 합니다."),
+                platform::MB_EXCLAMATION, QStringLiteral("STYLE NO 중복"));
+            return false;
+        }
+        bool ok = false;
+        if (letter != QLatin1String("U")) {
+            const QString newPo = fnGetPoNo(QStringLiteral("M"), styleNo, cust10);
+            if (newPo.isEmpty()) return false; // the numbering has said why
+            SS12->SetText(kSPoNo, r, newPo);
+            ok = db.ExecuteSql(QStringLiteral("INSERT INTO MK_JSTYLE (PO_NO, STYLE_NO, COM_CODE, BUY_CODE, DIV_CODE, "
+                                              "DEPT_CODE, PART_CODE, TEAM_CODE, CUST_EMP, EMP_CODE, IS_OVER, VAT_YN, "
+                                              "OVER_DATE, INS_SCODE, INS_DATE) "
+                                              "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, GETDATE())"),
+                               {v(newPo), v(styleNo), v(com), v(cell(kSBuyCode)), v(cell(kSDivCode)),
+                                v(cell(kSDeptCode)), v(cell(kSPartCode)), v(cell(kSTeamCode)), v(cell(kSCustEmp)),
+                                v(cell(kSEmpCode)), v(cell(kSIsOver)), v(cell(kSVatYn)), v(cell(kSOverDate)),
+                                v(gsUserCode)});
+        } else {
+            // An emptied code keeps the stored one; the check box "관리" decides IS_OVER.
+            ok = db.ExecuteSql(
+                     QStringLiteral("UPDATE MK_JSTYLE SET STYLE_NO = CASE WHEN ? = '' THEN STYLE_NO ELSE ? END, "
+                                    "BUY_CODE = CASE WHEN ? = '' THEN BUY_CODE ELSE ? END, "
+                                    "DIV_CODE = CASE WHEN ? = '' THEN DIV_CODE ELSE ? END, "
+                                    "DEPT_CODE = CASE WHEN ? = '' THEN DEPT_CODE ELSE ? END, "
+                                    "PART_CODE = CASE WHEN ? = '' THEN PART_CODE ELSE ? END, "
+                                    "TEAM_CODE = CASE WHEN ? = '' THEN TEAM_CODE ELSE ? END, "
+                                    "EMP_CODE = CASE WHEN ? = '' THEN EMP_CODE ELSE ? END, "
+                                    "CUST_EMP = ?, IS_OVER = ?, VAT_YN = ?, OVER_DATE = ? "
+                                    "WHERE PO_NO = ? AND COM_CODE = ?"),
+                     {v(styleNo.trimmed()), v(styleNo), v(cell(kSBuyCode).trimmed()), v(cell(kSBuyCode)),
+                      v(cell(kSDivCode).trimmed()), v(cell(kSDivCode)), v(cell(kSDeptCode).trimmed()),
+                      v(cell(kSDeptCode)), v(cell(kSPartCode).trimmed()), v(cell(kSPartCode)),
+                      v(cell(kSTeamCode).trimmed()), v(cell(kSTeamCode)), v(cell(kSEmpCode).trimmed()),
+                      v(cell(kSEmpCode)), v(cell(kSCustEmp)),
+                      v(cell(kSManaged) == QLatin1String("0") ? QStringLiteral("Y") : QStringLiteral("N")),
+                      v(cell(kSVatYn)), v(cell(kSOverDate)), v(poNo), v(com)})
+                && db.RowsAffected() == 1;
+        }
+        if (!ok) {
+            notSaved(db);
+            return false;
+        }
+    }
+    return true;
+}
+
+WorksheetPage::WorksheetPage(KNTI0200& screen, Knti0200Context& ctx) : Knti0200Page(screen, ctx)
+{
+    page_ = new QWidget;
+    auto* header = new xPanel(page_);
+    header->setObjectName(QStringLiteral("SSPanel2"));
+    // Created in the order Tab walks them.
+    const auto box = [&](const char* name, int length) { return masters::fnTextBox(header, QLatin1String(name), length); };
+    const auto list = [&](const char* name) {
+        auto* c = new ComboBox(header);
+        c->setObjectName(QLatin1String(name));
+        return c;
+    };
+    TxtCust_CODE = box("TxtCust_CODE", 4);
+    txtCust_NAME = box("txtCust_NAME", 30);
+    txtCust_NAME->setIsdicbtn(true);
+    sbCustCodeLookup(*TxtCust_CODE, *txtCust_NAME);
+    sbCustNameLookup();
+    TXTSTYLE_NO = box("TXTSTYLE_NO", 50);
+    TXTSTYLE_NO->setIsdicbtn(true);
+    TXTPO_NO = box("TXTPO_NO", 10);
+    TXTPO_NO->setLocked(true);
+    TXTPO_NO1 = box("TXTPO_NO1", 10);
+    TXTPO_NO1->setLocked(true);
+    TXTWS_SERL = box("TXTWS_SERL", 5);
+    TXTWS_SERL->setLocked(true);
+    btnButton1 = new btnButton(header);
+    btnButton1->setCaption(QStringLiteral("변경"));
+    btnButton1->Click = [this] { TXTSTYLE_NO->setEnabled(true); };
+    btnFIND_STYLE = new btnButton(header);
+    btnFIND_STYLE->setCaption(QStringLiteral("원단정보 조회"));
+    TXTWS_NAME = box("TXTWS_NAME", 100);
+    TXTWS_NAME->setLocked(true); // composed from the header by the save
+    cboTG_Gubun = list("cboTG_Gubun");
+    cboTG_Gubun->setVisible(false);
+    cboTG_Gubun1 = list("cboTG_Gubun1");
+    TXTTF_CODE = box("TXTTF_CODE", 2);
+    TXTTF_NAME = box("TXTTF_NAME", 20);
+    TXTTF_NAME->setIsdicbtn(true);
+    TXTTFS_CODE = box("TXTTFS_CODE", 3);
+    TXTTFS_NAME = box("TXTTFS_NAME", 30);
+    TXTTFS_NAME->setIsdicbtn(true);
+    TXTYARN_GUBUN = box("TXTYARN_GUBUN", 30);
+    TXTYARN_GUBUN->setIsdicbtn(true);
+    TxtChim_Cnt = box("TxtChim_Cnt", 6);
+    txtRPM = box("txtRPM", 6);
+    txtCNT = box("txtCNT", 8);
+    txtROLL_KG = box("txtROLL_KG", 8);
+    cboCHG_RATE = list("cboCHG_RATE");
+    TXTWIDTH = box("TXTWIDTH", 6);
+    TXTWIDTH_ETC = box("TXTWIDTH_ETC", 6);
+    TXTYD_WEIGHT = box("TXTYD_WEIGHT", 8);
+    TXTM2_WEIGHT = box("TXTM2_WEIGHT", 8);
+    TXTM2_WEIGHT->setLocked(true);
+    txtMach_Inch = box("txtMach_Inch", 2);
+    CBOWS_PART = list("CBOWS_PART");
+    CBOWS_PART->setVisible(false);
+    CBOWS_PARTNAME = list("CBOWS_PARTNAME");
+    CBOBODY_GUBUN = list("CBOBODY_GUBUN");
+    CBOBODY_GUBUN->setVisible(false);
+    CBOBODY_GUBUN1 = list("CBOBODY_GUBUN1");
+    CBOWASHING = list("CBOWASHING");
+    CBOWASHING->setVisible(false);
+    CBOWASHING1 = list("CBOWASHING1");
+    txtNAME_ETC = box("txtNAME_ETC", 30);
+    TXTCOMMENT = box("TXTCOMMENT", 100);
+    // Boxes that only show what a lookup or the save put there are skipped by Tab.
+    for (cText* shown : {TXTPO_NO, TXTPO_NO1, TXTWS_SERL, TXTWS_NAME, TXTM2_WEIGHT}) shown->setFocusPolicy(Qt::ClickFocus);
+    // Each name list keeps its code list at the same position.
+    for (auto [codes, names] : {std::pair{cboTG_Gubun, cboTG_Gubun1}, std::pair{CBOWS_PART, CBOWS_PARTNAME},
+                                std::pair{CBOBODY_GUBUN, CBOBODY_GUBUN1}, std::pair{CBOWASHING, CBOWASHING1}}) {
+        names->Click = [codes, names] { codes->setListIndex(names->ListIndex()); };
+        codes->Click = [codes, names] { names->setListIndex(codes->ListIndex()); };
+    }
+
+    auto* grid = new QGridLayout(header);
+    grid->setContentsMargins(6, 6, 6, 6);
+    grid->setHorizontalSpacing(4);
+    grid->setVerticalSpacing(3);
+    masters::sbFormRow(grid, 0, 0, QStringLiteral("거 래 처"), masters::fnPairBox(header, TxtCust_CODE, txtCust_NAME, 50));
+    auto* styleRow = new QWidget(header);
+    auto* styleLayout = new QHBoxLayout(styleRow);
+    styleLayout->setContentsMargins(0, 0, 0, 0);
+    styleLayout->setSpacing(2);
+    TXTSTYLE_NO->setParent(styleRow);
+    btnButton1->setParent(styleRow);
+    styleLayout->addWidget(TXTSTYLE_NO, 1);
+    styleLayout->addWidget(btnButton1);
+    masters::sbFormRow(grid, 0, 1, QStringLiteral("STYLE NO"), styleRow);
+    masters::sbFormRow(grid, 0, 2, QStringLiteral("PO NO"), masters::fnPairBox(header, TXTPO_NO, TXTPO_NO1, 90));
+    masters::sbFormRow(grid, 0, 3, QStringLiteral("작지순번"), masters::fnPairBox(header, TXTWS_SERL, btnFIND_STYLE, 40));
+    masters::sbFormRow(grid, 1, 0, QStringLiteral("원단분류"), cboTG_Gubun1);
+    masters::sbFormRow(grid, 1, 1, QStringLiteral("중 분 류"), masters::fnPairBox(header, TXTTF_CODE, TXTTF_NAME, 36));
+    masters::sbFormRow(grid, 1, 2, QStringLiteral("소 분 류"), masters::fnPairBox(header, TXTTFS_CODE, TXTTFS_NAME, 44));
+    masters::sbFormRow(grid, 1, 3, QStringLiteral("사종 분류"), TXTYARN_GUBUN);
+    masters::sbFormRow(grid, 2, 0, QStringLiteral("침    수"), TxtChim_Cnt);
+    masters::sbFormRow(grid, 2, 1, QStringLiteral("가동RPM"), txtRPM);
+    masters::sbFormRow(grid, 2, 2, QStringLiteral("COUNT"), txtCNT);
+    masters::sbFormRow(grid, 2, 3, QStringLiteral("절 중 량"), masters::fnPairBox(header, txtROLL_KG, cboCHG_RATE, 80));
+    masters::sbFormRow(grid, 3, 0, QStringLiteral("폭(하한)"), TXTWIDTH);
+    masters::sbFormRow(grid, 3, 1, QStringLiteral("폭(상한)"), TXTWIDTH_ETC);
+    masters::sbFormRow(grid, 3, 2, QStringLiteral("중량(g/yd)"), masters::fnPairBox(header, TXTYD_WEIGHT, TXTM2_WEIGHT, 80));
+    masters::sbFormRow(grid, 3, 3, QStringLiteral("인    치"), txtMach_Inch);
+    masters::sbFormRow(grid, 4, 0, QStringLiteral("부위구분"), CBOWS_PARTNAME);
+    masters::sbFormRow(grid, 4, 1, QStringLiteral("폭 구 분"), CBOBODY_GUBUN1);
+    masters::sbFormRow(grid, 4, 2, QStringLiteral("WASHING"), CBOWASHING1);
+    masters::sbFormRow(grid, 4, 3, QStringLiteral("부가명칭"), txtNAME_ETC);
+    masters::sbFormRow(grid, 5, 0, QStringLiteral("원 단 명"), TXTWS_NAME, 3);
+    masters::sbFormRow(grid, 5, 2, QStringLiteral("비    고"), TXTCOMMENT, 3);
+    for (int c : {1, 3, 5, 7}) grid->setColumnStretch(c, 1);
+
+    SS = new sSpread(page_);
+    SS->setObjectName(QStringLiteral("SS"));
+    sbSSFitColWidthOnResize(*SS);
+    SS->setToolBarVisible(false);
+    // Rows come only from the buttons: the totals row stays the last one.
+    SS->setEnterMaxRowsAdd(false);
+    SS->setInsertRowsAdd(false);
+    sbWsGrid_Reset(*SS);
+    auto* buttons = new QVBoxLayout;
+    const auto button = [&](const char* caption) {
+        auto* b = new btnButton(page_);
+        b->setCaption(QString::fromUtf8(caption));
+        buttons->addWidget(b);
+        return b;
+    };
+    btnButton3 = button("원사 전체추가");
+    btnButton10 = button("전체 삭제");
+    btnButton9 = button("선택 원사 삭제");
+    btnButton8 = button("선택 콤보 삭제");
+    btnButton7 = button("행(원사) 추가");
+    btnButton6 = button("열(콤보)추가");
+    buttons->addSpacing(12);
+    BTNSAVE = button("저     장");
+    BTNCOPY = button("복     사");
+    BTNUPDATE1 = button("원사정보수정");
+    buttons->addStretch(1);
+    BTNSAVE->Click = [this] { BTNSAVE_Click(); };
+    BTNCOPY->setEnabled(false);
+    BTNCOPY->Click = [this] { BTNCOPY_Click(); };
+    for (cText* b : {TXTYD_WEIGHT, TXTWIDTH, TXTWIDTH_ETC}) b->Change = [this] { sbM2Weight_Calc(); };
+    sbWorksheetLookups_Install(*this);
+    sbWsGridButtons_Install(*this);
+
+    auto* lower = new QHBoxLayout;
+    lower->addLayout(buttons);
+    lower->addWidget(SS, 1);
+    auto* layout = new QVBoxLayout(page_);
+    layout->setContentsMargins(4, 4, 4, 4);
+    layout->addWidget(header);
+    layout->addLayout(lower, 1);
+}
+
+void WorksheetPage::sbCustNameLookup()
+{
+    const QString ongoing = QStringLiteral("SELL_COM = 'Y' AND TRANS_GUBUN = 'Y'");
+    const auto finder = [this](const QString& condition) {
+        fnCodeFind(QStringLiteral("거래처 찾기 "), QStringLiteral("TSL15"), QStringLiteral("CODE"), QStringLiteral("SNAME"),
+                   condition, QStringLiteral("A"), TxtCust_CODE, QStringLiteral("거래처코드"), 9,
+                   QStringLiteral("거래처명"), 27, txtCust_NAME, true, QStringLiteral("E"), QStringLiteral("N"), 0);
+    };
+    // The name looked up among ongoing customers; no match offers those whose name begins with it.
+    const auto byName = [this, ongoing, finder] {
+        const QString name = txtCust_NAME->Text().trimmed();
+        if (name.isEmpty() || custLooking_) return;
+        custLooking_ = true;
+        fnCodeToName(*TxtCust_CODE, *txtCust_NAME, QStringLiteral("TSL15"), QStringLiteral("CODE"),
+                     QStringLiteral("SNAME"), 2, ongoing, true);
+        if (TxtCust_CODE->Text().trimmed().isEmpty())
+            finder(ongoing + QStringLiteral(" AND SNAME LIKE ") + fnSqlStr(fnSqlLikeText(name) + QLatin1Char('%')));
+        if (TxtCust_CODE->Text().trimmed().isEmpty()) {
+            txtCust_NAME->setText({});
+            txtCust_NAME->setFocus();
+        }
+        custLooking_ = false;
+    };
+    txtCust_NAME->FindRequest = [finder, ongoing] { finder(ongoing); };
+    txtCust_NAME->KeyDown = [finder, ongoing, byName](int& key, int) {
+        if (key == vbKeyF9) {
+            key = 0;
+            finder(ongoing);
+        } else if (key == vbKeyReturn) {
+            byName();
+        }
+    };
+    txtCust_NAME->LostFocus = [this, byName] {
+        if (TxtCust_CODE->Text().trimmed().isEmpty()) byName();
+    };
+}
+
+void WorksheetPage::sbM2Weight_Calc()
+{
+    if (const std::optional<QString> m2 = fnM2Weight(TXTYD_WEIGHT->Text(), TXTWIDTH->Text(), TXTWIDTH_ETC->Text()))
+        TXTM2_WEIGHT->setText(*m2);
+}
+
+bool WorksheetPage::fnDataQuery()
+{
+    db::DbSession& db = *ctx_.db1;
+    const QString com = TxtCust_CODE->Text().trimmed();
+    const QString po = TXTPO_NO->Text().trimmed();
+    const QString serial = TXTWS_SERL->Text().trimmed();
+    bool isNumber = false;
+    const int serl = serial.toInt(&isNumber);
+    const QString sql = QStringLiteral(
+        "SELECT TOP 1 M.WS_SERL, M.WS_NAME, M.TG_CODE, M.TF_CODE, ISNULL(E.TF_NAME, ''), M.TFS_CODE, "
+        "ISNULL(F.TFS_NAME, ''), M.YARN_GUBUN, M.CHIM_CNT, M.RPM, M.CNT, M.ROLL_KG, M.WIDTH, M.WIDTH_ETC, M.YD_WEIGHT, "
+        "M.M2_WEIGHT, M.MACH_INCH, M.NAME_ETC, M.COMMENT, ISNULL(N.STYLE_NO, ''), M.CHG_RATE, M.WS_PART, M.BODY_GUBUN, "
+        "M.WASHING FROM MK_WORKSHEET M "
+        "LEFT JOIN MK_FORMATION E ON E.TG_CODE = M.TG_CODE AND E.TF_CODE = M.TF_CODE "
+        "LEFT JOIN MK_TEXTILE_FORMATION F ON F.TG_CODE = M.TG_CODE AND F.TF_CODE = M.TF_CODE AND F.TFS_CODE = M.TFS_CODE "
+        "LEFT JOIN MK_JSTYLE N ON N.COM_CODE = M.COM_CODE AND N.PO_NO = M.PO_NO "
+        "WHERE M.COM_CODE = ? AND M.PO_NO = ? AND (? = 0 OR M.WS_SERL = ?) ORDER BY M.WS_SERL");
+    if (!db.OpenResult(sql, {v(com), v(po), db::Value(std::int64_t(isNumber ? 1 : 0)),
+                             db::Value(std::int64_t(isNumber ? serl : 0))})) {
+        notSaved(db);
+        return false;
+    }
+    if (db.EOF()) {
+        db.MClose();
+        ctx_.mode = QStringLiteral("추가");
+        return false;
+    }
+    cText* boxes[] = {TXTWS_SERL, TXTWS_NAME,   TXTTF_CODE,   TXTTF_NAME,   TXTTFS_CODE,  TXTTFS_NAME, TXTYARN_GUBUN,
+                      TxtChim_Cnt, txtRPM,      txtCNT,       txtROLL_KG,   TXTWIDTH,     TXTWIDTH_ETC, TXTYD_WEIGHT,
+                      TXTM2_WEIGHT, txtMach_Inch, txtNAME_ETC, TXTCOMMENT,  TXTSTYLE_NO};
+    const int at[] = {0, 1, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19};
+    const QString group = db.GData(2);
+    const QString rate = db.GData(20), part = db.GData(21), body = db.GData(22), washing = db.GData(23);
+    for (int i = 0; i < int(std::size(boxes)); ++i) boxes[i]->setText(db.GData(at[i]));
+    db.MClose();
+    sbCodeListSelect(*cboTG_Gubun, cboTG_Gubun1, group);
+    sbCodeListSelect(*cboCHG_RATE, nullptr, rate);
+    sbCodeListSelect(*CBOWS_PART, CBOWS_PARTNAME, part);
+    sbCodeListSelect(*CBOBODY_GUBUN, CBOBODY_GUBUN1, body);
+    sbCodeListSelect(*CBOWASHING, CBOWASHING1, washing);
+    TXTPO_NO1->setText(po);
+    loadedCom_ = com;
+    loadedPo_ = po;
+    loadedSerial_ = TXTWS_SERL->Text().trimmed();
+    BTNCOPY->setEnabled(true);
+    if (!fnLoadWorksheetGrid(db, {com, po, TXTWS_SERL->Text().trimmed(), com, po}, *SS)) return false;
+    ctx_.mode = QStringLiteral("조회");
+    screen_.sbMarkSaved();
+    return true;
+}
+
+WorksheetKey WorksheetPage::fnShownKey() const
+{
+    return {TxtCust_CODE->Text().trimmed(), TXTPO_NO->Text().trimmed(), TXTWS_SERL->Text().trimmed(), loadedCom_,
+            loadedPo_};
+}
+
+void WorksheetPage::sbCombo_Init()
+{
+    sbCombo_FillPair(*cboTG_Gubun, *cboTG_Gubun1,
+                     QStringLiteral("SELECT RTRIM(TG_CODE), RTRIM(TG_NAME) FROM MK_TEXTILE_GROUP ORDER BY TG_CODE"));
+    const std::pair<ComboBox*, ComboBox*> lists[] = {
+        {CBOWS_PART, CBOWS_PARTNAME}, {CBOBODY_GUBUN, CBOBODY_GUBUN1}, {CBOWASHING, CBOWASHING1}};
+    const char* groups[] = {"20", "21", "22"};
+    for (int i = 0; i < 3; ++i) {
+        sbCombo_FillPair(*lists[i].first, *lists[i].second,
+                         QStringLiteral("SELECT '', '선택' UNION ALL SELECT CLASS_CODE, CLASS_NAME FROM TCF011 "
+                                        "WHERE UPMUGU_CODE = '30' AND BULRU_CODE = '%1' ORDER BY 1")
+                             .arg(QLatin1String(groups[i])));
+        lists[i].first->setListIndex(0);
+        lists[i].second->setListIndex(0);
+    }
+    db::DbSession& db = *ctx_.db1;
+    cboCHG_RATE->Clear();
+    if (db.OpenResult(QStringLiteral("SELECT DISTINCT CHG_RATE FROM MK_TEXTILE_INFO ORDER BY CHG_RATE"))) {
+        for (; !db.EOF(); db.MoveNext()) cboCHG_RATE->AddItem(db.GData(0).trimmed());
+        db.MClose();
+    }
+    if (cboCHG_RATE->ListCount() == 0)
+        for (const char* rate : {"75", "80", "85", "90", "95", "100"}) cboCHG_RATE->AddItem(QLatin1String(rate));
+    cboCHG_RATE->setListIndex(-1);
+}
+
+WorksheetHeader WorksheetPage::fnHeader() const
+{
+    WorksheetHeader h;
+    h.texts = {{"WS_NAME", TXTWS_NAME->Text()},       {"TG_CODE", cboTG_Gubun->Text()},   {"TF_CODE", TXTTF_CODE->Text()},
+               {"TFS_CODE", TXTTFS_CODE->Text()},     {"YARN_GUBUN", TXTYARN_GUBUN->Text()}, {"WS_PART", CBOWS_PART->Text()},
+               {"WASHING", CBOWASHING->Text()},       {"NAME_ETC", txtNAME_ETC->Text()}, {"BODY_GUBUN", CBOBODY_GUBUN->Text()},
+               {"COMMENT", TXTCOMMENT->Text()}};
+    h.numbers = {{"CHIM_CNT", TxtChim_Cnt->Text()}, {"WIDTH", TXTWIDTH->Text()},     {"WIDTH_ETC", TXTWIDTH_ETC->Text()},
+                 {"YD_WEIGHT", TXTYD_WEIGHT->Text()}, {"M2_WEIGHT", TXTM2_WEIGHT->Text()}, {"RPM", txtRPM->Text()},
+                 {"CNT", txtCNT->Text()},           {"ROLL_KG", txtROLL_KG->Text()}, {"CHG_RATE", cboCHG_RATE->Text()},
+                 {"MACH_INCH", txtMach_Inch->Text()}};
+    return h;
+}
+
+bool WorksheetPage::fnCheckWorksheetHeader()
+{
+    const struct {
+        QString text;
+        const char* title;
+        const char* message;
+    } required[] = {{TxtCust_CODE->Text(), "거래처누락", "거래처를 선택하십시오"},
+                    {TXTPO_NO->Text(), "STYLE NO누락", "STYLE NO를 선택하십시오"},
+                    {TXTWS_NAME->Text(), "작지명", "작지명이 누락되었습니다."},
+                    {cboTG_Gubun->Text(), "원단분류누락", "원단분류를 선택하십시오"},
+                    {TXTTF_CODE->Text(), "원단중분류누락", "원단중분류를 선택하십시오"},
+                    {TXTTFS_CODE->Text(), "원단소분류누락", "원단소분류를 선택하십시오"},
+                    {TXTYARN_GUBUN->Text(), "사종분류누락", "사종분류를 선택하십시오"},
+                    {CBOWS_PART->Text(), "부위구분누락", "부위구분을 선택하십시오"},
+                    {CBOWASHING->Text(), "WASHING누락", "WASHING을 선택하십시오"}};
+    for (const auto& r : required)
+        if (r.text.trimmed().isEmpty()) {
+            box(QString::fromUtf8(r.message), platform::MB_OK, QString::fromUtf8(r.title));
+            return false;
+        }
+    return true;
+}
+
+void WorksheetPage::BTNCOPY_Click()
+{
+    const WorksheetKey source{loadedCom_, loadedPo_, loadedSerial_, loadedCom_, loadedPo_};
+    WorksheetKey target{TxtCust_CODE->Text().trimmed(), TXTPO_NO->Text().trimmed(), QString(), {}, {}};
+    if (!fnCheckWorksheetHeader()) return;
+    if (box(QStringLiteral("입력하신 작지내용으로 생성하시겠습니까?"), platform::MB_YESNO, QStringLiteral("작지복사"))
+        != platform::ID_YES)
+        return;
+    if (!fnCopyWorksheet(*ctx_.db1, source, target, fnHeader(), *SS)) return;
+    TXTWS_SERL->setText(target.serial);
+    box(gsMsgSaved(), platform::MB_OK, gsMsgSavedTitle());
+    fnDataQuery();
+}
+
+void WorksheetPage::BTNSAVE_Click()
+{
+    // The name always follows the header it describes.
+    TXTWS_NAME->setText(fnWsNameCompose(TXTYARN_GUBUN->Text(), TXTTFS_NAME->Text(), TXTTF_NAME->Text(),
+                                        txtNAME_ETC->Text(), CBOBODY_GUBUN1->Text(), CBOWS_PARTNAME->Text()));
+    WorksheetKey key{TxtCust_CODE->Text().trimmed(), TXTPO_NO->Text().trimmed(), TXTWS_SERL->Text().trimmed(),
+                     loadedCom_, loadedPo_};
+    if (TXTSTYLE_NO->Text().trimmed().isEmpty()) key.po.clear(); // no style chosen: refused as unclear
+    const WorksheetHeader h = fnHeader();
+    const auto ask = [this](bool stored) {
+        if (box(stored ? gsMsg(14) : gsMsg(6), platform::MB_OKCANCEL | platform::MB_QUESTION,
+                stored ? QStringLiteral("자료수정") : QStringLiteral("자료입력"))
+            == platform::ID_OK)
+            return true;
+        data::sbStatusLine(gsMsg(stored ? 17 : 9));
+        return false;
+    };
+    if (!fnSaveWorksheet(*ctx_.db1, key, h, *SS, ask)) return;
+    TXTWS_SERL->setText(key.serial);
+    platform::Dialogs::current().msgBox(gsMsgSaved(), platform::MB_OK, gsMsgSavedTitle());
+    fnDataQuery();
+}
+
+void WorksheetPage::keysArrived()
+{
+    TXTWS_SERL->setText({});
+    if (!fnDataQuery()) sbWsGrid_Reset(*SS);
+}
+
+void WorksheetPage::del()
+{
+    const WorksheetKey key = fnShownKey();
+    if (!key.serial.isEmpty()
+        && box(QStringLiteral("작업지시서를 삭제하시겠습니까?"), platform::MB_YESNO | platform::MB_QUESTION,
+               QStringLiteral("삭제확인")) != platform::ID_YES)
+        return;
+    if (!fnDeleteWorksheet(*ctx_.db1, key)) return;
+    box(QStringLiteral("자료가 삭제되었습니다."), platform::MB_OK, QStringLiteral("삭제완료"));
+    reset();
+    TxtCust_CODE->setText(key.com);
+    TXTPO_NO->setText(key.po);
+    ctx_.mode = QStringLiteral("추가");
+}
+
+void WorksheetPage::reset()
+{
+    if (cboCHG_RATE->ListCount() == 0) sbCombo_Init(); // once per opening
+    for (cText* b : {TXTSTYLE_NO, TXTPO_NO, TXTPO_NO1, TXTWS_SERL, TXTWS_NAME, TXTTF_CODE, TXTTF_NAME, TXTTFS_CODE,
+                     TXTTFS_NAME, TXTYARN_GUBUN, TxtChim_Cnt, txtRPM, txtCNT, txtROLL_KG, TXTWIDTH, TXTWIDTH_ETC,
+                     TXTYD_WEIGHT, TXTM2_WEIGHT, txtMach_Inch, txtNAME_ETC, TXTCOMMENT})
+        b->setText({});
+    for (ComboBox* c : {cboTG_Gubun, cboTG_Gubun1, cboCHG_RATE}) c->setListIndex(-1);
+    for (ComboBox* c : {CBOWS_PART, CBOWS_PARTNAME, CBOBODY_GUBUN, CBOBODY_GUBUN1, CBOWASHING, CBOWASHING1})
+        c->setListIndex(c->ListCount() > 0 ? 0 : -1);
+    TxtCust_CODE->setText(QStringLiteral("0002"));
+    loadedCom_.clear();
+    loadedPo_.clear();
+    loadedSerial_.clear();
+    BTNSAVE->setEnabled(true);
+    BTNCOPY->setEnabled(false);
+    sbWsGrid_Reset(*SS);
+}
+
+RepresentativePage::RepresentativePage(KNTI0200& screen, Knti0200Context& ctx) : Knti0200Page(screen, ctx)
+{
+    page_ = new QWidget;
+    auto* header = new xPanel(page_);
+    header->setObjectName(QStringLiteral("SSPanel4"));
+    TxtCUST_Code90 = masters::fnTextBox(header, QStringLiteral("TxtCUST_Code90"), 4);
+    txtCust_NAME90 = masters::fnTextBox(header, QStringLiteral("txtCust_NAME90"), 30);
+    sbCustCodeLookup(*TxtCUST_Code90, *txtCust_NAME90);
+    TXTMSTYLE_NO90 = masters::fnTextBox(header, QStringLiteral("TXTMSTYLE_NO90"), 50);
+    TXTMSTYLE_NO901 = masters::fnTextBox(header, QStringLiteral("TXTMSTYLE_NO901"), 10);
+    TXTMSTYLE_NO901->setLocked(true);
+    TXTSTYLE_NO90 = masters::fnTextBox(header, QStringLiteral("TXTSTYLE_NO90"), 50);
+    TXTSTYLE_NO901 = masters::fnTextBox(header, QStringLiteral("TXTSTYLE_NO901"), 10);
+    TXTSTYLE_NO901->setLocked(true);
+    auto* option = new QWidget(header);
+    auto* optionRow = new QHBoxLayout(option);
+    optionRow->setContentsMargins(0, 0, 0, 0);
+    OPTUSE_YN90_0 = new OptionButton(option);
+    OPTUSE_YN90_0->setCaption(QStringLiteral("관리"));
+    OPTUSE_YN90_1 = new OptionButton(option);
+    OPTUSE_YN90_1->setCaption(QStringLiteral("종료"));
+    optionRow->addWidget(OPTUSE_YN90_0);
+    optionRow->addWidget(OPTUSE_YN90_1);
+    CHK90 = new CheckBox(header);
+    CHK90->setCaption(QStringLiteral("전체"));
+    optionRow->addWidget(CHK90);
+    BTNADD90 = new btnButton(header);
+    BTNADD90->setCaption(QStringLiteral("추  가"));
+    BTNADD90->Click = [this] { BTNADD90_Click(); };
+    auto* grid = new QGridLayout(header);
+    grid->setContentsMargins(6, 6, 6, 6);
+    grid->setHorizontalSpacing(4);
+    masters::sbFormRow(grid, 0, 0, QStringLiteral("거 래 처"), masters::fnPairBox(header, TxtCUST_Code90, txtCust_NAME90, 60));
+    masters::sbFormRow(grid, 0, 1, QStringLiteral("대표 STYLE"), masters::fnPairBox(header, TXTMSTYLE_NO90, TXTMSTYLE_NO901, 200));
+    grid->addWidget(option, 0, 4);
+    masters::sbFormRow(grid, 1, 1, QStringLiteral("STYLE"), masters::fnPairBox(header, TXTSTYLE_NO90, TXTSTYLE_NO901, 200));
+    grid->addWidget(BTNADD90, 1, 4);
+    // A typed style number stands for its PO_NO only once it is found.
+    const auto resolve = [this](cText* styleBox, cText* poBox, bool rep) {
+        poBox->setText(fnGetPoNo(QStringLiteral("F"), styleBox->Text().trimmed(), TxtCUST_Code90->Text().trimmed()));
+        if (rep) fnDataQuery();
+    };
+    TXTMSTYLE_NO90->LostFocus = [=, this] { resolve(TXTMSTYLE_NO90, TXTMSTYLE_NO901, true); };
+    TXTSTYLE_NO90->LostFocus = [=, this] { resolve(TXTSTYLE_NO90, TXTSTYLE_NO901, false); };
+    TXTMSTYLE_NO90->Change = [this] { TXTMSTYLE_NO901->setText({}); };
+    TXTSTYLE_NO90->Change = [this] { TXTSTYLE_NO901->setText({}); };
+    sbRepresentativeLookups_Install(*this);
+
+    SS90 = new sSpread(page_);
+    SS90->setObjectName(QStringLiteral("SS90"));
+    sbSSFitColWidthOnResize(*SS90);
+    SS90->setMaxCols(7);
+    const char* heads[] = {"거래처", "거래처명", "대표PO", "대표 STYLE", "PO_NO", "STYLE NO", "등록자"};
+    for (int c = 1; c <= 7; ++c) SS90->SetText(c, 0, QString::fromUtf8(heads[c - 1]));
+    for (int c : {1, 3, 5}) sbSSColHidden(*SS90, c);
+    for (int c : {2, 4, 6}) SS90->setColWidth(c, 18);
+    auto* layout = new QVBoxLayout(page_);
+    layout->setContentsMargins(4, 4, 4, 4);
+    layout->addWidget(header);
+    layout->addWidget(SS90, 1);
+}
+
+bool RepresentativePage::fnDataQuery()
+{
+    const QString com = TxtCUST_Code90->Text().trimmed();
+    const QString mpo = TXTMSTYLE_NO901->Text().trimmed();
+    if (com.isEmpty() || mpo.isEmpty()) return false;
+    db::DbSession& db = *ctx_.db1;
+    if (!db.OpenResult(QStringLiteral("SELECT USE_YN FROM MK_MSTYLE WHERE COM_CODE = ? AND MPO_NO = ?"), {v(com), v(mpo)})) {
+        notSaved(db);
+        return false;
+    }
+    const bool found = !db.EOF();
+    const QString use = found ? db.GData(0).trimmed() : QString();
+    db.MClose();
+    (use == QLatin1String("N") ? OPTUSE_YN90_1 : OPTUSE_YN90_0)->setValue(true);
+    fnDataSSQuery();
+    return found;
+}
+
+void RepresentativePage::fnDataSSQuery()
+{
+    db::DbSession& db = *ctx_.db1;
+    sbSSClear(*SS90, 0, SS90->MaxRows(), 1);
+    if (!db.OpenResult(QStringLiteral("SELECT S.COM_CODE, '', S.MPO_NO, R.STYLE_NO, S.PO_NO, M.STYLE_NO, ISNULL(U.EMP_KNAME, S.INS_SCODE) "
+                                      "FROM MK_MSTYLE_SUB S "
+                                      "LEFT JOIN MK_JSTYLE R ON R.COM_CODE = S.COM_CODE AND R.PO_NO = S.MPO_NO "
+                                      "LEFT JOIN MK_JSTYLE M ON M.COM_CODE = S.COM_CODE AND M.PO_NO = S.PO_NO "
+                                      "LEFT JOIN TCFUSER U ON U.EMP_CODE = S.INS_SCODE "
+                                      "WHERE S.COM_CODE = ? AND S.MPO_NO = ? ORDER BY R.STYLE_NO, M.STYLE_NO"),
+                       {v(TxtCUST_Code90->Text().trimmed()), v(TXTMSTYLE_NO901->Text().trimmed())})) {
+        notSaved(db);
+        return;
+    }
+    int r = 0;
+    for (; !db.EOF(); db.MoveNext()) {
+        ++r;
+        if (r > SS90->MaxRows()) SS90->setMaxRows(r);
+        for (int c = 1; c <= 7; ++c) SS90->SetText(c, r, db.GData(c - 1));
+        SS90->SetText(0, r, QString());
+    }
+    db.MClose();
+    ctx_.mode = r > 0 ? QStringLiteral("조회") : QStringLiteral("추가");
+    screen_.sbMarkSaved();
+}
+
+void RepresentativePage::BTNADD90_Click()
+{
+    if (TXTMSTYLE_NO90->Text().trimmed().isEmpty() && !TxtCUST_Code90->Text().trimmed().isEmpty()) {
+        box(QStringLiteral("대표 스타일을 입력하십시오."), platform::MB_EXCLAMATION, QStringLiteral("대표 스타일 누락"));
+        return;
+    }
+    if (!fnRepresentativeAdd(*ctx_.db1, TxtCUST_Code90->Text(), TXTMSTYLE_NO901->Text(),
+                             OPTUSE_YN90_1->Value() ? QStringLiteral("N") : QStringLiteral("Y"), TXTSTYLE_NO901->Text()))
+        return;
+    box(gsMsgSaved(), platform::MB_OK, gsMsgSavedTitle());
+    fnDataSSQuery();
+}
+
+void RepresentativePage::save()
+{
+    if (TXTMSTYLE_NO90->Text().trimmed().isEmpty() && !TxtCUST_Code90->Text().trimmed().isEmpty()) {
+        box(QStringLiteral("대표 스타일을 입력하십시오."), platform::MB_EXCLAMATION, QStringLiteral("대표 스타일 누락"));
+        return;
+    }
+    QStringList deleted;
+    for (int r = 1; r <= SS90->MaxRows(); ++r)
+        if (SS90->GetText(0, r) == QLatin1String("D") && !SS90->GetText(5, r).trimmed().isEmpty())
+            deleted << SS90->GetText(5, r);
+    if (!fnRepresentativeSave(*ctx_.db1, TxtCUST_Code90->Text(), TXTMSTYLE_NO901->Text(),
+                              OPTUSE_YN90_1->Value() ? QStringLiteral("N") : QStringLiteral("Y"), deleted))
+        return;
+    box(gsMsgSaved(), platform::MB_OK, gsMsgSavedTitle());
+    fnDataSSQuery();
+}
+
+void RepresentativePage::del()
+{
+    if (ctx_.mode != QStringLiteral("조회")) {
+        box(QStringLiteral("삭제할 자료가 없습니다."), platform::MB_EXCLAMATION, QStringLiteral("자료삭제"));
+        return;
+    }
+    if (box(QStringLiteral("자료를 삭제하시겠습니까?"), platform::MB_OKCANCEL | platform::MB_QUESTION,
+            QStringLiteral("자료삭제")) != platform::ID_OK)
+        return;
+    if (!fnRepresentativeDelete(*ctx_.db1, TxtCUST_Code90->Text(), TXTMSTYLE_NO901->Text())) return;
+    box(QStringLiteral("자료가 삭제되었습니다."), platform::MB_OK, QStringLiteral("자료삭제"));
+    const QString com = TxtCUST_Code90->Text();
+    reset();
+    TxtCUST_Code90->setText(com);
+    ctx_.mode = QStringLiteral("추가");
+}
+
+void RepresentativePage::reset()
+{
+    for (cText* b : {TXTMSTYLE_NO90, TXTMSTYLE_NO901, TXTSTYLE_NO90, TXTSTYLE_NO901}) b->setText({});
+    CHK90->setValue(0);
+    TxtCUST_Code90->setText(QStringLiteral("0002"));
+    OPTUSE_YN90_0->setValue(true);
+    sbSSClear(*SS90, 0, SS90->MaxRows(), 1);
+}
+
+} // namespace orders

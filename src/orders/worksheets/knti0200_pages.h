@@ -1,0 +1,189 @@
+#pragma once
+// The page controllers of KNTI0200. The style page lists a customer's styles and saves them; the
+// worksheet and representative-style pages hold their keys for the frame's page switch and are
+// filled in by their own work; the order-round page is knti0200_round_page.h.
+#include <vector>
+
+#include "data/binding/descriptors.h"
+#include "orders/worksheets/KNTI0200.h"
+#include "orders/worksheets/knti0200_round_page.h"
+#include "orders/worksheets/worksheet_store.h"
+
+class CheckBox;
+class ComboBox;
+class OptionButton;
+class btnButton;
+class sSpread;
+class xPanel;
+
+namespace orders {
+
+// A page's customer code box: every change of the code shows the partner's short name.
+void sbCustCodeLookup(cText& code, cText& name);
+
+// Columns of the style grid SS12 that the save reads.
+enum StyleCol {
+    kSPoNo = 1, kSStyleNo = 2, kSComCode = 3, kSBuyCode = 4, kSDivCode = 6, kSDeptCode = 8, kSPartCode = 10,
+    kSTeamCode = 12, kSCustEmp = 14, kSEmpCode = 15, kSEmpName = 16, kSIsOver = 17, kSVatYn = 18,
+    kSManaged = 20, kSOverDate = 21, kSVat = 22
+};
+
+class StylePage : public Knti0200Page {
+public:
+    StylePage(KNTI0200& screen, Knti0200Context& ctx);
+    QWidget* widget() override { return page_; }
+    QString caption() const override { return QStringLiteral("S/# 등록"); }
+    void query() override { Data_Query2(); }
+    void save() override { Data_Save10(); }
+    void reset() override;
+    void keysArrived() override;
+    Knti0200Keys keys() override { return {TxtCust_CODE10, txtCust_NAME10, TXTSTYLE_NO10, TXTPO_NO10}; }
+
+    // The customer's styles whose number begins with the typed text, managed or ended by the option.
+    void Data_Query2();
+    // One transaction: the flagged style rows, then commit and read again.
+    void Data_Save10();
+    // The flagged rows of SS12; false (after its message) when the save is to be abandoned.
+    bool Data_Save2();
+    // The flagged rows of ss10 as the yarns of the active style (just numbered when new), in the
+    // save's transaction; false (after its message) when the save is to be abandoned.
+    bool fnSaveStyleYarns();
+    // The new row's flags from the option and the customer ("0003" bills without VAT).
+    void sbYarnRow_SetEnd(int row);
+    void SS12_ButtonClicked(int col, int row);
+    // A new line takes the customer and the flags, unless the line above it has no style yet.
+    void SS12_RowAdded();
+    // The yarns the style of the row may use, into ss10.
+    void fnDataSS1Query(int row);
+
+    QWidget* page_;
+    cText* TxtCust_CODE10;
+    cText* txtCust_NAME10;
+    cText* TXTSTYLE_NO10;
+    cText* TXTPO_NO10;
+    OptionButton* OPTIS_OVER0; // "관리원사"
+    OptionButton* OPTIS_OVER1; // "종료원사"
+    sSpread* SS12;
+    sSpread* ss10;
+    std::vector<GridColumnInfo> mColumns;
+
+private:
+    bool filling_ = false;
+};
+
+// The worksheet page: the header of one worksheet and its combination x yarn-share grid, read by
+// the fabric finder, saved whole by the save button (the grid alone by "원사정보수정"), deleted from
+// the toolbar. Its lookups are in knti0200_lookups.h, its grid buttons in knti0200_grid_buttons.h.
+class WorksheetPage : public Knti0200Page {
+public:
+    WorksheetPage(KNTI0200& screen, Knti0200Context& ctx);
+    QWidget* widget() override { return page_; }
+    QString caption() const override { return QStringLiteral("원단분류.침수.폭.콤보.LOSS율. 원사비율 등록"); }
+    void query() override { fnDataQuery(); }
+    void del() override;
+    // Keys carried in from another page: that style's first worksheet.
+    void keysArrived() override;
+    void reset() override;
+    Knti0200Keys keys() override { return {TxtCust_CODE, txtCust_NAME, TXTSTYLE_NO, TXTPO_NO}; }
+
+    // The worksheet of the boxes' key (the style's first one when the serial is empty).
+    bool fnDataQuery();
+    void BTNSAVE_Click();
+    // The loaded worksheet copied, as the header and grid on screen, to the style in the boxes.
+    void BTNCOPY_Click();
+    // The header fields a new worksheet needs; false after the message of the first empty one.
+    bool fnCheckWorksheetHeader();
+    void sbM2Weight_Calc();
+    // The customer name box: Enter, leaving it with no code, F9 and the finder button look the
+    // customer up among ongoing customers.
+    void sbCustNameLookup();
+    // The key of the worksheet on screen, with the customer and style it was read with.
+    WorksheetKey fnShownKey() const;
+    // The header's lists read once per opening: fabric groups, parts, width classes, washings and
+    // the operating rates.
+    void sbCombo_Init();
+    db::DbSession& session() { return *ctx_.db1; }
+
+    QWidget* page_;
+    cText* TxtCust_CODE;
+    cText* txtCust_NAME;
+    cText* TXTSTYLE_NO;
+    cText* TXTPO_NO;
+    cText* TXTPO_NO1; // the PO number the worksheet was read with
+    cText* TXTWS_SERL;
+    cText* TXTWS_NAME;
+    ComboBox* cboTG_Gubun;  // codes (hidden) of the fabric groups
+    ComboBox* cboTG_Gubun1; // their names
+    cText* TXTTF_CODE;
+    cText* TXTTF_NAME;
+    cText* TXTTFS_CODE;
+    cText* TXTTFS_NAME;
+    cText* TXTYARN_GUBUN;
+    cText* TxtChim_Cnt;
+    cText* txtRPM;
+    cText* txtCNT;
+    cText* txtROLL_KG;
+    ComboBox* cboCHG_RATE;
+    cText* TXTWIDTH;
+    cText* TXTWIDTH_ETC;
+    cText* TXTYD_WEIGHT;
+    cText* TXTM2_WEIGHT;
+    cText* txtMach_Inch;
+    ComboBox* CBOWS_PART;
+    ComboBox* CBOWS_PARTNAME;
+    ComboBox* CBOBODY_GUBUN;
+    ComboBox* CBOBODY_GUBUN1;
+    ComboBox* CBOWASHING;
+    ComboBox* CBOWASHING1;
+    cText* txtNAME_ETC;
+    cText* TXTCOMMENT;
+    btnButton* btnButton1; // "변경": makes the style box editable again
+    btnButton* btnFIND_STYLE;
+    btnButton* BTNSAVE;
+    btnButton* BTNCOPY;
+    btnButton* BTNUPDATE1;
+    btnButton* btnButton3;  // "원사 전체추가"
+    btnButton* btnButton10; // "전체 삭제"
+    btnButton* btnButton9;  // "선택 원사 삭제"
+    btnButton* btnButton8;  // "선택 콤보 삭제"
+    btnButton* btnButton7;  // "행(원사) 추가"
+    btnButton* btnButton6;  // "열(콤보)추가"
+    sSpread* SS;
+
+private:
+    WorksheetHeader fnHeader() const;
+    QString loadedCom_, loadedPo_, loadedSerial_;
+    bool custLooking_ = false;
+};
+
+// The representative-style page: a customer's representative style with its member styles; style
+// numbers are resolved to their PO_NO when typed (Enter or leaving the box).
+class RepresentativePage : public Knti0200Page {
+public:
+    RepresentativePage(KNTI0200& screen, Knti0200Context& ctx);
+    QWidget* widget() override { return page_; }
+    QString caption() const override { return QStringLiteral("대표 스타일 등록"); }
+    void query() override { fnDataQuery(); }
+    void save() override;
+    void del() override;
+    void reset() override;
+
+    bool fnDataQuery();
+    void fnDataSSQuery();
+    void BTNADD90_Click();
+
+    QWidget* page_;
+    cText* TxtCUST_Code90;
+    cText* txtCust_NAME90;
+    cText* TXTMSTYLE_NO90;
+    cText* TXTMSTYLE_NO901; // its PO_NO
+    cText* TXTSTYLE_NO90;
+    cText* TXTSTYLE_NO901; // the member's PO_NO
+    OptionButton* OPTUSE_YN90_0; // "관리"
+    OptionButton* OPTUSE_YN90_1; // "종료"
+    CheckBox* CHK90;             // "전체": the member finder offers ended styles too
+    btnButton* BTNADD90;
+    sSpread* SS90;
+};
+
+} // namespace orders

@@ -1,0 +1,145 @@
+#include "orders/worksheets/status_history.h"
+
+#include "db/connection.h"
+#include "db/db_session.h"
+#include "db/registry.h"
+
+namespace orders {
+
+const QStringList& fnStatusLetters()
+{
+    static const QStringList letters{QStringLiteral("N"), QStringLiteral("H"), QStringLiteral("M"), QStringLiteral("Y"),
+                                     QStringLiteral("C")};
+    return letters;
+}
+
+const QStringList& fnStatusNames()
+{
+    static const QStringList names{QStringLiteral("작지통지"), QStringLiteral("보    류"), QStringLiteral("생산완료"),
+                                   QStringLiteral("종    료"), QStringLiteral("CANCEL")};
+    return names;
+}
+
+QString fnStatusName(const QString& letter)
+{
+    const int i = fnStatusLetters().indexOf(letter);
+    return i >= 0 && i < 4 ? fnStatusNames()[i] : fnStatusNames()[4];
+}
+
+QColor fnStatusColor(const QString& letter)
+{
+    if (letter == QLatin1String("H")) return QColor(255, 100, 0);
+    if (letter == QLatin1String("Y")) return QColor(150, 150, 0);
+    if (letter == QLatin1String("C")) return QColor(255, 0, 0);
+    return QColor(0, 0, 0);
+}
+
+bool fnStatusIsFinal(const QString& letter) { return letter == QLatin1String("Y") || letter == QLatin1String("C"); }
+
+namespace {
+
+db::Value text(const QString& s) { return db::Value(s.toStdString()); }
+
+std::vector<db::Value> keyParams(const RoundCell& c)
+{
+    return {text(c.po), text(c.com), db::Value(std::int64_t(c.serial)), db::Value(std::int64_t(c.step)),
+            db::Value(std::int64_t(c.nameNo))};
+}
+
+const QString kKeyWhere = QStringLiteral(" WHERE PO_NO = ? AND COM_CODE = ? AND WS_SERL = ? AND STEP = ? AND NAME_NO = ?");
+
+} // namespace
+
+bool fnWriteRoundStatus(db::DbSession& db, const RoundCell& cell, const QString& statDate, const QString& letter,
+                        const QString& user)
+{
+    std::vector<db::Value> params = keyParams(cell);
+    params.push_back(text(statDate));
+    if (!db.OpenResult(QStringLiteral("SELECT ISNULL(STATUS, '') FROM MK_WS_STYLE_STAT") + kKeyWhere
+                           + QStringLiteral(" AND STAT_DATE = ?"),
+                       params))
+        return false;
+    const bool found = !db.EOF();
+    const QString stored = found ? db.GData(0) : QString();
+    db.MClose();
+    if (found && stored == letter) return true;
+    if (found)
+        return db.ExecuteSql(QStringLiteral("UPDATE MK_WS_STYLE_STAT SET STATUS = ?, UP_DATE = GETDATE(), UP_SCODE = ?")
+                                 + kKeyWhere + QStringLiteral(" AND STAT_DATE = ?"),
+                             [&] {
+                                 std::vector<db::Value> p{text(letter), text(user)};
+                                 p.insert(p.end(), params.begin(), params.end());
+                                 return p;
+                             }());
+    return db.ExecuteSql(QStringLiteral("INSERT INTO MK_WS_STYLE_STAT (PO_NO, COM_CODE, WS_SERL, STEP, NAME_NO, "
+                                        "STAT_DATE, STATUS, INS_DATE, INS_SCODE) VALUES (?, ?, ?, ?, ?, ?, ?, GETDATE(), ?)"),
+                         [&] {
+                             std::vector<db::Value> p = params;
+                             p.push_back(text(letter));
+                             p.push_back(text(user));
+                             return p;
+                         }());
+}
+
+namespace {
+
+// The status letter (field 0) or date (field 1) by the reading rule of the header comment.
+db::Value statusAt(db::Connection& connection, const std::vector<db::Value>& args, int field)
+{
+    auto arg = [&](std::size_t i) { return QString::fromStdString(db::valueToText(args[i])).trimmed(); };
+    auto whole = [&](std::size_t i) { return db::Value(std::int64_t(arg(i).toDouble())); };
+    const QString date = arg(5);
+    std::vector<db::Value> params{text(arg(0)), text(arg(1)), whole(2), whole(4), whole(3)};
+    db::DbSession s(connection.shared_from_this());
+    const QString where = QStringLiteral(" WHERE COM_CODE = ? AND PO_NO = ? AND WS_SERL = ? AND STEP = ?");
+    QString sql = QStringLiteral("SELECT TOP 1 ISNULL(STATUS, ''), STAT_DATE FROM MK_WS_STYLE_STAT") + where
+        + QStringLiteral(" AND NAME_NO = ?");
+    if (!date.isEmpty()) {
+        sql += QStringLiteral(" AND STAT_DATE <= ?");
+        params.push_back(text(date));
+    }
+    if (!s.OpenResult(sql + QStringLiteral(" ORDER BY STAT_DATE DESC"), params))
+        throw db::ProcedureError(s.ErrorText().toStdString());
+    if (s.EOF()) {
+        params.resize(4);
+        if (!s.OpenResult(QStringLiteral("SELECT ISNULL(STATUS, ''), STAT_DATE FROM MK_WS_STYLE") + where, params))
+            throw db::ProcedureError(s.ErrorText().toStdString());
+        if (s.EOF()) return std::monostate{};
+    }
+    return s.Fields(field);
+}
+
+// The same rule on a server.
+std::string pgFunction(const char* name, const char* returned)
+{
+    return std::string("CREATE OR REPLACE FUNCTION ") + name
+        + R"((p_com text, p_po text, p_serl double precision, p_name double precision, p_step double precision,
+  p_date text) RETURNS text LANGUAGE plpgsql STABLE AS $$
+DECLARE
+  v text;
+BEGIN
+  SELECT )" + returned + R"( INTO v FROM mk_ws_style_stat s
+   WHERE s.com_code = btrim(p_com) AND s.po_no = btrim(p_po) AND s.ws_serl = trunc(p_serl)
+     AND s.step = trunc(p_step) AND s.name_no = trunc(p_name)
+     AND (coalesce(btrim(p_date), '') = '' OR s.stat_date <= btrim(p_date))
+   ORDER BY s.stat_date DESC LIMIT 1;
+  IF FOUND THEN RETURN v; END IF;
+  SELECT )" + returned + R"( INTO v FROM mk_ws_style s
+   WHERE s.com_code = btrim(p_com) AND s.po_no = btrim(p_po) AND s.ws_serl = trunc(p_serl) AND s.step = trunc(p_step);
+  RETURN v;
+END $$)";
+}
+
+} // namespace
+
+void fnRegisterStatusFunctions(db::Registry& registry)
+{
+    registry.addScalar(
+        "FN_STATUS_CHK1", 6, [](db::Connection& c, const std::vector<db::Value>& a) { return statusAt(c, a, 0); },
+        pgFunction("fn_status_chk1", "coalesce(s.status, '')"));
+    registry.addScalar(
+        "FN_STATUS_CHK2", 6, [](db::Connection& c, const std::vector<db::Value>& a) { return statusAt(c, a, 1); },
+        pgFunction("fn_status_chk2", "s.stat_date"));
+}
+
+} // namespace orders

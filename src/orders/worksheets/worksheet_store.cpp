@@ -1,0 +1,681 @@
+#include "orders/worksheets/worksheet_store.h"
+
+#include <optional>
+#include <set>
+
+#include "app/globals.h"
+#include "app/messages.h"
+#include "controls/grid/cell_helpers.h"
+#include "controls/grid/spread.h"
+#include "db/db_session.h"
+#include "db/value.h"
+#include "orders/worksheet_rules.h"
+#include "platform/dialogs.h"
+
+namespace orders {
+
+namespace {
+
+db::Value v(const QString& s) { return db::Value(s.toStdString()); }
+db::Value n(std::optional<double> d) { return d ? db::Value(*d) : db::Value(); }
+
+void say(const QString& text, const QString& title)
+{
+    platform::Dialogs::current().msgBox(text, platform::MB_EXCLAMATION, title);
+}
+
+void failed(db::DbSession& db)
+{
+    platform::Dialogs::current().msgBox(gsMsgNotSaved() + QStringLiteral("\r\n") + db.ErrorText(), platform::MB_OK,
+                                        QStringLiteral("저장오류"));
+}
+
+// The header columns the save may write; nothing else names a column.
+const std::set<QString> kHeaderTexts = {"WS_NAME", "TG_CODE", "TF_CODE", "TFS_CODE", "YARN_GUBUN", "WS_PART",
+                                        "WASHING", "NAME_ETC", "BODY_GUBUN", "COMMENT"};
+// Upper bounds of the header numbers (a needle count, widths in inches, weights, settings).
+const QMap<QString, double> kHeaderNumbers = {{"CHIM_CNT", 9999},  {"WIDTH", 999},    {"WIDTH_ETC", 999},
+                                              {"YD_WEIGHT", 99999}, {"M2_WEIGHT", 99999}, {"RPM", 999},
+                                              {"CNT", 99999999},   {"ROLL_KG", 9999}, {"CHG_RATE", 100},
+                                              {"MACH_INCH", 99}};
+
+// What the screen calls the header numbers, for the messages.
+const QMap<QString, QString> kHeaderCaptions = {{"CHIM_CNT", "침수"},        {"WIDTH", "폭(하한)"},
+                                                {"WIDTH_ETC", "폭(상한)"},   {"YD_WEIGHT", "중량(g/yd)"},
+                                                {"M2_WEIGHT", "중량(g/m²)"}, {"RPM", "가동RPM"},
+                                                {"CNT", "COUNT"},            {"ROLL_KG", "절중량"},
+                                                {"CHG_RATE", "가동율"},      {"MACH_INCH", "인치"}};
+
+QString text(Spread& ss, int col, int row) { return fnSSGetText(ss, col, row).trimmed(); }
+int lastYarnRow(Spread& ss) { return ss.MaxRows() - 1; }
+
+QString shown(double d) { return d == 0 ? QString() : QString::fromStdString(db::realToText(d)); }
+
+bool keyFound(db::DbSession& db, const QString& sql, const std::vector<db::Value>& params, bool& found)
+{
+    if (!db.OpenResult(sql, params)) return false;
+    found = !db.EOF();
+    db.MClose();
+    return true;
+}
+
+} // namespace
+
+void sbWsGrid_Reset(Spread& ss, int combos, int yarns)
+{
+    ss.setMaxCols(0);
+    ss.setMaxRows(0);
+    ss.setMaxCols(kFirstComboCol - 1 + qMax(combos, kMinComboCols));
+    ss.setMaxRows(2 + qMax(yarns, kMinYarnRows) + 1);
+    const char* heads[] = {"등급", "원사코드", "원사명", "LOSS율", "생산LOSS"};
+    for (int c = 1; c < kFirstComboCol; ++c) ss.SetText(c, 0, QString::fromUtf8(heads[c - 1]));
+    for (int c = kFirstComboCol; c <= ss.MaxCols(); ++c)
+        ss.SetText(c, 0, QStringLiteral("콤보%1").arg(c - kFirstComboCol + 1));
+    ss.SetText(0, 1, QStringLiteral("NO"));
+    ss.SetText(0, 2, QStringLiteral("콤보명"));
+    ss.SetText(kWsYarnNameCol, ss.MaxRows(), QStringLiteral("합계"));
+    ss.setColWidth(kWsYarnNameCol, 18);
+}
+
+void sbWsGrid_Totals(Spread& ss)
+{
+    const int last = ss.MaxRows();
+    for (int c = kFirstComboCol; c <= ss.MaxCols(); ++c) {
+        double total = 0;
+        for (int r = kFirstYarnRow; r < last; ++r) total += fnTypedNumber(text(ss, c, r)).value_or(0);
+        ss.SetText(c, last, shown(total));
+    }
+}
+
+bool fnLoadWorksheetGrid(db::DbSession& db, const WorksheetKey& key, Spread& ss)
+{
+    const std::vector<db::Value> k{v(key.po), v(key.com), v(key.serial)};
+    struct Yarn {
+        QString code, name, loss, make;
+    };
+    std::vector<Yarn> yarns;
+    std::vector<std::pair<QString, QString>> combos;
+    if (!db.OpenResult(QStringLiteral("SELECT Y.YARN_CODE, ISNULL(C.YARN_NAME, ''), Y.LOSS_RATIO, Y.LOSS_MAKE FROM MK_YARN Y "
+                                      "LEFT JOIN MK_YARN_CODE C ON C.YARN_CODE = Y.YARN_CODE "
+                                      "WHERE Y.PO_NO = ? AND Y.COM_CODE = ? AND Y.WS_SERL = ? ORDER BY Y.YARN_CODE"),
+                       k)) {
+        failed(db);
+        return false;
+    }
+    for (; !db.EOF(); db.MoveNext()) yarns.push_back({db.GData(0), db.GData(1), db.GData(2), db.GData(3)});
+    db.MClose();
+    if (!db.OpenResult(QStringLiteral("SELECT NAME_NO, GUBUN_NAME FROM MK_WS_PATTERN "
+                                      "WHERE PO_NO = ? AND COM_CODE = ? AND WS_SERL = ? ORDER BY NAME_NO"),
+                       k)) {
+        failed(db);
+        return false;
+    }
+    for (; !db.EOF(); db.MoveNext()) combos.emplace_back(db.GData(0), db.GData(1));
+    db.MClose();
+    // The shares as plain rows, set into the cross table here: no data becomes a column name.
+    if (!db.OpenResult(QStringLiteral("SELECT NAME_NO, YARN_CODE, YARN_CODE_RATE FROM MK_WS_PATTERN_SUB "
+                                      "WHERE PO_NO = ? AND COM_CODE = ? AND WS_SERL = ?"),
+                       k)) {
+        failed(db);
+        return false;
+    }
+    struct Share {
+        QString nameNo, yarn;
+        double rate;
+    };
+    std::vector<Share> shares;
+    for (; !db.EOF(); db.MoveNext()) shares.push_back({db.GData(0), db.GData(1), db.GData(2).toDouble()});
+    db.MClose();
+
+    sbWsGrid_Reset(ss, int(combos.size()), int(yarns.size()));
+    QMap<QString, int> colOf, rowOf;
+    for (int i = 0; i < int(combos.size()); ++i) {
+        const int c = kFirstComboCol + i;
+        ss.SetText(c, 1, combos[i].first);
+        ss.SetText(c, 2, combos[i].second);
+        colOf[combos[i].first] = c;
+    }
+    for (int i = 0; i < int(yarns.size()); ++i) {
+        const int r = kFirstYarnRow + i;
+        ss.SetText(kWsYarnCodeCol, r, yarns[i].code);
+        ss.SetText(kWsYarnNameCol, r, yarns[i].name);
+        ss.SetText(kWsLossRatioCol, r, yarns[i].loss);
+        ss.SetText(kWsLossMakeCol, r, yarns[i].make);
+        rowOf[yarns[i].code] = r;
+    }
+    for (const Share& s : shares)
+        if (colOf.contains(s.nameNo) && rowOf.contains(s.yarn)) ss.SetText(colOf[s.nameNo], rowOf[s.yarn], shown(s.rate));
+    sbWsGrid_Totals(ss);
+    return true;
+}
+
+namespace {
+
+// The header as typed: only the whitelisted columns, numbers that parse and lie in their range.
+bool checkHeader(const WorksheetHeader& header)
+{
+    for (auto it = header.texts.cbegin(); it != header.texts.cend(); ++it)
+        if (!kHeaderTexts.count(it.key())) {
+            say(it.key(), QStringLiteral("저장오류"));
+            return false;
+        }
+    for (auto it = header.numbers.cbegin(); it != header.numbers.cend(); ++it) {
+        if (!kHeaderNumbers.contains(it.key())) {
+            say(it.key(), QStringLiteral("저장오류"));
+            return false;
+        }
+        if (it.value().trimmed().isEmpty()) continue;
+        const std::optional<double> d = fnTypedNumber(it.value());
+        if (!d || *d < 0 || *d > kHeaderNumbers[it.key()]) {
+            say(kHeaderCaptions.value(it.key(), it.key()) + QStringLiteral(" 의 값(") + it.value()
+                    + QStringLiteral(")이 잘못 입력되었습니다."),
+                QStringLiteral("입력오류"));
+            return false;
+        }
+    }
+    return true;
+}
+
+bool checkKey(const WorksheetKey& key)
+{
+    if (key.com.trimmed().isEmpty() || key.po.trimmed().isEmpty()) {
+        say(QStringLiteral("원단정보가 제대로 선택되지 않았습니다. 원단정보 조회후 다시 입력하시기 바랍니다."),
+            QStringLiteral("원단정보 불명확"));
+        return false;
+    }
+    return true;
+}
+
+// Every combination whose first yarn row holds a share totals within the band, the yarn row
+// `skipRow` left out (the first yarn row is then the one after it).
+bool combosInBand(Spread& ss, int skipRow)
+{
+    if (skipRow < 0) {
+        sbWsGrid_Totals(ss);
+        return fnCheckComboRatio(ss, 0);
+    }
+    const int first = skipRow == kFirstYarnRow ? kFirstYarnRow + 1 : kFirstYarnRow;
+    for (int c = kFirstComboCol; c <= ss.MaxCols(); ++c) {
+        if (text(ss, c, first).isEmpty()) continue;
+        double total = 0;
+        for (int r = kFirstYarnRow; r <= lastYarnRow(ss); ++r)
+            if (r != skipRow) total += fnTypedNumber(text(ss, c, r)).value_or(0);
+        if (!fnComboTotalInBand(total)) {
+            platform::Dialogs::current().msgBox(QStringLiteral("해당콤보의 원사 비율이 잘못 입력됐습니다. "),
+                                                platform::MB_INFORMATION, QStringLiteral("합계비율 오류"));
+            return false;
+        }
+    }
+    return true;
+}
+
+// The grid as typed: combination numbers and names, loss rates and shares as numbers from 0 to
+// 100 on yarn rows, and the share band; the yarn row `skipRow` (about to go) is not looked at.
+bool checkGrid(Spread& ss, int skipRow = -1)
+{
+    const int last = lastYarnRow(ss);
+    std::set<int> nameNos;
+    for (int c = kFirstComboCol; c <= ss.MaxCols(); ++c) {
+        const QString no = text(ss, c, 1);
+        if (no.isEmpty()) continue;
+        bool ok = false;
+        const int nameNo = no.toInt(&ok);
+        const QString where = QStringLiteral("%1번째 콤보 열").arg(c - kFirstComboCol + 1);
+        if (!ok || nameNo < 1 || !nameNos.insert(nameNo).second) {
+            say(where + QStringLiteral("의 콤보번호(") + no + QStringLiteral(")가 잘못 입력되었습니다."),
+                QStringLiteral("콤보 오류"));
+            return false;
+        }
+        if (text(ss, c, 2).isEmpty()) {
+            say(where + QStringLiteral("의 콤보명을 입력하십시오."), QStringLiteral("콤보 오류"));
+            return false;
+        }
+    }
+    for (int r = kFirstYarnRow; r <= last; ++r) {
+        if (r == skipRow) continue;
+        const bool yarn = !text(ss, kWsYarnCodeCol, r).isEmpty();
+        for (int c = kWsLossRatioCol; c <= ss.MaxCols(); ++c) {
+            const QString t = text(ss, c, r);
+            if (t.isEmpty()) continue;
+            const std::optional<double> d = fnTypedNumber(t);
+            if (!yarn || !d || *d < 0 || *d > 100) {
+                say(QStringLiteral("%1행 %2열의 값(%3)이 잘못 입력되었습니다.").arg(r).arg(c).arg(t),
+                    QStringLiteral("입력오류"));
+                return false;
+            }
+        }
+    }
+    return combosInBand(ss, skipRow);
+}
+
+// Everything typed is checked before anything is written.
+bool checkInput(const WorksheetKey& key, const WorksheetHeader& header, Spread& ss)
+{
+    return checkHeader(header) && checkKey(key) && checkGrid(ss);
+}
+
+std::vector<db::Value> join(std::vector<db::Value> a, const std::vector<db::Value>& b)
+{
+    a.insert(a.end(), b.begin(), b.end());
+    return a;
+}
+
+// Writes the header under `k` inside the caller's transaction (an update when `found`); false
+// when the statement failed (the caller rolls back).
+bool writeHeader(db::DbSession& db, const std::vector<db::Value>& k, bool found, const WorksheetHeader& header)
+{
+    // The header: every column given, text or parsed number, by the whitelist's names.
+    QStringList cols;
+    std::vector<db::Value> vals;
+    for (auto it = header.texts.cbegin(); it != header.texts.cend(); ++it) {
+        cols << it.key();
+        vals.push_back(it.value().trimmed().isEmpty() ? db::Value() : v(it.value().trimmed()));
+    }
+    for (auto it = header.numbers.cbegin(); it != header.numbers.cend(); ++it) {
+        cols << it.key();
+        vals.push_back(n(fnTypedNumber(it.value())));
+    }
+    const std::vector<db::Value> user{v(gsUserCode)};
+    bool ok;
+    if (found) {
+        ok = db.ExecuteSql(QStringLiteral("UPDATE MK_WORKSHEET SET ") + cols.join(QStringLiteral(" = ?, "))
+                               + (cols.isEmpty() ? QString() : QStringLiteral(" = ?, "))
+                               + QStringLiteral("UP_SCODE = ?, UP_DATE = GETDATE() WHERE PO_NO = ? AND COM_CODE = ? AND WS_SERL = ?"),
+                           join(join(vals, user), k))
+            && db.RowsAffected() == 1;
+    } else {
+        QStringList marks;
+        for (int i = 0; i < cols.size(); ++i) marks << QStringLiteral("?");
+        ok = db.ExecuteSql(QStringLiteral("INSERT INTO MK_WORKSHEET (PO_NO, COM_CODE, WS_SERL, ")
+                               + (cols.isEmpty() ? QString() : cols.join(QStringLiteral(", ")) + QStringLiteral(", "))
+                               + QStringLiteral("INS_SCODE, INS_DATE) VALUES (?, ?, ?, ")
+                               + (marks.isEmpty() ? QString() : marks.join(QStringLiteral(", ")) + QStringLiteral(", "))
+                               + QStringLiteral("?, GETDATE())"),
+                           join(join(k, vals), user));
+    }
+    return ok;
+}
+
+// Writes the grid's yarns, combinations and shares under `k` inside the caller's transaction,
+// the yarn row `skipRow` left out; false when a statement failed (the caller rolls back).
+bool writeGrid(db::DbSession& db, const std::vector<db::Value>& k, Spread& ss, int skipRow = -1)
+{
+    const int last = lastYarnRow(ss);
+    bool ok = true;
+    for (int r = kFirstYarnRow; r <= last; ++r) {
+        const QString yarn = text(ss, kWsYarnCodeCol, r);
+        if (yarn.isEmpty() || r == skipRow) continue;
+        const std::vector<db::Value> yk = join(k, {v(yarn)});
+        const db::Value loss(fnTypedNumber(text(ss, kWsLossRatioCol, r)).value_or(0));
+        const db::Value make(fnTypedNumber(text(ss, kWsLossMakeCol, r)).value_or(0));
+        bool have = false;
+        if (!keyFound(db, QStringLiteral("SELECT YARN_CODE FROM MK_YARN WHERE PO_NO = ? AND COM_CODE = ? AND WS_SERL = ? AND YARN_CODE = ?"),
+                      yk, have))
+            return false;
+        ok = have ? db.ExecuteSql(QStringLiteral("UPDATE MK_YARN SET LOSS_RATIO = ?, LOSS_MAKE = ?, UP_SCODE = ?, UP_DATE = GETDATE() "
+                                                 "WHERE PO_NO = ? AND COM_CODE = ? AND WS_SERL = ? AND YARN_CODE = ?"),
+                                  join({loss, make, v(gsUserCode)}, yk))
+                  : db.ExecuteSql(QStringLiteral("INSERT INTO MK_YARN (PO_NO, COM_CODE, WS_SERL, YARN_CODE, LOSS_RATIO, LOSS_MAKE, "
+                                                 "INS_SCODE, INS_DATE) VALUES (?, ?, ?, ?, ?, ?, ?, GETDATE())"),
+                                  join(yk, {loss, make, v(gsUserCode)}));
+        if (!ok) return false;
+    }
+    for (int c = kFirstComboCol; c <= ss.MaxCols(); ++c) {
+        const QString no = text(ss, c, 1);
+        if (no.isEmpty()) continue;
+        const std::vector<db::Value> ck = join(k, {db::Value(std::int64_t(no.toInt()))});
+        bool have = false;
+        if (!keyFound(db, QStringLiteral("SELECT NAME_NO FROM MK_WS_PATTERN WHERE PO_NO = ? AND COM_CODE = ? AND WS_SERL = ? AND NAME_NO = ?"),
+                      ck, have))
+            return false;
+        ok = have ? db.ExecuteSql(QStringLiteral("UPDATE MK_WS_PATTERN SET GUBUN_NAME = ?, UP_SCODE = ?, UP_DATE = GETDATE() "
+                                                 "WHERE PO_NO = ? AND COM_CODE = ? AND WS_SERL = ? AND NAME_NO = ?"),
+                                  join({v(text(ss, c, 2)), v(gsUserCode)}, ck))
+                  : db.ExecuteSql(QStringLiteral("INSERT INTO MK_WS_PATTERN (PO_NO, COM_CODE, WS_SERL, NAME_NO, GUBUN_NAME, "
+                                                 "INS_SCODE, INS_DATE) VALUES (?, ?, ?, ?, ?, ?, GETDATE())"),
+                                  join(ck, {v(text(ss, c, 2)), v(gsUserCode)}));
+        if (!ok) return false;
+        for (int r = kFirstYarnRow; r <= last; ++r) {
+            const QString yarn = text(ss, kWsYarnCodeCol, r);
+            if (yarn.isEmpty() || r == skipRow) continue;
+            const std::vector<db::Value> sk = join(ck, {v(yarn)});
+            const std::optional<double> rate = fnTypedNumber(text(ss, c, r));
+            bool stored = false;
+            if (!keyFound(db, QStringLiteral("SELECT YARN_CODE FROM MK_WS_PATTERN_SUB WHERE PO_NO = ? AND COM_CODE = ? "
+                                             "AND WS_SERL = ? AND NAME_NO = ? AND YARN_CODE = ?"),
+                          sk, stored))
+                return false;
+            const QString where = QStringLiteral(" WHERE PO_NO = ? AND COM_CODE = ? AND WS_SERL = ? AND NAME_NO = ? AND YARN_CODE = ?");
+            if (!rate || *rate == 0)
+                ok = !stored || db.ExecuteSql(QStringLiteral("DELETE FROM MK_WS_PATTERN_SUB") + where, sk);
+            else if (stored)
+                ok = db.ExecuteSql(QStringLiteral("UPDATE MK_WS_PATTERN_SUB SET YARN_CODE_RATE = ?, UP_SCODE = ?, UP_DATE = GETDATE()") + where,
+                                   join({db::Value(*rate), v(gsUserCode)}, sk));
+            else
+                ok = db.ExecuteSql(QStringLiteral("INSERT INTO MK_WS_PATTERN_SUB (PO_NO, COM_CODE, WS_SERL, NAME_NO, YARN_CODE, "
+                                                  "YARN_CODE_RATE, INS_SCODE, INS_DATE) VALUES (?, ?, ?, ?, ?, ?, ?, GETDATE())"),
+                                   join(sk, {db::Value(*rate), v(gsUserCode)}));
+            if (!ok) return false;
+        }
+    }
+    return true;
+}
+
+} // namespace
+
+bool fnSaveWorksheet(db::DbSession& db, WorksheetKey& key, const WorksheetHeader& header, Spread& ss,
+                     const std::function<bool(bool stored)>& confirm)
+{
+    if (!checkInput(key, header, ss)) return false;
+    if (confirm) {
+        const QString shown = key.serial.trimmed();
+        bool stored = false;
+        if (!shown.isEmpty() && key.loadedCom == key.com && key.loadedPo == key.po
+            && !keyFound(db, QStringLiteral("SELECT WS_SERL FROM MK_WORKSHEET WHERE PO_NO = ? AND COM_CODE = ? AND WS_SERL = ?"),
+                         {v(key.po), v(key.com), db::Value(std::int64_t(shown.toInt()))}, stored)) {
+            failed(db);
+            return false;
+        }
+        if (!confirm(stored)) return false;
+    }
+    if (!db.BeginTrans()) {
+        failed(db);
+        return false;
+    }
+    const auto fail = [&] {
+        failed(db);
+        db.RollbackTrans();
+        return false;
+    };
+    QString serial = key.serial.trimmed();
+    if (!serial.isEmpty() && (key.loadedCom != key.com || key.loadedPo != key.po)) serial.clear();
+    bool found = false;
+    if (!serial.isEmpty() && !keyFound(db, QStringLiteral("SELECT WS_SERL FROM MK_WORKSHEET WHERE PO_NO = ? AND COM_CODE = ? AND WS_SERL = ?"),
+                                       {v(key.po), v(key.com), db::Value(std::int64_t(serial.toInt()))}, found))
+        return fail();
+    if (!found) {
+        const WsNameResult next = sbWsName_Make(db, QStringLiteral("I"), key.com, key.po, {}, {}, {}, {}, {}, {});
+        if (!next.ok) {
+            db.RollbackTrans();
+            return false;
+        }
+        serial = next.serial;
+    }
+    const std::vector<db::Value> k{v(key.po), v(key.com), db::Value(std::int64_t(serial.toInt()))};
+    if (!writeHeader(db, k, found, header) || !writeGrid(db, k, ss)) return fail();
+    if (!db.CommitTrans()) return fail();
+    key.serial = serial;
+    key.loadedCom = key.com;
+    key.loadedPo = key.po;
+    return true;
+}
+
+bool fnCopyWorksheet(db::DbSession& db, const WorksheetKey& source, WorksheetKey& target, const WorksheetHeader& header,
+                     Spread& ss)
+{
+    bool number = false;
+    const int sourceSerial = source.serial.trimmed().toInt(&number);
+    if (!number) {
+        say(QStringLiteral("복사할 작업지시서를 먼저 조회하십시오."), QStringLiteral("작지복사"));
+        return false;
+    }
+    if (!checkInput(target, header, ss)) return false;
+    if (!db.BeginTrans()) {
+        failed(db);
+        return false;
+    }
+    const auto fail = [&] {
+        failed(db);
+        db.RollbackTrans();
+        return false;
+    };
+    const WsNameResult next = sbWsName_Make(db, QStringLiteral("I"), target.com, target.po, {}, {}, {}, {}, {}, {});
+    if (!next.ok) {
+        db.RollbackTrans();
+        return false;
+    }
+    const std::vector<db::Value> src{v(source.po), v(source.com), db::Value(std::int64_t(sourceSerial))};
+    const std::vector<db::Value> k{v(target.po), v(target.com), db::Value(std::int64_t(next.serial.toInt()))};
+    // The style's yarns the target style does not have yet (a copy to another style takes them along).
+    if (target.po != source.po || target.com != source.com) {
+        if (!db.ExecuteSql(QStringLiteral("INSERT INTO MK_SYARN (PO_NO, COM_CODE, YARN_CODE, INS_SCODE, INS_DATE) "
+                                          "SELECT ?, ?, S.YARN_CODE, ?, GETDATE() FROM MK_SYARN S "
+                                          "WHERE S.PO_NO = ? AND S.COM_CODE = ? AND NOT EXISTS (SELECT * FROM MK_SYARN T "
+                                          "WHERE T.PO_NO = ? AND T.COM_CODE = ? AND T.YARN_CODE = S.YARN_CODE)"),
+                           {v(target.po), v(target.com), v(gsUserCode), v(source.po), v(source.com), v(target.po),
+                            v(target.com)}))
+            return fail();
+    }
+    if (!writeHeader(db, k, false, header) || !writeGrid(db, k, ss)) return fail();
+    // What the screen does not show comes from the source: the status and the yarns' other columns.
+    if (!db.ExecuteSql(QStringLiteral("UPDATE MK_WORKSHEET SET STATUS_END = (SELECT S.STATUS_END FROM MK_WORKSHEET S "
+                                      "WHERE S.PO_NO = ? AND S.COM_CODE = ? AND S.WS_SERL = ?) "
+                                      "WHERE PO_NO = ? AND COM_CODE = ? AND WS_SERL = ?"),
+                       {src[0], src[1], src[2], k[0], k[1], k[2]}))
+        return fail();
+    if (!db.ExecuteSql(QStringLiteral("INSERT INTO MK_YARN (PO_NO, COM_CODE, WS_SERL, YARN_CODE, LOSS_RATIO, LOSS_MAKE, "
+                                      "LOSS_SUBCON, ACTIVE, IS_OVER, IPGO_AMT, CONSUME_AMT, INS_SCODE, INS_DATE) "
+                                      "SELECT ?, ?, ?, S.YARN_CODE, S.LOSS_RATIO, S.LOSS_MAKE, S.LOSS_SUBCON, S.ACTIVE, "
+                                      "S.IS_OVER, S.IPGO_AMT, S.CONSUME_AMT, ?, GETDATE() FROM MK_YARN S "
+                                      "WHERE S.PO_NO = ? AND S.COM_CODE = ? AND S.WS_SERL = ? AND NOT EXISTS (SELECT * "
+                                      "FROM MK_YARN T WHERE T.PO_NO = ? AND T.COM_CODE = ? AND T.WS_SERL = ? "
+                                      "AND T.YARN_CODE = S.YARN_CODE)"),
+                       {k[0], k[1], k[2], v(gsUserCode), src[0], src[1], src[2], k[0], k[1], k[2]}))
+        return fail();
+    if (!db.ExecuteSql(QStringLiteral("UPDATE MK_YARN SET LOSS_SUBCON = S.LOSS_SUBCON, ACTIVE = S.ACTIVE, IS_OVER = S.IS_OVER, "
+                                      "IPGO_AMT = S.IPGO_AMT, CONSUME_AMT = S.CONSUME_AMT FROM MK_YARN S "
+                                      "WHERE S.PO_NO = ? AND S.COM_CODE = ? AND S.WS_SERL = ? AND S.YARN_CODE = MK_YARN.YARN_CODE "
+                                      "AND MK_YARN.PO_NO = ? AND MK_YARN.COM_CODE = ? AND MK_YARN.WS_SERL = ?"),
+                       {src[0], src[1], src[2], k[0], k[1], k[2]}))
+        return fail();
+    if (!db.CommitTrans()) return fail();
+    target.serial = next.serial;
+    target.loadedCom = target.com;
+    target.loadedPo = target.po;
+    return true;
+}
+
+bool fnDeleteWorksheet(db::DbSession& db, const WorksheetKey& key)
+{
+    if (key.serial.trimmed().isEmpty() || key.com.trimmed().isEmpty() || key.po.trimmed().isEmpty()) {
+        say(QStringLiteral("삭제할 작업지시서를 먼저 조회하십시오."), QStringLiteral("삭제오류"));
+        return false;
+    }
+    bool number = false;
+    const int serial = key.serial.trimmed().toInt(&number);
+    if (!number) {
+        say(QStringLiteral("삭제할 작업지시서를 먼저 조회하십시오."), QStringLiteral("삭제오류"));
+        return false;
+    }
+    const std::vector<db::Value> k{v(key.po), v(key.com), db::Value(std::int64_t(serial))};
+    if (!db.BeginTrans()) {
+        failed(db);
+        return false;
+    }
+    const QString where = QStringLiteral(" WHERE PO_NO = ? AND COM_CODE = ? AND WS_SERL = ?");
+    for (const char* table : {"MK_WS_PATTERN_SUB", "MK_WS_PATTERN", "MK_YARN"})
+        if (!db.ExecuteSql(QStringLiteral("DELETE FROM ") + QLatin1String(table) + where, k)) {
+            failed(db);
+            db.RollbackTrans();
+            return false;
+        }
+    if (!db.ExecuteSql(QStringLiteral("DELETE FROM MK_WORKSHEET") + where, k) || db.RowsAffected() != 1) {
+        failed(db);
+        db.RollbackTrans();
+        return false;
+    }
+    if (!db.CommitTrans()) {
+        failed(db);
+        db.RollbackTrans();
+        return false;
+    }
+    return true;
+}
+
+namespace {
+
+void deleteFailed(db::DbSession& db)
+{
+    platform::Dialogs::current().msgBox(
+        QStringLiteral("자료 삭제중 에러가 발생하여 삭제되지 않았습니다, 자료확인후 다시 실행하십시오.")
+            + (db.ErrorText().isEmpty() ? QString() : QStringLiteral("\r\n") + db.ErrorText()),
+        platform::MB_EXCLAMATION, QStringLiteral("자료 삭제 실패"));
+}
+
+// The key of the worksheet the grid was read for, when the header still shows it; nullopt for a
+// worksheet not read (new) or shown under another customer or style.
+std::optional<std::vector<db::Value>> shownKey(const WorksheetKey& key)
+{
+    bool number = false;
+    const int serial = key.serial.trimmed().toInt(&number);
+    if (!number || key.com.trimmed().isEmpty() || key.po.trimmed().isEmpty() || key.loadedCom != key.com
+        || key.loadedPo != key.po)
+        return std::nullopt;
+    return std::vector<db::Value>{v(key.po.trimmed()), v(key.com.trimmed()), db::Value(std::int64_t(serial))};
+}
+
+bool stored(db::DbSession& db, const std::vector<db::Value>& k, bool& found)
+{
+    return keyFound(db, QStringLiteral("SELECT WS_SERL FROM MK_WORKSHEET WHERE PO_NO = ? AND COM_CODE = ? AND WS_SERL = ?"),
+                    k, found);
+}
+
+void headCombos(Spread& ss)
+{
+    for (int c = kFirstComboCol; c <= ss.MaxCols(); ++c)
+        ss.SetText(c, 0, QStringLiteral("콤보%1").arg(c - kFirstComboCol + 1));
+}
+
+} // namespace
+
+void sbWsGrid_AddCombo(Spread& ss)
+{
+    ss.setMaxCols(ss.MaxCols() + 1);
+    ss.setColWidth(ss.MaxCols(), 10);
+    headCombos(ss);
+}
+
+void sbWsGrid_AddYarnRow(Spread& ss)
+{
+    const int totals = ss.MaxRows();
+    ss.setMaxRows(totals + 1);
+    ss.InsertRows(totals, 1);
+}
+
+bool fnSaveWorksheetGrid(db::DbSession& db, const WorksheetKey& key, Spread& ss)
+{
+    const auto notSaved = [] {
+        platform::Dialogs::current().msgBox(gsMsgNotSaved(), platform::MB_OK, QStringLiteral("저장실패"));
+        return false;
+    };
+    const std::optional<std::vector<db::Value>> k = shownKey(key);
+    if (!k) return notSaved();
+    if (!checkGrid(ss)) return false;
+    if (!db.BeginTrans()) {
+        failed(db);
+        return false;
+    }
+    bool found = false;
+    if (!stored(db, *k, found) || (found && !writeGrid(db, *k, ss)) || (found && !db.CommitTrans())) {
+        failed(db);
+        db.RollbackTrans();
+        return false;
+    }
+    if (!found) {
+        db.RollbackTrans();
+        return notSaved();
+    }
+    return true;
+}
+
+bool fnDeleteCombination(db::DbSession& db, const WorksheetKey& key, Spread& ss, int col)
+{
+    if (col < kFirstComboCol || col > ss.MaxCols()) return false;
+    bool number = false;
+    const int nameNo = text(ss, col, 1).toInt(&number);
+    if (const std::optional<std::vector<db::Value>> k = shownKey(key); k && number) {
+        const std::vector<db::Value> ck = join(*k, {db::Value(std::int64_t(nameNo))});
+        const QString where = QStringLiteral(" WHERE PO_NO = ? AND COM_CODE = ? AND WS_SERL = ? AND NAME_NO = ?");
+        if (!db.BeginTrans()) {
+            deleteFailed(db);
+            return false;
+        }
+        if (!db.ExecuteSql(QStringLiteral("DELETE FROM MK_WS_PATTERN_SUB") + where, ck)
+            || !db.ExecuteSql(QStringLiteral("DELETE FROM MK_WS_PATTERN") + where, ck) || !db.CommitTrans()) {
+            deleteFailed(db);
+            db.RollbackTrans();
+            return false;
+        }
+    }
+    // The column leaves the grid; what is typed in the others stays.
+    const int last = ss.MaxCols();
+    if (col < last) ss.CopyRange(col + 1, 1, last, ss.MaxRows(), col, 1);
+    if (last - kFirstComboCol + 1 > kMinComboCols) {
+        ss.setMaxCols(last - 1);
+    } else {
+        ss.ClearRange(last, 1, last, ss.MaxRows(), true);
+    }
+    headCombos(ss);
+    sbWsGrid_Totals(ss);
+    return true;
+}
+
+bool fnDeleteYarn(db::DbSession& db, const WorksheetKey& key, Spread& ss, int row)
+{
+    if (row < kFirstYarnRow || row > lastYarnRow(ss) || text(ss, kWsYarnCodeCol, row).isEmpty()) return false;
+    const QString yarn = text(ss, kWsYarnCodeCol, row);
+    if (const std::optional<std::vector<db::Value>> k = shownKey(key)) {
+        // The other yarns must make every combination without this one; they are saved with the
+        // delete, so the stored shares keep their band.
+        if (!checkGrid(ss, row)) return false;
+        if (!db.BeginTrans()) {
+            deleteFailed(db);
+            return false;
+        }
+        bool found = false;
+        const std::vector<db::Value> yk = join(*k, {v(yarn)});
+        const QString where = QStringLiteral(" WHERE PO_NO = ? AND COM_CODE = ? AND WS_SERL = ? AND YARN_CODE = ?");
+        if (!stored(db, *k, found) || !db.ExecuteSql(QStringLiteral("DELETE FROM MK_WS_PATTERN_SUB") + where, yk)
+            || !db.ExecuteSql(QStringLiteral("DELETE FROM MK_YARN") + where, yk) || (found && !writeGrid(db, *k, ss, row))
+            || !db.CommitTrans()) {
+            deleteFailed(db);
+            db.RollbackTrans();
+            return false;
+        }
+    }
+    // The row leaves the grid; the totals row moves up, and the grid keeps its eighteen yarn rows.
+    const int totals = ss.MaxRows();
+    ss.DeleteRows(row, 1);
+    ss.setMaxRows(totals - 1);
+    if (totals - 1 - 2 - 1 < kMinYarnRows) sbWsGrid_AddYarnRow(ss);
+    sbWsGrid_Totals(ss);
+    return true;
+}
+
+bool fnDeleteWorksheetYarns(db::DbSession& db, const WorksheetKey& key)
+{
+    const std::optional<std::vector<db::Value>> k = shownKey(key);
+    if (!k) {
+        say(QStringLiteral("삭제할 작업지시서를 먼저 조회하십시오."), QStringLiteral("삭제오류"));
+        return false;
+    }
+    if (!db.BeginTrans()) {
+        deleteFailed(db);
+        return false;
+    }
+    const QString where = QStringLiteral(" WHERE PO_NO = ? AND COM_CODE = ? AND WS_SERL = ?");
+    for (const char* table : {"MK_WS_PATTERN_SUB", "MK_WS_PATTERN", "MK_YARN"})
+        if (!db.ExecuteSql(QStringLiteral("DELETE FROM ") + QLatin1String(table) + where, *k)) {
+            deleteFailed(db);
+            db.RollbackTrans();
+            return false;
+        }
+    if (!db.CommitTrans()) {
+        deleteFailed(db);
+        db.RollbackTrans();
+        return false;
+    }
+    return true;
+}
+
+} // namespace orders

@@ -1,0 +1,334 @@
+#include "samples/receipts/sample_store.h"
+
+#include <set>
+
+#include "app/globals.h"
+#include "app/messages.h"
+#include "db/db_session.h"
+#include "orders/worksheet_rules.h"
+#include "platform/dialogs.h"
+
+namespace samples {
+
+namespace {
+
+db::Value v(const QString& s) { return db::Value(s.toStdString()); }
+
+std::vector<db::Value> operator+(std::vector<db::Value> a, const std::vector<db::Value>& b)
+{
+    a.insert(a.end(), b.begin(), b.end());
+    return a;
+}
+
+// The columns a save may write, text or number; nothing else names a column.
+const std::set<QString> kHeaderTexts = {"SMP_GUBN",   "RECEIPT_DATE", "COM_CODE",       "BUY_CODE",  "DIV_CODE",
+                                        "DEPT_CODE",  "PART_CODE",    "TEAM_CODE",      "CHARGE_MAN", "RECEIPT_METHOD",
+                                        "TALK_MAN",   "SMP_SEASON",   "SMP_TYPE",       "REF_SMP_NO", "SUB_COM",
+                                        "SMP_STATUS", "CANCEL_DATE",  "CANCEL_NOTE",    "ORIGIN_YN", "STYLE_NO",
+                                        "EMP_CODE"};
+const std::set<QString> kHeaderNumbers = {"SMP_FREQUENCY"};
+const std::set<QString> kFabricTexts = {"WS_NAME",     "TG_CODE",   "TF_CODE",      "TFS_CODE",     "YARN_GUBUN",
+                                        "CHULHA_COM",  "REQUEST_DATE", "PLAN_DATE", "YARN_INCOME",  "REQUEST_NOTE",
+                                        "ORIGIN",      "ASK_GUBN"};
+const std::set<QString> kFabricNumbers = {"WIDTH",     "WIDTH_ETC", "GYD",      "B_WEIGHT",   "A_WEIGHT", "ETC_WEIGHT",
+                                          "COMBO_CNT", "DOSU",      "ORDER_KG", "P_CHIMSU",   "UNIT_PRICE", "SMP_AMT"};
+
+void say(const QString& text, const QString& title)
+{
+    platform::Dialogs::current().msgBox(text, platform::MB_OK, title);
+}
+
+QString notSaved(const char* text) { return QString::fromUtf8(text) + gsMsgNotSaved(); }
+
+struct Written {
+    QStringList cols;
+    std::vector<db::Value> vals;
+};
+
+// The columns given, by the whitelists; a number that does not parse is refused by name.
+std::optional<Written> written(const Columns& given, const std::set<QString>& texts, const std::set<QString>& numbers,
+                               QString& refused)
+{
+    Written w;
+    for (auto it = given.cbegin(); it != given.cend(); ++it) {
+        const QString value = it.value().trimmed();
+        if (texts.count(it.key())) {
+            w.cols << it.key();
+            w.vals.push_back(value.isEmpty() ? db::Value() : v(value));
+        } else if (numbers.count(it.key())) {
+            const std::optional<double> d = fnTypedNumber(value);
+            if (!value.isEmpty() && !d) {
+                refused = it.key() + QStringLiteral(" 의 값(") + value + QStringLiteral(")이 숫자가 아닙니다.");
+                return std::nullopt;
+            }
+            w.cols << it.key();
+            w.vals.push_back(d ? db::Value(*d) : db::Value());
+        } else {
+            refused = it.key();
+            return std::nullopt;
+        }
+    }
+    return w;
+}
+
+QString marks(int n)
+{
+    QStringList m;
+    for (int i = 0; i < n; ++i) m << QStringLiteral("?");
+    return m.join(QStringLiteral(", "));
+}
+
+bool insertRow(db::DbSession& db, const QString& table, const QStringList& keyCols, const std::vector<db::Value>& keys,
+               const Written& w)
+{
+    const QStringList cols = keyCols + w.cols + QStringList{QStringLiteral("INS_SCODE")};
+    return db.ExecuteSql(QStringLiteral("INSERT INTO ") + table + QStringLiteral(" (") + cols.join(QStringLiteral(", "))
+                             + QStringLiteral(", INS_DATE) VALUES (") + marks(int(cols.size()))
+                             + QStringLiteral(", GETDATE())"),
+                         keys + w.vals + std::vector<db::Value>{v(gsUserCode)});
+}
+
+bool updateRow(db::DbSession& db, const QString& table, const QString& where, const std::vector<db::Value>& keys,
+               const Written& w)
+{
+    QString set;
+    for (const QString& c : w.cols) set += c + QStringLiteral(" = ?, ");
+    return db.ExecuteSql(QStringLiteral("UPDATE ") + table + QStringLiteral(" SET ") + set
+                             + QStringLiteral("UP_SCODE = ?, UP_DATE = GETDATE()") + where,
+                         w.vals + std::vector<db::Value>{v(gsUserCode)} + keys)
+        && db.RowsAffected() == 1;
+}
+
+} // namespace
+
+std::optional<Refusal> fnSampleHeaderRefusal(const Columns& h)
+{
+    const auto empty = [&](const char* col) { return h.value(QLatin1String(col)).trimmed().isEmpty(); };
+    if (empty("RECEIPT_DATE")) return Refusal{notSaved("접수일자를 입력하십시오. "), QStringLiteral("접수일자 누락")};
+    if (empty("COM_CODE")) return Refusal{notSaved("거래처를 입력하십시오. "), QStringLiteral("거래처 누락")};
+    if (empty("BUY_CODE")) return Refusal{notSaved("바이어를 입력하십시오. "), QStringLiteral("바이어 누락")};
+    if (empty("DIV_CODE")) return Refusal{notSaved("DIVISION 을 입력하십시오. "), QStringLiteral("바이어 팀 누락")};
+    if (empty("SMP_FREQUENCY"))
+        return Refusal{QStringLiteral("차수가 입력되지 않았습니다.  "), QStringLiteral("차수 누락")};
+    if (h.value(QStringLiteral("SMP_STATUS")).trimmed() == QLatin1String("04") && empty("CANCEL_DATE"))
+        return Refusal{notSaved("취소일자가 누락되었습니다.  "), QStringLiteral("취소일자 누락")};
+    return std::nullopt;
+}
+
+std::optional<Refusal> fnSampleFabricRefusal(const QString& body, const Columns& fabric)
+{
+    if (body.trimmed().isEmpty()) return Refusal{notSaved("부위구분을 입력하십시오. "), QStringLiteral("부위구분 누락")};
+    if (fabric.value(QStringLiteral("TG_CODE")).trimmed().isEmpty())
+        return Refusal{notSaved("원단분류를 입력하십시오. "), QStringLiteral("원단분류 누락")};
+    return std::nullopt;
+}
+
+QString fnSampleFabricName(const QString& yarnKind, const QString& subStructureName, const QString& structureName)
+{
+    QString name = yarnKind.trimmed() + QLatin1Char(' ');
+    if (!subStructureName.trimmed().isEmpty()) name += subStructureName.trimmed() + QLatin1Char(' ');
+    return (name + structureName.trimmed()).trimmed();
+}
+
+QString fnSampleAmount(const QString& kilograms, const QString& unitPrice)
+{
+    const double amount = fnTypedNumber(kilograms).value_or(0) * fnTypedNumber(unitPrice).value_or(0);
+    return QString::number(amount, 'f', 2);
+}
+
+std::optional<SavedSample> fnSaveSample(db::DbSession& db, const SampleSave& save)
+{
+    if (const auto r = fnSampleHeaderRefusal(save.header)) {
+        say(r->text, r->title);
+        return std::nullopt;
+    }
+    if (const auto r = fnSampleFabricRefusal(save.body, save.fabric)) {
+        say(r->text, r->title);
+        return std::nullopt;
+    }
+    if (!save.newReceipt && save.smpNo.trimmed().isEmpty()) {
+        say(notSaved("접수번호가 누락되었습니다. "), QStringLiteral("접수번호 누락"));
+        return std::nullopt;
+    }
+    QString refused;
+    const std::optional<Written> header = written(save.header, kHeaderTexts, kHeaderNumbers, refused);
+    const std::optional<Written> fabric = header ? written(save.fabric, kFabricTexts, kFabricNumbers, refused) : std::nullopt;
+    if (!header || !fabric) {
+        say(refused + QStringLiteral("\r\n") + gsMsgNotSaved(), QStringLiteral("입력오류"));
+        return std::nullopt;
+    }
+    if (save.combos && !fnComboGrid_Check(*save.combos)) return std::nullopt;
+
+    if (!db.BeginTrans()) {
+        say(gsMsgNotSaved() + QStringLiteral("\r\n") + db.ErrorText(), gsMsgSaveFailTitle());
+        return std::nullopt;
+    }
+    const auto fail = [&]() -> std::optional<SavedSample> {
+        const QString error = db.ErrorText();
+        db.RollbackTrans();
+        say(gsMsgNotSaved() + (error.isEmpty() ? QString() : QStringLiteral("\r\n") + error), gsMsgSaveFailTitle());
+        return std::nullopt;
+    };
+    SavedSample out;
+    if (save.newReceipt) {
+        const QString date = save.header.value(QStringLiteral("RECEIPT_DATE"));
+        const QString cust = save.header.value(QStringLiteral("COM_CODE"));
+        const std::optional<SampleSerials> s = fnNextSampleSerials(db, date, cust);
+        if (!s) {
+            db.RollbackTrans();
+            return std::nullopt;
+        }
+        out.serials = *s;
+        out.smpNo = fnSmpNoCompose(date, cust, save.fabric.value(QStringLiteral("TG_CODE")), *s);
+        const Written serials{{"TOT_SERL", "M_SERL", "CUST_SERL", "M_CUST_SERL"},
+                              {v(s->year), v(s->month), v(s->cust), v(s->monthCust)}};
+        Written all = *header;
+        all.cols += serials.cols;
+        all.vals = all.vals + serials.vals;
+        if (!insertRow(db, QStringLiteral("SMP_MAIN"), {QStringLiteral("SMP_NO")}, {v(out.smpNo)}, all)) return fail();
+    } else {
+        out.smpNo = save.smpNo.trimmed();
+        if (!updateRow(db, QStringLiteral("SMP_MAIN"), QStringLiteral(" WHERE SMP_NO = ?"), {v(out.smpNo)}, *header))
+            return fail();
+        if (save.statusChanged
+            && !(db.ExecuteSql(QStringLiteral("UPDATE SMP_MAIN SET STAT_DATE = CONVERT(CHAR(10), GETDATE(), 111), "
+                                              "UP_DATE = GETDATE(), UP_SCODE = ? WHERE SMP_NO = ?"),
+                               {v(gsUserCode), v(out.smpNo)})
+                 && db.RowsAffected() == 1))
+            return fail();
+    }
+
+    // The fabric: a new one takes the next serial of the whole receipt, whatever its body part.
+    const QString body = save.body.trimmed();
+    int serial = save.serial.trimmed().toInt();
+    bool stored = false;
+    if (serial > 0) {
+        if (!db.OpenResult(QStringLiteral("SELECT SERL FROM SMP_REQ WHERE SMP_NO = ? AND BODY_GUBUN = ? AND SERL = ?"),
+                           {v(out.smpNo), v(body), db::Value(std::int64_t(serial))}))
+            return fail();
+        stored = !db.EOF();
+        db.MClose();
+    } else {
+        if (!db.OpenResult(QStringLiteral("SELECT MAX(SERL) FROM SMP_REQ WHERE SMP_NO = ?"), {v(out.smpNo)}))
+            return fail();
+        serial = (db.EOF() ? 0 : db.GData(0).toInt()) + 1;
+        db.MClose();
+    }
+    out.serial = QString::number(serial);
+    const std::vector<db::Value> fk{v(out.smpNo), v(body), db::Value(std::int64_t(serial))};
+    const bool fabricOk = stored
+        ? updateRow(db, QStringLiteral("SMP_REQ"), QStringLiteral(" WHERE SMP_NO = ? AND BODY_GUBUN = ? AND SERL = ?"), fk,
+                    *fabric)
+        : insertRow(db, QStringLiteral("SMP_REQ"),
+                    {QStringLiteral("SMP_NO"), QStringLiteral("BODY_GUBUN"), QStringLiteral("SERL")}, fk, *fabric);
+    if (!fabricOk) return fail();
+    if (save.combos && !fnComboGrid_Write(db, FabricKey{out.smpNo, body, out.serial}, *save.combos)) return fail();
+    if (!db.CommitTrans()) return fail();
+    return out;
+}
+
+FabricDelete fnDeleteSampleFabric(db::DbSession& db, const FabricKey& key, bool receiptToo)
+{
+    const QString failedText = QStringLiteral("자료삭제에 실패하였습니다.");
+    if (key.smpNo.trimmed().isEmpty()) {
+        say(QStringLiteral("접수번호가 누락되었습니다. 삭제되지 않았습니다. "), QStringLiteral("접수번호 누락"));
+        return FabricDelete::Failed;
+    }
+    if (key.body.trimmed().isEmpty()) {
+        say(QStringLiteral("부위구분이 누락되었습니다. 삭제되지 않았습니다. "), QStringLiteral("부위구분 누락"));
+        return FabricDelete::Failed;
+    }
+    if (key.serial.trimmed().isEmpty() || key.serial.trimmed().toInt() <= 0) {
+        say(QStringLiteral("원단명이 누락되었습니다. 삭제되지 않았습니다. "), QStringLiteral("원단명 누락"));
+        return FabricDelete::Failed;
+    }
+    if (!db.BeginTrans()) {
+        say(gsMsg(3) + QStringLiteral("\r\n") + db.ErrorText(), QStringLiteral("삭제실패"));
+        return FabricDelete::Failed;
+    }
+    const auto fail = [&] {
+        const QString error = db.ErrorText();
+        db.RollbackTrans();
+        say(gsMsg(3) + QStringLiteral("\r\n") + error, QStringLiteral("삭제실패"));
+        return FabricDelete::Failed;
+    };
+    const QString no = key.smpNo.trimmed();
+    if (!fnComboGrid_DeleteAll(db, key)
+        || !db.ExecuteSql(QStringLiteral("DELETE FROM SMP_REQ WHERE SMP_NO = ? AND BODY_GUBUN = ? AND SERL = ?"),
+                          {v(no), v(key.body.trimmed()), db::Value(std::int64_t(key.serial.trimmed().toInt()))}))
+        return fail();
+    FabricDelete outcome = FabricDelete::Deleted;
+    if (receiptToo) {
+        if (!db.OpenResult(QStringLiteral("SELECT COUNT(*) FROM SMP_REQ WHERE SMP_NO = ?"), {v(no)})) return fail();
+        const int left = db.EOF() ? 0 : db.GData(0).toInt();
+        db.MClose();
+        if (left == 0) {
+            if (!db.ExecuteSql(QStringLiteral("DELETE FROM SMP_MAIN WHERE SMP_NO = ?"), {v(no)})) return fail();
+            outcome = FabricDelete::DeletedWithReceipt;
+        }
+    }
+    if (!db.CommitTrans()) return fail();
+    return outcome;
+}
+
+std::optional<RepeatedSample> fnRepeatSample(db::DbSession& db, const QString& oldNo, Columns header,
+                                             const QString& fabricGroup)
+{
+    const QString old = oldNo.trimmed();
+    QString ref = header.value(QStringLiteral("REF_SMP_NO")).trimmed();
+    if (ref.isEmpty()) ref = old;
+    header[QStringLiteral("REF_SMP_NO")] = ref;
+    header[QStringLiteral("SMP_FREQUENCY")] = QStringLiteral("0"); // the chain's count is read below
+    if (const auto r = fnSampleHeaderRefusal(header)) {
+        say(r->text, r->title);
+        return std::nullopt;
+    }
+    QString refused;
+    if (!written(header, kHeaderTexts, kHeaderNumbers, refused)) {
+        say(refused + QStringLiteral("\r\n") + gsMsgNotSaved(), QStringLiteral("입력오류"));
+        return std::nullopt;
+    }
+    if (!db.BeginTrans()) {
+        say(gsMsgNotSaved() + QStringLiteral("\r\n") + db.ErrorText(), gsMsgSaveFailTitle());
+        return std::nullopt;
+    }
+    const auto fail = [&]() -> std::optional<RepeatedSample> {
+        const QString error = db.ErrorText();
+        db.RollbackTrans();
+        say(gsMsgNotSaved() + (error.isEmpty() ? QString() : QStringLiteral("\r\n") + error), gsMsgSaveFailTitle());
+        return std::nullopt;
+    };
+    RepeatedSample out;
+    if (!db.OpenResult(QStringLiteral("SELECT MAX(SMP_FREQUENCY) FROM SMP_MAIN WHERE REF_SMP_NO = ? OR SMP_NO = ?"),
+                       {v(ref), v(ref)}))
+        return fail();
+    out.frequency = (db.EOF() ? 0 : db.GData(0).toInt()) + 1;
+    db.MClose();
+    header[QStringLiteral("SMP_FREQUENCY")] = QString::number(out.frequency);
+    const QString date = header.value(QStringLiteral("RECEIPT_DATE"));
+    const QString cust = header.value(QStringLiteral("COM_CODE"));
+    const std::optional<SampleSerials> s = fnNextSampleSerials(db, date, cust);
+    if (!s) {
+        db.RollbackTrans();
+        return std::nullopt;
+    }
+    out.smpNo = fnSmpNoCompose(date, cust, fabricGroup, *s);
+    Written all = *written(header, kHeaderTexts, kHeaderNumbers, refused);
+    all.cols += QStringList{"TOT_SERL", "M_SERL", "CUST_SERL", "M_CUST_SERL"};
+    all.vals = all.vals + std::vector<db::Value>{v(s->year), v(s->month), v(s->cust), v(s->monthCust)};
+    if (!insertRow(db, QStringLiteral("SMP_MAIN"), {QStringLiteral("SMP_NO")}, {v(out.smpNo)}, all)) return fail();
+    if (!db.ExecuteSql(QStringLiteral(
+                           "INSERT INTO SMP_REQ (SMP_NO, SERL, BODY_GUBUN, TG_CODE, TF_CODE, TFS_CODE, YARN_GUBUN,\n"
+                           " WIDTH, WIDTH_ETC, GYD, B_WEIGHT, A_WEIGHT, ETC_WEIGHT, COMBO_CNT, ORDER_KG, CHULHA_COM, REQUEST_DATE,\n"
+                           " P_CHIMSU, PLAN_DATE, YARN_INCOME, REQUEST_NOTE, ORIGIN, UNIT_PRICE, INS_DATE, INS_SCODE)\n"
+                           "SELECT ?, SERL, BODY_GUBUN, TG_CODE, TF_CODE, TFS_CODE, YARN_GUBUN, WIDTH, WIDTH_ETC, GYD,\n"
+                           " B_WEIGHT, A_WEIGHT, ETC_WEIGHT, COMBO_CNT, ORDER_KG, CHULHA_COM, REQUEST_DATE, P_CHIMSU, PLAN_DATE,\n"
+                           " YARN_INCOME, REQUEST_NOTE, ORIGIN, UNIT_PRICE, GETDATE(), ?\n"
+                           " FROM SMP_REQ WHERE SMP_NO = ?"),
+                       {v(out.smpNo), v(gsUserCode), v(old)}))
+        return fail();
+    if (!db.CommitTrans()) return fail();
+    return out;
+}
+
+} // namespace samples

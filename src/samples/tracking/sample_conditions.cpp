@@ -1,0 +1,154 @@
+#include "samples/tracking/sample_conditions.h"
+
+#include <QGridLayout>
+
+#include "controls/boxes/combo_box.h"
+#include "controls/boxes/date_box.h"
+#include "controls/boxes/text_box.h"
+#include "controls/keycodes.h"
+#include "data/binding/fills.h"
+#include "data/lookups/finders.h"
+#include "data/lookups/lookups.h"
+#include "data/sql_text.h"
+#include "masters/masters_util.h"
+#include "platform/clock.h"
+#include "samples/tracking/sample_lookups.h"
+
+namespace samples {
+
+QString fnSampleToday() { return platform::Clock::today().toString(QStringLiteral("yyyy/MM/dd")); }
+
+namespace {
+
+cText* box(QWidget* parent, const char* name, bool hidden = false)
+{
+    auto* b = new cText(parent);
+    b->setObjectName(QLatin1String(name));
+    if (hidden) b->hide();
+    return b;
+}
+
+} // namespace
+
+void SampleConditions::build(QWidget* panel)
+{
+    layout = new QGridLayout(panel);
+    layout->setContentsMargins(6, 4, 6, 4);
+    layout->setHorizontalSpacing(6);
+    layout->setVerticalSpacing(3);
+    FromDate = new dDate(panel);
+    FromDate->setObjectName(QStringLiteral("FromDate"));
+    ToDate = new dDate(panel);
+    ToDate->setObjectName(QStringLiteral("ToDate"));
+    txtCust_NAME = box(panel, "txtCust_NAME");
+    TxtCust_CODE = box(panel, "TxtCust_CODE", true);
+    TXTTALK_NAME = box(panel, "TXTTALK_NAME");
+    TXTTALK_MAN = box(panel, "TXTTALK_MAN", true);
+    CBOSMP_STATUS = new ComboBox(panel);
+    CBOSMP_STATUS->setObjectName(QStringLiteral("CBOSMP_STATUS"));
+    CBOSMP_STATUS->hide();
+    CBOSMP_STATUS1 = new ComboBox(panel);
+    CBOSMP_STATUS1->setObjectName(QStringLiteral("CBOSMP_STATUS1"));
+    TXTSTYLE_NO = box(panel, "TXTSTYLE_NO");
+    TXTSTYLE_NO1 = box(panel, "TXTSTYLE_NO1", true);
+    TXTBUY_NAME = box(panel, "TXTBUY_NAME");
+    TXTBUY_CODE = box(panel, "TXTBUY_CODE", true);
+    txtDIV_NAME = box(panel, "txtDIV_NAME");
+    txtDIV_CODE = box(panel, "txtDIV_CODE", true);
+    TxtTeam_NAME = box(panel, "TxtTeam_NAME");
+    TxtTeam_CODE = box(panel, "TxtTeam_CODE", true);
+
+    masters::sbFormRow(layout, 0, 0, QStringLiteral("조 회 기 간"),
+                       masters::fnPairBox(panel, FromDate, ToDate, 100));
+    masters::sbFormRow(layout, 0, 1, QStringLiteral("거래처명"), txtCust_NAME);
+    masters::sbFormRow(layout, 0, 2, QStringLiteral("상  담  자"), TXTTALK_NAME);
+    masters::sbFormRow(layout, 0, 3, QStringLiteral("상      태"), CBOSMP_STATUS1);
+    masters::sbFormRow(layout, 1, 0, QStringLiteral("FILE NO"), TXTSTYLE_NO);
+    masters::sbFormRow(layout, 1, 1, QStringLiteral("바이어"), TXTBUY_NAME);
+    masters::sbFormRow(layout, 1, 2, QStringLiteral("DIVISION"), txtDIV_NAME);
+    masters::sbFormRow(layout, 1, 3, QStringLiteral("영업팀"), TxtTeam_NAME);
+
+    sbSampleLookupPair(*TxtCust_CODE, *txtCust_NAME,
+                       {QStringLiteral("거래처 검색"), QStringLiteral("TSL15"), QStringLiteral("CODE"),
+                        QStringLiteral("SNAME"), [] { return QStringLiteral("SELL_COM = 'Y' AND TRANS_GUBUN = 'Y'"); }});
+    sbSampleLookupPair(*TXTTALK_MAN, *TXTTALK_NAME,
+                       {QStringLiteral("상담자 검색"), QStringLiteral("TCFUSER"), QStringLiteral("EMP_CODE"),
+                        QStringLiteral("EMP_KNAME"), [] { return QStringLiteral("USE_OX = '0'"); }});
+    sbSampleLookupPair(*TXTBUY_CODE, *TXTBUY_NAME,
+                       {QStringLiteral("바이어 검색"), QStringLiteral("MK_BUYER"), QStringLiteral("BUY_CODE"),
+                        QStringLiteral("BUY_NAME"), nullptr});
+    sbSampleLookupPair(*txtDIV_CODE, *txtDIV_NAME,
+                       {QStringLiteral("DIVISION 검색"), QStringLiteral("MK_DIVISION"), QStringLiteral("DIV_CODE"),
+                        QStringLiteral("DIVISION"),
+                        [this] { return QStringLiteral("BUY_CODE = ") + fnSqlStr(TXTBUY_CODE->Text().trimmed()); }});
+    sbSampleLookupPair(*TxtTeam_CODE, *TxtTeam_NAME,
+                       {QStringLiteral("영업팀 검색"), QStringLiteral("TSL157"), QStringLiteral("TEAM_CODE"),
+                        QStringLiteral("TEAM_NAME"), [this] {
+                            const QString cust = TxtCust_CODE->Text().trimmed();
+                            return cust.isEmpty() ? QStringLiteral("USE_YN = 'Y'")
+                                                  : QStringLiteral("USE_YN = 'Y' AND CUST_CODE = ") + fnSqlStr(cust);
+                        }});
+    TXTSTYLE_NO->setIsdicbtn(true);
+    TXTSTYLE_NO->KeyDown = [this](int& key, int) {
+        TXTSTYLE_NO1->setText(QString());
+        if (key == vbKeyReturn && !TXTSTYLE_NO->Text().trimmed().isEmpty()) sbStyleLookup();
+        if (key == vbKeyF9) {
+            key = 0;
+            styleFinder({});
+        }
+    };
+    TXTSTYLE_NO->FindRequest = [this] { styleFinder({}); };
+    CBOSMP_STATUS->Click = [this] { CBOSMP_STATUS1->setListIndex(CBOSMP_STATUS->ListIndex()); };
+    CBOSMP_STATUS1->Click = [this] { CBOSMP_STATUS->setListIndex(CBOSMP_STATUS1->ListIndex()); };
+}
+
+QString SampleConditions::styleFilter() const
+{
+    const QString cust = TxtCust_CODE->Text().trimmed();
+    return cust.isEmpty() ? QString() : QStringLiteral("COM_CODE = ") + fnSqlStr(cust);
+}
+
+bool SampleConditions::styleFinder(const QString& containing)
+{
+    QString cond = styleFilter();
+    if (!containing.isEmpty()) {
+        const QString like = QStringLiteral("STYLE_NO LIKE '%") + fnSqlLikeText(containing) + QStringLiteral("%'");
+        cond = cond.isEmpty() ? like : cond + QStringLiteral(" AND ") + like;
+    }
+    return !fnCodeFind(QStringLiteral("STYLE 코드 찾기"), QStringLiteral("SMP_MAIN"), QStringLiteral("STYLE_NO"),
+                       QStringLiteral("STYLE_NO"), cond, QStringLiteral("A"), TXTSTYLE_NO, QStringLiteral("STYLE 코드 "), 30,
+                       QStringLiteral("STYLE 코드"), 0, TXTSTYLE_NO1, false, QStringLiteral("N"), QStringLiteral("N"));
+}
+
+void SampleConditions::sbStyleLookup()
+{
+    const QString typed = TXTSTYLE_NO->Text().trimmed();
+    if (fnCodeToName(*TXTSTYLE_NO, *TXTSTYLE_NO1, QStringLiteral("SMP_MAIN"), QStringLiteral("STYLE_NO"),
+                     QStringLiteral("STYLE_NO"), 1, styleFilter())
+        > 0)
+        return;
+    if (!styleFinder(typed)) {
+        TXTSTYLE_NO->setText(QString());
+        TXTSTYLE_NO1->setText(QString());
+        TXTSTYLE_NO->setFocus();
+    }
+}
+
+void SampleConditions::fillStatus()
+{
+    sbCombo_FillPair(*CBOSMP_STATUS, *CBOSMP_STATUS1,
+                     QStringLiteral("SELECT '' AS CODE, '전체' AS NAME, 0 AS SEQ UNION ALL "
+                                    "SELECT RTRIM(CLASS_CODE), RTRIM(CLASS_NAME), 1 FROM TCF011 "
+                                    "WHERE UPMUGU_CODE = '30' AND BULRU_CODE = '13' ORDER BY 3, 1"));
+}
+
+void SampleConditions::defaults(int statusIndex)
+{
+    FromDate->setText(fnSampleToday());
+    ToDate->setText(fnSampleToday());
+    for (cText* b : {TxtCust_CODE, txtCust_NAME, TXTTALK_NAME, TXTTALK_MAN}) b->setText(QString());
+    CBOSMP_STATUS->setListIndex(statusIndex);
+    CBOSMP_STATUS1->setListIndex(statusIndex);
+}
+
+} // namespace samples

@@ -1,0 +1,48 @@
+#include "yarn/conversions/KNTI0215.h"
+
+#include <QGridLayout>
+#include <QLineEdit>
+
+#include "app/shell/error_box.h"
+#include "app/globals.h"
+#include "app/messages.h"
+#include "controls/buttons.h"
+#include "controls/labels.h"
+#include "controls/boxes/text_box.h"
+#include "platform/clock.h"
+#include "platform/dialogs.h"
+
+KNTI0215::KNTI0215()
+    : yarn::BoxPickerScreen(QStringLiteral("KNTI0215"), QStringLiteral("거래처 원사스타일 전환 요청 등록"), true, true),
+      target(SSPanel2, targetForm, 0, {false, true}, [this] { return TxtCust_CODE->Text(); })
+{
+    BTNSAVE = new btnButton(SSPanel2);
+    BTNSAVE->setObjectName(QStringLiteral("BTNSAVE"));
+    BTNSAVE->setCaption(QStringLiteral("저    장"));
+    targetForm->addWidget(BTNSAVE, 0, 7);
+    targetForm->setColumnStretch(6, 1);
+    TXTCIPHA_NO = new QLineEdit(SSPanel2);
+    TXTCIPHA_NO->setObjectName(QStringLiteral("TXTCIPHA_NO"));
+    TXTCIPHA_NO->setVisible(false);
+    BTNSAVE->Click = [this] { fnTrapped([&] { BTNSAVE_Click(); }); };
+}
+
+void KNTI0215::sbTargetClear()
+{
+    target.sbClear();
+    TXTCIPHA_NO->clear();
+}
+
+void KNTI0215::BTNSAVE_Click()
+{
+    const yarn::Outcome o = yarn::fnCustomerConvSave(
+        *mSave, {platform::Clock::today().toString(QStringLiteral("yyyy/MM/dd")), gsUserCode}, target.target(), fnTickedBoxes());
+    auto& dialogs = platform::Dialogs::current();
+    if (!o.ok) {
+        dialogs.msgBox(o.text, platform::MB_OK, o.title);
+        return;
+    }
+    sbMarkSaved();
+    dialogs.msgBox(gsMsgSaved(), platform::MB_OK, QStringLiteral("저장 완료"));
+    SS_Click();
+}

@@ -1,0 +1,315 @@
+#include "yarn/conversions/KNTI0216_1.h"
+
+#include <QEvent>
+#include <QGridLayout>
+#include <QVBoxLayout>
+
+#include "controls/resize_watch.h"
+#include "app/shell/error_box.h"
+#include "app/messages.h"
+#include "controls/buttons.h"
+#include "controls/boxes/date_box.h"
+#include "controls/grid/grid.h"
+#include "controls/keycodes.h"
+#include "controls/labels.h"
+#include "controls/boxes/text_box.h"
+#include "controls/twips.h"
+#include "controls/widget_props.h"
+#include "data/binding/descriptors.h"
+#include "data/lookups/finders.h"
+#include "data/sql_text.h"
+#include "db/db_session.h"
+#include "gridtools/navigator/grid_nav.h"
+#include "gridtools/navigator/nav_columns.h"
+#include "gridtools/navigator/nav_widgets.h"
+#include "gridtools/navigator/nav_widths.h"
+#include "masters/masters_util.h"
+#include "platform/clock.h"
+#include "platform/dialogs.h"
+#include "yarn/conversions/cart_move_list.h"
+#include "yarn/conversions/cart_move_store.h"
+#include "yarn/conversions/conv_lookups.h"
+#include "yarn/conversions/conv_target.h"
+
+namespace {
+
+const QString kSelectAll = QStringLiteral("전체선택");
+const QString kClearAll = QStringLiteral("전체선택해제");
+
+} // namespace
+
+KNTI0216_1::KNTI0216_1() : Screen(QStringLiteral("KNTI0216_1"))
+{
+    setCaption(QStringLiteral("창고 구르마 이동 수정.취소등록"));
+    auto* conditions = new xPanel(this);
+    conditions->setObjectName(QStringLiteral("xPanel1"));
+    auto* form = new QGridLayout(conditions);
+    form->setContentsMargins(8, 6, 8, 6);
+    TXTCHANGE_DATE = new dDate(conditions);
+    TXTCHANGE_DATE->setObjectName(QStringLiteral("TXTCHANGE_DATE"));
+    TXTCHANGE_DATE->setFixedWidth(110);
+    txtCust_NAME = masters::fnTextBox(conditions, QStringLiteral("txtCust_NAME"), 30);
+    TxtCust_CODE = masters::fnTextBox(conditions, QStringLiteral("TxtCust_CODE"), 4);
+    TXTSTYLE_NO = masters::fnTextBox(conditions, QStringLiteral("TXTSTYLE_NO"), 30);
+    TXTPO_NO = masters::fnTextBox(conditions, QStringLiteral("TXTPO_NO"), 10);
+    TXTYARN_NAME = masters::fnTextBox(conditions, QStringLiteral("TXTYARN_NAME"), 0);
+    TXTYARN_CODE = masters::fnTextBox(conditions, QStringLiteral("TXTYARN_CODE"), 5);
+    for (cText* b : {txtCust_NAME, TXTSTYLE_NO, TXTYARN_NAME}) b->setIsdicbtn(true);
+    for (cText* b : {TxtCust_CODE, TXTPO_NO, TXTYARN_CODE}) b->setVisible(false);
+    BTNSELECT_ALL = new btnButton(conditions);
+    BTNSELECT_ALL->setObjectName(QStringLiteral("BTNSELECT_ALL"));
+    BTNSELECT_ALL->setCaption(kSelectAll);
+    masters::sbFormRow(form, 0, 0, QStringLiteral("이동일자"), TXTCHANGE_DATE);
+    masters::sbFormRow(form, 0, 1, QStringLiteral("업체명"), txtCust_NAME);
+    masters::sbFormRow(form, 0, 2, QStringLiteral("STYLE NO"), TXTSTYLE_NO);
+    masters::sbFormRow(form, 1, 2, QStringLiteral("원사명"), TXTYARN_NAME);
+    form->addWidget(BTNSELECT_ALL, 0, 7);
+    form->setColumnStretch(6, 1);
+
+    gridPanel_ = new xPanel(this);
+    gridPanel_->setObjectName(QStringLiteral("xPanel2"));
+    sbSSNav_CreateControls(gridPanel_, true);
+    new ResizeWatch(gridPanel_, [this] { sbPlace(); });
+    auto* whole = new QVBoxLayout(this);
+    whole->setContentsMargins(3, 3, 3, 3);
+    whole->setSpacing(3);
+    whole->addWidget(conditions);
+    whole->addWidget(gridPanel_, 1);
+
+    const yarn::ConvPairLookup customers{QStringLiteral("거래처 찾기 "), QStringLiteral("TSL15"), QStringLiteral("CODE"),
+                                     QStringLiteral("SNAME"), yarn::kConvCustomerCondition, {}, QStringLiteral("거래처코드"),
+                                     QStringLiteral("거래처명")};
+    txtCust_NAME->KeyDown = [this, customers](int& key, int) {
+        if (key == vbKeyF9) fnTrapped([&] { yarn::sbPairLookupFind(*TxtCust_CODE, *txtCust_NAME, customers); });
+        if (key != vbKeyReturn) return;
+        if (txtCust_NAME->Text().trimmed().isEmpty()) {
+            TxtCust_CODE->setText({});
+            return;
+        }
+        yarn::ConvPairLookup typed = customers;
+        typed.likeCondition = yarn::fnConvCustomerLikeCondition(txtCust_NAME->Text());
+        fnTrapped([&] { yarn::fnPairLookupEnter(*TxtCust_CODE, *txtCust_NAME, typed); });
+    };
+    txtCust_NAME->FindRequest = [this, customers] {
+        fnTrapped([&] { yarn::sbPairLookupFind(*TxtCust_CODE, *txtCust_NAME, customers); });
+    };
+    const auto styles = [this](bool like) {
+        return yarn::ConvPairLookup{QStringLiteral("STYLE 코드 찾기"), QStringLiteral("MK_JSTYLE"), QStringLiteral("PO_NO"),
+                                QStringLiteral("STYLE_NO"), yarn::fnConvStyleCondition(TxtCust_CODE->Text()),
+                                like ? yarn::fnConvStyleLikeCondition(TxtCust_CODE->Text(), TXTSTYLE_NO->Text()) : QString(),
+                                QStringLiteral("PO NO"), QStringLiteral("STYLE 코드"), 8, 27, QStringLiteral("N")};
+    };
+    TXTSTYLE_NO->KeyDown = [this, styles](int& key, int) {
+        if (key == vbKeyF9) fnTrapped([&] { yarn::sbPairLookupFind(*TXTPO_NO, *TXTSTYLE_NO, styles(false)); });
+        if (key != vbKeyReturn) return;
+        if (TXTSTYLE_NO->Text().trimmed().isEmpty()) {
+            TXTPO_NO->setText({});
+            return;
+        }
+        fnTrapped([&] { yarn::fnPairLookupEnter(*TXTPO_NO, *TXTSTYLE_NO, styles(true)); });
+    };
+    TXTSTYLE_NO->FindRequest = [this, styles] {
+        fnTrapped([&] { yarn::sbPairLookupFind(*TXTPO_NO, *TXTSTYLE_NO, styles(false)); });
+    };
+    TXTSTYLE_NO->Change = [this] {
+        if (TXTSTYLE_NO->hasFocus()) TXTPO_NO->setText({});
+    };
+    TxtCust_CODE->Change = [this] {
+        TXTSTYLE_NO->setText({});
+        TXTPO_NO->setText({});
+    };
+    TXTYARN_NAME->FindRequest = [this] { fnTrapped([&] { sbYarnName_Find(); }); };
+    TXTYARN_NAME->KeyDown = [this](int& key, int) {
+        if (key != vbKeyF9 && key != vbKeyReturn) return;
+        key = 0;
+        fnTrapped([&] { sbYarnName_Find(); });
+    };
+    BTNSELECT_ALL->Click = [this] { BTNSELECT_ALL_Click(); };
+    resize(1100, 600);
+    setOfferedButtons({0, 6, 7, 10});
+}
+
+KNTI0216_1::~KNTI0216_1()
+{
+    sbSSNav_Reset(SSNav);
+    delete gridPanel_;
+}
+
+void KNTI0216_1::Form_Load()
+{
+    mDb = NewSession();
+    SSNav.HasSum = true;
+    SSNav.SumRows = 1;
+    SSNav.HeaderRows = 1;
+    SSNav.ColCount = kCols;
+    SSNav.LockColor = false;
+    sbSSNav_Bind(gridPanel_, SSNav, 0);
+    sbSSNav_InitButtons(SSNav);
+    hooks_.queryMode = [this] { return queried_; };
+    hooks_.caption = [this] { return Caption(); };
+    hooks_.columnInit = [this](const QString& options) { sbColumnInit(options); };
+    hooks_.panelHeight = [this] { return controls::twipsHeight(gridPanel_); };
+    sbSSNav_Connect(SSNav, hooks_);
+    SSNav.SS->setMaxCols(kCols);
+    SSNav.SS_SUM->setMaxCols(kCols);
+    sbSSNav_ClearRows(SSNav, 1);
+    sbColumnInit(QStringLiteral("111"));
+    SSNav.SS->Click = [this](int col, int row) { SS_Click(col, row); };
+    Data_Insert();
+}
+
+void KNTI0216_1::sbColumnInit(const QString& options)
+{
+    struct Col {
+        const char* header;
+        double width;
+        int kind;
+        int align;
+        bool hidden;
+    };
+    static const Col cols[kCols] = {
+        {"이동일자", 10, 5, 2, true},     {"바코드", 8, 5, 2, false},     {"거래처코드", 5, 5, 0, true},
+        {"거래처명", 10, 5, 0, false},    {"STYLE_NO", 20, 5, 0, false},  {"PO_NO", 10, 5, 0, true},
+        {"원사명", 15, 5, 0, false},      {"원사코드", 5, 5, 0, true},    {"P_CG_CODE", 2, 5, 0, true},
+        {"P_BL_CODE", 3, 5, 0, true},     {"이동전 블럭", 5, 5, 0, false}, {"C_CG_CODE", 2, 5, 0, true},
+        {"C_BL_CODE", 3, 5, 0, true},     {"이동후 블럭", 5, 5, 0, false}, {"LOT_NO", 6, 5, 0, false},
+        {"BRAND", 6, 5, 0, false},        {"중량(KG)", 4, 132, 1, false}, {"선택", 4, ss::CellTypeCheckBox, 2, false},
+    };
+    sbSSNav_SetColumn(SSNav, 0, QStringLiteral("NO"), 4, 5, 2, 2, 0, false, true, false, false);
+    for (int c = 1; c <= kCols; ++c) {
+        const Col& d = cols[c - 1];
+        sbSSNav_SetColumn(SSNav, c, QString::fromUtf8(d.header), d.width, d.kind, d.align, 2, 0, d.hidden, true, false, false);
+    }
+    if (options.at(0) == QLatin1Char('1')) {
+        sbSSNav_ApplyColumns(SSNav);
+        // The totals row carries the weight only: no tick under the tick column.
+        SSNav.SS_SUM->Col = kTick;
+        SSNav.SS_SUM->Row = -1;
+        SSNav.SS_SUM->setCellType(ss::CellTypeStaticText);
+    }
+    if (options.at(1) == QLatin1Char('1')) sbSSNav_ApplyHeaders(SSNav);
+    if (options.at(2) == QLatin1Char('1')) sbSSNav_ApplyWidths(SSNav, 3, controls::twipsHeight(gridPanel_));
+}
+
+void KNTI0216_1::sbPlace()
+{
+    if (!SSNav.SS) return;
+    sbSSNav_PlaceInPanel(SSNav, gridPanel_);
+    sbColumnInit(QStringLiteral("001"));
+}
+
+void KNTI0216_1::sbSS_MOVE_AUTO() { sbSSNav_Move(SSNav, controls::Tag(SSNav.sclSS_MOVE)); }
+
+void KNTI0216_1::Data_Insert()
+{
+    sbSSNav_ClearRows(SSNav, 1);
+    queried_ = false;
+    TXTCHANGE_DATE->setText(platform::Clock::today().toString(QStringLiteral("yyyy/MM/dd")));
+    for (cText* b : {txtCust_NAME, TxtCust_CODE, TXTSTYLE_NO, TXTPO_NO, TXTYARN_NAME, TXTYARN_CODE}) b->setText({});
+    BTNSELECT_ALL->setCaption(kSelectAll);
+    SSNav.SS_SUM->SetText(kKg, 1, {});
+    fnForm_CheckAuth();
+}
+
+bool KNTI0216_1::fnDataSSQuery()
+{
+    if (TXTCHANGE_DATE->Text().trimmed().isEmpty()) {
+        platform::Dialogs::current().msgBox(QStringLiteral("이동일자를 입력하여 주십시오."), platform::MB_OK,
+                                            QStringLiteral("이동일자 누락"));
+        TXTCHANGE_DATE->setFocus();
+        return false;
+    }
+    queried_ = false;
+    const yarn::BoundSql q = yarn::fnCartMoveListSql(TXTCHANGE_DATE->Text(), TxtCust_CODE->Text(), TXTPO_NO->Text());
+    if (!mDb->OpenResult(q.sql, q.params)) {
+        sbErrorBox(mDb->ErrorText());
+        return false;
+    }
+    fpSpread& ss = *SSNav.SS;
+    sbSSNav_ClearRows(SSNav, 0);
+    ss.setReDraw(false);
+    int rows = 0;
+    if (!mDb->EOF())
+        rows = ss.FillRows(1, mDb->RecordCount(), [&](std::vector<QString>& fields) {
+            if (mDb->EOF()) return false;
+            fields.assign(kCols, QString());
+            for (int i = 0; i < kCols; ++i) fields[std::size_t(i)] = mDb->GData(i);
+            mDb->MoveNext();
+            return true;
+        });
+    mDb->MClose();
+    if (rows == 0) sbSSNav_ClearRows(SSNav, 1);
+    ss.setReDraw(true);
+    queried_ = rows > 0;
+    BTNSELECT_ALL->setCaption(kSelectAll);
+    sbSS_SumSelected();
+    sbSSNav_Layout(SSNav, controls::twipsHeight(gridPanel_));
+    sbSSNav_Refresh(SSNav);
+    return true;
+}
+
+void KNTI0216_1::SS_Click(int col, int row)
+{
+    if (col != kTick || row < 1 || SSNav.SS->GetText(kBarcode, row).trimmed().isEmpty()) return;
+    SSNav.SS->SetText(kTick, row, SSNav.SS->GetText(kTick, row).trimmed() == QLatin1String("1") ? QStringLiteral("0") : QStringLiteral("1"));
+    sbSS_SumSelected();
+}
+
+void KNTI0216_1::BTNSELECT_ALL_Click()
+{
+    const bool on = BTNSELECT_ALL->Caption() == kSelectAll;
+    yarn::sbTickRows(*SSNav.SS, kTick, kBarcode, 1, SSNav.SS->MaxRows(), on);
+    BTNSELECT_ALL->setCaption(on ? kClearAll : kSelectAll);
+    sbSS_SumSelected();
+}
+
+// The weight of the ticked moves under the grid.
+void KNTI0216_1::sbSS_SumSelected()
+{
+    const yarn::TickTotals t = yarn::fnTickTotals(*SSNav.SS, kTick, kKg, kBarcode);
+    SSNav.SS_SUM->SetText(kKg, 1, QString::number(t.kg, 'f', 2));
+}
+
+void KNTI0216_1::Data_Save()
+{
+    QList<yarn::ListedMove> moves;
+    for (int r = 1; r <= SSNav.SS->MaxRows(); ++r)
+        if (!SSNav.SS->GetText(kBarcode, r).trimmed().isEmpty() && SSNav.SS->GetText(kTick, r).trimmed() == QLatin1String("1"))
+            moves.push_back({SSNav.SS->GetText(kBarcode, r).trimmed(), SSNav.SS->GetText(kChangeDate, r).trimmed()});
+    auto& dialogs = platform::Dialogs::current();
+    if (moves.isEmpty()) {
+        dialogs.msgBox(QStringLiteral("취소할 이동을 선택하지 않았습니다. ") + gsMsgNotSaved(), platform::MB_OK,
+                       QStringLiteral("원사 선택"));
+        return;
+    }
+    const yarn::Outcome o = yarn::fnCartMoveCancel(*mDb, moves);
+    if (!o.ok) {
+        dialogs.msgBox(o.text, platform::MB_OK, o.title);
+        return;
+    }
+    sbMarkSaved();
+    dialogs.msgBox(gsMsgSaved(), platform::MB_OK, QStringLiteral("저장 완료"));
+    fnDataSSQuery();
+}
+
+void KNTI0216_1::sbYarnName_Find()
+{
+    // Each style and yarn once, however many of its boxes moved that day.
+    QString moves = QStringLiteral("SELECT DISTINCT Z.STYLE_NO, Y.YARN_NAME, A.PO_NO FROM MK_BLOCK_CONV A "
+                                   "INNER JOIN MK_BLOCKSTATUS B ON B.BARCODE = A.BARCODE "
+                                   "LEFT OUTER JOIN MK_JSTYLE Z ON Z.COM_CODE = A.COM_CODE AND Z.PO_NO = A.PO_NO "
+                                   "LEFT OUTER JOIN MK_YARN_CODE Y ON Y.YARN_CODE = A.YARN_CODE WHERE A.CHANGE_DATE = ")
+                    + fnSqlStr(TXTCHANGE_DATE->Text().trimmed());
+    if (!TXTPO_NO->Text().trimmed().isEmpty()) moves += QStringLiteral(" AND A.PO_NO = ") + fnSqlStr(TXTPO_NO->Text().trimmed());
+    if (!TxtCust_CODE->Text().trimmed().isEmpty())
+        moves += QStringLiteral(" AND A.COM_CODE = ") + fnSqlStr(TxtCust_CODE->Text().trimmed());
+    std::vector<LookupColumnDef> defs;
+    int n = 0;
+    sbDic_AddDef(defs, QStringLiteral("M.STYLE_NO"), QStringLiteral("C"), QStringLiteral("STYLE NO"), 0, 0, n, TXTSTYLE_NO, 1, {},
+                 true);
+    sbDic_AddDef(defs, QStringLiteral("M.YARN_NAME"), QStringLiteral("C"), QStringLiteral("원사명"), 60, 0, n, TXTYARN_NAME, 2, {},
+                 true);
+    sbDic_AddDef(defs, QStringLiteral("M.PO_NO"), QStringLiteral("C"), QStringLiteral("PO_NO"), 0, 0, n, TXTPO_NO, 0, {}, true);
+    fnCodeFindMulti(defs, QStringLiteral("자료찾기"), QStringLiteral("MK_BLOCK_CONV"),
+                    QStringLiteral(" FROM (") + moves + QStringLiteral(") M"), QStringLiteral("A"), 0, false, QStringLiteral("E"), 0);
+}

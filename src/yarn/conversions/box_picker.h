@@ -1,0 +1,95 @@
+#pragma once
+// The frame of the screens that take boxes in stock one by one: a warehouse and a customer on the
+// left choose the blocks holding stock, a click on a block lists its boxes (narrowed by a style
+// in stock there and a lot), and the user ticks boxes, with select-all and the count and
+// kilograms of the ticked boxes. The screen built on it puts its target and its save button into
+// the top right panel (targetForm).
+//
+// Its own decisions:
+// - A customer confirmed without stock, or any new block list, empties the box grid as well, so a
+//   save never converts boxes of a customer no longer shown.
+// - Select-all and a selected range never tick the blank row of an empty grid.
+// - A box's fabric name is its sample request's when its own style is the sample style.
+// - A query that cannot be read shows the error and leaves the screen open.
+#include <QList>
+#include <QStringList>
+
+#include "app/screen.h"
+#include "yarn/conversions/conversion_store.h"
+
+class ComboBox;
+class QGridLayout;
+class QLabel;
+class btnButton;
+class cFloat;
+class cText;
+class sSpread;
+class xPanel;
+
+namespace yarn {
+
+class BoxPickerScreen : public Screen {
+    Q_OBJECT
+public:
+    // Columns of the box grid shared by both layouts.
+    static constexpr int kBarcode = 1, kCgCode = 2, kBlCode = 3, kComCode = 5, kStyleNo = 7, kYarnCode = 8, kLotNo = 11,
+                         kKg = 15, kTick = 20;
+
+    // `wide`: the customer conversion's 30 columns; otherwise 25. `needCustomer`: a block click
+    // lists nothing while no customer is named.
+    BoxPickerScreen(const QString& name, const QString& caption, bool wide, bool needCustomer);
+
+    ComboBox* CBOCG_NAME;
+    ComboBox* CBOCG_CODE;
+    cText* txtCust_NAME;
+    cText* TxtCust_CODE;
+    sSpread* SS;
+    xPanel* SSPanel2;
+    QGridLayout* targetForm;
+    ComboBox* CBOSTYLE_NO;
+    ComboBox* CBOPO_NO;
+    cText* TXTLOT_NO;
+    btnButton* BTNSELECT;
+    cFloat* TXTBOX_CNT;
+    cFloat* TXTYARN_KG;
+    sSpread* SS1;
+    QString mode;
+
+    void Form_Load() override;
+    void Form_Activate() override;
+    void Data_Insert() override;
+
+    void sbCustomerEnter();
+    void sbCustomerFind();
+    void sbBlockList_Query();
+    // The block grid's active row: its styles in stock and all its boxes; with the style chosen
+    // (or Enter in the lot box), its boxes of that style and lot.
+    void SS_Click();
+    void CBOSTYLE_NO_Click();
+    void SS1_Click(int col, int row);
+    void SS1_BlockSelected(int firstRow, int lastRow);
+    void BTNSELECT_Click();
+    void sbTickedTotals_Show();
+
+    // The ticked boxes with the order each was listed under; their barcodes.
+    QList<ListedBox> fnTickedBoxes();
+    QStringList fnTickedBarcodes();
+
+protected:
+    // The screen's own part of the reset.
+    virtual void sbTargetClear() {}
+    // A refused save: the message with "not saved" under `title`, then the focus to `focus` if any.
+    void sbRefuseSave(const QString& title, const QString& text, QWidget* focus);
+    // The save's date in `dateBox`: refused when empty, then checked against the days open for saving.
+    bool fnSaveDateOk(QWidget* dateBox, const QString& date);
+    db::DbSession* mSave = nullptr;
+    db::DbSession* mQuery = nullptr;
+
+private:
+    void sbBoxQuery(bool withStyle);
+    bool wide_;
+    bool needCustomer_;
+    int poCol_, wsCol_;
+};
+
+} // namespace yarn

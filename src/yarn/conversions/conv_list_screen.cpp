@@ -1,0 +1,342 @@
+#include "yarn/conversions/conv_list_screen.h"
+
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QVBoxLayout>
+
+#include "app/shell/error_box.h"
+#include "app/messages.h"
+#include "controls/buttons.h"
+#include "controls/boxes/date_box.h"
+#include "controls/boxes/float_box.h"
+#include "controls/grid/grid.h"
+#include "controls/keycodes.h"
+#include "controls/labels.h"
+#include "controls/boxes/text_box.h"
+#include "db/db_session.h"
+#include "masters/masters_util.h"
+#include "platform/clock.h"
+#include "platform/dialogs.h"
+#include "yarn/conversions/conv_lookups.h"
+#include "yarn/grid_heads.h"
+
+namespace yarn {
+namespace {
+
+const QString kSelectAll = QStringLiteral("전체선택");
+const QString kClearAll = QStringLiteral("전체선택해제");
+
+constexpr GridHead kCommonHeads[22] = {
+    {"BARCODE", 0}, {"ipgo_date", 0}, {"CG CODE", 0}, {"창고명", 0},     {"BLOCK CODE", 0}, {"BLOCK", 0},
+    {"COM_CODE", 0}, {"거래처", 6},   {"STYLE NO", 13}, {"원단명", 20},  {"SERL", 0},       {"원사명", 20},
+    {"LOT NO", 7.25}, {"IPGO_COM", 0}, {"입고처", 8},   {"BRAND", 10},   {"중량(KG)", 6.62}, {"해솔", 3.87},
+    {"잔사", 3.87},  {"장기", 3.75},  {"입고일자", 9}, {"V", 2.62}};
+constexpr const char* kCustomerTail[] = {"샘플구분", "IPHA_NO",   "구분",        "LOG CNT",      "PASS_COM", "c_smp_no", "p_po_no",
+                                         "p_ws_serl", "p_yarn_code", "c_body_gubun", "c_po_no", "c_ws_serl", "p_ipha_no"};
+constexpr const char* kInternalTail[] = {"샘플구분",  "IPHA_NO",     "PASS_COM", "P_COM_CODE", "P_PO_NO",  "P_WS_SERL",
+                                         "P_YARN_CODE", "SMP_NO", "BODY_GUBUN", "C_PO_NO",  "C_WS_SERL"};
+
+} // namespace
+
+ConvListScreen::ConvListScreen(const QString& name, const QString& caption, bool internal)
+    : Screen(name), internal_(internal), targetPoCol_(internal ? 32 : 33)
+{
+    setCaption(caption);
+    auto* top = new xPanel(this);
+    top->setObjectName(QStringLiteral("xPanel1"));
+    auto* form = new QGridLayout(top);
+    form->setContentsMargins(8, 6, 8, 6);
+    const auto date = [top](const char* name) {
+        auto* d = new dDate(top);
+        d->setObjectName(QLatin1String(name));
+        d->setFixedWidth(110);
+        return d;
+    };
+    cFromDate = date("cFromDate");
+    cToDate = date("cToDate");
+    txtCust_NAME = masters::fnTextBox(top, QStringLiteral("txtCust_NAME"), 30);
+    TxtCust_CODE = masters::fnTextBox(top, QStringLiteral("TxtCust_CODE"), 4);
+    TXTSTYLE_NO = masters::fnTextBox(top, QStringLiteral("TXTSTYLE_NO"), 30);
+    TXTPO_NO = masters::fnTextBox(top, QStringLiteral("TXTPO_NO"), 10);
+    for (cText* b : {txtCust_NAME, TXTSTYLE_NO}) b->setIsdicbtn(true);
+    for (cText* b : {TxtCust_CODE, TXTPO_NO}) b->setVisible(false);
+    masters::sbFormRow(form, 0, 0, QStringLiteral("전 환 기 간"),
+                       masters::fnPairBox(top, masters::fnPairBox(top, cFromDate, new QLabel(QStringLiteral("~"), top), 110), cToDate, 130));
+    masters::sbFormRow(form, 0, 1, QStringLiteral("거래처명"), txtCust_NAME);
+    masters::sbFormRow(form, 0, 2, QStringLiteral("변경전 STYLE NO"), TXTSTYLE_NO);
+    if (internal) {
+        TXTLOT_NO = masters::fnTextBox(top, QStringLiteral("TXTLOT_NO"), 30);
+        masters::sbFormRow(form, 0, 3, QStringLiteral("LOT NO"), TXTLOT_NO);
+    }
+    ConvTargetOptions options;
+    options.ownCustomer = internal;
+    options.styleCaption = QStringLiteral("변경후 STYLE NO");
+    target = std::make_unique<ConvTargetPanel>(top, form, 1, options, [this] { return TxtCust_CODE->Text(); });
+    if (internal) target->TXTCOM_NAME->setObjectName(QStringLiteral("txtCust_NAME_C"));
+    target->TXTSTYLE_NO->setObjectName(QStringLiteral("TXTSTYLE_NO_C"));
+    target->TXTPO_NO->setObjectName(QStringLiteral("TXTPO_NO_C"));
+    BTNSELECT_ALL = new btnButton(top);
+    BTNSELECT_ALL->setObjectName(QStringLiteral("BTNSELECT_ALL"));
+    BTNSELECT_ALL->setCaption(kSelectAll);
+    form->addWidget(BTNSELECT_ALL, 1, 9);
+    form->setColumnStretch(8, 1);
+
+    auto* bottom = new xPanel(this);
+    bottom->setObjectName(QStringLiteral("xPanel2"));
+    SS = new fpSpread(bottom);
+    SS->setObjectName(QStringLiteral("SS"));
+    sbSSFitColWidthOnResize(*SS);
+    auto* pager = new QVBoxLayout;
+    const char* captions[6] = {"|<", "<<", "<", ">", ">>", ">|"};
+    for (int i = 0; i < 6; ++i) {
+        cmdSS_MOVE[std::size_t(i)] = new btnButton(bottom);
+        cmdSS_MOVE[std::size_t(i)]->setObjectName(QStringLiteral("cmdSS_MOVE_%1").arg(i));
+        cmdSS_MOVE[std::size_t(i)]->setCaption(QLatin1String(captions[i]));
+        cmdSS_MOVE[std::size_t(i)]->setFixedWidth(34);
+        cmdSS_MOVE[std::size_t(i)]->Click = [this, i] { sbSSPage_Move(i); };
+    }
+    for (int i = 0; i < 2; ++i) {
+        lblSS_COUNT[std::size_t(i)] = new QLabel(bottom);
+        lblSS_COUNT[std::size_t(i)]->setObjectName(QStringLiteral("lblSS_COUNT_%1").arg(i));
+        lblSS_COUNT[std::size_t(i)]->setAlignment(Qt::AlignCenter);
+    }
+    for (int i = 0; i < 3; ++i) pager->addWidget(cmdSS_MOVE[std::size_t(i)]);
+    pager->addWidget(lblSS_COUNT[1]);
+    pager->addStretch(1);
+    pager->addWidget(lblSS_COUNT[0]);
+    for (int i = 3; i < 6; ++i) pager->addWidget(cmdSS_MOVE[std::size_t(i)]);
+    TXTY_BOX = masters::fnNumberBox(bottom, QStringLiteral("TXTY_BOX"), 7, 0);
+    TXTY_KG = masters::fnNumberBox(bottom, QStringLiteral("TXTY_KG"), 10, 2);
+    for (cFloat* total : {TXTY_BOX, TXTY_KG}) {
+        total->setLocked(true);
+        total->setMaskShowThousandSep(true);
+    }
+    auto* totals = new QHBoxLayout;
+    totals->addStretch(1);
+    totals->addWidget(TXTY_BOX);
+    totals->addWidget(TXTY_KG);
+    totals->addSpacing(60);
+    auto* grid = new QGridLayout(bottom);
+    grid->setContentsMargins(6, 6, 6, 6);
+    grid->addWidget(SS, 0, 0);
+    grid->addLayout(pager, 0, 1);
+    grid->addLayout(totals, 1, 0);
+    grid->setRowStretch(0, 1);
+    grid->setColumnStretch(0, 1);
+
+    auto* whole = new QVBoxLayout(this);
+    whole->setContentsMargins(3, 3, 3, 3);
+    whole->setSpacing(3);
+    whole->addWidget(top);
+    whole->addWidget(bottom, 1);
+
+    std::vector<GridHead> heads(std::begin(kCommonHeads), std::end(kCommonHeads));
+    if (internal)
+        for (const char* h : kInternalTail) heads.push_back({h, 0});
+    else
+        for (const char* h : kCustomerTail) heads.push_back({h, 0});
+    sbGridHeads(*SS, heads);
+    SS->setMaxRows(1);
+    sbSSCellFloatType(*SS, kKg, {}, 8, 2);
+    sbSSCellCheckType(*SS, kTick);
+    for (int c = 1; c <= SS->MaxCols(); ++c)
+        if (c != kTick) sbSSColLock(*SS, c);
+
+    const auto lookupKey = [](cText* box, const std::function<void()>& enter, const std::function<void()>& find) {
+        box->KeyDown = [enter, find](int& key, int) {
+            if (key == vbKeyF9) fnTrapped(find);
+            if (key == vbKeyReturn) fnTrapped(enter);
+        };
+        box->FindRequest = [find] { fnTrapped(find); };
+    };
+    lookupKey(
+        txtCust_NAME, [this] { sbCustomerEnter(); },
+        [this] {
+            sbPairLookupFind(*TxtCust_CODE, *txtCust_NAME,
+                             {QStringLiteral("거래처 찾기 "), QStringLiteral("TSL15"), QStringLiteral("CODE"),
+                              QStringLiteral("sname"), kConvCustomerCondition, {}, QStringLiteral("거래처코드"),
+                              QStringLiteral("거래처명"), 10, 27});
+        });
+    lookupKey(
+        TXTSTYLE_NO, [this] { sbStyleEnter(); },
+        [this] {
+            sbPairLookupFind(*TXTPO_NO, *TXTSTYLE_NO,
+                             {QStringLiteral("STYLE 코드 찾기"), QStringLiteral("MK_JSTYLE"), QStringLiteral("PO_NO"),
+                              QStringLiteral("STYLE_NO"), fnConvStyleCondition(TxtCust_CODE->Text()), {}, QStringLiteral("PO NO"),
+                              QStringLiteral("STYLE 코드"), 8, 27, QStringLiteral("N")});
+        });
+    TXTSTYLE_NO->Change = [this] {
+        if (TXTSTYLE_NO->hasFocus()) TXTPO_NO->setText({});
+    };
+    TxtCust_CODE->Change = [this] {
+        TXTSTYLE_NO->setIme(TxtCust_CODE->Text().trimmed() == kOwnAccount ? cText::kImeHangul : cText::kImeAlphanumeric);
+        TXTSTYLE_NO->setText({});
+        TXTPO_NO->setText({});
+    };
+    BTNSELECT_ALL->Click = [this] { BTNSELECT_ALL_Click(); };
+    SS->ButtonClicked = [this](int col, int row, int) { SS_ButtonClicked(col, row); };
+    SS->TopLeftChange = [this](int, int, int, int) { sbSSPage_Refresh(); };
+    resize(1150, 640);
+    setOfferedButtons({0, 6, 7, 8, 10});
+}
+
+ConvListScreen::~ConvListScreen() = default;
+
+void ConvListScreen::Form_Load()
+{
+    mDb = NewSession();
+    Data_Insert();
+}
+
+void ConvListScreen::Data_Insert()
+{
+    const QString today = platform::Clock::today().toString(QStringLiteral("yyyy/MM/dd"));
+    cFromDate->setText(today);
+    cToDate->setText(today);
+    for (cText* b : {TxtCust_CODE, txtCust_NAME, TXTSTYLE_NO, TXTPO_NO}) b->setText({});
+    if (TXTLOT_NO) TXTLOT_NO->setText({});
+    target->sbClear();
+    TXTY_BOX->setText(QStringLiteral("0"));
+    TXTY_KG->setText(QStringLiteral("0.00"));
+    BTNSELECT_ALL->setCaption(kSelectAll);
+    SS->setMaxRows(0);
+    SS->setMaxRows(1);
+    sbSSPage_Refresh();
+}
+
+void ConvListScreen::sbCustomerEnter()
+{
+    if (txtCust_NAME->Text().trimmed().isEmpty()) {
+        TxtCust_CODE->setText({});
+        return;
+    }
+    fnPairLookupEnter(*TxtCust_CODE, *txtCust_NAME,
+                      {QStringLiteral("거래처 찾기 "), QStringLiteral("tsl15"), QStringLiteral("code"), QStringLiteral("sname"),
+                       kConvCustomerCondition, fnConvCustomerLikeCondition(txtCust_NAME->Text()),
+                       QStringLiteral("거래처코드"), QStringLiteral("거래처명"), 10, 27});
+}
+
+void ConvListScreen::sbStyleEnter()
+{
+    if (TXTSTYLE_NO->Text().trimmed().isEmpty()) {
+        TXTPO_NO->setText({});
+        return;
+    }
+    fnPairLookupEnter(*TXTPO_NO, *TXTSTYLE_NO,
+                      {QStringLiteral("STYLE 코드 찾기"), QStringLiteral("MK_JSTYLE"), QStringLiteral("PO_NO"),
+                       QStringLiteral("STYLE_NO"), fnConvStyleCondition(TxtCust_CODE->Text()),
+                       fnConvStyleLikeCondition(TxtCust_CODE->Text(), TXTSTYLE_NO->Text()), QStringLiteral("STYLE 코드"),
+                       QStringLiteral("STYLE 코드"), 8, 27, QStringLiteral("N")});
+}
+
+bool ConvListScreen::fnDataSSQuery()
+{
+    auto& dialogs = platform::Dialogs::current();
+    if (cFromDate->Text().trimmed().isEmpty() || cToDate->Text().trimmed().isEmpty()) {
+        dialogs.msgBox(QStringLiteral("조회기간을 입력하여주십시오."), platform::MB_OK, QStringLiteral("조회기간 누락"));
+        return false;
+    }
+    if (!internal_ && TxtCust_CODE->Text().trimmed().isEmpty()) {
+        dialogs.msgBox(QStringLiteral("거래처를 입력하여주십시오."), platform::MB_OK, QStringLiteral("거래처 누락"));
+        return false;
+    }
+    const BoundSql q = fnListSql();
+    if (!mDb->OpenResult(q.sql, q.params)) {
+        sbErrorBox(mDb->ErrorText());
+        return false;
+    }
+    const int cols = SS->MaxCols();
+    qint64 cents = 0;
+    int boxes = 0;
+    SS->setReDraw(false);
+    SS->setMaxRows(0);
+    if (!mDb->EOF())
+        SS->FillRows(1, mDb->RecordCount(), [&](std::vector<QString>& fields) {
+            if (mDb->EOF()) return false;
+            fields.assign(std::size_t(cols), QString());
+            for (int i = 0; i < cols && i < mDb->FieldCount(); ++i) fields[std::size_t(i)] = mDb->GData(i);
+            ++boxes;
+            cents += qRound64(mDb->GData(kKg - 1).toDouble() * 100);
+            mDb->MoveNext();
+            return true;
+        });
+    if (SS->MaxRows() == 0) SS->setMaxRows(1);
+    SS->setReDraw(true);
+    mDb->MClose();
+    TXTY_BOX->setText(QString::number(boxes));
+    TXTY_KG->setText(QString::number(double(cents) / 100, 'f', 2));
+    sbSSPage_Refresh();
+    return true;
+}
+
+void ConvListScreen::BTNSELECT_ALL_Click()
+{
+    selecting_ = true;
+    const bool on = BTNSELECT_ALL->Caption().trimmed() == kSelectAll;
+    sbTickRows(*SS, kTick, kBarcode, 1, SS->MaxRows(), on);
+    BTNSELECT_ALL->setCaption(on ? kClearAll : kSelectAll);
+    selecting_ = false;
+    sbTickedTotals_Show();
+}
+
+void ConvListScreen::SS_ButtonClicked(int col, int)
+{
+    if (col == kTick && !selecting_) sbTickedTotals_Show();
+}
+
+void ConvListScreen::sbTickedTotals_Show()
+{
+    const TickTotals t = fnTickTotals(*SS, kTick, kKg, kBarcode);
+    TXTY_BOX->setText(QString::number(t.boxes));
+    TXTY_KG->setText(QString::number(t.kg, 'f', 2));
+}
+
+void ConvListScreen::sbSSPage_Move(int button)
+{
+    SS->setTopRow(fnPagerTop(button, SS->TopRow(), SS->MaxRows(), kPageRows));
+    SS->setFocus();
+    sbSSPage_Refresh();
+}
+
+void ConvListScreen::sbSSPage_Refresh()
+{
+    const PagerState p = fnPagerState(SS->MaxRows(), SS->TopRow(), kPageRows);
+    lblSS_COUNT[0]->setText(QString::number(SS->MaxRows()));
+    lblSS_COUNT[1]->setText(QString::number(SS->TopRow()));
+    for (int i = 0; i < 6; ++i) cmdSS_MOVE[std::size_t(i)]->setEnabled(i < 3 ? p.up : p.down);
+}
+
+QList<ListedConv> ConvListScreen::fnTickedConvs() const
+{
+    QList<ListedConv> out;
+    for (int r = 1; r <= SS->MaxRows(); ++r)
+        if (!SS->GetText(kBarcode, r).trimmed().isEmpty() && SS->GetText(kTick, r).trimmed() == QLatin1String("1"))
+            out.push_back({SS->GetText(kBarcode, r).trimmed(), SS->GetText(kChangeDate, r).trimmed(),
+                           SS->GetText(targetPoCol_, r).trimmed()});
+    return out;
+}
+
+void ConvListScreen::sbShowOutcome(const Outcome& o)
+{
+    auto& dialogs = platform::Dialogs::current();
+    if (!o.ok) {
+        dialogs.msgBox(o.text, platform::MB_OK, o.title);
+        return;
+    }
+    sbMarkSaved();
+    dialogs.msgBox(gsMsgSaved(), platform::MB_OK, QStringLiteral("저장 완료"));
+    fnDataSSQuery();
+}
+
+void ConvListScreen::Data_Save()
+{
+    fnTrapped([&] { sbShowOutcome(fnModify(fnTickedConvs())); });
+}
+
+void ConvListScreen::Data_del()
+{
+    fnTrapped([&] { sbShowOutcome(fnCancel(fnTickedConvs())); });
+}
+
+} // namespace yarn

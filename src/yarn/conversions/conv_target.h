@@ -1,0 +1,88 @@
+#pragma once
+// The target of a conversion as the four conversion screens choose it: a customer (its own boxes
+// on the internal screens, the source customer's otherwise), a style of that customer, its fabric
+// (worksheet) or, for a style whose number contains "샘플", a sample receipt with its request, and
+// a yarn. The chains (style confirmed -> fabric list -> yarn list; sample receipt -> requests and
+// yarns) are methods, so they run the same from a key, a finder or a test.
+#include <functional>
+#include <vector>
+
+#include <QString>
+
+#include "data/binding/descriptors.h"
+#include "yarn/conversions/conversion_store.h"
+
+class ComboBox;
+class QGridLayout;
+class QLabel;
+class QWidget;
+class cText;
+
+namespace yarn {
+
+// Looks a code/name pair up from the typed name: an exact name, else the finder over the names
+// matching `likeCondition`; nothing found empties the name box and focuses it. True when a code
+// was set.
+struct ConvPairLookup {
+    QString title, table, codeField, nameField, condition, likeCondition;
+    QString codeHeader, nameHeader;
+    int codeWidth = 9, nameWidth = 27;
+    QString inputMode = QStringLiteral("E");
+};
+bool fnPairLookupEnter(cText& codeBox, cText& nameBox, const ConvPairLookup& lookup);
+void sbPairLookupFind(cText& codeBox, cText& nameBox, const ConvPairLookup& lookup);
+
+struct ConvTargetOptions {
+    bool ownCustomer = false;      // a target customer box of its own (internal conversions)
+    bool yarnsOfWorksheet = false; // the yarns of the chosen fabric (MK_YARN), else of the style
+    QString styleCaption = QStringLiteral("STYLE NO");
+};
+
+class ConvTargetPanel {
+public:
+    // Makes the controls in `parent` and lays them out from `row` of `form`. `sourceCustomer`
+    // gives the customer code when the panel has no customer box of its own.
+    ConvTargetPanel(QWidget* parent, QGridLayout* form, int row, const ConvTargetOptions& options,
+                    std::function<QString()> sourceCustomer = {});
+
+    cText* TXTCOM_NAME = nullptr; // own customer only
+    cText* TXTCOM_CODE = nullptr;
+    cText* TXTSTYLE_NO;
+    cText* TXTPO_NO;
+    ComboBox* CBOWSNAME;
+    ComboBox* CBOWSSERL;
+    cText* TXTSMP_NO;
+    cText* TXTSMP_NO1;
+    cText* TXTBODY_GUBUN;
+    ComboBox* CBOSNAME;
+    ComboBox* CBOSERL;
+    QLabel* lblws;
+    QLabel* lblsmp;
+
+    QString customer() const;
+    // Empties every box and list choice and leaves sample mode.
+    void sbClear();
+    // The typed customer / style confirmed (Enter or leaving the box), or the finder.
+    void sbCustomerEnter();
+    void sbCustomerFind();
+    void sbStyleEnter();
+    void sbStyleFind();
+    // Shows the sample receipt box or the fabric list as the style text asks.
+    void sbSampleModeSwitch();
+    void sbWorksheetList_Fill();
+    void sbYarnList_Fill();
+    // The sample receipt finder; `typed`: narrowed to the short number typed (Enter).
+    void sbSampleFind(bool typed);
+    bool sampleMode() const;
+
+    // What the writers take.
+    ConvTarget target() const;
+
+private:
+    ConvTargetOptions options_;
+    std::function<QString()> sourceCustomer_;
+    std::vector<LookupColumnDef> sampleDefs_;
+    bool filling_ = false;
+};
+
+} // namespace yarn

@@ -1,0 +1,575 @@
+#include "yarn/floor_returns/KNTI0218.h"
+
+#include <QGridLayout>
+#include <QLabel>
+#include <QVBoxLayout>
+
+#include "app/shell/function_keys.h"
+#include "app/globals.h"
+#include "app/messages.h"
+#include "controls/boxes/combo_box.h"
+#include "controls/boxes/date_box.h"
+#include "controls/grid/cell_helpers.h"
+#include "controls/grid/spread_inhouse.h"
+#include "controls/keycodes.h"
+#include "controls/labels.h"
+#include "controls/boxes/text_box.h"
+#include "data/binding/bound_controls.h"
+#include "data/date_window.h"
+#include "data/binding/fills.h"
+#include "data/lookups/finders.h"
+#include "data/binding/form_save.h"
+#include "data/lookups/lookups.h"
+#include "data/sql_text.h"
+#include "db/db_session.h"
+#include "masters/masters_util.h"
+#include "platform/clock.h"
+#include "platform/dialogs.h"
+#include "yarn/floor_returns/floor_return.h"
+#include "yarn/grid_heads.h"
+#include "yarn/name_lookup.h"
+
+namespace {
+
+const yarn::GridHead kIssueColumns[] = {
+    {"송장번호", 12}, {"원사코드", 0}, {"원사명", 16}, {"원사투입일", 12}, {"입고처코드", 0}, {"입고처", 12}, {"BRAND", 12},
+    {"LOT NO", 12},  {"투입BOX", 8},  {"BOX 수", 8},  {"총중량(kg)", 10}, {"창고코드", 0},  {"블럭코드", 0}, {"BLOCK", 10},
+    {"잔사여부", 4},  {"PO_NO", 0},    {"거래처", 0},  {"YARN_CODE", 0},  {"방직명코드", 0},
+};
+const yarn::GridHead kReturnColumns[] = {
+    {"송장번호", 0}, {"원사코드", 0}, {"원사명", 33}, {"원사투입일", 0}, {"입고처코드", 0}, {"입고처", 15}, {"BRAND", 15},
+    {"LOT NO", 15}, {"투입BOX", 0},  {"BOX 수", 0},  {"총중량(Kg)", 0}, {"창고코드", 0},  {"블럭코드", 0}, {"BLOCK", 12},
+    {"BOX수", 12},  {"BOX 중량(kg)", 15}, {"BOX 수", 0}, {"BOX 중량(kg)", 0}, {"PO_NO", 0}, {"거래처", 0}, {"원사코드", 0},
+    {"방직명코드", 0}, {"JANSA_YN", 0},
+};
+
+void info(const QString& text, const QString& title) { platform::Dialogs::current().msgBox(text, platform::MB_OK, title); }
+
+QString one(db::DbSession& s, const QString& sql, const std::vector<db::Value>& p = {})
+{
+    QString v;
+    if (s.OpenResult(sql, p) && !s.EOF()) v = s.GData(0).trimmed();
+    s.MClose();
+    return v;
+}
+
+} // namespace
+
+KNTI0218::KNTI0218() : Screen(QStringLiteral("KNTI0218"))
+{
+    setCaption(QStringLiteral("현장원사 반입 등록"));
+    setOfferedButtons({BTN_QUERY, BTN_INSERT, BTN_SAVE, BTN_DELETE, BTN_EXIT});
+    auto* head = new xPanel(this);
+    auto* upper = new xPanel(this);
+    auto* lower = new xPanel(this);
+    const auto text = [head](const char* name) { return masters::fnTextBox(head, QString::fromLatin1(name), 0); };
+    TXTPAPER_NO = text("TXTPAPER_NO");
+    DATIPGO_DATE = new dDate(head);
+    DATIPGO_DATE->setObjectName(QStringLiteral("DATIPGO_DATE"));
+    TXTPO_NO = text("TXTPO_NO");
+    TXTSTYLE_NO = text("TXTSTYLE_NO");
+    TxtCust_CODE = text("TxtCust_CODE");
+    txtCust_NAME = text("txtCust_NAME");
+    txtWS_NAME = text("txtWS_NAME");
+    TXTWS_SERL = text("TXTWS_SERL");
+    TXTNAME_NO = text("TXTNAME_NO");
+    TXTGUBUN_NAME = text("TXTGUBUN_NAME");
+    TXTMACH_CODE = text("TXTMACH_CODE");
+    TXTMACH_NAME = text("TXTMACH_NAME");
+    TXTREQ_MAN = text("TXTREQ_MAN");
+    TXTREQ_NAME = text("TXTREQ_NAME");
+    TXTGOT_MAN = text("TXTGOT_MAN");
+    TXTGOT_NAME = text("TXTGOT_NAME");
+    txtNOTE = text("txtNOTE");
+    TXTSMP_NO = text("TXTSMP_NO");
+    TXTBODY_GUBUN = text("TXTBODY_GUBUN");
+    txtISSUE_PAPER = text("txtISSUE_PAPER");
+    txtISSUE_DATE = text("txtISSUE_DATE");
+    for (cText* hidden : {TXTPO_NO, TXTWS_SERL, TXTNAME_NO, TXTSMP_NO, TXTBODY_GUBUN, txtISSUE_PAPER, txtISSUE_DATE})
+        hidden->setVisible(false);
+    for (cText* off : {TXTPAPER_NO, txtWS_NAME, TXTGUBUN_NAME, TxtCust_CODE}) off->setEnabled(false);
+    for (cText* dic : {TXTSTYLE_NO, txtCust_NAME, TXTMACH_NAME, TXTREQ_NAME, TXTGOT_NAME}) dic->setIsdicbtn(true);
+    CBOSERL = new ComboBox(head);
+    CBOSERL->setObjectName(QStringLiteral("CBOSERL"));
+    CBOSNAME = new ComboBox(head);
+    CBOSNAME->setObjectName(QStringLiteral("CBOSNAME"));
+    auto* form = new QGridLayout(head);
+    form->setContentsMargins(12, 8, 12, 8);
+    masters::sbFormRow(form, 0, 0, QStringLiteral("송장번호"), TXTPAPER_NO);
+    masters::sbFormRow(form, 0, 1, QStringLiteral("반입일자"), DATIPGO_DATE);
+    masters::sbFormRow(form, 0, 2, QStringLiteral("STYLE NO"), TXTSTYLE_NO);
+    masters::sbFormRow(form, 0, 3, QStringLiteral("거래처명"), masters::fnPairBox(head, TxtCust_CODE, txtCust_NAME, 60));
+    masters::sbFormRow(form, 1, 0, QStringLiteral("원단명"), txtWS_NAME);
+    masters::sbFormRow(form, 1, 1, QStringLiteral("콤보명"), TXTGUBUN_NAME);
+    masters::sbFormRow(form, 1, 2, QStringLiteral("호      기"), masters::fnPairBox(head, TXTMACH_CODE, TXTMACH_NAME, 60));
+    masters::sbFormRow(form, 1, 3, QStringLiteral("반입요청자"), masters::fnPairBox(head, TXTREQ_MAN, TXTREQ_NAME, 60));
+    masters::sbFormRow(form, 2, 0, QStringLiteral("창고인수자"), masters::fnPairBox(head, TXTGOT_MAN, TXTGOT_NAME, 60));
+    masters::sbFormRow(form, 2, 1, QStringLiteral("비      고"), txtNOTE);
+    masters::sbFormRow(form, 2, 2, QStringLiteral("원사 종류"), masters::fnPairBox(head, CBOSERL, CBOSNAME, 70));
+    for (cText* hidden : {TXTPO_NO, TXTWS_SERL, TXTNAME_NO, TXTSMP_NO, TXTBODY_GUBUN, txtISSUE_PAPER, txtISSUE_DATE})
+        form->addWidget(hidden, 3, 0);
+
+    SS = new sSpread(upper);
+    SS->setObjectName(QStringLiteral("SS"));
+    sbSSFitColWidthOnResize(*SS);
+    SS1 = new sSpread(lower);
+    SS1->setObjectName(QStringLiteral("SS1"));
+    sbSSFitColWidthOnResize(*SS1);
+    for (auto [panel, grid, caption] : {std::tuple{upper, SS, "투입 내역"}, std::tuple{lower, SS1, "반입 내역"}}) {
+        auto* l = new QVBoxLayout(panel);
+        l->setContentsMargins(12, 6, 12, 6);
+        l->addWidget(new QLabel(QString::fromUtf8(caption), panel));
+        l->addWidget(grid, 1);
+    }
+    auto* outer = new QVBoxLayout(this);
+    outer->setContentsMargins(6, 6, 6, 6);
+    outer->addWidget(head);
+    outer->addWidget(upper, 2);
+    outer->addWidget(lower, 3);
+
+    yarn::sbGridHeads(*SS, kIssueColumns);
+    SS->setColHeaderRows(1);
+    for (int c = 1; c <= kIssueCols; ++c) {
+        if (c == kTuip || c == kBoxSum) sbSSCellFloatType(*SS, c, {}, 8, 0);
+        if (c == kKgSum) sbSSCellFloatType(*SS, c, {}, 8, 2);
+        if (c == kResidual) sbSSCellCheckType(*SS, c);
+        if (c <= kBlName) sbSSColLock(*SS, c, QColor(255, 255, 192));
+    }
+    yarn::sbGridHeads(*SS1, kReturnColumns);
+    SS1->setColHeaderRows(1);
+    for (int c = 1; c <= kReturnCols; ++c) {
+        if (c == kBox || c == kOldBox) sbSSCellFloatType(*SS1, c, {}, 10, 0);
+        if (c == kKg || c == kOldKg) sbSSCellFloatType(*SS1, c, {}, 10, 2);
+        if (c <= 13) sbSSColLock(*SS1, c, QColor(255, 255, 192));
+    }
+    SS->Click = [this](int, int row) { SS_Click(row); };
+    SS1->Click = [this](int, int) { SS1_Fill(SS1->ActiveRow()); };
+    SS1->KeyDown = [this](int& key, int) {
+        if (key != vbKeyReturn) return;
+        const int row = SS1->ActiveRow();
+        SS1_Fill(row);
+        if (SS1->ActiveCol() == kBlName) SS1_BlockLookup(row);
+        if (row == SS1->MaxRows() && SS1->ActiveCol() == kKg) {
+            SS1->setMaxRows(row + 1);
+            SS1->SetActiveCell(kBlName, row + 1);
+        }
+    };
+    SS1->KeyUp = [this](int&, int) { SS1_CountCheck(); };
+    TXTSTYLE_NO->FindRequest = [this] {
+        Data_Find1();
+        sbYarnCombo_Fill();
+    };
+    TXTSTYLE_NO->KeyDown = [this](int& key, int) { styleKey(key); };
+    CBOSERL->Click = [this] { CBOSNAME->setListIndex(CBOSERL->ListIndex()); };
+    CBOSNAME->Click = [this] {
+        CBOSERL->setListIndex(CBOSNAME->ListIndex());
+        sbIssueLine_Pick();
+    };
+
+    yarn::sbNameLookup({TxtCust_CODE, txtCust_NAME, QStringLiteral("TSL15"), QStringLiteral("CODE"), QStringLiteral("SNAME"),
+                        QStringLiteral("거래처 찾기 "), {}, [] { return QStringLiteral("SELL_COM = 'Y' AND TRANS_GUBUN = 'Y'"); },
+                        QStringLiteral("거래처코드"), QStringLiteral("거래처명"), 9});
+    yarn::NameLookup machine{TXTMACH_CODE, TXTMACH_NAME, QStringLiteral("MK_MACHINE"), QStringLiteral("MACH_CODE"),
+                             QStringLiteral("MACH_NAME"), QStringLiteral("호기 찾기 "), {}, [] { return QStringLiteral("USE_YN = 'Y'"); },
+                             QStringLiteral("호기코드"), QStringLiteral("호기명"), 9};
+    machine.contains = true;
+    yarn::sbNameLookup(machine);
+    for (auto [code, name, title, codeHead, nameHead] :
+         {std::tuple{TXTREQ_MAN, TXTREQ_NAME, "반입요청자 찾기 ", "반입요청자코드", "반입요청자명"},
+          std::tuple{TXTGOT_MAN, TXTGOT_NAME, "창고인수자 찾기 ", "창고인수자코드", "창고인수자명"}}) {
+        yarn::NameLookup person{code, name, QStringLiteral("TCFUSER"), QStringLiteral("EMP_CODE"), QStringLiteral("EMP_KNAME"),
+                                QString::fromUtf8(title), {}, [] { return QStringLiteral("USE_OX = '0'"); },
+                                QString::fromUtf8(codeHead), QString::fromUtf8(nameHead), 10, 27, QStringLiteral("N"), false};
+        yarn::sbNameLookup(person);
+        code->KeyDown = [code, name](int& key, int) {
+            if (key == vbKeyReturn)
+                fnCodeToName(*code, *name, QStringLiteral("TCFUSER"), QStringLiteral("EMP_CODE"), QStringLiteral("EMP_KNAME"), 1,
+                             QStringLiteral("USE_OX = '0'"));
+        };
+    }
+    TXTMACH_CODE->KeyDown = [this](int& key, int) {
+        if (key == vbKeyF9)
+            fnCodeFind(QStringLiteral("호기 찾기 "), QStringLiteral("MK_MACHINE"), QStringLiteral("MACH_CODE"), QStringLiteral("MACH_NAME"),
+                       QStringLiteral("USE_YN = 'Y'"), QStringLiteral("A"), TXTMACH_CODE, QStringLiteral("호기코드"), 10,
+                       QStringLiteral("호기명"), 27, TXTMACH_NAME, false, QStringLiteral("N"), QStringLiteral("N"));
+        else if (key == vbKeyReturn)
+            fnCodeToName(*TXTMACH_CODE, *TXTMACH_NAME, QStringLiteral("MK_MACHINE"), QStringLiteral("MACH_CODE"), QStringLiteral("MACH_NAME"), 1);
+    };
+
+    int n = 0;
+    const auto doc = [&](const char* col, const char* expr, const char* caption, const char* kind, int width, cText* target, int order) {
+        sbDic_AddDef(mIssueDocDic, QString::fromUtf8(col), QString::fromUtf8(kind), QString::fromUtf8(caption), width, 0, n, target, order,
+                     QString::fromUtf8(expr), target != nullptr);
+    };
+    doc("D.STYLE_NO", "", "스타일NO", "C", 15, TXTSTYLE_NO, 1);
+    doc("MK_INPUT_PAPER.PO_NO", "", "PO_NO", "C", 0, TXTPO_NO, 2);
+    doc("WS_NAME", "CASE D.STYLE_NO WHEN '샘플' THEN F.WS_NAME ELSE E.WS_NAME END", "작지명", "C", 30, txtWS_NAME, 3);
+    doc("MK_INPUT_PAPER.NAME_NO", "", "콤보코드", "C", 0, TXTNAME_NO, 4);
+    doc("GUBUN_NAME", "CASE D.STYLE_NO WHEN '샘플' THEN G.GUBUN_NAME ELSE A.GUBUN_NAME END", "콤보명", "C", 20, TXTGUBUN_NAME, 5);
+    doc("MK_INPUT_PAPER.COM_CODE", "", "거래처코드", "C", 0, nullptr, 6);
+    doc("MK_INPUT_PAPER.WS_SERL", "", "WS_SERL", "F", 0, TXTWS_SERL, 0);
+    doc("MK_INPUT_PAPER.SMP_NO", "", "SMP_NO", "C", 0, TXTSMP_NO, 0);
+    doc("MK_INPUT_PAPER.BODY_GUBUN", "", "BODY_GUBUN", "C", 0, TXTBODY_GUBUN, 0);
+    doc("H.STYLE_NO", "", "샘플FILE_NO", "C", 20, nullptr, 7);
+    n = 0;
+    const auto ret = [&](const char* col, const char* caption, const char* kind, int width, QWidget* target, int order) {
+        sbDic_AddDef(mReturnDic, QString::fromUtf8(col), QString::fromUtf8(kind), QString::fromUtf8(caption), width, 0, n, target, order, {},
+                     true);
+    };
+    ret("MK_JANSA.PAPER_NO", "송장번호", "C", 15, TXTPAPER_NO, 1);
+    ret("MK_JANSA.IPGO_DATE", "반 송 일", "C", 12, DATIPGO_DATE, 2);
+    ret("MK_JANSA.PO_NO", "PO NO", "C", 0, TXTPO_NO, 3);
+    ret("E.STYLE_NO", "STYLE NO", "C", 15, TXTSTYLE_NO, 4);
+    ret("MK_JANSA.COM_CODE", "거래처코드", "C", 0, TxtCust_CODE, 5);
+    ret("A.SNAME", "거래처명", "C", 15, txtCust_NAME, 6);
+    ret("F.WS_NAME", "원 단 명", "C", 30, txtWS_NAME, 7);
+    ret("MK_JANSA.NAME_NO", "콤보순번", "C", 0, TXTNAME_NO, 8);
+    ret("B.GUBUN_NAME", "콤보명칭", "C", 12, TXTGUBUN_NAME, 9);
+    ret("MK_JANSA.MACH_CODE", "호기코드", "C", 0, TXTMACH_CODE, 10);
+    ret("C.MACH_NAME", "호기명", "C", 15, TXTMACH_NAME, 11);
+    ret("MK_JANSA.WS_SERL", "원사코드", "F", 30, TXTWS_SERL, 0);
+    n = 0;
+    const auto line = [&](const char* col, const char* expr, const char* caption, const char* kind, int width, int target, int order) {
+        sbDic_AddDef2(mIssueLineDic, QString::fromUtf8(col), QString::fromUtf8(kind), QString::fromUtf8(caption), width, 0, n, target, order,
+                      QString::fromUtf8(expr), true);
+    };
+    line("MK_INPUT_PAPER.PAPER_NO", "", "입고송장번호", "C", 12, kPaper, 1);
+    line("MK_INPUT_PAPER.OUT_DATE", "", "원사투입일", "C", 10, kOutDate, 1);
+    line("B.IPGO_COM", "", "입고처코드", "C", 0, kIpgoCom, 1);
+    line("C.SNAME", "", "입고처명", "C", 14, kIpgoCom + 1, 2);
+    line("BRAND", " CASE WHEN B.BRAND IS NULL THEN '' ELSE B.BRAND END ", "BRAND", "C", 8, kBrand, 1);
+    line("B.LOT_NO", "", "LOT NO", "C", 8, kLot, 1);
+    line("B.BOX_CNT", "", "입고 BOX", "F", 8, kTuip, 1);
+    line("B.CG_CODE", "", "창고코드", "C", 0, kCg, 1);
+    line("B.BL_CODE", "", "블럭코드", "C", 0, kBl, 1);
+    line("CGBL_CODE", " RTRIM(D.BL_NAME) \n", "블럭코드", "C", 12, kBlName, 1);
+    line("MK_INPUT_PAPER.PO_NO", "", "PO_NO", "C", 0, kPoNo, 0);
+    line("B.COM_CODE", "", "거래처", "C", 0, kComCode, 0);
+    line("B.YARN_CODE", "", "YARN_CODE", "C", 0, kYarnCode2, 0);
+    line("B.PASS_COM", "", "방직명코드", "C", 0, kPassCom, 0);
+}
+
+void KNTI0218::Form_Load() { Data_Insert(); }
+
+void KNTI0218::Data_Insert()
+{
+    for (cText* b : {TXTPAPER_NO, TXTPO_NO, TXTSTYLE_NO, TxtCust_CODE, txtCust_NAME, txtWS_NAME, TXTWS_SERL, TXTNAME_NO, TXTGUBUN_NAME,
+                     TXTMACH_CODE, TXTMACH_NAME, TXTREQ_MAN, TXTREQ_NAME, TXTGOT_MAN, TXTGOT_NAME, txtNOTE, TXTSMP_NO, TXTBODY_GUBUN})
+        b->setText({});
+    DATIPGO_DATE->setEnabled(true);
+    DATIPGO_DATE->setText(platform::Clock::today().toString(QStringLiteral("yyyy/MM/dd")));
+    for (sSpread* g : {SS, SS1}) {
+        g->setMaxRows(0);
+        g->setMaxRows(1);
+    }
+    msMode = gsModeInsert;
+}
+
+void KNTI0218::styleKey(int& key)
+{
+    if (key != vbKeyF9 && key != vbKeyReturn) return;
+    if (TXTSTYLE_NO->Text().trimmed().isEmpty()) {
+        TXTPO_NO->setText({});
+        return;
+    }
+    Data_Find1();
+    sbYarnCombo_Fill();
+    if (TXTPO_NO->Text().trimmed().isEmpty()) {
+        TXTSTYLE_NO->setText({});
+        TXTSTYLE_NO->setFocus();
+    }
+}
+
+void KNTI0218::Data_Find1()
+{
+    QString from = QStringLiteral(
+        "  from MK_INPUT_PAPER\n"
+        " LEFT OUTER JOIN MK_WS_PATTERN A ON A.PO_NO = MK_INPUT_PAPER.PO_NO AND A.COM_CODE = MK_INPUT_PAPER.COM_CODE "
+        "AND A.WS_SERL = MK_INPUT_PAPER.WS_SERL AND A.NAME_NO = MK_INPUT_PAPER.NAME_NO\n"
+        " LEFT OUTER JOIN MK_JSTYLE D ON D.PO_NO = MK_INPUT_PAPER.PO_NO AND D.COM_CODE = MK_INPUT_PAPER.COM_CODE\n"
+        " LEFT OUTER JOIN MK_WORKSHEET E ON E.PO_NO = MK_INPUT_PAPER.PO_NO AND E.WS_SERL = MK_INPUT_PAPER.WS_SERL "
+        "AND E.COM_CODE = MK_INPUT_PAPER.COM_CODE\n"
+        " LEFT OUTER JOIN SMP_REQ F ON F.SMP_NO = MK_INPUT_PAPER.SMP_NO AND F.BODY_GUBUN = MK_INPUT_PAPER.BODY_GUBUN "
+        "AND F.SERL = MK_INPUT_PAPER.WS_SERL\n"
+        " LEFT OUTER JOIN SMP_MAIN H ON H.SMP_NO = MK_INPUT_PAPER.SMP_NO\n"
+        " LEFT OUTER JOIN SMP_PATTERN G ON G.SMP_NO = MK_INPUT_PAPER.SMP_NO AND G.BODY_GUBUN = MK_INPUT_PAPER.BODY_GUBUN "
+        "AND G.SERL = MK_INPUT_PAPER.WS_SERL AND G.NAME_NO = MK_INPUT_PAPER.NAME_NO\n"
+        " where 1=1\n");
+    const QString cust = TxtCust_CODE->Text().trimmed();
+    if (!cust.isEmpty()) from += QStringLiteral(" AND MK_INPUT_PAPER.COM_CODE = ") + fnSqlStr(cust) + QStringLiteral("\n");
+    // The typed text narrows the styles; a blank box lists every open style's documents.
+    const QString style = TXTSTYLE_NO->Text().trimmed();
+    if (!style.isEmpty()) from += QStringLiteral(" AND D.STYLE_NO LIKE '%") + fnSqlLikeText(style) + QStringLiteral("%'\n");
+    from += QStringLiteral(" AND D.IS_OVER = 'N'\n");
+    fnCodeFindMulti(mIssueDocDic, QStringLiteral("자료찾기"), QStringLiteral("MK_INPUT_PAPER"), from, QStringLiteral("A"), 0, true,
+                    QStringLiteral("H"), 0);
+    if (TXTWS_SERL->Text().trimmed().isEmpty()) {
+        TXTPO_NO->setText({});
+        TXTSTYLE_NO->setText({});
+    }
+}
+
+void KNTI0218::sbYarnCombo_Fill()
+{
+    QString sql;
+    if (TXTSTYLE_NO->Text() != QStringLiteral("샘플"))
+        sql = QStringLiteral("SELECT A.YARN_CODE, B.YARN_NAME FROM MK_SYARN A LEFT OUTER JOIN MK_YARN_CODE B ON B.YARN_CODE = A.YARN_CODE "
+                             "WHERE A.COM_CODE = ")
+            + fnSqlStr(TxtCust_CODE->Text().trimmed()) + QStringLiteral(" AND A.PO_NO = ") + fnSqlStr(TXTPO_NO->Text().trimmed())
+            + QStringLiteral(" ORDER BY B.YARN_NAME");
+    else
+        sql = QStringLiteral("SELECT A.YARN_CODE, B.YARN_NAME FROM SMP_YARN A LEFT OUTER JOIN MK_YARN_CODE B ON B.YARN_CODE = A.YARN_CODE "
+                             "WHERE A.SMP_NO = ")
+            + fnSqlStr(TXTSMP_NO->Text().trimmed()) + QStringLiteral(" AND A.BODY_GUBUN = ") + fnSqlStr(TXTBODY_GUBUN->Text().trimmed())
+            + QStringLiteral(" AND A.SERL = ") + fnSqlStr(TXTWS_SERL->Text().trimmed());
+    sbCombo_FillPair(*CBOSERL, *CBOSNAME, sql);
+}
+
+void KNTI0218::sbIssueLine_Pick()
+{
+    if (SS->MaxRows() < 1 || !SS->GetText(kPaper, SS->MaxRows()).trimmed().isEmpty()) SS->setMaxRows(SS->MaxRows() + 1);
+    const int row = SS->MaxRows();
+    const QString yarn = CBOSERL->Text().trimmed();
+    SS->SetText(kYarnCode, row, yarn);
+    SS->SetText(kYarnCode + 1, row, CBOSNAME->Text().trimmed());
+    QString from = QStringLiteral(
+        "  from MK_INPUT_PAPER\n"
+        " LEFT OUTER JOIN MK_YI_CONTENT B ON B.PAPER_NO = MK_INPUT_PAPER.PAPER_NO AND B.OUT_DATE = MK_INPUT_PAPER.OUT_DATE\n"
+        " LEFT OUTER JOIN TSL15 C ON C.CODE = B.IPGO_COM\n"
+        " LEFT OUTER JOIN MK_BLOCK D ON D.CG_CODE = B.CG_CODE AND D.BL_CODE = B.BL_CODE\n"
+        " where 1=1\n");
+    from += QStringLiteral(" AND MK_INPUT_PAPER.COM_CODE = ") + fnSqlStr(TxtCust_CODE->Text().trimmed())
+        + QStringLiteral("\n AND MK_INPUT_PAPER.PO_NO = ") + fnSqlStr(TXTPO_NO->Text().trimmed())
+        + QStringLiteral("\n AND MK_INPUT_PAPER.WS_SERL = ") + fnSqlStr(TXTWS_SERL->Text().trimmed())
+        + QStringLiteral("\n AND MK_INPUT_PAPER.NAME_NO = ") + fnSqlStr(TXTNAME_NO->Text().trimmed()) + QStringLiteral("\n");
+    if (!TXTMACH_CODE->Text().trimmed().isEmpty())
+        from += QStringLiteral(" AND B.MACH_CODE = ") + fnSqlStr(TXTMACH_CODE->Text().trimmed()) + QStringLiteral("\n");
+    from += QStringLiteral(" AND B.YARN_CODE = ") + fnSqlStr(yarn) + QStringLiteral("\n");
+    fnCodeFindMulti_Dic(mIssueLineDic, *SS, QStringLiteral("자료찾기"), QStringLiteral("MK_INPUT_PAPER"), from, QStringLiteral("A"), row, 1,
+                        true, QStringLiteral("H"), 1);
+}
+
+bool KNTI0218::sameIssueLine(int issueRow, int returnRow) const
+{
+    for (int c = 1; c <= kLot; ++c)
+        if (SS->GetText(c, issueRow).trimmed() != SS1->GetText(c, returnRow).trimmed()) return false;
+    return true;
+}
+
+void KNTI0218::SS_Click(int row)
+{
+    if (row < 1) return;
+    int shown = 0;
+    for (int r = SS1->MaxRows(); r >= 1; --r) {
+        const bool show = SS1->GetText(kPaper, r).trimmed().isEmpty() || sameIssueLine(row, r);
+        SS1->Row = r;
+        SS1->setRowHidden(!show);
+        shown += show;
+    }
+    if (shown == 0) SS1->setMaxRows(SS1->MaxRows() + 1);
+}
+
+void KNTI0218::SS1_Fill(int row)
+{
+    const int from = SS->ActiveRow();
+    if (row < 1 || from < 1 || !SS1->GetText(kPaper, row).trimmed().isEmpty() || SS->GetText(kPaper, from).trimmed().isEmpty()) return;
+    for (int c = 1; c <= kBlName; ++c) SS1->SetText(c, row, SS->GetText(c, from).trimmed());
+    for (int c = kPoNo; c <= kPassCom; ++c) SS1->SetText(c + 3, row, SS->GetText(c, from).trimmed());
+}
+
+void KNTI0218::SS1_BlockLookup(int row)
+{
+    QStringList used;
+    for (int r = 1; r <= SS1->MaxRows(); ++r)
+        if (r != row) used << SS1->GetText(kBlName, r);
+    const QString typed = SS1->GetText(kBlName, row).trimmed();
+    db::DbSession s(gobjConnHolder->Connection());
+    if (!typed.isEmpty() && s.OpenResult(QStringLiteral("SELECT CG_CODE, BL_CODE, RTRIM(BL_NAME) FROM MK_BLOCK WHERE ")
+                                         + yarn::fnReturnBlockWhere(typed, used, true))) {
+        if (s.RecordCount() == 1 && !s.GData(0).trimmed().isEmpty()) {
+            for (int c = 0; c < 3; ++c) SS1->SetText(kCg + c, row, s.GData(c).trimmed());
+            s.MClose();
+            return;
+        }
+        s.MClose();
+    }
+    if (typed.isEmpty()) {
+        SS1->SetText(kCg, row, {});
+        SS1->SetText(kBl, row, {});
+    }
+    fnCodeFind_Dic(*SS1, QStringLiteral("자료찾기"), QStringLiteral("MK_BLOCK"), QStringLiteral("BL_CODE"), QStringLiteral("RTRIM(BL_NAME)"),
+                   yarn::fnReturnBlockWhere(typed, used, false), QStringLiteral("A"), kBl, row, QStringLiteral("블럭코드"), 10,
+                   QStringLiteral("BLOCK"), 12, kBlName, true);
+    const QString cg = one(s, QStringLiteral("SELECT CG_CODE FROM MK_BLOCK WHERE BL_CODE = ? AND RTRIM(BL_NAME) = ?"),
+                           {SS1->GetText(kBl, row).trimmed().toStdString(), SS1->GetText(kBlName, row).trimmed().toStdString()});
+    SS1->SetText(kCg, row, cg);
+}
+
+bool KNTI0218::SS1_CountCheck()
+{
+    const int issue = SS->ActiveRow();
+    if (issue < 1 || SS->GetText(kPaper, issue).trimmed().isEmpty() || (SS1->ActiveCol() != kBox && SS1->ActiveCol() != kKg)) return true;
+    double boxes = 0, kg = 0;
+    for (int r = 1; r <= SS1->MaxRows(); ++r) {
+        if (SS1->GetText(kPaper, r).trimmed().isEmpty() || !sameIssueLine(issue, r)) continue;
+        boxes += fnSSGetValue(*SS1, kBox, r);
+        kg += fnSSGetValue(*SS1, kBox, r) * fnSSGetValue(*SS1, kKg, r);
+    }
+    if (fnSSGetValue(*SS, kTuip, issue) < boxes) {
+        info(QStringLiteral("입고한 BOX 보다 잔사 BOX가 많을수 없습니다. "), QStringLiteral("BOX 수초과"));
+        SS1->SetText(SS1->ActiveCol(), SS1->ActiveRow(), {});
+        SS1->setFocus();
+        return false;
+    }
+    SS->SetText(kKgSum, issue, QString::number(kg, 'f', 2));
+    SS->SetText(kBoxSum, issue, QString::number(qint64(boxes)));
+    return true;
+}
+
+void KNTI0218::Data_Save()
+{
+    auto& dialogs = platform::Dialogs::current();
+    if (!fnCheckDateWindow(DATIPGO_DATE->Text().trimmed(), 0, 0, gsMsgSaveWord())) return;
+    yarn::FloorReturnHeader h{TXTPAPER_NO->Text(), DATIPGO_DATE->Text(), TXTPO_NO->Text(), TxtCust_CODE->Text(), TXTWS_SERL->Text(),
+                              TXTNAME_NO->Text(), TXTMACH_CODE->Text(), TXTSMP_NO->Text(), TXTBODY_GUBUN->Text(), TXTREQ_MAN->Text(),
+                              TXTGOT_MAN->Text(), txtNOTE->Text()};
+    std::vector<yarn::ReturnLine> lines;
+    for (int r = 1; r <= SS1->MaxRows(); ++r) {
+        const auto t = [&](int c) { return SS1->GetText(c, r).trimmed(); };
+        if (t(kPaper).isEmpty()) continue;
+        yarn::ReturnLine l;
+        l.yiPaperNo = t(kPaper);
+        l.outDate = t(kOutDate);
+        l.yarnCode = t(kRYarnCode).isEmpty() ? t(kYarnCode) : t(kRYarnCode);
+        l.ipgoCom = t(kIpgoCom);
+        l.passCom = t(kRPassCom);
+        l.brand = t(kBrand);
+        l.lotNo = t(kLot);
+        l.poNo = t(kRPoNo);
+        l.comCode = t(kRComCode);
+        l.cgCode = t(kCg);
+        l.blCode = t(kBl);
+        l.box = t(kBox);
+        l.kg = t(kKg);
+        l.storedKg = t(kOldKg);
+        l.storedResidual = t(kOldResidual) == QLatin1String("Y");
+        // The line's own issue line: the one in its block first.
+        int issue = 0;
+        for (int i = 1; i <= SS->MaxRows() && !issue; ++i)
+            if (sameIssueLine(i, r) && SS->GetText(kBl, i).trimmed() == l.blCode) issue = i;
+        for (int i = 1; i <= SS->MaxRows() && !issue; ++i)
+            if (sameIssueLine(i, r)) issue = i;
+        l.residual = issue ? SS->GetText(kResidual, issue).trimmed() == QLatin1String("1") : l.storedResidual;
+        lines.push_back(l);
+    }
+    const bool stored = msMode == gsModeQuery;
+    if (dialogs.msgBox(stored ? QStringLiteral("자료를 수정하시겠습니까?") : QStringLiteral("자료를 입력하시겠습니까?"), platform::MB_YESNO,
+                       QStringLiteral("자료입력"))
+        != platform::ID_YES) {
+        if (stored) dialogs.msgBox(gsMsgNotSaved(), platform::MB_EXCLAMATION, QStringLiteral("저장 오류"));
+        return;
+    }
+    db::DbSession s(gobjConnHolder->Connection());
+    QString paper;
+    const yarn::Outcome o = yarn::fnSaveFloorReturn(s, h, lines, stored, platform::Clock::today().toString(QStringLiteral("yyyy/MM/dd")),
+                                                    gsUserCode, &paper);
+    if (!o.ok) {
+        dialogs.msgBox(o.text, platform::MB_OK, o.title);
+        if (o.title != QLatin1String("저장 오류")) dialogs.msgBox(gsMsgNotSaved(), platform::MB_EXCLAMATION, QStringLiteral("저장 오류"));
+        return;
+    }
+    dialogs.msgBox(gsMsgSaved(), platform::MB_OK, gsMsgSavedTitle());
+    Data_Insert();
+}
+
+bool KNTI0218::sbReturn_Find()
+{
+    QString from = QStringLiteral(
+        "  from MK_JANSA \n"
+        " LEFT OUTER JOIN TSL15 A ON MK_JANSA.COM_CODE = A.CODE\n"
+        " LEFT OUTER JOIN MK_WS_PATTERN B ON B.PO_NO = MK_JANSA.PO_NO AND B.COM_CODE = MK_JANSA.COM_CODE AND B.WS_SERL = MK_JANSA.WS_SERL "
+        "AND B.NAME_NO = MK_JANSA.NAME_NO\n"
+        " LEFT OUTER JOIN MK_MACHINE C ON C.MACH_CODE = MK_JANSA.MACH_CODE\n"
+        " LEFT OUTER JOIN MK_JSTYLE E ON E.PO_NO = MK_JANSA.PO_NO AND E.COM_CODE = MK_JANSA.COM_CODE\n"
+        " LEFT OUTER JOIN MK_WORKSHEET F ON F.PO_NO = MK_JANSA.PO_NO AND F.WS_SERL = MK_JANSA.WS_SERL AND F.COM_CODE = MK_JANSA.COM_CODE\n"
+        " where 1=1 \n");
+    const auto filled = [](QWidget* box) { return !data::fnControlText(box).trimmed().isEmpty(); };
+    const auto cond = [&](QWidget* test, const char* head, cText* value) {
+        if (filled(test)) from += QString::fromUtf8(head) + fnSqlStr(value->Text().trimmed()) + QStringLiteral(" \n");
+    };
+    cond(TXTPAPER_NO, " AND MK_JANSA.PAPER_NO = ", TXTPAPER_NO);
+    if (filled(DATIPGO_DATE))
+        from += QStringLiteral(" AND MK_JANSA.IPGO_DATE = ") + fnSqlStr(DATIPGO_DATE->Text().trimmed()) + QStringLiteral(" \n");
+    cond(TXTPO_NO, " AND E.STYLE_NO = ", TXTSTYLE_NO);
+    cond(TxtCust_CODE, " AND MK_JANSA.COM_CODE = ", TxtCust_CODE);
+    cond(txtWS_NAME, " AND MK_JANSA.WS_SERL = ", TXTWS_SERL);
+    // The combination number goes in as a number, so only a number is taken.
+    bool numeric = false;
+    const int nameNo = TXTNAME_NO->Text().trimmed().toInt(&numeric);
+    if (filled(TXTNAME_NO) && numeric) from += QStringLiteral(" AND MK_JANSA.NAME_NO = ") + QString::number(nameNo) + QStringLiteral("\n");
+    cond(TXTMACH_CODE, " AND MK_JANSA.MACH_CODE = ", TXTMACH_CODE);
+    return fnCodeFindMulti(mReturnDic, QStringLiteral("자료찾기"), QStringLiteral("MK_JANSA"), from, QStringLiteral("A"), 0, true,
+                           QStringLiteral("H"), 0);
+}
+
+void KNTI0218::Data_Query()
+{
+    // Cancelling the finder leaves the screen as it was (no empty "queried" return to save over).
+    if (sbReturn_Find()) fnDataQuery(TXTPAPER_NO->Text().trimmed(), DATIPGO_DATE->Text().trimmed());
+}
+
+void KNTI0218::fnDataQuery(const QString& paperNo, const QString& date)
+{
+    db::DbSession s(gobjConnHolder->Connection());
+    const std::vector<db::Value> key{paperNo.toStdString(), date.toStdString()};
+    if (!s.OpenResult(QStringLiteral(
+                          "SELECT H.PAPER_NO, H.IPGO_DATE, H.PO_NO, J.STYLE_NO, H.COM_CODE, C.SNAME, W.WS_NAME, H.NAME_NO, P.GUBUN_NAME, "
+                          "H.MACH_CODE, M.MACH_NAME, H.REQ_MAN, H.GOT_MAN, H.NOTE, H.WS_SERL, ISNULL(H.SMP_NO, ''), "
+                          "ISNULL(H.BODY_GUBUN, ''), RQ.EMP_KNAME, GT.EMP_KNAME FROM MK_JANSA H LEFT JOIN MK_JSTYLE J ON J.PO_NO = H.PO_NO AND J.COM_CODE = H.COM_CODE "
+                          "LEFT JOIN TSL15 C ON C.CODE = H.COM_CODE LEFT JOIN MK_WORKSHEET W ON W.PO_NO = H.PO_NO AND W.COM_CODE = H.COM_CODE "
+                          "AND W.WS_SERL = H.WS_SERL LEFT JOIN MK_WS_PATTERN P ON P.PO_NO = H.PO_NO AND P.COM_CODE = H.COM_CODE "
+                          "AND P.WS_SERL = H.WS_SERL AND P.NAME_NO = H.NAME_NO LEFT JOIN MK_MACHINE M ON M.MACH_CODE = H.MACH_CODE "
+                          "LEFT JOIN TCFUSER RQ ON RQ.EMP_CODE = H.REQ_MAN LEFT JOIN TCFUSER GT ON GT.EMP_CODE = H.GOT_MAN "
+                          "WHERE H.PAPER_NO = ? AND H.IPGO_DATE = ?"),
+                      key)
+        || s.EOF()) {
+        s.MClose();
+        return;
+    }
+    // The sample keys come with the header, so a later save never writes those of an earlier pick.
+    cText* boxes[] = {TXTPAPER_NO, nullptr, TXTPO_NO, TXTSTYLE_NO, TxtCust_CODE, txtCust_NAME, txtWS_NAME, TXTNAME_NO, TXTGUBUN_NAME,
+                      TXTMACH_CODE, TXTMACH_NAME, TXTREQ_MAN, TXTGOT_MAN, txtNOTE, TXTWS_SERL, TXTSMP_NO, TXTBODY_GUBUN,
+                      TXTREQ_NAME, TXTGOT_NAME};
+    for (int i = 0; i < 19; ++i)
+        if (boxes[i]) boxes[i]->setText(s.GData(i).trimmed());
+    DATIPGO_DATE->setText(s.GData(1).trimmed());
+    DATIPGO_DATE->setEnabled(false);
+    s.MClose();
+    msMode = gsModeQuery;
+    for (auto [grid, sql, cols] : {std::tuple{SS, yarn::fnFloorReturnIssueLinesSql(), int(kIssueCols)},
+                                   std::tuple{SS1, yarn::fnFloorReturnLinesSql(), int(kReturnCols)}}) {
+        if (!s.OpenResult(sql, key)) return;
+        grid->setMaxRows(0);
+        grid->setMaxRows(std::max(1, s.RecordCount()));
+        for (int r = 1; !s.EOF(); s.MoveNext(), ++r)
+            for (int c = 1; c <= cols && c <= s.FieldCount(); ++c) grid->SetText(c, r, s.GData(c - 1).trimmed());
+        s.MClose();
+    }
+    SS->SetActiveCell(1, 1);
+    SS_Click(1);
+    sbYarnCombo_Fill();
+}
+
+void KNTI0218::Data_del()
+{
+    auto& dialogs = platform::Dialogs::current();
+    if (msMode != gsModeQuery) {
+        dialogs.msgBox(QStringLiteral("삭제할 자료가 없습니다."), platform::MB_EXCLAMATION, QStringLiteral("자료삭제"));
+        return;
+    }
+    if (!fnCheckDateWindow(DATIPGO_DATE->Text().trimmed(), 0, 0, QStringLiteral("삭제"))) return;
+    if (dialogs.msgBox(gsMsg(1), platform::MB_OKCANCEL | platform::MB_QUESTION, QStringLiteral("자료삭제")) != platform::ID_OK) return;
+    db::DbSession s(gobjConnHolder->Connection());
+    const yarn::Outcome o = yarn::fnDeleteFloorReturn(s, TXTPAPER_NO->Text().trimmed(), DATIPGO_DATE->Text().trimmed());
+    dialogs.msgBox(o.text, platform::MB_OK, o.title);
+}

@@ -1,0 +1,118 @@
+// The floor returns of the demo's year, made from the issue documents in the database: about one
+// issued box in twelve comes back a day or two after its issue into the block it left, every
+// third line as residual yarn of a third of the box; afterwards every sixth group is lowered by a
+// box and every tenth cancelled on the correction screen's writer.
+#include <cmath>
+
+#include <QDate>
+
+#include "db/db_session.h"
+#include "yarn/floor_returns/floor_return.h"
+#include "yarn/floor_returns/floor_return_correction.h"
+#include "yarn/yarn.h"
+
+namespace {
+
+struct IssueLine {
+    yarn::FloorReturnHeader header;
+    yarn::ReturnLine line;
+    long long boxes = 0;
+    double weight = 0;
+};
+
+} // namespace
+
+bool fnDemoFloorReturns(db::DbSession& db, QString* error, int* returns)
+{
+    *returns = 0;
+    if (!db.OpenResult(QStringLiteral(
+            "SELECT L.PAPER_NO, L.OUT_DATE, H.PO_NO, H.COM_CODE, H.WS_SERL, H.NAME_NO, L.MACH_CODE, ISNULL(H.SMP_NO, ''), "
+            "ISNULL(H.BODY_GUBUN, ''), L.YARN_CODE, L.LOT_NO, ISNULL(L.IPGO_COM, ''), ISNULL(L.PASS_COM, ''), ISNULL(L.BRAND, ''), "
+            "L.BOX_CNT, L.WEIGHT, L.CG_CODE, L.BL_CODE, L.PO_NO, L.COM_CODE FROM MK_YI_CONTENT L JOIN MK_INPUT_PAPER H "
+            "ON H.PAPER_NO = L.PAPER_NO AND H.OUT_DATE = L.OUT_DATE WHERE L.BOX_CNT > 0 "
+            "ORDER BY L.OUT_DATE, L.PAPER_NO, L.MACH_CODE, L.YARN_CODE, L.LOT_NO, L.CG_CODE, L.BL_CODE"))) {
+        *error = db.ErrorText();
+        return false;
+    }
+    std::vector<IssueLine> lines;
+    for (; !db.EOF(); db.MoveNext()) {
+        auto f = [&](int i) { return db.GData(i).trimmed(); };
+        IssueLine l;
+        l.header = {{}, f(1), f(2), f(3), f(4), f(5), f(6), f(7), f(8), {}, {}, {}};
+        l.line.yiPaperNo = f(0);
+        l.line.outDate = f(1);
+        l.line.yarnCode = f(9);
+        l.line.lotNo = f(10);
+        l.line.ipgoCom = f(11);
+        l.line.passCom = f(12);
+        l.line.brand = f(13);
+        l.boxes = f(14).toLongLong();
+        l.weight = f(15).toDouble();
+        l.line.cgCode = f(16);
+        l.line.blCode = f(17);
+        l.line.poNo = f(18);
+        l.line.comCode = f(19);
+        lines.push_back(l);
+    }
+    db.MClose();
+
+    // One return per issue document and machine, of the lines that send boxes back.
+    long long carry = 0, lineNo = 0;
+    for (std::size_t i = 0; i < lines.size();) {
+        std::size_t j = i;
+        yarn::FloorReturnHeader h = lines[i].header;
+        std::vector<yarn::ReturnLine> back;
+        for (; j < lines.size() && lines[j].line.yiPaperNo == lines[i].line.yiPaperNo && lines[j].line.outDate == h.date
+               && lines[j].header.machCode == h.machCode;
+             ++j) {
+            carry += lines[j].boxes * 8;
+            const long long count = carry / 100;
+            carry %= 100;
+            if (count == 0) continue;
+            yarn::ReturnLine r = lines[j].line;
+            const double box = lines[j].weight / double(lines[j].boxes);
+            r.residual = ++lineNo % 3 == 0;
+            r.box = QString::number(count);
+            r.kg = QString::number(std::max(0.5, std::round(box * (r.residual ? 33.0 : 100.0)) / 100.0), 'f', 2);
+            back.push_back(r);
+        }
+        i = j;
+        if (back.empty()) continue;
+        const QDate out = QDate::fromString(h.date, QStringLiteral("yyyy/MM/dd"));
+        h.date = out.addDays(1 + int(lineNo % 2)).toString(QStringLiteral("yyyy/MM/dd"));
+        h.note = back.front().residual ? QStringLiteral("잔사 반입") : QString();
+        QString paper;
+        // A line whose yarn has no receipt of the style is left out, as the screen would refuse it.
+        if (yarn::fnSaveFloorReturn(db, h, back, false, h.date, QStringLiteral("ADMIN"), &paper).ok) ++*returns;
+    }
+
+    const auto q = yarn::fnFloorReturnListQuery(QStringLiteral("0000/00/00"), QStringLiteral("9999/99/99"), {}, {});
+    if (!db.OpenResult(q.sql, q.params)) {
+        *error = db.ErrorText();
+        return false;
+    }
+    std::vector<yarn::FloorReturnEdit> edits;
+    for (long long n = 1; !db.EOF(); db.MoveNext(), ++n) {
+        auto f = [&](int k) { return db.GData(k); };
+        yarn::FloorReturnEdit e{f(0), f(23), f(3), f(5), f(7), f(8), f(9), f(10), f(12), f(14), f(15), f(16), f(17), f(22),
+                                f(24), f(25), f(26), f(18).toLongLong(), f(20), false, false};
+        if (n % 10 == 0) {
+            e.cancel = true;
+        } else if (n % 6 == 0 && e.outCnt >= 2) {
+            e.marked = true;
+            e.newCnt = QString::number(e.outCnt - 1);
+        } else {
+            continue;
+        }
+        edits.push_back(e);
+    }
+    db.MClose();
+    if (!edits.empty()) {
+        const yarn::Outcome o = yarn::fnSaveFloorReturnEdits(db, edits);
+        if (!o.ok) {
+            *error = o.text;
+            return false;
+        }
+    }
+    return true;
+}

@@ -1,0 +1,167 @@
+#include "yarn/processing/KNTI0013.h"
+
+#include <QGridLayout>
+#include <QLabel>
+
+#include "app/shell/function_keys.h"
+#include "app/globals.h"
+#include "controls/boxes/combo_box.h"
+#include "controls/boxes/date_box.h"
+#include "controls/boxes/float_box.h"
+#include "controls/labels.h"
+#include "controls/boxes/text_box.h"
+#include "data/binding/fills.h"
+#include "data/binding/form_binding.h"
+#include "data/numbering.h"
+#include "db/db_session.h"
+#include "masters/masters_util.h"
+#include "platform/dialogs.h"
+#include "yarn/processing/processing.h"
+
+KNTI0013::KNTI0013() : RegistrationScreen(QStringLiteral("KNTI0013"), QStringLiteral("MK_BOX_SALE"))
+{
+    setCaption(QStringLiteral("BOX 판매 등록"));
+    auto* panel = new xPanel(this);
+    DATSTD_DATE = new dDate(panel);
+    DATSTD_DATE->setObjectName(QStringLiteral("DATSTD_DATE"));
+    DATSTD_DATE->setFixedWidth(110);
+    TXTPAPER_NO = masters::fnTextBox(panel, QStringLiteral("TXTPAPER_NO"), 10);
+    TXTPAPER_NO->setEnabled(false);
+    TXTPAPER_NO->setFixedWidth(110);
+    txtSALE_COM = masters::fnTextBox(panel, QStringLiteral("txtSALE_COM"), 4);
+    txtSALE_COM->setIsdicbtn(true);
+    TXTSALE_COM_NAME = masters::fnTextBox(panel, QStringLiteral("TXTSALE_COM_NAME"), 30);
+    txtSALE_MAN = masters::fnTextBox(panel, QStringLiteral("txtSALE_MAN"), 8);
+    txtSALE_MAN->setIsdicbtn(true);
+    txtSALE_NAME = masters::fnTextBox(panel, QStringLiteral("txtSALE_NAME"), 30);
+    CBOSALE_CODE = new ComboBox(panel);
+    CBOSALE_CODE->setObjectName(QStringLiteral("CBOSALE_CODE"));
+    CBOSALE_CODE->setFixedWidth(50);
+    CBOSALE_NAME = new ComboBox(panel);
+    CBOSALE_NAME->setObjectName(QStringLiteral("CBOSALE_NAME"));
+    FLTBOX_CNT = masters::fnNumberBox(panel, QStringLiteral("FLTBOX_CNT"), 8);
+    FLTBOX_KG = masters::fnNumberBox(panel, QStringLiteral("FLTBOX_KG"), 10, 2);
+    FLTUNIT_PRICE = masters::fnNumberBox(panel, QStringLiteral("FLTUNIT_PRICE"), 10, 2);
+    txtSALE_AMT = masters::fnNumberBox(panel, QStringLiteral("txtSALE_AMT"), 14);
+    TXTSALE_VAT = masters::fnNumberBox(panel, QStringLiteral("TXTSALE_VAT"), 14);
+    TXTBIGO = masters::fnTextBox(panel, QStringLiteral("TXTBIGO"), 100);
+    for (cFloat* f : {FLTBOX_CNT, FLTBOX_KG, FLTUNIT_PRICE, txtSALE_AMT, TXTSALE_VAT}) f->setFixedWidth(140);
+
+    const auto unit = [panel](QWidget* box, const char* text) {
+        return masters::fnPairBox(panel, box, new QLabel(QString::fromUtf8(text), panel), 140);
+    };
+    auto* form = new QGridLayout(panel);
+    form->setContentsMargins(12, 12, 12, 12);
+    form->setVerticalSpacing(6);
+    int r = 0;
+    masters::sbFormRow(form, r, 0, QStringLiteral("판매일자"), DATSTD_DATE);
+    masters::sbFormRow(form, r++, 1, QStringLiteral("송장번호"), TXTPAPER_NO);
+    masters::sbFormRow(form, r, 0, QStringLiteral("판매처"), masters::fnPairBox(panel, txtSALE_COM, TXTSALE_COM_NAME, 60));
+    masters::sbFormRow(form, r++, 1, QStringLiteral("판매지시자"), masters::fnPairBox(panel, txtSALE_MAN, txtSALE_NAME, 80));
+    masters::sbFormRow(form, r, 0, QStringLiteral("판매구분"), masters::fnPairBox(panel, CBOSALE_CODE, CBOSALE_NAME, 50));
+    masters::sbFormRow(form, r++, 1, QStringLiteral("박 스 수"), FLTBOX_CNT);
+    masters::sbFormRow(form, r, 0, QStringLiteral("박스중량"), unit(FLTBOX_KG, "KG"));
+    masters::sbFormRow(form, r++, 1, QStringLiteral("단   가"), unit(FLTUNIT_PRICE, "VND"));
+    masters::sbFormRow(form, r, 0, QStringLiteral("판매금액"), unit(txtSALE_AMT, "VND"));
+    masters::sbFormRow(form, r++, 1, QStringLiteral("부가세"), unit(TXTSALE_VAT, "VND"));
+    masters::sbFormRow(form, r++, 0, QStringLiteral("비   고"), TXTBIGO, 3);
+    form->setRowStretch(r, 1);
+    form->setColumnStretch(1, 1);
+    form->setColumnStretch(3, 1);
+    auto* outer = new QVBoxLayout(this);
+    outer->setContentsMargins(6, 6, 6, 6);
+    outer->addWidget(panel);
+
+    P.offered = {BTN_QUERY, BTN_TOP, BTN_PREVIOUS, BTN_NEXT, BTN_BOTTOM, BTN_INSERT, BTN_SAVE, BTN_DELETE, BTN_EXIT};
+    P.keyField = 0;
+
+    sbLookupPair(*txtSALE_COM, *TXTSALE_COM_NAME,
+                 {QStringLiteral("판매처 찾기 "), QStringLiteral("TSL15"), QStringLiteral("CODE"), QStringLiteral("SNAME"),
+                  QStringLiteral("TRANS_GUBUN = 'Y'"), QStringLiteral("판매처코드"), 10, QStringLiteral("판매처명"), 27,
+                  QStringLiteral("E"), QStringLiteral("C"), 2, true, {}});
+    sbLookupPair(*txtSALE_MAN, *txtSALE_NAME,
+                 {QStringLiteral("지시자 찾기 "), QStringLiteral("TCFUSER"), QStringLiteral("EMP_CODE"),
+                  QStringLiteral("EMP_KNAME"), QStringLiteral(" USE_OX = '0' "), QStringLiteral("지시자코드"), 9,
+                  QStringLiteral("지시자명"), 27, QStringLiteral("H"), QStringLiteral("C"), 2, true, {}});
+    CBOSALE_CODE->Click = [this] { CBOSALE_NAME->setListIndex(CBOSALE_CODE->ListIndex()); };
+    CBOSALE_NAME->Click = [this] {
+        CBOSALE_CODE->setListIndex(CBOSALE_NAME->ListIndex());
+        FLTUNIT_PRICE->setValue(FNCHK_Unit_Price());
+    };
+    FLTBOX_KG->KeyUp = [this](int&, int) { sbAmount(); };
+    FLTUNIT_PRICE->Change = [this] { sbAmount(); };
+    DATSTD_DATE->DateChanged = [this] { sbAmount(); };
+}
+
+void KNTI0013::sbFirstAction()
+{
+    sbCombo_FillPair(*CBOSALE_CODE, *CBOSALE_NAME,
+                     QStringLiteral(" SELECT RTRIM(CLASS_CODE) AS SALE_CODE, RTRIM(CLASS_NAME) AS SALE_NAME \r\n FROM TCF011 \r\n"
+                                    " WHERE UPMUGU_CODE = '30' \r\n   AND BULRU_CODE = '41' \r\n ORDER BY CLASS_CODE "));
+}
+
+void KNTI0013::sbForm_FieldInit()
+{
+    sbForm_AddField(mFields, DATSTD_DATE, "STD_DATE", FLD_KEY, miFieldCnt);
+    sbForm_AddField(mFields, TXTPAPER_NO, "PAPER_NO", FLD_KEY, miFieldCnt);
+    sbForm_AddField(mFields, txtSALE_COM, "SALE_COM", 0, miFieldCnt);
+    sbForm_AddField(mFields, TXTSALE_COM_NAME, "C.SNAME", FLD_DISPLAY, miFieldCnt);
+    sbForm_AddField(mFields, txtSALE_MAN, "SALE_MAN", 0, miFieldCnt);
+    sbForm_AddField(mFields, txtSALE_NAME, "U.EMP_KNAME", FLD_DISPLAY, miFieldCnt);
+    sbForm_AddField(mFields, CBOSALE_CODE, "SALE_CODE", 0, miFieldCnt);
+    sbForm_AddField(mFields, FLTBOX_CNT, "BOX_CNT", 0, miFieldCnt);
+    sbForm_AddField(mFields, FLTBOX_KG, "BOX_KG", 0, miFieldCnt);
+    sbForm_AddField(mFields, FLTUNIT_PRICE, "UNIT_PRICE", 0, miFieldCnt);
+    sbForm_AddField(mFields, txtSALE_AMT, "SALE_AMT", 0, miFieldCnt);
+    sbForm_AddField(mFields, TXTSALE_VAT, "SALE_VAT", 0, miFieldCnt);
+    sbForm_AddField(mFields, TXTBIGO, "BIGO", 0, miFieldCnt);
+}
+
+QString KNTI0013::fnJoins() const
+{
+    return QStringLiteral(" LEFT OUTER JOIN TSL15 C ON C.CODE = MK_BOX_SALE.SALE_COM\r\n"
+                          " LEFT OUTER JOIN TCFUSER U ON U.EMP_CODE = MK_BOX_SALE.SALE_MAN\r\n");
+}
+
+double KNTI0013::FNCHK_Unit_Price()
+{
+    if (!mPriceDb) mPriceDb = std::make_unique<db::DbSession>(gobjConnHolder->Connection());
+    return yarn::fnBoxPrice(*mPriceDb, DATSTD_DATE->Text(), CBOSALE_CODE->Text());
+}
+
+void KNTI0013::sbAmount()
+{
+    if (FLTBOX_KG->Value() == 0 || FLTUNIT_PRICE->Value() == 0) return;
+    txtSALE_AMT->setValue(double(yarn::fnBoxSaleAmount(FLTBOX_KG->Value(), FLTUNIT_PRICE->Value())));
+}
+
+bool KNTI0013::fnBusinessRule()
+{
+    const auto refuse = [](QWidget* box, const QString& text) {
+        platform::Dialogs::current().msgBox(text, platform::MB_EXCLAMATION, QStringLiteral("입력오류"));
+        box->setFocus();
+        return false;
+    };
+    if (!yarn::fnCountOf(FLTBOX_CNT->Text())) return refuse(FLTBOX_CNT, QStringLiteral("박스수는 0 이상의 정수여야 합니다."));
+    for (const auto& [box, caption] : {std::pair{FLTBOX_KG, "박스중량"}, {FLTUNIT_PRICE, "단가"}, {txtSALE_AMT, "판매금액"},
+                                       {TXTSALE_VAT, "부가세"}})
+        if (!yarn::fnAmountOf(box->Text()))
+            return refuse(box, QStringLiteral("%1은(는) 0 이상의 숫자여야 합니다.").arg(QString::fromUtf8(caption)));
+    const QString kind = CBOSALE_CODE->Text().trimmed();
+    if (!kind.isEmpty() && !yarn::fnIsSaleKind(*mDb, QStringLiteral("41"), kind))
+        return refuse(CBOSALE_NAME, QStringLiteral("판매구분이 올바르지 않습니다: %1").arg(kind));
+    return true;
+}
+
+bool KNTI0013::fnBeforeWrite()
+{
+    if (msMode != gsModeInsert) return false;
+    QString error;
+    const QString number = fnDailyPaperNo(*mDb, QStringLiteral("MK_BOX_SALE"), DATSTD_DATE->Text(), &error);
+    if (number.isEmpty()) {
+        platform::Dialogs::current().msgBox(error, platform::MB_EXCLAMATION, QStringLiteral("송장번호 오류"));
+        return true;
+    }
+    TXTPAPER_NO->setText(number);
+    return false;
+}

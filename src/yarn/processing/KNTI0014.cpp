@@ -1,0 +1,328 @@
+#include "yarn/processing/KNTI0014.h"
+
+#include <QGridLayout>
+#include <QVBoxLayout>
+
+#include "app/shell/function_keys.h"
+#include "app/globals.h"
+#include "controls/buttons.h"
+#include "controls/boxes/combo_box.h"
+#include "controls/boxes/date_box.h"
+#include "controls/grid/cell_helpers.h"
+#include "controls/grid/spread.h"
+#include "controls/keycodes.h"
+#include "controls/labels.h"
+#include "controls/boxes/text_box.h"
+#include "data/binding/fills.h"
+#include "data/lookups/finders.h"
+#include "data/sql_text.h"
+#include "data/binding/form_save.h"
+#include "data/lookups/lookups.h"
+#include "db/db_session.h"
+#include "masters/masters_util.h"
+#include "platform/clock.h"
+#include "platform/dialogs.h"
+#include "yarn/grid_heads.h"
+#include "yarn/name_lookup.h"
+#include "yarn/processing/processing.h"
+
+namespace {
+
+const yarn::GridHead kColumns[] = {
+    {"판매일자", 10}, {"송장번호", 11}, {"SALE_CODE", 0}, {"SALE_COM", 0}, {"판매처", 14}, {"SALE_MAN", 0},
+    {"판매지시자", 10}, {" 박스중량 (KG)", 10}, {"단가", 10}, {"판매금액", 12}, {"부가세", 10}, {"비고", 16},
+    {"삭제", 3},      {"OLD_BOX_KG", 0}, {"OLD_SALE_AMT", 0}, {"OLD_SALE_VAT", 0},
+};
+
+void info(const QString& text, const QString& title)
+{
+    platform::Dialogs::current().msgBox(text, platform::MB_INFORMATION, title);
+}
+
+} // namespace
+
+KNTI0014::KNTI0014() : Screen(QStringLiteral("KNTI0014"))
+{
+    setCaption(QStringLiteral("BOX 처리 수정.취소 등록"));
+    setOfferedButtons({BTN_QUERY, BTN_INSERT, BTN_SAVE, BTN_EXIT});
+    auto* top = new xPanel(this);
+    auto* bottom = new xPanel(this);
+    cFromDate = new dDate(top);
+    cFromDate->setObjectName(QStringLiteral("cFromDate"));
+    cToDate = new dDate(top);
+    cToDate->setObjectName(QStringLiteral("cToDate"));
+    for (dDate* d : {cFromDate, cToDate}) d->setFixedWidth(110);
+    TXTSALE_COM = masters::fnTextBox(top, QStringLiteral("TXTSALE_COM"), 4);
+    TXTSALE_COM->setFixedWidth(60);
+    TXTSALE_COM->setEnabled(false);
+    txtSALE_NAME = masters::fnTextBox(top, QStringLiteral("txtSALE_NAME"), 30);
+    txtSALE_NAME->setIsdicbtn(true);
+    txtSALE_NAME->setMinimumWidth(200);
+    txtPAPER_NO1 = masters::fnTextBox(top, QStringLiteral("txtPAPER_NO1"), 10);
+    txtPAPER_NO1->setFixedWidth(100);
+    txtPAPER_NO1->setEnabled(false);
+    TXTPAPER_NO = masters::fnTextBox(top, QStringLiteral("TXTPAPER_NO"), 10);
+    TXTPAPER_NO->setIsdicbtn(true);
+    TXTPAPER_NO->setFixedWidth(130);
+    CBOSALE_CODE = new ComboBox(top);
+    CBOSALE_CODE->setObjectName(QStringLiteral("CBOSALE_CODE"));
+    CBOSALE_CODE->setFixedWidth(50);
+    CBOSALE_NAME = new ComboBox(top);
+    CBOSALE_NAME->setObjectName(QStringLiteral("CBOSALE_NAME"));
+    auto* form = new QGridLayout(top);
+    form->setContentsMargins(12, 8, 12, 8);
+    masters::sbFormRow(form, 0, 0, QStringLiteral("조회기간"),
+                       masters::fnPairBox(top, masters::fnPairBox(top, cFromDate, new QLabel(QStringLiteral("~"), top), 110),
+                                          cToDate, 130));
+    masters::sbFormRow(form, 0, 1, QStringLiteral("판매처"), masters::fnPairBox(top, TXTSALE_COM, txtSALE_NAME, 60));
+    masters::sbFormRow(form, 1, 0, QStringLiteral("송장번호"), masters::fnPairBox(top, txtPAPER_NO1, TXTPAPER_NO, 100));
+    masters::sbFormRow(form, 1, 1, QStringLiteral("판매구분"), masters::fnPairBox(top, CBOSALE_CODE, CBOSALE_NAME, 50));
+    form->setColumnStretch(4, 1);
+
+    SS = new fpSpread(bottom);
+    SS->setObjectName(QStringLiteral("SS"));
+    sbSSFitColWidthOnResize(*SS);
+    btnButton1 = new btnButton(bottom);
+    btnButton1->setObjectName(QStringLiteral("btnButton1"));
+    btnButton1->setText(QStringLiteral("선택해제"));
+    const auto label = [bottom](const char* name) {
+        auto* l = new QLabel(QStringLiteral("0"), bottom);
+        l->setObjectName(QString::fromLatin1(name));
+        l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        l->setMinimumWidth(90);
+        return l;
+    };
+    lblBOX_KG = label("lblBOX_KG");
+    lblSALE_AMT = label("lblSALE_AMT");
+    LBLSALE_VAT = label("LBLSALE_VAT");
+    lblSEL_KG = label("lblSEL_KG");
+    lblSEL_AMT = label("lblSEL_AMT");
+    lblSEL_VAT = label("lblSEL_VAT");
+    auto* grid = new QGridLayout(bottom);
+    grid->setContentsMargins(12, 8, 12, 8);
+    grid->addWidget(new QLabel(QStringLiteral("BOX 처리"), bottom), 0, 0);
+    grid->addWidget(new QLabel(QStringLiteral("선택계"), bottom), 0, 2);
+    grid->addWidget(lblSEL_KG, 0, 3);
+    grid->addWidget(lblSEL_AMT, 0, 4);
+    grid->addWidget(lblSEL_VAT, 0, 5);
+    grid->addWidget(btnButton1, 0, 6);
+    grid->addWidget(SS, 1, 0, 1, 7);
+    grid->addWidget(new QLabel(QStringLiteral("BOX 처리계"), bottom), 2, 2);
+    grid->addWidget(lblBOX_KG, 2, 3);
+    grid->addWidget(lblSALE_AMT, 2, 4);
+    grid->addWidget(LBLSALE_VAT, 2, 5);
+    grid->setColumnStretch(1, 1);
+    grid->setRowStretch(1, 1);
+    auto* outer = new QVBoxLayout(this);
+    outer->setContentsMargins(6, 6, 6, 6);
+    outer->addWidget(top);
+    outer->addWidget(bottom, 1);
+
+    static_assert(std::size(kColumns) == kCols);
+    yarn::sbGridHeads(*SS, kColumns);
+    SS->setColHeaderRows(1);
+    for (int c = 1; c <= kCols; ++c) {
+        if (c == kKg || c == kPrice || c == kOldKg) sbSSCellFloatType(*SS, c, {}, 10, 2);
+        if (c == kAmount || c == kVat || c == kOldAmount || c == kOldVat) sbSSCellFloatType(*SS, c, {}, 14, 0);
+        if (c == kCancel) sbSSCellCheckType(*SS, c);
+        if (c != kKg && c != kVat && c != kCancel) sbSSColLock(*SS, c, QColor(255, 255, 202));
+    }
+    SS->Click = [this](int col, int row) { SS_Click(col, row); };
+    SS->KeyUp = [this](int&, int) {
+        if (SS->ActiveRow() >= 1 && (SS->ActiveCol() == kKg || SS->ActiveCol() == kVat)) SS_WeightTyped(SS->ActiveRow());
+    };
+    btnButton1->Click = [this] { sbDeselect(); };
+    yarn::NameLookup saleTo{TXTSALE_COM, txtSALE_NAME, QStringLiteral("TSL15 A"), QStringLiteral("A.CODE"),
+                            QStringLiteral("A.SNAME"), QStringLiteral("판매처 찾기"), {},
+                            [] { return QStringLiteral(" 1 = 1 AND A.TRANS_GUBUN = 'Y' "); }, QStringLiteral("판매처코드"),
+                            QStringLiteral("판매처명")};
+    yarn::sbNameLookup(saleTo);
+    // The paper numbers of the sales of the period.
+    yarn::NameLookup paper{txtPAPER_NO1, TXTPAPER_NO, {}, QStringLiteral("A.PAPER_NO"), QStringLiteral("A.PAPER_NO"),
+                           QStringLiteral("송장번호 찾기"), {}, [] { return QStringLiteral(" 1 = 1 "); },
+                           QStringLiteral("송장번호"), QStringLiteral("송장번호"), 30, 0, QStringLiteral("N")};
+    paper.source = [this] {
+        return QStringLiteral(" ( SELECT * FROM MK_BOX_SALE A WHERE A.STD_DATE BETWEEN %1 AND %2 ) A ")
+            .arg(fnSqlStr(cFromDate->Text().trimmed()), fnSqlStr(cToDate->Text().trimmed()));
+    };
+    yarn::sbNameLookup(paper);
+}
+
+void KNTI0014::Form_Load()
+{
+    SS->setMaxRows(0);
+    SS->setMaxRows(1);
+    const QString today = platform::Clock::today().toString(QStringLiteral("yyyy/MM/dd"));
+    cFromDate->setText(today);
+    cToDate->setText(today);
+    TXTSALE_COM->setText({});
+    txtSALE_NAME->setText({});
+    TXTPAPER_NO->setText({});
+    txtPAPER_NO1->setText({});
+    if (CBOSALE_CODE->ListCount() == 0)
+        sbCombo_FillPair(*CBOSALE_CODE, *CBOSALE_NAME,
+                         QStringLiteral(" SELECT RTRIM(CLASS_CODE) AS SALE_CODE, RTRIM(CLASS_NAME) AS SALE_NAME FROM TCF011 "
+                                        "WHERE UPMUGU_CODE = '30' AND BULRU_CODE = '41' ORDER BY CLASS_CODE "));
+    sbTotals();
+    msMode = gsModeInsert;
+}
+
+void KNTI0014::Data_Insert()
+{
+    if (msMode == gsModeQuery
+        && platform::Dialogs::current().msgBox(QStringLiteral("조회된 데이타를 지우겠습니까?     "),
+                                               platform::MB_YESNO | platform::MB_QUESTION, QStringLiteral("신규 확인"))
+            != platform::ID_YES)
+        return;
+    Form_Load();
+    fnForm_CheckAuth();
+}
+
+void KNTI0014::fnDataSSQuery()
+{
+    auto& dialogs = platform::Dialogs::current();
+    if (msMode == gsModeQuery
+        && dialogs.msgBox(QStringLiteral("조회된 데이타를 지우고 다시 조회하시겠습니까?     "),
+                          platform::MB_YESNO | platform::MB_QUESTION, QStringLiteral("조회 확인"))
+            != platform::ID_YES)
+        return;
+    if (cFromDate->Text().trimmed().isEmpty() || cToDate->Text().trimmed().isEmpty()) {
+        info(QStringLiteral("조회기간을 입력하여주십시오.     "), QStringLiteral("조회기간 누락"));
+        return;
+    }
+    msMode = gsModeInsert;
+    std::vector<db::Value> params = {db::Value(cFromDate->Text().trimmed().toStdString()),
+                                     db::Value(cToDate->Text().trimmed().toStdString())};
+    QString sql = QStringLiteral(
+        " SELECT A.STD_DATE, A.PAPER_NO, A.SALE_CODE, A.SALE_COM, E.SNAME, A.SALE_MAN, G.EMP_KNAME, A.BOX_KG, A.UNIT_PRICE, "
+        "A.SALE_AMT, A.SALE_VAT, A.BIGO, '0' AS DEL_CHK, A.BOX_KG, A.SALE_AMT, A.SALE_VAT FROM MK_BOX_SALE A "
+        "LEFT OUTER JOIN TSL15 E ON A.SALE_COM = E.CODE LEFT OUTER JOIN TCFUSER G ON A.SALE_MAN = G.EMP_CODE "
+        "WHERE A.STD_DATE BETWEEN ? AND ? ");
+    if (!TXTSALE_COM->Text().trimmed().isEmpty()) {
+        sql += QStringLiteral(" AND A.SALE_COM = ? ");
+        params.emplace_back(TXTSALE_COM->Text().trimmed().toStdString());
+    }
+    sql += QStringLiteral(" ORDER BY 1, 2");
+    db::DbSession s(gobjConnHolder->Connection());
+    if (!s.OpenResult(sql, params)) {
+        dialogs.msgBox(QStringLiteral("조회중 에러가 발생하여 실행하지 못했습니다. "), platform::MB_EXCLAMATION,
+                       QStringLiteral("조회실패"));
+        return;
+    }
+    SS->setReDraw(false);
+    SS->setMaxRows(0);
+    const int n = s.RecordCount();
+    SS->setMaxRows(qMax(1, n));
+    for (int r = 1; !s.EOF(); s.MoveNext(), ++r)
+        for (int c = 1; c <= kCols; ++c) SS->SetText(c, r, s.GData(c - 1));
+    SS->setReDraw(true);
+    if (n > 0) msMode = gsModeQuery;
+    sbTotals();
+}
+
+void KNTI0014::sbRowMark(int row)
+{
+    if (msMode != gsModeQuery) return;
+    const auto same = [&](int col, int stored, double unit) {
+        return qRound64(fnSSGetValue(*SS, col, row) * unit) == qRound64(fnSSGetValue(*SS, stored, row) * unit);
+    };
+    if (same(kKg, kOldKg, 100) && same(kAmount, kOldAmount, 1) && same(kVat, kOldVat, 1)) {
+        SS->SetText(0, row, QString::number(row));
+        return;
+    }
+    SS->SetText(0, row, QStringLiteral("U"));
+    SS->SetText(kCancel, row, QStringLiteral("0"));
+}
+
+void KNTI0014::SS_WeightTyped(int row)
+{
+    SS->SetText(kAmount, row,
+                QString::number(yarn::fnBoxSaleAmount(fnSSGetValue(*SS, kKg, row), fnSSGetValue(*SS, kPrice, row))));
+    sbRowMark(row);
+    sbTotals();
+}
+
+void KNTI0014::SS_Click(int col, int row)
+{
+    if (row < 1 || col != kCancel) return;
+    const bool on = SS->GetText(kCancel, row) != QLatin1String("1");
+    SS->SetText(kCancel, row, on ? QStringLiteral("1") : QStringLiteral("0"));
+    if (on)
+        SS->SetText(0, row, QStringLiteral("D"));
+    else
+        sbRowMark(row);
+    sbTotals();
+}
+
+void KNTI0014::sbDeselect()
+{
+    for (int r = 1; r <= SS->MaxRows(); ++r) {
+        if (SS->GetText(kCancel, r) == QLatin1String("1")) SS->SetText(kCancel, r, QStringLiteral("0"));
+        if (SS->GetText(0, r) == QLatin1String("D")) SS->SetText(0, r, QString::number(r));
+    }
+    sbTotals();
+    SS->setFocus();
+}
+
+void KNTI0014::sbTotals()
+{
+    int selected = 0;
+    double selAmt = 0, selVat = 0, kg = 0, amt = 0, vat = 0;
+    for (int r = 1; r <= SS->MaxRows(); ++r) {
+        if (SS->GetText(kCancel, r) == QLatin1String("1")) {
+            ++selected;
+            selAmt += fnSSGetValue(*SS, kAmount, r);
+            selVat += fnSSGetValue(*SS, kVat, r);
+        }
+        kg += fnSSGetValue(*SS, kKg, r);
+        amt += fnSSGetValue(*SS, kAmount, r);
+        vat += fnSSGetValue(*SS, kVat, r);
+    }
+    const QLocale c(QLocale::English);
+    lblSEL_KG->setText(c.toString(selected));
+    lblSEL_AMT->setText(c.toString(selAmt, 'f', 0));
+    lblSEL_VAT->setText(c.toString(selVat, 'f', 0));
+    lblBOX_KG->setText(c.toString(kg, 'f', 2));
+    lblSALE_AMT->setText(c.toString(amt, 'f', 0));
+    LBLSALE_VAT->setText(c.toString(vat, 'f', 0));
+}
+
+void KNTI0014::Data_Save()
+{
+    auto& dialogs = platform::Dialogs::current();
+    const QString confirm = QStringLiteral("수정.삭제 확인");
+    if (msMode != gsModeQuery) {
+        info(QStringLiteral("수정.삭제할 데이타가 없습니다.     "), confirm);
+        return;
+    }
+    if (dialogs.msgBox(QStringLiteral("수정.삭제를 하시겠습니까?     "), platform::MB_YESNO | platform::MB_QUESTION, confirm)
+        != platform::ID_YES)
+        return;
+    std::vector<yarn::BoxSaleChange> changes;
+    for (int r = 1; r <= SS->MaxRows(); ++r) {
+        const QString mark = SS->GetText(0, r);
+        const bool cancel = mark == QLatin1String("D") && SS->GetText(kCancel, r) == QLatin1String("1");
+        if (mark != QLatin1String("U") && !cancel) continue;
+        const auto t = [&](int c) { return SS->GetText(c, r).trimmed(); };
+        changes.push_back({t(kDate), t(kPaper), t(kKg), t(kAmount), t(kVat), t(kOldKg), t(kOldAmount), t(kOldVat), cancel});
+    }
+    if (changes.empty()) {
+        info(QStringLiteral("저장할 내용이 없습니다.     "), QStringLiteral("저장완료"));
+        return;
+    }
+    db::DbSession s(gobjConnHolder->Connection());
+    yarn::LineChangeCounts counts;
+    const yarn::SaveOutcome r = yarn::fnSaveBoxSaleChanges(s, changes, &counts);
+    if (!r.ok) {
+        dialogs.msgBox(r.message, platform::MB_EXCLAMATION, QStringLiteral("저장실패"));
+        return;
+    }
+    const QString summary = yarn::fnLineChangeSummary(counts);
+    if (summary.isEmpty()) {
+        info(QStringLiteral("저장할 내용이 없습니다.     "), QStringLiteral("저장완료"));
+        return;
+    }
+    info(summary, QStringLiteral("저장완료"));
+    msMode = gsModeInsert;
+    fnDataSSQuery();
+}

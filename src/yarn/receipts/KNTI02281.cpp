@@ -1,0 +1,295 @@
+#include "yarn/receipts/KNTI02281.h"
+
+#include "yarn/grid_heads.h"
+
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QVBoxLayout>
+
+#include "app/shell/error_box.h"
+#include "app/globals.h"
+#include "app/messages.h"
+#include "controls/boxes/date_box.h"
+#include "controls/keycodes.h"
+#include "controls/grid/cell_helpers.h"
+#include "controls/grid/spread_inhouse.h"
+#include "controls/labels.h"
+#include "controls/boxes/text_box.h"
+#include "data/dates.h"
+#include "data/lookups/finders.h"
+#include "data/lookups/lookups.h"
+#include "db/db_session.h"
+#include "masters/masters_util.h"
+#include "platform/clock.h"
+#include "yarn/receipts/code_lookups.h"
+#include "platform/dialogs.h"
+
+namespace {
+
+const yarn::GridHead kLineColumns[] = {{"입고번호", 9}, {"스타일번호", 18}, {"원 사 명", 22}, {"원    단", 23}, {"입고처명", 7},
+                               {"방직명", 7},   {"LOT_NO", 7},      {"BOX수", 7},     {"BOX 중량", 7},  {"총중량(Kg)", 8}};
+const yarn::GridHead kSampleColumns[] = {{"순번", 0},   {"입고번호", 9}, {"스타일번호", 18}, {"원 사 명", 22},     {"LOT_NO", 7},
+                                 {"BOX 중량", 7}, {"실제중량(Kg)", 7}, {"미달중량(Kg)", 8}};
+constexpr int kBoxKg = 6, kRealKg = 7, kShortKg = 8;
+
+void lockColumns(sSpread& grid, int first, int last, bool locked)
+{
+    grid.Col = first;
+    grid.Col2 = last;
+    grid.Row = 1;
+    grid.Row2 = -1;
+    grid.BlockMode = true;
+    grid.setLock(locked);
+    grid.BlockMode = false;
+}
+
+cText* total(QWidget* parent, const char* name)
+{
+    auto* b = new cText(parent);
+    b->setObjectName(QLatin1String(name));
+    b->setLocked(true);
+    b->setAlignment(Qt::AlignRight);
+    return b;
+}
+
+QString kg(double v) { return QString::number(v, 'f', 2); }
+
+} // namespace
+
+KNTI02281::KNTI02281() : Screen(QStringLiteral("KNTI02281"))
+{
+    setCaption(QStringLiteral("원사 중량체크 등록"));
+    auto* SSPanel2 = new xPanel(this);
+    SSPanel2->setObjectName(QStringLiteral("SSPanel2"));
+    auto* cond = new QGridLayout(SSPanel2);
+    TxtCust_CODE = new cText(SSPanel2);
+    TxtCust_CODE->setObjectName(QStringLiteral("TxtCust_CODE"));
+    TxtCust_CODE->setFixedWidth(60);
+    txtCust_NAME = new cText(SSPanel2);
+    txtCust_NAME->setObjectName(QStringLiteral("txtCust_NAME"));
+    txtCust_NAME->setIsdicbtn(true);
+    DATIPHA_DATE = new dDate(SSPanel2);
+    DATIPHA_DATE->setObjectName(QStringLiteral("DATIPHA_DATE"));
+    masters::sbFormRow(cond, 0, 0, QStringLiteral("거래처명"), masters::fnPairBox(SSPanel2, TxtCust_CODE, txtCust_NAME, 60));
+    sbCustomerLookups();
+    masters::sbFormRow(cond, 0, 1, QStringLiteral("입 고 일"), DATIPHA_DATE);
+
+    auto* SSPanel1 = new xPanel(this);
+    auto* linesLayout = new QVBoxLayout(SSPanel1);
+    linesLayout->setContentsMargins(6, 6, 6, 6);
+    SS = new sSpread(SSPanel1);
+    SS->setObjectName(QStringLiteral("SS"));
+    SS->setToolBarVisible(false);
+    linesLayout->addWidget(SS);
+
+    auto* xPanel1 = new xPanel(this);
+    auto* sampleLayout = new QVBoxLayout(xPanel1);
+    sampleLayout->setContentsMargins(6, 6, 6, 6);
+    SS1 = new sSpread(xPanel1);
+    SS1->setObjectName(QStringLiteral("SS1"));
+    SS1->setToolBarVisible(false);
+    sampleLayout->addWidget(SS1, 1);
+    auto* totals = new QGridLayout;
+    FLTBOX_SUM = total(xPanel1, "FLTBOX_SUM");
+    FLTREAL_SUM = total(xPanel1, "FLTREAL_SUM");
+    FLTMIDAL_SUM = total(xPanel1, "FLTMIDAL_SUM");
+    FltTot_Box = total(xPanel1, "FltTot_Box");
+    FltAvg_Short = total(xPanel1, "FltAvg_Short");
+    FltTot_Short = total(xPanel1, "FltTot_Short");
+    totals->addWidget(new QLabel(QStringLiteral("합     계"), xPanel1), 0, 0);
+    totals->addWidget(FLTBOX_SUM, 0, 1);
+    totals->addWidget(FLTREAL_SUM, 0, 2);
+    totals->addWidget(FLTMIDAL_SUM, 0, 3);
+    totals->addWidget(new QLabel(QStringLiteral("총입고BOX"), xPanel1), 1, 0);
+    totals->addWidget(FltTot_Box, 1, 1);
+    totals->addWidget(new QLabel(QStringLiteral("평균미달량"), xPanel1), 1, 2);
+    totals->addWidget(FltAvg_Short, 1, 3);
+    totals->addWidget(new QLabel(QStringLiteral("총미달량"), xPanel1), 1, 4);
+    totals->addWidget(FltTot_Short, 1, 5);
+    sampleLayout->addLayout(totals);
+
+    auto* whole = new QVBoxLayout(this);
+    whole->setContentsMargins(3, 3, 3, 6);
+    whole->setSpacing(3);
+    whole->addWidget(SSPanel2);
+    whole->addWidget(SSPanel1, 1);
+    whole->addWidget(xPanel1, 1);
+    resize(1100, 700);
+
+    setOfferedButtons({0, 6, 7, 8, 10});
+    SS->Click = [this](int col, int row) { fnTrapped([&] { SS_Click(col, row); }); };
+    SS1->EditChange = [this](int col, int row) {
+        fnTrapped([&] {
+            if (col != kBoxKg && col != kRealKg) return;
+            const double shortKg = SS1->GetText(kRealKg, row).toDouble() - SS1->GetText(kBoxKg, row).toDouble();
+            SS1->SetText(kShortKg, row, kg(shortKg));
+            sbSS1_SumShort();
+        });
+    };
+}
+
+void KNTI02281::Form_Load()
+{
+    mDb = NewSession();
+    yarn::sbGridHeads(*SS, kLineColumns);
+    yarn::sbGridHeads(*SS1, kSampleColumns);
+    lockColumns(*SS, 1, SS->MaxCols(), true);
+    lockColumns(*SS1, 1, SS1->MaxCols(), true);
+    lockColumns(*SS1, kBoxKg, kRealKg, false);
+    for (int c = 1; c < kBoxKg; ++c) sbSSCellColor(*SS1, c, -1, 255, 255, 192);
+    Data_Insert();
+}
+
+void KNTI02281::Form_Activate()
+{
+    if (!sbForm_Activate()) return;
+}
+
+void KNTI02281::resizeEvent(QResizeEvent* event)
+{
+    Screen::resizeEvent(event);
+    if (SS->MaxCols() > 0) sbSSFitColWidth(*SS);
+    if (SS1->MaxCols() > 0) sbSSFitColWidth(*SS1);
+}
+
+void KNTI02281::Data_Insert()
+{
+    TxtCust_CODE->setText({});
+    txtCust_NAME->setText({});
+    DATIPHA_DATE->setText(data::fnDateText(platform::Clock::today()));
+    for (sSpread* g : {SS, SS1}) {
+        g->setMaxRows(0);
+        g->setMaxRows(1);
+    }
+    lines_.clear();
+    chosen_ = -1;
+    stored_ = false;
+}
+
+void KNTI02281::Data_Query()
+{
+    if (!mDb) return;
+    if (!yarn::fnShortLines(*mDb, TxtCust_CODE->Text(), DATIPHA_DATE->Text(), &lines_)) {
+        Unload();
+        return;
+    }
+    SS->setMaxRows(0);
+    size_t next = 0;
+    SS->FillRows(1, int(lines_.size()), [&](std::vector<QString>& f) {
+        if (next >= lines_.size()) return false;
+        const yarn::ShortListLine& l = lines_[next++];
+        f = {l.line.iphaNo, l.styleNo, l.yarnName, l.wsName, l.ipgoName, l.passName, l.line.lotNo, l.boxSum, l.boxKg, l.yarnKg};
+        return true;
+    });
+    if (SS->MaxRows() == 0) SS->setMaxRows(1);
+    SS1->setMaxRows(0);
+    SS1->setMaxRows(1);
+    chosen_ = -1;
+    if (!lines_.empty()) SS_Click(1, 1);
+    sbSSFitColWidth(*SS);
+}
+
+void KNTI02281::SS_Click(int, int row)
+{
+    if (row < 1 || row > int(lines_.size()) || !mDb) return;
+    chosen_ = row - 1;
+    const yarn::ShortListLine& l = lines_[size_t(chosen_)];
+    std::vector<yarn::ShortBox> boxes;
+    if (!yarn::fnShortLoad(*mDb, l.line, &boxes, &stored_)) {
+        Unload();
+        return;
+    }
+    SS1->setMaxRows(0);
+    size_t next = 0;
+    SS1->FillRows(1, int(boxes.size()), [&](std::vector<QString>& f) {
+        if (next >= boxes.size()) return false;
+        const yarn::ShortBox& b = boxes[next++];
+        f = {QString::number(b.seq), l.line.iphaNo, l.styleNo, l.yarnName, l.line.lotNo, kg(b.boxKg.toDouble()),
+             kg(b.realKg.toDouble()), kg(b.realKg.toDouble() - b.boxKg.toDouble())};
+        return true;
+    });
+    if (SS1->MaxRows() == 0) SS1->setMaxRows(1);
+    FltTot_Box->setText(l.boxSum);
+    sbSS1_SumShort();
+    sbSSFitColWidth(*SS1);
+}
+
+std::vector<yarn::ShortBox> KNTI02281::sampleRows() const
+{
+    std::vector<yarn::ShortBox> boxes;
+    for (int r = 1; r <= SS1->MaxRows(); ++r)
+        if (!SS1->GetText(2, r).trimmed().isEmpty())
+            boxes.push_back({SS1->GetText(1, r).toInt(), SS1->GetText(kBoxKg, r), SS1->GetText(kRealKg, r)});
+    return boxes;
+}
+
+void KNTI02281::sbSS1_SumShort()
+{
+    const yarn::ShortTotals t = yarn::fnShortTotals(sampleRows(), FltTot_Box->Text().toLongLong());
+    FLTBOX_SUM->setText(kg(t.boxKg));
+    FLTREAL_SUM->setText(kg(t.realKg));
+    FLTMIDAL_SUM->setText(kg(t.shortKg));
+    FltAvg_Short->setText(kg(t.average));
+    FltTot_Short->setText(kg(t.lineShort));
+}
+
+void KNTI02281::Data_Save()
+{
+    platform::Dialogs& dialogs = platform::Dialogs::current();
+    if (TxtCust_CODE->Text().trimmed().isEmpty()) {
+        dialogs.msgBox(QStringLiteral("거래처가 누락되었습니다. "), platform::MB_OK, QStringLiteral("거래처 누락"));
+        return;
+    }
+    if (chosen_ < 0 || mDb == nullptr) return;
+    const QString ask = stored_ ? QStringLiteral("자료를 수정하시겠습니까?") : QStringLiteral("자료를 입력하시겠습니까?");
+    if (dialogs.msgBox(ask, platform::MB_YESNO | platform::MB_QUESTION, QStringLiteral("자료입력")) != platform::ID_YES) return;
+    const yarn::ShortOutcome out = yarn::fnShortSave(*mDb, lines_[size_t(chosen_)].line, sampleRows(), stored_, gsUserCode);
+    if (!out.ok()) {
+        dialogs.msgBox(out.text, platform::MB_OK, out.title);
+        return;
+    }
+    dialogs.msgBox(gsMsgSaved(), platform::MB_OK, gsMsgSavedTitle());
+    SS_Click(1, chosen_ + 1);
+}
+
+void KNTI02281::Data_del()
+{
+    platform::Dialogs& dialogs = platform::Dialogs::current();
+    if (!stored_ || chosen_ < 0 || mDb == nullptr) {
+        dialogs.msgBox(QStringLiteral("삭제할 자료가 없습니다."), platform::MB_OK | platform::MB_EXCLAMATION, QStringLiteral("자료삭제"));
+        return;
+    }
+    const yarn::ShortOutcome out = yarn::fnShortDelete(*mDb, lines_[size_t(chosen_)].line);
+    if (!out.ok()) {
+        dialogs.msgBox(out.text, platform::MB_OK, out.title);
+        return;
+    }
+    dialogs.msgBox(gsMsg(2), platform::MB_OK, QStringLiteral("자료삭제"));
+    SS_Click(1, chosen_ + 1);
+}
+
+// The customer pair: the name box as on the other yarn screens (the trading customers, no look-up
+// on leaving); in the code box F9 opens the same finder and Enter names the code.
+void KNTI02281::sbCustomerLookups()
+{
+    yarn::PairLookup customer = yarn::fnCustomerLookup();
+    customer.codeWidth = 10;
+    customer.enterCondition = customer.f9Condition;
+    customer.resolveOnLeave = false;
+    customer.nameOnCodeChange = false;
+    yarn::sbWirePair(TxtCust_CODE, txtCust_NAME, customer);
+    TxtCust_CODE->KeyDown = [this, customer](int& key, int) {
+        if (key == vbKeyF9) {
+            key = 0;
+            fnTrapped([&] {
+                fnCodeFind(customer.title, customer.table, customer.codeCol, customer.nameCol, customer.f9Condition,
+                           QStringLiteral("A"), TxtCust_CODE, customer.codeCaption, 10, customer.nameCaption, 27, txtCust_NAME, false,
+                           QStringLiteral("N"), QStringLiteral("N"));
+            });
+        } else if (key == vbKeyReturn) {
+            fnTrapped([&] {
+                fnCodeToName(*TxtCust_CODE, *txtCust_NAME, customer.table, customer.codeCol, customer.nameCol, 1, customer.f9Condition);
+            });
+        }
+    };
+}

@@ -1,0 +1,47 @@
+#pragma once
+// 원사 중량체크 등록: the received lines of a customer and date; for the line chosen its stored
+// weight check, or a fresh sample of its heaviest boxes whose real weights the user types; the
+// save stores the check, the delete removes it (weight_check.h).
+//
+// Its own decisions: the shortfall of a row follows every edit of its weights, and the average
+// and line shortfall follow with it.
+#include <vector>
+
+#include "app/screen.h"
+#include "yarn/receipts/weight_check.h"
+
+class dDate;
+class cText;
+class sSpread;
+
+class KNTI02281 : public Screen {
+    Q_OBJECT
+public:
+    KNTI02281();
+
+    cText *TxtCust_CODE, *txtCust_NAME;
+    dDate* DATIPHA_DATE;
+    sSpread *SS, *SS1;
+    cText *FLTBOX_SUM, *FLTREAL_SUM, *FLTMIDAL_SUM, *FltTot_Box, *FltAvg_Short, *FltTot_Short;
+
+    void Form_Load() override;
+    void Form_Activate() override;
+    void Data_Query() override;
+    void Data_Insert() override;
+    void Data_Save() override;
+    void Data_del() override;
+
+    void SS_Click(int col, int row);
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    std::vector<yarn::ShortBox> sampleRows() const;
+    void sbCustomerLookups();
+    void sbSS1_SumShort();
+    db::DbSession* mDb = nullptr;
+    std::vector<yarn::ShortListLine> lines_;
+    int chosen_ = -1;
+    bool stored_ = false;
+};

@@ -1,0 +1,66 @@
+#pragma once
+// What the receipt entry screen decides without its widgets: the block rows it hands the writer
+// (codes filled down from the row above), the row and lot totals, the brand typed into a lot row,
+// the block found by its name, the texts of its finders, and a stored receipt read back by its
+// identity (number and date).
+#include <QString>
+#include <QStringList>
+#include <vector>
+
+#include "yarn/receipts/receipt_grids.h"
+#include "yarn/receipts/receipt_save.h"
+
+namespace db {
+class DbSession;
+}
+
+namespace yarn {
+
+// A block grid row as the user left it; `state` is the row letter ("I" a new row, "D" deleted).
+struct EntryBlockRow {
+    QString state, cgCode, blCode, blName, boxCount, boxKg;
+};
+
+// A new row without its warehouse or block takes the codes of the row above (a run of new rows
+// below one that names its block takes that block); then the new rows, in grid order.
+std::vector<ReceiptBlockRow> fnNewBlockRows(std::vector<EntryBlockRow>& rows);
+
+// The kilograms of a row (boxes times the weight of one box), "" while either is missing.
+QString fnBlockRowKg(const QString& boxCount, const QString& boxKg);
+// The lot's boxes and kilograms over the rows not deleted.
+struct BlockTotals {
+    double boxes = 0, kg = 0;
+};
+BlockTotals fnBlockTotals(const std::vector<EntryBlockRow>& rows);
+
+// The brand list item (tab-separated) that holds `typed` first, whole; `typed` when none does.
+QString fnBrandComplete(const QString& list, const QString& typed);
+// The first stored brand that begins with `typed` ("" when none); false when the read failed.
+bool fnBrandCheck(db::DbSession& db, const QString& typed, QString* brand);
+
+// The blocks of warehouses in use whose name holds `text`; false when the read failed.
+bool fnBlocksByName(db::DbSession& db, const QString& text, std::vector<ReceiptBlock>* blocks);
+// The block finder's from-and-where: names holding `text`, none of `taken` (the names other rows
+// hold), so a block is never offered twice on one lot.
+QString fnBlockFinderFromWhere(const QString& text, const QStringList& taken);
+
+// The values a receipt search narrows by (blank: no condition).
+struct ReceiptSearchFilter {
+    QString comCode, poNo, iphaDate, workId, truck, ipgoCom, passCom, orderGubun;
+};
+QString fnReceiptSearchFromWhere(const ReceiptSearchFilter& f);
+
+// The sample finder's from-and-where: samples of the customer received by `date`; with `typed`
+// those whose short number begins with it (any status), else those of status "01" or "02".
+QString fnReceiptSampleFinderFromWhere(const QString& date, const QString& comCode, const QString& typed);
+
+// A stored receipt: its header, the first line's supplier, spinning mill and work kind, and the
+// names shown beside the codes.
+struct StoredReceipt {
+    ReceiptHeader header;
+    QString custName, styleNo, workName, ipgoName, passName, orderName, truckName;
+};
+// False when the reads failed; `found` false when no header has that number and date.
+bool fnStoredReceipt(db::DbSession& db, const QString& iphaNo, const QString& iphaDate, StoredReceipt* out, bool* found);
+
+} // namespace yarn

@@ -1,0 +1,284 @@
+#include "yarn/receipts/receipt_modify.h"
+
+#include <cmath>
+#include <QRegularExpression>
+
+#include "data/sql_text.h"
+#include "db/db_session.h"
+#include "yarn/box_numbers.h"
+
+namespace yarn {
+namespace {
+
+db::Value text(const QString& s) { return db::Value(s.trimmed().toStdString()); }
+db::Value opt(const QString& s) { return s.trimmed().isEmpty() ? db::Value() : text(s); }
+
+bool wholeNumber(const QString& typed, long long* n)
+{
+    static const QRegularExpression digits(QStringLiteral("^\\d{1,9}$"));
+    const QString t = QString(typed).remove(QLatin1Char(',')).trimmed();
+    if (!digits.match(t).hasMatch()) return false;
+    *n = t.toLongLong();
+    return true;
+}
+
+bool weight(const QString& typed, double* kg)
+{
+    static const QRegularExpression form(QStringLiteral("^-?\\d+(\\.\\d+)?$"));
+    const QString t = QString(typed).remove(QLatin1Char(',')).trimmed();
+    if (!form.match(t).hasMatch()) return false;
+    *kg = std::round(t.toDouble() * 100.0) / 100.0;
+    return true;
+}
+
+// The conditions that pick one row's boxes in the stock: its keys, the values that tell like
+// rows apart (dyed flag, spinning mill, body part) and the weight of one box.
+const QString kRowBoxes = QStringLiteral(
+    "CG_CODE = ? AND BL_CODE = ? AND IPHA_NO = ? AND PO_NO = ? AND COM_CODE = ? AND WS_SERL = ? AND YARN_CODE = ? "
+    "AND IPGO_COM = ? AND LOT_NO = ? AND ISNULL(BRAND, '') = ? AND IPGO_DATE = ? AND ISNULL(SUNYUM, '') = ? "
+    "AND ISNULL(PASS_COM, '') = ? AND ISNULL(BODY_GUBUN, '') = ? AND YARN_KG = ?");
+
+struct Work {
+    const ReceiptModifyRow* row;
+    long long wsSerl, oldCnt, newCnt;
+    double oldKg, newKg;
+    QStringList boxes; // in stock when the save began, highest barcode first
+};
+
+std::vector<db::Value> boxKeys(const Work& w)
+{
+    const ReceiptModifyRow& r = *w.row;
+    return {text(r.cgCode), text(r.blCode), text(r.iphaNo), text(r.poNo), text(r.comCode), db::Value(std::int64_t(w.wsSerl)),
+            text(r.yarnCode), text(r.ipgoCom), text(r.lotNo), text(r.brand), text(r.ipgoDate), text(r.sunyum),
+            text(r.passCom), text(r.bodyGubun), db::Value(w.oldKg)};
+}
+
+class Saver {
+public:
+    Saver(db::DbSession& db, const QString& user) : db_(db), user_(user) {}
+    QString error;
+
+    bool readBoxes(Work& w)
+    {
+        if (!db_.OpenResult(QStringLiteral("SELECT BARCODE FROM MK_BLOCKSTATUS WHERE ") + kRowBoxes + QStringLiteral(" ORDER BY BARCODE DESC"),
+                            boxKeys(w)))
+            return fail(QStringLiteral("재고 박스를 읽지 못하였습니다"));
+        for (; !db_.EOF(); db_.MoveNext()) w.boxes << db_.GData(0).trimmed();
+        db_.MClose();
+        return true;
+    }
+
+    // Removes a box of the row: its receipt row, and so (by the stock rule) its stock row.
+    bool removeBox(const Work& w, const QString& barcode)
+    {
+        if (!db_.ExecuteSql(QStringLiteral("DELETE FROM MK_IPGO_LOG WHERE BARCODE = ? AND GUBUN = '1' AND LOG_CNT = 1 AND IPHA_NO = ?"),
+                            {text(barcode), text(w.row->iphaNo)}))
+            return fail(QStringLiteral("박스 %1을(를) 지우지 못하였습니다").arg(barcode));
+        return true;
+    }
+
+    bool addBox(Work& w)
+    {
+        const ReceiptModifyRow& r = *w.row;
+        QString barcode;
+        if (!db_.OpenResult(QStringLiteral("SELECT MAX(BARCODE) FROM MK_IPGO_LOG WHERE IPHA_NO = ? AND PO_NO = ? AND COM_CODE = ? "
+                                           "AND WS_SERL = ? AND YARN_CODE = ? AND IPGO_COM = ? AND LOT_NO = ? AND IPGO_DATE = ?"),
+                            {text(r.iphaNo), text(r.poNo), text(r.comCode), db::Value(std::int64_t(w.wsSerl)), text(r.yarnCode),
+                             text(r.ipgoCom), text(r.lotNo), text(r.ipgoDate)}))
+            return fail(QStringLiteral("박스 번호를 읽지 못하였습니다"));
+        const QString top = db_.EOF() ? QString() : db_.GData(0).trimmed();
+        db_.MClose();
+        if (!top.isEmpty()) {
+            const Numbered next = fnNextBoxSerial(top);
+            if (!next.ok()) return fail(next.error, false);
+            barcode = fnBoxBarcode(top.left(11), next.value.toInt());
+        } else {
+            const Numbered prefix = fnNewBoxPrefix(db_, r.ipgoDate.trimmed());
+            if (!prefix.ok()) return fail(prefix.error, false);
+            barcode = fnBoxBarcode(prefix.value, 1);
+        }
+        if (!db_.ExecuteSql(QStringLiteral(" INSERT INTO MK_IPGO_LOG(BARCODE, GUBUN, LOG_CNT, CG_CODE, BL_CODE, IPHA_NO, PO_NO, COM_CODE, "
+                                           "WS_SERL, YARN_CODE, SUNYUM, IPGO_COM, PASS_COM, LOT_NO, BRAND, BOX_KG, IPGO_DATE, WORK_ID, "
+                                           "INS_DATE, INS_SCODE, BODY_GUBUN) VALUES (?, '1', 1, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, "
+                                           "?, ?, GETDATE(), ?, ?)"),
+                            {text(barcode), text(r.cgCode), text(r.blCode), text(r.iphaNo), text(r.poNo), text(r.comCode),
+                             db::Value(std::int64_t(w.wsSerl)), text(r.yarnCode), opt(r.sunyum), text(r.ipgoCom), text(r.passCom),
+                             text(r.lotNo), opt(r.brand), db::Value(w.oldKg), text(r.ipgoDate), text(user_), text(user_),
+                             text(r.bodyGubun)}))
+            return fail(QStringLiteral("박스 %1을(를) 더하지 못하였습니다").arg(barcode));
+        w.boxes.prepend(barcode);
+        return true;
+    }
+
+    bool reweigh(const Work& w, const QString& barcode)
+    {
+        if (!db_.ExecuteSql(QStringLiteral("UPDATE MK_IPGO_LOG SET BOX_KG = ? WHERE BARCODE = ? AND GUBUN = '1' AND LOG_CNT = 1"),
+                            {db::Value(w.newKg), text(barcode)}))
+            return fail(QStringLiteral("박스 %1의 중량을 고치지 못하였습니다").arg(barcode));
+        return true;
+    }
+
+    // The receipt line from its receipt rows; with `dropEmpty` an empty line is deleted, and its
+    // header when it was the last line of its number and date.
+    bool recount(const Work& w, bool dropEmpty)
+    {
+        const ReceiptModifyRow& r = *w.row;
+        if (!db_.OpenResult(QStringLiteral(" SELECT COUNT(BARCODE), SUM(BOX_KG) FROM MK_IPGO_LOG WHERE GUBUN = '1' AND LOG_CNT = 1 "
+                                           "AND IPHA_NO = ? AND PO_NO = ? AND COM_CODE = ? AND WS_SERL = ? AND YARN_CODE = ? "
+                                           "AND LOT_NO = ? AND IPGO_DATE = ? AND CG_CODE = ? AND BL_CODE = ?"),
+                            {text(r.iphaNo), text(r.poNo), text(r.comCode), db::Value(std::int64_t(w.wsSerl)), text(r.yarnCode),
+                             text(r.lotNo), text(r.ipgoDate), text(r.cgCode), text(r.blCode)}))
+            return fail(QStringLiteral("입고 내역을 다시 세지 못하였습니다"));
+        const long long count = db_.EOF() ? 0 : db_.GData(0).toLongLong();
+        const double kg = db_.EOF() ? 0 : db_.GData(1).toDouble();
+        db_.MClose();
+        const std::vector<db::Value> line = {text(r.iphaNo), db::Value(std::int64_t(w.wsSerl)), text(r.yarnCode), text(r.lotNo),
+                                             text(r.ipgoDate), text(r.cgCode), text(r.blCode)};
+        const QString where = QStringLiteral(" WHERE IPHA_NO = ? AND WS_SERL = ? AND YARN_CODE = ? AND LOT_NO = ? AND IPHA_DATE = ? "
+                                             "AND CG_CODE = ? AND BL_CODE = ?");
+        if (count > 0 || !dropEmpty) {
+            std::vector<db::Value> params = {db::Value(std::int64_t(count)), db::Value(std::round(kg * 100.0) / 100.0)};
+            params.insert(params.end(), line.begin(), line.end());
+            if (!db_.ExecuteSql(QStringLiteral(" UPDATE MK_YARN_IPHA SET BOX_SUM = ?, YARN_KG = ?") + where, params))
+                return fail(QStringLiteral("입고 내역을 고치지 못하였습니다"));
+            return true;
+        }
+        if (!db_.ExecuteSql(QStringLiteral("DELETE FROM MK_YARN_IPHA") + where, line))
+            return fail(QStringLiteral("입고 내역을 지우지 못하였습니다"));
+        const std::vector<db::Value> header = {text(r.iphaNo), text(r.ipgoDate)};
+        if (!db_.OpenResult(QStringLiteral("SELECT COUNT(*) FROM MK_YARN_IPHA WHERE IPHA_NO = ? AND IPHA_DATE = ?"), header))
+            return fail(QStringLiteral("입고 내역을 세지 못하였습니다"));
+        const bool empty = db_.GData(0).toLongLong() == 0;
+        db_.MClose();
+        if (empty && !db_.ExecuteSql(QStringLiteral("DELETE FROM MK_YARN_IPHA_MAIN WHERE IPHA_NO = ? AND IPHA_DATE = ?"), header))
+            return fail(QStringLiteral("입고 헤더를 지우지 못하였습니다"));
+        return true;
+    }
+
+private:
+    bool fail(const QString& what, bool withError = true)
+    {
+        error = withError ? what + QStringLiteral(": ") + db_.ErrorText() : what;
+        return false;
+    }
+    db::DbSession& db_;
+    QString user_;
+};
+
+bool saveRow(Saver& s, Work& w)
+{
+    if (w.row->cancel) {
+        for (const QString& b : w.boxes)
+            if (!s.removeBox(w, b)) return false;
+        return s.recount(w, true);
+    }
+    // The change is counted from what the user saw; boxes that left the stock since are not
+    // removed twice.
+    for (long long i = w.oldCnt; i < w.newCnt; ++i)
+        if (!s.addBox(w)) return false;
+    for (long long i = w.newCnt; i < w.oldCnt && !w.boxes.isEmpty(); ++i) {
+        if (!s.removeBox(w, w.boxes.front())) return false;
+        w.boxes.removeFirst();
+    }
+    if (w.newKg != w.oldKg)
+        for (qsizetype i = 0; i < w.boxes.size() && i < w.newCnt; ++i)
+            if (!s.reweigh(w, w.boxes[i])) return false;
+    return s.recount(w, false);
+}
+
+} // namespace
+
+bool fnReceiptModifyList(db::DbSession& db, const QString& from, const QString& to, const QString& customer,
+                         const QString& style, const QString& lot, std::vector<ReceiptModifyLine>* lines)
+{
+    // Driven by the receipt rows of the period (date index), each joined to its box in stock.
+    const QString sql = QStringLiteral(
+        "SELECT A.COM_CODE, C.SNAME AS COM_NAME, A.PO_NO, H.STYLE_NO, E.YARN_NAME, A.YARN_CODE, A.WS_SERL, "
+        "CASE H.STYLE_NO WHEN N'샘플' THEN J.WS_NAME ELSE G.WS_NAME END AS WS_NAME, A.LOT_NO, ISNULL(A.BRAND, '') AS BRAND, "
+        "A.CG_CODE, A.BL_CODE, B.BL_NAME, A.IPGO_COM, D.SNAME AS IPGO_NAME, A.IPHA_NO, A.IPGO_DATE, A.SUNYUM, "
+        "COUNT(A.BARCODE) AS OLD_CNT, A.YARN_KG AS OLD_KG, SUM(A.YARN_KG) AS SUM_KG, A.PASS_COM, A.BODY_GUBUN "
+        "FROM MK_IPGO_LOG F JOIN MK_BLOCKSTATUS A ON A.BARCODE = F.BARCODE AND A.IPHA_NO = F.IPHA_NO "
+        "LEFT JOIN MK_BLOCK B ON A.CG_CODE = B.CG_CODE AND A.BL_CODE = B.BL_CODE "
+        "LEFT JOIN TSL15 C ON A.COM_CODE = C.CODE LEFT JOIN TSL15 D ON A.IPGO_COM = D.CODE "
+        "LEFT JOIN MK_YARN_CODE E ON A.YARN_CODE = E.YARN_CODE "
+        "LEFT JOIN MK_JSTYLE H ON H.PO_NO = A.PO_NO AND H.COM_CODE = A.COM_CODE "
+        "LEFT JOIN MK_WORKSHEET G ON G.PO_NO = A.PO_NO AND G.COM_CODE = A.COM_CODE AND G.WS_SERL = A.WS_SERL "
+        "LEFT JOIN MK_YARN_IPHA_MAIN J1 ON J1.IPHA_NO = A.IPHA_NO AND J1.IPHA_DATE = F.IPGO_DATE "
+        "LEFT JOIN SMP_REQ J ON J.SMP_NO = J1.SMP_NO AND J.SERL = A.WS_SERL AND J.BODY_GUBUN = A.BODY_GUBUN "
+        "WHERE F.IPGO_DATE BETWEEN ? AND ? AND F.GUBUN = '1' AND F.LOG_CNT = 1 AND A.COM_CODE LIKE '%1%' "
+        "AND ISNULL(H.STYLE_NO, '') LIKE '%2%' AND A.LOT_NO LIKE '%%3%' "
+        "GROUP BY A.CG_CODE, A.BL_CODE, B.BL_NAME, A.IPHA_NO, A.PO_NO, H.STYLE_NO, A.COM_CODE, C.SNAME, A.YARN_CODE, E.YARN_NAME, "
+        "A.WS_SERL, G.WS_NAME, J.WS_NAME, A.IPGO_COM, D.SNAME, A.LOT_NO, ISNULL(A.BRAND, ''), A.YARN_KG, A.IPGO_DATE, A.SUNYUM, "
+        "A.PASS_COM, A.BODY_GUBUN "
+        "ORDER BY A.COM_CODE, C.SNAME, H.STYLE_NO, G.WS_NAME, A.YARN_CODE, A.LOT_NO, ISNULL(A.BRAND, ''), A.IPHA_NO, A.CG_CODE, "
+        "A.BL_CODE, A.YARN_KG")
+                            .arg(fnSqlLikeText(customer.trimmed()), fnSqlLikeText(style.trimmed()), fnSqlLikeText(lot.trimmed()));
+    if (!db.OpenResult(sql, {text(from), text(to)})) return false;
+    lines->clear();
+    for (; !db.EOF(); db.MoveNext()) {
+        const auto f = [&db](int i) { return db.GData(i); };
+        ReceiptModifyLine l;
+        l.row = {.comCode = f(0), .poNo = f(2), .yarnCode = f(5), .wsSerl = f(6), .lotNo = f(8), .brand = f(9), .cgCode = f(10),
+                 .blCode = f(11), .ipgoCom = f(13), .iphaNo = f(15), .ipgoDate = f(16), .sunyum = f(17), .passCom = f(21),
+                 .bodyGubun = f(22), .oldCnt = f(18), .newCnt = f(18), .oldKg = f(19), .newKg = f(19)};
+        l.comName = f(1);
+        l.styleNo = f(3);
+        l.yarnName = f(4);
+        l.wsName = f(7);
+        l.blName = f(12);
+        l.ipgoName = f(14);
+        l.sumKg = f(20);
+        lines->push_back(l);
+    }
+    db.MClose();
+    return true;
+}
+
+ReceiptModifyOutcome fnReceiptModifyRefusal(const std::vector<ReceiptModifyRow>& rows)
+{
+    for (size_t i = 0; i < rows.size(); ++i) {
+        const ReceiptModifyRow& r = rows[i];
+        const QString where = QStringLiteral(" (%1번째 행)").arg(i + 1);
+        long long n = 0;
+        if (!wholeNumber(r.newCnt, &n))
+            return {QStringLiteral("입력값 오류"), QStringLiteral("박스수가 0보다 작을 수 없습니다. 자료가 저장되지 않았습니다.") + where};
+        if (n > 9999) return {QStringLiteral("입력값 오류"), QStringLiteral("박스수는 9999를 넘을 수 없습니다.") + where};
+        double kg = 0;
+        if (!weight(r.newKg, &kg) || kg <= 0)
+            return {QStringLiteral("입력값 오류"), QStringLiteral("박스 중량은 0보다 큰 숫자로 입력하십시오.") + where};
+        if (!weight(r.oldKg, &kg) || !wholeNumber(r.wsSerl, &n) || !wholeNumber(r.oldCnt, &n))
+            return {QStringLiteral("입력값 오류"), QStringLiteral("조회된 행이 올바르지 않습니다. 다시 조회하십시오.") + where};
+    }
+    return {};
+}
+
+ReceiptModifyOutcome fnReceiptModifySave(db::DbSession& db, const std::vector<ReceiptModifyRow>& rows, const QString& user)
+{
+    if (ReceiptModifyOutcome refused = fnReceiptModifyRefusal(rows); !refused.ok()) return refused;
+    std::vector<Work> work;
+    for (const ReceiptModifyRow& r : rows) {
+        Work w{&r, 0, 0, 0, 0, 0, {}};
+        wholeNumber(r.wsSerl, &w.wsSerl);
+        wholeNumber(r.oldCnt, &w.oldCnt);
+        wholeNumber(r.newCnt, &w.newCnt);
+        weight(r.oldKg, &w.oldKg);
+        weight(r.newKg, &w.newKg);
+        work.push_back(w);
+    }
+    const auto failed = [&db](const QString& why) {
+        db.RollbackTrans();
+        return ReceiptModifyOutcome{QStringLiteral("저장에러"),
+                                    QStringLiteral("자료가 저장되지 않았습니다.\n확인후 다시 저장하여주십시오.\n") + why};
+    };
+    if (!db.BeginTrans()) return failed(db.ErrorText());
+    Saver saver(db, user);
+    // Each row's boxes are chosen before any row changes, so no row acts on another's boxes.
+    for (Work& w : work)
+        if (!saver.readBoxes(w)) return failed(saver.error);
+    for (Work& w : work)
+        if (!saveRow(saver, w)) return failed(saver.error);
+    if (!db.CommitTrans()) return failed(db.ErrorText());
+    return {};
+}
+
+} // namespace yarn

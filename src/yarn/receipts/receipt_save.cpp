@@ -1,0 +1,281 @@
+#include "yarn/receipts/receipt_save.h"
+
+#include <cmath>
+#include <QRegularExpression>
+#include <QSet>
+
+#include "db/db_session.h"
+#include "yarn/box_numbers.h"
+
+namespace yarn {
+namespace {
+
+const QString kSaveError = QStringLiteral("저장오류");
+
+db::Value text(const QString& s) { return db::Value(s.trimmed().toStdString()); }
+// An optional value: NULL when blank.
+db::Value opt(const QString& s) { return s.trimmed().isEmpty() ? db::Value() : text(s); }
+db::Value number(double d) { return db::Value(d); }
+db::Value whole(long long n) { return db::Value(std::int64_t(n)); }
+
+// A whole number as typed (digits only); -1 when it is none.
+long long wholeNumber(const QString& typed)
+{
+    static const QRegularExpression digits(QStringLiteral("^\\d{1,9}$"));
+    const QString t = typed.trimmed();
+    return digits.match(t).hasMatch() ? t.toLongLong() : -1;
+}
+
+// A number as typed, blank counting as 0 when `blankIsZero`; false when it is none.
+bool decimalNumber(const QString& typed, bool blankIsZero, double* value)
+{
+    const QString t = QString(typed).remove(QLatin1Char(',')).trimmed();
+    if (t.isEmpty()) {
+        *value = 0;
+        return blankIsZero;
+    }
+    static const QRegularExpression form(QStringLiteral("^-?\\d+(\\.\\d+)?$"));
+    if (!form.match(t).hasMatch()) return false;
+    *value = t.toDouble();
+    return std::isfinite(*value);
+}
+
+double kg2(double kg) { return std::round(kg * 100.0) / 100.0; }
+
+struct Row {
+    QString cg, bl;
+    long long boxes;
+    double boxKg;
+};
+
+// The checked rows (fnReceiptRowsRefusal has passed).
+std::vector<Row> parsedRows(const std::vector<ReceiptBlockRow>& rows)
+{
+    std::vector<Row> out;
+    for (const ReceiptBlockRow& r : rows) {
+        double kg = 0;
+        decimalNumber(r.boxKg, false, &kg);
+        out.push_back({r.cgCode.trimmed(), r.blCode.trimmed(), wholeNumber(r.boxCount), kg2(kg)});
+    }
+    return out;
+}
+
+bool failed(db::DbSession& db, const QString& what, QString* error)
+{
+    *error = what + QStringLiteral(": ") + db.ErrorText();
+    return false;
+}
+
+ReceiptOutcome refuse(const QString& title, const QString& text) { return {title, text}; }
+
+} // namespace
+
+ReceiptOutcome fnReceiptRowsRefusal(const std::vector<ReceiptBlockRow>& rows)
+{
+    if (rows.empty()) return refuse(QStringLiteral("BLOCK 누락"), QStringLiteral("저장할 블럭 행이 없습니다. "));
+    QSet<QString> blocks;
+    long long total = 0;
+    for (size_t i = 0; i < rows.size(); ++i) {
+        const ReceiptBlockRow& r = rows[i];
+        const QString where = QStringLiteral(" (%1번째 행)").arg(i + 1);
+        if (r.cgCode.trimmed().isEmpty() || r.blCode.trimmed().isEmpty())
+            return refuse(QStringLiteral("BLOCK 누락"), QStringLiteral("블럭정보가 입력되지 않아 저장되지 않습니다. ") + where);
+        const QString block = r.cgCode.trimmed() + QLatin1Char('\t') + r.blCode.trimmed();
+        if (blocks.contains(block))
+            return refuse(QStringLiteral("BLOCK 중복"), QStringLiteral("같은 블럭이 두 행에 입력되었습니다. ") + where);
+        blocks.insert(block);
+        const long long boxes = wholeNumber(r.boxCount);
+        if (boxes <= 0)
+            return refuse(QStringLiteral("박스수 오류"), QStringLiteral("박스수는 1 이상의 정수로 입력하십시오. ") + where);
+        double kg = 0;
+        if (!decimalNumber(r.boxKg, false, &kg) || kg2(kg) <= 0)
+            return refuse(QStringLiteral("중량 오류"), QStringLiteral("박스 중량은 0보다 큰 숫자로 입력하십시오. ") + where);
+        total += boxes;
+        if (total > 9999) break;
+    }
+    if (const QString room = fnBoxSerialsRoom(1, int(std::min<long long>(total, 1000000))); !room.isEmpty())
+        return refuse(QStringLiteral("박스수 오류"), room);
+    return {};
+}
+
+QString fnMonthClosedRefusal(db::DbSession& db, const QString& date, const QString& customer)
+{
+    if (!db.OpenResult(QStringLiteral(" SELECT GUBN FROM MK_MAGAM_JUNG  WHERE COM_CODE = ? AND YYYYMM = DBO.MAGAM_YYYYMM(?, ?)"),
+                       {text(customer), text(date), text(customer)}))
+        return QStringLiteral("마감 여부를 확인하지 못하였습니다: ") + db.ErrorText();
+    const bool closed = !db.EOF() && db.GData(0).trimmed() == QLatin1String("Y");
+    db.MClose();
+    return closed ? QStringLiteral("정산 마감된 자료 입니다. ") : QString();
+}
+
+bool fnIphaMain_Save(db::DbSession& db, const ReceiptInput& in, QString* error)
+{
+    const ReceiptHeader& h = in.header;
+    double fee = 0, count = 0;
+    decimalNumber(h.truckFee, true, &fee);
+    decimalNumber(h.rcpCnt, true, &count);
+    if (!db.OpenResult(QStringLiteral("SELECT PO_NO, COM_CODE FROM MK_YARN_IPHA_MAIN WHERE IPHA_NO = ? AND IPHA_DATE = ?"),
+                       {text(h.iphaNo), text(h.iphaDate)}))
+        return failed(db, QStringLiteral("입고 헤더를 읽지 못하였습니다"), error);
+    const bool found = !db.EOF();
+    const QString po = found ? db.GData(0).trimmed() : QString();
+    const QString com = found ? db.GData(1).trimmed() : QString();
+    db.MClose();
+    if (found && (po != h.poNo.trimmed() || com != h.comCode.trimmed())) {
+        *error = QStringLiteral("입고번호 %1은(는) %2에 다른 스타일(%3) 또는 거래처(%4)의 입고로 저장되어 있습니다.")
+                     .arg(h.iphaNo.trimmed(), h.iphaDate.trimmed(), po, com);
+        return false;
+    }
+    if (found) {
+        if (!db.ExecuteSql(QStringLiteral("UPDATE MK_YARN_IPHA_MAIN SET TRUCK_FEE = ?, RCP_CNT = ?, FEE_GUBUN = ?, TAX_GUBUN = ?, "
+                                          "SMP_NO = ?, UP_DATE = GETDATE(), UP_SCODE = ? WHERE IPHA_NO = ? AND IPHA_DATE = ?"),
+                           {number(fee), number(count), opt(h.feeGubun), opt(h.taxGubun), opt(h.smpNo), text(in.user),
+                            text(h.iphaNo), text(h.iphaDate)}))
+            return failed(db, QStringLiteral("입고 헤더를 고치지 못하였습니다"), error);
+        return true;
+    }
+    if (!db.ExecuteSql(QStringLiteral("INSERT INTO MK_YARN_IPHA_MAIN (IPHA_NO, PO_NO, COM_CODE, IPHA_DATE, ARRIVAL_TIME, "
+                                      "LEAVING_TIME, WORK_ID, START_TIME, END_TIME, TRUCK, TRUCK_NO, INS_DATE, INS_SCODE, "
+                                      "CUST_PAPER_NO, TRUCK_FEE, FEE_GUBUN, RCP_CNT, TAX_GUBUN, SMP_NO) VALUES (?, ?, ?, ?, ?, ?, "
+                                      "?, ?, ?, ?, ?, GETDATE(), ?, ?, ?, ?, ?, ?, ?)"),
+                       {text(h.iphaNo), text(h.poNo), text(h.comCode), text(h.iphaDate), opt(h.arrivalTime),
+                        opt(h.leavingTime), opt(h.workId), opt(h.startTime), opt(h.endTime), opt(h.truck), opt(h.truckNo),
+                        text(in.user), opt(h.custPaperNo), number(fee), opt(h.feeGubun), number(count), opt(h.taxGubun),
+                        opt(h.smpNo)}))
+        return failed(db, QStringLiteral("입고 헤더를 저장하지 못하였습니다"), error);
+    return true;
+}
+
+bool fnIphaLines_Save(db::DbSession& db, const ReceiptInput& in, QString* error)
+{
+    const ReceiptHeader& h = in.header;
+    const ReceiptYarn& y = in.yarn;
+    const long long serl = wholeNumber(y.wsSerl);
+    const QString sunyum = y.colorName.trimmed().isEmpty() ? QStringLiteral("N") : QStringLiteral("Y");
+    const QString key = QStringLiteral("IPHA_NO = ? AND YARN_CODE = ? AND WS_SERL = ? AND LOT_NO = ? AND IPHA_DATE = ? "
+                                       "AND CG_CODE = ? AND BL_CODE = ?");
+    for (const Row& r : parsedRows(in.rows)) {
+        const std::vector<db::Value> keys = {text(h.iphaNo), text(y.yarnCode), whole(serl), text(y.lotNo),
+                                             text(h.iphaDate), text(r.cg),      text(r.bl)};
+        const double rowKg = kg2(double(r.boxes) * r.boxKg);
+        if (!db.OpenResult(QStringLiteral("SELECT COUNT(*) FROM MK_YARN_IPHA WHERE ") + key, keys))
+            return failed(db, QStringLiteral("입고 내역을 읽지 못하였습니다"), error);
+        const bool found = db.GData(0).toInt() > 0;
+        db.MClose();
+        if (found) {
+            std::vector<db::Value> params = {number(rowKg), whole(r.boxes), text(in.user)};
+            params.insert(params.end(), keys.begin(), keys.end());
+            if (!db.ExecuteSql(QStringLiteral("UPDATE MK_YARN_IPHA SET YARN_KG = YARN_KG + ?, BOX_SUM = BOX_SUM + ?, "
+                                              "UP_DATE = GETDATE(), UP_SCODE = ? WHERE ")
+                                   + key,
+                               params))
+                return failed(db, QStringLiteral("입고 내역(%1-%2)을 더하지 못하였습니다").arg(r.cg, r.bl), error);
+            continue;
+        }
+        if (!db.ExecuteSql(QStringLiteral("INSERT INTO MK_YARN_IPHA (IPHA_NO, YARN_CODE, WS_SERL, LOT_NO, IPGO_COM, PASS_COM, "
+                                          "ORDER_GUBUN, YARN_KG, BOX_SUM, BRAND, IPHA_DATE, SUNYUM, INS_DATE, INS_SCODE, CG_CODE, "
+                                          "BL_CODE, BODY_GUBUN) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, GETDATE(), ?, ?, ?, ?)"),
+                           {text(h.iphaNo), text(y.yarnCode), whole(serl), text(y.lotNo), opt(h.ipgoCom), opt(h.passCom),
+                            opt(h.orderGubun), number(rowKg), whole(r.boxes), text(y.brand), text(h.iphaDate), text(sunyum),
+                            text(in.user), text(r.cg), text(r.bl), text(y.bodyGubun)}))
+            return failed(db, QStringLiteral("입고 내역(%1-%2)을 저장하지 못하였습니다").arg(r.cg, r.bl), error);
+    }
+    return true;
+}
+
+bool fnIpgoLog_Insert(db::DbSession& db, const ReceiptInput& in, QString* error)
+{
+    const ReceiptHeader& h = in.header;
+    const ReceiptYarn& y = in.yarn;
+    const Numbered prefix = fnNewBoxPrefix(db, h.iphaDate.trimmed());
+    if (!prefix.ok()) {
+        *error = prefix.error;
+        return false;
+    }
+    const QString sunyum = y.colorName.trimmed().isEmpty() ? QStringLiteral("N") : QStringLiteral("Y");
+    const QString smpYn = h.orderGubun.trimmed() == QLatin1String("R") ? QStringLiteral("R") : QStringLiteral("S");
+    int counter = 0;
+    for (const Row& r : parsedRows(in.rows)) {
+        for (long long b = 0; b < r.boxes; ++b) {
+            const QString barcode = fnBoxBarcode(prefix.value, ++counter);
+            if (!db.ExecuteSql(QStringLiteral("INSERT INTO MK_IPGO_LOG (BARCODE, GUBUN, LOG_CNT, CG_CODE, BL_CODE, IPHA_NO, PO_NO, "
+                                              "COM_CODE, YARN_CODE, WS_SERL, JANSA_YN, SUNYUM, IPGO_COM, PASS_COM, LOT_NO, BRAND, "
+                                              "BOX_KG, IPGO_DATE, HS_YN, SMP_YN, LONG_YN, WORK_ID, INS_DATE, INS_SCODE, BODY_GUBUN) "
+                                              "VALUES (?, '1', 1, ?, ?, ?, ?, ?, ?, ?, 'N', ?, ?, ?, ?, ?, ?, ?, 'N', ?, 'N', ?, "
+                                              "GETDATE(), ?, ?)"),
+                               {text(barcode), text(r.cg), text(r.bl), text(h.iphaNo), text(h.poNo), text(h.comCode),
+                                text(y.yarnCode), whole(wholeNumber(y.wsSerl)), text(sunyum), opt(h.ipgoCom), opt(h.passCom),
+                                opt(y.lotNo), opt(y.brand), number(r.boxKg), opt(h.iphaDate), text(smpYn), opt(h.workId),
+                                text(in.user), text(y.bodyGubun)}))
+                return failed(db, QStringLiteral("박스 %1을(를) 입고하지 못하였습니다").arg(barcode), error);
+        }
+    }
+    return true;
+}
+
+ReceiptOutcome fnIphaSave(db::DbSession& db, const ReceiptInput& in)
+{
+    const ReceiptHeader& h = in.header;
+    if (h.passCom.trimmed().isEmpty()) return refuse(QStringLiteral("방직처 누락"), QStringLiteral("방직처가 누락되었습니다. "));
+    if (const QString closed = fnMonthClosedRefusal(db, h.iphaDate.trimmed(), h.comCode); !closed.isEmpty())
+        return refuse(QStringLiteral("에러"), closed);
+    if (h.iphaNo.size() != 10) return refuse(QStringLiteral("에러"), QStringLiteral("입고번호를 확인하세요. "));
+    const struct {
+        QString value, text, title;
+    } fields[] = {
+        {h.iphaNo, QStringLiteral("입고번호가 설정되지 않아 자료가 저장되지 않습니다. "), QStringLiteral("입고번호 누락")},
+        {h.poNo, QStringLiteral("스타일 번호가 입력되지 않았습니다. 입력 후 다시 저장하십시오."), QStringLiteral("스타일번호 누락")},
+        {h.comCode, QStringLiteral("거래처가 입력되지 않았습니다. 입력후 다시 저장하십시오."), QStringLiteral("거래처 정보 누락")},
+        {h.ipgoCom, QStringLiteral("입고처가 입력되지 않았습니다. 입력후 다시 저장하십시오."), QStringLiteral("입고처 정보 누락")},
+        {in.yarn.yarnCode, QStringLiteral("원사를 선택하지 않아 저장되지 않습니다. "), QStringLiteral("원사 정보 누락")},
+        {in.yarn.lotNo, QStringLiteral("LOT_NO가 입력되지 않아 저장되지 않습니다. "), QStringLiteral("LOT_NO 누락")},
+        {in.yarn.brand, QStringLiteral("BRAND가 입력되지 않아 저장되지 않습니다. "), QStringLiteral("BRAND 누락")},
+    };
+    for (const auto& f : fields)
+        if (f.value.trimmed().isEmpty()) return refuse(f.title, f.text);
+    if (wholeNumber(in.yarn.wsSerl) < 0)
+        return refuse(QStringLiteral("원사 정보 누락"), QStringLiteral("원사의 작업지시 순번이 올바르지 않습니다. "));
+    double n = 0;
+    if (!decimalNumber(h.truckFee, true, &n) || n < 0 || !decimalNumber(h.rcpCnt, true, &n) || n < 0)
+        return refuse(QStringLiteral("운송료 오류"), QStringLiteral("운송료와 영수증개수는 0 이상의 숫자로 입력하십시오. "));
+    if (const ReceiptOutcome rows = fnReceiptRowsRefusal(in.rows); !rows.ok()) return rows;
+
+    if (!db.BeginTrans()) return refuse(kSaveError, QStringLiteral("저장을 시작하지 못하였습니다: ") + db.ErrorText());
+    QString error;
+    if (!fnIphaMain_Save(db, in, &error) || !fnIphaLines_Save(db, in, &error) || !fnIpgoLog_Insert(db, in, &error)) {
+        db.RollbackTrans();
+        return refuse(kSaveError, QStringLiteral("자료가 저장되지 않았습니다. ") + error);
+    }
+    if (!db.CommitTrans()) {
+        const QString why = db.ErrorText();
+        db.RollbackTrans();
+        return refuse(kSaveError, QStringLiteral("자료가 저장되지 않았습니다. ") + why);
+    }
+    return {};
+}
+
+ReceiptOutcome fnTruckFeeSave(db::DbSession& db, const ReceiptHeader& h, const QString& user)
+{
+    double fee = 0, count = 0;
+    if (!decimalNumber(h.truckFee, true, &fee) || fee < 0 || !decimalNumber(h.rcpCnt, true, &count) || count < 0)
+        return refuse(QStringLiteral("운송료 오류"), QStringLiteral("운송료와 영수증개수는 0 이상의 숫자로 입력하십시오. "));
+    if (!db.BeginTrans()) return refuse(kSaveError, QStringLiteral("저장을 시작하지 못하였습니다: ") + db.ErrorText());
+    const bool ran = db.ExecuteSql(QStringLiteral("UPDATE MK_YARN_IPHA_MAIN SET TRUCK_FEE = ?, RCP_CNT = ?, FEE_GUBUN = ?, "
+                                                  "TAX_GUBUN = ?, UP_DATE = GETDATE(), UP_SCODE = ? WHERE IPHA_NO = ? AND IPHA_DATE = ?"),
+                                   {number(fee), number(count), opt(h.feeGubun), opt(h.taxGubun), text(user), text(h.iphaNo),
+                                    text(h.iphaDate)});
+    const long long touched = ran ? db.RowsAffected() : 0;
+    if (!ran || touched != 1) {
+        const QString why = ran ? QStringLiteral("저장된 입고 헤더가 없습니다. 입고를 먼저 저장하십시오. ") : db.ErrorText();
+        db.RollbackTrans();
+        return refuse(kSaveError, QStringLiteral("운송료가 저장되지 않았습니다. ") + why);
+    }
+    if (!db.CommitTrans()) {
+        const QString why = db.ErrorText();
+        db.RollbackTrans();
+        return refuse(kSaveError, QStringLiteral("운송료가 저장되지 않았습니다. ") + why);
+    }
+    return {};
+}
+
+} // namespace yarn

@@ -1,0 +1,189 @@
+#include "yarn/receipts/weight_check.h"
+
+#include <cfenv>
+#include <cmath>
+#include <QRegularExpression>
+
+#include "db/db_session.h"
+
+namespace yarn {
+namespace {
+
+db::Value text(const QString& s) { return db::Value(s.trimmed().toStdString()); }
+
+bool weight(const QString& typed, double* kg)
+{
+    static const QRegularExpression form(QStringLiteral("^-?\\d+(\\.\\d+)?$"));
+    const QString t = QString(typed).remove(QLatin1Char(',')).trimmed();
+    if (!form.match(t).hasMatch()) return false;
+    *kg = t.toDouble();
+    return true;
+}
+
+double kg2(double kg) { return std::round(kg * 100.0) / 100.0; }
+
+// The seven key columns of a line's check and their values.
+const QString kCheckKey = QStringLiteral("IPHA_NO = ? AND PO_NO = ? AND COM_CODE = ? AND IPHA_DATE = ? AND YARN_CODE = ? "
+                                         "AND WS_SERL = ? AND LOT_NO = ?");
+std::vector<db::Value> checkKey(const ShortLine& l)
+{
+    return {text(l.iphaNo), text(l.poNo), text(l.comCode), text(l.iphaDate), text(l.yarnCode),
+            db::Value(std::int64_t(l.wsSerl.trimmed().toLongLong())), text(l.lotNo)};
+}
+
+} // namespace
+
+bool fnShortLines(db::DbSession& db, const QString& customer, const QString& date, std::vector<ShortListLine>* lines)
+{
+    const QString sql = QStringLiteral(
+        "SELECT A.IPHA_NO, A2.STYLE_NO, A.YARN_CODE, A3.YARN_NAME, A4.WS_NAME, A.IPGO_COM, B.SNAME, A.PASS_COM, C.SNAME, A.LOT_NO, "
+        "SUM(A.BOX_SUM), CASE WHEN SUM(A.BOX_SUM) <> 0 AND SUM(A.YARN_KG) <> 0 THEN SUM(A.YARN_KG) / SUM(A.BOX_SUM) END, "
+        "SUM(A.YARN_KG), A3.COLOR, A1.PO_NO, A.WS_SERL, A1.COM_CODE "
+        "FROM MK_YARN_IPHA A LEFT JOIN MK_YARN_IPHA_MAIN A1 ON A1.IPHA_NO = A.IPHA_NO AND A1.IPHA_DATE = A.IPHA_DATE "
+        "LEFT JOIN TSL15 B ON A.IPGO_COM = B.CODE LEFT JOIN TSL15 C ON A.PASS_COM = C.CODE "
+        "LEFT JOIN MK_JSTYLE A2 ON A2.PO_NO = A1.PO_NO AND A2.COM_CODE = A1.COM_CODE "
+        "LEFT JOIN MK_YARN_CODE A3 ON A3.YARN_CODE = A.YARN_CODE "
+        "LEFT JOIN MK_WORKSHEET A4 ON A4.PO_NO = A1.PO_NO AND A4.COM_CODE = A1.COM_CODE AND A4.WS_SERL = A.WS_SERL "
+        "WHERE A.IPHA_DATE = ? AND A1.COM_CODE = ? AND A2.STYLE_NO NOT LIKE N'샘플%' AND A.TRANS_YN = 'N' "
+        "GROUP BY A.IPHA_NO, A2.STYLE_NO, A.YARN_CODE, A3.YARN_NAME, A4.WS_NAME, A.IPGO_COM, B.SNAME, A.PASS_COM, C.SNAME, A.LOT_NO, "
+        "A3.COLOR, A1.PO_NO, A.WS_SERL, A1.COM_CODE "
+        "ORDER BY A1.COM_CODE, A.IPHA_NO, A2.STYLE_NO, A.LOT_NO, B.SNAME, C.SNAME");
+    if (!db.OpenResult(sql, {text(date), text(customer)})) return false;
+    lines->clear();
+    for (; !db.EOF(); db.MoveNext()) {
+        const auto f = [&db](int i) { return db.GData(i); };
+        ShortListLine l;
+        l.line = {.iphaNo = f(0), .poNo = f(14), .comCode = f(16), .iphaDate = date.trimmed(), .yarnCode = f(2), .wsSerl = f(15),
+                  .lotNo = f(9), .ipgoCom = f(5), .passCom = f(7), .color = f(13)};
+        l.styleNo = f(1);
+        l.yarnName = f(3);
+        l.wsName = f(4);
+        l.ipgoName = f(6);
+        l.passName = f(8);
+        l.boxSum = f(10);
+        l.boxKg = f(11).isEmpty() ? QString() : QString::number(f(11).toDouble(), 'f', 2);
+        l.yarnKg = f(12);
+        lines->push_back(l);
+    }
+    db.MClose();
+    return true;
+}
+
+bool fnShortLoad(db::DbSession& db, const ShortLine& line, std::vector<ShortBox>* boxes, bool* stored)
+{
+    boxes->clear();
+    // Counted by the line's whole key, so another style's or customer's check is not this line's.
+    if (!db.OpenResult(QStringLiteral("SELECT COUNT(*) FROM MK_YARN_SHORT WHERE ") + kCheckKey, checkKey(line))) return false;
+    *stored = db.GData(0).toLongLong() > 0;
+    db.MClose();
+    if (*stored) {
+        if (!db.OpenResult(QStringLiteral("SELECT SEQ, BOX_KG, REAL_KG FROM MK_YARN_SHORT WHERE ") + kCheckKey + QStringLiteral(" ORDER BY SEQ"),
+                           checkKey(line)))
+            return false;
+        for (; !db.EOF(); db.MoveNext()) boxes->push_back({db.GData(0).toInt(), db.GData(1), db.GData(2)});
+        db.MClose();
+        return true;
+    }
+    // The line's receipt rows, each box once however many blocks the lot lies in.
+    std::vector<db::Value> params = {text(line.iphaNo), text(line.poNo), text(line.comCode), text(line.iphaDate),
+                                     text(line.yarnCode), db::Value(std::int64_t(line.wsSerl.trimmed().toLongLong())),
+                                     text(line.lotNo), text(line.ipgoCom), text(line.passCom)};
+    const int size = line.color.trimmed() == QLatin1String("1") ? 4 : 8;
+    if (!db.OpenResult(QStringLiteral("SELECT TOP %1 BOX_KG FROM MK_IPGO_LOG WHERE GUBUN = '1' AND LOG_CNT = 1 AND IPHA_NO = ? "
+                                      "AND PO_NO = ? AND COM_CODE = ? AND IPGO_DATE = ? AND YARN_CODE = ? AND WS_SERL = ? "
+                                      "AND LOT_NO = ? AND ISNULL(IPGO_COM, '') = ? AND ISNULL(PASS_COM, '') = ? "
+                                      "ORDER BY BOX_KG DESC, BARCODE")
+                           .arg(size),
+                       params))
+        return false;
+    for (; !db.EOF(); db.MoveNext()) boxes->push_back({0, db.GData(0), db.GData(0)});
+    db.MClose();
+    return true;
+}
+
+ShortTotals fnShortTotals(const std::vector<ShortBox>& boxes, long long lineBoxes)
+{
+    ShortTotals t;
+    for (const ShortBox& b : boxes) {
+        double box = 0, real = 0;
+        const bool hasBox = weight(b.boxKg, &box), hasReal = weight(b.realKg, &real);
+        t.boxKg += hasBox ? box : 0;
+        t.realKg += hasReal ? real : 0;
+        t.shortKg += (hasReal ? real : 0) - (hasBox ? box : 0);
+    }
+    t.boxKg = kg2(t.boxKg);
+    t.realKg = kg2(t.realKg);
+    t.shortKg = kg2(t.shortKg);
+    if (t.shortKg != 0 && !boxes.empty()) {
+        const double average = t.shortKg / double(boxes.size());
+        // A little off the average before rounding (half to even), so an average of -0.125
+        // shows -0.13: the shortfall charged is never below what was weighed.
+        const int mode = std::fegetround();
+        std::fesetround(FE_TONEAREST);
+        t.average = std::nearbyint((average - 0.001) * 100.0) / 100.0;
+        std::fesetround(mode);
+        t.lineShort = kg2(average * double(lineBoxes));
+    }
+    return t;
+}
+
+ShortOutcome fnShortSave(db::DbSession& db, const ShortLine& line, const std::vector<ShortBox>& boxes, bool stored,
+                         const QString& user)
+{
+    if (boxes.empty()) return {QStringLiteral("에러"), QStringLiteral("저장할 박스가 없습니다. ")};
+    std::vector<std::pair<double, double>> weights;
+    for (size_t i = 0; i < boxes.size(); ++i) {
+        double box = 0, real = 0;
+        if (!weight(boxes[i].boxKg, &box) || !weight(boxes[i].realKg, &real) || box < 0 || real < 0)
+            return {QStringLiteral("에러"), QStringLiteral("중량을 숫자로 입력하십시오. (%1번째 행)").arg(i + 1)};
+        if (kg2(real - box) > 0) return {QStringLiteral("에러"), QStringLiteral("미달량은 0보다 작아야 합니다. ")};
+        weights.emplace_back(kg2(box), kg2(real));
+    }
+    if (!db.BeginTrans()) return {QStringLiteral("저장실패"), db.ErrorText()};
+    for (size_t i = 0; i < boxes.size(); ++i) {
+        const auto [box, real] = weights[i];
+        std::vector<db::Value> params = {db::Value(box), db::Value(real), db::Value(kg2(real - box)), text(user)};
+        bool ran = false;
+        if (stored) {
+            const std::vector<db::Value> key = checkKey(line);
+            params.insert(params.end(), key.begin(), key.end());
+            params.emplace_back(std::int64_t(boxes[i].seq));
+            ran = db.ExecuteSql(QStringLiteral("UPDATE MK_YARN_SHORT SET BOX_KG = ?, REAL_KG = ?, SHORTAGE_KG = ?, UP_DATE = GETDATE(), "
+                                               "UP_SCODE = ? WHERE ") + kCheckKey + QStringLiteral(" AND SEQ = ?"),
+                                params)
+                && db.RowsAffected() == 1;
+        } else {
+            const std::vector<db::Value> key = checkKey(line);
+            params.insert(params.begin(), key.begin(), key.end());
+            params.insert(params.begin() + 7, db::Value(std::int64_t(i + 1)));
+            ran = db.ExecuteSql(QStringLiteral("INSERT INTO MK_YARN_SHORT (IPHA_NO, PO_NO, COM_CODE, IPHA_DATE, YARN_CODE, WS_SERL, "
+                                               "LOT_NO, SEQ, BOX_KG, REAL_KG, SHORTAGE_KG, INS_SCODE, INS_DATE) VALUES (?, ?, ?, ?, ?, "
+                                               "?, ?, ?, ?, ?, ?, ?, GETDATE())"),
+                                params);
+        }
+        if (!ran) {
+            const QString why = db.ErrorText().isEmpty() ? QStringLiteral("저장된 중량체크가 바뀌었습니다. 다시 조회하십시오.") : db.ErrorText();
+            db.RollbackTrans();
+            return {QStringLiteral("저장실패"), QStringLiteral("중량체크가 저장되지 않았습니다. ") + why};
+        }
+    }
+    if (!db.CommitTrans()) {
+        const QString why = db.ErrorText();
+        db.RollbackTrans();
+        return {QStringLiteral("저장실패"), why};
+    }
+    return {};
+}
+
+ShortOutcome fnShortDelete(db::DbSession& db, const ShortLine& line)
+{
+    if (!db.BeginTrans()) return {QStringLiteral("자료삭제"), db.ErrorText()};
+    if (!db.ExecuteSql(QStringLiteral("DELETE FROM MK_YARN_SHORT WHERE ") + kCheckKey, checkKey(line)) || !db.CommitTrans()) {
+        const QString why = db.ErrorText();
+        db.RollbackTrans();
+        return {QStringLiteral("자료삭제"), why};
+    }
+    return {};
+}
+
+} // namespace yarn

@@ -1,0 +1,609 @@
+#include "yarn/returns/KNTI0208.h"
+
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QVBoxLayout>
+#include <memory>
+
+#include "app/shell/error_box.h"
+#include "app/globals.h"
+#include "app/messages.h"
+#include "app/shell/function_keys.h"
+#include "controls/buttons.h"
+#include "controls/boxes/date_box.h"
+#include "controls/boxes/float_box.h"
+#include "controls/grid/cell_helpers.h"
+#include "controls/grid/spread.h"
+#include "controls/keycodes.h"
+#include "controls/labels.h"
+#include "controls/boxes/text_box.h"
+#include "data/date_window.h"
+#include "data/binding/descriptors.h"
+#include "data/lookups/finders.h"
+#include "data/lookups/lookups.h"
+#include "data/sql_text.h"
+#include "db/db_session.h"
+#include "gridtools/progress_box.h"
+#include "masters/masters_util.h"
+#include "platform/clock.h"
+#include "platform/dialogs.h"
+#include "yarn/grid_heads.h"
+
+namespace {
+
+const yarn::GridHead kColumns[] = {
+    {"YARN_CODE", 0}, {"원사명", 20},  {"WS_SERL", 0},   {"원단", 22},   {"IPGO_COM", 0}, {"입고처", 9},
+    {"PASS_COM", 0},  {"방직명", 9},   {"BRAND", 9},     {"LOT NO", 10}, {"CG_CODE", 0},  {"BL_CODE", 0},
+    {"BLOCK", 8},     {"BOX 중량", 8}, {"재고 BOX ", 8}, {"반품 BOX", 8}, {"중량 (kg)", 10},
+};
+
+const QString kModeInsert = QStringLiteral("추가");
+const QString kModeQuery = QStringLiteral("조회");
+
+QString sqlText(const cText* box) { return fnSqlStr(box->Text().trimmed()); }
+
+// How a lookup pair treats its name box.
+struct PairRules {
+    bool containsOnEnter = false; // Enter narrows the finder to names containing the text (else starting with it)
+    bool keyEmptiesCode = false;  // a key typed in the name box empties the code first
+    bool emptyUnfound = true;     // a name no finder resolved is emptied and keeps the focus
+    bool onLeave = true;          // leaving the name box with a name and no code looks it up
+};
+
+// A code box and its name box over a table: Enter in the code box looks the name up, F9 or the
+// find button opens the finder, Enter in the name box (and leaving it) looks the code up by the
+// name and opens the finder narrowed to it when that finds nothing.
+void wire(cText* code, cText* name, const QString& title, const QString& table, const QString& codeColumn,
+          const QString& nameColumn, const std::function<QString()>& condition, const QString& codeHeader,
+          const QString& nameHeader, PairRules rules, const std::function<void()>& after = {})
+{
+    auto busy = std::make_shared<bool>(false); // a finder's own focus change is no leaving
+    const auto finder = [=](const QString& narrowed) {
+        *busy = true;
+        fnCodeFind(title, table, codeColumn, nameColumn, narrowed, QStringLiteral("A"), code, codeHeader, 10, nameHeader, 27,
+                   name, true, QStringLiteral("E"), QStringLiteral("N"));
+        *busy = false;
+    };
+    const auto byName = [=](bool contains) {
+        const QString typed = name->Text().trimmed();
+        fnCodeToName(*code, *name, table, codeColumn, nameColumn, 2, condition(), true);
+        if (code->Text().trimmed().isEmpty())
+            finder(condition() + QStringLiteral(" AND ") + nameColumn + QStringLiteral(" LIKE '") + (contains ? QStringLiteral("%") : QString())
+                   + fnSqlLikeText(typed) + QStringLiteral("%'"));
+        if (code->Text().trimmed().isEmpty() && rules.emptyUnfound) {
+            name->setText({});
+            name->setFocus();
+            return;
+        }
+        if (after) after();
+    };
+    name->FindRequest = [=] {
+        finder(condition());
+        if (after) after();
+    };
+    code->KeyDown = [=](int& key, int) {
+        if (key == vbKeyReturn) fnCodeToName(*code, *name, table, codeColumn, nameColumn, 1, condition());
+    };
+    name->KeyDown = [=](int& key, int) {
+        if (key == vbKeyF9) {
+            key = 0;
+            finder(condition());
+            if (after) after();
+        } else if (key == vbKeyReturn) {
+            if (name->Text().trimmed().isEmpty()) {
+                code->setText({});
+                return;
+            }
+            byName(rules.containsOnEnter);
+        } else if (rules.keyEmptiesCode) {
+            code->setText({});
+        }
+    };
+    if (rules.onLeave)
+        name->LostFocus = [=] {
+            if (*busy || !code->Text().trimmed().isEmpty() || name->Text().trimmed().isEmpty()) return;
+            byName(false);
+        };
+}
+
+} // namespace
+
+KNTI0208::KNTI0208() : Screen(QStringLiteral("KNTI0208"))
+{
+    setCaption(QStringLiteral("원사 반품 등록"));
+    setOfferedButtons({BTN_INSERT, BTN_SAVE, BTN_EXIT});
+    auto* top = new xPanel(this);
+    top->setObjectName(QStringLiteral("SSPanel2"));
+    auto* bottom = new xPanel(this);
+    bottom->setObjectName(QStringLiteral("SSPanel1"));
+    const auto text = [top](const char* name, int width = 0) {
+        cText* b = masters::fnTextBox(top, QString::fromLatin1(name), 0);
+        if (width) b->setFixedWidth(width);
+        return b;
+    };
+    TXTPAPER_NO = text("TXTPAPER_NO", 90);
+    TxtCust_CODE = text("TxtCust_CODE", 60);
+    txtCust_NAME = text("txtCust_NAME");
+    TXTPO_NO = text("TXTPO_NO", 100);
+    TXTPO_NO->setEnabled(false);
+    TXTSTYLE_NO = text("TXTSTYLE_NO");
+    TXTBANSONG_COM = text("TXTBANSONG_COM", 60);
+    TXTBANSONG_NAME = text("TXTBANSONG_NAME");
+    DATBANSONG_DATE = new dDate(top);
+    DATBANSONG_DATE->setObjectName(QStringLiteral("DATBANSONG_DATE"));
+    DATBANSONG_DATE->setFixedWidth(110);
+    TXTREQ_MAN = text("TXTREQ_MAN");
+    TXTORD_MAN = text("TXTORD_MAN", 80);
+    TXTORD_NAME = text("TXTORD_NAME");
+    TXTNOTE = text("TXTNOTE");
+    TXTTRUCK_MAN = text("TXTTRUCK_MAN");
+    TXTTRUCK_FEE = masters::fnNumberBox(top, QStringLiteral("TXTTRUCK_FEE"), 12);
+    TXTGOT_NAME = text("TXTGOT_NAME");
+    TXTBIGO = text("TXTBIGO");
+    CHKFEE_GUBUN = new CheckBox(top);
+    CHKFEE_GUBUN->setObjectName(QStringLiteral("CHKFEE_GUBUN"));
+    CHKFEE_GUBUN->setCaption(QStringLiteral("청구"));
+    TXTRCP_CNT = masters::fnNumberBox(top, QStringLiteral("TXTRCP_CNT"), 4);
+    CHKTAX_GUBUN = new CheckBox(top);
+    CHKTAX_GUBUN->setObjectName(QStringLiteral("CHKTAX_GUBUN"));
+    CHKTAX_GUBUN->setCaption(QStringLiteral("부가세"));
+    TXTSMP_NO = text("TXTSMP_NO");
+    TXTSMP_NO->hide();
+    txtBody_Gubun = text("txtBody_Gubun");
+    txtBody_Gubun->hide();
+    TXTWS_STYLE = text("TXTWS_STYLE", 120);
+    BTNOPEN = new btnButton(top);
+    BTNOPEN->setObjectName(QStringLiteral("BTNOPEN"));
+    BTNOPEN->setCaption(QStringLiteral("반품정보조회"));
+    BTNFEE_SAVE = new btnButton(top);
+    BTNFEE_SAVE->setObjectName(QStringLiteral("BTNFEE_SAVE"));
+    BTNFEE_SAVE->setCaption(QStringLiteral("운반비 저장"));
+    for (cText* b : {txtCust_NAME, TXTSTYLE_NO, TXTBANSONG_NAME, TXTORD_NAME, TXTWS_STYLE}) b->setIsdicbtn(true);
+
+    auto* form = new QGridLayout(top);
+    form->setContentsMargins(12, 8, 12, 8);
+    masters::sbFormRow(form, 0, 0, QStringLiteral("송장번호"), TXTPAPER_NO);
+    masters::sbFormRow(form, 0, 1, QStringLiteral("반품일자"), DATBANSONG_DATE);
+    auto* buttons = new QWidget(top);
+    auto* buttonRow = new QHBoxLayout(buttons);
+    buttonRow->setContentsMargins(0, 0, 0, 0);
+    buttonRow->addWidget(BTNOPEN);
+    buttonRow->addWidget(BTNFEE_SAVE);
+    buttonRow->addStretch(1);
+    form->addWidget(buttons, 0, 4, 1, 2);
+    masters::sbFormRow(form, 1, 0, QStringLiteral("거 래 처"), masters::fnPairBox(top, TxtCust_CODE, txtCust_NAME, 60));
+    masters::sbFormRow(form, 1, 1, QStringLiteral("STYLE NO"), masters::fnPairBox(top, TXTPO_NO, TXTSTYLE_NO, 100));
+    lTitle11 = masters::sbFormRow(form, 1, 2, QStringLiteral("샘플 접수 NO"), TXTWS_STYLE);
+    masters::sbFormRow(form, 2, 0, QStringLiteral("반품처"), masters::fnPairBox(top, TXTBANSONG_COM, TXTBANSONG_NAME, 60));
+    masters::sbFormRow(form, 2, 1, QStringLiteral("반품요청자"), TXTREQ_MAN);
+    masters::sbFormRow(form, 2, 2, QStringLiteral("반품지시자"), masters::fnPairBox(top, TXTORD_MAN, TXTORD_NAME, 80));
+    masters::sbFormRow(form, 3, 0, QStringLiteral("반 품 사 유"), TXTNOTE);
+    masters::sbFormRow(form, 3, 1, QStringLiteral("운 송 인"), TXTTRUCK_MAN);
+    masters::sbFormRow(form, 3, 2, QStringLiteral("인 수 인"), TXTGOT_NAME);
+    masters::sbFormRow(form, 4, 0, QStringLiteral("운 반 비"), TXTTRUCK_FEE);
+    masters::sbFormRow(form, 4, 1, QStringLiteral("영수증개수"), TXTRCP_CNT);
+    auto* flags = new QWidget(top);
+    auto* flagRow = new QHBoxLayout(flags);
+    flagRow->setContentsMargins(0, 0, 0, 0);
+    flagRow->addWidget(CHKFEE_GUBUN);
+    flagRow->addWidget(CHKTAX_GUBUN);
+    flagRow->addStretch(1);
+    form->addWidget(flags, 4, 4, 1, 2);
+    masters::sbFormRow(form, 5, 0, QStringLiteral("비      고"), TXTBIGO, 5);
+
+    SS = new fpSpread(bottom);
+    SS->setObjectName(QStringLiteral("SS"));
+    sbSSFitColWidthOnResize(*SS);
+    const yarn::StockTotals totals = yarn::fnStockTotals(bottom, "TXTBOX_SUM2");
+    TXTBOX_SUM2 = totals.stock;
+    TXTBOX_SUM = totals.boxes;
+    TXTKG_SUM = totals.kg;
+    BTNALL = new btnButton(bottom);
+    BTNALL->setObjectName(QStringLiteral("BTNALL"));
+    BTNALL->setCaption(QStringLiteral("전체넘기기"));
+    auto* grid = new QGridLayout(bottom);
+    grid->setContentsMargins(12, 8, 12, 8);
+    picSS_BACK = fnRecordNavStrip(SS, kPage, cmdSS_MOVE, lblSS_COUNT, bottom);
+    grid->addWidget(SS, 0, 0, 1, 6);
+    grid->addWidget(picSS_BACK, 0, 6);
+    grid->addWidget(BTNALL, 1, 1);
+    grid->addWidget(new QLabel(QStringLiteral("재고 / 반품 BOX / 중량"), bottom), 1, 2);
+    grid->addWidget(TXTBOX_SUM2, 1, 3);
+    grid->addWidget(TXTBOX_SUM, 1, 4);
+    grid->addWidget(TXTKG_SUM, 1, 5);
+    grid->setColumnStretch(0, 1);
+    grid->setRowStretch(0, 1);
+    auto* outer = new QVBoxLayout(this);
+    outer->setContentsMargins(6, 6, 6, 6);
+    outer->addWidget(top);
+    outer->addWidget(bottom, 1);
+
+    static_assert(std::size(kColumns) == kCols);
+    yarn::sbGridHeads(*SS, kColumns);
+    SS->setColHeaderRows(1);
+    for (int c = 1; c <= kCols; ++c) {
+        if (c == kBoxKg || c == kKg) sbSSCellFloatType(*SS, c, {}, 8, 2);
+        if (c == kStock || c == kReturn) sbSSCellFloatType(*SS, c, {}, 8, 0);
+        if (c != kReturn) sbSSColLock(*SS, c, QColor(252, 255, 196));
+    }
+    SS->KeyUp = [this](int&, int) {
+        if (SS->ActiveRow() >= 1 && SS->ActiveCol() == kReturn) sbCountTyped(SS->ActiveRow());
+    };
+
+    wire(TxtCust_CODE, txtCust_NAME, QStringLiteral("거래처 찾기 "), QStringLiteral("TSL15"), QStringLiteral("CODE"),
+         QStringLiteral("SNAME"), [] { return QStringLiteral("SELL_COM = 'Y' AND TRANS_GUBUN = 'Y'"); },
+         QStringLiteral("거래처코드"), QStringLiteral("거래처명"), {});
+    wire(TXTBANSONG_COM, TXTBANSONG_NAME, QStringLiteral("반품처 찾기 "), QStringLiteral("TSL15"), QStringLiteral("CODE"),
+         QStringLiteral("SNAME"), [] { return QStringLiteral("JOUT_COM = 'Y'"); }, QStringLiteral("반품처코드"),
+         QStringLiteral("반품처명"), {});
+    wire(TXTORD_MAN, TXTORD_NAME, QStringLiteral("지시자 찾기 "), QStringLiteral("TCFUSER"), QStringLiteral("EMP_CODE"),
+         QStringLiteral("EMP_KNAME"), [] { return QStringLiteral("USE_OX = '0'"); }, QStringLiteral("지시자코드"),
+         QStringLiteral("지시자명"), {.keyEmptiesCode = true, .emptyUnfound = false, .onLeave = false});
+    // A style resolved lists its stock; a sample style asks for its sample receipt first, except
+    // while a saved return is being opened.
+    wire(TXTPO_NO, TXTSTYLE_NO, QStringLiteral("STYLE 코드 찾기"), QStringLiteral("MK_JSTYLE"), QStringLiteral("PO_NO"),
+         QStringLiteral("STYLE_NO"), [this] { return QStringLiteral("COM_CODE = ") + sqlText(TxtCust_CODE) + QStringLiteral(" AND IS_OVER = 'N'"); },
+         QStringLiteral("PO NO"), QStringLiteral("STYLE 코드"), {.containsOnEnter = true, .keyEmptiesCode = true}, [this] {
+             sbSampleRule();
+             if (TXTSTYLE_NO->Text().trimmed().contains(QStringLiteral("샘플"))) {
+                 if (!mbOpening) sbSampleFind({});
+             } else {
+                 sbSS_StockQuery();
+             }
+         });
+    TXTWS_STYLE->FindRequest = [this] { sbSampleFind({}); };
+    TXTWS_STYLE->KeyDown = [this](int& key, int) {
+        if (key != vbKeyReturn && key != vbKeyF9) return;
+        key = 0;
+        sbSampleFind(TXTWS_STYLE->Text().trimmed());
+    };
+    BTNOPEN->Click = [this] { fnTrapped([this] { sbOpen(); }); };
+    BTNFEE_SAVE->Click = [this] { fnTrapped([this] { sbFeeSave(); }); };
+    BTNALL->Click = [this] { fnTrapped([this] { sbMoveAll(); }); };
+}
+
+void KNTI0208::Form_Load()
+{
+    mDb = NewSession();
+    sbSampleRule();
+}
+
+bool KNTI0208::fnForm_CheckAuth()
+{
+    const bool refused = Screen::fnForm_CheckAuth();
+    BTNFEE_SAVE->setEnabled(gbBtnEnabled[BTN_SAVE]);
+    return refused;
+}
+
+void KNTI0208::Form_Activate()
+{
+    if (!sbForm_Activate()) return;
+    // A new return being typed stays as typed when the user comes back from another screen.
+    if (msMode != kModeInsert) Data_Insert();
+}
+
+void KNTI0208::Data_Insert()
+{
+    if (msMode == kModeQuery) {
+        const QString text = QStringLiteral("입력된 조회조건 및 조회된 데이타를 모두\r\n초기화 하시겠습니까?\r\n"
+                                            "초기화를 원하시면 예 버튼을 누르십시오.");
+        if (fnProgressBox(0, 3, 2, QStringLiteral("초기화를 확인합니다."), text, 0, 1, 0) == 4) return;
+    }
+    for (cText* b : {TXTPAPER_NO, TxtCust_CODE, txtCust_NAME, TXTPO_NO, TXTSTYLE_NO, TXTBANSONG_COM, TXTBANSONG_NAME, TXTREQ_MAN,
+                     TXTORD_MAN, TXTORD_NAME, TXTNOTE, TXTTRUCK_MAN, TXTGOT_NAME, TXTBIGO, TXTSMP_NO, TXTWS_STYLE, txtBody_Gubun})
+        b->setText({});
+    TXTTRUCK_FEE->setValue(0);
+    TXTRCP_CNT->setValue(0);
+    DATBANSONG_DATE->setText(platform::Clock::today().toString(QStringLiteral("yyyy/MM/dd")));
+    SS->setMaxRows(0);
+    SS->setMaxRows(1);
+    for (cFloat* f : {TXTBOX_SUM2, TXTBOX_SUM, TXTKG_SUM}) f->setText({});
+    BTNALL->setCaption(QStringLiteral("전체넘기기"));
+    BTNALL->setEnabled(false);
+    CHKFEE_GUBUN->setValue(0);
+    CHKTAX_GUBUN->setValue(0);
+    sbSampleRule();
+    sbSS_MoveStatus(SS, cmdSS_MOVE, lblSS_COUNT, kPage);
+    sbForm_MarkClean();
+    msMode = kModeInsert;
+}
+
+void KNTI0208::sbSampleRule()
+{
+    const bool sample = TXTSTYLE_NO->Text().trimmed().contains(QStringLiteral("샘플"));
+    lTitle11->setVisible(sample);
+    TXTWS_STYLE->setVisible(sample);
+    if (!sample) {
+        TXTWS_STYLE->setText({});
+        TXTSMP_NO->setText({});
+        txtBody_Gubun->setText({});
+    }
+}
+
+// The sample receipts of the customer received on or before the return date, only body parts
+// whose yarn was received; typed text narrows them by style number and drops the status.
+void KNTI0208::sbSampleFind(const QString& typed)
+{
+    if (!TXTSTYLE_NO->Text().trimmed().contains(QStringLiteral("샘플"))) return;
+    TXTSMP_NO->setText({});
+    std::vector<LookupColumnDef> defs;
+    int n = 0;
+    const auto def = [&](const char* expr, const char* caption, int width, QWidget* target, int order) {
+        sbDic_AddDef(defs, QString::fromLatin1(expr), QStringLiteral("C"), QString::fromUtf8(caption), width, 0, n, target, order, {},
+                     target != nullptr);
+    };
+    def("SMP_MAIN.SMP_FREQUENCY", "차수", 3, nullptr, 1);
+    def("A.SERL", "순번", 3, nullptr, 2);
+    def("SMP_MAIN.RECEIPT_DATE", "등록일", 10, nullptr, 3);
+    def("SMP_MAIN.STYLE_NO", "FILE_NO", 9, TXTWS_STYLE, 4);
+    def("SMP_MAIN.SMP_NO", "샘플번호", 0, TXTSMP_NO, 5);
+    def("D.CLASS_NAME", "부위 구분", 10, nullptr, 7);
+    def("B.TG_NAME", "원단분류", 7, nullptr, 11);
+    def("A.WS_NAME", "원단", 38, nullptr, 0);
+    def("A.BODY_GUBUN", "BODY_GUBUN", 0, txtBody_Gubun, 0);
+    QString from = QStringLiteral(
+                       " FROM SMP_MAIN LEFT OUTER JOIN SMP_REQ A ON SMP_MAIN.SMP_NO = A.SMP_NO "
+                       "LEFT OUTER JOIN MK_TEXTILE_GROUP B ON A.TG_CODE = B.TG_CODE "
+                       "LEFT OUTER JOIN TCF011 D ON D.UPMUGU_CODE = '30' AND D.BULRU_CODE = '20' AND A.BODY_GUBUN = D.CLASS_CODE "
+                       "LEFT OUTER JOIN MK_YARN_IPHA_MAIN E ON SMP_MAIN.SMP_NO = E.SMP_NO "
+                       "INNER JOIN (SELECT DISTINCT IPHA_DATE, IPHA_NO, BODY_GUBUN FROM MK_YARN_IPHA) F ON E.IPHA_NO = F.IPHA_NO "
+                       "AND E.IPHA_DATE = F.IPHA_DATE AND A.BODY_GUBUN = F.BODY_GUBUN "
+                       "WHERE SMP_MAIN.RECEIPT_DATE <= %1 AND SMP_MAIN.COM_CODE = %2")
+                       .arg(fnSqlStr(DATBANSONG_DATE->Text().trimmed()), sqlText(TxtCust_CODE));
+    from += typed.isEmpty() ? QStringLiteral(" AND SMP_MAIN.SMP_STATUS IN ('01', '02')")
+                            : QStringLiteral(" AND SMP_MAIN.STYLE_NO LIKE '%") + fnSqlLikeText(typed) + QStringLiteral("%'");
+    fnCodeFindMulti(defs, QStringLiteral("자료찾기"), QStringLiteral("SMP_MAIN"), from, QStringLiteral("A"), 3, false,
+                    QStringLiteral("E"), 0);
+    if (TXTSMP_NO->Text().trimmed().isEmpty()) {
+        TXTWS_STYLE->setText({});
+        TXTWS_STYLE->setFocus();
+        return;
+    }
+    sbSS_StockQuery();
+}
+
+// The finder over the saved returns of the typed paper number and date (each when typed).
+void KNTI0208::sbOpen()
+{
+    std::vector<LookupColumnDef> defs;
+    int n = 0;
+    const auto def = [&](const char* expr, const char* caption, const char* kind, int width, QWidget* target) {
+        sbDic_AddDef(defs, QString::fromLatin1(expr), QString::fromLatin1(kind), QString::fromUtf8(caption), width, 0, n, target,
+                     n + 1, {}, true);
+    };
+    def("MK_BANSONG.PAPER_NO", "송장번호", "C", 11, TXTPAPER_NO);
+    def("MK_BANSONG.COM_CODE", "COM_CODE", "C", 0, TxtCust_CODE);
+    def("B.SNAME", "거래처명", "C", 8, txtCust_NAME);
+    def("MK_BANSONG.PO_NO", "PO NO", "C", 0, TXTPO_NO);
+    def("E.STYLE_NO", "STYLE NO", "C", 15, TXTSTYLE_NO);
+    def("MK_BANSONG.BANSONG_COM", "BANSONG_COM", "C", 0, TXTBANSONG_COM);
+    def("C.SNAME", "반품처", "C", 0, TXTBANSONG_NAME);
+    def("MK_BANSONG.BANSONG_DATE", "반품일", "C", 8, DATBANSONG_DATE);
+    QString from = QStringLiteral(" FROM MK_BANSONG LEFT OUTER JOIN TSL15 B ON MK_BANSONG.COM_CODE = B.CODE "
+                                  "LEFT OUTER JOIN TSL15 C ON MK_BANSONG.BANSONG_COM = C.CODE "
+                                  "LEFT OUTER JOIN MK_JSTYLE E ON E.PO_NO = MK_BANSONG.PO_NO AND E.COM_CODE = MK_BANSONG.COM_CODE "
+                                  "WHERE 1 = 1");
+    if (!TXTPAPER_NO->Text().trimmed().isEmpty()) from += QStringLiteral(" AND MK_BANSONG.PAPER_NO = ") + sqlText(TXTPAPER_NO);
+    if (!DATBANSONG_DATE->Text().trimmed().isEmpty())
+        from += QStringLiteral(" AND MK_BANSONG.BANSONG_DATE = ") + fnSqlStr(DATBANSONG_DATE->Text().trimmed());
+    mbOpening = true;
+    if (fnCodeFindMulti(defs, QStringLiteral("자료찾기"), QStringLiteral("MK_BANSONG"), from, QStringLiteral("A"), 0, true,
+                        QStringLiteral("E"), 0))
+        Data_Query();
+    mbOpening = false;
+}
+
+// The header of the return of the paper number and date shown, then the style's stock.
+void KNTI0208::Data_Query()
+{
+    db::DbSession s(gobjConnHolder->Connection());
+    if (!s.OpenResult(QStringLiteral("SELECT MK_BANSONG.COM_CODE, A.SNAME, MK_BANSONG.PO_NO, D.STYLE_NO, MK_BANSONG.BANSONG_COM, "
+                                     "B.SNAME, MK_BANSONG.REQ_MAN, MK_BANSONG.ORD_MAN, C.EMP_KNAME, MK_BANSONG.NOTE, "
+                                     "MK_BANSONG.TRUCK_MAN, MK_BANSONG.TRUCK_FEE, MK_BANSONG.GOT_NAME, MK_BANSONG.BIGO, "
+                                     "MK_BANSONG.FEE_GUBUN, MK_BANSONG.RCP_CNT, MK_BANSONG.TAX_GUBUN, MK_BANSONG.SMP_NO "
+                                     "FROM MK_BANSONG LEFT OUTER JOIN TSL15 A ON MK_BANSONG.COM_CODE = A.CODE "
+                                     "LEFT OUTER JOIN TSL15 B ON MK_BANSONG.BANSONG_COM = B.CODE "
+                                     "LEFT OUTER JOIN TCFUSER C ON MK_BANSONG.ORD_MAN = C.EMP_CODE "
+                                     "LEFT OUTER JOIN MK_JSTYLE D ON MK_BANSONG.PO_NO = D.PO_NO AND MK_BANSONG.COM_CODE = D.COM_CODE "
+                                     "WHERE MK_BANSONG.PAPER_NO = ? AND MK_BANSONG.BANSONG_DATE = ?"),
+                      {yarn::fnBindText(TXTPAPER_NO->Text().trimmed()), yarn::fnBindText(DATBANSONG_DATE->Text().trimmed())})) {
+        sbErrorBox(s.ErrorText());
+        return;
+    }
+    if (!s.EOF()) {
+        cText* boxes[] = {TxtCust_CODE, txtCust_NAME, TXTPO_NO, TXTSTYLE_NO, TXTBANSONG_COM, TXTBANSONG_NAME, TXTREQ_MAN,
+                          TXTORD_MAN, TXTORD_NAME, TXTNOTE, TXTTRUCK_MAN};
+        for (int i = 0; i < int(std::size(boxes)); ++i) boxes[i]->setText(s.GData(i).trimmed());
+        TXTTRUCK_FEE->setValue(s.GData(11).toDouble());
+        TXTGOT_NAME->setText(s.GData(12).trimmed());
+        TXTBIGO->setText(s.GData(13).trimmed());
+        CHKFEE_GUBUN->setValue(s.GData(14).trimmed() == QLatin1String("Y") ? 1 : 0);
+        TXTRCP_CNT->setValue(s.GData(15).toDouble());
+        CHKTAX_GUBUN->setValue(s.GData(16).trimmed() == QLatin1String("Y") ? 1 : 0);
+        TXTSMP_NO->setText(s.GData(17).trimmed());
+    }
+    s.MClose();
+    const bool sample = TXTSTYLE_NO->Text().trimmed().contains(QStringLiteral("샘플"));
+    lTitle11->setVisible(sample);
+    TXTWS_STYLE->setVisible(sample);
+    sbSS_StockQuery();
+    sbForm_MarkClean();
+    msMode = kModeQuery;
+}
+
+void KNTI0208::sbSS_StockQuery()
+{
+    const bool sample = TXTSTYLE_NO->Text().trimmed() == QStringLiteral("샘플");
+    std::vector<db::Value> p;
+    QString worksheet;
+    QString sampleWhere;
+    if (sample) {
+        // The sample request of the box's receipt: the latest header of its number on or before the
+        // return date that carries the sample receipt.
+        worksheet = QStringLiteral(
+            "LEFT OUTER JOIN MK_YARN_IPHA_MAIN A1 ON A1.IPHA_NO = A.IPHA_NO AND A1.SMP_NO = ? AND A1.IPHA_DATE = "
+            "(SELECT MAX(M.IPHA_DATE) FROM MK_YARN_IPHA_MAIN M WHERE M.IPHA_NO = A.IPHA_NO AND M.IPHA_DATE <= ? AND M.SMP_NO = ?) "
+            "LEFT OUTER JOIN SMP_REQ G ON G.SMP_NO = A1.SMP_NO AND G.SERL = A.WS_SERL ");
+        for (const QString& v : {TXTSMP_NO->Text().trimmed(), DATBANSONG_DATE->Text().trimmed(), TXTSMP_NO->Text().trimmed()})
+            p.push_back(yarn::fnBindText(v));
+        if (!TXTSMP_NO->Text().trimmed().isEmpty()) {
+            sampleWhere = QStringLiteral(" AND A1.SMP_NO = ? AND G.BODY_GUBUN = ?");
+        }
+    } else {
+        worksheet = QStringLiteral("LEFT OUTER JOIN MK_WORKSHEET G ON G.PO_NO = A.PO_NO AND G.COM_CODE = A.COM_CODE "
+                                   "AND G.WS_SERL = A.WS_SERL ");
+    }
+    p.push_back(yarn::fnBindText(TXTPO_NO->Text().trimmed()));
+    p.push_back(yarn::fnBindText(TxtCust_CODE->Text().trimmed()));
+    if (!sampleWhere.isEmpty()) {
+        p.push_back(yarn::fnBindText(TXTSMP_NO->Text().trimmed()));
+        p.push_back(yarn::fnBindText(txtBody_Gubun->Text().trimmed()));
+    }
+    const QString sql =
+        QStringLiteral("SELECT A.YARN_CODE, MAX(Y.YARN_NAME), A.WS_SERL, MAX(G.WS_NAME), ISNULL(A.IPGO_COM, ''), MAX(I.SNAME), "
+                       "ISNULL(A.PASS_COM, ''), MAX(P.SNAME), ISNULL(A.BRAND, ''), ISNULL(A.LOT_NO, ''), A.CG_CODE, A.BL_CODE, "
+                       "MAX(RTRIM(B.BL_NAME)) AS CGBL_NAME, A.YARN_KG, COUNT(A.BARCODE) AS BOX_CNT FROM MK_BLOCKSTATUS A "
+                       "LEFT OUTER JOIN MK_YARN_CODE Y ON Y.YARN_CODE = A.YARN_CODE ")
+        + worksheet
+        + QStringLiteral("LEFT OUTER JOIN TSL15 I ON I.CODE = A.IPGO_COM LEFT OUTER JOIN TSL15 P ON P.CODE = A.PASS_COM "
+                         "LEFT OUTER JOIN MK_BLOCK B ON B.CG_CODE = A.CG_CODE AND B.BL_CODE = A.BL_CODE "
+                         "WHERE A.PO_NO = ? AND A.COM_CODE = ?")
+        + sampleWhere
+        + QStringLiteral(" GROUP BY A.YARN_CODE, A.WS_SERL, ISNULL(A.IPGO_COM, ''), ISNULL(A.PASS_COM, ''), ISNULL(A.BRAND, ''), "
+                         "ISNULL(A.LOT_NO, ''), A.CG_CODE, A.BL_CODE, A.YARN_KG "
+                         "ORDER BY A.YARN_CODE, A.WS_SERL, ISNULL(A.LOT_NO, ''), A.CG_CODE, A.BL_CODE, A.YARN_KG");
+    db::DbSession s(gobjConnHolder->Connection());
+    if (!s.OpenResult(sql, p)) {
+        sbErrorBox(s.ErrorText());
+        return;
+    }
+    SS->setMaxRows(0);
+    const int rows = s.RecordCount();
+    SS->setMaxRows(qMax(1, rows));
+    long long stock = 0;
+    for (int r = 1; !s.EOF(); s.MoveNext(), ++r) {
+        for (int c = 1; c <= kStock; ++c) SS->SetText(c, r, s.GData(c - 1).trimmed());
+        SS->SetText(kReturn, r, QStringLiteral("0"));
+        SS->SetText(kKg, r, QStringLiteral("0"));
+        stock += s.GData(kStock - 1).toLongLong();
+    }
+    s.MClose();
+    BTNALL->setEnabled(rows > 0);
+    BTNALL->setCaption(QStringLiteral("전체넘기기"));
+    TXTBOX_SUM2->setValue(double(stock));
+    sbSS_MoveStatus(SS, cmdSS_MOVE, lblSS_COUNT, kPage);
+    SS->setFocus();
+}
+
+void KNTI0208::sbCountTyped(int row)
+{
+    if (SS->GetText(kReturn, row).trimmed().isEmpty()) return;
+    const double n = fnSSGetValue(*SS, kReturn, row);
+    if (n > fnSSGetValue(*SS, kStock, row)) {
+        platform::Dialogs::current().msgBox(QStringLiteral("재고보다 반품량이 많을수 없습니다. 다시 입력하십시오"),
+                                            platform::MB_INFORMATION, QStringLiteral("수량오류"));
+        SS->SetText(kReturn, row, {});
+        SS->SetText(kKg, row, {});
+        SS->setFocus();
+    } else {
+        const qint64 cents = qRound64(fnSSGetValue(*SS, kBoxKg, row) * 100) * qint64(n);
+        SS->SetText(kKg, row, QString::number(double(cents) / 100, 'f', 2));
+    }
+    sbSS_ReturnSum();
+}
+
+void KNTI0208::sbMoveAll()
+{
+    if (SS->GetText(kYarnCode, 1).trimmed().isEmpty()) return;
+    const bool fill = BTNALL->Caption() == QStringLiteral("전체넘기기");
+    for (int r = 1; r <= SS->MaxRows(); ++r) {
+        const qint64 n = fill ? qint64(fnSSGetValue(*SS, kStock, r)) : 0;
+        SS->SetText(kReturn, r, QString::number(n));
+        SS->SetText(kKg, r, QString::number(double(qRound64(fnSSGetValue(*SS, kBoxKg, r) * 100) * n) / 100, 'f', 2));
+    }
+    BTNALL->setCaption(fill ? QStringLiteral("전체넘기기 취소") : QStringLiteral("전체넘기기"));
+    sbSS_ReturnSum();
+}
+
+void KNTI0208::sbSS_ReturnSum()
+{
+    qint64 boxes = 0, cents = 0;
+    for (int r = 1; r <= SS->MaxRows(); ++r) {
+        if (!SS->GetText(kReturn, r).trimmed().isEmpty()) boxes += qint64(fnSSGetValue(*SS, kReturn, r));
+        if (!SS->GetText(kKg, r).trimmed().isEmpty()) cents += qRound64(fnSSGetValue(*SS, kKg, r) * 100);
+    }
+    TXTBOX_SUM->setValue(double(boxes));
+    TXTKG_SUM->setValue(double(cents) / 100);
+}
+
+yarn::ReturnHeader KNTI0208::fnHeader() const
+{
+    yarn::ReturnHeader h;
+    h.paperNo = TXTPAPER_NO->Text();
+    h.date = DATBANSONG_DATE->Text();
+    h.comCode = TxtCust_CODE->Text();
+    h.poNo = TXTPO_NO->Text();
+    h.styleNo = TXTSTYLE_NO->Text();
+    h.bansongCom = TXTBANSONG_COM->Text();
+    h.reqMan = TXTREQ_MAN->Text();
+    h.ordMan = TXTORD_MAN->Text();
+    h.note = TXTNOTE->Text();
+    h.truckMan = TXTTRUCK_MAN->Text();
+    h.truckFee = TXTTRUCK_FEE->Text();
+    h.gotName = TXTGOT_NAME->Text();
+    h.bigo = TXTBIGO->Text();
+    h.feeGubun = CHKFEE_GUBUN->Value() == 1 ? QStringLiteral("Y") : QStringLiteral("N");
+    h.rcpCnt = TXTRCP_CNT->Text();
+    h.taxGubun = CHKTAX_GUBUN->Value() == 1 ? QStringLiteral("Y") : QStringLiteral("N");
+    h.wsStyle = TXTWS_STYLE->Text();
+    h.smpNo = TXTSMP_NO->Text();
+    h.bodyGubun = txtBody_Gubun->Text();
+    return h;
+}
+
+void KNTI0208::Data_Save()
+{
+    auto& dialogs = platform::Dialogs::current();
+    if (msMode != kModeInsert) return;
+    if (TXTBOX_SUM->Value() == 0 || TXTKG_SUM->Value() == 0) return;
+    const yarn::ReturnHeader h = fnHeader();
+    if (const yarn::SubconOutcome o = yarn::fnReturnHeaderRefusal(h); !o.ok) {
+        dialogs.msgBox(o.message, platform::MB_OK | platform::MB_INFORMATION, o.title);
+        return;
+    }
+    TXTPAPER_NO->setText(yarn::fnPaperNoPad(h.paperNo));
+    if (!fnCheckDateWindow(h.date.trimmed(), 0, 0, gsMsg(29))) return;
+    std::vector<yarn::ReturnRow> rows;
+    for (int r = 1; r <= SS->MaxRows(); ++r) {
+        const auto t = [&](int c) { return SS->GetText(c, r).trimmed(); };
+        if (t(kYarnCode).isEmpty()) continue;
+        rows.push_back({t(kYarnCode), t(kWsSerl), t(kIpgoCom), t(kPassCom), t(kBrand), t(kLot), t(kCg), t(kBl),
+                        fnSSGetValue(*SS, kBoxKg, r), qint64(fnSSGetValue(*SS, kStock, r)), QString(t(kReturn)).remove(QLatin1Char(','))});
+    }
+    const yarn::SubconOutcome o = yarn::fnReturnSave(*mDb, h, rows, gsUserCode);
+    if (!o.ok) {
+        if (!o.message.isEmpty()) dialogs.msgBox(o.message, platform::MB_OK | platform::MB_INFORMATION, o.title);
+        return;
+    }
+    sbMarkSaved();
+    dialogs.msgBox(gsMsg(11), platform::MB_OK, gsMsg(30));
+    TXTPAPER_NO->setText(yarn::fnPaperNoPad(h.paperNo));
+    Data_Query();
+}
+
+void KNTI0208::sbFeeSave()
+{
+    auto& dialogs = platform::Dialogs::current();
+    if (msMode == kModeInsert) return;
+    if (TXTBOX_SUM->Value() != 0 || TXTKG_SUM->Value() != 0) return;
+    const yarn::ReturnHeader h = fnHeader();
+    const yarn::SubconOutcome o = yarn::fnReturnFeeSave(*mDb, h, gsUserCode);
+    if (!o.ok) {
+        if (!o.message.isEmpty()) dialogs.msgBox(o.message, platform::MB_OK | platform::MB_INFORMATION, o.title);
+        return;
+    }
+    TXTPAPER_NO->setText(yarn::fnPaperNoPad(h.paperNo));
+    sbMarkSaved();
+    dialogs.msgBox(gsMsg(11), platform::MB_OK, gsMsg(30));
+}

@@ -1,0 +1,303 @@
+#include "yarn/returns/KNTI0235.h"
+
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QVBoxLayout>
+
+#include "app/shell/error_box.h"
+#include "app/shell/function_keys.h"
+#include "app/globals.h"
+#include "app/messages.h"
+#include "controls/boxes/date_box.h"
+#include "controls/boxes/float_box.h"
+#include "controls/grid/cell_helpers.h"
+#include "controls/grid/spread.h"
+#include "controls/keycodes.h"
+#include "controls/labels.h"
+#include "controls/boxes/text_box.h"
+#include "data/date_window.h"
+#include "data/lookups/finders.h"
+#include "data/lookups/lookups.h"
+#include "data/sql_text.h"
+#include "db/db_session.h"
+#include "gridtools/progress_box.h"
+#include "masters/masters_util.h"
+#include "platform/clock.h"
+#include "platform/dialogs.h"
+#include "yarn/grid_heads.h"
+#include "yarn/returns/return_correction.h"
+
+namespace {
+
+const yarn::GridHead kColumns[] = {
+    {"COM_CODE", 0},     {"거래처", 6},      {"STYLE NO", 12},  {"사종", 15},       {"YARN_CODE", 0},
+    {"원단", 17},        {"LOT NO", 6},      {"BRAND", 8},      {"CG_CODE", 0},     {"BL_CODE", 0},
+    {"BLOCK", 5},        {"IPGO_COM", 0},    {"BANSONG_COM", 0}, {"반품처", 6},      {"송장번호", 7},
+    {"반품일자", 9},     {"BOX중량 (kg)", 6}, {"OUT_CNT", 0},    {"OUT_KG", 0},      {" 반품 BOX", 5},
+    {"총중량(kg)", 9},   {"삭제", 2.62},     {"IPGO_COM", 0},   {"PO NO", 0},       {"SERL", 0},
+};
+
+const QString kModeInsert = QStringLiteral("추가");
+const QString kModeQuery = QStringLiteral("조회");
+
+QString today() { return platform::Clock::today().toString(QStringLiteral("yyyy/MM/dd")); }
+
+} // namespace
+
+KNTI0235::KNTI0235() : Screen(QStringLiteral("KNTI0235"))
+{
+    setCaption(QStringLiteral("원사 반품 수정.취소 등록"));
+    setOfferedButtons({BTN_QUERY, BTN_INSERT, BTN_SAVE, BTN_EXIT});
+    auto* top = new xPanel(this);
+    top->setObjectName(QStringLiteral("xPanel1"));
+    auto* bottom = new xPanel(this);
+    bottom->setObjectName(QStringLiteral("xPanel2"));
+    cFromDate = new dDate(top);
+    cFromDate->setObjectName(QStringLiteral("cFromDate"));
+    cToDate = new dDate(top);
+    cToDate->setObjectName(QStringLiteral("cToDate"));
+    for (dDate* d : {cFromDate, cToDate}) d->setFixedWidth(110);
+    TxtCust_CODE = masters::fnTextBox(top, QStringLiteral("TxtCust_CODE"), 0);
+    TxtCust_CODE->setFixedWidth(60);
+    txtCust_NAME = masters::fnTextBox(top, QStringLiteral("txtCust_NAME"), 0);
+    TXTPO_NO = masters::fnTextBox(top, QStringLiteral("TXTPO_NO"), 0);
+    TXTPO_NO->setFixedWidth(100);
+    TXTSTYLE_NO = masters::fnTextBox(top, QStringLiteral("TXTSTYLE_NO"), 0);
+    for (cText* b : {txtCust_NAME, TXTSTYLE_NO}) b->setIsdicbtn(true);
+    auto* period = new QWidget(top);
+    auto* periodRow = new QHBoxLayout(period);
+    periodRow->setContentsMargins(0, 0, 0, 0);
+    periodRow->addWidget(cFromDate);
+    periodRow->addWidget(new QLabel(QStringLiteral("~"), period));
+    periodRow->addWidget(cToDate);
+    periodRow->addStretch(1);
+    auto* form = new QGridLayout(top);
+    form->setContentsMargins(12, 8, 12, 8);
+    masters::sbFormRow(form, 0, 0, QStringLiteral("조 회 기 간"), period);
+    masters::sbFormRow(form, 0, 1, QStringLiteral("거래처명"), masters::fnPairBox(top, TxtCust_CODE, txtCust_NAME, 60));
+    masters::sbFormRow(form, 0, 2, QStringLiteral("STYLE NO"), masters::fnPairBox(top, TXTPO_NO, TXTSTYLE_NO, 100));
+
+    SS = new fpSpread(bottom);
+    SS->setObjectName(QStringLiteral("SS"));
+    sbSSFitColWidthOnResize(*SS);
+    TXTY_BOX = masters::fnNumberBox(bottom, QStringLiteral("TXTY_BOX"), 8);
+    TXTY_KG = masters::fnNumberBox(bottom, QStringLiteral("TXTY_KG"), 12, 2);
+    for (cFloat* f : {TXTY_BOX, TXTY_KG}) {
+        f->setEnabled(false);
+        f->setFixedWidth(110);
+    }
+    auto* grid = new QGridLayout(bottom);
+    grid->setContentsMargins(12, 8, 12, 8);
+    picSS_BACK = fnRecordNavStrip(SS, kPage, cmdSS_MOVE, lblSS_COUNT, bottom);
+    grid->addWidget(SS, 0, 0, 1, 3);
+    grid->addWidget(picSS_BACK, 0, 3);
+    grid->addWidget(TXTY_BOX, 1, 1);
+    grid->addWidget(TXTY_KG, 1, 2);
+    grid->setColumnStretch(0, 1);
+    grid->setRowStretch(0, 1);
+    auto* outer = new QVBoxLayout(this);
+    outer->setContentsMargins(6, 6, 6, 6);
+    outer->addWidget(top);
+    outer->addWidget(bottom, 1);
+
+    static_assert(std::size(kColumns) == kCols);
+    yarn::sbGridHeads(*SS, kColumns);
+    SS->setColHeaderRows(1);
+    for (int c = 1; c <= kCols; ++c) {
+        if (c == kBoxKg || c == kOutKg || c == kNewKg) sbSSCellFloatType(*SS, c, {}, 8, 2);
+        if (c == kOutCnt || c == kNewCnt) sbSSCellFloatType(*SS, c, {}, 8, 0);
+        if (c == kDelete) sbSSCellCheckType(*SS, c);
+        if (c != kNewCnt) sbSSColLock(*SS, c, QColor(252, 255, 196));
+    }
+    SS->Change = [this](int, int row) {
+        if (row >= 1) SS->SetText(0, row, QStringLiteral("U"));
+    };
+    SS->EditChange = [this](int col, int row) {
+        if (col == kNewCnt && row >= 1) sbEdited(row);
+    };
+
+    // The two finders of the conditions.
+    const auto custFinder = [this](const QString& condition) {
+        fnCodeFind(QStringLiteral("거래처 찾기 "), QStringLiteral("TSL15"), QStringLiteral("CODE"), QStringLiteral("SNAME"), condition,
+                   QStringLiteral("A"), TxtCust_CODE, QStringLiteral("거래처코드"), 9, QStringLiteral("거래처명"), 27, txtCust_NAME, true,
+                   QStringLiteral("E"), QStringLiteral("N"));
+    };
+    const QString custFilter = QStringLiteral("SELL_COM = 'Y' AND TRANS_GUBUN = 'Y'");
+    txtCust_NAME->FindRequest = [=] { custFinder(custFilter); };
+    txtCust_NAME->KeyDown = [=, this](int& key, int) {
+        if (key == vbKeyF9) {
+            key = 0;
+            custFinder(custFilter);
+        } else if (key == vbKeyReturn) {
+            const QString typed = txtCust_NAME->Text().trimmed();
+            if (typed.isEmpty()) {
+                TxtCust_CODE->setText({});
+                return;
+            }
+            fnCodeToName(*TxtCust_CODE, *txtCust_NAME, QStringLiteral("TSL15"), QStringLiteral("CODE"), QStringLiteral("SNAME"), 2,
+                         custFilter);
+            if (TxtCust_CODE->Text().trimmed().isEmpty())
+                custFinder(custFilter + QStringLiteral(" AND SNAME LIKE '") + fnSqlLikeText(typed) + QStringLiteral("%'"));
+            if (TxtCust_CODE->Text().trimmed().isEmpty()) {
+                txtCust_NAME->setText({});
+                txtCust_NAME->setFocus();
+            }
+        }
+    };
+    const auto styleFilter = [this] {
+        return QStringLiteral("COM_CODE = ") + fnSqlStr(TxtCust_CODE->Text().trimmed()) + QStringLiteral(" AND IS_OVER = 'N'");
+    };
+    const auto styleFinder = [this](const QString& condition, const QString& header) {
+        fnCodeFind(QStringLiteral("STYLE 코드 찾기"), QStringLiteral("MK_JSTYLE"), QStringLiteral("PO_NO"), QStringLiteral("STYLE_NO"),
+                   condition, QStringLiteral("A"), TXTPO_NO, header, 9, QStringLiteral("STYLE NO"), 27, TXTSTYLE_NO, true,
+                   QStringLiteral("N"), QStringLiteral("N"));
+    };
+    TXTSTYLE_NO->FindRequest = [=] { styleFinder(styleFilter(), QStringLiteral("PO NO ")); };
+    TXTSTYLE_NO->KeyDown = [=, this](int& key, int) {
+        if (key == vbKeyF9) {
+            key = 0;
+            styleFinder(styleFilter(), QStringLiteral("PO NO "));
+        } else if (key == vbKeyReturn) {
+            const QString typed = TXTSTYLE_NO->Text().trimmed();
+            if (typed.isEmpty()) {
+                TXTPO_NO->setText({});
+                return;
+            }
+            fnCodeToName(*TXTPO_NO, *TXTSTYLE_NO, QStringLiteral("MK_JSTYLE"), QStringLiteral("PO_NO"), QStringLiteral("STYLE_NO"), 2,
+                         styleFilter());
+            if (TXTPO_NO->Text().trimmed().isEmpty())
+                styleFinder(styleFilter() + QStringLiteral(" AND STYLE_NO LIKE '") + fnSqlLikeText(typed) + QStringLiteral("%' "),
+                            QStringLiteral("STYLE 코드 "));
+            if (TXTPO_NO->Text().trimmed().isEmpty()) {
+                TXTSTYLE_NO->setText({});
+                TXTSTYLE_NO->setFocus();
+            }
+        }
+    };
+}
+
+void KNTI0235::Form_Load() { sbForm_Default(); }
+
+void KNTI0235::sbForm_Default()
+{
+    cFromDate->setText(today());
+    cToDate->setText(today());
+    for (cText* b : {TxtCust_CODE, txtCust_NAME, TXTPO_NO, TXTSTYLE_NO}) b->setText({});
+    TXTY_BOX->setValue(0);
+    TXTY_KG->setValue(0);
+    SS->setMaxRows(0);
+    SS->setMaxRows(1);
+    sbSS_MoveStatus(SS, cmdSS_MOVE, lblSS_COUNT, kPage);
+}
+
+void KNTI0235::Data_Query() { fnDataSSQuery(); }
+
+void KNTI0235::fnDataSSQuery()
+{
+    if (cFromDate->Text().trimmed().isEmpty() || cToDate->Text().trimmed().isEmpty()) {
+        platform::Dialogs::current().msgBox(QStringLiteral("조회기간을 입력하여주십시오."), platform::MB_OK, QStringLiteral("조회기간 누락"));
+        return;
+    }
+    std::vector<db::Value> p;
+    const QString sql = yarn::fnReturnListSql({cFromDate->Text(), cToDate->Text(), TxtCust_CODE->Text(), TXTPO_NO->Text(),
+                                               TXTSTYLE_NO->Text().trimmed() == QStringLiteral("샘플")},
+                                              &p);
+    db::DbSession s(gobjConnHolder->Connection());
+    if (!s.OpenResult(sql, p)) {
+        sbErrorBox(s.ErrorText());
+        return;
+    }
+    const int n = s.RecordCount();
+    SS->setMaxRows(0);
+    SS->setMaxRows(qMax(1, n));
+    qint64 boxes = 0, cents = 0;
+    for (int r = 1; !s.EOF(); s.MoveNext(), ++r) {
+        for (int c = 1; c <= kCols; ++c) SS->SetText(c, r, s.GData(c - 1).trimmed());
+        boxes += s.GData(kNewCnt - 1).toLongLong();
+        cents += qRound64(s.GData(kNewKg - 1).toDouble() * 100);
+    }
+    s.MClose();
+    if (n > 0) msMode = kModeQuery;
+    TXTY_BOX->setValue(double(boxes));
+    TXTY_KG->setValue(double(cents) / 100);
+    sbSS_MoveStatus(SS, cmdSS_MOVE, lblSS_COUNT, kPage);
+    SS->setFocus();
+}
+
+void KNTI0235::sbEdited(int row)
+{
+    SS->SetText(0, row, QStringLiteral("U"));
+    const double count = fnSSGetValue(*SS, kNewCnt, row);
+    const qint64 cents = qRound64(fnSSGetValue(*SS, kBoxKg, row) * 100) * qint64(count);
+    SS->SetText(kNewKg, row, QString::number(double(cents) / 100, 'f', 2));
+    if (qint64(count) != 0) {
+        SS->SetText(0, row, cents == qRound64(fnSSGetValue(*SS, kOutKg, row) * 100) ? QString() : QStringLiteral("U"));
+        SS->SetText(kDelete, row, QStringLiteral("0"));
+    } else {
+        SS->SetText(kDelete, row, QStringLiteral("1"));
+        SS->SetText(0, row, {});
+    }
+    sbSS_SumNew();
+}
+
+void KNTI0235::sbSS_SumNew()
+{
+    qint64 boxes = 0, cents = 0;
+    for (int r = 1; r <= SS->MaxRows(); ++r) {
+        boxes += qint64(fnSSGetValue(*SS, kNewCnt, r));
+        cents += qRound64(fnSSGetValue(*SS, kNewKg, r) * 100);
+    }
+    TXTY_BOX->setValue(double(boxes));
+    TXTY_KG->setValue(double(cents) / 100);
+}
+
+void KNTI0235::Data_Insert()
+{
+    if (msMode == kModeQuery) {
+        const QString text = QStringLiteral("입력된 조회조건 및 조회된 데이타를 모두\r\n초기화 하시겠습니까?\r\n"
+                                            "초기화를 원하시면 예 버튼을 누르십시오.");
+        if (fnProgressBox(0, 3, 2, QStringLiteral("초기화를 확인합니다."), text, 0, 1, 0) == 4) return;
+    }
+    sbForm_Default();
+    fnForm_CheckAuth();
+    msMode = kModeInsert;
+}
+
+void KNTI0235::Data_Save()
+{
+    auto& dialogs = platform::Dialogs::current();
+    if (SS->MaxRows() == 1 && SS->GetText(kComCode, 1).trimmed().isEmpty()) {
+        fnDataSSQuery();
+        return;
+    }
+    std::vector<yarn::ReturnChange> changes;
+    for (int r = 1; r <= SS->MaxRows(); ++r) {
+        const auto t = [&](int c) { return SS->GetText(c, r).trimmed(); };
+        if (!fnCheckDateWindow(t(kDate), 0, 0, QStringLiteral("수정.취소"))) return;
+        const bool cancel = t(kDelete) == QLatin1String("1");
+        if (SS->GetText(0, r) != QLatin1String("U") && !cancel) continue;
+        yarn::ReturnChange c{t(kComCode), t(kPoNo), t(kWsSerl), t(kYarnCode), t(kLot), t(kCg), t(kBl),
+                             t(kIpgoCom), t(kPassCom), t(kPaperNo), t(kDate)};
+        c.boxKg = fnSSGetValue(*SS, kBoxKg, r);
+        c.oldCnt = qint64(fnSSGetValue(*SS, kOutCnt, r));
+        c.oldKg = fnSSGetValue(*SS, kOutKg, r);
+        c.newCnt = QString(t(kNewCnt)).remove(QLatin1Char(','));
+        c.cancel = cancel;
+        changes.push_back(c);
+    }
+    if (const yarn::SubconOutcome o = yarn::fnReturnChangeRefusal(changes); !o.ok) {
+        dialogs.msgBox(o.message, platform::MB_OK, o.title);
+        return;
+    }
+    if (dialogs.msgBox(gsMsg(10), platform::MB_YESNO, QStringLiteral("자료저장")) != platform::ID_YES) return;
+    db::DbSession s(gobjConnHolder->Connection());
+    const yarn::SubconOutcome o = yarn::fnReturnCorrectionSave(s, changes, gsUserCode);
+    if (!o.ok) {
+        dialogs.msgBox(o.message, platform::MB_OK | platform::MB_CRITICAL, o.title);
+        return;
+    }
+    sbMarkSaved();
+    dialogs.msgBox(QStringLiteral("자료저장을 완료하였습니다. "), platform::MB_OK, QStringLiteral("저장완료"));
+    fnDataSSQuery();
+}

@@ -1,0 +1,55 @@
+#pragma once
+// Yarn returned to a supplier: the return entry's save (KNTI0208) and its freight save.
+//
+// A return document is a header (MK_BANSONG, by paper number and date), its lines
+// (MK_BANSONG_SUB, by yarn, worksheet, supplier, spinner, lot and block) and one in-log row of
+// kind "5" per box, its weight negative; the stock triggers set the box aside when that row is
+// written. The boxes are chosen inside the save's transaction, so a line records exactly the boxes
+// it took; fewer left than typed refuses the save.
+#include <QString>
+#include <vector>
+
+#include "yarn/subcontract/subcon_common.h"
+
+namespace db {
+class DbSession;
+}
+
+namespace yarn {
+
+// The header boxes of the entry screen, as typed.
+struct ReturnHeader {
+    QString paperNo, date, comCode, poNo, styleNo, bansongCom;
+    QString reqMan, ordMan, note, truckMan, truckFee, gotName, bigo, feeGubun, rcpCnt, taxGubun;
+    QString wsStyle, smpNo, bodyGubun; // the sample work sheet, for a sample style
+};
+
+// One row of the entry's stock grid: a stock group of the style, its boxes in stock as listed and
+// the count typed to return.
+struct ReturnRow {
+    QString yarnCode, wsSerl, ipgoCom, passCom, brand, lotNo, cgCode, blCode;
+    double boxKg = 0;
+    long long stock = 0;
+    QString count;
+};
+
+// A style the return screens treat as a sample placeholder.
+bool fnIsReturnSampleStyle(const QString& styleNo);
+
+// Refusals of the header before anything is read ("" message when it may be saved).
+SubconOutcome fnReturnHeaderRefusal(const ReturnHeader& h);
+
+// The settlement closing of the customer for the return date, read on `db`: "" when open.
+QString fnReturnClosingRefusal(db::DbSession& db, const QString& customer, const QString& date);
+
+// Saves a new return, or adds to the stored one of that paper number and date: header (inserted,
+// or its freight, receipt count, flags, partner and sample receipt rewritten), each row with a
+// count as a line (inserted or added to) and one in-log row per box taken, lowest barcodes of the
+// group first. All or nothing.
+SubconOutcome fnReturnSave(db::DbSession& db, const ReturnHeader& header, const std::vector<ReturnRow>& rows,
+                           const QString& user);
+
+// Rewrites the header of a saved return (as the save does), lines and boxes untouched.
+SubconOutcome fnReturnFeeSave(db::DbSession& db, const ReturnHeader& header, const QString& user);
+
+} // namespace yarn

@@ -1,0 +1,407 @@
+#include "yarn/stock/KNTQ0204.h"
+
+#include <algorithm>
+
+#include <QFile>
+#include <QGridLayout>
+#include <QResizeEvent>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLocale>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QVBoxLayout>
+
+#include "app/shell/error_box.h"
+#include "app/shell/function_keys.h"
+#include "app/globals.h"
+#include "app/messages.h"
+#include "app/printing/report_run.h"
+#include "controls/buttons.h"
+#include "controls/boxes/combo_box.h"
+#include "controls/boxes/date_box.h"
+#include "controls/grid/cell_helpers.h"
+#include "controls/grid/spread.h"
+#include "controls/labels.h"
+#include "controls/boxes/text_box.h"
+#include "db/db_session.h"
+#include "gridtools/stock_subtotals.h"
+#include "masters/masters_util.h"
+#include "platform/clock.h"
+#include "platform/dialogs.h"
+#include "platform/settings.h"
+#include "yarn/grid_heads.h"
+#include "yarn/stock/stock_queries.h"
+
+namespace {
+
+const yarn::GridHead kColumns[] = {
+    {"사종", 20},     {"GRADE", 7.5}, {"입고일", 14.75}, {"원산지", 15},   {"BRAND", 8.58},
+    {"LOT", 11},      {"입고량", 9.75}, {"지정량", 9.75},  {"재고량", 10.25}, {"비고", 18.62},
+};
+
+void message(const QString& text, int flags, const QString& title) { platform::Dialogs::current().msgBox(text, flags, title); }
+
+QString countTip(const char* what, int n) { return QString::fromUtf8(what) + QLocale(QLocale::English).toString(n) + QLatin1Char(' '); }
+
+// The hourglass and the progress box (centred on its form) while a query runs, painted before the
+// statement goes out; both go on every way out of the query.
+class QueryBusy {
+public:
+    explicit QueryBusy(QWidget* box) : box_(box)
+    {
+        sbMousePointer_Wait();
+        const QWidget* form = box_->parentWidget();
+        box_->move((form->width() - box_->width()) / 2, (form->height() - box_->height()) / 2);
+        box_->show();
+        box_->raise();
+        box_->repaint();
+    }
+    ~QueryBusy() { end(); }
+    void end()
+    {
+        if (!box_) return;
+        box_->hide();
+        sbMousePointer_Default();
+        box_ = nullptr;
+    }
+    QueryBusy(const QueryBusy&) = delete;
+    QueryBusy& operator=(const QueryBusy&) = delete;
+
+private:
+    QWidget* box_;
+};
+
+} // namespace
+
+int fnRecordBarStep(int index, int value, int minimum, int maximum)
+{
+    int v = value;
+    if (index == 0) v = minimum;
+    else if (index == 1) v = value - KNTQ0204::kBarPage;
+    else if (index == 4) v = value + KNTQ0204::kBarPage;
+    else if (index == 5) v = maximum;
+    return std::clamp(v, minimum, maximum);
+}
+
+KNTQ0204::KNTQ0204() : Screen(QStringLiteral("KNTQ0204"))
+{
+    setCaption(QStringLiteral("Q.V 재고 현황 조회"));
+    setOfferedButtons({BTN_QUERY, 2, 3, 4, 5, BTN_INSERT, 9, BTN_EXIT});
+    auto* top = new xPanel(this);
+    top->setObjectName(QStringLiteral("xPanel1"));
+    auto* bottom = new xPanel(this);
+    bottom->setObjectName(QStringLiteral("xPanel2"));
+    cFromDate = new dDate(top);
+    cFromDate->setObjectName(QStringLiteral("cFromDate"));
+    cFromDate->setFixedWidth(110);
+    TXTTRANS_TIME = masters::fnTextBox(top, QStringLiteral("TXTTRANS_TIME"), 14);
+    CBOYARN_GROUP_NAME = new ComboBox(top);
+    CBOYARN_GROUP_NAME->setObjectName(QStringLiteral("CBOYARN_GROUP_NAME"));
+    TXTBRAND = masters::fnTextBox(top, QStringLiteral("TXTBRAND"), 30);
+    TXTLOT_NO = masters::fnTextBox(top, QStringLiteral("TXTLOT_NO"), 30);
+    auto* form = new QGridLayout(top);
+    form->setContentsMargins(12, 8, 12, 8);
+    masters::sbFormRow(form, 0, 0, QStringLiteral("조회일자"), cFromDate);
+    masters::sbFormRow(form, 0, 1, QStringLiteral("전송일시"), TXTTRANS_TIME);
+    masters::sbFormRow(form, 1, 0, QStringLiteral("사    종"), CBOYARN_GROUP_NAME);
+    masters::sbFormRow(form, 1, 1, QStringLiteral("BRAND"), TXTBRAND);
+    masters::sbFormRow(form, 1, 2, QStringLiteral("LOT NO"), TXTLOT_NO);
+    auto* info = new QFrame(top);
+    info->setObjectName(QStringLiteral("fmeSUM"));
+    info->setStyleSheet(QStringLiteral("#fmeSUM { background: rgb(254, 240, 197); }"));
+    auto* infoRows = new QVBoxLayout(info);
+    for (std::size_t i = 0; i < lblSUM.size(); ++i) {
+        lblSUM[i] = new QLabel(info);
+        lblSUM[i]->setObjectName(QStringLiteral("lblSUM_%1").arg(i));
+        infoRows->addWidget(lblSUM[i]);
+    }
+    form->addWidget(info, 0, 8, 2, 1);
+    form->setColumnStretch(7, 1);
+
+    SS = new fpSpread(bottom);
+    SS->setObjectName(QStringLiteral("SS"));
+    SS_SUM = new fpSpread(bottom);
+    SS_SUM->setObjectName(QStringLiteral("SS_SUM"));
+    SS_SUM->setFixedHeight(30);
+    cmdSS_EXCEL = new btnButton(bottom);
+    cmdSS_EXCEL->setObjectName(QStringLiteral("cmdSS_EXCEL"));
+    cmdSS_EXCEL->setText(QStringLiteral("엑셀로 내보내기"));
+    cmdSS_EXCEL->setToolTip(QStringLiteral(" 엑셀로 내보내기 "));
+    // The record scroll bar's column: first and page up above the bar, page down, last and the two
+    // counts (top row, row count) below it.
+    auto* picSS_BACK = new QWidget(bottom);
+    picSS_BACK->setObjectName(QStringLiteral("picSS_BACK"));
+    sclSS_MOVE = new QScrollBar(Qt::Vertical, picSS_BACK);
+    sclSS_MOVE->setObjectName(QStringLiteral("sclSS_MOVE"));
+    static const struct {
+        int index;
+        const char* arrow;
+        const char* tip;
+    } moves[] = {{0, "⤒", " 맨 위로 "}, {1, "▲▲", " 한 페이지 위로 "}, {4, "▼▼", " 한 페이지 아래로 "}, {5, "⤓", " 맨 아래로 "}};
+    for (const auto& m : moves) {
+        auto* b = new QPushButton(QString::fromUtf8(m.arrow), picSS_BACK);
+        b->setObjectName(QStringLiteral("cmdSS_MOVE_%1").arg(m.index));
+        b->setToolTip(QString::fromUtf8(m.tip));
+        b->setFixedWidth(34);
+        const int index = m.index;
+        connect(b, &QPushButton::clicked, this, [this, index] {
+            sclSS_MOVE->setValue(fnRecordBarStep(index, sclSS_MOVE->value(), sclSS_MOVE->minimum(), sclSS_MOVE->maximum()));
+            SS->setFocus();
+        });
+        cmdSS_MOVE[std::size_t(m.index)] = b;
+    }
+    for (std::size_t i = 0; i < 2; ++i) {
+        lblSS_COUNT[i] = new QLabel(QStringLiteral("1"), picSS_BACK);
+        lblSS_COUNT[i]->setObjectName(QStringLiteral("lblSS_COUNT_%1").arg(i));
+        lblSS_COUNT[i]->setAlignment(Qt::AlignCenter);
+    }
+    auto* strip = new QVBoxLayout(picSS_BACK);
+    strip->setContentsMargins(0, 0, 0, 0);
+    strip->addWidget(cmdSS_MOVE[0]);
+    strip->addWidget(cmdSS_MOVE[1]);
+    strip->addWidget(sclSS_MOVE, 1, Qt::AlignHCenter);
+    strip->addWidget(cmdSS_MOVE[4]);
+    strip->addWidget(cmdSS_MOVE[5]);
+    strip->addWidget(lblSS_COUNT[1]);
+    strip->addWidget(lblSS_COUNT[0]);
+    auto* grid = new QGridLayout(bottom);
+    grid->setContentsMargins(12, 8, 12, 8);
+    grid->addWidget(cmdSS_EXCEL, 0, 0, 1, 2, Qt::AlignRight);
+    grid->addWidget(SS, 1, 0);
+    grid->addWidget(picSS_BACK, 1, 1);
+    grid->addWidget(SS_SUM, 2, 0);
+    grid->setColumnStretch(0, 1);
+    grid->setRowStretch(1, 1);
+    auto* outer = new QVBoxLayout(this);
+    outer->setContentsMargins(6, 6, 6, 6);
+    outer->addWidget(top);
+    outer->addWidget(bottom, 1);
+    resize(1150, 620);
+
+    xPanel3 = new xPanel(this);
+    xPanel3->setObjectName(QStringLiteral("xPanel3"));
+    xPanel3->setFrameShape(QFrame::Box);
+    xPanel3->setAutoFillBackground(true);
+    auto* busy = new QVBoxLayout(xPanel3);
+    busy->setContentsMargins(24, 16, 24, 16);
+    for (const char* line : {"조회중입니다.", "잠시만 기다려 주십시오."}) {
+        auto* l = new QLabel(QString::fromUtf8(line), xPanel3);
+        l->setAlignment(Qt::AlignCenter);
+        busy->addWidget(l);
+    }
+    xPanel3->adjustSize();
+    xPanel3->hide();
+
+    connect(sclSS_MOVE, &QScrollBar::valueChanged, this, [this](int top) {
+        if (top >= 1 && top <= SS->MaxRows() && top != SS->TopRow()) SS->setTopRow(top);
+        lblSS_COUNT[1]->setText(QString::number(top));
+        lblSS_COUNT[1]->setToolTip(countTip(" 현재 레코드 : ", top));
+    });
+
+    static_assert(std::size(kColumns) == kCols);
+    for (fpSpread* g : {SS, SS_SUM}) {
+        yarn::sbGridHeads(*g, kColumns);
+        for (int c : {7, 8, 9}) sbSSCellFloatType(*g, c, {}, 8, 2);
+        for (int c = 1; c <= kCols; ++c) sbSSColLock(*g, c, std::nullopt);
+    }
+    SS->setColHeaderRows(1);
+    SS_SUM->setDisplayColHeaders(false);
+    SS_SUM->setMaxRows(1);
+    SS_SUM->SetText(0, 1, QStringLiteral("합계"));
+    CBOYARN_GROUP_NAME->GotFocus = [this] { sbKinds_Fill(); };
+    cmdSS_EXCEL->Click = [this] { sbExportExcel(); };
+    // The user scrolled the grid itself: the bar follows where it can.
+    SS->TopLeftChange = [this](int, int, int, int newTop) {
+        if (newTop >= sclSS_MOVE->minimum() && newTop <= sclSS_MOVE->maximum()) sclSS_MOVE->setValue(newTop);
+    };
+}
+
+void KNTQ0204::sbSS_MOVE_Init()
+{
+    const int rows = SS->MaxRows();
+    const bool moves = rows > 25;
+    const QSignalBlocker quiet(sclSS_MOVE);
+    sclSS_MOVE->setPageStep(kBarPage);
+    sclSS_MOVE->setRange(1, moves ? rows - 25 : 1);
+    sclSS_MOVE->setValue(1);
+    sclSS_MOVE->setEnabled(moves);
+    for (QPushButton* b : cmdSS_MOVE)
+        if (b) b->setEnabled(moves);
+    lblSS_COUNT[0]->setText(QString::number(rows));
+    lblSS_COUNT[0]->setToolTip(countTip(" 전체 레코드 : ", rows));
+    lblSS_COUNT[1]->setText(QStringLiteral("1"));
+    lblSS_COUNT[1]->setToolTip(countTip(" 현재 레코드 : ", 1));
+}
+
+void KNTQ0204::resizeEvent(QResizeEvent* event)
+{
+    Screen::resizeEvent(event);
+    if (SS->MaxCols() > 0) sbSSFitColWidth(*SS);
+    if (SS_SUM->MaxCols() > 0) sbSSFitColWidth(*SS_SUM);
+}
+
+void KNTQ0204::Form_Load()
+{
+    SS->setMaxRows(0);
+    SS->setMaxRows(1);
+    sbSS_MOVE_Init();
+    sbForm_Default();
+}
+
+void KNTQ0204::Form_Activate()
+{
+    if (!sbForm_Activate()) return;
+    printRight_ = gbBtnEnabled[9];
+    sbToolBar_SetEnabled(9, 9, false);
+}
+
+void KNTQ0204::sbForm_Default()
+{
+    cFromDate->setText(platform::Clock::today().toString(QStringLiteral("yyyy/MM/dd")));
+    for (cText* b : {TXTLOT_NO, TXTBRAND, TXTTRANS_TIME}) b->setText({});
+    CBOYARN_GROUP_NAME->setListIndex(-1);
+    for (QLabel* l : lblSUM) l->clear();
+    xPanel3->hide();
+}
+
+void KNTQ0204::Data_Insert()
+{
+    SS->setMaxRows(0);
+    SS->setMaxRows(1);
+    sbSS_MOVE_Init();
+    SS_SUM->SetText(9, 1, QStringLiteral("0"));
+    sbForm_Default();
+    fnForm_CheckAuth();
+    sbToolBar_SetEnabled(9, 9, false);
+}
+
+void KNTQ0204::sbKinds_Fill()
+{
+    CBOYARN_GROUP_NAME->Clear();
+    CBOYARN_GROUP_NAME->AddItem({});
+    db::DbSession s(gobjConnHolder->Connection());
+    if (!s.OpenResult(QStringLiteral("SELECT DISTINCT YARN_NAME FROM %1 ORDER BY YARN_NAME").arg(QLatin1String(yarn::kPartnerStockTable))))
+        return;
+    for (; !s.EOF(); s.MoveNext()) CBOYARN_GROUP_NAME->AddItem(s.GData(0));
+    CBOYARN_GROUP_NAME->setListIndex(-1);
+}
+
+bool KNTQ0204::fnDataQuery(const QString& step)
+{
+    const QString typed = TXTTRANS_TIME->Text().trimmed();
+    QString key = typed;
+    const bool keyed = step != QLatin1String("F") && step != QLatin1String("L");
+    if (keyed && key.isEmpty()) {
+        const QDate d = QDate::fromString(cFromDate->Text().trimmed(), QStringLiteral("yyyy/MM/dd"));
+        if (!d.isValid()) {
+            message(QStringLiteral("조회일자가 입력되지 않거나 잘못 입력되었습니다.     "), platform::MB_INFORMATION, QStringLiteral("입력 오류"));
+            return false;
+        }
+        key = d.toString(QStringLiteral("yyyyMMdd"));
+    } else if (keyed && !yarn::fnIsTransferKey(key)) {
+        message(QStringLiteral("전송일시는 날짜(YYYYMMDD)로 시작하는 숫자로 입력하십시오.     "), platform::MB_INFORMATION,
+                QStringLiteral("입력 오류"));
+        return false;
+    }
+    const QString asked = cFromDate->Text().trimmed();
+    QueryBusy busy(xPanel3);
+    const yarn::StockQuery q = yarn::fnSnapshotQuery(step, key, CBOYARN_GROUP_NAME->Text(), TXTBRAND->Text(), TXTLOT_NO->Text());
+    db::DbSession s(gobjConnHolder->Connection());
+    if (!s.OpenResult(q.sql, q.params)) {
+        busy.end();
+        message(QStringLiteral("Q.V 재고 자료를 읽지 못했습니다.     \r\n\r\n") + s.ErrorText(), platform::MB_EXCLAMATION,
+                QStringLiteral("조회실패"));
+        return false;
+    }
+    std::vector<QStringList> rows;
+    QString transTime;
+    for (; !s.EOF(); s.MoveNext()) {
+        QStringList r;
+        for (int i = 0; i < 9; ++i) r << s.GData(i);
+        r << s.GData(12); // 비고: the partner's remarks
+        transTime = s.GData(10);
+        rows.push_back(std::move(r));
+    }
+    s.MClose();
+    double grand = 0;
+    const auto out = gridtools::fnGradeSubtotalRows(rows, &grand);
+    SS->setReDraw(false);
+    SS->setMaxRows(0);
+    SS->setMaxRows(out.empty() ? 1 : int(out.size()));
+    static const QColor back[] = {QColor(240, 240, 240), QColor(210, 210, 210), QColor(200, 200, 200)};
+    for (std::size_t i = 0; i < out.size(); ++i) {
+        const int r = int(i) + 1;
+        for (int c = 1; c <= kCols; ++c) SS->SetText(c, r, out[i].fields.value(c - 1));
+        const int level = out[i].level;
+        if (level == 0) continue;
+        if (level == 3) SS->SetText(0, r, QStringLiteral("합계"));
+        SS->Row = SS->Row2 = r;
+        SS->Col = level == 1 ? 3 : 1;
+        SS->Col2 = kCols;
+        SS->BlockMode = true;
+        SS->setBackColor(back[level - 1]);
+        SS->setForeColor(QColor(0, 0, 250));
+        SS->BlockMode = false;
+    }
+    SS->setReDraw(true);
+    sbSS_MOVE_Init();
+    SS_SUM->SetText(9, 1, rows.empty() ? QString() : QString::number(grand, 'f', 2));
+    lblSUM[0]->setText(QStringLiteral("조회일자 : ") + asked);
+    lblSUM[1]->setText(QStringLiteral("조회일시 : ") + platform::Clock::now().toString(QStringLiteral("yyyy/MM/dd HH:mm:ss")));
+    lblSUM[2]->setText(QStringLiteral("조회레코드수 : ") + QString::number(rows.size()) + QStringLiteral(" 건"));
+    TXTTRANS_TIME->setText(transTime);
+    if (!transTime.isEmpty() && printRight_) sbToolBar_SetEnabled(9, 9, true);
+    if (!transTime.isEmpty())
+        cFromDate->setText(transTime.left(4) + QLatin1Char('/') + transTime.mid(4, 2) + QLatin1Char('/') + transTime.mid(6, 2));
+    SS->setFocus();
+    return true;
+}
+
+bool KNTQ0204::sbExportExcel()
+{
+    if (SS->MaxRows() <= 1 && SS->GetText(1, 1).trimmed().isEmpty()) {
+        message(QStringLiteral("조회된 데이타가 없습니다.     "), platform::MB_INFORMATION, QStringLiteral("내보내기"));
+        return false;
+    }
+    auto& dialogs = platform::Dialogs::current();
+    const QString proposed = platform::Clock::today().toString(QStringLiteral("yyyyMMdd")) + QStringLiteral(" Q.V 재고현황.xlsx");
+    const auto file = dialogs.saveFileName(QStringLiteral("엑셀로 내보내기"), proposed, QStringLiteral("Excel File (*.xlsx)"),
+                                           QStringLiteral("xlsx"));
+    if (!file) return false;
+    if (file->trimmed().isEmpty()) {
+        message(QStringLiteral("작업을 취소하셨습니다.     "), platform::MB_EXCLAMATION, QStringLiteral("저장오류"));
+        return false;
+    }
+    if (QFile::exists(*file)
+        && dialogs.msgBox(QStringLiteral("파일이 이미 존재합니다. 파일을 덮어쓰시겠습니까?     "), platform::MB_YESNO | platform::MB_QUESTION,
+                          QStringLiteral("내보내기"))
+            != platform::ID_YES)
+        return false;
+    if (!SS->ExportToExcel(*file, QStringLiteral("Sheet1"), {})) {
+        message(gsMsgNotSaved(), platform::MB_EXCLAMATION, gsMsgSaveFailTitle());
+        return false;
+    }
+    message(QStringLiteral("아래 경로로 저장하였습니다.     \r\n\r\n경로 : ") + *file + QStringLiteral("     "), platform::MB_INFORMATION,
+            QStringLiteral("저장성공"));
+    return true;
+}
+
+void KNTQ0204::Data_Print()
+{
+    const QString trans = TXTTRANS_TIME->Text().trimmed();
+    if (trans.isEmpty()) {
+        message(QStringLiteral("먼저 조회 후 출력하세요!"), platform::MB_OK, QString());
+        return;
+    }
+    const QString d = cFromDate->Text();
+    const QString base = QStringLiteral("기준일 : ") + d.mid(0, 4) + QStringLiteral("년 ") + d.mid(5, 2) + QStringLiteral("월 ") + d.mid(8, 2)
+        + QStringLiteral("일");
+    ReportRequest request{QStringLiteral("KNTQ0204")};
+    request.formula(QStringLiteral("TODAY"), base)
+        .parameter(trans)
+        .parameter(CBOYARN_GROUP_NAME->Text().trimmed())
+        .parameter(TXTBRAND->Text().trimmed())
+        .parameter(TXTLOT_NO->Text().trimmed());
+    fnReport_Preview(request);
+}

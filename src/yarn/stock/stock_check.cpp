@@ -1,0 +1,143 @@
+#include "yarn/stock/stock_check.h"
+
+#include "db/db_session.h"
+#include "yarn/stock/stock_as_of.h"
+
+namespace yarn {
+namespace {
+
+struct Check {
+    const char* kind;
+    QString sql; // rows of key and detail
+};
+
+// The weight a box should have: its latest re-receipt's, else its birth row's.
+const char* kExpectedWeight =
+    "COALESCE((SELECT TOP 1 C.BOX_KG FROM MK_CHULGO_LOG C WHERE C.BARCODE = S.BARCODE AND C.OUT_GUBUN = '5' "
+    "ORDER BY C.CHULGO_DATE DESC, C.PAPER_NO DESC), (SELECT MAX(R.BOX_KG) FROM MK_IPGO_LOG R WHERE R.BARCODE = S.BARCODE "
+    "AND R.GUBUN IN ('1', '3')))";
+
+// An issue row and the line (D) under its header (H) it was issued on.
+const char* kIssueLineOfRow = "H.PAPER_NO = L.PAPER_NO AND H.OUT_DATE = L.CHULGO_DATE AND H.PO_NO = L.PO_NO AND "
+                              "H.COM_CODE = L.COM_CODE AND D.YARN_CODE = L.YARN_CODE AND D.LOT_NO = L.LOT_NO AND "
+                              "D.CG_CODE = L.CG_CODE AND D.BL_CODE = L.BL_CODE";
+const char* kRowOfIssueLine = "L.OUT_GUBUN = '0' AND L.PAPER_NO = D.PAPER_NO AND L.CHULGO_DATE = D.OUT_DATE AND "
+                              "L.PO_NO = D.PO_NO AND L.COM_CODE = D.COM_CODE AND L.YARN_CODE = D.YARN_CODE AND "
+                              "L.LOT_NO = D.LOT_NO AND L.CG_CODE = D.CG_CODE AND L.BL_CODE = D.BL_CODE";
+
+std::vector<Check> checks()
+{
+    const QString balance = fnBoxBalanceSql({});
+    return {
+        {"재고에 있으나 기록으로 설명되지 않는 박스",
+         QStringLiteral("SELECT S.BARCODE, 'BALANCE=' + CONVERT(VARCHAR(10), COALESCE(L.BALANCE, 0)) FROM MK_BLOCKSTATUS S "
+                        "LEFT JOIN %1 L ON L.BARCODE = S.BARCODE WHERE COALESCE(L.BALANCE, 0) <> 1 OR NOT EXISTS "
+                        "(SELECT 1 FROM MK_IPGO_LOG R WHERE R.BARCODE = S.BARCODE AND R.GUBUN IN ('1', '3')) ORDER BY S.BARCODE")
+             .arg(balance)},
+        {"기록상 재고이나 재고에 없는 박스",
+         QStringLiteral("SELECT L.BARCODE, '' FROM %1 L WHERE L.BALANCE = 1 AND NOT EXISTS (SELECT 1 FROM MK_BLOCKSTATUS S "
+                        "WHERE S.BARCODE = L.BARCODE) ORDER BY L.BARCODE")
+             .arg(balance)},
+        {"들어오고 나간 기록이 맞지 않는 박스",
+         QStringLiteral("SELECT L.BARCODE, 'BALANCE=' + CONVERT(VARCHAR(10), L.BALANCE) FROM %1 L WHERE L.BALANCE NOT IN (0, 1) "
+                        "ORDER BY L.BARCODE")
+             .arg(balance)},
+        {"중량이 기록과 다른 박스",
+         QStringLiteral("SELECT S.BARCODE, CONVERT(VARCHAR(20), S.YARN_KG) + ' <> ' + CONVERT(VARCHAR(20), %1) "
+                        "FROM MK_BLOCKSTATUS S WHERE S.YARN_KG < 0 OR ABS(S.YARN_KG - %1) > 0.005 ORDER BY S.BARCODE")
+             .arg(QLatin1String(kExpectedWeight))},
+        {"재고에 있는 박스의 출고 보관 행",
+         QStringLiteral("SELECT O.BARCODE, O.OUT_LOG + ' ' + O.OUT_GUBUN + ' ' + COALESCE(O.OUT_PAPER_NO, '') FROM MK_BLOCKSTATUS_OUT O "
+                        "WHERE EXISTS (SELECT 1 FROM MK_BLOCKSTATUS S WHERE S.BARCODE = O.BARCODE) ORDER BY O.BARCODE")},
+        {"나간 박스의 보관 행 없음",
+         QStringLiteral("SELECT L.BARCODE, '' FROM %1 L WHERE L.BALANCE = 0 AND NOT EXISTS (SELECT 1 FROM MK_BLOCKSTATUS_OUT O "
+                        "WHERE O.BARCODE = L.BARCODE) ORDER BY L.BARCODE")
+             .arg(balance)},
+        {"없는 블럭의 박스",
+         QStringLiteral("SELECT S.BARCODE, COALESCE(S.CG_CODE, '') + ' ' + COALESCE(S.BL_CODE, '') FROM MK_BLOCKSTATUS S "
+                        "WHERE NOT EXISTS (SELECT 1 FROM MK_BLOCK K WHERE K.CG_CODE = S.CG_CODE AND K.BL_CODE = S.BL_CODE) "
+                        "ORDER BY S.BARCODE")},
+        {"짝이 없는 전환 기록",
+         QStringLiteral("SELECT A.BARCODE, 'LOG_CNT=' + CONVERT(VARCHAR(10), A.LOG_CNT) FROM MK_IPGO_LOG A WHERE A.GUBUN = '4' "
+                        "AND NOT EXISTS (SELECT 1 FROM MK_IPGO_LOG P WHERE P.BARCODE = A.BARCODE AND P.GUBUN = '4' AND "
+                        "((A.BOX_KG < 0 AND P.LOG_CNT = A.LOG_CNT + 1 AND P.BOX_KG >= 0) OR "
+                        "(A.BOX_KG >= 0 AND P.LOG_CNT = A.LOG_CNT - 1 AND P.BOX_KG < 0))) ORDER BY A.BARCODE, A.LOG_CNT")},
+        // A receipt line holds the boxes and kilograms of its receipt rows, and every receipt row
+        // has its line.
+        {"입고 내역과 박스 기록이 다른 줄",
+         QStringLiteral(
+             "SELECT D.IPHA_NO + ' ' + D.IPHA_DATE + ' ' + D.YARN_CODE + ' ' + CONVERT(VARCHAR(10), D.WS_SERL) + ' ' + D.LOT_NO "
+             "+ ' ' + D.CG_CODE + ' ' + D.BL_CODE, CONVERT(VARCHAR(20), D.BOX_SUM) + '/' + CONVERT(VARCHAR(20), D.YARN_KG) + ' <> ' "
+             "+ CONVERT(VARCHAR(20), COALESCE(G.BOXES, 0)) + '/' + CONVERT(VARCHAR(20), COALESCE(G.KG, 0)) "
+             "FROM MK_YARN_IPHA D LEFT JOIN (SELECT IPHA_NO, IPGO_DATE, YARN_CODE, WS_SERL, LOT_NO, CG_CODE, BL_CODE, "
+             "COUNT(*) AS BOXES, SUM(BOX_KG) AS KG FROM MK_IPGO_LOG WHERE GUBUN = '1' AND LOG_CNT = 1 "
+             "GROUP BY IPHA_NO, IPGO_DATE, YARN_CODE, WS_SERL, LOT_NO, CG_CODE, BL_CODE) G ON G.IPHA_NO = D.IPHA_NO "
+             "AND G.IPGO_DATE = D.IPHA_DATE AND G.YARN_CODE = D.YARN_CODE AND G.WS_SERL = D.WS_SERL AND G.LOT_NO = D.LOT_NO "
+             "AND G.CG_CODE = D.CG_CODE AND G.BL_CODE = D.BL_CODE WHERE COALESCE(D.TRANS_YN, 'N') = 'N' "
+             "AND (COALESCE(G.BOXES, 0) <> COALESCE(D.BOX_SUM, 0) OR ABS(COALESCE(G.KG, 0) - COALESCE(D.YARN_KG, 0)) > 0.005) "
+             "ORDER BY D.IPHA_NO, D.IPHA_DATE")},
+        {"입고 내역이 없는 입고 박스",
+         QStringLiteral("SELECT R.BARCODE, COALESCE(R.IPHA_NO, '') + ' ' + COALESCE(R.IPGO_DATE, '') FROM MK_IPGO_LOG R "
+                        "WHERE R.GUBUN = '1' AND R.LOG_CNT = 1 AND NOT EXISTS (SELECT 1 FROM MK_YARN_IPHA D WHERE "
+                        "D.IPHA_NO = R.IPHA_NO AND D.IPHA_DATE = R.IPGO_DATE AND D.YARN_CODE = R.YARN_CODE AND "
+                        "D.WS_SERL = R.WS_SERL AND D.LOT_NO = R.LOT_NO AND D.CG_CODE = R.CG_CODE AND D.BL_CODE = R.BL_CODE) "
+                        "ORDER BY R.BARCODE")},
+        // Every box issued to a machine lies on a line of its issue document (paper, date and
+        // style on the header; yarn, lot and block on the line), and the lines of such a key
+        // (one per machine) hold as many boxes as were issued under it.
+        {"투입 내역이 없는 투입 박스",
+         QStringLiteral("SELECT L.BARCODE, L.PAPER_NO + ' ' + L.CHULGO_DATE FROM MK_CHULGO_LOG L WHERE L.OUT_GUBUN = '0' "
+                        "AND NOT EXISTS (SELECT 1 FROM MK_INPUT_PAPER H INNER JOIN MK_YI_CONTENT D ON D.PAPER_NO = H.PAPER_NO "
+                        "AND D.OUT_DATE = H.OUT_DATE AND D.PO_NO = H.PO_NO AND D.COM_CODE = H.COM_CODE WHERE %1) "
+                        "ORDER BY L.BARCODE")
+             .arg(QLatin1String(kIssueLineOfRow))},
+        {"투입 박스 수가 기록과 다른 줄",
+         QStringLiteral("SELECT D.PAPER_NO + ' ' + D.OUT_DATE + ' ' + D.PO_NO + ' ' + D.COM_CODE + ' ' + D.YARN_CODE + ' ' + "
+                        "D.LOT_NO + ' ' + D.CG_CODE + ' ' + D.BL_CODE, CONVERT(VARCHAR(20), D.BOXES) + ' <> ' + "
+                        "CONVERT(VARCHAR(20), (SELECT COUNT(*) FROM MK_CHULGO_LOG L WHERE %1)) FROM (SELECT PAPER_NO, OUT_DATE, "
+                        "PO_NO, COM_CODE, YARN_CODE, LOT_NO, CG_CODE, BL_CODE, SUM(BOX_CNT) AS BOXES FROM MK_YI_CONTENT "
+                        "GROUP BY PAPER_NO, OUT_DATE, PO_NO, COM_CODE, YARN_CODE, LOT_NO, CG_CODE, BL_CODE) D "
+                        "WHERE D.BOXES <> (SELECT COUNT(*) FROM MK_CHULGO_LOG L WHERE %1) "
+                        "ORDER BY D.PAPER_NO, D.OUT_DATE, D.PO_NO, D.COM_CODE, D.YARN_CODE, D.LOT_NO, D.CG_CODE, D.BL_CODE")
+             .arg(QLatin1String(kRowOfIssueLine))},
+    };
+}
+
+// Every change of a box in stock has its log or history row: the block and order the logs and
+// histories give the box (its stock as of the last day) are those of its stock row.
+Check unexplainedChanges(db::DbSession& db)
+{
+    QStringList differ, shown;
+    for (const char* c : {"CG_CODE", "BL_CODE", "COM_CODE", "PO_NO", "YARN_CODE"}) {
+        differ << QStringLiteral("COALESCE(S.%1, '') <> COALESCE(A.%1, '')").arg(QLatin1String(c));
+        shown << QStringLiteral("COALESCE(S.%1, '')").arg(QLatin1String(c));
+    }
+    differ << QStringLiteral("COALESCE(S.WS_SERL, -1) <> COALESCE(A.WS_SERL, -1)");
+    QStringList expected = shown;
+    expected.replaceInStrings(QStringLiteral("S."), QStringLiteral("A."));
+    return {"블럭이나 주문이 기록과 다른 박스",
+            QStringLiteral("SELECT S.BARCODE, %1 + ' <> ' + %2 FROM MK_BLOCKSTATUS S JOIN (%3) A ON A.BARCODE = S.BARCODE "
+                           "WHERE %4 ORDER BY S.BARCODE")
+                .arg(shown.join(QStringLiteral(" + ' ' + ")), expected.join(QStringLiteral(" + ' ' + ")),
+                     fnStockAsOfSql(db, QStringLiteral("9999/12/31")), differ.join(QStringLiteral(" OR ")))};
+}
+
+} // namespace
+
+bool fnCheckStock(db::DbSession& db, std::vector<StockFinding>* findings, QString* error)
+{
+    std::vector<Check> all = checks();
+    all.insert(all.begin() + 4, unexplainedChanges(db));
+    for (const Check& c : all) {
+        if (!db.OpenResult(c.sql)) {
+            *error = db.ErrorText();
+            return false;
+        }
+        for (; !db.EOF(); db.MoveNext())
+            findings->push_back({QString::fromUtf8(c.kind), db.GData(0).trimmed(), db.GData(1).trimmed()});
+        db.MClose();
+    }
+    return true;
+}
+
+} // namespace yarn

@@ -1,0 +1,210 @@
+#include "yarn/stock/stock_queries.h"
+
+#include <QDate>
+#include <QRegularExpression>
+
+#include "db/connection.h"
+#include "db/registry.h"
+#include "db/sql/identifiers.h"
+#include "yarn/sql_filter.h"
+#include "yarn/stock/stock_settings.h"
+
+namespace yarn {
+namespace {
+
+std::string value(const QString& s) { return s.trimmed().toStdString(); }
+
+// What a box (alias A) belongs to: its receipt G, the sample receipt H behind it, its style Z (a
+// box whose style row is missing keeps its row), the buyer's division W of the style or else of
+// the sample, and the sales person X of the style or else of the division. The receipt is found
+// by its number and date, so one box meets one receipt.
+const QString kStyleChain = QStringLiteral(
+    " LEFT JOIN MK_YARN_IPHA_MAIN G ON G.IPHA_NO = A.IPHA_NO AND G.IPHA_DATE = A.IPGO_DATE AND G.COM_CODE = A.COM_CODE "
+    "AND G.PO_NO = A.PO_NO"
+    " LEFT JOIN SMP_MAIN H ON H.SMP_NO = G.SMP_NO"
+    " LEFT JOIN MK_JSTYLE Z ON Z.PO_NO = A.PO_NO AND Z.COM_CODE = A.COM_CODE"
+    " LEFT JOIN MK_DIVISION W ON W.BUY_CODE = COALESCE(Z.BUY_CODE, H.BUY_CODE) AND W.DIV_CODE = COALESCE(Z.DIV_CODE, H.DIV_CODE)"
+    " LEFT JOIN TCFUSER X ON X.EMP_CODE = COALESCE(Z.EMP_CODE, W.EMP_CODE)");
+
+void chainConditions(SqlFilter& f, const QString& team, const QString& buyer, const QString& division)
+{
+    f.equal(QStringLiteral("X.TEAM_CODE"), value(team));
+    f.equal(QStringLiteral("W.BUY_CODE"), value(buyer));
+    f.equal(QStringLiteral("W.DIV_CODE"), value(division));
+}
+
+SqlFilter boxConditions(const BlockConditions& c)
+{
+    SqlFilter f;
+    f.equal(QStringLiteral("A.COM_CODE"), value(c.customer));
+    f.equal(QStringLiteral("A.PO_NO"), value(c.poNo));
+    chainConditions(f, c.team, c.buyer, c.division);
+    return f;
+}
+
+QString gradeOf(const QString& line)
+{
+    const QString t = line.trimmed();
+    if (t == QLatin1String("R/W")) return QStringLiteral("1");
+    if (t == QStringLiteral("선염")) return QStringLiteral("2");
+    if (t == QLatin1String("MELANGE")) return QStringLiteral("3");
+    if (t == QLatin1String("SP")) return QStringLiteral("4");
+    return {};
+}
+
+void stockProcedure(db::ProcedureContext& ctx)
+{
+    QStringList inputs;
+    for (std::size_t i = 0; i < 18; ++i) inputs << QString::fromStdString(ctx.arg(i));
+    const StockQuery q = fnStockQuery(inputs);
+    for (db::ResultSet& rs : ctx.connection().run(q.sql.toStdString(), q.params)) ctx.addResult(std::move(rs));
+}
+
+} // namespace
+
+StockQuery fnStockQuery(const QStringList& inputs)
+{
+    auto in = [&](int n) { return inputs.value(n - 1).trimmed(); };
+    const bool byDate = in(12) == QLatin1String("1");
+    SqlFilter f;
+    f.equal(QStringLiteral("A.CG_CODE"), value(in(1)));
+    f.equal(QStringLiteral("A.COM_CODE"), value(in(2)));
+    f.equal(QStringLiteral("T.TG_CODE"), value(in(3)));
+    f.equal(QStringLiteral("A.PO_NO"), value(in(4)));
+    f.prefix(QStringLiteral("A.LOT_NO"), value(in(5)));
+    f.equal(QStringLiteral("Y.YARN_GRADE"), value(gradeOf(in(6))));
+    f.equal(QStringLiteral("Y.YARN_GROUP_NAME"), value(in(7)));
+    f.equal(QStringLiteral("Y.THICK"), value(in(8)));
+    f.prefix(QStringLiteral("Y.COLOR"), value(in(9)));
+    chainConditions(f, in(14), in(15), in(16));
+    f.equal(QStringLiteral("H.STYLE_NO"), value(in(17)));
+    f.equal(QStringLiteral("Y.ETC"), value(in(18)));
+    const QString from = in(10).isEmpty() ? fnReceiptDateFloor() : in(10);
+    const QString to = in(11).isEmpty() ? fnReceiptDateCeiling() : in(11);
+    const QString group = QStringLiteral("A.COM_CODE, C.SNAME, A.PO_NO, Z.STYLE_NO, A.YARN_CODE, Y.YARN_NAME, A.LOT_NO, A.IPGO_COM, "
+                                         "D.SNAME, A.BRAND, A.CG_CODE, A.BL_CODE, K.BL_NAME, A.JANSA_YN")
+        + (byDate ? QStringLiteral(", A.IPGO_DATE") : QString());
+    StockQuery q;
+    q.sql = QStringLiteral(
+                "SELECT C.SNAME AS COM_NAME, Z.STYLE_NO, Y.YARN_NAME, A.LOT_NO, D.SNAME AS IPGO_NAME, A.BRAND, K.BL_NAME, "
+                "COUNT(*) AS BOX_CNT, ROUND(SUM(A.YARN_KG) / COUNT(*), 2) AS BOX_KG, SUM(A.YARN_KG) AS YARN_KG, "
+                "CASE WHEN A.JANSA_YN = 'Y' THEN N'잔사' ELSE N'정규' END AS GUBUN, %1 AS IPGO_DATE"
+                " FROM MK_BLOCKSTATUS A LEFT JOIN TSL15 C ON C.CODE = A.COM_CODE LEFT JOIN TSL15 D ON D.CODE = A.IPGO_COM"
+                " LEFT JOIN MK_YARN_CODE Y ON Y.YARN_CODE = A.YARN_CODE"
+                " LEFT JOIN MK_BLOCK K ON K.CG_CODE = A.CG_CODE AND K.BL_CODE = A.BL_CODE"
+                " LEFT JOIN MK_WORKSHEET T ON T.COM_CODE = A.COM_CODE AND T.PO_NO = A.PO_NO AND T.WS_SERL = A.WS_SERL")
+                .arg(byDate ? QStringLiteral("A.IPGO_DATE") : QStringLiteral("MAX(A.IPGO_DATE)"))
+        + kStyleChain + QStringLiteral(" WHERE A.IPGO_DATE BETWEEN ? AND ?") + f.sql + QStringLiteral(" GROUP BY ") + group
+        + QStringLiteral(" ORDER BY COALESCE(C.SNAME, ''), A.COM_CODE, A.LOT_NO, COALESCE(Z.STYLE_NO, ''), A.PO_NO, Y.YARN_NAME, A.YARN_CODE, A.IPGO_COM, "
+                         "A.BRAND, A.CG_CODE, A.BL_CODE, A.JANSA_YN")
+        + (byDate ? QStringLiteral(", A.IPGO_DATE") : QString());
+    q.params = {value(from), value(to)};
+    q.params.insert(q.params.end(), f.params.begin(), f.params.end());
+    return q;
+}
+
+void registerStockQueryProcedures(db::Registry& registry) { registry.addProcedure("KNTQ0213", stockProcedure); }
+
+StockQuery fnBlockListQuery(const BlockConditions& c)
+{
+    const SqlFilter f = boxConditions(c);
+    SqlFilter w;
+    w.equal(QStringLiteral("A.CG_CODE"), value(c.warehouse));
+    StockQuery q;
+    q.sql = QStringLiteral("SELECT A.CG_CODE, A.BL_CODE, RTRIM(A.BL_NAME) AS CGBL_NAME, COUNT(B.BARCODE) AS BOX_CNT, "
+                           "COALESCE(SUM(B.YARN_KG), 0) AS YARN_KG FROM MK_BLOCK A LEFT JOIN (SELECT A.BARCODE, A.CG_CODE, "
+                           "A.BL_CODE, A.YARN_KG FROM MK_BLOCKSTATUS A")
+        + kStyleChain + QStringLiteral(" WHERE 1 = 1") + f.sql
+        + QStringLiteral(") B ON B.CG_CODE = A.CG_CODE AND B.BL_CODE = A.BL_CODE WHERE 1 = 1") + w.sql
+        + QStringLiteral(" GROUP BY A.CG_CODE, A.BL_CODE, A.BL_NAME ORDER BY A.CG_CODE, A.BL_CODE");
+    q.params = f.params;
+    q.params.insert(q.params.end(), w.params.begin(), w.params.end());
+    return q;
+}
+
+StockQuery fnBlockDetailQuery(const BlockConditions& c, const QString& cg, const QString& bl)
+{
+    const SqlFilter f = boxConditions(c);
+    StockQuery q;
+    q.sql = QStringLiteral("SELECT B.SNAME, CASE WHEN Z.STYLE_NO = N'샘플' THEN Z.STYLE_NO + ' (' + COALESCE(G.TRUCK_NO, '') + ')' "
+                           "ELSE Z.STYLE_NO END AS STYLE_NO, C.YARN_NAME, A.LOT_NO, D.SNAME AS IPGO_NAME, A.BRAND, A.YARN_KG, "
+                           "A.HS_YN, CASE WHEN A.JANSA_YN = 'Y' THEN N'잔사' ELSE N'정규' END AS JANSA, A.LONG_YN, A.IPGO_DATE "
+                           "FROM MK_BLOCKSTATUS A LEFT JOIN TSL15 B ON B.CODE = A.COM_CODE "
+                           "LEFT JOIN MK_YARN_CODE C ON C.YARN_CODE = A.YARN_CODE LEFT JOIN TSL15 D ON D.CODE = A.IPGO_COM")
+        + kStyleChain + QStringLiteral(" WHERE A.CG_CODE = ? AND A.BL_CODE = ?") + f.sql
+        + QStringLiteral(" ORDER BY COALESCE(Z.STYLE_NO, ''), A.COM_CODE, A.PO_NO, A.LOT_NO, A.BARCODE");
+    q.params = {value(cg), value(bl)};
+    q.params.insert(q.params.end(), f.params.begin(), f.params.end());
+    return q;
+}
+
+StockQuery fnBlockKindQuery(const BlockConditions& c, const QString& cg, const QString& bl)
+{
+    const SqlFilter f = boxConditions(c);
+    auto pair = [](const char* grades) {
+        return QStringLiteral("COALESCE(SUM(CASE WHEN C.YARN_GRADE IN (%1) AND A.YARN_KG IS NOT NULL THEN 1 ELSE 0 END), 0), "
+                              "COALESCE(SUM(CASE WHEN C.YARN_GRADE IN (%1) THEN A.YARN_KG ELSE 0 END), 0)")
+            .arg(QLatin1String(grades));
+    };
+    StockQuery q;
+    q.sql = QStringLiteral("SELECT ") + pair("'1', '4'") + QStringLiteral(", ") + pair("'3'") + QStringLiteral(", ") + pair("'2'")
+        + QStringLiteral(" FROM MK_BLOCKSTATUS A LEFT JOIN MK_YARN_CODE C ON C.YARN_CODE = A.YARN_CODE") + kStyleChain
+        + QStringLiteral(" WHERE A.CG_CODE = ? AND A.BL_CODE = ?") + f.sql;
+    q.params = {value(cg), value(bl)};
+    q.params.insert(q.params.end(), f.params.begin(), f.params.end());
+    return q;
+}
+
+StockQuery fnSnapshotQuery(const QString& step, const QString& key, const QString& kind, const QString& brand, const QString& lot)
+{
+    const QString table = QLatin1String(kPartnerStockTable);
+    StockQuery q;
+    QString pick;
+    if (step == QLatin1String("F")) pick = QStringLiteral("SELECT MIN(TRANS_TIME) FROM %1").arg(table);
+    else if (step == QLatin1String("L")) pick = QStringLiteral("SELECT MAX(TRANS_TIME) FROM %1").arg(table);
+    else if (step == QLatin1String("N")) pick = QStringLiteral("SELECT MIN(TRANS_TIME) FROM %1 WHERE TRANS_TIME > ?").arg(table);
+    else if (step == QLatin1String("P")) pick = QStringLiteral("SELECT MAX(TRANS_TIME) FROM %1 WHERE TRANS_TIME < ?").arg(table);
+    else pick = QStringLiteral("SELECT MAX(TRANS_TIME) FROM %1 WHERE SUBSTRING(TRANS_TIME, 1, LEN(?)) = ?").arg(table);
+    if (step == QLatin1String("N") || step == QLatin1String("P")) q.params.emplace_back(value(key));
+    else if (step != QLatin1String("F") && step != QLatin1String("L")) q.params.insert(q.params.end(), {value(key), value(key)});
+    SqlFilter f;
+    f.add(!kind.trimmed().isEmpty(), QStringLiteral("YARN_NAME = ?"), {value(kind)});
+    f.add(!brand.trimmed().isEmpty(), QStringLiteral("YARN_BRAND = ?"), {value(brand)});
+    f.add(!lot.trimmed().isEmpty(), QStringLiteral("YARN_LOT = ?"), {value(lot)});
+    q.sql = QStringLiteral("SELECT YARN_NAME, YARN_COLOR, INPUT_DATE, INPUT_NATION, YARN_BRAND, YARN_LOT, QTY_INPUT, QTY_BOOKING, "
+                           "QTY_INVENTORY, TRANS_USER, TRANS_TIME, YARN_CODE, REMARKS FROM %1 WHERE TRANS_TIME = (%2)")
+                .arg(table, pick)
+        + f.sql + QStringLiteral(" ORDER BY YARN_NAME, YARN_COLOR, INPUT_DATE, INPUT_NATION, YARN_BRAND, YARN_LOT");
+    q.params.insert(q.params.end(), f.params.begin(), f.params.end());
+    return q;
+}
+
+QString fnPartnerTableOn(const db::Connection& c)
+{
+    return c.isServer() ? QLatin1String(kPartnerStockTable) : QStringLiteral("YARN_INVENTORY");
+}
+
+void fnCreatePartnerTable(db::Connection& c)
+{
+    if (c.isServer()) c.execNative("CREATE SCHEMA " + db::sql::pgIdentifier(kPartnerDatabase));
+    c.run(QStringLiteral("CREATE TABLE %1 (YARN_NAME NVARCHAR(100), YARN_COLOR NVARCHAR(30), INPUT_DATE VARCHAR(10), "
+                         "INPUT_NATION NVARCHAR(30), YARN_BRAND NVARCHAR(30), YARN_LOT NVARCHAR(30), QTY_INPUT DECIMAL(12,2), "
+                         "QTY_BOOKING DECIMAL(12,2), QTY_INVENTORY DECIMAL(12,2), TRANS_USER NVARCHAR(30), "
+                         "TRANS_TIME VARCHAR(14) NOT NULL, YARN_CODE VARCHAR(10), REMARKS NVARCHAR(100))")
+              .arg(fnPartnerTableOn(c))
+              .toStdString());
+}
+
+bool fnIsTransferKey(const QString& key)
+{
+    static const QRegularExpression digits(QStringLiteral("^\\d+$"));
+    if (!digits.match(key).hasMatch()) return false;
+    if (key.size() >= 6) {
+        const int month = key.mid(4, 2).toInt();
+        if (month < 1 || month > 12) return false;
+    }
+    if (key.size() >= 8 && !QDate::fromString(key.left(8), QStringLiteral("yyyyMMdd")).isValid()) return false;
+    return true;
+}
+
+} // namespace yarn

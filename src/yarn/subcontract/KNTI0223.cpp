@@ -1,0 +1,334 @@
+#include "yarn/subcontract/KNTI0223.h"
+
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QVBoxLayout>
+
+#include "app/shell/error_box.h"
+#include "app/globals.h"
+#include "controls/buttons.h"
+#include "controls/boxes/combo_box.h"
+#include "controls/boxes/date_box.h"
+#include "controls/grid/grid.h"
+#include "controls/labels.h"
+#include "controls/boxes/text_box.h"
+#include "data/date_window.h"
+#include "data/binding/fills.h"
+#include "data/sql_text.h"
+#include "db/db_session.h"
+#include "masters/masters_util.h"
+#include "platform/clock.h"
+#include "platform/dialogs.h"
+#include "yarn/conversions/conv_lookups.h"
+#include "yarn/name_lookup.h"
+#include "yarn/subcontract/subcon_rereceipt_save.h"
+
+namespace {
+
+struct ColDef {
+    const char* header;
+    double width; // 0: hidden
+};
+
+const ColDef kList[26] = {
+    {"STYLE NO", 10.33}, {"원사명", 16},  {"외주처", 7.62},  {"입고처", 7.5}, {"LOT NO", 5.37}, {"BOX", 4},
+    {"중량(Kg)", 7.75},  {"출고일", 8.83}, {"구분", 3.37},   {"PAPER_NO", 0}, {"COM_CODE", 0}, {"SERL", 0},
+    {"IPGO_COM", 0},     {"BRAND", 0},    {"GUBUN", 0},      {"SUNYUM", 0},   {"CG_CODE", 0},  {"BL_CODE", 0},
+    {"MILANGE", 0},      {"COLOR", 0},    {"PASS_COM", 0},   {"원단명", 19.25}, {"WS_SERL", 0}, {"PO_NO", 0},
+    {"SMP_NO", 0},       {"BODY_GUBUN", 0},
+};
+const ColDef kLines[8] = {{"CG_CODE", 0}, {"BL_CODE", 0}, {"BLOCK", 10}, {"BOX 수", 8},
+                          {"중량(Kg)", 8}, {"합계(KG)", 10}, {"OLDBOX", 0}, {"OLDKG", 0}};
+
+void columns(fpSpread* ss, const ColDef* defs, int count, bool editable)
+{
+    ss->setMaxCols(count);
+    for (int c = 1; c <= count; ++c) {
+        ss->SetText(c, ss::SpreadHeader, QString::fromUtf8(defs[c - 1].header));
+        ss->setColWidth(c, defs[c - 1].width);
+        ss->Col = c;
+        ss->Row = -1;
+        ss->setColHidden(defs[c - 1].width == 0);
+        ss->setLock(!editable || !(c == 3 || c == 4 || c == 5));
+    }
+}
+
+} // namespace
+
+KNTI0223::KNTI0223() : Screen(QStringLiteral("KNTI0223"))
+{
+    setCaption(QStringLiteral("외주 원사 반입 등록"));
+    auto* conditions = new xPanel(this);
+    auto* form = new QGridLayout(conditions);
+    form->setContentsMargins(8, 6, 8, 6);
+    cFromDate = new dDate(conditions);
+    cFromDate->setObjectName(QStringLiteral("cFromDate"));
+    cToDate = new dDate(conditions);
+    cToDate->setObjectName(QStringLiteral("cToDate"));
+    TxtCust_CODE = masters::fnTextBox(conditions, QStringLiteral("TxtCust_CODE"), 4);
+    CBOCG_NAME = new ComboBox(conditions);
+    CBOCG_NAME->setObjectName(QStringLiteral("CBOCG_NAME"));
+    CBOCG_NAME->setMinimumWidth(120);
+    CBOCG_CODE = new ComboBox(conditions);
+    CBOCG_CODE->setObjectName(QStringLiteral("CBOCG_CODE"));
+    CBOCG_CODE->setVisible(false);
+    CBOCG_NAME->Click = [this] { CBOCG_CODE->setListIndex(CBOCG_NAME->ListIndex()); };
+    CBOCG_CODE->Click = [this] { CBOCG_NAME->setListIndex(CBOCG_CODE->ListIndex()); };
+    TXTSTYLE_NO = masters::fnTextBox(conditions, QStringLiteral("TXTSTYLE_NO"), 30);
+    txtCust_NAME = masters::fnTextBox(conditions, QStringLiteral("txtCust_NAME"), 0);
+    TXTPO_NO = masters::fnTextBox(conditions, QStringLiteral("TXTPO_NO"), 10);
+    for (cText* name : {txtCust_NAME, TXTSTYLE_NO}) {
+        name->setIsdicbtn(true);
+        name->setMinimumWidth(170);
+    }
+    for (cText* code : {TxtCust_CODE, TXTPO_NO}) code->setVisible(false);
+    yarn::sbCustomerStyleLookups(TxtCust_CODE, txtCust_NAME, TXTPO_NO, TXTSTYLE_NO);
+    masters::sbFormRow(form, 0, 0, QStringLiteral("조 회 기 간"), cFromDate);
+    form->addWidget(cToDate, 0, 2);
+    masters::sbFormRow(form, 0, 2, QStringLiteral("거래처명"), txtCust_NAME);
+    masters::sbFormRow(form, 0, 3, QStringLiteral("창 고 명"), CBOCG_NAME);
+    masters::sbFormRow(form, 0, 4, QStringLiteral("STYLE NO"), TXTSTYLE_NO);
+    form->setColumnStretch(10, 1);
+
+    auto* body = new QHBoxLayout;
+    SS = new fpSpread(this);
+    SS->setObjectName(QStringLiteral("SS"));
+    sbSSFitColWidthOnResize(*SS);
+    body->addWidget(SS, 3);
+    auto* entry = new xPanel(this);
+    auto* entryBox = new QVBoxLayout(entry);
+    auto* head = new QGridLayout;
+    NOWDATE = new dDate(entry);
+    NOWDATE->setObjectName(QStringLiteral("NOWDATE"));
+    TXTGOT_NAME = masters::fnTextBox(entry, QStringLiteral("TXTGOT_NAME"), 15);
+    TXTTRUCK_MAN = masters::fnTextBox(entry, QStringLiteral("TXTTRUCK_MAN"), 15);
+    TXTTRUCK_FEE = masters::fnTextBox(entry, QStringLiteral("TXTTRUCK_FEE"), 12);
+    TXTNOTE = masters::fnTextBox(entry, QStringLiteral("TXTNOTE"), 50);
+    TXTSUB_PROD_NO = masters::fnTextBox(entry, QStringLiteral("TXTSUB_PROD_NO"), 20);
+    TXTFEE_GUBUN = masters::fnTextBox(entry, QStringLiteral("TXTFEE_GUBUN"), 1);
+    TXTFEE_GUBUN->hide();
+    chkFEE = new CheckBox(entry);
+    chkFEE->setCaption(QStringLiteral("청구"));
+    chkFEE->Click = [this] { TXTFEE_GUBUN->setText(chkFEE->Value() == 1 ? QStringLiteral("Y") : QStringLiteral("N")); };
+    masters::sbFormRow(head, 0, 0, QStringLiteral("반입일자"), NOWDATE);
+    masters::sbFormRow(head, 1, 0, QStringLiteral("인 수 인"), TXTGOT_NAME);
+    masters::sbFormRow(head, 2, 0, QStringLiteral("운 송 인"), TXTTRUCK_MAN);
+    masters::sbFormRow(head, 3, 0, QStringLiteral("운 송 료"), TXTTRUCK_FEE);
+    head->addWidget(chkFEE, 3, 2);
+    masters::sbFormRow(head, 4, 0, QStringLiteral("거래처송장NO"), TXTSUB_PROD_NO);
+    masters::sbFormRow(head, 5, 0, QStringLiteral("비     고"), TXTNOTE);
+    entryBox->addLayout(head);
+    SS2 = new fpSpread(entry);
+    SS2->setObjectName(QStringLiteral("SS2"));
+    sbSSFitColWidthOnResize(*SS2);
+    entryBox->addWidget(SS2, 1);
+    auto* buttons = new QHBoxLayout;
+    BTNADDLINE1 = new CommandButton(entry);
+    BTNADDLINE1->setCaption(QStringLiteral("행 추가"));
+    BTNRWSAVE = new CommandButton(entry);
+    BTNRWSAVE->setCaption(QStringLiteral("저          장"));
+    buttons->addWidget(BTNADDLINE1);
+    buttons->addWidget(BTNRWSAVE);
+    entryBox->addLayout(buttons);
+    body->addWidget(entry, 2);
+
+    auto* whole = new QVBoxLayout(this);
+    whole->setContentsMargins(3, 3, 3, 3);
+    whole->addWidget(conditions);
+    whole->addLayout(body, 1);
+    resize(1200, 600);
+    setOfferedButtons({0, 6, 10});
+
+    columns(SS, kList, 26, false);
+    columns(SS2, kLines, 8, true);
+    SS->setOperationMode(ss::OpModeRow);
+    // The lines follow the active row however it moved.
+    SS->LeaveCell = [this](int, int, int, int newRow, bool&) {
+        if (newRow > 0 && newRow != shownRow_) fnTrapped([&] { sbRowShown(newRow); });
+    };
+    SS->Click = [this](int, int row) { fnTrapped([&] { sbRowShown(row); }); };
+    SS2->Change = [this](int col, int row) {
+        if (col == 3) fnTrapped([&] { sbBlockLookup(row); });
+        if (col == 4 || col == 5) {
+            const double n = SS2->GetText(4, row).toDouble(), kg = SS2->GetText(5, row).toDouble();
+            SS2->SetText(6, row, QString::number(n * kg, 'f', 2));
+        }
+    };
+    BTNADDLINE1->Click = [this] { fnTrapped([&] { BTNADDLINE1_Click(); }); };
+    BTNRWSAVE->Click = [this] { fnTrapped([&] { BTNRWSAVE_Click(); }); };
+}
+
+void KNTI0223::Form_Load()
+{
+    mDb = NewSession();
+    sbCombo_FillPair(*CBOCG_CODE, *CBOCG_NAME, yarn::fnWarehouseListSql());
+    sbForm_Default();
+}
+
+void KNTI0223::sbForm_Default()
+{
+    const QString today = platform::Clock::today().toString(QStringLiteral("yyyy/MM/dd"));
+    cFromDate->setText(today);
+    cToDate->setText(today);
+    for (cText* b : {TxtCust_CODE, txtCust_NAME, TXTPO_NO, TXTSTYLE_NO, TXTSUB_PROD_NO}) b->setText({});
+    for (ComboBox* c : {CBOCG_NAME, CBOCG_CODE}) c->setListIndex(-1);
+    SS->setMaxRows(0);
+    SS->setMaxRows(1);
+    shownRow_ = 0;
+    sbClearEntry();
+}
+
+void KNTI0223::sbClearEntry()
+{
+    NOWDATE->setText(platform::Clock::today().toString(QStringLiteral("yyyy/MM/dd")));
+    for (cText* b : {TXTGOT_NAME, TXTTRUCK_MAN, TXTTRUCK_FEE, TXTNOTE}) b->setText({});
+    chkFEE->setValue(0);
+    TXTFEE_GUBUN->setText(QStringLiteral("N"));
+    SS2->setMaxRows(0);
+    SS2->setMaxRows(1);
+}
+
+void KNTI0223::Data_Insert()
+{
+    sbForm_Default();
+    fnForm_CheckAuth();
+}
+
+void KNTI0223::fnDataQuery(const QString&)
+{
+    fnTrapped([&] { fnDataSSQuery(); });
+}
+
+bool KNTI0223::fnDataSSQuery()
+{
+    QStringList values;
+    for (const QString& v : {cFromDate->Text(), cToDate->Text(), TxtCust_CODE->Text(), CBOCG_CODE->Text(), TXTSTYLE_NO->Text()})
+        values << fnSqlStr(v.trimmed());
+    if (!mDb->OpenResult(QStringLiteral("EXEC KNTI0223 ") + values.join(QStringLiteral(", ")))) {
+        sbErrorBox(mDb->ErrorText());
+        return false;
+    }
+    SS->setReDraw(false);
+    SS->setMaxRows(0);
+    int row = 0;
+    for (; !mDb->EOF(); mDb->MoveNext()) {
+        SS->setMaxRows(++row);
+        for (int c = 1; c <= 26; ++c) SS->SetText(c, row, mDb->GData(c - 1));
+        if (mDb->GData(8) == QStringLiteral("반입"))
+            for (int c : {8, 9}) {
+                SS->Col = c;
+                SS->Row = row;
+                SS->setForeColor(QColor(255, 0, 0));
+            }
+    }
+    mDb->MClose();
+    if (row == 0) SS->setMaxRows(1);
+    SS->setReDraw(true);
+    shownRow_ = 0;
+    SS->SetActiveCell(1, 1);
+    sbRowShown(1);
+    return true;
+}
+
+void KNTI0223::sbRowShown(int row)
+{
+    if (row < 1 || row > SS->MaxRows() || SS->GetText(1, row).trimmed().isEmpty()) return;
+    shownRow_ = row;
+    auto t = [&](int c) { return SS->GetText(c, row).trimmed(); };
+    if (t(9) == QStringLiteral("출고")) {
+        sbClearEntry();
+        return;
+    }
+    if (mDb->OpenResult(QStringLiteral("SELECT MOVE_DATE, GOT_NAME, TRUCK_MAN, TRUCK_FEE, NOTE, SUB_PROD_NO, FEE_GUBUN FROM MK_F2MOVE "
+                                       "WHERE PAPER_NO = ? AND MOVE_DATE = ?"),
+                        {t(10).toStdString(), t(8).toStdString()})
+        && !mDb->EOF()) {
+        NOWDATE->setText(mDb->GData(0).trimmed());
+        TXTGOT_NAME->setText(mDb->GData(1).trimmed());
+        TXTTRUCK_MAN->setText(mDb->GData(2).trimmed());
+        TXTTRUCK_FEE->setText(mDb->GData(3).trimmed());
+        TXTNOTE->setText(mDb->GData(4).trimmed());
+        TXTSUB_PROD_NO->setText(mDb->GData(5).trimmed());
+        TXTFEE_GUBUN->setText(mDb->GData(6).trimmed());
+        chkFEE->setValue(TXTFEE_GUBUN->Text() == QLatin1String("Y") ? 1 : 0);
+    }
+    mDb->MClose();
+    if (!mDb->OpenResult(QStringLiteral("SELECT C.CG_CODE, C.BL_CODE, RTRIM(B.BL_NAME), COUNT(C.BARCODE), C.BOX_KG, "
+                                        "COUNT(C.BARCODE) * C.BOX_KG, COUNT(C.BARCODE), C.BOX_KG FROM MK_CHULGO_LOG C "
+                                        "LEFT OUTER JOIN MK_BLOCK B ON B.CG_CODE = C.CG_CODE AND B.BL_CODE = C.BL_CODE "
+                                        "WHERE C.OUT_GUBUN = '5' AND C.PO_NO = ? AND C.CHULGO_DATE = ? AND C.PAPER_NO = ? "
+                                        "AND C.COM_CODE = ? AND C.YARN_CODE = ? AND C.WS_SERL = ? AND COALESCE(C.IPGO_COM, '') = ? "
+                                        "AND C.LOT_NO = ? GROUP BY C.CG_CODE, C.BL_CODE, C.BOX_KG, B.BL_NAME ORDER BY C.CG_CODE, C.BL_CODE"),
+                         {t(24).toStdString(), t(8).toStdString(), t(10).toStdString(), t(11).toStdString(), t(12).toStdString(),
+                          t(23).toLongLong(), t(13).toStdString(), t(5).toStdString()}))
+        return;
+    SS2->setMaxRows(0);
+    int r = 0;
+    for (; !mDb->EOF(); mDb->MoveNext()) {
+        SS2->setMaxRows(++r);
+        for (int c = 1; c <= 8; ++c) SS2->SetText(c, r, mDb->GData(c - 1));
+    }
+    mDb->MClose();
+    if (r == 0) SS2->setMaxRows(1);
+}
+
+void KNTI0223::BTNADDLINE1_Click()
+{
+    const int last = SS2->MaxRows();
+    for (int c = 1; c <= 3; ++c)
+        if (SS2->GetText(c, last).trimmed().isEmpty()) return;
+    SS2->setMaxRows(last + 1);
+    SS2->SetText(0, last + 1, QStringLiteral("I"));
+}
+
+void KNTI0223::sbBlockLookup(int row)
+{
+    const QString name = SS2->GetText(3, row).trimmed();
+    if (name.isEmpty()) return;
+    if (!mDb->OpenResult(QStringLiteral("SELECT B.CG_CODE, B.BL_CODE, RTRIM(B.BL_NAME) FROM MK_BLOCK B JOIN MK_CHANGGO G "
+                                        "ON G.CG_CODE = B.CG_CODE AND G.USE_YN = 'Y' WHERE RTRIM(B.BL_NAME) = ?"),
+                         {name.toStdString()}))
+        return;
+    if (mDb->RecordCount() == 1) {
+        SS2->SetText(1, row, mDb->GData(0));
+        SS2->SetText(2, row, mDb->GData(1));
+        SS2->SetText(3, row, mDb->GData(2));
+    }
+    mDb->MClose();
+}
+
+void KNTI0223::BTNRWSAVE_Click()
+{
+    auto& dialogs = platform::Dialogs::current();
+    if (!fnCheckDateWindow(NOWDATE->Text().trimmed(), 0, 0, QStringLiteral("저장"))) return;
+    yarn::RereceiptInput in;
+    in.date = NOWDATE->Text();
+    in.truckMan = TXTTRUCK_MAN->Text();
+    in.truckFee = TXTTRUCK_FEE->Text();
+    in.gotName = TXTGOT_NAME->Text();
+    in.note = TXTNOTE->Text();
+    in.subProdNo = TXTSUB_PROD_NO->Text();
+    in.feeGubun = TXTFEE_GUBUN->Text();
+    in.user = gsUserCode;
+    if (shownRow_ > 0) {
+        auto t = [&](int c) { return SS->GetText(c, shownRow_); };
+        in.source = {t(5), t(8), t(10), t(11), t(12), t(13), t(14), t(16), t(21), t(23), t(24)};
+    }
+    for (int r = 1; r <= SS2->MaxRows(); ++r) {
+        auto t = [&](int c) { return SS2->GetText(c, r); };
+        in.rows.push_back({t(0), t(1), t(2), t(4), t(5), t(7), t(8)});
+    }
+    const yarn::SubconOutcome o = yarn::fnRereceiptSave(*mDb, in);
+    // the fill-down shows in the grid, saved or not
+    for (int r = 1; r <= SS2->MaxRows() && std::size_t(r) <= in.rows.size(); ++r) {
+        SS2->SetText(1, r, in.rows[std::size_t(r - 1)].cgCode);
+        SS2->SetText(2, r, in.rows[std::size_t(r - 1)].blCode);
+    }
+    if (!o.ok) {
+        if (!o.message.isEmpty()) dialogs.msgBox(o.message, platform::MB_OK, o.title);
+        return;
+    }
+    sbMarkSaved();
+    dialogs.msgBox(QStringLiteral("자료가 저장 되었습니다."), platform::MB_OK | platform::MB_INFORMATION, QStringLiteral("자료저장완료"));
+    fnDataSSQuery();
+}

@@ -1,0 +1,39 @@
+#pragma once
+// The save of a subcontract shipment (KNTI0209): the header, one line of kind "O" per stock
+// group with boxes to ship, and one out-log row of kind '1' per box, in one transaction. Boxes
+// are taken from the group's stock oldest barcode first, the shipment's worksheet line first;
+// the triggers of the logs take them out of stock.
+#include <vector>
+
+#include <QString>
+
+#include "yarn/subcontract/subcon_common.h"
+
+namespace db {
+class DbSession;
+}
+
+namespace yarn {
+
+// One row of the shipment's stock grid: a stock group of one box weight and what to ship of it.
+struct ShipmentRow {
+    QString yarnCode, ipgoCom, brand, lotNo, cgCode, blCode;
+    QString boxKg;   // the weight of each box of the group
+    QString boxes;   // boxes to ship, as typed
+    QString color;   // empty when the yarn has none
+    QString passCom;
+};
+
+struct ShipmentInput {
+    bool opened = false; // a saved shipment was opened: only the header is written
+    QString paperNo, moveDate, poNo, comCode, wsSerl, nameNo, subCom;
+    QString truckMan, truckFee, gotName, note, reqMan, ordMan, bigo, feeGubun, smpNo, bodyGubun;
+    std::vector<ShipmentRow> rows;
+    QString user;
+};
+
+// Checks what can be checked without the database, then writes. The invoice number is padded in
+// `in` (the screen shows it so), also when the save is refused later.
+SubconOutcome fnShipmentSave(db::DbSession& s, ShipmentInput& in);
+
+} // namespace yarn

@@ -1,0 +1,98 @@
+// KNTI0006: buyers and their teams, the default team, and deletes that keep no orphans and no
+// names pointing at nothing.
+#include "masters/masters_fixture.h"
+
+#include "customers/buyers_and_brands/KNTI0006.h"
+
+namespace {
+
+using masterstest::ID_CANCEL;
+using masterstest::ID_OK;
+
+class Buyers : public masterstest::MastersTest {
+public:
+    void SetUp() override
+    {
+        ASSERT_TRUE(exec("INSERT INTO MK_BUYER (BUY_CODE, BUY_NAME) VALUES ('AD01', 'ADIDAS'), ('NK01', 'NIKE')"));
+        ASSERT_TRUE(exec("INSERT INTO MK_DIVISION (BUY_CODE, DIV_CODE, DIVISION) VALUES ('AD01', '001', 'RUNNING'), "
+                         "('AD01', '002', 'ORIGINALS'), ('NK01', '001', '')"));
+        screen = open<KNTI0006>("KNTI0006");
+    }
+    KNTI0006* screen = nullptr;
+};
+
+TEST_F(Buyers, OpensWithBuyersAndTheTeamsOfTheFirst)
+{
+    EXPECT_EQ(gridRows(*screen->SS1, 2), (QStringList{"|AD01|ADIDAS", "|NK01|NIKE"}));
+    EXPECT_EQ(gridRows(*screen->SS, 4), (QStringList{"|AD01|ADIDAS|001|RUNNING", "|AD01|ADIDAS|002|ORIGINALS"}));
+    screen->SS1_Click(2, 2);
+    EXPECT_EQ(gridRows(*screen->SS, 3), QStringList{"|NK01|NIKE|001"});
+    EXPECT_EQ(buttonsOn(), (QList<int>{7, 8, 10}));
+}
+
+TEST_F(Buyers, NewBuyerGetsItsDefaultTeamInTheSameSave)
+{
+    setRow(*screen->SS1, 3, "I", {"UQ01", "UNIQLO"});
+    dialogs.answerMessage(ID_CANCEL, "자료를 저장하시겠습니까?");
+    EXPECT_FALSE(screen->Data_Save1());
+    EXPECT_EQ(count("MK_BUYER"), 2);
+    EXPECT_EQ(count("MK_DIVISION", "BUY_CODE = 'UQ01'"), 0) << "a cancelled save adds no team either";
+
+    dialogs.answerMessage(ID_OK, "자료를 저장하시겠습니까?");
+    EXPECT_TRUE(screen->Data_Save1());
+    EXPECT_EQ(rows("SELECT DIV_CODE, COALESCE(DIVISION, ''), COALESCE(INS_SCODE, '') FROM MK_DIVISION WHERE BUY_CODE = 'UQ01'"),
+              QStringList{"001||"});
+    dialogs.answerMessage(ID_OK);
+    EXPECT_TRUE(screen->Data_Save1());
+    EXPECT_EQ(count("MK_DIVISION", "BUY_CODE = 'UQ01'"), 1) << "a buyer with a team gets no second one";
+}
+
+TEST_F(Buyers, DeletedBuyerTakesItsTeamsAlong)
+{
+    screen->SS1->SetActiveCell(1, 1);
+    screen->SS1->MarkRowsDeleted();
+    dialogs.answerMessage(ID_OK);
+    EXPECT_TRUE(screen->Data_Save1());
+    EXPECT_EQ(count("MK_BUYER", "BUY_CODE = 'AD01'"), 0);
+    EXPECT_EQ(count("MK_DIVISION", "BUY_CODE = 'AD01'"), 0) << "no team is left without its buyer";
+    EXPECT_EQ(count("MK_DIVISION", "BUY_CODE = 'NK01'"), 1);
+}
+
+TEST_F(Buyers, BuyerOrTeamStillNamedIsNotDeleted)
+{
+    ASSERT_TRUE(exec("INSERT INTO MK_DEPT (COM_CODE, BUY_CODE, DIV_CODE, DEPT_CODE) VALUES ('0101', 'AD01', '002', '01')"));
+    screen->SS1->SetActiveCell(1, 1);
+    screen->SS1->MarkRowsDeleted();
+    EXPECT_FALSE(screen->Data_Save1());
+    EXPECT_EQ(count("MK_BUYER", "BUY_CODE = 'AD01'"), 1);
+    EXPECT_EQ(count("MK_DIVISION", "BUY_CODE = 'AD01'"), 2);
+    const QStringList shown = boxes();
+    ASSERT_EQ(shown.size(), 1);
+    EXPECT_TRUE(shown[0].contains("업체별 사업부")) << shown[0].toStdString();
+
+    // The team alone, from the teams grid.
+    screen->SS1->SetText(0, 1, "");
+    screen->SS->SetActiveCell(3, 2);
+    screen->SS->MarkRowsDeleted();
+    screen->Data_Save();
+    EXPECT_EQ(count("MK_DIVISION", "BUY_CODE = 'AD01'"), 2);
+    EXPECT_EQ(boxes().size(), 1);
+}
+
+TEST_F(Buyers, TeamRowsOfTheToolbarSave)
+{
+    screen->SS->AddRow();
+    const int row = screen->SS->ActiveRow();
+    EXPECT_EQ(screen->SS->GetText(1, row), "AD01") << "an added team belongs to the active buyer";
+    EXPECT_EQ(screen->SS->ActiveCol(), 3);
+    screen->SS->SetText(3, row, "003");
+    screen->SS->SetText(4, row, "TERREX");
+    screen->SS->SetText(7, row, "Mr. O'Neil");
+    dialogs.answerMessage(ID_OK);
+    screen->Data_Save();
+    EXPECT_EQ(rows("SELECT DIVISION, CHARGE_MAN FROM MK_DIVISION WHERE BUY_CODE = 'AD01' AND DIV_CODE = '003'"),
+              QStringList{"TERREX|Mr. O'Neil"});
+    EXPECT_EQ(screen->SS->MaxRows(), 3) << "the grid is read again after the save";
+}
+
+} // namespace

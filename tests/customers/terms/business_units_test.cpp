@@ -1,0 +1,79 @@
+// KNTI0007: the business unit of each buyer team for one customer.
+#include "customers/customers_fixture.h"
+
+#include "controls/boxes/combo_box.h"
+#include "controls/boxes/text_box.h"
+#include "customers/terms/KNTI0007.h"
+
+namespace {
+
+using namespace customerstest;
+
+class BusinessUnits : public CustomersTest {
+public:
+    void SetUp() override
+    {
+        CustomersTest::SetUp();
+        ASSERT_TRUE(exec("INSERT INTO MK_BUYER (BUY_CODE, BUY_NAME) VALUES ('AD01', 'ADIDAS')"));
+        ASSERT_TRUE(exec("INSERT INTO MK_DIVISION (BUY_CODE, DIV_CODE, DIVISION) VALUES ('AD01', '001', 'RUNNING'), "
+                         "('AD01', '002', 'ORIGINALS')"));
+        ASSERT_TRUE(exec("INSERT INTO MK_DEPT (COM_CODE, BUY_CODE, DIV_CODE, DEPT_CODE, DEPT_NAME) VALUES "
+                         "('0101', 'AD01', '001', '02', '봉제사업부')"));
+        screen = open<KNTI0007>("KNTI0007");
+    }
+    void chooseCustomer(const QString& code)
+    {
+        screen->TxtCust_CODE->setText(code);
+        screen->sbCustomerChosen();
+        screen->SS1_Click(2, 1);
+    }
+    KNTI0007* screen = nullptr;
+};
+
+TEST_F(BusinessUnits, AllRowsGetTheChosenUnitAndOneSaveUpdatesAndInserts)
+{
+    screen->Data_Save();
+    EXPECT_EQ(boxes(), QStringList{"거래처 누락|거래처를 선택하십시오."});
+    screen->BTNSELECT_ALL_Click();
+    EXPECT_EQ(boxes(), QStringList{"거래처누락|거래처를 선택하십시오"});
+
+    chooseCustomer("0101");
+    EXPECT_EQ(gridRows(*screen->SS, 7),
+              (QStringList{"|AD01|ADIDAS|001|RUNNING|02|봉제사업부|0101", "|AD01|ADIDAS|002|ORIGINALS|||"}));
+    screen->cboDEPT_NAME->setListIndex(1);
+    EXPECT_EQ(screen->cboDEPT_CODE->Text(), "01");
+    screen->BTNSELECT_ALL_Click();
+    screen->Data_Save();
+    EXPECT_EQ(rows("SELECT COM_CODE, DIV_CODE, DEPT_CODE, DEPT_NAME, COALESCE(UP_SCODE, '-'), COALESCE(INS_SCODE, '-') "
+                   "FROM MK_DEPT ORDER BY DIV_CODE"),
+              (QStringList{"0101|001|01|니트사업부|TESTER|-", "0101|002|01|니트사업부|-|TESTER"}));
+}
+
+TEST_F(BusinessUnits, OneSaveWritesTheRowsOfOneCustomer)
+{
+    chooseCustomer("0101");
+    screen->BTNSELECT_ALL_Click();
+    // The customer box now holds another customer that was not chosen: the rows shown are 0101's.
+    screen->TxtCust_CODE->setText("0102");
+    screen->Data_Save();
+    const QStringList shown = boxes();
+    ASSERT_EQ(shown.size(), 1);
+    EXPECT_TRUE(shown[0].startsWith("거래처 변경|")) << shown[0].toStdString();
+    EXPECT_EQ(count("MK_DEPT", "COM_CODE = '0102'"), 0);
+
+    // Choosing the customer reads its units (after the unsaved-input question).
+    dialogs.answerMessage(platform::ID_NO);
+    screen->sbCustomerChosen();
+    EXPECT_EQ(screen->GridCustomer(), "0102");
+    EXPECT_EQ(screen->SS->GetText(6, 1), "") << "0102 has no unit for the team";
+}
+
+TEST_F(BusinessUnits, InactiveCustomerIsNotFound)
+{
+    screen->TxtCust_CODE->setText("0103");
+    int enter = 13;
+    screen->TxtCust_CODE->KeyDown(enter, 0);
+    EXPECT_EQ(screen->txtCust_NAME->Text(), "");
+}
+
+} // namespace

@@ -1,0 +1,172 @@
+// KNTI01077: a customer's divisions and their teams.
+#include "customers/customers_fixture.h"
+
+#include "controls/grid/grid.h"
+#include "controls/keycodes.h"
+#include "controls/boxes/text_box.h"
+#include "customers/terms/KNTI01077.h"
+#include "data/code_references.h"
+
+namespace {
+
+using namespace customerstest;
+
+class Divisions : public CustomersTest {
+protected:
+    void SetUp() override
+    {
+        CustomersTest::SetUp();
+        ASSERT_TRUE(exec("INSERT INTO TSL154 (CUST_CODE, DEPT_CODE, DEPT_NAME) VALUES ('0101', '001', '니트본부'), "
+                         "('0101', '002', '봉제본부')"));
+        ASSERT_TRUE(exec("INSERT INTO TSL155 (CUST_CODE, DEPT_CODE, PART_CODE, PART_NAME) VALUES "
+                         "('0101', '001', '001', 'A'), ('0101', '001', '002', 'B'), ('0101', '001', '004', 'D'), "
+                         "('0101', '002', '007', 'X')"));
+    }
+    // The customer handed over, then headquarters 001 typed and left.
+    KNTI01077* openOnHeadquarters(const char* dept = "001")
+    {
+        auto* s = handOver<KNTI01077>("KNTI01077", "0101", "한빛");
+        s->txtdept_code->setText(dept);
+        s->txtdept_code->LostFocus();
+        return s;
+    }
+};
+
+TEST_F(Divisions, NewDivisionTakesTheNextCodeOfItsHeadquartersAndSavesItsTeamsWithIt)
+{
+    auto* s = openOnHeadquarters();
+    EXPECT_EQ(s->txtdept_name->Text(), "니트본부");
+    EXPECT_EQ(s->txtpart_code->Text(), "005") << "gaps are not filled; the other headquarters' 007 does not count";
+    EXPECT_EQ(s->SS->MaxRows(), 3);
+    EXPECT_EQ(s->ModeText(), "추가") << "the header holds a new division";
+    s->txtPart_Name->setText("스포츠");
+    setRow(*s->ss1, 1, "I", {"", "영업1팀"});
+    s->ss1->setMaxRows(2);
+    setRow(*s->ss1, 2, "I", {"", "영업2팀"});
+    dialogs.answerMessage(ID_OK).answerMessage(ID_OK);
+    s->Data_Save();
+    EXPECT_EQ(one("SELECT PART_NAME FROM TSL155 WHERE DEPT_CODE = '001' AND PART_CODE = '005'"), "스포츠");
+    EXPECT_EQ(rows("SELECT PART_CODE, TEAM_CODE, TEAM_NAME, USE_YN FROM TSL157 ORDER BY TEAM_CODE"),
+              (QStringList{"005|001|영업1팀|Y", "005|002|영업2팀|Y"}));
+    EXPECT_EQ(s->ModeText(), "조회");
+    EXPECT_EQ(s->SS->MaxRows(), 4);
+    EXPECT_EQ(gridRows(*s->ss1, 2), (QStringList{"|001|영업1팀", "|002|영업2팀"}));
+}
+
+TEST_F(Divisions, ChosenDivisionIsUpdatedWithANewTeam)
+{
+    auto* s = openOnHeadquarters();
+    s->SS->Click(3, 3);
+    EXPECT_EQ(s->txtpart_code->Text(), "004");
+    s->txtPart_Name->setText("D2");
+    setRow(*s->ss1, 1, "I", {"", "t"});
+    dialogs.answerMessage(ID_OK).answerMessage(ID_OK);
+    s->Data_Save();
+    boxes();
+    EXPECT_EQ(one("SELECT PART_NAME FROM TSL155 WHERE DEPT_CODE = '001' AND PART_CODE = '004'"), "D2");
+    EXPECT_EQ(count("TSL155"), 4) << "an update, no new division";
+    EXPECT_EQ(rows("SELECT PART_CODE, TEAM_CODE FROM TSL157"), QStringList{"004|001"});
+}
+
+TEST_F(Divisions, CancelledTeamQuestionSavesNeitherTheDivisionNorItsTeams)
+{
+    auto* s = openOnHeadquarters();
+    s->txtPart_Name->setText("스포츠");
+    setRow(*s->ss1, 1, "I", {"001", "영업1팀"});
+    dialogs.answerMessage(ID_OK).answerMessage(ID_CANCEL);
+    s->Data_Save();
+    boxes();
+    EXPECT_EQ(count("TSL155"), 4);
+    EXPECT_EQ(count("TSL157"), 0);
+}
+
+TEST_F(Divisions, FullRangeAndMissingHeadquartersAreRefused)
+{
+    auto* s = openOnHeadquarters("002");
+    ASSERT_TRUE(exec("INSERT INTO TSL155 (CUST_CODE, DEPT_CODE, PART_CODE) VALUES ('0101', '002', '999')"));
+    s->Data_Save();
+    const QStringList shown = boxes();
+    ASSERT_FALSE(shown.isEmpty());
+    EXPECT_TRUE(shown.last().startsWith("번호 오류|사업부 번호를 모두 사용하였습니다.")) << shown.last().toStdString();
+    s->txtdept_code->setText("");
+    s->Data_Save();
+    EXPECT_EQ(boxes(), QStringList{"사업본부 누락|사업본부를 입력하세요."});
+    EXPECT_EQ(count("TSL155"), 5);
+}
+
+TEST_F(Divisions, EnterOnTheLastTeamProposesTheNextCode)
+{
+    ASSERT_TRUE(exec("INSERT INTO TSL157 (CUST_CODE, DEPT_CODE, PART_CODE, TEAM_CODE, TEAM_NAME) VALUES "
+                     "('0101', '001', '002', '003', 't')"));
+    auto* s = openOnHeadquarters();
+    s->SS->Click(3, 2);
+    EXPECT_EQ(s->txtpart_code->Text(), "002");
+    EXPECT_EQ(s->ModeText(), "조회");
+    EXPECT_EQ(s->ss1->GetText(1, 1), "003");
+    int key = vbKeyReturn;
+    s->ss1->SetActiveCell(1, 1);
+    s->ss1_KeyDown(key);
+    EXPECT_EQ(s->ss1->MaxRows(), 1) << "Enter in the code column does nothing";
+    s->ss1->SetActiveCell(2, 1);
+    s->ss1_KeyDown(key);
+    EXPECT_EQ(gridRows(*s->ss1, 1), (QStringList{"|003", "I|004"}));
+    s->ss1->SetText(2, 2, "u");
+    s->ss1->SetActiveCell(2, 2);
+    s->ss1_KeyDown(key);
+    EXPECT_EQ(s->ss1->GetText(1, 3), "005") << "below a new row: that row's code plus one";
+}
+
+TEST_F(Divisions, DeleteRemovesTickedTeamsThenTheEmptyDivision)
+{
+    ASSERT_TRUE(exec("INSERT INTO TSL157 (CUST_CODE, DEPT_CODE, PART_CODE, TEAM_CODE, TEAM_NAME) VALUES "
+                     "('0101', '001', '002', '001', 'a'), ('0101', '001', '002', '002', 'b')"));
+    auto* s = openOnHeadquarters();
+    s->SS->Click(3, 2);
+    s->Data_del();
+    EXPECT_EQ(boxes(), QStringList{"자료삭제|사업부에 팀이 있습니다. 삭제할 팀을 선택하십시오."})
+        << "nothing ticked: nothing deleted, and no word of a delete";
+    EXPECT_EQ(count("TSL157"), 2);
+
+    s->ss1->SetText(3, 1, "1");
+    s->ss1->SetText(3, 2, "1");
+    s->Data_del();
+    EXPECT_EQ(boxes(), QStringList{"자료삭제|자료가 삭제되었습니다."});
+    EXPECT_EQ(count("TSL157"), 0);
+    EXPECT_EQ(count("TSL155", "PART_CODE = '002'"), 1) << "the division stays while it had teams";
+
+    dialogs.answerMessage(ID_OK, "자료를 삭제하시겠습니까?");
+    s->Data_del();
+    EXPECT_EQ(count("TSL155", "PART_CODE = '002'"), 0);
+    EXPECT_EQ(s->txtpart_code->Text(), "005") << "a new division is proposed";
+}
+
+TEST_F(Divisions, DivisionOrTeamNamedElsewhereIsNotDeleted)
+{
+    ASSERT_TRUE(exec("CREATE TABLE STYLE_TEST (CUST_CODE VARCHAR(4), DEPT_CODE VARCHAR(3), PART_CODE VARCHAR(3), "
+                     "TEAM_CODE VARCHAR(3))"));
+    ASSERT_TRUE(exec("INSERT INTO STYLE_TEST VALUES ('0101', '001', '001', NULL), ('0101', '001', '002', '001')"));
+    ASSERT_TRUE(exec("INSERT INTO TSL157 (CUST_CODE, DEPT_CODE, PART_CODE, TEAM_CODE, TEAM_NAME) VALUES "
+                     "('0101', '001', '002', '001', 'a')"));
+    const QStringList division{"CUST_CODE", "DEPT_CODE", "PART_CODE"};
+    const QStringList team{"CUST_CODE", "DEPT_CODE", "PART_CODE", "TEAM_CODE"};
+    data::sbDeclareCodeReferences("divisions-test", {{"STYLE_TEST", division, "TSL155", division, "스타일"},
+                                                     {"STYLE_TEST", team, "TSL157", team, "스타일"}});
+    auto* s = openOnHeadquarters();
+    s->SS->Click(3, 1);
+    s->Data_del();
+    QStringList shown = boxes();
+    ASSERT_EQ(shown.size(), 1);
+    EXPECT_TRUE(shown[0].contains("스타일")) << shown[0].toStdString();
+    EXPECT_EQ(count("TSL155", "PART_CODE = '001'"), 1);
+
+    s->SS->Click(3, 2);
+    s->ss1->SetText(3, 1, "1");
+    s->Data_del();
+    shown = boxes();
+    ASSERT_EQ(shown.size(), 1);
+    EXPECT_TRUE(shown[0].contains("스타일")) << shown[0].toStdString();
+    EXPECT_EQ(count("TSL157"), 1);
+    data::sbDeclareCodeReferences("divisions-test", {});
+}
+
+} // namespace

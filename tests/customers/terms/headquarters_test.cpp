@@ -1,0 +1,128 @@
+// KNTI01075: a customer's business headquarters.
+#include "customers/customers_fixture.h"
+
+#include "controls/grid/grid.h"
+#include "controls/boxes/mask_box.h"
+#include "controls/boxes/text_box.h"
+#include "customers/terms/KNTI01075.h"
+
+namespace {
+
+using namespace customerstest;
+
+class Headquarters : public CustomersTest {
+protected:
+    void addHeadquarters(const char* customer, std::initializer_list<const char*> codes)
+    {
+        for (const char* c : codes)
+            ASSERT_TRUE(exec(QStringLiteral("INSERT INTO TSL154 (CUST_CODE, DEPT_CODE, DEPT_NAME) VALUES ('%1', '%2', "
+                                            "'본부 %2')")
+                                 .arg(customer, c)));
+    }
+};
+
+TEST_F(Headquarters, CustomerWithoutHeadquartersGetsTheFirstCodeAndKeepsTheHandOver)
+{
+    auto* s = handOver<KNTI01075>("KNTI01075", "0101", "한빛");
+    EXPECT_EQ(s->txtdept_Code->Text(), "001");
+    EXPECT_FALSE(s->txtdept_Code->isEnabled());
+    EXPECT_EQ(s->ModeText(), "추가");
+    EXPECT_EQ(s->SS->MaxRows(), 1);
+    s->txtdept_name->setText("니트본부");
+    s->MskPost->setText("123456");
+    s->TxtAddr1->setText("HCM ");
+    s->TxtAddr2->setText("Q1");
+    dialogs.answerMessage(ID_OK);
+    s->Data_Save();
+    EXPECT_EQ(rows("SELECT DEPT_CODE, DEPT_NAME, POST FROM TSL154 WHERE CUST_CODE = '0101'"),
+              QStringList{"001|니트본부|123-456"});
+    EXPECT_EQ(count("TSL154", "TEL IS NULL"), 1) << "an empty box is stored as null";
+    EXPECT_EQ(s->SS->GetText(1, 1), "001");
+    EXPECT_EQ(s->SS->GetText(6, 1), "123-456 HCM Q1");
+    EXPECT_EQ(s->ModeText(), "조회");
+    EXPECT_EQ(gsCustCode, "0101") << "the hand-over stays the screen's customer";
+}
+
+// The list of a customer with headquarters must not turn a new headquarters into an update of
+// the code proposed for it, a row that does not exist.
+TEST_F(Headquarters, NewHeadquartersAfterTheListIsInsertedWithTheNextCode)
+{
+    addHeadquarters("0101", {"001", "009"});
+    auto* s = handOver<KNTI01075>("KNTI01075", "0101", "한빛");
+    EXPECT_EQ(s->SS->MaxRows(), 2);
+    EXPECT_EQ(s->txtdept_Code->Text(), "010");
+    EXPECT_EQ(s->ModeText(), "추가");
+    addHeadquarters("0101", {"010"}); // another workstation took the proposal meanwhile
+    s->txtdept_name->setText("봉제본부");
+    dialogs.answerMessage(ID_OK);
+    s->Data_Save();
+    EXPECT_EQ(one("SELECT DEPT_NAME FROM TSL154 WHERE CUST_CODE = '0101' AND DEPT_CODE = '011'"), "봉제본부");
+    EXPECT_EQ(count("TSL154"), 4);
+    EXPECT_EQ(s->txtdept_Code->Text(), "011");
+}
+
+TEST_F(Headquarters, FullRangeIsRefusedAndNothingStored)
+{
+    addHeadquarters("0101", {"999"});
+    auto* s = handOver<KNTI01075>("KNTI01075", "0101", "한빛");
+    s->txtdept_name->setText("x");
+    s->Data_Save();
+    const QStringList shown = boxes();
+    ASSERT_FALSE(shown.isEmpty());
+    EXPECT_TRUE(shown.last().startsWith("번호 오류|사업본부 번호를 모두 사용하였습니다.")) << shown.last().toStdString();
+    EXPECT_EQ(count("TSL154"), 1);
+}
+
+TEST_F(Headquarters, BlankCustomerIsRefusedBeforeAnyStatement)
+{
+    gsCustCode.clear();
+    gsCustName.clear();
+    auto* s = open<KNTI01075>("KNTI01075");
+    EXPECT_EQ(s->txtdept_Code->Text(), "001");
+    s->txtdept_name->setText("x");
+    s->Data_Save();
+    EXPECT_EQ(boxes(), QStringList{"거래처 누락|거래처를 입력하세요."});
+    EXPECT_EQ(count("TSL154"), 0);
+}
+
+TEST_F(Headquarters, RowClickShowsTheRecordWhichIsUpdatedAndDeleted)
+{
+    addHeadquarters("0101", {"001", "002"});
+    addHeadquarters("0102", {"001"});
+    auto* s = handOver<KNTI01075>("KNTI01075", "0101", "한빛");
+    s->Data_del();
+    EXPECT_EQ(boxes(), QStringList{"자료삭제|삭제할 자료가 없습니다."}) << "a proposal is no stored headquarters";
+
+    s->SS->Click(1, 0);
+    EXPECT_EQ(s->ModeText(), "추가") << "the header row chooses nothing";
+    s->SS->Click(1, 2);
+    EXPECT_EQ(s->txtdept_Code->Text(), "002");
+    EXPECT_EQ(s->txtdept_name->Text(), "본부 002");
+    EXPECT_EQ(s->ModeText(), "조회");
+    s->txtman->setText("이담당");
+    dialogs.answerMessage(ID_OK);
+    s->Data_Save();
+    EXPECT_EQ(one("SELECT MANAGER FROM TSL154 WHERE CUST_CODE = '0101' AND DEPT_CODE = '002'"), "이담당");
+    EXPECT_EQ(count("TSL154"), 3);
+
+    dialogs.answerMessage(ID_OK);
+    s->Data_del();
+    EXPECT_EQ(count("TSL154", "CUST_CODE = '0101' AND DEPT_CODE = '002'"), 0);
+    EXPECT_EQ(count("TSL154"), 2) << "the other customer's headquarters 001 stays";
+}
+
+TEST_F(Headquarters, RowsCannotBeChosenWhileTheCustomerIsBlankAndAllCustomersAreListed)
+{
+    addHeadquarters("0101", {"001"});
+    addHeadquarters("0102", {"001"});
+    gsCustCode.clear();
+    gsCustName.clear();
+    auto* s = open<KNTI01075>("KNTI01075");
+    s->Data_Query();
+    EXPECT_EQ(s->SS->MaxRows(), 2) << "an empty customer lists every customer's headquarters";
+    s->SS->Click(1, 1);
+    EXPECT_EQ(s->ModeText(), "추가");
+    EXPECT_EQ(s->txtdept_name->Text(), "");
+}
+
+} // namespace

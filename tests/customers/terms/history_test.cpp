@@ -1,0 +1,73 @@
+// KNTI01073: a customer's company history lines.
+#include "customers/customers_fixture.h"
+
+#include "controls/boxes/text_box.h"
+#include "customers/terms/KNTI01073.h"
+
+namespace {
+
+using namespace customerstest;
+
+class History : public CustomersTest {};
+
+TEST_F(History, CustomerWithoutLinesTypesTwoAndGetsThemBackInOrder)
+{
+    auto* s = handOver<KNTI01073>("KNTI01073", "0101", "한빛");
+    EXPECT_EQ(s->ModeText(), "추가");
+    EXPECT_EQ(s->SS->MaxRows(), 1);
+    setRow(*s->SS, 1, "I", {"2015/10", "호치민 사무소 개설"});
+    setRow(*s->SS, 2, "I", {"2008/05", "회사 설립"});
+    dialogs.answerMessage(ID_OK, "자료를 저장하시겠습니까?");
+    s->Data_Save();
+    EXPECT_EQ(gridRows(*s->SS, 2), (QStringList{"|2008/05|회사 설립", "|2015/10|호치민 사무소 개설"}));
+    EXPECT_EQ(s->ModeText(), "조회");
+    EXPECT_TRUE(locked(*s->SS, 1, 1)) << "a stored year and month is never changed";
+}
+
+TEST_F(History, YearAndMonthOfTheWrongShapeAreRefused)
+{
+    auto* s = handOver<KNTI01073>("KNTI01073", "0101", "한빛");
+    for (const char* bad : {"2015/13", "15/10", "2015-10", "201510"}) {
+        setRow(*s->SS, 1, "I", {bad, "x"});
+        s->Data_Save();
+        const QStringList shown = boxes();
+        ASSERT_EQ(shown.size(), 1) << bad;
+        EXPECT_TRUE(shown[0].startsWith("입력오류|1라인의 년/월")) << shown[0].toStdString();
+    }
+    EXPECT_EQ(count("TSL152"), 0);
+}
+
+TEST_F(History, CancelledDeleteLeavesNoMarksAndDeleteMovesOn)
+{
+    ASSERT_TRUE(exec("INSERT INTO TSL152 (CUST_CODE, YEUNHUK_YM, NAEYONG) VALUES ('0101', '2008/05', 'a'), "
+                     "('0101', '2010/01', 'b'), ('0102', '2012/02', 'c')"));
+    auto* s = handOver<KNTI01073>("KNTI01073", "0101", "한빛");
+    dialogs.answerMessage(ID_CANCEL, "자료를 삭제하시겠습니까?");
+    s->Data_del();
+    EXPECT_EQ(gridRows(*s->SS, 0), (QStringList{"", ""})) << "no D marks survive a cancelled delete";
+    s->SS->SetText(2, 1, "a!");
+    s->SS->SetText(0, 1, "U");
+    dialogs.answerMessage(ID_OK);
+    s->Data_Save();
+    EXPECT_EQ(count("TSL152", "CUST_CODE = '0101'"), 2) << "the ordinary save deleted nothing";
+
+    dialogs.answerMessage(ID_OK, "자료를 삭제하시겠습니까?");
+    s->Data_del();
+    EXPECT_EQ(count("TSL152", "CUST_CODE = '0101'"), 0);
+    EXPECT_EQ(s->TxtCust_CODE->Text(), "0102") << "the next customer with history";
+}
+
+TEST_F(History, AnotherCustomerWithoutLinesNeverShowsTheFormersLines)
+{
+    ASSERT_TRUE(exec("INSERT INTO TSL152 (CUST_CODE, YEUNHUK_YM, NAEYONG) VALUES ('0101', '2008/05', 'a')"));
+    auto* s = handOver<KNTI01073>("KNTI01073", "0101", "한빛");
+    EXPECT_EQ(s->SS->GetText(1, 1), "2008/05");
+    gsCustCode = "0102";
+    gsCustName = "MINH AN";
+    s->Form_Activate();
+    EXPECT_EQ(s->TxtCust_CODE->Text(), "0102");
+    EXPECT_EQ(s->SS->GetText(1, 1), "");
+    EXPECT_EQ(s->ModeText(), "추가");
+}
+
+} // namespace

@@ -1,0 +1,108 @@
+// KNTI01076: a customer's staff.
+#include "customers/customers_fixture.h"
+
+#include "controls/grid/grid.h"
+#include "controls/boxes/text_box.h"
+#include "customers/terms/KNTI01076.h"
+
+namespace {
+
+using namespace customerstest;
+
+class Staff : public CustomersTest {
+protected:
+    void SetUp() override
+    {
+        CustomersTest::SetUp();
+        ASSERT_TRUE(exec("INSERT INTO TSL154 (CUST_CODE, DEPT_CODE, DEPT_NAME) VALUES ('0101', '001', '니트본부'), "
+                         "('0102', '002', '남의 본부')"));
+    }
+};
+
+// After the list of a customer with staff, a new person must be inserted under the number the
+// save gives out, not an update of a number that is not stored.
+TEST_F(Staff, NewPersonAfterTheListIsInsertedWithTheNextNumber)
+{
+    ASSERT_TRUE(exec("INSERT INTO TSL156 (CUST_CODE, SEQ, NAME, DEPT_CODE) VALUES ('0101', '0001', '김', '001'), "
+                     "('0101', '0009', '이', '009')"));
+    auto* s = handOver<KNTI01076>("KNTI01076", "0101", "한빛");
+    EXPECT_EQ(s->SS->MaxRows(), 2);
+    EXPECT_EQ(s->SS->GetText(4, 1), "니트본부");
+    EXPECT_EQ(s->SS->GetText(4, 2), "") << "a headquarters that is gone shows no name";
+    EXPECT_EQ(s->TxtSeq->Text(), "0010");
+    EXPECT_EQ(s->ModeText(), "추가");
+    s->TxtName->setText("박");
+    s->txtdept_code->setText("001");
+    dialogs.answerMessage(ID_OK);
+    s->Data_Save();
+    EXPECT_EQ(rows("SELECT SEQ, NAME, DEPT_CODE FROM TSL156 WHERE SEQ = '0010'"), QStringList{"0010|박|001"});
+    EXPECT_EQ(s->SS->MaxRows(), 3);
+    EXPECT_EQ(s->ModeText(), "조회");
+    EXPECT_EQ(s->txtdept_name->Text(), "니트본부");
+}
+
+TEST_F(Staff, CustomerWithoutStaffStartsAtOneAndAFullRangeIsRefused)
+{
+    auto* s = handOver<KNTI01076>("KNTI01076", "0102", "MINH AN");
+    EXPECT_EQ(s->TxtSeq->Text(), "0001");
+    EXPECT_EQ(s->SS->MaxRows(), 1);
+    EXPECT_FALSE(s->TxtSeq->isEnabled());
+    ASSERT_TRUE(exec("INSERT INTO TSL156 (CUST_CODE, SEQ, NAME) VALUES ('0102', '9999', 'x')"));
+    s->TxtName->setText("y");
+    s->Data_Save();
+    const QStringList shown = boxes();
+    ASSERT_FALSE(shown.isEmpty());
+    EXPECT_TRUE(shown.last().startsWith("번호 오류|임직원 번호를 모두 사용하였습니다.")) << shown.last().toStdString();
+    EXPECT_EQ(count("TSL156"), 1);
+}
+
+TEST_F(Staff, HeadquartersOfAnotherCustomerIsNotTaken)
+{
+    auto* s = handOver<KNTI01076>("KNTI01076", "0101", "한빛");
+    s->txtdept_code->setText("002");
+    s->txtdept_code->LostFocus();
+    EXPECT_EQ(s->txtdept_name->Text(), "") << "only the other customer has 002";
+    s->TxtName->setText("x");
+    s->Data_Save();
+    EXPECT_EQ(boxes(), QStringList{"입력오류|거래처의 사업본부가 아닙니다."});
+    EXPECT_EQ(count("TSL156"), 0);
+}
+
+TEST_F(Staff, EmptyCustomerAndNumberSaveNothingSilently)
+{
+    gsCustCode.clear();
+    gsCustName.clear();
+    auto* s = open<KNTI01076>("KNTI01076");
+    EXPECT_EQ(s->TxtSeq->Text(), "0001");
+    s->TxtSeq->setText("");
+    s->TxtName->setText("x");
+    s->Data_Save();
+    EXPECT_EQ(boxes(), QStringList{});
+    EXPECT_EQ(count("TSL156"), 0);
+    s->SS->Click(1, 1);
+    EXPECT_EQ(s->ModeText(), "추가") << "no row is chosen without a customer";
+}
+
+TEST_F(Staff, RowClickUpdateAndDeleteThenTheNumberIsGivenAgain)
+{
+    ASSERT_TRUE(exec("INSERT INTO TSL156 (CUST_CODE, SEQ, NAME) VALUES ('0101', '0001', '김'), ('0101', '0002', '이')"));
+    auto* s = handOver<KNTI01076>("KNTI01076", "0101", "한빛");
+    s->Data_del();
+    EXPECT_EQ(boxes(), QStringList{"자료삭제|삭제할 자료가 없습니다."});
+    s->SS->Click(1, 0);
+    EXPECT_EQ(s->ModeText(), "추가");
+    s->SS->Click(1, 2);
+    EXPECT_EQ(s->TxtName->Text(), "이");
+    EXPECT_EQ(s->ModeText(), "조회");
+    s->TxtHTel->setText("090");
+    dialogs.answerMessage(ID_OK);
+    s->Data_Save();
+    EXPECT_EQ(one("SELECT HTEL FROM TSL156 WHERE SEQ = '0002'"), "090");
+    dialogs.answerMessage(ID_OK);
+    s->Data_del();
+    EXPECT_EQ(count("TSL156"), 1);
+    s->Data_Insert();
+    EXPECT_EQ(s->TxtSeq->Text(), "0002") << "the highest number deleted is given again";
+}
+
+} // namespace

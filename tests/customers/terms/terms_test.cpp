@@ -1,0 +1,121 @@
+// KNTI01072: a customer's payment and closing terms, handed over from the customer master.
+#include "customers/customers_fixture.h"
+
+#include "controls/boxes/combo_box.h"
+#include "controls/boxes/date_box.h"
+#include "controls/boxes/float_box.h"
+#include "controls/buttons.h"
+#include "controls/boxes/text_box.h"
+#include "customers/terms/KNTI01072.h"
+
+namespace {
+
+using namespace customerstest;
+
+class Terms : public CustomersTest {};
+
+TEST_F(Terms, CustomerWithoutTermsStartsANewRecordAndSaveInsertsIt)
+{
+    auto* s = handOver<KNTI01072>("KNTI01072", "0101", "한빛");
+    EXPECT_EQ(s->ModeText(), "추가");
+    EXPECT_EQ(s->TxtCust_CODE->Text(), "0101");
+    EXPECT_EQ(s->txtCust_NAME->Text(), "한빛");
+    EXPECT_TRUE(s->OptMagam_Fgu[1]->Value()) << "당월";
+    EXPECT_EQ(s->CBOEx_Rate->Text(), "없음");
+    EXPECT_EQ(status(), "조건에 해당하는 자료가 없습니다.");
+    EXPECT_TRUE(gsCustCode.isEmpty()) << "the hand-over is emptied after use";
+    EXPECT_EQ(buttonsOn(), (QList<int>{0, 1, 2, 3, 4, 5, 6, 7, 8, 10}));
+
+    s->DatBegin_Date->setText("2019/03/01");
+    s->TxtBank_Code->setText("002");
+    s->TxtGaeJwa_Code->setText("700-000-2222");
+    s->CBOEx_Rate->setListIndex(2);
+    s->OptMagam_Fgu[0]->setValue(true);
+    s->FltMagam_FD->setText("26");
+    s->FltMagam_FD_KeyUp();
+    dialogs.answerMessage(ID_OK, "자료를 입력하시겠습니까?");
+    s->Data_Save();
+    EXPECT_EQ(rows("SELECT BEGIN_DATE, MAGAM_FGU, MAGAM_FD, MAGAM_TD, BANK_BULRU, EX_RATE FROM TSL151"),
+              QStringList{"2019/03/01|0|26|25|01|4"});
+    EXPECT_EQ(s->ModeText(), "조회");
+    EXPECT_EQ(s->TxtBank_Name->Text(), "Shinhan Bank") << "the bank group the screen never writes names the bank";
+    EXPECT_EQ(s->TxtGaeJwa_Name->Text(), "해솔 USD");
+    EXPECT_FALSE(s->TxtCust_CODE->isEnabled());
+    EXPECT_EQ(one("SELECT DBO.MAGAM_DATE('2024/03/26', '0101')"), "2024/04/25");
+}
+
+TEST_F(Terms, ClosingEndDayFollowsTheStartDayUnderThePreviousMonth)
+{
+    auto* s = handOver<KNTI01072>("KNTI01072", "0101", "한빛");
+    s->FltMagam_TD->setText("30");
+    s->FltMagam_FD->setText("15");
+    s->FltMagam_FD_KeyUp();
+    EXPECT_EQ(s->FltMagam_TD->Value(), 30) << "당월 leaves the end day as typed";
+    s->OptMagam_Fgu[0]->setValue(true);
+    EXPECT_EQ(s->TxtMagam_FGU->Text(), "0");
+    s->FltMagam_FD_KeyUp();
+    EXPECT_EQ(s->FltMagam_TD->Value(), 14);
+    s->FltMagam_FD->setText("1");
+    s->FltMagam_FD_KeyUp();
+    EXPECT_EQ(s->FltMagam_TD->Value(), 0);
+    s->FltMagam_FD->setText("");
+    s->FltMagam_FD_KeyUp();
+    EXPECT_EQ(boxes(), QStringList{"입력오류|1일보다 작은 일자를 입력하실 수 없습니다. "});
+    EXPECT_EQ(s->FltMagam_TD->Value(), 0);
+}
+
+TEST_F(Terms, BadInputIsRefusedBeforeAnythingIsStored)
+{
+    auto* s = handOver<KNTI01072>("KNTI01072", "0101", "한빛");
+    struct Case {
+        const char *type, *fd, *td, *day, *months, *message;
+    };
+    const Case cases[] = {
+        {"0", "0", "0", "10", "1", "마감시작일은 1일부터 31일까지 입력하십시오."},
+        {"0", "32", "0", "10", "1", "마감시작일은 1일부터 31일까지 입력하십시오."},
+        {"1", "40", "0", "10", "1", "마감시작일은 31일을 넘을 수 없습니다."},
+        {"1", "1", "45", "10", "1", "마감종료일은 31일을 넘을 수 없습니다."},
+        {"1", "1", "31", "35", "1", "결제일은 31일을 넘을 수 없습니다."},
+        {"1", "1", "31", "10", "한", "결제일의 개월수는 숫자로 입력하십시오."},
+    };
+    for (const Case& c : cases) {
+        s->TxtMagam_FGU->setText(c.type);
+        s->FltMagam_FD->setText(c.fd);
+        s->FltMagam_TD->setText(c.td);
+        s->FltGeul_D->setText(c.day);
+        s->TxtGeul_DGU->setText(c.months);
+        s->Data_Save();
+        EXPECT_EQ(boxes(), QStringList{QString("입력오류|") + c.message}) << c.message;
+    }
+    s->TxtBank_Code->setText("001");
+    s->TxtGaeJwa_Code->setText("700-000-2222");
+    s->TxtGeul_DGU->setText("1");
+    s->Data_Save();
+    EXPECT_EQ(boxes(), QStringList{"입력오류|입금 은행의 계좌가 아닙니다."}) << "another bank's account";
+    EXPECT_EQ(count("TSL151"), 0);
+}
+
+TEST_F(Terms, StoredValuesOutsideTheChoicesShowTheFirstChoice)
+{
+    ASSERT_TRUE(exec("INSERT INTO TSL151 (CUST_CODE, MAGAM_FGU, MAGAM_FD, EX_RATE) VALUES ('0102', '', 10, 7)"));
+    auto* s = handOver<KNTI01072>("KNTI01072", "0102", "MINH AN");
+    EXPECT_EQ(s->ModeText(), "조회");
+    EXPECT_TRUE(s->OptMagam_Fgu[0]->Value()) << "an empty closing type shows 전월";
+    EXPECT_EQ(s->CBOEx_Rate->Text(), "없음");
+}
+
+TEST_F(Terms, DeleteAsksThenShowsTheNextCustomersTerms)
+{
+    ASSERT_TRUE(exec("INSERT INTO TSL151 (CUST_CODE, MAGAM_FGU) VALUES ('0101', '1'), ('0102', '0')"));
+    auto* s = handOver<KNTI01072>("KNTI01072", "0101", "한빛");
+    dialogs.answerMessage(ID_CANCEL, "자료를 삭제하시겠습니까?");
+    s->Data_del();
+    EXPECT_EQ(count("TSL151"), 2);
+    dialogs.answerMessage(ID_OK, "자료를 삭제하시겠습니까?");
+    s->Data_del();
+    EXPECT_EQ(count("TSL151"), 1);
+    EXPECT_EQ(s->TxtCust_CODE->Text(), "0102");
+    EXPECT_EQ(s->ModeText(), "조회");
+}
+
+} // namespace

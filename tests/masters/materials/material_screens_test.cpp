@@ -1,0 +1,282 @@
+// The material master screens driven as the menu opens them: the yarn codes (code per grade,
+// composed names, duplicate names, a grade changed on a queried yarn, the "Vietnam" switch), the
+// inspection rooms, the machines held and the loss prices with the rules their saves follow.
+#include "masters/masters_fixture.h"
+
+#include "controls/buttons.h"
+#include "controls/boxes/combo_box.h"
+#include "controls/boxes/date_box.h"
+#include "controls/boxes/float_box.h"
+#include "controls/labels.h"
+#include "controls/boxes/text_box.h"
+#include "masters/plant/KNTI0004.h"
+#include "masters/materials/KNTI0011.h"
+#include "masters/materials/KNTI0012.h"
+#include "masters/plant/KNTI0112.h"
+
+namespace {
+
+using namespace masterstest;
+
+class MaterialScreensTest : public MastersTest {
+public:
+    void SetUp() override
+    {
+        ASSERT_TRUE(exec("INSERT INTO TCF011 (UPMUGU_CODE, BULRU_CODE, CLASS_CODE, CLASS_NAME) VALUES "
+                         "('30', '32', '1', '일반사'), ('30', '32', '2', '염색사'), ('30', '32', '3', '멜란지사'), "
+                         "('30', '32', '4', '특수사'), ('30', '40', '01', '원사판매'), ('30', '41', '01', '박스판매'), "
+                         "('30', '41', '02', '폐박스'), ('30', '42', '01', '원단판매')"));
+        ASSERT_TRUE(exec("INSERT INTO MK_TEXTILE_GROUP (TG_CODE, TG_NAME, SORT_SEQ) VALUES ('HTX00', '싱글저지', 1), "
+                         "('HTX01', '인터록', 2)"));
+    }
+};
+
+// ---- KNTI0011 ----
+
+TEST_F(MaterialScreensTest, YarnCodesTakeTheNextCodeOfTheGradeAndAComposedName)
+{
+    ASSERT_TRUE(exec("INSERT INTO MK_YARN_CODE (YARN_CODE, YARN_GRADE, YARN_NAME, YARN_GROUP_NAME, THICK) VALUES "
+                     "('00041', '1', 'CM40/1', 'CM', '40/1'), ('40007', '2', 'CM30/1 NAVY', 'CM', '30/1')"));
+    auto* s = open<KNTI0011>("KNTI0011");
+    ASSERT_NE(s, nullptr);
+    EXPECT_EQ(s->ModeText(), "추가");
+    s->CboGubn->setListIndex(1);
+    EXPECT_EQ(s->txtYarn_Code->Text(), "40008");
+    EXPECT_TRUE(s->TxtClr->isEnabled());
+    EXPECT_FALSE(s->txtMg->isEnabled());
+    s->TxtSajong->setText("TC");
+    s->txtthick->setText("30");
+    s->txtmx->setText("65/35");
+    s->TxtClr->setText("navy");
+    EXPECT_EQ(s->txtYarn_Name->Text(), "TC30(65/35) NAVY");
+    dialogs.answerMessage(ID_OK, "자료를 입력하시겠습니까?");
+    press(BTN_SAVE);
+    EXPECT_EQ(one("SELECT YARN_GRADE + '|' + YARN_NAME + '|' + INS_SCODE FROM MK_YARN_CODE WHERE YARN_CODE = '40008'"),
+              "2|TC30(65/35) NAVY|TESTER");
+    EXPECT_EQ(s->ModeText(), "추가") << "the reset after the save";
+
+    // The same name again, in other case: refused with nothing written.
+    s->CboGubn->setListIndex(1);
+    s->TxtSajong->setText("tc");
+    s->txtthick->setText("30");
+    s->txtmx->setText("65/35");
+    s->TxtClr->setText("NAVY");
+    boxes();
+    press(BTN_SAVE);
+    EXPECT_EQ(boxes(), QStringList{"원사명 중복|이미 입력된 원사명이 있습니다."});
+    EXPECT_EQ(count("MK_YARN_CODE"), 3);
+}
+
+TEST_F(MaterialScreensTest, AFullGradeRangeAssignsNoCodeAndSavesNothing)
+{
+    ASSERT_TRUE(exec("INSERT INTO MK_YARN_CODE (YARN_CODE, YARN_GRADE, YARN_NAME) VALUES ('39999', '1', 'CM40/1')"));
+    auto* s = open<KNTI0011>("KNTI0011");
+    boxes();
+    s->CboGubn->setListIndex(0);
+    EXPECT_EQ(boxes(), QStringList{"코드오류|일반사 39999를 초과 할 수 없습니다. 관리자에게 문의 하세요."});
+    EXPECT_EQ(s->txtYarn_Code->Text(), "");
+    s->TxtSajong->setText("CM");
+    press(BTN_SAVE);
+    EXPECT_EQ(boxes(), QStringList{});
+    EXPECT_EQ(count("MK_YARN_CODE"), 1);
+}
+
+// A queried yarn given another grade and another name was once "updated" under a code no row
+// held, with success shown: it is now saved as the new yarn it shows.
+TEST_F(MaterialScreensTest, AQueriedYarnGivenAnotherGradeIsSavedAsANewYarn)
+{
+    ASSERT_TRUE(exec("INSERT INTO MK_YARN_CODE (YARN_CODE, YARN_GRADE, YARN_NAME, YARN_GROUP_NAME, THICK, MILANGE, COLOR) "
+                     "VALUES ('60000', '3', 'CM30/1 (10%) GREY', 'CM', '30/1', '10%', 'GREY')"));
+    auto* s = open<KNTI0011>("KNTI0011");
+    press(BTN_BOTTOM);
+    ASSERT_EQ(s->ModeText(), "조회");
+    EXPECT_EQ(s->txtYarn_Name->Text(), "CM30/1 (10%) GREY");
+    EXPECT_TRUE(s->txtMg->isEnabled());
+    s->CboGubn->setListIndex(1); // dyed: the melange box is shut but keeps its text
+    EXPECT_EQ(s->txtYarn_Code->Text(), "40000");
+    EXPECT_FALSE(s->txtMg->isEnabled());
+    EXPECT_EQ(s->TxtClr->Text(), "");
+    EXPECT_EQ(s->txtYarn_Name->Text(), "CM30/1 (10%)");
+    s->TxtClr->setText("RED");
+    dialogs.answerMessage(ID_OK, "자료를 입력하시겠습니까?");
+    press(BTN_SAVE);
+    EXPECT_EQ(rows("SELECT YARN_CODE + '|' + YARN_GRADE + '|' + YARN_NAME FROM MK_YARN_CODE ORDER BY YARN_CODE"),
+              (QStringList{"40000|2|CM30/1 (10%) RED", "60000|3|CM30/1 (10%) GREY"}));
+}
+
+TEST_F(MaterialScreensTest, TheVietnamSwitchRelabelsCaptionsAndHeadersAndEmptiesTheList)
+{
+    ASSERT_TRUE(exec("INSERT INTO MK_YARN_CODE (YARN_CODE, YARN_GRADE, YARN_NAME) VALUES ('00000', '1', 'CM40/1')"));
+    auto* s = open<KNTI0011>("KNTI0011");
+    press(BTN_QUERY);
+    EXPECT_EQ(s->SS->GetText(4, 1), "CM40/1");
+    s->Chk_lang->setValue(1);
+    EXPECT_EQ(s->findChild<lTitle*>("lTitle2")->Caption(), "Ma soi");
+    EXPECT_EQ(s->SS->GetText(4, 0), "Ten soi");
+    EXPECT_EQ(s->SS->GetText(4, 1), "");
+    s->Chk_lang->setValue(0);
+    EXPECT_EQ(s->findChild<lTitle*>("lTitle2")->Caption(), "원사코드");
+    EXPECT_EQ(s->SS->GetText(4, 0), "원 사 명");
+}
+
+// ---- KNTI0004 ----
+
+TEST_F(MaterialScreensTest, RoomsAddedOnTheGridAreInUse)
+{
+    ASSERT_TRUE(exec("INSERT INTO MK_INSPECT (IPT_CODE, IPT_NAME, USE_YN) VALUES ('01', '1검단실', 'Y'), ('09', '구', 'N')"));
+    auto* s = open<KNTI0004>("KNTI0004");
+    EXPECT_EQ(gridRows(*s->SS, 2), (QStringList{"|01|1검단실", "|09|구"}));
+    setRow(*s->SS, 3, "I", {"02", "2검단실"});
+    setRow(*s->SS, 2, "D", {});
+    dialogs.answerMessage(ID_OK, "자료를 저장하시겠습니까?");
+    press(BTN_SAVE);
+    EXPECT_EQ(rows("SELECT IPT_CODE + '|' + IPT_NAME + '|' + USE_YN FROM MK_INSPECT ORDER BY IPT_CODE"),
+              (QStringList{"01|1검단실|Y", "02|2검단실|Y"}));
+}
+
+// ---- KNTI0112 ----
+
+class MachinesHeldTest : public MaterialScreensTest {
+public:
+    void SetUp() override
+    {
+        MaterialScreensTest::SetUp();
+        ASSERT_TRUE(exec("INSERT INTO MK_GAMA (STD_DATE, TG_CODE, CHIM_CNT, INCH, HAVE_CNT, HAVE_CNT_QV, ETC) VALUES "
+                         "('2031/01/01', 'HTX00', '2640', '30', 10, 4, NULL), "
+                         "('2031/01/01', 'HTX00', '2280', '30', 6, 0, NULL), "
+                         "('2031/01/01', 'HTX01', '1980', '30', 8, 2, NULL)"));
+        s = open<KNTI0112>("KNTI0112");
+        ASSERT_NE(s, nullptr);
+        press(BTN_BOTTOM);
+    }
+    QStringList stored()
+    {
+        return rows("SELECT TG_CODE + '|' + CHIM_CNT + '|' + INCH + '|' + CAST(HAVE_CNT AS VARCHAR) + '|' + "
+                    "CAST(HAVE_CNT_QV AS VARCHAR) FROM MK_GAMA WHERE STD_DATE = '2031/01/01' ORDER BY TG_CODE, CHIM_CNT");
+    }
+    int rowOf(const QString& needles) { return s->SS->SearchCol(3, 0, -1, needles, ss::SearchWhole); }
+    KNTI0112* s = nullptr;
+};
+
+TEST_F(MachinesHeldTest, TheLatestSnapshotWithItsTotals)
+{
+    EXPECT_EQ(s->DATNOWDATE->Text(), "2031/01/01");
+    EXPECT_FALSE(s->DATNOWDATE->isEnabled());
+    EXPECT_EQ(s->SS->MaxRows(), 3);
+    EXPECT_EQ(s->TXTHAVE->Value(), 24);
+    EXPECT_EQ(s->TXTHAVE_QV->Value(), 6);
+}
+
+// Marked rows are deleted; a stored row goes only when neither the mill nor the partner holds a
+// machine of it and no remark is kept.
+TEST_F(MachinesHeldTest, SaveRulesDeleteMarkedRowsAndKeepThePartnersMachines)
+{
+    s->SS->SetText(5, rowOf("2640"), "0"); // the partner still holds 4
+    s->SS->SetText(0, rowOf("2640"), "U");
+    s->SS->SetText(0, rowOf("2280"), "D");
+    s->SS->SetText(5, rowOf("1980"), "0");
+    s->SS->SetText(6, rowOf("1980"), "0");
+    s->SS->SetText(0, rowOf("1980"), "U");
+    boxes();
+    press(BTN_SAVE);
+    EXPECT_EQ(boxes(), QStringList{"저장완료|저장하였습니다.     \r\n------------------------------     \r\n"
+                                   "[수정] .......... 1 건\r\n[삭제] .......... 2 건"});
+    EXPECT_EQ(stored(), QStringList{"HTX00|2640|30|0|4"});
+}
+
+TEST_F(MachinesHeldTest, BadCountsAndDatesAreRefusedBeforeAnyStatement)
+{
+    s->SS->SetText(5, rowOf("2640"), "-2");
+    s->SS->SetText(0, rowOf("2640"), "U");
+    boxes();
+    press(BTN_SAVE);
+    ASSERT_EQ(boxes().size(), 1);
+    s->SS->SetText(5, rowOf("2640"), "abc");
+    press(BTN_SAVE);
+    EXPECT_TRUE(boxes().value(0).startsWith("자료에러|보유대수(해솔)는 0 이상의 정수로 입력하십시오."));
+    s->SS->SetText(5, rowOf("2640"), "12");
+    s->DATNOWDATE->setText("");
+    press(BTN_SAVE);
+    EXPECT_EQ(boxes(), QStringList{"기준일자 누락|기준일자가 입력되지 않거나 잘못 입력되었습니다.     "});
+    EXPECT_EQ(stored().value(1), "HTX00|2640|30|10|4");
+}
+
+TEST_F(MachinesHeldTest, CopiedToANewDateTheOldSnapshotStays)
+{
+    s->btnInsert_Click();
+    EXPECT_TRUE(s->DATNOWDATE->isEnabled());
+    s->DATNOWDATE->setText("2031/03/01");
+    boxes();
+    press(BTN_SAVE);
+    EXPECT_EQ(boxes().value(0), "저장완료|저장하였습니다.     \r\n------------------------------     \r\n[저장] .......... 3 건");
+    EXPECT_EQ(count("MK_GAMA", "STD_DATE = '2031/03/01'"), 3);
+    EXPECT_EQ(count("MK_GAMA", "STD_DATE = '2031/01/01'"), 3);
+}
+
+// ---- KNTI0012 ----
+
+class LossPriceTest : public MaterialScreensTest {
+public:
+    void SetUp() override
+    {
+        MaterialScreensTest::SetUp();
+        ASSERT_TRUE(exec("INSERT INTO MK_YARN_PRICE (STD_DATE, SALE_CODE, UNIT_PRICE) VALUES ('2031/01/01', '01', 28000)"));
+        ASSERT_TRUE(exec("INSERT INTO MK_BOX_PRICE (STD_DATE, SALE_CODE, STD_PRICE, UNIT_PRICE, BOX_KG) VALUES "
+                         "('2031/01/01', '01', 3500, 4375, 1.25)"));
+        s = open<KNTI0012>("KNTI0012");
+        ASSERT_NE(s, nullptr);
+        press(BTN_BOTTOM);
+    }
+    KNTI0012* s = nullptr;
+};
+
+TEST_F(LossPriceTest, ABaseDateLoadsItsThreeGridsAndSavesChangedPrices)
+{
+    EXPECT_EQ(s->DATSTD_DATE->Text(), "2031/01/01");
+    EXPECT_EQ(s->SS[0]->GetText(2, 1), "원사판매");
+    EXPECT_EQ(s->FLTBOX_PRICE->Value(), 3500);
+    s->FLTBOX_PRICE->setValue(4000);
+    s->SS[0]->SetText(3, 1, "0"); // removes the yarn price
+    boxes();
+    press(BTN_SAVE);
+    EXPECT_EQ(boxes().value(0), "저장완료|저장하였습니다.     \r\n------------------------------     \r\n"
+                                "[수정] .......... 1 건\r\n[삭제] .......... 1 건");
+    EXPECT_EQ(count("MK_YARN_PRICE"), 0);
+    EXPECT_EQ(one("SELECT CAST(STD_PRICE AS VARCHAR) + '|' + CAST(UNIT_PRICE AS VARCHAR) FROM MK_BOX_PRICE"), "4000|5000");
+    EXPECT_EQ(rows("SELECT STD_DATE FROM LOSS_PRICE"), QStringList{"2031/01/01"});
+}
+
+// Box rows were once skipped without a word when the price per kilogram was 0 or a weight blank.
+TEST_F(LossPriceTest, BoxRowsThatCannotBeSavedAreReported)
+{
+    s->FLTBOX_PRICE->setValue(0);
+    boxes();
+    press(BTN_SAVE);
+    EXPECT_EQ(boxes(), QStringList{"자료에러|KG당 단가를 입력하십시오. 0이면 BOX 단가를 저장할 수 없습니다."});
+    s->FLTBOX_PRICE->setValue(3500);
+    s->SS[1]->SetText(5, 1, "");
+    press(BTN_SAVE);
+    EXPECT_EQ(boxes(), QStringList{"자료에러|박스중량을 입력하십시오. 0이면 그 단가를 지웁니다. (2. BOX, 1라인)"});
+    s->SS[1]->SetText(5, 1, "1.25");
+    s->SS[0]->SetText(3, 1, "-5");
+    press(BTN_SAVE);
+    EXPECT_EQ(boxes(), QStringList{"자료에러|단가은(는) 0 이상의 숫자로 입력하십시오. (1. 원사, 1라인)"});
+    EXPECT_EQ(one("SELECT CAST(UNIT_PRICE AS VARCHAR) FROM MK_YARN_PRICE"), "28000");
+}
+
+TEST_F(LossPriceTest, ActivationKeepsUnsavedInput)
+{
+    s->FLTBOX_PRICE->setFocus();
+    s->FLTBOX_PRICE->selectAll();
+    QTest::keyClicks(s->FLTBOX_PRICE, "4100");
+    ASSERT_TRUE(s->fnHasUnsavedInput());
+    s->Form_Activate();
+    EXPECT_EQ(s->DATSTD_DATE->Text(), "2031/01/01");
+    EXPECT_EQ(s->SS[0]->GetText(3, 1), "28,000");
+    s->sbMarkSaved();
+    s->Form_Activate();
+    EXPECT_EQ(s->DATSTD_DATE->Text(), "2031/03/14") << "with nothing unsaved it starts afresh";
+    EXPECT_EQ(s->SS[0]->GetText(2, 1), "");
+}
+
+} // namespace

@@ -1,0 +1,216 @@
+// The subcontract knitting sheet: the save of sheet and yarn rates in one transaction (the default
+// rate set only while empty or 0, insert then update, everything undone by a failed yarn
+// statement), the rate shown (the knitter's, else the worksheet yarn's), a "V" query that finds no
+// sheet emptying the yarn grid, and the navigation order of style number joined to worksheet name.
+#include "orders/orders_fixture.h"
+
+#include "app/globals.h"
+#include "app/shell/main_window.h"
+#include "app/screen_registry.h"
+#include "app/shell/status_bar.h"
+#include "controls/boxes/float_box.h"
+#include "controls/grid/grid.h"
+#include "controls/boxes/text_box.h"
+#include "orders/subcontract/KNTI0224.h"
+
+namespace {
+
+class SubconSheetTest : public orderstest::OrdersTest {
+public:
+    void SetUp() override
+    {
+        const char* statements[] = {
+            "INSERT INTO TSL15 (CODE, SNAME, SELL_COM, TRANS_GUBUN) VALUES ('0101', N'가나상사', 'Y', 'Y'), "
+            "('0201', N'편직하청', 'N', 'Y')",
+            "INSERT INTO MK_YARN_CODE (YARN_CODE, YARN_NAME) VALUES ('10001', 'CM 30/1'), ('10002', 'SP 40D')",
+            "INSERT INTO MK_JSTYLE (COM_CODE, PO_NO, STYLE_NO, IS_OVER) VALUES ('0101', '2031030001', 'AB', 'N'), "
+            "('0101', '2031030002', 'A', 'N')",
+            "INSERT INTO MK_WORKSHEET (PO_NO, COM_CODE, WS_SERL, WS_NAME) VALUES ('2031030001', '0101', 1, 'C'), "
+            "('2031030001', '0101', 2, 'E'), ('2031030002', '0101', 1, 'BD')",
+            "INSERT INTO MK_WS_PATTERN_SUB (PO_NO, COM_CODE, WS_SERL, NAME_NO, YARN_CODE, YARN_CODE_RATE) VALUES "
+            "('2031030001', '0101', 1, 1, '10001', 90), ('2031030001', '0101', 1, 1, '10002', 10), "
+            "('2031030001', '0101', 1, 2, '10001', 100)",
+            "INSERT INTO MK_YARN (PO_NO, COM_CODE, WS_SERL, YARN_CODE, LOSS_SUBCON) VALUES "
+            "('2031030001', '0101', 1, '10001', NULL), ('2031030001', '0101', 1, '10002', 3.5)",
+            "INSERT INTO MK_WS_STYLE (PO_NO, COM_CODE, WS_SERL, STEP, STATUS) VALUES ('2031030001', '0101', 1, 1, 'N')",
+            "INSERT INTO MK_WS_STYLE_SUB (PO_NO, COM_CODE, WS_SERL, NAME_NO, STEP, SUBCON_COM, ALLOC_KG) VALUES "
+            "('2031030001', '0101', 1, 1, 1, '0201', 100), ('2031030001', '0101', 1, 2, 1, '0201', 50), "
+            "('2031030001', '0101', 2, 1, 1, '0201', 10)",
+        };
+        for (const char* sql : statements) ASSERT_TRUE(exec(QString::fromUtf8(sql))) << sql;
+        shell().grant("KNTI0224", "1111");
+        s = static_cast<KNTI0224*>(fnScreenLoad("KNTI0224"));
+        ASSERT_NE(s, nullptr);
+        s->SetFocus();
+    }
+
+    void keys(const QString& po, const QString& style, const QString& serial, const QString& wsName)
+    {
+        s->TxtSub_Com->setText("0201");
+        s->TxtCust_CODE->setText("0101");
+        s->TXTPO_NO->setText(po);
+        s->TXTSTYLE_NO1->setText(style);
+        s->TXTWS_SERL->setText(serial);
+        s->TXTWS_NAME->setText(wsName);
+    }
+    // Yarn code and rate of each grid row.
+    QStringList yarns()
+    {
+        QStringList out;
+        for (int r = 1; r <= s->SS->MaxRows(); ++r) out << s->SS->GetText(4, r) + "=" + s->SS->GetText(6, r);
+        return out;
+    }
+    void setLoss(int row, const QString& value) { s->SS->SetText(6, row, value); }
+    void save()
+    {
+        dialogs.answerMessage(platform::ID_OK); // the save's confirmation
+        s->Data_Save();
+    }
+
+    KNTI0224* s = nullptr;
+};
+
+TEST_F(SubconSheetTest, SaveSetsEmptyDefaultsInsertsThenUpdatesTheKnittersRates)
+{
+    keys("2031030001", "AB", "1", "C");
+    s->Data_Query();
+    EXPECT_EQ(boxes(), QStringList{"미등록 외주오더|조회하신 자료는 저장되어 있지 않은 자료입니다."});
+    s->TXTMACH_CNT->setText("4");
+    save();
+    EXPECT_EQ(boxes().last(), "|저장되었습니다. ");
+    EXPECT_EQ(s->mode, "조회");
+    // The worksheet yarn's default shows where the knitter has none; a yarn of two combinations once.
+    EXPECT_EQ(yarns(), (QStringList{"10001=", "10002=3.5"}));
+
+    setLoss(1, "2.5");
+    setLoss(2, "4");
+    save();
+    EXPECT_EQ(one("SELECT LOSS_SUBCON FROM MK_YARN WHERE YARN_CODE = '10001'"), "2.5"); // was empty
+    EXPECT_EQ(one("SELECT LOSS_SUBCON FROM MK_YARN WHERE YARN_CODE = '10002'"), "3.5"); // kept
+    EXPECT_EQ(one("SELECT COUNT(*) FROM MK_YARN_SUB WHERE INS_SCODE = 'TESTER' AND UP_SCODE IS NULL"), "2");
+    EXPECT_EQ(yarns(), (QStringList{"10001=2.5", "10002=4.0"}));
+
+    setLoss(2, "6");
+    save();
+    EXPECT_EQ(one("SELECT COUNT(*) FROM MK_YARN_SUB"), "2");
+    EXPECT_EQ(one("SELECT LOSS_SUBCON FROM MK_YARN_SUB WHERE YARN_CODE = '10002' AND UP_SCODE = 'TESTER'"), "6");
+    EXPECT_EQ(one("SELECT LOSS_SUBCON FROM MK_YARN WHERE YARN_CODE = '10002'"), "3.5");
+    EXPECT_EQ(one("SELECT MACH_CNT FROM MK_SUBCON_SHEET"), "4");
+}
+
+TEST_F(SubconSheetTest, AFailedYarnStatementUndoesTheWholeSave)
+{
+    keys("2031030001", "AB", "1", "C");
+    save();
+    boxes();
+    s->TXTMACH_CNT->setText("9");
+    setLoss(1, "1.5");
+    setLoss(2, "10000"); // beyond the rate's column
+    save();
+    EXPECT_EQ(boxes().last(), "저장실패| 에러가 발생하여 저장되지 않았습니다. ");
+    EXPECT_EQ(one("SELECT COUNT(*) FROM MK_YARN_SUB"), "0");
+    EXPECT_EQ(one("SELECT ISNULL(LOSS_SUBCON, 0) FROM MK_YARN WHERE YARN_CODE = '10001'"), "0");
+    EXPECT_EQ(one("SELECT ISNULL(MACH_CNT, 0) FROM MK_SUBCON_SHEET"), "0");
+}
+
+TEST_F(SubconSheetTest, QueryOfAnUnsavedSheetEmptiesTheYarnGrid)
+{
+    keys("2031030001", "AB", "1", "C");
+    save();
+    ASSERT_EQ(yarns().size(), 2);
+    boxes();
+    keys("2031030001", "AB", "2", "E");
+    s->Data_Query();
+    EXPECT_EQ(boxes(), QStringList{"미등록 외주오더|조회하신 자료는 저장되어 있지 않은 자료입니다."});
+    EXPECT_EQ(yarns(), QStringList{"="});
+    // A save now writes the new sheet alone.
+    save();
+    EXPECT_EQ(one("SELECT COUNT(*) FROM MK_SUBCON_SHEET"), "2");
+    EXPECT_EQ(one("SELECT COUNT(*) FROM MK_YARN_SUB WHERE WS_SERL = 2"), "0");
+}
+
+TEST_F(SubconSheetTest, StepsInTheTextOrderOfStyleAndWorksheetName)
+{
+    ASSERT_TRUE(exec("INSERT INTO MK_SUBCON_SHEET (PO_NO, SUB_COM, COM_CODE, WS_SERL) VALUES "
+                     "('2031030001', '0201', '0101', 1), ('2031030002', '0201', '0101', 1), "
+                     "('2031030001', '0201', '0101', 2)"));
+    keys("2031030002", "A", "1", "BD");
+    const struct {
+        void (KNTI0224::*step)();
+        QString key;
+        QString status;
+    } steps[] = {
+        {&KNTI0224::Data_Top, "AB C", "처음 자료입니다."},     // ABC before ABD
+        {&KNTI0224::Data_Next, "A BD", "조건에 맞는 자료가 조회되었습니다."},
+        {&KNTI0224::Data_Next, "AB E", "조건에 맞는 자료가 조회되었습니다."},
+        {&KNTI0224::Data_Next, "AB E", "마지막 자료입니다."},  // stays on the last
+        {&KNTI0224::Data_Previous, "A BD", "조건에 맞는 자료가 조회되었습니다."},
+        {&KNTI0224::Data_Bottom, "AB E", "마지막 자료입니다."},
+    };
+    for (const auto& st : steps) {
+        (s->*st.step)();
+        EXPECT_EQ(s->TXTSTYLE_NO1->Text() + " " + s->TXTWS_NAME->Text(), st.key);
+        EXPECT_TRUE(gfrmMain->StsBar->PanelText(1).contains(st.status)) << st.key.toStdString();
+    }
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(SubconSheetTest, StyleLookupOffersStylesOfNotifiedRoundsAndListsOnlyTheirWorksheets)
+{
+    s->TxtSub_Com->setText("0201");
+    s->TxtCust_CODE->setText("0101");
+    s->TXTSTYLE_NO->setText("AB");
+    dialogs.answerFinder(0); // the style's two worksheets for the knitter
+    s->TXTSTYLE_NO_KeyDown(13);
+    EXPECT_EQ(s->TXTSTYLE_NO1->Text(), "AB");
+    EXPECT_EQ(s->TXTPO_NO->Text(), "2031030001");
+    int lists = 0;
+    for (const platform::ShownDialog& d : dialogs.shown())
+        if (d.kind == platform::DialogKind::Finder) {
+            ++lists;
+            EXPECT_EQ(d.rows.size(), 2);
+        }
+    EXPECT_EQ(lists, 1);
+    EXPECT_EQ(s->TXTWS_SERL->Text(), "1");
+    EXPECT_EQ(s->TXTWS_NAME->Text(), "C");
+    EXPECT_EQ(boxes(), QStringList{"미등록 외주오더|조회하신 자료는 저장되어 있지 않은 자료입니다."});
+
+    // A round on hold offers the style no more.
+    ASSERT_TRUE(exec("UPDATE MK_WS_STYLE SET STATUS = 'H'"));
+    s->TXTSTYLE_NO->setText("AB");
+    dialogs.answerFinder(std::nullopt);
+    s->TXTSTYLE_NO_KeyDown(13);
+    EXPECT_EQ(s->TXTSTYLE_NO1->Text(), "");
+    EXPECT_EQ(s->TXTSTYLE_NO->Text(), "");
+    EXPECT_EQ(s->TXTWS_NAME->Text(), "");
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(SubconSheetTest, DeleteRemovesSheetAndRatesThenShowsAnotherSheet)
+{
+    s->Data_del();
+    EXPECT_EQ(boxes(), QStringList{"자료삭제|삭제할 자료가 없습니다."});
+    ASSERT_TRUE(exec("INSERT INTO MK_SUBCON_SHEET (PO_NO, SUB_COM, COM_CODE, WS_SERL) VALUES "
+                     "('2031030001', '0201', '0101', 2)"));
+    keys("2031030001", "AB", "1", "C");
+    save();
+    setLoss(1, "2");
+    save();
+    ASSERT_EQ(one("SELECT COUNT(*) FROM MK_YARN_SUB"), "2");
+    boxes();
+    dialogs.answerMessage(platform::ID_OK, "삭제");
+    s->Data_del();
+    EXPECT_EQ(one("SELECT COUNT(*) FROM MK_SUBCON_SHEET WHERE WS_SERL = 1"), "0");
+    EXPECT_EQ(one("SELECT COUNT(*) FROM MK_YARN_SUB"), "0");
+    EXPECT_EQ(one("SELECT LOSS_SUBCON FROM MK_YARN WHERE YARN_CODE = '10001'"), "2"); // defaults stay
+    EXPECT_EQ(s->TXTWS_NAME->Text(), "E"); // the next sheet of the customer and knitter
+    EXPECT_EQ(s->mode, "조회");
+}
+
+} // namespace

@@ -1,0 +1,576 @@
+// The worksheet screen's frame and style page: the page toolbar within the rights, the keys
+// carried by a page switch, and the style save (numbering, duplicates, the managed flag, VAT,
+// refusals that leave the database as it was).
+#include "orders/orders_fixture.h"
+
+#include <QTabWidget>
+
+#include "app/shell/function_keys.h"
+#include "app/shell/main_window.h"
+#include "app/screen_registry.h"
+#include "controls/buttons.h"
+#include "controls/boxes/combo_box.h"
+#include "controls/grid/grid.h"
+#include "controls/keycodes.h"
+#include "controls/boxes/text_box.h"
+#include "orders/worksheets/KNTI0200.h"
+#include "orders/worksheets/knti0200_pages.h"
+#include "orders/worksheet_rules.h"
+#include "orders/worksheets/worksheet_store.h"
+
+namespace {
+
+using namespace orders;
+
+class Knti0200Test : public orderstest::OrdersTest {
+public:
+    KNTI0200* open(const QString& rights = "1111")
+    {
+        shell().grant("KNTI0200", rights);
+        auto* s = static_cast<KNTI0200*>(fnScreenLoad("KNTI0200"));
+        EXPECT_NE(s, nullptr);
+        if (s) s->SetFocus();
+        return s;
+    }
+    QList<int> buttonsOn() const
+    {
+        QList<int> on;
+        for (int i = 0; i < kToolButtonCount; ++i)
+            if (gbBtnEnabled[std::size_t(i)]) on << i;
+        return on;
+    }
+    void press(int button) { gfrmMain->MyToolBar1_ButtonClick(button); }
+};
+
+TEST_F(Knti0200Test, PageToolbarWithinTheRights)
+{
+    KNTI0200* s = open();
+    ASSERT_NE(s, nullptr);
+    EXPECT_EQ(s->currentPage(), kRoundPage);
+    EXPECT_EQ(buttonsOn(), (QList<int>{BTN_INSERT, BTN_EXIT}));
+    const struct {
+        int page;
+        QList<int> on;
+    } cases[] = {{kStylePage, {BTN_QUERY, BTN_INSERT, BTN_SAVE, BTN_EXIT}},
+                 {kWorksheetPage, {BTN_INSERT, BTN_DELETE, BTN_EXIT}},
+                 {kRepresentativePage, {BTN_QUERY, BTN_INSERT, BTN_SAVE, BTN_DELETE, BTN_EXIT}},
+                 {kRoundPage, {BTN_INSERT, BTN_EXIT}}};
+    for (const auto& c : cases) {
+        s->setCurrentPage(c.page);
+        EXPECT_EQ(buttonsOn(), c.on) << c.page;
+    }
+    std::cout << boxes().join("\n").toStdString() << "\n";
+}
+
+} // namespace
+
+namespace {
+TEST_F(Knti0200Test, OpensAndClosesWithoutAQuestion)
+{
+    KNTI0200* s = open();
+    ASSERT_NE(s, nullptr);
+    for (int p : {kStylePage, kWorksheetPage, kRepresentativePage, kRoundPage}) s->setCurrentPage(p);
+    EXPECT_FALSE(s->fnHasUnsavedInput());
+    for (Spread* g : s->findChildren<Spread*>()) EXPECT_FALSE(g->HasUnsavedEdits()) << g->objectName().toStdString();
+    press(BTN_EXIT);
+    EXPECT_EQ(fnScreenInstance("KNTI0200"), nullptr);
+    EXPECT_TRUE(dialogs.clean()) << dialogs.problems().toStdString();
+}
+} // namespace
+
+namespace {
+
+class StyleSave : public Knti0200Test {
+public:
+    void SetUp() override
+    {
+        s = open();
+        ASSERT_NE(s, nullptr);
+        s->setCurrentPage(kStylePage);
+        p = &static_cast<StylePage&>(s->page(kStylePage));
+    }
+    // A new row as the user types it: style number and the codes the lookups fill.
+    void newRow(int row, const QString& style)
+    {
+        if (row > p->SS12->MaxRows()) p->SS12->setMaxRows(row);
+        p->sbYarnRow_SetEnd(row);
+        p->SS12->SetText(kSStyleNo, row, style);
+        for (int c : {kSBuyCode, kSDivCode, kSDeptCode, kSPartCode, kSTeamCode}) p->SS12->SetText(c, row, "001");
+        p->SS12->SetText(0, row, "I");
+    }
+    void style(const QString& com, const QString& po, const QString& no)
+    {
+        ASSERT_TRUE(exec(QString("INSERT INTO MK_JSTYLE (COM_CODE, PO_NO, STYLE_NO, BUY_CODE, IS_OVER, VAT_YN) "
+                                 "VALUES ('%1', '%2', '%3', 'B1', 'N', 'Y')").arg(com, po, no)));
+    }
+    void customer(const QString& code)
+    {
+        p->TxtCust_CODE10->setText(code);
+        p->keysArrived();
+    }
+    int rowOf(const QString& styleNo)
+    {
+        for (int r = 1; r <= p->SS12->MaxRows(); ++r)
+            if (p->SS12->GetText(kSStyleNo, r) == styleNo) return r;
+        return 0;
+    }
+    QString styles() { return one("SELECT COUNT(*) FROM MK_JSTYLE"); }
+
+    KNTI0200* s = nullptr;
+    StylePage* p = nullptr;
+};
+
+TEST_F(StyleSave, NewRowsNumberedInTheSavesMonth)
+{
+    style("0001", "2031020005", "OLD-1");
+    customer("0001");
+    newRow(1, "TS-1");
+    newRow(2, "TS-2");
+    press(BTN_SAVE);
+    EXPECT_EQ(boxes(), QStringList{"저장완료|자료가 저장되었습니다."});
+    EXPECT_EQ(one("SELECT STYLE_NO FROM MK_JSTYLE WHERE PO_NO = '2031030001'"), "TS-1");
+    EXPECT_EQ(one("SELECT STYLE_NO FROM MK_JSTYLE WHERE PO_NO = '2031030002'"), "TS-2");
+    EXPECT_EQ(one("SELECT IS_OVER + VAT_YN + INS_SCODE FROM MK_JSTYLE WHERE PO_NO = '2031030002'"), "NYTESTER");
+    EXPECT_EQ(p->SS12->GetText(kSPoNo, rowOf("TS-2")), "2031030002") << "the grid is read again";
+    EXPECT_EQ(s->context().mode, "조회");
+}
+
+TEST_F(StyleSave, ANewLineOnlyBelowAStyle)
+{
+    customer("0003");
+    p->SS12->SetActiveCell(kSStyleNo, 1);
+    p->SS12->AddRow();
+    EXPECT_EQ(p->SS12->MaxRows(), 1) << "the first line has no style yet";
+    newRow(1, "TS-1");
+    p->SS12->AddRow();
+    ASSERT_EQ(p->SS12->MaxRows(), 2);
+    EXPECT_EQ(p->SS12->GetText(kSComCode, 2) + p->SS12->GetText(kSVatYn, 2) + p->SS12->GetText(kSIsOver, 2), "0003NN")
+        << "the new line takes the customer and its flags";
+    p->SS12->AddRow();
+    EXPECT_EQ(p->SS12->MaxRows(), 2);
+}
+
+TEST_F(StyleSave, YarnsAreSavedWithTheStyleInOneTransaction)
+{
+    style("0001", "2031020005", "OLD-1");
+    customer("0001");
+    newRow(1, "TS-1");
+    newRow(2, "OLD-1");
+    p->SS12->SetActiveCell(kSStyleNo, 1);
+    if (p->ss10->MaxRows() < 3) p->ss10->setMaxRows(3);
+    const char* yarns[][2] = {{"00001", "면 30수"}, {"00002", "폴리 75D"}};
+    for (int r = 1; r <= 2; ++r) {
+        p->ss10->SetText(5, r, yarns[r - 1][0]);
+        p->ss10->SetText(6, r, QString::fromUtf8(yarns[r - 1][1]));
+        p->ss10->SetText(0, r, "I");
+    }
+    p->ss10->SetText(0, 3, "I"); // a line added but never filled
+    const QString yarnRows = "SELECT COUNT(*) FROM MK_SYARN";
+
+    press(BTN_SAVE);
+    EXPECT_EQ(boxes(), QStringList{"STYLE NO 중복|2행의 STYLE_NO OLD-1 이(가) 이미 존재 합니다."});
+    EXPECT_EQ(one(yarnRows), "0") << "a refused style save writes no yarns";
+
+    p->SS12->SetText(kSStyleNo, 2, "TS-2");
+    press(BTN_SAVE);
+    EXPECT_EQ(boxes(), QStringList{"저장완료|자료가 저장되었습니다."});
+    EXPECT_EQ(one("SELECT COUNT(*) FROM MK_SYARN WHERE PO_NO = '2031030001' AND COM_CODE = '0001' "
+                  "AND INS_SCODE = 'TESTER' AND YARN_CODE IN ('00001', '00002')"),
+              "2")
+        << "the yarns belong to the active style, numbered in this save";
+    EXPECT_EQ(one(yarnRows), "2");
+
+    // Read again, one yarn ticked for deletion and the other saved again: one row stays, updated.
+    p->fnDataSS1Query(rowOf("TS-1"));
+    ASSERT_EQ(p->ss10->GetText(5, 1), "00001");
+    p->SS12->SetActiveCell(kSStyleNo, rowOf("TS-1"));
+    p->ss10->SetText(0, 1, "D");
+    p->ss10->SetText(0, 2, "U");
+    press(BTN_SAVE);
+    EXPECT_EQ(boxes(), QStringList{"저장완료|자료가 저장되었습니다."});
+    EXPECT_EQ(one("SELECT YARN_CODE + ':' + ISNULL(UP_SCODE, '') FROM MK_SYARN"), "00002:TESTER");
+}
+
+TEST_F(StyleSave, TheSubsidiaryIsBilledWithoutVat)
+{
+    customer("0003");
+    newRow(1, "HV-1");
+    press(BTN_SAVE);
+    EXPECT_EQ(one("SELECT VAT_YN FROM MK_JSTYLE WHERE COM_CODE = '0003'"), "N");
+}
+
+TEST_F(StyleSave, DuplicateStyleNumbersAreRefusedWhole)
+{
+    style("0001", "2031020005", "OLD-1");
+    style("0002", "2031020006", "TS-9");
+    customer("0001");
+    newRow(1, "TS-9"); // another customer's number is free
+    newRow(2, "OLD-1");
+    press(BTN_SAVE);
+    EXPECT_EQ(boxes(), QStringList{"STYLE NO 중복|2행의 STYLE_NO OLD-1 이(가) 이미 존재 합니다."});
+    EXPECT_EQ(styles(), "2") << "nothing of the save is kept";
+
+    p->SS12->SetText(kSStyleNo, 2, "TS-9");
+    press(BTN_SAVE);
+    EXPECT_EQ(boxes(), QStringList{"STYLE NO 중복|2행의 STYLE_NO TS-9 이(가) 이미 존재 합니다."})
+        << "two new rows with one number";
+    EXPECT_EQ(styles(), "2");
+}
+
+TEST_F(StyleSave, RenumberingToATakenNumberIsRefused)
+{
+    style("0001", "2031020005", "OLD-1");
+    style("0001", "2031020006", "OLD-2");
+    customer("0001");
+    press(BTN_QUERY);
+    const int r = rowOf("OLD-2");
+    ASSERT_GT(r, 0);
+    p->SS12->SetText(kSStyleNo, r, "OLD-1");
+    p->SS12->SetText(0, r, "U");
+    press(BTN_SAVE);
+    EXPECT_EQ(boxes(), QStringList{QString("STYLE NO 중복|%1행의 STYLE_NO OLD-1 이(가) 이미 존재 합니다.").arg(r)});
+    EXPECT_EQ(one("SELECT STYLE_NO FROM MK_JSTYLE WHERE PO_NO = '2031020006'"), "OLD-2");
+
+    p->SS12->SetText(kSStyleNo, r, "OLD-2B");
+    p->SS12->SetText(kSBuyCode, r, "");
+    press(BTN_SAVE);
+    EXPECT_EQ(one("SELECT STYLE_NO + '|' + BUY_CODE FROM MK_JSTYLE WHERE PO_NO = '2031020006'"), "OLD-2B|B1")
+        << "an emptied code keeps the stored one";
+}
+
+TEST_F(StyleSave, ManagedToggleAndItsDate)
+{
+    style("0001", "2031020005", "OLD-1");
+    customer("0001");
+    press(BTN_QUERY);
+    const int r = rowOf("OLD-1");
+    ASSERT_GT(r, 0);
+    p->SS12->SetText(kSManaged, r, "0"); // the user unticks "관리"
+    EXPECT_EQ(p->SS12->GetText(0, r), "U");
+    press(BTN_SAVE);
+    EXPECT_EQ(one("SELECT IS_OVER + '|' + OVER_DATE FROM MK_JSTYLE WHERE PO_NO = '2031020005'"), "Y|2031/03/14");
+    EXPECT_EQ(rowOf("OLD-1"), 0) << "an ended style leaves the list of managed ones";
+
+    p->OPTIS_OVER1->setValue(true);
+    press(BTN_QUERY);
+    const int e = rowOf("OLD-1");
+    ASSERT_GT(e, 0);
+    p->SS12->SetText(kSManaged, e, "1");
+    press(BTN_SAVE);
+    EXPECT_EQ(one("SELECT IS_OVER + '|' + OVER_DATE FROM MK_JSTYLE WHERE PO_NO = '2031020005'"), "N|");
+}
+
+TEST_F(StyleSave, RefusalsLeaveTheDatabaseAsItWas)
+{
+    style("0001", "2031020005", "OLD-1");
+    ASSERT_TRUE(exec("INSERT INTO MK_WORKSHEET (PO_NO, COM_CODE, WS_SERL) VALUES ('2031020005', '0001', 1)"));
+    customer("0001");
+    newRow(1, "NEW-1");
+    p->SS12->SetText(kSTeamCode, 1, "");
+    press(BTN_SAVE);
+    EXPECT_EQ(boxes(), QStringList{"데이터 누락|1행의 데이터가 완전히 입력 되지 않았습니다."});
+
+    p->SS12->SetText(kSTeamCode, 1, "001");
+    p->SS12->SetText(kSComCode, 1, "");
+    press(BTN_SAVE);
+    EXPECT_EQ(boxes(), QStringList{"거래처누락|1행의 거래처가 없습니다. 거래처를 선택하십시오."});
+    EXPECT_EQ(styles(), "1");
+
+    press(BTN_QUERY);
+    const int r = rowOf("OLD-1");
+    p->SS12->SetText(0, r, "D");
+    press(BTN_SAVE);
+    EXPECT_EQ(boxes(), QStringList{QString("삭제불가|%1행의 STYLE_NO OLD-1 에 작업지시서나 원사가 등록되어 있어 "
+                                           "삭제할 수 없습니다.").arg(r)});
+    EXPECT_EQ(styles(), "1");
+
+    ASSERT_TRUE(exec("DELETE FROM MK_WORKSHEET"));
+    press(BTN_SAVE);
+    EXPECT_EQ(styles(), "0") << "a style without worksheets or yarns is deleted";
+}
+
+TEST_F(StyleSave, PageSwitchCarriesTheKeys)
+{
+    style("0001", "2031020005", "OLD-1");
+    auto& ws = static_cast<WorksheetPage&>(s->page(kWorksheetPage));
+    p->TxtCust_CODE10->setText("");
+    p->TXTSTYLE_NO10->setText("");
+    s->setCurrentPage(kWorksheetPage);
+    EXPECT_EQ(ws.TXTSTYLE_NO->Text(), "") << "nothing to carry";
+    EXPECT_EQ(ws.TxtCust_CODE->Text(), "0002");
+
+    s->setCurrentPage(kStylePage);
+    p->TxtCust_CODE10->setText("0001");
+    p->TXTSTYLE_NO10->setText("OLD-1");
+    p->TXTPO_NO10->setText("2031020005");
+    s->setCurrentPage(kWorksheetPage);
+    EXPECT_EQ(ws.TxtCust_CODE->Text() + "|" + ws.TXTSTYLE_NO->Text() + "|" + ws.TXTPO_NO->Text(), "0001|OLD-1|2031020005");
+
+    auto& round = static_cast<RoundPage&>(s->page(kRoundPage));
+    s->setCurrentPage(kRoundPage);
+    EXPECT_EQ(round.TxtCust_CODE20->Text() + "|" + round.TXTSTYLE_NO20->Text(), "0001|OLD-1");
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(Knti0200Test, WorksheetPageSavesLoadsAndDeletes)
+{
+    ASSERT_TRUE(exec("INSERT INTO MK_TEXTILE_GROUP (TG_CODE, TG_NAME) VALUES ('HTX00', N'싱글'), ('HTX01', N'더블')"));
+    ASSERT_TRUE(exec("INSERT INTO TCF011 (UPMUGU_CODE, BULRU_CODE, CLASS_CODE, CLASS_NAME) VALUES "
+                     "('30', '20', '01', N'몸판'), ('30', '21', '001', N'광폭'), ('30', '22', 'A', N'A/W')"));
+    KNTI0200* s = open();
+    ASSERT_NE(s, nullptr);
+    ASSERT_TRUE(exec("INSERT INTO MK_JSTYLE (COM_CODE, PO_NO, STYLE_NO, IS_OVER) VALUES ('0001', '2031030001', 'TS-1', 'N')"));
+    auto& style = static_cast<StylePage&>(s->page(kStylePage));
+    auto& ws = static_cast<WorksheetPage&>(s->page(kWorksheetPage));
+    s->setCurrentPage(kStylePage);
+    style.TxtCust_CODE10->setText("0001");
+    style.TXTSTYLE_NO10->setText("TS-1");
+    style.TXTPO_NO10->setText("2031030001");
+    s->setCurrentPage(kWorksheetPage);
+    EXPECT_EQ(ws.TXTPO_NO->Text(), "2031030001");
+    EXPECT_EQ(ws.TXTWS_SERL->Text(), "") << "the style has no worksheet yet";
+    EXPECT_EQ(ws.CBOWS_PARTNAME->Text(), "선택");
+
+    ws.TXTWS_NAME->setText("typed names are replaced");
+    ws.TxtChim_Cnt->setText("2640");
+    ws.TXTWIDTH->setText("58");
+    ws.TXTWIDTH_ETC->setText("60");
+    ws.TXTYD_WEIGHT->setText("150");
+    EXPECT_EQ(ws.TXTM2_WEIGHT->Text(), "108");
+    ws.cboTG_Gubun1->setListIndex(1);
+    EXPECT_EQ(ws.cboTG_Gubun->Text(), "HTX01") << "the code list follows the name list";
+    ws.TXTTF_CODE->setText("01");
+    ws.TXTTF_NAME->setText("평직");
+    ws.TXTTFS_CODE->setText("000");
+    ws.TXTYARN_GUBUN->setText("면");
+    ws.CBOWS_PARTNAME->setListIndex(1);
+    ws.CBOBODY_GUBUN1->setListIndex(1);
+    ws.CBOWASHING1->setListIndex(1);
+    ws.cboCHG_RATE->setText("85");
+    ws.SS->SetText(kFirstComboCol, 1, "1");
+    ws.SS->SetText(kFirstComboCol, 2, "BLACK");
+    ws.SS->SetText(kWsYarnCodeCol, kFirstYarnRow, "00001");
+    ws.SS->SetText(kFirstComboCol, kFirstYarnRow, "100");
+    dialogs.answerMessage(platform::ID_CANCEL, "자료를 입력하시겠습니까?");
+    ws.BTNSAVE->Click();
+    EXPECT_EQ(boxes(), QStringList{"자료입력|자료를 입력하시겠습니까?"});
+    EXPECT_EQ(one("SELECT COUNT(*) FROM MK_WORKSHEET"), "0") << "a cancelled save writes nothing";
+    EXPECT_EQ(ws.TXTWS_SERL->Text(), "");
+    dialogs.answerMessage(platform::ID_OK, "자료를 입력하시겠습니까?");
+    ws.BTNSAVE->Click();
+    EXPECT_EQ(boxes(), (QStringList{"자료입력|자료를 입력하시겠습니까?", "저장완료|자료가 저장되었습니다."}));
+    EXPECT_EQ(ws.TXTWS_SERL->Text(), "1");
+    EXPECT_EQ(one("SELECT CONVERT(VARCHAR(10), M2_WEIGHT) + '|' + WS_NAME + '|' + TG_CODE + WS_PART + BODY_GUBUN + "
+                  "WASHING + '|' + CONVERT(VARCHAR(10), CHG_RATE) FROM MK_WORKSHEET"),
+              "108|면 평직광폭(몸판)|HTX0101001A|85");
+    EXPECT_EQ(s->context().mode, "조회");
+    EXPECT_TRUE(ws.BTNCOPY->isEnabled());
+
+    // Read back: every list shows its stored code, one the list lacks too.
+    ASSERT_TRUE(exec("UPDATE MK_WORKSHEET SET WASHING = 'Z'"));
+    s->setCurrentPage(kStylePage);
+    s->setCurrentPage(kWorksheetPage);
+    ws.TXTWS_SERL->setText("1");
+    ASSERT_TRUE(ws.fnDataQuery());
+    EXPECT_EQ(ws.cboTG_Gubun1->Text() + "|" + ws.CBOWS_PARTNAME->Text() + "|" + ws.CBOBODY_GUBUN1->Text() + "|" +
+                  ws.CBOWASHING->Text() + "|" + ws.cboCHG_RATE->Text() + "|" + ws.TXTSTYLE_NO->Text(),
+              "더블|몸판|광폭|Z|85|TS-1");
+    // Saved again, the shown worksheet is an update, and asked as one.
+    dialogs.answerMessage(platform::ID_OK, "자료를 수정하시겠습니까?");
+    ws.BTNSAVE->Click();
+    EXPECT_EQ(boxes(), (QStringList{"자료수정|자료를 수정하시겠습니까?", "저장완료|자료가 저장되었습니다."}));
+    EXPECT_EQ(one("SELECT COUNT(*) FROM MK_WORKSHEET"), "1");
+
+    // A copy needs the whole fabric header: the first empty field is named, nothing is written.
+    const struct {
+        std::function<void()> spoil, mend;
+        QString message;
+    } required[] = {
+        {[&] { ws.cboTG_Gubun->setListIndex(-1); }, [&] { ws.cboTG_Gubun1->setListIndex(1); },
+         "원단분류누락|원단분류를 선택하십시오"},
+        {[&] { ws.TXTTFS_CODE->setText(" "); }, [&] { ws.TXTTFS_CODE->setText("000"); },
+         "원단소분류누락|원단소분류를 선택하십시오"},
+        {[&] { ws.TXTYARN_GUBUN->setText(""); }, [&] { ws.TXTYARN_GUBUN->setText("면"); },
+         "사종분류누락|사종분류를 선택하십시오"},
+        {[&] { ws.CBOWS_PARTNAME->setListIndex(0); }, [&] { ws.CBOWS_PARTNAME->setListIndex(1); },
+         "부위구분누락|부위구분을 선택하십시오"},
+    };
+    for (const auto& r : required) {
+        r.spoil();
+        ws.BTNCOPY->Click();
+        EXPECT_EQ(boxes(), QStringList{r.message});
+        EXPECT_EQ(one("SELECT COUNT(*) FROM MK_WORKSHEET"), "1");
+        r.mend();
+    }
+
+    // The loaded worksheet copied to the same style: a second worksheet.
+    dialogs.answerMessage(platform::ID_YES, "작지내용");
+    ws.BTNCOPY->Click();
+    EXPECT_EQ(ws.TXTWS_SERL->Text(), "2");
+    EXPECT_EQ(one("SELECT COUNT(*) FROM MK_WS_PATTERN_SUB WHERE WS_SERL = 2"), "1");
+    boxes();
+
+    dialogs.answerMessage(platform::ID_NO);
+    press(BTN_DELETE);
+    EXPECT_EQ(one("SELECT COUNT(*) FROM MK_WORKSHEET"), "2") << "No keeps it";
+    dialogs.answerMessage(platform::ID_YES);
+    press(BTN_DELETE);
+    EXPECT_EQ(one("SELECT COUNT(*) FROM MK_WORKSHEET"), "1");
+    EXPECT_EQ(one("SELECT COUNT(*) FROM MK_WS_PATTERN_SUB WHERE WS_SERL = 2"), "0");
+    EXPECT_EQ(boxes().last(), "삭제완료|자료가 삭제되었습니다.");
+    EXPECT_TRUE(dialogs.clean()) << dialogs.problems().toStdString();
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(Knti0200Test, RepresentativePageAddsSavesAndDeletes)
+{
+    KNTI0200* s = open();
+    ASSERT_NE(s, nullptr);
+    ASSERT_TRUE(exec("INSERT INTO MK_JSTYLE (COM_CODE, PO_NO, STYLE_NO, IS_OVER) VALUES ('0001', '2031030001', 'TS-1', 'N'), "
+                     "('0001', '2031030002', 'TS-2', 'N')"));
+    s->setCurrentPage(kRepresentativePage);
+    auto& rep = static_cast<RepresentativePage&>(s->page(kRepresentativePage));
+    rep.TxtCUST_Code90->setText("0001");
+    rep.TXTMSTYLE_NO90->setText("TS-1");
+    rep.TXTMSTYLE_NO90->LostFocus();
+    EXPECT_EQ(rep.TXTMSTYLE_NO901->Text(), "2031030001");
+    for (const char* member : {"TS-1", "TS-2"}) {
+        rep.TXTSTYLE_NO90->setText(member);
+        rep.TXTSTYLE_NO90->LostFocus();
+        rep.BTNADD90->Click();
+    }
+    EXPECT_EQ(boxes(), (QStringList{"저장완료|자료가 저장되었습니다.", "저장완료|자료가 저장되었습니다."}));
+    EXPECT_EQ(rep.SS90->GetText(6, 2), "TS-2");
+    EXPECT_EQ(s->context().mode, "조회");
+
+    rep.OPTUSE_YN90_1->setValue(true);
+    rep.SS90->SetText(0, 2, "D");
+    press(BTN_SAVE);
+    EXPECT_EQ(one("SELECT USE_YN FROM MK_MSTYLE"), "N");
+    EXPECT_EQ(one("SELECT COUNT(*) FROM MK_MSTYLE_SUB"), "1");
+    boxes();
+
+    dialogs.answerMessage(platform::ID_OK);
+    press(BTN_DELETE);
+    EXPECT_EQ(one("SELECT COUNT(*) FROM MK_MSTYLE") + one("SELECT COUNT(*) FROM MK_MSTYLE_SUB"), "00");
+    EXPECT_EQ(boxes().last(), "자료삭제|자료가 삭제되었습니다.");
+    press(BTN_DELETE);
+    EXPECT_EQ(boxes(), QStringList{"자료삭제|삭제할 자료가 없습니다."});
+    EXPECT_TRUE(dialogs.clean()) << dialogs.problems().toStdString();
+}
+
+} // namespace
+
+namespace {
+
+class CustomerLookups : public orderstest::OrdersTest {
+public:
+    void SetUp() override
+    {
+        // 0002 is the partner firm (no sales customer), 0005 an ended customer.
+        ASSERT_TRUE(exec("INSERT INTO TSL15 (CODE, SNAME, SELL_COM, TRANS_GUBUN) VALUES "
+                         "('0001', N'해솔', 'Y', 'Y'), ('0002', N'동진니트', 'N', 'Y'), "
+                         "('0004', N'해솔어패럴', 'Y', 'Y'), ('0005', N'옛거래', 'Y', 'N')"));
+        shell().grant("KNTI0200", "1111");
+        s = static_cast<KNTI0200*>(fnScreenLoad("KNTI0200"));
+        ASSERT_NE(s, nullptr);
+        s->SetFocus();
+        ws = &static_cast<WorksheetPage&>(s->page(kWorksheetPage));
+    }
+    int findersShown() const
+    {
+        int n = 0;
+        for (const platform::ShownDialog& d : dialogs.shown()) n += d.kind == platform::DialogKind::Finder;
+        return n;
+    }
+    void enter()
+    {
+        int key = vbKeyReturn;
+        ws->txtCust_NAME->KeyDown(key, 0);
+    }
+
+    KNTI0200* s = nullptr;
+    WorksheetPage* ws = nullptr;
+};
+
+TEST_F(CustomerLookups, EveryPagesCodeBoxShowsTheShortName)
+{
+    auto& style = static_cast<StylePage&>(s->page(kStylePage));
+    auto& round = static_cast<RoundPage&>(s->page(kRoundPage));
+    auto& rep = static_cast<RepresentativePage&>(s->page(kRepresentativePage));
+    const std::pair<cText*, cText*> pairs[] = {{style.TxtCust_CODE10, style.txtCust_NAME10},
+                                               {ws->TxtCust_CODE, ws->txtCust_NAME},
+                                               {round.TxtCust_CODE20, round.txtCust_NAME20},
+                                               {rep.TxtCUST_Code90, rep.txtCust_NAME90}};
+    // The reset's partner firm shows whatever its flags; so does an ended customer.
+    const struct {
+        QString code, name;
+    } cases[] = {{"0005", "옛거래"}, {"0001", "해솔"}, {"00", ""}, {"9999", ""}, {"", ""},
+                 {"0001' OR '1'='1", ""}, {"0002", "동진니트"}};
+    for (const auto& [code, name] : pairs) {
+        EXPECT_EQ(name->Text(), "동진니트") << code->objectName().toStdString();
+        for (const auto& c : cases) {
+            name->setText("stale");
+            code->setText(c.code);
+            EXPECT_EQ(name->Text(), c.name) << code->objectName().toStdString() << " " << c.code.toStdString();
+        }
+    }
+    EXPECT_EQ(findersShown(), 0);
+}
+
+TEST_F(CustomerLookups, WorksheetNameBoxLooksUpOngoingCustomers)
+{
+    // A unique ongoing customer's name fills its code without a finder.
+    ws->TxtCust_CODE->setText("");
+    ws->txtCust_NAME->setText("해솔어패럴");
+    enter();
+    EXPECT_EQ(ws->TxtCust_CODE->Text(), "0004");
+    EXPECT_EQ(findersShown(), 0);
+
+    // No ongoing customer by that name: the finder offers the ongoing names beginning with it.
+    ws->TxtCust_CODE->setText("");
+    ws->txtCust_NAME->setText("해솔어");
+    dialogs.answerFinderByCode("0004");
+    enter();
+    ASSERT_EQ(findersShown(), 1);
+    QStringList offered;
+    for (const QStringList& row : dialogs.shown().back().rows) offered << row.value(0).trimmed();
+    EXPECT_EQ(offered, QStringList{"0004"});
+    EXPECT_EQ(ws->TxtCust_CODE->Text() + "|" + ws->txtCust_NAME->Text(), "0004|해솔어패럴");
+
+    // An ended customer or the partner firm is not offered; closing the finder empties the name.
+    for (const QString name : {"옛거래", "동진니트"}) {
+        ws->TxtCust_CODE->setText("");
+        ws->txtCust_NAME->setText(name);
+        dialogs.answerFinder(std::nullopt);
+        enter();
+        EXPECT_EQ(ws->TxtCust_CODE->Text() + "|" + ws->txtCust_NAME->Text(), "|") << name.toStdString();
+        EXPECT_TRUE(dialogs.shown().back().rows.isEmpty()) << name.toStdString();
+    }
+
+    // Leaving the name box with no code takes the same path; with a code it does nothing.
+    ws->TxtCust_CODE->setText("");
+    ws->txtCust_NAME->setText("해솔어패럴");
+    ws->txtCust_NAME->LostFocus();
+    EXPECT_EQ(ws->TxtCust_CODE->Text(), "0004");
+    const int before = findersShown();
+    ws->txtCust_NAME->setText("없는이름");
+    ws->txtCust_NAME->LostFocus();
+    EXPECT_EQ(ws->TxtCust_CODE->Text(), "0004");
+    EXPECT_EQ(findersShown(), before);
+
+    // F9 opens the finder over every ongoing customer.
+    dialogs.answerFinderByCode("0001");
+    int f9 = vbKeyF9;
+    ws->txtCust_NAME->KeyDown(f9, 0);
+    EXPECT_EQ(ws->TxtCust_CODE->Text() + "|" + ws->txtCust_NAME->Text(), "0001|해솔");
+    EXPECT_EQ(dialogs.shown().back().rows.size(), 2);
+}
+
+} // namespace

@@ -1,0 +1,521 @@
+// The worksheet page as the user drives it: the lookups of the style box, the fabric classes and
+// the production standards, the fabric finder, the grid's buttons (each delete one transaction
+// after its question, the typed rest of the grid kept) and the grid-only save; the style grid's
+// buyer and organisation names.
+#include "orders/orders_fixture.h"
+
+#include <functional>
+
+#include <QAbstractItemView>
+#include <QTest>
+
+#include "app/screen_registry.h"
+#include "controls/buttons.h"
+#include "controls/boxes/combo_box.h"
+#include "controls/grid/grid.h"
+#include "controls/keycodes.h"
+#include "controls/boxes/text_box.h"
+#include "orders/worksheets/KNTI0200.h"
+#include "orders/worksheets/knti0200_grid_buttons.h"
+#include "orders/worksheets/knti0200_lookups.h"
+#include "orders/worksheets/knti0200_pages.h"
+#include "orders/worksheet_rules.h"
+#include "orders/worksheets/worksheet_store.h"
+
+namespace {
+
+using namespace orders;
+
+class WorksheetPageTest : public orderstest::OrdersTest {
+public:
+    void SetUp() override
+    {
+        ASSERT_TRUE(exec("INSERT INTO TSL15 (CODE, SNAME, SELL_COM, TRANS_GUBUN) VALUES ('0001', N'해솔', 'Y', 'Y')"));
+        ASSERT_TRUE(exec("INSERT INTO MK_TEXTILE_GROUP (TG_CODE, TG_NAME) VALUES ('HTX00', N'싱글'), ('HTX01', N'더블')"));
+        ASSERT_TRUE(exec("INSERT INTO MK_FORMATION (TG_CODE, TF_CODE, TF_NAME) VALUES ('HTX00', '01', N'평직'), "
+                         "('HTX00', '02', N'피케'), ('HTX01', '01', N'스무스')"));
+        ASSERT_TRUE(exec("INSERT INTO MK_TEXTILE_FORMATION (TG_CODE, TF_CODE, TFS_CODE, TFS_NAME) VALUES "
+                         "('HTX00', '01', '000', N'기본'), ('HTX00', '01', '001', N'슬럽'), ('HTX00', '02', '000', N'기본')"));
+        ASSERT_TRUE(exec("INSERT INTO MK_JSTYLE (COM_CODE, PO_NO, STYLE_NO, IS_OVER) VALUES "
+                         "('0001', '2031030001', 'A1234', 'N'), ('0001', '2031030002', '1230', 'N')"));
+        ASSERT_TRUE(exec("INSERT INTO MK_YARN_CODE (YARN_CODE, YARN_NAME) VALUES ('10000', N'면 30수'), "
+                         "('10001', N'폴리 75D'), ('10002', N'스판 40D')"));
+        shell().grant("KNTI0200", "1111");
+        s = static_cast<KNTI0200*>(fnScreenLoad("KNTI0200"));
+        ASSERT_NE(s, nullptr);
+        s->SetFocus();
+        s->setCurrentPage(kWorksheetPage);
+        p = &static_cast<WorksheetPage&>(s->page(kWorksheetPage));
+    }
+    void key(cText* box, int code)
+    {
+        int k = code;
+        box->KeyDown(k, 0);
+    }
+    int finders() const
+    {
+        int n = 0;
+        for (const platform::ShownDialog& d : dialogs.shown()) n += d.kind == platform::DialogKind::Finder;
+        return n;
+    }
+    QStringList offered(int col = 0) const
+    {
+        QStringList out;
+        for (const QStringList& row : dialogs.shown().back().rows) out << row.value(col).trimmed();
+        return out;
+    }
+    // Style A1234 chosen in the header, its first worksheet stored with two combinations of two
+    // yarns each (60/40 and 50/50) and shown.
+    void storedWorksheet()
+    {
+        p->TxtCust_CODE->setText("0001");
+        p->TXTSTYLE_NO->setText("A1234");
+        p->TXTPO_NO->setText("2031030001");
+        p->TXTYARN_GUBUN->setText("CM");
+        const char* cells[][4] = {{"1", "BLACK", "60", "40"}, {"2", "NAVY", "50", "50"}};
+        for (int c = 0; c < 2; ++c)
+            for (int r = 0; r < 4; ++r) p->SS->SetText(kFirstComboCol + c, r < 2 ? r + 1 : kFirstYarnRow + r - 2, cells[c][r]);
+        p->SS->SetText(kWsYarnCodeCol, kFirstYarnRow, "10000");
+        p->SS->SetText(kWsYarnCodeCol, kFirstYarnRow + 1, "10001");
+        dialogs.answerMessage(platform::ID_OK, "자료를 입력하시겠습니까?");
+        p->BTNSAVE->Click();
+        ASSERT_EQ(boxes(), (QStringList{"자료입력|자료를 입력하시겠습니까?", "저장완료|자료가 저장되었습니다."}));
+        ASSERT_EQ(p->TXTWS_SERL->Text(), "1");
+    }
+    // The stored shares as "<combination><yarn>:<share>", in key order.
+    QString shares(const QString& where = "1 = 1")
+    {
+        db::DbSession q(gobjConnHolder->Connection());
+        EXPECT_TRUE(q.OpenResult("SELECT NAME_NO, YARN_CODE, YARN_CODE_RATE FROM MK_WS_PATTERN_SUB WHERE " + where +
+                                 " ORDER BY NAME_NO, YARN_CODE"));
+        QStringList out;
+        for (; !q.EOF(); q.MoveNext()) out << q.GData(0) + q.GData(1) + ":" + q.GData(2);
+        return out.join(",");
+    }
+
+    KNTI0200* s = nullptr;
+    WorksheetPage* p = nullptr;
+};
+
+TEST_F(WorksheetPageTest, LookupConditionsQuoteWhatWasTyped)
+{
+    const struct {
+        QString built, expected;
+    } cases[] = {
+        {fnStyleCondition(" 0001' OR '1'='1 "), "COM_CODE = '0001'' OR ''1''=''1'"},
+        {fnSmallClassCondition("HTX'00", "0'1"), "TG_CODE = 'HTX''00' AND TF_CODE = '0''1'"},
+        {fnNameBeginsWith("C", "TF_NAME", " 50%'s "), "C AND TF_NAME LIKE '50[%]''s%'"},
+        {fnNameContains("C", "STYLE_NO", "a_b"), "C AND STYLE_NO LIKE '%a[_]b%'"},
+        {fnStyleYarnCondition("0001", "P'1", {"A'B", "C"}),
+         "a.PO_NO = 'P''1' AND a.COM_CODE = '0001' AND a.YARN_CODE NOT IN ('A''B', 'C')"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(c.built, c.expected);
+    EXPECT_TRUE(fnWorksheetFinderSource("0'1", "X", "").endsWith("where 1 = 1 and m.COM_CODE = '0''1' and N.PO_NO = ''"));
+    EXPECT_TRUE(fnTextileInfoSource("G'", "M", "S").endsWith("TG_CODE = 'G''' AND TF_CODE = 'M' and TFS_CODE = 'S'"));
+}
+
+TEST_F(WorksheetPageTest, StyleBoxOffersContainingOnEnterAndBeginningOnLeaving)
+{
+    p->TxtCust_CODE->setText("0001");
+    p->TXTPO_NO->setText("stale");
+    p->TXTPO_NO1->setText("stale");
+    p->TXTSTYLE_NO->setText("123");
+    dialogs.answerFinderByCode("A1234", "STYLE 코드 찾기");
+    key(p->TXTSTYLE_NO, vbKeyReturn);
+    QStringList containing = offered();
+    containing.sort();
+    EXPECT_EQ(containing, (QStringList{"1230", "A1234"}));
+    EXPECT_EQ(p->TXTSTYLE_NO->Text() + "|" + p->TXTPO_NO->Text() + "|" + p->TXTPO_NO1->Text(), "A1234|2031030001|")
+        << "any key empties both PO numbers; the lookup fills the key again";
+
+    p->TXTPO_NO->setText("");
+    p->TXTSTYLE_NO->setText("123");
+    dialogs.answerFinder(std::nullopt);
+    p->TXTSTYLE_NO->LostFocus();
+    EXPECT_EQ(offered(), QStringList{"1230"});
+    EXPECT_EQ(p->TXTSTYLE_NO->Text() + "|" + p->TXTPO_NO->Text(), "|") << "no choice empties the style";
+
+    p->TXTSTYLE_NO->setText("1230");
+    const int before = finders();
+    p->TXTSTYLE_NO->LostFocus();
+    EXPECT_EQ(p->TXTPO_NO->Text(), "2031030002") << "an exact number needs no finder";
+    EXPECT_EQ(finders(), before);
+
+    p->TxtCust_CODE->setText("0'1");
+    p->TXTPO_NO->setText("");
+    dialogs.answerFinder(std::nullopt);
+    key(p->TXTSTYLE_NO, vbKeyReturn);
+    EXPECT_TRUE(dialogs.shown().back().rows.isEmpty());
+    EXPECT_TRUE(dialogs.clean()) << dialogs.problems().toStdString();
+    EXPECT_TRUE(boxes().isEmpty()) << "a quote in the box is a value, not an error";
+}
+
+TEST_F(WorksheetPageTest, FabricClassesAreLookedUpWithinTheClassAbove)
+{
+    p->cboTG_Gubun1->setListIndex(0); // 싱글
+    ASSERT_EQ(p->cboTG_Gubun->Text(), "HTX00");
+    dialogs.answerFinderByCode("02", "중분류");
+    key(p->TXTTF_NAME, vbKeyReturn);
+    EXPECT_EQ(offered(), (QStringList{"01", "02"})) << "an empty name offers every middle class of the group";
+    EXPECT_EQ(p->TXTTF_CODE->Text() + "|" + p->TXTTF_NAME->Text(), "02|피케");
+
+    p->TXTTFS_NAME->setText("기본");
+    key(p->TXTTFS_NAME, vbKeyReturn);
+    EXPECT_EQ(p->TXTTFS_CODE->Text(), "000") << "one small class of that name under 02";
+
+    p->TXTTF_CODE->setText("01");
+    key(p->TXTTF_CODE, vbKeyReturn);
+    EXPECT_EQ(p->TXTTF_NAME->Text(), "평직");
+    key(p->TXTTF_NAME, 'X');
+    EXPECT_EQ(p->TXTTF_CODE->Text(), "") << "a typed name no longer stands for the code";
+    p->TXTTF_NAME->setText("스무스"); // a middle class of the other group
+    dialogs.answerFinder(std::nullopt);
+    p->TXTTF_NAME->LostFocus();
+    EXPECT_EQ(p->TXTTF_CODE->Text() + "|" + p->TXTTF_NAME->Text(), "|");
+    EXPECT_TRUE(dialogs.clean()) << dialogs.problems().toStdString();
+}
+
+TEST_F(WorksheetPageTest, ProductionStandardsFillTheSettings)
+{
+    ASSERT_TRUE(exec("INSERT INTO MK_TEXTILE_INFO (TG_CODE, TF_CODE, TFS_CODE, YARN_GUBUN, CHIM_CNT, RPM, CNT, ROLL_KG, "
+                     "CHG_RATE) VALUES ('HTX00', '01', '000', 'CM30', 2640, 25.5, 96, 20, 85), "
+                     "('HTX00', '01', '000', 'TC', 2280, 22, 90, 18, 80), ('HTX00', '01', '000', 'TC', 2640, 22, 90, 18, 77), "
+                     "('HTX00', '02', '000', 'CM30', 1, 1, 1, 1, 85)"));
+    p->cboTG_Gubun1->setListIndex(0);
+    p->TXTTF_CODE->setText("01");
+    p->TXTTFS_CODE->setText("000");
+    p->TXTYARN_GUBUN->setText("CM30");
+    key(p->TXTYARN_GUBUN, vbKeyReturn);
+    EXPECT_EQ(p->TxtChim_Cnt->Text() + "|" + p->txtRPM->Text() + "|" + p->txtCNT->Text() + "|" + p->txtROLL_KG->Text() +
+                  "|" + p->cboCHG_RATE->Text(),
+              "2640|25.5|96|20|85");
+    EXPECT_EQ(finders(), 0) << "one standard needs no finder";
+
+    key(p->TXTYARN_GUBUN, 'T');
+    EXPECT_EQ(p->TxtChim_Cnt->Text() + p->txtRPM->Text() + p->txtCNT->Text() + p->txtROLL_KG->Text(), "");
+    EXPECT_EQ(p->cboCHG_RATE->ListIndex(), -1);
+
+    // Two standards of the yarn kind: every standard of the class is offered.
+    p->TXTYARN_GUBUN->setText("TC");
+    dialogs.answerFinder(2);
+    key(p->TXTYARN_GUBUN, vbKeyF9);
+    EXPECT_EQ(offered(), (QStringList{"CM30", "TC", "TC"}));
+    EXPECT_EQ(p->TXTYARN_GUBUN->Text() + "|" + p->TxtChim_Cnt->Text() + "|" + p->cboCHG_RATE->Text(), "TC|2640|77")
+        << "a rate the list lacks is shown all the same";
+
+    dialogs.answerFinder(std::nullopt);
+    p->TXTYARN_GUBUN->FindRequest();
+    EXPECT_EQ(p->TXTYARN_GUBUN->Text() + p->TxtChim_Cnt->Text() + p->cboCHG_RATE->Text(), "");
+    EXPECT_TRUE(dialogs.clean()) << dialogs.problems().toStdString();
+
+    // Left without a standard's rate, a typed yarn kind goes and the settings read zero; with a
+    // rate, what was typed stays.
+    const auto settings = [&] {
+        return p->TXTYARN_GUBUN->Text() + "|" + p->TxtChim_Cnt->Text() + "|" + p->txtRPM->Text() + "|" +
+               p->txtCNT->Text() + "|" + p->txtROLL_KG->Text();
+    };
+    p->TXTYARN_GUBUN->setText("XX");
+    p->TXTYARN_GUBUN->LostFocus();
+    EXPECT_EQ(settings(), "|0|0.00|0|0.00");
+    p->cboCHG_RATE->setListIndex(0);
+    p->TXTYARN_GUBUN->setText("XX");
+    p->TXTYARN_GUBUN->LostFocus();
+    EXPECT_EQ(settings(), "XX|0|0.00|0|0.00");
+}
+
+TEST_F(WorksheetPageTest, FabricFinderLoadsTheChosenWorksheet)
+{
+    storedWorksheet();
+    ASSERT_TRUE(exec("INSERT INTO MK_WORKSHEET (PO_NO, COM_CODE, WS_SERL, WS_NAME, TG_CODE, TF_CODE) VALUES "
+                     "('2031030002', '0001', 1, N'TC 피케', 'HTX00', '02')"));
+    p->TxtCust_CODE->setText("");
+    p->TXTSTYLE_NO->setText("");
+    dialogs.answerFinder(std::nullopt);
+    p->btnFIND_STYLE->Click();
+    EXPECT_EQ(offered().size(), 2) << "no customer, no style: every worksheet";
+
+    p->TxtCust_CODE->setText("0001");
+    p->TXTSTYLE_NO->setText("1230");
+    p->TXTPO_NO->setText(""); // typed, not looked up
+    dialogs.answerFinder(std::nullopt);
+    p->btnFIND_STYLE->Click();
+    EXPECT_TRUE(dialogs.shown().back().rows.isEmpty()) << "a style number without its PO number lists nothing";
+
+    p->TXTSTYLE_NO->setText("");
+    dialogs.answerFinder(0); // ordered by customer and style: 1230 first
+    p->btnFIND_STYLE->Click();
+    EXPECT_EQ(offered(1), (QStringList{"1230", "A1234"}));
+    EXPECT_EQ(p->TXTSTYLE_NO->Text() + "|" + p->TXTPO_NO->Text() + "|" + p->TXTWS_SERL->Text() + "|" + p->TXTTF_NAME->Text(),
+              "1230|2031030002|1|피케")
+        << "the chosen worksheet is read with its class names";
+    EXPECT_EQ(s->context().mode, "조회");
+    EXPECT_TRUE(dialogs.clean()) << dialogs.problems().toStdString();
+}
+
+TEST_F(WorksheetPageTest, GridButtonsAddColumnsAndRows)
+{
+    const int cols = p->SS->MaxCols(), rows = p->SS->MaxRows();
+    p->btnButton6->Click();
+    EXPECT_EQ(p->SS->MaxCols(), cols + 1);
+    EXPECT_EQ(p->SS->GetText(cols + 1, 0), "콤보7");
+    p->SS->SetText(kFirstComboCol, rows - 1, "40");
+    p->btnButton7->Click();
+    EXPECT_EQ(p->SS->MaxRows(), rows + 1);
+    EXPECT_EQ(p->SS->GetText(kWsYarnNameCol, rows + 1), "합계") << "the totals row stays last";
+    EXPECT_EQ(p->SS->GetText(kFirstComboCol, rows - 1), "40") << "the row goes in below the yarns typed";
+
+    // Rows come from the button only: the grid's Insert key adds none above the totals row.
+    auto* view = qobject_cast<QAbstractItemView*>(p->SS->cellView());
+    ASSERT_NE(view, nullptr);
+    p->SS->SetActiveCell(kFirstComboCol, p->SS->MaxRows());
+    QTest::keyClick(view, Qt::Key_Insert);
+    EXPECT_EQ(p->SS->MaxRows(), rows + 1);
+    EXPECT_EQ(p->SS->GetText(kWsYarnNameCol, rows + 1), "합계");
+}
+
+TEST_F(WorksheetPageTest, AddAllYarnsBringsTheStylesYarnsOnce)
+{
+    ASSERT_TRUE(exec("INSERT INTO MK_SYARN (PO_NO, COM_CODE, YARN_CODE) VALUES ('2031030001', '0001', '10000'), "
+                     "('2031030001', '0001', '10001'), ('2031030001', '0001', '10002')"));
+    storedWorksheet();
+    ASSERT_TRUE(exec("UPDATE MK_YARN SET LOSS_RATIO = 3.5 WHERE YARN_CODE = '10001'"));
+    // The yarn finder on an empty row offers the style's yarns the grid lacks.
+    p->SS->SetText(kWsYarnCodeCol, kFirstYarnRow + 1, "");
+    p->SS->SetText(kWsYarnNameCol, kFirstYarnRow + 1, "");
+    dialogs.answerFinderByCode("10001", "원사 검색");
+    p->SS->Click(kWsYarnNameCol, kFirstYarnRow + 1);
+    EXPECT_EQ(offered(), (QStringList{"10001", "10002"}));
+    EXPECT_EQ(p->SS->GetText(kWsYarnNameCol, kFirstYarnRow + 1) + "|" + p->SS->GetText(kWsLossRatioCol, kFirstYarnRow + 1),
+              "폴리 75D|3.5")
+        << "with the loss rate stored for this worksheet";
+    p->SS->Click(kWsYarnNameCol, kFirstYarnRow + 1);
+    EXPECT_EQ(finders(), 1) << "a row holding a yarn keeps it";
+
+    p->SS->SetText(kWsLossRatioCol, kFirstYarnRow + 1, "9");
+    p->btnButton3->Click();
+    EXPECT_EQ(p->SS->GetText(kWsYarnCodeCol, kFirstYarnRow + 2) + "|" + p->SS->GetText(kWsYarnNameCol, kFirstYarnRow + 2),
+              "10002|스판 40D");
+    EXPECT_EQ(p->SS->GetText(kWsYarnCodeCol, kFirstYarnRow + 3), "");
+    EXPECT_EQ(p->SS->GetText(kWsLossRatioCol, kFirstYarnRow + 1), "9") << "the rows shown keep what was typed";
+    p->btnButton3->Click();
+    EXPECT_EQ(boxes(), QStringList{"전체원사등록|이미 모든 원사를 선택하였습니다."});
+}
+
+TEST_F(WorksheetPageTest, CombinationDeleteIsOneTransactionAfterItsQuestion)
+{
+    storedWorksheet();
+    p->SS->SetText(kFirstComboCol + 1, 2, "NAVY 2"); // typed, not saved
+    p->SS->SetActiveCell(kFirstComboCol, 1);
+    dialogs.answerMessage(platform::ID_NO, "선택된 콤보");
+    p->btnButton8->Click();
+    EXPECT_EQ(shares(), "110000:60,110001:40,210000:50,210001:50") << "No deletes and saves nothing";
+
+    dialogs.answerMessage(platform::ID_YES);
+    p->btnButton8->Click();
+    EXPECT_EQ(shares(), "210000:50,210001:50");
+    EXPECT_EQ(one("SELECT COUNT(*) FROM MK_WS_PATTERN"), "1");
+    EXPECT_EQ(one("SELECT GUBUN_NAME FROM MK_WS_PATTERN"), "NAVY") << "the other column's typing is not saved";
+    EXPECT_EQ(p->SS->GetText(kFirstComboCol, 2), "NAVY 2") << "and it stays on screen, moved left";
+    EXPECT_EQ(p->SS->MaxCols(), kFirstComboCol - 1 + kMinComboCols);
+
+    ASSERT_TRUE(exec("DROP TABLE MK_WS_PATTERN")); // deleted after the shares
+    dialogs.answerMessage(platform::ID_YES);
+    p->btnButton8->Click();
+    EXPECT_EQ(boxes().last().section('|', 0, 0), "자료 삭제 실패");
+    EXPECT_EQ(shares(), "210000:50,210001:50") << "the shares' delete is undone with it";
+    EXPECT_EQ(p->SS->GetText(kFirstComboCol, 2), "NAVY 2") << "the column stays";
+    EXPECT_TRUE(dialogs.clean()) << dialogs.problems().toStdString();
+}
+
+TEST_F(WorksheetPageTest, YarnDeleteNeedsTheOtherYarnsToMakeEveryCombination)
+{
+    storedWorksheet();
+    p->SS->SetActiveCell(kWsYarnNameCol, kFirstYarnRow + 1);
+    dialogs.answerMessage(platform::ID_YES, "선택된 원사");
+    p->btnButton9->Click();
+    EXPECT_EQ(boxes().last(), "합계비율 오류|해당콤보의 원사 비율이 잘못 입력됐습니다. ");
+    EXPECT_EQ(one("SELECT COUNT(*) FROM MK_YARN"), "2");
+
+    // The first yarn raised to 100 in both combinations: the second goes, the raise is saved with it.
+    p->SS->SetText(kFirstComboCol, kFirstYarnRow, "100");
+    p->SS->SetText(kFirstComboCol + 1, kFirstYarnRow, "100");
+    const int rows = p->SS->MaxRows();
+    dialogs.answerMessage(platform::ID_YES);
+    p->btnButton9->Click();
+    EXPECT_EQ(shares(), "110000:100,210000:100");
+    EXPECT_EQ(one("SELECT COUNT(*) FROM MK_YARN WHERE YARN_CODE = '10001'"), "0");
+    EXPECT_EQ(p->SS->GetText(kWsYarnCodeCol, kFirstYarnRow + 1), "");
+    EXPECT_EQ(p->SS->MaxRows(), rows) << "the grid keeps its eighteen yarn rows";
+    EXPECT_TRUE(dialogs.clean()) << dialogs.problems().toStdString();
+}
+
+TEST_F(WorksheetPageTest, SharesAreWatchedAsTheyAreTyped)
+{
+    p->SS->SetText(kFirstComboCol, kFirstYarnRow, "60");
+    p->SS->SetText(kFirstComboCol, kFirstYarnRow + 1, "40.01");
+    p->SS->Change(kFirstComboCol, kFirstYarnRow + 1);
+    EXPECT_EQ(boxes(), QStringList{"합계비율 초과|해당콤보의 합계 비율이 100을 넘습니다. "});
+    EXPECT_EQ(p->SS->GetText(kFirstComboCol, p->SS->MaxRows()), "100.01");
+    EXPECT_EQ(p->SS->GetText(kFirstComboCol, kFirstYarnRow + 1), "40.01") << "the value typed stays";
+    p->SS->SetText(kFirstComboCol, kFirstYarnRow + 1, "40");
+    p->SS->Change(kFirstComboCol, kFirstYarnRow + 1);
+    EXPECT_TRUE(boxes().isEmpty());
+
+    p->SS->SetText(kFirstComboCol + 1, kFirstYarnRow, "0.00");
+    bool cancel = false;
+    p->SS->LeaveCell(kFirstComboCol + 1, kFirstYarnRow, kFirstComboCol + 1, kFirstYarnRow + 1, cancel);
+    EXPECT_EQ(p->SS->GetText(kFirstComboCol + 1, kFirstYarnRow), "") << "a share of 0 is no share";
+}
+
+TEST_F(WorksheetPageTest, DeleteAllTakesTheYarnsAndKeepsTheWorksheet)
+{
+    storedWorksheet();
+    dialogs.answerMessage(platform::ID_NO, "A1234원단의 모든 원사정보를");
+    p->btnButton10->Click();
+    EXPECT_EQ(one("SELECT COUNT(*) FROM MK_YARN"), "2");
+    dialogs.answerMessage(platform::ID_YES);
+    p->btnButton10->Click();
+    EXPECT_EQ(boxes().last(), "자료 삭제 완료|자료 삭제를 완료하였습니다. ");
+    EXPECT_EQ(one("SELECT COUNT(*) FROM MK_YARN") + one("SELECT COUNT(*) FROM MK_WS_PATTERN") + shares() +
+                  one("SELECT COUNT(*) FROM MK_WORKSHEET"),
+              "001");
+    EXPECT_EQ(p->SS->GetText(kWsYarnCodeCol, kFirstYarnRow), "") << "the grid is read again";
+    EXPECT_TRUE(dialogs.clean()) << dialogs.problems().toStdString();
+}
+
+TEST_F(WorksheetPageTest, GridOnlySaveWritesTheGridInOneTransaction)
+{
+    dialogs.answerMessage(platform::ID_YES, "원사사용비율");
+    p->TxtCust_CODE->setText("0001");
+    p->TXTPO_NO->setText("2031030001");
+    p->BTNUPDATE1->Click();
+    EXPECT_EQ(boxes().last(), "저장실패|자료가 저장되지 않았습니다.") << "no stored worksheet";
+
+    storedWorksheet();
+    p->TXTCOMMENT->setText("not the grid");
+    p->SS->SetText(kWsLossRatioCol, kFirstYarnRow, "2.5");
+    p->SS->SetText(kFirstComboCol, kFirstYarnRow, "70");
+    p->SS->SetText(kFirstComboCol, kFirstYarnRow + 1, "30");
+    ASSERT_TRUE(exec("DROP TABLE MK_WS_PATTERN_SUB")); // written last
+    dialogs.answerMessage(platform::ID_YES);
+    p->BTNUPDATE1->Click();
+    EXPECT_EQ(boxes().last().section('|', 0, 0), "저장오류");
+    EXPECT_EQ(one("SELECT CONVERT(VARCHAR(10), ISNULL(LOSS_RATIO, 0)) FROM MK_YARN WHERE YARN_CODE = '10000'"), "0")
+        << "the yarns' loss rates rolled back with the failed shares";
+    ASSERT_TRUE(exec("CREATE TABLE MK_WS_PATTERN_SUB (PO_NO VARCHAR(10), COM_CODE VARCHAR(4), WS_SERL SMALLINT, "
+                     "NAME_NO INT, YARN_CODE VARCHAR(5), YARN_CODE_RATE DECIMAL(9,3), INS_SCODE VARCHAR(8), "
+                     "INS_DATE DATETIME, UP_SCODE VARCHAR(8), UP_DATE DATETIME)"));
+
+    dialogs.answerMessage(platform::ID_NO);
+    p->BTNUPDATE1->Click();
+    EXPECT_EQ(shares(), "") << "No writes nothing";
+
+    dialogs.answerMessage(platform::ID_YES);
+    p->BTNUPDATE1->Click();
+    EXPECT_EQ(boxes().last(), "수정완료|수정하였습니다. ");
+    EXPECT_EQ(shares("NAME_NO = 1"), "110000:70,110001:30");
+    EXPECT_EQ(one("SELECT CONVERT(VARCHAR(10), LOSS_RATIO) FROM MK_YARN WHERE YARN_CODE = '10000'"), "2.5");
+    EXPECT_EQ(one("SELECT ISNULL(COMMENT, '') FROM MK_WORKSHEET"), "") << "the header is not written";
+
+    // Shown under another style, the grid is not that style's worksheet.
+    p->TXTPO_NO->setText("2031030002");
+    dialogs.answerMessage(platform::ID_YES);
+    p->BTNUPDATE1->Click();
+    EXPECT_EQ(boxes().last(), "저장실패|자료가 저장되지 않았습니다.");
+    EXPECT_TRUE(dialogs.clean()) << dialogs.problems().toStdString();
+}
+
+TEST_F(WorksheetPageTest, StyleGridShowsBuyerAndOrganisationNames)
+{
+    ASSERT_TRUE(exec("INSERT INTO MK_BUYER (BUY_CODE, BUY_NAME) VALUES ('B1', 'GAP')"));
+    ASSERT_TRUE(exec("INSERT INTO MK_DIVISION (BUY_CODE, DIV_CODE, DIVISION) VALUES ('B1', '001', 'KIDS')"));
+    ASSERT_TRUE(exec("INSERT INTO TSL154 (CUST_CODE, DEPT_CODE, DEPT_NAME) VALUES ('0001', '001', N'본사')"));
+    ASSERT_TRUE(exec("INSERT INTO TSL155 (CUST_CODE, DEPT_CODE, PART_CODE, PART_NAME) VALUES ('0001', '001', '002', N'영업부')"));
+    ASSERT_TRUE(exec("INSERT INTO TSL157 (CUST_CODE, DEPT_CODE, PART_CODE, TEAM_CODE, TEAM_NAME) VALUES "
+                     "('0001', '001', '002', '003', N'1팀')"));
+    ASSERT_TRUE(exec("UPDATE MK_JSTYLE SET BUY_CODE = 'B1', DIV_CODE = '001', DEPT_CODE = '001', PART_CODE = '002', "
+                     "TEAM_CODE = '003' WHERE STYLE_NO = 'A1234'"));
+    s->setCurrentPage(kStylePage);
+    auto& style = static_cast<StylePage&>(s->page(kStylePage));
+    style.TxtCust_CODE10->setText("0001");
+    style.TXTSTYLE_NO10->setText("A1");
+    style.Data_Query2();
+    QStringList names;
+    for (int c : {kSBuyCode + 1, kSDivCode + 1, kSDeptCode + 1, kSPartCode + 1, kSTeamCode + 1})
+        names << style.SS12->GetText(c, 1);
+    EXPECT_EQ(names.join("|"), "GAP|KIDS|본사|영업부|1팀");
+}
+
+TEST_F(WorksheetPageTest, StylePageFindsItsStyleAndFillsAStyleRowByFinders)
+{
+    ASSERT_TRUE(exec("INSERT INTO MK_BUYER (BUY_CODE, BUY_NAME) VALUES ('B1', 'GAP'), ('B2', 'NIKE')"));
+    ASSERT_TRUE(exec("INSERT INTO MK_DIVISION (BUY_CODE, DIV_CODE, DIVISION) VALUES ('B2', '001', 'RUN'), ('B1', '009', 'KIDS')"));
+    ASSERT_TRUE(exec("INSERT INTO MK_SYARN (PO_NO, COM_CODE, YARN_CODE) VALUES ('2031030002', '0001', '10001')"));
+    s->setCurrentPage(kStylePage);
+    auto& style = static_cast<StylePage&>(s->page(kStylePage));
+    style.TxtCust_CODE10->setText("0001");
+
+    // Enter in the style box: an exact number lists that style and its yarns.
+    style.TXTSTYLE_NO10->setText("1230");
+    key(style.TXTSTYLE_NO10, vbKeyReturn);
+    EXPECT_EQ(style.TXTPO_NO10->Text(), "2031030002");
+    EXPECT_EQ(style.SS12->GetText(kSStyleNo, 1) + "|" + style.ss10->GetText(5, 1), "1230|10001");
+    EXPECT_EQ(finders(), 0);
+
+    // A new row: Enter in its style number runs the buyer finder, then the team finder of that
+    // buyer; a cancelled finder leaves the steps after it that need its code.
+    const int r = style.SS12->MaxRows() + 1;
+    style.SS12->setMaxRows(r);
+    style.SS12->SetText(kSStyleNo, r, "NEW-1");
+    style.SS12->SetActiveCell(kSStyleNo, r);
+    dialogs.answerFinder(1, "자료찾기"); // NIKE
+    dialogs.answerFinder(std::nullopt);
+    int enter = vbKeyReturn;
+    style.SS12->KeyDown(enter, 0);
+    EXPECT_EQ(enter, 0) << "the key is spent: the cursor stays where the finders left it";
+    EXPECT_EQ(offered(1), QStringList{"RUN"}) << "only the chosen buyer's teams";
+    EXPECT_EQ(style.SS12->GetText(kSComCode, r) + "|" + style.SS12->GetText(kSBuyCode, r) + "|" +
+                  style.SS12->GetText(kSBuyCode + 1, r) + "|" + style.SS12->GetText(kSDivCode, r),
+              "0001|B2|NIKE|");
+    EXPECT_EQ(style.SS12->GetText(kSEmpCode, r), "TESTER") << "the user stands in for the staff member";
+    EXPECT_EQ(style.SS12->ActiveCol(), kSCustEmp);
+    EXPECT_EQ(finders(), 2);
+    EXPECT_TRUE(dialogs.clean()) << dialogs.problems().toStdString();
+}
+
+TEST_F(WorksheetPageTest, RepresentativePageFindsItsStyles)
+{
+    ASSERT_TRUE(exec("UPDATE MK_JSTYLE SET IS_OVER = 'Y' WHERE STYLE_NO = '1230'"));
+    ASSERT_TRUE(exec("INSERT INTO MK_MSTYLE (COM_CODE, MPO_NO, USE_YN) VALUES ('0001', '2031030002', 'N')"));
+    ASSERT_TRUE(exec("INSERT INTO MK_MSTYLE_SUB (COM_CODE, MPO_NO, PO_NO) VALUES ('0001', '2031030002', '2031030001')"));
+    s->setCurrentPage(kRepresentativePage);
+    auto& rep = static_cast<RepresentativePage&>(s->page(kRepresentativePage));
+    rep.TxtCUST_Code90->setText("0001");
+
+    // The representative: any style of the customer, by part of its number; the choice reads its members.
+    rep.TXTMSTYLE_NO90->setText("23");
+    dialogs.answerFinderByCode("1230", "STYLE 코드 찾기");
+    key(rep.TXTMSTYLE_NO90, vbKeyReturn);
+    EXPECT_EQ(offered().size(), 2);
+    EXPECT_EQ(rep.TXTMSTYLE_NO901->Text(), "2031030002");
+    EXPECT_EQ(rep.SS90->GetText(6, 1), "A1234") << "its member";
+    EXPECT_TRUE(rep.OPTUSE_YN90_1->Value()) << "an ended representative";
+
+    // A member: the managed styles, or every style with "전체".
+    const struct {
+        int all;
+        QStringList offered;
+    } cases[] = {{0, {"A1234"}}, {1, {"1230", "A1234"}}};
+    for (const auto& c : cases) {
+        rep.CHK90->setValue(c.all);
+        dialogs.answerFinderByCode(c.offered.first());
+        key(rep.TXTSTYLE_NO90, vbKeyF9);
+        QStringList got = offered();
+        got.sort();
+        EXPECT_EQ(got, c.offered) << c.all;
+    }
+    EXPECT_EQ(rep.TXTSTYLE_NO90->Text() + "|" + rep.TXTSTYLE_NO901->Text(), "1230|2031030002");
+    EXPECT_TRUE(dialogs.clean()) << dialogs.problems().toStdString();
+}
+
+} // namespace

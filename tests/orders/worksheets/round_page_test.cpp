@@ -1,0 +1,251 @@
+// The order-quantity page driven as a user does: a style's rounds grid, a new round with typed
+// kilograms, a refused delivery date, the save and the page read again, status colours, the
+// question before writing a cancelled round, delete-all and row delete, the change log screen
+// opened from the page, and a status-colour read that fails without closing the screen.
+#include "orders/orders_fixture.h"
+
+#include "app/screen_registry.h"
+#include "controls/boxes/combo_box.h"
+#include "controls/boxes/date_box.h"
+#include "controls/grid/grid.h"
+#include "controls/keycodes.h"
+#include "controls/boxes/text_box.h"
+#include "orders/worksheets/KNTI02041.h"
+#include "orders/worksheets/KNTI0200.h"
+#include "orders/worksheets/knti0200_round_page.h"
+
+namespace {
+
+using namespace orders;
+
+class RoundPageTest : public orderstest::OrdersTest {
+public:
+    void SetUp() override
+    {
+        ASSERT_TRUE(exec("INSERT INTO MK_JSTYLE (COM_CODE, PO_NO, STYLE_NO, IS_OVER) VALUES ('0001', '2031030001', 'TS-1', 'N')"));
+        ASSERT_TRUE(exec("INSERT INTO MK_WORKSHEET (PO_NO, COM_CODE, WS_SERL, WS_NAME) VALUES ('2031030001', '0001', 1, '면 평직')"));
+        ASSERT_TRUE(exec("INSERT INTO MK_WS_PATTERN (PO_NO, COM_CODE, WS_SERL, NAME_NO, GUBUN_NAME) VALUES "
+                         "('2031030001', '0001', 1, 1, 'BLACK'), ('2031030001', '0001', 1, 2, 'NAVY')"));
+        shell().grant("KNTI0200", "1111");
+        shell().grant("KNTI02041", "1111");
+        s = static_cast<KNTI0200*>(fnScreenLoad("KNTI0200"));
+        ASSERT_NE(s, nullptr);
+        s->SetFocus();
+        p = &static_cast<RoundPage&>(s->page(kRoundPage));
+        p->TxtCust_CODE20->setText("0001");
+        p->TXTSTYLE_NO20->setText("TS-1");
+        p->TXTSTYLE_NO20_KeyDown(vbKeyReturn);
+    }
+    QString cell(int col, int row) const { return p->SS20->GetText(col, row); }
+    // Picks the round cell and starts a new round there with the typed allocation lines.
+    void newRound(int row, const std::vector<std::pair<QString, QString>>& kgAndCuts)
+    {
+        p->SS20_Click(kRgFirstRound, row);
+        p->BTNADDSTEP_Click();
+        for (std::size_t i = 0; i < kgAndCuts.size(); ++i) {
+            if (i > 0) p->BTNADDROW_Click();
+            p->SS21->SetText(kAcKg, int(i) + 1, kgAndCuts[i].first);
+            p->SS21->SetText(kAcCuts, int(i) + 1, kgAndCuts[i].second);
+            // As the user's typing raises them.
+            p->SS21->Change(kAcKg, int(i) + 1);
+            p->SS21->Change(kAcCuts, int(i) + 1);
+        }
+    }
+    void save(int answer = platform::ID_YES)
+    {
+        dialogs.answerMessage(answer);
+        p->BTNSAVE20_Click();
+    }
+
+    KNTI0200* s = nullptr;
+    RoundPage* p = nullptr;
+};
+
+TEST_F(RoundPageTest, NewRoundTypedRefusedSavedAndReadAgain)
+{
+    EXPECT_EQ(p->TXTPO_NO20->Text(), "2031030001");
+    EXPECT_EQ(cell(kRgComboName, 3) + "|" + cell(kRgComboName, 4), "BLACK|NAVY");
+    EXPECT_EQ(cell(kRgFirstRound, 1) + "|" + cell(kRgFirstRound, 2), "TS-1|1") << "a style without rounds shows round 1";
+    EXPECT_EQ(cell(1, p->SS20->MaxRows()), "합     계");
+
+    newRound(3, {{"12.6", "5"}});
+    EXPECT_EQ(p->TXTSTEP->Text(), "1");
+    EXPECT_TRUE(p->TXTSTEP->isEnabled()) << "the worksheet's first round may be numbered";
+    EXPECT_EQ(p->SS21->GetText(kAcKnitter, 1), "") << "a new round's first line starts without a knitter";
+    EXPECT_EQ(p->DATORDER_DATE->Text(), "2031/03/14");
+    EXPECT_EQ(p->TXTORDER_QTY->Text(), "12.6") << "the running total";
+
+    p->DATDELI_DATE->setText("2031/03/01");
+    p->BTNSAVE20_Click();
+    EXPECT_EQ(boxes(), QStringList{"입력오류|납기일(2031/03/01)이 접수일(2031/03/14)보다 앞섭니다."});
+    EXPECT_EQ(one("SELECT COUNT(*) FROM MK_WS_STYLE"), "0");
+
+    p->DATDELI_DATE->setText("2031/04/30");
+    p->TXTUNIT_PRICE->setText("3.25");
+    save();
+    const QStringList shown = boxes();
+    EXPECT_EQ(shown.value(0), "자료저장|자료를 저장하시겠습니까?");
+    EXPECT_EQ(shown.value(1), "저장완료|자료가 저장되었습니다.");
+    EXPECT_EQ(one("SELECT SUBCON_COM + '/' + CONVERT(VARCHAR(10), ALLOC_KG) FROM MK_WS_STYLE_SUB"), "0001/13");
+
+    // The page is read again on the saved cell.
+    EXPECT_EQ(cell(kRgFirstRound, 3), "13");
+    EXPECT_FALSE(p->TXTSTEP->isEnabled());
+    EXPECT_EQ(p->TXTJUBSU_NO->Text(), "HS 31.0001.03.001 - 0001.001.1.001");
+    EXPECT_EQ(p->TXTORDER_QTY->Text(), "13");
+    EXPECT_EQ(p->SS21->GetText(kAcKnitter, 1), "0001");
+
+    // Another combination of the round without allocations: the round's dates, status N.
+    p->SS20_Click(kRgFirstRound, 4);
+    EXPECT_EQ(p->DATDELI_DATE->Text() + "|" + p->CBOSTATUS->Text() + "|" + p->TXTJUBSU_NO->Text(), "2031/04/30|N|");
+    p->SS20_Click(kRgFirstRound, 3);
+    EXPECT_EQ(p->TXTUNIT_PRICE->Text() + "|" + p->DATDELI_DATE->Text(), "3.25|2031/04/30");
+}
+
+TEST_F(RoundPageTest, StatusColoursAndTheQuestionForACancelledRound)
+{
+    newRound(3, {{"100", ""}});
+    save();
+    EXPECT_EQ(p->fnCellColor(kRgFirstRound, 3), QColor(0, 0, 0));
+
+    p->SS20_Click(kRgFirstRound, 3);
+    p->CBOSTATUS_NAME->setListIndex(4);
+    EXPECT_EQ(p->CBOSTATUS->Text(), "C");
+    EXPECT_EQ(p->TXTSTAT_DATE->Text(), "2031/03/14");
+    save();
+    boxes();
+    EXPECT_EQ(p->fnCellColor(kRgFirstRound, 3), QColor(255, 0, 0));
+    EXPECT_EQ(p->CBOSTATUS->Text() + "|" + p->CBOSTATUS_NAME->Text(), "C|CANCEL");
+
+    // A cancelled round is written only after a question that says so.
+    p->SS21->SetText(kAcKg, 1, "150");
+    save(platform::ID_NO);
+    const QStringList shown = boxes();
+    ASSERT_EQ(shown.size(), 1);
+    EXPECT_TRUE(shown[0].startsWith("자료저장|이 차수의 오더진행상태는 'CANCEL' 입니다.")) << shown[0].toStdString();
+    EXPECT_EQ(one("SELECT ALLOC_KG FROM MK_WS_STYLE_SUB"), "100");
+
+    const struct {
+        int index;
+        QColor colour;
+    } colours[] = {{1, QColor(255, 100, 0)}, {2, QColor(0, 0, 0)}, {3, QColor(150, 150, 0)}};
+    for (const auto& c : colours) {
+        platform::Clock::set(platform::Clock::now().addDays(1));
+        p->SS20_Click(kRgFirstRound, 3);
+        p->CBOSTATUS->setListIndex(c.index);
+        save();
+        boxes();
+        EXPECT_EQ(p->fnCellColor(kRgFirstRound, 3), c.colour) << c.index;
+    }
+    EXPECT_EQ(one("SELECT COUNT(*) FROM MK_WS_STYLE_STAT"), "4") << "one row per status date: the cancel replaced the day's N";
+}
+
+TEST_F(RoundPageTest, DeleteAllAndRowDelete)
+{
+    newRound(3, {{"40", "2"}, {"60", "3"}});
+    p->SS21->SetText(kAcKnitter, 2, "0005");
+    save();
+    boxes();
+    EXPECT_EQ(one("SELECT ORDER_QTY FROM MK_WS_STYLE"), "100");
+
+    // A line added and never saved: its delete button finds nothing stored.
+    p->BTNADDROW_Click();
+    p->SS21->SetText(kAcKnitter, 3, "0009");
+    dialogs.answerMessage(platform::ID_YES);
+    p->SS21_ButtonClicked(kAcButton, 3);
+    EXPECT_EQ(boxes().value(1), "삭제확인|삭제할 데이타가 없습니다.   ");
+
+    // The mill's line (no ship-to) is found and zeroed; the row stays.
+    dialogs.answerMessage(platform::ID_YES);
+    p->SS21_ButtonClicked(kAcButton, 1);
+    EXPECT_EQ(one("SELECT ORDER_QTY FROM MK_WS_STYLE"), "60");
+    EXPECT_EQ(one("SELECT COUNT(*) FROM MK_WS_STYLE_SUB"), "2");
+
+    // Delete-all with an unsaved line on the grid zeroes what is stored, no silent rollback.
+    p->BTNADDROW_Click();
+    dialogs.answerMessage(platform::ID_NO);
+    p->BTNDELETEALL_Click();
+    EXPECT_EQ(one("SELECT ORDER_QTY FROM MK_WS_STYLE"), "60") << "answered No";
+    dialogs.answerMessage(platform::ID_YES);
+    p->BTNDELETEALL_Click();
+    EXPECT_EQ(one("SELECT ORDER_QTY FROM MK_WS_STYLE"), "0");
+    EXPECT_EQ(one("SELECT COUNT(*) FROM MK_WS_STYLE_SUB WHERE ALLOC_KG = 0"), "2");
+}
+
+TEST_F(RoundPageTest, ChangeLogOpensFromThePageAndSavesRowsByTheirMilliseconds)
+{
+    ASSERT_TRUE(exec("INSERT INTO MK_WS_CHANGE (PO_NO, COM_CODE, STYLE_NO, WS_SERL, STEP, INS_DATE, CHANGE_DATE, "
+                     "YARN_KG_AFTER, DIFF_YARN) VALUES "
+                     "('2031030001', '0001', 'TS-1', 1, 1, '2031-03-10 09:00:00.123', '2031/03/10', 100, 100),"
+                     "('2031030001', '0001', 'TS-1', 1, 1, '2031-03-10 09:00:00.456', '2031/03/10', 150, 50)"));
+    p->BTNRATE_SAVE_Click();
+    auto* h = static_cast<KNTI02041*>(fnScreenLoad("KNTI02041"));
+    ASSERT_NE(h, nullptr);
+    EXPECT_EQ(h->TXTPO_NO->Text() + "|" + h->TxtCust_CODE->Text() + "|" + h->TXTSTYLE_NO1->Text(), "2031030001|0001|TS-1");
+    if (!h->Tag.isEmpty()) h->Data_Query();
+    ASSERT_EQ(h->SS->MaxRows(), 2);
+    EXPECT_EQ(h->SS->GetText(5, 1), "2031-03-10 09:00:00.123");
+
+    h->SS->SetText(10, 1, "3");
+    h->SS->SetText(11, 1, "2031/03/11");
+    h->SS->SetText(0, 1, "U");
+    dialogs.answerMessage(platform::ID_OK);
+    h->Data_Save();
+    EXPECT_EQ(boxes().last(), "저장완료|자료가 저장되었습니다.");
+    EXPECT_EQ(one("SELECT CONVERT(VARCHAR(5), ISNULL(ORD_CNT, -1)) + '|' + ISNULL(START_DATE, '-') FROM MK_WS_CHANGE "
+                  "WHERE DIFF_YARN = 100"),
+              "3|2031/03/11");
+    EXPECT_EQ(one("SELECT CONVERT(VARCHAR(5), ISNULL(ORD_CNT, -1)) + '|' + ISNULL(START_DATE, '-') FROM MK_WS_CHANGE "
+                  "WHERE DIFF_YARN = 50"),
+              "-1|-");
+
+    h->SS->SetText(12, 2, "2031/13/01");
+    h->SS->SetText(0, 2, "U");
+    h->Data_Save();
+    EXPECT_EQ(boxes(), QStringList{"입력오류|2행의 납기일(2031/13/01)는 2024/05/13 처럼 날짜로 입력하십시오."});
+
+    // A row another user deleted since the query is not added again.
+    h->SS->SetText(12, 2, "2031/04/01");
+    ASSERT_TRUE(exec("DELETE FROM MK_WS_CHANGE WHERE DIFF_YARN = 50"));
+    h->Data_Save();
+    EXPECT_EQ(boxes(), QStringList{"저장실패|2행의 변경내역이 다른 곳에서 삭제되었습니다. 다시 조회하십시오."});
+    EXPECT_EQ(one("SELECT COUNT(*) FROM MK_WS_CHANGE"), "1");
+}
+
+TEST_F(RoundPageTest, CustomerByNameAmongOngoingCustomers)
+{
+    ASSERT_TRUE(exec("INSERT INTO TSL15 (CODE, SNAME, SELL_COM, TRANS_GUBUN) VALUES ('0001', N'해솔', 'Y', 'Y'), "
+                     "('0004', N'해솔어패럴', 'Y', 'Y'), ('0005', N'옛거래', 'Y', 'N')"));
+    const struct {
+        QString typed;
+        std::optional<QString> finderChoice; // none: no finder expected
+        QString code, name;
+    } cases[] = {
+        {"해솔", std::nullopt, "0001", "해솔"},
+        {"해솔어", QString("0004"), "0004", "해솔어패럴"}, // no such name: the names beginning with it
+        {"옛거래", QString(), "", ""},                  // an ended customer is not offered
+    };
+    for (const auto& c : cases) {
+        p->TxtCust_CODE20->setText("");
+        p->txtCust_NAME20->setText(c.typed);
+        if (c.finderChoice && !c.finderChoice->isEmpty()) dialogs.answerFinderByCode(*c.finderChoice);
+        if (c.finderChoice && c.finderChoice->isEmpty()) dialogs.answerFinder(std::nullopt);
+        int key = vbKeyReturn;
+        p->txtCust_NAME20->KeyDown(key, 0);
+        EXPECT_EQ(p->TxtCust_CODE20->Text() + "|" + p->txtCust_NAME20->Text(), c.code + "|" + c.name) << c.typed.toStdString();
+    }
+    EXPECT_TRUE(dialogs.clean()) << dialogs.problems().toStdString();
+}
+
+TEST_F(RoundPageTest, AFailingStatusReadKeepsTheScreen)
+{
+    ASSERT_TRUE(exec("DROP TABLE MK_WS_STYLE_STAT"));
+    p->TXTSTYLE_NO20_KeyDown(vbKeyReturn);
+    const QStringList shown = boxes();
+    ASSERT_FALSE(shown.isEmpty());
+    EXPECT_TRUE(shown.last().contains("오더 진행상태를 읽지 못했습니다.")) << shown.last().toStdString();
+    EXPECT_EQ(fnScreenLoad("KNTI0200"), s) << "still the one open screen";
+    EXPECT_EQ(cell(kRgComboName, 3), "BLACK");
+}
+
+} // namespace

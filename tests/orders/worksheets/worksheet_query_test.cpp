@@ -1,0 +1,263 @@
+// The worksheet query: which combinations each condition of KNTQ0110 selects, the 29 fields by
+// position with the totals row, the header sort that keeps the totals last, and the double-click
+// that opens the worksheet or refuses to print a row without a customer.
+#include "orders/orders_fixture.h"
+
+#include "app/screen_registry.h"
+#include "controls/boxes/combo_box.h"
+#include "controls/boxes/date_box.h"
+#include "controls/grid/grid.h"
+#include "controls/boxes/text_box.h"
+#include "orders/worksheets/KNTI0200.h"
+#include "orders/worksheets/KNTQ0111.h"
+#include "orders/worksheets/knti0200_pages.h"
+#include "report/formula.h"
+#include "report/report.h"
+#include "report/report_fixture.h"
+#include "report/report_layout.h"
+#include "report/report_renderer.h"
+
+namespace {
+
+class WorksheetQueryTest : public orderstest::OrdersTest {
+public:
+    void SetUp() override
+    {
+        const char* statements[] = {
+            "INSERT INTO TSL15 (CODE, SNAME, SELL_COM, TRANS_GUBUN) VALUES ('0101', N'가나상사', 'Y', 'Y'), "
+            "('0102', N'다라물산', 'Y', 'Y')",
+            "INSERT INTO TCFUSER (EMP_CODE, EMP_KNAME, TEAM_CODE) VALUES ('E1', N'김영업', '2021')",
+            "INSERT INTO MK_BUYER (BUY_CODE, BUY_NAME) VALUES ('B1', 'NIKE')",
+            "INSERT INTO MK_TEXTILE_GROUP (TG_CODE, TG_NAME, SORT_SEQ) VALUES ('HTX00', N'싱글', 1), ('HTX02', N'리브', 2)",
+            "INSERT INTO MK_FORMATION (TG_CODE, TF_CODE, TF_NAME) VALUES ('HTX00', '01', N'평직'), ('HTX02', '01', N'1x1 리브')",
+            "INSERT INTO MK_TEXTILE_FORMATION (TG_CODE, TF_CODE, TFS_CODE, TFS_NAME) VALUES ('HTX00', '01', '001', N'슬럽')",
+            // Three styles: two of 가나상사 (March and April), one of 다라물산 (April).
+            "INSERT INTO MK_JSTYLE (COM_CODE, PO_NO, STYLE_NO, TEAM_CODE, EMP_CODE, CUST_EMP, BUY_CODE, DIV_CODE, IS_OVER, "
+            "INS_DATE) VALUES ('0101', '2031030001', 'TS31-1', '201', 'E1', N'김과장', 'B1', 'D1', 'N', '2031-03-02 09:00:00'), "
+            "('0101', '2031040001', 'PL31-2', '202', 'E2', N'이대리', 'B2', 'D2', 'N', '2031-04-01 09:00:00'), "
+            "('0102', '2031040002', 'TS31-3', '201', 'E1', N'이대리', 'B1', 'D1', 'N', '2031-04-30 23:59:00')",
+            "INSERT INTO MK_WORKSHEET (PO_NO, COM_CODE, WS_SERL, WS_NAME, TG_CODE, TF_CODE, TFS_CODE, YARN_GUBUN, "
+            "CHIM_CNT, WIDTH, WIDTH_ETC, M2_WEIGHT) VALUES "
+            "('2031030001', '0101', 1, N'몸판', 'HTX00', '01', '001', 'CM 30/1', 2640, 64, 66, 180), "
+            "('2031030001', '0101', 2, N'시보리', 'HTX02', '01', '000', 'CM 30/1 SP', 1800, 36, NULL, 260), "
+            "('2031040001', '0101', 1, N'몸판', 'HTX00', '01', '000', 'TC 20/1', 2280, 70, 72, 240), "
+            "('2031040002', '0102', 1, N'몸판', 'HTX00', '01', '000', 'CM 40/1', 2640, 62, 64, 170)",
+            "INSERT INTO MK_WS_PATTERN (PO_NO, COM_CODE, WS_SERL, NAME_NO, GUBUN_NAME, LL_STD, LL_F, LL_B, LL_T, LL_SP) "
+            "VALUES ('2031030001', '0101', 1, 1, 'BLACK', '100W', 2.8, 2.9, 3.0, 3.1), "
+            "('2031030001', '0101', 1, 2, 'NAVY', NULL, NULL, NULL, NULL, NULL), "
+            "('2031030001', '0101', 2, 1, 'BLACK', NULL, NULL, NULL, NULL, NULL), "
+            "('2031040001', '0101', 1, 1, 'WHITE', NULL, NULL, NULL, NULL, NULL), "
+            "('2031040002', '0102', 1, 1, 'RED', NULL, NULL, NULL, NULL, NULL)",
+            // Two rounds of the first worksheet: BLACK 100 + 50 kg in round 1, 30 kg in round 2.
+            "INSERT INTO MK_WS_STYLE (PO_NO, COM_CODE, WS_SERL, STEP) VALUES ('2031030001', '0101', 1, 1), "
+            "('2031030001', '0101', 1, 2)",
+            "INSERT INTO MK_WS_STYLE_SUB (PO_NO, COM_CODE, WS_SERL, NAME_NO, STEP, SUBCON_COM, ALLOC_KG) VALUES "
+            "('2031030001', '0101', 1, 1, 1, '0001', 100), ('2031030001', '0101', 1, 1, 1, '0102', 50), "
+            "('2031030001', '0101', 1, 1, 2, '0001', 30), ('2031030001', '0101', 1, 2, 1, '0001', 20)",
+        };
+        for (const char* sql : statements) ASSERT_TRUE(exec(QString::fromUtf8(sql))) << sql;
+    }
+
+    // The PO number, worksheet and combination of each row the procedure gives for the values.
+    QStringList rows(QStringList values)
+    {
+        while (values.size() < 14) values << QString();
+        QStringList quoted;
+        for (const QString& v : values) quoted << "'" + QString(v).replace("'", "''") + "'";
+        db::DbSession s(gobjConnHolder->Connection());
+        EXPECT_TRUE(s.OpenResult("EXEC KNTQ0110 " + quoted.join(", "))) << s.ErrorText().toStdString();
+        QStringList out;
+        for (; !s.EOF(); s.MoveNext()) out << s.GData(8) + "/" + s.GData(15) + "/" + s.GData(17);
+        return out;
+    }
+
+    KNTQ0111* open()
+    {
+        shell().grant("KNTQ0111", "1111");
+        shell().grant("KNTI0200", "1111");
+        auto* s = static_cast<KNTQ0111*>(fnScreenLoad("KNTQ0111"));
+        EXPECT_NE(s, nullptr);
+        if (s) s->SetFocus();
+        return s;
+    }
+};
+
+const QString kAll = "2031030001/1/1,2031030001/1/2,2031030001/2/1,2031040001/1/1,2031040002/1/1";
+
+TEST_F(WorksheetQueryTest, EachConditionSelectsItsCombinations)
+{
+    const struct {
+        int position;
+        QString value;
+        QString expected;
+    } cases[] = {
+        {0, "", kAll},
+        {1, "2031/04/01", "2031040001/1/1,2031040002/1/1"},          // registered from
+        {2, "2031/03/31", "2031030001/1/1,2031030001/1/2,2031030001/2/1"}, // registered to
+        {2, "2031/04/30", kAll},                                      // the last day is included
+        {3, "202", "2031040001/1/1"},                                 // sales team
+        {4, "E1", "2031030001/1/1,2031030001/1/2,2031030001/2/1,2031040002/1/1"},
+        {5, "0102", "2031040002/1/1"},                                // customer
+        {6, "TS", "2031030001/1/1,2031030001/1/2,2031030001/2/1,2031040002/1/1"}, // style prefix
+        {6, "S31", ""},                                               // not a prefix
+        {6, "%", ""},                                                 // taken literally
+        {7, "B2", "2031040001/1/1"},                                  // buyer
+        {8, "D2", "2031040001/1/1"},                                  // buyer team
+        {9, "이대리", "2031040001/1/1,2031040002/1/1"},               // customer's contact
+        {10, "HTX02", "2031030001/2/1"},                              // fabric group
+        {11, "01", kAll},                                             // middle class
+        {12, "001", "2031030001/1/1,2031030001/1/2"},                 // small class
+        {13, "SP", "2031030001/2/1"},                                 // yarn kind
+        {13, "슬럽", "2031030001/1/1,2031030001/1/2"},               // the structure's name
+        {14, "AV", "2031030001/1/2"},                                 // combination contains
+        {14, "'", ""},                                                // a quote is only a character
+    };
+    for (const auto& c : cases) {
+        QStringList values(14);
+        if (c.position > 0) values[c.position - 1] = c.value;
+        QStringList got = rows(values);
+        std::sort(got.begin(), got.end());
+        EXPECT_EQ(got.join(","), c.expected) << c.position << " " << c.value.toStdString();
+    }
+}
+
+TEST_F(WorksheetQueryTest, GridTakesTheFieldsByPositionAndAddsTotals)
+{
+    KNTQ0111* s = open();
+    ASSERT_NE(s, nullptr);
+    EXPECT_EQ(s->FromDate->Text(), "2031/03/14");
+    s->FromDate->setText("");
+    s->ToDate->setText("");
+    s->TxtCust_CODE->setText("0101");
+    s->TxtCombo->setText("BLACK");
+    EXPECT_EQ(s->fnConditions(), (QStringList{"", "", "", "", "0101", "", "", "", "", "", "", "", "", "BLACK"}));
+    s->Data_Query();
+    fpSpread& g = *s->SS;
+    ASSERT_EQ(g.MaxRows(), 3); // BLACK of each worksheet, then the totals
+    const QStringList first{"0101", "가나상사", "E1", "김영업", "김과장", "B1", "D1", "NIKE", "2031030001", "TS31-1",
+                            "", "몸판", "HTX00", "싱글", "CM 30/1", "1", "평직 슬럽", "1", "BLACK", "30.00",
+                            "180.00", "2,640", "64 / 66", "180", "100W", "2.8", "2.9", "3.0", "3.1"};
+    for (int col = 1; col <= 29; ++col) EXPECT_EQ(g.GetText(col, 1), first[col - 1]) << col;
+    EXPECT_EQ(g.GetText(23, 2), "36"); // one width alone
+    EXPECT_EQ(g.GetText(20, 2), "0.00");
+    EXPECT_EQ(g.GetText(2, 3), "합계");
+    EXPECT_EQ(g.GetText(20, 3), "30.00");
+    EXPECT_EQ(g.GetText(21, 3), "180.00");
+
+    // Nothing found: one empty row, then the totals at 0.
+    s->TxtCombo->setText("PURPLE");
+    s->Data_Query();
+    ASSERT_EQ(g.MaxRows(), 2);
+    EXPECT_EQ(g.GetText(10, 1), "");
+    EXPECT_EQ(g.GetText(2, 2), "합계");
+    EXPECT_EQ(g.GetText(20, 2), "0.00");
+}
+
+TEST_F(WorksheetQueryTest, HeaderSortKeepsTheTotalsLastAndDoubleClickActsOnTheRowClicked)
+{
+    KNTQ0111* s = open();
+    ASSERT_NE(s, nullptr);
+    s->FromDate->setText("");
+    s->ToDate->setText("");
+    s->Data_Query();
+    fpSpread& g = *s->SS;
+    ASSERT_EQ(g.MaxRows(), 6);
+    s->SS_Click(10, 0); // first click: descending by style
+    EXPECT_EQ(g.GetText(10, 1), "TS31-3");
+    EXPECT_EQ(g.GetText(2, 6), "합계");
+    s->SS_Click(10, 0); // then ascending
+    EXPECT_EQ(g.GetText(10, 1), "PL31-2");
+    EXPECT_EQ(g.GetText(2, 6), "합계");
+
+    // The totals row is never opened nor printed.
+    s->SS_DblClick(12, 6);
+    s->SS_DblClick(2, 0);
+    EXPECT_TRUE(boxes().isEmpty());
+
+    // A row whose customer cell is empty is refused before anything is fetched.
+    g.SetText(1, 1, "");
+    s->SS_DblClick(12, 1);
+    EXPECT_EQ(boxes(), (QStringList{"거래처 누락|거래처를 선택하여주십시오."}));
+
+    // Columns 1 to 10 open the worksheet of the row clicked in the worksheet screen.
+    s->SS_DblClick(10, 2);
+    auto* target = static_cast<KNTI0200*>(fnScreenLoad("KNTI0200"));
+    ASSERT_NE(target, nullptr);
+    EXPECT_EQ(target->currentPage(), kWorksheetPage);
+    auto& sheet = static_cast<orders::WorksheetPage&>(target->page(kWorksheetPage));
+    EXPECT_EQ(sheet.TXTPO_NO->Text(), g.GetText(9, 2));
+    EXPECT_EQ(sheet.TXTWS_SERL->Text(), g.GetText(16, 2));
+    EXPECT_EQ(sheet.TXTWS_NAME->Text(), g.GetText(12, 2));
+    EXPECT_TRUE(target->Tag.isEmpty());
+}
+
+TEST_F(WorksheetQueryTest, WorksheetReportOfOneStyle)
+{
+    ASSERT_TRUE(exec("INSERT INTO MK_YARN_CODE (YARN_CODE, YARN_NAME) VALUES ('10001', N'면 30수 코마'), "
+                     "('10002', N'스판 40D')"));
+    ASSERT_TRUE(exec("INSERT INTO MK_WS_PATTERN_SUB (PO_NO, COM_CODE, WS_SERL, NAME_NO, YARN_CODE, YARN_CODE_RATE) "
+                     "VALUES ('2031030001', '0101', 1, 1, '10001', 95), ('2031030001', '0101', 1, 1, '10002', 5)"));
+    auto report = report::Report::open(report_fixture::reportPath("KNTQ0111"));
+    ASSERT_NE(report, nullptr);
+    // As the query's print fills it: two formula fields by name, seven parameters by position.
+    for (int i = 0; i < report->formulaFieldCount(); ++i) {
+        if (report->formulaFieldName(i).toUpper() == "GUSER_NAME") report->setFormulaText(i, report::textConstant("김 대리"));
+        if (report->formulaFieldName(i).toUpper() == "STYLE") report->setFormulaText(i, report::textConstant("TS31-1"));
+    }
+    const QStringList values{"0101", "2031030001", "2031/03/14", "", "", "", ""};
+    for (int position = 1; position <= 7; ++position) report->addParameterValue(position, values[position - 1]);
+    report->refresh(gobjConnHolder->Connection());
+    const QString pages = report::describePages(*report, report->layout());
+    for (const QString text : {"가나상사", "TS31-1  (2031030001)", "김 대리", "[1] 몸판", "[2] 시보리", "면 30수 코마",
+                               "STYLE NO", "95.0", "180.0", "64 / 66"})
+        EXPECT_TRUE(pages.contains(text)) << text.toStdString();
+    const report::ReportRenderer renderer(*report);
+    EXPECT_EQ(renderer.pageCount(), 1);
+    const QString preview = qEnvironmentVariable("KNT_REPORT_PREVIEW_DIR");
+    if (!preview.isEmpty()) {
+        renderer.writePdf(preview + "/KNTQ0111.pdf");
+        renderer.pageImage(0, 110).save(preview + "/KNTQ0111-1.png");
+    }
+}
+
+TEST_F(WorksheetQueryTest, LookupPairsResolveNamesOrSayWhy)
+{
+    KNTQ0111* s = open();
+    ASSERT_NE(s, nullptr);
+    int enter = 13, letter = 65;
+    // A customer's exact name resolves at once.
+    s->txtCust_NAME->setText("다라물산");
+    s->txtCust_NAME->KeyDown(enter, 0);
+    EXPECT_EQ(s->TxtCust_CODE->Text(), "0102");
+
+    // A name that matches nothing opens the narrowed finder; closed without a choice, the customer's
+    // name is emptied, the person in charge keeps the typed text.
+    const struct {
+        cText* code;
+        cText* name;
+        bool kept;
+    } unknown[] = {{s->TxtCust_CODE, s->txtCust_NAME, false}, {s->TXTTALK_MAN, s->TXTTALK_NAME, true}};
+    for (const auto& u : unknown) {
+        u.code->setText("");
+        u.name->setText("없는이름");
+        dialogs.answerFinder(std::nullopt);
+        u.name->KeyDown(enter, 0);
+        EXPECT_EQ(u.code->Text(), "");
+        EXPECT_EQ(u.name->Text(), u.kept ? "없는이름" : "");
+    }
+
+    // Typing in the fabric-class name box empties its code at once.
+    s->TXTTF_CODE->setText("01");
+    s->TXTTF_NAME->KeyDown(letter, 0);
+    EXPECT_EQ(s->TXTTF_CODE->Text(), "");
+
+    // The customer's contacts need a customer.
+    boxes();
+    s->TxtCust_CODE->setText("");
+    s->TxtCHARGE_MAN->setText("김과장");
+    s->TxtCHARGE_MAN->KeyDown(enter, 0);
+    EXPECT_EQ(boxes(), QStringList{"|담당자 조회시 거래처를 입력해야 합니다"});
+}
+
+} // namespace
+

@@ -1,0 +1,252 @@
+// The save of a receipt with its fabric and combinations in one transaction, the header and
+// fabric refusals, the status date, the fabric serials, the amount rule, the delete and the repeat.
+#include "samples/samples_fixture.h"
+
+#include "controls/grid/spread.h"
+#include "samples/receipts/sample_store.h"
+
+namespace {
+
+using namespace samples;
+using samplestest::SamplesTest;
+
+Columns headerCols()
+{
+    return {{"RECEIPT_DATE", "2031/03/14"}, {"COM_CODE", "0001"}, {"BUY_CODE", "B01"},
+            {"DIV_CODE", "001"},        {"SMP_FREQUENCY", "0"}, {"SMP_GUBN", "S"},
+            {"SMP_STATUS", "01"},       {"CHARGE_MAN", "O'Neil"}};
+}
+
+Columns fabricCols(const QString& group = "HTX00")
+{
+    return {{"TG_CODE", group}, {"WS_NAME", "CM30 평직"}, {"ORDER_KG", "12.5"}, {"UNIT_PRICE", "8"},
+            {"SMP_AMT", "100.00"}, {"WIDTH", ""}, {"ASK_GUBN", "Y"}};
+}
+
+class SampleStore : public SamplesTest {
+public:
+    SampleStore() : db(gobjConnHolder->Connection()) { sbComboGrid_Reset(ss); }
+    // One combination of two yarns sharing 60/40.
+    void combo()
+    {
+        ss.SetText(kComboFirstCol, 1, "1");
+        ss.SetText(kComboFirstCol, 2, "NAVY");
+        ss.SetText(kComboYarnCodeCol, 3, "10001");
+        ss.SetText(kComboYarnCodeCol, 4, "10002");
+        ss.SetText(kComboFirstCol, 3, "60");
+        ss.SetText(kComboFirstCol, 4, "40");
+    }
+    SampleSave newSave()
+    {
+        SampleSave s;
+        s.header = headerCols();
+        s.body = "01";
+        s.serial = "0";
+        s.fabric = fabricCols();
+        s.combos = &ss;
+        return s;
+    }
+    QString counts()
+    {
+        return count("SMP_MAIN") + "/" + count("SMP_REQ") + "/" + count("SMP_PATTERN") + "/" + count("SMP_PATTERN_SUB")
+            + "/" + count("SMP_YARN");
+    }
+
+    db::DbSession db;
+    Spread ss;
+};
+
+TEST_F(SampleStore, NewReceiptSavesHeaderFabricAndCombinationsTogether)
+{
+    combo();
+    const auto saved = fnSaveSample(db, newSave());
+    ASSERT_TRUE(saved);
+    EXPECT_EQ(saved->smpNo, "SM31.0001.03.001-0001.001.1.001");
+    EXPECT_EQ(saved->serial, "1");
+    EXPECT_EQ(counts(), "1/1/1/2/2");
+    EXPECT_EQ(one("SELECT CHARGE_MAN FROM SMP_MAIN"), "O'Neil");
+    EXPECT_EQ(one("SELECT TOT_SERL + M_SERL + CUST_SERL + M_CUST_SERL FROM SMP_MAIN"), "0001001001001");
+    EXPECT_EQ(one("SELECT COUNT(*) FROM SMP_REQ WHERE WIDTH IS NULL AND ORDER_KG = 12.5"), "1");
+    EXPECT_EQ(one("SELECT COUNT(*) FROM SMP_MAIN WHERE STAT_DATE IS NULL"), "1");
+    EXPECT_EQ(one("SELECT YARN_CODE_RATE FROM SMP_PATTERN_SUB WHERE YARN_CODE = '10002'"), "40");
+}
+
+TEST_F(SampleStore, RefusalsWriteNothing)
+{
+    struct Case {
+        const char* what;
+        std::function<void(SampleSave&)> change;
+        const char* title;
+    };
+    const Case cases[] = {
+        {"no receipt date", [](SampleSave& s) { s.header["RECEIPT_DATE"] = " "; }, "접수일자 누락"},
+        {"no customer", [](SampleSave& s) { s.header.remove("COM_CODE"); }, "거래처 누락"},
+        {"no buyer", [](SampleSave& s) { s.header["BUY_CODE"] = ""; }, "바이어 누락"},
+        {"no division", [](SampleSave& s) { s.header["DIV_CODE"] = ""; }, "바이어 팀 누락"},
+        {"no repeat count", [](SampleSave& s) { s.header["SMP_FREQUENCY"] = ""; }, "차수 누락"},
+        {"cancelled without date", [](SampleSave& s) { s.header["SMP_STATUS"] = "04"; }, "취소일자 누락"},
+        {"no body part", [](SampleSave& s) { s.body = ""; }, "부위구분 누락"},
+        {"no fabric group", [](SampleSave& s) { s.fabric["TG_CODE"] = ""; }, "원단분류 누락"},
+        {"a kilogram value that is no number", [](SampleSave& s) { s.fabric["ORDER_KG"] = "12kg"; }, "입력오류"},
+        {"a column the save does not write", [](SampleSave& s) { s.fabric["WS_NAME = 'x', TG_CODE"] = "1"; }, "입력오류"},
+        {"shares off 100", [this](SampleSave&) { ss.SetText(kComboFirstCol, 4, "39.99"); }, "합계비율 오류"},
+    };
+    for (const Case& c : cases) {
+        sbComboGrid_Reset(ss);
+        combo();
+        SampleSave s = newSave();
+        c.change(s);
+        EXPECT_FALSE(fnSaveSample(db, s)) << c.what;
+        const QStringList shown = boxes();
+        ASSERT_EQ(shown.size(), 1) << c.what;
+        EXPECT_TRUE(shown[0].startsWith(QString(c.title) + "|")) << c.what << ": " << shown[0].toStdString();
+        EXPECT_EQ(counts(), "0/0/0/0/0") << c.what;
+    }
+    sbComboGrid_Reset(ss);
+    combo();
+    SampleSave cancelled = newSave();
+    cancelled.header["SMP_STATUS"] = "04";
+    cancelled.header["CANCEL_DATE"] = "2031/03/14";
+    EXPECT_TRUE(fnSaveSample(db, cancelled));
+}
+
+TEST_F(SampleStore, AFailingWriteRollsTheHeaderBack)
+{
+    combo();
+    // The yarns' table gone: header and fabric are written, then the combinations' write fails.
+    ASSERT_TRUE(exec("DROP TABLE SMP_YARN"));
+    EXPECT_FALSE(fnSaveSample(db, newSave()));
+    EXPECT_EQ(count("SMP_MAIN") + "/" + count("SMP_REQ") + "/" + count("SMP_PATTERN"), "0/0/0");
+    const QStringList shown = boxes();
+    ASSERT_EQ(shown.size(), 1);
+    EXPECT_TRUE(shown[0].startsWith("저장실패|")) << shown[0].toStdString();
+}
+
+TEST_F(SampleStore, StoredReceiptUpdatesAndStampsTheStatusDateOnlyWhenChanged)
+{
+    const auto saved = fnSaveSample(db, newSave());
+    ASSERT_TRUE(saved);
+    SampleSave s = newSave();
+    s.newReceipt = false;
+    s.smpNo = saved->smpNo;
+    s.serial = saved->serial;
+    s.header["STYLE_NO"] = "FILE-9";
+    s.fabric["ORDER_KG"] = "20";
+    ASSERT_TRUE(fnSaveSample(db, s));
+    EXPECT_EQ(one("SELECT STYLE_NO + '/' + ISNULL(STAT_DATE, '-') FROM SMP_MAIN"), "FILE-9/-");
+    EXPECT_EQ(one("SELECT ORDER_KG FROM SMP_REQ"), "20");
+    EXPECT_EQ(counts(), "1/1/0/0/0");
+    s.statusChanged = true;
+    s.header["SMP_STATUS"] = "03";
+    ASSERT_TRUE(fnSaveSample(db, s));
+    EXPECT_EQ(one("SELECT STAT_DATE FROM SMP_MAIN"), "2031/03/14");
+}
+
+TEST_F(SampleStore, AStoredReceiptThatIsGoneFailsTheSave)
+{
+    SampleSave s = newSave();
+    s.newReceipt = false;
+    s.smpNo = "SM31.0001.03.001-0001.001.1.001";
+    EXPECT_FALSE(fnSaveSample(db, s));
+    EXPECT_EQ(counts(), "0/0/0/0/0");
+}
+
+TEST_F(SampleStore, NewFabricsTakeTheNextSerialOfTheWholeReceipt)
+{
+    receipt("SM31.0001.03.001-0001.001.1.001", "2031/03/01", "0001");
+    fabric("SM31.0001.03.001-0001.001.1.001", "01", 1);
+    fabric("SM31.0001.03.001-0001.001.1.001", "01", 2);
+    SampleSave s = newSave();
+    s.newReceipt = false;
+    s.smpNo = "SM31.0001.03.001-0001.001.1.001";
+    s.body = "02";
+    s.serial = "1"; // the first fabric of another body part, not stored yet
+    auto saved = fnSaveSample(db, s);
+    ASSERT_TRUE(saved);
+    EXPECT_EQ(saved->serial, "1");
+    s.serial = "0"; // "추가": a new fabric
+    saved = fnSaveSample(db, s);
+    ASSERT_TRUE(saved);
+    EXPECT_EQ(saved->serial, "3");
+    EXPECT_EQ(one("SELECT COUNT(*) FROM SMP_REQ WHERE BODY_GUBUN = '02'"), "2");
+}
+
+TEST(SampleAmount, KilogramsTimesPrice)
+{
+    struct Case {
+        const char *kg, *price, *amount;
+    };
+    const Case cases[] = {
+        {"12", "10", "120.00"}, {"12.5", "8", "100.00"}, {"1,200", "0.5", "600.00"}, {"0", "10", "0.00"},
+        {"", "10", "0.00"},     {"12", "", "0.00"},      {"abc", "10", "0.00"},      {"0.333", "3", "1.00"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(fnSampleAmount(c.kg, c.price), QString(c.amount)) << c.kg << " x " << c.price;
+}
+
+TEST(SampleFabricName, YarnKindSubStructureStructure)
+{
+    EXPECT_EQ(fnSampleFabricName(" CM30 ", "슬럽", "평직"), "CM30 슬럽 평직");
+    EXPECT_EQ(fnSampleFabricName("CM30", " ", "평직"), "CM30 평직");
+    EXPECT_EQ(fnSampleFabricName("", "", "평직"), "평직");
+}
+
+class SampleDelete : public SampleStore {
+public:
+    const QString no = "SM31.0001.03.001-0001.001.1.001";
+    void SetUp() override
+    {
+        receipt(no, "2031/03/01", "0001");
+        fabric(no, "01", 1);
+        fabric(no, "02", 2);
+        exec("INSERT INTO SMP_PATTERN (SMP_NO, BODY_GUBUN, SERL, NAME_NO) VALUES ('" + no + "', '01', 1, 1)");
+        exec("INSERT INTO SMP_PATTERN_SUB (SMP_NO, BODY_GUBUN, SERL, NAME_NO, YARN_CODE, YARN_CODE_RATE) VALUES ('" + no
+             + "', '01', 1, 1, '10001', 100)");
+        exec("INSERT INTO SMP_YARN (SMP_NO, BODY_GUBUN, SERL, YARN_CODE) VALUES ('" + no + "', '01', 1, '10001')");
+    }
+};
+
+TEST_F(SampleDelete, TheLastFabricTakesTheReceiptOnlyFromTheFabricPage)
+{
+    EXPECT_EQ(fnDeleteSampleFabric(db, {no, "01", "1"}, true), FabricDelete::Deleted);
+    EXPECT_EQ(counts(), "1/1/0/0/0");
+    EXPECT_EQ(fnDeleteSampleFabric(db, {no, "02", "2"}, false), FabricDelete::Deleted);
+    EXPECT_EQ(counts(), "1/0/0/0/0");
+    fabric(no, "02", 2);
+    EXPECT_EQ(fnDeleteSampleFabric(db, {no, "02", "2"}, true), FabricDelete::DeletedWithReceipt);
+    EXPECT_EQ(counts(), "0/0/0/0/0");
+}
+
+TEST_F(SampleDelete, MissingKeysDeleteNothing)
+{
+    EXPECT_EQ(fnDeleteSampleFabric(db, {"", "01", "1"}, true), FabricDelete::Failed);
+    EXPECT_EQ(fnDeleteSampleFabric(db, {no, "", "1"}, true), FabricDelete::Failed);
+    EXPECT_EQ(fnDeleteSampleFabric(db, {no, "01", "0"}, true), FabricDelete::Failed);
+    EXPECT_EQ(boxes().size(), 3);
+    EXPECT_EQ(counts(), "1/2/1/1/1");
+}
+
+TEST_F(SampleDelete, RepeatCopiesHeaderAndFabricsUnderTheChainsNextCount)
+{
+    exec("UPDATE SMP_REQ SET SMP_AMT = 99, ASK_GUBN = 'Y', LL_F = '28', UNIT_PRICE = 3 WHERE SERL = 1");
+    Columns h = headerCols();
+    h["RECEIPT_DATE"] = "2031/03/01";
+    const auto first = fnRepeatSample(db, no, h, "HTX01");
+    ASSERT_TRUE(first);
+    EXPECT_EQ(first->smpNo, "SM31.0002.03.002-0001.002.2.002");
+    EXPECT_EQ(first->frequency, 1);
+    EXPECT_EQ(one("SELECT REF_SMP_NO FROM SMP_MAIN WHERE SMP_NO = '" + first->smpNo + "'"), no);
+    EXPECT_EQ(one("SELECT COUNT(*) FROM SMP_REQ WHERE SMP_NO = '" + first->smpNo + "'"), "2");
+    EXPECT_EQ(one("SELECT ISNULL(CAST(SMP_AMT AS VARCHAR(20)), '-') + ISNULL(ASK_GUBN, '-') + ISNULL(LL_F, '-') + "
+                  "CAST(UNIT_PRICE AS VARCHAR(20)) FROM SMP_REQ WHERE SMP_NO = '"
+                  + first->smpNo + "' AND SERL = 1"),
+              "---3");
+    EXPECT_EQ(count("SMP_PATTERN"), "1"); // combinations are not copied
+    // A repeat of the repeat continues the chain.
+    h["REF_SMP_NO"] = no;
+    const auto second = fnRepeatSample(db, first->smpNo, h, "HTX00");
+    ASSERT_TRUE(second);
+    EXPECT_EQ(second->frequency, 2);
+    EXPECT_EQ(count("SMP_MAIN"), "3");
+}
+
+} // namespace

@@ -1,0 +1,377 @@
+// The two query procedures against a small fixture, and the save of the tracking stages: per
+// stage the columns it writes, nulls for empty cells, unmarked rows left alone, a row that is gone
+// not counted, and a failure rolling back the rows before it.
+#include "samples/samples_fixture.h"
+
+#include "controls/grid/spread.h"
+#include "controls/boxes/date_box.h"
+#include "controls/keycodes.h"
+#include "controls/twips.h"
+#include "samples/tracking/KNTI0205_1.h"
+#include "samples/tracking/KNTQ0112.h"
+#include "samples/receipts/pair_lookups.h"
+#include "samples/tracking/sample_conditions.h"
+#include "samples/tracking/tracking_store.h"
+#include "controls/boxes/text_box.h"
+#include "controls/boxes/combo_box.h"
+
+namespace {
+
+using namespace samples;
+using samplestest::SamplesTest;
+
+const QString kA = "SM31.0001.03.001-0001.001.1.001";
+const QString kB = "SM31.0002.03.002-0002.001.2.001";
+const QString kC = "SM31.0003.04.001-0001.002.1.001";
+
+class Tracking : public SamplesTest {
+public:
+    Tracking() : db(gobjConnHolder->Connection())
+    {
+        receipt(kA, "2031/03/01", "0001", ", TALK_MAN, SMP_STATUS, STYLE_NO", ", 'E01', '01', 'F-1'");
+        receipt(kB, "2031/03/05", "0002", ", TALK_MAN, SMP_STATUS, STYLE_NO", ", 'E02', '02', 'F-''2'");
+        receipt(kC, "2031/04/02", "0001", ", TALK_MAN, SMP_STATUS, STYLE_NO", ", 'E01', '01', 'F-3'");
+        fabric(kA, "01", 1, "HTX00", 10);
+        fabric(kA, "02", 2, "HTX00", 5.5);
+        fabric(kB, "01", 1, "HTX01", 20);
+        fabric(kC, "01", 1, "HTX00", 7);
+        exec("UPDATE SMP_REQ SET YARN_GUBUN = 'CM30 SLUB' WHERE SMP_NO = '" + kB + "'");
+        for (const char* y : {"10001", "10002", "10003"})
+            exec(QString("INSERT INTO SMP_YARN (SMP_NO, BODY_GUBUN, SERL, YARN_CODE) VALUES ('%1', '01', 1, '%2')").arg(kA, y));
+        for (int combo : {1, 2})
+            for (const char* y : {"10001", "10002"})
+                exec(QString("INSERT INTO SMP_PATTERN_SUB (SMP_NO, BODY_GUBUN, SERL, NAME_NO, YARN_CODE, YARN_CODE_RATE) "
+                             "VALUES ('%1', '01', 1, %2, '%3', %4)")
+                         .arg(kA)
+                         .arg(combo)
+                         .arg(y)
+                         .arg(combo == 1 ? 50 : (y[4] == '1' ? 70 : 30)));
+        for (int i = 1; i <= 2; ++i)
+            exec(QString("INSERT INTO MK_NEW_SCHEDULE (SC_DATE, MACH_CODE, SC_SERL, SMP_ORIGINAL, SMP_BODY_GUBUN, SMP_SERL, "
+                         "MAKE_KG) VALUES ('2031/03/0%1', 'M01', 1, '%2', '01', 1, 12.5)")
+                     .arg(i + 2)
+                     .arg(kA));
+        exec("INSERT INTO TCFUSER (EMP_CODE, EMP_KNAME, USE_OX) VALUES ('E01', '김영수', '0')");
+    }
+    // Runs a procedure and gives each result set as lines of fields joined by "|".
+    std::vector<QStringList> run(const QString& exec)
+    {
+        std::vector<QStringList> sets;
+        EXPECT_TRUE(db.OpenResult(exec)) << db.ErrorText().toStdString();
+        do {
+            QStringList rows;
+            for (; !db.EOF(); db.MoveNext()) {
+                QStringList f;
+                for (int i = 0; i < db.FieldCount(); ++i) f << db.GData(i);
+                rows << f.join("|");
+            }
+            sets.push_back(rows);
+        } while (db.NextResult());
+        db.MClose();
+        return sets;
+    }
+    static QString field(const QString& row, int i) { return row.split('|').value(i); }
+
+    db::DbSession db;
+};
+
+TEST_F(Tracking, TrackingProcedureGivesFiveStagesInFabricOrder)
+{
+    const auto sets = run("EXEC KNTI0205_1 '2031/03/01', '2031/03/31', '', '', '', '', '1', '1', '', '', ''");
+    ASSERT_EQ(sets.size(), 5u);
+    const int widths[] = {29, 29, 32, 26, 26};
+    const int rows[] = {3, 3, 2, 3, 3};
+    for (int s = 0; s < 5; ++s) {
+        ASSERT_EQ(sets[s].size(), rows[s]) << "stage " << s;
+        EXPECT_EQ(sets[s][0].split('|').size(), widths[s]) << "stage " << s;
+    }
+    // Analysis: A/01/1, A/02/2, B/01/1; the shown receipt number is the first nine characters.
+    EXPECT_EQ(field(sets[0][0], 1) + field(sets[0][1], 11) + field(sets[0][2], 1), kA + "02" + kB);
+    EXPECT_EQ(field(sets[0][0], 8), "SM31.0001");
+    // Yarns: three yarns of A/01/1, the mean share over its two combinations.
+    EXPECT_EQ(field(sets[1][0], 20) + "=" + field(sets[1][0], 22), "10001=60");
+    EXPECT_EQ(field(sets[1][2], 20) + "=" + field(sets[1][2], 22), "10003=");
+    EXPECT_EQ(field(sets[2][1], 20), "2031/03/04");
+    // Conditions: customer, consultant, status, a file number holding a quote, none found.
+    struct Case {
+        const char* args;
+        int fabrics;
+    };
+    const Case cases[] = {
+        {"'2031/03/01', '2031/04/30', '0001', '', '', '', '1', '1', '', '', ''", 3},
+        {"'', '', '', 'E02', '', '', '1', '1', '', '', ''", 1},
+        {"'', '', '', '', '01', '', '1', '1', '', '', ''", 3},
+        {"'', '', '', '', '', 'F-''2', '1', '1', '', '', ''", 1},
+        {"'2031/05/01', '2031/05/31', '', '', '', '', '1', '1', '', '', ''", 0},
+    };
+    for (const Case& c : cases) {
+        const auto found = run(QString("EXEC KNTI0205_1 ") + c.args);
+        ASSERT_EQ(found.size(), 5u) << c.args;
+        EXPECT_EQ(int(found[0].size()), c.fabrics) << c.args;
+        EXPECT_EQ(found[4].size(), found[0].size()) << c.args;
+    }
+}
+
+// The yarn stage reads the receipts booked to the sample, per yarn, lot and day (a conversion's
+// minus and plus lines netted, a receipt of another sample or of an order not counted); the
+// shipment stage lists the lots the sample runs produced.
+TEST_F(Tracking, YarnReceiptsAndProducedLots)
+{
+    const auto receiptOf = [&](const QString& no, const QString& date, const QString& smp) {
+        exec(QString("INSERT INTO MK_YARN_IPHA_MAIN (IPHA_NO, IPHA_DATE, COM_CODE, SMP_NO) VALUES ('%1', '%2', '0001', %3)")
+                 .arg(no, date, smp.isEmpty() ? "NULL" : "'" + smp + "'"));
+    };
+    const auto line = [&](const QString& no, const QString& date, const char* yarn, const char* lot, const char* block,
+                          int boxes, double kg, const char* body = "01", int serl = 1) {
+        exec(QString("INSERT INTO MK_YARN_IPHA (IPHA_NO, IPHA_DATE, YARN_CODE, WS_SERL, LOT_NO, CG_CODE, BL_CODE, "
+                     "BODY_GUBUN, BOX_SUM, YARN_KG) VALUES ('%1', '%2', '%3', %4, '%5', '01', '%6', '%7', %8, %9)")
+                 .arg(no, date, yarn)
+                 .arg(serl)
+                 .arg(lot, block, body)
+                 .arg(boxes)
+                 .arg(kg));
+    };
+    receiptOf("2031030001", "2031/03/02", kA);
+    line("2031030001", "2031/03/02", "10001", "L1", "A1", 2, 50);
+    line("2031030001", "2031/03/02", "10001", "L1", "A2", 1, 25);
+    line("2031030001", "2031/03/02", "10001", "L2", "A1", 3, 75);
+    receiptOf("2031030002", "2031/03/06", kA);
+    line("2031030002", "2031/03/06", "10002", "L9", "A1", 1, 20);
+    line("2031030002", "2031/03/06", "10002", "L9", "A2", -1, -20); // moved in and out again: nothing left
+    line("2031030002", "2031/03/06", "10001", "L1", "A1", 1, 25, "02", 2); // the other fabric's yarn
+    receiptOf("2031030003", "2031/03/07", "");
+    line("2031030003", "2031/03/07", "10003", "L5", "A1", 4, 100); // an order's receipt
+    exec("UPDATE MK_NEW_SCHEDULE SET LOT_NO = 'K-' + SC_DATE");
+
+    const auto sets = run("EXEC KNTI0205_1 '2031/03/01', '2031/03/31', '', '', '', '', '1', '1', '', '', ''");
+    ASSERT_EQ(sets.size(), 5u);
+    QStringList yarn;
+    for (const QString& row : sets[1])
+        if (field(row, 1) == kA && field(row, 11) == "01")
+            yarn << QStringList{field(row, 20), field(row, 23), field(row, 24), field(row, 25), field(row, 26)}.join(" ");
+    EXPECT_EQ(yarn, QStringList({"10001 L1 2031/03/02 3 75", "10001 L2 2031/03/02 3 75", "10002    ", "10003    "}));
+    QStringList lots;
+    for (const QString& row : sets[3]) lots << field(row, 1).left(9) + "/" + field(row, 11) + " " + field(row, 21);
+    EXPECT_EQ(lots, QStringList({"SM31.0001/01 K-2031/03/03", "SM31.0001/01 K-2031/03/04", "SM31.0001/02 ",
+                                 "SM31.0002/01 "}));
+}
+
+TEST_F(Tracking, ListProcedureGivesFabricsWithTheYearToDate)
+{
+    const auto sets = run("EXEC KNTQ0112_1 '2031/03/01', '2031/03/31', '', '', '', '', '1', '1', '', '', '', '', '', '', '', ''");
+    ASSERT_EQ(sets.size(), 1u);
+    ASSERT_EQ(sets[0].size(), 3);
+    EXPECT_EQ(sets[0][0].split('|').size(), 28);
+    EXPECT_EQ(field(sets[0][0], 21).toDouble(), 10);
+    EXPECT_EQ(field(sets[0][0], 26).toDouble(), 35.5); // January to the end of March
+    EXPECT_EQ(field(sets[0][0], 27), "SM31.0001");
+    struct Case {
+        const char* args;
+        int rows;
+    };
+    const Case cases[] = {
+        {"'', '', '0002', '', '', '', '1', '1', '', '', '', '', '', '', '', ''", 1},
+        {"'', '', '', '', '', '', '1', '1', '', '', '', '', 'HTX00', '', '', ''", 3},
+        {"'', '', '', '', '', '', '1', '1', '', '', '', '', '', '', '', 'SLUB'", 1},
+        {"'', '', '', '', '', '', '1', '1', '', '', '', '', '', '', '', '%'", 0},
+        {"'', '', '', '', '', '', '1', '1', '', '', '', 'x'' OR ''1''=''1', '', '', '', ''", 0},
+    };
+    for (const Case& c : cases) {
+        const auto found = run(QString("EXEC KNTQ0112_1 ") + c.args);
+        ASSERT_EQ(found.size(), 1u) << c.args;
+        EXPECT_EQ(int(found[0].size()), c.rows) << c.args;
+    }
+}
+
+class TrackingSave : public Tracking {
+public:
+    // Grid `stage` filled from the procedure's set, as the screen fills it.
+    void fill(int stage)
+    {
+        const auto sets = run("EXEC KNTI0205_1 '', '', '', '', '', '', '1', '1', '', '', ''");
+        grid.setMaxRows(0);
+        grid.setMaxCols(sets[stage][0].split('|').size());
+        grid.setMaxRows(sets[stage].size());
+        for (int r = 0; r < sets[stage].size(); ++r) {
+            const QStringList f = sets[stage][r].split('|');
+            for (int c = 0; c < f.size(); ++c) grid.SetText(c + 1, r + 1, f[c]);
+        }
+    }
+    Spread grid;
+};
+
+TEST_F(TrackingSave, AnalysisWritesItsColumnsAndNullsForEmptyCells)
+{
+    fill(0);
+    exec("UPDATE SMP_REQ SET LL_T = '9'");
+    grid.SetText(21, 1, "STD");
+    grid.SetText(22, 1, "1,028.5");
+    grid.SetText(23, 1, "");
+    grid.SetText(27, 1, "E01");
+    grid.SetText(29, 1, "O'Neil\nline 2");
+    grid.SetText(0, 1, "I");
+    grid.SetText(22, 2, "31"); // not marked: not saved
+    const StageSaveResult r = fnSaveTrackingStage(db, 0, grid);
+    EXPECT_TRUE(r.ok);
+    EXPECT_EQ(r.saved, 1);
+    EXPECT_EQ(one("SELECT LL_STD + '/' + LL_F + '/' + ISNULL(LL_T, 'null') + '/' + WORKER_ORD + '/' + CHK_ETC FROM SMP_REQ "
+                  "WHERE SMP_NO = '" + kA + "' AND SERL = 1"),
+              "STD/1028.5/null/E01/O'Neil\nline 2");
+    EXPECT_EQ(one("SELECT COUNT(*) FROM SMP_REQ WHERE LL_F IS NOT NULL"), "1");
+}
+
+TEST_F(TrackingSave, EachStageWritesItsOwnTable)
+{
+    struct Case {
+        int stage, row, workerCol;
+        const char* check;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {1, 1, 28, "SELECT COUNT(*) FROM SMP_PATTERN_SUB WHERE WORKER_YARN = 'W1' AND YARN_CODE = '10001'", "2"},
+        {2, 1, 31, "SELECT COUNT(*) FROM MK_NEW_SCHEDULE WHERE WORKER_PROD = 'W2'", "2"},
+        {3, 3, 25, "SELECT COUNT(*) FROM SMP_REQ WHERE WORKER_CHUL = 'W3'", "1"},
+        {4, 2, 24, "SELECT COUNT(*) FROM SMP_REQ WHERE WORKER_FINISH = 'W4' AND SERL = 2", "1"},
+    };
+    for (const Case& c : cases) {
+        fill(c.stage);
+        grid.SetText(c.workerCol, c.row, QString("W%1").arg(c.stage));
+        grid.SetText(0, c.row, "U");
+        const StageSaveResult r = fnSaveTrackingStage(db, c.stage, grid);
+        EXPECT_TRUE(r.ok) << c.stage << r.error.toStdString();
+        EXPECT_EQ(r.saved, 1) << c.stage;
+        EXPECT_EQ(one(c.check), c.expected) << c.stage;
+    }
+}
+
+TEST_F(TrackingSave, RowsThatAreGoneAreNotCountedAndFailuresRollBack)
+{
+    fill(4);
+    for (int r = 1; r <= 3; ++r) {
+        grid.SetText(0, r, "I");
+        grid.SetText(26, r, "done");
+    }
+    exec("DELETE FROM SMP_REQ WHERE SMP_NO = '" + kB + "'");
+    StageSaveResult r = fnSaveTrackingStage(db, 4, grid);
+    EXPECT_TRUE(r.ok);
+    EXPECT_EQ(r.saved, 2);
+    EXPECT_EQ(r.unmatched, 1);
+
+
+    // A failure on a later row undoes the rows before it.
+    fill(4);
+    ASSERT_TRUE(exec("UPDATE SMP_REQ SET FINISH_ETC = NULL"));
+    ASSERT_TRUE(exec("CREATE UNIQUE INDEX UX_SMP_REQ_FINISH_ETC ON SMP_REQ (FINISH_ETC)"));
+    grid.SetText(0, 1, "I");
+    grid.SetText(26, 1, "same");
+    grid.SetText(0, 2, "I");
+    grid.SetText(26, 2, "same");
+    r = fnSaveTrackingStage(db, 4, grid);
+    EXPECT_FALSE(r.ok);
+    EXPECT_FALSE(r.error.isEmpty());
+    EXPECT_EQ(one("SELECT COUNT(*) FROM SMP_REQ WHERE FINISH_ETC IS NOT NULL"), "0");
+}
+
+} // namespace
+
+namespace {
+
+// The file-number box of the query screens: a number SMP_MAIN holds (for the customer chosen) is
+// taken as it is; another opens the finder, and closing it without a choice empties the box.
+TEST_F(Tracking, FileNumberLookUp)
+{
+    QWidget panel;
+    samples::SampleConditions c;
+    c.build(&panel);
+    struct Case {
+        const char *typed, *customer;
+        bool found;
+    };
+    const Case cases[] = {{"F-1", "", true}, {"F-'2", "", true}, {"F-1", "0002", false}, {"F-9", "", false}};
+    for (const Case& k : cases) {
+        c.TXTSTYLE_NO->setText(k.typed);
+        c.TXTSTYLE_NO1->setText({});
+        c.TxtCust_CODE->setText(k.customer);
+        if (!k.found) dialogs.answerFinder(std::nullopt);
+        c.sbStyleLookup();
+        EXPECT_EQ(c.TXTSTYLE_NO->Text(), k.found ? QString(k.typed) : QString()) << k.typed << " " << k.customer;
+        EXPECT_EQ(c.TXTSTYLE_NO1->Text(), k.found ? QString(k.typed) : QString()) << k.typed;
+        EXPECT_TRUE(dialogs.clean()) << "the finder opened exactly when nothing was found: " << k.typed;
+    }
+}
+
+} // namespace
+
+namespace {
+
+// The customer contact of the list, on the real boxes: a contact of the customer's receipts entered
+// within the period is taken on Enter; one entered the day after the period opens the finder.
+TEST_F(Tracking, ContactLookUp)
+{
+    ASSERT_TRUE(exec("UPDATE SMP_MAIN SET CHARGE_MAN = 'Ms O''Neil', INS_DATE = '2031-03-10 09:00:00' WHERE SMP_NO = '" + kA + "'"));
+    ASSERT_TRUE(exec("UPDATE SMP_MAIN SET CHARGE_MAN = 'Mr Late', INS_DATE = '2031-04-01 08:00:00' WHERE SMP_NO = '" + kC + "'"));
+    QWidget screen;
+    samples::SampleConditions c;
+    c.build(&screen);
+    auto* name = new cText(&screen);
+    name->setObjectName("TxtCHARGE_MAN");
+    auto* code = new cText(&screen);
+    code->setObjectName("TxtCHARGE_CODE");
+    const auto io = samples::fnWidgetPairIo(&screen);
+    samples::ContactLookup contact(*io);
+    c.FromDate->setText("2031/03/01");
+    c.ToDate->setText("2031/03/31");
+    c.TxtCust_CODE->setText("0001");
+    int enter = vbKeyReturn;
+    name->setText("Ms O'Neil");
+    contact.keyDown(enter);
+    EXPECT_EQ(code->Text(), "Ms O'Neil");
+    name->setText("Mr Late");
+    dialogs.answerFinder(std::nullopt, "거래처 담당자 찾기");
+    contact.keyDown(enter);
+    EXPECT_EQ(code->Text(), "");
+    EXPECT_EQ(name->Text(), "Mr Late");
+    EXPECT_TRUE(dialogs.clean());
+}
+
+} // namespace
+
+namespace {
+
+// The list and the tracking screen keep their panels where their layout puts them, in twips.
+TEST_F(Tracking, ScreensSitAtTheirTwips)
+{
+    using namespace controls;
+    const auto at = [](QWidget* screen, const char* name) {
+        QWidget* w = screen->findChild<QWidget*>(name);
+        EXPECT_NE(w, nullptr) << name;
+        return w;
+    };
+    for (bool tracking : {true, false}) {
+        std::unique_ptr<QWidget> screen(tracking ? static_cast<QWidget*>(new KNTI0205_1) : new KNTQ0112);
+        screen->resize(1200, 700);
+        screen->show();
+        QCoreApplication::processEvents();
+        const int W = pixelsToTwips(screen->width()) - 90, H = pixelsToTwips(screen->height()) - 90;
+        QWidget *p1 = at(screen.get(), "xPanel1"), *p2 = at(screen.get(), "xPanel2");
+        EXPECT_EQ(twipsLeft(p1), 45);
+        EXPECT_EQ(twipsTop(p1), 45);
+        EXPECT_EQ(twipsWidth(p1), W);
+        EXPECT_EQ(twipsLeft(p2), 45);
+        EXPECT_EQ(twipsWidth(p2), W);
+        EXPECT_EQ(twipsTop(p2), twipsTop(p1) + twipsHeight(p1) + 45);
+        if (tracking) {
+            EXPECT_EQ(twipsHeight(p2), H - twipsHeight(p1) - 45);
+            QWidget* tab = at(screen.get(), "SSTab1");
+            EXPECT_EQ(twipsWidth(tab), twipsWidth(p2) - 225);
+            EXPECT_EQ(twipsHeight(tab), twipsHeight(p2) - 360);
+        } else {
+            EXPECT_EQ(twipsTop(p2) + twipsHeight(p2), pixelsToTwips(screen->height()) - 90);
+            QWidget* grid = at(screen.get(), "SS");
+            EXPECT_EQ(twipsWidth(grid), twipsWidth(p2) - 180);
+            EXPECT_EQ(twipsHeight(grid), twipsHeight(p2) - 360);
+        }
+    }
+}
+
+} // namespace

@@ -1,0 +1,394 @@
+// The six conversion and cart-move screens driven as a user would: the box picker's chains, ticks
+// and totals, the target panel's lists and sample mode, the saves through the screens, the two
+// conversion lists with their modify and cancel, and the cart move and its cancel. The stock
+// check finds nothing after each.
+#include "controls/buttons.h"
+#include "controls/boxes/combo_box.h"
+#include "controls/boxes/date_box.h"
+#include "controls/boxes/float_box.h"
+#include "controls/keycodes.h"
+#include "controls/grid/spread.h"
+#include "controls/labels.h"
+#include "controls/boxes/text_box.h"
+#include "masters/masters_fixture.h"
+#include "yarn/conversions/KNTI0214.h"
+#include "yarn/conversions/KNTI0214_1.h"
+#include "yarn/conversions/KNTI0215.h"
+#include "yarn/conversions/KNTI0215_1.h"
+#include "yarn/conversions/KNTI0216.h"
+#include "yarn/conversions/KNTI0216_1.h"
+#include "platform/clock.h"
+#include "db/db_session.h"
+#include "yarn/conversions/cart_move_store.h"
+#include "yarn/conversions/conv_lookups.h"
+#include "yarn/conversions/conversion_store.h"
+#include "yarn/stock/stock_check.h"
+
+namespace {
+
+const QString kSmp = "SM31.0042.03.001-0101.001.1.001";
+QString box(int n) { return QString("20310301001-%1").arg(n, 4, 10, QChar('0')); }
+
+// A customer ALPHA (0101) with styles ST-A (its five boxes: three in block A1, two in B2), ST-B
+// (fabrics JERSEY and RIB), ST-C and "샘플" with a sample receipt; a customer BETA without stock;
+// the mill's own style with one box in A1.
+class ConversionScreens : public masterstest::MastersTest {
+protected:
+    void SetUp() override
+    {
+        QStringList s = {
+            "INSERT INTO TSL15 (CODE, SNAME, SELL_COM, TRANS_GUBUN) VALUES ('0101', 'ALPHA', 'Y', 'Y')",
+            "INSERT INTO TSL15 (CODE, SNAME, SELL_COM, TRANS_GUBUN) VALUES ('0102', 'BETA', 'Y', 'Y')",
+            "INSERT INTO TSL15 (CODE, SNAME, SELL_COM, TRANS_GUBUN) VALUES ('0001', 'HAESOL', 'Y', 'Y')",
+            "INSERT INTO MK_CHANGGO (CG_CODE, CG_NAME, USE_YN) VALUES ('01', 'YARN STORE', 'Y')",
+            "INSERT INTO MK_BLOCK (CG_CODE, BL_CODE, BL_NAME) VALUES ('01', 'A-01', 'A1')",
+            "INSERT INTO MK_BLOCK (CG_CODE, BL_CODE, BL_NAME) VALUES ('01', 'B-02', 'B2')",
+            "INSERT INTO MK_YARN_CODE (YARN_CODE, YARN_NAME) VALUES ('10001', 'COTTON 30')",
+            "INSERT INTO MK_YARN_CODE (YARN_CODE, YARN_NAME) VALUES ('10002', 'POLY 40')",
+            "INSERT INTO MK_JSTYLE (COM_CODE, PO_NO, STYLE_NO, IS_OVER) VALUES ('0101', '3103000001', 'ST-A', 'N')",
+            "INSERT INTO MK_JSTYLE (COM_CODE, PO_NO, STYLE_NO, IS_OVER) VALUES ('0101', '3103000002', 'ST-B', 'N')",
+            "INSERT INTO MK_JSTYLE (COM_CODE, PO_NO, STYLE_NO, IS_OVER) VALUES ('0101', '3103000003', N'샘플', 'N')",
+            "INSERT INTO MK_JSTYLE (COM_CODE, PO_NO, STYLE_NO, IS_OVER) VALUES ('0101', '3103000004', 'ST-C', 'N')",
+            "INSERT INTO MK_JSTYLE (COM_CODE, PO_NO, STYLE_NO, IS_OVER) VALUES ('0001', '3103000009', 'HS-STOCK', 'N')",
+            "INSERT INTO MK_WORKSHEET (PO_NO, COM_CODE, WS_SERL, WS_NAME) VALUES ('3103000001', '0101', 1, 'BASE')",
+            "INSERT INTO MK_WORKSHEET (PO_NO, COM_CODE, WS_SERL, WS_NAME) VALUES ('3103000002', '0101', 1, 'JERSEY')",
+            "INSERT INTO MK_WORKSHEET (PO_NO, COM_CODE, WS_SERL, WS_NAME) VALUES ('3103000002', '0101', 2, 'RIB')",
+            "INSERT INTO MK_WORKSHEET (PO_NO, COM_CODE, WS_SERL, WS_NAME) VALUES ('3103000004', '0101', 1, 'INTERLOCK')",
+            "INSERT INTO MK_WORKSHEET (PO_NO, COM_CODE, WS_SERL, WS_NAME) VALUES ('3103000009', '0001', 1, 'OWN')",
+            "INSERT INTO MK_YARN (PO_NO, COM_CODE, WS_SERL, YARN_CODE) VALUES ('3103000002', '0101', 1, '10001')",
+            "INSERT INTO MK_YARN (PO_NO, COM_CODE, WS_SERL, YARN_CODE) VALUES ('3103000002', '0101', 2, '10002')",
+            "INSERT INTO MK_SYARN (PO_NO, COM_CODE, YARN_CODE) VALUES ('3103000002', '0101', '10002')",
+            "INSERT INTO MK_SYARN (PO_NO, COM_CODE, YARN_CODE) VALUES ('3103000004', '0101', '10001')",
+            "INSERT INTO MK_SYARN (PO_NO, COM_CODE, YARN_CODE) VALUES ('3103000009', '0001', '10001')",
+            "INSERT INTO SMP_MAIN (SMP_NO, SMP_FREQUENCY, RECEIPT_DATE, SMP_STATUS, COM_CODE) VALUES ('" + kSmp
+                + "', 1, '2031/03/01', '01', '0101')",
+            "INSERT INTO SMP_REQ (SMP_NO, BODY_GUBUN, SERL, WS_NAME) VALUES ('" + kSmp + "', '01', 1, 'SMP BODY')",
+            "INSERT INTO SMP_YARN (SMP_NO, BODY_GUBUN, SERL, YARN_CODE) VALUES ('" + kSmp + "', '01', 1, '10002')",
+            "INSERT INTO MK_YARN_IPHA_MAIN (IPHA_NO, IPHA_DATE, PO_NO, COM_CODE) VALUES ('3103000100', '2031/03/01', '3103000001', '0101')",
+            "INSERT INTO MK_YARN_IPHA_MAIN (IPHA_NO, IPHA_DATE, PO_NO, COM_CODE) VALUES ('3103000200', '2031/03/01', '3103000009', '0001')",
+            "INSERT INTO MK_YARN_IPHA (IPHA_NO, IPHA_DATE, YARN_CODE, WS_SERL, LOT_NO, CG_CODE, BL_CODE, YARN_KG, BOX_SUM) "
+            "VALUES ('3103000100', '2031/03/01', '10001', 1, 'L-1', '01', 'A-01', 61.5, 3)",
+            "INSERT INTO MK_YARN_IPHA (IPHA_NO, IPHA_DATE, YARN_CODE, WS_SERL, LOT_NO, CG_CODE, BL_CODE, YARN_KG, BOX_SUM) "
+            "VALUES ('3103000100', '2031/03/01', '10001', 1, 'L-1', '01', 'B-02', 41, 2)",
+            "INSERT INTO MK_YARN_IPHA (IPHA_NO, IPHA_DATE, YARN_CODE, WS_SERL, LOT_NO, CG_CODE, BL_CODE, YARN_KG, BOX_SUM) "
+            "VALUES ('3103000200', '2031/03/01', '10001', 1, 'L-1', '01', 'A-01', 20.5, 1)",
+        };
+        for (int n = 1; n <= 6; ++n)
+            s << QString("INSERT INTO MK_IPGO_LOG (BARCODE, GUBUN, LOG_CNT, CG_CODE, BL_CODE, IPHA_NO, PO_NO, COM_CODE, YARN_CODE, "
+                         "WS_SERL, IPGO_COM, PASS_COM, LOT_NO, BRAND, BOX_KG, IPGO_DATE) VALUES ('%1', '1', 1, '01', '%2', '%3', "
+                         "'%4', '%5', '10001', 1, '0201', '0301', 'L-1', 'B', 20.5, '2031/03/01')")
+                     .arg(box(n), n <= 3 || n == 6 ? "A-01" : "B-02", n == 6 ? "3103000200" : "3103000100",
+                          n == 6 ? "3103000009" : "3103000001", n == 6 ? "0001" : "0101");
+        for (const QString& sql : s) ASSERT_TRUE(exec(sql)) << sql.toStdString();
+    }
+    void TearDown() override
+    {
+        db::DbSession session(gobjConnHolder->Connection());
+        std::vector<yarn::StockFinding> found;
+        QString error;
+        EXPECT_TRUE(yarn::fnCheckStock(session, &found, &error)) << error.toStdString();
+        for (const auto& f : found) ADD_FAILURE() << (f.kind + " " + f.key + " " + f.detail).toStdString();
+        MastersTest::TearDown();
+    }
+    QString order(int n)
+    {
+        return rows("SELECT COM_CODE, PO_NO, YARN_CODE, WS_SERL, BL_CODE FROM MK_BLOCKSTATUS WHERE BARCODE = '" + box(n) + "'").value(0);
+    }
+    static QString totals(const cFloat* count, const cFloat* kg) { return count->Text() + "|" + kg->Text(); }
+    // The target panel pointed at a style, its first fabric and its first yarn.
+    static void chooseTarget(yarn::ConvTargetPanel& t, const QString& style)
+    {
+        t.TXTSTYLE_NO->setText(style);
+        t.sbStyleEnter();
+        t.CBOWSNAME->setListIndex(0);
+        t.CBOSNAME->setListIndex(0);
+    }
+};
+
+TEST_F(ConversionScreens, CustomerEntryAsAUser)
+{
+    auto* s = open<KNTI0215>("KNTI0215");
+    ASSERT_NE(s, nullptr);
+    s->txtCust_NAME->setText("ALPHA");
+    s->sbCustomerEnter();
+    EXPECT_EQ(s->TxtCust_CODE->Text(), "0101");
+    ASSERT_EQ(s->SS->MaxRows(), 2);
+    EXPECT_EQ(s->SS->GetText(3, 1) + "|" + s->SS->GetText(4, 1), "A1|3");
+    ASSERT_EQ(s->SS1->MaxRows(), 3) << "the first block's boxes of the customer";
+    EXPECT_EQ(s->SS1->GetText(KNTI0215::kStyleNo, 1), "ST-A");
+
+    s->SS1_Click(3, 1);
+    s->SS1_Click(9, 2);
+    EXPECT_EQ(totals(s->TXTBOX_CNT, s->TXTYARN_KG), "2|41.00");
+    s->SS1_Click(9, 2);
+    EXPECT_EQ(totals(s->TXTBOX_CNT, s->TXTYARN_KG), "1|20.50") << "a second click unticks";
+    s->BTNSELECT_Click();
+    EXPECT_EQ(totals(s->TXTBOX_CNT, s->TXTYARN_KG), "3|61.50");
+    EXPECT_EQ(s->BTNSELECT->Caption(), "전체해제");
+    s->BTNSELECT_Click();
+    EXPECT_EQ(totals(s->TXTBOX_CNT, s->TXTYARN_KG), "0|0.00");
+
+    s->BTNSAVE_Click();
+    EXPECT_EQ(boxes().value(0).section('|', 0, 0), "스타일 선택") << "no target yet";
+
+    chooseTarget(s->target, "ST-B");
+    EXPECT_EQ(s->target.TXTPO_NO->Text(), "3103000002");
+    EXPECT_EQ(s->target.CBOWSNAME->ListCount(), 2);
+    EXPECT_EQ(s->target.CBOWSSERL->Text(), "1") << "the fabric chose its serial";
+    EXPECT_EQ(s->target.CBOSERL->Text(), "10001") << "the yarns of that fabric";
+    s->BTNSAVE_Click();
+    EXPECT_EQ(boxes(), QStringList({"원사 선택|선택된 원사가 없습니다. " + gsMsgNotSaved()}));
+
+    s->SS1_Click(1, 1);
+    s->SS1_Click(1, 2);
+    s->BTNSAVE_Click();
+    EXPECT_EQ(boxes(), QStringList({"저장 완료|" + gsMsgSaved()}));
+    EXPECT_EQ(rows("SELECT BARCODE, C_PO_NO, C_WS_SERL, C_YARN_CODE FROM MK_SYARN_CONV ORDER BY BARCODE"),
+              QStringList({box(1) + "|3103000002|1|10001", box(2) + "|3103000002|1|10001"}));
+    EXPECT_EQ(order(1), "0101|3103000002|10001|1|A-01");
+    EXPECT_EQ(s->SS1->MaxRows(), 3) << "the block listed again";
+    EXPECT_EQ(s->TXTBOX_CNT->Text(), "") << "ticks and totals start empty";
+}
+
+// A customer confirmed without stock takes the listed boxes with it; select-all never ticks the
+// blank row of an empty grid.
+TEST_F(ConversionScreens, NoStaleBoxesAfterAnotherCustomer)
+{
+    auto* s = open<KNTI0215>("KNTI0215");
+    s->txtCust_NAME->setText("ALPHA");
+    s->sbCustomerEnter();
+    s->BTNSELECT_Click();
+    ASSERT_EQ(s->fnTickedBoxes().size(), 3);
+    s->txtCust_NAME->setText("BETA");
+    s->sbCustomerEnter();
+    EXPECT_EQ(s->SS1->MaxRows(), 1);
+    EXPECT_TRUE(s->fnTickedBoxes().isEmpty());
+    s->BTNSELECT_Click();
+    EXPECT_EQ(totals(s->TXTBOX_CNT, s->TXTYARN_KG), "0|0.00");
+    s->SS1_BlockSelected(1, 1);
+    EXPECT_TRUE(s->fnTickedBoxes().isEmpty());
+}
+
+TEST_F(ConversionScreens, SampleModeTarget)
+{
+    auto* s = open<KNTI0215>("KNTI0215");
+    s->txtCust_NAME->setText("ALPHA");
+    s->sbCustomerEnter();
+    yarn::ConvTargetPanel& t = s->target;
+    EXPECT_FALSE(t.TXTSMP_NO->isVisibleTo(s->SSPanel2));
+    t.TXTSTYLE_NO->setText("샘플");
+    t.sbStyleEnter();
+    EXPECT_EQ(t.TXTPO_NO->Text(), "3103000003");
+    EXPECT_TRUE(t.TXTSMP_NO->isVisibleTo(s->SSPanel2));
+    EXPECT_FALSE(t.CBOWSNAME->isVisibleTo(s->SSPanel2));
+    dialogs.answerFinder(0);
+    t.sbSampleFind(false);
+    EXPECT_EQ(t.TXTSMP_NO->Text(), "31-1-0042");
+    EXPECT_EQ(t.TXTSMP_NO1->Text(), kSmp);
+    EXPECT_EQ(t.TXTBODY_GUBUN->Text(), "01");
+    EXPECT_EQ(t.CBOWSSERL->Text() + "|" + t.CBOWSNAME->Text(), "1|SMP BODY");
+    EXPECT_EQ(t.CBOSERL->ListCount(), 1);
+    EXPECT_EQ(t.CBOSERL->List(0), "10002") << "the sample receipt's yarns";
+    const yarn::ConvTarget target = t.target();
+    EXPECT_EQ(target.smpNoFull + "|" + target.order.bodyGubun, kSmp + "|01");
+
+    t.TXTSTYLE_NO->setText("ST-B");
+    t.sbStyleEnter();
+    EXPECT_FALSE(t.TXTSMP_NO->isVisibleTo(s->SSPanel2));
+    EXPECT_EQ(t.TXTSMP_NO->Text() + t.TXTSMP_NO1->Text() + t.TXTBODY_GUBUN->Text(), "") << "leaving sample mode empties it";
+}
+
+// The mill's box to a customer's style on the internal entry screen, then listed, cancelled on
+// the internal list; a box of a customer to another customer's style is no internal conversion.
+TEST_F(ConversionScreens, InternalEntryListAndCancel)
+{
+    auto* s = open<KNTI0214>("KNTI0214");
+    s->CBOCG_NAME->setListIndex(0);
+    EXPECT_EQ(s->CBOCG_CODE->Text(), "01");
+    s->sbBlockList_Query();
+    ASSERT_EQ(s->SS->MaxRows(), 2);
+    ASSERT_EQ(s->SS1->MaxRows(), 4) << "every customer's boxes of the block";
+    EXPECT_EQ(s->SS1->GetText(KNTI0214::kComCode, 1), "0001");
+    s->target.TXTCOM_NAME->setText("ALPHA");
+    s->target.sbCustomerEnter();
+    chooseTarget(s->target, "ST-B");
+    EXPECT_EQ(s->target.CBOSERL->Text(), "10002") << "the yarns of the style";
+
+    s->SS1_Click(1, 2);
+    dialogs.answerMessage(platform::ID_YES);
+    s->BTNSAVE_Click();
+    EXPECT_EQ(boxes().value(1), "저장실패| 내부 스타일 전환에 해당되지 않습니다. \n" + gsMsgNotSaved());
+    EXPECT_EQ(order(1), "0101|3103000001|10001|1|A-01");
+
+    s->SS1_Click(1, 2);
+    s->SS1_Click(1, 1);
+    s->target.TXTCOM_NAME->setText("ALPHA");
+    s->target.sbCustomerEnter();
+    chooseTarget(s->target, "ST-B");
+    dialogs.answerMessage(platform::ID_YES, "BOX 수  : 1");
+    s->BTNSAVE_Click();
+    EXPECT_EQ(boxes().value(1), "저장 완료|" + gsMsgSaved());
+    EXPECT_EQ(order(6), "0101|3103000002|10002|1|A-01");
+
+    auto* list = open<KNTI0214_1>("KNTI0214_1");
+    list->Data_Query();
+    ASSERT_EQ(list->SS->MaxRows(), 1);
+    EXPECT_EQ(list->SS->GetText(1, 1), box(6));
+    EXPECT_EQ(list->SS->GetText(9, 1), "ST-B");
+    EXPECT_EQ(totals(list->TXTY_BOX, list->TXTY_KG), "1|20.50");
+    list->SS->SetText(KNTI0214_1::kTick, 1, "1");
+    list->SS_ButtonClicked(KNTI0214_1::kTick, 1);
+    list->Data_del();
+    EXPECT_EQ(boxes(), QStringList({"저장 완료|" + gsMsgSaved()}));
+    EXPECT_EQ(order(6), "0001|3103000009|10001|1|A-01");
+    EXPECT_EQ(list->SS->MaxRows(), 1);
+    EXPECT_EQ(list->SS->GetText(1, 1), "") << "listed again: nothing left";
+}
+
+TEST_F(ConversionScreens, CustomerListModifyAndCancel)
+{
+    db::DbSession session(gobjConnHolder->Connection());
+    ASSERT_TRUE(yarn::fnCustomerConvSave(session, {"2031/03/14", "TESTER"}, {{"0101", "3103000002", "10001", "1", ""}, "ST-B", "", ""},
+                                         {{box(1), {"0101", "3103000001", "10001", "1", ""}}})
+                    .ok);
+    auto* s = open<KNTI0215_1>("KNTI0215_1");
+    s->Data_Query();
+    EXPECT_EQ(boxes(), QStringList({"거래처 누락|거래처를 입력하여주십시오."}));
+    s->txtCust_NAME->setText("ALPHA");
+    s->sbCustomerEnter();
+    s->Data_Query();
+    ASSERT_EQ(s->SS->MaxCols(), 35);
+    ASSERT_EQ(s->SS->MaxRows(), 1);
+    EXPECT_EQ(s->SS->GetText(9, 1) + "|" + s->SS->GetText(10, 1) + "|" + s->SS->GetText(33, 1), "ST-B|JERSEY|3103000002");
+
+    chooseTarget(*s->target, "ST-C");
+    s->SS->SetText(KNTI0215_1::kTick, 1, "1");
+    s->Data_Save();
+    EXPECT_EQ(boxes(), QStringList({"저장 완료|" + gsMsgSaved()}));
+    EXPECT_EQ(order(1), "0101|3103000004|10001|1|A-01");
+    ASSERT_EQ(s->SS->MaxRows(), 1) << "listed again, narrowed by the new target";
+    EXPECT_EQ(s->SS->GetText(9, 1) + "|" + s->SS->GetText(10, 1), "ST-C|INTERLOCK");
+    s->BTNSELECT_ALL_Click();
+    EXPECT_EQ(s->BTNSELECT_ALL->Caption(), "전체선택해제");
+    s->Data_del();
+    EXPECT_EQ(boxes(), QStringList({"저장 완료|" + gsMsgSaved()}));
+    EXPECT_EQ(order(1), "0101|3103000001|10001|1|A-01");
+    EXPECT_EQ(count("MK_SYARN_CONV"), 0);
+}
+
+TEST_F(ConversionScreens, CartMoveAndCancel)
+{
+    auto* s = open<KNTI0216>("KNTI0216");
+    s->CBOCG_NAME->setListIndex(0);
+    s->sbBlockList_Query();
+    ASSERT_EQ(s->SS1->MaxRows(), 4);
+    s->SS1_Click(1, 2);
+    s->BTNSAVE_Click();
+    EXPECT_EQ(boxes().value(0).section('|', 0, 0), "블럭 누락");
+    s->TXTCGBL_NAME->setText("A1");
+    dialogs.answerFinder(0);
+    s->Data_Find();
+    EXPECT_EQ(s->TXTCG_CODE->Text() + "|" + s->TXTBL_CODE->Text(), "01|A-01");
+    s->BTNSAVE_Click();
+    EXPECT_EQ(boxes().value(0).section('|', 0, 0), "블럭 선택") << "the box lies there already";
+    s->TXTCGBL_NAME->setText("B2");
+    dialogs.answerFinder(0);
+    s->Data_Find();
+    const QString moved = s->SS1->GetText(KNTI0216::kBarcode, 2);
+    dialogs.answerMessage(platform::ID_YES, "창고/블럭 : B2");
+    s->BTNSAVE_Click();
+    EXPECT_EQ(boxes().value(1), "저장 완료|" + gsMsgSaved());
+    EXPECT_EQ(one("SELECT BL_CODE FROM MK_BLOCKSTATUS WHERE BARCODE = '" + moved + "'"), "B-02");
+    EXPECT_EQ(s->SS1->MaxRows(), 3) << "the block listed again without the box";
+
+    auto* list = open<KNTI0216_1>("KNTI0216_1");
+    list->Data_Query();
+    ASSERT_EQ(list->SSNav.SS->MaxRows(), 1);
+    EXPECT_EQ(list->SSNav.SS->GetText(KNTI0216_1::kBarcode, 1), moved);
+    list->SS_Click(KNTI0216_1::kTick, 1);
+    EXPECT_EQ(list->SSNav.SS_SUM->GetText(KNTI0216_1::kKg, 1), "20.50");
+    list->Data_Save();
+    EXPECT_EQ(boxes(), QStringList({"저장 완료|" + gsMsgSaved()}));
+    EXPECT_EQ(one("SELECT BL_CODE FROM MK_BLOCKSTATUS WHERE BARCODE = '" + moved + "'"), "A-01");
+    EXPECT_EQ(list->SSNav.SS->GetText(KNTI0216_1::kBarcode, 1), "");
+}
+
+// The yarn-name finder of the cart move list: the day's moved styles and yarns, each once; its
+// choice narrows the list by the style, a typed yarn name by itself narrows nothing.
+TEST_F(ConversionScreens, CartMoveListYarnFinder)
+{
+    {
+        db::DbSession session(gobjConnHolder->Connection());
+        const yarn::Stamp stamp{platform::Clock::today().toString("yyyy/MM/dd"), "TESTER"};
+        const auto out = yarn::fnCartMoveSave(session, stamp, "01", "B-02", {box(1), box(2), box(6)});
+        ASSERT_TRUE(out.ok) << out.text.toStdString();
+    }
+    auto* list = open<KNTI0216_1>("KNTI0216_1");
+    list->TXTYARN_NAME->setText("POLY");
+    list->Data_Query();
+    EXPECT_EQ(list->SSNav.SS->MaxRows(), 3) << "the typed yarn name narrows nothing";
+
+    dialogs.answerFinder(0, "자료찾기");
+    int key = vbKeyReturn;
+    list->TXTYARN_NAME->KeyDown(key, 0);
+    EXPECT_EQ(dialogs.shown().back().rows.size(), 2) << "a style and yarn once, whatever its boxes";
+    const QString po = list->TXTPO_NO->Text();
+    EXPECT_TRUE(po == "3103000001" || po == "3103000009") << po.toStdString();
+    EXPECT_EQ(list->TXTYARN_NAME->Text(), "COTTON 30");
+    EXPECT_EQ(list->TXTSTYLE_NO->Text(), po == "3103000001" ? "ST-A" : "HS-STOCK");
+    list->Data_Query();
+    EXPECT_EQ(list->SSNav.SS->MaxRows(), po == "3103000001" ? 2 : 1);
+    for (int r = 1; r <= list->SSNav.SS->MaxRows(); ++r) EXPECT_EQ(list->SSNav.SS->GetText(6, r), po);
+
+    // The finder keeps to the chosen style and customer.
+    list->TxtCust_CODE->setText("0102");
+    list->TXTPO_NO->setText(po);
+    dialogs.answerFinder(std::nullopt, "자료찾기");
+    list->TXTYARN_NAME->FindRequest();
+    EXPECT_TRUE(dialogs.shown().back().rows.isEmpty());
+    EXPECT_TRUE(dialogs.clean()) << dialogs.problems().toStdString();
+    list->Data_Insert();
+    EXPECT_EQ(list->TXTYARN_NAME->Text(), "");
+}
+
+// The statements of the lists and finders: typed values reach the SQL text only quoted, and each
+// list reads the table its target asks for.
+TEST(ConversionLookups, StatementsOfTheChains)
+{
+    EXPECT_TRUE(yarn::fnStockStyleListSql("01", "A'1", "01'01").contains("A.BL_CODE = 'A''1' AND A.COM_CODE = '01''01'"));
+    EXPECT_TRUE(yarn::fnConvStyleLikeCondition("0101", "ST'%").contains("STYLE_NO LIKE '%ST''[%]%'"));
+    EXPECT_EQ(yarn::fnTargetWorksheetSql("ST-B", "0101", "", ""), "") << "no order, no list";
+    EXPECT_TRUE(yarn::fnTargetWorksheetSql("샘플", "0101", "3103000003", "SM'1").contains("FROM SMP_REQ A WHERE A.SMP_NO = 'SM''1'"));
+    EXPECT_TRUE(yarn::fnTargetWorksheetSql("샘플 X", "0101", "3103000003", "").contains("FROM MK_WORKSHEET"))
+        << "only the sample style itself lists the sample's requests";
+    const QString serial = "2";
+    EXPECT_TRUE(yarn::fnTargetYarnSql("ST-B", "0101", "3103000002", &serial, "").contains("FROM MK_YARN WHERE"));
+    EXPECT_TRUE(yarn::fnTargetYarnSql("ST-B", "0101", "3103000002", nullptr, "").contains("FROM MK_SYARN WHERE"));
+    EXPECT_TRUE(yarn::fnTargetYarnSql("샘플", "0101", "3103000003", &serial, kSmp).contains("FROM SMP_YARN WHERE"));
+    EXPECT_TRUE(yarn::fnSampleFinderFromWhere("0101", "2031/03/14", "31'-").contains("LIKE '31''-%'"));
+    EXPECT_TRUE(yarn::fnConvSampleMode(" 샘플A "));
+    EXPECT_FALSE(yarn::fnConvSampleStyle(" 샘플"));
+}
+
+TEST(ConversionPager, Steps)
+{
+    const struct {
+        int button, top, rows, expected;
+    } cases[] = {
+        {5, 1, 31, 2}, {0, 2, 31, 1}, {1, 10, 100, 1}, {1, 45, 100, 15}, {2, 1, 100, 1}, {2, 5, 100, 4},
+        {3, 1, 100, 2}, {3, 71, 100, 71}, {4, 1, 100, 31}, {4, 50, 100, 71}, {5, 1, 100, 71},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(yarn::fnPagerTop(c.button, c.top, c.rows, 30), c.expected) << c.button << " " << c.top << " " << c.rows;
+    const struct {
+        int rows, top;
+        bool up, down;
+    } states[] = {{30, 1, false, false}, {31, 1, false, true}, {31, 2, true, false}, {100, 40, true, true}};
+    for (const auto& s : states) {
+        const yarn::PagerState p = yarn::fnPagerState(s.rows, s.top, 30);
+        EXPECT_EQ(p.up, s.up) << s.rows << " " << s.top;
+        EXPECT_EQ(p.down, s.down) << s.rows << " " << s.top;
+    }
+}
+
+} // namespace

@@ -1,0 +1,273 @@
+// Floor returns (KNTI0218): the return number, barcodes on the receipts' daily serial, new and
+// stored returns, the delete, and the grids' counts of an issue line in several blocks.
+#include "db/db_session.h"
+#include "yarn/issue_fixture.h"
+#include "yarn/yarn.h"
+
+namespace {
+
+using yarntest::FloorDb;
+using yarntest::kIssuePo;
+
+class FloorReturn : public FloorDb {
+protected:
+    void SetUp() override
+    {
+        FloorDb::SetUp();
+        issue("000001", "2026/12/05", "M001", {1, 2, 3, 4, 5});
+    }
+    // A line as the stored return's query gives it back.
+    static yarn::ReturnLine storedLine(const QString& box, const QString& kg, const QString& storedKg, bool residual = false)
+    {
+        yarn::ReturnLine l = line(box, kg);
+        l.storedKg = storedKg;
+        l.residual = l.storedResidual = residual;
+        return l;
+    }
+    yarn::Outcome resave(const QString& paper, const std::vector<yarn::ReturnLine>& lines)
+    {
+        yarn::FloorReturnHeader h = header();
+        h.paperNo = paper;
+        return yarn::fnSaveFloorReturn(*session, h, lines, true, "2026/12/10", "TESTER", nullptr);
+    }
+    QStringList boxes()
+    {
+        return rows("SELECT C.BARCODE, C.YARN_KG, L.BOX_KG, S.YARN_KG, C.JANSA_YN FROM MK_JANSA_CONTENT C "
+                    "JOIN MK_IPGO_LOG L ON L.BARCODE = C.BARCODE AND L.GUBUN = '3' AND L.LOG_CNT = 1 "
+                    "LEFT JOIN MK_BLOCKSTATUS S ON S.BARCODE = C.BARCODE ORDER BY C.BARCODE");
+    }
+};
+
+TEST_F(FloorReturn, PaperNumbers)
+{
+    QString error;
+    EXPECT_EQ(yarn::fnFloorReturnPaperNo(*session, "2026/12/10", "2026/12/10", &error), "202612100001");
+    ASSERT_TRUE(exec("INSERT INTO MK_JANSA (PAPER_NO, IPGO_DATE) VALUES ('202612090007', '2026/12/10')"));
+    // Numbered a day later, the serial goes on from the return date's highest.
+    EXPECT_EQ(yarn::fnFloorReturnPaperNo(*session, "2026/12/10", "2026/12/11", &error), "202612110008");
+    ASSERT_TRUE(exec("INSERT INTO MK_JANSA (PAPER_NO, IPGO_DATE) VALUES ('202612109999', '2026/12/12')"));
+    EXPECT_EQ(yarn::fnFloorReturnPaperNo(*session, "2026/12/12", "2026/12/12", &error), "");
+    EXPECT_FALSE(error.isEmpty());
+    ASSERT_TRUE(exec("DELETE FROM MK_JANSA"));
+}
+
+TEST_F(FloorReturn, NewReturnOfThreeBoxes)
+{
+    QString paper;
+    auto o = saveNew({line("3", "25.5")}, &paper);
+    ASSERT_TRUE(o.ok) << o.text;
+    EXPECT_EQ(paper, "202612100001");
+    // Three boxes of 25.5 each under a new daily serial after the receipts'.
+    EXPECT_EQ(boxes(), QStringList({"20261210001-0001|25.5|25.5|25.5|N", "20261210001-0002|25.5|25.5|25.5|N",
+                                    "20261210001-0003|25.5|25.5|25.5|N"}));
+    EXPECT_EQ(one("SELECT PAPER_NO, MACH_CODE, ISNULL(REQ_MAN, 'null'), SMP_NO, INS_SCODE, ISNULL(UP_SCODE, 'null') FROM MK_JANSA"),
+              "202612100001|M001|null||TESTER|null");
+    EXPECT_EQ(one("SELECT DISTINCT IPHA_NO, PO_NO, COM_CODE, WS_SERL, SUNYUM, BRAND FROM MK_IPGO_LOG WHERE GUBUN = '3'"),
+              "2612000100|2612000001|0101|1|N|효성");
+    // A second return of the date is the next number; its line continues the line's serial.
+    o = saveNew({line("1", "1,234.5")}, &paper);
+    ASSERT_TRUE(o.ok) << o.text;
+    EXPECT_EQ(paper, "202612100002");
+    EXPECT_EQ(one("SELECT BARCODE, YARN_KG FROM MK_JANSA_CONTENT WHERE PAPER_NO = '202612100002'"), "20261210001-0004|1234.5");
+}
+
+TEST_F(FloorReturn, BarcodesContinueTheReceiptsDailySerial)
+{
+    // The first receipts of 2026/12/01 hold serial 001: a return of that date takes 002.
+    QString paper;
+    ASSERT_TRUE(saveNew({line("2", "20")}, &paper, "2026/12/01").ok);
+    EXPECT_EQ(rows("SELECT BARCODE FROM MK_JANSA_CONTENT ORDER BY 1"), QStringList({"20261201002-0001", "20261201002-0002"}));
+    // A receipt of serial 007 on the return date: the return starts 008.
+    ASSERT_TRUE(exec(receipt("20261210007-0001", "2026/12/10", "20", "A-01")));
+    ASSERT_TRUE(saveNew({line("1", "20")}, &paper).ok);
+    EXPECT_EQ(one("SELECT BARCODE FROM MK_JANSA_CONTENT WHERE IPGO_DATE = '2026/12/10'"), "20261210008-0001");
+    ASSERT_TRUE(exec("DELETE FROM MK_IPGO_LOG WHERE BARCODE = '20261210007-0001'"));
+}
+
+TEST_F(FloorReturn, StoredReturnSavedAgain)
+{
+    QString paper;
+    ASSERT_TRUE(saveNew({line("5", "25")}, &paper).ok);
+    // Unchanged: nothing moves.
+    ASSERT_TRUE(resave(paper, {storedLine("5", "25", "25")}).ok);
+    EXPECT_EQ(boxes().size(), 5);
+    // Weight 25 -> 24 on both tables and in stock.
+    auto o = resave(paper, {storedLine("5", "24", "25")});
+    ASSERT_TRUE(o.ok) << o.text;
+    for (const QString& b : boxes()) EXPECT_TRUE(b.endsWith("|24|24|24|N")) << b;
+    EXPECT_EQ(one("SELECT UP_SCODE FROM MK_JANSA"), "TESTER");
+    // Count -2 removes the two highest still in stock: box 5 was issued again, so 4 and 3 go.
+    ASSERT_TRUE(exec(outMove("20261210001-0005", "0", "000009", "2026/12/11")));
+    o = resave(paper, {storedLine("3", "24", "24")});
+    ASSERT_TRUE(o.ok) << o.text;
+    EXPECT_EQ(rows("SELECT BARCODE FROM MK_JANSA_CONTENT ORDER BY 1"),
+              QStringList({"20261210001-0001", "20261210001-0002", "20261210001-0005"}));
+    // Raised again: new boxes after the line's highest barcode.
+    ASSERT_TRUE(resave(paper, {storedLine("4", "24", "24")}).ok);
+    EXPECT_EQ(one("SELECT MAX(BARCODE) FROM MK_JANSA_CONTENT"), "20261210001-0006");
+    // Lowered by more than the boxes in stock: refused, nothing changed.
+    const QStringList before = boxes();
+    o = resave(paper, {storedLine("0", "24", "24")});
+    EXPECT_FALSE(o.ok);
+    EXPECT_EQ(o.text, "자료를 변경할수 없습니다. 재고를 확인후 다시 저장하십시오.");
+    EXPECT_EQ(boxes(), before);
+    // A new weight for boxes one of which left the stock: refused as well.
+    EXPECT_FALSE(resave(paper, {storedLine("4", "23", "24")}).ok);
+    EXPECT_EQ(boxes(), before);
+    ASSERT_TRUE(exec("DELETE FROM MK_CHULGO_LOG WHERE PAPER_NO = '000009'"));
+}
+
+TEST_F(FloorReturn, ResidualFlagPerLine)
+{
+    QString paper;
+    yarn::ReturnLine residual = line("2", "10");
+    residual.residual = true;
+    ASSERT_TRUE(saveNew({line("1", "10"), residual}, &paper).ok);
+    EXPECT_EQ(rows("SELECT JANSA_YN, COUNT(*) FROM MK_JANSA_CONTENT GROUP BY JANSA_YN ORDER BY 1"), QStringList({"N|1", "Y|2"}));
+    // Untick the residual line after the query: its boxes follow, none is added twice.
+    yarn::ReturnLine full = storedLine("1", "10", "10");
+    yarn::ReturnLine unticked = storedLine("2", "10", "10", true);
+    unticked.residual = false;
+    auto o = resave(paper, {full, unticked});
+    ASSERT_TRUE(o.ok) << o.text;
+    EXPECT_EQ(rows("SELECT JANSA_YN, COUNT(*) FROM MK_JANSA_CONTENT GROUP BY JANSA_YN ORDER BY 1"), QStringList({"N|3"}));
+    for (const QString& b : boxes()) EXPECT_TRUE(b.endsWith("|N")) << b;
+}
+
+TEST_F(FloorReturn, DeleteWholeOrNothing)
+{
+    QString paper;
+    ASSERT_TRUE(saveNew({line("2", "20"), line("1", "15", "A-01")}, &paper).ok);
+    ASSERT_TRUE(exec(outMove("20261210001-0001", "0", "000009", "2026/12/11")));
+    auto o = yarn::fnDeleteFloorReturn(*session, paper, "2026/12/10");
+    EXPECT_FALSE(o.ok);
+    EXPECT_EQ(boxes().size(), 3);
+    EXPECT_EQ(one("SELECT COUNT(*) FROM MK_JANSA"), "1");
+    ASSERT_TRUE(exec("DELETE FROM MK_CHULGO_LOG WHERE PAPER_NO = '000009'"));
+    o = yarn::fnDeleteFloorReturn(*session, paper, "2026/12/10");
+    ASSERT_TRUE(o.ok) << o.text;
+    EXPECT_TRUE(boxes().isEmpty());
+    EXPECT_EQ(one("SELECT COUNT(*) FROM MK_JANSA"), "0");
+    EXPECT_EQ(one("SELECT COUNT(*) FROM MK_IPGO_LOG WHERE GUBUN = '3'"), "0");
+    // A second delete finds nothing.
+    EXPECT_FALSE(yarn::fnDeleteFloorReturn(*session, paper, "2026/12/10").ok);
+}
+
+TEST_F(FloorReturn, IssueLineInTwoBlocksCountsOnce)
+{
+    issue("000001", "2026/12/05", "M001", {11, 12});
+    QString paper;
+    ASSERT_TRUE(saveNew({line("3", "20")}, &paper).ok);
+    const std::vector<db::Value> key{std::string(paper.toStdString()), std::string("2026/12/10")};
+    ASSERT_TRUE(session->OpenResult(yarn::fnFloorReturnIssueLinesSql(), key)) << session->ErrorText();
+    ASSERT_EQ(session->RecordCount(), 1);
+    EXPECT_EQ(session->GData(8), "7");  // issued on the line, both blocks
+    EXPECT_EQ(session->GData(9), "3");  // returned
+    EXPECT_EQ(session->GData(10).toDouble(), 60.0);
+    session->MClose();
+    ASSERT_TRUE(session->OpenResult(yarn::fnFloorReturnLinesSql(), key));
+    ASSERT_EQ(session->RecordCount(), 1);
+    EXPECT_EQ(session->GData(14), "3");
+    EXPECT_EQ(session->GData(16), "3");
+    session->MClose();
+    // Re-saved as shown, the line keeps its three boxes.
+    ASSERT_TRUE(resave(paper, {storedLine("3", "20", "20")}).ok);
+    EXPECT_EQ(boxes().size(), 3);
+}
+
+TEST_F(FloorReturn, BlockLookupExactFirstAndNeverAUsedBlock)
+{
+    ASSERT_TRUE(exec("INSERT INTO MK_BLOCK (CG_CODE, BL_CODE, BL_NAME) VALUES ('01', 'A-11', N'A 11')"));
+    auto names = [&](const QString& typed, const QStringList& used, bool exact) {
+        return rows("SELECT RTRIM(BL_NAME) FROM MK_BLOCK WHERE " + yarn::fnReturnBlockWhere(typed, used, exact) + " ORDER BY 1");
+    };
+    EXPECT_EQ(names("A 1", {}, true), QStringList({"A 1"}));
+    EXPECT_EQ(names("A 1", {}, false), QStringList({"A 1", "A 11"}));
+    EXPECT_EQ(names("A 1", {"A 1"}, true), QStringList());
+    EXPECT_EQ(names("A", {"A 1", ""}, false), QStringList({"A 11", "A 2"}));
+    EXPECT_EQ(names("A'1", {"x'y"}, false), QStringList());
+}
+
+TEST_F(FloorReturn, ReceiptOfBoxesBookedToTheStyleSinceTheirReceipt)
+{
+    // The receipt is another style's (the boxes were converted to this one): the issued boxes' own.
+    ASSERT_TRUE(exec("UPDATE MK_YARN_IPHA_MAIN SET PO_NO = '2612000009'"));
+    QString paper;
+    const auto o = saveNew({line("1", "10")}, &paper);
+    ASSERT_TRUE(o.ok) << o.text;
+    EXPECT_EQ(one("SELECT IPHA_NO FROM MK_IPGO_LOG WHERE GUBUN = '3'"), "2612000100");
+    ASSERT_TRUE(exec("UPDATE MK_YARN_IPHA_MAIN SET PO_NO = '2612000001'"));
+}
+
+TEST_F(FloorReturn, RefusalsWriteNothing)
+{
+    auto withHeader = [](auto change) {
+        yarn::FloorReturnHeader h = header();
+        change(h);
+        return h;
+    };
+    yarn::ReturnLine noReceipt = line("1", "10");
+    noReceipt.lotNo = "L-00";
+    const struct {
+        const char* name;
+        yarn::FloorReturnHeader h;
+        yarn::ReturnLine l;
+        QString title;
+    } cases[] = {
+        {"count negative", header(), line("-1", "10"), "입력값 오류"},
+        {"count not whole", header(), line("1.5", "10"), "입력값 오류"},
+        {"weight zero", header(), line("1", "0"), "입력값 오류"},
+        {"weight text", header(), line("1", "abc"), "입력값 오류"},
+        {"unknown machine", withHeader([](auto& h) { h.machCode = "M999"; }), line("1", "10"), "입력값 오류"},
+        {"no machine", withHeader([](auto& h) { h.machCode = ""; }), line("1", "10"), "호기누락"},
+        {"no style", withHeader([](auto& h) { h.poNo = ""; }), line("1", "10"), "스타일 누락"},
+        {"no combination", withHeader([](auto& h) { h.nameNo = ""; }), line("1", "10"), "콤보누락"},
+        {"never received", header(), noReceipt, "입고되지 않지 않은 원사"},
+    };
+    for (const auto& c : cases) {
+        QString paper;
+        const auto o = yarn::fnSaveFloorReturn(*session, c.h, {line("1", "10"), c.l}, false, "2026/12/10", "TESTER", &paper);
+        EXPECT_FALSE(o.ok) << c.name;
+        EXPECT_EQ(o.title, c.title) << c.name << ": " << o.text;
+        EXPECT_EQ(one("SELECT COUNT(*) FROM MK_JANSA"), "0") << c.name;
+        EXPECT_TRUE(boxes().isEmpty()) << c.name;
+    }
+}
+
+} // namespace
+
+namespace {
+
+// The demo's returns out of the issue documents there are: about 8 % of the issued boxes, some
+// residual, and corrections; the stock check (after the test) finds nothing.
+TEST_F(FloorReturn, DemoReturnsFromTheIssueDocuments)
+{
+    issue("000002", "2026/12/06", "M002", {6, 7, 8, 9, 10});
+    issue("000002", "2026/12/06", "M002", {11, 12, 13});
+    ASSERT_TRUE(exec("INSERT INTO MK_YARN_IPHA_MAIN (IPHA_NO, IPHA_DATE, PO_NO, COM_CODE, SMP_NO) VALUES "
+                     "('2612000101', '2026/12/02', '2612000001', '0101', '')"));
+    ASSERT_TRUE(exec("INSERT INTO MK_YARN_IPHA (IPHA_NO, IPHA_DATE, YARN_CODE, WS_SERL, LOT_NO, BRAND, CG_CODE, BL_CODE, IPGO_COM, "
+                     "YARN_KG, BOX_SUM, BODY_GUBUN) VALUES ('2612000101', '2026/12/02', '10001', 1, 'L-77', N'효성', '01', 'A-01', "
+                     "'0201', 453.60, 20, '')"));
+    for (int i = 0; i < 20; ++i) {
+        const QString b = QString("20261202001-%1").arg(i + 1, 4, 10, QLatin1Char('0'));
+        ASSERT_TRUE(exec(receipt(b, "2026/12/02", "22.68", "A-01").replace("'2612000100'", "'2612000101'")));
+        ASSERT_TRUE(exec(outMove(b, "0", "000003", "2026/12/07")));
+    }
+    ASSERT_TRUE(exec("INSERT INTO MK_INPUT_PAPER (PAPER_NO, OUT_DATE, PO_NO, COM_CODE, WS_SERL, NAME_NO, MACH_CODE) VALUES "
+                     "('000003', '2026/12/07', '2612000001', '0101', '1', 1, 'M003')"));
+    ASSERT_TRUE(exec("INSERT INTO MK_YI_CONTENT (PAPER_NO, OUT_DATE, PO_NO, COM_CODE, MACH_CODE, YARN_CODE, LOT_NO, IPGO_COM, "
+                     "PASS_COM, BRAND, BOX_CNT, WEIGHT, CG_CODE, BL_CODE) VALUES ('000003', '2026/12/07', '2612000001', '0101', "
+                     "'M003', '10001', 'L-77', '0201', '0301', N'효성', 20, 453.6, '01', 'A-01')"));
+    QString error;
+    int returns = 0;
+    ASSERT_TRUE(fnDemoFloorReturns(*session, &error, &returns)) << error;
+    EXPECT_GE(returns, 2);
+    // 33 boxes issued: two or three come back, less what the corrections removed.
+    const int back = one("SELECT COUNT(*) FROM MK_JANSA_CONTENT").toInt();
+    EXPECT_GE(back, 1);
+    EXPECT_LE(back, 3);
+    EXPECT_EQ(one("SELECT COUNT(*) FROM MK_IPGO_LOG WHERE GUBUN = '3'").toInt(), back);
+}
+
+} // namespace

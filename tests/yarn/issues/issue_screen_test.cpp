@@ -1,0 +1,200 @@
+// KNTI0211, the yarn issue entry: a department's day orders, a stock group shown and its boxes
+// ticked, the shown group following the stock summary's active row whatever moved it, and a save
+// that writes the issue once.
+#include "app/messages.h"
+#include "controls/buttons.h"
+#include "controls/boxes/combo_box.h"
+#include "controls/boxes/date_box.h"
+#include "controls/grid/spread.h"
+#include "controls/keycodes.h"
+#include "controls/boxes/text_box.h"
+#include "masters/masters_fixture.h"
+#include "yarn/issues/KNTI0211.h"
+#include "yarn/issues/issue_lists.h"
+
+namespace {
+
+class IssueScreen : public masterstest::MastersTest {
+protected:
+    void SetUp() override
+    {
+        const QStringList fixture = {
+            "INSERT INTO MK_FACTORY (FT_CODE, FT_NAME, INSIDE_BIT) VALUES ('10', N'편직1과', 'Y'), ('90', N'외주', 'N')",
+            "INSERT INTO TCFUSER (EMP_CODE, EMP_KNAME, USE_OX, TEAM_CODE) VALUES ('W1', N'김작업', '0', '2040'), "
+            "('R1', N'박인수', '0', '3011'), ('R2', N'박인계', '0', '3031')",
+            "INSERT INTO TSL15 (CODE, SNAME, SELL_COM, TRANS_GUBUN) VALUES ('0002', N'협력', 'Y', 'Y'), ('0101', N'한빛', 'Y', 'Y')",
+            "INSERT INTO MK_JSTYLE (PO_NO, COM_CODE, STYLE_NO, IS_OVER) VALUES ('3103000009', '0101', 'ST-1', 'N'), "
+            "('3103000008', '0002', 'XST-2', 'Y')",
+            "INSERT INTO MK_MACHINE (MACH_CODE, MACH_NAME, FT_CODE) VALUES ('M001', '1', '10')",
+            "INSERT INTO MK_JSTYLE (PO_NO, COM_CODE, STYLE_NO, IS_OVER) VALUES ('3103000001', '0002', 'ST-1', 'N')",
+            "INSERT INTO MK_WS_PATTERN (PO_NO, COM_CODE, WS_SERL, NAME_NO, GUBUN_NAME) VALUES ('3103000001', '0002', 1, 1, 'BLACK')",
+            "INSERT INTO MK_WS_PATTERN_SUB (PO_NO, COM_CODE, WS_SERL, NAME_NO, YARN_CODE, YARN_CODE_RATE) VALUES "
+            "('3103000001', '0002', 1, 1, '10001', 100)",
+            "INSERT INTO MK_DAY_ORDER (ORDER_DATE, MACH_CODE, DAY_GUBUN, ORD_SERL, COM_CODE, PO_NO, WS_SERL, NAME_NO, SMP_NO, "
+            "BODY_GUBUN) VALUES ('2031/03/14', 'M001', 'N', '1', '0002', '3103000001', 1, 1, '', '')",
+        };
+        for (const QString& sql : fixture) ASSERT_TRUE(exec(sql)) << sql.toStdString();
+        // Three boxes of lot L-1 in A-01, two of lot L-2 in A-02, one of L-1 received after the issue date.
+        const char* boxes[][4] = {{"0001", "A-01", "L-1", "2031/03/01"}, {"0002", "A-01", "L-1", "2031/03/01"},
+                                  {"0003", "A-01", "L-1", "2031/03/01"}, {"0004", "A-02", "L-2", "2031/03/01"},
+                                  {"0005", "A-02", "L-2", "2031/03/01"}, {"0006", "A-01", "L-1", "2031/03/20"}};
+        for (const auto& b : boxes)
+            ASSERT_TRUE(exec(QString("INSERT INTO MK_IPGO_LOG (BARCODE, GUBUN, LOG_CNT, CG_CODE, BL_CODE, IPHA_NO, PO_NO, COM_CODE, "
+                                     "YARN_CODE, WS_SERL, JANSA_YN, IPGO_COM, PASS_COM, LOT_NO, BRAND, BOX_KG, IPGO_DATE) VALUES "
+                                     "('20310301001-%1', '1', 1, '01', '%2', '3103000100', '3103000001', '0002', '10001', 1, 'N', "
+                                     "'0201', '0301', '%3', 'B', 20.5, '%4')")
+                                 .arg(b[0], b[1], b[2], b[3])));
+        s = open<KNTI0211>("KNTI0211");
+        ASSERT_NE(s, nullptr);
+        s->CBOFT_CODE->setListIndex(0); // lists the orders and loads the first
+    }
+    QStringList shownBoxes()
+    {
+        QStringList out;
+        for (int r = 1; r <= s->SS4->MaxRows(); ++r) {
+            s->SS4->Row = r;
+            if (!s->SS4->RowHidden()) out << s->SS4->GetText(1, r).right(4);
+        }
+        return out;
+    }
+    int boxRow(const QString& serial)
+    {
+        for (int r = 1; r <= s->SS4->MaxRows(); ++r)
+            if (s->SS4->GetText(1, r).endsWith(serial)) return r;
+        return 0;
+    }
+    QString chosen(int row) { return s->SS3->GetText(15, row) + "|" + s->SS3->GetText(16, row); }
+    KNTI0211* s = nullptr;
+};
+
+TEST_F(IssueScreen, TicksFollowTheShownGroupAndTheSaveWritesOnce)
+{
+    ASSERT_EQ(s->SS->MaxRows(), 1);
+    EXPECT_EQ(s->SS->GetText(2, 1) + "|" + s->SS->GetText(8, 1) + "|" + s->SS->GetText(10, 1) + "|" + s->SS->GetText(11, 1), "1|BLACK||야");
+    ASSERT_EQ(s->SS3->MaxRows(), 2);
+    EXPECT_EQ(s->SS3->GetText(6, 1) + "|" + s->SS3->GetText(13, 1), "L-1|4") << "the stock counts every box";
+    EXPECT_EQ(s->SS4->MaxRows(), 5) << "the box grid only boxes in stock on the issue date";
+    EXPECT_EQ(shownBoxes(), QStringList());
+
+    s->SS3->Click(1, 1);
+    EXPECT_EQ(shownBoxes(), QStringList({"0001", "0002", "0003"}));
+    s->SS4->Click(15, boxRow("0001"));
+    s->SS4->Click(15, boxRow("0002"));
+    EXPECT_EQ(chosen(1), "2|41.00");
+
+    // Page Down moves the active stock row; the box grid shows that group and ticks count into it.
+    s->SS3->SetActiveCell(1, 2);
+    int key = 34;
+    s->SS3->KeyUp(key, 0);
+    EXPECT_EQ(shownBoxes(), QStringList({"0004", "0005"}));
+    s->SS4->Click(15, boxRow("0005"));
+    EXPECT_EQ(chosen(1), "2|41.00");
+    EXPECT_EQ(chosen(2), "1|20.50");
+
+    s->TXTPAPER_NO3->setText("12");
+    s->BTNSAVE->Click();
+    EXPECT_EQ(boxes(), QStringList({"저장완료|" + gsMsg(11)}));
+    EXPECT_EQ(s->TXTPAPER_NO->Text(), "0314000012");
+    EXPECT_EQ(rows("SELECT PAPER_NO, MACH_CODE, WS_SERL, NAME_NO FROM MK_INPUT_PAPER"), QStringList({"0314000012|M001|1|1"}));
+    EXPECT_EQ(rows("SELECT LOT_NO, BOX_CNT, WEIGHT FROM MK_YI_CONTENT ORDER BY LOT_NO"), QStringList({"L-1|2|41", "L-2|1|20.5"}));
+    EXPECT_EQ(count("MK_BLOCKSTATUS"), 3);
+
+    // A second press, under another number too, issues nothing twice.
+    s->BTNSAVE->Click();
+    EXPECT_EQ(boxes().value(0).section('|', 0, 0), gsMsgSaveFailTitle());
+    s->TXTPAPER_NO3->setText("13");
+    s->BTNSAVE->Click();
+    EXPECT_EQ(boxes().value(0), "|" + QString("창고재고가 존재하지 않습니다.\n") + "20310301001-0001, 20310301001-0002");
+    EXPECT_EQ(count("MK_INPUT_PAPER"), 1);
+    EXPECT_EQ(count("MK_CHULGO_LOG"), 3);
+}
+
+TEST(IssueReceiverFilter, FloorTeamOfTheDepartment)
+{
+    struct Case {
+        QString department;
+        bool all;
+        QString filter;
+    };
+    const QString all = " USE_OX = '0'  AND TEAM_CODE IN ('3011', '3012', '3013', '3021', '3022', '3023', '3031') ";
+    const std::vector<Case> cases = {
+        {"03", false, " USE_OX = '0'  AND TEAM_CODE = '3013' "},
+        {"07", false, " USE_OX = '0'  AND TEAM_CODE = '3031' "},
+        {"03", true, all},
+        {"10", false, " USE_OX = '0' "},
+        {"", false, " USE_OX = '0' "},
+    };
+    for (const Case& c : cases) EXPECT_EQ(yarn::fnIssueReceiverFilter(c.department, c.all), c.filter) << c.department.toStdString();
+}
+
+// The header lookups, all on the yarn screens' name lookup. Customer and style narrow the day
+// orders: the customer's name follows its code, a style is found by its whole number among the
+// customer's open styles, else offered among those containing the typed text, and a style found
+// lists the orders again; the mode word follows the orders found. Then worker and receiver.
+TEST_F(IssueScreen, HeaderLookups)
+{
+    const auto enter = [](cText* box) {
+        int key = vbKeyReturn;
+        box->KeyDown(key, 0);
+    };
+    EXPECT_EQ(s->TxtCust_CODE->Text() + "|" + s->txtCust_NAME->Text(), "0002|협력") << "the partner firm after the reset";
+    EXPECT_EQ(s->msMode, "추가") << "the first order was clicked";
+
+    s->TXTSTYLE_NO->setText("ST-1");
+    enter(s->TXTSTYLE_NO);
+    EXPECT_EQ(s->TXTPO_NO->Text(), "3103000001") << "the style of the shown customer, not another's";
+    EXPECT_EQ(s->SS->GetText(12, 1), "3103000001");
+    EXPECT_EQ(s->msMode, "조회");
+
+    s->TXTSTYLE_NO->setText("T-");
+    dialogs.answerFinderByCode("3103000001", "STYLE 코드 찾기");
+    enter(s->TXTSTYLE_NO);
+    EXPECT_EQ(s->TXTPO_NO->Text() + "|" + s->TXTSTYLE_NO->Text(), "3103000001|ST-1") << "styles containing the text";
+    ASSERT_FALSE(dialogs.shown().isEmpty());
+    EXPECT_EQ(dialogs.shown().last().rows.size(), 1) << "the closed style is not offered";
+
+    s->TXTSTYLE_NO->setText("");
+    enter(s->TXTSTYLE_NO);
+    EXPECT_EQ(s->TXTPO_NO->Text(), "") << "an empty style drops its order";
+
+    // Another customer by name: no order of it on the date.
+    s->txtCust_NAME->setText("한빛");
+    enter(s->txtCust_NAME);
+    EXPECT_EQ(s->TxtCust_CODE->Text(), "0101");
+    s->TXTSTYLE_NO->setText("ST-1");
+    enter(s->TXTSTYLE_NO);
+    EXPECT_EQ(s->TXTPO_NO->Text(), "3103000009");
+    EXPECT_EQ(s->SS->GetText(1, 1), "");
+    EXPECT_EQ(s->msMode, "추가");
+
+    s->TXTSERL->setText("12");
+    s->Data_Insert();
+    EXPECT_EQ(s->TxtCust_CODE->Text() + "|" + s->txtCust_NAME->Text() + "|" + s->TXTSTYLE_NO->Text() + s->TXTSERL->Text(),
+              "0002|협력|");
+
+    // The worker among the warehouse team; the receiver typed is looked for in every floor team,
+    // its finder offers the department's team (any employee for a department without one).
+    s->TXTCARRY_NAME->setText("김작업");
+    enter(s->TXTCARRY_NAME);
+    EXPECT_EQ(s->TXTCARRY_ID->Text(), "W1");
+    s->TXTGOT_NAME->setText("박인계");
+    enter(s->TXTGOT_NAME);
+    EXPECT_EQ(s->TXTGOT_ID->Text(), "R2");
+    s->TXTGOT_ID->setText("");
+    s->TXTGOT_NAME->setText("김작업");
+    dialogs.answerFinder(std::nullopt, "인수자 찾기 ");
+    enter(s->TXTGOT_NAME);
+    EXPECT_EQ(s->TXTGOT_ID->Text() + "|" + s->TXTGOT_NAME->Text(), "|") << "the warehouse worker is no receiver";
+    dialogs.answerFinderByCode("R1", "인수자 찾기 ");
+    s->TXTGOT_NAME->FindRequest();
+    EXPECT_EQ(dialogs.shown().last().rows.size(), 3);
+    EXPECT_EQ(s->TXTGOT_ID->Text() + "|" + s->TXTGOT_NAME->Text(), "R1|박인수");
+
+    // The stock summary's two header rows.
+    EXPECT_EQ(s->SS3->ColHeaderRows(), 2);
+    EXPECT_EQ(s->SS3->GetText(13, 0) + s->SS3->GetText(14, 0) + "|" + s->SS3->GetText(13, ss::SpreadHeader + 1) + "|"
+                  + s->SS3->GetText(16, ss::SpreadHeader + 1),
+              "재고재고|BOX|중량(Kg)");
+}
+
+} // namespace

@@ -1,0 +1,296 @@
+// The two correction screens on the shell: KNTI0221 lowers a line typed in its grid and cancels a
+// ticked one; KNTI0234 lowers a return group. Each asks before saving and queries again after.
+#include "controls/boxes/combo_box.h"
+#include "controls/boxes/date_box.h"
+#include "controls/keycodes.h"
+#include "controls/boxes/text_box.h"
+#include "controls/grid/grid.h"
+#include "masters/masters_fixture.h"
+#include "controls/grid/spread_inhouse.h"
+#include "yarn/floor_returns/KNTI0218.h"
+#include "yarn/issues/KNTI0221.h"
+#include "yarn/floor_returns/KNTI0234.h"
+#include "yarn/floor_returns/floor_return.h"
+
+namespace {
+
+using platform::ID_NO;
+using platform::ID_YES;
+
+const char* const kToday = "2031/03/14";
+
+class CorrectionScreens : public masterstest::MastersTest {
+public:
+    void SetUp() override
+    {
+        for (const char* sql : {
+                 "INSERT INTO MK_BLOCK (CG_CODE, BL_CODE, BL_NAME) VALUES ('01', 'A-01', 'A 1')",
+                 "INSERT INTO MK_MACHINE (MACH_CODE, MACH_NAME, FT_CODE, USE_YN) VALUES ('M001', '1호', 'F1', 'Y')",
+                 "INSERT INTO MK_YARN_IPHA_MAIN (IPHA_NO, IPHA_DATE, PO_NO, COM_CODE, SMP_NO) VALUES ('3103000100', '2031/03/01', "
+                 "'P1', '0101', '')",
+                 "INSERT INTO MK_YARN_IPHA (IPHA_NO, IPHA_DATE, YARN_CODE, WS_SERL, LOT_NO, CG_CODE, BL_CODE, IPGO_COM, YARN_KG, "
+                 "BOX_SUM, BODY_GUBUN) VALUES ('3103000100', '2031/03/01', '10001', 1, 'L1', '01', 'A-01', '0201', 120, 6, '')",
+                 "INSERT INTO MK_INPUT_PAPER (PAPER_NO, OUT_DATE, PO_NO, COM_CODE, WS_SERL, NAME_NO, MACH_CODE, SMP_NO, BODY_GUBUN) "
+                 "VALUES ('000001', '2031/03/14', 'P1', '0101', '1', 1, 'M001', '', '')",
+                 "INSERT INTO MK_YI_CONTENT (PAPER_NO, OUT_DATE, PO_NO, COM_CODE, MACH_CODE, YARN_CODE, LOT_NO, IPGO_COM, BOX_CNT, "
+                 "WEIGHT, CG_CODE, BL_CODE) VALUES ('000001', '2031/03/14', 'P1', '0101', 'M001', '10001', 'L1', '0201', 4, 80, "
+                 "'01', 'A-01')",
+                 "INSERT INTO TSL15 (CODE, SNAME, SELL_COM, TRANS_GUBUN) VALUES ('0101', '한빛섬유', 'Y', 'Y')",
+                 "INSERT INTO MK_JSTYLE (COM_CODE, PO_NO, STYLE_NO, IS_OVER) VALUES ('0101', 'P1', 'ST-100', 'N')",
+                 "INSERT INTO MK_WORKSHEET (PO_NO, COM_CODE, WS_SERL, WS_NAME) VALUES ('P1', '0101', 1, 'JERSEY')",
+                 "INSERT INTO MK_WS_PATTERN (PO_NO, COM_CODE, WS_SERL, NAME_NO, GUBUN_NAME) VALUES ('P1', '0101', 1, 1, 'NAVY')",
+                 "INSERT INTO MK_SYARN (PO_NO, COM_CODE, YARN_CODE) VALUES ('P1', '0101', '10001')",
+                 "INSERT INTO MK_YARN_CODE (YARN_CODE, YARN_NAME) VALUES ('10001', 'CD 30/1')",
+                 "INSERT INTO TCFUSER (EMP_CODE, EMP_KNAME, USE_OX) VALUES ('E01', '김반입', '0'), ('E02', '박인수', '0'), "
+                 "('E03', '이퇴사', '1')",
+             })
+            ASSERT_TRUE(exec(sql)) << sql;
+        for (int i = 1; i <= 6; ++i) {
+            const QString b = QString("20310301001-%1").arg(i, 4, 10, QLatin1Char('0'));
+            ASSERT_TRUE(exec("INSERT INTO MK_IPGO_LOG (BARCODE, GUBUN, LOG_CNT, CG_CODE, BL_CODE, IPHA_NO, PO_NO, COM_CODE, YARN_CODE, "
+                             "WS_SERL, JANSA_YN, IPGO_COM, LOT_NO, BOX_KG, IPGO_DATE, HS_YN, BODY_GUBUN) VALUES ('" + b
+                             + "', '1', 1, '01', 'A-01', '3103000100', 'P1', '0101', '10001', 1, 'N', '0201', 'L1', 20, '2031/03/01', "
+                               "'N', '')"));
+            if (i <= 4) {
+                ASSERT_TRUE(exec("INSERT INTO MK_CHULGO_LOG (PAPER_NO, OUT_GUBUN, BARCODE, PO_NO, COM_CODE, YARN_CODE, LOT_NO, IPGO_COM, "
+                                 "BOX_KG, CHULGO_DATE, CG_CODE, BL_CODE, WS_SERL, IPGO_WS_SERL, IPGO_DATE, IPHA_NO) SELECT '000001', "
+                                 "'0', BARCODE, PO_NO, COM_CODE, YARN_CODE, LOT_NO, IPGO_COM, YARN_KG, '2031/03/14', CG_CODE, BL_CODE, "
+                                 "WS_SERL, WS_SERL, IPGO_DATE, IPHA_NO FROM MK_BLOCKSTATUS WHERE BARCODE = '" + b + "'"));
+            }
+        }
+    }
+};
+
+// Enter in a box, as the user types it.
+void enter(cText* box, const QString& text)
+{
+    box->setText(text);
+    int key = vbKeyReturn;
+    box->KeyDown(key, 0);
+}
+
+TEST_F(CorrectionScreens, IssueLineLoweredThenCancelled)
+{
+    auto* s = open<KNTI0221>("KNTI0221");
+    ASSERT_NE(s, nullptr);
+    press(BTN_QUERY);
+    ASSERT_EQ(s->SS->MaxRows(), 1);
+    EXPECT_EQ(s->SS->GetText(KNTI0221::kBox, 1), "4");
+    EXPECT_EQ(s->lblSS_COUNT[0]->text(), "1");
+    EXPECT_FALSE(s->cmdSS_MOVE[3]->isEnabled());
+    s->SS->SetText(KNTI0221::kBox, 1, "3");
+    dialogs.answerMessage(ID_NO, "저장");
+    press(BTN_SAVE);
+    EXPECT_EQ(count("MK_CHULGO_LOG"), 4);
+    dialogs.answerMessage(ID_YES, "저장");
+    press(BTN_SAVE);
+    EXPECT_EQ(count("MK_CHULGO_LOG"), 3);
+    EXPECT_EQ(one("SELECT BOX_CNT FROM MK_YI_CONTENT"), "3");
+    EXPECT_EQ(s->SS->GetText(KNTI0221::kOldBox, 1), "3");
+    // The delete mark cancels the line and its header.
+    s->SS->SetText(KNTI0221::kCancel, 1, "1");
+    dialogs.answerMessage(ID_YES, "저장");
+    press(BTN_SAVE);
+    EXPECT_EQ(count("MK_CHULGO_LOG"), 0);
+    EXPECT_EQ(count("MK_INPUT_PAPER"), 0);
+    EXPECT_EQ(count("MK_BLOCKSTATUS"), 6);
+}
+
+TEST_F(CorrectionScreens, IssueCorrectionConditionLookups)
+{
+    ASSERT_TRUE(exec("INSERT INTO MK_YI_CONTENT (PAPER_NO, OUT_DATE, PO_NO, COM_CODE, MACH_CODE, YARN_CODE, LOT_NO, IPGO_COM, BOX_CNT, "
+                     "WEIGHT, CG_CODE, BL_CODE) VALUES ('000001', '2031/03/14', 'P1', '0101', 'M001', '10001', 'L1', '0201', 1, 20, "
+                     "'01', 'A-02')"));
+    auto* s = open<KNTI0221>("KNTI0221");
+    ASSERT_NE(s, nullptr);
+    s->cFromDate->setText("2031/03/01");
+    s->cToDate->setText("2031/03/31");
+    enter(s->txtCust_NAME, "한빛섬유");
+    ASSERT_EQ(s->TxtCust_CODE->Text(), "0101");
+    // The style: offered only with a worksheet of a fabric group (or as a sample style), and open or
+    // closed by the period's first day.
+    struct Case {
+        const char* setup;
+        bool found;
+    };
+    const Case cases[] = {
+        {"UPDATE MK_WORKSHEET SET TG_CODE = NULL", false},
+        {"UPDATE MK_WORKSHEET SET TG_CODE = 'T1'", true},
+        {"UPDATE MK_JSTYLE SET IS_OVER = 'Y', OVER_DATE = '2031/03/05'", false},
+        {"UPDATE MK_JSTYLE SET OVER_DATE = '2031/02/28'", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.setup);
+        ASSERT_TRUE(exec(c.setup));
+        s->TXTPO_NO->setText({});
+        if (!c.found) dialogs.answerFinder(std::nullopt, "STYLE");
+        enter(s->TXTSTYLE_NO, "ST-100");
+        EXPECT_EQ(s->TXTPO_NO->Text(), c.found ? "P1" : "");
+        EXPECT_EQ(s->TXTSTYLE_NO->Text(), c.found ? "ST-100" : "");
+    }
+    // Typing into the style box drops the style confirmed before.
+    int ascii = 'X';
+    s->TXTSTYLE_NO->KeyPress(ascii);
+    EXPECT_EQ(s->TXTPO_NO->Text(), "");
+    enter(s->TXTSTYLE_NO, "ST-100");
+    ASSERT_EQ(s->TXTPO_NO->Text(), "P1");
+    // Part of a paper number: the finder over the numbers containing it, within the period.
+    dialogs.answerFinderByCode("000001", "송장번호");
+    enter(s->TXTPAPER_NO, "0001");
+    EXPECT_EQ(s->TXTPAPER_NO1->Text(), "000001");
+    EXPECT_EQ(s->TXTPAPER_NO->Text(), "000001");
+    // The lot finder lists a lot once, however many lines carry it.
+    dialogs.answerFinderByCode("L1", "LOT");
+    enter(s->TXTLOT_NO, "1");
+    EXPECT_EQ(dialogs.shown().last().rows.size(), 1);
+    EXPECT_EQ(s->TXTLOT_NO1->Text(), "L1");
+    // Outside the period nothing is offered, and the typed box empties.
+    s->cToDate->setText("2031/03/10");
+    s->TXTPAPER_NO1->setText({});
+    dialogs.answerFinder(std::nullopt, "송장번호");
+    enter(s->TXTPAPER_NO, "000001");
+    EXPECT_TRUE(dialogs.shown().last().rows.isEmpty());
+    EXPECT_EQ(s->TXTPAPER_NO->Text(), "");
+    EXPECT_EQ(s->TXTPAPER_NO1->Text(), "");
+}
+
+TEST_F(CorrectionScreens, ReturnGroupLowered)
+{
+    yarn::FloorReturnHeader h{{}, kToday, "P1", "0101", "1", "1", "M001", {}, {}, {}, {}, {}};
+    yarn::ReturnLine l;
+    l.yiPaperNo = "000001";
+    l.outDate = kToday;
+    l.yarnCode = "10001";
+    l.lotNo = "L1";
+    l.ipgoCom = "0201";
+    l.cgCode = "01";
+    l.blCode = "A-01";
+    l.box = "3";
+    l.kg = "5.5";
+    QString paper;
+    ASSERT_TRUE(yarn::fnSaveFloorReturn(shell_->session(), h, {l}, false, kToday, "TESTER", &paper).ok);
+    auto* s = open<KNTI0234>("KNTI0234");
+    ASSERT_NE(s, nullptr);
+    press(BTN_QUERY);
+    ASSERT_EQ(s->SS->GetText(KNTI0234::kOutCnt, 1), "3");
+    s->SS->SetText(KNTI0234::kNewCnt, 1, "1");
+    s->SS->SetText(0, 1, "U");
+    dialogs.answerMessage(ID_YES, "저장");
+    press(BTN_SAVE);
+    EXPECT_EQ(count("MK_JANSA_CONTENT"), 1);
+    EXPECT_EQ(count("MK_IPGO_LOG", "GUBUN = '3'"), 1);
+    EXPECT_EQ(s->SS->GetText(KNTI0234::kOutCnt, 1), "1");
+}
+
+TEST_F(CorrectionScreens, FloorReturnEnteredQueriedChangedAndDeleted)
+{
+    auto* s = open<KNTI0218>("KNTI0218");
+    ASSERT_NE(s, nullptr);
+    enter(s->txtCust_NAME, "한빛섬유");
+    ASSERT_EQ(s->TxtCust_CODE->Text(), "0101");
+    // The style box opens the issue-document finder; the yarn list follows the picked style.
+    dialogs.answerFinderByCode("ST-100", "자료찾기");
+    enter(s->TXTSTYLE_NO, "ST");
+    ASSERT_EQ(s->TXTPO_NO->Text(), "P1");
+    EXPECT_EQ(s->txtWS_NAME->Text(), "JERSEY");
+    EXPECT_EQ(s->TXTGUBUN_NAME->Text(), "NAVY");
+    EXPECT_EQ(s->TXTWS_SERL->Text(), "1");
+    ASSERT_EQ(s->CBOSNAME->ListCount(), 1);
+    EXPECT_EQ(s->CBOSNAME->List(0), "CD 30/1");
+    // Part of a machine name: the finder over the names containing it.
+    dialogs.answerFinderByCode("M001", "호기");
+    enter(s->TXTMACH_NAME, "호");
+    EXPECT_EQ(s->TXTMACH_CODE->Text(), "M001");
+    EXPECT_EQ(s->TXTMACH_NAME->Text(), "1호");
+    // Choosing the yarn opens the issue-line finder once; its line fills the first row.
+    dialogs.answerFinderByCode("000001", "자료찾기");
+    s->CBOSERL->setListIndex(0);
+    EXPECT_EQ(s->CBOSNAME->ListIndex(), 0);
+    ASSERT_EQ(s->SS->GetText(KNTI0218::kTuip, 1), "4");
+    EXPECT_EQ(s->SS->GetText(KNTI0218::kYarnCode, 1), "10001");
+    EXPECT_EQ(s->SS->GetText(KNTI0218::kBlName, 1), "A 1");
+    EXPECT_EQ(s->SS->GetText(KNTI0218::kComCode, 1), "0101");
+    // The requester by the start of a name, the receiver by the whole name.
+    dialogs.answerFinderByCode("E01", "반입요청자");
+    enter(s->TXTREQ_NAME, "김");
+    EXPECT_EQ(s->TXTREQ_MAN->Text(), "E01");
+    enter(s->TXTGOT_NAME, "박인수");
+    EXPECT_EQ(s->TXTGOT_MAN->Text(), "E02");
+    s->SS->SetActiveCell(1, 1);
+    s->SS1_Fill(1);
+    EXPECT_EQ(s->SS1->GetText(KNTI0218::kPaper, 1), "000001");
+    s->SS1->SetText(KNTI0218::kBlName, 1, "A 1");
+    s->SS1_BlockLookup(1);
+    EXPECT_EQ(s->SS1->GetText(KNTI0218::kCg, 1), "01");
+    // More boxes back than were issued: refused and cleared.
+    s->SS1->SetActiveCell(KNTI0218::kBox, 1);
+    s->SS1->SetText(KNTI0218::kBox, 1, "5");
+    EXPECT_FALSE(s->SS1_CountCheck());
+    EXPECT_EQ(s->SS1->GetText(KNTI0218::kBox, 1), "");
+    s->SS1->SetText(KNTI0218::kBox, 1, "2");
+    s->SS1->SetText(KNTI0218::kKg, 1, "12.5");
+    EXPECT_TRUE(s->SS1_CountCheck());
+    EXPECT_EQ(s->SS->GetText(KNTI0218::kBoxSum, 1), "2");
+    dialogs.answerMessage(ID_YES, "입력");
+    press(BTN_SAVE);
+    EXPECT_EQ(rows("SELECT BARCODE, YARN_KG FROM MK_JANSA_CONTENT ORDER BY 1"),
+              QStringList({"20310314001-0001|12.5", "20310314001-0002|12.5"}));
+    EXPECT_EQ(rows("SELECT REQ_MAN, GOT_MAN, MACH_CODE FROM MK_JANSA"), QStringList({"E01|E02|M001"}));
+    EXPECT_EQ(s->ModeText(), "추가");
+    // The saved-return finder lists the returns of the date shown; cancelling changes nothing.
+    dialogs.answerFinder(std::nullopt, "자료찾기");
+    press(BTN_QUERY);
+    EXPECT_EQ(dialogs.shown().last().rows.size(), 1);
+    EXPECT_EQ(s->ModeText(), "추가");
+    // Queried (the names come with the header), lowered to one box, saved again.
+    dialogs.answerFinderByCode("203103140001");
+    press(BTN_QUERY);
+    ASSERT_EQ(s->ModeText(), "조회");
+    EXPECT_EQ(s->TXTSTYLE_NO->Text(), "ST-100");
+    EXPECT_EQ(s->TXTREQ_NAME->Text(), "김반입");
+    EXPECT_EQ(s->TXTGOT_NAME->Text(), "박인수");
+    EXPECT_EQ(s->SS1->GetText(KNTI0218::kOldBox, 1), "2");
+    s->SS1->SetText(KNTI0218::kBox, 1, "1");
+    dialogs.answerMessage(ID_YES, "수정");
+    press(BTN_SAVE);
+    EXPECT_EQ(count("MK_JANSA_CONTENT"), 1);
+    dialogs.answerFinderByCode("203103140001");
+    press(BTN_QUERY);
+    dialogs.answerMessage(platform::ID_OK, "삭제");
+    press(BTN_DELETE);
+    EXPECT_EQ(count("MK_JANSA_CONTENT"), 0);
+    EXPECT_EQ(count("MK_JANSA"), 0);
+    EXPECT_EQ(count("MK_IPGO_LOG", "GUBUN = '3'"), 0);
+}
+
+TEST_F(CorrectionScreens, FloorReturnPicksAndLookupsThatFindNothing)
+{
+    auto* s = open<KNTI0218>("KNTI0218");
+    ASSERT_NE(s, nullptr);
+    // A blank style box runs no finder and clears the style's PO number.
+    s->TXTPO_NO->setText("P9");
+    enter(s->TXTSTYLE_NO, "");
+    EXPECT_EQ(s->TXTPO_NO->Text(), "");
+    // A closed style's documents are not offered; nothing taken clears the style box.
+    ASSERT_TRUE(exec("UPDATE MK_JSTYLE SET IS_OVER = 'Y'"));
+    dialogs.answerFinder(std::nullopt, "자료찾기");
+    enter(s->TXTSTYLE_NO, "ST");
+    EXPECT_TRUE(dialogs.shown().last().rows.isEmpty());
+    EXPECT_EQ(s->TXTSTYLE_NO->Text(), "");
+    EXPECT_EQ(s->CBOSNAME->ListCount(), 0);
+    // A person who left the mill is neither found by name nor offered.
+    dialogs.answerFinder(std::nullopt, "창고인수자");
+    enter(s->TXTGOT_NAME, "이퇴사");
+    EXPECT_TRUE(dialogs.shown().last().rows.isEmpty());
+    EXPECT_EQ(s->TXTGOT_MAN->Text(), "");
+    EXPECT_EQ(s->TXTGOT_NAME->Text(), "");
+    // By code in the code box.
+    enter(s->TXTREQ_MAN, "E02");
+    EXPECT_EQ(s->TXTREQ_NAME->Text(), "박인수");
+    // A quote in a typed style goes into the finder's text doubled.
+    dialogs.answerFinder(std::nullopt, "자료찾기");
+    enter(s->TXTSTYLE_NO, "O'B");
+    EXPECT_TRUE(dialogs.shown().last().rows.isEmpty());
+}
+
+} // namespace

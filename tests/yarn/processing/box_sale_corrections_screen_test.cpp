@@ -1,0 +1,92 @@
+// KNTI0014, the box sale corrections: a weight with its decimals, the amount rounded once, the
+// cancel mark by its column only, and the save of both; the paper-number and sale-to lookups and
+// the sale-kind lists.
+#include "controls/boxes/combo_box.h"
+#include "controls/boxes/date_box.h"
+#include "controls/keycodes.h"
+#include "controls/boxes/text_box.h"
+#include "controls/grid/spread.h"
+#include "masters/masters_fixture.h"
+#include "platform/dialogs.h"
+#include "yarn/processing/KNTI0014.h"
+
+namespace {
+
+class BoxSaleCorrectionsScreen : public masterstest::MastersTest {};
+
+TEST_F(BoxSaleCorrectionsScreen, WeightAndCancel)
+{
+    ASSERT_TRUE(exec("INSERT INTO MK_BOX_SALE (STD_DATE, PAPER_NO, BOX_KG, UNIT_PRICE, SALE_AMT, SALE_VAT) VALUES "
+                     "('2031/03/10', '2031031001', 10, 8000, 80000, 8000), ('2031/03/10', '2031031002', 2, 1501.5, 3003, 0)"));
+    auto* s = open<KNTI0014>("KNTI0014");
+    ASSERT_NE(s, nullptr);
+    s->cFromDate->setText("2031/03/01");
+    s->Data_Query();
+    ASSERT_EQ(s->ModeText(), "조회");
+    ASSERT_EQ(s->SS->MaxRows(), 2);
+
+    s->SS->SetText(KNTI0014::kKg, 1, "12.5");
+    s->SS_WeightTyped(1);
+    EXPECT_EQ(s->SS->GetText(KNTI0014::kAmount, 1), "100,000");
+    EXPECT_EQ(s->SS->GetText(0, 1), "U");
+    s->SS_Click(KNTI0014::kKg, 2);
+    EXPECT_EQ(s->SS->GetText(0, 2), "") << "a click outside the cancel column marks nothing";
+    s->SS_Click(KNTI0014::kCancel, 2);
+    EXPECT_EQ(s->SS->GetText(0, 2), "D");
+    EXPECT_EQ(s->lblSEL_KG->text(), "1");
+
+    dialogs.answerMessage(platform::ID_YES);
+    s->Data_Save();
+    EXPECT_EQ(boxes().value(1), "저장완료|저장하였습니다.     \r\n------------------------------     \r\n"
+                                "[수정] .......... 1 건\r\n[삭제] .......... 1 건");
+    EXPECT_EQ(rows("SELECT PAPER_NO, BOX_KG, SALE_AMT, SALE_VAT FROM MK_BOX_SALE"), QStringList({"2031031001|12.5|100000|8000"}));
+}
+
+TEST_F(BoxSaleCorrectionsScreen, LookupsAndSaleKinds)
+{
+    ASSERT_TRUE(exec("INSERT INTO TCF011 (UPMUGU_CODE, BULRU_CODE, CLASS_CODE, CLASS_NAME) VALUES ('30', '41', '01', 'BOX판매'), "
+                     "('30', '40', '02', '원사판매')"));
+    ASSERT_TRUE(exec("INSERT INTO TSL15 (CODE, SNAME, TRANS_GUBUN) VALUES ('0401', N'Buyer One', 'Y'), ('0402', N'Buyer Old', 'N')"));
+    ASSERT_TRUE(exec("INSERT INTO MK_BOX_SALE (STD_DATE, PAPER_NO, BOX_KG, UNIT_PRICE, SALE_AMT, SALE_VAT) VALUES "
+                     "('2031/03/10', '2031031001', 10, 8000, 80000, 0), ('2031/03/10', '2031031002', 2, 8000, 16000, 0), "
+                     "('2031/02/10', '2031021001', 2, 8000, 16000, 0)"));
+    auto* s = open<KNTI0014>("KNTI0014");
+    ASSERT_NE(s, nullptr);
+    EXPECT_EQ(s->CBOSALE_NAME->ListCount(), 1) << "the box sale kinds only";
+    EXPECT_EQ(s->CBOSALE_CODE->List(0), "01");
+    s->cFromDate->setText("2031/03/01");
+
+    struct Case {
+        const char* typed;
+        const char* chosen; // the narrowed finder's choice ("" none; nullptr: no finder)
+        const char* code;
+        const char* name;
+    };
+    const Case papers[] = {
+        {"2031031002", nullptr, "2031031002", "2031031002"}, // a sale of the period
+        {"203103", "2031031001", "2031031001", "2031031001"}, // a beginning: its sales offered
+        {"2031021001", "", "", ""},                         // outside the period: emptied
+    };
+    for (const Case& c : papers) {
+        s->txtPAPER_NO1->setText({});
+        s->TXTPAPER_NO->setText(c.typed);
+        if (c.chosen && *c.chosen) dialogs.answerFinderByCode(c.chosen, "송장번호 찾기");
+        else if (c.chosen) dialogs.answerFinder(std::nullopt, "송장번호 찾기");
+        s->TXTPAPER_NO->LostFocus();
+        EXPECT_EQ(s->txtPAPER_NO1->Text(), c.code) << c.typed;
+        EXPECT_EQ(s->TXTPAPER_NO->Text(), c.name) << c.typed;
+    }
+    const Case saleTo[] = {{"Buyer One", nullptr, "0401", "Buyer One"}, {"Buyer Old", "", "", ""}};
+    for (const Case& c : saleTo) {
+        s->TXTSALE_COM->setText({});
+        s->txtSALE_NAME->setText(c.typed);
+        if (c.chosen) dialogs.answerFinder(std::nullopt, "판매처 찾기");
+        int key = vbKeyReturn;
+        s->txtSALE_NAME->KeyDown(key, 0);
+        EXPECT_EQ(s->TXTSALE_COM->Text(), c.code) << c.typed;
+        EXPECT_EQ(s->txtSALE_NAME->Text(), c.name) << c.typed;
+    }
+}
+
+} // namespace
+

@@ -1,0 +1,121 @@
+// KNTI0013, the box sale entry: the price of the day, the amount, numbering inside the save and the
+// refusals before it.
+#include "controls/boxes/combo_box.h"
+#include "controls/boxes/date_box.h"
+#include "controls/boxes/float_box.h"
+#include "controls/boxes/text_box.h"
+#include "gridtools/progress_box.h"
+#include "masters/masters_fixture.h"
+#include "yarn/processing/KNTI0013.h"
+
+namespace {
+
+using masterstest::ID_OK;
+
+class BoxSaleScreen : public masterstest::MastersTest {
+protected:
+    void SetUp() override
+    {
+        for (const char* sql : {"DELETE FROM TCF011 WHERE UPMUGU_CODE = '30' AND BULRU_CODE = '41'",
+                                "INSERT INTO TCF011 (UPMUGU_CODE, BULRU_CODE, CLASS_CODE, CLASS_NAME) VALUES ('30', '41', '01', "
+                                "'박스판매'), ('30', '41', '02', '폐박스')",
+                                "DELETE FROM MK_BOX_PRICE",
+                                "INSERT INTO MK_BOX_PRICE (STD_DATE, SALE_CODE, STD_PRICE) VALUES ('2031/01/01', '01', 8000), "
+                                "('2031/03/01', '01', 1500.5)"})
+            ASSERT_TRUE(exec(sql)) << sql;
+        s = open<KNTI0013>("KNTI0013");
+        ASSERT_NE(s, nullptr);
+    }
+    // A new sale; a shown one is left through the reset question.
+    void reset()
+    {
+        if (s->ModeText() == "조회")
+            dialogs.answerWindow([](QDialog& d) { static_cast<FrmMsgScr&>(d).cmdCLOSE_Click(2); }, QDialog::Rejected);
+        s->Data_Insert();
+    }
+    // A sale of the date with the kind chosen by its name, then the weight typed.
+    void fill(const QString& date, int kind, const QString& kg)
+    {
+        s->DATSTD_DATE->setText(date);
+        s->CBOSALE_NAME->setListIndex(kind);
+        s->FLTBOX_CNT->setValue(3);
+        s->FLTBOX_KG->setText(kg);
+        int key = 0;
+        s->FLTBOX_KG->KeyUp(key, 0);
+    }
+    KNTI0013* s = nullptr;
+};
+
+TEST_F(BoxSaleScreen, PricedAndNumberedOnSave)
+{
+    struct Case {
+        const char* date;
+        int kind;
+        const char* kg;
+        double price, amount;
+    };
+    for (const Case& c : std::vector<Case>{{"2031/02/15", 0, "12.5", 8000, 100000},
+                                           {"2031/03/01", 0, "2", 1500.5, 3001},
+                                           {"2031/03/01", 1, "2", 0, 0},
+                                           {"2030/12/31", 0, "2", 0, 0}}) {
+        SCOPED_TRACE(std::string(c.date) + " " + c.kg);
+        s->Data_Insert();
+        s->txtSALE_AMT->setValue(0);
+        fill(c.date, c.kind, c.kg);
+        EXPECT_EQ(s->FLTUNIT_PRICE->Value(), c.price);
+        EXPECT_EQ(s->txtSALE_AMT->Value(), c.amount);
+    }
+    for (int i = 0; i < 2; ++i) {
+        reset();
+        fill("2031/03/02", 0, "12.5");
+        dialogs.answerMessage(ID_OK);
+        s->Data_Save();
+    }
+    EXPECT_EQ(rows("SELECT PAPER_NO, SALE_CODE, BOX_CNT, BOX_KG, UNIT_PRICE, SALE_AMT FROM MK_BOX_SALE ORDER BY 1"),
+              QStringList({"2031030201|01|3|12.5|1500.5|18756", "2031030202|01|3|12.5|1500.5|18756"}));
+    // The saved date's first sale is shown as stored.
+    EXPECT_EQ(s->ModeText(), "조회");
+    EXPECT_EQ(QStringList({s->TXTPAPER_NO->Text(), s->CBOSALE_NAME->Text(), s->FLTBOX_CNT->Text(), s->FLTBOX_KG->Text(),
+                           s->FLTUNIT_PRICE->Text(), s->txtSALE_AMT->Text()}),
+              QStringList({"2031030201", "박스판매", "3", "12.50", "1,500.50", "18,756"}));
+    boxes();
+}
+
+TEST_F(BoxSaleScreen, BadInputIsRefusedBeforeTheSave)
+{
+    struct Case {
+        const char* name;
+        std::function<void()> spoil;
+        QString box;
+    };
+    const std::vector<Case> cases = {
+        {"a negative count", [&] { s->FLTBOX_CNT->setText("-1"); }, "입력오류|박스수는 0 이상의 정수여야 합니다."},
+        {"a negative weight", [&] { s->FLTBOX_KG->setText("-2"); }, "입력오류|박스중량은(는) 0 이상의 숫자여야 합니다."},
+        {"a negative VAT", [&] { s->TXTSALE_VAT->setText("-1"); }, "입력오류|부가세은(는) 0 이상의 숫자여야 합니다."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        s->Data_Insert();
+        fill("2031/03/02", 0, "2");
+        c.spoil();
+        s->Data_Save();
+        EXPECT_EQ(boxes(), QStringList({c.box}));
+        EXPECT_EQ(count("MK_BOX_SALE"), 0);
+    }
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(BoxSaleScreen, QueryShowsAStoredSale)
+{
+    ASSERT_TRUE(exec("INSERT INTO MK_BOX_SALE (STD_DATE, PAPER_NO, SALE_CODE, BOX_CNT, BOX_KG, UNIT_PRICE, SALE_AMT, SALE_VAT) "
+                     "VALUES ('2031/01/18', '2031011801', '01', 38, 47.5, 3675, 174563, 17456)"));
+    s->Data_Query();
+    EXPECT_EQ(QStringList({s->DATSTD_DATE->Text(), s->TXTPAPER_NO->Text(), s->FLTBOX_CNT->Text(), s->FLTBOX_KG->Text(),
+                           s->FLTUNIT_PRICE->Text(), s->txtSALE_AMT->Text(), s->TXTSALE_VAT->Text()}),
+              QStringList({"2031/01/18", "2031011801", "38", "47.50", "3,675.00", "174,563", "17,456"}));
+}
+
+} // namespace

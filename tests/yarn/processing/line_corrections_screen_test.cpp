@@ -1,0 +1,146 @@
+// KNTI0237, the processing corrections screen: the query, the row marks by clicks and typed
+// counts, and a save that gives boxes back and cancels a line.
+#include "controls/buttons.h"
+#include "controls/boxes/combo_box.h"
+#include "controls/boxes/date_box.h"
+#include "controls/grid/spread.h"
+#include "controls/boxes/text_box.h"
+#include "masters/masters_fixture.h"
+#include "platform/dialogs.h"
+#include "yarn/processing/KNTI0237.h"
+#include "yarn/processing/processing.h"
+
+namespace {
+
+class LineCorrectionsScreen : public masterstest::MastersTest {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(exec("INSERT INTO TCF011 (UPMUGU_CODE, BULRU_CODE, CLASS_CODE, CLASS_NAME) VALUES ('30', '40', '01', '원사판매')"));
+        for (int n = 1; n <= 5; ++n)
+            ASSERT_TRUE(exec(QString("INSERT INTO MK_IPGO_LOG (BARCODE, GUBUN, LOG_CNT, CG_CODE, BL_CODE, IPHA_NO, PO_NO, COM_CODE, "
+                                     "YARN_CODE, WS_SERL, IPGO_COM, PASS_COM, LOT_NO, BRAND, BOX_KG, IPGO_DATE) VALUES "
+                                     "('20310301001-000%1', '1', 1, '01', '%2', '3103000100', '3103000001', '0101', '10001', 1, "
+                                     "'0201', '0301', 'L-1', 'B', 20.5, '2031/03/01')")
+                                 .arg(n)
+                                 .arg(n <= 4 ? "A-01" : "A-02")));
+        db::DbSession session(gobjConnHolder->Connection());
+        yarn::Slip slip{"", "2031/03/10", "01", "0401", "0", "0", "", "", {}};
+        for (const char* block : {"A-01", "A-02"})
+            slip.rows.push_back({{"0101", "3103000001", "1", "10001", "L-1", "01", block, "20.5"}, "0201", "0301", "B",
+                                 4, QString(block) == "A-01" ? "3" : "1"});
+        const auto saved = yarn::fnSaveProcessingSlip(session, slip, "TESTER");
+        ASSERT_TRUE(saved.ok) << saved.message.toStdString();
+        s = open<KNTI0237>("KNTI0237");
+        ASSERT_NE(s, nullptr);
+        s->cFromDate->setText("2031/03/01");
+        s->TxtCom_Code->setText("0101");
+    }
+    QString marks()
+    {
+        QStringList out;
+        for (int r = 1; r <= s->SS->MaxRows(); ++r)
+            out << s->SS->GetText(0, r) + ":" + s->SS->GetText(KNTI0237::kCount, r) + ":" + s->SS->GetText(KNTI0237::kKg, r) + ":"
+                    + s->SS->GetText(KNTI0237::kCancel, r);
+        return out.join(" ");
+    }
+    KNTI0237* s = nullptr;
+};
+
+TEST_F(LineCorrectionsScreen, MarksAndSave)
+{
+    s->Data_Query();
+    EXPECT_EQ(s->ModeText(), "조회");
+    EXPECT_EQ(marks(), ":3:61.50:0 :1:20.50:0");
+
+    // A click in the count column leaves the row alone; the cancel column toggles it.
+    s->SS_Click(KNTI0237::kCount, 1);
+    EXPECT_EQ(marks(), ":3:61.50:0 :1:20.50:0");
+    s->SS_Click(KNTI0237::kCancel, 2);
+    EXPECT_EQ(marks(), ":3:61.50:0 D:1:20.50:1");
+    s->SS_Click(KNTI0237::kCancel, 2);
+    EXPECT_EQ(marks(), ":3:61.50:0 2:1:20.50:0");
+
+    s->SS->SetText(KNTI0237::kCount, 1, "1");
+    s->SS_CountTyped(1);
+    s->SS_Click(KNTI0237::kCancel, 2);
+    EXPECT_EQ(marks(), "U:1:20.50:0 D:1:20.50:1");
+    EXPECT_EQ(s->lblBOX_CNT->text(), "2");
+
+    dialogs.answerMessage(platform::ID_YES);
+    s->Data_Save();
+    EXPECT_EQ(boxes(), QStringList({"수정.삭제 확인|수정.삭제를 하시겠습니까?     ",
+                                    "저장완료|저장하였습니다.     \r\n------------------------------     \r\n"
+                                    "[수정] .......... 1 건\r\n[삭제] .......... 1 건"}));
+    EXPECT_EQ(marks(), ":1:20.50:0");
+    EXPECT_EQ(rows("SELECT BARCODE FROM MK_BLOCKSTATUS ORDER BY 1"),
+              QStringList({"20310301001-0002", "20310301001-0003", "20310301001-0004", "20310301001-0005"}));
+}
+
+} // namespace
+
+namespace {
+
+// The style, count and colour boxes ask for what they depend on before a key goes in.
+TEST_F(LineCorrectionsScreen, InputChecksOfTheConditionBoxes)
+{
+    struct Case {
+        const char* name;
+        bool period;
+        QString grade;
+        std::function<cText*()> box;
+        QString refusal; // "" when the key goes in
+    };
+    const std::vector<Case> cases = {
+        {"style in period mode", true, "", [&] { return s->TXTSTYLE_NO; }, ""},
+        {"style in master mode without a customer name", false, "", [&] { return s->TXTSTYLE_NO; },
+         "입력 확인|STYLE NO를 입력하려면 업체가 먼저 입력되어야 합니다.     "},
+        {"count in master mode without a yarn kind", false, "", [&] { return s->txtTHICK_NAME; },
+         "입력 확인|번수를 입력하려면 사종이 먼저 입력되어야 합니다.     "},
+        {"colour without 선염 or 멜란지", true, "1", [&] { return s->TXTCOLOR; },
+         "입력 확인|COLOR를 입력하려면 선염구분이 먼저\r\n멜란지 또는 선염으로 입력되어야 합니다.     "},
+        {"colour of 멜란지", true, "3", [&] { return s->TXTCOLOR; }, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        s->chkFROM_TO->setChecked(c.period);
+        s->CBOYNAME->setListIndex(c.grade.isEmpty() ? -1 : c.grade.toInt());
+        cText* box = c.box();
+        box->setText("X");
+        int key = 'A';
+        box->KeyDown(key, 0);
+        EXPECT_EQ(boxes(), c.refusal.isEmpty() ? QStringList() : QStringList({c.refusal}));
+        EXPECT_EQ(key, c.refusal.isEmpty() ? int('A') : 0);
+        EXPECT_EQ(box->Text(), c.refusal.isEmpty() ? "X" : "");
+        box->setText({});
+    }
+}
+
+TEST_F(LineCorrectionsScreen, PeriodSwitchAndLeavingTheBoxes)
+{
+    const auto buttons = [&] {
+        return QString("%1%2%3").arg(s->TXTLOT_NO->isdicbtn()).arg(s->TXTCOLOR->isdicbtn()).arg(s->TXTPAPER_NO->isdicbtn());
+    };
+    EXPECT_EQ(buttons(), "111");
+    s->TXTLOT_NO->setText("L-1");
+    s->chkFROM_TO->setValue(0);
+    EXPECT_EQ(buttons(), "000") << "the period lookups offer no button without the period";
+    EXPECT_EQ(s->TXTLOT_NO->Text(), "L-1") << "nothing cleared";
+    s->TXTLOT_NO->LostFocus();
+    EXPECT_EQ(s->TXTLOT_NO1->Text(), "") << "no lot lookup without the period";
+    s->chkFROM_TO->setValue(1);
+    EXPECT_EQ(buttons(), "111");
+
+    // Leaving a box looks its name up in the period's lines.
+    s->TXTLOT_NO->LostFocus();
+    EXPECT_EQ(s->TXTLOT_NO1->Text(), "L-1");
+    s->TXTBRAND->setText("X");
+    dialogs.answerFinder(std::nullopt, "BRAND 찾기");
+    s->TXTBRAND->LostFocus();
+    EXPECT_EQ(s->TXTBRAND->Text(), "") << "a brand of no line: emptied after the finder";
+    s->TXTBRAND->LostFocus();
+    EXPECT_EQ(s->TXTBRAND1->Text(), "");
+}
+
+} // namespace
+

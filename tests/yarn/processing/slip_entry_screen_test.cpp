@@ -1,0 +1,218 @@
+// KNTI0230, the processing slip entry: the style's stock by group, counts typed and set back, the
+// refusal of a slip without a count and a saved slip; a stored slip opened and its header saved;
+// the all-transfer button; the header's name lookups.
+#include "controls/buttons.h"
+#include "controls/boxes/combo_box.h"
+#include "controls/keycodes.h"
+#include "controls/boxes/date_box.h"
+#include "controls/boxes/float_box.h"
+#include "controls/grid/spread.h"
+#include "controls/boxes/text_box.h"
+#include "app/messages.h"
+#include "masters/masters_fixture.h"
+#include "yarn/processing/KNTI0230.h"
+
+namespace {
+
+class SlipEntryScreen : public masterstest::MastersTest {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(exec("INSERT INTO TCF011 (UPMUGU_CODE, BULRU_CODE, CLASS_CODE, CLASS_NAME) VALUES ('30', '40', '01', '원사판매')"));
+        for (int n = 1; n <= 5; ++n)
+            ASSERT_TRUE(exec(QString("INSERT INTO MK_IPGO_LOG (BARCODE, GUBUN, LOG_CNT, CG_CODE, BL_CODE, IPHA_NO, PO_NO, COM_CODE, "
+                                     "YARN_CODE, WS_SERL, IPGO_COM, PASS_COM, LOT_NO, BRAND, BOX_KG, IPGO_DATE) VALUES "
+                                     "('20310301001-000%1', '1', 1, '01', 'A-01', '3103000100', '3103000001', '0101', '10001', 1, "
+                                     "'%2', '0301', 'L-1', 'B', 20.5, '2031/03/01')")
+                                 .arg(n)
+                                 .arg(n <= 3 ? "0201" : "0202")));
+        for (const char* sql : {"INSERT INTO TSL15 (CODE, SNAME, SELL_COM, TRANS_GUBUN) VALUES ('0101', N'한빛', 'Y', 'Y'), "
+                                "('0102', N'한빛', 'Y', 'Y'), ('0103', N'한결', 'Y', 'Y'), ('0104', N'한산', 'Y', 'N'), "
+                                "('0401', N'Buyer One', 'N', 'Y')",
+                                "INSERT INTO MK_JSTYLE (COM_CODE, PO_NO, STYLE_NO, IS_OVER) VALUES ('0101', '3103000001', 'ST-1', 'N'), "
+                                "('0101', '3103000002', 'ST-2', 'N'), ('0101', '3103000003', 'ST-3', 'Y')",
+                                "INSERT INTO TCFUSER (EMP_CODE, EMP_KNAME, USE_OX) VALUES ('S1', N'김영', '0'), ('S2', N'김철', '1')"})
+            ASSERT_TRUE(exec(sql));
+        s = open<KNTI0230>("KNTI0230");
+        ASSERT_NE(s, nullptr);
+        s->TxtCust_CODE->setText("0101");
+        s->TXTPO_NO->setText("3103000001");
+        s->TXTSTYLE_NO->setText("ST-1");
+        s->txtSALE_COM->setText("0401");
+        s->CBOSALE_NAME->setListIndex(0);
+        s->sbStockQuery();
+    }
+    void type(int row, const QString& count)
+    {
+        s->SS->SetText(KNTI0230::kOut, row, count);
+        s->SS_CountTyped(row);
+    }
+    void enter(cText* box)
+    {
+        int key = vbKeyReturn;
+        box->KeyDown(key, 0);
+    }
+    // The finders shown since the test began, as "title|condition rows".
+    QList<platform::ShownDialog> finders()
+    {
+        QList<platform::ShownDialog> out;
+        for (const platform::ShownDialog& d : dialogs.shown())
+            if (d.kind == platform::DialogKind::Finder) out << d;
+        return out;
+    }
+    QString totals() { return s->TXTBOX_SUM1->Text() + "|" + s->TXTBOX_SUM->Text() + "|" + s->TXTKG_SUM->Text(); }
+    KNTI0230* s = nullptr;
+};
+
+TEST_F(SlipEntryScreen, CountsSetBackAndSaved)
+{
+    ASSERT_EQ(s->SS->MaxRows(), 2) << "one row per supplier of the group";
+    EXPECT_EQ(totals(), "5|0|0.00");
+    type(1, "2");
+    EXPECT_EQ(totals(), "5|2|41.00");
+    type(1, "0");
+    EXPECT_EQ(totals(), "5|0|0.00") << "a count set back recomputes the totals";
+    s->Data_Save();
+    EXPECT_EQ(boxes(), QStringList({"저장실패|저장할 내용이 없습니다.     "}));
+    EXPECT_EQ(count("MK_HS_YARN"), 0);
+
+    type(1, "2");
+    type(2, "1");
+    s->Data_Save();
+    EXPECT_EQ(boxes(), QStringList({"저장완료|" + gsMsg(11)}));
+    EXPECT_EQ(rows("SELECT PAPER_NO, IPGO_COM, BOX_CNT, YARN_KG FROM MK_HS_YARN_SUB"), QStringList({"2031031401|0201|3|61.5"}));
+    EXPECT_EQ(count("MK_BLOCKSTATUS"), 2);
+    EXPECT_EQ(s->TxtCust_CODE->Text(), "0001") << "a new slip follows";
+}
+
+TEST_F(SlipEntryScreen, StoredSlipOpenedAndItsHeaderSaved)
+{
+    type(1, "2");
+    type(2, "1");
+    s->txtSALE_AMT->setValue(1000);
+    s->Data_Save();
+    boxes();
+    ASSERT_TRUE(exec("INSERT INTO MK_HS_YARN (PAPER_NO, STD_DATE, SALE_CODE, SALE_COM, BIGO) VALUES "
+                     "('2031031402', '2031/03/14', '01', '0401', '재고조정')"));
+    ASSERT_TRUE(exec("INSERT INTO MK_HS_YARN_SUB (PAPER_NO, STD_DATE, COM_CODE, PO_NO, WS_SERL, YARN_CODE, LOT_NO, CG_CODE, "
+                     "BL_CODE, BOX_KG, YARN_KG, BOX_CNT) VALUES ('2031031402', '2031/03/14', '0101', '3103000001', 1, '10001', 'L-1', "
+                     "'01', 'A-01', 20.5, 0, 0)"));
+    s->TxtCust_CODE->setText("0101");
+    dialogs.answerFinder(0, "자료찾기");
+    s->BTNOPEN_Click();
+    const QList<platform::ShownDialog> shown = finders();
+    ASSERT_EQ(shown.size(), 1);
+    ASSERT_EQ(shown[0].rows.size(), 1) << "one row per slip and style; no stock adjustment";
+    EXPECT_EQ(shown[0].rows[0].constFirst(), "2031031401");
+
+    EXPECT_EQ(s->ModeText(), "조회");
+    EXPECT_EQ(s->TXTPAPER_NO->Text(), "2031031401");
+    EXPECT_EQ(s->TXTSTYLE_NO->Text(), "ST-1");
+    EXPECT_EQ(s->TXTSALE_COM_NAME->Text(), "Buyer One");
+    EXPECT_EQ(s->CBOSALE_NAME->Text(), "원사판매");
+    EXPECT_FALSE(s->SS->isEnabled());
+    EXPECT_FALSE(s->BTNALL->isEnabled());
+    ASSERT_EQ(s->SS->MaxRows(), 1) << "the two supplier rows were saved as one line";
+    EXPECT_EQ(s->SS->GetText(KNTI0230::kStock, 1), "");
+    EXPECT_EQ(totals(), "0|3|61.50");
+
+    // The header alone changes, under the date the slip was opened with.
+    s->txtSALE_AMT->setValue(2500);
+    s->DATSTD_DATE->setText("2031/03/15");
+    s->Data_Save();
+    EXPECT_EQ(boxes(), QStringList({"저장완료|" + gsMsg(11)}));
+    EXPECT_EQ(rows("SELECT PAPER_NO, STD_DATE, SALE_AMT FROM MK_HS_YARN ORDER BY PAPER_NO"),
+              QStringList({"2031031401|2031/03/14|2500", "2031031402|2031/03/14|0"}));
+    EXPECT_EQ(count("MK_HS_YARN_SUB"), 2);
+    EXPECT_EQ(count("MK_CHULGO_LOG"), 3);
+    EXPECT_EQ(s->ModeText(), "추가");
+    EXPECT_TRUE(s->SS->isEnabled());
+}
+
+TEST_F(SlipEntryScreen, FinderClosedWithoutChoiceFindsNoSlip)
+{
+    dialogs.answerFinder(std::nullopt);
+    s->BTNOPEN_Click();
+    EXPECT_EQ(s->ModeText(), "추가");
+    EXPECT_EQ(s->SS->MaxRows(), 1);
+    EXPECT_EQ(s->SS->GetText(KNTI0230::kYarnCode, 1), "") << "no slip number, no lines";
+}
+
+TEST_F(SlipEntryScreen, AllTransferAndBack)
+{
+    ASSERT_TRUE(s->BTNALL->isEnabled());
+    s->BTNALL_Click();
+    EXPECT_EQ(s->BTNALL->Caption(), "전체넘기기 취소");
+    EXPECT_EQ(totals(), "5|5|102.50");
+    EXPECT_EQ(s->SS->GetText(KNTI0230::kOut, 1), "3");
+    s->BTNALL_Click();
+    EXPECT_EQ(s->BTNALL->Caption(), "전체넘기기");
+    EXPECT_EQ(totals(), "5|0|0.00");
+
+    // A style without stock: nothing to transfer, the caption stays.
+    s->TXTPO_NO->setText("3103000002");
+    s->sbStockQuery();
+    EXPECT_FALSE(s->BTNALL->isEnabled());
+    s->BTNALL_Click();
+    EXPECT_EQ(s->BTNALL->Caption(), "전체넘기기");
+}
+
+TEST_F(SlipEntryScreen, NameLookups)
+{
+    struct Case {
+        const char* typed;
+        const char* chosen;           // the code chosen in the narrowed finder ("" none)
+        const char* code;
+        const char* name;
+    };
+    const Case cases[] = {
+        {"한결", "", "0103", "한결"},   // exact name
+        {"한", "0102", "0102", "한빛"}, // a beginning: the narrowed finder (한결, 한빛, 한빛)
+        {"한산", "", "", ""},           // no current business: nothing, emptied
+        {"없음", "", "", ""},
+    };
+    for (const Case& c : cases) {
+        s->TxtCust_CODE->setText({});
+        s->txtCust_NAME->setText(QString::fromUtf8(c.typed));
+        if (std::string(c.typed) != "한결") {
+            if (*c.chosen) dialogs.answerFinderByCode(c.chosen, "거래처 찾기");
+            else dialogs.answerFinder(std::nullopt, "거래처 찾기");
+        }
+        enter(s->txtCust_NAME);
+        EXPECT_EQ(s->TxtCust_CODE->Text(), c.code) << c.typed;
+        EXPECT_EQ(s->txtCust_NAME->Text(), QString::fromUtf8(c.name)) << c.typed;
+    }
+    // A chosen pair among equal names stands when the box is left unchanged.
+    s->TxtCust_CODE->setText("0102");
+    s->txtCust_NAME->LostFocus();
+    EXPECT_EQ(s->TxtCust_CODE->Text(), "0102");
+    EXPECT_EQ(finders().size(), 3) << "no finder for an unchanged pair";
+
+    // The person: Enter in the code box takes the code of the name; a retired user is not offered.
+    s->txtSALE_NAME->setText("김영");
+    enter(s->txtSALE_MAN);
+    EXPECT_EQ(s->txtSALE_MAN->Text(), "S1");
+    s->txtSALE_NAME->setText({});
+    enter(s->txtSALE_MAN);
+    EXPECT_EQ(s->txtSALE_MAN->Text(), "") << "no name, no code";
+}
+
+TEST_F(SlipEntryScreen, LeavingTheStyleKeepsTypedCounts)
+{
+    s->TXTSTYLE_NO->setText("ST-1");
+    type(1, "2");
+    s->TXTSTYLE_NO->LostFocus();
+    EXPECT_EQ(totals(), "5|2|41.00") << "the style shown: its counts stay";
+    s->TXTSTYLE_NO->setText("ST-2");
+    s->TXTSTYLE_NO->LostFocus();
+    EXPECT_EQ(s->TXTPO_NO->Text(), "3103000002");
+    EXPECT_EQ(totals(), "0|0|0.00") << "another style: its stock listed";
+    // A closed style is not offered; a typed beginning matching none empties the box.
+    s->TXTSTYLE_NO->setText("ST-3");
+    dialogs.answerFinder(std::nullopt, "STYLE 코드 찾기");
+    s->TXTSTYLE_NO->LostFocus();
+    EXPECT_EQ(s->TXTSTYLE_NO->Text(), "");
+    EXPECT_EQ(s->TXTPO_NO->Text(), "");
+}
+
+} // namespace

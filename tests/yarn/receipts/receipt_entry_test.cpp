@@ -1,0 +1,352 @@
+// The receipt entry screen: its rules without widgets (block rows filled down, totals, the brand
+// typed, the finders' texts), then the screen on the shell as the warehouse uses it: a new
+// receipt of two block rows, the yarn grid left with rows unsaved by key and by a click on the
+// row itself, a stored receipt read back and its fee saved, and the refusals.
+#include "controls/buttons.h"
+#include "controls/boxes/combo_box.h"
+#include "controls/boxes/date_box.h"
+#include "controls/boxes/float_box.h"
+#include "controls/grid/spread_inhouse.h"
+#include "controls/boxes/text_box.h"
+#include "gridtools/progress_box.h"
+#include "masters/masters_fixture.h"
+
+#include "controls/grid_test_util.h"
+#include "controls/keycodes.h"
+#include "yarn/receipts/KNTI0207.h"
+#include "yarn/receipts/KNTI02281.h"
+#include "yarn/receipts/receipt_entry.h"
+#include "yarn/stock/stock_check.h"
+
+namespace {
+
+TEST(ReceiptEntryRules, NewBlockRowsTakeTheCodesOfTheRowAbove)
+{
+    using R = yarn::EntryBlockRow;
+    std::vector<R> rows = {{"", "01", "A-01", "A", "", ""},     // stored: only a source
+                           {"I", "", "", "", "2", "20"},         // takes A-01
+                           {"I", "02", "", "", "3", "21"},       // keeps 02, takes A-01
+                           {"D", "", "", "", "", ""},            // not new: left alone
+                           {"I", "", "", "", "1", "19"}};        // takes the deleted row's blanks
+    const std::vector<yarn::ReceiptBlockRow> out = yarn::fnNewBlockRows(rows);
+    ASSERT_EQ(out.size(), 3u);
+    EXPECT_EQ(out[0].cgCode + out[0].blCode, "01A-01");
+    EXPECT_EQ(out[1].cgCode + out[1].blCode, "02A-01");
+    EXPECT_EQ(out[2].cgCode + out[2].blCode, "");
+    EXPECT_EQ(rows[3].cgCode, ""); // the fill-down stays in the grid, deleted rows untouched
+}
+
+TEST(ReceiptEntryRules, TotalsAndRowKilograms)
+{
+    EXPECT_EQ(yarn::fnBlockRowKg("12", "22.5"), "270.00");
+    EXPECT_EQ(yarn::fnBlockRowKg("12", ""), "");
+    EXPECT_EQ(yarn::fnBlockRowKg("x", "2"), "");
+    const struct {
+        std::vector<yarn::EntryBlockRow> rows;
+        double boxes, kg;
+    } cases[] = {
+        {{{"I", "", "", "", "12", "22.5"}, {"I", "", "", "", "3", "20"}}, 15, 330},
+        {{{"I", "", "", "", "12", "22.5"}, {"D", "", "", "", "3", "20"}}, 12, 270},
+        {{{"I", "", "", "", "", "22.5"}, {"I", "", "", "", "4", ""}}, 4, 0},
+    };
+    for (const auto& c : cases) {
+        const yarn::BlockTotals t = yarn::fnBlockTotals(c.rows);
+        EXPECT_DOUBLE_EQ(t.boxes, c.boxes);
+        EXPECT_DOUBLE_EQ(t.kg, c.kg);
+    }
+}
+
+TEST(ReceiptEntryRules, BrandCompletesToTheFirstItemHoldingTheText)
+{
+    const QString list = "ACOTEX\tCOTTON\tHYOSUNG\t";
+    EXPECT_EQ(yarn::fnBrandComplete(list, "CO"), "ACOTEX");
+    EXPECT_EQ(yarn::fnBrandComplete(list, "HYO"), "HYOSUNG");
+    EXPECT_EQ(yarn::fnBrandComplete(list, "ZZ"), "ZZ");
+    EXPECT_EQ(yarn::fnBrandComplete("ACOTEX", "TEX"), "ACOTEX");
+}
+
+TEST(ReceiptEntryRules, FinderTextsQuoteWhatIsTyped)
+{
+    const QString search = yarn::fnReceiptSearchFromWhere({.comCode = "01'01", .iphaDate = "2031/03/14", .passCom = "0301"});
+    EXPECT_TRUE(search.contains(" AND B.COM_CODE = '01''01' ")) << search.toStdString();
+    EXPECT_TRUE(search.contains(" AND A.IPHA_DATE = '2031/03/14' ")) << search.toStdString();
+    EXPECT_TRUE(search.contains(" AND ISNULL(A.PASS_COM, '') = '0301' ")) << search.toStdString();
+    EXPECT_FALSE(search.contains(" AND B.PO_NO = ")) << search.toStdString();
+    const QString blocks = yarn::fnBlockFinderFromWhere("A'", {"A-01", "B's"});
+    EXPECT_TRUE(blocks.contains("LIKE '%A''%'")) << blocks.toStdString();
+    EXPECT_TRUE(blocks.contains("NOT IN (\r\n 'A-01'\r\n , 'B''s'\r\n )")) << blocks.toStdString();
+    EXPECT_FALSE(yarn::fnBlockFinderFromWhere("A", {}).contains("NOT IN"));
+    EXPECT_TRUE(yarn::fnReceiptSampleFinderFromWhere("2031/03/14", "0101", "").contains("SMP_STATUS = '01'"));
+    EXPECT_FALSE(yarn::fnReceiptSampleFinderFromWhere("2031/03/14", "0101", "31-1").contains("SMP_STATUS"));
+}
+
+class ReceiptEntryScreen : public masterstest::MastersTest {
+public:
+    void SetUp() override
+    {
+        platform::Settings::setOverride("work/defaultReceivingWorker", "W01");
+        const QStringList statements = {
+            "INSERT INTO TSL15 (CODE, SNAME, SELL_COM, IPGO_COM, PASS_COM, TRANS_GUBUN) VALUES ('0002', '협력사', 'N', 'Y', 'N', 'Y'), "
+            "('0101', '한빛', 'Y', 'N', 'N', 'Y'), ('0201', '효성', 'N', 'Y', 'N', 'Y'), ('0301', '방직A', 'N', 'N', 'Y', 'Y')",
+            "INSERT INTO TCFUSER (EMP_CODE, EMP_KNAME, USE_OX) VALUES ('W01', '김입고', '0')",
+            "INSERT INTO TCF011 (UPMUGU_CODE, BULRU_CODE, CLASS_CODE, CLASS_NAME) VALUES ('30', '15', '001', '본작업'), "
+            "('30', '15', '002', '샘플'), ('30', '25', '01', '1톤 트럭'), ('30', '25', '02', '5톤 트럭')",
+            "INSERT INTO MK_JSTYLE (PO_NO, COM_CODE, STYLE_NO, IS_OVER) VALUES ('3103000001', '0101', 'S-100', 'N')",
+            "INSERT INTO MK_YARN_CODE (YARN_CODE, YARN_NAME, YARN_GROUP_NAME, THICK) VALUES ('10001', 'X', 'CM', '30S'), "
+            "('10002', 'Y', 'PE', '40S')",
+            "INSERT INTO MK_SYARN (PO_NO, COM_CODE, YARN_CODE) VALUES ('3103000001', '0101', '10001'), ('3103000001', '0101', '10002')",
+            "INSERT INTO MK_WORKSHEET (PO_NO, COM_CODE, WS_SERL, WS_NAME) VALUES ('3103000001', '0101', 1, 'JERSEY')",
+            "INSERT INTO MK_WS_STYLE_SUB (PO_NO, COM_CODE, WS_SERL, NAME_NO, STEP, ALLOC_KG) VALUES ('3103000001', '0101', 1, 1, 1, 100)",
+            "INSERT INTO MK_WS_PATTERN_SUB (PO_NO, COM_CODE, WS_SERL, NAME_NO, YARN_CODE, YARN_CODE_RATE) VALUES "
+            "('3103000001', '0101', 1, 1, '10001', 60), ('3103000001', '0101', 1, 1, '10002', 40)",
+            "INSERT INTO MK_CHANGGO (CG_CODE, CG_NAME, USE_YN) VALUES ('01', '원사1창고', 'Y')",
+            "INSERT INTO MK_BLOCK (CG_CODE, BL_CODE, BL_NAME) VALUES ('01', 'A-01', 'A열'), ('01', 'A-02', 'A2열')",
+            "INSERT INTO MK_BRAND (BRAND) VALUES ('ACOTEX'), ('COTTON')",
+        };
+        for (const QString& s : statements) ASSERT_TRUE(exec(s)) << s.toStdString();
+        q = open<KNTI0207>("KNTI0207");
+        ASSERT_TRUE(q);
+    }
+
+    // The style chosen as its lookup leaves it, the supplier and spinning mill named.
+    void chooseStyle()
+    {
+        q->TxtCust_CODE->setText("0101");
+        q->TXTIPGO_COM->setText("0201");
+        q->TXTPASS_COM->setText("0301");
+        q->TXTSTYLE_NO->setText("S-100");
+        q->TXTSTYLE_NO->LostFocus();
+        ASSERT_EQ(q->TXTPO_NO->Text(), "3103000001");
+    }
+    // A lot and block rows typed for yarn row `row`.
+    void typeRows(int row, const QStringList& blocks)
+    {
+        q->SS->SetActiveCell(2, row);
+        q->SS_Click(2, row);
+        q->SS1->SetText(1, 1, "ACOTEX");
+        q->SS1->SetText(2, 1, "L-77");
+        int r = 1;
+        for (const QString& b : blocks) {
+            const QStringList f = b.split('|');
+            if (r > q->SS2->MaxRows()) q->BTNADDLINE1_Click();
+            ASSERT_EQ(q->SS2->MaxRows(), r);
+            for (int c = 0; c < f.size(); ++c) q->SS2->SetText(c + 1, r, f[c]);
+            // Typing into the grid's blank row marks it changed, as the grid does.
+            if (q->SS2->GetText(0, r).isEmpty()) q->SS2->SetText(0, r, "U");
+            q->SS2->noteUserEdit();
+            ++r;
+        }
+    }
+    void expectStockClean()
+    {
+        db::DbSession s(gobjConnHolder->Connection());
+        std::vector<yarn::StockFinding> findings;
+        QString error;
+        ASSERT_TRUE(yarn::fnCheckStock(s, &findings, &error)) << error.toStdString();
+        EXPECT_TRUE(findings.empty());
+    }
+
+    KNTI0207* q = nullptr;
+};
+
+TEST_F(ReceiptEntryScreen, OpensForANewReceipt)
+{
+    EXPECT_EQ(q->DATIPHA_DATE->Text(), "2031/03/14");
+    EXPECT_EQ(q->TxtCust_CODE->Text(), "0002");
+    EXPECT_EQ(q->txtCust_NAME->Text(), "협력사");
+    EXPECT_EQ(q->TXTIPGO_NAME->Text(), "협력사");
+    EXPECT_EQ(q->TXTWORK_NAME->Text(), "김입고");
+    EXPECT_EQ(q->CBOORDER_GUBUN_NAME->ListIndex(), -1);
+    EXPECT_EQ(q->TXTFEE_GUBUN->Text() + q->TXTTAX_GUBUN->Text(), "NN");
+    EXPECT_FALSE(q->TXTWS_STYLE->isVisibleTo(q));
+    EXPECT_FALSE(q->BTNTRUCK_SAVE->isEnabled());
+    EXPECT_EQ(buttonsOn(), QList<int>({BTN_INSERT, BTN_EXIT}));
+    // The sample kind names the sample style; the customer has none, so its finder opens, and
+    // closed without a choice the style is emptied and main work comes back.
+    dialogs.answerFinder(std::nullopt, "STYLE 코드 찾기");
+    q->CBOORDER_GUBUN_NAME->setListIndex(1);
+    EXPECT_EQ(q->TXTSTYLE_NO->Text(), "");
+    EXPECT_EQ(q->CBOORDER_GUBUN_NAME->ListIndex(), 0);
+    EXPECT_FALSE(q->TXTWS_STYLE->isVisibleTo(q));
+    q->TXTFEE_GUBUN->setText("y");
+    EXPECT_EQ(q->TXTFEE_GUBUN->Text(), "N");
+    q->CHKTAX_GUBUN->setValue(1);
+    EXPECT_EQ(q->TXTTAX_GUBUN->Text(), "Y");
+}
+
+TEST_F(ReceiptEntryScreen, SavesTwoBlockRowsAsFiveBoxes)
+{
+    chooseStyle();
+    ASSERT_EQ(q->SS->MaxRows(), 4); // X, subtotal, Y, subtotal
+    EXPECT_EQ(q->SS->GetText(KNTI0207::kNeed, 1), "60.00");
+    EXPECT_EQ(q->SS->GetText(KNTI0207::kMissing, 2), "-60.00");
+    typeRows(1, {"01|A-01|A열|3|20.5", "01|A-02|A2열|2|22"});
+    q->BTNRWSAVE_Click();
+    EXPECT_EQ(boxes(), QStringList({"자료저장완료|자료가 저장 되었습니다."}));
+    EXPECT_EQ(rows("SELECT IPHA_NO, IPHA_DATE, PO_NO, WORK_ID FROM MK_YARN_IPHA_MAIN"),
+              QStringList({"3103000100|2031/03/14|3103000001|W01"}));
+    EXPECT_EQ(rows("SELECT SUBSTRING(BARCODE, 13, 4), BL_CODE, BOX_KG FROM MK_IPGO_LOG ORDER BY BARCODE"),
+              QStringList({"0001|A-01|20.5", "0002|A-01|20.5", "0003|A-01|20.5", "0004|A-02|22", "0005|A-02|22"}));
+    EXPECT_EQ(q->msMode, "조회");
+    EXPECT_EQ(q->TXTIPHA_NO0->Text() + "-" + q->TXTIPHA_NO1->Text(), "31030001-00");
+    // The grids are read again: the yarn received, its lot, the lot's boxes by block, locked.
+    EXPECT_EQ(q->SS->GetText(KNTI0207::kFlag, 1), "1");
+    EXPECT_EQ(q->SS->GetText(KNTI0207::kReceived, 1), "105.50");
+    EXPECT_EQ(q->SS1->GetText(KNTI0207::kBoxSum, 1), "5");
+    EXPECT_EQ(q->SS2->MaxRows(), 2);
+    EXPECT_FALSE(q->fnHasNewBlockRows());
+    EXPECT_TRUE(q->BTNTRUCK_SAVE->isEnabled());
+    const auto locked = [&](int col, int row) {
+        q->SS2->Col = col;
+        q->SS2->Row = row;
+        return q->SS2->Lock();
+    };
+    EXPECT_TRUE(locked(KNTI0207::kBoxCnt, 2));
+    // A block row added below the stored boxes is open for entry.
+    q->BTNADDLINE1_Click();
+    ASSERT_EQ(q->SS2->MaxRows(), 3);
+    EXPECT_FALSE(locked(KNTI0207::kBlName, 3));
+    EXPECT_FALSE(locked(KNTI0207::kBoxKg, 3));
+    EXPECT_TRUE(locked(KNTI0207::kSumKg, 3));
+    expectStockClean();
+
+    // Another yarn of the same receipt, saved under the same number.
+    typeRows(3, {"01|A-01|A열|1|19"});
+    q->BTNRWSAVE_Click();
+    EXPECT_EQ(count("MK_YARN_IPHA_MAIN"), 1);
+    EXPECT_EQ(count("MK_IPGO_LOG", "YARN_CODE = '10002' AND IPHA_NO = '3103000100'"), 1);
+    expectStockClean();
+}
+
+TEST_F(ReceiptEntryScreen, LeavingAYarnWithUnsavedRowsAsksAndLoadsTheNewRow)
+{
+    chooseStyle();
+    typeRows(1, {"01|A-01|A열|3|20.5"});
+    q->SS->setFocus();
+    // A move by key asks; No drops the rows and shows the row entered, as a click would.
+    dialogs.answerMessage(platform::ID_NO, "현재 저장되지 않은 입력자료가 있습니다. 자료를 저장하시겠습니까?");
+    gridtest::key(*q->SS, Qt::Key_Down);
+    gridtest::key(*q->SS, Qt::Key_Down);
+    EXPECT_EQ(q->SS->ActiveRow(), 3);
+    EXPECT_FALSE(q->fnHasNewBlockRows());
+    EXPECT_EQ(q->SS1->GetText(2, 1), "");
+    EXPECT_EQ(count("MK_IPGO_LOG"), 0);
+
+    // A click on the active row with typed rows asks too; Cancel keeps them.
+    typeRows(3, {"01|A-01|A열|1|19"});
+    dialogs.answerMessage(platform::ID_CANCEL, "저장하지 않은 입력 내용이 있습니다.");
+    q->SS_Click(2, 3);
+    EXPECT_TRUE(q->fnHasNewBlockRows());
+    // Yes on leaving saves them under the yarn they were typed for.
+    dialogs.answerMessage(platform::ID_YES, "현재 저장되지 않은 입력자료가 있습니다. 자료를 저장하시겠습니까?");
+    gridtest::key(*q->SS, Qt::Key_Up);
+    EXPECT_EQ(rows("SELECT YARN_CODE, BOX_SUM FROM MK_YARN_IPHA"), QStringList({"10002|1"}));
+    expectStockClean();
+}
+
+TEST_F(ReceiptEntryScreen, RefusalsWriteNothing)
+{
+    chooseStyle();
+    typeRows(1, {"01|A-01|A열|0|20.5"});
+    q->BTNRWSAVE_Click();
+    QStringList shown = boxes();
+    ASSERT_EQ(shown.size(), 1);
+    EXPECT_TRUE(shown[0].startsWith("박스수 오류|")) << shown[0].toStdString();
+    // The number taken stays for the next press.
+    EXPECT_EQ(q->TXTIPHA_NO->Text(), "3103000100");
+    q->SS2->SetText(KNTI0207::kBoxCnt, 1, "2");
+    q->SS2->SetText(KNTI0207::kBoxKg, 1, "");
+    q->BTNRWSAVE_Click();
+    EXPECT_TRUE(boxes().value(0).startsWith("중량 오류|"));
+    // A day other than the server's is refused by the date window for an ordinary user.
+    q->SS2->SetText(KNTI0207::kBoxKg, 1, "20");
+    q->DATIPHA_DATE->setText("2031/03/13");
+    q->BTNRWSAVE_Click();
+    EXPECT_EQ(boxes().value(0), "날자 오류|과거 데이터는 추가할 수 없습니다.     ");
+    // Without a spinning mill.
+    q->DATIPHA_DATE->setText("2031/03/14");
+    q->TXTPASS_COM->setText("");
+    q->BTNRWSAVE_Click();
+    EXPECT_EQ(boxes(), QStringList({"방직처 누락|방직처가 누락되었습니다. "}));
+    EXPECT_EQ(count("MK_YARN_IPHA_MAIN") + count("MK_IPGO_LOG"), 0);
+}
+
+TEST_F(ReceiptEntryScreen, AStoredReceiptIsReadBackAndItsFeeSaved)
+{
+    chooseStyle();
+    typeRows(1, {"01|A-01|A열|2|20"});
+    q->BTNRWSAVE_Click();
+    boxes();
+    // The same number on another day belongs to another receipt; its fee stays.
+    ASSERT_TRUE(exec("INSERT INTO MK_YARN_IPHA_MAIN (IPHA_NO, PO_NO, COM_CODE, IPHA_DATE, TRUCK_FEE) "
+                     "VALUES ('3103000100', '3103000001', '0101', '2031/03/01', 7)"));
+    // The reset of a shown receipt asks first (its first button goes on).
+    dialogs.answerWindow([](QDialog& d) { static_cast<FrmMsgScr&>(d).cmdCLOSE_Click(2); }, QDialog::Rejected);
+    press(BTN_INSERT);
+    EXPECT_EQ(q->msMode, "추가");
+    q->TXTIPHA_NO->setText("3103000100");
+    q->DATIPHA_DATE->setText("2031/03/14");
+    q->Data_Query();
+    EXPECT_EQ(q->msMode, "조회");
+    EXPECT_EQ(q->TXTSTYLE_NO->Text(), "S-100");
+    EXPECT_EQ(q->TXTPASS_NAME->Text(), "방직A");
+    EXPECT_EQ(q->CBOORDER_GUBUN_NAME->ListIndex(), 0);
+    EXPECT_FALSE(q->TXTSTYLE_NO->isEnabled());
+    EXPECT_TRUE(q->TXTTRUCK_FEE->isEnabled());
+    EXPECT_EQ(q->SS->GetText(KNTI0207::kFlag, 1), "1");
+    q->TXTTRUCK_FEE->setValue(150000);
+    q->CHKFEE_GUBUN->setValue(1);
+    dialogs.answerMessage(platform::ID_YES, "자료를 저장하시겠습니까?");
+    q->BTNTRUCK_SAVE_Click();
+    EXPECT_EQ(rows("SELECT IPHA_DATE, TRUCK_FEE, FEE_GUBUN FROM MK_YARN_IPHA_MAIN ORDER BY IPHA_DATE"),
+              QStringList({"2031/03/01|7|", "2031/03/14|150000|Y"}));
+}
+
+TEST_F(ReceiptEntryScreen, WithoutTheSaveRightNothingSaves)
+{
+    ASSERT_TRUE(exec("UPDATE TCFPMS SET PMS_SAVE = '0' WHERE PRG_CODE = 'KNTI0207'"));
+    q->Form_Activate();
+    EXPECT_FALSE(q->BTNRWSAVE->isEnabled());
+    EXPECT_EQ(buttonsOn(), QList<int>({BTN_EXIT}));
+}
+
+TEST_F(ReceiptEntryScreen, TheWeightCheckNamesItsCustomer)
+{
+    auto* w = open<KNTI02281>("KNTI02281");
+    // F9 in the code box offers the trading customers; Enter names a typed code of a customer only.
+    dialogs.answerFinderByCode("0101", "거래처 찾기");
+    int key = vbKeyF9;
+    w->TxtCust_CODE->KeyDown(key, 0);
+    EXPECT_EQ(w->TxtCust_CODE->Text() + "|" + w->txtCust_NAME->Text(), "0101|한빛");
+    w->TxtCust_CODE->setText("0201");
+    key = vbKeyReturn;
+    w->TxtCust_CODE->KeyDown(key, 0);
+    EXPECT_EQ(w->txtCust_NAME->Text(), "");
+    w->txtCust_NAME->setText("한빛");
+    key = vbKeyReturn;
+    w->txtCust_NAME->KeyDown(key, 0);
+    EXPECT_EQ(w->TxtCust_CODE->Text(), "0101");
+}
+
+TEST_F(ReceiptEntryScreen, BlockRowsStayWithTheirLot)
+{
+    chooseStyle();
+    typeRows(1, {"01|A-01|A열|3|20.5"});
+    // Enter on the lot offers the next lot row and stays on this one.
+    q->SS1->SetActiveCell(KNTI0207::kLot, 1);
+    int key = vbKeyReturn;
+    q->SS1->KeyDown(key, 0);
+    EXPECT_EQ(key, 0);
+    EXPECT_EQ(q->SS1->MaxRows(), 2);
+    EXPECT_EQ(q->SS1->ActiveRow(), 1);
+    // Moving to the other lot with the rows unsaved asks; Cancel stays.
+    q->SS1->SetActiveCell(KNTI0207::kLot, 1);
+    dialogs.answerMessage(platform::ID_CANCEL, "현재 저장되지 않은 입력자료가 있습니다.");
+    gridtest::clickCell(*q->SS1, KNTI0207::kLot, 2);
+    EXPECT_EQ(q->SS1->ActiveRow(), 1);
+    EXPECT_TRUE(q->fnHasNewBlockRows());
+    q->BTNRWSAVE_Click();
+    EXPECT_EQ(rows("SELECT LOT_NO, BOX_SUM FROM MK_YARN_IPHA"), QStringList({"L-77|3"}));
+}
+
+} // namespace

@@ -1,0 +1,176 @@
+// The receipt correction: cancels, more or fewer boxes and new weights act on each row's own
+// boxes; the lines follow the in-log and an emptied receipt goes; bad values write nothing.
+#include "yarn/receipts/receipt_modify.h"
+#include "yarn/receipts/receipt_save.h"
+#include "yarn/stock/stock_check.h"
+#include "yarn/yarn_fixture.h"
+
+namespace {
+
+using yarntest::YarnDb;
+
+class ReceiptModify : public YarnDb {
+protected:
+    // One receipt: A-01 three boxes of 20.5, A-02 two of 22 (barcodes 0001-0005).
+    void SetUp() override
+    {
+        YarnDb::SetUp();
+        for (const char* block : {"A-01", "A-02"})
+            ASSERT_TRUE(exec(QString("INSERT INTO MK_BLOCK (CG_CODE, BL_CODE) VALUES ('01', '%1')").arg(block))) << lastError;
+        ASSERT_TRUE(receive({{"01", "A-01", "3", "20.5"}, {"01", "A-02", "2", "22"}}, ""));
+    }
+
+    bool receive(const std::vector<yarn::ReceiptBlockRow>& blocks, const QString& color)
+    {
+        yarn::ReceiptInput in;
+        in.header = {.iphaNo = "2612000100", .iphaDate = "2026/12/01", .poNo = "2612000001", .comCode = "0101",
+                     .ipgoCom = "0201", .passCom = "0301", .orderGubun = "R"};
+        in.yarn = {.yarnCode = "10001", .wsSerl = "1", .colorName = color, .brand = "BR", .lotNo = "L-77"};
+        in.rows = blocks;
+        in.user = "TESTER";
+        const yarn::ReceiptOutcome out = yarn::fnIphaSave(*session, in);
+        EXPECT_TRUE(out.ok()) << out.text;
+        return out.ok();
+    }
+
+    static yarn::ReceiptModifyRow row(const QString& block, const QString& cnt, const QString& kg, const QString& sunyum = "N")
+    {
+        return {.comCode = "0101", .poNo = "2612000001", .yarnCode = "10001", .wsSerl = "1", .lotNo = "L-77", .brand = "BR",
+                .cgCode = "01", .blCode = block, .ipgoCom = "0201", .iphaNo = "2612000100", .ipgoDate = "2026/12/01",
+                .sunyum = sunyum, .passCom = "0301", .bodyGubun = "", .oldCnt = cnt, .newCnt = cnt, .oldKg = kg, .newKg = kg};
+    }
+
+    void save(const std::vector<yarn::ReceiptModifyRow>& rows)
+    {
+        const yarn::ReceiptModifyOutcome out = yarn::fnReceiptModifySave(*session, rows, "TESTER");
+        ASSERT_TRUE(out.ok()) << out.text;
+        std::vector<yarn::StockFinding> findings;
+        QString error;
+        ASSERT_TRUE(yarn::fnCheckStock(*session, &findings, &error)) << error;
+        for (const yarn::StockFinding& f : findings) ADD_FAILURE() << f.kind << " " << f.key << " " << f.detail;
+    }
+
+    QStringList lines() { return rows("SELECT BL_CODE, BOX_SUM, YARN_KG FROM MK_YARN_IPHA ORDER BY BL_CODE"); }
+    QStringList boxes() { return rows("SELECT SUBSTR(BARCODE, 13, 4), BL_CODE, BOX_KG FROM MK_IPGO_LOG ORDER BY BARCODE"); }
+};
+
+TEST_F(ReceiptModify, CancelsRowsAndTheEmptiedReceipt)
+{
+    yarn::ReceiptModifyRow a = row("A-01", "3", "20.5");
+    a.cancel = true;
+    save({a, row("A-02", "2", "22")});
+    EXPECT_EQ(lines(), QStringList({"A-02|2|44"}));
+    EXPECT_EQ(one("SELECT COUNT(*) FROM MK_YARN_IPHA_MAIN"), "1");
+
+    yarn::ReceiptModifyRow b = row("A-02", "2", "22");
+    b.cancel = true;
+    save({b});
+    EXPECT_EQ(lines(), QStringList());
+    EXPECT_EQ(one("SELECT COUNT(*) FROM MK_YARN_IPHA_MAIN"), "0");
+    EXPECT_EQ(one("SELECT COUNT(*) FROM MK_BLOCKSTATUS"), "0");
+}
+
+TEST_F(ReceiptModify, ChangesCountsAndWeights)
+{
+    struct Case {
+        const char* name;
+        yarn::ReceiptModifyRow change;
+        QStringList lines, boxes;
+    };
+    const auto changed = [](QString block, QString oldCnt, QString newCnt, QString oldKg, QString newKg) {
+        yarn::ReceiptModifyRow r = row(block, oldCnt, oldKg);
+        r.newCnt = newCnt;
+        r.newKg = newKg;
+        return r;
+    };
+    const std::vector<Case> cases = {
+        {"more boxes continue the line's serials",
+         changed("A-01", "3", "5", "20.5", "20.5"),
+         {"A-01|5|102.5", "A-02|2|44"},
+         {"0001|A-01|20.5", "0002|A-01|20.5", "0003|A-01|20.5", "0004|A-02|22", "0005|A-02|22", "0006|A-01|20.5", "0007|A-01|20.5"}},
+        {"fewer boxes remove the highest in stock",
+         changed("A-01", "3", "1", "20.5", "20.5"),
+         {"A-01|1|20.5", "A-02|2|44"},
+         {"0001|A-01|20.5", "0004|A-02|22", "0005|A-02|22"}},
+        {"a new weight", changed("A-02", "2", "2", "22", "21.5"), {"A-01|3|61.5", "A-02|2|43"},
+         {"0001|A-01|20.5", "0002|A-01|20.5", "0003|A-01|20.5", "0004|A-02|21.5", "0005|A-02|21.5"}},
+        {"more boxes at a new weight", changed("A-02", "2", "3", "22", "23"), {"A-01|3|61.5", "A-02|3|69"},
+         {"0001|A-01|20.5", "0002|A-01|20.5", "0003|A-01|20.5", "0004|A-02|23", "0005|A-02|23", "0006|A-02|23"}},
+        {"none left without a cancel keeps the line", changed("A-02", "2", "0", "22", "22"), {"A-01|3|61.5", "A-02|0|0"},
+         {"0001|A-01|20.5", "0002|A-01|20.5", "0003|A-01|20.5"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        save({c.change});
+        EXPECT_EQ(lines(), c.lines);
+        EXPECT_EQ(boxes(), c.boxes);
+        // The receipt afresh for the next case.
+        for (const char* table : {"MK_IPGO_LOG", "MK_YARN_IPHA", "MK_YARN_IPHA_MAIN"}) ASSERT_TRUE(exec(QString("DELETE FROM ") + table));
+        ASSERT_TRUE(receive({{"01", "A-01", "3", "20.5"}, {"01", "A-02", "2", "22"}}, ""));
+    }
+}
+
+// Dyed and undyed boxes of one line and weight are two rows: each acts on its own boxes.
+TEST_F(ReceiptModify, RowsDifferingOnlyInTheDyedFlagKeepTheirBoxes)
+{
+    ASSERT_TRUE(receive({{"01", "A-01", "2", "20.5"}}, "RED"));
+    EXPECT_EQ(lines(), QStringList({"A-01|5|102.5", "A-02|2|44"}));
+    yarn::ReceiptModifyRow dyed = row("A-01", "2", "20.5", "Y");
+    dyed.cancel = true;
+    yarn::ReceiptModifyRow plain = row("A-01", "3", "20.5", "N");
+    plain.newKg = "21";
+    save({plain, dyed});
+    EXPECT_EQ(rows("SELECT SUNYUM, COUNT(*), SUM(YARN_KG) FROM MK_BLOCKSTATUS WHERE BL_CODE = 'A-01' GROUP BY SUNYUM"),
+              QStringList({"N|3|63"}));
+    EXPECT_EQ(lines(), QStringList({"A-01|3|63", "A-02|2|44"}));
+}
+
+TEST_F(ReceiptModify, RefusesBadValuesAndWritesNothing)
+{
+    const struct {
+        const char *cnt, *kg;
+    } cases[] = {{"-1", "20.5"}, {"", "20.5"}, {"two", "20.5"}, {"10000", "20.5"}, {"3", ""}, {"3", "20,5kg"}, {"3", "0"}, {"3", "-4"}};
+    for (const auto& c : cases) {
+        yarn::ReceiptModifyRow r = row("A-01", "3", "20.5");
+        r.newCnt = c.cnt;
+        r.newKg = c.kg;
+        const yarn::ReceiptModifyOutcome out = yarn::fnReceiptModifySave(*session, {row("A-02", "2", "22"), r}, "TESTER");
+        EXPECT_EQ(out.title, "입력값 오류") << c.cnt << " " << c.kg;
+        EXPECT_TRUE(out.text.endsWith("(2번째 행)")) << out.text;
+    }
+    EXPECT_EQ(lines(), QStringList({"A-01|3|61.5", "A-02|2|44"}));
+    EXPECT_EQ(boxes().size(), 5);
+}
+
+} // namespace
+
+namespace {
+
+// The list groups like boxes into lines the save reads back: a line cancelled from the list
+// takes exactly its boxes.
+TEST_F(ReceiptModify, ListsLikeBoxesAsLinesTheSaveActsOn)
+{
+    ASSERT_TRUE(receive({{"01", "A-01", "2", "20.5"}}, "RED"));
+    const auto list = [this](const QString& from, const QString& to, const QString& customer, const QString& lot) {
+        std::vector<yarn::ReceiptModifyLine> lines;
+        EXPECT_TRUE(yarn::fnReceiptModifyList(*session, from, to, customer, "", lot, &lines)) << session->ErrorText();
+        QStringList out;
+        for (const auto& l : lines) out << QString("%1|%2|%3|%4|%5").arg(l.row.blCode, l.row.sunyum, l.row.oldCnt, l.row.oldKg, l.sumKg);
+        return std::pair{lines, out};
+    };
+    EXPECT_EQ(list("2026/12/01", "2026/12/01", "", "").second, QStringList({"A-01|N|3|20.5|61.5", "A-01|Y|2|20.5|41", "A-02|N|2|22|44"}));
+    const struct {
+        const char *from, *to, *customer, *lot;
+        int lines;
+    } filters[] = {{"2026/11/01", "2026/11/30", "", "", 0}, {"2026/12/01", "2026/12/31", "01", "", 3}, {"2026/12/01", "2026/12/31", "02", "", 0},
+                   {"2026/12/01", "2026/12/31", "", "-7", 3}, {"2026/12/01", "2026/12/31", "", "%", 0}};
+    for (const auto& f : filters) EXPECT_EQ(list(f.from, f.to, f.customer, f.lot).second.size(), f.lines) << f.from << f.customer << f.lot;
+
+    std::vector<yarn::ReceiptModifyRow> rows;
+    for (const auto& l : list("2026/12/01", "2026/12/01", "", "").first) rows.push_back(l.row);
+    rows[1].cancel = true;
+    save(rows);
+    EXPECT_EQ(list("2026/12/01", "2026/12/01", "", "").second, QStringList({"A-01|N|3|20.5|61.5", "A-02|N|2|22|44"}));
+}
+
+} // namespace

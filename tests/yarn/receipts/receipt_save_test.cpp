@@ -1,0 +1,191 @@
+// The receipt save: boxes numbered over the rows with each row's weight, lines that add up, a
+// header found by its number and date, refusals that write nothing, a failed box that rolls the
+// whole save back; the stock check finds nothing after each save.
+#include "yarn/receipts/receipt_grids.h"
+#include "yarn/receipts/receipt_save.h"
+#include "yarn/stock/stock_check.h"
+#include "yarn/yarn_fixture.h"
+
+namespace {
+
+using yarntest::YarnDb;
+
+class ReceiptSave : public YarnDb {
+protected:
+    void SetUp() override
+    {
+        YarnDb::SetUp();
+        for (const char* block : {"A-01", "A-02", "A-03"})
+            ASSERT_TRUE(exec(QString("INSERT INTO MK_BLOCK (CG_CODE, BL_CODE, BL_NAME) VALUES ('01', '%1', '%1')").arg(block)))
+                << lastError;
+    }
+
+    static yarn::ReceiptInput input(const QString& no = "2612000100", const QString& date = "2026/12/01")
+    {
+        yarn::ReceiptInput in;
+        in.header = {.iphaNo = no, .iphaDate = date, .poNo = "2612000001", .comCode = "0101", .smpNo = {},
+                     .ipgoCom = "0201", .passCom = "0301", .orderGubun = "R", .workId = "W01", .arrivalTime = "08:10",
+                     .leavingTime = "09:00", .startTime = {}, .endTime = {}, .truck = "01", .truckNo = {},
+                     .custPaperNo = "DN-1", .truckFee = "150000", .rcpCnt = "1", .feeGubun = "Y", .taxGubun = "N"};
+        in.yarn = {.yarnCode = "10001", .wsSerl = "1", .colorName = "", .bodyGubun = "", .brand = "BR", .lotNo = "L-77"};
+        in.rows = {{"01", "A-01", "3", "20.5"}, {"01", "A-02", "2", "22"}};
+        in.user = "TESTER";
+        return in;
+    }
+
+    QString count(const QString& table) { return one("SELECT COUNT(*) FROM " + table); }
+
+    void expectStockClean()
+    {
+        std::vector<yarn::StockFinding> findings;
+        QString error;
+        ASSERT_TRUE(yarn::fnCheckStock(*session, &findings, &error)) << error;
+        for (const yarn::StockFinding& f : findings) ADD_FAILURE() << f.kind << " " << f.key << " " << f.detail;
+    }
+};
+
+TEST_F(ReceiptSave, NumbersTheBoxesOverTheRowsWithEachRowsWeight)
+{
+    const yarn::ReceiptOutcome out = yarn::fnIphaSave(*session, input());
+    ASSERT_TRUE(out.ok()) << out.text;
+    EXPECT_EQ(rows("SELECT BARCODE, BL_CODE, BOX_KG, SMP_YN, SUNYUM FROM MK_IPGO_LOG ORDER BY BARCODE"),
+              QStringList({"20261201001-0001|A-01|20.5|R|N", "20261201001-0002|A-01|20.5|R|N", "20261201001-0003|A-01|20.5|R|N",
+                           "20261201001-0004|A-02|22|R|N", "20261201001-0005|A-02|22|R|N"}));
+    EXPECT_EQ(rows("SELECT BL_CODE, BOX_SUM, YARN_KG, TRANS_YN FROM MK_YARN_IPHA ORDER BY BL_CODE"),
+              QStringList({"A-01|3|61.5|N", "A-02|2|44|N"}));
+    EXPECT_EQ(one("SELECT PO_NO, COM_CODE, TRUCK_FEE, RCP_CNT, START_TIME FROM MK_YARN_IPHA_MAIN"), "2612000001|0101|150000|1|");
+    EXPECT_EQ(count("MK_BLOCKSTATUS"), "5");
+    expectStockClean();
+}
+
+TEST_F(ReceiptSave, AnExistingLineAddsUpUnderANewPrefix)
+{
+    ASSERT_TRUE(yarn::fnIphaSave(*session, input()).ok());
+    yarn::ReceiptInput more = input();
+    more.rows = {{"01", "A-02", "4", "22"}, {"01", "A-03", "1", "19.99"}};
+    more.header.truckFee = "";
+    const yarn::ReceiptOutcome out = yarn::fnIphaSave(*session, more);
+    ASSERT_TRUE(out.ok()) << out.text;
+    EXPECT_EQ(rows("SELECT BL_CODE, BOX_SUM, YARN_KG FROM MK_YARN_IPHA ORDER BY BL_CODE"),
+              QStringList({"A-01|3|61.5", "A-02|6|132", "A-03|1|19.99"}));
+    EXPECT_EQ(one("SELECT MIN(BARCODE), MAX(BARCODE) FROM MK_IPGO_LOG WHERE BARCODE LIKE '20261201002%'"),
+              "20261201002-0001|20261201002-0005");
+    EXPECT_EQ(one("SELECT COUNT(*), MAX(TRUCK_FEE), MAX(UP_SCODE) FROM MK_YARN_IPHA_MAIN"), "1|0|TESTER");
+    expectStockClean();
+}
+
+// The header's identity is its number and date: the same number on another date is a receipt
+// of its own; on the same date it must be the same style and customer.
+TEST_F(ReceiptSave, FindsTheHeaderByNumberAndDate)
+{
+    ASSERT_TRUE(yarn::fnIphaSave(*session, input()).ok());
+    const yarn::ReceiptOutcome later = yarn::fnIphaSave(*session, input("2612000100", "2026/12/02"));
+    ASSERT_TRUE(later.ok()) << later.text;
+    EXPECT_EQ(rows("SELECT IPHA_DATE, COUNT(*) FROM MK_YARN_IPHA GROUP BY IPHA_DATE ORDER BY IPHA_DATE"),
+              QStringList({"2026/12/01|2", "2026/12/02|2"}));
+    EXPECT_EQ(count("MK_YARN_IPHA_MAIN"), "2");
+
+    // A fee save changes only the header of its number and date.
+    yarn::ReceiptHeader fee = input().header;
+    fee.truckFee = "99";
+    ASSERT_TRUE(yarn::fnTruckFeeSave(*session, fee, "TESTER").ok());
+    EXPECT_EQ(rows("SELECT IPHA_DATE, TRUCK_FEE FROM MK_YARN_IPHA_MAIN ORDER BY IPHA_DATE"),
+              QStringList({"2026/12/01|99", "2026/12/02|150000"}));
+
+    for (const auto& [po, com] : {std::pair{"2612000002", "0101"}, std::pair{"2612000001", "0102"}}) {
+        yarn::ReceiptInput other = input();
+        other.header.poNo = po;
+        other.header.comCode = com;
+        const yarn::ReceiptOutcome out = yarn::fnIphaSave(*session, other);
+        EXPECT_EQ(out.title, "저장오류");
+        EXPECT_TRUE(out.text.contains("다른 스타일(2612000001) 또는 거래처(0101)")) << out.text;
+    }
+    EXPECT_EQ(count("MK_IPGO_LOG"), "10");
+    expectStockClean();
+}
+
+// After a save the screen shows the receipt's lots of the yarn and the lot's boxes in stock.
+TEST_F(ReceiptSave, TheSavedLotAndItsBlocks)
+{
+    yarn::ReceiptInput in = input();
+    in.rows.push_back({"01", "A-03", "1", "22"});
+    ASSERT_TRUE(yarn::fnIphaSave(*session, in).ok());
+    std::vector<yarn::ReceiptLot> lots;
+    ASSERT_TRUE(yarn::fnReceiptLots(*session, "2612000100", "2612000001", "0101", "10001", "1", &lots)) << session->ErrorText();
+    ASSERT_EQ(lots.size(), 1u);
+    EXPECT_EQ(lots[0].lotNo + "|" + lots[0].boxSum + "|" + lots[0].yarnKg, "L-77|6|127.5");
+    yarn::ReceiptLotKey key{"2612000100", "2612000001", "0101", "10001", "1", "0201", "L-77", "", "2026/12/01"};
+    std::vector<yarn::ReceiptBlock> blocks;
+    ASSERT_TRUE(yarn::fnReceiptBlocks(*session, key, &blocks)) << session->ErrorText();
+    QStringList shown;
+    for (const auto& b : blocks) shown << b.blCode + "|" + b.blName + "|" + b.boxCount + "|" + b.boxKg + "|" + b.sumKg;
+    EXPECT_EQ(shown, QStringList({"A-01|A-01|3|20.5|61.5", "A-02|A-02|2|22|44", "A-03|A-03|1|22|22"}));
+    key.brand = "OTHER";
+    ASSERT_TRUE(yarn::fnReceiptBlocks(*session, key, &blocks));
+    EXPECT_TRUE(blocks.empty());
+}
+
+TEST_F(ReceiptSave, AFeeSaveWithoutAStoredHeaderSaysSo)
+{
+    const yarn::ReceiptOutcome out = yarn::fnTruckFeeSave(*session, input().header, "TESTER");
+    EXPECT_EQ(out.text, "운송료가 저장되지 않았습니다. 저장된 입고 헤더가 없습니다. 입고를 먼저 저장하십시오. ");
+}
+
+// Every refusal comes before the transaction: nothing is written.
+TEST_F(ReceiptSave, RefusesBadInputAndWritesNothing)
+{
+    ASSERT_TRUE(exec("INSERT INTO MK_MAGAM_JUNG (YYYYMM, COM_CODE, GUBN) VALUES ('2026/11', '0101', 'Y')")) << lastError;
+    using Rows = std::vector<yarn::ReceiptBlockRow>;
+    struct Case {
+        const char* name;
+        std::function<void(yarn::ReceiptInput&)> change;
+        QString title;
+    };
+    const auto rows = [](Rows r) { return [r](yarn::ReceiptInput& in) { in.rows = r; }; };
+    const std::vector<Case> cases = {
+        {"box count empty", rows({{"01", "A-01", "", "20"}}), "박스수 오류"},
+        {"box count not a number", rows({{"01", "A-01", "3개", "20"}}), "박스수 오류"},
+        {"box count zero", rows({{"01", "A-01", "0", "20"}}), "박스수 오류"},
+        {"box count negative", rows({{"01", "A-01", "-2", "20"}}), "박스수 오류"},
+        {"box count a fraction", rows({{"01", "A-01", "1.5", "20"}}), "박스수 오류"},
+        {"past the box serials", rows({{"01", "A-01", "9000", "20"}, {"01", "A-02", "1000", "20"}}), "박스수 오류"},
+        {"weight empty", rows({{"01", "A-01", "3", ""}}), "중량 오류"},
+        {"weight not a number", rows({{"01", "A-01", "3", "20kg"}}), "중량 오류"},
+        {"weight zero", rows({{"01", "A-01", "3", "0.001"}}), "중량 오류"},
+        {"weight negative", rows({{"01", "A-01", "3", "-20"}}), "중량 오류"},
+        {"a later row without its block", rows({{"01", "A-01", "3", "20"}, {"01", "", "2", "20"}}), "BLOCK 누락"},
+        {"one block twice", rows({{"01", "A-01", "3", "20"}, {"01", "A-01 ", "2", "21"}}), "BLOCK 중복"},
+        {"no rows", rows({}), "BLOCK 누락"},
+        {"no spinning mill", [](yarn::ReceiptInput& in) { in.header.passCom = " "; }, "방직처 누락"},
+        {"a nine-character number", [](yarn::ReceiptInput& in) { in.header.iphaNo = "261200010"; }, "에러"},
+        {"a closed month", [](yarn::ReceiptInput& in) { in.header.iphaDate = "2026/11/30"; }, "에러"},
+        {"no lot", [](yarn::ReceiptInput& in) { in.yarn.lotNo = ""; }, "LOT_NO 누락"},
+        {"fee not a number", [](yarn::ReceiptInput& in) { in.header.truckFee = "abc"; }, "운송료 오류"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        yarn::ReceiptInput in = input();
+        c.change(in);
+        EXPECT_EQ(yarn::fnIphaSave(*session, in).title, c.title);
+    }
+    for (const char* table : {"MK_YARN_IPHA_MAIN", "MK_YARN_IPHA", "MK_IPGO_LOG", "MK_BLOCKSTATUS"}) EXPECT_EQ(count(table), "0") << table;
+    yarn::ReceiptInput closed = input();
+    closed.header.iphaDate = "2026/11/30";
+    EXPECT_EQ(yarn::fnIphaSave(*session, closed).text, "정산 마감된 자료 입니다. ");
+}
+
+// A box whose barcode is taken fails its insert: the header, the lines and the boxes before it
+// are all rolled back, and the message says which box and why.
+TEST_F(ReceiptSave, ATakenBarcodeRollsEverythingBack)
+{
+    ASSERT_TRUE(exec("INSERT INTO MK_BLOCKSTATUS_OUT (BARCODE, OUT_LOG, OUT_GUBUN) VALUES ('20261201001-0004', 'O', '1')"))
+        << lastError;
+    const yarn::ReceiptOutcome out = yarn::fnIphaSave(*session, input());
+    EXPECT_EQ(out.title, "저장오류");
+    EXPECT_TRUE(out.text.startsWith("자료가 저장되지 않았습니다. 박스 20261201001-0004을(를) 입고하지 못하였습니다: ")) << out.text;
+    for (const char* table : {"MK_YARN_IPHA_MAIN", "MK_YARN_IPHA", "MK_IPGO_LOG", "MK_BLOCKSTATUS"}) EXPECT_EQ(count(table), "0") << table;
+    ASSERT_TRUE(exec("DELETE FROM MK_BLOCKSTATUS_OUT"));
+    expectStockClean();
+}
+
+} // namespace

@@ -1,0 +1,123 @@
+// The correction screen as a user drives it: the list of a day, a box count typed into a line,
+// the save's question answered, and the receipt as the grid said; a count that is no number is
+// refused with the screen's message and nothing is written.
+#include <gtest/gtest.h>
+
+#include "app/globals.h"
+#include "app/screen_registry.h"
+#include "app/shell_harness.h"
+#include "controls/boxes/date_box.h"
+#include "controls/grid/spread_inhouse.h"
+#include "controls/keycodes.h"
+#include "controls/boxes/text_box.h"
+#include "data/qstring_print.h"
+#include "db/db_session.h"
+#include "platform/clock.h"
+#include "platform/scripted_dialogs.h"
+#include "platform/settings.h"
+#include "yarn/receipts/KNTI0222.h"
+#include "yarn/receipts/receipt_save.h"
+
+namespace {
+
+class ReceiptCorrectionScreen : public ::testing::Test {
+public:
+    void SetUp() override
+    {
+        platform::Settings::setOverride("system/superuser", "ADMIN");
+        platform::Clock::set(QDateTime(QDate(2026, 12, 1), QTime(10, 0)));
+        shell = std::make_unique<ShellHarness>(QStringLiteral("ADMIN"));
+        for (const char* block : {"A-01", "A-02"})
+            ASSERT_TRUE(shell->exec(QString("INSERT INTO MK_BLOCK (CG_CODE, BL_CODE, BL_NAME) VALUES ('01', '%1', '%1')").arg(block)));
+        yarn::ReceiptInput in;
+        in.header = {.iphaNo = "2612000100", .iphaDate = "2026/12/01", .poNo = "2612000001", .comCode = "0101",
+                     .ipgoCom = "0201", .passCom = "0301"};
+        in.yarn = {.yarnCode = "10001", .wsSerl = "1", .brand = "BR", .lotNo = "L-77"};
+        in.rows = {{"01", "A-01", "3", "20.5"}, {"01", "A-02", "2", "22"}};
+        in.user = "ADMIN";
+        ASSERT_TRUE(yarn::fnIphaSave(shell->session(), in).ok());
+        screen = static_cast<KNTI0222*>(fnScreenLoad(QStringLiteral("KNTI0222")));
+        ASSERT_TRUE(screen);
+    }
+    void TearDown() override
+    {
+        shell.reset();
+        platform::Clock::reset();
+        platform::Settings::clearOverrides();
+    }
+    QStringList lines()
+    {
+        QStringList out;
+        db::DbSession s(gobjConnHolder->Connection());
+        EXPECT_TRUE(s.OpenResult("SELECT BL_CODE, BOX_SUM, YARN_KG FROM MK_YARN_IPHA ORDER BY BL_CODE"));
+        for (; !s.EOF(); s.MoveNext()) out << s.GData(0) + "|" + s.GData(1) + "|" + s.GData(2);
+        return out;
+    }
+    // The grid row of block `bl`.
+    int rowOf(const QString& bl)
+    {
+        for (int r = 1; r <= screen->SS->MaxRows(); ++r)
+            if (screen->SS->GetText(12, r).trimmed() == bl) return r;
+        return 0;
+    }
+
+    platform::ScopedScriptedDialogs dialogs;
+    std::unique_ptr<ShellHarness> shell;
+    KNTI0222* screen = nullptr;
+};
+
+TEST_F(ReceiptCorrectionScreen, SavesWhatTheGridSays)
+{
+    screen->Data_Query();
+    ASSERT_EQ(screen->SS->MaxRows(), 2);
+    EXPECT_EQ(screen->TXTY_BOX->Text(), "5");
+    const int row = rowOf("A-01");
+    ASSERT_GT(row, 0);
+    screen->SS->SetText(20, row, "1");
+    screen->SS->SetText(22, rowOf("A-02"), "21.5");
+    dialogs.answerMessage(platform::ID_YES, "자료를 저장하시겠습니까?");
+    dialogs.answerMessage(platform::ID_OK, "자료가 저장되었습니다.");
+    screen->Data_Save();
+    EXPECT_TRUE(dialogs.failures().isEmpty()) << dialogs.failures().join("\n").toStdString();
+    EXPECT_EQ(lines(), QStringList({"A-01|1|20.5", "A-02|2|43"}));
+    EXPECT_EQ(screen->SS->MaxRows(), 2); // queried again
+}
+
+TEST_F(ReceiptCorrectionScreen, RefusesACountThatIsNoNumber)
+{
+    screen->Data_Query();
+    screen->SS->SetText(20, rowOf("A-01"), "");
+    dialogs.answerMessage(platform::ID_OK, "박스수가 0보다 작을 수 없습니다. 자료가 저장되지 않았습니다. (1번째 행)");
+    screen->Data_Save();
+    EXPECT_TRUE(dialogs.failures().isEmpty()) << dialogs.failures().join("\n").toStdString();
+    EXPECT_EQ(lines(), QStringList({"A-01|3|61.5", "A-02|2|44"}));
+}
+
+TEST_F(ReceiptCorrectionScreen, CustomerAndStyleComeFromTheirLookups)
+{
+    ASSERT_TRUE(shell->exec("INSERT INTO TSL15 (CODE, SNAME, SELL_COM, TRANS_GUBUN) VALUES ('0101', '한빛', 'Y', 'Y'), "
+                            "('0102', '한솔', 'Y', 'Y'), ('0103', '한길', 'Y', 'N')"));
+    ASSERT_TRUE(shell->exec("INSERT INTO MK_JSTYLE (PO_NO, COM_CODE, STYLE_NO, IS_OVER) VALUES ('2612000001', '0101', 'S-100', 'N')"));
+    // A name begun opens the finder on the trading customers whose names begin with it.
+    screen->txtCust_NAME->setText("한");
+    dialogs.answerFinderByCode("0101", "거래처 찾기");
+    int key = vbKeyReturn;
+    screen->txtCust_NAME->KeyDown(key, 0);
+    EXPECT_EQ(screen->TxtCust_CODE->Text(), "0101");
+    EXPECT_EQ(screen->txtCust_NAME->Text(), "한빛");
+    // A style found by its number runs the query at once.
+    screen->TXTSTYLE_NO->setText("S-100");
+    key = vbKeyReturn;
+    screen->TXTSTYLE_NO->KeyDown(key, 0);
+    EXPECT_EQ(screen->TXTPO_NO->Text(), "2612000001");
+    EXPECT_EQ(screen->SS->MaxRows(), 2);
+    // A name no trading customer has: the finder closed without a choice empties the pair.
+    screen->txtCust_NAME->setText("한길");
+    dialogs.answerFinder(std::nullopt, "거래처 찾기");
+    key = vbKeyReturn;
+    screen->txtCust_NAME->KeyDown(key, 0);
+    EXPECT_EQ(screen->TxtCust_CODE->Text() + screen->txtCust_NAME->Text(), "");
+    EXPECT_TRUE(dialogs.failures().isEmpty()) << dialogs.failures().join("\n").toStdString();
+}
+
+} // namespace

@@ -1,0 +1,125 @@
+// KNTI0208 and KNTI0235 as a user works them: a return typed and kept while another screen is
+// in front, saved through the grid, its freight saved again under the save right; then corrected.
+#include "controls/buttons.h"
+#include "controls/boxes/date_box.h"
+#include "controls/boxes/float_box.h"
+#include "controls/grid/spread.h"
+#include "controls/boxes/text_box.h"
+#include "app/shell/function_keys.h"
+#include "app/globals.h"
+#include "app/messages.h"
+#include "masters/masters_fixture.h"
+#include "yarn/returns/KNTI0208.h"
+#include "yarn/returns/KNTI0235.h"
+
+namespace {
+
+class ReturnScreens : public masterstest::MastersTest {
+protected:
+    void SetUp() override
+    {
+        for (int n = 1; n <= 3; ++n)
+            ASSERT_TRUE(exec(QString("INSERT INTO MK_IPGO_LOG (BARCODE, GUBUN, LOG_CNT, CG_CODE, BL_CODE, IPHA_NO, PO_NO, COM_CODE, "
+                                     "YARN_CODE, WS_SERL, IPGO_COM, PASS_COM, LOT_NO, BRAND, BOX_KG, IPGO_DATE) VALUES "
+                                     "('20310301001-000%1', '1', 1, '01', 'A-01', '3103000100', '3103000001', '0101', '10001', 1, "
+                                     "'0201', '0301', 'L-1', 'B', 20.5, '2031/03/01')")
+                                 .arg(n)));
+    }
+    KNTI0208* typedReturn()
+    {
+        auto* s = open<KNTI0208>("KNTI0208");
+        s->TXTPAPER_NO->setText("12");
+        s->TxtCust_CODE->setText("0101");
+        s->TXTPO_NO->setText("3103000001");
+        s->TXTSTYLE_NO->setText("ST-1");
+        s->TXTBANSONG_COM->setText("0201");
+        s->sbSS_StockQuery();
+        return s;
+    }
+};
+
+TEST_F(ReturnScreens, EntryKeepsATypedReturnSavesItAndItsFreight)
+{
+    KNTI0208* s = typedReturn();
+    ASSERT_EQ(s->SS->MaxRows(), 1);
+    EXPECT_EQ(s->TXTBOX_SUM2->Value(), 3);
+    EXPECT_TRUE(s->BTNFEE_SAVE->isEnabled());
+
+    // Another screen in front and back: what was typed stays.
+    open<KNTI0235>("KNTI0235");
+    s->SetFocus();
+    EXPECT_EQ(s->TXTPAPER_NO->Text(), "12");
+
+    s->SS->SetText(KNTI0208::kReturn, 1, "4");
+    s->sbCountTyped(1);
+    EXPECT_EQ(boxes(), QStringList({"수량오류|재고보다 반품량이 많을수 없습니다. 다시 입력하십시오"}));
+    s->SS->SetText(KNTI0208::kReturn, 1, "2");
+    s->sbCountTyped(1);
+    EXPECT_EQ(s->TXTKG_SUM->Value(), 41);
+    s->Data_Save();
+    EXPECT_EQ(boxes(), QStringList({gsMsg(30) + "|" + gsMsg(11)}));
+    EXPECT_EQ(s->msMode, "조회");
+    EXPECT_EQ(s->TXTPAPER_NO->Text(), "000012");
+    EXPECT_EQ(rows("SELECT PAPER_NO, BOX_CNT, YARN_KG FROM MK_BANSONG_SUB"), QStringList({"000012|2|41"}));
+    EXPECT_EQ(count("MK_BLOCKSTATUS"), 1);
+    EXPECT_EQ(s->TXTBOX_SUM2->Value(), 1) << "the remaining stock is listed";
+
+    // The opened return's freight.
+    s->TXTBOX_SUM->setValue(0);
+    s->TXTKG_SUM->setValue(0);
+    s->TXTTRUCK_FEE->setValue(120000);
+    s->sbFeeSave();
+    EXPECT_EQ(boxes(), QStringList({gsMsg(30) + "|" + gsMsg(11)}));
+    EXPECT_EQ(one("SELECT TRUCK_FEE FROM MK_BANSONG"), "120000");
+}
+
+TEST_F(ReturnScreens, LeavingTheStyleBoxResolvesItOrEmptiesIt)
+{
+    ASSERT_TRUE(exec("INSERT INTO MK_JSTYLE (PO_NO, COM_CODE, STYLE_NO, IS_OVER) VALUES ('3103000001', '0101', 'ST-1', 'N')"));
+    auto* s = open<KNTI0208>("KNTI0208");
+    s->TxtCust_CODE->setText("0101");
+    s->TXTSTYLE_NO->setText("ST-1");
+    s->TXTSTYLE_NO->LostFocus();
+    EXPECT_EQ(s->TXTPO_NO->Text(), "3103000001");
+    EXPECT_EQ(s->TXTBOX_SUM2->Value(), 3) << "the style's stock is listed";
+
+    s->TXTPO_NO->setText({});
+    s->TXTSTYLE_NO->setText("NONE");
+    dialogs.answerFinder(std::nullopt, "STYLE 코드 찾기");
+    s->TXTSTYLE_NO->LostFocus();
+    EXPECT_EQ(s->TXTSTYLE_NO->Text(), "") << "a style no finder resolved is emptied";
+}
+
+TEST_F(ReturnScreens, FreightButtonFollowsTheSaveRight)
+{
+    auto* s = open<KNTI0208>("KNTI0208", "0111");
+    EXPECT_FALSE(gbBtnEnabled[BTN_SAVE]);
+    EXPECT_FALSE(s->BTNFEE_SAVE->isEnabled());
+}
+
+TEST_F(ReturnScreens, CorrectionGivesABoxBack)
+{
+    KNTI0208* entry = typedReturn();
+    entry->SS->SetText(KNTI0208::kReturn, 1, "3");
+    entry->sbCountTyped(1);
+    entry->Data_Save();
+    boxes();
+
+    auto* s = open<KNTI0235>("KNTI0235");
+    s->Data_Query();
+    ASSERT_EQ(s->SS->MaxRows(), 1);
+    EXPECT_EQ(s->SS->GetText(KNTI0235::kNewCnt, 1), "-3");
+    EXPECT_EQ(s->TXTY_KG->Value(), -61.5);
+    s->SS->SetText(KNTI0235::kNewCnt, 1, "-2");
+    s->sbEdited(1);
+    EXPECT_EQ(s->SS->GetText(0, 1), "U");
+    EXPECT_EQ(s->TXTY_KG->Value(), -41);
+    dialogs.answerMessage(platform::ID_YES, "자료를 저장하시겠습니까?");
+    s->Data_Save();
+    EXPECT_EQ(boxes().last(), "저장완료|자료저장을 완료하였습니다. ");
+    EXPECT_EQ(rows("SELECT BOX_CNT, YARN_KG FROM MK_BANSONG_SUB"), QStringList({"2|41"}));
+    EXPECT_EQ(count("MK_BLOCKSTATUS"), 1);
+    EXPECT_EQ(s->SS->GetText(KNTI0235::kNewCnt, 1), "-2");
+}
+
+} // namespace

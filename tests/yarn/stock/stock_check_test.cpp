@@ -1,0 +1,153 @@
+// The stock check finds each fault planted in a small clean store, and nothing in the clean store
+// or in the demo's year; on the demo the stock of today derived from the logs is the stock table.
+#include <QDate>
+#include <QElapsedTimer>
+
+#include <iostream>
+
+#include "app/demo_data.h"
+#include "yarn/stock/stock_as_of.h"
+#include "yarn/stock/stock_check.h"
+#include "yarn/yarn_fixture.h"
+
+namespace {
+
+using yarntest::YarnDb;
+
+QString box(int n) { return QString("20261201001-%1").arg(n, 4, 10, QChar('0')); }
+
+QStringList checked(db::DbSession& session);
+
+class StockCheck : public YarnDb {
+protected:
+    // Three boxes received on one receipt line; box 1 issued on a document, box 2 converted, box 3
+    // shipped and back in another block.
+    void SetUp() override
+    {
+        YarnDb::SetUp();
+        QStringList statements = {
+            "INSERT INTO MK_BLOCK (CG_CODE, BL_CODE) VALUES ('01', 'A-01')",
+            "INSERT INTO MK_BLOCK (CG_CODE, BL_CODE) VALUES ('02', 'B-02')",
+            "INSERT INTO MK_YARN_IPHA_MAIN (IPHA_NO, IPHA_DATE, PO_NO, COM_CODE) VALUES ('2612000100', '2026/12/01', "
+            "'2612000001', '0101')",
+            "INSERT INTO MK_YARN_IPHA (IPHA_NO, IPHA_DATE, YARN_CODE, WS_SERL, LOT_NO, CG_CODE, BL_CODE, YARN_KG, BOX_SUM) "
+            "VALUES ('2612000100', '2026/12/01', '10001', 1, 'L-77', '01', 'A-01', 68.04, 3)",
+        };
+        for (int n = 1; n <= 3; ++n) statements << receipt(box(n));
+        statements << outMove(box(1), "0", "1205000001") << inMove(box(2), "4", 1, "", "-22.68")
+                   << inMove(box(2), "4", 2, "2612000077", "22.68") << outMove(box(3), "1", "000123")
+                   << reReceipt(box(3), "000123", "B-02", "20.1")
+                   << "INSERT INTO MK_INPUT_PAPER (PAPER_NO, OUT_DATE, PO_NO, COM_CODE, WS_SERL, NAME_NO, MACH_CODE) VALUES "
+                      "('1205000001', '2026/12/05', '2612000001', '0101', '1', 1, '0007')"
+                   << "INSERT INTO MK_YI_CONTENT (PAPER_NO, OUT_DATE, PO_NO, COM_CODE, MACH_CODE, YARN_CODE, LOT_NO, BOX_CNT, "
+                      "WEIGHT, CG_CODE, BL_CODE) VALUES ('1205000001', '2026/12/05', '2612000001', '0101', '0007', '10001', "
+                      "'L-77', 1, 22.68, '01', 'A-01')";
+        for (const QString& s : statements) ASSERT_TRUE(exec(s)) << lastError;
+    }
+    QStringList findings() { return checked(*session); }
+};
+
+QStringList checked(db::DbSession& session)
+{
+    std::vector<yarn::StockFinding> found;
+    QString error;
+    EXPECT_TRUE(yarn::fnCheckStock(session, &found, &error)) << error;
+    QStringList out;
+    for (const auto& f : found) out << f.kind + " " + f.key;
+    return out;
+}
+
+class DemoStock : public YarnDb {};
+
+TEST_F(StockCheck, FindsEachPlantedFault)
+{
+    EXPECT_EQ(findings(), QStringList()) << "the clean store";
+    const QString b1 = box(1), b2 = box(2), b3 = box(3);
+    const struct {
+        QStringList plant;
+        QStringList found;
+    } cases[] = {
+        {{"INSERT INTO MK_BLOCKSTATUS (BARCODE, CG_CODE, BL_CODE, YARN_KG) VALUES ('20261201001-0099', '01', 'A-01', 1)"},
+         {"재고에 있으나 기록으로 설명되지 않는 박스 20261201001-0099"}},
+        {{"DELETE FROM MK_BLOCKSTATUS WHERE BARCODE = '" + b2 + "'"}, {"기록상 재고이나 재고에 없는 박스 " + b2}},
+        {{"UPDATE MK_BLOCKSTATUS SET YARN_KG = 21 WHERE BARCODE = '" + b3 + "'"}, {"중량이 기록과 다른 박스 " + b3}},
+        {{"UPDATE MK_BLOCKSTATUS SET YARN_KG = -1 WHERE BARCODE = '" + b2 + "'"}, {"중량이 기록과 다른 박스 " + b2}},
+        {{"INSERT INTO MK_BLOCKSTATUS_OUT (BARCODE, OUT_LOG, OUT_GUBUN) VALUES ('" + b2 + "', 'O', '0')"},
+         {"재고에 있는 박스의 출고 보관 행 " + b2}},
+        {{"DELETE FROM MK_BLOCKSTATUS_OUT"}, {"나간 박스의 보관 행 없음 " + b1}},
+        {{"UPDATE MK_BLOCKSTATUS SET BL_CODE = 'Z-99' WHERE BARCODE = '" + b3 + "'"},
+         {"블럭이나 주문이 기록과 다른 박스 " + b3, "없는 블럭의 박스 " + b3}},
+        {{"UPDATE MK_BLOCKSTATUS SET CG_CODE = '01', BL_CODE = 'A-01' WHERE BARCODE = '" + b3 + "'"},
+         {"블럭이나 주문이 기록과 다른 박스 " + b3}},
+        {{"UPDATE MK_BLOCKSTATUS SET WS_SERL = 3 WHERE BARCODE = '" + b2 + "'"}, {"블럭이나 주문이 기록과 다른 박스 " + b2}},
+        {{"DELETE FROM MK_IPGO_LOG WHERE GUBUN = '4' AND LOG_CNT = 2"},
+         {"블럭이나 주문이 기록과 다른 박스 " + b2, "짝이 없는 전환 기록 " + b2}},
+        {{"UPDATE MK_YARN_IPHA SET BOX_SUM = 4"},
+         {"입고 내역과 박스 기록이 다른 줄 2612000100 2026/12/01 10001 1 L-77 01 A-01"}},
+        {{"UPDATE MK_YARN_IPHA SET YARN_KG = 68.1"},
+         {"입고 내역과 박스 기록이 다른 줄 2612000100 2026/12/01 10001 1 L-77 01 A-01"}},
+        // An issued box off its document's line; a line counting more boxes than were issued, alone
+        // or with its sibling line of another machine.
+        {{"DELETE FROM MK_YI_CONTENT"}, {"투입 내역이 없는 투입 박스 " + b1}},
+        {{"UPDATE MK_YI_CONTENT SET LOT_NO = 'L-78'"},
+         {"투입 내역이 없는 투입 박스 " + b1, "투입 박스 수가 기록과 다른 줄 1205000001 2026/12/05 2612000001 0101 10001 L-78 01 A-01"}},
+        {{"UPDATE MK_INPUT_PAPER SET PO_NO = '2612000002'"}, {"투입 내역이 없는 투입 박스 " + b1}},
+        {{"UPDATE MK_YI_CONTENT SET BOX_CNT = 2"},
+         {"투입 박스 수가 기록과 다른 줄 1205000001 2026/12/05 2612000001 0101 10001 L-77 01 A-01"}},
+        {{"INSERT INTO MK_YI_CONTENT (PAPER_NO, OUT_DATE, PO_NO, COM_CODE, MACH_CODE, YARN_CODE, LOT_NO, BOX_CNT, WEIGHT, "
+          "CG_CODE, BL_CODE) VALUES ('1205000001', '2026/12/05', '2612000001', '0101', '0008', '10001', 'L-77', 1, 0, '01', "
+          "'A-01')"},
+         {"투입 박스 수가 기록과 다른 줄 1205000001 2026/12/05 2612000001 0101 10001 L-77 01 A-01"}},
+        {{"DELETE FROM MK_YARN_IPHA"}, {"입고 내역이 없는 입고 박스 " + b1, "입고 내역이 없는 입고 박스 " + b2, "입고 내역이 없는 입고 박스 " + b3}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.plant.join("; ").toStdString());
+        ASSERT_TRUE(session->BeginTrans());
+        for (const QString& s : c.plant) ASSERT_TRUE(exec(s)) << lastError;
+        EXPECT_EQ(findings(), c.found);
+        session->RollbackTrans();
+    }
+}
+
+// The demo's year through the logs: nothing for the check to find, today's stock derived from the
+// logs is the stock table, and a year's stock of any day is quick to derive.
+TEST_F(DemoStock, YearIsClean)
+{
+    QElapsedTimer timer;
+    timer.start();
+    QString error;
+    ASSERT_TRUE(fnDemoDataLoad(*session, &error)) << error;
+    std::cout << "demo load " << timer.elapsed() << " ms, " << one("SELECT COUNT(*) FROM MK_IPGO_LOG").toStdString()
+              << " in-log rows, " << one("SELECT COUNT(*) FROM MK_CHULGO_LOG").toStdString() << " out-log rows, "
+              << one("SELECT COUNT(*) FROM MK_BLOCKSTATUS").toStdString() << " boxes in stock\n";
+    EXPECT_GT(one("SELECT COUNT(*) FROM MK_IPGO_LOG WHERE GUBUN = '1'").toInt(), 3000);
+    for (const char* kind : {"SELECT COUNT(*) FROM MK_IPGO_LOG WHERE GUBUN = '3'", "SELECT COUNT(*) FROM MK_IPGO_LOG WHERE GUBUN = '4'",
+                             "SELECT COUNT(*) FROM MK_IPGO_LOG WHERE GUBUN = '5'", "SELECT COUNT(*) FROM MK_CHULGO_LOG WHERE OUT_GUBUN = '1'",
+                             "SELECT COUNT(*) FROM MK_CHULGO_LOG WHERE OUT_GUBUN = '5'", "SELECT COUNT(*) FROM MK_BLOCK_CONV"})
+        EXPECT_GT(one(kind).toInt(), 0) << kind;
+    EXPECT_LT(timer.elapsed(), 30000) << "the demo's year loads in seconds";
+    EXPECT_EQ(one("SELECT COUNT(*) FROM MK_CHULGO_LOG WHERE OUT_GUBUN = '0'"), one("SELECT SUM(BOX_CNT) FROM MK_YI_CONTENT"))
+        << "every issued box lies on its document";
+    timer.restart();
+    EXPECT_EQ(checked(*session), QStringList());
+    std::cout << "stock check " << timer.elapsed() << " ms\n";
+    EXPECT_LT(timer.elapsed(), 10000);
+    const QString columns = yarn::fnBoxColumns().join(", ");
+    const QString today = one("SELECT MAX(IPGO_DATE) FROM MK_IPGO_LOG");
+    timer.restart();
+    const QStringList derived = rows("SELECT " + columns + " FROM (" + yarn::fnStockAsOfSql(*session, today) + ") X ORDER BY BARCODE");
+    std::cout << "stock as of " << today.toStdString() << ": " << timer.elapsed() << " ms\n";
+    EXPECT_EQ(derived, rows("SELECT " + columns + " FROM MK_BLOCKSTATUS ORDER BY BARCODE"));
+    // The two ways of reading give the same stock on every date.
+    for (int back : {10, 100, 200, 300}) {
+        const QString date = QDate::fromString(today, "yyyy/MM/dd").addDays(-back).toString("yyyy/MM/dd");
+        const QString count = "SELECT COUNT(*), ROUND(SUM(YARN_KG), 2) FROM (%1) X";
+        const QString expected = one(count.arg(yarn::fnStockAsOfSql(*session, date)));
+        for (const auto driver : {yarn::StockDriver::Receipts, yarn::StockDriver::Holdings, yarn::StockDriver::Balances})
+            if (!connection->isServer() || driver == yarn::StockDriver::Balances) {
+                EXPECT_EQ(one(count.arg(yarn::fnStockAsOfSql(date, driver))), expected) << date.toStdString() << int(driver);
+            }
+    }
+}
+
+} // namespace

@@ -1,0 +1,302 @@
+// The stock screens as a user drives them: the count entry (query, edits, the save's codes and
+// messages, a re-query with stored rows), the stock query with its subtotal rows, and the block
+// screen with its detail and kind line.
+#include <QAbstractButton>
+#include <QLabel>
+#include <QPushButton>
+#include <QScrollBar>
+
+#include "controls/boxes/combo_box.h"
+#include "controls/boxes/date_box.h"
+#include "controls/grid/spread.h"
+#include "controls/keycodes.h"
+#include "controls/labels.h"
+#include "controls/boxes/text_box.h"
+#include "masters/masters_fixture.h"
+#include "platform/dialogs.h"
+#include "yarn/stock/KNTI0236.h"
+#include "yarn/stock/KNTQ0212.h"
+#include "yarn/stock/KNTQ0213.h"
+#include "yarn/stock/KNTQ0204.h"
+#include "yarn/stock/stock_queries.h"
+#include "gridtools/xlsx_reader.h"
+#include <QTemporaryDir>
+
+namespace {
+
+class StockScreens : public masterstest::MastersTest {
+protected:
+    void SetUp() override
+    {
+        const char* boxes[][4] = {{"1", "A-01", "L-1", "20.5"}, {"2", "A-01", "L-1", "20.5"}, {"3", "A-02", "L-2", "21"}};
+        for (const auto& b : boxes)
+            ASSERT_TRUE(exec(QString("INSERT INTO MK_IPGO_LOG (BARCODE, GUBUN, LOG_CNT, CG_CODE, BL_CODE, IPHA_NO, PO_NO, COM_CODE, "
+                                     "YARN_CODE, WS_SERL, IPGO_COM, PASS_COM, LOT_NO, BRAND, BOX_KG, IPGO_DATE, JANSA_YN) VALUES "
+                                     "('20310301001-000%1', '1', 1, '01', '%2', '3103000100', '3103000001', '0101', '10001', 1, "
+                                     "'0201', '0301', '%3', 'B', %4, '2031/03/01', 'N')")
+                                 .arg(b[0], b[1], b[2], b[3])));
+        for (const char* sql : {"INSERT INTO TSL15 (CODE, SNAME, IPGO_COM, TRANS_GUBUN, SELL_COM) VALUES ('0101', 'AAA', 'Y', 'Y', 'Y')",
+                                "INSERT INTO MK_BLOCK (CG_CODE, BL_CODE, BL_NAME) VALUES ('01', 'A-01', 'A01'), ('01', 'A-02', 'A02')",
+                                "INSERT INTO MK_YARN_CODE (YARN_CODE, YARN_GRADE, YARN_NAME) VALUES ('10001', '3', 'MEL 30/1')"})
+            ASSERT_TRUE(exec(sql));
+    }
+};
+
+TEST_F(StockScreens, CountEntryQueriesSavesAndListsTheStoredCounts)
+{
+    auto* s = open<KNTI0236>("KNTI0236");
+    ASSERT_NE(s, nullptr);
+    // No query since the reset: the save does nothing and says nothing.
+    s->Data_Save();
+    EXPECT_TRUE(boxes().isEmpty());
+    s->DATNOWDATE->setText("2031/3/1");
+    s->Data_Query();
+    EXPECT_EQ(boxes(), QStringList({"년월 누락|년월이 입력되지 않거나 잘못 입력되었습니다.     "}));
+    s->DATNOWDATE->setText("2031/03/10");
+    s->Data_Query();
+    EXPECT_EQ(s->ModeText(), "조회");
+    EXPECT_EQ(gridRows(*s->SS, KNTI0236::kChk).size(), 2);
+    EXPECT_EQ(s->SS->GetText(KNTI0236::kChk, 1), "I");
+    EXPECT_EQ(s->SS->GetText(KNTI0236::kBox, 1), "2");
+    EXPECT_EQ(s->TXTY_BOX->text(), "3");
+    EXPECT_FALSE(s->DATNOWDATE->isEnabled());
+
+    // Insert on the first row does nothing; Enter in the last row's kilograms appends an "I" row
+    // of the same identity with empty places.
+    s->SS->SetActiveCell(KNTI0236::kBrand, 1);
+    EXPECT_FALSE(s->SS_Key(vbKeyInsert));
+    s->SS->SetActiveCell(KNTI0236::kKg, 2);
+    EXPECT_TRUE(s->SS_Key(vbKeyReturn));
+    EXPECT_EQ(s->SS->MaxRows(), 3);
+    EXPECT_EQ(s->SS->GetText(KNTI0236::kLot, 3), "L-2");
+    EXPECT_EQ(s->SS->GetText(KNTI0236::kChk, 3), "I");
+    EXPECT_EQ(s->SS->GetText(KNTI0236::kCgCode, 3), "");
+    // A block looked up without its warehouse.
+    s->SS->SetActiveCell(KNTI0236::kBlName, 3);
+    EXPECT_TRUE(s->SS_Key(vbKeyReturn));
+    EXPECT_EQ(boxes(), QStringList({"입력 오류|창고를 먼저 입력하시오.     "}));
+    // The new row counted without a place is refused with its row number; nothing is written.
+    s->SS->SetText(KNTI0236::kBox, 3, "1");
+    s->SS->SetText(KNTI0236::kKg, 3, "10");
+    s->Data_Save();
+    EXPECT_EQ(boxes(), QStringList({"저장실패|창고가 입력되지 않은 데이타가 있습니다.     \r\n\r\n데이타 번호 : 3     "}));
+    EXPECT_EQ(count("MK_REAL_YARN"), 0);
+
+    // Confirm the book rows, one with a thousands separator; the row added stays at 0/0.
+    s->SS->SetText(KNTI0236::kBox, 3, "0");
+    s->SS->SetText(KNTI0236::kKg, 3, "0");
+    s->SS->SetText(KNTI0236::kBox, 1, "1,234");
+    s->Data_Save();
+    EXPECT_EQ(boxes(), QStringList({"저장완료|저장하였습니다.     \r\n------------------------------     \r\n[저장] .......... 2 건"}));
+    EXPECT_EQ(rows("SELECT BL_CODE, BOX_CNT, YARN_KG FROM MK_REAL_YARN ORDER BY BL_CODE"), QStringList({"A-01|1234|41", "A-02|1|21"}));
+    // The save queried again: both rows come back stored.
+    EXPECT_EQ(s->SS->GetText(KNTI0236::kChk, 1), "U");
+    EXPECT_EQ(s->SS->GetText(KNTI0236::kBox, 1), "1,234");
+    // Both counts to 0 deletes the stored row.
+    s->SS->SetText(KNTI0236::kBox, 1, "0");
+    s->SS->SetText(KNTI0236::kKg, 1, "0");
+    s->Data_Save();
+    EXPECT_EQ(boxes(), QStringList({"저장완료|저장하였습니다.     \r\n------------------------------     \r\n[삭제] .......... 1 건"}));
+    EXPECT_EQ(count("MK_REAL_YARN"), 1);
+    // The key is uncounted again, and offers its book stock; saving confirms it.
+    EXPECT_EQ(s->SS->GetText(KNTI0236::kChk, 1), "I");
+    s->Data_Save();
+    EXPECT_EQ(boxes(), QStringList({"저장완료|저장하였습니다.     \r\n------------------------------     \r\n[저장] .......... 1 건"}));
+    s->Data_Save();
+    EXPECT_EQ(boxes(), QStringList({"저장완료|저장할 내용이 없습니다.     "}));
+}
+
+TEST_F(StockScreens, StockQueryListsLotsWithTheirSubtotals)
+{
+    auto* s = open<KNTQ0213>("KNTQ0213");
+    ASSERT_NE(s, nullptr);
+    EXPECT_EQ(s->TxtCust_CODE->Text(), "0002");
+    EXPECT_TRUE(s->fnProcedureText().contains(" '0', \n '',  '', \n")) << s->fnProcedureText().toStdString();
+    s->TxtCust_CODE->setText("0101");
+    s->Data_Query();
+    const QString sub = "소            계", all = "합            계";
+    QStringList shown;
+    for (int r = 1; r <= s->SS->MaxRows(); ++r)
+        shown << s->SS->GetText(1, r) + "|" + s->SS->GetText(4, r) + "|" + s->SS->GetText(8, r) + "|" + s->SS->GetText(10, r);
+    EXPECT_EQ(shown, QStringList({"AAA|L-1|2|41.00", sub + "|L-1|2|41.00", "AAA|L-2|1|21.00", sub + "|L-2|1|21.00", sub + "|2|3|62.00",
+                                  all + "|2|3|62.00"}));
+}
+
+TEST_F(StockScreens, BlockScreenListsBlocksBoxesAndKinds)
+{
+    auto* s = open<KNTQ0212>("KNTQ0212");
+    ASSERT_NE(s, nullptr);
+    s->TxtCust_CODE->setText("");
+    s->Data_Query();
+    EXPECT_EQ(gridRows(*s->SS, 5), QStringList({"|01|A-01|A01|2|41.00", "|01|A-02|A02|1|21.00", "|||합계|3|62.00"}));
+    // The first block's boxes (their style row is missing: an empty style) and its kinds.
+    EXPECT_EQ(s->SS1->MaxRows(), 3);
+    EXPECT_EQ(s->SS1->GetText(1, 3), "소  계");
+    EXPECT_EQ(s->SS1->GetText(6, 3), "2");
+    EXPECT_EQ(s->CJAN_BOX->text(), "2");
+    EXPECT_EQ(s->CJAN_KG->text(), "41.00");
+    EXPECT_EQ(s->CRW_BOX->text(), "0");
+    s->SS->SetActiveCell(3, 3); // the total row matches no box
+    s->FNDATASSQUERY1();
+    EXPECT_EQ(s->SS1->MaxRows(), 1);
+    EXPECT_EQ(s->CJAN_KG->text(), "0.00");
+}
+
+// The stock query's two multi-column finders: other names under the colour box; sample receipts
+// that have a request, once each, of the customer and containing the typed style.
+TEST_F(StockScreens, StockQueryFindersFillOtherNameAndSampleStyle)
+{
+    for (const char* sql :
+         {"INSERT INTO MK_YARN_CODE (YARN_CODE, YARN_GRADE, YARN_NAME, COLOR, ETC) VALUES ('10002', '1', 'CM 30/1', 'WHITE', 'CM WHITE'), "
+          "('10003', '1', 'CM 40/1', 'GREY', 'CM GREY')",
+          "INSERT INTO SMP_MAIN (SMP_NO, SMP_FREQUENCY, RECEIPT_DATE, SMP_STATUS, COM_CODE, STYLE_NO) VALUES "
+          "('S1', 1, '2031/03/01', '01', '0101', 'ST-A1'), ('S2', 1, '2031/03/01', '01', '0101', 'ST-A2'), "
+          "('S3', 1, '2031/03/01', '01', '0102', 'ST-A3'), ('S4', 1, '2031/03/01', '01', '0101', 'ST-B4')",
+          "INSERT INTO SMP_REQ (SMP_NO, BODY_GUBUN, SERL) VALUES ('S1', '01', 1), ('S1', '02', 1), ('S3', '01', 1), ('S4', '01', 1)"})
+        ASSERT_TRUE(exec(sql)) << sql;
+    auto* s = open<KNTQ0213>("KNTQ0213");
+    ASSERT_NE(s, nullptr);
+    s->TXTCOLOR->setText("GREY");
+    dialogs.answerFinder(0, "자료찾기");
+    int f9 = vbKeyF9;
+    s->TXTETC->KeyDown(f9, 0);
+    EXPECT_EQ(s->TXTETC->Text(), "CM GREY");
+    ASSERT_FALSE(dialogs.shown().isEmpty());
+    EXPECT_EQ(dialogs.shown().last().rows, QList<QStringList>({{"CM GREY"}}));
+
+    s->TxtCust_CODE->setText("0101");
+    s->TXTSTYLE_NO->setText("샘플");
+    ASSERT_TRUE(s->TxtSmp_Style->isVisibleTo(s));
+    s->TxtSmp_Style->setText("a");
+    dialogs.answerFinder(0, "자료찾기");
+    s->TxtSmp_Style->FindRequest();
+    EXPECT_EQ(dialogs.shown().last().rows, QList<QStringList>({{"S1", "ST-A1"}}));
+    EXPECT_EQ(s->TxtSmp_Style->Text(), "ST-A1");
+    EXPECT_TRUE(s->fnProcedureText().contains("'ST-A1'"));
+}
+
+// The count entry's navigator strip, a page of 28 rows: idle on two rows, moving on 32.
+TEST_F(StockScreens, CountEntryNavigatorPagesByTwentyEight)
+{
+    auto* s = open<KNTI0236>("KNTI0236");
+    ASSERT_NE(s, nullptr);
+    s->DATNOWDATE->setText("2031/03/10");
+    s->Data_Query();
+    EXPECT_EQ(s->lblSS_COUNT[0]->text(), "2");
+    for (QAbstractButton* b : s->cmdSS_MOVE) EXPECT_FALSE(b->isEnabled());
+    s->Data_Insert();
+    for (int i = 10; i < 40; ++i)
+        ASSERT_TRUE(exec(QString("INSERT INTO MK_IPGO_LOG (BARCODE, GUBUN, LOG_CNT, CG_CODE, BL_CODE, IPHA_NO, PO_NO, COM_CODE, "
+                                 "YARN_CODE, WS_SERL, IPGO_COM, PASS_COM, LOT_NO, BRAND, BOX_KG, IPGO_DATE, JANSA_YN) VALUES "
+                                 "('20310301002-00%1', '1', 1, '01', 'A-01', '3103000100', '3103000001', '0101', '10001', 1, "
+                                 "'0201', '0301', 'M-%1', 'B', 20, '2031/03/01', 'N')")
+                             .arg(i)));
+    s->DATNOWDATE->setText("2031/03/10");
+    s->Data_Query();
+    EXPECT_EQ(s->lblSS_COUNT[0]->text(), "32");
+    EXPECT_TRUE(s->cmdSS_MOVE[5]->isEnabled());
+    EXPECT_FALSE(s->cmdSS_MOVE[0]->isEnabled());
+    s->cmdSS_MOVE[5]->click();
+    EXPECT_EQ(s->SS->TopRow(), 5);
+    EXPECT_EQ(s->lblSS_COUNT[1]->text(), "5");
+    EXPECT_FALSE(s->cmdSS_MOVE[4]->isEnabled());
+    s->Data_Insert();
+    EXPECT_EQ(s->lblSS_COUNT[0]->text(), "1");
+    EXPECT_FALSE(s->cmdSS_MOVE[0]->isEnabled());
+}
+
+// The partner screen's refusals before anything is read, and the export of its grid.
+TEST_F(StockScreens, PartnerScreenRefusesBadKeysAndExportsItsGrid)
+{
+    auto* s = open<KNTQ0204>("KNTQ0204");
+    ASSERT_NE(s, nullptr);
+    EXPECT_EQ(buttonsOn(), QList<int>({0, 2, 3, 4, 5, 6, 10})); // Print waits for a query that finds rows
+    s->TXTTRANS_TIME->setText("2031/03");
+    EXPECT_FALSE(s->fnDataQuery("V"));
+    EXPECT_EQ(boxes(), QStringList({"입력 오류|전송일시는 날짜(YYYYMMDD)로 시작하는 숫자로 입력하십시오.     "}));
+    s->TXTTRANS_TIME->setText("");
+    s->cFromDate->setText("");
+    EXPECT_FALSE(s->fnDataQuery("N"));
+    EXPECT_EQ(boxes(), QStringList({"입력 오류|조회일자가 입력되지 않거나 잘못 입력되었습니다.     "}));
+    s->Data_Print();
+    EXPECT_EQ(boxes(), QStringList({"|먼저 조회 후 출력하세요!"}));
+    EXPECT_FALSE(s->sbExportExcel());
+    EXPECT_EQ(boxes(), QStringList({"내보내기|조회된 데이타가 없습니다.     "}));
+
+    s->SS->setMaxRows(2);
+    s->SS->SetText(1, 1, "CM 30/1");
+    s->SS->SetText(9, 1, "12.5");
+    s->SS->SetText(3, 2, "S.TOTAL");
+    QTemporaryDir dir;
+    const QString file = dir.filePath("qv.xlsx");
+    dialogs.answerSave(file);
+    EXPECT_TRUE(s->sbExportExcel());
+    ASSERT_EQ(boxes().size(), 1);
+    const XlsxReader book(file);
+    ASSERT_TRUE(book.ok());
+    EXPECT_EQ(book.cell("A1"), "CM 30/1");
+    EXPECT_EQ(book.cell("C2"), "S.TOTAL");
+}
+
+TEST(RecordBar, StepsWithinItsRange)
+{
+    const struct {
+        int index, value, expected;
+    } cases[] = {{0, 40, 1}, {1, 40, 14}, {1, 20, 1}, {4, 40, 66}, {4, 70, 75}, {5, 3, 75}, {2, 40, 40}};
+    for (const auto& c : cases) EXPECT_EQ(fnRecordBarStep(c.index, c.value, 1, 75), c.expected) << c.index << " " << c.value;
+}
+
+// The partner screen's record scroll bar: its value is the top row, past 32,767 rows too; idle on
+// 25 rows; the progress box shows only while a query runs.
+TEST_F(StockScreens, PartnerScreenRecordBarFollowsTheGrid)
+{
+    auto* s = open<KNTQ0204>("KNTQ0204");
+    ASSERT_NE(s, nullptr);
+    EXPECT_FALSE(s->sclSS_MOVE->isEnabled());
+    EXPECT_FALSE(s->xPanel3->isVisible());
+    s->SS->setMaxRows(40000);
+    s->sbSS_MOVE_Init();
+    EXPECT_TRUE(s->cmdSS_MOVE[5]->isEnabled());
+    EXPECT_EQ(s->lblSS_COUNT[0]->text(), "40000");
+    EXPECT_EQ(s->lblSS_COUNT[0]->toolTip(), " 전체 레코드 : 40,000 ");
+    s->cmdSS_MOVE[5]->click();
+    EXPECT_EQ(s->SS->TopRow(), 39975);
+    EXPECT_EQ(s->lblSS_COUNT[1]->text(), "39975");
+    s->cmdSS_MOVE[1]->click();
+    EXPECT_EQ(s->SS->TopRow(), 39949);
+    s->SS->setTopRow(120); // the grid scrolled by itself
+    EXPECT_EQ(s->sclSS_MOVE->value(), 120);
+    s->cmdSS_MOVE[0]->click();
+    EXPECT_EQ(s->SS->TopRow(), 1);
+    s->SS->setMaxRows(25);
+    s->sbSS_MOVE_Init();
+    EXPECT_FALSE(s->sclSS_MOVE->isEnabled());
+    EXPECT_FALSE(s->cmdSS_MOVE[0]->isEnabled());
+    s->Data_Insert();
+    EXPECT_EQ(s->lblSS_COUNT[0]->text(), "1");
+    EXPECT_FALSE(s->xPanel3->isVisible());
+}
+
+// The screen reads the partner's schema of the shell's own server database (on SQLite the
+// partner is a file attached when the shell connects, which PartnerSnapshots covers).
+TEST_F(StockScreens, PartnerScreenReadsTheServerSchema)
+{
+    if (!db::testsOnServer()) GTEST_SKIP() << "the shell's in-memory SQLite database has no partner file attached";
+    db::Connection& c = *gobjConnHolder->Connection();
+    yarn::fnCreatePartnerTable(c);
+    c.run("INSERT INTO QV_DATA.DBO.YARN_INVENTORY (YARN_NAME, YARN_COLOR, QTY_INVENTORY, TRANS_TIME, TRANS_USER, REMARKS) VALUES "
+          "('CM', 'A', 10, '20310301093000', 'kim', N'메모'), ('CM', 'A', 4, '20310303093000', 'kim', NULL)");
+    auto* s = open<KNTQ0204>("KNTQ0204");
+    ASSERT_NE(s, nullptr);
+    ASSERT_TRUE(s->fnDataQuery("F"));
+    EXPECT_EQ(s->TXTTRANS_TIME->text(), "20310301093000");
+    EXPECT_EQ(s->SS->GetText(9, 1), "10.00");
+    EXPECT_EQ(s->SS->GetText(10, 1), "메모");
+    ASSERT_TRUE(s->fnDataQuery("N"));
+    EXPECT_EQ(s->TXTTRANS_TIME->text(), "20310303093000");
+    EXPECT_EQ(s->cFromDate->text(), "2031/03/03");
+    EXPECT_EQ(s->lblSS_COUNT[0]->text(), QString::number(s->SS->MaxRows()));
+    EXPECT_FALSE(s->xPanel3->isVisible());
+}
+
+} // namespace

@@ -1,0 +1,191 @@
+// The stock count of a standard date: the save codes of a row and their order, the save's writes
+// (insert, update of the loaded place and brand, delete at 0/0) as one unit, and the procedure
+// that lists the book stock of a date beside the stored counts.
+#include "yarn/stock/stock_as_of.h"
+#include "yarn/stock/stocktaking.h"
+#include "yarn/yarn_fixture.h"
+
+namespace {
+
+using yarn::CountRow;
+
+CountRow row(const QString& state, const QString& boxes, const QString& kg, const QString& brand = "효성",
+             const QString& cg = "01", const QString& bl = "A-01")
+{
+    CountRow r;
+    r.comCode = "0101";
+    r.poNo = "2612000001";
+    r.wsSerl = "1";
+    r.yarnCode = "10001";
+    r.makeCom = "0201";
+    r.lotNo = "L-77";
+    r.brand = brand;
+    r.cgCode = cg;
+    r.blCode = bl;
+    r.state = state;
+    r.boxes = boxes;
+    r.kg = kg;
+    r.loadedBoxes = "0";
+    r.loadedKg = "0";
+    return r;
+}
+// A stored row as loaded: its place, brand and counts as the grid had them.
+CountRow stored(const QString& boxes, const QString& kg)
+{
+    CountRow r = row("U", boxes, kg);
+    r.loadedBrand = r.brand;
+    r.loadedCg = r.cgCode;
+    r.loadedBl = r.blCode;
+    r.loadedBoxes = "3";
+    r.loadedKg = "68.04";
+    return r;
+}
+
+TEST(CountRowCode, StatesCountsAndBlanksInTheirOrder)
+{
+    struct Case {
+        CountRow row;
+        const char* code;
+    };
+    CountRow moved = stored("3", "68.04");
+    moved.blCode = "A-02";
+    CountRow emptied = stored("3", "68.04");
+    emptied.cgCode = "";
+    const std::vector<Case> cases = {
+        {row("I", "0", "0", "", "", ""), "PASS"}, // no blank tests on an uncounted row
+        {row("I", "2", "0"), "ERR_YARN"},
+        {row("I", "", "12.5"), "ERR_YARN"},
+        {row("I", "2", "45.36"), "OK"},
+        {row("I", "2", "45.36", "", "", ""), "ERR_BRAND"},
+        {row("I", "2", "45.36", "효성", "", ""), "ERR_CHANGGO"},
+        {row("I", "2", "45.36", "효성", "01", ""), "ERR_BLOCK"},
+        {row("I", "-1", "45.36"), "ERR_NUMBER"},
+        {row("I", "2", "many"), "ERR_NUMBER"},
+        {row("I", "1,234", "2,345.60"), "OK"},
+        {stored("3", "68.04"), "PASS"},
+        {stored("3", "68.040"), "PASS"},
+        {stored("0", "0"), "OK"},
+        {stored("0", "68.04"), "ERR_YARN"},
+        {stored("2", "45.36"), "OK"},
+        {moved, "OK"},
+        {emptied, "ERR_CHANGGO"},
+        {row("X", "2", "0"), "PASS"},
+    };
+    for (std::size_t i = 0; i < cases.size(); ++i) EXPECT_EQ(yarn::fnCountRowCode(cases[i].row), cases[i].code) << "case " << i;
+    EXPECT_EQ(yarn::fnCountValue("1,234"), 1234.0);
+    EXPECT_EQ(yarn::fnCountValue(" "), 0.0);
+    EXPECT_FALSE(yarn::fnCountValue("-0.5"));
+}
+
+class Stocktaking : public yarntest::YarnDb {
+protected:
+    // Fields: state, block, brand, boxes, kilograms.
+    QStringList call(const QString& date, const QString& conditions = "'', '', '', '1', '', '', '', ''")
+    {
+        QStringList out;
+        EXPECT_TRUE(session->OpenResult("EXEC KNTI0236_DAY_2 '" + date + "', " + conditions)) << session->ErrorText();
+        for (; !session->EOF(); session->MoveNext())
+            out << QStringList{session->GData(17), session->GData(13), session->GData(10), session->GData(15), session->GData(16)}.join('|');
+        session->MClose();
+        return out;
+    }
+    QStringList counts() { return rows("SELECT STD_DATE, CG_CODE, BL_CODE, BRAND, BOX_CNT, YARN_KG FROM MK_REAL_YARN ORDER BY CG_CODE, BL_CODE"); }
+};
+
+TEST_F(Stocktaking, SaveInsertsUpdatesByTheLoadedPlaceAndDeletesAtZero)
+{
+    auto r = yarn::fnSaveCounts(*session, "2026/12/31", {row("I", "3", "68.04"), row("I", "0", "0")}, "TESTER");
+    ASSERT_TRUE(r.ok) << r.message;
+    EXPECT_EQ(r.inserted, 1);
+    EXPECT_EQ(counts(), QStringList({"2026/12/31|01|A-01|효성|3|68.04"}));
+
+    CountRow moved = stored("2", "45.36");
+    moved.cgCode = "02";
+    moved.blCode = "B-01";
+    r = yarn::fnSaveCounts(*session, "2026/12/31", {moved, stored("3", "68.04")}, "TESTER");
+    ASSERT_TRUE(r.ok) << r.message;
+    EXPECT_EQ(r.updated, 1);
+    EXPECT_EQ(counts(), QStringList({"2026/12/31|02|B-01|효성|2|45.36"}));
+    EXPECT_EQ(r.message, "저장하였습니다.     \r\n------------------------------     \r\n[수정] .......... 1 건");
+
+    CountRow gone = stored("0", "0");
+    gone.loadedCg = "02";
+    gone.loadedBl = "B-01";
+    r = yarn::fnSaveCounts(*session, "2026/12/31", {gone}, "TESTER");
+    ASSERT_TRUE(r.ok) << r.message;
+    EXPECT_EQ(r.deleted, 1);
+    EXPECT_TRUE(counts().isEmpty());
+    EXPECT_EQ(yarn::fnSaveCounts(*session, "2026/12/31", {row("I", "0", "0")}, "TESTER").message, "저장할 내용이 없습니다.     ");
+}
+
+TEST_F(Stocktaking, ARefusalOrAFailureOnALaterRowWritesNothing)
+{
+    auto r = yarn::fnSaveCounts(*session, "2026/12/31", {row("I", "3", "68.04"), row("I", "1", "0")}, "TESTER");
+    EXPECT_FALSE(r.ok);
+    EXPECT_EQ(r.errorRow, 2);
+    EXPECT_EQ(r.message, "원사 BOX 나 원사재고 (KG) 중 입력되지 않은 데이타가 있습니다.     \r\n\r\n데이타 번호 : 2     ");
+    EXPECT_TRUE(counts().isEmpty());
+    // Two rows moved onto one key: the second insert fails and takes the first with it.
+    r = yarn::fnSaveCounts(*session, "2026/12/31", {row("I", "3", "68.04"), row("I", "1", "20")}, "TESTER");
+    EXPECT_FALSE(r.ok);
+    EXPECT_TRUE(r.message.startsWith("저장중 에러가발생하였습니다.")) << r.message;
+    EXPECT_TRUE(counts().isEmpty());
+    for (const char* date : {"", "2026/13/01", "20261231"}) {
+        r = yarn::fnSaveCounts(*session, date, {row("I", "3", "68.04")}, "TESTER");
+        EXPECT_EQ(r.message, "년월이 입력되지 않거나 잘못 입력되었습니다.     ") << date;
+    }
+}
+
+TEST_F(Stocktaking, TheStoredRowLookupThatCannotRunIsReported)
+{
+    ASSERT_TRUE(exec("DROP TABLE MK_REAL_YARN"));
+    const auto r = yarn::fnSaveCounts(*session, "2026/12/31", {row("I", "3", "68.04")}, "TESTER");
+    EXPECT_FALSE(r.ok);
+    EXPECT_EQ(r.title, "저장실패");
+    EXPECT_TRUE(r.message.startsWith("저장중 에러가발생하였습니다.")) << r.message;
+}
+
+TEST_F(Stocktaking, BookRowsFollowTheStockOfTheDateAndStoredCountsComeBackAsU)
+{
+    for (const QString& sql : {receipt("B1", "2026/12/01", "20", "A-01"), receipt("B2", "2026/12/01", "21", "A-01"),
+                               receipt("B3", "2026/12/03", "22", "A-02"), outMove("B1", "4", "P1", "2026/12/05")})
+        ASSERT_TRUE(exec(sql)) << lastError;
+    struct Case {
+        const char* date;
+        QStringList rows;
+    };
+    const std::vector<Case> cases = {
+        {"2026/11/30", {}},
+        {"2026/12/02", {"I|A-01|효성|2|41"}},
+        {"2026/12/04", {"I|A-01|효성|2|41", "I|A-02|효성|1|22"}},
+        {"2026/12/06", {"I|A-01|효성|1|21", "I|A-02|효성|1|22"}},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(call(c.date), c.rows) << c.date;
+        // The book is the stock of the date, box for box.
+        int boxes = 0;
+        for (const QString& r : c.rows) boxes += r.section('|', 3, 3).toInt();
+        EXPECT_EQ(one(QString("SELECT COUNT(*) FROM (%1) S").arg(yarn::fnStockAsOfSql(*session, c.date))), QString::number(boxes))
+            << c.date;
+    }
+    // A count stored under the key of block A-01 replaces its book row; one moved to A-03 is listed
+    // with its own place beside the book row of the key it left.
+    CountRow a01 = row("I", "1", "20.5", "효성", "01", "A-01");
+    CountRow a03 = row("I", "1", "22", "효성", "01", "A-03");
+    ASSERT_TRUE(yarn::fnSaveCounts(*session, "2026/12/06", {a01, a03}, "TESTER").ok);
+    EXPECT_EQ(call("2026/12/06"), QStringList({"U|A-01|효성|1|20.5", "I|A-02|효성|1|22", "U|A-03|효성|1|22"}));
+    EXPECT_EQ(call("2026/12/04"), cases[2].rows);
+    // Conditions: warehouse, lot and brand beginnings, the work kind.
+    EXPECT_EQ(call("2026/12/06", "'', '02', '', '1', '', '', '', ''"), QStringList());
+    EXPECT_EQ(call("2026/12/06", "'0101', '01', '2612000001', '1', '', '', 'L-7', '효'"), call("2026/12/06"));
+    EXPECT_EQ(call("2026/12/06", "'', '', '', '2', '', '', '', ''"), QStringList());
+    EXPECT_EQ(call("2026/12/06", "'', '', '', '1', '', '', 'X', ''"), QStringList());
+    int fields = 0;
+    EXPECT_TRUE(session->OpenResult("EXEC KNTI0236_DAY_2 '2026/12/06', '', '', '', '1', '', '', '', ''"));
+    fields = session->FieldCount();
+    session->MClose();
+    EXPECT_EQ(fields, 19);
+    EXPECT_FALSE(session->OpenResult("EXEC KNTI0236_DAY_2 '2026-12-06', '', '', '', '1', '', '', '', ''"));
+}
+
+} // namespace

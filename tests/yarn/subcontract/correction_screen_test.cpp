@@ -1,0 +1,302 @@
+// The shipment entry, the correction screens and the re-receipt entry on the shell: a shipment's
+// combination found (style and sample), refused for its number, then saved, and opened again; a shipment's rows per line and
+// weight, a lowered count and a cancel click saved through the screen, a raise beyond the stock,
+// and a re-receipt entered for the row the list shows, moved to by key.
+#include <QLabel>
+
+#include "controls/buttons.h"
+#include "gridtools/navigator/nav_widgets.h"
+#include "controls/boxes/date_box.h"
+#include "controls/boxes/float_box.h"
+#include "controls/grid/grid.h"
+#include "controls/boxes/text_box.h"
+#include "db/db_session.h"
+#include "masters/masters_fixture.h"
+#include <QTest>
+
+#include "controls/grid_test_util.h"
+#include "controls/keycodes.h"
+#include "samples/receipts/sample_no.h"
+#include "yarn/subcontract/KNTI0209.h"
+#include "yarn/subcontract/KNTI0223.h"
+#include "yarn/subcontract/subcon_correction_screen.h"
+#include "yarn/subcontract/subcon_ship_save.h"
+
+namespace {
+
+class CorrectionScreen : public masterstest::MastersTest {
+public:
+    void SetUp() override
+    {
+        for (int n = 1; n <= 4; ++n)
+            ASSERT_TRUE(exec(QString("INSERT INTO MK_IPGO_LOG (BARCODE, GUBUN, LOG_CNT, CG_CODE, BL_CODE, IPHA_NO, PO_NO, COM_CODE, "
+                                     "YARN_CODE, WS_SERL, IPGO_COM, PASS_COM, LOT_NO, BRAND, BOX_KG, IPGO_DATE, INS_SCODE, INS_DATE) "
+                                     "VALUES ('20310301001-000%1', '1', 1, '01', 'A-01', '3103000001', 'P1', '0101', '10001', 1, "
+                                     "'0201', '0301', 'L-7', 'BR', 20, '2031/03/01', 'T', GETDATE())")
+                                 .arg(n)));
+        ASSERT_TRUE(exec("INSERT INTO TSL15 (CODE, SNAME) VALUES ('0101', '한빛'), ('0901', '외주편직')"));
+        yarn::ShipmentInput in;
+        in.paperNo = "55";
+        in.moveDate = "2031/03/14";
+        in.poNo = "P1";
+        in.comCode = "0101";
+        in.wsSerl = "1";
+        in.nameNo = "1";
+        in.subCom = "0901";
+        in.feeGubun = "N";
+        in.user = "T";
+        in.rows = {{"10001", "0201", "BR", "L-7", "01", "A-01", "20", "3", "", "0301"}};
+        db::DbSession s(gobjConnHolder->Connection());
+        const auto out = yarn::fnShipmentSave(s, in);
+        ASSERT_TRUE(out.ok) << out.message.toStdString();
+    }
+    SubconCorrectionScreen* query(const QString& id)
+    {
+        auto* q = open<SubconCorrectionScreen>(id);
+        q->cFromDate->setText("2031/03/14");
+        q->cToDate->setText("2031/03/14");
+        press(BTN_QUERY);
+        return q;
+    }
+};
+
+TEST_F(CorrectionScreen, LowerThenCancelAShipment)
+{
+    SubconCorrectionScreen* q = query("KNTI0232");
+    fpSpread& ss = *q->SS;
+    ASSERT_EQ(ss.MaxRows(), 1);
+    EXPECT_EQ(q->SSNav.SS, q->SS) << "the grid is the navigator's";
+    EXPECT_EQ(q->SSNav.txtSS_MOVE_MAX->text(), "1");
+    EXPECT_EQ(ss.GetText(SubconCorrectionScreen::kOutCnt, 1), "3");
+    EXPECT_EQ(ss.GetText(SubconCorrectionScreen::kOldCnt, 1), "4");
+    ss.SetText(SubconCorrectionScreen::kNewCnt, 1, "2");
+    q->SS_EditChange(SubconCorrectionScreen::kNewCnt, 1);
+    EXPECT_EQ(ss.GetText(0, 1), "U");
+    EXPECT_EQ(ss.GetText(SubconCorrectionScreen::kNewKg, 1), "40.00");
+    dialogs.answerMessage(platform::ID_YES, "자료를 저장하시겠습니까?");
+    press(BTN_SAVE);
+    EXPECT_EQ(count("MK_CHULGO_LOG"), 2);
+    EXPECT_EQ(one("SELECT BOX_CNT FROM MK_F2MOVE_SUB"), "2");
+
+    ASSERT_EQ(ss.GetText(SubconCorrectionScreen::kOutCnt, 1), "2");
+    q->SS_Click(SubconCorrectionScreen::kCancel, 1);
+    EXPECT_EQ(ss.GetText(SubconCorrectionScreen::kCancel, 1), "1");
+    dialogs.answerMessage(platform::ID_YES, "자료를 저장하시겠습니까?");
+    press(BTN_SAVE);
+    EXPECT_EQ(count("MK_CHULGO_LOG"), 0);
+    EXPECT_EQ(count("MK_F2MOVE"), 0);
+    EXPECT_EQ(count("MK_BLOCKSTATUS"), 4);
+}
+
+TEST_F(CorrectionScreen, RaiseBeyondStockIsRefusedBeforeTheQuestion)
+{
+    SubconCorrectionScreen* q = query("KNTI0232");
+    q->SS->SetText(SubconCorrectionScreen::kNewCnt, 1, "5");
+    q->SS_EditChange(SubconCorrectionScreen::kNewCnt, 1);
+    press(BTN_SAVE);
+    ASSERT_FALSE(dialogs.shown().isEmpty());
+    EXPECT_TRUE(dialogs.shown().back().text.startsWith("재고 이상으로 출고할 수 없습니다")) << dialogs.shown().back().text.toStdString();
+    EXPECT_EQ(count("MK_CHULGO_LOG"), 3);
+}
+
+TEST_F(CorrectionScreen, ReReceiptOfTheActiveRow)
+{
+    ASSERT_TRUE(exec("INSERT INTO MK_CHANGGO (CG_CODE, CG_NAME, USE_YN) VALUES ('01', '원사1창고', 'Y')"));
+    ASSERT_TRUE(exec("INSERT INTO MK_BLOCK (CG_CODE, BL_CODE, BL_NAME) VALUES ('01', 'B-01', 'B열')"));
+    ASSERT_TRUE(exec("INSERT INTO MK_JSTYLE (COM_CODE, PO_NO, STYLE_NO) VALUES ('0101', 'P1', 'S-1')"));
+    // A second shipment of the last box under another number: two rows to choose from.
+    yarn::ShipmentInput in;
+    in.paperNo = "66";
+    in.moveDate = "2031/03/14";
+    in.poNo = "P1";
+    in.comCode = "0101";
+    in.wsSerl = "1";
+    in.nameNo = "1";
+    in.subCom = "0901";
+    in.user = "T";
+    in.truckMan = "운송A";
+    in.rows = {{"10001", "0201", "BR", "L-7", "01", "A-01", "20", "1", "", "0301"}};
+    db::DbSession s(gobjConnHolder->Connection());
+    ASSERT_TRUE(yarn::fnShipmentSave(s, in).ok);
+
+    auto* q = open<KNTI0223>("KNTI0223");
+    press(BTN_QUERY);
+    ASSERT_EQ(q->SS->MaxRows(), 2);
+    EXPECT_EQ(q->ShownRow(), 1);
+    gridtest::key(*q->SS, Qt::Key_Down);
+    ASSERT_EQ(q->ShownRow(), 2);
+    EXPECT_EQ(q->SS->GetText(10, 2), "000066");
+    // A shipped row starts a new re-receipt: nothing of the shipment's header is shown.
+    EXPECT_EQ(q->TXTTRUCK_MAN->Text(), "");
+
+    q->SS2->SetText(3, 1, "B열");
+    q->sbBlockLookup(1);
+    q->SS2->SetText(4, 1, "1");
+    q->SS2->SetText(5, 1, "19.5");
+    q->BTNRWSAVE_Click();
+    EXPECT_EQ(rows("SELECT PAPER_NO, BL_CODE, BOX_KG FROM MK_CHULGO_LOG WHERE OUT_GUBUN = '5'"), QStringList({"000066|B-01|19.5"}));
+    EXPECT_EQ(one("SELECT BOX_CNT FROM MK_F2MOVE_SUB WHERE GUBUN = 'I'"), "-1");
+}
+
+// Two combinations of worksheet 1: the first of yarn 10001 (in stock), allocated to the
+// subcontractor twice; the second of another yarn, allocated to another subcontractor.
+void addCombinations(masterstest::MastersTest& t)
+{
+    for (const char* sql :
+         {"INSERT INTO MK_WORKSHEET (COM_CODE, PO_NO, WS_SERL, WS_NAME) VALUES ('0101', 'P1', 1, N'싱글 30')",
+          "INSERT INTO MK_WS_PATTERN (PO_NO, COM_CODE, WS_SERL, NAME_NO, GUBUN_NAME) VALUES ('P1', '0101', 1, 1, N'몸판'), "
+          "('P1', '0101', 1, 2, N'소매')",
+          "INSERT INTO MK_WS_PATTERN_SUB (PO_NO, COM_CODE, WS_SERL, NAME_NO, YARN_CODE) VALUES ('P1', '0101', 1, 1, '10001'), "
+          "('P1', '0101', 1, 2, '10009')",
+          "INSERT INTO MK_WS_STYLE_SUB (PO_NO, COM_CODE, WS_SERL, NAME_NO, STEP, SUBCON_COM) VALUES "
+          "('P1', '0101', 1, 1, 1, '0901'), ('P1', '0101', 1, 1, 2, '0901'), ('P1', '0101', 1, 2, 1, '0902')"})
+        ASSERT_TRUE(t.exec(sql));
+}
+
+TEST_F(CorrectionScreen, ShipmentEntryTakesTheTypedBoxes)
+{
+    addCombinations(*this);
+    auto* q = open<KNTI0209>("KNTI0209");
+    for (auto [box, text] : {std::pair{q->TxtCust_CODE, "0101"}, {q->TXTPO_NO, "P1"}, {q->TXTSUB_COM, "0901"}})
+        box->setText(text);
+    // The combinations of the style allocated to the subcontractor, each once.
+    dialogs.answerFinder(0, "자료찾기");
+    q->TXTNAME_NAME->FindRequest();
+    ASSERT_EQ(dialogs.shown().back().rows.size(), 1);
+    EXPECT_EQ(q->txtWs_Serl->Text() + "|" + q->TXTNAME_NO->Text() + "|" + q->TXTNAME_NAME->Text() + "|" + q->TXTWS_NAME->Text(),
+              "1|1|몸판|싱글 30");
+    ASSERT_EQ(q->SS->MaxRows(), 1);
+    EXPECT_EQ(q->SS->GetText(11, 1), "1");
+    auto totals = [q] { return q->TXTBOX_SUM1->Text() + "|" + q->TXTBOX_SUM->Text() + "|" + q->TXTKG_SUM->Text(); };
+    EXPECT_EQ(totals(), "1|0|0.00") << "boxes in stock, to ship, kilograms";
+    EXPECT_EQ(q->lblSS_COUNT[0]->text(), "1") << "the navigator counts the rows";
+    q->BTNALL_Click();
+    EXPECT_EQ(q->SS->GetText(12, 1) + "|" + q->SS->GetText(13, 1) + "|" + q->BTNALL->Caption(), "1|20.00|전체넘기기 취소");
+    EXPECT_EQ(totals(), "1|1|20.00");
+    q->BTNALL_Click();
+    EXPECT_EQ(q->SS->GetText(12, 1) + "|" + q->BTNALL->Caption(), "0|전체넘기기");
+    q->SS->SetText(12, 1, "1");
+    q->SS->SetText(13, 1, "20.00");
+
+    q->TXTPAPER_NO->setText("1234567");
+    press(BTN_SAVE);
+    EXPECT_EQ(dialogs.shown().back().text, "송장번호가 6자리를 초과할 수 없습니다.");
+    EXPECT_EQ(count("MK_F2MOVE"), 1);
+
+    q->TXTPAPER_NO->setText("7");
+    press(BTN_SAVE);
+    EXPECT_EQ(one("SELECT COUNT(*) FROM MK_CHULGO_LOG WHERE PAPER_NO = '000007'"), "1");
+    EXPECT_EQ(rows("SELECT WS_SERL, NAME_NO FROM MK_F2MOVE WHERE PAPER_NO = '000007'"), QStringList({"1|1"}));
+    EXPECT_EQ(count("MK_BLOCKSTATUS"), 0);
+    EXPECT_EQ(q->TXTPAPER_NO->Text(), ""); // ready for the next shipment
+}
+
+TEST_F(CorrectionScreen, CombinationFinderNarrowsAndEmpties)
+{
+    addCombinations(*this);
+    auto* q = open<KNTI0209>("KNTI0209");
+    for (auto [box, text] : {std::pair{q->TxtCust_CODE, "0101"}, {q->TXTPO_NO, "P1"}, {q->TXTSUB_COM, "0902"}})
+        box->setText(text);
+    // A typed name narrows by containing it (quotes in it harmless); Enter opens the finder too.
+    q->TXTNAME_NAME->setText("소'");
+    dialogs.answerFinder(std::nullopt, "자료찾기");
+    int key = vbKeyReturn;
+    q->TXTNAME_NAME->KeyDown(key, 0);
+    EXPECT_TRUE(dialogs.shown().back().rows.isEmpty());
+    EXPECT_EQ(q->TXTNAME_NO->Text() + "|" + q->TXTNAME_NAME->Text(), "|") << "no choice: the combination emptied";
+
+    q->TXTNAME_NAME->setText("매");
+    dialogs.answerFinder(0, "자료찾기");
+    q->TXTNAME_NAME->FindRequest();
+    EXPECT_EQ(q->TXTNAME_NO->Text() + "|" + q->TXTNAME_NAME->Text(), "2|소매");
+    EXPECT_EQ(q->SS->MaxRows(), 1);
+    EXPECT_EQ(q->SS->GetText(1, 1), "") << "none of the combination's yarn in stock";
+    EXPECT_FALSE(q->BTNALL->isEnabled());
+    EXPECT_TRUE(dialogs.clean()) << dialogs.problems().toStdString();
+}
+
+// The customer's sample style "샘플" (PO_NO "PS") holding two boxes of yarn 10001, and a sample
+// fabric received before the shipment date whose combination uses it.
+TEST_F(CorrectionScreen, SampleShipmentFoundSavedAndOpened)
+{
+    const QString smpNo = "SM3103A0042xxxxxxxxxxxxxxx1xxxx";
+    for (const QString& sql :
+         {QString("INSERT INTO MK_JSTYLE (COM_CODE, PO_NO, STYLE_NO, IS_OVER) VALUES ('0101', 'PS', N'샘플', 'N')"),
+          QString("INSERT INTO SMP_MAIN (SMP_NO, RECEIPT_DATE, COM_CODE, SMP_STATUS) VALUES ('%1', '2031/03/02', '0101', '02'), "
+                  "('SM3103B0043xxxxxxxxxxxxxxx1xxxx', '2031/03/20', '0101', '01')")
+              .arg(smpNo),
+          QString("INSERT INTO SMP_REQ (SMP_NO, BODY_GUBUN, SERL, WS_NAME) VALUES ('%1', 'B', 2, N'샘플원단')").arg(smpNo),
+          QString("INSERT INTO SMP_PATTERN (SMP_NO, BODY_GUBUN, SERL, NAME_NO, GUBUN_NAME) VALUES ('%1', 'B', 2, 1, N'샘플콤보'), "
+                  "('SM3103B0043xxxxxxxxxxxxxxx1xxxx', 'B', 1, 1, N'늦은접수')")
+              .arg(smpNo),
+          QString("INSERT INTO SMP_PATTERN_SUB (SMP_NO, BODY_GUBUN, SERL, NAME_NO, YARN_CODE) VALUES ('%1', 'B', 2, 1, '10001')")
+              .arg(smpNo),
+          QString("INSERT INTO MK_IPGO_LOG (BARCODE, GUBUN, LOG_CNT, CG_CODE, BL_CODE, IPHA_NO, PO_NO, COM_CODE, YARN_CODE, "
+                  "WS_SERL, IPGO_COM, PASS_COM, LOT_NO, BRAND, BOX_KG, IPGO_DATE, INS_SCODE, INS_DATE) VALUES "
+                  "('20310301002-0001', '1', 1, '01', 'A-01', '3103000002', 'PS', '0101', '10001', 2, '0201', '0301', "
+                  "'L-7', 'BR', 20, '2031/03/01', 'T', GETDATE())")})
+        ASSERT_TRUE(exec(sql));
+
+    auto* q = open<KNTI0209>("KNTI0209");
+    q->DATMOVE_DATE->setText("2031/03/14");
+    for (auto [box, text] : {std::pair{q->TxtCust_CODE, "0101"}, {q->TXTPO_NO, "PS"}, {q->TXTSTYLE_NO, "샘플"},
+                             {q->TXTSUB_COM, "0901"}})
+        box->setText(text);
+    dialogs.answerFinder(0, "자료찾기");
+    q->TXTNAME_NAME->FindRequest();
+    ASSERT_EQ(dialogs.shown().back().rows.size(), 1) << "a sample received after the shipment date is not offered";
+    EXPECT_EQ(QStringList({q->TXTSMP_NO1->Text(), q->TXTSMP_NO->Text(), q->TXTBODY_GUBUN->Text(), q->txtWs_Serl->Text(),
+                           q->TXTNAME_NO->Text(), q->TXTNAME_NAME->Text(), q->TXTWS_NAME->Text()})
+                  .join("|"),
+              QStringList({smpNo, samples::fnSmpShortNo(smpNo), "B", "2", "1", "샘플콤보", "샘플원단"}).join("|"));
+    ASSERT_EQ(q->SS->MaxRows(), 1);
+    EXPECT_EQ(q->SS->GetText(11, 1), "1") << "the sample style's boxes only";
+    q->SS->SetText(12, 1, "1");
+    q->TXTPAPER_NO->setText("8");
+    press(BTN_SAVE);
+    EXPECT_EQ(rows("SELECT PO_NO, WS_SERL, NAME_NO, SMP_NO, BODY_GUBUN FROM MK_F2MOVE WHERE PAPER_NO = '000008'"),
+              QStringList({"PS|2|1|" + smpNo + "|B"}));
+    EXPECT_EQ(rows("SELECT BARCODE, SMP_NO FROM MK_CHULGO_LOG WHERE PAPER_NO = '000008'"),
+              QStringList({"20310301002-0001|" + smpNo}));
+
+    // Opened again under the sample style (every shipment of the day is offered under it): its
+    // sample combination and fabric are shown.
+    q->TXTSTYLE_NO->setText("샘플");
+    q->DATMOVE_DATE->setText("2031/03/14");
+    dialogs.answerFinderByCode("000008", "자료찾기");
+    q->BTNOPEN_Click();
+    EXPECT_EQ(dialogs.shown().back().rows.size(), 2);
+    EXPECT_EQ(q->ModeText(), "조회");
+    EXPECT_EQ(QStringList({q->TXTPAPER_NO->Text(), q->TXTSTYLE_NO->Text(), q->TXTNAME_NAME->Text(), q->TXTWS_NAME->Text(),
+                           q->TXTSMP_NO1->Text(), q->TXTBODY_GUBUN->Text()})
+                  .join("|"),
+              QStringList({"000008", "샘플", "샘플콤보", "샘플원단", smpNo, "B"}).join("|"));
+    q->TXTTRUCK_FEE->setText("700");
+    press(BTN_SAVE);
+    EXPECT_EQ(rows("SELECT TRUCK_FEE, SMP_NO FROM MK_F2MOVE WHERE PAPER_NO = '000008'"), QStringList({"700|" + smpNo}))
+        << "the header correction keeps the sample";
+}
+
+TEST_F(CorrectionScreen, StoredShipmentOpenedAndItsHeaderSaved)
+{
+    auto* q = open<KNTI0209>("KNTI0209");
+    q->DATMOVE_DATE->setText("2031/03/14");
+    dialogs.answerFinder(0, "자료찾기");
+    q->BTNOPEN_Click();
+    EXPECT_EQ(q->ModeText(), "조회");
+    EXPECT_EQ(q->TXTPAPER_NO->Text() + "|" + q->txtCust_NAME->Text() + "|" + q->TXTSUB_NAME->Text(), "000055|한빛|외주편직");
+    ASSERT_EQ(q->SS->MaxRows(), 1);
+    EXPECT_EQ(q->SS->GetText(12, 1) + "|" + q->SS->GetText(13, 1), "3|60");
+    EXPECT_FALSE(q->SS->isEnabled());
+
+    // The header alone changes, under the date it was opened with.
+    q->TXTTRUCK_FEE->setText("5000");
+    q->DATMOVE_DATE->setText("2031/03/14");
+    press(BTN_SAVE);
+    EXPECT_EQ(rows("SELECT PAPER_NO, MOVE_DATE, TRUCK_FEE FROM MK_F2MOVE"), QStringList({"000055|2031/03/14|5000"}));
+    EXPECT_EQ(count("MK_CHULGO_LOG"), 3);
+    EXPECT_EQ(q->ModeText(), "추가");
+}
+
+} // namespace
+

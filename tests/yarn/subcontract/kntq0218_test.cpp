@@ -1,0 +1,106 @@
+// The subcontract shipment query on the shell: rows with their style, customer and day subtotals,
+// the grand totals, the long-period question, and the Excel file offered under the screen's name.
+#include <QFileInfo>
+#include <QTemporaryDir>
+
+#include "controls/buttons.h"
+#include "controls/boxes/date_box.h"
+#include "controls/grid/grid.h"
+#include "controls/labels.h"
+#include "controls/boxes/text_box.h"
+#include "gridtools/navigator/nav_widgets.h"
+#include "masters/masters_fixture.h"
+#include "yarn/subcontract/KNTQ0218.h"
+#include "gridtools/grid_test_support.h"
+
+namespace {
+
+class ShipmentQuery : public masterstest::MastersTest {
+public:
+    void SetUp() override
+    {
+        for (const char* sql : {
+                 "INSERT INTO TSL15 (CODE, SNAME) VALUES ('0101', '한빛'), ('0102', 'MINH AN'), ('0901', '외주편직')",
+                 "INSERT INTO MK_JSTYLE (COM_CODE, PO_NO, STYLE_NO) VALUES ('0101', 'P1', 'S-1'), ('0101', 'P2', 'S-2'), "
+                 "('0102', 'P3', 'S-3')",
+                 "INSERT INTO MK_F2MOVE (PAPER_NO, MOVE_DATE, PO_NO, COM_CODE, WS_SERL, SUB_COM, TRUCK_FEE) VALUES "
+                 "('000001', '2031/03/10', 'P1', '0101', 1, '0901', 0), ('000002', '2031/03/10', 'P2', '0101', 1, '0901', 0), "
+                 "('000003', '2031/03/10', 'P3', '0102', 1, '0901', 0), ('000004', '2031/03/12', 'P1', '0101', 1, '0901', 0)",
+                 "INSERT INTO MK_F2MOVE_SUB (PAPER_NO, MOVE_DATE, YARN_CODE, LOT_NO, CG_CODE, BL_CODE, BOX_CNT, YARN_KG, GUBUN) "
+                 "VALUES ('000001', '2031/03/10', '10001', 'L1', '01', 'A', 2, 40.5, 'O'), "
+                 "('000001', '2031/03/10', '10002', 'L2', '01', 'A', 1, 20, 'O'), "
+                 "('000002', '2031/03/10', '10001', 'L1', '01', 'A', 3, 60, 'O'), "
+                 "('000003', '2031/03/10', '10001', 'L1', '01', 'A', 4, 80, 'O'), "
+                 "('000004', '2031/03/12', '10001', 'L1', '01', 'A', 5, 100.25, 'O'), "
+                 "('000004', '2031/03/12', '10001', 'L1', '01', 'B', -1, -20, 'I')",
+             })
+            ASSERT_TRUE(exec(sql)) << sql;
+    }
+    KNTQ0218* query(const QString& from = "2031/03/01")
+    {
+        auto* q = open<KNTQ0218>("KNTQ0218");
+        q->cFromDate->setText(from);
+        q->cToDate->setText("2031/03/14");
+        press(BTN_QUERY);
+        return q;
+    }
+};
+
+TEST_F(ShipmentQuery, RowsWithTheirSubtotals)
+{
+    KNTQ0218* q = query();
+    Spread& ss = *q->SSNav.SS;
+    QStringList shown;
+    for (int r = 1; r <= ss.MaxRows(); ++r)
+        shown << QString("%1|%2|%3|%4|%5").arg(ss.GetText(1, r), ss.GetText(2, r), ss.GetText(3, r), ss.GetText(9, r), ss.GetText(10, r));
+    EXPECT_EQ(shown, QStringList({
+                         "2031/03/10|MINH AN|S-3|4|80.00",
+                         "2031/03/10|MINH AN|계|4|80.00",
+                         "2031/03/10|업체계||4|80.00",
+                         "2031/03/10|한빛|S-1|2|40.50",
+                         "2031/03/10|한빛|S-1|1|20.00",
+                         "2031/03/10|한빛|계|3|60.50",
+                         "2031/03/10|한빛|S-2|3|60.00",
+                         "2031/03/10|한빛|계|3|60.00",
+                         "2031/03/10|업체계||6|120.50",
+                         "일계|||10|200.50",
+                         "2031/03/12|한빛|S-1|5|100.25",
+                         "2031/03/12|한빛|계|5|100.25",
+                         "2031/03/12|업체계||5|100.25",
+                         "일계|||5|100.25",
+                     }));
+    EXPECT_EQ(q->SSNav.SS_SUM->GetText(9, 1), "15");
+    EXPECT_EQ(q->lblSUM[2]->Caption(), "조회레코드수 : 5 건");
+
+    q->chkSUM[0]->setValue(0);
+    q->chkSUM[1]->setValue(0);
+    press(BTN_QUERY);
+    EXPECT_EQ(ss.MaxRows(), 7);
+}
+
+TEST_F(ShipmentQuery, LongPeriodAsksFirst)
+{
+    dialogs.answerMessage(platform::ID_NO, "세달 이상의 기간");
+    KNTQ0218* q = query("2030/12/01");
+    EXPECT_EQ(q->lblSUM[2]->Caption(), "");
+    dialogs.answerMessage(platform::ID_YES, "세달 이상의 기간");
+    press(BTN_QUERY);
+    EXPECT_EQ(q->lblSUM[2]->Caption(), "조회레코드수 : 5 건");
+}
+
+TEST_F(ShipmentQuery, ExcelFileIsNamedAfterTheScreen)
+{
+    KNTQ0218* q = query();
+    QTemporaryDir dir;
+    const QString file = dir.filePath("out.xlsx");
+    dialogs.answerSave(file);
+    answerBox(dialogs, 1);
+    q->SSNav.cmdSS_MOVE_XLS->click();
+    bool offered = false;
+    for (const platform::ShownDialog& d : dialogs.shown())
+        if (d.kind == platform::DialogKind::SaveFile) offered = d.dir.endsWith("20310314 외주 원사 출고내역 조회.xlsx");
+    EXPECT_TRUE(offered);
+    EXPECT_GT(QFileInfo(file).size(), 0);
+}
+
+} // namespace

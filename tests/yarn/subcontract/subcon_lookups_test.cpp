@@ -1,0 +1,148 @@
+// The name lookups of the subcontract screens: customer, style, subcontractor and orderer of the
+// shipment entry, the customer and style of the correction and query screens, the warehouse pairs of
+// the re-receipt and the query, and the query's yarn group and thickness lists.
+#include "controls/boxes/combo_box.h"
+#include "controls/keycodes.h"
+#include "controls/boxes/text_box.h"
+#include "masters/masters_fixture.h"
+#include "yarn/subcontract/KNTI0209.h"
+#include "yarn/subcontract/KNTI0223.h"
+#include "yarn/subcontract/KNTQ0218.h"
+#include "yarn/subcontract/subcon_correction_screen.h"
+
+namespace {
+
+class SubconLookups : public masterstest::MastersTest {
+protected:
+    void SetUp() override
+    {
+        for (const char* sql :
+             {"INSERT INTO TSL15 (CODE, SNAME, SELL_COM, TRANS_GUBUN, SUB_COM) VALUES ('0101', N'한빛', 'Y', 'Y', 'N'), "
+              "('0102', N'한결', 'Y', 'Y', 'N'), ('0901', N'외주편직', 'N', 'Y', 'Y'), ('0902', N'외주염색', 'N', 'Y', 'Y')",
+              "INSERT INTO MK_JSTYLE (COM_CODE, PO_NO, STYLE_NO, IS_OVER) VALUES ('0101', '3103000001', 'ST-1', 'N'), "
+              "('0102', '3103000002', 'ST-1', 'N'), ('0101', '3103000003', 'ST-9', 'Y')",
+              "INSERT INTO TCFUSER (EMP_CODE, EMP_KNAME, USE_OX) VALUES ('S1', N'김영', '0'), ('S2', N'김철', '0')"})
+            ASSERT_TRUE(exec(sql));
+    }
+    static void enter(cText* box)
+    {
+        int key = vbKeyReturn;
+        box->KeyDown(key, 0);
+    }
+    // Types a name and leaves the box: the code and name it ends with.
+    QString leave(cText* name, cText* code, const QString& typed)
+    {
+        code->setText({});
+        name->setText(typed);
+        name->LostFocus();
+        return code->Text() + "|" + name->Text();
+    }
+};
+
+TEST_F(SubconLookups, ShipmentHeader)
+{
+    auto* s = open<KNTI0209>("KNTI0209");
+    ASSERT_NE(s, nullptr);
+    EXPECT_FALSE(s->TxtCust_CODE->isVisibleTo(s)) << "the user sees the names only";
+    EXPECT_EQ(leave(s->txtCust_NAME, s->TxtCust_CODE, "한결"), "0102|한결");
+    EXPECT_EQ(leave(s->TXTSTYLE_NO, s->TXTPO_NO, "ST-1"), "3103000002|ST-1") << "the style of the customer chosen";
+    dialogs.answerFinder(std::nullopt, "STYLE 코드 찾기");
+    EXPECT_EQ(leave(s->TXTSTYLE_NO, s->TXTPO_NO, "ST-9"), "|") << "another customer's closed style: emptied";
+
+    dialogs.answerFinderByCode("0902", "외주처 찾기");
+    EXPECT_EQ(leave(s->TXTSUB_NAME, s->TXTSUB_COM, "외주"), "0902|외주염색") << "a beginning: the subcontractors offered";
+    dialogs.answerFinder(std::nullopt, "외주처 찾기");
+    EXPECT_EQ(leave(s->TXTSUB_NAME, s->TXTSUB_COM, "한빛"), "|") << "a customer is no subcontractor";
+
+    // The orderer: Enter looks up; a name not found stays as typed without a code.
+    s->TXTORD_NAME->setText("김철");
+    enter(s->TXTORD_NAME);
+    EXPECT_EQ(s->TXTORD_MAN->Text(), "S2");
+    s->TXTORD_NAME->setText("박");
+    dialogs.answerFinder(std::nullopt, "지시자 찾기");
+    enter(s->TXTORD_NAME);
+    EXPECT_EQ(s->TXTORD_MAN->Text() + "|" + s->TXTORD_NAME->Text(), "|박");
+}
+
+TEST_F(SubconLookups, CorrectionAndQueryConditions)
+{
+    auto* c = open<SubconCorrectionScreen>("KNTI0232");
+    ASSERT_NE(c, nullptr);
+    EXPECT_EQ(leave(c->txtCust_NAME, c->TxtCust_CODE, "한빛"), "0101|한빛");
+    EXPECT_EQ(leave(c->TXTSTYLE_NO, c->TXTPO_NO, "ST-1"), "3103000001|ST-1");
+    c->sbForm_Default();
+    EXPECT_EQ(c->txtCust_NAME->Text() + c->TXTSTYLE_NO->Text() + c->TxtCust_CODE->Text(), "");
+
+    auto* r = open<KNTI0223>("KNTI0223");
+    ASSERT_NE(r, nullptr);
+    EXPECT_EQ(leave(r->txtCust_NAME, r->TxtCust_CODE, "한결"), "0102|한결");
+    EXPECT_EQ(leave(r->TXTSTYLE_NO, r->TXTPO_NO, "ST-1"), "3103000002|ST-1");
+
+    auto* q = open<KNTQ0218>("KNTQ0218");
+    ASSERT_NE(q, nullptr);
+    dialogs.answerFinderByCode("0101", "거래처 찾기");
+    EXPECT_EQ(leave(q->txtCust_NAME, q->TxtCust_CODE, "한"), "0101|한빛");
+    dialogs.answerFinder(std::nullopt, "출고처 찾기");
+    EXPECT_EQ(leave(q->TXTOUT_NAME, q->TXTOUT_COM, "한빛"), "|") << "a customer is no ship-to subcontractor";
+    EXPECT_EQ(leave(q->TXTOUT_NAME, q->TXTOUT_COM, "외주염색"), "0902|외주염색");
+    EXPECT_TRUE(q->fnProcedureText().contains("'0101'") && q->fnProcedureText().contains("'0902'"))
+        << q->fnProcedureText().toStdString();
+}
+
+TEST_F(SubconLookups, WarehousePairs)
+{
+    ASSERT_TRUE(exec("INSERT INTO MK_CHANGGO (CG_CODE, CG_NAME, USE_YN) VALUES ('02', N'B창고', 'Y'), ('01', N'A창고 ', 'Y'), "
+                     "('03', N'폐창고', 'N')"));
+    const auto items = [](ComboBox* c) {
+        QStringList out;
+        for (int i = 0; i < c->ListCount(); ++i) out << c->List(i);
+        return out.join(",");
+    };
+    // The re-receipt: the warehouses in use, none chosen; a name chosen gives its code to the procedure.
+    auto* r = open<KNTI0223>("KNTI0223");
+    ASSERT_NE(r, nullptr);
+    EXPECT_EQ(items(r->CBOCG_NAME) + "|" + items(r->CBOCG_CODE), "A창고,B창고|01,02");
+    EXPECT_FALSE(r->CBOCG_CODE->isVisibleTo(r));
+    EXPECT_EQ(r->CBOCG_CODE->Text(), "");
+    r->CBOCG_NAME->setListIndex(1);
+    EXPECT_EQ(r->CBOCG_CODE->Text(), "02");
+    r->sbForm_Default();
+    EXPECT_EQ(r->CBOCG_NAME->Text() + r->CBOCG_CODE->Text(), "");
+
+    // The query: "전체" leaves the warehouse open.
+    auto* q = open<KNTQ0218>("KNTQ0218");
+    ASSERT_NE(q, nullptr);
+    EXPECT_EQ(items(q->CBOCG_NAME) + "|" + items(q->CBOCG_CODE), "A창고,B창고,전체|01,02,");
+    q->CBOCG_NAME->setListIndex(1);
+    EXPECT_TRUE(q->fnProcedureText().contains("'', '02', ''")) << q->fnProcedureText().toStdString();
+    q->CBOCG_NAME->setListIndex(2);
+    EXPECT_TRUE(q->fnProcedureText().contains("'', '', '', ''")) << q->fnProcedureText().toStdString();
+}
+
+TEST_F(SubconLookups, YarnGroupAndThicknessLists)
+{
+    ASSERT_TRUE(exec("INSERT INTO MK_YARN_CODE (YARN_CODE, YARN_GRADE, YARN_NAME, YARN_GROUP_NAME, THICK) VALUES "
+                     "('10001', '1', 'CM 30', 'CM', '30/1'), ('10002', '1', 'CM 40', 'CM', '40/1'), "
+                     "('10003', '1', 'TC 30', 'TC', '30/1'), ('10004', '1', 'CM 30B', 'CM', '30/1')"));
+    auto* q = open<KNTQ0218>("KNTQ0218");
+    ASSERT_NE(q, nullptr);
+    const auto items = [](ComboBox* c) {
+        QStringList out;
+        for (int i = 0; i < c->ListCount(); ++i) out << c->List(i);
+        return out.join(",");
+    };
+    q->CBOTHICK->GotFocus();
+    EXPECT_EQ(boxes(), QStringList({"사종누락|사종을 선택하여주십시오."}));
+    q->CBOYARN_GROUP_NAME->GotFocus();
+    EXPECT_EQ(items(q->CBOYARN_GROUP_NAME), ",CM,TC");
+    q->CBOYARN_GROUP_NAME->setListIndex(1);
+    EXPECT_EQ(items(q->CBOTHICK), ",30/1,40/1") << "the thicknesses of the group chosen, each once";
+    q->CBOTHICK->setText("40/1");
+    q->CBOYARN_GROUP_NAME->GotFocus();
+    EXPECT_EQ(q->CBOYARN_GROUP_NAME->Text(), "CM") << "entering the box again keeps its choice";
+    EXPECT_TRUE(q->fnProcedureText().contains("'CM'") && q->fnProcedureText().contains("'40/1'"))
+        << q->fnProcedureText().toStdString();
+}
+
+} // namespace
+

@@ -1,0 +1,165 @@
+// The re-receipt save: new lines, raising, lowering, re-weighing and zeroing a line of the day,
+// the same-day netting into the shipment's own line, and what it refuses; after each save the
+// lines equal their boxes and every box is in stock or away, never both.
+#include "subcon_fixture.h"
+#include "yarn/subcontract/subcon_rereceipt_save.h"
+
+namespace {
+
+using yarntest::box;
+using yarntest::SubconDb;
+
+class RereceiptSave : public SubconDb {
+protected:
+    void SetUp() override
+    {
+        SubconDb::SetUp();
+        // Boxes 1-3 from A-01 and 7-10 from A-02 go to the subcontractor on 2026/12/05.
+        auto in = shipment("123", {row("A-01", "22.68", "3"), row("A-02", "22.68", "4")});
+        in.truckMan = "김운송";
+        const auto out = yarn::fnShipmentSave(*session, in);
+        ASSERT_TRUE(out.ok) << out.message;
+    }
+    static yarn::RereceiptInput input(const QString& date, std::vector<yarn::RereceiptRow> rows)
+    {
+        yarn::RereceiptInput in;
+        in.date = date;
+        in.truckMan = "박반입";
+        in.truckFee = "30,000";
+        in.feeGubun = "N";
+        in.subProdNo = "S-77";
+        in.source = {"L-77", "2026/12/05", "000123", "0101", "10001", "0201", "효성", "N", "0301", "1", "2612000001"};
+        in.rows = std::move(rows);
+        in.user = "TESTER";
+        return in;
+    }
+    yarn::SubconOutcome save(const QString& date, std::vector<yarn::RereceiptRow> rows)
+    {
+        auto in = input(date, std::move(rows));
+        return yarn::fnRereceiptSave(*session, in);
+    }
+    // The kind 5 rows: barcode, block and weight, in barcode order.
+    QStringList back()
+    {
+        return rows("SELECT BARCODE, BL_CODE, BOX_KG FROM MK_CHULGO_LOG WHERE OUT_GUBUN = '5' ORDER BY BARCODE");
+    }
+    QString line(const QString& date, const QString& block)
+    {
+        return one(QString("SELECT GUBUN, BOX_CNT, YARN_KG FROM MK_F2MOVE_SUB WHERE MOVE_DATE = '%1' AND BL_CODE = '%2'")
+                       .arg(date, block));
+    }
+};
+
+const QString D = "2026/12/08";
+
+TEST_F(RereceiptSave, NewLineTakesTheLatestBoxesAway)
+{
+    ASSERT_TRUE(save(D, {{"I", "01", "B-01", "4", "24.5", "", ""}}).ok);
+    EXPECT_EQ(line(D, "B-01"), "I|-4|-98");
+    EXPECT_EQ(back(), QStringList({box(7) + "|B-01|24.5", box(8) + "|B-01|24.5", box(9) + "|B-01|24.5", box(10) + "|B-01|24.5"}));
+    EXPECT_EQ(one("SELECT PO_NO, COM_CODE, SUB_COM, TRUCK_MAN, TRUCK_FEE, SUB_PROD_NO, FEE_GUBUN, BIGO FROM MK_F2MOVE "
+                  "WHERE MOVE_DATE = '2026/12/08'"),
+              "2612000001|0101|0901|박반입|30000|S-77|N|");
+    EXPECT_EQ(one("SELECT TRUCK_MAN FROM MK_F2MOVE WHERE MOVE_DATE = '2026/12/05'"), "김운송");
+    EXPECT_EQ(one("SELECT YARN_KG, BL_CODE FROM MK_BLOCKSTATUS WHERE BARCODE = '" + box(10) + "'"), "24.5|B-01");
+    expectConsistent();
+}
+
+TEST_F(RereceiptSave, ChangesOfTheDaysLine)
+{
+    struct Case {
+        const char* name;
+        yarn::RereceiptRow change;
+        const char* line;
+        QStringList back;
+    };
+    const std::vector<Case> cases = {
+        {"raise", {"", "01", "B-01", "6", "24.5", "4", "24.5"}, "I|-6|-147",
+         {box(3) + "|B-01|24.5", box(7) + "|B-01|24.5", box(8) + "|B-01|24.5", box(9) + "|B-01|24.5", box(10) + "|B-01|24.5",
+          box(2) + "|B-01|24.5"}},
+        {"lower", {"", "01", "B-01", "3", "24.5", "4", "24.5"}, "I|-3|-73.5",
+         {box(7) + "|B-01|24.5", box(8) + "|B-01|24.5", box(9) + "|B-01|24.5"}},
+        {"re-weigh", {"", "01", "B-01", "4", "24", "4", "24.5"}, "I|-4|-96",
+         {box(7) + "|B-01|24", box(8) + "|B-01|24", box(9) + "|B-01|24", box(10) + "|B-01|24"}},
+        {"count and weight together", {"", "01", "B-01", "6", "24", "4", "24.5"}, "I|-6|-144",
+         {box(2) + "|B-01|24", box(3) + "|B-01|24", box(7) + "|B-01|24", box(8) + "|B-01|24", box(9) + "|B-01|24",
+          box(10) + "|B-01|24"}},
+        {"to zero", {"", "01", "B-01", "0", "24.5", "4", "24.5"}, "I|0|0", {}},
+    };
+    for (const Case& c : cases) {
+        ASSERT_TRUE(save(D, {{"I", "01", "B-01", "4", "24.5", "", ""}}).ok) << c.name;
+        const auto out = save(D, {c.change});
+        ASSERT_TRUE(out.ok) << c.name << out.message;
+        EXPECT_EQ(line(D, "B-01"), QString(c.line)) << c.name;
+        QStringList expected = c.back;
+        expected.sort();
+        EXPECT_EQ(back(), expected) << c.name;
+        expectConsistent();
+        ASSERT_TRUE(exec("DELETE FROM MK_CHULGO_LOG WHERE OUT_GUBUN = '5'; DELETE FROM MK_F2MOVE_SUB WHERE GUBUN = 'I'; "
+                         "DELETE FROM MK_F2MOVE WHERE MOVE_DATE = '2026/12/08'"))
+            << lastError;
+    }
+}
+
+TEST_F(RereceiptSave, SameDayIntoTheBlockLeftNetsIntoTheShipmentLine)
+{
+    ASSERT_TRUE(save("2026/12/05", {{"I", "01", "A-02", "2", "22.68", "", ""}, {"I", "", "", "1", "22", "", ""}}).ok);
+    // Both rows land in A-02 (the second took the block from the first): no line of kind "I".
+    EXPECT_EQ(line("2026/12/05", "A-02"), "O|1|23.36");
+    EXPECT_EQ(one("SELECT COUNT(*) FROM MK_F2MOVE_SUB WHERE GUBUN = 'I'"), "0");
+    EXPECT_EQ(one("SELECT COUNT(*), MAX(TRUCK_MAN), MAX(SUB_PROD_NO) FROM MK_F2MOVE"), "1|박반입|S-77");
+    expectConsistent();
+}
+
+TEST_F(RereceiptSave, RefusalsLeaveNothing)
+{
+    struct Case {
+        const char* name;
+        std::vector<yarn::RereceiptRow> rows;
+        const char* title;
+    };
+    const std::vector<Case> cases = {
+        {"more than is away", {{"I", "01", "B-01", "8", "24.5", "", ""}}, "출고정보부족"},
+        {"second row beyond what is away", {{"I", "01", "B-01", "5", "24.5", "", ""}, {"I", "01", "B-02", "3", "24", "", ""}},
+         "출고정보부족"},
+        {"first added row without a block", {{"I", "", "", "1", "24.5", "", ""}, {"I", "01", "B-01", "1", "24.5", "", ""}},
+         "BLOCK 누락"},
+        {"nothing typed", {{"I", "", "", "", "", "", ""}}, "자료없음"},
+        {"boxes not whole", {{"I", "01", "B-01", "1.5", "24.5", "", ""}}, "입력값 확인"},
+        {"boxes negative", {{"I", "01", "B-01", "-1", "24.5", "", ""}}, "입력값 확인"},
+        {"weight not a number", {{"I", "01", "B-01", "1", "kg", "", ""}}, "입력값 확인"},
+        {"a loaded line gone meanwhile", {{"", "01", "B-01", "1", "24.5", "3", "24.5"}}, "저장에러"},
+    };
+    for (const Case& c : cases) {
+        const auto out = save(D, c.rows);
+        EXPECT_FALSE(out.ok) << c.name;
+        EXPECT_EQ(out.title, QString(c.title)) << c.name << " " << out.message;
+        EXPECT_EQ(one("SELECT COUNT(*) FROM MK_F2MOVE"), "1") << c.name;
+        EXPECT_EQ(back(), QStringList()) << c.name;
+        EXPECT_EQ(inStock(), "3") << c.name;
+    }
+    auto in = input(D, {{"I", "01", "B-01", "1", "24.5", "", ""}});
+    in.source.paperNo = "";
+    EXPECT_EQ(yarn::fnRereceiptSave(*session, in).title, "원사 정보 누락");
+}
+
+TEST_F(RereceiptSave, AddedRowsTakeTheBlockFromAbove)
+{
+    std::vector<yarn::RereceiptRow> rows = {
+        {"", "01", "B-01", "1", "1", "1", "1"}, {"I", "", "", "", "", "", ""}, {"I", "", "", "", "", "", ""}, {"", "", "", "", "", "", ""}};
+    yarn::sbRereceiptFillDown(rows);
+    EXPECT_EQ(rows[2].blCode, "B-01");
+    EXPECT_EQ(rows[3].blCode, ""); // not an added row
+}
+
+TEST_F(RereceiptSave, LoweringRefusesABoxIssuedAgain)
+{
+    ASSERT_TRUE(save(D, {{"I", "01", "B-01", "2", "24.5", "", ""}}).ok);
+    ASSERT_TRUE(exec(outMove(box(10), "0", "ISSUE-1", "2026/12/09"))) << lastError;
+    const auto out = save(D, {{"", "01", "B-01", "1", "24.5", "2", "24.5"}});
+    EXPECT_FALSE(out.ok);
+    EXPECT_TRUE(out.message.contains(box(10))) << out.message;
+    EXPECT_EQ(line(D, "B-01"), "I|-2|-49");
+}
+
+} // namespace
