@@ -475,8 +475,22 @@ bool KNTI0206::fnDateAllowed(const QString& date, const QString& word)
 
 bool KNTI0206::fnBusinessRule()
 {
+    // A pre-order names its customer and is dated: a record without them is found by no query and
+    // held to no date window.
+    auto& dialogs = platform::Dialogs::current();
+    if (TxtCust_CODE->Text().trimmed().isEmpty()) {
+        dialogs.msgBox(QStringLiteral("거래처를 선택하여주십시오."), platform::MB_EXCLAMATION, QStringLiteral("거래처 누락"));
+        txtCust_NAME->setFocus();
+        return false;
+    }
     const QString decided = DATDECISION_DATE->Text().trimmed();
-    return fnDateAllowed(decided.isEmpty() ? DATCOUNSEL_DATE->Text() : decided, gsMsgSaveWord());
+    const QString date = decided.isEmpty() ? DATCOUNSEL_DATE->Text().trimmed() : decided;
+    if (date.isEmpty()) {
+        sbShowDateMessage();
+        DATCOUNSEL_DATE->setFocus();
+        return false;
+    }
+    return fnDateAllowed(date, gsMsgSaveWord());
 }
 
 bool KNTI0206::fnDeleteRule() { return fnDateAllowed(DATCOUNSEL_DATE->Text(), QStringLiteral("삭제")); }

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
+#include <QFileInfo>
 #include <QLockFile>
 #include <QMenu>
 #include <QPainter>
@@ -122,6 +123,21 @@ TEST_F(StartupTest, ASecondInstanceIsRefused)
     EXPECT_FALSE(start());
     expectOneBox("경고", "프로그램이 이미 실행중입니다.", platform::MB_INFORMATION);
     EXPECT_EQ(gfrmMain, nullptr);
+}
+
+// Where the runtime folder is shared, the lock names the user and the database: another
+// database of the same user starts, the same database again is refused.
+TEST_F(StartupTest, TheInstanceLockIsPerUserAndDatabase)
+{
+    writeConfig("KNTTEST");
+    const QString first = fnInstanceLockPath();
+    writeConfig("KNTOTHER");
+    const QString other = fnInstanceLockPath();
+    EXPECT_NE(first, other);
+    writeConfig("KNTTEST");
+    EXPECT_EQ(fnInstanceLockPath(), first);
+    const QString user = qEnvironmentVariable("USER");
+    if (!user.isEmpty()) EXPECT_TRUE(QFileInfo(first).fileName().contains(user)) << first.toStdString();
 }
 
 TEST_F(StartupTest, InitialisationFailuresEndTheStartCleanly)

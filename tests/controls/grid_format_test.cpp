@@ -2,7 +2,11 @@
 // digits with any number of decimals) and as people type them.
 #include <gtest/gtest.h>
 
+#include <QFont>
+#include <QFontMetrics>
+
 #include "controls/grid/grid_format.h"
+#include "controls/grid/spread_delegate.h"
 
 namespace {
 
@@ -106,3 +110,34 @@ TEST(GridFormat, TheTypesDecimalCharacterHolds)
 }
 
 } // namespace
+
+// A cell narrower than its text: the text shows where it is cut, never a clipped part that reads
+// as another number.
+TEST(GridFormat, TextWiderThanItsCellShowsTheCut)
+{
+    const QFont font;
+    const QFontMetrics fm(font);
+    const int fits = fm.horizontalAdvance(QStringLiteral("1,058.00"));
+    const struct {
+        const char* text;
+        int width;
+        int flags;
+        const char* shown; // nullptr: cut, with the mark on the side given by `left`
+        bool left;
+    } cases[] = {
+        {"1,058.00", fits, Qt::AlignRight, "1,058.00", false},
+        {"1,058.00", fits / 2, Qt::AlignRight, nullptr, true},
+        {"선일텍스타일비나 원단", fits / 2, Qt::AlignLeft, nullptr, false},
+        {"두 줄\n글", 5, Qt::AlignLeft, "두 줄\n글", false},
+    };
+    for (const auto& c : cases) {
+        const QString text = QString::fromUtf8(c.text);
+        const QString shown = controls::cellTextShown(text, font, c.width, c.flags | Qt::AlignVCenter);
+        if (c.shown) {
+            EXPECT_EQ(shown, QString::fromUtf8(c.shown)) << c.text;
+            continue;
+        }
+        EXPECT_LE(fm.horizontalAdvance(shown), c.width) << c.text;
+        EXPECT_TRUE(c.left ? shown.startsWith(QChar(0x2026)) : shown.endsWith(QChar(0x2026))) << shown.toStdString();
+    }
+}

@@ -376,3 +376,40 @@ TEST(GridKeys, KeysTheGridDoesNotUseGoOnToTheScreenOnce)
     EXPECT_EQ(keyDowns, 2);
     EXPECT_TRUE(grid->EditMode());
 }
+
+// A key typed in a cell whose KeyDown opens a pop-up (a finder): the pop-up takes the focus, which
+// closes the cell's editor while the key is still being delivered to it. The editor must outlive
+// the key; the choice written meanwhile stays.
+TEST(GridKeys, AnEditorClosedByThePopUpOfItsOwnKeyOutlivesTheKey)
+{
+    QWidget form;
+    auto* grid = new fpSpread(&form);
+    grid->setMaxCols(3);
+    grid->setMaxRows(2);
+    int finders = 0;
+    grid->KeyDown = [&](int& code, int) {
+        if (code != vbKeyF9) return;
+        ++finders;
+        // What a modal finder does to the grid: its window takes the focus (the editor commits and
+        // is released), its own event loop runs the deletions posted meanwhile, and the choice
+        // is written into the cell.
+        const QPointer<QWidget> editor = QApplication::focusWidget();
+        grid->commitEditors();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        // Qt is still inside the delivery of this key to the editor: gone now, it would be used
+        // after its deletion when the handler returns.
+        EXPECT_TRUE(editor) << "the editor was deleted under its own key";
+        grid->SetText(1, 1, QStringLiteral("0001"));
+    };
+    showGrid(form);
+    grid->setFocus();
+    grid->SetActiveCell(1, 1);
+    type(*grid, "x");
+    ASSERT_TRUE(grid->EditMode());
+    key(*grid, Qt::Key_F9);
+    EXPECT_EQ(finders, 1);
+    EXPECT_EQ(grid->GetText(1, 1), "0001");
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    key(*grid, Qt::Key_Right);
+    EXPECT_EQ(grid->ActiveCol(), 2) << "the grid goes on taking keys";
+}

@@ -138,7 +138,7 @@ TEST_F(EntryTest, SaveHeldToTheDateWindowOfTheDecisionElseTheConsultationDate)
         bool saved;
     } cases[] = {
         {"2031/03/13", "", false},          {"2031/03/13", "2031/03/14", true},
-        {"2031/03/14", "", true},           {"", "", true}, // nothing dated: nothing to hold it to
+        {"2031/03/14", "", true},           {"", "", false}, // an undated pre-order is refused
         {"2031/03/14", "2031/03/15", false},
     };
     KNTI0206* s = screen();
@@ -158,9 +158,23 @@ TEST_F(EntryTest, SaveHeldToTheDateWindowOfTheDecisionElseTheConsultationDate)
         s->Data_Save();
         EXPECT_EQ(count("MK_PRE_ORDER"), before + (c.saved ? 1 : 0)) << c.counsel << " " << c.decision;
         if (!c.saved) {
-            EXPECT_TRUE(boxes().join("").contains("데이터는 저장할 수 없습니다")) << c.counsel << " " << c.decision;
+            const QString shown = boxes().join("");
+            EXPECT_TRUE(shown.contains(*c.counsel ? "데이터는 저장할 수 없습니다" : "날자 입력이 잘못되었습니다"))
+                << c.counsel << " " << c.decision << " " << shown.toStdString();
         }
     }
+}
+
+TEST_F(EntryTest, NewThenSaveWithEveryBoxEmptyStoresNothing)
+{
+    KNTI0206* s = screen();
+    ASSERT_NE(s, nullptr);
+    press(BTN_INSERT);
+    boxes();
+    press(BTN_SAVE);
+    EXPECT_EQ(count("MK_PRE_ORDER"), 0);
+    EXPECT_EQ(boxes(), (QStringList{"거래처 누락|거래처를 선택하여주십시오."}));
+    EXPECT_TRUE(s->TXTRECEIPT_NO->Text().isEmpty()) << "no number taken";
 }
 
 TEST_F(EntryTest, DeleteInOneTransactionThenTheNextOrTheLast)

@@ -1,6 +1,7 @@
 #include "app/shell/startup.h"
 
 #include <QApplication>
+#include <QCryptographicHash>
 #include <QDebug>
 #include <QDir>
 #include <QFileInfo>
@@ -30,11 +31,25 @@ std::unique_ptr<QLockFile>& instanceLock()
     return lock;
 }
 
-// One running program per user session: a lock file in the runtime folder (a setting may move
-// it). A lock left by a program that died is taken over.
+// One running program per user and database: a lock file in the runtime folder (a setting may
+// move it), named by the user and the configured server and database, so that where the runtime
+// folder is shared (no XDG_RUNTIME_DIR) another user, or the same user on another database, is not
+// turned away. A lock left by a program that died is taken over.
+QString instanceLockPathOf()
+{
+    QString user = qEnvironmentVariable("USER");
+    if (user.isEmpty()) user = QDir::home().dirName();
+    for (QChar& c : user)
+        if (!c.isLetterOrNumber() && c != QLatin1Char('.') && c != QLatin1Char('_') && c != QLatin1Char('-')) c = QLatin1Char('_');
+    const QByteArray database = (fnDatGetField(1) + QLatin1Char('\n') + fnDatGetField(4)).toUtf8();
+    const QString tag = QString::fromLatin1(QCryptographicHash::hash(database, QCryptographicHash::Sha1).toHex().left(12));
+    return QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation) + QStringLiteral("/knt-") + user
+           + QLatin1Char('-') + tag + QStringLiteral(".lock");
+}
+
 bool acquireInstanceLock()
 {
-    const QString fallback = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation) + QStringLiteral("/knt.lock");
+    const QString fallback = instanceLockPathOf();
     auto lock = std::make_unique<QLockFile>(platform::Settings::text(QStringLiteral("system/instanceLock"), fallback));
     lock->setStaleLockTime(0);
     if (!lock->tryLock(0)) return false;
@@ -77,6 +92,8 @@ QString connect(db::ConnectionHolder& holder)
 }
 
 } // namespace
+
+QString fnInstanceLockPath() { return instanceLockPathOf(); }
 
 bool sbGlobal_Init()
 {

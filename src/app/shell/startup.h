@@ -16,6 +16,10 @@ inline constexpr const char* kBackgroundFile = "MainBack.jpg";
 // The start up to the shown main window. `arguments` is the command line, program name first.
 // False when the start was refused or failed: its box has been shown and nothing stays open.
 bool sbStartUp(const QStringList& arguments);
+// The lock file that keeps a second program of the same user on the same database out (unless
+// the setting system/instanceLock names one): in the runtime folder, named by the user and by the
+// configured server and database.
+QString fnInstanceLockPath();
 // Closes what the start opened: the main window, the connection, the instance lock.
 void sbShutDown();
 

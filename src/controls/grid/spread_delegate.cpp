@@ -1,6 +1,7 @@
 #include "controls/grid/spread_delegate.h"
 
 #include <cmath>
+#include <utility>
 
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -182,6 +183,18 @@ int textFlags(const CellLook& look)
     return flags;
 }
 
+QString cellTextShown(const QString& text, const QFont& font, int width, int flags)
+{
+    if ((flags & Qt::TextWordWrap) || text.contains(QLatin1Char('\n')))
+        return text;
+    const QFontMetrics fm(font);
+    if (fm.horizontalAdvance(text) <= width)
+        return text;
+    // Cut where the text runs out of the cell, with the mark on that side: a right-aligned amount
+    // clipped on its left ("1,058.00" seen as ".058.00") would read as another number.
+    return fm.elidedText(text, (flags & Qt::AlignRight) ? Qt::ElideLeft : Qt::ElideRight, width);
+}
+
 void drawCellText(QPainter& p, const QRect& r, const QString& text, const CellLook& look)
 {
     if (text.isEmpty())
@@ -190,7 +203,9 @@ void drawCellText(QPainter& p, const QRect& r, const QString& text, const CellLo
     p.setClipRect(r);
     p.setFont(look.font);
     p.setPen(look.fore);
-    p.drawText(r.adjusted(kTextMargin, 0, -kTextMargin, 0), textFlags(look), text);
+    const QRect inner = r.adjusted(kTextMargin, 0, -kTextMargin, 0);
+    const int flags = textFlags(look);
+    p.drawText(inner, flags, cellTextShown(text, look.font, inner.width(), flags));
     p.restore();
 }
 
@@ -339,6 +354,7 @@ QWidget* SpreadDelegate::createEditor(QWidget* parent, const QStyleOptionViewIte
     editor->setAutoFillBackground(true);
     editor_ = editor;
     editorIndex_ = index;
+    editorFilled_ = false;
     return editor;
 }
 
@@ -348,6 +364,10 @@ void SpreadDelegate::setEditorData(QWidget* editor, const QModelIndex& index) co
     const int col = index.column(), row = index.row() + 1;
     const CellTypeSettings& type = m.cellType(col, row);
     const QString stored = GridModel::text(m.row(row), col);
+    // A repaint of the row (its state letter written while typing) hands the open editor its
+    // cell again: what was typed stays while the cell itself still holds what it held.
+    if (editor == editor_.data() && editorFilled_ && index == editorIndex_ && stored == editorStart_)
+        return;
     const bool empty = std::exchange(const_cast<SpreadDelegate*>(this)->startEmpty_, false);
     if (auto* combo = qobject_cast<QComboBox*>(editor)) {
         combo->setCurrentIndex(int(type.comboItems.indexOf(stored)));
@@ -361,6 +381,7 @@ void SpreadDelegate::setEditorData(QWidget* editor, const QModelIndex& index) co
             line->selectAll();
     }
     editorStart_ = stored;
+    editorFilled_ = editor == editor_.data();
 }
 
 void SpreadDelegate::setModelData(QWidget* editor, QAbstractItemModel*, const QModelIndex& index) const
@@ -453,14 +474,32 @@ void SpreadDelegate::comboClosed(SpreadCombo* combo)
     spread_->userComboClosed(col, row, false);
 }
 
+void SpreadDelegate::destroyEditor(QWidget* editor, const QModelIndex& index) const
+{
+    if (keyDepth_ > 0) {
+        editor->hide();
+        closedDuringKey_ << editor;
+        return;
+    }
+    QStyledItemDelegate::destroyEditor(editor, index);
+}
+
 bool SpreadDelegate::eventFilter(QObject* watched, QEvent* e)
 {
     if (e->type() == QEvent::KeyPress) {
         auto* ke = static_cast<QKeyEvent*>(e);
         if (ke == spread_->reportedKey_) // the key that opened the editor, reported already
             return false;
-        if (spread_->handleKeyDown(ke))
-            return true;
+        ++keyDepth_;
+        const bool handled = spread_->handleKeyDown(ke);
+        const bool closed = watched != editor_.data();
+        if (--keyDepth_ == 0) {
+            for (const QPointer<QWidget>& ed : std::exchange(closedDuringKey_, {}))
+                if (ed) ed->deleteLater(); // taken once the key is back in the main event loop
+        }
+        if (handled || closed)
+            return true; // a key whose editor went meanwhile goes no further
+
         const bool combo = qobject_cast<QComboBox*>(editor_.data()) != nullptr;
         switch (ke->key()) {
         case Qt::Key_Escape: cancelEdit(); return true;

@@ -28,6 +28,9 @@ struct CellLook {
 CellLook cellLook(const GridModel& m, int col, int row, const QFont& base);
 int textFlags(const CellLook& look);
 // The cell's text drawn inside its rectangle, clipped, with the cell's margins.
+// The text a cell of this width shows: whole when it fits, else cut with "…" on the side it runs
+// out (the left of a right-aligned number). Wrapped texts are left to the wrap.
+QString cellTextShown(const QString& text, const QFont& font, int width, int flags);
 void drawCellText(QPainter& p, const QRect& r, const QString& text, const CellLook& look);
 
 // A list cell's editor; tells when its list closes, whether or not an item was chosen.
@@ -67,6 +70,11 @@ public:
     // The next editor opens empty (the user started typing into the cell).
     void setStartEmpty(bool on) { startEmpty_ = on; }
 
+    // An editor closed while a key typed in it is still being handled (the screen's KeyDown opened
+    // a finder, whose window took the focus) lives on, hidden, until that key is done: Qt is
+    // still delivering the key to it.
+    void destroyEditor(QWidget* editor, const QModelIndex& index) const override;
+
 protected:
     bool eventFilter(QObject* watched, QEvent* e) override;
 
@@ -79,7 +87,10 @@ private:
     mutable QPointer<QWidget> editor_;
     mutable QPersistentModelIndex editorIndex_;
     mutable QString editorStart_;
+    mutable bool editorFilled_ = false; // the open editor has had its cell's text
     bool startEmpty_ = false;
+    int keyDepth_ = 0; // keys typed in an editor being handled
+    mutable QList<QPointer<QWidget>> closedDuringKey_;
 };
 
 } // namespace controls

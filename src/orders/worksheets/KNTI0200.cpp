@@ -8,6 +8,7 @@
 #include "app/globals.h"
 #include "app/messages.h"
 #include "controls/boxes/text_box.h"
+#include "controls/grid/grid.h"
 #include "db/db_session.h"
 #include "gridtools/progress_box.h"
 #include "orders/worksheets/knti0200_pages.h"
@@ -86,7 +87,12 @@ void KNTI0200::Form_Activate()
         // The worksheet query handed over a worksheet: the order rounds and that worksheet.
         Tag.clear();
         page(kRoundPage).keysArrived();
-        page(kWorksheetPage).keysArrived();
+        // The serial the query handed over is the worksheet to show: the page's own key arrival
+        // starts from the style's first worksheet and would drop it.
+        auto& sheet = static_cast<orders::WorksheetPage&>(page(kWorksheetPage));
+        if (!sheet.TxtCust_CODE->Text().trimmed().isEmpty() && !sheet.TXTSTYLE_NO->Text().trimmed().isEmpty()
+            && !sheet.TXTWS_SERL->Text().trimmed().isEmpty())
+            sheet.fnDataQuery();
     }
 }
 
@@ -131,6 +137,18 @@ void KNTI0200::Data_Query()
 }
 
 void KNTI0200::Data_Save() { page(currentPage()).save(); }
+
+bool Knti0200Page::hasUnsavedInput()
+{
+    const QList<Spread*> grids = widget()->findChildren<Spread*>();
+    return std::any_of(grids.cbegin(), grids.cend(), [](const Spread* g) { return g->HasUnsavedEdits(); });
+}
+
+void KNTI0200::sbSaveUnsaved()
+{
+    for (auto& p : pages_)
+        if (p->hasUnsavedInput()) p->saveUnsaved();
+}
 void KNTI0200::Data_del() { page(currentPage()).del(); }
 
 void KNTI0200::Data_Insert()

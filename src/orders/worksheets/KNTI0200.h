@@ -51,6 +51,11 @@ public:
     // Run after keys were carried into the page (the page's own lookup).
     virtual void keysArrived() {}
     virtual Knti0200Keys keys() { return {}; }
+    // The unsaved-input question's Save: the page's own save, also where the toolbar offers none.
+    virtual void saveUnsaved() { save(); }
+    // A grid of the page holds input not saved yet.
+    bool hasUnsavedInput();
+    KNTI0200& screen() { return screen_; }
 
 protected:
     KNTI0200& screen_;
@@ -74,6 +79,8 @@ public:
     void Data_Insert() override;
     void Data_Save() override;
     void Data_del() override;
+    // Each page holding unsaved input saves it.
+    void sbSaveUnsaved() override;
 
     Knti0200Context& context() { return ctx_; }
     Knti0200Page& page(int index) { return *pages_[std::size_t(index)]; }

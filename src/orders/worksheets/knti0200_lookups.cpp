@@ -5,6 +5,7 @@
 #include "controls/boxes/combo_box.h"
 #include "controls/grid/cell_helpers.h"
 #include "controls/grid/grid.h"
+#include "controls/focus.h"
 #include "controls/keycodes.h"
 #include "controls/boxes/text_box.h"
 #include "data/lookups/finders.h"
@@ -244,6 +245,8 @@ std::vector<LookupColumnDef> worksheetFinderDefs(WorksheetPage& p)
 
 void btnFIND_STYLE_Click(WorksheetPage& p)
 {
+    // Another worksheet replaces the grid: typed shares and loss rates are saved or let go first.
+    if (!p.screen().fnConfirmUnsaved()) return;
     std::vector<LookupColumnDef> defs = worksheetFinderDefs(p);
     fnCodeFindMulti(defs, kFindTitle, QStringLiteral("MK_WORKSHEET"),
                     fnWorksheetFinderSource(p.TxtCust_CODE->Text(), p.TXTSTYLE_NO->Text(), p.TXTPO_NO->Text()),
@@ -285,10 +288,12 @@ void sbTextileInfo_Find(WorksheetPage& p)
     const bool chosen = fnCodeFindMulti(
         defs, kFindTitle, QStringLiteral("MK_TEXTILE_INFO"),
         fnTextileInfoSource(p.cboTG_Gubun->Text(), p.TXTTF_CODE->Text(), p.TXTTFS_CODE->Text()), QStringLiteral("A"),
-        0, false, QStringLiteral("E"), 0);
+        0, true, QStringLiteral("E"), 0);
     if (chosen) {
-        // A rate the list lacks is still shown (and saved).
+        // A rate the list lacks is still shown (and saved). The rate is chosen before the focus
+        // moves on: leaving the yarn kind without a rate empties the standard just chosen.
         sbCodeListSelect(*p.cboCHG_RATE, nullptr, rate.Text().trimmed());
+        controls::sendTab();
         return;
     }
     p.TXTYARN_GUBUN->setText({});
@@ -401,7 +406,9 @@ void sbCustName10(StylePage& p)
                            QStringLiteral("거래처코드"), 9, QStringLiteral("거래처명"), 27, p.txtCust_NAME10, true,
                            QStringLiteral("E"), QStringLiteral("N"), 0);
     };
+    // Another customer empties the style list: a style line not saved yet is saved or let go first.
     p.txtCust_NAME10->FindRequest = [&p, find, ongoing] {
+        if (!p.screen().fnConfirmUnsaved()) return;
         if (find(ongoing)) p.keysArrived();
     };
     p.txtCust_NAME10->KeyDown = [&p, find, ongoing](int& key, int) {
@@ -412,6 +419,7 @@ void sbCustName10(StylePage& p)
         }
         const QString name = trimmed(p.txtCust_NAME10);
         if (key != vbKeyReturn || name.isEmpty()) return;
+        if (!p.screen().fnConfirmUnsaved()) return;
         p.TxtCust_CODE10->setText({});
         if (fnCodeToName(*p.TxtCust_CODE10, *p.txtCust_NAME10, QStringLiteral("TSL15"), QStringLiteral("CODE"),
                          QStringLiteral("SNAME"), 2, ongoing, true)

@@ -11,6 +11,7 @@
 #include <QHBoxLayout>
 #include <QVBoxLayout>
 
+#include "app/shell/error_box.h"
 #include "app/globals.h"
 #include "app/messages.h"
 #include "controls/buttons.h"
@@ -135,7 +136,7 @@ StylePage::StylePage(KNTI0200& screen, Knti0200Context& ctx) : Knti0200Page(scre
     sbSS_AddColumn(mColumns, *SS12, "U.EMP_KNAME", "담당자", t, {}, 10, 30, 0, disp, n);
     sbSS_AddColumn(mColumns, *SS12, "A.IS_OVER", "IS_OVER", t, {}, 3, 1, 0, 0, n);
     sbSS_AddColumn(mColumns, *SS12, "A.VAT_YN", "VAT_YN", t, {}, 3, 1, 0, 0, n);
-    sbSS_AddColumn(mColumns, *SS12, "A.INS_DATE", "등록일", t, {}, 10, 20, 0, disp, n);
+    sbSS_AddColumn(mColumns, *SS12, "A.INS_DATE", "등록일", t, {}, 17, 20, 0, disp, n); // the whole time stamp
     sbSS_AddColumn(mColumns, *SS12, "CASE WHEN A.IS_OVER = 'Y' THEN '0' ELSE '1' END", "관리", QStringLiteral("H"), {},
                    4, 1, 0, disp, n);
     sbSS_AddColumn(mColumns, *SS12, "A.OVER_DATE", "종료일", t, {}, 10, 10, 0, 0, n);
@@ -153,10 +154,38 @@ StylePage::StylePage(KNTI0200& screen, Knti0200Context& ctx) : Knti0200Page(scre
     sbStyleLookups_Install(*this);
 
     ss10->setMaxCols(7);
-    const char* yarnHeads[] = {"PO_NO", "거래처", "등급", "원사등급", "원사코드", "원사명", ""};
+    const char* yarnHeads[] = {"오더번호", "거래처 코드", "원사구분", "원사구분", "원사코드", "원사명", "TRAC_CHK"};
     for (int c = 1; c <= 7; ++c) ss10->SetText(c, 0, QString::fromUtf8(yarnHeads[c - 1]));
     for (int c : {1, 2, 3, 5, 7}) sbSSColHidden(*ss10, c);
+    ss10->setColWidth(4, 8);
     ss10->setColWidth(6, 24);
+    // The yarn name comes from the yarn finder with its code; typed by hand it would name no yarn
+    // and the save could store nothing for it.
+    sbSSColLock(*ss10, 6);
+    ss10->Change = [this](int col, int row) { ss10_Change(col, row); };
+    ss10->ComboCloseUp = [this](int col, int row, int) {
+        if (col != kYGradeName || row < 1) return;
+        ss10->SetText(kYCode, row, {});
+        ss10->SetText(kYName, row, {});
+    };
+    ss10->KeyDown = [this](int& key, int) {
+        if (key != vbKeyF9 && key != vbKeyReturn) return;
+        const int row = ss10->ActiveRow();
+        if (row < 1 || ss10->GetText(kYStored, row) == QLatin1String("U")) return;
+        key = 0;
+        fnTrapped([&] { ss10_YarnFind(row); });
+    };
+    ss10->DblClick = [this](int col, int row) {
+        if (col == kYName) fnTrapped([&] { ss10_YarnFind(row); });
+    };
+    ss10->RowAdded = [this] {
+        const int last = ss10->MaxRows();
+        if (last > 1 && ss10->GetText(kYName, last).trimmed().isEmpty()
+            && ss10->GetText(kYName, last - 1).trimmed().isEmpty()) {
+            ss10->DeleteRows(last, 1);
+            ss10->setMaxRows(last - 1);
+        }
+    };
 
     auto* grids = new QHBoxLayout;
     grids->addWidget(SS12, 3);
@@ -167,6 +196,44 @@ StylePage::StylePage(KNTI0200& screen, Knti0200Context& ctx) : Knti0200Page(scre
     layout->addLayout(grids, 1);
 }
 
+void StylePage::sbYarnGradeList_Set()
+{
+    QString codes = QStringLiteral("SELECT CLASS_CODE, CLASS_NAME FROM TCF011 WHERE UPMUGU_CODE = '30' AND BULRU_CODE = '32'");
+    QString names;
+    sbSSComboList2(*ss10, kYGrade, codes, names, ctx_.db1);
+}
+
+void StylePage::ss10_Change(int col, int row)
+{
+    if ((col != kYGrade && col != kYGradeName) || row < 1) return;
+    // Code and name of the grade stay paired: the other column takes the same entry of its list.
+    ss10->BlockMode = false;
+    ss10->Row = row;
+    ss10->Col = col;
+    const int index = ss10->TypeComboBoxCurSel();
+    ss10->Col = col == kYGrade ? kYGradeName : kYGrade;
+    ss10->setTypeComboBoxCurSel(index);
+}
+
+void StylePage::ss10_YarnFind(int row)
+{
+    if (row < 1 || ss10->GetText(kYStored, row) == QLatin1String("U")) return;
+    const QString grade = ss10->GetText(kYGrade, row).trimmed();
+    const QString where = grade.isEmpty() ? QString() : QStringLiteral("YARN_GRADE = ") + fnSqlStr(grade);
+    if (fnCodeFind_Dic(*ss10, QStringLiteral("원사 찾기"), QStringLiteral("MK_YARN_CODE"), QStringLiteral("YARN_CODE"),
+                        QStringLiteral("YARN_NAME"), where, QStringLiteral("A"), kYCode, row, QStringLiteral("원사코드"), 10,
+                        QStringLiteral("원사명"), 30, kYName, true))
+        return; // closed without a choice
+    const int last = ss10->MaxRows();
+    if (ss10->GetText(kYName, last).trimmed().isEmpty()) return;
+    ss10->setMaxRows(last + 1);
+    const int style = SS12->ActiveRow();
+    if (style > 0) {
+        ss10->SetText(kYPoNo, last + 1, SS12->GetText(kSPoNo, style).trimmed());
+        ss10->SetText(kYComCode, last + 1, SS12->GetText(kSComCode, style).trimmed());
+    }
+}
+
 void StylePage::reset()
 {
     TXTSTYLE_NO10->setText({});
@@ -174,6 +241,7 @@ void StylePage::reset()
     TxtCust_CODE10->setText(QStringLiteral("0002"));
     OPTIS_OVER0->setValue(true);
     sbSSClear(*ss10, 1, ss10->MaxRows(), 1);
+    if (ctx_.db1) sbYarnGradeList_Set();
     sbSSClear(*SS12, 1, SS12->MaxRows(), 1);
     sbYarnRow_SetEnd(1);
 }
@@ -288,9 +356,26 @@ void StylePage::fnDataSS1Query(int row)
     ctx_.mode = r > 0 ? QStringLiteral("조회") : QStringLiteral("추가");
 }
 
+bool StylePage::fnYarnLastRowCheck()
+{
+    const int last = ss10->MaxRows();
+    if (last < 1 || !ss10->GetText(kYCode, last).trimmed().isEmpty()) return true;
+    // The empty line the grid keeps below the yarns holds nothing to lose: no question for it.
+    if (ss10->GetText(kYName, last).trimmed().isEmpty() && ss10->GetText(kYGradeName, last).trimmed().isEmpty())
+        return true;
+    if (box(QStringLiteral("마지막 행에는 원사정보가 입력돼지 않았습니다.\r\n마지막 행을 삭제하시겠습니까?"),
+            platform::MB_YESNO | platform::MB_CRITICAL, QStringLiteral("마지막행 삭제"))
+        != platform::ID_YES)
+        return false;
+    ss10->DeleteRows(last, 1);
+    ss10->setMaxRows(std::max(1, last - 1));
+    return true;
+}
+
 void StylePage::Data_Save10()
 {
     db::DbSession& db = *ctx_.db1;
+    if (!fnYarnLastRowCheck()) return;
     if (!db.BeginTrans()) {
         notSaved(db);
         return;
@@ -311,8 +396,10 @@ bool StylePage::fnSaveStyleYarns()
     const QString com = active > 0 ? SS12->GetText(kSComCode, active).trimmed() : QString();
     for (int r = 1; r <= ss10->MaxRows(); ++r) {
         const QString letter = ss10->GetText(0, r);
-        const QString yarn = ss10->GetText(5, r).trimmed();
-        if (letter.isEmpty() || yarn.isEmpty()) continue; // an unfilled line
+        const QString yarn = ss10->GetText(kYCode, r).trimmed();
+        if (yarn.isEmpty()) continue; // an unfilled line
+        // A line read from the table and left alone; a line chosen in the finder is new.
+        if (letter.isEmpty() && ss10->GetText(kYStored, r) == QLatin1String("U")) continue;
         if (letter == QLatin1String("D")) {
             // Only a row read from the table has its style in its own columns.
             const QString rowPo = ss10->GetText(1, r).trimmed();

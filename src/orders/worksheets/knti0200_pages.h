@@ -28,6 +28,10 @@ enum StyleCol {
     kSManaged = 20, kSOverDate = 21, kSVat = 22
 };
 
+// Columns of the style-yarn grid ss10: the grade code and name are two lists over the same grades;
+// only the style's key and the yarn code are stored.
+enum StyleYarnCol { kYPoNo = 1, kYComCode = 2, kYGrade = 3, kYGradeName = 4, kYCode = 5, kYName = 6, kYStored = 7 };
+
 class StylePage : public Knti0200Page {
 public:
     StylePage(KNTI0200& screen, Knti0200Context& ctx);
@@ -55,6 +59,15 @@ public:
     void SS12_RowAdded();
     // The yarns the style of the row may use, into ss10.
     void fnDataSS1Query(int row);
+    // The yarn grades (common codes 30/32) as the lists of ss10's grade columns.
+    void sbYarnGradeList_Set();
+    void ss10_Change(int col, int row);
+    // F9, Enter or a double-click on a line not yet stored: the yarns of the line's grade offered,
+    // the choice's code and name written, and a new empty line below the last one filled.
+    void ss10_YarnFind(int row);
+    // Before the save's transaction: a last line begun but without a chosen yarn is removed after
+    // the question, or the save stops; false when it stops.
+    bool fnYarnLastRowCheck();
 
     QWidget* page_;
     cText* TxtCust_CODE10;
@@ -81,6 +94,7 @@ public:
     QString caption() const override { return QStringLiteral("원단분류.침수.폭.콤보.LOSS율. 원사비율 등록"); }
     void query() override { fnDataQuery(); }
     void del() override;
+    void saveUnsaved() override { BTNSAVE_Click(); }
     // Keys carried in from another page: that style's first worksheet.
     void keysArrived() override;
     void reset() override;

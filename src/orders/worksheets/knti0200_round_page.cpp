@@ -159,6 +159,8 @@ RoundPage::RoundPage(KNTI0200& screen, Knti0200Context& ctx) : Knti0200Page(scre
     sbSSFitColWidthOnResize(*SS21);
     SS21->setMaxCols(kAcButton);
     SS21->setMaxRows(1);
+    // Kilograms, Tab, cuts: the allocation line is typed across, cell by cell.
+    SS21->setProcessTab(true);
     const char* heads[] = {"외주처코드", "편직처", "편직량", "컷트수", "출고처코드", "출고처", ""};
     const double widths[] = {8, 16, 10, 8, 8, 16, 6};
     for (int c = 1; c <= kAcButton; ++c) {
@@ -356,6 +358,7 @@ void RoundPage::sbRoundGrid_Reset()
     for (int c = 1; c <= last; ++c)
         for (int r = 1; r <= SS20->MaxRows(); ++r) foreColour(*SS20, c, r, Qt::black);
     pickedCol_ = pickedRow_ = 0;
+    sbSSFitColWidth(*SS20); // the design widths shared out over the grid, as on a resize
 }
 
 void RoundPage::sbRound_Clear()
@@ -423,6 +426,7 @@ void RoundPage::sbRoundColumns_Fill()
         }
         for (int r = 1; r <= SS20->MaxRows(); ++r) colour(*SS20, last, r, kTotalColBack);
         SS20->setColWidth(last, 11);
+        sbSSFitColWidth(*SS20); // the new columns shared out with the others
     }
     for (int i = 0; i < int(steps.size()); ++i) {
         SS20->SetText(kRgFirstRound + i, 1, styleNo);

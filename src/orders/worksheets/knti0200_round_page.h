@@ -35,6 +35,7 @@ enum AllocCol { kAcKnitter = 1, kAcKnitterName = 2, kAcKg = 3, kAcCuts = 4, kAcS
 
 class RoundPage : public Knti0200Page {
 public:
+    void saveUnsaved() override { BTNSAVE20_Click(); }
     RoundPage(KNTI0200& screen, Knti0200Context& ctx);
     QWidget* widget() override { return page_; }
     QString caption() const override { return QStringLiteral("오더수량.납기.단가 등록"); }

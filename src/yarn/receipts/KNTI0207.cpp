@@ -838,6 +838,17 @@ bool KNTI0207::fnHasNewBlockRows() const
     return false;
 }
 
+int KNTI0207::fnBlockLotRow() const
+{
+    const int row = SS1->ActiveRow();
+    // Enter on a lot offers a blank lot line below; standing on it, the blocks typed are still
+    // the lot's above it.
+    if (row > 1 && row == SS1->MaxRows() && SS1->GetText(kLot, row).trimmed().isEmpty()
+        && SS1->GetText(kBrand, row).trimmed().isEmpty() && !SS1->GetText(kLot, row - 1).trimmed().isEmpty())
+        return row - 1;
+    return row;
+}
+
 void KNTI0207::SS1_Click(int, int row)
 {
     if (msMode != gsModeQuery || row < 1) return;
@@ -903,7 +914,7 @@ void KNTI0207::sbBlockTotals()
     for (int r = 1; r <= SS2->MaxRows(); ++r)
         rows.push_back({SS2->GetText(0, r), {}, {}, {}, SS2->GetText(kBoxCnt, r), SS2->GetText(kBoxKg, r)});
     const yarn::BlockTotals t = yarn::fnBlockTotals(rows);
-    const int lot = SS1->ActiveRow();
+    const int lot = fnBlockLotRow();
     if (lot < 1) return;
     SS1->SetText(kBoxSum, lot, QString::number(t.boxes, 'f', 0));
     SS1->SetText(kLotKg, lot, plain(t.kg));
@@ -988,7 +999,7 @@ void KNTI0207::BTNRWSAVE_Click()
         txtNOTE->setText({});
     }
     // The block rows belong to the yarn whose lots the grids show.
-    const int yarnRow = mLoadedYarnRow > 0 ? mLoadedYarnRow : SS->ActiveRow(), lotRow = SS1->ActiveRow();
+    const int yarnRow = mLoadedYarnRow > 0 ? mLoadedYarnRow : SS->ActiveRow(), lotRow = fnBlockLotRow();
     std::vector<yarn::EntryBlockRow> grid;
     for (int r = 1; r <= SS2->MaxRows(); ++r) {
         const bool typed = !SS2->GetText(kBlName, r).trimmed().isEmpty() || !SS2->GetText(kBoxCnt, r).trimmed().isEmpty()

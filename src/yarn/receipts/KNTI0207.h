@@ -112,6 +112,9 @@ private:
     std::vector<LookupColumnDef> mDic, mSmpDic;
     std::vector<GridLookupColumnDef> mBlockDic;
     QString mBrandList;
+    // The lot row the block grid's rows belong to: the active one, or the lot above the blank
+    // line that Enter offered.
+    int fnBlockLotRow() const;
     int mLoadedYarnRow = 0;
     int mStoredBlockRows = 0; // the block grid's first rows that show stored boxes
     bool mCanSave = true;

@@ -86,6 +86,10 @@ KNTI0222::KNTI0222() : Screen(QStringLiteral("KNTI0222"))
     SS = new sSpread(xPanel2);
     SS->setObjectName(QStringLiteral("SS"));
     SS->setToolBarVisible(false);
+    // The grid corrects the receipt's lines; it never takes new ones (a blank line would only
+    // block the save).
+    SS->setEnterMaxRowsAdd(false);
+    SS->setInsertRowsAdd(false);
     list->addWidget(SS, 1);
     cond->addWidget(TxtCust_CODE, 2, 0);
     cond->addWidget(TXTPO_NO, 2, 0);
@@ -215,6 +219,8 @@ void KNTI0222::Data_Insert() { sbForm_Default(); }
 
 void KNTI0222::Data_Query()
 {
+    // A new query replaces the lines: corrections typed and not saved are saved or let go first.
+    if (!fnConfirmUnsaved()) return;
     sbMousePointer_Wait();
     fnDataSSQuery();
     sbMousePointer_Default();

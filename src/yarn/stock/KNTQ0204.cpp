@@ -124,6 +124,9 @@ KNTQ0204::KNTQ0204() : Screen(QStringLiteral("KNTQ0204"))
     SS_SUM = new fpSpread(bottom);
     SS_SUM->setObjectName(QStringLiteral("SS_SUM"));
     SS_SUM->setFixedHeight(30);
+    // The columns share the grid's width whenever it changes, also after the window is laid out.
+    sbSSFitColWidthOnResize(*SS);
+    sbSSFitColWidthOnResize(*SS_SUM);
     cmdSS_EXCEL = new btnButton(bottom);
     cmdSS_EXCEL->setObjectName(QStringLiteral("cmdSS_EXCEL"));
     cmdSS_EXCEL->setText(QStringLiteral("엑셀로 내보내기"));

@@ -117,6 +117,8 @@ KNTQ0213::KNTQ0213() : Screen(QStringLiteral("KNTQ0213"))
 
     SS = new fpSpread(bottom);
     SS->setObjectName(QStringLiteral("SS"));
+    // The columns share the grid's width whenever it changes, also after the window is laid out.
+    sbSSFitColWidthOnResize(*SS);
     auto* grid = new QVBoxLayout(bottom);
     grid->setContentsMargins(12, 8, 12, 8);
     grid->addWidget(SS);

@@ -117,10 +117,11 @@ KNTI0209::KNTI0209() : Screen(QStringLiteral("KNTI0209"))
         SS->setLock(c != 12);
     }
     SS->Change = [this](int col, int row) {
-        if (col != 12) return;
-        const double kg = fnSSGetValue(*SS, 10, row);
-        SS->SetText(13, row, QString::number(fnSSGetValue(*SS, 12, row) * kg, 'f', 2));
-        sbTotals();
+        if (col == 12 && row >= 1) sbShipTyped(row);
+    };
+    // Checked on every key, not at the save: the clerk learns of the over-issue on the line typed.
+    SS->KeyUp = [this](int&, int) {
+        if (SS->ActiveRow() >= 1 && SS->ActiveCol() == 12) sbShipTyped(SS->ActiveRow());
     };
     auto* totals = new QHBoxLayout;
     BTNALL = new btnButton(this);
@@ -148,6 +149,22 @@ KNTI0209::KNTI0209() : Screen(QStringLiteral("KNTI0209"))
     resize(1100, 600);
     setOfferedButtons({6, 7, 10});
     sbWireLookups();
+}
+
+void KNTI0209::sbShipTyped(int row)
+{
+    const double shipped = fnSSGetValue(*SS, 12, row);
+    if (fnSSGetValue(*SS, 11, row) < shipped) {
+        // The cell goes back to 0 before the box: an editor still open then commits 0, not the excess.
+        SS->SetText(12, row, QStringLiteral("0"));
+        SS->SetText(13, row, QStringLiteral("0"));
+        platform::Dialogs::current().msgBox(QStringLiteral("재고량보다 출고량이 많을 수 없습니다. 다시 입력하십시오"),
+                                            platform::MB_INFORMATION, QStringLiteral("수량오류"));
+        SS->setFocus();
+    } else {
+        SS->SetText(13, row, QString::number(shipped * fnSSGetValue(*SS, 10, row), 'f', 2));
+    }
+    sbTotals();
 }
 
 void KNTI0209::sbWireLookups()

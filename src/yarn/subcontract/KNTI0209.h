@@ -70,6 +70,9 @@ public:
     // The style text names the customer's sample style.
     bool fnSampleCase() const;
     void sbTotals();
+    // Boxes typed to ship on a line: more than its stock is refused at once (the line back to 0),
+    // else its kilograms follow.
+    void sbShipTyped(int row);
     // "출고정보조회": a stored shipment chosen in the finder, its header and lines shown.
     void BTNOPEN_Click();
     // "전체넘기기": every group's whole stock to ship, or every count back to 0.

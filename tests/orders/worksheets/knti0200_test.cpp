@@ -191,6 +191,73 @@ TEST_F(StyleSave, YarnsAreSavedWithTheStyleInOneTransaction)
     EXPECT_EQ(one("SELECT YARN_CODE + ':' + ISNULL(UP_SCODE, '') FROM MK_SYARN"), "00002:TESTER");
 }
 
+TEST_F(StyleSave, YarnChosenByGradeThroughTheFinderIsStored)
+{
+    ASSERT_TRUE(exec("INSERT INTO TCF011 (UPMUGU_CODE, BULRU_CODE, CLASS_CODE, CLASS_NAME) VALUES "
+                     "('30', '32', 'C', N'면사'), ('30', '32', 'P', N'폴리')"));
+    ASSERT_TRUE(exec("INSERT INTO MK_YARN_CODE (YARN_CODE, YARN_NAME, YARN_GRADE) VALUES "
+                     "('10001', 'CM30/1', 'C'), ('10002', 'CM40/1', 'C'), ('20001', 'PE75D', 'P')"));
+    p->sbYarnGradeList_Set(); // as at load, with the grades now in the table
+    style("0001", "2031020005", "TS-9");
+    customer("0001");
+    press(BTN_QUERY);
+    const int styleRow = rowOf("TS-9");
+    ASSERT_GT(styleRow, 0);
+    p->SS12->SetActiveCell(kSStyleNo, styleRow);
+    p->fnDataSS1Query(styleRow);
+    auto& g = *p->ss10;
+    // The grade is a list of the grades, code and name kept in step.
+    g.SetActiveCell(kYGradeName, 1);
+    g.Row = 1;
+    g.Col = kYGradeName;
+    EXPECT_EQ(g.TypeComboBoxList(), QStringLiteral("면사\t폴리\t"));
+    g.setTypeComboBoxCurSel(0);
+    g.Change(kYGradeName, 1);
+    EXPECT_EQ(g.GetText(kYGrade, 1) + "|" + g.GetText(kYGradeName, 1), QStringLiteral("C|면사"));
+    g.Col = kYName;
+    EXPECT_TRUE(g.Lock()) << "the name comes from the finder only";
+
+    // F9 offers that grade's yarns; the choice fills code and name and a new line follows.
+    g.SetActiveCell(kYName, 1);
+    dialogs.answerFinderByCode("10002", "원사 찾기");
+    int key = vbKeyF9;
+    g.KeyDown(key, 0);
+    ASSERT_FALSE(dialogs.shown().isEmpty());
+    EXPECT_EQ(dialogs.shown().back().rows.size(), 2) << "grade C only";
+    EXPECT_EQ(g.GetText(kYCode, 1) + "|" + g.GetText(kYName, 1), "10002|CM40/1");
+    EXPECT_EQ(g.MaxRows(), 2);
+
+    dialogs.answerMessage(platform::ID_OK);
+    press(BTN_SAVE);
+    EXPECT_TRUE(boxes().join("").contains("자료가 저장되었습니다."));
+    EXPECT_EQ(one("SELECT PO_NO + '/' + COM_CODE + '/' + YARN_CODE FROM MK_SYARN"), "2031020005/0001/10002");
+}
+
+TEST_F(StyleSave, AnotherCustomerAsksBeforeDroppingANewStyleLine)
+{
+    ASSERT_TRUE(exec("INSERT INTO TSL15 (CODE, SNAME, SELL_COM, TRANS_GUBUN) VALUES ('0001', N'첫거래', 'Y', 'Y'), "
+                     "('0005', N'새거래', 'Y', 'Y')"));
+    customer("0001");
+    newRow(1, "TS-NEW");
+    p->SS12->noteUserEdit(); // as typed
+    const auto enter = [this] {
+        p->txtCust_NAME10->setText(QStringLiteral("새거래"));
+        int key = vbKeyReturn;
+        p->txtCust_NAME10->KeyDown(key, 0);
+    };
+    dialogs.answerMessage(platform::ID_CANCEL, "저장하지 않은 입력 내용이 있습니다.");
+    enter();
+    EXPECT_EQ(p->TxtCust_CODE10->Text(), "0001") << "Cancel stays";
+    EXPECT_EQ(p->SS12->GetText(kSStyleNo, 1), "TS-NEW");
+
+    dialogs.answerMessage(platform::ID_YES, "저장하지 않은 입력 내용이 있습니다.");
+    dialogs.answerFinderByCode("0005", "거래처 찾기");
+    enter();
+    EXPECT_EQ(one("SELECT COM_CODE FROM MK_JSTYLE WHERE STYLE_NO = 'TS-NEW'"), "0001") << "Yes saves the line first";
+    EXPECT_EQ(p->TxtCust_CODE10->Text(), "0005");
+    EXPECT_TRUE(dialogs.clean()) << dialogs.problems().toStdString();
+}
+
 TEST_F(StyleSave, TheSubsidiaryIsBilledWithoutVat)
 {
     customer("0003");

@@ -223,6 +223,26 @@ TEST_F(WorksheetPageTest, ProductionStandardsFillTheSettings)
     EXPECT_EQ(settings(), "XX|0|0.00|0|0.00");
 }
 
+// A standard picked in the finder stays when the focus moves on after the choice (the box's own
+// leaving rule empties a yarn kind left without a rate).
+TEST_F(WorksheetPageTest, StandardPickedInTheFinderSurvivesTheMoveOn)
+{
+    ASSERT_TRUE(exec("INSERT INTO MK_TEXTILE_INFO (TG_CODE, TF_CODE, TFS_CODE, YARN_GUBUN, CHIM_CNT, RPM, CNT, ROLL_KG, "
+                     "CHG_RATE) VALUES ('HTX00', '01', '000', '30/1 CM', 1980, 25.5, 96, 20, 85), "
+                     "('HTX00', '01', '000', '30/1 CM', 2640, 22, 90, 18, 85)"));
+    p->cboTG_Gubun1->setListIndex(0);
+    p->TXTTF_CODE->setText("01");
+    p->TXTTFS_CODE->setText("000");
+    s->show();
+    QApplication::setActiveWindow(s->window());
+    p->TXTYARN_GUBUN->setFocus();
+    ASSERT_TRUE(p->TXTYARN_GUBUN->hasFocus());
+    dialogs.answerFinder(0);
+    p->TXTYARN_GUBUN->FindRequest();
+    EXPECT_FALSE(p->TXTYARN_GUBUN->hasFocus()) << "the focus moved on";
+    EXPECT_EQ(p->TXTYARN_GUBUN->Text() + "|" + p->TxtChim_Cnt->Text() + "|" + p->cboCHG_RATE->Text(), "30/1 CM|1980|85");
+}
+
 TEST_F(WorksheetPageTest, FabricFinderLoadsTheChosenWorksheet)
 {
     storedWorksheet();

@@ -14,6 +14,8 @@
 #include "orders/worksheets/KNTI0200.h"
 #include "orders/worksheets/knti0200_round_page.h"
 
+#include "controls/grid_test_util.h"
+
 namespace {
 
 using namespace orders;
@@ -246,6 +248,29 @@ TEST_F(RoundPageTest, AFailingStatusReadKeepsTheScreen)
     EXPECT_TRUE(shown.last().contains("오더 진행상태를 읽지 못했습니다.")) << shown.last().toStdString();
     EXPECT_EQ(fnScreenLoad("KNTI0200"), s) << "still the one open screen";
     EXPECT_EQ(cell(kRgComboName, 3), "BLACK");
+}
+
+} // namespace
+
+namespace {
+
+// The allocation line typed across as a clerk does: kilograms, Tab, cuts, Tab.
+TEST_F(RoundPageTest, AllocationLineTypedAcrossWithTab)
+{
+    p->SS20_Click(kRgFirstRound, 3);
+    p->BTNADDSTEP_Click();
+    fpSpread& g = *p->SS21;
+    s->show();
+    QApplication::setActiveWindow(s->window());
+    g.setFocus();
+    g.SetActiveCell(kAcKg, 1);
+    gridtest::type(g, "1200");
+    gridtest::key(g, Qt::Key_Tab);
+    gridtest::type(g, "10");
+    gridtest::key(g, Qt::Key_Tab);
+    EXPECT_EQ(g.GetText(kAcKg, 1).remove(',').toDouble(), 1200);
+    EXPECT_EQ(g.GetText(kAcCuts, 1).remove(',').toDouble(), 10);
+    EXPECT_EQ(p->TXTORDER_QTY->Text(), "1200");
 }
 
 } // namespace

@@ -191,6 +191,30 @@ TEST_F(WorksheetQueryTest, HeaderSortKeepsTheTotalsLastAndDoubleClickActsOnTheRo
     EXPECT_TRUE(target->Tag.isEmpty());
 }
 
+TEST_F(WorksheetQueryTest, DoubleClickOpensTheWorksheetOfTheRowNotTheStylesFirst)
+{
+    KNTQ0111* s = open();
+    ASSERT_NE(s, nullptr);
+    s->FromDate->setText("");
+    s->ToDate->setText("");
+    s->Data_Query();
+    fpSpread& g = *s->SS;
+    int row = 0;
+    for (int r = 1; r < g.MaxRows() && !row; ++r)
+        if (g.GetText(9, r) == "2031030001" && g.GetText(16, r) == "2") row = r;
+    ASSERT_GT(row, 0);
+    // Twice: the second drill-down finds the screen open already.
+    for (int pass = 0; pass < 2; ++pass) {
+        s->SS_DblClick(2, row);
+        auto* target = static_cast<KNTI0200*>(fnScreenLoad("KNTI0200"));
+        ASSERT_NE(target, nullptr);
+        auto& sheet = static_cast<orders::WorksheetPage&>(target->page(kWorksheetPage));
+        EXPECT_EQ(sheet.TXTWS_SERL->Text(), "2") << pass;
+        EXPECT_EQ(sheet.TXTWS_NAME->Text(), QStringLiteral("시보리")) << pass;
+        s->SetFocus();
+    }
+}
+
 TEST_F(WorksheetQueryTest, WorksheetReportOfOneStyle)
 {
     ASSERT_TRUE(exec("INSERT INTO MK_YARN_CODE (YARN_CODE, YARN_NAME) VALUES ('10001', N'면 30수 코마'), "

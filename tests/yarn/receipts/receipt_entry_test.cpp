@@ -244,6 +244,32 @@ TEST_F(ReceiptEntryScreen, LeavingAYarnWithUnsavedRowsAsksAndLoadsTheNewRow)
     expectStockClean();
 }
 
+// The lot typed and Enter: a blank lot line is offered below, but the blocks typed next and the
+// save belong to the lot just typed.
+TEST_F(ReceiptEntryScreen, BlocksTypedAfterEnterOnTheLotGoWithThatLot)
+{
+    chooseStyle();
+    q->SS->SetActiveCell(2, 1);
+    q->SS_Click(2, 1);
+    q->SS1->SetText(KNTI0207::kBrand, 1, "ACOTEX");
+    q->show();
+    QApplication::setActiveWindow(q->window());
+    q->SS1->setFocus();
+    q->SS1->SetActiveCell(KNTI0207::kLot, 1);
+    gridtest::type(*q->SS1, "L2612A");
+    gridtest::key(*q->SS1, Qt::Key_Return);
+    EXPECT_EQ(q->SS1->GetText(KNTI0207::kLot, 1), "L2612A");
+    ASSERT_EQ(q->SS1->MaxRows(), 2) << "a blank lot line offered";
+    // On the desktop the offered line becomes the current one.
+    q->SS1->SetActiveCell(KNTI0207::kLot, 2);
+    for (int c = 0; c < 5; ++c) q->SS2->SetText(c + 1, 1, QString("01|A-01|A열|3|20.5").split('|')[c]);
+    q->SS2->SetText(0, 1, "U");
+    q->SS2->noteUserEdit();
+    q->BTNRWSAVE_Click();
+    EXPECT_FALSE(boxes().join("").contains("LOT_NO")) << "the blocks belong to the lot typed";
+    EXPECT_EQ(rows("SELECT DISTINCT LOT_NO FROM MK_IPGO_LOG"), QStringList({"L2612A"}));
+}
+
 TEST_F(ReceiptEntryScreen, RefusalsWriteNothing)
 {
     chooseStyle();

@@ -18,6 +18,8 @@
 #include "yarn/receipts/KNTI0222.h"
 #include "yarn/receipts/receipt_save.h"
 
+#include "controls/grid_test_util.h"
+
 namespace {
 
 class ReceiptCorrectionScreen : public ::testing::Test {
@@ -81,6 +83,38 @@ TEST_F(ReceiptCorrectionScreen, SavesWhatTheGridSays)
     EXPECT_TRUE(dialogs.failures().isEmpty()) << dialogs.failures().join("\n").toStdString();
     EXPECT_EQ(lines(), QStringList({"A-01|1|20.5", "A-02|2|43"}));
     EXPECT_EQ(screen->SS->MaxRows(), 2); // queried again
+}
+
+// The box count changed as a clerk does it: double-click the cell, type, Tab. The first change of
+// a line counts as much as the next one; Enter on the last line adds no line.
+TEST_F(ReceiptCorrectionScreen, FirstTypedChangeOfALineIsKept)
+{
+    screen->Data_Query();
+    auto& g = *screen->SS;
+    const int row = rowOf("A-01");
+    ASSERT_GT(row, 0);
+    screen->show();
+    QApplication::setActiveWindow(screen->window());
+    g.setFocus();
+    QTest::mouseDClick(gridtest::viewOf(g)->viewport(), Qt::LeftButton, {}, gridtest::cellCenter(g, 20, row));
+    QTest::keyClick(gridtest::keyTarget(g), Qt::Key_A, Qt::ControlModifier);
+    gridtest::type(g, "1");
+    gridtest::key(g, Qt::Key_Tab);
+    EXPECT_EQ(g.GetText(20, row), "1");
+    EXPECT_EQ(g.GetText(0, row), "U");
+    const int rows = g.MaxRows();
+    g.SetActiveCell(20, rows);
+    gridtest::key(g, Qt::Key_Return);
+    EXPECT_EQ(g.MaxRows(), rows) << "no blank line that would block the save";
+    // F2 with the change unsaved asks; Cancel keeps it.
+    dialogs.answerMessage(platform::ID_CANCEL, "저장하지 않은 입력 내용이 있습니다.");
+    screen->Data_Query();
+    EXPECT_EQ(g.GetText(20, row), "1");
+    dialogs.answerMessage(platform::ID_YES, "자료를 저장하시겠습니까?");
+    dialogs.answerMessage(platform::ID_OK, "자료가 저장되었습니다.");
+    screen->Data_Save();
+    EXPECT_TRUE(dialogs.failures().isEmpty()) << dialogs.failures().join("\n").toStdString();
+    EXPECT_EQ(lines(), QStringList({"A-01|1|20.5", "A-02|2|44"}));
 }
 
 TEST_F(ReceiptCorrectionScreen, RefusesACountThatIsNoNumber)

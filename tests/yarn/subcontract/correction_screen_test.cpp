@@ -191,6 +191,32 @@ TEST_F(CorrectionScreen, ShipmentEntryTakesTheTypedBoxes)
     EXPECT_EQ(q->TXTPAPER_NO->Text(), ""); // ready for the next shipment
 }
 
+TEST_F(CorrectionScreen, ShipmentEntryRefusesBoxesAboveTheStockWhileTyping)
+{
+    addCombinations(*this);
+    auto* q = open<KNTI0209>("KNTI0209");
+    for (auto [box, text] : {std::pair{q->TxtCust_CODE, "0101"}, {q->TXTPO_NO, "P1"}, {q->TXTSUB_COM, "0901"}})
+        box->setText(text);
+    dialogs.answerFinder(0, "자료찾기");
+    q->TXTNAME_NAME->FindRequest();
+    fpSpread& g = *q->SS;
+    ASSERT_EQ(g.GetText(11, 1), "1");
+    boxes();
+    // Typed into the cell: the refusal comes with the key, before anything is saved.
+    g.SetActiveCell(12, 1);
+    gridtest::type(g, "9");
+    EXPECT_EQ(boxes(), QStringList{"수량오류|재고량보다 출고량이 많을 수 없습니다. 다시 입력하십시오"});
+    gridtest::key(g, Qt::Key_Return);
+    EXPECT_EQ(g.GetText(12, 1) + "|" + g.GetText(13, 1), "0|0.00");
+    EXPECT_EQ(q->TXTBOX_SUM->Text(), "0");
+    // Equal to the stock is taken, with its kilograms.
+    g.SetActiveCell(12, 1);
+    gridtest::type(g, "1");
+    gridtest::key(g, Qt::Key_Return);
+    EXPECT_TRUE(boxes().isEmpty());
+    EXPECT_EQ(g.GetText(12, 1) + "|" + g.GetText(13, 1), "1|20.00");
+}
+
 TEST_F(CorrectionScreen, CombinationFinderNarrowsAndEmpties)
 {
     addCombinations(*this);

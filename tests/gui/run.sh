@@ -1,0 +1,64 @@
+#!/usr/bin/env bash
+# Drives the real program as a clerk does: a virtual screen, a session bus and the accessibility
+# bus, a fresh demo database in a temporary folder, the program started through knt-launch, then
+# the driver (Python, through the accessibility bus and xdotool), which checks every save in the
+# database. Screenshots go to <build>/gui-shots.
+#
+#   run.sh <build dir> <driver.py> [args]
+#
+# Exit 77 (the test is skipped) only when this machine cannot give a virtual screen or an
+# accessibility bus at all; every other failure fails. GUI_TIMEOUT bounds the whole run (s).
+set -u
+build=$(cd "$1" && pwd)
+driver=$(cd "$(dirname "$2")" && pwd)/$(basename "$2")
+shift 2
+here=$(cd "$(dirname "$0")" && pwd)
+root=$(cd "$here/../.." && pwd)
+
+skip() { echo "SKIP: $*"; exit 77; }
+command -v xvfb-run >/dev/null || skip "xvfb-run is missing (scripts/setup installs it)"
+command -v dbus-run-session >/dev/null || skip "dbus-run-session is missing"
+command -v xdotool >/dev/null || skip "xdotool is missing"
+[ -x /usr/libexec/at-spi-bus-launcher ] || skip "the accessibility bus (at-spi2-core) is missing"
+/usr/bin/python3 -c 'import pyatspi' 2>/dev/null || skip "python3-pyatspi is missing"
+timeout 30 xvfb-run -a -s "-screen 0 320x200x24" true >/dev/null 2>&1 || skip "Xvfb cannot start on this machine"
+
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+mkdir -p "$work/data" "$work/system" "$work/app" "$work/web" "$build/gui-shots"
+bin="$build/tools"
+export KNT_SETTINGS="$work/knt.ini" KNT_REGISTRY="$work/HSCONF_VIET.ini" KNT_DATA_DIR="$work/data" \
+       KNT_SYSTEM_DIR="$work/system"
+cat > "$KNT_SETTINGS" <<INI
+[system]
+directory=$work/system
+superuser=ADMIN
+instanceLock=$work/knt.lock
+[work]
+defaultReceivingWorker=ADMIN
+INI
+"$bin/knt-admin" demo KNTDEMO >/dev/null || { echo "FAIL: knt-admin demo"; exit 1; }
+"$bin/knt-admin" partner-demo QV_DATA >/dev/null || { echo "FAIL: knt-admin partner-demo"; exit 1; }
+printf '[database]\nattach\\QV_DATA=%s\n' "$work/data/QV_DATA.db" >> "$KNT_SETTINGS"
+echo "demo" | "$bin/knt-admin" config --server "(embedded)" --login knt --database KNTDEMO >/dev/null
+ln -s "$root/reports" "$work/web/SORPT_VIET"
+
+export KNT_GUI_DB="$work/data/KNTDEMO.db" KNT_GUI_SHOTS="$build/gui-shots" KNT_GUI_LIB="$here"
+export APP_CMD="${KNT_GUI_WRAP:-} \"$bin/knt-launch\" --user ${KNT_GUI_USER:-ADMIN} --name ${KNT_GUI_USER_NAME:-관리자} --apploc \"$work/app\" --httploc \"file://$work/web\" --lang 0"
+timeout -k 5 "${GUI_TIMEOUT:-420}" xvfb-run -a -s "-screen 0 1600x1000x24" dbus-run-session -- bash -c '
+    # The virtual screen, whatever the tests around set (they run offscreen).
+    export QT_QPA_PLATFORM=xcb QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 QT_ACCESSIBILITY=1 NO_AT_BRIDGE=0
+    /usr/libexec/at-spi-bus-launcher --launch-immediately >/dev/null 2>&1 & bus=$!
+    sleep 1
+    bash -c "$APP_CMD" >"'"$work"'/app.log" 2>&1 & app=$!
+    PYTHONPATH="$KNT_GUI_LIB" /usr/bin/python3 "$0" "$@"; rc=$?
+    kill $app $bus 2>/dev/null
+    wait $app 2>/dev/null
+    exit $rc' "$driver" "$@"
+rc=$?
+if [ $rc -ne 0 ]; then
+  echo "--- program output"
+  tail -n 40 "$work/app.log" 2>/dev/null
+fi
+[ $rc -eq 124 ] && echo "FAIL: the run took longer than ${GUI_TIMEOUT:-420} s"
+exit $rc
