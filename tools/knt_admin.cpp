@@ -87,7 +87,7 @@ int applySchema(const QString& name, bool create)
         if (create)
             db::applySchema(*c);
         else
-            db::openSchema(*c);
+            db::openSchema(*c, false); // compared whole: an object dropped by hand is made again
     } catch (const std::exception& e) {
         std::cerr << "knt-admin: " << e.what() << "\n";
         return 1;

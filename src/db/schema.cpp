@@ -397,6 +397,58 @@ Check check(Connection& target, Connection& reference, const std::vector<const S
                   + "); only knt-admin init or knt-admin demo create a database");
 }
 
+// A digest of everything the check compares: the parts' versions and objects and, on a server,
+// the definitions of the registry's functions. An upgrade records it in the database (SQLite's
+// user_version, the version table's comment on a server); a start-up that finds it unchanged knows
+// the database is current without building the declared schema to compare with.
+std::string fingerprint(const Connection& target, const std::vector<const SchemaPart*>& parts)
+{
+    std::uint64_t h = 1469598103934665603ull;
+    auto add = [&h](const std::string& text) {
+        for (unsigned char c : text) h = (h ^ c) * 1099511628211ull;
+        h = (h ^ 0xff) * 1099511628211ull;
+    };
+    for (const SchemaPart* part : parts) {
+        add(part->name);
+        add(std::to_string(part->version));
+        for (const SchemaObject& o : part->objects) {
+            add(o.name);
+            add(o.ddl);
+            add(o.native ? "native" : "");
+            add(o.postgres);
+        }
+    }
+    if (target.isServer())
+        for (const auto& [name, scalar] : Registry::instance().scalars()) {
+            add(name);
+            add(scalar.postgres);
+        }
+    // SQLite keeps a signed 32-bit number; 0 is a database that records none.
+    return std::to_string((h & 0x7fffffffu) | 1u);
+}
+
+std::string storedFingerprint(Connection& c)
+{
+    try {
+        const Rows rows = nativeRows(c, c.isServer() ? "SELECT coalesce(obj_description(to_regclass('knt_schema_version'), 'pg_class'), '')"
+                                                     : "PRAGMA user_version");
+        return rows.empty() || rows[0].empty() ? std::string() : rows[0][0];
+    } catch (const DbError&) {
+        return {};
+    }
+}
+
+void recordFingerprint(Connection& c, const std::string& print)
+{
+    if (c.isServer()) {
+        std::string comment = "COMMENT ON TABLE knt_schema_version IS ";
+        sql::appendStringLiteral(comment, print);
+        c.execNative(comment);
+    } else {
+        c.execNative("PRAGMA user_version = " + print);
+    }
+}
+
 void upgrade(Connection& target, Connection& reference, const std::vector<const SchemaPart*>& parts)
 {
     target.beginTransaction();
@@ -419,6 +471,7 @@ void upgrade(Connection& target, Connection& reference, const std::vector<const 
         for (const SchemaPart* part : parts)
             target.execNative("INSERT INTO KNT_SCHEMA_VERSION (PART, VERSION) VALUES (" + quoted(part->name) + ", "
                               + std::to_string(part->version) + ")");
+        recordFingerprint(target, fingerprint(target, parts));
         target.commitTransaction();
     } catch (...) {
         target.rollbackTransaction();
@@ -449,10 +502,20 @@ void applySchema(Connection& connection)
     if (c.state.kind != SchemaState::Current) upgrade(connection, *reference, parts);
 }
 
-void openSchema(Connection& connection)
+void openSchema(Connection& connection, bool trustDigest)
 {
     const SchemaPart own = ownPart(connection);
     const auto parts = allParts(own);
+    // Upgraded by a program that declares just this schema, its versions still recorded: nothing
+    // to compare.
+    if (trustDigest && storedFingerprint(connection) == fingerprint(connection, parts)) {
+        const std::map<std::string, int> stored = storedVersions(connection);
+        const bool same = stored.size() == parts.size() && std::all_of(parts.begin(), parts.end(), [&](const SchemaPart* p) {
+            const auto it = stored.find(p->name);
+            return it != stored.end() && it->second == p->version;
+        });
+        if (same) return;
+    }
     auto reference = buildReference(parts);
     const Check c = check(connection, *reference, parts);
     if (c.state.kind == SchemaState::Newer || c.state.kind == SchemaState::Empty) refuse(c.state);

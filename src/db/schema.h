@@ -55,7 +55,10 @@ SchemaState checkSchema(Connection& connection);
 void applySchema(Connection& connection);
 
 // At start-up: an empty database and a newer one are refused (DbError with the reason); an older
-// one is upgraded; a current one is left alone, without taking the write lock.
-void openSchema(Connection& connection);
+// one is upgraded; a current one is left alone, without taking the write lock. An upgrade records
+// a digest of the declared schema in the database; while it and the recorded versions match, the
+// start-up takes the database as current without building the declared schema to compare
+// (checkSchema and applySchema always compare, and so does openSchema without `trustDigest`).
+void openSchema(Connection& connection, bool trustDigest = true);
 
 } // namespace db

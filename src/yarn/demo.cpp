@@ -355,10 +355,12 @@ QStringList fnYarnMovementStatements(const MovementPlan& plan) { return Year(pla
 
 } // namespace yarn
 
-QStringList fnDemoYarnStatements()
+QStringList fnDemoYarnStatements() { return yarn::fnDemoYarnVolumeStatements(1); }
+
+QStringList yarn::fnDemoYarnVolumeStatements(int volume)
 {
     const QDate today = platform::Clock::today();
-    return yarn::fnYarnMovementStatements({today.addYears(-1).addDays(1), today, 15, 20261217, 40})
+    return yarn::fnYarnMovementStatements({today.addYears(-1).addDays(1), today, 15 * std::max(1, volume), 20261217, 40})
         + fnDemoSubconMoveStatements() + fnDemoReturnStatements() + fnDemoReceiptStatements()
         + yarn::fnDemoConversionStatements(today) + yarn::fnBoxSaleDemoStatements(today.addYears(-1).addDays(1), today)
         + fnDemoIssueStatements()

@@ -16,6 +16,9 @@ struct MovementPlan {
 // The statements, in order, that write the movements through the logs and then the receipt
 // documents that sum them.
 QStringList fnYarnMovementStatements(const MovementPlan& plan);
+// The demo's year of the yarn store with `volume` times its boxes a day (1: the demo itself),
+// for measuring the screens on the years a mill piles up.
+QStringList fnDemoYarnVolumeStatements(int volume);
 
 // The mill's own stock style the demo's internal conversions move boxes to.
 inline const QString kDemoOwnStyle = QStringLiteral("HS00000001");

@@ -118,7 +118,10 @@ std::vector<db::SchemaObject> fnYarnSchema()
             INS_DATE     DATETIME,
             INS_SCODE    VARCHAR(8),
             CONSTRAINT PK_MK_CHULGO_LOG PRIMARY KEY (PAPER_NO, OUT_GUBUN, BARCODE)))"},
-        {"IX_MK_CHULGO_LOG_BARCODE", "CREATE INDEX IX_MK_CHULGO_LOG_BARCODE ON MK_CHULGO_LOG (BARCODE)"},
+        // A box's moves of one kind up to a date (its latest re-receipt, its issues) are read
+        // for every box by the stock of a date and the stock check: by box first, so that each
+        // box reads only its own few rows.
+        {"IX_MK_CHULGO_LOG_BARCODE", "CREATE INDEX IX_MK_CHULGO_LOG_BARCODE ON MK_CHULGO_LOG (BARCODE, OUT_GUBUN, CHULGO_DATE)"},
         {"IX_MK_CHULGO_LOG_DATE", "CREATE INDEX IX_MK_CHULGO_LOG_DATE ON MK_CHULGO_LOG (CHULGO_DATE)"},
         {"IX_MK_CHULGO_LOG_PO", "CREATE INDEX IX_MK_CHULGO_LOG_PO ON MK_CHULGO_LOG (COM_CODE, PO_NO)"},
         // The box stock, one row per box in a block, kept by the logs' triggers; the screens

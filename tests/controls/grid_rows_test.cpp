@@ -292,6 +292,28 @@ TEST_F(GridRows, SpansAnswerTheirAnchorAndFollowDeletedRows)
     EXPECT_EQ(ar, 0);
 }
 
+// The views show the spans added while redraw was off once it comes back, and a span added later
+// beside them, or over one of them, as the grid holds it.
+TEST_F(GridRows, SpansAddedWithRedrawOffReachTheViewsWhenItComesBack)
+{
+    grid.setColsFrozen(1);
+    grid.setReDraw(false);
+    grid.AddCellSpan(1, 1, 3, 1);
+    grid.AddCellSpan(1, 3, 2, 1);
+    auto* view = static_cast<controls::SpreadView*>(grid.cellView());
+    grid.setReDraw(true);
+    auto spanOf = [](QTableView* v, int row, int col) { return std::make_pair(v->columnSpan(row - 1, col), v->rowSpan(row - 1, col)); };
+    for (auto* v : grid.findChildren<controls::SpreadView*>()) {
+        EXPECT_EQ(spanOf(v, 1, 1), std::make_pair(3, 1));
+        EXPECT_EQ(spanOf(v, 3, 1), std::make_pair(2, 1));
+    }
+    grid.AddCellSpan(2, 5, 2, 2);
+    grid.AddCellSpan(1, 3, 4, 1); // over the one of row 3
+    EXPECT_EQ(spanOf(view, 5, 2), std::make_pair(2, 2));
+    EXPECT_EQ(spanOf(view, 3, 1), std::make_pair(4, 1));
+    EXPECT_EQ(spanOf(view, 1, 1), std::make_pair(3, 1));
+}
+
 TEST_F(GridRows, MergedColumnsJoinEqualNeighboursWithinTheColumnBefore)
 {
     const char* groups[] = {"A", "A", "A", "B", "B", ""};

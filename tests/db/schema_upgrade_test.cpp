@@ -202,6 +202,23 @@ TEST_F(SchemaUpgradeTest, ACurrentDatabaseOpensWhileAnotherWorkstationWrites)
     writer.RollbackTrans();
 }
 
+// A start-up takes a database upgraded by the same declared schema as current without comparing;
+// a declared text changed since (the version left as it was) is still found and made again.
+TEST_F(SchemaUpgradeTest, AStartUpComparesAgainWhenADeclaredTextChanged)
+{
+    auto c = olderDatabase();
+    db::openSchema(*c);
+    EXPECT_EQ(db::checkSchema(*c).kind, db::SchemaState::Current);
+    SchemaPart changed = layout1();
+    changed.objects[2].ddl = "CREATE VIEW V_ST_ITEM AS SELECT ITEM_CODE, QTY, ITEM_NAME FROM ST_ITEM";
+    db::setSchemaParts({changed});
+    EXPECT_EQ(db::checkSchema(*c).kind, db::SchemaState::Older);
+    db::openSchema(*c);
+    EXPECT_EQ(db::checkSchema(*c).kind, db::SchemaState::Current);
+    EXPECT_EQ(rows(c, "SELECT ITEM_NAME FROM V_ST_ITEM WHERE ITEM_CODE = 'Y02'"), QStringList{"폴리 75D"});
+    EXPECT_EQ(rows(c, "SELECT COUNT(*) FROM V_ST_ITEM_HELD"), QStringList{"2"});
+}
+
 // The program's own schema: a database from before the versions were recorded, lacking a column
 // and an index added since (and on a server a function the statements call), is upgraded with its
 // rows.

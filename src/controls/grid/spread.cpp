@@ -274,6 +274,14 @@ void Spread::syncAllRowVisuals()
 
 void Spread::syncSpans()
 {
+    // Re-adding every span costs in proportion to the spans held, so a fill that adds one span
+    // per subtotal row with redraw off would grow with their square: the views catch up once,
+    // when redraw comes back.
+    if (!redraw_) {
+        spansStale_ = true;
+        return;
+    }
+    spansStale_ = false;
     for (SpreadView* v : {view_, frozenView_}) {
         if (!v)
             continue;
@@ -615,6 +623,8 @@ void Spread::setReDraw(bool on)
     if (frozenView_)
         frozenView_->setUpdatesEnabled(on);
     if (on) {
+        if (spansStale_)
+            syncSpans();
         model_->refreshAll();
         view_->viewport()->update();
         view_->verticalHeader()->viewport()->update();

@@ -460,6 +460,7 @@ private:
     const QKeyEvent* reportedKey_ = nullptr; // a key passed on to a new editor, reported already
     int lastAction_ = 0;
     bool redraw_ = true;
+    bool spansStale_ = false; // the views' spans wait for redraw to come back
     int scrollBars_ = ss::ScrollBarsBoth;
     bool protect_ = true;
     int opMode_ = ss::OpModeNormal;

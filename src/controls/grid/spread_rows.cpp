@@ -336,14 +336,22 @@ void Spread::AddCellSpan(int col, int row, int numCols, int numRows)
                      header ? std::min(numRows, ColHeaderRows() - *headerIndex(row)) : numRows};
     if (!header && (row < 1 || row > MaxRows()))
         return;
+    const std::size_t before = spans.size();
     std::erase_if(spans, [&](const CellSpan& o) {
         return o.col < s.col + s.cols && s.col < o.col + o.cols && o.row < s.row + s.rows && s.row < o.row + o.rows;
     });
+    const bool replaced = spans.size() != before;
     spans.push_back(s);
-    if (header)
+    if (header) {
         syncHeaderGeometry();
-    else
+    } else if (replaced || !redraw_ || spansStale_) {
         syncSpans();
+    } else if (s.cols > 1 || s.rows > 1) {
+        // A span overlapping none: the views take just this one.
+        for (controls::SpreadView* v : {view_, frozenView_})
+            if (v)
+                v->setSpan(s.row - 1, s.col, s.rows, s.cols);
+    }
 }
 
 void Spread::RemoveCellSpan(int col, int row)

@@ -194,21 +194,39 @@ bool fnIpgoLog_Insert(db::DbSession& db, const ReceiptInput& in, QString* error)
     }
     const QString sunyum = y.colorName.trimmed().isEmpty() ? QStringLiteral("N") : QStringLiteral("Y");
     const QString smpYn = h.orderGubun.trimmed() == QLatin1String("R") ? QStringLiteral("R") : QStringLiteral("S");
+    // The boxes go many rows to a statement: one statement a box spent most of the save in the
+    // statements' own round (and on a server opened a savepoint for each box). The statements
+    // hold 64, 16, 4 or 1 rows, so that their few texts are translated once and kept, whatever
+    // the number of boxes. A failed statement is run again a box at a time to name the box that
+    // fails and why.
+    const QString columns = QStringLiteral("INSERT INTO MK_IPGO_LOG (BARCODE, GUBUN, LOG_CNT, CG_CODE, BL_CODE, IPHA_NO, PO_NO, "
+                                           "COM_CODE, YARN_CODE, WS_SERL, JANSA_YN, SUNYUM, IPGO_COM, PASS_COM, LOT_NO, BRAND, "
+                                           "BOX_KG, IPGO_DATE, HS_YN, SMP_YN, LONG_YN, WORK_ID, INS_DATE, INS_SCODE, BODY_GUBUN) VALUES ");
+    const QString row = QStringLiteral("(?, '1', 1, ?, ?, ?, ?, ?, ?, ?, 'N', ?, ?, ?, ?, ?, ?, ?, 'N', ?, 'N', ?, GETDATE(), ?, ?)");
+    std::vector<std::pair<QString, std::vector<db::Value>>> boxes;
     int counter = 0;
     for (const Row& r : parsedRows(in.rows)) {
-        for (long long b = 0; b < r.boxes; ++b) {
-            const QString barcode = fnBoxBarcode(prefix.value, ++counter);
-            if (!db.ExecuteSql(QStringLiteral("INSERT INTO MK_IPGO_LOG (BARCODE, GUBUN, LOG_CNT, CG_CODE, BL_CODE, IPHA_NO, PO_NO, "
-                                              "COM_CODE, YARN_CODE, WS_SERL, JANSA_YN, SUNYUM, IPGO_COM, PASS_COM, LOT_NO, BRAND, "
-                                              "BOX_KG, IPGO_DATE, HS_YN, SMP_YN, LONG_YN, WORK_ID, INS_DATE, INS_SCODE, BODY_GUBUN) "
-                                              "VALUES (?, '1', 1, ?, ?, ?, ?, ?, ?, ?, 'N', ?, ?, ?, ?, ?, ?, ?, 'N', ?, 'N', ?, "
-                                              "GETDATE(), ?, ?)"),
-                               {text(barcode), text(r.cg), text(r.bl), text(h.iphaNo), text(h.poNo), text(h.comCode),
-                                text(y.yarnCode), whole(wholeNumber(y.wsSerl)), text(sunyum), opt(h.ipgoCom), opt(h.passCom),
-                                opt(y.lotNo), opt(y.brand), number(r.boxKg), opt(h.iphaDate), text(smpYn), opt(h.workId),
-                                text(in.user), text(y.bodyGubun)}))
-                return failed(db, QStringLiteral("박스 %1을(를) 입고하지 못하였습니다").arg(barcode), error);
+        for (long long b = 0; b < r.boxes; ++b)
+            boxes.push_back({fnBoxBarcode(prefix.value, ++counter),
+                             {text(fnBoxBarcode(prefix.value, counter)), text(r.cg), text(r.bl), text(h.iphaNo), text(h.poNo),
+                              text(h.comCode), text(y.yarnCode), whole(wholeNumber(y.wsSerl)), text(sunyum), opt(h.ipgoCom),
+                              opt(h.passCom), opt(y.lotNo), opt(y.brand), number(r.boxKg), opt(h.iphaDate), text(smpYn),
+                              opt(h.workId), text(in.user), text(y.bodyGubun)}});
+    }
+    for (std::size_t first = 0, size = 64; first < boxes.size(); first += size) {
+        while (size > 1 && first + size > boxes.size()) size /= 4;
+        const std::size_t last = first + size;
+        QStringList rows;
+        std::vector<db::Value> values;
+        for (std::size_t i = first; i < last; ++i) {
+            rows << row;
+            values.insert(values.end(), boxes[i].second.begin(), boxes[i].second.end());
         }
+        if (db.ExecuteSql(columns + rows.join(QStringLiteral(", ")), values)) continue;
+        for (std::size_t i = first; i < last; ++i)
+            if (!db.ExecuteSql(columns + row, boxes[i].second))
+                return failed(db, QStringLiteral("박스 %1을(를) 입고하지 못하였습니다").arg(boxes[i].first), error);
+        return failed(db, QStringLiteral("박스 %1을(를) 입고하지 못하였습니다").arg(boxes[first].first), error);
     }
     return true;
 }

@@ -103,12 +103,21 @@ QString fnStockAsOfSql(db::DbSession& db, const QString& date)
     // from the boxes held now: the cost follows the smaller of the two.
     // The server plans the grouped count of every box's moves well, and a subquery per box badly.
     if (db.connection()->isServer()) return fnStockAsOfSql(date, StockDriver::Balances);
+    // Both sides are counted only up to a bound that grows until one of them falls short of it:
+    // counting the larger side whole would cost more than the stock of a date long past.
     StockDriver driver = StockDriver::Holdings;
-    if (db.OpenResult(QStringLiteral("SELECT (SELECT COUNT(*) FROM MK_IPGO_LOG WHERE IPGO_DATE <= %1), "
-                                     "(SELECT COUNT(*) FROM MK_IPGO_LOG WHERE IPGO_DATE > %1)")
-                          .arg(fnSqlStr(date)))) {
-        if (!db.EOF() && db.GData(0).toLongLong() < db.GData(1).toLongLong()) driver = StockDriver::Receipts;
+    for (qint64 bound = 4096; bound > 0 && bound < (qint64(1) << 40); bound *= 16) {
+        if (!db.OpenResult(QStringLiteral("SELECT (SELECT COUNT(*) FROM (SELECT TOP %2 IPGO_DATE FROM MK_IPGO_LOG WHERE IPGO_DATE <= %1) A), "
+                                          "(SELECT COUNT(*) FROM (SELECT TOP %2 IPGO_DATE FROM MK_IPGO_LOG WHERE IPGO_DATE > %1) B)")
+                               .arg(fnSqlStr(date))
+                               .arg(bound)))
+            break;
+        const qint64 upTo = db.EOF() ? 0 : db.GData(0).toLongLong(), after = db.EOF() ? 0 : db.GData(1).toLongLong();
         db.MClose();
+        if (upTo < bound || after < bound) {
+            if (upTo < after) driver = StockDriver::Receipts;
+            break;
+        }
     }
     return fnStockAsOfSql(date, driver);
 }

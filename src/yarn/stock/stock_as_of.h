@@ -20,7 +20,8 @@ namespace yarn {
 enum class StockDriver { Receipts, Holdings, Balances };
 QString fnStockAsOfSql(const QString& date, StockDriver driver);
 // The same with the cheaper driver for `date` on `db`: on SQLite the smaller of the receipts up to
-// the date and those after it decides; a server counts the moves at once.
+// the date and those after it decides (each counted only as far as needed to tell); a server
+// counts the moves at once.
 QString fnStockAsOfSql(db::DbSession& db, const QString& date);
 
 // Per box, its moves into stock less its moves out up to `dateLimit` ("" for all of them): a

@@ -1,5 +1,7 @@
 #include "yarn/stock/stock_check.h"
 
+#include <map>
+
 #include "db/db_session.h"
 #include "yarn/stock/stock_as_of.h"
 
@@ -21,27 +23,22 @@ const char* kExpectedWeight =
 const char* kIssueLineOfRow = "H.PAPER_NO = L.PAPER_NO AND H.OUT_DATE = L.CHULGO_DATE AND H.PO_NO = L.PO_NO AND "
                               "H.COM_CODE = L.COM_CODE AND D.YARN_CODE = L.YARN_CODE AND D.LOT_NO = L.LOT_NO AND "
                               "D.CG_CODE = L.CG_CODE AND D.BL_CODE = L.BL_CODE";
-const char* kRowOfIssueLine = "L.OUT_GUBUN = '0' AND L.PAPER_NO = D.PAPER_NO AND L.CHULGO_DATE = D.OUT_DATE AND "
-                              "L.PO_NO = D.PO_NO AND L.COM_CODE = D.COM_CODE AND L.YARN_CODE = D.YARN_CODE AND "
-                              "L.LOT_NO = D.LOT_NO AND L.CG_CODE = D.CG_CODE AND L.BL_CODE = D.BL_CODE";
+const char* kCountOfIssueLine = "N.PAPER_NO = D.PAPER_NO AND N.CHULGO_DATE = D.OUT_DATE AND "
+                                "N.PO_NO = D.PO_NO AND N.COM_CODE = D.COM_CODE AND N.YARN_CODE = D.YARN_CODE AND "
+                                "N.LOT_NO = D.LOT_NO AND N.CG_CODE = D.CG_CODE AND N.BL_CODE = D.BL_CODE";
+
+// The kinds read from the box balances, in the order they are reported among the others.
+const char* kUnexplained = "재고에 있으나 기록으로 설명되지 않는 박스";
+const char* kMissing = "기록상 재고이나 재고에 없는 박스";
+const char* kUnbalanced = "들어오고 나간 기록이 맞지 않는 박스";
+const char* kNoOutRow = "나간 박스의 보관 행 없음";
 
 std::vector<Check> checks()
 {
-    const QString balance = fnBoxBalanceSql({});
     return {
-        {"재고에 있으나 기록으로 설명되지 않는 박스",
-         QStringLiteral("SELECT S.BARCODE, 'BALANCE=' + CONVERT(VARCHAR(10), COALESCE(L.BALANCE, 0)) FROM MK_BLOCKSTATUS S "
-                        "LEFT JOIN %1 L ON L.BARCODE = S.BARCODE WHERE COALESCE(L.BALANCE, 0) <> 1 OR NOT EXISTS "
-                        "(SELECT 1 FROM MK_IPGO_LOG R WHERE R.BARCODE = S.BARCODE AND R.GUBUN IN ('1', '3')) ORDER BY S.BARCODE")
-             .arg(balance)},
-        {"기록상 재고이나 재고에 없는 박스",
-         QStringLiteral("SELECT L.BARCODE, '' FROM %1 L WHERE L.BALANCE = 1 AND NOT EXISTS (SELECT 1 FROM MK_BLOCKSTATUS S "
-                        "WHERE S.BARCODE = L.BARCODE) ORDER BY L.BARCODE")
-             .arg(balance)},
-        {"들어오고 나간 기록이 맞지 않는 박스",
-         QStringLiteral("SELECT L.BARCODE, 'BALANCE=' + CONVERT(VARCHAR(10), L.BALANCE) FROM %1 L WHERE L.BALANCE NOT IN (0, 1) "
-                        "ORDER BY L.BARCODE")
-             .arg(balance)},
+        {kUnexplained, {}},
+        {kMissing, {}},
+        {kUnbalanced, {}},
         {"중량이 기록과 다른 박스",
          QStringLiteral("SELECT S.BARCODE, CONVERT(VARCHAR(20), S.YARN_KG) + ' <> ' + CONVERT(VARCHAR(20), %1) "
                         "FROM MK_BLOCKSTATUS S WHERE S.YARN_KG < 0 OR ABS(S.YARN_KG - %1) > 0.005 ORDER BY S.BARCODE")
@@ -49,10 +46,7 @@ std::vector<Check> checks()
         {"재고에 있는 박스의 출고 보관 행",
          QStringLiteral("SELECT O.BARCODE, O.OUT_LOG + ' ' + O.OUT_GUBUN + ' ' + COALESCE(O.OUT_PAPER_NO, '') FROM MK_BLOCKSTATUS_OUT O "
                         "WHERE EXISTS (SELECT 1 FROM MK_BLOCKSTATUS S WHERE S.BARCODE = O.BARCODE) ORDER BY O.BARCODE")},
-        {"나간 박스의 보관 행 없음",
-         QStringLiteral("SELECT L.BARCODE, '' FROM %1 L WHERE L.BALANCE = 0 AND NOT EXISTS (SELECT 1 FROM MK_BLOCKSTATUS_OUT O "
-                        "WHERE O.BARCODE = L.BARCODE) ORDER BY L.BARCODE")
-             .arg(balance)},
+        {kNoOutRow, {}},
         {"없는 블럭의 박스",
          QStringLiteral("SELECT S.BARCODE, COALESCE(S.CG_CODE, '') + ' ' + COALESCE(S.BL_CODE, '') FROM MK_BLOCKSTATUS S "
                         "WHERE NOT EXISTS (SELECT 1 FROM MK_BLOCK K WHERE K.CG_CODE = S.CG_CODE AND K.BL_CODE = S.BL_CODE) "
@@ -91,15 +85,20 @@ std::vector<Check> checks()
                         "AND D.OUT_DATE = H.OUT_DATE AND D.PO_NO = H.PO_NO AND D.COM_CODE = H.COM_CODE WHERE %1) "
                         "ORDER BY L.BARCODE")
              .arg(QLatin1String(kIssueLineOfRow))},
+        // The issued boxes are counted once per key and joined to the lines' sums, rather than
+        // counted by a subquery per line, once for the test and again for the text.
         {"투입 박스 수가 기록과 다른 줄",
          QStringLiteral("SELECT D.PAPER_NO + ' ' + D.OUT_DATE + ' ' + D.PO_NO + ' ' + D.COM_CODE + ' ' + D.YARN_CODE + ' ' + "
                         "D.LOT_NO + ' ' + D.CG_CODE + ' ' + D.BL_CODE, CONVERT(VARCHAR(20), D.BOXES) + ' <> ' + "
-                        "CONVERT(VARCHAR(20), (SELECT COUNT(*) FROM MK_CHULGO_LOG L WHERE %1)) FROM (SELECT PAPER_NO, OUT_DATE, "
+                        "CONVERT(VARCHAR(20), COALESCE(N.BOXES, 0)) FROM (SELECT PAPER_NO, OUT_DATE, "
                         "PO_NO, COM_CODE, YARN_CODE, LOT_NO, CG_CODE, BL_CODE, SUM(BOX_CNT) AS BOXES FROM MK_YI_CONTENT "
                         "GROUP BY PAPER_NO, OUT_DATE, PO_NO, COM_CODE, YARN_CODE, LOT_NO, CG_CODE, BL_CODE) D "
-                        "WHERE D.BOXES <> (SELECT COUNT(*) FROM MK_CHULGO_LOG L WHERE %1) "
+                        "LEFT JOIN (SELECT PAPER_NO, CHULGO_DATE, PO_NO, COM_CODE, YARN_CODE, LOT_NO, CG_CODE, BL_CODE, "
+                        "COUNT(*) AS BOXES FROM MK_CHULGO_LOG WHERE OUT_GUBUN = '0' GROUP BY PAPER_NO, CHULGO_DATE, PO_NO, "
+                        "COM_CODE, YARN_CODE, LOT_NO, CG_CODE, BL_CODE) N ON %1 "
+                        "WHERE D.BOXES <> COALESCE(N.BOXES, 0) "
                         "ORDER BY D.PAPER_NO, D.OUT_DATE, D.PO_NO, D.COM_CODE, D.YARN_CODE, D.LOT_NO, D.CG_CODE, D.BL_CODE")
-             .arg(QLatin1String(kRowOfIssueLine))},
+             .arg(QLatin1String(kCountOfIssueLine))},
     };
 }
 
@@ -122,13 +121,60 @@ Check unexplainedChanges(db::DbSession& db)
                      fnStockAsOfSql(db, QStringLiteral("9999/12/31")), differ.join(QStringLiteral(" OR ")))};
 }
 
+// The four kinds that compare a box's balance of moves with its stock rows, read in one pass:
+// the balance of every box is the costliest part of the check and is counted once. Every box
+// with moves, and every stock row without any, ordered by box: its balance (0 for none), whether
+// it is in stock, has its birth row, has its row kept out, and has moves at all.
+bool balanceFindings(db::DbSession& db, std::map<QString, std::vector<StockFinding>>* byKind, QString* error)
+{
+    const QString sql = QStringLiteral(
+        "SELECT X.BARCODE, X.BALANCE, X.HELD, X.BORN, X.KEPT, X.LOGGED FROM ("
+        "SELECT L.BARCODE, L.BALANCE, CASE WHEN S.BARCODE IS NULL THEN 0 ELSE 1 END AS HELD, "
+        "CASE WHEN S.BARCODE IS NULL OR EXISTS (SELECT 1 FROM MK_IPGO_LOG R WHERE R.BARCODE = L.BARCODE AND R.GUBUN IN ('1', '3')) "
+        "THEN 1 ELSE 0 END AS BORN, "
+        "CASE WHEN L.BALANCE <> 0 OR EXISTS (SELECT 1 FROM MK_BLOCKSTATUS_OUT O WHERE O.BARCODE = L.BARCODE) THEN 1 ELSE 0 END AS KEPT, "
+        "1 AS LOGGED FROM %1 L LEFT JOIN MK_BLOCKSTATUS S ON S.BARCODE = L.BARCODE "
+        "UNION ALL SELECT S.BARCODE, 0, 1, 0, 1, 0 FROM MK_BLOCKSTATUS S "
+        "WHERE NOT EXISTS (SELECT 1 FROM MK_IPGO_LOG R WHERE R.BARCODE = S.BARCODE AND R.GUBUN IN ('1', '3', '5')) "
+        "AND NOT EXISTS (SELECT 1 FROM MK_CHULGO_LOG C WHERE C.BARCODE = S.BARCODE AND C.OUT_GUBUN IN ('0', '1', '4', '5'))"
+        ") X ORDER BY X.BARCODE")
+                            .arg(fnBoxBalanceSql({}));
+    if (!db.OpenResult(sql)) {
+        *error = db.ErrorText();
+        return false;
+    }
+    for (; !db.EOF(); db.MoveNext()) {
+        const QString box = db.GData(0).trimmed();
+        const qlonglong balance = db.GData(1).toLongLong();
+        const bool held = db.GData(2).toInt() == 1, born = db.GData(3).toInt() == 1, kept = db.GData(4).toInt() == 1,
+                   logged = db.GData(5).toInt() == 1;
+        const QString shown = QStringLiteral("BALANCE=") + QString::number(balance);
+        auto add = [&](const char* kind, const QString& detail) {
+            (*byKind)[QString::fromUtf8(kind)].push_back({QString::fromUtf8(kind), box, detail});
+        };
+        if (held && (balance != 1 || !born)) add(kUnexplained, shown);
+        if (logged && balance == 1 && !held) add(kMissing, {});
+        if (logged && balance != 0 && balance != 1) add(kUnbalanced, shown);
+        if (logged && balance == 0 && !kept) add(kNoOutRow, {});
+    }
+    db.MClose();
+    return true;
+}
+
 } // namespace
 
 bool fnCheckStock(db::DbSession& db, std::vector<StockFinding>* findings, QString* error)
 {
     std::vector<Check> all = checks();
     all.insert(all.begin() + 4, unexplainedChanges(db));
+    std::map<QString, std::vector<StockFinding>> fromBalances;
+    if (!balanceFindings(db, &fromBalances, error)) return false;
     for (const Check& c : all) {
+        if (c.sql.isEmpty()) {
+            const auto& found = fromBalances[QString::fromUtf8(c.kind)];
+            findings->insert(findings->end(), found.begin(), found.end());
+            continue;
+        }
         if (!db.OpenResult(c.sql)) {
             *error = db.ErrorText();
             return false;

@@ -42,6 +42,15 @@ SqlFilter boxConditions(const BlockConditions& c)
     return f;
 }
 
+// The style chain where a team, buyer or division is asked for; else none: every table of the
+// chain is joined by its key, so it neither adds nor drops boxes, and reading it for every box
+// of the stock only to count them cost ten times the count.
+QString chainWhenAsked(const BlockConditions& c)
+{
+    const bool asked = !value(c.team).empty() || !value(c.buyer).empty() || !value(c.division).empty();
+    return asked ? kStyleChain : QString();
+}
+
 QString gradeOf(const QString& line)
 {
     const QString t = line.trimmed();
@@ -111,12 +120,14 @@ StockQuery fnBlockListQuery(const BlockConditions& c)
     SqlFilter w;
     w.equal(QStringLiteral("A.CG_CODE"), value(c.warehouse));
     StockQuery q;
-    q.sql = QStringLiteral("SELECT A.CG_CODE, A.BL_CODE, RTRIM(A.BL_NAME) AS CGBL_NAME, COUNT(B.BARCODE) AS BOX_CNT, "
-                           "COALESCE(SUM(B.YARN_KG), 0) AS YARN_KG FROM MK_BLOCK A LEFT JOIN (SELECT A.BARCODE, A.CG_CODE, "
-                           "A.BL_CODE, A.YARN_KG FROM MK_BLOCKSTATUS A")
-        + kStyleChain + QStringLiteral(" WHERE 1 = 1") + f.sql
-        + QStringLiteral(") B ON B.CG_CODE = A.CG_CODE AND B.BL_CODE = A.BL_CODE WHERE 1 = 1") + w.sql
-        + QStringLiteral(" GROUP BY A.CG_CODE, A.BL_CODE, A.BL_NAME ORDER BY A.CG_CODE, A.BL_CODE");
+    // The boxes are counted per block first and the blocks joined to the counts, rather than
+    // every box joined to its block and the blocks grouped.
+    q.sql = QStringLiteral("SELECT A.CG_CODE, A.BL_CODE, RTRIM(A.BL_NAME) AS CGBL_NAME, COALESCE(B.BOX_CNT, 0) AS BOX_CNT, "
+                           "COALESCE(B.YARN_KG, 0) AS YARN_KG FROM MK_BLOCK A LEFT JOIN (SELECT A.CG_CODE, A.BL_CODE, "
+                           "COUNT(*) AS BOX_CNT, SUM(A.YARN_KG) AS YARN_KG FROM MK_BLOCKSTATUS A")
+        + chainWhenAsked(c) + QStringLiteral(" WHERE 1 = 1") + f.sql
+        + QStringLiteral(" GROUP BY A.CG_CODE, A.BL_CODE) B ON B.CG_CODE = A.CG_CODE AND B.BL_CODE = A.BL_CODE WHERE 1 = 1") + w.sql
+        + QStringLiteral(" ORDER BY A.CG_CODE, A.BL_CODE");
     q.params = f.params;
     q.params.insert(q.params.end(), w.params.begin(), w.params.end());
     return q;
@@ -148,7 +159,7 @@ StockQuery fnBlockKindQuery(const BlockConditions& c, const QString& cg, const Q
     };
     StockQuery q;
     q.sql = QStringLiteral("SELECT ") + pair("'1', '4'") + QStringLiteral(", ") + pair("'3'") + QStringLiteral(", ") + pair("'2'")
-        + QStringLiteral(" FROM MK_BLOCKSTATUS A LEFT JOIN MK_YARN_CODE C ON C.YARN_CODE = A.YARN_CODE") + kStyleChain
+        + QStringLiteral(" FROM MK_BLOCKSTATUS A LEFT JOIN MK_YARN_CODE C ON C.YARN_CODE = A.YARN_CODE") + chainWhenAsked(c)
         + QStringLiteral(" WHERE A.CG_CODE = ? AND A.BL_CODE = ?") + f.sql;
     q.params = {value(cg), value(bl)};
     q.params.insert(q.params.end(), f.params.begin(), f.params.end());

@@ -1,0 +1,551 @@
+// The yarn store's queries and saves as the years pile up: the demo's year at 1, 3 and 10 times
+// its boxes a day (every other area's demo as it is), written through the same statements the
+// screens write, on SQLite or on a server. Each measure runs five times and prints its median
+// beside the median of plain SQL written by hand for the same rows (the rows are compared), the
+// ratio of the two and the growth from the smallest volume to the largest.
+//
+//   KNT_BENCH_VOLUMES=1,3,10        the volumes (default 1,3,10)
+//   KNT_BENCH_ONLY=stock-today,...  only these measures
+//   KNT_BENCH_PG=postgresql://...   on this server (a database per volume, made afresh) instead of SQLite
+//   KNT_BENCH_VOLUME_DIR=DIR        keeps the SQLite files there and uses them again
+//   KNT_BENCH_RUNS=5                runs per measure
+//   KNT_BENCH_BEFORE=1              the out-log's box index as it was before (the box alone), for
+//                                   the figures before it took the kind and date
+// Under valgrind --tool=callgrind --collect-atstart=no each measure runs once with collection on and
+// dumps its counts under its own name (callgrind_annotate the dumps for the instructions).
+#include <libpq-fe.h>
+#include <sqlite3.h>
+#include <valgrind/callgrind.h>
+
+#include <QApplication>
+#include <QDate>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFileInfo>
+#include <QTemporaryDir>
+
+#include <algorithm>
+#include <cstdio>
+#include <functional>
+#include <map>
+
+#include "app/area.h"
+#include "app/demo_data.h"
+#include "areas/area_list.h"
+#include "controls/grid/spread.h"
+#include "db/connection.h"
+#include "db/db_session.h"
+#include "db/pg_link.h"
+#include "db/schema.h"
+#include "gridtools/stock_subtotals.h"
+#include "platform/clock.h"
+#include "yarn/stock/box_columns.h"
+#include "yarn/box_numbers.h"
+#include "yarn/demo.h"
+#include "yarn/issues/issue_correction.h"
+#include "yarn/receipts/receipt_save.h"
+#include "yarn/stock/stock_as_of.h"
+#include "yarn/stock/stock_check.h"
+#include "yarn/stock/stock_queries.h"
+
+namespace {
+
+using Rows = QStringList;
+
+QString cell(QString v)
+{
+    bool ok = false;
+    const double d = v.toDouble(&ok);
+    return ok ? QString::number(d, 'g', 12) : v.trimmed(); // sums of doubles differ in their last digits by the order they are added in
+}
+
+Rows sessionRows(db::DbSession& s)
+{
+    Rows out;
+    for (; !s.EOF(); s.MoveNext()) {
+        QStringList f;
+        for (int i = 0; i < s.FieldCount(); ++i) f << cell(s.GData(i));
+        out << f.join(QLatin1Char('|'));
+    }
+    s.MClose();
+    return out;
+}
+
+// Plain SQL of the backend itself, past the dialect's translation.
+Rows nativeRows(db::Connection& c, const QString& sql)
+{
+    Rows out;
+    if (c.isServer()) {
+        PGresult* r = PQexec(c.server()->handle(), sql.toUtf8().constData());
+        if (PQresultStatus(r) != PGRES_TUPLES_OK) std::fprintf(stderr, "baseline: %s\n", PQresultErrorMessage(r));
+        for (int row = 0; row < PQntuples(r); ++row) {
+            QStringList f;
+            for (int i = 0; i < PQnfields(r); ++i) f << cell(QString::fromUtf8(PQgetvalue(r, row, i)));
+            out << f.join(QLatin1Char('|'));
+        }
+        PQclear(r);
+        return out;
+    }
+    sqlite3_stmt* st = nullptr;
+    if (sqlite3_prepare_v2(c.handle(), sql.toUtf8().constData(), -1, &st, nullptr) != SQLITE_OK)
+        std::fprintf(stderr, "baseline: %s\n", sqlite3_errmsg(c.handle()));
+    while (st && sqlite3_step(st) == SQLITE_ROW) {
+        QStringList f;
+        for (int i = 0; i < sqlite3_column_count(st); ++i) {
+            const auto* t = reinterpret_cast<const char*>(sqlite3_column_text(st, i));
+            f << cell(t ? QString::fromUtf8(t) : QString());
+        }
+        out << f.join(QLatin1Char('|'));
+    }
+    sqlite3_finalize(st);
+    return out;
+}
+
+void native(db::Connection& c, const QString& sql)
+{
+    try {
+        c.execNative(sql.toStdString());
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "bench_volume: %s\n", e.what());
+    }
+}
+
+QString day(int back) { return platform::Clock::today().addDays(-back).toString(QStringLiteral("yyyy/MM/dd")); }
+
+// A database made by this program (on SQLite; the same server database on a server).
+std::shared_ptr<db::Connection> freshDatabase()
+{
+    static QTemporaryDir dir;
+    static const QString file = dir.filePath(QStringLiteral("fresh.db"));
+    std::string error;
+    const QByteArray pg = qgetenv("KNT_BENCH_PG");
+    auto c = pg.isEmpty() ? db::Connection::open(file.toStdString(), &error, {}, {}, true)
+                          : db::Connection::openServer(QString::fromUtf8(pg).replace(QStringLiteral("/postgres?"), QStringLiteral("/knt_volume_1?")).toStdString(), {}, &error);
+    static bool made = false;
+    if (!made) {
+        made = true;
+        if (!pg.isEmpty()) c->execNative("DELETE FROM knt_schema_version WHERE part = 'db'"); // upgraded once, recording its digest
+        db::applySchema(*c);
+    }
+    return c;
+}
+
+// The month before this one, as the issue correction screen is asked for it.
+QString monthStart()
+{
+    const QDate m = platform::Clock::today().addMonths(-1);
+    return QDate(m.year(), m.month(), 1).toString(QStringLiteral("yyyy/MM/dd"));
+}
+QString monthEnd()
+{
+    const QDate m = platform::Clock::today().addMonths(-1);
+    return QDate(m.year(), m.month(), m.daysInMonth()).toString(QStringLiteral("yyyy/MM/dd"));
+}
+
+// The stock of a date by hand: every box's balance of moves up to it, and each box's latest
+// re-receipt, block move, customer conversion and internal conversion up to it by a window.
+QString stockBaseline(const QString& d)
+{
+    const QString latest = QStringLiteral("(SELECT * FROM (SELECT T.*, ROW_NUMBER() OVER (PARTITION BY T.BARCODE ORDER BY %2) AS RN "
+                                          "FROM %1 T WHERE %3) Z WHERE Z.RN = 1)");
+    const QString q = QLatin1Char('\'') + d + QLatin1Char('\'');
+    const QString entry = QStringLiteral("COALESCE(B.CHULGO_DATE, R.IPGO_DATE)");
+    const QString internal = QStringLiteral("I.BARCODE IS NOT NULL AND (K.BARCODE IS NULL OR I.CHANGE_DATE > K.IPGO_DATE "
+                                            "OR (I.CHANGE_DATE = K.IPGO_DATE AND I.INS_DATE >= K.INS_DATE))");
+    auto order = [&](const char* ic, const char* c, const char* rc) {
+        return QStringLiteral("CASE WHEN %1 THEN I.%2 WHEN K.BARCODE IS NOT NULL THEN K.%3 WHEN B.BARCODE IS NOT NULL THEN B.%4 "
+                              "ELSE R.%3 END")
+            .arg(internal, QLatin1String(ic), QLatin1String(c), QLatin1String(rc));
+    };
+    QStringList select;
+    for (const QString& c : yarn::fnBoxColumns()) {
+        QString e = QStringLiteral("R.") + c;
+        if (c == QLatin1String("CG_CODE")) e = QStringLiteral("COALESCE(M.C_CG_CODE, B.CG_CODE, R.CG_CODE)");
+        else if (c == QLatin1String("BL_CODE")) e = QStringLiteral("COALESCE(M.C_BL_CODE, B.BL_CODE, R.BL_CODE)");
+        else if (c == QLatin1String("PO_NO")) e = order("C_PO_NO", "PO_NO", "PO_NO");
+        else if (c == QLatin1String("COM_CODE")) e = order("C_COM_CODE", "COM_CODE", "COM_CODE");
+        else if (c == QLatin1String("YARN_CODE")) e = order("C_YARN_CODE", "YARN_CODE", "YARN_CODE");
+        else if (c == QLatin1String("WS_SERL")) e = order("C_WS_SERL", "WS_SERL", "IPGO_WS_SERL");
+        else if (c == QLatin1String("IPHA_NO") || c == QLatin1String("IPGO_DATE") || c == QLatin1String("BODY_GUBUN"))
+            e = QStringLiteral("CASE WHEN K.BARCODE IS NOT NULL THEN K.%1 WHEN B.BARCODE IS NOT NULL THEN B.%1 ELSE R.%1 END").arg(c);
+        else if (c == QLatin1String("YARN_KG")) e = QStringLiteral("COALESCE(B.BOX_KG, R.BOX_KG)");
+        select << e;
+    }
+    return QStringLiteral("SELECT ") + select.join(QStringLiteral(", "))
+        + QStringLiteral(" FROM (SELECT X.BARCODE FROM (SELECT BARCODE, CASE WHEN GUBUN = '5' THEN -1 ELSE 1 END AS M FROM MK_IPGO_LOG "
+                         "WHERE GUBUN IN ('1', '3', '5') AND IPGO_DATE <= %1 UNION ALL SELECT BARCODE, CASE WHEN OUT_GUBUN = '5' THEN 1 "
+                         "ELSE -1 END FROM MK_CHULGO_LOG WHERE OUT_GUBUN IN ('0', '1', '4', '5') AND CHULGO_DATE <= %1) X "
+                         "GROUP BY X.BARCODE HAVING SUM(X.M) = 1) S JOIN MK_IPGO_LOG R ON R.BARCODE = S.BARCODE AND R.GUBUN IN ('1', '3') "
+                         "AND R.IPGO_DATE <= %1")
+              .arg(q)
+        + QStringLiteral(" LEFT JOIN %1 B ON B.BARCODE = R.BARCODE")
+              .arg(latest.arg(QStringLiteral("MK_CHULGO_LOG"), QStringLiteral("T.CHULGO_DATE DESC, T.PAPER_NO DESC"),
+                              QStringLiteral("T.OUT_GUBUN = '5' AND T.CHULGO_DATE <= ") + q))
+        + QStringLiteral(" LEFT JOIN %1 M ON M.BARCODE = R.BARCODE AND M.CHANGE_DATE >= %2")
+              .arg(latest.arg(QStringLiteral("MK_BLOCK_CONV"), QStringLiteral("T.CHANGE_DATE DESC"), QStringLiteral("T.CHANGE_DATE <= ") + q),
+                   entry)
+        + QStringLiteral(" LEFT JOIN %1 K ON K.BARCODE = R.BARCODE AND K.IPGO_DATE >= %2")
+              .arg(latest.arg(QStringLiteral("MK_IPGO_LOG"), QStringLiteral("T.LOG_CNT DESC"),
+                              QStringLiteral("T.GUBUN = '4' AND T.BOX_KG >= 0 AND T.IPGO_DATE <= ") + q),
+                   entry)
+        + QStringLiteral(" LEFT JOIN %1 I ON I.BARCODE = R.BARCODE AND I.CHANGE_DATE >= %2")
+              .arg(latest.arg(QStringLiteral("MK_SCONVERSION_LOG"), QStringLiteral("T.CHANGE_DATE DESC"),
+                              QStringLiteral("T.CHANGE_DATE <= ") + q),
+                   entry);
+}
+
+// The block list as it was written before: the style chain for every box, open conditions as
+// "(? = '' OR col = ?)".
+const char* kBlockListBefore =
+    "SELECT A.CG_CODE, A.BL_CODE, RTRIM(A.BL_NAME) AS CGBL_NAME, COUNT(B.BARCODE) AS BOX_CNT, COALESCE(SUM(B.YARN_KG), 0) AS "
+    "YARN_KG FROM MK_BLOCK A LEFT JOIN (SELECT A.BARCODE, A.CG_CODE, A.BL_CODE, A.YARN_KG FROM MK_BLOCKSTATUS A"
+    " LEFT JOIN MK_YARN_IPHA_MAIN G ON G.IPHA_NO = A.IPHA_NO AND G.IPHA_DATE = A.IPGO_DATE AND G.COM_CODE = A.COM_CODE "
+    "AND G.PO_NO = A.PO_NO LEFT JOIN SMP_MAIN H ON H.SMP_NO = G.SMP_NO LEFT JOIN MK_JSTYLE Z ON Z.PO_NO = A.PO_NO AND "
+    "Z.COM_CODE = A.COM_CODE LEFT JOIN MK_DIVISION W ON W.BUY_CODE = COALESCE(Z.BUY_CODE, H.BUY_CODE) AND W.DIV_CODE = "
+    "COALESCE(Z.DIV_CODE, H.DIV_CODE) LEFT JOIN TCFUSER X ON X.EMP_CODE = COALESCE(Z.EMP_CODE, W.EMP_CODE) WHERE 1 = 1 "
+    "AND (? = '' OR A.COM_CODE = ?) AND (? = '' OR A.PO_NO = ?) AND (? = '' OR X.TEAM_CODE = ?) AND (? = '' OR W.BUY_CODE = ?) "
+    "AND (? = '' OR W.DIV_CODE = ?)) B ON B.CG_CODE = A.CG_CODE AND B.BL_CODE = A.BL_CODE WHERE 1 = 1 AND (? = '' OR "
+    "A.CG_CODE = ?) GROUP BY A.CG_CODE, A.BL_CODE, A.BL_NAME ORDER BY A.CG_CODE, A.BL_CODE";
+
+struct Store {
+    std::shared_ptr<db::Connection> conn;
+    std::unique_ptr<db::DbSession> session;
+};
+
+QStringList volumeStatements(int volume)
+{
+    QStringList statements;
+    for (const app::Area* area : app::fnAreas())
+        if (area->demoData && QLatin1String(area->name) != QLatin1String("yarn")) statements << area->demoData();
+    return statements << yarn::fnDemoYarnVolumeStatements(volume);
+}
+
+Store open(int volume)
+{
+    Store st;
+    std::string error;
+    const QByteArray pg = qgetenv("KNT_BENCH_PG");
+    bool made = false;
+    if (!pg.isEmpty()) {
+        auto admin = db::Connection::openServer(pg.toStdString(), {}, &error);
+        if (!admin) std::fprintf(stderr, "bench_volume: %s\n", error.c_str()), std::exit(1);
+        // A database per volume, kept for the next run once its year is written.
+        const std::string name = "knt_volume_" + std::to_string(volume);
+        QString uri = QString::fromUtf8(pg);
+        uri.replace(QStringLiteral("/postgres?"), QStringLiteral("/") + QString::fromStdString(name) + QStringLiteral("?"));
+        std::string ignored;
+        if (auto kept = db::Connection::openServer(uri.toStdString(), {}, &ignored)) {
+            std::vector<db::ResultSet> rs;
+            try {
+                kept->server()->query("SELECT COUNT(*) FROM mk_ipgo_log", &rs);
+                made = !rs.empty() && rs[0].rowCount() == 1 && db::valueToText(rs[0].value(0, 0)) != "0";
+            } catch (const std::exception&) {
+            }
+            if (made) st.conn = kept;
+        }
+        if (!made) {
+            admin->execNative("DROP DATABASE IF EXISTS " + name);
+            admin->execNative("CREATE DATABASE " + name);
+            st.conn = db::Connection::openServer(uri.toStdString(), {}, &error);
+        }
+    } else {
+        static QTemporaryDir temp;
+        const QString dir = qEnvironmentVariable("KNT_BENCH_VOLUME_DIR", temp.path());
+        QDir().mkpath(dir);
+        const QString file = QDir(dir).filePath(QStringLiteral("volume-%1.db").arg(volume));
+        made = QFileInfo::exists(file);
+        st.conn = db::Connection::open(file.toStdString(), &error, {}, {}, true);
+    }
+    if (!st.conn) std::fprintf(stderr, "bench_volume: %s\n", error.c_str()), std::exit(1);
+    st.session = std::make_unique<db::DbSession>(st.conn);
+    db::applySchema(*st.conn);
+    if (made) return st;
+    QElapsedTimer t;
+    t.start();
+    QString why;
+    fnBaseRowsLoad(*st.session, &why);
+    st.session->BeginTrans();
+    for (const QString& sql : volumeStatements(volume))
+        if (!st.session->ExecuteSql(sql)) std::fprintf(stderr, "bench_volume: %s\n", qPrintable(st.session->ErrorText()));
+    st.session->CommitTrans();
+    // A server keeps its statistics by itself; the program never analyses an SQLite file.
+    if (st.conn->isServer()) native(*st.conn, QStringLiteral("ANALYZE"));
+    st.session->OpenResult(QStringLiteral("SELECT (SELECT COUNT(*) FROM MK_IPGO_LOG), (SELECT COUNT(*) FROM MK_CHULGO_LOG), "
+                                          "(SELECT COUNT(*) FROM MK_BLOCKSTATUS)"));
+    std::fprintf(stderr, "volume %dx: %s in-log rows, %s out-log rows, %s boxes in stock (%lld s to write)\n", volume,
+                 qPrintable(st.session->GData(0)), qPrintable(st.session->GData(1)), qPrintable(st.session->GData(2)),
+                 t.elapsed() / 1000);
+    st.session->MClose();
+    return st;
+}
+
+struct Measure {
+    const char* name;
+    std::function<Rows(Store&)> run;
+    std::function<Rows(Store&)> baseline; // empty: none
+};
+
+double medianMs(const std::function<void()>& f, int runs)
+{
+    std::vector<double> ms;
+    for (int i = 0; i < runs; ++i) {
+        QElapsedTimer t;
+        t.start();
+        f();
+        ms.push_back(t.nsecsElapsed() / 1e6);
+    }
+    std::sort(ms.begin(), ms.end());
+    return ms[ms.size() / 2];
+}
+
+yarn::ReceiptInput receiptOf300(db::DbSession& s)
+{
+    yarn::ReceiptInput in;
+    s.OpenResult(QStringLiteral("SELECT TOP 1 PO_NO, COM_CODE, WS_SERL, YARN_CODE FROM MK_YARN ORDER BY PO_NO DESC"));
+    in.header.poNo = s.GData(0);
+    in.header.comCode = s.GData(1);
+    in.yarn.wsSerl = s.GData(2);
+    in.yarn.yarnCode = s.GData(3);
+    s.MClose();
+    in.header.iphaNo = QStringLiteral("9912999900");
+    in.header.iphaDate = platform::Clock::today().toString(QStringLiteral("yyyy/MM/dd"));
+    in.header.passCom = in.header.ipgoCom = QStringLiteral("0001");
+    in.yarn.lotNo = QStringLiteral("BENCH-1");
+    in.user = QStringLiteral("BENCH");
+    in.rows = {{QStringLiteral("01"), QStringLiteral("A-01"), QStringLiteral("300"), QStringLiteral("22.5")}};
+    return in;
+}
+
+// The 300 rows of the receipt by hand: one statement of the backend, the same columns.
+QString receiptBaseline(const yarn::ReceiptInput& in, const QString& prefix)
+{
+    QStringList values;
+    for (int n = 1; n <= 300; ++n)
+        values << QStringLiteral("('%1', '1', 1, '01', 'A-01', '%2', '%3', '%4', '%5', %6, 'N', 'N', '0001', '0001', 'BENCH-1', NULL, "
+                                 "22.5, '%7', 'N', 'S', 'N', NULL, CURRENT_TIMESTAMP, 'BENCH', NULL)")
+                      .arg(yarn::fnBoxBarcode(prefix, n), in.header.iphaNo, in.header.poNo, in.header.comCode, in.yarn.yarnCode,
+                           in.yarn.wsSerl, in.header.iphaDate);
+    return QStringLiteral("INSERT INTO MK_IPGO_LOG (BARCODE, GUBUN, LOG_CNT, CG_CODE, BL_CODE, IPHA_NO, PO_NO, COM_CODE, YARN_CODE, "
+                          "WS_SERL, JANSA_YN, SUNYUM, IPGO_COM, PASS_COM, LOT_NO, BRAND, BOX_KG, IPGO_DATE, HS_YN, SMP_YN, LONG_YN, "
+                          "WORK_ID, INS_DATE, INS_SCODE, BODY_GUBUN) VALUES ")
+        + values.join(QStringLiteral(", "));
+}
+
+// The stock grid of KNTQ0213 for every customer: the procedure, the subtotal rows and the fill,
+// as the screen makes them.
+Rows stockGrid(Store& st, bool fill)
+{
+    const QStringList inputs = {"", "", "", "", "", "", "", "", "", "", "", "0", "", "", "", "", "", ""};
+    const yarn::StockQuery q = yarn::fnStockQuery(inputs);
+    st.session->OpenResult(q.sql, q.params);
+    std::vector<QStringList> rows;
+    for (; !st.session->EOF(); st.session->MoveNext()) {
+        QStringList r;
+        for (int i = 0; i < 12; ++i) r << st.session->GData(i);
+        rows.push_back(std::move(r));
+    }
+    st.session->MClose();
+    Rows out;
+    auto rowText = [](const QStringList& r) {
+        QStringList f;
+        for (const QString& v : r) f << cell(v);
+        return f.join(QLatin1Char('|'));
+    };
+    if (!fill) {
+        for (const QStringList& r : rows) out << rowText(r);
+        return out;
+    }
+    const std::vector<gridtools::StockTotalRow> total = gridtools::fnLotSubtotalRows(rows);
+    fpSpread ss;
+    ss.setMaxCols(12);
+    ss.setReDraw(false);
+    ss.setMaxRows(int(total.size()));
+    for (std::size_t i = 0; i < total.size(); ++i) {
+        const int r = int(i) + 1;
+        for (int c = 1; c <= 12; ++c) ss.SetText(c, r, total[i].fields.value(c - 1));
+        if (total[i].level) ss.AddCellSpan(1, r, 3, 1);
+    }
+    ss.setReDraw(true);
+    for (const QStringList& r : rows) out << rowText(r);
+    return out;
+}
+
+std::vector<Measure> measures()
+{
+    auto stockOf = [](int back) {
+        return [back](Store& st) {
+            st.session->OpenResult(yarn::fnStockAsOfSql(*st.session, day(back)));
+            Rows r = sessionRows(*st.session);
+            r.sort();
+            return r;
+        };
+    };
+    auto stockBase = [](int back) {
+        return [back](Store& st) {
+            Rows r = nativeRows(*st.conn, stockBaseline(day(back)));
+            r.sort();
+            return r;
+        };
+    };
+    const auto blockBase = [](Store& st) {
+        return nativeRows(*st.conn, QStringLiteral("SELECT A.CG_CODE, A.BL_CODE, RTRIM(A.BL_NAME), COALESCE(B.N, 0), COALESCE(B.KG, 0) "
+                                                   "FROM MK_BLOCK A LEFT JOIN (SELECT CG_CODE, BL_CODE, COUNT(*) AS N, SUM(YARN_KG) AS KG "
+                                                   "FROM MK_BLOCKSTATUS GROUP BY CG_CODE, BL_CODE) B ON B.CG_CODE = A.CG_CODE AND "
+                                                   "B.BL_CODE = A.BL_CODE ORDER BY A.CG_CODE, A.BL_CODE"));
+    };
+    return {
+        {"stock-today", stockOf(0), stockBase(0)},
+        {"stock-90", stockOf(90), stockBase(90)},
+        {"stock-364", stockOf(364), stockBase(364)},
+        {"block-list",
+         [](Store& st) {
+             const yarn::StockQuery q = yarn::fnBlockListQuery({});
+             st.session->OpenResult(q.sql, q.params);
+             return sessionRows(*st.session);
+         },
+         blockBase},
+        {"block-list-before",
+         [](Store& st) {
+             st.session->OpenResult(QString::fromLatin1(kBlockListBefore), std::vector<db::Value>(12, db::Value(std::string())));
+             return sessionRows(*st.session);
+         },
+         blockBase},
+        {"check-stock",
+         [](Store& st) {
+             std::vector<yarn::StockFinding> found;
+             QString error;
+             if (!yarn::fnCheckStock(*st.session, &found, &error)) std::fprintf(stderr, "check: %s\n", qPrintable(error));
+             Rows r;
+             for (const auto& f : found) r << f.kind + f.key;
+             return r;
+         },
+         {}},
+        {"receipt-300",
+         [](Store& st) {
+             db::DbSession& s = *st.session;
+             const yarn::ReceiptInput in = receiptOf300(s);
+             s.BeginTrans();
+             QString error;
+             if (!yarn::fnIpgoLog_Insert(s, in, &error)) std::fprintf(stderr, "receipt: %s\n", qPrintable(error));
+             s.OpenResult(QStringLiteral("SELECT COUNT(*) FROM MK_BLOCKSTATUS WHERE IPHA_NO = '9912999900'"));
+             Rows r = sessionRows(s);
+             s.RollbackTrans();
+             return r;
+         },
+         [](Store& st) {
+             db::DbSession& s = *st.session;
+             const yarn::ReceiptInput in = receiptOf300(s);
+             s.BeginTrans();
+             const yarn::Numbered prefix = yarn::fnNewBoxPrefix(s, in.header.iphaDate);
+             native(*st.conn, receiptBaseline(in, prefix.value));
+             Rows r = nativeRows(*st.conn, QStringLiteral("SELECT COUNT(*) FROM MK_BLOCKSTATUS WHERE IPHA_NO = '9912999900'"));
+             s.RollbackTrans();
+             return r;
+         }},
+        {"receipt-300-before",
+         [](Store& st) {
+             // One statement a box, as the writer sent them before.
+             db::DbSession& s = *st.session;
+             const yarn::ReceiptInput in = receiptOf300(s);
+             s.BeginTrans();
+             const yarn::Numbered prefix = yarn::fnNewBoxPrefix(s, in.header.iphaDate);
+             for (int n = 1; n <= 300; ++n)
+                 s.ExecuteSql(QStringLiteral("INSERT INTO MK_IPGO_LOG (BARCODE, GUBUN, LOG_CNT, CG_CODE, BL_CODE, IPHA_NO, PO_NO, COM_CODE, "
+                                             "YARN_CODE, WS_SERL, JANSA_YN, SUNYUM, IPGO_COM, PASS_COM, LOT_NO, BRAND, BOX_KG, IPGO_DATE, "
+                                             "HS_YN, SMP_YN, LONG_YN, WORK_ID, INS_DATE, INS_SCODE, BODY_GUBUN) VALUES (?, '1', 1, ?, ?, ?, "
+                                             "?, ?, ?, ?, 'N', ?, ?, ?, ?, ?, ?, ?, 'N', ?, 'N', ?, GETDATE(), ?, ?)"),
+                              {yarn::fnBoxBarcode(prefix.value, n).toStdString(), std::string("01"), std::string("A-01"),
+                               in.header.iphaNo.toStdString(), in.header.poNo.toStdString(), in.header.comCode.toStdString(),
+                               in.yarn.yarnCode.toStdString(), std::int64_t(in.yarn.wsSerl.toLongLong()), std::string("N"),
+                               std::string("0001"), std::string("0001"), std::string("BENCH-1"), db::Value(), 22.5,
+                               in.header.iphaDate.toStdString(), std::string("S"), db::Value(), std::string("BENCH"), db::Value()});
+             s.OpenResult(QStringLiteral("SELECT COUNT(*) FROM MK_BLOCKSTATUS WHERE IPHA_NO = '9912999900'"));
+             Rows r = sessionRows(s);
+             s.RollbackTrans();
+             return r;
+         },
+         {}},
+        {"KNTI0221-month",
+         [](Store& st) {
+             st.session->OpenResult(QStringLiteral("EXEC KNTI0221 '%1', '%2', '', '', '', '', '', '', '', '', '', '', ''")
+                                        .arg(monthStart(), monthEnd()));
+             return sessionRows(*st.session);
+         },
+         [](Store& st) {
+             // The procedure's own statement with the dates written in, sent as the backend's text.
+             yarn::IssueQuery q = yarn::fnIssueLinesQuery({monthStart(), monthEnd()});
+             q.sql.replace(QStringLiteral("L.OUT_DATE >= ? AND L.OUT_DATE <= ?"),
+                           QStringLiteral("L.OUT_DATE >= '%1' AND L.OUT_DATE <= '%2'").arg(monthStart(), monthEnd()));
+             return nativeRows(*st.conn, q.sql);
+         }},
+        // What a start-up spends on the schema of a database a program of this schema made, and
+        // what the full comparison with the declared schema costs.
+        {"start-schema", [](Store&) { db::openSchema(*freshDatabase()); return Rows(); }, {}},
+        {"start-schema-compare", [](Store&) { db::checkSchema(*freshDatabase()); return Rows(); }, {}},
+        {"KNTQ0213-grid", [](Store& st) { return stockGrid(st, true); }, [](Store& st) { return stockGrid(st, false); }},
+    };
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (qgetenv("QT_QPA_PLATFORM").isEmpty()) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    installAreas();
+    QList<int> volumes;
+    for (const QString& v : qEnvironmentVariable("KNT_BENCH_VOLUMES", QStringLiteral("1,3,10")).split(QLatin1Char(',')))
+        volumes << v.toInt();
+    const QStringList only = qEnvironmentVariable("KNT_BENCH_ONLY").split(QLatin1Char(','), Qt::SkipEmptyParts);
+    const bool callgrind = RUNNING_ON_VALGRIND;
+    const int runs = callgrind ? 1 : qEnvironmentVariable("KNT_BENCH_RUNS", QStringLiteral("5")).toInt();
+    std::map<std::string, std::pair<double, double>> first; // measure -> (ms, baseline ms) at the smallest volume
+    std::printf("%-18s %6s %12s %12s %7s %8s %s\n", "measure", "volume", "median ms", "baseline ms", "ratio", "growth", "rows");
+    const bool before = qEnvironmentVariableIntValue("KNT_BENCH_BEFORE") == 1;
+    for (int volume : volumes) {
+        Store st = open(volume);
+        native(*st.conn, QStringLiteral("DROP INDEX IX_MK_CHULGO_LOG_BARCODE"));
+        native(*st.conn, QStringLiteral("CREATE INDEX IX_MK_CHULGO_LOG_BARCODE ON MK_CHULGO_LOG (%1)")
+                             .arg(before ? QStringLiteral("BARCODE") : QStringLiteral("BARCODE, OUT_GUBUN, CHULGO_DATE")));
+        if (st.conn->isServer()) native(*st.conn, QStringLiteral("ANALYZE"));
+        else native(*st.conn, QStringLiteral("DROP TABLE IF EXISTS sqlite_stat1"));
+        for (const Measure& m : measures()) {
+            if (!only.isEmpty() && !only.contains(QLatin1String(m.name))) continue;
+            Rows got, want;
+            if (callgrind) {
+                CALLGRIND_TOGGLE_COLLECT;
+                got = m.run(st);
+                CALLGRIND_TOGGLE_COLLECT;
+                CALLGRIND_DUMP_STATS_AT(QStringLiteral("%1-%2x").arg(QLatin1String(m.name)).arg(volume).toUtf8().constData());
+                if (m.baseline) {
+                    CALLGRIND_TOGGLE_COLLECT;
+                    want = m.baseline(st);
+                    CALLGRIND_TOGGLE_COLLECT;
+                    CALLGRIND_DUMP_STATS_AT(QStringLiteral("%1-%2x-baseline").arg(QLatin1String(m.name)).arg(volume).toUtf8().constData());
+                }
+                std::printf("%-18s %5dx %s\n", m.name, volume, got == want || !m.baseline ? "same rows" : "ROWS DIFFER");
+                continue;
+            }
+            // Untimed first: on a server a statement sent with values is planned for them its
+            // first five times and then keeps one plan, so both sides are timed past that.
+            for (int warm = st.conn->isServer() ? 6 : 1; warm > 0; --warm) {
+                got = m.run(st);
+                if (m.baseline) want = m.baseline(st);
+            }
+            const double ms = medianMs([&] { got = m.run(st); }, runs);
+            const double base = m.baseline ? medianMs([&] { want = m.baseline(st); }, runs) : 0;
+            auto& [ms1, base1] = first.try_emplace(m.name, ms, base).first->second;
+            const QString same = !m.baseline ? QStringLiteral("%1 rows").arg(got.size())
+                : got == want              ? QStringLiteral("%1 rows, same").arg(got.size())
+                                           : QStringLiteral("ROWS DIFFER (%1 / %2)").arg(got.size()).arg(want.size());
+            std::printf("%-18s %5dx %12.1f %12.1f %7.2f %8.2f %s\n", m.name, volume, ms, base, base > 0 ? ms / base : 0.0, ms / ms1,
+                        qPrintable(same));
+            if (m.baseline && got != want)
+                for (int i = 0, shown = 0; i < int(std::max(got.size(), want.size())) && shown < 3; ++i)
+                    if (got.value(i) != want.value(i))
+                        ++shown, std::fprintf(stderr, "  row %d\n  got  %s\n  want %s\n", i, qPrintable(got.value(i)), qPrintable(want.value(i)));
+            std::fflush(stdout);
+        }
+    }
+    return 0;
+}
