@@ -8,6 +8,7 @@
 #include "preorders/preorders.h"
 #include "production/area.h"
 #include "samples/samples.h"
+#include "settlement/area.h"
 #include "yarn/yarn.h"
 
 const std::vector<const app::Area*>& fnAreaList()
@@ -23,6 +24,7 @@ const std::vector<const app::Area*>& fnAreaList()
         &fnSamplesArea(),
         &fnYarnArea(),
         &fnProductionArea(),
+        &fnSettlementArea(),
     };
     return areas;
 }

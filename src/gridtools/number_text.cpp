@@ -73,3 +73,75 @@ long long fnNearest(double x)
 {
     return std::llrint(x); // the default rounding mode sends halves to the even neighbour
 }
+
+namespace {
+
+constexpr int kSumDecimals = 9;
+using Int128 = DecimalSum::Int128;
+
+Int128 power10(int n)
+{
+    Int128 p = 1;
+    while (n-- > 0) p *= 10;
+    return p;
+}
+
+// a / b rounded half away from zero (b > 0).
+Int128 roundedDiv(Int128 a, Int128 b)
+{
+    const Int128 q = a / b, r = a % b;
+    if (2 * (r < 0 ? -r : r) >= b) return a < 0 ? q - 1 : q + 1;
+    return q;
+}
+
+} // namespace
+
+bool DecimalSum::add(const QString& given)
+{
+    QString text = QString(given).remove(QLatin1Char(',')).trimmed();
+    if (text.isEmpty()) return true;
+    bool negative = false;
+    if (text.startsWith(QLatin1Char('-')) || text.startsWith(QLatin1Char('+'))) {
+        negative = text.startsWith(QLatin1Char('-'));
+        text.remove(0, 1);
+    }
+    const qsizetype point = text.indexOf(QLatin1Char('.'));
+    const QString whole = point < 0 ? text : text.left(point);
+    QString fraction = point < 0 ? QString() : text.mid(point + 1);
+    if ((whole.isEmpty() && fraction.isEmpty()) || whole.size() > 20) return false;
+    for (const QString& part : {whole, fraction})
+        for (QChar c : part)
+            if (c < u'0' || c > u'9') return false;
+    bool roundUp = false;
+    if (fraction.size() > kSumDecimals) {
+        roundUp = fraction.at(kSumDecimals) >= u'5';
+        fraction.truncate(kSumDecimals);
+    }
+    Int128 v = 0;
+    for (QChar c : whole + fraction.leftJustified(kSumDecimals, QLatin1Char('0')))
+        v = v * 10 + (c.unicode() - u'0');
+    if (roundUp) ++v;
+    nano_ += negative ? -v : v;
+    return true;
+}
+
+QString DecimalSum::average(long long count, int decimals) const
+{
+    if (count <= 0) return {};
+    decimals = std::clamp(decimals, 0, kSumDecimals);
+    const Int128 scaled = roundedDiv(nano_, Int128(count) * power10(kSumDecimals - decimals));
+    const Int128 magnitude = scaled < 0 ? -scaled : scaled;
+    const Int128 unit = power10(decimals);
+    QString whole;
+    for (Int128 w = magnitude / unit; whole.isEmpty() || w > 0; w /= 10)
+        whole.prepend(QChar(u'0' + int(w % 10)));
+    QString out = (scaled < 0 ? QStringLiteral("-") : QString()) + whole;
+    if (decimals > 0) {
+        QString fraction;
+        Int128 f = magnitude % unit;
+        for (int i = 0; i < decimals; ++i, f /= 10)
+            fraction.prepend(QChar(u'0' + int(f % 10)));
+        out += QLatin1Char('.') + fraction;
+    }
+    return out;
+}

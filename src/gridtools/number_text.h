@@ -19,3 +19,21 @@ std::optional<double> fnStrictNumber(const QString& text, int scale);
 
 // The whole number nearest to x, halves going to the even one.
 long long fnNearest(double x);
+
+// A column's total and average formed exactly from the texts a query gives (with or without
+// thousands separators, up to nine decimals; more are rounded half away from zero at the ninth),
+// so that an average is rounded once, to the column's decimals, and never carries the errors of
+// binary fractions added up row after row.
+class DecimalSum {
+public:
+    __extension__ typedef __int128 Int128; // wide enough for a year of the largest values in 10^-9
+
+    // Adds one value; false (nothing added) when the text is no number. An empty text is 0.
+    bool add(const QString& text);
+    // The sum divided by `count`, rounded half away from zero to `decimals` (0..9) decimals, as
+    // plain digits with a point; "" when `count` is not above 0.
+    QString average(long long count, int decimals) const;
+
+private:
+    Int128 nano_ = 0; // the sum in units of 10^-9
+};

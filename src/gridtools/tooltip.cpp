@@ -3,11 +3,14 @@
 #include <QApplication>
 #include <QCursor>
 #include <QEvent>
+#include <QLocale>
 #include <QPainter>
 #include <QPainterPath>
 #include <QScreen>
 #include <QStyle>
 #include <QToolTip>
+
+#include "platform/clock.h"
 
 namespace {
 
@@ -249,4 +252,13 @@ bool sbToolTip_Set(ToolTip* tip, QWidget* control, long style, bool centered, co
     tip->setParentControl(control);
     tip->Create();
     return tip->tipWindow() != nullptr;
+}
+
+QString fnQueryInfoText(const QString& firstLine, long long records, long long lines, long long elapsedMs)
+{
+    const QLocale english(QLocale::English);
+    return firstLine + QStringLiteral("\r\n조회일시 : ")
+        + platform::Clock::now().toString(QStringLiteral("yyyy/MM/dd HH:mm:ss")) + QStringLiteral("\r\n레코드수 : ")
+        + english.toString(records) + QStringLiteral(" 건 (라인수 : ") + english.toString(lines)
+        + QStringLiteral(" 라인)\r\n소요시간 : ") + english.toString(elapsedMs / 1000.0, 'f', 1) + QStringLiteral("초");
 }

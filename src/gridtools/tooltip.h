@@ -103,3 +103,8 @@ private:
 // and the control, then creates the tip. False when anything failed (no tip or no control).
 bool sbToolTip_Set(ToolTip* tip, QWidget* control, long style, bool centered, const QString& text,
                    const QString& title, long icon);
+
+// The information a query screen puts on its sum grid after a query: `firstLine` (the period or
+// the day the query asked), the time of the query, the records read and the grid lines shown
+// ("#,###,##0") and the seconds it took ("#,##0.#"), four lines joined by line breaks.
+QString fnQueryInfoText(const QString& firstLine, long long records, long long lines, long long elapsedMs);

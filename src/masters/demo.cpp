@@ -52,8 +52,10 @@ const Group kGroups[] = {
     {"30", "40", "원사 판매구분", {{"01", "원사판매", "Ban soi"}, {"02", "임가공", "Gia cong"}}},
     {"30", "41", "박스 판매구분", {{"01", "박스판매", "Ban thung"}, {"02", "폐박스", "Thung phe"}}},
     {"30", "42", "원단 판매구분", {{"01", "원단판매", "Ban vai"}, {"02", "임가공", "Gia cong"}, {"03", "B급판매", "Ban hang loai B"}}},
-    // Each code is the position of an exchange-rate column.
-    {"30", "45", "동 환율구분", {{"3", "1차", "Lan 1"}, {"4", "2차", "Lan 2"}}},
+    // Each code is the position of a dong column of the daily exchange rates (VND .. VND_5).
+    {"30", "45", "동 환율구분", {{"4", "베트남동", "Dong Viet Nam"}, {"5", "VND(해솔청구)", "VND (hoa don Hae Sol)"},
+                                {"6", "VND(해솔입금)", "VND (thu tien Hae Sol)"}, {"7", "베트남동", "Dong Viet Nam"},
+                                {"8", "베트남동", "Dong Viet Nam"}, {"9", "베트남동", "Dong Viet Nam"}}},
     {"30", "60", "저장품 수불업장", {{"01", "본사 창고", "Kho tru so"}, {"02", "공장 창고", "Kho nha may"}}},
     {"10", "04", "관계", {{"001", "부", "Cha"}, {"002", "모", "Me"}, {"003", "배우자", "Vo chong"}, {"004", "자녀", "Con"}}},
     {"10", "32", "최종학력", {{"001", "고졸", "Tot nghiep THPT"}, {"002", "전문대졸", "Cao dang"}, {"003", "대졸", "Dai hoc"}}},

@@ -27,6 +27,8 @@ QStringList fnTermsDemo()
                        "('002', '1251-000-998877', N'해솔섬유 VND 운영'), ('003', '700-000-456789', N'해솔섬유 USD 수출'), "
                        "('004', '100-270-111222', N'해솔섬유 KRW'), ('005', '5100-205-330044', N'해솔섬유 급여')"),
         // Terms of every customer: a third close on the 26th, a third on the 21st, the rest by the month.
+        // The rate basis is a dong column's position (4 the mill's rate, 5 the subsidiary's billing rate,
+        // which the subsidiary "0003" keeps) or 999, none.
         QStringLiteral("INSERT INTO TSL151 (CUST_CODE, BEGIN_DATE, GEUL_CODE, GEUL_DD, GEUL_DGU, GEUL_D, MAGAM_FGU, "
                        "MAGAM_FD, MAGAM_TD, BANK_CODE, GAEJWA_CODE, EX_RATE, INS_SCODE, INS_DATE)\n"
                        " SELECT CODE, CASE CAST(CODE AS INT) % 4 WHEN 0 THEN '2012/04/01' WHEN 1 THEN '2016/09/15' "
@@ -38,7 +40,8 @@ QStringList fnTermsDemo()
                        "  CASE CAST(CODE AS INT) % 3 WHEN 0 THEN 25 WHEN 1 THEN 20 ELSE 31 END,\n"
                        "  CASE CAST(CODE AS INT) % 2 WHEN 0 THEN '001' ELSE '003' END,\n"
                        "  CASE CAST(CODE AS INT) % 2 WHEN 0 THEN '0071-001-234567' ELSE '700-000-456789' END,\n"
-                       "  CASE CAST(CODE AS INT) % 5 WHEN 0 THEN 3 WHEN 1 THEN 4 ELSE 999 END, 'ADMIN', GETDATE()\n"
+                       "  CASE WHEN CODE = '0003' THEN 5 WHEN CAST(CODE AS INT) % 5 = 0 THEN 4 WHEN CAST(CODE AS INT) % 5 = 1 THEN 5 "
+                       "ELSE 999 END, 'ADMIN', GETDATE()\n"
                        " FROM TSL15 WHERE SELL_COM = 'Y'"),
         QStringLiteral("INSERT INTO MK_BRAND (BRAND, INS_SCODE, INS_DATE) VALUES (N'HYOSUNG CREORA', 'ADMIN', GETDATE()), "
                        "(N'TAEKWANG ACELAN', 'ADMIN', GETDATE()), (N'HUVIS', 'ADMIN', GETDATE()), "

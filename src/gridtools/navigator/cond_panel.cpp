@@ -7,9 +7,7 @@
 
 #include "gridtools/navigator/grid_nav.h"
 
-namespace {
-
-QToolButton* toggle(QWidget* parent, const QString& glyph, const QString& tip, const QString& name)
+QToolButton* fnPanelToggle(QWidget* parent, const QString& glyph, const QString& tip, const QString& name)
 {
     auto* b = new QToolButton(parent);
     b->setObjectName(name);
@@ -22,7 +20,14 @@ QToolButton* toggle(QWidget* parent, const QString& glyph, const QString& tip, c
     return b;
 }
 
-} // namespace
+void sbPanelToggles_Fold(QToolButton* const (&fold)[2], QToolButton* const (&place)[2], bool shown)
+{
+    fold[0]->setChecked(shown);
+    fold[1]->setChecked(!shown);
+    fold[0]->setEnabled(!shown);
+    fold[1]->setEnabled(shown);
+    for (QToolButton* b : place) b->setEnabled(shown);
+}
 
 CondPanelToggles::CondPanelToggles(QWidget* panel, QWidget* frame, std::function<void()> relayout)
     : QObject(panel), panel_(panel), frame_(frame), relayout_(std::move(relayout))
@@ -35,10 +40,10 @@ CondPanelToggles::CondPanelToggles(QWidget* panel, QWidget* frame, std::function
     column->setSpacing(0);
     auto* top = new QHBoxLayout;
     top->addStretch(1);
-    optTOP_UpDown1[0] = toggle(panel, QStringLiteral("↔"), QStringLiteral("가운데 정렬"), QStringLiteral("optTOP_UpDown1_0"));
-    optTOP_UpDown1[1] = toggle(panel, QStringLiteral("⇤"), QStringLiteral("왼쪽 정렬"), QStringLiteral("optTOP_UpDown1_1"));
-    optTOP_UpDown[0] = toggle(panel, QStringLiteral("▼"), QStringLiteral("조회조건 보이기"), QStringLiteral("optTOP_UpDown_0"));
-    optTOP_UpDown[1] = toggle(panel, QStringLiteral("▲"), QStringLiteral("조회조건 숨기기"), QStringLiteral("optTOP_UpDown_1"));
+    optTOP_UpDown1[0] = fnPanelToggle(panel, QStringLiteral("↔"), QStringLiteral("가운데 정렬"), QStringLiteral("optTOP_UpDown1_0"));
+    optTOP_UpDown1[1] = fnPanelToggle(panel, QStringLiteral("⇤"), QStringLiteral("왼쪽 정렬"), QStringLiteral("optTOP_UpDown1_1"));
+    optTOP_UpDown[0] = fnPanelToggle(panel, QStringLiteral("▼"), QStringLiteral("조회조건 보이기"), QStringLiteral("optTOP_UpDown_0"));
+    optTOP_UpDown[1] = fnPanelToggle(panel, QStringLiteral("▲"), QStringLiteral("조회조건 숨기기"), QStringLiteral("optTOP_UpDown_1"));
     for (QToolButton* b : {optTOP_UpDown1[0], optTOP_UpDown1[1], optTOP_UpDown[0], optTOP_UpDown[1]}) top->addWidget(b);
     column->addLayout(top);
     row_ = new QHBoxLayout;
@@ -65,12 +70,7 @@ bool CondPanelToggles::shown() const { return optTOP_UpDown[0]->isChecked(); }
 void CondPanelToggles::optTOP_UpDown_Click(int index)
 {
     const bool show = index == 0;
-    optTOP_UpDown[0]->setChecked(show);
-    optTOP_UpDown[1]->setChecked(!show);
-    // The pressed toggle is the state; only the other one acts.
-    optTOP_UpDown[0]->setEnabled(!show);
-    optTOP_UpDown[1]->setEnabled(show);
-    for (QToolButton* b : optTOP_UpDown1) b->setEnabled(show);
+    sbPanelToggles_Fold(optTOP_UpDown, optTOP_UpDown1, show);
     frame_->setVisible(show);
     if (show)
         sbCondPanel_Place();

@@ -7,8 +7,17 @@
 #include <functional>
 
 class QHBoxLayout;
+class QString;
 class QToolButton;
 class QWidget;
+
+// One of the small picture toggles of a foldable panel: a checkable flat button with a glyph and
+// a tooltip, never taking the focus.
+QToolButton* fnPanelToggle(QWidget* parent, const QString& glyph, const QString& tip, const QString& name);
+// The toggles after the panel was unfolded (`shown`) or folded: of the pair `fold` (0 unfold, 1
+// fold) the pressed one is the state and only the other acts; the pair `place` (centre, left) acts
+// only while the panel is unfolded.
+void sbPanelToggles_Fold(QToolButton* const (&fold)[2], QToolButton* const (&place)[2], bool shown);
 
 class CondPanelToggles : public QObject {
 public:

@@ -35,8 +35,6 @@ namespace {
 const QString kCustomerFilter = QStringLiteral("SELL_COM = 'Y' AND TRANS_GUBUN = 'Y'");
 const QString kTipTitle = QStringLiteral("조회정보");
 
-QString counted(long long n) { return QLocale(QLocale::English).toString(n); }
-
 } // namespace
 
 KNTQ0117::KNTQ0117() : Screen(QStringLiteral("KNTQ0117"))
@@ -314,11 +312,7 @@ void KNTQ0117::sbQueryStyleChanges()
         fnProgressBox(kBoxOpen, kBoxOk, kBoxInformation, QStringLiteral("조회된 데이타가 없습니다."),
                       QStringLiteral("조회조건을 다시한번 확인하여 주십시오."));
     } else {
-        const QDateTime now = platform::Clock::now();
-        tip = QStringLiteral("기준일자 : ") + endDate + QStringLiteral("\r\n조회일시 : ")
-            + now.toString(QStringLiteral("yyyy/MM/dd HH:mm:ss")) + QStringLiteral("\r\n레코드수 : ") + counted(count)
-            + QStringLiteral(" 건 (라인수 : ") + counted(ss.MaxRows()) + QStringLiteral(" 라인)\r\n소요시간 : ")
-            + QLocale(QLocale::English).toString(ticks.elapsed() / 1000.0, 'f', 1) + QStringLiteral("초");
+        tip = fnQueryInfoText(QStringLiteral("기준일자 : ") + endDate, count, ss.MaxRows(), ticks.elapsed());
     }
     sbToolTip_Set(SSNav.Tips[0].get(), SSNav.SS_SUM, 1, false, tip, kTipTitle, ToolTip::kIconInformation);
     mDb->MClose();

@@ -1,0 +1,20 @@
+#include "settlement/area.h"
+
+#include "settlement/rates/KNTI0709.h"
+#include "settlement/rates/KNTI0710.h"
+
+const app::Area& fnSettlementArea()
+{
+    static const app::Area area{
+        .name = "settlement",
+        .schemaVersion = 1,
+        .screens =
+            {
+                {"KNTI0709", [] { return new KNTI0709; }},
+                {"KNTI0710", [] { return new KNTI0710; }},
+            },
+        .schema = settlement::fnSchema,
+        .demoData = settlement::fnRatesDemo,
+    };
+    return area;
+}

@@ -1,0 +1,19 @@
+#pragma once
+// The month-end money side of the mill: the daily exchange rates and monthly VAT rates that
+// settlement, billing and the deposit queries read (rates/: KNTI0709, KNTI0710 on one register
+// frame). The monthly settlement of customers and subcontractors will join this area.
+#include <QStringList>
+#include <vector>
+
+#include "app/area.h"
+
+const app::Area& fnSettlementArea();
+
+namespace settlement {
+
+std::vector<db::SchemaObject> fnSchema();
+// A year of daily rates up to the clock's day and the VAT rate of each of its months, with the
+// demo users' rights on the two registers.
+QStringList fnRatesDemo();
+
+} // namespace settlement
