@@ -21,7 +21,7 @@ protected:
         const QStringList fixture = {
             "INSERT INTO MK_FACTORY (FT_CODE, FT_NAME, INSIDE_BIT) VALUES ('10', N'편직1과', 'Y'), ('90', N'외주', 'N')",
             "INSERT INTO TCFUSER (EMP_CODE, EMP_KNAME, USE_OX, TEAM_CODE) VALUES ('W1', N'김작업', '0', '2040'), "
-            "('R1', N'박인수', '0', '3011'), ('R2', N'박인계', '0', '3031')",
+            "('R1', N'박인수', '0', '3011'), ('R2', N'박인계', '0', '3031'), ('P0101', N'박준호', '0', '3010')",
             "INSERT INTO TSL15 (CODE, SNAME, SELL_COM, TRANS_GUBUN) VALUES ('0002', N'협력', 'Y', 'Y'), ('0101', N'한빛', 'Y', 'Y')",
             "INSERT INTO MK_JSTYLE (PO_NO, COM_CODE, STYLE_NO, IS_OVER) VALUES ('3103000009', '0101', 'ST-1', 'N'), "
             "('3103000008', '0002', 'XST-2', 'Y')",
@@ -195,6 +195,29 @@ TEST_F(IssueScreen, HeaderLookups)
     EXPECT_EQ(s->SS3->GetText(13, 0) + s->SS3->GetText(14, 0) + "|" + s->SS3->GetText(13, ss::SpreadHeader + 1) + "|"
                   + s->SS3->GetText(16, ss::SpreadHeader + 1),
               "재고재고|BOX|중량(Kg)");
+}
+
+// A worker code typed without its name is shown with its name when it is of the warehouse team
+// and refused aloud when it is not; it is never dropped behind the clerk's back. A name the clerk
+// erased still clears the pair.
+TEST_F(IssueScreen, WorkerCodeTypedIsKeptOrRefusedNeverDropped)
+{
+    s->TXTCARRY_ID->setText("W1");
+    enter(s->TXTCARRY_NAME);
+    EXPECT_EQ(s->TXTCARRY_ID->Text() + "|" + s->TXTCARRY_NAME->Text(), "W1|김작업");
+
+    s->TXTCARRY_NAME->setText("");
+    s->TXTCARRY_NAME->setModified(true); // erased by the clerk
+    enter(s->TXTCARRY_NAME);
+    EXPECT_EQ(s->TXTCARRY_ID->Text(), "");
+
+    const int before = dialogs.shown().size();
+    s->TXTCARRY_ID->setText("P0101");
+    dialogs.answerMessage(platform::ID_OK, "P0101");
+    enter(s->TXTCARRY_NAME);
+    ASSERT_EQ(dialogs.shown().size(), before + 1) << "the refusal is said";
+    EXPECT_EQ(dialogs.shown().last().title, "작업자 찾기");
+    EXPECT_EQ(s->TXTCARRY_ID->Text() + "|" + s->TXTCARRY_NAME->Text(), "|");
 }
 
 } // namespace
