@@ -362,10 +362,6 @@ QStringList fnDemoYarnStatements()
         + fnDemoSubconMoveStatements() + fnDemoReturnStatements() + fnDemoReceiptStatements()
         + yarn::fnDemoConversionStatements(today) + yarn::fnBoxSaleDemoStatements(today.addYears(-1).addDays(1), today)
         + fnDemoIssueStatements()
-        // The customers whose yarn the mill holds are its yarn-receiving trading partners: the stock
-        // screens find a customer among those only.
-        + QStringList{QStringLiteral("UPDATE TSL15 SET IPGO_COM = 'Y', TRANS_GUBUN = 'Y' WHERE CODE IN "
-                                     "(SELECT DISTINCT COM_CODE FROM MK_IPGO_LOG)")}
         // Counted last: a count is the book of its date, which every movement above has written.
         + yarn::fnDemoStocktakingStatements(today.addYears(-1).addDays(1), today);
 }

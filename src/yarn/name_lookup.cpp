@@ -68,6 +68,7 @@ bool fnResolveName(const NameLookup& lookup)
         const QString code = l.code->Text().trimmed();
         if (code.isEmpty() || l.name->isModified()) {
             l.code->setText({});
+            l.name->setModified(false); // the erasure is answered; a code typed later is looked up
             return false;
         }
         fnCodeToName(*l.code, *l.name, table(l), l.codeCol, l.nameCol, 1, condition(l), true);

@@ -21,7 +21,7 @@ protected:
         const QStringList fixture = {
             "INSERT INTO MK_FACTORY (FT_CODE, FT_NAME, INSIDE_BIT) VALUES ('10', N'편직1과', 'Y'), ('90', N'외주', 'N')",
             "INSERT INTO TCFUSER (EMP_CODE, EMP_KNAME, USE_OX, TEAM_CODE) VALUES ('W1', N'김작업', '0', '2040'), "
-            "('R1', N'박인수', '0', '3011'), ('R2', N'박인계', '0', '3031'), ('P0101', N'박준호', '0', '3010')",
+            "('R1', N'박인수', '0', '3011'), ('R2', N'박인계', '0', '3031')",
             "INSERT INTO TSL15 (CODE, SNAME, SELL_COM, TRANS_GUBUN) VALUES ('0002', N'협력', 'Y', 'Y'), ('0101', N'한빛', 'Y', 'Y')",
             "INSERT INTO MK_JSTYLE (PO_NO, COM_CODE, STYLE_NO, IS_OVER) VALUES ('3103000009', '0101', 'ST-1', 'N'), "
             "('3103000008', '0002', 'XST-2', 'Y')",
@@ -62,6 +62,12 @@ protected:
         for (int r = 1; r <= s->SS4->MaxRows(); ++r)
             if (s->SS4->GetText(1, r).endsWith(serial)) return r;
         return 0;
+    }
+    // Enter in a box, as the user presses it.
+    static void enter(cText* box)
+    {
+        int key = vbKeyReturn;
+        box->KeyDown(key, 0);
     }
     QString chosen(int row) { return s->SS3->GetText(15, row) + "|" + s->SS3->GetText(16, row); }
     KNTI0211* s = nullptr;
@@ -133,10 +139,6 @@ TEST(IssueReceiverFilter, FloorTeamOfTheDepartment)
 // lists the orders again; the mode word follows the orders found. Then worker and receiver.
 TEST_F(IssueScreen, HeaderLookups)
 {
-    const auto enter = [](cText* box) {
-        int key = vbKeyReturn;
-        box->KeyDown(key, 0);
-    };
     EXPECT_EQ(s->TxtCust_CODE->Text() + "|" + s->txtCust_NAME->Text(), "0002|협력") << "the partner firm after the reset";
     EXPECT_EQ(s->msMode, "추가") << "the first order was clicked";
 
@@ -202,6 +204,7 @@ TEST_F(IssueScreen, HeaderLookups)
 // erased still clears the pair.
 TEST_F(IssueScreen, WorkerCodeTypedIsKeptOrRefusedNeverDropped)
 {
+    ASSERT_TRUE(exec("INSERT INTO TCFUSER (EMP_CODE, EMP_KNAME, USE_OX, TEAM_CODE) VALUES ('P0101', N'박준호', '0', '3010')"));
     s->TXTCARRY_ID->setText("W1");
     enter(s->TXTCARRY_NAME);
     EXPECT_EQ(s->TXTCARRY_ID->Text() + "|" + s->TXTCARRY_NAME->Text(), "W1|김작업");
@@ -213,10 +216,10 @@ TEST_F(IssueScreen, WorkerCodeTypedIsKeptOrRefusedNeverDropped)
 
     const int before = dialogs.shown().size();
     s->TXTCARRY_ID->setText("P0101");
-    dialogs.answerMessage(platform::ID_OK, "P0101");
     enter(s->TXTCARRY_NAME);
     ASSERT_EQ(dialogs.shown().size(), before + 1) << "the refusal is said";
     EXPECT_EQ(dialogs.shown().last().title, "작업자 찾기");
+    EXPECT_TRUE(dialogs.shown().last().text.contains("P0101"));
     EXPECT_EQ(s->TXTCARRY_ID->Text() + "|" + s->TXTCARRY_NAME->Text(), "|");
 }
 
