@@ -85,7 +85,15 @@ const app::Area& fnYarnArea()
         .demoWriters =
             [](db::DbSession& session, QString* error) {
                 int receipts = 0, returns = 0;
-                return fnDemoSampleReceipts(session, error, &receipts) && fnDemoFloorReturns(session, error, &returns);
+                if (!fnDemoSampleReceipts(session, error, &receipts) || !fnDemoFloorReturns(session, error, &returns))
+                    return false;
+                // The customers whose yarn the mill received are its yarn-receiving trading partners:
+                // the stock screens find a customer among those only.
+                if (session.ExecuteSql(QStringLiteral("UPDATE TSL15 SET IPGO_COM = 'Y', TRANS_GUBUN = 'Y' WHERE CODE IN "
+                                                      "(SELECT COM_CODE FROM MK_IPGO_LOG)")))
+                    return true;
+                if (error) *error = session.ErrorText();
+                return false;
             },
         .references = fnYarnDocumentReferences,
         // knt-admin check-stock runs the same check on its own.

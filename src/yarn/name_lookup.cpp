@@ -9,6 +9,7 @@
 #include "data/lookups/lookups.h"
 #include "data/sql_text.h"
 #include "db/db_session.h"
+#include "platform/dialogs.h"
 
 namespace yarn {
 
@@ -61,7 +62,25 @@ bool fnResolveName(const NameLookup& lookup)
     const NameLookup l = typedLookup(lookup);
     const QString typed = l.name->Text().trimmed();
     if (typed.isEmpty()) {
+        // A name the user erased clears the pair. A code typed (or left) without its name is
+        // looked up: its name shown when the pair allows it, else refused aloud, never dropped
+        // behind the user's back (a worker of another team used to vanish from the saved issue).
+        const QString code = l.code->Text().trimmed();
+        if (code.isEmpty() || l.name->isModified()) {
+            l.code->setText({});
+            l.name->setModified(false); // the erasure is answered; a code typed later is looked up
+            return false;
+        }
+        fnCodeToName(*l.code, *l.name, table(l), l.codeCol, l.nameCol, 1, condition(l), true);
+        if (!l.name->Text().trimmed().isEmpty()) {
+            if (l.afterResolve) l.afterResolve();
+            return true;
+        }
+        const QString what = l.codeHeader.isEmpty() ? l.title.trimmed() : l.codeHeader;
+        platform::Dialogs::current().msgBox(what + QStringLiteral(" ") + code + QStringLiteral(": 선택할 수 없는 코드입니다."),
+                                            platform::MB_OK | platform::MB_EXCLAMATION, l.title.trimmed());
         l.code->setText({});
+        l.code->setFocus();
         return false;
     }
     if (!pairStands(l)) {

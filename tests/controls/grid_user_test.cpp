@@ -3,6 +3,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QScrollBar>
+#include <QStyleHints>
 #include <QTableView>
 
 #include "grid_test_util.h"
@@ -53,6 +54,33 @@ TEST_F(GridUser, TypingEditsTheCellLiveAndEnterCommitsWithOneChange)
     EXPECT_EQ(log.lines, (std::vector<std::string>{"Change 2,3"}));
     EXPECT_EQ(grid.GetText(2, 3), "new");
     EXPECT_FALSE(grid.EditMode());
+}
+
+// A click on the cell already current and typing straight away: the first key starts the edit
+// and is kept (it used to be swallowed while the click waited to tell itself from a double-click,
+// "L2612A" stored as "2612A"); a click left alone still opens the editor on the cell's text.
+TEST_F(GridUser, TypingRightAfterAClickOnTheCurrentCellKeepsTheFirstKey)
+{
+    QStyleHints* hints = QGuiApplication::styleHints();
+    const int interval = hints->mouseDoubleClickInterval();
+    hints->setMouseDoubleClickInterval(60);
+    grid.SetActiveCell(2, 3);
+    clickCell(grid, 2, 3);
+    type(grid, "L");
+    QTest::qWait(120); // longer than a double-click
+    type(grid, "2612A");
+    key(grid, Qt::Key_Return);
+    EXPECT_EQ(grid.GetText(2, 3), "L2612A");
+
+    grid.SetText(2, 4, "old");
+    grid.SetActiveCell(2, 4);
+    clickCell(grid, 2, 4);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return grid.EditMode(); }, 1000)) << "a lone click opens the editor";
+    key(grid, Qt::Key_End);
+    type(grid, "er");
+    key(grid, Qt::Key_Return);
+    EXPECT_EQ(grid.GetText(2, 4), "older");
+    hints->setMouseDoubleClickInterval(interval);
 }
 
 TEST_F(GridUser, EscapeDropsTheEdit)

@@ -104,8 +104,29 @@ QVariant GridModel::headerData(int section, Qt::Orientation orientation, int rol
         return section >= 0 && section <= maxCols() ? text(headers_[0], section) : QString();
     if (section < 0 || section >= maxRows())
         return {};
+    if (const QString& label = rowLabel(section + 1); !label.isEmpty())
+        return label;
     const QString& t = text(rows_[std::size_t(section)], 0);
     return t.isEmpty() ? QString::number(section + 1) : t;
+}
+
+const QString& GridModel::rowLabel(int row) const
+{
+    static const QString none;
+    const auto it = rowLabels_.find(row);
+    return it == rowLabels_.end() ? none : it->second;
+}
+
+void GridModel::setRowLabel(int row, const QString& label)
+{
+    if (row < 1)
+        return;
+    if (label.isEmpty())
+        rowLabels_.erase(row);
+    else
+        rowLabels_[row] = label;
+    if (row <= maxRows())
+        emit headerDataChanged(Qt::Vertical, row - 1, row - 1);
 }
 
 Qt::ItemFlags GridModel::flags(const QModelIndex& index) const
@@ -125,6 +146,7 @@ void GridModel::setMaxRows(int n)
         insertRows(maxRows() + 1, n - maxRows());
     else if (n < maxRows())
         removeRows(n + 1, maxRows() - n);
+    rowLabels_.erase(rowLabels_.upper_bound(n), rowLabels_.end());
 }
 
 void GridModel::setMaxCols(int n)

@@ -1,4 +1,5 @@
 #pragma once
+#include <map>
 #include <array>
 #include <cstdint>
 #include <deque>
@@ -88,6 +89,9 @@ public:
     int maxRows() const { return int(rows_.size()); }
     int maxCols() const { return int(columns_.size()) - 1; }
     void setMaxRows(int n);
+    // A row's own header label (1-based row), shown in place of its number and its state letter.
+    const QString& rowLabel(int row) const;
+    void setRowLabel(int row, const QString& label);
     void setMaxCols(int n);
     int headerRows() const { return int(headers_.size()); }
     void setHeaderRows(int n);
@@ -154,6 +158,7 @@ public:
 private:
     std::pmr::unsynchronized_pool_resource pool_; // outlives the rows
     std::vector<GridRow> rows_;
+    std::map<int, QString> rowLabels_; // by 1-based row; rows dropped at the end lose theirs
     std::vector<GridRow> headers_;
     std::vector<GridColumn> columns_;
     AttrSlots sheet_{};

@@ -98,6 +98,9 @@ void Spread::setMaxRows(int rows)
 
 int Spread::MaxCols() const { return model_->maxCols(); }
 
+void Spread::SetRowLabel(int row, const QString& label) { model_->setRowLabel(row, label); }
+QString Spread::RowLabel(int row) const { return model_->rowLabel(row); }
+
 void Spread::setMaxCols(int cols)
 {
     commitEditors();
@@ -316,7 +319,7 @@ void Spread::syncEditTriggers()
                             : opMode_ == ss::OpModeRow || opMode_ == ss::OpModeSingleSelect ? V::SingleSelection
                                                                                             : V::ExtendedSelection);
         v->setEditTriggers(opMode_ == ss::OpModeNormal
-                               ? V::DoubleClicked | V::SelectedClicked | V::EditKeyPressed | V::AnyKeyPressed
+                               ? V::DoubleClicked | V::EditKeyPressed | V::AnyKeyPressed // a click on the current cell: the view's own
                                : V::NoEditTriggers);
         v->horizontalHeader()->setSectionResizeMode(userResize_ & ss::UserResizeColumns ? QHeaderView::Interactive
                                                                                        : QHeaderView::Fixed);

@@ -276,6 +276,11 @@ public:
     void setUserResize(int what);
     int UserColAction() const { return userColAction_; }
     void setUserColAction(int action) { userColAction_ = action; }
+    // A row's own header label ("NO", a name, a numbering of its own): shown in place of the row
+    // number and of the row's state letter, which the row keeps. Empty: none. Rows dropped off the
+    // end lose their labels.
+    void SetRowLabel(int row, const QString& label);
+    QString RowLabel(int row) const;
     bool DisplayRowHeaders() const;
     void setDisplayRowHeaders(bool on);
     bool DisplayColHeaders() const;

@@ -234,7 +234,8 @@ void SpreadRowHeader::paintSection(QPainter* p, const QRect& rect, int logicalIn
     if (logicalIndex < 0 || logicalIndex >= m.maxRows())
         return;
     const QString& state = GridModel::text(m.row(logicalIndex + 1), 0);
-    const QString text = state.isEmpty() ? QString::number(logicalIndex + 1) : state;
+    const QString& label = m.rowLabel(logicalIndex + 1);
+    const QString text = !label.isEmpty() ? label : state.isEmpty() ? QString::number(logicalIndex + 1) : state;
     const QColor fore = state == QLatin1String("D") ? QColor(192, 0, 0) : QColor(Qt::black);
     paintHeaderCell(*p, rect, text, kHeaderBack, fore, ss::HAlignCenter, font(), kHeaderLine);
 }

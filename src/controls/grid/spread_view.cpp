@@ -128,6 +128,7 @@ bool SpreadView::focusInEditor(const QWidget* editor)
 
 void SpreadView::keyPressEvent(QKeyEvent* e)
 {
+    clickEdit_.stop(); // a key after a click on the current cell edits by itself
     if (QWidget* editor = delegate_->editor()) {
         if (forwarding_ || focusInEditor(editor)) {
             e->ignore(); // a key the editor passed up goes on to the screen
@@ -191,6 +192,8 @@ void SpreadView::mousePressEvent(QMouseEvent* e)
     reportMouse(spread_->MouseDown, e);
     const QModelIndex idx = indexAt(e->position().toPoint());
     dragged_ = false;
+    clickEdit_.stop();
+    pressedCurrent_ = idx.isValid() && idx == currentIndex() && selectionModel()->isSelected(idx);
     if (idx.isValid() && idx != currentIndex()) {
         if (!spread_->approveMove(idx.column(), idx.row() + 1)) {
             e->accept();
@@ -231,6 +234,11 @@ void SpreadView::mouseReleaseEvent(QMouseEvent* e)
             spread_->userButton(col, row);
         else if (type == ss::CellTypeComboBox && e->position().x() >= visualRect(idx).right() - 14)
             startEditing(idx);
+        else if (pressedCurrent_ && idx == currentIndex() && !delegate_->editor()
+                 && editTriggers().testFlag(DoubleClicked)) {
+            clickEditIndex_ = idx;
+            clickEdit_.start(QApplication::doubleClickInterval(), this);
+        }
         fire(spread_->Click, col, row);
     }
     if (e->button() == Qt::LeftButton)
@@ -241,10 +249,23 @@ void SpreadView::mouseReleaseEvent(QMouseEvent* e)
 
 void SpreadView::mouseDoubleClickEvent(QMouseEvent* e)
 {
+    clickEdit_.stop();
     const QModelIndex idx = indexAt(e->position().toPoint());
     if (idx.isValid())
         fire(spread_->DblClick, idx.column(), idx.row() + 1);
     QTableView::mouseDoubleClickEvent(e);
+}
+
+void SpreadView::timerEvent(QTimerEvent* e)
+{
+    if (e->timerId() != clickEdit_.timerId()) {
+        QTableView::timerEvent(e);
+        return;
+    }
+    clickEdit_.stop();
+    if (clickEditIndex_.isValid() && clickEditIndex_ == currentIndex() && !delegate_->editor())
+        startEditing(clickEditIndex_);
+    clickEditIndex_ = QModelIndex();
 }
 
 bool SpreadView::edit(const QModelIndex& index, EditTrigger trigger, QEvent* event)

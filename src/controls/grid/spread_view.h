@@ -1,4 +1,5 @@
 #pragma once
+#include <QBasicTimer>
 #include <QItemSelectionModel>
 #include <QTableView>
 
@@ -64,6 +65,7 @@ protected:
     void focusOutEvent(QFocusEvent* e) override;
     void closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) override;
     void keyboardSearch(const QString&) override {} // typing edits; it never jumps to a row
+    void timerEvent(QTimerEvent* e) override;
 
 private:
     QModelIndex navigationTarget(int qtKey, Qt::KeyboardModifiers modifiers);
@@ -81,6 +83,11 @@ private:
     QPersistentModelIndex pressed_;
     bool dragged_ = false;
     bool forwarding_ = false; // a key is being passed on to the open editor
+    // A click on the cell already current opens its editor once no double-click can follow; a key
+    // typed meanwhile opens the editor with that key instead (Qt's own delayed edit swallowed it).
+    bool pressedCurrent_ = false;
+    QBasicTimer clickEdit_;
+    QPersistentModelIndex clickEditIndex_;
     // The end of the vertical bar's range as Qt sets it, with the last row at the bottom.
     int fullPagesEnd_ = 0;
 };

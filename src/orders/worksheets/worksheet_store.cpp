@@ -71,6 +71,15 @@ bool keyFound(db::DbSession& db, const QString& sql, const std::vector<db::Value
     return true;
 }
 
+// The row headers are labels, not state letters: an edit leaves them, and the yarns count from 1.
+void labelRows(Spread& ss)
+{
+    ss.SetRowLabel(1, QStringLiteral("NO"));
+    ss.SetRowLabel(2, QStringLiteral("콤보명"));
+    for (int r = kFirstYarnRow; r < ss.MaxRows(); ++r) ss.SetRowLabel(r, QString::number(r - kFirstYarnRow + 1));
+    ss.SetRowLabel(ss.MaxRows(), QStringLiteral(" "));
+}
+
 } // namespace
 
 void sbWsGrid_Reset(Spread& ss, int combos, int yarns)
@@ -83,8 +92,7 @@ void sbWsGrid_Reset(Spread& ss, int combos, int yarns)
     for (int c = 1; c < kFirstComboCol; ++c) ss.SetText(c, 0, QString::fromUtf8(heads[c - 1]));
     for (int c = kFirstComboCol; c <= ss.MaxCols(); ++c)
         ss.SetText(c, 0, QStringLiteral("콤보%1").arg(c - kFirstComboCol + 1));
-    ss.SetText(0, 1, QStringLiteral("NO"));
-    ss.SetText(0, 2, QStringLiteral("콤보명"));
+    labelRows(ss);
     ss.SetText(kWsYarnNameCol, ss.MaxRows(), QStringLiteral("합계"));
     ss.setColWidth(kWsYarnNameCol, 18);
 }
@@ -585,6 +593,7 @@ void sbWsGrid_AddYarnRow(Spread& ss)
     const int totals = ss.MaxRows();
     ss.setMaxRows(totals + 1);
     ss.InsertRows(totals, 1);
+    labelRows(ss);
 }
 
 bool fnSaveWorksheetGrid(db::DbSession& db, const WorksheetKey& key, Spread& ss)
@@ -670,6 +679,7 @@ bool fnDeleteYarn(db::DbSession& db, const WorksheetKey& key, Spread& ss, int ro
     ss.DeleteRows(row, 1);
     ss.setMaxRows(totals - 1);
     if (totals - 1 - 2 - 1 < kMinYarnRows) sbWsGrid_AddYarnRow(ss);
+    labelRows(ss);
     sbWsGrid_Totals(ss);
     return true;
 }

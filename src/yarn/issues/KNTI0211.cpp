@@ -33,8 +33,8 @@
 namespace {
 
 const yarn::GridHead kOrderHeads[] = {{"MACH_CODE", 0}, {"호기", 4},     {"스타일번호", 0}, {"거래처코드", 0}, {"거래처명", 0},
-                                      {"작지명", 0},    {"콤보순번", 0}, {"콤보명", 10},    {"일련번호", 0},   {"주", 2},
-                                      {"야", 2},        {"PO_NO", 0},    {"WS_SERL", 0},    {"SMP_NO", 0},     {"BODY_GUBUN", 0}};
+                                      {"작지명", 0},    {"콤보순번", 0}, {"콤보명", 10},    {"일련번호", 0},   {"주", 3},
+                                      {"야", 3},        {"PO_NO", 0},    {"WS_SERL", 0},    {"SMP_NO", 0},     {"BODY_GUBUN", 0}};
 const yarn::GridHead kComboHeads[] = {{"원단명", 30},  {"콤보명", 16},  {"투입지시량", 10}, {"전일투입", 10},
                                       {"금일투입", 8}, {"투입누계", 8}, {"미투입량", 8}};
 const yarn::GridHead kYarnHeads[] = {{"원사명", 30},  {"비율", 8},       {"투입지시량", 9}, {"투입누계", 9},
@@ -43,7 +43,8 @@ const yarn::GridHead kStockHeads[] = {{"COM_CODE", 0}, {"거래처", 5},   {"STY
                                       {"LOT NO", 6},   {"IPGO_COM", 0}, {"입고처", 5},   {"BRAND", 6}, {"CG_CODE", 0},
                                       {"BL_CODE", 0},  {"BLOCK", 6},    {"BOX", 4},      {"중량(kg)", 8}, {"BOX", 3},
                                       {"중량(Kg)", 7}, {"COLOR", 0}, {"PASS_COM", 0}, {"PO_NO", 0}};
-const yarn::GridHead kBoxHeads[] = {{"바코드", 0}, {"창고코드", 0}, {"블럭코드", 0}, {"입하번호", 0}, {"스타일번호", 0},
+// The barcode stays in sight: it is what the clerk checks against the box in hand.
+const yarn::GridHead kBoxHeads[] = {{"바코드", 16}, {"창고코드", 0}, {"블럭코드", 0}, {"입하번호", 0}, {"스타일번호", 0},
                                     {"거래처코드", 0}, {"순번", 0}, {"입고처", 0}, {"LOT_NO", 0}, {"BRAND", 0},
                                     {"방직처", 0}, {"중량(Kg)", 8}, {"입고일", 8}, {" ", 2}, {"V", 2}};
 

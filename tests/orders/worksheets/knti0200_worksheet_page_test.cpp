@@ -387,6 +387,29 @@ TEST_F(WorksheetPageTest, SharesAreWatchedAsTheyAreTyped)
     EXPECT_EQ(p->SS->GetText(kFirstComboCol + 1, kFirstYarnRow), "") << "a share of 0 is no share";
 }
 
+// The row headers: "NO", "콤보명", the yarns from 1, the totals row blank; a row's state letter
+// (an edit marks "U") never replaces them, and rows added or deleted keep the numbering.
+TEST_F(WorksheetPageTest, RowHeadersAreLabelsThatEditsLeave)
+{
+    Spread& ss = *p->SS;
+    const auto headers = [&] {
+        const QAbstractItemModel* m = qobject_cast<QAbstractItemView*>(ss.cellView())->model();
+        QStringList out;
+        for (int r = 1; r <= ss.MaxRows(); ++r) out << m->headerData(r - 1, Qt::Vertical, Qt::DisplayRole).toString();
+        return out.join(',');
+    };
+    QStringList want{"NO", "콤보명"};
+    for (int n = 1; n <= kMinYarnRows; ++n) want << QString::number(n);
+    want << " ";
+    EXPECT_EQ(headers(), want.join(','));
+    ss.SetText(0, 1, "U");
+    ss.SetText(0, kFirstYarnRow, "U");
+    EXPECT_EQ(headers(), want.join(','));
+    sbWsGrid_AddYarnRow(ss);
+    want.insert(want.size() - 1, QString::number(kMinYarnRows + 1));
+    EXPECT_EQ(headers(), want.join(','));
+}
+
 TEST_F(WorksheetPageTest, DeleteAllTakesTheYarnsAndKeepsTheWorksheet)
 {
     storedWorksheet();

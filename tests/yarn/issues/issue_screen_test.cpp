@@ -63,6 +63,12 @@ protected:
             if (s->SS4->GetText(1, r).endsWith(serial)) return r;
         return 0;
     }
+    // Enter in a box, as the user presses it.
+    static void enter(cText* box)
+    {
+        int key = vbKeyReturn;
+        box->KeyDown(key, 0);
+    }
     QString chosen(int row) { return s->SS3->GetText(15, row) + "|" + s->SS3->GetText(16, row); }
     KNTI0211* s = nullptr;
 };
@@ -133,10 +139,6 @@ TEST(IssueReceiverFilter, FloorTeamOfTheDepartment)
 // lists the orders again; the mode word follows the orders found. Then worker and receiver.
 TEST_F(IssueScreen, HeaderLookups)
 {
-    const auto enter = [](cText* box) {
-        int key = vbKeyReturn;
-        box->KeyDown(key, 0);
-    };
     EXPECT_EQ(s->TxtCust_CODE->Text() + "|" + s->txtCust_NAME->Text(), "0002|협력") << "the partner firm after the reset";
     EXPECT_EQ(s->msMode, "추가") << "the first order was clicked";
 
@@ -195,6 +197,30 @@ TEST_F(IssueScreen, HeaderLookups)
     EXPECT_EQ(s->SS3->GetText(13, 0) + s->SS3->GetText(14, 0) + "|" + s->SS3->GetText(13, ss::SpreadHeader + 1) + "|"
                   + s->SS3->GetText(16, ss::SpreadHeader + 1),
               "재고재고|BOX|중량(Kg)");
+}
+
+// A worker code typed without its name is shown with its name when it is of the warehouse team
+// and refused aloud when it is not; it is never dropped behind the clerk's back. A name the clerk
+// erased still clears the pair.
+TEST_F(IssueScreen, WorkerCodeTypedIsKeptOrRefusedNeverDropped)
+{
+    ASSERT_TRUE(exec("INSERT INTO TCFUSER (EMP_CODE, EMP_KNAME, USE_OX, TEAM_CODE) VALUES ('P0101', N'박준호', '0', '3010')"));
+    s->TXTCARRY_ID->setText("W1");
+    enter(s->TXTCARRY_NAME);
+    EXPECT_EQ(s->TXTCARRY_ID->Text() + "|" + s->TXTCARRY_NAME->Text(), "W1|김작업");
+
+    s->TXTCARRY_NAME->setText("");
+    s->TXTCARRY_NAME->setModified(true); // erased by the clerk
+    enter(s->TXTCARRY_NAME);
+    EXPECT_EQ(s->TXTCARRY_ID->Text(), "");
+
+    const int before = dialogs.shown().size();
+    s->TXTCARRY_ID->setText("P0101");
+    enter(s->TXTCARRY_NAME);
+    ASSERT_EQ(dialogs.shown().size(), before + 1) << "the refusal is said";
+    EXPECT_EQ(dialogs.shown().last().title, "작업자 찾기");
+    EXPECT_TRUE(dialogs.shown().last().text.contains("P0101"));
+    EXPECT_EQ(s->TXTCARRY_ID->Text() + "|" + s->TXTCARRY_NAME->Text(), "|");
 }
 
 } // namespace

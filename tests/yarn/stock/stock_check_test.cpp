@@ -126,6 +126,10 @@ TEST_F(DemoStock, YearIsClean)
                              "SELECT COUNT(*) FROM MK_CHULGO_LOG WHERE OUT_GUBUN = '5'", "SELECT COUNT(*) FROM MK_BLOCK_CONV"})
         EXPECT_GT(one(kind).toInt(), 0) << kind;
     EXPECT_LT(timer.elapsed(), 30000) << "the demo's year loads in seconds";
+    EXPECT_EQ(rows("SELECT DISTINCT COM_CODE FROM MK_BLOCKSTATUS B WHERE NOT EXISTS (SELECT 1 FROM TSL15 T "
+                   "WHERE T.CODE = B.COM_CODE AND T.IPGO_COM = 'Y' AND T.TRANS_GUBUN = 'Y')"),
+              QStringList())
+        << "every customer holding yarn is among those the stock screens' customer finder offers";
     EXPECT_EQ(one("SELECT COUNT(*) FROM MK_CHULGO_LOG WHERE OUT_GUBUN = '0'"), one("SELECT SUM(BOX_CNT) FROM MK_YI_CONTENT"))
         << "every issued box lies on its document";
     timer.restart();
