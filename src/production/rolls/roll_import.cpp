@@ -40,16 +40,17 @@ struct RollState {
 
 QString at(const QStringList& f, int i) { return i < f.size() ? f[i].trimmed() : QString(); }
 
-// A number of the file: empty gives none; anything but a number of 0 or more is refused.
-bool readNumber(const QString& text, bool wholeOnly, std::optional<double>* value)
+// A number of the file for a column of `scale` decimals, read by the writers' strict reader:
+// empty gives none; anything but a number of 0 or more (no separators, no more decimals than the
+// column keeps) is refused.
+bool readNumber(const QString& text, int scale, std::optional<double>* value)
 {
     if (text.isEmpty()) {
         value->reset();
         return true;
     }
-    bool ok = false;
-    const double v = fnNumberValue(text, &ok);
-    if (!ok || v < 0 || v > 1e9 || text.contains(QLatin1Char(',')) || (wholeOnly && v != std::floor(v))) return false;
+    const std::optional<double> v = fnStrictNumber(text, scale);
+    if (!v || *v < 0 || *v > 1e9 || text.contains(QLatin1Char(','))) return false;
     *value = v;
     return true;
 }
@@ -100,15 +101,15 @@ bool fnImportRolls(db::DbSession& db, const QStringList& lines, const QString& u
             if (r.shift != QLatin1String("D") && r.shift != QLatin1String("N"))
                 return refuse(line, QStringLiteral("the shift is neither D nor N"));
             std::optional<double> serial, weight;
-            if (!readNumber(at(f, 5), true, &serial) || !serial || *serial < 1)
+            if (!readNumber(at(f, 5), 0, &serial) || !serial || *serial < 1)
                 return refuse(line, QStringLiteral("the order serial %1 is no serial").arg(at(f, 5)));
             r.serial = static_cast<std::int64_t>(*serial);
-            if (!readNumber(at(f, 7), false, &weight) || !weight)
+            if (!readNumber(at(f, 7), 2, &weight) || !weight)
                 return refuse(line, QStringLiteral("the weight %1 is no weight").arg(at(f, 7)));
             r.weight = *weight;
-            if (!readNumber(at(f, 8), false, &r.rpm)) return refuse(line, QStringLiteral("the RPM is no number"));
-            if (!readNumber(at(f, 9), true, &r.count)) return refuse(line, QStringLiteral("the counter is no whole number"));
-            if (!readNumber(at(f, 12), true, &r.cuts)) return refuse(line, QStringLiteral("the cut count is no whole number"));
+            if (!readNumber(at(f, 8), 1, &r.rpm)) return refuse(line, QStringLiteral("the RPM is no number"));
+            if (!readNumber(at(f, 9), 0, &r.count)) return refuse(line, QStringLiteral("the counter is no whole number"));
+            if (!readNumber(at(f, 12), 0, &r.cuts)) return refuse(line, QStringLiteral("the cut count is no whole number"));
             if (r.lot.size() > 30 || r.manager.size() > 8 || r.room.size() > 4)
                 return refuse(line, QStringLiteral("a lot, worker or inspection room longer than its column"));
             inFile[r.number] = line;
@@ -122,7 +123,7 @@ bool fnImportRolls(db::DbSession& db, const QStringList& lines, const QString& u
         } else if (kind == QLatin1String("B")) {
             if (f.size() != 3) return refuse(line, QStringLiteral("a defect has 3 fields"));
             std::optional<double> defect;
-            if (!readNumber(at(f, 2), false, &defect) || !defect)
+            if (!readNumber(at(f, 2), 2, &defect) || !defect)
                 return refuse(line, QStringLiteral("the defect weight %1 is no weight").arg(at(f, 2)));
             changes.push_back({line, QLatin1Char('B'), at(f, 1), {}, *defect});
         } else {
