@@ -4,13 +4,14 @@
 #include "production/calendar/KNTI0304.h"
 #include "production/orders/shop_floor.h"
 #include "production/orders/work_time.h"
+#include "production/schedule/schedule_store.h"
 #include "production/status/load_plan.h"
 
 const app::Area& fnProductionArea()
 {
     static const app::Area area{
         .name = "production",
-        .schemaVersion = 2,
+        .schemaVersion = 3,
         .screens = {{"KNTI0304", [] { return new KNTI0304; }}},
         .schema =
             [] {
@@ -25,6 +26,7 @@ const app::Area& fnProductionArea()
                 production::fnRegisterWorkTimeProcedures(registry);
                 production::fnRegisterShopFloorProcedures(registry);
                 production::fnRegisterStatusProcedures(registry);
+                production::fnRegisterScheduleProcedures(registry);
             },
         .demoWriters = production::fnProductionDemo,
         .references = production::fnProductionReferences,
