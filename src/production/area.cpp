@@ -4,6 +4,7 @@
 #include "production/calendar/KNTI0304.h"
 #include "production/orders/shop_floor.h"
 #include "production/schedule/KNTI0301.h"
+#include "production/schedule/KNTQ0309.h"
 #include "production/orders/work_time.h"
 #include "production/schedule/schedule_store.h"
 #include "production/status/load_plan.h"
@@ -13,7 +14,8 @@ const app::Area& fnProductionArea()
     static const app::Area area{
         .name = "production",
         .schemaVersion = 3,
-        .screens = {{"KNTI0304", [] { return new KNTI0304; }}, {"KNTI0301", [] { return new KNTI0301; }}},
+        .screens = {{"KNTI0304", [] { return new KNTI0304; }}, {"KNTI0301", [] { return new KNTI0301; }},
+                    {"KNTQ0309", [] { return new KNTQ0309; }}},
         .schema =
             [] {
                 std::vector<db::SchemaObject> objects = production::fnOrderSchema();
