@@ -435,7 +435,7 @@ void KNTI0301::sbForm_Default()
 
 void KNTI0301::Data_Insert()
 {
-    if (!Mode.isEmpty() && Mode != QLatin1String("추가")) {
+    if (!Mode.isEmpty() && Mode != QStringLiteral("추가")) {
         if (fnHasUnsavedInput()) {
             if (!fnConfirmUnsaved()) return;
         } else if (fnProgressBox(0, 3, 2, QStringLiteral("초기화를 확인합니다."),
@@ -585,9 +585,9 @@ std::vector<production::ScheduleRow> KNTI0301::fnGridRows(int tab) const
             row.commitTime = t(27);
             row.manager = t(28);
             const QString state = t(30);
-            row.ingGubun = state == QLatin1String("준비") ? QStringLiteral("0")
-                : state == QLatin1String("가동")        ? QStringLiteral("1")
-                : state == QLatin1String("완료")        ? QStringLiteral("2")
+            row.ingGubun = state == QStringLiteral("준비") ? QStringLiteral("0")
+                : state == QStringLiteral("가동")        ? QStringLiteral("1")
+                : state == QStringLiteral("완료")        ? QStringLiteral("2")
                                                          : QString();
             row.smpSerl = t(31);
             row.smpBodyGubun = t(32);
@@ -602,7 +602,7 @@ std::vector<production::ScheduleRow> KNTI0301::fnGridRows(int tab) const
             row.empMaster = t(43);
             row.readStamp = t(kSS1Stamp);
         } else {
-            row.shift = t(4) == QLatin1String("주간") ? QStringLiteral("D") : t(4) == QLatin1String("야간") ? QStringLiteral("N") : QString();
+            row.shift = t(4) == QStringLiteral("주간") ? QStringLiteral("D") : t(4) == QStringLiteral("야간") ? QStringLiteral("N") : QString();
             row.stopTime = t(5);
             row.stopCode = g.GetText(6, r);
             row.note3 = t(8);

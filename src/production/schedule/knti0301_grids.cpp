@@ -55,6 +55,16 @@ const QString kChargeBuyer = QStringLiteral(" I.CUST_EMP + '/' + D.BUY_NAME +  C
                                             " THEN '' ELSE '(' + E.DIVISION + ')' END ");
 const QString kStructure = QStringLiteral("H.TFS_NAME + CASE WHEN H.TFS_NAME = '' THEN '' ELSE ' ' END + F.TF_NAME");
 
+// A row the user changed carries its letter ("I" new, "U" stored) until it is saved; a row marked
+// for deletion keeps its "D".
+void touch(Spread& grid, int row)
+{
+    if (row < 1) return;
+    if (grid.GetText(0, row).trimmed() != QLatin1String("D"))
+        grid.SetText(0, row, grid.GetText(1, row).trimmed().isEmpty() ? QStringLiteral("I") : QStringLiteral("U"));
+    grid.noteUserEdit();
+}
+
 } // namespace
 
 void KNTI0301::sbFinderDefs_Init()
@@ -219,9 +229,11 @@ void KNTI0301::sbGridEvents(fpSpread& g, int tab)
             }
         });
     };
+    if (tab < 2) g.Change = [&g](int, int row) { touch(g, row); };
     if (tab == 2) {
         g.Change = [this, &g](int col, int row) {
             if (row < 1) return;
+            touch(g, row);
             fnTrapped([&] {
                 if (col == 7) {
                     // The stop code follows the reason chosen: the same place in the code list.
@@ -235,8 +247,8 @@ void KNTI0301::sbGridEvents(fpSpread& g, int tab)
                     const double minutes = fnNumberValue(g.GetText(5, row).trimmed(), &ok);
                     if (!ok) return;
                     const QString shift = g.GetText(4, row).trimmed();
-                    const QString letter = shift == QLatin1String("주간") ? QStringLiteral("D")
-                        : shift == QLatin1String("야간")                  ? QStringLiteral("N")
+                    const QString letter = shift == QStringLiteral("주간") ? QStringLiteral("D")
+                        : shift == QStringLiteral("야간")                  ? QStringLiteral("N")
                                                                          : QString();
                     const QString why = production::fnStopMinutesMessage(letter, QString::number(std::llround(minutes)));
                     if (!why.isEmpty()) {
@@ -316,6 +328,7 @@ void KNTI0301::sbSS_FindPrevStyle(int row)
     if (!fnOneRow(*mDb, *SS, row, sql, {}, {4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 32, 33}))
         fnCodeFindMulti_Dic(mDicDayOrder, *SS, kFind, QStringLiteral("MK_DAY_ORDER"), from, QStringLiteral("A"), row, 0, true,
                             QStringLiteral("H"), 0);
+    touch(*SS, row);
     sbFitRow(*SS, row);
 }
 
@@ -343,7 +356,7 @@ void KNTI0301::sbSS_FindCustomer(int row, const QString& typed)
     }
     if (!chosen || SS->GetText(16, row).trimmed().isEmpty()) return;
     SS->SetText(18, row, QString());
-    SS->noteUserEdit();
+    touch(*SS, row);
     sbSS_FindStyle(row);
     sbSS_FindLot(row);
 }
@@ -374,7 +387,7 @@ void KNTI0301::sbSS_FindStyle(int row)
                          " WHERE I.COM_CODE = ? AND I.STYLE_NO LIKE ? AND (I.IS_OVER = 'N' OR I.OVER_DATE >= ?) ORDER BY I.STYLE_NO");
     if (fnOneRow(*mDb, *SS, row, sql, {v(date), v(customer), "%" + v(style) + "%", v(date)},
                  {18, 19, 20, 21, 22, 23, 24, 25, 26, 27, 34, 35})) {
-        SS->noteUserEdit();
+        touch(*SS, row);
         sbFitRow(*SS, row);
         return;
     }
@@ -398,7 +411,7 @@ void KNTI0301::sbSS_FindStyle(int row)
     if (style > QLatin1String("0")) from += QStringLiteral(" AND I.STYLE_NO LIKE '%") + fnSqlLikeText(style) + QStringLiteral("%' ");
     if (!fnCodeFindMulti_Dic(mDicStyle, *SS, kFind, QStringLiteral("MK_WS_STYLE"), from, QStringLiteral("A"), row, 1, true,
                              QStringLiteral("H"), 0))
-        SS->noteUserEdit();
+        touch(*SS, row);
     sbFitRow(*SS, row);
 }
 
@@ -418,7 +431,7 @@ void KNTI0301::sbSS_FindLot(int row)
     }
     // The second stage; closed without a pick, the lot of the first stage stays.
     SS->SetText(28, row, production::fnPickLot(scope, NOWDate->Text().trimmed(), SS->GetText(28, row).trimmed()));
-    SS->noteUserEdit();
+    touch(*SS, row);
     SS->SetActiveCell(29, row);
 }
 
@@ -459,7 +472,7 @@ void KNTI0301::sbSS1_FindPrevStyle(int row)
     if (!fnOneRow(*mDb, *SS1, row, sql, {}, {4, 5, 6, 7, 8, 9, 10, 11, 35, 36}))
         fnCodeFindMulti_Dic(mDicDayOrder1, *SS1, kFind, QStringLiteral("MK_DAY_ORDER"), from, QStringLiteral("A"), row, 0, true,
                             QStringLiteral("H"), 0);
-    SS1->noteUserEdit();
+    touch(*SS1, row);
 }
 
 void KNTI0301::sbSS1_FindCustomer(int row, const QString& typed)
@@ -486,7 +499,7 @@ void KNTI0301::sbSS1_FindCustomer(int row, const QString& typed)
     if (!chosen || SS1->GetText(12, row).trimmed().isEmpty()) return;
     // The sample chosen before belongs to the customer chosen before.
     for (int c : {14, 37, 38}) SS1->SetText(c, row, QString());
-    SS1->noteUserEdit();
+    touch(*SS1, row);
     sbSS1_FindSample(row);
 }
 
@@ -516,7 +529,7 @@ void KNTI0301::sbSS1_FindSample(int row)
         fnCodeFindMulti_Dic(mDicSample, *SS1, kFind, QStringLiteral("SMP_MAIN"), from, QStringLiteral("A"), row, 0, true,
                             QStringLiteral("H"), 0);
     }
-    SS1->noteUserEdit();
+    touch(*SS1, row);
     sbFitRow(*SS1, row);
     SS1->SetActiveCell(21, row);
 }
@@ -546,7 +559,7 @@ void KNTI0301::sbSS2_FindMachine(int row)
                        QStringLiteral("호기명"), 20, 3, true, {}, QStringLiteral("N"));
     }
     if (SS2->GetText(2, row).trimmed().isEmpty()) SS2->SetText(3, row, QString());
-    SS2->noteUserEdit();
+    touch(*SS2, row);
 }
 
 void KNTI0301::sbSS2_FindWorker(int row)
@@ -570,7 +583,7 @@ void KNTI0301::sbSS2_FindWorker(int row)
                        typed ? QStringLiteral("작업자명") : QStringLiteral("진행자명"), 20, 10, true, {}, QStringLiteral("N"));
     }
     if (SS2->GetText(9, row).trimmed().isEmpty()) SS2->SetText(10, row, QString());
-    SS2->noteUserEdit();
+    touch(*SS2, row);
 }
 
 void KNTI0301::sbSignOff(fpSpread& g, int col, int row, const QString& kind, bool removal)
