@@ -364,6 +364,45 @@ TEST_F(Schedule, ChangesApplyToTheDaysOrdersOnce)
     EXPECT_EQ(rows(sql).join(" / "), after);
 }
 
+TEST_F(Schedule, ASampleRunTakesTheOrderLineAndTheTrackingShowsWhatItMade)
+{
+    exec("INSERT INTO SMP_MAIN (SMP_NO, SMP_GUBN, RECEIPT_DATE, TOT_SERL, M_SERL, CUST_SERL, M_CUST_SERL, COM_CODE, SMP_STATUS, "
+         "SMP_FREQUENCY) VALUES ('SMP-1', 'S', '2026/12/01', '1', '1', '1', '1', '0101', '01', 0)");
+    exec("INSERT INTO SMP_REQ (SMP_NO, BODY_GUBUN, SERL, TG_CODE, ORDER_KG, WS_NAME) VALUES ('SMP-1', '01', 1, 'HTX00', 10, 'F1')");
+    exec("INSERT INTO SMP_PATTERN (SMP_NO, BODY_GUBUN, SERL, NAME_NO, GUBUN_NAME) VALUES ('SMP-1', '01', 1, 1, 'C1')");
+    orderRow("2026/12/15", "0001", "D", 1, "25, 90, 1000, 22.5, 660");
+    exec("UPDATE MK_DAY_ORDER SET COM_CODE = '0101', PO_NO = '2612000001', WS_SERL = 1, NAME_NO = 1, LOT_NO = 'L1'");
+    ScheduleRow r;
+    r.mark = "I";
+    r.machCode = "0001";
+    r.comCode1 = "0101";
+    r.poNo1 = "2612000001";
+    r.wsSerl1 = "1";
+    r.nameNo1 = "1";
+    r.comCode2 = "0101";
+    r.poNo2 = "2612009999"; // the customer's "샘플" style
+    r.smpOriginal = "SMP-1";
+    r.smpSerl = "1";
+    r.smpBodyGubun = "01";
+    r.chimSu2 = "28";
+    std::vector<ScheduleRow> rows{r};
+    ASSERT_TRUE(save("2026/12/15", "S", rows));
+    EXPECT_EQ(one("SELECT COM_CODE, PO_NO, WS_SERL, NAME_NO, SMP_NO, BODY_GUBUN, CHIM_SU, LOT_NO FROM MK_DAY_ORDER"),
+              "0101|2612009999|1|1|SMP-1|01|28|L1");
+    EXPECT_EQ(one("SELECT LOT_NO, MAKE_KG FROM MK_NEW_SCHEDULE"), "|") << "the run's own columns are not written";
+    for (const char* roll : {"K001-26121501", "K001-26121502"})
+        exec(QString("INSERT INTO MK_DAYMAKE (ROLL_NUM, JOB_DATE, MACH_CODE, DAY_GUBUN, ORD_SERL, LOT_NO, WEIGHT, REAL_KG) "
+                     "VALUES ('%1', '2026/12/15', '0001', 'D', 1, 'L1', 20.00, 20.00)")
+                 .arg(roll));
+    db::DbSession s(gobjConnHolder->Connection());
+    ASSERT_TRUE(s.OpenResult("EXEC KNTI0205_1 '2026/12/01', '2026/12/31', '', '', '', '', '1', '1', '', '', ''")) << s.ErrorText();
+    ASSERT_TRUE(s.NextResult());
+    ASSERT_TRUE(s.NextResult());
+    ASSERT_FALSE(s.EOF());
+    const int lot = s.FieldCount() - 4; // then the kilograms, the worker and his name
+    EXPECT_EQ(s.GData(lot) + "|" + QString::number(s.GData(lot + 1).toDouble(), 'f', 2), "L1|40.00");
+}
+
 TEST_F(Schedule, MaintenanceHistoryViews)
 {
     exec("INSERT INTO TCF011 (UPMUGU_CODE, BULRU_CODE, CLASS_CODE, CLASS_NAME, CLASS_NAME1) VALUES ('30', '30', '00', '정기정비', 'Bao tri')");
