@@ -375,6 +375,8 @@ void KNTI0301::sbGridsInit()
     sbSSCellComboType(*SS2, 6);
     sbSSCellComboType(*SS2, 7);
 
+    // Tab goes from cell to cell, as the clerks fill a row.
+    for (int t = 0; t < 3; ++t) grid(t)->setProcessTab(true);
     sbGridEvents(*SS, 0);
     sbGridEvents(*SS1, 1);
     sbGridEvents(*SS2, 2);
@@ -476,7 +478,7 @@ void KNTI0301::fnDataSSQuery(int onlyTab)
         fpSpread& g = *grid(t);
         if (!mDb->OpenResult(sql, params)) {
             done();
-            platform::Dialogs::current().msgBox(gsMsg(29) + QStringLiteral("\n") + mDb->ErrorText(), platform::MB_EXCLAMATION,
+            platform::Dialogs::current().msgBox(gsMsg(20) + QStringLiteral("\n") + mDb->ErrorText(), platform::MB_EXCLAMATION,
                                                 gsMsgTitle());
             return;
         }

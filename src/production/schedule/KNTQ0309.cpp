@@ -67,8 +67,10 @@ KNTQ0309::KNTQ0309() : Screen(QStringLiteral("KNTQ0309"))
     };
     cFromDate = new dDate(xPanel1);
     named(cFromDate, "cFromDate");
+    cFromDate->setFixedWidth(120);
     cToDate = new dDate(xPanel1);
     named(cToDate, "cToDate");
+    cToDate->setFixedWidth(120);
     CBOTEAM_NAME = new ComboBox(xPanel1);
     named(CBOTEAM_NAME, "CBOTEAM_NAME");
     CBOTEAM_CODE = new ComboBox(xPanel1);
@@ -282,7 +284,7 @@ void KNTQ0309::fnDataSSQuery()
     SS->SetText(1, row + 1, QStringLiteral("정지시간 계:"));
     SS->SetText(7, row + 1, QString::number(Total));
     SS->setReDraw(true);
-    data::sbStatusLine(row > 1 || !SS->GetText(1, 1).trimmed().isEmpty() ? gsMsg(28) : gsMsg(27));
+    data::sbStatusLine(row > 1 || !SS->GetText(1, 1).trimmed().isEmpty() ? gsMsg(19) : gsMsg(18));
 }
 
 void KNTQ0309::CMD_EXCEL_Click()
@@ -294,7 +296,7 @@ void KNTQ0309::CMD_EXCEL_Click()
     }
     GridNavInfo nav;
     nav.SS = SS;
-    fnSSExportExcel(nav, QDate::currentDate().toString(QStringLiteral("yyyyMMdd")) + QStringLiteral(" 정비 내역 조회"), true);
+    fnSSExportExcel(nav, QStringLiteral("정비 내역 조회"), true); // named after the day, as the clerks file them
 }
 
 void KNTQ0309::sbWorkerLookup(bool finder)
