@@ -118,6 +118,8 @@ private:
     void sbStopReasonList_Load();
     void sbFinderDefs_Init();
     void sbFitRow(fpSpread& grid, int row);
+    void fnFindMachine(fpSpread& grid, int row, bool whole, int codeWidth);
+    bool fnFindCustomer(fpSpread& grid, int row, const QString& typed, int codeCol, const QString& searchField);
     // The text of a grid row, to tell a changed row from the one read.
     QString fnRowText(const fpSpread& grid, int row, int cols) const;
     QString fnDepartment() const;

@@ -270,30 +270,38 @@ void KNTI0301::sbSortBy(fpSpread& g, int col)
 
 void KNTI0301::sbSS_FindMachine(int row)
 {
-    SS->SetText(2, row, QString());
-    const QString key = SS->GetText(3, row).trimmed();
+    fnFindMachine(*SS, row, true, 9);
+    sbFitRow(*SS, row);
+    sbSS_FindPrevStyle(row);
+}
+
+// The machine look-up of the three grids: the name typed in column 3 (whole, or any part), in use,
+// of the department chosen; the code into column 2.
+void KNTI0301::fnFindMachine(fpSpread& g, int row, bool whole, int codeWidth)
+{
+    g.SetText(2, row, QString());
+    const QString key = g.GetText(3, row).trimmed();
     const QString department = fnDepartment();
     bool found = false;
     if (!key.isEmpty()) {
-        std::vector<db::Value> p{v(key)};
-        QString sql = QStringLiteral("SELECT MACH_CODE, LTRIM(RTRIM(MACH_NAME)) FROM MK_MACHINE WHERE LTRIM(RTRIM(MACH_NAME)) = ?"
-                                     " AND USE_YN = 'Y'");
+        std::vector<db::Value> p{whole ? v(key) : "%" + v(key) + "%"};
+        QString sql = QStringLiteral("SELECT MACH_CODE, LTRIM(RTRIM(MACH_NAME)) FROM MK_MACHINE WHERE LTRIM(RTRIM(MACH_NAME)) ")
+            + (whole ? QStringLiteral("= ?") : QStringLiteral("LIKE ?")) + QStringLiteral(" AND USE_YN = 'Y'");
         if (!department.isEmpty()) {
             sql += QStringLiteral(" AND FT_CODE = ?");
             p.push_back(v(department));
         }
-        found = fnOneRow(*mDb, *SS, row, sql, p, {2, 3});
+        found = fnOneRow(*mDb, g, row, sql, p, {2, 3});
     }
     if (!found) {
         QString condition = key.isEmpty() ? QStringLiteral(" USE_YN = 'Y' ")
-                                          : QStringLiteral(" MACH_NAME LIKE '%") + fnSqlLikeText(key) + QStringLiteral("%' AND USE_YN = 'Y'");
+                                          : QStringLiteral(" MACH_NAME LIKE '%") + fnSqlLikeText(key) + QStringLiteral("%' AND USE_YN = 'Y' ");
         if (!department.isEmpty()) condition += QStringLiteral(" AND FT_CODE = ") + fnSqlStr(department);
-        fnCodeFind_Dic(*SS, QStringLiteral("호기 검색"), QStringLiteral("MK_MACHINE"), QStringLiteral("MACH_CODE"),
-                       QStringLiteral("MACH_NAME"), condition, QStringLiteral("A"), 2, row, QStringLiteral("호기코드"), 9,
+        fnCodeFind_Dic(g, QStringLiteral("호기 검색"), QStringLiteral("MK_MACHINE"), QStringLiteral("MACH_CODE"),
+                       QStringLiteral("MACH_NAME"), condition, QStringLiteral("A"), 2, row, QStringLiteral("호기코드"), codeWidth,
                        QStringLiteral("호기명"), 20, 3, true, {}, QStringLiteral("N"));
     }
-    sbFitRow(*SS, row);
-    sbSS_FindPrevStyle(row);
+    touch(g, row);
 }
 
 namespace {
@@ -332,29 +340,34 @@ void KNTI0301::sbSS_FindPrevStyle(int row)
     sbFitRow(*SS, row);
 }
 
-void KNTI0301::sbSS_FindCustomer(int row, const QString& typed)
+// The customer look-up of the changeover and sample grids: trading selling customers whose name
+// holds the typed text, the code into `codeCol` and the name into the column after it. True when
+// a customer was chosen; a cancelled finder leaves the row as it was.
+bool KNTI0301::fnFindCustomer(fpSpread& g, int row, const QString& typed, int codeCol, const QString& searchField)
 {
     const QString key = typed.trimmed();
-    bool chosen = false;
     if (!key.isEmpty()) {
-        const QString before16 = SS->GetText(16, row), before17 = SS->GetText(17, row);
-        chosen = fnOneRow(*mDb, *SS, row,
-                          QStringLiteral("SELECT CODE, SNAME FROM TSL15 WHERE TRANS_GUBUN = 'Y' AND SELL_COM = 'Y' AND SNAME LIKE ?"),
-                          {"%" + v(key) + "%"}, {16, 17});
-        if (!chosen) {
-            SS->SetText(16, row, before16);
-            SS->SetText(17, row, before17);
-        }
+        const QString code = g.GetText(codeCol, row), name = g.GetText(codeCol + 1, row);
+        if (fnOneRow(*mDb, g, row,
+                     QStringLiteral("SELECT CODE, SNAME FROM TSL15 WHERE TRANS_GUBUN = 'Y' AND SELL_COM = 'Y' AND SNAME LIKE ?"),
+                     {"%" + v(key) + "%"}, {codeCol, codeCol + 1}))
+            return !g.GetText(codeCol, row).trimmed().isEmpty();
+        g.SetText(codeCol, row, code);
+        g.SetText(codeCol + 1, row, name);
     }
-    if (!chosen) {
-        QString condition = QStringLiteral(" TRANS_GUBUN = 'Y' and SELL_COM = 'Y' ");
-        if (!key.isEmpty()) condition += QStringLiteral(" AND SNAME LIKE '%") + fnSqlLikeText(key) + QStringLiteral("%' ");
-        // A cancelled finder keeps what the row held: the customer is emptied only by a choice.
-        chosen = !fnCodeFind_Dic(*SS, QStringLiteral("거래처 검색"), QStringLiteral("TSL15"), QStringLiteral("CODE"),
-                                 QStringLiteral("SNAME"), condition, QStringLiteral("A"), 16, row, QStringLiteral("거래처코드"), 9,
-                                 QStringLiteral("거래처명"), 20, 17, true, {}, QStringLiteral("C"));
-    }
-    if (!chosen || SS->GetText(16, row).trimmed().isEmpty()) return;
+    QString condition = QStringLiteral(" TRANS_GUBUN = 'Y' and SELL_COM = 'Y' ");
+    if (!key.isEmpty()) condition += QStringLiteral(" AND SNAME LIKE '%") + fnSqlLikeText(key) + QStringLiteral("%' ");
+    const bool cancelled = fnCodeFind_Dic(g, QStringLiteral("거래처 검색"), QStringLiteral("TSL15"), QStringLiteral("CODE"),
+                                          QStringLiteral("SNAME"), condition, QStringLiteral("A"), codeCol, row,
+                                          QStringLiteral("거래처코드"), 9, QStringLiteral("거래처명"), 20, codeCol + 1, true, {},
+                                          searchField);
+    return !cancelled && !g.GetText(codeCol, row).trimmed().isEmpty();
+}
+
+void KNTI0301::sbSS_FindCustomer(int row, const QString& typed)
+{
+    if (!fnFindCustomer(*SS, row, typed, 16, QStringLiteral("C"))) return;
+    // The style of the customer chosen before goes with it.
     SS->SetText(18, row, QString());
     touch(*SS, row);
     sbSS_FindStyle(row);
@@ -437,28 +450,7 @@ void KNTI0301::sbSS_FindLot(int row)
 
 void KNTI0301::sbSS1_FindMachine(int row)
 {
-    SS1->SetText(2, row, QString());
-    const QString key = SS1->GetText(3, row).trimmed();
-    const QString department = fnDepartment();
-    bool found = false;
-    if (!key.isEmpty()) {
-        std::vector<db::Value> p{"%" + v(key) + "%"};
-        QString sql = QStringLiteral("SELECT MACH_CODE, LTRIM(RTRIM(MACH_NAME)) FROM MK_MACHINE WHERE LTRIM(RTRIM(MACH_NAME)) LIKE ?"
-                                     " AND USE_YN = 'Y'");
-        if (!department.isEmpty()) {
-            sql += QStringLiteral(" AND FT_CODE = ?");
-            p.push_back(v(department));
-        }
-        found = fnOneRow(*mDb, *SS1, row, sql, p, {2, 3});
-    }
-    if (!found) {
-        QString condition = key.isEmpty() ? QStringLiteral(" USE_YN = 'Y' ")
-                                          : QStringLiteral(" MACH_NAME LIKE '%") + fnSqlLikeText(key) + QStringLiteral("%' AND USE_YN = 'Y' ");
-        if (!department.isEmpty()) condition += QStringLiteral(" AND FT_CODE = ") + fnSqlStr(department);
-        fnCodeFind_Dic(*SS1, QStringLiteral("호기 검색"), QStringLiteral("MK_MACHINE"), QStringLiteral("MACH_CODE"),
-                       QStringLiteral("MACH_NAME"), condition, QStringLiteral("A"), 2, row, QStringLiteral("호기코드"), 10,
-                       QStringLiteral("호기명"), 20, 3, true, {}, QStringLiteral("N"));
-    }
+    fnFindMachine(*SS1, row, false, 10);
     if (SS1->GetText(2, row).trimmed().isEmpty()) SS1->SetText(3, row, QString());
     sbSS1_FindPrevStyle(row);
 }
@@ -477,26 +469,7 @@ void KNTI0301::sbSS1_FindPrevStyle(int row)
 
 void KNTI0301::sbSS1_FindCustomer(int row, const QString& typed)
 {
-    const QString key = typed.trimmed();
-    bool chosen = false;
-    if (!key.isEmpty()) {
-        const QString before12 = SS1->GetText(12, row), before13 = SS1->GetText(13, row);
-        chosen = fnOneRow(*mDb, *SS1, row,
-                          QStringLiteral("SELECT CODE, SNAME FROM TSL15 WHERE TRANS_GUBUN = 'Y' AND SELL_COM = 'Y' AND SNAME LIKE ?"),
-                          {"%" + v(key) + "%"}, {12, 13});
-        if (!chosen) {
-            SS1->SetText(12, row, before12);
-            SS1->SetText(13, row, before13);
-        }
-    }
-    if (!chosen) {
-        QString condition = QStringLiteral(" TRANS_GUBUN = 'Y' and SELL_COM = 'Y' ");
-        if (!key.isEmpty()) condition += QStringLiteral(" AND SNAME LIKE '%") + fnSqlLikeText(key) + QStringLiteral("%' ");
-        chosen = !fnCodeFind_Dic(*SS1, QStringLiteral("거래처 검색"), QStringLiteral("TSL15"), QStringLiteral("CODE"),
-                                 QStringLiteral("SNAME"), condition, QStringLiteral("A"), 12, row, QStringLiteral("거래처코드"), 9,
-                                 QStringLiteral("거래처명"), 20, 13, true, {}, QStringLiteral("N"));
-    }
-    if (!chosen || SS1->GetText(12, row).trimmed().isEmpty()) return;
+    if (!fnFindCustomer(*SS1, row, typed, 12, QStringLiteral("N"))) return;
     // The sample chosen before belongs to the customer chosen before.
     for (int c : {14, 37, 38}) SS1->SetText(c, row, QString());
     touch(*SS1, row);
@@ -536,30 +509,8 @@ void KNTI0301::sbSS1_FindSample(int row)
 
 void KNTI0301::sbSS2_FindMachine(int row)
 {
-    SS2->SetText(2, row, QString());
-    const QString key = SS2->GetText(3, row).trimmed();
-    const QString department = fnDepartment();
-    bool found = false;
-    if (!key.isEmpty()) {
-        std::vector<db::Value> p{"%" + v(key) + "%"};
-        QString sql = QStringLiteral("SELECT MACH_CODE, LTRIM(RTRIM(MACH_NAME)) FROM MK_MACHINE WHERE LTRIM(RTRIM(MACH_NAME)) LIKE ?"
-                                     " AND USE_YN = 'Y'");
-        if (!department.isEmpty()) {
-            sql += QStringLiteral(" AND FT_CODE = ?");
-            p.push_back(v(department));
-        }
-        found = fnOneRow(*mDb, *SS2, row, sql, p, {2, 3});
-    }
-    if (!found) {
-        QString condition = key.isEmpty() ? QStringLiteral(" USE_YN = 'Y' ")
-                                          : QStringLiteral(" MACH_NAME LIKE '%") + fnSqlLikeText(key) + QStringLiteral("%' AND USE_YN = 'Y' ");
-        if (!department.isEmpty()) condition += QStringLiteral(" AND FT_CODE = ") + fnSqlStr(department);
-        fnCodeFind_Dic(*SS2, QStringLiteral("호기 검색"), QStringLiteral("MK_MACHINE"), QStringLiteral("MACH_CODE"),
-                       QStringLiteral("MACH_NAME"), condition, QStringLiteral("A"), 2, row, QStringLiteral("호기코드"), 10,
-                       QStringLiteral("호기명"), 20, 3, true, {}, QStringLiteral("N"));
-    }
+    fnFindMachine(*SS2, row, false, 10);
     if (SS2->GetText(2, row).trimmed().isEmpty()) SS2->SetText(3, row, QString());
-    touch(*SS2, row);
 }
 
 void KNTI0301::sbSS2_FindWorker(int row)
