@@ -1,4 +1,5 @@
-// The work schedule of the demo, written through the schedule writer on the demo's day orders: a
+// The work schedule of the demo's last four months, written through the schedule writer on the
+// demo's day orders: a
 // changeover wherever a machine's orders move to another fabric (signed off by sales, production
 // and management), sample runs on the sample room's machines (department 50), each machine's
 // monthly maintenance ("00") and a few other stops; then tomorrow's orders copied from the latest
@@ -42,6 +43,8 @@ QStringList column(db::DbSession& db, const QString& sql)
 
 bool fnScheduleDemo(db::DbSession& db, const std::vector<OrderLine>& lines, QString* error)
 {
+    // The last four months of the demo year: enough to work with, and the demo stays quick to load.
+    const QString since = platform::Clock::today().addMonths(-4).toString(QStringLiteral("yyyy/MM/dd"));
     // The production office signs with a user of its own.
     if (!db.ExecuteSql(QStringLiteral("INSERT INTO TCFUSER (EMP_CODE, EMP_KNAME, USE_OX, TEAM_CODE, WORK_GUBN) SELECT 'E3001', "
                                       "'Nguyen Van Son', '0', '30', '0' WHERE NOT EXISTS (SELECT 1 FROM TCFUSER WHERE EMP_CODE = 'E3001')"))) {
@@ -72,7 +75,7 @@ bool fnScheduleDemo(db::DbSession& db, const std::vector<OrderLine>& lines, QStr
         const auto it = last.find(l->machCode);
         const OrderLine* before = it == last.end() ? nullptr : it->second;
         last[l->machCode] = l;
-        if (!before || before->orderDate == l->orderDate) continue;
+        if (!before || before->orderDate == l->orderDate || l->orderDate < since) continue;
         if (before->comCode == l->comCode && before->poNo == l->poNo && before->wsSerl == l->wsSerl && before->nameNo == l->nameNo)
             continue;
         const QString style = styles[l->comCode.trimmed() + '|' + l->poNo.trimmed()];
@@ -112,9 +115,9 @@ bool fnScheduleDemo(db::DbSession& db, const std::vector<OrderLine>& lines, QStr
                                         "AND Z.STYLE_NO = '샘플' WHERE M.SMP_STATUS IN ('01', '02') ORDER BY M.RECEIPT_DATE, M.SMP_NO, "
                                         "R.BODY_GUBUN, R.SERL"))) {
         int n = 0;
-        for (; !db.EOF() && n < 40; db.MoveNext(), ++n) {
+        for (; !db.EOF() && n < 40; db.MoveNext()) {
             const QDate received = QDate::fromString(db.GData(1).trimmed(), QStringLiteral("yyyy/MM/dd"));
-            if (!received.isValid()) continue;
+            if (!received.isValid() || db.GData(1).trimmed() < since) continue;
             QDate day = received.addDays(3);
             if (day.dayOfWeek() == 7) day = day.addDays(1);
             ScheduleRow r;
@@ -129,6 +132,7 @@ bool fnScheduleDemo(db::DbSession& db, const std::vector<OrderLine>& lines, QStr
             r.note2 = QStringLiteral("샘플 편직");
             r.manager = workers.isEmpty() ? QString() : workers[n % workers.size()];
             samples[day.toString(QStringLiteral("yyyy/MM/dd"))].push_back(r);
+            ++n;
         }
     }
     db.MClose();
@@ -139,7 +143,8 @@ bool fnScheduleDemo(db::DbSession& db, const std::vector<OrderLine>& lines, QStr
     // for want of yarn.
     const QStringList machines = column(db, QStringLiteral("SELECT MACH_CODE FROM MK_MACHINE WHERE USE_YN = 'Y' ORDER BY MACH_CODE"));
     if (!lines.empty() && !machines.isEmpty()) {
-        QDate from = QDate::fromString(lines.front().orderDate, QStringLiteral("yyyy/MM/dd"));
+        const QDate from = std::max(QDate::fromString(lines.front().orderDate, QStringLiteral("yyyy/MM/dd")),
+                                    QDate::fromString(since, QStringLiteral("yyyy/MM/dd")));
         const QDate to = QDate::fromString(lines.back().orderDate, QStringLiteral("yyyy/MM/dd"));
         for (QDate month(from.year(), from.month(), 1); month.isValid() && month <= to; month = month.addMonths(1)) {
             QDate day = month;
