@@ -290,6 +290,11 @@ Outcome fnSaveFloorReturn(db::DbSession& db, const FloorReturnHeader& header, co
     if (!stored && boxes == 0) return refusal(QStringLiteral("입력값 오류"), QStringLiteral("반입할 BOX가 없습니다. BOX수를 입력하십시오."));
     const Outcome outcome = steps::inTransaction(db, [&]() -> Outcome {
         const FloorReturnHeader& h = header;
+        QString storedCustomer;
+        if (stored && !readText(db, QStringLiteral("SELECT COM_CODE FROM MK_JANSA WHERE PAPER_NO = ? AND IPGO_DATE = ?"),
+                                {txt(numbered), txt(h.date)}, &storedCustomer))
+            return notSaved(db);
+        if (const Outcome o = steps::closedMonth(db, h.date, {h.comCode, storedCustomer}); !o.ok) return o;
         if (!stored) {
             QString error;
             numbered = fnFloorReturnPaperNo(db, h.date, today, &error);
@@ -347,6 +352,9 @@ Outcome fnDeleteFloorReturn(db::DbSession& db, const QString& paperNo, const QSt
     return steps::inTransaction(db, [&]() -> Outcome {
         const Params key{txt(paperNo), txt(date)};
         QString out;
+        if (!readText(db, QStringLiteral("SELECT COM_CODE FROM MK_JANSA WHERE PAPER_NO = ? AND IPGO_DATE = ?"), key, &out))
+            return notSaved(db);
+        if (const Outcome o = steps::closedMonth(db, date, {out}); !o.ok) return o;
         if (!readText(db, QStringLiteral("SELECT COUNT(*) FROM MK_JANSA_CONTENT A WHERE A.PAPER_NO = ? AND A.IPGO_DATE = ? AND NOT "
                                          "EXISTS (SELECT 1 FROM MK_BLOCKSTATUS B WHERE B.BARCODE = A.BARCODE)"),
                       key, &out))

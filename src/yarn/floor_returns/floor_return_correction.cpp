@@ -140,6 +140,7 @@ Outcome fnSaveFloorReturnEdits(db::DbSession& db, const std::vector<FloorReturnE
     return steps::inTransaction(db, [&]() -> Outcome {
         for (const FloorReturnEdit& e : edits) {
             if (!e.marked && !e.cancel) continue;
+            if (const Outcome o = steps::closedMonth(db, e.date, {e.comCode}); !o.ok) return o;
             if (const Outcome o = applyEdit(db, e); !o.ok) return o;
         }
         return {true, gsMsgSavedTitle(), gsMsgSaved()};

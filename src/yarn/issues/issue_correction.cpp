@@ -235,6 +235,7 @@ Outcome fnSaveIssueEdits(db::DbSession& db, const std::vector<IssueLineEdit>& ed
     return steps::inTransaction(db, [&]() -> Outcome {
         for (const IssueLineEdit& e : edits) {
             if (!fnIssueLineChanged(e)) continue;
+            if (const Outcome o = steps::closedMonth(db, e.outDate, {e.comCode}); !o.ok) return o;
             if (const Outcome o = applyEdit(db, e, user); !o.ok) return o;
         }
         return {true, QStringLiteral("저장완료"), QStringLiteral("자료저장을 완료하였습니다. ")};

@@ -5,6 +5,7 @@
 
 #include "data/sql_text.h"
 #include "db/db_session.h"
+#include "yarn/receipts/receipt_save.h"
 #include "gridtools/number_text.h"
 #include "yarn/box_numbers.h"
 
@@ -283,6 +284,11 @@ ReceiptModifyOutcome fnReceiptModifySave(db::DbSession& db, const std::vector<Re
                                     QStringLiteral("자료가 저장되지 않았습니다.\n확인후 다시 저장하여주십시오.\n") + why};
     };
     if (!db.BeginTrans()) return failed(db.ErrorText());
+    for (const ReceiptModifyRow& r : rows)
+        if (const QString closed = fnMonthsClosedRefusal(db, r.ipgoDate, {r.comCode}); !closed.isEmpty()) {
+            db.RollbackTrans();
+            return {QStringLiteral("에러"), closed};
+        }
     Saver saver(db, user);
     // Each row's boxes are chosen before any row changes, so no row acts on another's boxes.
     for (Work& w : work)

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "db/db_session.h"
+#include "yarn/receipts/receipt_save.h"
 
 namespace yarn {
 
@@ -210,6 +211,10 @@ SubconOutcome fnReturnCorrectionSave(db::DbSession& s, const std::vector<ReturnC
     }
     if (!s.BeginTrans()) return saveError(s.ErrorText());
     for (const Change& ch : list) {
+        if (const QString closed = fnMonthsClosedRefusal(s, ch.c->date, {ch.c->comCode}); !closed.isEmpty()) {
+            s.RollbackTrans();
+            return SubconOutcome::refuse(QStringLiteral("에러"), closed);
+        }
         if (SubconOutcome o = apply(s, ch, user); !o.ok) {
             s.RollbackTrans();
             return o;
