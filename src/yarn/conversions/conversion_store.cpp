@@ -1,4 +1,5 @@
 #include "yarn/conversions/conversion_store.h"
+#include "data/code_references.h"
 
 #include "data/sql_text.h"
 
@@ -139,11 +140,12 @@ bool cleanUp(db::DbSession& db, const QSet<QPair<QString, QString>>& receipts)
     for (const auto& [no, date] : receipts) {
         if (!db.ExecuteSql(QStringLiteral("DELETE FROM MK_YARN_IPHA WHERE IPHA_NO = ? AND IPHA_DATE = ? AND BOX_SUM = 0 "
                                           "AND TRANS_YN = 'Y'"),
-                           {txt(no), txt(date)})
-            || !db.ExecuteSql(QStringLiteral("DELETE FROM MK_YARN_IPHA_MAIN WHERE IPHA_NO = ? AND IPHA_DATE = ? AND NOT EXISTS "
-                                             "(SELECT 1 FROM MK_YARN_IPHA L WHERE L.IPHA_NO = MK_YARN_IPHA_MAIN.IPHA_NO AND "
-                                             "L.IPHA_DATE = MK_YARN_IPHA_MAIN.IPHA_DATE)"),
-                              {txt(no), txt(date)}))
+                           {txt(no), txt(date)}))
+            return false;
+        QString error;
+        if (!data::fnDropDocumentWhenFree(db, QStringLiteral("MK_YARN_IPHA_MAIN"),
+                {{QStringLiteral("IPHA_NO"), data::SqlValue::quoted(no.trimmed())},
+                 {QStringLiteral("IPHA_DATE"), data::SqlValue::quoted(date.trimmed())}}, &error))
             return false;
     }
     return true;

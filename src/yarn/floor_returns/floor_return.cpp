@@ -1,4 +1,5 @@
 #include "yarn/floor_returns/floor_return.h"
+#include "data/code_references.h"
 #include "data/dates.h"
 #include "gridtools/number_text.h"
 
@@ -363,8 +364,15 @@ Outcome fnDeleteFloorReturn(db::DbSession& db, const QString& paperNo, const QSt
         if (!db.ExecuteSql(QStringLiteral("DELETE FROM MK_IPGO_LOG WHERE BARCODE IN (SELECT BARCODE FROM MK_JANSA_CONTENT WHERE "
                                           "PAPER_NO = ? AND IPGO_DATE = ?)"),
                            key)
-            || !db.ExecuteSql(QStringLiteral("DELETE FROM MK_JANSA_CONTENT WHERE PAPER_NO = ? AND IPGO_DATE = ?"), key)
-            || !db.ExecuteSql(QStringLiteral("DELETE FROM MK_JANSA WHERE PAPER_NO = ? AND IPGO_DATE = ?"), key))
+            || !db.ExecuteSql(QStringLiteral("DELETE FROM MK_JANSA_CONTENT WHERE PAPER_NO = ? AND IPGO_DATE = ?"), key))
+            return notSaved(db);
+        // Its own boxes gone, nothing else may still name the return.
+        if (const QString held = data::fnDocumentInUse(db, QStringLiteral("MK_JANSA"),
+                                                       {{QStringLiteral("PAPER_NO"), data::SqlValue::quoted(paperNo.trimmed())},
+                                                        {QStringLiteral("IPGO_DATE"), data::SqlValue::quoted(date.trimmed())}});
+            !held.isEmpty())
+            return refusal(QStringLiteral("삭제불가"), held);
+        if (!db.ExecuteSql(QStringLiteral("DELETE FROM MK_JANSA WHERE PAPER_NO = ? AND IPGO_DATE = ?"), key))
             return notSaved(db);
         if (db.RowsAffected() != 1) return refusal(QStringLiteral("자료삭제"), QStringLiteral("삭제할 자료가 없습니다."));
         return {true, QStringLiteral("자료삭제"), gsMsg(2)};
