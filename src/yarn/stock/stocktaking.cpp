@@ -7,8 +7,8 @@
 
 #include "db/connection.h"
 #include "db/db_session.h"
-#include "yarn/receipts/receipt_save.h"
 #include "db/registry.h"
+#include "yarn/receipts/receipt_save.h"
 #include "yarn/sql_filter.h"
 #include "yarn/stock/stock_as_of.h"
 
