@@ -1,4 +1,4 @@
-// The work schedule of the demo's last four months, written through the schedule writer on the
+// The work schedule of the demo's last two months, written through the schedule writer on the
 // demo's day orders: a
 // changeover wherever a machine's orders move to another fabric (signed off by sales, production
 // and management), sample runs on the sample room's machines (department 50), each machine's
@@ -43,8 +43,8 @@ QStringList column(db::DbSession& db, const QString& sql)
 
 bool fnScheduleDemo(db::DbSession& db, const std::vector<OrderLine>& lines, QString* error)
 {
-    // The last four months of the demo year: enough to work with, and the demo stays quick to load.
-    const QString since = platform::Clock::today().addMonths(-4).toString(QStringLiteral("yyyy/MM/dd"));
+    // The last two months of the demo year: enough to work with, and the demo stays quick to load.
+    const QString since = platform::Clock::today().addMonths(-2).toString(QStringLiteral("yyyy/MM/dd"));
     // The production office signs with a user of its own.
     if (!db.ExecuteSql(QStringLiteral("INSERT INTO TCFUSER (EMP_CODE, EMP_KNAME, USE_OX, TEAM_CODE, WORK_GUBN) SELECT 'E3001', "
                                       "'Nguyen Van Son', '0', '30', '0' WHERE NOT EXISTS (SELECT 1 FROM TCFUSER WHERE EMP_CODE = 'E3001')"))) {
