@@ -319,10 +319,13 @@ QWidget* SpreadDelegate::createEditor(QWidget* parent, const QStyleOptionViewIte
         connect(combo, &SpreadCombo::popupClosed, self, [self, combo] {
             QTimer::singleShot(0, combo, [self, combo] { self->comboClosed(combo); });
         });
-        QTimer::singleShot(0, combo, [combo] {
-            if (combo->isVisible())
-                combo->showPopup();
-        });
+        // A list the user types into opens without its pop-up: the pop-up would take the keys that
+        // follow the first ("ACOTEX" typed became "A" and a jump in the list).
+        if (!(type.comboEditable && startEmpty_))
+            QTimer::singleShot(0, combo, [combo] {
+                if (combo->isVisible())
+                    combo->showPopup();
+            });
         if (combo->lineEdit())
             connect(combo->lineEdit(), &QLineEdit::textEdited, self,
                     [this, col, row] { spread_->editorTextChanged(col, row); });
