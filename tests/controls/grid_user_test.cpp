@@ -255,6 +255,19 @@ TEST_F(GridUser, TypingIntoAnEditableListCellKeepsEveryKey)
         QTest::keyClick(QApplication::focusWidget(), c.toLatin1());
     key(grid, Qt::Key_Return);
     EXPECT_EQ(grid.GetText(2, 3), "ACOTEX");
+
+    // Opened by a click or F2 the list pops up; a letter typed then goes to the text all the same.
+    grid.SetActiveCell(2, 4);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); // the first editor gone
+    key(grid, Qt::Key_F2);
+    combo = grid.findChild<QComboBox*>();
+    ASSERT_NE(combo, nullptr);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return combo->view()->isVisible(); }, 1000));
+    for (QChar c : QStringLiteral("HUV"))
+        QTest::keyClick(QApplication::focusWidget(), c.toLatin1());
+    EXPECT_FALSE(combo->view()->isVisible());
+    key(grid, Qt::Key_Return);
+    EXPECT_EQ(grid.GetText(2, 4), "HUVIS"); // completed from the list as typed
 }
 
 TEST_F(GridUser, HeaderClicksReportTheHeaderRowTheyHit)
