@@ -1,7 +1,9 @@
 """A clerk's day on the order and yarn screens, typed through the keyboard and mouse of a virtual screen:
 a pre-order refused while blank, an order round with a knitter chosen by F9 and its allocation typed
-across with Tab and saved, the worksheet screen's pages and the stock and worksheet queries looked at.
-Every save is checked in the database; every screen is photographed into the shots folder."""
+across with Tab and saved, the worksheet screen's pages; then the yarn of a style knitted today:
+received (brand typed, block found by Enter), corrected, issued to its machine, partly brought back
+from the floor, shipped to a subcontractor, moved to another order, counted, and the stock queries
+looked at. Every save is checked in the database; every screen is photographed into the shots folder."""
 import time
 
 import gui as g
@@ -36,6 +38,13 @@ def shown(root, screen_id, timeout=15):
     """Waits for the screen in front: the status bar names it."""
     if g.find(root, name=screen_id, role="label", timeout=timeout) is None:
         raise g.Failed(f"{screen_id} is not in front")
+
+
+def find_row(root, text):
+    """In a finder open now: clicks the row showing `text` and takes it."""
+    g.click(cell(root, text))
+    g.key("Return")
+    time.sleep(1)
 
 
 def close_screen(root):
@@ -130,6 +139,124 @@ def queries_looked_at(root):
         if not g.alive():
             raise g.Failed(f"the program died on {name}")
         close_screen(root)
+
+
+# The yarn of today's order on machine 13 (May mac Phu Thanh, PK26-2127, CVC32/1(60/40)).
+LOT = "L2612G"
+BOXES = "SELECT BARCODE FROM MK_IPGO_LOG WHERE LOT_NO = 'L2612G' ORDER BY BARCODE"
+
+
+def receipt(root):
+    g.step("KNTI0207: three boxes received for PK26-2127, the brand typed, the block found by Enter")
+    open_screen(root, "원사관리", "원사 입고 등록")
+    shown(root, "KNTI0207")
+    right_of(root, "업체명", dx=100)
+    g.key("ctrl+a")
+    g.typ("May mac Phu")
+    g.key("Return")
+    time.sleep(1.5)
+    find_row(root, "0252")  # two names begin so: the finder asks
+    right_of(root, "STYLE NO", dx=100)
+    g.key("ctrl+a")
+    g.typ("PK26-2127")
+    g.key("Return")
+    time.sleep(2)
+    right_of(root, "방직명", dx=100)
+    g.key("F9")
+    time.sleep(1.5)
+    g.key("Return")
+    time.sleep(1)
+    g.click(cell(root, "CVC32/1(60/40)"))
+    time.sleep(1)
+    brand_x, lot_y = g.center(g.need(root, name="BRAND", role="table column header"))
+    g.clickxy(brand_x, lot_y + 28)
+    g.typ("HUVIS")  # the list cell takes the whole name typed
+    g.key("Tab")
+    g.typ(LOT)
+    g.key("Tab")
+    block_x, block_y = g.center(g.need(root, name="BLOCK", role="table column header"))
+    g.clickxy(block_x, block_y + 19)
+    g.typ("A")
+    g.key("Return")
+    time.sleep(1.5)
+    g.key("Return")  # the first of the blocks found: A열 1단
+    time.sleep(1)
+    g.key("Tab")
+    g.typ("3")
+    g.key("Tab")
+    g.typ("22.5")
+    g.key("Tab")
+    g.shot("KNTI0207")
+    g.press(g.need(root, contains="저      장", role="push button"))
+    g.answer(root, "확인", "저장")
+    got = g.sql("SELECT BRAND, BL_CODE, BOX_KG, PO_NO, YARN_CODE FROM MK_IPGO_LOG WHERE LOT_NO = ?", LOT)
+    g.check("boxes received", got, [("HUVIS", "A-01", 22.5, "2026100012", "00024")] * 3)
+    close_screen(root)
+
+
+def correction(root):
+    g.step("KNTI0222: the lot found, its box weight corrected to 23")
+    open_screen(root, "원사관리", "원사 입고 수정.취소 등록")
+    shown(root, "KNTI0222")
+    right_of(root, "LOT NO", dx=100)
+    g.typ(LOT)
+    g.key("Return")
+    g.key("F2")
+    time.sleep(2)
+    g.click(cell(root, "22.50"), double=True)
+    g.key("ctrl+a")
+    g.typ("23")
+    g.key("Tab")
+    g.key("F5")
+    g.answer(root, "예", "저장")
+    g.answer(root, "확인", "저장")
+    g.check("box weights", g.sql("SELECT BOX_KG FROM MK_IPGO_LOG WHERE LOT_NO = ?", LOT), [(23.0,)] * 3)
+    g.shot("KNTI0222")
+    close_screen(root)
+
+
+def issue(root):
+    g.step("KNTI0211: two of the boxes issued to machine 13")
+    open_screen(root, "원사관리", "원사 투입 등록")
+    shown(root, "KNTI0211")
+    right_of(root, "업 체 명", dx=230)  # the name box: emptied, every customer's orders
+    g.key("ctrl+a")
+    g.key("BackSpace")
+    g.key("Return")
+    time.sleep(1)
+    dept = g.center(g.need(root, name="생 산 과"))
+    for k in ("Down", "Up"):  # 편직2과, then 편직1과: the day's orders of the first department
+        g.clickxy(dept[0] + 140, dept[1])
+        time.sleep(0.8)
+        g.key(k)
+        g.key("Return")
+        time.sleep(2)
+        while g.boxes(root):  # the demo already issued more than today's instruction
+            g.key("Return")
+            time.sleep(0.5)
+    g.click(cell(root, LOT))
+    time.sleep(1.5)
+    # The box grid's tick column is its last: the first box ticked by End and Space, the second by a click.
+    barcodes = [r[0] for r in g.sql(BOXES)]
+    g.click(cell(root, barcodes[0]))
+    time.sleep(0.6)
+    g.key("End")
+    g.key("space")
+    time.sleep(0.5)
+    fx, fy = g.center(cell(root, "23.00"))
+    tick_x = g.center(g.need(root, name="V", role="table column header"))[0]
+    g.clickxy(tick_x, fy + 19)
+    time.sleep(0.5)
+    right_of(root, "송장번호", dx=250)
+    g.typ("21")
+    g.key("Tab")
+    g.shot("KNTI0211_typed")
+    g.press(g.need(root, name="투 입 지 시", role="push button"))
+    g.answer(root, "확인", "저장")
+    got = g.sql("SELECT BARCODE FROM MK_CHULGO_LOG WHERE LOT_NO = ? AND OUT_GUBUN = '0' ORDER BY BARCODE", LOT)
+    g.check("boxes issued", [r[0][-4:] for r in got], ["0001", "0002"])
+    g.check("left in stock", g.sql("SELECT COUNT(*) FROM MK_BLOCKSTATUS WHERE LOT_NO = ?", LOT), [(1,)])
+    close_screen(root)
 
 
 if __name__ == "__main__":
