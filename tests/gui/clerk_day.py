@@ -236,17 +236,19 @@ def issue(root):
             time.sleep(0.5)
     g.click(cell(root, LOT))
     time.sleep(1.5)
-    # The box grid's tick column is its last: the first box ticked by End and Space, the second by a click.
+    # The box grid's tick column is its last: each box's row made current by a click on its
+    # barcode, End brings the tick column into view, and a click there ticks it.
     barcodes = [r[0] for r in g.sql(BOXES)]
-    g.click(cell(root, barcodes[0]))
-    time.sleep(0.6)
-    g.key("End")
-    g.key("space")
-    time.sleep(0.5)
-    fx, fy = g.center(cell(root, "23.00"))
-    tick_x = g.center(g.need(root, name="V", role="table column header"))[0]
-    g.clickxy(tick_x, fy + 19)
-    time.sleep(0.5)
+    for b in barcodes[:2]:
+        x, y = g.center(cell(root, b))
+        g.clickxy(x, y)
+        time.sleep(0.6)
+        g.key("End")
+        time.sleep(0.5)
+        g.clickxy(g.center(g.need(root, name="V", role="table column header"))[0], y)
+        time.sleep(1)
+        g.key("Home")
+        time.sleep(0.5)
     right_of(root, "송장번호", dx=250)
     g.typ("21")
     g.key("Tab")
@@ -259,5 +261,171 @@ def issue(root):
     close_screen(root)
 
 
+def floor_return(root):
+    g.step("KNTI0218: one box of 20 kg back from machine 13's floor")
+    open_screen(root, "원사관리", "현장원사 반입 등록")
+    shown(root, "KNTI0218")
+    right_of(root, "STYLE NO", dx=100)  # no customer chosen: the document brings it
+    g.typ("PK26-2127")
+    g.key("Return")
+    time.sleep(1.5)
+    g.key("Return")  # the day's issue document of the order
+    time.sleep(1)
+    texts = [g.text_of(t) for t in g.find_all(root, role="text") if g.is_showing(t)]
+    g.check("the document's customer shown", "May mac Phu Thanh" in texts, True)
+    right_of(root, "호      기", dx=170)
+    g.typ("13")
+    g.key("Return")
+    time.sleep(1)
+    right_of(root, "원사 종류", dx=230)  # the yarn list; choosing opens the issue-line finder
+    time.sleep(0.8)
+    g.click(g.need(root, name="CVC32/1(60/40)", role="list item"))
+    time.sleep(1.5)
+    papers = g.sql("SELECT DISTINCT PAPER_NO FROM MK_CHULGO_LOG WHERE LOT_NO = ? AND OUT_GUBUN = '0'", LOT)
+    find_row(root, papers[0][0])
+    heads = sorted((h for h in g.find_all(root, role="table column header") if h.name == "원사명" and g.is_showing(h)),
+                   key=lambda h: g.center(h)[1])
+    hx, hy = g.center(heads[-1])
+    g.clickxy(hx, hy + 19)  # the return grid's line takes the issue line
+    time.sleep(1)
+    bx, by = g.center(g.need(root, name="BOX수", role="table column header"))
+    g.clickxy(bx, by + 19)
+    g.typ("1")
+    g.key("Tab")
+    g.typ("20")
+    g.key("Tab")
+    g.shot("KNTI0218")
+    g.key("F5")
+    g.answer(root, "예", "입력")
+    g.answer(root, "확인", "저장")
+    got = g.sql("SELECT YARN_KG, JANSA_YN FROM MK_JANSA_CONTENT WHERE LOT_NO = ?", LOT)
+    g.check("box back from the floor", got, [(20.0, "N")])
+    g.check("in stock again", g.one("SELECT COUNT(*) FROM MK_BLOCKSTATUS WHERE LOT_NO = ?", LOT), 2)
+    close_screen(root)
+
+
+def subcontract(root):
+    g.step("KNTI0209: the full box of the lot shipped to the subcontractor QV for its ROYAL allocation")
+    open_screen(root, "원사관리", "외주원사 출고등록")
+    shown(root, "KNTI0209")
+    right_of(root, "거 래 처", dx=100)
+    g.typ("May mac Phu")
+    g.key("Return")
+    time.sleep(1.5)
+    find_row(root, "0252")
+    right_of(root, "STYLE NO", dx=100)
+    g.typ("PK26-2127")
+    g.key("Return")
+    time.sleep(1.5)
+    right_of(root, "출 고 처", dx=60)
+    g.key("ctrl+a")
+    g.typ("QV")
+    g.key("Return")
+    time.sleep(1.5)
+    right_of(root, "콤보명", dx=100)
+    g.key("F9")  # the combinations allocated to QV
+    time.sleep(1.5)
+    g.key("Return")
+    time.sleep(2)
+    box_x = g.center(g.need(root, name="출고 BOX", role="table column header"))[0]
+    g.clickxy(box_x, g.center(cell(root, "23"))[1], double=True)
+    g.typ("1")
+    g.key("Tab")
+    right_of(root, "송장번호", dx=60)
+    g.typ("121801")
+    g.key("Tab")
+    g.shot("KNTI0209")
+    g.key("F5")
+    g.answer(root, "확인", "저장")
+    got = g.sql("SELECT PAPER_NO, BOX_KG FROM MK_CHULGO_LOG WHERE LOT_NO = ? AND OUT_GUBUN = '1'", LOT)
+    g.check("box shipped", got, [("121801", 23.0)])
+    g.check("left in stock", g.one("SELECT COUNT(*) FROM MK_BLOCKSTATUS WHERE LOT_NO = ?", LOT), 1)
+    close_screen(root)
+
+
+def conversion(root):
+    g.step("KNTI0215: a box of the customer's HD26-2034 moved to PK26-2127")
+    open_screen(root, "원사관리", "거래처 원사 스타일 전환 요청 등록")
+    shown(root, "KNTI0215")
+    right_of(root, "거래처명", dx=40)
+    g.typ("May mac Phu")
+    g.key("Return")
+    time.sleep(1.5)
+    find_row(root, "0252")
+    time.sleep(1)
+    g.click(cell(root, "B열 6단"))  # the block of the customer's boxes received last month
+    time.sleep(1.5)
+    g.click(cell(root, "9.35"))  # ticks the box
+    time.sleep(0.8)
+    right_of(root, "STYLE NO", dx=60)
+    g.key("ctrl+a")
+    g.typ("PK26-2127")
+    g.key("Return")
+    time.sleep(1.5)
+    for caption in ("원 단 명", "원 사 명"):  # the first fabric of the order, then its first yarn
+        right_of(root, caption, dx=60)
+        time.sleep(0.8)
+        g.key("Down")
+        g.key("Return")
+        time.sleep(1)
+    g.shot("KNTI0215")
+    g.press(g.need(root, name="저    장", role="push button"))
+    g.answer(root, "확인", "저장")
+    got = g.sql("SELECT S.PO_NO, C.C_PO_NO, S.YARN_CODE = C.C_YARN_CODE FROM MK_BLOCKSTATUS S JOIN MK_SYARN_CONV C "
+                "ON C.BARCODE = S.BARCODE WHERE S.YARN_KG = 9.35 AND S.COM_CODE = '0252'")
+    g.check("box moved to the order", got, [("2026100012", "2026100012", 1)])
+    close_screen(root)
+
+
+def stocktaking(root):
+    g.step("KNTI0236: the order's stock counted, the lot's box weighed 19.5")
+    open_screen(root, "원사관리", "원사 실물재고 등록")
+    shown(root, "KNTI0236")
+    right_of(root, "거래처명", dx=60)  # the style finder lists the customer's styles
+    g.typ("May mac Phu")
+    g.key("Return")
+    time.sleep(1.5)
+    find_row(root, "0252")
+    right_of(root, "STYLE NO", dx=60)
+    g.key("ctrl+a")
+    g.typ("PK26-2127")
+    g.key("Return")
+    time.sleep(1.5)
+    g.key("F2")
+    time.sleep(2.5)
+    g.click(cell(root, "20.00"), double=True)
+    g.key("ctrl+a")
+    g.typ("19.5")
+    g.key("Tab")
+    g.shot("KNTI0236")
+    g.key("F5")
+    g.answer(root, "확인", "저장")
+    got = g.sql("SELECT YARN_KG, BOX_CNT FROM MK_REAL_YARN WHERE LOT_NO = ? AND PO_NO = '2026100012'", LOT)
+    g.check("count stored", got, [(19.5, 1)])
+    close_screen(root)
+
+
+def stock_query(root):
+    g.step("KNTQ0213: the customer's stock by the customer finder, the lot's box in it")
+    open_screen(root, "원사관리", "원사 재고 조회")
+    shown(root, "KNTQ0213")
+    right_of(root, "거래처명", dx=60)
+    g.key("ctrl+a")
+    g.typ("May mac Phu")
+    g.key("Return")
+    time.sleep(1.5)
+    find_row(root, "0252")
+    g.key("F2")
+    time.sleep(3)
+    if g.find(root, name=LOT, role="table cell", timeout=5) is None:
+        raise g.Failed(f"lot {LOT} not in the customer's stock")
+    g.shot("KNTQ0213_customer")
+    close_screen(root)
+
+
 if __name__ == "__main__":
-    g.main([blank_preorder_refused, round_with_allocation, queries_looked_at])
+    import sys
+    steps = [blank_preorder_refused, round_with_allocation, receipt, correction, issue, floor_return, subcontract, conversion, stocktaking, stock_query,
+             queries_looked_at]
+    only = [a for a in sys.argv[1:]]  # names of steps to run alone, when trying a step by hand
+    g.main([s for s in steps if not only or s.__name__ in only])
