@@ -31,7 +31,7 @@ def open_screen(root, top, entry):
     if e is None:
         raise g.Failed(f"no menu entry {entry!r} under {top!r}")
     g.press(e)
-    time.sleep(2.5)
+    time.sleep(0.5)  # the caller waits for the screen by its id in the status bar
 
 
 def shown(root, screen_id, timeout=15):
@@ -123,9 +123,9 @@ def round_with_allocation(root):
 
 
 def queries_looked_at(root):
-    g.step("the worksheet query, the stock queries and the issue entry on screen")
-    for top, entry, name in (("오더관리", "본작업 작업지시서 조회", "KNTQ0111"), ("원사관리", "Q.V 재고현황 조회", "KNTQ0204"),
-                             ("원사관리", "원사 재고 조회", "KNTQ0213"), ("원사관리", "원사 투입 등록", "KNTI0211")):
+    g.step("the worksheet query and the partner's stock on screen")
+    # (KNTQ0213 and KNTI0211 were photographed by the yarn steps.)
+    for top, entry, name in (("오더관리", "본작업 작업지시서 조회", "KNTQ0111"), ("원사관리", "Q.V 재고현황 조회", "KNTQ0204")):
         open_screen(root, top, entry)
         shown(root, name)
         g.key("F2")
@@ -252,7 +252,7 @@ def issue(root):
     right_of(root, "송장번호", dx=250)
     g.typ("21")
     g.key("Tab")
-    g.shot("KNTI0211_typed")
+    g.shot("KNTI0211")
     g.press(g.need(root, name="투 입 지 시", role="push button"))
     g.answer(root, "확인", "저장")
     got = g.sql("SELECT BARCODE FROM MK_CHULGO_LOG WHERE LOT_NO = ? AND OUT_GUBUN = '0' ORDER BY BARCODE", LOT)
@@ -419,7 +419,7 @@ def stock_query(root):
     time.sleep(3)
     if g.find(root, name=LOT, role="table cell", timeout=5) is None:
         raise g.Failed(f"lot {LOT} not in the customer's stock")
-    g.shot("KNTQ0213_customer")
+    g.shot("KNTQ0213")
     close_screen(root)
 
 
