@@ -17,6 +17,7 @@
 #include "production/orders/demo_orders.h"
 #include "production/orders/order_store.h"
 #include "production/rolls/roll_import.h"
+#include "production/status/status_demo.h"
 
 namespace production {
 
@@ -217,6 +218,7 @@ bool fnProductionDemo(db::DbSession& db, QString* error)
         from = to;
     }
 
+    if (!fnStatusDemo(db, error)) return false;
     return fnRecordScheduleSerials(db, error);
 }
 

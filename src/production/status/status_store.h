@@ -11,6 +11,10 @@
 //   The refusal names the grid row.
 // - Plan values and machines held are stored as whole numbers, halves to the even neighbour
 //   (2.5 -> 2, 3.5 -> 4); an empty cell is 0.
+// - Another workstation's snapshot is never overwritten: the screen reads the stored snapshot's
+//   stamp (its row count and newest INS_DATE) with its query, and the save, inside its
+//   transaction, refuses when the stored snapshot is no longer the one read. A save that commits
+//   gives the grid the stamp of what it stored, so saving again from the same grid goes through.
 #include <QString>
 #include <vector>
 
@@ -29,9 +33,14 @@ struct StatusConditions {
 // The first refusal of saving `grid` under `c` ("" when it may be saved).
 QString fnSnapshotRefusal(const StatusConditions& c, const StatusGrid& grid);
 
+// The stamp of the snapshot stored under `c` ("0|" when there is none); false with `error` set
+// when it cannot be read. The conditions must have passed the base date and number checks.
+bool fnSnapshotStamp(db::DbSession& db, const StatusConditions& c, QString* stamp, QString* error);
+
 // Saves the snapshot in its own transaction. The number of rows stored, or -1 with `error` set
-// (the stored snapshot unchanged).
-int fnSaveStatusSnapshot(db::DbSession& db, const StatusConditions& c, const StatusGrid& grid, const QString& user,
+// (the stored snapshot unchanged). `grid.stamp` must be what fnSnapshotStamp read with the query;
+// after the commit it is the stamp of the rows stored.
+int fnSaveStatusSnapshot(db::DbSession& db, const StatusConditions& c, StatusGrid& grid, const QString& user,
                          QString* error);
 
 } // namespace production
