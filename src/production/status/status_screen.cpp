@@ -260,12 +260,21 @@ QString latestHeldSnapshot(const QString& date)
         + QStringLiteral(")\n");
 }
 
+// The machines held of a machine type are kept under its code or under its fabric groups, as the
+// procedure reads them.
+QString typeFilter(const QString& type)
+{
+    const QString code = fnSqlStr(type);
+    return QStringLiteral(" AND (TG_CODE = %1 OR TG_CODE IN (SELECT TG_CODE FROM MK_TEXTILE_GROUP WHERE TG_CODE1 = %1))\n")
+        .arg(code);
+}
+
 } // namespace
 
 void StatusScreen::sbCombo_InchFill()
 {
     QString sql = QStringLiteral("SELECT DISTINCT INCH AS DATA FROM MK_GAMA\n") + latestHeldSnapshot(TXTSTD_DATE->Text());
-    if (CBOTG_NAME1->ListIndex() > 0) sql += QStringLiteral(" AND TG_CODE = ") + fnSqlStr(CBOTG_CODE1->Text()) + '\n';
+    if (CBOTG_NAME1->ListIndex() > 0) sql += typeFilter(CBOTG_CODE1->Text());
     if (CBOMACH_INCH->ListIndex() > 0) sql += QStringLiteral(" AND INCH = ") + fnSqlStr(CBOMACH_INCH->Text()) + '\n';
     sbCombo_Fill(*CBOMACH_INCH, sql + QStringLiteral("ORDER BY DATA"), QString());
 }
@@ -273,7 +282,7 @@ void StatusScreen::sbCombo_InchFill()
 void StatusScreen::sbCombo_ChimFill()
 {
     QString sql = QStringLiteral("SELECT DISTINCT CHIM_CNT AS DATA FROM MK_GAMA\n") + latestHeldSnapshot(TXTSTD_DATE->Text());
-    if (CBOTG_NAME1->ListIndex() >= 0) sql += QStringLiteral(" AND TG_CODE = ") + fnSqlStr(CBOTG_CODE1->Text()) + '\n';
+    if (CBOTG_NAME1->ListIndex() >= 0) sql += typeFilter(CBOTG_CODE1->Text());
     if (CBOMACH_INCH->ListIndex() >= 0) sql += QStringLiteral(" AND INCH = ") + fnSqlStr(CBOMACH_INCH->Text()) + '\n';
     if (CBOCHIM_CNT->ListIndex() >= 0) sql += QStringLiteral(" AND CHIM_CNT = ") + fnSqlStr(CBOCHIM_CNT->Text()) + '\n';
     sbCombo_Fill(*CBOCHIM_CNT, sql + QStringLiteral("ORDER BY DATA"), QString());

@@ -11,6 +11,8 @@
 // - The grid rows are kept as a StatusGrid beside the grid: each row's kind is data, the edits
 //   are copied into it and its column recomputed (an emptied or unreadable cell counts 0).
 // - Subtotal rows are locked: their figures are sums, not input.
+// - The inch and needle-count lists take the machines held kept under the machine type's code or
+//   under one of its fabric groups, as the procedure counts them.
 // - On the entry screen an edited data row carries "U" in its row header until a save or a new
 //   query, so closing, resetting or querying again asks the unsaved-input question first. The
 //   query screen never saves, and its edits are only a what-if: they ask nothing.

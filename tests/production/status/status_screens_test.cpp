@@ -71,15 +71,20 @@ TEST_F(StatusScreens, DefaultsAndTheCascade)
     EXPECT_EQ(items(s->CBOTG_NAME1), QStringList({"", "싱글", "더블"}));
     EXPECT_EQ(s->CBOTG_NAME1->ListIndex(), -1);
     EXPECT_TRUE(items(s->CBOMACH_INCH).isEmpty());
-    // The type fills the inches of the latest machines-held snapshot on or before the date.
+    // The type fills the inches of the latest machines-held snapshot on or before the date, kept
+    // under its code or under one of its fabric groups.
+    exec("INSERT INTO MK_GAMA (STD_DATE, TG_CODE, CHIM_CNT, INCH, HAVE_CNT, HAVE_CNT_QV) VALUES ('2026/12/01', 'T1', '32', '32', 0, 4)");
+    exec("INSERT INTO MK_GAMA (STD_DATE, TG_CODE, CHIM_CNT, INCH, HAVE_CNT, HAVE_CNT_QV) VALUES ('2026/12/01', 'T2', '18', '34', 0, 4)");
     s->CBOTG_NAME1->setListIndex(1);
     EXPECT_EQ(s->CBOTG_CODE1->Text(), "C1");
-    EXPECT_EQ(items(s->CBOMACH_INCH), QStringList({"", "30"}));
+    EXPECT_EQ(items(s->CBOMACH_INCH), QStringList({"", "30", "32"}));
     s->CBOMACH_INCH->setListIndex(1);
     EXPECT_EQ(items(s->CBOCHIM_CNT), QStringList({"", "28"}));
+    // Another type chosen with an inch selected: that inch alone, when the type has it.
+    s->CBOTG_NAME1->setListIndex(2);
+    EXPECT_EQ(items(s->CBOMACH_INCH), QStringList({""}));
     // A base date before every snapshot leaves the blank item alone.
     s->TXTSTD_DATE->setText("2026/10/01");
-    s->CBOTG_NAME1->setListIndex(0);
     s->CBOTG_NAME1->setListIndex(1);
     EXPECT_EQ(items(s->CBOMACH_INCH), QStringList({""}));
 }
