@@ -127,7 +127,7 @@ StatusScreen::StatusScreen(const QString& id, const QString& caption, bool entry
         shown->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     }
     grid->setColumnStretch(10, 1);
-    toggles = new CondPanelToggles(xPanel1, fmeTOP_BACK, [this] { sbPlace(); });
+    toggles = new CondPanelToggles(xPanel1, fmeTOP_BACK, [this] { sbRelayout(); });
 
     xPanel2 = new xPanel(this);
     xPanel2->setObjectName(QStringLiteral("xPanel2"));
@@ -425,6 +425,11 @@ void StatusScreen::sbPlace()
 void StatusScreen::resizeEvent(QResizeEvent* e)
 {
     Screen::resizeEvent(e);
+    sbRelayout();
+}
+
+void StatusScreen::sbRelayout()
+{
     if (!SSNav.SS) return;
     sbPlace();
     if (controls::Tag(SSNav.cmdSS_MOVE_REF) == QLatin1String("1")) {

@@ -94,6 +94,9 @@ private:
     void fnTrappedQuery();
     void sbSS_ColumnInit(const QString& options);
     void sbPlace();
+    // The panels placed again and the grid fitted to its panel (a resize, the condition panel
+    // opened or closed).
+    void sbRelayout();
     void sbShowRows();
     void sbWriteRowCells(int gridRow, const QStringList& cells, const QList<int>& columns);
     void sbBuyerLookup();

@@ -12,6 +12,7 @@
 #include "controls/boxes/date_box.h"
 #include "controls/boxes/text_box.h"
 #include "controls/grid/grid.h"
+#include "gridtools/navigator/cond_panel.h"
 #include "gridtools/navigator/grid_nav.h"
 #include "gridtools/progress_box.h"
 #include "production/status/KNTI0115.h"
@@ -155,6 +156,13 @@ TEST_F(StatusScreens, TheQueryFillsTheGridWithItsSubtotalsAndLocksTheConditions)
     q->SSNav.SS->Col = 27;
     q->SSNav.SS->Row = 1;
     EXPECT_EQ(q->SSNav.SS->TypeFloatDecimalPlaces(), 1);
+    // Closing the condition panel gives its room to the grid; opening it takes it back.
+    s->resize(1100, 640);
+    const int tall = s->SSNav.SS->height();
+    s->toggles->optTOP_UpDown_Click(1);
+    EXPECT_GT(s->SSNav.SS->height(), tall);
+    s->toggles->optTOP_UpDown_Click(0);
+    EXPECT_EQ(s->SSNav.SS->height(), tall);
     // A reset makes the conditions editable again and empties the grid.
     s->Data_Insert();
     EXPECT_TRUE(s->CBOTG_NAME1->isEnabled());
