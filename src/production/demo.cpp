@@ -5,7 +5,7 @@
 // and the rolls of those lines, imported
 // a day at a time as the floor's system sends them: the yarn issued to the line less what came
 // back from the floor and about 3 % loss, in rolls of 20 to 25 kg, a few with a defect weight and
-// a few merged into the roll after them; last, a load plan snapshot per machine type a week.
+// a few merged into the roll after them; last, a load plan snapshot per machine type every fourth week.
 #include <QDate>
 #include <map>
 

@@ -11,6 +11,10 @@ namespace production {
 
 namespace {
 
+// Weeks between two snapshots of a machine type. Every procedure run reads a year of rounds and
+// rolls; a snapshot every week made the whole demo (which many tests load) half as long again.
+constexpr int kWeeksApart = 4;
+
 // The customer and inch with the most worksheets of the machine type's fabric groups.
 bool busiest(db::DbSession& db, const QString& type, StatusConditions* c)
 {
@@ -48,7 +52,7 @@ bool fnStatusDemo(db::DbSession& db, QString* error)
     for (const QString& type : types) {
         StatusConditions c;
         if (!busiest(db, type, &c)) continue;
-        for (QDate day = first; day <= last; day = day.addDays(7)) {
+        for (QDate day = first; day <= last; day = day.addDays(7 * kWeeksApart)) {
             c.date = day.toString(QStringLiteral("yyyy/MM/dd"));
             if (!db.OpenResult(QStringLiteral("EXEC KNTI0115 %1, %2, %3, '', %4, 0, %5")
                                    .arg(fnSqlStr(c.date), fnSqlStr(c.customer), fnSqlStr(c.type), c.inch, fnSqlStr(user))))

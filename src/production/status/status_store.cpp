@@ -97,10 +97,17 @@ QString fnSnapshotRefusal(const StatusConditions& c, const StatusGrid& grid)
             const bool numeric = editable || col == 1 || col == 3 || col == 4 || col == 5 || col == 13 || col == 14
                 || col == 17 || col == 22;
             if (!numeric) continue;
+            // What the user typed is read strictly, at its column's scale (a plan figure may
+            // carry the procedure's fractions; it is rounded when stored).
+            const int scale = col == 20 ? 2 : col == 21 ? 1 : 4;
+            const QString typed = row.cells.value(col).trimmed();
+            if (editable && !typed.isEmpty() && !fnStrictNumber(typed, scale))
+                return at + QStringLiteral("%1열의 값이 숫자가 아닙니다. (%2)").arg(col).arg(row.cells.value(col));
             if (!numberOf(row.cells.value(col), &v))
                 return at + QStringLiteral("%1열의 값이 숫자가 아닙니다. (%2)").arg(col).arg(row.cells.value(col));
             if (editable && v < 0) return at + QStringLiteral("%1열의 값이 음수입니다. (%2)").arg(col).arg(row.cells.value(col));
-            if ((col == 5 || col >= kPlanFirstColumn) && std::fabs(whole(v)) > kWholeLimit)
+            const double limit = col == 20 ? 1e10 : col == 21 ? 1e7 : kWholeLimit; // DECIMAL(12,2), (8,1), INT
+            if ((col == 5 || col == 20 || col == 21 || col >= kPlanFirstColumn) && std::fabs(col >= 20 && col <= 21 ? v : whole(v)) >= limit)
                 return at + QStringLiteral("%1열의 값이 너무 큽니다. (%2)").arg(col).arg(row.cells.value(col));
         }
     }

@@ -7,7 +7,8 @@
 //   one transaction, or writes nothing.
 // - Refused, with nothing written: a grid that holds no query's rows; a base date that is no real
 //   date; an inch or needle count that is no number; a row whose kg a day, machines knitting or
-//   plan value is no number or negative, or whose loop length or note is longer than its column.
+//   plan value is no number (read strictly, at most 2, 1 and 4 decimals), negative or beyond its
+//   column, or whose loop length or note is longer than its column.
 //   The refusal names the grid row.
 // - Plan values and machines held are stored as whole numbers, halves to the even neighbour
 //   (2.5 -> 2, 3.5 -> 4); an empty cell is 0.

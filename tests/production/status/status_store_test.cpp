@@ -115,6 +115,10 @@ TEST_F(StatusStore, RefusalsWriteNothing)
         {"kg a day", 20, "abc", c, true, "1행"},
         {"machines", 21, "-1", c, true, "음수"},
         {"plan", 30, "-2", c, true, "1행"},
+        {"kg a day with an exponent", 20, "1e3", c, true, "숫자가 아닙니다"},
+        {"kg a day finer than its column", 20, "30.125", c, true, "숫자가 아닙니다"},
+        {"machines with a decimal comma", 21, "1,5", c, true, "숫자가 아닙니다"},
+        {"kg a day beyond its column", 20, "12345678901", c, true, "너무 큽니다"},
         {"loop length", 18, "0123456789012345678901234567890", c, true, "루프장"},
         {"note", 19, QString(101, 'x'), c, true, "비고"},
     };
