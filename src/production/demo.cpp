@@ -5,7 +5,7 @@
 // and the rolls of those lines, imported
 // a day at a time as the floor's system sends them: the yarn issued to the line less what came
 // back from the floor and about 3 % loss, in rolls of 20 to 25 kg, a few with a defect weight and
-// a few merged into the roll after them; last, a load plan snapshot per machine type every fourth week.
+// a few merged into the roll after them.
 #include <QDate>
 #include <map>
 
@@ -17,7 +17,6 @@
 #include "production/orders/demo_orders.h"
 #include "production/orders/order_store.h"
 #include "production/rolls/roll_import.h"
-#include "production/status/status_demo.h"
 
 namespace production {
 
@@ -218,7 +217,6 @@ bool fnProductionDemo(db::DbSession& db, QString* error)
         from = to;
     }
 
-    if (!fnStatusDemo(db, error)) return false;
     return fnRecordScheduleSerials(db, error);
 }
 
