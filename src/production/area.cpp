@@ -7,6 +7,8 @@
 #include "production/schedule/KNTQ0309.h"
 #include "production/orders/work_time.h"
 #include "production/schedule/schedule_store.h"
+#include "production/status/KNTI0115.h"
+#include "production/status/KNTQ0115.h"
 #include "production/status/load_plan.h"
 
 const app::Area& fnProductionArea()
@@ -14,8 +16,11 @@ const app::Area& fnProductionArea()
     static const app::Area area{
         .name = "production",
         .schemaVersion = 3,
-        .screens = {{"KNTI0304", [] { return new KNTI0304; }}, {"KNTI0301", [] { return new KNTI0301; }},
-                    {"KNTQ0309", [] { return new KNTQ0309; }}},
+        .screens = {{"KNTI0304", [] { return new KNTI0304; }},
+                    {"KNTI0301", [] { return new KNTI0301; }},
+                    {"KNTQ0309", [] { return new KNTQ0309; }},
+                    {"KNTI0115", [] { return new KNTI0115; }},
+                    {"KNTQ0115", [] { return new KNTQ0115; }}},
         .schema =
             [] {
                 std::vector<db::SchemaObject> objects = production::fnOrderSchema();
