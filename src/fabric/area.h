@@ -3,6 +3,8 @@
 // numbers (invoices/), the roll inspections (inspections/), the roll flags the triggers keep, the
 // shipped kilograms of an order line, the shipment rule, and the area-wide checks, references,
 // demo and volume at this folder's root (docs/areas/fabric.md).
+#include <QDate>
+
 #include "app/area.h"
 
 const app::Area& fnFabricArea();
@@ -31,5 +33,10 @@ void registerShippedKg(db::Registry& registry);
 // The demo (demo.cpp): the production demo's rolls inspected, shipped and a few returned through
 // the writers.
 bool fnFabricDemo(db::DbSession& db, QString* error);
+// The flow of the demo over the rolls produced from `from` to `to` ("YYYY/MM/DD") that are still
+// neither inspected nor shipped, as `user` (demo.cpp).
+bool fnFabricRollFlow(db::DbSession& db, const QString& from, const QString& to, const QString& user, QString* error);
+// The volume generator (bench_volume.cpp): the flow a month at a time over the volume's rolls.
+bool fnFabricVolume(db::DbSession& db, const QDate& first, const QDate& last, QString* error);
 
 } // namespace fabric
