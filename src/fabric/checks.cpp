@@ -1,4 +1,5 @@
 // The fabric area's ledger checks (knt-admin check DB fabric). They only read.
+#include "app/area_checks.h"
 #include "db/db_session.h"
 #include "fabric/area.h"
 
@@ -6,22 +7,7 @@ namespace fabric {
 
 namespace {
 
-// Runs `sql` and turns every row into a finding of `kind`: field 0 the key, the others the detail.
-bool collect(db::DbSession& db, const QString& kind, const QString& sql, std::vector<app::CheckFinding>* findings,
-             QString* error)
-{
-    if (!db.OpenResult(sql)) {
-        if (error) *error = db.ErrorText();
-        return false;
-    }
-    for (; !db.EOF(); db.MoveNext()) {
-        QStringList detail;
-        for (int i = 1; i < db.FieldCount(); ++i) detail << db.FieldName(i) + QLatin1Char('=') + db.GData(i);
-        findings->push_back({kind, db.GData(0), detail.join(QLatin1Char(' '))});
-    }
-    db.MClose();
-    return true;
-}
+using app::fnCollectFindings;
 
 const QString kKey = QStringLiteral("%1.CHUL_YYMM + ' ' + RTRIM(%1.BOOK_NO) + ' ' + RTRIM(%1.PAPER_NO)");
 QString key(const char* alias) { return kKey.arg(QLatin1String(alias)); }
@@ -39,18 +25,18 @@ const QString kRollRows = QStringLiteral(
 
 bool shippedFlags(db::DbSession& db, std::vector<app::CheckFinding>* findings, QString* error)
 {
-    return collect(db, QStringLiteral("roll's shipped flag differs from its invoice rows"),
+    return fnCollectFindings(db, QStringLiteral("roll's shipped flag differs from its invoice rows"),
                    QStringLiteral("SELECT R.ROLL_NUM, ISNULL(R.CHULHA_STATUS, '') AS CHULHA_STATUS, ISNULL(S.SHIPS, 0) AS SHIPMENTS, "
                                   "ISNULL(S.RETURNS, 0) AS RETURNS FROM MK_DAYMAKE R LEFT JOIN ")
                        + kRollRows
                        + QStringLiteral(" S ON S.ROLL_NUM = R.ROLL_NUM WHERE ISNULL(R.CHULHA_STATUS, 'N') <> CASE WHEN "
                                         "ISNULL(S.SHIPS, 0) > ISNULL(S.RETURNS, 0) THEN 'Y' ELSE 'N' END"),
                    findings, error)
-        && collect(db, QStringLiteral("roll on two open shipments, or returned more often than shipped"),
+        && fnCollectFindings(db, QStringLiteral("roll on two open shipments, or returned more often than shipped"),
                    QStringLiteral("SELECT S.ROLL_NUM, S.SHIPS AS SHIPMENTS, S.RETURNS AS RETURNS FROM ") + kRollRows
                        + QStringLiteral(" S WHERE S.SHIPS - S.RETURNS > 1 OR S.SHIPS < S.RETURNS"),
                    findings, error)
-        && collect(db, QStringLiteral("invoice row names no roll"),
+        && fnCollectFindings(db, QStringLiteral("invoice row names no roll"),
                    QStringLiteral("SELECT S.ROLL_NUM, ") + key("S")
                        + QStringLiteral(" AS INVOICE FROM MK_CHULHA_SUB S WHERE LEN(RTRIM(S.ROLL_NUM)) = 13 "
                                         "AND NOT EXISTS (SELECT 1 FROM MK_DAYMAKE R WHERE R.ROLL_NUM = S.ROLL_NUM)"),
@@ -59,13 +45,13 @@ bool shippedFlags(db::DbSession& db, std::vector<app::CheckFinding>* findings, Q
 
 bool inspectedFlags(db::DbSession& db, std::vector<app::CheckFinding>* findings, QString* error)
 {
-    return collect(db, QStringLiteral("roll's inspected flag differs from its inspections"),
+    return fnCollectFindings(db, QStringLiteral("roll's inspected flag differs from its inspections"),
                    QStringLiteral("SELECT R.ROLL_NUM, ISNULL(R.CHK_STATUS, '') AS CHK_STATUS, (SELECT COUNT(*) FROM MK_CHECK C "
                                   "WHERE C.ROLL_NUM = R.ROLL_NUM) AS INSPECTIONS FROM MK_DAYMAKE R WHERE ISNULL(R.CHK_STATUS, 'N') <> 'M' "
                                   "AND ISNULL(R.CHK_STATUS, 'N') <> CASE WHEN EXISTS (SELECT 1 FROM MK_CHECK C "
                                   "WHERE C.ROLL_NUM = R.ROLL_NUM) THEN 'Y' ELSE 'N' END"),
                    findings, error)
-        && collect(db, QStringLiteral("inspection names no roll"),
+        && fnCollectFindings(db, QStringLiteral("inspection names no roll"),
                    QStringLiteral("SELECT C.ROLL_NUM, C.CHECK_DATE AS CHECK_DATE FROM MK_CHECK C "
                                   "WHERE NOT EXISTS (SELECT 1 FROM MK_DAYMAKE R WHERE R.ROLL_NUM = C.ROLL_NUM)"),
                    findings, error);
@@ -77,7 +63,7 @@ bool badTotals(db::DbSession& db, std::vector<app::CheckFinding>* findings, QStr
     for (const char* c : fnDefectColumns()) terms << QLatin1String(c);
     for (const char* c : fnOlderDefectColumns()) terms << QLatin1String(c);
     const QString sum = terms.join(QStringLiteral(" + "));
-    return collect(db, QStringLiteral("inspection's defect total differs from its defects"),
+    return fnCollectFindings(db, QStringLiteral("inspection's defect total differs from its defects"),
                    QStringLiteral("SELECT ROLL_NUM + ' ' + CHECK_DATE, BAD_TOT, %1 AS DEFECTS FROM MK_CHECK "
                                   "WHERE ABS(BAD_TOT - (%1)) > 0.005")
                        .arg(sum),
@@ -86,7 +72,7 @@ bool badTotals(db::DbSession& db, std::vector<app::CheckFinding>* findings, QStr
 
 bool linesAndRolls(db::DbSession& db, std::vector<app::CheckFinding>* findings, QString* error)
 {
-    return collect(db, QStringLiteral("invoice line differs from its rolls"),
+    return fnCollectFindings(db, QStringLiteral("invoice line differs from its rolls"),
                    QStringLiteral("SELECT ") + key("L")
                        + QStringLiteral(" + ' ' + CAST(L.LINE_NUM AS VARCHAR(10)), L.TOT_ROLLS, L.TOT_KG, ISNULL(S.CNT, 0) AS ROLLS, "
                                         "ISNULL(S.KG, 0) AS ROLL_KG FROM MK_CHULHA_LOT L LEFT JOIN (SELECT CHUL_YYMM, BOOK_NO, "
@@ -96,7 +82,7 @@ bool linesAndRolls(db::DbSession& db, std::vector<app::CheckFinding>* findings, 
                        + QStringLiteral(" AND S.LINE_NUM = L.LINE_NUM WHERE L.TOT_ROLLS <> CASE WHEN RTRIM(L.BOOK_NO) = 'R1' "
                                         "THEN -ISNULL(S.CNT, 0) ELSE ISNULL(S.CNT, 0) END OR ABS(L.TOT_KG - ISNULL(S.KG, 0)) > 0.005"),
                    findings, error)
-        && collect(db, QStringLiteral("roll rows without their invoice line"),
+        && fnCollectFindings(db, QStringLiteral("roll rows without their invoice line"),
                    QStringLiteral("SELECT ") + key("S")
                        + QStringLiteral(" + ' ' + CAST(S.LINE_NUM AS VARCHAR(10)), COUNT(*) AS ROLLS FROM MK_CHULHA_SUB S "
                                         "WHERE NOT EXISTS (SELECT 1 FROM MK_CHULHA_LOT L WHERE ")
@@ -107,17 +93,17 @@ bool linesAndRolls(db::DbSession& db, std::vector<app::CheckFinding>* findings, 
 
 bool headersAndLines(db::DbSession& db, std::vector<app::CheckFinding>* findings, QString* error)
 {
-    return collect(db, QStringLiteral("invoice header without lines"),
+    return fnCollectFindings(db, QStringLiteral("invoice header without lines"),
                    QStringLiteral("SELECT ") + key("M")
                        + QStringLiteral(", M.CHULHA_DATE FROM MK_CHULHA_MAIN M WHERE NOT EXISTS (SELECT 1 FROM MK_CHULHA_LOT L WHERE ")
                        + sameInvoice("L", "M") + QStringLiteral(")"),
                    findings, error)
-        && collect(db, QStringLiteral("invoice lines without their header"),
+        && fnCollectFindings(db, QStringLiteral("invoice lines without their header"),
                    QStringLiteral("SELECT ") + key("L")
                        + QStringLiteral(", COUNT(*) AS LINES FROM MK_CHULHA_LOT L WHERE NOT EXISTS (SELECT 1 FROM MK_CHULHA_MAIN M WHERE ")
                        + sameInvoice("M", "L") + QStringLiteral(") GROUP BY L.CHUL_YYMM, L.BOOK_NO, L.PAPER_NO"),
                    findings, error)
-        && collect(db, QStringLiteral("sample-yarn rows without their header"),
+        && fnCollectFindings(db, QStringLiteral("sample-yarn rows without their header"),
                    QStringLiteral("SELECT ") + key("J")
                        + QStringLiteral(", COUNT(*) AS ROWS_LEFT FROM MK_SMP_JUNG J WHERE NOT EXISTS (SELECT 1 FROM MK_CHULHA_MAIN M WHERE ")
                        + sameInvoice("M", "J") + QStringLiteral(") GROUP BY J.CHUL_YYMM, J.BOOK_NO, J.PAPER_NO"),
@@ -126,7 +112,7 @@ bool headersAndLines(db::DbSession& db, std::vector<app::CheckFinding>* findings
 
 bool numberRegister(db::DbSession& db, std::vector<app::CheckFinding>* findings, QString* error)
 {
-    return collect(db, QStringLiteral("invoice number register below a stored number"),
+    return fnCollectFindings(db, QStringLiteral("invoice number register below a stored number"),
                    QStringLiteral("SELECT M.CHUL_YYMM + ' ' + RTRIM(M.BOOK_NO), MAX(M.PAPER_NO) AS HIGHEST, "
                                   "MAX(ISNULL(X.PAPER_NO, '')) AS REGISTER FROM MK_CHULHA_MAIN M LEFT JOIN MK_CHULHA_MAXNUM X "
                                   "ON X.CHUL_YYMM = M.CHUL_YYMM AND X.BOOK_NO = M.BOOK_NO WHERE M.PAPER_NO >= '000000' "

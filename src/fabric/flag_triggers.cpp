@@ -23,14 +23,17 @@ using db::fnTriggerStatement;
 
 QString labelRow(const char* row) { return QStringLiteral("LENGTH(RTRIM(%1.ROLL_NUM)) = 13").arg(QLatin1String(row)); }
 QString returnRow(const char* row) { return QStringLiteral("RTRIM(%1.BOOK_NO) = 'R1'").arg(QLatin1String(row)); }
+// The roll of a row, found by its number as stored: the column compared with the column (the
+// server's blank-blind text and SQLite's KNT collation both pass trailing blanks over), so the
+// lookup takes the roll's key.
 QString roll(const char* row, const char* column)
 {
-    return QStringLiteral("(SELECT %2 FROM MK_DAYMAKE WHERE ROLL_NUM = RTRIM(%1.ROLL_NUM))")
+    return QStringLiteral("(SELECT %2 FROM MK_DAYMAKE WHERE ROLL_NUM = %1.ROLL_NUM)")
         .arg(QLatin1String(row), QLatin1String(column));
 }
 QString rollMissing(const char* row)
 {
-    return QStringLiteral("NOT EXISTS (SELECT 1 FROM MK_DAYMAKE WHERE ROLL_NUM = RTRIM(%1.ROLL_NUM))").arg(QLatin1String(row));
+    return QStringLiteral("NOT EXISTS (SELECT 1 FROM MK_DAYMAKE WHERE ROLL_NUM = %1.ROLL_NUM)").arg(QLatin1String(row));
 }
 QString says(const char* row, const char* text)
 {
@@ -85,7 +88,7 @@ std::vector<db::TriggerStep> rollRowInserted()
                          says("NEW", kNotShipped)),
         fnTriggerRefusal(label + QStringLiteral(" AND ") + laterRow("NEW"), says("NEW", kLater)),
         fnTriggerStatement(QStringLiteral("UPDATE MK_DAYMAKE SET CHULHA_STATUS = CASE WHEN %1 THEN 'N' ELSE 'Y' END "
-                                          "WHERE ROLL_NUM = RTRIM(NEW.ROLL_NUM) AND %2")
+                                          "WHERE ROLL_NUM = NEW.ROLL_NUM AND %2")
                                .arg(ret, label)),
     };
     for (auto& s : steps) s.guard = label;
@@ -102,7 +105,7 @@ std::vector<db::TriggerStep> rollRowDeleted()
         fnTriggerRefusal(QStringLiteral("%1 AND ((%2 AND COALESCE(%3, 'N') <> 'N') OR (NOT %2 AND COALESCE(%3, 'N') <> 'Y'))")
                              .arg(label, ret, roll("OLD", "CHULHA_STATUS")),
                          says("OLD", kNotLast)),
-        fnTriggerStatement(QStringLiteral("UPDATE MK_DAYMAKE SET CHULHA_STATUS = %1 WHERE ROLL_NUM = RTRIM(OLD.ROLL_NUM) AND %2")
+        fnTriggerStatement(QStringLiteral("UPDATE MK_DAYMAKE SET CHULHA_STATUS = %1 WHERE ROLL_NUM = OLD.ROLL_NUM AND %2")
                                .arg(flagOfRows("OLD"), label)),
     };
     for (auto& s : steps) s.guard = label;
@@ -145,7 +148,7 @@ std::vector<db::TriggerStep> inspectionRules(const char* row)
 std::vector<db::TriggerStep> inspectionInserted()
 {
     std::vector<db::TriggerStep> steps = inspectionRules("NEW");
-    steps.push_back(fnTriggerStatement(QStringLiteral("UPDATE MK_DAYMAKE SET CHK_STATUS = 'Y' WHERE ROLL_NUM = RTRIM(NEW.ROLL_NUM)")));
+    steps.push_back(fnTriggerStatement(QStringLiteral("UPDATE MK_DAYMAKE SET CHK_STATUS = 'Y' WHERE ROLL_NUM = NEW.ROLL_NUM")));
     steps.push_back(keepBadTotal());
     return steps;
 }
@@ -153,7 +156,7 @@ std::vector<db::TriggerStep> inspectionInserted()
 std::vector<db::TriggerStep> inspectionDeleted()
 {
     std::vector<db::TriggerStep> steps = inspectionRules("OLD");
-    steps.push_back(fnTriggerStatement(QStringLiteral("UPDATE MK_DAYMAKE SET CHK_STATUS = 'N' WHERE ROLL_NUM = RTRIM(OLD.ROLL_NUM) "
+    steps.push_back(fnTriggerStatement(QStringLiteral("UPDATE MK_DAYMAKE SET CHK_STATUS = 'N' WHERE ROLL_NUM = OLD.ROLL_NUM "
                                                       "AND NOT EXISTS (SELECT 1 FROM MK_CHECK C WHERE C.ROLL_NUM = OLD.ROLL_NUM)")));
     return steps;
 }

@@ -1,6 +1,7 @@
 #include "fabric/inspections/inspection_save.h"
 
 #include <cmath>
+#include <map>
 
 #include "app/messages.h"
 #include "data/date_window.h"
@@ -114,50 +115,74 @@ InspectionOutcome fnSaveInspections(db::DbSession& db, const InspectionInput& in
     for (const QString& c : defectSet + countSet) assignments << c + QStringLiteral(" = ?");
     const QString marks = QStringList(defectSet.size() + countSet.size(), QStringLiteral("?")).join(QStringLiteral(", "));
 
+    // The rolls' states, read at once: a save of a day's inspections asks once, not per row.
+    std::map<QString, std::pair<QString, QString>> states; // roll -> production day, "shipped|inspected"
+    QStringList numbers;
+    for (const Write& w : writes) numbers << w.row->rollNum.trimmed();
+    numbers.removeDuplicates();
+    for (qsizetype from = 0; from < numbers.size(); from += 400) {
+        const QStringList part = numbers.mid(from, 400);
+        std::vector<db::Value> params;
+        for (const QString& n : part) params.push_back(n.toStdString());
+        if (!db.OpenResult(QStringLiteral("SELECT ROLL_NUM, JOB_DATE, CHULHA_STATUS, CHK_STATUS FROM MK_DAYMAKE WHERE ROLL_NUM IN (%1)")
+                               .arg(QStringList(part.size(), QStringLiteral("?")).join(QStringLiteral(", "))),
+                           params))
+            return stop(kSaveTitle, kSaveError + QStringLiteral("\n") + db.ErrorText());
+        for (; !db.EOF(); db.MoveNext())
+            states[db.GData(0).trimmed()] = {db.GData(1).trimmed(), db.GData(2).trimmed() + QLatin1Char('|') + db.GData(3).trimmed()};
+        db.MClose();
+    }
+
+    std::vector<std::pair<QString, std::vector<db::Value>>> statements;
     for (const Write& w : writes) {
         const InspectionRow& r = *w.row;
         const QString roll = r.rollNum.trimmed();
-        bool failed = false;
-        const QString refusal = rollRefusal(db, QStringLiteral("JOB_DATE = ? AND ROLL_NUM = ?"), {text(r.jobDate), text(roll)}, roll, &failed);
-        if (!refusal.isEmpty()) return stop(failed ? kSaveTitle : kRollTitle, refusal + (failed ? QStringLiteral("\n") + db.ErrorText() : QString()));
+        // The roll of the row's production day: not shipped, not merged.
+        const auto state = states.find(roll);
+        if (state == states.end() || state->second.first != r.jobDate.trimmed())
+            return stop(kRollTitle, roll + QStringLiteral(" 는 생산되지 않은 단번입니다."));
+        if (state->second.second.startsWith(QLatin1String("Y|"))) return stop(kRollTitle, roll + QStringLiteral(" 는 이미 출고된 단번 입니다."));
+        if (state->second.second.endsWith(QLatin1String("|M"))) return stop(kRollTitle, roll + QStringLiteral(" 는 이미 병합된 단번 입니다."));
         std::vector<db::Value> key{text(roll), text(r.checkDate)};
         const QString stamp = r.readStamp.trimmed();
         const QString asRead = stamp.isEmpty() ? QString() : QStringLiteral(" AND ISNULL(UP_DATE, INS_DATE) = ?");
         if (!stamp.isEmpty()) key.push_back(stamp.toStdString());
-        bool ok = false;
         if (w.state == QLatin1String("I")) {
             std::vector<db::Value> p{text(r.jobDate),  text(r.machCode), r.ordSerl.trimmed().isEmpty() ? db::Value() : db::Value(static_cast<std::int64_t>(r.ordSerl.trimmed().toLongLong())),
                                      text(r.dayGubun), text(roll),       text(checkDate),
                                      text(r.lotNo),    text(in.checker), text(in.iptCode)};
             p.insert(p.end(), w.values.begin(), w.values.end());
             p.push_back(text(in.user));
-            ok = db.ExecuteSql(QStringLiteral("INSERT INTO MK_CHECK (JOB_DATE, MACH_CODE, ORD_SERL, DAY_GUBUN, ROLL_NUM, CHECK_DATE, LOT_NO, "
-                                              "CHECKER, IPT_CODE, %1, ROLL_NOTE, INS_DATE, INS_SCODE) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, %2, ?, "
-                                              "GETDATE(), ?)")
-                                   .arg(columns, marks),
-                               p);
-            if (!ok) return stop(kSaveTitle, kSaveError + QStringLiteral("\n") + roll + QStringLiteral(": ") + db.ErrorText());
-            continue;
-        }
-        if (w.state == QLatin1String("U")) {
+            statements.push_back({QStringLiteral("INSERT INTO MK_CHECK (JOB_DATE, MACH_CODE, ORD_SERL, DAY_GUBUN, ROLL_NUM, CHECK_DATE, LOT_NO, "
+                                                 "CHECKER, IPT_CODE, %1, ROLL_NOTE, INS_DATE, INS_SCODE) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, %2, ?, "
+                                                 "GETDATE(), ?)")
+                                      .arg(columns, marks),
+                                  p});
+        } else if (w.state == QLatin1String("U")) {
             std::vector<db::Value> p{text(in.checker)};
             p.insert(p.end(), w.values.begin(), w.values.end());
             p.push_back(text(in.user));
             p.insert(p.end(), key.begin(), key.end());
-            ok = db.ExecuteSql(QStringLiteral("UPDATE MK_CHECK SET CHECKER = ?, %1, ROLL_NOTE = ?, UP_DATE = GETDATE(), UP_SCODE = ? "
-                                              "WHERE ROLL_NUM = ? AND CHECK_DATE = ?")
-                                       .arg(assignments.join(QStringLiteral(", ")))
-                                   + asRead,
-                               p);
+            statements.push_back({QStringLiteral("UPDATE MK_CHECK SET CHECKER = ?, %1, ROLL_NOTE = ?, UP_DATE = GETDATE(), UP_SCODE = ? "
+                                                 "WHERE ROLL_NUM = ? AND CHECK_DATE = ?")
+                                          .arg(assignments.join(QStringLiteral(", ")))
+                                      + asRead,
+                                  p});
         } else {
-            ok = db.ExecuteSql(QStringLiteral("DELETE FROM MK_CHECK WHERE ROLL_NUM = ? AND CHECK_DATE = ?") + asRead, key);
+            statements.push_back({QStringLiteral("DELETE FROM MK_CHECK WHERE ROLL_NUM = ? AND CHECK_DATE = ?") + asRead, key});
         }
-        if (!ok)
-            return stop(kSaveTitle, (w.state == QLatin1String("D") ? kDeleteError : kSaveError) + QStringLiteral("\n") + roll
-                                        + QStringLiteral(": ") + db.ErrorText());
-        if (db.RowsAffected() != 1)
-            return stop(kSaveTitle, roll + QStringLiteral(" 의 %1 검단 자료가 조회한 뒤 바뀌었거나 없습니다. 다시 조회하십시오.").arg(r.checkDate.trimmed()));
     }
+    std::vector<long long> touched;
+    if (const int failed = db.ExecuteEach(statements, &touched); failed >= 0) {
+        const Write& w = writes[std::size_t(failed)];
+        return stop(kSaveTitle, (w.state == QLatin1String("D") ? kDeleteError : kSaveError) + QStringLiteral("\n")
+                                    + w.row->rollNum.trimmed() + QStringLiteral(": ") + db.ErrorText());
+    }
+    for (std::size_t k = 0; k < writes.size(); ++k)
+        if (writes[k].state != QLatin1String("I") && touched[k] != 1)
+            return stop(kSaveTitle, writes[k].row->rollNum.trimmed()
+                                        + QStringLiteral(" 의 %1 검단 자료가 조회한 뒤 바뀌었거나 없습니다. 다시 조회하십시오.")
+                                              .arg(writes[k].row->checkDate.trimmed()));
     if (!db.CommitTrans()) return stop(kSaveTitle, kSaveError + QStringLiteral("\n") + db.ErrorText());
     return {{}, {}, int(writes.size())};
 }
