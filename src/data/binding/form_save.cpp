@@ -99,9 +99,9 @@ QStringList namesOf(const std::vector<FieldControlInfo*>& fields)
 }
 
 // Inside the caller's transaction: whether the stored record is still the one the form read (or
-// the one its own last save left). False after the refusal when another workstation changed or
-// deleted it, or when it could not be read.
-bool storedAsRead(db::DbSession& db, const QString& table, std::vector<FieldControlInfo>& fields)
+// the one its own last save left); `before` receives the stored values. False after the refusal
+// when another workstation changed or deleted it, or when it could not be read.
+bool storedAsRead(db::DbSession& db, const QString& table, std::vector<FieldControlInfo>& fields, QStringList& before)
 {
     const std::vector<FieldControlInfo*> watched = watchedFields(fields);
     if (watched.empty())
@@ -114,19 +114,25 @@ bool storedAsRead(db::DbSession& db, const QString& table, std::vector<FieldCont
         same = watched[i]->Read.matches((**stored)[int(i)]);
     if (!same)
         data::sbRefuseChangedRow();
+    else
+        before = **stored;
     return same;
 }
 
-// After the write: the stored values it left, which the next save of the same record accepts.
-void keepSaved(db::DbSession& db, const QString& table, std::vector<FieldControlInfo>& fields)
+// After the write: the record as it was before (what stays when the caller rolls back) and as
+// the write left it (what stays when it commits); the next save of the record accepts either.
+void keepSaved(db::DbSession& db, const QString& table, std::vector<FieldControlInfo>& fields, const QStringList& before)
 {
     const std::vector<FieldControlInfo*> watched = watchedFields(fields);
-    if (watched.empty())
+    if (watched.empty() || before.size() != int(watched.size()))
         return;
     const auto stored = data::fnStoredValues(db, table, namesOf(watched), keyTerms(fields));
     if (!stored || !stored->has_value())
         return;
-    for (std::size_t i = 0; i < watched.size(); ++i) watched[i]->Read.saved = (**stored)[int(i)];
+    for (std::size_t i = 0; i < watched.size(); ++i) {
+        watched[i]->Read.read = before[int(i)];
+        watched[i]->Read.saved = (**stored)[int(i)];
+    }
 }
 
 // What each mode asks, reports and runs.
@@ -250,7 +256,8 @@ bool fnFormSave(const QString& mode, const QString& table, std::vector<FieldCont
         return true;
     }
     // A record another workstation saved or deleted since this screen read it is not written over.
-    if (mode != gsModeInsert && !storedAsRead(db, table, fields)) {
+    QStringList before;
+    if (mode != gsModeInsert && !storedAsRead(db, table, fields, before)) {
         data::sbStatusLine(gsMsg(spec.failed));
         return true;
     }
@@ -262,7 +269,7 @@ bool fnFormSave(const QString& mode, const QString& table, std::vector<FieldCont
         return true;
     }
     if (mode == gsModeQuery || (mode == gsModeDelete && clearOnDelete == 1))
-        keepSaved(db, table, fields);
+        keepSaved(db, table, fields, before);
     data::sbStatusLine(gsMsg(spec.done));
     return false;
 }

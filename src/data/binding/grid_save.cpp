@@ -1,5 +1,7 @@
 #include "data/binding/grid_save.h"
 
+#include <map>
+
 #include "app/messages.h"
 #include "controls/grid/grid.h"
 #include "data/code_references.h"
@@ -184,9 +186,10 @@ QStringList namesOf(const Run& run, const std::vector<int>& watched)
 }
 
 // Inside the caller's transaction, before any row is written: every flagged row filled from the
-// table must still be stored as it was read (or as this screen's last save left it). False after
-// the refusal, naming the line, when another workstation changed or deleted one.
-bool rowsAsRead(const Run& run)
+// table must still be stored as it was read (or as this screen's last save left it); `before`
+// receives the stored values by row. False after the refusal, naming the line, when another
+// workstation changed or deleted one.
+bool rowsAsRead(const Run& run, std::map<int, QStringList>& before)
 {
     for (int row = 1; row <= run.grid.MaxRows(); ++row) {
         const controls::RowImage* image = imageOfRow(run, row);
@@ -208,28 +211,33 @@ bool rowsAsRead(const Run& run)
             failedAt(row);
             return false;
         }
+        before[row] = **stored;
     }
     return true;
 }
 
-// After the rows were written: what each updated filled row now holds, which the next save of the
-// row accepts.
-void keepSaved(const Run& run)
+// After the rows were written: each updated filled row as it was before (what stays when the
+// caller rolls back) and as the save left it (when it commits); the next save accepts either.
+void keepSaved(const Run& run, const std::map<int, QStringList>& before)
 {
     for (int row = 1; row <= run.grid.MaxRows(); ++row) {
         if (fnSSGetText(run.grid, 0, row) != QLatin1String("U"))
             continue;
         const controls::RowImage* image = imageOfRow(run, row);
-        if (!image)
+        const auto was = before.find(row);
+        if (!image || was == before.end())
             continue;
         const std::vector<int> watched = watchedColumns(run, *image);
         const auto stored = data::fnStoredValues(run.db, run.table, namesOf(run, watched),
                                                  data::fnGridRowKeys(run.fields, run.columns, run.grid, row));
-        if (!stored || !stored->has_value())
+        if (!stored || !stored->has_value() || was->second.size() != int(watched.size()))
             continue;
         auto next = std::make_shared<controls::RowImage>(*image);
         next->saved = image->read;
-        for (std::size_t k = 0; k < watched.size(); ++k) (*next->saved)[std::size_t(watched[k])] = (**stored)[int(k)];
+        for (std::size_t k = 0; k < watched.size(); ++k) {
+            next->read[std::size_t(watched[k])] = was->second[int(k)];
+            (*next->saved)[std::size_t(watched[k])] = (**stored)[int(k)];
+        }
         run.grid.setRowImage(row, std::move(next));
     }
 }
@@ -314,7 +322,8 @@ bool runRows(const Run& run, int mode)
         }
     }
     data::WaitCursor wait;
-    if (!rowsAsRead(run))
+    std::map<int, QStringList> before;
+    if (!rowsAsRead(run, before))
         return true;
     // The insert that stands by for every row names the audit columns; a table without them (whose
     // grid only ever updates) saves row by row, as the insert is never built there.
@@ -322,7 +331,7 @@ bool runRows(const Run& run, int mode)
         && limits.has(QStringLiteral("INS_SCODE")) && limits.has(QStringLiteral("INS_DATE"))) {
         if (!saveRowsTogether(run, limits))
             return true;
-        keepSaved(run);
+        keepSaved(run, before);
         data::sbStatusLine(gsMsg(11));
         return false;
     }
@@ -339,7 +348,7 @@ bool runRows(const Run& run, int mode)
             }
         }
     }
-    keepSaved(run);
+    keepSaved(run, before);
     data::sbStatusLine(gsMsg(11));
     return false;
 }
