@@ -204,6 +204,12 @@ bool fnRefuseDates(const std::vector<FieldControlInfo>& fields)
     return false;
 }
 
+bool fnFormStoredAsRead(db::DbSession& db, const QString& table, std::vector<FieldControlInfo>& fields)
+{
+    QStringList before;
+    return storedAsRead(db, table, fields, before);
+}
+
 bool fnFormSave(const QString& mode, const QString& table, std::vector<FieldControlInfo>& fields, db::DbSession& db,
                 int confirm, int clearOnDelete)
 {
