@@ -1,6 +1,24 @@
 #include "app/area_checks.h"
 
+#include "db/db_session.h"
+
 namespace app {
+
+bool fnCollectFindings(db::DbSession& db, const QString& kind, const QString& sql, std::vector<CheckFinding>* findings,
+                       QString* error)
+{
+    if (!db.OpenResult(sql)) {
+        if (error) *error = db.ErrorText();
+        return false;
+    }
+    for (; !db.EOF(); db.MoveNext()) {
+        QStringList detail;
+        for (int i = 1; i < db.FieldCount(); ++i) detail << db.FieldName(i) + QLatin1Char('=') + db.GData(i);
+        findings->push_back({kind, db.GData(0), detail.join(QLatin1Char(' '))});
+    }
+    db.MClose();
+    return true;
+}
 
 int fnRunAreaChecks(db::DbSession& db, const QString& area, std::vector<AreaFinding>* findings, QString* error)
 {

@@ -18,4 +18,9 @@ struct AreaFinding {
 // or a check cannot run (`error` says which and why; the findings of the checks before it stay).
 int fnRunAreaChecks(db::DbSession& db, const QString& area, std::vector<AreaFinding>* findings, QString* error);
 
+// For a check written as one query: runs `sql` and turns every row into a finding of `kind`, field
+// 0 the key and the others, "NAME=value", the detail. False with `error` when it cannot run.
+bool fnCollectFindings(db::DbSession& db, const QString& kind, const QString& sql, std::vector<CheckFinding>* findings,
+                       QString* error);
+
 } // namespace app

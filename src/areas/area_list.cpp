@@ -3,6 +3,7 @@
 #include "app/shell_area.h"
 #include "customers/customers.h"
 #include "data/data_services.h"
+#include "fabric/area.h"
 #include "masters/masters.h"
 #include "orders/orders.h"
 #include "preorders/preorders.h"
@@ -24,6 +25,7 @@ const std::vector<const app::Area*>& fnAreaList()
         &fnSamplesArea(),
         &fnYarnArea(),
         &fnProductionArea(),
+        &fnFabricArea(),
         &fnSettlementArea(),
     };
     return areas;

@@ -5,6 +5,7 @@
 #include "app/area.h"
 #include "app/demo_data.h"
 #include "db/db_session.h"
+#include "fabric/area.h"
 #include "production/area.h"
 #include "production/calendar/calendar_store.h"
 #include "production/orders/order_store.h"
@@ -79,11 +80,16 @@ bool rolls(db::DbSession& db, const VolumeSpan& span, QString* error)
     return true;
 }
 
+bool fabricFlow(db::DbSession& db, const VolumeSpan& span, QString* error)
+{
+    return fabric::fnFabricVolume(db, span.first, span.last, error);
+}
+
 } // namespace
 
 std::vector<VolumeGenerator> fnVolumeGenerators()
 {
-    return {{"yarn", yarnBoxes}, {"calendar", calendar}, {"orders", orders}, {"rolls", rolls}};
+    return {{"yarn", yarnBoxes}, {"calendar", calendar}, {"orders", orders}, {"rolls", rolls}, {"fabric", fabricFlow}};
 }
 
 bool fnBenchVolume(db::DbSession& db, const VolumeSpan& span, const std::function<void(const QString&)>& progress,

@@ -6,6 +6,8 @@
 //   orders   a line per machine in use (127) and shift on every working day (~305 days, ~77,000
 //            lines), one save a day through the order writer
 //   rolls    about 14 rolls a line (~1 M), a day's file at a time through the roll import
+//   fabric   the rolls inspected, shipped on ~20,000 invoices and a few returned, through the
+//            fabric writers (fabric/bench_volume.cpp)
 #include <QDate>
 #include <QString>
 #include <functional>

@@ -1,4 +1,5 @@
 // Production's ledger checks (knt-admin check DB production). They only read.
+#include "app/area_checks.h"
 #include "db/db_session.h"
 #include "production/area.h"
 
@@ -6,22 +7,7 @@ namespace production {
 
 namespace {
 
-// Runs `sql` and turns every row into a finding of `kind`: field 0 the key, the others the detail.
-bool collect(db::DbSession& db, const QString& kind, const QString& sql, std::vector<app::CheckFinding>* findings,
-             QString* error)
-{
-    if (!db.OpenResult(sql)) {
-        if (error) *error = db.ErrorText();
-        return false;
-    }
-    for (; !db.EOF(); db.MoveNext()) {
-        QStringList detail;
-        for (int i = 1; i < db.FieldCount(); ++i) detail << db.FieldName(i) + QLatin1Char('=') + db.GData(i);
-        findings->push_back({kind, db.GData(0), detail.join(QLatin1Char(' '))});
-    }
-    db.MClose();
-    return true;
-}
+using app::fnCollectFindings;
 
 const QString kLineKey = QStringLiteral("%1.JOB_DATE + ' ' + %1.MACH_CODE + ' ' + %1.DAY_GUBUN + ' ' + CAST(%1.ORD_SERL AS VARCHAR(10)) "
                                         "+ ' ' + %1.LOT_NO");
@@ -39,7 +25,7 @@ bool mainRows(db::DbSession& db, std::vector<app::CheckFinding>* findings, QStri
 {
     const QString join = QStringLiteral(" ON M.JOB_DATE = R.JOB_DATE AND M.MACH_CODE = R.MACH_CODE AND M.ORD_SERL = R.ORD_SERL "
                                         "AND M.DAY_GUBUN = R.DAY_GUBUN AND M.LOT_NO = R.LOT_NO");
-    return collect(db, QStringLiteral("production row differs from its rolls"),
+    return fnCollectFindings(db, QStringLiteral("production row differs from its rolls"),
                    QStringLiteral("SELECT ") + kLineKey.arg(QStringLiteral("R"))
                        + QStringLiteral(", R.ROLL_CNT AS ROLLS, M.ROLL_CNT AS MAIN_ROLLS, R.WEIGHT AS KG, M.WEIGHT AS MAIN_KG, "
                                         "R.BAD_KG AS BAD, M.BAD_KG AS MAIN_BAD FROM ")
@@ -47,7 +33,7 @@ bool mainRows(db::DbSession& db, std::vector<app::CheckFinding>* findings, QStri
                        + QStringLiteral(" WHERE M.JOB_DATE IS NULL OR M.ROLL_CNT <> R.ROLL_CNT "
                                         "OR ABS(M.WEIGHT - R.WEIGHT) > 0.005 OR ABS(M.BAD_KG - R.BAD_KG) > 0.005"),
                    findings, error)
-        && collect(db, QStringLiteral("production row without rolls"),
+        && fnCollectFindings(db, QStringLiteral("production row without rolls"),
                    QStringLiteral("SELECT ") + kLineKey.arg(QStringLiteral("M"))
                        + QStringLiteral(", M.ROLL_CNT AS MAIN_ROLLS, M.WEIGHT AS MAIN_KG FROM MK_DAYMAKE_MAIN M WHERE NOT EXISTS "
                                         "(SELECT 1 FROM MK_DAYMAKE R WHERE R.JOB_DATE = M.JOB_DATE AND R.MACH_CODE = M.MACH_CODE "
@@ -58,7 +44,7 @@ bool mainRows(db::DbSession& db, std::vector<app::CheckFinding>* findings, QStri
 bool rollsWithoutLine(db::DbSession& db, std::vector<app::CheckFinding>* findings, QString* error)
 {
     // Per order line, from the production rows (which the check above holds to the rolls).
-    return collect(db, QStringLiteral("rolls without their order line"),
+    return fnCollectFindings(db, QStringLiteral("rolls without their order line"),
                    QStringLiteral("SELECT M.JOB_DATE + ' ' + M.MACH_CODE + ' ' + M.DAY_GUBUN + ' ' + CAST(M.ORD_SERL AS VARCHAR(10)), "
                                   "SUM(M.ROLL_CNT) AS ROLLS FROM MK_DAYMAKE_MAIN M WHERE NOT EXISTS (SELECT 1 FROM MK_DAY_ORDER O "
                                   "WHERE O.MACH_CODE = M.MACH_CODE AND O.DAY_GUBUN = M.DAY_GUBUN AND O.ORD_SERL = M.ORD_SERL "
@@ -69,11 +55,11 @@ bool rollsWithoutLine(db::DbSession& db, std::vector<app::CheckFinding>* finding
 
 bool merges(db::DbSession& db, std::vector<app::CheckFinding>* findings, QString* error)
 {
-    return collect(db, QStringLiteral("merged roll that no roll names"),
+    return fnCollectFindings(db, QStringLiteral("merged roll that no roll names"),
                    QStringLiteral("SELECT R.ROLL_NUM, R.JOB_DATE AS JOB_DATE FROM MK_DAYMAKE R WHERE R.CHK_STATUS = 'M' "
                                   "AND NOT EXISTS (SELECT 1 FROM MK_DAYMAKE A WHERE A.NOTE = R.ROLL_NUM)"),
                    findings, error)
-        && collect(db, QStringLiteral("roll names a roll that is not merged"),
+        && fnCollectFindings(db, QStringLiteral("roll names a roll that is not merged"),
                    QStringLiteral("SELECT A.ROLL_NUM, A.NOTE AS NOTE, ISNULL(R.CHK_STATUS, '(none)') AS ITS_STATUS FROM MK_DAYMAKE A "
                                   "LEFT JOIN MK_DAYMAKE R ON R.ROLL_NUM = A.NOTE WHERE A.NOTE > '' "
                                   "AND (R.ROLL_NUM IS NULL OR R.CHK_STATUS <> 'M')"),
@@ -82,14 +68,14 @@ bool merges(db::DbSession& db, std::vector<app::CheckFinding>* findings, QString
 
 bool serials(db::DbSession& db, std::vector<app::CheckFinding>* findings, QString* error)
 {
-    return collect(db, QStringLiteral("order serial above its counter"),
+    return fnCollectFindings(db, QStringLiteral("order serial above its counter"),
                    QStringLiteral("SELECT O.ORDER_DATE + ' ' + O.MACH_CODE + ' ' + O.DAY_GUBUN, MAX(O.ORD_SERL) AS HIGHEST, "
                                   "MAX(ISNULL(C.LAST_SERL, 0)) AS COUNTER FROM MK_DAY_ORDER O LEFT JOIN MK_SERL_COUNTER C "
                                   "ON C.SERL_DATE = REPLACE(O.ORDER_DATE, '-', '/') AND C.MACH_CODE = O.MACH_CODE "
                                   "AND C.SERIES = O.DAY_GUBUN GROUP BY O.ORDER_DATE, O.MACH_CODE, O.DAY_GUBUN "
                                   "HAVING MAX(O.ORD_SERL) > MAX(ISNULL(C.LAST_SERL, 0))"),
                    findings, error)
-        && collect(db, QStringLiteral("schedule serial above its counter"),
+        && fnCollectFindings(db, QStringLiteral("schedule serial above its counter"),
                    QStringLiteral("SELECT S.SC_DATE + ' ' + S.MACH_CODE + ' ' + S.JOB_GUBUN, MAX(S.SERL) AS HIGHEST, "
                                   "MAX(ISNULL(C.LAST_SERL, 0)) AS COUNTER FROM MK_NEW_SCHEDULE S LEFT JOIN MK_SERL_COUNTER C "
                                   "ON C.SERL_DATE = S.SC_DATE AND C.MACH_CODE = S.MACH_CODE AND C.SERIES = S.JOB_GUBUN "
@@ -99,7 +85,7 @@ bool serials(db::DbSession& db, std::vector<app::CheckFinding>* findings, QStrin
 
 bool scratch(db::DbSession& db, std::vector<app::CheckFinding>* findings, QString* error)
 {
-    return collect(db, QStringLiteral("scratch rows left by a save"),
+    return fnCollectFindings(db, QStringLiteral("scratch rows left by a save"),
                    QStringLiteral("SELECT SAVE_TAG, COUNT(*) AS ROWS_LEFT, MIN(SC_DATE) AS SC_DATE FROM MK_SCHEDULE_CNT GROUP BY SAVE_TAG"),
                    findings, error);
 }

@@ -1,5 +1,6 @@
 #include "app/area.h"
 #include "db/registry.h"
+#include "db/row_trigger.h"
 #include "yarn/receipts/KNTI0207.h"
 #include "yarn/floor_returns/KNTI0218.h"
 #include "yarn/issues/KNTI0221.h"
@@ -73,7 +74,7 @@ const app::Area& fnYarnArea()
         .schema = fnYarnSchema,
         .procedures =
             [](db::Registry& registry) {
-                yarn::registerStockRefusal(registry);
+                db::registerTriggerRefusal(registry);
                 yarn::registerSubconProcedures(registry);
                 yarn::sbRegisterProcessingProcedures(registry);
                 yarn::registerIssueFunctions(registry);

@@ -7,23 +7,16 @@
 // names fold to the server's lower case; a statement's condition sits in its own WHERE): SQLite
 // runs them as the trigger's body, the server as the body of the trigger's plpgsql function. A
 // refusal ends the statement with a message naming the box (KNT_REFUSE on SQLite, RAISE on the
-// server); the writer's save then rolls back.
+// server; db/row_trigger.h); the writer's save then rolls back.
 #include "yarn/stock/stock_rules.h"
 
-#include "db/registry.h"
+#include "db/row_trigger.h"
 #include "yarn/stock/box_columns.h"
 
 namespace yarn {
 namespace {
 
-struct Step {
-    QString refuseWhen; // a refusal: its condition and message (the barcode follows the message)
-    QString message;
-    QString statement; // or a statement
-    // The kinds of row the step is for. Each step holds it in its own condition too; the server
-    // skips a group of steps whose guard is false instead of running each to find it does nothing.
-    QString guard = {};
-};
+using Step = db::TriggerStep;
 
 std::vector<Step> guarded(const QString& guard, std::vector<Step> steps)
 {
@@ -40,9 +33,10 @@ std::vector<Step> joinedSteps(std::initializer_list<std::vector<Step>> groups)
 
 Step refuse(const QString& when, const char* message, const char* barcodeOf = "NEW")
 {
-    return {when, QString::fromUtf8(message) + QStringLiteral(": ' || %1.BARCODE").arg(QLatin1String(barcodeOf)), {}};
+    return db::fnTriggerRefusal(when, QLatin1Char('\'') + QString::fromUtf8(message)
+                                          + QStringLiteral(": ' || %1.BARCODE").arg(QLatin1String(barcodeOf)));
 }
-Step run(const QString& statement) { return {{}, {}, statement}; }
+Step run(const QString& statement) { return db::fnTriggerStatement(statement); }
 
 QString joined(const QStringList& list) { return list.join(QStringLiteral(", ")); }
 
@@ -281,63 +275,18 @@ std::vector<Step> outLogDelete()
     return joinedSteps({guarded(left, returned), guarded(back, shippedAgain)});
 }
 
-QString sqliteBody(const std::vector<Step>& steps)
-{
-    QString body;
-    for (const Step& s : steps)
-        body += s.statement.isEmpty()
-            ? QStringLiteral("  SELECT KNT_REFUSE('%1) WHERE %2;\n").arg(s.message, s.refuseWhen)
-            : QStringLiteral("  %1;\n").arg(s.statement);
-    return body;
-}
-
-QString serverBody(const std::vector<Step>& steps)
-{
-    QString body, open;
-    for (const Step& s : steps) {
-        if (s.guard != open) {
-            if (!open.isEmpty()) body += QStringLiteral("  END IF;\n");
-            if (!s.guard.isEmpty()) body += QStringLiteral("  IF %1 THEN\n").arg(s.guard);
-            open = s.guard;
-        }
-        body += s.statement.isEmpty()
-            ? QStringLiteral("  IF %1 THEN RAISE EXCEPTION USING MESSAGE = '%2; END IF;\n").arg(s.refuseWhen, s.message)
-            : QStringLiteral("  %1;\n").arg(s.statement);
-    }
-    if (!open.isEmpty()) body += QStringLiteral("  END IF;\n");
-    return body;
-}
-
-db::SchemaObject trigger(const char* name, const char* event, const char* table, const std::vector<Step>& steps)
-{
-    const QString n = QLatin1String(name), e = QLatin1String(event), t = QLatin1String(table);
-    const QString lite = QStringLiteral("CREATE TRIGGER %1 AFTER %2 ON %3 FOR EACH ROW BEGIN\n%4END").arg(n, e, t, sqliteBody(steps));
-    const QString server = QStringLiteral("CREATE OR REPLACE FUNCTION %1_fn() RETURNS trigger LANGUAGE plpgsql AS $$\nBEGIN\n%2"
-                                          "  RETURN NULL;\nEND $$;\n"
-                                          "CREATE TRIGGER %1 AFTER %3 ON %4 FOR EACH ROW EXECUTE FUNCTION %1_fn()")
-                               .arg(n.toLower(), serverBody(steps), e, t.toLower());
-    return {name, lite.toStdString(), true, server.toStdString()};
-}
-
 } // namespace
 
 std::vector<db::SchemaObject> fnStockTriggers()
 {
     return {
-        trigger("TR_IPGO_LOG_INS", "INSERT", "MK_IPGO_LOG", inLogInsert()),
-        trigger("TR_IPGO_LOG_UPD", "UPDATE", "MK_IPGO_LOG", inLogUpdate()),
-        trigger("TR_IPGO_LOG_DEL", "DELETE", "MK_IPGO_LOG", inLogDelete()),
-        trigger("TR_CHULGO_LOG_INS", "INSERT", "MK_CHULGO_LOG", outLogInsert()),
-        trigger("TR_CHULGO_LOG_UPD", "UPDATE", "MK_CHULGO_LOG", outLogUpdate()),
-        trigger("TR_CHULGO_LOG_DEL", "DELETE", "MK_CHULGO_LOG", outLogDelete()),
+        db::fnRowTrigger("TR_IPGO_LOG_INS", "INSERT", "MK_IPGO_LOG", inLogInsert()),
+        db::fnRowTrigger("TR_IPGO_LOG_UPD", "UPDATE", "MK_IPGO_LOG", inLogUpdate()),
+        db::fnRowTrigger("TR_IPGO_LOG_DEL", "DELETE", "MK_IPGO_LOG", inLogDelete()),
+        db::fnRowTrigger("TR_CHULGO_LOG_INS", "INSERT", "MK_CHULGO_LOG", outLogInsert()),
+        db::fnRowTrigger("TR_CHULGO_LOG_UPD", "UPDATE", "MK_CHULGO_LOG", outLogUpdate()),
+        db::fnRowTrigger("TR_CHULGO_LOG_DEL", "DELETE", "MK_CHULGO_LOG", outLogDelete()),
     };
-}
-
-void registerStockRefusal(db::Registry& registry)
-{
-    registry.addScalar("KNT_REFUSE", 1, [](db::Connection&, const std::vector<db::Value>& args) -> db::Value {
-        throw db::ProcedureError(args.empty() ? std::string() : db::valueToText(args[0]));
-    });
 }
 
 } // namespace yarn

@@ -12,7 +12,5 @@ namespace yarn {
 
 // The six triggers, each with its SQLite text and its server definition.
 std::vector<db::SchemaObject> fnStockTriggers();
-// KNT_REFUSE(message): fails the statement with the message (the triggers' refusal on SQLite).
-void registerStockRefusal(db::Registry& registry);
 
 } // namespace yarn

@@ -1,0 +1,42 @@
+#pragma once
+// Knitted fabric after the machine, as an area (app/area.h): the shipment invoices and their
+// numbers (invoices/), the roll inspections (inspections/), the roll flags the triggers keep, the
+// shipped kilograms of an order line, the shipment rule, and the area-wide checks, references,
+// demo and volume at this folder's root (docs/areas/fabric.md).
+#include <QDate>
+
+#include "app/area.h"
+
+const app::Area& fnFabricArea();
+
+namespace db {
+class DbSession;
+}
+
+namespace fabric {
+
+// The tables (schema.cpp) and the flag triggers (flag_triggers.cpp).
+std::vector<db::SchemaObject> fnFabricSchema();
+std::vector<db::SchemaObject> fnFlagTriggers();
+// MK_CHECK's sixteen defect kilogram columns in grid order, the eight older ones the queries add
+// in, and the ten corrected-piece counts.
+const std::vector<const char*>& fnDefectColumns();
+const std::vector<const char*>& fnOlderDefectColumns();
+const std::vector<const char*>& fnCountColumns();
+
+// The codes and rolls the area's tables name (references.cpp).
+std::vector<app::CodeReference> fnFabricReferences();
+// The ledger checks (checks.cpp).
+std::vector<app::AreaCheck> fnFabricChecks();
+// FN_CHUL_KG_TAB (shipped_kg.cpp).
+void registerShippedKg(db::Registry& registry);
+// The demo (demo.cpp): the production demo's rolls inspected, shipped and a few returned through
+// the writers.
+bool fnFabricDemo(db::DbSession& db, QString* error);
+// The flow of the demo over the rolls produced from `from` to `to` ("YYYY/MM/DD") that are still
+// neither inspected nor shipped, as `user` (demo.cpp).
+bool fnFabricRollFlow(db::DbSession& db, const QString& from, const QString& to, const QString& user, QString* error);
+// The volume generator (bench_volume.cpp): the flow a month at a time over the volume's rolls.
+bool fnFabricVolume(db::DbSession& db, const QDate& first, const QDate& last, QString* error);
+
+} // namespace fabric

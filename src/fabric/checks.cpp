@@ -1,0 +1,132 @@
+// The fabric area's ledger checks (knt-admin check DB fabric). They only read.
+#include "app/area_checks.h"
+#include "db/db_session.h"
+#include "fabric/area.h"
+
+namespace fabric {
+
+namespace {
+
+using app::fnCollectFindings;
+
+const QString kKey = QStringLiteral("%1.CHUL_YYMM + ' ' + RTRIM(%1.BOOK_NO) + ' ' + RTRIM(%1.PAPER_NO)");
+QString key(const char* alias) { return kKey.arg(QLatin1String(alias)); }
+QString sameInvoice(const char* a, const char* b)
+{
+    return QStringLiteral("%1.CHUL_YYMM = %2.CHUL_YYMM AND %1.BOOK_NO = %2.BOOK_NO AND %1.PAPER_NO = %2.PAPER_NO")
+        .arg(QLatin1String(a), QLatin1String(b));
+}
+
+// Per label roll named by an invoice: its shipments and returns.
+const QString kRollRows = QStringLiteral(
+    "(SELECT ROLL_NUM, SUM(CASE WHEN RTRIM(BOOK_NO) = 'R1' THEN 0 ELSE 1 END) AS SHIPS, "
+    "SUM(CASE WHEN RTRIM(BOOK_NO) = 'R1' THEN 1 ELSE 0 END) AS RETURNS FROM MK_CHULHA_SUB "
+    "WHERE LEN(RTRIM(ROLL_NUM)) = 13 GROUP BY ROLL_NUM)");
+
+bool shippedFlags(db::DbSession& db, std::vector<app::CheckFinding>* findings, QString* error)
+{
+    return fnCollectFindings(db, QStringLiteral("roll's shipped flag differs from its invoice rows"),
+                   QStringLiteral("SELECT R.ROLL_NUM, ISNULL(R.CHULHA_STATUS, '') AS CHULHA_STATUS, ISNULL(S.SHIPS, 0) AS SHIPMENTS, "
+                                  "ISNULL(S.RETURNS, 0) AS RETURNS FROM MK_DAYMAKE R LEFT JOIN ")
+                       + kRollRows
+                       + QStringLiteral(" S ON S.ROLL_NUM = R.ROLL_NUM WHERE ISNULL(R.CHULHA_STATUS, 'N') <> CASE WHEN "
+                                        "ISNULL(S.SHIPS, 0) > ISNULL(S.RETURNS, 0) THEN 'Y' ELSE 'N' END"),
+                   findings, error)
+        && fnCollectFindings(db, QStringLiteral("roll on two open shipments, or returned more often than shipped"),
+                   QStringLiteral("SELECT S.ROLL_NUM, S.SHIPS AS SHIPMENTS, S.RETURNS AS RETURNS FROM ") + kRollRows
+                       + QStringLiteral(" S WHERE S.SHIPS - S.RETURNS > 1 OR S.SHIPS < S.RETURNS"),
+                   findings, error)
+        && fnCollectFindings(db, QStringLiteral("invoice row names no roll"),
+                   QStringLiteral("SELECT S.ROLL_NUM, ") + key("S")
+                       + QStringLiteral(" AS INVOICE FROM MK_CHULHA_SUB S WHERE LEN(RTRIM(S.ROLL_NUM)) = 13 "
+                                        "AND NOT EXISTS (SELECT 1 FROM MK_DAYMAKE R WHERE R.ROLL_NUM = S.ROLL_NUM)"),
+                   findings, error);
+}
+
+bool inspectedFlags(db::DbSession& db, std::vector<app::CheckFinding>* findings, QString* error)
+{
+    return fnCollectFindings(db, QStringLiteral("roll's inspected flag differs from its inspections"),
+                   QStringLiteral("SELECT R.ROLL_NUM, ISNULL(R.CHK_STATUS, '') AS CHK_STATUS, (SELECT COUNT(*) FROM MK_CHECK C "
+                                  "WHERE C.ROLL_NUM = R.ROLL_NUM) AS INSPECTIONS FROM MK_DAYMAKE R WHERE ISNULL(R.CHK_STATUS, 'N') <> 'M' "
+                                  "AND ISNULL(R.CHK_STATUS, 'N') <> CASE WHEN EXISTS (SELECT 1 FROM MK_CHECK C "
+                                  "WHERE C.ROLL_NUM = R.ROLL_NUM) THEN 'Y' ELSE 'N' END"),
+                   findings, error)
+        && fnCollectFindings(db, QStringLiteral("inspection names no roll"),
+                   QStringLiteral("SELECT C.ROLL_NUM, C.CHECK_DATE AS CHECK_DATE FROM MK_CHECK C "
+                                  "WHERE NOT EXISTS (SELECT 1 FROM MK_DAYMAKE R WHERE R.ROLL_NUM = C.ROLL_NUM)"),
+                   findings, error);
+}
+
+bool badTotals(db::DbSession& db, std::vector<app::CheckFinding>* findings, QString* error)
+{
+    QStringList terms;
+    for (const char* c : fnDefectColumns()) terms << QLatin1String(c);
+    for (const char* c : fnOlderDefectColumns()) terms << QLatin1String(c);
+    const QString sum = terms.join(QStringLiteral(" + "));
+    return fnCollectFindings(db, QStringLiteral("inspection's defect total differs from its defects"),
+                   QStringLiteral("SELECT ROLL_NUM + ' ' + CHECK_DATE, BAD_TOT, %1 AS DEFECTS FROM MK_CHECK "
+                                  "WHERE ABS(BAD_TOT - (%1)) > 0.005")
+                       .arg(sum),
+                   findings, error);
+}
+
+bool linesAndRolls(db::DbSession& db, std::vector<app::CheckFinding>* findings, QString* error)
+{
+    return fnCollectFindings(db, QStringLiteral("invoice line differs from its rolls"),
+                   QStringLiteral("SELECT ") + key("L")
+                       + QStringLiteral(" + ' ' + CAST(L.LINE_NUM AS VARCHAR(10)), L.TOT_ROLLS, L.TOT_KG, ISNULL(S.CNT, 0) AS ROLLS, "
+                                        "ISNULL(S.KG, 0) AS ROLL_KG FROM MK_CHULHA_LOT L LEFT JOIN (SELECT CHUL_YYMM, BOOK_NO, "
+                                        "PAPER_NO, LINE_NUM, COUNT(*) AS CNT, SUM(CHULHA_KG) AS KG FROM MK_CHULHA_SUB "
+                                        "GROUP BY CHUL_YYMM, BOOK_NO, PAPER_NO, LINE_NUM) S ON ")
+                       + sameInvoice("S", "L")
+                       + QStringLiteral(" AND S.LINE_NUM = L.LINE_NUM WHERE L.TOT_ROLLS <> CASE WHEN RTRIM(L.BOOK_NO) = 'R1' "
+                                        "THEN -ISNULL(S.CNT, 0) ELSE ISNULL(S.CNT, 0) END OR ABS(L.TOT_KG - ISNULL(S.KG, 0)) > 0.005"),
+                   findings, error)
+        && fnCollectFindings(db, QStringLiteral("roll rows without their invoice line"),
+                   QStringLiteral("SELECT ") + key("S")
+                       + QStringLiteral(" + ' ' + CAST(S.LINE_NUM AS VARCHAR(10)), COUNT(*) AS ROLLS FROM MK_CHULHA_SUB S "
+                                        "WHERE NOT EXISTS (SELECT 1 FROM MK_CHULHA_LOT L WHERE ")
+                       + sameInvoice("L", "S")
+                       + QStringLiteral(" AND L.LINE_NUM = S.LINE_NUM) GROUP BY S.CHUL_YYMM, S.BOOK_NO, S.PAPER_NO, S.LINE_NUM"),
+                   findings, error);
+}
+
+bool headersAndLines(db::DbSession& db, std::vector<app::CheckFinding>* findings, QString* error)
+{
+    return fnCollectFindings(db, QStringLiteral("invoice header without lines"),
+                   QStringLiteral("SELECT ") + key("M")
+                       + QStringLiteral(", M.CHULHA_DATE FROM MK_CHULHA_MAIN M WHERE NOT EXISTS (SELECT 1 FROM MK_CHULHA_LOT L WHERE ")
+                       + sameInvoice("L", "M") + QStringLiteral(")"),
+                   findings, error)
+        && fnCollectFindings(db, QStringLiteral("invoice lines without their header"),
+                   QStringLiteral("SELECT ") + key("L")
+                       + QStringLiteral(", COUNT(*) AS LINES FROM MK_CHULHA_LOT L WHERE NOT EXISTS (SELECT 1 FROM MK_CHULHA_MAIN M WHERE ")
+                       + sameInvoice("M", "L") + QStringLiteral(") GROUP BY L.CHUL_YYMM, L.BOOK_NO, L.PAPER_NO"),
+                   findings, error)
+        && fnCollectFindings(db, QStringLiteral("sample-yarn rows without their header"),
+                   QStringLiteral("SELECT ") + key("J")
+                       + QStringLiteral(", COUNT(*) AS ROWS_LEFT FROM MK_SMP_JUNG J WHERE NOT EXISTS (SELECT 1 FROM MK_CHULHA_MAIN M WHERE ")
+                       + sameInvoice("M", "J") + QStringLiteral(") GROUP BY J.CHUL_YYMM, J.BOOK_NO, J.PAPER_NO"),
+                   findings, error);
+}
+
+bool numberRegister(db::DbSession& db, std::vector<app::CheckFinding>* findings, QString* error)
+{
+    return fnCollectFindings(db, QStringLiteral("invoice number register below a stored number"),
+                   QStringLiteral("SELECT M.CHUL_YYMM + ' ' + RTRIM(M.BOOK_NO), MAX(M.PAPER_NO) AS HIGHEST, "
+                                  "MAX(ISNULL(X.PAPER_NO, '')) AS REGISTER FROM MK_CHULHA_MAIN M LEFT JOIN MK_CHULHA_MAXNUM X "
+                                  "ON X.CHUL_YYMM = M.CHUL_YYMM AND X.BOOK_NO = M.BOOK_NO WHERE M.PAPER_NO >= '000000' "
+                                  "AND M.PAPER_NO <= '999999' AND LEN(RTRIM(M.PAPER_NO)) = 6 "
+                                  "GROUP BY M.CHUL_YYMM, M.BOOK_NO HAVING MAX(M.PAPER_NO) > MAX(ISNULL(X.PAPER_NO, ''))"),
+                   findings, error);
+}
+
+} // namespace
+
+std::vector<app::AreaCheck> fnFabricChecks()
+{
+    return {{"shipped-flags", shippedFlags},      {"inspected-flags", inspectedFlags}, {"defect-totals", badTotals},
+            {"invoice-lines", linesAndRolls},     {"invoice-headers", headersAndLines}, {"invoice-numbers", numberRegister}};
+}
+
+} // namespace fabric

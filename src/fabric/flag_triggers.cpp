@@ -1,0 +1,192 @@
+// The roll flags of MK_DAYMAKE kept by row triggers, whoever writes the invoice and inspection rows
+// (both writers, a procedure, a statement typed at the database):
+//   - a roll row of an invoice whose ROLL_NUM is 13 characters long names a roll (a label roll, or
+//     a hand roll of a four-letter machine); a shorter one is a machine code typed by hand and
+//     touches no roll. Inserted on a shipment it sets CHULHA_STATUS 'Y' (refused when no roll has
+//     the number, when the roll was merged or is shipped); on a return (book "R1") 'N' (refused
+//     when the roll is not shipped). A roll's rows alternate shipment and return in date order: a
+//     row is neither added nor removed while a row of the roll dated later follows it, and a row
+//     removed must be the roll's last (its kind the one the flag shows); the flag is then what the
+//     roll's other rows give. Its number and invoice key are never changed in place.
+//   - an inspection (MK_CHECK) inserted sets CHK_STATUS 'Y'; deleting the roll's last inspection
+//     sets 'N'; both refused for a roll that does not exist, is shipped or was merged. BAD_TOT is
+//     the sum of the 24 defect columns, kept on insert and on every change of them.
+#include "db/row_trigger.h"
+#include "fabric/area.h"
+
+namespace fabric {
+
+namespace {
+
+using db::fnTriggerRefusal;
+using db::fnTriggerStatement;
+
+QString labelRow(const char* row) { return QStringLiteral("LENGTH(RTRIM(%1.ROLL_NUM)) = 13").arg(QLatin1String(row)); }
+QString returnRow(const char* row) { return QStringLiteral("RTRIM(%1.BOOK_NO) = 'R1'").arg(QLatin1String(row)); }
+// The roll of a row, found by its number as stored: the column compared with the column (the
+// server's blank-blind text and SQLite's KNT collation both pass trailing blanks over), so the
+// lookup takes the roll's key.
+QString roll(const char* row, const char* column)
+{
+    return QStringLiteral("(SELECT %2 FROM MK_DAYMAKE WHERE ROLL_NUM = %1.ROLL_NUM)")
+        .arg(QLatin1String(row), QLatin1String(column));
+}
+QString rollMissing(const char* row)
+{
+    return QStringLiteral("NOT EXISTS (SELECT 1 FROM MK_DAYMAKE WHERE ROLL_NUM = %1.ROLL_NUM)").arg(QLatin1String(row));
+}
+QString says(const char* row, const char* text)
+{
+    return QStringLiteral("RTRIM(%1.ROLL_NUM) || '%2'").arg(QLatin1String(row), QString::fromUtf8(text));
+}
+
+// The date of an invoice row: its header's shipment date (its month while it has no header).
+QString rowDate(const QString& row)
+{
+    return QStringLiteral("COALESCE((SELECT H.CHULHA_DATE FROM MK_CHULHA_MAIN H WHERE H.CHUL_YYMM = %1.CHUL_YYMM "
+                          "AND H.BOOK_NO = %1.BOOK_NO AND H.PAPER_NO = %1.PAPER_NO), %1.CHUL_YYMM)")
+        .arg(row);
+}
+QString laterRow(const char* row)
+{
+    const QString r = QLatin1String(row);
+    return QStringLiteral("EXISTS (SELECT 1 FROM MK_CHULHA_SUB S WHERE S.ROLL_NUM = %1.ROLL_NUM AND %2 > %3)")
+        .arg(r, rowDate(QStringLiteral("S")), rowDate(r));
+}
+// The flag the roll's rows give: shipped while it has more shipments than returns.
+QString flagOfRows(const char* row)
+{
+    const QString r = QLatin1String(row);
+    return QStringLiteral("CASE WHEN (SELECT COUNT(*) FROM MK_CHULHA_SUB S WHERE S.ROLL_NUM = %1.ROLL_NUM "
+                          "AND RTRIM(S.BOOK_NO) <> 'R1') > (SELECT COUNT(*) FROM MK_CHULHA_SUB S WHERE S.ROLL_NUM = %1.ROLL_NUM "
+                          "AND RTRIM(S.BOOK_NO) = 'R1') THEN 'Y' ELSE 'N' END")
+        .arg(r);
+}
+
+const char* kNoRoll = " 는 생산되지 않은 단번입니다.";
+const char* kShipped = " 는 이미 출고된 단번 입니다.";
+const char* kMerged = " 는 이미 병합된 단번 입니다.";
+const char* kNotShipped = " 는 출고되지 않은 단번이어서 반품할 수 없습니다.";
+const char* kLater = " 는 이후 날짜의 출고 또는 반품이 있는 단번입니다.";
+const char* kNotLast = " 는 이 송장 이후의 출고 또는 반품이 있는 단번입니다.";
+const char* kFixed = " 의 출고 행은 단번과 송장번호를 바꿀 수 없습니다.";
+const char* kInspectionFixed = " 의 검단 기록은 단번을 바꿀 수 없습니다.";
+
+std::vector<db::TriggerStep> rollRowInserted()
+{
+    const QString label = labelRow("NEW"), ret = returnRow("NEW");
+    std::vector<db::TriggerStep> steps = {
+        fnTriggerRefusal(label + QStringLiteral(" AND ") + rollMissing("NEW"), says("NEW", kNoRoll)),
+        fnTriggerRefusal(label + QStringLiteral(" AND NOT ") + ret + QStringLiteral(" AND ") + roll("NEW", "CHK_STATUS")
+                             + QStringLiteral(" = 'M'"),
+                         says("NEW", kMerged)),
+        fnTriggerRefusal(label + QStringLiteral(" AND NOT ") + ret + QStringLiteral(" AND ") + roll("NEW", "CHULHA_STATUS")
+                             + QStringLiteral(" = 'Y'"),
+                         says("NEW", kShipped)),
+        fnTriggerRefusal(label + QStringLiteral(" AND ") + ret + QStringLiteral(" AND COALESCE(") + roll("NEW", "CHULHA_STATUS")
+                             + QStringLiteral(", 'N') <> 'Y'"),
+                         says("NEW", kNotShipped)),
+        fnTriggerRefusal(label + QStringLiteral(" AND ") + laterRow("NEW"), says("NEW", kLater)),
+        fnTriggerStatement(QStringLiteral("UPDATE MK_DAYMAKE SET CHULHA_STATUS = CASE WHEN %1 THEN 'N' ELSE 'Y' END "
+                                          "WHERE ROLL_NUM = NEW.ROLL_NUM AND %2")
+                               .arg(ret, label)),
+    };
+    for (auto& s : steps) s.guard = label;
+    return steps;
+}
+
+std::vector<db::TriggerStep> rollRowDeleted()
+{
+    const QString label = labelRow("OLD"), ret = returnRow("OLD");
+    std::vector<db::TriggerStep> steps = {
+        fnTriggerRefusal(label + QStringLiteral(" AND ") + laterRow("OLD"), says("OLD", kNotLast)),
+        // Rows of one date: the flag tells which came last.
+        // (No CASE in a condition: the server's IF would take its THEN for its own.)
+        fnTriggerRefusal(QStringLiteral("%1 AND ((%2 AND COALESCE(%3, 'N') <> 'N') OR (NOT %2 AND COALESCE(%3, 'N') <> 'Y'))")
+                             .arg(label, ret, roll("OLD", "CHULHA_STATUS")),
+                         says("OLD", kNotLast)),
+        fnTriggerStatement(QStringLiteral("UPDATE MK_DAYMAKE SET CHULHA_STATUS = %1 WHERE ROLL_NUM = OLD.ROLL_NUM AND %2")
+                               .arg(flagOfRows("OLD"), label)),
+    };
+    for (auto& s : steps) s.guard = label;
+    return steps;
+}
+
+std::vector<db::TriggerStep> rollRowMoved()
+{
+    return {fnTriggerRefusal(QStringLiteral("(%1 OR %2) AND (RTRIM(OLD.ROLL_NUM) <> RTRIM(NEW.ROLL_NUM) "
+                                            "OR OLD.CHUL_YYMM <> NEW.CHUL_YYMM OR OLD.BOOK_NO <> NEW.BOOK_NO "
+                                            "OR OLD.PAPER_NO <> NEW.PAPER_NO)")
+                                 .arg(labelRow("OLD"), labelRow("NEW")),
+                             says("OLD", kFixed))};
+}
+
+QString badTotal()
+{
+    QStringList terms;
+    for (const char* c : fnDefectColumns()) terms << QLatin1String(c);
+    for (const char* c : fnOlderDefectColumns()) terms << QLatin1String(c);
+    return QStringLiteral("ROUND(CAST(%1 AS NUMERIC), 2)").arg(terms.join(QStringLiteral(" + ")));
+}
+
+db::TriggerStep keepBadTotal()
+{
+    return fnTriggerStatement(QStringLiteral("UPDATE MK_CHECK SET BAD_TOT = %1 WHERE ROLL_NUM = NEW.ROLL_NUM "
+                                             "AND CHECK_DATE = NEW.CHECK_DATE AND BAD_TOT <> %1")
+                                  .arg(badTotal()));
+}
+
+std::vector<db::TriggerStep> inspectionRules(const char* row)
+{
+    return {
+        fnTriggerRefusal(rollMissing(row), says(row, kNoRoll)),
+        fnTriggerRefusal(roll(row, "CHULHA_STATUS") + QStringLiteral(" = 'Y'"), says(row, kShipped)),
+        fnTriggerRefusal(roll(row, "CHK_STATUS") + QStringLiteral(" = 'M'"), says(row, kMerged)),
+    };
+}
+
+std::vector<db::TriggerStep> inspectionInserted()
+{
+    std::vector<db::TriggerStep> steps = inspectionRules("NEW");
+    steps.push_back(fnTriggerStatement(QStringLiteral("UPDATE MK_DAYMAKE SET CHK_STATUS = 'Y' WHERE ROLL_NUM = NEW.ROLL_NUM")));
+    steps.push_back(keepBadTotal());
+    return steps;
+}
+
+std::vector<db::TriggerStep> inspectionDeleted()
+{
+    std::vector<db::TriggerStep> steps = inspectionRules("OLD");
+    steps.push_back(fnTriggerStatement(QStringLiteral("UPDATE MK_DAYMAKE SET CHK_STATUS = 'N' WHERE ROLL_NUM = OLD.ROLL_NUM "
+                                                      "AND NOT EXISTS (SELECT 1 FROM MK_CHECK C WHERE C.ROLL_NUM = OLD.ROLL_NUM)")));
+    return steps;
+}
+
+std::vector<db::TriggerStep> inspectionChanged()
+{
+    return {fnTriggerRefusal(QStringLiteral("RTRIM(OLD.ROLL_NUM) <> RTRIM(NEW.ROLL_NUM)"), says("OLD", kInspectionFixed)), keepBadTotal()};
+}
+
+std::string defectEvent()
+{
+    std::string event = "UPDATE OF ROLL_NUM";
+    for (const char* c : fnDefectColumns()) event += std::string(", ") + c;
+    for (const char* c : fnOlderDefectColumns()) event += std::string(", ") + c;
+    return event;
+}
+
+} // namespace
+
+std::vector<db::SchemaObject> fnFlagTriggers()
+{
+    static const std::string checkEvent = defectEvent();
+    return {
+        db::fnRowTrigger("TR_CHULHA_SUB_INS", "INSERT", "MK_CHULHA_SUB", rollRowInserted()),
+        db::fnRowTrigger("TR_CHULHA_SUB_DEL", "DELETE", "MK_CHULHA_SUB", rollRowDeleted()),
+        db::fnRowTrigger("TR_CHULHA_SUB_UPD", "UPDATE OF ROLL_NUM, CHUL_YYMM, BOOK_NO, PAPER_NO", "MK_CHULHA_SUB", rollRowMoved()),
+        db::fnRowTrigger("TR_MK_CHECK_INS", "INSERT", "MK_CHECK", inspectionInserted()),
+        db::fnRowTrigger("TR_MK_CHECK_DEL", "DELETE", "MK_CHECK", inspectionDeleted()),
+        db::fnRowTrigger("TR_MK_CHECK_UPD", checkEvent.c_str(), "MK_CHECK", inspectionChanged()),
+    };
+}
+
+} // namespace fabric

@@ -1,0 +1,212 @@
+#include "fabric/inspections/inspection_save.h"
+
+#include <cmath>
+#include <map>
+
+#include "app/messages.h"
+#include "data/date_window.h"
+#include "db/db_session.h"
+#include "fabric/area.h"
+#include "gridtools/input_helpers.h"
+#include "gridtools/number_text.h"
+
+namespace fabric {
+
+namespace {
+
+const QString kRollTitle = QStringLiteral("단번오류");
+const QString kSaveTitle = QStringLiteral("저장오류");
+const QString kSaveError = QStringLiteral("저장중 에러가 발생하여저장하지 못했습니다. 다시 저장하여 주십시오.     ");
+const QString kDeleteError = QStringLiteral("저장중 에러가 발생하여저장하지 못했습니다. 다시 저장하여 주십시오.");
+
+db::Value text(const QString& s) { return s.trimmed().toStdString(); }
+
+// A refusal always says something: an empty text would read as a save that went through.
+InspectionOutcome refuse(const QString& title, const QString& text)
+{
+    return {title, text.trimmed().isEmpty() ? kSaveError : text, 0};
+}
+
+// The row's values checked: the defect kilograms (two decimals, 0 or more) and the counts (whole,
+// 0 to 32767); empty cells are 0.
+QString rowValues(const InspectionRow& r, std::vector<db::Value>* values)
+{
+    const QString roll = r.rollNum.trimmed();
+    if (r.defects.size() > int(fnDefectColumns().size()) || r.counts.size() > int(fnCountColumns().size()))
+        return roll + QStringLiteral(": 불량과 정단 칸의 수가 맞지 않습니다.");
+    for (std::size_t i = 0; i < fnDefectColumns().size(); ++i) {
+        const QString cell = int(i) < r.defects.size() ? r.defects[int(i)].trimmed() : QString();
+        const std::optional<double> v = cell.isEmpty() ? std::optional<double>(0.0) : fnStrictNumber(cell, 2);
+        if (!v || *v < 0 || *v > 999999.99)
+            return roll + QStringLiteral(": 불량 중량은 0 이상의 숫자로 소수 두 자리까지 입력하십시오: ") + cell;
+        values->emplace_back(*v);
+    }
+    for (std::size_t i = 0; i < fnCountColumns().size(); ++i) {
+        const QString cell = int(i) < r.counts.size() ? r.counts[int(i)].trimmed() : QString();
+        const std::optional<double> v = cell.isEmpty() ? std::optional<double>(0.0) : fnStrictNumber(cell, 0);
+        if (!v || *v < 0 || *v > 32767) return roll + QStringLiteral(": 정단 수는 0부터 32767까지의 정수입니다: ") + cell;
+        values->emplace_back(static_cast<std::int64_t>(std::llround(*v)));
+    }
+    if (r.note.trimmed().size() > 100) return roll + QStringLiteral(": 비고는 100자까지입니다.");
+    values->push_back(r.note.trimmed().isEmpty() ? db::Value() : text(r.note));
+    return {};
+}
+
+// The roll status test: "" when the roll may be written, else the refusal ("" title: failure).
+QString rollRefusal(db::DbSession& db, const QString& where, const std::vector<db::Value>& params, const QString& roll, bool* failed)
+{
+    *failed = false;
+    if (!db.OpenResult(QStringLiteral("SELECT CHULHA_STATUS, CHK_STATUS FROM MK_DAYMAKE WHERE ") + where, params)) {
+        *failed = true;
+        return kSaveError;
+    }
+    QString why;
+    if (db.EOF())
+        why = roll + QStringLiteral(" 는 생산되지 않은 단번입니다.");
+    else if (db.GData(0).trimmed() == QLatin1String("Y"))
+        why = roll + QStringLiteral(" 는 이미 출고된 단번 입니다.");
+    else if (db.GData(1).trimmed() == QLatin1String("M"))
+        why = roll + QStringLiteral(" 는 이미 병합된 단번 입니다.");
+    db.MClose();
+    return why;
+}
+
+} // namespace
+
+InspectionOutcome fnSaveInspections(db::DbSession& db, const InspectionInput& in)
+{
+    const QString checkDate = in.checkDate.trimmed();
+    if (!fnIsValidDate(checkDate)) return refuse(QStringLiteral("검단일자 불명확"), QStringLiteral("검단일이 제대로 입력되지 않았습니다.."));
+    if (in.checker.trimmed().isEmpty())
+        return refuse(QStringLiteral("검단사 불명확"), QStringLiteral("검단사가 제대로 입력되지 않았습니다.."));
+    if (in.dateWindow && !fnCheckDateWindow(checkDate, 0, 1, gsMsgSaveWord(), 1))
+        return refuse(kSaveTitle, QStringLiteral("과거/미래 데이터는 ") + gsMsgSaveWord() + QStringLiteral("할 수 없습니다."));
+
+    struct Write {
+        const InspectionRow* row;
+        QString state;
+        std::vector<db::Value> values;
+    };
+    std::vector<Write> writes;
+    for (const InspectionRow& r : in.rows) {
+        const QString state = r.state.trimmed();
+        if (r.rollNum.trimmed().isEmpty() || (state != QLatin1String("I") && state != QLatin1String("U") && state != QLatin1String("D")))
+            continue;
+        if (r.rollNum.size() > 20) return refuse(kRollTitle, r.rollNum.trimmed() + QStringLiteral(": 단번은 20자까지입니다."));
+        if (state != QLatin1String("I") && !fnIsValidDate(r.checkDate.trimmed()))
+            return refuse(kRollTitle, r.rollNum.trimmed() + QStringLiteral(": 조회한 검단일자가 없습니다."));
+        Write w{&r, state, {}};
+        if (state != QLatin1String("D"))
+            if (const QString why = rowValues(r, &w.values); !why.isEmpty()) return refuse(QStringLiteral("자료에러"), why);
+        writes.push_back(std::move(w));
+    }
+    if (writes.empty()) return {};
+
+    if (!db.BeginTrans()) return refuse(kSaveTitle, kSaveError + QStringLiteral("\n") + db.ErrorText());
+    auto stop = [&](QString title, QString text) {
+        db.RollbackTrans();
+        return refuse(title, text);
+    };
+    QStringList defectSet, countSet;
+    for (const char* c : fnDefectColumns()) defectSet << QLatin1String(c);
+    for (const char* c : fnCountColumns()) countSet << QLatin1String(c);
+    const QString columns = (defectSet + countSet).join(QStringLiteral(", "));
+    QStringList assignments;
+    for (const QString& c : defectSet + countSet) assignments << c + QStringLiteral(" = ?");
+    const QString marks = QStringList(defectSet.size() + countSet.size(), QStringLiteral("?")).join(QStringLiteral(", "));
+
+    // The rolls' states, read at once: a save of a day's inspections asks once, not per row.
+    std::map<QString, std::pair<QString, QString>> states; // roll -> production day, "shipped|inspected"
+    QStringList numbers;
+    for (const Write& w : writes) numbers << w.row->rollNum.trimmed();
+    numbers.removeDuplicates();
+    for (qsizetype from = 0; from < numbers.size(); from += 400) {
+        const QStringList part = numbers.mid(from, 400);
+        std::vector<db::Value> params;
+        for (const QString& n : part) params.push_back(n.toStdString());
+        if (!db.OpenResult(QStringLiteral("SELECT ROLL_NUM, JOB_DATE, CHULHA_STATUS, CHK_STATUS FROM MK_DAYMAKE WHERE ROLL_NUM IN (%1)")
+                               .arg(QStringList(part.size(), QStringLiteral("?")).join(QStringLiteral(", "))),
+                           params))
+            return stop(kSaveTitle, kSaveError + QStringLiteral("\n") + db.ErrorText());
+        for (; !db.EOF(); db.MoveNext())
+            states[db.GData(0).trimmed()] = {db.GData(1).trimmed(), db.GData(2).trimmed() + QLatin1Char('|') + db.GData(3).trimmed()};
+        db.MClose();
+    }
+
+    std::vector<std::pair<QString, std::vector<db::Value>>> statements;
+    for (const Write& w : writes) {
+        const InspectionRow& r = *w.row;
+        const QString roll = r.rollNum.trimmed();
+        // The roll of the row's production day: not shipped, not merged.
+        const auto state = states.find(roll);
+        if (state == states.end() || state->second.first != r.jobDate.trimmed())
+            return stop(kRollTitle, roll + QStringLiteral(" 는 생산되지 않은 단번입니다."));
+        if (state->second.second.startsWith(QLatin1String("Y|"))) return stop(kRollTitle, roll + QStringLiteral(" 는 이미 출고된 단번 입니다."));
+        if (state->second.second.endsWith(QLatin1String("|M"))) return stop(kRollTitle, roll + QStringLiteral(" 는 이미 병합된 단번 입니다."));
+        std::vector<db::Value> key{text(roll), text(r.checkDate)};
+        const QString stamp = r.readStamp.trimmed();
+        const QString asRead = stamp.isEmpty() ? QString() : QStringLiteral(" AND ISNULL(UP_DATE, INS_DATE) = ?");
+        if (!stamp.isEmpty()) key.push_back(stamp.toStdString());
+        if (w.state == QLatin1String("I")) {
+            std::vector<db::Value> p{text(r.jobDate),  text(r.machCode), r.ordSerl.trimmed().isEmpty() ? db::Value() : db::Value(static_cast<std::int64_t>(r.ordSerl.trimmed().toLongLong())),
+                                     text(r.dayGubun), text(roll),       text(checkDate),
+                                     text(r.lotNo),    text(in.checker), text(in.iptCode)};
+            p.insert(p.end(), w.values.begin(), w.values.end());
+            p.push_back(text(in.user));
+            statements.push_back({QStringLiteral("INSERT INTO MK_CHECK (JOB_DATE, MACH_CODE, ORD_SERL, DAY_GUBUN, ROLL_NUM, CHECK_DATE, LOT_NO, "
+                                                 "CHECKER, IPT_CODE, %1, ROLL_NOTE, INS_DATE, INS_SCODE) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, %2, ?, "
+                                                 "GETDATE(), ?)")
+                                      .arg(columns, marks),
+                                  p});
+        } else if (w.state == QLatin1String("U")) {
+            std::vector<db::Value> p{text(in.checker)};
+            p.insert(p.end(), w.values.begin(), w.values.end());
+            p.push_back(text(in.user));
+            p.insert(p.end(), key.begin(), key.end());
+            statements.push_back({QStringLiteral("UPDATE MK_CHECK SET CHECKER = ?, %1, ROLL_NOTE = ?, UP_DATE = GETDATE(), UP_SCODE = ? "
+                                                 "WHERE ROLL_NUM = ? AND CHECK_DATE = ?")
+                                          .arg(assignments.join(QStringLiteral(", ")))
+                                      + asRead,
+                                  p});
+        } else {
+            statements.push_back({QStringLiteral("DELETE FROM MK_CHECK WHERE ROLL_NUM = ? AND CHECK_DATE = ?") + asRead, key});
+        }
+    }
+    std::vector<long long> touched;
+    if (const int failed = db.ExecuteEach(statements, &touched); failed >= 0) {
+        const Write& w = writes[std::size_t(failed)];
+        return stop(kSaveTitle, (w.state == QLatin1String("D") ? kDeleteError : kSaveError) + QStringLiteral("\n")
+                                    + w.row->rollNum.trimmed() + QStringLiteral(": ") + db.ErrorText());
+    }
+    for (std::size_t k = 0; k < writes.size(); ++k)
+        if (writes[k].state != QLatin1String("I") && touched[k] != 1)
+            return stop(kSaveTitle, writes[k].row->rollNum.trimmed()
+                                        + QStringLiteral(" 의 %1 검단 자료가 조회한 뒤 바뀌었거나 없습니다. 다시 조회하십시오.")
+                                              .arg(writes[k].row->checkDate.trimmed()));
+    if (!db.CommitTrans()) return stop(kSaveTitle, kSaveError + QStringLiteral("\n") + db.ErrorText());
+    return {{}, {}, int(writes.size())};
+}
+
+InspectionOutcome fnDeleteInspection(db::DbSession& db, const QString& checkDate, const QString& rollNum, bool dateWindow)
+{
+    const QString date = checkDate.trimmed(), roll = rollNum.trimmed();
+    if (date.isEmpty()) return refuse(QStringLiteral("검단일자 불명확"), QStringLiteral("검단일이 제대로 입력되지 않았습니다.."));
+    if (roll.isEmpty()) return refuse(QStringLiteral("단번 불명확"), QStringLiteral("단번이 제대로 입력되지 않았습니다.."));
+    if (dateWindow && !fnCheckDateWindow(date, 0, 1, QStringLiteral("삭제"), 1))
+        return refuse(kSaveTitle, QStringLiteral("과거/미래 데이터는 삭제할 수 없습니다."));
+    if (!db.BeginTrans()) return refuse(kSaveTitle, kSaveError + QStringLiteral("\n") + db.ErrorText());
+    auto stop = [&](QString title, QString text) {
+        db.RollbackTrans();
+        return refuse(title, text);
+    };
+    bool failed = false;
+    const QString refusal = rollRefusal(db, QStringLiteral("ROLL_NUM = ?"), {text(roll)}, roll, &failed);
+    if (!refusal.isEmpty()) return stop(failed ? kSaveTitle : kRollTitle, refusal);
+    if (!db.ExecuteSql(QStringLiteral("DELETE FROM MK_CHECK WHERE CHECK_DATE = ? AND ROLL_NUM = ?"), {text(date), text(roll)}))
+        return stop(kSaveTitle, kDeleteError + QStringLiteral("\n") + db.ErrorText());
+    const int deleted = int(db.RowsAffected());
+    if (!db.CommitTrans()) return stop(kSaveTitle, kDeleteError + QStringLiteral("\n") + db.ErrorText());
+    return {{}, {}, deleted};
+}
+
+} // namespace fabric

@@ -1,0 +1,35 @@
+#include "fabric/area.h"
+
+namespace fabric {
+
+std::vector<app::CodeReference> fnFabricReferences()
+{
+    const QStringList customer{QStringLiteral("CODE")};
+    const QStringList style{QStringLiteral("COM_CODE"), QStringLiteral("PO_NO")};
+    const QStringList room{QStringLiteral("IPT_CODE")};
+    const QStringList user{QStringLiteral("EMP_CODE")};
+    const QStringList rollNum{QStringLiteral("ROLL_NUM")};
+    const QString invoice = QStringLiteral("원단 출고 송장");
+    const QString inspection = QStringLiteral("원단 검단");
+    const QString lot = QStringLiteral("MK_CHULHA_LOT"), main = QStringLiteral("MK_CHULHA_MAIN");
+    return {
+        {lot, {QStringLiteral("COM_CODE")}, QStringLiteral("TSL15"), customer, invoice},
+        {lot, {QStringLiteral("SUB_COM")}, QStringLiteral("TSL15"), customer, invoice},
+        {lot, {QStringLiteral("CHULHA_COM")}, QStringLiteral("TSL15"), customer, invoice},
+        {lot, style, QStringLiteral("MK_JSTYLE"), style, invoice},
+        {lot, room, QStringLiteral("MK_INSPECT"), room, invoice},
+        {lot, {QStringLiteral("TG_CODE")}, QStringLiteral("MK_TEXTILE_GROUP"), {QStringLiteral("TG_CODE")}, invoice},
+        {main, {QStringLiteral("INPUT_ID")}, QStringLiteral("TCFUSER"), user, invoice},
+        {QStringLiteral("MK_SMP_JUNG"), style, QStringLiteral("MK_JSTYLE"), style, invoice},
+        {QStringLiteral("MK_SMP_JUNG"), {QStringLiteral("YARN_CODE")}, QStringLiteral("MK_YARN_CODE"), {QStringLiteral("YARN_CODE")},
+         invoice},
+        // Only a 13-character number names a roll; a shorter one is a machine code typed by hand.
+        {QStringLiteral("MK_CHULHA_SUB"), rollNum, QStringLiteral("MK_DAYMAKE"), rollNum, invoice,
+         QStringLiteral("LEN(RTRIM(ROLL_NUM)) = 13")},
+        {QStringLiteral("MK_CHECK"), rollNum, QStringLiteral("MK_DAYMAKE"), rollNum, inspection},
+        {QStringLiteral("MK_CHECK"), room, QStringLiteral("MK_INSPECT"), room, inspection},
+        {QStringLiteral("MK_CHECK"), {QStringLiteral("CHECKER")}, QStringLiteral("TCFUSER"), user, inspection},
+    };
+}
+
+} // namespace fabric

@@ -1,0 +1,150 @@
+// The fabric area's tables: the shipment invoice (header MK_CHULHA_MAIN, lot lines MK_CHULHA_LOT,
+// roll rows MK_CHULHA_SUB, sample-yarn rows MK_SMP_JUNG), the register of the invoice numbers
+// handed out (MK_CHULHA_MAXNUM) and the roll inspections (MK_CHECK).
+#include "fabric/area.h"
+
+namespace fabric {
+
+namespace {
+
+const char* const kStamps = R"(
+            INS_DATE     DATETIME,
+            INS_SCODE    VARCHAR(8),
+            UP_DATE      DATETIME,
+            UP_SCODE     VARCHAR(8))";
+
+std::string invoiceKey()
+{
+    return R"(
+            CHUL_YYMM    VARCHAR(7) NOT NULL,
+            BOOK_NO      VARCHAR(2) NOT NULL,
+            PAPER_NO     VARCHAR(10) NOT NULL,)";
+}
+
+std::string defectColumns()
+{
+    std::string out;
+    for (const char* c : fnDefectColumns()) out += std::string("\n            ") + c + " DECIMAL(8,2) NOT NULL DEFAULT 0,";
+    for (const char* c : fnOlderDefectColumns()) out += std::string("\n            ") + c + " DECIMAL(8,2) NOT NULL DEFAULT 0,";
+    for (const char* c : fnCountColumns()) out += std::string("\n            ") + c + " INT NOT NULL DEFAULT 0,";
+    return out;
+}
+
+} // namespace
+
+const std::vector<const char*>& fnDefectColumns()
+{
+    static const std::vector<const char*> columns = {"BF_OTHER", "BY_IP",  "BP_YARN", "BF_FLO",  "BF_ND",    "BF_HN",
+                                                     "BF_ODP",   "BF_CJ",  "BF_YKD",  "BY_SSTS", "BY_MGG",   "BY_SSBS",
+                                                     "BY_SP",    "BP_OTHER", "BP_OL", "BP_MS"};
+    return columns;
+}
+
+const std::vector<const char*>& fnOlderDefectColumns()
+{
+    static const std::vector<const char*> columns = {"BF_BG",     "BY_IY",       "BY_YB",    "BF_TGMURA",
+                                                     "BF_TAPEMURA", "BY_OTHER", "BP_REPEAT", "BP_CUT"};
+    return columns;
+}
+
+const std::vector<const char*>& fnCountColumns()
+{
+    static const std::vector<const char*> columns = {"G_HN", "G_SJ", "G_CJ", "G_SS", "G_MG",
+                                                     "G_YD", "G_BS", "G_SP", "G_SB", "G_OL"};
+    return columns;
+}
+
+std::vector<db::SchemaObject> fnFabricSchema()
+{
+    std::vector<db::SchemaObject> objects = {
+        {"MK_CHULHA_MAIN", "CREATE TABLE MK_CHULHA_MAIN (" + invoiceKey() + R"(
+            CHULHA_DATE  VARCHAR(10) NOT NULL,
+            INPUT_ID     VARCHAR(8),
+            TRUCK_FEE    DECIMAL(12,2),
+            NOTE         NVARCHAR(100),
+            GOT_NAME     NVARCHAR(30),
+            SMP_NO       CHAR(1) DEFAULT 'N',
+            FEE_GUBUN    CHAR(1) DEFAULT 'N',
+            RCP_CNT      INT,
+            TAX_GUBUN    CHAR(1) DEFAULT 'N',
+            Rack_No      VARCHAR(10),
+            SMP_ASK      CHAR(1),
+            ASK_PAPER_NO VARCHAR(20),)" + kStamps + R"(,
+            CONSTRAINT PK_MK_CHULHA_MAIN PRIMARY KEY (CHUL_YYMM, BOOK_NO, PAPER_NO)))"},
+        {"IX_MK_CHULHA_MAIN_DATE", "CREATE INDEX IX_MK_CHULHA_MAIN_DATE ON MK_CHULHA_MAIN (CHULHA_DATE)"},
+        {"MK_CHULHA_LOT", "CREATE TABLE MK_CHULHA_LOT (" + invoiceKey() + R"(
+            LINE_NUM     INT NOT NULL,
+            PO_NO        VARCHAR(10) NOT NULL,
+            COM_CODE     VARCHAR(4) NOT NULL,
+            WS_SERL      INT,
+            NAME_NO      INT,
+            STEP         INT,
+            TG_CODE      VARCHAR(5),
+            SUB_COM      VARCHAR(4),
+            IPT_CODE     VARCHAR(2),
+            CHULHA_COM   VARCHAR(4),
+            CHULHA_DATE  VARCHAR(10) NOT NULL,
+            LOT_NO       NVARCHAR(30),
+            TOT_ROLLS    INT NOT NULL DEFAULT 0,
+            TOT_KG       DECIMAL(10,2) NOT NULL DEFAULT 0,
+            COL_MEMO     NVARCHAR(200),
+            CUT_LEFT     DECIMAL(8,2),
+            CUT_RIGHT    DECIMAL(8,2),)" + kStamps + R"(,
+            LL_F         DECIMAL(5,1),
+            LL_B         DECIMAL(5,1),
+            LL_T         DECIMAL(5,1),
+            LL_SP        DECIMAL(5,1),
+            SMP_NO       VARCHAR(31),
+            BODY_GUBUN   VARCHAR(3),
+            CONSTRAINT PK_MK_CHULHA_LOT PRIMARY KEY (CHUL_YYMM, BOOK_NO, PAPER_NO, LINE_NUM)))"},
+        // The shipped kilograms of an order line (FN_CHUL_KG_TAB, the rules, the finders) and the
+        // lines of a period.
+        {"IX_MK_CHULHA_LOT_ORDER",
+         "CREATE INDEX IX_MK_CHULHA_LOT_ORDER ON MK_CHULHA_LOT (PO_NO, COM_CODE, WS_SERL, NAME_NO, STEP, CHULHA_COM)"},
+        {"IX_MK_CHULHA_LOT_SAMPLE", "CREATE INDEX IX_MK_CHULHA_LOT_SAMPLE ON MK_CHULHA_LOT (SMP_NO, BODY_GUBUN, WS_SERL)"},
+        {"IX_MK_CHULHA_LOT_DATE", "CREATE INDEX IX_MK_CHULHA_LOT_DATE ON MK_CHULHA_LOT (CHULHA_DATE, COM_CODE)"},
+        {"MK_CHULHA_SUB", "CREATE TABLE MK_CHULHA_SUB (" + invoiceKey() + R"(
+            LINE_NUM     INT NOT NULL,
+            Y_NO         INT NOT NULL,
+            ROLL_NUM     VARCHAR(20) NOT NULL DEFAULT '',
+            CHULHA_KG    DECIMAL(8,2) NOT NULL,
+            CHIMJUL      DECIMAL(8,2) DEFAULT 0,
+            REMARK       NVARCHAR(50),
+            CUT_LEFT     DECIMAL(8,2),
+            CUT_RIGHT    DECIMAL(8,2),)" + kStamps + R"(,
+            CONSTRAINT PK_MK_CHULHA_SUB PRIMARY KEY (CHUL_YYMM, BOOK_NO, PAPER_NO, LINE_NUM, Y_NO)))"},
+        {"IX_MK_CHULHA_SUB_ROLL", "CREATE INDEX IX_MK_CHULHA_SUB_ROLL ON MK_CHULHA_SUB (ROLL_NUM)"},
+        {"MK_SMP_JUNG", "CREATE TABLE MK_SMP_JUNG (" + invoiceKey() + R"(
+            PO_NO        VARCHAR(10) NOT NULL,
+            COM_CODE     VARCHAR(4) NOT NULL,
+            YARN_CODE    VARCHAR(5) NOT NULL,
+            YARN_KG      DECIMAL(10,2) NOT NULL DEFAULT 0,
+            BOX_SUM      INT NOT NULL DEFAULT 0,
+            INS_DATE     DATETIME,
+            INS_SCODE    VARCHAR(8)))"},
+        {"IX_MK_SMP_JUNG_INVOICE", "CREATE INDEX IX_MK_SMP_JUNG_INVOICE ON MK_SMP_JUNG (CHUL_YYMM, BOOK_NO, PAPER_NO)"},
+        {"MK_CHULHA_MAXNUM", R"(CREATE TABLE MK_CHULHA_MAXNUM (
+            CHUL_YYMM    VARCHAR(7) NOT NULL,
+            BOOK_NO      VARCHAR(2) NOT NULL,
+            PAPER_NO     VARCHAR(6) NOT NULL,
+            CONSTRAINT PK_MK_CHULHA_MAXNUM PRIMARY KEY (CHUL_YYMM, BOOK_NO)))"},
+        {"MK_CHECK", R"(CREATE TABLE MK_CHECK (
+            ROLL_NUM     VARCHAR(20) NOT NULL,
+            CHECK_DATE   VARCHAR(10) NOT NULL,
+            JOB_DATE     VARCHAR(10),
+            MACH_CODE    VARCHAR(10),
+            ORD_SERL     INT,
+            DAY_GUBUN    CHAR(1),
+            LOT_NO       NVARCHAR(30),
+            CHECKER      VARCHAR(8),
+            IPT_CODE     VARCHAR(2),)" + defectColumns() + R"(
+            BAD_TOT      DECIMAL(10,2) NOT NULL DEFAULT 0,
+            ROLL_NOTE    NVARCHAR(100),)" + kStamps + R"(,
+            CONSTRAINT PK_MK_CHECK PRIMARY KEY (ROLL_NUM, CHECK_DATE)))"},
+        {"IX_MK_CHECK_DATE", "CREATE INDEX IX_MK_CHECK_DATE ON MK_CHECK (CHECK_DATE, ROLL_NUM)"},
+    };
+    for (auto& t : fnFlagTriggers()) objects.push_back(std::move(t));
+    return objects;
+}
+
+} // namespace fabric

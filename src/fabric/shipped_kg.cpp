@@ -1,0 +1,37 @@
+// FN_CHUL_KG_TAB (PO_NO, customer): one row per order round, combination, ship-to and knitter of
+// the style that has shipments, with COM_CODE, PO_NO, WS_SERL, NAME_NO, STEP, CHULHA_COM, SUB_COM
+// (the mill itself "0001" for a line without a knitter) and CHUL_KG, the signed kilograms of its
+// lot lines.
+#include "fabric/shipped_kg.h"
+
+#include "db/connection.h"
+#include "db/registry.h"
+#include "fabric/area.h"
+
+namespace fabric {
+
+QString fnSignedLineKg(const QString& alias)
+{
+    return QStringLiteral("CASE WHEN RTRIM(%1.BOOK_NO) = 'R1' THEN -ABS(ISNULL(%1.TOT_KG, 0)) ELSE ISNULL(%1.TOT_KG, 0) END").arg(alias);
+}
+
+void registerShippedKg(db::Registry& registry)
+{
+    registry.addTable("FN_CHUL_KG_TAB", [](db::Connection& c, const std::vector<db::Value>& a) {
+        static const std::string sql =
+            (QStringLiteral("SELECT L.COM_CODE, L.PO_NO, L.WS_SERL, L.NAME_NO, L.STEP, L.CHULHA_COM, "
+                            "ISNULL(NULLIF(RTRIM(L.SUB_COM), ''), '0001') AS SUB_COM, SUM(")
+             + fnSignedLineKg(QStringLiteral("L"))
+             + QStringLiteral(") AS CHUL_KG FROM MK_CHULHA_LOT L WHERE L.PO_NO = ? AND L.COM_CODE = ? "
+                              "GROUP BY L.COM_CODE, L.PO_NO, L.WS_SERL, L.NAME_NO, L.STEP, L.CHULHA_COM, "
+                              "ISNULL(NULLIF(RTRIM(L.SUB_COM), ''), '0001')"))
+                .toStdString();
+        const auto text = [&](std::size_t i) -> db::Value {
+            return i < a.size() ? db::Value(QString::fromStdString(db::valueToText(a[i])).trimmed().toStdString()) : db::Value();
+        };
+        std::vector<db::ResultSet> rs = c.run(sql, {text(0), text(1)});
+        return std::move(rs.front());
+    });
+}
+
+} // namespace fabric

@@ -1,0 +1,81 @@
+// The fabric area's checks: quiet on ledgers the writers kept, loud on each fault planted.
+#include "fabric/area.h"
+#include "fabric/fabric_fixture.h"
+#include "fabric/inspections/inspection_save.h"
+#include "fabric/invoices/invoice_save.h"
+
+namespace {
+
+using fabrictest::FabricDb;
+
+class FabricChecks : public FabricDb {
+protected:
+    void SetUp() override
+    {
+        FabricDb::SetUp();
+        for (const char* r : {"0001240601D01", "0001240601D02", "0001240601D03"}) ASSERT_TRUE(roll(r, "N", "2024/06/01")) << lastError;
+        ASSERT_TRUE(exec(fabrictest::allocation("0101", "1000"))) << lastError;
+        fabric::InspectionRow row;
+        row.state = "I";
+        row.rollNum = "0001240601D01";
+        row.jobDate = "2024/06/01";
+        row.defects = {"0.5"};
+        ASSERT_TRUE(fabric::fnSaveInspections(*session, {"2024/06/02", "C01", "01", {row}, "TESTER", false}).ok());
+        fabric::InvoiceInput in = fabrictest::handInvoice("2024/06/15", {{0, 1, "0001240601D01", "22.5", ""}, {0, 2, "0001240601D02", "22", ""}});
+        in.scanned = true;
+        const fabric::InvoiceOutcome out = fabric::fnSaveInvoice(*session, in, {.dateWindow = false});
+        ASSERT_TRUE(out.ok()) << out.text;
+    }
+    QStringList findings()
+    {
+        QStringList out;
+        for (const app::AreaCheck& check : fabric::fnFabricChecks()) {
+            std::vector<app::CheckFinding> found;
+            QString error;
+            EXPECT_TRUE(check.run(*session, &found, &error)) << check.name << ": " << error;
+            for (const app::CheckFinding& f : found) out << f.kind + ": " + f.key;
+        }
+        return out;
+    }
+};
+
+TEST_F(FabricChecks, QuietOnWhatTheWritersKeptLoudOnEachPlantedFault)
+{
+    EXPECT_EQ(findings(), QStringList());
+    struct Case {
+        const char* what;
+        QStringList plant, undo;
+        const char* finding;
+    };
+    const std::vector<Case> cases = {
+        {"a shipped flag cleared by hand", {"UPDATE MK_DAYMAKE SET CHULHA_STATUS = 'N' WHERE ROLL_NUM = '0001240601D02'"},
+         {"UPDATE MK_DAYMAKE SET CHULHA_STATUS = 'Y' WHERE ROLL_NUM = '0001240601D02'"}, "shipped flag"},
+        {"an inspected flag set without an inspection", {"UPDATE MK_DAYMAKE SET CHK_STATUS = 'Y' WHERE ROLL_NUM = '0001240601D03'"},
+         {"UPDATE MK_DAYMAKE SET CHK_STATUS = 'N' WHERE ROLL_NUM = '0001240601D03'"}, "inspected flag"},
+        {"a defect total written by hand", {"UPDATE MK_CHECK SET BAD_TOT = 9"}, {"UPDATE MK_CHECK SET BAD_TOT = 0.5"}, "defect total"},
+        {"a line's count changed", {"UPDATE MK_CHULHA_LOT SET TOT_ROLLS = 3"}, {"UPDATE MK_CHULHA_LOT SET TOT_ROLLS = 2"},
+         "line differs"},
+        {"a line's weight changed", {"UPDATE MK_CHULHA_LOT SET TOT_KG = 44"}, {"UPDATE MK_CHULHA_LOT SET TOT_KG = 44.5"},
+         "line differs"},
+        {"a header without lines",
+         {"INSERT INTO MK_CHULHA_MAIN (CHUL_YYMM, BOOK_NO, PAPER_NO, CHULHA_DATE) VALUES ('2024/06', 'S1', 'X00900', '2024/06/20')"},
+         {"DELETE FROM MK_CHULHA_MAIN WHERE PAPER_NO = 'X00900'"}, "header without lines"},
+        {"lines without their header",
+         {"INSERT INTO MK_CHULHA_LOT (CHUL_YYMM, BOOK_NO, PAPER_NO, LINE_NUM, PO_NO, COM_CODE, CHULHA_DATE) "
+          "VALUES ('2024/06', 'S1', '000901', 0, 'P000000001', '0101', '2024/06/20')"},
+         {"DELETE FROM MK_CHULHA_LOT WHERE PAPER_NO = '000901'"}, "lines without their header"},
+        {"the register below a stored number", {"UPDATE MK_CHULHA_MAXNUM SET PAPER_NO = '000000'"},
+         {"UPDATE MK_CHULHA_MAXNUM SET PAPER_NO = '000001'"}, "register"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        for (const QString& sql : c.plant) ASSERT_TRUE(exec(sql)) << lastError;
+        const QStringList found = findings();
+        EXPECT_EQ(found.size(), 1) << found.join("\n").toStdString();
+        EXPECT_TRUE(found.join("\n").contains(QString::fromUtf8(c.finding))) << found.join("\n").toStdString();
+        for (const QString& sql : c.undo) ASSERT_TRUE(exec(sql)) << lastError;
+    }
+    EXPECT_EQ(findings(), QStringList());
+}
+
+} // namespace
