@@ -11,10 +11,11 @@
 #include "db/db_session.h"
 #include "db/schema.h"
 
-ShellHarness::ShellHarness(const QString& userCode, const QString& workGubn)
+ShellHarness::ShellHarness(const QString& userCode, const QString& workGubn, bool sharedDatabase)
 {
-    // In memory, or a new database on the test cluster when the tests run on PostgreSQL.
-    database_ = std::make_unique<db::TestDatabase>();
+    // In memory (or a file when shared), or a new database on the test cluster when the tests
+    // run on PostgreSQL.
+    database_ = std::make_unique<db::TestDatabase>(sharedDatabase);
     if (database_->name().empty()) qFatal("shell harness: %s", database_->error().c_str());
     auto holder = std::make_unique<db::ConnectionHolder>();
     holder->Database = QString::fromStdString(database_->name());
@@ -44,6 +45,14 @@ ShellHarness::~ShellHarness()
     gsCustName.clear();
     sbMessages_Init({});
     giOpenFormCount = 0;
+}
+
+std::shared_ptr<db::Connection> ShellHarness::openWorkstation()
+{
+    std::string error;
+    auto c = database_->open(&error);
+    if (!c) qWarning().noquote() << "shell harness:" << QString::fromStdString(error);
+    return c;
 }
 
 bool ShellHarness::exec(const QString& sql)

@@ -9,18 +9,24 @@
 #include "db/test_database.h"
 
 namespace db {
+class Connection;
 class DbSession;
 }
 
 class ShellHarness {
 public:
-    explicit ShellHarness(const QString& userCode = QStringLiteral("TESTER"), const QString& workGubn = {});
+    // `sharedDatabase`: on SQLite a file instead of memory, which openWorkstation() reaches too.
+    explicit ShellHarness(const QString& userCode = QStringLiteral("TESTER"), const QString& workGubn = {},
+                          bool sharedDatabase = false);
     ~ShellHarness();
     ShellHarness(const ShellHarness&) = delete;
     ShellHarness& operator=(const ShellHarness&) = delete;
 
     // A session on the shared connection, for fixtures and for reading back.
     db::DbSession& session() { return *session_; }
+    // Another connection to the same database, as another workstation has (a shared database, or
+    // the test cluster's).
+    std::shared_ptr<db::Connection> openWorkstation();
     // Runs a statement in the screens' dialect; false (with the reason on the test log) on failure.
     bool exec(const QString& sql);
     // A TCFPMS row for the harness user: `rights` is save, delete, query, print ("1111").

@@ -1,6 +1,8 @@
 #include "db/test_database.h"
 
+#include <QDir>
 #include <QFile>
+#include <QTemporaryDir>
 #include <QtGlobal>
 
 #include <atomic>
@@ -68,8 +70,23 @@ void ensureTemplate(PgLink& admin, const std::string& cluster)
 
 bool testsOnServer() { return qEnvironmentVariable("KNT_TEST_BACKEND") == QLatin1String("postgres"); }
 
-TestDatabase::TestDatabase()
+TestDatabase::TestDatabase() : TestDatabase(false) {}
+
+TestDatabase::TestDatabase(bool sharedFile)
 {
+    if (!testsOnServer() && sharedFile) {
+        QTemporaryDir dir;
+        dir.setAutoRemove(false);
+        if (!dir.isValid()) {
+            error_ = "no temporary folder for the shared database";
+            return;
+        }
+        folder_ = dir.path().toStdString();
+        const std::string path = folder_ + "/shared.db";
+        if (!Connection::open(path, &error_)) return;
+        name_ = path;
+        return;
+    }
     if (!testsOnServer()) {
         name_ = ":memory:";
         return;
@@ -94,6 +111,7 @@ TestDatabase::TestDatabase()
 
 TestDatabase::~TestDatabase()
 {
+    if (!folder_.empty()) QDir(QString::fromStdString(folder_)).removeRecursively();
     if (database_.empty() || name_.empty()) return;
     std::string error;
     if (auto admin = PgLink::connect(clusterUri(), {}, &error)) {
@@ -110,7 +128,7 @@ std::shared_ptr<Connection> TestDatabase::open(std::string* error) const
         if (error) *error = error_;
         return nullptr;
     }
-    if (name_ == ":memory:") return Connection::open(name_, error);
+    if (name_ == ":memory:" || !folder_.empty()) return Connection::open(name_, error);
     return Connection::openServer(name_, {}, error);
 }
 

@@ -15,6 +15,9 @@ bool testsOnServer();
 class TestDatabase {
 public:
     TestDatabase(); // creates the database; name() is empty when that failed (error() says why)
+    // With `sharedFile` an SQLite database is a file in a temporary folder instead, so that
+    // open() reaches the same database again, as another workstation does.
+    explicit TestDatabase(bool sharedFile);
     ~TestDatabase();
     TestDatabase(const TestDatabase&) = delete;
     TestDatabase& operator=(const TestDatabase&) = delete;
@@ -22,13 +25,15 @@ public:
     // ":memory:" or the URI of the new server database.
     const std::string& name() const { return name_; }
     const std::string& error() const { return error_; }
-    // A new connection to it (each call a new one on the server; SQLite: a new empty database).
+    // A new connection to it (each call a new one on the server or the shared file; SQLite in
+    // memory: a new empty database).
     std::shared_ptr<Connection> open(std::string* error) const;
 
 private:
     std::string name_;
     std::string database_;
     std::string error_;
+    std::string folder_; // the temporary folder of a shared file
 };
 
 } // namespace db

@@ -321,6 +321,41 @@ TEST_F(SampleDemo, RepeatAndDeleteFromTheScreen)
     EXPECT_EQ(one("SELECT COUNT(*) FROM SMP_REQ WHERE SMP_NO = '" + first + "'").toInt(), fabrics);
 }
 
+// Another workstation changed the receipt's header, then its fabric, after this screen read them:
+// the save is refused and writes nothing; read again, it saves.
+TEST_F(SampleDemo, ASaveOfAReceiptChangedElsewhereIsRefused)
+{
+    auto* s = open<KNTI0205>(10, "KNTI0205");
+    ASSERT_NE(s, nullptr);
+    gfrmMain->MyToolBar1_ButtonClick(BTN_TOP);
+    const QString no = s->TXTSMP_NO->Text();
+    const QString where = " WHERE SMP_NO = '" + no + "' AND BODY_GUBUN = '" + s->CBOBODY_GUBUN->Text() + "' AND SERL = "
+        + s->TXTSERL->Text();
+    const struct {
+        const char* name;
+        QString otherWrites;
+    } cases[] = {{"header", "UPDATE SMP_MAIN SET CHARGE_MAN = 'OTHER' WHERE SMP_NO = '" + no + "'"},
+                 {"fabric", "UPDATE SMP_REQ SET ORDER_KG = 999" + where}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        gfrmMain->MyToolBar1_ButtonClick(BTN_TOP);
+        ASSERT_TRUE(exec(c.otherWrites));
+        s->TXTSTYLE_NO->setText("MINE");
+        dialogs.answerMessage(platform::ID_OK, "자료를 수정하시겠습니까?");
+        gfrmMain->MyToolBar1_ButtonClick(BTN_SAVE);
+        EXPECT_EQ(boxes().last(), "저장실패|다른 사용자가 먼저 수정하였습니다. 다시 조회하십시오.");
+        EXPECT_NE(one("SELECT Style_No FROM SMP_MAIN WHERE SMP_NO = '" + no + "'"), "MINE");
+    }
+    gfrmMain->MyToolBar1_ButtonClick(BTN_TOP);
+    s->TXTSTYLE_NO->setText("MINE");
+    dialogs.answerMessage(platform::ID_OK, "자료를 수정하시겠습니까?");
+    gfrmMain->MyToolBar1_ButtonClick(BTN_SAVE);
+    EXPECT_EQ(one("SELECT Style_No FROM SMP_MAIN WHERE SMP_NO = '" + no + "'") + "|"
+                  + one("SELECT CHARGE_MAN FROM SMP_MAIN WHERE SMP_NO = '" + no + "'") + "|"
+                  + one("SELECT CONVERT(VARCHAR(10), CAST(ORDER_KG AS INT)) FROM SMP_REQ" + where),
+              "MINE|OTHER|999");
+}
+
 TEST_F(SampleDemo, ActivationKeepsWhatWasTyped)
 {
     auto* s = open<KNTI0205>(10, "KNTI0205");

@@ -124,7 +124,7 @@ TEST_F(MonthClose, EveryStockWriterRefusesAClosedMonth)
                  *session,
                  {{.comCode = "0101", .poNo = kPoA, .yarnCode = yarnCode, .wsSerl = "1", .lotNo = lot, .brand = brand, .cgCode = "01",
                    .blCode = "A-01", .ipgoCom = mill, .iphaNo = "2612000100", .ipgoDate = "2026/12/01", .sunyum = "N",
-                   .passCom = spinner, .oldCnt = "5", .newCnt = "6", .oldKg = "22.68", .newKg = "22.68"}},
+                   .passCom = spinner, .oldCnt = "7", .newCnt = "8", .oldKg = "22.68", .newKg = "22.68"}},
                  "TESTER"));
          }},
         {"KNTI0211 issue", "0101", closing.arg("0101"), [&] {

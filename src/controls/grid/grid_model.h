@@ -34,11 +34,20 @@ struct CellAttr {
     std::uint32_t value;
 };
 
+// What a fill read into a row from the database (field i for column i + 1, as read) and what the
+// last save of the row left there: a save compares the stored row with them first. Replaced, never
+// changed in place, so rows copied from it may share it.
+struct RowImage {
+    std::vector<QString> read;
+    std::optional<std::vector<QString>> saved;
+};
+
 // Settings of one row and of its single cells; only rows that have any carry one, so a grid
 // of many plain rows costs a pointer a row.
 struct RowExtra {
     AttrSlots row{};
     std::vector<CellAttr> cells;
+    std::shared_ptr<const RowImage> image;
 };
 
 struct GridRow {

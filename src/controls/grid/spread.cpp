@@ -88,6 +88,24 @@ Spread::~Spread()
 
 int Spread::MaxRows() const { return model_->maxRows(); }
 
+const controls::RowImage* Spread::RowImage(int row) const
+{
+    if (row < 1 || row > model_->maxRows()) return nullptr;
+    const controls::GridRow& r = model_->row(row);
+    return r.extra ? r.extra->image.get() : nullptr;
+}
+
+void Spread::setRowImage(int row, std::shared_ptr<const controls::RowImage> image)
+{
+    if (row < 1 || row > model_->maxRows()) return;
+    controls::GridRow& r = model_->row(row);
+    if (!r.extra) {
+        if (!image) return;
+        r.extra = std::make_unique<controls::RowExtra>();
+    }
+    r.extra->image = std::move(image);
+}
+
 void Spread::setMaxRows(int rows)
 {
     commitEditors();

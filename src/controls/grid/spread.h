@@ -346,6 +346,11 @@ public:
     std::function<void()> GotFocus;
     std::function<void()> LostFocus;
 
+    // What the fill read into data row `row` from the database, kept with the row wherever it
+    // moves (null when none); the saves compare the stored row with it.
+    const controls::RowImage* RowImage(int row) const;
+    void setRowImage(int row, std::shared_ptr<const controls::RowImage> image);
+
     // For tests and tools: the view that shows the cells.
     QWidget* cellView() const;
     QModelIndex modelIndex(int col, int row) const;

@@ -8,6 +8,8 @@
 
 #include <QString>
 
+#include "data/row_image.h"
+
 class QWidget;
 class Spread;
 
@@ -28,6 +30,9 @@ struct FieldControlInfo {
     int Flags = 0;
     QString ExprText;         // an SQL expression selected under FieldName, with its own blanks
     QWidget* Linked = nullptr; // a second control that follows the field's colour and enabling
+    // The field's stored value as the last form fill read it (and as the last save left it): an
+    // update or delete of the record compares the stored row with it first.
+    data::KeptImage Read;
 };
 
 // One grid column; record i describes grid column i + 1 (column 0 holds the row-state letters).

@@ -62,6 +62,21 @@ void translateComboCodes(Spread& grid, int row, const std::vector<std::pair<int,
     }
 }
 
+// Each filled row keeps what it read, for the saves' comparison with the stored row: the
+// result is read again from its first row (it is read whole) and left at its end.
+void keepImages(db::DbSession& result, Spread& grid, int rows)
+{
+    result.MoveFirst();
+    const int fields = result.FieldCount();
+    for (int r = 1; r <= rows && !result.EOF(); ++r, result.MoveNext()) {
+        auto image = std::make_shared<controls::RowImage>();
+        image->read.reserve(std::size_t(fields));
+        for (int k = 0; k < fields; ++k) image->read.push_back(result.GData(k));
+        grid.setRowImage(r, std::move(image));
+    }
+    while (!result.EOF()) result.MoveNext();
+}
+
 enum class ComboPass { CopyChoice, TranslateCode };
 
 void fillFromResult(db::DbSession& result, Spread& grid, const std::vector<GridColumnInfo>& columns, ComboPass pass)
@@ -72,10 +87,8 @@ void fillFromResult(db::DbSession& result, Spread& grid, const std::vector<GridC
         return;
     }
     if (auto* own = dynamic_cast<sSpread*>(&grid)) {
-        if (pass == ComboPass::CopyChoice)
-            own->sbDataSSFill2(result);
-        else
-            own->sbDataSSFill(result);
+        const int rows = pass == ComboPass::CopyChoice ? own->sbDataSSFill2(result) : own->sbDataSSFill(result);
+        keepImages(result, grid, rows);
         sbSSClearAll(grid);
         try {
             sbSS_ColLockByFlag(grid, columns);
@@ -118,6 +131,7 @@ void fillFromResult(db::DbSession& result, Spread& grid, const std::vector<GridC
     }
     sbSSClearAll(grid);
     grid.setMaxRows(rows);
+    keepImages(result, grid, rows);
 }
 
 } // namespace

@@ -78,6 +78,7 @@ void markFormClean(const std::vector<FieldControlInfo>& fields)
 void sbForm_Clear(std::vector<FieldControlInfo>& fields)
 {
     for (FieldControlInfo& f : fields) {
+        f.Read.clear();
         if (!f.Ctrl)
             continue;
         switch (data::controlKind(f.Ctrl)) {
@@ -99,6 +100,7 @@ void sbForm_FillFromResult(db::DbSession& result, std::vector<FieldControlInfo>&
     for (std::size_t i = 0; i < fields.size(); ++i) {
         FieldControlInfo& f = fields[i];
         const QString field = result.GData(int(i));
+        f.Read.take(field);
         if (!f.Ctrl)
             continue;
         switch (data::controlKind(f.Ctrl)) {

@@ -79,6 +79,62 @@ std::vector<KeyTerm> keyTerms(const std::vector<FieldControlInfo>& fields)
     return out;
 }
 
+// The fields whose stored values a save compares with what the fill read: the written plain
+// columns of the table (an expression or a joined column reads something else).
+std::vector<FieldControlInfo*> watchedFields(std::vector<FieldControlInfo>& fields)
+{
+    std::vector<FieldControlInfo*> out;
+    for (FieldControlInfo& f : fields)
+        if (f.Read.taken && !fnHasFlag(f.Flags, FLD_KEY) && !fnHasFlag(f.Flags, FLD_DISPLAY) && f.ExprText.isEmpty()
+            && !f.FieldName.contains(QLatin1Char('.')))
+            out.push_back(&f);
+    return out;
+}
+
+QStringList namesOf(const std::vector<FieldControlInfo*>& fields)
+{
+    QStringList out;
+    for (const FieldControlInfo* f : fields) out << f->FieldName;
+    return out;
+}
+
+// Inside the caller's transaction: whether the stored record is still the one the form read (or
+// the one its own last save left); `before` receives the stored values. False after the refusal
+// when another workstation changed or deleted it, or when it could not be read.
+bool storedAsRead(db::DbSession& db, const QString& table, std::vector<FieldControlInfo>& fields, QStringList& before)
+{
+    const std::vector<FieldControlInfo*> watched = watchedFields(fields);
+    if (watched.empty())
+        return true;
+    const auto stored = data::fnStoredValues(db, table, namesOf(watched), keyTerms(fields));
+    if (!stored)
+        return false;
+    bool same = stored->has_value();
+    for (std::size_t i = 0; same && i < watched.size(); ++i)
+        same = watched[i]->Read.matches((**stored)[int(i)]);
+    if (!same)
+        data::sbRefuseChangedRow();
+    else
+        before = **stored;
+    return same;
+}
+
+// After the write: the record as it was before (what stays when the caller rolls back) and as
+// the write left it (what stays when it commits); the next save of the record accepts either.
+void keepSaved(db::DbSession& db, const QString& table, std::vector<FieldControlInfo>& fields, const QStringList& before)
+{
+    const std::vector<FieldControlInfo*> watched = watchedFields(fields);
+    if (watched.empty() || before.size() != int(watched.size()))
+        return;
+    const auto stored = data::fnStoredValues(db, table, namesOf(watched), keyTerms(fields));
+    if (!stored || !stored->has_value())
+        return;
+    for (std::size_t i = 0; i < watched.size(); ++i) {
+        watched[i]->Read.read = before[int(i)];
+        watched[i]->Read.saved = (**stored)[int(i)];
+    }
+}
+
 // What each mode asks, reports and runs.
 struct ModeSpec {
     int question;
@@ -148,6 +204,12 @@ bool fnRefuseDates(const std::vector<FieldControlInfo>& fields)
     return false;
 }
 
+bool fnFormStoredAsRead(db::DbSession& db, const QString& table, std::vector<FieldControlInfo>& fields)
+{
+    QStringList before;
+    return storedAsRead(db, table, fields, before);
+}
+
 bool fnFormSave(const QString& mode, const QString& table, std::vector<FieldControlInfo>& fields, db::DbSession& db,
                 int confirm, int clearOnDelete)
 {
@@ -199,6 +261,12 @@ bool fnFormSave(const QString& mode, const QString& table, std::vector<FieldCont
         data::sbStatusLine(gsMsg(spec.failed));
         return true;
     }
+    // A record another workstation saved or deleted since this screen read it is not written over.
+    QStringList before;
+    if (mode != gsModeInsert && !storedAsRead(db, table, fields, before)) {
+        data::sbStatusLine(gsMsg(spec.failed));
+        return true;
+    }
     // An update or delete that finds no row saved nothing (a new record typed over a queried one
     // without pressing Insert): that is a failure the user must hear of.
     long long touched = 0;
@@ -206,6 +274,8 @@ bool fnFormSave(const QString& mode, const QString& table, std::vector<FieldCont
         data::sbStatusLine(gsMsg(spec.failed));
         return true;
     }
+    if (mode == gsModeQuery || (mode == gsModeDelete && clearOnDelete == 1))
+        keepSaved(db, table, fields, before);
     data::sbStatusLine(gsMsg(spec.done));
     return false;
 }

@@ -25,6 +25,13 @@ inline const QString gsModeDelete = QStringLiteral("삭제"); // passed only for
 bool fnFormSave(const QString& mode, const QString& table, std::vector<FieldControlInfo>& fields, db::DbSession& db,
                 int confirm = 1, int clearOnDelete = 0);
 
+// For a writer that stores a bound form with statements of its own: inside its transaction,
+// whether the record the fields were filled with is still stored as read (or as this form's last
+// save left it), the comparison fnFormSave makes before an update or delete. False after the
+// refusal box (shown once the transaction ends) when another workstation changed or deleted it,
+// or when it could not be read. True when the fields were not filled from the table.
+bool fnFormStoredAsRead(db::DbSession& db, const QString& table, std::vector<FieldControlInfo>& fields);
+
 // The first bound date box (not a display field) holding text that is not a whole date: the
 // screen's date message is shown and the box gets the focus. True when there was one.
 bool fnRefuseDates(const std::vector<FieldControlInfo>& fields);

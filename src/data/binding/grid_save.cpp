@@ -1,5 +1,7 @@
 #include "data/binding/grid_save.h"
 
+#include <map>
+
 #include "app/messages.h"
 #include "controls/grid/grid.h"
 #include "data/code_references.h"
@@ -145,6 +147,101 @@ void failedAt(int row)
     data::sbStatusLine(gsMsg(12) + QStringLiteral("(") + QString::number(row) + QStringLiteral("라인)"));
 }
 
+// The columns of a filled row that a save compares with the stored row: the written plain columns
+// (an expression or a joined column reads something else), by descriptor index.
+std::vector<int> watchedColumns(const Run& run, const controls::RowImage& image)
+{
+    std::vector<int> out;
+    for (std::size_t i = 0; i < run.columns.size() && i < image.read.size(); ++i) {
+        const GridColumnInfo& c = run.columns[i];
+        if (!fnHasFlag(c.Flags, FLD_KEY) && !fnHasFlag(c.Flags, FLD_DISPLAY) && c.ColExpr.isEmpty()
+            && !c.ColName.contains(QLatin1Char('.')))
+            out.push_back(int(i));
+    }
+    return out;
+}
+
+// The image of a row flagged "U" or "D" that still holds the record it was filled with (its key
+// cells as read); null for any other row, which is not compared.
+const controls::RowImage* imageOfRow(const Run& run, int row)
+{
+    const QString letter = fnSSGetText(run.grid, 0, row);
+    if (letter != QLatin1String("U") && letter != QLatin1String("D"))
+        return nullptr;
+    const controls::RowImage* image = run.grid.RowImage(row);
+    if (!image)
+        return nullptr;
+    for (std::size_t i = 0; i < run.columns.size(); ++i)
+        if (fnHasFlag(run.columns[i].Flags, FLD_KEY)
+            && (i >= image->read.size() || fnSSGetText(run.grid, int(i) + 1, row) != image->read[i]))
+            return nullptr;
+    return image;
+}
+
+QStringList namesOf(const Run& run, const std::vector<int>& watched)
+{
+    QStringList out;
+    for (int i : watched) out << run.columns[std::size_t(i)].ColName;
+    return out;
+}
+
+// Inside the caller's transaction, before any row is written: every flagged row filled from the
+// table must still be stored as it was read (or as this screen's last save left it); `before`
+// receives the stored values by row. False after the refusal, naming the line, when another
+// workstation changed or deleted one.
+bool rowsAsRead(const Run& run, std::map<int, QStringList>& before)
+{
+    for (int row = 1; row <= run.grid.MaxRows(); ++row) {
+        const controls::RowImage* image = imageOfRow(run, row);
+        if (!image)
+            continue;
+        const std::vector<int> watched = watchedColumns(run, *image);
+        if (watched.empty())
+            continue;
+        const auto stored = data::fnStoredValues(run.db, run.table, namesOf(run, watched),
+                                                 data::fnGridRowKeys(run.fields, run.columns, run.grid, row));
+        bool same = stored && stored->has_value();
+        for (std::size_t k = 0; same && k < watched.size(); ++k) {
+            const std::size_t i = std::size_t(watched[k]);
+            const QString now = (**stored)[int(k)];
+            same = now == image->read[i] || (image->saved && now == (*image->saved)[i]);
+        }
+        if (!same) {
+            if (stored) data::sbRefuseChangedRow(QStringLiteral(" (%1라인)").arg(row));
+            failedAt(row);
+            return false;
+        }
+        before[row] = **stored;
+    }
+    return true;
+}
+
+// After the rows were written: each updated filled row as it was before (what stays when the
+// caller rolls back) and as the save left it (when it commits); the next save accepts either.
+void keepSaved(const Run& run, const std::map<int, QStringList>& before)
+{
+    for (int row = 1; row <= run.grid.MaxRows(); ++row) {
+        if (fnSSGetText(run.grid, 0, row) != QLatin1String("U"))
+            continue;
+        const controls::RowImage* image = imageOfRow(run, row);
+        const auto was = before.find(row);
+        if (!image || was == before.end())
+            continue;
+        const std::vector<int> watched = watchedColumns(run, *image);
+        const auto stored = data::fnStoredValues(run.db, run.table, namesOf(run, watched),
+                                                 data::fnGridRowKeys(run.fields, run.columns, run.grid, row));
+        if (!stored || !stored->has_value() || was->second.size() != int(watched.size()))
+            continue;
+        auto next = std::make_shared<controls::RowImage>(*image);
+        next->saved = image->read;
+        for (std::size_t k = 0; k < watched.size(); ++k) {
+            next->read[std::size_t(watched[k])] = was->second[int(k)];
+            (*next->saved)[std::size_t(watched[k])] = (**stored)[int(k)];
+        }
+        run.grid.setRowImage(row, std::move(next));
+    }
+}
+
 // The rows saved on a server: every row's statements go in one list, sent without waiting for
 // each answer, so that the save costs a few trips to the server instead of two per row. The
 // choice between update and insert that the rows make one by one elsewhere is the server's here:
@@ -225,12 +322,16 @@ bool runRows(const Run& run, int mode)
         }
     }
     data::WaitCursor wait;
+    std::map<int, QStringList> before;
+    if (!rowsAsRead(run, before))
+        return true;
     // The insert that stands by for every row names the audit columns; a table without them (whose
     // grid only ever updates) saves row by row, as the insert is never built there.
     if (run.db.connection() && run.db.connection()->isServer() && run.db.connection()->inTransaction()
         && limits.has(QStringLiteral("INS_SCODE")) && limits.has(QStringLiteral("INS_DATE"))) {
         if (!saveRowsTogether(run, limits))
             return true;
+        keepSaved(run, before);
         data::sbStatusLine(gsMsg(11));
         return false;
     }
@@ -247,6 +348,7 @@ bool runRows(const Run& run, int mode)
             }
         }
     }
+    keepSaved(run, before);
     data::sbStatusLine(gsMsg(11));
     return false;
 }

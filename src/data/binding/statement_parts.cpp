@@ -3,6 +3,8 @@
 #include <cmath>
 
 #include "app/globals.h"
+#include "app/messages.h"
+#include "data/row_image.h"
 #include "controls/user_edit.h"
 #include "data/sql_text.h"
 #include "db/db_session.h"
@@ -155,6 +157,29 @@ bool fnExecute(db::DbSession& db, const Statement& statement, long long* rowsAff
     if (rowsAffected)
         *rowsAffected = ok ? db.RowsAffected() : 0;
     return ok;
+}
+
+std::optional<std::optional<QStringList>> fnStoredValues(db::DbSession& db, const QString& table,
+                                                         const QStringList& columns, const std::vector<KeyTerm>& keys)
+{
+    QStringList items;
+    for (const QString& c : columns) items << table + QLatin1Char('.') + c;
+    std::vector<db::Value> params;
+    QString sql = Statement{Statement::Exists, table, {}, keys}.boundSql(params);
+    sql.replace(0, int(sizeof("select *") - 1), QStringLiteral("select ") + items.join(QStringLiteral(", ")));
+    db::DbSession s(db.connection());
+    if (!s.OpenResult(sql, params)) return std::nullopt;
+    if (s.EOF()) return std::optional<QStringList>();
+    QStringList out;
+    for (int i = 0; i < columns.size(); ++i) out << s.GData(i);
+    s.MClose();
+    return std::optional<QStringList>(out);
+}
+
+void sbRefuseChangedRow(const QString& where)
+{
+    platform::Dialogs::current().msgBox(fnChangedElsewhereText() + where, platform::MB_EXCLAMATION,
+                                        gsMsgSaveFailTitle());
 }
 
 std::optional<bool> fnRowFound(std::shared_ptr<db::Connection> connection, const Statement& exists)

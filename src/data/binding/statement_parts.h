@@ -7,6 +7,7 @@
 #include <vector>
 
 #include <QString>
+#include <QStringList>
 
 #include "db/value.h"
 
@@ -72,6 +73,16 @@ struct Statement {
 // appended to the first line. True when one was. Limits that could not be read refuse any text.
 bool fnRefuseTooLong(const ColumnLimits& limits, const std::vector<WrittenColumn>& written,
                      const std::function<QString(const QString&)>& caption = {}, const QString& where = {});
+
+// The stored values of `columns` (plain columns of `table`) in the row the keys name, read on the
+// caller's connection inside its transaction as the fills read them; an empty optional inside
+// when no row has the keys, nothing when the read failed.
+std::optional<std::optional<QStringList>> fnStoredValues(db::DbSession& db, const QString& table,
+                                                         const QStringList& columns, const std::vector<KeyTerm>& keys);
+
+// The refusal of a save whose row another workstation changed or deleted since it was read: the
+// box (shown once the transaction has ended) and the status line. `where` follows the text.
+void sbRefuseChangedRow(const QString& where = {});
 
 // Runs the statement with its values bound; `rowsAffected` receives the rows it touched.
 bool fnExecute(db::DbSession& db, const Statement& statement, long long* rowsAffected = nullptr);

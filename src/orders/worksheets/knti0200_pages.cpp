@@ -780,7 +780,15 @@ bool WorksheetPage::fnDataQuery()
     }
     if (db.EOF()) {
         db.MClose();
+        loadedImage_->clear();
         ctx_.mode = QStringLiteral("추가");
+        return false;
+    }
+    // What the screen shows of the stored worksheet, taken as soon as its serial is known (before
+    // its grid is read), for the writers' comparison.
+    if (!fnReadWorksheetImage(db, {com, po, db.GData(0).trimmed(), com, po, loadedImage_})) {
+        db.MClose();
+        notSaved(db);
         return false;
     }
     cText* boxes[] = {TXTWS_SERL, TXTWS_NAME,   TXTTF_CODE,   TXTTF_NAME,   TXTTFS_CODE,  TXTTFS_NAME, TXTYARN_GUBUN,
@@ -810,7 +818,7 @@ bool WorksheetPage::fnDataQuery()
 WorksheetKey WorksheetPage::fnShownKey() const
 {
     return {TxtCust_CODE->Text().trimmed(), TXTPO_NO->Text().trimmed(), TXTWS_SERL->Text().trimmed(), loadedCom_,
-            loadedPo_};
+            loadedPo_, loadedImage_};
 }
 
 void WorksheetPage::sbCombo_Init()
@@ -896,7 +904,7 @@ void WorksheetPage::BTNSAVE_Click()
     TXTWS_NAME->setText(fnWsNameCompose(TXTYARN_GUBUN->Text(), TXTTFS_NAME->Text(), TXTTF_NAME->Text(),
                                         txtNAME_ETC->Text(), CBOBODY_GUBUN1->Text(), CBOWS_PARTNAME->Text()));
     WorksheetKey key{TxtCust_CODE->Text().trimmed(), TXTPO_NO->Text().trimmed(), TXTWS_SERL->Text().trimmed(),
-                     loadedCom_, loadedPo_};
+                     loadedCom_, loadedPo_, loadedImage_};
     if (TXTSTYLE_NO->Text().trimmed().isEmpty()) key.po.clear(); // no style chosen: refused as unclear
     const WorksheetHeader h = fnHeader();
     const auto ask = [this](bool stored) {
@@ -950,6 +958,7 @@ void WorksheetPage::reset()
     loadedCom_.clear();
     loadedPo_.clear();
     loadedSerial_.clear();
+    loadedImage_->clear();
     BTNSAVE->setEnabled(true);
     BTNCOPY->setEnabled(false);
     sbWsGrid_Reset(*SS);

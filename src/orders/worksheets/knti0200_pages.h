@@ -173,6 +173,8 @@ public:
 private:
     WorksheetHeader fnHeader() const;
     QString loadedCom_, loadedPo_, loadedSerial_;
+    // The worksheet as read, which the writers compare with the stored one.
+    std::shared_ptr<data::KeptImage> loadedImage_ = std::make_shared<data::KeptImage>();
     bool custLooking_ = false;
 };
 

@@ -606,6 +606,7 @@ void RoundPage::sbRound_Query()
     if (!fnPickedCell(cell)) return;
     RoundDetail d;
     const bool read = fnLoadRoundDetail(*ctx_.db1, cell, d);
+    read_ = d.read;
     TXTWS_SERL20->setText(SS20->GetText(kRgSerial, pickedRow_).trimmed());
     TXTWS_NAME20->setText(SS20->GetText(kRgWsName2, pickedRow_).trimmed());
     TXTCOMBO_NAME->setText(SS20->GetText(kRgComboName, pickedRow_).trimmed());
@@ -692,6 +693,7 @@ RoundEntry RoundPage::fnEntry() const
     for (int r = 1; r <= SS21->MaxRows(); ++r)
         e.lines.push_back({SS21->GetText(kAcKnitter, r), SS21->GetText(kAcKg, r), SS21->GetText(kAcCuts, r),
                            SS21->GetText(kAcShipTo, r)});
+    e.read = read_;
     return e;
 }
 
@@ -719,6 +721,12 @@ void RoundPage::BTNADDSTEP_Click()
     }
     TXTSTEP->setText(QString::number(next));
     TXTSTEP->setEnabled(next == 1);
+    // The new round as it stands now (not stored): a save once another workstation has stored
+    // the same round is refused instead of being added to it.
+    if (fnPickedCell(cell)) {
+        cell.step = next;
+        fnReadRoundImage(*ctx_.db1, cell, read_);
+    }
     sbServerDate();
     DATDELI_DATE->setText({});
     for (cText* b : {TXTUNIT_PRICE, TXTVND_PRICE, TXTORDER_QTY, TXTCUT_CNT}) b->setText({});
@@ -745,7 +753,7 @@ void RoundPage::BTNDELETEALL_Click()
     if (e.cell.nameNo <= 0 || e.cell.step <= 0) return;
     if (!fnAsk(e.cell, QStringLiteral("오더수량을 모두 삭제하시겠습니까?"), QStringLiteral("오더삭제"))) return;
     QString error;
-    const int done = fnZeroAllocations(*ctx_.db1, e.cell, gsUserCode, error);
+    const int done = fnZeroAllocations(*ctx_.db1, e.cell, gsUserCode, error, &e.read);
     if (done < 0) {
         box(QStringLiteral("오더수량을 삭제하지 못했습니다.\r\n") + error, platform::MB_OK, QStringLiteral("삭제실패"));
         return;
@@ -766,7 +774,7 @@ void RoundPage::SS21_ButtonClicked(int col, int row)
     if (!fnAsk(e.cell, QStringLiteral("오더수량을 삭제하시겠습니까?"), QStringLiteral("오더삭제"))) return;
     QString error;
     const int done = fnZeroAllocation(*ctx_.db1, e.cell, SS21->GetText(kAcKnitter, row), SS21->GetText(kAcShipTo, row),
-                                      gsUserCode, error);
+                                      gsUserCode, error, &e.read);
     if (done < 0) {
         box(QStringLiteral("오더수량을 삭제하지 못했습니다.\r\n") + error, platform::MB_OK, QStringLiteral("삭제실패"));
         return;

@@ -115,6 +115,7 @@ private:
     void sbCustLookup(bool finder);
 
     int pickedCol_ = 0, pickedRow_ = 0;
+    RoundImage read_; // the picked combination as read, for the writers' comparison
 };
 
 } // namespace orders

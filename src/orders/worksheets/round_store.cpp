@@ -9,6 +9,7 @@
 #include <QDate>
 
 #include "data/numbering.h"
+#include "data/row_image.h"
 #include "db/db_session.h"
 #include "orders/worksheet_rules.h"
 
@@ -78,6 +79,36 @@ bool setRoundSums(db::DbSession& db, const RoundCell& c, const QString& user)
                                         "UP_DATE = GETDATE(), UP_SCODE = ?")
                              + kRoundWhere,
                          std::vector<db::Value>{text(user)} + roundParams(c));
+}
+
+std::vector<data::ImageQuery> imageQueries(const RoundCell& c)
+{
+    const std::vector<db::Value> chk{text(c.com), text(c.po), whole(c.serial), whole(c.nameNo), whole(c.step)};
+    return {{QStringLiteral("SELECT ORDER_DATE, DELI_DATE, UNIT_PRICE, VND_PRICE FROM MK_WS_STYLE") + kRoundWhere,
+             roundParams(c)},
+            {QStringLiteral("SELECT SUBCON_COM, ISNULL(OUT_COM, ''), ALLOC_KG, CUT_CNT FROM MK_WS_STYLE_SUB") + kRoundWhere
+                 + QStringLiteral(" AND NAME_NO = ? ORDER BY SUBCON_COM, OUT_COM"),
+             roundParams(c) + std::vector<db::Value>{whole(c.nameNo)}},
+            {QStringLiteral("SELECT DBO.FN_STATUS_CHK1(?, ?, ?, ?, ?, ''), DBO.FN_STATUS_CHK2(?, ?, ?, ?, ?, '')"),
+             chk + chk}};
+}
+
+bool sameCell(const RoundCell& a, const RoundCell& b)
+{
+    return a.com == b.com && a.po == b.po && a.serial == b.serial && a.nameNo == b.nameNo && a.step == b.step;
+}
+
+// Inside the write's transaction: whether the combination is stored as the page read it (true
+// when no image was taken for this cell); else `error` says why.
+bool storedAsRead(db::DbSession& db, const RoundCell& c, const RoundImage* read, QString& error)
+{
+    if (!read || !sameCell(read->cell, c)) return true;
+    switch (data::fnCheckImage(db, imageQueries(c), read->image)) {
+    case data::ImageCheck::Same: return true;
+    case data::ImageCheck::Changed: error = data::fnChangedElsewhereText(); return false;
+    case data::ImageCheck::Failed: break;
+    }
+    return false;
 }
 
 // Runs `write` in one transaction of `db`: committed when it succeeds, else rolled back.
@@ -218,6 +249,7 @@ bool fnSaveRound(db::DbSession& db, const RoundEntry& e, const QString& user, QS
     const std::vector<db::Value> round = roundParams(c);
     auto price = [](const QString& typed) { return db::Value(amount(typed).value.value_or(0)); };
     return inTransaction(db, error, [&] {
+        if (!storedAsRead(db, c, &e.read, error)) return false;
         if (!db.OpenResult(QStringLiteral("SELECT COUNT(*) FROM MK_WS_STYLE") + kRoundWhere, round)) return false;
         const bool stored = db.GData(0).toInt() > 0;
         db.MClose();
@@ -279,7 +311,7 @@ bool fnSaveRound(db::DbSession& db, const RoundEntry& e, const QString& user, QS
 namespace {
 
 int zero(db::DbSession& db, const RoundCell& c, const std::optional<std::pair<QString, QString>>& one,
-         const QString& user, QString& error)
+         const QString& user, QString& error, const RoundImage* read)
 {
     QString where = kRoundWhere + QStringLiteral(" AND NAME_NO = ?");
     std::vector<db::Value> key = roundParams(c) + std::vector<db::Value>{whole(c.nameNo)};
@@ -290,6 +322,7 @@ int zero(db::DbSession& db, const RoundCell& c, const std::optional<std::pair<QS
     }
     int outcome = -1;
     const bool ok = inTransaction(db, error, [&] {
+        if (!storedAsRead(db, c, read, error)) return false;
         if (!db.OpenResult(QStringLiteral("SELECT COUNT(*) FROM MK_WS_STYLE_SUB") + where, key)) return false;
         const int rows = db.GData(0).toInt();
         db.MClose();
@@ -311,21 +344,33 @@ int zero(db::DbSession& db, const RoundCell& c, const std::optional<std::pair<QS
 
 } // namespace
 
-int fnZeroAllocations(db::DbSession& db, const RoundCell& c, const QString& user, QString& error)
+int fnZeroAllocations(db::DbSession& db, const RoundCell& c, const QString& user, QString& error, const RoundImage* read)
 {
-    return zero(db, c, std::nullopt, user, error);
+    return zero(db, c, std::nullopt, user, error, read);
 }
 
 int fnZeroAllocation(db::DbSession& db, const RoundCell& c, const QString& knitter, const QString& shipTo,
-                     const QString& user, QString& error)
+                     const QString& user, QString& error, const RoundImage* read)
 {
     const QString k = knitter.trimmed().isEmpty() ? QString::fromLatin1(kMillCode) : knitter.trimmed();
-    return zero(db, c, std::make_pair(k, shipTo.trimmed()), user, error);
+    return zero(db, c, std::make_pair(k, shipTo.trimmed()), user, error, read);
+}
+
+bool fnReadRoundImage(db::DbSession& db, const RoundCell& c, RoundImage& out)
+{
+    out = {};
+    out.cell = c;
+    const std::optional<QString> image = data::fnReadImage(db, imageQueries(c));
+    if (!image) return false;
+    out.image.take(*image);
+    return true;
 }
 
 bool fnLoadRoundDetail(db::DbSession& db, const RoundCell& c, RoundDetail& out)
 {
     out = {};
+    // Taken before the reads: a change made meanwhile refuses the save rather than being lost.
+    if (!fnReadRoundImage(db, c, out.read)) return false;
     const QString chk = QStringLiteral("(?, ?, ?, ?, ?, '')");
     const std::vector<db::Value> fnArgs{text(c.com), text(c.po), whole(c.serial), whole(c.nameNo), whole(c.step)};
     const QString sql =

@@ -14,6 +14,7 @@
 
 #include <QString>
 
+#include "data/row_image.h"
 #include "orders/worksheets/status_history.h"
 
 namespace db {
@@ -23,6 +24,17 @@ class DbSession;
 namespace orders {
 
 inline constexpr const char* kMillCode = "0001";
+
+// A round's combination as the page read it: the round's dates and prices, the combination's
+// allocations and its status. The writers compare the stored ones with it inside their
+// transaction and refuse, writing nothing, when another workstation changed them since; an image
+// taken of a round not stored yet refuses a save once another workstation has stored it.
+struct RoundImage {
+    RoundCell cell;
+    data::KeptImage image;
+};
+// Takes the image of `cell` into `out`; false when the read fails (`out` then holds none).
+bool fnReadRoundImage(db::DbSession& db, const RoundCell& cell, RoundImage& out);
 
 // One line of the allocation grid, as typed.
 struct AllocationLine {
@@ -35,6 +47,7 @@ struct RoundEntry {
     RoundCell cell;
     QString orderDate, deliDate, unitPrice, vndPrice, status, statDate;
     std::vector<AllocationLine> lines;
+    RoundImage read; // what the page read; compared only when taken for this entry's cell
 };
 
 // The first refusal of the entry as the screen says it ("" when it may be saved): the round and
@@ -70,16 +83,19 @@ bool fnSaveRound(db::DbSession& db, const RoundEntry& entry, const QString& user
 
 // Zeroes every stored allocation of the combination in the round and sets the round's sums, in
 // one transaction. 1 done, 0 nothing stored to zero, -1 failed (`error` set, nothing written).
-int fnZeroAllocations(db::DbSession& db, const RoundCell& cell, const QString& user, QString& error);
+// With `read`, refused (-1) when the stored combination is no longer the one read.
+int fnZeroAllocations(db::DbSession& db, const RoundCell& cell, const QString& user, QString& error,
+                      const RoundImage* read = nullptr);
 // The same for the one allocation of the knitter (empty: the mill) and ship-to.
 int fnZeroAllocation(db::DbSession& db, const RoundCell& cell, const QString& knitter, const QString& shipTo,
-                     const QString& user, QString& error);
+                     const QString& user, QString& error, const RoundImage* read = nullptr);
 
 // The round detail of a combination, as the page shows it after a pick.
 struct RoundDetail {
     bool hasAllocations = false; // false: only the header's dates and prices were found
     bool headerFound = false;
     QString orderDate, deliDate, kg, cuts, unitPrice, vndPrice, status, statusName, receiptNo, statDate;
+    RoundImage read; // taken before the detail was read
 };
 // False when the reads fail.
 bool fnLoadRoundDetail(db::DbSession& db, const RoundCell& cell, RoundDetail& out);

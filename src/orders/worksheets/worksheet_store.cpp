@@ -8,6 +8,7 @@
 #include "controls/grid/cell_helpers.h"
 #include "controls/grid/spread.h"
 #include "data/code_references.h"
+#include "data/row_image.h"
 #include "db/db_session.h"
 #include "db/value.h"
 #include "orders/worksheet_rules.h"
@@ -387,7 +388,76 @@ bool writeGrid(db::DbSession& db, const std::vector<db::Value>& k, Spread& ss, i
     return true;
 }
 
+// The rows the worksheet page shows of a stored worksheet, for the image compared at save.
+std::vector<data::ImageQuery> imageQueries(const std::vector<db::Value>& k)
+{
+    const QString where = QStringLiteral(" WHERE PO_NO = ? AND COM_CODE = ? AND WS_SERL = ?");
+    QStringList header;
+    for (const QString& c : kHeaderTexts) header << c;
+    for (auto it = kHeaderNumbers.cbegin(); it != kHeaderNumbers.cend(); ++it) header << it.key();
+    return {{QStringLiteral("SELECT ") + header.join(QStringLiteral(", ")) + QStringLiteral(" FROM MK_WORKSHEET") + where, k},
+            {QStringLiteral("SELECT YARN_CODE, LOSS_RATIO, LOSS_MAKE FROM MK_YARN") + where + QStringLiteral(" ORDER BY YARN_CODE"), k},
+            {QStringLiteral("SELECT NAME_NO, GUBUN_NAME FROM MK_WS_PATTERN") + where + QStringLiteral(" ORDER BY NAME_NO"), k},
+            {QStringLiteral("SELECT NAME_NO, YARN_CODE, YARN_CODE_RATE FROM MK_WS_PATTERN_SUB") + where
+                 + QStringLiteral(" ORDER BY NAME_NO, YARN_CODE"),
+             k}};
+}
+
+void deleteFailed(const QString& why);
+
+// Inside the write's transaction: whether the stored worksheet is still the one the screen read.
+// False after the roll-back and the message (`sayFailure` when the read failed) when another
+// workstation changed it.
+bool storedAsRead(db::DbSession& db, const WorksheetKey& key, const std::vector<db::Value>& k,
+                  void (*sayFailure)(const QString&) = failed)
+{
+    if (!key.read) return true;
+    switch (data::fnCheckImage(db, imageQueries(k), *key.read)) {
+    case data::ImageCheck::Same: return true;
+    case data::ImageCheck::Changed:
+        db.RollbackTrans();
+        say(data::fnChangedElsewhereText(), gsMsgSaveFailTitle());
+        return false;
+    case data::ImageCheck::Failed: break;
+    }
+    rollBackAndSay(db, sayFailure);
+    return false;
+}
+
+// Commits the write and keeps what it left as the worksheet the screen now holds. False after
+// the roll-back and the message when the commit fails.
+bool commitKeeping(db::DbSession& db, const WorksheetKey& key, const std::vector<db::Value>& k,
+                   void (*sayFailure)(const QString&) = failed)
+{
+    const std::optional<QString> now = key.read ? data::fnReadImage(db, imageQueries(k)) : std::nullopt;
+    if (!db.CommitTrans()) {
+        rollBackAndSay(db, sayFailure);
+        return false;
+    }
+    if (key.read) {
+        if (now)
+            key.read->take(*now);
+        else
+            key.read->clear();
+    }
+    return true;
+}
+
 } // namespace
+
+bool fnReadWorksheetImage(db::DbSession& db, const WorksheetKey& key)
+{
+    if (!key.read) return true;
+    key.read->clear();
+    bool number = false;
+    const int serial = key.serial.trimmed().toInt(&number);
+    if (!number || key.com.trimmed().isEmpty() || key.po.trimmed().isEmpty()) return true;
+    const std::optional<QString> image =
+        data::fnReadImage(db, imageQueries({v(key.po.trimmed()), v(key.com.trimmed()), db::Value(std::int64_t(serial))}));
+    if (!image) return false;
+    key.read->take(*image);
+    return true;
+}
 
 bool fnSaveWorksheet(db::DbSession& db, WorksheetKey& key, const WorksheetHeader& header, Spread& ss,
                      const std::function<bool(bool stored)>& confirm)
@@ -427,8 +497,9 @@ bool fnSaveWorksheet(db::DbSession& db, WorksheetKey& key, const WorksheetHeader
         serial = next.serial;
     }
     const std::vector<db::Value> k{v(key.po), v(key.com), db::Value(std::int64_t(serial.toInt()))};
+    if (found && !storedAsRead(db, key, k)) return false;
     if (!writeHeader(db, k, found, header) || !writeGrid(db, k, ss)) return fail();
-    if (!db.CommitTrans()) return fail();
+    if (!commitKeeping(db, key, k)) return false;
     key.serial = serial;
     key.loadedCom = key.com;
     key.loadedPo = key.po;
@@ -527,6 +598,7 @@ bool fnDeleteWorksheet(db::DbSession& db, const WorksheetKey& key)
     };
     const std::vector<db::Value> k{v(key.po.trimmed()), v(key.com.trimmed()), db::Value(std::int64_t(serial))};
     if (!db.BeginTrans()) return fail({});
+    if (!storedAsRead(db, key, k, deleteFailed)) return false;
     // Boxes, rounds and slips that name the worksheet keep it: they would point at nothing, and
     // the next worksheet given its number would take them over.
     const QString held = data::fnDocumentInUse(
@@ -614,7 +686,7 @@ bool fnSaveWorksheetGrid(db::DbSession& db, const WorksheetKey& key, Spread& ss)
         return false;
     }
     bool found = false;
-    if (!stored(db, *k, found) || (found && !writeGrid(db, *k, ss)) || (found && !db.CommitTrans())) {
+    if (!stored(db, *k, found)) {
         rollBackAndSay(db, failed);
         return false;
     }
@@ -622,7 +694,12 @@ bool fnSaveWorksheetGrid(db::DbSession& db, const WorksheetKey& key, Spread& ss)
         db.RollbackTrans();
         return notSaved();
     }
-    return true;
+    if (!storedAsRead(db, key, *k)) return false;
+    if (!writeGrid(db, *k, ss)) {
+        rollBackAndSay(db, failed);
+        return false;
+    }
+    return commitKeeping(db, key, *k);
 }
 
 bool fnDeleteCombination(db::DbSession& db, const WorksheetKey& key, Spread& ss, int col)
@@ -637,11 +714,13 @@ bool fnDeleteCombination(db::DbSession& db, const WorksheetKey& key, Spread& ss,
             deleteFailed(db);
             return false;
         }
+        if (!storedAsRead(db, key, *k, deleteFailed)) return false;
         if (!db.ExecuteSql(QStringLiteral("DELETE FROM MK_WS_PATTERN_SUB") + where, ck)
-            || !db.ExecuteSql(QStringLiteral("DELETE FROM MK_WS_PATTERN") + where, ck) || !db.CommitTrans()) {
+            || !db.ExecuteSql(QStringLiteral("DELETE FROM MK_WS_PATTERN") + where, ck)) {
             rollBackAndSay(db, deleteFailed);
             return false;
         }
+        if (!commitKeeping(db, key, *k, deleteFailed)) return false;
     }
     // The column leaves the grid; what is typed in the others stays.
     const int last = ss.MaxCols();
@@ -671,12 +750,13 @@ bool fnDeleteYarn(db::DbSession& db, const WorksheetKey& key, Spread& ss, int ro
         bool found = false;
         const std::vector<db::Value> yk = join(*k, {v(yarn)});
         const QString where = QStringLiteral(" WHERE PO_NO = ? AND COM_CODE = ? AND WS_SERL = ? AND YARN_CODE = ?");
+        if (!storedAsRead(db, key, *k, deleteFailed)) return false;
         if (!stored(db, *k, found) || !db.ExecuteSql(QStringLiteral("DELETE FROM MK_WS_PATTERN_SUB") + where, yk)
-            || !db.ExecuteSql(QStringLiteral("DELETE FROM MK_YARN") + where, yk) || (found && !writeGrid(db, *k, ss, row))
-            || !db.CommitTrans()) {
+            || !db.ExecuteSql(QStringLiteral("DELETE FROM MK_YARN") + where, yk) || (found && !writeGrid(db, *k, ss, row))) {
             rollBackAndSay(db, deleteFailed);
             return false;
         }
+        if (!commitKeeping(db, key, *k, deleteFailed)) return false;
     }
     // The row leaves the grid; the totals row moves up, and the grid keeps its eighteen yarn rows.
     const int totals = ss.MaxRows();
@@ -699,17 +779,14 @@ bool fnDeleteWorksheetYarns(db::DbSession& db, const WorksheetKey& key)
         deleteFailed(db);
         return false;
     }
+    if (!storedAsRead(db, key, *k, deleteFailed)) return false;
     const QString where = QStringLiteral(" WHERE PO_NO = ? AND COM_CODE = ? AND WS_SERL = ?");
     for (const char* table : {"MK_WS_PATTERN_SUB", "MK_WS_PATTERN", "MK_YARN"})
         if (!db.ExecuteSql(QStringLiteral("DELETE FROM ") + QLatin1String(table) + where, *k)) {
             rollBackAndSay(db, deleteFailed);
             return false;
         }
-    if (!db.CommitTrans()) {
-        rollBackAndSay(db, deleteFailed);
-        return false;
-    }
-    return true;
+    return commitKeeping(db, key, *k, deleteFailed);
 }
 
 } // namespace orders

@@ -8,9 +8,12 @@
 // LOSS_MAKE) and their shares; the last row the totals. At least six combination columns and
 // eighteen yarn rows are shown; a share of 0 shows empty.
 #include <functional>
+#include <memory>
 
 #include <QMap>
 #include <QString>
+
+#include "data/row_image.h"
 
 class Spread;
 namespace db {
@@ -28,7 +31,15 @@ struct WorksheetKey {
     // The customer and PO number the shown worksheet was read with: a serial shown under another
     // customer or style is not that style's worksheet, so the save adds a new one.
     QString loadedCom, loadedPo;
+    // The worksheet as the screen read it (fnReadWorksheetImage), shared by every copy of the key:
+    // a write refuses a worksheet another workstation changed since, and leaves here what it wrote.
+    std::shared_ptr<data::KeptImage> read;
 };
+
+// Takes the image of the stored worksheet of `key` (its shown columns, yarns, combinations and
+// shares) into `key.read`, before the screen reads it; a worksheet not stored leaves none. False
+// when the read fails.
+bool fnReadWorksheetImage(db::DbSession& db, const WorksheetKey& key);
 
 // The header as typed: text columns and number columns by column name (numbers as typed).
 struct WorksheetHeader {

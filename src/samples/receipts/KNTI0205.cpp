@@ -1043,6 +1043,8 @@ void KNTI0205::Data_Save()
     save.serial = TXTSERL->Text();
     save.fabric = fnFabricColumns();
     save.combos = SS2;
+    save.headerRead = &mHeaderFields;
+    save.fabricRead = &mFabricFields;
     auto& dialogs = platform::Dialogs::current();
     // The header is checked before the question; the store checks everything again.
     if (const auto refusal = fnSampleHeaderRefusal(save.header)) {

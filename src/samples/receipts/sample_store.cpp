@@ -1,5 +1,7 @@
 #include "samples/receipts/sample_store.h"
 
+#include "data/binding/form_save.h"
+
 #include <set>
 
 #include "app/globals.h"
@@ -189,6 +191,10 @@ std::optional<SavedSample> fnSaveSample(db::DbSession& db, const SampleSave& sav
         if (!insertRow(db, QStringLiteral("SMP_MAIN"), {QStringLiteral("SMP_NO")}, {v(out.smpNo)}, all)) return fail();
     } else {
         out.smpNo = save.smpNo.trimmed();
+        if (save.headerRead && !fnFormStoredAsRead(db, QStringLiteral("SMP_MAIN"), *save.headerRead)) {
+            db.RollbackTrans();
+            return std::nullopt;
+        }
         if (!updateRow(db, QStringLiteral("SMP_MAIN"), QStringLiteral(" WHERE SMP_NO = ?"), {v(out.smpNo)}, *header))
             return fail();
         if (save.statusChanged
@@ -216,6 +222,10 @@ std::optional<SavedSample> fnSaveSample(db::DbSession& db, const SampleSave& sav
         db.MClose();
     }
     out.serial = QString::number(serial);
+    if (stored && save.fabricRead && !fnFormStoredAsRead(db, QStringLiteral("SMP_REQ"), *save.fabricRead)) {
+        db.RollbackTrans();
+        return std::nullopt;
+    }
     const std::vector<db::Value> fk{v(out.smpNo), v(body), db::Value(std::int64_t(serial))};
     const bool fabricOk = stored
         ? updateRow(db, QStringLiteral("SMP_REQ"), QStringLiteral(" WHERE SMP_NO = ? AND BODY_GUBUN = ? AND SERL = ?"), fk,

@@ -9,6 +9,8 @@
 #include <QMap>
 #include <QString>
 
+#include "data/binding/descriptors.h"
+
 #include "samples/receipts/combo_grid.h"
 #include "samples/receipts/sample_no.h"
 
@@ -48,6 +50,10 @@ struct SampleSave {
     QString body, serial;       // the fabric in front; serial "" or "0": a new fabric
     Columns fabric;             // SMP_REQ columns
     Spread* combos = nullptr;   // the fabric's combination grid, or none
+    // The screen's bound header and fabric as last filled: a stored receipt or fabric another
+    // workstation changed since is refused, nothing written (none given: not compared).
+    std::vector<FieldControlInfo>* headerRead = nullptr;
+    std::vector<FieldControlInfo>* fabricRead = nullptr;
 };
 
 struct SavedSample {

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <QRegularExpression>
 
+#include "data/row_image.h"
 #include "data/sql_text.h"
 #include "db/db_session.h"
 #include "yarn/receipts/receipt_save.h"
@@ -293,6 +294,13 @@ ReceiptModifyOutcome fnReceiptModifySave(db::DbSession& db, const std::vector<Re
     // Each row's boxes are chosen before any row changes, so no row acts on another's boxes.
     for (Work& w : work)
         if (!saver.readBoxes(w)) return failed(saver.error);
+    // A line whose boxes in stock are no longer the ones listed (another workstation corrected,
+    // issued or moved them since) is refused whole: its counts were typed against the list.
+    for (const Work& w : work)
+        if (w.boxes.size() != w.oldCnt) {
+            db.RollbackTrans();
+            return {QStringLiteral("저장실패"), data::fnChangedElsewhereText()};
+        }
     for (Work& w : work)
         if (!saveRow(saver, w)) return failed(saver.error);
     if (!db.CommitTrans()) return failed(db.ErrorText());

@@ -448,10 +448,14 @@ TEST_F(WorksheetPageTest, GridOnlySaveWritesTheGridInOneTransaction)
     ASSERT_TRUE(exec("CREATE TABLE MK_WS_PATTERN_SUB (PO_NO VARCHAR(10), COM_CODE VARCHAR(4), WS_SERL SMALLINT, "
                      "NAME_NO INT, YARN_CODE VARCHAR(5), YARN_CODE_RATE DECIMAL(9,3), INS_SCODE VARCHAR(8), "
                      "INS_DATE DATETIME, UP_SCODE VARCHAR(8), UP_DATE DATETIME)"));
+    // The shares as the screen read them (a table emptied behind its back is another's change).
+    ASSERT_TRUE(exec("INSERT INTO MK_WS_PATTERN_SUB (PO_NO, COM_CODE, WS_SERL, NAME_NO, YARN_CODE, YARN_CODE_RATE) "
+                     "SELECT '2031030001', '0001', 1, 1, '10000', 60 UNION ALL SELECT '2031030001', '0001', 1, 1, '10001', 40 "
+                     "UNION ALL SELECT '2031030001', '0001', 1, 2, '10000', 50 UNION ALL SELECT '2031030001', '0001', 1, 2, '10001', 50"));
 
     dialogs.answerMessage(platform::ID_NO);
     p->BTNUPDATE1->Click();
-    EXPECT_EQ(shares(), "") << "No writes nothing";
+    EXPECT_EQ(shares(), "110000:60,110001:40,210000:50,210001:50") << "No writes nothing";
 
     dialogs.answerMessage(platform::ID_YES);
     p->BTNUPDATE1->Click();

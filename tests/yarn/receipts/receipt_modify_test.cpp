@@ -105,6 +105,46 @@ TEST_F(ReceiptModify, ARecountThatFindsNoLineFailsTheSave)
     EXPECT_EQ(one("SELECT COUNT(*) FROM MK_IPGO_LOG WHERE BOX_KG = 21"), "0") << "nothing was written";
 }
 
+// Two workstations listed the same line; the other corrected it first. The later correction was
+// typed against a line that is no longer there: refused whole, the other's correction stays.
+TEST_F(ReceiptModify, ALineCorrectedElsewhereSinceItWasListedIsRefused)
+{
+    struct Case {
+        const char* name;
+        void (*theirs)(yarn::ReceiptModifyRow&);
+        QStringList lines;
+    };
+    const std::vector<Case> cases = {
+        {"fewer boxes", [](yarn::ReceiptModifyRow& r) { r.newCnt = "2"; }, {"A-01|2|41", "A-02|2|44"}},
+        {"a new weight", [](yarn::ReceiptModifyRow& r) { r.newKg = "21"; }, {"A-01|3|63", "A-02|2|44"}},
+        {"cancelled", [](yarn::ReceiptModifyRow& r) { r.cancel = true; }, {"A-02|2|44"}},
+    };
+    db::DbSession theirs(openWorkstation());
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<yarn::ReceiptModifyLine> listed;
+        ASSERT_TRUE(yarn::fnReceiptModifyList(*session, "2026/12/01", "2026/12/01", "", "", "", &listed));
+        ASSERT_FALSE(listed.empty());
+        yarn::ReceiptModifyRow other = listed.front().row, mine = listed.front().row;
+        other.newCnt = other.oldCnt, other.newKg = other.oldKg;
+        c.theirs(other);
+        const yarn::ReceiptModifyOutcome first = yarn::fnReceiptModifySave(theirs, {other}, "OTHER");
+        ASSERT_TRUE(first.ok()) << first.text;
+        mine.newCnt = "5", mine.newKg = mine.oldKg;
+        const yarn::ReceiptModifyOutcome out = yarn::fnReceiptModifySave(*session, {mine}, "TESTER");
+        EXPECT_EQ(out.title + "|" + out.text, "저장실패|다른 사용자가 먼저 수정하였습니다. 다시 조회하십시오.") << out.text;
+        EXPECT_EQ(lines(), c.lines);
+        // Back to the receipt as it came (three boxes of 20.5) for the next case.
+        if (c.lines.size() == 2) {
+            yarn::ReceiptModifyRow back = listed.front().row;
+            ASSERT_TRUE(yarn::fnReceiptModifyList(*session, "2026/12/01", "2026/12/01", "", "", "", &listed));
+            back = listed.front().row;
+            back.newCnt = "3", back.newKg = "20.5";
+            save({back});
+        }
+    }
+}
+
 TEST_F(ReceiptModify, CancelsRowsAndTheEmptiedReceipt)
 {
     yarn::ReceiptModifyRow a = row("A-01", "3", "20.5");

@@ -1,0 +1,195 @@
+// Two workstations on one worksheet and its order rounds, each on its own connection: the later
+// save of what both read is refused and writes nothing, so neither's change is lost; and writers
+// racing on one round's quantity on their own threads lose no update.
+#include "orders/orders_fixture.h"
+
+#include <atomic>
+#include <chrono>
+#include <thread>
+
+#include "controls/grid/spread.h"
+#include "data/row_image.h"
+#include "db/connection.h"
+#include "orders/worksheet_rules.h"
+#include "orders/worksheets/round_store.h"
+#include "orders/worksheets/worksheet_store.h"
+
+namespace {
+
+using namespace orders;
+
+const QString kChanged = QStringLiteral("다른 사용자가 먼저 수정하였습니다. 다시 조회하십시오.");
+
+class OrdersLostUpdate : public orderstest::OrdersTest {
+public:
+    OrdersLostUpdate()
+    {
+        restartShared();
+        EXPECT_TRUE(exec("INSERT INTO MK_JSTYLE (COM_CODE, PO_NO, STYLE_NO, IS_OVER) VALUES ('0001', '2031030001', 'TS-1', 'N')"));
+    }
+    std::shared_ptr<db::Connection> other() { return shell().openWorkstation(); }
+    static RoundCell cell(int step = 1) { return {"0001", "2031030001", 1, 1, step}; }
+    // The page's entry of combination 1 with one line of the mill, after reading it.
+    static RoundEntry entry(db::DbSession& db, int step, const QString& kg, const QString& price)
+    {
+        RoundDetail d;
+        EXPECT_TRUE(fnLoadRoundDetail(db, cell(step), d));
+        RoundEntry e;
+        e.cell = cell(step);
+        e.orderDate = "2031/03/14";
+        e.deliDate = "2031/04/30";
+        e.unitPrice = price;
+        e.status = "N";
+        e.statDate = "2031/03/14";
+        e.lines = {{"", kg, "0", ""}};
+        e.read = d.read;
+        return e;
+    }
+};
+
+// The worksheet: A renames a combination and edits the comment, B (who read before A saved)
+// changes a loss rate; and the grid-only save and the deletes on the same terms.
+TEST_F(OrdersLostUpdate, TheLaterWorksheetSaveOfWhatBothReadIsRefused)
+{
+    db::DbSession mineDb(gobjConnHolder->Connection()), theirsDb(other());
+    Spread mine, theirs;
+    sbWsGrid_Reset(mine, 1, 1);
+    mine.SetText(kFirstComboCol, 1, "1");
+    mine.SetText(kFirstComboCol, 2, "BLACK");
+    mine.SetText(kWsYarnCodeCol, kFirstYarnRow, "10000");
+    mine.SetText(kFirstComboCol, kFirstYarnRow, "100");
+    WorksheetHeader header;
+    header.texts["WS_NAME"] = "면 평직";
+    header.texts["COMMENT"] = "first";
+    WorksheetKey created{"0001", "2031030001", "", "", ""};
+    ASSERT_TRUE(fnSaveWorksheet(mineDb, created, header, mine));
+
+    // Both read the stored worksheet.
+    const auto read = [](db::DbSession& db, Spread& ss) {
+        WorksheetKey k{"0001", "2031030001", "1", "0001", "2031030001", std::make_shared<data::KeptImage>()};
+        EXPECT_TRUE(fnReadWorksheetImage(db, k));
+        EXPECT_TRUE(fnLoadWorksheetGrid(db, k, ss));
+        return k;
+    };
+    WorksheetKey a = read(mineDb, mine), b = read(theirsDb, theirs);
+    mine.SetText(kFirstComboCol, 2, "NAVY");
+    header.texts["COMMENT"] = "A's comment";
+    ASSERT_TRUE(fnSaveWorksheet(mineDb, a, header, mine));
+    theirs.SetText(kWsLossRatioCol, kFirstYarnRow, "3");
+    WorksheetHeader theirHeader = header;
+    theirHeader.texts["COMMENT"] = "first";
+    EXPECT_FALSE(fnSaveWorksheet(theirsDb, b, theirHeader, theirs));
+    EXPECT_EQ(boxes().last(), "저장실패|" + kChanged);
+    EXPECT_EQ(one("SELECT GUBUN_NAME FROM MK_WS_PATTERN") + "|" + one("SELECT COMMENT FROM MK_WORKSHEET") + "|"
+                  + one("SELECT CONVERT(VARCHAR(10), ISNULL(LOSS_RATIO, 0)) FROM MK_YARN"),
+              "NAVY|A's comment|0")
+        << "A's edits stay, B's loss rate is not written";
+
+    // A saves again without reading: its own save is what it holds.
+    mine.SetText(kWsLossMakeCol, kFirstYarnRow, "1");
+    EXPECT_TRUE(fnSaveWorksheetGrid(mineDb, a, mine));
+    // B's grid-only save and deletes are refused the same way until B reads again.
+    EXPECT_FALSE(fnSaveWorksheetGrid(theirsDb, b, theirs));
+    EXPECT_EQ(boxes().last(), "저장실패|" + kChanged);
+    EXPECT_FALSE(fnDeleteWorksheetYarns(theirsDb, b));
+    EXPECT_FALSE(fnDeleteWorksheet(theirsDb, b));
+    EXPECT_EQ(one("SELECT COUNT(*) FROM MK_WS_PATTERN_SUB"), "1");
+    b = read(theirsDb, theirs);
+    theirs.SetText(kWsLossRatioCol, kFirstYarnRow, "3");
+    EXPECT_TRUE(fnSaveWorksheetGrid(theirsDb, b, theirs));
+    EXPECT_EQ(one("SELECT GUBUN_NAME FROM MK_WS_PATTERN") + "|" + one("SELECT CONVERT(VARCHAR(10), LOSS_RATIO) FROM MK_YARN"),
+              "NAVY|3");
+}
+
+// The order round: A raises the quantity 100 -> 150 kg, B (who read before) changes the price;
+// two workstations adding the same new round.
+TEST_F(OrdersLostUpdate, TheLaterRoundSaveOfWhatBothReadIsRefused)
+{
+    ASSERT_TRUE(exec("INSERT INTO MK_WORKSHEET (PO_NO, COM_CODE, WS_SERL, WS_NAME) VALUES ('2031030001', '0001', 1, 'W')"));
+    ASSERT_TRUE(exec("INSERT INTO MK_WS_PATTERN (PO_NO, COM_CODE, WS_SERL, NAME_NO, GUBUN_NAME) VALUES "
+                     "('2031030001', '0001', 1, 1, 'C1')"));
+    db::DbSession mineDb(gobjConnHolder->Connection()), theirsDb(other());
+    QString error;
+    ASSERT_TRUE(fnSaveRound(mineDb, entry(mineDb, 1, "100", "3.5"), "A", error)) << error.toStdString();
+
+    RoundEntry a = entry(mineDb, 1, "150", "3.5"), b = entry(theirsDb, 1, "100", "4");
+    ASSERT_TRUE(fnSaveRound(mineDb, a, "A", error)) << error.toStdString();
+    EXPECT_FALSE(fnSaveRound(theirsDb, b, "B", error));
+    EXPECT_EQ(error, kChanged);
+    EXPECT_EQ(one("SELECT CONVERT(VARCHAR(10), CAST(ALLOC_KG AS INT)) FROM MK_WS_STYLE_SUB") + "|"
+                  + one("SELECT CONVERT(VARCHAR(10), UNIT_PRICE) FROM MK_WS_STYLE WHERE STEP = 1"),
+              "150|3.5")
+        << "not 100 kg at the new price";
+    EXPECT_EQ(fnZeroAllocations(theirsDb, cell(), "B", error, &b.read), -1) << "the zeroing is refused too";
+    EXPECT_EQ(error, kChanged);
+
+    // Both add round 2: the second save is not merged into the first one's round.
+    RoundEntry first = entry(mineDb, 2, "10", "3.5"), second = entry(theirsDb, 2, "20", "3.5");
+    ASSERT_TRUE(fnSaveRound(mineDb, first, "A", error)) << error.toStdString();
+    EXPECT_FALSE(fnSaveRound(theirsDb, second, "B", error));
+    EXPECT_EQ(error, kChanged);
+    EXPECT_EQ(one("SELECT COUNT(*) FROM MK_WS_STYLE WHERE STEP = 2") + "|"
+                  + one("SELECT CONVERT(VARCHAR(10), CAST(SUM(ALLOC_KG) AS INT)) FROM MK_WS_STYLE_SUB WHERE STEP = 2"),
+              "1|10");
+}
+
+// Writers on their own connections and threads, each reading the round, adding one kilogram and
+// saving, retrying when refused: every committed addition is in the stored quantity.
+TEST_F(OrdersLostUpdate, ConcurrentRoundSavesLoseNoQuantity)
+{
+    ASSERT_TRUE(exec("INSERT INTO MK_WORKSHEET (PO_NO, COM_CODE, WS_SERL, WS_NAME) VALUES ('2031030001', '0001', 1, 'W')"));
+    ASSERT_TRUE(exec("INSERT INTO MK_WS_PATTERN (PO_NO, COM_CODE, WS_SERL, NAME_NO, GUBUN_NAME) VALUES "
+                     "('2031030001', '0001', 1, 1, 'C1')"));
+    {
+        db::DbSession s(gobjConnHolder->Connection());
+        QString error;
+        ASSERT_TRUE(fnSaveRound(s, entry(s, 1, "100", "3.5"), "A", error)) << error.toStdString();
+    }
+    constexpr int kWriters = 3, kAdds = 6;
+    std::vector<std::shared_ptr<db::Connection>> connections;
+    for (int w = 0; w < kWriters; ++w) connections.push_back(other());
+    std::atomic<int> committed{0}, refused{0};
+    std::vector<QStringList> failures(kWriters);
+    std::vector<std::thread> writers;
+    const auto start = std::chrono::steady_clock::now();
+    for (int w = 0; w < kWriters; ++w)
+        writers.emplace_back([&, w] {
+            db::DbSession s(connections[std::size_t(w)]);
+            for (int done = 0, tries = 0; done < kAdds && tries < 30 * kAdds; ++tries) {
+                RoundDetail d;
+                if (!fnLoadRoundDetail(s, cell(), d)) {
+                    failures[std::size_t(w)] << s.ErrorText();
+                    continue;
+                }
+                RoundEntry e;
+                e.cell = cell();
+                e.orderDate = "2031/03/14";
+                e.deliDate = "2031/04/30";
+                e.unitPrice = "3.5";
+                e.status = "N";
+                e.statDate = "2031/03/14";
+                e.lines = {{"", QString::number(d.kg.toDouble() + 1), "0", ""}};
+                e.read = d.read;
+                QString error;
+                if (fnSaveRound(s, e, QStringLiteral("W%1").arg(w), error)) {
+                    ++committed;
+                    ++done;
+                } else if (error == kChanged) {
+                    ++refused;
+                } else {
+                    failures[std::size_t(w)] << error;
+                }
+            }
+        });
+    for (std::thread& t : writers) t.join();
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(60)) << "the race ran too long";
+    QStringList all;
+    for (const QStringList& f : failures) all += f;
+    EXPECT_TRUE(all.isEmpty()) << all.join("\n").toStdString();
+    EXPECT_EQ(committed.load(), kWriters * kAdds);
+    EXPECT_EQ(one("SELECT CONVERT(VARCHAR(10), CAST(ALLOC_KG AS INT)) FROM MK_WS_STYLE_SUB"),
+              QString::number(100 + kWriters * kAdds))
+        << refused.load() << " saves refused and retried";
+}
+
+} // namespace
