@@ -52,7 +52,8 @@ QString allocationJoins()
 
 const std::vector<FinderColumnDef>& fnDicCombination()
 {
-    // The round table stands unaliased in the source; its bare names are spelled out, as every
+    // The shipped kilograms are cast: a table function without rows gives its columns no type on
+    // the server. The round table stands unaliased in the source; its bare names are spelled out, as every
     // other table of the source has the same columns.
     static const std::vector<FinderColumnDef> list{
         col("B.WS_NAME", {}, "원단명", "C", 23, 0, "txtWS_NAME", true, 1),
@@ -66,10 +67,10 @@ const std::vector<FinderColumnDef>& fnDicCombination()
         col("A.OUT_COM", {}, "출고처코드", "C", 0, 0, "TXTCHULHA_COM", true, 0),
         col("F.SNAME", {}, "출고처", "C", 8, 0, "TXTCHULHA_NAME", true, 6),
         col("ALLOC_KG", QStringLiteral("A.alloc_kg"), "ORDER량", "F", 8, 2, "", false, 7),
-        col("CHUL_KG", QStringLiteral("G.chul_kg"), "출고량", "F", 7, 2, "", false, 8),
+        col("CHUL_KG", QStringLiteral("CAST(G.chul_kg AS DECIMAL(12,2))"), "출고량", "F", 7, 2, "", false, 8),
         col("Z.STYLE_NO", {}, "STYLE", "C", 0, 0, "TXTSTYLE_NO", true, 9),
         col("B.CHIM_CNT", {}, "침수", "C", 0, 0, "TxtChim_Cnt", true, 10),
-        col("jan_kg", QStringLiteral(" isnull(a.alloc_kg, 0) - isnull(G.CHUL_KG, 0)  "), "잔량", "F", 7, 2, "", false, 0),
+        col("jan_kg", QStringLiteral(" isnull(a.alloc_kg, 0) - isnull(CAST(G.CHUL_KG AS DECIMAL(12,2)), 0)  "), "잔량", "F", 7, 2, "", false, 0),
         col("LOOP_F", QStringLiteral("ISNULL(D.LL_F, 0.0)"), "LOOP F", "F", 8, 1, "FltLoop_F", true, 0),
         col("LOOP_B", QStringLiteral("ISNULL(D.LL_B, 0.0)"), "LOOP B", "F", 8, 1, "FltLoop_B", true, 0),
         col("LOOP_T", QStringLiteral("ISNULL(D.LL_T, 0.0)"), "LOOP T", "F", 8, 1, "FltLoop_T", true, 0),
