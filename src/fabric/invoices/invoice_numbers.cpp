@@ -19,33 +19,30 @@ int sixDigits(const QString& text)
     return t.toInt();
 }
 
-bool highestStored(db::DbSession& db, const std::vector<db::Value>& key, int* highest, QString* error)
-{
-    // Six-digit numbers sort as their values; a number typed with letters is passed over.
-    const QString range = QStringLiteral(" FROM MK_CHULHA_MAIN WHERE CHUL_YYMM = ? AND BOOK_NO = ? "
-                                         "AND PAPER_NO >= '000000' AND PAPER_NO <= '999999' AND LEN(RTRIM(PAPER_NO)) = 6");
-    if (!db.OpenResult(QStringLiteral("SELECT MAX(PAPER_NO)") + range, key)) return (*error = db.ErrorText(), false);
-    *highest = db.EOF() ? -1 : sixDigits(db.GData(0));
-    const bool typed = !db.EOF() && !db.GData(0).trimmed().isEmpty() && *highest < 0;
-    db.MClose();
-    if (!typed) return true;
-    if (!db.OpenResult(QStringLiteral("SELECT PAPER_NO") + range + QStringLiteral(" ORDER BY PAPER_NO DESC"), key))
-        return (*error = db.ErrorText(), false);
-    for (*highest = -1; !db.EOF() && *highest < 0; db.MoveNext()) *highest = sixDigits(db.GData(0));
-    db.MClose();
-    return true;
-}
+const QString kStoredSixDigits = QStringLiteral(" FROM MK_CHULHA_MAIN WHERE CHUL_YYMM = ? AND BOOK_NO = ? AND PAPER_NO >= '000000' "
+                                                "AND PAPER_NO <= '999999' AND LEN(RTRIM(PAPER_NO)) = 6");
 
 QString take(db::DbSession& db, const QString& yymm, const QString& book, QString* error)
 {
     const std::vector<db::Value> key{yymm.toStdString(), book.toStdString()};
-    int stored = -1;
-    if (!highestStored(db, key, &stored, error)) return {};
-    if (!db.OpenResult(QStringLiteral("SELECT PAPER_NO FROM MK_CHULHA_MAXNUM WHERE CHUL_YYMM = ? AND BOOK_NO = ?"), key))
+    // The highest stored number and the register in one read.
+    if (!db.OpenResult(QStringLiteral("SELECT (SELECT MAX(PAPER_NO)") + kStoredSixDigits
+                           + QStringLiteral("), (SELECT MAX(PAPER_NO) FROM MK_CHULHA_MAXNUM WHERE CHUL_YYMM = ? AND BOOK_NO = ?), "
+                                            "(SELECT COUNT(*) FROM MK_CHULHA_MAXNUM WHERE CHUL_YYMM = ? AND BOOK_NO = ?)"),
+                       {key[0], key[1], key[0], key[1], key[0], key[1]}))
         return (*error = db.ErrorText(), QString());
-    const bool registered = !db.EOF();
-    const int reg = registered ? sixDigits(db.GData(0)) : -1;
+    const QString highest = db.GData(0).trimmed();
+    int stored = sixDigits(highest);
+    const int reg = sixDigits(db.GData(1));
+    const bool registered = db.GData(2).toInt() > 0;
     db.MClose();
+    if (!highest.isEmpty() && stored < 0) {
+        // A number typed with letters sorts last: the highest number of digits only below it.
+        if (!db.OpenResult(QStringLiteral("SELECT PAPER_NO") + kStoredSixDigits + QStringLiteral(" ORDER BY PAPER_NO DESC"), key))
+            return (*error = db.ErrorText(), QString());
+        for (; !db.EOF() && stored < 0; db.MoveNext()) stored = sixDigits(db.GData(0));
+        db.MClose();
+    }
     const int next = std::max({stored, reg, 0}) + 1;
     if (next > kLastNumber) {
         *error = QStringLiteral("%1 %2 의 송장번호를 모두 사용하였습니다.").arg(yymm, book);

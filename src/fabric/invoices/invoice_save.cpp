@@ -190,10 +190,11 @@ private:
         return values;
     }
     QString takeKey();
-    QString writeHeader();
-    QString writeRolls();
-    QString writeLines();
-    QString writeSampleYarn();
+    using Statements = std::vector<std::pair<QString, std::vector<db::Value>>>;
+    void writeHeader(Statements* out);
+    QString writeRolls(Statements* out);
+    QString writeLines(Statements* out);
+    void writeSampleYarn(Statements* out);
 
     db::DbSession& db_;
     const InvoiceInput& in_;
@@ -254,7 +255,7 @@ QString Writer::takeKey()
     return {};
 }
 
-QString Writer::writeHeader()
+void Writer::writeHeader(Statements* out)
 {
     const InvoiceHeader& h = in_.header;
     const db::Value fee = c_.hasFee ? number(c_.truckFee) : db::Value();
@@ -264,28 +265,24 @@ QString Writer::writeHeader()
                                   text(h.feeGubun), count,                 text(h.taxGubun),
                                   optionalText(h.rackNo), text(in_.user)};
     if (in_.isNew) {
-        if (!db_.ExecuteSql(QStringLiteral("INSERT INTO MK_CHULHA_MAIN (CHULHA_DATE, INPUT_ID, TRUCK_FEE, NOTE, GOT_NAME, SMP_NO, "
-                                           "FEE_GUBUN, RCP_CNT, TAX_GUBUN, Rack_No, INS_SCODE, INS_DATE, CHUL_YYMM, BOOK_NO, PAPER_NO) "
-                                           "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, GETDATE(), ?, ?, ?)"),
-                            with(values)))
-            return db_.ErrorText();
-        return {};
+        out->push_back({QStringLiteral("INSERT INTO MK_CHULHA_MAIN (CHULHA_DATE, INPUT_ID, TRUCK_FEE, NOTE, GOT_NAME, SMP_NO, "
+                                       "FEE_GUBUN, RCP_CNT, TAX_GUBUN, Rack_No, INS_SCODE, INS_DATE, CHUL_YYMM, BOOK_NO, PAPER_NO) "
+                                       "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, GETDATE(), ?, ?, ?)"),
+                        with(values)});
+        return;
     }
     values = with(values);
     values.push_back(in_.readStamp.trimmed().toStdString());
-    if (!db_.ExecuteSql(QStringLiteral("UPDATE MK_CHULHA_MAIN SET CHULHA_DATE = ?, INPUT_ID = ?, TRUCK_FEE = ?, NOTE = ?, GOT_NAME = ?, "
-                                       "SMP_NO = ?, FEE_GUBUN = ?, RCP_CNT = ?, TAX_GUBUN = ?, Rack_No = ?, UP_SCODE = ?, "
-                                       "UP_DATE = GETDATE() WHERE CHUL_YYMM = ? AND BOOK_NO = ? AND PAPER_NO = ? "
-                                       "AND ISNULL(UP_DATE, INS_DATE) = ?"),
-                        values))
-        return db_.ErrorText();
-    if (db_.RowsAffected() != 1) return QStringLiteral("다른 작업자가 이 송장을 먼저 저장하였습니다. 다시 조회하십시오.");
-    return {};
+    out->push_back({QStringLiteral("UPDATE MK_CHULHA_MAIN SET CHULHA_DATE = ?, INPUT_ID = ?, TRUCK_FEE = ?, NOTE = ?, GOT_NAME = ?, "
+                                   "SMP_NO = ?, FEE_GUBUN = ?, RCP_CNT = ?, TAX_GUBUN = ?, Rack_No = ?, UP_SCODE = ?, "
+                                   "UP_DATE = GETDATE() WHERE CHUL_YYMM = ? AND BOOK_NO = ? AND PAPER_NO = ? "
+                                   "AND ISNULL(UP_DATE, INS_DATE) = ?"),
+                    values});
 }
 
 // The roll rows made equal to the grid: rows gone or holding another roll deleted first (the
 // triggers give their rolls back), kept rows updated where they changed, new rows inserted.
-QString Writer::writeRolls()
+QString Writer::writeRolls(Statements* out)
 {
     struct Stored {
         QString rollNum;
@@ -330,12 +327,12 @@ QString Writer::writeRolls()
                           with({whole(r.lineNum), whole(r.yNo), r.rollNum.toStdString(), number(kg), text(r.remark),
                                 text(in_.user)})});
     }
-    for (auto* batch : {&deletes, &writes})
-        if (!batch->empty() && db_.ExecuteEach(*batch) >= 0) return db_.ErrorText();
+    out->insert(out->end(), deletes.begin(), deletes.end());
+    out->insert(out->end(), writes.begin(), writes.end());
     return {};
 }
 
-QString Writer::writeLines()
+QString Writer::writeLines(Statements* out)
 {
     std::set<int> stored;
     if (!in_.isNew) {
@@ -381,15 +378,15 @@ QString Writer::writeLines()
                                       + (in_.scanned ? QString() : QStringLiteral(", ?")) + QStringLiteral(", ?, ?, ?, ?)"),
                                   with(values)});
     }
-    if (db_.ExecuteEach(statements) >= 0) return db_.ErrorText();
+    out->insert(out->end(), statements.begin(), statements.end());
     return {};
 }
 
 // A sample style's sample-yarn rows: replaced as a set ("N": the sample used regular yarn), or
 // removed ("Y": its own yarn was received). Another style's rows are left as they are.
-QString Writer::writeSampleYarn()
+void Writer::writeSampleYarn(Statements* out)
 {
-    if (!c_.sample) return {};
+    if (!c_.sample) return;
     std::vector<std::pair<QString, std::vector<db::Value>>> statements{
         {QStringLiteral("DELETE FROM MK_SMP_JUNG WHERE CHUL_YYMM = ? AND BOOK_NO = ? AND PAPER_NO = ?"), key()}};
     if (in_.header.smpNo.trimmed() == QLatin1String("N"))
@@ -401,8 +398,7 @@ QString Writer::writeSampleYarn()
                                   with({text(y.poNo), text(in_.line.comCode), text(y.yarnCode), number(c_.yarn[i].first),
                                         whole(c_.yarn[i].second), text(in_.user)})});
         }
-    if (db_.ExecuteEach(statements) >= 0) return db_.ErrorText();
-    return {};
+    out->insert(out->end(), statements.begin(), statements.end());
 }
 
 InvoiceOutcome Writer::save()
@@ -413,10 +409,16 @@ InvoiceOutcome Writer::save()
     const RuleOutcome rule = fnBusinessRule(db_, {l.comCode, c_.date, l.styleNo, l.poNo, l.wsSerl, l.nameNo, l.step, l.chulhaCom, c_.yymm,
                                                   book_, paper_, double(c_.totalCents) / 100.0, in_.isReturn});
     if (!rule.ok()) return stop(rule.title, rule.text);
-    if (const QString why = writeHeader(); !why.isEmpty()) return fail(why);
-    if (const QString why = writeRolls(); !why.isEmpty()) return fail(why);
-    if (const QString why = writeLines(); !why.isEmpty()) return fail(why);
-    if (const QString why = writeSampleYarn(); !why.isEmpty()) return fail(why);
+    // Everything written in one round: the header first (the triggers date the rolls by it), then
+    // the rolls given back, the rolls, the lines and the sample yarn.
+    Statements statements;
+    writeHeader(&statements);
+    if (const QString why = writeRolls(&statements); !why.isEmpty()) return fail(why);
+    if (const QString why = writeLines(&statements); !why.isEmpty()) return fail(why);
+    writeSampleYarn(&statements);
+    std::vector<long long> touched;
+    if (db_.ExecuteEach(statements, &touched) >= 0) return fail(db_.ErrorText());
+    if (!in_.isNew && touched.front() != 1) return fail(QStringLiteral("다른 작업자가 이 송장을 먼저 저장하였습니다. 다시 조회하십시오."));
     if (!db_.CommitTrans()) return fail(db_.ErrorText());
     return {{}, {}, book_, paper_};
 }

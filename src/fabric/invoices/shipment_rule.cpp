@@ -52,22 +52,21 @@ RuleOutcome fnBusinessRule(db::DbSession& db, const ShipmentRuleInput& in)
     const std::vector<db::Value> line{customer.toStdString(),          in.poNo.trimmed().toStdString(),
                                       static_cast<std::int64_t>(ws),   static_cast<std::int64_t>(name),
                                       static_cast<std::int64_t>(step), in.chulhaCom.trimmed().toStdString()};
-    // No allocation is an order of 0: any shipment past 20.0 kg is then refused.
-    if (!db.OpenResult(QStringLiteral("SELECT ISNULL(SUM(ALLOC_KG), 0) FROM MK_WS_STYLE_SUB WHERE COM_CODE = ? AND PO_NO = ? "
-                                      "AND WS_SERL = ? AND NAME_NO = ? AND STEP = ? AND OUT_COM = ?"),
-                       line))
-        return {kTitle, QStringLiteral("오더량을 읽지 못하였습니다: ") + db.ErrorText()};
-    const long long order = cents(db.GData(0).toDouble());
-    db.MClose();
-    std::vector<db::Value> others = line;
-    for (const QString& k : {in.yymm, in.book, in.paperNo}) others.emplace_back(k.trimmed().toStdString());
-    if (!db.OpenResult(QStringLiteral("SELECT ISNULL(SUM(") + fnSignedLineKg(QStringLiteral("L"))
-                           + QStringLiteral("), 0) FROM MK_CHULHA_LOT L WHERE L.COM_CODE = ? AND L.PO_NO = ? AND L.WS_SERL = ? "
+    // No allocation is an order of 0: any shipment past 20.0 kg is then refused. The invoice's own
+    // stored lines are left out of the shipped kilograms.
+    std::vector<db::Value> params = line;
+    params.insert(params.end(), line.begin(), line.end());
+    for (const QString& k : {in.yymm, in.book, in.paperNo}) params.emplace_back(k.trimmed().toStdString());
+    if (!db.OpenResult(QStringLiteral("SELECT ISNULL((SELECT SUM(ALLOC_KG) FROM MK_WS_STYLE_SUB WHERE COM_CODE = ? AND PO_NO = ? "
+                                      "AND WS_SERL = ? AND NAME_NO = ? AND STEP = ? AND OUT_COM = ?), 0), ISNULL((SELECT SUM(")
+                           + fnSignedLineKg(QStringLiteral("L"))
+                           + QStringLiteral(") FROM MK_CHULHA_LOT L WHERE L.COM_CODE = ? AND L.PO_NO = ? AND L.WS_SERL = ? "
                                             "AND L.NAME_NO = ? AND L.STEP = ? AND L.CHULHA_COM = ? "
-                                            "AND NOT (L.CHUL_YYMM = ? AND L.BOOK_NO = ? AND L.PAPER_NO = ?)"),
-                       others))
-        return {kTitle, QStringLiteral("출고량을 읽지 못하였습니다: ") + db.ErrorText()};
-    const long long total = cents(db.GData(0).toDouble()) + cents(in.totalKg);
+                                            "AND NOT (L.CHUL_YYMM = ? AND L.BOOK_NO = ? AND L.PAPER_NO = ?)), 0)"),
+                       params))
+        return {kTitle, QStringLiteral("오더량과 출고량을 읽지 못하였습니다: ") + db.ErrorText()};
+    const long long order = cents(db.GData(0).toDouble());
+    const long long total = cents(db.GData(1).toDouble()) + cents(in.totalKg);
     db.MClose();
     if (total <= order + kToleranceCents) return {};
     return {kTitle, QStringLiteral("오더량 : ") + fnRuleKgText(order) + QStringLiteral("KG, 출고량 : ") + fnRuleKgText(total)
