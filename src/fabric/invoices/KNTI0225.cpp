@@ -8,6 +8,8 @@
 
 #include "app/globals.h"
 #include "app/shell/error_box.h"
+#include "app/shell/form_title.h"
+#include "app/shell/main_window.h"
 #include "controls/boxes/combo_box.h"
 #include "controls/boxes/date_box.h"
 #include "controls/boxes/float_box.h"
@@ -177,7 +179,7 @@ KNTI0225::KNTI0225() : Screen(QStringLiteral("KNTI0225"))
     using masters::fnPairBox;
     using masters::sbFormRow;
     sbFormRow(g, 0, 0, QStringLiteral("송장번호"), fnPairBox(p, TXTCHUL_YYMM, fnPairBox(p, TXTBOOK_NO, TXTPAPER_NO, 30), 60));
-    sbFormRow(g, 0, 1, QStringLiteral("일    자"), fnPairBox(p, DATCHULHA_DATE, kind, 90));
+    sbFormRow(g, 0, 1, QStringLiteral("일    자"), fnPairBox(p, DATCHULHA_DATE, kind, 100));
     sbFormRow(g, 0, 2, QStringLiteral("출 고 자"), fnPairBox(p, TXTINPUT_ID, TXTINPUT_NAME, 60));
     sbFormRow(g, 0, 3, QStringLiteral("인 수 자"), TXTGOT_NAME);
     sbFormRow(g, 1, 0, QStringLiteral("운 송 료"), TXTTRUCK_FEE);
@@ -185,11 +187,11 @@ KNTI0225::KNTI0225() : Screen(QStringLiteral("KNTI0225"))
     sbFormRow(g, 1, 2, QStringLiteral("구르마 NO."), TxtRack_No);
     sbFormRow(g, 1, 3, QString(), fnPairBox(p, fnPairBox(p, CHKFEE_GUBUN, TXTFEE_GUBUN, 60), fnPairBox(p, CHKTAX_GUBUN, TXTTAX_GUBUN, 70), 70));
     sbFormRow(g, 2, 0, QStringLiteral("거래처명"), fnPairBox(p, TxtCust_CODE, txtCust_NAME, 45));
-    sbFormRow(g, 2, 1, QStringLiteral("STYLE NO"), fnPairBox(p, TXTPO_NO, TXTSTYLE_NO, 0));
-    sbFormRow(g, 2, 2, QStringLiteral("콤 보 명"), fnPairBox(p, TXTGUBUN_NAME, fnPairBox(p, TXTWS_SERL, TXTNAME_NO, 0), 0));
+    sbFormRow(g, 2, 1, QStringLiteral("STYLE NO"), TXTSTYLE_NO);
+    sbFormRow(g, 2, 2, QStringLiteral("콤 보 명"), TXTGUBUN_NAME);
     sbFormRow(g, 2, 3, QStringLiteral("작 지 명"), fnPairBox(p, txtWS_NAME, TXTWS_STYLE, 140));
     sbFormRow(g, 3, 0, QStringLiteral("차수/순번"), fnPairBox(p, TXTSTEP, TXTSERL, 45));
-    sbFormRow(g, 3, 1, QStringLiteral("샘플스타일"), fnPairBox(p, TXTSMP_STYLE, fnPairBox(p, TXTSMP_NO1, TXTBODY_GUBUN, 0), 0));
+    sbFormRow(g, 3, 1, QStringLiteral("샘플스타일"), TXTSMP_STYLE);
     sbFormRow(g, 3, 2, QStringLiteral("원단분류"), fnPairBox(p, cboTG_Gubun, cboTG_Gubun1, 60));
     sbFormRow(g, 3, 3, QStringLiteral("침      수"), TxtChim_Cnt);
     auto* loops = new QWidget(p);
@@ -204,7 +206,14 @@ KNTI0225::KNTI0225() : Screen(QStringLiteral("KNTI0225"))
     sbFormRow(g, 4, 2, QStringLiteral("편 직 처"), fnPairBox(p, TXTSUB_COM, TXTSUB_NAME, 45));
     sbFormRow(g, 4, 3, QStringLiteral("검 단 실"), fnPairBox(p, CBOIPT_CODE, CBOIPT_NAME, 50));
     sbFormRow(g, 5, 0, QStringLiteral("출 고 처"), fnPairBox(p, TXTCHULHA_COM, TXTCHULHA_NAME, 45));
-    sbFormRow(g, 5, 1, QStringLiteral("LOT_NO"), fnPairBox(p, cboLOT_NO, TXTLOT_NO, 0));
+    auto* lot = new QWidget(p);
+    auto* lotLayout = new QHBoxLayout(lot);
+    lotLayout->setContentsMargins(0, 0, 0, 0);
+    cboLOT_NO->setParent(lot);
+    TXTLOT_NO->setParent(lot);
+    lotLayout->addWidget(cboLOT_NO, 1);
+    lotLayout->addWidget(TXTLOT_NO, 1);
+    sbFormRow(g, 5, 1, QStringLiteral("LOT_NO"), lot);
     sbFormRow(g, 5, 2, QStringLiteral("비    고"), TXTNOTE, 2);
     sbFormRow(g, 6, 0, QStringLiteral("합    계"), fnPairBox(p, fnPairBox(p, TXTROLLS, new QLabel(QStringLiteral("절"), p), 60),
                                                            fnPairBox(p, TXTTOT_KG, new QLabel(QStringLiteral("Kg"), p), 80), 80));
@@ -493,6 +502,14 @@ KNTI0225::KNTI0225() : Screen(QStringLiteral("KNTI0225"))
     BTNYARN_DEL->Click = [this] { BTNYARN_DEL_Click(); };
 }
 
+void KNTI0225::changeEvent(QEvent* event)
+{
+    // Opened again from the other menu entry while in front: the title shows the new caption.
+    if (event->type() == QEvent::WindowTitleChange && isLoaded() && gfrmMain && gfrmMain->ActiveForm() == this)
+        sbForm_TitleShow(Caption(), Name());
+    Screen::changeEvent(event);
+}
+
 bool KNTI0225::eventFilter(QObject* watched, QEvent* event)
 {
     if ((watched == TXTNOTE || watched == TXTNOTE->viewport()) && event->type() == QEvent::MouseButtonPress) {
@@ -753,6 +770,8 @@ void KNTI0225::sbNewInvoice()
     TXTTOT_KG->setEnabled(false);
     TXTROLLS->setEnabled(false);
     for (cFloat* loop : {FltLoop_F, FltLoop_B, FltLoop_T, FltLoop_SP}) loop->setValue(0);
+    TXTLOT_NO->setVisible(fnSampleStyle());
+    cboLOT_NO->setVisible(!fnSampleStyle());
     sbMarkSaved();
 }
 

@@ -6,6 +6,9 @@
 
 #include "app/globals.h"
 #include "app/screen_registry.h"
+#include <QLabel>
+
+#include "app/shell/main_window.h"
 #include "app/shell_harness.h"
 #include "controls/boxes/combo_box.h"
 #include "controls/boxes/date_box.h"
@@ -553,6 +556,18 @@ TEST_F(Knti0225Test, LotListProcedureTakesTheLineAndTheDate)
         for (; !d.EOF(); d.MoveNext()) got << d.GData(0);
         EXPECT_EQ(got.join('|'), c.lots);
     }
+}
+
+TEST_F(Knti0225Test, BothMenuEntriesOpenTheOneScreen)
+{
+    gfrmMain->MnuSub_Click("MnuSub05", 14);
+    EXPECT_EQ(fnScreenLoad("KNTI0225"), s);
+    EXPECT_EQ(s->Caption(), QString::fromUtf8("외주 원단 출고 등록"));
+    EXPECT_EQ(gfrmMain->SpnTitle->text(), QString::fromUtf8("외주 원단 출고 등록"));
+    gfrmMain->MnuSub_Click("MnuSub05", 4);
+    EXPECT_EQ(fnScreenLoad("KNTI0225"), s);
+    EXPECT_EQ(s->Caption(), QString::fromUtf8("원단 출고 등록"));
+    EXPECT_EQ(gfrmMain->SpnTitle->text(), QString::fromUtf8("원단 출고 등록"));
 }
 
 } // namespace
