@@ -192,7 +192,7 @@ KNTI0225::KNTI0225() : Screen(QStringLiteral("KNTI0225"))
     sbFormRow(g, 2, 3, QStringLiteral("작 지 명"), fnPairBox(p, txtWS_NAME, TXTWS_STYLE, 140));
     sbFormRow(g, 3, 0, QStringLiteral("차수/순번"), fnPairBox(p, TXTSTEP, TXTSERL, 45));
     sbFormRow(g, 3, 1, QStringLiteral("샘플스타일"), TXTSMP_STYLE);
-    sbFormRow(g, 3, 2, QStringLiteral("원단분류"), fnPairBox(p, cboTG_Gubun, cboTG_Gubun1, 60));
+    sbFormRow(g, 3, 2, QStringLiteral("원단분류"), fnPairBox(p, cboTG_Gubun, cboTG_Gubun1, 75));
     sbFormRow(g, 3, 3, QStringLiteral("침      수"), TxtChim_Cnt);
     auto* loops = new QWidget(p);
     auto* ll = new QHBoxLayout(loops);
@@ -329,6 +329,15 @@ KNTI0225::KNTI0225() : Screen(QStringLiteral("KNTI0225"))
     nl->addWidget(btnButton1, row, 0);
     nl->addWidget(btnButton2, row, 1);
     controls::setTwips(SSPanel10, 1500, 1500, 10500, 5400);
+
+    // Tab goes along the rows as the boxes stand, then into the roll grid.
+    const std::vector<QWidget*> order{TXTCHUL_YYMM, TXTBOOK_NO, TXTPAPER_NO, DATCHULHA_DATE, OPTCHULGO, OPTBANIP, TXTINPUT_ID,
+                                      TXTINPUT_NAME, TXTGOT_NAME, TXTTRUCK_FEE, TXTRCP_CNT, TxtRack_No, CHKFEE_GUBUN, CHKTAX_GUBUN,
+                                      TxtCust_CODE, txtCust_NAME, TXTSTYLE_NO, TXTGUBUN_NAME, txtWS_NAME, TXTWS_STYLE, TXTSTEP,
+                                      TXTSERL, TXTSMP_STYLE, cboTG_Gubun, cboTG_Gubun1, TxtChim_Cnt, FltLoop_F, FltLoop_B,
+                                      FltLoop_T, FltLoop_SP, TXTSUB_COM, TXTSUB_NAME, CBOIPT_CODE, CBOIPT_NAME, TXTCHULHA_COM,
+                                      TXTCHULHA_NAME, cboLOT_NO, TXTLOT_NO, TXTNOTE, OPTCUT, OPTNOMAL, btn, btnFIND_STYLE, SS};
+    for (std::size_t i = 1; i < order.size(); ++i) QWidget::setTabOrder(order[i - 1], order[i]);
 
     auto* whole = new QVBoxLayout(this);
     whole->setContentsMargins(3, 3, 3, 3);
