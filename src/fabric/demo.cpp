@@ -6,6 +6,8 @@
 // hand (machine codes, no roll flags), sample styles' invoices carry sample-yarn rows, and about
 // 3 % of the rolls shipped come back on a return three days later.
 #include <QDate>
+#include <algorithm>
+#include <tuple>
 #include <map>
 
 #include "app/demo_data.h"
@@ -50,27 +52,52 @@ QString dayAfter(const QString& date, int days)
 
 bool readRolls(db::DbSession& db, const QString& from, const QString& to, std::vector<Roll>* rolls, QString* error)
 {
-    if (!db.OpenResult(QStringLiteral(
-                           "SELECT R.ROLL_NUM, R.JOB_DATE, R.MACH_CODE, R.ORD_SERL, R.DAY_GUBUN, ISNULL(R.LOT_NO, ''), R.WEIGHT, "
-                           "ISNULL(R.IPT_CODE, ''), O.COM_CODE, O.PO_NO, O.WS_SERL, O.NAME_NO, ISNULL(O.TG_CODE, ISNULL(W.TG_CODE, '')), "
-                           "ISNULL(J.STYLE_NO, '') FROM MK_DAYMAKE R JOIN MK_DAY_ORDER O ON (O.ORDER_DATE = R.JOB_DATE "
-                           "OR O.ORDER_DATE = REPLACE(R.JOB_DATE, '/', '-')) AND O.MACH_CODE = R.MACH_CODE AND O.DAY_GUBUN = R.DAY_GUBUN "
-                           "AND O.ORD_SERL = R.ORD_SERL LEFT JOIN MK_WORKSHEET W ON W.COM_CODE = O.COM_CODE AND W.PO_NO = O.PO_NO "
-                           "AND W.WS_SERL = O.WS_SERL LEFT JOIN MK_JSTYLE J ON J.COM_CODE = O.COM_CODE AND J.PO_NO = O.PO_NO "
-                           "WHERE R.JOB_DATE >= ? AND R.JOB_DATE <= ? AND ISNULL(R.CHK_STATUS, 'N') = 'N' "
-                           "AND ISNULL(R.CHULHA_STATUS, 'N') = 'N' AND ISNULL(O.SMP_NO, '') = '' AND O.PO_NO IS NOT NULL "
-                           "ORDER BY O.COM_CODE, O.PO_NO, O.WS_SERL, O.NAME_NO, R.LOT_NO, R.JOB_DATE, R.ROLL_NUM"),
+    // Two plain reads joined here: the order lines of the period (their date in either stored
+    // form) and the rolls still neither inspected nor shipped.
+    struct Line {
+        QString com, po, ws, name, tg, styleNo;
+    };
+    std::map<QString, Line> lines;
+    if (!db.OpenResult(QStringLiteral("SELECT REPLACE(O.ORDER_DATE, '-', '/'), O.MACH_CODE, O.DAY_GUBUN, O.ORD_SERL, O.COM_CODE, O.PO_NO, "
+                                      "O.WS_SERL, O.NAME_NO, ISNULL(O.TG_CODE, ISNULL(W.TG_CODE, '')), ISNULL(J.STYLE_NO, '') "
+                                      "FROM MK_DAY_ORDER O LEFT JOIN MK_WORKSHEET W ON W.COM_CODE = O.COM_CODE AND W.PO_NO = O.PO_NO "
+                                      "AND W.WS_SERL = O.WS_SERL LEFT JOIN MK_JSTYLE J ON J.COM_CODE = O.COM_CODE AND J.PO_NO = O.PO_NO "
+                                      "WHERE ((O.ORDER_DATE >= ? AND O.ORDER_DATE <= ?) OR (O.ORDER_DATE >= ? AND O.ORDER_DATE <= ?)) "
+                                      "AND ISNULL(O.SMP_NO, '') = '' AND O.PO_NO IS NOT NULL"),
+                       {from.toStdString(), to.toStdString(), QString(from).replace(QLatin1Char('/'), QLatin1Char('-')).toStdString(),
+                        QString(to).replace(QLatin1Char('/'), QLatin1Char('-')).toStdString()}))
+        return (*error = db.ErrorText(), false);
+    for (; !db.EOF(); db.MoveNext())
+        lines[QStringList{db.GData(0).trimmed(), db.GData(1).trimmed(), db.GData(2).trimmed(), db.GData(3).trimmed()}.join(QLatin1Char('\t'))] =
+            {db.GData(4).trimmed(), db.GData(5).trimmed(), db.GData(6).trimmed(), db.GData(7).trimmed(), db.GData(8).trimmed(),
+             db.GData(9).trimmed()};
+    db.MClose();
+    if (!db.OpenResult(QStringLiteral("SELECT ROLL_NUM, JOB_DATE, MACH_CODE, ORD_SERL, DAY_GUBUN, ISNULL(LOT_NO, ''), WEIGHT, "
+                                      "ISNULL(IPT_CODE, '') FROM MK_DAYMAKE WHERE JOB_DATE >= ? AND JOB_DATE <= ? "
+                                      "AND ISNULL(CHK_STATUS, 'N') = 'N' AND ISNULL(CHULHA_STATUS, 'N') = 'N'"),
                        {from.toStdString(), to.toStdString()}))
         return (*error = db.ErrorText(), false);
     for (; !db.EOF(); db.MoveNext()) {
         Roll r;
-        QString* fields[] = {&r.number, &r.jobDate, &r.machCode, &r.ordSerl, &r.dayGubun, &r.lotNo, &r.weight,
-                             &r.room,   &r.com,     &r.po,       &r.ws,      &r.name,     &r.tg,     &r.styleNo};
-        for (int i = 0; i < 14; ++i) *fields[i] = db.GData(i).trimmed();
+        QString* fields[] = {&r.number, &r.jobDate, &r.machCode, &r.ordSerl, &r.dayGubun, &r.lotNo, &r.weight, &r.room};
+        for (int i = 0; i < 8; ++i) *fields[i] = db.GData(i).trimmed();
+        const auto line = lines.find(QStringList{r.jobDate, r.machCode, r.dayGubun, r.ordSerl}.join(QLatin1Char('\t')));
+        if (line == lines.end() || line->second.tg.isEmpty()) continue;
+        r.com = line->second.com;
+        r.po = line->second.po;
+        r.ws = line->second.ws;
+        r.name = line->second.name;
+        r.tg = line->second.tg;
+        r.styleNo = line->second.styleNo;
         r.hash = mix(r.number);
-        if (!r.tg.isEmpty()) rolls->push_back(std::move(r));
+        rolls->push_back(std::move(r));
     }
     db.MClose();
+    // By order line, lot and day, as the invoices take them.
+    std::sort(rolls->begin(), rolls->end(), [](const Roll& a, const Roll& b) {
+        return std::tie(a.com, a.po, a.ws, a.name, a.lotNo, a.jobDate, a.number)
+            < std::tie(b.com, b.po, b.ws, b.name, b.lotNo, b.jobDate, b.number);
+    });
     return true;
 }
 
