@@ -60,7 +60,7 @@ void BM_CombinationFinder(benchmark::State& state)
     const QString sql = finderSql(fabric::fnDicCombination(), fabric::fnCombinationFrom(customer, po, today()));
     long rows = 0;
     for (auto _ : state) {
-        if (!db.OpenResult(sql)) state.SkipWithError(db.ErrorText().toStdString());
+        if (!db.OpenResult(sql)) state.SkipWithError(qPrintable(db.ErrorText()));
         rows = db.RecordCount();
     }
     state.counters["rows"] = double(rows);
@@ -75,7 +75,7 @@ void BM_LotList(benchmark::State& state)
     const QString call = fabric::fnLotListCall(db.GData(0), db.GData(1), db.GData(2), db.GData(3), today());
     long rows = 0;
     for (auto _ : state) {
-        if (!db.OpenResult(call)) state.SkipWithError(db.ErrorText().toStdString());
+        if (!db.OpenResult(call)) state.SkipWithError(qPrintable(db.ErrorText()));
         rows = db.RecordCount();
     }
     state.counters["lots"] = double(rows);
