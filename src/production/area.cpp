@@ -3,7 +3,10 @@
 #include "db/registry.h"
 #include "production/calendar/KNTI0304.h"
 #include "production/orders/shop_floor.h"
+#include "production/schedule/KNTI0301.h"
+#include "production/schedule/KNTQ0309.h"
 #include "production/orders/work_time.h"
+#include "production/schedule/schedule_store.h"
 #include "production/status/KNTI0115.h"
 #include "production/status/KNTQ0115.h"
 #include "production/status/load_plan.h"
@@ -12,8 +15,10 @@ const app::Area& fnProductionArea()
 {
     static const app::Area area{
         .name = "production",
-        .schemaVersion = 2,
+        .schemaVersion = 3,
         .screens = {{"KNTI0304", [] { return new KNTI0304; }},
+                    {"KNTI0301", [] { return new KNTI0301; }},
+                    {"KNTQ0309", [] { return new KNTQ0309; }},
                     {"KNTI0115", [] { return new KNTI0115; }},
                     {"KNTQ0115", [] { return new KNTQ0115; }}},
         .schema =
@@ -29,6 +34,7 @@ const app::Area& fnProductionArea()
                 production::fnRegisterWorkTimeProcedures(registry);
                 production::fnRegisterShopFloorProcedures(registry);
                 production::fnRegisterStatusProcedures(registry);
+                production::fnRegisterScheduleProcedures(registry);
             },
         .demoWriters = production::fnProductionDemo,
         .references = production::fnProductionReferences,

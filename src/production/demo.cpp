@@ -5,7 +5,8 @@
 // and the rolls of those lines, imported
 // a day at a time as the floor's system sends them: the yarn issued to the line less what came
 // back from the floor and about 3 % loss, in rolls of 20 to 25 kg, a few with a defect weight and
-// a few merged into the roll after them.
+// a few merged into the roll after them; then the work schedule of those orders
+// (schedule/demo_schedule.h).
 #include <QDate>
 #include <map>
 
@@ -17,6 +18,7 @@
 #include "production/orders/demo_orders.h"
 #include "production/orders/order_store.h"
 #include "production/rolls/roll_import.h"
+#include "production/schedule/demo_schedule.h"
 
 namespace production {
 
@@ -217,7 +219,8 @@ bool fnProductionDemo(db::DbSession& db, QString* error)
         from = to;
     }
 
-    return fnRecordScheduleSerials(db, error);
+    if (!fnRecordScheduleSerials(db, error)) return false;
+    return fnScheduleDemo(db, lines, error);
 }
 
 } // namespace production

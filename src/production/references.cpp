@@ -22,6 +22,14 @@ std::vector<app::CodeReference> fnProductionReferences()
         {QStringLiteral("MK_NEW_SCHEDULE"), {QStringLiteral("'30'"), QStringLiteral("'30'"), QStringLiteral("STOP_CODE")},
          QStringLiteral("TCF011"), common, QStringLiteral("작업스케줄")},
         {QStringLiteral("MK_NEW_SCHEDULE"), machine, QStringLiteral("MK_MACHINE"), machine, QStringLiteral("작업스케줄")},
+        // A stoppage's shift is a code of group 30/17; a changeover names the styles before and
+        // after, a sample run the customer's sample style.
+        {QStringLiteral("MK_NEW_SCHEDULE"), {QStringLiteral("'30'"), QStringLiteral("'17'"), QStringLiteral("PO_NO1")},
+         QStringLiteral("TCF011"), common, QStringLiteral("작업스케줄"), QStringLiteral("JOB_GUBUN = 'J'")},
+        {QStringLiteral("MK_NEW_SCHEDULE"), {QStringLiteral("COM_CODE1"), QStringLiteral("PO_NO1")}, QStringLiteral("MK_JSTYLE"),
+         style, QStringLiteral("작업스케줄"), QStringLiteral("JOB_GUBUN = 'R'")},
+        {QStringLiteral("MK_NEW_SCHEDULE"), {QStringLiteral("COM_CODE2"), QStringLiteral("PO_NO2")}, QStringLiteral("MK_JSTYLE"),
+         style, QStringLiteral("작업스케줄"), QStringLiteral("JOB_GUBUN IN ('R', 'S')")},
         {QStringLiteral("MK_NEW_SCHEDULE"), {QStringLiteral("COM_CODE1")}, QStringLiteral("TSL15"), {QStringLiteral("CODE")},
          QStringLiteral("작업스케줄")},
         {QStringLiteral("MK_NEW_SCHEDULE"), {QStringLiteral("COM_CODE2")}, QStringLiteral("TSL15"), {QStringLiteral("CODE")},

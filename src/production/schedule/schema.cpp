@@ -59,6 +59,9 @@ std::vector<db::SchemaObject> fnScheduleSchema()
         schedule,
         {"IX_MK_NEW_SCHEDULE_SMP",
          "CREATE INDEX IX_MK_NEW_SCHEDULE_SMP ON MK_NEW_SCHEDULE (SMP_ORIGINAL, SMP_BODY_GUBUN, SMP_SERL)"},
+        // The maintenance history's latest maintenance of each machine.
+        {"IX_MK_NEW_SCHEDULE_STOP",
+         "CREATE INDEX IX_MK_NEW_SCHEDULE_STOP ON MK_NEW_SCHEDULE (JOB_GUBUN, STOP_CODE, MACH_CODE, SC_DATE)"},
     };
 }
 

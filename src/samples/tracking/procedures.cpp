@@ -13,7 +13,9 @@
 // fabrics received in the period: analysis and finishing one row per fabric; yarns one row per
 // yarn of the fabric (its mean share over the fabric's combinations, the worker of the yarn's
 // share rows) and per lot and day of the yarn receipts booked to the sample; production one row
-// per sample run of the knitting schedule; shipment one row per lot the runs produced (one row
+// per sample run of the knitting schedule (its lot and kilograms those of the sample's order line
+// of the run's date and machine and its production rows, the run's own columns where there is no
+// such line); shipment one row per lot the runs produced (one row
 // without a lot when there is none) with the fabric's worker; the fabric shipments themselves are
 // not recorded anywhere yet, so their date, rolls and kilograms are empty. Every set
 // is ordered by receipt date, number, body part and serial, so the rows of one fabric follow one
@@ -123,6 +125,18 @@ const QString kProducedLots = QStringLiteral(
     " LEFT JOIN (SELECT DISTINCT SMP_ORIGINAL, SMP_BODY_GUBUN, SMP_SERL, LOT_NO FROM MK_NEW_SCHEDULE"
     " WHERE LOT_NO > '') K ON K.SMP_ORIGINAL = R.SMP_NO AND K.SMP_BODY_GUBUN = R.BODY_GUBUN AND K.SMP_SERL = R.SERL\n");
 
+// What a sample run made: the sample's order lines of the run's date and machine (the sample,
+// body part and request serial) with their production rows, the lot the rolls carry (else the
+// line's) and their kilograms. A run without such a line shows the schedule row's own columns.
+const QString kRunLines = QStringLiteral(
+    " LEFT JOIN (SELECT O.ORDER_DATE, O.MACH_CODE, O.SMP_NO, O.BODY_GUBUN, O.WS_SERL, MAX(O.LOT_NO) AS LINE_LOT,"
+    " MIN(P.LOT_NO) AS MADE_LOT, SUM(P.WEIGHT) AS MADE_KG FROM MK_DAY_ORDER O LEFT JOIN MK_DAYMAKE_MAIN P"
+    " ON (P.JOB_DATE = O.ORDER_DATE OR REPLACE(P.JOB_DATE, '/', '-') = O.ORDER_DATE) AND P.MACH_CODE = O.MACH_CODE"
+    " AND P.ORD_SERL = O.ORD_SERL AND P.DAY_GUBUN = O.DAY_GUBUN WHERE O.SMP_NO > ''"
+    " GROUP BY O.ORDER_DATE, O.MACH_CODE, O.SMP_NO, O.BODY_GUBUN, O.WS_SERL) L"
+    " ON (L.ORDER_DATE = K.SC_DATE OR L.ORDER_DATE = REPLACE(K.SC_DATE, '/', '-')) AND L.MACH_CODE = K.MACH_CODE"
+    " AND L.SMP_NO = K.SMP_ORIGINAL AND L.BODY_GUBUN = K.SMP_BODY_GUBUN AND L.WS_SERL = K.SMP_SERL\n");
+
 void sampleTracking(ProcedureContext& ctx)
 {
     const QString where = QStringLiteral(" WHERE 1 = 1") + period(arg(ctx, 0), arg(ctx, 1))
@@ -155,11 +169,13 @@ void sampleTracking(ProcedureContext& ctx)
             + QStringLiteral(", Y.YARN_CODE, I.IPHA_DATE, I.LOT_NO"),
         kCommon
             + QStringLiteral(", K.SC_DATE, K.MACH_CODE, ISNULL(MC.MACH_NAME, ''), K.CHIM_SU2, K.LL_F, K.LL_T, K.LL_B,"
-                             " K.LL_SP, K.LOT_NO, K.MAKE_KG, K.WORKER_PROD, ISNULL(U.EMP_KNAME, '')\n")
+                             " K.LL_SP, CASE WHEN L.MACH_CODE IS NULL THEN K.LOT_NO ELSE ISNULL(L.MADE_LOT, L.LINE_LOT) END,"
+                             " CASE WHEN L.MACH_CODE IS NULL THEN K.MAKE_KG ELSE L.MADE_KG END,"
+                             " K.WORKER_PROD, ISNULL(U.EMP_KNAME, '')\n")
             + kFabrics
             + QStringLiteral(" JOIN MK_NEW_SCHEDULE K ON K.SMP_ORIGINAL = R.SMP_NO AND K.SMP_BODY_GUBUN = R.BODY_GUBUN"
                              " AND K.SMP_SERL = R.SERL\n LEFT JOIN MK_MACHINE MC ON MC.MACH_CODE = K.MACH_CODE\n")
-            + worker + QStringLiteral("K.WORKER_PROD\n") + where + kOrder
+            + kRunLines + worker + QStringLiteral("K.WORKER_PROD\n") + where + kOrder
             + QStringLiteral(", K.SC_DATE, K.MACH_CODE, K.SERL"),
         kCommon + QStringLiteral(", '', ISNULL(K.LOT_NO, ''), NULL, NULL, R.WORKER_CHUL, ISNULL(U.EMP_KNAME, '')\n")
             + kFabrics + kProducedLots + worker + QStringLiteral("R.WORKER_CHUL\n") + where + kOrder

@@ -1,0 +1,76 @@
+#include "production/schedule/maintenance_query.h"
+
+namespace production {
+
+namespace {
+
+void condition(QString& sql, std::vector<db::Value>& params, const QString& column, const QString& value)
+{
+    if (value.trimmed().isEmpty()) return;
+    sql += QStringLiteral("\r\n AND ") + column + QStringLiteral(" = ?");
+    params.emplace_back(value.trimmed().toStdString());
+}
+
+} // namespace
+
+QString fnMaintenanceSql(MaintenanceView view, const MaintenanceConditions& c, std::vector<db::Value>& params)
+{
+    QString sql;
+    if (view == MaintenanceView::Latest) {
+        // Every machine in use bought by the To date, with the rows of its latest maintenance day
+        // up to that date (a day and a night maintenance give two rows), or none.
+        sql = QStringLiteral(
+            "SELECT B.FT_NAME, A.MACH_NAME, ISNULL(D.SC_DATE, '') AS SC_DATE\r\n"
+            ", G.TG_NAME\r\n"
+            ", ISNULL(H.CLASS_NAME,'') AS PO_NO1\r\n"
+            ", ISNULL(F.CLASS_NAME,'') AS STOP_NAME\r\n"
+            ", ISNULL(D.STOP_TIME, 0) AS STOP_TIME\r\n"
+            ", ISNULL(D.NOTE3, '') AS NOTE3\r\n"
+            ", ISNULL(E.EMP_KNAME, '') AS EMP_FNAME\r\n"
+            "FROM MK_MACHINE A\r\n"
+            "LEFT OUTER JOIN MK_FACTORY B ON A.FT_CODE = B.FT_CODE\r\n"
+            "LEFT OUTER JOIN (SELECT C.* FROM MK_NEW_SCHEDULE C\r\n"
+            "  INNER JOIN (SELECT MACH_CODE, MAX(SC_DATE) AS LAST_DATE FROM MK_NEW_SCHEDULE\r\n"
+            "    WHERE STOP_CODE = '00' AND JOB_GUBUN = 'J' AND SC_DATE <= ? GROUP BY MACH_CODE) L\r\n"
+            "  ON L.MACH_CODE = C.MACH_CODE AND L.LAST_DATE = C.SC_DATE\r\n"
+            "  WHERE C.STOP_CODE = '00' AND C.JOB_GUBUN = 'J') D ON A.MACH_CODE = D.MACH_CODE\r\n"
+            "LEFT OUTER JOIN TCFUSER E ON D.MANAGER = E.EMP_CODE\r\n"
+            "LEFT OUTER JOIN TCF011 F ON F.UPMUGU_CODE ='30' AND F.BULRU_CODE ='30' AND D.STOP_CODE = F.CLASS_CODE\r\n"
+            "LEFT OUTER JOIN MK_TEXTILE_GROUP G ON A.TG_CODE = G.TG_CODE\r\n"
+            "LEFT OUTER JOIN TCF011 H ON H.UPMUGU_CODE ='30' AND H.BULRU_CODE ='17' AND D.PO_NO1 = H.CLASS_CODE\r\n"
+            "WHERE A.USE_YN = 'Y'\r\n"
+            "AND ISNULL(A.BUY_DATE, '') <= ?");
+        params.emplace_back(c.to.trimmed().toStdString());
+        params.emplace_back(c.to.trimmed().toStdString());
+        condition(sql, params, QStringLiteral("A.FT_CODE"), c.department);
+        condition(sql, params, QStringLiteral("A.MACH_CODE"), c.machine);
+        condition(sql, params, QStringLiteral("D.MANAGER"), c.manager);
+        return sql + QStringLiteral("\r\nORDER BY B.FT_NAME, A.MACH_NAME, SC_DATE, G.SORT_SEQ, H.CLASS_CODE");
+    }
+    sql = (view == MaintenanceView::ByDay ? QStringLiteral("SELECT A.SC_DATE, F.TG_NAME, E.FT_NAME, B.MACH_NAME AS MACH_NAME")
+                                          : QStringLiteral("SELECT E.FT_NAME, B.MACH_NAME AS MACH_NAME, A.SC_DATE, F.TG_NAME"))
+        + QStringLiteral(
+              "\r\n, ISNULL(G.CLASS_NAME,'') AS PO_NO1\r\n"
+              ", ISNULL(D.CLASS_NAME,'') AS STOP_NAME\r\n"
+              ", A.STOP_TIME, A.NOTE3, C.EMP_KNAME\r\n"
+              "FROM MK_NEW_SCHEDULE A\r\n"
+              "LEFT OUTER JOIN MK_MACHINE B ON A.MACH_CODE = B.MACH_CODE\r\n"
+              "LEFT OUTER JOIN TCFUSER C ON A.MANAGER = C.EMP_CODE\r\n"
+              "LEFT OUTER JOIN TCF011 D ON D.UPMUGU_CODE ='30' AND D.BULRU_CODE ='30' AND A.STOP_CODE = D.CLASS_CODE\r\n"
+              "LEFT OUTER JOIN MK_FACTORY E ON B.FT_CODE = E.FT_CODE\r\n"
+              "LEFT OUTER JOIN MK_TEXTILE_GROUP F ON B.TG_CODE = F.TG_CODE\r\n"
+              "LEFT OUTER JOIN TCF011 G ON G.UPMUGU_CODE ='30' AND G.BULRU_CODE ='17' AND A.PO_NO1 = G.CLASS_CODE\r\n"
+              "WHERE A.JOB_GUBUN = 'J'\r\n"
+              "AND A.SC_DATE BETWEEN ? AND ?");
+    params.emplace_back(c.from.trimmed().toStdString());
+    params.emplace_back(c.to.trimmed().toStdString());
+    condition(sql, params, QStringLiteral("B.FT_CODE"), c.department);
+    condition(sql, params, QStringLiteral("A.MACH_CODE"), c.machine);
+    condition(sql, params, QStringLiteral("A.STOP_CODE"), c.stopCode);
+    condition(sql, params, QStringLiteral("A.MANAGER"), c.manager);
+    return sql + (view == MaintenanceView::ByDay
+                      ? QStringLiteral("\r\nORDER BY A.SC_DATE, F.SORT_SEQ, E.FT_NAME, MACH_NAME, G.CLASS_CODE")
+                      : QStringLiteral("\r\nORDER BY E.FT_NAME, MACH_NAME, A.SC_DATE, F.SORT_SEQ, G.CLASS_CODE"));
+}
+
+} // namespace production

@@ -1,0 +1,196 @@
+// KNTI0301 and KNTQ0309 driven as a clerk drives them: the screen's set-up in both languages, a
+// changeover typed, looked up, saved and signed off, the date changed with rows unsaved, a refused
+// delete, the stoppage minutes, and the maintenance history's views, total and date check.
+#include "controls/boxes/combo_box.h"
+#include "controls/boxes/date_box.h"
+#include "controls/boxes/float_box.h"
+#include "controls/buttons.h"
+#include "controls/grid/spread.h"
+#include "controls/tab_control.h"
+#include "production/production_fixture.h"
+#include "production/schedule/KNTI0301.h"
+#include "production/schedule/KNTQ0309.h"
+
+namespace productiontest {
+namespace {
+
+class ScheduleScreen : public ProductionTest {
+public:
+    ScheduleScreen()
+    {
+        for (QDate d(2026, 12, 1); d <= QDate(2027, 1, 31); d = d.addDays(1))
+            exec(QString("INSERT INTO TPD16 (JAKUP_DATE, HUIL_GU) VALUES ('%1', '%2')")
+                     .arg(d.toString("yyyy/MM/dd"), d.dayOfWeek() == 7 ? "1" : "0"));
+        exec("INSERT INTO TCFUSER (EMP_CODE, EMP_KNAME, USE_OX, TEAM_CODE, WORK_GUBN) VALUES ('TESTER', '김생산', '0', '30', '0')");
+        exec("INSERT INTO TSL15 (CODE, SNAME, SELL_COM, TRANS_GUBUN) VALUES ('0101', '가나상사', 'Y', 'Y')");
+        exec("INSERT INTO MK_JSTYLE (COM_CODE, PO_NO, STYLE_NO, IS_OVER) VALUES ('0101', '2612000001', 'ST-1', 'N')");
+        exec("INSERT INTO MK_JSTYLE (COM_CODE, PO_NO, STYLE_NO, IS_OVER) VALUES ('0101', '2612000002', 'ST-2', 'N')");
+        exec("INSERT INTO TCF011 (UPMUGU_CODE, BULRU_CODE, CLASS_CODE, CLASS_NAME, CLASS_NAME1) VALUES ('30', '30', '00', '정기정비', 'Bao tri')");
+        exec("INSERT INTO TCF011 (UPMUGU_CODE, BULRU_CODE, CLASS_CODE, CLASS_NAME, CLASS_NAME1) VALUES ('30', '30', '05', '고장', 'Hong may')");
+        orderRow("2026/12/14", "0001", "D", 1, "25, 90, 1000, 22.5, 660");
+        exec("UPDATE MK_DAY_ORDER SET COM_CODE = '0101', PO_NO = '2612000001', WS_SERL = 1, NAME_NO = 1, CHIM_SU = 24, LOT_NO = 'L-1'");
+    }
+    ~ScheduleScreen() override { gsWorkGubn.clear(); }
+
+    // A changeover typed on row 1 of SS: the machine looked up, the work after filled in.
+    void typeChangeover(KNTI0301* s)
+    {
+        s->SS->SetText(3, 1, "K001");
+        s->sbSS_FindMachine(1);
+        s->SS->SetText(16, 1, "0101");
+        s->SS->SetText(17, 1, "가나상사");
+        s->SS->SetText(18, 1, "ST-2");
+        s->SS->SetText(34, 1, "2612000002");
+        s->SS->SetText(35, 1, "1");
+        s->SS->SetText(25, 1, "2");
+        s->SS->SetText(28, 1, "L-2");
+        s->SS->Change(28, 1);
+    }
+};
+
+TEST_F(ScheduleScreen, OpensForTodayInEitherLanguage)
+{
+    auto* s = open<KNTI0301>("KNTI0301");
+    ASSERT_NE(s, nullptr);
+    EXPECT_EQ(s->NOWDate->Text(), "2026/12/14");
+    EXPECT_TRUE(s->Option1->Value());
+    EXPECT_EQ(s->CBOFT_NAME->ListIndex(), 0);
+    for (fpSpread* g : {s->SS, s->SS1, s->SS2}) EXPECT_EQ(g->MaxRows(), 1);
+    EXPECT_EQ(s->SS->MaxCols(), 42);
+    EXPECT_EQ(s->SS1->MaxCols(), 45);
+    EXPECT_EQ(s->SSTab1->TabCaption(2), "3. 호기별 정비 및 정지시간");
+    EXPECT_EQ(s->SS2->GetText(5, 0), "정지시간(분)");
+    s->Unload();
+
+    gsWorkGubn = "1";
+    auto* v = open<KNTI0301>("KNTI0301");
+    EXPECT_EQ(v->SSTab1->TabCaption(2), "3. Thoi gian dung va sua chua theo tung may");
+    EXPECT_EQ(v->SS2->GetText(3, 0), "So may");
+    EXPECT_EQ(v->SS2->GetText(10, 0), "Nguoi thuc hien");
+    EXPECT_EQ(v->SSTab1->TabCaption(0), "1. 본작업 스케줄");
+    v->SS2->Col = 7;
+    v->SS2->Row = 1;
+    EXPECT_TRUE(v->SS2->TypeComboBoxList().startsWith("Bao tri")) << v->SS2->TypeComboBoxList();
+}
+
+TEST_F(ScheduleScreen, AChangeoverIsLookedUpSavedAndSignedOff)
+{
+    auto* s = open<KNTI0301>("KNTI0301");
+    typeChangeover(s);
+    // The machine's last order brings the work before the change.
+    EXPECT_EQ(s->SS->GetText(2, 1), "0001");
+    EXPECT_EQ(s->SS->GetText(4, 1), "0101");
+    EXPECT_EQ(s->SS->GetText(6, 1), "ST-1");
+    EXPECT_EQ(s->SS->GetText(15, 1), "L-1");
+    dialogs.answerMessage(platform::ID_YES, "자료를 저장하시겠습니까?");
+    s->Data_Save();
+    EXPECT_EQ(one("SELECT SERL, PO_NO1, PO_NO2, LOT_NO2, NAME_NO2 FROM MK_NEW_SCHEDULE WHERE JOB_GUBUN = 'R'"),
+              "1|2612000001|2612000002|L-2|2");
+    EXPECT_EQ(s->SS->GetText(1, 1), "1") << "read again after the save";
+    EXPECT_EQ(s->Mode, "조회");
+    // The save applied the change to the day's order.
+    EXPECT_EQ(one("SELECT PO_NO, NAME_NO, LOT_NO FROM MK_DAY_ORDER"), "2612000002|2|L-2");
+
+    // Production signs off: written at once.
+    dialogs.answerMessage(platform::ID_YES, "자료를 저장하시겠습니까?");
+    s->SS->SetActiveCell(39, 1);
+    s->sbSignOff(*s->SS, 39, 1, "1", false);
+    EXPECT_EQ(s->SS->GetText(39, 1), "김생산");
+    EXPECT_EQ(one("SELECT EMP_PROD FROM MK_NEW_SCHEDULE"), "TESTER");
+    // The sales sign-off is not his: nothing changes, no message.
+    s->sbSignOff(*s->SS, 37, 1, "2", false);
+    EXPECT_EQ(s->SS->GetText(37, 1), "");
+    // A save now finds the signed row unchanged and writes nothing.
+    const QString stamp = one("SELECT ISNULL(UP_DATE, INS_DATE) FROM MK_NEW_SCHEDULE");
+    exec("UPDATE MK_NEW_SCHEDULE SET NOTE2 = '다른 PC'");
+    dialogs.answerMessage(platform::ID_YES, "자료를 저장하시겠습니까?");
+    s->Data_Save();
+    EXPECT_EQ(one("SELECT NOTE2 FROM MK_NEW_SCHEDULE"), "다른 PC");
+    EXPECT_TRUE(dialogs.clean()) << dialogs.failures().join("\n").toStdString();
+    (void)stamp;
+}
+
+TEST_F(ScheduleScreen, ChangingTheDateWithUnsavedRowsAsks)
+{
+    auto* s = open<KNTI0301>("KNTI0301");
+    typeChangeover(s);
+    ASSERT_TRUE(s->fnHasUnsavedInput());
+    dialogs.answerMessage(platform::ID_CANCEL);
+    s->NOWDate->setText("2026/12/15");
+    EXPECT_EQ(s->NOWDate->Text(), "2026/12/14") << "Cancel puts the date back";
+    EXPECT_EQ(s->SS->GetText(2, 1), "0001") << "and keeps the row";
+    dialogs.answerMessage(platform::ID_NO);
+    s->NOWDate->setText("2026/12/15");
+    EXPECT_EQ(s->SS->GetText(2, 1), "");
+    EXPECT_EQ(s->GridDate, "2026/12/15");
+    EXPECT_EQ(one("SELECT COUNT(*) FROM MK_NEW_SCHEDULE"), "0");
+}
+
+TEST_F(ScheduleScreen, ARefusedDeleteGivesTheMarksBack)
+{
+    auto* s = open<KNTI0301>("KNTI0301");
+    typeChangeover(s);
+    dialogs.answerMessage(platform::ID_YES);
+    s->Data_Save();
+    ASSERT_EQ(s->SS->GetText(1, 1), "1");
+    // Yarn issued to the work after the change keeps the row.
+    exec("INSERT INTO MK_INPUT_PAPER (PAPER_NO, OUT_DATE, PO_NO, COM_CODE, WS_SERL, NAME_NO, MACH_CODE) "
+         "VALUES ('2612140001', '2026/12/14', '2612000002', '0101', '1', 2, '0001')");
+    exec("INSERT INTO MK_YI_CONTENT (PAPER_NO, OUT_DATE, PO_NO, COM_CODE, MACH_CODE, YARN_CODE, LOT_NO, CG_CODE, BL_CODE) "
+         "VALUES ('2612140001', '2026/12/14', '2612000002', '0101', '0001', 'Y1', 'L-2', '01', 'A1')");
+    dialogs.answerMessage(platform::ID_YES, "자료를 삭제하시겠습니까?");
+    dialogs.answerMessage(platform::ID_OK, "삭제할 스케줄로 투입된 원사가 있습니다.");
+    s->Data_del();
+    EXPECT_EQ(s->SS->GetText(0, 1), "") << "not left marked for deletion";
+    EXPECT_EQ(one("SELECT COUNT(*) FROM MK_NEW_SCHEDULE"), "1");
+}
+
+TEST_F(ScheduleScreen, StopMinutesFollowTheShift)
+{
+    auto* s = open<KNTI0301>("KNTI0301");
+    s->SSTab1->setTab(2);
+    s->SS2->SetText(5, 1, "60");
+    s->SS2->Change(5, 1);
+    EXPECT_EQ(s->SS2->GetText(5, 1), "0");
+    EXPECT_EQ(boxes().value(0), "|주간/야간 구분을 먼저 선택하여 주세요.");
+    s->SS2->SetText(4, 1, "주간");
+    s->SS2->SetText(5, 1, "661");
+    s->SS2->Change(5, 1);
+    EXPECT_EQ(s->SS2->GetText(5, 1), "0");
+    s->SS2->SetText(5, 1, "660");
+    s->SS2->Change(5, 1);
+    EXPECT_EQ(s->SS2->GetText(5, 1), "660");
+    // A stoppage saved takes its minutes off the shift.
+    s->SS2->SetText(3, 1, "K001");
+    s->sbSS2_FindMachine(1);
+    s->SS2->SetText(5, 1, "100");
+    s->SS2->SetText(6, 1, "00");
+    dialogs.answerMessage(platform::ID_YES);
+    s->Data_Save();
+    EXPECT_EQ(one("SELECT SERL, JOB_GUBUN, PO_NO1, STOP_TIME FROM MK_NEW_SCHEDULE"), "1|J|D|100");
+    EXPECT_EQ(one("SELECT WORK_TIME FROM MK_DAY_ORDER"), "560");
+    EXPECT_EQ(s->TXTTOT_STOP->Text(), "100");
+}
+
+TEST_F(ScheduleScreen, MaintenanceHistory)
+{
+    exec("INSERT INTO MK_NEW_SCHEDULE (SC_DATE, MACH_CODE, SERL, JOB_GUBUN, PO_NO1, STOP_TIME, STOP_CODE) "
+         "VALUES ('2026/12/14', '0001', 1, 'J', 'D', 100, '00'), ('2026/12/14', '0001', 2, 'J', 'N', 45, '00')");
+    auto* q = open<KNTQ0309>("KNTQ0309");
+    q->Data_Query();
+    EXPECT_EQ(q->SS->MaxRows(), 3);
+    EXPECT_EQ(q->SS->GetText(1, 3), "정지시간 계:");
+    EXPECT_EQ(q->SS->GetText(7, 3), "145");
+    q->OPTSTYLE[2]->setValue(true); // latest maintenance: every machine in use
+    EXPECT_FALSE(q->cbo_mstopNAME->isEnabled());
+    EXPECT_EQ(q->SS->MaxRows(), 5);
+    EXPECT_EQ(q->SS->GetText(2, 3), "K002");
+    EXPECT_EQ(q->SS->GetText(7, 3), "0");
+    EXPECT_EQ(q->SS->GetText(7, 5), "145");
+    q->cFromDate->setText("2026/13/01");
+    q->Data_Query();
+    EXPECT_EQ(q->SS->MaxRows(), 5) << "a bad date leaves the grid";
+}
+
+} // namespace
+} // namespace productiontest
