@@ -1,15 +1,21 @@
 #include "fabric/area.h"
 
 #include "db/registry.h"
+#include "fabric/invoices/KNTI0225.h"
+#include "fabric/invoices/shipment_lists.h"
 
 const app::Area& fnFabricArea()
 {
     static const app::Area area{
         .name = "fabric",
         .schemaVersion = 1,
-        .screens = {},
+        .screens = {{"KNTI0225", [] { return new KNTI0225; }}},
         .schema = fabric::fnFabricSchema,
-        .procedures = fabric::registerShippedKg,
+        .procedures =
+            [](db::Registry& registry) {
+                fabric::registerShippedKg(registry);
+                fabric::registerLotList(registry);
+            },
         .demoWriters = fabric::fnFabricDemo,
         .references = fabric::fnFabricReferences,
         .checks = fabric::fnFabricChecks,

@@ -1,0 +1,86 @@
+// The hand-entry shipment screen at the mill's volume: the combination finder of the style with
+// the most allocations (target 200 ms) and the lot list of its busiest order line, CHK_LOT_NO_PROD
+// (target 200 ms). On the bench-volume database named by KNT_BENCH_VOLUME_DB (knt-admin
+// bench-volume); without it on a few weeks of the same generators in a temporary file.
+#include <benchmark/benchmark.h>
+
+#include <QDate>
+#include <QFileInfo>
+#include <QTemporaryDir>
+
+#include <cstdio>
+
+#include "app/demo_data.h"
+#include "areas/area_list.h"
+#include "db/db_session.h"
+#include "db/schema.h"
+#include "fabric/invoices/shipment_lists.h"
+#include "platform/clock.h"
+#include "production/bench_volume.h"
+
+namespace {
+
+db::DbSession& volume()
+{
+    static QTemporaryDir dir;
+    static std::unique_ptr<db::DbSession> session = [] {
+        installAreas();
+        std::string error;
+        const QString kept = qEnvironmentVariable("KNT_BENCH_VOLUME_DB");
+        const bool made = !kept.isEmpty() && QFileInfo::exists(kept);
+        auto c = db::Connection::open((made ? kept : dir.filePath("volume.db")).toStdString(), &error, {}, {}, true);
+        auto s = std::make_unique<db::DbSession>(c);
+        if (made) return s;
+        db::applySchema(*c);
+        QString why;
+        const QDate today = platform::Clock::today();
+        if (!fnBaseRowsLoad(*s, &why) || !production::fnBenchVolume(*s, {today.addDays(-30), today}, {}, &why))
+            std::fprintf(stderr, "bench_knti0225: %s\n", qPrintable(why));
+        return s;
+    }();
+    return *session;
+}
+
+QString today() { return platform::Clock::today().toString(QStringLiteral("yyyy/MM/dd")); }
+
+// The finder's own statement: the list's columns over the source, in the list's order.
+QString finderSql(const std::vector<fabric::FinderColumnDef>& list, const QString& from)
+{
+    QStringList items, order;
+    for (const fabric::FinderColumnDef& c : list)
+        items << (c.expr.trimmed().isEmpty() ? c.field : c.expr + QStringLiteral(" as ") + c.field.section(QLatin1Char('.'), -1));
+    return QStringLiteral("select ") + items.join(QStringLiteral(", ")) + QLatin1Char(' ') + from + QStringLiteral("\n order by 1, 3, 4");
+}
+
+void BM_CombinationFinder(benchmark::State& state)
+{
+    db::DbSession& db = volume();
+    db.OpenResult(QStringLiteral("SELECT TOP 1 COM_CODE, PO_NO FROM MK_WS_STYLE_SUB GROUP BY COM_CODE, PO_NO ORDER BY COUNT(*) DESC"));
+    const QString customer = db.GData(0), po = db.GData(1);
+    const QString sql = finderSql(fabric::fnDicCombination(), fabric::fnCombinationFrom(customer, po, today()));
+    long rows = 0;
+    for (auto _ : state) {
+        if (!db.OpenResult(sql)) state.SkipWithError(qPrintable(db.ErrorText()));
+        rows = db.RecordCount();
+    }
+    state.counters["rows"] = double(rows);
+}
+BENCHMARK(BM_CombinationFinder)->Unit(benchmark::kMillisecond)->Iterations(10);
+
+void BM_LotList(benchmark::State& state)
+{
+    db::DbSession& db = volume();
+    db.OpenResult(QStringLiteral("SELECT TOP 1 COM_CODE, PO_NO, WS_SERL, NAME_NO FROM MK_DAY_ORDER WHERE PO_NO IS NOT NULL "
+                                 "GROUP BY COM_CODE, PO_NO, WS_SERL, NAME_NO ORDER BY COUNT(*) DESC"));
+    const QString call = fabric::fnLotListCall(db.GData(0), db.GData(1), db.GData(2), db.GData(3), today());
+    long rows = 0;
+    for (auto _ : state) {
+        if (!db.OpenResult(call)) state.SkipWithError(qPrintable(db.ErrorText()));
+        rows = db.RecordCount();
+    }
+    state.counters["lots"] = double(rows);
+}
+BENCHMARK(BM_LotList)->Unit(benchmark::kMillisecond)->Iterations(10);
+
+} // namespace
+BENCHMARK_MAIN();

@@ -1,0 +1,137 @@
+#pragma once
+// 원단 출고 등록 / 외주 원단 출고 등록: a shipment invoice typed by hand (rolls without labels:
+// subcontract fabric, fabric shipped by machine and weight). The header, the one order line every
+// lot line shares (an allocation of an order round, or a sample request) with its ship-to and
+// knitter, the roll grid (four columns a lot line), the line memo and note panels and, for a
+// sample knitted from main-work yarn, the yarn it used. Both menu entries open this one screen,
+// captioned by the entry used. The finder lists, sources, lot list and memo composers are shared
+// with the barcode screen (shipment_lists.h).
+//
+// Its own decisions: "출 고"/"반 품" are locked while a stored invoice is shown (switching them
+// emptied its key); the month always follows the date, typed or set; a lot typed into the lot
+// list and left is checked as Enter checks it; an exact ship-to name of one allocation takes it,
+// of several opens the allocation finder on them, of none on the names beginning with it; a
+// yarn list that cannot be read says so and keeps the invoice.
+#include <vector>
+
+#include "app/screen.h"
+#include "data/binding/descriptors.h"
+
+class CheckBox;
+class ComboBox;
+class OptionButton;
+class RichTextBox;
+class Spread;
+class btnButton;
+class cFloat;
+class cText;
+class dDate;
+class xPanel;
+class QFrame;
+
+class KNTI0225 : public Screen {
+    Q_OBJECT
+public:
+    KNTI0225();
+
+    // Header.
+    cText *TXTCHUL_YYMM, *TXTBOOK_NO, *TXTPAPER_NO, *TXTINPUT_ID, *TXTINPUT_NAME, *TXTGOT_NAME, *TXTFEE_GUBUN,
+        *TXTTAX_GUBUN, *TxtRack_No;
+    dDate* DATCHULHA_DATE;
+    OptionButton *OPTCHULGO, *OPTBANIP, *OPTCUT, *OPTNOMAL;
+    cFloat *TXTTRUCK_FEE, *TXTRCP_CNT, *TXTROLLS, *TXTTOT_KG, *TXTTOT_ROLLS;
+    CheckBox *CHKFEE_GUBUN, *CHKTAX_GUBUN;
+    RichTextBox* TXTNOTE;
+    btnButton *btnFIND_STYLE, *btn;
+    // Order line.
+    cText *TxtCust_CODE, *txtCust_NAME, *TXTPO_NO, *TXTSTYLE_NO, *TXTGUBUN_NAME, *txtWS_NAME, *TXTWS_SERL, *TXTNAME_NO,
+        *TXTWS_STYLE, *TXTSTEP, *TXTSERL, *TXTSMP_STYLE, *TXTSMP_NO1, *TXTBODY_GUBUN, *TXTSUB_COM, *TXTSUB_NAME,
+        *TXTCHULHA_COM, *TXTCHULHA_NAME, *TXTLOT_NO;
+    ComboBox *cboTG_Gubun, *cboTG_Gubun1, *CBOIPT_CODE, *CBOIPT_NAME, *cboLOT_NO;
+    cFloat *TxtChim_Cnt, *FltLoop_F, *FltLoop_B, *FltLoop_T, *FltLoop_SP;
+    // Lower panel: the roll grid, the line memo panel, the sample-yarn panel.
+    xPanel *SSPanel2, *SSPanel1;
+    Spread* SS;
+    QFrame *SSPanel4, *SSPanel10, *SSPanel13, *SSPanel14;
+    cText* TXTLINE_MEMO;
+    std::vector<OptionButton*> lineColours, lineMarkings; // OPTRED.., OPTMURA..
+    btnButton *BTNLINE_OK, *BTNLINE_CAN;
+    CheckBox *CHKSMP_NO, *CHKALL;
+    cText *TXTSMP_NO, *TXTPO_NO2, *TXTSTYLE_NO2;
+    Spread *SS1, *SS2;
+    btnButton* BTNYARN_DEL;
+    // The note panel.
+    std::vector<std::vector<OptionButton*>> OPT; // OPT1..OPT7
+    RichTextBox* TXTMEMO;
+    btnButton *btnButton1, *btnButton2;
+
+    QString mode; // "추가" a new invoice, "조회" one read
+    // Sets the mode; while a stored invoice is shown "출 고"/"반 품" are locked (they empty the key).
+    void sbSetMode(const QString& newMode);
+
+    void Form_Load() override;
+    void Form_Activate() override;
+    void Form_KeyPress(int& KeyAscii) override;
+    // A new invoice, after asking when typed input would be dropped.
+    void Data_Insert() override;
+    void Data_SSInsert();
+
+    // The finder lists, built at load.
+    void sbForm_DicInit();
+    std::vector<LookupColumnDef> DicCombination, DicSample, DicInvoice, DicAllocation;
+
+    // Header lookups.
+    void sbCustName_Enter();
+    void sbCust_FindRequest();
+    void sbStyle_Enter();
+    void sbStyle_FindRequest();
+    void sbInputName_Enter();
+    void sbInput_FindRequest();
+    // The order line.
+    void TXTGUBUN_NAME_FindRequest();
+    void sbLotList_Fill();
+    void cboLOT_NO_Enter();
+    // Ship-to and knitter.
+    void sbShipTo_Search();
+    void sbShipTo_NameEnter();
+    void sbShipTo_NameCheck();
+    void sbKnitter_Search();
+    void sbKnitter_NameCheck();
+    // Memo panels.
+    void sbLineMemo_Open();
+    void sbLineMemo_Compose();
+    void sbNoteMemo_Compose();
+    // Sample yarn.
+    void sbYarnOrder_Find(bool enter);
+    bool sbYarnList_Fill();
+    void SS1_Typed();
+    void SS2_Reload(int row);
+    void BTNYARN_DEL_Click();
+    void sbSampleYarn_Reset();
+
+    void sbRollGrid_Layout();
+    void sbRollGrid_Reset();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void changeEvent(QEvent* event) override;
+
+private:
+    void sbNewInvoice();
+    void sbForm_FieldInit();
+    void sbCombos_Fill();
+    void sbGrids_Init();
+    void sbMonth_Follow();
+    void sbEntryMode();
+    void sbLot_Refresh(const QString& style);
+    bool fnSampleStyle() const;
+    // The boxes of the ship-to and knitter searches: false (after the message) when one is empty.
+    bool fnPartyInputOk(bool shipTo);
+    // The allocation test; false (after the message, the party emptied) when there is none.
+    bool fnAllocationOk(bool shipTo);
+    QString fnYarnFilter(const QString& likeStyle) const;
+
+    std::vector<FieldControlInfo> mHeader, mLine;
+    db::DbSession* mDb = nullptr;
+    db::DbSession* mDb2 = nullptr;
+};
