@@ -2,6 +2,8 @@
 
 #include "db/registry.h"
 #include "production/calendar/KNTI0304.h"
+#include "production/orders/KNTI0210.h"
+#include "production/orders/KNTI0303.h"
 #include "production/orders/shop_floor.h"
 #include "production/orders/work_time.h"
 #include "production/status/load_plan.h"
@@ -11,7 +13,9 @@ const app::Area& fnProductionArea()
     static const app::Area area{
         .name = "production",
         .schemaVersion = 2,
-        .screens = {{"KNTI0304", [] { return new KNTI0304; }}},
+        .screens = {{"KNTI0210", [] { return new KNTI0210; }},
+                    {"KNTI0303", [] { return new KNTI0303; }},
+                    {"KNTI0304", [] { return new KNTI0304; }}},
         .schema =
             [] {
                 std::vector<db::SchemaObject> objects = production::fnOrderSchema();
