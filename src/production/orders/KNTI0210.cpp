@@ -5,6 +5,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QResizeEvent>
+#include <QScopedValueRollback>
 #include <QVBoxLayout>
 
 #include "app/globals.h"
@@ -267,7 +268,9 @@ KNTI0210::KNTI0210() : Screen(QStringLiteral("KNTI0210"))
 
     for (int i = 0; i < 2; ++i) {
         Panel& P = panel[i];
-        const auto calc = [this, i] { fnTrapped([&] { sbTargetCalc(i); }); };
+        const auto calc = [this, i] {
+            if (!mFilling) fnTrapped([&] { sbTargetCalc(i); });
+        };
         for (cFloat* f : {P.ROLL_KG, P.TGT_RPM, P.UNIT_COUNT, P.RPM}) f->KeyUp = [calc](int&, int) { calc(); };
         for (ComboBox* cb : {P.CHG_RATE, P.WORK_TIME}) {
             cb->Click = calc;
@@ -544,6 +547,10 @@ bool KNTI0210::fnSampleMode() const { return TXTSTYLE_NO->Text().trimmed() == kS
 
 void KNTI0210::sbPanelsClear()
 {
+    // The department and the date are bound in both lists but stay: they choose the grid.
+    const QString code = CBOFT_CODE->Text().trimmed();
+    const QString date = dateText(DATORDER_DATE);
+    const QScopedValueRollback<bool> filling(mFilling, true);
     for (int i = 0; i < 2; ++i) {
         sbForm_Clear(mFields[i]);
         panel[i].CHG_RATE->setListIndex(0);
@@ -554,6 +561,12 @@ void KNTI0210::sbPanelsClear()
         panel[i].loaded = false;
     }
     TXTWS_NAME->setEnabled(false);
+    for (int k = 0; k < CBOFT_CODE->ListCount(); ++k)
+        if (CBOFT_CODE->List(k).trimmed() == code) {
+            CBOFT_CODE->setListIndex(k);
+            CBOFT_NAME->setListIndex(k);
+        }
+    DATORDER_DATE->setText(date);
     sbForm_MarkClean();
 }
 
@@ -652,16 +665,7 @@ void KNTI0210::SS_Click(int col, int row)
         return;
     }
     if (!fnConfirmUnsaved()) return;
-    const QString code = CBOFT_CODE->Text().trimmed();
-    const QString date = dateText(DATORDER_DATE);
     sbPanelsClear();
-    CBOFT_CODE->setText(code);
-    for (int k = 0; k < CBOFT_CODE->ListCount(); ++k)
-        if (CBOFT_CODE->List(k).trimmed() == code) {
-            CBOFT_CODE->setListIndex(k);
-            CBOFT_NAME->setListIndex(k);
-        }
-    DATORDER_DATE->setText(date);
     if (!SS->GetText(cSerl, row).trimmed().isEmpty()) fnDataQuery(row);
     sbForm_MarkClean();
 }
@@ -669,6 +673,7 @@ void KNTI0210::SS_Click(int col, int row)
 bool KNTI0210::fnLoadShift(int i, const QString& date, const QString& machine, const QString& shift, int serial,
                            const QStringList& fabric)
 {
+    const QScopedValueRollback<bool> filling(mFilling, true);
     std::vector<db::Value> p;
     QString sql = kOrderSelect + QStringLiteral("WHERE ") + data::fnOrderDateBound(QStringLiteral("H.ORDER_DATE"), date, p)
         + QStringLiteral(" AND H.MACH_CODE = ? AND H.DAY_GUBUN = ? AND H.ORD_SERL = ?");
@@ -900,7 +905,7 @@ void KNTI0210::sbDeleteTicked()
 
 void KNTI0210::sbSelectAll()
 {
-    const bool select = BTNSELECT->Caption() == QLatin1String("전체 선택");
+    const bool select = BTNSELECT->Caption() == QStringLiteral("전체 선택");
     for (int r = 1; r <= SS->MaxRows(); ++r) {
         if (select && SS->GetText(cSerl, r).trimmed().isEmpty()) continue;
         SS->SetText(kTickCol, r, select ? QStringLiteral("1") : QStringLiteral("0"));

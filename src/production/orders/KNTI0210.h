@@ -146,4 +146,6 @@ private:
     std::vector<LookupColumnDef> mComboDefs, mSampleDefs, mLotDefs[2];
     bool mSortDescending = false;
     bool mPoRuleOff = false;
+    // While the program fills or clears the panels: what it sets is no typing to compute from.
+    bool mFilling = false;
 };
