@@ -1008,14 +1008,14 @@ void KNTI0210::sbCombinationFind()
     const QString label = TXTNAME_NAME->Text().trimmed();
     if (fnSampleMode()) {
         fnCodeFindMulti(mSampleDefs, QStringLiteral("자료찾기"), QStringLiteral("SMP_MAIN"),
-                        production::fnSampleFinderFrom(TxtCust_CODE->Text(), label), QStringLiteral("A"), 1, false,
+                        QStringLiteral("FROM ") + production::fnSampleFinderFrom(TxtCust_CODE->Text(), label), QStringLiteral("A"), 1, false,
                         QStringLiteral("E"), 0);
         return;
     }
     TXTSMP_NO->setText({});
     TXTBODY_GUBUN->setText({});
     QString from = QStringLiteral(
-        "MK_WS_PATTERN D INNER JOIN (SELECT PO_NO, COM_CODE, WS_SERL, NAME_NO, SUM(ALLOC_KG) AS ORDER_KG FROM MK_WS_STYLE_SUB "
+        "FROM MK_WS_PATTERN D INNER JOIN (SELECT PO_NO, COM_CODE, WS_SERL, NAME_NO, SUM(ALLOC_KG) AS ORDER_KG FROM MK_WS_STYLE_SUB "
         "WHERE ISNULL(SUBCON_COM, '0001') = '0001' GROUP BY PO_NO, COM_CODE, WS_SERL, NAME_NO HAVING SUM(ALLOC_KG) > 0) C "
         "ON C.PO_NO = D.PO_NO AND C.COM_CODE = D.COM_CODE AND C.WS_SERL = D.WS_SERL AND C.NAME_NO = D.NAME_NO "
         "LEFT JOIN MK_WORKSHEET A ON A.PO_NO = D.PO_NO AND A.COM_CODE = D.COM_CODE AND A.WS_SERL = D.WS_SERL "
@@ -1035,8 +1035,7 @@ void KNTI0210::sbLotFind(int i)
                                      fnSampleMode(), TXTNAME_NAME->Text()};
     const bool chosen = fnCodeFindMulti(mLotDefs[i], QStringLiteral("자료찾기"),
                                         scope.sample ? QStringLiteral("SMP_MAIN") : QStringLiteral("MK_WS_PATTERN"),
-                                        production::fnLotFinderFrom(scope), QStringLiteral("A"), 1, false, QStringLiteral("E"), 0,
-                                        QStringLiteral(" "));
+                                        QStringLiteral("FROM ") + production::fnLotFinderFrom(scope), QStringLiteral("A"), 1, false, QStringLiteral("E"), 0);
     if (scope.sample) return;
     if (!chosen) {
         panel[i].Lot_No->setText({});

@@ -364,8 +364,8 @@ void KNTI0303::sbLotFind(int row)
     const production::LotScope scope{SS->GetText(cComCode, row), SS->GetText(cPoNo, row), SS->GetText(cWsSerl, row),
                                      SS->GetText(cNameNo, row), false, {}};
     const bool closed = fnCodeFindMulti_Dic(mLotDefs, *SS, QStringLiteral("LOT NO 찾기"), QStringLiteral("MK_WS_PATTERN_SUB"),
-                                            production::fnLotFinderFrom(scope), QStringLiteral("A"), row, 1, true,
-                                            QStringLiteral("E"), 0, QStringLiteral(" "));
+                                            QStringLiteral("FROM ") + production::fnLotFinderFrom(scope), QStringLiteral("A"), row, 1, true,
+                                            QStringLiteral("E"), 0);
     if (closed) {
         SS->SetText(cLot, row, {});
     } else {

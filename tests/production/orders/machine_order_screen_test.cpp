@@ -12,6 +12,7 @@
 #include "controls/boxes/float_box.h"
 #include "controls/boxes/text_box.h"
 #include "controls/grid/spread.h"
+#include "controls/keycodes.h"
 #include "data/binding/form_save.h"
 #include "db/connection.h"
 #include "production/orders/KNTI0210.h"
@@ -266,6 +267,56 @@ TEST_F(OrderScreen, TickedDeletesAndSelectAll)
     s->BTNDELETE_ALL->Click();
     EXPECT_EQ(boxes().last(), QString::fromUtf8("삭제완료|") + gsMsg(2));
     EXPECT_EQ(orders(), QStringList({"2026/12/14|0001|D|1|1"}));
+    EXPECT_TRUE(dialogs.clean()) << dialogs.problems();
+}
+
+// Customer, style (open styles of the customer only), combination (the mill's own allocations),
+// lot (the pick list closed without a pick keeps the lot of the first stage) and worker.
+TEST_F(OrderScreen, LookupsFillTheOrder)
+{
+    const QStringList more = {
+        "INSERT INTO MK_JSTYLE (PO_NO, COM_CODE, STYLE_NO, IS_OVER) VALUES ('2612000002', '0101', 'ST-OLD', 'Y')",
+        "INSERT INTO TSL15 (CODE, SNAME, SELL_COM, TRANS_GUBUN) VALUES ('0102', N'다른', 'Y', 'Y')",
+        "INSERT INTO MK_JSTYLE (PO_NO, COM_CODE, STYLE_NO, IS_OVER) VALUES ('2612000003', '0102', 'ST-2', 'N')",
+        "INSERT INTO MK_WS_STYLE_SUB (PO_NO, COM_CODE, WS_SERL, NAME_NO, STEP, ALLOC_KG) VALUES ('2612000001', '0101', 1, 1, 1, 500)",
+        "INSERT INTO MK_WS_STYLE_SUB (PO_NO, COM_CODE, WS_SERL, NAME_NO, STEP, SUBCON_COM, ALLOC_KG) "
+        "VALUES ('2612000001', '0101', 1, 2, 1, '0201', 500)",
+        "INSERT INTO MK_YARN_IPHA_MAIN (IPHA_NO, IPHA_DATE, COM_CODE, PO_NO) VALUES ('I1', '2026/12/01', '0101', '2612000001')",
+        "INSERT INTO MK_YARN_IPHA (IPHA_NO, IPHA_DATE, YARN_CODE, WS_SERL, LOT_NO, BRAND, CG_CODE, BL_CODE) "
+        "VALUES ('I1', '2026/12/01', 'Y1', 1, 'L-1', 'BR', '01', 'A1')",
+    };
+    for (const QString& sql : more) ASSERT_TRUE(exec(sql)) << sql.toStdString();
+    const auto lastFinder = [this] {
+        for (int k = dialogs.shown().size() - 1; k >= 0; --k)
+            if (dialogs.shown()[k].kind == platform::DialogKind::Finder) return dialogs.shown()[k];
+        return platform::ShownDialog{};
+    };
+    int f9 = vbKeyF9;
+    dialogs.answerFinderByCode("0101");
+    s->txtCust_NAME->KeyDown(f9, 0);
+    EXPECT_EQ(s->TxtCust_CODE->Text() + "|" + s->txtCust_NAME->Text(), QString::fromUtf8("0101|한빛"));
+    dialogs.answerFinder(0);
+    s->TXTSTYLE_NO->KeyDown(f9, 0);
+    EXPECT_EQ(lastFinder().rows.size(), 1) << "the customer's open styles only";
+    EXPECT_EQ(s->TXTPO_NO->Text() + "|" + s->TXTSTYLE_NO->Text(), "2612000001|ST-1");
+    dialogs.answerFinder(0);
+    s->TXTNAME_NAME->KeyDown(f9, 0);
+    EXPECT_EQ(lastFinder().rows.size(), 1) << "only the combination the mill knits itself " << boxes().join(";").toStdString();
+    EXPECT_EQ(s->TXTNAME_NAME->Text() + "|" + s->TXTWS_NAME->Text() + "|" + s->TXTWS_SERL->Text() + "|" + s->TXTNAME_NO->Text(),
+              "1)BLACK|JERSEY|1|1");
+    EXPECT_DOUBLE_EQ(s->TXTCHIM_SU->Value(), 24);
+    dialogs.answerFinder(0);
+    dialogs.answerWindow([](QDialog&) {}, QDialog::Rejected);
+    s->panel[1].Lot_No->KeyDown(f9, 0);
+    EXPECT_EQ(lastFinder().rows.size(), 1) << "the lot in stock of the combination's yarn";
+    EXPECT_EQ(s->panel[1].Lot_No->Text(), "L-1") << "the pick list closed: the lot of the first stage stays";
+    int letter = 'A';
+    s->panel[0].WORK_ID->setText("W3");
+    s->panel[0].WORK_NAME->KeyDown(letter, 0);
+    s->panel[0].WORK_NAME->setText(QString::fromUtf8("김편"));
+    EXPECT_TRUE(s->panel[0].WORK_ID->Text().isEmpty()) << "typing drops the code";
+    s->sbWorkerLookup(0);
+    EXPECT_EQ(s->panel[0].WORK_ID->Text() + "|" + s->panel[0].WORK_NAME->Text(), QString::fromUtf8("W1|김편직"));
     EXPECT_TRUE(dialogs.clean()) << dialogs.problems();
 }
 
