@@ -510,6 +510,9 @@ void KNTI0210::sbSS_ColumnInit()
     for (int col : {1, 3, 6, 9, 12, 15, 21, 22, 23, 24}) sbSSColHidden(*SS, col);
     for (int col = 1; col <= SS->MaxCols(); ++col) sbSSColLock(*SS, col);
     SS->setOperationMode(ss::OpModeRow);
+    // The grid is read only: Tab leaves it.
+    SS->setProcessTab(false);
+    sbSSFitColWidthOnResize(*SS);
 }
 
 void KNTI0210::sbOrderCombo_Init()
@@ -817,6 +820,7 @@ bool KNTI0210::fnSave(int shifts)
     sbReadStamps();
     msMode = gsModeQuery;
     sbMarkSaved();
+    data::sbStatusLine(gsMsgSaved());
     fnDataSSQuery();
     return true;
 }
@@ -836,6 +840,13 @@ void KNTI0210::sbReadStamps()
 void KNTI0210::sbPanelSave(int i) { fnSave(i); }
 
 void KNTI0210::Data_Save() { fnSave(2); }
+
+void KNTI0210::sbSaveUnsaved()
+{
+    const auto used = [](const Panel& p) { return p.loaded || !p.WORK_ID->Text().trimmed().isEmpty(); };
+    const bool day = used(panel[0]), night = used(panel[1]);
+    fnSave(day && night ? 2 : night ? 1 : 0);
+}
 
 void KNTI0210::Data_del()
 {

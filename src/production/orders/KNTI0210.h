@@ -98,6 +98,8 @@ public:
     void Data_Insert() override;
     void Data_Save() override;
     void Data_del() override;
+    // The unsaved-input question's Save: the panels that hold an order or a worker.
+    void sbSaveUnsaved() override;
 
     void fnDataSSQuery();
     // The order of grid row `row` into both panels.

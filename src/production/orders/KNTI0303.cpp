@@ -133,6 +133,8 @@ KNTI0303::KNTI0303() : Screen(QStringLiteral("KNTI0303"))
         const int col = SS->ActiveCol(), row = SS->ActiveRow();
         if (row < 1 || fnGridEmpty()) return;
         if (key == vbKeyF9 || key == vbKeyReturn) {
+            // What is being typed into the cell is what the look-up looks for.
+            if (col == cLot || col == cWorkName || col == cStatusName) SS->commitEditors();
             if (col == cLot) fnTrapped([&] { sbLotFind(row); });
             if (col == cWorkName) fnTrapped([&] { sbWorkerFind(row); });
             if (col == cStatusName) fnTrapped([&] { sbMachStatusFind(row); });
@@ -195,6 +197,7 @@ void KNTI0303::Form_Load()
     sbSSCellEditType(*SS, cNote, 100);
     for (int c : {cMach, cCaption, cShiftName, cRollCnt, cOrderKg}) sbSSColLock(*SS, c, kLocked);
     SS->setProcessTab(true);
+    sbSSFitColWidthOnResize(*SS);
     sbSS_ColumnInit();
     Data_Insert();
 }
