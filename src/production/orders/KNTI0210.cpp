@@ -564,11 +564,7 @@ void KNTI0210::sbPanelsClear()
         panel[i].loaded = false;
     }
     TXTWS_NAME->setEnabled(false);
-    for (int k = 0; k < CBOFT_CODE->ListCount(); ++k)
-        if (CBOFT_CODE->List(k).trimmed() == code) {
-            CBOFT_CODE->setListIndex(k);
-            CBOFT_NAME->setListIndex(k);
-        }
+    sbSelectDepartment(code);
     DATORDER_DATE->setText(date);
     sbForm_MarkClean();
 }
@@ -674,12 +670,7 @@ bool KNTI0210::fnLoadShift(int i, const QString& date, const QString& machine, c
         mDb->MClose();
         return false;
     }
-    CBOFT_CODE->setText(mDb->GData(0).trimmed());
-    for (int k = 0; k < CBOFT_CODE->ListCount(); ++k)
-        if (CBOFT_CODE->List(k).trimmed() == mDb->GData(0).trimmed()) {
-            CBOFT_CODE->setListIndex(k);
-            CBOFT_NAME->setListIndex(k);
-        }
+    sbSelectDepartment(mDb->GData(0).trimmed());
     const QString workTime = mDb->GData(19), rate = mDb->GData(20), stamp = mDb->GData(33);
     const QString machCode = mDb->GData(3).trimmed();
     CBOMACH_CODE->setText(machCode);
@@ -853,12 +844,7 @@ void KNTI0210::Data_del()
         k.sample = TXTSTYLE_NO->Text().contains(kSample);
         keys.push_back(k);
     }
-    production::OrderMessage m;
-    if (!production::fnDeleteMachineOrders(*mDb, keys, production::OrderDeleteKind::Shown, &m)) {
-        box(m.text, platform::MB_EXCLAMATION, m.title);
-        return;
-    }
-    box(gsMsg(2), platform::MB_OK, QStringLiteral("자료삭제"));
+    if (!fnDeleteLines(keys, production::OrderDeleteKind::Shown, QStringLiteral("자료삭제"))) return;
     sbPanelsClear();
     msMode = gsModeInsert;
     fnDataSSQuery();
@@ -884,13 +870,28 @@ void KNTI0210::sbDeleteTicked()
         k.sample = SS->GetText(cStyle, r).contains(kSample);
         if (k.ordSerl > 0) keys.push_back(k);
     }
+    if (fnDeleteLines(keys, production::OrderDeleteKind::Ticked, QStringLiteral("삭제완료"))) fnDataSSQuery();
+}
+
+bool KNTI0210::fnDeleteLines(const std::vector<production::OrderLineKey>& keys, production::OrderDeleteKind kind,
+                             const QString& doneTitle)
+{
     production::OrderMessage m;
-    if (!production::fnDeleteMachineOrders(*mDb, keys, production::OrderDeleteKind::Ticked, &m)) {
+    if (!production::fnDeleteMachineOrders(*mDb, keys, kind, &m)) {
         box(m.text, platform::MB_EXCLAMATION, m.title);
-        return;
+        return false;
     }
-    box(gsMsg(2), platform::MB_OK, QStringLiteral("삭제완료"));
-    fnDataSSQuery();
+    box(gsMsg(2), platform::MB_OK, doneTitle);
+    return true;
+}
+
+void KNTI0210::sbSelectDepartment(const QString& code)
+{
+    for (int k = 0; k < CBOFT_CODE->ListCount(); ++k)
+        if (CBOFT_CODE->List(k).trimmed() == code) {
+            CBOFT_CODE->setListIndex(k);
+            CBOFT_NAME->setListIndex(k);
+        }
 }
 
 void KNTI0210::sbSelectAll()

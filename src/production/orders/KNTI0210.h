@@ -36,6 +36,8 @@ class QLabel;
 
 namespace production {
 struct MachineOrder;
+struct OrderLineKey;
+enum class OrderDeleteKind;
 }
 
 class KNTI0210 : public Screen {
@@ -137,6 +139,10 @@ private:
     production::MachineOrder fnOrder() const;
     bool fnSave(int shifts);
     void sbReadStamps();
+    // The writer's delete of `keys`; its refusal shown, or the done box under `doneTitle`.
+    bool fnDeleteLines(const std::vector<production::OrderLineKey>& keys, production::OrderDeleteKind kind,
+                       const QString& doneTitle);
+    void sbSelectDepartment(const QString& code);
     // Loads the order of `shift` and `serial` into panel `i`; with `fabric` only one of that fabric.
     bool fnLoadShift(int i, const QString& date, const QString& machine, const QString& shift, int serial,
                      const QStringList& fabric);
