@@ -6,6 +6,8 @@
 #include "production/orders/KNTI0303.h"
 #include "production/orders/shop_floor.h"
 #include "production/orders/work_time.h"
+#include "production/status/KNTI0115.h"
+#include "production/status/KNTQ0115.h"
 #include "production/status/load_plan.h"
 
 const app::Area& fnProductionArea()
@@ -15,7 +17,9 @@ const app::Area& fnProductionArea()
         .schemaVersion = 2,
         .screens = {{"KNTI0210", [] { return new KNTI0210; }},
                     {"KNTI0303", [] { return new KNTI0303; }},
-                    {"KNTI0304", [] { return new KNTI0304; }}},
+                    {"KNTI0304", [] { return new KNTI0304; }},
+                    {"KNTI0115", [] { return new KNTI0115; }},
+                    {"KNTQ0115", [] { return new KNTQ0115; }}},
         .schema =
             [] {
                 std::vector<db::SchemaObject> objects = production::fnOrderSchema();
