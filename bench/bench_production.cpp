@@ -82,14 +82,21 @@ void BM_ProductionChecks(benchmark::State& state)
 }
 BENCHMARK(BM_ProductionChecks)->Unit(benchmark::kMillisecond)->Iterations(2);
 
+// The stored year's last day and the first department with lines on it.
+std::pair<QString, QString> lastDayDepartment(db::DbSession& db)
+{
+    db.OpenResult(QStringLiteral("SELECT MAX(O.ORDER_DATE), MIN(M.FT_CODE) FROM MK_DAY_ORDER O INNER JOIN MK_MACHINE M "
+                                 "ON M.MACH_CODE = O.MACH_CODE"));
+    std::pair<QString, QString> found{db.GData(0), db.GData(1)};
+    db.MClose();
+    return found;
+}
+
 // The shop-floor list (KNTI0303_1) of the stored year's last day and a department; target 0.3 s.
 void BM_ShopFloorLines(benchmark::State& state)
 {
     db::DbSession& db = volume();
-    db.OpenResult(QStringLiteral("SELECT MAX(O.ORDER_DATE), MIN(M.FT_CODE) FROM MK_DAY_ORDER O INNER JOIN MK_MACHINE M "
-                                 "ON M.MACH_CODE = O.MACH_CODE"));
-    const QString date = db.GData(0), department = db.GData(1);
-    db.MClose();
+    const auto [date, department] = lastDayDepartment(db);
     for (auto _ : state) {
         if (!db.OpenResult(QStringLiteral("EXEC KNTI0303_1 '%1', '%2'").arg(date, department))) state.SkipWithError("KNTI0303_1");
         long long n = 0;
@@ -99,6 +106,24 @@ void BM_ShopFloorLines(benchmark::State& state)
     }
 }
 BENCHMARK(BM_ShopFloorLines)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+// The machine-order grid (KNTI0210) of the same day and department: every machine in use with its
+// lines; target 0.3 s.
+void BM_MachineOrderGrid(benchmark::State& state)
+{
+    db::DbSession& db = volume();
+    const auto [date, department] = lastDayDepartment(db);
+    for (auto _ : state) {
+        std::vector<db::Value> params;
+        const QString sql = production::fnMachineOrderGridSql(date, department, params);
+        if (!db.OpenResult(sql, params)) state.SkipWithError("KNTI0210 grid");
+        long long n = 0;
+        for (; !db.EOF(); db.MoveNext()) ++n;
+        db.MClose();
+        state.counters["rows"] = double(n);
+    }
+}
+BENCHMARK(BM_MachineOrderGrid)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 // A both-shift save of a machine's order (lot counts, existence checks, numbering, the standing
 // order, the work times of both shifts) on a stored line of the year's last day; target 100 ms.

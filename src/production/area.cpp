@@ -2,6 +2,8 @@
 
 #include "db/registry.h"
 #include "production/calendar/KNTI0304.h"
+#include "production/orders/KNTI0210.h"
+#include "production/orders/KNTI0303.h"
 #include "production/orders/shop_floor.h"
 #include "production/schedule/KNTI0301.h"
 #include "production/schedule/KNTQ0309.h"
@@ -16,7 +18,9 @@ const app::Area& fnProductionArea()
     static const app::Area area{
         .name = "production",
         .schemaVersion = 3,
-        .screens = {{"KNTI0304", [] { return new KNTI0304; }},
+        .screens = {{"KNTI0210", [] { return new KNTI0210; }},
+                    {"KNTI0303", [] { return new KNTI0303; }},
+                    {"KNTI0304", [] { return new KNTI0304; }},
                     {"KNTI0301", [] { return new KNTI0301; }},
                     {"KNTQ0309", [] { return new KNTQ0309; }},
                     {"KNTI0115", [] { return new KNTI0115; }},

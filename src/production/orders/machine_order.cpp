@@ -73,6 +73,32 @@ QString fnLotQuestionText(const QString& lot)
     return QStringLiteral("현재 창고에 LOT_NO ") + lot + QStringLiteral("가 존재하지 않습니다.\n") + gsMsgSaveAsk();
 }
 
+QString fnMachineOrderGridSql(const QString& date, const QString& department, std::vector<db::Value>& params)
+{
+    const QString on = data::fnOrderDateBound(QStringLiteral("B.ORDER_DATE"), date, params);
+    params.emplace_back(department.trimmed().toStdString());
+    return QStringLiteral(
+        "SELECT A.FT_CODE, C.FT_NAME, A.MACH_CODE, A.MACH_NAME, I.STYLE_NO, B.COM_CODE, E.SNAME, "
+        "CASE WHEN I.STYLE_NO = N'샘플' THEN J2.WS_NAME ELSE J.WS_NAME END AS WS_NAME, B.NAME_NO, "
+        "CASE WHEN I.STYLE_NO = N'샘플' THEN I2.STYLE_NO ELSE LTRIM(RTRIM(CONVERT(CHAR(3), B.NAME_NO))) + ')' + F.GUBUN_NAME END "
+        "AS GUBUN_NAME, B.ORD_SERL, B.DAY_GUBUN, CASE WHEN B.DAY_GUBUN = 'D' THEN N'주' WHEN B.DAY_GUBUN IS NULL THEN NULL "
+        "ELSE N'야' END AS DN_NAME, B.WORK_TIME, B.TG_CODE, G.TG_NAME, B.LOT_NO, B.ORDER_DATE, H.EMP_KNAME, '0' AS CHK, B.PO_NO, "
+        "B.WS_SERL, B.SMP_NO, B.BODY_GUBUN "
+        "FROM MK_MACHINE A LEFT JOIN MK_DAY_ORDER B ON B.MACH_CODE = A.MACH_CODE AND ") + on + QStringLiteral(
+        " LEFT JOIN MK_JSTYLE I ON I.PO_NO = B.PO_NO AND I.COM_CODE = B.COM_CODE "
+        "LEFT JOIN MK_WORKSHEET J ON J.PO_NO = B.PO_NO AND J.COM_CODE = B.COM_CODE AND J.WS_SERL = B.WS_SERL "
+        "LEFT JOIN MK_FACTORY C ON C.FT_CODE = A.FT_CODE "
+        "LEFT JOIN TSL15 E ON E.CODE = B.COM_CODE "
+        "LEFT JOIN MK_WS_PATTERN F ON F.PO_NO = B.PO_NO AND F.COM_CODE = B.COM_CODE AND F.WS_SERL = B.WS_SERL "
+        "AND F.NAME_NO = B.NAME_NO "
+        "LEFT JOIN MK_TEXTILE_GROUP G ON G.TG_CODE = J.TG_CODE "
+        "LEFT JOIN TCFUSER H ON H.EMP_CODE = B.WORK_ID "
+        "LEFT JOIN SMP_MAIN I2 ON I2.SMP_NO = B.SMP_NO "
+        "LEFT JOIN SMP_REQ J2 ON J2.SMP_NO = B.SMP_NO AND J2.BODY_GUBUN = B.BODY_GUBUN AND J2.SERL = B.WS_SERL "
+        "WHERE A.FT_CODE = ? AND A.USE_YN = 'Y' "
+        "ORDER BY A.MACH_NAME, A.FT_CODE, A.MACH_CODE, B.DAY_GUBUN, B.COM_CODE, I.STYLE_NO, 8, B.NAME_NO, B.ORD_SERL, B.LOT_NO");
+}
+
 bool fnSaveMachineOrder(db::DbSession& db, const MachineOrder& order, OrderShifts shifts, const QString& user,
                         const OrderSaveOptions& options, int* daySerial, int* nightSerial, OrderMessage* message)
 {
@@ -81,7 +107,7 @@ bool fnSaveMachineOrder(db::DbSession& db, const MachineOrder& order, OrderShift
     const QString title = QStringLiteral("자료에러");
     const QString date = order.orderDate.trimmed().replace(QLatin1Char('-'), QLatin1Char('/'));
     if (!fnIsValidDate(date)) return refuse(message, title, QStringLiteral("작업일자가 날짜가 아닙니다."));
-    if (options.dateWindow && !fnCheckDateWindow(date, 1, 1, gsMsgSaveWord(), 1))
+    if (options.dateWindow && !fnCheckDateWindow(date, 7, 1, gsMsgSaveWord(), 1))
         return refuse(message, title, QStringLiteral("과거/미래 데이터는 ") + gsMsgSaveWord() + QStringLiteral("할 수 없습니다."));
     if (order.machCode.trimmed().isEmpty() || order.comCode.trimmed().isEmpty() || order.poNo.trimmed().isEmpty()
         || wholeKey(order.wsSerl) < 0 || wholeKey(order.nameNo) < 0)

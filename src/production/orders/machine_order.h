@@ -5,6 +5,8 @@
 // delete through these routines. Nothing here shows a window: the one question a save may need
 // (a lot that is not in stock) is asked through the caller's callback before the transaction opens.
 #include <QString>
+
+#include "db/value.h"
 #include <functional>
 #include <vector>
 
@@ -55,6 +57,11 @@ bool fnSettingValue(const QString& text, double max, int decimals, double* value
 
 // The standard lot question's text for `lot`.
 QString fnLotQuestionText(const QString& lot);
+
+// The order screen's grid of a department and date: every machine in use of the department, with
+// its order lines of the date in either stored date form (none: one row with empty order columns),
+// in the grid's 24 columns. The values are bound: `params` receives them.
+QString fnMachineOrderGridSql(const QString& date, const QString& department, std::vector<db::Value>& params);
 
 // Saves the given shift(s) of `order`: the settings checked, the lot question asked, then one
 // transaction: each shift's line found by date (either stored form), machine, fabric, serial and

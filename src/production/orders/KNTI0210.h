@@ -1,0 +1,159 @@
+#pragma once
+// KNTI0210 "호기별 카운터.RPM.절중량.생산량 설정 등록": the machine orders of a department and date.
+// The grid lists every machine in use with its orders; a click on an order loads its day and night
+// settings into the two panels; the targets follow the typing; the panel buttons save one shift,
+// the toolbar both (machine_order.h, which also writes the standing order); "선택 삭제" deletes the
+// ticked orders, the toolbar delete the orders shown.
+//
+// Decisions of this screen:
+// - The clicked order is found by its date, machine, shift and serial, so an order whose worksheet
+//   is gone still loads and can be deleted; the other shift's order of that serial fills its panel
+//   only when it knits the same fabric.
+// - A click on another row, a reset or closing asks the unsaved-input question when the panels
+//   hold typing not yet saved.
+// - Every question (the lot, the delete) is asked before the writer opens its transaction; the
+//   toolbar delete asks once for both shifts.
+// - After a delete the panels are emptied (department and date stay): what they showed is gone.
+// - A machine list that receives the focus is filled again for the department but keeps the
+//   machine chosen when it is one of them (Tab through the screen never drops a loaded machine).
+// - Typing in the customer name drops the customer code, so a name typed over is looked up again
+//   on leaving the box.
+#include <array>
+#include <vector>
+
+#include "app/screen.h"
+#include "data/binding/descriptors.h"
+
+class CheckBox;
+class ComboBox;
+class CommandButton;
+class btnButton;
+class cFloat;
+class cText;
+class dDate;
+class fpSpread;
+class QLabel;
+
+namespace production {
+struct MachineOrder;
+struct OrderLineKey;
+enum class OrderDeleteKind;
+}
+
+class KNTI0210 : public Screen {
+    Q_OBJECT
+public:
+    KNTI0210();
+
+    // One shift's panel ("D" day, index 0; "N" night, index 1).
+    struct Panel {
+        cFloat* ROLL_KG = nullptr;
+        cFloat* UNIT_COUNT = nullptr;
+        ComboBox* WORK_TIME = nullptr;
+        ComboBox* CHG_RATE = nullptr;
+        cFloat* TGT_RPM = nullptr;
+        cFloat* RPM = nullptr;
+        cFloat* THIS_COUNT = nullptr;
+        cFloat* ROLL_CNT = nullptr;
+        cFloat* ORDER_KG = nullptr;
+        cText* Lot_No = nullptr;
+        cText* WORK_ID = nullptr;
+        cText* WORK_NAME = nullptr;
+        cText* GUBUN = nullptr;
+        cText* END = nullptr;
+        CheckBox* CHKEND = nullptr;
+        CommandButton* BTNSAVE = nullptr;
+        QString readStamp; // ISNULL(UP_DATE, INS_DATE) of the loaded order, "" for none
+        bool loaded = false;
+    };
+
+    ComboBox* CBOFT_CODE;
+    ComboBox* CBOFT_NAME;
+    dDate* DATORDER_DATE;
+    ComboBox* CBOMACH_CODE;
+    ComboBox* CBOMACH_NAME;
+    cFloat* TXTCHIM_SU;
+    cText* TxtCust_CODE;
+    cText* txtCust_NAME;
+    ComboBox* cboTG_Gubun;
+    ComboBox* cboTG_Gubun1;
+    cText* TXTSTYLE_NO;
+    cText* TXTPO_NO;
+    cText* TXTWS_NAME;
+    cText* TXTWS_SERL;
+    cText* TXTNAME_NAME;
+    cText* TXTNAME_NO;
+    cText* TXTSERL;
+    cText* TXTSMP_NO;
+    cText* TXTBODY_GUBUN;
+    std::array<Panel, 2> panel;
+    CommandButton* BTNDELETE_ALL;
+    CommandButton* BTNSELECT;
+    CommandButton* CALC_ORDER;
+    fpSpread* SS;
+
+    QString msMode; // "추가" or "조회"
+
+    void Form_Load() override;
+    void Form_Activate() override;
+    void Data_Query() override { fnDataSSQuery(); }
+    void Data_Insert() override;
+    void Data_Save() override;
+    void Data_del() override;
+    // The unsaved-input question's Save: the panels that hold an order or a worker.
+    void sbSaveUnsaved() override;
+
+    void fnDataSSQuery();
+    // The order of grid row `row` into both panels.
+    void fnDataQuery(int row);
+    void SS_Click(int col, int row);
+    // The targets of panel `i` from its settings.
+    void sbTargetCalc(int i);
+    void sbPanelSave(int i);
+    void sbDeleteTicked();
+    void sbSelectAll();
+    void sbTargetReset();
+    void sbMachineCombo_Fill();
+    // The lookups.
+    void sbCustomerFind();
+    void sbCustomerLookup();
+    void sbStyleFind();
+    void sbStyleLookup();
+    void sbCombinationFind();
+    void sbLotFind(int i);
+    void sbLotCheck(int i);
+    void sbWorkerFind(int i, bool afterName);
+    void sbWorkerLookup(int i);
+    bool fnSampleMode() const;
+    bool fnSettingsEditor() const;
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    void sbForm_FieldInit();
+    void sbForm_DicInit();
+    void sbSS_ColumnInit();
+    void sbOrderCombo_Init();
+    void sbPanelsClear();
+    production::MachineOrder fnOrder() const;
+    bool fnSave(int shifts);
+    void sbReadStamps();
+    // The writer's delete of `keys`; its refusal shown, or the done box under `doneTitle`.
+    bool fnDeleteLines(const std::vector<production::OrderLineKey>& keys, production::OrderDeleteKind kind,
+                       const QString& doneTitle);
+    void sbSelectDepartment(const QString& code);
+    // Loads the order of `shift` and `serial` into panel `i`; with `fabric` only one of that fabric.
+    bool fnLoadShift(int i, const QString& date, const QString& machine, const QString& shift, int serial,
+                     const QStringList& fabric);
+
+    db::DbSession* mDb = nullptr;
+    db::DbSession* mDb2 = nullptr;
+    std::vector<FieldControlInfo> mFields[2];
+    std::vector<GridColumnInfo> mColumns;
+    std::vector<LookupColumnDef> mComboDefs, mSampleDefs, mLotDefs[2];
+    bool mSortDescending = false;
+    bool mPoRuleOff = false;
+    // While the program fills or clears the panels: what it sets is no typing to compute from.
+    bool mFilling = false;
+};

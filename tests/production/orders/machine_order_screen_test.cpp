@@ -1,0 +1,340 @@
+// KNTI0210, the machine orders of a department and date: the grid of every machine, the order
+// load by key (dashed dates, a worksheet gone), the targets while typing, the panel and toolbar
+// saves through the order writer (questions before the transaction), the two deletes, the
+// unsaved-input question on another row, and the rights behind the screen's own buttons.
+#include <QTest>
+
+#include "app/messages.h"
+#include "app/shell/function_keys.h"
+#include "controls/buttons.h"
+#include "controls/boxes/combo_box.h"
+#include "controls/boxes/date_box.h"
+#include "controls/boxes/float_box.h"
+#include "controls/boxes/text_box.h"
+#include "controls/grid/spread.h"
+#include "controls/keycodes.h"
+#include "data/binding/form_save.h"
+#include "db/connection.h"
+#include "production/orders/KNTI0210.h"
+#include "production/production_fixture.h"
+
+namespace productiontest {
+namespace {
+
+class OrderScreen : public ProductionTest {
+protected:
+    void SetUp() override
+    {
+        const QStringList fixture = {
+            "INSERT INTO TCFUSER (EMP_CODE, EMP_KNAME, USE_OX, TEAM_CODE) VALUES ('W1', N'김편직', '0', '3011')",
+            "INSERT INTO TCFUSER (EMP_CODE, EMP_KNAME, USE_OX, TEAM_CODE) VALUES ('W3', N'김보조', '0', '3039')",
+            "INSERT INTO TSL15 (CODE, SNAME, SELL_COM, TRANS_GUBUN) VALUES ('0101', N'한빛', 'Y', 'Y')",
+            "INSERT INTO MK_JSTYLE (PO_NO, COM_CODE, STYLE_NO, IS_OVER) VALUES ('2612000001', '0101', 'ST-1', 'N')",
+            "INSERT INTO MK_TEXTILE_GROUP (TG_CODE, TG_NAME) VALUES ('01', N'싱글')",
+            "INSERT INTO MK_WORKSHEET (PO_NO, COM_CODE, WS_SERL, WS_NAME, TG_CODE, CHIM_CNT) VALUES ('2612000001', '0101', 1, "
+            "'JERSEY', '01', 24)",
+            "INSERT INTO MK_WS_PATTERN (PO_NO, COM_CODE, WS_SERL, NAME_NO, GUBUN_NAME) VALUES ('2612000001', '0101', 1, 1, 'BLACK')",
+            "INSERT INTO MK_WS_PATTERN (PO_NO, COM_CODE, WS_SERL, NAME_NO, GUBUN_NAME) VALUES ('2612000001', '0101', 1, 2, 'WHITE')",
+            "INSERT INTO MK_WS_PATTERN_SUB (PO_NO, COM_CODE, WS_SERL, NAME_NO, YARN_CODE) VALUES ('2612000001', '0101', 1, 1, 'Y1')",
+            "INSERT INTO MK_BLOCKSTATUS (BARCODE, CG_CODE, BL_CODE, COM_CODE, PO_NO, WS_SERL, YARN_CODE, LOT_NO, BRAND, YARN_KG) "
+            "VALUES ('B1', '01', 'A1', '0101', '2612000001', 1, 'Y1', 'L-1', 'BR', 20)",
+        };
+        for (const QString& sql : fixture) ASSERT_TRUE(exec(sql)) << sql.toStdString();
+        s = open<KNTI0210>("KNTI0210");
+        ASSERT_NE(s, nullptr);
+    }
+    // An order line as another writer left it.
+    void line(const QString& date, const QString& machine, const QString& shift, int serial, int wsSerl, int nameNo,
+              const QString& lot = "L-1")
+    {
+        ASSERT_TRUE(exec(QString("INSERT INTO MK_DAY_ORDER (ORDER_DATE, MACH_CODE, DAY_GUBUN, ORD_SERL, COM_CODE, PO_NO, WS_SERL, "
+                                 "NAME_NO, SMP_NO, BODY_GUBUN, TGT_RPM, RPM, CHG_RATE, UNITCOUNT, ROLL_KG, WORK_TIME, LOT_NO, WORK_ID, "
+                                 "INS_DATE) VALUES ('%1', '%2', '%3', %4, '0101', '2612000001', %5, %6, '', '', 25, 24.5, 90, 1000, "
+                                 "22.4, %7, '%8', 'W1', GETDATE())")
+                             .arg(date, machine, shift)
+                             .arg(serial)
+                             .arg(wsSerl)
+                             .arg(nameNo)
+                             .arg(shift == "D" ? 660 : 780)
+                             .arg(lot)));
+    }
+    int rowOf(const QString& machineName, const QString& shiftWord)
+    {
+        for (int r = 1; r <= s->SS->MaxRows(); ++r)
+            if (s->SS->GetText(4, r) == machineName && s->SS->GetText(13, r) == shiftWord) return r;
+        return 0;
+    }
+    // A new order of combination `nameNo` on machine K001, day and night settings typed.
+    void newOrder(const QString& nameNo = "1")
+    {
+        s->Data_Insert();
+        s->sbMachineCombo_Fill();
+        s->CBOMACH_CODE->setListIndex(0);
+        s->CBOMACH_NAME->setListIndex(0);
+        s->txtCust_NAME->setText(QString::fromUtf8("한빛"));
+        s->TxtCust_CODE->setText("0101");
+        s->TXTPO_NO->setText("2612000001");
+        s->TXTWS_SERL->setText("1");
+        s->TXTNAME_NO->setText(nameNo);
+        for (int i = 0; i < 2; ++i) {
+            KNTI0210::Panel& p = s->panel[i];
+            p.TGT_RPM->setText("25.0");
+            p.RPM->setText("24.5");
+            p.UNIT_COUNT->setText("1000");
+            p.ROLL_KG->setText("22.40");
+            p.CHG_RATE->setText("90");
+            p.WORK_TIME->setText(i == 0 ? "660" : "780");
+            p.Lot_No->setText("L-1");
+            p.WORK_ID->setText("W1");
+        }
+    }
+    QStringList orders()
+    {
+        return rows("SELECT ORDER_DATE, MACH_CODE, DAY_GUBUN, ORD_SERL, NAME_NO FROM MK_DAY_ORDER ORDER BY MACH_CODE, DAY_GUBUN, ORD_SERL");
+    }
+    KNTI0210* s = nullptr;
+};
+
+TEST_F(OrderScreen, TargetsFollowTheSettings)
+{
+    struct Case {
+        const char *what, *rpm, *minutes, *rate, *unit, *kg;
+        double count, rolls, kilograms; // -1: the boxes keep what they held
+    };
+    const Case cases[] = {
+        {"worked example", "25.0", "660", "90", "1000", "22.40", 14850, 14.85, 332.64},
+        {"night example", "25.0", "660", "85", "1100", "20.00", 14025, 12.75, 255.00},
+        {"zero target RPM", "0.0", "660", "90", "1000", "22.40", 0, 0, 0},
+        {"efficiency 0", "25.0", "660", "0", "1000", "22.40", -1, -1, -1},
+        {"counter per roll 0", "25.0", "660", "90", "0", "22.40", -1, -1, -1},
+        {"no minutes", "25.0", "", "90", "1000", "22.40", -1, -1, -1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        for (int i = 0; i < 2; ++i) {
+            KNTI0210::Panel& p = s->panel[i];
+            p.TGT_RPM->setText(c.rpm);
+            p.WORK_TIME->setText(c.minutes);
+            p.CHG_RATE->setText(c.rate);
+            p.UNIT_COUNT->setText(c.unit);
+            p.ROLL_KG->setText(c.kg);
+            p.THIS_COUNT->setText("7");
+            p.ROLL_CNT->setText("7");
+            p.ORDER_KG->setText("7");
+            s->sbTargetCalc(i);
+            EXPECT_DOUBLE_EQ(p.THIS_COUNT->Value(), c.count < 0 ? 7 : c.count);
+            EXPECT_DOUBLE_EQ(p.ROLL_CNT->Value(), c.rolls < 0 ? 7 : c.rolls);
+            EXPECT_DOUBLE_EQ(p.ORDER_KG->Value(), c.kilograms < 0 ? 7 : c.kilograms);
+        }
+    }
+    // Typing in the cut weight recomputes as the keys are released.
+    KNTI0210::Panel& day = s->panel[0];
+    day.TGT_RPM->setText("25.0");
+    day.WORK_TIME->setText("660");
+    day.CHG_RATE->setText("90");
+    day.UNIT_COUNT->setText("1000");
+    day.ROLL_KG->setText({});
+    QTest::keyClicks(day.ROLL_KG, "20");
+    EXPECT_DOUBLE_EQ(day.ORDER_KG->Value(), 297.0);
+}
+
+TEST_F(OrderScreen, GridListsEveryMachineAndLoadsTheClickedOrderByKey)
+{
+    line("2026/12/14", "0001", "D", 1, 1, 1);
+    line("2026/12/14", "0001", "N", 1, 1, 1, "L-N");
+    line("2026-12-14", "0002", "D", 1, 1, 2);
+    line("2026/12/14", "0002", "N", 1, 9, 2, "L-GONE"); // its worksheet is gone
+    s->Data_Query();
+    EXPECT_EQ(s->msMode, gsModeQuery);
+    ASSERT_EQ(s->SS->MaxRows(), 4);
+    EXPECT_EQ(s->SS->GetText(13, 1) + s->SS->GetText(13, 2), QString::fromUtf8("주야")) << "the day order first";
+    EXPECT_EQ(s->SS->GetText(10, 1), "1)BLACK");
+    EXPECT_EQ(s->SS->GetText(8, 1), "JERSEY");
+    const int dashed = rowOf("K002", QString::fromUtf8("주"));
+    ASSERT_GT(dashed, 0);
+    EXPECT_EQ(s->SS->GetText(18, dashed), "2026-12-14") << "a dashed order is listed for the date";
+
+    // The night row loads both panels: one serial, one fabric.
+    s->SS->Click(4, rowOf("K001", QString::fromUtf8("야")));
+    EXPECT_EQ(s->CBOMACH_CODE->Text(), "0001");
+    EXPECT_EQ(s->TXTSERL->Text(), "1");
+    EXPECT_EQ(s->panel[0].Lot_No->Text(), "L-1");
+    EXPECT_EQ(s->panel[1].Lot_No->Text(), "L-N");
+    EXPECT_EQ(s->panel[0].WORK_TIME->Text(), "660");
+    EXPECT_EQ(s->panel[1].WORK_TIME->Text(), "780");
+    EXPECT_EQ(s->TXTNAME_NAME->Text(), "1)BLACK");
+    EXPECT_EQ(s->TXTSTYLE_NO->Text(), "ST-1");
+    EXPECT_EQ(s->DATORDER_DATE->Text(), "2026/12/14");
+
+    // The dashed order loads too; the night order of serial 1 knits another fabric and stays out.
+    s->SS->Click(4, dashed);
+    EXPECT_EQ(s->CBOMACH_CODE->Text(), "0002");
+    EXPECT_EQ(s->TXTNAME_NO->Text(), "2");
+    EXPECT_TRUE(s->panel[1].Lot_No->Text().isEmpty());
+
+    // The order whose worksheet is gone loads by its key and can be deleted from the panels.
+    s->SS->Click(4, rowOf("K002", QString::fromUtf8("야")));
+    EXPECT_EQ(s->panel[1].Lot_No->Text(), "L-GONE");
+    EXPECT_TRUE(s->TXTWS_NAME->Text().isEmpty());
+    dialogs.answerMessage(platform::ID_OK, gsMsg(1));
+    s->Data_del();
+    EXPECT_EQ(boxes().last(), QString::fromUtf8("자료삭제|") + gsMsg(2));
+    EXPECT_EQ(orders().size(), 3);
+    EXPECT_EQ(one("SELECT COUNT(*) FROM MK_DAY_ORDER WHERE MACH_CODE = '0002' AND DAY_GUBUN = 'N'"), "0");
+    EXPECT_TRUE(s->panel[1].Lot_No->Text().isEmpty()) << "the panels no longer show a deleted order";
+    EXPECT_TRUE(dialogs.clean()) << dialogs.problems();
+}
+
+TEST_F(OrderScreen, SavesAskBeforeTheTransactionAndNumberOnce)
+{
+    dialogs.setFailQuestionsInTransaction(true);
+    newOrder();
+    s->panel[0].BTNSAVE->Click();
+    EXPECT_EQ(orders(), QStringList({"2026/12/14|0001|D|1|1"}));
+    EXPECT_EQ(s->TXTSERL->Text(), "1");
+    EXPECT_EQ(one("SELECT SERL, HIDE_YN FROM MK_ROLL_ORDER"), "1|N");
+    // Again: the same order is updated, the standing order replaced.
+    s->panel[0].CHKEND->setValue(1);
+    s->panel[0].RPM->setText("26.0");
+    s->panel[0].BTNSAVE->Click();
+    EXPECT_EQ(orders(), QStringList({"2026/12/14|0001|D|1|1"}));
+    EXPECT_EQ(one("SELECT RPM FROM MK_DAY_ORDER"), "26");
+    EXPECT_EQ(one("SELECT COUNT(*), MAX(HIDE_YN) FROM MK_ROLL_ORDER"), "1|Y");
+
+    // The toolbar saves both shifts; a lot not in stock asks, No writes nothing.
+    s->panel[1].Lot_No->setText("L-9");
+    dialogs.answerMessage(platform::ID_NO, "L-9");
+    s->Data_Save();
+    EXPECT_EQ(orders().size(), 1);
+    dialogs.answerMessage(platform::ID_YES, "L-9");
+    s->Data_Save();
+    EXPECT_EQ(orders(), QStringList({"2026/12/14|0001|D|1|1", "2026/12/14|0001|N|1|1"}));
+    EXPECT_EQ(s->SS->GetText(17, rowOf("K001", QString::fromUtf8("야"))), "L-9") << "the grid is listed again";
+
+    // A bad setting is refused with its name; nothing changes.
+    s->panel[0].WORK_TIME->setText("1441");
+    s->panel[0].BTNSAVE->Click();
+    const QStringList shown = boxes();
+    ASSERT_FALSE(shown.isEmpty());
+    EXPECT_TRUE(shown.last().contains(QString::fromUtf8("가동시간"))) << shown.last();
+    EXPECT_EQ(one("SELECT WORK_TIME FROM MK_DAY_ORDER WHERE DAY_GUBUN = 'D'"), "660");
+    EXPECT_TRUE(dialogs.questionsInTransaction().isEmpty()) << dialogs.questionsInTransaction().join(", ");
+    EXPECT_TRUE(dialogs.clean()) << dialogs.problems();
+}
+
+TEST_F(OrderScreen, AnotherRowAsksBeforeDroppingTypedInput)
+{
+    line("2026/12/14", "0001", "D", 1, 1, 1);
+    line("2026/12/14", "0002", "D", 1, 1, 2, "L-2");
+    s->Data_Query();
+    s->SS->Click(4, rowOf("K001", QString::fromUtf8("주")));
+    s->panel[0].Lot_No->setText({});
+    QTest::keyClicks(s->panel[0].Lot_No, "L-7");
+    dialogs.answerMessage(platform::ID_CANCEL);
+    s->SS->Click(4, rowOf("K002", QString::fromUtf8("주")));
+    EXPECT_EQ(s->panel[0].Lot_No->Text(), "L-7") << "Cancel keeps the typed order";
+    EXPECT_EQ(s->CBOMACH_CODE->Text(), "0001");
+    dialogs.answerMessage(platform::ID_NO);
+    s->SS->Click(4, rowOf("K002", QString::fromUtf8("주")));
+    EXPECT_EQ(s->panel[0].Lot_No->Text(), "L-2");
+    EXPECT_EQ(one("SELECT LOT_NO FROM MK_DAY_ORDER WHERE MACH_CODE = '0001'"), "L-1");
+    EXPECT_TRUE(dialogs.clean()) << dialogs.problems();
+}
+
+TEST_F(OrderScreen, TickedDeletesAndSelectAll)
+{
+    line("2026/12/14", "0001", "D", 1, 1, 1);
+    line("2026/12/14", "0001", "N", 1, 1, 1);
+    ASSERT_TRUE(exec("INSERT INTO MK_INPUT_PAPER (PAPER_NO, OUT_DATE, PO_NO, COM_CODE, WS_SERL, NAME_NO, MACH_CODE) "
+                     "VALUES ('P1', '2026/12/14', '2612000001', '0101', '1', 1, '0001')"));
+    ASSERT_TRUE(exec("INSERT INTO MK_YI_CONTENT (PAPER_NO, OUT_DATE, PO_NO, COM_CODE, MACH_CODE, YARN_CODE, LOT_NO, CG_CODE, BL_CODE) "
+                     "VALUES ('P1', '2026/12/14', '2612000001', '0101', '0001', 'Y1', 'L-1', '01', 'A1')"));
+    s->Data_Query();
+    ASSERT_EQ(s->SS->MaxRows(), 3);
+    // Select all ticks the orders only; both of the fabric with issued yarn: the second refuses, neither goes.
+    s->BTNSELECT->Click();
+    EXPECT_EQ(s->BTNSELECT->Caption(), QString::fromUtf8("전체 해제")) << boxes().join("; ").toStdString();
+    EXPECT_EQ(s->SS->GetText(20, rowOf("K002", "")), "0");
+    dialogs.answerMessage(platform::ID_YES, gsMsg(1));
+    s->BTNDELETE_ALL->Click();
+    EXPECT_TRUE(boxes().last().contains(QString::fromUtf8("투입된 원사"))) << "refused";
+    EXPECT_EQ(orders().size(), 2);
+    s->BTNSELECT->Click();
+    EXPECT_EQ(s->SS->GetText(20, 1) + s->SS->GetText(20, 2), "00");
+    // One of them ticked: another order of the fabric stays for the yarn, so it goes.
+    s->SS->Click(20, rowOf("K001", QString::fromUtf8("야")));
+    dialogs.answerMessage(platform::ID_YES, gsMsg(1));
+    s->BTNDELETE_ALL->Click();
+    EXPECT_EQ(boxes().last(), QString::fromUtf8("삭제완료|") + gsMsg(2));
+    EXPECT_EQ(orders(), QStringList({"2026/12/14|0001|D|1|1"}));
+    EXPECT_TRUE(dialogs.clean()) << dialogs.problems();
+}
+
+// Customer, style (open styles of the customer only), combination (the mill's own allocations),
+// lot (the pick list closed without a pick keeps the lot of the first stage) and worker.
+TEST_F(OrderScreen, LookupsFillTheOrder)
+{
+    const QStringList more = {
+        "INSERT INTO MK_JSTYLE (PO_NO, COM_CODE, STYLE_NO, IS_OVER) VALUES ('2612000002', '0101', 'ST-OLD', 'Y')",
+        "INSERT INTO TSL15 (CODE, SNAME, SELL_COM, TRANS_GUBUN) VALUES ('0102', N'다른', 'Y', 'Y')",
+        "INSERT INTO MK_JSTYLE (PO_NO, COM_CODE, STYLE_NO, IS_OVER) VALUES ('2612000003', '0102', 'ST-2', 'N')",
+        "INSERT INTO MK_WS_STYLE_SUB (PO_NO, COM_CODE, WS_SERL, NAME_NO, STEP, ALLOC_KG) VALUES ('2612000001', '0101', 1, 1, 1, 500)",
+        "INSERT INTO MK_WS_STYLE_SUB (PO_NO, COM_CODE, WS_SERL, NAME_NO, STEP, SUBCON_COM, ALLOC_KG) "
+        "VALUES ('2612000001', '0101', 1, 2, 1, '0201', 500)",
+        "INSERT INTO MK_YARN_IPHA_MAIN (IPHA_NO, IPHA_DATE, COM_CODE, PO_NO) VALUES ('I1', '2026/12/01', '0101', '2612000001')",
+        "INSERT INTO MK_YARN_IPHA (IPHA_NO, IPHA_DATE, YARN_CODE, WS_SERL, LOT_NO, BRAND, CG_CODE, BL_CODE) "
+        "VALUES ('I1', '2026/12/01', 'Y1', 1, 'L-1', 'BR', '01', 'A1')",
+    };
+    for (const QString& sql : more) ASSERT_TRUE(exec(sql)) << sql.toStdString();
+    const auto lastFinder = [this] {
+        for (int k = dialogs.shown().size() - 1; k >= 0; --k)
+            if (dialogs.shown()[k].kind == platform::DialogKind::Finder) return dialogs.shown()[k];
+        return platform::ShownDialog{};
+    };
+    int f9 = vbKeyF9;
+    dialogs.answerFinderByCode("0101");
+    s->txtCust_NAME->KeyDown(f9, 0);
+    EXPECT_EQ(s->TxtCust_CODE->Text() + "|" + s->txtCust_NAME->Text(), QString::fromUtf8("0101|한빛"));
+    dialogs.answerFinder(0);
+    s->TXTSTYLE_NO->KeyDown(f9, 0);
+    EXPECT_EQ(lastFinder().rows.size(), 1) << "the customer's open styles only";
+    EXPECT_EQ(s->TXTPO_NO->Text() + "|" + s->TXTSTYLE_NO->Text(), "2612000001|ST-1");
+    dialogs.answerFinder(0);
+    s->TXTNAME_NAME->KeyDown(f9, 0);
+    EXPECT_EQ(lastFinder().rows.size(), 1) << "only the combination the mill knits itself " << boxes().join(";").toStdString();
+    EXPECT_EQ(s->TXTNAME_NAME->Text() + "|" + s->TXTWS_NAME->Text() + "|" + s->TXTWS_SERL->Text() + "|" + s->TXTNAME_NO->Text(),
+              "1)BLACK|JERSEY|1|1");
+    EXPECT_DOUBLE_EQ(s->TXTCHIM_SU->Value(), 24);
+    dialogs.answerFinder(0);
+    dialogs.answerWindow([](QDialog&) {}, QDialog::Rejected);
+    s->panel[1].Lot_No->KeyDown(f9, 0);
+    EXPECT_EQ(lastFinder().rows.size(), 1) << "the lot in stock of the combination's yarn";
+    EXPECT_EQ(s->panel[1].Lot_No->Text(), "L-1") << "the pick list closed: the lot of the first stage stays";
+    int letter = 'A';
+    s->panel[0].WORK_ID->setText("W3");
+    s->panel[0].WORK_NAME->KeyDown(letter, 0);
+    s->panel[0].WORK_NAME->setText(QString::fromUtf8("김편"));
+    EXPECT_TRUE(s->panel[0].WORK_ID->Text().isEmpty()) << "typing drops the code";
+    s->sbWorkerLookup(0);
+    EXPECT_EQ(s->panel[0].WORK_ID->Text() + "|" + s->panel[0].WORK_NAME->Text(), QString::fromUtf8("W1|김편직"));
+    EXPECT_TRUE(dialogs.clean()) << dialogs.problems();
+}
+
+TEST_F(OrderScreen, OwnButtonsFollowTheRights)
+{
+    s->Unload();
+    ASSERT_TRUE(exec("UPDATE TCFPMS SET PMS_SAVE = '0', PMS_DEL = '0' WHERE PRG_CODE = 'KNTI0210'"));
+    s = static_cast<KNTI0210*>(fnScreenLoad("KNTI0210"));
+    s->SetFocus();
+    ASSERT_NE(s, nullptr);
+    EXPECT_FALSE(s->panel[0].BTNSAVE->isEnabled());
+    EXPECT_FALSE(s->panel[1].BTNSAVE->isEnabled());
+    EXPECT_FALSE(s->BTNDELETE_ALL->isEnabled());
+    // Not a settings editor: the RPMs and the efficiency are off, the department reset hidden.
+    EXPECT_FALSE(s->panel[0].TGT_RPM->isEnabled());
+    EXPECT_FALSE(s->panel[1].CHG_RATE->isEnabled());
+    EXPECT_TRUE(s->CALC_ORDER->isHidden());
+}
+
+} // namespace
+} // namespace productiontest

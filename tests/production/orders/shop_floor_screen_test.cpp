@@ -1,0 +1,156 @@
+// KNTI0303, the shop floor's corrections: the lines of a date and department, edits marking their
+// line, the targets following the settings, a header sort carrying the marks, the worker and
+// state look-ups, and the save of the marked lines only (a typed name looked up, a line deleted
+// meanwhile refused).
+#include "app/messages.h"
+#include "controls/boxes/combo_box.h"
+#include "controls/boxes/date_box.h"
+#include "controls/grid/spread.h"
+#include "controls/keycodes.h"
+#include "production/orders/KNTI0303.h"
+#include "production/production_fixture.h"
+
+namespace productiontest {
+namespace {
+
+class ShopFloorScreen : public ProductionTest {
+protected:
+    void SetUp() override
+    {
+        const QStringList fixture = {
+            "INSERT INTO TCFUSER (EMP_CODE, EMP_KNAME, USE_OX, TEAM_CODE) VALUES ('W1', N'김편직', '0', '3011')",
+            "INSERT INTO TCFUSER (EMP_CODE, EMP_KNAME, USE_OX, TEAM_CODE) VALUES ('W2', N'박편직', '0', '3012')",
+            "INSERT INTO TCFUSER (EMP_CODE, EMP_KNAME, USE_OX, TEAM_CODE) VALUES ('W5', N'김편직A', '0', '3012')",
+            "INSERT INTO TCF011 (UPMUGU_CODE, BULRU_CODE, CLASS_CODE, CLASS_NAME) VALUES ('30', '23', '01', N'정비')",
+            "INSERT INTO TCF011 (UPMUGU_CODE, BULRU_CODE, CLASS_CODE, CLASS_NAME) VALUES ('30', '23', '02', N'정지')",
+        };
+        for (const QString& sql : fixture) ASSERT_TRUE(exec(sql)) << sql.toStdString();
+        for (const char* m : {"0001", "0002"})
+            for (const char* shift : {"D", "N"})
+                ASSERT_TRUE(exec(QString("INSERT INTO MK_DAY_ORDER (ORDER_DATE, MACH_CODE, DAY_GUBUN, ORD_SERL, COM_CODE, PO_NO, "
+                                         "WS_SERL, NAME_NO, SMP_NO, BODY_GUBUN, CHIM_SU, TGT_RPM, RPM, CHG_RATE, UNITCOUNT, ROLL_KG, "
+                                         "WORK_TIME, THIS_COUNT, ROLL_CNT, ORDER_KG, LOT_NO, WORK_ID, MACH_STATUS, INS_DATE) VALUES "
+                                         "('2026/12/14', '%1', '%2', 1, '0101', '2612000001', 1, 1, '', '', 24, 25, 24.5, 90, 1000, "
+                                         "22.4, 660, 14850, 14.85, 332.64, 'L-1', 'W1', '01', GETDATE())")
+                                     .arg(m, shift)));
+        s = open<KNTI0303>("KNTI0303");
+        ASSERT_NE(s, nullptr);
+        s->Data_Query();
+    }
+    // An edit as the user makes it in a cell.
+    void edit(int col, int row, const QString& text)
+    {
+        s->SS->SetText(col, row, text);
+        s->SS->noteUserEdit();
+        s->SS->Change(col, row);
+    }
+    QString marks()
+    {
+        QString out;
+        for (int r = 1; r <= s->SS->MaxRows(); ++r) out += s->SS->GetText(0, r).isEmpty() ? "-" : s->SS->GetText(0, r);
+        return out;
+    }
+    KNTI0303* s = nullptr;
+    using C = KNTI0303;
+};
+
+TEST_F(ShopFloorScreen, EditsMarkRecomputeAndSaveTheMarkedLinesOnly)
+{
+    ASSERT_EQ(s->SS->MaxRows(), 4);
+    EXPECT_EQ(s->SS->GetText(C::cMach, 1), "K001");
+    EXPECT_EQ(marks(), "----");
+    // The worked example: 660 minutes, 25.0, 85 %, 1100 a roll, 20.00 kg.
+    edit(C::cChgRate, 2, "85");
+    edit(C::cUnitCount, 2, "1100");
+    edit(C::cRollKg, 2, "20.00");
+    s->sbOrderRow_Recalc(2);
+    EXPECT_EQ(s->SS->GetText(C::cThisCount, 2), "14025");
+    EXPECT_EQ(s->SS->GetText(C::cRollCnt, 2), "12.75");
+    EXPECT_EQ(s->SS->GetText(C::cOrderKg, 2), "255.00");
+    // An efficiency of 0 changes nothing; running RPM marks and recomputes nothing.
+    s->SS->SetText(C::cChgRate, 3, "0");
+    s->sbOrderRow_Recalc(3);
+    EXPECT_EQ(s->SS->GetText(C::cThisCount, 3), "14850");
+    edit(C::cNote, 4, "O'Brien");
+    edit(C::cStatusName, 4, {});
+    EXPECT_EQ(marks(), "-U-U");
+
+    // The first header click sorts descending (the day lines first), the lines with their marks.
+    s->SS->Click(C::cShiftName, 0);
+    EXPECT_EQ(marks(), "--UU");
+    EXPECT_EQ(s->SS->GetText(C::cMach, 4) + s->SS->GetText(C::cNote, 4), "K002O'Brien");
+
+    s->Data_Save();
+    EXPECT_EQ(boxes(), QStringList({gsMsgSavedTitle() + "|" + gsMsgSaved()}));
+    EXPECT_EQ(rows("SELECT MACH_CODE, DAY_GUBUN, THIS_COUNT, ROLL_CNT, ORDER_KG, CHG_RATE, NOTE, ISNULL(MACH_STATUS, 'NULL') FROM MK_DAY_ORDER "
+                   "ORDER BY MACH_CODE, DAY_GUBUN"),
+              QStringList({"0001|D|14850|14.85|332.64|90||01", "0001|N|14025|12.75|255|85||01", "0002|D|14850|14.85|332.64|90||01",
+                           "0002|N|14850|14.85|332.64|90|O'Brien|NULL"}));
+    EXPECT_EQ(marks(), "----") << "listed again";
+    EXPECT_FALSE(s->fnHasUnsavedInput());
+}
+
+TEST_F(ShopFloorScreen, WorkerAndStateLookups)
+{
+    // A name typed over drops its code; the save looks the name up.
+    edit(C::cWorkName, 1, QString::fromUtf8("박편"));
+    EXPECT_TRUE(s->SS->GetText(C::cWorkId, 1).isEmpty());
+    // One match fills both cells without a finder.
+    edit(C::cStatusName, 2, QString::fromUtf8("정지"));
+    s->sbMachStatusFind(2);
+    EXPECT_EQ(s->SS->GetText(C::cStatus, 2) + "|" + s->SS->GetText(C::cStatusName, 2), QString::fromUtf8("02|정지"));
+    // A finder closed without a choice leaves the line as it was, unmarked.
+    dialogs.answerFinder(std::nullopt, QString::fromUtf8("작업자 검색"));
+    s->sbWorkerFind(3);
+    EXPECT_EQ(s->SS->GetText(C::cWorkId, 3) + "|" + s->SS->GetText(C::cWorkName, 3), QString::fromUtf8("W1|김편직"));
+    EXPECT_EQ(marks(), "UU--");
+    // A name that names nobody refuses the save, naming row and column.
+    edit(C::cWorkName, 4, QString::fromUtf8("없는사람"));
+    s->Data_Save();
+    const QStringList refused = boxes();
+    ASSERT_EQ(refused.size(), 1);
+    EXPECT_TRUE(refused[0].contains(QString::fromUtf8("4행")) && refused[0].contains(QString::fromUtf8("작업자"))) << refused[0];
+    EXPECT_EQ(one("SELECT COUNT(*) FROM MK_DAY_ORDER WHERE WORK_ID <> 'W1' OR MACH_STATUS <> '01'"), "0");
+    edit(C::cWorkName, 4, QString::fromUtf8("김편"));
+    s->Data_Save();
+    EXPECT_EQ(rows("SELECT WORK_ID, MACH_STATUS FROM MK_DAY_ORDER ORDER BY MACH_CODE, DAY_GUBUN"),
+              QStringList({"W2|01", "W1|02", "W1|01", "W1|01"}));
+    EXPECT_TRUE(dialogs.clean()) << dialogs.problems();
+}
+
+TEST_F(ShopFloorScreen, ALineDeletedMeanwhileIsRefused)
+{
+    edit(C::cNote, 1, "A");
+    edit(C::cNote, 3, "B");
+    ASSERT_TRUE(exec("DELETE FROM MK_DAY_ORDER WHERE MACH_CODE = '0002' AND DAY_GUBUN = 'D'"));
+    s->Data_Save();
+    const QStringList refused = boxes();
+    ASSERT_EQ(refused.size(), 1);
+    EXPECT_TRUE(refused[0].contains("3") && refused[0].contains("0002")) << refused[0];
+    EXPECT_EQ(one("SELECT COUNT(*) FROM MK_DAY_ORDER WHERE NOTE IS NOT NULL AND NOTE <> ''"), "0") << "nothing written";
+    EXPECT_EQ(marks(), "U-U-") << "the edits stay";
+    // No lot on a marked line asks first; No writes nothing.
+    s->SS->SetText(C::cLot, 1, {});
+    dialogs.answerMessage(platform::ID_NO, QString::fromUtf8("LOT NO"));
+    s->Data_Save();
+    EXPECT_TRUE(dialogs.clean()) << dialogs.problems();
+}
+
+TEST_F(ShopFloorScreen, AnEmptyDateListsOneBlankRow)
+{
+    s->NOWDate->setText("2026/12/15");
+    s->Data_Query();
+    EXPECT_EQ(s->SS->MaxRows(), 1);
+    EXPECT_TRUE(s->fnGridEmpty());
+    // A setting emptied on a line is refused naming row and column.
+    s->NOWDate->setText("2026/12/14");
+    s->Data_Query();
+    edit(C::cUnitCount, 2, {});
+    s->Data_Save();
+    const QStringList refused = boxes();
+    ASSERT_EQ(refused.size(), 1);
+    EXPECT_TRUE(refused[0].contains(QString::fromUtf8("2행 카운트"))) << refused[0];
+}
+
+} // namespace
+} // namespace productiontest
