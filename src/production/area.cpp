@@ -2,6 +2,7 @@
 
 #include "db/registry.h"
 #include "production/calendar/KNTI0304.h"
+#include "production/floor_stock/floor_stock.h"
 #include "production/orders/shop_floor.h"
 #include "production/orders/work_time.h"
 #include "production/status/load_plan.h"
@@ -10,7 +11,7 @@ const app::Area& fnProductionArea()
 {
     static const app::Area area{
         .name = "production",
-        .schemaVersion = 2,
+        .schemaVersion = 3,
         .screens = {{"KNTI0304", [] { return new KNTI0304; }}},
         .schema =
             [] {
@@ -18,6 +19,7 @@ const app::Area& fnProductionArea()
                 for (auto& o : production::fnScheduleSchema()) objects.push_back(std::move(o));
                 for (auto& o : production::fnRollSchema()) objects.push_back(std::move(o));
                 for (auto& o : production::fnStatusSchema()) objects.push_back(std::move(o));
+                for (auto& o : production::fnFloorStockSchema()) objects.push_back(std::move(o));
                 return objects;
             },
         .procedures =
@@ -25,6 +27,7 @@ const app::Area& fnProductionArea()
                 production::fnRegisterWorkTimeProcedures(registry);
                 production::fnRegisterShopFloorProcedures(registry);
                 production::fnRegisterStatusProcedures(registry);
+                production::fnRegisterFloorStockProcedures(registry);
             },
         .demoWriters = production::fnProductionDemo,
         .references = production::fnProductionReferences,
