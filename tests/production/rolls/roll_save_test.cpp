@@ -83,7 +83,7 @@ public:
     production::RollRow stored(int sequence)
     {
         const QString number = QString("K001-261214%1").arg(sequence, 2, 10, QChar('0'));
-        const QStringList f = one("SELECT DAY_GUBUN, ORD_SERL, WEIGHT, LOT_NO, RPM, ISNULL(THIS_COUNT, ''), ISNULL(MANAGER, ''), "
+        const QStringList f = one("SELECT DAY_GUBUN, ORD_SERL, WEIGHT, LOT_NO, RPM, THIS_COUNT, MANAGER, "
                                   "IPT_CODE, ISNULL(UP_DATE, INS_DATE) FROM MK_DAYMAKE WHERE ROLL_NUM = '" + number + "'")
                                   .split('|');
         production::RollRow r;
