@@ -3,6 +3,7 @@
 #include "db/registry.h"
 #include "production/calendar/KNTI0304.h"
 #include "production/floor_stock/floor_stock.h"
+#include "production/rolls/KNTI0302.h"
 #include "production/orders/shop_floor.h"
 #include "production/orders/work_time.h"
 #include "production/status/load_plan.h"
@@ -12,7 +13,7 @@ const app::Area& fnProductionArea()
     static const app::Area area{
         .name = "production",
         .schemaVersion = 3,
-        .screens = {{"KNTI0304", [] { return new KNTI0304; }}},
+        .screens = {{"KNTI0304", [] { return new KNTI0304; }}, {"KNTI0302", [] { return new KNTI0302; }}},
         .schema =
             [] {
                 std::vector<db::SchemaObject> objects = production::fnOrderSchema();
