@@ -326,8 +326,8 @@ void KNTI0302::Data_Insert()
 void KNTI0302::sbShiftCaption()
 {
     const QString shift = CBODN->Text();
-    const bool one = shift == QLatin1String("주간") || shift == QLatin1String("야간");
-    lTitle16->setText(shift == QLatin1String("주간") ? QStringLiteral("주간작업자") : QStringLiteral("야간작업자"));
+    const bool one = shift == QStringLiteral("주간") || shift == QStringLiteral("야간");
+    lTitle16->setText(shift == QStringLiteral("주간") ? QStringLiteral("주간작업자") : QStringLiteral("야간작업자"));
     lTitle16->setVisible(one);
     TXTWORK_NAME->setVisible(one);
 }
@@ -383,8 +383,8 @@ void KNTI0302::fnDataSSQuery()
     sql += data::fnOrderDateBound(QStringLiteral("O.ORDER_DATE"), date, params);
     sql += QStringLiteral(" AND M.FT_CODE = ?");
     params.emplace_back(CBOFT_CODE->Text().trimmed().toStdString());
-    if (CBODN->Text() == QLatin1String("주간")) sql += QStringLiteral(" AND O.DAY_GUBUN = 'D'");
-    if (CBODN->Text() == QLatin1String("야간")) sql += QStringLiteral(" AND O.DAY_GUBUN = 'N'");
+    if (CBODN->Text() == QStringLiteral("주간")) sql += QStringLiteral(" AND O.DAY_GUBUN = 'D'");
+    if (CBODN->Text() == QStringLiteral("야간")) sql += QStringLiteral(" AND O.DAY_GUBUN = 'N'");
     sql += QStringLiteral(" ORDER BY 3, 8");
     const bool opened = mDb->OpenResult(sql, params);
     sbMousePointer_Default();
@@ -446,8 +446,8 @@ void KNTI0302::sbRollGrid_Load(int, int row, bool ask)
               "WHERE A.JOB_DATE = ? AND D.FT_CODE = ?");
     params.emplace_back(NOWDate->Text().trimmed().toStdString());
     params.emplace_back(CBOFT_CODE->Text().trimmed().toStdString());
-    if (CBODN->Text() == QLatin1String("주간")) sql += QStringLiteral(" AND A.DAY_GUBUN = 'D'");
-    if (CBODN->Text() == QLatin1String("야간")) sql += QStringLiteral(" AND A.DAY_GUBUN = 'N'");
+    if (CBODN->Text() == QStringLiteral("주간")) sql += QStringLiteral(" AND A.DAY_GUBUN = 'D'");
+    if (CBODN->Text() == QStringLiteral("야간")) sql += QStringLiteral(" AND A.DAY_GUBUN = 'N'");
     sql += QStringLiteral(" AND A.MACH_CODE = ? ORDER BY A.DAY_GUBUN, A.ROLL_NUM");
     params.emplace_back(text(*SS1, lMach, row).toStdString());
     const bool opened = mDb->OpenResult(sql, params);
