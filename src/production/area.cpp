@@ -4,6 +4,7 @@
 #include "production/calendar/KNTI0304.h"
 #include "production/floor_stock/floor_stock.h"
 #include "production/rolls/KNTI0302.h"
+#include "production/rolls/KNTQ0307.h"
 #include "production/orders/shop_floor.h"
 #include "production/orders/work_time.h"
 #include "production/status/load_plan.h"
@@ -13,7 +14,8 @@ const app::Area& fnProductionArea()
     static const app::Area area{
         .name = "production",
         .schemaVersion = 3,
-        .screens = {{"KNTI0304", [] { return new KNTI0304; }}, {"KNTI0302", [] { return new KNTI0302; }}},
+        .screens = {{"KNTI0304", [] { return new KNTI0304; }}, {"KNTI0302", [] { return new KNTI0302; }},
+                    {"KNTQ0307", [] { return new KNTQ0307; }}},
         .schema =
             [] {
                 std::vector<db::SchemaObject> objects = production::fnOrderSchema();

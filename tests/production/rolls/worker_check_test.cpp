@@ -1,5 +1,9 @@
 // The production worker check's statement (KNTQ0307): which shifts it lists and with which rows,
 // and the period's result against the whole tables' result restricted to the period.
+#include "app/screen_registry.h"
+#include "controls/boxes/date_box.h"
+#include "controls/grid/grid.h"
+#include "production/rolls/KNTQ0307.h"
 #include "production/rolls/worker_check.h"
 #include "production/production_fixture.h"
 
@@ -86,6 +90,45 @@ TEST_F(WorkerCheck, TheShiftsThatDisagree)
     // The period's rows are the whole tables' rows restricted to it.
     EXPECT_EQ(check("2026/12/02", "2026/12/03"), expected.mid(2, 2));
     EXPECT_EQ(check("2026/12/31", "2026/12/01"), QStringList{}) << "a period turned round";
+}
+
+// The change screen's stand-in for the drill-down: a date box of its name.
+class ChangeScreen : public Screen {
+public:
+    ChangeScreen() : Screen("KNTI0303") { (new dDate(this))->setObjectName("NOWDate"); }
+};
+
+TEST_F(WorkerCheck, TheScreenListsAndOpensTheChangeScreenAtTheDate)
+{
+    line("2026/12/01", "0001", "D", 1, "WA");
+    roll("2026/12/01", "0001", "D", 1, "WA");
+    roll("2026/12/01", "0001", "D", 1, "WB");
+    auto* s = open<KNTQ0307>("KNTQ0307");
+    EXPECT_EQ(s->FROMDate->Text() + " " + s->TODATE->Text(), "2026/12/01 2026/12/14");
+    struct Bad {
+        const char* from;
+        const char* to;
+    };
+    for (const Bad& b : {Bad{"", "2026/12/14"}, Bad{"2026/12/01", "2026/13/01"}}) {
+        s->FROMDate->setText(b.from);
+        s->TODATE->setText(b.to);
+        EXPECT_FALSE(s->fnDataSSQuery());
+        EXPECT_EQ(boxes(), QStringList{"조회기간 누락|조회기간을 입력하십시오."});
+    }
+    s->Data_Insert();
+    ASSERT_TRUE(s->fnDataSSQuery());
+    ASSERT_EQ(s->SS->MaxRows(), 2);
+    EXPECT_EQ(s->SS->GetText(1, 1) + " " + s->SS->GetText(2, 1) + " " + s->SS->GetText(8, 1), "2026/12/01 K001 0001");
+
+    const bool stub = !isScreenRegistered("KNTI0303");
+    if (stub) registerScreen("KNTI0303", [] { return new ChangeScreen; });
+    shell().grant("KNTI0303", "1111");
+    s->SS_DblClick(3, 2);
+    Screen* target = fnScreenInstance("KNTI0303");
+    ASSERT_NE(target, nullptr);
+    EXPECT_EQ(target->Tag, "KNTQ0307");
+    EXPECT_EQ(target->findChild<dDate*>("NOWDate")->Text(), "2026/12/01");
+    if (stub) unregisterScreen("KNTI0303");
 }
 
 } // namespace
