@@ -2,6 +2,7 @@
 
 #include "db/registry.h"
 #include "production/calendar/KNTI0304.h"
+#include "production/floor_stock/KNTI0226.h"
 #include "production/floor_stock/floor_stock.h"
 #include "production/rolls/KNTI0302.h"
 #include "production/rolls/KNTQ0307.h"
@@ -15,7 +16,8 @@ const app::Area& fnProductionArea()
         .name = "production",
         .schemaVersion = 3,
         .screens = {{"KNTI0304", [] { return new KNTI0304; }}, {"KNTI0302", [] { return new KNTI0302; }},
-                    {"KNTQ0307", [] { return new KNTQ0307; }}},
+                    {"KNTQ0307", [] { return new KNTQ0307; }},
+                    {"KNTI0226", [] { return new KNTI0226; }}},
         .schema =
             [] {
                 std::vector<db::SchemaObject> objects = production::fnOrderSchema();

@@ -1,4 +1,12 @@
 // The floor stock (KNTI0226): its save, counted per item and place, and KNTI0226_DAY_1's items.
+#include "controls/boxes/combo_box.h"
+#include "controls/boxes/date_box.h"
+#include "controls/boxes/float_box.h"
+#include "controls/boxes/text_box.h"
+#include "controls/buttons.h"
+#include "controls/grid/grid.h"
+#include "controls/labels.h"
+#include "production/floor_stock/KNTI0226.h"
 #include "production/floor_stock/floor_stock.h"
 #include "production/production_fixture.h"
 
@@ -161,6 +169,57 @@ TEST_F(FloorStock, BadInputWritesNothing)
     EXPECT_FALSE(production::fnSaveFloorStock(db(), {false, "01", ""}, grid, "TESTER", nullptr, &error));
     EXPECT_TRUE(error.startsWith("저장중 에러가발생하였습니다.     ")) << error;
     EXPECT_EQ(one("SELECT COUNT(*) FROM MK_REAL_FAC"), "0");
+}
+
+TEST_F(FloorStock, TheScreenQueriesMarksAndSaves)
+{
+    auto* s = open<KNTI0226>("KNTI0226");
+    struct Bad {
+        const char* date;
+        bool sub;
+        const char* expected;
+    };
+    for (const Bad& b : {Bad{"2026/3/5", false, "등록일자 누락|등록일자 입력되지 않거나 잘못 입력되었습니다.     "},
+                         Bad{"2026/02/30", false, "등록일자 누락|등록일자 입력되지 않거나 잘못 입력되었습니다.     "},
+                         Bad{"2026/12/14", false, "생산과, LOT_NO 누락|생산과 또는 LOT_NO를 입력하십시오.     "},
+                         Bad{"2026/12/14", true, "외주처 누락|외주처를 입력하십시오.     "}}) {
+        SCOPED_TRACE(b.date);
+        s->DATNOWDATE->setText(b.date);
+        (b.sub ? s->OPTSUB : s->OPTHAE)->setValue(true);
+        s->Option_Click(b.sub ? s->OPTSUB : s->OPTHAE);
+        s->Data_Query();
+        EXPECT_EQ(boxes(), QStringList{b.expected});
+        EXPECT_EQ(s->Mode, "추가");
+    }
+    EXPECT_EQ(s->lTitle20->text(), "외주처명");
+    s->OPTHAE->setValue(true);
+    s->Option_Click(s->OPTHAE);
+    s->CBOFT_NAME->setListIndex(0);
+    s->CBOFT_NAME->Click();
+    s->Data_Query();
+    ASSERT_EQ(s->Mode, "조회");
+    ASSERT_EQ(s->SS->MaxRows(), 1);
+    EXPECT_EQ(s->SS->GetText(12, 1), "L-A");
+    EXPECT_FALSE(s->DATNOWDATE->isEnabled()) << "the listed rows' conditions stay fixed";
+    // Typing a count marks the row "I" (not stored yet) and keeps the total.
+    s->SS->SetActiveCell(16, 1);
+    s->SS->SetText(16, 1, "3");
+    int key = '3';
+    s->SS_KeyUp(key, 0);
+    EXPECT_EQ(s->SS->GetText(0, 1), "I");
+    EXPECT_EQ(s->TXTJ_BOX->Value(), 3);
+    s->Data_Save();
+    EXPECT_EQ(boxes(), QStringList{"저장완료|저장하였습니다.     \r\n------------------------------     \r\n[저장] .......... 1 건"});
+    EXPECT_EQ(one("SELECT FT_CODE, SUB_COM, JUNG_BOX FROM MK_REAL_FAC"), "01|0001|3");
+    EXPECT_EQ(s->SS->GetText(20, 1), "U") << "queried again";
+    // Nothing marked: nothing to save.
+    s->Data_Save();
+    EXPECT_EQ(boxes(), QStringList{"저장완료|저장할 내용이 없습니다.     "});
+    // Fabric: the department's unshipped rolls, never saved.
+    s->optYARN_FABRIC[1]->setValue(true);
+    s->Option_Click(s->optYARN_FABRIC[1]);
+    EXPECT_FALSE(s->SS->isVisibleTo(s));
+    EXPECT_EQ(s->Mode, "추가");
 }
 
 } // namespace
