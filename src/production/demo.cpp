@@ -5,7 +5,9 @@
 // and the rolls of those lines, imported
 // a day at a time as the floor's system sends them: the yarn issued to the line less what came
 // back from the floor and about 3 % loss, in rolls of 20 to 25 kg, a few with a defect weight and
-// a few merged into the roll after them.
+// a few merged into the roll after them; then the floor office's corrections of those rolls
+// through the roll correction's writer, and each month's floor counts of yarn per department and
+// subcontractor through the floor stock writer.
 #include <QDate>
 #include <map>
 
@@ -16,6 +18,8 @@
 #include "production/calendar/calendar_store.h"
 #include "production/orders/demo_orders.h"
 #include "production/orders/order_store.h"
+#include "production/floor_stock/demo_floor_stock.h"
+#include "production/rolls/demo_rolls.h"
 #include "production/rolls/roll_import.h"
 
 namespace production {
@@ -217,6 +221,9 @@ bool fnProductionDemo(db::DbSession& db, QString* error)
         from = to;
     }
 
+    // The floor office's corrections of those rolls, and the floor's monthly yarn counts.
+    if (!fnDemoRollCorrections(db, user, error)) return false;
+    if (!fnDemoFloorStock(db, user, error)) return false;
     return fnRecordScheduleSerials(db, error);
 }
 
