@@ -30,6 +30,7 @@
 #include "platform/dialogs.h"
 #include "platform/system.h"
 #include "production/orders/order_lookups.h"
+#include "production/rolls/roll_lists.h"
 #include "production/rolls/roll_rules.h"
 #include "production/rolls/roll_save.h"
 
@@ -54,6 +55,14 @@ void box(const QString& text, const QString& title = {}, int flags = platform::M
 }
 
 QString text(Spread& g, int col, int row) { return g.GetText(col, row).trimmed(); }
+
+// "D", "N" or "" (both) for the shift combo's text.
+QString shiftLetter(const QString& shift)
+{
+    if (shift == QStringLiteral("주간")) return QStringLiteral("D");
+    if (shift == QStringLiteral("야간")) return QStringLiteral("N");
+    return {};
+}
 
 QString unsavedText()
 {
@@ -363,29 +372,7 @@ void KNTI0302::fnDataSSQuery()
     xPanel3->raise();
 
     std::vector<db::Value> params;
-    QString sql = QStringLiteral(
-        "SELECT DISTINCT M.FT_CODE, O.MACH_CODE, M.MACH_NAME, O.COM_CODE, Z.STYLE_NO, "
-        "ISNULL(ISNULL(W.WS_NAME, SR.WS_NAME), '') AS WS_NAME, O.NAME_NO, O.ORD_SERL, "
-        "CASE WHEN Z.STYLE_NO LIKE N'샘플%' THEN ISNULL(C.SNAME, '') + N'ㆍ[' + ISNULL(Z.STYLE_NO, '') + ISNULL(SM.STYLE_NO, '') "
-        "+ N']ㆍ' + ISNULL(SR.WS_NAME, '') "
-        "ELSE ISNULL(C.SNAME, '') + N'ㆍ[' + ISNULL(Z.STYLE_NO, '') + N']ㆍ' + ISNULL(W.WS_NAME, '') + ' - ' "
-        "+ ISNULL(CAST(O.NAME_NO AS VARCHAR(10)), '') + ')' + ISNULL(P.GUBUN_NAME, '') END AS CAPTION, "
-        "ISNULL(CAST(O.NAME_NO AS VARCHAR(10)), '') + ')' + ISNULL(P.GUBUN_NAME, '') AS COMBO, "
-        "O.PO_NO, O.WS_SERL, O.SMP_NO, O.BODY_GUBUN "
-        "FROM MK_DAY_ORDER O INNER JOIN MK_JSTYLE Z ON Z.PO_NO = O.PO_NO AND Z.COM_CODE = O.COM_CODE "
-        "INNER JOIN TSL15 C ON C.CODE = O.COM_CODE "
-        "LEFT JOIN MK_WORKSHEET W ON W.COM_CODE = O.COM_CODE AND W.PO_NO = O.PO_NO AND W.WS_SERL = O.WS_SERL "
-        "LEFT JOIN SMP_REQ SR ON SR.SMP_NO = O.SMP_NO AND SR.BODY_GUBUN = O.BODY_GUBUN AND SR.SERL = O.WS_SERL "
-        "LEFT JOIN SMP_MAIN SM ON SM.SMP_NO = O.SMP_NO "
-        "LEFT JOIN MK_WS_PATTERN P ON P.COM_CODE = O.COM_CODE AND P.PO_NO = O.PO_NO AND P.WS_SERL = O.WS_SERL "
-        "AND P.NAME_NO = O.NAME_NO "
-        "LEFT JOIN MK_MACHINE M ON M.MACH_CODE = O.MACH_CODE WHERE ");
-    sql += data::fnOrderDateBound(QStringLiteral("O.ORDER_DATE"), date, params);
-    sql += QStringLiteral(" AND M.FT_CODE = ?");
-    params.emplace_back(CBOFT_CODE->Text().trimmed().toStdString());
-    if (CBODN->Text() == QStringLiteral("주간")) sql += QStringLiteral(" AND O.DAY_GUBUN = 'D'");
-    if (CBODN->Text() == QStringLiteral("야간")) sql += QStringLiteral(" AND O.DAY_GUBUN = 'N'");
-    sql += QStringLiteral(" ORDER BY 3, 8");
+    const QString sql = production::fnRollOrderListSql(date, CBOFT_CODE->Text(), shiftLetter(CBODN->Text()), params);
     const bool opened = mDb->OpenResult(sql, params);
     sbMousePointer_Default();
     xPanel3->hide();
@@ -421,35 +408,8 @@ void KNTI0302::sbRollGrid_Load(int, int row, bool ask)
     SS1->setSelModeSelected(true);
 
     std::vector<db::Value> params;
-    QString sql = QStringLiteral(
-        "SELECT A.ROLL_NUM, A.DAY_GUBUN, CASE WHEN A.DAY_GUBUN = 'D' THEN N'주' ELSE N'야' END AS GUBUN_NAME, D.FT_CODE, "
-        "A.MACH_CODE, Z.STYLE_NO + ISNULL(Z2.STYLE_NO, ''), A1.COM_CODE, "
-        "CASE WHEN Z.STYLE_NO = N'샘플' THEN Y1.WS_NAME ELSE Y.WS_NAME END, A1.NAME_NO, "
-        "LTRIM(RTRIM(CAST(A1.NAME_NO AS VARCHAR(3)))) + ')' + ISNULL(CASE WHEN Z.STYLE_NO = N'샘플' THEN B1.GUBUN_NAME "
-        "ELSE B.GUBUN_NAME END, '') AS GUBUN_NAME2, A.ORD_SERL, A.WEIGHT, A.BAD_KG, A.LOT_NO, A.RPM, A.THIS_COUNT, 1 AS ROLL_CNT, "
-        "A.MANAGER, C.EMP_KNAME, A1.PO_NO, A1.WS_SERL, A1.SMP_NO, A1.BODY_GUBUN, A.IPT_CODE, "
-        "CASE WHEN A.CHK_STATUS = 'Y' AND LEN(ISNULL(A.NOTE, '')) <> 0 THEN 'M' ELSE A.CHK_STATUS END, A.INS_DATE, A.INS_SCODE, "
-        "A.CHULHA_STATUS, ISNULL(A.UP_DATE, A.INS_DATE) "
-        "FROM MK_DAYMAKE A INNER JOIN MK_DAY_ORDER A1 ON ")
-        + data::fnOrderDateJoin(QStringLiteral("A1.ORDER_DATE"), QStringLiteral("A.JOB_DATE"))
-        + QStringLiteral(
-              " AND A1.MACH_CODE = A.MACH_CODE AND A1.ORD_SERL = A.ORD_SERL AND A1.DAY_GUBUN = A.DAY_GUBUN "
-              "INNER JOIN MK_JSTYLE Z ON Z.PO_NO = A1.PO_NO AND Z.COM_CODE = A1.COM_CODE "
-              "LEFT JOIN MK_WORKSHEET Y ON Y.COM_CODE = A1.COM_CODE AND Y.PO_NO = A1.PO_NO AND Y.WS_SERL = A1.WS_SERL "
-              "LEFT JOIN SMP_MAIN Z2 ON Z2.SMP_NO = A1.SMP_NO "
-              "LEFT JOIN SMP_REQ Y1 ON Y1.SMP_NO = A1.SMP_NO AND Y1.BODY_GUBUN = A1.BODY_GUBUN AND Y1.SERL = A1.WS_SERL "
-              "LEFT JOIN MK_WS_PATTERN B ON B.COM_CODE = A1.COM_CODE AND B.PO_NO = A1.PO_NO AND B.WS_SERL = A1.WS_SERL "
-              "AND B.NAME_NO = A1.NAME_NO "
-              "LEFT JOIN SMP_PATTERN B1 ON B1.SMP_NO = A1.SMP_NO AND B1.BODY_GUBUN = A1.BODY_GUBUN AND B1.SERL = A1.WS_SERL "
-              "AND B1.NAME_NO = A1.NAME_NO "
-              "LEFT JOIN TCFUSER C ON C.EMP_CODE = A.MANAGER LEFT JOIN MK_MACHINE D ON D.MACH_CODE = A.MACH_CODE "
-              "WHERE A.JOB_DATE = ? AND D.FT_CODE = ?");
-    params.emplace_back(NOWDate->Text().trimmed().toStdString());
-    params.emplace_back(CBOFT_CODE->Text().trimmed().toStdString());
-    if (CBODN->Text() == QStringLiteral("주간")) sql += QStringLiteral(" AND A.DAY_GUBUN = 'D'");
-    if (CBODN->Text() == QStringLiteral("야간")) sql += QStringLiteral(" AND A.DAY_GUBUN = 'N'");
-    sql += QStringLiteral(" AND A.MACH_CODE = ? ORDER BY A.DAY_GUBUN, A.ROLL_NUM");
-    params.emplace_back(text(*SS1, lMach, row).toStdString());
+    const QString sql = production::fnRollGridSql(NOWDate->Text(), CBOFT_CODE->Text(), shiftLetter(CBODN->Text()),
+                                                  text(*SS1, lMach, row), params);
     const bool opened = mDb->OpenResult(sql, params);
     if (!opened) {
         sbMousePointer_Default();
