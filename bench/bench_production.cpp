@@ -18,7 +18,12 @@
 #include "platform/clock.h"
 #include "production/bench_volume.h"
 #include "production/orders/machine_order.h"
+#include "production/floor_stock/floor_stock.h"
 #include "production/rolls/roll_import.h"
+#include "production/rolls/roll_lists.h"
+#include "production/rolls/roll_rules.h"
+#include "production/rolls/roll_save.h"
+#include "production/rolls/worker_check.h"
 #include "production/status/status_grid.h"
 #include "production/status/status_store.h"
 
@@ -196,6 +201,133 @@ void BM_SaveLoadPlan(benchmark::State& state)
     db.ExecuteSql(QStringLiteral("DELETE FROM MK_ORD_STATUS WHERE INS_SCODE = 'BENCH'"));
 }
 BENCHMARK(BM_SaveLoadPlan)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// The stored year's last production day, its busiest machine and that machine's department.
+struct RollDay {
+    QString date, machine, department;
+};
+RollDay lastRollDay(db::DbSession& db)
+{
+    RollDay d;
+    db.OpenResult(QStringLiteral("SELECT MAX(JOB_DATE) FROM MK_DAYMAKE"));
+    d.date = db.GData(0);
+    db.OpenResult(QStringLiteral("SELECT A.MACH_CODE, M.FT_CODE, COUNT(*) FROM MK_DAYMAKE A INNER JOIN MK_MACHINE M "
+                                 "ON M.MACH_CODE = A.MACH_CODE WHERE A.JOB_DATE = ? GROUP BY A.MACH_CODE, M.FT_CODE ORDER BY 3 DESC"),
+                  {d.date.toStdString()});
+    d.machine = db.GData(0);
+    d.department = db.GData(1);
+    db.MClose();
+    return d;
+}
+
+// KNTQ0307 over the stored year's last month (0) and its whole year (1); target 1 s.
+void BM_WorkerCheck(benchmark::State& state)
+{
+    db::DbSession& db = volume();
+    const RollDay d = lastRollDay(db);
+    const QString from = state.range(0) == 0 ? d.date.left(8) + QStringLiteral("01") : d.date.left(5) + QStringLiteral("01/01");
+    for (auto _ : state) {
+        std::vector<db::Value> params;
+        const QString sql = production::fnWorkerCheckSql(from, d.date, params);
+        if (!db.OpenResult(sql, params)) state.SkipWithError(qPrintable(db.ErrorText()));
+        state.counters["rows"] = db.RecordCount();
+        db.MClose();
+    }
+}
+BENCHMARK(BM_WorkerCheck)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// KNTI0226_DAY_1 of a department on the last day (yarn, main work); target 1 s.
+void BM_FloorStockQuery(benchmark::State& state)
+{
+    db::DbSession& db = volume();
+    const RollDay d = lastRollDay(db);
+    for (auto _ : state) {
+        if (!db.OpenResult(QStringLiteral("EXEC KNTI0226_DAY_1 '%1', '', '%2', '', '1', '1', '1', ''").arg(d.date, d.department)))
+            state.SkipWithError(qPrintable(db.ErrorText()));
+        state.counters["items"] = db.RecordCount();
+        db.MClose();
+    }
+}
+BENCHMARK(BM_FloorStockQuery)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// The roll grid of the busiest machine of the last day, both shifts; target 0.2 s.
+void BM_RollGridLoad(benchmark::State& state)
+{
+    db::DbSession& db = volume();
+    const RollDay d = lastRollDay(db);
+    for (auto _ : state) {
+        std::vector<db::Value> params;
+        const QString sql = production::fnRollGridSql(d.date, d.department, {}, d.machine, params);
+        if (!db.OpenResult(sql, params)) state.SkipWithError(qPrintable(db.ErrorText()));
+        state.counters["rolls"] = db.RecordCount();
+        db.MClose();
+    }
+}
+BENCHMARK(BM_RollGridLoad)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+// A save of 30 rolls of that machine and day: the weights of all its rolls corrected (up to 30),
+// the rest added by hand; the rows are taken away again after each round. Target 200 ms.
+void BM_RollSave(benchmark::State& state)
+{
+    db::DbSession& db = volume();
+    const RollDay d = lastRollDay(db);
+    for (auto _ : state) {
+        state.PauseTiming();
+        std::vector<production::RollRow> rows;
+        db.OpenResult(QStringLiteral("SELECT ROLL_NUM, DAY_GUBUN, ORD_SERL, WEIGHT, LOT_NO, RPM, IPT_CODE, ISNULL(UP_DATE, INS_DATE), "
+                                     "CHK_STATUS, NOTE, CHULHA_STATUS, BAD_KG FROM MK_DAYMAKE WHERE JOB_DATE = ? AND MACH_CODE = ? "
+                                     "ORDER BY ROLL_NUM"),
+                      {d.date.toStdString(), d.machine.toStdString()});
+        for (int n = 1; !db.EOF() && rows.size() < 20; db.MoveNext(), ++n) {
+            const production::RollStatus status = production::fnRollStatus(db.GData(8), db.GData(9), db.GData(10), db.GData(11));
+            if (status.merged || status.inspected || status.shipped) continue;
+            production::RollRow r;
+            r.row = n;
+            r.state = QStringLiteral("U");
+            r.storedRollNum = db.GData(0);
+            r.dayGubun = r.storedDayGubun = db.GData(1);
+            r.machCode = d.machine;
+            r.ordSerl = db.GData(2);
+            r.weight = QString::number(db.GData(3).toDouble() + 0.1, 'f', 2);
+            r.lotNo = db.GData(4).isEmpty() ? QStringLiteral("L") : db.GData(4);
+            r.rpm = db.GData(5).isEmpty() ? QStringLiteral("24") : db.GData(5);
+            r.iptCode = db.GData(6).isEmpty() ? QStringLiteral("01") : db.GData(6);
+            r.readStamp = db.GData(7);
+            rows.push_back(r);
+        }
+        db.MClose();
+        while (!rows.empty() && rows.size() < 30) {
+            production::RollRow r = rows.front();
+            r.state = QStringLiteral("I");
+            r.storedRollNum.clear();
+            r.readStamp.clear();
+            r.row = int(rows.size()) + 1;
+            rows.push_back(r);
+        }
+        state.ResumeTiming();
+        QString error;
+        production::RollSaveResult done;
+        const bool saved = production::fnSaveRolls(db, {d.date, {}, QStringLiteral("RSAVE"), QStringLiteral("127.0.0.1"), false},
+                                                   rows, &done, &error);
+        state.PauseTiming();
+        // The round taken back: the added rolls deleted, the corrected weights put back.
+        db.ExecuteSql(QStringLiteral("DELETE FROM MK_DAYMAKE WHERE JOB_DATE = ? AND MACH_CODE = ? AND INS_SCODE = 'RSAVE'"),
+                      {d.date.toStdString(), d.machine.toStdString()});
+        for (const production::RollRow& r : rows)
+            if (r.state == QLatin1String("U"))
+                db.ExecuteSql(QStringLiteral("UPDATE MK_DAYMAKE SET WEIGHT = ROUND(WEIGHT - 0.1, 2), REAL_KG = ROUND(REAL_KG - 0.1, 2), "
+                                             "UP_SCODE = NULL, UP_DATE = NULL WHERE ROLL_NUM = ?"),
+                              {r.storedRollNum.toStdString()});
+        if (!saved) {
+            std::fprintf(stderr, "BM_RollSave: %s (%d rows, %s %s)\n", qPrintable(error), int(rows.size()), qPrintable(d.date), qPrintable(d.machine));
+            state.SkipWithError("the save failed");
+            break;
+        }
+        state.counters["rolls"] = done.inserted + done.updated;
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_RollSave)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 } // namespace
 
