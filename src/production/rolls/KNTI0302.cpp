@@ -297,24 +297,24 @@ bool KNTI0302::fnDropTyped()
         == platform::ID_YES;
 }
 
+// One empty row; the cells' own settings (a merged roll's lock) go, the columns' stay.
+static void clearToOneRow(Spread& grid, int lastCol)
+{
+    grid.ClearRange(0, 1, lastCol, grid.MaxRows(), false);
+    grid.setMaxRows(1);
+    grid.SetText(0, 1, {});
+}
+
 void KNTI0302::sbRollGridClear()
 {
-    sbSSClear(*SS, 0, SS->MaxRows(), 1);
-    SS->setMaxRows(1);
-    SS->ClearRange(0, 1, cStamp, 1, true);
-    SS->SetText(0, 1, {});
-    SS->Row = 1;
-    SS->Col = -1;
-    SS->setLock(false);
+    clearToOneRow(*SS, cStamp);
     SS->markEditsSaved();
 }
 
 void KNTI0302::Data_Insert()
 {
     if (!fnDropTyped()) return;
-    sbSSClear(*SS1, 0, SS1->MaxRows(), 1);
-    SS1->setMaxRows(1);
-    SS1->ClearRange(1, 1, lBody, 1, true);
+    clearToOneRow(*SS1, lBody);
     sbRollGridClear();
     if (CBOFT_CODE->ListCount() > 0) {
         CBOFT_CODE->setListIndex(0);
@@ -363,9 +363,7 @@ void KNTI0302::fnDataSSQuery()
     if (!fnDropTyped()) return;
     lblDMAKE->setText(QStringLiteral("0.00"));
     lblNMAKE->setText(QStringLiteral("0.00"));
-    sbSSClear(*SS1, 0, SS1->MaxRows(), 1);
-    SS1->setMaxRows(1);
-    SS1->ClearRange(1, 1, lBody, 1, true);
+    clearToOneRow(*SS1, lBody);
     sbRollGridClear();
     sbMousePointer_Wait();
     xPanel3->show();
@@ -399,7 +397,12 @@ void KNTI0302::sbRollGrid_Load(int, int row, bool ask)
 {
     if (row <= 0 || row > SS1->MaxRows()) return;
     if (SS1->MaxRows() == 1 && text(*SS1, lFt, 1).isEmpty()) return;
-    if (ask && !fnDropTyped()) return;
+    if (ask && !fnDropTyped()) {
+        // The rolls stay, and so does the line they were loaded for.
+        if (loadedRow_ >= 1 && loadedRow_ <= SS1->MaxRows()) SS1->SetActiveCell(lMachName, loadedRow_);
+        return;
+    }
+    loadedRow_ = row;
     double day = 0, night = 0;
     sbMousePointer_Wait();
     xPanel3->show();
@@ -438,7 +441,17 @@ void KNTI0302::sbRollGrid_Load(int, int row, bool ask)
             SS->setRowHeight(r, 11.3);
             SS_Change(cIpt, r);
             SS->SetText(0, r, {});
-            if (text(*SS, cChk, r) == QLatin1String("M")) sbSSRowLock(*SS, r);
+            if (text(*SS, cChk, r) == QLatin1String("M")) {
+                // A merged roll takes no edit: every cell of its row locked.
+                SS->Col = 1;
+                SS->Row = r;
+                SS->Col2 = cStamp;
+                SS->Row2 = r;
+                SS->BlockMode = true;
+                SS->setLock(true);
+                SS->setBackColor(QColor(255, 255, 232));
+                SS->BlockMode = false;
+            }
         }
     } else {
         // No roll yet: a proposed first roll of the clicked line.
@@ -835,5 +848,5 @@ void KNTI0302::Data_Save()
     SS->markEditsSaved();
     box(gsMsgSaved(), gsMsgSavedTitle());
     sbRollGridClear();
-    sbRollGrid_Load(1, line, false);
+    sbRollGrid_Load(1, loadedRow_ >= 1 ? loadedRow_ : line, false);
 }

@@ -78,4 +78,5 @@ private:
 
     db::DbSession* mDb = nullptr;
     bool resetting_ = false;
+    int loadedRow_ = 0; // the list row whose machine the roll grid shows
 };

@@ -157,8 +157,10 @@ TEST_F(RollScreen, TypedRollsAreAskedAboutBeforeTheyAreDropped)
     ASSERT_TRUE(type(12, rowOf("01"), "30"));
     // Another machine: No keeps the typed roll.
     dialogs.answerMessage(platform::ID_NO, "저장하지 않고 다른 호기정보를 조회하시겠습니까?");
+    s->SS1->SetActiveCell(3, 3); // the click moved the list's selection
     s->sbRollGrid_Load(1, 3);
     EXPECT_EQ(s->SS->GetText(12, rowOf("01")), "30.00");
+    EXPECT_EQ(s->SS1->ActiveRow(), 1) << "the line of the rolls shown stays selected";
     // A new query and the reset ask the same.
     dialogs.answerMessage(platform::ID_NO, "추가 또는 수정작업이 존재합니다.");
     s->Data_Query();
