@@ -221,6 +221,15 @@ bool fnProductionDemo(db::DbSession& db, QString* error)
         from = to;
     }
 
+    // The floor office's screens for the demo's users: the Vietnamese user corrects rolls too.
+    for (const char* who : {kDemoUser, kDemoVietnameseUser})
+        for (auto [screen, rights] : {std::pair{"KNTI0302", "1011"}, {"KNTI0226", "1011"}, {"KNTQ0307", "0010"}})
+            if (!db.ExecuteSql(QStringLiteral("INSERT INTO TCFPMS (EMP_CODE, PRG_CODE, PMS_SAVE, PMS_DEL, PMS_QRY, PMS_PRINT) "
+                                              "SELECT ?, ?, ?, ?, ?, ? WHERE NOT EXISTS (SELECT 1 FROM TCFPMS WHERE EMP_CODE = ? "
+                                              "AND PRG_CODE = ?)"),
+                               {std::string(who), std::string(screen), std::string(1, rights[0]), std::string(1, rights[1]),
+                                std::string(1, rights[2]), std::string(1, rights[3]), std::string(who), std::string(screen)}))
+                return (*error = db.ErrorText(), false);
     // The floor office's corrections of those rolls, and the floor's monthly yarn counts.
     if (!fnDemoRollCorrections(db, user, error)) return false;
     if (!fnDemoFloorStock(db, user, error)) return false;
