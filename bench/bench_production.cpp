@@ -275,7 +275,7 @@ void BM_RollSave(benchmark::State& state)
         state.PauseTiming();
         std::vector<production::RollRow> rows;
         db.OpenResult(QStringLiteral("SELECT ROLL_NUM, DAY_GUBUN, ORD_SERL, WEIGHT, LOT_NO, RPM, IPT_CODE, ISNULL(UP_DATE, INS_DATE), "
-                                     "CHK_STATUS, NOTE, CHULHA_STATUS, BAD_KG FROM MK_DAYMAKE WHERE JOB_DATE = ? AND MACH_CODE = ? "
+                                     "CHK_STATUS, NOTE, CHULHA_STATUS, BAD_KG, MANAGER, THIS_COUNT FROM MK_DAYMAKE WHERE JOB_DATE = ? AND MACH_CODE = ? "
                                      "ORDER BY ROLL_NUM"),
                       {d.date.toStdString(), d.machine.toStdString()});
         for (int n = 1; !db.EOF() && rows.size() < 20; db.MoveNext(), ++n) {
@@ -293,6 +293,8 @@ void BM_RollSave(benchmark::State& state)
             r.rpm = db.GData(5).isEmpty() ? QStringLiteral("24") : db.GData(5);
             r.iptCode = db.GData(6).isEmpty() ? QStringLiteral("01") : db.GData(6);
             r.readStamp = db.GData(7);
+            r.workId = db.GData(12);
+            r.thisCount = db.GData(13);
             rows.push_back(r);
         }
         db.MClose();

@@ -162,6 +162,16 @@ TEST_F(FloorStock, BadInputWritesNothing)
         EXPECT_TRUE(error.contains(QString::fromUtf8(c.message))) << error;
         EXPECT_EQ(one("SELECT COUNT(*) FROM MK_REAL_FAC"), "0");
     }
+    // A count date outside the date window, for a user the window holds.
+    production::FloorStockRow old = row(own[0], "1");
+    old.stdDate = "2026/12/01";
+    gsUserCode = "CLERK";
+    QString refused;
+    EXPECT_FALSE(production::fnSaveFloorStock(db(), {false, "01", ""}, {old}, "CLERK", nullptr, &refused));
+    EXPECT_TRUE(boxes().join("").contains("과거 데이터는")) << refused;
+    EXPECT_EQ(one("SELECT COUNT(*) FROM MK_REAL_FAC"), "0");
+    gsUserCode = "TESTER";
+
     // A refusal in the middle leaves nothing of the rows before it: the same item twice, the second
     // finding the first stored.
     std::vector<production::FloorStockRow> grid{row(own[0], "2"), row(own[0], "3")};

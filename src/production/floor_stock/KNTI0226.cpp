@@ -472,7 +472,8 @@ void KNTI0226::Data_Save()
             &error);
         sbMousePointer_Default();
         if (!saved) {
-            platform::Dialogs::current().msgBox(error, platform::MB_EXCLAMATION, gsMsgSaveFailTitle());
+            // An empty reason: the date window showed its own message.
+            if (!error.isEmpty()) platform::Dialogs::current().msgBox(error, platform::MB_EXCLAMATION, gsMsgSaveFailTitle());
             return;
         }
     }

@@ -52,7 +52,7 @@ bool fnDemoFloorStock(db::DbSession& db, const QString& user, QString* error)
             }
             db.MClose();
             FloorStockResult done;
-            if (!fnSaveFloorStock(db, {sub, sub ? QString() : place, sub ? place : QString()}, rows, user, &done, error)) {
+            if (!fnSaveFloorStock(db, {sub, sub ? QString() : place, sub ? place : QString(), false}, rows, user, &done, error)) {
                 *error = QStringLiteral("demo floor stock of %1 %2: %3").arg(date, place, *error);
                 return false;
             }

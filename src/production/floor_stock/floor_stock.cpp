@@ -3,6 +3,8 @@
 #include <QDate>
 #include <cmath>
 
+#include "app/messages.h"
+#include "data/date_window.h"
 #include "data/dates.h"
 #include "db/db_session.h"
 #include "db/registry.h"
@@ -110,6 +112,12 @@ bool fnSaveFloorStock(db::DbSession& db, const FloorStockPlace& place, const std
                  text(sub),       text(ft),        text(r.makeCom), text(r.lotNo), text(r.brand)};
         work.push_back(std::move(w));
     }
+
+    QStringList dates;
+    for (const Work& w : work)
+        if (!dates.contains(w.row->stdDate.trimmed())) dates << w.row->stdDate.trimmed();
+    for (const QString& date : dates)
+        if (place.dateWindow && !fnCheckDateWindow(date, 1, 1, gsMsgSaveWord())) return refuse(QString());
 
     auto failed = [&](const QString& why) {
         db.RollbackTrans();

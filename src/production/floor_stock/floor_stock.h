@@ -34,6 +34,7 @@ struct FloorStockPlace {
     bool subcontractor = false;
     QString ftCode;  // "자체"
     QString subCode; // "외주"
+    bool dateWindow = true; // the entry date window of the count date (the demo counts past months)
 };
 
 struct FloorStockResult {
@@ -43,7 +44,8 @@ struct FloorStockResult {
 // The message the count date's check shows.
 QString fnFloorStockDateMessage();
 
-// Saves the marked rows in one transaction: a new item with a count inserted (its place from the
+// Saves the marked rows in one transaction, once the count date passed the date window (one day
+// each side, its message shown before anything opens): a new item with a count inserted (its place from the
 // row, else the screen's), a stored one deleted when all four counts are 0, else only its changed
 // counts updated. Refused before anything is written: a date that is no date, a count not a
 // number or negative (boxes whole, kilograms two decimals); inside, an item whose stored counts

@@ -595,11 +595,15 @@ void KNTI0302::SS_KeyDown(int& keyCode, int)
     if (row < 1) return;
     const bool digit = (keyCode >= 48 && keyCode <= 57) || (keyCode >= 96 && keyCode <= 105) || keyCode == 8 || keyCode == 46;
     const bool find = keyCode == vbKeyF9 || keyCode == vbKeyReturn;
+    // A key that only moves (Tab, arrows, paging, Enter, Escape, function and modifier keys) is
+    // refused with the message too, but still moves on: the user is never held in the cell.
+    const bool moves = keyCode == 9 || keyCode == 13 || keyCode == 27 || (keyCode >= 16 && keyCode <= 18)
+        || (keyCode >= 33 && keyCode <= 40) || (keyCode >= 112 && keyCode <= 123);
     auto refuse = [&](RollAction action) {
         const QString noted = SS->GetText(col, row);
         if (!fnRefused(row, int(action))) return false;
         SS->SetText(col, row, noted);
-        keyCode = 0;
+        if (!moves) keyCode = 0;
         return true;
     };
     switch (col) {
