@@ -27,7 +27,7 @@ bool fnDemoFloorStock(db::DbSession& db, const QString& user, QString* error)
     const QStringList months = column(db, QStringLiteral("SELECT DISTINCT SUBSTRING(OUT_DATE, 1, 7) FROM MK_INPUT_PAPER ORDER BY 1"));
     const QStringList departments =
         column(db, QStringLiteral("SELECT FT_CODE FROM MK_FACTORY WHERE INSIDE_BIT = 'Y' ORDER BY FT_CODE"));
-    const QStringList subcontractors = column(db, QStringLiteral("SELECT DISTINCT SUB_COM FROM MK_F2MOVE WHERE SUB_COM IS NOT NULL "
+    const QStringList subcontractors = column(db, QStringLiteral("SELECT DISTINCT SUB_COM FROM MK_F2MOVE WHERE SUB_COM IS NOT NULL AND SUB_COM <> '0001' "
                                                                  "ORDER BY 1"));
     int made = 0;
     for (const QString& month : months) {

@@ -1,7 +1,7 @@
 #pragma once
 // The demo's floor counts: at the end of each month of the yarn demo, every production department
 // and every subcontractor that was sent yarn counts what KNTI0226_DAY_1 lists for it, saved through
-// the floor stock writer.
+// the floor stock writer (the mill itself, "0001", is no subcontractor here).
 #include <QString>
 
 namespace db {
