@@ -116,6 +116,12 @@ TEST_F(RollScreen, TheHandlersAndLookUpsFollowTheStatusRules)
         EXPECT_TRUE(shown[0].contains(QString::fromUtf8(c.message))) << shown[0];
         EXPECT_TRUE(shown[0].contains("\r\n\r\nMa cuon duoc chon")) << "Vietnamese too";
     }
+    // Tab in the lot cell of a shipped roll: the refusal, and the key still moves on.
+    s->SS->SetActiveCell(14, rowOf("03"));
+    int tab = vbKeyTab;
+    s->SS_KeyDown(tab, 0);
+    EXPECT_EQ(tab, vbKeyTab);
+    EXPECT_TRUE(boxes().join("").contains("출고된 단번으로 수정이 불가"));
     // The lot of an inspected roll may change: its RPM takes a digit.
     EXPECT_TRUE(type(15, rowOf("04"), "25"));
     EXPECT_EQ(s->SS->GetText(0, rowOf("04")), "U");
