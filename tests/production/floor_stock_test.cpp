@@ -102,6 +102,22 @@ TEST_F(FloorStock, TheQueryListsWhatThePlaceWasIssuedAndWhatWasCounted)
     EXPECT_EQ(query("01", "", "1"), QStringList{"01 0001 ST-1 L-A U 2 40 1 1.5"});
 }
 
+TEST_F(FloorStock, FabricIsThePlacesRollsNotShipped)
+{
+    exec("INSERT INTO MK_DAY_ORDER (ORDER_DATE, MACH_CODE, DAY_GUBUN, ORD_SERL, COM_CODE, PO_NO, WS_SERL, NAME_NO) "
+         "VALUES ('2026/12/10', '0001', 'D', 1, '0005', 'P0001', '1', 1)");
+    for (auto [number, weight, shipped] : {std::tuple{"R1", "20", "N"}, {"R2", "21.5", "N"}, {"R3", "22", "Y"}})
+        exec(QString("INSERT INTO MK_DAYMAKE (ROLL_NUM, JOB_DATE, MACH_CODE, DAY_GUBUN, ORD_SERL, LOT_NO, WEIGHT, CHULHA_STATUS) "
+                     "VALUES ('%1', '2026/12/10', '0001', 'D', 1, 'L-A', %2, '%3')").arg(number, weight, shipped));
+    const QStringList own = rows("EXEC KNTI0226_DAY_1 '2026/12/14', '', '01', '', '2', '1', '1', ''");
+    ASSERT_EQ(own.size(), 1);
+    const QStringList f = own[0].split('|');
+    ASSERT_EQ(f.size(), 19);
+    EXPECT_EQ(QStringList({f[5], f[11], f[16], f[17], f[18]}).join(' '), "ST-1 L-A 2 41.5 I") << "positions 17, 18 and 19";
+    EXPECT_EQ(rows("EXEC KNTI0226_DAY_1 '2026/12/14', '', '02', '', '2', '1', '1', ''"), QStringList{});
+    EXPECT_EQ(rows("EXEC KNTI0226_DAY_1 '2026/12/14', '', '', '0300', '2', '2', '1', ''"), QStringList{});
+}
+
 TEST_F(FloorStock, TheSaveCountsInsertsUpdatesAndDeletes)
 {
     const QStringList own = listed("", "", "1", "L-B") + listed("01", "", "1");
