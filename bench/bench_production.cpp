@@ -236,17 +236,53 @@ void BM_WorkerCheck(benchmark::State& state)
 }
 BENCHMARK(BM_WorkerCheck)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(3);
 
-// KNTI0226_DAY_1 of a department on the last day (yarn, main work); target 1 s.
+// KNTI0226_DAY_1 of a department on the last day (yarn; main work, then sample work); target 1 s. The volume's
+// generators write no issue documents: for the round, every order line of the 30 days gets one,
+// of two yarn lines, and they are taken away afterwards.
 void BM_FloorStockQuery(benchmark::State& state)
 {
     db::DbSession& db = volume();
     const RollDay d = lastRollDay(db);
+    const QString from = QDate::fromString(d.date, QStringLiteral("yyyy/MM/dd")).addDays(-30).toString(QStringLiteral("yyyy/MM/dd"));
+    db.OpenResult(QStringLiteral("SELECT ORDER_DATE, MACH_CODE, COM_CODE, PO_NO, WS_SERL, NAME_NO FROM MK_DAY_ORDER "
+                                 "WHERE ORDER_DATE BETWEEN ? AND ? AND PO_NO IS NOT NULL"),
+                  {from.toStdString(), d.date.toStdString()});
+    std::vector<std::pair<QString, std::vector<db::Value>>> papers;
+    for (int n = 0; !db.EOF(); db.MoveNext(), ++n) {
+        const std::string paper = QStringLiteral("BF%1").arg(n, 8, 10, QLatin1Char('0')).toStdString();
+        papers.push_back({QStringLiteral("INSERT INTO MK_INPUT_PAPER (PAPER_NO, OUT_DATE, MACH_CODE, COM_CODE, PO_NO, WS_SERL, NAME_NO, "
+                                         "INS_SCODE) VALUES (?, ?, ?, ?, ?, ?, ?, 'BFLOOR')"),
+                          {paper, db.GData(0).toStdString(), db.GData(1).toStdString(), db.GData(2).toStdString(),
+                           db.GData(3).toStdString(), db.GData(4).toStdString(), static_cast<std::int64_t>(db.GData(5).toLongLong())}});
+        for (int y = 0; y < 2; ++y)
+            papers.push_back({QStringLiteral("INSERT INTO MK_YI_CONTENT (PAPER_NO, OUT_DATE, PO_NO, COM_CODE, MACH_CODE, YARN_CODE, LOT_NO, "
+                                             "PASS_COM, BRAND, BOX_CNT, WEIGHT, CG_CODE, BL_CODE, INS_SCODE) "
+                                             "VALUES (?, ?, ?, ?, ?, ?, ?, '0001', 'B', 2, 40, '01', 'A1', 'BFLOOR')"),
+                              {paper, db.GData(0).toStdString(), db.GData(3).toStdString(), db.GData(2).toStdString(),
+                               db.GData(1).toStdString(), QStringLiteral("%1").arg(y + 1, 5, 10, QLatin1Char('0')).toStdString(),
+                               QStringLiteral("L%1").arg(n % 40).toStdString()}});
+    }
+    db.MClose();
+    db.BeginTrans();
+    const bool made = db.ExecuteEach(papers) < 0;
+    db.CommitTrans();
+    if (!made) state.SkipWithError(qPrintable(db.ErrorText()));
     for (auto _ : state) {
-        if (!db.OpenResult(QStringLiteral("EXEC KNTI0226_DAY_1 '%1', '', '%2', '', '1', '1', '1', ''").arg(d.date, d.department)))
-            state.SkipWithError(qPrintable(db.ErrorText()));
-        state.counters["items"] = db.RecordCount();
+        if (!made) break;
+        // Main work and sample work (the volume's late styles are mostly sample files).
+        int items = 0;
+        for (const char* kind : {"1", "2"}) {
+            if (!db.OpenResult(QStringLiteral("EXEC KNTI0226_DAY_1 '%1', '', '%2', '', '1', '1', '%3', ''")
+                                   .arg(d.date, d.department, QLatin1String(kind))))
+                state.SkipWithError(qPrintable(db.ErrorText()));
+            items += db.RecordCount();
+        }
+        state.counters["items"] = items;
+        state.counters["papers"] = double(papers.size() / 3);
         db.MClose();
     }
+    db.ExecuteSql(QStringLiteral("DELETE FROM MK_YI_CONTENT WHERE INS_SCODE = 'BFLOOR'"));
+    db.ExecuteSql(QStringLiteral("DELETE FROM MK_INPUT_PAPER WHERE INS_SCODE = 'BFLOOR'"));
 }
 BENCHMARK(BM_FloorStockQuery)->Unit(benchmark::kMillisecond)->Iterations(3);
 
