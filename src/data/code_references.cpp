@@ -162,6 +162,28 @@ QString fnDocumentInUse(db::DbSession& db, const QString& table, const std::vect
         + holders.join('\n');
 }
 
+bool fnDropDocumentWhenFree(db::DbSession& db, const QString& table, const std::vector<KeyTerm>& keys, QString* error,
+                            bool* dropped)
+{
+    if (dropped) *dropped = false;
+    error->clear();
+    const QStringList holders = holdersOf(db, table, keys, error);
+    if (!error->isEmpty()) return false;
+    if (!holders.isEmpty()) return true;
+    QString where;
+    std::vector<db::Value> params;
+    for (const KeyTerm& k : keys) {
+        where += (where.isEmpty() ? QStringLiteral(" WHERE ") : QStringLiteral(" AND ")) + k.name + QStringLiteral(" = ?");
+        params.push_back(k.value.bound());
+    }
+    if (where.isEmpty() || !db.ExecuteSql(QStringLiteral("DELETE FROM ") + table + where, params)) {
+        *error = where.isEmpty() ? table + QStringLiteral(": 삭제할 문서의 키가 없습니다.") : db.ErrorText();
+        return false;
+    }
+    if (dropped) *dropped = db.RowsAffected() > 0;
+    return true;
+}
+
 qlonglong fnNextDocumentSerial(db::DbSession& db, const QString& table, const std::vector<KeyTerm>& leading,
                                QString* error)
 {

@@ -45,6 +45,13 @@ std::optional<DocumentKind> fnDocumentKind(const QString& table);
 // it inside the delete's transaction, so nothing can come to name the document before it goes.
 QString fnDocumentInUse(db::DbSession& db, const QString& table, const std::vector<KeyTerm>& keys);
 
+// A document header that goes with the last row naming it (a slip whose last line was cancelled):
+// deleted, on `db` inside the caller's transaction, when no declared reference names it any more,
+// and kept while any does, so nothing is left naming a document that is gone. False with `error`
+// when a count or the delete failed; `dropped` (optional) tells whether it went.
+bool fnDropDocumentWhenFree(db::DbSession& db, const QString& table, const std::vector<KeyTerm>& keys, QString* error,
+                            bool* dropped = nullptr);
+
 // The next serial of a document numbered under its leading keys (`leading`: every key but the
 // serial): one more than the highest serial the header table or any declared reference still
 // names under them, so a deleted document's number is not given again while rows name it. 0

@@ -157,6 +157,7 @@ std::vector<app::DocumentKind> fnOrderDocuments()
     return {
         {"MK_JSTYLE", {"COM_CODE", "PO_NO"}, "스타일"},
         {"MK_WORKSHEET", {"COM_CODE", "PO_NO", "WS_SERL"}, "작업지시서", "WS_SERL"},
+        {"MK_WS_STYLE", {"COM_CODE", "PO_NO", "WS_SERL", "STEP"}, "오더차수", "STEP"},
     };
 }
 
@@ -164,11 +165,15 @@ std::vector<app::CodeReference> fnOrderReferences()
 {
     const QStringList style{"COM_CODE", "PO_NO"};
     const QStringList worksheet{"COM_CODE", "PO_NO", "WS_SERL"};
+    const QStringList round{"COM_CODE", "PO_NO", "WS_SERL", "STEP"};
     return {
         {"MK_WORKSHEET", style, "MK_JSTYLE", style, "작업지시서"},
         {"MK_SYARN", style, "MK_JSTYLE", style, "스타일 원사"},
         {"MK_MSTYLE_SUB", style, "MK_JSTYLE", style, "대표스타일 구성"},
         {"MK_WS_STYLE", worksheet, "MK_WORKSHEET", worksheet, "오더차수 배정"},
         {"MK_SUBCON_SHEET", worksheet, "MK_WORKSHEET", worksheet, "외주 편직지시서"},
+        {"MK_WS_STYLE_SUB", round, "MK_WS_STYLE", round, "오더차수 배정"},
+        {"MK_WS_STYLE_STAT", round, "MK_WS_STYLE", round, "오더차수 상태"},
+        {"MK_WS_CHANGE", round, "MK_WS_STYLE", round, "오더 변경 기록"},
     };
 }

@@ -29,6 +29,21 @@ std::optional<double> fnTypedNumber(const QString& text)
     return v;
 }
 
+void sbComboTotals_Mark(Spread& ss, int firstComboCol, int firstYarnRow)
+{
+    const int last = ss.MaxRows();
+    for (int col = firstComboCol; col <= ss.MaxCols(); ++col) {
+        bool used = false;
+        for (int row = firstYarnRow; row < last && !used; ++row)
+            used = !fnSSGetText(ss, col, row).trimmed().isEmpty();
+        const std::optional<double> total = fnTypedNumber(fnSSGetText(ss, col, last));
+        const bool whole = !used || (total && orders::fnComboTotalInBand(*total));
+        ss.Col = col;
+        ss.Row = last;
+        ss.setForeColor(whole ? QColor(Qt::black) : QColor(Qt::red));
+    }
+}
+
 bool fnCheckComboRatio(Spread& ss, double adjust)
 {
     const int last = ss.MaxRows();

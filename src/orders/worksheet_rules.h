@@ -22,6 +22,11 @@ inline constexpr int kFirstYarnRow = 3;
 
 } // namespace orders
 
+// The totals row (the last) of a combination grid, each total in red while its combination has a
+// share and does not make 100 (under as over), in black otherwise: while typing, the clerk sees
+// which combination is not yet whole before the save refuses it.
+void sbComboTotals_Mark(Spread& ss, int firstComboCol, int firstYarnRow);
+
 // Every combination column with a share in any yarn row must total (minus `adjust`, 0 for none)
 // within the band, under 100 refused as over it; the first one outside it (a total that is blank or no number counts as
 // outside) is told in a box and gives false. Reads the grid only.

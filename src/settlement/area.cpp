@@ -15,6 +15,7 @@ const app::Area& fnSettlementArea()
             },
         .schema = settlement::fnSchema,
         .demoData = settlement::fnRatesDemo,
+        .demoWriters = settlement::fnClosingDemo,
     };
     return area;
 }

@@ -1,7 +1,7 @@
 #pragma once
 // The month-end money side of the mill: the daily exchange rates and monthly VAT rates that
 // settlement, billing and the deposit queries read (rates/: KNTI0709, KNTI0710 on one register
-// frame). The monthly settlement of customers and subcontractors will join this area.
+// frame). The demo's month closings (closing/). The monthly settlement of customers and subcontractors will join this area.
 #include <QStringList>
 #include <vector>
 
@@ -15,5 +15,8 @@ std::vector<db::SchemaObject> fnSchema();
 // A year of daily rates up to the clock's day and the VAT rate of each of its months, with the
 // demo users' rights on the two registers.
 QStringList fnRatesDemo();
+// The month closings of the last year for the selling customers, written once every area's demo
+// writers have booked their movements (closing/).
+bool fnClosingDemo(db::DbSession& session, QString* error);
 
 } // namespace settlement

@@ -98,6 +98,7 @@ const app::Area& fnYarnArea()
         .references = fnYarnDocumentReferences,
         // knt-admin check-stock runs the same check on its own.
         .checks = [] { return std::vector<app::AreaCheck>{{"box-stock", yarn::fnCheckStock}}; },
+        .documents = fnYarnDocuments,
     };
     return area;
 }

@@ -262,5 +262,31 @@ std::vector<app::CodeReference> fnYarnDocumentReferences()
         {"MK_YARN_IPHA_MAIN", style, "MK_JSTYLE", style, "원사 입고"},
         {"MK_BANSONG", style, "MK_JSTYLE", style, "원사 반송"},
         {"MK_YARN_IPHA_MAIN", {"SMP_NO"}, "SMP_MAIN", {"SMP_NO"}, "원사 입고"},
+        {"MK_WS_CHANGE_SUB", {"COM_CODE", "PO_NO", "WS_SERL", "STEP"}, "MK_WS_STYLE", {"COM_CODE", "PO_NO", "WS_SERL", "STEP"},
+         "오더 변경 기록"},
+        // The store's own documents and what names them: a receipt's lines and its boxes' birth
+        // rows, an issue's lines, boxes and the floor returns made from it, each slip's lines.
+        {"MK_YARN_IPHA", {"IPHA_NO", "IPHA_DATE"}, "MK_YARN_IPHA_MAIN", {"IPHA_NO", "IPHA_DATE"}, "원사 입고 내역"},
+        {"MK_IPGO_LOG", {"IPHA_NO", "IPGO_DATE"}, "MK_YARN_IPHA_MAIN", {"IPHA_NO", "IPHA_DATE"}, "박스 입고 기록", "GUBUN = '1'"},
+        {"MK_YI_CONTENT", {"PAPER_NO", "OUT_DATE"}, "MK_INPUT_PAPER", {"PAPER_NO", "OUT_DATE"}, "원사 투입 내역"},
+        {"MK_CHULGO_LOG", {"PAPER_NO", "CHULGO_DATE"}, "MK_INPUT_PAPER", {"PAPER_NO", "OUT_DATE"}, "박스 출고 기록",
+         "OUT_GUBUN = '0'"},
+        {"MK_JANSA_CONTENT", {"YI_PAPER_NO", "OUT_DATE"}, "MK_INPUT_PAPER", {"PAPER_NO", "OUT_DATE"}, "현장원사 반입 내역"},
+        {"MK_JANSA_CONTENT", {"PAPER_NO", "IPGO_DATE"}, "MK_JANSA", {"PAPER_NO", "IPGO_DATE"}, "현장원사 반입 내역"},
+        {"MK_HS_YARN_SUB", {"PAPER_NO", "STD_DATE"}, "MK_HS_YARN", {"PAPER_NO", "STD_DATE"}, "원사 처리 내역"},
+        {"MK_BANSONG_SUB", {"PAPER_NO", "BANSONG_DATE"}, "MK_BANSONG", {"PAPER_NO", "BANSONG_DATE"}, "원사 반품 내역"},
+        {"MK_F2MOVE_SUB", {"PAPER_NO", "MOVE_DATE"}, "MK_F2MOVE", {"PAPER_NO", "MOVE_DATE"}, "외주 출고 내역"},
+    };
+}
+
+std::vector<app::DocumentKind> fnYarnDocuments()
+{
+    return {
+        {"MK_YARN_IPHA_MAIN", {"IPHA_NO", "IPHA_DATE"}, "원사 입고"},
+        {"MK_INPUT_PAPER", {"PAPER_NO", "OUT_DATE"}, "원사 투입 전표"},
+        {"MK_JANSA", {"PAPER_NO", "IPGO_DATE"}, "현장원사 반입 전표"},
+        {"MK_HS_YARN", {"PAPER_NO", "STD_DATE"}, "원사 처리 전표"},
+        {"MK_BANSONG", {"PAPER_NO", "BANSONG_DATE"}, "원사 반품 전표"},
+        {"MK_F2MOVE", {"PAPER_NO", "MOVE_DATE"}, "외주 출고 전표"},
     };
 }

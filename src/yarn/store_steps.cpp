@@ -4,6 +4,7 @@
 
 #include "app/messages.h"
 #include "db/db_session.h"
+#include "yarn/receipts/receipt_save.h"
 
 namespace yarn::steps {
 
@@ -37,6 +38,13 @@ Outcome inTransaction(db::DbSession& db, const std::function<Outcome()>& write)
         return {false, failTitle, gsMsgNotSaved() + QLatin1Char('\n') + error};
     }
     return outcome;
+}
+
+Outcome closedMonth(db::DbSession& db, const QString& date, const QStringList& customers)
+{
+    if (const QString closed = fnMonthsClosedRefusal(db, date, customers); !closed.isEmpty())
+        return {false, QStringLiteral("에러"), closed + QLatin1Char('\n') + gsMsgNotSaved()};
+    return {true, {}, {}};
 }
 
 } // namespace yarn::steps

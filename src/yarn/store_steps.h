@@ -6,6 +6,7 @@
 
 #include <QHash>
 #include <QString>
+#include <QStringList>
 
 #include "db/value.h"
 #include "yarn/conversions/conversion_store.h"
@@ -28,5 +29,10 @@ bool readRow(db::DbSession& db, const QString& sql, const std::vector<db::Value>
 // Runs `write` in one transaction: commits what reports success, rolls back what reports a
 // refusal, a failure or throws (the error's text is then the outcome's), and says so.
 Outcome inTransaction(db::DbSession& db, const std::function<Outcome()>& write);
+
+// The month closing of a stock movement dated `date` for the boxes' owners and any other customer
+// it books (`fnMonthsClosedRefusal`), as a writer's refusal titled "에러"; ok when every month is
+// open. Run inside the writer's transaction, once for each date the write changes.
+Outcome closedMonth(db::DbSession& db, const QString& date, const QStringList& customers);
 
 } // namespace yarn::steps

@@ -7,8 +7,12 @@ const app::Area& fnYarnArea();
 
 // The area's tables and the stock triggers (schema.cpp).
 std::vector<db::SchemaObject> fnYarnSchema();
-// The rows of the yarn store that name a style, a worksheet or a sample (schema.cpp).
+// The rows of the yarn store that name a document: a style, a worksheet, a sample, an order round or
+// one of its own (schema.cpp).
 std::vector<app::CodeReference> fnYarnDocumentReferences();
+// The store's documents: receipts, issue papers, floor returns, processing slips, supplier
+// returns and subcontract shipments (their header tables).
+std::vector<app::DocumentKind> fnYarnDocuments();
 // The receipt screens' tables: the weight check and the supplier returns (schema_receipts.cpp).
 std::vector<db::SchemaObject> fnReceiptSchema();
 // The customer conversion log and the lists' date indexes (schema_conversion.cpp).

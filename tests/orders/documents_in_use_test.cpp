@@ -6,6 +6,7 @@
 
 #include "controls/grid/spread.h"
 #include "data/code_references.h"
+#include "orders/worksheets/round_store.h"
 #include "orders/worksheets/worksheet_store.h"
 
 namespace {
@@ -107,6 +108,86 @@ TEST_F(DocumentsInUse, StylesAndSamplesAreHeldByWhatNamesThem)
     EXPECT_TRUE(sample.startsWith("다른 자료가 쓰고 있는 샘플 접수은(는) 삭제할 수 없습니다.")) << sample.toStdString();
     EXPECT_TRUE(sample.contains("원사 입고 (MK_YARN_IPHA_MAIN): 1건")) << sample.toStdString();
     EXPECT_EQ(data::fnDocumentInUse(db, "SMP_MAIN", {{"SMP_NO", q("S-2031-0002")}}), "");
+}
+
+// Order rounds, yarn receipts and the store's papers are documents too: each is held by the rows
+// that name it, a header that goes with its last line stays while anything else names it, and a
+// planted row naming a missing one is found.
+TEST_F(DocumentsInUse, RoundsReceiptsAndPapersAreHeldByWhatNamesThem)
+{
+    const std::vector<data::KeyTerm> round{{"COM_CODE", q("0001")}, {"PO_NO", q("2031030001")}, {"WS_SERL", q("1")}, {"STEP", q("1")}};
+    const std::vector<data::KeyTerm> receipt{{"IPHA_NO", q("3103000100")}, {"IPHA_DATE", q("2031/03/14")}};
+    const std::vector<data::KeyTerm> issue{{"PAPER_NO", q("0314000001")}, {"OUT_DATE", q("2031/03/14")}};
+    const std::vector<data::KeyTerm> slip{{"PAPER_NO", q("2031031401")}, {"STD_DATE", q("2031/03/14")}};
+    const struct {
+        const char* table;
+        std::vector<data::KeyTerm> keys;
+        const char* header; // the document's own row
+        const char* holder; // what the refusal names
+        const char* sql;    // a row naming it
+    } cases[] = {
+        {"MK_WS_STYLE", round, "INSERT INTO MK_WS_STYLE (PO_NO, COM_CODE, WS_SERL, STEP) VALUES ('2031030001', '0001', 1, 1)",
+         "오더차수 상태 (MK_WS_STYLE_STAT): 1건",
+         "INSERT INTO MK_WS_STYLE_STAT (PO_NO, COM_CODE, WS_SERL, STEP, NAME_NO, STAT_DATE, STATUS) "
+         "VALUES ('2031030001', '0001', 1, 1, 1, '2031/03/14', 'A')"},
+        {"MK_YARN_IPHA_MAIN", receipt,
+         "INSERT INTO MK_YARN_IPHA_MAIN (IPHA_NO, IPHA_DATE, PO_NO, COM_CODE) VALUES ('3103000100', '2031/03/14', '2031030001', '0001')",
+         "박스 입고 기록 (MK_IPGO_LOG): 1건",
+         "INSERT INTO MK_IPGO_LOG (BARCODE, GUBUN, LOG_CNT, IPHA_NO, IPGO_DATE, COM_CODE, PO_NO, WS_SERL) "
+         "VALUES ('B1', '1', 1, '3103000100', '2031/03/14', '0001', '2031030001', 1)"},
+        {"MK_INPUT_PAPER", issue,
+         "INSERT INTO MK_INPUT_PAPER (PAPER_NO, OUT_DATE, PO_NO, COM_CODE, WS_SERL, NAME_NO, MACH_CODE) "
+         "VALUES ('0314000001', '2031/03/14', '2031030001', '0001', 1, 1, '0007')",
+         "현장원사 반입 내역 (MK_JANSA_CONTENT): 1건",
+         "INSERT INTO MK_JANSA_CONTENT (BARCODE, PAPER_NO, IPGO_DATE, YI_PAPER_NO, OUT_DATE) "
+         "VALUES ('B2', '0315000001', '2031/03/15', '0314000001', '2031/03/14')"},
+        {"MK_HS_YARN", slip, "INSERT INTO MK_HS_YARN (PAPER_NO, STD_DATE, SALE_CODE) VALUES ('2031031401', '2031/03/14', '01')",
+         "원사 처리 내역 (MK_HS_YARN_SUB): 1건",
+         "INSERT INTO MK_HS_YARN_SUB (PAPER_NO, STD_DATE, COM_CODE, PO_NO, WS_SERL, YARN_CODE, LOT_NO, CG_CODE, BL_CODE, BOX_KG) "
+         "VALUES ('2031031401', '2031/03/14', '0001', '2031030001', 1, '10001', 'L', '01', 'A', 20)"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.table);
+        const QString table = QString::fromLatin1(c.table);
+        const auto count = [&] { return one("SELECT COUNT(*) FROM " + table); };
+        ASSERT_TRUE(exec(c.header)) << c.header;
+        EXPECT_EQ(data::fnDocumentInUse(db, table, c.keys), "");
+        ASSERT_TRUE(exec(c.sql)) << c.sql;
+        const QString held = data::fnDocumentInUse(db, table, c.keys);
+        EXPECT_TRUE(held.startsWith("다른 자료가 쓰고 있는 ")) << held.toStdString();
+        EXPECT_TRUE(held.contains(QString::fromUtf8(c.holder))) << held.toStdString();
+        // The header that goes with its last line stays while the row names it, and goes after.
+        QString error;
+        bool dropped = true;
+        ASSERT_TRUE(data::fnDropDocumentWhenFree(db, table, c.keys, &error, &dropped)) << error.toStdString();
+        EXPECT_FALSE(dropped);
+        EXPECT_EQ(count(), "1");
+        std::vector<data::OrphanRows> found;
+        ASSERT_TRUE(exec("DELETE FROM " + table));
+        ASSERT_TRUE(data::fnOrphanDocumentRows(db, &found, &error)) << error.toStdString();
+        // (The floor return line names a floor return that is not there either.)
+        const QString caption = data::fnDocumentKind(table)->caption;
+        EXPECT_EQ(std::count_if(found.begin(), found.end(), [&](const data::OrphanRows& o) { return o.document == caption; }), 1)
+            << "the row left naming a missing document is found";
+        ASSERT_TRUE(exec(c.header));
+        ASSERT_TRUE(exec(QString(c.sql).section(' ', 2, 2).prepend("DELETE FROM ")));
+        ASSERT_TRUE(data::fnDropDocumentWhenFree(db, table, c.keys, &error, &dropped)) << error.toStdString();
+        EXPECT_TRUE(dropped);
+        EXPECT_EQ(count(), "0");
+    }
+}
+
+TEST_F(DocumentsInUse, ANewRoundSkipsNumbersRowsStillName)
+{
+    ASSERT_TRUE(exec("INSERT INTO MK_WS_STYLE (PO_NO, COM_CODE, WS_SERL, STEP) VALUES ('2031030001', '0001', 1, 1), "
+                     "('2031030001', '0001', 1, 2), ('2031030001', '0001', 2, 5)"));
+    EXPECT_EQ(fnNextStep(db, "0001", "2031030001", 1), 3);
+    // Round 2 deleted by hand while its allocation stayed: its number is not given again.
+    ASSERT_TRUE(exec("INSERT INTO MK_WS_STYLE_SUB (PO_NO, COM_CODE, WS_SERL, NAME_NO, STEP, ALLOC_KG) "
+                     "VALUES ('2031030001', '0001', 1, 1, 4, 10)"));
+    ASSERT_TRUE(exec("DELETE FROM MK_WS_STYLE WHERE WS_SERL = 1 AND STEP = 2"));
+    EXPECT_EQ(fnNextStep(db, "0001", "2031030001", 1), 5);
+    EXPECT_EQ(fnNextStep(db, "0001", "2031030001", 3), 1) << "another worksheet's rounds do not count";
 }
 
 TEST_F(DocumentsInUse, TheCheckFindsRowsNamingAMissingDocument)

@@ -58,6 +58,13 @@ TEST_F(OrdersTest, ComboRatioBand)
             EXPECT_TRUE(shown.isEmpty());
         else
             EXPECT_EQ(shown, QStringList{"합계비율 오류|해당콤보의 원사 비율이 잘못 입력됐습니다. "});
+        // While typing, the total of a combination the save would refuse shows in red.
+        if (c.adjust == 0 && !c.combos.empty()) {
+            sbComboTotals_Mark(ss, 6, 3);
+            ss.Col = 6;
+            ss.Row = ss.MaxRows();
+            EXPECT_EQ(ss.ForeColor(), c.ok ? QColor(Qt::black) : QColor(Qt::red)) << c.combos[0].first.toStdString();
+        }
     }
     Spread two;
     fillGrid(two, {{"60", "90"}, {"50", "80"}});

@@ -233,15 +233,6 @@ QStringList fnCustomersDemo()
                                .arg(QLatin1String(kRoleColumns));
     for (int i = 0; i < rows.size(); i += 50) sql << insert + rows.mid(i, 50).join(QStringLiteral(",\n"));
 
-    // The mill settles its selling customers month by month: the last year's months are closed, the
-    // month just ended is being settled (open).
-    const QDate today = platform::Clock::today();
-    for (int m = 12; m >= 1; --m)
-        sql << QStringLiteral("INSERT INTO MK_MAGAM_JUNG (YYYYMM, COM_CODE, GUBN, INS_SCODE, INS_DATE) "
-                              "SELECT '%1', CODE, '%2', 'ADMIN', GETDATE() FROM TSL15 "
-                              "WHERE SELL_COM = 'Y' AND TRANS_GUBUN = 'Y'")
-                   .arg(today.addMonths(-m).toString(QStringLiteral("yyyy/MM")), m == 1 ? QStringLiteral("N")
-                                                                                       : QStringLiteral("Y"));
     return sql;
 }
 

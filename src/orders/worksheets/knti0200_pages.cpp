@@ -44,10 +44,16 @@ int box(const QString& text, int flags, const QString& title)
     return platform::Dialogs::current().msgBox(text, flags, title);
 }
 
+StylePage::Refusal notSavedWhy(db::DbSession& db)
+{
+    return {gsMsgNotSaved() + (db.ErrorText().isEmpty() ? QString() : QStringLiteral("\r\n") + db.ErrorText()), QStringLiteral("에러"),
+            platform::MB_OK};
+}
+
 void notSaved(db::DbSession& db)
 {
-    box(gsMsgNotSaved() + (db.ErrorText().isEmpty() ? QString() : QStringLiteral("\r\n") + db.ErrorText()),
-        platform::MB_OK, QStringLiteral("에러"));
+    const StylePage::Refusal why = notSavedWhy(db);
+    box(why.text, why.flags, why.title);
 }
 
 // A header panel of key boxes: caption and box pairs in one row.
@@ -381,15 +387,22 @@ void StylePage::Data_Save10()
         notSaved(db);
         return;
     }
-    if (!Data_Save2() || !fnSaveStyleYarns() || !db.CommitTrans()) {
+    Refusal why;
+    bool ok = Data_Save2(&why) && fnSaveStyleYarns(&why);
+    if (ok && !db.CommitTrans()) {
+        ok = false;
+        why = notSavedWhy(db);
+    }
+    if (!ok) {
         db.RollbackTrans();
+        if (!why.text.isEmpty()) box(why.text, why.flags, why.title);
         return;
     }
     box(gsMsgSaved(), platform::MB_OK, gsMsgSavedTitle());
     Data_Query2();
 }
 
-bool StylePage::fnSaveStyleYarns()
+bool StylePage::fnSaveStyleYarns(Refusal* why)
 {
     db::DbSession& db = *ctx_.db1;
     const int active = SS12->ActiveRow();
@@ -407,21 +420,20 @@ bool StylePage::fnSaveStyleYarns()
             if (rowPo.isEmpty()) continue;
             if (!db.ExecuteSql(QStringLiteral("DELETE FROM MK_SYARN WHERE PO_NO = ? AND COM_CODE = ? AND YARN_CODE = ?"),
                                {v(rowPo), v(ss10->GetText(2, r).trimmed()), v(yarn)})) {
-                notSaved(db);
+                *why = notSavedWhy(db);
                 return false;
             }
             continue;
         }
         if (po.isEmpty() || com.isEmpty()) {
-            box(QStringLiteral("원사를 저장할 STYLE을 선택하십시오."), platform::MB_EXCLAMATION,
-                QStringLiteral("STYLE 누락"));
+            *why = {QStringLiteral("원사를 저장할 STYLE을 선택하십시오."), QStringLiteral("STYLE 누락"), platform::MB_EXCLAMATION};
             return false;
         }
         ss10->SetText(1, r, po);
         ss10->SetText(2, r, com);
         if (!db.OpenResult(QStringLiteral("SELECT COUNT(*) FROM MK_SYARN WHERE PO_NO = ? AND COM_CODE = ? AND YARN_CODE = ?"),
                            {v(po), v(com), v(yarn)})) {
-            notSaved(db);
+            *why = notSavedWhy(db);
             return false;
         }
         const bool stored = db.GData(0).toInt() > 0;
@@ -434,14 +446,14 @@ bool StylePage::fnSaveStyleYarns()
                                            "VALUES (?, ?, ?, ?, GETDATE())"),
                             {v(po), v(com), v(yarn), v(gsUserCode)});
         if (!ok) {
-            notSaved(db);
+            *why = notSavedWhy(db);
             return false;
         }
     }
     return true;
 }
 
-bool StylePage::Data_Save2()
+bool StylePage::Data_Save2(Refusal* why)
 {
     db::DbSession& db = *ctx_.db3;
     const int rows = SS12->MaxRows();
@@ -460,8 +472,7 @@ bool StylePage::Data_Save2()
         const QString rowNo = QString::number(r);
         if (cell(kSComCode).trimmed().isEmpty()) {
             SS12->SetText(kSComCode, r, cust10);
-            box(rowNo + QStringLiteral("행의 거래처가 없습니다. 거래처를 선택하십시오."), platform::MB_EXCLAMATION,
-                QStringLiteral("거래처누락"));
+            *why = {rowNo + QStringLiteral("행의 거래처가 없습니다. 거래처를 선택하십시오."), QStringLiteral("거래처누락"), platform::MB_EXCLAMATION};
             return false;
         }
         const QString poNo = cell(kSPoNo).trimmed();
@@ -474,13 +485,12 @@ bool StylePage::Data_Save2()
                 db, QStringLiteral("MK_JSTYLE"),
                 {{QStringLiteral("COM_CODE"), data::SqlValue::quoted(com)}, {QStringLiteral("PO_NO"), data::SqlValue::quoted(poNo)}});
             if (!held.isEmpty()) {
-                box(rowNo + QStringLiteral("행의 STYLE_NO ") + cell(kSStyleNo).trimmed() + QStringLiteral(": ") + held,
-                    platform::MB_EXCLAMATION, QStringLiteral("삭제불가"));
+                *why = {rowNo + QStringLiteral("행의 STYLE_NO ") + cell(kSStyleNo).trimmed() + QStringLiteral(": ") + held, QStringLiteral("삭제불가"), platform::MB_EXCLAMATION};
                 return false;
             }
             if (!db.ExecuteSql(QStringLiteral("DELETE FROM MK_JSTYLE WHERE PO_NO = ? AND COM_CODE = ?"),
                                {v(poNo), v(com)}) || db.RowsAffected() != 1) {
-                notSaved(db);
+                *why = notSavedWhy(db);
                 return false;
             }
             continue;
@@ -493,22 +503,20 @@ bool StylePage::Data_Save2()
             if (blank) continue;
             for (int c : {kSStyleNo, kSBuyCode, kSDivCode, kSDeptCode, kSPartCode, kSTeamCode})
                 if (cell(c).trimmed().isEmpty()) {
-                    box(rowNo + QStringLiteral("행의 데이터가 완전히 입력 되지 않았습니다."), platform::MB_EXCLAMATION,
-                        QStringLiteral("데이터 누락"));
+                    *why = {rowNo + QStringLiteral("행의 데이터가 완전히 입력 되지 않았습니다."), QStringLiteral("데이터 누락"), platform::MB_EXCLAMATION};
                     return false;
                 }
         }
         // A customer's style numbers stay unique, whether a style is added or renumbered.
         if (!db.OpenResult(QStringLiteral("SELECT COUNT(*) FROM MK_JSTYLE WHERE COM_CODE = ? AND STYLE_NO = ? AND PO_NO <> ?"),
                            {v(com), v(styleNo), v(letter == QLatin1String("U") ? poNo : QString())})) {
-            notSaved(db);
+            *why = notSavedWhy(db);
             return false;
         }
         const int same = db.GData(0).toInt();
         db.MClose();
         if (same > 0 && !styleNo.trimmed().isEmpty()) {
-            box(rowNo + QStringLiteral("행의 STYLE_NO ") + styleNo + QStringLiteral(" 이(가) 이미 존재 합니다."),
-                platform::MB_EXCLAMATION, QStringLiteral("STYLE NO 중복"));
+            *why = {rowNo + QStringLiteral("행의 STYLE_NO ") + styleNo + QStringLiteral(" 이(가) 이미 존재 합니다."), QStringLiteral("STYLE NO 중복"), platform::MB_EXCLAMATION};
             return false;
         }
         bool ok = false;
@@ -546,7 +554,7 @@ bool StylePage::Data_Save2()
                 && db.RowsAffected() == 1;
         }
         if (!ok) {
-            notSaved(db);
+            *why = notSavedWhy(db);
             return false;
         }
     }

@@ -45,13 +45,19 @@ public:
 
     // The customer's styles whose number begins with the typed text, managed or ended by the option.
     void Data_Query2();
+    // Why a save was abandoned, shown once its transaction has been rolled back (no box while
+    // the other workstations wait for it). An empty text: the numbering has said why itself.
+    struct Refusal {
+        QString text, title;
+        int flags = 0;
+    };
     // One transaction: the flagged style rows, then commit and read again.
     void Data_Save10();
-    // The flagged rows of SS12; false (after its message) when the save is to be abandoned.
-    bool Data_Save2();
+    // The flagged rows of SS12; false with `why` when the save is to be abandoned.
+    bool Data_Save2(Refusal* why);
     // The flagged rows of ss10 as the yarns of the active style (just numbered when new), in the
-    // save's transaction; false (after its message) when the save is to be abandoned.
-    bool fnSaveStyleYarns();
+    // save's transaction; false with `why` when the save is to be abandoned.
+    bool fnSaveStyleYarns(Refusal* why);
     // The new row's flags from the option and the customer ("0003" bills without VAT).
     void sbYarnRow_SetEnd(int row);
     void SS12_ButtonClicked(int col, int row);

@@ -1,5 +1,7 @@
 #include "orders/worksheets/round_store.h"
+#include "data/code_references.h"
 
+#include <climits>
 #include <cmath>
 #include <optional>
 #include <set>
@@ -188,13 +190,14 @@ QString fnReceiptNoExpr(const QString& a)
 
 int fnNextStep(db::DbSession& db, const QString& com, const QString& po, int serial)
 {
-    if (!db.OpenResult(QStringLiteral("SELECT ISNULL(MAX(STEP), 0) FROM MK_WS_STYLE WHERE PO_NO = ? AND COM_CODE = ? "
-                                      "AND WS_SERL = ?"),
-                       {text(po), text(com), whole(serial)}))
-        return 0;
-    const int highest = db.GData(0).toInt();
-    db.MClose();
-    return highest + 1;
+    // A round number that allocations, statuses or change records still name is not given again.
+    QString error;
+    const qlonglong next = data::fnNextDocumentSerial(db, QStringLiteral("MK_WS_STYLE"),
+                                                      {{QStringLiteral("COM_CODE"), data::SqlValue::quoted(com.trimmed())},
+                                                       {QStringLiteral("PO_NO"), data::SqlValue::quoted(po.trimmed())},
+                                                       {QStringLiteral("WS_SERL"), data::SqlValue::number(QString::number(serial))}},
+                                                      &error);
+    return next > 0 && next <= INT_MAX ? int(next) : 0;
 }
 
 bool fnCurrentStatus(db::DbSession& db, const RoundCell& c, QString& letter)

@@ -55,7 +55,8 @@ bool fnReceiptSerials(db::DbSession& db, const QString& com, const QString& orde
 // work, else "SM "; NULL when any value it joins is NULL).
 QString fnReceiptNoExpr(const QString& alias);
 
-// The highest round of the worksheet plus one (1 for the first); 0 when it cannot be read.
+// The highest round of the worksheet, or that any row still names, plus one (1 for the first);
+// 0 when it cannot be read.
 int fnNextStep(db::DbSession& db, const QString& com, const QString& po, int serial);
 
 // The combination's current status letter in the round (FN_STATUS_CHK1 without a date; "" when

@@ -105,6 +105,7 @@ void sbWsGrid_Totals(Spread& ss)
         for (int r = kFirstYarnRow; r < last; ++r) total += fnTypedNumber(text(ss, c, r)).value_or(0);
         ss.SetText(c, last, shown(total));
     }
+    sbComboTotals_Mark(ss, kFirstComboCol, kFirstYarnRow);
 }
 
 bool fnLoadWorksheetGrid(db::DbSession& db, const WorksheetKey& key, Spread& ss)

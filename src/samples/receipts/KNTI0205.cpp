@@ -1188,6 +1188,7 @@ void KNTI0205::SS2_Change(int col, int row)
     if (col < kComboFirstCol || row < kComboYarnFirstRow || row >= SS2->MaxRows()) return;
     const double total = fnComboGrid_ColumnTotal(*SS2, col);
     SS2->SetText(col, SS2->MaxRows(), QString::fromStdString(db::realToText(total)));
+    sbComboTotals_Mark(*SS2, kComboFirstCol, kComboYarnFirstRow);
     if (total > 100.0000001) {
         platform::Dialogs::current().msgBox(QStringLiteral("해당콤보의 합계 비율이 100을 넘습니다. "),
                                             platform::MB_INFORMATION, QStringLiteral("합계비율 초과"));

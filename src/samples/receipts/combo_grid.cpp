@@ -134,6 +134,7 @@ void sbComboGrid_Totals(Spread& ss)
 {
     for (int c = kComboFirstCol; c <= ss.MaxCols(); ++c)
         ss.SetText(c, totalsRow(ss), QString::fromStdString(db::realToText(fnComboGrid_ColumnTotal(ss, c))));
+    sbComboTotals_Mark(ss, kComboFirstCol, kComboYarnFirstRow);
 }
 
 bool fnComboGrid_Load(db::DbSession& db, const FabricKey& key, Spread& ss)

@@ -16,6 +16,7 @@
 #include "controls/twips.h"
 #include "controls/widget_props.h"
 #include "data/binding/descriptors.h"
+#include "data/date_window.h"
 #include "data/lookups/finders.h"
 #include "data/sql_text.h"
 #include "db/db_session.h"
@@ -282,6 +283,9 @@ void KNTI0216_1::Data_Save()
                        QStringLiteral("원사 선택"));
         return;
     }
+    // Each move's date must lie in the entry window, as for any change of stock.
+    for (const yarn::ListedMove& m : moves)
+        if (!fnCheckDateWindow(m.changeDate, 0, 0, QStringLiteral("수정.취소"))) return;
     const yarn::Outcome o = yarn::fnCartMoveCancel(*mDb, moves);
     if (!o.ok) {
         dialogs.msgBox(o.text, platform::MB_OK, o.title);

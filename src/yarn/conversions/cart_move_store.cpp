@@ -29,12 +29,13 @@ Outcome fnCartMoveSave(db::DbSession& db, const Stamp& stamp, const QString& cgC
             steps::Row moved, stock;
             if (!steps::readRow(db, QStringLiteral("SELECT BARCODE FROM MK_BLOCK_CONV WHERE BARCODE = ? AND CHANGE_DATE = ?"),
                                 {txt(barcode), txt(stamp.date)}, &moved)
-                || !steps::readRow(db, QStringLiteral("SELECT CG_CODE, BL_CODE FROM MK_BLOCKSTATUS WHERE BARCODE = ?"),
+                || !steps::readRow(db, QStringLiteral("SELECT CG_CODE, BL_CODE, COM_CODE FROM MK_BLOCKSTATUS WHERE BARCODE = ?"),
                                    {txt(barcode)}, &stock))
                 return {false, kSaveFail, gsMsgNotSaved() + QLatin1Char('\n') + db.ErrorText()};
             if (!moved.isEmpty())
                 return {false, kSaveFail, QStringLiteral("동일한 원사를 하루에 두번이상 이동할 수 없습니다.     ")};
             if (stock.isEmpty()) return refused(QStringLiteral("%1 박스는 창고재고에 없습니다.\n").arg(barcode));
+            if (Outcome o = steps::closedMonth(db, stamp.date, {stock.value(QStringLiteral("COM_CODE"))}); !o.ok) return o;
             if (stock.value(QStringLiteral("CG_CODE")).trimmed() == cgCode.trimmed()
                 && stock.value(QStringLiteral("BL_CODE")).trimmed() == blCode.trimmed())
                 return refused(QStringLiteral("%1 박스는 이미 그 블럭에 있습니다.\n").arg(barcode));
@@ -69,6 +70,7 @@ Outcome fnCartMoveCancel(db::DbSession& db, const QList<ListedMove>& moves)
                 return {false, kSaveFail, gsMsgNotSaved() + QLatin1Char('\n') + db.ErrorText()};
             if (move.isEmpty())
                 return refused(QStringLiteral("%1 박스의 %2 이동 기록이 없습니다. 다시 조회하여 주십시오.\n").arg(m.barcode, m.changeDate));
+            if (Outcome o = steps::closedMonth(db, m.changeDate, {move.value(QStringLiteral("COM_CODE"))}); !o.ok) return o;
             if (!later.isEmpty())
                 return refused(QStringLiteral("%1 박스는 %2에 다시 이동되었습니다. 나중의 이동부터 취소하여 주십시오.\n")
                                    .arg(m.barcode, later.value(QStringLiteral("CHANGE_DATE"))));

@@ -1,4 +1,5 @@
 #include "yarn/conversions/conversion_store.h"
+#include "data/code_references.h"
 
 #include "data/sql_text.h"
 
@@ -139,11 +140,12 @@ bool cleanUp(db::DbSession& db, const QSet<QPair<QString, QString>>& receipts)
     for (const auto& [no, date] : receipts) {
         if (!db.ExecuteSql(QStringLiteral("DELETE FROM MK_YARN_IPHA WHERE IPHA_NO = ? AND IPHA_DATE = ? AND BOX_SUM = 0 "
                                           "AND TRANS_YN = 'Y'"),
-                           {txt(no), txt(date)})
-            || !db.ExecuteSql(QStringLiteral("DELETE FROM MK_YARN_IPHA_MAIN WHERE IPHA_NO = ? AND IPHA_DATE = ? AND NOT EXISTS "
-                                             "(SELECT 1 FROM MK_YARN_IPHA L WHERE L.IPHA_NO = MK_YARN_IPHA_MAIN.IPHA_NO AND "
-                                             "L.IPHA_DATE = MK_YARN_IPHA_MAIN.IPHA_DATE)"),
-                              {txt(no), txt(date)}))
+                           {txt(no), txt(date)}))
+            return false;
+        QString error;
+        if (!data::fnDropDocumentWhenFree(db, QStringLiteral("MK_YARN_IPHA_MAIN"),
+                {{QStringLiteral("IPHA_NO"), data::SqlValue::quoted(no.trimmed())},
+                 {QStringLiteral("IPHA_DATE"), data::SqlValue::quoted(date.trimmed())}}, &error))
             return false;
     }
     return true;
@@ -271,6 +273,8 @@ Outcome fnCustomerConvSave(db::DbSession& db, const Stamp& stamp, const ConvTarg
                 return failedStatement(db);
             if (stock.isEmpty()) return stockMissing(false);
             auto s = [&](const char* c) { return stock.value(QLatin1String(c)); };
+            // Both customers' transfer receipt lines of the date are written.
+            if (Outcome o = steps::closedMonth(db, stamp.date, {s("COM_CODE"), to.comCode}); !o.ok) return o;
             if (s("IPGO_DATE") == stamp.date)
                 return {false, kSaveFail, QStringLiteral(" 당일 입고된 원사는 전환할 수 없습니다.  ")};
             if (s("PO_NO").trimmed() == to.poNo.trimmed())
@@ -341,6 +345,9 @@ Outcome fnCustomerConvModify(db::DbSession& db, const Stamp& stamp, const ConvTa
             Row conv, stock, into, outOf;
             Outcome failure;
             if (!listedRow(db, QStringLiteral("MK_SYARN_CONV"), c, &conv, &failure)) return failure;
+            // The box leaves the old target's receipt line of the date for the new target's.
+            if (Outcome o = steps::closedMonth(db, c.changeDate, {conv.value(QStringLiteral("C_COM_CODE")), to.comCode}); !o.ok)
+                return o;
             if (to.poNo.trimmed() == conv.value(QStringLiteral("C_PO_NO")).trimmed())
                 return notSaved(QStringLiteral("스타일 선택"), QStringLiteral("변경 후 스타일번호와 선택된 스타일 번호가 동일합니다. "));
             if (to.poNo.trimmed() == conv.value(QStringLiteral("P_PO_NO")).trimmed())
@@ -436,6 +443,8 @@ Outcome fnInternalConvSave(db::DbSession& db, const Stamp& stamp, const ConvTarg
             if (!stockUnder(db, box.barcode, {box.order.comCode, box.order.poNo, QString(), box.order.wsSerl, {}}, &stock))
                 return failedStatement(db);
             if (stock.isEmpty()) return stockMissing(false);
+            if (Outcome o = steps::closedMonth(db, stamp.date, {stock.value(QStringLiteral("COM_CODE")), to.comCode}); !o.ok)
+                return o;
             if (stock.value(QStringLiteral("PO_NO")).trimmed() == to.poNo.trimmed())
                 return {false, kSaveFail, QStringLiteral(" 같은 스타일로는 전환할 수 없습니다.  ")};
             if (!db.ExecuteSql(
@@ -499,6 +508,10 @@ Outcome fnInternalConvModify(db::DbSession& db, const Stamp& stamp, const ConvTa
             Row conv;
             Outcome failure;
             if (!latestInternal(db, c, &conv, &failure)) return failure;
+            // The conversion leaves its old date and customers for the new ones.
+            const QStringList customers{conv.value(QStringLiteral("P_COM_CODE")), conv.value(QStringLiteral("C_COM_CODE")), to.comCode};
+            if (Outcome o = steps::closedMonth(db, c.changeDate, customers); !o.ok) return o;
+            if (Outcome o = steps::closedMonth(db, stamp.date, customers); !o.ok) return o;
             if (to.comCode.trimmed() != kOwnAccount && conv.value(QStringLiteral("P_COM_CODE")).trimmed() != kOwnAccount)
                 return {false, kSaveFail, QStringLiteral(" 내부 스타일 전환에 해당되지 않습니다. \n") + gsMsgNotSaved()};
             if (conv.value(QStringLiteral("P_PO_NO")).trimmed() == to.poNo.trimmed())
@@ -526,6 +539,10 @@ Outcome fnInternalConvCancel(db::DbSession& db, const QList<ListedConv>& convs)
             Row conv;
             Outcome failure;
             if (!latestInternal(db, c, &conv, &failure)) return failure;
+            if (Outcome o = steps::closedMonth(db, c.changeDate,
+                                               {conv.value(QStringLiteral("P_COM_CODE")), conv.value(QStringLiteral("C_COM_CODE"))});
+                !o.ok)
+                return o;
             auto v = [&](const char* col) { return db::Value(conv.value(QLatin1String(col)).toStdString()); };
             if (!db.ExecuteSql(QStringLiteral("DELETE FROM MK_SCONVERSION_LOG WHERE BARCODE = ? AND CHANGE_DATE = ?"),
                                {txt(c.barcode), txt(c.changeDate)})

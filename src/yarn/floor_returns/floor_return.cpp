@@ -1,4 +1,5 @@
 #include "yarn/floor_returns/floor_return.h"
+#include "data/code_references.h"
 #include "data/dates.h"
 #include "gridtools/number_text.h"
 
@@ -290,6 +291,11 @@ Outcome fnSaveFloorReturn(db::DbSession& db, const FloorReturnHeader& header, co
     if (!stored && boxes == 0) return refusal(QStringLiteral("입력값 오류"), QStringLiteral("반입할 BOX가 없습니다. BOX수를 입력하십시오."));
     const Outcome outcome = steps::inTransaction(db, [&]() -> Outcome {
         const FloorReturnHeader& h = header;
+        QString storedCustomer;
+        if (stored && !readText(db, QStringLiteral("SELECT COM_CODE FROM MK_JANSA WHERE PAPER_NO = ? AND IPGO_DATE = ?"),
+                                {txt(numbered), txt(h.date)}, &storedCustomer))
+            return notSaved(db);
+        if (const Outcome o = steps::closedMonth(db, h.date, {h.comCode, storedCustomer}); !o.ok) return o;
         if (!stored) {
             QString error;
             numbered = fnFloorReturnPaperNo(db, h.date, today, &error);
@@ -347,6 +353,9 @@ Outcome fnDeleteFloorReturn(db::DbSession& db, const QString& paperNo, const QSt
     return steps::inTransaction(db, [&]() -> Outcome {
         const Params key{txt(paperNo), txt(date)};
         QString out;
+        if (!readText(db, QStringLiteral("SELECT COM_CODE FROM MK_JANSA WHERE PAPER_NO = ? AND IPGO_DATE = ?"), key, &out))
+            return notSaved(db);
+        if (const Outcome o = steps::closedMonth(db, date, {out}); !o.ok) return o;
         if (!readText(db, QStringLiteral("SELECT COUNT(*) FROM MK_JANSA_CONTENT A WHERE A.PAPER_NO = ? AND A.IPGO_DATE = ? AND NOT "
                                          "EXISTS (SELECT 1 FROM MK_BLOCKSTATUS B WHERE B.BARCODE = A.BARCODE)"),
                       key, &out))
@@ -355,8 +364,15 @@ Outcome fnDeleteFloorReturn(db::DbSession& db, const QString& paperNo, const QSt
         if (!db.ExecuteSql(QStringLiteral("DELETE FROM MK_IPGO_LOG WHERE BARCODE IN (SELECT BARCODE FROM MK_JANSA_CONTENT WHERE "
                                           "PAPER_NO = ? AND IPGO_DATE = ?)"),
                            key)
-            || !db.ExecuteSql(QStringLiteral("DELETE FROM MK_JANSA_CONTENT WHERE PAPER_NO = ? AND IPGO_DATE = ?"), key)
-            || !db.ExecuteSql(QStringLiteral("DELETE FROM MK_JANSA WHERE PAPER_NO = ? AND IPGO_DATE = ?"), key))
+            || !db.ExecuteSql(QStringLiteral("DELETE FROM MK_JANSA_CONTENT WHERE PAPER_NO = ? AND IPGO_DATE = ?"), key))
+            return notSaved(db);
+        // Its own boxes gone, nothing else may still name the return.
+        if (const QString held = data::fnDocumentInUse(db, QStringLiteral("MK_JANSA"),
+                                                       {{QStringLiteral("PAPER_NO"), data::SqlValue::quoted(paperNo.trimmed())},
+                                                        {QStringLiteral("IPGO_DATE"), data::SqlValue::quoted(date.trimmed())}});
+            !held.isEmpty())
+            return refusal(QStringLiteral("삭제불가"), held);
+        if (!db.ExecuteSql(QStringLiteral("DELETE FROM MK_JANSA WHERE PAPER_NO = ? AND IPGO_DATE = ?"), key))
             return notSaved(db);
         if (db.RowsAffected() != 1) return refusal(QStringLiteral("자료삭제"), QStringLiteral("삭제할 자료가 없습니다."));
         return {true, QStringLiteral("자료삭제"), gsMsg(2)};

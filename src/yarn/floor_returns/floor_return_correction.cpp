@@ -1,4 +1,5 @@
 #include "yarn/floor_returns/floor_return_correction.h"
+#include "data/code_references.h"
 
 #include "app/messages.h"
 #include "data/sql_text.h"
@@ -73,9 +74,10 @@ Outcome applyEdit(db::DbSession& db, const FloorReturnEdit& e)
             || db.RowsAffected() != 1)
             return saveError({});
     }
-    if (!db.ExecuteSql(QStringLiteral("DELETE FROM MK_JANSA WHERE PAPER_NO = ? AND IPGO_DATE = ? AND NOT EXISTS (SELECT 1 FROM "
-                                      "MK_JANSA_CONTENT C WHERE C.PAPER_NO = MK_JANSA.PAPER_NO AND C.IPGO_DATE = MK_JANSA.IPGO_DATE)"),
-                       {txt(e.paperNo), txt(e.date)}))
+    QString error;
+    if (!data::fnDropDocumentWhenFree(db, QStringLiteral("MK_JANSA"),
+            {{QStringLiteral("PAPER_NO"), data::SqlValue::quoted(e.paperNo.trimmed())},
+             {QStringLiteral("IPGO_DATE"), data::SqlValue::quoted(e.date.trimmed())}}, &error))
         return saveError({});
     return {true, {}, {}};
 }
@@ -140,6 +142,7 @@ Outcome fnSaveFloorReturnEdits(db::DbSession& db, const std::vector<FloorReturnE
     return steps::inTransaction(db, [&]() -> Outcome {
         for (const FloorReturnEdit& e : edits) {
             if (!e.marked && !e.cancel) continue;
+            if (const Outcome o = steps::closedMonth(db, e.date, {e.comCode}); !o.ok) return o;
             if (const Outcome o = applyEdit(db, e); !o.ok) return o;
         }
         return {true, gsMsgSavedTitle(), gsMsgSaved()};

@@ -1,4 +1,5 @@
 #include "yarn/issues/issue_correction.h"
+#include "data/code_references.h"
 
 #include <cmath>
 
@@ -140,10 +141,11 @@ Outcome applyEdit(db::DbSession& db, const IssueLineEdit& e, const QString& user
         if (!db.ExecuteSql(QStringLiteral("DELETE FROM MK_YI_CONTENT WHERE ") + kLineWhere + QStringLiteral(" AND BOX_CNT = ?"), stored_key)
             || db.RowsAffected() != 1)
             return saveError();
-        if (!db.ExecuteSql(QStringLiteral("DELETE FROM MK_INPUT_PAPER WHERE PAPER_NO = ? AND OUT_DATE = ? AND NOT EXISTS "
-                                          "(SELECT 1 FROM MK_YI_CONTENT S WHERE S.PAPER_NO = MK_INPUT_PAPER.PAPER_NO "
-                                          "AND S.OUT_DATE = MK_INPUT_PAPER.OUT_DATE)"),
-                           {txt(e.paperNo), txt(e.outDate)}))
+        // The paper goes with its last line, unless a floor return still names it.
+        QString error;
+        if (!data::fnDropDocumentWhenFree(db, QStringLiteral("MK_INPUT_PAPER"),
+                {{QStringLiteral("PAPER_NO"), data::SqlValue::quoted(e.paperNo.trimmed())},
+                 {QStringLiteral("OUT_DATE"), data::SqlValue::quoted(e.outDate.trimmed())}}, &error))
             return {false, kSaveErrorTitle,
                     QStringLiteral("자료 삭제중 에러가 발생하여 저장되지 않았습니다. \n확인후 다시 저장하여주십시오.")};
         return {true, {}, {}};
@@ -235,6 +237,7 @@ Outcome fnSaveIssueEdits(db::DbSession& db, const std::vector<IssueLineEdit>& ed
     return steps::inTransaction(db, [&]() -> Outcome {
         for (const IssueLineEdit& e : edits) {
             if (!fnIssueLineChanged(e)) continue;
+            if (const Outcome o = steps::closedMonth(db, e.outDate, {e.comCode}); !o.ok) return o;
             if (const Outcome o = applyEdit(db, e, user); !o.ok) return o;
         }
         return {true, QStringLiteral("저장완료"), QStringLiteral("자료저장을 완료하였습니다. ")};

@@ -178,7 +178,8 @@ Outcome fnIssueSave(db::DbSession& s, IssueInput& in)
             return failed(QStringLiteral("투입 원사가 작업지시의 거래처, 스타일과 다릅니다."));
 
     return steps::inTransaction(s, [&]() -> Outcome {
-        Outcome r = writeHeader(s, in, ws, nameNo);
+        Outcome r = steps::closedMonth(s, in.date, {o.comCode});
+        if (r.ok) r = writeHeader(s, in, ws, nameNo);
         for (const Picked& p : picked)
             if (r.ok) r = checkLine(s, in, p);
         for (Picked& p : picked)

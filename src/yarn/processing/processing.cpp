@@ -1,4 +1,5 @@
 #include "yarn/processing/processing.h"
+#include "data/code_references.h"
 #include "gridtools/number_text.h"
 
 #include <cmath>
@@ -243,10 +244,10 @@ SaveOutcome fnSaveLineChanges(db::DbSession& db, const std::vector<LineChange>& 
                 return rollBack(db, QStringLiteral("취소하려는 줄의 박스(%1)와 출고 기록(%2)이 맞지 않습니다. 저장되지 않았습니다. ")
                                         .arg(c.oldCount)
                                         .arg(db.RowsAffected()));
-            if (!db.ExecuteSql(QStringLiteral("DELETE FROM MK_HS_YARN WHERE PAPER_NO = ? AND STD_DATE = ? AND NOT EXISTS "
-                                              "(SELECT 1 FROM MK_HS_YARN_SUB S WHERE S.PAPER_NO = MK_HS_YARN.PAPER_NO "
-                                              "AND S.STD_DATE = MK_HS_YARN.STD_DATE)"),
-                               {text(c.paperNo), text(c.date)}))
+            QString error;
+            if (!data::fnDropDocumentWhenFree(db, QStringLiteral("MK_HS_YARN"),
+                    {{QStringLiteral("PAPER_NO"), data::SqlValue::quoted(c.paperNo.trimmed())},
+                     {QStringLiteral("STD_DATE"), data::SqlValue::quoted(c.date.trimmed())}}, &error))
                 return rollBack(db, kNotSaved);
             ++counts->cancelled;
             continue;

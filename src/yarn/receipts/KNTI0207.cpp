@@ -391,8 +391,7 @@ void KNTI0207::sbWireGrids()
         fnTrapped([&] {
             SS1->commitEditors();
             const int row = SS1->ActiveRow();
-            if (SS1->ActiveCol() == kBrand && !SS1->GetText(kBrand, row).trimmed().isEmpty())
-                SS1->SetText(kBrand, row, yarn::fnBrandComplete(mBrandList, SS1->GetText(kBrand, row).trimmed()));
+            if (SS1->ActiveCol() == kBrand && !SS1->GetText(kBrand, row).trimmed().isEmpty()) fnBrandPick(row);
             if (row == SS1->MaxRows() && !SS1->GetText(kLot, row).trimmed().isEmpty()) {
                 SS1->setMaxRows(SS1->MaxRows() + 1);
                 SS1->SetText(0, SS1->MaxRows(), QStringLiteral("I"));
@@ -425,6 +424,8 @@ void KNTI0207::sbWireGrids()
         const QString typed = SS1->GetText(kBrand, row);
         if (typed.trimmed().isEmpty()) return;
         fnTrapped([&] {
+            // Several brands beginning with the text: the clerk chooses, the first is never taken.
+            if (!fnBrandPick(row) || SS1->GetText(kBrand, row).trimmed() != typed.trimmed()) return;
             QString brand;
             if (!yarn::fnBrandCheck(*mDb, typed, &brand)) {
                 Unload();
@@ -597,6 +598,24 @@ void KNTI0207::sbCombo_Init()
     sbCombo_FillPair(*CBOTRUCK, *CBOTRUCK_NAME,
                      QStringLiteral("SELECT RTRIM(CLASS_CODE), CLASS_NAME FROM TCF011 WHERE UPMUGU_CODE = '30' AND BULRU_CODE = '25' "
                                     "ORDER BY CLASS_CODE"));
+}
+
+bool KNTI0207::fnBrandPick(int row)
+{
+    const QString typed = SS1->GetText(kBrand, row).trimmed();
+    QStringList several;
+    const QString completed = yarn::fnBrandComplete(mBrandList, typed, &several);
+    if (several.isEmpty()) {
+        if (completed != typed) SS1->SetText(kBrand, row, completed);
+        return true;
+    }
+    QList<QStringList> rows;
+    for (const QString& b : several) rows << QStringList{b};
+    const std::optional<int> chosen =
+        dialogs().chooseRow(QStringLiteral("BRAND 찾기"), {{QStringLiteral("BRAND"), 30}}, rows, typed);
+    if (!chosen) return false;
+    SS1->SetText(kBrand, row, several.value(*chosen));
+    return true;
 }
 
 void KNTI0207::sbBrandList_Fill()

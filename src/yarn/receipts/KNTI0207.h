@@ -104,6 +104,9 @@ private:
     void sbBlockTotals();
     void sbBlockRowsLock(int first, int last, bool locked);
     void sbBlockLookup(int row);
+    // The brand typed on lot row `row`: completed when one brand of the list begins with it, the
+    // finder over those that do when several do; false when the finder was closed without one.
+    bool fnBrandPick(int row);
     bool fnBusinessRule();
     void sbShowReceipt(const yarn::ReceiptHeader& h);
     bool fnBlocksStoredRow(int row) const;

@@ -60,8 +60,11 @@ QString fnBrandComplete(const QString& list, const QString& typed, QStringList* 
     const QString t = typed.trimmed();
     if (t.isEmpty()) return typed;
     QStringList matches;
-    for (const QString& brand : list.split(QLatin1Char('\t'), Qt::SkipEmptyParts))
+    for (const QString& brand : list.split(QLatin1Char('\t'), Qt::SkipEmptyParts)) {
+        // A brand typed whole is that brand, even when longer names begin with it.
+        if (brand.trimmed().compare(t, Qt::CaseInsensitive) == 0) return brand.trimmed();
         if (brand.trimmed().startsWith(t, Qt::CaseInsensitive)) matches << brand.trimmed();
+    }
     if (matches.size() == 1) return matches.first();
     if (several && matches.size() > 1) *several = matches;
     return typed;

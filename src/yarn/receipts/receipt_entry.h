@@ -33,7 +33,8 @@ struct BlockTotals {
 };
 BlockTotals fnBlockTotals(const std::vector<EntryBlockRow>& rows);
 
-// The one brand of the list (tab-separated) whose name begins with `typed` (case aside), whole;
+// The brand of the list (tab-separated) named `typed` (case aside), else the one whose name
+// begins with `typed`, whole;
 // `typed` itself when none or several do (`several`, when given, then receives those brands), so
 // "CO" never becomes a brand that only contains it.
 QString fnBrandComplete(const QString& list, const QString& typed, QStringList* several = nullptr);

@@ -1,10 +1,12 @@
 #include "yarn/receipts/receipt_modify.h"
+#include "data/code_references.h"
 
 #include <cmath>
 #include <QRegularExpression>
 
 #include "data/sql_text.h"
 #include "db/db_session.h"
+#include "yarn/receipts/receipt_save.h"
 #include "gridtools/number_text.h"
 #include "yarn/box_numbers.h"
 
@@ -154,13 +156,12 @@ public:
         }
         if (!db_.ExecuteSql(QStringLiteral("DELETE FROM MK_YARN_IPHA") + where, line))
             return fail(QStringLiteral("입고 내역을 지우지 못하였습니다"));
-        const std::vector<db::Value> header = {text(r.iphaNo), text(r.ipgoDate)};
-        if (!db_.OpenResult(QStringLiteral("SELECT COUNT(*) FROM MK_YARN_IPHA WHERE IPHA_NO = ? AND IPHA_DATE = ?"), header))
-            return fail(QStringLiteral("입고 내역을 세지 못하였습니다"));
-        const bool empty = db_.GData(0).toLongLong() == 0;
-        db_.MClose();
-        if (empty && !db_.ExecuteSql(QStringLiteral("DELETE FROM MK_YARN_IPHA_MAIN WHERE IPHA_NO = ? AND IPHA_DATE = ?"), header))
-            return fail(QStringLiteral("입고 헤더를 지우지 못하였습니다"));
+        // The header goes with the last line and box naming it.
+        QString error;
+        if (!data::fnDropDocumentWhenFree(db_, QStringLiteral("MK_YARN_IPHA_MAIN"),
+                {{QStringLiteral("IPHA_NO"), data::SqlValue::quoted(r.iphaNo.trimmed())},
+                 {QStringLiteral("IPHA_DATE"), data::SqlValue::quoted(r.ipgoDate.trimmed())}}, &error))
+            return fail(QStringLiteral("입고 헤더를 지우지 못하였습니다: ") + error, false);
         return true;
     }
 
@@ -283,6 +284,11 @@ ReceiptModifyOutcome fnReceiptModifySave(db::DbSession& db, const std::vector<Re
                                     QStringLiteral("자료가 저장되지 않았습니다.\n확인후 다시 저장하여주십시오.\n") + why};
     };
     if (!db.BeginTrans()) return failed(db.ErrorText());
+    for (const ReceiptModifyRow& r : rows)
+        if (const QString closed = fnMonthsClosedRefusal(db, r.ipgoDate, {r.comCode}); !closed.isEmpty()) {
+            db.RollbackTrans();
+            return {QStringLiteral("에러"), closed};
+        }
     Saver saver(db, user);
     // Each row's boxes are chosen before any row changes, so no row acts on another's boxes.
     for (Work& w : work)

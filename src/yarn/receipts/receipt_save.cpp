@@ -103,7 +103,8 @@ QString fnMonthClosedRefusal(db::DbSession& db, const QString& date, const QStri
     if (!db.OpenResult(QStringLiteral(" SELECT GUBN FROM MK_MAGAM_JUNG  WHERE COM_CODE = ? AND YYYYMM = DBO.MAGAM_YYYYMM(?, ?)"),
                        {text(customer), text(date), text(customer)}))
         return QStringLiteral("마감 여부를 확인하지 못하였습니다: ") + db.ErrorText();
-    const bool closed = !db.EOF() && db.GData(0).trimmed() == QLatin1String("Y");
+    // The flag compares as the server compares text: blind to case and trailing blanks.
+    const bool closed = !db.EOF() && db.GData(0).trimmed().toUpper() == QLatin1String("Y");
     db.MClose();
     return closed ? QStringLiteral("정산 마감된 자료 입니다. ") : QString();
 }

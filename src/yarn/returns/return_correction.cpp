@@ -1,8 +1,10 @@
 #include "yarn/returns/return_correction.h"
+#include "data/code_references.h"
 
 #include <cmath>
 
 #include "db/db_session.h"
+#include "yarn/receipts/receipt_save.h"
 
 namespace yarn {
 
@@ -114,11 +116,11 @@ SubconOutcome apply(db::DbSession& s, const Change& ch, const QString& user)
                           + QStringLiteral(" AND BOX_CNT = 0 AND ABS(ISNULL(YARN_KG, 0)) < 0.005"),
                       lineKey(ch)))
         return saveError(s.ErrorText());
-    if (!s.ExecuteSql(QStringLiteral("DELETE FROM MK_BANSONG WHERE PAPER_NO = ? AND BANSONG_DATE = ? AND NOT EXISTS "
-                                     "(SELECT 1 FROM MK_BANSONG_SUB L WHERE L.PAPER_NO = MK_BANSONG.PAPER_NO "
-                                     "AND L.BANSONG_DATE = MK_BANSONG.BANSONG_DATE)"),
-                      {fnBindText(c.paperNo), fnBindText(c.date)}))
-        return saveError(s.ErrorText());
+    QString error;
+    if (!data::fnDropDocumentWhenFree(s, QStringLiteral("MK_BANSONG"),
+            {{QStringLiteral("PAPER_NO"), data::SqlValue::quoted(c.paperNo.trimmed())},
+             {QStringLiteral("BANSONG_DATE"), data::SqlValue::quoted(c.date.trimmed())}}, &error))
+        return saveError(error);
     return SubconOutcome::done();
 }
 
@@ -210,6 +212,10 @@ SubconOutcome fnReturnCorrectionSave(db::DbSession& s, const std::vector<ReturnC
     }
     if (!s.BeginTrans()) return saveError(s.ErrorText());
     for (const Change& ch : list) {
+        if (const QString closed = fnMonthsClosedRefusal(s, ch.c->date, {ch.c->comCode}); !closed.isEmpty()) {
+            s.RollbackTrans();
+            return SubconOutcome::refuse(QStringLiteral("에러"), closed);
+        }
         if (SubconOutcome o = apply(s, ch, user); !o.ok) {
             s.RollbackTrans();
             return o;

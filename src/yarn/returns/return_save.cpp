@@ -4,6 +4,7 @@
 
 #include "db/db_session.h"
 #include "yarn/box_pick.h"
+#include "yarn/receipts/receipt_save.h"
 
 namespace yarn {
 
@@ -163,7 +164,7 @@ SubconOutcome save(db::DbSession& s, const ReturnHeader& h, const Numbers& n, co
         s.RollbackTrans();
         return o;
     };
-    const QString closing = fnReturnClosingRefusal(s, h.comCode, h.date);
+    const QString closing = fnMonthsClosedRefusal(s, h.date, {h.comCode});
     if (!closing.isEmpty()) return rollback(SubconOutcome::refuse(QStringLiteral("에러"), closing));
     if (SubconOutcome o = writeHeader(s, h, n.fee, n.receipts, user); !o.ok) return rollback(o);
     for (const Taken& t : rows)
@@ -195,16 +196,6 @@ SubconOutcome fnReturnHeaderRefusal(const ReturnHeader& h)
     if (fnIsReturnSampleStyle(h.styleNo) && (h.wsStyle.trimmed().isEmpty() || h.smpNo.trimmed().isEmpty()))
         return SubconOutcome::refuse(QStringLiteral("접수번호 누락"), QStringLiteral("샘플 접수번호가 등록되지 않았습니다. "));
     return SubconOutcome::done();
-}
-
-QString fnReturnClosingRefusal(db::DbSession& db, const QString& customer, const QString& date)
-{
-    if (!db.OpenResult(QStringLiteral("SELECT GUBN FROM MK_MAGAM_JUNG WHERE COM_CODE = ? AND YYYYMM = DBO.MAGAM_YYYYMM(?, ?)"),
-                       {fnBindText(customer.trimmed()), fnBindText(date.trimmed()), fnBindText(customer.trimmed())}))
-        return QStringLiteral("거래처별 정산확정 여부를 체크하는중 오류가 발생하여 저장되지 않았습니다.");
-    const bool closed = !db.EOF() && db.GData(0).trimmed().toUpper() == QLatin1String("Y");
-    db.MClose();
-    return closed ? QStringLiteral("정산 마감된 자료 입니다. ") : QString();
 }
 
 SubconOutcome fnReturnSave(db::DbSession& db, const ReturnHeader& header, const std::vector<ReturnRow>& rows, const QString& user)

@@ -39,9 +39,6 @@ bool fnIsReturnSampleStyle(const QString& styleNo);
 // Refusals of the header before anything is read ("" message when it may be saved).
 SubconOutcome fnReturnHeaderRefusal(const ReturnHeader& h);
 
-// The settlement closing of the customer for the return date, read on `db`: "" when open.
-QString fnReturnClosingRefusal(db::DbSession& db, const QString& customer, const QString& date);
-
 // Saves a new return, or adds to the stored one of that paper number and date: header (inserted,
 // or its freight, receipt count, flags, partner and sample receipt rewritten), each row with a
 // count as a line (inserted or added to) and one in-log row per box taken, lowest barcodes of the

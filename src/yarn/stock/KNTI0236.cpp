@@ -21,6 +21,8 @@
 #include "data/binding/form_save.h"
 #include "data/lookups/lookups.h"
 #include "data/sql_text.h"
+#include "app/messages.h"
+#include "data/date_window.h"
 #include "db/db_session.h"
 #include "masters/masters_util.h"
 #include "platform/clock.h"
@@ -439,6 +441,7 @@ void KNTI0236::Data_Save()
 {
     if (msMode != gsModeQuery) return;
     if (!fnCheckStdDate()) return;
+    if (!fnCheckDateWindow(DATNOWDATE->Text().trimmed(), 0, 0, gsMsgSaveWord())) return;
     std::vector<yarn::CountRow> rows;
     for (int r = 1; r <= SS->MaxRows(); ++r) {
         const auto t = [&](int c) { return SS->GetText(c, r); };

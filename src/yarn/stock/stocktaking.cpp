@@ -8,6 +8,7 @@
 #include "db/connection.h"
 #include "db/db_session.h"
 #include "db/registry.h"
+#include "yarn/receipts/receipt_save.h"
 #include "yarn/sql_filter.h"
 #include "yarn/stock/stock_as_of.h"
 
@@ -193,6 +194,14 @@ CountSaveResult fnSaveCounts(db::DbSession& db, const QString& date, const std::
     };
     if (!db.BeginTrans()) return fail(db.ErrorText());
     const QString d = date.trimmed();
+    QStringList customers;
+    for (std::size_t i : writes) customers << rows[i].comCode;
+    if (const QString closed = fnMonthsClosedRefusal(db, d, customers); !closed.isEmpty()) {
+        fail({});
+        r.title = QStringLiteral("에러");
+        r.message = closed;
+        return r;
+    }
     for (std::size_t i : writes) {
         const CountRow& row = rows[i];
         const double box = *fnCountValue(row.boxes), weight = kg(*fnCountValue(row.kg));

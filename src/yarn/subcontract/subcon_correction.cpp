@@ -1,4 +1,5 @@
 #include "yarn/subcontract/subcon_correction.h"
+#include "data/code_references.h"
 
 #include <cmath>
 
@@ -185,11 +186,13 @@ SubconOutcome SubconCorrection::writeRow(db::DbSession& s, const SubconCorrectio
     if (wrongSign) return changed();
 
     // An emptied line goes; the header goes with the last line of either kind.
-    if (!s.ExecuteSql(QStringLiteral("DELETE FROM MK_F2MOVE_SUB") + lineWhere + QStringLiteral(" AND BOX_CNT = 0 AND YARN_KG = 0"), lineKey)
-        || !s.ExecuteSql(QStringLiteral("DELETE FROM MK_F2MOVE WHERE PAPER_NO = ? AND MOVE_DATE = ? AND NOT EXISTS (SELECT 1 FROM "
-                                        "MK_F2MOVE_SUB L WHERE L.PAPER_NO = MK_F2MOVE.PAPER_NO AND L.MOVE_DATE = MK_F2MOVE.MOVE_DATE)"),
-                         {fnBindText(paper), fnBindText(date)}))
+    if (!s.ExecuteSql(QStringLiteral("DELETE FROM MK_F2MOVE_SUB") + lineWhere + QStringLiteral(" AND BOX_CNT = 0 AND YARN_KG = 0"), lineKey))
         return writeFailed(s);
+    QString error;
+    if (!data::fnDropDocumentWhenFree(s, QStringLiteral("MK_F2MOVE"),
+            {{QStringLiteral("PAPER_NO"), data::SqlValue::quoted(paper)},
+             {QStringLiteral("MOVE_DATE"), data::SqlValue::quoted(date)}}, &error))
+        return saveError(QString::fromUtf8(kSubconWriteFailed) + QStringLiteral("\r\n") + error);
     return SubconOutcome::done();
 }
 

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "db/db_session.h"
+#include "yarn/receipts/receipt_save.h"
 
 namespace yarn {
 
@@ -222,7 +223,11 @@ SubconOutcome fnRereceiptSave(db::DbSession& s, RereceiptInput& in)
     }
 
     if (!s.BeginTrans()) return SubconOutcome::refuse(QStringLiteral("저장에러"), s.ErrorText());
-    SubconOutcome o = writeHeader(s, in, *fee);
+    SubconOutcome o;
+    if (const QString closed = fnMonthsClosedRefusal(s, in.date, {src.comCode}); !closed.isEmpty())
+        o = SubconOutcome::refuse(QStringLiteral("에러"), closed);
+    else
+        o = writeHeader(s, in, *fee);
     for (std::size_t i = 0; o.ok && i < rows.size(); ++i) o = writeRow(s, in, ws, rows[i]);
     if (!o.ok) {
         s.RollbackTrans();

@@ -1,6 +1,7 @@
 #include "yarn/subcontract/subcon_ship_save.h"
 
 #include "db/db_session.h"
+#include "yarn/receipts/receipt_save.h"
 
 namespace yarn {
 
@@ -151,6 +152,10 @@ SubconOutcome fnShipmentSave(db::DbSession& s, ShipmentInput& in)
         return SubconOutcome::refuse(QStringLiteral("입력값 확인"), QStringLiteral("운송료는 정수로 입력하십시오: ") + in.truckFee);
 
     if (!s.BeginTrans()) return failed(s.ErrorText());
+    if (const QString closed = fnMonthsClosedRefusal(s, in.moveDate, {in.comCode}); !closed.isEmpty()) {
+        s.RollbackTrans();
+        return SubconOutcome::refuse(QStringLiteral("에러"), closed);
+    }
     const db::Value name = nameOk ? db::Value(nameNo) : db::Value(std::monostate{});
     if (!writeHeader(s, in, ws, name, *fee)) {
         const QString error = s.ErrorText();

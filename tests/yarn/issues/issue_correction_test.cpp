@@ -83,6 +83,22 @@ TEST_F(IssueCorrection, CancelRemovesTheLineAndItsLastHeader)
     EXPECT_TRUE(lines().isEmpty());
 }
 
+// A floor return made from the issue names its paper: cancelling the issue's last line keeps the
+// paper, so the return never names an issue that is gone.
+TEST_F(IssueCorrection, APaperAFloorReturnNamesOutlivesItsLastLine)
+{
+    issue("000001", "2026/12/05", "M001", {1, 2});
+    ASSERT_TRUE(exec("INSERT INTO MK_JANSA_CONTENT (BARCODE, PAPER_NO, IPGO_DATE, YI_PAPER_NO, OUT_DATE) "
+                     "VALUES ('20261206001-0001', '1206000001', '2026/12/06', '000001', '2026/12/05')"));
+    auto cancel = edit("000001", "M001", "2", "2");
+    cancel.cancel = true;
+    const yarn::Outcome o = save({cancel});
+    ASSERT_TRUE(o.ok) << o.text;
+    EXPECT_TRUE(lines().isEmpty());
+    EXPECT_EQ(one("SELECT COUNT(*) FROM MK_INPUT_PAPER"), "1");
+    ASSERT_TRUE(exec("DELETE FROM MK_JANSA_CONTENT"));
+}
+
 TEST_F(IssueCorrection, LinesDifferingOnlyInMachineKeepTheirOwnBoxes)
 {
     issue("000001", "2026/12/05", "M001", {1, 2, 3});

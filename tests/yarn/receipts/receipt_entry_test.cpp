@@ -58,12 +58,13 @@ TEST(ReceiptEntryRules, TotalsAndRowKilograms)
 
 TEST(ReceiptEntryRules, BrandCompletesByTheBeginningOfItsName)
 {
-    const QString list = "ACOTEX\tCOTTON\tCOMBED\tHYOSUNG\t";
+    const QString list = "ACOTEX\tCOTTON\tCOMBED\tHYOSUNG\tHYOSUNG2\t";
     const struct {
         const char *typed, *completed;
         QStringList several;
     } cases[] = {
-        {"COT", "COTTON", {}},  {"hyo", "HYOSUNG", {}}, {"ZZ", "ZZ", {}},
+        {"COT", "COTTON", {}},  {"hyosung", "HYOSUNG", {}}, {"ZZ", "ZZ", {}},
+        {"hyo", "hyo", {"HYOSUNG", "HYOSUNG2"}}, // several: the finder offers them
         {"TEX", "TEX", {}}, // only contained: no completion
         {"CO", "CO", {"COTTON", "COMBED"}},
     };
@@ -110,7 +111,7 @@ public:
             "('3103000001', '0101', 1, 1, '10001', 60), ('3103000001', '0101', 1, 1, '10002', 40)",
             "INSERT INTO MK_CHANGGO (CG_CODE, CG_NAME, USE_YN) VALUES ('01', '원사1창고', 'Y')",
             "INSERT INTO MK_BLOCK (CG_CODE, BL_CODE, BL_NAME) VALUES ('01', 'A-01', 'A열'), ('01', 'A-02', 'A2열')",
-            "INSERT INTO MK_BRAND (BRAND) VALUES ('ACOTEX'), ('COTTON')",
+            "INSERT INTO MK_BRAND (BRAND) VALUES ('ACOTEX'), ('COTTON'), ('COMBED')",
         };
         for (const QString& s : statements) ASSERT_TRUE(exec(s)) << s.toStdString();
         q = open<KNTI0207>("KNTI0207");
@@ -363,6 +364,35 @@ TEST_F(ReceiptEntryScreen, TheWeightCheckNamesItsCustomer)
     key = vbKeyReturn;
     w->txtCust_NAME->KeyDown(key, 0);
     EXPECT_EQ(w->TxtCust_CODE->Text(), "0101");
+}
+
+// "CO" begins COMBED and COTTON: the clerk chooses in the finder, on Enter as on leaving the cell;
+// closed without a choice, the text stays as typed and is not looked up.
+TEST_F(ReceiptEntryScreen, ABrandThatSeveralBeginWithIsChosenInTheFinder)
+{
+    chooseStyle();
+    q->SS->SetActiveCell(2, 1);
+    q->SS_Click(2, 1);
+    q->SS1->SetText(KNTI0207::kBrand, 1, "co");
+    q->SS1->SetActiveCell(KNTI0207::kBrand, 1);
+    dialogs.answerFinderByCode("COTTON", "BRAND 찾기");
+    int key = vbKeyReturn;
+    q->SS1->KeyDown(key, 0);
+    EXPECT_EQ(q->SS1->GetText(KNTI0207::kBrand, 1), "COTTON");
+    const auto& shown = dialogs.shown();
+    ASSERT_FALSE(shown.isEmpty());
+    EXPECT_EQ(shown.last().rows, QList<QStringList>({{"COMBED"}, {"COTTON"}}));
+
+    q->SS1->SetText(KNTI0207::kBrand, 1, "CO");
+    dialogs.answerFinder(std::nullopt, "BRAND 찾기");
+    bool cancel = false;
+    q->SS1->LeaveCell(KNTI0207::kBrand, 1, KNTI0207::kLot, 1, cancel);
+    EXPECT_EQ(q->SS1->GetText(KNTI0207::kBrand, 1), "CO");
+    // One brand beginning with the text is completed without a finder.
+    q->SS1->SetText(KNTI0207::kBrand, 1, "aco");
+    q->SS1->LeaveCell(KNTI0207::kBrand, 1, KNTI0207::kLot, 1, cancel);
+    EXPECT_EQ(q->SS1->GetText(KNTI0207::kBrand, 1), "ACOTEX");
+    EXPECT_TRUE(boxes().isEmpty()) << boxes().join('\n').toStdString();
 }
 
 TEST_F(ReceiptEntryScreen, BlockRowsStayWithTheirLot)

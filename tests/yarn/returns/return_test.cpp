@@ -205,7 +205,7 @@ TEST_F(ReturnDb, ClosedMonthAndTooFewBoxesLeaveNothing)
     const auto closed = save(header("1", "2026/11/20"), {row("1", "A-02", 22.68, 4, "1")});
     EXPECT_FALSE(closed.ok);
     EXPECT_EQ(closed.title, "에러");
-    EXPECT_EQ(closed.message, "정산 마감된 자료 입니다. ");
+    EXPECT_EQ(closed.message, "2026/11/20 0101: 정산 마감된 자료 입니다. ");
 
     // Another workstation issued a box of A-02 after the list was read: the second row asks for
     // the four listed, three are left.

@@ -13,6 +13,7 @@
 #include "controls/labels.h"
 #include "controls/boxes/text_box.h"
 #include "masters/masters_fixture.h"
+#include "platform/clock.h"
 #include "platform/dialogs.h"
 #include "yarn/stock/KNTI0236.h"
 #include "yarn/stock/KNTQ0212.h"
@@ -44,6 +45,8 @@ protected:
 
 TEST_F(StockScreens, CountEntryQueriesSavesAndListsTheStoredCounts)
 {
+    // The counts are of today: the entry window refuses a past date.
+    platform::Clock::set(QDateTime(QDate(2031, 3, 10), QTime(10, 0)));
     auto* s = open<KNTI0236>("KNTI0236");
     ASSERT_NE(s, nullptr);
     // No query since the reset: the save does nothing and says nothing.
