@@ -25,8 +25,10 @@ QStringList column(db::DbSession& db, const QString& sql)
 bool fnDemoFloorStock(db::DbSession& db, const QString& user, QString* error)
 {
     const QStringList months = column(db, QStringLiteral("SELECT DISTINCT SUBSTRING(OUT_DATE, 1, 7) FROM MK_INPUT_PAPER ORDER BY 1"));
-    const QStringList departments =
-        column(db, QStringLiteral("SELECT FT_CODE FROM MK_FACTORY WHERE INSIDE_BIT = 'Y' ORDER BY FT_CODE"));
+    // The departments whose machines were issued yarn.
+    const QStringList departments = column(db, QStringLiteral("SELECT DISTINCT M.FT_CODE FROM MK_INPUT_PAPER H INNER JOIN MK_MACHINE M "
+                                                              "ON M.MACH_CODE = H.MACH_CODE INNER JOIN MK_FACTORY F "
+                                                              "ON F.FT_CODE = M.FT_CODE WHERE F.INSIDE_BIT = 'Y' ORDER BY 1"));
     const QStringList subcontractors = column(db, QStringLiteral("SELECT DISTINCT SUB_COM FROM MK_F2MOVE WHERE SUB_COM IS NOT NULL AND SUB_COM <> '0001' "
                                                                  "ORDER BY 1"));
     int made = 0;
@@ -51,6 +53,7 @@ bool fnDemoFloorStock(db::DbSession& db, const QString& user, QString* error)
                                 made % 3 == 0 ? QString::number(1.5 + made % 5, 'f', 2) : QString(), f(20), f(21), f(22), f(23)});
             }
             db.MClose();
+            if (rows.empty()) return true; // nothing issued there that month
             FloorStockResult done;
             if (!fnSaveFloorStock(db, {sub, sub ? QString() : place, sub ? place : QString(), false}, rows, user, &done, error)) {
                 *error = QStringLiteral("demo floor stock of %1 %2: %3").arg(date, place, *error);

@@ -1,6 +1,6 @@
 #pragma once
 // The demo's floor counts: at the end of each month of the yarn demo, every production department
-// and every subcontractor that was sent yarn counts what KNTI0226_DAY_1 lists for it, saved through
+// issued yarn and every subcontractor sent yarn counts what KNTI0226_DAY_1 lists for it, saved through
 // the floor stock writer (the mill itself, "0001", is no subcontractor here).
 #include <QString>
 
