@@ -8,6 +8,8 @@
 #include "production/rolls/KNTQ0307.h"
 #include "production/orders/shop_floor.h"
 #include "production/orders/work_time.h"
+#include "production/status/KNTI0115.h"
+#include "production/status/KNTQ0115.h"
 #include "production/status/load_plan.h"
 
 const app::Area& fnProductionArea()
@@ -15,7 +17,10 @@ const app::Area& fnProductionArea()
     static const app::Area area{
         .name = "production",
         .schemaVersion = 3,
-        .screens = {{"KNTI0304", [] { return new KNTI0304; }}, {"KNTI0302", [] { return new KNTI0302; }},
+        .screens = {{"KNTI0304", [] { return new KNTI0304; }},
+                    {"KNTI0115", [] { return new KNTI0115; }},
+                    {"KNTQ0115", [] { return new KNTQ0115; }},
+                    {"KNTI0302", [] { return new KNTI0302; }},
                     {"KNTQ0307", [] { return new KNTQ0307; }},
                     {"KNTI0226", [] { return new KNTI0226; }}},
         .schema =
