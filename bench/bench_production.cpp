@@ -18,7 +18,12 @@
 #include "platform/clock.h"
 #include "production/bench_volume.h"
 #include "production/orders/machine_order.h"
+#include "production/floor_stock/floor_stock.h"
 #include "production/rolls/roll_import.h"
+#include "production/rolls/roll_lists.h"
+#include "production/rolls/roll_rules.h"
+#include "production/rolls/roll_save.h"
+#include "production/rolls/worker_check.h"
 #include "production/status/status_grid.h"
 #include "production/status/status_store.h"
 
@@ -222,6 +227,171 @@ void BM_SaveLoadPlan(benchmark::State& state)
     db.ExecuteSql(QStringLiteral("DELETE FROM MK_ORD_STATUS WHERE INS_SCODE = 'BENCH'"));
 }
 BENCHMARK(BM_SaveLoadPlan)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// The stored year's last production day, its busiest machine and that machine's department.
+struct RollDay {
+    QString date, machine, department;
+};
+RollDay lastRollDay(db::DbSession& db)
+{
+    RollDay d;
+    db.OpenResult(QStringLiteral("SELECT MAX(JOB_DATE) FROM MK_DAYMAKE"));
+    d.date = db.GData(0);
+    db.OpenResult(QStringLiteral("SELECT A.MACH_CODE, M.FT_CODE, COUNT(*) FROM MK_DAYMAKE A INNER JOIN MK_MACHINE M "
+                                 "ON M.MACH_CODE = A.MACH_CODE WHERE A.JOB_DATE = ? GROUP BY A.MACH_CODE, M.FT_CODE ORDER BY 3 DESC"),
+                  {d.date.toStdString()});
+    d.machine = db.GData(0);
+    d.department = db.GData(1);
+    db.MClose();
+    return d;
+}
+
+// KNTQ0307 over the stored year's last month (0) and its whole year (1); target 1 s.
+void BM_WorkerCheck(benchmark::State& state)
+{
+    db::DbSession& db = volume();
+    const RollDay d = lastRollDay(db);
+    const QString from = state.range(0) == 0 ? d.date.left(8) + QStringLiteral("01") : d.date.left(5) + QStringLiteral("01/01");
+    for (auto _ : state) {
+        std::vector<db::Value> params;
+        const QString sql = production::fnWorkerCheckSql(from, d.date, params);
+        if (!db.OpenResult(sql, params)) state.SkipWithError(qPrintable(db.ErrorText()));
+        state.counters["rows"] = db.RecordCount();
+        db.MClose();
+    }
+}
+BENCHMARK(BM_WorkerCheck)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// KNTI0226_DAY_1 of a department on the last day (yarn; main work, then sample work); target 1 s. The volume's
+// generators write no issue documents: for the round, every order line of the 30 days gets one,
+// of two yarn lines, and they are taken away afterwards.
+void BM_FloorStockQuery(benchmark::State& state)
+{
+    db::DbSession& db = volume();
+    const RollDay d = lastRollDay(db);
+    const QString from = QDate::fromString(d.date, QStringLiteral("yyyy/MM/dd")).addDays(-30).toString(QStringLiteral("yyyy/MM/dd"));
+    db.OpenResult(QStringLiteral("SELECT ORDER_DATE, MACH_CODE, COM_CODE, PO_NO, WS_SERL, NAME_NO FROM MK_DAY_ORDER "
+                                 "WHERE ORDER_DATE BETWEEN ? AND ? AND PO_NO IS NOT NULL"),
+                  {from.toStdString(), d.date.toStdString()});
+    std::vector<std::pair<QString, std::vector<db::Value>>> papers;
+    for (int n = 0; !db.EOF(); db.MoveNext(), ++n) {
+        const std::string paper = QStringLiteral("BF%1").arg(n, 8, 10, QLatin1Char('0')).toStdString();
+        papers.push_back({QStringLiteral("INSERT INTO MK_INPUT_PAPER (PAPER_NO, OUT_DATE, MACH_CODE, COM_CODE, PO_NO, WS_SERL, NAME_NO, "
+                                         "INS_SCODE) VALUES (?, ?, ?, ?, ?, ?, ?, 'BFLOOR')"),
+                          {paper, db.GData(0).toStdString(), db.GData(1).toStdString(), db.GData(2).toStdString(),
+                           db.GData(3).toStdString(), db.GData(4).toStdString(), static_cast<std::int64_t>(db.GData(5).toLongLong())}});
+        for (int y = 0; y < 2; ++y)
+            papers.push_back({QStringLiteral("INSERT INTO MK_YI_CONTENT (PAPER_NO, OUT_DATE, PO_NO, COM_CODE, MACH_CODE, YARN_CODE, LOT_NO, "
+                                             "PASS_COM, BRAND, BOX_CNT, WEIGHT, CG_CODE, BL_CODE, INS_SCODE) "
+                                             "VALUES (?, ?, ?, ?, ?, ?, ?, '0001', 'B', 2, 40, '01', 'A1', 'BFLOOR')"),
+                              {paper, db.GData(0).toStdString(), db.GData(3).toStdString(), db.GData(2).toStdString(),
+                               db.GData(1).toStdString(), QStringLiteral("%1").arg(y + 1, 5, 10, QLatin1Char('0')).toStdString(),
+                               QStringLiteral("L%1").arg(n % 40).toStdString()}});
+    }
+    db.MClose();
+    db.BeginTrans();
+    const bool made = db.ExecuteEach(papers) < 0;
+    db.CommitTrans();
+    if (!made) state.SkipWithError(qPrintable(db.ErrorText()));
+    for (auto _ : state) {
+        if (!made) break;
+        // Main work and sample work (the volume's late styles are mostly sample files).
+        int items = 0;
+        for (const char* kind : {"1", "2"}) {
+            if (!db.OpenResult(QStringLiteral("EXEC KNTI0226_DAY_1 '%1', '', '%2', '', '1', '1', '%3', ''")
+                                   .arg(d.date, d.department, QLatin1String(kind))))
+                state.SkipWithError(qPrintable(db.ErrorText()));
+            items += db.RecordCount();
+        }
+        state.counters["items"] = items;
+        state.counters["papers"] = double(papers.size() / 3);
+        db.MClose();
+    }
+    db.ExecuteSql(QStringLiteral("DELETE FROM MK_YI_CONTENT WHERE INS_SCODE = 'BFLOOR'"));
+    db.ExecuteSql(QStringLiteral("DELETE FROM MK_INPUT_PAPER WHERE INS_SCODE = 'BFLOOR'"));
+}
+BENCHMARK(BM_FloorStockQuery)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// The roll grid of the busiest machine of the last day, both shifts; target 0.2 s.
+void BM_RollGridLoad(benchmark::State& state)
+{
+    db::DbSession& db = volume();
+    const RollDay d = lastRollDay(db);
+    for (auto _ : state) {
+        std::vector<db::Value> params;
+        const QString sql = production::fnRollGridSql(d.date, d.department, {}, d.machine, params);
+        if (!db.OpenResult(sql, params)) state.SkipWithError(qPrintable(db.ErrorText()));
+        state.counters["rolls"] = db.RecordCount();
+        db.MClose();
+    }
+}
+BENCHMARK(BM_RollGridLoad)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+// A save of 30 rolls of that machine and day: the weights of all its rolls corrected (up to 30),
+// the rest added by hand; the rows are taken away again after each round. Target 200 ms.
+void BM_RollSave(benchmark::State& state)
+{
+    db::DbSession& db = volume();
+    const RollDay d = lastRollDay(db);
+    for (auto _ : state) {
+        state.PauseTiming();
+        std::vector<production::RollRow> rows;
+        db.OpenResult(QStringLiteral("SELECT ROLL_NUM, DAY_GUBUN, ORD_SERL, WEIGHT, LOT_NO, RPM, IPT_CODE, ISNULL(UP_DATE, INS_DATE), "
+                                     "CHK_STATUS, NOTE, CHULHA_STATUS, BAD_KG, MANAGER, THIS_COUNT FROM MK_DAYMAKE WHERE JOB_DATE = ? AND MACH_CODE = ? "
+                                     "ORDER BY ROLL_NUM"),
+                      {d.date.toStdString(), d.machine.toStdString()});
+        for (int n = 1; !db.EOF() && rows.size() < 20; db.MoveNext(), ++n) {
+            const production::RollStatus status = production::fnRollStatus(db.GData(8), db.GData(9), db.GData(10), db.GData(11));
+            if (status.merged || status.inspected || status.shipped) continue;
+            production::RollRow r;
+            r.row = n;
+            r.state = QStringLiteral("U");
+            r.storedRollNum = db.GData(0);
+            r.dayGubun = r.storedDayGubun = db.GData(1);
+            r.machCode = d.machine;
+            r.ordSerl = db.GData(2);
+            r.weight = QString::number(db.GData(3).toDouble() + 0.1, 'f', 2);
+            r.lotNo = db.GData(4).isEmpty() ? QStringLiteral("L") : db.GData(4);
+            r.rpm = db.GData(5).isEmpty() ? QStringLiteral("24") : db.GData(5);
+            r.iptCode = db.GData(6).isEmpty() ? QStringLiteral("01") : db.GData(6);
+            r.readStamp = db.GData(7);
+            r.workId = db.GData(12);
+            r.thisCount = db.GData(13);
+            rows.push_back(r);
+        }
+        db.MClose();
+        while (!rows.empty() && rows.size() < 30) {
+            production::RollRow r = rows.front();
+            r.state = QStringLiteral("I");
+            r.storedRollNum.clear();
+            r.readStamp.clear();
+            r.row = int(rows.size()) + 1;
+            rows.push_back(r);
+        }
+        state.ResumeTiming();
+        QString error;
+        production::RollSaveResult done;
+        const bool saved = production::fnSaveRolls(db, {d.date, {}, QStringLiteral("RSAVE"), QStringLiteral("127.0.0.1"), false},
+                                                   rows, &done, &error);
+        state.PauseTiming();
+        // The round taken back: the added rolls deleted, the corrected weights put back.
+        db.ExecuteSql(QStringLiteral("DELETE FROM MK_DAYMAKE WHERE JOB_DATE = ? AND MACH_CODE = ? AND INS_SCODE = 'RSAVE'"),
+                      {d.date.toStdString(), d.machine.toStdString()});
+        for (const production::RollRow& r : rows)
+            if (r.state == QLatin1String("U"))
+                db.ExecuteSql(QStringLiteral("UPDATE MK_DAYMAKE SET WEIGHT = ROUND(WEIGHT - 0.1, 2), REAL_KG = ROUND(REAL_KG - 0.1, 2), "
+                                             "UP_SCODE = NULL, UP_DATE = NULL WHERE ROLL_NUM = ?"),
+                              {r.storedRollNum.toStdString()});
+        if (!saved) {
+            std::fprintf(stderr, "BM_RollSave: %s (%d rows, %s %s)\n", qPrintable(error), int(rows.size()), qPrintable(d.date), qPrintable(d.machine));
+            state.SkipWithError("the save failed");
+            break;
+        }
+        state.counters["rolls"] = done.inserted + done.updated;
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_RollSave)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 } // namespace
 

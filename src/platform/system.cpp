@@ -3,6 +3,7 @@
 #include <QElapsedTimer>
 #include <QEvent>
 #include <QGuiApplication>
+#include <QNetworkInterface>
 #include <QSysInfo>
 
 namespace platform {
@@ -19,6 +20,16 @@ qint64 lastInput = 0;
 } // namespace
 
 QString computerName() { return QSysInfo::machineHostName(); }
+
+QString localIpv4()
+{
+    for (const QNetworkInterface& i : QNetworkInterface::allInterfaces()) {
+        if (!i.flags().testFlag(QNetworkInterface::IsUp) || i.flags().testFlag(QNetworkInterface::IsLoopBack)) continue;
+        for (const QNetworkAddressEntry& e : i.addressEntries())
+            if (e.ip().protocol() == QAbstractSocket::IPv4Protocol) return e.ip().toString();
+    }
+    return QStringLiteral("127.0.0.1");
+}
 
 qint64 tickCount() { return startTimer.elapsed(); }
 

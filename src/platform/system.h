@@ -7,6 +7,10 @@ namespace platform {
 // The computer's network name; "" when it cannot be found.
 QString computerName();
 
+// The workstation's own IPv4 address (the first up interface's that is not the loopback);
+// "127.0.0.1" when there is none.
+QString localIpv4();
+
 // Milliseconds since the program started, from a monotonic clock.
 qint64 tickCount();
 

@@ -4,6 +4,10 @@
 #include "production/calendar/KNTI0304.h"
 #include "production/orders/KNTI0210.h"
 #include "production/orders/KNTI0303.h"
+#include "production/floor_stock/KNTI0226.h"
+#include "production/floor_stock/floor_stock.h"
+#include "production/rolls/KNTI0302.h"
+#include "production/rolls/KNTQ0307.h"
 #include "production/orders/shop_floor.h"
 #include "production/schedule/KNTI0301.h"
 #include "production/schedule/KNTQ0309.h"
@@ -24,13 +28,17 @@ const app::Area& fnProductionArea()
                     {"KNTI0301", [] { return new KNTI0301; }},
                     {"KNTQ0309", [] { return new KNTQ0309; }},
                     {"KNTI0115", [] { return new KNTI0115; }},
-                    {"KNTQ0115", [] { return new KNTQ0115; }}},
+                    {"KNTQ0115", [] { return new KNTQ0115; }},
+                    {"KNTI0302", [] { return new KNTI0302; }},
+                    {"KNTQ0307", [] { return new KNTQ0307; }},
+                    {"KNTI0226", [] { return new KNTI0226; }}},
         .schema =
             [] {
                 std::vector<db::SchemaObject> objects = production::fnOrderSchema();
                 for (auto& o : production::fnScheduleSchema()) objects.push_back(std::move(o));
                 for (auto& o : production::fnRollSchema()) objects.push_back(std::move(o));
                 for (auto& o : production::fnStatusSchema()) objects.push_back(std::move(o));
+                for (auto& o : production::fnFloorStockSchema()) objects.push_back(std::move(o));
                 return objects;
             },
         .procedures =
@@ -39,6 +47,7 @@ const app::Area& fnProductionArea()
                 production::fnRegisterShopFloorProcedures(registry);
                 production::fnRegisterStatusProcedures(registry);
                 production::fnRegisterScheduleProcedures(registry);
+                production::fnRegisterFloorStockProcedures(registry);
             },
         .demoWriters = production::fnProductionDemo,
         .references = production::fnProductionReferences,

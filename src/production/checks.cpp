@@ -90,6 +90,20 @@ bool scratch(db::DbSession& db, std::vector<app::CheckFinding>* findings, QStrin
                    findings, error);
 }
 
+// Floor counts: every stored item holds a count, none negative, and its place is whole (an own
+// department's "0001", a subcontractor's "99").
+bool floorStock(db::DbSession& db, std::vector<app::CheckFinding>* findings, QString* error)
+{
+    return collect(db, QStringLiteral("floor count without a count, negative or of no place"),
+                   QStringLiteral("SELECT STD_DATE + ' ' + SUB_COM + ' ' + FT_CODE + ' ' + PO_NO + ' ' + YARN_CODE + ' ' + LOT_NO, "
+                                  "JUNG_BOX, JUNG_KG, YARN_BOX, YARN_KG FROM MK_REAL_FAC "
+                                  "WHERE (JUNG_BOX = 0 AND JUNG_KG = 0 AND YARN_BOX = 0 AND YARN_KG = 0) "
+                                  "OR JUNG_BOX < 0 OR JUNG_KG < 0 OR YARN_BOX < 0 OR YARN_KG < 0 "
+                                  "OR (SUB_COM = '0001' AND FT_CODE = '99') OR (SUB_COM <> '0001' AND FT_CODE <> '99') "
+                                  "OR FT_CODE = ''"),
+                   findings, error);
+}
+
 } // namespace
 
 std::vector<app::AreaCheck> fnProductionChecks()
@@ -98,7 +112,8 @@ std::vector<app::AreaCheck> fnProductionChecks()
             {"rolls-order-lines", rollsWithoutLine},
             {"merges", merges},
             {"serials", serials},
-            {"scratch-list", scratch}};
+            {"scratch-list", scratch},
+            {"floor-stock", floorStock}};
 }
 
 } // namespace production

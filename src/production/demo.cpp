@@ -5,7 +5,9 @@
 // and the rolls of those lines, imported
 // a day at a time as the floor's system sends them: the yarn issued to the line less what came
 // back from the floor and about 3 % loss, in rolls of 20 to 25 kg, a few with a defect weight and
-// a few merged into the roll after them; then the work schedule of those orders
+// a few merged into the roll after them; then the floor office's corrections of those rolls
+// through the roll correction's writer, each month's floor counts of yarn per department and
+// subcontractor through the floor stock writer, and the work schedule of those orders
 // (schedule/demo_schedule.h).
 #include <QDate>
 #include <map>
@@ -17,6 +19,8 @@
 #include "production/calendar/calendar_store.h"
 #include "production/orders/demo_orders.h"
 #include "production/orders/order_store.h"
+#include "production/floor_stock/demo_floor_stock.h"
+#include "production/rolls/demo_rolls.h"
 #include "production/rolls/roll_import.h"
 #include "production/schedule/demo_schedule.h"
 
@@ -219,6 +223,18 @@ bool fnProductionDemo(db::DbSession& db, QString* error)
         from = to;
     }
 
+    // The floor office's screens for the demo's users: the Vietnamese user corrects rolls too.
+    for (const char* who : {kDemoUser, kDemoVietnameseUser})
+        for (auto [screen, rights] : {std::pair{"KNTI0302", "1011"}, {"KNTI0226", "1011"}, {"KNTQ0307", "0010"}})
+            if (!db.ExecuteSql(QStringLiteral("INSERT INTO TCFPMS (EMP_CODE, PRG_CODE, PMS_SAVE, PMS_DEL, PMS_QRY, PMS_PRINT) "
+                                              "SELECT ?, ?, ?, ?, ?, ? WHERE NOT EXISTS (SELECT 1 FROM TCFPMS WHERE EMP_CODE = ? "
+                                              "AND PRG_CODE = ?)"),
+                               {std::string(who), std::string(screen), std::string(1, rights[0]), std::string(1, rights[1]),
+                                std::string(1, rights[2]), std::string(1, rights[3]), std::string(who), std::string(screen)}))
+                return (*error = db.ErrorText(), false);
+    // The floor office's corrections of those rolls, and the floor's monthly yarn counts.
+    if (!fnDemoRollCorrections(db, user, error)) return false;
+    if (!fnDemoFloorStock(db, user, error)) return false;
     if (!fnRecordScheduleSerials(db, error)) return false;
     return fnScheduleDemo(db, lines, error);
 }

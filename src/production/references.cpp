@@ -39,6 +39,11 @@ std::vector<app::CodeReference> fnProductionReferences()
         {QStringLiteral("MK_DAYMAKE"), machine, QStringLiteral("MK_MACHINE"), machine, QStringLiteral("생산 롤")},
         {QStringLiteral("MK_DAYMAKE"), {QStringLiteral("IPT_CODE")}, QStringLiteral("MK_INSPECT"),
          {QStringLiteral("IPT_CODE")}, QStringLiteral("생산 롤")},
+        {QStringLiteral("MK_REAL_FAC"), {QStringLiteral("COM_CODE")}, QStringLiteral("TSL15"), {QStringLiteral("CODE")},
+         QStringLiteral("현장 실물재고")},
+        {QStringLiteral("MK_REAL_FAC"), style, QStringLiteral("MK_JSTYLE"), style, QStringLiteral("현장 실물재고")},
+        {QStringLiteral("MK_REAL_FAC"), {QStringLiteral("YARN_CODE")}, QStringLiteral("MK_YARN_CODE"),
+         {QStringLiteral("YARN_CODE")}, QStringLiteral("현장 실물재고")},
     };
 }
 

@@ -62,6 +62,10 @@ TEST_F(Checks, PlantedFaultsAreFound)
         {"scratch rows left",
          {"INSERT INTO MK_SCHEDULE_CNT (SC_DATE, MACH_CODE, NEW_SERL, SAVE_TAG) VALUES ('2026/12/14', '0001', 1, 'lost')"},
          "scratch-list: scratch rows left by a save lost"},
+        {"a floor count of nothing",
+         {"INSERT INTO MK_REAL_FAC (STD_DATE, COM_CODE, PO_NO, WS_SERL, YARN_CODE, SUB_COM, FT_CODE, MAKE_COM, LOT_NO, BRAND) "
+          "VALUES ('2026/12/14', '0005', 'P1', '1', '10001', '0001', '01', '0400', 'L-1', 'B')"},
+         "floor-stock: floor count without a count, negative or of no place 2026/12/14 0001 01 P1 10001 L-1"},
     };
     for (const Plant& p : plants) {
         SCOPED_TRACE(p.what);

@@ -123,6 +123,8 @@ std::vector<db::SchemaObject> fnRollSchema()
         {"IX_MK_DAYMAKE_LINE",
          "CREATE INDEX IX_MK_DAYMAKE_LINE ON MK_DAYMAKE (JOB_DATE, MACH_CODE, ORD_SERL, DAY_GUBUN, LOT_NO)"},
         {"IX_MK_DAYMAKE_NOTE", "CREATE INDEX IX_MK_DAYMAKE_NOTE ON MK_DAYMAKE (NOTE)"},
+        // The worker check reads a period's shifts and their workers from the index alone.
+        {"IX_MK_DAYMAKE_WORKER", "CREATE INDEX IX_MK_DAYMAKE_WORKER ON MK_DAYMAKE (JOB_DATE, MACH_CODE, DAY_GUBUN, MANAGER)"},
         {"MK_DAYMAKE_DEL", "CREATE TABLE MK_DAYMAKE_DEL (" + std::string(kRollColumns) + "\n            IP VARCHAR(40),"
                                + stamps + ")"},
         {"IX_MK_DAYMAKE_DEL_ROLL", "CREATE INDEX IX_MK_DAYMAKE_DEL_ROLL ON MK_DAYMAKE_DEL (ROLL_NUM)"},

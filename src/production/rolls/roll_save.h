@@ -1,0 +1,73 @@
+#pragma once
+// The save of the roll correction (KNTI0302): one transaction over the rows the grid changed.
+// Nothing here shows a window, except the date window's own message before the transaction
+// opens; the screen asks its questions (missing items, the save itself) before calling it.
+//
+// - A new row ("I") is numbered inside the transaction over every stored roll of its machine and
+//   day (rolls/roll_numbers.h; the 100th refused) and inserted on its order line, REAL_KG = WEIGHT
+//   and the creation stamp.
+// - A changed stored row ("U") is read again: gone, or saved by another workstation since it was
+//   listed (its ISNULL(UP_DATE, INS_DATE) differs), refuses; each change is judged by the status
+//   rules (roll_rules.h) against the statuses stored now. REAL_KG follows the weight only when it
+//   changed as a number (20.5 → 20.50 is none); the move takes the line given; the roll's new
+//   line must exist.
+// - A delete-marked row is copied into MK_DAYMAKE_DEL (workstation address, user, time, the
+//   roll's creation stamp kept) and deleted, whatever its weight.
+// Every statement must touch its one row, or the save fails naming the roll, and nothing stays.
+#include <QString>
+#include <QStringList>
+#include <vector>
+
+namespace db {
+class DbSession;
+}
+
+namespace production {
+
+// One roll row of the grid, its cells as texts (column numbers of the grid).
+struct RollRow {
+    int row = 0;             // grid row, for the messages
+    QString state;           // 0: "I" new, "U" changed
+    bool deleteMark = false; // 20
+    bool moveMark = false;   // 21
+    QString dayGubun;        // 2
+    QString machCode;        // 5
+    QString ordSerl;         // 11: the line as loaded (a new row: its line)
+    QString weight;          // 12
+    QString lotNo;           // 14
+    QString rpm;             // 15
+    QString thisCount;       // 16
+    QString workId;          // 18
+    QString storedRollNum;   // 22
+    QString storedDayGubun;  // 28
+    QString iptCode;         // 29
+    QString readStamp;       // 35: ISNULL(UP_DATE, INS_DATE) as loaded
+    QString rollNum;         // out: the number a new row was given
+};
+
+struct RollSaveInput {
+    QString jobDate;       // the production date "YYYY/MM/DD"
+    QString moveToSerl;    // the order line (ORD_SERL) a move-marked roll goes to
+    QString user;          // INS_SCODE / UP_SCODE
+    QString ip;            // the workstation's address, for the audit copies
+    bool dateWindow = true; // the entry date window (the demo writes past dates)
+};
+
+// A row's completeness: weight not empty nor 0 in any form, lot, RPM and room not empty.
+bool fnRollRowComplete(const RollRow& row);
+
+// True when the user may save rolls of any production date (setting production/rollDateExempt,
+// user codes separated by commas; empty as delivered).
+bool fnRollDateExempt(const QString& user);
+
+struct RollSaveResult {
+    int inserted = 0, updated = 0, deleted = 0;
+};
+
+// Writes the complete "I" and "U" rows and every delete-marked "U" row of `rows` (the others are
+// passed over). False with `error` (the roll named) and nothing written. New rows get their number
+// in `rollNum`.
+bool fnSaveRolls(db::DbSession& db, const RollSaveInput& input, std::vector<RollRow>& rows, RollSaveResult* result,
+                 QString* error);
+
+} // namespace production

@@ -1,0 +1,303 @@
+// The roll correction's status rules and its save: numbering, weights, moves, deletes with their
+// audit copies, the statuses read again at the save, and one failure undoing the whole save.
+#include "app/area_checks.h"
+#include "platform/settings.h"
+#include "production/rolls/roll_import.h"
+#include "production/rolls/roll_rules.h"
+#include "production/rolls/roll_save.h"
+#include "production/production_fixture.h"
+
+namespace productiontest {
+namespace {
+
+using production::RollAction;
+using production::RollRefusal;
+
+TEST(RollRules, EveryStatusAgainstEveryAction)
+{
+    struct Case {
+        const char* status;
+        production::RollStatus s;
+        RollRefusal weight, typed, combo, worker, move, del;
+    };
+    using R = RollRefusal;
+    const production::RollStatus merged{true, false, false, false}, inspected{false, true, false, false},
+        shipped{false, false, true, false}, defect{false, false, false, true}, plain{};
+    // A roll that absorbed another is inspected and merged: merged speaks first.
+    const production::RollStatus absorbing{true, true, false, false}, shippedInspected{false, true, true, false};
+    const std::vector<Case> cases = {
+        {"plain", plain, R::None, R::None, R::None, R::None, R::None, R::None},
+        {"merged", merged, R::MergedEditTyped, R::MergedEditTyped, R::MergedEditCombo, R::MergedEditTyped, R::MergedEditCombo,
+         R::MergedDelete},
+        {"inspected", inspected, R::InspectedEdit, R::None, R::None, R::None, R::None, R::InspectedDelete},
+        {"shipped", shipped, R::ShippedEdit, R::ShippedEdit, R::ShippedEdit, R::None, R::ShippedEdit, R::ShippedDelete},
+        {"defect", defect, R::None, R::None, R::None, R::None, R::None, R::Defect},
+        {"absorbing", absorbing, R::MergedEditTyped, R::MergedEditTyped, R::MergedEditCombo, R::MergedEditTyped,
+         R::MergedEditCombo, R::MergedDelete},
+        {"shipped and inspected", shippedInspected, R::InspectedEdit, R::ShippedEdit, R::ShippedEdit, R::None, R::ShippedEdit,
+         R::InspectedDelete},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.status);
+        EXPECT_EQ(production::fnRollRule(c.s, RollAction::Weight), c.weight);
+        EXPECT_EQ(production::fnRollRule(c.s, RollAction::Typed), c.typed);
+        EXPECT_EQ(production::fnRollRule(c.s, RollAction::Combo), c.combo);
+        EXPECT_EQ(production::fnRollRule(c.s, RollAction::Worker), c.worker);
+        EXPECT_EQ(production::fnRollRule(c.s, RollAction::Move), c.move);
+        EXPECT_EQ(production::fnRollRule(c.s, RollAction::Delete), c.del);
+    }
+    // The statuses of stored values: "Y" with a note is the absorbing roll of a merge.
+    const production::RollStatus s = production::fnRollStatus("Y", "K001-26121402", "N", "0.0");
+    EXPECT_TRUE(s.merged && s.inspected && !s.shipped && !s.defect);
+    EXPECT_TRUE(production::fnRollStatus("N", "", "Y", "1.5").defect);
+    // The boxes: Korean, its blanks, two line breaks, Vietnamese and one blank.
+    EXPECT_EQ(production::fnRollRefusalText(R::ShippedDelete),
+              QString("선택된 단번은 출고된 단번으로 삭제가 불가 합니다.") + QString(19, ' ') + "\r\n\r\n"
+                  + "Ma cuon duoc chon khong the xoa do da tro thanh ma cuon da xuat vai ");
+    QString title;
+    EXPECT_EQ(production::fnRollRefusalText(R::Defect, &title), "불량이 존재합니다.");
+    EXPECT_EQ(title, "불량 확인");
+}
+
+class RollSave : public ProductionTest {
+public:
+    RollSave()
+    {
+        platform::Settings::setOverride("production/rollDateExempt", "");
+        orderRow("2026/12/14", "0001", "D", 1);
+        orderRow("2026/12/14", "0001", "D", 2);
+        orderRow("2026/12/14", "0001", "N", 1);
+        exec("INSERT INTO MK_SERL_COUNTER (SERL_DATE, MACH_CODE, SERIES, LAST_SERL) VALUES ('2026/12/14', '0001', 'D', 2)");
+        exec("INSERT INTO MK_SERL_COUNTER (SERL_DATE, MACH_CODE, SERIES, LAST_SERL) VALUES ('2026/12/14', '0001', 'N', 1)");
+        QStringList file;
+        for (int i = 1; i <= 6; ++i)
+            file << QString("R\tK001-261214%1\t2026/12/14\t0001\tD\t1\tL-1\t2%2.5\t24.0\t950\tW01\t01")
+                        .arg(i, 2, 10, QChar('0'))
+                        .arg(i);
+        QString error;
+        EXPECT_TRUE(production::fnImportRolls(db(), file, "FLOOR", nullptr, &error)) << error;
+    }
+    ~RollSave() override { platform::Settings::clearOverrides(); }
+
+    // A stored roll as the grid loads it.
+    production::RollRow stored(int sequence)
+    {
+        const QString number = QString("K001-261214%1").arg(sequence, 2, 10, QChar('0'));
+        const QStringList f = one("SELECT DAY_GUBUN, ORD_SERL, WEIGHT, LOT_NO, RPM, THIS_COUNT, MANAGER, "
+                                  "IPT_CODE, ISNULL(UP_DATE, INS_DATE) FROM MK_DAYMAKE WHERE ROLL_NUM = '" + number + "'")
+                                  .split('|');
+        production::RollRow r;
+        r.row = sequence;
+        r.state = "U";
+        r.dayGubun = r.storedDayGubun = f[0];
+        r.machCode = "0001";
+        r.ordSerl = f[1];
+        r.weight = f[2];
+        r.lotNo = f[3];
+        r.rpm = f[4];
+        r.thisCount = f[5];
+        r.workId = f[6];
+        r.iptCode = f[7];
+        r.readStamp = f[8];
+        r.storedRollNum = number;
+        return r;
+    }
+    static production::RollRow fresh(const QString& weight = "20.5", const QString& shift = "D")
+    {
+        production::RollRow r;
+        r.row = 9;
+        r.state = "I";
+        r.dayGubun = shift;
+        r.machCode = "0001";
+        r.ordSerl = "1";
+        r.weight = weight;
+        r.lotNo = "L-1";
+        r.rpm = "24.0";
+        r.iptCode = "01";
+        r.workId = "W02";
+        return r;
+    }
+    bool save(std::vector<production::RollRow>& rows, QString* error, const QString& moveTo = "2")
+    {
+        production::RollSaveInput in{"2026/12/14", moveTo, "TESTER", "10.1.2.3", true};
+        return production::fnSaveRolls(db(), in, rows, nullptr, error);
+    }
+    // production's ledger checks find nothing.
+    void checksClean()
+    {
+        std::vector<app::AreaFinding> found;
+        QString error;
+        EXPECT_EQ(app::fnRunAreaChecks(db(), "production", &found, &error), 0) << error;
+        for (const app::AreaFinding& f : found) ADD_FAILURE() << f.check << ": " << f.finding.kind << " " << f.finding.key;
+    }
+};
+
+TEST_F(RollSave, NewRollsAreNumberedOverEveryStoredRollOfTheDay)
+{
+    // A night roll 07 stored while the grid showed only the day rolls: the new day roll is 08.
+    ASSERT_TRUE(exec("INSERT INTO MK_DAYMAKE (ROLL_NUM, JOB_DATE, MACH_CODE, DAY_GUBUN, ORD_SERL, LOT_NO, WEIGHT, REAL_KG) "
+                     "VALUES ('K001-26121407', '2026/12/14', '0001', 'N', 1, 'L-1', 20, 20)"));
+    std::vector<production::RollRow> rows{fresh()};
+    QString error;
+    ASSERT_TRUE(save(rows, &error)) << error;
+    EXPECT_EQ(rows[0].rollNum, "K001-26121408");
+    EXPECT_EQ(one("SELECT WEIGHT, REAL_KG, MANAGER, INS_SCODE, CASE WHEN INS_DATE IS NULL THEN 'none' ELSE 'stamped' END, "
+                  "UP_SCODE, ISNULL(THIS_COUNT, -1), CHK_STATUS, CHULHA_STATUS FROM MK_DAYMAKE WHERE ROLL_NUM = 'K001-26121408'"),
+              "20.5|20.5|W02|TESTER|stamped||-1|N|N");
+    checksClean();
+}
+
+TEST_F(RollSave, WeightsMovesAndDeletes)
+{
+    struct Case {
+        const char* what;
+        std::function<void(production::RollRow&)> edit;
+        const char* expected; // WEIGHT|REAL_KG|ORD_SERL|THIS_COUNT of roll 02 afterwards
+    };
+    const std::vector<Case> cases = {
+        {"20.5 written as 20.50 is no change", [](production::RollRow& r) { r.weight = "22.50"; }, "22.5|22.5|1|950"},
+        {"a new weight moves REAL_KG", [](production::RollRow& r) { r.weight = "21"; }, "21|21|1|950"},
+        {"a move takes the selected line", [](production::RollRow& r) { r.moveMark = true; }, "22.5|22.5|2|950"},
+        {"an emptied counter stores 0", [](production::RollRow& r) { r.thisCount = ""; }, "22.5|22.5|1|0"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_TRUE(exec("UPDATE MK_DAYMAKE SET WEIGHT = 22.5, REAL_KG = 22.5, ORD_SERL = 1, THIS_COUNT = 950, UP_DATE = NULL "
+                         "WHERE ROLL_NUM = 'K001-26121402'"));
+        exec("UPDATE MK_DAYMAKE SET REAL_KG = 22.5 WHERE ROLL_NUM = 'K001-26121402'");
+        std::vector<production::RollRow> rows{stored(2)};
+        c.edit(rows[0]);
+        QString error;
+        ASSERT_TRUE(save(rows, &error)) << error;
+        EXPECT_EQ(one("SELECT WEIGHT, REAL_KG, ORD_SERL, THIS_COUNT FROM MK_DAYMAKE WHERE ROLL_NUM = 'K001-26121402'"), c.expected);
+        checksClean();
+    }
+}
+
+TEST_F(RollSave, ADeleteLeavesItsAuditCopyWhateverItsWeight)
+{
+    std::vector<production::RollRow> rows{stored(3)};
+    rows[0].deleteMark = true;
+    rows[0].weight = "0.0"; // a weight read as nothing does not keep a marked roll
+    QString error;
+    ASSERT_TRUE(save(rows, &error)) << error;
+    EXPECT_EQ(one("SELECT COUNT(*) FROM MK_DAYMAKE WHERE ROLL_NUM = 'K001-26121403'"), "0");
+    EXPECT_EQ(one("SELECT ROLL_NUM, WEIGHT, IP, INS_SCODE, CASE WHEN INS_DATE IS NULL THEN 'lost' ELSE 'kept' END, UP_SCODE, "
+                  "CASE WHEN UP_DATE IS NULL THEN 'none' ELSE 'stamped' END FROM MK_DAYMAKE_DEL"),
+              "K001-26121403|23.5|10.1.2.3|FLOOR|kept|TESTER|stamped");
+    checksClean();
+}
+
+TEST_F(RollSave, RefusalsWriteNothing)
+{
+    struct Case {
+        const char* what;
+        std::function<void(RollSave&, std::vector<production::RollRow>&)> setUp;
+        const char* message; // a part of the error
+    };
+    const std::vector<Case> cases = {
+        {"inspected after the load",
+         [](RollSave& t, std::vector<production::RollRow>& rows) {
+             rows[1].weight = "30";
+             t.exec("UPDATE MK_DAYMAKE SET CHK_STATUS = 'Y' WHERE ROLL_NUM = 'K001-26121402'");
+         },
+         "검단 등록이 완료된 단번으로 수정이 불가"},
+        {"shipped after the load, then marked for delete",
+         [](RollSave& t, std::vector<production::RollRow>& rows) {
+             rows[1].deleteMark = true;
+             t.exec("UPDATE MK_DAYMAKE SET CHULHA_STATUS = 'Y' WHERE ROLL_NUM = 'K001-26121402'");
+         },
+         "출고된 단번으로 삭제가 불가"},
+        {"a lot of a merged roll",
+         [](RollSave& t, std::vector<production::RollRow>& rows) {
+             rows[1].lotNo = "L-2";
+             t.exec("UPDATE MK_DAYMAKE SET CHK_STATUS = 'M' WHERE ROLL_NUM = 'K001-26121402'");
+         },
+         "병합된 단번으로 수정이 불가"},
+        {"saved elsewhere since the load",
+         [](RollSave& t, std::vector<production::RollRow>& rows) {
+             rows[1].weight = "30";
+             t.exec("UPDATE MK_DAYMAKE SET WEIGHT = 25, UP_DATE = '2026-12-14 11:00:00' WHERE ROLL_NUM = 'K001-26121402'");
+         },
+         "다른 곳에서 수정되었습니다"},
+        {"deleted elsewhere: the update matches nothing",
+         [](RollSave& t, std::vector<production::RollRow>& rows) {
+             rows[1].weight = "30";
+             t.exec("DELETE FROM MK_DAYMAKE WHERE ROLL_NUM = 'K001-26121402'");
+         },
+         "K001-26121402: 다른 곳에서 삭제되었거나"},
+        {"a failure in the middle undoes the rows before it",
+         [](RollSave&, std::vector<production::RollRow>& rows) {
+             rows[1].weight = "30";
+             rows[2].dayGubun = "N";
+             rows[2].ordSerl = "1";
+             rows[2].moveMark = true; // serial 2 has no night line
+         },
+         "작업지시(2)가 없습니다"},
+        {"a weight above 9,999.99", [](RollSave&, std::vector<production::RollRow>& rows) { rows[1].weight = "10000"; }, "중량"},
+        {"a negative weight", [](RollSave&, std::vector<production::RollRow>& rows) { rows[1].weight = "-1"; }, "중량"},
+        {"a weight that is no number", [](RollSave&, std::vector<production::RollRow>& rows) { rows[1].weight = "2O"; }, "중량"},
+        {"an RPM that is no number", [](RollSave&, std::vector<production::RollRow>& rows) { rows[1].rpm = "fast"; }, "RPM"},
+        {"a counter that is no number", [](RollSave&, std::vector<production::RollRow>& rows) { rows[1].thisCount = "9x"; }, "COUNT"},
+        {"a lot over 30 characters",
+         [](RollSave&, std::vector<production::RollRow>& rows) { rows[1].lotNo = QString(31, 'L'); },
+         "LOT NO는 30자까지"},
+        {"no complete row", [](RollSave&, std::vector<production::RollRow>& rows) {
+             rows = {fresh("0.00")};
+         },
+         "저장할 내용이 없거나"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::vector<production::RollRow> grid{fresh(), stored(2), stored(4)};
+        c.setUp(*this, grid);
+        const QStringList planted = rows("SELECT * FROM MK_DAYMAKE ORDER BY ROLL_NUM");
+        QString error;
+        EXPECT_FALSE(save(grid, &error));
+        EXPECT_TRUE(error.contains(QString::fromUtf8(c.message))) << error;
+        EXPECT_EQ(rows("SELECT * FROM MK_DAYMAKE ORDER BY ROLL_NUM"), planted);
+        EXPECT_EQ(one("SELECT COUNT(*) FROM MK_DAYMAKE_DEL"), "0");
+        EXPECT_EQ(grid[0].rollNum, "");
+        // Put the table back for the next case.
+        exec("DELETE FROM MK_DAYMAKE");
+        QStringList file;
+        for (int i = 1; i <= 6; ++i)
+            file << QString("R\tK001-261214%1\t2026/12/14\t0001\tD\t1\tL-1\t2%2.5\t24.0\t950\tW01\t01").arg(i, 2, 10, QChar('0')).arg(i);
+        ASSERT_TRUE(production::fnImportRolls(db(), file, "FLOOR", nullptr, &error)) << error;
+        checksClean();
+    }
+}
+
+TEST_F(RollSave, TheNinetyNinthRollEndsTheDay)
+{
+    ASSERT_TRUE(exec("INSERT INTO MK_DAYMAKE (ROLL_NUM, JOB_DATE, MACH_CODE, DAY_GUBUN, ORD_SERL, LOT_NO, WEIGHT, REAL_KG) "
+                     "VALUES ('K001-26121499', '2026/12/14', '0001', 'N', 1, 'L-1', 20, 20)"));
+    std::vector<production::RollRow> rows{fresh()};
+    QString error;
+    EXPECT_FALSE(save(rows, &error));
+    EXPECT_TRUE(error.contains("99")) << error;
+    EXPECT_EQ(one("SELECT COUNT(*) FROM MK_DAYMAKE"), "7");
+}
+
+TEST_F(RollSave, TheDateWindowRefusesAnOldDayUnlessTheUserIsExempt)
+{
+    QStringList file{"R\tK001-26120101\t2026/12/01\t0001\tD\t1\tL-1\t20\t24.0\t950\tW01\t01"};
+    orderRow("2026/12/01", "0001", "D", 1);
+    QString error;
+    ASSERT_TRUE(production::fnImportRolls(db(), file, "FLOOR", nullptr, &error)) << error;
+    auto attempt = [&] {
+        std::vector<production::RollRow> rows{fresh()};
+        production::RollSaveInput in{"2026/12/01", "", "CLERK", "10.1.2.3", true};
+        return production::fnSaveRolls(db(), in, rows, nullptr, &error);
+    };
+    gsUserCode = "CLERK";
+    EXPECT_FALSE(attempt());
+    EXPECT_EQ(one("SELECT COUNT(*) FROM MK_DAYMAKE WHERE JOB_DATE = '2026/12/01'"), "1");
+    EXPECT_TRUE(boxes().join("\n").contains("과거 데이터는 수정할 수 없습니다."));
+    platform::Settings::setOverride("production/rollDateExempt", "OTHER, CLERK");
+    EXPECT_TRUE(attempt()) << error;
+    EXPECT_EQ(one("SELECT COUNT(*) FROM MK_DAYMAKE WHERE JOB_DATE = '2026/12/01'"), "2");
+}
+
+} // namespace
+} // namespace productiontest

@@ -1,0 +1,224 @@
+// KNTI0302 through its seams: the list and the rolls of a machine, the status refusals of the
+// handlers and look-ups, the unsaved-input question, added rows and the save.
+#include <QLabel>
+
+#include "controls/grid/grid.h"
+#include "controls/boxes/combo_box.h"
+#include "controls/boxes/date_box.h"
+#include "controls/boxes/text_box.h"
+#include "controls/keycodes.h"
+#include "platform/settings.h"
+#include "production/rolls/KNTI0302.h"
+#include "production/rolls/roll_import.h"
+#include "production/production_fixture.h"
+
+namespace productiontest {
+namespace {
+
+class RollScreen : public ProductionTest {
+public:
+    RollScreen()
+    {
+        platform::Settings::setOverride("production/rollDateExempt", "");
+        exec("INSERT INTO TSL15 (CODE, SNAME, SELL_COM, TRANS_GUBUN) VALUES ('0005', '한솔', 'Y', 'Y')");
+        exec("INSERT INTO MK_JSTYLE (COM_CODE, PO_NO, STYLE_NO) VALUES ('0005', 'P0001', 'ST-1')");
+        exec("INSERT INTO TCFUSER (EMP_CODE, EMP_KNAME, USE_OX, TEAM_CODE) VALUES ('W01', '김작업', '0', '3010')");
+        exec("INSERT INTO TCFUSER (EMP_CODE, EMP_KNAME, USE_OX, TEAM_CODE) VALUES ('W02', '이작업', '0', '3010')");
+        for (auto [machine, shift, serial] : {std::tuple{"0001", "D", 1}, {"0001", "D", 2}, {"0001", "N", 1}, {"0002", "D", 1}})
+            exec(QString("INSERT INTO MK_DAY_ORDER (ORDER_DATE, MACH_CODE, DAY_GUBUN, ORD_SERL, COM_CODE, PO_NO, WS_SERL, NAME_NO) "
+                         "VALUES ('2026/12/14', '%1', '%2', %3, '0005', 'P0001', '1', %3)").arg(machine, shift).arg(serial));
+        for (auto [machine, shift, serial] : {std::tuple{"0001", "D", 2}, {"0001", "N", 1}, {"0002", "D", 1}})
+            exec(QString("INSERT INTO MK_SERL_COUNTER (SERL_DATE, MACH_CODE, SERIES, LAST_SERL) VALUES ('2026/12/14', '%1', '%2', %3)")
+                     .arg(machine, shift).arg(serial));
+        QStringList file;
+        for (int i = 1; i <= 6; ++i)
+            file << QString("R\tK001-261214%1\t2026/12/14\t0001\t%3\t1\tL-1\t2%2.5\t24.0\t950\tW01\t01")
+                        .arg(i, 2, 10, QChar('0')).arg(i).arg(i == 6 ? "N" : "D");
+        QString error;
+        EXPECT_TRUE(production::fnImportRolls(db(), file, "FLOOR", nullptr, &error)) << error;
+        exec("UPDATE MK_DAYMAKE SET CHULHA_STATUS = 'Y' WHERE ROLL_NUM = 'K001-26121403'");
+        exec("UPDATE MK_DAYMAKE SET CHK_STATUS = 'Y' WHERE ROLL_NUM = 'K001-26121404'");
+        exec("UPDATE MK_DAYMAKE SET CHK_STATUS = 'M' WHERE ROLL_NUM = 'K001-26121405'");
+        s = open<KNTI0302>("KNTI0302");
+        s->NOWDate->setText("2026/12/14");
+        s->Data_Query();
+    }
+    ~RollScreen() override { platform::Settings::clearOverrides(); }
+
+    int rowOf(const QString& sequence)
+    {
+        for (int r = 1; r <= s->SS->MaxRows(); ++r)
+            if (s->SS->GetText(1, r) == sequence) return r;
+        return -1;
+    }
+    // Types into a cell as the user does: the key first, then the text and its Change.
+    bool type(int col, int row, const QString& value, int key = '1')
+    {
+        s->SS->SetActiveCell(col, row);
+        int k = key;
+        s->SS_KeyDown(k, 0);
+        if (k == 0) return false;
+        s->SS->SetText(col, row, value);
+        s->SS_Change(col, row);
+        s->SS->noteUserEdit();
+        return true;
+    }
+
+    KNTI0302* s = nullptr;
+};
+
+TEST_F(RollScreen, TheListAndAMachinesRolls)
+{
+    // K001's day and night lines of serial 1 agree in every listed column: one row.
+    ASSERT_EQ(s->SS1->MaxRows(), 3) << "K001's lines and K002's";
+    EXPECT_EQ(s->SS1->GetText(3, 1), "K001");
+    EXPECT_TRUE(s->SS1->GetText(9, 1).startsWith("한솔ㆍ[ST-1]ㆍ")) << s->SS1->GetText(9, 1);
+    s->sbRollGrid_Load(1, 1);
+    ASSERT_EQ(s->SS->MaxRows(), 6);
+    EXPECT_EQ(s->SS->GetText(1, 1), "01");
+    EXPECT_EQ(s->SS->GetText(1, 6), "06") << "the night roll after the day rolls";
+    EXPECT_EQ(s->SS->GetText(30, 1), "검사1실");
+    EXPECT_EQ(s->SS->GetText(31, 5), "M");
+    EXPECT_EQ(s->lblDMAKE->text(), "117.50");
+    EXPECT_EQ(s->lblNMAKE->text(), "26.50");
+    // K002 has no roll: one proposed roll 01.
+    s->sbRollGrid_Load(1, 3);
+    EXPECT_EQ(s->SS->MaxRows(), 1);
+    EXPECT_EQ(QStringList({s->SS->GetText(0, 1), s->SS->GetText(1, 1), s->SS->GetText(2, 1), s->SS->GetText(5, 1)}).join(' '),
+              "I 01 D 0002");
+}
+
+TEST_F(RollScreen, TheHandlersAndLookUpsFollowTheStatusRules)
+{
+    s->sbRollGrid_Load(1, 1);
+    boxes();
+    struct Case {
+        const char* what;
+        int roll;
+        int col;
+        const char* message;
+    };
+    const std::vector<Case> cases = {
+        {"the weight of an inspected roll", 4, 12, "검단 등록이 완료된 단번으로 수정이 불가"},
+        {"the weight of a shipped roll", 3, 12, "출고된 단번으로 수정이 불가"},
+        {"the lot of a merged roll", 5, 14, "병합된 단번으로 수정이 불가"},
+        {"the RPM of a shipped roll", 3, 15, "출고된 단번으로 수정이 불가"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const int row = rowOf(QString("%1").arg(c.roll, 2, 10, QChar('0')));
+        const QString before = s->SS->GetText(c.col, row);
+        EXPECT_FALSE(type(c.col, row, "99"));
+        EXPECT_EQ(s->SS->GetText(c.col, row), before);
+        EXPECT_EQ(s->SS->GetText(0, row), "");
+        const QStringList shown = boxes();
+        ASSERT_EQ(shown.size(), 1);
+        EXPECT_TRUE(shown[0].contains(QString::fromUtf8(c.message))) << shown[0];
+        EXPECT_TRUE(shown[0].contains("\r\n\r\nMa cuon duoc chon")) << "Vietnamese too";
+    }
+    // Tab in the lot cell of a shipped roll: the refusal, and the key still moves on.
+    s->SS->SetActiveCell(14, rowOf("03"));
+    int tab = vbKeyTab;
+    s->SS_KeyDown(tab, 0);
+    EXPECT_EQ(tab, vbKeyTab);
+    EXPECT_TRUE(boxes().join("").contains("출고된 단번으로 수정이 불가"));
+    // The lot of an inspected roll may change: its RPM takes a digit.
+    EXPECT_TRUE(type(15, rowOf("04"), "25"));
+    EXPECT_EQ(s->SS->GetText(0, rowOf("04")), "U");
+    // A click on the lot of a shipped roll refuses before any finder opens.
+    s->SS_Click(14, rowOf("03"));
+    EXPECT_TRUE(boxes().join("").contains("출고된 단번으로 수정이 불가"));
+    EXPECT_TRUE(dialogs.clean()) << dialogs.problems();
+    // Delete marks: a defect, an inspected roll; a new row's tick goes silently.
+    exec("UPDATE MK_DAYMAKE SET BAD_KG = 1 WHERE ROLL_NUM = 'K001-26121402'");
+    s->sbRollGrid_Load(1, 1, false);
+    s->SS->SetText(20, rowOf("02"), "1");
+    EXPECT_EQ(s->SS->GetText(20, rowOf("02")), "0");
+    EXPECT_EQ(boxes(), QStringList{"불량 확인|불량이 존재합니다."});
+    s->SS->SetText(20, rowOf("04"), "1");
+    EXPECT_EQ(s->SS->GetText(20, rowOf("04")), "0");
+    EXPECT_TRUE(boxes().join("").contains("검단 등록이 완료된 단번으로 삭제가 불가"));
+    s->SS->SetText(20, rowOf("01"), "1");
+    EXPECT_EQ(s->SS->GetText(20, rowOf("01")), "1");
+    EXPECT_EQ(s->SS->GetText(0, rowOf("01")), "U");
+}
+
+TEST_F(RollScreen, AFinderClosedWithoutAChoiceLeavesTheWorker)
+{
+    s->sbRollGrid_Load(1, 1);
+    const int row = rowOf("01");
+    dialogs.answerFinder(std::nullopt);
+    s->SS->SetText(19, row, "작업");
+    s->sbWorkerFind(19, row);
+    EXPECT_EQ(s->SS->GetText(18, row), "W01");
+    dialogs.answerFinderByCode("W02");
+    s->sbWorkerFind(19, row);
+    EXPECT_EQ(s->SS->GetText(18, row) + " " + s->SS->GetText(19, row), "W02 이작업");
+    EXPECT_EQ(s->SS->GetText(0, row), "U");
+}
+
+TEST_F(RollScreen, TypedRollsAreAskedAboutBeforeTheyAreDropped)
+{
+    s->sbRollGrid_Load(1, 1);
+    ASSERT_TRUE(type(12, rowOf("01"), "30"));
+    // Another machine: No keeps the typed roll.
+    dialogs.answerMessage(platform::ID_NO, "저장하지 않고 다른 호기정보를 조회하시겠습니까?");
+    s->SS1->SetActiveCell(3, 3); // the click moved the list's selection
+    s->sbRollGrid_Load(1, 3);
+    EXPECT_EQ(s->SS->GetText(12, rowOf("01")), "30.00");
+    EXPECT_EQ(s->SS1->ActiveRow(), 1) << "the line of the rolls shown stays selected";
+    // A new query and the reset ask the same.
+    dialogs.answerMessage(platform::ID_NO, "추가 또는 수정작업이 존재합니다.");
+    s->Data_Query();
+    EXPECT_EQ(s->SS->GetText(12, rowOf("01")), "30.00");
+    dialogs.answerMessage(platform::ID_NO, "추가 또는 수정작업이 존재합니다.");
+    s->Data_Insert();
+    EXPECT_EQ(s->SS->GetText(12, rowOf("01")), "30.00");
+    dialogs.answerMessage(platform::ID_YES);
+    s->sbRollGrid_Load(1, 3);
+    EXPECT_EQ(s->SS->MaxRows(), 1);
+    EXPECT_TRUE(dialogs.clean()) << dialogs.problems();
+}
+
+TEST_F(RollScreen, AddedRowsAndTheShiftWorkerAreSaved)
+{
+    s->CBODN->setListIndex(1); // 주간: the night roll 06 is not shown
+    s->CBODN_Click();
+    s->sbRollGrid_Load(1, 1);
+    QString shown;
+    for (int r = 1; r <= s->SS->MaxRows(); ++r) shown += s->SS->GetText(0, r) + s->SS->GetText(1, r) + s->SS->GetText(2, r) + " ";
+    ASSERT_EQ(s->SS->MaxRows(), 5) << shown;
+    EXPECT_TRUE(s->TXTWORK_NAME->isVisibleTo(s));
+    // Enter in the room cell of the last row adds a proposed roll 06 with the row above's lot.
+    s->SS->SetActiveCell(30, 5);
+    int enter = vbKeyReturn;
+    s->SS_KeyDown(enter, 0);
+    ASSERT_EQ(s->SS->MaxRows(), 6);
+    EXPECT_EQ(s->SS->GetText(1, 6) + " " + s->SS->GetText(0, 6) + " " + s->SS->GetText(14, 6), "06 I L-1");
+    s->SS->SetText(12, 6, "20.5");
+    s->SS->SetText(29, 6, "01");
+    s->SS_Change(29, 6);
+    // The shift worker for every roll the rules let change; the merged roll 05 keeps its own.
+    s->TXTWORK_ID->setText("W02");
+    s->TXTWORK_NAME->setText("이작업");
+    dialogs.answerMessage(platform::ID_YES, "자료를 저장하시겠습니까?");
+    s->Data_Save();
+    EXPECT_TRUE(dialogs.clean()) << dialogs.problems();
+    EXPECT_EQ(rows("SELECT ROLL_NUM, MANAGER FROM MK_DAYMAKE ORDER BY ROLL_NUM"),
+              (QStringList{"K001-26121401|W02", "K001-26121402|W02", "K001-26121403|W02", "K001-26121404|W02",
+                           "K001-26121405|W01", "K001-26121406|W01", "K001-26121407|W02"}))
+        << "the new roll numbered after the hidden night roll 06";
+    EXPECT_EQ(one("SELECT WEIGHT, REAL_KG, DAY_GUBUN, ORD_SERL FROM MK_DAYMAKE WHERE ROLL_NUM = 'K001-26121407'"), "20.5|20.5|D|1");
+    EXPECT_EQ(s->SS->MaxRows(), 6) << "reloaded";
+    EXPECT_EQ(s->SS->GetText(0, 6), "");
+}
+
+TEST_F(RollScreen, NothingToSave)
+{
+    s->sbRollGrid_Load(1, 1);
+    s->Data_Save();
+    EXPECT_EQ(boxes(), QStringList{"저장|저장할 내용이 없거나 중량 또는 LOT NO가 입력되지 않았습니다."});
+}
+
+} // namespace
+} // namespace productiontest
