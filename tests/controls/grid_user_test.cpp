@@ -236,6 +236,40 @@ TEST_F(GridUser, ChoosingInAListCellRaisesChangeAndComboCloseUp)
     EXPECT_EQ(log.lines, (std::vector<std::string>{"Change 2,3", "ComboCloseUp 2,3,1"}));
 }
 
+// A list cell the user may type into (a brand): typing starts the edit without the list popping
+// up, so the keys after the first reach the text ("ACOTEX" became "A" and a jump in the list).
+TEST_F(GridUser, TypingIntoAnEditableListCellKeepsEveryKey)
+{
+    grid.Col = 2;
+    grid.Row = -1;
+    grid.setCellType(ss::CellTypeComboBox);
+    grid.setTypeComboBoxList("FAR EASTERN\tFORMOSA\tHUVIS\t");
+    grid.setTypeComboBoxEditable(true);
+    grid.SetActiveCell(2, 3);
+    type(grid, "A");
+    QCoreApplication::processEvents(); // where the list would have popped up
+    auto* combo = grid.findChild<QComboBox*>();
+    ASSERT_NE(combo, nullptr);
+    EXPECT_FALSE(combo->view()->isVisible());
+    for (QChar c : QStringLiteral("COTEX")) // to wherever the keyboard focus is now
+        QTest::keyClick(QApplication::focusWidget(), c.toLatin1());
+    key(grid, Qt::Key_Return);
+    EXPECT_EQ(grid.GetText(2, 3), "ACOTEX");
+
+    // Opened by a click or F2 the list pops up; a letter typed then goes to the text all the same.
+    grid.SetActiveCell(2, 4);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); // the first editor gone
+    key(grid, Qt::Key_F2);
+    combo = grid.findChild<QComboBox*>();
+    ASSERT_NE(combo, nullptr);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return combo->view()->isVisible(); }, 1000));
+    for (QChar c : QStringLiteral("HUV"))
+        QTest::keyClick(QApplication::focusWidget(), c.toLatin1());
+    EXPECT_FALSE(combo->view()->isVisible());
+    key(grid, Qt::Key_Return);
+    EXPECT_EQ(grid.GetText(2, 4), "HUVIS"); // completed from the list as typed
+}
+
 TEST_F(GridUser, HeaderClicksReportTheHeaderRowTheyHit)
 {
     grid.setColHeaderRows(2);

@@ -1,7 +1,9 @@
 """A clerk's day on the order and yarn screens, typed through the keyboard and mouse of a virtual screen:
 a pre-order refused while blank, an order round with a knitter chosen by F9 and its allocation typed
-across with Tab and saved, the worksheet screen's pages and the stock and worksheet queries looked at.
-Every save is checked in the database; every screen is photographed into the shots folder."""
+across with Tab and saved, the worksheet screen's pages; then the yarn of a style knitted today:
+received (brand typed, block found by Enter), corrected, issued to its machine, partly brought back
+from the floor, shipped to a subcontractor, moved to another order, counted, and the stock queries
+looked at. Every save is checked in the database; every screen is photographed into the shots folder."""
 import time
 
 import gui as g
@@ -29,13 +31,20 @@ def open_screen(root, top, entry):
     if e is None:
         raise g.Failed(f"no menu entry {entry!r} under {top!r}")
     g.press(e)
-    time.sleep(2.5)
+    time.sleep(0.5)  # the caller waits for the screen by its id in the status bar
 
 
 def shown(root, screen_id, timeout=15):
     """Waits for the screen in front: the status bar names it."""
     if g.find(root, name=screen_id, role="label", timeout=timeout) is None:
         raise g.Failed(f"{screen_id} is not in front")
+
+
+def find_row(root, text):
+    """In a finder open now: clicks the row showing `text` and takes it."""
+    g.click(cell(root, text))
+    g.key("Return")
+    time.sleep(1)
 
 
 def close_screen(root):
@@ -114,9 +123,9 @@ def round_with_allocation(root):
 
 
 def queries_looked_at(root):
-    g.step("the worksheet query, the stock queries and the issue entry on screen")
-    for top, entry, name in (("오더관리", "본작업 작업지시서 조회", "KNTQ0111"), ("원사관리", "Q.V 재고현황 조회", "KNTQ0204"),
-                             ("원사관리", "원사 재고 조회", "KNTQ0213"), ("원사관리", "원사 투입 등록", "KNTI0211")):
+    g.step("the worksheet query and the partner's stock on screen")
+    # (KNTQ0213 and KNTI0211 were photographed by the yarn steps.)
+    for top, entry, name in (("오더관리", "본작업 작업지시서 조회", "KNTQ0111"), ("원사관리", "Q.V 재고현황 조회", "KNTQ0204")):
         open_screen(root, top, entry)
         shown(root, name)
         g.key("F2")
@@ -132,5 +141,291 @@ def queries_looked_at(root):
         close_screen(root)
 
 
+# The yarn of today's order on machine 13 (May mac Phu Thanh, PK26-2127, CVC32/1(60/40)).
+LOT = "L2612G"
+BOXES = "SELECT BARCODE FROM MK_IPGO_LOG WHERE LOT_NO = 'L2612G' ORDER BY BARCODE"
+
+
+def receipt(root):
+    g.step("KNTI0207: three boxes received for PK26-2127, the brand typed, the block found by Enter")
+    open_screen(root, "원사관리", "원사 입고 등록")
+    shown(root, "KNTI0207")
+    right_of(root, "업체명", dx=100)
+    g.key("ctrl+a")
+    g.typ("May mac Phu")
+    g.key("Return")
+    time.sleep(1.5)
+    find_row(root, "0252")  # two names begin so: the finder asks
+    right_of(root, "STYLE NO", dx=100)
+    g.key("ctrl+a")
+    g.typ("PK26-2127")
+    g.key("Return")
+    time.sleep(2)
+    right_of(root, "방직명", dx=100)
+    g.key("F9")
+    time.sleep(1.5)
+    g.key("Return")
+    time.sleep(1)
+    g.click(cell(root, "CVC32/1(60/40)"))
+    time.sleep(1)
+    brand_x, lot_y = g.center(g.need(root, name="BRAND", role="table column header"))
+    g.clickxy(brand_x, lot_y + 28)
+    g.typ("HUVIS")  # the list cell takes the whole name typed
+    g.key("Tab")
+    g.typ(LOT)
+    g.key("Tab")
+    block_x, block_y = g.center(g.need(root, name="BLOCK", role="table column header"))
+    g.clickxy(block_x, block_y + 19)
+    g.typ("A")
+    g.key("Return")
+    time.sleep(1.5)
+    g.key("Return")  # the first of the blocks found: A열 1단
+    time.sleep(1)
+    g.key("Tab")
+    g.typ("3")
+    g.key("Tab")
+    g.typ("22.5")
+    g.key("Tab")
+    g.shot("KNTI0207")
+    g.press(g.need(root, contains="저      장", role="push button"))
+    g.answer(root, "확인", "저장")
+    got = g.sql("SELECT BRAND, BL_CODE, BOX_KG, PO_NO, YARN_CODE FROM MK_IPGO_LOG WHERE LOT_NO = ?", LOT)
+    g.check("boxes received", got, [("HUVIS", "A-01", 22.5, "2026100012", "00024")] * 3)
+    close_screen(root)
+
+
+def correction(root):
+    g.step("KNTI0222: the lot found, its box weight corrected to 23")
+    open_screen(root, "원사관리", "원사 입고 수정.취소 등록")
+    shown(root, "KNTI0222")
+    right_of(root, "LOT NO", dx=100)
+    g.typ(LOT)
+    g.key("Return")
+    g.key("F2")
+    time.sleep(2)
+    g.click(cell(root, "22.50"), double=True)
+    g.key("ctrl+a")
+    g.typ("23")
+    g.key("Tab")
+    g.key("F5")
+    g.answer(root, "예", "저장")
+    g.answer(root, "확인", "저장")
+    g.check("box weights", g.sql("SELECT BOX_KG FROM MK_IPGO_LOG WHERE LOT_NO = ?", LOT), [(23.0,)] * 3)
+    g.shot("KNTI0222")
+    close_screen(root)
+
+
+def issue(root):
+    g.step("KNTI0211: two of the boxes issued to machine 13")
+    open_screen(root, "원사관리", "원사 투입 등록")
+    shown(root, "KNTI0211")
+    right_of(root, "업 체 명", dx=230)  # the name box: emptied, every customer's orders
+    g.key("ctrl+a")
+    g.key("BackSpace")
+    g.key("Return")
+    time.sleep(1)
+    dept = g.center(g.need(root, name="생 산 과"))
+    for k in ("Down", "Up"):  # 편직2과, then 편직1과: the day's orders of the first department
+        g.clickxy(dept[0] + 140, dept[1])
+        time.sleep(0.8)
+        g.key(k)
+        g.key("Return")
+        time.sleep(2)
+        while g.boxes(root):  # the demo already issued more than today's instruction
+            g.key("Return")
+            time.sleep(0.5)
+    g.click(cell(root, LOT))
+    time.sleep(1.5)
+    # The box grid's tick column is its last: each box's row made current by a click on its
+    # barcode, End brings the tick column into view, and a click there ticks it.
+    barcodes = [r[0] for r in g.sql(BOXES)]
+    for b in barcodes[:2]:
+        x, y = g.center(cell(root, b))
+        g.clickxy(x, y)
+        time.sleep(0.6)
+        g.key("End")
+        time.sleep(0.5)
+        g.clickxy(g.center(g.need(root, name="V", role="table column header"))[0], y)
+        time.sleep(1)
+        g.key("Home")
+        time.sleep(0.5)
+    right_of(root, "송장번호", dx=250)
+    g.typ("21")
+    g.key("Tab")
+    g.shot("KNTI0211")
+    g.press(g.need(root, name="투 입 지 시", role="push button"))
+    g.answer(root, "확인", "저장")
+    got = g.sql("SELECT BARCODE FROM MK_CHULGO_LOG WHERE LOT_NO = ? AND OUT_GUBUN = '0' ORDER BY BARCODE", LOT)
+    g.check("boxes issued", [r[0][-4:] for r in got], ["0001", "0002"])
+    g.check("left in stock", g.sql("SELECT COUNT(*) FROM MK_BLOCKSTATUS WHERE LOT_NO = ?", LOT), [(1,)])
+    close_screen(root)
+
+
+def floor_return(root):
+    g.step("KNTI0218: one box of 20 kg back from machine 13's floor")
+    open_screen(root, "원사관리", "현장원사 반입 등록")
+    shown(root, "KNTI0218")
+    right_of(root, "STYLE NO", dx=100)  # no customer chosen: the document brings it
+    g.typ("PK26-2127")
+    g.key("Return")
+    time.sleep(1.5)
+    g.key("Return")  # the day's issue document of the order
+    time.sleep(1)
+    texts = [g.text_of(t) for t in g.find_all(root, role="text") if g.is_showing(t)]
+    g.check("the document's customer shown", "May mac Phu Thanh" in texts, True)
+    right_of(root, "호      기", dx=170)
+    g.typ("13")
+    g.key("Return")
+    time.sleep(1)
+    right_of(root, "원사 종류", dx=230)  # the yarn list; choosing opens the issue-line finder
+    time.sleep(0.8)
+    g.click(g.need(root, name="CVC32/1(60/40)", role="list item"))
+    time.sleep(1.5)
+    papers = g.sql("SELECT DISTINCT PAPER_NO FROM MK_CHULGO_LOG WHERE LOT_NO = ? AND OUT_GUBUN = '0'", LOT)
+    find_row(root, papers[0][0])
+    heads = sorted((h for h in g.find_all(root, role="table column header") if h.name == "원사명" and g.is_showing(h)),
+                   key=lambda h: g.center(h)[1])
+    hx, hy = g.center(heads[-1])
+    g.clickxy(hx, hy + 19)  # the return grid's line takes the issue line
+    time.sleep(1)
+    bx, by = g.center(g.need(root, name="BOX수", role="table column header"))
+    g.clickxy(bx, by + 19)
+    g.typ("1")
+    g.key("Tab")
+    g.typ("20")
+    g.key("Tab")
+    g.shot("KNTI0218")
+    g.key("F5")
+    g.answer(root, "예", "입력")
+    g.answer(root, "확인", "저장")
+    got = g.sql("SELECT YARN_KG, JANSA_YN FROM MK_JANSA_CONTENT WHERE LOT_NO = ?", LOT)
+    g.check("box back from the floor", got, [(20.0, "N")])
+    g.check("in stock again", g.one("SELECT COUNT(*) FROM MK_BLOCKSTATUS WHERE LOT_NO = ?", LOT), 2)
+    close_screen(root)
+
+
+def subcontract(root):
+    g.step("KNTI0209: the full box of the lot shipped to the subcontractor QV for its ROYAL allocation")
+    open_screen(root, "원사관리", "외주원사 출고등록")
+    shown(root, "KNTI0209")
+    right_of(root, "거 래 처", dx=100)
+    g.typ("May mac Phu")
+    g.key("Return")
+    time.sleep(1.5)
+    find_row(root, "0252")
+    right_of(root, "STYLE NO", dx=100)
+    g.typ("PK26-2127")
+    g.key("Return")
+    time.sleep(1.5)
+    right_of(root, "출 고 처", dx=60)
+    g.key("ctrl+a")
+    g.typ("QV")
+    g.key("Return")
+    time.sleep(1.5)
+    right_of(root, "콤보명", dx=100)
+    g.key("F9")  # the combinations allocated to QV
+    time.sleep(1.5)
+    g.key("Return")
+    time.sleep(2)
+    box_x = g.center(g.need(root, name="출고 BOX", role="table column header"))[0]
+    g.clickxy(box_x, g.center(cell(root, "23"))[1], double=True)
+    g.typ("1")
+    g.key("Tab")
+    right_of(root, "송장번호", dx=60)
+    g.typ("121801")
+    g.key("Tab")
+    g.shot("KNTI0209")
+    g.key("F5")
+    g.answer(root, "확인", "저장")
+    got = g.sql("SELECT PAPER_NO, BOX_KG FROM MK_CHULGO_LOG WHERE LOT_NO = ? AND OUT_GUBUN = '1'", LOT)
+    g.check("box shipped", got, [("121801", 23.0)])
+    g.check("left in stock", g.one("SELECT COUNT(*) FROM MK_BLOCKSTATUS WHERE LOT_NO = ?", LOT), 1)
+    close_screen(root)
+
+
+def conversion(root):
+    g.step("KNTI0215: a box of the customer's HD26-2034 moved to PK26-2127")
+    open_screen(root, "원사관리", "거래처 원사 스타일 전환 요청 등록")
+    shown(root, "KNTI0215")
+    right_of(root, "거래처명", dx=40)
+    g.typ("May mac Phu")
+    g.key("Return")
+    time.sleep(1.5)
+    find_row(root, "0252")
+    time.sleep(1)
+    g.click(cell(root, "B열 6단"))  # the block of the customer's boxes received last month
+    time.sleep(1.5)
+    g.click(cell(root, "9.35"))  # ticks the box
+    time.sleep(0.8)
+    right_of(root, "STYLE NO", dx=60)
+    g.key("ctrl+a")
+    g.typ("PK26-2127")
+    g.key("Return")
+    time.sleep(1.5)
+    for caption in ("원 단 명", "원 사 명"):  # the first fabric of the order, then its first yarn
+        right_of(root, caption, dx=60)
+        time.sleep(0.8)
+        g.key("Down")
+        g.key("Return")
+        time.sleep(1)
+    g.shot("KNTI0215")
+    g.press(g.need(root, name="저    장", role="push button"))
+    g.answer(root, "확인", "저장")
+    got = g.sql("SELECT S.PO_NO, C.C_PO_NO, S.YARN_CODE = C.C_YARN_CODE FROM MK_BLOCKSTATUS S JOIN MK_SYARN_CONV C "
+                "ON C.BARCODE = S.BARCODE WHERE S.YARN_KG = 9.35 AND S.COM_CODE = '0252'")
+    g.check("box moved to the order", got, [("2026100012", "2026100012", 1)])
+    close_screen(root)
+
+
+def stocktaking(root):
+    g.step("KNTI0236: the order's stock counted, the lot's box weighed 19.5")
+    open_screen(root, "원사관리", "원사 실물재고 등록")
+    shown(root, "KNTI0236")
+    right_of(root, "거래처명", dx=60)  # the style finder lists the customer's styles
+    g.typ("May mac Phu")
+    g.key("Return")
+    time.sleep(1.5)
+    find_row(root, "0252")
+    right_of(root, "STYLE NO", dx=60)
+    g.key("ctrl+a")
+    g.typ("PK26-2127")
+    g.key("Return")
+    time.sleep(1.5)
+    g.key("F2")
+    time.sleep(2.5)
+    g.click(cell(root, "20.00"), double=True)
+    g.key("ctrl+a")
+    g.typ("19.5")
+    g.key("Tab")
+    g.shot("KNTI0236")
+    g.key("F5")
+    g.answer(root, "확인", "저장")
+    got = g.sql("SELECT YARN_KG, BOX_CNT FROM MK_REAL_YARN WHERE LOT_NO = ? AND PO_NO = '2026100012'", LOT)
+    g.check("count stored", got, [(19.5, 1)])
+    close_screen(root)
+
+
+def stock_query(root):
+    g.step("KNTQ0213: the customer's stock by the customer finder, the lot's box in it")
+    open_screen(root, "원사관리", "원사 재고 조회")
+    shown(root, "KNTQ0213")
+    right_of(root, "거래처명", dx=60)
+    g.key("ctrl+a")
+    g.typ("May mac Phu")
+    g.key("Return")
+    time.sleep(1.5)
+    find_row(root, "0252")
+    g.key("F2")
+    time.sleep(3)
+    if g.find(root, name=LOT, role="table cell", timeout=5) is None:
+        raise g.Failed(f"lot {LOT} not in the customer's stock")
+    g.shot("KNTQ0213")
+    close_screen(root)
+
+
 if __name__ == "__main__":
-    g.main([blank_preorder_refused, round_with_allocation, queries_looked_at])
+    import sys
+    steps = [blank_preorder_refused, round_with_allocation, receipt, correction, issue, floor_return, subcontract, conversion, stocktaking, stock_query,
+             queries_looked_at]
+    only = [a for a in sys.argv[1:]]  # names of steps to run alone, when trying a step by hand
+    g.main([s for s in steps if not only or s.__name__ in only])

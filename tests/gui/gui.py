@@ -120,7 +120,7 @@ def key(*names, pause=0.35):
         time.sleep(pause)
 
 
-def typ(text, delay=120):
+def typ(text, delay=60):
     """Types as a person: Hangul slowly, or the input drops characters."""
     slow = any(ord(c) > 0x2000 for c in text)
     xdo("type", "--delay", str(250 if slow else delay), text)

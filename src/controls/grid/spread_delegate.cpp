@@ -209,6 +209,29 @@ void drawCellText(QPainter& p, const QRect& r, const QString& text, const CellLo
     p.restore();
 }
 
+void SpreadCombo::showPopup()
+{
+    QComboBox::showPopup();
+    view()->installEventFilter(this);
+}
+
+// A list that takes typed text: a letter typed while its pop-up is open closes the pop-up and goes
+// to the text, where the user meant it (the pop-up would only jump to an item and drop the rest).
+bool SpreadCombo::eventFilter(QObject* watched, QEvent* e)
+{
+    if (watched == view() && e->type() == QEvent::KeyPress && isEditable() && lineEdit()) {
+        auto* k = static_cast<QKeyEvent*>(e);
+        if (!k->text().isEmpty() && k->text().at(0).isPrint() && !(k->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
+            hidePopup();
+            lineEdit()->setFocus();
+            QKeyEvent copy(k->type(), k->key(), k->modifiers(), k->text(), k->isAutoRepeat(), k->count());
+            QCoreApplication::sendEvent(lineEdit(), &copy);
+            return true;
+        }
+    }
+    return QComboBox::eventFilter(watched, e);
+}
+
 void SpreadCombo::hidePopup()
 {
     QComboBox::hidePopup();
@@ -319,10 +342,13 @@ QWidget* SpreadDelegate::createEditor(QWidget* parent, const QStyleOptionViewIte
         connect(combo, &SpreadCombo::popupClosed, self, [self, combo] {
             QTimer::singleShot(0, combo, [self, combo] { self->comboClosed(combo); });
         });
-        QTimer::singleShot(0, combo, [combo] {
-            if (combo->isVisible())
-                combo->showPopup();
-        });
+        // A list the user types into opens without its pop-up: the pop-up would take the keys that
+        // follow the first ("ACOTEX" typed became "A" and a jump in the list).
+        if (!(type.comboEditable && startEmpty_))
+            QTimer::singleShot(0, combo, [combo] {
+                if (combo->isVisible())
+                    combo->showPopup();
+            });
         if (combo->lineEdit())
             connect(combo->lineEdit(), &QLineEdit::textEdited, self,
                     [this, col, row] { spread_->editorTextChanged(col, row); });

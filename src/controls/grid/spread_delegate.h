@@ -38,7 +38,9 @@ class SpreadCombo : public QComboBox {
     Q_OBJECT
 public:
     using QComboBox::QComboBox;
+    void showPopup() override;
     void hidePopup() override;
+    bool eventFilter(QObject* watched, QEvent* e) override;
 signals:
     void popupClosed();
 };

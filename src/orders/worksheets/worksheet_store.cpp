@@ -95,6 +95,9 @@ void sbWsGrid_Reset(Spread& ss, int combos, int yarns)
     labelRows(ss);
     ss.SetText(kWsYarnNameCol, ss.MaxRows(), QStringLiteral("합계"));
     ss.setColWidth(kWsYarnNameCol, 18);
+    // Shared out over the grid's width now, not at its next resize: the columns moved under the
+    // user's typing when the window came back ("3.3" typed as a share went into 원사명).
+    sbSSFitColWidth(ss);
 }
 
 void sbWsGrid_Totals(Spread& ss)

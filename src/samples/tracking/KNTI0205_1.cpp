@@ -52,7 +52,7 @@ const std::vector<Col> kCommon = {
 };
 
 const std::vector<Col> kStageCols[kStageCount] = {
-    {{"LL_STD", "루프장기준", 'C', 5, 10, 0, 'e'},
+    {{"LL_STD", "루프장기준", 'C', 7, 10, 0, 'e'}, // wide enough for its heading
      {"LL_F", "루프장 F", 'F', 5, 4, 1, 'e'},
      {"LL_T", "루프장 T", 'F', 5, 4, 1, 'e'},
      {"LL_B", "루프장 B", 'F', 5, 4, 1, 'e'},
@@ -92,7 +92,7 @@ const std::vector<Col> kStageCols[kStageCount] = {
      {"FINISH_WIDTH", "폭", 'F', 5, 5, 0, 'e'},
      {"FINISH_WEIGHT", "중량", 'F', 5, 5, 0, 'e'},
      {"WORKER_FINISH", nullptr, 'C', 0, 8, 0, 'h'},
-     {"EMP_KNAME", "양식9-10", 'C', 6, 30, 0, 'e'},
+     {"EMP_KNAME", "양식9-10", 'C', 7, 30, 0, 'e'},
      {"FINISH_ETC", "비고", 'C', 6, 100, 0, 'e'}},
 };
 

@@ -206,7 +206,9 @@ KNTI0218::KNTI0218() : Screen(QStringLiteral("KNTI0218"))
     doc("WS_NAME", "CASE D.STYLE_NO WHEN '샘플' THEN F.WS_NAME ELSE E.WS_NAME END", "작지명", "C", 30, txtWS_NAME, 3);
     doc("MK_INPUT_PAPER.NAME_NO", "", "콤보코드", "C", 0, TXTNAME_NO, 4);
     doc("GUBUN_NAME", "CASE D.STYLE_NO WHEN '샘플' THEN G.GUBUN_NAME ELSE A.GUBUN_NAME END", "콤보명", "C", 20, TXTGUBUN_NAME, 5);
-    doc("MK_INPUT_PAPER.COM_CODE", "", "거래처코드", "C", 0, nullptr, 6);
+    // The document's customer comes with it: picked from every customer's documents, a blank
+    // customer left the yarn list and the issue lines empty (both are the customer's).
+    doc("MK_INPUT_PAPER.COM_CODE", "", "거래처코드", "C", 0, TxtCust_CODE, 6);
     doc("MK_INPUT_PAPER.WS_SERL", "", "WS_SERL", "F", 0, TXTWS_SERL, 0);
     doc("MK_INPUT_PAPER.SMP_NO", "", "SMP_NO", "C", 0, TXTSMP_NO, 0);
     doc("MK_INPUT_PAPER.BODY_GUBUN", "", "BODY_GUBUN", "C", 0, TXTBODY_GUBUN, 0);
@@ -303,6 +305,8 @@ void KNTI0218::Data_Find1()
     from += QStringLiteral(" AND D.IS_OVER = 'N'\n");
     fnCodeFindMulti(mIssueDocDic, QStringLiteral("자료찾기"), QStringLiteral("MK_INPUT_PAPER"), from, QStringLiteral("A"), 0, true,
                     QStringLiteral("H"), 0);
+    if (cust.isEmpty() && !TxtCust_CODE->Text().trimmed().isEmpty())
+        fnCodeToName(*TxtCust_CODE, *txtCust_NAME, QStringLiteral("TSL15"), QStringLiteral("CODE"), QStringLiteral("SNAME"), 1);
     if (TXTWS_SERL->Text().trimmed().isEmpty()) {
         TXTPO_NO->setText({});
         TXTSTYLE_NO->setText({});

@@ -5,6 +5,7 @@
 
 #include <QElapsedTimer>
 
+#include "controls/grid/cell_helpers.h"
 #include "controls/grid/spread.h"
 #include "orders/worksheet_rules.h"
 #include "orders/worksheets/worksheet_store.h"
@@ -179,6 +180,24 @@ TEST_F(WorksheetStore, GridGrowsBeyondSixCombinationsAndEighteenYarns)
     EXPECT_EQ(back.MaxCols(), kFirstComboCol - 1 + 8) << "combinations 7 and 8 get their columns";
     EXPECT_EQ(back.MaxRows(), 23);
     EXPECT_EQ(back.GetText(kFirstComboCol + 7, 2), "COLOR 8");
+}
+
+// A grid on the screen is shared out over its width when it is made again, so the window going
+// away and coming back at its size moves no column.
+TEST_F(WorksheetStore, GridColumnsStayPutWhenTheWindowComesBack)
+{
+    sbSSFitColWidthOnResize(ss); // as the worksheet page has it
+    ss.resize(900, 400);
+    ss.show();
+    QCoreApplication::processEvents();
+    sbWsGrid_Reset(ss);
+    std::vector<double> made;
+    for (int c = 1; c <= ss.MaxCols(); ++c) made.push_back(ss.ColWidth(c));
+    ss.resize(300, 400);
+    QCoreApplication::processEvents();
+    ss.resize(900, 400);
+    QCoreApplication::processEvents();
+    for (int c = 1; c <= ss.MaxCols(); ++c) EXPECT_NEAR(ss.ColWidth(c), made[std::size_t(c - 1)], 0.2) << c;
 }
 
 TEST_F(WorksheetStore, TwelveByTwentyLoadsAndSavesQuickly)

@@ -374,4 +374,33 @@ TEST_F(Tracking, ScreensSitAtTheirTwips)
     }
 }
 
+
+// On a full-width window every heading of the five stage grids shows whole (루프장기준 was cut).
+TEST_F(Tracking, StageHeadingsShowWhole)
+{
+    KNTI0205_1 screen;
+    screen.resize(1580, 860);
+    screen.show();
+    screen.Form_Load();
+    QCoreApplication::processEvents();
+    screen.resize(1590, 860); // the grids share their width out again
+    QCoreApplication::processEvents();
+    for (int stage = 0; stage < samples::kStageCount; ++stage) {
+        Spread& g = *screen.SS[std::size_t(stage)];
+        const QFontMetrics fm(g.cellView()->font());
+        for (int c = 1; c <= g.MaxCols(); ++c) {
+            g.Col = c;
+            if (g.ColHidden()) continue;
+            // A heading with a blank wraps onto the heading's second line; one without cannot.
+            const QString heading = g.GetText(c, 0);
+            if (heading.contains(QLatin1Char(' '))) continue;
+            int widest = 0;
+            for (const QString& line : heading.split(QLatin1Char('\n')))
+                widest = std::max(widest, fm.horizontalAdvance(line));
+            EXPECT_LE(widest + 4, controls::colUnitsToPixels(g.ColWidth(c)))
+                << "stage " << stage << ", " << g.GetText(c, 0).toStdString();
+        }
+    }
+}
+
 } // namespace

@@ -182,6 +182,22 @@ TEST_F(CorrectionScreens, ReturnGroupLowered)
     EXPECT_EQ(s->SS->GetText(KNTI0234::kOutCnt, 1), "1");
 }
 
+// The style typed without a customer: the picked document brings its customer, so the yarn list
+// and the issue lines (both the customer's) are there to choose from.
+TEST_F(CorrectionScreens, FloorReturnDocumentPickedWithoutACustomerBringsItsCustomer)
+{
+    auto* s = open<KNTI0218>("KNTI0218");
+    ASSERT_NE(s, nullptr);
+    dialogs.answerFinderByCode("ST-100", "자료찾기");
+    enter(s->TXTSTYLE_NO, "ST");
+    ASSERT_EQ(s->TXTPO_NO->Text(), "P1");
+    EXPECT_EQ(s->TxtCust_CODE->Text() + "|" + s->txtCust_NAME->Text(), "0101|한빛섬유");
+    ASSERT_EQ(s->CBOSNAME->ListCount(), 1);
+    dialogs.answerFinderByCode("000001", "자료찾기");
+    s->CBOSERL->setListIndex(0);
+    EXPECT_EQ(s->SS->GetText(KNTI0218::kTuip, 1), "4");
+}
+
 TEST_F(CorrectionScreens, FloorReturnEnteredQueriedChangedAndDeleted)
 {
     auto* s = open<KNTI0218>("KNTI0218");

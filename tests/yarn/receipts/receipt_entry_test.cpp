@@ -417,3 +417,20 @@ TEST_F(ReceiptEntryScreen, BlockRowsStayWithTheirLot)
 }
 
 } // namespace
+
+// Enter on a block cell looks the typed block name up; left empty, it offers every block of the
+// warehouses in use, and the one chosen fills the row's codes.
+TEST_F(ReceiptEntryScreen, EnterOnAnEmptyBlockCellOffersEveryBlock)
+{
+    chooseStyle();
+    q->SS->SetActiveCell(2, 1);
+    q->SS_Click(2, 1);
+    q->SS2->SetActiveCell(KNTI0207::kBlName, 1);
+    dialogs.answerFinder(1, "자료찾기");
+    int key = vbKeyReturn;
+    q->SS2->KeyDown(key, 0);
+    ASSERT_FALSE(dialogs.shown().isEmpty());
+    EXPECT_EQ(dialogs.shown().back().rows.size(), 2) << "A-01 and A-02";
+    EXPECT_EQ(q->SS2->GetText(KNTI0207::kCg, 1) + "|" + q->SS2->GetText(KNTI0207::kBl, 1) + "|" + q->SS2->GetText(KNTI0207::kBlName, 1),
+              "01|A-02|A2열");
+}
