@@ -1,5 +1,6 @@
 #include "settlement/area.h"
 
+#include "settlement/closing/month_closing.h"
 #include "settlement/rates/KNTI0709.h"
 #include "settlement/rates/KNTI0710.h"
 
@@ -7,13 +8,14 @@ const app::Area& fnSettlementArea()
 {
     static const app::Area area{
         .name = "settlement",
-        .schemaVersion = 1,
+        .schemaVersion = 2,
         .screens =
             {
                 {"KNTI0709", [] { return new KNTI0709; }},
                 {"KNTI0710", [] { return new KNTI0710; }},
             },
         .schema = settlement::fnSchema,
+        .procedures = settlement::sbRegisterClosingProcedures,
         .demoData = settlement::fnRatesDemo,
         .demoWriters = settlement::fnClosingDemo,
     };

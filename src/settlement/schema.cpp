@@ -29,6 +29,14 @@ std::vector<db::SchemaObject> fnSchema()
             REMARK    NVARCHAR(100),
             INS_DATE  DATETIME,
             INS_SCODE VARCHAR(8)))"},
+        // one row appended per saved change of a month's closing lock, never updated or deleted
+        {"MK_MAGAM_HIS", R"(CREATE TABLE MK_MAGAM_HIS (
+            YYYYMM    VARCHAR(7) NOT NULL,
+            COM_CODE  VARCHAR(4) NOT NULL,
+            GUBN      CHAR(1),
+            INS_DATE  DATETIME,
+            INS_SCODE VARCHAR(8)))"},
+        {"IX_MK_MAGAM_HIS", "CREATE INDEX IX_MK_MAGAM_HIS ON MK_MAGAM_HIS (YYYYMM, COM_CODE)"},
     };
 }
 
