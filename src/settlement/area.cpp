@@ -1,5 +1,6 @@
 #include "settlement/area.h"
 
+#include "settlement/closing/KNTI0706.h"
 #include "settlement/closing/month_closing.h"
 #include "settlement/rates/KNTI0709.h"
 #include "settlement/rates/KNTI0710.h"
@@ -11,6 +12,7 @@ const app::Area& fnSettlementArea()
         .schemaVersion = 2,
         .screens =
             {
+                {"KNTI0706", [] { return new KNTI0706; }},
                 {"KNTI0709", [] { return new KNTI0709; }},
                 {"KNTI0710", [] { return new KNTI0710; }},
             },
