@@ -9,7 +9,7 @@ const app::Area& fnSettlementArea()
 {
     static const app::Area area{
         .name = "settlement",
-        .schemaVersion = 2,
+        .schemaVersion = 3,
         .screens =
             {
                 {"KNTI0706", [] { return new KNTI0706; }},
@@ -20,6 +20,7 @@ const app::Area& fnSettlementArea()
         .procedures = settlement::sbRegisterClosingProcedures,
         .demoData = settlement::fnRatesDemo,
         .demoWriters = settlement::fnClosingDemo,
+        .references = settlement::fnSettlementReferences,
     };
     return area;
 }
