@@ -21,6 +21,7 @@ const app::Area& fnSettlementArea()
         .demoData = settlement::fnRatesDemo,
         .demoWriters = settlement::fnClosingDemo,
         .references = settlement::fnSettlementReferences,
+        .checks = settlement::fnSettlementChecks,
     };
     return area;
 }

@@ -13,6 +13,8 @@ namespace settlement {
 
 std::vector<db::SchemaObject> fnSchema();
 std::vector<app::CodeReference> fnSettlementReferences();
+// The ledger checks of the area (knt-admin check DB settlement).
+std::vector<app::AreaCheck> fnSettlementChecks();
 // A year of daily rates up to the clock's day and the VAT rate of each of its months, with the
 // demo users' rights on the two registers.
 QStringList fnRatesDemo();
