@@ -3,6 +3,7 @@
 #include "settlement/closing/KNTI0706.h"
 #include "settlement/closing/month_closing.h"
 #include "settlement/rates/KNTI0709.h"
+#include "settlement/runs/dong_run.h"
 #include "settlement/rates/KNTI0710.h"
 
 const app::Area& fnSettlementArea()
@@ -17,7 +18,11 @@ const app::Area& fnSettlementArea()
                 {"KNTI0710", [] { return new KNTI0710; }},
             },
         .schema = settlement::fnSchema,
-        .procedures = settlement::sbRegisterClosingProcedures,
+        .procedures =
+            [](db::Registry& registry) {
+                settlement::sbRegisterClosingProcedures(registry);
+                settlement::sbRegisterRunProcedures(registry);
+            },
         .demoData = settlement::fnRatesDemo,
         .demoWriters = settlement::fnClosingDemo,
         .references = settlement::fnSettlementReferences,
