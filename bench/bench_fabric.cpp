@@ -41,28 +41,23 @@ db::DbSession& volume()
     return *session;
 }
 
-// 45 rolls in stock of one order line and lot, shipped today on a new scanned invoice against an
+// 45 rolls in stock, shipped today on a new scanned invoice against an
 // allocation of the bench's own (taken away again with the invoice).
 void BM_InvoiceSave45(benchmark::State& state)
 {
     db::DbSession& db = volume();
     const QString today = platform::Clock::today().toString(QStringLiteral("yyyy/MM/dd"));
-    db.OpenResult(QStringLiteral("SELECT O.COM_CODE, O.PO_NO, O.WS_SERL, O.NAME_NO, R.LOT_NO FROM MK_DAYMAKE R JOIN MK_DAY_ORDER O "
-                                 "ON O.ORDER_DATE = R.JOB_DATE AND O.MACH_CODE = R.MACH_CODE AND O.DAY_GUBUN = R.DAY_GUBUN "
-                                 "AND O.ORD_SERL = R.ORD_SERL WHERE R.CHULHA_STATUS = 'N' AND R.CHK_STATUS <> 'M' AND O.PO_NO IS NOT NULL "
-                                 "GROUP BY O.COM_CODE, O.PO_NO, O.WS_SERL, O.NAME_NO, R.LOT_NO HAVING COUNT(*) >= 45"));
+    // The newest rolls in stock (the last days' are not shipped yet), on the order line of the first.
+    db.OpenResult(QStringLiteral("SELECT O.COM_CODE, O.PO_NO, O.WS_SERL, O.NAME_NO, R.LOT_NO, R.ROLL_NUM, R.WEIGHT FROM MK_DAYMAKE R "
+                                 "JOIN MK_DAY_ORDER O ON O.ORDER_DATE = R.JOB_DATE AND O.MACH_CODE = R.MACH_CODE "
+                                 "AND O.DAY_GUBUN = R.DAY_GUBUN AND O.ORD_SERL = R.ORD_SERL WHERE R.CHULHA_STATUS = 'N' "
+                                 "AND R.CHK_STATUS <> 'M' AND O.PO_NO IS NOT NULL AND R.JOB_DATE >= ? ORDER BY R.JOB_DATE DESC, R.ROLL_NUM"),
+                  {platform::Clock::today().addDays(-3).toString(QStringLiteral("yyyy/MM/dd")).toStdString()});
     fabric::InvoiceInput in;
     in.line = {db.GData(0), db.GData(1), QStringLiteral("BENCH"), db.GData(2), db.GData(3), QStringLiteral("99"), QStringLiteral("KNT01"),
                QStringLiteral("0001"), QStringLiteral("01"), db.GData(0), db.GData(4), {}, {}, {}, {}, {}, {}};
-    db.MClose();
-    db.OpenResult(QStringLiteral("SELECT R.ROLL_NUM, R.WEIGHT FROM MK_DAYMAKE R JOIN MK_DAY_ORDER O ON O.ORDER_DATE = R.JOB_DATE "
-                                 "AND O.MACH_CODE = R.MACH_CODE AND O.DAY_GUBUN = R.DAY_GUBUN AND O.ORD_SERL = R.ORD_SERL "
-                                 "WHERE R.CHULHA_STATUS = 'N' AND R.CHK_STATUS <> 'M' AND O.COM_CODE = ? AND O.PO_NO = ? "
-                                 "AND O.WS_SERL = ? AND O.NAME_NO = ? AND R.LOT_NO = ? ORDER BY R.ROLL_NUM"),
-                  {in.line.comCode.toStdString(), in.line.poNo.toStdString(), in.line.wsSerl.toLongLong(), in.line.nameNo.toLongLong(),
-                   in.line.lotNo.toStdString()});
     for (int k = 0; k < 45 && !db.EOF(); ++k, db.MoveNext())
-        in.rolls.push_back({k / 15, k % 15 + 1, db.GData(0), db.GData(1), {}});
+        in.rolls.push_back({k / 15, k % 15 + 1, db.GData(5), db.GData(6), {}});
     db.MClose();
     if (in.rolls.size() < 45) {
         state.SkipWithError("no 45 rolls in stock");

@@ -182,8 +182,9 @@ void BM_SaveLoadPlan(benchmark::State& state)
     const QString type = firstMachineType(db);
     const QString date = platform::Clock::today().toString(QStringLiteral("yyyy/MM/dd"));
     QString error;
-    const auto grid = production::fnBuildStatusGrid(loadPlan(db, date, type, &error), type);
+    auto grid = production::fnBuildStatusGrid(loadPlan(db, date, type, &error), type);
     const production::StatusConditions c{date, QStringLiteral("0002"), type, {}, QStringLiteral("0"), {}};
+    if (!production::fnSnapshotStamp(db, c, &grid.stamp, &error)) state.SkipWithError(qPrintable(error));
     for (auto _ : state) {
         if (grid.rows.empty()) {
             state.SkipWithError("no plan rows");

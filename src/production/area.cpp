@@ -4,6 +4,8 @@
 #include "production/calendar/KNTI0304.h"
 #include "production/orders/shop_floor.h"
 #include "production/orders/work_time.h"
+#include "production/status/KNTI0115.h"
+#include "production/status/KNTQ0115.h"
 #include "production/status/load_plan.h"
 
 const app::Area& fnProductionArea()
@@ -11,7 +13,9 @@ const app::Area& fnProductionArea()
     static const app::Area area{
         .name = "production",
         .schemaVersion = 2,
-        .screens = {{"KNTI0304", [] { return new KNTI0304; }}},
+        .screens = {{"KNTI0304", [] { return new KNTI0304; }},
+                    {"KNTI0115", [] { return new KNTI0115; }},
+                    {"KNTQ0115", [] { return new KNTQ0115; }}},
         .schema =
             [] {
                 std::vector<db::SchemaObject> objects = production::fnOrderSchema();

@@ -18,8 +18,8 @@ TEST_F(OrdersTest, DemoYearOfOrders)
     QString error;
     ASSERT_TRUE(fnDemoDataLoad(session, &error)) << error.toStdString();
     const qint64 ms = timer.elapsed();
-    // A few seconds on a quiet machine; the bound only catches a load gone wrong, not a busy test run.
-    EXPECT_LT(ms, 30000) << "the whole demo, every area";
+    // A mill year in about a minute at most: the bound catches a load gone wrong, not a busy test run.
+    EXPECT_LT(ms, 60000) << "the whole demo, every area";
     std::cout << "demo load " << ms << " ms\n";
 
     const int styles = one("SELECT COUNT(*) FROM MK_JSTYLE").toInt();

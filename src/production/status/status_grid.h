@@ -37,6 +37,7 @@ struct StatusGrid {
     double machineCount = 0;        // the last data row's field 3
     std::optional<double> ratio;    // operating ratio in percent; none with no machine
     int records = 0;                // the procedure's rows
+    QString stamp;                  // the stored snapshot read with the query (status_store.h)
 };
 
 // The grid of the procedure's rows (each kStatusFields texts); `typeName` is the machine type's

@@ -55,7 +55,28 @@ QString snapshotWhere(const StatusConditions& c, std::vector<db::Value>& params)
     return where;
 }
 
+bool readStamp(db::DbSession& db, const QString& where, const std::vector<db::Value>& params, QString* stamp,
+               QString* newest)
+{
+    if (!db.OpenResult(QStringLiteral("SELECT COUNT(*), MAX(INS_DATE) FROM MK_ORD_STATUS") + where, params)) return false;
+    const QString count = db.EOF() ? QStringLiteral("0") : db.GData(0).trimmed();
+    *newest = db.EOF() ? QString() : db.GData(1).trimmed();
+    *stamp = count + QLatin1Char('|') + *newest;
+    db.MClose();
+    return true;
+}
+
 } // namespace
+
+bool fnSnapshotStamp(db::DbSession& db, const StatusConditions& c, QString* stamp, QString* error)
+{
+    std::vector<db::Value> params;
+    const QString where = snapshotWhere(c, params);
+    QString newest;
+    if (readStamp(db, where, params, stamp, &newest)) return true;
+    *error = db.ErrorText();
+    return false;
+}
 
 QString fnSnapshotRefusal(const StatusConditions& c, const StatusGrid& grid)
 {
@@ -76,17 +97,24 @@ QString fnSnapshotRefusal(const StatusConditions& c, const StatusGrid& grid)
             const bool numeric = editable || col == 1 || col == 3 || col == 4 || col == 5 || col == 13 || col == 14
                 || col == 17 || col == 22;
             if (!numeric) continue;
+            // What the user typed is read strictly, at its column's scale (a plan figure may
+            // carry the procedure's fractions; it is rounded when stored).
+            const int scale = col == 20 ? 2 : col == 21 ? 1 : 4;
+            const QString typed = row.cells.value(col).trimmed();
+            if (editable && !typed.isEmpty() && !fnStrictNumber(typed, scale))
+                return at + QStringLiteral("%1열의 값이 숫자가 아닙니다. (%2)").arg(col).arg(row.cells.value(col));
             if (!numberOf(row.cells.value(col), &v))
                 return at + QStringLiteral("%1열의 값이 숫자가 아닙니다. (%2)").arg(col).arg(row.cells.value(col));
             if (editable && v < 0) return at + QStringLiteral("%1열의 값이 음수입니다. (%2)").arg(col).arg(row.cells.value(col));
-            if ((col == 5 || col >= kPlanFirstColumn) && std::fabs(whole(v)) > kWholeLimit)
+            const double limit = col == 20 ? 1e10 : col == 21 ? 1e7 : kWholeLimit; // DECIMAL(12,2), (8,1), INT
+            if ((col == 5 || col == 20 || col == 21 || col >= kPlanFirstColumn) && std::fabs(col >= 20 && col <= 21 ? v : whole(v)) >= limit)
                 return at + QStringLiteral("%1열의 값이 너무 큽니다. (%2)").arg(col).arg(row.cells.value(col));
         }
     }
     return {};
 }
 
-int fnSaveStatusSnapshot(db::DbSession& db, const StatusConditions& c, const StatusGrid& grid, const QString& user,
+int fnSaveStatusSnapshot(db::DbSession& db, const StatusConditions& c, StatusGrid& grid, const QString& user,
                          QString* error)
 {
     if (const QString refusal = fnSnapshotRefusal(c, grid); !refusal.isEmpty()) {
@@ -104,6 +132,11 @@ int fnSaveStatusSnapshot(db::DbSession& db, const StatusConditions& c, const Sta
     };
     std::vector<db::Value> params;
     const QString where = snapshotWhere(c, params);
+    QString stored, newest;
+    if (!readStamp(db, where, params, &stored, &newest)) return fail(db.ErrorText());
+    if (stored != grid.stamp)
+        return fail(QStringLiteral("다른 작업장에서 같은 조건의 현황을 저장하였습니다 (%1). 다시 조회한 뒤 저장하십시오.")
+                        .arg(newest));
     if (!db.ExecuteSql(QStringLiteral("DELETE FROM MK_ORD_STATUS") + where, params)) return fail(db.ErrorText());
 
     QString insert = QStringLiteral(
@@ -114,7 +147,7 @@ int fnSaveStatusSnapshot(db::DbSession& db, const StatusConditions& c, const Sta
     for (int k = 0; k < 39; ++k) insert += QStringLiteral("?, ");
     insert += QStringLiteral("GETDATE(), ?)");
 
-    int stored = 0;
+    int count = 0;
     for (std::size_t r = 0; r < grid.rows.size(); ++r) {
         const StatusRow& row = grid.rows[r];
         if (!isDataRow(row)) continue;
@@ -157,10 +190,13 @@ int fnSaveStatusSnapshot(db::DbSession& db, const StatusConditions& c, const Sta
         values.emplace_back(user.trimmed().toStdString());
         if (!db.ExecuteSql(insert, values))
             return fail(QStringLiteral("오더현황 저장중 에러가발생하였습니다. (%1행: %2)").arg(r + 1).arg(db.ErrorText()));
-        ++stored;
+        ++count;
     }
+    QString stamp;
+    if (!readStamp(db, where, params, &stamp, &newest)) return fail(db.ErrorText());
     if (!db.CommitTrans()) return fail(db.ErrorText());
-    return stored;
+    grid.stamp = stamp;
+    return count;
 }
 
 } // namespace production

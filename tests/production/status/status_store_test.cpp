@@ -25,12 +25,16 @@ public:
             for (int i = 0; i < s.FieldCount(); ++i) f << s.GData(i);
             records.push_back(f);
         }
-        return production::fnBuildStatusGrid(records, "싱글");
+        auto g = production::fnBuildStatusGrid(records, "싱글");
+        QString error;
+        EXPECT_TRUE(production::fnSnapshotStamp(s, c, &g.stamp, &error)) << error.toStdString();
+        return g;
     }
-    int save(const production::StatusConditions& c, const production::StatusGrid& g, QString* error)
+    int save(const production::StatusConditions& c, production::StatusGrid& g, QString* error)
     {
         return production::fnSaveStatusSnapshot(db(), c, g, "TESTER", error);
     }
+    int save(const production::StatusConditions& c, production::StatusGrid&& g, QString* error) { return save(c, g, error); }
     // The fields of one row, numbers written plainly ("30.0" and "30" alike as "30").
     QString plain(const QString& sql)
     {
@@ -111,6 +115,10 @@ TEST_F(StatusStore, RefusalsWriteNothing)
         {"kg a day", 20, "abc", c, true, "1행"},
         {"machines", 21, "-1", c, true, "음수"},
         {"plan", 30, "-2", c, true, "1행"},
+        {"kg a day with an exponent", 20, "1e3", c, true, "숫자가 아닙니다"},
+        {"kg a day finer than its column", 20, "30.125", c, true, "숫자가 아닙니다"},
+        {"machines with a decimal comma", 21, "1,5", c, true, "숫자가 아닙니다"},
+        {"kg a day beyond its column", 20, "12345678901", c, true, "너무 큽니다"},
         {"loop length", 18, "0123456789012345678901234567890", c, true, "루프장"},
         {"note", 19, QString(101, 'x'), c, true, "비고"},
     };
@@ -137,6 +145,34 @@ TEST_F(StatusStore, AFailingLastInsertKeepsThePreviousSnapshot)
     EXPECT_TRUE(error.contains("오더현황 저장중 에러가발생하였습니다.")) << error.toStdString();
     EXPECT_EQ(count(), "2");
     EXPECT_EQ(one("SELECT NOTE FROM MK_ORD_STATUS WHERE ORD_GUBN = '1'"), "");
+}
+
+// Another workstation saved the same conditions after this grid was read: refused, its rows kept;
+// a save of a narrower subset meanwhile counts too, as the wider snapshot holds its rows.
+TEST_F(StatusStore, AnotherWorkstationsNewerSnapshotIsRefused)
+{
+    QString error;
+    auto mine = grid(c);
+    auto theirs = grid(c);
+    auto subset = c;
+    subset.needle = "28";
+    auto theirSubset = grid(subset);
+    platform::Clock::set(QDateTime(QDate(2026, 12, 14), QTime(10, 25, 0)));
+    theirs.rows[0].cells[19] = "theirs";
+    ASSERT_EQ(save(c, theirs, &error), 2) << error;
+    mine.rows[0].cells[19] = "mine";
+    EXPECT_EQ(save(c, mine, &error), -1);
+    EXPECT_TRUE(error.contains("다시 조회")) << error.toStdString();
+    EXPECT_EQ(one("SELECT NOTE FROM MK_ORD_STATUS WHERE ORD_GUBN = '1'"), "theirs");
+    // The screen that saved may save again; after a new query the other one may too.
+    theirs.rows[0].cells[19] = "theirs again";
+    EXPECT_EQ(save(c, theirs, &error), 2) << error;
+    mine = grid(c);
+    mine.rows[0].cells[19] = "mine";
+    EXPECT_EQ(save(c, mine, &error), 2) << error;
+    platform::Clock::set(QDateTime(QDate(2026, 12, 14), QTime(10, 30, 0)));
+    EXPECT_EQ(save(subset, theirSubset, &error), -1); // its rows were replaced by the wider save
+    EXPECT_EQ(one("SELECT NOTE FROM MK_ORD_STATUS WHERE ORD_GUBN = '1'"), "mine");
 }
 
 } // namespace

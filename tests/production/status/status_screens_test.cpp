@@ -1,0 +1,364 @@
+// The two knitting status screens driven through their seams: defaults and the machine type ->
+// inch -> needle count cascade, the condition check, the query into the grid with its subtotal
+// rows, the recomputation after an edit, the save (question, refusals, another workstation's
+// snapshot), the unsaved-edit question, the drill-down and the print request.
+#include <QLabel>
+#include <QPushButton>
+#include <QToolButton>
+
+#include "app/printing/report_run.h"
+#include "app/screen_registry.h"
+#include "controls/boxes/combo_box.h"
+#include "controls/boxes/date_box.h"
+#include "controls/boxes/text_box.h"
+#include "controls/grid/grid.h"
+#include "gridtools/navigator/cond_panel.h"
+#include "gridtools/navigator/grid_nav.h"
+#include "gridtools/progress_box.h"
+#include "production/status/KNTI0115.h"
+#include "production/status/KNTQ0115.h"
+#include "production/status/status_fixture.h"
+
+namespace productiontest {
+namespace {
+
+class StatusScreens : public StatusTest {
+public:
+    StatusScreens()
+    {
+        exec("INSERT INTO TSL15 (CODE, SNAME, SELL_COM, TRANS_GUBUN) VALUES ('0002', '한빛섬유', 'Y', 'Y')");
+        exec("INSERT INTO TSL15 (CODE, SNAME, SELL_COM, TRANS_GUBUN) VALUES ('0003', '두리니트', 'Y', 'Y')");
+    }
+    // The next pop-up box of the screens answered with its button `index` (0 OK, 2 Yes, 3 No);
+    // its title is kept.
+    void answerBox(int index)
+    {
+        dialogs.answerWindow([this, index](QDialog& d) {
+            auto& box = static_cast<FrmMsgScr&>(d);
+            titles << box.lblTitle->text();
+            box.cmdCLOSE[std::size_t(index)]->click();
+        });
+    }
+    // Machine type "싱글", inch 30 chosen as the user does.
+    template <class S>
+    void choose(S* s, const QString& needle = {})
+    {
+        s->CBOTG_NAME1->setListIndex(s->CBOTG_NAME1->findText("싱글"));
+        s->CBOMACH_INCH->setListIndex(s->CBOMACH_INCH->findText("30"));
+        if (!needle.isEmpty()) s->CBOCHIM_CNT->setListIndex(s->CBOCHIM_CNT->findText(needle));
+    }
+    static QStringList items(const ComboBox* box)
+    {
+        QStringList out;
+        for (int i = 0; i < box->ListCount(); ++i) out << box->List(i);
+        return out;
+    }
+    static QStringList column(const production::StatusScreen* s, int col)
+    {
+        QStringList out;
+        for (int r = 1; r <= s->SSNav.SS->MaxRows(); ++r) out << s->SSNav.SS->GetText(col, r);
+        return out;
+    }
+    QStringList titles;
+};
+
+TEST_F(StatusScreens, DefaultsAndTheCascade)
+{
+    auto* s = open<KNTI0115>("KNTI0115");
+    ASSERT_TRUE(s);
+    EXPECT_EQ(s->TXTSTD_DATE->Text(), "2026/12/14");
+    EXPECT_EQ(s->TxtCust_CODE->Text(), "0002");
+    EXPECT_EQ(s->txtCust_NAME->Text(), "한빛섬유");
+    EXPECT_EQ(items(s->CBOTG_NAME1), QStringList({"", "싱글", "더블"}));
+    EXPECT_EQ(s->CBOTG_NAME1->ListIndex(), -1);
+    EXPECT_TRUE(items(s->CBOMACH_INCH).isEmpty());
+    // The type fills the inches of the latest machines-held snapshot on or before the date, kept
+    // under its code or under one of its fabric groups.
+    exec("INSERT INTO MK_GAMA (STD_DATE, TG_CODE, CHIM_CNT, INCH, HAVE_CNT, HAVE_CNT_QV) VALUES ('2026/12/01', 'T1', '32', '32', 0, 4)");
+    exec("INSERT INTO MK_GAMA (STD_DATE, TG_CODE, CHIM_CNT, INCH, HAVE_CNT, HAVE_CNT_QV) VALUES ('2026/12/01', 'T2', '18', '34', 0, 4)");
+    s->CBOTG_NAME1->setListIndex(1);
+    EXPECT_EQ(s->CBOTG_CODE1->Text(), "C1");
+    EXPECT_EQ(items(s->CBOMACH_INCH), QStringList({"", "30", "32"}));
+    s->CBOMACH_INCH->setListIndex(1);
+    EXPECT_EQ(items(s->CBOCHIM_CNT), QStringList({"", "28"}));
+    // Another type chosen with an inch selected: that inch alone, when the type has it.
+    s->CBOTG_NAME1->setListIndex(2);
+    EXPECT_EQ(items(s->CBOMACH_INCH), QStringList({""}));
+    // A base date before every snapshot leaves the blank item alone.
+    s->TXTSTD_DATE->setText("2026/10/01");
+    s->CBOTG_NAME1->setListIndex(1);
+    EXPECT_EQ(items(s->CBOMACH_INCH), QStringList({""}));
+}
+
+TEST_F(StatusScreens, TheConditionCheck)
+{
+    const struct {
+        const char* screen;
+        bool type, inch, customer;
+        const char* says; // "" when the query runs
+    } cases[] = {
+        {"KNTI0115", false, true, true, "기종을 선택하십시오."},
+        {"KNTI0115", true, false, true, "기계인치를 선택하십시오."},
+        {"KNTI0115", true, true, false, "업체명을 선택하십시오."},
+        {"KNTQ0115", true, true, false, ""},
+        {"KNTI0115", true, true, true, ""},
+    };
+    open<production::StatusScreen>("KNTQ0115");
+    open<production::StatusScreen>("KNTI0115");
+    for (const auto& k : cases) {
+        auto* s = static_cast<production::StatusScreen*>(fnScreenLoad(k.screen));
+        s->Data_Insert();
+        if (k.type) s->CBOTG_NAME1->setListIndex(1);
+        if (k.inch) s->CBOMACH_INCH->setListIndex(1);
+        if (!k.customer) {
+            s->txtCust_NAME->setText({});
+            s->TxtCust_CODE->setText({});
+        }
+        const qsizetype before = dialogs.shown().size();
+        EXPECT_EQ(s->fnBusinessRule(), QString(k.says).isEmpty()) << k.screen << " " << k.says;
+        if (QString(k.says).isEmpty()) continue;
+        ASSERT_GT(dialogs.shown().size(), before);
+        EXPECT_EQ(dialogs.shown().last().text, QString::fromUtf8(k.says));
+    }
+}
+
+TEST_F(StatusScreens, TheQueryFillsTheGridWithItsSubtotalsAndLocksTheConditions)
+{
+    auto* s = open<KNTI0115>("KNTI0115");
+    choose(s);
+    s->Data_Query();
+    ASSERT_EQ(s->mode, "조회") << dialogs.problems();
+    // A received and an expected line of needle count 28, each with its two subtotal rows.
+    EXPECT_EQ(column(s, 10), QStringList({"ST-P1", "", "", "PRE-1", "", ""}));
+    const QStringList captions = column(s, 3);
+    EXPECT_EQ(captions[1], "28 침수계");
+    EXPECT_EQ(captions[2], "싱글 (2대) 접수완료 오더 소계");
+    EXPECT_EQ(captions[5], "싱글 (2대) 예상 오더 소계");
+    EXPECT_EQ(s->SSNav.SS->GetText(13, 2), "300");
+    EXPECT_EQ(s->SSNav.SS_SUM->GetText(13, 1), "800");
+    EXPECT_EQ(s->SSNav.SS_SUM->GetText(5, 1), "24"); // 12 held, counted once under each order kind
+    EXPECT_EQ(s->TXTMACH_CNT->Text(), "2");
+    EXPECT_EQ(s->TXTOP_RATIO->Text(), "20.83"); // 600 minutes over 2 machines' 2,880
+    for (QWidget* w : std::initializer_list<QWidget*>{s->TXTSTD_DATE, s->txtCust_NAME, s->TXTBUY_NAME, s->CBOTG_NAME1,
+                                                     s->CBOMACH_INCH, s->CBOCHIM_CNT})
+        EXPECT_FALSE(w->isEnabled()) << w->objectName();
+    // Subtotal rows are locked and coloured; data rows are not.
+    s->SSNav.SS->Col = 20;
+    s->SSNav.SS->Row = 2;
+    EXPECT_TRUE(s->SSNav.SS->Lock());
+    EXPECT_EQ(s->SSNav.SS->BackColor(), QColor(220, 220, 220));
+    s->SSNav.SS->Row = 1;
+    EXPECT_FALSE(s->SSNav.SS->Lock());
+    // Plan columns: whole numbers here, one decimal on the query screen.
+    s->SSNav.SS->Col = 27;
+    EXPECT_EQ(s->SSNav.SS->TypeFloatDecimalPlaces(), 0);
+    auto* q = open<KNTQ0115>("KNTQ0115");
+    q->SSNav.SS->Col = 27;
+    q->SSNav.SS->Row = 1;
+    EXPECT_EQ(q->SSNav.SS->TypeFloatDecimalPlaces(), 1);
+    // Closing the condition panel gives its room to the grid; opening it takes it back.
+    s->resize(1100, 640);
+    const int tall = s->SSNav.SS->height();
+    s->toggles->optTOP_UpDown_Click(1);
+    EXPECT_GT(s->SSNav.SS->height(), tall);
+    s->toggles->optTOP_UpDown_Click(0);
+    EXPECT_EQ(s->SSNav.SS->height(), tall);
+    // A reset makes the conditions editable again and empties the grid.
+    s->Data_Insert();
+    EXPECT_TRUE(s->CBOTG_NAME1->isEnabled());
+    EXPECT_EQ(s->SSNav.SS->MaxRows(), 1);
+    EXPECT_EQ(s->mode, "추가");
+}
+
+TEST_F(StatusScreens, ABadBaseDateOrNoRowsChangeNothing)
+{
+    auto* s = open<KNTQ0115>("KNTQ0115");
+    choose(s);
+    for (const char* date : {"2026/02/30", "2026-12-14"}) {
+        s->TXTSTD_DATE->QLineEdit::setText(QString::fromLatin1(date));
+        answerBox(0);
+        s->Data_Query();
+        EXPECT_EQ(titles.value(titles.size() - 1), "기준일자를 확인하십시오.") << date;
+        EXPECT_EQ(s->mode, "추가");
+    }
+    s->TXTSTD_DATE->setText("2026/12/14");
+    s->TxtCust_CODE->setText("0003"); // no lines
+    answerBox(0);
+    s->Data_Query();
+    EXPECT_EQ(titles.last(), "조회된 데이타가 없습니다.");
+    EXPECT_EQ(s->SSNav.SS->MaxRows(), 1);
+    EXPECT_TRUE(s->CBOTG_NAME1->isEnabled());
+    EXPECT_TRUE(dialogs.failures().isEmpty()) << dialogs.problems();
+}
+
+// +5 in column 20 of the first data row: its needle-count and order subtotals and the total
+// move by 5, the other group's rows stay; an emptied plan cell counts 0.
+TEST_F(StatusScreens, AnEditRecomputesItsColumn)
+{
+    auto* s = open<KNTQ0115>("KNTQ0115");
+    choose(s);
+    s->Data_Query();
+    fpSpread& ss = *s->SSNav.SS;
+    ss.SetText(20, 1, "35");
+    ss.Change(20, 1);
+    EXPECT_EQ(column(s, 20), QStringList({"35", "35", "35", "0", "0", "0"}));
+    EXPECT_EQ(s->SSNav.SS_SUM->GetText(20, 1), "35");
+    ss.SetText(27, 4, "1.5");
+    ss.Change(27, 4);
+    EXPECT_EQ(ss.GetText(27, 6), "1.5");
+    ss.SetText(27, 1, "");
+    ss.Change(27, 1);
+    EXPECT_EQ(ss.GetText(27, 3).toDouble(), 0.0) << ss.GetText(27, 3);
+    EXPECT_EQ(s->SSNav.SS_SUM->GetText(27, 1), "1.5");
+    // The query screen's edits are a what-if: nothing to save, nothing asked.
+    ss.noteUserEdit();
+    EXPECT_FALSE(s->fnHasUnsavedInput());
+}
+
+TEST_F(StatusScreens, TheSaveAsksStoresAndQueriesAgain)
+{
+    auto* s = open<KNTI0115>("KNTI0115");
+    choose(s);
+    // Nothing queried: refused, nothing asked, nothing deleted.
+    exec("INSERT INTO MK_ORD_STATUS (STD_DATE, INCH, COM_CODE, TG_CODE1, STYLE_NO) VALUES ('2026/12/14', 30, '0002', 'C1', 'KEEP')");
+    s->Data_Save();
+    EXPECT_TRUE(dialogs.shown().last().text.contains("먼저 조회"));
+    EXPECT_EQ(one("SELECT COUNT(*) FROM MK_ORD_STATUS"), "1");
+
+    s->Data_Query();
+    fpSpread& ss = *s->SSNav.SS;
+    ss.SetText(19, 1, "it's fine");
+    ss.Change(19, 1);
+    ss.noteUserEdit();
+    EXPECT_EQ(ss.GetText(0, 1), "U");
+    EXPECT_TRUE(s->fnHasUnsavedInput());
+    // "No" writes nothing.
+    answerBox(3);
+    s->Data_Save();
+    EXPECT_EQ(one("SELECT COUNT(*) FROM MK_ORD_STATUS"), "1");
+    // A bad cell is refused before the question, naming the row.
+    ss.SetText(21, 4, "-1");
+    ss.Change(21, 4);
+    s->Data_Save();
+    EXPECT_TRUE(dialogs.shown().last().text.contains("4행")) << dialogs.shown().last().text;
+    ss.SetText(21, 4, "0");
+    ss.Change(21, 4);
+    // "Yes" replaces the snapshot, tells so and queries again, which reads the note back.
+    answerBox(2);
+    answerBox(0);
+    s->Data_Save();
+    EXPECT_EQ(titles.last(), " 저장 하였습니다.");
+    EXPECT_EQ(one("SELECT COUNT(*) FROM MK_ORD_STATUS"), "2");
+    EXPECT_EQ(ss.GetText(19, 1), "it's fine");
+    EXPECT_EQ(ss.GetText(0, 1), "");
+    EXPECT_FALSE(s->fnHasUnsavedInput());
+    EXPECT_TRUE(dialogs.questionsInTransaction().isEmpty());
+    EXPECT_TRUE(dialogs.failures().isEmpty()) << dialogs.problems();
+}
+
+TEST_F(StatusScreens, AnotherWorkstationsSnapshotIsNotOverwritten)
+{
+    auto* s = open<KNTI0115>("KNTI0115");
+    choose(s);
+    s->Data_Query();
+    // Another workstation saves the same conditions meanwhile.
+    exec("INSERT INTO MK_ORD_STATUS (STD_DATE, INCH, COM_CODE, TG_CODE1, STYLE_NO, INS_DATE) VALUES "
+         "('2026/12/14', 30, '0002', 'C1', 'THEIRS', '2026-12-14 10:21:00')");
+    s->SSNav.SS->SetText(19, 1, "mine");
+    s->SSNav.SS->Change(19, 1);
+    answerBox(2);
+    s->Data_Save();
+    EXPECT_TRUE(dialogs.shown().last().text.contains("다시 조회")) << dialogs.shown().last().text;
+    EXPECT_EQ(rows("SELECT STYLE_NO FROM MK_ORD_STATUS"), QStringList({"THEIRS"}));
+    EXPECT_EQ(s->SSNav.SS->GetText(19, 1), "mine"); // the user's values stay
+}
+
+TEST_F(StatusScreens, AnEditedPlanIsKeptUntilTheUserLetsItGo)
+{
+    auto* s = open<KNTI0115>("KNTI0115");
+    choose(s);
+    s->Data_Query();
+    fpSpread& ss = *s->SSNav.SS;
+    ss.SetText(28, 1, "7");
+    ss.Change(28, 1);
+    ss.noteUserEdit();
+    dialogs.answerMessage(platform::ID_CANCEL, "저장하지 않은");
+    s->Data_Insert();
+    EXPECT_EQ(ss.GetText(28, 1), "7");
+    EXPECT_EQ(s->mode, "조회");
+    dialogs.answerMessage(platform::ID_NO, "저장하지 않은");
+    s->Data_Insert();
+    EXPECT_EQ(s->mode, "추가");
+    EXPECT_EQ(ss.MaxRows(), 1);
+    EXPECT_TRUE(dialogs.clean()) << dialogs.problems();
+}
+
+// The drill-down waits for the daily production log; once a screen is registered under its id
+// it gets the row's conditions by name and runs its query as it comes to the front.
+TEST_F(StatusScreens, TheDrillDownFillsTheDailyLog)
+{
+    auto* s = open<KNTQ0115>("KNTQ0115");
+    choose(s);
+    s->Data_Query();
+    s->SSNav.SS->DblClick(10, 1);
+    EXPECT_EQ(fnScreenInstance("KNTQ0306"), nullptr);
+
+    struct DailyLog : Screen {
+        DailyLog() : Screen(QStringLiteral("KNTQ0306"))
+        {
+            for (const char* name : {"NOWDate", "TxtCust_CODE", "TXTTF_CODE", "TXTTFS_CODE", "TXTBUY_CODE", "txtCHIM_CNT",
+                                     "TXTYARN_GUBUN", "TXTMACH_INCH", "TXTPO_NO"}) {
+                auto* box = new cText(this);
+                box->setObjectName(QString::fromLatin1(name));
+            }
+            auto* type = new ComboBox(this);
+            type->setObjectName(QStringLiteral("CBOTG_CODE"));
+            type->setEditable(true);
+            setDrillDownOpeners({QStringLiteral("KNTI0115"), QStringLiteral("KNTQ0115")});
+        }
+        void Data_Query() override { ++queries; }
+        int queries = 0;
+    };
+    registerScreen("KNTQ0306", [] { return new DailyLog; });
+    shell().grant("KNTQ0306", "1111");
+    s->SSNav.SS->DblClick(10, 1);
+    auto* log = static_cast<DailyLog*>(fnScreenInstance("KNTQ0306"));
+    ASSERT_TRUE(log);
+    const auto text = [log](const char* name) { return log->findChild<cText*>(QString::fromLatin1(name))->Text(); };
+    EXPECT_EQ(text("NOWDate"), "2026/12/14");
+    EXPECT_EQ(text("TxtCust_CODE"), "0002");
+    EXPECT_EQ(text("TXTBUY_CODE"), "B1");
+    EXPECT_EQ(text("txtCHIM_CNT"), "28");
+    EXPECT_EQ(text("TXTMACH_INCH"), "30");
+    EXPECT_EQ(text("TXTYARN_GUBUN"), "CM30");
+    EXPECT_EQ(log->findChild<ComboBox*>("CBOTG_CODE")->Text(), "T1");
+    EXPECT_EQ(log->queries, 1);
+    EXPECT_TRUE(log->Tag.isEmpty());
+    log->Unload();
+    unregisterScreen("KNTQ0306");
+}
+
+TEST_F(StatusScreens, ThePrintRequestFollowsTheMachineType)
+{
+    auto* s = open<KNTQ0115>("KNTQ0115");
+    ReportRequest request;
+    QString error;
+    const auto params = [&] {
+        QStringList out;
+        for (const auto& [position, value] : request.parameters) out << QString("%1=%2").arg(position).arg(value);
+        return out.join(',');
+    };
+    ASSERT_TRUE(s->fnReportRequest(&request, &error)) << error.toStdString();
+    EXPECT_EQ(request.reportId, "KNTQ0115_1");
+    EXPECT_EQ(params(), "1=2026/12/14,2=0002,3=,4=,5=0,6=0");
+    choose(s, "28");
+    ASSERT_TRUE(s->fnReportRequest(&request, &error));
+    EXPECT_EQ(request.reportId, "KNTQ0115");
+    EXPECT_EQ(params(), "1=2026/12/14,2=0002,3=C1,4=,5=30,6=28,7=TESTER");
+    ASSERT_EQ(request.formulas.size(), 2);
+    EXPECT_EQ(request.formulas[0].first, "TODAY");
+    EXPECT_NE(request.formulas[0].second.indexOf("2026년 12월 14일"), -1) << request.formulas[0].second.toStdString();
+}
+
+} // namespace
+} // namespace productiontest
