@@ -1,21 +1,32 @@
 #include "settlement/area.h"
 
+#include "settlement/closing/KNTI0706.h"
+#include "settlement/closing/month_closing.h"
 #include "settlement/rates/KNTI0709.h"
+#include "settlement/runs/dong_run.h"
 #include "settlement/rates/KNTI0710.h"
 
 const app::Area& fnSettlementArea()
 {
     static const app::Area area{
         .name = "settlement",
-        .schemaVersion = 1,
+        .schemaVersion = 3,
         .screens =
             {
+                {"KNTI0706", [] { return new KNTI0706; }},
                 {"KNTI0709", [] { return new KNTI0709; }},
                 {"KNTI0710", [] { return new KNTI0710; }},
             },
         .schema = settlement::fnSchema,
+        .procedures =
+            [](db::Registry& registry) {
+                settlement::sbRegisterClosingProcedures(registry);
+                settlement::sbRegisterRunProcedures(registry);
+            },
         .demoData = settlement::fnRatesDemo,
         .demoWriters = settlement::fnClosingDemo,
+        .references = settlement::fnSettlementReferences,
+        .checks = settlement::fnSettlementChecks,
     };
     return area;
 }

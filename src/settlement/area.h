@@ -1,7 +1,7 @@
 #pragma once
 // The month-end money side of the mill: the daily exchange rates and monthly VAT rates that
 // settlement, billing and the deposit queries read (rates/: KNTI0709, KNTI0710 on one register
-// frame). The demo's month closings (closing/). The monthly settlement of customers and subcontractors will join this area.
+// frame). The demo's month closings (closing/). The month-closing lock per customer (closing/: KNTI0706); the month ledgers the settlement runs build.
 #include <QStringList>
 #include <vector>
 
@@ -12,6 +12,9 @@ const app::Area& fnSettlementArea();
 namespace settlement {
 
 std::vector<db::SchemaObject> fnSchema();
+std::vector<app::CodeReference> fnSettlementReferences();
+// The ledger checks of the area (knt-admin check DB settlement).
+std::vector<app::AreaCheck> fnSettlementChecks();
 // A year of daily rates up to the clock's day and the VAT rate of each of its months, with the
 // demo users' rights on the two registers.
 QStringList fnRatesDemo();

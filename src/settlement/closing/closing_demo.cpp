@@ -1,11 +1,13 @@
 // The demo's month closings: the mill settles its selling customers month by month once the
 // month's movements are in, so the closings are written after every area's demo writers have
-// booked the year (a writer refuses a closed month, as the screens do).
+// booked the year (a writer refuses a closed month, as the screens do). They go through the
+// closing screen's own save, month after month, so each leaves its history row.
 #include <QDate>
 
 #include "db/db_session.h"
 #include "platform/clock.h"
 #include "settlement/area.h"
+#include "settlement/closing/month_closing.h"
 
 namespace settlement {
 
@@ -13,13 +15,18 @@ bool fnClosingDemo(db::DbSession& session, QString* error)
 {
     // The last year's months are closed, the month just ended is being settled (open).
     const QDate today = platform::Clock::today();
-    for (int m = 12; m >= 1; --m) {
-        if (!session.ExecuteSql(QStringLiteral("INSERT INTO MK_MAGAM_JUNG (YYYYMM, COM_CODE, GUBN, INS_SCODE, INS_DATE) "
-                                               "SELECT ?, CODE, ?, 'ADMIN', GETDATE() FROM TSL15 "
-                                               "WHERE SELL_COM = 'Y' AND TRANS_GUBUN = 'Y'"),
-                                {today.addMonths(-m).toString(QStringLiteral("yyyy/MM")).toStdString(),
-                                 std::string(m == 1 ? "N" : "Y")})) {
+    for (int m = 12; m >= 2; --m) {
+        const QString month = today.addMonths(-m).toString(QStringLiteral("yyyy/MM"));
+        if (!session.OpenResult(QStringLiteral("EXEC KNTQ0706 '") + month + QStringLiteral("'"))) {
             *error = QStringLiteral("month closings: ") + session.ErrorText();
+            return false;
+        }
+        std::vector<ClosingRow> rows;
+        for (; !session.EOF(); session.MoveNext()) rows.push_back({session.GData(0), session.GData(2), true});
+        session.MClose();
+        QString why;
+        if (!fnSaveMonthClosings(session, month, rows, QStringLiteral("ADMIN"), &why)) {
+            *error = QStringLiteral("month closings %1: %2").arg(month, why);
             return false;
         }
     }

@@ -1,0 +1,78 @@
+#include "settlement/closing/month_closing.h"
+
+#include "db/connection.h"
+#include "db/db_session.h"
+#include "db/registry.h"
+
+namespace settlement {
+
+namespace {
+
+db::Value bound(const QString& s) { return db::Value(s.trimmed().toStdString()); }
+
+void closingList(db::ProcedureContext& ctx)
+{
+    db::DbSession s(ctx.connection().shared_from_this());
+    // the month's flag as stored, untrimmed: only an exact "N" reads as open on the screen
+    const QString sql = QStringLiteral(
+        "SELECT A.CODE, A.SNAME, COALESCE(J.GUBN, 'N') AS GUBN FROM TSL15 A"
+        " LEFT OUTER JOIN MK_MAGAM_JUNG J ON J.YYYYMM = ? AND J.COM_CODE = A.CODE"
+        " WHERE (A.SELL_COM = 'Y' AND A.TRANS_GUBUN = 'Y') OR J.COM_CODE IS NOT NULL"
+        " ORDER BY A.CODE");
+    if (!s.OpenResult(sql, {bound(QString::fromStdString(ctx.arg(0)))}))
+        throw db::ProcedureError(s.ErrorText().toStdString());
+    db::ResultSet out({"COM_CODE", "SNAME", "GUBN"});
+    for (; !s.EOF(); s.MoveNext()) {
+        QString flag = s.GData(2);
+        if (flag.trimmed().isEmpty()) flag = QStringLiteral("N");
+        out.appendRow({s.GData(0).toStdString(), s.GData(1).toStdString(), flag.toStdString()});
+    }
+    ctx.addResult(std::move(out));
+}
+
+} // namespace
+
+bool fnSaveMonthClosings(db::DbSession& db, const QString& month, const std::vector<ClosingRow>& rows,
+                         const QString& userCode, QString* error, bool* refused)
+{
+    if (refused) *refused = false;
+    if (!db.BeginTrans()) return (*error = db.ErrorText(), false);
+    auto fail = [&](const QString& why) {
+        db.RollbackTrans();
+        *error = why;
+        return false;
+    };
+    for (const ClosingRow& row : rows) {
+        if (!row.changed()) continue;
+        const QString code = row.comCode.trimmed();
+        if (!db.OpenResult(QStringLiteral("SELECT GUBN FROM MK_MAGAM_JUNG WHERE YYYYMM = ? AND COM_CODE = ?"),
+                           {bound(month), bound(code)}))
+            return fail(db.ErrorText());
+        const bool exists = !db.EOF();
+        QString stored = exists ? db.GData(0) : QString();
+        db.MClose();
+        if (stored.trimmed().isEmpty()) stored = QStringLiteral("N");
+        if (stored != row.listedGubn) {
+            if (refused) *refused = true;
+            return fail(QStringLiteral("%1: 다른 사용자가 변경하였습니다. 다시 조회하십시오.").arg(code));
+        }
+        const QString flag = row.ticked ? QStringLiteral("Y") : QStringLiteral("N");
+        const bool written = exists
+            ? db.ExecuteSql(QStringLiteral("UPDATE MK_MAGAM_JUNG SET GUBN = ? WHERE YYYYMM = ? AND COM_CODE = ?"),
+                            {bound(flag), bound(month), bound(code)})
+            : db.ExecuteSql(QStringLiteral("INSERT INTO MK_MAGAM_JUNG(YYYYMM, COM_CODE, GUBN, INS_DATE, INS_SCODE)"
+                                           " VALUES(?, ?, ?, GETDATE(), ?)"),
+                            {bound(month), bound(code), bound(flag), bound(userCode)});
+        if (!written
+            || !db.ExecuteSql(QStringLiteral("INSERT INTO MK_MAGAM_HIS(YYYYMM, COM_CODE, GUBN, INS_DATE, INS_SCODE)"
+                                             " VALUES(?, ?, ?, GETDATE(), ?)"),
+                              {bound(month), bound(code), bound(flag), bound(userCode)}))
+            return fail(db.ErrorText());
+    }
+    if (!db.CommitTrans()) return fail(db.ErrorText());
+    return true;
+}
+
+void sbRegisterClosingProcedures(db::Registry& registry) { registry.addProcedure("KNTQ0706", closingList); }
+
+} // namespace settlement

@@ -1,0 +1,162 @@
+#include "settlement/runs/dong_run.h"
+
+#include <map>
+#include <tuple>
+
+#include "data/money.h"
+#include "db/connection.h"
+#include "db/db_session.h"
+#include "db/registry.h"
+#include "settlement/settlement_rules.h"
+
+namespace settlement {
+
+namespace {
+
+using data::Currency;
+using data::Decimal;
+using data::Money;
+
+db::Value bound(const QString& s) { return db::Value(s.trimmed().toStdString()); }
+
+// A stored number as the database hands it over; a blank is 0.
+std::optional<Decimal> number(const QString& text)
+{
+    return text.trimmed().isEmpty() ? std::optional<Decimal>(Decimal()) : Decimal::parse(text);
+}
+
+using RoundKey = std::tuple<QString, int, int>; // PO_NO, WS_SERL, STEP
+
+struct Round {
+    Decimal chulgoKg, askKg;
+    long long usdCents = 0, usdTaxCents = 0; // the kinds converted at the rate
+    Decimal priceKg;                         // kind "M" kilograms billed at the dong price
+    bool priceTaxed = false;
+    Decimal vndPrice;
+    Decimal usdPrice;
+    bool byPrice = false;
+};
+
+struct Kept {
+    QString note;
+    QString hand;
+    QString money;
+    QString tax;
+};
+
+} // namespace
+
+bool fnBuildDongBilling(db::DbSession& db, const QString& month, const QString& customer, const QString& userCode,
+                        bool byDongPrice, QString* error)
+{
+    const std::optional<bool> closed = fnIsMonthClosedFor(db, month, customer, error);
+    if (!closed) return false;
+    if (*closed) return (*error = QStringLiteral("%1 %2: 정산 마감된 월입니다.").arg(month, customer.trimmed()), false);
+    const std::optional<QString> basis = fnCustomerRateBasis(db, customer, error);
+    if (!basis) return false;
+    const bool priceRun = byDongPrice || *basis == QLatin1String("0");
+
+    if (!db.OpenResult(QStringLiteral("SELECT A.PO_NO, A.WS_SERL, A.STEP, A.MAKE_GUBN, A.CHULGO_KG, A.ASK_KG, A.ASK_MONEY, "
+                                      "A.ASK_TAX, B.VND_PRICE, B.UNIT_PRICE FROM MK_MONTH_ASK_US A LEFT OUTER JOIN MK_WS_STYLE B "
+                                      "ON B.PO_NO = A.PO_NO AND B.COM_CODE = A.COM_CODE AND B.WS_SERL = A.WS_SERL AND B.STEP = A.STEP "
+                                      "WHERE A.YYYYMM = ? AND A.COM_CODE = ? ORDER BY A.PO_NO, A.WS_SERL, A.STEP, A.MAKE_GUBN"),
+                       {bound(month), bound(customer)}))
+        return (*error = db.ErrorText(), false);
+    std::map<RoundKey, Round> rounds;
+    bool needRate = false;
+    for (; !db.EOF(); db.MoveNext()) {
+        Round& r = rounds[{db.GData(0).trimmed(), db.GData(1).toInt(), db.GData(2).toInt()}];
+        const std::optional<Decimal> chulgo = number(db.GData(4)), kg = number(db.GData(5)), vndPrice = number(db.GData(8)),
+                                     usdPrice = number(db.GData(9));
+        const std::optional<Money> money = Money::fromStored(QVariant(db.GData(6)), Currency::USD),
+                                   tax = Money::fromStored(QVariant(db.GData(7)), Currency::USD);
+        if (!chulgo || !kg || !money || !tax || !vndPrice || !usdPrice) {
+            db.MClose();
+            return (*error = QStringLiteral("%1: 달러 청구 금액을 읽지 못하였습니다.").arg(db.GData(0).trimmed()), false);
+        }
+        r.chulgoKg += *chulgo;
+        r.askKg += *kg;
+        r.vndPrice = *vndPrice;
+        r.usdPrice = *usdPrice;
+        if (priceRun && db.GData(3).trimmed() == QLatin1String("M")) {
+            r.byPrice = true;
+            r.priceKg += *kg;
+            r.priceTaxed = r.priceTaxed || !tax->value().isZero();
+        } else {
+            r.usdCents += money->units;
+            r.usdTaxCents += tax->units;
+            needRate = true;
+        }
+    }
+    db.MClose();
+
+    std::optional<Decimal> rate = Decimal();
+    if (needRate && !(rate = fnDongRateOf(db, month, *basis, error))) return false;
+    const std::optional<Decimal> vat = fnVatRateOf(db, month, false, error);
+    if (!vat) return false;
+
+    // what a person wrote on the rows stays with them
+    std::map<RoundKey, Kept> kept;
+    if (!db.OpenResult(QStringLiteral("SELECT PO_NO, WS_SERL, STEP, NOTE, HAND_TAX, ASK_MONEY, ASK_TAX FROM MK_MONTH_ASK "
+                                      "WHERE YYYYMM = ? AND COM_CODE = ?"),
+                       {bound(month), bound(customer)}))
+        return (*error = db.ErrorText(), false);
+    for (; !db.EOF(); db.MoveNext())
+        kept[{db.GData(0).trimmed(), db.GData(1).toInt(), db.GData(2).toInt()}] = {db.GData(3), db.GData(4).trimmed(), db.GData(5),
+                                                                                 db.GData(6)};
+    db.MClose();
+    if (!db.ExecuteSql(QStringLiteral("DELETE FROM MK_MONTH_ASK WHERE YYYYMM = ? AND COM_CODE = ?"), {bound(month), bound(customer)}))
+        return (*error = db.ErrorText(), false);
+
+    for (const auto& [key, r] : rounds) {
+        const Decimal usd = Decimal::fromUnits(r.usdCents, 2), usdTax = Decimal::fromUnits(r.usdTaxCents, 2);
+        const std::optional<Money> atRate = Money::of(usd * *rate, Currency::VND),
+                                   taxAtRate = Money::of(usdTax * *rate, Currency::VND),
+                                   atPrice = Money::of(r.priceKg * r.vndPrice, Currency::VND);
+        if (!atRate || !taxAtRate || !atPrice) return (*error = std::get<0>(key) + QStringLiteral(": 금액이 너무 큽니다."), false);
+        const Money amount = *atRate + *atPrice;
+        Money tax = *taxAtRate;
+        if (r.priceTaxed) tax = tax + *Money::of(atPrice->value() * *vat, Currency::VND);
+        const Decimal unitPrice = r.byPrice ? r.vndPrice : r.usdPrice * *rate;
+        QString note, hand = QStringLiteral("N");
+        if (const auto k = kept.find(key); k != kept.end()) {
+            note = k->second.note;
+            const std::optional<Money> oldMoney = Money::fromStored(QVariant(k->second.money), Currency::VND);
+            const std::optional<Money> oldTax = Money::fromStored(QVariant(k->second.tax), Currency::VND);
+            if (k->second.hand == QLatin1String("Y") && oldMoney && oldTax && *oldMoney == amount) {
+                tax = *oldTax;
+                hand = QStringLiteral("Y");
+            }
+        }
+        if (!db.ExecuteSql(QStringLiteral("INSERT INTO MK_MONTH_ASK (YYYYMM, COM_CODE, PO_NO, WS_SERL, STEP, CHULGO_KG, ASK_KG, "
+                                          "UNIT_PRICE, ASK_MONEY, ASK_TAX, EX_RATE, HAND_TAX, GUBUN, NOTE, INS_DATE, INS_SCODE) "
+                                          "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 1, ?, GETDATE(), ?)"),
+                           {bound(month), bound(customer), bound(std::get<0>(key)), db::Value(std::int64_t(std::get<1>(key))),
+                            db::Value(std::int64_t(std::get<2>(key))), bound(r.chulgoKg.text(2)), bound(r.askKg.text(2)),
+                            bound(unitPrice.text(0)), bound(amount.text()), bound(tax.text()), bound(rate->text(0)), bound(hand),
+                            note.isEmpty() ? db::Value() : db::Value(note.toStdString()), bound(userCode)}))
+            return (*error = db.ErrorText(), false);
+    }
+    return true;
+}
+
+namespace {
+
+void dongRun(db::ProcedureContext& ctx, bool byDongPrice)
+{
+    db::DbSession s(ctx.connection().shared_from_this());
+    QString error;
+    if (!fnBuildDongBilling(s, QString::fromStdString(ctx.arg(0)).trimmed(), QString::fromStdString(ctx.arg(1)).trimmed(),
+                            QString::fromStdString(ctx.arg(2)).trimmed(), byDongPrice, &error))
+        throw db::ProcedureError(error.toStdString());
+}
+
+} // namespace
+
+void sbRegisterRunProcedures(db::Registry& registry)
+{
+    registry.addProcedure("MAGAM_TRAN_DONG", [](db::ProcedureContext& ctx) { dongRun(ctx, false); });
+    registry.addProcedure("MAGAM_TRAN_DONG_1", [](db::ProcedureContext& ctx) { dongRun(ctx, true); });
+}
+
+} // namespace settlement

@@ -1,0 +1,83 @@
+#include "settlement/settlement_rules.h"
+
+#include "data/dates.h"
+#include "db/db_session.h"
+
+namespace settlement {
+
+namespace {
+
+db::Value bound(const QString& s) { return db::Value(s.trimmed().toStdString()); }
+
+} // namespace
+
+std::optional<bool> fnIsMonthClosedFor(db::DbSession& db, const QString& month, const QString& customer,
+                                       QString* error)
+{
+    if (!db.OpenResult(QStringLiteral("SELECT GUBN FROM MK_MAGAM_JUNG WHERE YYYYMM = ? AND COM_CODE = ?"),
+                       {bound(month), bound(customer)})) {
+        *error = QStringLiteral("마감 여부를 확인하지 못하였습니다: ") + db.ErrorText();
+        return std::nullopt;
+    }
+    const bool closed = !db.EOF() && db.GData(0).trimmed().compare(QLatin1String("Y"), Qt::CaseInsensitive) == 0;
+    db.MClose();
+    return closed;
+}
+
+std::optional<data::Decimal> fnVatRateOf(db::DbSession& db, const QString& month, bool beforeMonth, QString* error)
+{
+    const QString sql = QStringLiteral("SELECT VAT_RATE FROM VAT_RATE WHERE YYYYMM ")
+        + (beforeMonth ? QStringLiteral("<") : QStringLiteral("<=")) + QStringLiteral(" ? ORDER BY YYYYMM DESC");
+    if (!db.OpenResult(sql, {bound(month)})) {
+        *error = QStringLiteral("부가세율을 읽지 못하였습니다: ") + db.ErrorText();
+        return std::nullopt;
+    }
+    std::optional<data::Decimal> rate = data::Decimal();
+    if (!db.EOF()) rate = data::Decimal::fromValue(QVariant(db.GData(0)));
+    db.MClose();
+    if (!rate) *error = QStringLiteral("부가세율이 숫자가 아닙니다: ") + month;
+    return rate;
+}
+
+QString fnBasisRateColumn(const QString& basis)
+{
+    bool ok = false;
+    const int position = basis.trimmed().toInt(&ok);
+    if (!ok || position < 4 || position > 9) return QStringLiteral("VND");
+    return position == 4 ? QStringLiteral("VND") : QStringLiteral("VND_%1").arg(position - 4);
+}
+
+std::optional<QString> fnCustomerRateBasis(db::DbSession& db, const QString& customer, QString* error)
+{
+    if (!db.OpenResult(QStringLiteral("SELECT EX_RATE FROM TSL151 WHERE CUST_CODE = ?"), {bound(customer)})) {
+        *error = QStringLiteral("거래처 환율기준을 읽지 못하였습니다: ") + db.ErrorText();
+        return std::nullopt;
+    }
+    const QString basis = db.EOF() ? QString() : db.GData(0).trimmed();
+    db.MClose();
+    return basis;
+}
+
+std::optional<data::Decimal> fnDongRateOf(db::DbSession& db, const QString& month, const QString& basis, QString* error)
+{
+    const QString day = fnMonthEndDate(month);
+    if (day.isEmpty()) {
+        *error = QStringLiteral("정산월을 확인하십시오: ") + month;
+        return std::nullopt;
+    }
+    const QString column = fnBasisRateColumn(basis); // one of six fixed names, never the caller's text
+    if (!db.OpenResult(QStringLiteral("SELECT ") + column + QStringLiteral(" FROM EX_RATE WHERE STD_DATE = ?"), {bound(day)})) {
+        *error = QStringLiteral("환율을 읽지 못하였습니다: ") + db.ErrorText();
+        return std::nullopt;
+    }
+    std::optional<data::Decimal> rate;
+    if (!db.EOF()) rate = data::Decimal::fromValue(QVariant(db.GData(0)));
+    db.MClose();
+    if (!rate || rate->sign() <= 0) {
+        *error = QStringLiteral("%1 의 환율(%2)이 등록되지 않았습니다.").arg(day, column);
+        return std::nullopt;
+    }
+    return rate;
+}
+
+} // namespace settlement

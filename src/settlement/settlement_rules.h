@@ -1,0 +1,39 @@
+#pragma once
+// The rules every settlement run, billing and closing shares, each read once in the caller's
+// session (and so inside its transaction): whether a month is closed for a customer, the VAT
+// rate of a month and the dong rate a customer's basis names for a month. Amounts follow the
+// money rule (data/money.h).
+#include <QString>
+#include <optional>
+
+#include "data/money.h"
+
+namespace db {
+class DbSession;
+}
+
+namespace settlement {
+
+// The month "YYYY/MM" is closed for `customer` exactly when its MK_MAGAM_JUNG row says "Y", as the
+// server compares text: blind to case and trailing blanks ("y" is closed; "", "N", NULL and no
+// row are open). nullopt, with the reason in `error`, when the lock cannot be read.
+std::optional<bool> fnIsMonthClosedFor(db::DbSession& db, const QString& month, const QString& customer,
+                                       QString* error);
+
+// The VAT rate of month "YYYY/MM": the latest VAT_RATE row not after it; `beforeMonth` takes the
+// latest row before it instead (the unbilled items of a month are taxed at the rate they were
+// carried at). 0 when there is none. nullopt when the table cannot be read.
+std::optional<data::Decimal> fnVatRateOf(db::DbSession& db, const QString& month, bool beforeMonth,
+                                         QString* error);
+
+// The EX_RATE column a customer's rate basis names: the basis is the column's position, 4 to 9
+// for VND .. VND_5; any other basis (999 for none, blank) names VND.
+QString fnBasisRateColumn(const QString& basis);
+// The customer's rate basis (TSL151.EX_RATE), "" when it has no terms.
+std::optional<QString> fnCustomerRateBasis(db::DbSession& db, const QString& customer, QString* error);
+// The dong per dollar of the basis's column on the last day of month "YYYY/MM". A month whose
+// last day has no rate, or a rate of 0, has none: nullopt with the day named in `error`.
+std::optional<data::Decimal> fnDongRateOf(db::DbSession& db, const QString& month, const QString& basis,
+                                          QString* error);
+
+} // namespace settlement

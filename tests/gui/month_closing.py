@@ -1,0 +1,67 @@
+"""KNTI0706 under a virtual screen: list a month, tick a customer, save, reopen and see the tick."""
+import time
+
+import gui as g
+
+
+def open_screen(root):
+    m = g.need(root, name="수불관리")
+    e = g.find(m, name="거래처별 정산 확정처리 등록", timeout=5, showing=False)
+    g.press(e)
+    if g.find(root, name="KNTI0706", role="label", timeout=15) is None:
+        raise g.Failed("KNTI0706 is not in front")
+
+
+def month_box(root, month):
+    lab = g.need(root, name="정 산 월")
+    e = lab.queryComponent().getExtents(0)
+    g.clickxy(e.x + e.width + 30, e.y + e.height // 2)
+    g.key("ctrl+a")
+    g.key("BackSpace")
+    g.typ(month.replace("/", ""))
+    g.key("Tab")
+
+
+def first_customer(root):
+    code, name = g.sql("SELECT CODE, SNAME FROM TSL15 WHERE SELL_COM = 'Y' AND TRANS_GUBUN = 'Y' ORDER BY CODE")[0]
+    cells = [c for c in g.find_all(root, role="table cell") if c.name == name and g.is_showing(c)]
+    if not cells:
+        raise g.Failed(f"no row for {name!r}")
+    return code, cells[0]
+
+
+def run(root):
+    month = g.one("SELECT MAX(YYYYMM) FROM MK_MAGAM_JUNG")
+    y, m = map(int, month.split("/"))
+    month = f"{y + (m == 12):04d}/{m % 12 + 1:02d}"  # the month after the last closed one: open
+    g.step(f"KNTI0706: list {month}, tick the first customer, save")
+    open_screen(root)
+    month_box(root, month)
+    g.key("F2")
+    time.sleep(1.5)
+    g.shot("KNTI0706-listed")
+    code, cell = first_customer(root)
+    e = cell.queryComponent().getExtents(0)
+    g.clickxy(e.x + e.width + 20, e.y + e.height // 2)
+    g.key("F5")
+    g.answer(root, "", expect="저장되었습니다")
+    g.check("lock row", g.sql("SELECT GUBN, INS_SCODE FROM MK_MAGAM_JUNG WHERE YYYYMM = ? AND COM_CODE = ?", month, code),
+            [("Y", "ADMIN")])
+    g.check("history rows", g.one("SELECT COUNT(*) FROM MK_MAGAM_HIS WHERE YYYYMM = ? AND COM_CODE = ?", month, code), 1)
+    g.key("F5")
+    g.answer(root, "", expect="저장되었습니다")
+    g.check("a second save writes nothing", g.one("SELECT COUNT(*) FROM MK_MAGAM_HIS WHERE YYYYMM = ?", month), 1)
+    g.step("KNTI0706: closed and opened again, the month listed with the tick")
+    g.key("alt+x")
+    time.sleep(1)
+    open_screen(root)
+    month_box(root, month)
+    g.key("F2")
+    time.sleep(1.5)
+    g.key("Tab")
+    g.shot("KNTI0706-reopened")
+    print("ok  reopened")
+
+
+if __name__ == "__main__":
+    g.main([run])

@@ -1,0 +1,96 @@
+// The dong billing of a month from its dollar billing: at the basis's rate, at the round's dong
+// price, notes and hand VAT kept over a rerun, and the refusals that leave everything as it was.
+#include "settlement/settlement_fixture.h"
+
+namespace {
+
+using namespace settlementtest;
+
+class DongRun : public SettlementTest {
+public:
+    void SetUp() override
+    {
+        ASSERT_TRUE(exec("INSERT INTO TSL15 (CODE, SNAME, SELL_COM, TRANS_GUBUN) VALUES ('0001', 'A', 'Y', 'Y')"));
+        ASSERT_TRUE(exec("INSERT INTO TSL151 (CUST_CODE, EX_RATE) VALUES ('0001', 4)"));
+        ASSERT_TRUE(exec("INSERT INTO EX_RATE (STD_DATE, USD, VND) VALUES ('2024/02/29', 1, 24765)"));
+        ASSERT_TRUE(exec("INSERT INTO VAT_RATE (YYYYMM, VAT_RATE) VALUES ('2024/01', 0.1)"));
+        ASSERT_TRUE(exec("INSERT INTO MK_WS_STYLE (PO_NO, COM_CODE, WS_SERL, STEP, ORDER_QTY, UNIT_PRICE, VND_PRICE) "
+                         "VALUES ('P1', '0001', 1, 1, 1000, 3.4550, 85000)"));
+        // the month's round as the fabric run bills it: 350.00 kg at 3.4550 $/kg, VAT 10 %
+        ASSERT_TRUE(exec("INSERT INTO MK_MONTH_ASK_US (YYYYMM, PO_NO, COM_CODE, WS_SERL, STEP, MAKE_GUBN, CHULGO_KG, ASK_KG, "
+                         "ASK_UNIT_PRICE, ASK_MONEY, ASK_TAX) VALUES ('2024/02', 'P1', '0001', 1, 1, 'M', 400.25, 350.00, 3.46, "
+                         "1209.25, 120.93)"));
+    }
+    bool run(const char* proc = "MAGAM_TRAN_DONG")
+    {
+        db::DbSession s(gobjConnHolder->Connection());
+        return s.ExecuteSql(QStringLiteral("EXEC %1 '2024/02', '0001', 'TESTER'").arg(QLatin1String(proc)));
+    }
+    QString billed() { return one("SELECT ASK_KG, ASK_MONEY, ASK_TAX, HAND_TAX FROM MK_MONTH_ASK WHERE YYYYMM = '2024/02'"); }
+};
+
+TEST_F(DongRun, AtTheBasisRateOrTheDongPrice)
+{
+    ASSERT_TRUE(run());
+    EXPECT_EQ(billed(), "350|29947076|2994831|N") << "1,209.25 and 120.93 dollars at 24,765";
+    ASSERT_TRUE(run("MAGAM_TRAN_DONG_1"));
+    EXPECT_EQ(billed(), "350|29750000|2975000|N") << "350 kg at 85,000 dong, VAT 10 %";
+    ASSERT_TRUE(exec("UPDATE TSL151 SET EX_RATE = 0"));
+    ASSERT_TRUE(run());
+    EXPECT_EQ(billed(), "350|29750000|2975000|N") << "basis 0 bills at the dong price too";
+
+    // other kinds are converted at the rate beside it
+    ASSERT_TRUE(exec("UPDATE TSL151 SET EX_RATE = 4"));
+    ASSERT_TRUE(exec("INSERT INTO MK_MONTH_ASK_US (YYYYMM, PO_NO, COM_CODE, WS_SERL, STEP, MAKE_GUBN, ASK_KG, ASK_MONEY, ASK_TAX) "
+                     "VALUES ('2024/02', 'P1', '0001', 1, 1, 'D', -10.00, -34.55, -3.46)"));
+    ASSERT_TRUE(run());
+    EXPECT_EQ(billed(), "340|29091446|2909145|N") << "(1,209.25 - 34.55) and (120.93 - 3.46) dollars at 24,765";
+}
+
+TEST_F(DongRun, ARerunKeepsNotesAndAHandVatWhileTheAmountStays)
+{
+    ASSERT_TRUE(run());
+    ASSERT_TRUE(exec("UPDATE MK_MONTH_ASK SET NOTE = 'partial', ASK_TAX = 2994000, HAND_TAX = 'Y'"));
+    ASSERT_TRUE(run());
+    EXPECT_EQ(one("SELECT NOTE, ASK_TAX, HAND_TAX FROM MK_MONTH_ASK"), "partial|2994000|Y");
+    ASSERT_TRUE(exec("UPDATE MK_MONTH_ASK_US SET ASK_MONEY = 1300.00"));
+    ASSERT_TRUE(run());
+    EXPECT_EQ(one("SELECT NOTE, ASK_MONEY, ASK_TAX, HAND_TAX FROM MK_MONTH_ASK"), "partial|32194500|2994831|N")
+        << "a new amount takes the VAT as computed again";
+}
+
+TEST_F(DongRun, RefusalsLeaveTheLedgerAsItWas)
+{
+    ASSERT_TRUE(run());
+    const QString before = billed();
+    ASSERT_TRUE(exec("UPDATE MK_MONTH_ASK_US SET ASK_MONEY = 1300.00"));
+
+    ASSERT_TRUE(exec("INSERT INTO MK_MAGAM_JUNG (YYYYMM, COM_CODE, GUBN) VALUES ('2024/02', '0001', 'y')"));
+    EXPECT_FALSE(run()) << "a closed month";
+    EXPECT_EQ(billed(), before);
+    ASSERT_TRUE(exec("DELETE FROM MK_MAGAM_JUNG"));
+
+    ASSERT_TRUE(exec("DELETE FROM EX_RATE"));
+    EXPECT_FALSE(run()) << "no rate on the month's last day";
+    EXPECT_EQ(billed(), before);
+
+    ASSERT_TRUE(exec("INSERT INTO EX_RATE (STD_DATE, USD, VND) VALUES ('2024/02/29', 1, 24765)"));
+    ASSERT_TRUE(exec("UPDATE MK_MONTH_ASK_US SET ASK_TAX = 120.935")); // finer than a cent: refused, not rounded away
+    EXPECT_FALSE(run());
+    EXPECT_EQ(billed(), before);
+}
+
+TEST_F(DongRun, AFailingSecondStepRollsBackTheFirst)
+{
+    db::DbSession s(gobjConnHolder->Connection());
+    ASSERT_TRUE(s.BeginTrans());
+    ASSERT_TRUE(s.ExecuteSql("UPDATE MK_MONTH_ASK_US SET ASK_MONEY = 1300.00")); // the first step's change
+    ASSERT_TRUE(s.ExecuteSql("DELETE FROM EX_RATE"));
+    EXPECT_FALSE(s.ExecuteSql("EXEC MAGAM_TRAN_DONG '2024/02', '0001', 'TESTER'"));
+    ASSERT_TRUE(s.RollbackTrans());
+    EXPECT_EQ(one("SELECT ASK_MONEY FROM MK_MONTH_ASK_US"), "1209.25");
+    EXPECT_EQ(one("SELECT COUNT(*) FROM EX_RATE"), "1");
+    EXPECT_EQ(one("SELECT COUNT(*) FROM MK_MONTH_ASK"), "0");
+}
+
+} // namespace
