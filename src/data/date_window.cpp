@@ -118,7 +118,9 @@ bool fnIsMonthClosed(const QString& customer, const QString& date)
     const QString sql = QStringLiteral(" SELECT count(*) FROM MK_MAGAM_JUNG A\r\n")
         + QStringLiteral(" WHERE A.YYYYMM = LEFT(DBO.MAGAM_DATE(") + fnSqlStr(date) + QLatin1Char(',')
         + fnSqlStr(customer) + QStringLiteral("),7)\r\n") + QStringLiteral("   AND A.COM_CODE = ") + fnSqlStr(customer)
-        + QStringLiteral("\r\n") + QStringLiteral("   AND ISNULL(A.GUBN, 'N') = 'Y'\r\n");
+        + QStringLiteral("\r\n") + QStringLiteral("   AND UPPER(LTRIM(RTRIM(ISNULL(A.GUBN, 'N')))) = 'Y'\r\n");
+    // The flag is compared blind to case and blanks, as the server's own collation compares it: a
+    // lock typed " y " by hand closes the month for every screen alike.
     db::DbSession s(data::fnSharedConnection());
     if (!s.OpenResult(sql, 1, 3))
         return false;
