@@ -94,7 +94,7 @@ bool scratch(db::DbSession& db, std::vector<app::CheckFinding>* findings, QStrin
 // department's "0001", a subcontractor's "99").
 bool floorStock(db::DbSession& db, std::vector<app::CheckFinding>* findings, QString* error)
 {
-    return collect(db, QStringLiteral("floor count without a count, negative or of no place"),
+    return fnCollectFindings(db, QStringLiteral("floor count without a count, negative or of no place"),
                    QStringLiteral("SELECT STD_DATE + ' ' + SUB_COM + ' ' + FT_CODE + ' ' + PO_NO + ' ' + YARN_CODE + ' ' + LOT_NO, "
                                   "JUNG_BOX, JUNG_KG, YARN_BOX, YARN_KG FROM MK_REAL_FAC "
                                   "WHERE (JUNG_BOX = 0 AND JUNG_KG = 0 AND YARN_BOX = 0 AND YARN_KG = 0) "
