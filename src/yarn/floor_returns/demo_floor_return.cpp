@@ -2,11 +2,13 @@
 // issued box in twelve comes back a day or two after its issue into the block it left, every
 // third line as residual yarn of a third of the box; afterwards every sixth group is lowered by a
 // box and every tenth cancelled on the correction screen's writer.
+#include <algorithm>
 #include <cmath>
 
 #include <QDate>
 
 #include "db/db_session.h"
+#include "platform/clock.h"
 #include "yarn/floor_returns/floor_return.h"
 #include "yarn/floor_returns/floor_return_correction.h"
 #include "yarn/yarn.h"
@@ -79,7 +81,8 @@ bool fnDemoFloorReturns(db::DbSession& db, QString* error, int* returns)
         i = j;
         if (back.empty()) continue;
         const QDate out = QDate::fromString(h.date, QStringLiteral("yyyy/MM/dd"));
-        h.date = out.addDays(1 + int(lineNo % 2)).toString(QStringLiteral("yyyy/MM/dd"));
+        // A day or two after the issue, but never after today: the last days' issues come back today.
+        h.date = std::min(out.addDays(1 + int(lineNo % 2)), platform::Clock::today()).toString(QStringLiteral("yyyy/MM/dd"));
         h.note = back.front().residual ? QStringLiteral("잔사 반입") : QString();
         QString paper;
         // A line whose yarn has no receipt of the style is left out, as the screen would refuse it.

@@ -1,5 +1,6 @@
 // Floor returns (KNTI0218): the return number, barcodes on the receipts' daily serial, new and
 // stored returns, the delete, and the grids' counts of an issue line in several blocks.
+#include "platform/clock.h"
 #include "db/db_session.h"
 #include "yarn/issue_fixture.h"
 #include "yarn/yarn.h"
@@ -261,8 +262,13 @@ TEST_F(FloorReturn, DemoReturnsFromTheIssueDocuments)
                      "'M003', '10001', 'L-77', '0201', '0301', N'효성', 20, 453.6, '01', 'A-01')"));
     QString error;
     int returns = 0;
-    ASSERT_TRUE(fnDemoFloorReturns(*session, &error, &returns)) << error;
+    // The demo's today is the day of the last issue: its returns may not land after it.
+    platform::Clock::set(QDateTime(QDate(2026, 12, 7), QTime(10, 0)));
+    const bool made = fnDemoFloorReturns(*session, &error, &returns);
+    platform::Clock::reset();
+    ASSERT_TRUE(made) << error;
     EXPECT_GE(returns, 2);
+    EXPECT_EQ(one("SELECT COUNT(*) FROM MK_JANSA WHERE IPGO_DATE > '2026/12/07'"), "0") << "no return dated after today";
     // 33 boxes issued: two or three come back, less what the corrections removed.
     const int back = one("SELECT COUNT(*) FROM MK_JANSA_CONTENT").toInt();
     EXPECT_GE(back, 1);
