@@ -14,32 +14,14 @@
 #include "areas/area_list.h"
 #include "db/db_session.h"
 #include "db/schema.h"
+#include "volume_session.h"
 #include "fabric/invoices/shipment_lists.h"
 #include "platform/clock.h"
 #include "production/bench_volume.h"
 
 namespace {
 
-db::DbSession& volume()
-{
-    static QTemporaryDir dir;
-    static std::unique_ptr<db::DbSession> session = [] {
-        installAreas();
-        std::string error;
-        const QString kept = qEnvironmentVariable("KNT_BENCH_VOLUME_DB");
-        const bool made = !kept.isEmpty() && QFileInfo::exists(kept);
-        auto c = db::Connection::open((made ? kept : dir.filePath("volume.db")).toStdString(), &error, {}, {}, true);
-        auto s = std::make_unique<db::DbSession>(c);
-        if (made) return s;
-        db::applySchema(*c);
-        QString why;
-        const QDate today = platform::Clock::today();
-        if (!fnBaseRowsLoad(*s, &why) || !production::fnBenchVolume(*s, {today.addDays(-30), today}, {}, &why))
-            std::fprintf(stderr, "bench_knti0225: %s\n", qPrintable(why));
-        return s;
-    }();
-    return *session;
-}
+db::DbSession& volume() { return fnBenchVolumeSession("bench_knti0225", 30); }
 
 QString today() { return platform::Clock::today().toString(QStringLiteral("yyyy/MM/dd")); }
 

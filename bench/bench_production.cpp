@@ -15,6 +15,7 @@
 #include "areas/area_list.h"
 #include "db/db_session.h"
 #include "db/schema.h"
+#include "volume_session.h"
 #include "platform/clock.h"
 #include "production/bench_volume.h"
 #include "production/orders/machine_order.h"
@@ -29,26 +30,7 @@
 
 namespace {
 
-db::DbSession& volume()
-{
-    static QTemporaryDir dir;
-    static std::unique_ptr<db::DbSession> session = [] {
-        installAreas();
-        std::string error;
-        const QString kept = qEnvironmentVariable("KNT_BENCH_VOLUME_DB");
-        const bool made = !kept.isEmpty() && QFileInfo::exists(kept);
-        auto c = db::Connection::open((made ? kept : dir.filePath("volume.db")).toStdString(), &error, {}, {}, true);
-        auto s = std::make_unique<db::DbSession>(c);
-        if (made) return s;
-        db::applySchema(*c);
-        QString why;
-        const QDate today = platform::Clock::today();
-        if (!fnBaseRowsLoad(*s, &why) || !production::fnBenchVolume(*s, {today.addDays(-20), today}, {}, &why))
-            std::fprintf(stderr, "bench_production: %s\n", qPrintable(why));
-        return s;
-    }();
-    return *session;
-}
+db::DbSession& volume() { return fnBenchVolumeSession("bench_production", 20); }
 
 // A day after the stored year, its order lines saved, its rolls imported and taken away again.
 void BM_ImportDayRolls(benchmark::State& state)

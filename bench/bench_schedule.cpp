@@ -16,6 +16,7 @@
 #include "areas/area_list.h"
 #include "db/db_session.h"
 #include "db/schema.h"
+#include "volume_session.h"
 #include "platform/clock.h"
 #include "production/bench_volume.h"
 #include "production/schedule/maintenance_query.h"
@@ -28,40 +29,26 @@ QString text(const QDate& d) { return d.toString(QStringLiteral("yyyy/MM/dd")); 
 
 db::DbSession& volume()
 {
-    static QTemporaryDir dir;
-    static std::unique_ptr<db::DbSession> session = [] {
-        installAreas();
-        std::string error;
-        const QString kept = qEnvironmentVariable("KNT_BENCH_VOLUME_DB");
-        const bool made = !kept.isEmpty() && QFileInfo::exists(kept);
-        auto c = db::Connection::open((made ? kept : dir.filePath("volume.db")).toStdString(), &error, {}, {}, true);
-        auto s = std::make_unique<db::DbSession>(c);
-        QString why;
+    static db::DbSession& s = [] () -> db::DbSession& {
+        db::DbSession& s = fnBenchVolumeSession("bench_schedule", 20);
         const QDate today = platform::Clock::today();
-        if (!made) {
-            db::applySchema(*c);
-            if (!fnBaseRowsLoad(*s, &why) || !production::fnBenchVolume(*s, {today.addDays(-20), today}, {}, &why))
-                std::fprintf(stderr, "bench_schedule: %s\n", qPrintable(why));
-        } else {
-            db::applySchema(*c); // upgrades a volume database made before the schedule's index
-        }
         // A year of stoppages: each machine's maintenance on the 1st and a stop on the 15th.
-        s->OpenResult(QStringLiteral("SELECT COUNT(*) FROM MK_NEW_SCHEDULE WHERE JOB_GUBUN = 'J'"));
-        const bool seeded = s->GData(0).toInt() > 0;
-        s->MClose();
+        s.OpenResult(QStringLiteral("SELECT COUNT(*) FROM MK_NEW_SCHEDULE WHERE JOB_GUBUN = 'J'"));
+        const bool seeded = s.GData(0).toInt() > 0;
+        s.MClose();
         if (!seeded) {
-            s->BeginTrans();
+            s.BeginTrans();
             for (QDate m(today.year() - 1, today.month(), 1); m <= today; m = m.addMonths(1))
                 for (int day : {1, 15})
-                    s->ExecuteSql(QStringLiteral("INSERT INTO MK_NEW_SCHEDULE (SC_DATE, MACH_CODE, SERL, JOB_GUBUN, PO_NO1, STOP_TIME, "
-                                                 "STOP_CODE, NOTE3, INS_SCODE, INS_DATE) SELECT ?, MACH_CODE, 1, 'J', 'D', 120, ?, "
-                                                 "'bench', 'BENCH', GETDATE() FROM MK_MACHINE"),
-                                  {text(QDate(m.year(), m.month(), day)).toStdString(), std::string(day == 1 ? "00" : "01")});
-            s->CommitTrans();
+                    s.ExecuteSql(QStringLiteral("INSERT INTO MK_NEW_SCHEDULE (SC_DATE, MACH_CODE, SERL, JOB_GUBUN, PO_NO1, STOP_TIME, "
+                                                "STOP_CODE, NOTE3, INS_SCODE, INS_DATE) SELECT ?, MACH_CODE, 1, 'J', 'D', 120, ?, "
+                                                "'bench', 'BENCH', GETDATE() FROM MK_MACHINE"),
+                                 {text(QDate(m.year(), m.month(), day)).toStdString(), std::string(day == 1 ? "00" : "01")});
+            s.CommitTrans();
         }
         return s;
     }();
-    return *session;
+    return s;
 }
 
 // The latest order day: the day the benchmarks work on.

@@ -1,0 +1,40 @@
+// The database the volume benchmarks run on: the bench-volume database named by
+// KNT_BENCH_VOLUME_DB (knt-admin bench-volume makes it; its schema is brought up to date, so a
+// database made before a newer index still gets it), else `days` days of the same generators in a
+// temporary file, made once per benchmark program.
+#pragma once
+
+#include <QDate>
+#include <QFileInfo>
+#include <QTemporaryDir>
+
+#include <cstdio>
+#include <memory>
+
+#include "app/demo_data.h"
+#include "areas/area_list.h"
+#include "db/db_session.h"
+#include "db/schema.h"
+#include "platform/clock.h"
+#include "production/bench_volume.h"
+
+inline db::DbSession& fnBenchVolumeSession(const char* bench, int days)
+{
+    static QTemporaryDir dir;
+    static std::unique_ptr<db::DbSession> session = [&] {
+        installAreas();
+        std::string error;
+        const QString kept = qEnvironmentVariable("KNT_BENCH_VOLUME_DB");
+        const bool made = !kept.isEmpty() && QFileInfo::exists(kept);
+        auto c = db::Connection::open((made ? kept : dir.filePath("volume.db")).toStdString(), &error, {}, {}, true);
+        auto s = std::make_unique<db::DbSession>(c);
+        db::applySchema(*c);
+        if (made) return s;
+        QString why;
+        const QDate today = platform::Clock::today();
+        if (!fnBaseRowsLoad(*s, &why) || !production::fnBenchVolume(*s, {today.addDays(-days), today}, {}, &why))
+            std::fprintf(stderr, "%s: %s\n", bench, qPrintable(why));
+        return s;
+    }();
+    return *session;
+}
