@@ -1,8 +1,12 @@
 // The fabric settlement of a customer's month: the round billing from the period's shipments and
 // unbilled items, its dong billing, the yarn ledger, what a rerun keeps, and the refusals that
 // leave every ledger as it was.
-#include "settlement/runs/style_set.h"
 #include "settlement/settlement_fixture.h"
+
+#include "app/area.h"
+#include "settlement/area.h"
+#include "settlement/closing/month_closing.h"
+#include "settlement/runs/style_set.h"
 
 namespace {
 
@@ -295,6 +299,76 @@ TEST_F(FabricRun, TheMonthStyleSet)
     ASSERT_TRUE(exec("INSERT INTO MK_YARN_IPHA_MAIN (IPHA_NO, IPHA_DATE, PO_NO, COM_CODE) VALUES ('R7', '2024/03/05', 'PY', '0002')"));
     ASSERT_TRUE(exec("INSERT INTO MK_MONTH_YARN (YYYYMM, COM_CODE, PO_NO, YARN_CODE, WOLMAL_KG) VALUES ('2024/02', '0001', 'PZ', 'Y1', 0)"));
     EXPECT_EQ(set(settlement::kRunSources), "");
+}
+
+// The ledger checks: a sound year has no finding; each planted fault is found by its check.
+TEST_F(FabricRun, ChecksFindEachPlantedFault)
+{
+    const auto findings = [&] {
+        db::DbSession s(gobjConnHolder->Connection());
+        QStringList out;
+        for (const app::AreaCheck& check : settlement::fnSettlementChecks()) {
+            std::vector<app::CheckFinding> found;
+            QString error;
+            EXPECT_TRUE(check.run(s, &found, &error)) << check.name << ": " << error.toStdString();
+            for (const app::CheckFinding& f : found) out << f.kind + ": " + f.key;
+        }
+        return out;
+    };
+    yarnMoves();
+    ship("2024/04/10", 3, "100.00");
+    ASSERT_TRUE(settle("2024/03"));
+    ASSERT_TRUE(settle("2024/04"));
+    {
+        db::DbSession s(gobjConnHolder->Connection());
+        QString error;
+        ASSERT_TRUE(settlement::fnSaveMonthClosings(s, "2024/03", {{"0001", "N", true}}, "TESTER", &error)) << error.toStdString();
+    }
+    ASSERT_EQ(findings(), QStringList());
+
+    struct Case {
+        const char* plant;
+        const char* undo; // none: April is settled again
+        const char* found;
+    };
+    const Case cases[] = {
+        {"UPDATE MK_CHULHA_LOT SET TOT_KG = 260.35 WHERE TOT_KG = 250.35", "UPDATE MK_CHULHA_LOT SET TOT_KG = 250.35 WHERE TOT_KG = 260.35",
+         "closed month differs from a fresh run: 2024/03 0001 MK_MONTH_ASK_US P1|1|1"},
+        {"UPDATE MK_YARN_IPHA SET YARN_KG = 501", "UPDATE MK_YARN_IPHA SET YARN_KG = 500",
+         "closed month differs from a fresh run: 2024/03 0001 MK_MONTH_YARN P1|Y1"},
+        {"UPDATE MK_MONTH_ASK SET EX_RATE = 24000, ASK_MONEY = 29022000 WHERE YYYYMM = '2024/04'",
+         nullptr,
+         "dong billing differs from its dollar billing converted: 2024/04 0001 P1 1 1"},
+        {"DELETE FROM MK_MONTH_ASK WHERE YYYYMM = '2024/04'", nullptr,
+         "dong billing differs from its dollar billing converted: 2024/04 0001 P1 1 1"},
+        {"UPDATE MK_MONTH_YARN SET JUNWOL_KG = 200, WOLMAL_KG = 200 WHERE YYYYMM = '2024/04' AND YARN_CODE = 'Y1'",
+         nullptr,
+         "carried yarn differs from the last month-end: 2024/04 0001 P1 Y1"},
+        {"DELETE FROM MK_MONTH_YARN WHERE YYYYMM = '2024/04' AND YARN_CODE = 'Y2'", nullptr,
+         "carried yarn differs from the last month-end: 2024/04 0001 P1 Y2"},
+        {"UPDATE MK_MONTH_YARN SET WOLMAL_KG = 215 WHERE YYYYMM = '2024/04' AND YARN_CODE = 'Y1'",
+         nullptr,
+         "yarn month-end differs from its movements: 2024/04 0001 P1 Y1"},
+        {"UPDATE MK_MONTH_ASK_US SET ASK_TAX = 0 WHERE YYYYMM = '2024/04'", nullptr,
+         "round billing differs from kilograms x price: 2024/04 0001 P1 1 1"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.plant);
+        ASSERT_TRUE(exec(c.plant));
+        EXPECT_TRUE(findings().contains(c.found)) << findings().join("\n").toStdString();
+        if (c.undo) ASSERT_TRUE(exec(c.undo));
+        else ASSERT_TRUE(settle("2024/04"));
+        EXPECT_EQ(findings(), QStringList());
+    }
+
+    // the dong rows are held against the column the customer's basis names, not VND
+    ASSERT_TRUE(exec("UPDATE TSL151 SET EX_RATE = 5"));
+    ASSERT_TRUE(exec("UPDATE EX_RATE SET VND_1 = 25000"));
+    EXPECT_TRUE(findings().contains("dong billing differs from its dollar billing converted: 2024/04 0001 P1 1 1"));
+    ASSERT_TRUE(settle("2024/04"));
+    EXPECT_EQ(one("SELECT EX_RATE FROM MK_MONTH_ASK WHERE YYYYMM = '2024/04'"), "25000");
+    EXPECT_TRUE(findings().contains("dong billing differs from its dollar billing converted: 2024/03 0001 P1 1 1"))
+        << "the closed month keeps VND's rate";
 }
 
 } // namespace
