@@ -44,6 +44,10 @@ constexpr unsigned kRunSources = kYarnReceived | kYarnConvertedTo | kYarnConvert
 std::optional<QStringList> fnMonthStyleSet(db::DbSession& db, const QString& month, const QString& customer,
                                            const QDate& from, const QDate& to, unsigned sources, QString* error);
 
+// The customers the same sources name in month "YYYY/MM" with movements dated `from`..`to`.
+std::optional<QStringList> fnMonthCustomers(db::DbSession& db, const QString& month, const QDate& from, const QDate& to,
+                                            unsigned sources, QString* error);
+
 // The month "YYYY/MM" before `month` ("" for a text that is no month).
 QString fnPreviousMonth(const QString& month);
 
