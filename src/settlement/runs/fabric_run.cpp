@@ -119,49 +119,57 @@ struct StyleTerms {
     std::map<QString, Decimal> lossRatio;      // per "WS_SERL|YARN_CODE", percent
 };
 
-bool readStyleTerms(db::DbSession& db, const QString& customer, const QString& po, StyleTerms& t, QString* error)
+// The terms of every style of the set, read in one statement per table (the set goes in as
+// bound values, a few hundred at a time).
+bool readStyleTerms(db::DbSession& db, const QString& customer, const QStringList& styles, std::map<QString, StyleTerms>& terms,
+                    QString* error)
 {
-    std::vector<QStringList> rows;
-    if (!readRows(db,
-                  QStringLiteral("SELECT S.WS_SERL, S.STEP, S.UNIT_PRICE, S.ORDER_QTY, J.VAT_YN FROM MK_WS_STYLE S LEFT OUTER JOIN "
-                                 "MK_JSTYLE J ON J.COM_CODE = S.COM_CODE AND J.PO_NO = S.PO_NO WHERE S.PO_NO = ? AND S.COM_CODE = ?"),
-                  {bound(po), bound(customer)}, rows, error))
-        return false;
-    for (const QStringList& r : rows) {
-        const QString key = keyOf({keyPart(r[0], true), keyPart(r[1], true)});
-        const std::optional<Decimal> price = number(r[2]), qty = number(r[3]);
-        if (!price || !qty) return (*error = po + QStringLiteral(": 단가를 읽지 못하였습니다."), false);
-        t.price[key] = *price;
-        t.ordered[key] = *qty;
-        t.vat = r[4].trimmed().compare(QLatin1String("Y"), Qt::CaseInsensitive) == 0;
-    }
-    if (rows.empty()) {
-        rows.clear();
-        if (!readRows(db, QStringLiteral("SELECT VAT_YN FROM MK_JSTYLE WHERE COM_CODE = ? AND PO_NO = ?"), {bound(customer), bound(po)},
-                      rows, error))
+    const auto isYes = [](const QString& text) { return text.trimmed().compare(QLatin1String("Y"), Qt::CaseInsensitive) == 0; };
+    for (int at = 0; at < styles.size(); at += 200) {
+        const QStringList part = styles.mid(at, 200);
+        std::vector<db::Value> values{bound(customer)};
+        for (const QString& po : part) values.push_back(bound(po));
+        const QString in = QStringLiteral(" IN (") + QStringLiteral("?, ").repeated(part.size()).chopped(2) + QLatin1Char(')');
+        std::vector<QStringList> rows;
+        if (!readRows(db, QStringLiteral("SELECT PO_NO, VAT_YN FROM MK_JSTYLE WHERE COM_CODE = ? AND PO_NO") + in, values, rows, error))
             return false;
-        t.vat = !rows.empty() && rows.front()[0].trimmed().compare(QLatin1String("Y"), Qt::CaseInsensitive) == 0;
-    }
-    rows.clear();
-    if (!readRows(db, QStringLiteral("SELECT WS_SERL, NAME_NO, YARN_CODE, YARN_CODE_RATE FROM MK_WS_PATTERN_SUB WHERE PO_NO = ? AND COM_CODE = ?"),
-                  {bound(po), bound(customer)}, rows, error))
-        return false;
-    std::set<QString> combos;
-    for (const QStringList& r : rows) {
-        const std::optional<Decimal> rate = number(r[3]);
-        if (!rate) return (*error = po + QStringLiteral(": 혼합율을 읽지 못하였습니다."), false);
-        const QString ws = keyPart(r[0], true), name = keyPart(r[1], true);
-        t.share[keyOf({ws, name, r[2].trimmed()})] += *rate;
-        if (combos.insert(keyOf({ws, name})).second) ++t.combinations[ws];
-    }
-    rows.clear();
-    if (!readRows(db, QStringLiteral("SELECT WS_SERL, YARN_CODE, LOSS_RATIO FROM MK_YARN WHERE PO_NO = ? AND COM_CODE = ?"),
-                  {bound(po), bound(customer)}, rows, error))
-        return false;
-    for (const QStringList& r : rows) {
-        const std::optional<Decimal> ratio = number(r[2]);
-        if (!ratio) return (*error = po + QStringLiteral(": LOSS율을 읽지 못하였습니다."), false);
-        t.lossRatio[keyOf({keyPart(r[0], true), r[1].trimmed()})] = *ratio;
+        for (const QStringList& r : rows) terms[r[0].trimmed()].vat = isYes(r[1]);
+        rows.clear();
+        if (!readRows(db, QStringLiteral("SELECT PO_NO, WS_SERL, STEP, UNIT_PRICE, ORDER_QTY FROM MK_WS_STYLE WHERE COM_CODE = ? AND PO_NO") + in,
+                      values, rows, error))
+            return false;
+        for (const QStringList& r : rows) {
+            StyleTerms& t = terms[r[0].trimmed()];
+            const QString key = keyOf({keyPart(r[1], true), keyPart(r[2], true)});
+            const std::optional<Decimal> price = number(r[3]), qty = number(r[4]);
+            if (!price || !qty) return (*error = r[0].trimmed() + QStringLiteral(": 단가를 읽지 못하였습니다."), false);
+            t.price[key] = *price;
+            t.ordered[key] = *qty;
+        }
+        rows.clear();
+        if (!readRows(db,
+                      QStringLiteral("SELECT PO_NO, WS_SERL, NAME_NO, YARN_CODE, YARN_CODE_RATE FROM MK_WS_PATTERN_SUB WHERE COM_CODE = ? "
+                                     "AND PO_NO") + in,
+                      values, rows, error))
+            return false;
+        std::set<QString> combos;
+        for (const QStringList& r : rows) {
+            StyleTerms& t = terms[r[0].trimmed()];
+            const std::optional<Decimal> rate = number(r[4]);
+            if (!rate) return (*error = r[0].trimmed() + QStringLiteral(": 혼합율을 읽지 못하였습니다."), false);
+            const QString ws = keyPart(r[1], true), name = keyPart(r[2], true);
+            t.share[keyOf({ws, name, r[3].trimmed()})] += *rate;
+            if (combos.insert(keyOf({r[0].trimmed(), ws, name})).second) ++t.combinations[ws];
+        }
+        rows.clear();
+        if (!readRows(db, QStringLiteral("SELECT PO_NO, WS_SERL, YARN_CODE, LOSS_RATIO FROM MK_YARN WHERE COM_CODE = ? AND PO_NO") + in,
+                      values, rows, error))
+            return false;
+        for (const QStringList& r : rows) {
+            const std::optional<Decimal> ratio = number(r[3]);
+            if (!ratio) return (*error = r[0].trimmed() + QStringLiteral(": LOSS율을 읽지 못하였습니다."), false);
+            terms[r[0].trimmed()].lossRatio[keyOf({keyPart(r[1], true), r[2].trimmed()})] = *ratio;
+        }
     }
     return true;
 }
@@ -240,9 +248,10 @@ std::optional<FabricMonth> fnComputeFabricMonth(db::DbSession& db, const QString
 
     FabricMonth out;
     std::map<QString, Decimal> used, loss; // PO|YARN
+    std::map<QString, StyleTerms> styleTerms;
+    if (!readStyleTerms(db, c, styles, styleTerms, error)) return std::nullopt;
     for (const QString& style : styles) {
-        StyleTerms t;
-        if (!readStyleTerms(db, c, style, t, error)) return std::nullopt;
+        StyleTerms& t = styleTerms[style];
 
         // the order rounds
         std::set<QString> rounds;
@@ -403,11 +412,21 @@ bool replaceLedger(db::DbSession& db, const LedgerShape& shape, const QString& m
     if (rounds) columns << QStringLiteral("MAKE_GUBN");
     if (yarn) columns << QStringLiteral("GUBUN") << QStringLiteral("NOTE");
     columns << QStringLiteral("INS_SCODE");
-    const QString sql = QStringLiteral("INSERT INTO %1 (%2, INS_DATE) VALUES (%3GETDATE())")
-                            .arg(QLatin1String(shape.table), columns.join(QStringLiteral(", ")),
-                                 QStringLiteral("?, ").repeated(columns.size()));
+    // many rows a statement: a month of a customer is a few hundred rows
+    const QString head = QStringLiteral("INSERT INTO %1 (%2, INS_DATE) VALUES ").arg(QLatin1String(shape.table), columns.join(QStringLiteral(", ")));
+    const QString one = QStringLiteral("(") + QStringLiteral("?, ").repeated(columns.size()) + QStringLiteral("GETDATE())");
+    std::vector<db::Value> v;
+    QStringList tuples;
+    const auto flush = [&] {
+        if (tuples.isEmpty()) return true;
+        const bool ok = db.ExecuteSql(head + tuples.join(QStringLiteral(", ")), v);
+        tuples.clear();
+        v.clear();
+        return ok || (*error = db.ErrorText(), false);
+    };
     for (const auto& [key, figures] : rows) {
-        std::vector<db::Value> v{bound(month), bound(customer)};
+        v.push_back(bound(month));
+        v.push_back(bound(customer));
         const QStringList k = key.split(QLatin1Char('|'));
         for (std::size_t i = 0; i < shape.keys.size(); ++i)
             v.push_back(isWhole(shape.keys[i]) ? db::Value(std::int64_t(k[int(i)].toLongLong())) : bound(k[int(i)]));
@@ -419,8 +438,10 @@ bool replaceLedger(db::DbSession& db, const LedgerShape& shape, const QString& m
             v.push_back(note == notes.end() ? db::Value() : db::Value(note->second.toStdString()));
         }
         v.push_back(bound(userCode));
-        if (!db.ExecuteSql(sql, v)) return (*error = db.ErrorText(), false);
+        tuples << one;
+        if (tuples.size() == 50 && !flush()) return false;
     }
+    if (!flush()) return false;
     return true;
 }
 
