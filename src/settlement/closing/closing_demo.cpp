@@ -59,9 +59,10 @@ bool closeMonth(db::DbSession& session, const QString& month, QString* error)
 
 } // namespace
 
-bool fnClosingDemo(db::DbSession& session, QString* error)
+bool fnClosingDemo(db::DbSession& session, QString* error) { return fnSettleYear(session, platform::Clock::today(), error); }
+
+bool fnSettleYear(db::DbSession& session, const QDate& today, QString* error)
 {
-    const QDate today = platform::Clock::today();
     for (int m = 12; m >= 1; --m) {
         const QString month = today.addMonths(-m).toString(QStringLiteral("yyyy/MM"));
         if (!settleMonth(session, month, error)) return false;
