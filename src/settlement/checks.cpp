@@ -3,6 +3,7 @@
 #include <set>
 
 #include "app/area_checks.h"
+#include "data/sql_text.h"
 #include "db/db_session.h"
 #include "settlement/area.h"
 #include "settlement/runs/dong_run.h"
@@ -89,7 +90,27 @@ bool closedMonths(db::DbSession& db, std::vector<app::CheckFinding>* findings, Q
                         locks, error))
         return false;
     const QString kind = QStringLiteral("closed month differs from a fresh run");
+    // A customer with neither a movement of the month nor a ledger row in it has nothing to hold
+    // against: both sides are empty. The rest are read once a month.
+    std::map<QString, std::set<QString>> active;
     for (const auto& [month, customer] : locks) {
+        if (active.count(month)) continue;
+        std::set<QString>& names = active[month];
+        const QDate first = QDate::fromString(month + QStringLiteral("/01"), QStringLiteral("yyyy/MM/dd"));
+        const std::optional<QStringList> moving =
+            fnMonthCustomers(db, month, first.addMonths(-1), first.addMonths(2).addDays(-1), kRunSources, error);
+        if (!moving) return false;
+        names.insert(moving->begin(), moving->end());
+        std::vector<std::pair<QString, QString>> settled;
+        QStringList ledgers;
+        for (const LedgerShape* shape : {&fnRoundLedger(), &fnConsumeLedger(), &fnYarnLedger(), &fnSampleLedger()})
+            ledgers << QStringLiteral("SELECT YYYYMM, COM_CODE FROM %1 WHERE YYYYMM = %2 AND %3")
+                           .arg(QLatin1String(shape->table), fnSqlStr(month), QLatin1String(shape->own));
+        if (!monthCustomers(db, ledgers.join(QStringLiteral(" UNION ")), settled, error)) return false;
+        for (const auto& row : settled) names.insert(row.second);
+    }
+    for (const auto& [month, customer] : locks) {
+        if (!active[month].count(customer)) continue;
         QString why;
         const std::optional<FabricMonth> fresh = fnComputeFabricMonth(db, month, customer, QString(), &why);
         if (!fresh) {
