@@ -5,6 +5,7 @@
 #include "settlement/rates/KNTI0709.h"
 #include "settlement/runs/dong_run.h"
 #include "settlement/runs/fabric_run.h"
+#include "settlement/runs/subcon_run.h"
 #include "settlement/rates/KNTI0710.h"
 
 const app::Area& fnSettlementArea()
@@ -24,6 +25,7 @@ const app::Area& fnSettlementArea()
                 settlement::sbRegisterClosingProcedures(registry);
                 settlement::sbRegisterRunProcedures(registry);
                 settlement::sbRegisterFabricRuns(registry);
+                settlement::sbRegisterSubconRuns(registry);
             },
         .demoData = settlement::fnRatesDemo,
         .demoWriters = settlement::fnClosingDemo,

@@ -24,7 +24,9 @@ const LedgerShape& fnRoundLedger()
     static const LedgerShape s{"MK_MONTH_ASK_US",
                                {"PO_NO", "WS_SERL", "STEP"},
                                {"CHULGO_KG", "ASK_KG", "ASK_UNIT_PRICE", "ASK_MONEY", "ASK_TAX"},
-                               "MAKE_GUBN = 'M'"};
+                               "MAKE_GUBN = 'M'",
+                               "COM_CODE",
+                               {{"MAKE_GUBN", "'M'"}}};
     return s;
 }
 
@@ -43,7 +45,10 @@ const LedgerShape& fnYarnLedger()
                                {"PO_NO", "YARN_CODE"},
                                {"JUNWOL_KG", "IPGO_KG", "BANSONG_KG", "MIDAL_KG", "CHULGO_KG", "LOSS_KG", "LOSS_RATIO",
                                 "SAMPLE_KG", "DONEOFF_KG", "WOLMAL_KG"},
-                               "1 = 1"};
+                               "1 = 1",
+                               "COM_CODE",
+                               {{"GUBUN", "1"}},
+                               {"NOTE"}};
     return s;
 }
 
@@ -358,8 +363,8 @@ std::optional<LedgerRows> fnReadLedger(db::DbSession& db, const LedgerShape& sha
     for (const char* k : shape.keys) columns << QLatin1String(k);
     for (const char* v : shape.values) columns << QLatin1String(v);
     std::vector<db::Value> values{bound(month), bound(customer)};
-    QString sql = QStringLiteral("SELECT %1 FROM %2 WHERE YYYYMM = ? AND COM_CODE = ? AND %3")
-                      .arg(columns.join(QStringLiteral(", ")), QLatin1String(shape.table), QLatin1String(shape.own));
+    QString sql = QStringLiteral("SELECT %1 FROM %2 WHERE YYYYMM = ? AND %4 = ? AND %3")
+                      .arg(columns.join(QStringLiteral(", ")), QLatin1String(shape.table), QLatin1String(shape.own), QLatin1String(shape.owner));
     if (!po.trimmed().isEmpty()) {
         sql += QStringLiteral(" AND PO_NO = ?");
         values.push_back(bound(po));
@@ -382,39 +387,51 @@ std::optional<LedgerRows> fnReadLedger(db::DbSession& db, const LedgerShape& sha
     return out;
 }
 
-namespace {
-
-// The run's own rows of a ledger replaced by `rows`; the notes typed on the yarn rows stay.
-bool replaceLedger(db::DbSession& db, const LedgerShape& shape, const QString& month, const QString& customer, const QString& po,
-                   const LedgerRows& rows, const QString& userCode, QString* error)
+bool fnReplaceLedger(db::DbSession& db, const LedgerShape& shape, const QString& month, const QString& owner, const QString& po,
+                     const LedgerRows& rows, const QString& userCode, QString* error)
 {
-    const bool yarn = QLatin1String(shape.table) == QLatin1String("MK_MONTH_YARN");
-    const bool rounds = QLatin1String(shape.table) == QLatin1String("MK_MONTH_ASK_US");
-    std::vector<db::Value> where{bound(month), bound(customer)};
-    QString condition = QStringLiteral(" WHERE YYYYMM = ? AND COM_CODE = ? AND ") + QLatin1String(shape.own);
+    std::vector<db::Value> where{bound(month), bound(owner)};
+    QString condition = QStringLiteral(" WHERE YYYYMM = ? AND %1 = ? AND %2").arg(QLatin1String(shape.owner), QLatin1String(shape.own));
     if (!po.trimmed().isEmpty()) {
         condition += QStringLiteral(" AND PO_NO = ?");
         where.push_back(bound(po));
     }
-    std::map<QString, QString> notes;
-    if (yarn) {
-        std::vector<QStringList> kept;
-        if (!readRows(db, QStringLiteral("SELECT PO_NO, YARN_CODE, NOTE FROM MK_MONTH_YARN") + condition, where, kept, error))
+    QStringList keyColumns;
+    for (const char* k : shape.keys) keyColumns << QLatin1String(k);
+    // what a person typed on a row stays with it
+    std::map<QString, QStringList> kept;
+    if (!shape.kept.empty()) {
+        QStringList keptColumns;
+        for (const char* k : shape.kept) keptColumns << QLatin1String(k);
+        std::vector<QStringList> stored;
+        if (!readRows(db, QStringLiteral("SELECT %1, %2 FROM %3").arg(keyColumns.join(QStringLiteral(", ")), keptColumns.join(QStringLiteral(", ")),
+                                                                  QLatin1String(shape.table)) + condition,
+                      where, stored, error))
             return false;
-        for (const QStringList& r : kept)
-            if (!r[2].isEmpty()) notes[keyOf({r[0].trimmed(), r[1].trimmed()})] = r[2];
+        for (const QStringList& r : stored) {
+            QStringList key;
+            for (std::size_t k = 0; k < shape.keys.size(); ++k) key << keyPart(r[int(k)], isWhole(shape.keys[k]));
+            kept[key.join(QLatin1Char('|'))] = r.mid(int(shape.keys.size()));
+        }
     }
     if (!db.ExecuteSql(QStringLiteral("DELETE FROM ") + QLatin1String(shape.table) + condition, where))
         return (*error = db.ErrorText(), false);
-    QStringList columns{QStringLiteral("YYYYMM"), QStringLiteral("COM_CODE")};
-    for (const char* k : shape.keys) columns << QLatin1String(k);
+    QStringList columns{QStringLiteral("YYYYMM"), QLatin1String(shape.owner)};
+    columns << keyColumns;
     for (const char* v : shape.values) columns << QLatin1String(v);
-    if (rounds) columns << QStringLiteral("MAKE_GUBN");
-    if (yarn) columns << QStringLiteral("GUBUN") << QStringLiteral("NOTE");
+    for (const char* k : shape.kept) columns << QLatin1String(k);
     columns << QStringLiteral("INS_SCODE");
+    QStringList fixedColumns, fixedValues;
+    for (const auto& [column, value] : shape.fixed) {
+        fixedColumns << QLatin1String(column);
+        fixedValues << QLatin1String(value);
+    }
     // many rows a statement: a month of a customer is a few hundred rows
-    const QString head = QStringLiteral("INSERT INTO %1 (%2, INS_DATE) VALUES ").arg(QLatin1String(shape.table), columns.join(QStringLiteral(", ")));
-    const QString one = QStringLiteral("(") + QStringLiteral("?, ").repeated(columns.size()) + QStringLiteral("GETDATE())");
+    const QString head = QStringLiteral("INSERT INTO %1 (%2, %3INS_DATE) VALUES ")
+                             .arg(QLatin1String(shape.table), columns.join(QStringLiteral(", ")),
+                                  fixedColumns.isEmpty() ? QString() : fixedColumns.join(QStringLiteral(", ")) + QStringLiteral(", "));
+    const QString one = QStringLiteral("(") + QStringLiteral("?, ").repeated(columns.size())
+        + (fixedValues.isEmpty() ? QString() : fixedValues.join(QStringLiteral(", ")) + QStringLiteral(", ")) + QStringLiteral("GETDATE())");
     std::vector<db::Value> v;
     QStringList tuples;
     const auto flush = [&] {
@@ -426,26 +443,22 @@ bool replaceLedger(db::DbSession& db, const LedgerShape& shape, const QString& m
     };
     for (const auto& [key, figures] : rows) {
         v.push_back(bound(month));
-        v.push_back(bound(customer));
+        v.push_back(bound(owner));
         const QStringList k = key.split(QLatin1Char('|'));
         for (std::size_t i = 0; i < shape.keys.size(); ++i)
             v.push_back(isWhole(shape.keys[i]) ? db::Value(std::int64_t(k[int(i)].toLongLong())) : bound(k[int(i)]));
         for (const Decimal& d : figures) v.push_back(bound(d.text(2)));
-        if (rounds) v.push_back(bound(QStringLiteral("M")));
-        if (yarn) {
-            v.push_back(db::Value(std::int64_t(1)));
-            const auto note = notes.find(key);
-            v.push_back(note == notes.end() ? db::Value() : db::Value(note->second.toStdString()));
+        const auto typed = kept.find(key);
+        for (std::size_t i = 0; i < shape.kept.size(); ++i) {
+            const QString text = typed == kept.end() ? QString() : typed->second.value(int(i));
+            v.push_back(text.isEmpty() ? db::Value() : db::Value(text.toStdString()));
         }
-        v.push_back(bound(userCode));
+        v.push_back(bound(userCode.left(8)));
         tuples << one;
-        if (tuples.size() == 50 && !flush()) return false;
+        if (tuples.size() == 40 && !flush()) return false;
     }
-    if (!flush()) return false;
-    return true;
+    return flush();
 }
-
-} // namespace
 
 bool fnRunFabricMonth(db::DbSession& db, const QString& month, const QString& customer, const QString& po,
                       const QString& userCode, bool withRounds, QString* error)
@@ -455,10 +468,10 @@ bool fnRunFabricMonth(db::DbSession& db, const QString& month, const QString& cu
     if (*closed) return (*error = QStringLiteral("%1 %2: 정산 마감된 자료 입니다. ").arg(month.trimmed(), customer.trimmed()), false);
     const std::optional<FabricMonth> figures = fnComputeFabricMonth(db, month, customer, po, error);
     if (!figures) return false;
-    if (withRounds && !replaceLedger(db, fnRoundLedger(), month, customer, po, figures->rounds, userCode, error)) return false;
-    return replaceLedger(db, fnConsumeLedger(), month, customer, po, figures->consume, userCode, error)
-        && replaceLedger(db, fnYarnLedger(), month, customer, po, figures->yarn, userCode, error)
-        && replaceLedger(db, fnSampleLedger(), month, customer, po, figures->samples, userCode, error);
+    if (withRounds && !fnReplaceLedger(db, fnRoundLedger(), month, customer, po, figures->rounds, userCode, error)) return false;
+    return fnReplaceLedger(db, fnConsumeLedger(), month, customer, po, figures->consume, userCode, error)
+        && fnReplaceLedger(db, fnYarnLedger(), month, customer, po, figures->yarn, userCode, error)
+        && fnReplaceLedger(db, fnSampleLedger(), month, customer, po, figures->samples, userCode, error);
 }
 
 namespace {

@@ -20,9 +20,13 @@ namespace settlement {
 // joined by "|", the value columns as exact decimals.
 struct LedgerShape {
     const char* table;
-    std::vector<const char*> keys;   // after YYYYMM and COM_CODE
-    std::vector<const char*> values; // decimal columns
+    std::vector<const char*> keys;   // after YYYYMM and the owner
+    std::vector<const char*> values; // decimal columns, two decimals
     const char* own;                 // the condition that picks the run's own rows
+    const char* owner = "COM_CODE";  // the customer, or the subcontractor (SUB_COM)
+    // columns every fresh row carries with their SQL values
+    std::vector<std::pair<const char*, const char*>> fixed = {};
+    std::vector<const char*> kept = {}; // columns a person typed, carried over a rerun by key
 };
 using LedgerRows = std::map<QString, std::vector<data::Decimal>>;
 
@@ -49,7 +53,12 @@ struct FabricMonth {
 std::optional<FabricMonth> fnComputeFabricMonth(db::DbSession& db, const QString& month, const QString& customer,
                                                 const QString& po, QString* error);
 
-// The stored rows of a ledger of a month and customer (one style when `po` is not empty).
+// The run's own rows of a ledger of month and owner (one style when `po` is not empty) replaced by
+// `rows`, the kept columns of a row carried over from the row of its key.
+bool fnReplaceLedger(db::DbSession& db, const LedgerShape& shape, const QString& month, const QString& owner, const QString& po,
+                     const LedgerRows& rows, const QString& userCode, QString* error);
+
+// The stored rows of a ledger of a month and owner (one style when `po` is not empty).
 std::optional<LedgerRows> fnReadLedger(db::DbSession& db, const LedgerShape& shape, const QString& month,
                                        const QString& customer, const QString& po, QString* error);
 
