@@ -241,6 +241,17 @@ bool yarnBalance(db::DbSession& db, std::vector<app::CheckFinding>* findings, QS
     return true;
 }
 
+// The yarn at a knitter adds up: stock = carried + shipped - used - loss - written off.
+bool subconYarn(db::DbSession& db, std::vector<app::CheckFinding>* findings, QString* error)
+{
+    return fnCollectFindings(
+        db, QStringLiteral("subcontract yarn stock differs from its movements"),
+        QStringLiteral("SELECT YYYYMM + ' ' + SUB_COM + ' ' + RTRIM(PO_NO) + ' ' + YARN_CODE AS ROW_KEY, JAEGO_KG FROM MK_SUBCON_YARN "
+                       "WHERE ABS(ISNULL(JAEGO_KG, 0) - (ISNULL(JUNWOL_KG, 0) + ISNULL(IPGO_KG, 0) - ISNULL(USE_KG, 0) - ISNULL(LOSS_KG, 0) "
+                       "- ISNULL(DONEOFF_KG, 0))) > 0.001 ORDER BY 1"),
+        findings, error);
+}
+
 // The run's dollar rows: the amount is the kilograms billed at the round's price, the VAT the
 // month's rate of it where the style carries VAT.
 bool roundFormulas(db::DbSession& db, std::vector<app::CheckFinding>* findings, QString* error)
@@ -282,7 +293,7 @@ bool roundFormulas(db::DbSession& db, std::vector<app::CheckFinding>* findings, 
 
 std::vector<app::AreaCheck> fnSettlementChecks()
 {
-    return {{"closing-history", closingHistory}, {"amount-units", amountUnits}, {"closed-months", closedMonths},
+    return {{"closing-history", closingHistory}, {"subcontract-yarn", subconYarn}, {"amount-units", amountUnits}, {"closed-months", closedMonths},
             {"dong-billing", dongRows},           {"yarn-balance", yarnBalance}, {"round-billing", roundFormulas}};
 }
 

@@ -26,6 +26,30 @@ bool settleMonth(db::DbSession& session, const QString& month, QString* error)
     const std::optional<QStringList> customers =
         fnMonthCustomers(session, month, first.addMonths(-1), first.addMonths(2).addDays(-1), kRunSources, error);
     if (!customers) return false;
+    // the knitters: the fabric they delivered and the yarn they were sent or still hold
+    std::vector<std::pair<QString, QString>> knitters;
+    const QString day = QStringLiteral("yyyy/MM/dd");
+    if (!session.OpenResult(QStringLiteral("SELECT SUB_COM FROM MK_PROD_IPHA WHERE IPHA_DATE BETWEEN ? AND ? UNION SELECT SUB_COM FROM MK_F2MOVE "
+                                           "WHERE MOVE_DATE BETWEEN ? AND ? UNION SELECT SUB_COM FROM MK_SUBCON_YARN WHERE YYYYMM = ? AND "
+                                           "JAEGO_KG <> 0 ORDER BY 1"),
+                            {first.addMonths(-1).toString(day).toStdString(), first.addMonths(2).addDays(-1).toString(day).toStdString(),
+                             first.addMonths(-1).toString(day).toStdString(), first.addMonths(2).addDays(-1).toString(day).toStdString(),
+                             fnPreviousMonth(month).toStdString()}))
+        return (*error = QStringLiteral("settlement %1: %2").arg(month, session.ErrorText()), false);
+    QStringList subcons;
+    for (; !session.EOF(); session.MoveNext())
+        if (!session.GData(0).trimmed().isEmpty()) subcons << session.GData(0).trimmed();
+    session.MClose();
+    for (const QString& subcon : subcons) {
+        const QString values = fnSqlStr(month) + QStringLiteral(", '', '', ") + fnSqlStr(subcon) + QStringLiteral(", '관리자'");
+        const bool ok = session.BeginTrans() && session.ExecuteSql(QStringLiteral(" EXEC MAGAM_SUB_MAIN ") + values)
+            && session.ExecuteSql(QStringLiteral(" EXEC MAGAM_SUB_MAIN_1 ") + values);
+        if (!ok || !session.CommitTrans()) {
+            *error = QStringLiteral("subcontract settlement %1 %2: %3").arg(month, subcon, session.ErrorText());
+            session.RollbackTrans();
+            return false;
+        }
+    }
     for (const QString& customer : *customers) {
         const QString values = fnSqlStr(month) + QStringLiteral(", ") + fnSqlStr(customer);
         const bool ok = session.BeginTrans()
