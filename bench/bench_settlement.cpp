@@ -6,17 +6,41 @@
 #include <benchmark/benchmark.h>
 
 #include <QDate>
+#include <QElapsedTimer>
+
+#include <cstdio>
 
 #include "app/area_checks.h"
 #include "data/sql_text.h"
 #include "db/db_session.h"
 #include "platform/clock.h"
+#include "settlement/area.h"
 #include "settlement/runs/style_set.h"
 #include "volume_session.h"
 
 namespace {
 
-db::DbSession& volume() { return fnBenchVolumeSession("bench_settlement", 30); }
+// The volume database with its year settled (a database made before the settlement family was
+// added is settled here once, untimed).
+db::DbSession& volume()
+{
+    db::DbSession& db = fnBenchVolumeSession("bench_settlement", 30);
+    static const bool settled = [&] {
+        db.OpenResult(QStringLiteral("SELECT COUNT(*) FROM MK_MAGAM_HIS"));
+        const bool any = db.GData(0).toInt() > 0;
+        db.MClose();
+        QString error;
+        QElapsedTimer t;
+        t.start();
+        if (!any && !settlement::fnSettleYear(db, platform::Clock::today(), &error))
+            std::fprintf(stderr, "bench_settlement: %s\n", qPrintable(error));
+        else if (!any)
+            std::fprintf(stderr, "bench_settlement: the year settled in %lld ms\n", t.elapsed());
+        return true;
+    }();
+    (void)settled;
+    return db;
+}
 
 // The month just ended: settled, still open.
 QString lastMonth() { return platform::Clock::today().addMonths(-1).toString(QStringLiteral("yyyy/MM")); }
