@@ -7,6 +7,7 @@
 #include "db/connection.h"
 #include "db/db_session.h"
 #include "db/registry.h"
+#include "settlement/runs/procedure_call.h"
 #include "settlement/settlement_rules.h"
 
 namespace settlement {
@@ -160,23 +161,14 @@ bool fnBuildDongBilling(db::DbSession& db, const QString& month, const QString& 
     return true;
 }
 
-namespace {
-
-void dongRun(db::ProcedureContext& ctx, bool byDongPrice)
-{
-    db::DbSession s(ctx.connection().shared_from_this());
-    QString error;
-    if (!fnBuildDongBilling(s, QString::fromStdString(ctx.arg(0)).trimmed(), QString::fromStdString(ctx.arg(1)).trimmed(),
-                            QString::fromStdString(ctx.arg(2)).trimmed(), byDongPrice, &error))
-        throw db::ProcedureError(error.toStdString());
-}
-
-} // namespace
-
 void sbRegisterRunProcedures(db::Registry& registry)
 {
-    registry.addProcedure("MAGAM_TRAN_DONG", [](db::ProcedureContext& ctx) { dongRun(ctx, false); });
-    registry.addProcedure("MAGAM_TRAN_DONG_1", [](db::ProcedureContext& ctx) { dongRun(ctx, true); });
+    for (const bool byPrice : {false, true})
+        registry.addProcedure(byPrice ? "MAGAM_TRAN_DONG_1" : "MAGAM_TRAN_DONG", [byPrice](db::ProcedureContext& ctx) {
+            sbRunProcedure(ctx, 3, [byPrice](db::DbSession& s, const QStringList& a, QString* error) {
+                return fnBuildDongBilling(s, a[0], a[1], a[2], byPrice, error);
+            });
+        });
 }
 
 } // namespace settlement

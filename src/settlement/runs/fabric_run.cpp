@@ -10,6 +10,7 @@
 #include "db/db_session.h"
 #include "db/registry.h"
 #include "fabric/shipped_kg.h"
+#include "settlement/runs/procedure_call.h"
 #include "settlement/runs/style_set.h"
 #include "settlement/settlement_rules.h"
 
@@ -474,23 +475,14 @@ bool fnRunFabricMonth(db::DbSession& db, const QString& month, const QString& cu
         && fnReplaceLedger(db, fnSampleLedger(), month, customer, po, figures->samples, userCode, error);
 }
 
-namespace {
-
-void fabricRun(db::ProcedureContext& ctx, bool withRounds)
-{
-    db::DbSession s(ctx.connection().shared_from_this());
-    QString error;
-    if (!fnRunFabricMonth(s, QString::fromStdString(ctx.arg(0)), QString::fromStdString(ctx.arg(1)),
-                          QString::fromStdString(ctx.arg(2)), QString::fromStdString(ctx.arg(3)), withRounds, &error))
-        throw db::ProcedureError(error.toStdString());
-}
-
-} // namespace
-
 void sbRegisterFabricRuns(db::Registry& registry)
 {
-    registry.addProcedure("MAGAM_FAB_NEW", [](db::ProcedureContext& ctx) { fabricRun(ctx, true); });
-    registry.addProcedure("MAGAM_FAB_NEW_1", [](db::ProcedureContext& ctx) { fabricRun(ctx, false); });
+    for (const bool withRounds : {true, false})
+        registry.addProcedure(withRounds ? "MAGAM_FAB_NEW" : "MAGAM_FAB_NEW_1", [withRounds](db::ProcedureContext& ctx) {
+            sbRunProcedure(ctx, 4, [withRounds](db::DbSession& s, const QStringList& a, QString* error) {
+                return fnRunFabricMonth(s, a[0], a[1], a[2], a[3], withRounds, error);
+            });
+        });
 }
 
 } // namespace settlement

@@ -9,6 +9,7 @@
 #include "db/connection.h"
 #include "db/db_session.h"
 #include "db/registry.h"
+#include "settlement/runs/procedure_call.h"
 #include "settlement/runs/style_set.h"
 #include "settlement/settlement_rules.h"
 
@@ -216,23 +217,14 @@ bool fnRunSubconMonth(db::DbSession& db, const QString& month, const QString& cu
     return narrowed(figures->yarn, fnSubconYarnLedger());
 }
 
-namespace {
-
-void subconRun(db::ProcedureContext& ctx, bool withBilling)
-{
-    db::DbSession s(ctx.connection().shared_from_this());
-    QString error;
-    if (!fnRunSubconMonth(s, QString::fromStdString(ctx.arg(0)), QString::fromStdString(ctx.arg(1)), QString::fromStdString(ctx.arg(2)),
-                          QString::fromStdString(ctx.arg(3)), QString::fromStdString(ctx.arg(4)).trimmed(), withBilling, &error))
-        throw db::ProcedureError(error.toStdString());
-}
-
-} // namespace
-
 void sbRegisterSubconRuns(db::Registry& registry)
 {
-    registry.addProcedure("MAGAM_SUB_MAIN", [](db::ProcedureContext& ctx) { subconRun(ctx, true); });
-    registry.addProcedure("MAGAM_SUB_MAIN_1", [](db::ProcedureContext& ctx) { subconRun(ctx, false); });
+    for (const bool withBilling : {true, false})
+        registry.addProcedure(withBilling ? "MAGAM_SUB_MAIN" : "MAGAM_SUB_MAIN_1", [withBilling](db::ProcedureContext& ctx) {
+            sbRunProcedure(ctx, 5, [withBilling](db::DbSession& s, const QStringList& a, QString* error) {
+                return fnRunSubconMonth(s, a[0], a[1], a[2], a[3], a[4], withBilling, error);
+            });
+        });
 }
 
 } // namespace settlement
