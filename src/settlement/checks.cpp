@@ -155,7 +155,7 @@ bool dongRows(db::DbSession& db, std::vector<app::CheckFinding>* findings, QStri
     for (const auto& [month, customer] : months) {
         QString whyRate, whyPrice;
         const auto atRate = fnComputeDongBilling(db, month, customer, false, &whyRate);
-        const auto atPrice = fnComputeDongBilling(db, month, customer, true, &whyPrice);
+        std::optional<std::map<DongKey, DongRow>> atPrice; // formed only when a row is not at the rate
         struct Stored {
             QString money, tax, rate;
             bool hand = false;
@@ -171,9 +171,8 @@ bool dongRows(db::DbSession& db, std::vector<app::CheckFinding>* findings, QStri
         db.MClose();
         std::set<DongKey> keys;
         for (const auto& r : stored) keys.insert(r.first);
-        for (const auto* v : {&atRate, &atPrice})
-            if (*v)
-                for (const auto& r : **v) keys.insert(r.first);
+        if (atRate)
+            for (const auto& r : *atRate) keys.insert(r.first);
         for (const DongKey& key : keys) {
             const auto s = stored.find(key);
             const auto matches = [&](const std::optional<std::map<DongKey, DongRow>>& variant) {
@@ -183,7 +182,12 @@ bool dongRows(db::DbSession& db, std::vector<app::CheckFinding>* findings, QStri
                     && number(s->second.rate) == r->second.rate
                     && (s->second.hand || number(s->second.tax) == r->second.tax.value());
             };
-            if (matches(atRate) || matches(atPrice)) continue;
+            if (matches(atRate)) continue;
+            if (!atPrice && whyPrice.isEmpty()) {
+                atPrice = fnComputeDongBilling(db, month, customer, true, &whyPrice);
+                if (!atPrice && whyPrice.isEmpty()) whyPrice = QStringLiteral("-");
+            }
+            if (matches(atPrice)) continue;
             const auto r = atRate ? atRate->find(key) : std::map<DongKey, DongRow>::const_iterator();
             QString detail = s == stored.end() ? QStringLiteral("no dong row")
                                                : QStringLiteral("ASK_MONEY=%1 EX_RATE=%2").arg(s->second.money, s->second.rate);

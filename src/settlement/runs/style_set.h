@@ -34,10 +34,10 @@ enum StyleSource : unsigned {
 // The style navigation's set (sources 1 to 8 of the settlement statement).
 constexpr unsigned kNavigationSources = kYarnReceived | kYarnConvertedTo | kYarnConvertedFrom | kFabricShipped
     | kYarnReturned | kYarnCarried | kWorksheetChanged | kMonthSamples;
-// What a settlement run must visit: every movement it books, and the unbilled items it carries.
+// What a settlement run must visit: every movement it books, and the unbilled items it carries (a
+// worksheet change books nothing of its own).
 constexpr unsigned kRunSources = kYarnReceived | kYarnConvertedTo | kYarnConvertedFrom | kFabricShipped | kYarnReturned
-    | kYarnCarried | kWorksheetChanged | kMonthUnbilled | kCarriedUnbilled | kSampleYarnShipped | kYarnProcessed
-    | kYarnWrittenOff;
+    | kYarnCarried | kMonthUnbilled | kCarriedUnbilled | kSampleYarnShipped | kYarnProcessed | kYarnWrittenOff;
 
 // The PO_NOs of `customer` in month "YYYY/MM" whose period is `from`..`to`, ascending; nullopt
 // (reason in `error`) when a source cannot be read. Read in the caller's session.

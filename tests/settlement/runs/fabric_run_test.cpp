@@ -254,7 +254,8 @@ TEST_F(FabricRun, TheMonthStyleSet)
     ASSERT_TRUE(exec("DELETE FROM MK_NO_ASK"));
     struct Case {
         const char* sql;
-        bool navigation; // also a style of the statement's navigation
+        bool navigation; // a style of the statement's navigation
+        bool run = true; // a style a run visits
     };
     const Case cases[] = {
         {"INSERT INTO MK_YARN_IPHA_MAIN (IPHA_NO, IPHA_DATE, PO_NO, COM_CODE) VALUES ('R9', '2024/03/31', 'PX', '0001')", true},
@@ -269,7 +270,7 @@ TEST_F(FabricRun, TheMonthStyleSet)
         {"INSERT INTO MK_MONTH_YARN (YYYYMM, COM_CODE, PO_NO, YARN_CODE, WOLMAL_KG) VALUES ('2024/02', '0001', 'PX', 'Y1', -0.5)", true},
         {"INSERT INTO MK_WS_CHANGE_SUB (PO_NO, COM_CODE, WS_SERL, NAME_NO, STEP, INS_DATE) "
          "VALUES ('PX', '0001', 1, 1, 1, '2024-03-31 23:59:00')",
-         true},
+         true, false},
         {"INSERT INTO MK_NO_ASK (STD_DATE, YYYYMM, COM_CODE, PO_NO, WS_SERL, STEP, NOASK_KG, NO_ASK_MONEY) "
          "VALUES ('2024/02/29', '2024/02', '0001', 'PX', 1, 1, 3, 9)",
          false},
@@ -290,7 +291,7 @@ TEST_F(FabricRun, TheMonthStyleSet)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.sql);
         ASSERT_TRUE(exec(c.sql));
-        EXPECT_EQ(set(settlement::kRunSources), "PX");
+        EXPECT_EQ(set(settlement::kRunSources), c.run ? "PX" : "");
         EXPECT_EQ(set(settlement::kNavigationSources), c.navigation ? "PX" : "");
         ASSERT_TRUE(exec(QStringLiteral("DELETE FROM %1").arg(QString(c.sql).section(' ', 2, 2))));
     }
