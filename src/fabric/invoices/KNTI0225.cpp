@@ -51,9 +51,11 @@ bool weightColumn(int col) { return col > 0 && col % 4 == 3; }
 
 } // namespace
 
-KNTI0225::KNTI0225() : Screen(QStringLiteral("KNTI0225"))
+KNTI0225::KNTI0225() : KNTI0225(QStringLiteral("KNTI0225"), QStringLiteral("원단 출고 등록")) {}
+
+KNTI0225::KNTI0225(const QString& name, const QString& caption) : Screen(name)
 {
-    setCaption(QStringLiteral("원단 출고 등록"));
+    setCaption(caption);
     SSPanel2 = new xPanel(this);
     SSPanel2->setObjectName(QStringLiteral("SSPanel2"));
     QWidget* p = SSPanel2;
