@@ -401,7 +401,7 @@ bool KNTI0250::eventFilter(QObject* watched, QEvent* event)
 void KNTI0250::closeEvent(QCloseEvent* event)
 {
     // Refused before the question over typed input: the panel's confirm or cancel comes first.
-    if (SS_SUB->isVisible() && !isUnloading()) {
+    if (!SS_SUB->isHidden() && !isUnloading()) {
         event->ignore();
         return;
     }
@@ -410,12 +410,12 @@ void KNTI0250::closeEvent(QCloseEvent* event)
 
 void KNTI0250::Form_Unload(int& Cancel)
 {
-    if (SS_SUB->isVisible()) Cancel = 1;
+    if (!SS_SUB->isHidden()) Cancel = 1;
 }
 
 void KNTI0250::Data_Exit()
 {
-    if (isLoaded() && !isUnloading() && SS_SUB->isVisible()) {
+    if (isLoaded() && !isUnloading() && !SS_SUB->isHidden()) {
         const bool vn = gsWorkGubn == QLatin1String("1");
         platform::Dialogs::current().msgBox(
             vn ? QStringLiteral("Bang quet ma vach dang mo.\r\nHay bam Xac nhan hoac Huy truoc khi dong man hinh.")

@@ -231,7 +231,7 @@ const std::vector<FinderColumnDef>& fnDicSampleReq()
 {
     static const std::vector<FinderColumnDef> list =
         barcodeList(fnDicSample(), {QStringLiteral("TXTCHULHA_NAME")}, fabricClass("A"), QStringLiteral("CHUL_KG"),
-                    col("LOT_NO", QStringLiteral("'샘플'"), "LOT NO", "C", 0, 0, "cboLOT_NO", true, 0));
+                    col("LOT_NO", QStringLiteral("'샘플'"), "LOT NO", "C", 0, 0, "TXTLOT_NO", true, 0));
     return list;
 }
 
