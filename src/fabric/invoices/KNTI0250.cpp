@@ -132,6 +132,7 @@ KNTI0250::KNTI0250() : KNTI0225(QStringLiteral("KNTI0250"), QStringLiteral("ì›ë
     auto* sb = new QHBoxLayout(scanBar);
     sb->setContentsMargins(0, 0, 0, 0);
     for (QWidget* w : std::initializer_list<QWidget*>{lTitle20, TXT_SUBKG, Label8, TXT_SUBRO, Label7}) sb->addWidget(w);
+    for (QWidget* w : std::initializer_list<QWidget*>{lTitle20, TXT_SUBKG, TXT_SUBRO}) w->setFixedWidth(90);
     sb->addStretch();
     for (QWidget* w : {btnButton3, BT_BarCode_OK, BT_BarCode_NO}) sb->addWidget(w);
 
@@ -152,6 +153,9 @@ KNTI0250::KNTI0250() : KNTI0225(QStringLiteral("KNTI0250"), QStringLiteral("ì›ë
     auto* tb = new QHBoxLayout(truckBar);
     tb->setContentsMargins(0, 0, 0, 0);
     for (QWidget* w : std::initializer_list<QWidget*>{lTitle21, DATECHK_DATE, lTitle22, TXTTRUCK_NO}) tb->addWidget(w);
+    for (QWidget* w : std::initializer_list<QWidget*>{lTitle21, lTitle22}) w->setFixedWidth(90);
+    DATECHK_DATE->setFixedWidth(120);
+    TXTTRUCK_NO->setFixedWidth(160);
     tb->addStretch();
     for (QWidget* w : {btnButton4, btnButton5}) tb->addWidget(w);
     for (QFrame* panel : {SS_SUB, SS_SUB_SUB}) {
@@ -185,8 +189,14 @@ KNTI0250::KNTI0250() : KNTI0225(QStringLiteral("KNTI0250"), QStringLiteral("ì›ë
     BT_BarCode->Click = [this] { sbScanPanel_Show(true); };
     BT_BarCode_NO->Click = [this] { sbScanPanel_Show(false); };
     btnButton3->Click = [this] {
+        sbSSColHidden(*FS_SUB_SUB, 6, !fnSampleStyle());
         SS_SUB_SUB->raise();
         SS_SUB_SUB->setVisible(true);
+        DATECHK_DATE->setText(DATCHULHA_DATE->Text());
+        TXTTRUCK_NO->setText(QString());
+        FS_SUB_SUB->ClearRange(1, 1, FS_SUB_SUB->MaxCols(), FS_SUB_SUB->MaxRows(), true);
+        FS_SUB_SUB->setMaxRows(1);
+        TXTTRUCK_NO->setFocus();
     };
     btnButton5->Click = [this] { SS_SUB_SUB->setVisible(false); };
 }
@@ -362,6 +372,7 @@ void KNTI0250::sbScanPanel_Show(bool show)
         sbToolBar_SetEnabled(0, 10, false);
         TXT_SUBKG->setText(QStringLiteral("0.00"));
         TXT_SUBRO->setText(QStringLiteral("0"));
+        sbSSColHidden(*FS_SUB, 7, !fnSampleStyle());
         sbPanels_Layout();
         SS_SUB->raise();
         SS_SUB->setVisible(true);
@@ -371,8 +382,9 @@ void KNTI0250::sbScanPanel_Show(bool show)
     SS_SUB_SUB->setVisible(false);
     SS_SUB->setVisible(false);
     SSPanel2->setEnabled(true);
-    // The toolbar as the user's rights give it.
+    // The toolbar as the user's rights give it; closing is always there.
     fnForm_CheckAuth();
+    sbToolBar_SetEnabled(10, 10, true);
 }
 
 void KNTI0250::sbPanels_Layout()

@@ -8,6 +8,7 @@
 
 #include "app/globals.h"
 #include "app/screen_registry.h"
+#include "app/shell/function_keys.h"
 #include "app/shell/main_window.h"
 #include "app/shell_harness.h"
 #include "controls/boxes/combo_box.h"
@@ -456,6 +457,7 @@ TEST_F(Knti0250Test, ScanningPanelKeepsTheScreenOpen)
     s->BT_BarCode->Click();
     ASSERT_TRUE(s->SS_SUB->isVisibleTo(s));
     EXPECT_FALSE(s->SSPanel2->isEnabled());
+    EXPECT_FALSE(gbBtnEnabled[10]);
     // The panels lie over the roll grid; their grids 14 px narrower and 40 px lower.
     EXPECT_EQ(s->SS_SUB->geometry(), s->SS->geometry());
     EXPECT_EQ(s->SS_SUB_SUB->geometry(), s->SS_SUB->geometry());
@@ -476,6 +478,7 @@ TEST_F(Knti0250Test, ScanningPanelKeepsTheScreenOpen)
     s->BT_BarCode_NO->Click();
     EXPECT_FALSE(s->SS_SUB->isVisibleTo(s));
     EXPECT_TRUE(s->SSPanel2->isEnabled());
+    EXPECT_TRUE(gbBtnEnabled[10]) << "closing is offered again";
     s->Unload();
     EXPECT_FALSE(s->isLoaded());
     s = nullptr;
