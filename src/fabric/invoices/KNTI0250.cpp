@@ -215,6 +215,9 @@ void KNTI0250::sbPanelGrids_Init()
     };
     columns(FS_SUB, kScanColumns, std::size(kScanColumns));
     columns(FS_SUB_SUB, kTruckColumns, std::size(kTruckColumns));
+    // A grid hidden while the screen is resized fits its columns when it is shown.
+    sbSSFitColWidthOnResize(*FS_SUB);
+    sbSSFitColWidthOnResize(*FS_SUB_SUB);
 }
 
 void KNTI0250::Form_Load()
