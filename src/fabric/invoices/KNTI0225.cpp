@@ -917,7 +917,21 @@ void KNTI0225::TXTGUBUN_NAME_FindRequest()
         if (!trimmed(TXTWS_STYLE).isEmpty()) SSPanel13->setVisible(true);
     }
     sbLot_Refresh(trimmed(TXTSTYLE_NO));
-    sbCombo_SelectText(*cboLOT_NO, TXTLOT_NO->Text());
+    sbLot_Select();
+}
+
+void KNTI0225::sbLot_Select()
+{
+    // Straight to the item: walking the list would write every lot it passes into the lot box.
+    const QString lot = TXTLOT_NO->Text();
+    for (int i = 0; i < cboLOT_NO->ListCount(); ++i)
+        if (cboLOT_NO->List(i).trimmed() == lot.trimmed()) {
+            cboLOT_NO->setListIndex(i);
+            return;
+        }
+    cboLOT_NO->setListIndex(-1);
+    cboLOT_NO->setEditText(lot);
+    TXTLOT_NO->setText(lot);
 }
 
 void KNTI0225::sbLotList_Fill()

@@ -127,6 +127,8 @@ protected:
     void sbMonth_Follow();
     virtual void sbEntryMode();
     void sbLot_Refresh(const QString& style);
+    // The lot box's lot chosen in the lot list; a lot the list lacks stays as it is.
+    void sbLot_Select();
     bool fnSampleStyle() const;
     // The boxes of the ship-to and knitter searches: false (after the message) when one is empty.
     bool fnPartyInputOk(bool shipTo);

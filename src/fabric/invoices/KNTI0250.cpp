@@ -114,13 +114,30 @@ KNTI0250::KNTI0250() : KNTI0225(QStringLiteral("KNTI0250"), QStringLiteral("원�
     }
     FltLoop_SP->setVisible(false);
 
-    // The scanning panel.
-    SS_SUB = new QFrame(SSPanel1);
-    SS_SUB->setObjectName(QStringLiteral("SS_SUB"));
-    FS_SUB = new Spread(SS_SUB);
-    FS_SUB->setObjectName(QStringLiteral("FS_SUB"));
-    auto* scanBar = new QWidget(SS_SUB);
-    scanBar->setObjectName(QStringLiteral("SS_SUB_Bar"));
+    // The scanning panel, and the truck-list panel exactly over it: a bar of boxes and buttons
+    // over a grid.
+    const auto panel = [this](const char* name, Spread*& grid, const char* gridName) {
+        auto* frame = new QFrame(SSPanel1);
+        frame->setObjectName(QLatin1String(name));
+        frame->setFrameShape(QFrame::Panel);
+        frame->setFrameShadow(QFrame::Raised);
+        frame->setAutoFillBackground(true);
+        frame->setVisible(false);
+        grid = new Spread(frame);
+        grid->setObjectName(QLatin1String(gridName));
+        auto* bar = new QWidget(frame);
+        bar->setObjectName(QLatin1String(name) + QStringLiteral("_Bar"));
+        return std::pair{frame, bar};
+    };
+    const auto lay = [](QWidget* bar, std::initializer_list<QWidget*> left, std::initializer_list<QWidget*> right) {
+        auto* l = new QHBoxLayout(bar);
+        l->setContentsMargins(0, 0, 0, 0);
+        for (QWidget* w : left) l->addWidget(w);
+        l->addStretch();
+        for (QWidget* w : right) l->addWidget(w);
+    };
+    QWidget* scanBar;
+    std::tie(SS_SUB, scanBar) = panel("SS_SUB", FS_SUB, "FS_SUB");
     lTitle20 = captioned<lTitle>(scanBar, "lTitle20", "합    계");
     TXT_SUBKG = number(scanBar, "TXT_SUBKG", 2);
     Label8 = captioned<Label>(scanBar, "Label8", "Kg");
@@ -129,20 +146,9 @@ KNTI0250::KNTI0250() : KNTI0225(QStringLiteral("KNTI0250"), QStringLiteral("원�
     btnButton3 = button(scanBar, "btnButton3", "출고 차량 확인");
     BT_BarCode_OK = button(scanBar, "BT_BarCode_OK", "확    인");
     BT_BarCode_NO = button(scanBar, "BT_BarCode_NO", "취    소");
-    auto* sb = new QHBoxLayout(scanBar);
-    sb->setContentsMargins(0, 0, 0, 0);
-    for (QWidget* w : std::initializer_list<QWidget*>{lTitle20, TXT_SUBKG, Label8, TXT_SUBRO, Label7}) sb->addWidget(w);
-    for (QWidget* w : std::initializer_list<QWidget*>{lTitle20, TXT_SUBKG, TXT_SUBRO}) w->setFixedWidth(90);
-    sb->addStretch();
-    for (QWidget* w : {btnButton3, BT_BarCode_OK, BT_BarCode_NO}) sb->addWidget(w);
-
-    // The truck-list panel, exactly over the scanning panel.
-    SS_SUB_SUB = new QFrame(SSPanel1);
-    SS_SUB_SUB->setObjectName(QStringLiteral("SS_SUB_SUB"));
-    FS_SUB_SUB = new Spread(SS_SUB_SUB);
-    FS_SUB_SUB->setObjectName(QStringLiteral("FS_SUB_SUB"));
-    auto* truckBar = new QWidget(SS_SUB_SUB);
-    truckBar->setObjectName(QStringLiteral("SS_SUB_SUB_Bar"));
+    lay(scanBar, {lTitle20, TXT_SUBKG, Label8, TXT_SUBRO, Label7}, {btnButton3, BT_BarCode_OK, BT_BarCode_NO});
+    QWidget* truckBar;
+    std::tie(SS_SUB_SUB, truckBar) = panel("SS_SUB_SUB", FS_SUB_SUB, "FS_SUB_SUB");
     lTitle21 = captioned<lTitle>(truckBar, "lTitle21", "일    자");
     DATECHK_DATE = new dDate(truckBar);
     DATECHK_DATE->setObjectName(QStringLiteral("DATECHK_DATE"));
@@ -150,20 +156,10 @@ KNTI0250::KNTI0250() : KNTI0225(QStringLiteral("KNTI0250"), QStringLiteral("원�
     TXTTRUCK_NO = text(truckBar, "TXTTRUCK_NO", 20);
     btnButton4 = button(truckBar, "btnButton4", "확    인");
     btnButton5 = button(truckBar, "btnButton5", "취    소");
-    auto* tb = new QHBoxLayout(truckBar);
-    tb->setContentsMargins(0, 0, 0, 0);
-    for (QWidget* w : std::initializer_list<QWidget*>{lTitle21, DATECHK_DATE, lTitle22, TXTTRUCK_NO}) tb->addWidget(w);
-    for (QWidget* w : std::initializer_list<QWidget*>{lTitle21, lTitle22}) w->setFixedWidth(90);
+    lay(truckBar, {lTitle21, DATECHK_DATE, lTitle22, TXTTRUCK_NO}, {btnButton4, btnButton5});
+    for (QWidget* w : std::initializer_list<QWidget*>{lTitle20, TXT_SUBKG, TXT_SUBRO, lTitle21, lTitle22}) w->setFixedWidth(90);
     DATECHK_DATE->setFixedWidth(120);
     TXTTRUCK_NO->setFixedWidth(160);
-    tb->addStretch();
-    for (QWidget* w : {btnButton4, btnButton5}) tb->addWidget(w);
-    for (QFrame* panel : {SS_SUB, SS_SUB_SUB}) {
-        panel->setFrameShape(QFrame::Panel);
-        panel->setFrameShadow(QFrame::Raised);
-        panel->setAutoFillBackground(true);
-        panel->setVisible(false);
-    }
     sbPanelGrids_Init();
     SS->installEventFilter(this);
 
@@ -232,10 +228,13 @@ void KNTI0250::Form_Load()
 
 void KNTI0250::sbForm_DicInit()
 {
-    mDicOrderLine = fabric::fnDicBuild(fabric::fnDicOrderLine(), this);
-    mDicSampleReq = fabric::fnDicBuild(fabric::fnDicSampleReq(), this);
-    mDicInvoice = fabric::fnDicBuild(fabric::fnDicInvoiceBarcode(), this);
-    mDicAlloc = fabric::fnDicBuild(fabric::fnDicAllocation(), this);
+    const std::pair<std::vector<LookupColumnDef>*, const std::vector<fabric::FinderColumnDef>*> lists[] = {
+        {&mDicOrderLine, &fabric::fnDicOrderLine()},
+        {&mDicSampleReq, &fabric::fnDicSampleReq()},
+        {&mDicInvoice, &fabric::fnDicInvoiceBarcode()},
+        {&mDicAlloc, &fabric::fnDicAllocation()},
+    };
+    for (const auto& [dic, list] : lists) *dic = fabric::fnDicBuild(*list, this);
 }
 
 void KNTI0250::sbForm_FieldInit()

@@ -55,6 +55,12 @@ const char* const kSeed[] = {
     "('SM26.0050.0410.01.001.00000001', '0410', '2026/06/01', 'FILE-9', '01', 3, NULL)",
     "INSERT INTO SMP_REQ (SMP_NO, BODY_GUBUN, SERL, WS_NAME, TG_CODE, TF_CODE, TFS_CODE, ORDER_KG, CHULHA_COM) VALUES "
     "('SM26.0050.0410.01.001.00000001', '01', 2, 'RIB', 'HTX02', '03', '007', 25, '0501')",
+    // Navy knitted in lots K1 and K2.
+    "INSERT INTO MK_DAY_ORDER (ORDER_DATE, MACH_CODE, DAY_GUBUN, ORD_SERL, COM_CODE, PO_NO, WS_SERL, NAME_NO) VALUES "
+    "('2026/07/01', 'M02', 'N', 1, '0410', 'P000000410', 1, 1)",
+    "INSERT INTO MK_DAYMAKE (JOB_DATE, MACH_CODE, ORD_SERL, DAY_GUBUN, ROLL_NUM, LOT_NO, WEIGHT, CHK_STATUS, CHULHA_STATUS) VALUES "
+    "('2026/07/01', 'M02', 1, 'N', 'R000000000410', 'K2', 21, 'Y', 'N'), "
+    "('2026/07/01', 'M02', 1, 'N', 'R000000000411', 'K1', 21, 'Y', 'N')",
     "INSERT INTO MK_YARN_CODE (YARN_CODE, YARN_NAME) VALUES ('20001', 'CT 20/1')",
     "INSERT INTO MK_YI_CONTENT (PAPER_NO, OUT_DATE, PO_NO, COM_CODE, MACH_CODE, YARN_CODE, LOT_NO, CG_CODE, BL_CODE) VALUES "
     "('Y7', '2026/07/02', 'P000000410', '0410', 'M02', '20001', 'L', '01', 'B')",
@@ -374,6 +380,35 @@ TEST_F(Knti0250Test, ShipToAndKnitterOfTheLine)
     pick([&] { s->sbKnitter_Search(); }, "H.S.Tx.");
     EXPECT_EQ(s->TXTSUB_COM->Text(), "0001");
     EXPECT_EQ(s->TXTSUB_NAME->Text(), "H.S.Tx.");
+}
+
+// A stored lot is chosen by its text without passing the others; an exact ship-to name takes its
+// allocation with knitter and round.
+TEST_F(Knti0250Test, StoredLotAndExactShipToAsByHand)
+{
+    navyRound1();
+    // The finder closed without a choice lists the line's lots again and selects the stored one.
+    const struct {
+        const char *stored, *lot;
+        int index;
+    } cases[] = {{"K2", "K2", 1}, {"K9", "K9", -1}, {"", "", -1}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.stored);
+        s->cboLOT_NO->setListIndex(-1);
+        s->TXTLOT_NO->setText(c.stored);
+        pick([&] { s->TXTGUBUN_NAME_FindRequest(); });
+        ASSERT_EQ(s->cboLOT_NO->ListCount(), 2);
+        EXPECT_EQ(s->cboLOT_NO->ListIndex(), c.index);
+        EXPECT_EQ(s->TXTLOT_NO->Text(), c.lot);
+    }
+    s->TXTCHULHA_COM->setText("");
+    s->TXTSUB_COM->setText("0601");
+    s->TXTSTEP->setText("");
+    s->TXTCHULHA_NAME->setText(u("부산물류"));
+    s->sbShipTo_NameEnter();
+    EXPECT_EQ(s->TXTCHULHA_COM->Text() + '|' + s->TXTSUB_COM->Text() + '|' + s->TXTSUB_NAME->Text() + '|' + s->TXTSTEP->Text(),
+              "0501|0001|H.S.Tx.|1");
+    EXPECT_TRUE(boxes().isEmpty());
 }
 
 TEST_F(Knti0250Test, FourListsBuiltAgainAreTheSame)
