@@ -267,24 +267,19 @@ void KNTI0250::sbRollGrid_Layout()
     for (int i = 1; i <= SS->MaxCols(); ++i) {
         const bool roll = i % 2 == 1;
         SS->SetText(i, 0, roll ? QStringLiteral("단번") : QStringLiteral("중량"));
+        if (roll) SS->setColWidth(i, 15.0);
+        SS->setColHidden(false);
+        // The whole column: the rolls come only from the scanning panel, the memo (row 17) only
+        // through its panel.
         SS->Col = i;
-        SS->Col2 = i;
-        SS->Row = 1;
-        SS->Row2 = 16;
-        SS->BlockMode = true;
+        SS->Row = -1;
         SS->setCellType(ss::CellTypeEdit);
         SS->setTypeEditCharSet(roll ? ss::CharSetAlphanumeric : ss::CharSetNumeric);
         SS->setTypeHAlign(roll ? ss::HAlignLeft : ss::HAlignRight);
-        SS->BlockMode = false;
-        if (roll) SS->setColWidth(i, 15.0);
-        SS->setColHidden(false);
-        // The rolls come only from the scanning panel; the memo only through its panel.
-        SS->Row = -1;
         SS->setLock(true);
-    }
-    for (int i = 1; i <= SS->MaxCols(); ++i) {
+        SS->Row = 17;
+        SS->setTypeHAlign(ss::HAlignLeft);
         sbSSCellColor(*SS, i, 16, 255, 255, 215);
-        sbSSCellLock(*SS, i, 16);
     }
     SS->setReDraw(true);
 }
