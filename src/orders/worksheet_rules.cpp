@@ -8,6 +8,7 @@
 #include "data/code_references.h"
 #include "data/feedback.h"
 #include "db/db_session.h"
+#include "gridtools/number_text.h"
 #include "platform/dialogs.h"
 
 namespace orders {
@@ -16,18 +17,7 @@ bool fnComboTotalInBand(double total) { return total >= 99.999 && total <= 100.0
 
 } // namespace orders
 
-std::optional<double> fnTypedNumber(const QString& text)
-{
-    QString t = text.trimmed();
-    t.remove(QLatin1Char(','));
-    if (t.isEmpty())
-        return std::nullopt;
-    bool ok = false;
-    const double v = QLocale::c().toDouble(t, &ok);
-    if (!ok || !std::isfinite(v))
-        return std::nullopt;
-    return v;
-}
+std::optional<double> fnTypedNumber(const QString& text, int scale) { return fnStrictNumber(text, scale); }
 
 void sbComboTotals_Mark(Spread& ss, int firstComboCol, int firstYarnRow)
 {
@@ -36,7 +26,7 @@ void sbComboTotals_Mark(Spread& ss, int firstComboCol, int firstYarnRow)
         bool used = false;
         for (int row = firstYarnRow; row < last && !used; ++row)
             used = !fnSSGetText(ss, col, row).trimmed().isEmpty();
-        const std::optional<double> total = fnTypedNumber(fnSSGetText(ss, col, last));
+        const std::optional<double> total = fnTypedNumber(fnSSGetText(ss, col, last), kRateScale);
         const bool whole = !used || (total && orders::fnComboTotalInBand(*total));
         ss.Col = col;
         ss.Row = last;
@@ -55,7 +45,7 @@ bool fnCheckComboRatio(Spread& ss, double adjust)
         if (!used)
             continue;
         // A total that is blank or no number cannot be 100: it fails like a wrong total.
-        const std::optional<double> total = fnTypedNumber(fnSSGetText(ss, col, last));
+        const std::optional<double> total = fnTypedNumber(fnSSGetText(ss, col, last), kRateScale);
         double value = total.value_or(0);
         if (adjust != 0)
             value -= adjust;
@@ -124,9 +114,9 @@ WsNameResult sbWsName_Make(db::DbSession& db, const QString& letter, const QStri
 std::optional<QString> fnM2Weight(const QString& ydWeight, const QString& width, const QString& widthEtc,
                                   const QLocale& locale)
 {
-    const std::optional<double> yd = fnTypedNumber(ydWeight);
-    const std::optional<double> low = fnTypedNumber(width);
-    const std::optional<double> up = fnTypedNumber(widthEtc);
+    const std::optional<double> yd = fnTypedNumber(ydWeight, 1);
+    const std::optional<double> low = fnTypedNumber(width, 1);
+    const std::optional<double> up = fnTypedNumber(widthEtc, 1);
     if (!yd || !low || !up || *yd == 0 || *low == 0 || *up == 0)
         return std::nullopt;
     // Grams per yard of a fabric `up` inches wide: 1 yd x 1 in = 0.02322576 m², so g/m² = g/yd x 43.0488 / in.

@@ -58,6 +58,12 @@ std::optional<QString> fnM2Weight(const QString& ydWeight, const QString& width,
 // the query cannot run.
 QString fnGetChimCnt(const QString& customer, const QString& poNo, const QString& serial);
 
-// A number typed into a box or a cell, read with a C-locale decimal point whatever the desktop's
-// locale (grouping commas are dropped); nullopt when it is no number.
-std::optional<double> fnTypedNumber(const QString& text);
+// A number typed into a box or a cell for a column of `scale` decimals, read as every writer reads
+// it (fnStrictNumber: a point for decimals whatever the desktop's locale, commas only between
+// groups of three, no exponent, no more decimals than the column keeps); nullopt when it is blank
+// or refused.
+std::optional<double> fnTypedNumber(const QString& text, int scale);
+// The decimals of a combination's yarn share (MK_WS_PATTERN_SUB.YARN_CODE_RATE) and of its total.
+constexpr int kRateScale = 3;
+// The decimals of a yarn row's loss rates (MK_YARN.LOSS_RATIO, LOSS_MAKE).
+constexpr int kLossScale = 2;

@@ -20,6 +20,7 @@
 #include "gridtools/navigator/grid_nav.h"
 #include "gridtools/navigator/nav_widgets.h"
 #include "masters/masters_util.h"
+#include "gridtools/number_text.h"
 #include "orders/worksheet_rules.h"
 #include "platform/clock.h"
 #include "platform/dialogs.h"
@@ -248,7 +249,7 @@ bool KNTQ0109::fnListQuery()
     std::array<double, 16> sums{};
     for (const QStringList& row : rows)
         for (int i = 0; i < 16; ++i)
-            sums[std::size_t(i)] += fnTypedNumber(row[i + 2]).value_or(0);
+            sums[std::size_t(i)] += fnNumberValue(row[i + 2]);
     QStringList total{QString(), QStringLiteral("소  계")};
     for (double s : sums)
         total << number(s);

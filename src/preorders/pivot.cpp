@@ -4,6 +4,7 @@
 #include <map>
 
 #include "db/db_session.h"
+#include "gridtools/number_text.h"
 #include "orders/worksheet_rules.h"
 
 namespace preorders {
@@ -12,8 +13,7 @@ namespace {
 
 QString unknownIfNoNeedles(const QString& text)
 {
-    const std::optional<double> n = fnTypedNumber(text);
-    return !n || *n == 0 ? QString() : text.trimmed();
+    return fnNumberValue(text) == 0 ? QString() : text.trimmed();
 }
 
 bool columnBefore(const QString& a, const QString& b, bool numeric)
@@ -21,7 +21,7 @@ bool columnBefore(const QString& a, const QString& b, bool numeric)
     if (a.isEmpty() || b.isEmpty())
         return a.isEmpty() && !b.isEmpty();
     if (numeric)
-        return fnTypedNumber(a).value_or(0) < fnTypedNumber(b).value_or(0);
+        return fnNumberValue(a) < fnNumberValue(b);
     return a < b;
 }
 
@@ -129,8 +129,8 @@ bool fnReadPivot(db::DbSession& db, PivotKind kind, const ConsultConditions& c, 
             in.labels << db.GData(f++);
         in.columnKey = db.GData(f++);
         in.columnName = byStructure ? db.GData(f++) : in.columnKey;
-        in.count = fnTypedNumber(db.GData(f)).value_or(0);
-        in.quantity = fnTypedNumber(db.GData(f + 1)).value_or(0);
+        in.count = fnNumberValue(db.GData(f));
+        in.quantity = fnNumberValue(db.GData(f + 1));
         input.push_back(std::move(in));
     }
     db.MClose();

@@ -12,6 +12,7 @@
 #include "db/connection.h"
 #include "db/db_session.h"
 #include "db/registry.h"
+#include "gridtools/number_text.h"
 #include "orders/worksheet_rules.h"
 #include "preorders/consult_query.h"
 #include "preorders/fabric_kind.h"
@@ -77,7 +78,7 @@ void consultList(db::ProcedureContext& ctx)
             any = true;
         }
         const auto kind = std::size_t(fnFabricKind(s.GData(2), s.GData(3), s.GData(4), s.GData(5)));
-        const double qty = fnTypedNumber(s.GData(6)).value_or(0);
+        const double qty = fnNumberValue(s.GData(6));
         for (std::size_t k : {kind, std::size_t(kFabricKinds)}) {
             ++counts[k];
             sums[k] += qty;

@@ -1,5 +1,6 @@
 #include "preorders/subtotals.h"
 
+#include "gridtools/number_text.h"
 #include "orders/worksheet_rules.h"
 
 namespace preorders {
@@ -34,13 +35,14 @@ ListLines fnConsultantLines(const std::vector<QStringList>& rows)
             const QString text = row.value(kFirstQuantityField + q).trimmed();
             if (text.isEmpty())
                 continue; // no quantity given
-            const std::optional<double> n = fnTypedNumber(text);
-            if (!n) {
+            bool isNumber = false;
+            const double n = fnNumberValue(text, &isNumber);
+            if (!isNumber) {
                 ++out.notNumbers;
                 continue;
             }
-            group[std::size_t(q)] += *n;
-            grand[std::size_t(q)] += *n;
+            group[std::size_t(q)] += n;
+            grand[std::size_t(q)] += n;
         }
     }
     if (!rows.empty()) {

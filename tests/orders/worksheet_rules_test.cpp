@@ -94,16 +94,41 @@ TEST_F(OrdersTest, WeightPerSquareMetre)
 
 TEST_F(OrdersTest, TypedNumbersUseThePoint)
 {
-    EXPECT_EQ(fnTypedNumber("12.5"), 12.5);
-    EXPECT_EQ(fnTypedNumber(" 1,234.25 "), 1234.25);
-    EXPECT_EQ(fnTypedNumber("-3"), -3);
-    EXPECT_EQ(fnTypedNumber(""), std::nullopt);
-    EXPECT_EQ(fnTypedNumber("12;DROP"), std::nullopt);
-    EXPECT_EQ(fnTypedNumber("inf"), std::nullopt);
+    EXPECT_EQ(fnTypedNumber("12.5", 2), 12.5);
+    EXPECT_EQ(fnTypedNumber(" 1,234.25 ", 2), 1234.25);
+    EXPECT_EQ(fnTypedNumber("-3", 2), -3);
+    EXPECT_EQ(fnTypedNumber("", 2), std::nullopt);
+    EXPECT_EQ(fnTypedNumber("12;DROP", 2), std::nullopt);
+    EXPECT_EQ(fnTypedNumber("inf", 2), std::nullopt);
     const QLocale was;
     QLocale::setDefault(QLocale(QLocale::Vietnamese)); // a desktop writing "12,5"
-    EXPECT_EQ(fnTypedNumber("12.5"), 12.5);
+    EXPECT_EQ(fnTypedNumber("12.5", 2), 12.5);
     QLocale::setDefault(was);
+}
+
+// What a clerk types into a worksheet's two-decimal loss rate (LOSS_RATIO) and its whole needle
+// count (CHIM_CNT): no exponent, no comma for the point, no decimals the column cannot keep.
+TEST_F(OrdersTest, TypedNumbersKeepTheColumnsScale)
+{
+    const struct {
+        const char* text;
+        std::optional<double> lossRate; // scale 2
+        std::optional<double> needles;  // scale 0
+    } cases[] = {
+        {"1e3", std::nullopt, std::nullopt},
+        {"20,5", std::nullopt, std::nullopt},
+        {"1.234", std::nullopt, std::nullopt},
+        {"1.5", 1.5, std::nullopt},
+        {" 12 ", 12.0, 12.0},
+        {"1,234.50", 1234.5, std::nullopt},
+        {"1,234", 1234.0, 1234.0},
+        {"", std::nullopt, std::nullopt},
+        {"  ", std::nullopt, std::nullopt},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(fnTypedNumber(QString::fromLatin1(c.text), kLossScale), c.lossRate) << c.text;
+        EXPECT_EQ(fnTypedNumber(QString::fromLatin1(c.text), 0), c.needles) << c.text;
+    }
 }
 
 TEST_F(OrdersTest, WorksheetNames)

@@ -29,6 +29,8 @@ namespace {
 
 constexpr int kYarn = 0;
 constexpr int kBox = 1;
+// Every typed price and box weight of the three grids goes to a DECIMAL(..,2) column.
+constexpr int kPriceScale = 2;
 const char* const kTables[] = {"MK_YARN_PRICE", "MK_BOX_PRICE", "MK_FAB_PRICE"};
 const char* const kGroups[] = {"40", "41", "42"};
 const char* const kTabs[] = {"1. 원사", "2. BOX", "3. 원단"};
@@ -192,7 +194,7 @@ bool KNTI0012::CHK_BOX_PRICE()
     fpSpread& grid = *SS[kBox];
     for (int r = 1; r <= grid.MaxRows(); ++r) {
         if (grid.GetText(5, r).trimmed().isEmpty()) return false;
-        const double kg = masters::fnNonNegative(grid.GetText(5, r)).value_or(0);
+        const double kg = masters::fnNonNegative(grid.GetText(5, r), kPriceScale).value_or(0);
         grid.SetText(3, r, QString::number(masters::fnBoxUnitPrice(kgPrice, kg), 'f', 0));
         grid.SetText(4, r, QString::number(kgPrice, 'f', 0));
     }
@@ -239,7 +241,7 @@ bool KNTI0012::fnInputValid()
         for (int r = 1; r <= grid.MaxRows(); ++r) {
             if (grid.GetText(1, r).trimmed().isEmpty()) continue;
             for (int c : cols)
-                if (!masters::fnNonNegative(grid.GetText(c, r)))
+                if (!masters::fnNonNegative(grid.GetText(c, r), kPriceScale))
                     return refuse(i, c, r, grid.GetText(c, 0).trimmed() + QStringLiteral("은(는) 0 이상의 숫자로 입력하십시오."));
             if (i == kBox && grid.GetText(5, r).trimmed().isEmpty())
                 return refuse(i, 5, r, QStringLiteral("박스중량을 입력하십시오. 0이면 그 단가를 지웁니다."));
@@ -273,9 +275,9 @@ bool KNTI0012::fnWriteGrid(int index, int counts[3])
         }
         const bool stored = mDb->GData(0).toInt() > 0;
         mDb->MClose();
-        const double price = masters::fnNonNegative(grid.GetText(3, r)).value_or(0);
-        const double kgPrice = masters::fnNonNegative(grid.GetText(4, r)).value_or(0);
-        const double kg = masters::fnNonNegative(grid.GetText(5, r)).value_or(0);
+        const double price = masters::fnNonNegative(grid.GetText(3, r), kPriceScale).value_or(0);
+        const double kgPrice = masters::fnNonNegative(grid.GetText(4, r), kPriceScale).value_or(0);
+        const double kg = masters::fnNonNegative(grid.GetText(5, r), kPriceScale).value_or(0);
         const masters::RowWrite write =
             index == kBox ? masters::fnBoxRowWrite(stored, price, kg) : masters::fnPriceRowWrite(stored, price);
         const QString n = [](double v) { return QString::number(v, 'g', 15); }(price);

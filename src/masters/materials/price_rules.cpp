@@ -4,18 +4,15 @@
 
 #include "data/sql_text.h"
 #include "db/db_session.h"
+#include "gridtools/number_text.h"
 
 namespace masters {
 
-std::optional<double> fnNonNegative(const QString& text)
+std::optional<double> fnNonNegative(const QString& text, int scale)
 {
-    QString t = text.trimmed();
-    t.remove(QLatin1Char(','));
-    if (t.isEmpty()) return 0.0;
-    if (t.startsWith(QLatin1Char('-')) || t.startsWith(QLatin1Char('+'))) return std::nullopt;
-    bool ok = false;
-    const double v = t.toDouble(&ok);
-    if (!ok || !std::isfinite(v)) return std::nullopt;
+    if (text.trimmed().isEmpty()) return 0.0;
+    const auto v = fnStrictNumber(text, scale);
+    if (!v || *v < 0) return std::nullopt;
     return v;
 }
 

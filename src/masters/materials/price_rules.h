@@ -12,9 +12,10 @@ class DbSession;
 
 namespace masters {
 
-// A count, price or weight as typed: empty is 0; otherwise a number without sign (thousands
-// separators allowed). Nothing for text that is no number, or a negative one.
-std::optional<double> fnNonNegative(const QString& text);
+// A price or weight as typed for a column of `scale` decimals: empty is 0; otherwise read by
+// fnStrictNumber (thousands separators between groups only, no exponent, no more decimals than
+// the column keeps). Nothing for text that is refused, or a negative one.
+std::optional<double> fnNonNegative(const QString& text, int scale);
 
 enum class RowWrite { None, Insert, Update, Delete };
 

@@ -304,7 +304,7 @@ QString KNTI0224::fnSheetQueryText(const QString& kind) const
     QString sql = fnSelectList_Fields(kTable, mFields) + QLatin1Char('\n') + kSheetJoins
         + QStringLiteral(" WHERE MK_SUBCON_SHEET.COM_CODE = %1 AND MK_SUBCON_SHEET.SUB_COM = %2\n").arg(cust, sub);
     if (kind == QLatin1String("V")) {
-        const std::optional<double> serial = fnTypedNumber(trimmed(TXTWS_SERL));
+        const std::optional<double> serial = fnTypedNumber(trimmed(TXTWS_SERL), 0);
         return sql + QStringLiteral("   AND E.STYLE_NO = %1 AND MK_SUBCON_SHEET.WS_SERL = %2")
                          .arg(fnSqlStr(trimmed(TXTSTYLE_NO1)), serial ? QString::number(qint64(*serial)) : "NULL");
     }
@@ -358,7 +358,7 @@ bool KNTI0224::fnDataQuery(const QString& kind)
 void KNTI0224::fnDataSSQuery()
 {
     const QString sub = fnSqlStr(trimmed(TxtSub_Com));
-    const std::optional<double> serial = fnTypedNumber(trimmed(TXTWS_SERL));
+    const std::optional<double> serial = fnTypedNumber(trimmed(TXTWS_SERL), 0);
     const QString sql =
         QStringLiteral(
             "SELECT A.PO_NO, A.COM_CODE, A.WS_SERL, B.YARN_CODE, F.YARN_NAME,\n"
@@ -392,7 +392,7 @@ void KNTI0224::fnDataSSQuery()
 
 bool KNTI0224::fnSaveYarns()
 {
-    const std::optional<double> serialNumber = fnTypedNumber(trimmed(TXTWS_SERL));
+    const std::optional<double> serialNumber = fnTypedNumber(trimmed(TXTWS_SERL), 0);
     const db::Value po = trimmed(TXTPO_NO).toStdString(), cust = trimmed(TxtCust_CODE).toStdString(),
                     sub = trimmed(TxtSub_Com).toStdString(), user = gsUserCode.trimmed().toStdString();
     const db::Value serial = serialNumber ? db::Value(std::int64_t(*serialNumber)) : db::Value();
@@ -401,7 +401,7 @@ bool KNTI0224::fnSaveYarns()
         const db::Value yarn = SS->GetText(4, r).trimmed().toStdString();
         SS->Col = 6;
         SS->Row = r;
-        const std::optional<double> typed = fnTypedNumber(SS->Value().trimmed());
+        const std::optional<double> typed = fnTypedNumber(SS->Value(), kLossScale);
         const db::Value loss = typed.value_or(0);
         const std::vector<db::Value> keys{po, cust, serial, yarn};
         const QString where = QStringLiteral(" WHERE PO_NO = ? AND COM_CODE = ? AND WS_SERL = ? AND YARN_CODE = ?");
@@ -477,7 +477,7 @@ void KNTI0224::Data_del()
         mDb->RollbackTrans();
         return;
     }
-    const std::optional<double> serial = fnTypedNumber(trimmed(TXTWS_SERL));
+    const std::optional<double> serial = fnTypedNumber(trimmed(TXTWS_SERL), 0);
     const bool ok = mDb->ExecuteSql(
         QStringLiteral("DELETE FROM MK_YARN_SUB WHERE PO_NO = ? AND COM_CODE = ? AND WS_SERL = ? AND SUB_COM = ?"),
         std::vector<db::Value>{trimmed(TXTPO_NO).toStdString(), trimmed(TxtCust_CODE).toStdString(),

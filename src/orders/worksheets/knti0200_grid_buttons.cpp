@@ -198,7 +198,7 @@ void sbWsGridButtons_Install(WorksheetPage& p)
         if (col < kFirstComboCol) return;
         sbWsGrid_Totals(g);
         if (row < kFirstYarnRow || row >= g.MaxRows()) return;
-        if (fnTypedNumber(cell(g, col, g.MaxRows())).value_or(0) > 100.001)
+        if (fnTypedNumber(cell(g, col, g.MaxRows()), kRateScale).value_or(0) > 100.001)
             box(QStringLiteral("해당콤보의 합계 비율이 100을 넘습니다. "), platform::MB_INFORMATION,
                 QStringLiteral("합계비율 초과"));
     };

@@ -54,7 +54,8 @@ QString grouped(double v)
     return n == 0 ? QString() : QLocale(QLocale::English, QLocale::UnitedStates).toString(n);
 }
 
-double cellNumber(const QString& text) { return fnTypedNumber(text.trimmed()).value_or(0); }
+// Kilograms (two decimals) and cuts as the allocation cells take them; the round grid's own whole numbers read alike.
+double cellNumber(const QString& text) { return fnTypedNumber(text, 2).value_or(0); }
 
 void colour(Spread& g, int col, int row, const QColor& c) { sbSSCellColor(g, col, row, c.red(), c.green(), c.blue()); }
 

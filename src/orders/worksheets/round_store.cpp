@@ -27,24 +27,28 @@ bool isDate(const QString& s)
     return d.isValid() && d.toString(QStringLiteral("yyyy/MM/dd")) == s;
 }
 
-// A typed amount: empty stays empty (nullopt with ok), a number not below 0 is taken.
+// The decimals the round keeps: MK_WS_STYLE.UNIT_PRICE, VND_PRICE and MK_WS_STYLE_SUB.ALLOC_KG.
+constexpr int kUnitPriceScale = 4, kVndPriceScale = 2, kKgScale = 2;
+
+// A typed amount for a column of `scale` decimals: empty stays empty (nullopt with ok), a number
+// not below 0 is taken.
 struct Amount {
     bool ok = true;
     std::optional<double> value;
 };
-Amount amount(const QString& typed)
+Amount amount(const QString& typed, int scale)
 {
     const QString t = typed.trimmed();
     if (t.isEmpty()) return {};
-    const std::optional<double> v = fnTypedNumber(t);
+    const std::optional<double> v = fnTypedNumber(t, scale);
     if (!v || *v < 0 || !std::isfinite(*v)) return {false, {}};
     return {true, v};
 }
 
 // Kilograms and cuts are stored as whole numbers, halves away from zero.
-std::optional<long long> wholeAmount(const QString& typed)
+std::optional<long long> wholeAmount(const QString& typed, int scale)
 {
-    const Amount a = amount(typed);
+    const Amount a = amount(typed, scale);
     if (!a.value) return std::nullopt;
     return std::llround(*a.value);
 }
@@ -155,16 +159,16 @@ QString fnRoundEntryRefusal(const RoundEntry& e)
             return QStringLiteral("%1(%2)는 2024/05/13 처럼 날짜로 입력하십시오.").arg(QString::fromUtf8(d.caption), d.value);
     if (!e.orderDate.isEmpty() && !e.deliDate.isEmpty() && e.deliDate < e.orderDate)
         return QStringLiteral("납기일(%1)이 접수일(%2)보다 앞섭니다.").arg(e.deliDate, e.orderDate);
-    if (!amount(e.unitPrice).ok) return QStringLiteral("단가(US$)는 0 이상의 숫자로 입력하십시오.");
-    if (!amount(e.vndPrice).ok) return QStringLiteral("단가(VND)는 0 이상의 숫자로 입력하십시오.");
+    if (!amount(e.unitPrice, kUnitPriceScale).ok) return QStringLiteral("단가(US$)는 0 이상의 숫자로 입력하십시오.");
+    if (!amount(e.vndPrice, kVndPriceScale).ok) return QStringLiteral("단가(VND)는 0 이상의 숫자로 입력하십시오.");
     if (!fnStatusLetters().contains(e.status)) return QStringLiteral("오더진행상태를 선택하십시오.");
     std::set<std::pair<QString, QString>> seen;
     for (std::size_t i = 0; i < e.lines.size(); ++i) {
         const AllocationLine& line = e.lines[i];
         if (line.blank()) continue;
         const int row = int(i) + 1;
-        if (!amount(line.kg).ok) return QStringLiteral("%1행의 편직량은 0 이상의 숫자로 입력하십시오.").arg(row);
-        if (!amount(line.cuts).ok) return QStringLiteral("%1행의 컷트수는 0 이상의 숫자로 입력하십시오.").arg(row);
+        if (!amount(line.kg, kKgScale).ok) return QStringLiteral("%1행의 편직량은 0 이상의 숫자로 입력하십시오.").arg(row);
+        if (!amount(line.cuts, 0).ok) return QStringLiteral("%1행의 컷트수는 0 이상의 숫자로 입력하십시오.").arg(row);
         if (!seen.insert({knitterOf(line).toUpper(), line.shipTo.trimmed().toUpper()}).second)
             return QStringLiteral("%1행의 편직처와 출고처가 앞의 행과 같습니다.").arg(row);
     }
@@ -247,7 +251,7 @@ bool fnSaveRound(db::DbSession& db, const RoundEntry& e, const QString& user, QS
     if (!error.isEmpty()) return false;
     const RoundCell& c = e.cell;
     const std::vector<db::Value> round = roundParams(c);
-    auto price = [](const QString& typed) { return db::Value(amount(typed).value.value_or(0)); };
+    auto price = [](const QString& typed, int scale) { return db::Value(amount(typed, scale).value.value_or(0)); };
     return inTransaction(db, error, [&] {
         if (!storedAsRead(db, c, &e.read, error)) return false;
         if (!db.OpenResult(QStringLiteral("SELECT COUNT(*) FROM MK_WS_STYLE") + kRoundWhere, round)) return false;
@@ -263,7 +267,7 @@ bool fnSaveRound(db::DbSession& db, const RoundEntry& e, const QString& user, QS
                                               "?, ?, ?, ?, ?, ?, 'J', ?, ?, ?, ?, GETDATE(), ?, ?)"),
                                round
                                    + std::vector<db::Value>{textOrNull(e.orderDate), textOrNull(e.deliDate),
-                                                            price(e.unitPrice), price(e.vndPrice), text(e.status),
+                                                            price(e.unitPrice, kUnitPriceScale), price(e.vndPrice, kVndPriceScale), text(e.status),
                                                             text(serials.total), text(serials.month),
                                                             text(serials.customer), text(serials.customerMonth),
                                                             text(user), textOrNull(e.statDate)}))
@@ -273,7 +277,7 @@ bool fnSaveRound(db::DbSession& db, const RoundEntry& e, const QString& user, QS
         for (const AllocationLine& line : e.lines) {
             if (line.blank()) continue;
             const QString knitter = knitterOf(line), shipTo = line.shipTo.trimmed();
-            const long long kg = wholeAmount(line.kg).value_or(0), cuts = wholeAmount(line.cuts).value_or(0);
+            const long long kg = wholeAmount(line.kg, kKgScale).value_or(0), cuts = wholeAmount(line.cuts, 0).value_or(0);
             const std::vector<db::Value> key = combo + std::vector<db::Value>{text(knitter), text(shipTo)};
             const QString where = kRoundWhere + QStringLiteral(" AND NAME_NO = ? AND SUBCON_COM = ? AND ISNULL(OUT_COM, '') = ?");
             if (!db.OpenResult(QStringLiteral("SELECT ALLOC_KG, CUT_CNT FROM MK_WS_STYLE_SUB") + where, key)) return false;
@@ -300,8 +304,8 @@ bool fnSaveRound(db::DbSession& db, const RoundEntry& e, const QString& user, QS
         if (!db.ExecuteSql(QStringLiteral("UPDATE MK_WS_STYLE SET ORDER_DATE = ?, DELI_DATE = ?, UNIT_PRICE = ?, "
                                           "VND_PRICE = ?, STAT_DATE = ?, STATUS = ?, UP_DATE = GETDATE(), UP_SCODE = ?")
                                + kRoundWhere,
-                           std::vector<db::Value>{textOrNull(e.orderDate), textOrNull(e.deliDate), price(e.unitPrice),
-                                                  price(e.vndPrice), textOrNull(e.statDate), text(e.status), text(user)}
+                           std::vector<db::Value>{textOrNull(e.orderDate), textOrNull(e.deliDate), price(e.unitPrice, kUnitPriceScale),
+                                                  price(e.vndPrice, kVndPriceScale), textOrNull(e.statDate), text(e.status), text(user)}
                                + round))
             return false;
         return fnWriteRoundStatus(db, c, e.statDate, e.status, user);

@@ -1,5 +1,6 @@
 #include "orders/worksheets/worksheet_store.h"
 
+#include <cmath>
 #include <optional>
 #include <set>
 
@@ -51,6 +52,12 @@ const QMap<QString, double> kHeaderNumbers = {{"CHIM_CNT", 9999},  {"WIDTH", 999
                                               {"YD_WEIGHT", 99999}, {"M2_WEIGHT", 99999}, {"RPM", 999},
                                               {"CNT", 99999999},   {"ROLL_KG", 9999}, {"CHG_RATE", 100},
                                               {"MACH_INCH", 99}};
+// The decimals each header number keeps in MK_WORKSHEET.
+const QMap<QString, int> kHeaderScales = {{"CHIM_CNT", 0},  {"WIDTH", 1}, {"WIDTH_ETC", 1}, {"YD_WEIGHT", 1},
+                                          {"M2_WEIGHT", 0}, {"RPM", 1},   {"CNT", 0},       {"ROLL_KG", 2},
+                                          {"CHG_RATE", 1},  {"MACH_INCH", 0}};
+// The decimals of a grid column from the loss rates on: the two loss rates, then the shares.
+int gridScale(int col) { return col == kWsLossRatioCol || col == kWsLossMakeCol ? kLossScale : kRateScale; }
 
 // What the screen calls the header numbers, for the messages.
 const QMap<QString, QString> kHeaderCaptions = {{"CHIM_CNT", "침수"},        {"WIDTH", "폭(하한)"},
@@ -106,8 +113,9 @@ void sbWsGrid_Totals(Spread& ss)
     const int last = ss.MaxRows();
     for (int c = kFirstComboCol; c <= ss.MaxCols(); ++c) {
         double total = 0;
-        for (int r = kFirstYarnRow; r < last; ++r) total += fnTypedNumber(text(ss, c, r)).value_or(0);
-        ss.SetText(c, last, shown(total));
+        for (int r = kFirstYarnRow; r < last; ++r) total += fnTypedNumber(text(ss, c, r), kRateScale).value_or(0);
+        // shown at the shares' decimals, so the total reads back as typed numbers do
+        ss.SetText(c, last, shown(std::round(total * 1000.0) / 1000.0));
     }
     sbComboTotals_Mark(ss, kFirstComboCol, kFirstYarnRow);
 }
@@ -190,7 +198,7 @@ bool checkHeader(const WorksheetHeader& header)
             return false;
         }
         if (it.value().trimmed().isEmpty()) continue;
-        const std::optional<double> d = fnTypedNumber(it.value());
+        const std::optional<double> d = fnTypedNumber(it.value(), kHeaderScales.value(it.key()));
         if (!d || *d < 0 || *d > kHeaderNumbers[it.key()]) {
             say(kHeaderCaptions.value(it.key(), it.key()) + QStringLiteral(" 의 값(") + it.value()
                     + QStringLiteral(")이 잘못 입력되었습니다."),
@@ -224,7 +232,7 @@ bool combosInBand(Spread& ss, int skipRow)
         for (int r = kFirstYarnRow; r <= lastYarnRow(ss); ++r)
             if (r != skipRow && !text(ss, c, r).isEmpty()) {
                 used = true;
-                total += fnTypedNumber(text(ss, c, r)).value_or(0);
+                total += fnTypedNumber(text(ss, c, r), kRateScale).value_or(0);
             }
         if (!used) continue;
         if (!fnComboTotalInBand(total)) {
@@ -264,7 +272,7 @@ bool checkGrid(Spread& ss, int skipRow = -1)
         for (int c = kWsLossRatioCol; c <= ss.MaxCols(); ++c) {
             const QString t = text(ss, c, r);
             if (t.isEmpty()) continue;
-            const std::optional<double> d = fnTypedNumber(t);
+            const std::optional<double> d = fnTypedNumber(t, gridScale(c));
             if (!yarn || !d || *d < 0 || *d > 100) {
                 say(QStringLiteral("%1행 %2열의 값(%3)이 잘못 입력되었습니다.").arg(r).arg(c).arg(t),
                     QStringLiteral("입력오류"));
@@ -300,7 +308,7 @@ bool writeHeader(db::DbSession& db, const std::vector<db::Value>& k, bool found,
     }
     for (auto it = header.numbers.cbegin(); it != header.numbers.cend(); ++it) {
         cols << it.key();
-        vals.push_back(n(fnTypedNumber(it.value())));
+        vals.push_back(n(fnTypedNumber(it.value(), kHeaderScales.value(it.key()))));
     }
     const std::vector<db::Value> user{v(gsUserCode)};
     bool ok;
@@ -333,8 +341,8 @@ bool writeGrid(db::DbSession& db, const std::vector<db::Value>& k, Spread& ss, i
         const QString yarn = text(ss, kWsYarnCodeCol, r);
         if (yarn.isEmpty() || r == skipRow) continue;
         const std::vector<db::Value> yk = join(k, {v(yarn)});
-        const db::Value loss(fnTypedNumber(text(ss, kWsLossRatioCol, r)).value_or(0));
-        const db::Value make(fnTypedNumber(text(ss, kWsLossMakeCol, r)).value_or(0));
+        const db::Value loss(fnTypedNumber(text(ss, kWsLossRatioCol, r), kLossScale).value_or(0));
+        const db::Value make(fnTypedNumber(text(ss, kWsLossMakeCol, r), kLossScale).value_or(0));
         bool have = false;
         if (!keyFound(db, QStringLiteral("SELECT YARN_CODE FROM MK_YARN WHERE PO_NO = ? AND COM_CODE = ? AND WS_SERL = ? AND YARN_CODE = ?"),
                       yk, have))
@@ -366,7 +374,7 @@ bool writeGrid(db::DbSession& db, const std::vector<db::Value>& k, Spread& ss, i
             const QString yarn = text(ss, kWsYarnCodeCol, r);
             if (yarn.isEmpty() || r == skipRow) continue;
             const std::vector<db::Value> sk = join(ck, {v(yarn)});
-            const std::optional<double> rate = fnTypedNumber(text(ss, c, r));
+            const std::optional<double> rate = fnTypedNumber(text(ss, c, r), kRateScale);
             bool stored = false;
             if (!keyFound(db, QStringLiteral("SELECT YARN_CODE FROM MK_WS_PATTERN_SUB WHERE PO_NO = ? AND COM_CODE = ? "
                                              "AND WS_SERL = ? AND NAME_NO = ? AND YARN_CODE = ?"),

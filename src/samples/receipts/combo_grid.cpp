@@ -1,5 +1,6 @@
 #include "samples/receipts/combo_grid.h"
 
+#include <cmath>
 #include <set>
 
 #include "app/globals.h"
@@ -126,8 +127,9 @@ void sbComboGrid_AddYarn(Spread& ss)
 double fnComboGrid_ColumnTotal(Spread& ss, int col)
 {
     double total = 0;
-    for (int r = kComboYarnFirstRow; r < totalsRow(ss); ++r) total += fnTypedNumber(text(ss, col, r)).value_or(0);
-    return total;
+    for (int r = kComboYarnFirstRow; r < totalsRow(ss); ++r) total += fnTypedNumber(text(ss, col, r), kRateScale).value_or(0);
+    // at the shares' decimals, so the total shown reads back as typed numbers do
+    return std::round(total * 1000.0) / 1000.0;
 }
 
 void sbComboGrid_Totals(Spread& ss)
@@ -230,7 +232,7 @@ bool fnComboGrid_Check(Spread& ss)
         for (int c = kComboLossCol; c <= ss.MaxCols(); ++c) {
             const QString t = text(ss, c, r);
             if (t.isEmpty()) continue;
-            const std::optional<double> d = fnTypedNumber(t);
+            const std::optional<double> d = fnTypedNumber(t, c <= kComboLossMakeCol ? kLossScale : kRateScale);
             if (!yarn || !d || *d < 0 || *d > 100) {
                 say(QStringLiteral("%1행 %2열의 값(%3)이 잘못 입력되었습니다.").arg(r).arg(c).arg(t),
                     QStringLiteral("입력오류"));
@@ -268,8 +270,8 @@ bool fnComboGrid_Write(db::DbSession& db, const FabricKey& key, Spread& ss)
         if (yarn.isEmpty()) continue;
         const std::vector<db::Value> yk = k + std::vector<db::Value>{v(yarn)};
         const QString where = kWhere + QStringLiteral(" AND YARN_CODE = ?");
-        const std::vector<db::Value> losses{db::Value(fnTypedNumber(text(ss, kComboLossCol, r)).value_or(0)),
-                                            db::Value(fnTypedNumber(text(ss, kComboLossMakeCol, r)).value_or(0))};
+        const std::vector<db::Value> losses{db::Value(fnTypedNumber(text(ss, kComboLossCol, r), kLossScale).value_or(0)),
+                                            db::Value(fnTypedNumber(text(ss, kComboLossMakeCol, r), kLossScale).value_or(0))};
         bool have = false;
         if (!found(db, QStringLiteral("SELECT YARN_CODE FROM SMP_YARN") + where, yk, have)) return false;
         bool ok = have
@@ -285,7 +287,7 @@ bool fnComboGrid_Write(db::DbSession& db, const FabricKey& key, Spread& ss)
             if (no.isEmpty()) continue;
             const std::vector<db::Value> sk = k + std::vector<db::Value>{db::Value(std::int64_t(no.toInt())), v(yarn)};
             const QString shareWhere = kWhere + QStringLiteral(" AND NAME_NO = ? AND YARN_CODE = ?");
-            const std::optional<double> rate = fnTypedNumber(text(ss, c, r));
+            const std::optional<double> rate = fnTypedNumber(text(ss, c, r), kRateScale);
             bool stored = false;
             if (!found(db, QStringLiteral("SELECT YARN_CODE FROM SMP_PATTERN_SUB") + shareWhere, sk, stored)) return false;
             if (!rate || *rate == 0)

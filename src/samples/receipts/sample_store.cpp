@@ -1,5 +1,7 @@
 #include "samples/receipts/sample_store.h"
 
+#include <map>
+
 #include "data/binding/form_save.h"
 
 #include <set>
@@ -29,12 +31,14 @@ const std::set<QString> kHeaderTexts = {"SMP_GUBN",   "RECEIPT_DATE", "COM_CODE"
                                         "TALK_MAN",   "SMP_SEASON",   "SMP_TYPE",       "REF_SMP_NO", "SUB_COM",
                                         "SMP_STATUS", "CANCEL_DATE",  "CANCEL_NOTE",    "ORIGIN_YN", "STYLE_NO",
                                         "EMP_CODE"};
-const std::set<QString> kHeaderNumbers = {"SMP_FREQUENCY"};
+// The number columns with the decimals each keeps.
+const std::map<QString, int> kHeaderNumbers = {{"SMP_FREQUENCY", 0}};
 const std::set<QString> kFabricTexts = {"WS_NAME",     "TG_CODE",   "TF_CODE",      "TFS_CODE",     "YARN_GUBUN",
                                         "CHULHA_COM",  "REQUEST_DATE", "PLAN_DATE", "YARN_INCOME",  "REQUEST_NOTE",
                                         "ORIGIN",      "ASK_GUBN"};
-const std::set<QString> kFabricNumbers = {"WIDTH",     "WIDTH_ETC", "GYD",      "B_WEIGHT",   "A_WEIGHT", "ETC_WEIGHT",
-                                          "COMBO_CNT", "DOSU",      "ORDER_KG", "P_CHIMSU",   "UNIT_PRICE", "SMP_AMT"};
+const std::map<QString, int> kFabricNumbers = {{"WIDTH", 1},     {"WIDTH_ETC", 1},  {"GYD", 2},        {"B_WEIGHT", 2},
+                                               {"A_WEIGHT", 2},  {"ETC_WEIGHT", 2}, {"COMBO_CNT", 0},  {"DOSU", 0},
+                                               {"ORDER_KG", 2},  {"P_CHIMSU", 0},   {"UNIT_PRICE", 2}, {"SMP_AMT", 2}};
 
 void say(const QString& text, const QString& title)
 {
@@ -49,7 +53,7 @@ struct Written {
 };
 
 // The columns given, by the whitelists; a number that does not parse is refused by name.
-std::optional<Written> written(const Columns& given, const std::set<QString>& texts, const std::set<QString>& numbers,
+std::optional<Written> written(const Columns& given, const std::set<QString>& texts, const std::map<QString, int>& numbers,
                                QString& refused)
 {
     Written w;
@@ -59,7 +63,7 @@ std::optional<Written> written(const Columns& given, const std::set<QString>& te
             w.cols << it.key();
             w.vals.push_back(value.isEmpty() ? db::Value() : v(value));
         } else if (numbers.count(it.key())) {
-            const std::optional<double> d = fnTypedNumber(value);
+            const std::optional<double> d = fnTypedNumber(value, numbers.at(it.key()));
             if (!value.isEmpty() && !d) {
                 refused = it.key() + QStringLiteral(" 의 값(") + value + QStringLiteral(")이 숫자가 아닙니다.");
                 return std::nullopt;
@@ -135,7 +139,7 @@ QString fnSampleFabricName(const QString& yarnKind, const QString& subStructureN
 
 QString fnSampleAmount(const QString& kilograms, const QString& unitPrice)
 {
-    const double amount = fnTypedNumber(kilograms).value_or(0) * fnTypedNumber(unitPrice).value_or(0);
+    const double amount = fnTypedNumber(kilograms, 2).value_or(0) * fnTypedNumber(unitPrice, 2).value_or(0);
     return QString::number(amount, 'f', 2);
 }
 

@@ -1,6 +1,7 @@
 #include "samples/tracking/KNTQ0112.h"
 
 #include <QGridLayout>
+#include "gridtools/number_text.h"
 #include <QVBoxLayout>
 
 #include "app/shell/error_box.h"
@@ -227,7 +228,7 @@ void KNTQ0112::fnDataSSQuery()
             if (mDb->EOF()) return false;
             fields.resize(kCols);
             for (int c = 0; c < kCols; ++c) fields[c] = mDb->GData(kColumns[c].field);
-            subtotal += fnTypedNumber(mDb->GData(21)).value_or(0);
+            subtotal += fnNumberValue(mDb->GData(21));
             mDb->MoveNext();
             return true;
         });

@@ -57,7 +57,8 @@ db::Value cell(Spread& grid, const Written& w, int row, bool key)
     const QString t = fnSSGetText(grid, w.col, row).trimmed();
     if (t.isEmpty()) return db::Value();
     if (!w.number) return db::Value(t.toStdString());
-    const std::optional<double> d = fnTypedNumber(t);
+    // Key serials are whole; the stage's number columns are texts of no declared scale.
+    const std::optional<double> d = fnTypedNumber(t, key ? 0 : 9);
     if (!d) return db::Value(t.toStdString()); // the statement then finds nothing or the type refuses it
     // Key serials are whole numbers; the stage's own number columns keep their digits as text.
     if (key) return db::Value(std::int64_t(*d));

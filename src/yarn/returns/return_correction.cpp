@@ -128,7 +128,7 @@ SubconOutcome apply(db::DbSession& s, const Change& ch, const QString& user)
 std::optional<long long> newCount(const ReturnChange& c)
 {
     if (c.cancel) return 0;
-    const auto v = fnTypedAmount(c.newCnt);
+    const auto v = fnTypedAmount(c.newCnt, 0);
     if (!v || *v != std::floor(*v) || *v > 0 || *v < -1e9) return std::nullopt;
     return static_cast<long long>(*v);
 }

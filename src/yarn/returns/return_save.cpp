@@ -133,7 +133,7 @@ struct Numbers {
 // The freight and the receipt count as numbers, or the refusal.
 SubconOutcome readNumbers(const ReturnHeader& h, Numbers* n)
 {
-    const auto fee = fnTypedAmount(h.truckFee);
+    const auto fee = fnTypedAmount(h.truckFee, 2);
     if (!fee || *fee < 0) return SubconOutcome::refuse(QStringLiteral("입력값 확인"), QStringLiteral("운반비가 숫자가 아닙니다: ") + h.truckFee);
     const auto receipts = fnTypedBoxCount(h.rcpCnt);
     if (!receipts)

@@ -8,6 +8,7 @@
 #include "db/connection.h"
 #include "db/db_session.h"
 #include "db/registry.h"
+#include "gridtools/number_text.h"
 #include "yarn/receipts/receipt_save.h"
 #include "yarn/sql_filter.h"
 #include "yarn/stock/stock_as_of.h"
@@ -121,14 +122,11 @@ double kg(double v) { return std::round(v * 100.0) / 100.0; }
 
 void registerStocktakingProcedures(db::Registry& registry) { registry.addProcedure("KNTI0236_DAY_2", countRows); }
 
-std::optional<double> fnCountValue(const QString& text)
+std::optional<double> fnCountValue(const QString& text, int scale)
 {
-    QString t = text.trimmed();
-    t.remove(QLatin1Char(','));
-    if (t.isEmpty()) return 0.0;
-    bool ok = false;
-    const double v = t.toDouble(&ok);
-    if (!ok || !std::isfinite(v) || v < 0) return std::nullopt;
+    if (text.trimmed().isEmpty()) return 0.0;
+    const auto v = fnStrictNumber(text, scale);
+    if (!v || *v < 0) return std::nullopt;
     return v;
 }
 
@@ -136,8 +134,8 @@ QString fnCountRowCode(const CountRow& r)
 {
     const QString state = r.state.trimmed();
     if (state != QLatin1String("I") && state != QLatin1String("U")) return QStringLiteral("PASS");
-    const auto box = fnCountValue(r.boxes), weight = fnCountValue(r.kg);
-    const auto loadedBox = fnCountValue(r.loadedBoxes), loadedWeight = fnCountValue(r.loadedKg);
+    const auto box = fnCountValue(r.boxes, 0), weight = fnCountValue(r.kg, 2);
+    const auto loadedBox = fnCountValue(r.loadedBoxes, 0), loadedWeight = fnCountValue(r.loadedKg, 2);
     if (!box || !weight || (state == QLatin1String("U") && (!loadedBox || !loadedWeight))) return QStringLiteral("ERR_NUMBER");
     const int zeros = int(*box == 0) + int(*weight == 0);
     if (state == QLatin1String("I")) {
@@ -204,7 +202,7 @@ CountSaveResult fnSaveCounts(db::DbSession& db, const QString& date, const std::
     }
     for (std::size_t i : writes) {
         const CountRow& row = rows[i];
-        const double box = *fnCountValue(row.boxes), weight = kg(*fnCountValue(row.kg));
+        const double box = *fnCountValue(row.boxes, 0), weight = kg(*fnCountValue(row.kg, 2));
         if (!db.OpenResult(QStringLiteral(" SELECT COUNT(*) FROM MK_REAL_YARN") + kStoredWhere, storedKey(d, row)))
             return fail(db.ErrorText());
         const bool stored = !db.EOF() && db.GData(0).toLongLong() > 0;

@@ -35,8 +35,9 @@ struct CountRow {
     QString state;                                   // "U" stored for the date, "I" not
 };
 
-// A typed count: separators dropped, empty 0; nothing for a text that is no number or is negative.
-std::optional<double> fnCountValue(const QString& text);
+// A typed count for a column of `scale` decimals (boxes 0, kilograms 2), read by fnStrictNumber;
+// empty is 0; nothing for a text that is refused or is negative.
+std::optional<double> fnCountValue(const QString& text, int scale);
 
 // The row's save code: "PASS" (nothing to write), "OK", or the first refusal: "ERR_NUMBER" (a count
 // that is no number or negative), "ERR_YARN" (exactly one count 0), "ERR_BRAND", "ERR_CHANGGO",

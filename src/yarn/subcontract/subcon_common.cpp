@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "db/db_session.h"
+#include "gridtools/number_text.h"
 
 namespace yarn {
 
@@ -16,21 +17,16 @@ QString fnPaperNoRefusal(const QString& typed)
     return {};
 }
 
-std::optional<double> fnTypedAmount(const QString& text)
+std::optional<double> fnTypedAmount(const QString& text, int scale)
 {
-    QString t = text.trimmed();
-    t.remove(QLatin1Char(','));
-    if (t.isEmpty()) return 0.0;
-    bool ok = false;
-    const double v = t.toDouble(&ok);
-    if (!ok || !std::isfinite(v)) return std::nullopt;
-    return v;
+    if (text.trimmed().isEmpty()) return 0.0;
+    return fnStrictNumber(text, scale);
 }
 
 std::optional<long long> fnTypedBoxCount(const QString& text)
 {
-    const auto v = fnTypedAmount(text);
-    if (!v || *v < 0 || *v != std::floor(*v) || *v > 1e9) return std::nullopt;
+    const auto v = fnTypedAmount(text, 0);
+    if (!v || *v < 0 || *v > 1e9) return std::nullopt;
     return static_cast<long long>(*v);
 }
 

@@ -31,10 +31,11 @@ QString fnPaperNoPad(const QString& typed);
 // "" when the typed number can be stored, else the message.
 QString fnPaperNoRefusal(const QString& typed);
 
-// A number typed into a box or a cell: thousands separators dropped, blanks trimmed; an empty text
-// is 0; nullopt when it is not a number.
-std::optional<double> fnTypedAmount(const QString& text);
-// A box count: a whole number of at least 0 (empty is 0); nullopt otherwise.
+// A number typed into a box or a cell for a column of `scale` decimals, read as every writer reads
+// it (fnStrictNumber: no exponent, no comma as decimal point, no more decimals than the column
+// keeps); an empty text is 0; nullopt when it is refused.
+std::optional<double> fnTypedAmount(const QString& text, int scale);
+// A box count: a whole number of at least 0, read as above (empty is 0); nullopt otherwise.
 std::optional<long long> fnTypedBoxCount(const QString& text);
 // Kilograms as the lines store them, to the hundredth.
 double fnKg(double kg);

@@ -41,9 +41,9 @@ SubconOutcome SubconCorrection::precheck(const std::vector<SubconCorrectionRow>&
     for (const SubconCorrectionRow& r : rows) {
         if (!marked(r)) continue;
         any = true;
-        const auto kg = fnTypedAmount(r.boxKg);
-        const auto out = fnTypedAmount(r.outCnt);
-        const auto now = fnTypedAmount(r.newCnt);
+        const auto kg = fnTypedAmount(r.boxKg, 2);
+        const auto out = fnTypedAmount(r.outCnt, 0);
+        const auto now = fnTypedAmount(r.newCnt, 0);
         const auto whole = [this](const std::optional<double>& v) {
             return v && *v * sign_ >= 0 && *v == std::floor(*v) && std::abs(*v) < 1e9;
         };
@@ -65,9 +65,9 @@ SubconOutcome SubconCorrection::save(db::DbSession& s, const std::vector<SubconC
     for (const SubconCorrectionRow& r : rows) {
         if (!marked(r)) continue;
         Parsed p;
-        p.kg = *fnTypedAmount(r.boxKg);
-        p.out = static_cast<long long>(*fnTypedAmount(r.outCnt)) * sign_;
-        p.now = r.cancel ? 0 : static_cast<long long>(*fnTypedAmount(r.newCnt)) * sign_;
+        p.kg = *fnTypedAmount(r.boxKg, 2);
+        p.out = static_cast<long long>(*fnTypedAmount(r.outCnt, 0)) * sign_;
+        p.now = r.cancel ? 0 : static_cast<long long>(*fnTypedAmount(r.newCnt, 0)) * sign_;
         if (SubconOutcome o = writeRow(s, r, p, user); !o.ok) {
             s.RollbackTrans();
             return o;

@@ -41,7 +41,7 @@ const ColDef kColumns[SubconCorrectionScreen::kCols] = {
     {"삭제", 2.62},   {"PASS_COM", 0},    {"PO_NO", 0},     {"SMP_NO", 0},
 };
 
-double num(const QString& text) { return yarn::fnTypedAmount(text).value_or(0); }
+double num(const QString& text) { return yarn::fnTypedAmount(text, 2).value_or(0); }
 
 } // namespace
 

@@ -202,7 +202,7 @@ SubconOutcome fnRereceiptSave(db::DbSession& s, RereceiptInput& in)
     bool wsOk = false;
     const long long ws = src.wsSerl.toLongLong(&wsOk);
     if (!wsOk) return SubconOutcome::refuse(QStringLiteral("원사 정보 누락"), QStringLiteral("원사를 선택하지 않아 저장되지 않습니다. "));
-    const auto fee = fnTypedAmount(in.truckFee);
+    const auto fee = fnTypedAmount(in.truckFee, 0);
     if (!fee) return SubconOutcome::refuse(QStringLiteral("입력값 확인"), QStringLiteral("운송료는 숫자로 입력하십시오: ") + in.truckFee);
     std::vector<Row> rows;
     for (const RereceiptRow& c : in.rows) {
@@ -211,8 +211,8 @@ SubconOutcome fnRereceiptSave(db::DbSession& s, RereceiptInput& in)
             return SubconOutcome::refuse(QStringLiteral("BLOCK 누락"), QStringLiteral("블럭정보가 입력되지 않아 저장되지 않습니다. "));
         const auto boxes = fnTypedBoxCount(c.boxes);
         const auto oldBoxes = fnTypedBoxCount(c.oldBoxes);
-        const auto kg = fnTypedAmount(c.boxKg);
-        const auto oldKg = fnTypedAmount(c.oldKg);
+        const auto kg = fnTypedAmount(c.boxKg, 2);
+        const auto oldKg = fnTypedAmount(c.oldKg, 2);
         if (!boxes || !oldBoxes)
             return SubconOutcome::refuse(QStringLiteral("입력값 확인"), QStringLiteral("BOX 수는 0 이상의 정수로 입력하십시오: ") + c.boxes.trimmed());
         if (!kg || !oldKg || *kg < 0)

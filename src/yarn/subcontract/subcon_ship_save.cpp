@@ -120,7 +120,7 @@ SubconOutcome fnShipmentSave(db::DbSession& s, ShipmentInput& in)
     if (!in.opened) {
         for (const ShipmentRow& c : in.rows) {
             const auto boxes = fnTypedBoxCount(c.boxes);
-            const auto kg = fnTypedAmount(c.boxKg);
+            const auto kg = fnTypedAmount(c.boxKg, 2);
             if (!boxes)
                 return SubconOutcome::refuse(QStringLiteral("입력값 확인"),
                                              QStringLiteral("출고 BOX 수는 0 이상의 정수로 입력하십시오: ") + c.boxes.trimmed());
@@ -147,7 +147,7 @@ SubconOutcome fnShipmentSave(db::DbSession& s, ShipmentInput& in)
     if (in.moveDate.isEmpty())
         return SubconOutcome::refuse(QStringLiteral("출고일자 누락"), QStringLiteral("출고일자가 입력되지 않았습니다. "));
     if (in.subCom.isEmpty()) return SubconOutcome::refuse(QStringLiteral("외주처 누락"), QStringLiteral("외주처가 선택되지 않았습니다. "));
-    const auto fee = fnTypedAmount(in.truckFee);
+    const auto fee = fnTypedAmount(in.truckFee, 0);
     if (!fee || *fee != double(static_cast<long long>(*fee)))
         return SubconOutcome::refuse(QStringLiteral("입력값 확인"), QStringLiteral("운송료는 정수로 입력하십시오: ") + in.truckFee);
 

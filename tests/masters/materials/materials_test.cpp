@@ -233,7 +233,7 @@ TEST(InputRules, CountsPricesAndWeights)
         {"99999", 99999.0, 99999}, {"100000", 100000.0, std::nullopt}, {"inf", std::nullopt, std::nullopt},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(masters::fnNonNegative(QLatin1String(c.text)), c.number) << c.text;
+        EXPECT_EQ(masters::fnNonNegative(QLatin1String(c.text), 2), c.number) << c.text;
         EXPECT_EQ(masters::fnMachineCount(QLatin1String(c.text)), c.count) << c.text;
     }
 }
@@ -282,3 +282,17 @@ TEST_F(MaterialsTest, CodesTheseTablesNameAreInUse)
 }
 
 } // namespace
+
+// A price or box weight typed for the two-decimal price columns: refused rather than read loosely,
+// so "20,5" is not 205 and "1.234" is not rounded to 1.23 behind the clerk's back.
+TEST(InputRules, PricesAndWeightsKeepTheColumnsScale)
+{
+    const struct {
+        const char* text;
+        std::optional<double> number;
+    } cases[] = {
+        {"1e3", std::nullopt}, {"20,5", std::nullopt}, {"1.234", std::nullopt}, {" 12 ", 12.0},
+        {"1,234.50", 1234.5},  {"", 0.0},              {"12.", std::nullopt},    {"1,23", std::nullopt},
+    };
+    for (const auto& c : cases) EXPECT_EQ(masters::fnNonNegative(QLatin1String(c.text), 2), c.number) << c.text;
+}

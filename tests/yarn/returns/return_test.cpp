@@ -136,6 +136,9 @@ TEST_F(ReturnDb, BadInputIsRefusedBeforeAnyStatement)
         {"no partner", [](auto& h, auto&) { h.bansongCom = ""; }, "반품처 누락"},
         {"sample style without its receipt", [](auto& h, auto&) { h.styleNo = "샘플2"; h.wsStyle = "S-1"; }, "접수번호 누락"},
         {"freight not a number", [](auto& h, auto&) { h.truckFee = "5만"; }, "입력값 확인"},
+        {"freight as an exponent", [](auto& h, auto&) { h.truckFee = "5e4"; }, "입력값 확인"},
+        {"freight with three decimals", [](auto& h, auto&) { h.truckFee = "5000.125"; }, "입력값 확인"},
+        {"count as an exponent", [](auto&, auto& r) { r.count = "1e0"; }, "수량오류"},
     };
     for (const Case& c : cases) {
         auto h = header("7");

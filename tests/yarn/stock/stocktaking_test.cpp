@@ -72,9 +72,35 @@ TEST(CountRowCode, StatesCountsAndBlanksInTheirOrder)
         {row("X", "2", "0"), "PASS"},
     };
     for (std::size_t i = 0; i < cases.size(); ++i) EXPECT_EQ(yarn::fnCountRowCode(cases[i].row), cases[i].code) << "case " << i;
-    EXPECT_EQ(yarn::fnCountValue("1,234"), 1234.0);
-    EXPECT_EQ(yarn::fnCountValue(" "), 0.0);
-    EXPECT_FALSE(yarn::fnCountValue("-0.5"));
+    EXPECT_EQ(yarn::fnCountValue("1,234", 0), 1234.0);
+    EXPECT_EQ(yarn::fnCountValue(" ", 2), 0.0);
+    EXPECT_FALSE(yarn::fnCountValue("-0.5", 2));
+}
+
+// A count as typed for the box column (whole boxes) and the weight column (two decimals): what
+// either refuses makes the row "ERR_NUMBER" instead of storing 1000 boxes or 205 kg.
+TEST(CountRowCode, TypedCountsKeepTheColumnsScale)
+{
+    const struct {
+        const char* text;
+        std::optional<double> boxes; // MK_REAL_YARN.BOX_CNT, scale 0
+        std::optional<double> kg;    // MK_REAL_YARN.YARN_KG, scale 2
+    } cases[] = {
+        {"1e3", std::nullopt, std::nullopt},
+        {"20,5", std::nullopt, std::nullopt},
+        {"1.234", std::nullopt, std::nullopt},
+        {"20.5", std::nullopt, 20.5},
+        {" 12 ", 12.0, 12.0},
+        {"1,234.50", std::nullopt, 1234.5},
+        {"", 0.0, 0.0},
+        {"-1", std::nullopt, std::nullopt},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(yarn::fnCountValue(QString::fromLatin1(c.text), 0), c.boxes) << c.text;
+        EXPECT_EQ(yarn::fnCountValue(QString::fromLatin1(c.text), 2), c.kg) << c.text;
+        EXPECT_EQ(yarn::fnCountRowCode(row("I", QString::fromLatin1(c.text), "20.41")) == "ERR_NUMBER", !c.boxes) << c.text;
+        EXPECT_EQ(yarn::fnCountRowCode(row("I", "1", QString::fromLatin1(c.text))) == "ERR_NUMBER", !c.kg) << c.text;
+    }
 }
 
 class Stocktaking : public yarntest::YarnDb {

@@ -9,6 +9,34 @@ using yarntest::SubconDb;
 
 class ShipmentSave : public SubconDb {};
 
+// Numbers typed into the subcontract and return screens, for a two-decimal weight or fee, a
+// whole-VND fee and a box count: blank is 0, and nothing is read loosely.
+TEST(SubconTypedNumbers, KeepTheColumnsScale)
+{
+    const struct {
+        const char* text;
+        std::optional<double> kg;      // BOX_KG, MK_BANSONG.TRUCK_FEE: scale 2
+        std::optional<double> fee;     // MK_F2MOVE.TRUCK_FEE: scale 0
+        std::optional<long long> boxes;
+    } cases[] = {
+        {"1e3", std::nullopt, std::nullopt, std::nullopt},
+        {"20,5", std::nullopt, std::nullopt, std::nullopt},
+        {"1.234", std::nullopt, std::nullopt, std::nullopt},
+        {"22.68", 22.68, std::nullopt, std::nullopt},
+        {" 12 ", 12.0, 12.0, 12},
+        {"1,234.50", 1234.5, std::nullopt, std::nullopt},
+        {"1,234", 1234.0, 1234.0, 1234},
+        {"", 0.0, 0.0, 0},
+        {"-2", -2.0, -2.0, std::nullopt},
+    };
+    for (const auto& c : cases) {
+        const QString t = QString::fromLatin1(c.text);
+        EXPECT_EQ(yarn::fnTypedAmount(t, 2), c.kg) << c.text;
+        EXPECT_EQ(yarn::fnTypedAmount(t, 0), c.fee) << c.text;
+        EXPECT_EQ(yarn::fnTypedBoxCount(t), c.boxes) << c.text;
+    }
+}
+
 TEST_F(ShipmentSave, RefusesBadInputBeforeAnyStatement)
 {
     struct Case {
@@ -24,6 +52,10 @@ TEST_F(ShipmentSave, RefusesBadInputBeforeAnyStatement)
         {"boxes not a number", [](auto& in) { in.rows[0].boxes = "two"; }, "입력값 확인"},
         {"weight not a number", [](auto& in) { in.rows[0].boxKg = "22,6x"; }, "입력값 확인"},
         {"fee not a number", [](auto& in) { in.truckFee = "abc"; }, "입력값 확인"},
+        {"boxes as an exponent", [](auto& in) { in.rows[0].boxes = "1e1"; }, "입력값 확인"},
+        {"weight with a comma for the point", [](auto& in) { in.rows[0].boxKg = "22,68"; }, "입력값 확인"},
+        {"weight with three decimals", [](auto& in) { in.rows[0].boxKg = "22.681"; }, "입력값 확인"},
+        {"fee with decimals the whole-VND column cannot keep", [](auto& in) { in.truckFee = "5000.5"; }, "입력값 확인"},
         {"no style", [](auto& in) { in.poNo = ""; }, "스타일번호 누락"},
         {"no customer", [](auto& in) { in.comCode = ""; }, "거래처 누락"},
         {"no combination", [](auto& in) { in.nameNo = ""; }, "콤보 누락"},
