@@ -7,6 +7,7 @@
 #include "db/connection.h"
 #include "db/db_session.h"
 #include "db/registry.h"
+#include "gridtools/number_text.h"
 #include "data/sql_text.h"
 #include "yarn/box_pick.h"
 #include "yarn/store_steps.h"
@@ -213,9 +214,9 @@ Outcome fnIssueEditsRefusal(db::DbSession& db, const std::vector<IssueLineEdit>&
 {
     for (const IssueLineEdit& e : edits) {
         const QString box = QString(e.box).remove(QLatin1Char(',')).trimmed();
-        bool number = false;
-        const double v = box.toDouble(&number);
-        if (!number || v < 0)
+        // Read strictly ("1e3", "20,5" refused); a fraction is told apart by the whole-number check below.
+        const std::optional<double> v = fnStrictNumber(e.box, 9);
+        if (!v || *v < 0)
             return {false, kInputTitle, QStringLiteral("박스수가 0보다 작을 수 없습니다. 자료가 저장되지 않았습니다. ")};
         if (countOf(box) < 0)
             return {false, kInputTitle, QStringLiteral("박스수는 정수로 입력하여 주십시오. 자료가 저장되지 않았습니다. ")};
