@@ -22,6 +22,7 @@
 #include "controls/widget_props.h"
 #include "data/qstring_print.h"
 #include "db/db_session.h"
+#include "fabric/area.h"
 #include "fabric/inspections/KNTI0510.h"
 #include "fabric/inspections/inspection_save.h"
 #include "gridtools/grid_test_support.h"
@@ -59,10 +60,18 @@ protected:
             "CHK_STATUS, CHULHA_STATUS) VALUES "
             "('2026/06/14', 'M01', 1, 'D', 'M01260614D01', 'L1', 2, 20.5, 0.5, 'N', 'N'), "
             "('2026/06/14', 'M01', 1, 'D', 'M01260614D02', 'L1', 1, 21, 0, 'N', 'N'), "
-            "('2026/06/14', 'M01', 1, 'D', 'M01260614D03', 'L1', 0, 22, 0, 'N', 'Y'), "
+            "('2026/06/14', 'M01', 1, 'D', 'M01260614D003', 'L1', 0, 22, 0, 'N', 'N'), "
             "('2026/06/14', 'M02', 1, 'D', 'M02260614D01', 'L7', 0, 19, 0, 'N', 'N'), "
             "('2026/06/14', 'M01', 1, 'D', 'HAND0614M0107', 'L1', 0, 18.25, 0, 'N', 'N'), "
             "('2026/06/14', 'M01', 1, 'D', '07', 'L1', 0, 5, 0, 'M', 'N')",
+            // M01260614D003 shipped on an invoice.
+            "INSERT INTO MK_CHULHA_MAIN (CHUL_YYMM, BOOK_NO, PAPER_NO, CHULHA_DATE, INS_DATE, INS_SCODE) VALUES "
+            "('2026/06', 'S1', '000001', '2026/06/14', GETDATE(), 'TESTER')",
+            "INSERT INTO MK_CHULHA_MAXNUM (CHUL_YYMM, BOOK_NO, PAPER_NO) VALUES ('2026/06', 'S1', '000001')",
+            "INSERT INTO MK_CHULHA_LOT (CHUL_YYMM, BOOK_NO, PAPER_NO, LINE_NUM, PO_NO, COM_CODE, WS_SERL, NAME_NO, STEP, CHULHA_COM, "
+            "CHULHA_DATE, TOT_ROLLS, TOT_KG) VALUES ('2026/06', 'S1', '000001', 0, 'P000000001', '0101', 1, 1, 1, '0101', '2026/06/14', 1, 22)",
+            "INSERT INTO MK_CHULHA_SUB (CHUL_YYMM, BOOK_NO, PAPER_NO, LINE_NUM, Y_NO, ROLL_NUM, CHULHA_KG, CHIMJUL) VALUES "
+            "('2026/06', 'S1', '000001', 0, 1, 'M01260614D003', 22, 0)",
         };
         for (const char* sql : statements) ASSERT_TRUE(shell->exec(QString::fromUtf8(sql))) << sql;
         shell->grant("KNTI0510");
@@ -155,6 +164,19 @@ protected:
         answer(3);
         for (long press : then) answer(press);
         s->Data_Save();
+    }
+
+    // What the area's checks find in the database (knt-admin check DB fabric).
+    QStringList findings()
+    {
+        QStringList out;
+        for (const app::AreaCheck& check : fabric::fnFabricChecks()) {
+            std::vector<app::CheckFinding> found;
+            QString error;
+            EXPECT_TRUE(check.run(shell->session(), &found, &error)) << check.name << ": " << error.toStdString();
+            for (const app::CheckFinding& f : found) out << f.kind + ": " + f.key;
+        }
+        return out;
     }
 
     platform::ScopedScriptedDialogs dialogs;
@@ -455,6 +477,9 @@ TEST_F(Knti0510Test, SaveWritesTheLinesAndTheFlags)
     s->Data_Save();
     EXPECT_EQ(boxTexts().last(), "조회 확인|조회된 데이타가 있습니다.|다시 조회를 하시겠습니까?");
     EXPECT_EQ(one("SELECT BP_YARN, BAD_TOT, UP_SCODE FROM MK_CHECK WHERE ROLL_NUM = 'M01260614D01'"), "4|5.5|TESTER");
+    // The query information under the totals; the ledgers as the checks want them.
+    EXPECT_TRUE(s->SSNav.Tips[0]->TipText().startsWith("기준일자 : 2026/06/15")) << s->SSNav.Tips[0]->TipText().toStdString();
+    EXPECT_EQ(findings(), QStringList());
     EXPECT_TRUE(dialogs.clean()) << dialogs.problems().toStdString();
 }
 
@@ -471,7 +496,7 @@ TEST_F(Knti0510Test, BadInputIsRefusedAndNothingStored)
         {"empty date", [this] { s->DATCheck_Date->setText(""); }, "검단일자 불명확|검단일이 제대로 입력되지 않았습니다..", false},
         {"a count above 32767", [this] { type(27, 1, "40000"); }, "M01260614D01: 정단 수는 0부터 32767까지의 정수입니다: 40,000"},
         {"an unknown roll typed without its lookup", [this] { type(1, 2, "X0000000000"); }, "단번오류|X0000000000 는 생산되지 않은 단번입니다."},
-        {"a shipped roll", [this] { scan(2, "M01260614D03"); }, "단번오류|M01260614D03 는 이미 출고된 단번 입니다."},
+        {"a shipped roll", [this] { scan(2, "M01260614D003"); }, "단번오류|M01260614D003 는 이미 출고된 단번 입니다."},
         {"a merged roll", [this] { scan(2, "07"); }, "단번오류|07 는 이미 병합된 단번 입니다."},
         {"one roll twice", [this] { scan(2, "M01260614D01"); }, "단번오류|M01260614D01 는 2026/06/15 에 이미 검단된 단번입니다."},
         {"tomorrow", [this] { s->DATCheck_Date->setText("2026/06/16"); }, "", false},
@@ -533,6 +558,7 @@ TEST_F(Knti0510Stored, DeleteOneInspection)
     s->Data_del();
     EXPECT_EQ(one("SELECT COUNT(*) FROM MK_CHECK WHERE ROLL_NUM = 'M01260614D02'"), "0");
     EXPECT_EQ(one("SELECT CHK_STATUS FROM MK_DAYMAKE WHERE ROLL_NUM = 'M01260614D02'"), "N");
+    EXPECT_EQ(findings(), QStringList());
     // A roll shipped since is refused.
     ASSERT_TRUE(shell->exec("UPDATE MK_DAYMAKE SET CHULHA_STATUS = 'Y' WHERE ROLL_NUM = 'M02260614D01'"));
     s->TxtRollnum->setText("");
