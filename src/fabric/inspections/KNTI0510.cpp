@@ -184,7 +184,7 @@ KNTI0510::KNTI0510() : Screen(QStringLiteral("KNTI0510"))
     TxtRollnum->setMaxLength(20);
     grid->addWidget(TxtRollnum, 1, 9);
     grid->setColumnStretch(10, 1);
-    toggles = new CondPanelToggles(xPanel1, fmeTOP_BACK, [this] { sbPlace(); });
+    toggles = new CondPanelToggles(xPanel1, fmeTOP_BACK, [this] { sbForm_Position(); });
     toggles->optTOP_UpDown[0]->setToolTip(QStringLiteral(" 조건 입력창 열기 "));
     toggles->optTOP_UpDown[1]->setToolTip(QStringLiteral(" 조건 입력창 닫기 "));
     toggles->optTOP_UpDown1[0]->setToolTip(QStringLiteral(" 조건 입력창 가운데 정렬 "));
@@ -296,7 +296,7 @@ void KNTI0510::Form_Load()
         if (col > 0 && row > 0) sbSS_MarkLine(row);
     };
     ss.Click = [this](int col, int row) { fnTrapped([&] { SS_Click(col, row); }); };
-    sbPlace();
+    sbForm_Position();
     sbForm_Default();
     fnTrapped([&] {
         sbCombo_FillPair(*cboIPT, *cboIPT1,
@@ -365,7 +365,7 @@ void KNTI0510::sbSS_HeaderLang(const QString& options)
     ss.setRowHeight(ss::SpreadHeader + 1, kSecondHeaderHeight);
 }
 
-void KNTI0510::sbPlace()
+void KNTI0510::sbForm_Position()
 {
     if (!SSNav.SS) return;
     const int w = std::max(6000, controls::twipsWidth(this)), h = std::max(4000, controls::twipsHeight(this));
@@ -385,7 +385,7 @@ void KNTI0510::sbPlace()
 void KNTI0510::resizeEvent(QResizeEvent* e)
 {
     Screen::resizeEvent(e);
-    fnTrapped([&] { sbPlace(); });
+    fnTrapped([&] { sbForm_Position(); });
 }
 
 void KNTI0510::sbForm_Default()

@@ -107,7 +107,7 @@ private:
     void sbCheck_Query();
     void sbCheck_Save();
     void sbCheck_Delete();
-    void sbPlace();
+    void sbForm_Position();
     void resizeEvent(QResizeEvent* e) override;
     void sbAddLine(int row);
     QString fnTeamCondition() const;
