@@ -24,6 +24,7 @@
 #include "data/lookups/lookups.h"
 #include "data/sql_text.h"
 #include "db/db_session.h"
+#include "fabric/inspections/inspection_query.h"
 #include "fabric/inspections/inspection_save.h"
 #include "gridtools/input_helpers.h"
 #include "gridtools/navigator/cond_panel.h"
@@ -84,21 +85,6 @@ const char* const kCauses[][2] = {
     {"멍거지", "Bong gon"},     {"요꼬단", "Von ngang"},       {"비사", "Chi khac mau"},      {"Span짤림", "Dut Span"},
     {"Span뒤집힘", "Lat Span"}, {"기름오염", "Dau"},
 };
-
-// The query's result columns 1 to 36 (result column k into grid column k), then the inspection's
-// key: its check date and stamp.
-const char* const kQuerySelect = R"(SELECT A.ROLL_NUM, A.JOB_DATE, A.MACH_CODE, A.ORD_SERL, A.DAY_GUBUN, A.LOT_NO,
-       B.CUT_CNT, B.WEIGHT, B.BAD_KG,
-       A.BF_OTHER, A.BY_IP, A.BP_YARN, A.BF_FLO, A.BF_ND, A.BF_HN + A.BF_BG, A.BF_ODP, A.BF_CJ,
-       A.BY_IY + A.BY_YB + A.BF_YKD + A.BF_TGMURA + A.BF_TAPEMURA, A.BY_SSTS + A.BY_OTHER, A.BY_MGG, A.BY_SSBS,
-       A.BY_SP, A.BP_REPEAT + A.BP_CUT + A.BP_OTHER, A.BP_OL, A.BP_MS,
-       A.G_HN, A.G_SJ, A.G_CJ, A.G_SS, A.G_MG, A.G_YD, A.G_BS, A.G_SP, A.G_SB, A.G_OL, A.ROLL_NOTE,
-       A.CHECK_DATE, ISNULL(A.UP_DATE, A.INS_DATE)
-  FROM MK_CHECK A
- INNER JOIN MK_DAYMAKE B ON B.ROLL_NUM = A.ROLL_NUM
- INNER JOIN MK_DAY_ORDER C ON C.ORDER_DATE = B.JOB_DATE AND C.MACH_CODE = B.MACH_CODE
-                          AND C.ORD_SERL = B.ORD_SERL AND C.DAY_GUBUN = B.DAY_GUBUN
- WHERE 1 = 1)";
 
 // A number cell's text as the totals read it: empty or a lone "." counts 0.
 double cellNumber(const QString& text)
@@ -660,22 +646,10 @@ void KNTI0510::sbCheck_Query()
     sbSSNav_ClearRows(SSNav, 0);
     sbSSNav_Disable(SSNav);
 
-    QString sql = QString::fromUtf8(kQuerySelect);
     std::vector<db::Value> params;
-    const auto condition = [&](const char* text, const QString& value) {
-        sql += QLatin1String(text);
-        params.emplace_back(value.toStdString());
-    };
-    condition("\n   AND A.CHECK_DATE = ?", date);
-    if (!TXTPO_NO->Text().trimmed().isEmpty()) {
-        condition("\n   AND C.PO_NO = ?", TXTPO_NO->Text().trimmed());
-        condition("\n   AND C.COM_CODE = ?", TxtCust_CODE->Text().trimmed());
-    }
-    if (!TxtChecker->Text().trimmed().isEmpty()) condition("\n   AND A.CHECKER = ?", TxtChecker->Text().trimmed());
-    if (Check1->Value() != 1 && !cboIPT->Text().trimmed().isEmpty()) condition("\n   AND A.IPT_CODE = ?", cboIPT->Text().trimmed());
-    if (!TxtRollnum->Text().trimmed().isEmpty()) condition("\n   AND A.ROLL_NUM = ?", TxtRollnum->Text().trimmed());
-    sql += QStringLiteral("\n ORDER BY A.ROLL_NUM");
-
+    const QString sql = fabric::fnInspectionQuerySql({date, TXTPO_NO->Text(), TxtCust_CODE->Text(), TxtChecker->Text(),
+                                                      Check1->Value() == 1 ? QString() : cboIPT->Text(), TxtRollnum->Text()},
+                                                     &params);
     if (!mDbMain->OpenResult(sql, params)) {
         fnProgressBox(kBoxClose, 0, 0, {}, {});
         sbErrorBox(mDbMain->ErrorText());
