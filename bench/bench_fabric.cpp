@@ -138,6 +138,7 @@ void BM_InspectionSave100(benchmark::State& state)
     for (auto _ : state) {
         const fabric::InspectionOutcome out = fabric::fnSaveInspections(db, in);
         if (!out.ok()) state.SkipWithError(qPrintable(out.text));
+        state.counters["lines"] = out.saved;
         state.PauseTiming();
         for (const fabric::InspectionRow& r : in.rows) fabric::fnDeleteInspection(db, day, r.rollNum, false);
         state.ResumeTiming();
