@@ -272,7 +272,10 @@ void KNTI0510::Form_Load()
     };
     fpSpread& ss = *SSNav.SS;
     ss.setMaxCols(kCols);
+    // Tab goes from field to field of the line, as the inspectors type a roll's causes.
+    ss.setProcessTab(true);
     SSNav.SS_SUM->setMaxCols(kCols);
+    SSNav.SS_SUM->setTabStop(false);
     fnTrapped([&] { sbSS_HeaderLang(QStringLiteral("111")); });
     sbSSNav_ClearRows(SSNav, 1);
     for (int c : {kColMach, kColLot, kColWeight, kColBad}) sbSSColLock(ss, c);
@@ -338,6 +341,11 @@ void KNTI0510::sbSS_HeaderLang(const QString& options)
     fpSpread& ss = *SSNav.SS;
     if (opt.size() > 0 && opt.at(0) == QLatin1Char('1')) {
         sbSSNav_ApplyColumns(SSNav);
+        // The totals are the program's: no cell of them is typed into.
+        fpSpread& totals = *SSNav.SS_SUM;
+        totals.Col = -1;
+        totals.Row = -1;
+        totals.setLock(true);
         ss.Col = kColRoll;
         ss.Row = -1;
         ss.setTypeEditLen(20);
@@ -610,8 +618,18 @@ void KNTI0510::SS_Click(int col, int row)
 
 void KNTI0510::Data_Query() { fnDataQuery(QStringLiteral("V")); }
 
+bool KNTI0510::fnDateTyped()
+{
+    // A date half-typed in the box: the box refuses it itself as the focus leaves (its message, the
+    // last whole date back), and the operation stops there instead of saying it a second time.
+    if (!DATCheck_Date->hasFocus() || DATCheck_Date->Text().trimmed().isEmpty() || DATCheck_Date->IsDate()) return true;
+    SSNav.SS->setFocus();
+    return false;
+}
+
 bool KNTI0510::fnDataQuery(const QString&)
 {
+    if (!fnDateTyped()) return false;
     if (DATCheck_Date->Text().trimmed().isEmpty() && TXTPO_NO->Text().trimmed().isEmpty()) {
         message(QStringLiteral("검단일 또는 스타일번호가 제대로 입력되지 않았습니다.."), QStringLiteral("검단일자, 스타일번호 불명확"));
         DATCheck_Date->setFocus();
@@ -712,6 +730,7 @@ void KNTI0510::sbCheck_Query()
 
 void KNTI0510::Data_Save()
 {
+    if (!fnDateTyped()) return;
     const QString date = DATCheck_Date->Text().trimmed();
     if (!fnIsValidDate(date)) {
         message(QStringLiteral("검단일이 제대로 입력되지 않았습니다.."), QStringLiteral("검단일자 불명확"));
@@ -769,6 +788,7 @@ void KNTI0510::sbCheck_Save()
 
 void KNTI0510::Data_del()
 {
+    if (!fnDateTyped()) return;
     if (!fnCheckDateWindow(DATCheck_Date->Text().trimmed(), 0, 1, QStringLiteral("삭제"))) return;
     if (TxtRollnum->Text().trimmed().isEmpty()) {
         message(QStringLiteral("단번 입력 후 삭제 하시기 바랍니다."), QStringLiteral("삭제 오류"));

@@ -111,6 +111,7 @@ private:
     void resizeEvent(QResizeEvent* e) override;
     void sbAddLine(int row);
     QString fnTeamCondition() const;
+    bool fnDateTyped();
 
     GridNavHooks mHooks;
     db::DbSession* mDbMain = nullptr;
