@@ -645,17 +645,7 @@ bool KNTI0510::fnDataQuery(const QString&)
 void KNTI0510::sbCheck_Query()
 {
     const QString date = DATCheck_Date->Text().trimmed();
-    if (!fnIsValidDate(date)) {
-        fnProgressBox(kBoxOpen, kBoxOk, kBoxInformation, QStringLiteral("조회일자 확인"),
-                      QStringLiteral("일자가 입력되지 않았거나, 잘못 입력되었습니다.\r\n확인하여 다시 입력하여 주십시오.\r\n\r\n※ 형식 : "
-                                     "YYYY/MM/DD (예:2000/01/01)"));
-        return;
-    }
-    if (mMode == QStringLiteral("조회")
-        && fnProgressBox(kBoxOpen, kBoxYesNo, kBoxQuestion, QStringLiteral("조회 확인"),
-                         QStringLiteral("조회된 데이타가 있습니다.\r\n다시 조회를 하시겠습니까?"))
-               != kAnswerYes)
-        return;
+    if (!fnSSNav_QueryStart(date, mMode == QStringLiteral("조회"))) return;
     QElapsedTimer ticks;
     ticks.start();
     fnProgressBox(kBoxOpen, kBoxWait, kBoxInformation, QStringLiteral("조회중입니다."),

@@ -19,6 +19,8 @@
 #include "controls/grid/grid.h"
 #include "controls/keycodes.h"
 #include "controls/labels.h"
+#include "controls/twips.h"
+#include "gridtools/navigator/cond_panel.h"
 #include "controls/widget_props.h"
 #include "data/qstring_print.h"
 #include "db/db_session.h"
@@ -63,7 +65,7 @@ protected:
             "('2026/06/14', 'M01', 1, 'D', 'M01260614D003', 'L1', 0, 22, 0, 'N', 'N'), "
             "('2026/06/14', 'M02', 1, 'D', 'M02260614D01', 'L7', 0, 19, 0, 'N', 'N'), "
             "('2026/06/14', 'M01', 1, 'D', 'HAND0614M0107', 'L1', 0, 18.25, 0, 'N', 'N'), "
-            "('2026/06/14', 'M01', 1, 'D', '07', 'L1', 0, 5, 0, 'M', 'N')",
+            "('2026/06/14', 'M01', 1, 'D', 'M01260614D009', 'L1', 0, 5, 0, 'M', 'N')",
             // M01260614D003 shipped on an invoice.
             "INSERT INTO MK_CHULHA_MAIN (CHUL_YYMM, BOOK_NO, PAPER_NO, CHULHA_DATE, INS_DATE, INS_SCODE) VALUES "
             "('2026/06', 'S1', '000001', '2026/06/14', GETDATE(), 'TESTER')",
@@ -267,6 +269,13 @@ TEST_F(Knti0510Test, LayoutsInBothLanguages)
         if (QString(options) != "111") EXPECT_EQ(ss().GetText(1, ss::SpreadHeader), "X") << options;
     }
     EXPECT_EQ(ss().GetText(1, ss::SpreadHeader), "단번");
+    // The ribbons fold and unfold the conditions at once.
+    const int open = controls::twipsTop(s->xPanel2);
+    s->toggles->optTOP_UpDown_Click(1);
+    EXPECT_FALSE(s->toggles->shown());
+    EXPECT_EQ(controls::twipsTop(s->xPanel2), 45);
+    s->toggles->optTOP_UpDown_Click(0);
+    EXPECT_EQ(controls::twipsTop(s->xPanel2), open);
 }
 
 TEST_F(Knti0510Test, RollLookupOfALabelOrATypedNumber)
@@ -281,7 +290,7 @@ TEST_F(Knti0510Test, RollLookupOfALabelOrATypedNumber)
         {"m01260614d02", "L1", "21.00", {}}, // a label read in small letters is the same roll
         {"HAND0614M0107", "L1", "18.25", {}},
         {"M01260614D99", {}, {}, "단번오류|M01260614D99 는 생산되지 않은 단번입니다."},
-        {"7", {}, {}, "단번오류|7 는 생산되지 않은 단번입니다."},
+        {"07", {}, {}, "단번오류|07 는 생산되지 않은 단번입니다."}, // a line's two-digit number names no roll
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.typed.toStdString());
@@ -297,8 +306,8 @@ TEST_F(Knti0510Test, RollLookupOfALabelOrATypedNumber)
         EXPECT_EQ(messages(), c.message.isEmpty() ? QStringList() : QStringList{c.message});
         EXPECT_EQ(ss().GetText(0, 1), "I");
     }
-    // The merged roll "07" is found, and refused by the save.
-    scan(1, "07");
+    // A merged roll is found, and refused by the save.
+    scan(1, "M01260614D009");
     EXPECT_EQ(ss().GetText(KNTI0510::kColLot, 1), "L1");
 }
 
@@ -497,7 +506,7 @@ TEST_F(Knti0510Test, BadInputIsRefusedAndNothingStored)
         {"a count above 32767", [this] { type(27, 1, "40000"); }, "M01260614D01: 정단 수는 0부터 32767까지의 정수입니다: 40,000"},
         {"an unknown roll typed without its lookup", [this] { type(1, 2, "X0000000000"); }, "단번오류|X0000000000 는 생산되지 않은 단번입니다."},
         {"a shipped roll", [this] { scan(2, "M01260614D003"); }, "단번오류|M01260614D003 는 이미 출고된 단번 입니다."},
-        {"a merged roll", [this] { scan(2, "07"); }, "단번오류|07 는 이미 병합된 단번 입니다."},
+        {"a merged roll", [this] { scan(2, "M01260614D009"); }, "단번오류|M01260614D009 는 이미 병합된 단번 입니다."},
         {"one roll twice", [this] { scan(2, "M01260614D01"); }, "단번오류|M01260614D01 는 2026/06/15 에 이미 검단된 단번입니다."},
         {"tomorrow", [this] { s->DATCheck_Date->setText("2026/06/16"); }, "", false},
     };
@@ -653,6 +662,7 @@ TEST_F(Knti0510Test, NavigatorAndGraph)
     dialogs.answerWindow([](QDialog&) {}, QDialog::Accepted);
     s->SSNav.cmdSS_MOVE_GRP->Click();
     EXPECT_EQ(controls::Tag(s->SSNav.cmdSS_MOVE_GRP), "[1]2,12");
+    EXPECT_EQ(dialogs.shown().last().kind, platform::DialogKind::Window);
     s->SSNav.cmdSS_MOVE_GRP->MouseDown(vbRightButton, 0, 0, 0);
     EXPECT_TRUE(messages().last().contains("그래프로 볼 수 있는 항목(열) 쌍이 없습니다."));
 }
