@@ -63,7 +63,7 @@ TEST(CountRowCode, StatesCountsAndBlanksInTheirOrder)
         {row("I", "2", "many"), "ERR_NUMBER"},
         {row("I", "1,234", "2,345.60"), "OK"},
         {stored("3", "68.04"), "PASS"},
-        {stored("3", "68.040"), "PASS"},
+        {stored("3", "68.040"), "ERR_NUMBER"}, // a third decimal the column does not keep, even a 0
         {stored("0", "0"), "OK"},
         {stored("0", "68.04"), "ERR_YARN"},
         {stored("2", "45.36"), "OK"},
