@@ -3,12 +3,13 @@
 #include "db/registry.h"
 #include "fabric/invoices/KNTI0225.h"
 #include "fabric/invoices/shipment_lists.h"
+#include "fabric/processing/fabric_slip.h"
 
 const app::Area& fnFabricArea()
 {
     static const app::Area area{
         .name = "fabric",
-        .schemaVersion = 1,
+        .schemaVersion = 2,
         .screens = {{"KNTI0225", [] { return new KNTI0225; }}},
         .schema = fabric::fnFabricSchema,
         .procedures =
@@ -19,6 +20,7 @@ const app::Area& fnFabricArea()
         .demoWriters = fabric::fnFabricDemo,
         .references = fabric::fnFabricReferences,
         .checks = fabric::fnFabricChecks,
+        .documents = fabric::fnSaleDocuments,
     };
     return area;
 }
