@@ -3,6 +3,8 @@
 #include "db/registry.h"
 #include "fabric/invoices/KNTI0225.h"
 #include "fabric/invoices/shipment_lists.h"
+#include "fabric/processing/KNTI0231.h"
+#include "fabric/processing/KNTI0238.h"
 #include "fabric/processing/fabric_slip.h"
 
 const app::Area& fnFabricArea()
@@ -10,7 +12,9 @@ const app::Area& fnFabricArea()
     static const app::Area area{
         .name = "fabric",
         .schemaVersion = 2,
-        .screens = {{"KNTI0225", [] { return new KNTI0225; }}},
+        .screens = {{"KNTI0225", [] { return new KNTI0225; }},
+                    {"KNTI0231", [] { return new KNTI0231; }},
+                    {"KNTI0238", [] { return new KNTI0238; }}},
         .schema = fabric::fnFabricSchema,
         .procedures =
             [](db::Registry& registry) {
