@@ -24,7 +24,7 @@ db::Value bound(const QString& s) { return db::Value(s.trimmed().toStdString());
 
 QString fnEntrySlipSearchSource(const QString& date, const QString& paperNo)
 {
-    return QStringLiteral(" MK_FAB_SALE LEFT OUTER JOIN TSL15 B ON MK_FAB_SALE.SALE_COM = B.CODE "
+    return QStringLiteral(" FROM MK_FAB_SALE LEFT OUTER JOIN TSL15 B ON MK_FAB_SALE.SALE_COM = B.CODE "
                           "LEFT OUTER JOIN TCFUSER C ON MK_FAB_SALE.SALE_MAN = C.EMP_CODE WHERE 1 = 1")
         + part(QStringLiteral("MK_FAB_SALE.SALE_DATE"), date) + part(QStringLiteral("MK_FAB_SALE.PAPER_NO"), paperNo)
         + notAdjustment(QStringLiteral("MK_FAB_SALE."));
@@ -32,7 +32,7 @@ QString fnEntrySlipSearchSource(const QString& date, const QString& paperNo)
 
 QString fnCorrectionSlipSource(const QString& from, const QString& to, const QString& saleCom)
 {
-    return QStringLiteral(" MK_FAB_SALE A LEFT OUTER JOIN TSL15 B ON A.SALE_COM = B.CODE "
+    return QStringLiteral(" FROM MK_FAB_SALE A LEFT OUTER JOIN TSL15 B ON A.SALE_COM = B.CODE "
                           "LEFT OUTER JOIN TCFUSER C ON A.SALE_MAN = C.EMP_CODE "
                           "LEFT OUTER JOIN TCF011 E ON E.UPMUGU_CODE = '30' AND E.BULRU_CODE = '42' AND A.SALE_CODE = E.CLASS_CODE "
                           "WHERE A.SALE_DATE BETWEEN ")
@@ -71,7 +71,7 @@ SaleQuery fnCorrectionLinesQuery(const SaleLinesFilter& f)
 QString fnEntryStyleSource(const QString& comCode)
 {
     return QStringLiteral(
-               " (SELECT DISTINCT I.STYLE_NO, Y.WS_NAME, B.NAME_NO, B.GUBUN_NAME, A.PO_NO, A.WS_SERL, A.COM_CODE "
+               " FROM (SELECT DISTINCT I.STYLE_NO, Y.WS_NAME, B.NAME_NO, B.GUBUN_NAME, A.PO_NO, A.WS_SERL, A.COM_CODE "
                "FROM MK_WS_STYLE A INNER JOIN MK_JSTYLE I ON A.COM_CODE = I.COM_CODE AND A.PO_NO = I.PO_NO "
                "LEFT OUTER JOIN MK_WORKSHEET Y ON A.COM_CODE = Y.COM_CODE AND A.PO_NO = Y.PO_NO AND A.WS_SERL = Y.WS_SERL "
                "LEFT OUTER JOIN MK_WS_PATTERN B ON A.COM_CODE = B.COM_CODE AND A.PO_NO = B.PO_NO AND A.WS_SERL = B.WS_SERL "
@@ -81,18 +81,20 @@ QString fnEntryStyleSource(const QString& comCode)
 
 SaleQuery fnEntryStyleQuery(const QString& comCode, const QString& styleText)
 {
-    return {QStringLiteral("SELECT A.STYLE_NO, A.WS_NAME, A.NAME_NO, A.GUBUN_NAME, A.PO_NO, A.WS_SERL FROM ")
+    return {QStringLiteral("SELECT A.STYLE_NO, A.WS_NAME, A.NAME_NO, A.GUBUN_NAME, A.PO_NO, A.WS_SERL")
                 + fnEntryStyleSource(comCode) + QStringLiteral(" WHERE A.STYLE_NO LIKE ? ORDER BY A.STYLE_NO, A.WS_SERL, A.NAME_NO"),
             {db::Value((QStringLiteral("%") + fnSqlLikeText(styleText.trimmed()) + QStringLiteral("%")).toStdString())}};
 }
 
 QString fnSalePeriodSource(const SalePanel& p)
 {
+    // A period with an end missing holds no lines.
+    const QString open = p.from.trimmed().isEmpty() || p.to.trimmed().isEmpty() ? QStringLiteral(" AND 1 = 0") : QString();
     return QStringLiteral(
                " (SELECT DISTINCT H.SALE_DATE, H.SALE_COM, H.SALE_MAN, D.IPT_CODE, D.COM_CODE, D.PO_NO, D.LOT_NO, D.SUB_COM, "
                "S.STYLE_NO FROM MK_FAB_SALE_DET D INNER JOIN MK_FAB_SALE H ON D.SALE_DATE = H.SALE_DATE AND D.PAPER_NO = H.PAPER_NO "
                "INNER JOIN MK_JSTYLE S ON D.COM_CODE = S.COM_CODE AND D.PO_NO = S.PO_NO WHERE D.SALE_DATE BETWEEN ")
-        + fnSqlStr(p.from.trimmed()) + QStringLiteral(" AND ") + fnSqlStr(p.to.trimmed()) + QStringLiteral(") A");
+        + fnSqlStr(p.from.trimmed()) + QStringLiteral(" AND ") + fnSqlStr(p.to.trimmed()) + open + QStringLiteral(") A");
 }
 
 yarn::LookupSource fnSaleLookup(SaleLookup lookup, const SalePanel& p)

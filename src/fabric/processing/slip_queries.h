@@ -11,6 +11,8 @@
 
 namespace fabric {
 
+// The finders' sources begin with FROM.
+
 // The entry screen's slip search: the stored slips of the date and number when given, never a
 // stock adjustment. Aliases: B partner, C instructor.
 QString fnEntrySlipSearchSource(const QString& date, const QString& paperNo);
