@@ -101,4 +101,7 @@ QString fnSaleSlipRefusal(const SaleSlip& slip, QString* title);
 // deleted; a header left without lines deleted.
 SlipSaveResult fnSaveSaleSlip(db::DbSession& db, const SaleSlip& slip, const QString& user);
 
+// The demo's slips over the fabric the demo left in stock (demo_slips.cpp).
+bool fnSaleSlipDemo(db::DbSession& db, const QString& user, QString* error);
+
 } // namespace fabric
