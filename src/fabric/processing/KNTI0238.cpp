@@ -211,6 +211,10 @@ KNTI0238::KNTI0238() : Screen(QStringLiteral("KNTI0238"))
         if (msMode == gsModeQuery && SS->ActiveRow() >= 1 && (SS->ActiveCol() == kRolls || SS->ActiveCol() == kKg))
             SS_ValueTyped(SS->ActiveRow());
     };
+    // An edit committed in a typed cell (left by Tab, Enter or a click) is judged as well.
+    SS->Change = [this](int col, int row) {
+        if (msMode == gsModeQuery && row >= 1 && (col == kRolls || col == kKg)) SS_ValueTyped(row);
+    };
     btnButton1->Click = [this] { sbDeselect(); };
     cboIPT_NAME->Click = [this] { cboIPT_CODE->setListIndex(cboIPT_NAME->ListIndex()); };
     cboIPT_CODE->Click = [this] { cboIPT_NAME->setListIndex(cboIPT_CODE->ListIndex()); };
