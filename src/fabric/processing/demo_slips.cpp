@@ -126,7 +126,7 @@ bool fnSaleSlipDemo(db::DbSession& db, const QString& user, QString* error)
         }
         const QString date = plusDays(g.lastJob, 7 + int(g.hash % 5));
         const QString week = QString::number(made.year()) + QString::number(made.weekNumber());
-        if (date > today || g.hash % 3 != 0 || perWeek[week] >= 3 * 3) continue;
+        if (date > today || perWeek[week] >= 3 * 3) continue;
         ++perWeek[week];
         auto& day = byDay[date];
         if (day.size() < 3) day.push_back(&g);
