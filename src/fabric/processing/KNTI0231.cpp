@@ -394,6 +394,7 @@ bool KNTI0231::fnLoad(const QString& date, const QString& paperNo)
     QWidget* const boxes[] = {TXTSALE_COM, TXTSALE_COM_NAME, DATSALE_DATE, TXTSALE_MAN, TXTSALE_NAME, TXTSALE_AMT, TXTPAPER_NO};
     for (int i = 0; i < int(std::size(boxes)); ++i) data::sbControlSetText(boxes[i], s.GData(i).trimmed());
     const QString kind = s.GData(7).trimmed();
+    msLoadedKind = kind;
     // The stored kind selected in both lists.
     int index = -1;
     for (int i = 0; i < CBOSALE_CODE->ListCount(); ++i)
@@ -443,7 +444,8 @@ void KNTI0231::Data_Save()
     fabric::SaleSlip slip;
     slip.date = DATSALE_DATE->Text().trimmed();
     slip.paperNo = loaded ? TXTPAPER_NO->Text().trimmed() : QString();
-    slip.saleCode = CBOSALE_CODE->ListIndex() >= 0 ? CBOSALE_CODE->Text().trimmed() : QString();
+    // A loaded slip keeps its stored kind, even one no longer offered by the list.
+    slip.saleCode = loaded ? msLoadedKind : CBOSALE_CODE->ListIndex() >= 0 ? CBOSALE_CODE->Text().trimmed() : QString();
     slip.saleCom = TXTSALE_COM->Text().trimmed();
     slip.saleAmt = TXTSALE_AMT->Text().trimmed();
     slip.saleMan = TXTSALE_MAN->Text().trimmed();

@@ -67,6 +67,7 @@ private:
     void sbAddRow();
     QString msMode;
     int miLoadedRows = 0;
+    QString msLoadedKind;
     data::KeptImage mImage;
     std::vector<GridLookupColumnDef> mStyleDic;
 };
