@@ -2,6 +2,7 @@
 
 #include "db/registry.h"
 #include "fabric/invoices/KNTI0225.h"
+#include "fabric/invoices/KNTI0250.h"
 #include "fabric/invoices/shipment_lists.h"
 #include "fabric/processing/KNTI0231.h"
 #include "fabric/processing/KNTI0238.h"
@@ -13,6 +14,7 @@ const app::Area& fnFabricArea()
         .name = "fabric",
         .schemaVersion = 2,
         .screens = {{"KNTI0225", [] { return new KNTI0225; }},
+                    {"KNTI0250", [] { return new KNTI0250; }},
                     {"KNTI0231", [] { return new KNTI0231; }},
                     {"KNTI0238", [] { return new KNTI0238; }}},
         .schema = fabric::fnFabricSchema,
