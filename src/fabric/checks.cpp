@@ -2,6 +2,7 @@
 #include "app/area_checks.h"
 #include "db/db_session.h"
 #include "fabric/area.h"
+#include "fabric/processing/fabric_slip.h"
 
 namespace fabric {
 
@@ -125,8 +126,12 @@ bool numberRegister(db::DbSession& db, std::vector<app::CheckFinding>* findings,
 
 std::vector<app::AreaCheck> fnFabricChecks()
 {
-    return {{"shipped-flags", shippedFlags},      {"inspected-flags", inspectedFlags}, {"defect-totals", badTotals},
-            {"invoice-lines", linesAndRolls},     {"invoice-headers", headersAndLines}, {"invoice-numbers", numberRegister}};
+    std::vector<app::AreaCheck> out = {
+        {"shipped-flags", shippedFlags},  {"inspected-flags", inspectedFlags},   {"defect-totals", badTotals},
+        {"invoice-lines", linesAndRolls}, {"invoice-headers", headersAndLines}, {"invoice-numbers", numberRegister}};
+    // Processing slips.
+    for (auto& c : fnSaleChecks()) out.push_back(std::move(c));
+    return out;
 }
 
 } // namespace fabric
