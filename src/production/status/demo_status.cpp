@@ -48,7 +48,10 @@ bool fnDemoStatusSnapshots(db::DbSession& db, const QString& user, QString* erro
     const auto types = machineTypes(db);
     const QString customer = yarn::fnStockDefaultCustomer();
     const QDate today = platform::Clock::today();
-    for (QDate day = today.addYears(-1).addDays(7); day <= today; day = day.addDays(7)) {
+    // Today and every seventh day before it within the year.
+    QDate first = today;
+    while (first.addDays(-7) > today.addYears(-1)) first = first.addDays(-7);
+    for (QDate day = first; day <= today; day = day.addDays(7)) {
         const QString date = day.toString(QStringLiteral("yyyy/MM/dd"));
         for (const auto& [type, name] : types) {
             const QString inch = busiestInch(db, type, date);
