@@ -1,8 +1,7 @@
 // The hand-entry shipment screen at the mill's volume: the combination finder of the style with
 // the most allocations (target 200 ms) and the lot list of its busiest order line, CHK_LOT_NO_PROD
-// (target 200 ms); beside them the screen's other lists that grow with the year: the allocation
-// finder of the ship-to and knitter boxes and the sample-yarn panel's yarn list of the style with
-// the most yarn issued. On the bench-volume database named by KNT_BENCH_VOLUME_DB (knt-admin
+// (target 200 ms); beside them the allocation finder of the ship-to and knitter boxes on that
+// line. On the bench-volume database named by KNT_BENCH_VOLUME_DB (knt-admin
 // bench-volume); without it on a few weeks of the same generators in a temporary file.
 #include <benchmark/benchmark.h>
 
@@ -82,23 +81,6 @@ void BM_AllocationFinder(benchmark::State& state)
     state.counters["rows"] = double(rows);
 }
 BENCHMARK(BM_AllocationFinder)->Unit(benchmark::kMillisecond)->Iterations(10);
-
-// The yarn issued up to today to the style with the most issue lines (the sample-yarn panel).
-void BM_YarnList(benchmark::State& state)
-{
-    db::DbSession& db = volume();
-    db.OpenResult(QStringLiteral("SELECT TOP 1 COM_CODE, PO_NO, COUNT(*) FROM MK_YI_CONTENT WHERE PO_NO IS NOT NULL "
-                                 "GROUP BY COM_CODE, PO_NO ORDER BY 3 DESC"));
-    const std::vector<db::Value> values{db.GData(0).toStdString(), db.GData(1).toStdString(), today().toStdString()};
-    state.counters["issued"] = db.GData(2).toDouble();
-    long rows = 0;
-    for (auto _ : state) {
-        if (!db.OpenResult(fabric::fnYarnListSql(), values)) state.SkipWithError(qPrintable(db.ErrorText()));
-        rows = db.RecordCount();
-    }
-    state.counters["rows"] = double(rows);
-}
-BENCHMARK(BM_YarnList)->Unit(benchmark::kMillisecond)->Iterations(10);
 
 } // namespace
 BENCHMARK_MAIN();
