@@ -2,6 +2,7 @@
 
 #include <QStringList>
 #include <algorithm>
+#include <cmath>
 #include <map>
 #include <tuple>
 #include <vector>
@@ -221,7 +222,9 @@ void loadPlan(db::ProcedureContext& ctx)
             open(s, head + keys.join(QStringLiteral(" OR ")) + QStringLiteral(")\n GROUP BY O.COM_CODE, O.PO_NO, O.WS_SERL"),
                  params);
             for (; !s.EOF(); s.MoveNext())
-                knitted[{s.GData(0).trimmed(), s.GData(1).trimmed(), s.GData(2).trimmed()}] = num(s.GData(3));
+                // Weights are kept to 2 decimals: so is their sum, whatever order a backend adds them in.
+                knitted[{s.GData(0).trimmed(), s.GData(1).trimmed(), s.GData(2).trimmed()}] =
+                    std::round(num(s.GData(3)) * 100) / 100;
         }
 
         std::vector<db::Value> p2;
