@@ -52,7 +52,7 @@ void BM_AllocationFinder(benchmark::State& state)
     db.OpenResult(QStringLiteral("SELECT TOP 1 COM_CODE, PO_NO, WS_SERL, NAME_NO FROM MK_DAY_ORDER WHERE PO_NO IS NOT NULL "
                                  "GROUP BY COM_CODE, PO_NO, WS_SERL, NAME_NO ORDER BY COUNT(*) DESC"));
     const fabric::AllocationKey key{db.GData(0), db.GData(1), db.GData(2), db.GData(3), today()};
-    const QString sql = finderSql(fabric::fnDicAllocation(), fabric::fnAllocationFrom(key));
+    const QString sql = fnBenchFinderSql(fabric::fnDicAllocation(), fabric::fnAllocationFrom(key));
     long rows = 0;
     for (auto _ : state) {
         if (!db.OpenResult(sql)) state.SkipWithError(qPrintable(db.ErrorText()));
