@@ -1,6 +1,6 @@
 // The fabric demo and the volume generator share one flow over the rolls a period produced, all
 // through the writers: about 97 % of the rolls are inspected on their production day or the next
-// (about 15 % with defects); the inspected rolls of an order line and lot leave, one to four days
+// (about 15 % with defects); the inspected rolls of an order line and lot leave, two to seven days
 // after the last of them was made and so within two weeks, on invoices of up to 45 rolls against
 // the allocation of the line that still has room (what no allocation covers stays in stock, as do
 // the rolls never inspected), a tenth of the invoices are typed by hand (machine codes, no roll
@@ -201,7 +201,7 @@ bool Shipper::ship(const std::vector<Roll>& rolls, QString* error)
 bool Shipper::invoice(std::vector<const Roll*> batch, int nth, QString* error)
 {
     const Roll& first = *batch.front();
-    const QString date = dayAfter(batch.back()->jobDate, 1 + int(first.hash % 4));
+    const QString date = dayAfter(batch.back()->jobDate, 2 + int(first.hash % 6));
     if (date > today_) return true; // not shipped yet
     const bool exempt = first.com == QLatin1String("0003") || fnIsSampleStyle(first.styleNo);
     std::vector<Allocation>& choices = allocations_[lineKey(first)];
