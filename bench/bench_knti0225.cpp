@@ -1,6 +1,7 @@
 // The hand-entry shipment screen at the mill's volume: the combination finder of the style with
 // the most allocations (target 200 ms) and the lot list of its busiest order line, CHK_LOT_NO_PROD
-// (target 200 ms). On the bench-volume database named by KNT_BENCH_VOLUME_DB (knt-admin
+// (target 200 ms); beside them the allocation finder of the ship-to and knitter boxes on that
+// line. On the bench-volume database named by KNT_BENCH_VOLUME_DB (knt-admin
 // bench-volume); without it on a few weeks of the same generators in a temporary file.
 #include <benchmark/benchmark.h>
 
@@ -43,6 +44,23 @@ void BM_LotList(benchmark::State& state)
     state.counters["lots"] = double(rows);
 }
 BENCHMARK(BM_LotList)->Unit(benchmark::kMillisecond)->Iterations(10);
+
+// The allocations of the busiest order line's combination, as the ship-to box's finder lists them.
+void BM_AllocationFinder(benchmark::State& state)
+{
+    db::DbSession& db = volume();
+    db.OpenResult(QStringLiteral("SELECT TOP 1 COM_CODE, PO_NO, WS_SERL, NAME_NO FROM MK_DAY_ORDER WHERE PO_NO IS NOT NULL "
+                                 "GROUP BY COM_CODE, PO_NO, WS_SERL, NAME_NO ORDER BY COUNT(*) DESC"));
+    const fabric::AllocationKey key{db.GData(0), db.GData(1), db.GData(2), db.GData(3), today()};
+    const QString sql = fnBenchFinderSql(fabric::fnDicAllocation(), fabric::fnAllocationFrom(key));
+    long rows = 0;
+    for (auto _ : state) {
+        if (!db.OpenResult(sql)) state.SkipWithError(qPrintable(db.ErrorText()));
+        rows = db.RecordCount();
+    }
+    state.counters["rows"] = double(rows);
+}
+BENCHMARK(BM_AllocationFinder)->Unit(benchmark::kMillisecond)->Iterations(10);
 
 } // namespace
 BENCHMARK_MAIN();

@@ -1,10 +1,11 @@
 // The fabric demo and the volume generator share one flow over the rolls a period produced, all
 // through the writers: about 97 % of the rolls are inspected on their production day or the next
-// (about 15 % with defects); the rolls of an order line and lot leave, within two weeks, on
-// invoices of up to 45 rolls against the allocation of the line that still has room (what no
-// allocation covers stays in stock), about 5 % are kept back, a tenth of the invoices are typed by
-// hand (machine codes, no roll flags), sample styles' invoices carry sample-yarn rows, and about
-// 3 % of the rolls shipped come back on a return three days later.
+// (about 15 % with defects); the inspected rolls of an order line and lot leave, two to seven days
+// after the last of them was made and so within two weeks, on invoices of up to 45 rolls against
+// the allocation of the line that still has room (what no allocation covers stays in stock, as do
+// the rolls never inspected), a tenth of the invoices are typed by hand (machine codes, no roll
+// flags), sample styles' invoices carry sample-yarn rows, and about 3 % of the rolls shipped come
+// back on a return three days later.
 #include <QDate>
 #include <algorithm>
 #include <tuple>
@@ -102,13 +103,16 @@ bool readRolls(db::DbSession& db, const QString& from, const QString& to, std::v
     return true;
 }
 
+// About 97 % of the rolls are inspected; only those are shipped.
+bool inspected(const Roll& r) { return r.hash % 100 >= 3; }
+
 // The inspections of the rolls, one save per check date.
 bool inspect(db::DbSession& db, const std::vector<Roll>& rolls, const QString& today, const QString& user, QString* error)
 {
     std::map<QString, std::vector<InspectionRow>> byDate;
     const QString room = rolls.empty() || rolls.front().room.isEmpty() ? QStringLiteral("01") : rolls.front().room;
     for (const Roll& r : rolls) {
-        if (r.hash % 100 < 3) continue;
+        if (!inspected(r)) continue;
         const QString date = std::min(dayAfter(r.jobDate, r.hash % 3 == 0 ? 1 : 0), today);
         InspectionRow row;
         row.state = QStringLiteral("I");
@@ -178,16 +182,18 @@ bool Shipper::ship(const std::vector<Roll>& rolls, QString* error)
 {
     // The rolls come ordered by order line, lot and day: batches of up to 45 rolls of one line and
     // lot made within a week.
+    std::vector<const Roll*> stock;
+    for (const Roll& r : rolls)
+        if (inspected(r)) stock.push_back(&r);
     int nth = 0;
-    for (std::size_t i = 0; i < rolls.size();) {
-        std::vector<const Roll*> batch{&rolls[i]};
+    for (std::size_t i = 0; i < stock.size();) {
+        std::vector<const Roll*> batch{stock[i]};
         std::size_t j = i + 1;
-        const QString limit = dayAfter(rolls[i].jobDate, 6);
-        while (j < rolls.size() && int(batch.size()) < kInvoiceRolls && lineKey(rolls[j]) == lineKey(rolls[i])
-               && rolls[j].lotNo == rolls[i].lotNo && rolls[j].jobDate <= limit)
-            batch.push_back(&rolls[j++]);
+        const QString limit = dayAfter(stock[i]->jobDate, 6);
+        while (j < stock.size() && int(batch.size()) < kInvoiceRolls && lineKey(*stock[j]) == lineKey(*stock[i])
+               && stock[j]->lotNo == stock[i]->lotNo && stock[j]->jobDate <= limit)
+            batch.push_back(stock[j++]);
         i = j;
-        if (batch.front()->hash % 20 == 7) continue; // kept back
         if (!invoice(batch, nth++, error)) return false;
     }
     return true;

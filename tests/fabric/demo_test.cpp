@@ -40,6 +40,19 @@ TEST(FabricDemo, InspectsShipsAndReturnsTheRollsWithNothingForTheChecks)
                             + number(s, "SELECT COUNT(*) FROM MK_CHULHA_SUB WHERE LEN(RTRIM(ROLL_NUM)) < 13"))
         / rolls;
     EXPECT_GT(shipped, 0.8);
+    // Of the rolls made two weeks or more before today, about 95 % left within those two weeks
+    // (scanned, or typed by hand by machine code); none left without its inspection.
+    const double settled = number(s, "SELECT COUNT(*) FROM MK_DAYMAKE WHERE CHK_STATUS <> 'M' AND JOB_DATE <= '2026/11/30'");
+    const double left = (number(s, "SELECT COUNT(*) FROM MK_DAYMAKE R WHERE R.JOB_DATE <= '2026/11/30' AND EXISTS (SELECT 1 "
+                                   "FROM MK_CHULHA_SUB S WHERE S.ROLL_NUM = R.ROLL_NUM AND S.BOOK_NO <> 'R1')")
+                         + number(s, "SELECT COUNT(*) FROM MK_CHULHA_SUB WHERE LEN(RTRIM(ROLL_NUM)) < 13"))
+        / settled;
+    EXPECT_GT(left, 0.92);
+    EXPECT_LT(left, 0.98);
+    EXPECT_EQ(number(s, "SELECT COUNT(*) FROM MK_DAYMAKE R WHERE R.CHK_STATUS <> 'Y' AND EXISTS (SELECT 1 FROM MK_CHULHA_SUB S "
+                        "WHERE S.ROLL_NUM = R.ROLL_NUM)"),
+              0)
+        << "only inspected rolls are shipped";
     EXPECT_LE(number(s, "SELECT MAX(C) FROM (SELECT COUNT(*) AS C FROM MK_CHULHA_SUB GROUP BY CHUL_YYMM, BOOK_NO, PAPER_NO) X"), 45);
     const double invoices = number(s, "SELECT COUNT(*) FROM MK_CHULHA_MAIN WHERE BOOK_NO <> 'R1'");
     const double byHand = number(s, "SELECT COUNT(DISTINCT CHUL_YYMM + BOOK_NO + PAPER_NO) FROM MK_CHULHA_SUB WHERE LEN(RTRIM(ROLL_NUM)) < 13");
