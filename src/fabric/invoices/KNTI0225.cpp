@@ -46,9 +46,6 @@ void info(const QString& text, const QString& title)
     platform::Dialogs::current().msgBox(text, platform::MB_OK | platform::MB_INFORMATION, title);
 }
 
-// The row-17 cell of a weight column (3rd of each group of four).
-bool weightColumn(int col) { return col > 0 && col % 4 == 3; }
-
 } // namespace
 
 KNTI0225::KNTI0225() : Screen(QStringLiteral("KNTI0225"))
@@ -346,8 +343,8 @@ KNTI0225::KNTI0225() : Screen(QStringLiteral("KNTI0225"))
     resize(1180, 720);
     watchInput(SSPanel2);
     watchInput(SSPanel13);
-    // Insert and Exit; save, delete and print come with the rolls.
-    setOfferedButtons({6, 10});
+    // Insert, Save, Delete, Print and Exit; an invoice is read through "출고정보 조회".
+    setOfferedButtons({6, 7, 8, 9, 10});
 
     // Paired controls.
     cboTG_Gubun->Click = [this] { cboTG_Gubun1->setListIndex(cboTG_Gubun->ListIndex()); };
@@ -468,9 +465,6 @@ KNTI0225::KNTI0225() : Screen(QStringLiteral("KNTI0225"))
     TXTSUB_NAME->LostFocus = [this] { sbKnitter_NameCheck(); };
 
     // Memo panels.
-    SS->Click = [this](int col, int row) {
-        if (row == 17 && weightColumn(col)) sbLineMemo_Open();
-    };
     for (OptionButton* o : lineColours) o->Click = [this] { sbLineMemo_Compose(); };
     for (OptionButton* o : lineMarkings) o->Click = [this] { sbLineMemo_Compose(); };
     BTNLINE_OK->Click = [this] {
@@ -535,6 +529,7 @@ void KNTI0225::Form_Load()
     sbForm_DicInit();
     sbForm_FieldInit();
     sbGrids_Init();
+    sbRollGrid_Connect();
     OPTNOMAL->setValue(true);
     OPTCUT->setValue(false);
     sbCombos_Fill();
@@ -713,7 +708,12 @@ void KNTI0225::sbEntryMode()
         if (i % 4 == 1) sbSSColHidden(*SS, i, normal);
 }
 
-void KNTI0225::sbMonth_Follow() { TXTCHUL_YYMM->setText(DATCHULHA_DATE->Text().left(7)); }
+// The month of a new invoice follows its date; a stored invoice's month is its key and stays (the
+// save refuses a date moved out of it).
+void KNTI0225::sbMonth_Follow()
+{
+    if (mode != gsModeQuery) TXTCHUL_YYMM->setText(DATCHULHA_DATE->Text().left(7));
+}
 
 void KNTI0225::sbSetMode(const QString& newMode)
 {
@@ -734,6 +734,8 @@ void KNTI0225::Data_SSInsert() { sbSetMode(gsModeInsert); }
 
 void KNTI0225::sbNewInvoice()
 {
+    sbSetMode(gsModeInsert);
+    mReadStamp.clear();
     sbForm_Clear(mHeader);
     sbForm_Clear(mLine);
     sbForm_FieldInit();

@@ -16,6 +16,7 @@
 
 #include "app/screen.h"
 #include "data/binding/descriptors.h"
+#include "fabric/invoices/invoice_save.h"
 
 class CheckBox;
 class ComboBox;
@@ -112,6 +113,31 @@ public:
     void sbRollGrid_Layout();
     void sbRollGrid_Reset();
 
+    // The roll grid (KNTI0225_rolls.cpp).
+    void SS_Click(int col, int row);
+    void SS_KeyDown(int& key, int shift);
+    void SS_KeyUp(int& key, int shift);
+    void SS_LeaveCell(int col, int row, int newCol, int newRow, bool& cancel);
+    // The weight confirmation of a cell of rows 1 to 15; false when the weight was refused.
+    bool sbWeight_Confirm(int col, int row);
+    // The total of the weight column `col` and the header totals; false after a cell that is no number.
+    bool sbRollGrid_LineTotal(int col);
+    // Every line's total and the header totals, after a query.
+    void sbRollGrid_Totals();
+    void sbMachineFind(int col, int row);
+    void btn_Click();
+
+    // Save, find, delete and print (KNTI0225_save.cpp).
+    void Data_Query() override;
+    void Data_Save() override;
+    void Data_del() override;
+    void Data_Print() override;
+    void btnFIND_STYLE_Click();
+    // The first required box that is empty, by its caption; "" when all are filled.
+    QString fnMissingFieldName() const;
+    bool fnDataQuery(const QString& kind);
+    void fnDataSSQuery();
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void changeEvent(QEvent* event) override;
@@ -131,7 +157,22 @@ private:
     bool fnAllocationOk(bool shipTo);
     QString fnYarnFilter(const QString& likeStyle) const;
 
+    void sbRollGrid_Connect();
+    void sbRollsTyped();
+    bool fnSaveQuestions();
+    // The invoice on the screen as the writer takes it.
+    fabric::InvoiceInput fnInvoiceInput() const;
+    void sbInvoice_Read();
+
     std::vector<FieldControlInfo> mHeader, mLine;
+    // ISNULL(UP_DATE, INS_DATE) of the invoice as it was read: the writer refuses a save or a
+    // delete when another workstation changed it since.
+    QString mReadStamp;
+    bool mStayOnEnter = false; // a weight refused on Enter: its release does not move on
+    struct {
+        int col = 0, row = 0;
+        QString text;
+    } mMachineSettled; // the name cell the machine lookup settled last
     db::DbSession* mDb = nullptr;
     db::DbSession* mDb2 = nullptr;
 };
