@@ -164,6 +164,11 @@ bool KNTI0225::fnSaveQuestions()
         return false;
     }
     if (!fnCheckDateWindow(date, 0, 0, gsMsgSaveWord())) return false;
+    // A stored invoice keeps its month (its key): a date moved out of it is refused before anything is asked.
+    if (mode == gsModeQuery && date.left(7) != trimmed(TXTCHUL_YYMM)) {
+        plainBox(QStringLiteral("출고일자(%1)가 송장의 월(%2)에 있지 않습니다.").arg(date, trimmed(TXTCHUL_YYMM)), QStringLiteral("자료에러"));
+        return false;
+    }
 
     // The number: a longer one than six digits only when the user means it; a shorter one padded.
     if (TXTPAPER_NO->Text().size() > 6) {

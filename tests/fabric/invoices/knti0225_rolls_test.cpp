@@ -292,4 +292,178 @@ TEST_F(RollsTest, SaveStoresTheGridAndReadsItBack)
     checksClean();
 }
 
+TEST_F(RollsTest, TheNumberTypedOrTaken)
+{
+    const struct {
+        const char* typed;
+        std::optional<int> longAnswer; // the question on more than six digits
+        const char* stored;            // "" nothing stored
+        const char* message;
+    } cases[] = {
+        {"12", std::nullopt, "000012", "저장완료"},
+        {"1234567", platform::ID_NO, "", ""},
+        {"1234567", platform::ID_YES, "1234567", "저장완료"},
+        {"12", std::nullopt, "", "기등록 송장번호|이미같은 송장번호가 존재합니다. "},
+        {"", std::nullopt, "000013", "저장완료"}, // numbered after the typed 12
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        s->sbMarkSaved(); // the refused invoice before is let go
+        s->Data_Insert();
+        readyLine();
+        roll(0, 1, "A01", "200");
+        s->TXTBOOK_NO->setText("S1");
+        s->TXTPAPER_NO->setText(c.typed);
+        messages();
+        const QString before = one("SELECT COUNT(*) FROM MK_CHULHA_MAIN");
+        if (c.longAnswer) dialogs.answerMessage(*c.longAnswer, QString::fromUtf8("6자리"));
+        if (c.longAnswer != platform::ID_NO && QString(c.message) != QString::fromUtf8("기등록 송장번호|이미같은 송장번호가 존재합니다. "))
+            save();
+        else
+            s->Data_Save();
+        const QStringList shown = messages();
+        if (*c.stored) {
+            EXPECT_EQ(one(QString("SELECT COUNT(*) FROM MK_CHULHA_MAIN WHERE BOOK_NO = 'S1' AND PAPER_NO = '%1'").arg(c.stored)), "1");
+            EXPECT_EQ(s->TXTPAPER_NO->Text(), c.stored);
+        } else {
+            EXPECT_EQ(one("SELECT COUNT(*) FROM MK_CHULHA_MAIN"), before);
+        }
+        if (*c.message) EXPECT_TRUE(!shown.isEmpty() && shown.last().startsWith(QString::fromUtf8(c.message))) << shown.join('\n');
+    }
+    checksClean();
+}
+
+TEST_F(RollsTest, AReturnAndARollEmptiedOnAStoredInvoice)
+{
+    readyLine();
+    s->OPTBANIP->setValue(true);
+    roll(0, 1, "A01", "200");
+    roll(0, 2, "A02", "210");
+    save();
+    EXPECT_EQ(rows("SELECT BOOK_NO, TOT_ROLLS, TOT_KG FROM MK_CHULHA_LOT"), QStringList{"R1|-2|41"});
+
+    s->Data_Insert();
+    readyLine();
+    for (int r = 1; r <= 5; ++r) roll(0, r, "A01", QString::number(200 + r));
+    save();
+    const QString key = "BOOK_NO = 'S1'";
+    // Row 4 emptied on the stored invoice: its roll row goes, the line's totals follow.
+    s->SS->SetActiveCell(3, 4);
+    int del = 46;
+    s->SS->KeyDown(del, 0);
+    del = 46;
+    s->SS->KeyUp(del, 0);
+    platform::Clock::set(QDateTime(QDate(2026, 6, 15), QTime(9, 5)));
+    save();
+    EXPECT_EQ(rows("SELECT Y_NO FROM MK_CHULHA_SUB WHERE " + key + " ORDER BY Y_NO"), QStringList({"1", "2", "3", "5"}));
+    EXPECT_EQ(rows("SELECT TOT_ROLLS, TOT_KG FROM MK_CHULHA_LOT WHERE " + key), QStringList{"4|81.1"});
+    EXPECT_EQ(grid(3, 1, 5), QStringList({"20.10", "20.20", "20.30", "", "20.50"}));
+    checksClean();
+}
+
+TEST_F(RollsTest, PastDatesAndTheMonthOfAStoredInvoice)
+{
+    // An ordinary user saves only today's invoices.
+    s->DATCHULHA_DATE->setText("2026/06/14");
+    readyLine();
+    roll(0, 1, "A01", "200");
+    s->Data_Save();
+    EXPECT_EQ(messages().join('\n'), QString::fromUtf8("날자 오류|과거 데이터는 저장할 수 없습니다.     "));
+    EXPECT_EQ(one("SELECT COUNT(*) FROM MK_CHULHA_MAIN"), "0");
+
+    // An exempt user is asked about an invoice more than ten days back.
+    ASSERT_TRUE(exec("INSERT INTO TCF_DATE_EXEMPT (EMP_CODE) VALUES ('TESTER')"));
+    const struct {
+        const char* date;
+        bool asked;
+    } cases[] = {{"2026/06/04", true}, {"2026/06/05", false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.date);
+        s->sbMarkSaved();
+        s->Data_Insert();
+        s->DATCHULHA_DATE->setText(c.date);
+        readyLine();
+        roll(0, 1, "A01", "200");
+        const QString before = one("SELECT COUNT(*) FROM MK_CHULHA_MAIN");
+        if (c.asked) {
+            dialogs.answerMessage(platform::ID_NO, QString::fromUtf8("10일 이전"));
+            s->Data_Save();
+            EXPECT_EQ(one("SELECT COUNT(*) FROM MK_CHULHA_MAIN"), before);
+        } else {
+            save();
+            EXPECT_EQ(one("SELECT COUNT(*) FROM MK_CHULHA_MAIN"), QString::number(before.toInt() + 1));
+        }
+    }
+    // The stored invoice's month is its key: a date moved into July is refused, nothing changes.
+    EXPECT_EQ(s->mode, QString::fromUtf8("조회"));
+    s->DATCHULHA_DATE->setText("2026/07/01");
+    EXPECT_EQ(s->TXTCHUL_YYMM->Text(), "2026/06");
+    messages();
+    s->Data_Save();
+    const QStringList shown = messages();
+    EXPECT_TRUE(!shown.isEmpty() && shown.last().contains("2026/06")) << shown.join('\n');
+    EXPECT_EQ(rows("SELECT CHUL_YYMM, CHULHA_DATE FROM MK_CHULHA_MAIN"), QStringList{"2026/06|2026/06/05"});
+}
+
+TEST_F(RollsTest, SampleYarnRowsAndTheirQuestion)
+{
+    ASSERT_TRUE(exec("INSERT INTO SMP_PATTERN (SMP_NO, BODY_GUBUN, SERL, NAME_NO, GUBUN_NAME) VALUES "
+                     "('SM26.0042.0101.01.001.00000001', '01', 1, 1, 'NAVY')"));
+    s->txtCust_NAME->setText(QString::fromUtf8("가나상사"));
+    s->sbCustName_Enter();
+    s->TXTSTYLE_NO->setText(QString::fromUtf8("ST샘플2"));
+    s->sbStyle_Enter();
+    dialogs.answerFinder(0);
+    s->TXTGUBUN_NAME_FindRequest();
+    s->TXTINPUT_ID->setText("E01");
+    s->CBOIPT_CODE->setListIndex(0);
+    s->TXTLOT_NO->setText("S-LOT");
+    roll(0, 1, "A01", "150");
+    // No yarn entered: the question, and No stores nothing.
+    dialogs.answerMessage(platform::ID_OK, QString::fromUtf8("자료를"));
+    dialogs.answerMessage(platform::ID_NO, QString::fromUtf8("원사 입고정보"));
+    s->Data_Save();
+    EXPECT_EQ(one("SELECT COUNT(*) FROM MK_CHULHA_MAIN"), "0");
+
+    const char* yarn[] = {"ST-1", "10001", "CM 30/1", "3", "54.5", "", "P000000001"};
+    for (int c = 1; c <= 7; ++c) s->SS2->SetText(c, 1, yarn[c - 1]);
+    save();
+    EXPECT_EQ(rows("SELECT PO_NO, YARN_CODE, YARN_KG, BOX_SUM FROM MK_SMP_JUNG"), QStringList{"P000000001|10001|54.5|3"});
+    // Saved again: still one set.
+    platform::Clock::set(QDateTime(QDate(2026, 6, 15), QTime(9, 5)));
+    save();
+    EXPECT_EQ(one("SELECT COUNT(*) FROM MK_SMP_JUNG"), "1");
+    EXPECT_EQ(s->SS2->GetText(1, 1), "ST-1") << "the yarn rows are read back";
+
+    // The delete of the day takes the sample yarn rows along.
+    dialogs.answerMessage(platform::ID_YES, QString::fromUtf8("삭제"));
+    s->Data_del();
+    EXPECT_EQ(messages().last(), QString::fromUtf8("자료삭제|자료가 삭제되었습니다."));
+    for (const char* table : {"MK_CHULHA_MAIN", "MK_CHULHA_LOT", "MK_CHULHA_SUB", "MK_SMP_JUNG"})
+        EXPECT_EQ(one(QString("SELECT COUNT(*) FROM %1").arg(table)), "0") << table;
+    EXPECT_EQ(s->mode, QString::fromUtf8("추가"));
+    checksClean();
+}
+
+TEST_F(RollsTest, DeleteOfTheDayOnly)
+{
+    // Nothing stored under the key: said so, nothing asked.
+    readyLine();
+    roll(0, 1, "A01", "200");
+    s->Data_del();
+    EXPECT_EQ(messages().last(), QString::fromUtf8("자료삭제|삭제할 자료가 없습니다."));
+    save();
+    // An invoice of another day cannot be deleted by an ordinary user.
+    platform::Clock::set(QDateTime(QDate(2026, 6, 16), QTime(9, 0)));
+    messages();
+    s->Data_del();
+    EXPECT_EQ(messages().join('\n'), QString::fromUtf8("날자 오류|과거 데이터는 삭제할 수 없습니다.     "));
+    EXPECT_EQ(one("SELECT COUNT(*) FROM MK_CHULHA_SUB"), "1");
+    // Answering No to the question keeps it.
+    platform::Clock::set(QDateTime(QDate(2026, 6, 15), QTime(10, 0)));
+    dialogs.answerMessage(platform::ID_NO, QString::fromUtf8("삭제"));
+    s->Data_del();
+    EXPECT_EQ(one("SELECT COUNT(*) FROM MK_CHULHA_SUB"), "1");
+}
+
 } // namespace
