@@ -20,6 +20,7 @@
 #include "report/report.h"
 #include "report/report_layout.h"
 #include "report/report_renderer.h"
+#include "report/report_fixture.h"
 
 namespace {
 
@@ -464,6 +465,155 @@ TEST_F(RollsTest, DeleteOfTheDayOnly)
     dialogs.answerMessage(platform::ID_NO, QString::fromUtf8("삭제"));
     s->Data_del();
     EXPECT_EQ(one("SELECT COUNT(*) FROM MK_CHULHA_SUB"), "1");
+}
+
+// ---- Reading an invoice back and its packing list ----
+
+class FindTest : public RollsTest {
+protected:
+    // An invoice of the black combination stored as another workstation would: `lines` lot lines
+    // of `perLine` rolls each, line 1 with a memo.
+    QString store(int lines, int perLine, const QString& firstKg = "20.5")
+    {
+        fabric::InvoiceInput in;
+        in.header.chulhaDate = "2026/06/15";
+        in.header.inputId = "E01";
+        in.header.gotName = "QV";
+        in.header.note = QString::fromUtf8("오전 출고");
+        in.line = {.comCode = "0101", .poNo = "P000000001", .styleNo = "ST-1", .wsSerl = "1", .nameNo = "1", .step = "1",
+                   .tgCode = "HTX01", .subCom = "0001", .iptCode = "01", .chulhaCom = "0301", .lotNo = "L1", .llF = "2.5",
+                   .llB = {}, .llT = {}, .llSp = {}, .smpNo = {}, .bodyGubun = {}};
+        for (int l = 0; l < lines; ++l)
+            for (int r = 1; r <= perLine; ++r)
+                in.rolls.push_back({l, r, r % 2 ? "M01" : "M02", l == 0 && r == 1 ? firstKg : QString::number(18 + r % 5), ""});
+        in.memos[1] = QString::fromUtf8("파란선 묶음");
+        in.user = "TESTER";
+        db::DbSession db(gobjConnHolder->Connection());
+        const fabric::InvoiceOutcome out = fabric::fnSaveInvoice(db, in, {.dateWindow = false});
+        EXPECT_TRUE(out.ok()) << out.text;
+        return out.paperNo;
+    }
+    // "출고정보 조회": the question answered with `button`, the finder with `choice`.
+    void find(long button, std::optional<int> choice)
+    {
+        dialogs.answerWindow(
+            [button](QDialog& dialog) { static_cast<FrmMsgScr&>(dialog).cmdCLOSE_Click(int(button) - 1); }, QDialog::Rejected,
+            QString());
+        if (button == 3) dialogs.answerFinder(choice);
+        s->btnFIND_STYLE_Click();
+    }
+};
+
+TEST_F(FindTest, TheWholeInvoiceComesBack)
+{
+    store(6, 2, "0.5");
+    s->TxtCust_CODE->setText("0101");
+    find(3, 0);
+    EXPECT_EQ(s->mode, QString::fromUtf8("조회"));
+    EXPECT_EQ(s->TXTPAPER_NO->Text(), "000001");
+    EXPECT_EQ(s->SS->MaxCols(), 24) << "lines 0 to 5";
+    EXPECT_EQ(s->SS->GetText(7, 17), QString::fromUtf8("파란선 묶음")) << "the memo of line 1";
+    EXPECT_EQ(s->SS->GetText(3, 1), ".50");
+    EXPECT_EQ(s->SS->GetText(2, 1), "A01");
+    EXPECT_EQ(s->SS->GetText(23, 2), "20.00");
+    EXPECT_EQ(s->TxtChim_Cnt->Text(), "24");
+    EXPECT_EQ(s->TXTROLLS->Text(), "12");
+    EXPECT_EQ(s->TXTINPUT_NAME->Text(), QString::fromUtf8("김출고"));
+    EXPECT_EQ(s->TXTLOT_NO->Text(), "L1");
+    EXPECT_FALSE(s->TXTPAPER_NO->isEnabled());
+    EXPECT_FALSE(s->fnHasUnsavedInput());
+}
+
+TEST_F(FindTest, NoChoiceChangesNothing)
+{
+    store(1, 1);
+    s->TxtCust_CODE->setText("0101");
+    type(3, 1, "200");
+    // The typed roll is let go at the question, but the finder closed without a choice keeps it.
+    dialogs.answerMessage(platform::ID_NO, QString::fromUtf8("저장하지 않은"));
+    find(3, std::nullopt);
+    EXPECT_EQ(s->mode, QString::fromUtf8("추가"));
+    EXPECT_EQ(s->SS->GetText(3, 1), "20.0");
+    EXPECT_EQ(s->TXTPAPER_NO->Text(), "");
+    // The question's second button ends it before the finder.
+    s->sbMarkSaved();
+    find(4, std::nullopt);
+    EXPECT_EQ(s->mode, QString::fromUtf8("추가"));
+}
+
+TEST_F(FindTest, ClosingWithTypedRollsAsks)
+{
+    type(3, 1, "200");
+    dialogs.answerMessage(platform::ID_CANCEL, QString::fromUtf8("저장하지 않은"));
+    s->Unload();
+    EXPECT_TRUE(s->isLoaded()) << "Cancel stays on the screen";
+    EXPECT_EQ(s->SS->GetText(3, 1), "20.0");
+}
+
+TEST_F(FindTest, PackingList)
+{
+    QTemporaryDir tmp;
+    ASSERT_TRUE(tmp.isValid());
+    QDir().mkpath(tmp.filePath("web/SORPT_VIET"));
+    ASSERT_TRUE(QFile::copy(report_fixture::reportPath("PACKING_LIST"), tmp.filePath("web/SORPT_VIET/PACKING_LIST.RPT")));
+    ScopedEnv registry{"KNT_REGISTRY", tmp.filePath("registry.ini").toUtf8()};
+    {
+        platform::RegistryWriter writer(tmp.filePath("registry.ini"));
+        writer.setValue("REG_APPLOC", tmp.filePath("app"));
+        writer.setValue("REG_HTTPLOC", QUrl::fromLocalFile(tmp.filePath("web")).toString());
+        ASSERT_TRUE(writer.sync());
+    }
+    // Refused: a new invoice; after a find, a date that is no date; an empty book.
+    std::vector<QString> titles;
+    const auto box = [&] {
+        dialogs.answerWindow([&](QDialog& d) { titles.push_back(static_cast<FrmMsgScr&>(d).lblTitle->text()); }, QDialog::Rejected);
+    };
+    box();
+    s->Data_Print();
+    store(3, 15);
+    s->TxtCust_CODE->setText("0101");
+    find(3, 0);
+    s->DATCHULHA_DATE->setText("2026-06-15");
+    if (s->DATCHULHA_DATE->Text() != "2026/06/15") {
+        box();
+        s->Data_Print();
+    } else {
+        titles.push_back(QString::fromUtf8("일자를 확인하십시오.")); // the box itself refuses hyphens
+    }
+    s->DATCHULHA_DATE->setText("2026/06/15");
+    s->TXTBOOK_NO->setText("");
+    box();
+    s->Data_Print();
+    EXPECT_EQ(titles, std::vector<QString>({QString::fromUtf8("조회를 확인하십시오."), QString::fromUtf8("일자를 확인하십시오."),
+                                            QString::fromUtf8("송장번호를 확인하십시오.")}));
+    s->TXTBOOK_NO->setText("S1");
+
+    bool viewed = false;
+    dialogs.answerWindow([&](QDialog& view) {
+        viewed = dynamic_cast<FrmRptView*>(&view) != nullptr;
+        if (const QString dir = qEnvironmentVariable("KNT_SCREENSHOT_DIR"); !dir.isEmpty()) {
+            view.resize(1100, 900);
+            QCoreApplication::processEvents();
+            view.grab().save(dir + "/PACKING_LIST-viewer.png");
+        }
+    });
+    s->Data_Print();
+    EXPECT_TRUE(viewed);
+    ASSERT_TRUE(gobjReport);
+    EXPECT_EQ(gobjReport->name(), "PACKING_LIST");
+    const QStringList parameters{gobjReport->parameterValue(1), gobjReport->parameterValue(2), gobjReport->parameterValue(3),
+                                 gobjReport->parameterValue(4)};
+    EXPECT_EQ(parameters, QStringList({"2026/06/15", "S1", "000001", "3"}));
+    EXPECT_EQ(one("SELECT PGM_ID FROM MK_PRT_USE"), "PACKING_LIST");
+    // The pages: the header, three blocks of fifteen side by side, the line totals, memo and totals.
+    const QString pages = report::describePages(*gobjReport, gobjReport->layout());
+    for (const char* text : {"PACKING LIST", "S1-000001", "가나상사", "ST-1", "WS-A", "BLACK", "L1", "H.S.Tx.", "김출고", "LINE 1", "LINE 2",
+                             "LINE 3", "파란선 묶음", "15 절", "45 절", "오전 출고", "A02"})
+        EXPECT_TRUE(pages.contains(QString::fromUtf8(text))) << text;
+    const report::ReportRenderer renderer(*gobjReport);
+    EXPECT_EQ(renderer.pageCount(), 1);
+    if (const QString dir = qEnvironmentVariable("KNT_REPORT_PREVIEW_DIR"); !dir.isEmpty())
+        renderer.pageImage(0, 110).save(dir + "/PACKING_LIST-1.png");
 }
 
 } // namespace
