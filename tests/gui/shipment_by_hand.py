@@ -15,6 +15,10 @@ import gui as g
 VIETNAMESE = os.environ.get("KNT_GUI_LANG") == "1"
 CUSTOMER, PO_NO, STYLE = "0119", "2026090069", "SW26-2068"
 MACHINES = []
+# The standard questions and messages in the work language.
+UNSAVED = "Có dữ liệu" if VIETNAMESE else "저장하지 않은"
+INSERT_ASK = "Ban muon nhap du lieu khong" if VIETNAMESE else "입력하시겠습니까"
+SAVED = "Du lieu da duoc luu" if VIETNAMESE else "저장되었습니다"
 KEY = []
 
 
@@ -174,12 +178,12 @@ def bad_date_then_save(root):
     g.key("alt+x")
     time.sleep(1)
     g.shot("KNTI0225-closing-asks")
-    g.answer(root, "취소", expect="저장")
+    g.answer(root, "취소", expect=UNSAVED)
     if g.find(root, name="KNTI0225", role="label", timeout=3) is None:
         raise g.Failed("the screen closed with typed rolls")
     g.key("F5")
-    g.answer(root, "", expect="입력하시겠습니까")
-    g.answer(root, "", expect="저장되었습니다")
+    g.answer(root, "", expect=INSERT_ASK)
+    g.answer(root, "", expect=SAVED)
     g.check("one invoice more", g.one(invoices), before + 1)
     KEY[:] = g.sql("SELECT CHUL_YYMM, BOOK_NO, PAPER_NO FROM MK_CHULHA_MAIN WHERE INS_SCODE = 'S1001' "
                    "ORDER BY INS_DATE DESC LIMIT 1")[0]
@@ -204,7 +208,7 @@ def find_and_print(root):
     g.key("Tab")
     g.press(g.need(root, name="출고정보 조회", role="push button"))
     time.sleep(1)
-    g.answer(root, "아니오", expect="저장하지 않은")  # the customer typed to narrow the finder is let go
+    g.answer(root, "아니오", expect=UNSAVED)  # the customer typed to narrow the finder is let go
     g.answer(root, "예", expect="조회하시겠습니까")
     time.sleep(1.5)
     cells = [c for c in g.find_all(root, role="table cell") if c.name == paper and g.is_showing(c)]
@@ -226,7 +230,7 @@ def find_and_print(root):
 
 def run(root):
     open_screen(root)
-    g.shot("KNTI0225-opened")
+    g.shot("KNTI0225-opened" + ("-vi" if VIETNAMESE else ""))
     order_line(root)
     tab_through(root)
     rolls(root)
