@@ -11,7 +11,12 @@
 // emptied its key); the month always follows the date, typed or set; a lot typed into the lot
 // list and left is checked as Enter checks it; an exact ship-to name of one allocation takes it,
 // of several opens the allocation finder on them, of none on the names beginning with it; a
-// yarn list that cannot be read says so and keeps the invoice.
+// yarn list that cannot be read says so and keeps the invoice. A weight above 60 kg is refused
+// also when typed with its point, and a refused weight still being typed stops the save; every
+// question of the save comes before the writer's transaction, which makes the stored invoice equal
+// to the screen, and the whole invoice is read again after it; a stored invoice keeps its month;
+// the invoice finder closed without a choice changes nothing; a sample line has needle count 0;
+// the delete asks first and says when nothing is stored under the key.
 #include <vector>
 
 #include "app/screen.h"
