@@ -56,7 +56,9 @@ TEST(RollGridRules, WeightsTotalsAndCursor)
     for (const auto& l : lines) {
         const fabric::LineSum sum = fabric::fnLineSum(l.rolls);
         EXPECT_EQ(sum.badRow, l.bad) << l.rolls.join(',');
-        if (!l.bad) EXPECT_EQ(sum.cents, l.cents) << l.rolls.join(',');
+        if (!l.bad) {
+            EXPECT_EQ(sum.cents, l.cents) << l.rolls.join(',');
+        }
     }
     const std::pair<long long, const char*> texts[] = {{0, ".00"}, {50, ".50"}, {1200, "12.00"}, {-250, "-2.50"}, {123456, "1234.56"}};
     for (const auto& [cents, text] : texts) EXPECT_EQ(fabric::fnLineTotalText(cents), text);
@@ -329,7 +331,9 @@ TEST_F(RollsTest, TheNumberTypedOrTaken)
         } else {
             EXPECT_EQ(one("SELECT COUNT(*) FROM MK_CHULHA_MAIN"), before);
         }
-        if (*c.message) EXPECT_TRUE(!shown.isEmpty() && shown.last().startsWith(QString::fromUtf8(c.message))) << shown.join('\n');
+        if (*c.message) {
+            EXPECT_TRUE(!shown.isEmpty() && shown.last().startsWith(QString::fromUtf8(c.message))) << shown.join('\n');
+        }
     }
     checksClean();
 }
