@@ -163,6 +163,8 @@ private:
     QString fnYarnFilter(const QString& likeStyle) const;
 
     void sbRollGrid_Connect();
+    // The screen's own messages: a plain box, OK only.
+    static void sbPlainBox(const QString& text, const QString& title);
     void sbRollsTyped();
     bool fnSaveQuestions();
     // The invoice on the screen as the writer takes it.

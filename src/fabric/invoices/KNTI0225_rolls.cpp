@@ -16,14 +16,10 @@
 
 using namespace fabric;
 
-namespace {
-
-void plainBox(const QString& text, const QString& title)
+void KNTI0225::sbPlainBox(const QString& text, const QString& title)
 {
     platform::Dialogs::current().msgBox(text, platform::MB_OK, title);
 }
-
-} // namespace
 
 void KNTI0225::sbRollGrid_Connect()
 {
@@ -111,7 +107,7 @@ bool KNTI0225::sbWeight_Confirm(int col, int row)
     const WeightEntry entry = fnConfirmWeight(text);
     if (entry.refused) {
         SS->SetText(col, row, QString());
-        plainBox(QStringLiteral("절중량이 60KG보다 클 수 없습니다. "), QStringLiteral("절중량 초과"));
+        sbPlainBox(QStringLiteral("절중량이 60KG보다 클 수 없습니다. "), QStringLiteral("절중량 초과"));
         return false;
     }
     if (entry.text != text) SS->SetText(col, row, entry.text);
@@ -125,7 +121,7 @@ bool KNTI0225::sbRollGrid_LineTotal(int col)
     const LineSum sum = fnLineSum(rolls);
     if (sum.badRow) {
         SS->SetText(col, sum.badRow, QStringLiteral("0"));
-        plainBox(QStringLiteral("숫자만 입력하세요~"), QString());
+        sbPlainBox(QStringLiteral("숫자만 입력하세요~"), QString());
         return false;
     }
     SS->SetText(col, kLineTotalRow, fnLineTotalText(sum.cents));

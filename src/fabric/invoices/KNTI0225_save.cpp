@@ -43,11 +43,6 @@ namespace {
 
 QString trimmed(const controls::LineBox* box) { return box->Text().trimmed(); }
 
-void plainBox(const QString& text, const QString& title)
-{
-    platform::Dialogs::current().msgBox(text, platform::MB_OK, title);
-}
-
 bool yes(const QString& text, const QString& title)
 {
     return platform::Dialogs::current().msgBox(text, platform::MB_YESNO, title) == platform::ID_YES;
@@ -160,13 +155,13 @@ bool KNTI0225::fnSaveQuestions()
                                                    trimmed(TXTNAME_NO), trimmed(TXTSTEP), trimmed(TXTCHULHA_COM), trimmed(TXTCHUL_YYMM),
                                                    trimmed(TXTBOOK_NO), trimmed(TXTPAPER_NO), double(cents) / 100.0, OPTBANIP->Value()});
     if (!rule.ok()) {
-        plainBox(rule.text, rule.title);
+        sbPlainBox(rule.text, rule.title);
         return false;
     }
     if (!fnCheckDateWindow(date, 0, 0, gsMsgSaveWord())) return false;
     // A stored invoice keeps its month (its key): a date moved out of it is refused before anything is asked.
     if (mode == gsModeQuery && date.left(7) != trimmed(TXTCHUL_YYMM)) {
-        plainBox(QStringLiteral("출고일자(%1)가 송장의 월(%2)에 있지 않습니다.").arg(date, trimmed(TXTCHUL_YYMM)), QStringLiteral("자료에러"));
+        sbPlainBox(QStringLiteral("출고일자(%1)가 송장의 월(%2)에 있지 않습니다.").arg(date, trimmed(TXTCHUL_YYMM)), QStringLiteral("자료에러"));
         return false;
     }
 
@@ -181,13 +176,13 @@ bool KNTI0225::fnSaveQuestions()
             const bool stored = !mDb->EOF();
             mDb->MClose();
             if (stored) {
-                plainBox(QStringLiteral("이미같은 송장번호가 존재합니다. "), QStringLiteral("기등록 송장번호"));
+                sbPlainBox(QStringLiteral("이미같은 송장번호가 존재합니다. "), QStringLiteral("기등록 송장번호"));
                 return false;
             }
         }
     }
     if (!mDb->OpenResult(QStringLiteral(" SELECT CONVERT(CHAR(10), GETDATE(), 111)")) || mDb->EOF()) {
-        plainBox(gsMsgNotSaved(), gsMsgSaveFailTitle());
+        sbPlainBox(gsMsgNotSaved(), gsMsgSaveFailTitle());
         return false;
     }
     const QString today = mDb->GData(0).trimmed();
@@ -197,7 +192,7 @@ bool KNTI0225::fnSaveQuestions()
         && !yes(QStringLiteral("저장하려는 자료가 현재보다 10일 이전의 자료 입니다. ") + gsMsgSaveAsk(), QStringLiteral("과거자료")))
         return false;
     if (const QString missing = fnMissingFieldName(); !missing.isEmpty()) {
-        plainBox(QStringLiteral("필수 입력항목중 ") + missing + QStringLiteral(" 항목이 누락되었습니다. "), QStringLiteral("필수항목누락"));
+        sbPlainBox(QStringLiteral("필수 입력항목중 ") + missing + QStringLiteral(" 항목이 누락되었습니다. "), QStringLiteral("필수항목누락"));
         return false;
     }
     const bool insert = mode != gsModeQuery;
@@ -219,13 +214,13 @@ void KNTI0225::Data_Save()
     if (!fnSaveQuestions()) return;
     const InvoiceOutcome out = fnSaveInvoice(*mDb, fnInvoiceInput());
     if (!out.ok()) {
-        plainBox(out.text, out.title);
+        sbPlainBox(out.text, out.title);
         return;
     }
     TXTCHUL_YYMM->setText(DATCHULHA_DATE->Text().trimmed().left(7));
     TXTBOOK_NO->setText(out.bookNo);
     TXTPAPER_NO->setText(out.paperNo);
-    plainBox(gsMsgSaved(), gsMsgSavedTitle());
+    sbPlainBox(gsMsgSaved(), gsMsgSavedTitle());
     // The invoice as it is stored now: header, lines, rolls and totals.
     sbInvoice_Read();
 }
@@ -369,14 +364,14 @@ void KNTI0225::Data_del()
     SS->commitEditors();
     if (!fnCheckDateWindow(DATCHULHA_DATE->Text().trimmed(), 0, 0, QStringLiteral("삭제"))) return;
     if (const QString missing = fnMissingFieldName(); !missing.isEmpty()) {
-        plainBox(QStringLiteral("필수 입력항목중 ") + missing + QStringLiteral(" 항목이 누락되었습니다. "), QStringLiteral("필수항목누락"));
+        sbPlainBox(QStringLiteral("필수 입력항목중 ") + missing + QStringLiteral(" 항목이 누락되었습니다. "), QStringLiteral("필수항목누락"));
         return;
     }
     const QString yymm = trimmed(TXTCHUL_YYMM), book = trimmed(TXTBOOK_NO), paper = trimmed(TXTPAPER_NO);
     // Only an invoice read from the database can go: a new one, or a key nothing is stored under,
     // is said so instead of a deletion reported that never happened.
     if (mode != gsModeQuery || fnInvoiceStamp(*mDb, yymm, book, paper).isEmpty()) {
-        plainBox(QStringLiteral("삭제할 자료가 없습니다."), QStringLiteral("자료삭제"));
+        sbPlainBox(QStringLiteral("삭제할 자료가 없습니다."), QStringLiteral("자료삭제"));
         return;
     }
     if (platform::Dialogs::current().msgBox(gsMsg(1), platform::MB_YESNO | platform::MB_QUESTION, QStringLiteral("자료삭제"))
@@ -386,10 +381,10 @@ void KNTI0225::Data_del()
     }
     const InvoiceOutcome out = fnDeleteInvoice(*mDb, yymm, book, paper, mReadStamp);
     if (!out.ok()) {
-        plainBox(out.text, out.title);
+        sbPlainBox(out.text, out.title);
         return;
     }
-    plainBox(gsMsg(2), QStringLiteral("자료삭제"));
+    sbPlainBox(gsMsg(2), QStringLiteral("자료삭제"));
     sbNewInvoice();
 }
 
