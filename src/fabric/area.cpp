@@ -2,6 +2,7 @@
 
 #include "db/registry.h"
 #include "fabric/invoices/KNTI0225.h"
+#include "fabric/invoices/KNTI0250.h"
 #include "fabric/invoices/shipment_lists.h"
 
 const app::Area& fnFabricArea()
@@ -9,7 +10,8 @@ const app::Area& fnFabricArea()
     static const app::Area area{
         .name = "fabric",
         .schemaVersion = 1,
-        .screens = {{"KNTI0225", [] { return new KNTI0225; }}},
+        .screens = {{"KNTI0225", [] { return new KNTI0225; }},
+                    {"KNTI0250", [] { return new KNTI0250; }}},
         .schema = fabric::fnFabricSchema,
         .procedures =
             [](db::Registry& registry) {
