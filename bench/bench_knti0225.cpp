@@ -57,7 +57,7 @@ void BM_InvoiceFinder(benchmark::State& state)
     const QString customer = db.GData(0);
     db.MClose();
     const QString sql = QStringLiteral("SELECT TOP %1 * FROM (").arg(platform::kFinderPageRows)
-        + finderSql(fabric::fnDicInvoice(), fabric::fnInvoiceFindFrom({{}, {}, {}, customer, {}})).section(QStringLiteral("\n order by"), 0, 0)
+        + fnBenchFinderSql(fabric::fnDicInvoice(), fabric::fnInvoiceFindFrom({{}, {}, {}, customer, {}})).section(QStringLiteral("\n order by"), 0, 0)
         + QStringLiteral(") F ORDER BY 1, 2, 3");
     long rows = 0;
     for (auto _ : state) {

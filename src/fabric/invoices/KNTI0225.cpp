@@ -48,7 +48,15 @@ void info(const QString& text, const QString& title)
 
 } // namespace
 
-KNTI0225::KNTI0225() : KNTI0225(QStringLiteral("KNTI0225"), QStringLiteral("원단 출고 등록")) {}
+// The hand-entry screen itself: its roll grid takes typing, and it saves, finds, deletes and prints
+// its invoices. The barcode screen builds on the same frame with a grid and operations of its own.
+KNTI0225::KNTI0225() : KNTI0225(QStringLiteral("KNTI0225"), QStringLiteral("원단 출고 등록"))
+{
+    mHandEntry = true;
+    // Insert, Save, Delete, Print and Exit; an invoice is read through "출고정보 조회".
+    setOfferedButtons({6, 7, 8, 9, 10});
+    sbRollGrid_Connect();
+}
 
 KNTI0225::KNTI0225(const QString& name, const QString& caption) : Screen(name)
 {
@@ -345,8 +353,8 @@ KNTI0225::KNTI0225(const QString& name, const QString& caption) : Screen(name)
     resize(1180, 720);
     watchInput(SSPanel2);
     watchInput(SSPanel13);
-    // Insert, Save, Delete, Print and Exit; an invoice is read through "출고정보 조회".
-    setOfferedButtons({6, 7, 8, 9, 10});
+    // Insert and Exit; the hand-entry screen adds its save, delete and print below.
+    setOfferedButtons({6, 10});
 
     // Paired controls.
     cboTG_Gubun->Click = [this] { cboTG_Gubun1->setListIndex(cboTG_Gubun->ListIndex()); };
@@ -531,7 +539,6 @@ void KNTI0225::Form_Load()
     sbForm_DicInit();
     sbForm_FieldInit();
     sbGrids_Init();
-    sbRollGrid_Connect();
     OPTNOMAL->setValue(true);
     OPTCUT->setValue(false);
     sbCombos_Fill();

@@ -180,6 +180,8 @@ protected:
     // ISNULL(UP_DATE, INS_DATE) of the invoice as it was read: the writer refuses a save or a
     // delete when another workstation changed it since.
     QString mReadStamp;
+    // This screen itself, not a screen built on its frame: only it has the operations below.
+    bool mHandEntry = false;
     bool mStayOnEnter = false; // a weight refused on Enter: its release does not move on
     struct {
         int col = 0, row = 0;

@@ -211,6 +211,7 @@ bool KNTI0225::fnSaveQuestions()
 
 void KNTI0225::Data_Save()
 {
+    if (!mHandEntry) return;
     if (!fnSaveQuestions()) return;
     const InvoiceOutcome out = fnSaveInvoice(*mDb, fnInvoiceInput());
     if (!out.ok()) {
@@ -229,6 +230,7 @@ void KNTI0225::Data_Save()
 
 void KNTI0225::btnFIND_STYLE_Click()
 {
+    if (!mHandEntry) return;
     if (!fnConfirmUnsaved()) return;
     if (fnProgressBox(0, 3, 2, QStringLiteral("출고정보 조회"), QStringLiteral("선택한 원단 출고정보를 조회하시겠습니까?")) != 3) return;
     const QString from = fnInvoiceFindFrom({DATCHULHA_DATE->Text(), TXTPO_NO->Text(), CBOIPT_CODE->Text(), TxtCust_CODE->Text(),
@@ -251,6 +253,7 @@ void KNTI0225::btnFIND_STYLE_Click()
 
 void KNTI0225::Data_Query()
 {
+    if (!mHandEntry) return;
     if (trimmed(TXTBOOK_NO).isEmpty() || trimmed(TXTPAPER_NO).isEmpty()) return;
     if (!fnConfirmUnsaved()) return;
     sbInvoice_Read();
@@ -361,6 +364,7 @@ void KNTI0225::fnDataSSQuery()
 
 void KNTI0225::Data_del()
 {
+    if (!mHandEntry) return;
     SS->commitEditors();
     if (!fnCheckDateWindow(DATCHULHA_DATE->Text().trimmed(), 0, 0, QStringLiteral("삭제"))) return;
     if (const QString missing = fnMissingFieldName(); !missing.isEmpty()) {
@@ -392,6 +396,7 @@ void KNTI0225::Data_del()
 
 void KNTI0225::Data_Print()
 {
+    if (!mHandEntry) return;
     const QString date = DATCHULHA_DATE->Text().trimmed(), book = trimmed(TXTBOOK_NO), paper = trimmed(TXTPAPER_NO);
     if (mode != gsModeQuery) {
         fnProgressBox(0, 1, 1, QStringLiteral("조회를 확인하십시오."),
