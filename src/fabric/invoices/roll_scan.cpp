@@ -316,21 +316,21 @@ bool fnImportTruckLists(db::DbSession& db, const QString& text, int* stored, QSt
         const QString line = lines[i].trimmed();
         if (line.isEmpty()) continue;
         const QStringList parts = line.split(QLatin1Char(','));
-        const QString where = QStringLiteral("%1행: %2").arg(i + 1).arg(line);
+        const QString where = QStringLiteral("line %1: %2").arg(i + 1).arg(line);
         if (parts.size() != 3) {
-            *problems << where + QStringLiteral(" (일자, 차량, 단번 이 아닙니다)");
+            *problems << where + QStringLiteral(" (not \"date, truck, roll\")");
             continue;
         }
         Row r{parts[0].trimmed(), parts[1].trimmed(), parts[2].trimmed()};
-        if (!data::fnIsStrictDate(r.date) || r.date.size() != 10 || r.date[4] != QLatin1Char('/')) *problems << where + QStringLiteral(" (일자 오류)");
-        else if (r.truck.isEmpty() || r.truck.size() > 20) *problems << where + QStringLiteral(" (차량번호 오류)");
+        if (!data::fnIsStrictDate(r.date) || r.date.size() != 10 || r.date[4] != QLatin1Char('/')) *problems << where + QStringLiteral(" (no date YYYY/MM/DD)");
+        else if (r.truck.isEmpty() || r.truck.size() > 20) *problems << where + QStringLiteral(" (no truck number of up to 20 characters)");
         else {
             bool produced = false;
             if (r.roll.size() == 13 && db.OpenResult(QStringLiteral("SELECT COUNT(*) FROM MK_DAYMAKE WHERE ROLL_NUM = ?"), {v(r.roll)})) {
                 produced = db.GData(0).toInt() > 0;
                 db.MClose();
             }
-            if (!produced) *problems << where + QStringLiteral(" (단번 오류)");
+            if (!produced) *problems << where + QStringLiteral(" (no label roll)");
         }
         rows.push_back(r);
     }

@@ -326,7 +326,7 @@ TEST_F(RollScanDb, TruckImportRefusesTheWholeFileNamingEveryBadLine)
                                             "2026/06/10, T-01, R000000000077\n2026/06/10, T-01, R00007\n",
                                             &stored, &problems));
     EXPECT_EQ(problems.size(), 3) << problems.join("\n").toStdString();
-    EXPECT_TRUE(problems.value(0).startsWith(u("2행"))) << problems.join("\n").toStdString();
+    EXPECT_TRUE(problems.value(0).startsWith("line 2:")) << problems.join("\n").toStdString();
     EXPECT_EQ(one("SELECT COUNT(*) FROM MK_CHK_ROLLNUM"), "0");
 
     ASSERT_TRUE(fabric::fnImportTruckLists(*session, "2026/06/10, T-01, R000000000001\n\n2026/06/10,T-01,R000000000002\n", &stored,
