@@ -926,6 +926,7 @@ void KNTI0250::Timer1_250_Timer()
 {
     const bool waiting = mBusy > 0 || QApplication::activeModalWidget() != nullptr;
     if (!mIdle.tick(mLastInput ? mLastInput() : platform::lastInputTick(), waiting)) return;
-    DEL_CHKNUM();
+    // Nobody is there to read a message: a release that fails is left to the next one.
+    if (!fabric::fnReleaseInvoice(*mDb, fnInvoiceKey(), fnPanelRolls(), msChkDate, msTruckNo, gsUserCode)) return;
     if (!SS_SUB->isHidden()) sbScanPanel_Release();
 }
