@@ -123,7 +123,7 @@ bool numberRegister(db::DbSession& db, std::vector<app::CheckFinding>* findings,
 
 // A reservation lives while a scanning panel is open: a quiet ledger holds none for a roll that
 // cannot be taken, none left from yesterday, and no truck row taken for a roll neither reserved
-// nor shipped.
+// nor on a shipment (a roll shipped and returned keeps its list row taken).
 bool reservations(db::DbSession& db, std::vector<app::CheckFinding>* findings, QString* error)
 {
     return fnCollectFindings(db, QStringLiteral("reservation of a shipped or unknown roll"),
@@ -139,8 +139,8 @@ bool reservations(db::DbSession& db, std::vector<app::CheckFinding>* findings, Q
                    findings, error)
         && fnCollectFindings(db, QStringLiteral("truck row taken for a roll neither reserved nor shipped"),
                    QStringLiteral("SELECT T.CHK_DATE + ' ' + RTRIM(T.TRUCK_NO) + ' ' + T.ROLL_NUM, T.UP_SCODE FROM MK_CHK_ROLLNUM T "
-                                  "LEFT JOIN MK_DAYMAKE R ON R.ROLL_NUM = T.ROLL_NUM WHERE T.CHULHA_CHK = 'Y' "
-                                  "AND ISNULL(R.CHULHA_STATUS, 'N') <> 'Y' "
+                                  "WHERE T.CHULHA_CHK = 'Y' AND NOT EXISTS (SELECT 1 FROM MK_CHULHA_SUB S "
+                                  "WHERE S.ROLL_NUM = T.ROLL_NUM AND RTRIM(S.BOOK_NO) <> 'R1') "
                                   "AND NOT EXISTS (SELECT 1 FROM MK_CHULHA_CHKNUM J WHERE J.ROLL_NUM = T.ROLL_NUM)"),
                    findings, error);
 }
