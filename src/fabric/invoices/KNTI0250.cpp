@@ -588,7 +588,8 @@ void KNTI0250::sbScan_Entry()
     // A taken row's number is locked; Enter on it checks nothing again.
     if (!FS_SUB->GetText(4, r).isEmpty() && FS_SUB->GetText(4, r) == t) return;
     QStringList earlier;
-    for (int i = 1; i < FS_SUB->MaxRows(); ++i) earlier << FS_SUB->GetText(1, i);
+    for (int i = 1; i < FS_SUB->MaxRows(); ++i)
+        if (i != r) earlier << FS_SUB->GetText(1, i);
     std::optional<fabric::ScanRoll> roll;
     if (!earlier.contains(t) && !t.trimmed().isEmpty()) {
         QString error;
@@ -738,6 +739,8 @@ void KNTI0250::BT_BarCode_OK_Click()
 
 void KNTI0250::sbScanPanel_Release()
 {
+    // A truck list still open gives its ticks back.
+    if (!SS_SUB_SUB->isHidden()) btnButton5_Click();
     FS_SUB->ClearRange(1, 1, kScanCols, FS_SUB->MaxRows(), false);
     FS_SUB->setMaxRows(1);
     sbPanelGrids_Init();
@@ -868,9 +871,13 @@ void KNTI0250::btnButton4_Click()
             FS_SUB->InsertRows(at, 1);
             if (at > FS_SUB->MaxRows()) FS_SUB->setMaxRows(at);
         }
+        const QString roll = FS_SUB_SUB->GetText(1, r);
         FS_SUB->SetActiveCell(1, at);
-        FS_SUB->SetText(1, at, FS_SUB_SUB->GetText(1, r));
+        FS_SUB->SetText(1, at, roll);
         sbScan_Entry();
+        // A roll the check refused is not on the panel: its list row is free again.
+        if (FS_SUB->GetText(4, at) != roll)
+            fabric::fnTruckMark(*mDb, DATECHK_DATE->Text(), TXTTRUCK_NO->Text(), roll, false, gsUserCode);
     }
     msTruckNo = TXTTRUCK_NO->Text().trimmed();
     msChkDate = DATECHK_DATE->Text().trimmed();

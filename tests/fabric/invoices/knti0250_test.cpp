@@ -756,8 +756,20 @@ TEST_F(Knti0250ScanTest, TruckListTakenByOneClerkAndScannedIn)
     s->FS_SUB_SUB->SetText(3, 2, "1");
     EXPECT_EQ(s->FS_SUB_SUB->GetText(3, 2), "0");
     EXPECT_EQ(boxes().size(), 1);
-    // Confirmed: its ticked roll scanned into the panel; the cancel of the panel frees its mark.
+    // Confirmed: its ticked roll scanned into the panel, one of another lot refused and its row
+    // freed; the cancel of the panel frees the mark of the roll it holds.
+    s->FS_SUB_SUB->SetText(3, 1, "0");
+    ASSERT_TRUE(shell->exec("INSERT INTO MK_CHK_ROLLNUM (CHK_DATE, TRUCK_NO, ROLL_NUM, CHULHA_CHK) VALUES "
+                            "('2026/07/08', 'T-01', 'R000000000410', 'N')"));
+    s->TXTTRUCK_NO_Enter();
+    ASSERT_EQ(s->FS_SUB_SUB->GetText(1, 1), "R000000000410");
+    s->FS_SUB_SUB->SetText(3, 1, "1");
+    s->FS_SUB_SUB->SetText(3, 2, "1");
+    ASSERT_EQ(s->FS_SUB_SUB->GetText(1, 2), roll(1));
+    boxes();
     s->btnButton4->Click();
+    EXPECT_EQ(boxes().size(), 1);
+    EXPECT_EQ(one("SELECT CHULHA_CHK FROM MK_CHK_ROLLNUM WHERE ROLL_NUM = 'R000000000410'"), "N");
     EXPECT_FALSE(s->SS_SUB_SUB->isVisibleTo(s));
     EXPECT_EQ(s->FS_SUB->GetText(1, 1), roll(1));
     EXPECT_EQ(s->FS_SUB->GetText(3, 1), "1");
