@@ -285,6 +285,9 @@ bool Shipper::giveBack(const InvoiceInput& shipped, const std::vector<const Roll
     if (date > today_) return true;
     InvoiceInput back = shipped;
     back.isReturn = true;
+    back.header.chulYymm.clear(); // a return is numbered in its own month and book
+    back.header.bookNo.clear();
+    back.header.paperNo.clear();
     back.header.truckFee.clear();
     back.sampleYarn.clear();
     back.header.smpNo = QStringLiteral("Y");
