@@ -3,6 +3,7 @@
 #include "db/registry.h"
 #include "fabric/invoices/KNTI0225.h"
 #include "fabric/invoices/KNTI0250.h"
+#include "fabric/inspections/KNTI0510.h"
 #include "fabric/invoices/shipment_lists.h"
 
 const app::Area& fnFabricArea()
@@ -11,7 +12,8 @@ const app::Area& fnFabricArea()
         .name = "fabric",
         .schemaVersion = 1,
         .screens = {{"KNTI0225", [] { return new KNTI0225; }},
-                    {"KNTI0250", [] { return new KNTI0250; }}},
+                    {"KNTI0250", [] { return new KNTI0250; }},
+                    {"KNTI0510", [] { return new KNTI0510; }}},
         .schema = fabric::fnFabricSchema,
         .procedures =
             [](db::Registry& registry) {
