@@ -6,6 +6,9 @@
 // the rolls never inspected), a tenth of the invoices are typed by hand (machine codes, no roll
 // flags), sample styles' invoices carry sample-yarn rows, and about 3 % of the rolls shipped come
 // back on a return three days later.
+// A third of the scanned invoices take their rolls from a truck loading list, through the
+// scanning's own routines (the list rows marked taken, each roll reserved under the invoice's
+// number, given back once saved).
 #include <QDate>
 #include <algorithm>
 #include <tuple>
@@ -17,6 +20,7 @@
 #include "fabric/inspections/inspection_save.h"
 #include "fabric/invoices/invoice_numbers.h"
 #include "fabric/invoices/invoice_save.h"
+#include "fabric/invoices/roll_scan.h"
 #include "fabric/processing/fabric_slip.h"
 #include "fabric/shipped_kg.h"
 #include "platform/clock.h"
@@ -148,6 +152,7 @@ private:
     static QString lineKey(const Roll& r) { return r.com + QLatin1Char('\t') + r.po + QLatin1Char('\t') + r.ws + QLatin1Char('\t') + r.name; }
     bool invoice(std::vector<const Roll*> batch, int nth, QString* error);
     bool giveBack(const InvoiceInput& shipped, const std::vector<const Roll*>& batch, const QString& date, QString* error);
+    bool loadTruck(InvoiceInput& in, int nth, QString* error);
 
     db::DbSession& db_;
     QString today_, user_;
@@ -245,11 +250,41 @@ bool Shipper::invoice(std::vector<const Roll*> batch, int nth, QString* error)
                                      QString::number(kg * (0.6 - 0.2 * y), 'f', 2), QString::number(1 + int(kg / 25))});
         if (in.sampleYarn.size() == 2 && in.sampleYarn[0].yarnCode == in.sampleYarn[1].yarnCode) in.sampleYarn.pop_back();
     }
+    // Truck lists name label rolls only.
+    const bool fromTruck = !byHand && nth % 3 == 1
+        && std::all_of(in.rolls.begin(), in.rolls.end(), [](const InvoiceRoll& r) { return r.rollNum.size() == 13; });
+    if (fromTruck && !loadTruck(in, nth, error)) return false;
     const InvoiceOutcome out = fnSaveInvoice(db_, in, {.dateWindow = false});
     if (!out.ok()) return (*error = QStringLiteral("invoice of %1 %2: %3").arg(date, first.number, out.text), false);
+    if (fromTruck && !fnReleaseInvoice(db_, {in.header.chulYymm, in.header.bookNo, in.header.paperNo}, {}, {}, {}, user_, error))
+        return false;
     chosen->left -= kg;
     if (byHand || first.hash % 33 != 5) return true;
     return giveBack(in, batch, dayAfter(date, 3), error);
+}
+
+// The invoice numbered as the barcode screen numbers it, its rolls listed on a truck of the
+// shipment date, taken from the list and reserved under the invoice.
+bool Shipper::loadTruck(InvoiceInput& in, int nth, QString* error)
+{
+    const QString date = in.header.chulhaDate, truck = QStringLiteral("T-%1").arg(nth % 7 + 1, 2, 10, QLatin1Char('0'));
+    in.header.chulYymm = date.left(7);
+    in.header.bookNo = fnInvoiceBook(false, in.line.styleNo, in.line.tgCode, in.line.iptCode);
+    in.header.paperNo = fnTakeInvoiceNumber(db_, in.header.chulYymm, in.header.bookNo, error);
+    if (in.header.paperNo.isEmpty()) return false;
+    QStringList lines;
+    for (const InvoiceRoll& r : in.rolls) lines << date + QStringLiteral(", ") + truck + QStringLiteral(", ") + r.rollNum;
+    int stored = 0;
+    QStringList problems;
+    if (!fnImportTruckLists(db_, lines.join(QLatin1Char('\n')), &stored, &problems))
+        return (*error = QStringLiteral("truck list %1 %2: %3").arg(date, truck, problems.join(QStringLiteral("; "))), false);
+    const InvoiceKey key{in.header.chulYymm, in.header.bookNo, in.header.paperNo};
+    for (const InvoiceRoll& r : in.rolls) {
+        if (fnTruckMark(db_, date, truck, r.rollNum, true, user_) != TruckMark::Done
+            || fnClaimRoll(db_, key, r.rollNum, user_, error) != Claim::Claimed)
+            return (*error = QStringLiteral("truck roll %1: %2").arg(r.rollNum, error->isEmpty() ? db_.ErrorText() : *error), false);
+    }
+    return true;
 }
 
 // A few rolls of a scanned invoice come back: a return of the same order line.
@@ -258,6 +293,9 @@ bool Shipper::giveBack(const InvoiceInput& shipped, const std::vector<const Roll
     if (date > today_) return true;
     InvoiceInput back = shipped;
     back.isReturn = true;
+    back.header.chulYymm.clear(); // a return is numbered in its own month and book
+    back.header.bookNo.clear();
+    back.header.paperNo.clear();
     back.header.truckFee.clear();
     back.sampleYarn.clear();
     back.header.smpNo = QStringLiteral("Y");

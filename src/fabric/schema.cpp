@@ -1,6 +1,7 @@
 // The fabric area's tables: the shipment invoice (header MK_CHULHA_MAIN, lot lines MK_CHULHA_LOT,
 // roll rows MK_CHULHA_SUB, sample-yarn rows MK_SMP_JUNG), the register of the invoice numbers
-// handed out (MK_CHULHA_MAXNUM) and the roll inspections (MK_CHECK).
+// handed out (MK_CHULHA_MAXNUM), the rolls reserved by open barcode invoices (MK_CHULHA_CHKNUM),
+// the truck loading lists (MK_CHK_ROLLNUM) and the roll inspections (MK_CHECK).
 #include "fabric/area.h"
 #include "fabric/processing/fabric_slip.h"
 
@@ -129,6 +130,27 @@ std::vector<db::SchemaObject> fnFabricSchema()
             BOOK_NO      VARCHAR(2) NOT NULL,
             PAPER_NO     VARCHAR(6) NOT NULL,
             CONSTRAINT PK_MK_CHULHA_MAXNUM PRIMARY KEY (CHUL_YYMM, BOOK_NO)))"},
+        // A roll reserved for the open invoice of a scanning panel; the roll number is the key,
+        // so one roll is on one invoice at a time.
+        {"MK_CHULHA_CHKNUM", R"(CREATE TABLE MK_CHULHA_CHKNUM (
+            ROLL_NUM     VARCHAR(20) NOT NULL,
+            CHUL_YYMM    VARCHAR(7) NOT NULL,
+            BOOK_NO      VARCHAR(2) NOT NULL,
+            PAPER_NO     VARCHAR(10) NOT NULL,
+            INS_SCODE    VARCHAR(8),
+            INS_DATE     DATETIME,
+            CONSTRAINT PK_MK_CHULHA_CHKNUM PRIMARY KEY (ROLL_NUM)))"},
+        {"IX_MK_CHULHA_CHKNUM_INVOICE", "CREATE INDEX IX_MK_CHULHA_CHKNUM_INVOICE ON MK_CHULHA_CHKNUM (CHUL_YYMM, BOOK_NO, PAPER_NO)"},
+        // Truck loading check lists, written by the loading dock's own system: the program only
+        // marks a row taken ('Y') or free ('N').
+        {"MK_CHK_ROLLNUM", R"(CREATE TABLE MK_CHK_ROLLNUM (
+            CHK_DATE     VARCHAR(10) NOT NULL,
+            TRUCK_NO     VARCHAR(20) NOT NULL,
+            ROLL_NUM     VARCHAR(20) NOT NULL,
+            CHULHA_CHK   CHAR(1) NOT NULL DEFAULT 'N',
+            UP_DATE      DATETIME,
+            UP_SCODE     VARCHAR(8),
+            CONSTRAINT PK_MK_CHK_ROLLNUM PRIMARY KEY (CHK_DATE, TRUCK_NO, ROLL_NUM)))"},
         {"MK_CHECK", R"(CREATE TABLE MK_CHECK (
             ROLL_NUM     VARCHAR(20) NOT NULL,
             CHECK_DATE   VARCHAR(10) NOT NULL,

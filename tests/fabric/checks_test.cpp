@@ -66,6 +66,18 @@ TEST_F(FabricChecks, QuietOnWhatTheWritersKeptLoudOnEachPlantedFault)
          {"DELETE FROM MK_CHULHA_LOT WHERE PAPER_NO = '000901'"}, "lines without their header"},
         {"the register below a stored number", {"UPDATE MK_CHULHA_MAXNUM SET PAPER_NO = '000000'"},
          {"UPDATE MK_CHULHA_MAXNUM SET PAPER_NO = '000001'"}, "register"},
+        {"a reservation of a shipped roll",
+         {"INSERT INTO MK_CHULHA_CHKNUM (ROLL_NUM, CHUL_YYMM, BOOK_NO, PAPER_NO, INS_DATE) VALUES ('0001240601D01', '2024/06', "
+          "'S1', '000009', GETDATE())"},
+         {"DELETE FROM MK_CHULHA_CHKNUM"}, "reservation of a shipped or unknown roll"},
+        {"a reservation left from yesterday",
+         {"INSERT INTO MK_CHULHA_CHKNUM (ROLL_NUM, CHUL_YYMM, BOOK_NO, PAPER_NO, INS_DATE) VALUES ('0001240601D03', '2024/06', "
+          "'S1', '000009', DATEADD(DD, -2, GETDATE()))"},
+         {"DELETE FROM MK_CHULHA_CHKNUM"}, "older than a day"},
+        {"a truck row taken and never reserved",
+         {"INSERT INTO MK_CHK_ROLLNUM (CHK_DATE, TRUCK_NO, ROLL_NUM, CHULHA_CHK) VALUES ('2024/06/15', 'T-01', '0001240601D03', 'Y'), "
+          "('2024/06/15', 'T-01', '0001240601D01', 'Y'), ('2024/06/15', 'T-01', '0001240601D02', 'N')"},
+         {"DELETE FROM MK_CHK_ROLLNUM"}, "truck row taken"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

@@ -66,6 +66,13 @@ TEST(FabricDemo, InspectsShipsAndReturnsTheRollsWithNothingForTheChecks)
     EXPECT_GT(number(s, "SELECT COUNT(*) FROM MK_FAB_SALE WHERE SALE_CODE = '03'"), 0);
     EXPECT_GT(number(s, "SELECT COUNT(*) FROM MK_FAB_SALE WHERE NOTE = '재고조정'"), 3);
     EXPECT_GT(number(s, "SELECT COUNT(*) FROM MK_FAB_SALE_DET WHERE UP_DATE IS NOT NULL"), 0);
+    // A third of the scanned invoices came from truck lists, every list row taken; no reservation left.
+    const double trucked = number(s, "SELECT COUNT(DISTINCT S.CHUL_YYMM + S.BOOK_NO + S.PAPER_NO) FROM MK_CHULHA_SUB S "
+                                     "JOIN MK_CHK_ROLLNUM T ON T.ROLL_NUM = S.ROLL_NUM WHERE S.BOOK_NO <> 'R1'");
+    EXPECT_GT(trucked / (invoices - byHand), 0.25);
+    EXPECT_LT(trucked / (invoices - byHand), 0.42);
+    EXPECT_EQ(number(s, "SELECT COUNT(*) FROM MK_CHK_ROLLNUM WHERE CHULHA_CHK <> 'Y'"), 0);
+    EXPECT_EQ(number(s, "SELECT COUNT(*) FROM MK_CHULHA_CHKNUM"), 0);
 
     std::vector<app::AreaFinding> found;
     EXPECT_EQ(app::fnRunAreaChecks(s, "fabric", &found, &error), 0) << error.toStdString();
