@@ -250,15 +250,31 @@ QString fnNextSampleInvoiceNo(db::DbSession& db, const QString& date, QString* r
     return bestPrefix + QStringLiteral("%1").arg(bestSerial + 1, 4, 10, QLatin1Char('0'));
 }
 
+namespace {
+
+ReceiptOutcome checkAll(const ReceiptInput& in, Checked* c)
+{
+    if (ReceiptOutcome out = checkInput(in, c); !out.ok()) return out;
+    if (in.dateWindow && !fnCheckDateWindow(c->date, 0, 0, gsMsgSaveWord(), 1))
+        return refuse(gsMsgSaveFailTitle(), QStringLiteral("과거/미래 데이터는 ") + gsMsgSaveWord() + QStringLiteral("할 수 없습니다."),
+                      ReceiptField::Date);
+    if (c->lots.empty() && !in.image.taken)
+        return refuse(QStringLiteral("LOT NO 누락"), QStringLiteral("입고된 LOT를 입력하십시오."), ReceiptField::Lots);
+    return {};
+}
+
+} // namespace
+
+ReceiptOutcome fnCheckFabricReceipt(const ReceiptInput& in)
+{
+    Checked c;
+    return checkAll(in, &c);
+}
+
 ReceiptOutcome fnSaveFabricReceipt(db::DbSession& db, const ReceiptInput& in)
 {
     Checked c;
-    if (ReceiptOutcome out = checkInput(in, &c); !out.ok()) return out;
-    if (in.dateWindow && !fnCheckDateWindow(c.date, 0, 0, gsMsgSaveWord(), 1))
-        return refuse(gsMsgSaveFailTitle(), QStringLiteral("과거/미래 데이터는 ") + gsMsgSaveWord() + QStringLiteral("할 수 없습니다."),
-                      ReceiptField::Date);
-    if (c.lots.empty() && !in.image.taken)
-        return refuse(QStringLiteral("LOT NO 누락"), QStringLiteral("입고된 LOT를 입력하십시오."), ReceiptField::Lots);
+    if (ReceiptOutcome out = checkAll(in, &c); !out.ok()) return out;
 
     if (!db.BeginTrans()) return refuse(gsMsgSaveFailTitle(), gsMsgNotSaved() + QStringLiteral("\n") + db.ErrorText());
     auto stop = [&](const QString& title, const QString& text, ReceiptField field = ReceiptField::None) {
