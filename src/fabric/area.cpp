@@ -4,6 +4,7 @@
 #include "fabric/invoices/KNTI0225.h"
 #include "fabric/invoices/shipment_lists.h"
 #include "fabric/receipts/KNTI0610.h"
+#include "fabric/stock/KNTI0227.h"
 
 const app::Area& fnFabricArea()
 {
@@ -11,7 +12,8 @@ const app::Area& fnFabricArea()
         .name = "fabric",
         .schemaVersion = 1,
         .screens = {{"KNTI0225", [] { return new KNTI0225; }},
-                    {"KNTI0610", [] { return new KNTI0610; }}},
+                    {"KNTI0610", [] { return new KNTI0610; }},
+                    {"KNTI0227", [] { return new KNTI0227; }}},
         .schema = fabric::fnFabricSchema,
         .procedures =
             [](db::Registry& registry) {
