@@ -15,6 +15,7 @@
 #include "controls/grid/grid.h"
 #include "controls/keycodes.h"
 #include "controls/labels.h"
+#include "controls/widget_props.h"
 #include "data/binding/fills.h"
 #include "data/binding/form_binding.h"
 #include "data/binding/select_list.h"
@@ -237,6 +238,9 @@ void KNTI0610::sbForm_FieldInit()
     sbForm_AddField(mFields, TXTTRUCK_FEE, QStringLiteral("TRUCK_FEE"), 0, n);
     sbForm_AddField(mFields, TXTSMP_NO, QStringLiteral("SMP_NO"), 0, n);
     sbForm_AddField(mFields, TXTBODY_GUBUN, QStringLiteral("BODY_GUBUN"), 0, n);
+    // The name boxes the user types in stay white; the worksheet and combination come from the finder.
+    for (QWidget* w : std::initializer_list<QWidget*>{txtCust_NAME, TxtSub_Name, TXTSTYLE_NO})
+        controls::setBackColor(w, QColor(255, 255, 255));
 }
 
 void KNTI0610::sbSS_ColumnInit()
@@ -616,7 +620,7 @@ void KNTI0610::sbOrderLine_Find()
                                             " WHERE SMP_MAIN.RECEIPT_DATE <= %1 AND SMP_MAIN.SMP_STATUS IN ('01', '02')"
                                             " AND SMP_MAIN.COM_CODE = %2")
                                  .arg(fnSqlStr(DATIpha_Date->Text().trimmed()), fnSqlStr(trimmed(TxtCom_Code)));
-        fnCodeFindMulti(DicSampleLine, QStringLiteral("자료찾기"), QStringLiteral("SMP_MAIN"), from, QStringLiteral("A"), 0, false,
+        fnCodeFindMulti(DicSampleLine, QStringLiteral("자료찾기"), QStringLiteral("SMP_MAIN"), from, QStringLiteral("A"), 0, true,
                         QStringLiteral("E"), 0);
         return;
     }
@@ -629,7 +633,9 @@ void KNTI0610::sbOrderLine_Find()
                              "  AND A.WS_SERL = MK_WS_STYLE_SUB.WS_SERL AND A.NAME_NO = MK_WS_STYLE_SUB.NAME_NO"
                              " WHERE MK_WS_STYLE_SUB.PO_NO = %1 AND MK_WS_STYLE_SUB.COM_CODE = %2 AND MK_WS_STYLE_SUB.SUBCON_COM = %3")
                              .arg(fnSqlStr(trimmed(TXTPO_NO)), fnSqlStr(trimmed(TxtCom_Code)), fnSqlStr(trimmed(TxtSub_Com)));
-    fnCodeFindMulti(DicOrderLine, QStringLiteral("자료찾기"), QStringLiteral("MK_WS_STYLE_SUB"), from, QStringLiteral("A"), 0, false,
+    // The finder leaves the focus where it was: Enter in the style box, which opened it, moves on
+    // by itself (a second move skipped the invoice number).
+    fnCodeFindMulti(DicOrderLine, QStringLiteral("자료찾기"), QStringLiteral("MK_WS_STYLE_SUB"), from, QStringLiteral("A"), 0, true,
                     QStringLiteral("E"), 0);
 }
 

@@ -311,6 +311,15 @@ ReceiptOutcome fnSaveFabricReceipt(db::DbSession& db, const ReceiptInput& in)
     const db::Value fee = c.hasFee ? db::Value(c.truckFee) : db::Value();
     const std::vector<db::Value> receiptColumns{subProdNo, text(in.feeGubun), fee, text(in.smpNo), text(in.bodyGubun)};
     const QString lotWhere = QStringLiteral(" WHERE ") + kKeyWhere + QStringLiteral(" AND LOT_NO = ?");
+    // Every lot of the receipt carries the receipt's invoice, fee and sample columns, also the
+    // lots this save does not touch; the lots it writes get them with their quantities.
+    std::vector<db::Value> same = receiptColumns;
+    same.push_back(text(in.user));
+    if (!db.ExecuteSql(QStringLiteral("UPDATE MK_PROD_IPHA SET SUB_PROD_NO = ?, FEE_GUBUN = ?, TRUCK_FEE = ?, SMP_NO = ?, BODY_GUBUN = ?, "
+                                      "UP_SCODE = ?, UP_DATE = GETDATE() WHERE ")
+                           + kKeyWhere,
+                       withKey(same)))
+        return stop(gsMsgSaveFailTitle(), gsMsgNotSaved() + QStringLiteral("\n") + db.ErrorText());
     int written = 0;
     // Lots to remove first: a lot deleted and typed again on another line is then stored as typed.
     for (const Checked::Lot& l : c.lots) {
@@ -343,15 +352,6 @@ ReceiptOutcome fnSaveFabricReceipt(db::DbSession& db, const ReceiptInput& in)
         }
         ++written;
     }
-    // Every lot of the receipt carries the receipt's invoice, fee and sample columns, also the
-    // lots this save did not touch.
-    std::vector<db::Value> same = receiptColumns;
-    same.push_back(text(in.user));
-    if (!db.ExecuteSql(QStringLiteral("UPDATE MK_PROD_IPHA SET SUB_PROD_NO = ?, FEE_GUBUN = ?, TRUCK_FEE = ?, SMP_NO = ?, BODY_GUBUN = ?, "
-                                      "UP_SCODE = ?, UP_DATE = GETDATE() WHERE ")
-                           + kKeyWhere,
-                       withKey(same)))
-        return stop(gsMsgSaveFailTitle(), gsMsgNotSaved() + QStringLiteral("\n") + db.ErrorText());
     if (!db.CommitTrans()) return stop(gsMsgSaveFailTitle(), gsMsgNotSaved() + QStringLiteral("\n") + db.ErrorText());
     ReceiptOutcome out;
     out.paperNo = paperNo;
