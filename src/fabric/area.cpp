@@ -2,6 +2,7 @@
 
 #include "db/registry.h"
 #include "fabric/invoices/KNTI0225.h"
+#include "fabric/invoices/KNTI0250.h"
 #include "fabric/invoices/shipment_lists.h"
 #include "fabric/receipts/KNTI0610.h"
 #include "fabric/stock/KNTI0227.h"
@@ -12,6 +13,7 @@ const app::Area& fnFabricArea()
         .name = "fabric",
         .schemaVersion = 1,
         .screens = {{"KNTI0225", [] { return new KNTI0225; }},
+                    {"KNTI0250", [] { return new KNTI0250; }},
                     {"KNTI0610", [] { return new KNTI0610; }},
                     {"KNTI0227", [] { return new KNTI0227; }}},
         .schema = fabric::fnFabricSchema,
