@@ -59,12 +59,7 @@ KNTI0610::KNTI0610() : Screen(QStringLiteral("KNTI0610"))
     SSPanel4 = new xPanel(this);
     SSPanel4->setObjectName(QStringLiteral("SSPanel4"));
     QWidget* p = SSPanel4;
-    const auto text = [&](const char* name, int length) {
-        auto* b = new cText(p);
-        b->setObjectName(QLatin1String(name));
-        b->setMaxLength(length);
-        return b;
-    };
+    const auto text = [&](const char* name, int length) { return masters::fnTextBox(p, QLatin1String(name), length); };
     const auto check = [&](const char* name, const QString& caption) {
         auto* c = new CheckBox(p);
         c->setObjectName(QLatin1String(name));
@@ -88,11 +83,8 @@ KNTI0610::KNTI0610() : Screen(QStringLiteral("KNTI0610"))
     btnFIND_PAPER->setObjectName(QStringLiteral("btnFIND_PAPER"));
     btnFIND_PAPER->setCaption(QStringLiteral("원단 입고 정보 조회"));
     TXTSUB_PROD_NO = text("TXTSUB_PROD_NO", 30);
-    TXTTRUCK_FEE = new cFloat(p);
-    TXTTRUCK_FEE->setObjectName(QStringLiteral("TXTTRUCK_FEE"));
-    TXTTRUCK_FEE->setMaxDigits(10);
-    TXTTRUCK_FEE->setMaskDecimalPlaces(2);
-    TXTTRUCK_FEE->setMinValue(0);
+    TXTTRUCK_FEE = masters::fnNumberBox(p, QStringLiteral("TXTTRUCK_FEE"), 10, 2);
+    TXTTRUCK_FEE->setMaskDecimalFixed(false);
     CHKFEE_GUBUN = check("CHKFEE_GUBUN", QStringLiteral("청구"));
     TXTFEE_GUBUN = text("TXTFEE_GUBUN", 1);
     chkSAMPLE = check("chkSAMPLE", QStringLiteral("샘플"));

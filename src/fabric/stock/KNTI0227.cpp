@@ -72,20 +72,9 @@ KNTI0227::KNTI0227() : Screen(QStringLiteral("KNTI0227"))
     xPanel3 = new xPanel(this);
     xPanel3->setObjectName(QStringLiteral("xPanel3"));
     QWidget* p = xPanel3;
-    const auto text = [&](const char* name, int length) {
-        auto* b = new cText(p);
-        b->setObjectName(QLatin1String(name));
-        b->setMaxLength(length);
-        return b;
-    };
+    const auto text = [&](const char* name, int length) { return masters::fnTextBox(p, QLatin1String(name), length); };
     const auto number = [&](QWidget* parent, const char* name, int digits, int decimals) {
-        auto* b = new cFloat(parent);
-        b->setObjectName(QLatin1String(name));
-        b->setMaxDigits(digits);
-        b->setMaskDecimalPlaces(decimals);
-        b->setMaskDecimalFixed(decimals > 0);
-        b->setMinValue(0);
-        return b;
+        return masters::fnNumberBox(parent, QLatin1String(name), digits, decimals);
     };
     DATNOWDATE = new dDate(p);
     DATNOWDATE->setObjectName(QStringLiteral("DATNOWDATE"));
@@ -492,43 +481,60 @@ void KNTI0227::Data_del()
 
 // ---- Lookups ----
 
-void KNTI0227::sbCust_Find()
-{
-    fnCodeFind(QStringLiteral("거래처 찾기 "), QStringLiteral("TSL15"), QStringLiteral("CODE"), QStringLiteral("SNAME"), kCustFilter,
-               QStringLiteral("A"), TxtCust_CODE, QStringLiteral("거래처코드"), 10, QStringLiteral("거래처명"), 27, txtCust_NAME, true,
-               QStringLiteral("E"), QStringLiteral("N"), 0);
-}
-
 namespace {
+
+// A partner pair of TSL15: its finder's title, filters and captions.
+struct PartnerPair {
+    cText* code;
+    cText* name;
+    const char* title;      // the finder's title on F9 (and by name, unless typedTitle)
+    QString filter;         // on F9 and for the name itself
+    QString typedFilter;    // the names like the typed one: %1 the typed beginning
+    const char* codeCaption;
+    const char* nameCaption;
+    const char* typedTitle = nullptr;
+};
+
+void partnerFind(const PartnerPair& p, const QString& filter, const char* title)
+{
+    fnCodeFind(QString::fromUtf8(title), QStringLiteral("TSL15"), QStringLiteral("CODE"), QStringLiteral("SNAME"), filter, QStringLiteral("A"),
+               p.code, QString::fromUtf8(p.codeCaption), 10, QString::fromUtf8(p.nameCaption), 27, p.name, true, QStringLiteral("E"),
+               QStringLiteral("N"), 0);
+}
 
 // Enter in (or leaving) a name box: the name looked up, else the finder of the names like it,
 // else the pair emptied with the focus kept.
-void nameLookup(cText& code, cText& name, const QString& table, const QString& condition, const std::function<void(const QString&)>& find)
+void partnerEnter(const PartnerPair& p)
 {
-    const QString typed = name.Text().trimmed();
+    const QString typed = p.name->Text().trimmed();
     if (typed.isEmpty()) {
-        code.setText(QString());
+        p.code->setText(QString());
         return;
     }
-    fnCodeToName(code, name, table, QStringLiteral("CODE"), QStringLiteral("SNAME"), 2, condition);
-    if (code.Text().trimmed().isEmpty()) find(typed);
-    if (code.Text().trimmed().isEmpty()) {
-        name.setText(QString());
-        name.setFocus();
+    fnCodeToName(*p.code, *p.name, QStringLiteral("TSL15"), QStringLiteral("CODE"), QStringLiteral("SNAME"), 2, p.filter);
+    if (p.code->Text().trimmed().isEmpty())
+        partnerFind(p, p.typedFilter.arg(fnSqlLikeText(typed)), p.typedTitle ? p.typedTitle : p.title);
+    if (p.code->Text().trimmed().isEmpty()) {
+        p.name->setText(QString());
+        p.name->setFocus();
     }
 }
 
 } // namespace
 
-void KNTI0227::sbCust_Enter()
+static PartnerPair customerPair(KNTI0227& s)
 {
-    nameLookup(*TxtCust_CODE, *txtCust_NAME, QStringLiteral("TSL15"), kCustFilter, [this](const QString& typed) {
-        fnCodeFind(QStringLiteral("거래처 찾기 "), QStringLiteral("TSL15"), QStringLiteral("CODE"), QStringLiteral("SNAME"),
-                   kCustFilter + QStringLiteral(" AND SNAME LIKE '%1%'").arg(fnSqlLikeText(typed)), QStringLiteral("A"), TxtCust_CODE,
-                   QStringLiteral("거래처코드"), 10, QStringLiteral("거래처명"), 27, txtCust_NAME, true, QStringLiteral("E"),
-                   QStringLiteral("N"), 0);
-    });
+    return {s.TxtCust_CODE, s.txtCust_NAME, "거래처 찾기 ", kCustFilter, kCustFilter + QStringLiteral(" AND SNAME LIKE '%1%'"), "거래처코드",
+            "거래처명"};
 }
+
+void KNTI0227::sbCust_Find()
+{
+    const PartnerPair p = customerPair(*this);
+    partnerFind(p, p.filter, p.title);
+}
+
+void KNTI0227::sbCust_Enter() { partnerEnter(customerPair(*this)); }
 
 void KNTI0227::sbStyle_Find()
 {
@@ -558,39 +564,35 @@ void KNTI0227::sbStyle_Enter()
     }
 }
 
-void KNTI0227::sbSub_Find()
+// The knitter's typed names are knitters' or the mill's; the maker's typed names only makers'
+// (its F9 finder and name also take partners that pass yarn on).
+static PartnerPair knitterPair(KNTI0227& s)
 {
-    fnCodeFind(QStringLiteral("편직처 찾기 "), QStringLiteral("TSL15"), QStringLiteral("CODE"), QStringLiteral("SNAME"), kSubFilter,
-               QStringLiteral("A"), TxtSub_Com, QStringLiteral("편직처코드"), 10, QStringLiteral("편직처명"), 27, TxtSub_Name, true,
-               QStringLiteral("E"), QStringLiteral("N"), 0);
+    return {s.TxtSub_Com, s.TxtSub_Name, "편직처 찾기 ", kSubFilter,
+            QStringLiteral("(SUB_COM = 'Y' AND TRANS_GUBUN = 'Y' AND SNAME LIKE '%1%') OR CODE = '0001'"), "편직처코드", "편직처명"};
 }
 
-void KNTI0227::sbSub_Enter()
+static PartnerPair makerPair(KNTI0227& s)
 {
-    nameLookup(*TxtSub_Com, *TxtSub_Name, QStringLiteral("TSL15"), kSubFilter, [this](const QString& typed) {
-        fnCodeFind(QStringLiteral("편직처 찾기 "), QStringLiteral("TSL15"), QStringLiteral("CODE"), QStringLiteral("SNAME"),
-                   QStringLiteral("(SUB_COM = 'Y' AND TRANS_GUBUN = 'Y' AND SNAME LIKE '%1%') OR CODE = '0001'").arg(fnSqlLikeText(typed)),
-                   QStringLiteral("A"), TxtSub_Com, QStringLiteral("편직처코드"), 10, QStringLiteral("편직처명"), 27, TxtSub_Name, true,
-                   QStringLiteral("E"), QStringLiteral("N"), 0);
-    });
+    return {s.txtMAKE_COM, s.txtMAKE_NAME, "방직처 찾기 ", kMakerFilter,
+            QStringLiteral("IPGO_COM = 'Y' AND TRANS_GUBUN = 'Y' AND SNAME LIKE '%1%'"), "방직처코드", "입고처명", "방직처 찾기"};
 }
+
+void KNTI0227::sbSub_Find()
+{
+    const PartnerPair p = knitterPair(*this);
+    partnerFind(p, p.filter, p.title);
+}
+
+void KNTI0227::sbSub_Enter() { partnerEnter(knitterPair(*this)); }
 
 void KNTI0227::sbMaker_Find()
 {
-    fnCodeFind(QStringLiteral("방직처 찾기 "), QStringLiteral("TSL15"), QStringLiteral("CODE"), QStringLiteral("SNAME"), kMakerFilter,
-               QStringLiteral("A"), txtMAKE_COM, QStringLiteral("방직처코드"), 10, QStringLiteral("입고처명"), 27, txtMAKE_NAME, true,
-               QStringLiteral("E"), QStringLiteral("N"), 0);
+    const PartnerPair p = makerPair(*this);
+    partnerFind(p, p.filter, p.title);
 }
 
-void KNTI0227::sbMaker_Enter()
-{
-    nameLookup(*txtMAKE_COM, *txtMAKE_NAME, QStringLiteral("TSL15"), kMakerFilter, [this](const QString& typed) {
-        fnCodeFind(QStringLiteral("방직처 찾기"), QStringLiteral("TSL15"), QStringLiteral("CODE"), QStringLiteral("SNAME"),
-                   QStringLiteral("IPGO_COM = 'Y' AND TRANS_GUBUN = 'Y' AND SNAME LIKE '%1%'").arg(fnSqlLikeText(typed)),
-                   QStringLiteral("A"), txtMAKE_COM, QStringLiteral("방직처코드"), 10, QStringLiteral("입고처명"), 27, txtMAKE_NAME, true,
-                   QStringLiteral("E"), QStringLiteral("N"), 0);
-    });
-}
+void KNTI0227::sbMaker_Enter() { partnerEnter(makerPair(*this)); }
 
 void KNTI0227::sbBrand_Find(const QString& text)
 {
