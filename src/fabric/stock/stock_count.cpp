@@ -79,23 +79,25 @@ bool fnStockCountFlow(db::DbSession& db, const QString& from, const QString& to,
     for (QDate end = QDate(first.year(), first.month(), 1).addMonths(1).addDays(-1); end <= last; end = end.addDays(1).addMonths(1).addDays(-1)) {
         const QString date = data::fnDateText(end);
         // The rolls of the three months before, inspected by then and not out on a shipment then
-        // (as many returns as shipments).
-        const QString rowsOf = QStringLiteral("(SELECT COUNT(*) FROM MK_CHULHA_SUB S JOIN MK_CHULHA_LOT L ON L.CHUL_YYMM = S.CHUL_YYMM "
-                                              "AND L.BOOK_NO = S.BOOK_NO AND L.PAPER_NO = S.PAPER_NO AND L.LINE_NUM = S.LINE_NUM "
-                                              "WHERE S.ROLL_NUM = R.ROLL_NUM AND L.CHULHA_DATE <= ? AND L.BOOK_NO %1 'R1')");
-        const std::string d = date.toStdString();
+        // (as many returns as shipments). Their inspections and invoices fall after the window's
+        // start, so both are read by date range and grouped once, not roll by roll.
+        const std::string d = date.toStdString(), start = data::fnDateText(end.addMonths(-3)).toStdString();
         if (!db.OpenResult(
-                QStringLiteral("SELECT O.COM_CODE, O.PO_NO, O.WS_SERL, O.NAME_NO, X.LOT_NO, X.IPT_CODE, COUNT(*), SUM(X.WEIGHT) FROM "
-                               "(SELECT R.JOB_DATE, R.MACH_CODE, R.DAY_GUBUN, R.ORD_SERL, ISNULL(R.LOT_NO, '') AS LOT_NO, R.WEIGHT, "
-                               "(SELECT MIN(C.IPT_CODE) FROM MK_CHECK C WHERE C.ROLL_NUM = R.ROLL_NUM AND C.CHECK_DATE <= ?) AS IPT_CODE, "
-                               "%1 AS SHIPS, %2 AS RETURNS FROM MK_DAYMAKE R WHERE R.JOB_DATE <= ? AND R.JOB_DATE > ?) X "
-                               "JOIN MK_DAY_ORDER O ON O.ORDER_DATE = X.JOB_DATE AND O.MACH_CODE = X.MACH_CODE "
-                               "AND O.DAY_GUBUN = X.DAY_GUBUN AND O.ORD_SERL = X.ORD_SERL "
+                QStringLiteral("SELECT O.COM_CODE, O.PO_NO, O.WS_SERL, O.NAME_NO, ISNULL(R.LOT_NO, ''), C.IPT_CODE, COUNT(*), SUM(R.WEIGHT) "
+                               "FROM MK_DAYMAKE R "
+                               "JOIN (SELECT ROLL_NUM, MIN(IPT_CODE) AS IPT_CODE FROM MK_CHECK WHERE CHECK_DATE <= ? AND CHECK_DATE > ? "
+                               "GROUP BY ROLL_NUM) C ON C.ROLL_NUM = R.ROLL_NUM "
+                               "LEFT JOIN (SELECT S.ROLL_NUM, SUM(CASE WHEN L.BOOK_NO = 'R1' THEN -1 ELSE 1 END) AS OUTS "
+                               "FROM MK_CHULHA_SUB S JOIN MK_CHULHA_LOT L ON L.CHUL_YYMM = S.CHUL_YYMM AND L.BOOK_NO = S.BOOK_NO "
+                               "AND L.PAPER_NO = S.PAPER_NO AND L.LINE_NUM = S.LINE_NUM WHERE L.CHULHA_DATE <= ? AND L.CHULHA_DATE > ? "
+                               "GROUP BY S.ROLL_NUM) X ON X.ROLL_NUM = R.ROLL_NUM "
+                               "JOIN MK_DAY_ORDER O ON O.ORDER_DATE = R.JOB_DATE AND O.MACH_CODE = R.MACH_CODE "
+                               "AND O.DAY_GUBUN = R.DAY_GUBUN AND O.ORD_SERL = R.ORD_SERL "
                                "JOIN MK_WORKSHEET W ON W.COM_CODE = O.COM_CODE AND W.PO_NO = O.PO_NO AND W.WS_SERL = O.WS_SERL "
-                               "WHERE ISNULL(X.IPT_CODE, '') <> '' AND X.SHIPS <= X.RETURNS AND O.NAME_NO IS NOT NULL "
-                               "GROUP BY O.COM_CODE, O.PO_NO, O.WS_SERL, O.NAME_NO, X.LOT_NO, X.IPT_CODE")
-                    .arg(rowsOf.arg(QStringLiteral("<>")), rowsOf.arg(QStringLiteral("="))),
-                {d, d, d, d, data::fnDateText(end.addMonths(-3)).toStdString()}))
+                               "WHERE R.JOB_DATE <= ? AND R.JOB_DATE > ? AND ISNULL(C.IPT_CODE, '') <> '' AND ISNULL(X.OUTS, 0) <= 0 "
+                               "AND O.NAME_NO IS NOT NULL "
+                               "GROUP BY O.COM_CODE, O.PO_NO, O.WS_SERL, O.NAME_NO, ISNULL(R.LOT_NO, ''), C.IPT_CODE"),
+                {d, start, d, start, d, start}))
             return (*error = db.ErrorText(), false);
         std::vector<StockCountRow> rows;
         for (; !db.EOF(); db.MoveNext()) {
