@@ -1,5 +1,6 @@
-// Fabric at the mill's volume: a 45-roll invoice saved through the writer (target 100 ms) and the
-// shipped kilograms of a style (FN_CHUL_KG_TAB, target 100 ms). On the bench-volume database named
+// Fabric at the mill's volume: a 45-roll invoice saved through the writer (target 100 ms), the
+// shipped kilograms of a style (FN_CHUL_KG_TAB, target 100 ms), the inspection entry's query of its
+// busiest check date (target 1 s) and a save of 100 inspection lines (target 500 ms). On the bench-volume database named
 // by KNT_BENCH_VOLUME_DB (knt-admin bench-volume: ~1 M rolls, ~1 M inspections, ~20,000
 // invoices); without it on a few weeks of the same generators in a temporary file.
 #include <benchmark/benchmark.h>
@@ -15,6 +16,8 @@
 #include "db/db_session.h"
 #include "db/schema.h"
 #include "volume_session.h"
+#include "fabric/inspections/inspection_query.h"
+#include "fabric/inspections/inspection_save.h"
 #include "fabric/invoices/invoice_save.h"
 #include "platform/clock.h"
 #include "production/bench_volume.h"
@@ -84,6 +87,64 @@ void BM_ShippedKgOfAStyle(benchmark::State& state)
     }
 }
 BENCHMARK(BM_ShippedKgOfAStyle)->Unit(benchmark::kMillisecond)->Iterations(10);
+
+// The inspection entry's query of the check date with the most inspections, every room.
+void BM_InspectionQueryOfADate(benchmark::State& state)
+{
+    db::DbSession& db = volume();
+    db.OpenResult(QStringLiteral("SELECT TOP 1 CHECK_DATE, COUNT(*) AS N FROM MK_CHECK GROUP BY CHECK_DATE ORDER BY N DESC"));
+    fabric::InspectionConditions c;
+    c.checkDate = db.GData(0);
+    db.MClose();
+    std::vector<db::Value> params;
+    const QString sql = fabric::fnInspectionQuerySql(c, &params);
+    long rows = 0;
+    for (auto _ : state) {
+        if (!db.OpenResult(sql, params)) state.SkipWithError(qPrintable(db.ErrorText()));
+        rows = db.RecordCount();
+        db.MClose();
+    }
+    state.counters["rows"] = double(rows);
+}
+BENCHMARK(BM_InspectionQueryOfADate)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+// 100 new lines of rolls in stock inspected on a day of the bench's own, through the writer;
+// taken away again after each round.
+void BM_InspectionSave100(benchmark::State& state)
+{
+    db::DbSession& db = volume();
+    const QString day = QStringLiteral("2099/12/31");
+    db.OpenResult(QStringLiteral("SELECT TOP 100 ROLL_NUM, JOB_DATE, MACH_CODE, ORD_SERL, DAY_GUBUN, LOT_NO FROM MK_DAYMAKE "
+                                 "WHERE CHULHA_STATUS = 'N' AND CHK_STATUS <> 'M' ORDER BY JOB_DATE DESC, ROLL_NUM"));
+    fabric::InspectionInput in{day, QStringLiteral("BENCH"), QStringLiteral("01"), {}, QStringLiteral("BENCH"), false};
+    for (int k = 0; !db.EOF(); ++k, db.MoveNext()) {
+        fabric::InspectionRow r;
+        r.state = QStringLiteral("I");
+        r.rollNum = db.GData(0);
+        r.jobDate = db.GData(1);
+        r.machCode = db.GData(2);
+        r.ordSerl = db.GData(3);
+        r.dayGubun = db.GData(4);
+        r.lotNo = db.GData(5);
+        r.defects = {QString::number(k % 3), {}, QStringLiteral("0.5")};
+        r.counts = {QString::number(k % 2)};
+        in.rows.push_back(r);
+    }
+    db.MClose();
+    if (in.rows.size() < 100) {
+        state.SkipWithError("no 100 rolls in stock");
+        return;
+    }
+    for (auto _ : state) {
+        const fabric::InspectionOutcome out = fabric::fnSaveInspections(db, in);
+        if (!out.ok()) state.SkipWithError(qPrintable(out.text));
+        state.counters["lines"] = out.saved;
+        state.PauseTiming();
+        for (const fabric::InspectionRow& r : in.rows) fabric::fnDeleteInspection(db, day, r.rollNum, false);
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_InspectionSave100)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 } // namespace
 

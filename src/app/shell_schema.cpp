@@ -19,6 +19,7 @@ std::vector<db::SchemaObject> shellSchema()
         {"TCFUSER", R"(CREATE TABLE TCFUSER (
             EMP_CODE  VARCHAR(8) NOT NULL PRIMARY KEY,
             EMP_KNAME NVARCHAR(30),
+            EMP_FNAME NVARCHAR(30),
             USE_OX    CHAR(1) DEFAULT '0',
             TEAM_CODE VARCHAR(10),
             TEL_NO    VARCHAR(15),

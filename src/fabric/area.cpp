@@ -3,7 +3,11 @@
 #include "db/registry.h"
 #include "fabric/invoices/KNTI0225.h"
 #include "fabric/invoices/KNTI0250.h"
+#include "fabric/inspections/KNTI0510.h"
 #include "fabric/invoices/shipment_lists.h"
+#include "fabric/processing/KNTI0231.h"
+#include "fabric/processing/KNTI0238.h"
+#include "fabric/processing/fabric_slip.h"
 #include "fabric/receipts/KNTI0610.h"
 #include "fabric/stock/KNTI0227.h"
 
@@ -11,9 +15,12 @@ const app::Area& fnFabricArea()
 {
     static const app::Area area{
         .name = "fabric",
-        .schemaVersion = 1,
+        .schemaVersion = 2,
         .screens = {{"KNTI0225", [] { return new KNTI0225; }},
                     {"KNTI0250", [] { return new KNTI0250; }},
+                    {"KNTI0510", [] { return new KNTI0510; }},
+                    {"KNTI0231", [] { return new KNTI0231; }},
+                    {"KNTI0238", [] { return new KNTI0238; }},
                     {"KNTI0610", [] { return new KNTI0610; }},
                     {"KNTI0227", [] { return new KNTI0227; }}},
         .schema = fabric::fnFabricSchema,
@@ -25,6 +32,7 @@ const app::Area& fnFabricArea()
         .demoWriters = fabric::fnFabricDemo,
         .references = fabric::fnFabricReferences,
         .checks = fabric::fnFabricChecks,
+        .documents = fabric::fnSaleDocuments,
     };
     return area;
 }

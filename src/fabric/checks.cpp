@@ -2,6 +2,7 @@
 #include "app/area_checks.h"
 #include "db/db_session.h"
 #include "fabric/area.h"
+#include "fabric/processing/fabric_slip.h"
 
 namespace fabric {
 
@@ -138,9 +139,13 @@ bool receiptLots(db::DbSession& db, std::vector<app::CheckFinding>* findings, QS
 
 std::vector<app::AreaCheck> fnFabricChecks()
 {
-    return {{"shipped-flags", shippedFlags},      {"inspected-flags", inspectedFlags}, {"defect-totals", badTotals},
-            {"invoice-lines", linesAndRolls},     {"invoice-headers", headersAndLines}, {"invoice-numbers", numberRegister},
-            {"receipt-lots", receiptLots}};
+    std::vector<app::AreaCheck> out = {
+        {"shipped-flags", shippedFlags},  {"inspected-flags", inspectedFlags},   {"defect-totals", badTotals},
+        {"invoice-lines", linesAndRolls}, {"invoice-headers", headersAndLines}, {"invoice-numbers", numberRegister}};
+    out.push_back({"receipt-lots", receiptLots});
+    // Processing slips.
+    for (auto& c : fnSaleChecks()) out.push_back(std::move(c));
+    return out;
 }
 
 } // namespace fabric

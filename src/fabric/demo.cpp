@@ -16,6 +16,7 @@
 #include "fabric/inspections/inspection_save.h"
 #include "fabric/invoices/invoice_numbers.h"
 #include "fabric/invoices/invoice_save.h"
+#include "fabric/processing/fabric_slip.h"
 #include "fabric/shipped_kg.h"
 #include "fabric/stock/stock_count.h"
 #include "platform/clock.h"
@@ -296,7 +297,10 @@ bool fnWithClosedMonthsOpen(db::DbSession& db, QString* error, const std::functi
 bool fnFabricDemo(db::DbSession& db, QString* error)
 {
     const QString from = QStringLiteral("0000/00/00"), to = QStringLiteral("9999/99/99"), user = QString::fromLatin1(kDemoSuperuser);
-    if (!fnFabricRollFlow(db, from, to, user, error)) return false;
+    if (!fnFabricRollFlow(db, from, to, user, error)
+        // Processing slips over what stayed in stock.
+        || !fnSaleSlipDemo(db, user, error))
+        return false;
     // The month-end counts and the subcontract receipts, through their writers.
     const QString first = db.OpenResult(QStringLiteral("SELECT MIN(JOB_DATE) FROM MK_DAYMAKE")) ? db.GData(0).trimmed() : QString();
     db.MClose();

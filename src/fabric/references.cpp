@@ -1,4 +1,5 @@
 #include "fabric/area.h"
+#include "fabric/processing/fabric_slip.h"
 
 namespace fabric {
 
@@ -13,7 +14,7 @@ std::vector<app::CodeReference> fnFabricReferences()
     const QString invoice = QStringLiteral("원단 출고 송장");
     const QString inspection = QStringLiteral("원단 검단");
     const QString lot = QStringLiteral("MK_CHULHA_LOT"), main = QStringLiteral("MK_CHULHA_MAIN");
-    return {
+    std::vector<app::CodeReference> out = {
         {lot, {QStringLiteral("COM_CODE")}, QStringLiteral("TSL15"), customer, invoice},
         {lot, {QStringLiteral("SUB_COM")}, QStringLiteral("TSL15"), customer, invoice},
         {lot, {QStringLiteral("CHULHA_COM")}, QStringLiteral("TSL15"), customer, invoice},
@@ -48,6 +49,9 @@ std::vector<app::CodeReference> fnFabricReferences()
          QStringLiteral("외주 원단 입고"), QStringLiteral("SMP_NO <> ''")},
         {QStringLiteral("MK_REAL_FAB"), worksheet, QStringLiteral("MK_WORKSHEET"), worksheet, QStringLiteral("원단 재고")},
     };
+    // Processing slips.
+    for (auto& r : fnSaleReferences()) out.push_back(std::move(r));
+    return out;
 }
 
 } // namespace fabric

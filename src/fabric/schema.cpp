@@ -2,6 +2,7 @@
 // roll rows MK_CHULHA_SUB, sample-yarn rows MK_SMP_JUNG), the register of the invoice numbers
 // handed out (MK_CHULHA_MAXNUM) and the roll inspections (MK_CHECK).
 #include "fabric/area.h"
+#include "fabric/processing/fabric_slip.h"
 
 namespace fabric {
 
@@ -145,6 +146,8 @@ std::vector<db::SchemaObject> fnFabricSchema()
     };
     for (auto& t : fnFlagTriggers()) objects.push_back(std::move(t));
     for (auto& t : fnStockAndReceiptSchema()) objects.push_back(std::move(t));
+    // Processing slips (processing/fabric_slip.cpp).
+    for (auto& t : fnSaleSchema()) objects.push_back(std::move(t));
     return objects;
 }
 

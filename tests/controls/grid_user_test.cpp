@@ -475,3 +475,34 @@ TEST(GridKeys, AnEditorClosedByThePopUpOfItsOwnKeyOutlivesTheKey)
     key(*grid, Qt::Key_Right);
     EXPECT_EQ(grid->ActiveCol(), 2) << "the grid goes on taking keys";
 }
+
+// A label read by a scanner is typed key by key: a code or number cell takes the keys past the
+// input method, so a Hangul keyboard layout cannot compose the label's letters into syllables.
+TEST(GridKeys, CodeAndNumberCellsAreTypedPastTheInputMethod)
+{
+    struct Case {
+        int charSet;
+        bool inputMethod;
+        QString typed;
+    };
+    for (const Case& c : {Case{ss::CharSetAscii, true, "7"}, Case{ss::CharSetAlpha, true, "A"},
+                          Case{ss::CharSetAlphanumeric, false, "7"}, Case{ss::CharSetNumeric, false, "7"}}) {
+        QWidget form;
+        auto* grid = new fpSpread(&form);
+        grid->setMaxCols(1);
+        grid->setMaxRows(1);
+        grid->Col = 1;
+        grid->Row = -1;
+        grid->setCellType(ss::CellTypeEdit);
+        grid->setTypeEditCharSet(c.charSet);
+        showGrid(form);
+        grid->setFocus();
+        grid->SetActiveCell(1, 1);
+        type(*grid, c.typed);
+        ASSERT_TRUE(grid->EditMode()) << c.charSet;
+        auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+        ASSERT_NE(editor, nullptr) << c.charSet;
+        EXPECT_EQ(editor->testAttribute(Qt::WA_InputMethodEnabled), c.inputMethod) << c.charSet;
+        EXPECT_EQ(editor->text(), c.typed) << c.charSet;
+    }
+}

@@ -48,6 +48,11 @@ TEST(FabricDemo, InspectsShipsAndReturnsTheRollsWithNothingForTheChecks)
     EXPECT_GT(number(s, "SELECT COUNT(*) FROM MK_CHULHA_MAIN WHERE BOOK_NO = 'R1'"), 0);
     EXPECT_GT(number(s, "SELECT COUNT(*) FROM MK_SMP_JUNG"), 0);
     EXPECT_EQ(number(s, "SELECT COUNT(*) FROM MK_MAGAM_JUNG WHERE GUBN = 'R'"), 0) << "the closed months closed again";
+    // Processing slips: sales and B-grade sales, month-end stock adjustments, corrected lines.
+    EXPECT_GT(number(s, "SELECT COUNT(*) FROM MK_FAB_SALE WHERE ISNULL(NOTE, '') = ''"), 20);
+    EXPECT_GT(number(s, "SELECT COUNT(*) FROM MK_FAB_SALE WHERE SALE_CODE = '03'"), 0);
+    EXPECT_GT(number(s, "SELECT COUNT(*) FROM MK_FAB_SALE WHERE NOTE = '재고조정'"), 3);
+    EXPECT_GT(number(s, "SELECT COUNT(*) FROM MK_FAB_SALE_DET WHERE UP_DATE IS NOT NULL"), 0);
     // Month-end counts of the rooms, and subcontract receipts of the yarn shipped to the knitters:
     // every main-work lot a lot shipped to its knitter for the style, none heavier than that yarn.
     EXPECT_GT(number(s, "SELECT COUNT(DISTINCT STD_DATE) FROM MK_REAL_FAB"), 3);

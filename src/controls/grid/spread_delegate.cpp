@@ -368,6 +368,12 @@ QWidget* SpreadDelegate::createEditor(QWidget* parent, const QStyleOptionViewIte
             line->setMaxLength(type.editLen > 0 ? type.editLen : 32767);
             if (type.editCharCase != ss::CaseDefault || type.editCharSet != ss::CharSetAscii)
                 line->setValidator(new EditValidator(type.editCharCase, type.editCharSet, line));
+            // Codes and numbers (a roll label from a scanner) are typed past the input method, so
+            // a Hangul keyboard layout still gives the letters printed on the label.
+            if (type.editCharSet == ss::CharSetAlphanumeric || type.editCharSet == ss::CharSetNumeric) {
+                line->setAttribute(Qt::WA_InputMethodEnabled, false);
+                line->setInputMethodHints(Qt::ImhLatinOnly | Qt::ImhNoPredictiveText);
+            }
         }
         connect(line, &QLineEdit::textEdited, this, [this, col, row] { spread_->editorTextChanged(col, row); });
         editor = line;

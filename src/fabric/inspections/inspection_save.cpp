@@ -73,6 +73,11 @@ QString rollRefusal(db::DbSession& db, const QString& where, const std::vector<d
 
 } // namespace
 
+QString fnTwiceText(const QString& rollNum, const QString& checkDate)
+{
+    return rollNum.trimmed() + QStringLiteral(" 는 ") + checkDate.trimmed() + QStringLiteral(" 에 이미 검단된 단번입니다.");
+}
+
 InspectionOutcome fnSaveInspections(db::DbSession& db, const InspectionInput& in)
 {
     const QString checkDate = in.checkDate.trimmed();
@@ -101,6 +106,16 @@ InspectionOutcome fnSaveInspections(db::DbSession& db, const InspectionInput& in
         writes.push_back(std::move(w));
     }
     if (writes.empty()) return {};
+    // A roll is inspected once a day: two new rows of one roll would make a second inspection.
+    {
+        QStringList fresh;
+        for (const Write& w : writes)
+            if (w.state == QLatin1String("I")) {
+                const QString roll = w.row->rollNum.trimmed();
+                if (fresh.contains(roll, Qt::CaseInsensitive)) return refuse(kRollTitle, fnTwiceText(roll, checkDate));
+                fresh << roll;
+            }
+    }
 
     if (!db.BeginTrans()) return refuse(kSaveTitle, kSaveError + QStringLiteral("\n") + db.ErrorText());
     auto stop = [&](QString title, QString text) {
@@ -113,6 +128,9 @@ InspectionOutcome fnSaveInspections(db::DbSession& db, const InspectionInput& in
     const QString columns = (defectSet + countSet).join(QStringLiteral(", "));
     QStringList assignments;
     for (const QString& c : defectSet + countSet) assignments << c + QStringLiteral(" = ?");
+    // The screen shows the older cause columns added into their current cause, so a change
+    // writes the shown sum into the current column and empties the older ones: never counted twice.
+    for (const char* c : fnOlderDefectColumns()) assignments << QLatin1String(c) + QStringLiteral(" = 0");
     const QString marks = QStringList(defectSet.size() + countSet.size(), QStringLiteral("?")).join(QStringLiteral(", "));
 
     // The rolls' states, read at once: a save of a day's inspections asks once, not per row.
@@ -131,6 +149,32 @@ InspectionOutcome fnSaveInspections(db::DbSession& db, const InspectionInput& in
         for (; !db.EOF(); db.MoveNext())
             states[db.GData(0).trimmed()] = {db.GData(1).trimmed(), db.GData(2).trimmed() + QLatin1Char('|') + db.GData(3).trimmed()};
         db.MClose();
+    }
+
+    // A new row of a roll already inspected on the date (by another workstation meanwhile, or
+    // listed under another room or checker) is refused before anything is written, unless this
+    // save deletes that inspection first.
+    {
+        QStringList fresh;
+        for (const Write& w : writes)
+            if (w.state == QLatin1String("I")) fresh << w.row->rollNum.trimmed();
+        QStringList freed;
+        for (const Write& w : writes)
+            if (w.state == QLatin1String("D") && w.row->checkDate.trimmed() == checkDate) freed << w.row->rollNum.trimmed().toUpper();
+        for (qsizetype from = 0; from < fresh.size(); from += 400) {
+            const QStringList part = fresh.mid(from, 400);
+            std::vector<db::Value> params{checkDate.toStdString()};
+            for (const QString& n : part) params.push_back(n.toStdString());
+            if (!db.OpenResult(QStringLiteral("SELECT ROLL_NUM FROM MK_CHECK WHERE CHECK_DATE = ? AND ROLL_NUM IN (%1)")
+                                   .arg(QStringList(part.size(), QStringLiteral("?")).join(QStringLiteral(", "))),
+                               params))
+                return stop(kSaveTitle, kSaveError + QStringLiteral("\n") + db.ErrorText());
+            QString twice;
+            for (; !db.EOF() && twice.isEmpty(); db.MoveNext())
+                if (!freed.contains(db.GData(0).trimmed().toUpper())) twice = db.GData(0).trimmed();
+            db.MClose();
+            if (!twice.isEmpty()) return stop(kRollTitle, fnTwiceText(twice, checkDate));
+        }
     }
 
     std::vector<std::pair<QString, std::vector<db::Value>>> statements;

@@ -42,8 +42,12 @@ struct InspectionOutcome {
     bool ok() const { return text.isEmpty(); }
 };
 
+// The refusal of a second inspection of a roll on one check date.
+QString fnTwiceText(const QString& rollNum, const QString& checkDate);
+
 // The save of the grid: rows with a roll number and a state written in order. The status test
-// (the roll produced on its production day, not shipped, not merged) runs for the rows written.
+// (the roll produced on its production day, not shipped, not merged) runs for the rows written;
+// a new row of a roll inspected on the date already (in the grid or stored) is refused first.
 InspectionOutcome fnSaveInspections(db::DbSession& db, const InspectionInput& in);
 
 // Deletes the inspection of `rollNum` on `checkDate` (rolls of any production day); the roll's

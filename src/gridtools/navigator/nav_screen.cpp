@@ -13,9 +13,11 @@
 #include "controls/widget_props.h"
 #include "gridtools/excel_export.h"
 #include "gridtools/find_box.h"
+#include "gridtools/input_helpers.h"
 #include "gridtools/navigator/grid_nav.h"
 #include "gridtools/navigator/nav_widgets.h"
 #include "gridtools/navigator/nav_widths.h"
+#include "gridtools/progress_box.h"
 
 using controls::setTag;
 using controls::Tag;
@@ -178,4 +180,18 @@ void sbSSNav_Connect(GridNavInfo& nav, const GridNavHooks& givenHooks)
         if (Button == vbRightButton && fnSSNav_WidthMenu(nav, inQuery(*hooks)))
             sbSSNav_WidthClick(nav, *hooks);
     });
+}
+
+bool fnSSNav_QueryStart(const QString& date, bool queried)
+{
+    if (!fnIsValidDate(date.trimmed())) {
+        fnProgressBox(kBoxOpen, kBoxOk, kBoxInformation, QStringLiteral("조회일자 확인"),
+                      QStringLiteral("일자가 입력되지 않았거나, 잘못 입력되었습니다.\r\n확인하여 다시 입력하여 주십시오.\r\n\r\n※ 형식 : "
+                                     "YYYY/MM/DD (예:2000/01/01)"));
+        return false;
+    }
+    return !queried
+        || fnProgressBox(kBoxOpen, kBoxYesNo, kBoxQuestion, QStringLiteral("조회 확인"),
+                         QStringLiteral("조회된 데이타가 있습니다.\r\n다시 조회를 하시겠습니까?"))
+               == kAnswerYes;
 }

@@ -36,3 +36,8 @@ void sbSSNav_ExcelClick(GridNavInfo& nav, const GridNavHooks& hooks);
 void sbSSNav_FindClick(GridNavInfo& nav, const GridNavHooks& hooks);
 void sbSSNav_GraphClick(GridNavInfo& nav, const GridNavHooks& hooks);
 void sbSSNav_WidthClick(GridNavInfo& nav, const GridNavHooks& hooks);
+
+// The opening steps of a navigator screen's query. A query date that is not "YYYY/MM/DD" gets
+// the box titled "조회일자 확인" and false; otherwise, when the screen holds queried rows, the
+// question "다시 조회를 하시겠습니까?" decides. True when the query may go on.
+bool fnSSNav_QueryStart(const QString& date, bool queried);

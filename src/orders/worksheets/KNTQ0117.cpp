@@ -259,17 +259,7 @@ QString KNTQ0117::fnQueryText() const
 void KNTQ0117::sbQueryStyleChanges()
 {
     const QString endDate = NOWDate->Text().trimmed();
-    if (!fnIsValidDate(endDate)) {
-        fnProgressBox(kBoxOpen, kBoxOk, kBoxInformation, QStringLiteral("조회일자 확인"),
-                      QStringLiteral("일자가 입력되지 않았거나, 잘못 입력되었습니다.\r\n확인하여 다시 입력하여 "
-                                     "주십시오.\r\n\r\n※ 형식 : YYYY/MM/DD (예:2000/01/01)"));
-        return;
-    }
-    if (mode == QStringLiteral("조회")
-        && fnProgressBox(kBoxOpen, kBoxYesNo, kBoxQuestion, QStringLiteral("조회 확인"),
-                         QStringLiteral("조회된 데이타가 있습니다.\r\n다시 조회를 하시겠습니까?"))
-            != kAnswerYes)
-        return;
+    if (!fnSSNav_QueryStart(endDate, mode == QStringLiteral("조회"))) return;
     const QStringList notConditions{QStringLiteral("NOWDATE"), QStringLiteral("TXTSS_MOVE_GO"),
                                     QStringLiteral("TXTSS_MOVE_MAX"), QStringLiteral("TXTSS_MOVE_NOW")};
     if (!fnForm_CondText(this, notConditions)

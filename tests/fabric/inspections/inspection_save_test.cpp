@@ -105,4 +105,48 @@ TEST_F(InspectionSave, RefusalsLeaveNothingOfTheSave)
     EXPECT_EQ(fabric::fnDeleteInspection(*session, "2024/06/02", d1, false).text, d1 + " 는 이미 출고된 단번 입니다.");
 }
 
+TEST_F(InspectionSave, ASecondInspectionOfARollOnOneDateIsRefusedFirst)
+{
+    const QString d1 = "0001240601D01", d2 = "0001240601D02";
+    ASSERT_TRUE(save("2024/06/02", {newRow(d1, {"1"})}).ok());
+    struct Case {
+        const char* what;
+        std::vector<InspectionRow> rows;
+        QString refused; // empty: saved
+    };
+    const std::vector<Case> cases = {
+        {"stored already", {newRow(d2), newRow(d1)}, fabric::fnTwiceText(d1, "2024/06/02")},
+        {"twice in the grid", {newRow(d2), newRow(d2)}, fabric::fnTwiceText(d2, "2024/06/02")},
+        {"stored, in small letters", {newRow("0001240601d01")}, fabric::fnTwiceText(d1, "2024/06/02")},
+        {"deleted and typed again in one save", {stored(d1, "2024/06/02", "D"), newRow(d1, {"2"})}, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const fabric::InspectionOutcome out = save("2024/06/02", c.rows);
+        if (c.refused.isEmpty()) {
+            EXPECT_TRUE(out.ok()) << out.text.toStdString();
+        } else {
+            EXPECT_EQ(out.title, "단번오류");
+            EXPECT_EQ(out.text, c.refused);
+            EXPECT_EQ(one("SELECT COUNT(*) FROM MK_CHECK"), "1"); // nothing of the save
+        }
+    }
+    EXPECT_EQ(one("SELECT BF_OTHER, BAD_TOT FROM MK_CHECK WHERE ROLL_NUM = '" + d1 + "'"), "2|2");
+}
+
+// A stored inspection with the older cause columns: the screen shows them summed into the
+// current cause, and a change writes that sum once.
+TEST_F(InspectionSave, AChangeWritesTheShownSumOnce)
+{
+    const QString d1 = "0001240601D01";
+    ASSERT_TRUE(save("2024/06/02", {newRow(d1)}).ok());
+    ASSERT_TRUE(exec("UPDATE MK_CHECK SET BF_HN = 1, BF_BG = 0.5, BY_IY = 0.25, BF_YKD = 1, BP_CUT = 2"));
+    InspectionRow changed = stored(d1, "2024/06/02", "U");
+    // Shown: column 15 = BF_HN + BF_BG, 18 = BY_IY + ... + BF_YKD, 23 = BP_REPEAT + BP_CUT + BP_OTHER.
+    changed.defects = {"", "", "", "", "", "1.5", "", "", "1.25", "", "", "", "", "2"};
+    const fabric::InspectionOutcome out = save("2024/06/02", {changed});
+    ASSERT_TRUE(out.ok()) << out.text.toStdString();
+    EXPECT_EQ(one("SELECT BF_HN + BF_BG, BF_YKD + BY_IY, BP_OTHER + BP_CUT, BAD_TOT FROM MK_CHECK"), "1.5|1.25|2|4.75");
+}
+
 } // namespace
