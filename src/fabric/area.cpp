@@ -8,6 +8,8 @@
 #include "fabric/processing/KNTI0231.h"
 #include "fabric/processing/KNTI0238.h"
 #include "fabric/processing/fabric_slip.h"
+#include "fabric/receipts/KNTI0610.h"
+#include "fabric/stock/KNTI0227.h"
 
 const app::Area& fnFabricArea()
 {
@@ -18,7 +20,9 @@ const app::Area& fnFabricArea()
                     {"KNTI0250", [] { return new KNTI0250; }},
                     {"KNTI0510", [] { return new KNTI0510; }},
                     {"KNTI0231", [] { return new KNTI0231; }},
-                    {"KNTI0238", [] { return new KNTI0238; }}},
+                    {"KNTI0238", [] { return new KNTI0238; }},
+                    {"KNTI0610", [] { return new KNTI0610; }},
+                    {"KNTI0227", [] { return new KNTI0227; }}},
         .schema = fabric::fnFabricSchema,
         .procedures =
             [](db::Registry& registry) {

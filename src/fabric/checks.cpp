@@ -146,6 +146,19 @@ bool reservations(db::DbSession& db, std::vector<app::CheckFinding>* findings, Q
                    findings, error);
 }
 
+// Every lot of a subcontract fabric receipt carries the receipt's invoice, fee and sample columns.
+bool receiptLots(db::DbSession& db, std::vector<app::CheckFinding>* findings, QString* error)
+{
+    return fnCollectFindings(db, QStringLiteral("lots of one fabric receipt disagree on its invoice, fee or sample columns"),
+                   QStringLiteral("SELECT IPHA_DATE + ' ' + COM_CODE + ' ' + PO_NO + ' ' + CAST(WS_SERL AS VARCHAR(10)) + ' ' + "
+                                  "CAST(NAME_NO AS VARCHAR(10)) + ' ' + SUB_COM + ' ' + PROD_PAPER_NO, COUNT(*) AS LOTS FROM MK_PROD_IPHA "
+                                  "GROUP BY IPHA_DATE, COM_CODE, PO_NO, WS_SERL, NAME_NO, SUB_COM, PROD_PAPER_NO "
+                                  "HAVING COUNT(DISTINCT ISNULL(SUB_PROD_NO, '')) > 1 OR COUNT(DISTINCT FEE_GUBUN) > 1 "
+                                  "OR COUNT(DISTINCT ISNULL(TRUCK_FEE, -1)) > 1 OR COUNT(DISTINCT SMP_NO) > 1 "
+                                  "OR COUNT(DISTINCT BODY_GUBUN) > 1"),
+                   findings, error);
+}
+
 } // namespace
 
 std::vector<app::AreaCheck> fnFabricChecks()
@@ -154,6 +167,7 @@ std::vector<app::AreaCheck> fnFabricChecks()
         {"shipped-flags", shippedFlags},  {"inspected-flags", inspectedFlags},   {"defect-totals", badTotals},
         {"invoice-lines", linesAndRolls}, {"invoice-headers", headersAndLines}, {"invoice-numbers", numberRegister},
         {"reservations", reservations}};
+    out.push_back({"receipt-lots", receiptLots});
     // Processing slips.
     for (auto& c : fnSaleChecks()) out.push_back(std::move(c));
     return out;

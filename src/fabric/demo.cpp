@@ -23,6 +23,7 @@
 #include "fabric/invoices/roll_scan.h"
 #include "fabric/processing/fabric_slip.h"
 #include "fabric/shipped_kg.h"
+#include "fabric/stock/stock_count.h"
 #include "platform/clock.h"
 
 namespace fabric {
@@ -317,24 +318,40 @@ bool fnFabricRollFlow(db::DbSession& db, const QString& from, const QString& to,
     if (!readRolls(db, from, to, &rolls, error)) return false;
     const QString today = platform::Clock::today().toString(QStringLiteral("yyyy/MM/dd"));
     if (!inspect(db, rolls, today, user, error)) return false;
-    // The shipments came before the settlement closed their months, which the demo data closed
-    // already: those months are open ('R') while the flow writes them, and closed again after.
-    if (!db.ExecuteSql(QStringLiteral("UPDATE MK_MAGAM_JUNG SET GUBN = 'R' WHERE GUBN = 'Y'"))) return (*error = db.ErrorText(), false);
     // The orders demo names a ship-to on one allocation in three; the others go to the customer.
     if (!db.ExecuteSql(QStringLiteral("UPDATE MK_WS_STYLE_SUB SET OUT_COM = COM_CODE WHERE OUT_COM IS NULL")))
         return (*error = db.ErrorText(), false);
-    Shipper shipper(db, today, user);
-    const bool shipped = shipper.loadAllocations(error) && shipper.ship(rolls, error);
-    if (!db.ExecuteSql(QStringLiteral("UPDATE MK_MAGAM_JUNG SET GUBN = 'Y' WHERE GUBN = 'R'")) && shipped)
+    return fnWithClosedMonthsOpen(db, error, [&] {
+        Shipper shipper(db, today, user);
+        return shipper.loadAllocations(error) && shipper.ship(rolls, error);
+    });
+}
+
+bool fnWithClosedMonthsOpen(db::DbSession& db, QString* error, const std::function<bool()>& write)
+{
+    // What the demo writes came before the settlement closed its months, which the demo data
+    // closed already: those months are open ('R') while it writes them, and closed again after.
+    if (!db.ExecuteSql(QStringLiteral("UPDATE MK_MAGAM_JUNG SET GUBN = 'R' WHERE GUBN = 'Y'"))) return (*error = db.ErrorText(), false);
+    const bool written = write();
+    if (!db.ExecuteSql(QStringLiteral("UPDATE MK_MAGAM_JUNG SET GUBN = 'Y' WHERE GUBN = 'R'")) && written)
         return (*error = db.ErrorText(), false);
-    return shipped;
+    return written;
 }
 
 bool fnFabricDemo(db::DbSession& db, QString* error)
 {
-    return fnFabricRollFlow(db, QStringLiteral("0000/00/00"), QStringLiteral("9999/99/99"), QString::fromLatin1(kDemoSuperuser), error)
+    const QString from = QStringLiteral("0000/00/00"), to = QStringLiteral("9999/99/99"), user = QString::fromLatin1(kDemoSuperuser);
+    if (!fnFabricRollFlow(db, from, to, user, error)
         // Processing slips over what stayed in stock.
-        && fnSaleSlipDemo(db, QString::fromLatin1(kDemoSuperuser), error);
+        || !fnSaleSlipDemo(db, user, error))
+        return false;
+    // The month-end counts and the subcontract receipts, through their writers.
+    const QString first = db.OpenResult(QStringLiteral("SELECT MIN(JOB_DATE) FROM MK_DAYMAKE")) ? db.GData(0).trimmed() : QString();
+    db.MClose();
+    const QString today = platform::Clock::today().toString(QStringLiteral("yyyy/MM/dd"));
+    return fnWithClosedMonthsOpen(db, error, [&] {
+        return (first.isEmpty() || fnStockCountFlow(db, first, today, user, error)) && fnReceiptFlow(db, from, to, user, error);
+    });
 }
 
 } // namespace fabric

@@ -3,6 +3,7 @@
 #include "fabric/fabric_fixture.h"
 #include "fabric/inspections/inspection_save.h"
 #include "fabric/invoices/invoice_save.h"
+#include "fabric/receipts/receipt_save.h"
 
 namespace {
 
@@ -88,6 +89,30 @@ TEST_F(FabricChecks, QuietOnWhatTheWritersKeptLoudOnEachPlantedFault)
         for (const QString& sql : c.undo) ASSERT_TRUE(exec(sql)) << lastError;
     }
     EXPECT_EQ(findings(), QStringList());
+}
+
+TEST_F(FabricChecks, ReceiptLotsDisagreeingOnTheReceiptColumns)
+{
+    fabric::ReceiptInput in;
+    in.key = {"2024/06/10", "0101", "P000000001", "1", "1", "0201", "INV-1"};
+    in.styleNo = "ST-1";
+    in.truckFee = "5000";
+    in.lots = {{"I", "L1", "1", "20"}, {"I", "L2", "1", "21"}};
+    in.user = "TESTER";
+    in.dateWindow = false;
+    ASSERT_TRUE(fabric::fnSaveFabricReceipt(*session, in).ok());
+    EXPECT_EQ(findings(), QStringList());
+    for (const char* plant : {"UPDATE MK_PROD_IPHA SET FEE_GUBUN = 'Y' WHERE LOT_NO = 'L1'",
+                              "UPDATE MK_PROD_IPHA SET TRUCK_FEE = NULL WHERE LOT_NO = 'L2'",
+                              "UPDATE MK_PROD_IPHA SET SMP_NO = 'X' WHERE LOT_NO = 'L1'"}) {
+        SCOPED_TRACE(plant);
+        ASSERT_TRUE(session->BeginTrans());
+        ASSERT_TRUE(exec(plant)) << lastError;
+        const QStringList found = findings();
+        EXPECT_EQ(found.size(), 1) << found.join("\n").toStdString();
+        EXPECT_TRUE(found.join("\n").contains("2024/06/10 0101 P000000001 1 1 0201 INV-1")) << found.join("\n").toStdString();
+        ASSERT_TRUE(session->RollbackTrans());
+    }
 }
 
 } // namespace

@@ -73,6 +73,15 @@ TEST(FabricDemo, InspectsShipsAndReturnsTheRollsWithNothingForTheChecks)
     EXPECT_LT(trucked / (invoices - byHand), 0.42);
     EXPECT_EQ(number(s, "SELECT COUNT(*) FROM MK_CHK_ROLLNUM WHERE CHULHA_CHK <> 'Y'"), 0);
     EXPECT_EQ(number(s, "SELECT COUNT(*) FROM MK_CHULHA_CHKNUM"), 0);
+    // Month-end counts of the rooms, and subcontract receipts of the yarn shipped to the knitters:
+    // every main-work lot a lot shipped to its knitter for the style, none heavier than that yarn.
+    EXPECT_GT(number(s, "SELECT COUNT(DISTINCT STD_DATE) FROM MK_REAL_FAB"), 3);
+    EXPECT_GT(number(s, "SELECT COUNT(*) FROM MK_PROD_IPHA WHERE SMP_NO = ''"), 0);
+    EXPECT_EQ(number(s, "SELECT COUNT(*) FROM MK_PROD_IPHA P WHERE P.SMP_NO = '' AND P.TOT_KG >= (SELECT SUM(B.YARN_KG) "
+                        "FROM MK_F2MOVE A JOIN MK_F2MOVE_SUB B ON B.PAPER_NO = A.PAPER_NO AND B.MOVE_DATE = A.MOVE_DATE "
+                        "WHERE A.COM_CODE = P.COM_CODE AND A.PO_NO = P.PO_NO AND A.SUB_COM = P.SUB_COM AND B.LOT_NO = P.LOT_NO)"),
+              0);
+    EXPECT_GT(number(s, "SELECT COUNT(*) FROM MK_PROD_IPHA WHERE SMP_NO <> '' AND PROD_PAPER_NO LIKE 'SP%'"), 1);
 
     std::vector<app::AreaFinding> found;
     EXPECT_EQ(app::fnRunAreaChecks(s, "fabric", &found, &error), 0) << error.toStdString();
