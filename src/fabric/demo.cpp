@@ -16,6 +16,7 @@
 #include "fabric/inspections/inspection_save.h"
 #include "fabric/invoices/invoice_numbers.h"
 #include "fabric/invoices/invoice_save.h"
+#include "fabric/sample_use/sample_use_demo.h"
 #include "fabric/shipped_kg.h"
 #include "platform/clock.h"
 
@@ -287,7 +288,8 @@ bool fnFabricRollFlow(db::DbSession& db, const QString& from, const QString& to,
 
 bool fnFabricDemo(db::DbSession& db, QString* error)
 {
-    return fnFabricRollFlow(db, QStringLiteral("0000/00/00"), QStringLiteral("9999/99/99"), QString::fromLatin1(kDemoSuperuser), error);
+    return fnFabricRollFlow(db, QStringLiteral("0000/00/00"), QStringLiteral("9999/99/99"), QString::fromLatin1(kDemoSuperuser), error)
+        && fnSampleUseDemo(db, QString::fromLatin1(kDemoSuperuser), error);
 }
 
 } // namespace fabric
