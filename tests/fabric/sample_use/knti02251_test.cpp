@@ -68,7 +68,7 @@ protected:
             "INSERT INTO TCF011 (UPMUGU_CODE, BULRU_CODE, CLASS_CODE, CLASS_NAME) VALUES ('30', '20', '02', N'소매'), "
             "('30', '20', '01', N'몸판'), ('30', '20', '03', N'카라')",
             "INSERT INTO MK_INSPECT (IPT_CODE, IPT_NAME, USE_YN) VALUES ('01', N'1검단', 'Y'), ('05', N'외주', 'Y'), "
-            "('03', N'폐쇄', 'N')",
+            "('06', N'외주 검단실', 'Y'), ('03', N'폐쇄', 'N')",
         };
         for (const char* sql : statements) ASSERT_TRUE(shell->exec(QString::fromUtf8(sql))) << sql;
         shell->grant("KNTI02251");
@@ -520,7 +520,7 @@ TEST_F(Knti02251Test, SampleLineFinder)
     EXPECT_EQ(s->CBOBODY_NAME->List(0), QString::fromUtf8("몸판"));
     EXPECT_EQ(s->CBOBODY_NAME->List(2), QString::fromUtf8("카라"));
     // Rooms in use only, in code order.
-    EXPECT_EQ(s->CBOIPT_NAME->ListCount(), 2);
+    EXPECT_EQ(s->CBOIPT_NAME->ListCount(), 3);
     EXPECT_TRUE(dialogs.failures().isEmpty()) << dialogs.problems();
 }
 
@@ -568,6 +568,23 @@ TEST_F(Knti02251Test, NamePairs)
     EXPECT_EQ(s->txtSUB_CODE->Text(), "0001");
     EXPECT_EQ(s->txtSUB_NAME->Text(), "H.S.Tx.");
     EXPECT_TRUE(dialogs.failures().isEmpty()) << dialogs.problems();
+}
+
+TEST_F(Knti02251Test, TheRoomSetsTheKnitter)
+{
+    const struct {
+        const char* room;
+        const char* code;
+        const char* name;
+    } cases[] = {{"1검단", "0001", "H.S.Tx."}, {"외주", "", ""}, {"외주 검단실", "", ""}, {"1검단", "0001", "H.S.Tx."}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.room);
+        s->txtSUB_CODE->setText("0201");
+        s->CBOIPT_NAME->setText(QString::fromUtf8(c.room));
+        EXPECT_EQ(s->CBOIPT_CODE->Text(), s->CBOIPT_CODE->List(s->CBOIPT_NAME->ListIndex()));
+        EXPECT_EQ(s->txtSUB_CODE->Text(), QString::fromUtf8(c.code));
+        EXPECT_EQ(s->txtSUB_NAME->Text(), QString::fromUtf8(c.name));
+    }
 }
 
 TEST_F(Knti02251Test, OffersInsertSaveDeleteAndExit)
