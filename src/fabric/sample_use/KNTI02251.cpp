@@ -123,10 +123,14 @@ KNTI02251::KNTI02251() : Screen(QStringLiteral("KNTI02251"))
     whole->setSpacing(4);
     const auto section = [&](const QString& caption) {
         auto* row = new QHBoxLayout;
-        auto* side = new lTitle(p);
-        side->setCaption(caption);
-        side->setFixedWidth(80);
-        row->addWidget(side);
+        if (caption.isEmpty()) {
+            row->addSpacing(80 + row->spacing());
+        } else {
+            auto* side = new lTitle(p);
+            side->setCaption(caption);
+            side->setFixedWidth(80);
+            row->addWidget(side);
+        }
         auto* g = new QGridLayout;
         g->setHorizontalSpacing(4);
         g->setVerticalSpacing(3);
