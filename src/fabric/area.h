@@ -18,6 +18,8 @@ namespace fabric {
 // The tables (schema.cpp) and the flag triggers (flag_triggers.cpp).
 std::vector<db::SchemaObject> fnFabricSchema();
 std::vector<db::SchemaObject> fnFlagTriggers();
+// MK_REAL_FAB, MK_PROD_IPHA and the style views of the receipt's lookups (schema.cpp).
+std::vector<db::SchemaObject> fnStockAndReceiptSchema();
 // MK_CHECK's sixteen defect kilogram columns in grid order, the eight older ones the queries add
 // in, and the ten corrected-piece counts.
 const std::vector<const char*>& fnDefectColumns();

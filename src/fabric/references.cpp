@@ -7,6 +7,7 @@ std::vector<app::CodeReference> fnFabricReferences()
     const QStringList customer{QStringLiteral("CODE")};
     const QStringList style{QStringLiteral("COM_CODE"), QStringLiteral("PO_NO")};
     const QStringList room{QStringLiteral("IPT_CODE")};
+    const QStringList worksheet{QStringLiteral("COM_CODE"), QStringLiteral("PO_NO"), QStringLiteral("WS_SERL")};
     const QStringList user{QStringLiteral("EMP_CODE")};
     const QStringList rollNum{QStringLiteral("ROLL_NUM")};
     const QString invoice = QStringLiteral("원단 출고 송장");
@@ -40,6 +41,23 @@ std::vector<app::CodeReference> fnFabricReferences()
         {conv, {QStringLiteral("'30'"), QStringLiteral("'20'"), QStringLiteral("BODY_GUBUN")}, QStringLiteral("TCF011"),
          {QStringLiteral("UPMUGU_CODE"), QStringLiteral("BULRU_CODE"), QStringLiteral("CLASS_CODE")}, sampleUse},
         {conv, room, QStringLiteral("MK_INSPECT"), room, sampleUse},
+        // The fabric counted and the fabric subcontract knitters delivered.
+        {QStringLiteral("MK_REAL_FAB"), {QStringLiteral("COM_CODE")}, QStringLiteral("TSL15"), customer, QStringLiteral("원단 재고")},
+        {QStringLiteral("MK_REAL_FAB"), {QStringLiteral("SUB_COM")}, QStringLiteral("TSL15"), customer, QStringLiteral("원단 재고")},
+        {QStringLiteral("MK_REAL_FAB"), {QStringLiteral("MAKE_COM")}, QStringLiteral("TSL15"), customer, QStringLiteral("원단 재고")},
+        {QStringLiteral("MK_REAL_FAB"), style, QStringLiteral("MK_JSTYLE"), style, QStringLiteral("원단 재고")},
+        {QStringLiteral("MK_REAL_FAB"), room, QStringLiteral("MK_INSPECT"), room, QStringLiteral("원단 재고")},
+        {QStringLiteral("MK_REAL_FAB"), {QStringLiteral("BRAND")}, QStringLiteral("MK_BRAND"), {QStringLiteral("BRAND")},
+         QStringLiteral("원단 재고")},
+        {QStringLiteral("MK_PROD_IPHA"), {QStringLiteral("COM_CODE")}, QStringLiteral("TSL15"), customer, QStringLiteral("외주 원단 입고")},
+        {QStringLiteral("MK_PROD_IPHA"), {QStringLiteral("SUB_COM")}, QStringLiteral("TSL15"), customer, QStringLiteral("외주 원단 입고")},
+        {QStringLiteral("MK_PROD_IPHA"), style, QStringLiteral("MK_JSTYLE"), style, QStringLiteral("외주 원단 입고")},
+        // A sample receipt's WS_SERL is its fabric request's serial: it names the sample instead.
+        {QStringLiteral("MK_PROD_IPHA"), worksheet, QStringLiteral("MK_WORKSHEET"), worksheet, QStringLiteral("외주 원단 입고"),
+         QStringLiteral("SMP_NO = ''")},
+        {QStringLiteral("MK_PROD_IPHA"), {QStringLiteral("SMP_NO")}, QStringLiteral("SMP_MAIN"), {QStringLiteral("SMP_NO")},
+         QStringLiteral("외주 원단 입고"), QStringLiteral("SMP_NO <> ''")},
+        {QStringLiteral("MK_REAL_FAB"), worksheet, QStringLiteral("MK_WORKSHEET"), worksheet, QStringLiteral("원단 재고")},
     };
 }
 

@@ -167,7 +167,60 @@ std::vector<db::SchemaObject> fnFabricSchema()
     objects.push_back({"UX_MK_FAB_CONV_PAPER", "CREATE UNIQUE INDEX UX_MK_FAB_CONV_PAPER ON MK_FAB_CONV (PAPER_NO)"});
     objects.push_back({"IX_MK_FAB_CONV_ORDER", "CREATE INDEX IX_MK_FAB_CONV_ORDER ON MK_FAB_CONV (P_PO_NO, P_COM_CODE)"});
     objects.push_back({"IX_MK_FAB_CONV_SAMPLE", "CREATE INDEX IX_MK_FAB_CONV_SAMPLE ON MK_FAB_CONV (SMP_NO)"});
+    for (auto& t : fnStockAndReceiptSchema()) objects.push_back(std::move(t));
     return objects;
+}
+
+// The fabric counted at a date (MK_REAL_FAB), the fabric subcontract knitters deliver
+// (MK_PROD_IPHA, one row per lot of a receipt) and the two style lists the receipt's style lookup
+// reads. A sample receipt carries its fabric request's serial in WS_SERL and combination 0.
+std::vector<db::SchemaObject> fnStockAndReceiptSchema()
+{
+    return {
+        {"MK_REAL_FAB", std::string(R"(CREATE TABLE MK_REAL_FAB (
+            STD_DATE     VARCHAR(10) NOT NULL,
+            COM_CODE     VARCHAR(4) NOT NULL,
+            PO_NO        VARCHAR(10) NOT NULL,
+            WS_SERL      SMALLINT NOT NULL,
+            NAME_NO      INT NOT NULL,
+            LOT_NO       NVARCHAR(30) NOT NULL,
+            IPT_CODE     VARCHAR(2) NOT NULL,
+            SUB_COM      VARCHAR(4) NOT NULL,
+            MAKE_COM     VARCHAR(4) NOT NULL,
+            BRAND        NVARCHAR(30) NOT NULL,
+            IPGO_ROLLS   INT NOT NULL DEFAULT 0,
+            IPGO_KG      DECIMAL(10,2) NOT NULL DEFAULT 0,)") + kStamps + R"(,
+            CONSTRAINT PK_MK_REAL_FAB PRIMARY KEY (STD_DATE, COM_CODE, PO_NO, WS_SERL, NAME_NO, LOT_NO, IPT_CODE, SUB_COM,
+                                                    MAKE_COM, BRAND)))"},
+        {"MK_PROD_IPHA", std::string(R"(CREATE TABLE MK_PROD_IPHA (
+            IPHA_DATE     VARCHAR(10) NOT NULL,
+            COM_CODE      VARCHAR(4) NOT NULL,
+            PO_NO         VARCHAR(10) NOT NULL,
+            WS_SERL       SMALLINT NOT NULL,
+            NAME_NO       INT NOT NULL,
+            SUB_COM       VARCHAR(4) NOT NULL,
+            PROD_PAPER_NO VARCHAR(12) NOT NULL,
+            LOT_NO        NVARCHAR(30) NOT NULL,
+            TOT_ROLLS     INT NOT NULL DEFAULT 0,
+            TOT_KG        DECIMAL(10,2) NOT NULL DEFAULT 0,
+            SUB_PROD_NO   NVARCHAR(30),
+            FEE_GUBUN     CHAR(1) NOT NULL DEFAULT 'N',
+            TRUCK_FEE     DECIMAL(12,2),
+            SMP_NO        VARCHAR(31) NOT NULL DEFAULT '',
+            BODY_GUBUN    VARCHAR(3) NOT NULL DEFAULT '',)") + kStamps + R"(,
+            CONSTRAINT PK_MK_PROD_IPHA PRIMARY KEY (IPHA_DATE, COM_CODE, PO_NO, WS_SERL, NAME_NO, SUB_COM, PROD_PAPER_NO,
+                                                     LOT_NO)))"},
+        // A knitter's deliveries of a period (settlement), its invoice numbers of a month (the
+        // receipt's number rule), a customer's receipts from a knitter (the receipt finder) and
+        // an order line's (the production queries).
+        {"IX_MK_PROD_IPHA_SUBCON", "CREATE INDEX IX_MK_PROD_IPHA_SUBCON ON MK_PROD_IPHA (SUB_COM, IPHA_DATE)"},
+        {"IX_MK_PROD_IPHA_PAPER", "CREATE INDEX IX_MK_PROD_IPHA_PAPER ON MK_PROD_IPHA (SUB_COM, PROD_PAPER_NO)"},
+        {"IX_MK_PROD_IPHA_CUSTOMER", "CREATE INDEX IX_MK_PROD_IPHA_CUSTOMER ON MK_PROD_IPHA (COM_CODE, SUB_COM, IPHA_DATE)"},
+        {"IX_MK_PROD_IPHA_ORDER", "CREATE INDEX IX_MK_PROD_IPHA_ORDER ON MK_PROD_IPHA (PO_NO, COM_CODE, WS_SERL, NAME_NO)"},
+        // The styles still open (IS_OVER "N", as every open-style lookup reads it) and every style.
+        {"STYLE_ACTIVE_VIEW", "CREATE VIEW STYLE_ACTIVE_VIEW AS SELECT PO_NO FROM MK_JSTYLE WHERE IS_OVER = 'N'"},
+        {"STYLE_TOT_VIEW", "CREATE VIEW STYLE_TOT_VIEW AS SELECT PO_NO FROM MK_JSTYLE"},
+    };
 }
 
 } // namespace fabric

@@ -1,0 +1,378 @@
+#include "fabric/receipts/receipt_save.h"
+
+#include <cmath>
+#include <set>
+
+#include "app/messages.h"
+#include "data/date_window.h"
+#include "data/dates.h"
+#include "db/db_session.h"
+#include "gridtools/number_text.h"
+#include "yarn/receipts/receipt_save.h"
+
+namespace fabric {
+
+namespace {
+
+constexpr int kPaperNoMax = 12;
+const QString kPaperTitle = QStringLiteral("송장번호 오류");
+const QString kInputTitle = QStringLiteral("자료에러");
+
+db::Value text(const QString& s) { return s.trimmed().toStdString(); }
+
+ReceiptOutcome refuse(const QString& title, const QString& text, ReceiptField field = ReceiptField::None)
+{
+    ReceiptOutcome out;
+    out.title = title;
+    out.text = text.trimmed().isEmpty() ? gsMsgNotSaved() : text;
+    out.field = field;
+    return out;
+}
+
+// A whole number from `min` to `max`, read strictly.
+bool wholeIn(const QString& s, long long min, long long max, long long* v)
+{
+    const std::optional<double> d = fnStrictNumber(s.trimmed(), 0);
+    if (!d || *d < double(min) || *d > double(max)) return false;
+    *v = std::llround(*d);
+    return true;
+}
+
+bool hasControl(const QString& s)
+{
+    for (QChar c : s)
+        if (c.unicode() < 0x20) return true;
+    return false;
+}
+
+struct Width {
+    QString ReceiptInput::*field;
+    int size;
+    const char* caption;
+};
+
+// What the checks before the transaction make of the input.
+struct Checked {
+    QString date, paperNo;
+    long long wsSerl = 0, nameNo = 0;
+    bool hasFee = false;
+    double truckFee = 0;
+    bool sample = false; // exempt from the invoice rule
+    struct Lot {
+        QString state, lotNo;
+        long long rolls = 0;
+        double kg = 0;
+    };
+    std::vector<Lot> lots;
+};
+
+QString keyMessage(const ReceiptKey& k, ReceiptField* field, QString* title)
+{
+    struct Required {
+        const QString* value;
+        ReceiptField field;
+        const char* title;
+        const char* text;
+    };
+    // Each text ends in five blanks, as the screen always wrote it.
+    const Required required[] = {
+        {&k.comCode, ReceiptField::Customer, "거래처 확인", "거래처를 확인 하세요!     "},
+        {&k.subCom, ReceiptField::Knitter, "외주처 확인", "외주처를 확인 하세요!     "},
+        {&k.poNo, ReceiptField::Style, "스타일넘버 확인", "스타일넘버를 확인 하세요!     "},
+        {&k.wsSerl, ReceiptField::Worksheet, "원단명 확인", "원단명을 확인 하세요!     "},
+        {&k.ipthaDate, ReceiptField::Date, "입고일자 확인", "입고일자를 확인 하세요!     "},
+    };
+    for (const Required& r : required)
+        if (r.value->trimmed().isEmpty()) {
+            *field = r.field;
+            *title = QString::fromUtf8(r.title);
+            return QString::fromUtf8(r.text);
+        }
+    return {};
+}
+
+ReceiptOutcome checkKey(const ReceiptKey& k, Checked* c)
+{
+    ReceiptField field = ReceiptField::None;
+    QString title;
+    if (const QString why = keyMessage(k, &field, &title); !why.isEmpty()) return refuse(title, why, field);
+    c->date = k.ipthaDate.trimmed();
+    if (!data::fnIsStrictDate(c->date))
+        return refuse(QStringLiteral("입고일자 확인"), QStringLiteral("입고일자가 날짜가 아닙니다: ") + c->date, ReceiptField::Date);
+    if (!wholeIn(k.wsSerl, 0, 32767, &c->wsSerl))
+        return refuse(kInputTitle, QStringLiteral("원단명(차수)은 0 이상의 정수입니다: ") + k.wsSerl.trimmed(), ReceiptField::Worksheet);
+    if (!wholeIn(k.nameNo.trimmed().isEmpty() ? QStringLiteral("x") : k.nameNo, 0, 2147483647, &c->nameNo))
+        return refuse(QStringLiteral("콤보 확인"), QStringLiteral("콤보를 확인 하세요!     "), ReceiptField::Worksheet);
+    if (k.comCode.trimmed().size() > 4 || k.subCom.trimmed().size() > 4 || k.poNo.trimmed().size() > 10)
+        return refuse(kInputTitle, QStringLiteral("거래처, 외주처 또는 스타일의 코드가 너무 깁니다."));
+    return {};
+}
+
+ReceiptOutcome checkInput(const ReceiptInput& in, Checked* c)
+{
+    if (ReceiptOutcome out = checkKey(in.key, c); !out.ok()) return out;
+    c->paperNo = in.key.paperNo.trimmed();
+    if (c->paperNo.size() > kPaperNoMax)
+        return refuse(kPaperTitle, QStringLiteral("송장번호는 12자리까지 입력 가능합니다."), ReceiptField::PaperNo);
+    c->sample = in.sampleBox || fnIsSampleReceiptStyle(in.styleNo);
+    if (c->paperNo.isEmpty() && !fnIsSampleReceiptStyle(in.styleNo))
+        return refuse(QStringLiteral("송장번호 누락"), QStringLiteral("송장번호를 입력하십시오."), ReceiptField::PaperNo);
+
+    static const Width widths[] = {{&ReceiptInput::subProdNo, 30, "거래처송장"},
+                                   {&ReceiptInput::smpNo, 31, "샘플번호"},
+                                   {&ReceiptInput::bodyGubun, 3, "몸체구분"}};
+    for (const Width& w : widths) {
+        const QString v = (in.*w.field).trimmed();
+        if (v.size() > w.size) return refuse(kInputTitle, QStringLiteral("%1은(는) %2자까지입니다.").arg(QString::fromUtf8(w.caption)).arg(w.size));
+        if (hasControl(v)) return refuse(kInputTitle, QString::fromUtf8(w.caption) + QStringLiteral("에 쓸 수 없는 문자가 있습니다."));
+    }
+    if (hasControl(c->paperNo)) return refuse(kPaperTitle, QStringLiteral("송장번호에 쓸 수 없는 문자가 있습니다."), ReceiptField::PaperNo);
+    const QString fee = in.feeGubun.trimmed();
+    if (fee != QLatin1String("Y") && fee != QLatin1String("N")) return refuse(kInputTitle, QStringLiteral("운송비청구는 Y 또는 N 입니다."));
+    c->hasFee = !in.truckFee.trimmed().isEmpty();
+    if (c->hasFee) {
+        const std::optional<double> v = fnStrictNumber(in.truckFee.trimmed(), 2);
+        if (!v || *v < 0 || *v > 9999999999.99)
+            return refuse(kInputTitle, QStringLiteral("운송비는 0 이상의 숫자로 소수 두 자리까지 입력하십시오: ") + in.truckFee.trimmed());
+        c->truckFee = *v;
+    }
+
+    std::set<QString> seen;
+    int line = 0;
+    for (const ReceiptLot& l : in.lots) {
+        ++line;
+        const QString state = l.state.trimmed();
+        if (state != QLatin1String("I") && state != QLatin1String("U") && state != QLatin1String("D")) continue;
+        const QString where = QStringLiteral(" (%1라인)").arg(line);
+        const QString lot = l.lotNo.trimmed();
+        Checked::Lot out{state, lot, 0, 0};
+        if (state != QLatin1String("D")) {
+            const QString rolls = l.rolls.trimmed().isEmpty() ? QStringLiteral("0") : l.rolls.trimmed();
+            const QString kg = l.kg.trimmed().isEmpty() ? QStringLiteral("0") : l.kg.trimmed();
+            if (!wholeIn(rolls, 0, 99999999, &out.rolls))
+                return refuse(kInputTitle, QStringLiteral("절수는 0부터 99999999까지의 정수입니다: ") + l.rolls.trimmed() + where, ReceiptField::Lots);
+            const std::optional<double> w = fnStrictNumber(kg, 2);
+            if (!w || *w < 0 || *w > 99999999.99)
+                return refuse(kInputTitle, QStringLiteral("중량은 0 이상의 숫자로 소수 두 자리까지 입력하십시오: ") + l.kg.trimmed() + where,
+                              ReceiptField::Lots);
+            out.kg = *w;
+            // A row without a lot and without quantities is the empty line the grid offers.
+            if (lot.isEmpty() && out.rolls == 0 && std::llround(out.kg * 100) == 0) continue;
+        }
+        if (lot.isEmpty()) {
+            if (state == QLatin1String("D")) continue;
+            return refuse(kInputTitle, QStringLiteral("LOT NO 항목이 비어 있어 저장할 수 없습니다.") + where, ReceiptField::Lots);
+        }
+        if (lot.size() > 30) return refuse(kInputTitle, QStringLiteral("LOT NO는 30자까지입니다.") + where, ReceiptField::Lots);
+        if (hasControl(lot)) return refuse(kInputTitle, QStringLiteral("LOT NO에 쓸 수 없는 문자가 있습니다.") + where, ReceiptField::Lots);
+        if (!seen.insert(lot.toUpper()).second)
+            return refuse(kInputTitle, QStringLiteral("같은 LOT NO가 두 번 입력되었습니다: ") + lot + where, ReceiptField::Lots);
+        c->lots.push_back(out);
+    }
+    return {};
+}
+
+std::vector<db::Value> keyValues(const Checked& c, const ReceiptKey& k, const QString& paperNo)
+{
+    return {c.date.toStdString(), text(k.comCode),  text(k.poNo), static_cast<std::int64_t>(c.wsSerl),
+            static_cast<std::int64_t>(c.nameNo), text(k.subCom), paperNo.toStdString()};
+}
+
+const QString kKeyWhere = QStringLiteral("IPHA_DATE = ? AND COM_CODE = ? AND PO_NO = ? AND WS_SERL = ? AND NAME_NO = ? AND SUB_COM = ? "
+                                         "AND PROD_PAPER_NO = ?");
+
+// The invoice rule: a knitter's number of a month names one receipt. Empty when it may be used.
+QString paperNoRefusal(db::DbSession& db, const Checked& c, const ReceiptKey& k)
+{
+    if (!db.OpenResult(QStringLiteral("SELECT COUNT(*) FROM MK_PROD_IPHA WHERE ") + kKeyWhere, keyValues(c, k, c.paperNo)))
+        return QStringLiteral("송장번호를 확인하지 못하였습니다: ") + db.ErrorText();
+    const bool itself = db.GData(0).toLongLong() > 0;
+    db.MClose();
+    if (itself) return {};
+    const QString month = c.date.left(7);
+    if (!db.OpenResult(QStringLiteral("SELECT COUNT(*) FROM MK_PROD_IPHA WHERE SUB_COM = ? AND PROD_PAPER_NO = ? AND IPHA_DATE >= ? "
+                                      "AND IPHA_DATE <= ?"),
+                       {text(k.subCom), c.paperNo.toStdString(), (month + QStringLiteral("/01")).toStdString(),
+                        (month + QStringLiteral("/99")).toStdString()}))
+        return QStringLiteral("송장번호를 확인하지 못하였습니다: ") + db.ErrorText();
+    const bool used = db.GData(0).toLongLong() > 0;
+    db.MClose();
+    return used ? QStringLiteral("이미 저장되어있는 송장번호를 입력하였습니다.") : QString();
+}
+
+} // namespace
+
+bool fnIsSampleReceiptStyle(const QString& styleNo) { return styleNo.trimmed().startsWith(QStringLiteral("샘플")); }
+
+data::ImageQuery fnReceiptImageQuery(const ReceiptKey& key)
+{
+    std::vector<db::Value> params{text(key.ipthaDate), text(key.comCode), text(key.poNo), text(key.wsSerl),
+                                  text(key.nameNo),    text(key.subCom),  text(key.paperNo)};
+    return {QStringLiteral("SELECT LOT_NO, TOT_ROLLS, TOT_KG, SUB_PROD_NO, FEE_GUBUN, TRUCK_FEE, SMP_NO, BODY_GUBUN FROM MK_PROD_IPHA "
+                           "WHERE IPHA_DATE = ? AND COM_CODE = ? AND PO_NO = ? AND WS_SERL = CAST(? AS INT) AND NAME_NO = CAST(? AS INT) "
+                           "AND SUB_COM = ? AND PROD_PAPER_NO = ? ORDER BY LOT_NO"),
+            std::move(params)};
+}
+
+QString fnNextSampleInvoiceNo(db::DbSession& db, const QString& date, QString* refusal)
+{
+    refusal->clear();
+    const QString year = date.trimmed().left(4);
+    if (!db.OpenResult(QStringLiteral("SELECT PROD_PAPER_NO FROM MK_PROD_IPHA WHERE IPHA_DATE >= ? AND IPHA_DATE <= ? AND SMP_NO <> ''"),
+                       {(year + QStringLiteral("/01/01")).toStdString(), (year + QStringLiteral("/12/31")).toStdString()})) {
+        *refusal = QStringLiteral("샘플 송장번호를 읽지 못하였습니다: ") + db.ErrorText();
+        return {};
+    }
+    // The greatest prefix, then the greatest serial under it; a number that does not end in four
+    // digits is no sample number and is passed over.
+    QString bestPrefix;
+    int bestSerial = -1;
+    for (; !db.EOF(); db.MoveNext()) {
+        const QString no = db.GData(0).trimmed();
+        if (no.size() < 6) continue;
+        const QString tail = no.right(4);
+        bool digits = true;
+        for (QChar ch : tail) digits = digits && ch >= QLatin1Char('0') && ch <= QLatin1Char('9');
+        if (!digits) continue;
+        const QString prefix = no.left(2);
+        const int serial = tail.toInt();
+        if (bestSerial < 0 || prefix > bestPrefix || (prefix == bestPrefix && serial > bestSerial)) {
+            bestPrefix = prefix;
+            bestSerial = serial;
+        }
+    }
+    db.MClose();
+    if (bestSerial < 0) return {};
+    if (bestSerial >= 9999) {
+        *refusal = QStringLiteral("%1년 샘플 송장번호 %2의 일련번호가 9999까지 모두 쓰였습니다. 송장번호를 입력하십시오.").arg(year, bestPrefix);
+        return {};
+    }
+    return bestPrefix + QStringLiteral("%1").arg(bestSerial + 1, 4, 10, QLatin1Char('0'));
+}
+
+ReceiptOutcome fnSaveFabricReceipt(db::DbSession& db, const ReceiptInput& in)
+{
+    Checked c;
+    if (ReceiptOutcome out = checkInput(in, &c); !out.ok()) return out;
+    if (in.dateWindow && !fnCheckDateWindow(c.date, 0, 0, gsMsgSaveWord(), 1))
+        return refuse(gsMsgSaveFailTitle(), QStringLiteral("과거/미래 데이터는 ") + gsMsgSaveWord() + QStringLiteral("할 수 없습니다."),
+                      ReceiptField::Date);
+    if (c.lots.empty() && !in.image.taken)
+        return refuse(QStringLiteral("LOT NO 누락"), QStringLiteral("입고된 LOT를 입력하십시오."), ReceiptField::Lots);
+
+    if (!db.BeginTrans()) return refuse(gsMsgSaveFailTitle(), gsMsgNotSaved() + QStringLiteral("\n") + db.ErrorText());
+    auto stop = [&](const QString& title, const QString& text, ReceiptField field = ReceiptField::None) {
+        db.RollbackTrans();
+        return refuse(title, text, field);
+    };
+    QString paperNo = c.paperNo;
+    if (paperNo.isEmpty()) {
+        QString why;
+        paperNo = fnNextSampleInvoiceNo(db, c.date, &why);
+        if (!why.isEmpty()) return stop(kPaperTitle, why, ReceiptField::PaperNo);
+        if (paperNo.isEmpty())
+            return stop(QStringLiteral("송장번호 누락"), QStringLiteral("송장번호를 입력하십시오."), ReceiptField::PaperNo);
+    }
+    if (!c.sample)
+        if (const QString why = paperNoRefusal(db, c, in.key); !why.isEmpty()) return stop(kPaperTitle, why, ReceiptField::PaperNo);
+    ReceiptKey key = in.key;
+    key.paperNo = paperNo;
+    switch (data::fnCheckImage(db, {fnReceiptImageQuery(key)}, in.image)) {
+    case data::ImageCheck::Same: break;
+    case data::ImageCheck::Changed: return stop(gsMsgSaveFailTitle(), data::fnChangedElsewhereText());
+    case data::ImageCheck::Failed: return stop(gsMsgSaveFailTitle(), gsMsgNotSaved() + QStringLiteral("\n") + db.ErrorText());
+    }
+    if (const QString closed = yarn::fnMonthsClosedRefusal(db, c.date, {in.key.comCode, in.key.subCom}); !closed.isEmpty())
+        return stop(QStringLiteral("에러"), closed);
+
+    const std::vector<db::Value> k = keyValues(c, in.key, paperNo);
+    auto withKey = [&](std::vector<db::Value> v, const QString& lot = QString()) {
+        v.insert(v.end(), k.begin(), k.end());
+        if (!lot.isNull()) v.push_back(lot.toStdString());
+        return v;
+    };
+    const db::Value subProdNo = in.subProdNo.trimmed().isEmpty() ? db::Value() : text(in.subProdNo);
+    const db::Value fee = c.hasFee ? db::Value(c.truckFee) : db::Value();
+    const std::vector<db::Value> receiptColumns{subProdNo, text(in.feeGubun), fee, text(in.smpNo), text(in.bodyGubun)};
+    const QString lotWhere = QStringLiteral(" WHERE ") + kKeyWhere + QStringLiteral(" AND LOT_NO = ?");
+    int written = 0;
+    // Lots to remove first: a lot deleted and typed again on another line is then stored as typed.
+    for (const Checked::Lot& l : c.lots) {
+        if (l.state != QLatin1String("D")) continue;
+        if (!db.ExecuteSql(QStringLiteral("DELETE FROM MK_PROD_IPHA") + lotWhere, withKey({}, l.lotNo)))
+            return stop(gsMsgSaveFailTitle(), gsMsgNotSaved() + QStringLiteral("\n") + l.lotNo + QStringLiteral(": ") + db.ErrorText());
+        written += int(db.RowsAffected());
+    }
+    for (const Checked::Lot& l : c.lots) {
+        if (l.state == QLatin1String("D")) continue;
+        std::vector<db::Value> values{static_cast<std::int64_t>(l.rolls), l.kg};
+        values.insert(values.end(), receiptColumns.begin(), receiptColumns.end());
+        values.push_back(text(in.user));
+        if (!db.ExecuteSql(QStringLiteral("UPDATE MK_PROD_IPHA SET TOT_ROLLS = ?, TOT_KG = ?, SUB_PROD_NO = ?, FEE_GUBUN = ?, TRUCK_FEE = ?, "
+                                          "SMP_NO = ?, BODY_GUBUN = ?, UP_SCODE = ?, UP_DATE = GETDATE()")
+                               + lotWhere,
+                           withKey(values, l.lotNo)))
+            return stop(gsMsgSaveFailTitle(), gsMsgNotSaved() + QStringLiteral("\n") + l.lotNo + QStringLiteral(": ") + db.ErrorText());
+        if (db.RowsAffected() == 0) {
+            std::vector<db::Value> row = withKey({}, l.lotNo);
+            row.push_back(static_cast<std::int64_t>(l.rolls));
+            row.push_back(l.kg);
+            row.insert(row.end(), receiptColumns.begin(), receiptColumns.end());
+            row.push_back(text(in.user));
+            if (!db.ExecuteSql(QStringLiteral("INSERT INTO MK_PROD_IPHA (IPHA_DATE, COM_CODE, PO_NO, WS_SERL, NAME_NO, SUB_COM, PROD_PAPER_NO, "
+                                              "LOT_NO, TOT_ROLLS, TOT_KG, SUB_PROD_NO, FEE_GUBUN, TRUCK_FEE, SMP_NO, BODY_GUBUN, INS_SCODE, "
+                                              "INS_DATE) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, GETDATE())"),
+                               row))
+                return stop(gsMsgSaveFailTitle(), gsMsgNotSaved() + QStringLiteral("\n") + l.lotNo + QStringLiteral(": ") + db.ErrorText());
+        }
+        ++written;
+    }
+    // Every lot of the receipt carries the receipt's invoice, fee and sample columns, also the
+    // lots this save did not touch.
+    std::vector<db::Value> same = receiptColumns;
+    same.push_back(text(in.user));
+    if (!db.ExecuteSql(QStringLiteral("UPDATE MK_PROD_IPHA SET SUB_PROD_NO = ?, FEE_GUBUN = ?, TRUCK_FEE = ?, SMP_NO = ?, BODY_GUBUN = ?, "
+                                      "UP_SCODE = ?, UP_DATE = GETDATE() WHERE ")
+                           + kKeyWhere,
+                       withKey(same)))
+        return stop(gsMsgSaveFailTitle(), gsMsgNotSaved() + QStringLiteral("\n") + db.ErrorText());
+    if (!db.CommitTrans()) return stop(gsMsgSaveFailTitle(), gsMsgNotSaved() + QStringLiteral("\n") + db.ErrorText());
+    ReceiptOutcome out;
+    out.paperNo = paperNo;
+    out.written = written;
+    return out;
+}
+
+ReceiptOutcome fnDeleteFabricReceipt(db::DbSession& db, const ReceiptKey& key, const data::KeptImage& image, bool dateWindow)
+{
+    Checked c;
+    if (ReceiptOutcome out = checkKey(key, &c); !out.ok()) return out;
+    c.paperNo = key.paperNo.trimmed();
+    if (c.paperNo.isEmpty())
+        return refuse(QStringLiteral("송장번호 누락"), QStringLiteral("송장번호를 입력하십시오."), ReceiptField::PaperNo);
+    if (dateWindow && !fnCheckDateWindow(c.date, 0, 0, QStringLiteral("삭제"), 1))
+        return refuse(QStringLiteral("자료삭제"), QStringLiteral("과거/미래 데이터는 삭제할 수 없습니다."), ReceiptField::Date);
+    if (!db.BeginTrans()) return refuse(QStringLiteral("자료삭제"), gsMsg(3) + QStringLiteral("\n") + db.ErrorText());
+    auto stop = [&](const QString& text) {
+        db.RollbackTrans();
+        return refuse(QStringLiteral("자료삭제"), text);
+    };
+    switch (data::fnCheckImage(db, {fnReceiptImageQuery(key)}, image)) {
+    case data::ImageCheck::Same: break;
+    case data::ImageCheck::Changed: return stop(data::fnChangedElsewhereText());
+    case data::ImageCheck::Failed: return stop(gsMsg(3) + QStringLiteral("\n") + db.ErrorText());
+    }
+    if (const QString closed = yarn::fnMonthsClosedRefusal(db, c.date, {key.comCode, key.subCom}); !closed.isEmpty())
+        return stop(closed);
+    if (!db.ExecuteSql(QStringLiteral("DELETE FROM MK_PROD_IPHA WHERE ") + kKeyWhere, keyValues(c, key, c.paperNo)))
+        return stop(gsMsg(3) + QStringLiteral("\n") + db.ErrorText());
+    const int deleted = int(db.RowsAffected());
+    if (deleted == 0) return stop(QStringLiteral("삭제할 자료가 없습니다."));
+    if (!db.CommitTrans()) return stop(gsMsg(3) + QStringLiteral("\n") + db.ErrorText());
+    ReceiptOutcome out;
+    out.paperNo = c.paperNo;
+    out.written = deleted;
+    return out;
+}
+
+} // namespace fabric
