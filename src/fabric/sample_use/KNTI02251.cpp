@@ -29,6 +29,7 @@
 #include "masters/masters_util.h"
 #include "platform/clock.h"
 #include "platform/dialogs.h"
+#include "samples/receipts/sample_no.h"
 #include "yarn/name_lookup.h"
 
 namespace {
@@ -197,11 +198,26 @@ KNTI02251::KNTI02251() : Screen(QStringLiteral("KNTI02251"))
         sbKnitterDefault();
     };
 
-    yarn::sbNameLookup(fnBind(fabric::fnCustomerPair(), TxtCust_CODE, txtCust_NAME));
-    yarn::sbNameLookup(fnBind(fabric::fnStylePair(false), TXTPO_NO, TXTSTYLE_NO, TxtCust_CODE));
-    yarn::sbNameLookup(fnBind(fabric::fnCustomerPair(), TxtCust_CODES, txtCust_NAMES));
-    yarn::sbNameLookup(fnBind(fabric::fnStylePair(true), TXTPO_NOS, TXTSTYLE_NOS, TxtCust_CODES));
-    yarn::sbNameLookup(fnBind(fabric::fnKnitterPair(), txtSUB_CODE, txtSUB_NAME));
+    // A parent chosen (by the finder or a typed name) re-checks what stands under it.
+    const auto bind = [this](const fabric::NamePairRule& rule, cText* code, cText* name, cText* parent,
+                             std::function<void()> recheck) {
+        yarn::NameLookup l = fnBind(rule, code, name, parent);
+        l.afterFind = recheck;
+        l.afterResolve = recheck;
+        yarn::sbNameLookup(l);
+    };
+    const auto recheck = [this](bool sample, int from) {
+        return [this, sample, from] {
+            std::vector<ChildPair> children = fnChildPairs(sample);
+            children.erase(children.begin(), children.begin() + from);
+            sbChildPairsRecheck(children);
+        };
+    };
+    bind(fabric::fnCustomerPair(), TxtCust_CODE, txtCust_NAME, nullptr, recheck(false, 0));
+    bind(fabric::fnStylePair(false), TXTPO_NO, TXTSTYLE_NO, TxtCust_CODE, recheck(false, 1));
+    bind(fabric::fnCustomerPair(), TxtCust_CODES, txtCust_NAMES, nullptr, recheck(true, 0));
+    bind(fabric::fnStylePair(true), TXTPO_NOS, TXTSTYLE_NOS, TxtCust_CODES, {});
+    bind(fabric::fnKnitterPair(), txtSUB_CODE, txtSUB_NAME, nullptr, {});
 
     TXTWS_STYLE->FindRequest = [this] { sbMainLine_Find(); };
     TXTWS_STYLE->KeyDown = [this](int& key, int) {
@@ -216,6 +232,35 @@ KNTI02251::KNTI02251() : Screen(QStringLiteral("KNTI02251"))
         sbSampleLine_Find(true);
     };
     BTNOPEN->Click = [this] { BTNOPEN_Click(); };
+}
+
+std::vector<ChildPair> KNTI02251::fnChildPairs(bool sample)
+{
+    const auto quoted = [](const cText* box) { return fnSqlStr(box->Text().trimmed()); };
+    if (sample)
+        return {
+            {TXTPO_NOS, TXTSTYLE_NOS, QStringLiteral("MK_JSTYLE"), QStringLiteral("PO_NO"), QStringLiteral("STYLE_NO"),
+             [this, quoted] { return QStringLiteral("COM_CODE = ") + quoted(TxtCust_CODES); }},
+            {TXTSMP_NO, TXTWS_STYLES, QStringLiteral("SMP_MAIN"), QStringLiteral("SMP_NO"),
+             samples::fnSmpShortNoSql(QStringLiteral("SMP_NO")),
+             [this, quoted] { return QStringLiteral("COM_CODE = ") + quoted(TxtCust_CODES); },
+             [this] {
+                 CBOBODY_GUBUN->setListIndex(-1);
+                 TXTSERL->setText(QString());
+             }},
+        };
+    return {
+        {TXTPO_NO, TXTSTYLE_NO, QStringLiteral("MK_JSTYLE"), QStringLiteral("PO_NO"), QStringLiteral("STYLE_NO"),
+         [this, quoted] { return QStringLiteral("COM_CODE = ") + quoted(TxtCust_CODE); }},
+        {TXTWS_SERL, txtWS_NAME, QStringLiteral("MK_WORKSHEET"), QStringLiteral("WS_SERL"), QStringLiteral("WS_NAME"),
+         [this, quoted] { return QStringLiteral("COM_CODE = %1 AND PO_NO = %2").arg(quoted(TxtCust_CODE), quoted(TXTPO_NO)); }},
+        {TXTNAME_NO, TXTGUBUN_NAME, QStringLiteral("MK_WS_PATTERN"), QStringLiteral("NAME_NO"), QStringLiteral("GUBUN_NAME"),
+         [this, quoted] {
+             return QStringLiteral("COM_CODE = %1 AND PO_NO = %2 AND WS_SERL = %3")
+                 .arg(quoted(TxtCust_CODE), quoted(TXTPO_NO), QString::number(TXTWS_SERL->Text().trimmed().toInt()));
+         },
+         [this] { TXTSTEP->setText(QString()); }},
+    };
 }
 
 void KNTI02251::Form_Load()
@@ -339,6 +384,15 @@ bool KNTI02251::fnBusinessRule()
 void KNTI02251::Data_Save()
 {
     if (!fnBusinessRule()) return;
+    // Each pair still under the pair it was chosen under, whatever path filled the boxes.
+    for (bool sample : {false, true}) {
+        const std::vector<ChildPair> children = fnChildPairs(sample);
+        if (const ChildPair* stale = fnChildPairsAtSave(children)) {
+            sbShow(QStringLiteral("선택한 항목이 위의 거래처나 STYLE과 맞지 않습니다. 다시 선택하십시오."), QStringLiteral("입력오류"));
+            stale->name->setFocus();
+            return;
+        }
+    }
     if (!fnCheckDateWindow(DATCHANGE_DATE->Text().trimmed(), 0, 0, gsMsgSaveWord())) return;
     const bool isNew = msMode != gsModeQuery;
     const fabric::SampleUseSlip slip = fnSlip();

@@ -10,11 +10,14 @@
 // unsaved input it asks first; a slip whose styles or names are gone is read with those names
 // empty; body parts come in code order; the mill as knitter shows "H.S.Tx." wherever it is read,
 // so a read slip passes its own lookup; a stored slip changed elsewhere since it was read is
-// refused, never overwritten; rolls and kilograms go through the strict number reader.
+// refused, never overwritten; rolls and kilograms go through the strict number reader; a customer
+// or style chosen again empties what was chosen under the one before (the style, the main-work line,
+// the sample receipt) and the save refuses a pair no longer under its parent.
 #include <vector>
 
 #include "app/screen.h"
 #include "data/binding/descriptors.h"
+#include "data/lookups/lookups.h"
 #include "data/row_image.h"
 
 class ComboBox;
@@ -68,6 +71,11 @@ public:
     // opened by F9 or Enter, which narrows the sample line to the short number typed.
     void sbMainLine_Find();
     void sbSampleLine_Find(bool typed);
+
+    // The pairs chosen under another (a style under its customer, the main-work line under its
+    // style, the sample receipt under the sample customer), in order: a parent chosen again
+    // empties those no longer under it; the save looks each up again.
+    std::vector<ChildPair> fnChildPairs(bool sample);
 
 private:
     void sbForm_FieldInit();

@@ -570,6 +570,39 @@ TEST_F(Knti02251Test, NamePairs)
     EXPECT_TRUE(dialogs.failures().isEmpty()) << dialogs.problems();
 }
 
+TEST_F(Knti02251Test, AnotherCustomerOrStyleEmptiesWhatWasChosenUnderTheOneBefore)
+{
+    fill();
+    // The sample customer chosen again: its style and receipt are no longer its, the line goes.
+    s->txtCust_NAMES->setText(QString::fromUtf8("가나상회"));
+    key(s->txtCust_NAMES, vbKeyReturn);
+    EXPECT_EQ(s->TxtCust_CODES->Text(), "0102");
+    EXPECT_EQ(QStringList({s->TXTPO_NOS->Text(), s->TXTSMP_NO->Text(), s->TXTWS_STYLES->Text(), s->TXTSERL->Text(),
+                           s->CBOBODY_GUBUN->Text(), s->CBOBODY_NAME->Text()}),
+              QStringList({"", "", "", "", "", ""}));
+    // The same customer typed again keeps everything under it.
+    s->txtCust_NAME->setText(QString::fromUtf8("가나상사"));
+    key(s->txtCust_NAME, vbKeyReturn);
+    EXPECT_EQ(s->TXTPO_NO->Text(), "P000000001");
+    EXPECT_EQ(s->TXTGUBUN_NAME->Text(), "BLACK");
+    // Another main-work customer: the style, the worksheet, the combination and the round go.
+    s->txtCust_NAME->setText(QString::fromUtf8("가나상회"));
+    key(s->txtCust_NAME, vbKeyReturn);
+    EXPECT_EQ(QStringList({s->TXTPO_NO->Text(), s->TXTSTYLE_NO->Text(), s->TXTWS_SERL->Text(), s->txtWS_NAME->Text(),
+                           s->TXTNAME_NO->Text(), s->TXTGUBUN_NAME->Text(), s->TXTSTEP->Text()}),
+              QStringList({"", "", "", "", "", "", ""}));
+    EXPECT_EQ(s->TXTLOT_NO->Text(), "L-7");
+
+    // Boxes filled past the lookups: the save refuses a style of another customer.
+    fill();
+    s->TXTPO_NOS->setText("P000000002");
+    messages();
+    s->Data_Save();
+    EXPECT_EQ(messages(), (QStringList{QString::fromUtf8("입력오류|선택한 항목이 위의 거래처나 STYLE과 맞지 않습니다. 다시 선택하십시오.")}));
+    EXPECT_EQ(one("SELECT COUNT(*) FROM MK_FAB_CONV"), "0");
+    EXPECT_TRUE(dialogs.failures().isEmpty()) << dialogs.problems();
+}
+
 TEST_F(Knti02251Test, TheRoomSetsTheKnitter)
 {
     const struct {
