@@ -124,8 +124,9 @@ KNTI02251::KNTI02251() : Screen(QStringLiteral("KNTI02251"))
     whole->setSpacing(4);
     const auto section = [&](const QString& caption) {
         auto* row = new QHBoxLayout;
+        row->setSpacing(6);
         if (caption.isEmpty()) {
-            row->addSpacing(80 + row->spacing());
+            row->addSpacing(80);
         } else {
             auto* side = new lTitle(p);
             side->setCaption(caption);
