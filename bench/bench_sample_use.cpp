@@ -46,13 +46,12 @@ db::DbSession& volume()
 
 QString today() { return platform::Clock::today().toString(QStringLiteral("yyyy/MM/dd")); }
 
-// The finder's own statement: the list's columns over the source.
+// The finder's own statement: the shown columns of its list over its source.
 QString finderSql(const std::vector<fabric::FinderColumnDef>& list, const QString& from)
 {
-    QStringList items;
-    for (const fabric::FinderColumnDef& c : list)
-        items << (c.expr.trimmed().isEmpty() ? c.field : c.expr + QStringLiteral(" as ") + c.field.section(QLatin1Char('.'), -1));
-    return QStringLiteral("select ") + items.join(QStringLiteral(", ")) + QLatin1Char(' ') + from + QStringLiteral("\n order by 1");
+    QStringList fields;
+    for (const fabric::FinderColumnDef& c : list) fields << c.field;
+    return QStringLiteral("select ") + fields.join(QStringLiteral(", ")) + from;
 }
 
 void BM_SlipSearch(benchmark::State& state)
