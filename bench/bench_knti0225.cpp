@@ -14,6 +14,7 @@
 #include "areas/area_list.h"
 #include "db/db_session.h"
 #include "db/schema.h"
+#include "finder_sql.h"
 #include "volume_session.h"
 #include "fabric/invoices/shipment_lists.h"
 #include "platform/clock.h"
@@ -25,28 +26,7 @@ db::DbSession& volume() { return fnBenchVolumeSession("bench_knti0225", 30); }
 
 QString today() { return platform::Clock::today().toString(QStringLiteral("yyyy/MM/dd")); }
 
-// The finder's own statement: the list's columns over the source, in the list's order.
-QString finderSql(const std::vector<fabric::FinderColumnDef>& list, const QString& from)
-{
-    QStringList items, order;
-    for (const fabric::FinderColumnDef& c : list)
-        items << (c.expr.trimmed().isEmpty() ? c.field : c.expr + QStringLiteral(" as ") + c.field.section(QLatin1Char('.'), -1));
-    return QStringLiteral("select ") + items.join(QStringLiteral(", ")) + QLatin1Char(' ') + from + QStringLiteral("\n order by 1, 3, 4");
-}
-
-void BM_CombinationFinder(benchmark::State& state)
-{
-    db::DbSession& db = volume();
-    db.OpenResult(QStringLiteral("SELECT TOP 1 COM_CODE, PO_NO FROM MK_WS_STYLE_SUB GROUP BY COM_CODE, PO_NO ORDER BY COUNT(*) DESC"));
-    const QString customer = db.GData(0), po = db.GData(1);
-    const QString sql = finderSql(fabric::fnDicCombination(), fabric::fnCombinationFrom(customer, po, today()));
-    long rows = 0;
-    for (auto _ : state) {
-        if (!db.OpenResult(sql)) state.SkipWithError(qPrintable(db.ErrorText()));
-        rows = db.RecordCount();
-    }
-    state.counters["rows"] = double(rows);
-}
+void BM_CombinationFinder(benchmark::State& state) { sbBenchStyleFinder(state, volume(), fabric::fnDicCombination()); }
 BENCHMARK(BM_CombinationFinder)->Unit(benchmark::kMillisecond)->Iterations(10);
 
 void BM_LotList(benchmark::State& state)

@@ -10,6 +10,7 @@
 #include "production/calendar/calendar_store.h"
 #include "production/orders/order_store.h"
 #include "production/rolls/roll_import.h"
+#include "settlement/area.h"
 #include "yarn/demo.h"
 #include "yarn/yarn.h"
 
@@ -85,11 +86,15 @@ bool fabricFlow(db::DbSession& db, const VolumeSpan& span, QString* error)
     return fabric::fnFabricVolume(db, span.first, span.last, error);
 }
 
+// The months of the span settled and closed as the office does them.
+bool settlementYear(db::DbSession& db, const VolumeSpan& span, QString* error) { return settlement::fnSettleYear(db, span.last, error); }
+
 } // namespace
 
 std::vector<VolumeGenerator> fnVolumeGenerators()
 {
-    return {{"yarn", yarnBoxes}, {"calendar", calendar}, {"orders", orders}, {"rolls", rolls}, {"fabric", fabricFlow}};
+    return {{"yarn", yarnBoxes}, {"calendar", calendar}, {"orders", orders}, {"rolls", rolls}, {"fabric", fabricFlow},
+            {"settlement", settlementYear}};
 }
 
 bool fnBenchVolume(db::DbSession& db, const VolumeSpan& span, const std::function<void(const QString&)>& progress,

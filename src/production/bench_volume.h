@@ -8,6 +8,8 @@
 //   rolls    about 14 rolls a line (~1 M), a day's file at a time through the roll import
 //   fabric   the rolls inspected, shipped on ~20,000 invoices and a few returned, through the
 //            fabric writers (fabric/bench_volume.cpp)
+//   settlement the year's months settled per customer and closed, as the demo does
+//            (settlement::fnSettleYear)
 #include <QDate>
 #include <QString>
 #include <functional>

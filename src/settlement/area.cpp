@@ -4,6 +4,8 @@
 #include "settlement/closing/month_closing.h"
 #include "settlement/rates/KNTI0709.h"
 #include "settlement/runs/dong_run.h"
+#include "settlement/runs/fabric_run.h"
+#include "settlement/runs/subcon_run.h"
 #include "settlement/rates/KNTI0710.h"
 
 const app::Area& fnSettlementArea()
@@ -22,6 +24,8 @@ const app::Area& fnSettlementArea()
             [](db::Registry& registry) {
                 settlement::sbRegisterClosingProcedures(registry);
                 settlement::sbRegisterRunProcedures(registry);
+                settlement::sbRegisterFabricRuns(registry);
+                settlement::sbRegisterSubconRuns(registry);
             },
         .demoData = settlement::fnRatesDemo,
         .demoWriters = settlement::fnClosingDemo,

@@ -2,6 +2,7 @@
 // The month-end money side of the mill: the daily exchange rates and monthly VAT rates that
 // settlement, billing and the deposit queries read (rates/: KNTI0709, KNTI0710 on one register
 // frame). The demo's month closings (closing/). The month-closing lock per customer (closing/: KNTI0706); the month ledgers the settlement runs build.
+#include <QDate>
 #include <QStringList>
 #include <vector>
 
@@ -21,5 +22,8 @@ QStringList fnRatesDemo();
 // The month closings of the last year for the selling customers, written once every area's demo
 // writers have booked their movements (closing/).
 bool fnClosingDemo(db::DbSession& session, QString* error);
+// The year up to `today`: each of the twelve months before it settled in order for every customer
+// with something to settle, and closed but the last (the demo's and bench-volume's settlement).
+bool fnSettleYear(db::DbSession& session, const QDate& today, QString* error);
 
 } // namespace settlement

@@ -1,7 +1,15 @@
 // The settlement area's ledger checks (knt-admin check DB settlement). They only read.
+#include <map>
+#include <set>
+
 #include "app/area_checks.h"
+#include "data/sql_text.h"
 #include "db/db_session.h"
 #include "settlement/area.h"
+#include "settlement/runs/dong_run.h"
+#include "settlement/runs/fabric_run.h"
+#include "settlement/runs/style_set.h"
+#include "settlement/settlement_rules.h"
 
 namespace settlement {
 
@@ -52,11 +60,245 @@ bool amountUnits(db::DbSession& db, std::vector<app::CheckFinding>* findings, QS
     return true;
 }
 
+using data::Decimal;
+
+std::optional<Decimal> number(const QString& text) { return Decimal::fromValue(QVariant(text)); }
+
+// The (month, customer) pairs a query lists, in its order.
+bool monthCustomers(db::DbSession& db, const QString& sql, std::vector<std::pair<QString, QString>>& out, QString* error)
+{
+    if (!db.OpenResult(sql)) return (*error = db.ErrorText(), false);
+    for (; !db.EOF(); db.MoveNext()) out.emplace_back(db.GData(0).trimmed(), db.GData(1).trimmed());
+    db.MClose();
+    return true;
+}
+
+QString figuresText(const std::vector<Decimal>* figures)
+{
+    if (!figures) return QStringLiteral("(none)");
+    QStringList out;
+    for (const Decimal& d : *figures) out << d.text();
+    return out.join(QLatin1Char('/'));
+}
+
+// A closed month stays as its settlement left it: the run's own rows of every ledger equal what a
+// fresh run forms from the movements now. A movement booked into a closed month shows here.
+bool closedMonths(db::DbSession& db, std::vector<app::CheckFinding>* findings, QString* error)
+{
+    std::vector<std::pair<QString, QString>> locks;
+    if (!monthCustomers(db, QStringLiteral("SELECT YYYYMM, COM_CODE FROM MK_MAGAM_JUNG WHERE UPPER(RTRIM(GUBN)) = 'Y' ORDER BY 1, 2"),
+                        locks, error))
+        return false;
+    const QString kind = QStringLiteral("closed month differs from a fresh run");
+    // A customer with neither a movement of the month nor a ledger row in it has nothing to hold
+    // against: both sides are empty. The rest are read once a month.
+    std::map<QString, std::set<QString>> active;
+    for (const auto& [month, customer] : locks) {
+        if (active.count(month)) continue;
+        std::set<QString>& names = active[month];
+        const QDate first = QDate::fromString(month + QStringLiteral("/01"), QStringLiteral("yyyy/MM/dd"));
+        const std::optional<QStringList> moving =
+            fnMonthCustomers(db, month, first.addMonths(-1), first.addMonths(2).addDays(-1), kRunSources, error);
+        if (!moving) return false;
+        names.insert(moving->begin(), moving->end());
+        std::vector<std::pair<QString, QString>> settled;
+        QStringList ledgers;
+        for (const LedgerShape* shape : {&fnRoundLedger(), &fnConsumeLedger(), &fnYarnLedger(), &fnSampleLedger()})
+            ledgers << QStringLiteral("SELECT YYYYMM, COM_CODE FROM %1 WHERE YYYYMM = %2 AND %3")
+                           .arg(QLatin1String(shape->table), fnSqlStr(month), QLatin1String(shape->own));
+        if (!monthCustomers(db, ledgers.join(QStringLiteral(" UNION ")), settled, error)) return false;
+        for (const auto& row : settled) names.insert(row.second);
+    }
+    for (const auto& [month, customer] : locks) {
+        if (!active[month].count(customer)) continue;
+        QString why;
+        const std::optional<FabricMonth> fresh = fnComputeFabricMonth(db, month, customer, QString(), &why);
+        if (!fresh) {
+            findings->push_back({kind, month + ' ' + customer, why});
+            continue;
+        }
+        const std::pair<const LedgerShape*, const LedgerRows*> ledgers[] = {{&fnRoundLedger(), &fresh->rounds},
+                                                                            {&fnConsumeLedger(), &fresh->consume},
+                                                                            {&fnYarnLedger(), &fresh->yarn},
+                                                                            {&fnSampleLedger(), &fresh->samples}};
+        for (const auto& [shape, rows] : ledgers) {
+            const std::optional<LedgerRows> stored = fnReadLedger(db, *shape, month, customer, QString(), error);
+            if (!stored) return false;
+            std::set<QString> keys;
+            for (const auto& r : *stored) keys.insert(r.first);
+            for (const auto& r : *rows) keys.insert(r.first);
+            for (const QString& key : keys) {
+                const auto s = stored->find(key), f = rows->find(key);
+                const std::vector<Decimal>* a = s == stored->end() ? nullptr : &s->second;
+                const std::vector<Decimal>* b = f == rows->end() ? nullptr : &f->second;
+                if (a && b && *a == *b) continue;
+                findings->push_back({kind, QStringLiteral("%1 %2 %3 %4").arg(month, customer, QLatin1String(shape->table), key),
+                                     QStringLiteral("stored=%1 fresh=%2").arg(figuresText(a), figuresText(b))});
+            }
+        }
+    }
+    return true;
+}
+
+// Every dong row is its round's dollar billing converted at the rate of the column the customer's
+// basis names on the month's last day, or, for the run's own kind, at the round's dong price; a
+// VAT typed by hand stands. A round billed in dollars without its dong row, or the reverse, too.
+bool dongRows(db::DbSession& db, std::vector<app::CheckFinding>* findings, QString* error)
+{
+    std::vector<std::pair<QString, QString>> months;
+    if (!monthCustomers(db,
+                        QStringLiteral("SELECT YYYYMM, COM_CODE FROM MK_MONTH_ASK UNION SELECT YYYYMM, COM_CODE FROM MK_MONTH_ASK_US "
+                                       "ORDER BY 1, 2"),
+                        months, error))
+        return false;
+    const QString kind = QStringLiteral("dong billing differs from its dollar billing converted");
+    for (const auto& [month, customer] : months) {
+        QString whyRate, whyPrice;
+        const auto atRate = fnComputeDongBilling(db, month, customer, false, &whyRate);
+        std::optional<std::map<DongKey, DongRow>> atPrice; // formed only when a row is not at the rate
+        struct Stored {
+            QString money, tax, rate;
+            bool hand = false;
+        };
+        std::map<DongKey, Stored> stored;
+        if (!db.OpenResult(QStringLiteral("SELECT PO_NO, WS_SERL, STEP, ASK_MONEY, ASK_TAX, EX_RATE, HAND_TAX FROM MK_MONTH_ASK "
+                                          "WHERE YYYYMM = ? AND COM_CODE = ?"),
+                           {db::Value(month.toStdString()), db::Value(customer.toStdString())}))
+            return (*error = db.ErrorText(), false);
+        for (; !db.EOF(); db.MoveNext())
+            stored[{db.GData(0).trimmed(), int(db.GData(1).toDouble()), int(db.GData(2).toDouble())}] = {
+                db.GData(3), db.GData(4), db.GData(5), db.GData(6).trimmed() == QLatin1String("Y")};
+        db.MClose();
+        std::set<DongKey> keys;
+        for (const auto& r : stored) keys.insert(r.first);
+        if (atRate)
+            for (const auto& r : *atRate) keys.insert(r.first);
+        for (const DongKey& key : keys) {
+            const auto s = stored.find(key);
+            const auto matches = [&](const std::optional<std::map<DongKey, DongRow>>& variant) {
+                if (!variant || s == stored.end()) return false;
+                const auto r = variant->find(key);
+                return r != variant->end() && number(s->second.money) == r->second.amount.value()
+                    && number(s->second.rate) == r->second.rate
+                    && (s->second.hand || number(s->second.tax) == r->second.tax.value());
+            };
+            if (matches(atRate)) continue;
+            if (!atPrice && whyPrice.isEmpty()) {
+                atPrice = fnComputeDongBilling(db, month, customer, true, &whyPrice);
+                if (!atPrice && whyPrice.isEmpty()) whyPrice = QStringLiteral("-");
+            }
+            if (matches(atPrice)) continue;
+            const auto r = atRate ? atRate->find(key) : std::map<DongKey, DongRow>::const_iterator();
+            QString detail = s == stored.end() ? QStringLiteral("no dong row")
+                                               : QStringLiteral("ASK_MONEY=%1 EX_RATE=%2").arg(s->second.money, s->second.rate);
+            if (!atRate) detail += QStringLiteral(" (") + whyRate + QLatin1Char(')');
+            else if (r != atRate->end()) detail += QStringLiteral(" expected=%1 at %2").arg(r->second.amount.text(), r->second.rate.text());
+            findings->push_back({kind, QStringLiteral("%1 %2 %3 %4 %5").arg(month, customer, std::get<0>(key)).arg(std::get<1>(key)).arg(std::get<2>(key)),
+                                 detail});
+        }
+    }
+    return true;
+}
+
+// The yarn ledger follows on from month to month and adds up: a month's carried stock is the
+// month-end of the month before (0 where it had none), a month-end stock left over is carried
+// by the next settled month, and month-end = carried + received + returned + shortfall - used -
+// loss - samples - adjustment.
+bool yarnBalance(db::DbSession& db, std::vector<app::CheckFinding>* findings, QString* error)
+{
+    if (!db.OpenResult(QStringLiteral("SELECT YYYYMM, COM_CODE, PO_NO, YARN_CODE, JUNWOL_KG, IPGO_KG, BANSONG_KG, MIDAL_KG, CHULGO_KG, "
+                                      "LOSS_KG, SAMPLE_KG, DONEOFF_KG, WOLMAL_KG FROM MK_MONTH_YARN")))
+        return (*error = db.ErrorText(), false);
+    struct Row {
+        Decimal carried, monthEnd;
+    };
+    std::map<QString, Row> rows;             // "M|C|PO|YARN"
+    std::set<QString> settled;               // "M|C"
+    for (; !db.EOF(); db.MoveNext()) {
+        const QString key = QStringList{db.GData(0).trimmed(), db.GData(1).trimmed(), db.GData(2).trimmed(), db.GData(3).trimmed()}.join('|');
+        std::vector<Decimal> f;
+        for (int k = 4; k <= 12; ++k) f.push_back(number(db.GData(k)).value_or(Decimal()));
+        rows[key] = {f[0], f[8]};
+        settled.insert(key.section('|', 0, 1));
+        const Decimal formed = f[0] + f[1] + f[2] + f[3] - f[4] - f[5] - f[6] - f[7];
+        if (formed != f[8])
+            findings->push_back({QStringLiteral("yarn month-end differs from its movements"), key.split('|').join(' '),
+                                 QStringLiteral("WOLMAL_KG=%1 formed=%2").arg(f[8].text(), formed.text())});
+    }
+    db.MClose();
+    const auto nextMonth = [](const QString& m) {
+        const QDate d = QDate::fromString(m + QStringLiteral("/01"), QStringLiteral("yyyy/MM/dd"));
+        return d.isValid() ? d.addMonths(1).toString(QStringLiteral("yyyy/MM")) : QString();
+    };
+    for (const auto& [key, row] : rows) {
+        const QStringList k = key.split('|');
+        const auto before = rows.find(QStringList{fnPreviousMonth(k[0]), k[1], k[2], k[3]}.join('|'));
+        const Decimal last = before == rows.end() ? Decimal() : before->second.monthEnd;
+        if (row.carried != last)
+            findings->push_back({QStringLiteral("carried yarn differs from the last month-end"), k.join(' '),
+                                 QStringLiteral("JUNWOL_KG=%1 last WOLMAL_KG=%2").arg(row.carried.text(), last.text())});
+        const QString next = nextMonth(k[0]);
+        if (!row.monthEnd.isZero() && settled.count(next + '|' + k[1]) && !rows.count(QStringList{next, k[1], k[2], k[3]}.join('|')))
+            findings->push_back({QStringLiteral("carried yarn differs from the last month-end"), QStringList{next, k[1], k[2], k[3]}.join(' '),
+                                 QStringLiteral("JUNWOL_KG=(none) last WOLMAL_KG=%1").arg(row.monthEnd.text())});
+    }
+    return true;
+}
+
+// The yarn at a knitter adds up: stock = carried + shipped - used - loss - written off.
+bool subconYarn(db::DbSession& db, std::vector<app::CheckFinding>* findings, QString* error)
+{
+    return fnCollectFindings(
+        db, QStringLiteral("subcontract yarn stock differs from its movements"),
+        QStringLiteral("SELECT YYYYMM + ' ' + SUB_COM + ' ' + RTRIM(PO_NO) + ' ' + YARN_CODE AS ROW_KEY, JAEGO_KG FROM MK_SUBCON_YARN "
+                       "WHERE ABS(ISNULL(JAEGO_KG, 0) - (ISNULL(JUNWOL_KG, 0) + ISNULL(IPGO_KG, 0) - ISNULL(USE_KG, 0) - ISNULL(LOSS_KG, 0) "
+                       "- ISNULL(DONEOFF_KG, 0))) > 0.001 ORDER BY 1"),
+        findings, error);
+}
+
+// The run's dollar rows: the amount is the kilograms billed at the round's price, the VAT the
+// month's rate of it where the style carries VAT.
+bool roundFormulas(db::DbSession& db, std::vector<app::CheckFinding>* findings, QString* error)
+{
+    if (!db.OpenResult(QStringLiteral("SELECT A.YYYYMM, A.COM_CODE, A.PO_NO, A.WS_SERL, A.STEP, A.ASK_KG, A.ASK_MONEY, A.ASK_TAX, "
+                                      "S.UNIT_PRICE, J.VAT_YN FROM MK_MONTH_ASK_US A LEFT OUTER JOIN MK_WS_STYLE S ON S.PO_NO = A.PO_NO "
+                                      "AND S.COM_CODE = A.COM_CODE AND S.WS_SERL = A.WS_SERL AND S.STEP = A.STEP LEFT OUTER JOIN "
+                                      "MK_JSTYLE J ON J.COM_CODE = A.COM_CODE AND J.PO_NO = A.PO_NO WHERE A.MAKE_GUBN = 'M' ORDER BY 1, 2, 3")))
+        return (*error = db.ErrorText(), false);
+    std::vector<QStringList> rows;
+    for (; !db.EOF(); db.MoveNext()) {
+        QStringList r;
+        for (int k = 0; k < 10; ++k) r << db.GData(k);
+        rows.push_back(r);
+    }
+    db.MClose();
+    std::map<QString, Decimal> vat;
+    for (const QStringList& r : rows) {
+        const QString month = r[0].trimmed();
+        if (!vat.count(month)) {
+            const std::optional<Decimal> rate = fnVatRateOf(db, month, false, error);
+            if (!rate) return false;
+            vat[month] = *rate;
+        }
+        const std::optional<data::Money> money = data::Money::of(number(r[5]).value_or(Decimal()) * number(r[8]).value_or(Decimal()),
+                                                                 data::Currency::USD);
+        const bool taxed = r[9].trimmed().compare(QLatin1String("Y"), Qt::CaseInsensitive) == 0;
+        const Decimal tax = taxed && money ? money->value() * vat[month] : Decimal();
+        if (!money || number(r[6]) != money->value() || number(r[7]) != tax.rounded(2))
+            findings->push_back({QStringLiteral("round billing differs from kilograms x price"),
+                                 QStringLiteral("%1 %2 %3 %4 %5").arg(month, r[1].trimmed(), r[2].trimmed(), r[3].trimmed(), r[4].trimmed()),
+                                 QStringLiteral("ASK_MONEY=%1 ASK_TAX=%2 expected=%3/%4")
+                                     .arg(r[6], r[7], money ? money->text() : QString(), tax.text(2))});
+    }
+    return true;
+}
+
 } // namespace
 
 std::vector<app::AreaCheck> fnSettlementChecks()
 {
-    return {{"closing-history", closingHistory}, {"amount-units", amountUnits}};
+    return {{"closing-history", closingHistory}, {"subcontract-yarn", subconYarn}, {"amount-units", amountUnits}, {"closed-months", closedMonths},
+            {"dong-billing", dongRows},           {"yarn-balance", yarnBalance}, {"round-billing", roundFormulas}};
 }
 
 } // namespace settlement

@@ -1,12 +1,21 @@
-"""KNTI0706 under a virtual screen: list a month, tick a customer, save, reopen and see the tick."""
+"""KNTI0706 under a virtual screen: list a month, tick a customer, save, reopen and see the tick; an empty
+month refused; a tick left unsaved asked about on closing. In either work language (KNT_GUI_LANG=1:
+Vietnamese menus and standard messages)."""
+import os
 import time
 
 import gui as g
 
+VI = os.environ.get("KNT_GUI_LANG", "0") == "1"
+MENU = "QL thu chi" if VI else "수불관리"
+ENTRY = "Khai bao xac dinh quyet toan theo khach hang" if VI else "거래처별 정산 확정처리 등록"
+SAVED = "Du lieu da duoc luu" if VI else "저장되었습니다"
+SHOT = "KNTI0706-vi" if VI else "KNTI0706"
+
 
 def open_screen(root):
-    m = g.need(root, name="수불관리")
-    e = g.find(m, name="거래처별 정산 확정처리 등록", timeout=5, showing=False)
+    m = g.need(root, name=MENU)
+    e = g.find(m, name=ENTRY, timeout=5, showing=False)
     g.press(e)
     if g.find(root, name="KNTI0706", role="label", timeout=15) is None:
         raise g.Failed("KNTI0706 is not in front")
@@ -39,17 +48,17 @@ def run(root):
     month_box(root, month)
     g.key("F2")
     time.sleep(1.5)
-    g.shot("KNTI0706-listed")
+    g.shot(SHOT + "-listed")
     code, cell = first_customer(root)
     e = cell.queryComponent().getExtents(0)
     g.clickxy(e.x + e.width + 20, e.y + e.height // 2)
     g.key("F5")
-    g.answer(root, "", expect="저장되었습니다")
+    g.answer(root, "", expect=SAVED)
     g.check("lock row", g.sql("SELECT GUBN, INS_SCODE FROM MK_MAGAM_JUNG WHERE YYYYMM = ? AND COM_CODE = ?", month, code),
             [("Y", "ADMIN")])
     g.check("history rows", g.one("SELECT COUNT(*) FROM MK_MAGAM_HIS WHERE YYYYMM = ? AND COM_CODE = ?", month, code), 1)
     g.key("F5")
-    g.answer(root, "", expect="저장되었습니다")
+    g.answer(root, "", expect=SAVED)
     g.check("a second save writes nothing", g.one("SELECT COUNT(*) FROM MK_MAGAM_HIS WHERE YYYYMM = ?", month), 1)
     g.step("KNTI0706: closed and opened again, the month listed with the tick")
     g.key("alt+x")
@@ -59,9 +68,35 @@ def run(root):
     g.key("F2")
     time.sleep(1.5)
     g.key("Tab")
-    g.shot("KNTI0706-reopened")
+    g.shot(SHOT + "-reopened")
     print("ok  reopened")
 
 
+def bad_month_and_unsaved(root):
+    month = g.one("SELECT MAX(YYYYMM) FROM MK_MAGAM_JUNG")
+    g.step("KNTI0706: an empty month is refused")
+    month_box(root, "")
+    g.key("F2")
+    g.answer(root, "", expect="조회일자를 입력하여 주십시오")
+    print("ok  empty month refused")
+    g.step("KNTI0706: a tick left unsaved is asked about on closing; Cancel stays, No drops it")
+    month_box(root, month)
+    g.key("F2")
+    time.sleep(1.5)
+    before = g.one("SELECT COUNT(*) FROM MK_MAGAM_HIS")
+    code, cell = first_customer(root)
+    e = cell.queryComponent().getExtents(0)
+    g.clickxy(e.x + e.width + 20, e.y + e.height // 2)
+    g.key("alt+x")
+    words = g.answer(root, "취소")
+    print("ok  asked:", words.strip()[:60])
+    g.check("the screen stays", g.find(root, name="KNTI0706", role="label", timeout=3) is not None, True)
+    g.key("alt+x")
+    g.answer(root, "아니오")
+    time.sleep(1)
+    g.check("nothing written", g.one("SELECT COUNT(*) FROM MK_MAGAM_HIS"), before)
+    g.shot(SHOT + "-closed")
+
+
 if __name__ == "__main__":
-    g.main([run])
+    g.main([run, bad_month_and_unsaved])

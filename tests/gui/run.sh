@@ -44,7 +44,7 @@ echo "demo" | "$bin/knt-admin" config --server "(embedded)" --login knt --databa
 ln -s "$root/reports" "$work/web/SORPT_VIET"
 
 export KNT_GUI_DB="$work/data/KNTDEMO.db" KNT_GUI_SHOTS="$build/gui-shots" KNT_GUI_LIB="$here"
-export APP_CMD="${KNT_GUI_WRAP:-} \"$bin/knt-launch\" --user ${KNT_GUI_USER:-ADMIN} --name ${KNT_GUI_USER_NAME:-관리자} --apploc \"$work/app\" --httploc \"file://$work/web\" --lang 0"
+export APP_CMD="${KNT_GUI_WRAP:-} \"$bin/knt-launch\" --user ${KNT_GUI_USER:-ADMIN} --name ${KNT_GUI_USER_NAME:-관리자} --apploc \"$work/app\" --httploc \"file://$work/web\" --lang ${KNT_GUI_LANG:-0}"
 timeout -k 5 "${GUI_TIMEOUT:-420}" xvfb-run -a -s "-screen 0 1600x1000x24" dbus-run-session -- bash -c '
     # The virtual screen, whatever the tests around set (they run offscreen).
     export QT_QPA_PLATFORM=xcb QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 QT_ACCESSIBILITY=1 NO_AT_BRIDGE=0

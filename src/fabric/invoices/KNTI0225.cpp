@@ -51,9 +51,11 @@ bool weightColumn(int col) { return col > 0 && col % 4 == 3; }
 
 } // namespace
 
-KNTI0225::KNTI0225() : Screen(QStringLiteral("KNTI0225"))
+KNTI0225::KNTI0225() : KNTI0225(QStringLiteral("KNTI0225"), QStringLiteral("원단 출고 등록")) {}
+
+KNTI0225::KNTI0225(const QString& name, const QString& caption) : Screen(name)
 {
-    setCaption(QStringLiteral("원단 출고 등록"));
+    setCaption(caption);
     SSPanel2 = new xPanel(this);
     SSPanel2->setObjectName(QStringLiteral("SSPanel2"));
     QWidget* p = SSPanel2;
@@ -915,7 +917,21 @@ void KNTI0225::TXTGUBUN_NAME_FindRequest()
         if (!trimmed(TXTWS_STYLE).isEmpty()) SSPanel13->setVisible(true);
     }
     sbLot_Refresh(trimmed(TXTSTYLE_NO));
-    sbCombo_SelectText(*cboLOT_NO, TXTLOT_NO->Text());
+    sbLot_Select();
+}
+
+void KNTI0225::sbLot_Select()
+{
+    // Straight to the item: walking the list would write every lot it passes into the lot box.
+    const QString lot = TXTLOT_NO->Text();
+    for (int i = 0; i < cboLOT_NO->ListCount(); ++i)
+        if (cboLOT_NO->List(i).trimmed() == lot.trimmed()) {
+            cboLOT_NO->setListIndex(i);
+            return;
+        }
+    cboLOT_NO->setListIndex(-1);
+    cboLOT_NO->setEditText(lot);
+    TXTLOT_NO->setText(lot);
 }
 
 void KNTI0225::sbLotList_Fill()

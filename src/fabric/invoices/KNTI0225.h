@@ -67,7 +67,7 @@ public:
 
     QString mode; // "추가" a new invoice, "조회" one read
     // Sets the mode; while a stored invoice is shown "출 고"/"반 품" are locked (they empty the key).
-    void sbSetMode(const QString& newMode);
+    virtual void sbSetMode(const QString& newMode);
 
     void Form_Load() override;
     void Form_Activate() override;
@@ -77,7 +77,7 @@ public:
     void Data_SSInsert();
 
     // The finder lists, built at load.
-    void sbForm_DicInit();
+    virtual void sbForm_DicInit();
     std::vector<LookupColumnDef> DicCombination, DicSample, DicInvoice, DicAllocation;
 
     // Header lookups.
@@ -109,21 +109,26 @@ public:
     void BTNYARN_DEL_Click();
     void sbSampleYarn_Reset();
 
-    void sbRollGrid_Layout();
-    void sbRollGrid_Reset();
+    virtual void sbRollGrid_Layout();
+    virtual void sbRollGrid_Reset();
 
 protected:
+    // The barcode screen is this screen with its own id, caption and roll grid.
+    KNTI0225(const QString& name, const QString& caption);
+
     bool eventFilter(QObject* watched, QEvent* event) override;
     void changeEvent(QEvent* event) override;
 
-private:
-    void sbNewInvoice();
-    void sbForm_FieldInit();
+    // What the barcode screen changes of the new invoice, the descriptors and the entry mode.
+    virtual void sbNewInvoice();
+    virtual void sbForm_FieldInit();
     void sbCombos_Fill();
     void sbGrids_Init();
     void sbMonth_Follow();
-    void sbEntryMode();
+    virtual void sbEntryMode();
     void sbLot_Refresh(const QString& style);
+    // The lot box's lot chosen in the lot list; a lot the list lacks stays as it is.
+    void sbLot_Select();
     bool fnSampleStyle() const;
     // The boxes of the ship-to and knitter searches: false (after the message) when one is empty.
     bool fnPartyInputOk(bool shipTo);

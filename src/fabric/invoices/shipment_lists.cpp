@@ -1,5 +1,6 @@
 #include "fabric/invoices/shipment_lists.h"
 
+#include <QStringList>
 #include <QWidget>
 
 #include "data/sql_text.h"
@@ -177,6 +178,66 @@ const std::vector<FinderColumnDef>& fnDicAllocation()
         col("CHUL_KG", shipped, "출고량", "F", 8, 2, "", false, 0),
         col("A.STEP", {}, "차수", "F", 3, 0, "TXTSTEP", true, 0),
     };
+    return list;
+}
+
+namespace {
+
+// The fabric class of the chosen line: the column of `alias`, or for the invoice finder the
+// request's for a sample line and the worksheet's for any other.
+std::vector<FinderColumnDef> fabricClass(const char* alias)
+{
+    std::vector<FinderColumnDef> out;
+    const std::pair<const char*, const char*> columns[] = {{"TF_CODE", "Txt_TF"}, {"TFS_CODE", "Txt_TFS"}};
+    for (const auto& [column, box] : columns) {
+        const QString name = QLatin1String(column);
+        const QString field = alias ? QLatin1String(alias) + QLatin1Char('.') + name : name;
+        const QString expr = alias ? QString() : QStringLiteral("CASE WHEN Z.STYLE_NO = '샘플' THEN Y1.%1 ELSE Y.%1 END").arg(name);
+        out.push_back({field, expr, name == QLatin1String("TF_CODE") ? QStringLiteral("원단중분류코드") : QStringLiteral("원단소분류코드"),
+                       QStringLiteral("C"), 0, 0, QLatin1String(box), true, 0});
+    }
+    return out;
+}
+
+// A hand-entry list as the barcode screen shows it: the rows filling `drop` boxes and the SP
+// loop left out, the fabric class after the fabric group's name, `extra` after the row of
+// `afterField`, the tuck loop before the back loop.
+std::vector<FinderColumnDef> barcodeList(const std::vector<FinderColumnDef>& hand, const QStringList& drop,
+                                         const std::vector<FinderColumnDef>& fabric, const QString& afterField = {},
+                                         const FinderColumnDef& extra = {})
+{
+    std::vector<FinderColumnDef> out;
+    for (const FinderColumnDef& c : hand) {
+        if (drop.contains(c.box) || c.box == QLatin1String("FltLoop_SP")) continue;
+        if (c.box == QLatin1String("FltLoop_T") && !out.empty() && out.back().box == QLatin1String("FltLoop_B"))
+            out.insert(out.end() - 1, c);
+        else
+            out.push_back(c);
+        if (c.box == QLatin1String("cboTG_Gubun1")) out.insert(out.end(), fabric.begin(), fabric.end());
+        if (!afterField.isEmpty() && c.field == afterField) out.push_back(extra);
+    }
+    return out;
+}
+
+} // namespace
+
+const std::vector<FinderColumnDef>& fnDicOrderLine()
+{
+    static const std::vector<FinderColumnDef> list = barcodeList(fnDicCombination(), {}, fabricClass("B"));
+    return list;
+}
+
+const std::vector<FinderColumnDef>& fnDicSampleReq()
+{
+    static const std::vector<FinderColumnDef> list =
+        barcodeList(fnDicSample(), {QStringLiteral("TXTCHULHA_NAME")}, fabricClass("A"), QStringLiteral("CHUL_KG"),
+                    col("LOT_NO", QStringLiteral("'샘플'"), "LOT NO", "C", 0, 0, "TXTLOT_NO", true, 0));
+    return list;
+}
+
+const std::vector<FinderColumnDef>& fnDicInvoiceBarcode()
+{
+    static const std::vector<FinderColumnDef> list = barcodeList(fnDicInvoice(), {}, fabricClass(nullptr));
     return list;
 }
 

@@ -34,6 +34,14 @@ const std::vector<FinderColumnDef>& fnDicCombination();
 const std::vector<FinderColumnDef>& fnDicSample();
 const std::vector<FinderColumnDef>& fnDicInvoice();
 const std::vector<FinderColumnDef>& fnDicAllocation();
+// The barcode screen's lists: the same, with the worksheet's or request's fabric class into
+// Txt_TF and Txt_TFS, without the SP loop length, the loops front, tuck, back. Its sample list
+// also puts "샘플" into the lot box (the lot list, filled after the choice, then shows it) and
+// leaves the ship-to name to the ship-to code box; the
+// allocation list is the one above. Order line 22 columns, sample 25, invoice 33.
+const std::vector<FinderColumnDef>& fnDicOrderLine();
+const std::vector<FinderColumnDef>& fnDicSampleReq();
+const std::vector<FinderColumnDef>& fnDicInvoiceBarcode();
 // The list as the finder takes it, each box found among `screen`'s children by its name; a
 // column fills its box when it is a key column and the box exists.
 std::vector<LookupColumnDef> fnDicBuild(const std::vector<FinderColumnDef>& list, QWidget* screen);

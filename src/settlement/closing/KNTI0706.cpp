@@ -66,6 +66,11 @@ KNTI0706::KNTI0706() : Screen(QStringLiteral("KNTI0706"))
         else sbSSColLock(*SS, c, kListed);
     }
     DATMONTH->DateChanged = [this] { sbMonthChanged(); };
+    // A changed tick carries the row's letter, so closing the screen asks before dropping it.
+    SS->ButtonClicked = [this](int col, int row, int) {
+        if (col != kTick || row < 1 || row > SS->MaxRows()) return;
+        SS->SetText(0, row, SS->GetText(kTick, row) == SS->GetText(kLoaded, row) ? QString() : QStringLiteral("U"));
+    };
 }
 
 void KNTI0706::Form_Load()
@@ -150,8 +155,8 @@ bool KNTI0706::fnDataSSQuery()
         SS->SetText(kCode, r, s.GData(0));
         SS->SetText(kName, r, s.GData(1));
         SS->SetText(kGubn, r, flag);
-        SS->SetText(kTick, r, tick);
         SS->SetText(kLoaded, r, tick);
+        SS->SetText(kTick, r, tick);
     }
     SS->setReDraw(true);
     mQueriedMonth = month;
@@ -182,6 +187,7 @@ void KNTI0706::Data_Save()
         if (!row.changed()) continue;
         SS->SetText(kGubn, r, row.ticked ? QStringLiteral("Y") : QStringLiteral("N"));
         SS->SetText(kLoaded, r, row.ticked ? QStringLiteral("1") : QStringLiteral("0"));
+        SS->SetText(0, r, QString());
     }
     sbMarkSaved();
     dialogs.msgBox(gsMsgSaved(), platform::MB_OK, {});

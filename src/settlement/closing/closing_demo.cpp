@@ -1,34 +1,96 @@
-// The demo's month closings: the mill settles its selling customers month by month once the
-// month's movements are in, so the closings are written after every area's demo writers have
-// booked the year (a writer refuses a closed month, as the screens do). They go through the
-// closing screen's own save, month after month, so each leaves its history row.
+// The demo's settlement year: the mill settles its customers month by month once the month's
+// movements are in, so the runs and closings are written after every area's demo writers have
+// booked the year (a writer refuses a closed month, as the screens do). Month after month, in
+// order, every customer with something to settle is run as the settlement statement runs it (the
+// fabric run and its dong billing in one transaction), then the month is closed through the
+// closing screen's own save, so each lock leaves its history row. The month just ended is
+// settled but left open, the running month neither settled (its last day has no rate yet) nor
+// closed.
 #include <QDate>
 
+#include "data/sql_text.h"
 #include "db/db_session.h"
 #include "platform/clock.h"
 #include "settlement/area.h"
 #include "settlement/closing/month_closing.h"
+#include "settlement/runs/style_set.h"
 
 namespace settlement {
 
-bool fnClosingDemo(db::DbSession& session, QString* error)
+namespace {
+
+bool settleMonth(db::DbSession& session, const QString& month, QString* error)
 {
-    // The last year's months are closed, the month just ended is being settled (open).
-    const QDate today = platform::Clock::today();
-    for (int m = 12; m >= 2; --m) {
+    // A customer's period may begin in the month before and end in the one after.
+    const QDate first = QDate::fromString(month + QStringLiteral("/01"), QStringLiteral("yyyy/MM/dd"));
+    const std::optional<QStringList> customers =
+        fnMonthCustomers(session, month, first.addMonths(-1), first.addMonths(2).addDays(-1), kRunSources, error);
+    if (!customers) return false;
+    // the knitters: the fabric they delivered and the yarn they were sent or still hold
+    std::vector<std::pair<QString, QString>> knitters;
+    const QString day = QStringLiteral("yyyy/MM/dd");
+    if (!session.OpenResult(QStringLiteral("SELECT SUB_COM FROM MK_PROD_IPHA WHERE IPHA_DATE BETWEEN ? AND ? UNION SELECT SUB_COM FROM MK_F2MOVE "
+                                           "WHERE MOVE_DATE BETWEEN ? AND ? UNION SELECT SUB_COM FROM MK_SUBCON_YARN WHERE YYYYMM = ? AND "
+                                           "JAEGO_KG <> 0 ORDER BY 1"),
+                            {first.addMonths(-1).toString(day).toStdString(), first.addMonths(2).addDays(-1).toString(day).toStdString(),
+                             first.addMonths(-1).toString(day).toStdString(), first.addMonths(2).addDays(-1).toString(day).toStdString(),
+                             fnPreviousMonth(month).toStdString()}))
+        return (*error = QStringLiteral("settlement %1: %2").arg(month, session.ErrorText()), false);
+    QStringList subcons;
+    for (; !session.EOF(); session.MoveNext())
+        if (!session.GData(0).trimmed().isEmpty()) subcons << session.GData(0).trimmed();
+    session.MClose();
+    for (const QString& subcon : subcons) {
+        const QString values = fnSqlStr(month) + QStringLiteral(", '', '', ") + fnSqlStr(subcon) + QStringLiteral(", '관리자'");
+        const bool ok = session.BeginTrans() && session.ExecuteSql(QStringLiteral(" EXEC MAGAM_SUB_MAIN ") + values)
+            && session.ExecuteSql(QStringLiteral(" EXEC MAGAM_SUB_MAIN_1 ") + values);
+        if (!ok || !session.CommitTrans()) {
+            *error = QStringLiteral("subcontract settlement %1 %2: %3").arg(month, subcon, session.ErrorText());
+            session.RollbackTrans();
+            return false;
+        }
+    }
+    for (const QString& customer : *customers) {
+        const QString values = fnSqlStr(month) + QStringLiteral(", ") + fnSqlStr(customer);
+        const bool ok = session.BeginTrans()
+            && session.ExecuteSql(QStringLiteral(" EXEC MAGAM_FAB_NEW  ") + values + QStringLiteral(", '', 'ADMIN'"))
+            && session.ExecuteSql(QStringLiteral(" EXEC MAGAM_TRAN_DONG ") + values + QStringLiteral(", 'ADMIN'"));
+        if (!ok || !session.CommitTrans()) {
+            *error = QStringLiteral("settlement %1 %2: %3").arg(month, customer, session.ErrorText());
+            session.RollbackTrans();
+            return false;
+        }
+    }
+    return true;
+}
+
+bool closeMonth(db::DbSession& session, const QString& month, QString* error)
+{
+    if (!session.OpenResult(QStringLiteral("EXEC KNTQ0706 ") + fnSqlStr(month))) {
+        *error = QStringLiteral("month closings: ") + session.ErrorText();
+        return false;
+    }
+    std::vector<ClosingRow> rows;
+    for (; !session.EOF(); session.MoveNext()) rows.push_back({session.GData(0), session.GData(2), true});
+    session.MClose();
+    QString why;
+    if (!fnSaveMonthClosings(session, month, rows, QStringLiteral("ADMIN"), &why)) {
+        *error = QStringLiteral("month closings %1: %2").arg(month, why);
+        return false;
+    }
+    return true;
+}
+
+} // namespace
+
+bool fnClosingDemo(db::DbSession& session, QString* error) { return fnSettleYear(session, platform::Clock::today(), error); }
+
+bool fnSettleYear(db::DbSession& session, const QDate& today, QString* error)
+{
+    for (int m = 12; m >= 1; --m) {
         const QString month = today.addMonths(-m).toString(QStringLiteral("yyyy/MM"));
-        if (!session.OpenResult(QStringLiteral("EXEC KNTQ0706 '") + month + QStringLiteral("'"))) {
-            *error = QStringLiteral("month closings: ") + session.ErrorText();
-            return false;
-        }
-        std::vector<ClosingRow> rows;
-        for (; !session.EOF(); session.MoveNext()) rows.push_back({session.GData(0), session.GData(2), true});
-        session.MClose();
-        QString why;
-        if (!fnSaveMonthClosings(session, month, rows, QStringLiteral("ADMIN"), &why)) {
-            *error = QStringLiteral("month closings %1: %2").arg(month, why);
-            return false;
-        }
+        if (!settleMonth(session, month, error)) return false;
+        if (m >= 2 && !closeMonth(session, month, error)) return false;
     }
     return true;
 }

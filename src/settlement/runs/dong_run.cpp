@@ -7,6 +7,7 @@
 #include "db/connection.h"
 #include "db/db_session.h"
 #include "db/registry.h"
+#include "settlement/runs/procedure_call.h"
 #include "settlement/settlement_rules.h"
 
 namespace settlement {
@@ -25,7 +26,7 @@ std::optional<Decimal> number(const QString& text)
     return text.trimmed().isEmpty() ? std::optional<Decimal>(Decimal()) : Decimal::parse(text);
 }
 
-using RoundKey = std::tuple<QString, int, int>; // PO_NO, WS_SERL, STEP
+using RoundKey = DongKey;
 
 struct Round {
     Decimal chulgoKg, askKg;
@@ -46,14 +47,11 @@ struct Kept {
 
 } // namespace
 
-bool fnBuildDongBilling(db::DbSession& db, const QString& month, const QString& customer, const QString& userCode,
-                        bool byDongPrice, QString* error)
+std::optional<std::map<DongKey, DongRow>> fnComputeDongBilling(db::DbSession& db, const QString& month, const QString& customer,
+                                                                bool byDongPrice, QString* error)
 {
-    const std::optional<bool> closed = fnIsMonthClosedFor(db, month, customer, error);
-    if (!closed) return false;
-    if (*closed) return (*error = QStringLiteral("%1 %2: 정산 마감된 월입니다.").arg(month, customer.trimmed()), false);
     const std::optional<QString> basis = fnCustomerRateBasis(db, customer, error);
-    if (!basis) return false;
+    if (!basis) return std::nullopt;
     const bool priceRun = byDongPrice || *basis == QLatin1String("0");
 
     if (!db.OpenResult(QStringLiteral("SELECT A.PO_NO, A.WS_SERL, A.STEP, A.MAKE_GUBN, A.CHULGO_KG, A.ASK_KG, A.ASK_MONEY, "
@@ -61,7 +59,7 @@ bool fnBuildDongBilling(db::DbSession& db, const QString& month, const QString& 
                                       "ON B.PO_NO = A.PO_NO AND B.COM_CODE = A.COM_CODE AND B.WS_SERL = A.WS_SERL AND B.STEP = A.STEP "
                                       "WHERE A.YYYYMM = ? AND A.COM_CODE = ? ORDER BY A.PO_NO, A.WS_SERL, A.STEP, A.MAKE_GUBN"),
                        {bound(month), bound(customer)}))
-        return (*error = db.ErrorText(), false);
+        return (*error = db.ErrorText(), std::nullopt);
     std::map<RoundKey, Round> rounds;
     bool needRate = false;
     for (; !db.EOF(); db.MoveNext()) {
@@ -71,8 +69,9 @@ bool fnBuildDongBilling(db::DbSession& db, const QString& month, const QString& 
         const std::optional<Money> money = Money::fromStored(QVariant(db.GData(6)), Currency::USD),
                                    tax = Money::fromStored(QVariant(db.GData(7)), Currency::USD);
         if (!chulgo || !kg || !money || !tax || !vndPrice || !usdPrice) {
+            const QString po = db.GData(0).trimmed();
             db.MClose();
-            return (*error = QStringLiteral("%1: 달러 청구 금액을 읽지 못하였습니다.").arg(db.GData(0).trimmed()), false);
+            return (*error = QStringLiteral("%1: 달러 청구 금액을 읽지 못하였습니다.").arg(po), std::nullopt);
         }
         r.chulgoKg += *chulgo;
         r.askKg += *kg;
@@ -91,9 +90,38 @@ bool fnBuildDongBilling(db::DbSession& db, const QString& month, const QString& 
     db.MClose();
 
     std::optional<Decimal> rate = Decimal();
-    if (needRate && !(rate = fnDongRateOf(db, month, *basis, error))) return false;
+    if (needRate && !(rate = fnDongRateOf(db, month, *basis, error))) return std::nullopt;
     const std::optional<Decimal> vat = fnVatRateOf(db, month, false, error);
-    if (!vat) return false;
+    if (!vat) return std::nullopt;
+
+    std::map<DongKey, DongRow> out;
+    for (const auto& [key, r] : rounds) {
+        const Decimal usd = Decimal::fromUnits(r.usdCents, 2), usdTax = Decimal::fromUnits(r.usdTaxCents, 2);
+        const std::optional<Money> atRate = Money::of(usd * *rate, Currency::VND),
+                                   taxAtRate = Money::of(usdTax * *rate, Currency::VND),
+                                   atPrice = Money::of(r.priceKg * r.vndPrice, Currency::VND);
+        if (!atRate || !taxAtRate || !atPrice) return (*error = std::get<0>(key) + QStringLiteral(": 금액이 너무 큽니다."), std::nullopt);
+        DongRow row;
+        row.chulgoKg = r.chulgoKg;
+        row.askKg = r.askKg;
+        row.amount = *atRate + *atPrice;
+        row.tax = *taxAtRate;
+        if (r.priceTaxed) row.tax = row.tax + *Money::of(atPrice->value() * *vat, Currency::VND);
+        row.unitPrice = r.byPrice ? r.vndPrice : r.usdPrice * *rate;
+        row.rate = *rate;
+        out[key] = row;
+    }
+    return out;
+}
+
+bool fnBuildDongBilling(db::DbSession& db, const QString& month, const QString& customer, const QString& userCode,
+                        bool byDongPrice, QString* error)
+{
+    const std::optional<bool> closed = fnIsMonthClosedFor(db, month, customer, error);
+    if (!closed) return false;
+    if (*closed) return (*error = QStringLiteral("%1 %2: 정산 마감된 월입니다.").arg(month, customer.trimmed()), false);
+    const std::optional<std::map<DongKey, DongRow>> rows = fnComputeDongBilling(db, month, customer, byDongPrice, error);
+    if (!rows) return false;
 
     // what a person wrote on the rows stays with them
     std::map<RoundKey, Kept> kept;
@@ -108,16 +136,9 @@ bool fnBuildDongBilling(db::DbSession& db, const QString& month, const QString& 
     if (!db.ExecuteSql(QStringLiteral("DELETE FROM MK_MONTH_ASK WHERE YYYYMM = ? AND COM_CODE = ?"), {bound(month), bound(customer)}))
         return (*error = db.ErrorText(), false);
 
-    for (const auto& [key, r] : rounds) {
-        const Decimal usd = Decimal::fromUnits(r.usdCents, 2), usdTax = Decimal::fromUnits(r.usdTaxCents, 2);
-        const std::optional<Money> atRate = Money::of(usd * *rate, Currency::VND),
-                                   taxAtRate = Money::of(usdTax * *rate, Currency::VND),
-                                   atPrice = Money::of(r.priceKg * r.vndPrice, Currency::VND);
-        if (!atRate || !taxAtRate || !atPrice) return (*error = std::get<0>(key) + QStringLiteral(": 금액이 너무 큽니다."), false);
-        const Money amount = *atRate + *atPrice;
-        Money tax = *taxAtRate;
-        if (r.priceTaxed) tax = tax + *Money::of(atPrice->value() * *vat, Currency::VND);
-        const Decimal unitPrice = r.byPrice ? r.vndPrice : r.usdPrice * *rate;
+    for (const auto& [key, r] : *rows) {
+        const Money amount = r.amount;
+        Money tax = r.tax;
         QString note, hand = QStringLiteral("N");
         if (const auto k = kept.find(key); k != kept.end()) {
             note = k->second.note;
@@ -133,30 +154,21 @@ bool fnBuildDongBilling(db::DbSession& db, const QString& month, const QString& 
                                           "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 1, ?, GETDATE(), ?)"),
                            {bound(month), bound(customer), bound(std::get<0>(key)), db::Value(std::int64_t(std::get<1>(key))),
                             db::Value(std::int64_t(std::get<2>(key))), bound(r.chulgoKg.text(2)), bound(r.askKg.text(2)),
-                            bound(unitPrice.text(0)), bound(amount.text()), bound(tax.text()), bound(rate->text(0)), bound(hand),
+                            bound(r.unitPrice.text(0)), bound(amount.text()), bound(tax.text()), bound(r.rate.text(0)), bound(hand),
                             note.isEmpty() ? db::Value() : db::Value(note.toStdString()), bound(userCode)}))
             return (*error = db.ErrorText(), false);
     }
     return true;
 }
 
-namespace {
-
-void dongRun(db::ProcedureContext& ctx, bool byDongPrice)
-{
-    db::DbSession s(ctx.connection().shared_from_this());
-    QString error;
-    if (!fnBuildDongBilling(s, QString::fromStdString(ctx.arg(0)).trimmed(), QString::fromStdString(ctx.arg(1)).trimmed(),
-                            QString::fromStdString(ctx.arg(2)).trimmed(), byDongPrice, &error))
-        throw db::ProcedureError(error.toStdString());
-}
-
-} // namespace
-
 void sbRegisterRunProcedures(db::Registry& registry)
 {
-    registry.addProcedure("MAGAM_TRAN_DONG", [](db::ProcedureContext& ctx) { dongRun(ctx, false); });
-    registry.addProcedure("MAGAM_TRAN_DONG_1", [](db::ProcedureContext& ctx) { dongRun(ctx, true); });
+    for (const bool byPrice : {false, true})
+        registry.addProcedure(byPrice ? "MAGAM_TRAN_DONG_1" : "MAGAM_TRAN_DONG", [byPrice](db::ProcedureContext& ctx) {
+            sbRunProcedure(ctx, 3, [byPrice](db::DbSession& s, const QStringList& a, QString* error) {
+                return fnBuildDongBilling(s, a[0], a[1], a[2], byPrice, error);
+            });
+        });
 }
 
 } // namespace settlement

@@ -16,6 +16,9 @@ public:
         db::DbSession s(gobjConnHolder->Connection());
         QStringList out;
         for (const app::AreaCheck& check : settlement::fnSettlementChecks()) {
+            // the lock and unit checks; the run checks have their own ledger (fabric_run_test)
+            if (QLatin1String(check.name) != QLatin1String("closing-history") && QLatin1String(check.name) != QLatin1String("amount-units"))
+                continue;
             std::vector<app::CheckFinding> found;
             QString error;
             EXPECT_TRUE(check.run(s, &found, &error)) << check.name << ": " << error.toStdString();

@@ -52,6 +52,25 @@ TEST_F(ClosingScreen, ListsTicksAndSavesTheChangedRowsOfTheListedMonth)
     EXPECT_EQ(history().size(), 2);
 }
 
+// A tick changed by the user is unsaved input until it is saved or put back: closing the screen asks.
+TEST_F(ClosingScreen, AChangedTickIsUnsavedInput)
+{
+    s->DATMONTH->setText("2024/02");
+    s->Data_Query();
+    EXPECT_FALSE(s->fnHasUnsavedInput()) << "the listing is no edit";
+    s->SS->noteUserEdit();
+    tick(1, true);
+    EXPECT_TRUE(s->fnHasUnsavedInput());
+    tick(1, false);
+    EXPECT_FALSE(s->fnHasUnsavedInput()) << "put back as listed";
+    s->SS->noteUserEdit();
+    tick(2, false);
+    EXPECT_TRUE(s->fnHasUnsavedInput());
+    s->Data_Save();
+    EXPECT_FALSE(s->fnHasUnsavedInput());
+    EXPECT_EQ(history(), QStringList({"2024/02|0002|N"}));
+}
+
 TEST_F(ClosingScreen, AMonthChangeClearsTheListAndNeverSavesIntoIt)
 {
     s->DATMONTH->setText("2024/02");

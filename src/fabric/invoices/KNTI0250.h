@@ -1,0 +1,86 @@
+#pragma once
+// 원단 출고 등록-BarCode: the shipment invoice of labelled rolls. It is the hand-entry screen
+// (KNTI0225) with every lookup, finder, lot list, memo panel and the sample-yarn panel as they
+// are there, and these differences: the finders also fill the fabric class (Txt_TF, Txt_TFS),
+// there is no SP loop length, the roll grid is three lot lines of a roll number and a weight
+// that take no typing (the rolls come from the scanning panel lying over the grid), "열 추 가"
+// and the entry mode do nothing, and choosing the inspection room gives a new invoice its book
+// and number at once, so that the rolls scanned next can be reserved under them.
+//
+// Its own decisions: an invoice saved or read counts as stored (msQueryFlag "1"), so another room
+// keeps its book and number; a number that cannot be taken says so and undoes the room choice,
+// keeping what was typed; the "Bar Code 등록" button follows the combination too; the screen
+// does not close, by the window or by the toolbar, while the scanning panel is open (the toolbar
+// says why).
+#include "fabric/invoices/KNTI0225.h"
+
+class QTimer;
+class lTitle;
+class Label;
+
+class KNTI0250 : public KNTI0225 {
+    Q_OBJECT
+public:
+    KNTI0250();
+
+    btnButton *BT_BarCode, *BT_BarCode_Del;
+    cText *Txt_TF, *Txt_TFS;
+    QTimer* Timer1_250;
+    // The scanning panel and the truck-list panel over it, both over the roll grid.
+    QFrame *SS_SUB, *SS_SUB_SUB;
+    Spread *FS_SUB, *FS_SUB_SUB;
+    btnButton *BT_BarCode_OK, *BT_BarCode_NO, *btnButton3, *btnButton4, *btnButton5;
+    lTitle *lTitle20, *lTitle21, *lTitle22;
+    cFloat *TXT_SUBKG, *TXT_SUBRO;
+    Label *Label8, *Label7;
+    dDate* DATECHK_DATE;
+    cText* TXTTRUCK_NO;
+
+    // "0" a new invoice, which the room's choice numbers; "1" a stored one, which keeps its key.
+    QString msQueryFlag = QStringLiteral("0");
+    // The truck list last confirmed in the scanning panel.
+    QString msTruckNo, msChkDate;
+    // Ticks left before the idle release, and the count after any input.
+    int miIdleCount = 500;
+    int miIdleLimit = 499;
+
+    // The finder lists under this screen's names.
+    std::vector<LookupColumnDef>& mDicOrderLine = DicCombination;
+    std::vector<LookupColumnDef>& mDicSampleReq = DicSample;
+    std::vector<LookupColumnDef>& mDicInvoice = DicInvoice;
+    std::vector<LookupColumnDef>& mDicAlloc = DicAllocation;
+
+    void Form_Load() override;
+    void Form_Unload(int& Cancel) override;
+    void Data_Exit() override;
+    void sbForm_DicInit() override;
+    void sbSetMode(const QString& newMode) override;
+    void sbRollGrid_Layout() override;
+    void sbRollGrid_Reset() override;
+
+    // "Bar Code 등록" is enabled exactly when combination, book, number and room hold text.
+    void sbBarCode_Rule();
+    // The room's choice: the code follows; a new invoice takes a new book and number.
+    void CBOIPT_NAME_Click();
+    void sbPaperNo_Shipment();
+    void sbPaperNo_Return();
+    // The scanning panel shown (header and toolbar off) or put away.
+    void sbScanPanel_Show(bool show);
+    // The two panels over the roll grid, their grids 210 twips narrower and 600 lower.
+    void sbPanels_Layout();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    void sbNewInvoice() override;
+    void sbForm_FieldInit() override;
+    void sbEntryMode() override {}
+
+private:
+    void sbPanelGrids_Init();
+    // Takes the next number of the month and `book`; on failure says so and undoes the room.
+    void sbPaperNo_Take(const QString& book);
+    // The room's choice refused: the message, the room undone and, for a missing fabric class,
+    // the new invoice (which asks first over typed input).
+    void sbPaperNo_Refused(const QString& reason, bool reset);
+};

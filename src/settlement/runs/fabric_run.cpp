@@ -1,0 +1,488 @@
+#include "settlement/runs/fabric_run.h"
+
+#include <QDate>
+#include <QStringList>
+#include <algorithm>
+#include <set>
+
+#include "data/settlement_period.h"
+#include "db/connection.h"
+#include "db/db_session.h"
+#include "db/registry.h"
+#include "fabric/shipped_kg.h"
+#include "settlement/runs/procedure_call.h"
+#include "settlement/runs/style_set.h"
+#include "settlement/settlement_rules.h"
+
+namespace settlement {
+
+using data::Currency;
+using data::Decimal;
+using data::Money;
+
+const LedgerShape& fnRoundLedger()
+{
+    static const LedgerShape s{"MK_MONTH_ASK_US",
+                               {"PO_NO", "WS_SERL", "STEP"},
+                               {"CHULGO_KG", "ASK_KG", "ASK_UNIT_PRICE", "ASK_MONEY", "ASK_TAX"},
+                               "MAKE_GUBN = 'M'",
+                               "COM_CODE",
+                               {{"MAKE_GUBN", "'M'"}}};
+    return s;
+}
+
+const LedgerShape& fnConsumeLedger()
+{
+    static const LedgerShape s{"MK_MONTH_CONSUME",
+                               {"PO_NO", "WS_SERL", "STEP", "YARN_CODE"},
+                               {"ORDER_AMT", "ORDER_LOSS", "IPGO_AMT", "CONSUME_KG", "LOSS_KG", "LOSS_RATIO"},
+                               "NOT (WS_SERL = 0 AND STEP = 0)"};
+    return s;
+}
+
+const LedgerShape& fnYarnLedger()
+{
+    static const LedgerShape s{"MK_MONTH_YARN",
+                               {"PO_NO", "YARN_CODE"},
+                               {"JUNWOL_KG", "IPGO_KG", "BANSONG_KG", "MIDAL_KG", "CHULGO_KG", "LOSS_KG", "LOSS_RATIO",
+                                "SAMPLE_KG", "DONEOFF_KG", "WOLMAL_KG"},
+                               "1 = 1",
+                               "COM_CODE",
+                               {{"GUBUN", "1"}},
+                               {"NOTE"}};
+    return s;
+}
+
+const LedgerShape& fnSampleLedger()
+{
+    static const LedgerShape s{"MK_MONTH_SAMPLE", {"PO_NO"}, {"SAMPLE_KG"}, "1 = 1"};
+    return s;
+}
+
+namespace {
+
+db::Value bound(const QString& s) { return db::Value(s.trimmed().toStdString()); }
+
+bool isWhole(const char* column) { return QLatin1String(column) == QLatin1String("WS_SERL") || QLatin1String(column) == QLatin1String("STEP"); }
+
+// A key part as every reader forms it: numbers as whole numbers, texts trimmed.
+QString keyPart(const QString& text, bool whole)
+{
+    return whole ? QString::number(qRound64(text.trimmed().toDouble())) : text.trimmed();
+}
+
+QString keyOf(std::initializer_list<QString> parts) { return QStringList(parts).join(QLatin1Char('|')); }
+
+// a / b rounded once to `decimals` (0 when b is 0).
+Decimal divided(const Decimal& a, const Decimal& b, int decimals)
+{
+    const std::optional<long long> n = a.units(6), d = b.units(6);
+    if (!n || !d || *d == 0) return Decimal();
+    Decimal::Int128 num = *n;
+    for (int i = 0; i < decimals + 1; ++i) num *= 10; // one digit more, then rounded half away from zero
+    const Decimal::Int128 q = num / *d;
+    return Decimal::fromUnits(static_cast<long long>(q), decimals + 1).rounded(decimals);
+}
+
+// The rows of a query, each field's text; false with the reason in `error`.
+bool readRows(db::DbSession& db, const QString& sql, const std::vector<db::Value>& values, std::vector<QStringList>& rows,
+              QString* error)
+{
+    if (!db.OpenResult(sql, values)) return (*error = db.ErrorText(), false);
+    for (; !db.EOF(); db.MoveNext()) {
+        QStringList row;
+        for (int k = 0; k < db.FieldCount(); ++k) row << db.GData(k);
+        rows.push_back(row);
+    }
+    db.MClose();
+    return true;
+}
+
+std::optional<Decimal> number(const QString& text) { return Decimal::fromValue(QVariant(text)); }
+
+// Adds up a query of (PO_NO, YARN_CODE, kilograms) per style and yarn; `minus` books a quantity
+// as leaving whatever sign it was stored with.
+bool addPerYarn(db::DbSession& db, const QString& sql, const std::vector<db::Value>& values, const QString& po, bool minus,
+                std::map<QString, Decimal>& into, QString* error)
+{
+    std::vector<QStringList> rows;
+    if (!readRows(db, sql, values, rows, error)) return false;
+    for (const QStringList& r : rows) {
+        if (!po.isEmpty() && r[0].trimmed() != po) continue;
+        std::optional<Decimal> kg = number(r[2]);
+        if (!kg) return (*error = QStringLiteral("%1 %2: 수량이 숫자가 아닙니다.").arg(r[0].trimmed(), r[1].trimmed()), false);
+        if (minus && kg->sign() > 0) kg = -*kg;
+        into[keyOf({r[0].trimmed(), r[1].trimmed()})] += *kg;
+    }
+    return true;
+}
+
+struct StyleTerms {
+    std::map<QString, Decimal> price, ordered; // per "WS_SERL|STEP"
+    bool vat = false;
+    std::map<QString, Decimal> share;          // per "WS_SERL|NAME_NO|YARN_CODE", percent
+    std::map<QString, int> combinations;       // combinations per WS_SERL
+    std::map<QString, Decimal> lossRatio;      // per "WS_SERL|YARN_CODE", percent
+};
+
+// The terms of every style of the set, read in one statement per table (the set goes in as
+// bound values, a few hundred at a time).
+bool readStyleTerms(db::DbSession& db, const QString& customer, const QStringList& styles, std::map<QString, StyleTerms>& terms,
+                    QString* error)
+{
+    const auto isYes = [](const QString& text) { return text.trimmed().compare(QLatin1String("Y"), Qt::CaseInsensitive) == 0; };
+    for (int at = 0; at < styles.size(); at += 200) {
+        const QStringList part = styles.mid(at, 200);
+        std::vector<db::Value> values{bound(customer)};
+        for (const QString& po : part) values.push_back(bound(po));
+        const QString in = QStringLiteral(" IN (") + QStringLiteral("?, ").repeated(part.size()).chopped(2) + QLatin1Char(')');
+        std::vector<QStringList> rows;
+        if (!readRows(db, QStringLiteral("SELECT PO_NO, VAT_YN FROM MK_JSTYLE WHERE COM_CODE = ? AND PO_NO") + in, values, rows, error))
+            return false;
+        for (const QStringList& r : rows) terms[r[0].trimmed()].vat = isYes(r[1]);
+        rows.clear();
+        if (!readRows(db, QStringLiteral("SELECT PO_NO, WS_SERL, STEP, UNIT_PRICE, ORDER_QTY FROM MK_WS_STYLE WHERE COM_CODE = ? AND PO_NO") + in,
+                      values, rows, error))
+            return false;
+        for (const QStringList& r : rows) {
+            StyleTerms& t = terms[r[0].trimmed()];
+            const QString key = keyOf({keyPart(r[1], true), keyPart(r[2], true)});
+            const std::optional<Decimal> price = number(r[3]), qty = number(r[4]);
+            if (!price || !qty) return (*error = r[0].trimmed() + QStringLiteral(": 단가를 읽지 못하였습니다."), false);
+            t.price[key] = *price;
+            t.ordered[key] = *qty;
+        }
+        rows.clear();
+        if (!readRows(db,
+                      QStringLiteral("SELECT PO_NO, WS_SERL, NAME_NO, YARN_CODE, YARN_CODE_RATE FROM MK_WS_PATTERN_SUB WHERE COM_CODE = ? "
+                                     "AND PO_NO") + in,
+                      values, rows, error))
+            return false;
+        std::set<QString> combos;
+        for (const QStringList& r : rows) {
+            StyleTerms& t = terms[r[0].trimmed()];
+            const std::optional<Decimal> rate = number(r[4]);
+            if (!rate) return (*error = r[0].trimmed() + QStringLiteral(": 혼합율을 읽지 못하였습니다."), false);
+            const QString ws = keyPart(r[1], true), name = keyPart(r[2], true);
+            t.share[keyOf({ws, name, r[3].trimmed()})] += *rate;
+            if (combos.insert(keyOf({r[0].trimmed(), ws, name})).second) ++t.combinations[ws];
+        }
+        rows.clear();
+        if (!readRows(db, QStringLiteral("SELECT PO_NO, WS_SERL, YARN_CODE, LOSS_RATIO FROM MK_YARN WHERE COM_CODE = ? AND PO_NO") + in,
+                      values, rows, error))
+            return false;
+        for (const QStringList& r : rows) {
+            const std::optional<Decimal> ratio = number(r[3]);
+            if (!ratio) return (*error = r[0].trimmed() + QStringLiteral(": LOSS율을 읽지 못하였습니다."), false);
+            terms[r[0].trimmed()].lossRatio[keyOf({keyPart(r[1], true), r[2].trimmed()})] = *ratio;
+        }
+    }
+    return true;
+}
+
+const Decimal kPercent = Decimal::fromUnits(1, 2); // x 0.01
+
+} // namespace
+
+std::optional<FabricMonth> fnComputeFabricMonth(db::DbSession& db, const QString& month, const QString& customer,
+                                                const QString& po, QString* error)
+{
+    const QString m = month.trimmed(), c = customer.trimmed(), p = po.trimmed(), prev = fnPreviousMonth(m);
+    const QDate first = QDate::fromString(m + QStringLiteral("/01"), QStringLiteral("yyyy/MM/dd"));
+    if (!first.isValid() || c.isEmpty()) return (*error = QStringLiteral("정산월과 거래처를 확인하십시오."), std::nullopt);
+    data::ClosingTerms terms;
+    if (!data::fnReadClosingTerms(db, c, terms))
+        return (*error = QStringLiteral("거래처 마감조건을 읽지 못하였습니다: ") + db.ErrorText(), std::nullopt);
+    const data::SettlementPeriod period = data::fnSettlementPeriod(first.year(), first.month(), terms);
+    const QString from = period.from.toString(QStringLiteral("yyyy/MM/dd")), to = period.to.toString(QStringLiteral("yyyy/MM/dd"));
+
+    QStringList styles;
+    if (p.isEmpty()) {
+        const std::optional<QStringList> set = fnMonthStyleSet(db, m, c, period.from, period.to, kRunSources, error);
+        if (!set) return std::nullopt;
+        styles = *set;
+    } else {
+        styles << p;
+    }
+    const std::set<QString> inSet(styles.begin(), styles.end());
+    const auto wanted = [&](const QString& text) { return inSet.count(text.trimmed()) > 0; };
+
+    // the period's lot lines, per order round and combination
+    std::vector<QStringList> rows;
+    if (!readRows(db,
+                  QStringLiteral("SELECT L.PO_NO, ISNULL(L.WS_SERL, 0), ISNULL(L.NAME_NO, 0), ISNULL(L.STEP, 0), ")
+                      + fabric::fnSignedLineKg(QStringLiteral("L"))
+                      + QStringLiteral(" FROM MK_CHULHA_LOT L WHERE L.COM_CODE = ? AND L.CHULHA_DATE BETWEEN ? AND ?"),
+                  {bound(c), bound(from), bound(to)}, rows, error))
+        return std::nullopt;
+    std::map<QString, Decimal> shipped;                      // PO|WS|STEP
+    std::map<QString, std::map<QString, Decimal>> lineKg;    // PO -> WS|NAME|STEP
+    for (const QStringList& r : rows) {
+        if (!wanted(r[0])) continue;
+        const std::optional<Decimal> kg = number(r[4]);
+        if (!kg) return (*error = r[0].trimmed() + QStringLiteral(": 출고량이 숫자가 아닙니다."), std::nullopt);
+        const QString ws = keyPart(r[1], true), name = keyPart(r[2], true), step = keyPart(r[3], true);
+        shipped[keyOf({r[0].trimmed(), ws, step})] += *kg;
+        lineKg[r[0].trimmed()][keyOf({ws, name, step})] += *kg;
+    }
+
+    // unbilled items: the latest cut-off date of each month stands for the month's end
+    rows.clear();
+    if (!readRows(db,
+                  QStringLiteral("SELECT YYYYMM, STD_DATE, PO_NO, WS_SERL, STEP, NOASK_KG, ASK_GUBN FROM MK_NO_ASK "
+                                 "WHERE COM_CODE = ? AND YYYYMM IN (?, ?)"),
+                  {bound(c), bound(prev), bound(m)}, rows, error))
+        return std::nullopt;
+    std::map<QString, QString> latest;
+    for (const QStringList& r : rows) latest[r[0].trimmed()] = std::max(latest[r[0].trimmed()], r[1].trimmed());
+    std::map<QString, Decimal> carried, monthEnd, freeKg;
+    for (const QStringList& r : rows) {
+        if (r[1].trimmed() != latest[r[0].trimmed()] || !wanted(r[2])) continue;
+        const std::optional<Decimal> kg = number(r[5]);
+        if (!kg) return (*error = r[2].trimmed() + QStringLiteral(": 미청구량이 숫자가 아닙니다."), std::nullopt);
+        const QString key = keyOf({r[2].trimmed(), keyPart(r[3], true), keyPart(r[4], true)});
+        const bool isFree = r[6].trimmed() == QLatin1String("1");
+        if (r[0].trimmed() == prev) {
+            if (!isFree) carried[key] += *kg;
+        } else {
+            (isFree ? freeKg : monthEnd)[key] += *kg;
+        }
+    }
+
+    const std::optional<Decimal> vat = fnVatRateOf(db, m, false, error);
+    if (!vat) return std::nullopt;
+
+    FabricMonth out;
+    std::map<QString, Decimal> used, loss; // PO|YARN
+    std::map<QString, StyleTerms> styleTerms;
+    if (!readStyleTerms(db, c, styles, styleTerms, error)) return std::nullopt;
+    for (const QString& style : styles) {
+        StyleTerms& t = styleTerms[style];
+
+        // the order rounds
+        std::set<QString> rounds;
+        for (const auto* figures : {&shipped, &carried, &monthEnd, &freeKg})
+            for (const auto& [key, kg] : *figures)
+                if (key.startsWith(style + QLatin1Char('|'))) rounds.insert(key);
+        for (const QString& key : rounds) {
+            const Decimal ship = shipped[key], billed = carried[key] + ship - monthEnd[key] - freeKg[key];
+            if (ship.isZero() && billed.isZero() && carried[key].isZero() && monthEnd[key].isZero() && freeKg[key].isZero())
+                continue;
+            const QString round = key.section(QLatin1Char('|'), 1);
+            const Decimal price = t.price[round];
+            const std::optional<Money> money = Money::of(billed.rounded(2) * price, Currency::USD);
+            if (!money) return (*error = style + QStringLiteral(": 금액이 너무 큽니다."), std::nullopt);
+            const Money tax = t.vat ? *Money::of(money->value() * *vat, Currency::USD) : Money{0, Currency::USD};
+            out.rounds[key] = {ship.rounded(2), billed.rounded(2), price.rounded(2), money->value(), tax.value()};
+        }
+
+        // the yarn used by the shipped fabric, per order round and yarn
+        std::map<QString, Decimal> consumed; // WS|STEP|YARN, exact
+        std::map<QString, QString> roundOfWs;
+        for (const auto& [line, kg] : lineKg[style]) {
+            const QStringList k = line.split(QLatin1Char('|')); // WS, NAME, STEP
+            const QString prefix = keyOf({k[0], k[1]}) + QLatin1Char('|');
+            for (auto it = t.share.lower_bound(prefix); it != t.share.end() && it->first.startsWith(prefix); ++it)
+                consumed[keyOf({k[0], k[2], it->first.section(QLatin1Char('|'), 2)})] += kg * it->second * kPercent;
+        }
+        for (const auto& [key, exact] : consumed) {
+            const QStringList k = key.split(QLatin1Char('|')); // WS, STEP, YARN
+            const Decimal ratio = t.lossRatio[keyOf({k[0], k[2]})];
+            const Decimal use = exact.rounded(2), lost = (use * ratio * kPercent).rounded(2);
+            // the ordered kilograms of the yarn: the round's order times the yarn's mean share over
+            // the worksheet's combinations
+            Decimal shares;
+            for (const auto& [sk, rate] : t.share)
+                if (sk.section(QLatin1Char('|'), 0, 0) == k[0] && sk.section(QLatin1Char('|'), 2) == k[2]) shares += rate;
+            const int n = std::max(1, t.combinations[k[0]]);
+            const Decimal orderAmt = divided(t.ordered[keyOf({k[0], k[1]})] * shares * kPercent, Decimal(n), 2);
+            out.consume[keyOf({style, k[0], k[1], k[2]})] = {orderAmt, (orderAmt * ratio * kPercent).rounded(2), Decimal(), use,
+                                                             lost, ratio.rounded(2)};
+            used[keyOf({style, k[2]})] += use;
+            loss[keyOf({style, k[2]})] += lost;
+        }
+    }
+
+    // the yarn balance per style and yarn
+    std::map<QString, Decimal> junwol, received, returned, shortfall, samples, doneoff, lossLines;
+    const QString pf = p; // every read below is of the customer's month; a style run keeps its own
+    const std::vector<db::Value> period3{bound(c), bound(from), bound(to)};
+    if (!addPerYarn(db, QStringLiteral("SELECT PO_NO, YARN_CODE, WOLMAL_KG FROM MK_MONTH_YARN WHERE COM_CODE = ? AND YYYYMM = ?"),
+                    {bound(c), bound(prev)}, pf, false, junwol, error)
+        || !addPerYarn(db,
+                       QStringLiteral("SELECT M.PO_NO, D.YARN_CODE, D.YARN_KG FROM MK_YARN_IPHA D INNER JOIN MK_YARN_IPHA_MAIN M "
+                                      "ON M.IPHA_NO = D.IPHA_NO AND M.IPHA_DATE = D.IPHA_DATE "
+                                      "WHERE M.COM_CODE = ? AND M.IPHA_DATE BETWEEN ? AND ?"),
+                       period3, pf, false, received, error)
+        || !addPerYarn(db,
+                       QStringLiteral("SELECT M.PO_NO, D.YARN_CODE, D.YARN_KG FROM MK_BANSONG_SUB D INNER JOIN MK_BANSONG M "
+                                      "ON M.PAPER_NO = D.PAPER_NO AND M.BANSONG_DATE = D.BANSONG_DATE "
+                                      "WHERE M.COM_CODE = ? AND M.BANSONG_DATE BETWEEN ? AND ?"),
+                       period3, pf, true, returned, error)
+        || !addPerYarn(db,
+                       QStringLiteral("SELECT PO_NO, YARN_CODE, SHORTAGE_KG FROM MK_YARN_SHORT WHERE COM_CODE = ? "
+                                      "AND IPHA_DATE BETWEEN ? AND ?"),
+                       period3, pf, true, shortfall, error)
+        || !addPerYarn(db,
+                       QStringLiteral("SELECT S.PO_NO, S.YARN_CODE, S.YARN_KG FROM MK_SMP_JUNG S INNER JOIN MK_CHULHA_MAIN H "
+                                      "ON H.CHUL_YYMM = S.CHUL_YYMM AND H.BOOK_NO = S.BOOK_NO AND H.PAPER_NO = S.PAPER_NO "
+                                      "WHERE S.COM_CODE = ? AND H.CHULHA_DATE BETWEEN ? AND ?"),
+                       period3, pf, false, samples, error)
+        || !addPerYarn(db,
+                       QStringLiteral("SELECT PO_NO, YARN_CODE, YARN_KG FROM MK_HS_YARN_SUB WHERE COM_CODE = ? "
+                                      "AND STD_DATE BETWEEN ? AND ?"),
+                       period3, pf, false, doneoff, error)
+        || !addPerYarn(db,
+                       QStringLiteral("SELECT PO_NO, YARN_CODE, LOSS_KG FROM MK_MONTH_CONSUME WHERE COM_CODE = ? AND YYYYMM = ? "
+                                      "AND WS_SERL = 0 AND STEP = 0"),
+                       {bound(c), bound(m)}, pf, false, lossLines, error))
+        return std::nullopt;
+    std::set<QString> yarnKeys;
+    for (const auto* figures : {&junwol, &received, &returned, &shortfall, &samples, &doneoff, &lossLines, &used, &loss})
+        for (const auto& [key, kg] : *figures)
+            if (wanted(key.section(QLatin1Char('|'), 0, 0))) yarnKeys.insert(key);
+    std::map<QString, Decimal> samplePerStyle;
+    for (const QString& key : yarnKeys) {
+        const Decimal in = junwol[key].rounded(2), got = received[key].rounded(2), back = returned[key].rounded(2),
+                      shortKg = shortfall[key].rounded(2), use = used[key], lost = loss[key] + lossLines[key].rounded(2),
+                      smp = samples[key].rounded(2), off = doneoff[key].rounded(2);
+        const Decimal end = in + got + back + shortKg - use - lost - smp - off;
+        const std::vector<Decimal> values{in, got, back, shortKg, use, lost, divided(lost * Decimal(100), use, 2), smp, off, end};
+        if (std::all_of(values.begin(), values.end(), [](const Decimal& d) { return d.isZero(); })) continue;
+        out.yarn[key] = values;
+        samplePerStyle[key.section(QLatin1Char('|'), 0, 0)] += smp;
+    }
+    for (const auto& [style, kg] : samplePerStyle)
+        if (!kg.isZero()) out.samples[style] = {kg};
+    return out;
+}
+
+std::optional<LedgerRows> fnReadLedger(db::DbSession& db, const LedgerShape& shape, const QString& month,
+                                       const QString& customer, const QString& po, QString* error)
+{
+    QStringList columns;
+    for (const char* k : shape.keys) columns << QLatin1String(k);
+    for (const char* v : shape.values) columns << QLatin1String(v);
+    std::vector<db::Value> values{bound(month), bound(customer)};
+    QString sql = QStringLiteral("SELECT %1 FROM %2 WHERE YYYYMM = ? AND %4 = ? AND %3")
+                      .arg(columns.join(QStringLiteral(", ")), QLatin1String(shape.table), QLatin1String(shape.own), QLatin1String(shape.owner));
+    if (!po.trimmed().isEmpty()) {
+        sql += QStringLiteral(" AND PO_NO = ?");
+        values.push_back(bound(po));
+    }
+    std::vector<QStringList> rows;
+    if (!readRows(db, sql, values, rows, error)) return std::nullopt;
+    LedgerRows out;
+    const int nk = int(shape.keys.size());
+    for (const QStringList& r : rows) {
+        QStringList key;
+        for (int k = 0; k < nk; ++k) key << keyPart(r[k], isWhole(shape.keys[k]));
+        std::vector<Decimal> figures;
+        for (int v = nk; v < r.size(); ++v) {
+            const std::optional<Decimal> d = number(r[v]);
+            if (!d) return (*error = QLatin1String(shape.table) + QStringLiteral(": 숫자가 아닌 값 ") + r[v], std::nullopt);
+            figures.push_back(*d);
+        }
+        out[key.join(QLatin1Char('|'))] = figures;
+    }
+    return out;
+}
+
+bool fnReplaceLedger(db::DbSession& db, const LedgerShape& shape, const QString& month, const QString& owner, const QString& po,
+                     const LedgerRows& rows, const QString& userCode, QString* error)
+{
+    std::vector<db::Value> where{bound(month), bound(owner)};
+    QString condition = QStringLiteral(" WHERE YYYYMM = ? AND %1 = ? AND %2").arg(QLatin1String(shape.owner), QLatin1String(shape.own));
+    if (!po.trimmed().isEmpty()) {
+        condition += QStringLiteral(" AND PO_NO = ?");
+        where.push_back(bound(po));
+    }
+    QStringList keyColumns;
+    for (const char* k : shape.keys) keyColumns << QLatin1String(k);
+    // what a person typed on a row stays with it
+    std::map<QString, QStringList> kept;
+    if (!shape.kept.empty()) {
+        QStringList keptColumns;
+        for (const char* k : shape.kept) keptColumns << QLatin1String(k);
+        std::vector<QStringList> stored;
+        if (!readRows(db, QStringLiteral("SELECT %1, %2 FROM %3").arg(keyColumns.join(QStringLiteral(", ")), keptColumns.join(QStringLiteral(", ")),
+                                                                  QLatin1String(shape.table)) + condition,
+                      where, stored, error))
+            return false;
+        for (const QStringList& r : stored) {
+            QStringList key;
+            for (std::size_t k = 0; k < shape.keys.size(); ++k) key << keyPart(r[int(k)], isWhole(shape.keys[k]));
+            kept[key.join(QLatin1Char('|'))] = r.mid(int(shape.keys.size()));
+        }
+    }
+    if (!db.ExecuteSql(QStringLiteral("DELETE FROM ") + QLatin1String(shape.table) + condition, where))
+        return (*error = db.ErrorText(), false);
+    QStringList columns{QStringLiteral("YYYYMM"), QLatin1String(shape.owner)};
+    columns << keyColumns;
+    for (const char* v : shape.values) columns << QLatin1String(v);
+    for (const char* k : shape.kept) columns << QLatin1String(k);
+    columns << QStringLiteral("INS_SCODE");
+    QStringList fixedColumns, fixedValues;
+    for (const auto& [column, value] : shape.fixed) {
+        fixedColumns << QLatin1String(column);
+        fixedValues << QLatin1String(value);
+    }
+    // many rows a statement: a month of a customer is a few hundred rows
+    const QString head = QStringLiteral("INSERT INTO %1 (%2, %3INS_DATE) VALUES ")
+                             .arg(QLatin1String(shape.table), columns.join(QStringLiteral(", ")),
+                                  fixedColumns.isEmpty() ? QString() : fixedColumns.join(QStringLiteral(", ")) + QStringLiteral(", "));
+    const QString one = QStringLiteral("(") + QStringLiteral("?, ").repeated(columns.size())
+        + (fixedValues.isEmpty() ? QString() : fixedValues.join(QStringLiteral(", ")) + QStringLiteral(", ")) + QStringLiteral("GETDATE())");
+    std::vector<db::Value> v;
+    QStringList tuples;
+    const auto flush = [&] {
+        if (tuples.isEmpty()) return true;
+        const bool ok = db.ExecuteSql(head + tuples.join(QStringLiteral(", ")), v);
+        tuples.clear();
+        v.clear();
+        return ok || (*error = db.ErrorText(), false);
+    };
+    for (const auto& [key, figures] : rows) {
+        v.push_back(bound(month));
+        v.push_back(bound(owner));
+        const QStringList k = key.split(QLatin1Char('|'));
+        for (std::size_t i = 0; i < shape.keys.size(); ++i)
+            v.push_back(isWhole(shape.keys[i]) ? db::Value(std::int64_t(k[int(i)].toLongLong())) : bound(k[int(i)]));
+        for (const Decimal& d : figures) v.push_back(bound(d.text(2)));
+        const auto typed = kept.find(key);
+        for (std::size_t i = 0; i < shape.kept.size(); ++i) {
+            const QString text = typed == kept.end() ? QString() : typed->second.value(int(i));
+            v.push_back(text.isEmpty() ? db::Value() : db::Value(text.toStdString()));
+        }
+        v.push_back(bound(userCode.left(8)));
+        tuples << one;
+        if (tuples.size() == 40 && !flush()) return false;
+    }
+    return flush();
+}
+
+bool fnRunFabricMonth(db::DbSession& db, const QString& month, const QString& customer, const QString& po,
+                      const QString& userCode, bool withRounds, QString* error)
+{
+    const std::optional<bool> closed = fnIsMonthClosedFor(db, month, customer, error);
+    if (!closed) return false;
+    if (*closed) return (*error = QStringLiteral("%1 %2: 정산 마감된 자료 입니다. ").arg(month.trimmed(), customer.trimmed()), false);
+    const std::optional<FabricMonth> figures = fnComputeFabricMonth(db, month, customer, po, error);
+    if (!figures) return false;
+    if (withRounds && !fnReplaceLedger(db, fnRoundLedger(), month, customer, po, figures->rounds, userCode, error)) return false;
+    return fnReplaceLedger(db, fnConsumeLedger(), month, customer, po, figures->consume, userCode, error)
+        && fnReplaceLedger(db, fnYarnLedger(), month, customer, po, figures->yarn, userCode, error)
+        && fnReplaceLedger(db, fnSampleLedger(), month, customer, po, figures->samples, userCode, error);
+}
+
+void sbRegisterFabricRuns(db::Registry& registry)
+{
+    for (const bool withRounds : {true, false})
+        registry.addProcedure(withRounds ? "MAGAM_FAB_NEW" : "MAGAM_FAB_NEW_1", [withRounds](db::ProcedureContext& ctx) {
+            sbRunProcedure(ctx, 4, [withRounds](db::DbSession& s, const QStringList& a, QString* error) {
+                return fnRunFabricMonth(s, a[0], a[1], a[2], a[3], withRounds, error);
+            });
+        });
+}
+
+} // namespace settlement

@@ -1,0 +1,94 @@
+#include "settlement/runs/style_set.h"
+
+#include <vector>
+
+#include "db/db_session.h"
+
+namespace settlement {
+
+QString fnPreviousMonth(const QString& month)
+{
+    const QDate first = QDate::fromString(month.trimmed() + QStringLiteral("/01"), QStringLiteral("yyyy/MM/dd"));
+    return first.isValid() ? first.addMonths(-1).toString(QStringLiteral("yyyy/MM")) : QString();
+}
+
+namespace {
+
+// The union of the sources' PO_NOs of `customer`, or with an empty customer their customers.
+std::optional<QStringList> monthUnion(db::DbSession& db, const QString& month, const QString& customer, const QDate& from,
+                                      const QDate& to, unsigned sources, QString* error)
+{
+    enum Bound { F, T, M, P };
+    struct Source {
+        StyleSource bit;
+        const char* po;
+        const char* customer;
+        const char* from;
+        const char* condition;
+        std::vector<Bound> values;
+    };
+    static const Source all[] = {
+        {kYarnReceived, "PO_NO", "COM_CODE", "MK_YARN_IPHA_MAIN", "IPHA_DATE BETWEEN ? AND ?", {F, T}},
+        {kYarnConvertedTo, "C_PO_NO", "C_COM_CODE", "MK_SYARN_CONV", "CHANGE_DATE BETWEEN ? AND ?", {F, T}},
+        {kYarnConvertedFrom, "P_PO_NO", "P_COM_CODE", "MK_SYARN_CONV", "CHANGE_DATE BETWEEN ? AND ?", {F, T}},
+        {kFabricShipped, "PO_NO", "COM_CODE", "MK_CHULHA_LOT", "CHULHA_DATE BETWEEN ? AND ?", {F, T}},
+        {kYarnReturned, "PO_NO", "COM_CODE", "MK_BANSONG", "BANSONG_DATE BETWEEN ? AND ?", {F, T}},
+        {kYarnCarried, "PO_NO", "COM_CODE", "MK_MONTH_YARN", "YYYYMM = ? AND WOLMAL_KG <> 0", {P}},
+        {kWorksheetChanged, "PO_NO", "COM_CODE", "MK_WS_CHANGE_SUB", "CONVERT(CHAR(10), INS_DATE, 111) BETWEEN ? AND ?", {F, T}},
+        {kMonthSamples, "PO_NO", "COM_CODE", "MK_MONTH_SAMPLE", "YYYYMM = ? AND SAMPLE_KG <> 0", {M}},
+        {kMonthBilling, "PO_NO", "COM_CODE", "MK_MONTH_ASK", "YYYYMM = ?", {M}},
+        {kMonthUnbilled, "PO_NO", "COM_CODE", "MK_NO_ASK", "YYYYMM = ? AND NO_ASK_MONEY <> 0", {M}},
+        {kCarriedUnbilled, "PO_NO", "COM_CODE", "MK_NO_ASK", "YYYYMM = ? AND NOASK_KG <> 0", {P}},
+        {kSampleYarnShipped, "S.PO_NO", "S.COM_CODE",
+         "MK_SMP_JUNG S INNER JOIN MK_CHULHA_MAIN H ON H.CHUL_YYMM = S.CHUL_YYMM AND H.BOOK_NO = S.BOOK_NO AND H.PAPER_NO = S.PAPER_NO",
+         "H.CHULHA_DATE BETWEEN ? AND ?", {F, T}},
+        {kYarnProcessed, "PO_NO", "COM_CODE", "MK_HS_YARN_SUB", "STD_DATE BETWEEN ? AND ?", {F, T}},
+        {kYarnWrittenOff, "PO_NO", "COM_CODE", "MK_MONTH_CONSUME", "YYYYMM = ? AND WS_SERL = 0 AND STEP = 0", {M}},
+    };
+    const QString day = QStringLiteral("yyyy/MM/dd");
+    const QString text[] = {from.toString(day), to.toString(day), month.trimmed(), fnPreviousMonth(month)};
+    const QString who = customer.trimmed();
+    QStringList selects;
+    std::vector<db::Value> values;
+    for (const Source& s : all) {
+        if (!(sources & s.bit)) continue;
+        if (who.isEmpty()) {
+            selects << QStringLiteral("SELECT %1 AS X FROM %2 WHERE %3").arg(QLatin1String(s.customer), QLatin1String(s.from),
+                                                                             QLatin1String(s.condition));
+        } else {
+            selects << QStringLiteral("SELECT %1 AS X FROM %2 WHERE %3 = ? AND %4")
+                           .arg(QLatin1String(s.po), QLatin1String(s.from), QLatin1String(s.customer), QLatin1String(s.condition));
+            values.emplace_back(who.toStdString());
+        }
+        for (Bound b : s.values) values.emplace_back(text[b].toStdString());
+    }
+    QStringList out;
+    if (selects.isEmpty()) return out;
+    if (!db.OpenResult(QStringLiteral("SELECT DISTINCT X FROM (") + selects.join(QStringLiteral(" UNION "))
+                           + QStringLiteral(") A WHERE X IS NOT NULL ORDER BY X"),
+                       values)) {
+        *error = QStringLiteral("정산 대상을 읽지 못하였습니다: ") + db.ErrorText();
+        return std::nullopt;
+    }
+    for (; !db.EOF(); db.MoveNext())
+        if (const QString x = db.GData(0).trimmed(); !x.isEmpty()) out << x;
+    db.MClose();
+    return out;
+}
+
+} // namespace
+
+std::optional<QStringList> fnMonthStyleSet(db::DbSession& db, const QString& month, const QString& customer,
+                                           const QDate& from, const QDate& to, unsigned sources, QString* error)
+{
+    if (customer.trimmed().isEmpty()) return QStringList();
+    return monthUnion(db, month, customer, from, to, sources, error);
+}
+
+std::optional<QStringList> fnMonthCustomers(db::DbSession& db, const QString& month, const QDate& from, const QDate& to,
+                                            unsigned sources, QString* error)
+{
+    return monthUnion(db, month, QString(), from, to, sources, error);
+}
+
+} // namespace settlement

@@ -1,0 +1,522 @@
+// The barcode shipment screen before any roll is scanned: the new invoice and its locked roll
+// grid, the book and number the inspection room gives (and keeps on a stored invoice), the
+// barcode button, the order-line and sample finders with the fabric class, ship-to and knitter,
+// the four lists, the memo panels, the sample yarn, and closing while the scanning panel is open.
+#include <gtest/gtest.h>
+
+#include <QLayout>
+
+#include "app/globals.h"
+#include "app/screen_registry.h"
+#include "app/shell/function_keys.h"
+#include "app/shell/main_window.h"
+#include "app/shell_harness.h"
+#include "controls/boxes/combo_box.h"
+#include "controls/boxes/date_box.h"
+#include "controls/boxes/float_box.h"
+#include "controls/boxes/rich_text_box.h"
+#include "controls/boxes/text_box.h"
+#include "controls/buttons.h"
+#include "controls/grid/grid.h"
+#include "controls/labels.h"
+#include "controls/user_edit.h"
+#include "data/binding/form_save.h"
+#include "db/db_session.h"
+#include "fabric/invoices/KNTI0250.h"
+#include "platform/clock.h"
+#include "platform/scripted_dialogs.h"
+
+#include "fabric/fabric_fixture.h" // QString in failure messages
+
+namespace {
+
+const char* const kSeed[] = {
+    "INSERT INTO TSL15 (CODE, SNAME, SELL_COM, TRANS_GUBUN, OUTGO_COM, SUB_COM) VALUES "
+    "('0001', 'H.S.Tx.', 'N', 'N', 'N', 'N'), ('0002', 'QV', 'Y', 'Y', 'Y', 'N'), "
+    "('0410', N'한빛섬유', 'Y', 'Y', 'N', 'N'), ('0501', N'부산물류', 'N', 'N', 'Y', 'N'), "
+    "('0601', N'대구편직', 'N', 'N', 'N', 'Y')",
+    "INSERT INTO MK_TEXTILE_GROUP (TG_CODE, TG_NAME, SORT_SEQ) VALUES ('HTX00', N'본작업', 1), ('HTX02', N'양면', 2)",
+    "INSERT INTO MK_INSPECT (IPT_CODE, IPT_NAME, USE_YN) VALUES ('11', N'A검단', 'Y'), ('12', N'B검단', 'Y')",
+    "INSERT INTO MK_JSTYLE (COM_CODE, PO_NO, STYLE_NO, IS_OVER) VALUES ('0410', 'P000000410', 'KB-77', 'N'), "
+    "('0410', 'P000000411', N'샘플', 'N')",
+    "INSERT INTO MK_WORKSHEET (PO_NO, COM_CODE, WS_SERL, WS_NAME, TG_CODE, TF_CODE, TFS_CODE, CHIM_CNT) VALUES "
+    "('P000000410', '0410', 1, 'WS-KB', 'HTX02', '02', '005', 30)",
+    "INSERT INTO MK_WS_PATTERN (PO_NO, COM_CODE, WS_SERL, NAME_NO, GUBUN_NAME, LL_F, LL_B, LL_T) VALUES "
+    "('P000000410', '0410', 1, 1, 'NAVY', 2.6, 2.8, 3.1), ('P000000410', '0410', 1, 2, 'GREY', NULL, NULL, NULL)",
+    "INSERT INTO MK_WS_STYLE (PO_NO, COM_CODE, WS_SERL, STEP, STATUS) VALUES ('P000000410', '0410', 1, 1, 'N'), "
+    "('P000000410', '0410', 1, 2, 'N')",
+    // Round 1: navy to 0501 by the mill, grey of 0 kg; round 2: navy, cancelled from 06/05.
+    "INSERT INTO MK_WS_STYLE_SUB (PO_NO, COM_CODE, WS_SERL, NAME_NO, STEP, SUBCON_COM, OUT_COM, ALLOC_KG) VALUES "
+    "('P000000410', '0410', 1, 1, 1, NULL, '0501', 800), ('P000000410', '0410', 1, 2, 1, '0601', '0501', 0), "
+    "('P000000410', '0410', 1, 1, 2, NULL, '0501', 200)",
+    "INSERT INTO MK_WS_STYLE_STAT (PO_NO, COM_CODE, WS_SERL, STEP, NAME_NO, STAT_DATE, STATUS) VALUES "
+    "('P000000410', '0410', 1, 2, 1, '2026/06/05', 'C')",
+    "INSERT INTO SMP_MAIN (SMP_NO, COM_CODE, RECEIPT_DATE, STYLE_NO, SMP_STATUS, SMP_FREQUENCY, SUB_COM) VALUES "
+    "('SM26.0050.0410.01.001.00000001', '0410', '2026/06/01', 'FILE-9', '01', 3, NULL)",
+    "INSERT INTO SMP_REQ (SMP_NO, BODY_GUBUN, SERL, WS_NAME, TG_CODE, TF_CODE, TFS_CODE, ORDER_KG, CHULHA_COM) VALUES "
+    "('SM26.0050.0410.01.001.00000001', '01', 2, 'RIB', 'HTX02', '03', '007', 25, '0501')",
+    // Navy knitted in lots K1 and K2.
+    "INSERT INTO MK_DAY_ORDER (ORDER_DATE, MACH_CODE, DAY_GUBUN, ORD_SERL, COM_CODE, PO_NO, WS_SERL, NAME_NO) VALUES "
+    "('2026/07/01', 'M02', 'N', 1, '0410', 'P000000410', 1, 1)",
+    "INSERT INTO MK_DAYMAKE (JOB_DATE, MACH_CODE, ORD_SERL, DAY_GUBUN, ROLL_NUM, LOT_NO, WEIGHT, CHK_STATUS, CHULHA_STATUS) VALUES "
+    "('2026/07/01', 'M02', 1, 'N', 'R000000000410', 'K2', 21, 'Y', 'N'), "
+    "('2026/07/01', 'M02', 1, 'N', 'R000000000411', 'K1', 21, 'Y', 'N')",
+    "INSERT INTO MK_YARN_CODE (YARN_CODE, YARN_NAME) VALUES ('20001', 'CT 20/1')",
+    "INSERT INTO MK_YI_CONTENT (PAPER_NO, OUT_DATE, PO_NO, COM_CODE, MACH_CODE, YARN_CODE, LOT_NO, CG_CODE, BL_CODE) VALUES "
+    "('Y7', '2026/07/02', 'P000000410', '0410', 'M02', '20001', 'L', '01', 'B')",
+};
+
+QString u(const char* text) { return QString::fromUtf8(text); }
+
+class Knti0250Test : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        platform::Clock::set(QDateTime(QDate(2026, 7, 8), QTime(8, 30)));
+        shell = std::make_unique<ShellHarness>("TESTER");
+        dialogs.setAnswerOkBoxes(true);
+        for (const char* sql : kSeed) ASSERT_TRUE(shell->exec(u(sql))) << sql;
+        shell->grant("KNTI0250");
+        s = static_cast<KNTI0250*>(fnScreenLoad("KNTI0250"));
+        ASSERT_NE(s, nullptr);
+        s->SetFocus();
+    }
+    void TearDown() override
+    {
+        if (s) {
+            s->SS_SUB->setVisible(false);
+            s->Unload();
+        }
+        shell.reset();
+        platform::Clock::reset();
+    }
+    QString one(const QString& sql)
+    {
+        db::DbSession& d = shell->session();
+        return d.OpenResult(sql) && !d.EOF() ? d.GData(0).trimmed() : QStringLiteral("(none)");
+    }
+    // The message boxes shown since the last call, as "title|text".
+    QStringList boxes()
+    {
+        QStringList out;
+        const auto& shown = dialogs.shown();
+        for (; read < shown.size(); ++read)
+            if (shown[read].kind == platform::DialogKind::MessageBox) out << shown[read].title + '|' + shown[read].text;
+        return out;
+    }
+    // Runs a finder of the screen and picks the row whose shown columns joined by "|" contain
+    // `rowText` (nothing picked when it is empty); the shown rows come back.
+    QStringList pick(const std::function<void()>& open, const QString& rowText = {})
+    {
+        dialogs.answerFinder(std::nullopt);
+        open();
+        const platform::ShownDialog* finder = nullptr;
+        for (const auto& d : dialogs.shown())
+            if (d.kind == platform::DialogKind::Finder) finder = &d;
+        QStringList rows;
+        if (finder)
+            for (const QStringList& r : finder->rows) rows << r.join('|');
+        if (rowText.isEmpty()) return rows;
+        const auto at = std::find_if(rows.begin(), rows.end(), [&](const QString& r) { return r.contains(rowText); });
+        if (at == rows.end()) {
+            ADD_FAILURE() << "no row with " << rowText << " in " << rows.join(" / ");
+            return rows;
+        }
+        dialogs.answerFinder(int(at - rows.begin()));
+        open();
+        return rows;
+    }
+    // Customer 0410 and its style, typed.
+    void customerAndStyle(const char* style)
+    {
+        s->txtCust_NAME->setText(u("한빛섬유"));
+        s->sbCustName_Enter();
+        s->TXTSTYLE_NO->setText(u(style));
+        s->sbStyle_Enter();
+    }
+    void navyRound1()
+    {
+        customerAndStyle("KB-77");
+        pick([&] { s->TXTGUBUN_NAME_FindRequest(); }, "NAVY|1");
+    }
+    void room(int index) { s->CBOIPT_NAME->setListIndex(index); }
+    QString key() const { return s->TXTBOOK_NO->Text() + '/' + s->TXTPAPER_NO->Text(); }
+    QString registered(const QString& book)
+    {
+        return one("SELECT PAPER_NO FROM MK_CHULHA_MAXNUM WHERE CHUL_YYMM = '2026/07' AND BOOK_NO = '" + book + "'");
+    }
+
+    platform::ScopedScriptedDialogs dialogs;
+    std::unique_ptr<ShellHarness> shell;
+    KNTI0250* s = nullptr;
+    qsizetype read = 0;
+};
+
+TEST_F(Knti0250Test, NewInvoiceHasSixLockedRollColumnsAndNoBarcode)
+{
+    s->TXTGOT_NAME->setText("X");
+    controls::setUserEdited(s->TXTGOT_NAME, true);
+    dialogs.answerMessage(platform::ID_NO); // drop the typed receiver
+    s->Data_Insert();
+    EXPECT_EQ(s->TXTGOT_NAME->Text(), "QV");
+    EXPECT_EQ(s->Caption(), u("원단 출고 등록-BarCode"));
+    EXPECT_EQ(s->mode, gsModeInsert);
+    EXPECT_EQ(s->msQueryFlag, "0");
+    EXPECT_TRUE(s->OPTCHULGO->Value());
+    EXPECT_EQ(s->OPTCHULGO->Caption(), u("출 고"));
+    EXPECT_FALSE(s->BT_BarCode->isEnabled());
+    EXPECT_FALSE(s->SS_SUB->isVisibleTo(s));
+    EXPECT_FALSE(s->SS_SUB_SUB->isVisibleTo(s));
+    EXPECT_FALSE(s->FltLoop_SP->isVisibleTo(s));
+    ASSERT_EQ(s->SS->MaxCols(), 6);
+    EXPECT_EQ(s->SS->MaxRows(), 17);
+    for (int col = 1; col <= 6; ++col) {
+        SCOPED_TRACE(col);
+        EXPECT_EQ(s->SS->GetText(col, 0), col % 2 ? u("단번") : u("중량"));
+        s->SS->Col = col;
+        EXPECT_FALSE(s->SS->ColHidden());
+        for (int row : {1, 15, 16, 17}) {
+            s->SS->Row = row;
+            EXPECT_TRUE(s->SS->Lock()) << row;
+            EXPECT_EQ(s->SS->GetText(col, row), "") << row;
+        }
+    }
+    // "열 추 가" and the entry mode change nothing.
+    if (s->btn->Click) s->btn->Click();
+    s->OPTCUT->setValue(true);
+    s->OPTNOMAL->setValue(true);
+    s->OPTCUT->setValue(true);
+    EXPECT_EQ(s->SS->MaxCols(), 6);
+    for (int col = 1; col <= 6; ++col) {
+        s->SS->Col = col;
+        EXPECT_FALSE(s->SS->ColHidden()) << col;
+    }
+}
+
+TEST_F(Knti0250Test, TheRoomNumbersANewInvoiceAtOnce)
+{
+    navyRound1();
+    EXPECT_FALSE(s->BT_BarCode->isEnabled());
+    room(0);
+    EXPECT_EQ(key(), "S1/000001");
+    EXPECT_EQ(registered("S1"), "000001");
+    EXPECT_TRUE(s->BT_BarCode->isEnabled());
+    // Every choice takes a new number; the one given up stays a gap.
+    room(1);
+    EXPECT_EQ(key(), "S2/000001");
+    room(0);
+    EXPECT_EQ(key(), "S1/000002");
+    EXPECT_EQ(registered("S1"), "000002");
+    EXPECT_EQ(s->CBOIPT_CODE->Text(), "11");
+    // Choosing by the code combo numbers alike.
+    s->CBOIPT_CODE->setListIndex(1);
+    EXPECT_EQ(key(), "S2/000002");
+
+    // The book by the kind of invoice and line, the number after stored ones and the register.
+    ASSERT_TRUE(shell->exec("INSERT INTO MK_CHULHA_MAIN (CHUL_YYMM, BOOK_NO, PAPER_NO, CHULHA_DATE) VALUES "
+                            "('2026/07', 'D2', '000012', '2026/07/01'), ('2026/07', 'R1', '000004', '2026/07/01')"));
+    ASSERT_TRUE(shell->exec("INSERT INTO MK_CHULHA_MAXNUM (CHUL_YYMM, BOOK_NO, PAPER_NO) VALUES ('2026/07', 'D2', '000009')"));
+    const struct {
+        const char* group; // fabric group code
+        bool isReturn;
+        const char* key;
+    } cases[] = {{"HTX00", false, "D2/000013"}, {"HTX02", false, "S2/000003"}, {"HTX02", true, "R1/000005"}, {"HTX00", true, "R1/000006"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.key);
+        s->OPTBANIP->setValue(c.isReturn);
+        s->OPTCHULGO->setValue(!c.isReturn);
+        s->cboTG_Gubun->setText(c.group);
+        room(-1);
+        room(1);
+        EXPECT_EQ(key(), c.key);
+    }
+    EXPECT_TRUE(dialogs.failures().isEmpty()) << dialogs.problems();
+}
+
+TEST_F(Knti0250Test, BarcodeButtonNeedsCombinationBookNumberAndRoom)
+{
+    navyRound1();
+    room(1);
+    ASSERT_TRUE(s->BT_BarCode->isEnabled());
+    const struct {
+        const char* box;
+        std::function<void()> empty;
+    } cases[] = {
+        {"TXTGUBUN_NAME", [&] { s->TXTGUBUN_NAME->setText(""); }},
+        {"TXTBOOK_NO", [&] { s->TXTBOOK_NO->setText(" "); }},
+        {"TXTPAPER_NO", [&] { s->TXTPAPER_NO->setText(""); }},
+        {"CBOIPT_NAME", [&] { s->CBOIPT_NAME->setListIndex(-1); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.box);
+        const QString book = s->TXTBOOK_NO->Text(), paper = s->TXTPAPER_NO->Text(), combo = s->TXTGUBUN_NAME->Text();
+        c.empty();
+        EXPECT_FALSE(s->BT_BarCode->isEnabled());
+        // Filled again, on again (the room without a new number: a stored invoice's key).
+        s->msQueryFlag = "1";
+        s->TXTGUBUN_NAME->setText(combo);
+        s->CBOIPT_NAME->setListIndex(1);
+        s->TXTBOOK_NO->setText(book);
+        s->TXTPAPER_NO->setText(paper);
+        EXPECT_TRUE(s->BT_BarCode->isEnabled());
+        s->msQueryFlag = "0";
+    }
+}
+
+TEST_F(Knti0250Test, AStoredInvoiceKeepsItsKeyWhenTheRoomChanges)
+{
+    navyRound1();
+    room(0);
+    ASSERT_EQ(key(), "S1/000001");
+    // Read by the finder, or saved: either way the mode is "조회".
+    for (const char* how : {"found", "saved"}) {
+        SCOPED_TRACE(how);
+        s->sbSetMode(gsModeQuery);
+        EXPECT_EQ(s->msQueryFlag, "1");
+        room(1);
+        EXPECT_EQ(key(), "S1/000001");
+        EXPECT_EQ(s->CBOIPT_CODE->Text(), "12");
+        room(0);
+    }
+    EXPECT_EQ(registered("S1"), "000001");
+    s->Data_Insert();
+    EXPECT_EQ(s->msQueryFlag, "0");
+    EXPECT_EQ(key(), "/");
+}
+
+TEST_F(Knti0250Test, ARoomThatCannotBeNumberedIsTakenBack)
+{
+    navyRound1();
+    s->TXTGOT_NAME->setText(u("박인수"));
+    controls::setUserEdited(s->TXTGOT_NAME, true);
+    // No fabric class: the warning, then the new invoice, which asks first over the typed header.
+    s->cboTG_Gubun->setListIndex(-1);
+    dialogs.answerMessage(platform::ID_CANCEL);
+    room(0);
+    const QStringList shown = boxes();
+    ASSERT_EQ(shown.size(), 2) << shown.join(" / ");
+    EXPECT_EQ(shown[0], u("Warning|원단 분류가 존재 하지 않습니다.\r\n화면 초기화 합니다.           "));
+    EXPECT_EQ(s->TXTGOT_NAME->Text(), u("박인수"));
+    EXPECT_EQ(s->TXTGUBUN_NAME->Text(), "NAVY");
+    EXPECT_EQ(s->CBOIPT_NAME->ListIndex(), -1);
+    EXPECT_EQ(key(), "/");
+    EXPECT_FALSE(s->BT_BarCode->isEnabled());
+
+    // The numbers of the month and book used up: said so, the typed header kept, the room undone.
+    pick([&] { s->TXTGUBUN_NAME_FindRequest(); }, "NAVY|1");
+    ASSERT_TRUE(shell->exec("INSERT INTO MK_CHULHA_MAXNUM (CHUL_YYMM, BOOK_NO, PAPER_NO) VALUES ('2026/07', 'S1', '999999')"));
+    room(0);
+    const QStringList refused = boxes();
+    ASSERT_EQ(refused.size(), 1);
+    EXPECT_TRUE(refused[0].startsWith(u("Warning|송장번호를 가져오지 못했습니다."))) << refused[0];
+    EXPECT_FALSE(refused[0].contains(u("화면 초기화")));
+    EXPECT_EQ(s->TXTGOT_NAME->Text(), u("박인수"));
+    EXPECT_EQ(key(), "/");
+    EXPECT_EQ(s->CBOIPT_NAME->ListIndex(), -1);
+    EXPECT_EQ(registered("S1"), "999999");
+    // Without a shipment date nothing is taken.
+    s->DATCHULHA_DATE->setText("");
+    room(1);
+    EXPECT_EQ(key(), "/");
+    EXPECT_EQ(one("SELECT COUNT(*) FROM MK_CHULHA_MAXNUM"), "1");
+    EXPECT_TRUE(dialogs.failures().isEmpty()) << dialogs.problems();
+}
+
+TEST_F(Knti0250Test, OrderLineAndSampleLineFillTheLine)
+{
+    customerAndStyle("KB-77");
+    // Round 2 is cancelled on the date and grey has nothing allocated: neither offered.
+    const QStringList rows = pick([&] { s->TXTGUBUN_NAME_FindRequest(); }, "NAVY|1");
+    ASSERT_EQ(rows.size(), 1) << rows.join(" / ");
+    const struct {
+        const char* box;
+        const char* value;
+    } order[] = {{"Txt_TF", "02"},       {"Txt_TFS", "005"}, {"FltLoop_F", "2.6"}, {"FltLoop_B", "2.8"},
+                 {"FltLoop_T", "3.1"},   {"TXTSTEP", "1"},   {"TXTSUB_COM", "0001"}, {"TXTSUB_NAME", "H.S.Tx."},
+                 {"TXTCHULHA_COM", "0501"}, {"TXTWS_SERL", "1"}, {"TXTNAME_NO", "1"}};
+    for (const auto& c : order) {
+        auto* box = s->findChild<controls::LineBox*>(c.box);
+        ASSERT_NE(box, nullptr) << c.box;
+        EXPECT_EQ(box->Text(), u(c.value)) << c.box;
+    }
+
+    EXPECT_EQ(s->cboTG_Gubun->Text(), "HTX02");
+
+    // A sample line: "샘플" as the lot, the request serial twice, the receipt's frequency as round.
+    customerAndStyle("샘플");
+    pick([&] { s->TXTGUBUN_NAME_FindRequest(); }, "FILE-9");
+    const struct {
+        const char* box;
+        const char* value;
+    } sample[] = {{"TXTLOT_NO", "샘플"}, {"TXTSERL", "2"},   {"TXTWS_SERL", "2"},      {"TXTSTEP", "3"},
+                  {"Txt_TF", "03"},     {"Txt_TFS", "007"}, {"TXTCHULHA_COM", "0501"}, {"TXTCHULHA_NAME", "부산물류"}};
+    for (const auto& c : sample) {
+        auto* box = s->findChild<controls::LineBox*>(c.box);
+        ASSERT_NE(box, nullptr) << c.box;
+        EXPECT_EQ(box->Text(), u(c.value)) << c.box;
+    }
+    EXPECT_EQ(s->cboLOT_NO->Text(), u("샘플"));
+    EXPECT_TRUE(s->SSPanel13->isVisibleTo(s));
+}
+
+TEST_F(Knti0250Test, ShipToAndKnitterOfTheLine)
+{
+    // A style line without combination: the ship-to search refuses.
+    customerAndStyle("KB-77");
+    s->sbShipTo_Search();
+    EXPECT_EQ(boxes(), QStringList{u("에러|거래처, STYLE NO, 원단명중 입력되지 않은 곳이 있습니다.\r\n입력되었는지 확인하여 주십시오.")});
+    // A sample line needs none: the ship-to finder over the ship-to firms.
+    customerAndStyle("샘플");
+    pick([&] { s->TXTGUBUN_NAME_FindRequest(); }, "FILE-9");
+    s->TXTGUBUN_NAME->setText("");
+    s->TXTCHULHA_NAME->setText("");
+    pick([&] { s->sbShipTo_Search(); }, u("부산물류"));
+    EXPECT_TRUE(boxes().isEmpty());
+    EXPECT_EQ(s->TXTCHULHA_COM->Text(), "0501");
+    // "H.S." finds the mill as the knitter of an order line.
+    navyRound1();
+    s->TXTSUB_COM->setText("");
+    s->TXTSUB_NAME->setText("H.S.");
+    pick([&] { s->sbKnitter_Search(); }, "H.S.Tx.");
+    EXPECT_EQ(s->TXTSUB_COM->Text(), "0001");
+    EXPECT_EQ(s->TXTSUB_NAME->Text(), "H.S.Tx.");
+}
+
+// A stored lot is chosen by its text without passing the others; an exact ship-to name takes its
+// allocation with knitter and round.
+TEST_F(Knti0250Test, StoredLotAndExactShipToAsByHand)
+{
+    navyRound1();
+    // The finder closed without a choice lists the line's lots again and selects the stored one.
+    const struct {
+        const char *stored, *lot;
+        int index;
+    } cases[] = {{"K2", "K2", 1}, {"K9", "K9", -1}, {"", "", -1}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.stored);
+        s->cboLOT_NO->setListIndex(-1);
+        s->TXTLOT_NO->setText(c.stored);
+        pick([&] { s->TXTGUBUN_NAME_FindRequest(); });
+        ASSERT_EQ(s->cboLOT_NO->ListCount(), 2);
+        EXPECT_EQ(s->cboLOT_NO->ListIndex(), c.index);
+        EXPECT_EQ(s->TXTLOT_NO->Text(), c.lot);
+    }
+    s->TXTCHULHA_COM->setText("");
+    s->TXTSUB_COM->setText("0601");
+    s->TXTSTEP->setText("");
+    s->TXTCHULHA_NAME->setText(u("부산물류"));
+    s->sbShipTo_NameEnter();
+    EXPECT_EQ(s->TXTCHULHA_COM->Text() + '|' + s->TXTSUB_COM->Text() + '|' + s->TXTSUB_NAME->Text() + '|' + s->TXTSTEP->Text(),
+              "0501|0001|H.S.Tx.|1");
+    EXPECT_TRUE(boxes().isEmpty());
+}
+
+TEST_F(Knti0250Test, FourListsBuiltAgainAreTheSame)
+{
+    for (int run = 0; run < 2; ++run) {
+        s->sbForm_DicInit();
+        EXPECT_EQ(s->mDicOrderLine.size(), 22u);
+        EXPECT_EQ(s->mDicSampleReq.size(), 25u);
+        EXPECT_EQ(s->mDicInvoice.size(), 33u);
+        EXPECT_EQ(s->mDicAlloc.size(), 11u);
+    }
+    // Each list fills the fabric class (the allocation list none) and never the SP loop.
+    for (const auto* list : {&s->mDicOrderLine, &s->mDicSampleReq, &s->mDicInvoice}) {
+        int classes = 0;
+        for (const LookupColumnDef& d : *list) {
+            classes += d.ReturnFlag && (d.Target == s->Txt_TF || d.Target == s->Txt_TFS);
+            EXPECT_NE(d.Target, s->FltLoop_SP) << d.FieldExpr;
+        }
+        EXPECT_EQ(classes, 2);
+    }
+}
+
+TEST_F(Knti0250Test, MemoPanelsOnTheWeightColumns)
+{
+    // Row 17 of a weight column opens the line memo; a roll-number column or row 16 does not.
+    const struct {
+        int col, row;
+        bool opens;
+    } clicks[] = {{1, 17, false}, {3, 17, false}, {2, 16, false}, {4, 17, true}};
+    for (const auto& c : clicks) {
+        s->SSPanel4->setVisible(false);
+        s->SS->SetActiveCell(c.col, c.row);
+        s->SS->Click(c.col, c.row);
+        EXPECT_EQ(s->SSPanel4->isVisibleTo(s), c.opens) << c.col << "," << c.row;
+    }
+    // White and black in either order.
+    for (bool whiteFirst : {true, false}) {
+        s->sbLineMemo_Open();
+        if (whiteFirst) s->lineColours[3]->setValue(true);
+        s->lineMarkings[4]->setValue(true);
+        if (!whiteFirst) s->lineColours[3]->setValue(true);
+        EXPECT_EQ(s->TXTLINE_MEMO->Text(), u("하얀선 묶음 -BLACK용"));
+    }
+    s->BTNLINE_OK->Click();
+    EXPECT_EQ(s->SS->GetText(4, 17), u("하얀선 묶음 -BLACK용"));
+    // The note of "B표기" and "원사불량" alone keeps its empty lines.
+    s->OPT[3][1]->setValue(true);
+    s->OPT[4][2]->setValue(true);
+    EXPECT_EQ(s->TXTMEMO->Text().replace("\r\n", "\n"), u("\n\nB표기-원사불량\n"));
+}
+
+TEST_F(Knti0250Test, SampleYarnLineTakenAndUpdated)
+{
+    customerAndStyle("샘플");
+    s->TXTPO_NO2->setText("P000000410");
+    ASSERT_TRUE(s->sbYarnList_Fill());
+    ASSERT_EQ(s->SS1->GetText(2, 1), "20001");
+    for (const char* kg : {"54.5", "60"}) {
+        s->SS1->SetText(4, 1, "3");
+        s->SS1->SetText(5, 1, kg);
+        s->SS1->SetActiveCell(5, 1);
+        s->SS1_Typed();
+    }
+    EXPECT_EQ(s->SS2->MaxRows(), 1);
+    EXPECT_EQ(QStringList({s->SS2->GetText(1, 1), s->SS2->GetText(2, 1), s->SS2->GetText(4, 1), s->SS2->GetText(5, 1)}).join('|'),
+              "KB-77|20001|3|60.00");
+}
+
+TEST_F(Knti0250Test, ScanningPanelKeepsTheScreenOpen)
+{
+    navyRound1();
+    room(0);
+    gfrmMain->show();
+    const auto resize = [&](int width, int height) {
+        s->resize(width, height);
+        s->layout()->activate();
+        s->SSPanel1->layout()->activate();
+        QCoreApplication::processEvents();
+    };
+    resize(1300, 800);
+    s->BT_BarCode->Click();
+    ASSERT_TRUE(s->SS_SUB->isVisibleTo(s));
+    EXPECT_FALSE(s->SSPanel2->isEnabled());
+    EXPECT_FALSE(gbBtnEnabled[10]);
+    // The panels lie over the roll grid; their grids 14 px narrower and 40 px lower.
+    EXPECT_EQ(s->SS_SUB->geometry(), s->SS->geometry());
+    EXPECT_EQ(s->SS_SUB_SUB->geometry(), s->SS_SUB->geometry());
+    EXPECT_EQ(s->FS_SUB->width(), s->SS_SUB->width() - 14);
+    EXPECT_EQ(s->FS_SUB->height(), s->SS_SUB->height() - 40);
+    EXPECT_EQ(s->FS_SUB_SUB->size(), s->FS_SUB->size());
+    resize(1000, 650);
+    EXPECT_EQ(s->SS_SUB->geometry(), s->SS->geometry());
+    EXPECT_EQ(s->FS_SUB->width(), s->SS_SUB->width() - 14);
+
+    // Neither the window nor the toolbar closes it; the toolbar says why.
+    s->Unload();
+    EXPECT_TRUE(s->isLoaded());
+    EXPECT_TRUE(boxes().isEmpty());
+    s->Data_Exit();
+    EXPECT_TRUE(s->isLoaded());
+    EXPECT_EQ(boxes().size(), 1);
+    s->BT_BarCode_NO->Click();
+    EXPECT_FALSE(s->SS_SUB->isVisibleTo(s));
+    EXPECT_TRUE(s->SSPanel2->isEnabled());
+    EXPECT_TRUE(gbBtnEnabled[10]) << "closing is offered again";
+    s->Unload();
+    EXPECT_FALSE(s->isLoaded());
+    s = nullptr;
+}
+
+} // namespace

@@ -1,0 +1,60 @@
+// The demo's settlement year: every past month settled in order, all but the last two closed
+// through the closing save, and nothing for the settlement checks.
+#include <gtest/gtest.h>
+
+#include "app/area_checks.h"
+#include "app/demo_data.h"
+#include "app/shell_harness.h"
+#include "data/qstring_print.h"
+#include "db/db_session.h"
+#include "platform/clock.h"
+#include "platform/scripted_dialogs.h"
+
+namespace {
+
+QStringList column(db::DbSession& s, const QString& sql)
+{
+    EXPECT_TRUE(s.OpenResult(sql)) << s.ErrorText().toStdString();
+    QStringList out;
+    for (; !s.EOF(); s.MoveNext()) out << s.GData(0).trimmed();
+    s.MClose();
+    return out;
+}
+
+TEST(SettlementDemo, SettlesAndClosesTheYearWithNothingForTheChecks)
+{
+    platform::Clock::set(QDateTime(QDate(2026, 12, 14), QTime(9, 0)));
+    platform::ScopedScriptedDialogs dialogs;
+    ShellHarness shell(kDemoUser);
+    QString error;
+    ASSERT_TRUE(fnDemoDataLoad(shell.session(), &error)) << error.toStdString();
+    db::DbSession& s = shell.session();
+
+    // the months settled: the shipments of each (the first month's fall into the next periods)
+    const QStringList billed = column(s, "SELECT DISTINCT YYYYMM FROM MK_MONTH_ASK_US ORDER BY 1");
+    EXPECT_EQ(billed.value(0), "2026/01");
+    EXPECT_EQ(billed.value(billed.size() - 1), "2026/11") << "the running month is not settled";
+    EXPECT_EQ(column(s, "SELECT DISTINCT YYYYMM FROM MK_MONTH_ASK_US EXCEPT SELECT DISTINCT YYYYMM FROM MK_MONTH_ASK"), QStringList());
+    EXPECT_GT(column(s, "SELECT COUNT(DISTINCT COM_CODE) FROM MK_MONTH_ASK_US WHERE YYYYMM = '2026/06'").value(0).toInt(), 15);
+    EXPECT_GT(column(s, "SELECT COUNT(*) FROM MK_MONTH_YARN WHERE YYYYMM = '2026/11' AND JUNWOL_KG <> 0").value(0).toInt(), 100)
+        << "the yarn balances carry from month to month";
+    // the VAT of the months at the reduced rate
+    EXPECT_EQ(column(s, "SELECT DISTINCT J.VAT_RATE FROM MK_MONTH_ASK_US A INNER JOIN VAT_RATE J ON J.YYYYMM = A.YYYYMM "
+                        "WHERE A.ASK_TAX <> 0 ORDER BY 1"),
+              QStringList({"0.08", "0.1"}));
+
+    // closed through the save, with history, all months but the last two
+    EXPECT_EQ(column(s, "SELECT MAX(YYYYMM) FROM MK_MAGAM_JUNG WHERE GUBN = 'Y'"), QStringList({"2026/10"}));
+    EXPECT_EQ(column(s, "SELECT COUNT(*) FROM MK_MAGAM_JUNG J WHERE NOT EXISTS (SELECT 1 FROM MK_MAGAM_HIS H "
+                        "WHERE H.YYYYMM = J.YYYYMM AND H.COM_CODE = J.COM_CODE)"),
+              QStringList({"0"}));
+
+    std::vector<app::AreaFinding> found;
+    EXPECT_EQ(app::fnRunAreaChecks(s, "settlement", &found, &error), 0) << error.toStdString();
+    for (const app::AreaFinding& f : found)
+        ADD_FAILURE() << f.check.toStdString() << " " << f.finding.kind.toStdString() << " " << f.finding.key.toStdString() << " "
+                      << f.finding.detail.toStdString();
+    platform::Clock::reset();
+}
+
+} // namespace

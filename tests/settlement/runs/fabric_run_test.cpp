@@ -1,0 +1,375 @@
+// The fabric settlement of a customer's month: the round billing from the period's shipments and
+// unbilled items, its dong billing, the yarn ledger, what a rerun keeps, and the refusals that
+// leave every ledger as it was.
+#include "settlement/settlement_fixture.h"
+
+#include "app/area.h"
+#include "settlement/area.h"
+#include "settlement/closing/month_closing.h"
+#include "settlement/runs/style_set.h"
+
+namespace {
+
+using namespace settlementtest;
+
+class FabricRun : public SettlementTest {
+public:
+    void SetUp() override
+    {
+        for (const char* sql : {
+                 "INSERT INTO TSL15 (CODE, SNAME, SELL_COM, TRANS_GUBUN) VALUES ('0001', 'A', 'Y', 'Y')",
+                 "INSERT INTO TSL151 (CUST_CODE, EX_RATE) VALUES ('0001', 4)",
+                 "INSERT INTO EX_RATE (STD_DATE, USD, VND) VALUES ('2024/03/31', 1, 24765)",
+                 "INSERT INTO EX_RATE (STD_DATE, USD, VND) VALUES ('2024/04/30', 1, 24765)",
+                 "INSERT INTO VAT_RATE (YYYYMM, VAT_RATE) VALUES ('2024/01', 0.1)",
+                 "INSERT INTO MK_JSTYLE (COM_CODE, PO_NO, STYLE_NO, VAT_YN) VALUES ('0001', 'P1', 'S-1', 'Y')",
+                 "INSERT INTO MK_WS_STYLE (PO_NO, COM_CODE, WS_SERL, STEP, ORDER_QTY, UNIT_PRICE, VND_PRICE) "
+                 "VALUES ('P1', '0001', 1, 1, 1000, 3.4550, 85000)",
+                 "INSERT INTO MK_WS_PATTERN_SUB (PO_NO, COM_CODE, WS_SERL, NAME_NO, YARN_CODE, YARN_CODE_RATE) "
+                 "VALUES ('P1', '0001', 1, 1, 'Y1', 60)",
+                 "INSERT INTO MK_WS_PATTERN_SUB (PO_NO, COM_CODE, WS_SERL, NAME_NO, YARN_CODE, YARN_CODE_RATE) "
+                 "VALUES ('P1', '0001', 1, 1, 'Y2', 40)",
+                 "INSERT INTO MK_YARN (PO_NO, COM_CODE, WS_SERL, YARN_CODE, LOSS_RATIO) VALUES ('P1', '0001', 1, 'Y1', 3)",
+             })
+            ASSERT_TRUE(exec(sql)) << sql;
+        ship("2024/03/05", 1, "250.35");
+        ship("2024/03/20", 2, "149.90");
+        // 50.25 kg unbilled at the month's last cut-off
+        ASSERT_TRUE(exec("INSERT INTO MK_NO_ASK (STD_DATE, YYYYMM, COM_CODE, PO_NO, WS_SERL, STEP, NOASK_KG, NO_ASK_MONEY, ASK_GUBN) "
+                         "VALUES ('2024/03/31', '2024/03', '0001', 'P1', 1, 1, 50.25, 173.61, '0')"));
+    }
+    void ship(const char* day, int line, const char* kg, const char* book = "01")
+    {
+        ASSERT_TRUE(exec(QStringLiteral("INSERT INTO MK_CHULHA_LOT (CHUL_YYMM, BOOK_NO, PAPER_NO, LINE_NUM, PO_NO, COM_CODE, WS_SERL, "
+                                        "NAME_NO, STEP, CHULHA_DATE, TOT_KG) VALUES ('%1', '%2', 'F%3', 1, 'P1', '0001', 1, 1, 1, "
+                                        "'%4', %5)")
+                             .arg(QString(day).left(7), book)
+                             .arg(line)
+                             .arg(day, kg)));
+    }
+    // The yarn's movements of March: 500.00 received, 20.00 sent back, 3.50 short in weight, 5.00 in
+    // samples shipped and 10.00 on a processing slip.
+    void yarnMoves()
+    {
+        for (const char* sql : {
+                 "INSERT INTO MK_YARN_IPHA_MAIN (IPHA_NO, IPHA_DATE, PO_NO, COM_CODE) VALUES ('R1', '2024/03/02', 'P1', '0001')",
+                 "INSERT INTO MK_YARN_IPHA (IPHA_NO, IPHA_DATE, YARN_CODE, WS_SERL, LOT_NO, CG_CODE, BL_CODE, YARN_KG) "
+                 "VALUES ('R1', '2024/03/02', 'Y1', 1, 'L1', '01', 'B1', 500.00)",
+                 "INSERT INTO MK_BANSONG (PAPER_NO, BANSONG_DATE, PO_NO, COM_CODE) VALUES ('000001', '2024/03/10', 'P1', '0001')",
+                 "INSERT INTO MK_BANSONG_SUB (PAPER_NO, BANSONG_DATE, YARN_CODE, WS_SERL, LOT_NO, YARN_KG) "
+                 "VALUES ('000001', '2024/03/10', 'Y1', 1, 'L1', 20.00)",
+                 "INSERT INTO MK_YARN_SHORT (IPHA_NO, PO_NO, COM_CODE, IPHA_DATE, YARN_CODE, WS_SERL, LOT_NO, SEQ, SHORTAGE_KG) "
+                 "VALUES ('R1', 'P1', '0001', '2024/03/02', 'Y1', 1, 'L1', 1, -3.50)",
+                 "INSERT INTO MK_CHULHA_MAIN (CHUL_YYMM, BOOK_NO, PAPER_NO, CHULHA_DATE) VALUES ('2024/03', '01', 'S1', '2024/03/15')",
+                 "INSERT INTO MK_SMP_JUNG (CHUL_YYMM, BOOK_NO, PAPER_NO, PO_NO, COM_CODE, YARN_CODE, YARN_KG) "
+                 "VALUES ('2024/03', '01', 'S1', 'P1', '0001', 'Y1', 5.00)",
+                 "INSERT INTO MK_HS_YARN_SUB (PAPER_NO, STD_DATE, PO_NO, COM_CODE, WS_SERL, YARN_CODE, LOT_NO, CG_CODE, BL_CODE, "
+                 "BOX_KG, YARN_KG) VALUES ('H1', '2024/03/25', 'P1', '0001', 1, 'Y1', 'L1', '01', 'B1', 10, 10.00)",
+             })
+            ASSERT_TRUE(exec(sql)) << sql;
+    }
+    // The settlement run as the statement sends it: both steps in one transaction.
+    bool settle(const char* month, const char* po = "", const char* dong = "MAGAM_TRAN_DONG")
+    {
+        db::DbSession s(gobjConnHolder->Connection());
+        if (!s.BeginTrans()) return false;
+        const bool ok = s.ExecuteSql(QStringLiteral("EXEC MAGAM_FAB_NEW '%1', '0001', '%2', 'TESTER'").arg(month, po))
+            && s.ExecuteSql(QStringLiteral("EXEC %1 '%2', '0001', 'TESTER'").arg(QLatin1String(dong), month));
+        return ok ? s.CommitTrans() : (s.RollbackTrans(), false);
+    }
+    bool yarnRun(const char* month, const char* po = "")
+    {
+        db::DbSession s(gobjConnHolder->Connection());
+        return s.ExecuteSql(QStringLiteral("EXEC MAGAM_FAB_NEW_1 '%1', '0001', '%2', 'TESTER'").arg(month, po));
+    }
+    QString usRow(const char* month)
+    {
+        return one(QStringLiteral("SELECT CHULGO_KG, ASK_KG, ASK_UNIT_PRICE, ASK_MONEY, ASK_TAX FROM MK_MONTH_ASK_US "
+                                  "WHERE YYYYMM = '%1' AND MAKE_GUBN = 'M'").arg(month));
+    }
+    QString yarnRow(const char* month, const char* yarn = "Y1")
+    {
+        return one(QStringLiteral("SELECT JUNWOL_KG, IPGO_KG, BANSONG_KG, MIDAL_KG, CHULGO_KG, LOSS_KG, LOSS_RATIO, SAMPLE_KG, "
+                                  "DONEOFF_KG, WOLMAL_KG FROM MK_MONTH_YARN WHERE YYYYMM = '%1' AND YARN_CODE = '%2'")
+                       .arg(month, yarn));
+    }
+    // Every ledger row of the customer, for "nothing changed".
+    QStringList everything()
+    {
+        QStringList out;
+        for (const char* t : {"MK_MONTH_ASK_US", "MK_MONTH_ASK", "MK_MONTH_YARN", "MK_MONTH_SAMPLE", "MK_MONTH_CONSUME"})
+            out << rows(QStringLiteral("SELECT * FROM %1 ORDER BY 1, 2, 3, 4").arg(QLatin1String(t)));
+        return out;
+    }
+};
+
+TEST_F(FabricRun, RoundsAreBilledFromShipmentsLessTheUnbilled)
+{
+    ASSERT_TRUE(settle("2024/03"));
+    // 400.25 shipped - 50.25 unbilled = 350.00 billed at 3.4550 $/kg; VAT 10 % of 1,209.25
+    EXPECT_EQ(usRow("2024/03"), "400.25|350|3.46|1209.25|120.93");
+    EXPECT_EQ(one("SELECT ASK_MONEY, ASK_TAX, EX_RATE FROM MK_MONTH_ASK WHERE YYYYMM = '2024/03'"), "29947076|2994831|24765");
+    ASSERT_TRUE(settle("2024/03", "", "MAGAM_TRAN_DONG_1"));
+    EXPECT_EQ(one("SELECT ASK_MONEY, ASK_TAX FROM MK_MONTH_ASK WHERE YYYYMM = '2024/03'"), "29750000|2975000")
+        << "350.00 kg at 85,000 dong";
+
+    // April ships 100.00 and bills the 50.25 carried in with it
+    ship("2024/04/10", 3, "100.00");
+    ASSERT_TRUE(settle("2024/04"));
+    EXPECT_EQ(usRow("2024/04"), "100|150.25|3.46|519.11|51.91");
+    EXPECT_EQ(usRow("2024/03"), "400.25|350|3.46|1209.25|120.93") << "a run touches its own month only";
+}
+
+TEST_F(FabricRun, WhatTheRoundsCount)
+{
+    struct Case {
+        const char* what;
+        const char* sql;
+        const char* march; // shipped and billed
+        const char* april;
+    };
+    const Case cases[] = {
+        {"as listed", "SELECT 1", "390.25|340", "100|150.25"},
+        {"a hand return stores its weight plus and counts minus",
+         "INSERT INTO MK_CHULHA_LOT (CHUL_YYMM, BOOK_NO, PAPER_NO, LINE_NUM, PO_NO, COM_CODE, WS_SERL, NAME_NO, STEP, CHULHA_DATE, "
+         "TOT_KG) VALUES ('2024/03', 'R1', 'X1', 1, 'P1', '0001', 1, 1, 1, '2024/03/21', 10.00)",
+         "380.25|330", "100|150.25"},
+        {"free items are written off, never carried", "UPDATE MK_NO_ASK SET ASK_GUBN = '1'", "390.25|340", "100|100"},
+        {"an earlier cut-off of the month is not its end",
+         "INSERT INTO MK_NO_ASK (STD_DATE, YYYYMM, COM_CODE, PO_NO, WS_SERL, STEP, NOASK_KG, NO_ASK_MONEY, ASK_GUBN) "
+         "VALUES ('2024/03/15', '2024/03', '0001', 'P1', 1, 1, 99.00, 342.05, '0')",
+         "390.25|340", "100|150.25"},
+        {"a shipment after the period waits for its month",
+         "INSERT INTO MK_CHULHA_LOT (CHUL_YYMM, BOOK_NO, PAPER_NO, LINE_NUM, PO_NO, COM_CODE, WS_SERL, NAME_NO, STEP, CHULHA_DATE, "
+         "TOT_KG) VALUES ('2024/04', '01', 'X2', 1, 'P1', '0001', 1, 1, 1, '2024/04/01', 7.00)",
+         "390.25|340", "107|157.25"},
+    };
+    ship("2024/03/21", 9, "-10.00", "R1"); // a scanned return stores its weight minus
+    ship("2024/04/10", 3, "100.00");
+    const auto billed = [&](const char* month) {
+        return one(QStringLiteral("SELECT CHULGO_KG, ASK_KG FROM MK_MONTH_ASK_US WHERE MAKE_GUBN = 'M' AND YYYYMM = '%1'").arg(month));
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_TRUE(exec(c.sql));
+        ASSERT_TRUE(settle("2024/03"));
+        ASSERT_TRUE(settle("2024/04"));
+        EXPECT_EQ(billed("2024/03"), c.march);
+        EXPECT_EQ(billed("2024/04"), c.april);
+        ASSERT_TRUE(exec("DELETE FROM MK_CHULHA_LOT WHERE PAPER_NO IN ('X1', 'X2')"));
+        ASSERT_TRUE(exec("DELETE FROM MK_NO_ASK WHERE STD_DATE = '2024/03/15'"));
+        ASSERT_TRUE(exec("UPDATE MK_NO_ASK SET ASK_GUBN = '0'"));
+    }
+}
+
+TEST_F(FabricRun, LargeShipmentsSumExactly)
+{
+    ASSERT_TRUE(exec("DELETE FROM MK_CHULHA_LOT"));
+    ASSERT_TRUE(exec("DELETE FROM MK_NO_ASK"));
+    ship("2024/03/01", 1, "16777217.00");
+    ship("2024/03/02", 2, "1.00");
+    ship("2024/03/03", 3, "1.00");
+    ASSERT_TRUE(settle("2024/03"));
+    EXPECT_EQ(one("SELECT CHULGO_KG, ASK_KG FROM MK_MONTH_ASK_US"), "16777219|16777219");
+}
+
+TEST_F(FabricRun, TheYarnLedger)
+{
+    yarnMoves();
+    ASSERT_TRUE(yarnRun("2024/03"));
+    // in 500.00 - 20.00 - 3.50; used 400.25 x 60 % = 240.15, loss 3 % = 7.20, samples 5.00, slip 10.00
+    EXPECT_EQ(yarnRow("2024/03"), "0|500|-20|-3.5|240.15|7.2|3|5|10|214.15");
+    EXPECT_EQ(yarnRow("2024/03", "Y2"), "0|0|0|0|160.1|0|0|0|0|-160.1");
+    EXPECT_EQ(one("SELECT SAMPLE_KG FROM MK_MONTH_SAMPLE WHERE YYYYMM = '2024/03' AND PO_NO = 'P1'"), "5");
+    EXPECT_EQ(one("SELECT ORDER_AMT, ORDER_LOSS, CONSUME_KG, LOSS_KG FROM MK_MONTH_CONSUME WHERE YARN_CODE = 'Y1'"),
+              "600|18|240.15|7.2");
+    EXPECT_EQ(one("SELECT COUNT(*) FROM MK_MONTH_ASK_US"), "0") << "the yarn run bills nothing";
+
+    // a write-off's loss line adds to the loss and stays through the rerun
+    ASSERT_TRUE(exec("INSERT INTO MK_MONTH_CONSUME (YYYYMM, PO_NO, COM_CODE, WS_SERL, STEP, YARN_CODE, CONSUME_KG, LOSS_KG) "
+                     "VALUES ('2024/03', 'P1', '0001', 0, 0, 'Y1', 0, 4.15)"));
+    ASSERT_TRUE(yarnRun("2024/03"));
+    EXPECT_EQ(yarnRow("2024/03"), "0|500|-20|-3.5|240.15|11.35|4.73|5|10|210");
+    EXPECT_EQ(one("SELECT COUNT(*) FROM MK_MONTH_CONSUME WHERE WS_SERL = 0"), "1");
+
+    // April carries March's month-end
+    ASSERT_TRUE(settle("2024/04"));
+    EXPECT_EQ(yarnRow("2024/04"), "210|0|0|0|0|0|0|0|0|210");
+}
+
+TEST_F(FabricRun, ARerunReplacesOnlyItsOwnRows)
+{
+    yarnMoves();
+    ASSERT_TRUE(exec("INSERT INTO MK_JSTYLE (COM_CODE, PO_NO, VAT_YN) VALUES ('0001', 'P2', 'N')"));
+    ASSERT_TRUE(exec("INSERT INTO MK_WS_STYLE (PO_NO, COM_CODE, WS_SERL, STEP, ORDER_QTY, UNIT_PRICE) VALUES ('P2', '0001', 1, 1, 10, 2)"));
+    ASSERT_TRUE(exec("INSERT INTO MK_CHULHA_LOT (CHUL_YYMM, BOOK_NO, PAPER_NO, LINE_NUM, PO_NO, COM_CODE, WS_SERL, NAME_NO, STEP, "
+                     "CHULHA_DATE, TOT_KG) VALUES ('2024/03', '01', 'Q1', 1, 'P2', '0001', 1, 1, 1, '2024/03/07', 4.00)"));
+    ASSERT_TRUE(settle("2024/03"));
+    EXPECT_EQ(one("SELECT ASK_KG, ASK_MONEY, ASK_TAX FROM MK_MONTH_ASK_US WHERE PO_NO = 'P2'"), "4|8|0") << "no VAT on P2";
+    ASSERT_TRUE(exec("UPDATE MK_MONTH_YARN SET NOTE = 'it''s counted' WHERE YARN_CODE = 'Y1'"));
+    ASSERT_TRUE(exec("INSERT INTO MK_MONTH_ASK_US (YYYYMM, PO_NO, COM_CODE, WS_SERL, STEP, MAKE_GUBN, ASK_KG, ASK_MONEY, ASK_TAX) "
+                     "VALUES ('2024/03', 'P1', '0001', 1, 1, 'S', 2.00, 7.00, 0.70)"));
+    ASSERT_TRUE(exec("DELETE FROM MK_CHULHA_LOT WHERE PAPER_NO = 'Q1'"));
+    ASSERT_TRUE(exec("UPDATE MK_CHULHA_LOT SET TOT_KG = 260.35 WHERE TOT_KG = 250.35"));
+
+    ASSERT_TRUE(settle("2024/03", "P1")) << "a style's run";
+    EXPECT_EQ(one("SELECT ASK_KG FROM MK_MONTH_ASK_US WHERE PO_NO = 'P2'"), "4") << "another style stays";
+    EXPECT_EQ(usRow("2024/03"), "410.25|360|3.46|1243.8|124.38");
+    EXPECT_EQ(one("SELECT ASK_KG, ASK_MONEY FROM MK_MONTH_ASK_US WHERE MAKE_GUBN = 'S'"), "2|7") << "sample billing stays";
+    EXPECT_EQ(one("SELECT NOTE FROM MK_MONTH_YARN WHERE YARN_CODE = 'Y1'"), "it's counted");
+    EXPECT_EQ(one("SELECT ASK_KG FROM MK_MONTH_ASK WHERE PO_NO = 'P1'"), "362") << "the dong row sums every kind";
+
+    ASSERT_TRUE(settle("2024/03")) << "the customer's run drops a style no longer shipped";
+    EXPECT_EQ(one("SELECT COUNT(*) FROM MK_MONTH_ASK_US WHERE PO_NO = 'P2'"), "0");
+    EXPECT_EQ(one("SELECT NOTE FROM MK_MONTH_YARN WHERE YARN_CODE = 'Y1'"), "it's counted");
+}
+
+TEST_F(FabricRun, RefusalsLeaveEveryLedgerAsItWas)
+{
+    yarnMoves();
+    ASSERT_TRUE(settle("2024/03"));
+    ASSERT_TRUE(yarnRun("2024/03"));
+    const QStringList before = everything();
+    ASSERT_TRUE(exec("UPDATE MK_CHULHA_LOT SET TOT_KG = 260.35 WHERE TOT_KG = 250.35"));
+
+    ASSERT_TRUE(exec("INSERT INTO MK_MAGAM_JUNG (YYYYMM, COM_CODE, GUBN) VALUES ('2024/03', '0001', 'y')"));
+    EXPECT_FALSE(settle("2024/03")) << "a closed month";
+    EXPECT_FALSE(yarnRun("2024/03"));
+    EXPECT_EQ(everything(), before);
+    ASSERT_TRUE(exec("DELETE FROM MK_MAGAM_JUNG"));
+
+    ASSERT_TRUE(exec("UPDATE EX_RATE SET VND = 0 WHERE STD_DATE = '2024/03/31'"));
+    EXPECT_FALSE(settle("2024/03")) << "no rate of the basis: the second step fails and takes the first with it";
+    EXPECT_EQ(everything(), before);
+    ASSERT_TRUE(exec("UPDATE TSL151 SET EX_RATE = 5"));
+    ASSERT_TRUE(exec("UPDATE EX_RATE SET VND = 24765"));
+    EXPECT_FALSE(settle("2024/03")) << "the basis names VND_1, which has no rate";
+    EXPECT_EQ(everything(), before);
+}
+
+// Each source names a style of the month on its own; the navigation counts fewer than a run.
+TEST_F(FabricRun, TheMonthStyleSet)
+{
+    ASSERT_TRUE(exec("DELETE FROM MK_CHULHA_LOT"));
+    ASSERT_TRUE(exec("DELETE FROM MK_NO_ASK"));
+    struct Case {
+        const char* sql;
+        bool navigation; // a style of the statement's navigation
+        bool run = true; // a style a run visits
+    };
+    const Case cases[] = {
+        {"INSERT INTO MK_YARN_IPHA_MAIN (IPHA_NO, IPHA_DATE, PO_NO, COM_CODE) VALUES ('R9', '2024/03/31', 'PX', '0001')", true},
+        {"INSERT INTO MK_SYARN_CONV (BARCODE, CHANGE_DATE, C_PO_NO, C_COM_CODE, C_WS_SERL) VALUES ('B1', '2024/03/01', 'PX', '0001', 1)",
+         true},
+        {"INSERT INTO MK_SYARN_CONV (BARCODE, CHANGE_DATE, P_PO_NO, P_COM_CODE, C_WS_SERL) VALUES ('B2', '2024/03/01', 'PX', '0001', 1)",
+         true},
+        {"INSERT INTO MK_CHULHA_LOT (CHUL_YYMM, BOOK_NO, PAPER_NO, LINE_NUM, PO_NO, COM_CODE, CHULHA_DATE, TOT_KG) "
+         "VALUES ('2024/03', '01', 'Z1', 1, 'PX', '0001', '2024/03/09', 1)",
+         true},
+        {"INSERT INTO MK_BANSONG (PAPER_NO, BANSONG_DATE, PO_NO, COM_CODE) VALUES ('000009', '2024/03/09', 'PX', '0001')", true},
+        {"INSERT INTO MK_MONTH_YARN (YYYYMM, COM_CODE, PO_NO, YARN_CODE, WOLMAL_KG) VALUES ('2024/02', '0001', 'PX', 'Y1', -0.5)", true},
+        {"INSERT INTO MK_WS_CHANGE_SUB (PO_NO, COM_CODE, WS_SERL, NAME_NO, STEP, INS_DATE) "
+         "VALUES ('PX', '0001', 1, 1, 1, '2024-03-31 23:59:00')",
+         true, false},
+        {"INSERT INTO MK_NO_ASK (STD_DATE, YYYYMM, COM_CODE, PO_NO, WS_SERL, STEP, NOASK_KG, NO_ASK_MONEY) "
+         "VALUES ('2024/02/29', '2024/02', '0001', 'PX', 1, 1, 3, 9)",
+         false},
+        {"INSERT INTO MK_HS_YARN_SUB (PAPER_NO, STD_DATE, PO_NO, COM_CODE, WS_SERL, YARN_CODE, LOT_NO, CG_CODE, BL_CODE, BOX_KG) "
+         "VALUES ('H9', '2024/03/03', 'PX', '0001', 1, 'Y1', 'L', '01', 'B', 1)",
+         false},
+        {"INSERT INTO MK_MONTH_CONSUME (YYYYMM, PO_NO, COM_CODE, WS_SERL, STEP, YARN_CODE, LOSS_KG) "
+         "VALUES ('2024/03', 'PX', '0001', 0, 0, 'Y1', 2)",
+         false},
+    };
+    const auto set = [&](unsigned sources) {
+        db::DbSession s(gobjConnHolder->Connection());
+        QString error;
+        const auto out = settlement::fnMonthStyleSet(s, "2024/03", "0001", QDate(2024, 3, 1), QDate(2024, 3, 31), sources, &error);
+        EXPECT_TRUE(out.has_value()) << error.toStdString();
+        return out.value_or(QStringList()).join(",");
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.sql);
+        ASSERT_TRUE(exec(c.sql));
+        EXPECT_EQ(set(settlement::kRunSources), c.run ? "PX" : "");
+        EXPECT_EQ(set(settlement::kNavigationSources), c.navigation ? "PX" : "");
+        ASSERT_TRUE(exec(QStringLiteral("DELETE FROM %1").arg(QString(c.sql).section(' ', 2, 2))));
+    }
+    // outside the period, of another customer, or a balance of zero: not of the month
+    ASSERT_TRUE(exec("INSERT INTO MK_YARN_IPHA_MAIN (IPHA_NO, IPHA_DATE, PO_NO, COM_CODE) VALUES ('R8', '2024/04/01', 'PX', '0001')"));
+    ASSERT_TRUE(exec("INSERT INTO MK_YARN_IPHA_MAIN (IPHA_NO, IPHA_DATE, PO_NO, COM_CODE) VALUES ('R7', '2024/03/05', 'PY', '0002')"));
+    ASSERT_TRUE(exec("INSERT INTO MK_MONTH_YARN (YYYYMM, COM_CODE, PO_NO, YARN_CODE, WOLMAL_KG) VALUES ('2024/02', '0001', 'PZ', 'Y1', 0)"));
+    EXPECT_EQ(set(settlement::kRunSources), "");
+}
+
+// The ledger checks: a sound year has no finding; each planted fault is found by its check.
+TEST_F(FabricRun, ChecksFindEachPlantedFault)
+{
+    const auto findings = [&] {
+        db::DbSession s(gobjConnHolder->Connection());
+        QStringList out;
+        for (const app::AreaCheck& check : settlement::fnSettlementChecks()) {
+            std::vector<app::CheckFinding> found;
+            QString error;
+            EXPECT_TRUE(check.run(s, &found, &error)) << check.name << ": " << error.toStdString();
+            for (const app::CheckFinding& f : found) out << f.kind + ": " + f.key;
+        }
+        return out;
+    };
+    yarnMoves();
+    ship("2024/04/10", 3, "100.00");
+    ASSERT_TRUE(settle("2024/03"));
+    ASSERT_TRUE(settle("2024/04"));
+    {
+        db::DbSession s(gobjConnHolder->Connection());
+        QString error;
+        ASSERT_TRUE(settlement::fnSaveMonthClosings(s, "2024/03", {{"0001", "N", true}}, "TESTER", &error)) << error.toStdString();
+    }
+    ASSERT_EQ(findings(), QStringList());
+
+    struct Case {
+        const char* plant;
+        const char* undo; // none: April is settled again
+        const char* found;
+    };
+    const Case cases[] = {
+        {"UPDATE MK_CHULHA_LOT SET TOT_KG = 260.35 WHERE TOT_KG = 250.35", "UPDATE MK_CHULHA_LOT SET TOT_KG = 250.35 WHERE TOT_KG = 260.35",
+         "closed month differs from a fresh run: 2024/03 0001 MK_MONTH_ASK_US P1|1|1"},
+        {"UPDATE MK_YARN_IPHA SET YARN_KG = 501", "UPDATE MK_YARN_IPHA SET YARN_KG = 500",
+         "closed month differs from a fresh run: 2024/03 0001 MK_MONTH_YARN P1|Y1"},
+        {"UPDATE MK_MONTH_ASK SET EX_RATE = 24000, ASK_MONEY = 29022000 WHERE YYYYMM = '2024/04'",
+         nullptr,
+         "dong billing differs from its dollar billing converted: 2024/04 0001 P1 1 1"},
+        {"DELETE FROM MK_MONTH_ASK WHERE YYYYMM = '2024/04'", nullptr,
+         "dong billing differs from its dollar billing converted: 2024/04 0001 P1 1 1"},
+        {"UPDATE MK_MONTH_YARN SET JUNWOL_KG = 200, WOLMAL_KG = 200 WHERE YYYYMM = '2024/04' AND YARN_CODE = 'Y1'",
+         nullptr,
+         "carried yarn differs from the last month-end: 2024/04 0001 P1 Y1"},
+        {"DELETE FROM MK_MONTH_YARN WHERE YYYYMM = '2024/04' AND YARN_CODE = 'Y2'", nullptr,
+         "carried yarn differs from the last month-end: 2024/04 0001 P1 Y2"},
+        {"UPDATE MK_MONTH_YARN SET WOLMAL_KG = 215 WHERE YYYYMM = '2024/04' AND YARN_CODE = 'Y1'",
+         nullptr,
+         "yarn month-end differs from its movements: 2024/04 0001 P1 Y1"},
+        {"UPDATE MK_MONTH_ASK_US SET ASK_TAX = 0 WHERE YYYYMM = '2024/04'", nullptr,
+         "round billing differs from kilograms x price: 2024/04 0001 P1 1 1"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.plant);
+        ASSERT_TRUE(exec(c.plant));
+        EXPECT_TRUE(findings().contains(c.found)) << findings().join("\n").toStdString();
+        if (c.undo) ASSERT_TRUE(exec(c.undo));
+        else ASSERT_TRUE(settle("2024/04"));
+        EXPECT_EQ(findings(), QStringList());
+    }
+
+    // the dong rows are held against the column the customer's basis names, not VND
+    ASSERT_TRUE(exec("UPDATE TSL151 SET EX_RATE = 5"));
+    ASSERT_TRUE(exec("UPDATE EX_RATE SET VND_1 = 25000"));
+    EXPECT_TRUE(findings().contains("dong billing differs from its dollar billing converted: 2024/04 0001 P1 1 1"));
+    ASSERT_TRUE(settle("2024/04"));
+    EXPECT_EQ(one("SELECT EX_RATE FROM MK_MONTH_ASK WHERE YYYYMM = '2024/04'"), "25000");
+    EXPECT_TRUE(findings().contains("dong billing differs from its dollar billing converted: 2024/03 0001 P1 1 1"))
+        << "the closed month keeps VND's rate";
+}
+
+} // namespace

@@ -1,0 +1,84 @@
+// The subcontract settlement of a knitter's month: the fabric it delivered billed at the
+// worksheet's price, the yarn it holds carried from month to month, and what a rerun keeps.
+#include "settlement/settlement_fixture.h"
+
+namespace {
+
+using namespace settlementtest;
+
+class SubconRun : public SettlementTest {
+public:
+    void SetUp() override
+    {
+        for (const char* sql : {
+                 "INSERT INTO TSL15 (CODE, SNAME, SELL_COM, TRANS_GUBUN) VALUES ('0001', 'A', 'Y', 'Y')",
+                 "INSERT INTO TSL15 (CODE, SNAME, SELL_COM, TRANS_GUBUN) VALUES ('0101', 'K', 'N', 'Y')",
+                 "INSERT INTO VAT_RATE (YYYYMM, VAT_RATE) VALUES ('2024/01', 0.1)",
+                 "INSERT INTO MK_SUBCON_SHEET (PO_NO, SUB_COM, COM_CODE, WS_SERL, UNIT_PRICE) VALUES ('P1', '0101', '0001', 1, 12500)",
+                 "INSERT INTO MK_WS_PATTERN_SUB (PO_NO, COM_CODE, WS_SERL, NAME_NO, YARN_CODE, YARN_CODE_RATE) "
+                 "VALUES ('P1', '0001', 1, 1, 'Y1', 60)",
+                 "INSERT INTO MK_WS_PATTERN_SUB (PO_NO, COM_CODE, WS_SERL, NAME_NO, YARN_CODE, YARN_CODE_RATE) "
+                 "VALUES ('P1', '0001', 1, 1, 'Y2', 40)",
+                 "INSERT INTO MK_YARN_SUB (PO_NO, COM_CODE, WS_SERL, SUB_COM, YARN_CODE, LOSS_SUBCON) VALUES ('P1', '0001', 1, '0101', 'Y1', 2)",
+                 // 300.00 kg of Y1 sent to the knitter, 20.00 back
+                 "INSERT INTO MK_F2MOVE (PAPER_NO, MOVE_DATE, PO_NO, COM_CODE, WS_SERL, SUB_COM, TRUCK_FEE) "
+                 "VALUES ('M1', '2024/03/04', 'P1', '0001', 1, '0101', 0)",
+                 "INSERT INTO MK_F2MOVE_SUB (PAPER_NO, MOVE_DATE, YARN_CODE, LOT_NO, CG_CODE, BL_CODE, BOX_CNT, YARN_KG, GUBUN) "
+                 "VALUES ('M1', '2024/03/04', 'Y1', 'L1', '01', 'B1', 10, 300.00, 'O')",
+                 "INSERT INTO MK_F2MOVE (PAPER_NO, MOVE_DATE, PO_NO, COM_CODE, WS_SERL, SUB_COM, TRUCK_FEE) "
+                 "VALUES ('M2', '2024/03/20', 'P1', '0001', 1, '0101', 0)",
+                 "INSERT INTO MK_F2MOVE_SUB (PAPER_NO, MOVE_DATE, YARN_CODE, LOT_NO, CG_CODE, BL_CODE, BOX_CNT, YARN_KG, GUBUN) "
+                 "VALUES ('M2', '2024/03/20', 'Y1', 'L1', '01', 'B1', -1, -20.00, 'I')",
+                 // 200.50 + 49.50 kg of fabric delivered
+                 "INSERT INTO MK_PROD_IPHA (IPHA_DATE, COM_CODE, PO_NO, WS_SERL, NAME_NO, SUB_COM, PROD_PAPER_NO, LOT_NO, TOT_KG) "
+                 "VALUES ('2024/03/10', '0001', 'P1', 1, 1, '0101', 'D1', 'LOT1', 200.50)",
+                 "INSERT INTO MK_PROD_IPHA (IPHA_DATE, COM_CODE, PO_NO, WS_SERL, NAME_NO, SUB_COM, PROD_PAPER_NO, LOT_NO, TOT_KG) "
+                 "VALUES ('2024/03/25', '0001', 'P1', 1, 1, '0101', 'D2', 'LOT2', 49.50)",
+             })
+            ASSERT_TRUE(exec(sql)) << sql;
+    }
+    bool run(const char* proc, const char* month = "2024/03")
+    {
+        db::DbSession s(gobjConnHolder->Connection());
+        return s.ExecuteSql(QStringLiteral(" EXEC %1 '%2', \r\n '', \r\n '', \r\n '0101', \r\n '관리자' \r\n").arg(QLatin1String(proc), month));
+    }
+    QString yarn(const char* month, const char* code)
+    {
+        return one(QStringLiteral("SELECT JUNWOL_KG, IPGO_KG, USE_KG, LOSS_KG, DONEOFF_KG, JAEGO_KG FROM MK_SUBCON_YARN WHERE YYYYMM = '%1' "
+                                  "AND YARN_CODE = '%2'")
+                       .arg(month, code));
+    }
+};
+
+TEST_F(SubconRun, TheDeliveredFabricIsBilledAndTheYarnAtTheKnitterKept)
+{
+    ASSERT_TRUE(run("MAGAM_SUB_MAIN"));
+    EXPECT_EQ(one("SELECT ASK_KG, UNIT_PRICE, ASK_MONEY, ASK_TAX, PAPER_NO, INS_SCODE FROM MK_SUBCON_ASK"), "250|12500|3125000|312500||관리자");
+    // Y1: 300.00 sent - 20.00 back; used 250.00 x 60 % = 150.00, loss 2 % = 3.00
+    EXPECT_EQ(yarn("2024/03", "Y1"), "0|280|150|3||127");
+    EXPECT_EQ(yarn("2024/03", "Y2"), "0|0|100|0||-100");
+
+    ASSERT_TRUE(exec("UPDATE MK_SUBCON_YARN SET NOTE = 'counted', DONEOFF_KG = 7 WHERE YARN_CODE = 'Y1'"));
+    ASSERT_TRUE(run("MAGAM_SUB_MAIN_1"));
+    EXPECT_EQ(yarn("2024/03", "Y1"), "0|280|150|3|7|120") << "a typed write-off stays and counts";
+    EXPECT_EQ(one("SELECT NOTE FROM MK_SUBCON_YARN WHERE YARN_CODE = 'Y1'"), "counted");
+    ASSERT_TRUE(run("MAGAM_SUB_MAIN_1", "2024/04"));
+    EXPECT_EQ(yarn("2024/04", "Y1"), "120|0|0|0||120") << "April carries March's stock";
+}
+
+TEST_F(SubconRun, ARerunLeavesConfirmedAndSampleBillingRows)
+{
+    ASSERT_TRUE(run("MAGAM_SUB_MAIN"));
+    ASSERT_TRUE(exec("UPDATE MK_SUBCON_ASK SET CONFIRM_YN = 'Y', ASK_MONEY = 3000000"));
+    ASSERT_TRUE(exec("INSERT INTO MK_SUBCON_ASK (YYYYMM, SUB_COM, PO_NO, COM_CODE, WS_SERL, PAPER_NO, ASK_KG, ASK_MONEY, MAKE_GUBN) "
+                     "VALUES ('2024/03', '0101', 'P1', '0001', 1, 'S0001', 5, 60000, 'N')"));
+    ASSERT_TRUE(exec("UPDATE MK_PROD_IPHA SET TOT_KG = 60.50 WHERE PROD_PAPER_NO = 'D2'"));
+    ASSERT_TRUE(run("MAGAM_SUB_MAIN"));
+    EXPECT_EQ(rows("SELECT PAPER_NO, ASK_MONEY, CONFIRM_YN FROM MK_SUBCON_ASK ORDER BY PAPER_NO"),
+              QStringList({"|3000000|Y", "S0001|60000|N"}));
+    ASSERT_TRUE(exec("UPDATE MK_SUBCON_ASK SET CONFIRM_YN = 'N'"));
+    ASSERT_TRUE(run("MAGAM_SUB_MAIN"));
+    EXPECT_EQ(one("SELECT ASK_KG, ASK_MONEY FROM MK_SUBCON_ASK WHERE PAPER_NO = ''"), "261|3262500");
+}
+
+} // namespace
