@@ -10,6 +10,7 @@
 #include "fabric/processing/fabric_slip.h"
 #include "fabric/receipts/KNTI0610.h"
 #include "fabric/stock/KNTI0227.h"
+#include "fabric/sample_use/KNTI02251.h"
 
 const app::Area& fnFabricArea()
 {
@@ -22,7 +23,8 @@ const app::Area& fnFabricArea()
                     {"KNTI0231", [] { return new KNTI0231; }},
                     {"KNTI0238", [] { return new KNTI0238; }},
                     {"KNTI0610", [] { return new KNTI0610; }},
-                    {"KNTI0227", [] { return new KNTI0227; }}},
+                    {"KNTI0227", [] { return new KNTI0227; }},
+                    {"KNTI02251", [] { return new KNTI02251; }}},
         .schema = fabric::fnFabricSchema,
         .procedures =
             [](db::Registry& registry) {

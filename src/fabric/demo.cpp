@@ -22,6 +22,7 @@
 #include "fabric/invoices/invoice_save.h"
 #include "fabric/invoices/roll_scan.h"
 #include "fabric/processing/fabric_slip.h"
+#include "fabric/sample_use/sample_use_demo.h"
 #include "fabric/shipped_kg.h"
 #include "fabric/stock/stock_count.h"
 #include "platform/clock.h"
@@ -342,6 +343,8 @@ bool fnFabricDemo(db::DbSession& db, QString* error)
 {
     const QString from = QStringLiteral("0000/00/00"), to = QStringLiteral("9999/99/99"), user = QString::fromLatin1(kDemoSuperuser);
     if (!fnFabricRollFlow(db, from, to, user, error)
+        // Sample use: lots of main work moved to a sample receipt of the same customer.
+        || !fnSampleUseDemo(db, user, error)
         // Processing slips over what stayed in stock.
         || !fnSaleSlipDemo(db, user, error))
         return false;

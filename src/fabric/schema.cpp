@@ -167,6 +167,29 @@ std::vector<db::SchemaObject> fnFabricSchema()
         {"IX_MK_CHECK_DATE", "CREATE INDEX IX_MK_CHECK_DATE ON MK_CHECK (CHECK_DATE, ROLL_NUM)"},
     };
     for (auto& t : fnFlagTriggers()) objects.push_back(std::move(t));
+    // Main-work fabric used for samples: one slip a row, numbered per day (PAPER_NO unique).
+    objects.push_back({"MK_FAB_CONV", R"(CREATE TABLE MK_FAB_CONV (
+            CHANGE_DATE  VARCHAR(10) NOT NULL,
+            PAPER_NO     VARCHAR(10) NOT NULL,
+            P_COM_CODE   VARCHAR(4),
+            P_PO_NO      VARCHAR(10),
+            P_WS_SERL    INT,
+            P_NAME_NO    INT,
+            P_STEP       INT,
+            P_LOT_NO     NVARCHAR(30),
+            COM_CODE     VARCHAR(4),
+            PO_NO        VARCHAR(10),
+            SMP_NO       VARCHAR(31),
+            SERL         INT,
+            BODY_GUBUN   VARCHAR(3),
+            IPT_CODE     VARCHAR(2),
+            SUB_COM      VARCHAR(4),
+            ROLL_CNT     INT NOT NULL DEFAULT 0,
+            TOT_KG       DECIMAL(10,2) NOT NULL DEFAULT 0,)" + std::string(kStamps) + R"(,
+            CONSTRAINT PK_MK_FAB_CONV PRIMARY KEY (CHANGE_DATE, PAPER_NO)))"});
+    objects.push_back({"UX_MK_FAB_CONV_PAPER", "CREATE UNIQUE INDEX UX_MK_FAB_CONV_PAPER ON MK_FAB_CONV (PAPER_NO)"});
+    objects.push_back({"IX_MK_FAB_CONV_ORDER", "CREATE INDEX IX_MK_FAB_CONV_ORDER ON MK_FAB_CONV (P_PO_NO, P_COM_CODE)"});
+    objects.push_back({"IX_MK_FAB_CONV_SAMPLE", "CREATE INDEX IX_MK_FAB_CONV_SAMPLE ON MK_FAB_CONV (SMP_NO)"});
     for (auto& t : fnStockAndReceiptSchema()) objects.push_back(std::move(t));
     // Processing slips (processing/fabric_slip.cpp).
     for (auto& t : fnSaleSchema()) objects.push_back(std::move(t));

@@ -82,6 +82,14 @@ TEST(FabricDemo, InspectsShipsAndReturnsTheRollsWithNothingForTheChecks)
                         "WHERE A.COM_CODE = P.COM_CODE AND A.PO_NO = P.PO_NO AND A.SUB_COM = P.SUB_COM AND B.LOT_NO = P.LOT_NO)"),
               0);
     EXPECT_GT(number(s, "SELECT COUNT(*) FROM MK_PROD_IPHA WHERE SMP_NO <> '' AND PROD_PAPER_NO LIKE 'SP%'"), 1);
+    // Sample use: a slip on Tuesdays and Fridays, a lot moved to a sample receipt of the same customer.
+    const double days = number(s, "SELECT COUNT(DISTINCT JOB_DATE) FROM MK_DAYMAKE");
+    const double slips = number(s, "SELECT COUNT(*) FROM MK_FAB_CONV");
+    EXPECT_GT(slips, days / 7 * 1.5);
+    EXPECT_LE(slips, days / 7 * 2 + 2);
+    EXPECT_EQ(number(s, "SELECT COUNT(*) FROM MK_FAB_CONV C LEFT JOIN SMP_MAIN Z ON Z.SMP_NO = C.SMP_NO "
+                        "WHERE Z.COM_CODE IS NULL OR Z.COM_CODE <> C.P_COM_CODE OR C.COM_CODE <> C.P_COM_CODE"),
+              0);
 
     std::vector<app::AreaFinding> found;
     EXPECT_EQ(app::fnRunAreaChecks(s, "fabric", &found, &error), 0) << error.toStdString();
