@@ -1,6 +1,8 @@
 // Fabric at the mill's volume: a 45-roll invoice saved through the writer (target 100 ms), the
 // shipped kilograms of a style (FN_CHUL_KG_TAB, target 100 ms), the inspection entry's query of its
-// busiest check date (target 1 s) and a save of 100 inspection lines (target 500 ms). On the bench-volume database named
+// busiest check date (target 1 s), a save of 100 inspection lines (target 500 ms), one barcode scan
+// (the roll query and the claim, target 50 ms) and a truck list of 45 rolls loaded (target 200 ms).
+// On the bench-volume database named
 // by KNT_BENCH_VOLUME_DB (knt-admin bench-volume: ~1 M rolls, ~1 M inspections, ~20,000
 // invoices); without it on a few weeks of the same generators in a temporary file.
 #include <benchmark/benchmark.h>
@@ -19,6 +21,7 @@
 #include "fabric/inspections/inspection_query.h"
 #include "fabric/inspections/inspection_save.h"
 #include "fabric/invoices/invoice_save.h"
+#include "fabric/invoices/roll_scan.h"
 #include "platform/clock.h"
 #include "production/bench_volume.h"
 
@@ -87,6 +90,65 @@ void BM_ShippedKgOfAStyle(benchmark::State& state)
     }
 }
 BENCHMARK(BM_ShippedKgOfAStyle)->Unit(benchmark::kMillisecond)->Iterations(10);
+
+// 45 rolls of the newest production day still in stock.
+QStringList stockRolls(db::DbSession& db)
+{
+    QStringList rolls;
+    db.OpenResult(QStringLiteral("SELECT ROLL_NUM FROM MK_DAYMAKE WHERE CHULHA_STATUS = 'N' AND CHK_STATUS <> 'M' AND JOB_DATE >= ? "
+                                 "ORDER BY JOB_DATE DESC, ROLL_NUM"),
+                  {platform::Clock::today().addDays(-3).toString(QStringLiteral("yyyy/MM/dd")).toStdString()});
+    for (int k = 0; k < 45 && !db.EOF(); ++k, db.MoveNext()) rolls << db.GData(0);
+    db.MClose();
+    return rolls;
+}
+
+// One scan: the roll query of the check and the claim, the claim let go again untimed.
+void BM_ScanOneRoll(benchmark::State& state)
+{
+    db::DbSession& db = volume();
+    const QStringList rolls = stockRolls(db);
+    if (rolls.isEmpty()) {
+        state.SkipWithError("no roll in stock");
+        return;
+    }
+    const fabric::InvoiceKey key{platform::Clock::today().toString(QStringLiteral("yyyy/MM")), QStringLiteral("S9"), QStringLiteral("999999")};
+    int k = 0;
+    for (auto _ : state) {
+        const QString roll = rolls[k++ % rolls.size()];
+        std::optional<fabric::ScanRoll> found;
+        if (!fabric::fnScanRollQuery(db, roll, &found) || !found) state.SkipWithError("roll query");
+        if (fabric::fnClaimRoll(db, key, roll, QStringLiteral("BENCH")) != fabric::Claim::Claimed) state.SkipWithError("claim");
+        state.PauseTiming();
+        fabric::fnReleaseRoll(db, key, roll);
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_ScanOneRoll)->Unit(benchmark::kMillisecond)->Iterations(20);
+
+// The free rows of a truck list of 45 rolls.
+void BM_TruckListOf45(benchmark::State& state)
+{
+    db::DbSession& db = volume();
+    const QStringList rolls = stockRolls(db);
+    const QString date = platform::Clock::today().toString(QStringLiteral("yyyy/MM/dd"));
+    QStringList lines;
+    for (const QString& r : rolls) lines << date + QStringLiteral(", BENCH-45, ") + r;
+    db.ExecuteSql(QStringLiteral("DELETE FROM MK_CHK_ROLLNUM WHERE TRUCK_NO = 'BENCH-45'"));
+    int stored = 0;
+    QStringList problems;
+    if (rolls.size() < 45 || !fabric::fnImportTruckLists(db, lines.join(QLatin1Char('\n')), &stored, &problems)) {
+        state.SkipWithError("no truck list of 45");
+        return;
+    }
+    for (auto _ : state) {
+        std::vector<QStringList> rows;
+        if (!fabric::fnTruckListQuery(db, date, QStringLiteral("BENCH-45"), &rows)) state.SkipWithError(qPrintable(db.ErrorText()));
+        state.counters["rows"] = double(rows.size());
+    }
+    db.ExecuteSql(QStringLiteral("DELETE FROM MK_CHK_ROLLNUM WHERE TRUCK_NO = 'BENCH-45'"));
+}
+BENCHMARK(BM_TruckListOf45)->Unit(benchmark::kMillisecond)->Iterations(10);
 
 // The inspection entry's query of the check date with the most inspections, every room.
 void BM_InspectionQueryOfADate(benchmark::State& state)

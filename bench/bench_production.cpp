@@ -150,12 +150,21 @@ void BM_ToolbarSave(benchmark::State& state)
     }
 }
 BENCHMARK(BM_ToolbarSave)->Unit(benchmark::kMillisecond)->Iterations(5);
-// The knitting load plan of the first machine type for every customer, as the status screens ask.
-QString firstMachineType(db::DbSession& db)
+// The knitting load plan of a machine type for every customer, as the status screens ask: the
+// type with the fewest order lines of the year (0) and the one with the most (1). Target 1 s.
+QString machineType(db::DbSession& db, int busiest)
 {
-    if (!db.OpenResult(QStringLiteral("SELECT MIN(TG_CODE1) FROM MK_TEXTILE_GROUP WHERE TG_CODE1 IS NOT NULL")) || db.EOF())
+    if (!db.OpenResult(QStringLiteral("SELECT G.TG_CODE1, COUNT(O.PO_NO) FROM MK_TEXTILE_GROUP G LEFT JOIN MK_WORKSHEET W "
+                                      "ON W.TG_CODE = G.TG_CODE LEFT JOIN MK_DAY_ORDER O ON O.COM_CODE = W.COM_CODE "
+                                      "AND O.PO_NO = W.PO_NO AND O.WS_SERL = W.WS_SERL WHERE G.TG_CODE1 IS NOT NULL "
+                                      "GROUP BY G.TG_CODE1 ORDER BY 2, 1"))
+        || db.EOF())
         return {};
-    return db.GData(0).trimmed();
+    QString type;
+    for (; !db.EOF(); db.MoveNext())
+        if (type.isEmpty() || busiest) type = db.GData(0).trimmed();
+    db.MClose();
+    return type;
 }
 
 std::vector<QStringList> loadPlan(db::DbSession& db, const QString& date, const QString& type, QString* error)
@@ -176,7 +185,7 @@ std::vector<QStringList> loadPlan(db::DbSession& db, const QString& date, const 
 void BM_LoadPlan(benchmark::State& state)
 {
     db::DbSession& db = volume();
-    const QString type = firstMachineType(db);
+    const QString type = machineType(db, int(state.range(0)));
     const QString date = platform::Clock::today().toString(QStringLiteral("yyyy/MM/dd"));
     for (auto _ : state) {
         QString error;
@@ -185,13 +194,13 @@ void BM_LoadPlan(benchmark::State& state)
         state.counters["lines"] = static_cast<double>(records.size());
     }
 }
-BENCHMARK(BM_LoadPlan)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_LoadPlan)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(3);
 
-// The snapshot of that plan saved (its rows replaced) for one customer of it.
+// The snapshot of that plan saved (its rows replaced) for one customer of it; target 300 ms.
 void BM_SaveLoadPlan(benchmark::State& state)
 {
     db::DbSession& db = volume();
-    const QString type = firstMachineType(db);
+    const QString type = machineType(db, int(state.range(0)));
     const QString date = platform::Clock::today().toString(QStringLiteral("yyyy/MM/dd"));
     QString error;
     auto grid = production::fnBuildStatusGrid(loadPlan(db, date, type, &error), type);
@@ -208,7 +217,7 @@ void BM_SaveLoadPlan(benchmark::State& state)
     }
     db.ExecuteSql(QStringLiteral("DELETE FROM MK_ORD_STATUS WHERE INS_SCODE = 'BENCH'"));
 }
-BENCHMARK(BM_SaveLoadPlan)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_SaveLoadPlan)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 // The stored year's last production day, its busiest machine and that machine's department.
 struct RollDay {

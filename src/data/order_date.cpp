@@ -27,4 +27,9 @@ QString fnOrderDateJoin(const QString& orderColumn, const QString& slashedColumn
     return QStringLiteral("(%1 = %2 OR %1 = REPLACE(%2, '/', '-'))").arg(orderColumn, slashedColumn);
 }
 
+QString fnOrderDateProbe(const QString& slashedColumn, const QString& orderColumn)
+{
+    return QStringLiteral("(%1 IN (%2, REPLACE(%2, '-', '/')))").arg(slashedColumn, orderColumn);
+}
+
 } // namespace data

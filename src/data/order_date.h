@@ -18,5 +18,9 @@ QString fnOrderDateBound(const QString& column, const QString& date, std::vector
 // An order line's date column against a slashed date column of another row (a roll's JOB_DATE,
 // a schedule row's SC_DATE): "(orderColumn = other OR orderColumn = REPLACE(other, '/', '-'))".
 QString fnOrderDateJoin(const QString& orderColumn, const QString& slashedColumn);
+// The same match read from the order line's side, for a statement that starts from the lines and
+// finds their rolls by the slashed column's index: "(slashed IN (orderColumn, REPLACE(orderColumn,
+// '-', '/')))".
+QString fnOrderDateProbe(const QString& slashedColumn, const QString& orderColumn);
 
 } // namespace data

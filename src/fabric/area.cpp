@@ -5,15 +5,26 @@
 #include "fabric/invoices/KNTI0250.h"
 #include "fabric/inspections/KNTI0510.h"
 #include "fabric/invoices/shipment_lists.h"
+#include "fabric/processing/KNTI0231.h"
+#include "fabric/processing/KNTI0238.h"
+#include "fabric/processing/fabric_slip.h"
+#include "fabric/receipts/KNTI0610.h"
+#include "fabric/stock/KNTI0227.h"
+#include "fabric/sample_use/KNTI02251.h"
 
 const app::Area& fnFabricArea()
 {
     static const app::Area area{
         .name = "fabric",
-        .schemaVersion = 1,
+        .schemaVersion = 2,
         .screens = {{"KNTI0225", [] { return new KNTI0225; }},
                     {"KNTI0250", [] { return new KNTI0250; }},
-                    {"KNTI0510", [] { return new KNTI0510; }}},
+                    {"KNTI0510", [] { return new KNTI0510; }},
+                    {"KNTI0231", [] { return new KNTI0231; }},
+                    {"KNTI0238", [] { return new KNTI0238; }},
+                    {"KNTI0610", [] { return new KNTI0610; }},
+                    {"KNTI0227", [] { return new KNTI0227; }},
+                    {"KNTI02251", [] { return new KNTI02251; }}},
         .schema = fabric::fnFabricSchema,
         .procedures =
             [](db::Registry& registry) {
@@ -23,6 +34,7 @@ const app::Area& fnFabricArea()
         .demoWriters = fabric::fnFabricDemo,
         .references = fabric::fnFabricReferences,
         .checks = fabric::fnFabricChecks,
+        .documents = fabric::fnSaleDocuments,
     };
     return area;
 }

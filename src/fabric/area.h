@@ -4,6 +4,7 @@
 // shipped kilograms of an order line, the shipment rule, and the area-wide checks, references,
 // demo and volume at this folder's root (docs/areas/fabric.md).
 #include <QDate>
+#include <functional>
 
 #include "app/area.h"
 
@@ -38,6 +39,11 @@ bool fnFabricDemo(db::DbSession& db, QString* error);
 // The flow of the demo over the rolls produced from `from` to `to` ("YYYY/MM/DD") that are still
 // neither inspected nor shipped, as `user` (demo.cpp).
 bool fnFabricRollFlow(db::DbSession& db, const QString& from, const QString& to, const QString& user, QString* error);
+// Runs `write` with the months the demo data closed open, closing them again after (demo.cpp).
+bool fnWithClosedMonthsOpen(db::DbSession& db, QString* error, const std::function<bool()>& write);
+// The demo's subcontract fabric receipts of the yarn shipped from `from` to `to`
+// (receipts/receipt_demo.cpp).
+bool fnReceiptFlow(db::DbSession& db, const QString& from, const QString& to, const QString& user, QString* error);
 // The volume generator (bench_volume.cpp): the flow a month at a time over the volume's rolls.
 bool fnFabricVolume(db::DbSession& db, const QDate& first, const QDate& last, QString* error);
 

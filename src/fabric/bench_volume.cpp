@@ -1,6 +1,8 @@
 // The fabric family of knt-admin bench-volume: the demo's flow over the volume's rolls (about 1 M
-// a year), a month of production at a time: about 1 M inspections and 20,000 invoices.
+// a year), a month of production at a time: about 1 M inspections and 20,000 invoices, the
+// month-end counts and the subcontract receipts of the yarn shipped to the knitters.
 #include "fabric/area.h"
+#include "fabric/stock/stock_count.h"
 
 namespace fabric {
 
@@ -8,8 +10,12 @@ bool fnFabricVolume(db::DbSession& db, const QDate& first, const QDate& last, QS
 {
     for (QDate month(first.year(), first.month(), 1); month <= last; month = month.addMonths(1)) {
         const QDate from = std::max(month, first), to = std::min(month.addMonths(1).addDays(-1), last);
-        if (!fnFabricRollFlow(db, from.toString(QStringLiteral("yyyy/MM/dd")), to.toString(QStringLiteral("yyyy/MM/dd")),
-                              QStringLiteral("BENCH"), error))
+        const QString f = from.toString(QStringLiteral("yyyy/MM/dd")), t = to.toString(QStringLiteral("yyyy/MM/dd"));
+        if (!fnFabricRollFlow(db, f, t, QStringLiteral("BENCH"), error)) return false;
+        // The month's count and the fabric the knitters delivered.
+        if (!fnWithClosedMonthsOpen(db, error, [&] {
+                return fnStockCountFlow(db, f, t, QStringLiteral("BENCH"), error) && fnReceiptFlow(db, f, t, QStringLiteral("BENCH"), error);
+            }))
             return false;
     }
     return true;

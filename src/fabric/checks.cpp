@@ -2,6 +2,7 @@
 #include "app/area_checks.h"
 #include "db/db_session.h"
 #include "fabric/area.h"
+#include "fabric/processing/fabric_slip.h"
 
 namespace fabric {
 
@@ -121,12 +122,55 @@ bool numberRegister(db::DbSession& db, std::vector<app::CheckFinding>* findings,
                    findings, error);
 }
 
+// A reservation lives while a scanning panel is open: a quiet ledger holds none for a roll that
+// cannot be taken, none left from yesterday, and no truck row taken for a roll neither reserved
+// nor on a shipment (a roll shipped and returned keeps its list row taken).
+bool reservations(db::DbSession& db, std::vector<app::CheckFinding>* findings, QString* error)
+{
+    return fnCollectFindings(db, QStringLiteral("reservation of a shipped or unknown roll"),
+                   QStringLiteral("SELECT J.ROLL_NUM, ") + key("J")
+                       + QStringLiteral(" AS INVOICE, ISNULL(R.CHULHA_STATUS, '(none)') AS CHULHA_STATUS FROM MK_CHULHA_CHKNUM J "
+                                        "LEFT JOIN MK_DAYMAKE R ON R.ROLL_NUM = J.ROLL_NUM WHERE R.ROLL_NUM IS NULL "
+                                        "OR (ISNULL(R.CHULHA_STATUS, 'N') = 'Y' AND RTRIM(J.BOOK_NO) <> 'R1')"),
+                   findings, error)
+        && fnCollectFindings(db, QStringLiteral("reservation older than a day"),
+                   QStringLiteral("SELECT J.ROLL_NUM, ") + key("J")
+                       + QStringLiteral(" AS INVOICE, J.INS_DATE FROM MK_CHULHA_CHKNUM J WHERE J.INS_DATE IS NULL "
+                                        "OR J.INS_DATE < DATEADD(DD, -1, GETDATE())"),
+                   findings, error)
+        && fnCollectFindings(db, QStringLiteral("truck row taken for a roll neither reserved nor shipped"),
+                   QStringLiteral("SELECT T.CHK_DATE + ' ' + RTRIM(T.TRUCK_NO) + ' ' + T.ROLL_NUM, T.UP_SCODE FROM MK_CHK_ROLLNUM T "
+                                  "WHERE T.CHULHA_CHK = 'Y' AND NOT EXISTS (SELECT 1 FROM MK_CHULHA_SUB S "
+                                  "WHERE S.ROLL_NUM = T.ROLL_NUM AND RTRIM(S.BOOK_NO) <> 'R1') "
+                                  "AND NOT EXISTS (SELECT 1 FROM MK_CHULHA_CHKNUM J WHERE J.ROLL_NUM = T.ROLL_NUM)"),
+                   findings, error);
+}
+
+// Every lot of a subcontract fabric receipt carries the receipt's invoice, fee and sample columns.
+bool receiptLots(db::DbSession& db, std::vector<app::CheckFinding>* findings, QString* error)
+{
+    return fnCollectFindings(db, QStringLiteral("lots of one fabric receipt disagree on its invoice, fee or sample columns"),
+                   QStringLiteral("SELECT IPHA_DATE + ' ' + COM_CODE + ' ' + PO_NO + ' ' + CAST(WS_SERL AS VARCHAR(10)) + ' ' + "
+                                  "CAST(NAME_NO AS VARCHAR(10)) + ' ' + SUB_COM + ' ' + PROD_PAPER_NO, COUNT(*) AS LOTS FROM MK_PROD_IPHA "
+                                  "GROUP BY IPHA_DATE, COM_CODE, PO_NO, WS_SERL, NAME_NO, SUB_COM, PROD_PAPER_NO "
+                                  "HAVING COUNT(DISTINCT ISNULL(SUB_PROD_NO, '')) > 1 OR COUNT(DISTINCT FEE_GUBUN) > 1 "
+                                  "OR COUNT(DISTINCT ISNULL(TRUCK_FEE, -1)) > 1 OR COUNT(DISTINCT SMP_NO) > 1 "
+                                  "OR COUNT(DISTINCT BODY_GUBUN) > 1"),
+                   findings, error);
+}
+
 } // namespace
 
 std::vector<app::AreaCheck> fnFabricChecks()
 {
-    return {{"shipped-flags", shippedFlags},      {"inspected-flags", inspectedFlags}, {"defect-totals", badTotals},
-            {"invoice-lines", linesAndRolls},     {"invoice-headers", headersAndLines}, {"invoice-numbers", numberRegister}};
+    std::vector<app::AreaCheck> out = {
+        {"shipped-flags", shippedFlags},  {"inspected-flags", inspectedFlags},   {"defect-totals", badTotals},
+        {"invoice-lines", linesAndRolls}, {"invoice-headers", headersAndLines}, {"invoice-numbers", numberRegister},
+        {"reservations", reservations}};
+    out.push_back({"receipt-lots", receiptLots});
+    // Processing slips.
+    for (auto& c : fnSaleChecks()) out.push_back(std::move(c));
+    return out;
 }
 
 } // namespace fabric

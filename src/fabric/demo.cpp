@@ -1,10 +1,14 @@
 // The fabric demo and the volume generator share one flow over the rolls a period produced, all
 // through the writers: about 97 % of the rolls are inspected on their production day or the next
-// (about 15 % with defects); the rolls of an order line and lot leave, within two weeks, on
-// invoices of up to 45 rolls against the allocation of the line that still has room (what no
-// allocation covers stays in stock), about 5 % are kept back, a tenth of the invoices are typed by
-// hand (machine codes, no roll flags), sample styles' invoices carry sample-yarn rows, and about
-// 3 % of the rolls shipped come back on a return three days later.
+// (about 15 % with defects); the inspected rolls of an order line and lot leave, two to seven days
+// after the last of them was made and so within two weeks, on invoices of up to 45 rolls against
+// the allocation of the line that still has room (what no allocation covers stays in stock, as do
+// the rolls never inspected), a tenth of the invoices are typed by hand (machine codes, no roll
+// flags), sample styles' invoices carry sample-yarn rows, and about 3 % of the rolls shipped come
+// back on a return three days later.
+// A third of the scanned invoices take their rolls from a truck loading list, through the
+// scanning's own routines (the list rows marked taken, each roll reserved under the invoice's
+// number, given back once saved).
 #include <QDate>
 #include <algorithm>
 #include <tuple>
@@ -16,7 +20,11 @@
 #include "fabric/inspections/inspection_save.h"
 #include "fabric/invoices/invoice_numbers.h"
 #include "fabric/invoices/invoice_save.h"
+#include "fabric/invoices/roll_scan.h"
+#include "fabric/processing/fabric_slip.h"
+#include "fabric/sample_use/sample_use_demo.h"
 #include "fabric/shipped_kg.h"
+#include "fabric/stock/stock_count.h"
 #include "platform/clock.h"
 
 namespace fabric {
@@ -101,13 +109,16 @@ bool readRolls(db::DbSession& db, const QString& from, const QString& to, std::v
     return true;
 }
 
+// About 97 % of the rolls are inspected; only those are shipped.
+bool inspected(const Roll& r) { return r.hash % 100 >= 3; }
+
 // The inspections of the rolls, one save per check date.
 bool inspect(db::DbSession& db, const std::vector<Roll>& rolls, const QString& today, const QString& user, QString* error)
 {
     std::map<QString, std::vector<InspectionRow>> byDate;
     const QString room = rolls.empty() || rolls.front().room.isEmpty() ? QStringLiteral("01") : rolls.front().room;
     for (const Roll& r : rolls) {
-        if (r.hash % 100 < 3) continue;
+        if (!inspected(r)) continue;
         const QString date = std::min(dayAfter(r.jobDate, r.hash % 3 == 0 ? 1 : 0), today);
         InspectionRow row;
         row.state = QStringLiteral("I");
@@ -143,6 +154,7 @@ private:
     static QString lineKey(const Roll& r) { return r.com + QLatin1Char('\t') + r.po + QLatin1Char('\t') + r.ws + QLatin1Char('\t') + r.name; }
     bool invoice(std::vector<const Roll*> batch, int nth, QString* error);
     bool giveBack(const InvoiceInput& shipped, const std::vector<const Roll*>& batch, const QString& date, QString* error);
+    bool loadTruck(InvoiceInput& in, int nth, QString* error);
 
     db::DbSession& db_;
     QString today_, user_;
@@ -177,16 +189,18 @@ bool Shipper::ship(const std::vector<Roll>& rolls, QString* error)
 {
     // The rolls come ordered by order line, lot and day: batches of up to 45 rolls of one line and
     // lot made within a week.
+    std::vector<const Roll*> stock;
+    for (const Roll& r : rolls)
+        if (inspected(r)) stock.push_back(&r);
     int nth = 0;
-    for (std::size_t i = 0; i < rolls.size();) {
-        std::vector<const Roll*> batch{&rolls[i]};
+    for (std::size_t i = 0; i < stock.size();) {
+        std::vector<const Roll*> batch{stock[i]};
         std::size_t j = i + 1;
-        const QString limit = dayAfter(rolls[i].jobDate, 6);
-        while (j < rolls.size() && int(batch.size()) < kInvoiceRolls && lineKey(rolls[j]) == lineKey(rolls[i])
-               && rolls[j].lotNo == rolls[i].lotNo && rolls[j].jobDate <= limit)
-            batch.push_back(&rolls[j++]);
+        const QString limit = dayAfter(stock[i]->jobDate, 6);
+        while (j < stock.size() && int(batch.size()) < kInvoiceRolls && lineKey(*stock[j]) == lineKey(*stock[i])
+               && stock[j]->lotNo == stock[i]->lotNo && stock[j]->jobDate <= limit)
+            batch.push_back(stock[j++]);
         i = j;
-        if (batch.front()->hash % 20 == 7) continue; // kept back
         if (!invoice(batch, nth++, error)) return false;
     }
     return true;
@@ -238,11 +252,41 @@ bool Shipper::invoice(std::vector<const Roll*> batch, int nth, QString* error)
                                      QString::number(kg * (0.6 - 0.2 * y), 'f', 2), QString::number(1 + int(kg / 25))});
         if (in.sampleYarn.size() == 2 && in.sampleYarn[0].yarnCode == in.sampleYarn[1].yarnCode) in.sampleYarn.pop_back();
     }
+    // Truck lists name label rolls only.
+    const bool fromTruck = !byHand && nth % 3 == 1
+        && std::all_of(in.rolls.begin(), in.rolls.end(), [](const InvoiceRoll& r) { return r.rollNum.size() == 13; });
+    if (fromTruck && !loadTruck(in, nth, error)) return false;
     const InvoiceOutcome out = fnSaveInvoice(db_, in, {.dateWindow = false});
     if (!out.ok()) return (*error = QStringLiteral("invoice of %1 %2: %3").arg(date, first.number, out.text), false);
+    if (fromTruck && !fnReleaseInvoice(db_, {in.header.chulYymm, in.header.bookNo, in.header.paperNo}, {}, {}, {}, user_, error))
+        return false;
     chosen->left -= kg;
     if (byHand || first.hash % 33 != 5) return true;
     return giveBack(in, batch, dayAfter(date, 3), error);
+}
+
+// The invoice numbered as the barcode screen numbers it, its rolls listed on a truck of the
+// shipment date, taken from the list and reserved under the invoice.
+bool Shipper::loadTruck(InvoiceInput& in, int nth, QString* error)
+{
+    const QString date = in.header.chulhaDate, truck = QStringLiteral("T-%1").arg(nth % 7 + 1, 2, 10, QLatin1Char('0'));
+    in.header.chulYymm = date.left(7);
+    in.header.bookNo = fnInvoiceBook(false, in.line.styleNo, in.line.tgCode, in.line.iptCode);
+    in.header.paperNo = fnTakeInvoiceNumber(db_, in.header.chulYymm, in.header.bookNo, error);
+    if (in.header.paperNo.isEmpty()) return false;
+    QStringList lines;
+    for (const InvoiceRoll& r : in.rolls) lines << date + QStringLiteral(", ") + truck + QStringLiteral(", ") + r.rollNum;
+    int stored = 0;
+    QStringList problems;
+    if (!fnImportTruckLists(db_, lines.join(QLatin1Char('\n')), &stored, &problems))
+        return (*error = QStringLiteral("truck list %1 %2: %3").arg(date, truck, problems.join(QStringLiteral("; "))), false);
+    const InvoiceKey key{in.header.chulYymm, in.header.bookNo, in.header.paperNo};
+    for (const InvoiceRoll& r : in.rolls) {
+        if (fnTruckMark(db_, date, truck, r.rollNum, true, user_) != TruckMark::Done
+            || fnClaimRoll(db_, key, r.rollNum, user_, error) != Claim::Claimed)
+            return (*error = QStringLiteral("truck roll %1: %2").arg(r.rollNum, error->isEmpty() ? db_.ErrorText() : *error), false);
+    }
+    return true;
 }
 
 // A few rolls of a scanned invoice come back: a return of the same order line.
@@ -251,6 +295,9 @@ bool Shipper::giveBack(const InvoiceInput& shipped, const std::vector<const Roll
     if (date > today_) return true;
     InvoiceInput back = shipped;
     back.isReturn = true;
+    back.header.chulYymm.clear(); // a return is numbered in its own month and book
+    back.header.bookNo.clear();
+    back.header.paperNo.clear();
     back.header.truckFee.clear();
     back.sampleYarn.clear();
     back.header.smpNo = QStringLiteral("Y");
@@ -272,22 +319,42 @@ bool fnFabricRollFlow(db::DbSession& db, const QString& from, const QString& to,
     if (!readRolls(db, from, to, &rolls, error)) return false;
     const QString today = platform::Clock::today().toString(QStringLiteral("yyyy/MM/dd"));
     if (!inspect(db, rolls, today, user, error)) return false;
-    // The shipments came before the settlement closed their months, which the demo data closed
-    // already: those months are open ('R') while the flow writes them, and closed again after.
-    if (!db.ExecuteSql(QStringLiteral("UPDATE MK_MAGAM_JUNG SET GUBN = 'R' WHERE GUBN = 'Y'"))) return (*error = db.ErrorText(), false);
     // The orders demo names a ship-to on one allocation in three; the others go to the customer.
     if (!db.ExecuteSql(QStringLiteral("UPDATE MK_WS_STYLE_SUB SET OUT_COM = COM_CODE WHERE OUT_COM IS NULL")))
         return (*error = db.ErrorText(), false);
-    Shipper shipper(db, today, user);
-    const bool shipped = shipper.loadAllocations(error) && shipper.ship(rolls, error);
-    if (!db.ExecuteSql(QStringLiteral("UPDATE MK_MAGAM_JUNG SET GUBN = 'Y' WHERE GUBN = 'R'")) && shipped)
+    return fnWithClosedMonthsOpen(db, error, [&] {
+        Shipper shipper(db, today, user);
+        return shipper.loadAllocations(error) && shipper.ship(rolls, error);
+    });
+}
+
+bool fnWithClosedMonthsOpen(db::DbSession& db, QString* error, const std::function<bool()>& write)
+{
+    // What the demo writes came before the settlement closed its months, which the demo data
+    // closed already: those months are open ('R') while it writes them, and closed again after.
+    if (!db.ExecuteSql(QStringLiteral("UPDATE MK_MAGAM_JUNG SET GUBN = 'R' WHERE GUBN = 'Y'"))) return (*error = db.ErrorText(), false);
+    const bool written = write();
+    if (!db.ExecuteSql(QStringLiteral("UPDATE MK_MAGAM_JUNG SET GUBN = 'Y' WHERE GUBN = 'R'")) && written)
         return (*error = db.ErrorText(), false);
-    return shipped;
+    return written;
 }
 
 bool fnFabricDemo(db::DbSession& db, QString* error)
 {
-    return fnFabricRollFlow(db, QStringLiteral("0000/00/00"), QStringLiteral("9999/99/99"), QString::fromLatin1(kDemoSuperuser), error);
+    const QString from = QStringLiteral("0000/00/00"), to = QStringLiteral("9999/99/99"), user = QString::fromLatin1(kDemoSuperuser);
+    if (!fnFabricRollFlow(db, from, to, user, error)
+        // Sample use: lots of main work moved to a sample receipt of the same customer.
+        || !fnSampleUseDemo(db, user, error)
+        // Processing slips over what stayed in stock.
+        || !fnSaleSlipDemo(db, user, error))
+        return false;
+    // The month-end counts and the subcontract receipts, through their writers.
+    const QString first = db.OpenResult(QStringLiteral("SELECT MIN(JOB_DATE) FROM MK_DAYMAKE")) ? db.GData(0).trimmed() : QString();
+    db.MClose();
+    const QString today = platform::Clock::today().toString(QStringLiteral("yyyy/MM/dd"));
+    return fnWithClosedMonthsOpen(db, error, [&] {
+        return (first.isEmpty() || fnStockCountFlow(db, first, today, user, error)) && fnReceiptFlow(db, from, to, user, error);
+    });
 }
 
 } // namespace fabric

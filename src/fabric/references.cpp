@@ -1,4 +1,5 @@
 #include "fabric/area.h"
+#include "fabric/processing/fabric_slip.h"
 
 namespace fabric {
 
@@ -13,7 +14,8 @@ std::vector<app::CodeReference> fnFabricReferences()
     const QString invoice = QStringLiteral("원단 출고 송장");
     const QString inspection = QStringLiteral("원단 검단");
     const QString lot = QStringLiteral("MK_CHULHA_LOT"), main = QStringLiteral("MK_CHULHA_MAIN");
-    return {
+    const QString conv = QStringLiteral("MK_FAB_CONV"), sampleUse = QStringLiteral("원단 샘플 사용");
+    std::vector<app::CodeReference> out = {
         {lot, {QStringLiteral("COM_CODE")}, QStringLiteral("TSL15"), customer, invoice},
         {lot, {QStringLiteral("SUB_COM")}, QStringLiteral("TSL15"), customer, invoice},
         {lot, {QStringLiteral("CHULHA_COM")}, QStringLiteral("TSL15"), customer, invoice},
@@ -30,6 +32,16 @@ std::vector<app::CodeReference> fnFabricReferences()
         {QStringLiteral("MK_CHECK"), rollNum, QStringLiteral("MK_DAYMAKE"), rollNum, inspection},
         {QStringLiteral("MK_CHECK"), room, QStringLiteral("MK_INSPECT"), room, inspection},
         {QStringLiteral("MK_CHECK"), {QStringLiteral("CHECKER")}, QStringLiteral("TCFUSER"), user, inspection},
+        // The sample-use slips: both orders and customers, the sample receipt, body part, room and knitter.
+        {conv, {QStringLiteral("P_COM_CODE")}, QStringLiteral("TSL15"), customer, sampleUse},
+        {conv, {QStringLiteral("COM_CODE")}, QStringLiteral("TSL15"), customer, sampleUse},
+        {conv, {QStringLiteral("SUB_COM")}, QStringLiteral("TSL15"), customer, sampleUse},
+        {conv, {QStringLiteral("P_COM_CODE"), QStringLiteral("P_PO_NO")}, QStringLiteral("MK_JSTYLE"), style, sampleUse},
+        {conv, style, QStringLiteral("MK_JSTYLE"), style, sampleUse},
+        {conv, {QStringLiteral("SMP_NO")}, QStringLiteral("SMP_MAIN"), {QStringLiteral("SMP_NO")}, sampleUse},
+        {conv, {QStringLiteral("'30'"), QStringLiteral("'20'"), QStringLiteral("BODY_GUBUN")}, QStringLiteral("TCF011"),
+         {QStringLiteral("UPMUGU_CODE"), QStringLiteral("BULRU_CODE"), QStringLiteral("CLASS_CODE")}, sampleUse},
+        {conv, room, QStringLiteral("MK_INSPECT"), room, sampleUse},
         // The fabric counted and the fabric subcontract knitters delivered.
         {QStringLiteral("MK_REAL_FAB"), {QStringLiteral("COM_CODE")}, QStringLiteral("TSL15"), customer, QStringLiteral("원단 재고")},
         {QStringLiteral("MK_REAL_FAB"), {QStringLiteral("SUB_COM")}, QStringLiteral("TSL15"), customer, QStringLiteral("원단 재고")},
@@ -48,6 +60,9 @@ std::vector<app::CodeReference> fnFabricReferences()
          QStringLiteral("외주 원단 입고"), QStringLiteral("SMP_NO <> ''")},
         {QStringLiteral("MK_REAL_FAB"), worksheet, QStringLiteral("MK_WORKSHEET"), worksheet, QStringLiteral("원단 재고")},
     };
+    // Processing slips.
+    for (auto& r : fnSaleReferences()) out.push_back(std::move(r));
+    return out;
 }
 
 } // namespace fabric

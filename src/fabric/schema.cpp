@@ -1,7 +1,9 @@
 // The fabric area's tables: the shipment invoice (header MK_CHULHA_MAIN, lot lines MK_CHULHA_LOT,
 // roll rows MK_CHULHA_SUB, sample-yarn rows MK_SMP_JUNG), the register of the invoice numbers
-// handed out (MK_CHULHA_MAXNUM) and the roll inspections (MK_CHECK).
+// handed out (MK_CHULHA_MAXNUM), the rolls reserved by open barcode invoices (MK_CHULHA_CHKNUM),
+// the truck loading lists (MK_CHK_ROLLNUM) and the roll inspections (MK_CHECK).
 #include "fabric/area.h"
+#include "fabric/processing/fabric_slip.h"
 
 namespace fabric {
 
@@ -128,6 +130,27 @@ std::vector<db::SchemaObject> fnFabricSchema()
             BOOK_NO      VARCHAR(2) NOT NULL,
             PAPER_NO     VARCHAR(6) NOT NULL,
             CONSTRAINT PK_MK_CHULHA_MAXNUM PRIMARY KEY (CHUL_YYMM, BOOK_NO)))"},
+        // A roll reserved for the open invoice of a scanning panel; the roll number is the key,
+        // so one roll is on one invoice at a time.
+        {"MK_CHULHA_CHKNUM", R"(CREATE TABLE MK_CHULHA_CHKNUM (
+            ROLL_NUM     VARCHAR(20) NOT NULL,
+            CHUL_YYMM    VARCHAR(7) NOT NULL,
+            BOOK_NO      VARCHAR(2) NOT NULL,
+            PAPER_NO     VARCHAR(10) NOT NULL,
+            INS_SCODE    VARCHAR(8),
+            INS_DATE     DATETIME,
+            CONSTRAINT PK_MK_CHULHA_CHKNUM PRIMARY KEY (ROLL_NUM)))"},
+        {"IX_MK_CHULHA_CHKNUM_INVOICE", "CREATE INDEX IX_MK_CHULHA_CHKNUM_INVOICE ON MK_CHULHA_CHKNUM (CHUL_YYMM, BOOK_NO, PAPER_NO)"},
+        // Truck loading check lists, written by the loading dock's own system: the program only
+        // marks a row taken ('Y') or free ('N').
+        {"MK_CHK_ROLLNUM", R"(CREATE TABLE MK_CHK_ROLLNUM (
+            CHK_DATE     VARCHAR(10) NOT NULL,
+            TRUCK_NO     VARCHAR(20) NOT NULL,
+            ROLL_NUM     VARCHAR(20) NOT NULL,
+            CHULHA_CHK   CHAR(1) NOT NULL DEFAULT 'N',
+            UP_DATE      DATETIME,
+            UP_SCODE     VARCHAR(8),
+            CONSTRAINT PK_MK_CHK_ROLLNUM PRIMARY KEY (CHK_DATE, TRUCK_NO, ROLL_NUM)))"},
         {"MK_CHECK", R"(CREATE TABLE MK_CHECK (
             ROLL_NUM     VARCHAR(20) NOT NULL,
             CHECK_DATE   VARCHAR(10) NOT NULL,
@@ -144,7 +167,32 @@ std::vector<db::SchemaObject> fnFabricSchema()
         {"IX_MK_CHECK_DATE", "CREATE INDEX IX_MK_CHECK_DATE ON MK_CHECK (CHECK_DATE, ROLL_NUM)"},
     };
     for (auto& t : fnFlagTriggers()) objects.push_back(std::move(t));
+    // Main-work fabric used for samples: one slip a row, numbered per day (PAPER_NO unique).
+    objects.push_back({"MK_FAB_CONV", R"(CREATE TABLE MK_FAB_CONV (
+            CHANGE_DATE  VARCHAR(10) NOT NULL,
+            PAPER_NO     VARCHAR(10) NOT NULL,
+            P_COM_CODE   VARCHAR(4),
+            P_PO_NO      VARCHAR(10),
+            P_WS_SERL    INT,
+            P_NAME_NO    INT,
+            P_STEP       INT,
+            P_LOT_NO     NVARCHAR(30),
+            COM_CODE     VARCHAR(4),
+            PO_NO        VARCHAR(10),
+            SMP_NO       VARCHAR(31),
+            SERL         INT,
+            BODY_GUBUN   VARCHAR(3),
+            IPT_CODE     VARCHAR(2),
+            SUB_COM      VARCHAR(4),
+            ROLL_CNT     INT NOT NULL DEFAULT 0,
+            TOT_KG       DECIMAL(10,2) NOT NULL DEFAULT 0,)" + std::string(kStamps) + R"(,
+            CONSTRAINT PK_MK_FAB_CONV PRIMARY KEY (CHANGE_DATE, PAPER_NO)))"});
+    objects.push_back({"UX_MK_FAB_CONV_PAPER", "CREATE UNIQUE INDEX UX_MK_FAB_CONV_PAPER ON MK_FAB_CONV (PAPER_NO)"});
+    objects.push_back({"IX_MK_FAB_CONV_ORDER", "CREATE INDEX IX_MK_FAB_CONV_ORDER ON MK_FAB_CONV (P_PO_NO, P_COM_CODE)"});
+    objects.push_back({"IX_MK_FAB_CONV_SAMPLE", "CREATE INDEX IX_MK_FAB_CONV_SAMPLE ON MK_FAB_CONV (SMP_NO)"});
     for (auto& t : fnStockAndReceiptSchema()) objects.push_back(std::move(t));
+    // Processing slips (processing/fabric_slip.cpp).
+    for (auto& t : fnSaleSchema()) objects.push_back(std::move(t));
     return objects;
 }
 

@@ -7,8 +7,8 @@
 // back from the floor and about 3 % loss, in rolls of 20 to 25 kg, a few with a defect weight and
 // a few merged into the roll after them; then the floor office's corrections of those rolls
 // through the roll correction's writer, each month's floor counts of yarn per department and
-// subcontractor through the floor stock writer, and the work schedule of those orders
-// (schedule/demo_schedule.h).
+// subcontractor through the floor stock writer, a knitting load plan snapshot per machine type each
+// week (status/demo_status.h), and the work schedule of those orders (schedule/demo_schedule.h).
 #include <QDate>
 #include <map>
 
@@ -23,6 +23,7 @@
 #include "production/rolls/demo_rolls.h"
 #include "production/rolls/roll_import.h"
 #include "production/schedule/demo_schedule.h"
+#include "production/status/demo_status.h"
 
 namespace production {
 
@@ -235,6 +236,7 @@ bool fnProductionDemo(db::DbSession& db, QString* error)
     // The floor office's corrections of those rolls, and the floor's monthly yarn counts.
     if (!fnDemoRollCorrections(db, user, error)) return false;
     if (!fnDemoFloorStock(db, user, error)) return false;
+    if (!fnDemoStatusSnapshots(db, user, error)) return false;
     if (!fnRecordScheduleSerials(db, error)) return false;
     return fnScheduleDemo(db, lines, error);
 }

@@ -3,6 +3,7 @@
 #include "fabric/fabric_fixture.h"
 #include "fabric/inspections/inspection_save.h"
 #include "fabric/invoices/invoice_save.h"
+#include "fabric/receipts/receipt_save.h"
 
 namespace {
 
@@ -66,6 +67,18 @@ TEST_F(FabricChecks, QuietOnWhatTheWritersKeptLoudOnEachPlantedFault)
          {"DELETE FROM MK_CHULHA_LOT WHERE PAPER_NO = '000901'"}, "lines without their header"},
         {"the register below a stored number", {"UPDATE MK_CHULHA_MAXNUM SET PAPER_NO = '000000'"},
          {"UPDATE MK_CHULHA_MAXNUM SET PAPER_NO = '000001'"}, "register"},
+        {"a reservation of a shipped roll",
+         {"INSERT INTO MK_CHULHA_CHKNUM (ROLL_NUM, CHUL_YYMM, BOOK_NO, PAPER_NO, INS_DATE) VALUES ('0001240601D01', '2024/06', "
+          "'S1', '000009', GETDATE())"},
+         {"DELETE FROM MK_CHULHA_CHKNUM"}, "reservation of a shipped or unknown roll"},
+        {"a reservation left from yesterday",
+         {"INSERT INTO MK_CHULHA_CHKNUM (ROLL_NUM, CHUL_YYMM, BOOK_NO, PAPER_NO, INS_DATE) VALUES ('0001240601D03', '2024/06', "
+          "'S1', '000009', DATEADD(DD, -2, GETDATE()))"},
+         {"DELETE FROM MK_CHULHA_CHKNUM"}, "older than a day"},
+        {"a truck row taken and never reserved",
+         {"INSERT INTO MK_CHK_ROLLNUM (CHK_DATE, TRUCK_NO, ROLL_NUM, CHULHA_CHK) VALUES ('2024/06/15', 'T-01', '0001240601D03', 'Y'), "
+          "('2024/06/15', 'T-01', '0001240601D01', 'Y'), ('2024/06/15', 'T-01', '0001240601D02', 'N')"},
+         {"DELETE FROM MK_CHK_ROLLNUM"}, "truck row taken"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -76,6 +89,30 @@ TEST_F(FabricChecks, QuietOnWhatTheWritersKeptLoudOnEachPlantedFault)
         for (const QString& sql : c.undo) ASSERT_TRUE(exec(sql)) << lastError;
     }
     EXPECT_EQ(findings(), QStringList());
+}
+
+TEST_F(FabricChecks, ReceiptLotsDisagreeingOnTheReceiptColumns)
+{
+    fabric::ReceiptInput in;
+    in.key = {"2024/06/10", "0101", "P000000001", "1", "1", "0201", "INV-1"};
+    in.styleNo = "ST-1";
+    in.truckFee = "5000";
+    in.lots = {{"I", "L1", "1", "20"}, {"I", "L2", "1", "21"}};
+    in.user = "TESTER";
+    in.dateWindow = false;
+    ASSERT_TRUE(fabric::fnSaveFabricReceipt(*session, in).ok());
+    EXPECT_EQ(findings(), QStringList());
+    for (const char* plant : {"UPDATE MK_PROD_IPHA SET FEE_GUBUN = 'Y' WHERE LOT_NO = 'L1'",
+                              "UPDATE MK_PROD_IPHA SET TRUCK_FEE = NULL WHERE LOT_NO = 'L2'",
+                              "UPDATE MK_PROD_IPHA SET SMP_NO = 'X' WHERE LOT_NO = 'L1'"}) {
+        SCOPED_TRACE(plant);
+        ASSERT_TRUE(session->BeginTrans());
+        ASSERT_TRUE(exec(plant)) << lastError;
+        const QStringList found = findings();
+        EXPECT_EQ(found.size(), 1) << found.join("\n").toStdString();
+        EXPECT_TRUE(found.join("\n").contains("2024/06/10 0101 P000000001 1 1 0201 INV-1")) << found.join("\n").toStdString();
+        ASSERT_TRUE(session->RollbackTrans());
+    }
 }
 
 } // namespace

@@ -40,6 +40,19 @@ TEST(FabricDemo, InspectsShipsAndReturnsTheRollsWithNothingForTheChecks)
                             + number(s, "SELECT COUNT(*) FROM MK_CHULHA_SUB WHERE LEN(RTRIM(ROLL_NUM)) < 13"))
         / rolls;
     EXPECT_GT(shipped, 0.8);
+    // Of the rolls made two weeks or more before today, about 95 % left within those two weeks
+    // (scanned, or typed by hand by machine code); none left without its inspection.
+    const double settled = number(s, "SELECT COUNT(*) FROM MK_DAYMAKE WHERE CHK_STATUS <> 'M' AND JOB_DATE <= '2026/11/30'");
+    const double left = (number(s, "SELECT COUNT(*) FROM MK_DAYMAKE R WHERE R.JOB_DATE <= '2026/11/30' AND EXISTS (SELECT 1 "
+                                   "FROM MK_CHULHA_SUB S WHERE S.ROLL_NUM = R.ROLL_NUM AND S.BOOK_NO <> 'R1')")
+                         + number(s, "SELECT COUNT(*) FROM MK_CHULHA_SUB WHERE LEN(RTRIM(ROLL_NUM)) < 13"))
+        / settled;
+    EXPECT_GT(left, 0.92);
+    EXPECT_LT(left, 0.98);
+    EXPECT_EQ(number(s, "SELECT COUNT(*) FROM MK_DAYMAKE R WHERE R.CHK_STATUS <> 'Y' AND EXISTS (SELECT 1 FROM MK_CHULHA_SUB S "
+                        "WHERE S.ROLL_NUM = R.ROLL_NUM)"),
+              0)
+        << "only inspected rolls are shipped";
     EXPECT_LE(number(s, "SELECT MAX(C) FROM (SELECT COUNT(*) AS C FROM MK_CHULHA_SUB GROUP BY CHUL_YYMM, BOOK_NO, PAPER_NO) X"), 45);
     const double invoices = number(s, "SELECT COUNT(*) FROM MK_CHULHA_MAIN WHERE BOOK_NO <> 'R1'");
     const double byHand = number(s, "SELECT COUNT(DISTINCT CHUL_YYMM + BOOK_NO + PAPER_NO) FROM MK_CHULHA_SUB WHERE LEN(RTRIM(ROLL_NUM)) < 13");
@@ -48,6 +61,35 @@ TEST(FabricDemo, InspectsShipsAndReturnsTheRollsWithNothingForTheChecks)
     EXPECT_GT(number(s, "SELECT COUNT(*) FROM MK_CHULHA_MAIN WHERE BOOK_NO = 'R1'"), 0);
     EXPECT_GT(number(s, "SELECT COUNT(*) FROM MK_SMP_JUNG"), 0);
     EXPECT_EQ(number(s, "SELECT COUNT(*) FROM MK_MAGAM_JUNG WHERE GUBN = 'R'"), 0) << "the closed months closed again";
+    // Processing slips: sales and B-grade sales, month-end stock adjustments, corrected lines.
+    EXPECT_GT(number(s, "SELECT COUNT(*) FROM MK_FAB_SALE WHERE ISNULL(NOTE, '') = ''"), 20);
+    EXPECT_GT(number(s, "SELECT COUNT(*) FROM MK_FAB_SALE WHERE SALE_CODE = '03'"), 0);
+    EXPECT_GT(number(s, "SELECT COUNT(*) FROM MK_FAB_SALE WHERE NOTE = '재고조정'"), 3);
+    EXPECT_GT(number(s, "SELECT COUNT(*) FROM MK_FAB_SALE_DET WHERE UP_DATE IS NOT NULL"), 0);
+    // A third of the scanned invoices came from truck lists, every list row taken; no reservation left.
+    const double trucked = number(s, "SELECT COUNT(DISTINCT S.CHUL_YYMM + S.BOOK_NO + S.PAPER_NO) FROM MK_CHULHA_SUB S "
+                                     "JOIN MK_CHK_ROLLNUM T ON T.ROLL_NUM = S.ROLL_NUM WHERE S.BOOK_NO <> 'R1'");
+    EXPECT_GT(trucked / (invoices - byHand), 0.25);
+    EXPECT_LT(trucked / (invoices - byHand), 0.42);
+    EXPECT_EQ(number(s, "SELECT COUNT(*) FROM MK_CHK_ROLLNUM WHERE CHULHA_CHK <> 'Y'"), 0);
+    EXPECT_EQ(number(s, "SELECT COUNT(*) FROM MK_CHULHA_CHKNUM"), 0);
+    // Month-end counts of the rooms, and subcontract receipts of the yarn shipped to the knitters:
+    // every main-work lot a lot shipped to its knitter for the style, none heavier than that yarn.
+    EXPECT_GT(number(s, "SELECT COUNT(DISTINCT STD_DATE) FROM MK_REAL_FAB"), 3);
+    EXPECT_GT(number(s, "SELECT COUNT(*) FROM MK_PROD_IPHA WHERE SMP_NO = ''"), 0);
+    EXPECT_EQ(number(s, "SELECT COUNT(*) FROM MK_PROD_IPHA P WHERE P.SMP_NO = '' AND P.TOT_KG >= (SELECT SUM(B.YARN_KG) "
+                        "FROM MK_F2MOVE A JOIN MK_F2MOVE_SUB B ON B.PAPER_NO = A.PAPER_NO AND B.MOVE_DATE = A.MOVE_DATE "
+                        "WHERE A.COM_CODE = P.COM_CODE AND A.PO_NO = P.PO_NO AND A.SUB_COM = P.SUB_COM AND B.LOT_NO = P.LOT_NO)"),
+              0);
+    EXPECT_GT(number(s, "SELECT COUNT(*) FROM MK_PROD_IPHA WHERE SMP_NO <> '' AND PROD_PAPER_NO LIKE 'SP%'"), 1);
+    // Sample use: a slip on Tuesdays and Fridays, a lot moved to a sample receipt of the same customer.
+    const double days = number(s, "SELECT COUNT(DISTINCT JOB_DATE) FROM MK_DAYMAKE");
+    const double slips = number(s, "SELECT COUNT(*) FROM MK_FAB_CONV");
+    EXPECT_GT(slips, days / 7 * 1.5);
+    EXPECT_LE(slips, days / 7 * 2 + 2);
+    EXPECT_EQ(number(s, "SELECT COUNT(*) FROM MK_FAB_CONV C LEFT JOIN SMP_MAIN Z ON Z.SMP_NO = C.SMP_NO "
+                        "WHERE Z.COM_CODE IS NULL OR Z.COM_CODE <> C.P_COM_CODE OR C.COM_CODE <> C.P_COM_CODE"),
+              0);
 
     std::vector<app::AreaFinding> found;
     EXPECT_EQ(app::fnRunAreaChecks(s, "fabric", &found, &error), 0) << error.toStdString();

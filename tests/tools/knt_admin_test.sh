@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# knt-admin init, upgrade, sql, check-stock, check and import-rolls, as an operator uses them: a new database, a batch in the screens'
+# knt-admin init, upgrade, sql, check-stock, check, import-rolls and import-truck-lists, as an operator uses them: a new database, a batch in the screens'
 # dialect, result sets printed as tab-separated lines, and a failure reported on standard error
 # with status 1. With a second argument (the file holding the test cluster's URI) the database is
 # a new one on that PostgreSQL cluster, named by its URI.
@@ -74,6 +74,15 @@ echo "$err" | grep -q "line 2: no order line" || fail "the refusal names the lin
 printf 'R\t0001261214D01\t2026/12/14\t0001\tD\t1\tL-1\t22.5\nB\t0001261214D01\t0.5\n' > "$work/good.tsv"
 "$admin" import-rolls "$db" "$work/good.tsv" 2>/dev/null || fail "import of a good file"
 "$admin" sql "$db" <<< "SELECT ROLL_CNT, BAD_KG FROM MK_DAYMAKE_MAIN" | tail -1 | grep -qx "1	0.5" || fail "the rolls and their production row"
+# Truck lists: an unknown roll refuses the whole file; a good one is stored free.
+printf '2026/12/15, T-01, 0001261214D01\n2026/12/15, T-01, 0001261214D77\n' > "$work/truck-bad.txt"
+err=$("$admin" import-truck-lists "$db" "$work/truck-bad.txt" 2>&1)
+[ $? -eq 1 ] || fail "a truck list with an unknown roll must exit 1"
+echo "$err" | grep -q "line 2: .*no label roll" || fail "the refusal names the line: $err"
+"$admin" sql "$db" <<< "SELECT COUNT(*) AS N FROM MK_CHK_ROLLNUM" | grep -qx 0 || fail "nothing of a refused truck list is stored"
+printf '2026/12/15, T-01, 0001261214D01\n' > "$work/truck.txt"
+"$admin" import-truck-lists "$db" "$work/truck.txt" 2>/dev/null || fail "import of a good truck list"
+"$admin" sql "$db" <<< "SELECT CHULHA_CHK FROM MK_CHK_ROLLNUM WHERE TRUCK_NO = 'T-01'" | tail -1 | grep -qx N || fail "the truck row stored free"
 # A database of a later version of the program: sql and check-stock refuse it, as the client does.
 "$admin" sql "$db" <<< "UPDATE KNT_SCHEMA_VERSION SET VERSION = VERSION + 100" >/dev/null || fail "making the database newer"
 err=$("$admin" sql "$db" <<< "SELECT 1" 2>&1) && fail "sql on a newer database"

@@ -46,12 +46,17 @@ void info(const QString& text, const QString& title)
     platform::Dialogs::current().msgBox(text, platform::MB_OK | platform::MB_INFORMATION, title);
 }
 
-// The row-17 cell of a weight column (3rd of each group of four).
-bool weightColumn(int col) { return col > 0 && col % 4 == 3; }
-
 } // namespace
 
-KNTI0225::KNTI0225() : KNTI0225(QStringLiteral("KNTI0225"), QStringLiteral("원단 출고 등록")) {}
+// The hand-entry screen itself: its roll grid takes typing, and it saves, finds, deletes and prints
+// its invoices. The barcode screen builds on the same frame with a grid and operations of its own.
+KNTI0225::KNTI0225() : KNTI0225(QStringLiteral("KNTI0225"), QStringLiteral("원단 출고 등록"))
+{
+    mHandEntry = true;
+    // Insert, Save, Delete, Print and Exit; an invoice is read through "출고정보 조회".
+    setOfferedButtons({6, 7, 8, 9, 10});
+    sbRollGrid_Connect();
+}
 
 KNTI0225::KNTI0225(const QString& name, const QString& caption) : Screen(name)
 {
@@ -348,7 +353,7 @@ KNTI0225::KNTI0225(const QString& name, const QString& caption) : Screen(name)
     resize(1180, 720);
     watchInput(SSPanel2);
     watchInput(SSPanel13);
-    // Insert and Exit; save, delete and print come with the rolls.
+    // Insert and Exit; the hand-entry screen adds its save, delete and print below.
     setOfferedButtons({6, 10});
 
     // Paired controls.
@@ -470,9 +475,6 @@ KNTI0225::KNTI0225(const QString& name, const QString& caption) : Screen(name)
     TXTSUB_NAME->LostFocus = [this] { sbKnitter_NameCheck(); };
 
     // Memo panels.
-    SS->Click = [this](int col, int row) {
-        if (row == 17 && weightColumn(col)) sbLineMemo_Open();
-    };
     for (OptionButton* o : lineColours) o->Click = [this] { sbLineMemo_Compose(); };
     for (OptionButton* o : lineMarkings) o->Click = [this] { sbLineMemo_Compose(); };
     BTNLINE_OK->Click = [this] {
@@ -715,7 +717,12 @@ void KNTI0225::sbEntryMode()
         if (i % 4 == 1) sbSSColHidden(*SS, i, normal);
 }
 
-void KNTI0225::sbMonth_Follow() { TXTCHUL_YYMM->setText(DATCHULHA_DATE->Text().left(7)); }
+// The month of a new invoice follows its date; a stored invoice's month is its key and stays (the
+// save refuses a date moved out of it).
+void KNTI0225::sbMonth_Follow()
+{
+    if (mode != gsModeQuery) TXTCHUL_YYMM->setText(DATCHULHA_DATE->Text().left(7));
+}
 
 void KNTI0225::sbSetMode(const QString& newMode)
 {
@@ -736,6 +743,8 @@ void KNTI0225::Data_SSInsert() { sbSetMode(gsModeInsert); }
 
 void KNTI0225::sbNewInvoice()
 {
+    sbSetMode(gsModeInsert);
+    mReadStamp.clear();
     sbForm_Clear(mHeader);
     sbForm_Clear(mLine);
     sbForm_FieldInit();

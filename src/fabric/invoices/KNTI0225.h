@@ -11,11 +11,17 @@
 // emptied its key); the month always follows the date, typed or set; a lot typed into the lot
 // list and left is checked as Enter checks it; an exact ship-to name of one allocation takes it,
 // of several opens the allocation finder on them, of none on the names beginning with it; a
-// yarn list that cannot be read says so and keeps the invoice.
+// yarn list that cannot be read says so and keeps the invoice. A weight above 60 kg is refused
+// also when typed with its point, and a refused weight still being typed stops the save; every
+// question of the save comes before the writer's transaction, which makes the stored invoice equal
+// to the screen, and the whole invoice is read again after it; a stored invoice keeps its month;
+// the invoice finder closed without a choice changes nothing; a sample line has needle count 0;
+// the delete asks first and says when nothing is stored under the key.
 #include <vector>
 
 #include "app/screen.h"
 #include "data/binding/descriptors.h"
+#include "fabric/invoices/invoice_save.h"
 
 class CheckBox;
 class ComboBox;
@@ -112,6 +118,31 @@ public:
     virtual void sbRollGrid_Layout();
     virtual void sbRollGrid_Reset();
 
+    // The roll grid (KNTI0225_rolls.cpp).
+    void SS_Click(int col, int row);
+    void SS_KeyDown(int& key, int shift);
+    void SS_KeyUp(int& key, int shift);
+    void SS_LeaveCell(int col, int row, int newCol, int newRow, bool& cancel);
+    // The weight confirmation of a cell of rows 1 to 15; false when the weight was refused.
+    bool sbWeight_Confirm(int col, int row);
+    // The total of the weight column `col` and the header totals; false after a cell that is no number.
+    bool sbRollGrid_LineTotal(int col);
+    // Every line's total and the header totals, after a query.
+    void sbRollGrid_Totals();
+    void sbMachineFind(int col, int row);
+    void btn_Click();
+
+    // Save, find, delete and print (KNTI0225_save.cpp).
+    void Data_Query() override;
+    void Data_Save() override;
+    void Data_del() override;
+    void Data_Print() override;
+    void btnFIND_STYLE_Click();
+    // The first required box that is empty, by its caption; "" when all are filled.
+    QString fnMissingFieldName() const;
+    bool fnDataQuery(const QString& kind);
+    void fnDataSSQuery();
+
 protected:
     // The barcode screen is this screen with its own id, caption and roll grid.
     KNTI0225(const QString& name, const QString& caption);
@@ -136,7 +167,26 @@ protected:
     bool fnAllocationOk(bool shipTo);
     QString fnYarnFilter(const QString& likeStyle) const;
 
+    void sbRollGrid_Connect();
+    // The screen's own messages: a plain box, OK only.
+    static void sbPlainBox(const QString& text, const QString& title);
+    void sbRollsTyped();
+    bool fnSaveQuestions();
+    // The invoice on the screen as the writer takes it.
+    fabric::InvoiceInput fnInvoiceInput() const;
+    void sbInvoice_Read();
+
     std::vector<FieldControlInfo> mHeader, mLine;
+    // ISNULL(UP_DATE, INS_DATE) of the invoice as it was read: the writer refuses a save or a
+    // delete when another workstation changed it since.
+    QString mReadStamp;
+    // This screen itself, not a screen built on its frame: only it has the operations below.
+    bool mHandEntry = false;
+    bool mStayOnEnter = false; // a weight refused on Enter: its release does not move on
+    struct {
+        int col = 0, row = 0;
+        QString text;
+    } mMachineSettled; // the name cell the machine lookup settled last
     db::DbSession* mDb = nullptr;
     db::DbSession* mDb2 = nullptr;
 };

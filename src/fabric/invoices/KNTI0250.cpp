@@ -5,7 +5,16 @@
 #include <QHBoxLayout>
 #include <QTimer>
 
+#include <QApplication>
+#include <cmath>
+
 #include "app/globals.h"
+#include "app/messages.h"
+#include "app/rights.h"
+#include "app/shell/form_title.h"
+#include "controls/keycodes.h"
+#include "db/db_session.h"
+#include "platform/system.h"
 #include "app/shell/function_keys.h"
 #include "controls/boxes/combo_box.h"
 #include "controls/boxes/date_box.h"
@@ -181,20 +190,37 @@ KNTI0250::KNTI0250() : KNTI0225(QStringLiteral("KNTI0250"), QStringLiteral("원�
     chain(CBOIPT_NAME->Change, [this] { sbBarCode_Rule(); });
     CBOIPT_NAME->Click = [this] { CBOIPT_NAME_Click(); };
 
-    // Opening and putting away the panels; the scanning itself works inside them.
-    BT_BarCode->Click = [this] { sbScanPanel_Show(true); };
-    BT_BarCode_NO->Click = [this] { sbScanPanel_Show(false); };
-    btnButton3->Click = [this] {
-        sbSSColHidden(*FS_SUB_SUB, 6, !fnSampleStyle());
-        SS_SUB_SUB->raise();
-        SS_SUB_SUB->setVisible(true);
-        DATECHK_DATE->setText(DATCHULHA_DATE->Text());
-        TXTTRUCK_NO->setText(QString());
-        FS_SUB_SUB->ClearRange(1, 1, FS_SUB_SUB->MaxCols(), FS_SUB_SUB->MaxRows(), true);
-        FS_SUB_SUB->setMaxRows(1);
-        TXTTRUCK_NO->setFocus();
+    // The panels' buttons and the scanning inside them.
+    BT_BarCode->Click = [this] { BT_BarCode_Click(); };
+    BT_BarCode_OK->Click = [this] { BT_BarCode_OK_Click(); };
+    BT_BarCode_NO->Click = [this] { BT_BarCode_NO_Click(); };
+    BT_BarCode_Del->Click = [this] { BT_BarCode_Del_Click(); };
+    btnButton3->Click = [this] { btnButton3_Click(); };
+    btnButton4->Click = [this] { btnButton4_Click(); };
+    btnButton5->Click = [this] { btnButton5_Click(); };
+    FS_SUB->KeyDown = [this](int& key, int) {
+        if (FS_SUB->ActiveCol() != 1) return;
+        if (key == vbKeyReturn) {
+            key = 0;
+            sbScan_Entry();
+        } else if (key == vbKeyInsert) {
+            sbScan_AddRow();
+        }
     };
-    btnButton5->Click = [this] { SS_SUB_SUB->setVisible(false); };
+    FS_SUB->ButtonClicked = [this](int col, int row, int) {
+        if (col == 3) FS_SUB_ButtonClicked(row);
+    };
+    // The cursor stays in the entry column, or goes to the tick.
+    FS_SUB->LeaveCell = [this](int col, int row, int newCol, int, bool&) {
+        if (newCol > 0 && newCol != 3 && newCol != col) FS_SUB->SetActiveCell(1, row);
+    };
+    FS_SUB_SUB->ButtonClicked = [this](int col, int row, int) {
+        if (col == 3) FS_SUB_SUB_ButtonClicked(row);
+    };
+    TXTTRUCK_NO->KeyDown = [this](int& key, int) {
+        if (key == vbKeyReturn) TXTTRUCK_NO_Enter();
+    };
+    QObject::connect(Timer1_250, &QTimer::timeout, this, [this] { Timer1_250_Timer(); });
 }
 
 void KNTI0250::sbPanelGrids_Init()
@@ -211,6 +237,24 @@ void KNTI0250::sbPanelGrids_Init()
     };
     columns(FS_SUB, kScanColumns, std::size(kScanColumns));
     columns(FS_SUB_SUB, kTruckColumns, std::size(kTruckColumns));
+    // Only the scan column and the ticks take input; the scanner types letters and digits.
+    for (Spread* grid : {FS_SUB, FS_SUB_SUB}) {
+        grid->Col = -1;
+        grid->Row = -1;
+        grid->setLock(true);
+        grid->Col = 3;
+        grid->setCellType(ss::CellTypeCheckBox);
+        grid->setTypeCheckCenter(true);
+        grid->setLock(false);
+        grid->Col = 2;
+        grid->setTypeHAlign(ss::HAlignRight);
+    }
+    FS_SUB->Col = 1;
+    FS_SUB->Row = -1;
+    FS_SUB->setCellType(ss::CellTypeEdit);
+    FS_SUB->setTypeEditCharSet(ss::CharSetAlphanumeric);
+    FS_SUB->setTypeEditLen(20);
+    FS_SUB->setLock(false);
     // A grid hidden while the screen is resized fits its columns when it is shown.
     sbSSFitColWidthOnResize(*FS_SUB);
     sbSSFitColWidthOnResize(*FS_SUB_SUB);
@@ -223,6 +267,8 @@ void KNTI0250::Form_Load()
     Timer1_250->setInterval(1000);
     miIdleLimit = 499;
     miIdleCount = 500;
+    mIdle = fabric::IdleWatch(miIdleLimit);
+    Timer1_250->start();
     sbPanels_Layout();
 }
 
@@ -433,4 +479,461 @@ void KNTI0250::Data_Exit()
         return;
     }
     KNTI0225::Data_Exit();
+}
+
+// ---- Scanning ----
+
+namespace {
+
+constexpr int kScanCols = 19;
+const QString kOne = QStringLiteral("1");
+
+// The roll query's field shown in a column of the scan grid (field 14, the machine name, is not).
+int scanColumnOf(int field) { return field <= fabric::kScanMachCode ? field + 2 : field + 1; }
+
+} // namespace
+
+fabric::InvoiceKey KNTI0250::fnInvoiceKey() const
+{
+    return {TXTCHUL_YYMM->Text().trimmed(), TXTBOOK_NO->Text().trimmed(), TXTPAPER_NO->Text().trimmed()};
+}
+
+void KNTI0250::sbScan_Msg(const QString& text)
+{
+    ++mBusy;
+    platform::Dialogs::current().msgBox(text, platform::MB_OK);
+    --mBusy;
+}
+
+QStringList KNTI0250::fnPanelRolls() const
+{
+    QStringList rolls;
+    for (int r = 1; r <= FS_SUB->MaxRows(); ++r) rolls << FS_SUB->GetText(1, r).trimmed();
+    return rolls;
+}
+
+void KNTI0250::BT_BarCode_Click()
+{
+    const QString first = SS->GetText(1, 1).trimmed();
+    if (!first.isEmpty() && first.size() < 13) {
+        sbScan_Msg(QStringLiteral(" Bar Code 로 등록된 자료가 아닙니다. \r\n\r\n          "));
+        BT_BarCode->setEnabled(false);
+        return;
+    }
+    sbScanPanel_Show(true);
+    sbIME_English(FS_SUB);
+    FS_SUB->ClearRange(1, 1, kScanCols, FS_SUB->MaxRows(), false);
+    FS_SUB->setMaxRows(1);
+    // The invoice's saved rolls, reserved again through their ticks.
+    const fabric::InvoiceKey key = fnInvoiceKey();
+    db::DbSession& db = *mDb;
+    const QString sql = QStringLiteral(
+        "SELECT GG.ROLL_NUM, GG.CHULHA_KG, ISNULL(B.SNAME, ''), ISNULL(Z.STYLE_NO, ''), ISNULL(G.SMP_NO, ''), "
+        "COALESCE(Y.WS_NAME, Y1.WS_NAME, ''), ISNULL(C.GUBUN_NAME, ''), ISNULL(G.LOT_NO, ''), G.COM_CODE, G.PO_NO, G.WS_SERL, "
+        "G.NAME_NO, COALESCE(Y.TG_CODE, Y1.TG_CODE, ''), COALESCE(Y.TF_CODE, Y1.TF_CODE, ''), "
+        "COALESCE(Y.TFS_CODE, Y1.TFS_CODE, ''), ISNULL(GG.REMARK, '') "
+        "FROM MK_CHULHA_SUB GG JOIN MK_CHULHA_LOT G ON GG.CHUL_YYMM = G.CHUL_YYMM AND GG.BOOK_NO = G.BOOK_NO "
+        "AND GG.PAPER_NO = G.PAPER_NO AND GG.LINE_NUM = G.LINE_NUM "
+        "LEFT JOIN MK_JSTYLE Z ON G.PO_NO = Z.PO_NO AND G.COM_CODE = Z.COM_CODE "
+        "LEFT JOIN MK_WORKSHEET Y ON G.PO_NO = Y.PO_NO AND G.COM_CODE = Y.COM_CODE AND G.WS_SERL = Y.WS_SERL "
+        "LEFT JOIN SMP_REQ Y1 ON G.SMP_NO = Y1.SMP_NO AND G.BODY_GUBUN = Y1.BODY_GUBUN AND G.WS_SERL = Y1.SERL "
+        "LEFT JOIN TSL15 B ON G.COM_CODE = B.CODE "
+        "LEFT JOIN MK_WS_PATTERN C ON G.PO_NO = C.PO_NO AND G.COM_CODE = C.COM_CODE AND G.WS_SERL = C.WS_SERL "
+        "AND G.NAME_NO = C.NAME_NO "
+        "WHERE GG.CHUL_YYMM = ? AND GG.BOOK_NO = ? AND GG.PAPER_NO = ? AND GG.ROLL_NUM > '' ORDER BY GG.LINE_NUM, GG.Y_NO");
+    std::vector<QStringList> rows;
+    if (db.OpenResult(sql, {key.yymm.toStdString(), key.book.toStdString(), key.paper.toStdString()})) {
+        for (; !db.EOF(); db.MoveNext()) {
+            QStringList row;
+            for (int i = 0; i < db.FieldCount(); ++i) row << db.GData(i).trimmed();
+            rows.push_back(row);
+        }
+        db.MClose();
+    } else {
+        sbScan_Msg(db.ErrorText());
+    }
+    int r = 0;
+    for (const QStringList& f : rows) {
+        ++r;
+        FS_SUB->setMaxRows(r);
+        FS_SUB->SetActiveCell(1, r);
+        const QString texts[kScanCols] = {f[0], QString::number(f[1].toDouble(), 'f', 2), QString(), f[0], f[2], f[3], f[4], f[5], f[6], f[7],
+                                          f[8], f[9], f[10], f[11], f[0], f[12], f[13], f[14], f[15]};
+        for (int c = 1; c <= kScanCols; ++c)
+            if (c != 3) FS_SUB->SetText(c, r, texts[c - 1]);
+        FS_SUB->SetText(3, r, kOne);
+    }
+    if (r > 0) {
+        FS_SUB->setMaxRows(r + 1);
+        FS_SUB->SetActiveCell(1, r + 1);
+    } else {
+        FS_SUB->SetActiveCell(1, 1);
+    }
+    sbScan_Totals();
+    FS_SUB->setFocus();
+}
+
+void KNTI0250::sbScan_Refuse(int row, const QString& message)
+{
+    sbScan_Msg(message);
+    FS_SUB->SetText(1, row, QString());
+    FS_SUB->SetActiveCell(1, row);
+    FS_SUB->setFocus();
+}
+
+void KNTI0250::sbScan_Entry()
+{
+    const int r = std::max(1, FS_SUB->ActiveRow());
+    const QString t = FS_SUB->GetText(1, r);
+    // A taken row's number is locked; Enter on it checks nothing again.
+    if (!FS_SUB->GetText(4, r).isEmpty() && FS_SUB->GetText(4, r) == t) return;
+    QStringList earlier;
+    for (int i = 1; i < FS_SUB->MaxRows(); ++i)
+        if (i != r) earlier << FS_SUB->GetText(1, i);
+    std::optional<fabric::ScanRoll> roll;
+    if (!earlier.contains(t) && !t.trimmed().isEmpty()) {
+        QString error;
+        if (!fabric::fnScanRollQuery(*mDb, t, &roll, &error)) {
+            sbScan_Refuse(r, error);
+            return;
+        }
+    }
+    fabric::ScanLine line;
+    line.shipment = !OPTBANIP->Value();
+    line.styleNo = TXTSTYLE_NO->Text();
+    line.needles = TxtChim_Cnt->Text();
+    line.tg = cboTG_Gubun->Text();
+    line.tf = Txt_TF->Text();
+    line.tfs = Txt_TFS->Text();
+    line.loopF = FltLoop_F->Value();
+    line.loopB = FltLoop_B->Value();
+    line.loopT = FltLoop_T->Value();
+    line.lot = cboLOT_NO->isHidden() ? TXTLOT_NO->Text() : cboLOT_NO->Text();
+    const fabric::ScanRefusal refusal = fabric::fnScanCheck(line, t, earlier, roll);
+    if (refusal != fabric::ScanRefusal::None) {
+        sbScan_Refuse(r, fabric::fnScanMessage(refusal, t));
+        return;
+    }
+    FS_SUB->SetActiveCell(1, r);
+    for (int f = 0; f < fabric::kScanFieldCount && f <= fabric::kScanRemark; ++f) {
+        if (f == fabric::kScanTick || f == fabric::kScanMachName) continue;
+        FS_SUB->SetText(scanColumnOf(f), r, roll->field(f));
+    }
+    FS_SUB->SetText(3, r, kOne);
+    FS_SUB->SetActiveCell(1, r);
+    if (r == FS_SUB->MaxRows()) sbScan_AddRow();
+    FS_SUB->setFocus();
+}
+
+void KNTI0250::sbScan_AddRow()
+{
+    if (FS_SUB->ActiveRow() != FS_SUB->MaxRows()) return;
+    FS_SUB->setMaxRows(FS_SUB->MaxRows() + 1);
+    FS_SUB->SetActiveCell(1, FS_SUB->MaxRows());
+}
+
+void KNTI0250::sbScan_Untick(int row)
+{
+    mTicking = true;
+    FS_SUB->SetText(3, row, QStringLiteral("0"));
+    mTicking = false;
+}
+
+void KNTI0250::FS_SUB_ButtonClicked(int row)
+{
+    if (mTicking || row < 1) return;
+    const QString entry = FS_SUB->GetText(1, row), roll = FS_SUB->GetText(4, row);
+    const bool accepted = !roll.isEmpty() && roll == entry;
+    if (FS_SUB->GetText(3, row) != kOne) {
+        if (accepted && !fabric::fnReleaseRoll(*mDb, fnInvoiceKey(), roll)) {
+            // Still reserved: the tick comes back so the screen shows what the database holds.
+            mTicking = true;
+            FS_SUB->SetText(3, row, kOne);
+            mTicking = false;
+            sbScan_Msg(mDb->ErrorText());
+        }
+        sbScan_Totals();
+        return;
+    }
+    if (!accepted) {
+        sbScan_Untick(row);
+        sbScan_Msg(QStringLiteral("확인된 단번이 없습니다. 단번을 먼저 입력하세요.\r\n\r\nChua co ma cuon"));
+        return;
+    }
+    QString error;
+    switch (fabric::fnClaimRoll(*mDb, fnInvoiceKey(), roll, gsUserCode, &error)) {
+    case fabric::Claim::Claimed:
+        // Taken: the number stays as it is until the roll is taken off.
+        FS_SUB->Col = 1;
+        FS_SUB->Row = row;
+        FS_SUB->setLock(true);
+        break;
+    case fabric::Claim::Taken:
+        sbScan_Untick(row);
+        sbScan_Msg(fabric::fnScanMessage(fabric::ScanRefusal::Reserved, roll));
+        break;
+    case fabric::Claim::Failed:
+        sbScan_Untick(row);
+        sbScan_Msg(error);
+        break;
+    }
+    sbScan_Totals();
+}
+
+void KNTI0250::sbScan_Totals()
+{
+    double kg = 0;
+    int rolls = 0;
+    for (int r = 1; r <= FS_SUB->MaxRows(); ++r)
+        if (FS_SUB->GetText(3, r) == kOne) {
+            ++rolls;
+            kg += FS_SUB->GetText(2, r).trimmed().toDouble();
+        }
+    TXT_SUBKG->setText(QString::number(kg, 'f', 2));
+    TXT_SUBRO->setText(QString::number(rolls));
+}
+
+void KNTI0250::BT_BarCode_OK_Click()
+{
+    // The rows before the entry row in roll order; the check of every row comes before anything moves.
+    if (FS_SUB->MaxRows() > 2)
+        FS_SUB->Sort(1, 1, kScanCols, FS_SUB->MaxRows() - 1, ss::SortByRow, {1}, {ss::SortOrderAscending});
+    std::vector<fabric::PanelRow> rows;
+    for (int r = 1; r <= FS_SUB->MaxRows(); ++r)
+        rows.push_back({FS_SUB->GetText(1, r), FS_SUB->GetText(2, r), FS_SUB->GetText(3, r), FS_SUB->GetText(4, r)});
+    const fabric::MoveResult move = fabric::fnMoveRolls(rows, !OPTBANIP->Value());
+    if (move.badRow > 0) {
+        sbScan_Msg(QStringLiteral("단번 ") + rows[size_t(move.badRow - 1)].entry + QStringLiteral("의 상태를 확인 하시기 바랍니다."));
+        FS_SUB->SetActiveCell(1, move.badRow);
+        return;
+    }
+    if (!move.dropped.isEmpty()) {
+        // The rolls past the 45th go back at once: their reservations and their truck marks.
+        for (const QString& roll : move.dropped) {
+            fabric::fnReleaseRoll(*mDb, fnInvoiceKey(), roll);
+            fabric::fnTruckMark(*mDb, msChkDate, msTruckNo, roll, false, gsUserCode);
+        }
+        sbScan_Msg(QStringLiteral("최대 45절 까지 등록 가능 합니다. \r\n\r\nKhong the khai bao them          "));
+    }
+    sbRollGrid_Reset();
+    for (const fabric::GridPlacement& p : move.placed) {
+        SS->SetText(p.col, p.row, p.roll);
+        SS->SetText(p.col + 1, p.row, p.kg);
+    }
+    SS_SUB_SUB->setVisible(false);
+    SS_SUB->setVisible(false);
+    FS_SUB->ClearRange(1, 1, kScanCols, FS_SUB->MaxRows(), false);
+    FS_SUB->setMaxRows(1);
+    sbPanelGrids_Init();
+    SSPanel2->setEnabled(true);
+    fnForm_CheckAuth();
+    sbToolBar_SetEnabled(10, 10, true);
+    SS->setFocus();
+    sbSS_Sum();
+    if (fnCheckActionAuth(objectName(), 2)) {
+        ++mBusy;
+        Data_Save();
+        --mBusy;
+    }
+}
+
+void KNTI0250::sbScanPanel_Release()
+{
+    // A truck list still open gives its ticks back.
+    if (!SS_SUB_SUB->isHidden()) btnButton5_Click();
+    FS_SUB->ClearRange(1, 1, kScanCols, FS_SUB->MaxRows(), false);
+    FS_SUB->setMaxRows(1);
+    sbPanelGrids_Init();
+    sbScanPanel_Show(false);
+}
+
+void KNTI0250::BT_BarCode_NO_Click()
+{
+    DEL_CHKNUM();
+    sbScanPanel_Release();
+}
+
+bool KNTI0250::DEL_CHKNUM()
+{
+    QString error;
+    if (fabric::fnReleaseInvoice(*mDb, fnInvoiceKey(), fnPanelRolls(), msChkDate, msTruckNo, gsUserCode, &error)) return true;
+    ++mBusy;
+    platform::Dialogs::current().msgBox(gsMsgNotSaved() + QStringLiteral("\r\n") + error, platform::MB_OK | platform::MB_EXCLAMATION,
+                                        gsMsgSaveFailTitle());
+    --mBusy;
+    return false;
+}
+
+bool KNTI0250::DEL_CHKNUM_1()
+{
+    QString error;
+    if (fabric::fnReleaseAll(*mDb, &error)) return true;
+    ++mBusy;
+    platform::Dialogs::current().msgBox(gsMsgNotSaved() + QStringLiteral("\r\n") + error, platform::MB_OK | platform::MB_EXCLAMATION,
+                                        QStringLiteral("초기화 실패"));
+    --mBusy;
+    return false;
+}
+
+void KNTI0250::BT_BarCode_Del_Click()
+{
+    if (fabric::fnMayResetReservations(gsUserCode)) {
+        DEL_CHKNUM_1();
+        return;
+    }
+    ++mBusy;
+    platform::Dialogs::current().msgBox(QStringLiteral("초기화 권한이 없습니다. "), platform::MB_OK | platform::MB_EXCLAMATION,
+                                        QStringLiteral("권한 오류"));
+    --mBusy;
+}
+
+// ---- Truck lists ----
+
+void KNTI0250::btnButton3_Click()
+{
+    sbSSColHidden(*FS_SUB_SUB, 6, !fnSampleStyle());
+    SS_SUB_SUB->raise();
+    SS_SUB_SUB->setVisible(true);
+    DATECHK_DATE->setText(DATCHULHA_DATE->Text());
+    TXTTRUCK_NO->setText(QString());
+    FS_SUB_SUB->ClearRange(1, 1, FS_SUB_SUB->MaxCols(), FS_SUB_SUB->MaxRows(), true);
+    FS_SUB_SUB->setMaxRows(1);
+    TXTTRUCK_NO->setFocus();
+}
+
+void KNTI0250::TXTTRUCK_NO_Enter()
+{
+    std::vector<QStringList> rows;
+    QString error;
+    fabric::fnTruckListQuery(*mDb, DATECHK_DATE->Text(), TXTTRUCK_NO->Text(), &rows, &error);
+    mTicking = true;
+    FS_SUB_SUB->ClearRange(1, 1, FS_SUB_SUB->MaxCols(), FS_SUB_SUB->MaxRows(), true);
+    FS_SUB_SUB->setMaxRows(std::max<int>(1, int(rows.size())));
+    for (int r = 0; r < int(rows.size()); ++r) {
+        const QStringList& f = rows[size_t(r)];
+        for (int c = 1; c <= FS_SUB_SUB->MaxCols(); ++c) {
+            const int field = c <= 14 ? c - 1 : c; // field 14, the machine name, is not shown
+            FS_SUB_SUB->SetText(c, r + 1, f.value(field));
+        }
+    }
+    mTicking = false;
+}
+
+void KNTI0250::sbTruck_Untick(int row)
+{
+    mTicking = true;
+    FS_SUB_SUB->SetText(3, row, QStringLiteral("0"));
+    mTicking = false;
+}
+
+void KNTI0250::FS_SUB_SUB_ButtonClicked(int row)
+{
+    if (mTicking || row < 1) return;
+    const QString roll = FS_SUB_SUB->GetText(1, row).trimmed();
+    const bool take = FS_SUB_SUB->GetText(3, row) == kOne;
+    if (roll.isEmpty()) {
+        if (take) sbTruck_Untick(row);
+        return;
+    }
+    if (take) {
+        int ticked = 0;
+        for (int r = 1; r <= FS_SUB_SUB->MaxRows(); ++r) ticked += FS_SUB_SUB->GetText(3, r) == kOne;
+        if (ticked > fabric::kTruckTickLimit) {
+            sbTruck_Untick(row);
+            sbScan_Msg(QStringLiteral("더이상 등록 불가능 합니다. \r\n\r\n") + QStringLiteral("Khong the khai bao them").leftJustified(27));
+            return;
+        }
+    }
+    switch (fabric::fnTruckMark(*mDb, DATECHK_DATE->Text(), TXTTRUCK_NO->Text(), roll, take, gsUserCode)) {
+    case fabric::TruckMark::Done: break;
+    case fabric::TruckMark::Taken:
+        sbTruck_Untick(row);
+        sbScan_Msg(fabric::fnScanMessage(fabric::ScanRefusal::Reserved, roll));
+        break;
+    case fabric::TruckMark::Failed:
+        // The row stays as the database holds it.
+        mTicking = true;
+        FS_SUB_SUB->SetText(3, row, take ? QStringLiteral("0") : kOne);
+        mTicking = false;
+        sbScan_Msg(mDb->ErrorText());
+        break;
+    }
+}
+
+void KNTI0250::btnButton4_Click()
+{
+    for (int r = 1; r <= FS_SUB_SUB->MaxRows(); ++r) {
+        if (FS_SUB_SUB->GetText(3, r) != kOne) continue;
+        int at = FS_SUB->ActiveRow();
+        if (FS_SUB->MaxRows() == 1 && FS_SUB->GetText(1, 1).isEmpty()) at = 1;
+        else if (at < 1 || !FS_SUB->GetText(1, at).isEmpty()) {
+            at = std::max(1, at) + 1;
+            FS_SUB->InsertRows(at, 1);
+            if (at > FS_SUB->MaxRows()) FS_SUB->setMaxRows(at);
+        }
+        const QString roll = FS_SUB_SUB->GetText(1, r);
+        FS_SUB->SetActiveCell(1, at);
+        FS_SUB->SetText(1, at, roll);
+        sbScan_Entry();
+        // A roll the check refused is not on the panel: its list row is free again.
+        if (FS_SUB->GetText(4, at) != roll)
+            fabric::fnTruckMark(*mDb, DATECHK_DATE->Text(), TXTTRUCK_NO->Text(), roll, false, gsUserCode);
+    }
+    msTruckNo = TXTTRUCK_NO->Text().trimmed();
+    msChkDate = DATECHK_DATE->Text().trimmed();
+    SS_SUB_SUB->setVisible(false);
+    FS_SUB->setFocus();
+}
+
+void KNTI0250::UP_CHK_NUM()
+{
+    for (int r = 1; r <= FS_SUB_SUB->MaxRows(); ++r)
+        if (FS_SUB_SUB->GetText(3, r) == kOne) FS_SUB_SUB->SetText(3, r, QStringLiteral("0"));
+}
+
+void KNTI0250::btnButton5_Click()
+{
+    UP_CHK_NUM();
+    mTicking = true;
+    FS_SUB_SUB->ClearRange(1, 1, FS_SUB_SUB->MaxCols(), FS_SUB_SUB->MaxRows(), true);
+    FS_SUB_SUB->setMaxRows(1);
+    mTicking = false;
+    SS_SUB_SUB->setVisible(false);
+}
+
+// ---- Totals of the roll grid ----
+
+void KNTI0250::sbSS_Totals(int lastWeightCol, bool fromQuery)
+{
+    const auto counts = [](const QString& text) { return !text.trimmed().isEmpty() && text.trimmed().toDouble() != 0; };
+    double total = 0;
+    int rolls = 0;
+    for (int k = 2; k <= lastWeightCol && k <= SS->MaxCols(); k += 2) {
+        double sum = 0;
+        for (int r = 1; r <= fabric::kGridRollRows; ++r) {
+            const QString t = SS->GetText(k, r);
+            if (fromQuery ? !t.trimmed().isEmpty() : counts(t)) sum += t.trimmed().toDouble();
+            rolls += counts(t);
+        }
+        if (!fromQuery || sum != 0) SS->SetText(k, 16, sum == 0 ? QStringLiteral(".00") : QString::number(sum, 'f', 2));
+        total += sum;
+    }
+    total = std::round(total * 100) / 100;
+    TXTTOT_KG->setText(QString::number(total, 'f', 2));
+    TXTROLLS->setText(QString::number(total < 0 ? -rolls : rolls));
+}
+
+void KNTI0250::sbSS_Sum() { sbSS_Totals(6, false); }
+
+void KNTI0250::sbSS_SumQuery() { sbSS_Totals(SS->MaxCols(), true); }
+
+// ---- Idle watch ----
+
+void KNTI0250::Timer1_250_Timer()
+{
+    const bool waiting = mBusy > 0 || QApplication::activeModalWidget() != nullptr;
+    if (!mIdle.tick(mLastInput ? mLastInput() : platform::lastInputTick(), waiting)) return;
+    // Nobody is there to read a message: a release that fails is left to the next one.
+    if (!fabric::fnReleaseInvoice(*mDb, fnInvoiceKey(), fnPanelRolls(), msChkDate, msTruckNo, gsUserCode)) return;
+    if (!SS_SUB->isHidden()) sbScanPanel_Release();
 }

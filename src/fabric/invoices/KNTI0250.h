@@ -12,7 +12,10 @@
 // keeping what was typed; the "Bar Code 등록" button follows the combination too; the screen
 // does not close, by the window or by the toolbar, while the scanning panel is open (the toolbar
 // says why).
+#include <functional>
+
 #include "fabric/invoices/KNTI0225.h"
+#include "fabric/invoices/roll_scan.h"
 
 class QTimer;
 class lTitle;
@@ -69,6 +72,52 @@ public:
     // The two panels over the roll grid, their grids 210 twips narrower and 600 lower.
     void sbPanels_Layout();
 
+    // ---- Scanning ----
+    // The invoice the panel reserves its rolls for.
+    fabric::InvoiceKey fnInvoiceKey() const;
+    // Opens the panel on the invoice's rolls (a hand-entered invoice refused), reserving them again.
+    void BT_BarCode_Click();
+    // Enter in column 1: the entry of the active row checked and, accepted, taken and reserved.
+    void sbScan_Entry();
+    // Insert on the last row: a new entry row.
+    void sbScan_AddRow();
+    // The tick of `row` changed: the roll reserved or let go; only an accepted row ticks.
+    void FS_SUB_ButtonClicked(int row);
+    // The ticked rows' kilograms and count.
+    void sbScan_Totals();
+    // Up to 45 ticked rolls into the roll grid (the rest freed), the totals, then the save.
+    void BT_BarCode_OK_Click();
+    // Every roll of the invoice given back, the panel put away.
+    void BT_BarCode_NO_Click();
+    // The reset of every workstation's reservations, for the users the setting names.
+    void BT_BarCode_Del_Click();
+    // The invoice's reservations and the truck marks of the panel's rolls freed.
+    bool DEL_CHKNUM();
+    bool DEL_CHKNUM_1();
+
+    // ---- Truck lists ----
+    void btnButton3_Click();
+    // Enter in the truck number: the list's free rolls.
+    void TXTTRUCK_NO_Enter();
+    // The tick of a list row: the row taken or freed at once; at most 45, one clerk per row.
+    void FS_SUB_SUB_ButtonClicked(int row);
+    // The ticked rolls scanned into the panel.
+    void btnButton4_Click();
+    void btnButton5_Click();
+    void UP_CHK_NUM();
+
+    // ---- Totals of the roll grid ----
+    // After the panel's rolls came in: columns 2, 4 and 6.
+    void sbSS_Sum();
+    // After a stored invoice was read: every weight column.
+    void sbSS_SumQuery();
+
+    // ---- Idle watch ----
+    // One tick of Timer1_250.
+    void Timer1_250_Timer();
+    // The program's last input; tests drive it.
+    std::function<qint64()> mLastInput;
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
@@ -78,6 +127,19 @@ protected:
 
 private:
     void sbPanelGrids_Init();
+    // A message of the scanning side: the idle watch waits while it is open.
+    void sbScan_Msg(const QString& text);
+    // The panel closed, the header and toolbar back.
+    void sbScanPanel_Release();
+    QStringList fnPanelRolls() const;
+    void sbScan_Refuse(int row, const QString& message);
+    void sbScan_Untick(int row);
+    void sbTruck_Untick(int row);
+    void sbSS_Totals(int lastWeightCol, bool countZero);
+
+    fabric::IdleWatch mIdle;
+    int mBusy = 0;          // message boxes and saves under way
+    bool mTicking = false;  // a tick written back by the program
     // Takes the next number of the month and `book`; on failure says so and undoes the room.
     void sbPaperNo_Take(const QString& book);
     // The room's choice refused: the message, the room undone and, for a missing fabric class,

@@ -250,15 +250,31 @@ QString fnNextSampleInvoiceNo(db::DbSession& db, const QString& date, QString* r
     return bestPrefix + QStringLiteral("%1").arg(bestSerial + 1, 4, 10, QLatin1Char('0'));
 }
 
+namespace {
+
+ReceiptOutcome checkAll(const ReceiptInput& in, Checked* c)
+{
+    if (ReceiptOutcome out = checkInput(in, c); !out.ok()) return out;
+    if (in.dateWindow && !fnCheckDateWindow(c->date, 0, 0, gsMsgSaveWord(), 1))
+        return refuse(gsMsgSaveFailTitle(), QStringLiteral("과거/미래 데이터는 ") + gsMsgSaveWord() + QStringLiteral("할 수 없습니다."),
+                      ReceiptField::Date);
+    if (c->lots.empty() && !in.image.taken)
+        return refuse(QStringLiteral("LOT NO 누락"), QStringLiteral("입고된 LOT를 입력하십시오."), ReceiptField::Lots);
+    return {};
+}
+
+} // namespace
+
+ReceiptOutcome fnCheckFabricReceipt(const ReceiptInput& in)
+{
+    Checked c;
+    return checkAll(in, &c);
+}
+
 ReceiptOutcome fnSaveFabricReceipt(db::DbSession& db, const ReceiptInput& in)
 {
     Checked c;
-    if (ReceiptOutcome out = checkInput(in, &c); !out.ok()) return out;
-    if (in.dateWindow && !fnCheckDateWindow(c.date, 0, 0, gsMsgSaveWord(), 1))
-        return refuse(gsMsgSaveFailTitle(), QStringLiteral("과거/미래 데이터는 ") + gsMsgSaveWord() + QStringLiteral("할 수 없습니다."),
-                      ReceiptField::Date);
-    if (c.lots.empty() && !in.image.taken)
-        return refuse(QStringLiteral("LOT NO 누락"), QStringLiteral("입고된 LOT를 입력하십시오."), ReceiptField::Lots);
+    if (ReceiptOutcome out = checkAll(in, &c); !out.ok()) return out;
 
     if (!db.BeginTrans()) return refuse(gsMsgSaveFailTitle(), gsMsgNotSaved() + QStringLiteral("\n") + db.ErrorText());
     auto stop = [&](const QString& title, const QString& text, ReceiptField field = ReceiptField::None) {
@@ -295,6 +311,15 @@ ReceiptOutcome fnSaveFabricReceipt(db::DbSession& db, const ReceiptInput& in)
     const db::Value fee = c.hasFee ? db::Value(c.truckFee) : db::Value();
     const std::vector<db::Value> receiptColumns{subProdNo, text(in.feeGubun), fee, text(in.smpNo), text(in.bodyGubun)};
     const QString lotWhere = QStringLiteral(" WHERE ") + kKeyWhere + QStringLiteral(" AND LOT_NO = ?");
+    // Every lot of the receipt carries the receipt's invoice, fee and sample columns, also the
+    // lots this save does not touch; the lots it writes get them with their quantities.
+    std::vector<db::Value> same = receiptColumns;
+    same.push_back(text(in.user));
+    if (!db.ExecuteSql(QStringLiteral("UPDATE MK_PROD_IPHA SET SUB_PROD_NO = ?, FEE_GUBUN = ?, TRUCK_FEE = ?, SMP_NO = ?, BODY_GUBUN = ?, "
+                                      "UP_SCODE = ?, UP_DATE = GETDATE() WHERE ")
+                           + kKeyWhere,
+                       withKey(same)))
+        return stop(gsMsgSaveFailTitle(), gsMsgNotSaved() + QStringLiteral("\n") + db.ErrorText());
     int written = 0;
     // Lots to remove first: a lot deleted and typed again on another line is then stored as typed.
     for (const Checked::Lot& l : c.lots) {
@@ -327,15 +352,6 @@ ReceiptOutcome fnSaveFabricReceipt(db::DbSession& db, const ReceiptInput& in)
         }
         ++written;
     }
-    // Every lot of the receipt carries the receipt's invoice, fee and sample columns, also the
-    // lots this save did not touch.
-    std::vector<db::Value> same = receiptColumns;
-    same.push_back(text(in.user));
-    if (!db.ExecuteSql(QStringLiteral("UPDATE MK_PROD_IPHA SET SUB_PROD_NO = ?, FEE_GUBUN = ?, TRUCK_FEE = ?, SMP_NO = ?, BODY_GUBUN = ?, "
-                                      "UP_SCODE = ?, UP_DATE = GETDATE() WHERE ")
-                           + kKeyWhere,
-                       withKey(same)))
-        return stop(gsMsgSaveFailTitle(), gsMsgNotSaved() + QStringLiteral("\n") + db.ErrorText());
     if (!db.CommitTrans()) return stop(gsMsgSaveFailTitle(), gsMsgNotSaved() + QStringLiteral("\n") + db.ErrorText());
     ReceiptOutcome out;
     out.paperNo = paperNo;

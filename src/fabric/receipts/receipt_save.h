@@ -67,6 +67,10 @@ data::ImageQuery fnReceiptImageQuery(const ReceiptKey& key);
 // the year has none. `refusal` is set when the read fails or the serial would pass 9999.
 QString fnNextSampleInvoiceNo(db::DbSession& db, const QString& date, QString* refusal);
 
+// The checks the save runs before its transaction (the values, the date window): the screen runs
+// them before it asks to save.
+ReceiptOutcome fnCheckFabricReceipt(const ReceiptInput& in);
+
 ReceiptOutcome fnSaveFabricReceipt(db::DbSession& db, const ReceiptInput& in);
 
 // Deletes every lot of the receipt, refused when it is no longer stored as read (`image`), its

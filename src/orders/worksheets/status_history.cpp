@@ -109,7 +109,9 @@ db::Value statusAt(db::Connection& connection, const std::vector<db::Value>& arg
     return s.Fields(field);
 }
 
-// The same rule on a server.
+// The same rule on a server. The parameters are compared as the key columns' own types, so each
+// call is one probe of the table's key: a text or double parameter against a bpchar or integer
+// column converts the column instead, and every call read the whole table.
 std::string pgFunction(const char* name, const char* returned)
 {
     return std::string("CREATE OR REPLACE FUNCTION ") + name
@@ -119,13 +121,14 @@ DECLARE
   v text;
 BEGIN
   SELECT )" + returned + R"( INTO v FROM mk_ws_style_stat s
-   WHERE s.com_code = btrim(p_com) AND s.po_no = btrim(p_po) AND s.ws_serl = trunc(p_serl)
-     AND s.step = trunc(p_step) AND s.name_no = trunc(p_name)
-     AND (coalesce(btrim(p_date), '') = '' OR s.stat_date <= btrim(p_date))
+   WHERE s.com_code = btrim(p_com)::bpchar AND s.po_no = btrim(p_po)::bpchar AND s.ws_serl = trunc(p_serl)::integer
+     AND s.step = trunc(p_step)::integer AND s.name_no = trunc(p_name)::integer
+     AND (coalesce(btrim(p_date), '') = '' OR s.stat_date <= btrim(p_date)::bpchar)
    ORDER BY s.stat_date DESC LIMIT 1;
   IF FOUND THEN RETURN v; END IF;
   SELECT )" + returned + R"( INTO v FROM mk_ws_style s
-   WHERE s.com_code = btrim(p_com) AND s.po_no = btrim(p_po) AND s.ws_serl = trunc(p_serl) AND s.step = trunc(p_step);
+   WHERE s.com_code = btrim(p_com)::bpchar AND s.po_no = btrim(p_po)::bpchar AND s.ws_serl = trunc(p_serl)::integer
+     AND s.step = trunc(p_step)::integer;
   RETURN v;
 END $$)";
 }

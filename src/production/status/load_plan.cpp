@@ -1,6 +1,8 @@
 #include "production/status/load_plan.h"
 
+#include <QStringList>
 #include <algorithm>
+#include <cmath>
 #include <map>
 #include <tuple>
 #include <vector>
@@ -95,14 +97,17 @@ void loadPlan(db::ProcedureContext& ctx)
     db::DbSession s(ctx.connection().shared_from_this());
 
     std::vector<Line> lines;
-    // Received lines: worksheets with the mill's allocations in rounds open on the date.
+    // Received lines: worksheets with the mill's allocations in rounds open on the date. The
+    // allocations are narrowed to the conditions first and the round's status is asked only of
+    // those left (in the select list, never in the WHERE, where a server may ask it of every
+    // allocation of the mill before the joins narrow them); the open ones are summed here.
     {
         std::vector<db::Value> params{d, d};
         const QString sql =
             QStringLiteral(
                 "SELECT W.COM_CODE, W.PO_NO, W.WS_SERL, W.MACH_INCH, W.CHIM_CNT, J.BUY_CODE, B.BUY_NAME, J.STYLE_NO,"
-                " MIN(R.DELI_DATE), W.TG_CODE, W.TF_CODE, W.TFS_CODE, W.YARN_GUBUN, F.TF_NAME, W.M2_WEIGHT,"
-                " W.ROLL_KG, SUM(S.ALLOC_KG)"
+                " R.DELI_DATE, W.TG_CODE, W.TF_CODE, W.TFS_CODE, W.YARN_GUBUN, F.TF_NAME, W.M2_WEIGHT,"
+                " W.ROLL_KG, S.ALLOC_KG, DBO.FN_STATUS_CHK1(S.COM_CODE, S.PO_NO, S.WS_SERL, S.NAME_NO, S.STEP, ?)"
                 "\n  FROM MK_WORKSHEET W"
                 "\n  JOIN MK_JSTYLE J ON J.COM_CODE = W.COM_CODE AND J.PO_NO = W.PO_NO"
                 "\n  JOIN MK_TEXTILE_GROUP G ON G.TG_CODE = W.TG_CODE"
@@ -112,37 +117,41 @@ void loadPlan(db::ProcedureContext& ctx)
                 "\n  LEFT OUTER JOIN MK_BUYER B ON B.BUY_CODE = J.BUY_CODE"
                 "\n  LEFT OUTER JOIN MK_FORMATION F ON F.TG_CODE = W.TG_CODE AND F.TF_CODE = W.TF_CODE"
                 "\n WHERE S.SUBCON_COM = '")
-            + QLatin1String(orders::kMillCode)
-            + QStringLiteral("' AND ISNULL(R.ORDER_DATE, '') <= ?"
-                             "\n   AND ISNULL(DBO.FN_STATUS_CHK1(S.COM_CODE, S.PO_NO, S.WS_SERL, S.NAME_NO, S.STEP, ?), '')"
-                             " NOT IN ('Y', 'C')")
+            + QLatin1String(orders::kMillCode) + QStringLiteral("' AND ISNULL(R.ORDER_DATE, '') <= ?")
             + lineConditions(type, com, buyer, inch, needle, QStringLiteral("W.MACH_INCH"), QStringLiteral("W.CHIM_CNT"),
-                             QStringLiteral("W.COM_CODE"), QStringLiteral("J.BUY_CODE"), params)
-            + QStringLiteral("\n GROUP BY W.COM_CODE, W.PO_NO, W.WS_SERL, W.MACH_INCH, W.CHIM_CNT, J.BUY_CODE, B.BUY_NAME,"
-                             " J.STYLE_NO, W.TG_CODE, W.TF_CODE, W.TFS_CODE, W.YARN_GUBUN, F.TF_NAME, W.M2_WEIGHT, W.ROLL_KG");
+                             QStringLiteral("W.COM_CODE"), QStringLiteral("J.BUY_CODE"), params);
         open(s, sql, params);
+        // A worksheet's line, in worksheet order (customer, PO, serial as a number).
+        std::map<std::tuple<QString, QString, double>, Line> worksheets;
         for (; !s.EOF(); s.MoveNext()) {
-            Line l;
-            l.kind = QStringLiteral("1");
-            l.com = s.GData(0).trimmed();
-            l.po = s.GData(1).trimmed();
-            l.serial = s.GData(2).trimmed();
-            l.inch = num(s.GData(3));
-            l.needle = num(s.GData(4));
-            l.buyCode = s.GData(5).trimmed();
-            l.buyName = s.GData(6).trimmed();
-            l.style = s.GData(7).trimmed();
-            l.deli = s.GData(8).trimmed();
-            l.tg = s.GData(9).trimmed();
-            l.tf = s.GData(10).trimmed();
-            l.tfs = s.GData(11).trimmed();
-            l.yarn = s.GData(12).trimmed();
-            l.tfName = s.GData(13).trimmed();
-            l.weight = s.GData(14).trimmed();
-            l.rollKg = s.GData(15).trimmed();
-            l.ordered = num(s.GData(16));
-            lines.push_back(l);
+            const QString status = s.GData(17).trimmed();
+            if (status == QLatin1String("Y") || status == QLatin1String("C")) continue;
+            Line& l = worksheets[{s.GData(0).trimmed(), s.GData(1).trimmed(), num(s.GData(2))}];
+            const QString deli = s.GData(8).trimmed();
+            if (l.kind.isEmpty()) {
+                l.kind = QStringLiteral("1");
+                l.com = s.GData(0).trimmed();
+                l.po = s.GData(1).trimmed();
+                l.serial = s.GData(2).trimmed();
+                l.inch = num(s.GData(3));
+                l.needle = num(s.GData(4));
+                l.buyCode = s.GData(5).trimmed();
+                l.buyName = s.GData(6).trimmed();
+                l.style = s.GData(7).trimmed();
+                l.deli = deli;
+                l.tg = s.GData(9).trimmed();
+                l.tf = s.GData(10).trimmed();
+                l.tfs = s.GData(11).trimmed();
+                l.yarn = s.GData(12).trimmed();
+                l.tfName = s.GData(13).trimmed();
+                l.weight = s.GData(14).trimmed();
+                l.rollKg = s.GData(15).trimmed();
+            } else if (!deli.isEmpty() && (l.deli.isEmpty() || deli < l.deli)) {
+                l.deli = deli; // the earliest delivery of its open rounds
+            }
+            l.ordered += num(s.GData(16));
         }
+        for (auto& [key, l] : worksheets) lines.push_back(std::move(l));
     }
     // Expected lines: the open pre-orders.
     {
@@ -157,7 +166,8 @@ void loadPlan(db::ProcedureContext& ctx)
                            "\n  LEFT OUTER JOIN MK_FORMATION F ON F.TG_CODE = P.TG_CODE AND F.TF_CODE = P.TF_CODE"
                            "\n WHERE P.STATUS = '2' AND ISNULL(P.COUNSEL_DATE, '') <= ?")
             + lineConditions(type, com, buyer, inch, needle, QStringLiteral("P.MACH_INCH"), QStringLiteral("P.CHIM_CNT1"),
-                             QStringLiteral("P.COM_CODE"), QStringLiteral("P.BUY_CODE"), params);
+                             QStringLiteral("P.COM_CODE"), QStringLiteral("P.BUY_CODE"), params)
+            + QStringLiteral("\n ORDER BY P.RECEIPT_NO"); // pre-orders of one buyer and style keep one order
         open(s, sql, params);
         for (; !s.EOF(); s.MoveNext()) {
             Line l;
@@ -181,27 +191,41 @@ void loadPlan(db::ProcedureContext& ctx)
         }
     }
 
-    // Knitted kg and the order lines of the date, per worksheet.
+    // Knitted kg and the order lines of the date, per worksheet. The knitted kg are the weights of
+    // the production rows (the rolls' totals per order line and lot, which the roll triggers keep)
+    // of the listed worksheets' order lines, a batch of worksheets a statement, from the lines to
+    // their production rows by key: a sum over every roll up to the date reads the year's rolls.
     std::map<Key, double> knitted;
     struct Today {
         double kg = 0, machines = 0, minutes = 0;
     };
     std::map<Key, Today> today;
     {
-        std::vector<db::Value> params{d};
-        QString sql = QStringLiteral("SELECT O.COM_CODE, O.PO_NO, O.WS_SERL, SUM(D.WEIGHT)"
-                                     "\n  FROM MK_DAYMAKE D JOIN MK_DAY_ORDER O ON ")
-            + data::fnOrderDateJoin(QStringLiteral("O.ORDER_DATE"), QStringLiteral("D.JOB_DATE"))
-            + QStringLiteral(" AND O.MACH_CODE = D.MACH_CODE AND O.DAY_GUBUN = D.DAY_GUBUN AND O.ORD_SERL = D.ORD_SERL"
-                             "\n WHERE D.JOB_DATE <= ? AND O.PO_NO IS NOT NULL");
-        if (!com.isEmpty()) {
-            sql += QStringLiteral(" AND O.COM_CODE = ?");
-            params.emplace_back(com.toStdString());
+        const QString head = QStringLiteral("SELECT O.COM_CODE, O.PO_NO, O.WS_SERL, SUM(M.WEIGHT)"
+                                            "\n  FROM MK_DAY_ORDER O JOIN MK_DAYMAKE_MAIN M ON ")
+            + data::fnOrderDateProbe(QStringLiteral("M.JOB_DATE"), QStringLiteral("O.ORDER_DATE"))
+            + QStringLiteral(" AND M.MACH_CODE = O.MACH_CODE AND M.ORD_SERL = O.ORD_SERL AND M.DAY_GUBUN = O.DAY_GUBUN"
+                             "\n WHERE M.JOB_DATE <= ? AND (");
+        constexpr std::size_t kBatch = 100;
+        std::vector<const Line*> received;
+        for (const Line& l : lines)
+            if (l.kind == QLatin1String("1")) received.push_back(&l);
+        for (std::size_t from = 0; from < received.size(); from += kBatch) {
+            std::vector<db::Value> params{d};
+            QStringList keys;
+            for (std::size_t i = from; i < std::min(received.size(), from + kBatch); ++i) {
+                keys << QStringLiteral("(O.COM_CODE = ? AND O.PO_NO = ? AND O.WS_SERL = ?)");
+                params.emplace_back(received[i]->com.toStdString());
+                params.emplace_back(received[i]->po.toStdString());
+                params.emplace_back(static_cast<std::int64_t>(num(received[i]->serial)));
+            }
+            open(s, head + keys.join(QStringLiteral(" OR ")) + QStringLiteral(")\n GROUP BY O.COM_CODE, O.PO_NO, O.WS_SERL"),
+                 params);
+            for (; !s.EOF(); s.MoveNext())
+                // Weights are kept to 2 decimals: so is their sum, whatever order a backend adds them in.
+                knitted[{s.GData(0).trimmed(), s.GData(1).trimmed(), s.GData(2).trimmed()}] =
+                    std::round(num(s.GData(3)) * 100) / 100;
         }
-        sql += QStringLiteral("\n GROUP BY O.COM_CODE, O.PO_NO, O.WS_SERL");
-        open(s, sql, params);
-        for (; !s.EOF(); s.MoveNext())
-            knitted[{s.GData(0).trimmed(), s.GData(1).trimmed(), s.GData(2).trimmed()}] = num(s.GData(3));
 
         std::vector<db::Value> p2;
         const QString sql2 = QStringLiteral("SELECT COM_CODE, PO_NO, WS_SERL, SUM(ORDER_KG), COUNT(DISTINCT MACH_CODE),"

@@ -20,6 +20,7 @@
 #include "data/date_window.h"
 #include "data/lookups/lookups.h"
 #include "db/db_session.h"
+#include "gridtools/row_marks.h"
 #include "masters/masters_util.h"
 #include "platform/clock.h"
 #include "platform/dialogs.h"
@@ -221,18 +222,15 @@ void KNTI0014::fnDataSSQuery()
     sbTotals();
 }
 
+const RowMarkColumns& KNTI0014::fnMarks()
+{
+    static const RowMarkColumns marks{{{kKg, kOldKg, 2}, {kAmount, kOldAmount, 0}, {kVat, kOldVat, 0}}, kCancel};
+    return marks;
+}
+
 void KNTI0014::sbRowMark(int row)
 {
-    if (msMode != gsModeQuery) return;
-    const auto same = [&](int col, int stored, double unit) {
-        return qRound64(fnSSGetValue(*SS, col, row) * unit) == qRound64(fnSSGetValue(*SS, stored, row) * unit);
-    };
-    if (same(kKg, kOldKg, 100) && same(kAmount, kOldAmount, 1) && same(kVat, kOldVat, 1)) {
-        SS->SetText(0, row, QString::number(row));
-        return;
-    }
-    SS->SetText(0, row, QStringLiteral("U"));
-    SS->SetText(kCancel, row, QStringLiteral("0"));
+    if (msMode == gsModeQuery) ::sbRowMark(*SS, row, fnMarks());
 }
 
 void KNTI0014::SS_WeightTyped(int row)
@@ -246,21 +244,13 @@ void KNTI0014::SS_WeightTyped(int row)
 void KNTI0014::SS_Click(int col, int row)
 {
     if (row < 1 || col != kCancel) return;
-    const bool on = SS->GetText(kCancel, row) != QLatin1String("1");
-    SS->SetText(kCancel, row, on ? QStringLiteral("1") : QStringLiteral("0"));
-    if (on)
-        SS->SetText(0, row, QStringLiteral("D"));
-    else
-        sbRowMark(row);
+    sbRowCancelToggle(*SS, row, fnMarks());
     sbTotals();
 }
 
 void KNTI0014::sbDeselect()
 {
-    for (int r = 1; r <= SS->MaxRows(); ++r) {
-        if (SS->GetText(kCancel, r) == QLatin1String("1")) SS->SetText(kCancel, r, QStringLiteral("0"));
-        if (SS->GetText(0, r) == QLatin1String("D")) SS->SetText(0, r, QString::number(r));
-    }
+    sbRowMarksDeselect(*SS, fnMarks());
     sbTotals();
     SS->setFocus();
 }
@@ -301,9 +291,8 @@ void KNTI0014::Data_Save()
         return;
     std::vector<yarn::BoxSaleChange> changes;
     for (int r = 1; r <= SS->MaxRows(); ++r) {
-        const QString mark = SS->GetText(0, r);
-        const bool cancel = mark == QLatin1String("D") && SS->GetText(kCancel, r) == QLatin1String("1");
-        if (mark != QLatin1String("U") && !cancel) continue;
+        bool cancel = false;
+        if (!fnRowMarked(*SS, r, fnMarks(), &cancel)) continue;
         const auto t = [&](int c) { return SS->GetText(c, r).trimmed(); };
         changes.push_back({t(kDate), t(kPaper), t(kKg), t(kAmount), t(kVat), t(kOldKg), t(kOldAmount), t(kOldVat), cancel});
     }

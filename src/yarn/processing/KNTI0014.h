@@ -10,6 +10,7 @@
 #include <QLabel>
 
 #include "app/screen.h"
+#include "gridtools/row_marks.h"
 
 class ComboBox;
 class cText;
@@ -59,5 +60,6 @@ public:
 
 private:
     void sbRowMark(int row);
+    static const RowMarkColumns& fnMarks();
     QString msMode;
 };

@@ -23,6 +23,7 @@
 #include "data/date_window.h"
 #include "data/lookups/lookups.h"
 #include "db/db_session.h"
+#include "gridtools/row_marks.h"
 #include "masters/masters_util.h"
 #include "platform/clock.h"
 #include "platform/dialogs.h"
@@ -389,25 +390,16 @@ void KNTI0237::fnDataSSQuery()
     sbSS_Totals();
 }
 
-void KNTI0237::sbRowMark(int row)
+const RowMarkColumns& KNTI0237::fnMarks()
 {
-    if (fnSSGetValue(*SS, kCount, row) == fnSSGetValue(*SS, kOldCount, row)) {
-        SS->SetText(0, row, QString::number(row));
-        return;
-    }
-    SS->SetText(0, row, QStringLiteral("U"));
-    SS->SetText(kCancel, row, QStringLiteral("0"));
+    static const RowMarkColumns marks{{{kCount, kOldCount, 0}}, kCancel};
+    return marks;
 }
 
 void KNTI0237::SS_Click(int col, int row)
 {
     if (row < 1 || col != kCancel) return;
-    const bool on = SS->GetText(kCancel, row) != QLatin1String("1");
-    SS->SetText(kCancel, row, on ? QStringLiteral("1") : QStringLiteral("0"));
-    if (on)
-        SS->SetText(0, row, QStringLiteral("D"));
-    else
-        sbRowMark(row);
+    sbRowCancelToggle(*SS, row, fnMarks());
     sbSS_Totals();
 }
 
@@ -416,18 +408,14 @@ void KNTI0237::SS_CountTyped(int row)
     const qint64 boxCents = qRound64(fnSSGetValue(*SS, kBoxKg, row) * 100);
     const qint64 count = qint64(fnSSGetValue(*SS, kCount, row));
     SS->SetText(kKg, row, QString::number(double(boxCents * count) / 100, 'f', 2));
-    sbRowMark(row);
+    sbRowMark(*SS, row, fnMarks());
     sbSS_Totals();
 }
 
 void KNTI0237::sbDeselect()
 {
-    for (int r = 1; r <= SS->MaxRows(); ++r) {
-        if (SS->GetText(kCancel, r) == QLatin1String("1")) SS->SetText(kCancel, r, QStringLiteral("0"));
-        if (SS->GetText(0, r) == QLatin1String("D")) SS->SetText(0, r, QString::number(r));
-    }
-    lblSEL_CNT->setText(QStringLiteral("0"));
-    lblSEL_KG->setText(QStringLiteral("0.00"));
+    sbRowMarksDeselect(*SS, fnMarks());
+    sbSS_Totals();
     SS->setFocus();
 }
 
@@ -475,9 +463,8 @@ void KNTI0237::Data_Save()
         return;
     std::vector<yarn::LineChange> changes;
     for (int r = 1; r <= SS->MaxRows(); ++r) {
-        const QString mark = SS->GetText(0, r);
-        const bool cancel = mark == QLatin1String("D") && SS->GetText(kCancel, r) == QLatin1String("1");
-        if (mark != QLatin1String("U") && !cancel) continue;
+        bool cancel = false;
+        if (!fnRowMarked(*SS, r, fnMarks(), &cancel)) continue;
         const auto t = [&](int c) { return SS->GetText(c, r).trimmed(); };
         changes.push_back({t(kPaper), t(kDate),
                            {t(kComCode), t(kPoNo), t(kWsSerl), t(kYarnCode), t(kLot), t(kCg), t(kBl),

@@ -11,6 +11,7 @@
 #include <QLabel>
 
 #include "app/screen.h"
+#include "gridtools/row_marks.h"
 #include "yarn/processing/processing_lookups.h"
 
 class CheckBox;
@@ -90,7 +91,7 @@ public:
 
 private:
     void sbSS_Reset();
-    void sbRowMark(int row);
+    static const RowMarkColumns& fnMarks();
     void sbLookup(yarn::ProcessingLookup lookup, cText* visible, cText* hidden, const QString& title,
                   const QString& codeHeader, int codeWidth, const QString& nameHeader, int nameWidth);
     QString msMode;

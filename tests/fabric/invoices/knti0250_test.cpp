@@ -22,7 +22,9 @@
 #include "controls/user_edit.h"
 #include "data/binding/form_save.h"
 #include "db/db_session.h"
+#include "controls/keycodes.h"
 #include "fabric/invoices/KNTI0250.h"
+#include "fabric/invoices/roll_scan.h"
 #include "platform/clock.h"
 #include "platform/scripted_dialogs.h"
 
@@ -73,7 +75,7 @@ protected:
     void SetUp() override
     {
         platform::Clock::set(QDateTime(QDate(2026, 7, 8), QTime(8, 30)));
-        shell = std::make_unique<ShellHarness>("TESTER");
+        shell = std::make_unique<ShellHarness>("TESTER", QString(), sharedDatabase);
         dialogs.setAnswerOkBoxes(true);
         for (const char* sql : kSeed) ASSERT_TRUE(shell->exec(u(sql))) << sql;
         shell->grant("KNTI0250");
@@ -147,6 +149,7 @@ protected:
     }
 
     platform::ScopedScriptedDialogs dialogs;
+    bool sharedDatabase = false; // another workstation can reach it
     std::unique_ptr<ShellHarness> shell;
     KNTI0250* s = nullptr;
     qsizetype read = 0;
@@ -517,6 +520,266 @@ TEST_F(Knti0250Test, ScanningPanelKeepsTheScreenOpen)
     s->Unload();
     EXPECT_FALSE(s->isLoaded());
     s = nullptr;
+}
+
+} // namespace
+
+// ---- Scanning ----
+
+namespace {
+
+class Knti0250ScanTest : public Knti0250Test {
+protected:
+    void SetUp() override
+    {
+        sharedDatabase = true;
+        Knti0250Test::SetUp();
+        // More navy rolls of lot K1, inspected, and one uninspected.
+        QStringList values;
+        for (int i = 1; i <= 46; ++i)
+            values << QString("('2026/07/01', 'M02', 1, 'N', 'R%1', 'K1', 20, 'Y', 'N')").arg(100000000000 + i);
+        ASSERT_TRUE(shell->exec("INSERT INTO MK_DAYMAKE (JOB_DATE, MACH_CODE, ORD_SERL, DAY_GUBUN, ROLL_NUM, LOT_NO, WEIGHT, "
+                                "CHK_STATUS, CHULHA_STATUS) VALUES " + values.join(", ")
+                                + ", ('2026/07/01', 'M02', 1, 'N', 'R000000000500', 'K1', 20, 'N', 'N')"));
+        navyRound1();
+        s->cboLOT_NO->setListIndex(0);
+        ASSERT_EQ(s->cboLOT_NO->Text(), "K1");
+        room(0);
+        ASSERT_EQ(key(), "S1/000001");
+        s->BT_BarCode->Click();
+        ASSERT_TRUE(s->SS_SUB->isVisibleTo(s));
+        boxes();
+    }
+    static QString roll(int i) { return QString("R%1").arg(100000000000 + i); }
+    // A label scanned into the entry row and Enter.
+    void scan(const QString& label)
+    {
+        s->FS_SUB->SetActiveCell(1, s->FS_SUB->MaxRows());
+        s->FS_SUB->SetText(1, s->FS_SUB->MaxRows(), label);
+        int key = vbKeyReturn;
+        s->FS_SUB->KeyDown(key, 0);
+    }
+    QString reservedBy(const QString& rollNum)
+    {
+        db::DbSession& d = shell->session();
+        if (!d.OpenResult("SELECT CHUL_YYMM, BOOK_NO, PAPER_NO FROM MK_CHULHA_CHKNUM WHERE ROLL_NUM = '" + rollNum + "'") || d.EOF())
+            return "(none)";
+        return d.GData(0) + ' ' + d.GData(1) + '/' + d.GData(2);
+    }
+    int reservations() { return one("SELECT COUNT(*) FROM MK_CHULHA_CHKNUM").toInt(); }
+};
+
+TEST_F(Knti0250ScanTest, EachScanCheckedThenTakenAndReserved)
+{
+    struct Case {
+        const char* what;
+        QString label;
+        const char* message; // "" accepted
+    };
+    const std::vector<Case> cases = {
+        {"accepted", roll(1), ""},
+        {"two digits", "07", "단번 : 07은 생산되지 않았습니다. "},
+        {"empty Enter", "", "은 생산되지 않았습니다. "},
+        {"duplicate", roll(1), "은 중복 단번 입니다. 확인하세요! "},
+        {"other lot", "R000000000410", "LOT NO가 불일치"},
+        {"uninspected", "R000000000500", "은 미검단 원단 입니다. "},
+        {"second accepted", roll(2), ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const int rowsBefore = s->FS_SUB->MaxRows();
+        scan(c.label);
+        const QStringList shown = boxes();
+        if (QString(c.message).isEmpty()) {
+            EXPECT_TRUE(shown.isEmpty()) << shown.join(" / ");
+            EXPECT_EQ(s->FS_SUB->MaxRows(), rowsBefore + 1);
+            EXPECT_EQ(s->FS_SUB->GetText(3, rowsBefore), "1");
+            EXPECT_EQ(reservedBy(c.label), "2026/07 S1/000001");
+        } else {
+            ASSERT_EQ(shown.size(), 1);
+            EXPECT_TRUE(shown[0].contains(u(c.message))) << shown[0];
+            EXPECT_EQ(s->FS_SUB->MaxRows(), rowsBefore);
+            EXPECT_EQ(s->FS_SUB->GetText(1, rowsBefore), "");
+        }
+    }
+    EXPECT_EQ(reservations(), 2);
+    EXPECT_EQ(s->TXT_SUBKG->Text(), "40.00");
+    EXPECT_EQ(s->TXT_SUBRO->Text(), "2");
+    EXPECT_EQ(s->FS_SUB->GetText(10, 1), "K1");
+    EXPECT_EQ(s->FS_SUB->GetText(6, 1), "KB-77");
+
+    // Taken off and on again; the entry row does not tick.
+    s->FS_SUB->SetText(3, 1, "0");
+    EXPECT_EQ(reservedBy(roll(1)), "(none)");
+    EXPECT_EQ(s->TXT_SUBRO->Text(), "1");
+    s->FS_SUB->SetText(3, 1, "1");
+    EXPECT_EQ(reservedBy(roll(1)), "2026/07 S1/000001");
+    s->FS_SUB->SetText(3, 3, "1");
+    EXPECT_EQ(s->FS_SUB->GetText(3, 3), "0");
+    EXPECT_EQ(boxes().size(), 1);
+    EXPECT_EQ(reservations(), 2);
+    // A taken row's number cannot be typed over.
+    s->FS_SUB->Col = 1;
+    s->FS_SUB->Row = 1;
+    EXPECT_TRUE(s->FS_SUB->Lock());
+
+    // Cancel gives every roll back.
+    s->BT_BarCode_NO->Click();
+    EXPECT_EQ(reservations(), 0);
+    EXPECT_FALSE(s->SS_SUB->isVisibleTo(s));
+    EXPECT_EQ(s->FS_SUB->MaxRows(), 1);
+}
+
+// Another workstation takes a roll between this clerk's look and tick: the tick is refused.
+TEST_F(Knti0250ScanTest, ARollAnotherWorkstationTookIsUnticked)
+{
+    scan(roll(1));
+    s->FS_SUB->SetText(3, 1, "0");
+    db::DbSession other(shell->openWorkstation());
+    ASSERT_EQ(fabric::fnClaimRoll(other, {"2026/07", "S2", "000009"}, roll(1), "LEE"), fabric::Claim::Claimed);
+    boxes();
+    s->FS_SUB->SetText(3, 1, "1");
+    EXPECT_EQ(s->FS_SUB->GetText(3, 1), "0");
+    const QStringList shown = boxes();
+    ASSERT_EQ(shown.size(), 1);
+    EXPECT_TRUE(shown[0].contains(u("은 출고 등록된 단번 입니다. "))) << shown[0];
+    EXPECT_EQ(reservedBy(roll(1)), "2026/07 S2/000009");
+    EXPECT_EQ(s->TXT_SUBRO->Text(), "0");
+    // Scanned again, it is refused as registered.
+    scan(roll(1));
+    EXPECT_EQ(s->FS_SUB->MaxRows(), 2);
+}
+
+TEST_F(Knti0250ScanTest, ConfirmMovesFortyFiveAndFreesTheRest)
+{
+    for (int i = 46; i >= 1; --i) scan(roll(i));
+    ASSERT_EQ(reservations(), 46);
+    ASSERT_TRUE(boxes().isEmpty());
+    s->BT_BarCode_OK->Click();
+    const QStringList shown = boxes();
+    ASSERT_EQ(shown.size(), 1);
+    EXPECT_TRUE(shown[0].contains(u("최대 45절 까지 등록 가능 합니다. "))) << shown[0];
+    EXPECT_FALSE(s->SS_SUB->isVisibleTo(s));
+    // Sorted by roll number, three full pairs.
+    EXPECT_EQ(s->SS->GetText(1, 1), roll(1));
+    EXPECT_EQ(s->SS->GetText(2, 1), "20.00");
+    EXPECT_EQ(s->SS->GetText(3, 1), roll(16));
+    EXPECT_EQ(s->SS->GetText(5, 15), roll(45));
+    EXPECT_EQ(s->SS->GetText(6, 16), "300.00");
+    EXPECT_EQ(s->TXTROLLS->Text(), "45");
+    EXPECT_EQ(s->TXTTOT_KG->Text(), "900.00");
+    EXPECT_EQ(reservedBy(roll(46)), "(none)");
+    EXPECT_EQ(reservations(), 45);
+}
+
+TEST_F(Knti0250ScanTest, AnUnacceptedEntryBlocksConfirmBeforeTheGridEmpties)
+{
+    scan(roll(1));
+    s->SS->SetText(1, 1, "keep");
+    s->FS_SUB->SetText(1, 2, "TYPED");
+    s->BT_BarCode_OK->Click();
+    const QStringList shown = boxes();
+    ASSERT_EQ(shown.size(), 1);
+    EXPECT_TRUE(shown[0].contains(u("단번 TYPED의 상태를 확인 하시기 바랍니다."))) << shown[0];
+    EXPECT_TRUE(s->SS_SUB->isVisibleTo(s));
+    EXPECT_EQ(s->SS->GetText(1, 1), "keep");
+}
+
+TEST_F(Knti0250ScanTest, TotalsOfTheRollGrid)
+{
+    s->BT_BarCode_NO->Click();
+    // A return: three rolls of -20.00.
+    for (int r = 1; r <= 3; ++r) s->SS->SetText(2, r, "-20.00");
+    s->sbSS_Sum();
+    EXPECT_EQ(s->TXTTOT_KG->Text(), "-60.00");
+    EXPECT_EQ(s->TXTROLLS->Text(), "-3");
+    EXPECT_EQ(s->SS->GetText(4, 16), ".00");
+    // A loaded invoice of four lines: every weight column counts.
+    s->SS->setMaxCols(8);
+    for (int col : {2, 4, 6, 8}) {
+        s->SS->SetText(col, 16, "");
+        for (int r = 1; r <= 3; ++r) s->SS->SetText(col, r, "10.5");
+    }
+    s->sbSS_SumQuery();
+    EXPECT_EQ(s->SS->GetText(8, 16), "31.50");
+    EXPECT_EQ(s->TXTTOT_KG->Text(), "126.00");
+    EXPECT_EQ(s->TXTROLLS->Text(), "12");
+}
+
+TEST_F(Knti0250ScanTest, IdleReleaseAfterFiveHundredQuietSeconds)
+{
+    qint64 input = 1000;
+    s->mLastInput = [&] { return input; };
+    scan(roll(1));
+    s->Timer1_250_Timer(); // the first tick starts the count
+    for (int i = 0; i < 498; ++i) s->Timer1_250_Timer();
+    input += 5; // a key on the 499th quiet tick
+    s->Timer1_250_Timer();
+    for (int i = 0; i < 499; ++i) s->Timer1_250_Timer();
+    EXPECT_TRUE(s->SS_SUB->isVisibleTo(s));
+    EXPECT_EQ(reservations(), 1);
+    s->Timer1_250_Timer();
+    EXPECT_FALSE(s->SS_SUB->isVisibleTo(s));
+    EXPECT_EQ(reservations(), 0);
+    EXPECT_TRUE(s->SSPanel2->isEnabled());
+}
+
+TEST_F(Knti0250ScanTest, TruckListTakenByOneClerkAndScannedIn)
+{
+    QStringList values;
+    for (int i = 1; i <= 46; ++i) values << QString("('2026/07/08', 'T-01', '%1', 'N')").arg(roll(i));
+    ASSERT_TRUE(shell->exec("INSERT INTO MK_CHK_ROLLNUM (CHK_DATE, TRUCK_NO, ROLL_NUM, CHULHA_CHK) VALUES " + values.join(", ")));
+    const auto mark = [&](int i) { return one("SELECT CHULHA_CHK FROM MK_CHK_ROLLNUM WHERE ROLL_NUM = '" + roll(i) + "'"); };
+    s->btnButton3->Click();
+    ASSERT_TRUE(s->SS_SUB_SUB->isVisibleTo(s));
+    EXPECT_EQ(s->DATECHK_DATE->Text(), "2026/07/08");
+    s->TXTTRUCK_NO->setText(" T-01 ");
+    s->TXTTRUCK_NO_Enter();
+    ASSERT_EQ(s->FS_SUB_SUB->MaxRows(), 46);
+    for (int r = 1; r <= 45; ++r) s->FS_SUB_SUB->SetText(3, r, "1");
+    EXPECT_EQ(mark(45), "Y");
+    s->FS_SUB_SUB->SetText(3, 46, "1");
+    EXPECT_EQ(s->FS_SUB_SUB->GetText(3, 46), "0");
+    EXPECT_EQ(mark(46), "N");
+    ASSERT_EQ(boxes().size(), 1);
+    // Cancel frees every tick.
+    s->btnButton5->Click();
+    EXPECT_EQ(one("SELECT COUNT(*) FROM MK_CHK_ROLLNUM WHERE CHULHA_CHK = 'Y'"), "0");
+
+    // Two clerks loaded the list: the second tick of one roll is refused.
+    s->btnButton3->Click();
+    s->TXTTRUCK_NO->setText("T-01");
+    s->TXTTRUCK_NO_Enter();
+    db::DbSession other(shell->openWorkstation());
+    ASSERT_EQ(fabric::fnTruckMark(other, "2026/07/08", "T-01", roll(2), true, "LEE"), fabric::TruckMark::Done);
+    s->FS_SUB_SUB->SetText(3, 1, "1");
+    s->FS_SUB_SUB->SetText(3, 2, "1");
+    EXPECT_EQ(s->FS_SUB_SUB->GetText(3, 2), "0");
+    EXPECT_EQ(boxes().size(), 1);
+    // Confirmed: its ticked roll scanned into the panel, one of another lot refused and its row
+    // freed; the cancel of the panel frees the mark of the roll it holds.
+    s->FS_SUB_SUB->SetText(3, 1, "0");
+    ASSERT_TRUE(shell->exec("INSERT INTO MK_CHK_ROLLNUM (CHK_DATE, TRUCK_NO, ROLL_NUM, CHULHA_CHK) VALUES "
+                            "('2026/07/08', 'T-01', 'R000000000410', 'N')"));
+    s->TXTTRUCK_NO_Enter();
+    ASSERT_EQ(s->FS_SUB_SUB->GetText(1, 1), "R000000000410");
+    s->FS_SUB_SUB->SetText(3, 1, "1");
+    s->FS_SUB_SUB->SetText(3, 2, "1");
+    ASSERT_EQ(s->FS_SUB_SUB->GetText(1, 2), roll(1));
+    boxes();
+    s->btnButton4->Click();
+    EXPECT_EQ(boxes().size(), 1);
+    EXPECT_EQ(one("SELECT CHULHA_CHK FROM MK_CHK_ROLLNUM WHERE ROLL_NUM = 'R000000000410'"), "N");
+    EXPECT_FALSE(s->SS_SUB_SUB->isVisibleTo(s));
+    EXPECT_EQ(s->FS_SUB->GetText(1, 1), roll(1));
+    EXPECT_EQ(s->FS_SUB->GetText(3, 1), "1");
+    EXPECT_EQ(reservedBy(roll(1)), "2026/07 S1/000001");
+    EXPECT_EQ(s->msTruckNo, "T-01");
+    EXPECT_EQ(mark(1), "Y");
+    s->BT_BarCode_NO->Click();
+    EXPECT_EQ(mark(1), "N");
+    EXPECT_EQ(mark(2), "Y");
+    EXPECT_EQ(reservations(), 0);
 }
 
 } // namespace

@@ -74,6 +74,35 @@ TEST_F(StatusTest, ConditionsNarrowTheLines)
     EXPECT_EQ(plan("0002", "C1", "", "30", "0", "2026/11/30").size(), 0);
 }
 
+// A worksheet of several rounds: only the open rounds received by the date count, its delivery
+// the earliest of them; its rolls count under an order line stored with either date form.
+TEST_F(StatusTest, OnlyTheOpenRoundsOfAWorksheetCount)
+{
+    const struct {
+        int step;
+        const char *received, *delivery, *status;
+        int kg;
+    } rounds[] = {
+        {2, "2026/12/05", "2027/01/05", "N", 100}, // open: counts, and delivers first
+        {3, "2026/12/05", "2026/12/20", "Y", 70},  // closed
+        {4, "2026/12/20", "2026/12/22", "N", 40},  // received after the date
+    };
+    for (const auto& r : rounds) {
+        exec(QString("INSERT INTO MK_WS_STYLE (PO_NO, COM_CODE, WS_SERL, STEP, ORDER_DATE, DELI_DATE, STATUS)"
+                     " VALUES ('P1', '0002', 1, %1, '%2', '%3', '%4')").arg(r.step).arg(r.received, r.delivery, r.status));
+        exec(QString("INSERT INTO MK_WS_STYLE_SUB (PO_NO, COM_CODE, WS_SERL, NAME_NO, STEP, SUBCON_COM, ALLOC_KG)"
+                     " VALUES ('P1', '0002', 1, 1, %1, '0001', %2)").arg(r.step).arg(r.kg));
+    }
+    exec("INSERT INTO MK_DAY_ORDER (ORDER_DATE, MACH_CODE, DAY_GUBUN, ORD_SERL, COM_CODE, PO_NO, WS_SERL, NAME_NO)"
+         " VALUES ('2026-12-11', '0002', 'N', 1, '0002', 'P1', 1, 1)");
+    exec("INSERT INTO MK_DAYMAKE (JOB_DATE, MACH_CODE, ORD_SERL, DAY_GUBUN, ROLL_NUM, WEIGHT, REAL_KG)"
+         " VALUES ('2026/12/11', '0002', 1, 'N', 'K00226121101', 25.5, 25.5)");
+    const QStringList r = plan("", "C1", "", "30", "0");
+    ASSERT_EQ(r.size(), 2) << r.join('\n').toStdString();
+    EXPECT_EQ(r[0].split('|')[10], "2027/01/05");
+    EXPECT_EQ(fields(r[0], {12, 13, 14}), "400,225.5,174.5");
+}
+
 TEST_F(StatusTest, ACalendarDayOffTakesNothing)
 {
     production::CalendarYear cal{2026, {}};

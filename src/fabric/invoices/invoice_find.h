@@ -1,0 +1,14 @@
+#pragma once
+// Finding a stored shipment invoice again: the invoice finder's source (the headers with their lot
+// lines and the names the finder shows), narrowed by what the screen's boxes hold; every value a
+// quoted literal.
+#include <QString>
+
+namespace fabric {
+
+struct InvoiceFindConditions {
+    QString date, poNo, iptCode, customer, paperNo; // each left out when blank
+};
+QString fnInvoiceFindFrom(const InvoiceFindConditions& c);
+
+} // namespace fabric

@@ -1,0 +1,374 @@
+// The processing slip screens: the entry's lines grid lookups, its save, search and load; the
+// modify/cancel screen's finder, marks, totals and save; the condition lookups in both modes.
+#include "controls/boxes/combo_box.h"
+#include "controls/boxes/date_box.h"
+#include "controls/boxes/float_box.h"
+#include "controls/boxes/text_box.h"
+#include "controls/buttons.h"
+#include "controls/grid/spread.h"
+#include "db/db_session.h"
+#include "fabric/processing/KNTI0231.h"
+#include "fabric/processing/KNTI0238.h"
+#include "fabric/processing/fabric_slip.h"
+#include "fabric/processing/slip_queries.h"
+#include "masters/masters_fixture.h"
+
+namespace {
+
+const QString kToday = "2031/03/14";
+
+class SlipScreens : public masterstest::MastersTest {
+protected:
+    void SetUp() override
+    {
+        for (const char* sql : {
+                 "INSERT INTO TSL15 (CODE, SNAME, SELL_COM, SUB_COM, TRANS_GUBUN) VALUES ('0001', 'H.S.Tx.', 'N', 'Y', 'Y')",
+                 "INSERT INTO TSL15 (CODE, SNAME, SELL_COM, SUB_COM, TRANS_GUBUN) VALUES ('0101', 'ALPHA', 'Y', 'N', 'Y')",
+                 "INSERT INTO TSL15 (CODE, SNAME, SELL_COM, SUB_COM, TRANS_GUBUN) VALUES ('0102', 'BRAVO', 'Y', 'N', 'Y')",
+                 "INSERT INTO TSL15 (CODE, SNAME, SELL_COM, SUB_COM, TRANS_GUBUN) VALUES ('0201', 'KNIT-ONE', 'N', 'Y', 'Y')",
+                 "INSERT INTO TSL15 (CODE, SNAME, SELL_COM, SUB_COM, TRANS_GUBUN) VALUES ('0301', 'DISPOSER', 'N', 'N', 'Y')",
+                 "INSERT INTO MK_INSPECT (IPT_CODE, IPT_NAME, USE_YN) VALUES ('01', '1검단실', 'Y')",
+                 "INSERT INTO MK_INSPECT (IPT_CODE, IPT_NAME, USE_YN) VALUES ('09', '외주', 'Y')",
+                 "INSERT INTO TCF011 (UPMUGU_CODE, BULRU_CODE, CLASS_CODE, CLASS_NAME) VALUES ('30', '42', '01', '원단판매')",
+                 "INSERT INTO TCF011 (UPMUGU_CODE, BULRU_CODE, CLASS_CODE, CLASS_NAME) VALUES ('30', '42', '02', '불량폐기')",
+                 "INSERT INTO TCFUSER (EMP_CODE, EMP_KNAME, USE_OX) VALUES ('E01', '김지시', '0')",
+                 "INSERT INTO MK_JSTYLE (COM_CODE, PO_NO, STYLE_NO, IS_OVER) VALUES ('0101', 'P000000001', 'ST-ONE', 'N')",
+                 "INSERT INTO MK_JSTYLE (COM_CODE, PO_NO, STYLE_NO, IS_OVER) VALUES ('0102', 'P000000002', 'ST-TWO', 'N')",
+                 "INSERT INTO MK_JSTYLE (COM_CODE, PO_NO, STYLE_NO, IS_OVER) VALUES ('0102', 'P000000003', 'ST-OLD', 'Y')",
+                 "INSERT INTO MK_WORKSHEET (PO_NO, COM_CODE, WS_SERL, WS_NAME) VALUES ('P000000001', '0101', 1, 'CVC 30S')",
+                 "INSERT INTO MK_WORKSHEET (PO_NO, COM_CODE, WS_SERL, WS_NAME) VALUES ('P000000002', '0102', 1, 'TC 20S')",
+                 "INSERT INTO MK_WS_PATTERN (PO_NO, COM_CODE, WS_SERL, NAME_NO, GUBUN_NAME) VALUES ('P000000001', '0101', 1, 1, 'BLACK')",
+                 "INSERT INTO MK_WS_PATTERN (PO_NO, COM_CODE, WS_SERL, NAME_NO, GUBUN_NAME) VALUES ('P000000002', '0102', 1, 1, 'RED')",
+                 "INSERT INTO MK_WS_PATTERN (PO_NO, COM_CODE, WS_SERL, NAME_NO, GUBUN_NAME) VALUES ('P000000002', '0102', 1, 2, 'BLUE')",
+                 "INSERT INTO MK_WS_STYLE (PO_NO, COM_CODE, WS_SERL, STEP) VALUES ('P000000001', '0101', 1, 1)",
+                 "INSERT INTO MK_WS_STYLE (PO_NO, COM_CODE, WS_SERL, STEP) VALUES ('P000000002', '0102', 1, 1)",
+             })
+            ASSERT_TRUE(exec(QString::fromUtf8(sql))) << sql;
+    }
+
+    // A slip of today through the writer: partner 0301, lines of ALPHA's BLACK in room 01 per lot.
+    QString slip(const QStringList& lotsRollsKg, const QString& note = {})
+    {
+        fabric::SaleSlip s;
+        s.date = kToday;
+        s.saleCode = "01";
+        s.saleCom = "0301";
+        s.saleAmt = "500000";
+        s.saleMan = "E01";
+        int row = 0;
+        for (const QString& l : lotsRollsKg) {
+            const QStringList f = l.split(':');
+            fabric::SaleLine line;
+            line.row = ++row;
+            line.key = {"01", "0001", "0101", "P000000001", "1", "1", f[0]};
+            line.now = {f[1], f[2], false};
+            s.lines.push_back(line);
+        }
+        db::DbSession session(gobjConnHolder->Connection());
+        const fabric::SlipSaveResult r = fabric::fnSaveSaleSlip(session, s, "TESTER");
+        EXPECT_TRUE(r.ok) << r.message.toStdString();
+        if (!note.isEmpty()) exec("UPDATE MK_FAB_SALE SET NOTE = '" + note + "' WHERE PAPER_NO = '" + r.paperNo + "'");
+        return r.paperNo;
+    }
+    QStringList stored()
+    {
+        return rows("SELECT PAPER_NO, LOT_NO, ROLL_CNT, CAST(TOT_KG * 100 AS INT), BAD_CHECK FROM MK_FAB_SALE_DET "
+                    "WHERE LOT_NO <> 'ADJ' ORDER BY PAPER_NO, LOT_NO");
+    }
+    // The rows a lookup source offers, "code|name" in code order.
+    QStringList offered(fabric::SaleLookup lookup, const fabric::SalePanel& panel)
+    {
+        const yarn::LookupSource s = fabric::fnSaleLookup(lookup, panel);
+        return rows("SELECT DISTINCT " + s.codeColumn + ", " + s.nameColumn + " FROM " + s.table + " WHERE " + s.condition
+                    + " ORDER BY 1");
+    }
+};
+
+TEST_F(SlipScreens, EntryLinesGridLookups)
+{
+    auto* s = open<KNTI0231>("KNTI0231");
+    ASSERT_NE(s, nullptr);
+    EXPECT_EQ(s->DATSALE_DATE->Text(), kToday);
+    EXPECT_EQ(s->SS->MaxRows(), 1);
+    EXPECT_EQ(s->CBOSALE_NAME->ListIndex(), -1);
+    const auto row = [s](int r) {
+        QStringList out;
+        for (int c : {KNTI0231::kIptCode, KNTI0231::kSubCom, KNTI0231::kSubName, KNTI0231::kComCode, KNTI0231::kStyleNo,
+                      KNTI0231::kWsName, KNTI0231::kNameNo, KNTI0231::kGubunName, KNTI0231::kPoNo, KNTI0231::kWsSerl})
+            out << s->SS->GetText(c, r);
+        return out.join('|');
+    };
+
+    // Another room: the mill knits it, whatever knitter was chosen before.
+    s->SS->SetText(KNTI0231::kSubCom, 1, "0201");
+    s->SS->SetText(KNTI0231::kIptName, 1, "1검");
+    s->sbRow_Lookup(KNTI0231::kIptName, 1);
+    EXPECT_EQ(row(1), "01|0001|H.S.Tx.|||||||");
+
+    // The subcontractors' room: the mill is no knitter, the knitter lookup follows.
+    s->SS->SetText(KNTI0231::kIptName, 1, "외");
+    dialogs.answerFinderByCode("0201", "편직처 검색");
+    s->sbRow_Lookup(KNTI0231::kIptName, 1);
+    EXPECT_EQ(row(1), "09|0201|KNIT-ONE|||||||");
+
+    // A customer with one combination fills the style at once; one with two opens the finder.
+    s->SS->SetText(KNTI0231::kComName, 1, "ALP");
+    s->sbRow_Lookup(KNTI0231::kComName, 1);
+    EXPECT_EQ(row(1), "09|0201|KNIT-ONE|0101|ST-ONE|CVC 30S|1|BLACK|P000000001|1");
+    s->SS->SetText(KNTI0231::kComName, 1, "BRA");
+    dialogs.answerFinder(1, "자료찾기");
+    s->sbRow_Lookup(KNTI0231::kComName, 1);
+    EXPECT_EQ(row(1), "09|0201|KNIT-ONE|0102|ST-TWO|TC 20S|2|BLUE|P000000002|1");
+    EXPECT_TRUE(dialogs.clean()) << dialogs.problems().toStdString();
+
+    // Totals add whole rolls past a small counter's end and kilograms in hundredths.
+    s->SS->SetText(KNTI0231::kRolls, 1, "40,000");
+    s->SS->setMaxRows(2);
+    s->SS->SetText(KNTI0231::kRolls, 2, "1,200");
+    s->SS->SetText(KNTI0231::kKg, 1, "0.10");
+    s->SS->SetText(KNTI0231::kKg, 2, "0.20");
+    s->sbSS_SumTotal();
+    EXPECT_EQ(s->TXTBOX_SUM->Value(), 41200);
+    EXPECT_EQ(s->TXTKG_SUM->Text(), "0.30");
+}
+
+TEST_F(SlipScreens, EntrySaveSearchAndLoad)
+{
+    const QString other = slip({"Z:1:10"});
+    slip({"ADJ:1:5"}, "재고조정");
+    auto* s = open<KNTI0231>("KNTI0231");
+    ASSERT_NE(s, nullptr);
+
+    // A new slip: header, one line, saved under the date's next number; the screen resets.
+    s->TXTSALE_COM->setText("0301");
+    s->TXTSALE_COM_NAME->setText("DISPOSER");
+    s->CBOSALE_NAME->setListIndex(1);
+    s->CBOSALE_CODE->setListIndex(1);
+    s->TXTSALE_AMT->setText("1,500,000");
+    for (auto [c, t] : {std::pair{KNTI0231::kIptCode, "01"}, {KNTI0231::kSubCom, "0001"}, {KNTI0231::kComCode, "0101"},
+                        {KNTI0231::kPoNo, "P000000001"}, {KNTI0231::kWsSerl, "1"}, {KNTI0231::kNameNo, "1"},
+                        {KNTI0231::kLot, "L'7"}, {KNTI0231::kRolls, "2"}, {KNTI0231::kKg, "1,234.50"}})
+        s->SS->SetText(c, 1, QString::fromUtf8(t));
+    s->sbSS_SumTotal();
+    s->Data_Save();
+    EXPECT_EQ(boxes(), QStringList({"저장완료|자료가 저장되었습니다."}));
+    const QString paper = "2031031403";
+    EXPECT_EQ(one("SELECT SALE_CODE + '|' + SALE_COM + '|' + CAST(SALE_AMT AS VARCHAR(20)) FROM MK_FAB_SALE WHERE PAPER_NO = '" + paper + "'"),
+              "02|0301|1500000");
+    EXPECT_EQ(stored().last(), paper + "|L'7|2|123450|0");
+    EXPECT_EQ(s->ModeText(), "추가");
+    EXPECT_EQ(s->TXTPAPER_NO->Text(), "");
+
+    // The search closed without a choice changes nothing.
+    s->SS->SetText(KNTI0231::kLot, 1, "typed");
+    dialogs.answerFinder(std::nullopt, "자료찾기");
+    s->BTNOPEN_Click();
+    EXPECT_EQ(s->SS->GetText(KNTI0231::kLot, 1), "typed");
+    EXPECT_EQ(s->ModeText(), "추가");
+    s->SS->SetText(KNTI0231::kLot, 1, "");
+
+    // The search lists the date's slips but never a stock adjustment; a choice loads the slip
+    // with its kind in both lists, and locks its key, kind and partner.
+    s->TXTPAPER_NO->setText(paper);
+    dialogs.answerFinder(0, "자료찾기");
+    s->BTNOPEN_Click();
+    EXPECT_EQ(rows("SELECT MK_FAB_SALE.PAPER_NO " + fabric::fnEntrySlipSearchSource(kToday, "") + " ORDER BY 1"),
+              QStringList({other, paper}));
+    EXPECT_EQ(s->ModeText(), "조회");
+    EXPECT_EQ(s->TXTPAPER_NO->Text(), paper);
+    EXPECT_EQ(s->CBOSALE_NAME->Text(), "불량폐기");
+    EXPECT_EQ(s->CBOSALE_CODE->Text(), "02");
+    EXPECT_FALSE(s->DATSALE_DATE->isEnabled() || s->TXTPAPER_NO->isEnabled() || s->CBOSALE_NAME->isEnabled()
+                 || s->TXTSALE_COM_NAME->isEnabled());
+    EXPECT_EQ(s->SS->GetText(KNTI0231::kLot, 1), "L'7");
+    EXPECT_EQ(s->TXTBOX_SUM->Value(), 2);
+
+    // Set to 0 and 0.00 the line goes, and with it the slip.
+    s->SS->SetText(KNTI0231::kRolls, 1, "0");
+    s->SS->SetText(KNTI0231::kKg, 1, "0.00");
+    s->Data_Save();
+    EXPECT_EQ(boxes(), QStringList({"저장완료|자료가 저장되었습니다."}));
+    EXPECT_EQ(count("MK_FAB_SALE", "PAPER_NO = '" + paper + "'"), 0);
+    EXPECT_EQ(s->ModeText(), "추가");
+    EXPECT_TRUE(s->DATSALE_DATE->isEnabled());
+}
+
+class CorrectionScreen : public SlipScreens {
+protected:
+    void SetUp() override
+    {
+        SlipScreens::SetUp();
+        paper = slip({"A:2:40", "B:3:60", "C:1:20"});
+        slip({"ADJ:1:5"}, "재고조정");
+        s = open<KNTI0238>("KNTI0238");
+        ASSERT_NE(s, nullptr);
+        s->txtSUB_COM1->setText("");
+        dialogs.answerFinder(0, "자료찾기");
+        s->Data_Query();
+        ASSERT_EQ(s->ModeText(), "조회");
+    }
+    QString marks()
+    {
+        QStringList out;
+        for (int r = 1; r <= s->SS->MaxRows(); ++r)
+            out << s->SS->GetText(0, r) + (s->SS->GetText(KNTI0238::kCancel, r) == "1" ? "+" : "");
+        return out.join(' ');
+    }
+    QString paper;
+    KNTI0238* s = nullptr;
+};
+
+TEST_F(CorrectionScreen, FinderMarksAndTotals)
+{
+    // The finder lists the period's slips, never a stock adjustment.
+    EXPECT_EQ(rows("SELECT A.PAPER_NO " + fabric::fnCorrectionSlipSource(kToday, kToday, "") + " ORDER BY 1"),
+              QStringList({paper}));
+    EXPECT_EQ(s->txtR_SALE_COM->Text(), "DISPOSER");
+    EXPECT_EQ(s->txtSALE_MAN->Text(), "김지시");
+    EXPECT_EQ(s->CBOSALE_NAME->Text(), "원단판매");
+    EXPECT_EQ(marks(), "1 2 3");
+    EXPECT_EQ(s->lblROLL_CNT->text() + " " + s->lblWEIGHT->text(), "6 120.00");
+
+    // A weight typed and typed back; "U" ticked turns "D", unticked "U"; an edited "D" row unticks.
+    s->SS->SetText(KNTI0238::kKg, 1, "41");
+    s->SS_ValueTyped(1);
+    EXPECT_EQ(marks(), "U 2 3");
+    s->SS->SetText(KNTI0238::kKg, 1, "40.00");
+    s->SS_ValueTyped(1);
+    EXPECT_EQ(marks(), "1 2 3");
+    s->SS->SetText(KNTI0238::kRolls, 2, "4");
+    s->SS_ValueTyped(2);
+    s->SS_Click(KNTI0238::kStyleNo, 2);
+    s->SS_Click(0, 3);
+    EXPECT_EQ(marks(), "1 D+ D+");
+    EXPECT_EQ(s->lblSEL_CNT->text() + " " + s->lblSEL_TOT->text(), "2 80.00");
+    s->SS_Click(KNTI0238::kLot, 2);
+    EXPECT_EQ(marks(), "1 U D+");
+    s->SS->SetText(KNTI0238::kKg, 3, "21");
+    s->SS_ValueTyped(3);
+    EXPECT_EQ(marks(), "1 U U");
+    EXPECT_EQ(s->lblSEL_CNT->text() + " " + s->lblSEL_TOT->text(), "0 0.00");
+    // The defect box is a value of its own; a click in the typed cells marks nothing.
+    s->SS_Click(KNTI0238::kBad, 1);
+    s->SS_Click(KNTI0238::kKg, 1);
+    EXPECT_EQ(marks(), "U U U");
+    s->SS_Click(KNTI0238::kBad, 1);
+    EXPECT_EQ(marks(), "1 U U");
+    // "선택해제": the ticked rows back to what their values say.
+    s->SS_Click(0, 2);
+    s->SS_Click(0, 1);
+    s->sbDeselect();
+    EXPECT_EQ(marks(), "1 U U");
+}
+
+TEST_F(CorrectionScreen, Saves)
+{
+    // Nothing changed; then the note alone.
+    dialogs.answerMessage(platform::ID_YES, "수정.삭제 확인");
+    s->Data_Save();
+    EXPECT_EQ(boxes(), QStringList({"수정.삭제 확인|수정.삭제를 하시겠습니까?     ", "저장완료|저장할 내용이 없습니다.     "}));
+    s->txtNOTE->setText("재검 '후'");
+    dialogs.answerMessage(platform::ID_YES, "수정.삭제 확인");
+    s->Data_Save();
+    EXPECT_EQ(boxes(), QStringList({"수정.삭제 확인|수정.삭제를 하시겠습니까?     ", "저장완료|저장을 완료 하였습니다.     "}));
+    EXPECT_EQ(one("SELECT NOTE FROM MK_FAB_SALE WHERE PAPER_NO = '" + paper + "'"), "재검 '후'");
+
+    // A line changed by another workstation after loading: rolled back, the row named.
+    s->SS->SetText(KNTI0238::kRolls, 1, "5");
+    s->SS_ValueTyped(1);
+    s->SS_Click(0, 2);
+    s->SS_Click(0, 3);
+    {
+        db::DbSession other(gobjConnHolder->Connection());
+        ASSERT_TRUE(other.ExecuteSql("UPDATE MK_FAB_SALE_DET SET ROLL_CNT = 9 WHERE LOT_NO = 'C'"));
+    }
+    dialogs.answerMessage(platform::ID_YES, "수정.삭제 확인");
+    s->Data_Save();
+    const QStringList failed = boxes();
+    ASSERT_EQ(failed.size(), 2);
+    EXPECT_TRUE(failed[1].startsWith("저장실패|3행 (LOT C): ")) << failed[1].toStdString();
+    EXPECT_EQ(stored(), QStringList({paper + "|A|2|4000|0", paper + "|B|3|6000|0", paper + "|C|9|2000|0"}));
+    EXPECT_EQ(marks(), "U D+ D+");
+
+    // One "U" and two "D" after loading again.
+    ASSERT_TRUE(exec("UPDATE MK_FAB_SALE_DET SET ROLL_CNT = 1 WHERE LOT_NO = 'C'"));
+    dialogs.answerMessage(platform::ID_NO); // the marked lines are dropped
+    dialogs.answerFinder(0, "자료찾기");
+    s->Data_Query();
+    boxes();
+    s->SS->SetText(KNTI0238::kRolls, 1, "");
+    s->SS_ValueTyped(1);
+    s->SS_Click(0, 2);
+    s->SS_Click(0, 3);
+    dialogs.answerMessage(platform::ID_YES, "수정.삭제 확인");
+    s->Data_Save();
+    EXPECT_EQ(boxes(), QStringList({"수정.삭제 확인|수정.삭제를 하시겠습니까?     ",
+                                    "저장완료|저장하였습니다.     \r\n------------------------------     \r\n"
+                                    "[수정] .......... 1 건\r\n[삭제] .......... 2 건"}));
+    EXPECT_EQ(stored(), QStringList({paper + "|A|0|4000|0"}));
+    EXPECT_EQ(s->ModeText(), "조회");
+    EXPECT_EQ(marks(), "1");
+
+    // The last line cancelled: the header goes, the screen is empty in "추가".
+    s->SS_Click(0, 1);
+    dialogs.answerMessage(platform::ID_YES, "수정.삭제 확인");
+    s->Data_Save();
+    boxes();
+    EXPECT_EQ(count("MK_FAB_SALE", "PAPER_NO = '" + paper + "'"), 0);
+    EXPECT_EQ(s->ModeText(), "추가");
+    EXPECT_EQ(s->txtSALE_DATE->Text(), "");
+    EXPECT_EQ(s->SS->MaxRows(), 1);
+
+    // Saving without a slip loaded.
+    s->Data_Save();
+    EXPECT_EQ(boxes(), QStringList({"수정.삭제 확인|수정.삭제할 데이타가 없습니다.     "}));
+}
+
+TEST_F(SlipScreens, ConditionLookupsAndPeriod)
+{
+    slip({"A:2:40"});
+    ASSERT_TRUE(exec("INSERT INTO MK_FAB_SALE (SALE_DATE, PAPER_NO, SALE_COM) VALUES ('2031/03/01', '2031030101', '0301')"));
+    ASSERT_TRUE(exec("INSERT INTO MK_FAB_SALE_DET (SALE_DATE, PAPER_NO, IPT_CODE, SUB_COM, COM_CODE, PO_NO, WS_SERL, NAME_NO, "
+                     "LOT_NO) VALUES ('2031/03/01', '2031030101', '09', '0201', '0102', 'P000000002', 1, 2, 'OUT-1')"));
+    using L = fabric::SaleLookup;
+    const fabric::SalePanel month{true, "2031/03/01", "2031/03/31", "", "", ""};
+    fabric::SalePanel room09 = month;
+    room09.iptCode = "09";
+    const fabric::SalePanel today{true, kToday, kToday, "", "", ""};
+    fabric::SalePanel master{false, "", "", "", "0102", ""};
+    const struct {
+        const char* name;
+        L lookup;
+        fabric::SalePanel panel;
+        QStringList rows;
+    } cases[] = {
+        {"period customers of a room", L::Customer, room09, {"0102|BRAVO"}},
+        {"period customers", L::Customer, month, {"0101|ALPHA", "0102|BRAVO"}},
+        {"today's customers", L::Customer, today, {"0101|ALPHA"}},
+        {"master customers", L::Customer, master, {"0101|ALPHA", "0102|BRAVO"}},
+        {"master: the customer's open styles", L::Style, master, {"P000000002|ST-TWO"}},
+        {"period knitters of a room", L::Knitter, room09, {"0201|KNIT-ONE"}},
+        {"period lots", L::Lot, month, {"A|A", "OUT-1|OUT-1"}},
+        {"no period, no lines", L::Customer, fabric::SalePanel{true, "", "2031/03/31", "", "", ""}, {}},
+    };
+    for (const auto& c : cases) EXPECT_EQ(offered(c.lookup, c.panel), c.rows) << c.name;
+    EXPECT_FALSE(fabric::fnSaleLookup(L::Lot, master).offered);
+
+    // Outside the period mode a style needs a customer first.
+    auto* s = open<KNTI0238>("KNTI0238");
+    ASSERT_NE(s, nullptr);
+    EXPECT_EQ(s->txtSUB_COM->Text(), "H.S.Tx.");
+    s->chkFROM_TO->setChecked(false);
+    s->txtCOM_CODE->setText("");
+    s->txtSTYLE_NO->setText("ST");
+    s->txtSTYLE_NO->FindRequest();
+    EXPECT_EQ(boxes(), QStringList({"입력 확인|STYLE NO를 입력하려면 업체가 먼저 입력되어야 합니다.     "}));
+    EXPECT_EQ(s->txtSTYLE_NO->Text(), "");
+
+    // A period left empty is refused before the finder.
+    s->cFromDate->setText("");
+    s->Data_Query();
+    EXPECT_EQ(boxes(), QStringList({"판매기간 누락|판매기간을 입력하여주십시오.     "}));
+}
+
+} // namespace

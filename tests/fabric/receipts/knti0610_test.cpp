@@ -1,0 +1,321 @@
+// The subcontract fabric receipt screen: header lookups (knitters of the customer's allocations,
+// styles allocated to them, open or all, the order and sample lines), the lot lookup over the
+// yarn shipped to the knitter, the lot query and the receipt finder, the locked keys of a loaded
+// receipt, its save and delete, and bad input.
+#include <gtest/gtest.h>
+
+#include "app/screen_registry.h"
+#include "app/shell_harness.h"
+#include "controls/boxes/date_box.h"
+#include "controls/boxes/float_box.h"
+#include "controls/boxes/text_box.h"
+#include "controls/buttons.h"
+#include "controls/grid/grid.h"
+#include "controls/keycodes.h"
+#include "data/qstring_print.h"
+#include "db/db_session.h"
+#include "fabric/receipts/KNTI0610.h"
+#include "platform/clock.h"
+#include "platform/scripted_dialogs.h"
+
+#include "fabric/fabric_fixture.h" // QString in failure messages
+
+namespace {
+
+class Knti0610Test : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        platform::Clock::set(QDateTime(QDate(2026, 6, 15), QTime(9, 0)));
+        shell = std::make_unique<ShellHarness>("TESTER");
+        dialogs.setAnswerOkBoxes(true);
+        const char* statements[] = {
+            "INSERT INTO TSL15 (CODE, SNAME, SELL_COM, TRANS_GUBUN, SUB_COM) VALUES ('0001', 'H.S.Tx.', 'N', 'N', 'N'), "
+            "('0101', N'가나상사', 'Y', 'Y', 'N'), ('0201', N'편직하청', 'N', 'Y', 'Y'), ('0202', N'편직둘', 'N', 'Y', 'Y')",
+            "INSERT INTO MK_JSTYLE (COM_CODE, PO_NO, STYLE_NO, IS_OVER) VALUES ('0101', 'P000000001', 'ST-1', 'N'), "
+            "('0101', 'P000000002', 'ST-OLD', 'Y'), ('0101', 'P000000009', N'샘플-A', 'N')",
+            "INSERT INTO MK_WORKSHEET (PO_NO, COM_CODE, WS_SERL, WS_NAME) VALUES ('P000000001', '0101', 1, 'WS-A'), "
+            "('P000000002', '0101', 1, 'WS-OLD')",
+            "INSERT INTO MK_WS_PATTERN (PO_NO, COM_CODE, WS_SERL, NAME_NO, GUBUN_NAME) VALUES ('P000000001', '0101', 1, 1, 'BLACK'), "
+            "('P000000002', '0101', 1, 1, 'GREY')",
+            "INSERT INTO MK_WS_PATTERN_SUB (PO_NO, COM_CODE, WS_SERL, NAME_NO, YARN_CODE) VALUES ('P000000001', '0101', 1, 1, '10001')",
+            // Black of ST-1 knitted by 0201; the closed ST-OLD by 0201 too; 0202 holds nothing of 0101.
+            "INSERT INTO MK_WS_STYLE_SUB (PO_NO, COM_CODE, WS_SERL, NAME_NO, STEP, SUBCON_COM, OUT_COM, ALLOC_KG) VALUES "
+            "('P000000001', '0101', 1, 1, 1, '0201', '0101', 500), ('P000000002', '0101', 1, 1, 1, '0201', '0101', 100)",
+            // Yarn shipped to 0201 for ST-1: lots LA-1 and LB-2 before the 15th, LC-3 after, and an offset line.
+            "INSERT INTO MK_F2MOVE (PAPER_NO, MOVE_DATE, PO_NO, COM_CODE, WS_SERL, NAME_NO, SUB_COM, TRUCK_FEE) VALUES "
+            "('000001', '2026/06/01', 'P000000001', '0101', 1, 1, '0201', 0), "
+            "('000002', '2026/06/20', 'P000000001', '0101', 1, 1, '0201', 0)",
+            "INSERT INTO MK_F2MOVE_SUB (PAPER_NO, MOVE_DATE, YARN_CODE, LOT_NO, CG_CODE, BL_CODE, BOX_CNT, YARN_KG, GUBUN) VALUES "
+            "('000001', '2026/06/01', '10001', 'LA-1', '01', 'B', 2, 40, '1'), "
+            "('000001', '2026/06/01', '10001', 'LB-2', '01', 'B', 2, 40, '1'), "
+            "('000001', '2026/06/01', '10001', N'상계처리', '01', 'B', 0, 1, '1'), "
+            "('000002', '2026/06/20', '10001', 'LC-3', '01', 'B', 2, 40, '1')",
+            "INSERT INTO SMP_MAIN (SMP_NO, COM_CODE, RECEIPT_DATE, SMP_STATUS, SUB_COM) VALUES "
+            "('2026SP-0001-00000000000000000B1', '0101', '2026/06/01', '01', '0201')",
+            "INSERT INTO SMP_REQ (SMP_NO, BODY_GUBUN, SERL, ORDER_KG) VALUES ('2026SP-0001-00000000000000000B1', 'B', 2, 30)",
+        };
+        for (const char* sql : statements) ASSERT_TRUE(shell->exec(QString::fromUtf8(sql))) << sql;
+        shell->grant("KNTI0610");
+        s = static_cast<KNTI0610*>(fnScreenLoad("KNTI0610"));
+        ASSERT_NE(s, nullptr);
+    }
+    void TearDown() override
+    {
+        if (s) s->Unload();
+        shell.reset();
+        platform::Clock::reset();
+    }
+    QStringList messages()
+    {
+        QStringList out;
+        for (int i = seen; i < dialogs.shown().size(); ++i)
+            if (dialogs.shown()[i].kind == platform::DialogKind::MessageBox) out << dialogs.shown()[i].text.trimmed();
+        seen = dialogs.shown().size();
+        return out;
+    }
+    const platform::ShownDialog* lastFinder() const
+    {
+        for (qsizetype i = dialogs.shown().size() - 1; i >= 0; --i)
+            if (dialogs.shown()[i].kind == platform::DialogKind::Finder) return &dialogs.shown()[i];
+        return nullptr;
+    }
+    QStringList finderRows(int column)
+    {
+        QStringList out;
+        if (const platform::ShownDialog* f = lastFinder())
+            for (const QStringList& r : f->rows) out << r.value(column);
+        return out;
+    }
+    // Customer 0101, knitter 0201, ST-1 and its one order line, as a clerk picks them.
+    void header(const QString& style = "ST-1")
+    {
+        s->txtCust_NAME->setText(QString::fromUtf8("가나상사"));
+        s->sbCustName_Enter();
+        s->TxtSub_Name->setText(QString::fromUtf8("편직하청"));
+        s->sbSubName_Enter();
+        dialogs.answerFinder(0, QString::fromUtf8("자료찾기"));
+        s->TXTSTYLE_NO->setText(style);
+        s->sbStyleName_Enter();
+    }
+    QString one(const QString& sql)
+    {
+        db::DbSession& q = shell->session();
+        if (!q.OpenResult(sql) || q.EOF()) return {};
+        QStringList f;
+        for (int i = 0; i < q.FieldCount(); ++i) f << q.GData(i);
+        q.MClose();
+        return f.join('|');
+    }
+    void lot(int row, const QString& lot, const QString& rolls, const QString& kg)
+    {
+        if (s->SS->MaxRows() < row) s->SS->setMaxRows(row);
+        s->SS->SetText(0, row, "I");
+        s->SS->SetText(1, row, lot);
+        s->SS->SetText(2, row, rolls);
+        s->SS->SetText(3, row, kg);
+    }
+
+    platform::ScopedScriptedDialogs dialogs;
+    std::unique_ptr<ShellHarness> shell;
+    KNTI0610* s = nullptr;
+    int seen = 0;
+};
+
+TEST_F(Knti0610Test, HeaderLookupsFollowTheAllocations)
+{
+    header();
+    EXPECT_EQ(s->TxtCom_Code->Text(), "0101");
+    EXPECT_EQ(s->TxtSub_Com->Text(), "0201");
+    // The order-line finder filled every box, the style key last: none was emptied.
+    EXPECT_EQ(s->TXTPO_NO->Text(), "P000000001");
+    EXPECT_EQ(s->TXTWS_SERL->Text(), "1");
+    EXPECT_EQ(s->TXTWS_NAME->Text(), "WS-A");
+    EXPECT_EQ(s->TXTNAME_NO->Text(), "1");
+    EXPECT_EQ(s->TXTGubun_Name->Text(), "BLACK");
+    // Another style key empties the order line.
+    s->TXTPO_NO->setText("P000000002");
+    EXPECT_EQ(s->TXTWS_NAME->Text(), "");
+    EXPECT_EQ(s->TXTNAME_NO->Text(), "");
+
+    // The style finder: open styles allocated to the knitter; "전체" adds the closed one; with
+    // "샘플" the customer's sample styles whatever the knitter.
+    const struct {
+        bool all, sample;
+        QStringList styles;
+    } cases[] = {{false, false, {"ST-1"}}, {true, false, {"ST-1", "ST-OLD"}}, {false, true, {QString::fromUtf8("샘플-A")}}};
+    for (const auto& c : cases) {
+        s->chkSAMPLE->setValue(c.sample ? 1 : 0);
+        s->chkALL->setValue(c.all ? 1 : 0);
+        dialogs.answerFinder(std::nullopt, "STYLE NO");
+        s->sbStyle_Find();
+        QStringList got = finderRows(0);
+        got.sort();
+        EXPECT_EQ(got, c.styles) << c.all << c.sample;
+    }
+    EXPECT_FALSE(s->chkALL->isEnabled()); // ticked "샘플" disables "전체"
+    // A knitter without allocations of the customer is not offered.
+    s->chkSAMPLE->setValue(0);
+    dialogs.answerFinder(std::nullopt);
+    s->TxtSub_Name->setText(QString::fromUtf8("편직둘"));
+    s->sbSubName_Enter();
+    EXPECT_EQ(s->TxtSub_Com->Text(), "");
+    EXPECT_EQ(s->TxtSub_Name->Text(), "");
+}
+
+TEST_F(Knti0610Test, LotLookupOffersTheYarnShippedToTheKnitter)
+{
+    header();
+    const struct {
+        const char* typed;
+        std::optional<int> choice; // the finder's answer when it opens
+        const char* cell;
+        bool finder;
+    } cases[] = {
+        {"LB", std::nullopt, "LB-2", false}, // one lot begins with it: filled without a finder
+        {"", 0, "LA-1", true},               // the finder of every lot up to the date
+        {"L", std::nullopt, "", true},       // several: the finder, cancelled, empties the cell
+        {"LC", std::nullopt, "", true},      // shipped after the date: none, finder cancelled
+    };
+    for (const auto& c : cases) {
+        const qsizetype before = dialogs.shown().size();
+        s->SS->SetText(1, 1, c.typed);
+        if (c.finder) dialogs.answerFinder(c.choice, "LOT NO");
+        s->sbLot_Find(1, 1);
+        EXPECT_EQ(s->SS->GetText(1, 1), c.cell) << c.typed;
+        EXPECT_EQ(dialogs.shown().size() > before, c.finder) << c.typed;
+        EXPECT_TRUE(dialogs.clean()) << dialogs.problems();
+        if (c.finder && QString(c.typed).isEmpty()) {
+            QStringList lots = finderRows(0);
+            lots.sort();
+            EXPECT_EQ(lots, QStringList({"LA-1", "LB-2"})); // never "상계처리", nor a lot shipped later
+        }
+    }
+}
+
+TEST_F(Knti0610Test, SaveQueryLockAndDelete)
+{
+    header();
+    s->TxtProd_Paper_No->setText("INV-1");
+    s->TXTSUB_PROD_NO->setText("K-1");
+    s->CHKFEE_GUBUN->setValue(1);
+    EXPECT_EQ(s->TXTFEE_GUBUN->Text(), "Y");
+    lot(1, "LA-1", "3", "61.5");
+    lot(2, "LB-2", "2", "40");
+    lot(3, "", "", ""); // the empty last line
+    dialogs.answerMessage(platform::ID_OK, QString::fromUtf8("저장"));
+    s->Data_Save();
+    EXPECT_EQ(one("SELECT COUNT(*), SUM(TOT_ROLLS), MIN(FEE_GUBUN), MIN(SUB_PROD_NO) FROM MK_PROD_IPHA"), "2|5|Y|K-1");
+    // The screen is back to a new receipt.
+    EXPECT_EQ(s->mode, QString::fromUtf8("추가"));
+    EXPECT_EQ(s->TxtProd_Paper_No->Text(), "");
+
+    // Query finds it again: its keys are locked, its lots are typed not looked up.
+    header();
+    s->TxtProd_Paper_No->setText("INV-1");
+    s->Data_Query();
+    EXPECT_EQ(s->mode, QString::fromUtf8("조회"));
+    EXPECT_EQ(s->SS->MaxRows(), 2);
+    EXPECT_EQ(s->SS->GetText(1, 1), "LA-1");
+    for (QWidget* key : std::initializer_list<QWidget*>{s->DATIpha_Date, s->txtCust_NAME, s->TxtSub_Name, s->TXTSTYLE_NO,
+                                                        s->TxtProd_Paper_No, s->chkSAMPLE})
+        EXPECT_FALSE(key->isEnabled()) << key->objectName();
+    const qsizetype before = dialogs.shown().size();
+    s->SS->SetText(1, 1, "");
+    s->SS->Click(1, 1);
+    s->SS->SetActiveCell(1, 1);
+    int f9 = vbKeyF9;
+    s->SS->KeyDown(f9, 0);
+    EXPECT_EQ(dialogs.shown().size(), before); // no lot finder in a stored receipt
+    s->SS->SetText(1, 1, "LA-1");
+
+    dialogs.answerMessage(platform::ID_OK, QString::fromUtf8("삭제"));
+    s->Data_del();
+    EXPECT_EQ(one("SELECT COUNT(*) FROM MK_PROD_IPHA"), "0");
+    EXPECT_TRUE(messages().contains(QString::fromUtf8("자료 삭제가 완료되었습니다.")));
+    EXPECT_TRUE(s->TxtProd_Paper_No->isEnabled());
+    s->Data_del();
+    EXPECT_TRUE(messages().contains(QString::fromUtf8("삭제할 자료가 없습니다.")));
+
+    // A receipt that is not stored: the message, the new-receipt mode.
+    header();
+    s->TxtProd_Paper_No->setText("NONE");
+    s->Data_Query();
+    EXPECT_TRUE(messages().contains(QString::fromUtf8("조건에 맞는 데이터가 없습니다.")));
+    EXPECT_EQ(s->mode, QString::fromUtf8("추가"));
+    EXPECT_TRUE(s->TxtProd_Paper_No->isEnabled());
+}
+
+TEST_F(Knti0610Test, AFinderLoadedSampleReceiptKeepsItsSampleColumns)
+{
+    // A sample receipt: the sample line finder fills the request, numbered SP0001 as typed.
+    s->txtCust_NAME->setText(QString::fromUtf8("가나상사"));
+    s->sbCustName_Enter();
+    s->chkSAMPLE->setValue(1);
+    s->TxtSub_Name->setText(QString::fromUtf8("편직하청"));
+    s->sbSubName_Enter();
+    ASSERT_EQ(s->TxtSub_Com->Text(), "0201");
+    dialogs.answerFinder(0, QString::fromUtf8("자료찾기"));
+    s->TXTSTYLE_NO->setText(QString::fromUtf8("샘플-A"));
+    s->sbStyleName_Enter();
+    EXPECT_EQ(s->TXTSMP_NO->Text(), "2026SP-0001-00000000000000000B1");
+    EXPECT_EQ(s->TXTBODY_GUBUN->Text(), "B");
+    EXPECT_EQ(s->TXTWS_SERL->Text(), "2");
+    EXPECT_EQ(s->TXTNAME_NO->Text(), "0");
+    s->TxtProd_Paper_No->setText("SP0001");
+    lot(1, "S-1", "1", "5");
+    dialogs.answerMessage(platform::ID_OK);
+    s->Data_Save();
+    ASSERT_EQ(one("SELECT SMP_NO, BODY_GUBUN FROM MK_PROD_IPHA"), "2026SP-0001-00000000000000000B1|B");
+
+    // Found again through the receipt finder (customer and knitter only) and saved with a new
+    // quantity: the sample columns stay on the lot.
+    s->txtCust_NAME->setText(QString::fromUtf8("가나상사"));
+    s->sbCustName_Enter();
+    s->TxtSub_Name->setText(QString::fromUtf8("편직하청"));
+    s->sbSubName_Enter();
+    s->DATIpha_Date->setText(QString());
+    dialogs.answerFinder(0, QString::fromUtf8("자료찾기"));
+    s->btnFIND_PAPER_Click();
+    ASSERT_EQ(s->mode, QString::fromUtf8("조회"));
+    EXPECT_EQ(s->TXTWS_NAME->Text(), "2026SP-0001-00000000000000000B1"); // no worksheet: the sample number
+    s->SS->SetText(0, 1, "U");
+    s->SS->SetText(2, 1, "2");
+    dialogs.answerMessage(platform::ID_OK);
+    s->Data_Save();
+    EXPECT_EQ(one("SELECT TOT_ROLLS, SMP_NO, BODY_GUBUN FROM MK_PROD_IPHA"), "2|2026SP-0001-00000000000000000B1|B");
+}
+
+TEST_F(Knti0610Test, BadInputSavesNothing)
+{
+    const struct {
+        const char* what;
+        const char* paper;
+        const char* rolls;
+        const char* kg;
+        const char* date;
+        const char* message;
+    } cases[] = {
+        {"no invoice number", "", "1", "1", "2026/06/15", "송장번호를 입력하십시오."},
+        {"13 characters", "ABCDEFGHIJKLM", "1", "1", "2026/06/15", "송장번호는 12자리까지 입력 가능합니다."},
+        {"another day than today", "INV-2", "1", "1", "2026/06/14", "과거/미래 데이터는"},
+    };
+    for (const auto& c : cases) {
+        s->Data_Insert();
+        header();
+        s->DATIpha_Date->setText(c.date);
+        s->TxtProd_Paper_No->setText(c.paper);
+        lot(1, "LA-1", c.rolls, c.kg);
+        messages();
+        s->Data_Save();
+        const QStringList shown = messages();
+        EXPECT_TRUE(!shown.isEmpty() && shown.last().contains(QString::fromUtf8(c.message))) << c.what << ": " << shown.join(" / ");
+        EXPECT_EQ(one("SELECT COUNT(*) FROM MK_PROD_IPHA"), "0") << c.what;
+    }
+    // An empty customer: the screen's own check.
+    s->Data_Insert();
+    s->Data_Save();
+    EXPECT_EQ(messages().value(0), QString::fromUtf8("거래처를 확인 하세요!"));
+}
+
+} // namespace
