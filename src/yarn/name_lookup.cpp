@@ -40,20 +40,7 @@ void openFinder(const NameLookup& l, const QString& title, const QString& cond, 
 }
 
 // Whether the code box holds a code whose own name the name box shows.
-bool pairStands(const NameLookup& l)
-{
-    const QString code = l.code->Text().trimmed();
-    if (code.isEmpty()) return false;
-    QString sql = QStringLiteral("SELECT ") + l.nameCol + QStringLiteral(" FROM ") + table(l) + QStringLiteral(" WHERE ")
-        + l.codeCol + QStringLiteral(" = ?");
-    const QString c = condition(l).trimmed();
-    if (!c.isEmpty()) sql += QStringLiteral(" AND ") + c;
-    db::DbSession s(gobjConnHolder->Connection());
-    if (!s.OpenResult(sql, {db::Value(code.toStdString())})) return false;
-    for (; !s.EOF(); s.MoveNext())
-        if (s.GData(0).trimmed() == l.name->Text().trimmed()) return true;
-    return false;
-}
+bool pairStands(const NameLookup& l) { return fnPairStands(*l.code, *l.name, table(l), l.codeCol, l.nameCol, condition(l)); }
 
 } // namespace
 

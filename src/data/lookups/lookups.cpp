@@ -54,6 +54,21 @@ int fnCodeToName(controls::LineBox& codeBox, controls::LineBox& nameBox, const Q
     return s.RecordCount();
 }
 
+bool fnPairStands(const controls::LineBox& codeBox, const controls::LineBox& nameBox, const QString& table,
+                  const QString& codeCol, const QString& nameCol, const QString& condition)
+{
+    const QString code = codeBox.Text().trimmed();
+    if (code.isEmpty()) return false;
+    QString sql = QStringLiteral("SELECT ") + nameCol + QStringLiteral(" FROM ") + table + QStringLiteral(" WHERE ") + codeCol
+        + QStringLiteral(" = ?");
+    if (!condition.trimmed().isEmpty()) sql += QStringLiteral(" AND ") + condition.trimmed();
+    db::DbSession s(data::fnSharedConnection());
+    if (!s.OpenResult(sql, {db::Value(code.toStdString())})) return false;
+    for (; !s.EOF(); s.MoveNext())
+        if (s.GData(0).trimmed() == nameBox.Text().trimmed()) return true;
+    return false;
+}
+
 int fnCodeAtSave(controls::LineBox& codeBox, controls::LineBox& nameBox, const QString& table, const QString& codeCol,
                  const QString& nameCol, const QString& condition)
 {

@@ -21,6 +21,12 @@ int fnCodeToName(controls::LineBox& codeBox, controls::LineBox& nameBox, const Q
                  const QString& nameCol, int mode, const QString& condition = {},
                  std::optional<bool> noFocus = std::nullopt);
 
+// Whether the code box holds a code whose own name (in `table`, under a non-empty `condition`) the
+// name box shows: a pair the user left as chosen is not looked up again by its name, so a finder's
+// choice among equal names stands. False for an empty code box or a query that could not run.
+bool fnPairStands(const controls::LineBox& codeBox, const controls::LineBox& nameBox, const QString& table,
+                  const QString& codeCol, const QString& nameCol, const QString& condition = {});
+
 // The lookup of a code box asked again when its record is saved, whichever key saved it: the name
 // box may still show the name of a code typed before, and only the table says whether the code
 // now in the box is stored. 1 when it is (both boxes then show the stored pair); 0 when it is not

@@ -115,13 +115,10 @@ void KNTQ0117::sbCustNameLookup()
         TxtCust_CODE->setText({});
         return;
     }
-    if (!TxtCust_CODE->Text().trimmed().isEmpty() && txtCust_NAME->Text() == name) {
-        // The name box already shows the chosen customer's name.
-        db::DbSession check(gobjConnHolder->Connection());
-        if (check.OpenResult(QStringLiteral("SELECT SNAME FROM TSL15 WHERE CODE = ") + fnSqlStr(TxtCust_CODE->Text()))
-            && !check.EOF() && check.GData(0).trimmed() == name)
-            return;
-    }
+    // The name box already shows the chosen customer's name.
+    if (txtCust_NAME->Text() == name
+        && fnPairStands(*TxtCust_CODE, *txtCust_NAME, QStringLiteral("TSL15"), QStringLiteral("CODE"), QStringLiteral("SNAME")))
+        return;
     TxtCust_CODE->setText({});
     fnCodeToName(*TxtCust_CODE, *txtCust_NAME, QStringLiteral("TSL15"), QStringLiteral("CODE"), QStringLiteral("SNAME"),
                  2, kCustomerFilter, true);

@@ -177,21 +177,6 @@ StatusScreen::StatusScreen(const QString& id, const QString& caption, bool entry
 
 // ---- lookups ----
 
-namespace {
-
-// Whether the name box still shows the stored name of the code in the code box.
-bool showsStoredName(const cText& code, const cText& name, const QString& table, const QString& codeCol,
-                     const QString& nameCol)
-{
-    if (code.Text().trimmed().isEmpty()) return false;
-    db::DbSession check(gobjConnHolder->Connection());
-    return check.OpenResult(QStringLiteral("SELECT %1 FROM %2 WHERE %3 = ").arg(nameCol, table, codeCol)
-                            + fnSqlStr(code.Text().trimmed()))
-        && !check.EOF() && check.GData(0).trimmed() == name.Text().trimmed();
-}
-
-} // namespace
-
 void StatusScreen::sbCustomerLookup()
 {
     const QString name = txtCust_NAME->Text().trimmed();
@@ -199,7 +184,7 @@ void StatusScreen::sbCustomerLookup()
         TxtCust_CODE->setText({});
         return;
     }
-    if (showsStoredName(*TxtCust_CODE, *txtCust_NAME, QStringLiteral("TSL15"), QStringLiteral("CODE"),
+    if (fnPairStands(*TxtCust_CODE, *txtCust_NAME, QStringLiteral("TSL15"), QStringLiteral("CODE"),
                         QStringLiteral("SNAME")))
         return;
     TxtCust_CODE->setText({});
@@ -224,7 +209,7 @@ void StatusScreen::sbBuyerLookup()
         TXTBUY_CODE->setText({});
         return;
     }
-    if (showsStoredName(*TXTBUY_CODE, *TXTBUY_NAME, QStringLiteral("MK_BUYER"), QStringLiteral("BUY_CODE"),
+    if (fnPairStands(*TXTBUY_CODE, *TXTBUY_NAME, QStringLiteral("MK_BUYER"), QStringLiteral("BUY_CODE"),
                         QStringLiteral("BUY_NAME")))
         return;
     TXTBUY_CODE->setText({});
