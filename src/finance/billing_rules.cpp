@@ -1,6 +1,7 @@
 #include "finance/billing_rules.h"
 
 #include "data/dates.h"
+#include "data/sql_text.h"
 #include "db/db_session.h"
 
 namespace finance {
@@ -118,7 +119,9 @@ bool fnRebuildSampleLedgerRow(db::DbSession& db, const LedgerKey& key, const QSt
 
 bool fnRecomputeDongLedger(db::DbSession& db, const QString& month, const QString& customer, const QString& userCode, QString* error)
 {
-    if (!db.ExecuteSql(QStringLiteral("EXEC MAGAM_TRAN_DONG ?, ?, ?"), {text(month), text(customer), text(userCode)})) {
+    // a procedure call takes no bound values: each goes through the quoting helper
+    if (!db.ExecuteSql(QStringLiteral("EXEC MAGAM_TRAN_DONG ") + fnSqlStr(month.trimmed()) + QStringLiteral(", ") + fnSqlStr(customer.trimmed())
+                       + QStringLiteral(", ") + fnSqlStr(userCode.trimmed()))) {
         *error = QStringLiteral("원화 청구원장을 다시 계산하지 못하였습니다: ") + db.ErrorText();
         return false;
     }

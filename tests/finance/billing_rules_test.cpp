@@ -9,6 +9,8 @@ namespace {
 using namespace financetest;
 using data::Decimal;
 
+Decimal dec(const char* text) { return Decimal::parse(QString::fromLatin1(text)).value(); }
+
 class BillingRules : public FinanceTest {};
 
 TEST_F(BillingRules, VatRateOfTheBillingMonthAndTheClosingTest)
@@ -47,14 +49,15 @@ TEST_F(BillingRules, LineFiguresAreRoundedOnceToTheCent)
         {"-2.00", "1.005", "0.1", "-2.01", "-0.20"},
     };
     for (const Case& c : cases) {
-        const auto amount = finance::fnBilledAmount(*Decimal::parse(c.kg), *Decimal::parse(c.price));
+        const auto amount = finance::fnBilledAmount(dec(c.kg), dec(c.price));
         ASSERT_TRUE(amount);
-        const auto vat = finance::fnBilledVat(*amount, *Decimal::parse(c.rate));
+        const auto vat = finance::fnBilledVat(*amount, dec(c.rate));
         ASSERT_TRUE(vat);
         EXPECT_EQ(amount->text(), c.amount) << c.kg << " x " << c.price;
         EXPECT_EQ(vat->text(), c.vat) << c.kg << " x " << c.price;
     }
-    EXPECT_EQ((*finance::fnBilledAmount(Decimal::parse("12.50").value(), 3) + *finance::fnBilledVat(*finance::fnBilledAmount(Decimal::parse("12.50").value(), 3), Decimal::parse("0.1").value())).text(), "41.25");
+    const data::Money amount = *finance::fnBilledAmount(dec("12.50"), 3);
+    EXPECT_EQ((amount + *finance::fnBilledVat(amount, dec("0.1"))).text(), "41.25");
     EXPECT_EQ(finance::fnBillingSlipDate("2008/02"), "2008/02/29");
     EXPECT_EQ(finance::fnBillingSlipDate("2007/02"), "2007/02/28");
     EXPECT_EQ(finance::fnBillingSlipDate("2008/13x"), "");

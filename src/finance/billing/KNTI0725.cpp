@@ -18,6 +18,7 @@
 #include "data/money.h"
 #include "data/sql_text.h"
 #include "db/db_session.h"
+#include "finance/billing/sample_billing_query.h"
 #include "finance/billing_rules.h"
 #include "platform/clock.h"
 #include "platform/dialogs.h"
@@ -283,8 +284,7 @@ void KNTI0725::fnDataSSQuery()
     lblASK_CNT->setText(QStringLiteral("0"));
     lblASK_MONEY->setText(QStringLiteral("0.00"));
     db::DbSession s(gobjConnHolder->Connection());
-    if (!s.OpenResult(QStringLiteral("EXEC SMP_NO_ASK ?, ?, ?"), {db::Value(from.toStdString()), db::Value(to.toStdString()),
-                                                                  db::Value(customer.toStdString())})) {
+    if (!s.OpenResult(finance::fnSampleBillingCall(from, to, customer))) {
         dialogs.msgBox(s.ErrorText(), platform::MB_EXCLAMATION, gsMsgTitle());
         return;
     }

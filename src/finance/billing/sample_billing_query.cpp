@@ -3,11 +3,12 @@
 #include <map>
 #include <tuple>
 
+#include "data/sql_text.h"
 #include "db/connection.h"
 #include "db/db_session.h"
 #include "db/registry.h"
 #include "finance/billing_rules.h"
-#include "samples/sample_no.h"
+#include "samples/receipts/sample_no.h"
 
 namespace finance {
 
@@ -111,11 +112,16 @@ void sampleBillingQuery(db::ProcedureContext& ctx)
 
 } // namespace
 
+QString fnSampleBillingCall(const QString& from, const QString& to, const QString& customer)
+{
+    return QStringLiteral("EXEC SMP_NO_ASK ") + fnSqlStr(from.trimmed()) + QStringLiteral(", ") + fnSqlStr(to.trimmed()) + QStringLiteral(", ")
+        + fnSqlStr(customer.trimmed());
+}
+
 std::optional<std::vector<SampleBillingLine>> fnSampleBillingListing(db::DbSession& s, const QString& from, const QString& to,
                                                                       const QString& customer, QString* error)
 {
-    if (!s.OpenResult(QStringLiteral("EXEC SMP_NO_ASK ?, ?, ?"),
-                      {db::Value(from.trimmed().toStdString()), db::Value(to.trimmed().toStdString()), db::Value(customer.trimmed().toStdString())})) {
+    if (!s.OpenResult(fnSampleBillingCall(from, to, customer))) {
         *error = QStringLiteral("SMP_NO_ASK %1 %2 %3: %4").arg(from, to, customer, s.ErrorText());
         return std::nullopt;
     }

@@ -34,6 +34,8 @@ constexpr int kSampleBillingColumns = 35;
 
 void sbRegisterSampleBillingQuery(db::Registry& registry);
 
+// The call of the query for the months and customer, its values quoted.
+QString fnSampleBillingCall(const QString& from, const QString& to, const QString& customer);
 // The listing as lines for the save, each as listed (billed kg, VAT and slip as its slip holds
 // them): what the screen's grid holds after a query, for the demo and the tests.
 std::optional<std::vector<SampleBillingLine>> fnSampleBillingListing(db::DbSession& db, const QString& from, const QString& to,

@@ -77,14 +77,14 @@ TEST_F(Knti0725, TickBillsTheShippedQuantityAndTheSaveMarksTheLine)
     s->Data_Save();
     EXPECT_EQ(messages(), QStringList({"저장 완료|저장하였습니다.     "}));
     EXPECT_EQ(g.GetText(KNTI0725::kBilled, 1), "V") << "queried again";
-    EXPECT_EQ(g.GetText(0, 1), "1");
+    EXPECT_EQ(g.GetText(0, 1), "") << "no mark: the row number";
     EXPECT_EQ(one("SELECT ASK_KG, ASK_MONEY, ASK_TAX FROM MK_TRAN_ASK_AFT WHERE PAPER_NO = '08-1-0001001'"), "12.5|37.5|3.75");
 
     // unticked: the queried kilograms come back; the line as billed shows its row number
     g.SetText(KNTI0725::kCalc, 1, "1");
     g.SetText(KNTI0725::kCalc, 1, "0");
     EXPECT_EQ(g.GetText(KNTI0725::kAskKg, 1).toDouble(), 12.5);
-    EXPECT_EQ(g.GetText(0, 1), "1");
+    EXPECT_EQ(g.GetText(0, 1), "");
 }
 
 TEST_F(Knti0725, AClosedBillingMonthListsIntoADisabledGrid)

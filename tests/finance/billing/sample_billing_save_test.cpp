@@ -69,11 +69,11 @@ TEST_F(SampleBillingSave, NewLinesOfOneReceiptNumberTakeTheirSlipsInTurn)
     EXPECT_EQ(rows("SELECT PAPER_NO FROM MK_TRAN_MST ORDER BY 1"), QStringList({"08-1-0001001", "08-1-0001003"}));
     EXPECT_EQ(one("SELECT COUNT(*) FROM MK_TRAN_ASK_AFT WHERE PAPER_NO = '08-1-0001002'"), "0");
     EXPECT_EQ(one("SELECT SMP_ASK, ASK_PAPER_NO FROM MK_CHULHA_MAIN WHERE PAPER_NO = '000002'"), "|");
-    // billed again later: the freed serial is taken again
+    // billed again later: numbered after the highest left
     lines = listing("2008/02", "2008/02");
     bill(lines[1], "5.00", "15.00", "1.50");
     ASSERT_EQ(save("2008/02", lines).kind, Outcome::Saved);
-    EXPECT_EQ(one("SELECT ASK_PAPER_NO FROM MK_CHULHA_MAIN WHERE PAPER_NO = '000002'"), "08-1-0001002");
+    EXPECT_EQ(one("SELECT ASK_PAPER_NO FROM MK_CHULHA_MAIN WHERE PAPER_NO = '000002'"), "08-1-0001004");
 }
 
 TEST_F(SampleBillingSave, ALineBilledInAnotherMonthIsWrittenUnderItsOwnSlip)
