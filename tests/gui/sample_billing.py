@@ -38,8 +38,9 @@ def customer():
     month = g.one("SELECT MAX(YYYYMM) FROM MK_TRAN_ASK_AFT")
     row = g.sql("SELECT L.COM_CODE, C.SNAME, COUNT(DISTINCT M.PAPER_NO) FROM MK_CHULHA_MAIN M JOIN MK_CHULHA_LOT L ON "
                 "L.CHUL_YYMM = M.CHUL_YYMM AND L.BOOK_NO = M.BOOK_NO AND L.PAPER_NO = M.PAPER_NO JOIN TSL15 C ON C.CODE = L.COM_CODE "
-                "WHERE M.CHUL_YYMM = ? AND L.SMP_NO <> '' AND L.BOOK_NO <> 'R1' AND IFNULL(M.SMP_ASK, '') <> 'Y' "
-                "GROUP BY L.COM_CODE, C.SNAME ORDER BY 3 DESC, 1", month)[0]
+                "WHERE M.CHUL_YYMM = ? AND L.SMP_NO <> '' AND L.BOOK_NO <> 'R1' "
+                "GROUP BY L.COM_CODE, C.SNAME HAVING SUM(CASE WHEN IFNULL(M.SMP_ASK, '') <> 'Y' THEN 1 ELSE 0 END) > 0 "
+                "ORDER BY 3 DESC, 1", month)[0]
     return month, row[0], row[1]
 
 
@@ -92,11 +93,14 @@ def bill(root):
     g.check("the totals row's 출고량", bool(shown), True)
     total = f"{billed or 0:,.2f}"
     g.check("the totals row's 청구금액계", any(c.name == total for c in g.find_all(root, role="table cell")), True)
-    unbilled = g.sql("SELECT M.PAPER_NO FROM MK_CHULHA_MAIN M JOIN MK_CHULHA_LOT L ON L.CHUL_YYMM = M.CHUL_YYMM AND L.BOOK_NO = M.BOOK_NO "
+    unbilled = g.sql("SELECT M.PAPER_NO, L.CHULHA_DATE FROM MK_CHULHA_MAIN M JOIN MK_CHULHA_LOT L ON L.CHUL_YYMM = M.CHUL_YYMM AND L.BOOK_NO = M.BOOK_NO "
                      "AND L.PAPER_NO = M.PAPER_NO WHERE M.CHUL_YYMM = ? AND L.COM_CODE = ? AND L.SMP_NO <> '' AND L.BOOK_NO <> 'R1' "
                      "AND IFNULL(M.SMP_ASK, '') <> 'Y' ORDER BY L.CHULHA_DATE", month, code)
     before = g.one("SELECT COUNT(*) FROM MK_TRAN_ASK_AFT")
-    date = g.one("SELECT MIN(CHULHA_DATE) FROM MK_CHULHA_LOT WHERE CHUL_YYMM = ? AND BOOK_NO = '0' AND PAPER_NO = ?", month, unbilled[0][0])
+    billed_days = {d for (d,) in g.sql("SELECT L.CHULHA_DATE FROM MK_CHULHA_MAIN M JOIN MK_CHULHA_LOT L ON L.CHUL_YYMM = M.CHUL_YYMM "
+                                       "AND L.BOOK_NO = M.BOOK_NO AND L.PAPER_NO = M.PAPER_NO WHERE M.CHUL_YYMM = ? AND L.COM_CODE = ? "
+                                       "AND L.SMP_NO <> '' AND M.SMP_ASK = 'Y'", month, code)}
+    paper, date = next((p, d) for p, d in unbilled if d not in billed_days)
     x, y = cell_at(root, "청구량", date)
     g.clickxy(x, y, double=True)
     g.typ("1.5")
@@ -111,8 +115,7 @@ def bill(root):
     g.answer(root, "", expect="저장하였습니다")
     g.check("one slip line more", g.one("SELECT COUNT(*) FROM MK_TRAN_ASK_AFT"), before + 1)
     g.check("its kilograms", g.one("SELECT ASK_KG FROM MK_TRAN_ASK_AFT WHERE COM_CODE = ? ORDER BY INS_DATE DESC", code), 1.5)
-    g.check("the invoice billed", g.one("SELECT SMP_ASK FROM MK_CHULHA_MAIN WHERE CHUL_YYMM = ? AND PAPER_NO = ?", month,
-                                         unbilled[0][0]), "Y")
+    g.check("the invoice billed", g.one("SELECT SMP_ASK FROM MK_CHULHA_MAIN WHERE CHUL_YYMM = ? AND PAPER_NO = ?", month, paper), "Y")
     g.shot(SHOT + "-saved")
     g.step("KNTI0725: a typed quantity is asked about on closing; No drops it")
     x, y = cell_at(root, "청구량", date)
