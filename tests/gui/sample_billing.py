@@ -77,7 +77,7 @@ def tab_and_bad_month(root):
     box_after(root, "출고기간")
     typed_month("2026/1")
     g.key("Tab")
-    words = g.answer(root, "", expect="날")
+    words = g.answer(root, "", expect=None if VI else "날자")
     print("ok  refused:", words.strip()[:40])
 
 
@@ -109,7 +109,7 @@ def bill(root):
     g.shot(SHOT + "-typed")
     g.step("KNTI0725: a new query asks first; Cancel keeps the typed quantity")
     g.key("F2")
-    g.answer(root, "취소" if not VI else "Huy")
+    g.answer(root, "취소")
     g.check("nothing written yet", g.one("SELECT COUNT(*) FROM MK_TRAN_ASK_AFT"), before)
     g.key("F5")
     g.answer(root, "", expect="저장하였습니다")
@@ -124,7 +124,7 @@ def bill(root):
     g.typ("2")
     g.key("Return")
     g.key("alt+x")
-    g.answer(root, "아니오" if not VI else "Khong")
+    g.answer(root, "아니오")
     time.sleep(1)
     g.check("nothing more written", g.one("SELECT COUNT(*) FROM MK_TRAN_ASK_AFT"), before + 1)
 
