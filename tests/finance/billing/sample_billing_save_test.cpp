@@ -33,6 +33,8 @@ TEST_F(SampleBillingSave, NewLinesOfOneReceiptNumberTakeTheirSlipsInTurn)
     ship("2008/02", "000001", "12.50");
     ship("2008/02", "000002", "10.00");
     ship("2008/02", "000003", "2.00", 2);
+    // round 2's billing was ended: a new billing with an amount opens it again
+    ASSERT_TRUE(exec("INSERT INTO MK_ASK_STYLE (PO_NO, COM_CODE, WS_SERL, STEP, END_DATE) VALUES ('S1', '0001', 1, 2, '2008/01/31')"));
     std::vector<finance::SampleBillingLine> lines = listing("2008/02", "2008/02");
     ASSERT_EQ(lines.size(), 3u);
     EXPECT_EQ(lines[0].receiptNo, "08-1-0001");
