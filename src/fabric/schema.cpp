@@ -3,6 +3,7 @@
 // handed out (MK_CHULHA_MAXNUM), the rolls reserved by open barcode invoices (MK_CHULHA_CHKNUM),
 // the truck loading lists (MK_CHK_ROLLNUM) and the roll inspections (MK_CHECK).
 #include "fabric/area.h"
+#include "fabric/defects/work_shifts.h"
 #include "fabric/processing/fabric_slip.h"
 
 namespace fabric {
@@ -167,6 +168,8 @@ std::vector<db::SchemaObject> fnFabricSchema()
         {"IX_MK_CHECK_DATE", "CREATE INDEX IX_MK_CHECK_DATE ON MK_CHECK (CHECK_DATE, ROLL_NUM)"},
     };
     for (auto& t : fnFlagTriggers()) objects.push_back(std::move(t));
+    // The checkers' shifts the defect query reads (defects/work_shifts.cpp).
+    for (auto& t : fnWorkShiftSchema()) objects.push_back(std::move(t));
     // Main-work fabric used for samples: one slip a row, numbered per day (PAPER_NO unique).
     objects.push_back({"MK_FAB_CONV", R"(CREATE TABLE MK_FAB_CONV (
             CHANGE_DATE  VARCHAR(10) NOT NULL,
