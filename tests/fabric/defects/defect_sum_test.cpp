@@ -3,10 +3,11 @@
 // shift file import; the report's period text and parameters.
 #include <gtest/gtest.h>
 
+#include "data/qstring_print.h"
 #include "db/registry.h"
 #include "fabric/defects/defect_sum.h"
 #include "fabric/defects/work_shifts.h"
-#include "defects/defect_fixture.h"
+#include "fabric/defects/defect_fixture.h"
 #include "gridtools/number_text.h"
 
 namespace defecttest {
@@ -199,7 +200,7 @@ TEST_F(DefectSum, ReportParametersAndPeriod)
             q.grouping = grouping.toInt();
             const QStringList viaProcedure =
                 rows("EXEC KNTQ0510_NEW '2026/06/01', '2026/06/30', '" + scope + "', '', '', '', '', '', '', '', '', '" + grouping + "', '0', '', ''");
-            EXPECT_EQ(viaProcedure, query(q, false)) << grouping << "/" << scope;
+            EXPECT_EQ(viaProcedure, query(q, false)) << grouping.toStdString() << "/" << scope.toStdString();
         }
 }
 

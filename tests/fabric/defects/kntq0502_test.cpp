@@ -11,7 +11,7 @@
 #include "controls/grid/grid.h"
 #include "controls/keycodes.h"
 #include "data/qstring_print.h"
-#include "defects/defect_fixture.h"
+#include "fabric/defects/defect_fixture.h"
 #include "fabric/defects/KNTQ0502.h"
 #include "fabric/defects/defect_daily.h"
 #include "gridtools/number_text.h"

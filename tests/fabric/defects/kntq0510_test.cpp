@@ -15,7 +15,7 @@
 #include "controls/keycodes.h"
 #include "controls/labels.h"
 #include "data/qstring_print.h"
-#include "defects/defect_fixture.h"
+#include "fabric/defects/defect_fixture.h"
 #include "fabric/defects/KNTQ0510.h"
 #include "gridtools/number_text.h"
 #include "report/formula.h"
@@ -214,8 +214,9 @@ TEST_F(Kntq0510, ReportRequestAndPages)
         if (f.first == "TODAY") period = f.second;
         if (f.first == "T_SNAME") company = f.second;
     }
-    EXPECT_EQ(period, "기준일 : 2026년 06월 01일 ~ 2026년 06월 30일");
-    EXPECT_TRUE(company.startsWith("공장명 : "));
+    // Formula texts are text constants of the report's language.
+    EXPECT_EQ(period, report::textConstant("기준일 : 2026년 06월 01일 ~ 2026년 06월 30일"));
+    EXPECT_TRUE(company.startsWith("'공장명 : "));
 
     // The report file reads the screen's rows, its formula fields named in any case.
     const QString path = QFileInfo(QStringLiteral(__FILE__)).dir().absoluteFilePath("../../../reports/KNTQ0510_NEW.RPT");
@@ -224,7 +225,7 @@ TEST_F(Kntq0510, ReportRequestAndPages)
     ASSERT_EQ(r->parameterFieldCount(), 15);
     for (int i = 0; i < r->formulaFieldCount(); ++i)
         for (const auto& f : request.formulas)
-            if (r->formulaFieldName(i).toUpper() == f.first.toUpper()) r->setFormulaText(i, report::textConstant(f.second));
+            if (r->formulaFieldName(i).toUpper() == f.first.toUpper()) r->setFormulaText(i, f.second);
     for (const auto& p : request.parameters) r->addParameterValue(p.first, p.second);
     r->refresh(gobjConnHolder->Connection());
     const QString pages = report::describePages(*r, r->layout());
