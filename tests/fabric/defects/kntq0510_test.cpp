@@ -2,6 +2,7 @@
 // language switch, the refused empty start date, the combos and lookups, and its report.
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 
@@ -219,7 +220,10 @@ TEST_F(Kntq0510, ReportRequestAndPages)
     EXPECT_TRUE(company.startsWith("'공장명 : "));
 
     // The report file reads the screen's rows, its formula fields named in any case.
-    const QString path = QFileInfo(QStringLiteral(__FILE__)).dir().absoluteFilePath("../../../reports/KNTQ0510_NEW.RPT");
+    // The source's path is relative to the build folder, the test program's parent.
+    QFileInfo source(QStringLiteral(__FILE__));
+    if (source.isRelative()) source = QFileInfo(QCoreApplication::applicationDirPath() + "/../" + QStringLiteral(__FILE__));
+    const QString path = source.dir().absoluteFilePath("../../../reports/KNTQ0510_NEW.RPT");
     auto r = report::Report::open(path);
     ASSERT_TRUE(r);
     ASSERT_EQ(r->parameterFieldCount(), 15);
