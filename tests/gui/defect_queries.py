@@ -47,6 +47,18 @@ def type_date(root, caption, text, dx=30):
     time.sleep(0.5)
 
 
+def dismiss(root):
+    """Closes the message boxes a step left open."""
+    for _ in range(3):
+        try:
+            g.answer(root, "확인" if not VIETNAMESE else "", timeout=2)
+        except Exception:
+            try:
+                g.answer(root, "OK", timeout=1)
+            except Exception:
+                return
+
+
 def kntq0510(root):
     g.step("KNTQ0510: opened, Tab through the conditions, a bad date, a month by customer, its report")
     open_screen(root, "Truy van vai loi" if VIETNAMESE else "원단 불량 조회", "KNTQ0510")
@@ -59,11 +71,7 @@ def kntq0510(root):
     type_date(root, label, "2026/13/45")
     time.sleep(0.8)
     g.shot("KNTQ0510-bad-date" + SUFFIX)
-    for _ in range(3):
-        if not g.boxes(root):
-            break
-        g.key("Return")
-        time.sleep(0.5)
+    dismiss(root)
     type_date(root, label, FIRST)
     right_of(root, label, dx=170)
     g.key("Home")
@@ -86,11 +94,7 @@ def kntq0510(root):
     viewer = g.find(root, name="FrmRptView", timeout=5) or g.find(root, contains="KNTQ0510_NEW", timeout=2)
     g.key("Escape")
     time.sleep(1)
-    for _ in range(3):
-        if not g.boxes(root):
-            break
-        g.key("Return")
-        time.sleep(0.5)
+    dismiss(root)
     print("report viewer found" if viewer is not None else "report viewer not found by name")
 
 
@@ -102,11 +106,7 @@ def kntq0502(root):
     for _ in range(14):
         g.key("Tab", pause=0.15)
     g.shot("KNTQ0502-tabbed" + SUFFIX)
-    for _ in range(3):
-        if not g.boxes(root):
-            break
-        g.key("Return")
-        time.sleep(0.5)
+    dismiss(root)
     type_date(root, "조 회 기 간", FIRST)
     right_of(root, "조 회 기 간", dx=170)
     g.key("Home")

@@ -228,8 +228,11 @@ KNTQ0502::KNTQ0502() : Screen(QStringLiteral("KNTQ0502"))
         if (key == vbKeyF9) fnTrapped([&] { sbPair_Find(Pair::Structure, true); });
         if (key == vbKeyReturn) fnTrapped([&] { sbPair_Enter(Pair::Structure); });
     };
+    // Leaving an empty box asks nothing: the guard would send the focus back to the fabric group
+    // on every Tab and the conditions after it could not be reached.
     TXTTF_NAME->LostFocus = [this] {
         TXTTF_CODE->setText({});
+        if (TXTTF_NAME->Text().trimmed().isEmpty()) return;
         if (fnStructureReady()) fnTrapped([&] { sbPair_Enter(Pair::Structure); });
     };
     TXTTFS_NAME->FindRequest = [this] {
@@ -247,6 +250,7 @@ KNTQ0502::KNTQ0502() : Screen(QStringLiteral("KNTQ0502"))
     };
     TXTTFS_NAME->LostFocus = [this] {
         TXTTFS_CODE->setText({});
+        if (TXTTFS_NAME->Text().trimmed().isEmpty()) return;
         if (fnSubStructureReady()) fnTrapped([&] { sbPair_Enter(Pair::SubStructure); });
     };
 }

@@ -7,6 +7,8 @@
 // Its own decisions:
 // - An emptied needle-count box sends 0 (any needle count).
 // - A group without production leaves its rate empty, without a message.
+// - Leaving an empty structure or sub-structure box shows no message (Tab would otherwise be sent
+//   back to the fabric group for ever); a typed name still needs its parent chosen.
 #include "app/screen.h"
 
 class cFloat;

@@ -175,6 +175,7 @@ KNTQ0510::KNTQ0510() : Screen(QStringLiteral("KNTQ0510"))
         p->setObjectName(QString::fromLatin1(name));
         auto* layout = new QHBoxLayout(p);
         layout->setContentsMargins(4, 0, 4, 0);
+        p->setMinimumWidth(190); // three captions side by side
         grid->addWidget(p, row, col);
         return p;
     };

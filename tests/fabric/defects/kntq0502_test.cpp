@@ -154,6 +154,14 @@ TEST_F(Kntq0502, StructureLookupsNeedTheirParent)
     for (const auto& d : dialogs.shown())
         if (d.kind == platform::DialogKind::MessageBox) texts << d.text;
     EXPECT_EQ(texts, QStringList({"원단 분류를 먼전 선택하세요!", "조직 분류를 먼전 선택하세요!"}));
+    // Leaving them empty (Tab through the conditions) asks nothing; a name left typed still does.
+    s->TXTTF_NAME->LostFocus();
+    s->TXTTFS_NAME->LostFocus();
+    EXPECT_EQ(dialogs.shown().size(), 2u);
+    s->TXTTF_NAME->setText("평직");
+    s->TXTTF_NAME->LostFocus();
+    EXPECT_EQ(dialogs.shown().back().text, "원단 분류를 먼전 선택하세요!");
+    EXPECT_EQ(dialogs.shown().size(), 3u);
     // With the group chosen, a structure typed exactly finds its code.
     s->CBOTG_NAME->setListIndex(2);
     s->TXTTF_NAME->setText("평직");
