@@ -81,20 +81,23 @@ QString fnDefectSumSql(const DefectSumConditions& c, std::vector<db::Value>* par
     params->clear();
     const auto bind = [&](const QString& value) { params->emplace_back(value.trimmed().toStdString()); };
     const bool byRoll = c.grouping == 10;
+    // One row per inspection: an inspection is keyed by its roll and date and meets at most the
+    // one production row of its roll number, so the per-inspection aggregate needs no grouping
+    // (a year's million inspections are not sorted for nothing).
     QStringList inner;
     inner << QStringLiteral("SELECT A.CHECK_DATE, A.JOB_DATE, B.MACH_CODE, B.ORD_SERL, B.DAY_GUBUN, ISNULL(A.CHECKER, '') AS CHECKER, "
                             "A.ROLL_NUM, ISNULL(B.MANAGER, '') AS MANAGER, ISNULL(A.IPT_CODE, '') AS IPT_CODE, "
-                            "SUM(B.WEIGHT) AS WEIGHT, COUNT(B.ROLL_NUM) AS ROLL_CNT");
+                            "B.WEIGHT AS WEIGHT, CASE WHEN B.ROLL_NUM IS NULL THEN 0 ELSE 1 END AS ROLL_CNT");
     QString sums;
     for (const Derived& d : kCauses) {
         // Each column on its own: an empty older column counts 0 without emptying the rest.
         QStringList terms;
         for (const QString& column : QString::fromLatin1(d.sum).split(QStringLiteral(" + ")))
             terms << QStringLiteral("ISNULL(%1, 0)").arg(column);
-        sums += QStringLiteral(", SUM(%1) AS %2").arg(terms.join(QStringLiteral(" + ")), QLatin1String(d.name));
+        sums += QStringLiteral(", %1 AS %2").arg(terms.join(QStringLiteral(" + ")), QLatin1String(d.name));
     }
-    sums += QStringLiteral(", SUM(ISNULL(A.BAD_TOT, 0)) AS BAD_TOT");
-    for (const char* n : kCounts) sums += QStringLiteral(", SUM(ISNULL(A.%1, 0)) AS %1").arg(QLatin1String(n));
+    sums += QStringLiteral(", ISNULL(A.BAD_TOT, 0) AS BAD_TOT");
+    for (const char* n : kCounts) sums += QStringLiteral(", ISNULL(A.%1, 0) AS %1").arg(QLatin1String(n));
     inner << sums + (byRoll ? QStringLiteral(", ISNULL(A.ROLL_NOTE, '') AS ROLL_NOTE") : QStringLiteral(", '' AS ROLL_NOTE"));
     inner << QStringLiteral("FROM MK_CHECK A LEFT OUTER JOIN MK_DAYMAKE B ON A.JOB_DATE = B.JOB_DATE AND A.MACH_CODE = B.MACH_CODE "
                             "AND A.ORD_SERL = B.ORD_SERL AND A.DAY_GUBUN = B.DAY_GUBUN AND A.LOT_NO = B.LOT_NO AND A.ROLL_NUM = B.ROLL_NUM");
@@ -112,9 +115,6 @@ QString fnDefectSumSql(const DefectSumConditions& c, std::vector<db::Value>* par
     }
     if (c.badOnly)
         inner << QStringLiteral("  AND A.BAD_TOT + A.G_HN + A.G_SJ + A.G_CJ + A.G_YD + A.G_SS + A.G_MG + A.G_BS + A.G_SP + A.G_SB + A.G_OL <> 0");
-    inner << QStringLiteral("GROUP BY A.CHECK_DATE, A.JOB_DATE, B.MACH_CODE, B.ORD_SERL, B.DAY_GUBUN, ISNULL(A.CHECKER, ''), A.ROLL_NUM, "
-                            "ISNULL(B.MANAGER, ''), ISNULL(A.IPT_CODE, '')")
-                 + (byRoll ? QStringLiteral(", ISNULL(A.ROLL_NOTE, '')") : QString());
 
     const Grouping g = groupingOf(c.grouping);
     QStringList sql;
