@@ -87,6 +87,10 @@ TEST_F(Kntq0502, TheCallWithNothingChangedAndAfterChanges)
     s->CBOTG_NAME->setListIndex(0); // "전체"
     EXPECT_EQ(s->CBOTG_NAME->Text(), "전체");
     EXPECT_EQ(s->fnProcedureCall(), "EXEC KNTQ0502 '2026/06/15', '2026/06/15', '', '', '', '', '', 'CM''30', 0, '', '', '', ''");
+    // A needle count that is no number is refused as it is typed.
+    QString typed = "2a";
+    int pos = 2;
+    EXPECT_EQ(s->txtCHIM_CNT->validateInput(typed, pos), QValidator::Invalid);
     s->OPTSMP->setValue(true);
     s->txtCHIM_CNT->setText("28");
     s->CBOTG_NAME->setListIndex(2);
