@@ -379,10 +379,10 @@ void KNTQ0510::sbMachCombo_Fill()
                          + fnSqlStr(CBOFT_CODE->Text().trimmed()) + QStringLiteral(" AND USE_YN = 'Y' ORDER BY 2"));
 }
 
-void KNTQ0510::sbSS_Blank(int rows)
+void KNTQ0510::sbSS_Blank(int rows, bool empty)
 {
     fpSpread& ss = *SS;
-    ss.setMaxRows(0);
+    if (empty) ss.setMaxRows(0);
     ss.setMaxRows(rows + 1);
     const int total = rows + 1;
     // The total row holds texts of its own (".00"), not numbers of the columns' types.
@@ -474,18 +474,19 @@ void KNTQ0510::sbCheck_SumQuery()
         Unload();
         return;
     }
-    const int found = mDbMain->RecordCount();
     ss.setReDraw(false);
-    sbSS_Blank(std::max(found, kMinRows));
-    int r = 1;
-    for (; !mDbMain->EOF(); mDbMain->MoveNext(), ++r) {
+    // The bulk fill: a year by roll is a million rows.
+    mRows = ss.FillRows(1, mDbMain->RecordCount(), [&](std::vector<QString>& fields) {
+        if (mDbMain->EOF()) return false;
+        fields.assign(kCols, QString());
         for (int col = 1; col <= kCols; ++col) {
             const QString v = mDbMain->GData(col - 1).trimmed();
-            if (col <= 5 || col == 36) ss.SetText(col, r, v);
-            else ss.SetText(col, r, cellText(v, col >= 8));
+            fields[std::size_t(col - 1)] = col <= 5 || col == 36 ? v : cellText(v, col >= 8);
         }
-    }
-    mRows = r - 1;
+        mDbMain->MoveNext();
+        return true;
+    });
+    sbSS_Blank(std::max(mRows, kMinRows), false);
     mDbMain->MClose();
     ss.setReDraw(true);
     mMode = QStringLiteral("조회");
@@ -498,7 +499,8 @@ void KNTQ0510::sbSS_SumTotal()
     const int total = fnTotalRow();
     double sums[kCols + 1] = {};
     for (int c = 6; c <= 35; ++c) {
-        for (int r = 1; r < total; ++r) sums[c] += fnNumberValue(ss.GetText(c, r).trimmed());
+        // The blank rows under the groups add nothing.
+        for (int r = 1; r < total && r <= mRows; ++r) sums[c] += fnNumberValue(ss.GetText(c, r).trimmed());
         ss.SetText(c, total, totalText(sums[c]));
     }
     if (sums[7] > 0) ss.SetText(9, total, totalText(sums[8] / sums[7] * 100.0));

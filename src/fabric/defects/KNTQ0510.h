@@ -104,7 +104,8 @@ protected:
 private:
     void sbForm_FieldInit();
     void sbForm_ComboInit();
-    void sbSS_Blank(int rows);
+    // `rows` rows (emptied first when `empty`) and the total row after them.
+    void sbSS_Blank(int rows, bool empty = true);
     QString fnTeamCondition() const;
     void sbCustomer_Find(const QString& like);
     void sbStyle_Find(const QString& like);
