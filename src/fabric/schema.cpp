@@ -166,6 +166,8 @@ std::vector<db::SchemaObject> fnFabricSchema()
             ROLL_NOTE    NVARCHAR(100),)" + kStamps + R"(,
             CONSTRAINT PK_MK_CHECK PRIMARY KEY (ROLL_NUM, CHECK_DATE)))"},
         {"IX_MK_CHECK_DATE", "CREATE INDEX IX_MK_CHECK_DATE ON MK_CHECK (CHECK_DATE, ROLL_NUM)"},
+        // The defects of what was knitted on a day (KNTQ0502), by the roll's order line.
+        {"IX_MK_CHECK_JOB", "CREATE INDEX IX_MK_CHECK_JOB ON MK_CHECK (JOB_DATE, MACH_CODE, ORD_SERL, DAY_GUBUN)"},
     };
     for (auto& t : fnFlagTriggers()) objects.push_back(std::move(t));
     // The checkers' shifts the defect query reads (defects/work_shifts.cpp).

@@ -12,16 +12,19 @@ namespace {
 
 double rounded(double v) { return std::round(v * 100.0) / 100.0; }
 
-// The rolls knitted in the period, one row per roll with its inspections' defect kilograms
-// (all of them, whatever their check date) by the screen's causes.
-const char* const kRolls = R"(SELECT B.ROLL_NUM, B.JOB_DATE, B.MACH_CODE, B.ORD_SERL, B.DAY_GUBUN, MAX(ISNULL(B.WEIGHT, 0)) AS WEIGHT,
-  SUM(ISNULL(K.BAD_TOT, 0)) AS BAD_TOT,
-  SUM(ISNULL(K.BY_SP, 0) + ISNULL(K.BP_OTHER, 0) + ISNULL(K.BP_REPEAT, 0) + ISNULL(K.BP_CUT, 0)) AS SPAN,
-  SUM(ISNULL(K.BF_CJ, 0)) AS CJ, SUM(ISNULL(K.BF_ODP, 0)) AS ODP,
-  SUM(ISNULL(K.BF_HN, 0) + ISNULL(K.BF_BG, 0)) AS HN, SUM(ISNULL(K.BP_MS, 0)) AS MS
- FROM MK_DAYMAKE B LEFT OUTER JOIN MK_CHECK K ON K.ROLL_NUM = B.ROLL_NUM
- WHERE B.JOB_DATE BETWEEN ? AND ?
- GROUP BY B.ROLL_NUM, B.JOB_DATE, B.MACH_CODE, B.ORD_SERL, B.DAY_GUBUN)";
+// What was knitted in the period per machine-order line: the production of its rolls (kept per
+// line and lot in MK_DAYMAKE_MAIN) and, apart, the defect kilograms of their inspections by the
+// screen's causes (an inspection carries its roll's order line), so neither is read roll by roll.
+const char* const kRolls = R"(SELECT L.JOB_DATE, L.MACH_CODE, L.ORD_SERL, L.DAY_GUBUN, SUM(L.WEIGHT) AS WEIGHT, 0 AS BAD_TOT,
+  0 AS SPAN, 0 AS CJ, 0 AS ODP, 0 AS HN, 0 AS MS
+ FROM MK_DAYMAKE_MAIN L WHERE L.JOB_DATE BETWEEN ? AND ?
+ GROUP BY L.JOB_DATE, L.MACH_CODE, L.ORD_SERL, L.DAY_GUBUN
+ UNION ALL
+ SELECT K.JOB_DATE, K.MACH_CODE, K.ORD_SERL, K.DAY_GUBUN, 0, SUM(ISNULL(K.BAD_TOT, 0)),
+  SUM(ISNULL(K.BY_SP, 0) + ISNULL(K.BP_OTHER, 0) + ISNULL(K.BP_REPEAT, 0) + ISNULL(K.BP_CUT, 0)),
+  SUM(ISNULL(K.BF_CJ, 0)), SUM(ISNULL(K.BF_ODP, 0)), SUM(ISNULL(K.BF_HN, 0) + ISNULL(K.BF_BG, 0)), SUM(ISNULL(K.BP_MS, 0))
+ FROM MK_CHECK K WHERE K.JOB_DATE BETWEEN ? AND ?
+ GROUP BY K.JOB_DATE, K.MACH_CODE, K.ORD_SERL, K.DAY_GUBUN)";
 
 // Per customer, style, day and machine; the machines are joined into one row per day here.
 const char* const kOuter = R"(SELECT ISNULL(C.COM_CODE, '') AS COM_CODE, ISNULL(T.SNAME, '') AS SNAME, ISNULL(C.PO_NO, '') AS PO_NO,
@@ -62,8 +65,10 @@ Query dailyQuery(const std::vector<db::Value>& args)
     };
     Query q;
     const auto bind = [&](const QString& v) { q.params.emplace_back(v.toStdString()); };
-    bind(text(0));
-    bind(text(1));
+    for (int twice = 0; twice < 2; ++twice) {
+        bind(text(0));
+        bind(text(1));
+    }
     QString where = QStringLiteral("\n WHERE 1 = 1");
     const auto equal = [&](const char* column, const QString& value) {
         if (value.isEmpty()) return;
