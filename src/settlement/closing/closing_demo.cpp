@@ -13,6 +13,7 @@
 #include "platform/clock.h"
 #include "settlement/area.h"
 #include "settlement/closing/month_closing.h"
+#include "settlement/corrections/corrections.h"
 #include "settlement/runs/style_set.h"
 
 namespace settlement {
@@ -89,7 +90,7 @@ bool fnSettleYear(db::DbSession& session, const QDate& today, QString* error)
 {
     for (int m = 12; m >= 1; --m) {
         const QString month = today.addMonths(-m).toString(QStringLiteral("yyyy/MM"));
-        if (!settleMonth(session, month, error)) return false;
+        if (!fnCorrectionDemo(session, month, error) || !settleMonth(session, month, error)) return false;
         if (m >= 2 && !closeMonth(session, month, error)) return false;
     }
     return true;
