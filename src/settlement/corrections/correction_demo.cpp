@@ -1,8 +1,8 @@
 // The demo's post-shipment corrections, written through the correction writers month by month in
 // the settlement year, before the month is settled and closed: eight yarn corrections of five
 // boxes each (issued boxes still out on their issue, moved to another style of the customer two
-// days later) and eight fabric corrections of six rolls each (unshipped rolls of one order line,
-// moved to another style's combination).
+// days later) and eight fabric corrections of six rolls each (rolls of one order line that were not
+// merged, moved to another style's combination).
 #include <QDate>
 
 #include "data/order_date.h"
@@ -103,7 +103,7 @@ bool fabricMonth(db::DbSession& s, const QDate& first, QString* error)
                              "FROM MK_DAYMAKE R INNER JOIN MK_DAY_ORDER O ON ")
                   + data::fnOrderDateJoin(QStringLiteral("O.ORDER_DATE"), QStringLiteral("R.JOB_DATE"))
                   + QStringLiteral(" AND O.MACH_CODE = R.MACH_CODE AND O.DAY_GUBUN = R.DAY_GUBUN AND O.ORD_SERL = R.ORD_SERL WHERE R.JOB_DATE BETWEEN ? AND ? "
-                             "AND ISNULL(O.SMP_NO, '') = '' AND ISNULL(R.CHULHA_STATUS, 'N') = 'N' AND ISNULL(R.CHK_STATUS, 'N') = 'N' "
+                             "AND ISNULL(O.SMP_NO, '') = '' AND ISNULL(R.CHK_STATUS, 'N') <> 'M' AND ISNULL(R.NOTE, '') = '' "
                              "GROUP BY R.JOB_DATE, R.MACH_CODE, R.DAY_GUBUN, R.ORD_SERL, O.COM_CODE, O.PO_NO, O.WS_SERL, O.NAME_NO "
                              "HAVING COUNT(*) >= ? ORDER BY R.JOB_DATE, R.MACH_CODE, R.DAY_GUBUN, R.ORD_SERL"),
               {text(first.toString(kDay)), text(last.toString(kDay)), db::Value(std::int64_t(kRolls))}, &lines, error)
@@ -124,7 +124,7 @@ bool fabricMonth(db::DbSession& s, const QDate& first, QString* error)
         Rows rolls;
         if (!read(s,
                   QStringLiteral("SELECT TOP %1 ROLL_NUM FROM MK_DAYMAKE WHERE JOB_DATE = ? AND MACH_CODE = ? AND DAY_GUBUN = ? "
-                                 "AND ORD_SERL = ? AND ISNULL(CHULHA_STATUS, 'N') = 'N' AND ISNULL(CHK_STATUS, 'N') = 'N' "
+                                 "AND ORD_SERL = ? AND ISNULL(CHK_STATUS, 'N') <> 'M' AND ISNULL(NOTE, '') = '' "
                                  "ORDER BY ROLL_NUM")
                       .arg(kRolls),
                   {text(l[0]), text(l[1]), text(l[2]), db::Value(std::int64_t(l[3].toLongLong()))}, &rolls, error))
