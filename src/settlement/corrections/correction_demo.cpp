@@ -63,8 +63,9 @@ bool yarnMonth(db::DbSession& s, const QDate& first, QString* error)
         Rows targets, yarns, boxes;
         if (!read(s,
                   QStringLiteral("SELECT DISTINCT W.PO_NO, W.WS_SERL, P.NAME_NO FROM MK_WORKSHEET W INNER JOIN MK_WS_PATTERN P ON "
-                                 "P.COM_CODE = W.COM_CODE AND P.PO_NO = W.PO_NO AND P.WS_SERL = W.WS_SERL WHERE W.COM_CODE = ? "
-                                 "AND W.PO_NO <> ? ORDER BY W.PO_NO, W.WS_SERL, P.NAME_NO"),
+                                 "P.COM_CODE = W.COM_CODE AND P.PO_NO = W.PO_NO AND P.WS_SERL = W.WS_SERL INNER JOIN MK_JSTYLE J ON "
+                                 "J.COM_CODE = W.COM_CODE AND J.PO_NO = W.PO_NO WHERE W.COM_CODE = ? AND W.PO_NO <> ? AND "
+                                 "J.STYLE_NO NOT LIKE N'%샘플%' ORDER BY W.PO_NO, W.WS_SERL, P.NAME_NO"),
                   {text(h[2]), text(h[3])}, &targets, error))
             return false;
         if (targets.empty()) continue;
@@ -109,7 +110,7 @@ bool fabricMonth(db::DbSession& s, const QDate& first, QString* error)
               {text(first.toString(kDay)), text(last.toString(kDay)), db::Value(std::int64_t(kRolls))}, &lines, error)
         || !read(s,
                  QStringLiteral("SELECT DISTINCT P.COM_CODE, P.PO_NO, P.WS_SERL, P.NAME_NO FROM MK_WS_PATTERN P INNER JOIN MK_JSTYLE J "
-                                "ON J.COM_CODE = P.COM_CODE AND J.PO_NO = P.PO_NO ORDER BY P.COM_CODE, P.PO_NO, P.WS_SERL, P.NAME_NO"),
+                                "ON J.COM_CODE = P.COM_CODE AND J.PO_NO = P.PO_NO WHERE J.STYLE_NO NOT LIKE N'%샘플%' ORDER BY P.COM_CODE, P.PO_NO, P.WS_SERL, P.NAME_NO"),
                  {}, &targets, error))
         return false;
     int done = 0;
