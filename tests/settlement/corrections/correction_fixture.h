@@ -4,6 +4,7 @@
 // rolls: what the post-shipment corrections move. Every test ends with the stock check and the
 // production and settlement checks clean.
 #include "app/area_checks.h"
+#include "app/messages.h"
 #include "platform/clock.h"
 #include "settlement/corrections/corrections.h"
 #include "yarn/issues/issue_save.h"
@@ -21,6 +22,7 @@ protected:
     void SetUp() override
     {
         YarnDb::SetUp();
+        sbMessages_Init({}); // the refusals end with the standard messages, in Korean
         platform::Clock::set(QDateTime(QDate(2024, 5, 10), QTime(9, 0)));
         const QStringList sql = {
             "INSERT INTO TSL15 (CODE, SNAME, SELL_COM, TRANS_GUBUN) VALUES ('0101', 'ALPHA', 'Y', 'Y')",

@@ -84,6 +84,11 @@ TEST_F(FabricCorrectionTest, MovesRollsToTheTargetLineMadeOnce)
     EXPECT_EQ(one("SELECT ROLL_CNT, WEIGHT FROM MK_DAYMAKE_MAIN WHERE ORD_SERL = 2"), "3|76");
     EXPECT_EQ(rows("SELECT PAPER_NO, CHANGE_DATE, C_COM_CODE, TOT_ROLLS, TOT_KG FROM MK_SMAKE_CONV ORDER BY PAPER_NO"),
               QStringList({"P20240510001|2024/05/10|0003|2|49.5", "P20240510002|2024/05/10|0003|1|26.5"}));
+    // the history lists each document by customer and date
+    EXPECT_EQ(rows(" EXEC KNTQ0241 '2024/05/01', '2024/05/31', '0101', '', '', '', '', '0', '', '', '', '', '1'"),
+              QStringList({"ALPHA|2024/05/10|ST-A|JERSEY 1|NAVY|ST-C|RIB|RED|2|49.5",
+                           "ALPHA|2024/05/10|ST-A|JERSEY 1|NAVY|ST-C|RIB|RED|1|26.5"}));
+    EXPECT_TRUE(rows(" EXEC KNTQ0241 '2024/05/01', '2024/05/31', '0003', '', '', '', '', '', '', '', '', '', ''").isEmpty());
 }
 
 TEST_F(FabricCorrectionTest, TotalsAreTheRollsMovedNotTheBoxes)
