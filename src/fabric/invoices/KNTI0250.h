@@ -106,6 +106,14 @@ public:
     void btnButton5_Click();
     void UP_CHK_NUM();
 
+    // ---- Finding a stored invoice (KNTI0250_find.cpp) ----
+    // "출고정보 조회": needs a shipment date; the finder, then the invoice read onto the screen.
+    void btnFIND_STYLE_Click() override;
+    // The invoice finder, narrowed by the date and the boxes that hold text.
+    bool sbInvoiceFind();
+    // Two columns a lot line: the roll's label (a roll typed by hand: its machine's name), its weight.
+    void fnDataSSQuery() override;
+
     // ---- Totals of the roll grid ----
     // After the panel's rolls came in: columns 2, 4 and 6.
     void sbSS_Sum();
