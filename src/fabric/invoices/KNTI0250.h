@@ -11,7 +11,8 @@
 // keeps its book and number; a number that cannot be taken says so and undoes the room choice,
 // keeping what was typed; the "Bar Code 등록" button follows the combination too; the screen
 // does not close, by the window or by the toolbar, while the scanning panel is open (the toolbar
-// says why).
+// says why); the find asks first over unsaved input and, declined or closed without a choice,
+// leaves the screen as it was.
 #include <functional>
 
 #include "fabric/invoices/KNTI0225.h"

@@ -1,8 +1,8 @@
 // KNTI0250: a stored invoice found and read onto the barcode screen. The finder and the header
 // are the hand-entry screen's; the roll grid holds two columns a lot line. The find leaves the
 // screen as it was when the question is declined or the finder closed without a choice (a new
-// invoice stays new, its number kept; a stored one stays stored), so msQueryFlag keeps following
-// the mode.
+// invoice stays new, its number kept; a stored one stays stored): msQueryFlag is "1" only while
+// the finder writes the boxes (the room among them must not renumber), then follows the mode.
 #include "fabric/invoices/KNTI0250.h"
 
 #include "controls/boxes/date_box.h"
@@ -10,6 +10,7 @@
 #include "controls/boxes/text_box.h"
 #include "controls/grid/grid.h"
 #include "app/shell/error_box.h"
+#include "data/binding/form_save.h"
 #include "db/db_session.h"
 #include "fabric/invoices/roll_grid.h"
 #include "gridtools/progress_box.h"
@@ -26,7 +27,12 @@ void KNTI0250::btnFIND_STYLE_Click()
     if (DATCHULHA_DATE->Text().trimmed().isEmpty() || !SS_SUB->isHidden()) return;
     if (!fnConfirmUnsaved()) return;
     if (fnProgressBox(0, 3, 2, QStringLiteral("출고정보 조회"), QStringLiteral("선택한 원단 출고정보를 조회하시겠습니까?")) != 3) return;
-    if (!sbInvoiceFind()) return;
+    // The finder writes the room too: as on a stored invoice, that choice takes no number.
+    msQueryFlag = QStringLiteral("1");
+    if (!sbInvoiceFind()) {
+        msQueryFlag = mode == gsModeInsert ? QStringLiteral("0") : QStringLiteral("1");
+        return;
+    }
     sbInvoice_Read();
     sbBarCode_Rule();
 }

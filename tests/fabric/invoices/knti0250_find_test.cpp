@@ -2,6 +2,7 @@
 // the invoice read back two columns a lot line (labels, or the machine of a roll typed by hand).
 #include "fabric/invoices/knti0225_fixture.h"
 
+#include "data/binding/form_save.h"
 #include "fabric/invoices/KNTI0250.h"
 #include "fabric/invoices/invoice_save.h"
 #include "gridtools/progress_box.h"
@@ -57,9 +58,11 @@ protected:
         EXPECT_TRUE(out.ok()) << out.text;
         return out.bookNo + '/' + out.paperNo;
     }
-    // "출고정보 조회": the question answered with `button` (3 yes, 4 no), the finder with `choice`.
+    // "출고정보 조회" on the customer's invoices: the question answered with `button` (3 yes, 4 no),
+    // the finder with `choice`.
     void find(int button, std::optional<int> choice)
     {
+        b->TxtCust_CODE->setText("0101");
         dialogs.answerWindow([button](QDialog& dialog) { static_cast<FrmMsgScr&>(dialog).cmdCLOSE_Click(button - 1); },
                              QDialog::Rejected, QString());
         if (button == 3) dialogs.answerFinder(choice);
@@ -101,7 +104,7 @@ TEST_F(Knti0250FindTest, NothingChangesWithoutADateAnAnswerOrAChoice)
         EXPECT_EQ(dialogs.shown().size() - shown, c.button == 0 ? 0 : c.finderShown ? 2 : 1);
         EXPECT_EQ(b->mode, gsModeInsert);
         EXPECT_EQ(b->msQueryFlag, "0");
-        EXPECT_EQ(key(), " /");
+        EXPECT_EQ(b->TXTBOOK_NO->Text() + b->TXTPAPER_NO->Text(), "");
         EXPECT_EQ(b->SS->GetText(1, 1), "");
     }
     EXPECT_GT(dialogs.shown().size(), before);
@@ -169,6 +172,7 @@ TEST_F(Knti0250FindTest, HandRollsShowTheirMachineAndAReturnCountsMinus)
         SCOPED_TRACE(c.what);
         // A new invoice of today: the finder narrowed by the date alone.
         b->Data_Insert();
+        b->TxtCust_CODE->setText("0101");
         dialogs.answerWindow([](QDialog& dialog) { static_cast<FrmMsgScr&>(dialog).cmdCLOSE_Click(2); }, QDialog::Rejected, QString());
         dialogs.answerFinder(std::nullopt);
         b->btnFIND_STYLE_Click();
