@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QFocusEvent>
+#include <QInputMethodQueryEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
 
@@ -18,7 +19,15 @@ void focusIn(QWidget* w)
     QCoreApplication::sendEvent(w, &e);
 }
 
-bool composes(const QWidget* w) { return w->testAttribute(Qt::WA_InputMethodEnabled); }
+// What the input method is told: the box's attribute and its answer to the question.
+bool answers(QWidget* w)
+{
+    QInputMethodQueryEvent query(Qt::ImEnabled);
+    QCoreApplication::sendEvent(w, &query);
+    return query.value(Qt::ImEnabled).toBool();
+}
+
+bool composes(QWidget* w) { return w->testAttribute(Qt::WA_InputMethodEnabled) && answers(w); }
 
 TEST(InputMethodTest, AWindowsBoxesFollowItsSwitch)
 {

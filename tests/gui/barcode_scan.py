@@ -1,14 +1,17 @@
 """KNTI0250 at the loading dock under a virtual screen: the order line of a combination with rolls
-waiting, the room that numbers the invoice at once, then a barcode scanner reading 45 labels into
-the scanning panel, each with Enter, as a scanner types (xdotool, 5 ms a key), while the Korean
-input method is on (run.sh with KNT_GUI_IME=hangul: ibus, its Hangul engine in Hangul mode). Every
-label must arrive whole and be taken: 45 reservations of exactly the labels typed, no refusal.
-A screenshot of the panel; its cancel gives every roll back.
+waiting (the floor knits the rest of a lot of 45 when the demo has fewer), the room that numbers
+the invoice at once, then a barcode scanner reading 45 labels into the scanning panel, each with
+Enter, as a scanner types (xdotool, 5 ms a key), while the Korean input method is on (run.sh with
+KNT_GUI_IME=hangul: ibus and its Hangul engine, switched to Hangul by the Hangul key once the
+header is typed, which an ordinary box then shows composing). Every label must arrive whole and
+be taken: 45 reservations of exactly the labels typed, no refusal. A screenshot of the panel; its
+cancel gives every roll back.
 
     KNT_GUI_IME=hangul tests/gui/run.sh build tests/gui/barcode_scan.py
     (KNT_GUI_LANG=1 for the Vietnamese menus)
 """
 import os
+import sqlite3
 import time
 
 import gui as g
@@ -70,9 +73,10 @@ def open_screen(root):
 
 
 def korean_input_is_on(root):
-    g.step("KNTI0250: the Korean input method composes Hangul in an ordinary box")
+    g.step("KNTI0250: the Hangul key turns the Korean input method to Hangul; an ordinary box composes it")
     right_of(root, "인 수 자", dx=15)
     g.key("ctrl+a")
+    g.key("Hangul")
     g.xdo("type", "--delay", "120", "gksrmf")
     g.key("Tab")
     texts = [g.text_of(n) for n in g.find_all(root, role="text") if g.is_showing(n)]
@@ -81,12 +85,37 @@ def korean_input_is_on(root):
     print("ok  gksrmf typed under the input method reads 한글")
 
 
+def knit_more(lot_rolls):
+    """The floor knits the rest of the lot: label rolls copied from one of the lot's, inspected, as
+    the floor's and the inspectors' systems write them (the flags by the database's triggers)."""
+    con = sqlite3.connect(g.DB, timeout=10)
+    con.create_collation("KNT", g._knt_collation)
+
+    def refuse(text):
+        raise sqlite3.IntegrityError(text)
+
+    con.create_function("KNT_REFUSE", 1, refuse)
+    template = lot_rolls[0]
+    with con:
+        for n in range(SCANNED - len(lot_rolls)):
+            roll = f"G{template[1:7]}{n:06d}"[:13]
+            con.execute("INSERT INTO MK_DAYMAKE (JOB_DATE, MACH_CODE, ORD_SERL, DAY_GUBUN, ROLL_NUM, LOT_NO, WEIGHT, CHULHA_STATUS) "
+                        "SELECT JOB_DATE, MACH_CODE, ORD_SERL, DAY_GUBUN, ?, LOT_NO, WEIGHT, 'N' FROM MK_DAYMAKE WHERE ROLL_NUM = ?",
+                        (roll, template))
+            con.execute("INSERT INTO MK_CHECK (ROLL_NUM, CHECK_DATE, JOB_DATE, MACH_CODE, ORD_SERL, DAY_GUBUN, LOT_NO, CHECKER, "
+                        "IPT_CODE) SELECT ROLL_NUM, JOB_DATE, JOB_DATE, MACH_CODE, ORD_SERL, DAY_GUBUN, LOT_NO, 'ADMIN', '01' "
+                        "FROM MK_DAYMAKE WHERE ROLL_NUM = ?", (roll,))
+    con.close()
+
+
 def order_line(root):
     g.step("KNTI0250: customer, style, the combination by F9, the room numbering the invoice, the lot")
-    found = g.sql(WAITING, SCANNED)
+    found = g.sql(WAITING, 1)
     if not found:
-        raise g.Failed(f"the demo has no lot of {SCANNED} inspected label rolls waiting")
-    com, po, style, ws, combo, lot, _ = found[0]
+        raise g.Failed("the demo has no inspected label roll waiting on an allocated combination")
+    com, po, style, ws, combo, lot, waiting = found[0]
+    if waiting < SCANNED:
+        knit_more([r[0] for r in g.sql(ROLLS, com, po, combo, lot, SCANNED)])
     LINE.update(com=com, po=po, style=style, ws=ws, combo=combo, lot=lot)
     right_of(root, "거래처명", dx=15)
     g.key("ctrl+a")
@@ -99,6 +128,8 @@ def order_line(root):
     time.sleep(1)
     right_of(root, "콤 보 명", dx=60)
     g.key("F9")
+    time.sleep(1.5)
+    g.typ(combo)  # the finder's search box narrows its rows
     time.sleep(1.5)
     shown = [c for c in g.find_all(root, role="table cell") if g.is_showing(c)]
     cells = [c for c in shown for w in shown

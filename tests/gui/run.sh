@@ -9,7 +9,8 @@
 # Exit 77 (the test is skipped) only when this machine cannot give a virtual screen or an
 # accessibility bus at all; every other failure fails. GUI_TIMEOUT bounds the whole run (s).
 # KNT_GUI_IME=hangul puts a Korean input method under the program: ibus with its Hangul engine,
-# starting in Hangul mode, its settings and address in the temporary folder.
+# starting in Latin mode (the Hangul key switches it), its settings and address in the temporary
+# folder.
 set -u
 build=$(cd "$1" && pwd)
 driver=$(cd "$(dirname "$2")" && pwd)/$(basename "$2")
@@ -57,13 +58,15 @@ timeout -k 5 "${GUI_TIMEOUT:-420}" xvfb-run -a -s "-screen 0 1600x1000x24" dbus-
     /usr/libexec/at-spi-bus-launcher --launch-immediately >/dev/null 2>&1 & bus=$!
     sleep 1
     if [ "${KNT_GUI_IME:-}" = hangul ]; then
-      export XDG_CONFIG_HOME="'"$work"'/config" XDG_CACHE_HOME="'"$work"'/cache"
-      gsettings set org.freedesktop.ibus.engine.hangul initial-input-mode hangul
+      # Settings in a key file of the temporary folder, read alike by every process started here.
+      export XDG_CONFIG_HOME="'"$work"'/config" XDG_CACHE_HOME="'"$work"'/cache" GSETTINGS_BACKEND=keyfile
+      gsettings set org.freedesktop.ibus.engine.hangul initial-input-mode latin
       gsettings set org.freedesktop.ibus.general preload-engines "[\"hangul\"]"
       ibus-daemon --daemonize --replace --xim --panel=disable
-      for _ in $(seq 50); do IBUS_ADDRESS=$(ibus address 2>/dev/null) && [ -n "$IBUS_ADDRESS" ] && break; sleep 0.2; done
-      export IBUS_ADDRESS QT_IM_MODULE=ibus
-      ibus engine hangul || echo "ibus: the Hangul engine did not start"
+      # The daemon answers some time after it forks: the engine is set once it does.
+      for _ in $(seq 60); do ibus engine hangul >/dev/null 2>&1 && break; sleep 0.5; done
+      [ "$(ibus engine 2>/dev/null)" = hangul ] || echo "ibus: the Hangul engine did not start"
+      export IBUS_ADDRESS=$(ibus address) QT_IM_MODULE=ibus
     fi
     bash -c "$APP_CMD" >"'"$work"'/app.log" 2>&1 & app=$!
     PYTHONPATH="$KNT_GUI_LIB" /usr/bin/python3 "$0" "$@"; rc=$?

@@ -62,6 +62,7 @@ protected:
             // The user's own switch: the window takes Hangul again.
             fnModeHolder(w)->setProperty(kMode, QStringLiteral("K"));
             sbFollow(w);
+            QGuiApplication::inputMethod()->update(Qt::ImEnabled);
         }
         return false;
     }
@@ -78,7 +79,10 @@ void sbSetMode(QWidget* window, const char* mode)
     (void)watch;
     window->setProperty(kMode, QString::fromLatin1(mode));
     QWidget* focus = QApplication::focusWidget();
-    if (focus && (focus == window || window->isAncestorOf(focus))) sbFollow(focus);
+    if (focus && (focus == window || window->isAncestorOf(focus))) {
+        sbFollow(focus);
+        QGuiApplication::inputMethod()->update(Qt::ImEnabled);
+    }
 }
 
 } // namespace
