@@ -276,12 +276,16 @@ Rows checkBaseline(Store& st)
                         "(SELECT 1 FROM MK_YARN_IPHA D WHERE D.IPHA_NO = R.IPHA_NO AND D.IPHA_DATE = R.IPGO_DATE AND D.YARN_CODE = "
                         "R.YARN_CODE AND D.WS_SERL = R.WS_SERL AND D.LOT_NO = R.LOT_NO AND D.CG_CODE = R.CG_CODE AND D.BL_CODE = R.BL_CODE) "
                         "ORDER BY R.BARCODE")},
+        // The box's line and its header looked for apart (an issued box must match both): the
+        // server estimates the line joined to its header at one row by their four shared columns
+        // and, asked for both at once, may take a nested loop over every issued box.
         {"투입 내역이 없는 투입 박스",
-         QStringLiteral("SELECT L.BARCODE, L.PAPER_NO, L.CHULGO_DATE FROM MK_CHULGO_LOG L WHERE L.OUT_GUBUN = '0' AND NOT EXISTS "
-                        "(SELECT 1 FROM MK_INPUT_PAPER H JOIN MK_YI_CONTENT D ON D.PAPER_NO = H.PAPER_NO AND D.OUT_DATE = H.OUT_DATE "
-                        "AND D.PO_NO = H.PO_NO AND D.COM_CODE = H.COM_CODE WHERE H.PAPER_NO = L.PAPER_NO AND H.OUT_DATE = L.CHULGO_DATE "
-                        "AND H.PO_NO = L.PO_NO AND H.COM_CODE = L.COM_CODE AND D.YARN_CODE = L.YARN_CODE AND D.LOT_NO = L.LOT_NO AND "
-                        "D.CG_CODE = L.CG_CODE AND D.BL_CODE = L.BL_CODE) ORDER BY L.BARCODE")},
+         QStringLiteral("SELECT L.BARCODE, L.PAPER_NO || ' ' || L.CHULGO_DATE FROM MK_CHULGO_LOG L WHERE L.OUT_GUBUN = '0' AND NOT EXISTS "
+                        "(SELECT 1 FROM MK_YI_CONTENT D WHERE D.PAPER_NO = L.PAPER_NO AND D.OUT_DATE = L.CHULGO_DATE AND D.PO_NO = "
+                        "L.PO_NO AND D.COM_CODE = L.COM_CODE AND D.YARN_CODE = L.YARN_CODE AND D.LOT_NO = L.LOT_NO AND D.CG_CODE = "
+                        "L.CG_CODE AND D.BL_CODE = L.BL_CODE) UNION SELECT L.BARCODE, L.PAPER_NO || ' ' || L.CHULGO_DATE FROM "
+                        "MK_CHULGO_LOG L WHERE L.OUT_GUBUN = '0' AND NOT EXISTS (SELECT 1 FROM MK_INPUT_PAPER H WHERE H.PAPER_NO = "
+                        "L.PAPER_NO AND H.OUT_DATE = L.CHULGO_DATE AND H.PO_NO = L.PO_NO AND H.COM_CODE = L.COM_CODE) ORDER BY 1")},
         {"투입 박스 수가 기록과 다른 줄",
          QStringLiteral("SELECT %1, D.BOXES, COALESCE(N.BOXES, 0) FROM (SELECT PAPER_NO, OUT_DATE, PO_NO, COM_CODE, YARN_CODE, LOT_NO, "
                         "CG_CODE, BL_CODE, SUM(BOX_CNT) AS BOXES FROM MK_YI_CONTENT GROUP BY PAPER_NO, OUT_DATE, PO_NO, COM_CODE, "
