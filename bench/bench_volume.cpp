@@ -33,6 +33,7 @@
 #include "app/demo_data.h"
 #include "areas/area_list.h"
 #include "controls/grid/spread.h"
+#include "data/sql_text.h"
 #include "db/connection.h"
 #include "db/db_session.h"
 #include "db/pg_link.h"
@@ -214,13 +215,13 @@ QStringList checkPlants(Store& st)
     const QString held = one(QStringLiteral("SELECT MIN(BARCODE) FROM MK_BLOCKSTATUS"));
     const QString last = one(QStringLiteral("SELECT MAX(BARCODE) FROM MK_BLOCKSTATUS"));
     const QString gone = one(QStringLiteral("SELECT MIN(BARCODE) FROM MK_BLOCKSTATUS_OUT"));
-    const QString other = one(QStringLiteral("SELECT MIN(BARCODE) FROM MK_BLOCKSTATUS WHERE BARCODE > '%1'").arg(held));
+    const QString other = one(QStringLiteral("SELECT MIN(BARCODE) FROM MK_BLOCKSTATUS WHERE BARCODE > %1").arg(fnSqlStr(held)));
     return {QStringLiteral("INSERT INTO MK_BLOCKSTATUS (BARCODE, CG_CODE, BL_CODE, YARN_KG) VALUES ('19990101001-0001', '01', 'A-01', 1)"),
-            QStringLiteral("DELETE FROM MK_BLOCKSTATUS WHERE BARCODE = '%1'").arg(held),
-            QStringLiteral("DELETE FROM MK_BLOCKSTATUS_OUT WHERE BARCODE = '%1'").arg(gone),
+            QStringLiteral("DELETE FROM MK_BLOCKSTATUS WHERE BARCODE = %1").arg(fnSqlStr(held)),
+            QStringLiteral("DELETE FROM MK_BLOCKSTATUS_OUT WHERE BARCODE = %1").arg(fnSqlStr(gone)),
             QStringLiteral("UPDATE MK_YI_CONTENT SET BOX_CNT = BOX_CNT + 1 WHERE PAPER_NO = (SELECT MIN(PAPER_NO) FROM MK_YI_CONTENT)"),
-            QStringLiteral("DELETE FROM MK_IPGO_LOG WHERE GUBUN = '1' AND BARCODE = '%1'").arg(last),
-            QStringLiteral("UPDATE MK_BLOCKSTATUS SET YARN_KG = YARN_KG + 1, BL_CODE = 'ZZ-99' WHERE BARCODE = '%1'").arg(other)};
+            QStringLiteral("DELETE FROM MK_IPGO_LOG WHERE GUBUN = '1' AND BARCODE = %1").arg(fnSqlStr(last)),
+            QStringLiteral("UPDATE MK_BLOCKSTATUS SET YARN_KG = YARN_KG + 1, BL_CODE = 'ZZ-99' WHERE BARCODE = %1").arg(fnSqlStr(other))};
 }
 
 // The stock check by hand, kind by kind in the check's order, each in the backend's own SQL: the
