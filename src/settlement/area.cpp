@@ -7,6 +7,8 @@
 #include "settlement/runs/fabric_run.h"
 #include "settlement/runs/subcon_run.h"
 #include "settlement/rates/KNTI0710.h"
+#include "settlement/statement/KNTI0701.h"
+#include "settlement/statement/statement_queries.h"
 
 const app::Area& fnSettlementArea()
 {
@@ -15,6 +17,7 @@ const app::Area& fnSettlementArea()
         .schemaVersion = 3,
         .screens =
             {
+                {"KNTI0701", [] { return new KNTI0701; }},
                 {"KNTI0706", [] { return new KNTI0706; }},
                 {"KNTI0709", [] { return new KNTI0709; }},
                 {"KNTI0710", [] { return new KNTI0710; }},
@@ -26,6 +29,7 @@ const app::Area& fnSettlementArea()
                 settlement::sbRegisterRunProcedures(registry);
                 settlement::sbRegisterFabricRuns(registry);
                 settlement::sbRegisterSubconRuns(registry);
+                settlement::sbRegisterStatementQueries(registry);
             },
         .demoData = settlement::fnRatesDemo,
         .demoWriters = settlement::fnClosingDemo,
