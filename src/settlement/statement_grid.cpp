@@ -61,8 +61,8 @@ int fnFillStatementGrid(Spread& grid, const StatementGridShape& shape, const std
     }
     const int n = int(rows.size());
     grid.setMaxRows(n + 1);
-    std::vector<Decimal> totals(std::size_t(cols));
-    std::vector<QString> last(std::size_t(cols));
+    std::vector<Decimal> totals(shape.columns.size());
+    std::vector<QString> last(shape.columns.size());
     for (int i = 0; i < n; ++i) {
         const QStringList& row = rows[std::size_t(i)];
         const int r = i + 1;

@@ -277,6 +277,19 @@ KNTI0701::KNTI0701() : Screen(QStringLiteral("KNTI0701"))
         SSPanel1->show();
         SSPanel1->raise();
     };
+    // A typed VAT or note marks its row, so a re-read asks before dropping it.
+    SS->Change = [this](int col, int row) {
+        if ((col != kSsTax && col != kSsNote) || row < 1 || row > int(mListedBilling.size())) return;
+        const QStringList& l = mListedBilling[std::size_t(row - 1)];
+        const bool same = data::Decimal::parse(SS->GetText(kSsTax, row)) == data::Decimal::parse(l.value(15))
+            && SS->GetText(kSsNote, row).trimmed() == l.value(13).trimmed();
+        SS->SetText(0, row, same ? QString() : QStringLiteral("U"));
+    };
+    SS1->Change = [this](int col, int row) {
+        if (col != kYNote || row < 1 || row > int(mListedYarn.size())) return;
+        const bool same = SS1->GetText(kYNote, row).trimmed() == mListedYarn[std::size_t(row - 1)].value(10).trimmed();
+        SS1->SetText(0, row, same ? QString() : QStringLiteral("U"));
+    };
     SS->KeyUp = [this](int&, int) {
         const int c = SS->ActiveCol(), r = SS->ActiveRow();
         if ((c == kSsPrice || c == kSsBilled || c == kSsTax || c == kSsUnbilled) && r >= 1 && r < SS->MaxRows()) sbBillingRecompute(r);

@@ -18,6 +18,8 @@ public:
                  "INSERT INTO MK_WS_STYLE (PO_NO, COM_CODE, WS_SERL, STEP, ORDER_QTY) VALUES ('2402000001', '0001', 1, 1, 1000.00)",
                  "INSERT INTO MK_YARN_CODE (YARN_CODE, YARN_NAME) VALUES ('Y1', 'COTTON 30/1')",
                  "INSERT INTO MK_MONTH_YARN (YYYYMM, COM_CODE, PO_NO, YARN_CODE, WOLMAL_KG) VALUES ('2024/02', '0001', '2402000001', 'Y1', 5)",
+                 // the style stays in the month whatever becomes of its ledger rows
+                 "INSERT INTO MK_MONTH_SAMPLE (YYYYMM, COM_CODE, PO_NO, SAMPLE_KG) VALUES ('2024/02', '0001', '2402000001', 1.5)",
              })
             ASSERT_TRUE(exec(sql)) << sql;
         billing("2024/01", "2402000001", 1, 1, "650.00", "55250000");
@@ -27,6 +29,13 @@ public:
         s->Data_Query();
         ASSERT_EQ(s->SS->MaxRows(), 2);
         messages();
+    }
+    // A cell of the billing grid's first row typed as the user types it.
+    void type(int col, const QString& text)
+    {
+        s->SS->SetText(col, 1, text);
+        s->SS->noteUserEdit();
+        s->SS->Change(col, 1);
     }
     QString stored() { return one("SELECT ASK_TAX, COALESCE(NOTE, ''), HAND_TAX FROM MK_MONTH_ASK WHERE YYYYMM = '2024/02'"); }
 };
@@ -54,11 +63,11 @@ TEST_F(StatementEdits, OverBillingIsComparedExactly)
     // 350.01 asks; No writes nothing
     s->SS->SetText(KNTI0701::kSsBilled, 1, "350.01");
     s->SS->SetText(KNTI0701::kSsTax, 1, "3000000");
-    answer(4);
+    dialogs.answerMessage(platform::ID_NO);
     s->sbBillingSave(1);
     EXPECT_EQ(messages(), QStringList({"청구량 초과|오더량보다 청구량이 더 큽니다. 확정하시겠습니까?"}));
     EXPECT_EQ(stored(), "2975000|O'Neil|N");
-    answer(3);
+    dialogs.answerMessage(platform::ID_YES);
     s->sbBillingSave(1);
     EXPECT_EQ(stored(), "3000000|O'Neil|Y") << "a typed VAT carries the hand mark";
     EXPECT_EQ(one("SELECT ASK_KG FROM MK_MONTH_ASK WHERE YYYYMM = '2024/02'"), "350") << "the billed quantity is not saved";
@@ -67,12 +76,15 @@ TEST_F(StatementEdits, OverBillingIsComparedExactly)
     messages();
     s->sbBillingSave(2);
     EXPECT_TRUE(messages().isEmpty());
-    s->SS->SetText(KNTI0701::kSsTax, 1, "20,5");
-    s->sbBillingSave(1);
-    const QStringList shown = messages();
-    ASSERT_EQ(shown.size(), 1);
-    EXPECT_TRUE(shown[0].startsWith("저장실패|저장중 오류가발생하였습니다. 저장되지 않았습니다. ")) << shown[0].toStdString();
+    // a VAT that is no number, or a note too long, writes nothing
+    db::DbSession db(gobjConnHolder->Connection());
+    QString error;
+    const settlement::BillingRowKey key{"2024/02", "0001", "2402000001", 1, 1};
+    EXPECT_FALSE(settlement::fnSaveBillingRow(db, key, "20,5", "O'Neil", "3000000", "O'Neil", "TESTER", &error));
+    EXPECT_FALSE(settlement::fnSaveBillingRow(db, key, "1", QString(101, 'x'), "3000000", "O'Neil", "TESTER", &error));
     EXPECT_EQ(stored(), "3000000|O'Neil|Y");
+    EXPECT_TRUE(settlement::fnSaveBillingRow(db, key, "3000000", "", "3000000", "O'Neil", "TESTER", &error)) << error.toStdString();
+    EXPECT_EQ(stored(), "3000000||Y") << "the hand mark stays with the typed VAT";
 }
 
 TEST_F(StatementEdits, ARowChangedOrDeletedMeanwhileWritesNothing)
@@ -119,16 +131,16 @@ TEST_F(StatementEdits, TheEditsWriteTheListedMonthAndRefuseAClosedOne)
 
 TEST_F(StatementEdits, TypedValuesOfOtherRowsAreAskedAboutBeforeTheGridsAreReadAgain)
 {
-    s->SS->SetText(KNTI0701::kSsNote, 1, "typed");
+    type(KNTI0701::kSsNote, "typed");
     ASSERT_TRUE(s->fnHasUnsavedInput());
-    answer(4); // No: dropped
+    dialogs.answerMessage(platform::ID_NO); // No: dropped
     s->Data_Query();
     EXPECT_EQ(stored(), "2975000||N");
     EXPECT_EQ(s->SS->GetText(KNTI0701::kSsNote, 1), "");
     messages();
 
-    s->SS->SetText(KNTI0701::kSsNote, 1, "kept");
-    answer(3); // Yes: saved, then read again
+    type(KNTI0701::kSsNote, "kept");
+    dialogs.answerMessage(platform::ID_YES); // Yes: saved, then read again
     s->Data_Next();
     EXPECT_EQ(stored(), "2975000|kept|N");
 }

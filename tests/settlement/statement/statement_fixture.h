@@ -5,6 +5,9 @@
 
 #include "controls/boxes/text_box.h"
 #include "controls/buttons.h"
+#include "controls/grid/grid_types.h"
+#include "controls/labels.h"
+#include "data/money.h"
 #include "settlement/statement/KNTI0701.h"
 
 namespace settlementtest {

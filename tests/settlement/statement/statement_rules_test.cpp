@@ -23,7 +23,7 @@ TEST_F(StatementRules, ThePeriodFollowsTheCustomersTerms)
         {"'0', 26", "2024/01", "2023/12/26-2024/01/25"},
         {"'0', 31", "2024/03", "2024/02/29-2024/03/30"},
         {"'0', 5", "2024/03", "2024/02/05-2024/03/04"},
-        {"'0', 1", "2024/03", "2024/02/01-2024/02/29"},
+        {"'0', 1", "2024/03", "2024/03/01-2024/03/31"}, // a start day of 1 is the calendar month, as the runs settle it
         {"NULL, 26", "2024/01", "2023/12/26-2024/01/25"},
         {"", "2024/02", "2024/02/01-2024/02/29"},
     };
@@ -126,7 +126,7 @@ TEST_F(StatementRules, ARunIsOneTransaction)
     // with the rate, run from the screen without a style: saved, and no query follows
     ASSERT_TRUE(exec("INSERT INTO EX_RATE (STD_DATE, USD, VND) VALUES ('2024/02/29', 1, 24765)"));
     choose("2024/02");
-    answer(3);
+    dialogs.answerMessage(platform::ID_YES);
     s->sbRun(0);
     EXPECT_EQ(messages(), QStringList({"정산실행|정산을 실행하시겠습니까?", "실행완료|실행이 완료되었습니다. "}));
     EXPECT_EQ(one("SELECT ASK_KG, GUBUN FROM MK_MONTH_ASK"), "250.35|1");
@@ -134,12 +134,12 @@ TEST_F(StatementRules, ARunIsOneTransaction)
 
     // with a style the grids show the run's rows; No to the question runs nothing
     s->TXTPO_NO->setText("2402000001");
-    answer(3);
+    dialogs.answerMessage(platform::ID_YES);
     s->sbRun(0);
     messages();
     EXPECT_EQ(s->SS->MaxRows(), 2) << "the round and the total row";
     ASSERT_TRUE(exec("DELETE FROM MK_MONTH_ASK"));
-    answer(4);
+    dialogs.answerMessage(platform::ID_NO);
     s->sbRun(2);
     EXPECT_EQ(messages(), QStringList({"원사수불|원사수불처리를 실행하시겠습니까?"}));
     EXPECT_EQ(one("SELECT COUNT(*) FROM MK_MONTH_ASK"), "0");
@@ -149,24 +149,24 @@ TEST_F(StatementRules, TheStyleEndWritesOneStyleOrSaysItFailed)
 {
     choose("2024/02");
     s->TXTPO_NO->setText("2402000001");
-    answer(3);
+    dialogs.answerMessage(platform::ID_YES);
     s->CHKM_STYLE->click();
     EXPECT_EQ(one("SELECT M_GUBUN, M_YYMM, UP_SCODE FROM MK_JSTYLE WHERE PO_NO = '2402000001'"), "Y|2024/02|TESTER");
     EXPECT_EQ(messages(), QStringList({"정산 종료|선택하신 STYLE을 정산 종료 시키시겠습니까?", "저장 완료|" + gsMsgSaved()}));
 
-    answer(4); // No: the box goes back, nothing written
+    dialogs.answerMessage(platform::ID_NO); // No: the box goes back, nothing written
     s->CHKM_STYLE->click();
     EXPECT_EQ(s->CHKM_STYLE->Value(), 1);
     EXPECT_EQ(one("SELECT M_GUBUN, M_YYMM FROM MK_JSTYLE WHERE PO_NO = '2402000001'"), "Y|2024/02");
 
-    answer(3);
+    dialogs.answerMessage(platform::ID_YES);
     s->CHKM_STYLE->click();
     EXPECT_EQ(one("SELECT M_GUBUN, COALESCE(M_YYMM, 'null') FROM MK_JSTYLE WHERE PO_NO = '2402000001'"), "N|null");
     messages();
 
     // a style deleted meanwhile: the failure, and the box shows what is stored
     ASSERT_TRUE(exec("DELETE FROM MK_JSTYLE WHERE PO_NO = '2402000001'"));
-    answer(3);
+    dialogs.answerMessage(platform::ID_YES);
     s->CHKM_STYLE->click();
     EXPECT_EQ(messages(), QStringList({"정산 종료|선택하신 STYLE을 정산 종료 시키시겠습니까?", "저장 실패| 자료 저장에 실패하였습니다."}));
     EXPECT_EQ(s->CHKM_STYLE->Value(), 0);
