@@ -31,14 +31,17 @@ const QString kUser = QStringLiteral("ADMIN");
 bool fnStatementDemo(db::DbSession& session, const QString& month, QString* error)
 {
     const std::vector<db::Value> m{db::Value(month.toStdString())};
-    // the styles billed this month whose billing to date reached their order, not ended yet
+    // the styles billed this month whose billing to date reached their order, or whose order is
+    // over with everything shipped billed, not ended yet
     std::vector<QStringList> full;
     if (!readRows(session,
                   QStringLiteral("SELECT A.COM_CODE, A.PO_NO FROM MK_MONTH_ASK A INNER JOIN MK_JSTYLE J ON J.COM_CODE = A.COM_CODE "
                                  "AND J.PO_NO = A.PO_NO WHERE A.YYYYMM = ? AND ISNULL(J.M_GUBUN, '') <> 'Y' "
-                                 "AND (SELECT SUM(B.ASK_KG) FROM MK_MONTH_ASK B WHERE B.COM_CODE = A.COM_CODE AND B.PO_NO = A.PO_NO "
+                                 "AND ((SELECT SUM(B.ASK_KG) FROM MK_MONTH_ASK B WHERE B.COM_CODE = A.COM_CODE AND B.PO_NO = A.PO_NO "
                                  "AND B.YYYYMM <= A.YYYYMM) >= (SELECT SUM(ISNULL(W.ORDER_QTY, 0)) FROM MK_WS_STYLE W "
                                  "WHERE W.COM_CODE = A.COM_CODE AND W.PO_NO = A.PO_NO) "
+                                 "OR (J.IS_OVER = 'Y' AND (SELECT SUM(B.ASK_KG) - SUM(B.CHULGO_KG) FROM MK_MONTH_ASK B "
+                                 "WHERE B.COM_CODE = A.COM_CODE AND B.PO_NO = A.PO_NO AND B.YYYYMM <= A.YYYYMM) = 0)) "
                                  "GROUP BY A.COM_CODE, A.PO_NO ORDER BY 1, 2"),
                   m, full, error))
         return false;
