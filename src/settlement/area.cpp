@@ -12,6 +12,8 @@
 #include "settlement/runs/fabric_run.h"
 #include "settlement/runs/subcon_run.h"
 #include "settlement/rates/KNTI0710.h"
+#include "settlement/statement/KNTI0701.h"
+#include "settlement/statement/statement_queries.h"
 
 const app::Area& fnSettlementArea()
 {
@@ -24,6 +26,7 @@ const app::Area& fnSettlementArea()
                 {"KNTI0242", [] { return new KNTI0242; }},
                 {"KNTQ0241", [] { return new KNTQ0241; }},
                 {"KNTQ0242", [] { return new KNTQ0242; }},
+                {"KNTI0701", [] { return new KNTI0701; }},
                 {"KNTI0706", [] { return new KNTI0706; }},
                 {"KNTI0709", [] { return new KNTI0709; }},
                 {"KNTI0710", [] { return new KNTI0710; }},
@@ -36,6 +39,7 @@ const app::Area& fnSettlementArea()
                 settlement::sbRegisterFabricRuns(registry);
                 settlement::sbRegisterSubconRuns(registry);
                 settlement::sbRegisterCorrectionProcedures(registry);
+                settlement::sbRegisterStatementQueries(registry);
             },
         .demoData = settlement::fnRatesDemo,
         .demoWriters = settlement::fnClosingDemo,

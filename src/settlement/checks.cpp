@@ -294,6 +294,17 @@ bool roundFormulas(db::DbSession& db, std::vector<app::CheckFinding>* findings, 
     return true;
 }
 
+// A style's settlement end names the month it was ended in, and only an ended style names one.
+bool styleEnds(db::DbSession& db, std::vector<app::CheckFinding>* findings, QString* error)
+{
+    return fnCollectFindings(
+        db, QStringLiteral("style settlement end without its month, or a month without the end"),
+        QStringLiteral("SELECT COM_CODE + ' ' + RTRIM(PO_NO) AS STYLE_KEY, ISNULL(M_GUBUN, '') AS M_GUBUN, ISNULL(M_YYMM, '') AS M_YYMM "
+                       "FROM MK_JSTYLE WHERE (M_GUBUN = 'Y' AND ISNULL(M_YYMM, '') = '') OR (ISNULL(M_GUBUN, '') <> 'Y' "
+                       "AND ISNULL(M_YYMM, '') <> '') ORDER BY 1"),
+        findings, error);
+}
+
 } // namespace
 
 std::vector<app::AreaCheck> fnSettlementChecks()
@@ -301,7 +312,7 @@ std::vector<app::AreaCheck> fnSettlementChecks()
     std::vector<app::AreaCheck> out = {{"closing-history", closingHistory}, {"subcontract-yarn", subconYarn},
                                        {"amount-units", amountUnits},         {"closed-months", closedMonths},
                                        {"dong-billing", dongRows},            {"yarn-balance", yarnBalance},
-                                       {"round-billing", roundFormulas}};
+                                       {"round-billing", roundFormulas},      {"style-ends", styleEnds}};
     for (app::AreaCheck& c : fnCorrectionChecks()) out.push_back(std::move(c));
     return out;
 }

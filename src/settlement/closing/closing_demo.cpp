@@ -16,6 +16,7 @@
 #include "settlement/closing/month_closing.h"
 #include "settlement/corrections/corrections.h"
 #include "settlement/runs/style_set.h"
+#include "settlement/statement/statement_demo.h"
 
 namespace settlement {
 
@@ -63,7 +64,8 @@ bool settleMonth(db::DbSession& session, const QString& month, QString* error)
             return false;
         }
     }
-    return true;
+    // what accounting corrects and ends on the statement before the month is closed
+    return fnStatementDemo(session, month, error);
 }
 
 bool closeMonth(db::DbSession& session, const QString& month, QString* error)

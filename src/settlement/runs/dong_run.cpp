@@ -136,6 +136,22 @@ bool fnBuildDongBilling(db::DbSession& db, const QString& month, const QString& 
     if (!db.ExecuteSql(QStringLiteral("DELETE FROM MK_MONTH_ASK WHERE YYYYMM = ? AND COM_CODE = ?"), {bound(month), bound(customer)}))
         return (*error = db.ErrorText(), false);
 
+    // a round billed past its order, or billed without a price, is flagged (GUBUN 0) for the statement
+    std::map<RoundKey, Decimal> ordered, billedBefore;
+    for (const bool before : {false, true}) {
+        const QString sql = before ? QStringLiteral("SELECT PO_NO, WS_SERL, STEP, SUM(ASK_KG) FROM MK_MONTH_ASK "
+                                                    "WHERE COM_CODE = ? AND YYYYMM < ? GROUP BY PO_NO, WS_SERL, STEP")
+                                   : QStringLiteral("SELECT PO_NO, WS_SERL, STEP, ORDER_QTY FROM MK_WS_STYLE WHERE COM_CODE = ? "
+                                                    "AND PO_NO IN (SELECT PO_NO FROM MK_MONTH_ASK_US WHERE YYYYMM = ? AND COM_CODE = ?)");
+        const std::vector<db::Value> values = before ? std::vector<db::Value>{bound(customer), bound(month)}
+                                                     : std::vector<db::Value>{bound(customer), bound(month), bound(customer)};
+        if (!db.OpenResult(sql, values)) return (*error = db.ErrorText(), false);
+        for (; !db.EOF(); db.MoveNext())
+            if (const std::optional<Decimal> kg = number(db.GData(3)))
+                (before ? billedBefore : ordered)[{db.GData(0).trimmed(), db.GData(1).toInt(), db.GData(2).toInt()}] = *kg;
+        db.MClose();
+    }
+
     for (const auto& [key, r] : *rows) {
         const Money amount = r.amount;
         Money tax = r.tax;
@@ -149,12 +165,14 @@ bool fnBuildDongBilling(db::DbSession& db, const QString& month, const QString& 
                 hand = QStringLiteral("Y");
             }
         }
+        const int gubun = ordered[key] < billedBefore[key] + r.askKg || r.unitPrice.rounded(0).isZero() ? 0 : 1;
         if (!db.ExecuteSql(QStringLiteral("INSERT INTO MK_MONTH_ASK (YYYYMM, COM_CODE, PO_NO, WS_SERL, STEP, CHULGO_KG, ASK_KG, "
                                           "UNIT_PRICE, ASK_MONEY, ASK_TAX, EX_RATE, HAND_TAX, GUBUN, NOTE, INS_DATE, INS_SCODE) "
-                                          "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 1, ?, GETDATE(), ?)"),
+                                          "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, GETDATE(), ?)"),
                            {bound(month), bound(customer), bound(std::get<0>(key)), db::Value(std::int64_t(std::get<1>(key))),
                             db::Value(std::int64_t(std::get<2>(key))), bound(r.chulgoKg.text(2)), bound(r.askKg.text(2)),
                             bound(r.unitPrice.text(0)), bound(amount.text()), bound(tax.text()), bound(r.rate.text(0)), bound(hand),
+                            db::Value(std::int64_t(gubun)),
                             note.isEmpty() ? db::Value() : db::Value(note.toStdString()), bound(userCode)}))
             return (*error = db.ErrorText(), false);
     }

@@ -44,6 +44,10 @@ std::optional<QStringList> monthUnion(db::DbSession& db, const QString& month, c
          "H.CHULHA_DATE BETWEEN ? AND ?", {F, T}},
         {kYarnProcessed, "PO_NO", "COM_CODE", "MK_HS_YARN_SUB", "STD_DATE BETWEEN ? AND ?", {F, T}},
         {kYarnWrittenOff, "PO_NO", "COM_CODE", "MK_MONTH_CONSUME", "YYYYMM = ? AND WS_SERL = 0 AND STEP = 0", {M}},
+        {kBilledUnderOrder, "A.PO_NO", "A.COM_CODE", "MK_MONTH_ASK A",
+         "A.YYYYMM = ? AND (SELECT SUM(B.ASK_KG) FROM MK_MONTH_ASK B WHERE B.COM_CODE = A.COM_CODE AND B.PO_NO = A.PO_NO "
+         "AND B.YYYYMM <= ?) < (SELECT ISNULL(SUM(ISNULL(W.ORDER_QTY, 0)), 0) FROM MK_WS_STYLE W WHERE W.PO_NO = A.PO_NO)",
+         {P, P}},
     };
     const QString day = QStringLiteral("yyyy/MM/dd");
     const QString text[] = {from.toString(day), to.toString(day), month.trimmed(), fnPreviousMonth(month)};

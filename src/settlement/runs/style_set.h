@@ -29,11 +29,17 @@ enum StyleSource : unsigned {
     kSampleYarnShipped = 1u << 11,// MK_SMP_JUNG of invoices dated in the period
     kYarnProcessed = 1u << 12,    // MK_HS_YARN_SUB, STD_DATE in the period
     kYarnWrittenOff = 1u << 13,   // the loss lines of the month in MK_MONTH_CONSUME
+    kBilledUnderOrder = 1u << 14, // MK_MONTH_ASK of the month before, billed to then below the order
 };
 
 // The style navigation's set (sources 1 to 8 of the settlement statement).
 constexpr unsigned kNavigationSources = kYarnReceived | kYarnConvertedTo | kYarnConvertedFrom | kFabricShipped
     | kYarnReturned | kYarnCarried | kWorksheetChanged | kMonthSamples;
+// The statement's Query keeps a style its month's billing alone holds.
+constexpr unsigned kViewSources = kNavigationSources | kMonthBilling;
+// The statement's style lookups: the navigation's, the month's unbilled items and the styles billed
+// the month before and not yet up to their order.
+constexpr unsigned kLookupSources = kNavigationSources | kMonthUnbilled | kBilledUnderOrder;
 // What a settlement run must visit: every movement it books, and the unbilled items it carries (a
 // worksheet change books nothing of its own).
 constexpr unsigned kRunSources = kYarnReceived | kYarnConvertedTo | kYarnConvertedFrom | kFabricShipped | kYarnReturned

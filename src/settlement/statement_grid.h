@@ -1,0 +1,48 @@
+#pragma once
+// The fill of a settlement statement's grids (the customer and the subcontract statement): each
+// grid column shows a result field or a figure computed from the row's fields, and the total row
+// ("합 계", painted lilac) sums, repeats the last row's value, or leaves the column blank. Totals
+// are exact decimals, never a double; a row the listing flags is drawn red; the row's save button
+// is plain text on the total row. No row limit: the grid grows with the listing.
+#include <QStringList>
+#include <functional>
+#include <optional>
+#include <vector>
+
+#include "data/money.h"
+
+class Spread;
+
+namespace settlement {
+
+enum class TotalKind {
+    Blank,   // empty on the total row
+    Sum,     // the exact sum of the data rows
+    Last,    // the last data row's value (a month-end stock)
+    Label,   // "합 계"
+    Unwritten,
+};
+
+struct StatementColumn {
+    int field = -1; // the result field shown; -1 with a formula or for the button column
+    std::function<std::optional<data::Decimal>(const QStringList&)> formula = {};
+    TotalKind total = TotalKind::Blank;
+    int decimals = 2; // of a computed value and of the total
+};
+
+struct StatementGridShape {
+    std::vector<StatementColumn> columns; // grid column c is columns[c - 1]
+    int flagField = -1;                   // a row whose field is not a number other than 0 is red
+    int buttonCol = 0;                    // the rows' save button column (0: none)
+};
+
+// The sum of `plus` fields less the `minus` fields of a row; nullopt when one is no number.
+std::function<std::optional<data::Decimal>(const QStringList&)> fnFieldFormula(std::vector<int> plus, std::vector<int> minus = {});
+
+// Fills `grid` with `rows` and, when there are any, the total row; no rows leaves one blank row.
+// Redraw is the caller's. Answers the number of data rows.
+int fnFillStatementGrid(Spread& grid, const StatementGridShape& shape, const std::vector<QStringList>& rows);
+
+inline constexpr const char* kStatementTotalLabel = "합 계";
+
+} // namespace settlement

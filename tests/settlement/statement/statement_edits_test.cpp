@@ -1,0 +1,170 @@
+// The row edits of the statement: the billing row's VAT and note, the yarn row's note, the
+// over-billing question in exact decimals, a concurrent delete, the hand VAT over a rerun and the
+// on-screen recomputation.
+#include "settlement/statement/statement_fixture.h"
+
+#include "settlement/statement/statement_writes.h"
+
+namespace {
+
+using namespace settlementtest;
+
+class StatementEdits : public StatementTest {
+public:
+    void SetUp() override
+    {
+        StatementTest::SetUp();
+        for (const char* sql : {
+                 "INSERT INTO MK_WS_STYLE (PO_NO, COM_CODE, WS_SERL, STEP, ORDER_QTY) VALUES ('2402000001', '0001', 1, 1, 1000.00)",
+                 "INSERT INTO MK_YARN_CODE (YARN_CODE, YARN_NAME) VALUES ('Y1', 'COTTON 30/1')",
+                 "INSERT INTO MK_MONTH_YARN (YYYYMM, COM_CODE, PO_NO, YARN_CODE, WOLMAL_KG) VALUES ('2024/02', '0001', '2402000001', 'Y1', 5)",
+                 // the style stays in the month whatever becomes of its ledger rows
+                 "INSERT INTO MK_MONTH_SAMPLE (YYYYMM, COM_CODE, PO_NO, SAMPLE_KG) VALUES ('2024/02', '0001', '2402000001', 1.5)",
+             })
+            ASSERT_TRUE(exec(sql)) << sql;
+        billing("2024/01", "2402000001", 1, 1, "650.00", "55250000");
+        billing("2024/02", "2402000001", 1, 1, "350.00", "29750000", "2975000");
+        choose("2024/02");
+        s->TXTPO_NO->setText("2402000001");
+        s->Data_Query();
+        ASSERT_EQ(s->SS->MaxRows(), 2);
+        messages();
+    }
+    // A cell of the billing grid's first row typed as the user types it.
+    void type(int col, const QString& text)
+    {
+        s->SS->SetText(col, 1, text);
+        s->SS->noteUserEdit();
+        s->SS->Change(col, 1);
+    }
+    QString stored() { return one("SELECT ASK_TAX, COALESCE(NOTE, ''), HAND_TAX FROM MK_MONTH_ASK WHERE YYYYMM = '2024/02'"); }
+};
+
+TEST_F(StatementEdits, OverBillingIsComparedExactly)
+{
+    struct Case {
+        const char *before, *now, *ordered;
+        bool past;
+    };
+    const Case cases[] = {
+        {"650.00", "350.00", "1000.00", false}, {"650.00", "350.01", "1000.00", true},
+        {"0.10", "0.20", "0.30", false},        {"", "0.01", "", true},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(settlement::fnBilledPastOrder(c.before, c.now, c.ordered), c.past) << c.before << "+" << c.now << " of " << c.ordered;
+
+    // 650.00 + 350.00 of 1,000.00: saved without a question
+    s->SS->SetText(KNTI0701::kSsTax, 1, "2,974,999.6");
+    s->SS->SetText(KNTI0701::kSsNote, 1, "O'Neil");
+    s->sbBillingSave(1);
+    EXPECT_EQ(messages(), QStringList({"저장완료|" + gsMsgSaved()}));
+    EXPECT_EQ(stored(), "2975000|O'Neil|N") << "rounded once to whole dong: the stored VAT, no hand mark";
+
+    // 350.01 asks; No writes nothing
+    s->SS->SetText(KNTI0701::kSsBilled, 1, "350.01");
+    s->SS->SetText(KNTI0701::kSsTax, 1, "3000000");
+    dialogs.answerMessage(platform::ID_NO);
+    s->sbBillingSave(1);
+    EXPECT_EQ(messages(), QStringList({"청구량 초과|오더량보다 청구량이 더 큽니다. 확정하시겠습니까?"}));
+    EXPECT_EQ(stored(), "2975000|O'Neil|N");
+    dialogs.answerMessage(platform::ID_YES);
+    s->sbBillingSave(1);
+    EXPECT_EQ(stored(), "3000000|O'Neil|Y") << "a typed VAT carries the hand mark";
+    EXPECT_EQ(one("SELECT ASK_KG FROM MK_MONTH_ASK WHERE YYYYMM = '2024/02'"), "350") << "the billed quantity is not saved";
+
+    // the total row's button and a bad VAT
+    messages();
+    s->sbBillingSave(2);
+    EXPECT_TRUE(messages().isEmpty());
+    // a VAT that is no number, or a note too long, writes nothing
+    db::DbSession db(gobjConnHolder->Connection());
+    QString error;
+    const settlement::BillingRowKey key{"2024/02", "0001", "2402000001", 1, 1};
+    EXPECT_FALSE(settlement::fnSaveBillingRow(db, key, "20,5", "O'Neil", "3000000", "O'Neil", "TESTER", &error));
+    EXPECT_FALSE(settlement::fnSaveBillingRow(db, key, "1", QString(101, 'x'), "3000000", "O'Neil", "TESTER", &error));
+    EXPECT_EQ(stored(), "3000000|O'Neil|Y");
+    EXPECT_TRUE(settlement::fnSaveBillingRow(db, key, "3000000", "", "3000000", "O'Neil", "TESTER", &error)) << error.toStdString();
+    EXPECT_EQ(stored(), "3000000||Y") << "the hand mark stays with the typed VAT";
+}
+
+TEST_F(StatementEdits, ARowChangedOrDeletedMeanwhileWritesNothing)
+{
+    s->SS->SetText(KNTI0701::kSsNote, 1, "late");
+    ASSERT_TRUE(exec("UPDATE MK_MONTH_ASK SET NOTE = 'other' WHERE YYYYMM = '2024/02'"));
+    s->sbBillingSave(1);
+    EXPECT_EQ(messages().value(0).section('|', 0, 0), "저장실패");
+    EXPECT_EQ(stored(), "2975000|other|N");
+
+    ASSERT_TRUE(exec("DELETE FROM MK_MONTH_ASK WHERE YYYYMM = '2024/02'"));
+    s->sbBillingSave(1);
+    EXPECT_EQ(messages().value(0).section('|', 0, 0), "저장실패");
+    EXPECT_EQ(one("SELECT COUNT(*) FROM MK_MONTH_ASK WHERE YYYYMM = '2024/02'"), "0");
+
+    // the yarn note likewise, and one saved as typed
+    s->SS1->SetText(KNTI0701::kYNote, 1, "it's short");
+    s->sbYarnSave(1);
+    EXPECT_EQ(messages(), QStringList({"저장완료|저장을 완료 하였습니다. "}));
+    EXPECT_EQ(one("SELECT NOTE FROM MK_MONTH_YARN"), "it's short");
+    ASSERT_TRUE(exec("DELETE FROM MK_MONTH_YARN"));
+    s->SS1->SetText(KNTI0701::kYNote, 1, "gone");
+    s->sbYarnSave(1);
+    EXPECT_TRUE(messages().value(0).startsWith("저장실패|저장중 에러가 발생하였습니다. 저장되지 않았습니다. "));
+}
+
+TEST_F(StatementEdits, TheEditsWriteTheListedMonthAndRefuseAClosedOne)
+{
+    // the month box changed after the listing: the row of the listed month is written
+    s->DATMONTH->setText("2024/03");
+    s->SS->SetText(KNTI0701::kSsNote, 1, "listed month");
+    s->sbBillingSave(1);
+    EXPECT_EQ(stored(), "2975000|listed month|N");
+    s->DATMONTH->setText("2024/02");
+    s->Data_Query();
+    messages();
+
+    ASSERT_TRUE(exec("INSERT INTO MK_MAGAM_JUNG (YYYYMM, COM_CODE, GUBN) VALUES ('2024/02', '0001', 'Y')"));
+    s->SS->SetText(KNTI0701::kSsNote, 1, "closed");
+    s->sbBillingSave(1);
+    EXPECT_EQ(messages().value(0).section('|', 0, 0), "저장실패");
+    EXPECT_EQ(stored(), "2975000|listed month|N");
+}
+
+TEST_F(StatementEdits, TypedValuesOfOtherRowsAreAskedAboutBeforeTheGridsAreReadAgain)
+{
+    type(KNTI0701::kSsNote, "typed");
+    ASSERT_TRUE(s->fnHasUnsavedInput());
+    dialogs.answerMessage(platform::ID_NO); // No: dropped
+    s->Data_Query();
+    EXPECT_EQ(stored(), "2975000||N");
+    EXPECT_EQ(s->SS->GetText(KNTI0701::kSsNote, 1), "");
+    messages();
+
+    type(KNTI0701::kSsNote, "kept");
+    dialogs.answerMessage(platform::ID_YES); // Yes: saved, then read again
+    s->Data_Next();
+    EXPECT_EQ(stored(), "2975000|kept|N");
+}
+
+TEST_F(StatementEdits, TheRowsRecomputeOnTheScreen)
+{
+    s->SS->SetText(KNTI0701::kSsPrice, 1, "85000");
+    s->SS->SetText(KNTI0701::kSsBilled, 1, "350.00");
+    s->SS->SetText(KNTI0701::kSsTax, 1, "100.10");
+    s->SS->SetText(KNTI0701::kSsUnbilled, 1, "2.5");
+    s->SS->SetActiveCell(KNTI0701::kSsPrice, 1);
+    int key = 0;
+    s->SS->KeyUp(key, 0);
+    const auto number = [&](fpSpread* g, int col, int row) { return data::Decimal::parse(g->GetText(col, row)).value_or(data::Decimal()).text(2); };
+    EXPECT_EQ(number(s->SS, KNTI0701::kSsAmount, 1), "29750000.00");
+    EXPECT_EQ(number(s->SS, KNTI0701::kSsMonthEnd, 1), "2.50");
+    EXPECT_EQ(number(s->SS, KNTI0701::kSsTax, 2), "100.10");
+
+    // the pop-up of the earlier months
+    s->SS->Click(KNTI0701::kSsCarried, 1);
+    EXPECT_TRUE(s->SSPanel1->isVisibleTo(s));
+    EXPECT_EQ(s->lblASK->Caption(), "650.00");
+    s->BTNCLOSE->click();
+    EXPECT_FALSE(s->SSPanel1->isVisibleTo(s));
+}
+
+} // namespace
