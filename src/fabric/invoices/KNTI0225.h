@@ -137,11 +137,11 @@ public:
     void Data_Save() override;
     void Data_del() override;
     void Data_Print() override;
-    void btnFIND_STYLE_Click();
+    virtual void btnFIND_STYLE_Click();
     // The first required box that is empty, by its caption; "" when all are filled.
     QString fnMissingFieldName() const;
     bool fnDataQuery(const QString& kind);
-    void fnDataSSQuery();
+    virtual void fnDataSSQuery();
 
 protected:
     // The barcode screen is this screen with its own id, caption and roll grid.
@@ -172,8 +172,16 @@ protected:
     static void sbPlainBox(const QString& text, const QString& title);
     void sbRollsTyped();
     bool fnSaveQuestions();
+    // A save stopped by a check before the transaction; `release`: one of the refusals after which
+    // the barcode screen gives the invoice's reserved rolls back.
+    virtual void sbSaveStopped(bool release) { (void)release; }
+    // The save, the delete and the packing list of both screens (the toolbar reaches them through
+    // each screen's own operations).
+    void sbSave();
+    void sbDelete();
+    void sbPrint(const QString& report);
     // The invoice on the screen as the writer takes it.
-    fabric::InvoiceInput fnInvoiceInput() const;
+    virtual fabric::InvoiceInput fnInvoiceInput() const;
     void sbInvoice_Read();
 
     std::vector<FieldControlInfo> mHeader, mLine;

@@ -220,6 +220,7 @@ KNTI0250::KNTI0250() : KNTI0225(QStringLiteral("KNTI0250"), QStringLiteral("ì›ë
     TXTTRUCK_NO->KeyDown = [this](int& key, int) {
         if (key == vbKeyReturn) TXTTRUCK_NO_Enter();
     };
+    btnFIND_STYLE->Click = [this] { btnFIND_STYLE_Click(); };
     QObject::connect(Timer1_250, &QTimer::timeout, this, [this] { Timer1_250_Timer(); });
 }
 

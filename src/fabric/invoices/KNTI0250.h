@@ -106,6 +106,20 @@ public:
     void btnButton5_Click();
     void UP_CHK_NUM();
 
+    // ---- Save, find, delete and print (KNTI0250_save.cpp) ----
+    // The save of 26.103's order through the invoice writer, which claims every roll for the
+    // invoice, gives its reservations back and queues its copies for the partner firm and the
+    // subsidiary, all in its one transaction.
+    void Data_Save() override;
+    void Data_del() override;
+    // PACKING_LIST_NEW for scanned rolls (a 13-character first roll), PACKING_LIST otherwise.
+    void Data_Print() override;
+    // A date needed; the question; the finder, narrowed (start option 2) when a box narrows it.
+    void btnFIND_STYLE_Click() override;
+    void fnDataSSQuery() override;
+    // Whether every roll of the grid is a scanned roll number (13 characters or more).
+    bool fnRollsScanned() const;
+
     // ---- Totals of the roll grid ----
     // After the panel's rolls came in: columns 2, 4 and 6.
     void sbSS_Sum();
@@ -124,6 +138,8 @@ protected:
     void sbNewInvoice() override;
     void sbForm_FieldInit() override;
     void sbEntryMode() override {}
+    void sbSaveStopped(bool release) override;
+    fabric::InvoiceInput fnInvoiceInput() const override;
 
 private:
     void sbPanelGrids_Init();

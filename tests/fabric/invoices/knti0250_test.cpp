@@ -657,8 +657,10 @@ TEST_F(Knti0250ScanTest, ConfirmMovesFortyFiveAndFreesTheRest)
     ASSERT_TRUE(boxes().isEmpty());
     s->BT_BarCode_OK->Click();
     const QStringList shown = boxes();
-    ASSERT_EQ(shown.size(), 1);
+    ASSERT_EQ(shown.size(), 2) << shown.join('\n');
     EXPECT_TRUE(shown[0].contains(u("최대 45절 까지 등록 가능 합니다. "))) << shown[0];
+    // The save follows: 900 kg of an 800 kg allocation is refused, and the rolls go back.
+    EXPECT_TRUE(shown[1].contains(u("오더량 : 800KG, 출고량 : 900KG"))) << shown[1];
     EXPECT_FALSE(s->SS_SUB->isVisibleTo(s));
     // Sorted by roll number, three full pairs.
     EXPECT_EQ(s->SS->GetText(1, 1), roll(1));
@@ -669,7 +671,8 @@ TEST_F(Knti0250ScanTest, ConfirmMovesFortyFiveAndFreesTheRest)
     EXPECT_EQ(s->TXTROLLS->Text(), "45");
     EXPECT_EQ(s->TXTTOT_KG->Text(), "900.00");
     EXPECT_EQ(reservedBy(roll(46)), "(none)");
-    EXPECT_EQ(reservations(), 45);
+    EXPECT_EQ(reservations(), 0);
+    EXPECT_EQ(one("SELECT COUNT(*) FROM MK_CHULHA_MAIN"), "0");
 }
 
 TEST_F(Knti0250ScanTest, AnUnacceptedEntryBlocksConfirmBeforeTheGridEmpties)
