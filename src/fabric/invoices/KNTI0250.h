@@ -119,6 +119,8 @@ public:
     void fnDataSSQuery() override;
     // Whether every roll of the grid is a scanned roll number (13 characters or more).
     bool fnRollsScanned() const;
+    // The invoice on the screen as the writer takes it: two columns a lot line.
+    fabric::InvoiceInput fnInvoiceInput() const override;
 
     // ---- Totals of the roll grid ----
     // After the panel's rolls came in: columns 2, 4 and 6.
@@ -139,7 +141,6 @@ protected:
     void sbForm_FieldInit() override;
     void sbEntryMode() override {}
     void sbSaveStopped(bool release) override;
-    fabric::InvoiceInput fnInvoiceInput() const override;
 
 private:
     void sbPanelGrids_Init();
