@@ -5,6 +5,7 @@
 #include "fabric/invoices/KNTI0250.h"
 #include "fabric/inspections/KNTI0510.h"
 #include "fabric/invoices/shipment_lists.h"
+#include "fabric/invoices/shipment_transfers.h"
 #include "fabric/processing/KNTI0231.h"
 #include "fabric/processing/KNTI0238.h"
 #include "fabric/processing/fabric_slip.h"
@@ -30,6 +31,7 @@ const app::Area& fnFabricArea()
             [](db::Registry& registry) {
                 fabric::registerShippedKg(registry);
                 fabric::registerLotList(registry);
+                fabric::registerShipmentTransfers(registry);
             },
         .demoWriters = fabric::fnFabricDemo,
         .references = fabric::fnFabricReferences,

@@ -3,6 +3,7 @@
 // for the report engine's tests and for the application's report tests.
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 
@@ -31,7 +32,11 @@ inline void expectParseFaults(const QList<std::pair<QString, QString>>& cases)
 // The repository's reports/ folder.
 inline QString reportsDir()
 {
-    return QFileInfo(QStringLiteral(__FILE__)).dir().absoluteFilePath(QStringLiteral("../../reports"));
+    // The compiler names this file relative to the build folder (the test programs' parent) when
+    // it was given so; ctest runs them from another folder.
+    QFileInfo file(QStringLiteral(__FILE__));
+    if (file.isRelative()) file = QFileInfo(QDir(QCoreApplication::applicationDirPath() + QStringLiteral("/..")).filePath(file.filePath()));
+    return file.dir().absoluteFilePath(QStringLiteral("../../reports"));
 }
 
 inline QString reportPath(const QString& id)

@@ -8,6 +8,7 @@
 #include "db/db_session.h"
 #include "fabric/invoices/invoice_numbers.h"
 #include "fabric/invoices/roll_scan.h"
+#include "fabric/invoices/shipment_transfers.h"
 #include "fabric/invoices/shipment_rule.h"
 #include "gridtools/input_helpers.h"
 #include "gridtools/number_text.h"
@@ -434,13 +435,17 @@ InvoiceOutcome Writer::claimRolls()
 }
 
 // What a scanned invoice's save does once the invoice is written, in the same transaction: its
-// reservations released (the rolls are shipped now). A failure undoes the invoice with them.
+// reservations released (the rolls are shipped now) and the invoice handed to the partner firm and
+// the subsidiary (their copies queued). A failure undoes the invoice with them.
 InvoiceOutcome Writer::afterWrite()
 {
     if (!in_.scanned) return {};
     QString why;
     if (!fnReleaseInvoice(db_, {c_.yymm, book_, paper_}, {}, {}, {}, in_.user, &why))
         return refuse(gsMsgSaveFailTitle(), gsMsgNotSaved() + QStringLiteral("\n") + why);
+    if (const QString failed = fnRunShipmentTransfers(db_, c_.yymm, book_, paper_, in_.line.comCode, in_.line.chulhaCom);
+        !failed.isEmpty())
+        return refuse(QStringLiteral("저장 실패"), failed);
     return {};
 }
 

@@ -22,6 +22,7 @@
 
 #include "fabric/invoices/knti0250_fixture.h"
 #include "fabric/invoices/invoice_save.h"
+#include "fabric/invoices/shipment_transfers.h"
 
 namespace {
 
@@ -310,6 +311,73 @@ TEST_F(Knti0250SaveTest, PackingListByTheFirstRoll)
         report::ReportRenderer(*gobjReport).pageImage(0, 110).save(dir + "/PACKING_LIST_NEW-1.png");
     s->SS->SetText(1, 1, "M02");
     EXPECT_EQ(printed(), "PACKING_LIST");
+}
+
+// The hand-over inside the save: the partner's copy for customer "0002", the subsidiary's for
+// ship-to "0003" or "0034", both queued with the invoice or neither stored.
+TEST_F(Knti0250SaveTest, TransfersQueuedWithTheInvoice)
+{
+    ASSERT_TRUE(shell->exec("INSERT INTO MK_WS_STYLE_SUB (PO_NO, COM_CODE, WS_SERL, NAME_NO, STEP, SUBCON_COM, OUT_COM, ALLOC_KG) VALUES "
+                            "('P000000410', '0002', 1, 1, 1, NULL, '0034', 800), ('P000000410', '0002', 1, 1, 1, NULL, '0501', 800), "
+                            "('P000000410', '0410', 1, 1, 1, NULL, '0034', 800)"));
+    s->BT_BarCode_NO->Click();
+    const fabric::InvoiceInput base = s->fnInvoiceInput();
+    struct Case {
+        const char* what;
+        const char* customer;
+        const char* shipTo;
+        std::vector<int> rolls;
+        const char* copies;  // targets queued, "" none
+        const char* refusal; // "" saved
+    };
+    const std::vector<Case> cases = {
+        {"partner and subsidiary", "0002", "0034", {1, 2}, "HS QV", ""},
+        {"saved again: one copy of each", "0002", "0034", {1, 2, 4}, "HS QV", ""},
+        {"neither", "0003", "0002", {3}, "", ""},
+        {"the partner's copy cannot be written", "0002", "0501", {5}, "", "Q.V 데이터가 전송되지 않았습니다. "},
+        {"the subsidiary's cannot", "0410", "0034", {6}, "", "비나 데이터가 전송되지 않았습니다. "},
+    };
+    int paper = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const bool again = QString(c.what).startsWith("saved again");
+        if (!again) ++paper;
+        if (*c.refusal) ASSERT_TRUE(shell->exec("DROP TABLE IF EXISTS MK_OUTBOX_ROW"));
+        fabric::InvoiceInput in = base;
+        in.line.comCode = c.customer;
+        in.line.chulhaCom = c.shipTo;
+        in.header.paperNo = QString("%1").arg(10 + paper, 6, 10, QChar('0'));
+        in.isNew = !again;
+        in.readStamp = again ? fabric::fnInvoiceStamp(shell->session(), "2026/07", "S1", in.header.paperNo) : QString();
+        in.rolls.clear();
+        for (int i : c.rolls) {
+            in.rolls.push_back({0, int(in.rolls.size()) + 1, roll(i), "20", ""});
+            ASSERT_EQ(fabric::fnClaimRoll(shell->session(), {"2026/07", "S1", in.header.paperNo}, roll(i), "TESTER"),
+                      fabric::Claim::Claimed);
+        }
+        const fabric::InvoiceOutcome out = fabric::fnSaveInvoice(shell->session(), in);
+        const QString key = fabric::fnShipmentTransferKey("2026/07", "S1", in.header.paperNo);
+        if (*c.refusal) {
+            EXPECT_EQ(out.text, u(c.refusal));
+            EXPECT_EQ(out.title, u("저장 실패"));
+            EXPECT_EQ(invoice(in.header.paperNo), "0");
+            EXPECT_EQ(shipped(c.rolls[0]), "N");
+            EXPECT_EQ(reservedBy(roll(c.rolls[0])), "2026/07 S1/" + in.header.paperNo) << "the release undone too";
+            continue;
+        }
+        ASSERT_TRUE(out.ok()) << out.text;
+        QStringList targets;
+        db::DbSession& d = shell->session();
+        ASSERT_TRUE(d.OpenResult("SELECT TARGET, STATE FROM MK_OUTBOX WHERE XFER_KEY = '" + key + "' ORDER BY TARGET"));
+        for (; !d.EOF(); d.MoveNext()) targets << d.GData(0).trimmed() + (d.GData(1) == "P" ? "" : "?");
+        d.MClose();
+        EXPECT_EQ(targets.join(' '), c.copies);
+        if (*c.copies)
+            EXPECT_EQ(one("SELECT COUNT(*) FROM MK_OUTBOX_ROW WHERE TARGET = 'QV' AND XFER_KEY = '" + key + "'"),
+                      QString::number(2 + c.rolls.size()))
+                << "the header, its line and a row per roll";
+        EXPECT_EQ(reservations(), 0);
+    }
 }
 
 } // namespace
