@@ -100,7 +100,7 @@ bool fnOutboxDeliver(db::DbSession& db, const QString& target, OutboxDelivery* d
         std::size_t end = first;
         while (end < pending.size() && pending[end].target == pending[first].target && pending[end].kind == pending[first].kind) ++end;
         const auto found = receivers().find({pending[first].target, pending[first].kind});
-        if (found == receivers().end() || !found->second.reachable(db)) {
+        if (found == receivers().end() || !found->second.prepare(db)) {
             delivery->unreachable += int(end - first);
             first = end;
             continue;

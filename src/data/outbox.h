@@ -40,8 +40,11 @@ bool fnOutboxQueue(db::DbSession& db, const OutboxCopy& copy, const QString& use
 
 // How an area books copies of one target and kind into the receiving database.
 struct OutboxReceiver {
-    // Whether the receiving database is reachable from `db` (attached, or its schema there).
+    // Whether the receiving database and its tables are reachable from `db` (attached, or its
+    // schema there); read only.
     bool (*reachable)(db::DbSession& db) = nullptr;
+    // The same before a delivery, making the receiver's tables when they are missing.
+    bool (*prepare)(db::DbSession& db) = nullptr;
     // Replaces the receiver's document of `copy.key` by the copy's rows (an empty copy removes it).
     bool (*write)(db::DbSession& db, const OutboxCopy& copy, QString* error) = nullptr;
     // The receiver's document of `key` as rows, in the order the copy holds them; empty: none.
@@ -64,7 +67,7 @@ bool fnOutboxDeliver(db::DbSession& db, const QString& target, OutboxDelivery* d
 
 // The outbox against every reachable receiver: a sent copy unlike the receiver's document, a
 // receiver document no copy holds, a copy pending over a day. Copies of a target that cannot be
-// reached are counted ("unreachable"), no finding.
+// reached wait for their delivery (deliver counts them): no finding.
 bool fnCheckOutbox(db::DbSession& db, std::vector<app::CheckFinding>* findings, QString* error);
 
 } // namespace data

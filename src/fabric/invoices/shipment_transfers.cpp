@@ -1,5 +1,7 @@
 #include "fabric/invoices/shipment_transfers.h"
 
+#include <algorithm>
+
 #include "app/globals.h"
 #include "data/outbox.h"
 #include "data/sql_text.h"
@@ -76,8 +78,119 @@ QString fnRunShipmentTransfers(db::DbSession& db, const QString& yymm, const QSt
     return {};
 }
 
+// ---- The partner's receiver ----
+
+namespace {
+
+// The partner firm's copies of our shipments, in its database QV_DATA: a table per invoice table,
+// each row under the transfer key and its place in the copy, every value as text.
+QString receiverTable(const CopiedTable& t, const QString& prefix) { return prefix + QStringLiteral("MILL_") + QLatin1String(t.table); }
+const QString kPartner = QStringLiteral("QV_DATA.DBO.");
+
+bool partnerReachable(db::DbSession& db)
+{
+    for (const CopiedTable& t : kCopied) {
+        if (!db.OpenResult(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE 1 = 0").arg(receiverTable(t, kPartner)))) return false;
+        db.MClose();
+    }
+    return true;
+}
+
+bool partnerPrepare(db::DbSession& db)
+{
+    if (partnerReachable(db)) return true;
+    for (const QString& ddl : fnShipmentReceiverTables(kPartner))
+        if (!db.ExecuteSql(ddl)) return false;
+    return true;
+}
+
+bool partnerWrite(db::DbSession& db, const data::OutboxCopy& copy, QString* error)
+{
+    std::vector<std::pair<QString, std::vector<db::Value>>> statements;
+    for (const CopiedTable& t : kCopied)
+        statements.push_back({QStringLiteral("DELETE FROM %1 WHERE XFER_KEY = ?").arg(receiverTable(t, kPartner)), {copy.key.toStdString()}});
+    for (std::size_t i = 0; i < copy.rows.size(); ++i) {
+        const data::OutboxRow& row = copy.rows[i];
+        // The names come from the stored copy: only the copied tables' own columns reach the text.
+        const auto t = std::find_if(std::begin(kCopied), std::end(kCopied), [&](const CopiedTable& c) { return row.table == QLatin1String(c.table); });
+        const QStringList known = t == std::end(kCopied) ? QStringList() : QString::fromLatin1(t->columns).split(QStringLiteral(", "));
+        for (const auto& [name, value] : row.values)
+            if (t == std::end(kCopied) || !known.contains(name)) {
+                if (error) *error = QStringLiteral("unknown column %1 of %2 in the copy %3").arg(name, row.table, copy.key);
+                return false;
+            }
+        QStringList names{QStringLiteral("XFER_KEY"), QStringLiteral("ROW_NO")}, marks{QStringLiteral("?"), QStringLiteral("?")};
+        std::vector<db::Value> values{copy.key.toStdString(), static_cast<std::int64_t>(i + 1)};
+        for (const auto& [name, value] : row.values) {
+            names << name;
+            marks << QStringLiteral("?");
+            values.push_back(value ? db::Value(value->toStdString()) : db::Value());
+        }
+        statements.push_back({QStringLiteral("INSERT INTO %1MILL_%2 (%3) VALUES (%4)").arg(kPartner, row.table, names.join(", "), marks.join(", ")),
+                              values});
+    }
+    if (db.ExecuteEach(statements) >= 0) {
+        if (error) *error = db.ErrorText();
+        return false;
+    }
+    return true;
+}
+
+bool partnerRead(db::DbSession& db, const QString& key, std::vector<data::OutboxRow>* rows, QString* error)
+{
+    std::vector<std::pair<int, data::OutboxRow>> found;
+    for (const CopiedTable& t : kCopied) {
+        const QStringList columns = QString::fromLatin1(t.columns).split(QStringLiteral(", "));
+        if (!db.OpenResult(QStringLiteral("SELECT ROW_NO, %1 FROM %2 WHERE XFER_KEY = ?").arg(QLatin1String(t.columns), receiverTable(t, kPartner)),
+                           {key.toStdString()})) {
+            if (error) *error = db.ErrorText();
+            return false;
+        }
+        for (; !db.EOF(); db.MoveNext()) {
+            data::OutboxRow row{QString::fromLatin1(t.table), {}};
+            for (int i = 0; i < columns.size(); ++i) {
+                const QString value = db.GData(i + 1).trimmed();
+                row.values.push_back({columns[i], value.isEmpty() ? std::nullopt : std::optional<QString>(value)});
+            }
+            found.push_back({db.GData(0).toInt(), row});
+        }
+        db.MClose();
+    }
+    std::sort(found.begin(), found.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    for (auto& [no, row] : found) rows->push_back(std::move(row));
+    return true;
+}
+
+bool partnerKeys(db::DbSession& db, QStringList* keys, QString* error)
+{
+    if (!db.OpenResult(QStringLiteral("SELECT DISTINCT XFER_KEY FROM %1 ORDER BY XFER_KEY").arg(receiverTable(kCopied[0], kPartner)))) {
+        if (error) *error = db.ErrorText();
+        return false;
+    }
+    for (; !db.EOF(); db.MoveNext()) *keys << db.GData(0).trimmed();
+    db.MClose();
+    return true;
+}
+
+} // namespace
+
+QStringList fnShipmentReceiverTables(const QString& prefix)
+{
+    QStringList ddl;
+    for (const CopiedTable& t : kCopied) {
+        QStringList columns{QStringLiteral("XFER_KEY VARCHAR(40) NOT NULL"), QStringLiteral("ROW_NO INT NOT NULL")};
+        for (const QString& c : QString::fromLatin1(t.columns).split(QStringLiteral(", "))) columns << c + QStringLiteral(" NVARCHAR(200)");
+        columns << QStringLiteral("CONSTRAINT PK_MILL_%1 PRIMARY KEY (XFER_KEY, ROW_NO)").arg(QLatin1String(t.table));
+        ddl << QStringLiteral("CREATE TABLE %1 (%2)").arg(receiverTable(t, prefix), columns.join(QStringLiteral(", ")));
+    }
+    return ddl;
+}
+
 void registerShipmentTransfers(db::Registry& registry)
 {
+    // The subsidiary's receiver comes with its own transfer; until then its copies wait.
+    data::fnOutboxRegisterReceiver(QStringLiteral("QV"), QStringLiteral("CHULHA"),
+                                   {partnerReachable, partnerPrepare, partnerWrite, partnerRead, partnerKeys});
     for (const char* target : {"QV", "HS"}) {
         registry.addProcedure(std::string(target) + "_CHUL_INSERT", [target](db::ProcedureContext& ctx) {
             db::DbSession s(ctx.connection().shared_from_this());

@@ -6,6 +6,7 @@
 // transaction, under the key the daily transfer gives that invoice: a save again replaces the
 // copy, and the receiving side books it once.
 #include <QString>
+#include <QStringList>
 
 namespace db {
 class DbSession;
@@ -26,6 +27,12 @@ bool fnQueueShipmentCopy(db::DbSession& db, const QString& target, const QString
 QString fnRunShipmentTransfers(db::DbSession& db, const QString& yymm, const QString& book, const QString& paper,
                                const QString& customer, const QString& shipTo);
 
+// The partner firm's tables of our shipments (MILL_CHULHA_MAIN, _LOT, _SUB under `prefix`: "" in
+// the partner's own file, "QV_DATA.DBO." from the mill's database), every value as text under the
+// transfer key and its place in the copy.
+QStringList fnShipmentReceiverTables(const QString& prefix);
+
+// The two procedures, and the partner's receiver of their copies (target "QV", kind "CHULHA").
 void registerShipmentTransfers(db::Registry& registry);
 
 } // namespace fabric
