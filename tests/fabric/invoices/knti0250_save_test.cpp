@@ -173,10 +173,18 @@ TEST_F(Knti0250SaveTest, ARollAnotherWorkstationClaimedRefusesTheSave)
     fabric::InvoiceInput a = s->fnInvoiceInput();
     fabric::InvoiceInput b = a;
     b.header.paperNo = "000002";
-    std::atomic<int> saved = 0;
-    std::thread t([&] { saved += fabric::fnSaveInvoice(other, b).ok(); });
-    saved += fabric::fnSaveInvoice(shell->session(), a).ok();
-    t.join();
+    // Each on a connection of its own (the date window reads the program's own one: left out).
+    std::shared_ptr<db::Connection> connections[2] = {shell->openWorkstation(), shell->openWorkstation()};
+    std::atomic<int> saved = 0, ready = 0;
+    std::vector<std::thread> threads;
+    for (int w = 0; w < 2; ++w)
+        threads.emplace_back([&, w] {
+            db::DbSession session(connections[w]);
+            ++ready;
+            while (ready < 2) std::this_thread::yield();
+            saved += fabric::fnSaveInvoice(session, w ? b : a, {.dateWindow = false}).ok();
+        });
+    for (std::thread& t : threads) t.join();
     EXPECT_EQ(saved.load(), 1);
     EXPECT_EQ(one("SELECT COUNT(*) FROM MK_CHULHA_SUB WHERE ROLL_NUM = '" + roll(2) + "'"), "1");
     EXPECT_EQ(reservations(), 0);
