@@ -22,7 +22,10 @@ namespace {
 
 QString goldenPath(const QString& name)
 {
-    return QFileInfo(QStringLiteral(__FILE__)).dir().absoluteFilePath(QStringLiteral("golden/") + name + QStringLiteral(".txt"));
+    // The compiler may name this file relative to the build folder, which ctest does not run in.
+    QFileInfo file(QStringLiteral(__FILE__));
+    if (file.isRelative()) file = QFileInfo(QDir(QCoreApplication::applicationDirPath() + QStringLiteral("/..")).filePath(file.filePath()));
+    return file.dir().absoluteFilePath(QStringLiteral("golden/") + name + QStringLiteral(".txt"));
 }
 
 // Compares the pages of `report` with the reference `name` (or writes it when asked to).
