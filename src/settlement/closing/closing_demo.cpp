@@ -9,6 +9,7 @@
 #include <QDate>
 
 #include "data/sql_text.h"
+#include "finance/billing/sample_billing_demo.h"
 #include "db/db_session.h"
 #include "platform/clock.h"
 #include "settlement/area.h"
@@ -89,6 +90,8 @@ bool fnSettleYear(db::DbSession& session, const QDate& today, QString* error)
 {
     for (int m = 12; m >= 1; --m) {
         const QString month = today.addMonths(-m).toString(QStringLiteral("yyyy/MM"));
+        // the month's sample invoices are billed before the month is settled
+        if (!finance::fnSampleBillingDemo(session, month, error)) return false;
         if (!settleMonth(session, month, error)) return false;
         if (m >= 2 && !closeMonth(session, month, error)) return false;
     }
