@@ -15,10 +15,16 @@
 //   knt-admin check-stock DB
 //                         compare the box stock with the box logs and the receipt lines (reads
 //                         only); one line per finding, exit status 1 when there is any
-//   knt-admin check DB [AREA]
+//   knt-admin check DB [AREA] [--attach NAME=PATH ...]
 //                         run the ledger checks of every area, or of one (reads only): one line
 //                         per finding (area, check, kind, key, detail), exit status 1 when there
 //                         is any, 2 when an area is unknown or a check cannot run
+//   knt-admin deliver DB [TARGET] [--attach NAME=PATH ...]
+//                         deliver the transfer outbox's pending copies (of one target, or of
+//                         every target reachable) to the receiving databases; exit status 1 when
+//                         a kind's copies failed and stay pending
+//                         (--attach: an SQLite file reached under NAME, beside the settings'
+//                         attachments; on a server the schema NAME of the database)
 //   knt-admin import-rolls DB FILE
 //                         store the rolls, merges and defect weights of the floor's tab-separated
 //                         file (docs/areas/production.md), all or nothing
@@ -50,6 +56,8 @@
 #include "app/config.h"
 #include "app/demo_data.h"
 #include "data/code_references.h"
+#include "data/outbox.h"
+#include "platform/settings.h"
 #include "db/db_session.h"
 #include "db/pg_link.h"
 #include "db/schema.h"
@@ -57,6 +65,7 @@
 #include "platform/clock.h"
 #include "fabric/defects/work_shifts.h"
 #include "fabric/invoices/roll_scan.h"
+#include "fabric/invoices/shipment_transfers.h"
 #include "production/bench_volume.h"
 #include "production/rolls/roll_import.h"
 #include "yarn/demo.h"
@@ -73,7 +82,8 @@ int usage()
                  "       knt-admin demo DB\n"
                  "       knt-admin partner-demo DB\n"
                  "       knt-admin check-stock DB\n"
-                 "       knt-admin check DB [AREA]\n"
+                 "       knt-admin check DB [AREA] [--attach NAME=PATH ...]\n"
+                 "       knt-admin deliver DB [TARGET] [--attach NAME=PATH ...]\n"
                  "       knt-admin import-rolls DB FILE\n"
                  "       knt-admin import-truck-lists DB FILE   (lines \"date, truck, roll\")\n"
                  "       knt-admin import-shifts DB FILE   (lines \"employee, from date, D or N\")\n"
@@ -88,7 +98,7 @@ bool isServer(const QString& name) { return db::isServerUri(name.toStdString());
 
 // A database on a server is made by the server's administrator (CREATE DATABASE); `create` only
 // applies to SQLite files. Messages name the database without the URI's password.
-std::shared_ptr<db::Connection> openDatabase(const QString& name, bool create)
+std::shared_ptr<db::Connection> openDatabase(const QString& name, bool create, const std::vector<db::AttachedDatabase>& attached = {})
 {
     std::string error;
     if (isServer(name)) {
@@ -97,7 +107,7 @@ std::shared_ptr<db::Connection> openDatabase(const QString& name, bool create)
         return c;
     }
     const QString path = db::ConnectionHolder::databasePath(name);
-    auto c = db::Connection::open(path.toStdString(), &error, {}, {}, create);
+    auto c = db::Connection::open(path.toStdString(), &error, attached, {}, create);
     if (!c) std::cerr << "knt-admin: cannot open " << path.toStdString() << ": " << error << "\n";
     return c;
 }
@@ -264,6 +274,9 @@ int partnerDemo(const QString& name)
     try {
         c->beginTransaction();
         yarn::fnCreatePartnerTable(*c);
+        // Our shipments' copies arrive there too (knt-admin deliver).
+        for (const QString& ddl : fabric::fnShipmentReceiverTables(c->isServer() ? QStringLiteral("QV_DATA.DBO.") : QString()))
+            c->run(ddl.toStdString());
         const QString table = yarn::fnPartnerTableOn(*c);
         for (const QString& sql : yarn::fnPartnerDemoStatements(today.addYears(-1).addDays(1), today, table)) c->run(sql.toStdString());
         c->commitTransaction();
@@ -300,10 +313,34 @@ int checkStock(const QString& name)
     return findings.empty() ? 0 : 1;
 }
 
-// Findings as "area<TAB>check<TAB>kind<TAB>key<TAB>detail".
-int check(const QString& name, const QString& area)
+// The settings' attachments and those of --attach NAME=PATH (taken out of `args`; a name given
+// again replaces the settings' file).
+std::vector<db::AttachedDatabase> attachments(QStringList* args, bool* ok)
 {
-    auto c = openDatabase(name, false);
+    std::vector<db::AttachedDatabase> out;
+    for (const QString& n : platform::Settings::attachedDatabaseNames())
+        out.push_back({n.toStdString(), platform::Settings::attachedDatabase(n).toStdString()});
+    *ok = true;
+    for (int i = 0; i < args->size();) {
+        if (args->at(i) != QLatin1String("--attach")) {
+            ++i;
+            continue;
+        }
+        const QString pair = i + 1 < args->size() ? args->at(i + 1) : QString();
+        const qsizetype eq = pair.indexOf(QLatin1Char('='));
+        if (eq <= 0 || eq == pair.size() - 1) *ok = false;
+        const std::string name = pair.left(eq).toStdString();
+        std::erase_if(out, [&](const db::AttachedDatabase& a) { return a.name == name; });
+        out.push_back({name, pair.mid(eq + 1).toStdString()});
+        args->remove(i, std::min<qsizetype>(2, args->size() - i));
+    }
+    return out;
+}
+
+// Findings as "area<TAB>check<TAB>kind<TAB>key<TAB>detail".
+int check(const QString& name, const QString& area, const std::vector<db::AttachedDatabase>& attached)
+{
+    auto c = openDatabase(name, false, attached);
     if (!c || refuseNewer(*c)) return 2;
     db::DbSession session(c);
     std::vector<app::AreaFinding> findings;
@@ -318,6 +355,23 @@ int check(const QString& name, const QString& area)
     }
     std::cerr << "knt-admin: " << findings.size() << " finding(s)\n";
     return status;
+}
+
+// The outbox's pending copies into their receivers; the counts on standard error.
+int deliver(const QString& name, const QString& target, const std::vector<db::AttachedDatabase>& attached)
+{
+    auto c = openDatabase(name, false, attached);
+    if (!c || refuseNewer(*c)) return 2;
+    db::DbSession session(c);
+    data::OutboxDelivery done;
+    QString error;
+    if (!data::fnOutboxDeliver(session, target, &done, &error)) {
+        std::cerr << "knt-admin: " << error.toStdString() << "\n";
+        return 2;
+    }
+    std::cerr << "knt-admin: " << done.delivered << " copy(ies) delivered, " << done.failed << " failed (kept pending), "
+              << done.unreachable << " waiting for a receiver not reachable\n";
+    return done.failed > 0 ? 1 : 0;
 }
 
 int importRolls(const QString& name, const QString& file)
@@ -424,7 +478,10 @@ int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
     installAreas();
-    const QStringList args = app.arguments();
+    QStringList args = app.arguments();
+    bool attachOk = true;
+    const std::vector<db::AttachedDatabase> attached = attachments(&args, &attachOk);
+    if (!attachOk) return usage();
     if (args.size() >= 2 && args[1] == "config") return config(args.mid(1));
     if (args.size() < 3) return usage();
     const QString command = args[1];
@@ -433,7 +490,8 @@ int main(int argc, char** argv)
     if (command == "sql") return sql(args[2]);
     if (command == "demo") return demo(args[2]);
     if (command == "check-stock") return checkStock(args[2]);
-    if (command == "check" && args.size() <= 4) return check(args[2], args.size() == 4 ? args[3] : QString());
+    if (command == "check" && args.size() <= 4) return check(args[2], args.size() == 4 ? args[3] : QString(), attached);
+    if (command == "deliver" && args.size() <= 4) return deliver(args[2], args.size() == 4 ? args[3] : QString(), attached);
     if (command == "import-rolls" && args.size() == 4) return importRolls(args[2], args[3]);
     if (command == "import-truck-lists" && args.size() == 4) return importTruckLists(args[2], args[3]);
     if (command == "import-shifts" && args.size() == 4) return importShifts(args[2], args[3]);

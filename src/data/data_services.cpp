@@ -1,5 +1,7 @@
 #include "data/data_services.h"
 
+#include "data/outbox.h"
+
 #include "data/code_references.h"
 
 #include <QDate>
@@ -215,6 +217,26 @@ std::vector<SchemaObject> fnDataServicesSchema()
             DONG    NVARCHAR(40),
             BUNJI   NVARCHAR(30)))"},
         {"IX_TCFZIP_ZIPCODE", "CREATE INDEX IX_TCFZIP_ZIPCODE ON TCFZIP (ZIPCODE)"},
+        // The transfer outbox (outbox.h): a copy per target, kind and fixed key, 'P' pending or
+        // 'S' sent, and its rows as the receiver's tables take them.
+        {"MK_OUTBOX", R"(CREATE TABLE MK_OUTBOX (
+            TARGET     VARCHAR(10) NOT NULL,
+            KIND       VARCHAR(20) NOT NULL,
+            XFER_KEY   VARCHAR(40) NOT NULL,
+            STATE      CHAR(1) NOT NULL,
+            INS_DATE   DATETIME,
+            INS_SCODE  VARCHAR(8),
+            SENT_DATE  DATETIME,
+            ERROR_TEXT NVARCHAR(200),
+            CONSTRAINT PK_MK_OUTBOX PRIMARY KEY (TARGET, KIND, XFER_KEY)))"},
+        {"MK_OUTBOX_ROW", R"(CREATE TABLE MK_OUTBOX_ROW (
+            TARGET     VARCHAR(10) NOT NULL,
+            KIND       VARCHAR(20) NOT NULL,
+            XFER_KEY   VARCHAR(40) NOT NULL,
+            ROW_NO     INT NOT NULL,
+            TABLE_NAME VARCHAR(40) NOT NULL,
+            ROW_DATA   NVARCHAR(4000) NOT NULL,
+            CONSTRAINT PK_MK_OUTBOX_ROW PRIMARY KEY (TARGET, KIND, XFER_KEY, ROW_NO)))"},
     };
 }
 
@@ -264,12 +286,14 @@ QStringList fnDataServicesDemo()
 const app::Area& fnDataServicesArea()
 {
     static const app::Area area{.name = "data",
-                                .schemaVersion = 3,
+                                .schemaVersion = 4,
                                 .schema = fnDataServicesSchema,
                                 .procedures = registerSharedProcedures,
                                 .demoData = fnDataServicesDemo,
                                 // Rows naming a document that is gone, over every area's declarations.
-                                .checks = [] { return std::vector<app::AreaCheck>{{"documents", fnCheckDocuments}}; }};
+                                .checks = [] {
+                                    return std::vector<app::AreaCheck>{{"documents", fnCheckDocuments}, {"outbox", fnCheckOutbox}};
+                                }};
     return area;
 }
 

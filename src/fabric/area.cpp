@@ -9,6 +9,7 @@
 #include "fabric/defects/defect_daily.h"
 #include "fabric/defects/defect_sum.h"
 #include "fabric/invoices/shipment_lists.h"
+#include "fabric/invoices/shipment_transfers.h"
 #include "fabric/processing/KNTI0231.h"
 #include "fabric/processing/KNTI0238.h"
 #include "fabric/processing/fabric_slip.h"
@@ -38,6 +39,7 @@ const app::Area& fnFabricArea()
                 fabric::registerLotList(registry);
                 fabric::registerDefectReport(registry);
                 fabric::registerDefectDaily(registry);
+                fabric::registerShipmentTransfers(registry);
             },
         .demoWriters = fabric::fnFabricDemo,
         .references = fabric::fnFabricReferences,

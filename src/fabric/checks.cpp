@@ -161,12 +161,23 @@ bool receiptLots(db::DbSession& db, std::vector<app::CheckFinding>* findings, QS
 
 } // namespace
 
+// A shipment handed to the partner firm or the subsidiary that is no longer stored here: their
+// side still books it.
+bool transferredInvoices(db::DbSession& db, std::vector<app::CheckFinding>* findings, QString* error)
+{
+    return fnCollectFindings(db, QStringLiteral("sent copy of an invoice no longer stored"),
+                             QStringLiteral("SELECT O.TARGET + ' ' + O.XFER_KEY, O.SENT_DATE FROM MK_OUTBOX O "
+                                            "WHERE O.KIND = 'CHULHA' AND O.STATE = 'S' AND NOT EXISTS (SELECT 1 FROM MK_CHULHA_MAIN J "
+                                            "WHERE '9316O' + REPLACE(J.CHUL_YYMM, '/', '') + RTRIM(J.BOOK_NO) + RTRIM(J.PAPER_NO) = O.XFER_KEY)"),
+                             findings, error);
+}
+
 std::vector<app::AreaCheck> fnFabricChecks()
 {
     std::vector<app::AreaCheck> out = {
         {"shipped-flags", shippedFlags},  {"inspected-flags", inspectedFlags},   {"defect-totals", badTotals},
         {"invoice-lines", linesAndRolls}, {"invoice-headers", headersAndLines}, {"invoice-numbers", numberRegister},
-        {"reservations", reservations}};
+        {"reservations", reservations},   {"transferred-invoices", transferredInvoices}};
     out.push_back({"receipt-lots", receiptLots});
     // Processing slips.
     for (auto& c : fnSaleChecks()) out.push_back(std::move(c));

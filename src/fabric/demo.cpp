@@ -258,9 +258,8 @@ bool Shipper::invoice(std::vector<const Roll*> batch, int nth, QString* error)
         && std::all_of(in.rolls.begin(), in.rolls.end(), [](const InvoiceRoll& r) { return r.rollNum.size() == 13; });
     if (fromTruck && !loadTruck(in, nth, error)) return false;
     const InvoiceOutcome out = fnSaveInvoice(db_, in, {.dateWindow = false});
+    // The save gives the reservations back itself.
     if (!out.ok()) return (*error = QStringLiteral("invoice of %1 %2: %3").arg(date, first.number, out.text), false);
-    if (fromTruck && !fnReleaseInvoice(db_, {in.header.chulYymm, in.header.bookNo, in.header.paperNo}, {}, {}, {}, user_, error))
-        return false;
     chosen->left -= kg;
     if (byHand || first.hash % 33 != 5) return true;
     return giveBack(in, batch, dayAfter(date, 3), error);

@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# knt-admin init, upgrade, sql, check-stock, check, import-rolls, import-truck-lists and import-shifts, as an operator uses them: a new database, a batch in the screens'
+# knt-admin init, upgrade, sql, check-stock, check, import-rolls, import-truck-lists, import-shifts, partner-demo and deliver, as an operator uses them: a new database, a batch in the screens'
 # dialect, result sets printed as tab-separated lines, and a failure reported on standard error
 # with status 1. With a second argument (the file holding the test cluster's URI) the database is
 # a new one on that PostgreSQL cluster, named by its URI.
@@ -94,6 +94,35 @@ echo "$err" | grep -q "line 3: .*no shift" || fail "the refusal names line 3: $e
 printf 'E01, 2026/12/01, D\nE01, 2026/12/08, N\n' > "$work/shifts.txt"
 "$admin" import-shifts "$db" "$work/shifts.txt" 2>/dev/null || fail "import of a good shift file"
 "$admin" sql "$db" <<< "SELECT COUNT(*) AS N FROM MK_WORK_HIST" | grep -qx 2 || fail "the shift rows stored"
+# The transfer outbox: a shipment of the partner firm queued by its procedure, waiting while the
+# partner's database cannot be reached, delivered once it is (attached, or its schema there).
+"$admin" sql "$db" <<'SQL' >/dev/null || fail "a shipment of the partner firm queued"
+SET NOCOUNT ON
+INSERT INTO MK_JSTYLE (COM_CODE, PO_NO, STYLE_NO, IS_OVER) VALUES ('0002', 'P1', 'ST-1', 'N')
+INSERT INTO MK_CHULHA_MAIN (CHUL_YYMM, BOOK_NO, PAPER_NO, CHULHA_DATE, GOT_NAME) VALUES ('2026/12', 'S1', '000001', '2026/12/15', 'QV')
+INSERT INTO MK_CHULHA_LOT (CHUL_YYMM, BOOK_NO, PAPER_NO, LINE_NUM, PO_NO, COM_CODE, WS_SERL, NAME_NO, STEP, CHULHA_DATE, TOT_ROLLS, TOT_KG) VALUES ('2026/12', 'S1', '000001', 0, 'P1', '0002', 1, 1, 1, '2026/12/15', 1, 22.5)
+INSERT INTO MK_CHULHA_SUB (CHUL_YYMM, BOOK_NO, PAPER_NO, LINE_NUM, Y_NO, ROLL_NUM, CHULHA_KG, CHIMJUL) VALUES ('2026/12', 'S1', '000001', 0, 1, '0001', 22.5, 0)
+EXEC QV_CHUL_INSERT '2026/12', 'S1', '000001'
+SQL
+err=$("$admin" deliver "$db" 2>&1) || fail "deliver with nothing reachable: $err"
+echo "$err" | grep -q "0 copy(ies) delivered, 0 failed (kept pending), 1 waiting" || fail "the copy waits: $err"
+qv="$work/qv.db"
+if [ -n "$cluster_file" ]; then qv="$db"; fi
+"$admin" partner-demo "$qv" 2>/dev/null || fail "partner-demo"
+err=$("$admin" deliver "$db" QV --attach "QV_DATA=$work/qv.db" 2>&1) || fail "deliver: $err"
+echo "$err" | grep -q "1 copy(ies) delivered" || fail "the copy delivered: $err"
+err=$("$admin" deliver "$db" QV --attach "QV_DATA=$work/qv.db" 2>&1) || fail "deliver again: $err"
+echo "$err" | grep -q "0 copy(ies) delivered" || fail "a rerun changes nothing: $err"
+"$admin" check "$db" data --attach "QV_DATA=$work/qv.db" >/dev/null 2>&1 || fail "the outbox agrees with the partner's side"
+"$admin" sql "$db" <<< "SELECT STATE FROM MK_OUTBOX WHERE TARGET = 'QV'" | tail -1 | grep -qx S || fail "the copy marked sent"
+"$admin" sql "$db" <<< "DELETE FROM MK_CHULHA_SUB WHERE PAPER_NO = '000001'
+DELETE FROM MK_CHULHA_LOT WHERE PAPER_NO = '000001'
+DELETE FROM MK_CHULHA_MAIN WHERE PAPER_NO = '000001'" >/dev/null || fail "the invoice deleted at the database"
+out=$("$admin" check "$db" fabric 2>/dev/null)
+[ $? -eq 1 ] || fail "check must report the sent copy of a deleted invoice"
+echo "$out" | grep -q "transferred-invoices	sent copy of an invoice no longer stored	QV 9316O202612S1000001" || fail "the finding names the copy: $out"
+"$admin" sql "$db" <<< "DELETE FROM MK_OUTBOX_ROW
+DELETE FROM MK_OUTBOX" >/dev/null || fail "the outbox emptied"
 # A database of a later version of the program: sql and check-stock refuse it, as the client does.
 "$admin" sql "$db" <<< "UPDATE KNT_SCHEMA_VERSION SET VERSION = VERSION + 100" >/dev/null || fail "making the database newer"
 err=$("$admin" sql "$db" <<< "SELECT 1" 2>&1) && fail "sql on a newer database"

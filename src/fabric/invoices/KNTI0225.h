@@ -173,8 +173,16 @@ protected:
     static void sbPlainBox(const QString& text, const QString& title);
     void sbRollsTyped();
     bool fnSaveQuestions();
+    // A save stopped by a check before the transaction; `release`: one of the refusals after which
+    // the barcode screen gives the invoice's reserved rolls back.
+    virtual void sbSaveStopped(bool release) { (void)release; }
+    // The save, the delete and the packing list of both screens (the toolbar reaches them through
+    // each screen's own operations).
+    void sbSave();
+    void sbDelete();
+    void sbPrint(const QString& report);
     // The invoice on the screen as the writer takes it.
-    fabric::InvoiceInput fnInvoiceInput() const;
+    virtual fabric::InvoiceInput fnInvoiceInput() const;
     void sbInvoice_Read();
     // The invoice finder over what the boxes hold (`startOption` handed on when a box narrows it);
     // a choice fills the boxes, the needle count and the lot list. False when closed without one.

@@ -75,7 +75,8 @@ QString KNTI0225::fnMissingFieldName() const
         {CBOIPT_CODE->Text(), "검단실"},
         {TXTCHULHA_COM->Text(), "출고처"},
         {cboLOT_NO->currentText() + TXTLOT_NO->Text(), "Lot No"},
-        {SS->GetText(1, 1), "호기명"},
+        // The first roll: its machine code by hand, its roll number scanned.
+        {SS->GetText(1, 1), mHandEntry ? "호기명" : "단번"},
     };
     for (const auto& [value, name] : required)
         if (value.trimmed().isEmpty()) return QString::fromUtf8(name);
@@ -144,7 +145,7 @@ bool KNTI0225::fnSaveQuestions()
     // A weight still being typed counts as the user left it.
     SS->commitEditors();
     const int col = SS->ActiveCol(), row = SS->ActiveRow();
-    if (fnIsWeightColumn(col) && row >= 1 && row <= kRollRows) {
+    if (mHandEntry && fnIsWeightColumn(col) && row >= 1 && row <= kRollRows) {
         if (!sbWeight_Confirm(col, row)) return false;
         if (!sbRollGrid_LineTotal(col)) return false;
     }
@@ -156,6 +157,7 @@ bool KNTI0225::fnSaveQuestions()
                                                    trimmed(TXTBOOK_NO), trimmed(TXTPAPER_NO), double(cents) / 100.0, OPTBANIP->Value()});
     if (!rule.ok()) {
         sbPlainBox(rule.text, rule.title);
+        sbSaveStopped(true);
         return false;
     }
     if (!fnCheckDateWindow(date, 0, 0, gsMsgSaveWord())) return false;
@@ -167,7 +169,8 @@ bool KNTI0225::fnSaveQuestions()
 
     // The number: a longer one than six digits only when the user means it; a shorter one padded.
     if (TXTPAPER_NO->Text().size() > 6) {
-        if (!yes(QStringLiteral("입력하신 송장번호가 6자리를 넘습니다. ") + gsMsgSaveAsk(), QStringLiteral("송장번호 자리수 초과"))) return false;
+        if (!yes(QStringLiteral("입력하신 송장번호가 6자리를 넘습니다. ") + gsMsgSaveAsk(), QStringLiteral("송장번호 자리수 초과")))
+            return sbSaveStopped(true), false;
     } else if (!trimmed(TXTPAPER_NO).isEmpty()) {
         TXTPAPER_NO->setText(QStringLiteral("000000").append(trimmed(TXTPAPER_NO)).right(6));
     }
@@ -177,11 +180,12 @@ bool KNTI0225::fnSaveQuestions()
             mDb->MClose();
             if (stored) {
                 sbPlainBox(QStringLiteral("이미같은 송장번호가 존재합니다. "), QStringLiteral("기등록 송장번호"));
-                return false;
+                return sbSaveStopped(true), false;
             }
         }
     }
     if (!mDb->OpenResult(QStringLiteral(" SELECT CONVERT(CHAR(10), GETDATE(), 111)")) || mDb->EOF()) {
+        sbSaveStopped(true);
         sbPlainBox(gsMsgNotSaved(), gsMsgSaveFailTitle());
         return false;
     }
@@ -190,7 +194,7 @@ bool KNTI0225::fnSaveQuestions()
     const QDate shipped = QDate::fromString(date, QStringLiteral("yyyy/MM/dd"));
     if (shipped.isValid() && shipped.addDays(10).toString(QStringLiteral("yyyy/MM/dd")) < today
         && !yes(QStringLiteral("저장하려는 자료가 현재보다 10일 이전의 자료 입니다. ") + gsMsgSaveAsk(), QStringLiteral("과거자료")))
-        return false;
+        return sbSaveStopped(true), false;
     if (const QString missing = fnMissingFieldName(); !missing.isEmpty()) {
         sbPlainBox(QStringLiteral("필수 입력항목중 ") + missing + QStringLiteral(" 항목이 누락되었습니다. "), QStringLiteral("필수항목누락"));
         return false;
@@ -203,15 +207,25 @@ bool KNTI0225::fnSaveQuestions()
         return false;
     }
     if (fnIsSampleStyle(trimmed(TXTSTYLE_NO)) && fnFlagValue(TXTSMP_NO->Text()) == QLatin1String("N") && SS2->MaxRows() == 1
-        && SS2->GetText(1, 1).trimmed().isEmpty()
-        && !yes(QStringLiteral("원사 입고정보가 입력되지 않았습니다. ") + gsMsgSaveAsk(), QStringLiteral("원사 입고정보 누락")))
-        return false;
+        && SS2->GetText(1, 1).trimmed().isEmpty()) {
+        // By hand the clerk may go on without the yarn; a scanned sample invoice needs it.
+        if (!mHandEntry) {
+            sbPlainBox(QStringLiteral("원사 입고정보가 입력되지 않았습니다. "), QStringLiteral("원사 입고정보 누락"));
+            return false;
+        }
+        if (!yes(QStringLiteral("원사 입고정보가 입력되지 않았습니다. ") + gsMsgSaveAsk(), QStringLiteral("원사 입고정보 누락"))) return false;
+    }
     return true;
 }
 
 void KNTI0225::Data_Save()
 {
     if (!mHandEntry) return;
+    sbSave();
+}
+
+void KNTI0225::sbSave()
+{
     if (!fnSaveQuestions()) return;
     const InvoiceOutcome out = fnSaveInvoice(*mDb, fnInvoiceInput());
     if (!out.ok()) {
@@ -371,6 +385,11 @@ void KNTI0225::fnDataSSQuery()
 void KNTI0225::Data_del()
 {
     if (!mHandEntry) return;
+    sbDelete();
+}
+
+void KNTI0225::sbDelete()
+{
     SS->commitEditors();
     if (!fnCheckDateWindow(DATCHULHA_DATE->Text().trimmed(), 0, 0, QStringLiteral("삭제"))) return;
     if (const QString missing = fnMissingFieldName(); !missing.isEmpty()) {
@@ -403,6 +422,11 @@ void KNTI0225::Data_del()
 void KNTI0225::Data_Print()
 {
     if (!mHandEntry) return;
+    sbPrint(QStringLiteral("PACKING_LIST"));
+}
+
+void KNTI0225::sbPrint(const QString& report)
+{
     const QString date = DATCHULHA_DATE->Text().trimmed(), book = trimmed(TXTBOOK_NO), paper = trimmed(TXTPAPER_NO);
     if (mode != gsModeQuery) {
         fnProgressBox(0, 1, 1, QStringLiteral("조회를 확인하십시오."),
@@ -421,7 +445,7 @@ void KNTI0225::Data_Print()
         return;
     }
     sbMousePointer_Wait();
-    ReportRequest request{QStringLiteral("PACKING_LIST")};
+    ReportRequest request{report};
     request.parameter(date).parameter(book).parameter(paper).parameter(QStringLiteral("3"));
     fnReport_Preview(request, 0);
     sbMousePointer_Default();

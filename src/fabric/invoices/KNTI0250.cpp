@@ -220,6 +220,7 @@ KNTI0250::KNTI0250() : KNTI0225(QStringLiteral("KNTI0250"), QStringLiteral("ì›ë
     TXTTRUCK_NO->KeyDown = [this](int& key, int) {
         if (key == vbKeyReturn) TXTTRUCK_NO_Enter();
     };
+    btnFIND_STYLE->Click = [this] { btnFIND_STYLE_Click(); };
     QObject::connect(Timer1_250, &QTimer::timeout, this, [this] { Timer1_250_Timer(); });
 }
 
@@ -495,7 +496,11 @@ int scanColumnOf(int field) { return field <= fabric::kScanMachCode ? field + 2 
 
 fabric::InvoiceKey KNTI0250::fnInvoiceKey() const
 {
-    return {TXTCHUL_YYMM->Text().trimmed(), TXTBOOK_NO->Text().trimmed(), TXTPAPER_NO->Text().trimmed()};
+    // The number as the save will store it: a short one typed ("12") is padded to six digits, so
+    // the rolls reserved now are the ones the save finds under its key.
+    QString paper = TXTPAPER_NO->Text().trimmed();
+    if (!paper.isEmpty() && TXTPAPER_NO->Text().size() <= 6) paper = QStringLiteral("000000").append(paper).right(6);
+    return {TXTCHUL_YYMM->Text().trimmed(), TXTBOOK_NO->Text().trimmed(), paper};
 }
 
 void KNTI0250::sbScan_Msg(const QString& text)

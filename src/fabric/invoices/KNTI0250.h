@@ -114,6 +114,18 @@ public:
     bool sbInvoiceFind();
     // Two columns a lot line: the roll's label (a roll typed by hand: its machine's name), its weight.
     void fnDataSSQuery() override;
+    // ---- Save, find, delete and print (KNTI0250_save.cpp) ----
+    // The save of 26.103's order through the invoice writer, which claims every roll for the
+    // invoice, gives its reservations back and queues its copies for the partner firm and the
+    // subsidiary, all in its one transaction.
+    void Data_Save() override;
+    void Data_del() override;
+    // PACKING_LIST_NEW for scanned rolls (a 13-character first roll), PACKING_LIST otherwise.
+    void Data_Print() override;
+    // Whether every roll of the grid is a scanned roll number (13 characters or more).
+    bool fnRollsScanned() const;
+    // The invoice on the screen as the writer takes it: two columns a lot line.
+    fabric::InvoiceInput fnInvoiceInput() const override;
 
     // ---- Totals of the roll grid ----
     // After the panel's rolls came in: columns 2, 4 and 6.
@@ -133,6 +145,7 @@ protected:
     void sbNewInvoice() override;
     void sbForm_FieldInit() override;
     void sbEntryMode() override {}
+    void sbSaveStopped(bool release) override;
 
 private:
     void sbPanelGrids_Init();

@@ -7,6 +7,8 @@
 #include "data/date_window.h"
 #include "db/db_session.h"
 #include "fabric/invoices/invoice_numbers.h"
+#include "fabric/invoices/roll_scan.h"
+#include "fabric/invoices/shipment_transfers.h"
 #include "fabric/invoices/shipment_rule.h"
 #include "gridtools/input_helpers.h"
 #include "gridtools/number_text.h"
@@ -195,6 +197,8 @@ private:
     QString writeRolls(Statements* out);
     QString writeLines(Statements* out);
     void writeSampleYarn(Statements* out);
+    InvoiceOutcome claimRolls();
+    InvoiceOutcome afterWrite();
 
     db::DbSession& db_;
     const InvoiceInput& in_;
@@ -208,7 +212,9 @@ QString Writer::takeKey()
 {
     const InvoiceHeader& h = in_.header;
     book_ = in_.isReturn ? kReturnBook : h.bookNo.trimmed();
-    paper_ = in_.isReturn && in_.isNew ? QString() : h.paperNo.trimmed();
+    // A scanned invoice keeps the number its rolls are reserved under; a return typed by hand is
+    // numbered in its book here.
+    paper_ = in_.isReturn && in_.isNew && !in_.scanned ? QString() : h.paperNo.trimmed();
     if (in_.isNew && paper_.isEmpty()) {
         if (!in_.isReturn) book_ = fnInvoiceBook(false, in_.line.styleNo, in_.line.tgCode, in_.line.iptCode);
         QString why;
@@ -401,6 +407,48 @@ void Writer::writeSampleYarn(Statements* out)
     out->insert(out->end(), statements.begin(), statements.end());
 }
 
+// Every roll of a scanned invoice claimed for it inside the save: a reservation the idle watch or
+// the reset let go and another workstation took meanwhile refuses the save, naming the roll. The
+// claim's insert takes the roll's key, so a workstation claiming it now waits for this save.
+InvoiceOutcome Writer::claimRolls()
+{
+    if (!in_.scanned) return {};
+    const InvoiceKey mine{c_.yymm, book_, paper_};
+    for (const InvoiceRoll& r : in_.rolls) {
+        const QString roll = r.rollNum.trimmed();
+        if (!db_.OpenResult(QStringLiteral("SELECT CHUL_YYMM, BOOK_NO, PAPER_NO FROM MK_CHULHA_CHKNUM WHERE ROLL_NUM = ?"), {text(roll)}))
+            return refuse(gsMsgSaveFailTitle(), gsMsgNotSaved() + QStringLiteral("\n") + db_.ErrorText());
+        const bool held = !db_.EOF();
+        const bool ours = held && db_.GData(0).trimmed() == mine.yymm && db_.GData(1).trimmed() == mine.book
+            && db_.GData(2).trimmed() == mine.paper;
+        db_.MClose();
+        if (held && !ours) return refuse(gsMsgSaveFailTitle(), fnScanMessage(ScanRefusal::Reserved, roll));
+        if (held) continue;
+        QString why;
+        switch (fnClaimRoll(db_, mine, roll, in_.user, &why)) {
+        case Claim::Claimed: break;
+        case Claim::Taken: return refuse(gsMsgSaveFailTitle(), fnScanMessage(ScanRefusal::Reserved, roll));
+        case Claim::Failed: return refuse(gsMsgSaveFailTitle(), gsMsgNotSaved() + QStringLiteral("\n") + why);
+        }
+    }
+    return {};
+}
+
+// What a scanned invoice's save does once the invoice is written, in the same transaction: its
+// reservations released (the rolls are shipped now) and the invoice handed to the partner firm and
+// the subsidiary (their copies queued). A failure undoes the invoice with them.
+InvoiceOutcome Writer::afterWrite()
+{
+    if (!in_.scanned) return {};
+    QString why;
+    if (!fnReleaseInvoice(db_, {c_.yymm, book_, paper_}, {}, {}, {}, in_.user, &why))
+        return refuse(gsMsgSaveFailTitle(), gsMsgNotSaved() + QStringLiteral("\n") + why);
+    if (const QString failed = fnRunShipmentTransfers(db_, c_.yymm, book_, paper_, in_.line.comCode, in_.line.chulhaCom);
+        !failed.isEmpty())
+        return refuse(QStringLiteral("저장 실패"), failed);
+    return {};
+}
+
 InvoiceOutcome Writer::save()
 {
     if (!db_.BeginTrans()) return refuse(gsMsgSaveFailTitle(), gsMsgNotSaved() + QStringLiteral("\n") + db_.ErrorText());
@@ -409,6 +457,7 @@ InvoiceOutcome Writer::save()
     const RuleOutcome rule = fnBusinessRule(db_, {l.comCode, c_.date, l.styleNo, l.poNo, l.wsSerl, l.nameNo, l.step, l.chulhaCom, c_.yymm,
                                                   book_, paper_, double(c_.totalCents) / 100.0, in_.isReturn});
     if (!rule.ok()) return stop(rule.title, rule.text);
+    if (const InvoiceOutcome claim = claimRolls(); !claim.ok()) return stop(claim.title, claim.text);
     // Everything written in one round: the header first (the triggers date the rolls by it), then
     // the rolls given back, the rolls, the lines and the sample yarn.
     Statements statements;
@@ -419,6 +468,7 @@ InvoiceOutcome Writer::save()
     std::vector<long long> touched;
     if (db_.ExecuteEach(statements, &touched) >= 0) return fail(db_.ErrorText());
     if (!in_.isNew && touched.front() != 1) return fail(QStringLiteral("다른 작업자가 이 송장을 먼저 저장하였습니다. 다시 조회하십시오."));
+    if (const InvoiceOutcome after = afterWrite(); !after.ok()) return stop(after.title, after.text);
     if (!db_.CommitTrans()) return fail(db_.ErrorText());
     return {{}, {}, book_, paper_};
 }
@@ -508,7 +558,8 @@ InvoiceOutcome fnDeleteInvoice(db::DbSession& db, const QString& yymm, const QSt
     db.MClose();
     if (const QString closed = yarn::fnMonthsClosedRefusal(db, date, customers); !closed.isEmpty()) return stop(closed);
     std::vector<std::pair<QString, std::vector<db::Value>>> statements;
-    for (const char* table : {"MK_SMP_JUNG", "MK_CHULHA_SUB", "MK_CHULHA_LOT", "MK_CHULHA_MAIN"})
+    // The invoice's reservations go with it: its number no longer names an open invoice.
+    for (const char* table : {"MK_CHULHA_CHKNUM", "MK_SMP_JUNG", "MK_CHULHA_SUB", "MK_CHULHA_LOT", "MK_CHULHA_MAIN"})
         statements.push_back({QStringLiteral("DELETE FROM %1 WHERE CHUL_YYMM = ? AND BOOK_NO = ? AND PAPER_NO = ?").arg(QLatin1String(table)), key});
     if (db.ExecuteEach(statements) >= 0) return stop(db.ErrorText());
     if (!db.CommitTrans()) return stop(db.ErrorText());

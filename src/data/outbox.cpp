@@ -1,0 +1,185 @@
+#include "data/outbox.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <map>
+#include <set>
+
+#include "db/db_session.h"
+
+namespace data {
+
+namespace {
+
+db::Value v(const QString& text) { return text.toStdString(); }
+
+std::map<std::pair<QString, QString>, OutboxReceiver>& receivers()
+{
+    static std::map<std::pair<QString, QString>, OutboxReceiver> all;
+    return all;
+}
+
+// A row as stored: its columns in order, each [name, value or null].
+QString rowText(const OutboxRow& row)
+{
+    QJsonArray columns;
+    for (const auto& [name, value] : row.values)
+        columns.append(QJsonArray{name, value ? QJsonValue(*value) : QJsonValue(QJsonValue::Null)});
+    return QString::fromUtf8(QJsonDocument(columns).toJson(QJsonDocument::Compact));
+}
+
+OutboxRow rowOf(const QString& table, const QString& text)
+{
+    OutboxRow row{table, {}};
+    for (const QJsonValue& column : QJsonDocument::fromJson(text.toUtf8()).array()) {
+        const QJsonArray pair = column.toArray();
+        row.values.push_back({pair.at(0).toString(), pair.at(1).isNull() ? std::nullopt : std::optional<QString>(pair.at(1).toString())});
+    }
+    return row;
+}
+
+const std::vector<db::Value> keyOf(const QString& target, const QString& kind, const QString& key)
+{
+    return {v(target), v(kind), v(key)};
+}
+
+bool readRows(db::DbSession& db, const QString& target, const QString& kind, const QString& key, std::vector<OutboxRow>* rows)
+{
+    if (!db.OpenResult(QStringLiteral("SELECT TABLE_NAME, ROW_DATA FROM MK_OUTBOX_ROW WHERE TARGET = ? AND KIND = ? AND XFER_KEY = ? "
+                                      "ORDER BY ROW_NO"),
+                       keyOf(target, kind, key)))
+        return false;
+    for (; !db.EOF(); db.MoveNext()) rows->push_back(rowOf(db.GData(0).trimmed(), db.GData(1)));
+    db.MClose();
+    return true;
+}
+
+struct Pending {
+    QString target, kind, key;
+};
+
+} // namespace
+
+bool fnOutboxQueue(db::DbSession& db, const OutboxCopy& copy, const QString& user, QString* error)
+{
+    const auto fail = [&] {
+        if (error) *error = db.ErrorText();
+        return false;
+    };
+    const std::vector<db::Value> key = keyOf(copy.target, copy.kind, copy.key);
+    std::vector<std::pair<QString, std::vector<db::Value>>> statements{
+        {QStringLiteral("DELETE FROM MK_OUTBOX_ROW WHERE TARGET = ? AND KIND = ? AND XFER_KEY = ?"), key},
+        {QStringLiteral("DELETE FROM MK_OUTBOX WHERE TARGET = ? AND KIND = ? AND XFER_KEY = ?"), key},
+        {QStringLiteral("INSERT INTO MK_OUTBOX (TARGET, KIND, XFER_KEY, STATE, INS_DATE, INS_SCODE) VALUES (?, ?, ?, 'P', GETDATE(), ?)"),
+         {key[0], key[1], key[2], v(user)}},
+    };
+    for (std::size_t i = 0; i < copy.rows.size(); ++i)
+        statements.push_back({QStringLiteral("INSERT INTO MK_OUTBOX_ROW (TARGET, KIND, XFER_KEY, ROW_NO, TABLE_NAME, ROW_DATA) "
+                                             "VALUES (?, ?, ?, ?, ?, ?)"),
+                              {key[0], key[1], key[2], db::Value(static_cast<std::int64_t>(i + 1)), v(copy.rows[i].table),
+                               v(rowText(copy.rows[i]))}});
+    return db.ExecuteEach(statements) < 0 || fail();
+}
+
+void fnOutboxRegisterReceiver(const QString& target, const QString& kind, OutboxReceiver receiver)
+{
+    receivers()[{target, kind}] = receiver;
+}
+
+bool fnOutboxDeliver(db::DbSession& db, const QString& target, OutboxDelivery* delivery, QString* error)
+{
+    std::vector<Pending> pending;
+    if (!db.OpenResult(QStringLiteral("SELECT TARGET, KIND, XFER_KEY FROM MK_OUTBOX WHERE STATE = 'P' AND (? = '' OR TARGET = ?) "
+                                      "ORDER BY TARGET, KIND, INS_DATE, XFER_KEY"),
+                       {v(target), v(target)}))
+        return (error && (*error = db.ErrorText(), true), false);
+    for (; !db.EOF(); db.MoveNext()) pending.push_back({db.GData(0).trimmed(), db.GData(1).trimmed(), db.GData(2).trimmed()});
+    db.MClose();
+    for (std::size_t first = 0; first < pending.size();) {
+        std::size_t end = first;
+        while (end < pending.size() && pending[end].target == pending[first].target && pending[end].kind == pending[first].kind) ++end;
+        const auto found = receivers().find({pending[first].target, pending[first].kind});
+        if (found == receivers().end() || !found->second.prepare(db)) {
+            delivery->unreachable += int(end - first);
+            first = end;
+            continue;
+        }
+        const OutboxReceiver& receiver = found->second;
+        QString why;
+        bool ok = db.BeginTrans();
+        if (!ok) why = db.ErrorText();
+        for (std::size_t i = first; ok && i < end; ++i) {
+            OutboxCopy copy{pending[i].target, pending[i].kind, pending[i].key, {}};
+            ok = readRows(db, copy.target, copy.kind, copy.key, &copy.rows);
+            if (!ok) why = db.ErrorText();
+            ok = ok && receiver.write(db, copy, &why);
+            ok = ok && db.ExecuteSql(QStringLiteral("UPDATE MK_OUTBOX SET STATE = 'S', SENT_DATE = GETDATE(), ERROR_TEXT = NULL "
+                                                    "WHERE TARGET = ? AND KIND = ? AND XFER_KEY = ?"),
+                                     keyOf(copy.target, copy.kind, copy.key));
+            if (!ok && why.isEmpty()) why = db.ErrorText();
+        }
+        ok = ok && db.CommitTrans();
+        if (ok) {
+            delivery->delivered += int(end - first);
+        } else {
+            if (why.isEmpty()) why = db.ErrorText();
+            db.RollbackTrans();
+            // The kind's copies stay pending, with what went wrong.
+            for (std::size_t i = first; i < end; ++i)
+                db.ExecuteSql(QStringLiteral("UPDATE MK_OUTBOX SET ERROR_TEXT = ? WHERE TARGET = ? AND KIND = ? AND XFER_KEY = ?"),
+                              {v(why.left(200)), v(pending[i].target), v(pending[i].kind), v(pending[i].key)});
+            delivery->failed += int(end - first);
+        }
+        first = end;
+    }
+    return true;
+}
+
+bool fnCheckOutbox(db::DbSession& db, std::vector<app::CheckFinding>* findings, QString* error)
+{
+    const auto fail = [&] {
+        if (error) *error = db.ErrorText();
+        return false;
+    };
+    if (!db.OpenResult(QStringLiteral("SELECT TARGET, KIND, XFER_KEY, INS_DATE FROM MK_OUTBOX WHERE STATE = 'P' "
+                                      "AND INS_DATE < DATEADD(DD, -1, GETDATE()) ORDER BY TARGET, KIND, XFER_KEY")))
+        return fail();
+    std::vector<Pending> old;
+    for (; !db.EOF(); db.MoveNext()) old.push_back({db.GData(0).trimmed(), db.GData(1).trimmed(), db.GData(2).trimmed()});
+    db.MClose();
+    for (const Pending& p : old) {
+        // A target this database cannot reach waits for its delivery: counted by deliver, not a finding.
+        const auto found = receivers().find({p.target, p.kind});
+        if (found == receivers().end() || !found->second.reachable(db)) continue;
+        findings->push_back({QStringLiteral("copy pending over a day"), p.target + ' ' + p.kind + ' ' + p.key, {}});
+    }
+    for (const auto& [targetKind, receiver] : receivers()) {
+        if (!receiver.reachable(db)) continue;
+        const auto& [target, kind] = targetKind;
+        std::map<QString, QString> copies; // key -> state
+        if (!db.OpenResult(QStringLiteral("SELECT XFER_KEY, STATE FROM MK_OUTBOX WHERE TARGET = ? AND KIND = ?"), {v(target), v(kind)}))
+            return fail();
+        for (; !db.EOF(); db.MoveNext()) copies[db.GData(0).trimmed()] = db.GData(1).trimmed();
+        db.MClose();
+        for (const auto& [key, state] : copies) {
+            if (state != QLatin1String("S")) continue;
+            std::vector<OutboxRow> sent, there;
+            if (!readRows(db, target, kind, key, &sent)) return fail();
+            QString why;
+            if (!receiver.read(db, key, &there, &why)) return (error && (*error = why, true), false);
+            if (sent != there)
+                findings->push_back({QStringLiteral("sent copy unlike the receiver's"), target + ' ' + kind + ' ' + key,
+                                     QStringLiteral("%1 row(s) sent, %2 there").arg(sent.size()).arg(there.size())});
+        }
+        QStringList keys;
+        QString why;
+        if (!receiver.keys(db, &keys, &why)) return (error && (*error = why, true), false);
+        for (const QString& key : keys)
+            if (!copies.count(key))
+                findings->push_back({QStringLiteral("receiver document no copy holds"), target + ' ' + kind + ' ' + key, {}});
+    }
+    return true;
+}
+
+} // namespace data
