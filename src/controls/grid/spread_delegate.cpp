@@ -3,6 +3,7 @@
 #include <cmath>
 #include <utility>
 
+#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPainter>
