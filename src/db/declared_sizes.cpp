@@ -68,16 +68,13 @@ std::string sizeRefusal(const DeclaredSize& size, const Value& value)
         // Blanks past the end are what a CHAR column pads with: they are not the value's.
         std::string_view kept(*text);
         while (!kept.empty() && kept.back() == ' ') kept.remove_suffix(1);
+        // Characters, as the server's columns count them, so that both backends hold the same
+        // texts; the screens' own check (ColumnLimits) counts the code page's bytes besides.
         int length = 0;
-        if (size.wide) {
-            for (const char ch : kept)
-                if ((static_cast<unsigned char>(ch) & 0xC0) != 0x80) ++length;
-        } else {
-            length = codePageLength(kept);
-        }
+        for (const char ch : kept)
+            if ((static_cast<unsigned char>(ch) & 0xC0) != 0x80) ++length;
         if (length <= size.length) return {};
-        const char* unit = size.wide ? " characters" : " bytes";
-        return "at most " + std::to_string(size.length) + unit + ", " + std::to_string(length) + " given";
+        return "at most " + std::to_string(size.length) + " characters, " + std::to_string(length) + " given";
     }
     if (size.kind == DeclaredSize::Decimal) {
         double v = 0;

@@ -12,8 +12,8 @@ namespace db {
 
 struct DeclaredSize {
     enum Kind { None, Text, Decimal } kind = None;
-    int length = 0;     // Text: places
-    bool wide = false;  // Text: NCHAR, NVARCHAR count characters; CHAR, VARCHAR count code-page bytes
+    int length = 0;     // Text: characters
+    bool wide = false;  // Text: NCHAR, NVARCHAR
     int precision = 0;  // Decimal
     int scale = 0;      // Decimal
 };
@@ -27,7 +27,8 @@ DeclaredSize declaredSize(const std::string& dataType, std::int64_t maxLength, s
 // an ASCII character, two for any other.
 int codePageLength(std::string_view utf8);
 
-// "" when `value` fits `size`, else why it does not ("at most 30 bytes, 20000 given").
+// "" when `value` fits `size`, else why it does not ("at most 30 characters, 20000 given"). A text
+// counts its characters, as the server's columns do (blanks past the end are padding).
 std::string sizeRefusal(const DeclaredSize& size, const Value& value);
 
 } // namespace db

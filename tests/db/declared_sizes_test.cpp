@@ -40,7 +40,6 @@ protected:
 
 TEST_F(DeclaredSizes, ValuesThatDoNotFitTheirColumnAreRefusedBeforeAnyStatement)
 {
-    const std::string korean10 = "가나다라마바사아자차"; // twenty bytes of the code page
     struct Case {
         const char* what;
         QString sql;
@@ -49,16 +48,19 @@ TEST_F(DeclaredSizes, ValuesThatDoNotFitTheirColumnAreRefusedBeforeAnyStatement)
     };
     const Case cases[] = {
         {"a key one place too long", "INSERT INTO T (CODE) VALUES (?)", {std::string("ABCDE")},
-         "The value for T.CODE does not fit the column (at most 4 bytes, 5 given) and was not stored."},
+         "The value for T.CODE does not fit the column (at most 4 characters, 5 given) and was not stored."},
         {"twenty thousand characters into twenty places", "UPDATE T SET NAME = ? WHERE CODE = 'A1'",
          {std::string(20000, 'x')},
-         "The value for T.NAME does not fit the column (at most 20 bytes, 20000 given) and was not stored."},
-        {"twenty code-page bytes fit exactly", "UPDATE T SET NAME = ? WHERE CODE = 'A1'", {korean10}, ""},
-        {"twenty-two do not", "UPDATE T SET NAME = ? WHERE CODE = 'A1'", {korean10 + "카"},
-         "The value for T.NAME does not fit the column (at most 20 bytes, 22 given) and was not stored."},
+         "The value for T.NAME does not fit the column (at most 20 characters, 20000 given) and was not stored."},
+        {"twenty Korean characters fit", "UPDATE T SET NAME = ? WHERE CODE = 'A1'",
+         {std::string("가나다라마바사아자차카타파하가나다라마바")}, ""},
+        {"twenty-one do not", "UPDATE T SET NAME = ? WHERE CODE = 'A1'",
+         {std::string("가나다라마바사아자차카타파하가나다라마바사")},
+         "The value for T.NAME does not fit the column (at most 20 characters, 21 given) and was not stored."},
+        {"blanks past the end are padding", "UPDATE T SET CODE = ? WHERE CODE = 'A1'", {std::string("A1    ")}, ""},
         {"an NVARCHAR counts characters", "UPDATE T SET WIDE = ? WHERE CODE = 'A1'", {std::string("가나다")}, ""},
         {"a literal of the text is checked too", "UPDATE T SET NAME = 'abcdefghijklmnopqrstu' WHERE CODE = 'A1'", {},
-         "The value for T.NAME does not fit the column (at most 20 bytes, 21 given) and was not stored."},
+         "The value for T.NAME does not fit the column (at most 20 characters, 21 given) and was not stored."},
         {"the largest DECIMAL(10,2)", "UPDATE T SET QTY = ? WHERE CODE = 'A1'", {99999999.99}, ""},
         {"a number past DECIMAL(10,2)", "UPDATE T SET QTY = ? WHERE CODE = 'A1'", {99999999999.99},
          "The value for T.QTY does not fit the column (DECIMAL(10,2) cannot hold 99999999999.99) and was not stored."},
@@ -118,6 +120,7 @@ TEST(DeclaredSize, TheCatalogueTypesThatHaveASize)
     EXPECT_EQ(db::declaredSize("numeric", 0, 12, 3).scale, 3);
     EXPECT_EQ(db::declaredSize("int", 0, 10, 0).kind, db::DeclaredSize::None);
     EXPECT_EQ(db::codePageLength("a가\xF0\x9F\x98\x80"), 5) << "ASCII one place, any other two";
+    EXPECT_EQ(db::sizeRefusal(db::declaredSize("varchar", 2, 0, 0), Value(std::string("가나"))), "");
 }
 
 } // namespace
