@@ -659,7 +659,7 @@ namespace {
 // workstations' connections may run on several threads.
 using TableSizes = std::unordered_map<std::string, DeclaredSize>;
 std::mutex sizesLock;
-std::unordered_map<const Connection*, std::unordered_map<std::string, TableSizes>> sizesByConnection;
+std::unordered_map<const Connection*, std::unordered_map<std::string, std::shared_ptr<const TableSizes>>> sizesByConnection;
 
 void forgetSizes(const Connection* c)
 {
@@ -675,14 +675,14 @@ std::int64_t catalogueNumber(const Value& v)
     return 0;
 }
 
-TableSizes sizesOf(Connection& c, const std::string& table)
+std::shared_ptr<const TableSizes> sizesOf(Connection& c, const std::string& table)
 {
     {
         const std::lock_guard<std::mutex> lock(sizesLock);
         auto& tables = sizesByConnection[&c];
         if (const auto found = tables.find(table); found != tables.end()) return found->second;
     }
-    TableSizes columns;
+    auto columns = std::make_shared<TableSizes>();
     try {
         const std::vector<ResultSet> read =
             c.run("SELECT COLUMN_NAME, DATA_TYPE, CHARACTER_MAXIMUM_LENGTH, NUMERIC_PRECISION, NUMERIC_SCALE "
@@ -693,7 +693,7 @@ TableSizes sizesOf(Connection& c, const std::string& table)
                 const ResultSet& rs = read.front();
                 const DeclaredSize size = declaredSize(valueToText(rs.value(r, 1)), catalogueNumber(rs.value(r, 2)),
                                                        catalogueNumber(rs.value(r, 3)), catalogueNumber(rs.value(r, 4)));
-                if (size.kind != DeclaredSize::None) columns[upperAscii(valueToText(rs.value(r, 0)))] = size;
+                if (size.kind != DeclaredSize::None) (*columns)[upperAscii(valueToText(rs.value(r, 0)))] = size;
             }
     } catch (const DbError&) {
         // A database without the catalogue view (a bare file a tool opened) has no sizes to keep.
@@ -706,20 +706,24 @@ TableSizes sizesOf(Connection& c, const std::string& table)
 // Every value the batch stores as it stands fits its column; throws DbError naming the first
 // that does not, before anything runs. A batch that changes the schema makes the sizes be read
 // again.
-void checkSizes(Connection& c, std::string_view batch, const std::vector<Value>& params)
+void checkSizes(Connection& c, const WrittenValues& written, const std::vector<Value>& params)
 {
-    const std::shared_ptr<const WrittenValues> written = fnWrittenValues(batch);
-    if (written->changesSchema) {
+    if (written.changesSchema) {
         forgetSizes(&c);
         return;
     }
-    for (const WrittenValue& w : written->values) {
+    const std::string* table = nullptr;
+    std::shared_ptr<const TableSizes> columns;
+    for (const WrittenValue& w : written.values) {
         if (w.parameter > int(params.size())) continue;
         const Value& value = w.parameter > 0 ? params[std::size_t(w.parameter - 1)] : w.literal;
         if (isNull(value)) continue;
-        const TableSizes columns = sizesOf(c, w.table);
-        const auto column = columns.find(w.column);
-        if (column == columns.end()) continue;
+        if (!table || *table != w.table) {
+            columns = sizesOf(c, w.table);
+            table = &w.table;
+        }
+        const auto column = columns->find(w.column);
+        if (column == columns->end()) continue;
         const std::string why = sizeRefusal(column->second, value);
         if (!why.empty())
             throw DbError("The value for " + w.table + "." + w.column + " does not fit the column (" + why
@@ -740,7 +744,8 @@ std::vector<ResultSet> Connection::runBatch(std::string_view batch, const std::v
     if (static_cast<std::size_t>(translated->parameters) != params.size())
         throw DbError("the statement has " + std::to_string(translated->parameters) + " parameters, " +
                       std::to_string(params.size()) + " values were given");
-    checkSizes(*this, batch, params);
+    const std::shared_ptr<const WrittenValues> written = fnWrittenValues(batch);
+    checkSizes(*this, *written, params);
     rowsAffected_ = 0;
     std::vector<ResultSet> results;
     // One statement inside a transaction on the server: its savepoint travels with it.
@@ -756,7 +761,7 @@ std::vector<ResultSet> Connection::runBatch(std::string_view batch, const std::v
     BatchScope guard(*this, scope);
     runSteps(translated->steps, results, params);
     guard.release();
-    if (fnWrittenValues(batch)->changesSchema) forgetSizes(this);
+    if (written->changesSchema) forgetSizes(this);
     return results;
 }
 
@@ -778,7 +783,7 @@ std::vector<std::int64_t> Connection::runEach(const std::vector<BatchItem>& batc
             static_cast<std::size_t>(translated->parameters) != batches[i].params.size())
             break;
         try {
-            checkSizes(*this, batches[i].sql, batches[i].params);
+            checkSizes(*this, *fnWrittenValues(batches[i].sql), batches[i].params);
         } catch (const DbError& e) {
             throw BatchFailure(i, e.message());
         }
