@@ -33,6 +33,7 @@
 #include "app/demo_data.h"
 #include "areas/area_list.h"
 #include "controls/grid/spread.h"
+#include "data/sql_text.h"
 #include "db/connection.h"
 #include "db/db_session.h"
 #include "db/pg_link.h"
@@ -70,6 +71,11 @@ Rows sessionRows(db::DbSession& s)
     s.MClose();
     return out;
 }
+
+struct Store {
+    std::shared_ptr<db::Connection> conn;
+    std::unique_ptr<db::DbSession> session;
+};
 
 // Plain SQL of the backend itself, past the dialect's translation.
 Rows nativeRows(db::Connection& c, const QString& sql)
@@ -169,7 +175,7 @@ QString stockBaseline(const QString& d)
         else if (c == QLatin1String("IPHA_NO") || c == QLatin1String("IPGO_DATE") || c == QLatin1String("BODY_GUBUN"))
             e = QStringLiteral("CASE WHEN K.BARCODE IS NOT NULL THEN K.%1 WHEN B.BARCODE IS NOT NULL THEN B.%1 ELSE R.%1 END").arg(c);
         else if (c == QLatin1String("YARN_KG")) e = QStringLiteral("COALESCE(B.BOX_KG, R.BOX_KG)");
-        select << e;
+        select << e + QStringLiteral(" AS ") + c;
     }
     return QStringLiteral("SELECT ") + select.join(QStringLiteral(", "))
         + QStringLiteral(" FROM (SELECT X.BARCODE FROM (SELECT BARCODE, CASE WHEN GUBUN = '5' THEN -1 ELSE 1 END AS M FROM MK_IPGO_LOG "
@@ -194,6 +200,137 @@ QString stockBaseline(const QString& d)
                    entry);
 }
 
+// Faults of most kinds the stock check looks for, planted inside the measure's transaction (both
+// sides see the same store): a stock row nothing explains, a box in stock by its moves without a
+// stock row, a gone box without its kept row, an issue line counting one box too many, a box
+// without its birth row, a box in stock with another weight and another block.
+QStringList checkPlants(Store& st)
+{
+    auto one = [&](const QString& sql) {
+        st.session->OpenResult(sql);
+        const QString v = st.session->GData(0).trimmed();
+        st.session->MClose();
+        return v;
+    };
+    const QString held = one(QStringLiteral("SELECT MIN(BARCODE) FROM MK_BLOCKSTATUS"));
+    const QString last = one(QStringLiteral("SELECT MAX(BARCODE) FROM MK_BLOCKSTATUS"));
+    const QString gone = one(QStringLiteral("SELECT MIN(BARCODE) FROM MK_BLOCKSTATUS_OUT"));
+    const QString other = one(QStringLiteral("SELECT MIN(BARCODE) FROM MK_BLOCKSTATUS WHERE BARCODE > %1").arg(fnSqlStr(held)));
+    return {QStringLiteral("INSERT INTO MK_BLOCKSTATUS (BARCODE, CG_CODE, BL_CODE, YARN_KG) VALUES ('19990101001-0001', '01', 'A-01', 1)"),
+            QStringLiteral("DELETE FROM MK_BLOCKSTATUS WHERE BARCODE = %1").arg(fnSqlStr(held)),
+            QStringLiteral("DELETE FROM MK_BLOCKSTATUS_OUT WHERE BARCODE = %1").arg(fnSqlStr(gone)),
+            QStringLiteral("UPDATE MK_YI_CONTENT SET BOX_CNT = BOX_CNT + 1 WHERE PAPER_NO = (SELECT MIN(PAPER_NO) FROM MK_YI_CONTENT)"),
+            QStringLiteral("DELETE FROM MK_IPGO_LOG WHERE GUBUN = '1' AND BARCODE = %1").arg(fnSqlStr(last)),
+            QStringLiteral("UPDATE MK_BLOCKSTATUS SET YARN_KG = YARN_KG + 1, BL_CODE = 'ZZ-99' WHERE BARCODE = %1").arg(fnSqlStr(other))};
+}
+
+// The stock check by hand, kind by kind in the check's order, each in the backend's own SQL: the
+// four kinds of the box balance in one statement over the balance grouped once, a box's latest
+// re-receipt by a window, the stock of the last day by the hand-written stock of a date; the other
+// kinds as the check writes them. Rows of kind and key.
+Rows checkBaseline(Store& st)
+{
+    const QString balance = yarn::fnBoxBalanceSql({});
+    const QString born = QStringLiteral("EXISTS (SELECT 1 FROM MK_IPGO_LOG R WHERE R.BARCODE = S.BARCODE AND R.GUBUN IN ('1', '3'))");
+    QStringList differ;
+    for (const char* c : {"CG_CODE", "BL_CODE", "COM_CODE", "PO_NO", "YARN_CODE"})
+        differ << QStringLiteral("COALESCE(S.%1, '') <> COALESCE(A.%1, '')").arg(QLatin1String(c));
+    differ << QStringLiteral("COALESCE(S.WS_SERL, -1) <> COALESCE(A.WS_SERL, -1)");
+    const QString issueKey = QStringLiteral("D.PAPER_NO || ' ' || D.OUT_DATE || ' ' || D.PO_NO || ' ' || D.COM_CODE || ' ' || D.YARN_CODE "
+                                            "|| ' ' || D.LOT_NO || ' ' || D.CG_CODE || ' ' || D.BL_CODE");
+    const std::pair<const char*, QString> kinds[] = {
+        {"재고에 있으나 기록으로 설명되지 않는 박스", {}},
+        {"기록상 재고이나 재고에 없는 박스", {}},
+        {"들어오고 나간 기록이 맞지 않는 박스", {}},
+        {"중량이 기록과 다른 박스",
+         QStringLiteral("SELECT S.BARCODE, S.YARN_KG, COALESCE(C.BOX_KG, R.KG) FROM MK_BLOCKSTATUS S "
+                        "LEFT JOIN (SELECT BARCODE, BOX_KG, ROW_NUMBER() OVER (PARTITION BY BARCODE ORDER BY CHULGO_DATE DESC, "
+                        "PAPER_NO DESC) AS RN FROM MK_CHULGO_LOG WHERE OUT_GUBUN = '5') C ON C.BARCODE = S.BARCODE AND C.RN = 1 "
+                        "LEFT JOIN (SELECT BARCODE, MAX(BOX_KG) AS KG FROM MK_IPGO_LOG WHERE GUBUN IN ('1', '3') GROUP BY BARCODE) R "
+                        "ON R.BARCODE = S.BARCODE WHERE S.YARN_KG < 0 OR ABS(S.YARN_KG - COALESCE(C.BOX_KG, R.KG)) > 0.005 "
+                        "ORDER BY S.BARCODE")},
+        {"블럭이나 주문이 기록과 다른 박스",
+         QStringLiteral("SELECT S.BARCODE, A.CG_CODE, A.BL_CODE FROM MK_BLOCKSTATUS S JOIN (%1) A ON A.BARCODE = S.BARCODE "
+                        "WHERE %2 ORDER BY S.BARCODE").arg(stockBaseline(QStringLiteral("9999/12/31")), differ.join(QStringLiteral(" OR ")))},
+        {"재고에 있는 박스의 출고 보관 행",
+         QStringLiteral("SELECT O.BARCODE, O.OUT_LOG, O.OUT_GUBUN, O.OUT_PAPER_NO FROM MK_BLOCKSTATUS_OUT O JOIN MK_BLOCKSTATUS S "
+                        "ON S.BARCODE = O.BARCODE ORDER BY O.BARCODE")},
+        {"나간 박스의 보관 행 없음", {}},
+        {"없는 블럭의 박스",
+         QStringLiteral("SELECT S.BARCODE, S.CG_CODE, S.BL_CODE FROM MK_BLOCKSTATUS S LEFT JOIN MK_BLOCK K ON K.CG_CODE = S.CG_CODE "
+                        "AND K.BL_CODE = S.BL_CODE WHERE K.CG_CODE IS NULL ORDER BY S.BARCODE")},
+        {"짝이 없는 전환 기록",
+         QStringLiteral("SELECT A.BARCODE, A.LOG_CNT FROM MK_IPGO_LOG A WHERE A.GUBUN = '4' AND NOT EXISTS (SELECT 1 FROM MK_IPGO_LOG P "
+                        "WHERE P.BARCODE = A.BARCODE AND P.GUBUN = '4' AND ((A.BOX_KG < 0 AND P.LOG_CNT = A.LOG_CNT + 1 AND P.BOX_KG >= 0) "
+                        "OR (A.BOX_KG >= 0 AND P.LOG_CNT = A.LOG_CNT - 1 AND P.BOX_KG < 0))) ORDER BY A.BARCODE, A.LOG_CNT")},
+        {"입고 내역과 박스 기록이 다른 줄",
+         QStringLiteral("SELECT D.IPHA_NO || ' ' || D.IPHA_DATE || ' ' || D.YARN_CODE || ' ' || CAST(D.WS_SERL AS VARCHAR(10)) || ' ' "
+                        "|| D.LOT_NO || ' ' || D.CG_CODE || ' ' || D.BL_CODE, D.BOX_SUM, D.YARN_KG, G.BOXES, G.KG FROM MK_YARN_IPHA D "
+                        "LEFT JOIN (SELECT IPHA_NO, IPGO_DATE, YARN_CODE, WS_SERL, LOT_NO, CG_CODE, BL_CODE, COUNT(*) AS BOXES, "
+                        "SUM(BOX_KG) AS KG FROM MK_IPGO_LOG WHERE GUBUN = '1' AND LOG_CNT = 1 GROUP BY IPHA_NO, IPGO_DATE, YARN_CODE, "
+                        "WS_SERL, LOT_NO, CG_CODE, BL_CODE) G ON G.IPHA_NO = D.IPHA_NO AND G.IPGO_DATE = D.IPHA_DATE AND G.YARN_CODE = "
+                        "D.YARN_CODE AND G.WS_SERL = D.WS_SERL AND G.LOT_NO = D.LOT_NO AND G.CG_CODE = D.CG_CODE AND G.BL_CODE = D.BL_CODE "
+                        "WHERE COALESCE(D.TRANS_YN, 'N') = 'N' AND (COALESCE(G.BOXES, 0) <> COALESCE(D.BOX_SUM, 0) OR "
+                        "ABS(COALESCE(G.KG, 0) - COALESCE(D.YARN_KG, 0)) > 0.005) ORDER BY D.IPHA_NO, D.IPHA_DATE")},
+        {"입고 내역이 없는 입고 박스",
+         QStringLiteral("SELECT R.BARCODE, R.IPHA_NO, R.IPGO_DATE FROM MK_IPGO_LOG R WHERE R.GUBUN = '1' AND R.LOG_CNT = 1 AND NOT EXISTS "
+                        "(SELECT 1 FROM MK_YARN_IPHA D WHERE D.IPHA_NO = R.IPHA_NO AND D.IPHA_DATE = R.IPGO_DATE AND D.YARN_CODE = "
+                        "R.YARN_CODE AND D.WS_SERL = R.WS_SERL AND D.LOT_NO = R.LOT_NO AND D.CG_CODE = R.CG_CODE AND D.BL_CODE = R.BL_CODE) "
+                        "ORDER BY R.BARCODE")},
+        // The box's line and its header looked for apart (an issued box must match both): the
+        // server estimates the line joined to its header at one row by their four shared columns
+        // and, asked for both at once, may take a nested loop over every issued box.
+        {"투입 내역이 없는 투입 박스",
+         QStringLiteral("SELECT L.BARCODE, L.PAPER_NO || ' ' || L.CHULGO_DATE FROM MK_CHULGO_LOG L WHERE L.OUT_GUBUN = '0' AND NOT EXISTS "
+                        "(SELECT 1 FROM MK_YI_CONTENT D WHERE D.PAPER_NO = L.PAPER_NO AND D.OUT_DATE = L.CHULGO_DATE AND D.PO_NO = "
+                        "L.PO_NO AND D.COM_CODE = L.COM_CODE AND D.YARN_CODE = L.YARN_CODE AND D.LOT_NO = L.LOT_NO AND D.CG_CODE = "
+                        "L.CG_CODE AND D.BL_CODE = L.BL_CODE) UNION SELECT L.BARCODE, L.PAPER_NO || ' ' || L.CHULGO_DATE FROM "
+                        "MK_CHULGO_LOG L WHERE L.OUT_GUBUN = '0' AND NOT EXISTS (SELECT 1 FROM MK_INPUT_PAPER H WHERE H.PAPER_NO = "
+                        "L.PAPER_NO AND H.OUT_DATE = L.CHULGO_DATE AND H.PO_NO = L.PO_NO AND H.COM_CODE = L.COM_CODE) ORDER BY 1")},
+        {"투입 박스 수가 기록과 다른 줄",
+         QStringLiteral("SELECT %1, D.BOXES, COALESCE(N.BOXES, 0) FROM (SELECT PAPER_NO, OUT_DATE, PO_NO, COM_CODE, YARN_CODE, LOT_NO, "
+                        "CG_CODE, BL_CODE, SUM(BOX_CNT) AS BOXES FROM MK_YI_CONTENT GROUP BY PAPER_NO, OUT_DATE, PO_NO, COM_CODE, "
+                        "YARN_CODE, LOT_NO, CG_CODE, BL_CODE) D LEFT JOIN (SELECT PAPER_NO, CHULGO_DATE, PO_NO, COM_CODE, YARN_CODE, "
+                        "LOT_NO, CG_CODE, BL_CODE, COUNT(*) AS BOXES FROM MK_CHULGO_LOG WHERE OUT_GUBUN = '0' GROUP BY PAPER_NO, "
+                        "CHULGO_DATE, PO_NO, COM_CODE, YARN_CODE, LOT_NO, CG_CODE, BL_CODE) N ON N.PAPER_NO = D.PAPER_NO AND "
+                        "N.CHULGO_DATE = D.OUT_DATE AND N.PO_NO = D.PO_NO AND N.COM_CODE = D.COM_CODE AND N.YARN_CODE = D.YARN_CODE "
+                        "AND N.LOT_NO = D.LOT_NO AND N.CG_CODE = D.CG_CODE AND N.BL_CODE = D.BL_CODE WHERE D.BOXES <> COALESCE(N.BOXES, 0) "
+                        "ORDER BY D.PAPER_NO, D.OUT_DATE, D.PO_NO, D.COM_CODE, D.YARN_CODE, D.LOT_NO, D.CG_CODE, D.BL_CODE").arg(issueKey)},
+    };
+    // The four kinds of the box balance in one statement, the balance grouped once.
+    const QString balanceKinds = QStringLiteral(
+        "WITH L AS MATERIALIZED %1 "
+        "SELECT 0 AS K, S.BARCODE FROM MK_BLOCKSTATUS S LEFT JOIN L ON L.BARCODE = S.BARCODE WHERE COALESCE(L.BALANCE, 0) <> 1 OR NOT %2 "
+        "UNION ALL SELECT 1, L.BARCODE FROM L LEFT JOIN MK_BLOCKSTATUS S ON S.BARCODE = L.BARCODE WHERE L.BALANCE = 1 AND S.BARCODE IS NULL "
+        "UNION ALL SELECT 2, L.BARCODE FROM L WHERE L.BALANCE NOT IN (0, 1) "
+        "UNION ALL SELECT 6, L.BARCODE FROM L LEFT JOIN MK_BLOCKSTATUS_OUT O ON O.BARCODE = L.BARCODE WHERE L.BALANCE = 0 "
+        "AND O.BARCODE IS NULL ORDER BY 1, 2").arg(balance, born);
+    std::map<int, Rows> fromBalance;
+    for (const QString& row : nativeRows(*st.conn, balanceKinds))
+        fromBalance[row.section(QLatin1Char('|'), 0, 0).toInt()] << row.section(QLatin1Char('|'), 1, 1);
+    Rows out;
+    int k = 0;
+    for (const auto& [kind, sql] : kinds) {
+        const Rows keys = sql.isEmpty() ? fromBalance[k] : nativeRows(*st.conn, sql);
+        for (const QString& row : keys) out << QString::fromUtf8(kind) + row.section(QLatin1Char('|'), 0, 0);
+        ++k;
+    }
+    return out;
+}
+
+// Runs `check` on the store with the faults planted, and takes them out again.
+Rows withCheckPlants(Store& st, const std::function<Rows()>& check)
+{
+    db::DbSession& s = *st.session;
+    const QStringList plants = checkPlants(st);
+    s.BeginTrans();
+    for (const QString& sql : plants)
+        if (!s.ExecuteSql(sql)) std::fprintf(stderr, "plant: %s\n", qPrintable(s.ErrorText()));
+    Rows r = check();
+    s.RollbackTrans();
+    return r;
+}
+
 // The block list as it was written before: the style chain for every box, open conditions as
 // "(? = '' OR col = ?)".
 const char* kBlockListBefore =
@@ -206,11 +343,6 @@ const char* kBlockListBefore =
     "AND (? = '' OR A.COM_CODE = ?) AND (? = '' OR A.PO_NO = ?) AND (? = '' OR X.TEAM_CODE = ?) AND (? = '' OR W.BUY_CODE = ?) "
     "AND (? = '' OR W.DIV_CODE = ?)) B ON B.CG_CODE = A.CG_CODE AND B.BL_CODE = A.BL_CODE WHERE 1 = 1 AND (? = '' OR "
     "A.CG_CODE = ?) GROUP BY A.CG_CODE, A.BL_CODE, A.BL_NAME ORDER BY A.CG_CODE, A.BL_CODE";
-
-struct Store {
-    std::shared_ptr<db::Connection> conn;
-    std::unique_ptr<db::DbSession> session;
-};
 
 QStringList volumeStatements(int volume)
 {
@@ -412,14 +544,16 @@ std::vector<Measure> measures()
          blockBase},
         {"check-stock",
          [](Store& st) {
-             std::vector<yarn::StockFinding> found;
-             QString error;
-             if (!yarn::fnCheckStock(*st.session, &found, &error)) std::fprintf(stderr, "check: %s\n", qPrintable(error));
-             Rows r;
-             for (const auto& f : found) r << f.kind + f.key;
-             return r;
+             return withCheckPlants(st, [&] {
+                 std::vector<yarn::StockFinding> found;
+                 QString error;
+                 if (!yarn::fnCheckStock(*st.session, &found, &error)) std::fprintf(stderr, "check: %s\n", qPrintable(error));
+                 Rows r;
+                 for (const auto& f : found) r << f.kind + f.key;
+                 return r;
+             });
          },
-         {}},
+         [](Store& st) { return withCheckPlants(st, [&] { return checkBaseline(st); }); }},
         {"receipt-300",
          [](Store& st) {
              db::DbSession& s = *st.session;

@@ -22,6 +22,9 @@
 //   knt-admin import-rolls DB FILE
 //                         store the rolls, merges and defect weights of the floor's tab-separated
 //                         file (docs/areas/production.md), all or nothing
+//   knt-admin import-shifts DB FILE
+//                         store the personnel office's shift file (lines "employee, from date,
+//                         D or N") for the defect query, all or nothing, naming every bad line
 //   knt-admin bench-volume DB [DAYS]
 //                         create a new database and fill it through the writers with a mill's
 //                         volume (a year of yarn boxes, order lines and rolls) for the benchmarks
@@ -52,6 +55,7 @@
 #include "db/schema.h"
 #include "areas/area_list.h"
 #include "platform/clock.h"
+#include "fabric/defects/work_shifts.h"
 #include "fabric/invoices/roll_scan.h"
 #include "production/bench_volume.h"
 #include "production/rolls/roll_import.h"
@@ -72,6 +76,7 @@ int usage()
                  "       knt-admin check DB [AREA]\n"
                  "       knt-admin import-rolls DB FILE\n"
                  "       knt-admin import-truck-lists DB FILE   (lines \"date, truck, roll\")\n"
+                 "       knt-admin import-shifts DB FILE   (lines \"employee, from date, D or N\")\n"
                  "       knt-admin bench-volume DB [DAYS]\n"
                  "       knt-admin config --server S --login L --database D [--password P]\n"
                  "       knt-admin config postgresql://USER@HOST[:PORT]/DBNAME [--password P]\n"
@@ -353,6 +358,28 @@ int importTruckLists(const QString& name, const QString& file)
     return 0;
 }
 
+// The checkers' shifts: the whole file or nothing.
+int importShifts(const QString& name, const QString& file)
+{
+    auto c = openDatabase(name, false);
+    if (!c || refuseNewer(*c)) return 1;
+    QFile in(file);
+    if (!in.open(QIODevice::ReadOnly | QIODevice::Text)) {
+        std::cerr << "knt-admin: cannot read " << file.toStdString() << "\n";
+        return 1;
+    }
+    db::DbSession session(c);
+    int stored = 0;
+    QStringList problems;
+    if (!fabric::fnImportShifts(session, QString::fromUtf8(in.readAll()), &stored, &problems)) {
+        for (const QString& p : problems) std::cerr << "knt-admin: " << p.toStdString() << "\n";
+        std::cerr << "knt-admin: nothing stored\n";
+        return 1;
+    }
+    std::cerr << "knt-admin: " << stored << " shift row(s) stored\n";
+    return 0;
+}
+
 // The password never appears in any output; it may come from standard input so that it does not
 // show in the process list either.
 int config(const QStringList& args)
@@ -409,6 +436,7 @@ int main(int argc, char** argv)
     if (command == "check" && args.size() <= 4) return check(args[2], args.size() == 4 ? args[3] : QString());
     if (command == "import-rolls" && args.size() == 4) return importRolls(args[2], args[3]);
     if (command == "import-truck-lists" && args.size() == 4) return importTruckLists(args[2], args[3]);
+    if (command == "import-shifts" && args.size() == 4) return importShifts(args[2], args[3]);
     if (command == "bench-volume" && args.size() <= 4)
         return benchVolume(args[2], args.size() == 4 ? std::max(1, args[3].toInt()) : 365);
     if (command == "partner-demo") return partnerDemo(args[2]);

@@ -3,6 +3,7 @@
 # embedded backend) against a bare Qt window of the same size (bare_window), each started five
 # times on one virtual screen; the time from the start of the process to its window showing on the
 # screen, as an outside client sees it (polled every few milliseconds), medians and their ratio.
+# The program is timed through the launcher and by itself (the launcher's values written by then).
 #
 #   startup_paint.sh <build dir> [runs]
 set -u
@@ -30,12 +31,15 @@ xvfb-run -a -s "-screen 0 1600x1000x24" bash -c '
         echo $(( (t1 - t0) / 1000000 ))
     }
     median() { sort -n | awk "{a[NR]=\$1} END {print a[int((NR+1)/2)]}"; }
-    bare=(); prog=()
+    bare=(); prog=(); own=()
     for i in $(seq "$RUNS"); do
         bare+=($(shown bare_window "$BUILD/bench/bare_window"))
         prog+=($(shown knt "$BUILD/tools/knt-launch" --user ADMIN --name 관리자 --apploc "$WORK/app" --httploc "file://$WORK" --lang 0))
+        # The program alone, the values the launcher writes already written.
+        own+=($(shown knt "$BUILD/tools/knt" /LAUNCHED))
     done
-    b=$(printf "%s\n" "${bare[@]}" | median); p=$(printf "%s\n" "${prog[@]}" | median)
-    echo "bare window ms: ${bare[*]} (median $b)"
-    echo "program ms:     ${prog[*]} (median $p)"
-    awk -v p="$p" -v b="$b" "BEGIN {printf \"ratio %.2f\n\", p / b}"'
+    b=$(printf "%s\n" "${bare[@]}" | median); p=$(printf "%s\n" "${prog[@]}" | median); o=$(printf "%s\n" "${own[@]}" | median)
+    echo "bare window ms:          ${bare[*]} (median $b)"
+    echo "program ms (launcher):   ${prog[*]} (median $p)"
+    echo "program ms (by itself):  ${own[*]} (median $o)"
+    awk -v p="$p" -v o="$o" -v b="$b" "BEGIN {printf \"ratio %.2f (by itself %.2f)\n\", p / b, o / b}"'

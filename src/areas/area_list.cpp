@@ -4,6 +4,7 @@
 #include "customers/customers.h"
 #include "data/data_services.h"
 #include "fabric/area.h"
+#include "finance/area.h"
 #include "masters/masters.h"
 #include "orders/orders.h"
 #include "preorders/preorders.h"
@@ -27,6 +28,7 @@ const std::vector<const app::Area*>& fnAreaList()
         &fnProductionArea(),
         &fnFabricArea(),
         &fnSettlementArea(),
+        &fnFinanceArea(),
     };
     return areas;
 }

@@ -4,6 +4,10 @@
 #include "fabric/invoices/KNTI0225.h"
 #include "fabric/invoices/KNTI0250.h"
 #include "fabric/inspections/KNTI0510.h"
+#include "fabric/defects/KNTQ0502.h"
+#include "fabric/defects/KNTQ0510.h"
+#include "fabric/defects/defect_daily.h"
+#include "fabric/defects/defect_sum.h"
 #include "fabric/invoices/shipment_lists.h"
 #include "fabric/processing/KNTI0231.h"
 #include "fabric/processing/KNTI0238.h"
@@ -16,7 +20,7 @@ const app::Area& fnFabricArea()
 {
     static const app::Area area{
         .name = "fabric",
-        .schemaVersion = 2,
+        .schemaVersion = 3,
         .screens = {{"KNTI0225", [] { return new KNTI0225; }},
                     {"KNTI0250", [] { return new KNTI0250; }},
                     {"KNTI0510", [] { return new KNTI0510; }},
@@ -24,12 +28,16 @@ const app::Area& fnFabricArea()
                     {"KNTI0238", [] { return new KNTI0238; }},
                     {"KNTI0610", [] { return new KNTI0610; }},
                     {"KNTI0227", [] { return new KNTI0227; }},
-                    {"KNTI02251", [] { return new KNTI02251; }}},
+                    {"KNTI02251", [] { return new KNTI02251; }},
+                    {"KNTQ0510", [] { return new KNTQ0510; }},
+                    {"KNTQ0502", [] { return new KNTQ0502; }}},
         .schema = fabric::fnFabricSchema,
         .procedures =
             [](db::Registry& registry) {
                 fabric::registerShippedKg(registry);
                 fabric::registerLotList(registry);
+                fabric::registerDefectReport(registry);
+                fabric::registerDefectDaily(registry);
             },
         .demoWriters = fabric::fnFabricDemo,
         .references = fabric::fnFabricReferences,

@@ -17,6 +17,7 @@
 #include "app/demo_data.h"
 #include "db/db_session.h"
 #include "fabric/area.h"
+#include "fabric/defects/work_shifts.h"
 #include "fabric/inspections/inspection_save.h"
 #include "fabric/invoices/invoice_numbers.h"
 #include "fabric/invoices/invoice_save.h"
@@ -353,8 +354,10 @@ bool fnFabricDemo(db::DbSession& db, QString* error)
     db.MClose();
     const QString today = platform::Clock::today().toString(QStringLiteral("yyyy/MM/dd"));
     return fnWithClosedMonthsOpen(db, error, [&] {
-        return (first.isEmpty() || fnStockCountFlow(db, first, today, user, error)) && fnReceiptFlow(db, from, to, user, error);
-    });
+               return (first.isEmpty() || fnStockCountFlow(db, first, today, user, error)) && fnReceiptFlow(db, from, to, user, error);
+           })
+           // The checkers' weekly shifts, as the personnel office's file brings them.
+           && fnDemoShifts(db, error);
 }
 
 } // namespace fabric

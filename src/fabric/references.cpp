@@ -32,6 +32,7 @@ std::vector<app::CodeReference> fnFabricReferences()
         {QStringLiteral("MK_CHECK"), rollNum, QStringLiteral("MK_DAYMAKE"), rollNum, inspection},
         {QStringLiteral("MK_CHECK"), room, QStringLiteral("MK_INSPECT"), room, inspection},
         {QStringLiteral("MK_CHECK"), {QStringLiteral("CHECKER")}, QStringLiteral("TCFUSER"), user, inspection},
+        {QStringLiteral("MK_WORK_HIST"), {QStringLiteral("EMP_CODE")}, QStringLiteral("TCFUSER"), user, QStringLiteral("근무조")},
         // The sample-use slips: both orders and customers, the sample receipt, body part, room and knitter.
         {conv, {QStringLiteral("P_COM_CODE")}, QStringLiteral("TSL15"), customer, sampleUse},
         {conv, {QStringLiteral("COM_CODE")}, QStringLiteral("TSL15"), customer, sampleUse},

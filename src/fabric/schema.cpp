@@ -3,6 +3,7 @@
 // handed out (MK_CHULHA_MAXNUM), the rolls reserved by open barcode invoices (MK_CHULHA_CHKNUM),
 // the truck loading lists (MK_CHK_ROLLNUM) and the roll inspections (MK_CHECK).
 #include "fabric/area.h"
+#include "fabric/defects/work_shifts.h"
 #include "fabric/processing/fabric_slip.h"
 
 namespace fabric {
@@ -165,8 +166,12 @@ std::vector<db::SchemaObject> fnFabricSchema()
             ROLL_NOTE    NVARCHAR(100),)" + kStamps + R"(,
             CONSTRAINT PK_MK_CHECK PRIMARY KEY (ROLL_NUM, CHECK_DATE)))"},
         {"IX_MK_CHECK_DATE", "CREATE INDEX IX_MK_CHECK_DATE ON MK_CHECK (CHECK_DATE, ROLL_NUM)"},
+        // The defects of what was knitted on a day (KNTQ0502), by the roll's order line.
+        {"IX_MK_CHECK_JOB", "CREATE INDEX IX_MK_CHECK_JOB ON MK_CHECK (JOB_DATE, MACH_CODE, ORD_SERL, DAY_GUBUN)"},
     };
     for (auto& t : fnFlagTriggers()) objects.push_back(std::move(t));
+    // The checkers' shifts the defect query reads (defects/work_shifts.cpp).
+    for (auto& t : fnWorkShiftSchema()) objects.push_back(std::move(t));
     // Main-work fabric used for samples: one slip a row, numbered per day (PAPER_NO unique).
     objects.push_back({"MK_FAB_CONV", R"(CREATE TABLE MK_FAB_CONV (
             CHANGE_DATE  VARCHAR(10) NOT NULL,

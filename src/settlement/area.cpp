@@ -2,6 +2,11 @@
 
 #include "settlement/closing/KNTI0706.h"
 #include "settlement/closing/month_closing.h"
+#include "settlement/corrections/KNTI0241.h"
+#include "settlement/corrections/KNTI0242.h"
+#include "settlement/corrections/KNTQ0241.h"
+#include "settlement/corrections/KNTQ0242.h"
+#include "settlement/corrections/corrections.h"
 #include "settlement/rates/KNTI0709.h"
 #include "settlement/runs/dong_run.h"
 #include "settlement/runs/fabric_run.h"
@@ -12,9 +17,13 @@ const app::Area& fnSettlementArea()
 {
     static const app::Area area{
         .name = "settlement",
-        .schemaVersion = 3,
+        .schemaVersion = 4,
         .screens =
             {
+                {"KNTI0241", [] { return new KNTI0241; }},
+                {"KNTI0242", [] { return new KNTI0242; }},
+                {"KNTQ0241", [] { return new KNTQ0241; }},
+                {"KNTQ0242", [] { return new KNTQ0242; }},
                 {"KNTI0706", [] { return new KNTI0706; }},
                 {"KNTI0709", [] { return new KNTI0709; }},
                 {"KNTI0710", [] { return new KNTI0710; }},
@@ -26,6 +35,7 @@ const app::Area& fnSettlementArea()
                 settlement::sbRegisterRunProcedures(registry);
                 settlement::sbRegisterFabricRuns(registry);
                 settlement::sbRegisterSubconRuns(registry);
+                settlement::sbRegisterCorrectionProcedures(registry);
             },
         .demoData = settlement::fnRatesDemo,
         .demoWriters = settlement::fnClosingDemo,

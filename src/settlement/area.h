@@ -2,6 +2,8 @@
 // The month-end money side of the mill: the daily exchange rates and monthly VAT rates that
 // settlement, billing and the deposit queries read (rates/: KNTI0709, KNTI0710 on one register
 // frame). The demo's month closings (closing/). The month-closing lock per customer (closing/: KNTI0706); the month ledgers the settlement runs build.
+// The post-shipment corrections of yarn issues and produced rolls with their logs and history
+// queries (corrections/: KNTI0242, KNTI0241, KNTQ0242, KNTQ0241).
 #include <QDate>
 #include <QStringList>
 #include <vector>

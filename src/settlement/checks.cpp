@@ -6,6 +6,7 @@
 #include "data/sql_text.h"
 #include "db/db_session.h"
 #include "settlement/area.h"
+#include "settlement/corrections/corrections.h"
 #include "settlement/runs/dong_run.h"
 #include "settlement/runs/fabric_run.h"
 #include "settlement/runs/style_set.h"
@@ -297,8 +298,12 @@ bool roundFormulas(db::DbSession& db, std::vector<app::CheckFinding>* findings, 
 
 std::vector<app::AreaCheck> fnSettlementChecks()
 {
-    return {{"closing-history", closingHistory}, {"subcontract-yarn", subconYarn}, {"amount-units", amountUnits}, {"closed-months", closedMonths},
-            {"dong-billing", dongRows},           {"yarn-balance", yarnBalance}, {"round-billing", roundFormulas}};
+    std::vector<app::AreaCheck> out = {{"closing-history", closingHistory}, {"subcontract-yarn", subconYarn},
+                                       {"amount-units", amountUnits},         {"closed-months", closedMonths},
+                                       {"dong-billing", dongRows},            {"yarn-balance", yarnBalance},
+                                       {"round-billing", roundFormulas}};
+    for (app::AreaCheck& c : fnCorrectionChecks()) out.push_back(std::move(c));
+    return out;
 }
 
 } // namespace settlement

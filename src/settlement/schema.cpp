@@ -4,12 +4,13 @@
 // last save. The dong columns VND .. VND_5 stand at the positions 4 to 9, which the common codes
 // 30/45 name: their order is part of the table.
 #include "settlement/area.h"
+#include "settlement/corrections/corrections.h"
 
 namespace settlement {
 
 std::vector<db::SchemaObject> fnSchema()
 {
-    return {
+    std::vector<db::SchemaObject> out = {
         {"EX_RATE", R"(CREATE TABLE EX_RATE (
             STD_DATE  VARCHAR(10) NOT NULL PRIMARY KEY,
             USD       DECIMAL(14,2),
@@ -185,6 +186,8 @@ std::vector<db::SchemaObject> fnSchema()
             UP_SCODE       VARCHAR(8),
             CONSTRAINT PK_MK_NO_ASK PRIMARY KEY (STD_DATE, YYYYMM, COM_CODE, PO_NO, WS_SERL, STEP)))"},
     };
+    for (db::SchemaObject& o : fnCorrectionSchema()) out.push_back(std::move(o));
+    return out;
 }
 
 } // namespace settlement
@@ -213,6 +216,7 @@ std::vector<app::CodeReference> fnSettlementReferences()
         out.push_back({QLatin1String(t), style, QStringLiteral("MK_JSTYLE"), style, subcon});
     }
     out.push_back({QStringLiteral("MK_SUBCON_YARN"), yarn, QStringLiteral("MK_YARN_CODE"), yarn, subcon});
+    for (app::CodeReference& r : fnCorrectionReferences()) out.push_back(std::move(r));
     out.push_back({QStringLiteral("MK_MAGAM_HIS"), {QStringLiteral("COM_CODE")}, QStringLiteral("TSL15"), customer,
                    QStringLiteral("월 마감 이력")});
     return out;

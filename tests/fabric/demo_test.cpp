@@ -27,6 +27,8 @@ TEST(FabricDemo, InspectsShipsAndReturnsTheRollsWithNothingForTheChecks)
     QString error;
     ASSERT_TRUE(fnDemoDataLoad(shell.session(), &error)) << error.toStdString();
     db::DbSession& s = shell.session();
+    // The rolls of the main work: the sample invoices the billing demo ships by hand are its own.
+    const QString kMainWork = QStringLiteral(" AND NOT EXISTS (SELECT 1 FROM MK_CHULHA_LOT L WHERE L.CHUL_YYMM = MK_CHULHA_SUB.CHUL_YYMM AND L.BOOK_NO = MK_CHULHA_SUB.BOOK_NO AND L.PAPER_NO = MK_CHULHA_SUB.PAPER_NO AND L.SMP_NO <> '')");
 
     const double rolls = number(s, "SELECT COUNT(*) FROM MK_DAYMAKE WHERE CHK_STATUS <> 'M'");
     ASSERT_GT(rolls, 1000);
@@ -37,7 +39,7 @@ TEST(FabricDemo, InspectsShipsAndReturnsTheRollsWithNothingForTheChecks)
     EXPECT_GT(defects, 0.10);
     EXPECT_LT(defects, 0.20);
     const double shipped = (number(s, "SELECT COUNT(*) FROM MK_DAYMAKE WHERE CHULHA_STATUS = 'Y'")
-                            + number(s, "SELECT COUNT(*) FROM MK_CHULHA_SUB WHERE LEN(RTRIM(ROLL_NUM)) < 13"))
+                            + number(s, "SELECT COUNT(*) FROM MK_CHULHA_SUB WHERE LEN(RTRIM(ROLL_NUM)) < 13" + kMainWork))
         / rolls;
     EXPECT_GT(shipped, 0.8);
     // Of the rolls made two weeks or more before today, about 95 % left within those two weeks
@@ -45,7 +47,7 @@ TEST(FabricDemo, InspectsShipsAndReturnsTheRollsWithNothingForTheChecks)
     const double settled = number(s, "SELECT COUNT(*) FROM MK_DAYMAKE WHERE CHK_STATUS <> 'M' AND JOB_DATE <= '2026/11/30'");
     const double left = (number(s, "SELECT COUNT(*) FROM MK_DAYMAKE R WHERE R.JOB_DATE <= '2026/11/30' AND EXISTS (SELECT 1 "
                                    "FROM MK_CHULHA_SUB S WHERE S.ROLL_NUM = R.ROLL_NUM AND S.BOOK_NO <> 'R1')")
-                         + number(s, "SELECT COUNT(*) FROM MK_CHULHA_SUB WHERE LEN(RTRIM(ROLL_NUM)) < 13"))
+                         + number(s, "SELECT COUNT(*) FROM MK_CHULHA_SUB WHERE LEN(RTRIM(ROLL_NUM)) < 13" + kMainWork))
         / settled;
     EXPECT_GT(left, 0.92);
     EXPECT_LT(left, 0.98);
@@ -54,8 +56,9 @@ TEST(FabricDemo, InspectsShipsAndReturnsTheRollsWithNothingForTheChecks)
               0)
         << "only inspected rolls are shipped";
     EXPECT_LE(number(s, "SELECT MAX(C) FROM (SELECT COUNT(*) AS C FROM MK_CHULHA_SUB GROUP BY CHUL_YYMM, BOOK_NO, PAPER_NO) X"), 45);
-    const double invoices = number(s, "SELECT COUNT(*) FROM MK_CHULHA_MAIN WHERE BOOK_NO <> 'R1'");
-    const double byHand = number(s, "SELECT COUNT(DISTINCT CHUL_YYMM + BOOK_NO + PAPER_NO) FROM MK_CHULHA_SUB WHERE LEN(RTRIM(ROLL_NUM)) < 13");
+    const double invoices = number(s, "SELECT COUNT(*) FROM MK_CHULHA_MAIN WHERE BOOK_NO <> 'R1'")
+        - number(s, "SELECT COUNT(DISTINCT CHUL_YYMM + BOOK_NO + PAPER_NO) FROM MK_CHULHA_LOT WHERE SMP_NO <> ''");
+    const double byHand = number(s, "SELECT COUNT(DISTINCT CHUL_YYMM + BOOK_NO + PAPER_NO) FROM MK_CHULHA_SUB WHERE LEN(RTRIM(ROLL_NUM)) < 13" + kMainWork);
     EXPECT_GT(byHand / invoices, 0.05);
     EXPECT_LT(byHand / invoices, 0.15);
     EXPECT_GT(number(s, "SELECT COUNT(*) FROM MK_CHULHA_MAIN WHERE BOOK_NO = 'R1'"), 0);

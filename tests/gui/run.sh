@@ -8,6 +8,9 @@
 #
 # Exit 77 (the test is skipped) only when this machine cannot give a virtual screen or an
 # accessibility bus at all; every other failure fails. GUI_TIMEOUT bounds the whole run (s).
+# KNT_GUI_IME=hangul puts a Korean input method under the program: ibus with its Hangul engine,
+# starting in Latin mode (the Hangul key switches it), its settings and address in the temporary
+# folder.
 set -u
 build=$(cd "$1" && pwd)
 driver=$(cd "$(dirname "$2")" && pwd)/$(basename "$2")
@@ -22,6 +25,10 @@ command -v xdotool >/dev/null || skip "xdotool is missing"
 [ -x /usr/libexec/at-spi-bus-launcher ] || skip "the accessibility bus (at-spi2-core) is missing"
 /usr/bin/python3 -c 'import pyatspi' 2>/dev/null || skip "python3-pyatspi is missing"
 timeout 30 xvfb-run -a -s "-screen 0 320x200x24" true >/dev/null 2>&1 || skip "Xvfb cannot start on this machine"
+if [ "${KNT_GUI_IME:-}" = hangul ]; then
+  command -v ibus-daemon >/dev/null || skip "ibus is missing (scripts/setup installs it)"
+  [ -x /usr/libexec/ibus-engine-hangul ] || skip "ibus-hangul is missing (scripts/setup installs it)"
+fi
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
@@ -50,8 +57,20 @@ timeout -k 5 "${GUI_TIMEOUT:-420}" xvfb-run -a -s "-screen 0 1600x1000x24" dbus-
     export QT_QPA_PLATFORM=xcb QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 QT_ACCESSIBILITY=1 NO_AT_BRIDGE=0
     /usr/libexec/at-spi-bus-launcher --launch-immediately >/dev/null 2>&1 & bus=$!
     sleep 1
+    if [ "${KNT_GUI_IME:-}" = hangul ]; then
+      # Settings in a key file of the temporary folder, read alike by every process started here.
+      export XDG_CONFIG_HOME="'"$work"'/config" XDG_CACHE_HOME="'"$work"'/cache" GSETTINGS_BACKEND=keyfile
+      gsettings set org.freedesktop.ibus.engine.hangul initial-input-mode latin
+      gsettings set org.freedesktop.ibus.general preload-engines "[\"hangul\"]"
+      ibus-daemon --daemonize --replace --xim --panel=disable
+      # The daemon answers some time after it forks: the engine is set once it does.
+      for _ in $(seq 60); do ibus engine hangul >/dev/null 2>&1 && break; sleep 0.5; done
+      [ "$(ibus engine 2>/dev/null)" = hangul ] || echo "ibus: the Hangul engine did not start"
+      export IBUS_ADDRESS=$(ibus address) QT_IM_MODULE=ibus
+    fi
     bash -c "$APP_CMD" >"'"$work"'/app.log" 2>&1 & app=$!
     PYTHONPATH="$KNT_GUI_LIB" /usr/bin/python3 "$0" "$@"; rc=$?
+    [ "${KNT_GUI_IME:-}" = hangul ] && ibus exit >/dev/null 2>&1
     kill $app $bus 2>/dev/null
     wait $app 2>/dev/null
     exit $rc' "$driver" "$@"

@@ -31,7 +31,7 @@ inline void expectParseFaults(const QList<std::pair<QString, QString>>& cases)
 // The repository's reports/ folder.
 inline QString reportsDir()
 {
-    return QFileInfo(QStringLiteral(__FILE__)).dir().absoluteFilePath(QStringLiteral("../../reports"));
+    return QStringLiteral(KNT_SOURCE_DIR "/reports");
 }
 
 inline QString reportPath(const QString& id)

@@ -22,7 +22,7 @@ namespace {
 
 QString goldenPath(const QString& name)
 {
-    return QFileInfo(QStringLiteral(__FILE__)).dir().absoluteFilePath(QStringLiteral("golden/") + name + QStringLiteral(".txt"));
+    return QStringLiteral(KNT_SOURCE_DIR "/tests/report/golden/") + name + QStringLiteral(".txt");
 }
 
 // Compares the pages of `report` with the reference `name` (or writes it when asked to).

@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# knt-admin init, upgrade, sql, check-stock, check, import-rolls and import-truck-lists, as an operator uses them: a new database, a batch in the screens'
+# knt-admin init, upgrade, sql, check-stock, check, import-rolls, import-truck-lists and import-shifts, as an operator uses them: a new database, a batch in the screens'
 # dialect, result sets printed as tab-separated lines, and a failure reported on standard error
 # with status 1. With a second argument (the file holding the test cluster's URI) the database is
 # a new one on that PostgreSQL cluster, named by its URI.
@@ -83,6 +83,17 @@ echo "$err" | grep -q "line 2: .*no label roll" || fail "the refusal names the l
 printf '2026/12/15, T-01, 0001261214D01\n' > "$work/truck.txt"
 "$admin" import-truck-lists "$db" "$work/truck.txt" 2>/dev/null || fail "import of a good truck list"
 "$admin" sql "$db" <<< "SELECT CHULHA_CHK FROM MK_CHK_ROLLNUM WHERE TRUCK_NO = 'T-01'" | tail -1 | grep -qx N || fail "the truck row stored free"
+# Shifts: every bad line is named and nothing is stored; a good file is stored.
+"$admin" sql "$db" <<< "INSERT INTO TCFUSER (EMP_CODE, EMP_KNAME, USE_OX) VALUES ('E01', 'Checker', '0')" >/dev/null || fail "a checker"
+printf 'E01, 2026/12/01, D\nE99, 2026/12/01, N\nE01, 2026/12/08, X\n' > "$work/shifts-bad.txt"
+err=$("$admin" import-shifts "$db" "$work/shifts-bad.txt" 2>&1)
+[ $? -eq 1 ] || fail "a shift file with bad lines must exit 1"
+echo "$err" | grep -q "line 2: .*no such employee" || fail "the refusal names line 2: $err"
+echo "$err" | grep -q "line 3: .*no shift" || fail "the refusal names line 3: $err"
+"$admin" sql "$db" <<< "SELECT COUNT(*) AS N FROM MK_WORK_HIST" | grep -qx 0 || fail "nothing of a refused shift file is stored"
+printf 'E01, 2026/12/01, D\nE01, 2026/12/08, N\n' > "$work/shifts.txt"
+"$admin" import-shifts "$db" "$work/shifts.txt" 2>/dev/null || fail "import of a good shift file"
+"$admin" sql "$db" <<< "SELECT COUNT(*) AS N FROM MK_WORK_HIST" | grep -qx 2 || fail "the shift rows stored"
 # A database of a later version of the program: sql and check-stock refuse it, as the client does.
 "$admin" sql "$db" <<< "UPDATE KNT_SCHEMA_VERSION SET VERSION = VERSION + 100" >/dev/null || fail "making the database newer"
 err=$("$admin" sql "$db" <<< "SELECT 1" 2>&1) && fail "sql on a newer database"

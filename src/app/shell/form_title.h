@@ -37,6 +37,11 @@ void sbForm_TitleClose();
 // record (the result is then closed); false leaves the found row open for the caller.
 bool fnNavigateStatus(db::DbSession& rs, const QString& mode, const QString& step);
 
-// Input methods switch per user on this desktop; the calls stay so the screens read as designed.
-inline void sbIME_Korean(QWidget*) {}
-inline void sbIME_English(QWidget*) {}
+// The input method of a window (input_method.cpp). Alphanumeric: the boxes of the window (or of
+// the widget given) that take the focus get no input-method composition, so codes and a scanner's
+// roll numbers arrive as the keys' own letters and digits whatever input method the user has on;
+// the Hangul key in such a window is the user's own switch back. Native: the boxes get the user's
+// input method again, in the mode the user left it (a program cannot turn a Linux input method to
+// Hangul). A widget's own setting comes before its window's.
+void sbIME_Korean(QWidget* window);
+void sbIME_English(QWidget* window);

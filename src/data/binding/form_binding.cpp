@@ -16,6 +16,8 @@
 #include "data/binding/fills.h"
 #include "db/db_session.h"
 
+#include <QApplication>
+
 namespace {
 
 // The text of a masked box set or emptied as a whole, without the mask getting in the way.

@@ -137,11 +137,12 @@ public:
     void Data_Save() override;
     void Data_del() override;
     void Data_Print() override;
-    void btnFIND_STYLE_Click();
+    virtual void btnFIND_STYLE_Click();
     // The first required box that is empty, by its caption; "" when all are filled.
     QString fnMissingFieldName() const;
     bool fnDataQuery(const QString& kind);
-    void fnDataSSQuery();
+    // The lot lines and rolls of the invoice in the key boxes, onto the roll grid.
+    virtual void fnDataSSQuery();
 
 protected:
     // The barcode screen is this screen with its own id, caption and roll grid.
@@ -175,6 +176,9 @@ protected:
     // The invoice on the screen as the writer takes it.
     fabric::InvoiceInput fnInvoiceInput() const;
     void sbInvoice_Read();
+    // The invoice finder over what the boxes hold (`startOption` handed on when a box narrows it);
+    // a choice fills the boxes, the needle count and the lot list. False when closed without one.
+    bool sbInvoiceFind(int startOption);
 
     std::vector<FieldControlInfo> mHeader, mLine;
     // ISNULL(UP_DATE, INS_DATE) of the invoice as it was read: the writer refuses a save or a

@@ -233,12 +233,18 @@ void KNTI0225::btnFIND_STYLE_Click()
     if (!mHandEntry) return;
     if (!fnConfirmUnsaved()) return;
     if (fnProgressBox(0, 3, 2, QStringLiteral("출고정보 조회"), QStringLiteral("선택한 원단 출고정보를 조회하시겠습니까?")) != 3) return;
-    const QString from = fnInvoiceFindFrom({DATCHULHA_DATE->Text(), TXTPO_NO->Text(), CBOIPT_CODE->Text(), TxtCust_CODE->Text(),
-                                            TXTPAPER_NO->Text()});
     // Closed without a choice, the finder changes nothing: the typed invoice stays as it is.
-    if (!fnCodeFindMulti(DicInvoice, QStringLiteral("자료찾기"), QStringLiteral("MK_CHULHA_MAIN"), from, QStringLiteral("A"), 0, false,
-                         QStringLiteral("E"), 0))
-        return;
+    if (!sbInvoiceFind(0)) return;
+    sbInvoice_Read();
+}
+
+bool KNTI0225::sbInvoiceFind(int startOption)
+{
+    const InvoiceFindConditions conditions{DATCHULHA_DATE->Text(), TXTPO_NO->Text(), CBOIPT_CODE->Text(), TxtCust_CODE->Text(),
+                                           TXTPAPER_NO->Text()};
+    if (!fnCodeFindMulti(DicInvoice, QStringLiteral("자료찾기"), QStringLiteral("MK_CHULHA_MAIN"), fnInvoiceFindFrom(conditions),
+                         QStringLiteral("A"), fnInvoiceFindNarrowed(conditions) ? startOption : 0, false, QStringLiteral("E"), 0))
+        return false;
     // A sample line's worksheet serial is its request's: it has no needle count.
     const QString needles = fnIsSampleStyle(trimmed(TXTSTYLE_NO)) ? QString()
                                                                   : fnGetChimCnt(trimmed(TxtCust_CODE), trimmed(TXTPO_NO), trimmed(TXTWS_SERL));
@@ -248,7 +254,7 @@ void KNTI0225::btnFIND_STYLE_Click()
     else if (cboLOT_NO->ListCount() > 0)
         cboLOT_NO->Clear();
     sbCombo_SelectText(*cboLOT_NO, TXTLOT_NO->Text().trimmed());
-    sbInvoice_Read();
+    return true;
 }
 
 void KNTI0225::Data_Query()

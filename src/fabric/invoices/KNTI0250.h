@@ -11,7 +11,8 @@
 // keeps its book and number; a number that cannot be taken says so and undoes the room choice,
 // keeping what was typed; the "Bar Code 등록" button follows the combination too; the screen
 // does not close, by the window or by the toolbar, while the scanning panel is open (the toolbar
-// says why).
+// says why); the find asks first over unsaved input and, declined or closed without a choice,
+// leaves the screen as it was.
 #include <functional>
 
 #include "fabric/invoices/KNTI0225.h"
@@ -105,6 +106,14 @@ public:
     void btnButton4_Click();
     void btnButton5_Click();
     void UP_CHK_NUM();
+
+    // ---- Finding a stored invoice (KNTI0250_find.cpp) ----
+    // "출고정보 조회": needs a shipment date; the finder, then the invoice read onto the screen.
+    void btnFIND_STYLE_Click() override;
+    // The invoice finder, narrowed by the date and the boxes that hold text.
+    bool sbInvoiceFind();
+    // Two columns a lot line: the roll's label (a roll typed by hand: its machine's name), its weight.
+    void fnDataSSQuery() override;
 
     // ---- Totals of the roll grid ----
     // After the panel's rolls came in: columns 2, 4 and 6.

@@ -32,4 +32,11 @@ QString fnInvoiceFindFrom(const InvoiceFindConditions& c)
     return from;
 }
 
+bool fnInvoiceFindNarrowed(const InvoiceFindConditions& c)
+{
+    for (const QString* value : {&c.date, &c.poNo, &c.iptCode, &c.customer, &c.paperNo})
+        if (!value->trimmed().isEmpty()) return true;
+    return false;
+}
+
 } // namespace fabric

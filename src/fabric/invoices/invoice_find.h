@@ -10,5 +10,7 @@ struct InvoiceFindConditions {
     QString date, poNo, iptCode, customer, paperNo; // each left out when blank
 };
 QString fnInvoiceFindFrom(const InvoiceFindConditions& c);
+// Whether any of the boxes narrows the finder.
+bool fnInvoiceFindNarrowed(const InvoiceFindConditions& c);
 
 } // namespace fabric

@@ -9,10 +9,12 @@
 #include <QDate>
 
 #include "data/sql_text.h"
+#include "finance/billing/sample_billing_demo.h"
 #include "db/db_session.h"
 #include "platform/clock.h"
 #include "settlement/area.h"
 #include "settlement/closing/month_closing.h"
+#include "settlement/corrections/corrections.h"
 #include "settlement/runs/style_set.h"
 
 namespace settlement {
@@ -89,6 +91,9 @@ bool fnSettleYear(db::DbSession& session, const QDate& today, QString* error)
 {
     for (int m = 12; m >= 1; --m) {
         const QString month = today.addMonths(-m).toString(QStringLiteral("yyyy/MM"));
+        // the month's corrections are written and its sample invoices billed before it is settled
+        if (!fnCorrectionDemo(session, month, error)) return false;
+        if (!finance::fnSampleBillingDemo(session, month, error)) return false;
         if (!settleMonth(session, month, error)) return false;
         if (m >= 2 && !closeMonth(session, month, error)) return false;
     }

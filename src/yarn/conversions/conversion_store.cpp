@@ -265,8 +265,14 @@ Outcome fnCustomerConvSave(db::DbSession& db, const Stamp& stamp, const ConvTarg
 {
     if (Outcome o = fnConvTargetCheck(target, false); !o.ok) return o;
     if (boxes.isEmpty()) return notSaved(QStringLiteral("원사 선택"), QStringLiteral("선택된 원사가 없습니다. "));
+    return steps::inTransaction(db, [&]() { return fnCustomerConvBoxes(db, stamp, target, boxes, {}); });
+}
+
+Outcome fnCustomerConvBoxes(db::DbSession& db, const Stamp& stamp, const ConvTarget& target, const QList<ListedBox>& boxes,
+                            const QString& paperNo)
+{
     const BoxOrder& to = target.order;
-    return steps::inTransaction(db, [&]() -> Outcome {
+    {
         for (const ListedBox& box : boxes) {
             Row stock;
             if (!stockUnder(db, box.barcode, {box.order.comCode, box.order.poNo, QString(), box.order.wsSerl, {}}, &stock))
@@ -283,11 +289,11 @@ Outcome fnCustomerConvSave(db::DbSession& db, const Stamp& stamp, const ConvTarg
             if (!db.ExecuteSql(
                     QStringLiteral("INSERT INTO MK_SYARN_CONV (BARCODE, CHANGE_DATE, P_PO_NO, P_COM_CODE, P_YARN_CODE, P_WS_SERL, "
                                    "C_PO_NO, C_COM_CODE, C_YARN_CODE, C_WS_SERL, CG_CODE, BL_CODE, IPGO_COM, PASS_COM, LOT_NO, "
-                                   "BRAND, IPGO_DATE, YARN_KG, P_IPHA_NO, INS_DATE, INS_SCODE) SELECT BARCODE, ?, PO_NO, COM_CODE, "
+                                   "BRAND, IPGO_DATE, YARN_KG, P_IPHA_NO, C_PAPER_NO, INS_DATE, INS_SCODE) SELECT BARCODE, ?, PO_NO, COM_CODE, "
                                    "YARN_CODE, WS_SERL, ?, ?, ?, ?, CG_CODE, BL_CODE, IPGO_COM, PASS_COM, LOT_NO, BRAND, IPGO_DATE, "
-                                   "YARN_KG, IPHA_NO, GETDATE(), ? FROM MK_BLOCKSTATUS WHERE BARCODE = ?"),
-                    {txt(stamp.date), txt(to.poNo), txt(to.comCode), txt(to.yarnCode), num(to.wsSerl), txt(stamp.user),
-                     txt(box.barcode)}))
+                                   "YARN_KG, IPHA_NO, ?, GETDATE(), ? FROM MK_BLOCKSTATUS WHERE BARCODE = ?"),
+                    {txt(stamp.date), txt(to.poNo), txt(to.comCode), txt(to.yarnCode), num(to.wsSerl),
+                     paperNo.trimmed().isEmpty() ? db::Value() : txt(paperNo), txt(stamp.user), txt(box.barcode)}))
                 return failedStatement(db);
             Row origin;
             if (!steps::readRow(db, QStringLiteral("SELECT SMP_NO FROM MK_YARN_IPHA_MAIN WHERE IPHA_NO = ? AND IPHA_DATE = ?"),
@@ -331,7 +337,7 @@ Outcome fnCustomerConvSave(db::DbSession& db, const Stamp& stamp, const ConvTarg
                 return failedStatement(db);
         }
         return {true, {}, {}};
-    });
+    }
 }
 
 Outcome fnCustomerConvModify(db::DbSession& db, const Stamp& stamp, const ConvTarget& target, const QList<ListedConv>& convs)

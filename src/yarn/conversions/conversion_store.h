@@ -75,6 +75,10 @@ Outcome fnConvTargetCheck(const ConvTarget& target, bool internal);
 Numbered fnConvReceiptNo(db::DbSession& db, const QString& date);
 
 Outcome fnCustomerConvSave(db::DbSession& db, const Stamp& stamp, const ConvTarget& target, const QList<ListedBox>& boxes);
+// The same inside the caller's transaction, for a writer that converts boxes as one of its steps
+// (the post-shipment yarn correction); the log rows carry `paperNo` in C_PAPER_NO when given.
+Outcome fnCustomerConvBoxes(db::DbSession& db, const Stamp& stamp, const ConvTarget& target, const QList<ListedBox>& boxes,
+                            const QString& paperNo);
 // Points the listed conversions at a new target of the same customer: the old target's line loses
 // the box, the new target's receipt of the conversion date (found or made) takes it, and the
 // in-log row into the order follows.

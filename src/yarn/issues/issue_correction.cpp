@@ -316,6 +316,40 @@ IssueQuery fnIssueLinesQuery(const QStringList& inputs)
     return q;
 }
 
+Outcome fnTakeBoxOffIssue(db::DbSession& db, const QString& paperNo, const QString& barcode, const QString& machine)
+{
+    steps::Row box;
+    if (!steps::readRow(db, QStringLiteral("SELECT * FROM MK_CHULGO_LOG WHERE OUT_GUBUN = '0' AND PAPER_NO = ? AND BARCODE = ?"),
+                        {txt(paperNo), txt(barcode)}, &box))
+        return saveError();
+    const QString stale = QStringLiteral("%1 박스의 투입 정보가 조회 후 바뀌었습니다. 다시 조회하여 주십시오.\n").arg(barcode.trimmed())
+        + gsMsgNotSaved();
+    if (box.isEmpty()) return {false, kSaveErrorTitle, stale};
+    auto b = [&](const char* c) { return txt(box.value(QLatin1String(c))); };
+    const Params line{b("PAPER_NO"), b("CHULGO_DATE"), b("PO_NO"), b("COM_CODE"), txt(machine), b("YARN_CODE"),
+                      b("LOT_NO"),   b("CG_CODE"),     b("BL_CODE")};
+    if (!db.ExecuteSql(QStringLiteral("DELETE FROM MK_CHULGO_LOG WHERE OUT_GUBUN = '0' AND PAPER_NO = ? AND BARCODE = ? "
+                                      "AND CHULGO_DATE = ?"),
+                       {txt(paperNo), txt(barcode), b("CHULGO_DATE")})
+        || db.RowsAffected() != 1)
+        return saveError();
+    const double kg = box.value(QStringLiteral("BOX_KG")).toDouble();
+    if (!db.ExecuteSql(QStringLiteral("UPDATE MK_YI_CONTENT SET BOX_CNT = BOX_CNT - 1, WEIGHT = ROUND(ISNULL(WEIGHT, 0) - ?, 2) WHERE ")
+                           + kLineWhere + QStringLiteral(" AND BOX_CNT > 0"),
+                       joined({db::Value(kg)}, line)))
+        return saveError();
+    if (db.RowsAffected() != 1) return {false, kSaveErrorTitle, stale};
+    if (!db.ExecuteSql(QStringLiteral("DELETE FROM MK_YI_CONTENT WHERE ") + kLineWhere + QStringLiteral(" AND BOX_CNT = 0"), line))
+        return saveError();
+    QString error;
+    if (!data::fnDropDocumentWhenFree(db, QStringLiteral("MK_INPUT_PAPER"),
+            {{QStringLiteral("PAPER_NO"), data::SqlValue::quoted(paperNo.trimmed())},
+             {QStringLiteral("OUT_DATE"), data::SqlValue::quoted(box.value(QStringLiteral("CHULGO_DATE")).trimmed())}},
+            &error))
+        return saveError();
+    return {true, {}, {}};
+}
+
 namespace {
 void issueLines(db::ProcedureContext& ctx)
 {

@@ -45,6 +45,12 @@ Outcome fnIssueEditsRefusal(db::DbSession& db, const std::vector<IssueLineEdit>&
 // line, and the header with its last line. Any refusal rolls everything back.
 Outcome fnSaveIssueEdits(db::DbSession& db, const std::vector<IssueLineEdit>& edits, const QString& user);
 
+// Takes one issued box off its issue inside the caller's transaction: its out-log row of kind '0'
+// under `paperNo` goes (the stock triggers put the box back as it was set aside), its line under
+// `machine` loses the box and its kilograms, a line left at zero goes, and the paper with its last
+// line. Refused when the box is no longer issued on that paper or its line holds no box.
+Outcome fnTakeBoxOffIssue(db::DbSession& db, const QString& paperNo, const QString& barcode, const QString& machine);
+
 // The query of the correction screen (procedure KNTI0221): thirteen texts (period from and to,
 // customer, department, machine, fabric group, PO_NO, paper, lot, line kind, yarn kind, count,
 // colour), an empty text leaving its condition open; 28 fields per issue line in grid order.

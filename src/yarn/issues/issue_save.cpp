@@ -177,7 +177,19 @@ Outcome fnIssueSave(db::DbSession& s, IssueInput& in)
         if (p.group->comCode.trimmed() != o.comCode || p.group->poNo.trimmed() != o.poNo)
             return failed(QStringLiteral("투입 원사가 작업지시의 거래처, 스타일과 다릅니다."));
 
-    return steps::inTransaction(s, [&]() -> Outcome {
+    return steps::inTransaction(s, [&]() { return fnIssueWrite(s, in); });
+}
+
+Outcome fnIssueWrite(db::DbSession& s, IssueInput& in)
+{
+    const IssueOrder& o = in.order;
+    long long ws = 0, nameNo = 0;
+    if (!wholeNumber(o.wsSerl, &ws) || !wholeNumber(o.nameNo, &nameNo))
+        return refused(QStringLiteral("입력값 확인"), QStringLiteral("작지 일련번호와 콤보순번은 정수여야 합니다. ") + gsMsgNotSaved());
+    std::vector<Picked> picked;
+    for (const IssueGroup& g : in.groups)
+        if (!g.barcodes.isEmpty()) picked.push_back({&g, {}, 0, {}});
+    {
         Outcome r = steps::closedMonth(s, in.date, {o.comCode});
         if (r.ok) r = writeHeader(s, in, ws, nameNo);
         for (const Picked& p : picked)
@@ -190,7 +202,7 @@ Outcome fnIssueSave(db::DbSession& s, IssueInput& in)
             for (const QString& b : p.barcodes)
                 if (r.ok) r = writeBox(s, in, ws, b);
         return r;
-    });
+    }
 }
 
 } // namespace yarn

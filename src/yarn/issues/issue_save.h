@@ -55,5 +55,8 @@ inline const char* kIssueNoStock = "창고재고가 존재하지 않습니다.";
 // order's customer and style, when its line exists already, or when a ticked box is no longer in
 // its group's stock.
 Outcome fnIssueSave(db::DbSession& s, IssueInput& in);
+// The writing steps of the save inside the caller's transaction, `in.paperNo` given: the month
+// closing of the date, the header, the lines and the out-log rows, as above.
+Outcome fnIssueWrite(db::DbSession& s, IssueInput& in);
 
 } // namespace yarn

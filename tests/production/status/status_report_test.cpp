@@ -26,7 +26,7 @@ TEST_F(StatusReport, BothReportsReadThePlan)
     };
     for (const auto& k : cases) {
         const QString path =
-            QFileInfo(QStringLiteral(__FILE__)).dir().absoluteFilePath(QStringLiteral("../../../reports/%1.RPT").arg(k.id));
+            QStringLiteral(KNT_SOURCE_DIR "/reports/%1.RPT").arg(k.id);
         auto r = report::Report::open(path);
         ASSERT_EQ(r->parameterFieldCount(), k.parameters.size()) << k.id;
         for (int i = 0; i < r->formulaFieldCount(); ++i) {

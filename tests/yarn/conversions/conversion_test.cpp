@@ -441,10 +441,12 @@ TEST_F(DemoConversions, LatestOnesCancel)
     EXPECT_LT(month.elapsed(), 1000);
     // The customer conversions of the last day: about one box in fifty, each listed by its
     // customer's month, under a second, and the first of them cancelled by its writer.
-    const int customer = one("SELECT COUNT(*) FROM MK_SYARN_CONV").toInt();
+    // (the post-shipment corrections of the settlement year convert boxes too, under their document)
+    const int customer = one("SELECT COUNT(*) FROM MK_SYARN_CONV WHERE C_PAPER_NO IS NULL").toInt();
     EXPECT_GT(customer, boxes / 100);
     EXPECT_LT(customer, boxes / 25);
-    const QStringList cc = one("SELECT TOP 1 BARCODE, CHANGE_DATE, C_PO_NO, P_COM_CODE FROM MK_SYARN_CONV ORDER BY BARCODE").split('|');
+    const QStringList cc = one("SELECT TOP 1 BARCODE, CHANGE_DATE, C_PO_NO, P_COM_CODE FROM MK_SYARN_CONV WHERE C_PAPER_NO IS NULL "
+                               "ORDER BY BARCODE").split('|');
     ASSERT_EQ(cc.size(), 4);
     QElapsedTimer customerMonth;
     customerMonth.start();

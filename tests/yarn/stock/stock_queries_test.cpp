@@ -217,7 +217,7 @@ TEST_F(PartnerSnapshots, StepsThroughTransfers)
 // KNT_REPORT_PREVIEW_DIR set its pages are written there as PDF and PNG to be looked at.
 TEST_F(PartnerSnapshots, ReportOfASnapshot)
 {
-    const QString path = QFileInfo(QStringLiteral(__FILE__)).dir().absoluteFilePath(QStringLiteral("../../../reports/KNTQ0204.RPT"));
+    const QString path = QStringLiteral(KNT_SOURCE_DIR "/reports/KNTQ0204.RPT");
     auto r = report::Report::open(path);
     for (int i = 0; i < r->formulaFieldCount(); ++i)
         if (r->formulaFieldName(i).toUpper() == "TODAY") r->setFormulaText(i, report::textConstant("기준일 : 2026년 12월 01일"));

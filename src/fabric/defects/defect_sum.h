@@ -1,0 +1,40 @@
+#pragma once
+// The defect query (KNTQ0510) and its report (KNTQ0510_NEW, through the procedure of the same
+// name): the inspections of a period summed by one of eleven keys, with the rolls, their weight,
+// the defect kilograms by cause, the rate and the corrected pieces. One statement serves the
+// screen and the report, so the printed rows are the screen's.
+#include <QString>
+#include <vector>
+
+#include "db/value.h"
+
+namespace db {
+class Registry;
+}
+
+namespace fabric {
+
+struct DefectSumConditions {
+    QString from, to; // check dates "YYYY/MM/DD", both included
+    QString scope;    // "1" regular work, "2" samples, "" both
+    QString customer, poNo, tgCode, ftCode, machCode, manager, iptCode, checker;
+    int grouping = -1; // -1 (none) and 0: check date; 1 customer ... 10 roll
+    bool badOnly = false;
+    QString checkerShift, rollShift; // "D", "N" or "" for both
+};
+
+// Result columns: the grouping value (GRP_NAME), four constants, ROLL_CNT, WEIGHT, BAD_TOT,
+// BAD_RATE, the sixteen defect columns, the ten counts and ROLL_NOTE: field i goes to grid
+// column i + 1. Every value is bound.
+QString fnDefectSumSql(const DefectSumConditions& c, std::vector<db::Value>* params);
+
+// The conditions of the report's 15 parameters (text, in their order).
+DefectSumConditions fnDefectSumFromParameters(const std::vector<QString>& values);
+
+// The report's period heading: "기준일 : 2008년 05월 01일 ~ 2008년 05월 31일", one date when both are equal.
+QString fnDefectPeriodText(const QString& from, const QString& to);
+
+// The procedure KNTQ0510_NEW (the report's source).
+void registerDefectReport(db::Registry& registry);
+
+} // namespace fabric

@@ -1,0 +1,42 @@
+#include "finance/area.h"
+
+#include "app/demo_data.h"
+
+#include "finance/billing/KNTI0725.h"
+#include "finance/billing/sample_billing_query.h"
+
+const app::Area& fnFinanceArea()
+{
+    static const app::Area area{
+        .name = "finance",
+        .schemaVersion = 1,
+        .screens =
+            {
+                {"KNTI0725", [] { return new KNTI0725; }},
+            },
+        .schema = finance::fnSchema,
+        .procedures = finance::sbRegisterBillingProcedures,
+        .demoData = finance::fnFinanceDemo,
+        .references = finance::fnFinanceReferences,
+        .checks = finance::fnFinanceChecks,
+    };
+    return area;
+}
+
+namespace finance {
+
+QStringList fnFinanceDemo()
+{
+    // the demo users' rights; the billing itself is written in the settlement's month loop
+    QStringList sql;
+    for (const char* user : {kDemoUser, kDemoVietnameseUser})
+        sql << QStringLiteral("INSERT INTO TCFPMS (EMP_CODE, PRG_CODE, PMS_SAVE, PMS_DEL, PMS_QRY, PMS_PRINT)\n"
+                              " SELECT '%1', 'KNTI0725', '1', '1', '1', '1' WHERE NOT EXISTS (SELECT 1 FROM TCFPMS "
+                              "WHERE EMP_CODE = '%1' AND PRG_CODE = 'KNTI0725')")
+                   .arg(QLatin1String(user));
+    return sql;
+}
+
+void sbRegisterBillingProcedures(db::Registry& registry) { sbRegisterSampleBillingQuery(registry); }
+
+} // namespace finance

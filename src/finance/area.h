@@ -1,0 +1,23 @@
+#pragma once
+// Billing beside the monthly settlement: the US-dollar billing ledger's own kinds ("S" sample
+// billing, "D" deductions) and the rules the billing screens share (billing_rules.h), the sample
+// billing slips and their screen (billing/: KNTI0725), and the area's ledger checks.
+#include <QString>
+#include <QStringList>
+#include <vector>
+
+#include "app/area.h"
+
+const app::Area& fnFinanceArea();
+
+namespace finance {
+
+std::vector<db::SchemaObject> fnSchema();
+std::vector<app::CodeReference> fnFinanceReferences();
+// The ledger checks of the area (knt-admin check DB finance); they only read.
+std::vector<app::AreaCheck> fnFinanceChecks();
+void sbRegisterBillingProcedures(db::Registry& registry);
+// The demo users' rights on the billing screens.
+QStringList fnFinanceDemo();
+
+} // namespace finance

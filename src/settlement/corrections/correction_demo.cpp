@@ -1,0 +1,152 @@
+// The demo's post-shipment corrections, written through the correction writers month by month in
+// the settlement year, before the month is settled and closed: eight yarn corrections of five
+// boxes each (issued boxes still out on their issue, moved to another style of the customer two
+// days later) and eight fabric corrections of six rolls each (rolls of one order line that were not
+// merged, moved to another style's combination).
+#include <QDate>
+
+#include "data/order_date.h"
+#include "db/db_session.h"
+#include "settlement/corrections/corrections.h"
+
+namespace settlement {
+
+namespace {
+
+constexpr int kPerMonth = 8;
+constexpr int kBoxes = 5;
+constexpr int kRolls = 6;
+const QString kUser = QStringLiteral("ADMIN");
+const QString kDay = QStringLiteral("yyyy/MM/dd");
+
+using Rows = std::vector<QStringList>;
+
+bool read(db::DbSession& s, const QString& sql, const std::vector<db::Value>& params, Rows* rows, QString* error)
+{
+    rows->clear();
+    if (!s.OpenResult(sql, params)) return (*error = QStringLiteral("corrections: ") + s.ErrorText(), false);
+    for (; !s.EOF(); s.MoveNext()) {
+        QStringList r;
+        for (int i = 0; i < s.FieldCount(); ++i) r << s.GData(i).trimmed();
+        rows->push_back(r);
+    }
+    s.MClose();
+    return true;
+}
+
+db::Value text(const QString& v) { return v.toStdString(); }
+
+// A box still out on its issue alone: no other move of it since it came in.
+const char* const kUntouched =
+    " AND NOT EXISTS (SELECT 1 FROM MK_CHULGO_LOG X WHERE X.BARCODE = L.BARCODE AND NOT (X.PAPER_NO = L.PAPER_NO AND "
+    "X.OUT_GUBUN = '0')) AND NOT EXISTS (SELECT 1 FROM MK_IPGO_LOG Y WHERE Y.BARCODE = L.BARCODE AND Y.GUBUN NOT IN ('1', '3'))";
+
+bool yarnMonth(db::DbSession& s, const QDate& first, QString* error)
+{
+    const QDate last = first.addMonths(1).addDays(-1);
+    Rows issues;
+    if (!read(s,
+              QStringLiteral("SELECT H.PAPER_NO, H.OUT_DATE, H.COM_CODE, H.PO_NO, H.WS_SERL, H.NAME_NO, H.MACH_CODE, L.YARN_CODE "
+                             "FROM MK_INPUT_PAPER H INNER JOIN MK_CHULGO_LOG L ON L.PAPER_NO = H.PAPER_NO AND L.CHULGO_DATE = "
+                             "H.OUT_DATE AND L.OUT_GUBUN = '0' AND L.PO_NO = H.PO_NO AND L.COM_CODE = H.COM_CODE "
+                             "WHERE H.OUT_DATE BETWEEN ? AND ? AND ISNULL(H.SMP_NO, '') = '' AND H.PAPER_NO NOT LIKE 'T%'")
+                  + QLatin1String(kUntouched)
+                  + QStringLiteral(" GROUP BY H.PAPER_NO, H.OUT_DATE, H.COM_CODE, H.PO_NO, H.WS_SERL, H.NAME_NO, H.MACH_CODE, "
+                                   "L.YARN_CODE HAVING COUNT(*) >= ? ORDER BY H.OUT_DATE, H.PAPER_NO, L.YARN_CODE"),
+              {text(first.toString(kDay)), text(last.toString(kDay)), db::Value(std::int64_t(kBoxes))}, &issues, error))
+        return false;
+    int done = 0;
+    for (std::size_t i = 0; i < issues.size() && done < kPerMonth; ++i) {
+        const QStringList& h = issues[i];
+        const QDate out = QDate::fromString(h[1], kDay);
+        const QString newDate = std::min(out.addDays(2), last).toString(kDay);
+        Rows targets, yarns, boxes;
+        if (!read(s,
+                  QStringLiteral("SELECT DISTINCT W.PO_NO, W.WS_SERL, P.NAME_NO FROM MK_WORKSHEET W INNER JOIN MK_WS_PATTERN P ON "
+                                 "P.COM_CODE = W.COM_CODE AND P.PO_NO = W.PO_NO AND P.WS_SERL = W.WS_SERL INNER JOIN MK_JSTYLE J ON "
+                                 "J.COM_CODE = W.COM_CODE AND J.PO_NO = W.PO_NO WHERE W.COM_CODE = ? AND W.PO_NO <> ? AND "
+                                 "J.STYLE_NO NOT LIKE N'%샘플%' ORDER BY W.PO_NO, W.WS_SERL, P.NAME_NO"),
+                  {text(h[2]), text(h[3])}, &targets, error))
+            return false;
+        if (targets.empty()) continue;
+        const QStringList& t = targets[i % targets.size()];
+        if (!read(s, QStringLiteral("SELECT YARN_CODE FROM MK_SYARN WHERE COM_CODE = ? AND PO_NO = ? ORDER BY YARN_CODE"),
+                  {text(h[2]), text(t[0])}, &yarns, error)
+            || !read(s,
+                     QStringLiteral("SELECT TOP %1 L.BARCODE FROM MK_CHULGO_LOG L INNER JOIN MK_BLOCKSTATUS_OUT O ON O.BARCODE = "
+                                    "L.BARCODE WHERE L.OUT_GUBUN = '0' AND L.PAPER_NO = ? AND L.CHULGO_DATE = ? AND L.YARN_CODE = ? "
+                                    "AND L.PO_NO = ? AND ISNULL(L.IPGO_DATE, '') <> ?")
+                             .arg(kBoxes)
+                         + QLatin1String(kUntouched) + QStringLiteral(" ORDER BY L.BARCODE"),
+                     {text(h[0]), text(h[1]), text(h[7]), text(h[3]), text(newDate)}, &boxes, error))
+            return false;
+        if (int(boxes.size()) < kBoxes) continue;
+        YarnCorrection c;
+        c.periodFrom = first.toString(kDay);
+        c.newDate = newDate;
+        c.machCode = h[6];
+        c.from = {h[2], h[3], h[4], h[5], h[7]};
+        c.to = {h[2], t[0], t[1], t[2], yarns.empty() ? h[7] : yarns[i % yarns.size()][0]};
+        c.user = kUser;
+        for (const QStringList& b : boxes) c.boxes.push_back({h[0], b[0]});
+        // a box the store's own rules refuse to convert (received that day) is simply not corrected
+        if (fnYarnCorrectionSave(s, c).ok) ++done;
+    }
+    return true;
+}
+
+bool fabricMonth(db::DbSession& s, const QDate& first, QString* error)
+{
+    const QDate last = first.addMonths(1).addDays(-1);
+    Rows lines, targets;
+    if (!read(s,
+              QStringLiteral("SELECT R.JOB_DATE, R.MACH_CODE, R.DAY_GUBUN, R.ORD_SERL, O.COM_CODE, O.PO_NO, O.WS_SERL, O.NAME_NO "
+                             "FROM MK_DAYMAKE R INNER JOIN MK_DAY_ORDER O ON ")
+                  + data::fnOrderDateJoin(QStringLiteral("O.ORDER_DATE"), QStringLiteral("R.JOB_DATE"))
+                  + QStringLiteral(" AND O.MACH_CODE = R.MACH_CODE AND O.DAY_GUBUN = R.DAY_GUBUN AND O.ORD_SERL = R.ORD_SERL WHERE R.JOB_DATE BETWEEN ? AND ? "
+                             "AND ISNULL(O.SMP_NO, '') = '' AND ISNULL(R.CHK_STATUS, 'N') <> 'M' AND ISNULL(R.NOTE, '') = '' "
+                             "GROUP BY R.JOB_DATE, R.MACH_CODE, R.DAY_GUBUN, R.ORD_SERL, O.COM_CODE, O.PO_NO, O.WS_SERL, O.NAME_NO "
+                             "HAVING COUNT(*) >= ? ORDER BY R.JOB_DATE, R.MACH_CODE, R.DAY_GUBUN, R.ORD_SERL"),
+              {text(first.toString(kDay)), text(last.toString(kDay)), db::Value(std::int64_t(kRolls))}, &lines, error)
+        || !read(s,
+                 QStringLiteral("SELECT DISTINCT P.COM_CODE, P.PO_NO, P.WS_SERL, P.NAME_NO FROM MK_WS_PATTERN P INNER JOIN MK_JSTYLE J "
+                                "ON J.COM_CODE = P.COM_CODE AND J.PO_NO = P.PO_NO WHERE J.STYLE_NO NOT LIKE N'%샘플%' ORDER BY P.COM_CODE, P.PO_NO, P.WS_SERL, P.NAME_NO"),
+                 {}, &targets, error))
+        return false;
+    int done = 0;
+    for (std::size_t i = 0; i < lines.size() && done < kPerMonth && !targets.empty(); ++i) {
+        const QStringList& l = lines[i];
+        const QStringList* t = nullptr;
+        for (std::size_t k = 0; k < targets.size() && !t; ++k) {
+            const QStringList& candidate = targets[(i * 7 + k) % targets.size()];
+            if (candidate[1] != l[5]) t = &candidate;
+        }
+        if (!t) continue;
+        Rows rolls;
+        if (!read(s,
+                  QStringLiteral("SELECT TOP %1 ROLL_NUM FROM MK_DAYMAKE WHERE JOB_DATE = ? AND MACH_CODE = ? AND DAY_GUBUN = ? "
+                                 "AND ORD_SERL = ? AND ISNULL(CHK_STATUS, 'N') <> 'M' AND ISNULL(NOTE, '') = '' "
+                                 "ORDER BY ROLL_NUM")
+                      .arg(kRolls),
+                  {text(l[0]), text(l[1]), text(l[2]), db::Value(std::int64_t(l[3].toLongLong()))}, &rolls, error))
+            return false;
+        FabricCorrection c;
+        c.periodFrom = first.toString(kDay);
+        c.from = {l[4], l[5], l[6], l[7]};
+        c.to = {(*t)[0], (*t)[1], (*t)[2], (*t)[3]};
+        c.user = kUser;
+        for (const QStringList& r : rolls) c.rolls << r[0];
+        if (fnFabricCorrectionSave(s, c).ok) ++done;
+    }
+    return true;
+}
+
+} // namespace
+
+bool fnCorrectionDemo(db::DbSession& session, const QString& month, QString* error)
+{
+    const QDate first = QDate::fromString(month + QStringLiteral("/01"), kDay);
+    return yarnMonth(session, first, error) && fabricMonth(session, first, error);
+}
+
+} // namespace settlement

@@ -1,0 +1,208 @@
+// The defect query's statement (shared by KNTQ0510 and its report): every grouping, the scopes,
+// the shifts, "불량건만", the older cause columns, an inspection without production row; the
+// shift file import; the report's period text and parameters.
+#include <gtest/gtest.h>
+
+#include "data/qstring_print.h"
+#include "db/registry.h"
+#include "fabric/defects/defect_sum.h"
+#include "fabric/defects/work_shifts.h"
+#include "fabric/defects/defect_fixture.h"
+#include "gridtools/number_text.h"
+
+namespace defecttest {
+namespace {
+
+// A result row as "value|rolls|weight|defects|rate" with the numbers at two decimals.
+QString brief(const QString& row)
+{
+    const QStringList f = row.split('|');
+    QStringList out{f.value(0)};
+    for (int i : {5, 6, 7, 8}) out << QString::number(fnNumberValue(f.value(i)), 'f', 2);
+    return out.join('|');
+}
+
+class DefectSum : public DefectTest {
+protected:
+    QStringList query(fabric::DefectSumConditions c, bool briefly = true)
+    {
+        if (c.from.isEmpty()) c.from = "2026/06/01";
+        if (c.to.isEmpty()) c.to = "2026/06/30";
+        std::vector<db::Value> params;
+        const QString sql = fabric::fnDefectSumSql(c, &params);
+        QStringList out = rows(sql, params);
+        if (briefly)
+            for (QString& r : out) r = brief(r);
+        return out;
+    }
+};
+
+TEST_F(DefectSum, EveryGroupingOfRegularWork)
+{
+    const struct {
+        int grouping;
+        QStringList expected;
+    } cases[] = {
+        {-1, {"2026/06/02|2.00|41.00|0.70|1.71", "2026/06/03|1.00|10.50|0.42|4.00"}},
+        {0, {"2026/06/02|2.00|41.00|0.70|1.71", "2026/06/03|1.00|10.50|0.42|4.00"}},
+        {1, {"가나상사|2.00|41.00|0.70|1.71", "다라상사|1.00|10.50|0.42|4.00"}},
+        {2, {"ST-1|2.00|41.00|0.70|1.71", "ST-2|1.00|10.50|0.42|4.00"}},
+        // By the groups' sort sequence, not their names.
+        {3, {"양면|1.00|10.50|0.42|4.00", "싱글|2.00|41.00|0.70|1.71"}},
+        {4, {"1과|2.00|41.00|0.70|1.71", "2과|1.00|10.50|0.42|4.00"}},
+        {5, {"A-01|2.00|41.00|0.70|1.71", "B-02|1.00|10.50|0.42|4.00"}},
+        {6, {"김편직|2.00|41.00|0.70|1.71", "박편직|1.00|10.50|0.42|4.00"}},
+        {7, {"1검단실|2.00|30.50|1.12|3.67", "2검단실|1.00|21.00|0.00|0.00"}},
+        {8, {"김검단|2.00|30.50|1.12|3.67", "박검단|1.00|21.00|0.00|0.00"}},
+        {9, {"CM30 라이크라 평직|2.00|41.00|0.70|1.71", "CT20 립|1.00|10.50|0.42|4.00"}},
+        {10, {"R0000000000001|1.00|20.00|0.70|3.50", "R0000000000002|1.00|21.00|0.00|0.00", "R0000000000003|1.00|10.50|0.42|4.00"}},
+    };
+    for (const auto& k : cases) {
+        fabric::DefectSumConditions c;
+        c.scope = "1";
+        c.grouping = k.grouping;
+        EXPECT_EQ(query(c), k.expected) << "grouping " << k.grouping;
+    }
+}
+
+TEST_F(DefectSum, CausesWithTheOlderColumnsAndTheNoteByRoll)
+{
+    fabric::DefectSumConditions c;
+    c.scope = "1";
+    c.grouping = 10;
+    const QStringList r = query(c, false);
+    ASSERT_EQ(r.size(), 3);
+    const QStringList first = r[0].split('|'), third = r[2].split('|');
+    ASSERT_EQ(first.size(), 36);
+    // BF_HN (grid column 15) holds BF_BG too; G_HN (column 26) the piece.
+    EXPECT_DOUBLE_EQ(fnNumberValue(first[14]), 0.70);
+    EXPECT_DOUBLE_EQ(fnNumberValue(first[25]), 1);
+    // BF_YKD (column 18) holds BY_IY; BF_CJ (column 17); the note in column 36.
+    EXPECT_DOUBLE_EQ(fnNumberValue(third[17]), 0.22);
+    EXPECT_DOUBLE_EQ(fnNumberValue(third[16]), 0.20);
+    EXPECT_EQ(third[35], "N3");
+    // Without the roll grouping the note stays empty.
+    c.grouping = -1;
+    EXPECT_EQ(query(c, false)[0].split('|').value(35), "");
+}
+
+TEST_F(DefectSum, ScopesShiftsAndDefectiveOnly)
+{
+    const struct {
+        const char* what;
+        QString scope, checkerShift, rollShift;
+        bool badOnly;
+        QStringList expected;
+    } cases[] = {
+        {"samples", "2", "", "", false, {"2026/06/03|1.00|15.00|1.00|6.67"}},
+        // The roll without its production row: its defects, no roll and no weight, only here.
+        {"both", "", "", "", false, {"2026/06/02|2.00|41.00|0.70|1.71", "2026/06/03|2.00|25.50|1.72|6.75"}},
+        {"checker at night", "", "N", "", false, {"2026/06/03|1.00|10.50|0.72|6.86"}},
+        {"checker by day", "", "D", "", false, {"2026/06/02|2.00|41.00|0.70|1.71", "2026/06/03|1.00|15.00|1.00|6.67"}},
+        {"rolls of the night", "", "", "N", false, {"2026/06/03|1.00|10.50|0.42|4.00"}},
+        {"defective only", "", "", "", true, {"2026/06/02|1.00|20.00|0.70|3.50", "2026/06/03|2.00|25.50|1.72|6.75"}},
+    };
+    for (const auto& k : cases) {
+        fabric::DefectSumConditions c;
+        c.scope = k.scope;
+        c.checkerShift = k.checkerShift;
+        c.rollShift = k.rollShift;
+        c.badOnly = k.badOnly;
+        EXPECT_EQ(query(c), k.expected) << k.what;
+    }
+}
+
+TEST_F(DefectSum, CodesFilterAndValuesAreBound)
+{
+    const struct {
+        const char* what;
+        void (*set)(fabric::DefectSumConditions&);
+        QStringList expected;
+    } cases[] = {
+        {"customer", [](fabric::DefectSumConditions& c) { c.customer = "0102"; }, {"2026/06/03|1.00|10.50|0.42|4.00"}},
+        {"style", [](fabric::DefectSumConditions& c) { c.poNo = "P000000001"; }, {"2026/06/02|2.00|41.00|0.70|1.71"}},
+        {"checker", [](fabric::DefectSumConditions& c) { c.checker = "E02"; }, {"2026/06/02|1.00|21.00|0.00|0.00"}},
+        {"room", [](fabric::DefectSumConditions& c) { c.iptCode = "01"; }, {"2026/06/02|1.00|20.00|0.70|3.50", "2026/06/03|1.00|10.50|0.42|4.00"}},
+        {"knitter", [](fabric::DefectSumConditions& c) { c.manager = "K02"; }, {"2026/06/03|1.00|10.50|0.42|4.00"}},
+        {"department", [](fabric::DefectSumConditions& c) { c.ftCode = "F2"; }, {"2026/06/03|1.00|10.50|0.42|4.00"}},
+        {"machine", [](fabric::DefectSumConditions& c) { c.machCode = "M01"; }, {"2026/06/02|2.00|41.00|0.70|1.71"}},
+        {"fabric group", [](fabric::DefectSumConditions& c) { c.tgCode = "TG2"; }, {"2026/06/03|1.00|10.50|0.42|4.00"}},
+        {"a quote", [](fabric::DefectSumConditions& c) { c.customer = "01' OR '1' = '1"; }, {}},
+        {"one day", [](fabric::DefectSumConditions& c) { c.to = "2026/06/02"; }, {"2026/06/02|2.00|41.00|0.70|1.71"}},
+        {"start after end", [](fabric::DefectSumConditions& c) { c.from = "2026/06/05"; c.to = "2026/06/04"; }, {}},
+    };
+    for (const auto& k : cases) {
+        fabric::DefectSumConditions c;
+        c.scope = "1";
+        k.set(c);
+        std::vector<db::Value> params;
+        EXPECT_FALSE(fabric::fnDefectSumSql(c, &params).contains("0102")) << k.what;
+        EXPECT_EQ(query(c), k.expected) << k.what;
+    }
+}
+
+TEST_F(DefectSum, ShiftFileImport)
+{
+    const struct {
+        const char* text;
+        bool ok;
+        QStringList problems;
+    } cases[] = {
+        {"E02, 2026/06/03, n\n\nE02, 2026/06/10, D\n", true, {}},
+        {"E02, 2026/06/03, N\nX99, 2026/06/03, N\nE02, 2026/13/01, D\nE02, 2026/06/04, X\nE02, 2026/06/03, D\nE02 2026/06/05 N",
+         false,
+         {"line 2: X99, 2026/06/03, N (no such employee)", "line 3: E02, 2026/13/01, D (no date YYYY/MM/DD)",
+          "line 4: E02, 2026/06/04, X (no shift D or N)", "line 5: E02, 2026/06/03, D (the employee and date twice)",
+          "line 6: E02 2026/06/05 N (not \"employee, from date, D or N\")"}},
+    };
+    for (const auto& k : cases) {
+        int stored = -1;
+        QStringList problems;
+        EXPECT_EQ(fabric::fnImportShifts(shell->session(), k.text, &stored, &problems), k.ok) << k.text;
+        EXPECT_EQ(problems, k.problems);
+    }
+    // The refused file stored nothing; the first one its two rows.
+    EXPECT_EQ(rows("SELECT EMP_CODE, STD_DATE, DAY_GUBUN FROM MK_WORK_HIST WHERE EMP_CODE = 'E02' ORDER BY STD_DATE"),
+              QStringList({"E02|2026/06/03|N", "E02|2026/06/10|D"}));
+    // The shift of a date: the latest row on or before it, day without one.
+    const QString shift = fabric::fnShiftOfSql("?", "?");
+    const struct {
+        const char *emp, *date, *shift;
+    } on[] = {{"E02", "2026/06/02", "D"}, {"E02", "2026/06/03", "N"}, {"E02", "2026/06/09", "N"}, {"E02", "2026/06/10", "D"},
+              {"E01", "2026/04/30", "D"}, {"E01", "2026/06/30", "N"}, {"K01", "2026/06/30", "D"}};
+    for (const auto& o : on)
+        EXPECT_EQ(rows("SELECT " + shift, {std::string(o.emp), std::string(o.date)}), QStringList{o.shift}) << o.emp << o.date;
+    // A row of the file replaces the stored row of the same employee and date.
+    int stored = 0;
+    QStringList problems;
+    ASSERT_TRUE(fabric::fnImportShifts(shell->session(), "E02, 2026/06/10, N", &stored, &problems));
+    EXPECT_EQ(rows("SELECT DAY_GUBUN FROM MK_WORK_HIST WHERE EMP_CODE = 'E02' AND STD_DATE = '2026/06/10'"), QStringList{"N"});
+}
+
+TEST_F(DefectSum, ReportParametersAndPeriod)
+{
+    EXPECT_EQ(fabric::fnDefectPeriodText("2008/05/01", "2008/05/31"), QString("기준일 : 2008년 05월 01일 ~ 2008년 05월 31일"));
+    EXPECT_EQ(fabric::fnDefectPeriodText("2008/05/01", "2008/05/01"), QString("기준일 : 2008년 05월 01일"));
+    const fabric::DefectSumConditions c = fabric::fnDefectSumFromParameters(
+        {"2026/06/01", "2026/06/30", "2", "0101", "P1", "TG1", "F1", "M01", "K01", "01", "E01", "10", "1", "N", "D"});
+    EXPECT_EQ(c.scope, "2");
+    EXPECT_EQ(c.grouping, 10);
+    EXPECT_TRUE(c.badOnly);
+    EXPECT_EQ(c.checkerShift, "N");
+    EXPECT_EQ(c.rollShift, "D");
+    EXPECT_EQ(c.checker, "E01");
+    EXPECT_EQ(fabric::fnDefectSumFromParameters({"a", "b", "", "", "", "", "", "", "", "", "", "-1", "0"}).grouping, -1);
+    // The procedure gives the statement's rows for the same values.
+    for (const QString& grouping : {QString("-1"), QString("10")})
+        for (const QString& scope : {QString("1"), QString("2"), QString()}) {
+            fabric::DefectSumConditions q;
+            q.scope = scope;
+            q.grouping = grouping.toInt();
+            const QStringList viaProcedure =
+                rows("EXEC KNTQ0510_NEW '2026/06/01', '2026/06/30', '" + scope + "', '', '', '', '', '', '', '', '', '" + grouping + "', '0', '', ''");
+            EXPECT_EQ(viaProcedure, query(q, false)) << grouping.toStdString() << "/" << scope.toStdString();
+        }
+}
+
+} // namespace
+} // namespace defecttest

@@ -1,0 +1,247 @@
+// The defect query screen: its rows and total row, blanks, the heading sort, the reset and the
+// language switch, the refused empty start date, the combos and lookups, and its report.
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+
+#include "app/globals.h"
+#include "app/screen_registry.h"
+#include "controls/boxes/combo_box.h"
+#include "controls/boxes/date_box.h"
+#include "controls/boxes/text_box.h"
+#include "controls/buttons.h"
+#include "controls/grid/grid.h"
+#include "controls/keycodes.h"
+#include "controls/labels.h"
+#include "data/qstring_print.h"
+#include "fabric/defects/defect_fixture.h"
+#include "fabric/defects/KNTQ0510.h"
+#include "gridtools/number_text.h"
+#include "report/formula.h"
+#include "report/report.h"
+#include "report/report_layout.h"
+#include "report/report_renderer.h"
+
+namespace defecttest {
+namespace {
+
+class Kntq0510 : public DefectTest {
+protected:
+    void SetUp() override
+    {
+        DefectTest::SetUp();
+        shell->grant("KNTQ0510");
+        s = static_cast<KNTQ0510*>(fnScreenLoad("KNTQ0510"));
+        ASSERT_NE(s, nullptr);
+        s->DATCheck_Date->setText("2026/06/01");
+        s->DATCheck_Date1->setText("2026/06/30");
+    }
+    void TearDown() override
+    {
+        if (s) s->Unload();
+        s = nullptr;
+        DefectTest::TearDown();
+    }
+    fpSpread& ss() { return *s->SS; }
+    // Columns 1, 6, 7, 8 and 9 of a row.
+    QString row(int r)
+    {
+        QStringList f{ss().GetText(1, r).trimmed()};
+        for (int c : {6, 7, 8, 9}) f << ss().GetText(c, r).trimmed();
+        return f.join('|');
+    }
+    QStringList messages()
+    {
+        QStringList out;
+        for (const auto& d : dialogs.shown())
+            if (d.kind == platform::DialogKind::MessageBox) out << d.title + "|" + d.text;
+        return out;
+    }
+    KNTQ0510* s = nullptr;
+};
+
+TEST_F(Kntq0510, RowsTotalRowAndBlanks)
+{
+    s->OPTA->setValue(true);
+    s->Data_Query();
+    EXPECT_EQ(ss().MaxRows(), 21);
+    EXPECT_EQ(fnNumberValue(ss().GetText(7, 1)), 41);
+    EXPECT_EQ(ss().GetText(1, 2).trimmed(), "2026/06/03");
+    // The roll without production: its defects count, no roll, no weight.
+    EXPECT_EQ(fnNumberValue(ss().GetText(6, 2)), 2);
+    EXPECT_EQ(fnNumberValue(ss().GetText(8, 2)), 1.72);
+    for (int r = 3; r <= 20; ++r) EXPECT_EQ(ss().GetText(1, r), "") << r;
+    EXPECT_EQ(row(21), "합   계|4.00|66.50|2.42|3.64");
+    // A cause of 0 kg stays blank; the cause columns show what was found.
+    EXPECT_EQ(ss().GetText(10, 1), "");
+    EXPECT_EQ(fnNumberValue(ss().GetText(15, 1)), 0.7);
+    EXPECT_EQ(ss().GetText(36, 1), "");
+
+    // Nothing in the period: 20 blank rows and ".00" totals.
+    s->DATCheck_Date->setText("2027/01/01");
+    s->DATCheck_Date1->setText("2027/01/31");
+    s->Data_Query();
+    EXPECT_EQ(ss().MaxRows(), 21);
+    for (int c = 6; c <= 35; ++c) EXPECT_EQ(ss().GetText(c, 21), ".00") << c;
+    EXPECT_EQ(ss().GetText(1, 21), "     합   계");
+    EXPECT_EQ(ss().GetText(1, 1), "");
+}
+
+TEST_F(Kntq0510, TwentyFiveGroupsPutTheTotalInRow26)
+{
+    for (int d = 1; d <= 25; ++d) {
+        const QString roll = QString("T%1").arg(d, 13, 10, QChar('0'));
+        const QString date = QString("2026/07/%1").arg(d, 2, 10, QChar('0'));
+        ASSERT_TRUE(shell->exec("INSERT INTO MK_DAYMAKE (JOB_DATE, MACH_CODE, ORD_SERL, DAY_GUBUN, ROLL_NUM, LOT_NO, WEIGHT, CHK_STATUS, "
+                                "CHULHA_STATUS) VALUES ('2026/06/01', 'M01', 1, 'D', '" + roll + "', 'L1', 10, 'N', 'N')"));
+        ASSERT_TRUE(shell->exec("INSERT INTO MK_CHECK (ROLL_NUM, CHECK_DATE, JOB_DATE, MACH_CODE, ORD_SERL, DAY_GUBUN, LOT_NO, CHECKER, "
+                                "IPT_CODE, BF_CJ) VALUES ('" + roll + "', '" + date + "', '2026/06/01', 'M01', 1, 'D', 'L1', 'E01', '01', 0.1)"));
+    }
+    s->DATCheck_Date->setText("2026/07/01");
+    s->DATCheck_Date1->setText("2026/07/31");
+    s->Data_Query();
+    EXPECT_EQ(ss().MaxRows(), 26);
+    EXPECT_EQ(row(26), "합   계|25.00|250.00|2.50|1.00");
+    EXPECT_EQ(s->mRows, 25);
+}
+
+TEST_F(Kntq0510, HeadingSortKeepsTheTotalLast)
+{
+    s->CBO_OPT->setListIndex(10);
+    EXPECT_EQ(ss().GetText(1, 0), "단번");
+    s->Data_Query();
+    const QString total = row(21);
+    // The first click sorts descending, the second ascending.
+    ss().Click(7, 0);
+    EXPECT_EQ(ss().GetText(1, 1).trimmed(), "R0000000000002");
+    EXPECT_EQ(ss().GetText(1, 3).trimmed(), "R0000000000003");
+    ss().Click(7, ss::SpreadHeader + 1);
+    EXPECT_EQ(ss().GetText(1, 1).trimmed(), "R0000000000003");
+    EXPECT_EQ(ss().GetText(36, 1).trimmed(), "N3");
+    EXPECT_EQ(row(21), total);
+    EXPECT_EQ(ss().GetText(1, 4), "");
+    // A click on a data row sorts nothing.
+    ss().Click(7, 2);
+    EXPECT_EQ(ss().GetText(1, 1).trimmed(), "R0000000000003");
+}
+
+TEST_F(Kntq0510, ResetAndLanguage)
+{
+    s->CBO_OPT->setListIndex(1);
+    s->OPTS->setValue(true);
+    s->chkBAD->setValue(1);
+    s->txtWS_NAME->setText("keep");
+    s->TxtChecker->setText("E01");
+    s->TxtEmp_KName->setText("김검단");
+    s->Data_Query();
+    s->Data_Insert();
+    EXPECT_EQ(ss().MaxRows(), 21);
+    EXPECT_EQ(ss().GetText(1, 0), "일  자");
+    EXPECT_EQ(s->CBO_OPT->ListIndex(), -1);
+    EXPECT_EQ(s->DATCheck_Date->Text(), "2026/06/15");
+    EXPECT_EQ(s->TxtChecker->Text(), "");
+    // The scope, the shifts, "불량건만" and the fabric name stay.
+    EXPECT_TRUE(s->OPTS->Value());
+    EXPECT_EQ(s->chkBAD->Value(), 1);
+    EXPECT_EQ(s->txtWS_NAME->Text(), "keep");
+
+    // The switch relabels and empties the grouping.
+    s->CBO_OPT->setListIndex(3);
+    s->Chk_lang->setValue(1);
+    EXPECT_EQ(s->CBO_OPT->ListIndex(), -1);
+    EXPECT_EQ(s->CBO_OPT->List(9), "kieu det");
+    EXPECT_EQ(ss().GetText(26, 0), "Chinh pham (EA)");
+    EXPECT_EQ(ss().GetText(22, ss::SpreadHeader + 1), "Dut Span");
+    EXPECT_EQ(s->lTitles[11]->Caption(), "phan loai tim kiem");
+    EXPECT_EQ(s->lTitles[5]->font().pointSizeF(), 7.8);
+    EXPECT_EQ(ss().GetText(9, 0), "불량율");
+    s->Chk_lang->setValue(0);
+    EXPECT_EQ(s->lTitles[1]->Caption(), "검단일자");
+    EXPECT_EQ(ss().GetText(10, 0), "불 량 (Kg)");
+}
+
+TEST_F(Kntq0510, EmptyStartDateIsRefused)
+{
+    s->DATCheck_Date->setText("");
+    s->Data_Query();
+    EXPECT_EQ(messages(), QStringList{"검사일자 불명확|검단일이 제대로 입력되지 않았습니다.."});
+    EXPECT_EQ(ss().GetText(1, 21), "     합   계");
+    EXPECT_EQ(ss().GetText(7, 21), "");
+}
+
+TEST_F(Kntq0510, CombosAndLookups)
+{
+    // Rooms up to "04" after a blank row; machines of the chosen department in use.
+    EXPECT_EQ(s->cboIPT1->ListCount(), 3);
+    s->cboIPT1->setListIndex(2);
+    EXPECT_EQ(s->cboIPT->Text(), "02");
+    s->CBOFT_NAME->setListIndex(1);
+    EXPECT_EQ(s->CBOFT_CODE->Text(), "F1");
+    s->sbMachCombo_Fill();
+    EXPECT_EQ(s->CBOMACH_NAME->ListCount(), 2);
+    EXPECT_EQ(s->CBOMACH_NAME->List(1), "A-01");
+    s->cboTG_Gubun1->setListIndex(1);
+    EXPECT_EQ(s->cboTG_Gubun->Text(), "TG2");
+    // A name typed exactly finds its code; the checker finder of room 02 offers team 2053 only.
+    s->txtCust_NAME->setText("다라상사");
+    s->sbCustomer_Enter();
+    EXPECT_EQ(s->TxtCust_CODE->Text(), "0102");
+    s->TxtEmp_KName->setText("박검단");
+    s->sbChecker_Enter();
+    EXPECT_EQ(s->TxtChecker->Text(), "E02");
+    s->TXTWORK_NAME->setText("김편직");
+    s->sbKnitter_Enter();
+    EXPECT_EQ(s->TXTMANAGER->Text(), "K01");
+    s->Data_Query();
+    EXPECT_EQ(row(21), "합   계|.00|.00|.00|.00");
+}
+
+TEST_F(Kntq0510, ReportRequestAndPages)
+{
+    s->CBO_OPT->setListIndex(10);
+    s->OPTA->setValue(true);
+    s->OP_C[1]->setValue(true);
+    s->txtCust_NAME->setText("다라상사");
+    s->sbCustomer_Enter();
+    const ReportRequest request = s->fnReportRequest();
+    EXPECT_EQ(request.reportId, "KNTQ0510_NEW");
+    QStringList values;
+    for (const auto& p : request.parameters) values << p.second;
+    EXPECT_EQ(values, QStringList({"2026/06/01", "2026/06/30", "", "0102", "", "", "", "", "", "", "", "10", "0", "N", ""}));
+    QString period, company;
+    for (const auto& f : request.formulas) {
+        if (f.first == "TODAY") period = f.second;
+        if (f.first == "T_SNAME") company = f.second;
+    }
+    // Formula texts are text constants of the report's language.
+    EXPECT_EQ(period, report::textConstant("기준일 : 2026년 06월 01일 ~ 2026년 06월 30일"));
+    EXPECT_TRUE(company.startsWith("'공장명 : "));
+
+    // The report file reads the screen's rows, its formula fields named in any case.
+    // The source's path is relative to the build folder, the test program's parent.
+    QFileInfo source(QStringLiteral(__FILE__));
+    if (source.isRelative()) source = QFileInfo(QCoreApplication::applicationDirPath() + "/../" + QStringLiteral(__FILE__));
+    const QString path = source.dir().absoluteFilePath("../../../reports/KNTQ0510_NEW.RPT");
+    auto r = report::Report::open(path);
+    ASSERT_TRUE(r);
+    ASSERT_EQ(r->parameterFieldCount(), 15);
+    for (int i = 0; i < r->formulaFieldCount(); ++i)
+        for (const auto& f : request.formulas)
+            if (r->formulaFieldName(i).toUpper() == f.first.toUpper()) r->setFormulaText(i, f.second);
+    for (const auto& p : request.parameters) r->addParameterValue(p.first, p.second);
+    r->refresh(gobjConnHolder->Connection());
+    const QString pages = report::describePages(*r, r->layout());
+    for (const char* text : {"기준일 : 2026년 06월 01일 ~ 2026년 06월 30일", "거래처 : 다라상사", "조회구분 : 단번", "R0000000000003", "0.42"})
+        EXPECT_TRUE(pages.contains(QString::fromUtf8(text))) << text << "\n" << pages.toStdString();
+    EXPECT_FALSE(pages.contains("R0000000000001"));
+    const QString preview = qEnvironmentVariable("KNT_REPORT_PREVIEW_DIR");
+    if (!preview.isEmpty()) {
+        const report::ReportRenderer renderer(*r);
+        for (int p = 0; p < renderer.pageCount(); ++p) renderer.pageImage(p, 110).save(QString("%1/KNTQ0510_NEW-%2.png").arg(preview).arg(p + 1));
+    }
+}
+
+} // namespace
+} // namespace defecttest

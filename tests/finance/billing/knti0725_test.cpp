@@ -1,0 +1,115 @@
+// KNTI0725 as the clerk uses it: the query and its totals row, a tick billing the whole shipped
+// quantity with its VAT, the marks and labels, the save and the closed month.
+#include "app/screen_registry.h"
+#include "controls/boxes/date_box.h"
+#include "controls/boxes/text_box.h"
+#include "controls/grid/spread.h"
+#include "controls/labels.h"
+#include "finance/billing/KNTI0725.h"
+#include "finance/finance_fixture.h"
+
+namespace {
+
+using namespace financetest;
+
+class Knti0725 : public FinanceTest {
+public:
+    KNTI0725* open()
+    {
+        shell().grant("KNTI0725", "1111");
+        auto* s = qobject_cast<KNTI0725*>(fnScreenLoad("KNTI0725"));
+        EXPECT_NE(s, nullptr);
+        if (s) s->SetFocus();
+        return s;
+    }
+    void query(KNTI0725* s, const QString& from, const QString& to)
+    {
+        s->datFROM_MON->setText(from);
+        s->datTO_MON->setText(to);
+        s->TxtCust_CODE->setText("0001");
+        s->txtCust_NAME->setText("Alpha");
+        s->Data_Query();
+    }
+    QStringList messages()
+    {
+        QStringList out;
+        const QList<platform::ShownDialog>& shown = dialogs.shown();
+        for (int i = seen_; i < shown.size(); ++i)
+            if (shown[i].kind == platform::DialogKind::MessageBox) out << shown[i].title + "|" + shown[i].text;
+        seen_ = shown.size();
+        return out;
+    }
+
+private:
+    int seen_ = 0;
+};
+
+TEST_F(Knti0725, TickBillsTheShippedQuantityAndTheSaveMarksTheLine)
+{
+    ship("2008/02", "000001", "12.50");
+    ship("2008/02", "000002", "0.35");
+    ASSERT_TRUE(exec("UPDATE SMP_REQ SET UNIT_PRICE = 3"));
+    KNTI0725* s = open();
+    ASSERT_NE(s, nullptr);
+    EXPECT_EQ(s->datASK_MON->Text(), "2008/03") << "the current month";
+    query(s, "2008/02", "2008/02");
+    EXPECT_EQ(s->datASK_MON->Text(), "2008/02") << "the billing month follows the last shipment month";
+    Spread& g = *s->SS;
+    ASSERT_EQ(g.MaxRows(), 3) << "two lines and the totals row";
+    EXPECT_EQ(g.GetText(KNTI0725::kReceipt, 1), "08-1-0001");
+    EXPECT_EQ(g.GetText(KNTI0725::kChulgoKg, 3).toDouble(), 12.85) << "the totals row";
+    EXPECT_FALSE(s->txtCust_NAME->isEnabled()) << "the customer stays until New";
+    EXPECT_TRUE(g.isEnabled());
+
+    g.SetText(KNTI0725::kCalc, 1, "1"); // raises ButtonClicked as a click does
+    EXPECT_EQ(g.GetText(KNTI0725::kAskKg, 1).toDouble(), 12.5);
+    EXPECT_EQ(g.GetText(KNTI0725::kAskMoney, 1).toDouble(), 37.5);
+    EXPECT_EQ(g.GetText(KNTI0725::kAskTax, 1).toDouble(), 3.75);
+    EXPECT_EQ(g.GetText(KNTI0725::kAskTotal, 1).toDouble(), 41.25);
+    EXPECT_EQ(g.GetText(0, 1), "I");
+    EXPECT_EQ(s->lblASK_CNT->text(), "1");
+    EXPECT_EQ(s->lblASK_MONEY->text(), "41.25");
+    EXPECT_EQ(g.GetText(KNTI0725::kAskTotal, 3).toDouble(), 41.25);
+    g.SetText(KNTI0725::kCalc, 2, "1");
+    EXPECT_EQ(g.GetText(KNTI0725::kAskMoney, 2).toDouble(), 1.05) << "0.35 x 3";
+
+    messages();
+    s->Data_Save();
+    EXPECT_EQ(messages(), QStringList({"저장 완료|저장하였습니다.     "}));
+    EXPECT_EQ(g.GetText(KNTI0725::kBilled, 1), "V") << "queried again";
+    EXPECT_EQ(g.GetText(0, 1), "") << "no mark: the row number";
+    EXPECT_EQ(one("SELECT ASK_KG, ASK_MONEY, ASK_TAX FROM MK_TRAN_ASK_AFT WHERE PAPER_NO = '08-1-0001001'"), "12.5|37.5|3.75");
+
+    // unticked: the queried kilograms come back; the line as billed shows its row number
+    g.SetText(KNTI0725::kCalc, 1, "1");
+    g.SetText(KNTI0725::kCalc, 1, "0");
+    EXPECT_EQ(g.GetText(KNTI0725::kAskKg, 1).toDouble(), 12.5);
+    EXPECT_EQ(g.GetText(0, 1), "");
+}
+
+TEST_F(Knti0725, AClosedBillingMonthListsIntoADisabledGrid)
+{
+    ship("2008/03", "000001", "2.00");
+    ASSERT_TRUE(exec("INSERT INTO MK_MAGAM_JUNG (YYYYMM, COM_CODE, GUBN) VALUES ('2008/03', '0001', 'Y')"));
+    KNTI0725* s = open();
+    ASSERT_NE(s, nullptr);
+    messages();
+    query(s, "2008/03", "2008/03");
+    EXPECT_EQ(messages(), QStringList({"조회 확인|입력한 거래처는 2008년 03월의 정산 확정 처리가 되었으므로,      \n"
+                                       "등록 및 수정을 할 수 없습니다.     "}));
+    EXPECT_FALSE(s->SS->isEnabled());
+    EXPECT_EQ(s->SS->MaxRows(), 2);
+    s->Data_Save();
+    EXPECT_EQ(messages(), QStringList({"저장 오류|정산 확정 처리가 된 청구년월을 입력하였습니다.     "}));
+
+    // the query's own checks
+    s->Data_Insert();
+    s->datFROM_MON->setText("");
+    s->Data_Query();
+    EXPECT_EQ(messages(), QStringList({"출고년월 누락|출고기간을 입력하여 주십시오."}));
+    s->datFROM_MON->setText("2008/03");
+    s->Data_Query();
+    EXPECT_EQ(messages(), QStringList({"거래처 누락|거래처를 입력하여 주십시오."}));
+}
+
+} // namespace

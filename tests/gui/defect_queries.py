@@ -1,0 +1,123 @@
+"""The two defect queries under a virtual screen: KNTQ0510 opened from the fabric menu, Tab through
+its conditions, a bad date refused where typed, a month of the demo grouped by customer and its
+report shown in the viewer; KNTQ0502 opened, Tab through its conditions, the month queried.
+Screenshots of each step; run in both work languages:
+
+    tests/gui/run.sh build tests/gui/defect_queries.py
+    KNT_GUI_LANG=1 tests/gui/run.sh build tests/gui/defect_queries.py
+"""
+import datetime
+import os
+import time
+
+import gui as g
+
+VIETNAMESE = os.environ.get("KNT_GUI_LANG") == "1"
+SUFFIX = "-vn" if VIETNAMESE else ""
+TOP = "QL vai" if VIETNAMESE else "원단관리"
+today = datetime.date.today()
+last = today.replace(day=1) - datetime.timedelta(days=1)
+FIRST, LAST = last.replace(day=1).strftime("%Y/%m/%d"), last.strftime("%Y/%m/%d")
+
+
+def right_of(root, caption, dx=40):
+    lab = g.need(root, name=caption)
+    e = lab.queryComponent().getExtents(0)
+    g.clickxy(e.x + e.width + dx, e.y + e.height // 2)
+    time.sleep(0.3)
+
+
+def open_screen(root, entry, screen):
+    m = g.need(root, name=TOP)
+    e = g.find(m, name=entry, timeout=5, showing=False)
+    if e is None:
+        raise g.Failed(f"no menu entry {entry!r}")
+    g.press(e)
+    if g.find(root, name=screen, role="label", timeout=15) is None:
+        raise g.Failed(f"{screen} is not in front")
+    time.sleep(1)
+
+
+def type_date(root, caption, text, dx=30):
+    right_of(root, caption, dx=dx)
+    g.key("Home")
+    g.key("shift+End")
+    g.typ(text.replace("/", ""))
+    g.key("Tab")
+    time.sleep(0.5)
+
+
+def dismiss(root):
+    """Closes the message boxes a step left open."""
+    for _ in range(3):
+        try:
+            g.answer(root, "확인" if not VIETNAMESE else "", timeout=2)
+        except Exception:
+            try:
+                g.answer(root, "OK", timeout=1)
+            except Exception:
+                return
+
+
+def kntq0510(root):
+    g.step("KNTQ0510: opened, Tab through the conditions, a bad date, a month by customer, its report")
+    open_screen(root, "Truy van vai loi" if VIETNAMESE else "원단 불량 조회", "KNTQ0510")
+    g.shot("KNTQ0510-open" + SUFFIX)
+    label = "ngay kiem vai" if VIETNAMESE else "검단일자"
+    right_of(root, label, dx=30)
+    for _ in range(16):
+        g.key("Tab", pause=0.15)
+    g.shot("KNTQ0510-tabbed" + SUFFIX)
+    type_date(root, label, "2026/13/45")
+    time.sleep(0.8)
+    g.shot("KNTQ0510-bad-date" + SUFFIX)
+    dismiss(root)
+    type_date(root, label, FIRST)
+    right_of(root, label, dx=170)
+    g.key("Home")
+    g.key("shift+End")
+    g.typ(LAST.replace("/", ""))
+    g.key("Tab")
+    # The grouping: customer.
+    right_of(root, "phan loai tim kiem" if VIETNAMESE else "조회구분", dx=40)
+    time.sleep(0.5)
+    g.key("Down")
+    g.key("Down")
+    g.key("Return")
+    time.sleep(0.3)
+    g.key("F2")
+    time.sleep(4)
+    g.shot("KNTQ0510-month-by-customer" + SUFFIX)
+    g.key("F10")
+    time.sleep(8)
+    g.shot("KNTQ0510-report" + SUFFIX)
+    viewer = g.find(root, name="FrmRptView", timeout=5) or g.find(root, contains="KNTQ0510_NEW", timeout=2)
+    g.key("Escape")
+    time.sleep(1)
+    dismiss(root)
+    print("report viewer found" if viewer is not None else "report viewer not found by name")
+
+
+def kntq0502(root):
+    g.step("KNTQ0502: opened, Tab through the conditions, the month queried")
+    open_screen(root, "Truy van vai loi theo khach hang, theo ngay" if VIETNAMESE else "거래처 일자별 불량 조회", "KNTQ0502")
+    g.shot("KNTQ0502-open" + SUFFIX)
+    right_of(root, "조 회 기 간", dx=30)
+    for _ in range(14):
+        g.key("Tab", pause=0.15)
+    g.shot("KNTQ0502-tabbed" + SUFFIX)
+    dismiss(root)
+    type_date(root, "조 회 기 간", FIRST)
+    right_of(root, "조 회 기 간", dx=170)
+    g.key("Home")
+    g.key("shift+End")
+    g.typ(LAST.replace("/", ""))
+    g.key("Tab")
+    g.key("F2")
+    time.sleep(4)
+    g.shot("KNTQ0502-month" + SUFFIX)
+    g.check("the program still runs", g.alive(), True)
+
+
+if __name__ == "__main__":
+    g.main([kntq0510, kntq0502])

@@ -1,0 +1,83 @@
+// The correction screens as the clerk uses them: choosing rows and the totals, the save's
+// refusals before anything is written, and the history screens' defaults and sort captions.
+#include "settlement/corrections/KNTI0241.h"
+#include "settlement/corrections/KNTI0242.h"
+#include "settlement/corrections/KNTQ0242.h"
+#include "settlement/settlement_fixture.h"
+
+#include "controls/boxes/text_box.h"
+#include "controls/buttons.h"
+#include "controls/grid/grid.h"
+
+namespace {
+
+using settlementtest::SettlementTest;
+
+class CorrectionScreens : public SettlementTest {};
+
+TEST_F(CorrectionScreens, ChoosingRowsSumsTheChosenWeights)
+{
+    auto* s = open<KNTI0242>("KNTI0242");
+    ASSERT_NE(s, nullptr);
+    EXPECT_EQ(s->SS->MaxCols(), 17);
+    s->SS->setMaxRows(4);
+    const char* weights[] = {"12.5", "10", "", "0.5"};
+    for (int r = 1; r <= 4; ++r) {
+        s->SS->SetText(14, r, QString("B%1").arg(r));
+        s->SS->SetText(11, r, weights[r - 1]);
+        s->SS->SetText(15, r, "0");
+    }
+    s->SS_BlockSelected(1, 3);
+    EXPECT_EQ(s->TXTBOX_CNT->Text(), "3");
+    EXPECT_EQ(s->TXTYARN_KG->Text(), "22.50");
+    s->SS_Click(1, 1);
+    s->SS_Click(1, 2);
+    s->SS_Click(1, 3);
+    s->SS_Click(1, 4);
+    EXPECT_EQ(s->TXTYARN_KG->Text(), ".50");
+    s->BTNSELECT_Click();
+    EXPECT_EQ(s->BTNSELECT->Caption(), "전체해제");
+    EXPECT_EQ(s->TXTBOX_CNT->Text(), "4");
+    s->BTNSELECT_Click();
+    EXPECT_EQ(s->BTNSELECT->Caption(), "전체선택");
+    EXPECT_EQ(s->TXTBOX_CNT->Text(), "0");
+}
+
+TEST_F(CorrectionScreens, QueryAndSaveRefuseIncompleteInput)
+{
+    auto* yarnScreen = open<KNTI0242>("KNTI0242");
+    ASSERT_NE(yarnScreen, nullptr);
+    yarnScreen->TxtCust_CODE->setText("0101");
+    yarnScreen->Data_Query();
+    EXPECT_EQ(messages(), QStringList({"스타일 누락|스타일을 입력하십시오."}));
+    // the confirmation first, then the first missing value; nothing numbered
+    dialogs.answerMessage(platform::ID_YES, "계속 하시겠습니까?");
+    yarnScreen->BTNSAVE->Click();
+    EXPECT_EQ(messages(), QStringList({"|투입내역 변경시 원사 스타일 전환도 함께 처리됩니다.\r\n계속 하시겠습니까?",
+                                       "스타일 선택|스타일번호를 선택하지 않았습니다. 자료가 저장되지 않았습니다."}));
+    auto* fabricScreen = open<KNTI0241>("KNTI0241");
+    ASSERT_NE(fabricScreen, nullptr);
+    EXPECT_EQ(fabricScreen->SS->MaxCols(), 15);
+    fabricScreen->BTNSAVE->Click();
+    EXPECT_EQ(messages(), QStringList({"거래처 선택|거래처를 선택하지 않았습니다. 자료가 저장되지 않았습니다."}));
+    EXPECT_EQ(one("SELECT COUNT(*) FROM MK_SERL_COUNTER"), "0");
+}
+
+TEST_F(CorrectionScreens, HistoryOpensOnTheDefaultsAndSwapsCaptions)
+{
+    auto* s = open<KNTQ0242>("KNTQ0242");
+    ASSERT_NE(s, nullptr);
+    EXPECT_EQ(s->txtCOM_CODE->Text(), "0002");
+    EXPECT_EQ(s->cFromDate->Text(), "2024/03/14");
+    EXPECT_EQ(s->SS->GetText(1, 0), "거래처");
+    s->optSORT_GUBUN[1]->setValue(true);
+    EXPECT_EQ(s->SS->GetText(1, 0), "수정일자");
+    EXPECT_TRUE(s->fnProcedureText().trimmed().endsWith("''"));
+    // a period that is no date lists nothing and says nothing
+    s->cFromDate->setText("");
+    s->Data_Query();
+    EXPECT_EQ(s->SS->GetText(2, 2), "계");
+    EXPECT_EQ(s->SS->GetText(0, 4), "합계");
+}
+
+} // namespace
