@@ -43,7 +43,8 @@ TEST(DemoDataTest, LoadsABelievableDataSet)
     EXPECT_EQ(scalar(rs, "SELECT COUNT(*) FROM TCFZIP WHERE ZIPCODE LIKE '___-___' AND SIDO = 'Dong Nai'"), "4")
         << "post codes as the masked boxes show them";
 
-    const Screen codes("KNTI0101"), customers("KNTQ0102"), none("KNTI0701");
+    // Every built screen is granted to the demo user; an id no area registers has no right row.
+    const Screen codes("KNTI0101"), customers("KNTQ0102"), none("KNTI9999");
     EXPECT_TRUE(fnForm_AuthInit(codes, 0));
     EXPECT_TRUE(gbBtnEnabled[BTN_SAVE] && gbBtnEnabled[BTN_DELETE]);
     EXPECT_TRUE(fnForm_AuthInit(customers, 0));
