@@ -1,6 +1,7 @@
 #include "settlement/statement/subcon_edits.h"
 
 #include <QDate>
+#include <QStringList>
 #include <vector>
 
 #include "db/db_session.h"
@@ -164,16 +165,26 @@ bool fnConfirmSubconYarn(db::DbSession& db, const SubconYarnKey& key, const Subc
     const QString where = QStringLiteral(" WHERE YYYYMM = ? AND SUB_COM = ? AND PO_NO = ? AND COM_CODE = ? AND YARN_CODE = ?");
     const std::vector<db::Value> keys{bound(key.month), bound(key.subcon), bound(key.po), bound(key.customer), bound(key.yarnCode)};
     if (!db.BeginTrans()) return (*error = db.ErrorText(), false);
-    if (!db.OpenResult(QStringLiteral("SELECT DONEOFF_KG, JAEGO_KG, NOTE FROM MK_SUBCON_YARN") + where, keys))
+    if (!db.OpenResult(QStringLiteral("SELECT DONEOFF_KG, JAEGO_KG, NOTE, JUNWOL_KG, IPGO_KG, USE_KG, LOSS_KG FROM MK_SUBCON_YARN") + where,
+                       keys))
         return failed(db, error, db.ErrorText());
     const bool exists = !db.EOF();
-    const QString storedDoneoff = exists ? db.GData(0) : QString(), storedStock = exists ? db.GData(1) : QString(),
-                  storedNote = exists ? db.GData(2) : QString();
+    QStringList row;
+    for (int k = 0; exists && k < 7; ++k) row << db.GData(k);
     db.MClose();
     if (!exists) return failed(db, error, fnSubconNoRunRowMessage());
-    if (!sameNumber(storedDoneoff, listed.doneoffKg) || !sameNumber(storedStock, listed.stockKg)
-        || storedNote.trimmed() != listed.note.trimmed())
+    if (!sameNumber(row[0], listed.doneoffKg) || !sameNumber(row[1], listed.stockKg) || row[2].trimmed() != listed.note.trimmed())
         return failed(db, error, kChanged);
+    // the stock is the run's movements less the adjustment: a figure the grid formed otherwise is not
+    // the row's and would unbalance the ledger
+    bool ok = true;
+    const auto value = [&](const QString& t) {
+        const std::optional<Decimal> d = stored(t);
+        ok = ok && d;
+        return d.value_or(Decimal());
+    };
+    const Decimal movements = value(row[3]) + value(row[4]) - value(row[5]) - value(row[6]);
+    if (!ok || movements - *doneoff != *stock) return failed(db, error, QStringLiteral("당월재고를 확인하십시오."));
 
     std::vector<db::Value> values{bound(doneoff->text(2)), bound(stock->text(2)), boundOrNull(typed.note), bound(userCode)};
     values.insert(values.end(), keys.begin(), keys.end());

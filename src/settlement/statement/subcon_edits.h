@@ -64,7 +64,8 @@ struct SubconYarnKey {
 struct SubconYarnValues {
     QString doneoffKg, stockKg, note;
 };
-// Confirms a yarn row: DONEOFF_KG, JAEGO_KG and NOTE, stamped, under the same rules.
+// Confirms a yarn row: DONEOFF_KG, JAEGO_KG and NOTE, stamped, under the same rules; the stock must
+// be the row's carried + shipped - used - loss less the adjustment ("당월재고를 확인하십시오.").
 bool fnConfirmSubconYarn(db::DbSession& db, const SubconYarnKey& key, const SubconYarnValues& typed,
                          const SubconYarnValues& listed, const QString& userCode, QString* error);
 

@@ -60,7 +60,7 @@ public:
                  "ASK_TAX, NOASK_KG, CONFIRM_YN, MAKE_GUBN) VALUES ('2024/03', '0101', 'P1', '0001', 1, 'S2403001', 3.00, 25001, 75003, "
                  "7500, 0, 'N', 'N')",
                  "INSERT INTO MK_SUBCON_YARN (YYYYMM, SUB_COM, PO_NO, COM_CODE, YARN_CODE, JUNWOL_KG, IPGO_KG, USE_KG, LOSS_KG, "
-                 "DONEOFF_KG, JAEGO_KG) VALUES ('2024/03', '0101', 'P1', '0001', 'Y1', 0, 200, 140, 7, 0, 53)",
+                 "DONEOFF_KG, JAEGO_KG) VALUES ('2024/03', '0101', 'P1', '0001', 'Y1', 0, 200, 143, 7, 0, 50)",
              })
             ASSERT_TRUE(exec(sql)) << sql;
     }
@@ -71,7 +71,7 @@ public:
         db::DbSession s(gobjConnHolder->Connection());
         return fnConfirmSubconBilling(s, key, typed, listed, "U01", error);
     }
-    bool confirmYarn(const SubconYarnValues& typed, QString* error, const SubconYarnValues& listed = {"0.00", "53.00", ""})
+    bool confirmYarn(const SubconYarnValues& typed, QString* error, const SubconYarnValues& listed = {"0.00", "50.00", ""})
     {
         db::DbSession s(gobjConnHolder->Connection());
         return fnConfirmSubconYarn(s, {"2024/03", "0101", "P1", "0001", "Y1"}, typed, listed, "U01", error);
@@ -149,6 +149,9 @@ TEST_F(SubconConfirm, YarnWritesAdjustmentStockAndNote)
     // listed before that confirmation: refused, nothing written
     EXPECT_FALSE(confirmYarn({"6", "44", ""}, &error));
     EXPECT_EQ(error, "다른 사용자가 변경하였습니다. 다시 조회하십시오.");
+    // a stock that is not the movements less the adjustment
+    EXPECT_FALSE(confirmYarn({"6", "45", ""}, &error, {"5", "45", "O'Hara"}));
+    EXPECT_EQ(error, "당월재고를 확인하십시오.");
     EXPECT_EQ(num("SELECT DONEOFF_KG FROM MK_SUBCON_YARN"), dec("5"));
     ASSERT_TRUE(exec("DELETE FROM MK_SUBCON_YARN"));
     EXPECT_FALSE(confirmYarn({"5", "45", ""}, &error, {"5", "45", "O'Hara"}));
