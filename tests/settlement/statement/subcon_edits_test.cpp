@@ -3,6 +3,8 @@
 // changed or deleted meanwhile, a bad number, a note with an apostrophe.
 #include "settlement/settlement_fixture.h"
 
+#include "app/area.h"
+#include "settlement/area.h"
 #include "settlement/statement/subcon_edits.h"
 
 namespace {
@@ -76,6 +78,20 @@ public:
         db::DbSession s(gobjConnHolder->Connection());
         return fnConfirmSubconYarn(s, {"2024/03", "0101", "P1", "0001", "Y1"}, typed, listed, "U01", error);
     }
+    // What the subcontract checks find.
+    QStringList findings()
+    {
+        db::DbSession s(gobjConnHolder->Connection());
+        QStringList out;
+        for (const app::AreaCheck& check : settlement::fnSettlementChecks()) {
+            if (!QLatin1String(check.name).startsWith(QLatin1String("subcontract-"))) continue;
+            std::vector<app::CheckFinding> found;
+            QString error;
+            EXPECT_TRUE(check.run(s, &found, &error)) << check.name << ": " << error.toStdString();
+            for (const app::CheckFinding& f : found) out << f.kind + ": " + f.key;
+        }
+        return out;
+    }
     inline static const SubconBillingKey kKey{"2024/03", "0101", "P1", "0001", 1};
     inline static const SubconBillingValues kListed{"120.00", "300,012", "", ""};
     const QString runRow = "SELECT ASK_KG, ASK_MONEY, ASK_TAX, NOPAYMENT_KG, NOTE, CONFIRM_YN, UP_SCODE FROM MK_SUBCON_ASK "
@@ -101,6 +117,10 @@ TEST_F(SubconConfirm, BillingWritesTheRunRowOnly)
     EXPECT_FALSE(confirm({"90", "0", "", ""}, &error));
     EXPECT_EQ(error, "다른 사용자가 변경하였습니다. 다시 조회하십시오.");
     EXPECT_EQ(num("SELECT ASK_KG FROM MK_SUBCON_ASK WHERE PAPER_NO = ''"), dec("100.5"));
+    // the confirmed amount is held against kilograms x price
+    EXPECT_EQ(findings(), QStringList());
+    ASSERT_TRUE(exec("UPDATE MK_SUBCON_ASK SET ASK_MONEY = 2512600 WHERE PAPER_NO = ''"));
+    EXPECT_EQ(findings(), QStringList({"confirmed subcontract billing differs from kilograms x price: 2024/03 0101 P1 0001 1"}));
 }
 
 TEST_F(SubconConfirm, BillingRefusalsWriteNothing)
@@ -146,6 +166,7 @@ TEST_F(SubconConfirm, YarnWritesAdjustmentStockAndNote)
     EXPECT_EQ(num("SELECT DONEOFF_KG FROM MK_SUBCON_YARN"), dec("5"));
     EXPECT_EQ(num("SELECT JAEGO_KG FROM MK_SUBCON_YARN"), dec("45"));
     EXPECT_EQ(one("SELECT NOTE, UP_SCODE FROM MK_SUBCON_YARN"), "O'Hara|U01");
+    EXPECT_EQ(findings(), QStringList()) << "the stock written balances";
     // listed before that confirmation: refused, nothing written
     EXPECT_FALSE(confirmYarn({"6", "44", ""}, &error));
     EXPECT_EQ(error, "다른 사용자가 변경하였습니다. 다시 조회하십시오.");
