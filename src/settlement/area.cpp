@@ -14,6 +14,7 @@
 #include "settlement/rates/KNTI0710.h"
 #include "settlement/statement/KNTI0701.h"
 #include "settlement/statement/statement_queries.h"
+#include "settlement/statement/subcon_queries.h"
 
 const app::Area& fnSettlementArea()
 {
@@ -40,6 +41,7 @@ const app::Area& fnSettlementArea()
                 settlement::sbRegisterSubconRuns(registry);
                 settlement::sbRegisterCorrectionProcedures(registry);
                 settlement::sbRegisterStatementQueries(registry);
+                settlement::sbRegisterSubconQueries(registry);
             },
         .demoData = settlement::fnRatesDemo,
         .demoWriters = settlement::fnClosingDemo,

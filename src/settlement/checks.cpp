@@ -294,6 +294,32 @@ bool roundFormulas(db::DbSession& db, std::vector<app::CheckFinding>* findings, 
     return true;
 }
 
+// A confirmed subcontract billing row: the amount is the kilograms confirmed at the row's price,
+// rounded once to whole dong.
+bool subconConfirmed(db::DbSession& db, std::vector<app::CheckFinding>* findings, QString* error)
+{
+    if (!db.OpenResult(QStringLiteral("SELECT YYYYMM, SUB_COM, PO_NO, COM_CODE, WS_SERL, ASK_KG, UNIT_PRICE, ASK_MONEY FROM MK_SUBCON_ASK "
+                                      "WHERE CONFIRM_YN = 'Y' AND PAPER_NO = '' ORDER BY 1, 2, 3, 4, 5")))
+        return (*error = db.ErrorText(), false);
+    std::vector<QStringList> rows;
+    for (; !db.EOF(); db.MoveNext()) {
+        QStringList r;
+        for (int k = 0; k < 8; ++k) r << db.GData(k);
+        rows.push_back(r);
+    }
+    db.MClose();
+    for (const QStringList& r : rows) {
+        const std::optional<data::Money> money =
+            data::Money::of(number(r[5]).value_or(Decimal()) * number(r[6]).value_or(Decimal()), data::Currency::VND);
+        if (!money || number(r[7]) != money->value())
+            findings->push_back({QStringLiteral("confirmed subcontract billing differs from kilograms x price"),
+                                 QStringLiteral("%1 %2 %3 %4 %5").arg(r[0].trimmed(), r[1].trimmed(), r[2].trimmed(), r[3].trimmed(),
+                                                                       r[4].trimmed()),
+                                 QStringLiteral("ASK_MONEY=%1 expected=%2").arg(r[7], money ? money->text() : QString())});
+    }
+    return true;
+}
+
 // A style's settlement end names the month it was ended in, and only an ended style names one.
 bool styleEnds(db::DbSession& db, std::vector<app::CheckFinding>* findings, QString* error)
 {
@@ -312,7 +338,8 @@ std::vector<app::AreaCheck> fnSettlementChecks()
     std::vector<app::AreaCheck> out = {{"closing-history", closingHistory}, {"subcontract-yarn", subconYarn},
                                        {"amount-units", amountUnits},         {"closed-months", closedMonths},
                                        {"dong-billing", dongRows},            {"yarn-balance", yarnBalance},
-                                       {"round-billing", roundFormulas},      {"style-ends", styleEnds}};
+                                       {"round-billing", roundFormulas},      {"style-ends", styleEnds},
+                                       {"subcontract-confirmed", subconConfirmed}};
     for (app::AreaCheck& c : fnCorrectionChecks()) out.push_back(std::move(c));
     return out;
 }

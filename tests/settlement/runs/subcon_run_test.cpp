@@ -81,4 +81,38 @@ TEST_F(SubconRun, ARerunLeavesConfirmedAndSampleBillingRows)
     EXPECT_EQ(one("SELECT ASK_KG, ASK_MONEY FROM MK_SUBCON_ASK WHERE PAPER_NO = ''"), "261|3262500");
 }
 
+// The yarn listing of the statement splits what the run netted: the returns are the period's lines
+// back from the knitter, so carried + received + returned - used - loss - samples - written off is
+// the stored stock; a customer given narrows it.
+TEST_F(SubconRun, TheYarnListingShowsWhatTheRunStored)
+{
+    ASSERT_TRUE(run("MAGAM_SUB_MAIN"));
+    ASSERT_TRUE(run("MAGAM_SUB_MAIN_1"));
+    ASSERT_TRUE(exec("INSERT INTO MK_YARN_CODE (YARN_CODE, YARN_NAME) VALUES ('Y1', 'COTTON 30/1')"));
+    ASSERT_TRUE(exec("UPDATE MK_SUBCON_YARN SET NOTE = 'O''Hara' WHERE YARN_CODE = 'Y1'"));
+    struct Case {
+        const char* customer;
+        QStringList rows;
+    };
+    const QStringList both{"0001|P1|Y2||0.00|0.00|0.00|100.00|0.00|0.00|0.00||0.00",
+                           "0001|P1|Y1|COTTON 30/1|0.00|300.00|-20.00|150.00|3.00|2.00|0.00|O'Hara|0.00"};
+    const Case cases[] = {{"", both}, {"0001", both}, {"0002", {}}};
+    for (const Case& c : cases) {
+        db::DbSession s(gobjConnHolder->Connection());
+        ASSERT_TRUE(s.OpenResult(QStringLiteral("EXEC KNTQ0713_2 '2024/03', \r\n '0101', '%1', 'P1' \r\n").arg(c.customer)))
+            << s.ErrorText().toStdString();
+        QStringList got;
+        for (; !s.EOF(); s.MoveNext()) {
+            EXPECT_EQ(s.FieldCount(), 13);
+            QStringList r;
+            for (int k = 0; k < s.FieldCount(); ++k) r << s.GData(k);
+            got << r.join("|");
+        }
+        QStringList want = c.rows;
+        got.sort();
+        want.sort();
+        EXPECT_EQ(got, want) << c.customer;
+    }
+}
+
 } // namespace
