@@ -117,6 +117,49 @@ bool fnRebuildSampleLedgerRow(db::DbSession& db, const LedgerKey& key, const QSt
     return fnPutLedgerRow(db, key, QStringLiteral("S"), sums->figures, userCode, error);
 }
 
+std::optional<SampleSums> fnDeductionLedgerSums(db::DbSession& db, const LedgerKey& key, QString* error)
+{
+    if (!db.OpenResult(QStringLiteral("SELECT ASK_KG, ASK_UNIT_PRICE, ASK_MONEY, ASK_TAX, ASK_YYMM FROM MK_DEDUCT WHERE %1").arg(QLatin1String(kKeyWhere)),
+                       keyValues(key))) {
+        *error = QStringLiteral("공제 내역을 읽지 못하였습니다: ") + db.ErrorText();
+        return std::nullopt;
+    }
+    SampleSums sums;
+    bool fine = true;
+    QString bad;
+    for (; !db.EOF(); db.MoveNext()) {
+        ++sums.lines;
+        const std::optional<Decimal> k = Decimal::fromValue(QVariant(db.GData(0))), u = Decimal::fromValue(QVariant(db.GData(1)));
+        const std::optional<Money> m = Money::fromStored(QVariant(db.GData(2)), Currency::USD),
+                                   t = Money::fromStored(QVariant(db.GData(3)), Currency::USD);
+        if (!k || !u || !m || !t) {
+            fine = false;
+            bad = db.GData(4).trimmed();
+            continue;
+        }
+        sums.figures.askKg += *k;
+        sums.figures.unitPrice = *u;
+        sums.figures.amount = sums.figures.amount + *m;
+        sums.figures.tax = sums.figures.tax + *t;
+    }
+    db.MClose();
+    if (!fine) return (*error = QStringLiteral("공제 금액이 센트 단위가 아닙니다: ") + bad, std::nullopt);
+    if (sums.lines > 1) {
+        const std::optional<long long> kgUnits = sums.figures.askKg.units(2);
+        if (!kgUnits) return (*error = QStringLiteral("공제수량의 합계를 계산하지 못하였습니다."), std::nullopt);
+        sums.figures.unitPrice = *kgUnits == 0 ? Decimal() : Decimal::fromUnits(dividedRounded(sums.figures.amount.units * 100, *kgUnits), 2);
+    }
+    return sums;
+}
+
+bool fnRebuildDeductionLedgerRow(db::DbSession& db, const LedgerKey& key, const QString& userCode, QString* error)
+{
+    const std::optional<SampleSums> sums = fnDeductionLedgerSums(db, key, error);
+    if (!sums) return false;
+    if (sums->lines == 0) return fnDeleteLedgerRow(db, key, QStringLiteral("D"), error);
+    return fnPutLedgerRow(db, key, QStringLiteral("D"), sums->figures, userCode, error);
+}
+
 bool fnRecomputeDongLedger(db::DbSession& db, const QString& month, const QString& customer, const QString& userCode, QString* error)
 {
     // a procedure call takes no bound values: each goes through the quoting helper

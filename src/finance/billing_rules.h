@@ -61,6 +61,15 @@ std::optional<SampleSums> fnSampleLineSums(db::DbSession& db, const LedgerKey& k
 // deleted when none is.
 bool fnRebuildSampleLedgerRow(db::DbSession& db, const LedgerKey& key, const QString& userCode, QString* error);
 
+// The "D" row of an order round and deduction month: the sum of the round's deductions (MK_DEDUCT)
+// of that month, whatever their billing months: kilograms and cents summed, the unit price the
+// deduction's own when there is one, else amount / kilograms to the cent (0 at 0 kg). `lines` 0
+// when there is none; nullopt with `error` when they cannot be read or hold a figure finer than a cent.
+std::optional<SampleSums> fnDeductionLedgerSums(db::DbSession& db, const LedgerKey& key, QString* error);
+// The "D" row rebuilt from the round's deductions of the month: written while any is left,
+// deleted with the last one.
+bool fnRebuildDeductionLedgerRow(db::DbSession& db, const LedgerKey& key, const QString& userCode, QString* error);
+
 // The dong ledger brought in line with the dollar ledger of `month` and `customer`: the
 // settlement's MAGAM_TRAN_DONG with bound values. False with its reason when it refuses.
 bool fnRecomputeDongLedger(db::DbSession& db, const QString& month, const QString& customer, const QString& userCode,

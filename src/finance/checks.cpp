@@ -73,6 +73,45 @@ bool sampleLedger(db::DbSession& db, std::vector<app::CheckFinding>* findings, Q
     return true;
 }
 
+// Every "D" row is the sum of its round's deductions of the month, and a round with deductions of
+// a month has its "D" row.
+bool deductionLedger(db::DbSession& db, std::vector<app::CheckFinding>* findings, QString* error)
+{
+    std::map<Key, QStringList> rows, rounds;
+    if (!readKeys(db, QStringLiteral("SELECT YYYYMM, PO_NO, COM_CODE, WS_SERL, STEP, ASK_KG, ASK_UNIT_PRICE, ASK_MONEY, ASK_TAX "
+                                     "FROM MK_MONTH_ASK_US WHERE MAKE_GUBN = 'D'"),
+                  rows, error)
+        || !readKeys(db, QStringLiteral("SELECT DISTINCT YYYYMM, PO_NO, COM_CODE, WS_SERL, STEP FROM MK_DEDUCT"), rounds, error))
+        return false;
+    for (const auto& [k, v] : rows) rounds.emplace(k, QStringList());
+    for (const auto& [k, unused] : rounds) {
+        const LedgerKey key{std::get<0>(k), std::get<1>(k), std::get<2>(k), std::get<3>(k), std::get<4>(k)};
+        QString why;
+        const std::optional<SampleSums> sums = fnDeductionLedgerSums(db, key, &why);
+        const auto row = rows.find(k);
+        if (!sums) {
+            findings->push_back({QStringLiteral("deductions unreadable"), keyText(k), why});
+            continue;
+        }
+        if (row == rows.end()) {
+            findings->push_back({QStringLiteral("deductions without their D row"), keyText(k), QString()});
+            continue;
+        }
+        if (sums->lines == 0) {
+            findings->push_back({QStringLiteral("D row without deductions"), keyText(k), row->second.join(QLatin1Char('/'))});
+            continue;
+        }
+        const QStringList expected = {sums->figures.askKg.text(2), sums->figures.unitPrice.text(2), sums->figures.amount.text(),
+                                      sums->figures.tax.text()};
+        QStringList stored;
+        for (const QString& v : row->second) stored << Decimal::fromValue(QVariant(v)).value_or(Decimal::fromUnits(-1, 18)).text(2);
+        if (stored != expected)
+            findings->push_back({QStringLiteral("D row differs from its deductions' sums"), keyText(k),
+                                 QStringLiteral("stored=%1 deductions=%2").arg(row->second.join(QLatin1Char('/')), expected.join(QLatin1Char('/')))});
+    }
+    return true;
+}
+
 // A slip holds exactly one line: no line without its slip, no slip without its line.
 bool slipLines(db::DbSession& db, std::vector<app::CheckFinding>* findings, QString* error)
 {
@@ -119,7 +158,7 @@ bool lineUnits(db::DbSession& db, std::vector<app::CheckFinding>* findings, QStr
 
 std::vector<app::AreaCheck> fnFinanceChecks()
 {
-    return {{"sample-ledger", sampleLedger}, {"slip-lines", slipLines}, {"billed-invoices", billedInvoices}, {"line-units", lineUnits}};
+    return {{"sample-ledger", sampleLedger}, {"deduction-ledger", deductionLedger}, {"slip-lines", slipLines}, {"billed-invoices", billedInvoices}, {"line-units", lineUnits}};
 }
 
 } // namespace finance

@@ -61,6 +61,23 @@ std::vector<db::SchemaObject> fnSchema()
             INS_DATE   DATETIME,
             INS_SCODE  VARCHAR(8),
             CONSTRAINT PK_MK_ASK_STYLE PRIMARY KEY (COM_CODE, PO_NO, WS_SERL, STEP)))"},
+        // A deduction taken off an order round billed in ASK_YYMM, booked in its deduction month
+        // YYYYMM; the key leads with the "D" row's key, whose sum it is.
+        {"MK_DEDUCT", R"(CREATE TABLE MK_DEDUCT (
+            YYYYMM         VARCHAR(7) NOT NULL,
+            ASK_YYMM       VARCHAR(7) NOT NULL,
+            COM_CODE       VARCHAR(4) NOT NULL,
+            PO_NO          VARCHAR(10) NOT NULL,
+            WS_SERL        INT NOT NULL,
+            STEP           INT NOT NULL,
+            ASK_KG         DECIMAL(12,2),
+            ASK_UNIT_PRICE DECIMAL(12,2),
+            ASK_MONEY      DECIMAL(14,2),
+            ASK_TAX        DECIMAL(14,2),
+            NOTE           NVARCHAR(200),
+            INS_DATE       DATETIME,
+            INS_SCODE      VARCHAR(8),
+            CONSTRAINT PK_MK_DEDUCT PRIMARY KEY (YYYYMM, PO_NO, COM_CODE, WS_SERL, STEP, ASK_YYMM)))"},
     };
 }
 
@@ -76,6 +93,10 @@ std::vector<app::CodeReference> fnFinanceReferences()
         {QStringLiteral("MK_TRAN_MST"), {QStringLiteral("COM_CODE")}, QStringLiteral("TSL15"), customer, slip},
         {line, {QStringLiteral("COM_CODE")}, QStringLiteral("TSL15"), customer, slip},
         {line, style, QStringLiteral("MK_JSTYLE"), style, slip},
+        {QStringLiteral("MK_DEDUCT"), {QStringLiteral("COM_CODE")}, QStringLiteral("TSL15"), customer, QStringLiteral("공제금")},
+        {QStringLiteral("MK_DEDUCT"), style, QStringLiteral("MK_JSTYLE"), style, QStringLiteral("공제금")},
+        {QStringLiteral("MK_DEDUCT"), {QStringLiteral("COM_CODE"), QStringLiteral("PO_NO"), QStringLiteral("WS_SERL")}, QStringLiteral("MK_WORKSHEET"),
+         {QStringLiteral("COM_CODE"), QStringLiteral("PO_NO"), QStringLiteral("WS_SERL")}, QStringLiteral("공제금")},
         {QStringLiteral("MK_ASK_STYLE"), style, QStringLiteral("MK_JSTYLE"), style, QStringLiteral("청구 종료 표시")},
         {line, {QStringLiteral("BUY_CODE")}, QStringLiteral("MK_BUYER"), {QStringLiteral("BUY_CODE")}, slip},
         {line, {QStringLiteral("BUY_CODE"), QStringLiteral("DIV_CODE")}, QStringLiteral("MK_DIVISION"),

@@ -1,6 +1,7 @@
 // The finance checks: nothing after saves, a planted line without its slip, an "S" row a cent off,
 // an invoice marked billed without its slip and an amount finer than a cent are found.
 #include "app/area_checks.h"
+#include "finance/billing/deduction_save.h"
 #include "finance/finance_fixture.h"
 
 namespace {
@@ -38,6 +39,21 @@ TEST_F(FinanceChecks, FindWhatASaveNeverLeaves)
     EXPECT_TRUE(found.contains("slip-lines: sample billing line without its slip 2008/03/31 0001 X001")) << found.join("\n").toStdString();
     EXPECT_TRUE(found.contains("billed-invoices: invoice marked billed without its slip 2008/02 0 000001")) << found.join("\n").toStdString();
     EXPECT_EQ(found.size(), 4);
+}
+
+TEST_F(FinanceChecks, FindADRowUnequalToItsDeductions)
+{
+    const finance::DeductionEntry e{"2008/03", "2008/02", "0001", "S1", "1", "1", "-2", "3", QString()};
+    ASSERT_EQ(finance::fnDeductionSave(session(), e, std::nullopt, "TESTER").kind, finance::DeductionOutcome::Done);
+    EXPECT_EQ(findings(), QStringList());
+
+    ASSERT_TRUE(exec("UPDATE MK_MONTH_ASK_US SET ASK_MONEY = -6.01 WHERE MAKE_GUBN = 'D'"));
+    ASSERT_TRUE(exec("INSERT INTO MK_DEDUCT (YYYYMM, ASK_YYMM, COM_CODE, PO_NO, WS_SERL, STEP, ASK_KG, ASK_UNIT_PRICE, ASK_MONEY, ASK_TAX) "
+                     "VALUES ('2008/03', '2008/01', '0001', 'S1', 1, 2, -1, 1, -1, 0)"));
+    const QStringList found = findings();
+    EXPECT_EQ(found, QStringList({"deduction-ledger: D row differs from its deductions' sums 2008/03 0001 S1 1 1",
+                                  "deduction-ledger: deductions without their D row 2008/03 0001 S1 1 2"}))
+        << found.join("\n").toStdString();
 }
 
 } // namespace

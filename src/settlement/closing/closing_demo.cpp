@@ -9,6 +9,7 @@
 #include <QDate>
 
 #include "data/sql_text.h"
+#include "finance/billing/deduction_demo.h"
 #include "finance/billing/sample_billing_demo.h"
 #include "db/db_session.h"
 #include "platform/clock.h"
@@ -93,9 +94,10 @@ bool fnSettleYear(db::DbSession& session, const QDate& today, QString* error)
 {
     for (int m = 12; m >= 1; --m) {
         const QString month = today.addMonths(-m).toString(QStringLiteral("yyyy/MM"));
-        // the month's corrections are written and its sample invoices billed before it is settled
+        // the month's corrections are written, its sample invoices billed and its deductions taken before it is settled
         if (!fnCorrectionDemo(session, month, error)) return false;
         if (!finance::fnSampleBillingDemo(session, month, error)) return false;
+        if (!finance::fnDeductionDemo(session, month, error)) return false;
         if (!settleMonth(session, month, error)) return false;
         if (m >= 2 && !closeMonth(session, month, error)) return false;
     }
