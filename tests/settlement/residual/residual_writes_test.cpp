@@ -1,0 +1,106 @@
+// The residual write-off save: the write-off row and its loss line, a same-day rewrite, and the
+// refusals that leave the database as it was (another date of the month, a closed month, values
+// that do not parse or fit).
+#include "settlement/settlement_fixture.h"
+
+#include "data/money.h"
+#include "settlement/residual/residual_writes.h"
+
+namespace {
+
+using namespace settlementtest;
+using settlement::WriteOffRow;
+
+class ResidualWrites : public SettlementTest {
+public:
+    bool save(const QString& date, const std::vector<WriteOffRow>& rows)
+    {
+        db::DbSession db(gobjConnHolder->Connection());
+        error.clear();
+        return settlement::fnSaveWriteOffs(db, date, rows, "TESTER", &error);
+    }
+    // The rows with the numbers of columns `from` .. `to` written with two decimals, as both
+    // backends hand them back differently.
+    QStringList kg(const QString& sql, int from, int to)
+    {
+        QStringList out;
+        for (const QString& row : rows(sql)) {
+            QStringList f = row.split('|');
+            for (int k = from; k <= to && k < f.size(); ++k)
+                if (const auto d = data::Decimal::parse(f[k])) f[k] = d->text(2);
+            out << f.join('|');
+        }
+        return out;
+    }
+    QStringList writeOffs()
+    {
+        return kg("SELECT YYYYMM, STD_DATE, COM_CODE, PO_NO, YARN_CODE, DONEOFF_KG, NOTE, INS_SCODE FROM MK_JANSA_OFF "
+                    "ORDER BY PO_NO, YARN_CODE", 5, 5);
+    }
+    QStringList lossLines()
+    {
+        return kg("SELECT YYYYMM, COM_CODE, PO_NO, WS_SERL, STEP, YARN_CODE, ORDER_AMT, ORDER_LOSS, IPGO_AMT, CONSUME_KG, LOSS_KG, "
+                    "LOSS_RATIO, INS_SCODE FROM MK_MONTH_CONSUME ORDER BY PO_NO, YARN_CODE", 6, 11);
+    }
+    QString error;
+};
+
+TEST_F(ResidualWrites, AWriteOffWritesItsLossLineAndTheSameDayReplacesIt)
+{
+    ASSERT_TRUE(save("2024/03/12", {{"0001", "A", "10001", "12.35", "O'Neil"}, {"0001", "B", "10001", "-2.10", ""}}))
+        << error.toStdString();
+    EXPECT_EQ(writeOffs(), (QStringList{"2024/03|2024/03/12|0001|A|10001|12.35|O'Neil|TESTER",
+                                        "2024/03|2024/03/12|0001|B|10001|-2.10||TESTER"}));
+    EXPECT_EQ(lossLines(), (QStringList{"2024/03|0001|A|0|0|10001|0.00|0.00|0.00|0.00|12.35|0.00|TESTER",
+                                        "2024/03|0001|B|0|0|10001|0.00|0.00|0.00|0.00|-2.10|0.00|TESTER"}));
+
+    // the same processing date again: kilograms and note replaced, one row each still
+    ASSERT_TRUE(save("2024/03/12", {{"0001", "A", "10001", "3", "again"}})) << error.toStdString();
+    EXPECT_EQ(writeOffs().first(), "2024/03|2024/03/12|0001|A|10001|3.00|again|TESTER");
+    EXPECT_EQ(lossLines().first(), "2024/03|0001|A|0|0|10001|0.00|0.00|0.00|0.00|3.00|0.00|TESTER");
+    EXPECT_EQ(lossLines().size(), 2);
+
+    // a loss line left without its write-off is rebuilt from the new one; other consumption lines stay
+    ASSERT_TRUE(exec("INSERT INTO MK_MONTH_CONSUME (YYYYMM, PO_NO, COM_CODE, WS_SERL, STEP, YARN_CODE, CONSUME_KG, LOSS_KG) "
+                     "VALUES ('2024/03', 'C', '0001', 0, 0, '10001', 0, 99)"));
+    ASSERT_TRUE(exec("INSERT INTO MK_MONTH_CONSUME (YYYYMM, PO_NO, COM_CODE, WS_SERL, STEP, YARN_CODE, CONSUME_KG, LOSS_KG) "
+                     "VALUES ('2024/03', 'C', '0001', 1, 1, '10001', 40, 1)"));
+    ASSERT_TRUE(save("2024/03/13", {{"0001", "C", "10001", "7.5", ""}})) << error.toStdString();
+    EXPECT_EQ(kg("SELECT WS_SERL, CONSUME_KG, LOSS_KG FROM MK_MONTH_CONSUME WHERE PO_NO = 'C' ORDER BY WS_SERL", 1, 2),
+              (QStringList{"0|0.00|7.50", "1|40.00|1.00"}));
+
+    // nothing to write: begun and committed empty
+    EXPECT_TRUE(save("2024/03/12", {})) << error.toStdString();
+}
+
+TEST_F(ResidualWrites, ARefusedSaveKeepsNothing)
+{
+    ASSERT_TRUE(save("2024/03/01", {{"0001", "A", "10001", "12.35", "first"}})) << error.toStdString();
+    ASSERT_TRUE(exec("INSERT INTO MK_MAGAM_JUNG (YYYYMM, COM_CODE, GUBN) VALUES ('2024/02', '0002', 'Y')"));
+    const QStringList before = writeOffs() + lossLines();
+    const WriteOffRow b{"0001", "B", "10001", "1", ""}, c{"0001", "C", "10002", "2", ""};
+    const struct {
+        const char* what;
+        QString date;
+        std::vector<WriteOffRow> rows;
+        QString reason;
+    } cases[] = {
+        {"another date of the month, third row", "2024/03/12", {b, c, {"0001", "A", "10001", "1", ""}}, "A / 10001: 2024/03/01에"},
+        {"closed month", "2024/02/20", {{"0001", "B", "10001", "1", ""}, {"0002", "B", "10001", "1", ""}}, "정산 마감된 자료 입니다. "},
+        {"no date", "", {b}, "처리일자"},
+        {"no such day", "2024/02/30", {b}, "처리일자"},
+        {"kilograms no number", "2024/03/12", {b, {"0001", "C", "10002", "1.2.3", ""}}, "C / 10002: 중량"},
+        {"three decimals", "2024/03/12", {b, {"0001", "C", "10002", "1.234", ""}}, "C / 10002: 중량"},
+        {"beyond the column", "2024/03/12", {{"0001", "C", "10002", "12345678901", ""}}, "C / 10002: 중량"},
+        {"note too long", "2024/03/12", {{"0001", "C", "10002", "1", QString(101, 'x')}}, "비고는 100자"},
+        {"style missing", "2024/03/12", {{"0001", "", "10002", "1", ""}}, "누락된 입력항목"},
+        {"the same row twice", "2024/03/12", {b, b}, "B / 10001: 같은 원사"},
+    };
+    for (const auto& k : cases) {
+        EXPECT_FALSE(save(k.date, k.rows)) << k.what;
+        EXPECT_TRUE(error.contains(k.reason)) << k.what << ": " << error.toStdString();
+        EXPECT_EQ(writeOffs() + lossLines(), before) << k.what;
+    }
+}
+
+} // namespace
