@@ -5,6 +5,8 @@
 #include <QString>
 #include <vector>
 
+#include "app/area.h"
+
 namespace db {
 class DbSession;
 }
@@ -26,5 +28,8 @@ struct WriteOffRow {
 // database is then as it was.
 bool fnSaveWriteOffs(db::DbSession& db, const QString& date, const std::vector<WriteOffRow>& rows,
                      const QString& userCode, QString* error);
+
+// The ledger checks of the write-offs (knt-admin check): one loss line per write-off and the reverse.
+std::vector<app::AreaCheck> fnResidualChecks();
 
 } // namespace settlement

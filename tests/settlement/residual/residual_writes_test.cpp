@@ -103,4 +103,25 @@ TEST_F(ResidualWrites, ARefusedSaveKeepsNothing)
     }
 }
 
+TEST_F(ResidualWrites, TheCheckPairsWriteOffsWithLossLines)
+{
+    const auto findings = [this] {
+        db::DbSession db(gobjConnHolder->Connection());
+        std::vector<app::CheckFinding> found;
+        QString err;
+        for (const app::AreaCheck& c : settlement::fnResidualChecks()) EXPECT_TRUE(c.run(db, &found, &err)) << err.toStdString();
+        QStringList out;
+        for (const app::CheckFinding& f : found) out << f.kind + ": " + f.key;
+        return out;
+    };
+    ASSERT_TRUE(save("2024/03/12", {{"0001", "A", "10001", "12.35", ""}, {"0001", "B", "10001", "1", ""}}));
+    ASSERT_TRUE(exec("INSERT INTO MK_MONTH_CONSUME (YYYYMM, PO_NO, COM_CODE, WS_SERL, STEP, YARN_CODE, CONSUME_KG, LOSS_KG) "
+                     "VALUES ('2024/03', 'A', '0001', 1, 1, '10001', 40, 1)")); // a consumption line is no loss line
+    EXPECT_EQ(findings(), QStringList());
+    ASSERT_TRUE(exec("UPDATE MK_MONTH_CONSUME SET LOSS_KG = 12.30 WHERE PO_NO = 'A' AND WS_SERL = 0"));
+    ASSERT_TRUE(exec("DELETE FROM MK_JANSA_OFF WHERE PO_NO = 'B'"));
+    EXPECT_EQ(findings(), (QStringList{"write-off without its loss line of the same kilograms: 2024/03 0001 A 10001",
+                                       "loss line without its write-off: 2024/03 0001 B 10001"}));
+}
+
 } // namespace
