@@ -33,3 +33,27 @@ bool fnSaveWriteOffs(db::DbSession& db, const QString& date, const std::vector<W
 std::vector<app::AreaCheck> fnResidualChecks();
 
 } // namespace settlement
+
+namespace settlement {
+
+// One side of an offset: the style key, worksheet serial (blank is 0), yarn, and the customer's
+// style number that the other side's receipt line names.
+struct OffsetSide {
+    QString po, wsSerl, yarnCode, styleNo;
+};
+
+// Records the offset of `kg` kilograms of `customer` from `from` to `to` on `date` in MK_SETOFF and
+// posts its two receipts (fnPostOffsetReceipts), one transaction. Refused with the screen's
+// messages for a missing entry, a weight missing, negative or not fitting, an offset already
+// recorded that day, and a month of the date or a later one closed for the customer.
+bool fnSaveOffset(db::DbSession& db, const QString& date, const QString& customer, const OffsetSide& from,
+                  const OffsetSide& to, const QString& kg, const QString& userCode, QString* error);
+
+// Inside the caller's transaction: per side of the MK_SETOFF row of this key a receipt dated the
+// offset's date, numbered as the month's receipts are, with its one line of minus (return side)
+// or plus (receipt side) the row's kilograms, LOT_NO "상계처리", TRANS_YN "S", the other side's
+// style number and " 상계처리" as note, and the kilograms in whole boxes of 22.68 kg.
+bool fnPostOffsetReceipts(db::DbSession& db, const QString& date, const QString& customer, const OffsetSide& from,
+                          const OffsetSide& to, const QString& userCode, QString* error);
+
+} // namespace settlement

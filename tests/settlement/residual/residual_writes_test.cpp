@@ -124,4 +124,74 @@ TEST_F(ResidualWrites, TheCheckPairsWriteOffsWithLossLines)
                                        "loss line without its write-off: 2024/03 0001 B 10001"}));
 }
 
+class Offsets : public ResidualWrites {
+public:
+    void SetUp() override
+    {
+        for (const char* sql : {"INSERT INTO TSL15 (CODE, SNAME, SELL_COM, TRANS_GUBUN) VALUES ('0001', 'Alpha', 'Y', 'Y')",
+                                "INSERT INTO TSL151 (CUST_CODE, MAGAM_FGU, EX_RATE) VALUES ('0001', '1', 4)"})
+            ASSERT_TRUE(exec(sql)) << sql;
+    }
+    bool offset(const QString& kg, const QString& date = "2024/05/10")
+    {
+        db::DbSession db(gobjConnHolder->Connection());
+        error.clear();
+        return settlement::fnSaveOffset(db, date, "0001", a, b, kg, "TESTER", &error);
+    }
+    QStringList receipts()
+    {
+        return kg("SELECT M.PO_NO, M.IPHA_DATE, L.WS_SERL, L.YARN_CODE, L.LOT_NO, L.TRANS_YN, L.NOTE, L.YARN_KG, L.BOX_SUM, "
+                  "L.CG_CODE, L.BL_CODE FROM MK_YARN_IPHA_MAIN M JOIN MK_YARN_IPHA L ON L.IPHA_NO = M.IPHA_NO "
+                  "AND L.IPHA_DATE = M.IPHA_DATE ORDER BY M.PO_NO",
+                  7, 7);
+    }
+    QStringList setoffs() { return kg("SELECT CHANGE_DATE, P_PO_NO, P_WS_SERL, C_PO_NO, C_WS_SERL, YARN_KG FROM MK_SETOFF", 5, 5); }
+    settlement::OffsetSide a{"A", "1", "10001", "ST-A"}, b{"B", "2", "10001", "ST-B"};
+};
+
+TEST_F(Offsets, AnOffsetPostsItsTwoReceiptsOnce)
+{
+    ASSERT_TRUE(offset("10.00")) << error.toStdString();
+    EXPECT_EQ(setoffs(), QStringList{"2024/05/10|A|1|B|2|10.00"});
+    EXPECT_EQ(receipts(), (QStringList{"A|2024/05/10|1|10001|상계처리|S|ST-B 상계처리|-10.00|0||",
+                                       "B|2024/05/10|2|10001|상계처리|S|ST-A 상계처리|10.00|0||"}));
+    EXPECT_EQ(one("SELECT COUNT(DISTINCT IPHA_NO) FROM MK_YARN_IPHA_MAIN"), "2");
+    // the same two sides that day again, whatever the weight
+    EXPECT_FALSE(offset("3"));
+    EXPECT_EQ(error, "이미 존재하는 자료 입니다. 전산실로 연락바랍니다.");
+    // another day is a new offset; 12.5 kg are one box each way
+    ASSERT_TRUE(offset("12.5", "2024/05/11")) << error.toStdString();
+    EXPECT_EQ(rows("SELECT BOX_SUM FROM MK_YARN_IPHA WHERE IPHA_DATE = '2024/05/11' ORDER BY YARN_KG"), (QStringList{"-1", "1"}));
+}
+
+TEST_F(Offsets, ARefusedOffsetKeepsNothing)
+{
+    ASSERT_TRUE(exec("INSERT INTO MK_MAGAM_JUNG (YYYYMM, COM_CODE, GUBN) VALUES ('2024/06', '0001', 'Y')"));
+    const struct {
+        const char* kg;
+        const char* date;
+        const char* reason;
+    } cases[] = {
+        {"0", "2024/05/10", "중량이 입력되지 않았습니다."},
+        {"0.00", "2024/05/10", "중량이 입력되지 않았습니다."},
+        {"", "2024/05/10", "중량이 입력되지 않았습니다."},
+        {"-5", "2024/05/10", "중량을 0보다 작은 값을 입력할 수 없습니다.\n반품 S/#과 입고 S/#를 바꾸고 0보다 큰값으로 입력하십시오."},
+        {"1.234", "2024/05/10", "중량이 올바르지 않습니다."},
+        {"5", "2024/05/32", "처리일자가 올바르지 않습니다."},
+        {"5", "2024/05/10", "정산 마감된 자료 입니다. "}, // June closed after open May
+        {"5", "2024/06/10", "정산 마감된 자료 입니다. "},
+    };
+    for (const auto& k : cases) {
+        EXPECT_FALSE(offset(k.kg, k.date)) << k.kg << " " << k.date;
+        EXPECT_EQ(error, k.reason) << k.kg << " " << k.date;
+    }
+    a.yarnCode.clear();
+    EXPECT_FALSE(offset("5"));
+    EXPECT_EQ(error, "누락된 입력항목이 있습니다.");
+    EXPECT_EQ(setoffs() + receipts(), QStringList());
+    // July is later than the closed June: open
+    a.yarnCode = "10001";
+    EXPECT_TRUE(offset("5", "2024/07/01")) << error.toStdString();
+}
+
 } // namespace
