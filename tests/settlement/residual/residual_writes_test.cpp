@@ -42,6 +42,16 @@ public:
         return kg("SELECT YYYYMM, COM_CODE, PO_NO, WS_SERL, STEP, YARN_CODE, ORDER_AMT, ORDER_LOSS, IPGO_AMT, CONSUME_KG, LOSS_KG, "
                     "LOSS_RATIO, INS_SCODE FROM MK_MONTH_CONSUME ORDER BY PO_NO, YARN_CODE", 6, 11);
     }
+    QStringList findings()
+    {
+        db::DbSession db(gobjConnHolder->Connection());
+        std::vector<app::CheckFinding> found;
+        QString err;
+        for (const app::AreaCheck& c : settlement::fnResidualChecks()) EXPECT_TRUE(c.run(db, &found, &err)) << err.toStdString();
+        QStringList out;
+        for (const app::CheckFinding& f : found) out << f.kind + ": " + f.key;
+        return out;
+    }
     QString error;
 };
 
@@ -105,15 +115,6 @@ TEST_F(ResidualWrites, ARefusedSaveKeepsNothing)
 
 TEST_F(ResidualWrites, TheCheckPairsWriteOffsWithLossLines)
 {
-    const auto findings = [this] {
-        db::DbSession db(gobjConnHolder->Connection());
-        std::vector<app::CheckFinding> found;
-        QString err;
-        for (const app::AreaCheck& c : settlement::fnResidualChecks()) EXPECT_TRUE(c.run(db, &found, &err)) << err.toStdString();
-        QStringList out;
-        for (const app::CheckFinding& f : found) out << f.kind + ": " + f.key;
-        return out;
-    };
     ASSERT_TRUE(save("2024/03/12", {{"0001", "A", "10001", "12.35", ""}, {"0001", "B", "10001", "1", ""}}));
     ASSERT_TRUE(exec("INSERT INTO MK_MONTH_CONSUME (YYYYMM, PO_NO, COM_CODE, WS_SERL, STEP, YARN_CODE, CONSUME_KG, LOSS_KG) "
                      "VALUES ('2024/03', 'A', '0001', 1, 1, '10001', 40, 1)")); // a consumption line is no loss line
@@ -162,6 +163,16 @@ TEST_F(Offsets, AnOffsetPostsItsTwoReceiptsOnce)
     // another day is a new offset; 12.5 kg are one box each way
     ASSERT_TRUE(offset("12.5", "2024/05/11")) << error.toStdString();
     EXPECT_EQ(rows("SELECT BOX_SUM FROM MK_YARN_IPHA WHERE IPHA_DATE = '2024/05/11' ORDER BY YARN_KG"), (QStringList{"-1", "1"}));
+
+    // the checks find nothing on this, then each planted fault
+    EXPECT_EQ(findings(), QStringList());
+    ASSERT_TRUE(exec("UPDATE MK_YARN_IPHA SET BOX_SUM = 0 WHERE IPHA_DATE = '2024/05/11' AND YARN_KG > 0"));
+    ASSERT_TRUE(exec("UPDATE MK_YARN_IPHA SET YARN_KG = -9 WHERE IPHA_DATE = '2024/05/10' AND YARN_KG < 0"));
+    const QStringList found = findings();
+    ASSERT_EQ(found.size(), 3) << found.join("\n").toStdString();
+    EXPECT_TRUE(found[0].startsWith("offset receipt line without its offset, or its kilograms or boxes differ: 2024/05/10 "));
+    EXPECT_TRUE(found[1].startsWith("offset receipt line without its offset, or its kilograms or boxes differ: 2024/05/11 "));
+    EXPECT_EQ(found[2], "offset without both its receipt lines: 2024/05/10 0001 A B"); // the boxes alone leave it paired
 }
 
 TEST_F(Offsets, ARefusedOffsetKeepsNothing)
