@@ -1,6 +1,7 @@
 #include "data/sql_text.h"
 
 #include "db/db_session.h"
+#include "db/declared_sizes.h"
 #include "db/like_text.h"
 
 QString fnSqlQuote(const QString& text)
@@ -28,11 +29,7 @@ namespace data {
 
 int fnCodePageLength(const QString& text)
 {
-    int length = 0;
-    for (const QChar c : text)
-        if (!c.isLowSurrogate())
-            length += c.unicode() < 0x80 ? 1 : 2;
-    return length;
+    return db::codePageLength(text.toStdString());
 }
 
 QString fnLTrim(const QString& text)

@@ -5,11 +5,15 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <cstdlib>
+#include <mutex>
 #include <filesystem>
 
 #include <malloc.h>
 
 #include "db/ascii_case.h"
+#include "db/declared_sizes.h"
+#include "db/written_values.h"
 #include "db/pg_link.h"
 #include "db/pg_statement.h"
 #include "db/registry.h"
@@ -274,9 +278,14 @@ void Connection::makeTranslator()
     cache_ = std::make_unique<sql::TranslationCache>(options);
 }
 
+namespace {
+void forgetSizes(const Connection* c);
+} // namespace
+
 Connection::~Connection()
 {
     if (watched_) platform::TransactionWatch::closed();
+    forgetSizes(this);
     for (auto& [text, p] : prepared_) sqlite3_finalize(p.stmt);
     if (db_) sqlite3_close_v2(db_);
 }
@@ -643,6 +652,87 @@ std::vector<ResultSet> Connection::run(std::string_view batch, const std::vector
     return runBatch(batch, params);
 }
 
+namespace {
+
+// The declared sizes of each connection's tables by upper-case table and column name, read from
+// the catalogue once and kept until the connection changes the schema or closes. Several
+// workstations' connections may run on several threads.
+using TableSizes = std::unordered_map<std::string, DeclaredSize>;
+std::mutex sizesLock;
+std::unordered_map<const Connection*, std::unordered_map<std::string, std::shared_ptr<const TableSizes>>> sizesByConnection;
+
+void forgetSizes(const Connection* c)
+{
+    const std::lock_guard<std::mutex> lock(sizesLock);
+    sizesByConnection.erase(c);
+}
+
+std::int64_t catalogueNumber(const Value& v)
+{
+    if (const auto* i = std::get_if<std::int64_t>(&v)) return *i;
+    if (const auto* d = std::get_if<double>(&v)) return std::int64_t(*d);
+    if (const auto* t = std::get_if<std::string>(&v)) return std::atoll(t->c_str());
+    return 0;
+}
+
+std::shared_ptr<const TableSizes> sizesOf(Connection& c, const std::string& table)
+{
+    {
+        const std::lock_guard<std::mutex> lock(sizesLock);
+        auto& tables = sizesByConnection[&c];
+        if (const auto found = tables.find(table); found != tables.end()) return found->second;
+    }
+    auto columns = std::make_shared<TableSizes>();
+    try {
+        const std::vector<ResultSet> read =
+            c.run("SELECT COLUMN_NAME, DATA_TYPE, CHARACTER_MAXIMUM_LENGTH, NUMERIC_PRECISION, NUMERIC_SCALE "
+                  "FROM INFORMATION_SCHEMA.COLUMNS WHERE TABLE_NAME = ?",
+                  {Value(table)});
+        if (!read.empty())
+            for (std::size_t r = 0; r < read.front().rowCount(); ++r) {
+                const ResultSet& rs = read.front();
+                const DeclaredSize size = declaredSize(valueToText(rs.value(r, 1)), catalogueNumber(rs.value(r, 2)),
+                                                       catalogueNumber(rs.value(r, 3)), catalogueNumber(rs.value(r, 4)));
+                if (size.kind != DeclaredSize::None) (*columns)[upperAscii(valueToText(rs.value(r, 0)))] = size;
+            }
+    } catch (const DbError&) {
+        // A database without the catalogue view (a bare file a tool opened) has no sizes to keep.
+    }
+    const std::lock_guard<std::mutex> lock(sizesLock);
+    sizesByConnection[&c][table] = columns;
+    return columns;
+}
+
+// Every value the batch stores as it stands fits its column; throws DbError naming the first
+// that does not, before anything runs. A batch that changes the schema makes the sizes be read
+// again.
+void checkSizes(Connection& c, const WrittenValues& written, const std::vector<Value>& params)
+{
+    if (written.changesSchema) {
+        forgetSizes(&c);
+        return;
+    }
+    const std::string* table = nullptr;
+    std::shared_ptr<const TableSizes> columns;
+    for (const WrittenValue& w : written.values) {
+        if (w.parameter > int(params.size())) continue;
+        const Value& value = w.parameter > 0 ? params[std::size_t(w.parameter - 1)] : w.literal;
+        if (isNull(value)) continue;
+        if (!table || *table != w.table) {
+            columns = sizesOf(c, w.table);
+            table = &w.table;
+        }
+        const auto column = columns->find(w.column);
+        if (column == columns->end()) continue;
+        const std::string why = sizeRefusal(column->second, value);
+        if (!why.empty())
+            throw DbError("The value for " + w.table + "." + w.column + " does not fit the column (" + why
+                          + ") and was not stored.");
+    }
+}
+
+} // namespace
+
 std::vector<ResultSet> Connection::runBatch(std::string_view batch, const std::vector<Value>& params)
 {
     std::shared_ptr<const sql::Batch> translated;
@@ -654,6 +744,8 @@ std::vector<ResultSet> Connection::runBatch(std::string_view batch, const std::v
     if (static_cast<std::size_t>(translated->parameters) != params.size())
         throw DbError("the statement has " + std::to_string(translated->parameters) + " parameters, " +
                       std::to_string(params.size()) + " values were given");
+    const std::shared_ptr<const WrittenValues> written = fnWrittenValues(batch);
+    checkSizes(*this, *written, params);
     rowsAffected_ = 0;
     std::vector<ResultSet> results;
     // One statement inside a transaction on the server: its savepoint travels with it.
@@ -669,6 +761,7 @@ std::vector<ResultSet> Connection::runBatch(std::string_view batch, const std::v
     BatchScope guard(*this, scope);
     runSteps(translated->steps, results, params);
     guard.release();
+    if (written->changesSchema) forgetSizes(this);
     return results;
 }
 
@@ -689,6 +782,11 @@ std::vector<std::int64_t> Connection::runEach(const std::vector<BatchItem>& batc
             translated->steps[0].sql.find("knt_rowcount()") != std::string::npos ||
             static_cast<std::size_t>(translated->parameters) != batches[i].params.size())
             break;
+        try {
+            checkSizes(*this, *fnWrittenValues(batches[i].sql), batches[i].params);
+        } catch (const DbError& e) {
+            throw BatchFailure(i, e.message());
+        }
         statements.push_back(serverStatement(translated->steps[0].sql, batches[i].params));
         if (statements.back().several) break;
     }

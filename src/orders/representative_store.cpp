@@ -2,6 +2,7 @@
 
 #include "app/globals.h"
 #include "app/messages.h"
+#include "data/row_image.h"
 #include "db/db_session.h"
 #include "platform/dialogs.h"
 
@@ -34,14 +35,21 @@ bool checked(const QString& com, const QString& mpo)
     return true;
 }
 
-// The representative row: created when new, its option brought up to date when stored.
-bool storeHead(db::DbSession& db, const QString& com, const QString& mpo, const QString& useYn)
+// The representative row: created when new, its option brought up to date when stored. With
+// `read`, the row must still be as the screen read it (`changed` tells the refusal apart).
+bool storeHead(db::DbSession& db, const QString& com, const QString& mpo, const QString& useYn,
+               const std::optional<QString>& read = std::nullopt, bool* changed = nullptr)
 {
     const QString use = useYn.trimmed() == QLatin1String("N") ? QStringLiteral("N") : QStringLiteral("Y");
     if (!db.OpenResult(QStringLiteral("SELECT USE_YN FROM MK_MSTYLE WHERE COM_CODE = ? AND MPO_NO = ?"), {v(com), v(mpo)}))
         return false;
     const bool found = !db.EOF();
+    const QString stored = found ? db.GData(0).trimmed() : QString();
     db.MClose();
+    if (read && changed && stored != read->trimmed()) {
+        *changed = true;
+        return false;
+    }
     if (found)
         return db.ExecuteSql(QStringLiteral("UPDATE MK_MSTYLE SET USE_YN = ? WHERE COM_CODE = ? AND MPO_NO = ?"),
                              {v(use), v(com), v(mpo)});
@@ -77,10 +85,15 @@ bool fnRepresentativeAdd(db::DbSession& db, const QString& com, const QString& m
 }
 
 bool fnRepresentativeSave(db::DbSession& db, const QString& com, const QString& mpo, const QString& useYn,
-                          const QStringList& deletedMembers)
+                          const QStringList& deletedMembers, const std::optional<QString>& read)
 {
     if (!checked(com, mpo)) return false;
-    if (!db.BeginTrans() || !storeHead(db, com, mpo, useYn)) return fail(db);
+    bool changed = false;
+    if (!db.BeginTrans() || !storeHead(db, com, mpo, useYn, read, &changed)) {
+        if (!changed) return fail(db);
+        db.RollbackTrans();
+        return refuse(data::fnChangedElsewhereText(), gsMsgSaveFailTitle());
+    }
     for (const QString& po : deletedMembers)
         if (!db.ExecuteSql(QStringLiteral("DELETE FROM MK_MSTYLE_SUB WHERE COM_CODE = ? AND MPO_NO = ? AND PO_NO = ?"),
                            {v(com), v(mpo), v(po)}))

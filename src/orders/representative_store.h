@@ -2,6 +2,8 @@
 // Representative styles: a style (MK_MSTYLE, its PO_NO as MPO_NO) that stands for a group of the
 // customer's styles (MK_MSTYLE_SUB). Each write is one transaction; a refusal or failure shows its
 // message and leaves the database as it was.
+#include <optional>
+
 #include <QString>
 #include <QStringList>
 
@@ -16,9 +18,11 @@ namespace orders {
 bool fnRepresentativeAdd(db::DbSession& db, const QString& com, const QString& mpo, const QString& useYn,
                          const QString& memberPo);
 // Stores the representative with `useYn` (created when new, its "관리/종료" updated when stored)
-// and deletes the members listed.
+// and deletes the members listed. `read` is the option as the screen read it ("" when it was not
+// stored then; none when the screen did not read it): a representative another workstation
+// stored or changed since is refused and nothing is written.
 bool fnRepresentativeSave(db::DbSession& db, const QString& com, const QString& mpo, const QString& useYn,
-                          const QStringList& deletedMembers);
+                          const QStringList& deletedMembers, const std::optional<QString>& read = std::nullopt);
 // Deletes the representative with all its members.
 bool fnRepresentativeDelete(db::DbSession& db, const QString& com, const QString& mpo);
 

@@ -13,7 +13,7 @@ std::vector<db::SchemaObject> fnFloorReturnSchema()
             WS_SERL    INT,
             NAME_NO    INT,
             MACH_CODE  VARCHAR(10),
-            SMP_NO     VARCHAR(30),
+            SMP_NO     VARCHAR(31),
             BODY_GUBUN VARCHAR(4),
             REQ_MAN    VARCHAR(8),
             GOT_MAN    VARCHAR(8),

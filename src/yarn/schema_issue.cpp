@@ -89,7 +89,7 @@ std::vector<db::SchemaObject> fnIssueSchema()
             CARRY_ID   VARCHAR(8),
             GOT_ID     VARCHAR(8),
             NOTE       NVARCHAR(50),
-            SMP_NO     VARCHAR(30),
+            SMP_NO     VARCHAR(31),
             BODY_GUBUN VARCHAR(4),
             INS_DATE   DATETIME,
             INS_SCODE  VARCHAR(8),

@@ -43,7 +43,7 @@ std::vector<db::SchemaObject> fnReceiptSchema()
             FEE_GUBUN    CHAR(1),
             RCP_CNT      DECIMAL(5,0),
             TAX_GUBUN    CHAR(1),
-            SMP_NO       VARCHAR(30),
+            SMP_NO       VARCHAR(31),
             INS_SCODE    VARCHAR(8),
             INS_DATE     DATETIME,
             UP_SCODE     VARCHAR(8),

@@ -22,7 +22,7 @@ std::vector<db::SchemaObject> fnSubconMoveSchema()
             ORD_MAN     VARCHAR(8),
             BIGO        NVARCHAR(12),
             FEE_GUBUN   CHAR(1),
-            SMP_NO      VARCHAR(30),
+            SMP_NO      VARCHAR(31),
             BODY_GUBUN  VARCHAR(4),
             SUB_PROD_NO NVARCHAR(20),
             INS_DATE    DATETIME,

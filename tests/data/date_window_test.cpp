@@ -123,12 +123,12 @@ TEST_F(DateWindow, MonthClosingPerCustomer)
 {
     ASSERT_TRUE(exec("INSERT INTO MK_MAGAM_JUNG (YYYYMM, COM_CODE, GUBN) VALUES ('2024/04', '0001', 'Y')"));
     ASSERT_TRUE(exec("INSERT INTO MK_MAGAM_JUNG (YYYYMM, COM_CODE, GUBN) VALUES ('2024/04', '0002', NULL)"));
-    ASSERT_TRUE(exec("INSERT INTO MK_MAGAM_JUNG (YYYYMM, COM_CODE, GUBN) VALUES ('2024/04', '0004', ' y ')"));
+    ASSERT_TRUE(exec("INSERT INTO MK_MAGAM_JUNG (YYYYMM, COM_CODE, GUBN) VALUES ('2024/04', '0004', 'y ')"));
     EXPECT_TRUE(fnIsMonthClosed("0001", "2024/04/30"));
     EXPECT_FALSE(fnIsMonthClosed("0001", "2024/05/01"));
     EXPECT_FALSE(fnIsMonthClosed("0002", "2024/04/15")) << "a null flag is open";
     EXPECT_FALSE(fnIsMonthClosed("0003", "2024/04/15")) << "no row is open";
-    EXPECT_TRUE(fnIsMonthClosed("0004", "2024/04/15")) << "a lock typed in lower case with blanks closes too";
+    EXPECT_TRUE(fnIsMonthClosed("0004", "2024/04/15")) << "a lock typed in lower case, padded with a blank, closes too";
     EXPECT_FALSE(fnIsMonthClosed("0'1", "2024/04/15")) << "a quote reaches SQL as a literal";
 }
 

@@ -23,7 +23,8 @@ protected:
         conn = database.open(&error);
         ASSERT_TRUE(conn) << error;
         DbSession s(conn);
-        ASSERT_TRUE(s.ExecuteSql("CREATE TABLE T (CODE VARCHAR(4) NOT NULL PRIMARY KEY, NAME NVARCHAR(40), QTY DECIMAL(10,2))"));
+        // QTY has room for the ten digits of the largest whole number a place is bound with.
+        ASSERT_TRUE(s.ExecuteSql("CREATE TABLE T (CODE VARCHAR(4) NOT NULL PRIMARY KEY, NAME NVARCHAR(40), QTY DECIMAL(12,2))"));
         ASSERT_TRUE(s.ExecuteSql("INSERT INTO T VALUES ('A1', '가나', 665)"));
     }
     QStringList rows()

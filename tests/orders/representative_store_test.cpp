@@ -35,6 +35,38 @@ TEST_F(OrdersTest, RepresentativeStyles)
     EXPECT_EQ(members(), "1") << "the members' delete is undone with the failed header delete";
 }
 
+// The option another workstation saved (or a representative it created) after the screen read it
+// is not written over: the save is refused whole, its member deletes too.
+TEST_F(OrdersTest, ARepresentativeChangedElsewhereIsNotWrittenOver)
+{
+    db::DbSession db(gobjConnHolder->Connection());
+    ASSERT_TRUE(fnRepresentativeAdd(db, "0001", "2031030001", "Y", "2031030002"));
+    struct Case {
+        const char* what;
+        std::optional<QString> read;
+        bool saved;
+    };
+    const Case cases[] = {
+        {"read as stored", QString("Y"), true},
+        {"changed since it was read", QString("Y"), false}, // the first case left "N"
+        {"stored since it was read as new", QString(""), false},
+        {"not read", std::nullopt, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        boxes();
+        const QString before = one("SELECT USE_YN FROM MK_MSTYLE");
+        EXPECT_EQ(fnRepresentativeSave(db, "0001", "2031030001", "N", {"2031030002"}, c.read), c.saved);
+        if (!c.saved) {
+            EXPECT_EQ(boxes(), QStringList{"저장실패|다른 사용자가 먼저 수정하였습니다. 다시 조회하십시오."});
+            EXPECT_EQ(one("SELECT USE_YN FROM MK_MSTYLE"), before);
+            EXPECT_EQ(one("SELECT COUNT(*) FROM MK_MSTYLE_SUB"), "1");
+        } else {
+            ASSERT_TRUE(exec("INSERT INTO MK_MSTYLE_SUB (COM_CODE, MPO_NO, PO_NO) VALUES ('0001', '2031030001', '2031030002')"));
+        }
+    }
+}
+
 TEST_F(OrdersTest, RepresentativeDeleteTakesTheGroup)
 {
     db::DbSession db(gobjConnHolder->Connection());

@@ -17,6 +17,7 @@
 #include "data/binding/fills.h"
 #include "data/lookups/finders.h"
 #include "data/binding/form_save.h"
+#include "data/row_image.h"
 #include "data/lookups/lookups.h"
 #include "data/binding/select_list.h"
 #include "data/sql_text.h"
@@ -262,6 +263,24 @@ void KNTI0007::SS_KeyDown(int KeyCode)
                    col == 5 ? 1 : 2, kUnits);
 }
 
+bool KNTI0007::fnRowStoredAsRead(int row, bool& failed)
+{
+    const controls::RowImage* image = SS->RowImage(row);
+    // The read row's key and unit: fields 0 and 2 (buyer, team) and 4 and 5 (unit code and name).
+    if (!image || image->read.size() < 6 || image->read[0].trimmed() != cell(*SS, 1, row)
+        || image->read[2].trimmed() != cell(*SS, 3, row))
+        return true;
+    if (!mDb->OpenResult(QStringLiteral("SELECT DEPT_CODE, DEPT_NAME FROM MK_DEPT WHERE COM_CODE = ? AND BUY_CODE = ? "
+                                        "AND DIV_CODE = ?"),
+                         {msGridCustomer.toStdString(), cell(*SS, 1, row).toStdString(), cell(*SS, 3, row).toStdString()})) {
+        failed = true;
+        return false;
+    }
+    const QString code = mDb->EOF() ? QString() : mDb->GData(0), name = mDb->EOF() ? QString() : mDb->GData(1);
+    mDb->MClose();
+    return code == image->read[4] && name == image->read[5];
+}
+
 bool KNTI0007::fnSaveRow(int row)
 {
     const QString where = QStringLiteral(" WHERE COM_CODE = ") + fnSqlStr(msGridCustomer) + QStringLiteral(" AND BUY_CODE = ")
@@ -290,9 +309,17 @@ void KNTI0007::Data_Save()
         return okBox(QStringLiteral("사업부는 ") + msGridCustomer + QStringLiteral(" 거래처의 것입니다. 거래처를 다시 선택하십시오."),
                      QStringLiteral("거래처 변경"));
     QString failure;
+    bool changed = false;
     const bool saved = fnSaveInTrans(*mDb, [&] {
         for (int r = 1; r <= SS->MaxRows(); ++r) {
             if (SS->GetText(0, r) != QLatin1String("U") || cell(*SS, 3, r).isEmpty()) continue;
+            // A unit another workstation saved since the grid read it is not written over.
+            bool unreadable = false;
+            if (!fnRowStoredAsRead(r, unreadable)) {
+                if (unreadable) failure = mDb->ErrorText();
+                changed = !unreadable;
+                return true;
+            }
             if (!fnSaveRow(r)) {
                 failure = mDb->ErrorText();
                 return true;
@@ -301,6 +328,7 @@ void KNTI0007::Data_Save()
         return false;
     });
     if (!failure.isEmpty()) sbErrorBox(failure);
+    if (changed) okBox(data::fnChangedElsewhereText(), QStringLiteral("저장실패"));
     if (saved) Data_Query();
 }
 

@@ -71,6 +71,9 @@ private:
     void sbCustomerFinder();
     // One "U" row written for the grid's customer; false when a statement failed.
     bool fnSaveRow(int row);
+    // Inside the save's transaction: whether the row's unit is stored as the grid read it (true
+    // for a row not filled from the table).
+    bool fnRowStoredAsRead(int row, bool& failed);
 
     std::vector<GridColumnInfo> mColumns;  // SS
     std::vector<GridColumnInfo> mColumns1; // SS1, MK_BUYER

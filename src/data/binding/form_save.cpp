@@ -9,6 +9,7 @@
 #include "data/code_references.h"
 #include "data/feedback.h"
 #include "data/binding/form_binding.h"
+#include "data/binding/save_question.h"
 #include "data/sql_text.h"
 #include "db/db_session.h"
 #include "platform/dialogs.h"
@@ -248,13 +249,12 @@ bool fnFormSave(const QString& mode, const QString& table, std::vector<FieldCont
         data::sbStatusLine(gsMsg(spec.failed));
         return true;
     }
+    // Asked once the refusals above found nothing, and never while the transaction is open: the
+    // save then stops here and runs again after the answer (see fnSaveInTrans).
     if (confirm == 1
-        && dialogs.msgBox(gsMsg(spec.question), platform::MB_OKCANCEL | platform::MB_QUESTION,
-                          QString::fromUtf8(spec.title))
-            != platform::ID_OK) {
-        data::sbStatusLine(gsMsg(spec.cancelled));
+        && data::fnAskBeforeWrite(gsMsg(spec.question), QString::fromUtf8(spec.title), gsMsg(spec.cancelled))
+            != data::Asked::Go)
         return true;
-    }
 
     data::WaitCursor wait;
     if (data::fnRefuseTooLong(data::ColumnLimits(table, db.connection()), statement.written)) {
@@ -284,20 +284,23 @@ bool fnSaveInTrans(db::DbSession& db, const std::function<bool()>& write)
 {
     // Without its transaction each write would stand on its own and a failure half-way could not
     // be undone: when it cannot begin (another workstation held the database past the wait) nothing
-    // is written, and when it cannot end nothing stays.
-    if (!db.BeginTrans()) {
-        sbErrorBox(db.ErrorText());
-        return false;
-    }
-    if (write()) {
-        db.RollbackTrans();
-        return false;
-    }
-    if (!db.CommitTrans()) {
-        const QString error = db.ErrorText();
-        db.RollbackTrans();
-        sbErrorBox(error);
-        return false;
-    }
-    return true;
+    // is written, and when it cannot end nothing stays. A save that stops at its question is rolled
+    // back, asked, and run again whole.
+    return data::fnAskingFirst([&] {
+        if (!db.BeginTrans()) {
+            sbErrorBox(db.ErrorText());
+            return false;
+        }
+        if (write() || data::fnQuestionDeferred()) {
+            db.RollbackTrans();
+            return false;
+        }
+        if (!db.CommitTrans()) {
+            const QString error = db.ErrorText();
+            db.RollbackTrans();
+            sbErrorBox(error);
+            return false;
+        }
+        return true;
+    });
 }

@@ -8,6 +8,7 @@
 #include "data/feedback.h"
 #include "data/binding/form_binding.h"
 #include "data/binding/grid_save_sql.h"
+#include "data/binding/save_question.h"
 #include "data/sql_text.h"
 #include "db/db_session.h"
 #include "platform/dialogs.h"
@@ -308,18 +309,16 @@ bool saveRowsTogether(const Run& run, const data::ColumnLimits& limits)
 
 bool runRows(const Run& run, int mode)
 {
-    platform::Dialogs& dialogs = platform::Dialogs::current();
     const data::ColumnLimits limits(run.table, run.db.connection());
     if (refuseRows(run, limits))
         return true;
+    // Asked once the rows were checked, and never while the transaction is open (see fnSaveInTrans).
     if (mode == 1 || mode == 2) {
         const bool save = mode == 1;
-        const int answer = dialogs.msgBox(gsMsg(save ? 10 : 1), platform::MB_OKCANCEL | platform::MB_QUESTION,
-                                          save ? QStringLiteral("자료저장") : QStringLiteral("자료삭제"));
-        if (answer != platform::ID_OK) {
-            data::sbStatusLine(gsMsg(save ? 13 : 4));
+        if (data::fnAskBeforeWrite(gsMsg(save ? 10 : 1), save ? QStringLiteral("자료저장") : QStringLiteral("자료삭제"),
+                                   gsMsg(save ? 13 : 4))
+            != data::Asked::Go)
             return true;
-        }
     }
     data::WaitCursor wait;
     std::map<int, QStringList> before;

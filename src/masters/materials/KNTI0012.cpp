@@ -157,10 +157,24 @@ bool KNTI0012::fnDataQuery(const QString& kind)
     return fnDataSSQuery();
 }
 
+std::vector<data::ImageQuery> KNTI0012::fnPricesImage(int index, const QString& date)
+{
+    const QString prices = index == kBox ? QStringLiteral("UNIT_PRICE, STD_PRICE, BOX_KG") : QStringLiteral("UNIT_PRICE");
+    return {{QStringLiteral("SELECT SALE_CODE, ") + prices + QStringLiteral(" FROM ") + QLatin1String(kTables[index])
+                 + QStringLiteral(" WHERE STD_DATE = ? ORDER BY SALE_CODE"),
+             {date.toStdString()}}};
+}
+
 bool KNTI0012::fnDataSSQuery()
 {
     data::WaitCursor wait;
     const QString date = fnSqlStr(DATSTD_DATE->Text().trimmed());
+    mPricesDate = DATSTD_DATE->Text().trimmed();
+    for (int i = 0; i < 3; ++i) {
+        mPricesRead[std::size_t(i)].clear();
+        if (const std::optional<QString> image = data::fnReadImage(*mDb, fnPricesImage(i, mPricesDate)))
+            mPricesRead[std::size_t(i)].take(*image);
+    }
     for (int i = 0; i < 3; ++i) {
         fpSpread& grid = *SS[std::size_t(i)];
         grid.setMaxRows(0);
@@ -327,6 +341,18 @@ void KNTI0012::Data_Save()
     {
         data::WaitCursor wait;
         if (!fnSaveInTrans(*mDb, [&] {
+                // Prices another workstation saved for the date since the grids read them are not
+                // written over.
+                for (int i = 0; mPricesDate == DATSTD_DATE->Text().trimmed() && i < 3; ++i) {
+                    const data::ImageCheck check =
+                        data::fnCheckImage(*mDb, fnPricesImage(i, mPricesDate), mPricesRead[std::size_t(i)]);
+                    if (check == data::ImageCheck::Same) continue;
+                    platform::Dialogs::current().msgBox(
+                        check == data::ImageCheck::Changed ? data::fnChangedElsewhereText()
+                                                           : kFailed + QStringLiteral("\n") + mDb->ErrorText(),
+                        platform::MB_EXCLAMATION, gsMsg(31));
+                    return true;
+                }
                 for (int i = 0; i < 3; ++i)
                     if (fnWriteGrid(i, counts)) return true;
                 return false;

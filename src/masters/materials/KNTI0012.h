@@ -12,6 +12,7 @@
 #include <array>
 
 #include "data/master_cycle/master_screen.h"
+#include "data/row_image.h"
 
 class SSTab;
 class cFloat;
@@ -52,5 +53,10 @@ protected:
 private:
     bool fnInputValid();
     bool fnWriteGrid(int index, int counts[3]);
+    // The stored prices of grid `index` for `date`, as the save compares them with what was read.
+    static std::vector<data::ImageQuery> fnPricesImage(int index, const QString& date);
     std::array<std::vector<GridColumnInfo>, 3> mGridColumns;
+    // The prices as each grid read them, and the date they were read for.
+    std::array<data::KeptImage, 3> mPricesRead;
+    QString mPricesDate;
 };

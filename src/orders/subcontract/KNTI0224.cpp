@@ -19,6 +19,7 @@
 #include "data/lookups/finders.h"
 #include "data/binding/form_binding.h"
 #include "data/binding/form_save.h"
+#include "data/binding/save_question.h"
 #include "data/lookups/lookups.h"
 #include "data/numbering.h"
 #include "data/binding/select_list.h"
@@ -355,8 +356,24 @@ bool KNTI0224::fnDataQuery(const QString& kind)
     return true;
 }
 
+std::vector<data::ImageQuery> KNTI0224::fnYarnsImageQueries() const
+{
+    const std::optional<double> serial = fnTypedNumber(trimmed(TXTWS_SERL), 0);
+    const db::Value po = trimmed(TXTPO_NO).toStdString(), cust = trimmed(TxtCust_CODE).toStdString(),
+                    sheet = serial ? db::Value(std::int64_t(*serial)) : db::Value();
+    return {{QStringLiteral("SELECT YARN_CODE, LOSS_SUBCON FROM MK_YARN_SUB WHERE PO_NO = ? AND COM_CODE = ? "
+                            "AND WS_SERL = ? AND SUB_COM = ? ORDER BY YARN_CODE"),
+             {po, cust, sheet, trimmed(TxtSub_Com).toStdString()}},
+            {QStringLiteral("SELECT YARN_CODE, LOSS_SUBCON FROM MK_YARN WHERE PO_NO = ? AND COM_CODE = ? AND WS_SERL = ? "
+                            "ORDER BY YARN_CODE"),
+             {po, cust, sheet}}};
+}
+
 void KNTI0224::fnDataSSQuery()
 {
+    mYarnsRead.clear();
+    mYarnsReadBy = fnYarnsImageQueries();
+    if (const std::optional<QString> image = data::fnReadImage(*mDb, mYarnsReadBy)) mYarnsRead.take(*image);
     const QString sub = fnSqlStr(trimmed(TxtSub_Com));
     const std::optional<double> serial = fnTypedNumber(trimmed(TXTWS_SERL), 0);
     const QString sql =
@@ -434,29 +451,50 @@ bool KNTI0224::fnSaveYarns()
 
 void KNTI0224::Data_Save()
 {
-    if (!mDb->BeginTrans()) {
-        sbErrorBox(mDb->ErrorText());
-        return;
-    }
-    if (fnFormSave(mode, kTable, mFields, *mDb, 1, 0)) {
-        mDb->RollbackTrans();
-        return;
-    }
-    bool saved = false;
-    try {
-        saved = fnSaveYarns();
-    } catch (const std::runtime_error&) {
-        // A check query that cannot run: nothing of the save stays and the screen closes.
-        mDb->RollbackTrans();
-        sbErrorBox(mDb->ErrorText());
+    bool closing = false;
+    // One attempt of the save; run again after the question the form save asks before writing.
+    const bool saved = data::fnAskingFirst([&] {
+        if (!mDb->BeginTrans()) {
+            sbErrorBox(mDb->ErrorText());
+            return false;
+        }
+        if (fnFormSave(mode, kTable, mFields, *mDb, 1, 0)) {
+            mDb->RollbackTrans();
+            return false;
+        }
+        // The loss rates another workstation saved since the grid read them are not written over.
+        const std::vector<data::ImageQuery> now = fnYarnsImageQueries();
+        const bool sameSheet = now.size() == mYarnsReadBy.size() && now.front().params == mYarnsReadBy.front().params;
+        const data::ImageCheck check = sameSheet ? data::fnCheckImage(*mDb, now, mYarnsRead) : data::ImageCheck::Same;
+        if (check != data::ImageCheck::Same) {
+            mDb->RollbackTrans();
+            msg(check == data::ImageCheck::Changed ? data::fnChangedElsewhereText()
+                                                   : QStringLiteral(" 에러가 발생하여 저장되지 않았습니다. "),
+                QStringLiteral("저장실패"));
+            return false;
+        }
+        bool written = false;
+        try {
+            written = fnSaveYarns();
+        } catch (const std::runtime_error&) {
+            // A check query that cannot run: nothing of the save stays and the screen closes.
+            mDb->RollbackTrans();
+            sbErrorBox(mDb->ErrorText());
+            closing = true;
+            return false;
+        }
+        if (!written || !mDb->CommitTrans()) {
+            mDb->RollbackTrans();
+            msg(QStringLiteral(" 에러가 발생하여 저장되지 않았습니다. "), QStringLiteral("저장실패"));
+            return false;
+        }
+        return true;
+    });
+    if (closing) {
         Unload();
         return;
     }
-    if (!saved || !mDb->CommitTrans()) {
-        mDb->RollbackTrans();
-        msg(QStringLiteral(" 에러가 발생하여 저장되지 않았습니다. "), QStringLiteral("저장실패"));
-        return;
-    }
+    if (!saved) return;
     sbMarkSaved();
     msg(QStringLiteral("저장되었습니다. "), {});
     fnDataQuery(QStringLiteral("V"));
@@ -469,25 +507,29 @@ void KNTI0224::Data_del()
                                             platform::MB_OK | platform::MB_EXCLAMATION, QStringLiteral("자료삭제"));
         return;
     }
-    if (!mDb->BeginTrans()) {
-        sbErrorBox(mDb->ErrorText());
-        return;
-    }
-    if (fnFormSave(gsModeDelete, kTable, mFields, *mDb, 1, 0)) {
-        mDb->RollbackTrans();
-        return;
-    }
-    const std::optional<double> serial = fnTypedNumber(trimmed(TXTWS_SERL), 0);
-    const bool ok = mDb->ExecuteSql(
-        QStringLiteral("DELETE FROM MK_YARN_SUB WHERE PO_NO = ? AND COM_CODE = ? AND WS_SERL = ? AND SUB_COM = ?"),
-        std::vector<db::Value>{trimmed(TXTPO_NO).toStdString(), trimmed(TxtCust_CODE).toStdString(),
-                               serial ? db::Value(std::int64_t(*serial)) : db::Value(),
-                               trimmed(TxtSub_Com).toStdString()});
-    if (!ok || !mDb->CommitTrans()) {
-        mDb->RollbackTrans();
-        msg(QStringLiteral("저장되지 않았습니다."), QStringLiteral("저장실패"));
-        return;
-    }
+    const bool deleted = data::fnAskingFirst([&] {
+        if (!mDb->BeginTrans()) {
+            sbErrorBox(mDb->ErrorText());
+            return false;
+        }
+        if (fnFormSave(gsModeDelete, kTable, mFields, *mDb, 1, 0)) {
+            mDb->RollbackTrans();
+            return false;
+        }
+        const std::optional<double> serial = fnTypedNumber(trimmed(TXTWS_SERL), 0);
+        const bool ok = mDb->ExecuteSql(
+            QStringLiteral("DELETE FROM MK_YARN_SUB WHERE PO_NO = ? AND COM_CODE = ? AND WS_SERL = ? AND SUB_COM = ?"),
+            std::vector<db::Value>{trimmed(TXTPO_NO).toStdString(), trimmed(TxtCust_CODE).toStdString(),
+                                   serial ? db::Value(std::int64_t(*serial)) : db::Value(),
+                                   trimmed(TxtSub_Com).toStdString()});
+        if (!ok || !mDb->CommitTrans()) {
+            mDb->RollbackTrans();
+            msg(QStringLiteral("저장되지 않았습니다."), QStringLiteral("저장실패"));
+            return false;
+        }
+        return true;
+    });
+    if (!deleted) return;
     mode = gsModeInsert;
     Data_Next();
     if (mode == gsModeInsert) Data_Bottom();

@@ -15,6 +15,7 @@
 
 #include "app/screen.h"
 #include "data/binding/descriptors.h"
+#include "data/row_image.h"
 
 class ComboBox;
 class RichTextBox;
@@ -71,6 +72,12 @@ private:
     // The style condition of the style lookup (customer, knitter, open styles, notified rounds).
     QString fnStyleCondition() const;
     bool fnSaveYarns();
+    // The stored loss rates the grid shows for the sheet's key as the boxes hold it now.
+    std::vector<data::ImageQuery> fnYarnsImageQueries() const;
+
+    // The loss rates as the grid read them, and the queries (with the sheet's key) they were read by.
+    data::KeptImage mYarnsRead;
+    std::vector<data::ImageQuery> mYarnsReadBy;
 
     std::vector<FieldControlInfo> mFields;
     std::vector<GridColumnInfo> mColumns;

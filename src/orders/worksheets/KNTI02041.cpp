@@ -16,6 +16,7 @@
 #include "data/lookups/finders.h"
 #include "data/binding/form_binding.h"
 #include "data/binding/grid_save.h"
+#include "data/binding/save_question.h"
 #include "data/lookups/lookups.h"
 #include "data/numbering.h"
 #include "data/binding/select_list.h"
@@ -179,26 +180,34 @@ bool KNTI02041::Chk()
 void KNTI02041::Data_Save()
 {
     if (!Chk()) return;
-    if (!mDb->BeginTrans()) {
-        sbErrorBox(mDb->ErrorText());
-        return;
-    }
-    if (!fnRowsStillStored()) {
-        mDb->RollbackTrans();
-        return;
-    }
-    if (fnGridSave(QStringLiteral("MK_WS_CHANGE"), mFields, mColumns, *SS, *mDb, 1, 0, 0)) {
-        const QString why = mDb->ErrorText();
-        box(QStringLiteral("원사/원단 재고 저장중 에러가발생하였습니다.") + (why.isEmpty() ? QString() : QStringLiteral("\r\n") + why),
-            platform::MB_OK, gsMsgSaveFailTitle());
-        mDb->RollbackTrans();
-        return;
-    }
-    if (!mDb->CommitTrans()) {
-        box(gsMsgNotSaved() + QStringLiteral("\r\n") + mDb->ErrorText(), platform::MB_OK, gsMsgSaveFailTitle());
-        mDb->RollbackTrans();
-        return;
-    }
+    // One attempt of the save; run again after the question the grid save asks before writing.
+    const bool saved = data::fnAskingFirst([&] {
+        if (!mDb->BeginTrans()) {
+            sbErrorBox(mDb->ErrorText());
+            return false;
+        }
+        if (!fnRowsStillStored()) {
+            mDb->RollbackTrans();
+            return false;
+        }
+        if (fnGridSave(QStringLiteral("MK_WS_CHANGE"), mFields, mColumns, *SS, *mDb, 1, 0, 0)) {
+            const QString why = mDb->ErrorText();
+            mDb->RollbackTrans();
+            if (!data::fnQuestionDeferred())
+                box(QStringLiteral("원사/원단 재고 저장중 에러가발생하였습니다.")
+                        + (why.isEmpty() ? QString() : QStringLiteral("\r\n") + why),
+                    platform::MB_OK, gsMsgSaveFailTitle());
+            return false;
+        }
+        if (!mDb->CommitTrans()) {
+            const QString why = mDb->ErrorText();
+            mDb->RollbackTrans();
+            box(gsMsgNotSaved() + QStringLiteral("\r\n") + why, platform::MB_OK, gsMsgSaveFailTitle());
+            return false;
+        }
+        return true;
+    });
+    if (!saved) return;
     sbMarkSaved();
     box(gsMsgSaved(), platform::MB_OK, gsMsgSavedTitle());
     fnDataSSQuery();

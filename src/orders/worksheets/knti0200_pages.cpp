@@ -1039,6 +1039,8 @@ bool RepresentativePage::fnDataQuery()
     const bool found = !db.EOF();
     const QString use = found ? db.GData(0).trimmed() : QString();
     db.MClose();
+    mUseRead = use;
+    mReadKey = com + QLatin1Char('|') + mpo;
     (use == QLatin1String("N") ? OPTUSE_YN90_1 : OPTUSE_YN90_0)->setValue(true);
     fnDataSSQuery();
     return found;
@@ -1079,6 +1081,8 @@ void RepresentativePage::BTNADD90_Click()
     if (!fnRepresentativeAdd(*ctx_.db1, TxtCUST_Code90->Text(), TXTMSTYLE_NO901->Text(),
                              OPTUSE_YN90_1->Value() ? QStringLiteral("N") : QStringLiteral("Y"), TXTSTYLE_NO901->Text()))
         return;
+    mUseRead = OPTUSE_YN90_1->Value() ? QStringLiteral("N") : QStringLiteral("Y");
+    mReadKey = TxtCUST_Code90->Text().trimmed() + QLatin1Char('|') + TXTMSTYLE_NO901->Text().trimmed();
     box(gsMsgSaved(), platform::MB_OK, gsMsgSavedTitle());
     fnDataSSQuery();
 }
@@ -1093,9 +1097,14 @@ void RepresentativePage::save()
     for (int r = 1; r <= SS90->MaxRows(); ++r)
         if (SS90->GetText(0, r) == QLatin1String("D") && !SS90->GetText(5, r).trimmed().isEmpty())
             deleted << SS90->GetText(5, r);
+    const QString key = TxtCUST_Code90->Text().trimmed() + QLatin1Char('|') + TXTMSTYLE_NO901->Text().trimmed();
     if (!fnRepresentativeSave(*ctx_.db1, TxtCUST_Code90->Text(), TXTMSTYLE_NO901->Text(),
-                              OPTUSE_YN90_1->Value() ? QStringLiteral("N") : QStringLiteral("Y"), deleted))
+                              OPTUSE_YN90_1->Value() ? QStringLiteral("N") : QStringLiteral("Y"), deleted,
+                              key == mReadKey ? mUseRead : std::nullopt))
         return;
+    // What this save stored is what the next save compares with.
+    mUseRead = OPTUSE_YN90_1->Value() ? QStringLiteral("N") : QStringLiteral("Y");
+    mReadKey = key;
     box(gsMsgSaved(), platform::MB_OK, gsMsgSavedTitle());
     fnDataSSQuery();
 }

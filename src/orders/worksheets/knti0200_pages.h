@@ -1,4 +1,5 @@
 #pragma once
+#include <optional>
 // The page controllers of KNTI0200. The style page lists a customer's styles and saves them; the
 // worksheet and representative-style pages hold their keys for the frame's page switch and are
 // filled in by their own work; the order-round page is knti0200_round_page.h.
@@ -206,6 +207,10 @@ public:
     CheckBox* CHK90;             // "전체": the member finder offers ended styles too
     btnButton* BTNADD90;
     sSpread* SS90;
+    // The option as the last query read it ("" when the representative was not stored), and the
+    // customer and representative it was read for.
+    std::optional<QString> mUseRead;
+    QString mReadKey;
 };
 
 } // namespace orders

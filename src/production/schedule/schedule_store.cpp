@@ -707,7 +707,9 @@ bool fnApplySchedule(db::DbSession& db, const QString& rawDate, const QString& u
             l.smpNo = c.sample ? c.smpNo : QString();
             l.bodyGubun = c.sample ? c.body : QString();
             if (!c.tgCode.isEmpty()) l.tgCode = c.tgCode;
-            if (c.chimSu.toDouble() > 0) l.chimSu = c.chimSu;
+            // The needles after, read as the whole count the column holds ("1e3" or "24.5" is none).
+            if (const std::optional<double> needles = fnStrictNumber(c.chimSu, 0); needles && *needles > 0)
+                l.chimSu = QString::number(qint64(*needles));
             if (!c.sample) l.lotNo = c.lot;
             lines.push_back(l);
         }

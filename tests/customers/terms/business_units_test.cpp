@@ -68,6 +68,23 @@ TEST_F(BusinessUnits, OneSaveWritesTheRowsOfOneCustomer)
     EXPECT_EQ(screen->SS->GetText(6, 1), "") << "0102 has no unit for the team";
 }
 
+// Another workstation set a team's unit after the grid read it: the save is refused whole, and
+// goes through once the grid is read again.
+TEST_F(BusinessUnits, AUnitChangedByAnotherWorkstationIsNotWrittenOver)
+{
+    chooseCustomer("0101");
+    ASSERT_TRUE(exec("UPDATE MK_DEPT SET DEPT_CODE = '03', DEPT_NAME = 'X' WHERE DIV_CODE = '001'"));
+    screen->cboDEPT_NAME->setListIndex(1);
+    screen->BTNSELECT_ALL_Click();
+    screen->Data_Save();
+    EXPECT_EQ(boxes(), QStringList{"저장실패|다른 사용자가 먼저 수정하였습니다. 다시 조회하십시오."});
+    EXPECT_EQ(rows("SELECT DIV_CODE, DEPT_CODE FROM MK_DEPT ORDER BY DIV_CODE"), QStringList{"001|03"});
+    screen->Data_Query();
+    screen->BTNSELECT_ALL_Click();
+    screen->Data_Save();
+    EXPECT_EQ(rows("SELECT DIV_CODE, DEPT_CODE FROM MK_DEPT ORDER BY DIV_CODE"), (QStringList{"001|01", "002|01"}));
+}
+
 TEST_F(BusinessUnits, InactiveCustomerIsNotFound)
 {
     screen->TxtCust_CODE->setText("0103");

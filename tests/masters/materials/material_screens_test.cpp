@@ -246,6 +246,25 @@ TEST_F(LossPriceTest, ABaseDateLoadsItsThreeGridsAndSavesChangedPrices)
     EXPECT_EQ(rows("SELECT STD_DATE FROM LOSS_PRICE"), QStringList{"2031/01/01"});
 }
 
+// Another workstation saved a price of the date after the grids read them: nothing is written,
+// and the save goes through once the date is read again.
+TEST_F(LossPriceTest, PricesChangedByAnotherWorkstationAreNotWrittenOver)
+{
+    ASSERT_TRUE(exec("UPDATE MK_YARN_PRICE SET UNIT_PRICE = 29000"));
+    s->FLTBOX_PRICE->setValue(4000);
+    boxes();
+    press(BTN_SAVE);
+    EXPECT_EQ(boxes().value(0), "저장실패|다른 사용자가 먼저 수정하였습니다. 다시 조회하십시오.");
+    EXPECT_EQ(one("SELECT CAST(STD_PRICE AS VARCHAR) FROM MK_BOX_PRICE"), "3500");
+    EXPECT_EQ(one("SELECT CAST(UNIT_PRICE AS VARCHAR) FROM MK_YARN_PRICE"), "29000");
+    press(BTN_BOTTOM);
+    s->FLTBOX_PRICE->setValue(4000);
+    boxes();
+    press(BTN_SAVE);
+    EXPECT_EQ(one("SELECT CAST(STD_PRICE AS VARCHAR) FROM MK_BOX_PRICE"), "4000");
+    EXPECT_EQ(one("SELECT CAST(UNIT_PRICE AS VARCHAR) FROM MK_YARN_PRICE"), "29000");
+}
+
 // Box rows were once skipped without a word when the price per kilogram was 0 or a weight blank.
 TEST_F(LossPriceTest, BoxRowsThatCannotBeSavedAreReported)
 {

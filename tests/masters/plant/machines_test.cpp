@@ -225,9 +225,11 @@ TEST_F(MachinesTest, TheCodeIsCheckedAgainInsideTheSavesTransaction)
     ASSERT_TRUE(exec("INSERT INTO MK_MACHINE (MACH_CODE, MACH_NAME, FT_CODE) VALUES ('0400', '20', '20')"));
     dialogs.answerMessage(ID_OK, "자료를 입력하시겠습니까?");
     press(BTN_SAVE);
-    // The notice comes once the save's transaction has ended: no box holds the lock.
-    EXPECT_EQ(boxes(), (QStringList{"자료입력|자료를 입력하시겠습니까?",
-                                    "코드 중복 메시지|입력하신 코드 -> 0400는 이미 존재하고 있습니다. \r\n0401을 새로운 코드로 지정합니다. "}));
+    // The notice comes once the first attempt's transaction has ended (no box holds the lock), and
+    // before the question, which asks to save under the new code; the save after it takes the
+    // code again inside its own transaction.
+    EXPECT_EQ(boxes(), (QStringList{"코드 중복 메시지|입력하신 코드 -> 0400는 이미 존재하고 있습니다. \r\n0401을 새로운 코드로 지정합니다. ",
+                                    "자료입력|자료를 입력하시겠습니까?"}));
     EXPECT_EQ(machine("0401"), "21|20||N|");
     EXPECT_EQ(machine("0400"), "20|20|||");
 }

@@ -113,6 +113,30 @@ TEST_F(SubconSheetTest, AFailedYarnStatementUndoesTheWholeSave)
     EXPECT_EQ(one("SELECT ISNULL(MACH_CNT, 0) FROM MK_SUBCON_SHEET"), "0");
 }
 
+// Another workstation saved the knitter's rates after this screen read them: the save is refused
+// whole, and goes through once the sheet is read again.
+TEST_F(SubconSheetTest, RatesChangedByAnotherWorkstationAreNotWrittenOver)
+{
+    keys("2031030001", "AB", "1", "C");
+    save();
+    setLoss(1, "2.5");
+    save();
+    boxes();
+    setLoss(2, "7");
+    s->TXTMACH_CNT->setText("5");
+    ASSERT_TRUE(exec("UPDATE MK_YARN_SUB SET LOSS_SUBCON = 9 WHERE YARN_CODE = '10001'"));
+    save();
+    EXPECT_EQ(boxes().last(), "저장실패|다른 사용자가 먼저 수정하였습니다. 다시 조회하십시오.");
+    EXPECT_EQ(one("SELECT LOSS_SUBCON FROM MK_YARN_SUB WHERE YARN_CODE = '10001'"), "9");
+    EXPECT_EQ(one("SELECT ISNULL(MACH_CNT, 0) FROM MK_SUBCON_SHEET"), "0") << "nothing of the save stays";
+    s->Data_Query();
+    EXPECT_EQ(yarns(), (QStringList{"10001=9.0", "10002=3.5"}));
+    setLoss(2, "7");
+    save();
+    EXPECT_EQ(boxes().last(), "|저장되었습니다. ");
+    EXPECT_EQ(one("SELECT LOSS_SUBCON FROM MK_YARN_SUB WHERE YARN_CODE = '10002'"), "7");
+}
+
 TEST_F(SubconSheetTest, QueryOfAnUnsavedSheetEmptiesTheYarnGrid)
 {
     keys("2031030001", "AB", "1", "C");

@@ -131,7 +131,7 @@ TEST_F(Conversions, CustomerSaveBooksBothSides)
     ConvTarget sample = to(kPoB, "0101", "1", "B");
     sample.styleNo = "샘플";
     sample.smpNo = "0001";
-    sample.smpNoFull = "SM26.0001.12.0001-0101.0001.1.0001";
+    sample.smpNoFull = "SM26.0001.12.001-0101.001.1.001"; // as the sample area numbers, 31 characters
     expectOk(yarn::fnCustomerConvSave(*session, kStamp, sample, {listed(5)}));
     EXPECT_EQ(one("SELECT IPHA_NO, SMP_NO FROM MK_YARN_IPHA_MAIN WHERE IPHA_DATE = '2026/12/17' AND SMP_NO <> ''"),
               "2026120003|" + sample.smpNoFull);

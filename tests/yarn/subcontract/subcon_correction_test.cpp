@@ -120,7 +120,7 @@ TEST_F(Correction, AClosedMonthRefusesNamingTheCustomer)
     // Shipped while November was still open; the settlement closed it since.
     ASSERT_TRUE(exec("UPDATE MK_MAGAM_JUNG SET GUBN = 'N'"));
     ASSERT_TRUE(ship(shipment("9", {row("A-01", "20.00", "1")}, "2026/11/28")).ok);
-    ASSERT_TRUE(exec("UPDATE MK_MAGAM_JUNG SET GUBN = ' y '"));
+    ASSERT_TRUE(exec("UPDATE MK_MAGAM_JUNG SET GUBN = 'y '"));
     const auto out = correct(SubconCorrection::shipment(),
                              {shipRow("A-01", "22.68", "3", "2"), shipRow("A-01", "20.00", "1", "0", false, "2026/11/28", "000009")});
     EXPECT_FALSE(out.ok);

@@ -24,7 +24,7 @@ protected:
         }
         ASSERT_TRUE(exec("INSERT INTO TSL15 (CODE, SNAME) VALUES ('0101', N'한빛섬유')"));
         ASSERT_TRUE(exec("INSERT INTO TSL15 (CODE, SNAME) VALUES ('0901', N'외주편직')"));
-        ASSERT_TRUE(exec("INSERT INTO MK_MAGAM_JUNG (YYYYMM, COM_CODE, GUBN) VALUES ('2026/11', '0101', ' y ')"));
+        ASSERT_TRUE(exec("INSERT INTO MK_MAGAM_JUNG (YYYYMM, COM_CODE, GUBN) VALUES ('2026/11', '0101', 'y ')"));
     }
 
     static yarn::ShipmentRow row(const QString& block, const QString& kg, const QString& boxes)

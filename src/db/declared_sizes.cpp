@@ -1,0 +1,96 @@
+#include "db/declared_sizes.h"
+
+#include <cctype>
+#include <cmath>
+#include <cstdlib>
+
+namespace db {
+
+namespace {
+
+std::string lower(std::string s)
+{
+    for (char& c : s) c = char(std::tolower(static_cast<unsigned char>(c)));
+    return s;
+}
+
+// A number a text holds entirely ("12.5", " -3 "); false for anything else.
+bool numberOf(const std::string& text, double& out)
+{
+    const char* begin = text.c_str();
+    char* end = nullptr;
+    out = std::strtod(begin, &end);
+    if (end == begin) return false;
+    while (*end == ' ') ++end;
+    return *end == '\0' && std::isfinite(out);
+}
+
+} // namespace
+
+DeclaredSize declaredSize(const std::string& dataType, std::int64_t maxLength, std::int64_t precision,
+                          std::int64_t scale)
+{
+    const std::string type = lower(dataType);
+    DeclaredSize size;
+    if (type == "char" || type == "varchar" || type == "nchar" || type == "nvarchar" || type == "character"
+        || type == "character varying") {
+        // -1: (MAX); a TEXT column has no size to keep.
+        if (maxLength <= 0 || maxLength >= 2147483647) return size;
+        size.kind = DeclaredSize::Text;
+        size.length = int(maxLength);
+        size.wide = type.front() == 'n';
+    } else if ((type == "decimal" || type == "numeric") && precision > 0 && precision <= 38) {
+        size.kind = DeclaredSize::Decimal;
+        size.precision = int(precision);
+        size.scale = int(scale < 0 ? 0 : scale);
+    }
+    return size;
+}
+
+int codePageLength(std::string_view utf8)
+{
+    int length = 0;
+    for (const char ch : utf8) {
+        const auto b = static_cast<unsigned char>(ch);
+        if (b < 0x80)
+            length += 1;
+        else if (b >= 0xC0) // a lead byte; continuation bytes add nothing
+            length += 2;
+    }
+    return length;
+}
+
+std::string sizeRefusal(const DeclaredSize& size, const Value& value)
+{
+    if (size.kind == DeclaredSize::Text) {
+        const auto* text = std::get_if<std::string>(&value);
+        if (!text) return {};
+        // Blanks past the end are what a CHAR column pads with: they are not the value's.
+        std::string_view kept(*text);
+        while (!kept.empty() && kept.back() == ' ') kept.remove_suffix(1);
+        // Characters, as the server's columns count them, so that both backends hold the same
+        // texts; the screens' own check (ColumnLimits) counts the code page's bytes besides.
+        int length = 0;
+        for (const char ch : kept)
+            if ((static_cast<unsigned char>(ch) & 0xC0) != 0x80) ++length;
+        if (length <= size.length) return {};
+        return "at most " + std::to_string(size.length) + " characters, " + std::to_string(length) + " given";
+    }
+    if (size.kind == DeclaredSize::Decimal) {
+        double v = 0;
+        if (const auto* i = std::get_if<std::int64_t>(&value))
+            v = double(*i);
+        else if (const auto* d = std::get_if<double>(&value))
+            v = *d;
+        else if (const auto* t = std::get_if<std::string>(&value); !t || !numberOf(*t, v))
+            return {};
+        // The value as the column rounds it, in units of its last place, against the places it has.
+        const long double units = std::round(std::fabs((long double)v) * std::pow(10.0L, size.scale));
+        if (units < std::pow(10.0L, size.precision)) return {};
+        return "DECIMAL(" + std::to_string(size.precision) + "," + std::to_string(size.scale) + ") cannot hold "
+               + realToText(v);
+    }
+    return {};
+}
+
+} // namespace db
