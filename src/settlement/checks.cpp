@@ -7,6 +7,7 @@
 #include "db/db_session.h"
 #include "settlement/area.h"
 #include "settlement/corrections/corrections.h"
+#include "settlement/residual/residual_writes.h"
 #include "settlement/runs/dong_run.h"
 #include "settlement/runs/fabric_run.h"
 #include "settlement/runs/style_set.h"
@@ -341,6 +342,7 @@ std::vector<app::AreaCheck> fnSettlementChecks()
                                        {"round-billing", roundFormulas},      {"style-ends", styleEnds},
                                        {"subcontract-confirmed", subconConfirmed}};
     for (app::AreaCheck& c : fnCorrectionChecks()) out.push_back(std::move(c));
+    for (app::AreaCheck& c : fnResidualChecks()) out.push_back(std::move(c));
     return out;
 }
 

@@ -122,6 +122,35 @@ std::vector<db::SchemaObject> fnSchema()
             INS_DATE    DATETIME,
             INS_SCODE   VARCHAR(8),
             CONSTRAINT PK_MK_MONTH_CONSUME PRIMARY KEY (YYYYMM, PO_NO, COM_CODE, WS_SERL, STEP, YARN_CODE)))"},
+        // residual yarn written off: one row per month, customer, style and yarn, mirrored by the
+        // month's loss line in MK_MONTH_CONSUME
+        {"MK_JANSA_OFF", R"(CREATE TABLE MK_JANSA_OFF (
+            YYYYMM      VARCHAR(7) NOT NULL,
+            STD_DATE    VARCHAR(10) NOT NULL,
+            PO_NO       VARCHAR(10) NOT NULL,
+            COM_CODE    VARCHAR(4) NOT NULL,
+            YARN_CODE   VARCHAR(5) NOT NULL,
+            DONEOFF_KG  DECIMAL(12,2),
+            NOTE        NVARCHAR(100),
+            INS_DATE    DATETIME,
+            INS_SCODE   VARCHAR(8),
+            CONSTRAINT PK_MK_JANSA_OFF PRIMARY KEY (YYYYMM, COM_CODE, PO_NO, YARN_CODE)))"},
+        // an offset moves kilograms of one customer from the return side (P_) to the receipt side (C_);
+        // its two receipt lines carry them
+        {"MK_SETOFF", R"(CREATE TABLE MK_SETOFF (
+            CHANGE_DATE VARCHAR(10) NOT NULL,
+            COM_CODE    VARCHAR(4) NOT NULL,
+            P_PO_NO     VARCHAR(10) NOT NULL,
+            P_WS_SERL   INT NOT NULL,
+            P_YARN_CODE VARCHAR(5) NOT NULL,
+            C_PO_NO     VARCHAR(10) NOT NULL,
+            C_WS_SERL   INT NOT NULL,
+            C_YARN_CODE VARCHAR(5) NOT NULL,
+            YARN_KG     DECIMAL(12,2),
+            INS_DATE    DATETIME,
+            INS_SCODE   VARCHAR(8),
+            CONSTRAINT PK_MK_SETOFF PRIMARY KEY (CHANGE_DATE, COM_CODE, P_PO_NO, P_WS_SERL, P_YARN_CODE, C_PO_NO, C_WS_SERL,
+                                                 C_YARN_CODE)))"},
         // PAPER_NO is '' on the run's rows; a subcontract sample billing's row carries its invoice
         // number, with WS_SERL the line's position on it
         {"MK_SUBCON_ASK", R"(CREATE TABLE MK_SUBCON_ASK (
@@ -210,6 +239,18 @@ std::vector<app::CodeReference> fnSettlementReferences()
     }
     for (const char* t : {"MK_MONTH_YARN", "MK_MONTH_CONSUME"})
         out.push_back({QLatin1String(t), yarn, QStringLiteral("MK_YARN_CODE"), yarn, ledger});
+    const QString residual = QStringLiteral("잔사 및 상계 내역");
+    out.push_back({QStringLiteral("MK_JANSA_OFF"), {QStringLiteral("COM_CODE")}, QStringLiteral("TSL15"), customer, residual});
+    out.push_back({QStringLiteral("MK_JANSA_OFF"), style, QStringLiteral("MK_JSTYLE"), style, residual});
+    out.push_back({QStringLiteral("MK_JANSA_OFF"), yarn, QStringLiteral("MK_YARN_CODE"), yarn, residual});
+    out.push_back({QStringLiteral("MK_SETOFF"), {QStringLiteral("COM_CODE")}, QStringLiteral("TSL15"), customer, residual});
+    for (const char* side : {"P_", "C_"}) {
+        const QString p = QLatin1String(side);
+        out.push_back({QStringLiteral("MK_SETOFF"), {QStringLiteral("COM_CODE"), p + QStringLiteral("PO_NO")},
+                       QStringLiteral("MK_JSTYLE"), style, residual});
+        out.push_back({QStringLiteral("MK_SETOFF"), {p + QStringLiteral("YARN_CODE")}, QStringLiteral("MK_YARN_CODE"), yarn,
+                       residual});
+    }
     for (const char* t : {"MK_SUBCON_ASK", "MK_SUBCON_YARN"}) {
         out.push_back({QLatin1String(t), {QStringLiteral("SUB_COM")}, QStringLiteral("TSL15"), customer, subcon});
         out.push_back({QLatin1String(t), {QStringLiteral("COM_CODE")}, QStringLiteral("TSL15"), customer, subcon});
