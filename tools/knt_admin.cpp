@@ -390,8 +390,10 @@ int importRolls(const QString& name, const QString& file)
     return 0;
 }
 
-// The loading dock's truck lists: the whole file or nothing.
-int importTruckLists(const QString& name, const QString& file)
+// A text file stored whole or not at all by `importer`, which names every bad line; `what` names
+// the stored rows in the report.
+using LineImporter = bool (*)(db::DbSession&, const QString&, int*, QStringList*);
+int importWholeFile(const QString& name, const QString& file, LineImporter importer, const char* what)
 {
     auto c = openDatabase(name, false);
     if (!c || refuseNewer(*c)) return 1;
@@ -403,36 +405,22 @@ int importTruckLists(const QString& name, const QString& file)
     db::DbSession session(c);
     int stored = 0;
     QStringList problems;
-    if (!fabric::fnImportTruckLists(session, QString::fromUtf8(in.readAll()), &stored, &problems)) {
+    if (!importer(session, QString::fromUtf8(in.readAll()), &stored, &problems)) {
         for (const QString& p : problems) std::cerr << "knt-admin: " << p.toStdString() << "\n";
         std::cerr << "knt-admin: nothing stored\n";
         return 1;
     }
-    std::cerr << "knt-admin: " << stored << " truck-list row(s) stored\n";
+    std::cerr << "knt-admin: " << stored << " " << what << " row(s) stored\n";
     return 0;
 }
 
-// The checkers' shifts: the whole file or nothing.
-int importShifts(const QString& name, const QString& file)
+// The loading dock's truck lists and the checkers' shifts.
+int importTruckLists(const QString& name, const QString& file)
 {
-    auto c = openDatabase(name, false);
-    if (!c || refuseNewer(*c)) return 1;
-    QFile in(file);
-    if (!in.open(QIODevice::ReadOnly | QIODevice::Text)) {
-        std::cerr << "knt-admin: cannot read " << file.toStdString() << "\n";
-        return 1;
-    }
-    db::DbSession session(c);
-    int stored = 0;
-    QStringList problems;
-    if (!fabric::fnImportShifts(session, QString::fromUtf8(in.readAll()), &stored, &problems)) {
-        for (const QString& p : problems) std::cerr << "knt-admin: " << p.toStdString() << "\n";
-        std::cerr << "knt-admin: nothing stored\n";
-        return 1;
-    }
-    std::cerr << "knt-admin: " << stored << " shift row(s) stored\n";
-    return 0;
+    return importWholeFile(name, file, fabric::fnImportTruckLists, "truck-list");
 }
+
+int importShifts(const QString& name, const QString& file) { return importWholeFile(name, file, fabric::fnImportShifts, "shift"); }
 
 // The password never appears in any output; it may come from standard input so that it does not
 // show in the process list either.
