@@ -4,12 +4,14 @@
 
 #include "finance/billing/KNTI0725.h"
 #include "finance/billing/sample_billing_query.h"
+#include "finance/deposits/deposit_queries.h"
+#include "finance/deposits/deposit_schema.h"
 
 const app::Area& fnFinanceArea()
 {
     static const app::Area area{
         .name = "finance",
-        .schemaVersion = 1,
+        .schemaVersion = 2,
         .screens =
             {
                 {"KNTI0725", [] { return new KNTI0725; }},
@@ -37,6 +39,11 @@ QStringList fnFinanceDemo()
     return sql;
 }
 
-void sbRegisterBillingProcedures(db::Registry& registry) { sbRegisterSampleBillingQuery(registry); }
+void sbRegisterBillingProcedures(db::Registry& registry)
+{
+    sbRegisterSampleBillingQuery(registry);
+    sbRegisterDepositFunctions(registry);
+    sbRegisterDepositQueries(registry);
+}
 
 } // namespace finance
