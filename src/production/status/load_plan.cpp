@@ -21,17 +21,22 @@ namespace production {
 PlanFigures fnPlanFigures(double remaining, double perDay, const QDate& base,
                           const std::function<bool(const QDate&)>& dayOff)
 {
-    PlanFigures plan{};
-    double left = std::max(remaining, 0.0);
+    // Kilograms are counted in hundredths: subtracting doubles day after day leaves figures such
+    // as 445.150000000001, which the grid's save then refuses as finer than its columns.
+    std::array<long long, kPlanDays + kPlanWeeks> cents{};
+    long long left = std::max(std::llround(remaining * 100.0), 0LL);
+    const long long daily = std::llround(perDay * 100.0);
     for (int d = 1; d <= kPlanDays * kPlanWeeks; ++d) {
-        double kg = 0;
-        if (perDay > 0 && left > 0 && !dayOff(base.addDays(d))) {
-            kg = std::min(perDay, left);
+        long long kg = 0;
+        if (daily > 0 && left > 0 && !dayOff(base.addDays(d))) {
+            kg = std::min(daily, left);
             left -= kg;
         }
-        if (d <= kPlanDays) plan[d - 1] = kg;
-        plan[kPlanDays + (d - 1) / 7] += kg;
+        if (d <= kPlanDays) cents[d - 1] = kg;
+        cents[kPlanDays + (d - 1) / 7] += kg;
     }
+    PlanFigures plan{};
+    for (std::size_t k = 0; k < plan.size(); ++k) plan[k] = static_cast<double>(cents[k]) / 100.0;
     return plan;
 }
 

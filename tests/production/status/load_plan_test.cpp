@@ -32,6 +32,9 @@ TEST(LoadPlanFigures, TheRemainingRunsOutDayByDay)
         {100, 0, none, {}},
         {0, 30, none, {}},
         {-5, 30, none, {}},
+        // Fractions that a running double subtraction would leave as 0.14999999999998 and the like.
+        {1845.15, 200.1, none, {200.1, 200.1, 200.1, 200.1, 200.1, 200.1, 200.1, 1400.7, 444.45, 0, 0, 0, 0, 0, 0}},
+        {0.3, 0.1, none, {0.1, 0.1, 0.1, 0, 0, 0, 0, 0.3, 0, 0, 0, 0, 0, 0, 0}},
     };
     for (const auto& c : cases)
         EXPECT_EQ(production::fnPlanFigures(c.remaining, c.perDay, base, c.off), c.expected) << c.remaining << " at " << c.perDay;
