@@ -236,21 +236,19 @@ std::vector<db::SchemaObject> fnDepositSchema()
 
 std::vector<app::CodeReference> fnDepositReferences()
 {
+    // As the dong ledger they pay against, they name customers and styles (a billed round's
+    // WS_SERL is the ledger's, which names no worksheet of its own).
     const QStringList customer{QStringLiteral("CODE")};
     const QStringList style{QStringLiteral("COM_CODE"), QStringLiteral("PO_NO")};
-    const QStringList worksheet{QStringLiteral("COM_CODE"), QStringLiteral("PO_NO"), QStringLiteral("WS_SERL")};
     std::vector<app::CodeReference> out;
     const struct {
         const char* table;
         const char* caption;
-        bool worksheet;
-    } tables[] = {{"MK_INCOME_WS", "입금 내역", true}, {"MK_JAEGO_ASK", "재고금 청구", true}, {"MK_INCOME_JAEGO", "재고금 입금", true},
-                  {"MK_TRUCK_ASK", "운반비 청구", false}};
+    } tables[] = {{"MK_INCOME_WS", "입금 내역"}, {"MK_JAEGO_ASK", "재고금 청구"}, {"MK_INCOME_JAEGO", "재고금 입금"}, {"MK_TRUCK_ASK", "운반비 청구"}};
     for (const auto& t : tables) {
         const QString table = QLatin1String(t.table), caption = QString::fromUtf8(t.caption);
         out.push_back({table, {QStringLiteral("COM_CODE")}, QStringLiteral("TSL15"), customer, caption});
         out.push_back({table, style, QStringLiteral("MK_JSTYLE"), style, caption});
-        if (t.worksheet) out.push_back({table, worksheet, QStringLiteral("MK_WORKSHEET"), worksheet, caption});
     }
     return out;
 }
