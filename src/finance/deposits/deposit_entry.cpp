@@ -173,7 +173,6 @@ DepositEntry::DepositEntry(const QString& name, const QString& caption, bool rec
     xPanel2->setObjectName(QStringLiteral("xPanel2"));
     sbSSNav_CreateControls(xPanel2, true);
     resize(1000, 600);
-    watchInput(fmeTOP_BACK);
 
     BTNSELECT_ALL->Click = [this] { fnTrapped([&] { sbSelectAll(); }); };
     txtCust_NAME->FindRequest = [this] { sbCustomerFind({}); };
