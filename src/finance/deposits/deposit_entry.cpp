@@ -374,7 +374,8 @@ void DepositEntry::Data_Query()
     }
     if (!fnConfirmUnsaved()) return;
     fnTrapped([&] { fnDataSSQuery(); });
-    mode = QStringLiteral("추가");
+    // rows shown keep "조회" for the navigator's tools; the save is armed by its own flag
+    if (mode != QStringLiteral("조회")) mode = QStringLiteral("추가");
     mArmed = true;
 }
 
@@ -393,6 +394,7 @@ bool DepositEntry::fnDataSSQuery()
     sbSSNav_ClearRows(SSNav, 0);
     sbSSNav_Disable(SSNav);
     mListed.clear();
+    mode = QStringLiteral("추가"); // each query tells its own rows from none
     const finance::DepositConditions c = fnBoxes();
     if (!mQueryDb->OpenResult(finance::fnDepositCall(c), 1, 3)) {
         fnProgressBox(kBoxClose, 0, 0, {}, {});

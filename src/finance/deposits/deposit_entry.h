@@ -13,7 +13,8 @@
 //   backups), so the save leaves a stored deposit as it was.
 // - The save writes under the conditions the query ran with and refuses boxes changed since;
 //   the rows' listed deposits are compared inside its transaction. Its box shows after the
-//   rollback. After a save the navigator's tools stay usable: the save's arming is its own flag.
+//   rollback. The save's arming is its own flag, so a query that shows rows leaves the mode
+//   "조회" and the navigator's export, find and go-to work after it; each query starts from "추가".
 // - Amounts are exact whole dong (money.h); totals are recomputed from the grid in one pass.
 #include <QStringList>
 #include <vector>

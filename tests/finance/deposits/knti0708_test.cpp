@@ -66,7 +66,8 @@ TEST_F(DepositScreens, KnittingFeesMarkedAndSaved)
     fpSpread& g = *s->SSNav.SS;
     ASSERT_EQ(g.MaxRows(), 2);
     EXPECT_EQ(cells(s, 1, {3, 12, 13, 16, 17}), "ST-100|1,000,000|100,000|0|1,100,000");
-    EXPECT_EQ(s->mode, "추가");
+    EXPECT_EQ(s->mode, "조회") << "export, find and go-to work after a plain query";
+    EXPECT_TRUE(s->mArmed);
     EXPECT_TRUE(s->BTNSELECT_ALL->isEnabled());
     g.Click(24, 1);
     EXPECT_EQ(cells(s, 1, {0, 14, 15, 17, 24}), "I|1,000,000|100,000|0|1");
