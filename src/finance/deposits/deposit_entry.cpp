@@ -277,7 +277,13 @@ void DepositEntry::sbSS_ColumnInit(const QString& options)
         const ColumnDef& d = l.cols[c - 1];
         sbSSNav_SetColumn(n, col(c), QString::fromUtf8(d.header), d.width, d.kind, d.align, 2, d.merge, !d.shown, true, false, false);
     }
-    if ((options.size() > 0 && options.at(0) == QLatin1Char('1'))) sbSSNav_ApplyColumns(n);
+    if ((options.size() > 0 && options.at(0) == QLatin1Char('1'))) {
+        sbSSNav_ApplyColumns(n);
+        // the totals row has no mark to show
+        n.SS_SUM->Col = col(l.select);
+        n.SS_SUM->Row = -1;
+        n.SS_SUM->setCellType(ss::CellTypeStaticText);
+    }
     if ((options.size() > 1 && options.at(1) == QLatin1Char('1'))) sbSSNav_ApplyHeaders(n);
     if ((options.size() > 2 && options.at(2) == QLatin1Char('1'))) sbSSNav_ApplyWidths(n, col(l.spare), controls::twipsHeight(xPanel2));
     fpSpread& ss = *n.SS;
