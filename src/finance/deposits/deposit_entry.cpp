@@ -243,6 +243,14 @@ void DepositEntry::Form_Load()
     ss.Click = [this](int c, int r) {
         if (r >= 1 && r <= int(mListed.size()) && c == selectCol()) fnTrapped([&] { sbSS_Toggle(r); });
     };
+    // a block of rows (whole columns or the sheet: every row) toggles each row's mark on its own
+    ss.BlockSelected = [this](int, int r1, int, int r2) {
+        const int rows = int(mListed.size());
+        const int first = r1 < 1 ? 1 : r1, last = r2 < 1 ? rows : std::min(r2, rows);
+        fnTrapped([&] {
+            for (int r = first; r <= last; ++r) sbSS_Toggle(r);
+        });
+    };
     ss.EditChange = [this](int c, int r) {
         const Layout& l = layoutOf(fnKind());
         const int dep = col(l.outstanding[0] == 17 ? 14 : l.outstanding[0] == 10 ? 7 : 11);

@@ -129,6 +129,14 @@ TEST_F(DepositScreens, ReceivablesListEveryMonthWithItsMonthFirst)
     EXPECT_EQ(cells(s, 1, {0, 12, 13, 15}), "I|100|10|0");
     s->Data_Save();
     EXPECT_EQ(one("SELECT YYYYMM, INCOME_MONEY, INCOME_TAX FROM MK_INCOME_JAEGO"), "2008/02|100|10");
+
+    // a block over the knitting fees toggles each of its rows on its own
+    s->OPTKNIT[0]->setValue(true);
+    query(s);
+    ASSERT_EQ(g.MaxRows(), 3);
+    g.Click(25, 2);
+    g.BlockSelected(1, 1, 5, -1);
+    EXPECT_EQ(cells(s, 1, {0, 25}) + ";" + cells(s, 2, {0, 25}) + ";" + cells(s, 3, {0, 25}), "I|1;I|0;I|1");
 }
 
 } // namespace
