@@ -555,6 +555,7 @@ void DepositEntry::sbSS_Sum()
 {
     fpSpread& ss = *SSNav.SS;
     if (!SSNav.SS_SUM) return;
+    ++mSumPasses;
     const int rows = int(mListed.size());
     for (int c708 : layoutOf(fnKind()).totals) {
         Decimal sum;

@@ -47,6 +47,7 @@ public:
     QString mode;        // "", "추가" or "조회": the navigator's tools act on "조회"
     bool mArmed = false; // a query ran since the last reset or kind switch: the save may run
     bool mbBulkSelect = false;
+    int mSumPasses = 0; // passes of the totals over the grid, for the select-all's single one
 
     void Form_Load() override;
     void Data_Query() override;

@@ -155,6 +155,21 @@ TEST_F(DepositSave, TransportFeesPayTheOneFeeOfTheirBook)
     EXPECT_EQ(rows_("0"), "0|0||TESTER");
 }
 
+TEST_F(DepositSave, AFeePaidMeanwhileOnAnotherWorkstationRefusesTheSave)
+{
+    ASSERT_TRUE(receipt("R1", "2008/02/05", "100000"));
+    const auto c = conditions(DepositKind::TransportFee);
+    auto mine = finance::fnTruckRowsOf(c, listing(c));
+    db::DbSession other(shell().openWorkstation());
+    QString error;
+    auto theirs = finance::fnTruckRowsOf(c, *finance::fnDepositListing(other, c, &error));
+    theirs[0].payAmt = "100000";
+    ASSERT_EQ(finance::fnTruckDepositSave(other, c, c, theirs, "OTHER").kind, DepositOutcome::Done);
+    mine[0].payAmt = "50000";
+    EXPECT_EQ(finance::fnTruckDepositSave(session(), c, c, mine, "TESTER").kind, DepositOutcome::Refused);
+    EXPECT_EQ(one("SELECT PAY_AMT, UP_SCODE FROM MK_TRUCK_ASK"), "100000|OTHER");
+}
+
 TEST_F(DepositSave, StockMoneyInsertUpdateAndDelete)
 {
     const auto c = conditions(DepositKind::StockMoney);

@@ -100,7 +100,9 @@ TEST_F(DepositScreens, SelectAllGivesEveryRowItsLetterOnEveryKind)
     fpSpread& g = *s->SSNav.SS;
     ASSERT_EQ(g.MaxRows(), 2);
     EXPECT_EQ(g.MaxCols(), 17);
+    const int passes = s->mSumPasses;
     s->BTNSELECT_ALL->Click();
+    EXPECT_EQ(s->mSumPasses, passes + 1) << "one totals pass for every row";
     EXPECT_EQ(s->BTNSELECT_ALL->Caption(), "전체선택해제");
     EXPECT_EQ(cells(s, 1, {0, 7, 8, 10, 15}) + ";" + cells(s, 2, {0, 7, 8, 10}), "I|100,000|10,000|0|0;I|20,000|2,000|0");
     EXPECT_EQ(s->SSNav.SS_SUM->GetText(7, 1).trimmed(), "120,000");
