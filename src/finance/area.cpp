@@ -4,12 +4,13 @@
 
 #include "finance/billing/KNTI0725.h"
 #include "finance/billing/sample_billing_query.h"
+#include "finance/unbilled/unbilled.h"
 
 const app::Area& fnFinanceArea()
 {
     static const app::Area area{
         .name = "finance",
-        .schemaVersion = 1,
+        .schemaVersion = 2,
         .screens =
             {
                 {"KNTI0725", [] { return new KNTI0725; }},
@@ -34,9 +35,14 @@ QStringList fnFinanceDemo()
                               " SELECT '%1', 'KNTI0725', '1', '1', '1', '1' WHERE NOT EXISTS (SELECT 1 FROM TCFPMS "
                               "WHERE EMP_CODE = '%1' AND PRG_CODE = 'KNTI0725')")
                    .arg(QLatin1String(user));
+    sql << fnUnbilledDemoRights();
     return sql;
 }
 
-void sbRegisterBillingProcedures(db::Registry& registry) { sbRegisterSampleBillingQuery(registry); }
+void sbRegisterBillingProcedures(db::Registry& registry)
+{
+    sbRegisterSampleBillingQuery(registry);
+    sbRegisterUnbilledProcedures(registry);
+}
 
 } // namespace finance

@@ -7,6 +7,7 @@
 #include "db/db_session.h"
 #include "finance/area.h"
 #include "finance/billing_rules.h"
+#include "finance/unbilled/unbilled.h"
 
 namespace finance {
 
@@ -158,7 +159,9 @@ bool lineUnits(db::DbSession& db, std::vector<app::CheckFinding>* findings, QStr
 
 std::vector<app::AreaCheck> fnFinanceChecks()
 {
-    return {{"sample-ledger", sampleLedger}, {"deduction-ledger", deductionLedger}, {"slip-lines", slipLines}, {"billed-invoices", billedInvoices}, {"line-units", lineUnits}};
+    std::vector<app::AreaCheck> out = {{"sample-ledger", sampleLedger}, {"deduction-ledger", deductionLedger}, {"slip-lines", slipLines}, {"billed-invoices", billedInvoices}, {"line-units", lineUnits}};
+    for (const app::AreaCheck& c : fnUnbilledChecks()) out.push_back(c);
+    return out;
 }
 
 } // namespace finance
