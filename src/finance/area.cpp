@@ -4,6 +4,7 @@
 
 #include "finance/billing/KNTI0725.h"
 #include "finance/billing/sample_billing_query.h"
+#include "finance/unbilled/KNTI0722.h"
 #include "finance/unbilled/unbilled.h"
 
 const app::Area& fnFinanceArea()
@@ -14,6 +15,7 @@ const app::Area& fnFinanceArea()
         .screens =
             {
                 {"KNTI0725", [] { return new KNTI0725; }},
+                {"KNTI0722", [] { return new KNTI0722; }},
             },
         .schema = finance::fnSchema,
         .procedures = finance::sbRegisterBillingProcedures,
