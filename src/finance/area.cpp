@@ -5,6 +5,7 @@
 #include "finance/billing/KNTI0725.h"
 #include "finance/billing/sample_billing_query.h"
 #include "finance/unbilled/KNTI0722.h"
+#include "finance/unbilled/KNTI0723.h"
 #include "finance/unbilled/unbilled.h"
 
 const app::Area& fnFinanceArea()
@@ -16,6 +17,7 @@ const app::Area& fnFinanceArea()
             {
                 {"KNTI0725", [] { return new KNTI0725; }},
                 {"KNTI0722", [] { return new KNTI0722; }},
+                {"KNTI0723", [] { return new KNTI0723; }},
             },
         .schema = finance::fnSchema,
         .procedures = finance::sbRegisterBillingProcedures,

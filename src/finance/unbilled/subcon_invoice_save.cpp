@@ -71,7 +71,13 @@ SubconInvoiceOutcome fnSubconInvoiceSave(db::DbSession& db, const SubconInvoice&
     Decimal total;
     for (std::size_t i = 0; i < inv.lines.size(); ++i) {
         const SubconInvoiceLine& l = inv.lines[i];
-        const auto kg = strict(l.kg, 2, 9999999999LL), amount = strict(l.amount, 0, 99999999LL), tax = strict(l.tax, 0, 99999999LL);
+        // amounts are whole dong, shown with the cells' two decimals
+        const auto dong = [](const QString& t) -> std::optional<Decimal> {
+            const std::optional<Decimal> d = strict(t, 2, 9999999900LL);
+            if (!d || d->rounded(0) != *d) return std::nullopt;
+            return d;
+        };
+        const auto kg = strict(l.kg, 2, 9999999999LL), amount = dong(l.amount), tax = dong(l.tax);
         const QString at = QStringLiteral("%1번째 줄: ").arg(i + 1);
         if (!kg || !amount || !tax)
             return {Outcome::BadInput,
