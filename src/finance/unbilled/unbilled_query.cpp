@@ -114,9 +114,9 @@ void unbilledQuery(db::ProcedureContext& ctx)
     const std::optional<Decimal> rate = settlement::fnVatRateOf(s, month, true, &why);
     if (!rate) throw db::ProcedureError(why.toStdString());
 
-    std::vector<std::string> names;
-    for (int i = 0; i < kUnbilledColumns; ++i) names.push_back("C" + std::to_string(i));
-    db::ResultSet out(names);
+    db::ResultSet out({"COM_CODE", "STYLE_NO", "PO_NO", "WS_KIND", "YARN_KIND", "STEP", "ORDER_KG", "UNIT_PRICE", "PREV_CHULGO_KG",
+                       "PREV_ASK_KG", "MONTH_CHULGO_KG", "CHULGO_KG", "REMAIN_KG", "PREV_NOASK_KG", "NOASK_KG", "NO_ASK_MONEY",
+                       "NO_ASK_TAX", "NOTE", "VAT_YN", "STORED_MONEY", "ASK_GUBN", "STORED_GUBN", "WS_SERL"});
     std::vector<std::pair<QString, Round>> order; // style number, round
     for (const auto& [round, f] : rounds) {
         const auto t = terms.find(round);
