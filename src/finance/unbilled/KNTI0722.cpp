@@ -115,7 +115,7 @@ KNTI0722::KNTI0722() : Screen(QStringLiteral("KNTI0722"))
         if (c == kMark) sbSSCellCheckType(*SS, c);
         if (!kHeads[c - 1].entry) sbSSColLock(*SS, c, kReadOnly);
     }
-    SS->SetText(kMark, 0, QStringLiteral("무상구분"));
+    SS->setRowHeight(0, 24); // the captions of two words on two lines
 
     const auto changed = [this](int col, int row) {
         if (row < 1 || row > fnDataRows()) return;
