@@ -117,12 +117,15 @@ KNTI0722::KNTI0722() : Screen(QStringLiteral("KNTI0722"))
     }
     SS->setRowHeight(0, 24); // the captions of two words on two lines
 
+    // a row the user changed carries "U", so that a query, Insert or closing asks first
     const auto changed = [this](int col, int row) {
         if (row < 1 || row > fnDataRows()) return;
         if (col == kPrice || col == kNoAskKg || col == kAmount) sbRow_Recalc(row, col);
+        if (col >= kPrice && col <= kMark) SS->SetText(0, row, QStringLiteral("U"));
     };
     SS->EditChange = changed;
     SS->Change = changed;
+    SS->ButtonClicked = [changed](int col, int row, int) { changed(col, row); };
 
     DatStd_Date->DateChanged = [this] {
         if (data::fnIsStrictDate(DatStd_Date->Text().trimmed()) && !txtCust_NAME->Text().trimmed().isEmpty()) sbMonth_FromStdDate();
@@ -163,7 +166,7 @@ void KNTI0722::sbCustomerFind(const QString& like)
     const QString condition =
         like.isEmpty() ? kCustomers : kCustomers + QStringLiteral(" AND SNAME LIKE '") + fnSqlLikeText(like) + QStringLiteral("%'");
     fnCodeFind(QStringLiteral("거래처 찾기 "), QStringLiteral("TSL15"), QStringLiteral("CODE"), QStringLiteral("sname"), condition,
-               QStringLiteral("A"), TxtCust_CODE, QStringLiteral("거래처코드"), 9, QStringLiteral("거래처명"), 27, txtCust_NAME, false,
+               QStringLiteral("A"), TxtCust_CODE, QStringLiteral("거래처코드"), 9, QStringLiteral("거래처명"), 27, txtCust_NAME, true,
                QStringLiteral("E"), QStringLiteral("N"));
 }
 

@@ -197,7 +197,11 @@ KNTI0723::KNTI0723() : Screen(QStringLiteral("KNTI0723"))
     SS1->KeyDown = [this](int& key, int shift) { SS1_KeyDown(key, shift); };
     SS1->KeyUp = [this](int&, int) { sbAskMoney_Sum(); };
     SS1->LeaveCell = [this](int, int, int, int, bool&) { sbAskMoney_Sum(); };
-    SS1->Change = [this](int, int) { sbAskMoney_Sum(); };
+    // a row the user typed into carries "I", so that New or closing asks before dropping it
+    SS1->Change = [this](int, int row) {
+        if (row >= 1) SS1->SetText(0, row, QStringLiteral("I"));
+        sbAskMoney_Sum();
+    };
     SS1->LostFocus = [this] { sbAskMoney_Sum(); };
 
     // the lookup pairs

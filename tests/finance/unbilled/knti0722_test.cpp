@@ -84,6 +84,14 @@ TEST_F(Knti0722, QueryTypeAndSave)
     EXPECT_EQ(num(g, KNTI0722::kTax, 4), 59.26);
     type(g, KNTI0722::kPrice, 2, "2.33");
     EXPECT_EQ(num(g, KNTI0722::kAmount, 2), 349.5);
+    EXPECT_EQ(g.GetText(0, 2), "U");
+    // a new query asks before dropping what was typed; Cancel keeps it
+    g.noteUserEdit();
+    messages();
+    dialogs.answerMessage(platform::ID_CANCEL);
+    s->Data_Query();
+    EXPECT_EQ(num(g, KNTI0722::kAmount, 1), 240.05) << "typed values stay";
+    ASSERT_EQ(messages().size(), 1);
     s->Data_Save();
     EXPECT_EQ(messages(), QStringList({"저장완료|자료가 저장되었습니다."}));
     EXPECT_EQ(rows("SELECT PO_NO, NOASK_KG, NO_ASK_MONEY, NO_ASK_TAX FROM MK_NO_ASK WHERE STD_DATE = '2008/03/20' ORDER BY PO_NO"),
