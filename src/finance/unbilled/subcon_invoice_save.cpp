@@ -5,7 +5,7 @@
 #include "data/dates.h"
 #include "data/money.h"
 #include "db/db_session.h"
-#include "gridtools/number_text.h"
+#include "finance/unbilled/typed_number.h"
 
 namespace finance {
 
@@ -20,17 +20,7 @@ const QString kFailTitle = QStringLiteral("저장실패");
 db::Value text(const QString& s) { return db::Value(s.trimmed().toStdString()); }
 db::Value textOrNull(const QString& s) { return s.trimmed().isEmpty() ? db::Value() : text(s); }
 
-// A typed number of at most `scale` decimals within ±limit (blank is 0), read strictly.
-std::optional<Decimal> strict(const QString& typed, int scale, long long limitUnits)
-{
-    const QString t = typed.trimmed();
-    if (t.isEmpty()) return Decimal();
-    if (!fnStrictNumber(t, scale)) return std::nullopt;
-    const std::optional<Decimal> d = Decimal::parse(t);
-    const Decimal limit = Decimal::fromUnits(limitUnits, scale);
-    if (!d || !d->valid() || limit < *d || *d < -limit) return std::nullopt;
-    return d;
-}
+std::optional<Decimal> strict(const QString& typed, int scale, long long limitUnits) { return fnTypedDecimal(typed, scale, limitUnits); }
 
 struct Parsed {
     Decimal kg, amount, tax;

@@ -5,7 +5,7 @@
 #include "data/money.h"
 #include "db/db_session.h"
 #include "finance/billing_rules.h"
-#include "gridtools/number_text.h"
+#include "finance/unbilled/typed_number.h"
 #include "settlement/settlement_rules.h"
 
 namespace finance {
@@ -23,17 +23,7 @@ const QString kChanged = QStringLiteral("다른 사용자가 변경하였습니�
 db::Value text(const QString& s) { return db::Value(s.trimmed().toStdString()); }
 db::Value whole(long long n) { return db::Value(static_cast<std::int64_t>(n)); }
 
-// A typed number of at most `scale` decimals within ±limit (blank is 0), read strictly.
-std::optional<Decimal> strict(const QString& typed, int scale, long long limitUnits)
-{
-    const QString t = typed.trimmed();
-    if (t.isEmpty()) return Decimal();
-    if (!fnStrictNumber(t, scale)) return std::nullopt;
-    const std::optional<Decimal> d = Decimal::parse(t);
-    const Decimal limit = Decimal::fromUnits(limitUnits, scale);
-    if (!d || !d->valid() || limit < *d || *d < -limit) return std::nullopt;
-    return d;
-}
+std::optional<Decimal> strict(const QString& typed, int scale, long long limitUnits) { return fnTypedDecimal(typed, scale, limitUnits); }
 
 struct Parsed {
     long long wsSerl = 0, step = 0;
