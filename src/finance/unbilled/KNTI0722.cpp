@@ -62,7 +62,7 @@ Decimal valueOr0(Spread& grid, int col, int row) { return value(grid, col, row).
 KNTI0722::KNTI0722() : Screen(QStringLiteral("KNTI0722"))
 {
     setCaption(QStringLiteral("미청구 등록"));
-    setOfferedButtons({BTN_QUERY, BTN_TOP, BTN_PREVIOUS, BTN_NEXT, BTN_BOTTOM, BTN_INSERT, BTN_SAVE, BTN_PRINT, BTN_EXIT});
+    setOfferedButtons({BTN_QUERY, BTN_INSERT, BTN_SAVE, BTN_PRINT, BTN_EXIT});
     setStyleSheet(QStringLiteral("KNTI0722 { background: rgb(224, 224, 224); }"));
     controls::resizeTwips(this, 15240, 9300);
 
