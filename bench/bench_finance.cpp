@@ -12,6 +12,7 @@
 #include "db/schema.h"
 #include "finance/billing/sample_billing_query.h"
 #include "finance/deposits/deposit_queries.h"
+#include "finance/unbilled/unbilled_query.h"
 #include "platform/clock.h"
 #include "volume_session.h"
 
@@ -113,6 +114,28 @@ void BM_ReceivablesOfTheCustomerWithMostOutstandingOnServer(benchmark::State& st
     listReceivables(state, pg, customer);
 }
 BENCHMARK(BM_ReceivablesOfTheCustomerWithMostOutstandingOnServer)->Unit(benchmark::kMillisecond)->Iterations(5);
+// KNTI0722 for the customer with the most lot lines, at the last month-end before today (every
+// shipment of the customer up to it is read, with its dong ledger and unbilled items); target
+// under a second.
+void BM_UnbilledQueryOfTheBusiestCustomer(benchmark::State& state)
+{
+    db::DbSession& db = fnBenchVolumeSession("bench_finance", 30);
+    const QDate first = platform::Clock::today().addDays(1 - platform::Clock::today().day());
+    const QString cutOff = first.addDays(-1).toString(QStringLiteral("yyyy/MM/dd"));
+    const QString from = cutOff.left(8) + QStringLiteral("01");
+    db.OpenResult(QStringLiteral("SELECT COM_CODE, COUNT(*) AS N FROM MK_CHULHA_LOT WHERE CHULHA_DATE <= ? GROUP BY COM_CODE ORDER BY N DESC"),
+                  {cutOff.toStdString()});
+    const QString customer = db.GData(0).trimmed();
+    state.counters["lot_lines"] = db.GData(1).toDouble();
+    db.MClose();
+    for (auto _ : state) {
+        QString error;
+        const auto rows = finance::fnUnbilledListing(db, from, cutOff, customer, &error);
+        if (!rows) state.SkipWithError(qPrintable(error));
+        else state.counters["rounds"] = double(rows->size());
+    }
+}
+BENCHMARK(BM_UnbilledQueryOfTheBusiestCustomer)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 } // namespace
 

@@ -8,17 +8,22 @@
 #include "finance/deposits/KNTI0708.h"
 #include "finance/deposits/deposit_queries.h"
 #include "finance/deposits/deposit_schema.h"
+#include "finance/unbilled/KNTI0722.h"
+#include "finance/unbilled/KNTI0723.h"
+#include "finance/unbilled/unbilled.h"
 
 const app::Area& fnFinanceArea()
 {
     static const app::Area area{
         .name = "finance",
-        .schemaVersion = 2,
+        .schemaVersion = 3,
         .screens =
             {
                 {"KNTI0725", [] { return new KNTI0725; }},
                 {"KNTI0708", [] { return new KNTI0708; }},
                 {"KNTI0705", [] { return new KNTI0705; }},
+                {"KNTI0722", [] { return new KNTI0722; }},
+                {"KNTI0723", [] { return new KNTI0723; }},
             },
         .schema = finance::fnSchema,
         .procedures = finance::sbRegisterBillingProcedures,
@@ -41,6 +46,7 @@ QStringList fnFinanceDemo()
                                   " SELECT '%1', '%2', '1', '1', '1', '1' WHERE NOT EXISTS (SELECT 1 FROM TCFPMS "
                                   "WHERE EMP_CODE = '%1' AND PRG_CODE = '%2')")
                        .arg(QLatin1String(user), QLatin1String(screen));
+    sql << fnUnbilledDemoRights();
     return sql;
 }
 
@@ -49,6 +55,7 @@ void sbRegisterBillingProcedures(db::Registry& registry)
     sbRegisterSampleBillingQuery(registry);
     sbRegisterDepositFunctions(registry);
     sbRegisterDepositQueries(registry);
+    sbRegisterUnbilledProcedures(registry);
 }
 
 } // namespace finance

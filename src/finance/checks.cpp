@@ -8,6 +8,7 @@
 #include "finance/area.h"
 #include "finance/billing_rules.h"
 #include "finance/deposits/deposit_checks.h"
+#include "finance/unbilled/unbilled.h"
 
 namespace finance {
 
@@ -162,6 +163,7 @@ std::vector<app::AreaCheck> fnFinanceChecks()
     std::vector<app::AreaCheck> checks = {{"sample-ledger", sampleLedger}, {"deduction-ledger", deductionLedger}, {"slip-lines", slipLines},
                                           {"billed-invoices", billedInvoices}, {"line-units", lineUnits}};
     for (app::AreaCheck& c : fnDepositChecks()) checks.push_back(std::move(c));
+    for (const app::AreaCheck& c : fnUnbilledChecks()) checks.push_back(c);
     return checks;
 }
 

@@ -3,6 +3,7 @@
 // ledger MK_MONTH_ASK_US belongs to the settlement schema; this area writes its kinds "S" and "D".
 #include "finance/area.h"
 #include "finance/deposits/deposit_schema.h"
+#include "finance/unbilled/unbilled.h"
 
 namespace finance {
 
@@ -81,6 +82,7 @@ std::vector<db::SchemaObject> fnSchema()
             CONSTRAINT PK_MK_DEDUCT PRIMARY KEY (YYYYMM, PO_NO, COM_CODE, WS_SERL, STEP, ASK_YYMM)))"},
     };
     for (db::SchemaObject& o : fnDepositSchema()) objects.push_back(std::move(o));
+    for (db::SchemaObject& o : fnUnbilledSchema()) objects.push_back(std::move(o));
     return objects;
 }
 
@@ -88,11 +90,12 @@ std::vector<db::SchemaObject> fnSchema()
 // organisation and the sample receipts: none of them is deleted while a slip line holds it.
 std::vector<app::CodeReference> fnFinanceReferences()
 {
+    std::vector<app::CodeReference> out = fnUnbilledReferences();
     const QString line = QStringLiteral("MK_TRAN_ASK_AFT");
     const QString slip = QStringLiteral("샘플 청구 전표");
     const QStringList customer{QStringLiteral("CODE")};
     const QStringList style{QStringLiteral("COM_CODE"), QStringLiteral("PO_NO")};
-    std::vector<app::CodeReference> out = {
+    const std::vector<app::CodeReference> slips = {
         {QStringLiteral("MK_TRAN_MST"), {QStringLiteral("COM_CODE")}, QStringLiteral("TSL15"), customer, slip},
         {line, {QStringLiteral("COM_CODE")}, QStringLiteral("TSL15"), customer, slip},
         {line, style, QStringLiteral("MK_JSTYLE"), style, slip},
@@ -120,6 +123,7 @@ std::vector<app::CodeReference> fnFinanceReferences()
         {line, {QStringLiteral("SMP_NO"), QStringLiteral("BODY_GUBUN"), QStringLiteral("SERL")}, QStringLiteral("SMP_REQ"),
          {QStringLiteral("SMP_NO"), QStringLiteral("BODY_GUBUN"), QStringLiteral("SERL")}, slip},
     };
+    out.insert(out.begin(), slips.begin(), slips.end());
     for (app::CodeReference& r : fnDepositReferences()) out.push_back(std::move(r));
     return out;
 }

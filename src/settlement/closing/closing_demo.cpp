@@ -12,6 +12,7 @@
 #include "finance/billing/deduction_demo.h"
 #include "finance/billing/sample_billing_demo.h"
 #include "finance/deposits/deposit_demo.h"
+#include "finance/unbilled/unbilled_demo.h"
 #include "db/db_session.h"
 #include "platform/clock.h"
 #include "settlement/area.h"
@@ -95,10 +96,12 @@ bool fnSettleYear(db::DbSession& session, const QDate& today, QString* error)
 {
     for (int m = 12; m >= 1; --m) {
         const QString month = today.addMonths(-m).toString(QStringLiteral("yyyy/MM"));
-        // the month's corrections are written, its sample invoices billed and its deductions taken before it is settled
+        // the month's corrections are written, its sample invoices billed, its deductions taken and its unbilled items and
+        // subcontract sample invoices entered before it is settled
         if (!fnCorrectionDemo(session, month, error)) return false;
         if (!finance::fnSampleBillingDemo(session, month, error)) return false;
         if (!finance::fnDeductionDemo(session, month, error)) return false;
+        if (!finance::fnUnbilledDemo(session, month, error)) return false;
         if (!settleMonth(session, month, error)) return false;
         if (m >= 2 && !closeMonth(session, month, error)) return false;
     }

@@ -1,0 +1,147 @@
+// KNTI0722 as the clerk uses it: the query fills the rows and the totals row and locks the
+// conditions, typing recomputes the row with its VAT and the totals, the save writes and queries
+// again, Print checks its conditions.
+#include "app/screen_registry.h"
+#include "controls/boxes/date_box.h"
+#include "controls/boxes/text_box.h"
+#include "controls/grid/spread.h"
+#include "finance/unbilled/KNTI0722.h"
+#include "finance/unbilled/unbilled_fixture.h"
+#include "gridtools/number_text.h"
+
+namespace {
+
+using namespace financetest;
+
+class Knti0722 : public Unbilled {
+public:
+    KNTI0722* open()
+    {
+        shell().grant("KNTI0722", "1111");
+        auto* s = qobject_cast<KNTI0722*>(fnScreenLoad("KNTI0722"));
+        EXPECT_NE(s, nullptr);
+        if (s) s->SetFocus();
+        return s;
+    }
+    void query(KNTI0722* s, const QString& cutOff = kCutOff)
+    {
+        s->txtCust_NAME->setText("Alpha");
+        s->TxtCust_CODE->setText("0001");
+        s->DatStd_Date->setText(cutOff);
+        s->Data_Query();
+    }
+    static double num(Spread& g, int col, int row) { return fnNumberValue(g.GetText(col, row)); }
+    // a cell typed into and left, as the grid reports it
+    static void type(Spread& g, int col, int row, const QString& text)
+    {
+        g.SetText(col, row, text);
+        if (g.Change) g.Change(col, row);
+    }
+    QStringList messages()
+    {
+        QStringList out;
+        const QList<platform::ShownDialog>& shown = dialogs.shown();
+        for (int i = seen_; i < shown.size(); ++i)
+            if (shown[i].kind == platform::DialogKind::MessageBox) out << shown[i].title + "|" + shown[i].text;
+        seen_ = shown.size();
+        return out;
+    }
+
+private:
+    int seen_ = 0;
+};
+
+TEST_F(Knti0722, QueryTypeAndSave)
+{
+    KNTI0722* s = open();
+    ASSERT_NE(s, nullptr);
+    EXPECT_EQ(s->DATMONTH->Text(), "2008/03");
+    EXPECT_EQ(s->DatStd_Date->Text(), "2008/03/14");
+    messages();
+    s->Data_Save();
+    EXPECT_EQ(messages(), QStringList({"거래처 누락|거래처가 누락되었습니다. "}));
+    query(s);
+    EXPECT_EQ(s->FROMDATE->Text(), "2008/03/01");
+    Spread& g = *s->SS;
+    ASSERT_EQ(g.MaxRows(), 4) << "three rounds and the totals row";
+    EXPECT_EQ(g.GetText(KNTI0722::kStyleNo, 1), "ST-100");
+    EXPECT_EQ(num(g, KNTI0722::kNoAskKg, 1), 150);
+    EXPECT_EQ(num(g, KNTI0722::kAmount, 4), 1057.5) << "the totals row";
+    EXPECT_EQ(g.GetText(KNTI0722::kStyleNo, 4), "합 계");
+    EXPECT_FALSE(s->txtCust_NAME->isEnabled());
+    EXPECT_FALSE(s->DatStd_Date->isEnabled());
+
+    // the quantity: amount, remaining, VAT and totals follow
+    type(g, KNTI0722::kNoAskKg, 1, "100");
+    EXPECT_EQ(num(g, KNTI0722::kAmount, 1), 235);
+    EXPECT_EQ(num(g, KNTI0722::kRemain, 1), 150);
+    EXPECT_EQ(num(g, KNTI0722::kTax, 1), 23.5);
+    EXPECT_EQ(num(g, KNTI0722::kNoAskKg, 4), 400);
+    // a typed amount: the VAT and the totals follow it, rounded once
+    type(g, KNTI0722::kAmount, 1, "240.05");
+    EXPECT_EQ(num(g, KNTI0722::kTax, 1), 24.01) << "24.005 to the cent";
+    EXPECT_EQ(num(g, KNTI0722::kAmount, 4), 945.05);
+    EXPECT_EQ(num(g, KNTI0722::kTax, 4), 59.26);
+    type(g, KNTI0722::kPrice, 2, "2.33");
+    EXPECT_EQ(num(g, KNTI0722::kAmount, 2), 349.5);
+    EXPECT_EQ(g.GetText(0, 2), "U");
+    // a new query asks before dropping what was typed; Cancel keeps it
+    g.noteUserEdit();
+    messages();
+    dialogs.answerMessage(platform::ID_CANCEL);
+    s->Data_Query();
+    EXPECT_EQ(num(g, KNTI0722::kAmount, 1), 240.05) << "typed values stay";
+    ASSERT_EQ(messages().size(), 1);
+    s->Data_Save();
+    EXPECT_EQ(messages(), QStringList({"저장완료|자료가 저장되었습니다."}));
+    EXPECT_EQ(rows("SELECT PO_NO, NOASK_KG, NO_ASK_MONEY, NO_ASK_TAX FROM MK_NO_ASK WHERE STD_DATE = '2008/03/20' ORDER BY PO_NO"),
+              QStringList({"P1|100|240.05|24.01", "P2|150|349.5|0", "P3|150|352.5|35.25"}));
+    EXPECT_EQ(num(g, KNTI0722::kStoredAmount, 1), 240.05) << "queried again";
+    s->Data_Save();
+    EXPECT_EQ(messages(), QStringList({"오류|저장할 데이터가 없습니다. "}));
+
+    // Insert: conditions open again, the customer kept
+    s->Data_Insert();
+    EXPECT_TRUE(s->DatStd_Date->isEnabled());
+    EXPECT_EQ(s->DatStd_Date->Text(), "2008/03/14");
+    EXPECT_EQ(s->TxtCust_CODE->Text(), "0001");
+    EXPECT_EQ(g.MaxRows(), 1);
+    s->Data_Save();
+    EXPECT_EQ(messages(), QStringList({"오류|저장할 데이터가 없습니다. "}));
+}
+
+TEST_F(Knti0722, ConditionsAndTheClosedMonth)
+{
+    KNTI0722* s = open();
+    ASSERT_NE(s, nullptr);
+    messages();
+    s->DatStd_Date->setText("");
+    s->Data_Query();
+    EXPECT_EQ(messages(), QStringList({"미청구일자 누락|미청구일자를 선택하여 주십시오."}));
+    s->DatStd_Date->setText("2008/03/20");
+    s->Data_Query();
+    EXPECT_EQ(messages(), QStringList({"거래처 누락|거래처를 선택하여 주십시오."}));
+    s->TxtCust_CODE->setText("");
+    s->Data_Print();
+    EXPECT_EQ(messages(), QStringList({"거래처 누락|거래처를 선택하십시오."}));
+
+    ASSERT_TRUE(exec("INSERT INTO MK_MAGAM_JUNG (YYYYMM, COM_CODE, GUBN) VALUES ('2008/03', '0001', 'Y')"));
+    query(s);
+    EXPECT_EQ(s->SS->MaxRows(), 4) << "the query itself is not refused";
+    s->Data_Save();
+    EXPECT_EQ(messages(), QStringList({"에러|정산 마감된 자료 입니다. "}));
+    EXPECT_EQ(one("SELECT COUNT(*) FROM MK_NO_ASK"), "2");
+    // a customer with nothing to list: one empty row, the conditions locked all the same
+    ASSERT_TRUE(exec("INSERT INTO TSL15 (CODE, SNAME, SELL_COM, TRANS_GUBUN) VALUES ('0009', 'Nil', 'Y', 'Y')"));
+    s->Data_Insert();
+    s->txtCust_NAME->setText("Nil");
+    s->TxtCust_CODE->setText("0009");
+    s->DatStd_Date->setText("2008/03/20");
+    s->Data_Query();
+    EXPECT_EQ(s->SS->MaxRows(), 1);
+    EXPECT_FALSE(s->DatStd_Date->isEnabled());
+    s->Data_Save();
+    EXPECT_EQ(messages(), QStringList({"오류|저장할 데이터가 없습니다. "})) << "0009's month is open";
+}
+
+} // namespace
