@@ -12,6 +12,7 @@
 #include "settlement/runs/fabric_run.h"
 #include "settlement/runs/subcon_run.h"
 #include "settlement/rates/KNTI0710.h"
+#include "settlement/residual/residual_stock.h"
 #include "settlement/statement/KNTI0701.h"
 #include "settlement/statement/statement_queries.h"
 #include "settlement/statement/subcon_queries.h"
@@ -42,6 +43,7 @@ const app::Area& fnSettlementArea()
                 settlement::sbRegisterCorrectionProcedures(registry);
                 settlement::sbRegisterStatementQueries(registry);
                 settlement::sbRegisterSubconQueries(registry);
+                settlement::sbRegisterResidualProcedures(registry);
             },
         .demoData = settlement::fnRatesDemo,
         .demoWriters = settlement::fnClosingDemo,
