@@ -98,9 +98,11 @@ bool fnSaveResidualEdits(db::DbSession& db, const std::vector<ResidualEdit>& row
         // another workstation's note since the listing is not overwritten
         std::vector<db::Value> values{r.note.trimmed().isEmpty() ? db::Value() : bound(r.note)};
         values.insert(values.end(), key.begin(), key.end());
-        values.push_back(bound(r.listedNote));
+        const bool listedEmpty = r.listedNote.trimmed().isEmpty();
+        if (!listedEmpty) values.push_back(bound(r.listedNote));
         if (!db.ExecuteSql(QStringLiteral("UPDATE MK_JANSA_OFF SET NOTE = ?") + where
-                               + QStringLiteral(" AND LTRIM(RTRIM(ISNULL(NOTE, ''))) = ?"),
+                               + (listedEmpty ? QStringLiteral(" AND RTRIM(ISNULL(NOTE, '')) = ''")
+                                              : QStringLiteral(" AND RTRIM(ISNULL(NOTE, '')) = ?")),
                            values))
             return failed(db, error, db.ErrorText());
         if (db.RowsAffected() != 1)

@@ -273,8 +273,10 @@ TEST_F(ResidualMonth, AWriteOffsNoteChangesWhereItWasListedAndACancelKeepsOtherL
     EXPECT_FALSE(editResidual({{"2024/05", "0001", "A", "10001", "", "", true}}));
     EXPECT_EQ(outcome.refusal, "정산 마감된 자료 입니다. ");
     EXPECT_EQ(writeOffs() + lossLines(), before);
-    // a note of a closed month still changes: it books nothing
-    EXPECT_TRUE(editResidual({{"2024/05", "0001", "A", "10001", "later", "O'Neil", false}})) << error.toStdString();
+    // a note of a closed month still changes: it books nothing; an empty note is listed as ""
+    EXPECT_TRUE(editResidual({{"2024/05", "0001", "A", "10001", "", "O'Neil", false}})) << error.toStdString();
+    EXPECT_TRUE(editResidual({{"2024/05", "0001", "A", "10001", "later", "", false}})) << error.toStdString();
+    EXPECT_EQ(writeOffs(), QStringList{"2024/05|2024/05/20|0001|A|10001|12.35|later|TESTER"});
 }
 
 } // namespace
