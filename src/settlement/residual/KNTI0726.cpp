@@ -139,13 +139,13 @@ KNTI0726::KNTI0726() : Screen(QStringLiteral("KNTI0726"))
     grids->addWidget(new QLabel(QStringLiteral("선택계"), bottom), 0, 2);
     grids->addWidget(lblSEL_CNT, 0, 3);
     grids->addWidget(lblSEL_TOT, 0, 4);
+    // one place for the two grids: the mode shows one of them
     grids->addWidget(SS, 1, 0, 1, 5);
-    grids->addWidget(SS1, 2, 0, 1, 5);
-    grids->addWidget(lTitle6, 3, 2);
-    grids->addWidget(lblTOT_KG, 3, 4);
+    grids->addWidget(SS1, 1, 0, 1, 5);
+    grids->addWidget(lTitle6, 2, 2);
+    grids->addWidget(lblTOT_KG, 2, 4);
     grids->setColumnStretch(1, 1);
     grids->setRowStretch(1, 1);
-    grids->setRowStretch(2, 1);
 
     xPanel4 = new xPanel(this);
     xPanel4->setObjectName(QStringLiteral("xPanel4"));
@@ -429,7 +429,7 @@ void KNTI0726::SS_Typed(int row, bool edited)
     // a changed value withdraws the row's cancellation; moving onto the cell keeps it
     if (edited && fnRowChanged(g, row, fnMarks())) g.SetText(OffsetMode() ? int(kOCancel) : int(kRCancel), row, QStringLiteral("0"));
     sbRowMarkByRule(g, row, fnMarks());
-    sbSS_SelectionTotal();
+    sbSS_SelectionTotal(false);
 }
 
 void KNTI0726::sbDeselect()
@@ -443,7 +443,7 @@ void KNTI0726::sbDeselect()
     sbSS_SelectionTotal();
 }
 
-void KNTI0726::sbSS_SelectionTotal()
+void KNTI0726::sbSS_SelectionTotal(bool focus)
 {
     fpSpread& g = *CurrentGrid();
     const int weight = OffsetMode() ? int(kYarnKg) : int(kDoneoffKg);
@@ -457,7 +457,7 @@ void KNTI0726::sbSS_SelectionTotal()
     lblSEL_TOT->setText(fnWeightFormat(double(sum) / 10000.0));
     lblSEL_TOT->setStyleSheet(sum < 0 ? QStringLiteral("color: rgb(255, 0, 0)") : QStringLiteral("color: black"));
     lblSEL_CNT->setText(fnNumberText(double(count), 0));
-    g.setFocus();
+    if (focus) g.setFocus();
 }
 
 void KNTI0726::Data_Save()

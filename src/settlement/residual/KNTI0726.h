@@ -64,7 +64,8 @@ public:
     // A key released in the grid, or an edit committed: the active row marked again.
     void SS_Typed(int row, bool edited);
     void sbDeselect();
-    void sbSS_SelectionTotal();
+    // The ticked rows counted again; `focus`: the grid takes the focus (never while a cell is typed in).
+    void sbSS_SelectionTotal(bool focus = true);
 
 private:
     void sbSS_Reset();
