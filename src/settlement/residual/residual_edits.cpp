@@ -33,14 +33,7 @@ bool refused(db::DbSession& db, EditOutcome* outcome, QString* error, const QStr
     return failed(db, error, text);
 }
 
-std::optional<long long> serialOf(const QString& typed)
-{
-    const QString t = typed.trimmed();
-    if (t.isEmpty()) return 0;
-    bool ok = false;
-    const long long n = t.toLongLong(&ok);
-    return ok && n >= 0 && n <= 2147483647LL ? std::optional<long long>(n) : std::nullopt;
-}
+std::optional<long long> serialOf(const QString& typed) { return fnOffsetSerial(typed); }
 
 // A weight cell: empty is 0; two decimals at most, within the grid's range.
 std::optional<Decimal> weightOf(const QString& typed)

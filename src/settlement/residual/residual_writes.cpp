@@ -124,14 +124,7 @@ namespace {
 
 const QString kOffsetMark = QStringLiteral("상계처리");
 
-std::optional<long long> serialOf(const QString& typed)
-{
-    const QString t = typed.trimmed();
-    if (t.isEmpty()) return 0;
-    bool ok = false;
-    const long long n = t.toLongLong(&ok);
-    return ok && n >= 0 && n <= 2147483647LL ? std::optional<long long>(n) : std::nullopt;
-}
+std::optional<long long> serialOf(const QString& typed) { return fnOffsetSerial(typed); }
 
 std::vector<db::Value> offsetKey(const QString& date, const QString& customer, const OffsetSide& from, const OffsetSide& to)
 {
@@ -145,6 +138,15 @@ const char* kOffsetWhere = "CHANGE_DATE = ? AND COM_CODE = ? AND P_PO_NO = ? AND
                            "AND C_PO_NO = ? AND C_WS_SERL = ? AND C_YARN_CODE = ?";
 
 } // namespace
+
+std::optional<long long> fnOffsetSerial(const QString& typed)
+{
+    const QString t = typed.trimmed();
+    if (t.isEmpty()) return 0;
+    bool ok = false;
+    const long long n = t.toLongLong(&ok);
+    return ok && n >= 0 && n <= 2147483647LL ? std::optional<long long>(n) : std::nullopt;
+}
 
 long long fnOffsetBoxes(long long cents)
 {

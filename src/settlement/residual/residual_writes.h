@@ -61,6 +61,9 @@ bool fnPostOffsetReceipts(db::DbSession& db, const QString& date, const QString&
 // one is closed for the customer; an offset's stock is carried into every later month.
 std::optional<bool> fnOffsetMonthsClosed(db::DbSession& db, const QString& date, const QString& customer, QString* error);
 
+// A side's worksheet serial as typed: blank is 0; nothing for what is no serial.
+std::optional<long long> fnOffsetSerial(const QString& typed);
+
 // Whole boxes of 22.68 kg of `cents` hundredths of a kilogram, rounded once, half away from zero.
 long long fnOffsetBoxes(long long cents);
 
