@@ -206,9 +206,15 @@ TEST_F(ResidualMonth, ChangesAndCancellationsAreCountedAndCancelsLeaveNothing)
     EXPECT_EQ(setoffs(), (QStringList{"2024/05/10|A|1|B|2|11.00", "2024/05/10|A|1|C|1|6.00"}));
     EXPECT_EQ(findings(), QStringList());
 
-    // nothing marked: committed empty, nothing counted
+    // nothing marked: committed empty, nothing counted, the ledger not rebuilt
+    ASSERT_TRUE(exec("EXEC MAGAM_FAB_NEW_1 '2024/05', '0001', '', 'TESTER'"));
+    ASSERT_TRUE(exec("UPDATE MK_MONTH_YARN SET IPGO_KG = 999 WHERE PO_NO = 'A' AND YARN_CODE = '10001'"));
     EXPECT_TRUE(edit({}));
     EXPECT_EQ(outcome.modified + outcome.cancelled, 0);
+    EXPECT_EQ(kg("SELECT IPGO_KG FROM MK_MONTH_YARN WHERE PO_NO = 'A' AND YARN_CODE = '10001'", 0, 0), QStringList{"999.00"});
+    // a change rebuilds it
+    EXPECT_TRUE(edit({{"2024/05/10", "0001", a, c, "5", "6.00", false}})) << error.toStdString();
+    EXPECT_EQ(kg("SELECT IPGO_KG FROM MK_MONTH_YARN WHERE PO_NO = 'A' AND YARN_CODE = '10001'", 0, 0), QStringList{"-3.65"});
 }
 
 TEST_F(ResidualMonth, ARefusedOrStaleChangeKeepsNothing)
