@@ -2,7 +2,7 @@
 applies): KNTI0720 Tabbed through, a date that is no date, the customer's residual yarn listed, a row
 ticked and written off, tomorrow refused; KNTI0726 lists that write-off, a note typed, the mode switch
 asked about and declined, the note saved; the offsets of a demo date listed, one weight changed and
-saved. In either work language (KNT_GUI_LANG=1).
+saved, then that offset cancelled. In either work language (KNT_GUI_LANG=1).
 
     KNT_GUI_USER=S1001 KNT_GUI_USER_NAME=김민수 tests/gui/run.sh build tests/gui/residual.py"""
 import datetime
@@ -206,6 +206,20 @@ def correction_screen(root, cust, sname, style):
                                        "AND M.IPHA_DATE = L.IPHA_DATE WHERE L.IPHA_DATE = ? AND M.COM_CODE = ? AND L.LOT_NO = '상계처리' "
                                        "AND ABS(L.YARN_KG) = 7.25", date, ocust)), [-7.25, 7.25])
     g.shot("KNTI0726" + SUFFIX + "-offset-saved")
+
+    g.step("KNTI0726: that offset cancelled with both its receipts")
+    before = g.one("SELECT COUNT(*) FROM MK_SETOFF WHERE CHANGE_DATE = ? AND COM_CODE = ?", date, ocust)
+    _, x, y = under(root, "업체명")
+    g.clickxy(x, y)
+    g.shot("KNTI0726" + SUFFIX + "-ticked")
+    g.key("F5")
+    g.answer(root, "예", expect="수정.삭제를 하시겠습니까")
+    g.answer(root, "", expect="[삭제]")
+    g.check("one offset fewer", g.one("SELECT COUNT(*) FROM MK_SETOFF WHERE CHANGE_DATE = ? AND COM_CODE = ?", date, ocust),
+            before - 1)
+    g.check("its receipts gone", g.one("SELECT COUNT(*) FROM MK_YARN_IPHA L JOIN MK_YARN_IPHA_MAIN M ON M.IPHA_NO = L.IPHA_NO "
+                                       "AND M.IPHA_DATE = L.IPHA_DATE WHERE L.IPHA_DATE = ? AND M.COM_CODE = ? AND "
+                                       "L.LOT_NO = '상계처리' AND ABS(L.YARN_KG) = 7.25", date, ocust), 0)
     g.key("alt+x")
     time.sleep(1)
 
