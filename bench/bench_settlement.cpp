@@ -17,6 +17,8 @@
 #include "platform/clock.h"
 #include "settlement/area.h"
 #include "data/settlement_period.h"
+#include "settlement/residual/residual_edits.h"
+#include "settlement/residual/residual_stock.h"
 #include "settlement/runs/style_set.h"
 #include "volume_session.h"
 
@@ -184,6 +186,111 @@ void BM_StatementListing(benchmark::State& state)
     }
 }
 BENCHMARK(BM_StatementListing)->Arg(1)->Arg(2)->Arg(3)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+
+// The residual yarn of the busiest customer-month (FNQTY_JAEGO, target 1 s), a 100-row write-off
+// and a 50-offset modify/cancel save (1 s each). The saves commit, so what they wrote is taken
+// out again untimed, the ledgers rebuilt as they were.
+QString busiestCustomer(db::DbSession& db, const QString& month)
+{
+    db.OpenResult(QStringLiteral("SELECT COM_CODE, COUNT(*) AS N FROM MK_CHULHA_LOT WHERE CHULHA_DATE LIKE ? GROUP BY COM_CODE ORDER BY N DESC"),
+                  {(month + QStringLiteral("%")).toStdString()});
+    const QString customer = db.GData(0).trimmed();
+    db.MClose();
+    return customer;
+}
+
+void BM_ResidualStockOfTheBusiestCustomerMonth(benchmark::State& state)
+{
+    db::DbSession& db = volume();
+    const QString month = lastMonth(), customer = busiestCustomer(db, month);
+    for (auto _ : state) {
+        QString error;
+        const auto rows = settlement::fnResidualStock(db, {month, customer}, &error);
+        if (!rows) state.SkipWithError(qPrintable(error));
+        else state.counters["rows"] = double(rows->size());
+    }
+}
+BENCHMARK(BM_ResidualStockOfTheBusiestCustomerMonth)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+void BM_ResidualWriteOffOf100Rows(benchmark::State& state)
+{
+    db::DbSession& db = volume();
+    const QString month = lastMonth(), date = month + QStringLiteral("/28");
+    // the residual rows of the month's customers, the busiest first, until there are 100
+    std::vector<settlement::WriteOffRow> rows;
+    db.OpenResult(QStringLiteral("SELECT COM_CODE, COUNT(*) AS N FROM MK_MONTH_YARN WHERE YYYYMM = ? GROUP BY COM_CODE ORDER BY N DESC"),
+                  {month.toStdString()});
+    QStringList customers;
+    for (; !db.EOF(); db.MoveNext()) customers << db.GData(0).trimmed();
+    db.MClose();
+    QString error;
+    for (const QString& c : customers) {
+        const auto stock = settlement::fnResidualStock(db, {month, c}, &error);
+        for (const QStringList& r : stock.value_or(std::vector<QStringList>{}))
+            if (rows.size() < 100 && r[5] == QLatin1String("0")) rows.push_back({c, r[7], r[6], r[4], QStringLiteral("bench")});
+        if (rows.size() >= 100) break;
+    }
+    state.counters["rows"] = double(rows.size());
+    for (auto _ : state) {
+        if (!settlement::fnSaveWriteOffs(db, date, rows, QStringLiteral("BENCH"), &error)) state.SkipWithError(qPrintable(error));
+        state.PauseTiming();
+        db.BeginTrans();
+        db.ExecuteSql(QStringLiteral("DELETE FROM MK_MONTH_CONSUME WHERE YYYYMM = ? AND WS_SERL = 0 AND STEP = 0 AND EXISTS (SELECT 1 "
+                                     "FROM MK_JANSA_OFF J WHERE J.YYYYMM = MK_MONTH_CONSUME.YYYYMM AND J.COM_CODE = MK_MONTH_CONSUME.COM_CODE "
+                                     "AND J.PO_NO = MK_MONTH_CONSUME.PO_NO AND J.YARN_CODE = MK_MONTH_CONSUME.YARN_CODE AND J.STD_DATE = ?)"),
+                      {month.toStdString(), date.toStdString()});
+        db.ExecuteSql(QStringLiteral("DELETE FROM MK_JANSA_OFF WHERE STD_DATE = ?"), {date.toStdString()});
+        db.CommitTrans();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_ResidualWriteOffOf100Rows)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+void BM_OffsetModifyCancelOf50(benchmark::State& state)
+{
+    db::DbSession& db = volume();
+    const QString month = lastMonth(), date = month + QStringLiteral("/27"), customer = busiestCustomer(db, month);
+    // the customer's styles with a worksheet yarn, paired until there are 50 offsets
+    db.OpenResult(QStringLiteral("SELECT Y.PO_NO, MIN(Y.WS_SERL), MIN(Y.YARN_CODE) FROM MK_YARN Y WHERE Y.COM_CODE = ? GROUP BY Y.PO_NO "
+                                 "ORDER BY Y.PO_NO"),
+                  {customer.toStdString()});
+    std::vector<settlement::OffsetSide> styles;
+    for (; !db.EOF(); db.MoveNext())
+        styles.push_back({db.GData(0).trimmed(), db.GData(1).trimmed(), db.GData(2).trimmed(), db.GData(0).trimmed()});
+    db.MClose();
+    std::vector<std::pair<settlement::OffsetSide, settlement::OffsetSide>> pairs;
+    for (std::size_t gap = 1; gap < styles.size() && pairs.size() < 50; ++gap)
+        for (std::size_t i = 0; i + gap < styles.size() && pairs.size() < 50; ++i) pairs.emplace_back(styles[i], styles[i + gap]);
+    state.counters["offsets"] = double(pairs.size());
+    QString error;
+    for (auto _ : state) {
+        state.PauseTiming();
+        std::vector<settlement::OffsetEdit> edits;
+        for (std::size_t i = 0; i < pairs.size(); ++i) {
+            const auto& [from, to] = pairs[i];
+            if (!settlement::fnSaveOffset(db, date, customer, from, to, QStringLiteral("10"), QStringLiteral("BENCH"), &error))
+                state.SkipWithError(qPrintable(error));
+            edits.push_back({date, customer, from, to, i % 2 ? QString() : QStringLiteral("12.5"), QStringLiteral("10.00"), i % 2 == 1});
+        }
+        state.ResumeTiming();
+        settlement::EditOutcome outcome;
+        if (!settlement::fnSaveOffsetEdits(db, edits, QStringLiteral("BENCH"), &outcome, &error)) state.SkipWithError(qPrintable(error));
+        state.PauseTiming();
+        // what is left of them taken out, the ledgers rebuilt without them
+        db.BeginTrans();
+        db.ExecuteSql(QStringLiteral("DELETE FROM MK_YARN_IPHA WHERE IPHA_DATE = ? AND LOT_NO = ? AND INS_SCODE = 'BENCH'"),
+                      {date.toStdString(), std::string("상계처리")});
+        db.ExecuteSql(QStringLiteral("DELETE FROM MK_YARN_IPHA_MAIN WHERE IPHA_DATE = ? AND INS_SCODE = 'BENCH' AND NOT EXISTS (SELECT 1 "
+                                     "FROM MK_YARN_IPHA L WHERE L.IPHA_NO = MK_YARN_IPHA_MAIN.IPHA_NO AND L.IPHA_DATE = MK_YARN_IPHA_MAIN.IPHA_DATE)"),
+                      {date.toStdString()});
+        db.ExecuteSql(QStringLiteral("DELETE FROM MK_SETOFF WHERE CHANGE_DATE = ? AND INS_SCODE = 'BENCH'"), {date.toStdString()});
+        settlement::fnRerunOffsetLedgers(db, month, customer, QStringLiteral("BENCH"), &error);
+        db.CommitTrans();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_OffsetModifyCancelOf50)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 } // namespace
 

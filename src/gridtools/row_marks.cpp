@@ -28,13 +28,29 @@ bool fnRowCancelTicked(Spread& grid, int row, const RowMarkColumns& columns)
     return grid.GetText(columns.cancel, row).trimmed() == QLatin1String("1");
 }
 
+bool fnRowChanged(Spread& grid, int row, const RowMarkColumns& columns)
+{
+    for (const RowMarkColumns::Compared& c : columns.compared) {
+        if (c.decimals == RowMarkColumns::kCompareText) {
+            if (grid.GetText(c.typed, row).trimmed() != grid.GetText(c.queried, row).trimmed()) return true;
+        } else if (scaled(grid, c.typed, row, c.decimals) != scaled(grid, c.queried, row, c.decimals)) {
+            return true;
+        }
+    }
+    return false;
+}
+
 void sbRowMark(Spread& grid, int row, const RowMarkColumns& columns)
 {
-    bool changed = false;
-    for (const RowMarkColumns::Compared& c : columns.compared)
-        changed = changed || scaled(grid, c.typed, row, c.decimals) != scaled(grid, c.queried, row, c.decimals);
-    grid.SetText(0, row, changed ? kUpdate : QString::number(row));
+    grid.SetText(0, row, fnRowChanged(grid, row, columns) ? kUpdate : QString::number(row));
     setCancel(grid, row, columns, false);
+}
+
+void sbRowMarkByRule(Spread& grid, int row, const RowMarkColumns& columns)
+{
+    grid.SetText(0, row, fnRowCancelTicked(grid, row, columns) ? kDelete
+                         : fnRowChanged(grid, row, columns)    ? kUpdate
+                                                               : QString::number(row));
 }
 
 void sbRowCancelToggle(Spread& grid, int row, const RowMarkColumns& columns)

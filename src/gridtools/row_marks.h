@@ -11,8 +11,9 @@ struct RowMarkColumns {
     struct Compared {
         int typed;    // the column the user changes
         int queried;  // the hidden column holding the queried value
-        int decimals; // compared at this many decimals (a check box: 0)
+        int decimals; // compared at this many decimals (a check box: 0); kCompareText: trimmed texts
     };
+    static constexpr int kCompareText = -1;
     std::vector<Compared> compared;
     int cancel = 0; // the cancel check box column
 };
@@ -26,6 +27,14 @@ void sbRowCancelToggle(Spread& grid, int row, const RowMarkColumns& columns);
 
 // "선택해제": every ticked row unticked and compared again (an edited row reads "U" again).
 void sbRowMarksDeselect(Spread& grid, const RowMarkColumns& columns);
+
+// The rule of grids whose marks follow every click, key and "선택해제" alike: a ticked row reads
+// "D", else a row whose typed value differs from its queried one "U", else its number. The tick
+// is left as it is.
+void sbRowMarkByRule(Spread& grid, int row, const RowMarkColumns& columns);
+
+// Whether a typed value of the row differs from its queried one.
+bool fnRowChanged(Spread& grid, int row, const RowMarkColumns& columns);
 
 // Whether the save acts on the row: "U", or "D" with its box ticked (`cancel` tells which).
 bool fnRowMarked(Spread& grid, int row, const RowMarkColumns& columns, bool* cancel);

@@ -12,6 +12,9 @@
 #include "settlement/runs/fabric_run.h"
 #include "settlement/runs/subcon_run.h"
 #include "settlement/rates/KNTI0710.h"
+#include "settlement/residual/KNTI0720.h"
+#include "settlement/residual/KNTI0726.h"
+#include "settlement/residual/residual_stock.h"
 #include "settlement/statement/KNTI0701.h"
 #include "settlement/statement/statement_queries.h"
 #include "settlement/statement/subcon_queries.h"
@@ -31,6 +34,8 @@ const app::Area& fnSettlementArea()
                 {"KNTI0706", [] { return new KNTI0706; }},
                 {"KNTI0709", [] { return new KNTI0709; }},
                 {"KNTI0710", [] { return new KNTI0710; }},
+                {"KNTI0720", [] { return new KNTI0720; }},
+                {"KNTI0726", [] { return new KNTI0726; }},
             },
         .schema = settlement::fnSchema,
         .procedures =
@@ -42,6 +47,7 @@ const app::Area& fnSettlementArea()
                 settlement::sbRegisterCorrectionProcedures(registry);
                 settlement::sbRegisterStatementQueries(registry);
                 settlement::sbRegisterSubconQueries(registry);
+                settlement::sbRegisterResidualProcedures(registry);
             },
         .demoData = settlement::fnRatesDemo,
         .demoWriters = settlement::fnClosingDemo,

@@ -86,3 +86,33 @@ TEST(RowMarks, CancelBoxAndDeselect)
 }
 
 } // namespace
+
+namespace {
+
+// The one rule of the grids marked after every event: ticked "D", else changed "U", else the
+// number; the tick itself is left alone. A text column is compared trimmed.
+TEST(RowMarks, OneRuleOverTicksAndTexts)
+{
+    const RowMarkColumns note{{{kRolls, kOldRolls, RowMarkColumns::kCompareText}}, kCancel};
+    const struct {
+        const char* typed;
+        const char* queried;
+        bool ticked;
+        const char* state;
+    } cases[] = {
+        {"first", "first", false, "1"},  {" first ", "first", false, "1"}, {"second", "first", false, "U"},
+        {"second", "first", true, "D+"}, {"first", "first", true, "D+"},   {"", "", false, "1"},
+        {"01", "1", false, "U"}, // texts, not numbers
+    };
+    for (const auto& c : cases) {
+        Grid g;
+        g.grid.SetText(kRolls, 1, QString::fromLatin1(c.typed));
+        g.grid.SetText(kOldRolls, 1, QString::fromLatin1(c.queried));
+        g.grid.SetText(kCancel, 1, c.ticked ? "1" : "0");
+        sbRowMarkByRule(g.grid, 1, note);
+        EXPECT_EQ(g.state(), QString::fromLatin1(c.state)) << c.typed << " / " << c.queried << " " << c.ticked;
+        EXPECT_EQ(fnRowChanged(g.grid, 1, note), QString::fromLatin1(c.typed).trimmed() != QString::fromLatin1(c.queried));
+    }
+}
+
+} // namespace

@@ -19,6 +19,7 @@
 #include "settlement/closing/month_closing.h"
 #include "settlement/corrections/corrections.h"
 #include "settlement/runs/style_set.h"
+#include "settlement/residual/residual_demo.h"
 #include "settlement/statement/statement_demo.h"
 
 namespace settlement {
@@ -102,6 +103,7 @@ bool fnSettleYear(db::DbSession& session, const QDate& today, QString* error)
         if (!finance::fnSampleBillingDemo(session, month, error)) return false;
         if (!finance::fnDeductionDemo(session, month, error)) return false;
         if (!finance::fnUnbilledDemo(session, month, error)) return false;
+        if (!fnResidualDemo(session, month, error)) return false;
         if (!settleMonth(session, month, error)) return false;
         if (m >= 2 && !closeMonth(session, month, error)) return false;
     }

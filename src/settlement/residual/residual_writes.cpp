@@ -124,14 +124,7 @@ namespace {
 
 const QString kOffsetMark = QStringLiteral("상계처리");
 
-std::optional<long long> serialOf(const QString& typed)
-{
-    const QString t = typed.trimmed();
-    if (t.isEmpty()) return 0;
-    bool ok = false;
-    const long long n = t.toLongLong(&ok);
-    return ok && n >= 0 && n <= 2147483647LL ? std::optional<long long>(n) : std::nullopt;
-}
+std::optional<long long> serialOf(const QString& typed) { return fnOffsetSerial(typed); }
 
 std::vector<db::Value> offsetKey(const QString& date, const QString& customer, const OffsetSide& from, const OffsetSide& to)
 {
@@ -144,15 +137,34 @@ std::vector<db::Value> offsetKey(const QString& date, const QString& customer, c
 const char* kOffsetWhere = "CHANGE_DATE = ? AND COM_CODE = ? AND P_PO_NO = ? AND P_WS_SERL = ? AND P_YARN_CODE = ? "
                            "AND C_PO_NO = ? AND C_WS_SERL = ? AND C_YARN_CODE = ?";
 
-// Whole boxes of 22.68 kg, rounded once, half away from zero.
-long long boxesOf(long long cents)
+} // namespace
+
+std::optional<long long> fnOffsetSerial(const QString& typed)
+{
+    const QString t = typed.trimmed();
+    if (t.isEmpty()) return 0;
+    bool ok = false;
+    const long long n = t.toLongLong(&ok);
+    return ok && n >= 0 && n <= 2147483647LL ? std::optional<long long>(n) : std::nullopt;
+}
+
+long long fnOffsetBoxes(long long cents)
 {
     const long long a = cents < 0 ? -cents : cents;
     const long long boxes = (2 * a + 2268) / (2 * 2268);
     return cents < 0 ? -boxes : boxes;
 }
 
-} // namespace
+std::optional<bool> fnOffsetMonthsClosed(db::DbSession& db, const QString& date, const QString& customer, QString* error)
+{
+    if (!db.OpenResult(QStringLiteral("SELECT COUNT(*) FROM MK_MAGAM_JUNG WHERE COM_CODE = ? AND YYYYMM >= DBO.MAGAM_YYYYMM(?, ?) "
+                                      "AND UPPER(RTRIM(ISNULL(GUBN, ''))) = 'Y'"),
+                       {bound(customer), bound(date), bound(customer)}))
+        return (*error = db.ErrorText(), std::nullopt);
+    const bool closed = !db.EOF() && db.GData(0).trimmed() != QLatin1String("0");
+    db.MClose();
+    return closed;
+}
 
 bool fnPostOffsetReceipts(db::DbSession& db, const QString& date, const QString& customer, const OffsetSide& from,
                           const OffsetSide& to, const QString& userCode, QString* error)
@@ -187,7 +199,7 @@ bool fnPostOffsetReceipts(db::DbSession& db, const QString& date, const QString&
                            {bound(iphaNo), bound(date), bound(s.side.yarnCode), db::Value(std::int64_t(*serialOf(s.side.wsSerl))),
                             db::Value(kOffsetMark.toStdString()),
                             db::Value(Decimal::fromUnits(signedCents, 2).text(2).toStdString()),
-                            db::Value(std::int64_t(boxesOf(signedCents))), db::Value(note.toStdString()), bound(userCode)}))
+                            db::Value(std::int64_t(fnOffsetBoxes(signedCents))), db::Value(note.toStdString()), bound(userCode)}))
             return (*error = db.ErrorText(), false);
     }
     return true;
@@ -218,13 +230,9 @@ bool fnSaveOffset(db::DbSession& db, const QString& date, const QString& custome
 
     if (!db.BeginTrans()) return (*error = db.ErrorText(), false);
     // the offset moves stock into every later month of the customer's ledger: none may be closed
-    if (!db.OpenResult(QStringLiteral("SELECT COUNT(*) FROM MK_MAGAM_JUNG WHERE COM_CODE = ? AND YYYYMM >= DBO.MAGAM_YYYYMM(?, ?) "
-                                      "AND UPPER(RTRIM(ISNULL(GUBN, ''))) = 'Y'"),
-                       {bound(customer), bound(day), bound(customer)}))
-        return failed(db, error, db.ErrorText());
-    const bool closed = !db.EOF() && db.GData(0).trimmed() != QLatin1String("0");
-    db.MClose();
-    if (closed) return failed(db, error, QStringLiteral("정산 마감된 자료 입니다. "));
+    const std::optional<bool> closed = fnOffsetMonthsClosed(db, day, customer, error);
+    if (!closed) return failed(db, error, *error);
+    if (*closed) return failed(db, error, QStringLiteral("정산 마감된 자료 입니다. "));
     const std::vector<db::Value> key = offsetKey(day, customer, from, to);
     if (!db.OpenResult(QStringLiteral("SELECT 1 FROM MK_SETOFF WHERE ") + QLatin1String(kOffsetWhere), key))
         return failed(db, error, db.ErrorText());

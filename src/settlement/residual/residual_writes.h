@@ -3,6 +3,7 @@
 // with its loss line in the month's consumption. One transaction per save, whole or nothing;
 // nothing is shown while it is open.
 #include <QString>
+#include <optional>
 #include <vector>
 
 #include "app/area.h"
@@ -55,5 +56,15 @@ bool fnSaveOffset(db::DbSession& db, const QString& date, const QString& custome
 // style number and " 상계처리" as note, and the kilograms in whole boxes of 22.68 kg.
 bool fnPostOffsetReceipts(db::DbSession& db, const QString& date, const QString& customer, const OffsetSide& from,
                           const OffsetSide& to, const QString& userCode, QString* error);
+
+// Inside the caller's transaction: whether the closing month of `date` (MAGAM_YYYYMM) or a later
+// one is closed for the customer; an offset's stock is carried into every later month.
+std::optional<bool> fnOffsetMonthsClosed(db::DbSession& db, const QString& date, const QString& customer, QString* error);
+
+// A side's worksheet serial as typed: blank is 0; nothing for what is no serial.
+std::optional<long long> fnOffsetSerial(const QString& typed);
+
+// Whole boxes of 22.68 kg of `cents` hundredths of a kilogram, rounded once, half away from zero.
+long long fnOffsetBoxes(long long cents);
 
 } // namespace settlement

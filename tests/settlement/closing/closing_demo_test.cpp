@@ -49,6 +49,14 @@ TEST(SettlementDemo, SettlesAndClosesTheYearWithNothingForTheChecks)
                         "WHERE H.YYYYMM = J.YYYYMM AND H.COM_CODE = J.COM_CODE)"),
               QStringList({"0"}));
 
+    // residual yarn written off in the months after its styles ended, a few notes changed; offsets
+    // made, one a month changed and one cancelled
+    EXPECT_GT(column(s, "SELECT COUNT(*) FROM MK_JANSA_OFF").value(0).toInt(), 5);
+    EXPECT_GT(column(s, "SELECT COUNT(*) FROM MK_JANSA_OFF WHERE NOTE IS NOT NULL").value(0).toInt(), 0);
+    EXPECT_GT(column(s, "SELECT COUNT(DISTINCT CHANGE_DATE) FROM MK_SETOFF").value(0).toInt(), 6);
+    EXPECT_EQ(column(s, "SELECT COUNT(*) FROM MK_YARN_IPHA WHERE LOT_NO = '상계처리'").value(0).toInt(),
+              2 * column(s, "SELECT COUNT(*) FROM MK_SETOFF").value(0).toInt());
+
     std::vector<app::AreaFinding> found;
     EXPECT_EQ(app::fnRunAreaChecks(s, "settlement", &found, &error), 0) << error.toStdString();
     for (const app::AreaFinding& f : found)

@@ -1,59 +1,12 @@
 // The residual write-off save: the write-off row and its loss line, a same-day rewrite, and the
 // refusals that leave the database as it was (another date of the month, a closed month, values
 // that do not parse or fit).
-#include "settlement/settlement_fixture.h"
-
-#include "data/money.h"
-#include "settlement/residual/residual_writes.h"
+#include "settlement/residual/residual_fixture.h"
 
 namespace {
 
-using namespace settlementtest;
+using namespace residualtest;
 using settlement::WriteOffRow;
-
-class ResidualWrites : public SettlementTest {
-public:
-    bool save(const QString& date, const std::vector<WriteOffRow>& rows)
-    {
-        db::DbSession db(gobjConnHolder->Connection());
-        error.clear();
-        return settlement::fnSaveWriteOffs(db, date, rows, "TESTER", &error);
-    }
-    // The rows with the numbers of columns `from` .. `to` written with two decimals, as both
-    // backends hand them back differently.
-    QStringList kg(const QString& sql, int from, int to)
-    {
-        QStringList out;
-        for (const QString& row : rows(sql)) {
-            QStringList f = row.split('|');
-            for (int k = from; k <= to && k < f.size(); ++k)
-                if (const auto d = data::Decimal::parse(f[k])) f[k] = d->text(2);
-            out << f.join('|');
-        }
-        return out;
-    }
-    QStringList writeOffs()
-    {
-        return kg("SELECT YYYYMM, STD_DATE, COM_CODE, PO_NO, YARN_CODE, DONEOFF_KG, NOTE, INS_SCODE FROM MK_JANSA_OFF "
-                    "ORDER BY PO_NO, YARN_CODE", 5, 5);
-    }
-    QStringList lossLines()
-    {
-        return kg("SELECT YYYYMM, COM_CODE, PO_NO, WS_SERL, STEP, YARN_CODE, ORDER_AMT, ORDER_LOSS, IPGO_AMT, CONSUME_KG, LOSS_KG, "
-                    "LOSS_RATIO, INS_SCODE FROM MK_MONTH_CONSUME ORDER BY PO_NO, YARN_CODE", 6, 11);
-    }
-    QStringList findings()
-    {
-        db::DbSession db(gobjConnHolder->Connection());
-        std::vector<app::CheckFinding> found;
-        QString err;
-        for (const app::AreaCheck& c : settlement::fnResidualChecks()) EXPECT_TRUE(c.run(db, &found, &err)) << err.toStdString();
-        QStringList out;
-        for (const app::CheckFinding& f : found) out << f.kind + ": " + f.key;
-        return out;
-    }
-    QString error;
-};
 
 TEST_F(ResidualWrites, AWriteOffWritesItsLossLineAndTheSameDayReplacesIt)
 {
@@ -125,31 +78,6 @@ TEST_F(ResidualWrites, TheCheckPairsWriteOffsWithLossLines)
                                        "loss line without its write-off: 2024/03 0001 B 10001"}));
 }
 
-class Offsets : public ResidualWrites {
-public:
-    void SetUp() override
-    {
-        for (const char* sql : {"INSERT INTO TSL15 (CODE, SNAME, SELL_COM, TRANS_GUBUN) VALUES ('0001', 'Alpha', 'Y', 'Y')",
-                                "INSERT INTO TSL151 (CUST_CODE, MAGAM_FGU, EX_RATE) VALUES ('0001', '1', 4)"})
-            ASSERT_TRUE(exec(sql)) << sql;
-    }
-    bool offset(const QString& kg, const QString& date = "2024/05/10")
-    {
-        db::DbSession db(gobjConnHolder->Connection());
-        error.clear();
-        return settlement::fnSaveOffset(db, date, "0001", a, b, kg, "TESTER", &error);
-    }
-    QStringList receipts()
-    {
-        return kg("SELECT M.PO_NO, M.IPHA_DATE, L.WS_SERL, L.YARN_CODE, L.LOT_NO, L.TRANS_YN, L.NOTE, L.YARN_KG, L.BOX_SUM, "
-                  "L.CG_CODE, L.BL_CODE FROM MK_YARN_IPHA_MAIN M JOIN MK_YARN_IPHA L ON L.IPHA_NO = M.IPHA_NO "
-                  "AND L.IPHA_DATE = M.IPHA_DATE ORDER BY M.PO_NO",
-                  7, 7);
-    }
-    QStringList setoffs() { return kg("SELECT CHANGE_DATE, P_PO_NO, P_WS_SERL, C_PO_NO, C_WS_SERL, YARN_KG FROM MK_SETOFF", 5, 5); }
-    settlement::OffsetSide a{"A", "1", "10001", "ST-A"}, b{"B", "2", "10001", "ST-B"};
-};
-
 TEST_F(Offsets, AnOffsetPostsItsTwoReceiptsOnce)
 {
     ASSERT_TRUE(offset("10.00")) << error.toStdString();
@@ -203,6 +131,158 @@ TEST_F(Offsets, ARefusedOffsetKeepsNothing)
     // July is later than the closed June: open
     a.yarnCode = "10001";
     EXPECT_TRUE(offset("5", "2024/07/01")) << error.toStdString();
+}
+
+
+TEST_F(ResidualMonth, TheStockListsEachStyleAndYarnByItsFilters)
+{
+    const QString a1 = "0001|Buyer1|ST-A|Cotton|12.35|0|10001|A", a2 = "0001|Buyer1|ST-A|Poly|-2.10|0|10002|A",
+                  b1 = "0001|Buyer2|ST-B|Cotton|5.00|0|10001|B";
+    const struct {
+        const char* what;
+        settlement::ResidualStockFilter filter;
+        QStringList rows;
+    } cases[] = {
+        {"every style", {"2024/05", "0001"}, {a1, a2, b1}},
+        {"ended styles", {"2024/05", "0001", "2"}, {b1}},
+        {"contact", {"2024/05", "0001", "", "Kim"}, {a1, a2}},
+        {"buyer", {"2024/05", "0001", "", "", "B2"}, {b1}},
+        {"division", {"2024/05", "0001", "", "", "", "D1"}, {a1, a2}},
+        {"another contact", {"2024/05", "0001", "", "Lee"}, {}},
+        {"April", {"2024/04", "0001"}, {}},
+    };
+    for (const auto& k : cases) EXPECT_EQ(stock(k.filter), k.rows) << k.what;
+
+    // written off, the row still lists what it wrote, marked
+    ASSERT_TRUE(save("2024/05/20", {{"0001", "A", "10001", "12.35", ""}})) << error.toStdString();
+    EXPECT_EQ(stock({"2024/05", "0001", "", "Kim"}), (QStringList{"0001|Buyer1|ST-A|Cotton|12.35|1|10001|A", a2}));
+
+    // the server procedure: eight fields a row
+    EXPECT_EQ(rows(" EXEC FNQTY_JAEGO \r\n'2024/05', \r\n'0001', '', '2', '', '', ''"),
+              QStringList{"0001|Buyer2|ST-B|Cotton|5.00|0|10001|B"});
+}
+
+TEST_F(ResidualMonth, AModifiedOffsetMovesItsReceiptsAndTheLedgers)
+{
+    ASSERT_TRUE(offset("10.00")) << error.toStdString();
+    ASSERT_TRUE(exec("EXEC MAGAM_FAB_NEW_1 '2024/05', '0001', '', 'TESTER'"));
+    const QString ledger = "SELECT IPGO_KG FROM MK_MONTH_YARN WHERE YYYYMM = '2024/05' AND PO_NO = '%1' AND YARN_CODE = '10001'";
+    EXPECT_EQ(kg(ledger.arg("A"), 0, 0), QStringList{"2.35"});
+
+    ASSERT_TRUE(edit({listedOffset("12.5")})) << error.toStdString();
+    EXPECT_EQ(outcome.modified, 1);
+    EXPECT_EQ(setoffs(), QStringList{"2024/05/10|A|1|B|2|12.50"});
+    EXPECT_EQ(kg("SELECT L.YARN_KG, L.BOX_SUM FROM MK_YARN_IPHA L WHERE L.LOT_NO = '상계처리' ORDER BY L.YARN_KG", 0, 0),
+              (QStringList{"-12.50|-1", "12.50|1"}));
+    EXPECT_EQ(kg(ledger.arg("A"), 0, 0), QStringList{"-0.15"}); // 12.35 received less the 12.50 given up
+    EXPECT_EQ(kg(ledger.arg("B"), 0, 0), QStringList{"17.50"});
+
+    // to 0: the offset and both lines stay at 0
+    ASSERT_TRUE(edit({listedOffset("0", false, "12.50")})) << error.toStdString();
+    EXPECT_EQ(kg("SELECT YARN_KG, BOX_SUM FROM MK_YARN_IPHA WHERE LOT_NO = '상계처리' ORDER BY YARN_KG", 0, 0),
+              (QStringList{"0.00|0", "0.00|0"}));
+    EXPECT_EQ(findings(), QStringList());
+}
+
+TEST_F(ResidualMonth, ChangesAndCancellationsAreCountedAndCancelsLeaveNothing)
+{
+    ASSERT_TRUE(offset("10.00")) << error.toStdString();
+    settlement::OffsetSide c{"C", "1", "10001", "ST-C"};
+    std::swap(b, c);
+    ASSERT_TRUE(offset("4")) << error.toStdString(); // A -> C
+    std::swap(b, c);
+    settlement::OffsetEdit second{"2024/05/10", "0001", a, c, "6", "4.00", false};
+    settlement::OffsetEdit third = listedOffset("", true);
+    // the A -> B offset on another day, cancelled below
+    ASSERT_TRUE(offset("3", "2024/05/11")) << error.toStdString();
+    third.date = "2024/05/11";
+    third.listedKg = "3.00";
+    ASSERT_TRUE(edit({listedOffset("11"), second, third})) << error.toStdString();
+    EXPECT_EQ(outcome.modified, 2);
+    EXPECT_EQ(outcome.cancelled, 1);
+    EXPECT_EQ(one("SELECT COUNT(*) FROM MK_SETOFF WHERE CHANGE_DATE = '2024/05/11'"), "0");
+    EXPECT_EQ(one("SELECT COUNT(*) FROM MK_YARN_IPHA_MAIN WHERE IPHA_DATE = '2024/05/11'"), "0");
+    EXPECT_EQ(one("SELECT COUNT(*) FROM MK_YARN_IPHA WHERE IPHA_DATE = '2024/05/11'"), "0");
+    EXPECT_EQ(setoffs(), (QStringList{"2024/05/10|A|1|B|2|11.00", "2024/05/10|A|1|C|1|6.00"}));
+    EXPECT_EQ(findings(), QStringList());
+
+    // nothing marked: committed empty, nothing counted, the ledger not rebuilt
+    ASSERT_TRUE(exec("EXEC MAGAM_FAB_NEW_1 '2024/05', '0001', '', 'TESTER'"));
+    ASSERT_TRUE(exec("UPDATE MK_MONTH_YARN SET IPGO_KG = 999 WHERE PO_NO = 'A' AND YARN_CODE = '10001'"));
+    EXPECT_TRUE(edit({}));
+    EXPECT_EQ(outcome.modified + outcome.cancelled, 0);
+    EXPECT_EQ(kg("SELECT IPGO_KG FROM MK_MONTH_YARN WHERE PO_NO = 'A' AND YARN_CODE = '10001'", 0, 0), QStringList{"999.00"});
+    // a change rebuilds it
+    EXPECT_TRUE(edit({{"2024/05/10", "0001", a, c, "5", "6.00", false}})) << error.toStdString();
+    EXPECT_EQ(kg("SELECT IPGO_KG FROM MK_MONTH_YARN WHERE PO_NO = 'A' AND YARN_CODE = '10001'", 0, 0), QStringList{"-3.65"});
+}
+
+TEST_F(ResidualMonth, ARefusedOrStaleChangeKeepsNothing)
+{
+    ASSERT_TRUE(offset("10.00")) << error.toStdString();
+    ASSERT_TRUE(offset("2", "2024/05/12")) << error.toStdString();
+    ASSERT_TRUE(save("2024/05/20", {{"0001", "A", "10001", "12.35", "first"}})) << error.toStdString();
+    const auto state = [&] {
+        return setoffs() + receipts() + writeOffs() + lossLines();
+    };
+    const QStringList before = state();
+    settlement::OffsetEdit later = listedOffset("", true, "2.00");
+    later.date = "2024/05/12";
+    const struct {
+        const char* what;
+        const char* plant; // a change another workstation made since the listing, and its undoing
+        const char* unplant;
+        std::vector<settlement::OffsetEdit> rows;
+        QString refusal;
+    } cases[] = {
+        {"negative", "", "", {listedOffset("-5")}, "중량을 0보다 작은 값을 입력할 수 없습니다.\n반품 S/#과 입고 S/#를 바꾸고 0보다 큰값으로 입력하십시오."},
+        {"no number", "", "", {listedOffset("1.2.3")}, "ST-A / ST-B: 중량이 올바르지 않습니다."},
+        {"listed weight differs", "", "", {listedOffset("5", false, "9")}, ""},
+        {"receipt line changed, second row", "UPDATE MK_YARN_IPHA SET YARN_KG = 2.5 WHERE IPHA_DATE = '2024/05/12' AND YARN_KG > 0",
+         "UPDATE MK_YARN_IPHA SET YARN_KG = 2 WHERE IPHA_DATE = '2024/05/12' AND YARN_KG > 0", {listedOffset("5"), later}, ""},
+        {"offset gone", "UPDATE MK_SETOFF SET CHANGE_DATE = '2024/05/13' WHERE CHANGE_DATE = '2024/05/12'",
+         "UPDATE MK_SETOFF SET CHANGE_DATE = '2024/05/12' WHERE CHANGE_DATE = '2024/05/13'", {later}, ""},
+        {"June closed", "INSERT INTO MK_MAGAM_JUNG (YYYYMM, COM_CODE, GUBN) VALUES ('2024/06', '0001', 'Y')",
+         "DELETE FROM MK_MAGAM_JUNG", {listedOffset("5")}, "정산 마감된 자료 입니다. "},
+    };
+    for (const auto& k : cases) {
+        if (*k.plant) ASSERT_TRUE(exec(k.plant)) << k.what;
+        const QStringList planted = state();
+        EXPECT_FALSE(edit(k.rows)) << k.what;
+        EXPECT_EQ(outcome.refusal, k.refusal) << k.what << ": " << error.toStdString();
+        EXPECT_EQ(state(), planted) << k.what;
+        if (*k.unplant) ASSERT_TRUE(exec(k.unplant)) << k.what;
+        EXPECT_EQ(state(), before) << k.what;
+    }
+}
+
+TEST_F(ResidualMonth, AWriteOffsNoteChangesWhereItWasListedAndACancelKeepsOtherLines)
+{
+    ASSERT_TRUE(save("2024/05/20", {{"0001", "A", "10001", "12.35", "first"}, {"0001", "B", "10001", "5", ""}}))
+        << error.toStdString();
+    ASSERT_TRUE(exec("INSERT INTO MK_MONTH_CONSUME (YYYYMM, PO_NO, COM_CODE, WS_SERL, STEP, YARN_CODE, CONSUME_KG, LOSS_KG) "
+                     "VALUES ('2024/05', 'B', '0001', 1, 1, '10001', 40, 1)"));
+    ASSERT_TRUE(editResidual({{"2024/05", "0001", "A", "10001", "O'Neil", "first", false},
+                              {"2024/05", "0001", "B", "10001", "", "", true}}))
+        << error.toStdString();
+    EXPECT_EQ(outcome.modified, 1);
+    EXPECT_EQ(outcome.cancelled, 1);
+    EXPECT_EQ(writeOffs(), QStringList{"2024/05|2024/05/20|0001|A|10001|12.35|O'Neil|TESTER"});
+    EXPECT_EQ(rows("SELECT PO_NO, WS_SERL FROM MK_MONTH_CONSUME ORDER BY PO_NO, WS_SERL"), (QStringList{"A|0", "B|1"}));
+
+    const QStringList before = writeOffs() + lossLines();
+    // a note changed elsewhere since the listing, a write-off gone, a cancel in a closed month
+    EXPECT_FALSE(editResidual({{"2024/05", "0001", "A", "10001", "mine", "first", false}}));
+    EXPECT_EQ(outcome.refusal, "");
+    EXPECT_FALSE(editResidual({{"2024/05", "0001", "B", "10001", "", "", true}}));
+    ASSERT_TRUE(exec("INSERT INTO MK_MAGAM_JUNG (YYYYMM, COM_CODE, GUBN) VALUES ('2024/05', '0001', 'Y')"));
+    EXPECT_FALSE(editResidual({{"2024/05", "0001", "A", "10001", "", "", true}}));
+    EXPECT_EQ(outcome.refusal, "정산 마감된 자료 입니다. ");
+    EXPECT_EQ(writeOffs() + lossLines(), before);
+    // a note of a closed month still changes: it books nothing; an empty note is listed as ""
+    EXPECT_TRUE(editResidual({{"2024/05", "0001", "A", "10001", "", "O'Neil", false}})) << error.toStdString();
+    EXPECT_TRUE(editResidual({{"2024/05", "0001", "A", "10001", "later", "", false}})) << error.toStdString();
+    EXPECT_EQ(writeOffs(), QStringList{"2024/05|2024/05/20|0001|A|10001|12.35|later|TESTER"});
 }
 
 } // namespace

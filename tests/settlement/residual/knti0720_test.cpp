@@ -1,0 +1,179 @@
+// KNTI0720: the residual list of a customer's month with its ticks and selection totals, the
+// write-off of the rows ticked by a click, the offset panel's cascading combos and its refusals.
+#include "settlement/residual/residual_fixture.h"
+
+#include "controls/boxes/combo_box.h"
+#include "controls/boxes/date_box.h"
+#include "controls/boxes/float_box.h"
+#include "controls/boxes/text_box.h"
+#include "controls/buttons.h"
+#include "controls/grid/spread.h"
+#include "settlement/residual/KNTI0720.h"
+
+namespace {
+
+using namespace residualtest;
+
+class Knti0720 : public ResidualMonth {
+public:
+    void SetUp() override
+    {
+        ResidualMonth::SetUp();
+        platform::Clock::set(QDateTime(QDate(2024, 5, 20), QTime(10, 0)));
+        for (const char* sql : {"INSERT INTO MK_WORKSHEET (COM_CODE, PO_NO, WS_SERL, WS_NAME) VALUES ('0001', 'A', 1, 'Body A')",
+                                "INSERT INTO MK_WORKSHEET (COM_CODE, PO_NO, WS_SERL, WS_NAME) VALUES ('0001', 'B', 2, 'Body B')",
+                                "INSERT INTO MK_YARN (COM_CODE, PO_NO, WS_SERL, YARN_CODE) VALUES ('0001', 'A', 1, '10002')",
+                                "INSERT INTO MK_YARN (COM_CODE, PO_NO, WS_SERL, YARN_CODE) VALUES ('0001', 'A', 1, '10001')",
+                                "INSERT INTO MK_YARN (COM_CODE, PO_NO, WS_SERL, YARN_CODE) VALUES ('0001', 'B', 2, '10001')"})
+            ASSERT_TRUE(exec(sql)) << sql;
+        s = open<KNTI0720>("KNTI0720");
+        ASSERT_NE(s, nullptr);
+    }
+    void query()
+    {
+        s->DATMONTH->setText("2024/05/20");
+        s->TxtCust_CODE->setText("0001");
+        s->txtCust_NAME->setText("Alpha");
+        s->Data_Query();
+    }
+    QStringList listed()
+    {
+        QStringList out;
+        for (int r = 1; r <= s->SS->MaxRows(); ++r)
+            out << s->SS->GetText(KNTI0720::kStyleNo, r) + "|" + s->SS->GetText(KNTI0720::kYarnCode, r) + "|"
+                       + QString::number(s->Tick(r));
+        return out;
+    }
+    QString selection() { return s->lblSEL_CNT->text() + " " + s->lblSEL_TOT->text(); }
+    QStringList items(ComboBox* c)
+    {
+        QStringList out;
+        for (int i = 0; i < c->ListCount(); ++i) out << c->itemText(i);
+        return out;
+    }
+    // The return side on A, worksheet 1, yarn 10001; the receipt side on B, worksheet 2, yarn 10001.
+    void sides()
+    {
+        s->TXTSTYLE_NO11->setText("ST-A");
+        s->TXTPO_NO11->setText("A");
+        s->CBOWS_NAME1->setListIndex(0);
+        s->CBOSNAME1->setListIndex(items(s->CBOSNAME1).indexOf("Cotton"));
+        s->TXTSTYLE_NO21->setText("ST-B");
+        s->TXTPO_NO21->setText("B");
+        s->CBOWS_NAME2->setListIndex(0);
+        s->CBOSNAME2->setListIndex(0);
+    }
+    KNTI0720* s = nullptr;
+};
+
+TEST_F(Knti0720, TicksSelectAndOnlyAClicksTickIsWrittenOff)
+{
+    query();
+    EXPECT_EQ(listed(), (QStringList{"ST-A|10001|0", "ST-A|10002|0", "ST-B|10001|0"}));
+    EXPECT_EQ(s->lblTOT_KG->text(), "15.2500");
+    s->SS_Click(KNTI0720::kStyleNo, 1);
+    s->SS_Click(KNTI0720::kTick, 2);
+    EXPECT_EQ(selection(), "2 10.2500");
+    EXPECT_FALSE(s->lblSEL_TOT->styleSheet().contains("255, 0, 0"));
+    s->SS_Click(KNTI0720::kStyleNo, 1);
+    EXPECT_EQ(selection(), "1 -2.1000");
+    EXPECT_TRUE(s->lblSEL_TOT->styleSheet().contains("255, 0, 0")) << "a negative selection is red";
+    s->btnButton1->click();
+    EXPECT_EQ(selection(), "0 0.0000");
+
+    // A written off with a note; listed again it comes ticked by the query
+    s->SS_Click(KNTI0720::kStyleNo, 1);
+    s->SS->SetText(KNTI0720::kNote, 1, "left over");
+    s->Data_Save();
+    EXPECT_EQ(messages(), QStringList{"|" + gsMsgSaved()});
+    EXPECT_EQ(writeOffs(), QStringList{"2024/05|2024/05/20|0001|A|10001|12.35|left over|TESTER"});
+    EXPECT_EQ(listed(), (QStringList{"ST-A|10001|1", "ST-A|10002|0", "ST-B|10001|0"}));
+    EXPECT_EQ(selection(), "0 0.0000") << "the query's ticks are not counted until a click";
+
+    // the query's tick is not written again; clicked twice it is
+    s->SS->SetText(KNTI0720::kNote, 1, "again");
+    s->Data_Save();
+    EXPECT_EQ(writeOffs().first(), "2024/05|2024/05/20|0001|A|10001|12.35|left over|TESTER");
+    s->SS_Click(KNTI0720::kStyleNo, 1);
+    s->SS_Click(KNTI0720::kStyleNo, 1);
+    EXPECT_EQ(s->Tick(1), -1);
+    s->SS->SetText(KNTI0720::kNote, 1, "again");
+    s->Data_Save();
+    EXPECT_EQ(writeOffs().first(), "2024/05|2024/05/20|0001|A|10001|12.35|again|TESTER");
+    messages();
+
+    // tomorrow is refused by the date window; the "완료스타일" list has B alone
+    s->DATMONTH->setText("2024/05/21");
+    s->SS_Click(KNTI0720::kStyleNo, 3);
+    s->Data_Save();
+    EXPECT_EQ(messages(), QStringList{"날자 오류|미래 데이터는 저장할 수 없습니다.     "});
+    EXPECT_EQ(writeOffs().size(), 1);
+    s->CHKING->setChecked(true);
+    query();
+    EXPECT_EQ(listed(), QStringList{"ST-B|10001|0"});
+}
+
+TEST_F(Knti0720, TheQueryNeedsItsConditionsAndShadesStyles)
+{
+    s->DATMONTH->setText("");
+    s->Data_Query();
+    s->DATMONTH->setText("2024/05/20");
+    s->Data_Query();
+    EXPECT_EQ(messages(), (QStringList{"조회일자 누락|조회일자를 입력하여 주십시오.", "거래처 누락|거래처를 입력하여 주십시오."}));
+    query();
+    QStringList shades;
+    for (int r = 1; r <= 3; ++r) {
+        s->SS->Col = KNTI0720::kStockKg;
+        s->SS->Row = r;
+        shades << QString::number(s->SS->BackColor().blue());
+    }
+    EXPECT_EQ(shades, (QStringList{"128", "128", "192"}));
+}
+
+TEST_F(Knti0720, TheOffsetPanelCascadesAndPostsAnOffset)
+{
+    query();
+    s->TXTPO_NO11->setText("A");
+    EXPECT_EQ(items(s->CBOWS_NAME1), QStringList{"Body A"});
+    EXPECT_EQ(s->CBOWS_NAME1->ListIndex(), -1);
+    s->CBOWS_NAME1->setListIndex(0);
+    EXPECT_EQ(s->CBOWS_SERL[0]->Text(), "1");
+    EXPECT_EQ(items(s->CBOSNAME1), (QStringList{"Cotton", "Poly"})) << "sorted by name";
+    EXPECT_EQ(s->CBOSNAME1->ListIndex(), -1);
+    s->CBOSNAME1->setListIndex(1);
+    EXPECT_EQ(s->CBOYARN_CODE1->Text(), "10002");
+    // entering a side's yarn combo without its style says so
+    s->sbYarnComboEntered(1);
+    EXPECT_EQ(messages(), QStringList{"STYLE NO 누락|STYLE NO를 선택하십시오."});
+
+    sides();
+    const struct {
+        const char* kg;
+        QString box;
+    } refused[] = {
+        {"0", "입력항목 누락|중량이 입력되지 않았습니다."},
+        {"", "입력항목 누락|중량이 입력되지 않았습니다."},
+        {"-5", "입력항목 오류|중량을 0보다 작은 값을 입력할 수 없습니다.\n반품 S/#과 입고 S/#를 바꾸고 0보다 큰값으로 입력하십시오."},
+    };
+    for (const auto& k : refused) {
+        s->TXTYARN_KG->setText(k.kg);
+        s->BTNPROC_Click();
+        EXPECT_EQ(messages(), QStringList{k.box}) << k.kg;
+    }
+    s->TXTYARN_KG->setText("10");
+    s->BTNPROC_Click();
+    EXPECT_EQ(messages(), QStringList{"|" + gsMsgSaved()});
+    EXPECT_EQ(receipts().filter("|상계처리|"), (QStringList{"A|2024/05/20|1|10001|상계처리|S|ST-B 상계처리|-10.00|0||",
+                                       "B|2024/05/20|2|10001|상계처리|S|ST-A 상계처리|10.00|0||"}));
+    s->BTNPROC_Click();
+    EXPECT_EQ(messages(), QStringList{"기존재 자료|이미 존재하는 자료 입니다. 전산실로 연락바랍니다."});
+
+    // another customer empties both sides and the weight
+    s->TxtCust_CODE->setText("0002");
+    EXPECT_EQ(s->TXTPO_NO11->Text(), "");
+    EXPECT_EQ(s->CBOWS_NAME1->ListCount(), 0);
+    EXPECT_EQ(s->CBOSNAME2->ListCount(), 0);
+    EXPECT_EQ(s->TXTYARN_KG->Text().trimmed(), "");
+}
+
+} // namespace
