@@ -42,7 +42,6 @@ def pick():
                  "WHERE A.YYYYMM = ? AND A.PAPER_NO = '' AND A.CONFIRM_YN = 'N' AND A.ASK_KG > 0 "
                  "AND EXISTS (SELECT 1 FROM MK_SUBCON_YARN Y WHERE Y.YYYYMM = A.YYYYMM AND Y.SUB_COM = A.SUB_COM "
                  "AND Y.PO_NO = A.PO_NO AND Y.JAEGO_KG > 0) "
-                 "AND (SELECT COUNT(*) FROM MK_JSTYLE K WHERE K.STYLE_NO = J.STYLE_NO) = 1 "
                  "ORDER BY A.SUB_COM, A.PO_NO", month)
     if not rows:
         raise g.Failed(f"no unconfirmed knitter's style with yarn in {month}")
@@ -96,12 +95,13 @@ def run(root):
 
     g.step("KNTI0707: the billing row confirmed")
     e = target.queryComponent().getExtents(0)
-    # the row's confirm button, seven columns to the right of the claimed kilograms
-    buttons = [c for c in g.find_all(root, role="table cell") if c.name == "확정" and g.is_showing(c)
-               and abs(c.queryComponent().getExtents(0).y - e.y) < 4]
-    if not buttons:
-        raise g.Failed("no confirm button on the row")
-    g.click(buttons[0])
+    # the row's confirm button, below the grid's header "확정"
+    heads = [c for c in g.find_all(root, contains="확정") if g.is_showing(c) and c.name == "확정"
+             and c.queryComponent().getExtents(0).y < e.y]
+    if not heads:
+        raise g.Failed("no confirm column")
+    h = heads[0].queryComponent().getExtents(0)
+    g.clickxy(h.x + h.width // 2, e.y + e.height // 2)
     g.answer(root, "", expect="저장하였습니다")
     time.sleep(1.5)
     g.check("the row is confirmed",
@@ -112,9 +112,13 @@ def run(root):
     g.step("KNTI0707: a write-off typed on a yarn row, then the next style asks; No drops it")
     stock = g.sql("SELECT JAEGO_KG, DONEOFF_KG FROM MK_SUBCON_YARN WHERE YYYYMM = ? AND SUB_COM = ? AND PO_NO = ? AND JAEGO_KG > 0 "
                   "ORDER BY YARN_CODE", month, sub, po)[0]
-    s = cell(root, f"{float(stock[0]):,.2f}")
-    se = s.queryComponent().getExtents(0)
-    g.clickxy(se.x - se.width // 2, se.y + se.height // 2, double=True)
+    # the row's adjustment cell, below the header "재고조정" on the stock's row
+    se = cell(root, f"{float(stock[0]):,.2f}").queryComponent().getExtents(0)
+    heads = [c for c in g.find_all(root, contains="재고조정") if g.is_showing(c) and c.name == "재고조정"]
+    if not heads:
+        raise g.Failed("no adjustment column")
+    h = heads[0].queryComponent().getExtents(0)
+    g.clickxy(h.x + h.width // 2, se.y + se.height // 2, double=True)
     g.key("ctrl+a")
     g.typ("1")
     g.key("Return")

@@ -18,6 +18,7 @@
 #include "settlement/corrections/corrections.h"
 #include "settlement/runs/style_set.h"
 #include "settlement/statement/statement_demo.h"
+#include "settlement/statement/subcon_demo.h"
 
 namespace settlement {
 
@@ -65,7 +66,9 @@ bool settleMonth(db::DbSession& session, const QString& month, QString* error)
             return false;
         }
     }
-    // what accounting corrects and ends on the statement before the month is closed
+    // what accounting confirms on the knitters' statements and corrects and ends on the customers'
+    // before the month is closed
+    if (!fnSubconStatementDemo(session, month, error)) return false;
     return fnStatementDemo(session, month, error);
 }
 

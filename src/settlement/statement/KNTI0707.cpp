@@ -81,22 +81,6 @@ const StatementGridShape& historyShape()
     return s;
 }
 
-struct Head {
-    const char* text;
-    double width; // 0: hidden
-};
-
-void sbHeads(fpSpread& g, const std::vector<Head>& heads)
-{
-    g.setMaxCols(int(heads.size()));
-    for (int c = 1; c <= int(heads.size()); ++c) {
-        g.SetText(c, 0, QString::fromUtf8(heads[std::size_t(c - 1)].text));
-        const double w = heads[std::size_t(c - 1)].width;
-        if (w > 0) g.setColWidth(c, w);
-        sbSSColHidden(g, c, w == 0);
-    }
-}
-
 // A column the user cannot type into, painted `colour`; `locked` false paints only.
 void sbColumn(fpSpread& g, int col, const QColor& colour, bool locked = true)
 {
@@ -108,11 +92,6 @@ void sbColumn(fpSpread& g, int col, const QColor& colour, bool locked = true)
     g.setLock(locked);
     g.setBackColor(colour);
     g.BlockMode = false;
-}
-
-void sbNumberCols(fpSpread& g, std::initializer_list<int> cols, int decimals)
-{
-    for (int c : cols) sbSSCellFloatType(g, c, QString(), 8, decimals);
 }
 
 bool sameNumber(const QString& a, const QString& b)
@@ -264,20 +243,20 @@ const StatementGridShape& KNTI0707::fnYarnGridShape() { return yarnShape(); }
 
 void KNTI0707::sbGridsInit()
 {
-    sbHeads(*SS, {{"BUYER", 11}, {"STYLE_NO", 0}, {"COM_CODE", 0}, {"사종 및 조직", 28.5}, {"오더량", 7.12}, {"단가", 4.5},
+    settlement::sbStatementHeads(*SS, {{"BUYER", 11}, {"STYLE_NO", 0}, {"COM_CODE", 0}, {"사종 및 조직", 28.5}, {"오더량", 7.12}, {"단가", 4.5},
                   {"전월 미청구", 7.5}, {"출고수량", 7.5}, {"청구수량", 7.5}, {"청구금액", 7.5}, {"부가세", 6.87}, {"상계처리", 7.5},
                   {"월말 미청구", 7.5}, {"비  고", 7.5}, {"GUBUN", 0}, {"확정", 4.12}, {"전월출고계", 0}, {"청구계", 0},
                   {"PO_NO", 0}, {"WS_SERL", 0}});
-    sbNumberCols(*SS, {5, kCarried, kShipped, kAskKg, kOffset, kMonthEnd, kShippedBefore, kClaimedBefore}, 2);
-    sbNumberCols(*SS, {kPrice, kAmount, kTax}, 0);
+    settlement::sbStatementNumberCols(*SS, {5, kCarried, kShipped, kAskKg, kOffset, kMonthEnd, kShippedBefore, kClaimedBefore}, 2);
+    settlement::sbStatementNumberCols(*SS, {kPrice, kAmount, kTax}, 0);
     sbSSCellEditType(*SS, kNote, 100);
     sbSSCellButtonType(*SS, kButton, QStringLiteral("확정"));
     for (int c : {1, 2, 3, 4, 5, 6, 7, 8, 10, 13}) sbColumn(*SS, c, kLockedSs);
 
-    sbHeads(*SS1, {{"COM_CODE", 0}, {"PO_NO", 0}, {"YARN_CODE", 0}, {"사 종", 8.83}, {"전월재고", 8.55}, {"당월입고", 8.5},
+    settlement::sbStatementHeads(*SS1, {{"COM_CODE", 0}, {"PO_NO", 0}, {"YARN_CODE", 0}, {"사 종", 8.83}, {"전월재고", 8.55}, {"당월입고", 8.5},
                    {"당월반송", 8.5}, {"총입고량", 8.5}, {"원단출고", 8.5}, {"LOSS량", 6.87}, {"%", 2.5}, {"샘플출고", 7.62},
                    {"총소모량", 9}, {"재고조정", 8.58}, {"당월재고", 9}, {"비고", 15.25}, {"원사마감", 4.5}, {"DONEOFF_KG", 0}});
-    sbNumberCols(*SS1, {5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 18}, 2);
+    settlement::sbStatementNumberCols(*SS1, {5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 18}, 2);
     sbSSCellEditType(*SS1, kYNote, 100);
     sbSSCellButtonType(*SS1, kYButton, QStringLiteral("확정"));
     for (int c : {1, 2, 3, 5, 6, 7, 8, 9, 10, 11, 13, 15}) sbColumn(*SS1, c, kLockedSs1);
@@ -286,7 +265,7 @@ void KNTI0707::sbGridsInit()
     sbColumn(*SS1, 4, kLockedSs1, false);
 
     SS2->setColHeaderRows(2);
-    sbHeads(*SS2, {{"월구분", 6.7}, {"COM_CODE", 0}, {"STYLE_NO", 0}, {"(원    사)", 6.7}, {"", 6.7}, {"", 6.7}, {"", 6.7},
+    settlement::sbStatementHeads(*SS2, {{"월구분", 6.7}, {"COM_CODE", 0}, {"STYLE_NO", 0}, {"(원    사)", 6.7}, {"", 6.7}, {"", 6.7}, {"", 6.7},
                    {"(원   단-BODY)", 6.7}, {"", 6.7}, {"", 6.7}, {"", 6.7}, {"(원   단-부속)", 6.7}, {"", 6.7}, {"", 6.7},
                    {"", 6.7}, {"(원   단-SLEEVE)", 6.7}, {"", 6.7}, {"", 6.7}, {"", 6.7}});
     const char* lower[] = {"COM_CODE", "PO_NO", "입고량", "반송량", "총소모량", "재고량", "출고수량", "청구수량", "청구금액", "미청구수량",
@@ -294,8 +273,8 @@ void KNTI0707::sbGridsInit()
     for (int c = 2; c <= 19; ++c) SS2->SetText(c, ss::SpreadHeader + 1, QString::fromUtf8(lower[c - 2]));
     SS2->AddCellSpan(1, 0, 1, 2);
     for (int c : {4, 8, 12, 16}) SS2->AddCellSpan(c, 0, 4, 1);
-    sbNumberCols(*SS2, {4, 5, 6, 7, 8, 9, 11, 12, 13, 15, 16, 17, 19}, 2);
-    sbNumberCols(*SS2, {10, 14, 18}, 0);
+    settlement::sbStatementNumberCols(*SS2, {4, 5, 6, 7, 8, 9, 11, 12, 13, 15, 16, 17, 19}, 2);
+    settlement::sbStatementNumberCols(*SS2, {10, 14, 18}, 0);
     // display only: nothing typed there is read, so the whole grid refuses typing
     for (int c = 1; c <= 19; ++c) sbColumn(*SS2, c, QColor(Qt::white));
     for (fpSpread* g : {SS, SS1, SS2}) {
@@ -574,21 +553,11 @@ bool KNTI0707::fnDataSSQuery()
     mbFilling = true;
     for (fpSpread* g : {SS, SS1, SS2}) g->setReDraw(false);
     bool ok = true;
-    for (const Fill& f : fills) {
-        if (!s.OpenResult(f.sql)) {
+    for (const Fill& f : fills)
+        if (!settlement::fnFillStatementListing(s, *f.grid, f.shape, f.sql, f.listed)) {
             ok = false;
             break;
         }
-        std::vector<QStringList> rows;
-        for (; !s.EOF(); s.MoveNext()) {
-            QStringList r;
-            for (int i = 0; i < s.FieldCount(); ++i) r << s.GData(i);
-            rows.push_back(r);
-        }
-        s.MClose();
-        settlement::fnFillStatementGrid(*f.grid, f.shape, rows);
-        if (f.listed) *f.listed = rows;
-    }
     for (fpSpread* g : {SS, SS1, SS2}) g->setReDraw(true);
     mbFilling = false;
     if (!ok) return sbCloseOnFailure(s.ErrorText());

@@ -49,6 +49,15 @@ TEST(SettlementDemo, SettlesAndClosesTheYearWithNothingForTheChecks)
                         "WHERE H.YYYYMM = J.YYYYMM AND H.COM_CODE = J.COM_CODE)"),
               QStringList({"0"}));
 
+    // the knitters' statements confirmed through their writers: half the billing rows, a write-off on some yarn rows
+    const int runRows = column(s, "SELECT COUNT(*) FROM MK_SUBCON_ASK WHERE PAPER_NO = ''").value(0).toInt();
+    const int confirmed = column(s, "SELECT COUNT(*) FROM MK_SUBCON_ASK WHERE PAPER_NO = '' AND CONFIRM_YN = 'Y'").value(0).toInt();
+    EXPECT_GT(runRows, 0);
+    EXPECT_GE(confirmed * 2, runRows) << confirmed << " of " << runRows;
+    EXPECT_LT(confirmed, runRows);
+    EXPECT_GT(column(s, "SELECT COUNT(*) FROM MK_SUBCON_ASK WHERE CONFIRM_YN = 'Y' AND NOPAYMENT_KG > 0").value(0).toInt(), 0);
+    EXPECT_GT(column(s, "SELECT COUNT(*) FROM MK_SUBCON_YARN WHERE DONEOFF_KG > 0").value(0).toInt(), 0);
+
     std::vector<app::AreaFinding> found;
     EXPECT_EQ(app::fnRunAreaChecks(s, "settlement", &found, &error), 0) << error.toStdString();
     for (const app::AreaFinding& f : found)
