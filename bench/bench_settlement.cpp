@@ -192,11 +192,11 @@ void BM_StatementListing(benchmark::State& state)
 }
 BENCHMARK(BM_StatementListing)->Arg(1)->Arg(2)->Arg(3)->Unit(benchmark::kMillisecond)->Iterations(5);
 
-// The knitter with the most billing rows in the month just ended and its style with the most yarn
-// rows (the subcontract statement, targets 0.5 s each).
+// The knitter with the most billing rows in the month just ended and its style with the most of
+// them (the subcontract statement, targets 0.5 s each).
 const StatementCase& busiestSubcon()
 {
-    static const StatementCase c = busiest("MK_SUBCON_ASK", "MK_SUBCON_YARN", "SUB_COM");
+    static const StatementCase c = busiest("MK_SUBCON_ASK", "MK_SUBCON_ASK", "SUB_COM");
     return c;
 }
 

@@ -305,8 +305,8 @@ void KNTI0707::resizeEvent(QResizeEvent* event)
 
 void KNTI0707::Form_Load()
 {
-    NewSession();
-    NewSession();
+    mobjDb = NewSession();
+    mobjDbPeriod = NewSession();
     sbForm_DicInit();
     sbForm_Default();
 }
@@ -358,12 +358,12 @@ bool KNTI0707::sbCloseOnFailure(const QString& error)
 void KNTI0707::fnSettlePeriod()
 {
     const QString sub = trimmed(TxtSub_Com), m = trimmed(DATMONTH).left(7);
-    if (sub.isEmpty() || m.isEmpty()) return;
+    if (sub.isEmpty() || m.isEmpty() || !mobjDbPeriod) return;
     const QDate first = QDate::fromString(m + QStringLiteral("/01"), QStringLiteral("yyyy/MM/dd"));
     if (m.size() != 7 || !first.isValid()) return;
     data::ClosingTerms terms;
     // a session of its own: the period is formed inside change events raised while a query is open
-    db::DbSession s(gobjConnHolder->Connection());
+    db::DbSession& s = *mobjDbPeriod;
     if (!data::fnReadClosingTerms(s, sub, terms)) {
         sbCloseOnFailure(s.ErrorText());
         return;
@@ -380,7 +380,7 @@ QString KNTI0707::fnStyleSetList()
     const QDate from = QDate::fromString(trimmed(FROMDATE), QStringLiteral("yyyy/MM/dd")),
                 to = QDate::fromString(trimmed(TODATE), QStringLiteral("yyyy/MM/dd"));
     QString error;
-    db::DbSession s(gobjConnHolder->Connection());
+    db::DbSession& s = *mobjDb;
     const std::optional<QStringList> set = settlement::fnSubconStyleSet(s, trimmed(DATMONTH).left(7), trimmed(TxtSub_Com), from, to, &error);
     if (!set) {
         sbCloseOnFailure(error);
@@ -443,7 +443,7 @@ void KNTI0707::sbStyleEnter()
     fnCodeToName(*TXTPO_NO, *TXTSTYLE_NO, QStringLiteral("MK_JSTYLE"), QStringLiteral("PO_NO"), QStringLiteral("STYLE_NO"), 2,
                  QStringLiteral(" PO_NO IN (") + fnStyleSetList() + QStringLiteral(")"), true);
     if (!trimmed(TXTPO_NO).isEmpty()) {
-        db::DbSession s(gobjConnHolder->Connection());
+        db::DbSession& s = *mobjDb;
         if (!s.OpenResult(QStringLiteral("SELECT COM_CODE FROM MK_JSTYLE WHERE PO_NO = ? AND STYLE_NO = ?"),
                           {db::Value(trimmed(TXTPO_NO).toStdString()), db::Value(trimmed(TXTSTYLE_NO).toStdString())})) {
             mbStyleBusy = false;
@@ -496,7 +496,7 @@ void KNTI0707::fnDataQuery(const QString& kind)
     const QDate from = QDate::fromString(trimmed(FROMDATE), QStringLiteral("yyyy/MM/dd")),
                 to = QDate::fromString(trimmed(TODATE), QStringLiteral("yyyy/MM/dd"));
     QString error;
-    db::DbSession s(gobjConnHolder->Connection());
+    db::DbSession& s = *mobjDb;
     const std::optional<QStringList> set = settlement::fnSubconStyleSet(s, m, sub, from, to, &error);
     if (!set) {
         sbCloseOnFailure(error);
@@ -546,7 +546,7 @@ bool KNTI0707::fnDataSSQuery()
         {SS2, QStringLiteral("EXEC KNTQ0713_3 ") + values + QStringLiteral(" \r\n"), historyShape(), nullptr},
     };
     QString error;
-    db::DbSession s(gobjConnHolder->Connection());
+    db::DbSession& s = *mobjDb;
     // the rate the run bills the month at, for the recomputation while typing
     const std::optional<Decimal> rate = settlement::fnVatRateOf(s, m, false, &error);
     if (!rate) return sbCloseOnFailure(error);
@@ -584,7 +584,7 @@ void KNTI0707::sbRun(bool withBilling)
     QString error;
     bool done = false;
     {
-        db::DbSession s(gobjConnHolder->Connection());
+        db::DbSession& s = *mobjDb;
         done = settlement::fnRunSubconStatement(s, withBilling, m, trimmed(TxtCust_CODE), trimmed(TXTPO_NO), sub, gsUserName, &error);
     }
     QApplication::restoreOverrideCursor();
@@ -665,7 +665,7 @@ bool KNTI0707::fnConfirmBillingRow(int row, bool quiet)
     QString error;
     bool done = false;
     {
-        db::DbSession s(gobjConnHolder->Connection());
+        db::DbSession& s = *mobjDb;
         done = settlement::fnConfirmSubconBilling(s, key, typed, {l.value(8), l.value(10), l.value(16), l.value(12)}, gsUserCode, &error);
     }
     if (!done) {
@@ -694,7 +694,7 @@ bool KNTI0707::fnConfirmYarnRow(int row, bool quiet)
     QString error;
     bool done = false;
     {
-        db::DbSession s(gobjConnHolder->Connection());
+        db::DbSession& s = *mobjDb;
         done = settlement::fnConfirmSubconYarn(s, key, typed, {l.value(12), listedStock ? listedStock->text(2) : QString(), l.value(11)},
                                                gsUserCode, &error);
     }

@@ -94,6 +94,9 @@ private:
     bool fnBillingRowEdited(int row) const;
     bool fnYarnRowEdited(int row) const;
 
+    // every query, run and confirmation of the screen; the period alone (it is formed inside change
+    // events raised while a result of the first may be open)
+    db::DbSession *mobjDb = nullptr, *mobjDbPeriod = nullptr;
     std::vector<LookupColumnDef> mDic;
     bool mbStyleBusy = false;
     bool mbSubBusy = false;

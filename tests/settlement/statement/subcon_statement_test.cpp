@@ -139,6 +139,22 @@ TEST_F(SubconStatement, ThePeriodFollowsTheKnittersTerms)
     EXPECT_EQ(period(), "2024/02/01-2024/02/29 29");
 }
 
+TEST_F(SubconStatement, TabGoesThroughTheConditionsInTheFormsOrder)
+{
+    const std::vector<QWidget*> order{s->DATMONTH, s->TxtSub_Name, s->TXTSTYLE_NO, s->btnYarn_subul, s->BTNPROCESS, s->SS};
+    std::vector<int> at(order.size(), -1);
+    QWidget* w = s->DATMONTH;
+    for (int step = 0; step < 400 && w; ++step, w = w->nextInFocusChain())
+        for (std::size_t i = 0; i < order.size(); ++i)
+            if (at[i] < 0 && (w == order[i] || order[i]->isAncestorOf(w))) at[i] = step;
+    for (std::size_t i = 1; i < order.size(); ++i) {
+        EXPECT_GE(at[i], 0) << order[i]->objectName().toStdString();
+        EXPECT_LT(at[i - 1], at[i]) << order[i]->objectName().toStdString();
+    }
+    for (QWidget* hidden : std::initializer_list<QWidget*>{s->TxtSub_Com, s->TXTPO_NO, s->TxtCust_CODE, s->FROMDATE, s->DATE_CNT})
+        EXPECT_FALSE(hidden->isVisibleTo(s)) << hidden->objectName().toStdString();
+}
+
 TEST_F(SubconStatement, TheStyleSetAndTheNavigation)
 {
     yarn("2024/02", "P1", "0", "5", "0", "0", "5");   // yarn left at the knitter
