@@ -259,6 +259,7 @@ TEST_F(SubconStatement, TheBillingListing)
     const auto rows = call("MAGAM_SUB", "2024/03");
     ASSERT_TRUE(rows);
     ASSERT_EQ(rows->size(), 1u) << "the sample billing row is not listed";
+    EXPECT_EQ(rows->front().size(), 19);
     // claimed to date, every kind, 85 + 102 passes the allocation of 150: GUBUN 0
     EXPECT_EQ(rows->front().join("|"), "BUYER-1|ST-1|0001|CVC 30/1 JERSEY|150.00|25000|30.00|120.00|100.00|2500000|250000|40.00|O'Hara|"
                                        "0|70.00|85.00|10.00|P1|1");
@@ -308,6 +309,25 @@ TEST_F(SubconStatement, TheYarnAndHistoryGrids)
     yarn("2024/01", "P1", "0", "150", "40", "10", "100");
     yarn("2024/02", "P1", "100", "0", "20", "0", "80");
     yarn("2024/03", "P1", "80", "0", "20", "0", "60");
+    // a return from the knitter in February's period is split out of what the ledger netted
+    ASSERT_TRUE(exec("INSERT INTO MK_F2MOVE (PAPER_NO, MOVE_DATE, PO_NO, COM_CODE, WS_SERL, SUB_COM, TRUCK_FEE) "
+                     "VALUES ('R1', '2024/02/10', 'P1', '0001', 1, '0101', 0)"));
+    ASSERT_TRUE(exec("INSERT INTO MK_F2MOVE_SUB (PAPER_NO, MOVE_DATE, YARN_CODE, LOT_NO, CG_CODE, BL_CODE, BOX_CNT, YARN_KG, GUBUN) "
+                     "VALUES ('R1', '2024/02/10', 'Y1', 'L1', '01', 'B1', -1, -12.50, 'I')"));
+    ask("2024/02", "P1", "20", "500000", "4");
+    const auto history = call("KNTQ0713_3", "2024/03", "");
+    ASSERT_TRUE(history);
+    QStringList months;
+    for (const QStringList& r : *history) {
+        EXPECT_EQ(r.size(), 19);
+        months << r.mid(0, 6).join("|") + "|" + r.mid(10, 4).join("|") + "|" + r[18];
+    }
+    EXPECT_EQ(months, QStringList({"2024/01|0001|ST-1|150.00|0.00|50.00|0.00|0.00|0|0.00|100.00",
+                                   "2024/02|0001|ST-1|12.50|-12.50|20.00|0.00|20.00|500000|4.00|80.00",
+                                   "2024/03|0001|ST-1|0.00|0.00|20.00|0.00|0.00|0|0.00|60.00"}))
+        << "no worksheet part: the kilograms are the trims'";
+    ASSERT_TRUE(exec("DELETE FROM MK_SUBCON_ASK"));
+    ASSERT_TRUE(exec("DELETE FROM MK_F2MOVE_SUB"));
     ASSERT_TRUE(exec("DELETE FROM MK_JSTYLE WHERE PO_NO = 'P1'")); // no customer for the style
     choose("2024/03");
     s->TXTPO_NO->setText("P1");
