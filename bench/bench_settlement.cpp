@@ -20,6 +20,7 @@
 #include "settlement/residual/residual_edits.h"
 #include "settlement/residual/residual_stock.h"
 #include "settlement/runs/style_set.h"
+#include "settlement/statement/subcon_queries.h"
 #include "volume_session.h"
 
 namespace {
@@ -116,29 +117,35 @@ struct StatementCase {
     QDate from, to;
 };
 
+// The `who` (customer or knitter column) with the most rows of `ledger` in the month just ended,
+// its period and its style with the most rows of `perStyle`.
+StatementCase busiest(const char* ledger, const char* perStyle, const char* who)
+{
+    db::DbSession& db = volume();
+    StatementCase out;
+    out.month = lastMonth();
+    db.OpenResult(QStringLiteral("SELECT %1, COUNT(*) AS N FROM %2 WHERE YYYYMM = ? GROUP BY %1 ORDER BY N DESC")
+                      .arg(QLatin1String(who), QLatin1String(ledger)),
+                  {out.month.toStdString()});
+    out.customer = db.GData(0).trimmed();
+    db.MClose();
+    db.OpenResult(QStringLiteral("SELECT PO_NO, COUNT(*) AS N FROM %1 WHERE YYYYMM = ? AND %2 = ? GROUP BY PO_NO ORDER BY N DESC")
+                      .arg(QLatin1String(perStyle), QLatin1String(who)),
+                  {out.month.toStdString(), out.customer.toStdString()});
+    out.po = db.GData(0).trimmed();
+    db.MClose();
+    data::ClosingTerms terms;
+    data::fnReadClosingTerms(db, out.customer, terms);
+    const QDate first = QDate::fromString(out.month + QStringLiteral("/01"), QStringLiteral("yyyy/MM/dd"));
+    const data::SettlementPeriod p = data::fnSettlementPeriod(first.year(), first.month(), terms);
+    out.from = p.from;
+    out.to = p.to;
+    return out;
+}
+
 const StatementCase& busiestStatement()
 {
-    static const StatementCase c = [] {
-        db::DbSession& db = volume();
-        StatementCase out;
-        out.month = lastMonth();
-        db.OpenResult(QStringLiteral("SELECT COM_CODE, COUNT(*) AS N FROM MK_MONTH_ASK WHERE YYYYMM = ? GROUP BY COM_CODE ORDER BY N DESC"),
-                      {out.month.toStdString()});
-        out.customer = db.GData(0).trimmed();
-        db.MClose();
-        db.OpenResult(QStringLiteral("SELECT PO_NO, COUNT(*) AS N FROM MK_MONTH_YARN WHERE YYYYMM = ? AND COM_CODE = ? GROUP BY PO_NO "
-                                     "ORDER BY N DESC"),
-                      {out.month.toStdString(), out.customer.toStdString()});
-        out.po = db.GData(0).trimmed();
-        db.MClose();
-        data::ClosingTerms terms;
-        data::fnReadClosingTerms(db, out.customer, terms);
-        const QDate first = QDate::fromString(out.month + QStringLiteral("/01"), QStringLiteral("yyyy/MM/dd"));
-        const data::SettlementPeriod p = data::fnSettlementPeriod(first.year(), first.month(), terms);
-        out.from = p.from;
-        out.to = p.to;
-        return out;
-    }();
+    static const StatementCase c = busiest("MK_MONTH_ASK", "MK_MONTH_YARN", "COM_CODE");
     return c;
 }
 
@@ -291,6 +298,43 @@ void BM_OffsetModifyCancelOf50(benchmark::State& state)
     }
 }
 BENCHMARK(BM_OffsetModifyCancelOf50)->Unit(benchmark::kMillisecond)->Iterations(3);
+// The knitter with the most billing rows in the month just ended and its style with the most of
+// them (the subcontract statement, targets 0.5 s each).
+const StatementCase& busiestSubcon()
+{
+    static const StatementCase c = busiest("MK_SUBCON_ASK", "MK_SUBCON_ASK", "SUB_COM");
+    return c;
+}
+
+// One move of the subcontract statement's navigation (and its lookups' and Query's set).
+void BM_SubconStyleMove(benchmark::State& state)
+{
+    const StatementCase& c = busiestSubcon();
+    db::DbSession& db = volume();
+    for (auto _ : state) {
+        QString error;
+        const auto set = settlement::fnSubconStyleSet(db, c.month, c.customer, c.from, c.to, &error);
+        if (!set) state.SkipWithError(qPrintable(error));
+        else state.counters["styles"] = double(set->size());
+    }
+}
+BENCHMARK(BM_SubconStyleMove)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+// Each subcontract grid's listing as the screen opens it: 1 MAGAM_SUB, 2 KNTQ0713_2, 3 KNTQ0713_3.
+void BM_SubconListing(benchmark::State& state)
+{
+    const StatementCase& c = busiestSubcon();
+    db::DbSession& db = volume();
+    const QString values = QStringLiteral("%1, \r\n %2, '', \r\n %3").arg(fnSqlStr(c.month), fnSqlStr(c.customer), fnSqlStr(c.po));
+    const QString sql = state.range(0) == 1 ? QStringLiteral(" EXEC MAGAM_SUB ") + values + QStringLiteral(", 'BENCH' \r\n")
+                                            : QStringLiteral("EXEC KNTQ0713_%1 ").arg(state.range(0)) + values + QStringLiteral(" \r\n");
+    for (auto _ : state) {
+        if (!db.OpenResult(sql)) state.SkipWithError(qPrintable(db.ErrorText()));
+        state.counters["rows"] = db.RecordCount();
+        db.MClose();
+    }
+}
+BENCHMARK(BM_SubconListing)->Arg(1)->Arg(2)->Arg(3)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 } // namespace
 

@@ -16,6 +16,7 @@
 #include "settlement/residual/KNTI0726.h"
 #include "settlement/residual/residual_stock.h"
 #include "settlement/statement/KNTI0701.h"
+#include "settlement/statement/KNTI0707.h"
 #include "settlement/statement/statement_queries.h"
 #include "settlement/statement/subcon_queries.h"
 
@@ -32,6 +33,7 @@ const app::Area& fnSettlementArea()
                 {"KNTQ0242", [] { return new KNTQ0242; }},
                 {"KNTI0701", [] { return new KNTI0701; }},
                 {"KNTI0706", [] { return new KNTI0706; }},
+                {"KNTI0707", [] { return new KNTI0707; }},
                 {"KNTI0709", [] { return new KNTI0709; }},
                 {"KNTI0710", [] { return new KNTI0710; }},
                 {"KNTI0720", [] { return new KNTI0720; }},

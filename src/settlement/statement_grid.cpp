@@ -2,8 +2,10 @@
 
 #include <QColor>
 
+#include "controls/grid/cell_helpers.h"
 #include "controls/grid/grid_types.h"
 #include "controls/grid/spread.h"
+#include "db/db_session.h"
 
 namespace settlement {
 
@@ -104,6 +106,38 @@ int fnFillStatementGrid(Spread& grid, const StatementGridShape& shape, const std
         grid.setCellType(ss::CellTypeStaticText);
     }
     return n;
+}
+
+void sbStatementHeads(Spread& grid, const std::vector<StatementHead>& heads, int headerRow)
+{
+    grid.setMaxCols(int(heads.size()));
+    for (int c = 1; c <= int(heads.size()); ++c) {
+        grid.SetText(c, headerRow, QString::fromUtf8(heads[std::size_t(c - 1)].text));
+        const double w = heads[std::size_t(c - 1)].width;
+        if (w > 0) grid.setColWidth(c, w);
+        sbSSColHidden(grid, c, w == 0);
+    }
+}
+
+void sbStatementNumberCols(Spread& grid, std::initializer_list<int> cols, int decimals)
+{
+    for (int c : cols) sbSSCellFloatType(grid, c, QString(), 8, decimals);
+}
+
+bool fnFillStatementListing(db::DbSession& db, Spread& grid, const StatementGridShape& shape, const QString& sql,
+                            std::vector<QStringList>* listed)
+{
+    if (!db.OpenResult(sql)) return false;
+    std::vector<QStringList> rows;
+    for (; !db.EOF(); db.MoveNext()) {
+        QStringList r;
+        for (int i = 0; i < db.FieldCount(); ++i) r << db.GData(i);
+        rows.push_back(r);
+    }
+    db.MClose();
+    fnFillStatementGrid(grid, shape, rows);
+    if (listed) *listed = std::move(rows);
+    return true;
 }
 
 } // namespace settlement

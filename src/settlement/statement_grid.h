@@ -4,14 +4,19 @@
 // ("합 계", painted lilac) sums, repeats the last row's value, or leaves the column blank. Totals
 // are exact decimals, never a double; a row the listing flags is drawn red; the row's save button
 // is plain text on the total row. No row limit: the grid grows with the listing.
+#include <QString>
 #include <QStringList>
 #include <functional>
+#include <initializer_list>
 #include <optional>
 #include <vector>
 
 #include "data/money.h"
 
 class Spread;
+namespace db {
+class DbSession;
+}
 
 namespace settlement {
 
@@ -44,5 +49,21 @@ std::function<std::optional<data::Decimal>(const QStringList&)> fnFieldFormula(s
 int fnFillStatementGrid(Spread& grid, const StatementGridShape& shape, const std::vector<QStringList>& rows);
 
 inline constexpr const char* kStatementTotalLabel = "합 계";
+
+// A grid column's header as the design gives it: its text and width (0 hidden, -1 the grid's own).
+struct StatementHead {
+    const char* text;
+    double width;
+};
+// The grid's columns: as many as `heads`, each with its header text in `headerRow`, width and
+// hidden state.
+void sbStatementHeads(Spread& grid, const std::vector<StatementHead>& heads, int headerRow = 0);
+// Number cells of `decimals` places in the columns.
+void sbStatementNumberCols(Spread& grid, std::initializer_list<int> cols, int decimals);
+// Opens `sql` (a listing procedure) on `db` and fills `grid` with its rows through the shape; the
+// rows read go to `listed` when given. False when the statement could not be opened (nothing
+// filled).
+bool fnFillStatementListing(db::DbSession& db, Spread& grid, const StatementGridShape& shape, const QString& sql,
+                            std::vector<QStringList>* listed = nullptr);
 
 } // namespace settlement

@@ -21,6 +21,7 @@
 #include "settlement/runs/style_set.h"
 #include "settlement/residual/residual_demo.h"
 #include "settlement/statement/statement_demo.h"
+#include "settlement/statement/subcon_demo.h"
 
 namespace settlement {
 
@@ -68,7 +69,9 @@ bool settleMonth(db::DbSession& session, const QString& month, QString* error)
             return false;
         }
     }
-    // what accounting corrects and ends on the statement before the month is closed
+    // what accounting confirms on the knitters' statements and corrects and ends on the customers'
+    // before the month is closed
+    if (!fnSubconStatementDemo(session, month, error)) return false;
     return fnStatementDemo(session, month, error);
 }
 

@@ -4,6 +4,9 @@
 #include <QString>
 #include <QStringList>
 #include <functional>
+#include <optional>
+#include <string>
+#include <vector>
 
 #include "db/connection.h"
 #include "db/db_session.h"
@@ -19,6 +22,31 @@ inline void sbRunProcedure(db::ProcedureContext& ctx, int values,
     for (int i = 0; i < values; ++i) args << QString::fromStdString(ctx.arg(std::size_t(i))).trimmed();
     QString error;
     if (!run(s, args, &error)) throw db::ProcedureError(error.toStdString());
+}
+
+// A listing called as a server procedure: `query` of the call's first four values, its rows handed
+// out with exactly `fields` fields each (F0, F1, ...), a missing one empty.
+using ListingQuery = std::optional<std::vector<QStringList>> (*)(db::DbSession&, const QString&, const QString&, const QString&,
+                                                                 const QString&, QString*);
+inline void sbRegisterListing(db::Registry& registry, const char* name, int fields, ListingQuery query)
+{
+    registry.addProcedure(name, [fields, query](db::ProcedureContext& ctx) {
+        db::DbSession s(ctx.connection().shared_from_this());
+        QStringList a;
+        for (std::size_t i = 0; i < 4; ++i) a << QString::fromStdString(ctx.arg(i)).trimmed();
+        QString error;
+        const std::optional<std::vector<QStringList>> rows = query(s, a[0], a[1], a[2], a[3], &error);
+        if (!rows) throw db::ProcedureError(error.toStdString());
+        std::vector<std::string> names;
+        for (int i = 0; i < fields; ++i) names.push_back("F" + std::to_string(i));
+        db::ResultSet out(names);
+        for (const QStringList& r : *rows) {
+            std::vector<db::Value> values;
+            for (int i = 0; i < fields; ++i) values.emplace_back(r.value(i).toStdString());
+            out.appendRow(values);
+        }
+        ctx.addResult(std::move(out));
+    });
 }
 
 } // namespace settlement

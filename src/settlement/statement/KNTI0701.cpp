@@ -86,27 +86,6 @@ const StatementGridShape& historyShape()
     return s;
 }
 
-struct Head {
-    const char* text;
-    double width; // 0: hidden, -1: the grid's standard width
-};
-
-void sbHeads(fpSpread& g, const std::vector<Head>& heads, int headerRow = 0)
-{
-    g.setMaxCols(int(heads.size()));
-    for (int c = 1; c <= int(heads.size()); ++c) {
-        g.SetText(c, headerRow, QString::fromUtf8(heads[std::size_t(c - 1)].text));
-        const double w = heads[std::size_t(c - 1)].width;
-        if (w > 0) g.setColWidth(c, w);
-        sbSSColHidden(g, c, w == 0);
-    }
-}
-
-void sbNumberCols(fpSpread& g, std::initializer_list<int> cols, int decimals)
-{
-    for (int c : cols) sbSSCellFloatType(g, c, QString(), 8, decimals);
-}
-
 } // namespace
 
 KNTI0701::KNTI0701() : Screen(QStringLiteral("KNTI0701"))
@@ -302,28 +281,28 @@ KNTI0701::KNTI0701() : Screen(QStringLiteral("KNTI0701"))
 
 void KNTI0701::sbGridsInit()
 {
-    sbHeads(*SS, {{"COM_CODE", 0}, {"STYLE_NO", 0}, {"PO_NO", 0}, {"구분", 5.12}, {"사종 및 조직", 31.5}, {"차수", 2.25},
+    settlement::sbStatementHeads(*SS, {{"COM_CODE", 0}, {"STYLE_NO", 0}, {"PO_NO", 0}, {"구분", 5.12}, {"사종 및 조직", 31.5}, {"차수", 2.25},
                   {"오더량", 7.12}, {"단가", 3.87}, {"   전월   미청구", -1}, {"출고량", -1}, {"청구량", -1}, {"청구금액", -1},
                   {"부가세", 6.87}, {"   당월   미청구", -1}, {"   월말   미청구", -1}, {"비고", -1}, {"GUBUN", 0}, {"확정", 3.62},
                   {"전월출고계", 0}, {"청구계", 0}, {"WS_SERL", 0}});
-    sbNumberCols(*SS, {kSsOrder}, 0);
-    sbNumberCols(*SS, {kSsPrice, kSsCarried, kSsShipped, kSsBilled, kSsAmount, kSsTax, kSsUnbilled, kSsMonthEnd}, 2);
+    settlement::sbStatementNumberCols(*SS, {kSsOrder}, 0);
+    settlement::sbStatementNumberCols(*SS, {kSsPrice, kSsCarried, kSsShipped, kSsBilled, kSsAmount, kSsTax, kSsUnbilled, kSsMonthEnd}, 2);
     sbSSCellEditType(*SS, kSsNote, 100);
     sbSSCellButtonType(*SS, kSsButton, QStringLiteral("저장"));
     for (int c : {3, 4, 5, 6, 7, 9, 11, 12, 14, 15}) sbSSColLock(*SS, c, kLockedSs);
 
-    sbHeads(*SS1, {{"COM_CODE", 0}, {"PO_NO", 0}, {"사 종", 9.33}, {"전월재고", 8.08}, {"당월입고", 8.33}, {"당월반송", 7.75},
+    settlement::sbStatementHeads(*SS1, {{"COM_CODE", 0}, {"PO_NO", 0}, {"사 종", 9.33}, {"전월재고", 8.08}, {"당월입고", 8.33}, {"당월반송", 7.75},
                    {"중량미달", 7}, {"총입고량", 8.25}, {"원단출고", 8.33}, {"LOSS량", 6.12}, {"%", 4}, {"샘플출고", 6.87},
                    {"총소모량", 8.33}, {"재고조정", 7.12}, {"당월재고", 8.33}, {"비고", 14.58}, {"원사마감", 3.62},
                    {"DONEOFF_KG", 0}, {"YARN_CODE", 0}});
-    sbNumberCols(*SS1, {4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 18}, 2);
+    settlement::sbStatementNumberCols(*SS1, {4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 18}, 2);
     sbSSCellEditType(*SS1, kYNote, 100);
     sbSSCellButtonType(*SS1, kYButton, QStringLiteral("저장"));
     for (int c : {3, 4, 5, 6, 7, 8, 9, 10, 11, 13, 14, 15}) sbSSColLock(*SS1, c, kLockedSs1);
     sbSSColLock(*SS1, kYSample, kSampleCol);
 
     SS2->setColHeaderRows(2);
-    sbHeads(*SS2, {{"월구분", 6.25}, {"COM_CODE", 0}, {"STYLE_NO", 0}, {"(원 사)", 6.7}, {"", 6.7}, {"", 6.7}, {"", 6.7},
+    settlement::sbStatementHeads(*SS2, {{"월구분", 6.25}, {"COM_CODE", 0}, {"STYLE_NO", 0}, {"(원 사)", 6.7}, {"", 6.7}, {"", 6.7}, {"", 6.7},
                    {"(원 단 - BODY)", 6.7}, {"", 6.7}, {"", 6.7}, {"", 7.37}, {"(원 단 - 부속)", 6.7}, {"", 6.7}, {"", 6.7},
                    {"", 7.37}, {"(원 단 - SLEEVE)", 6.7}, {"", 6.7}, {"", 6.7}, {"", 7.37}});
     const char* lower[] = {"입고량", "반송량", "총소모량", "재고량", "출고량", "청구량", "청구금액", "미청구량", "출고량", "청구량",
@@ -331,7 +310,7 @@ void KNTI0701::sbGridsInit()
     for (int c = 4; c <= 19; ++c) SS2->SetText(c, ss::SpreadHeader + 1, QString::fromUtf8(lower[c - 4]));
     for (int c = 1; c <= 3; ++c) SS2->AddCellSpan(c, 0, 1, 2);
     for (int c : {4, 8, 12, 16}) SS2->AddCellSpan(c, 0, 4, 1);
-    sbNumberCols(*SS2, {4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19}, 2);
+    settlement::sbStatementNumberCols(*SS2, {4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19}, 2);
     for (int c = 1; c <= 19; ++c) sbSSColLock(*SS2, c, QColor(Qt::white));
     for (fpSpread* g : {SS, SS1, SS2}) {
         for (int c = 1; c <= g->MaxCols(); ++c) {
@@ -616,20 +595,13 @@ bool KNTI0701::fnDataSSQuery()
     db::DbSession s(gobjConnHolder->Connection());
     bool ok = true;
     for (const Fill& f : fills) {
-        if (!s.OpenResult(QStringLiteral(" EXEC %1 %2, %3, \r\n %4, %5 \r\n")
-                              .arg(QLatin1String(f.procedure), fnSqlStr(from), fnSqlStr(to), fnSqlStr(c), fnSqlStr(po)))) {
+        if (!settlement::fnFillStatementListing(s, *f.grid, f.shape,
+                                                QStringLiteral(" EXEC %1 %2, %3, \r\n %4, %5 \r\n")
+                                                    .arg(QLatin1String(f.procedure), fnSqlStr(from), fnSqlStr(to), fnSqlStr(c), fnSqlStr(po)),
+                                                f.listed)) {
             ok = false;
             break;
         }
-        std::vector<QStringList> rows;
-        for (; !s.EOF(); s.MoveNext()) {
-            QStringList r;
-            for (int i = 0; i < s.FieldCount(); ++i) r << s.GData(i);
-            rows.push_back(r);
-        }
-        s.MClose();
-        settlement::fnFillStatementGrid(*f.grid, f.shape, rows);
-        if (f.listed) *f.listed = rows;
     }
     for (fpSpread* g : {SS, SS1}) sbSSBlockAlign(*g, 1, 3, g->MaxRows(), 2);
     for (fpSpread* g : {SS, SS1, SS2}) g->setReDraw(true);

@@ -216,34 +216,9 @@ std::optional<StatementRows> fnStatementHistory(db::DbSession& db, const QString
 
 void sbRegisterStatementQueries(db::Registry& registry)
 {
-    using Query = std::optional<StatementRows> (*)(db::DbSession&, const QString&, const QString&, const QString&,
-                                                   const QString&, QString*);
-    struct Entry {
-        const char* name;
-        Query query;
-        int fields;
-    };
-    static const Entry entries[] = {{"KNTQ0703_1", fnStatementBilling, 20},
-                                    {"KNTQ0703_2", fnStatementYarn, 15},
-                                    {"KNTQ0703_3", fnStatementHistory, 19}};
-    for (const Entry& e : entries)
-        registry.addProcedure(e.name, [e](db::ProcedureContext& ctx) {
-            db::DbSession s(ctx.connection().shared_from_this());
-            QStringList a;
-            for (std::size_t i = 0; i < 4; ++i) a << QString::fromStdString(ctx.arg(i)).trimmed();
-            QString error;
-            const std::optional<StatementRows> rows = e.query(s, a[0], a[1], a[2], a[3], &error);
-            if (!rows) throw db::ProcedureError(error.toStdString());
-            std::vector<std::string> names;
-            for (int i = 0; i < e.fields; ++i) names.push_back("F" + std::to_string(i));
-            db::ResultSet out(names);
-            for (const QStringList& r : *rows) {
-                std::vector<db::Value> values;
-                for (const QString& v : r) values.emplace_back(v.toStdString());
-                out.appendRow(values);
-            }
-            ctx.addResult(std::move(out));
-        });
+    sbRegisterListing(registry, "KNTQ0703_1", 20, fnStatementBilling);
+    sbRegisterListing(registry, "KNTQ0703_2", 15, fnStatementYarn);
+    sbRegisterListing(registry, "KNTQ0703_3", 19, fnStatementHistory);
 }
 
 } // namespace settlement

@@ -4,6 +4,7 @@
 #include <QStringList>
 #include <vector>
 
+#include "data/sql_text.h"
 #include "db/db_session.h"
 #include "gridtools/number_text.h"
 
@@ -104,6 +105,20 @@ std::optional<SubconYarnFigures> fnSubconYarnFigures(const QString& totalReceive
     if (!r || !f || !l || !s || !a) return std::nullopt;
     const Decimal consumed = *f + *l + *s;
     return SubconYarnFigures{consumed, *r - consumed - *a};
+}
+
+bool fnRunSubconStatement(db::DbSession& db, bool withBilling, const QString& month, const QString& customer, const QString& po,
+                          const QString& subcon, const QString& userName, QString* error)
+{
+    // a procedure call takes its values in the text: each through the quoting helper
+    const QString sql = QStringLiteral(" EXEC %1 %2, \r\n %3, \r\n %4, \r\n %5, \r\n %6 \r\n")
+                            .arg(withBilling ? QStringLiteral("MAGAM_SUB_MAIN") : QStringLiteral("MAGAM_SUB_MAIN_1"),
+                                 fnSqlStr(month.trimmed()), fnSqlStr(customer.trimmed()), fnSqlStr(po.trimmed()),
+                                 fnSqlStr(subcon.trimmed()), fnSqlStr(userName.trimmed()));
+    if (!db.BeginTrans()) return (*error = db.ErrorText(), false);
+    if (!db.ExecuteSql(sql)) return failed(db, error, db.ErrorText());
+    if (!db.CommitTrans()) return failed(db, error, db.ErrorText());
+    return true;
 }
 
 bool fnConfirmSubconBilling(db::DbSession& db, const SubconBillingKey& key, const SubconBillingValues& typed,

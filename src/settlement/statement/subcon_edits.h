@@ -69,6 +69,12 @@ struct SubconYarnValues {
 bool fnConfirmSubconYarn(db::DbSession& db, const SubconYarnKey& key, const SubconYarnValues& typed,
                          const SubconYarnValues& listed, const QString& userCode, QString* error);
 
+// The statement's runs: MAGAM_SUB_MAIN (`withBilling`, "정산실행") or MAGAM_SUB_MAIN_1 ("원사수불처리")
+// with the month, the customer and style ('' for all), the knitter and the signed-on user's name,
+// in one transaction, rolled back when the run fails (nothing of it is kept).
+bool fnRunSubconStatement(db::DbSession& db, bool withBilling, const QString& month, const QString& customer, const QString& po,
+                          const QString& subcon, const QString& userName, QString* error);
+
 // The refusal of a confirmation of a row no run made.
 QString fnSubconNoRunRowMessage();
 

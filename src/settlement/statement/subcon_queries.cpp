@@ -9,6 +9,7 @@
 #include "db/db_session.h"
 #include "db/registry.h"
 #include "settlement/runs/procedure_call.h"
+#include "settlement/runs/style_set.h"
 
 namespace settlement {
 
@@ -52,7 +53,209 @@ Decimal lossRatio(const Decimal& loss, const Decimal& used)
     return Decimal::fromUnits(sign * ((ll * 10000 * 2 + uu) / (2 * uu)), 2);
 }
 
+QString day(const QDate& d) { return d.toString(QStringLiteral("yyyy/MM/dd")); }
+
+// The knitter's terms and the period of the month; false with the reason.
+bool knitterPeriod(db::DbSession& db, const QString& month, const QString& subcon, data::ClosingTerms& terms,
+                   data::SettlementPeriod& period, QString* error)
+{
+    const QDate first = QDate::fromString(month + QStringLiteral("/01"), QStringLiteral("yyyy/MM/dd"));
+    if (month.size() != 7 || !first.isValid() || subcon.isEmpty())
+        return (*error = QStringLiteral("정산년월과 외주처를 확인하십시오."), false);
+    if (!data::fnReadClosingTerms(db, subcon, terms))
+        return (*error = QStringLiteral("외주처 마감조건을 읽지 못하였습니다: ") + db.ErrorText(), false);
+    period = data::fnSettlementPeriod(first.year(), first.month(), terms);
+    return true;
+}
+
+QString wsKey(const QString& customer, const QString& ws) { return customer.trimmed() + QLatin1Char('|') + QString::number(ws.toInt()); }
+
+// the part group of a worksheet: body "01" 0, sleeve "02" 2, trims everything else 1
+int partGroup(const QString& part)
+{
+    const QString p = part.trimmed();
+    return p == QLatin1String("01") ? 0 : p == QLatin1String("02") ? 2 : 1;
+}
+
 } // namespace
+
+std::optional<SubconRows> fnSubconBillingListing(db::DbSession& db, const QString& month, const QString& subcon,
+                                                 const QString& customer, const QString& po, QString* error)
+{
+    const QString m = month.trimmed(), sub = subcon.trimmed(), c = customer.trimmed(), p = po.trimmed();
+    data::ClosingTerms terms;
+    data::SettlementPeriod period;
+    if (!knitterPeriod(db, m, sub, terms, period, error)) return std::nullopt;
+    const QString from = day(period.from), to = day(period.to), previous = fnPreviousMonth(m);
+    SubconRows ask, ledger, delivered, allocated;
+    if (!readRows(db,
+                  QStringLiteral("SELECT A.COM_CODE, A.WS_SERL, B.BUY_NAME, J.STYLE_NO, W.WS_NAME, A.UNIT_PRICE, A.ASK_KG, A.ASK_MONEY, "
+                                 "A.ASK_TAX, A.NOASK_KG, A.NOTE, A.NOPAYMENT_KG, A.PO_NO FROM MK_SUBCON_ASK A "
+                                 "LEFT OUTER JOIN MK_JSTYLE J ON J.COM_CODE = A.COM_CODE AND J.PO_NO = A.PO_NO "
+                                 "LEFT OUTER JOIN MK_BUYER B ON B.BUY_CODE = J.BUY_CODE "
+                                 "LEFT OUTER JOIN MK_WORKSHEET W ON W.PO_NO = A.PO_NO AND W.COM_CODE = A.COM_CODE AND W.WS_SERL = A.WS_SERL "
+                                 "WHERE A.YYYYMM = ? AND A.SUB_COM = ? AND A.PO_NO = ? AND A.PAPER_NO = '' "
+                                 "AND ISNULL(A.MAKE_GUBN, '') <> 'N' ORDER BY A.WS_SERL, A.COM_CODE"),
+                  {bound(m), bound(sub), bound(p)}, ask, error)
+        || !readRows(db,
+                     QStringLiteral("SELECT COM_CODE, WS_SERL, YYYYMM, ASK_KG, NOASK_KG, PAPER_NO, MAKE_GUBN FROM MK_SUBCON_ASK "
+                                    "WHERE SUB_COM = ? AND PO_NO = ? AND YYYYMM <= ?"),
+                     {bound(sub), bound(p), bound(m)}, ledger, error)
+        || !readRows(db,
+                     QStringLiteral("SELECT COM_CODE, WS_SERL, IPHA_DATE, TOT_KG FROM MK_PROD_IPHA WHERE SUB_COM = ? AND PO_NO = ? "
+                                    "AND IPHA_DATE <= ?"),
+                     {bound(sub), bound(p), bound(to)}, delivered, error)
+        || !readRows(db,
+                     QStringLiteral("SELECT COM_CODE, WS_SERL, ALLOC_KG FROM MK_WS_STYLE_SUB WHERE PO_NO = ? AND SUBCON_COM = ?"),
+                     {bound(p), bound(sub)}, allocated, error))
+        return std::nullopt;
+    bool ok = true;
+    std::map<QString, Decimal> carried, claimedBefore, claimedNow, inPeriod, deliveredBefore, allocation;
+    for (const QStringList& r : ledger) {
+        const QString k = wsKey(r[0], r[1]), ym = r[2].trimmed();
+        const Decimal kgs = num(r[3], &ok);
+        (ym < m ? claimedBefore : claimedNow)[k] += kgs;
+        const bool runRow = r[5].trimmed().isEmpty() && r[6].trimmed() != QLatin1String("N");
+        if (ym == previous && runRow) carried[k] += num(r[4], &ok);
+    }
+    for (const QStringList& r : delivered) {
+        const QString d = r[2].trimmed();
+        if (d < from) deliveredBefore[wsKey(r[0], r[1])] += num(r[3], &ok);
+        else inPeriod[wsKey(r[0], r[1])] += num(r[3], &ok);
+    }
+    for (const QStringList& r : allocated) allocation[wsKey(r[0], r[1])] += num(r[2], &ok);
+    SubconRows out;
+    for (const QStringList& a : ask) {
+        if (!c.isEmpty() && a[0].trimmed() != c) continue;
+        const QString k = wsKey(a[0], a[1]);
+        const Decimal price = num(a[5], &ok);
+        const bool pastAllocation = allocation[k] < claimedBefore[k] + claimedNow[k];
+        out.push_back({a[2], a[3], a[0].trimmed(), a[4], kg(allocation[k]), price.text(0), kg(carried[k]), kg(inPeriod[k]),
+                       kg(num(a[6], &ok)), num(a[7], &ok).text(0), num(a[8], &ok).text(0), kg(num(a[9], &ok)), a[10],
+                       pastAllocation || price.isZero() ? QStringLiteral("0") : QStringLiteral("1"), kg(deliveredBefore[k]),
+                       kg(claimedBefore[k]), kg(num(a[11], &ok)), a[12].trimmed(), QString::number(a[1].toInt())});
+    }
+    if (!ok) return (*error = p + QStringLiteral(": 외주 청구 자료에 숫자가 아닌 값이 있습니다."), std::nullopt);
+    return out;
+}
+
+std::optional<SubconRows> fnSubconHistory(db::DbSession& db, const QString& month, const QString& subcon,
+                                          const QString& customer, const QString& po, QString* error)
+{
+    const QString m = month.trimmed(), sub = subcon.trimmed(), c = customer.trimmed(), p = po.trimmed();
+    data::ClosingTerms terms;
+    data::SettlementPeriod period;
+    if (!knitterPeriod(db, m, sub, terms, period, error)) return std::nullopt;
+    const QString to = day(period.to);
+    SubconRows yarn, ask, delivered, back, parts, style;
+    if (!readRows(db,
+                  QStringLiteral("SELECT YYYYMM, COM_CODE, IPGO_KG, USE_KG, LOSS_KG, JAEGO_KG FROM MK_SUBCON_YARN "
+                                 "WHERE SUB_COM = ? AND PO_NO = ? AND YYYYMM <= ?"),
+                  {bound(sub), bound(p), bound(m)}, yarn, error)
+        || !readRows(db,
+                     QStringLiteral("SELECT YYYYMM, COM_CODE, WS_SERL, ASK_KG, ASK_MONEY, NOASK_KG FROM MK_SUBCON_ASK "
+                                    "WHERE SUB_COM = ? AND PO_NO = ? AND YYYYMM <= ?"),
+                     {bound(sub), bound(p), bound(m)}, ask, error)
+        || !readRows(db,
+                     QStringLiteral("SELECT IPHA_DATE, COM_CODE, WS_SERL, TOT_KG FROM MK_PROD_IPHA WHERE SUB_COM = ? AND PO_NO = ? "
+                                    "AND IPHA_DATE <= ?"),
+                     {bound(sub), bound(p), bound(to)}, delivered, error)
+        || !readRows(db,
+                     QStringLiteral("SELECT H.MOVE_DATE, H.COM_CODE, D.YARN_KG FROM MK_F2MOVE_SUB D INNER JOIN MK_F2MOVE H "
+                                    "ON H.PAPER_NO = D.PAPER_NO AND H.MOVE_DATE = D.MOVE_DATE WHERE H.SUB_COM = ? AND H.PO_NO = ? "
+                                    "AND H.MOVE_DATE <= ? AND D.GUBUN = 'I'"),
+                     {bound(sub), bound(p), bound(to)}, back, error)
+        || !readRows(db, QStringLiteral("SELECT COM_CODE, WS_SERL, WS_PART FROM MK_WORKSHEET WHERE PO_NO = ?"), {bound(p)}, parts, error)
+        || !readRows(db, QStringLiteral("SELECT COM_CODE, STYLE_NO FROM MK_JSTYLE WHERE PO_NO = ? ORDER BY COM_CODE"), {bound(p)}, style,
+                     error))
+        return std::nullopt;
+    const auto wanted = [&](const QString& rowCustomer) { return c.isEmpty() || rowCustomer.trimmed() == c; };
+    // the settlement month a movement's date falls in, by the knitter's terms
+    const auto monthOfDay = [&](const QString& date) {
+        return data::fnSettlementClosingDate(QDate::fromString(date.trimmed(), QStringLiteral("yyyy/MM/dd")), terms)
+            .toString(QStringLiteral("yyyy/MM"));
+    };
+    std::map<QString, int> partOf;
+    for (const QStringList& r : parts) partOf[wsKey(r[0], r[1])] = partGroup(r[2]);
+    const auto groupOf = [&](const QString& customerCode, const QString& ws) {
+        const auto it = partOf.find(wsKey(customerCode, ws));
+        return it == partOf.end() ? 1 : it->second;
+    };
+    struct Month {
+        Decimal in, back, used, stock;
+        Decimal fabric[3][4]; // per part: delivered, claimed, amount, unbilled
+    };
+    std::map<QString, Month> months;
+    bool ok = true;
+    for (const QStringList& r : yarn) {
+        if (!wanted(r[1])) continue;
+        Month& x = months[r[0].trimmed()];
+        x.in += num(r[2], &ok);
+        x.used += num(r[3], &ok) + num(r[4], &ok);
+        x.stock += num(r[5], &ok);
+    }
+    for (const QStringList& r : ask) {
+        if (!wanted(r[1])) continue;
+        Decimal* f = months[r[0].trimmed()].fabric[groupOf(r[1], r[2])];
+        f[1] += num(r[3], &ok);
+        f[2] += num(r[4], &ok);
+        f[3] += num(r[5], &ok);
+    }
+    // a month is listed for its ledger rows; its deliveries and returns are added to it
+    for (const QStringList& r : delivered) {
+        if (!wanted(r[1])) continue;
+        const auto it = months.find(monthOfDay(r[0]));
+        if (it != months.end()) it->second.fabric[groupOf(r[1], r[2])][0] += num(r[3], &ok);
+    }
+    for (const QStringList& r : back) {
+        if (!wanted(r[1])) continue;
+        const auto it = months.find(monthOfDay(r[0]));
+        if (it == months.end()) continue;
+        const Decimal d = num(r[2], &ok);
+        // the ledger netted the returns into what was received: split them out again
+        const Decimal returned = d.sign() < 0 ? -d : d;
+        it->second.in += returned;
+        it->second.back -= returned;
+    }
+    if (!ok) return (*error = p + QStringLiteral(": 월별 자료에 숫자가 아닌 값이 있습니다."), std::nullopt);
+    QString owner = c, styleNo;
+    for (const QStringList& r : style)
+        if (c.isEmpty() || r[0].trimmed() == c) {
+            owner = r[0].trimmed();
+            styleNo = r[1];
+            break;
+        }
+    SubconRows out;
+    for (const auto& [ym, x] : months) {
+        QStringList row{ym, owner, styleNo, kg(x.in), kg(x.back), kg(x.used)};
+        for (const auto& f : x.fabric) row << kg(f[0]) << kg(f[1]) << f[2].text(0) << kg(f[3]);
+        row << kg(x.stock);
+        out.push_back(row);
+    }
+    return out;
+}
+
+std::optional<QStringList> fnSubconStyleSet(db::DbSession& db, const QString& month, const QString& subcon, const QDate& from,
+                                            const QDate& to, QString* error)
+{
+    const QString m = month.trimmed(), sub = subcon.trimmed(), previous = fnPreviousMonth(m);
+    if (sub.isEmpty() || previous.isEmpty() || !from.isValid() || !to.isValid()) return QStringList();
+    const db::Value s = bound(sub), f = bound(day(from)), t = bound(day(to));
+    if (!db.OpenResult(QStringLiteral("SELECT DISTINCT X FROM ("
+                                      "SELECT PO_NO AS X FROM MK_SUBCON_YARN WHERE YYYYMM = ? AND JAEGO_KG <> 0 AND SUB_COM = ? "
+                                      "UNION SELECT PO_NO AS X FROM MK_SUBCON_ASK WHERE YYYYMM = ? AND NOASK_KG <> 0 AND SUB_COM = ? "
+                                      "UNION SELECT PO_NO AS X FROM MK_SUBCON_ASK WHERE YYYYMM = ? AND ASK_MONEY <> 0 AND SUB_COM = ? "
+                                      "UNION SELECT PO_NO AS X FROM MK_F2MOVE WHERE MOVE_DATE BETWEEN ? AND ? AND SUB_COM = ? "
+                                      "UNION SELECT PO_NO AS X FROM MK_PROD_IPHA WHERE IPHA_DATE BETWEEN ? AND ? AND SUB_COM = ?"
+                                      ") A WHERE X IS NOT NULL ORDER BY X"),
+                       {bound(previous), s, bound(previous), s, bound(m), s, f, t, s, f, t, s}))
+        return (*error = QStringLiteral("정산 대상을 읽지 못하였습니다: ") + db.ErrorText(), std::nullopt);
+    QStringList out;
+    for (; !db.EOF(); db.MoveNext())
+        if (const QString x = db.GData(0).trimmed(); !x.isEmpty()) out << x;
+    db.MClose();
+    return out;
+}
 
 std::optional<SubconRows> fnSubconYarnListing(db::DbSession& db, const QString& month, const QString& subcon,
                                               const QString& customer, const QString& po, QString* error)
@@ -100,23 +303,10 @@ std::optional<SubconRows> fnSubconYarnListing(db::DbSession& db, const QString& 
 
 void sbRegisterSubconQueries(db::Registry& registry)
 {
-    registry.addProcedure("KNTQ0713_2", [](db::ProcedureContext& ctx) {
-        db::DbSession s(ctx.connection().shared_from_this());
-        QStringList a;
-        for (std::size_t i = 0; i < 4; ++i) a << QString::fromStdString(ctx.arg(i)).trimmed();
-        QString error;
-        const std::optional<SubconRows> rows = fnSubconYarnListing(s, a[0], a[1], a[2], a[3], &error);
-        if (!rows) throw db::ProcedureError(error.toStdString());
-        std::vector<std::string> names;
-        for (int i = 0; i < 13; ++i) names.push_back(QStringLiteral("F%1").arg(i).toStdString());
-        db::ResultSet out(names);
-        for (const QStringList& r : *rows) {
-            std::vector<db::Value> values;
-            for (const QString& v : r) values.emplace_back(v.toStdString());
-            out.appendRow(values);
-        }
-        ctx.addResult(std::move(out));
-    });
+    // MAGAM_SUB takes the user code fifth; it reads only, so the code is not used
+    sbRegisterListing(registry, "MAGAM_SUB", 19, fnSubconBillingListing);
+    sbRegisterListing(registry, "KNTQ0713_2", 13, fnSubconYarnListing);
+    sbRegisterListing(registry, "KNTQ0713_3", 19, fnSubconHistory);
 }
 
 } // namespace settlement

@@ -56,6 +56,14 @@ TEST(SettlementDemo, SettlesAndClosesTheYearWithNothingForTheChecks)
     EXPECT_GT(column(s, "SELECT COUNT(DISTINCT CHANGE_DATE) FROM MK_SETOFF").value(0).toInt(), 6);
     EXPECT_EQ(column(s, "SELECT COUNT(*) FROM MK_YARN_IPHA WHERE LOT_NO = '상계처리'").value(0).toInt(),
               2 * column(s, "SELECT COUNT(*) FROM MK_SETOFF").value(0).toInt());
+    // the knitters' statements confirmed through their writers: half the billing rows, a write-off on some yarn rows
+    const int runRows = column(s, "SELECT COUNT(*) FROM MK_SUBCON_ASK WHERE PAPER_NO = ''").value(0).toInt();
+    const int confirmed = column(s, "SELECT COUNT(*) FROM MK_SUBCON_ASK WHERE PAPER_NO = '' AND CONFIRM_YN = 'Y'").value(0).toInt();
+    EXPECT_GT(runRows, 0);
+    EXPECT_GE(confirmed * 2, runRows) << confirmed << " of " << runRows;
+    EXPECT_LT(confirmed, runRows);
+    EXPECT_GT(column(s, "SELECT COUNT(*) FROM MK_SUBCON_ASK WHERE CONFIRM_YN = 'Y' AND NOPAYMENT_KG > 0").value(0).toInt(), 0);
+    EXPECT_GT(column(s, "SELECT COUNT(*) FROM MK_SUBCON_YARN WHERE DONEOFF_KG > 0").value(0).toInt(), 0);
 
     std::vector<app::AreaFinding> found;
     EXPECT_EQ(app::fnRunAreaChecks(s, "settlement", &found, &error), 0) << error.toStdString();
