@@ -3,6 +3,8 @@
 #include "app/demo_data.h"
 
 #include "finance/billing/KNTI0725.h"
+#include "finance/billing/KNTI0727.h"
+#include "finance/status/KNTQ0708_2.h"
 #include "finance/billing/sample_billing_query.h"
 
 const app::Area& fnFinanceArea()
@@ -13,6 +15,8 @@ const app::Area& fnFinanceArea()
         .screens =
             {
                 {"KNTI0725", [] { return new KNTI0725; }},
+                {"KNTI0727", [] { return new KNTI0727; }},
+                {"KNTQ0708_2", [] { return new KNTQ0708_2; }},
             },
         .schema = finance::fnSchema,
         .procedures = finance::sbRegisterBillingProcedures,
@@ -34,6 +38,11 @@ QStringList fnFinanceDemo()
                               " SELECT '%1', 'KNTI0725', '1', '1', '1', '1' WHERE NOT EXISTS (SELECT 1 FROM TCFPMS "
                               "WHERE EMP_CODE = '%1' AND PRG_CODE = 'KNTI0725')")
                    .arg(QLatin1String(user));
+    for (const char* user : {kDemoUser, kDemoVietnameseUser})
+        for (const char* screen : {"KNTI0727", "KNTQ0708_2"})
+            sql << QStringLiteral("INSERT INTO TCFPMS (EMP_CODE, PRG_CODE, PMS_SAVE, PMS_DEL, PMS_QRY, PMS_PRINT) SELECT '%1', '%2', '1', '1', "
+                                  "'1', '1' WHERE NOT EXISTS (SELECT 1 FROM TCFPMS WHERE EMP_CODE = '%1' AND PRG_CODE = '%2')")
+                       .arg(QLatin1String(user), QLatin1String(screen));
     return sql;
 }
 
