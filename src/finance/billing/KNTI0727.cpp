@@ -149,8 +149,16 @@ KNTI0727::KNTI0727() : Screen(QStringLiteral("KNTI0727"))
     sbSSNav_CreateControls(xPanel2, true);
 
     QWidget* order[] = {TXTYYYYMM, TXTASK_YYYYMM, txtCust_NAME, TXTSTYLE_NO, TXTWS_NAME, Flt_Qty, FltU_Price, txtREMARK};
-    for (std::size_t i = 0; i + 1 < std::size(order); ++i) setTabOrder(order[i], order[i + 1]);
-    watchInput(fmeTOP_BACK);
+    const char* names[] = {"공제년월", "청구년월", "업체명", "STYLE NO", "원단명", "공제수량", "단가", "비고"};
+    for (std::size_t i = 0; i < std::size(order); ++i) {
+        order[i]->setAccessibleName(QString::fromUtf8(names[i])); // the caption beside it, for screen readers
+        if (i + 1 < std::size(order)) setTabOrder(order[i], order[i + 1]);
+    }
+    Flt_Amt->setAccessibleName(QStringLiteral("공제금액"));
+    Flt_Tax->setAccessibleName(QStringLiteral("부가세"));
+    // a deduction's typed figures are what a pick, New or closing would lose; months, customer and
+    // style typed to list are conditions too and lose nothing
+    for (QWidget* w : std::initializer_list<QWidget*>{Flt_Qty, FltU_Price, txtREMARK}) watchInput(w);
 
     Flt_Qty->KeyUp = [this](int&, int) { sbAmount_Recalc(); };
     FltU_Price->KeyUp = [this](int&, int) { sbAmount_Recalc(); };
@@ -442,8 +450,6 @@ void KNTI0727::fnDataSSQuery()
                                      "※ 형식 : YYYY/MM (예:2000/01)"));
         return;
     }
-    // a new listing drops what the boxes hold of a picked or typed deduction
-    if (!fnConfirmUnsaved()) return;
     QElapsedTimer ticks;
     ticks.start();
     fnProgressBox(kBoxOpen, kBoxWait, kBoxInformation, QStringLiteral("조회중입니다."), QStringLiteral("데이타베이스에서 데이타를 조회하고 있습니다."), 0, 0,
@@ -502,7 +508,6 @@ void KNTI0727::fnDataSSQuery()
     }
     sbToolTip_Set(SSNav.Tips[0].get(), SSNav.SS_SUM, 1, false, tip, kTipTitle, ToolTip::kIconInformation);
     mDb->MClose();
-    sbForm_MarkClean();
     ss.setFocus();
 }
 

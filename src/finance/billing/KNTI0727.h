@@ -15,7 +15,8 @@
 //   again from the months, customer and style it stores and shows what it stored.
 // - A read that fails inside the rules stops the save or deletion with its message; the screen
 //   stays open with what was typed.
-// - Typed input is kept by the question of unsaved input before a listing, a row pick or closing.
+// - A listing leaves the boxes as they are; a typed quantity, price or remark is kept by the
+//   question of unsaved input before a row pick, New or closing.
 #include <optional>
 
 #include "app/screen.h"

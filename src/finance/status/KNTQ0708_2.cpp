@@ -117,6 +117,10 @@ KNTQ0708_2::KNTQ0708_2() : Screen(QStringLiteral("KNTQ0708_2"))
     xPanel2 = new xPanel(this);
     xPanel2->setObjectName(QStringLiteral("xPanel2"));
     sbSSNav_CreateControls(xPanel2, true);
+    DATASK_YYMM->setAccessibleName(QStringLiteral("청구년월"));
+    DATASK_YYMM2->setAccessibleName(QStringLiteral("청구년월 ~"));
+    txtCust_NAME->setAccessibleName(QStringLiteral("거래처명"));
+    TXTSTYLE_NO->setAccessibleName(QStringLiteral("STYLE NO"));
     setTabOrder(DATASK_YYMM, txtCust_NAME);
     setTabOrder(txtCust_NAME, TXTSTYLE_NO);
     setTabOrder(TXTSTYLE_NO, DATASK_YYMM2);

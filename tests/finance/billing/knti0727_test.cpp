@@ -258,12 +258,17 @@ TEST_F(Knti0727, AChangeElsewhereIsRefusedAndTypedInputIsAskedFor)
     s->SSNav.SS->Click(1, 1);
     EXPECT_EQ(s->txtREMARK->Text(), "비고");
 
-    // typed into a picked deduction: a new listing asks first; Cancel keeps the input
+    // typed into a picked deduction: a new listing keeps it, New and another pick ask first
     s->Flt_Qty->setFocus();
     s->Flt_Qty->selectAll();
     QTest::keyClicks(s->Flt_Qty, "-5");
-    dialogs.answerMessage(platform::ID_CANCEL);
     s->Data_Query();
+    EXPECT_EQ(s->Flt_Qty->Text(), "-5");
+    dialogs.answerMessage(platform::ID_CANCEL);
+    s->Data_Insert();
+    EXPECT_EQ(s->Flt_Qty->Text(), "-5");
+    dialogs.answerMessage(platform::ID_CANCEL);
+    s->SSNav.SS->Click(1, 1);
     EXPECT_EQ(s->Flt_Qty->Text(), "-5");
 
     // another workstation changes the deduction after it was picked
@@ -279,9 +284,9 @@ TEST_F(Knti0727, AChangeElsewhereIsRefusedAndTypedInputIsAskedFor)
     EXPECT_EQ(messages(), QStringList{"저장실패|다른 사용자가 변경하였습니다. 다시 조회하십시오."});
     EXPECT_EQ(one("SELECT COUNT(*) FROM MK_DEDUCT"), "1");
 
-    // No drops the input and lists again
-    dialogs.answerMessage(platform::ID_NO);
+    // listed again, a pick that drops the input (No) shows the change
     s->Data_Query();
+    dialogs.answerMessage(platform::ID_NO);
     s->SSNav.SS->Click(1, 1);
     EXPECT_EQ(s->Flt_Qty->Text(), "-9.00");
     EXPECT_TRUE(dialogs.clean()) << dialogs.problems().toStdString();
