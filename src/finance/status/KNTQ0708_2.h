@@ -8,6 +8,10 @@
 // - The graph starts on the first pair its menu offers (x 청구량, y 청구부가세): the grid has no
 //   column for the pair a bare start would name.
 // - Sums are exact (the ledger's figures summed as decimals), so SS_SUM equals the data rows.
+// - Tab and the modifier keys in the style box are not typing: they pass without the
+//   customer-first message, which would otherwise stop Tab on its way through the boxes.
+// - Leaving the style box without a customer empties it silently; the message comes with a key
+//   typed into it or its finder.
 #include "app/screen.h"
 #include "gridtools/navigator/nav_screen.h"
 

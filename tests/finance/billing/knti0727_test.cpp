@@ -292,4 +292,20 @@ TEST_F(Knti0727, AChangeElsewhereIsRefusedAndTypedInputIsAskedFor)
     EXPECT_TRUE(dialogs.clean()) << dialogs.problems().toStdString();
 }
 
+TEST_F(Knti0727, AFailedReadStopsTheSaveWithItsMessageAndTheScreenStays)
+{
+    KNTI0727* s = open();
+    ASSERT_NE(s, nullptr);
+    fill(s, "-2", "3");
+    ASSERT_TRUE(exec("DROP TABLE EX_RATE")); // the rate rule's read fails
+    messages();
+    s->Data_Save();
+    const QStringList shown = messages();
+    ASSERT_EQ(shown.size(), 1);
+    EXPECT_TRUE(shown[0].startsWith("저장실패|자료가 저장되지 않았습니다.")) << shown[0].toStdString();
+    EXPECT_TRUE(s->isLoaded());
+    EXPECT_EQ(s->Flt_Qty->Text(), "-2.00") << "what was typed stays";
+    EXPECT_EQ(one("SELECT COUNT(*) FROM MK_DEDUCT"), "0");
+}
+
 } // namespace

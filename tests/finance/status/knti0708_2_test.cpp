@@ -1,5 +1,7 @@
 // The billing status query: where its subtotal rows fall, which rows each kind of charge takes,
 // the month range, both ledgers with their decimals, and a grand total equal to the data rows.
+#include <QTest>
+
 #include "app/screen_registry.h"
 #include "controls/boxes/date_box.h"
 #include "controls/boxes/text_box.h"
@@ -184,6 +186,17 @@ TEST_F(Knti0708_2, ChargesMonthsAndStylesNarrowTheQuery)
     ASSERT_FALSE(dialogs.shown().isEmpty());
     EXPECT_EQ(dialogs.shown().back().text, "청구년월, 스타일중 하나는 입력해야 합니다.");
     EXPECT_EQ(s->SSNav.SS->MaxRows(), 1) << "the switch emptied the grid";
+
+    // a style typed before a customer is refused; Tab through the empty box is not typing
+    const qsizetype before = dialogs.shown().size();
+    s->TXTSTYLE_NO->setFocus();
+    QTest::keyClick(s->TXTSTYLE_NO, Qt::Key_Tab);
+    EXPECT_EQ(dialogs.shown().size(), before);
+    s->TXTSTYLE_NO->setFocus();
+    QTest::keyClick(s->TXTSTYLE_NO, Qt::Key_A);
+    ASSERT_EQ(dialogs.shown().size(), before + 1);
+    EXPECT_EQ(dialogs.shown().back().title, "입력 확인");
+    EXPECT_TRUE(s->TXTSTYLE_NO->Text().isEmpty());
 
     const auto styles = [&] {
         QStringList out;
