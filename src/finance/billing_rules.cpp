@@ -40,6 +40,13 @@ QString fnBillingSlipDate(const QString& month)
     return fnMonthEndDate(m);
 }
 
+Decimal fnAveragePrice(const Money& amount, const Decimal& kg)
+{
+    const std::optional<long long> kgUnits = kg.units(2);
+    if (!kgUnits || *kgUnits == 0) return Decimal();
+    return Decimal::fromUnits(dividedRounded(amount.units * 100, *kgUnits), 2);
+}
+
 std::optional<Money> fnBilledAmount(const Decimal& kg, const Decimal& unitPrice) { return Money::of(kg * unitPrice, Currency::USD); }
 
 std::optional<Money> fnBilledVat(const Money& amount, const Decimal& rate) { return Money::of(amount.value() * rate, Currency::USD); }
@@ -105,7 +112,7 @@ std::optional<SampleSums> fnSampleLineSums(db::DbSession& db, const LedgerKey& k
     sums.figures.chulgoKg = chulgo;
     const std::optional<long long> kgUnits = sums.figures.askKg.units(2);
     if (!kgUnits) return (*error = QStringLiteral("청구량의 합계를 계산하지 못하였습니다."), std::nullopt);
-    sums.figures.unitPrice = *kgUnits == 0 ? Decimal() : Decimal::fromUnits(dividedRounded(sums.figures.amount.units * 100, *kgUnits), 2);
+    sums.figures.unitPrice = fnAveragePrice(sums.figures.amount, sums.figures.askKg);
     return sums;
 }
 
@@ -147,7 +154,7 @@ std::optional<SampleSums> fnDeductionLedgerSums(db::DbSession& db, const LedgerK
     if (sums.lines > 1) {
         const std::optional<long long> kgUnits = sums.figures.askKg.units(2);
         if (!kgUnits) return (*error = QStringLiteral("공제수량의 합계를 계산하지 못하였습니다."), std::nullopt);
-        sums.figures.unitPrice = *kgUnits == 0 ? Decimal() : Decimal::fromUnits(dividedRounded(sums.figures.amount.units * 100, *kgUnits), 2);
+        sums.figures.unitPrice = fnAveragePrice(sums.figures.amount, sums.figures.askKg);
     }
     return sums;
 }

@@ -30,6 +30,9 @@ QString fnBillingSlipDate(const QString& month);
 
 // A line's amount: kilograms x unit price, rounded once to the cent.
 std::optional<data::Money> fnBilledAmount(const data::Decimal& kg, const data::Decimal& unitPrice);
+// The unit price of an amount over kilograms (to the cent): amount / kilograms rounded half away
+// from zero to the cent; 0 at 0 kg.
+data::Decimal fnAveragePrice(const data::Money& amount, const data::Decimal& kg);
 // The VAT of an amount at a rate, rounded once to the cent.
 std::optional<data::Money> fnBilledVat(const data::Money& amount, const data::Decimal& rate);
 

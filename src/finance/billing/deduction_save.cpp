@@ -92,6 +92,17 @@ Outcome checkInput(const DeductionEntry& e, Parsed* p)
     return {Outcome::Done};
 }
 
+// The VAT rate of the deduction: the deduction month's when the style carries VAT, else 0.
+std::optional<Decimal> vatRate(db::DbSession& db, const DeductionEntry& e, QString* why)
+{
+    if (!db.OpenResult(QStringLiteral("SELECT VAT_YN FROM MK_JSTYLE WHERE COM_CODE = ? AND PO_NO = ?"), {text(e.comCode), text(e.poNo)}))
+        return (*why = QStringLiteral("스타일을 읽지 못하였습니다: ") + db.ErrorText(), std::nullopt);
+    const bool vat = !db.EOF() && db.GData(0).trimmed().toUpper() == QLatin1String("Y");
+    db.MClose();
+    if (!vat) return Decimal();
+    return settlement::fnVatRateOf(db, e.month.trimmed(), false, why);
+}
+
 // Rules 9 and 10, then the VAT by the style's flag and the month's rate; the figures in `stored`.
 Outcome checkStored(db::DbSession& db, const DeductionEntry& e, const Parsed& p)
 {
@@ -105,17 +116,9 @@ Outcome checkStored(db::DbSession& db, const DeductionEntry& e, const Parsed& p)
     const long long rates = db.EOF() ? 0 : db.GData(0).toLongLong();
     db.MClose();
     if (rates == 0) return rule(10, monthEnd + QStringLiteral(" 환율정보가 동륵되지 않았습니다! "), QStringLiteral("에러"), DeductionFocus::None);
-    if (!db.OpenResult(QStringLiteral("SELECT VAT_YN FROM MK_JSTYLE WHERE COM_CODE = ? AND PO_NO = ?"), {text(e.comCode), text(e.poNo)}))
-        return failed(QStringLiteral("스타일을 읽지 못하였습니다: ") + db.ErrorText());
-    const bool vat = !db.EOF() && db.GData(0).trimmed().toUpper() == QLatin1String("Y");
-    db.MClose();
-    Decimal rate;
-    if (vat) {
-        const std::optional<Decimal> r = settlement::fnVatRateOf(db, e.month.trimmed(), false, &why);
-        if (!r) return failed(why);
-        rate = *r;
-    }
-    const std::optional<Money> tax = Money::of(p.exact * rate, Currency::USD, Rounding::HalfEven);
+    const std::optional<Decimal> rate = vatRate(db, e, &why);
+    if (!rate) return failed(why);
+    const std::optional<Money> tax = Money::of(p.exact * *rate, Currency::USD, Rounding::HalfEven);
     if (!tax) return {Outcome::BadInput, kNotSaved, kSaveFailTitle};
     Outcome ok{Outcome::Done};
     ok.stored = DeductionFigures{p.kg, p.price, p.amount, *tax, e.note};
@@ -184,6 +187,21 @@ DeductionOutcome fnDeductionRules(db::DbSession& db, const DeductionEntry& entry
 {
     Parsed p;
     return runRules(db, entry, &p);
+}
+
+std::optional<DeductionAmounts> fnDeductionAmounts(db::DbSession& db, const DeductionEntry& entry, QString* error)
+{
+    error->clear();
+    const std::optional<Decimal> kg = amountBox(entry.askKg), price = amountBox(entry.unitPrice);
+    if (!kg || !price) return std::nullopt;
+    const Decimal exact = *kg * *price;
+    const std::optional<Money> amount = Money::of(exact, Currency::USD, Rounding::HalfEven);
+    if (!amount) return std::nullopt;
+    const std::optional<Decimal> rate = vatRate(db, entry, error);
+    if (!rate) return std::nullopt;
+    const std::optional<Money> tax = Money::of(exact * *rate, Currency::USD, Rounding::HalfEven);
+    if (!tax) return std::nullopt;
+    return DeductionAmounts{*amount, *tax};
 }
 
 std::optional<DeductionFigures> fnDeductionStored(db::DbSession& db, const DeductionEntry& entry, QString* error)

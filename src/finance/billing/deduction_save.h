@@ -51,6 +51,13 @@ struct DeductionOutcome {
 // The figures computed on the way are returned in `stored`.
 DeductionOutcome fnDeductionRules(db::DbSession& db, const DeductionEntry& entry);
 
+// The amount and VAT the save would store for the boxes as they stand, for the screen to show while
+// quantity or price is typed: nullopt when a number is none (then `error` is empty) or a read failed.
+struct DeductionAmounts {
+    data::Money amount{0, data::Currency::USD}, tax{0, data::Currency::USD};
+};
+std::optional<DeductionAmounts> fnDeductionAmounts(db::DbSession& db, const DeductionEntry& entry, QString* error);
+
 // The deduction as stored now: nullopt with `error` empty when there is none.
 std::optional<DeductionFigures> fnDeductionStored(db::DbSession& db, const DeductionEntry& entry, QString* error);
 

@@ -10,6 +10,7 @@
 #include "controls/boxes/float_box.h"
 #include "controls/grid/grid.h"
 #include "controls/keycodes.h"
+#include "controls/twips.h"
 #include "controls/widget_props.h"
 #include "gridtools/excel_export.h"
 #include "gridtools/find_box.h"
@@ -194,4 +195,27 @@ bool fnSSNav_QueryStart(const QString& date, bool queried)
         || fnProgressBox(kBoxOpen, kBoxYesNo, kBoxQuestion, QStringLiteral("조회 확인"),
                          QStringLiteral("조회된 데이타가 있습니다.\r\n다시 조회를 하시겠습니까?"))
                == kAnswerYes;
+}
+
+void sbSSNav_PlacePanels(GridNavInfo& nav, QWidget* screen, QWidget* conditions, QWidget* gridPanel, int gridTop)
+{
+    if (!nav.SS) return;
+    const int w = std::max(6000, controls::twipsWidth(screen)), h = std::max(4000, controls::twipsHeight(screen));
+    const int top = controls::twipsHeight(conditions) + 90;
+    controls::setTwips(conditions, 45, 45, w - 90, controls::twipsHeight(conditions));
+    controls::setTwips(gridPanel, 45, top, w - 90, h - top - 45);
+    controls::setTwips(nav.SS, 90, gridTop, controls::twipsWidth(gridPanel) - 510, 3000);
+    sbSSNav_ArrangeStrip(nav);
+}
+
+void sbSSNav_Resized(GridNavInfo& nav, const GridNavHooks& hooks, QWidget* screen, QWidget* conditions, QWidget* gridPanel, int gridTop)
+{
+    if (!nav.SS) return;
+    sbSSNav_PlacePanels(nav, screen, conditions, gridPanel, gridTop);
+    if (Tag(nav.cmdSS_MOVE_REF) == QLatin1String("1") && hooks.columnInit) {
+        hooks.columnInit(QStringLiteral("001"));
+    } else {
+        sbSSNav_Layout(nav, controls::twipsHeight(gridPanel));
+        sbSSNav_Refresh(nav);
+    }
 }

@@ -7,6 +7,8 @@
 #include <QString>
 #include <functional>
 
+class QWidget;
+
 #include "gridtools/navigator/nav_info.h"
 
 // What the handlers need of their screen.
@@ -36,6 +38,15 @@ void sbSSNav_ExcelClick(GridNavInfo& nav, const GridNavHooks& hooks);
 void sbSSNav_FindClick(GridNavInfo& nav, const GridNavHooks& hooks);
 void sbSSNav_GraphClick(GridNavInfo& nav, const GridNavHooks& hooks);
 void sbSSNav_WidthClick(GridNavInfo& nav, const GridNavHooks& hooks);
+
+// The panels of a navigator screen with a condition panel over a grid panel: both 45 twips inside
+// the screen's edges, the grid panel under the condition panel (as high as the screen leaves), the
+// grid at (90, `gridTop`) in its panel, as wide as the strip leaves.
+void sbSSNav_PlacePanels(GridNavInfo& nav, QWidget* screen, QWidget* conditions, QWidget* gridPanel, int gridTop);
+// The same after the screen was resized, then the column widths again in the width mode that fits
+// the sheet (`hooks.columnInit` with "001"), else the grid's layout and the navigator refreshed.
+void sbSSNav_Resized(GridNavInfo& nav, const GridNavHooks& hooks, QWidget* screen, QWidget* conditions, QWidget* gridPanel,
+                     int gridTop);
 
 // The opening steps of a navigator screen's query. A query date that is not "YYYY/MM/DD" gets
 // the box titled "조회일자 확인" and false; otherwise, when the screen holds queried rows, the

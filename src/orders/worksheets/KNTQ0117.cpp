@@ -179,28 +179,12 @@ void KNTQ0117::sbSS_ColumnInit(const QString& options)
     if (options.at(2) == QLatin1Char('1')) sbSSNav_ApplyWidths(n, 5, controls::twipsHeight(xPanel2));
 }
 
-void KNTQ0117::sbPlace()
-{
-    if (!SSNav.SS) return;
-    const int w = std::max(6000, controls::twipsWidth(this)), h = std::max(4000, controls::twipsHeight(this));
-    const int top = controls::twipsHeight(xPanel1) + 90;
-    controls::setTwips(xPanel1, 45, 45, w - 90, controls::twipsHeight(xPanel1));
-    controls::setTwips(xPanel2, 45, top, w - 90, h - top - 45);
-    controls::setTwips(SSNav.SS, 90, 270, controls::twipsWidth(xPanel2) - 510, 3000);
-    sbSSNav_ArrangeStrip(SSNav);
-}
+void KNTQ0117::sbPlace() { sbSSNav_PlacePanels(SSNav, this, xPanel1, xPanel2, 270); }
 
 void KNTQ0117::resizeEvent(QResizeEvent* e)
 {
     Screen::resizeEvent(e);
-    if (!SSNav.SS) return;
-    sbPlace();
-    if (controls::Tag(SSNav.cmdSS_MOVE_REF) == QLatin1String("1")) {
-        sbSS_ColumnInit(QStringLiteral("001"));
-    } else {
-        sbSSNav_Layout(SSNav, controls::twipsHeight(xPanel2));
-        sbSSNav_Refresh(SSNav);
-    }
+    sbSSNav_Resized(SSNav, mHooks, this, xPanel1, xPanel2, 270);
 }
 
 void KNTQ0117::sbForm_Default()
