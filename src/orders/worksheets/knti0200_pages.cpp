@@ -309,7 +309,7 @@ void StylePage::Data_Query2()
     QStringList select;
     for (const GridColumnInfo& c : mColumns) select << (c.ColExpr.isEmpty() ? c.ColName : c.ColExpr);
     // The buyer and customer organisation names come with the customers' tables.
-    const QString like = fnSqlStr(fnSqlLikeText(TXTSTYLE_NO10->Text().trimmed()) + QLatin1Char('%'));
+    const QString like = QLatin1Char('\'') + fnSqlLikeText(TXTSTYLE_NO10->Text().trimmed()) + QStringLiteral("%'");
     const QString sql = QStringLiteral("SELECT ") + select.join(QStringLiteral(", "))
         + QStringLiteral(" FROM MK_JSTYLE A LEFT JOIN TCFUSER U ON U.EMP_CODE = A.EMP_CODE"
                          " LEFT JOIN MK_BUYER B ON B.BUY_CODE = A.BUY_CODE"
@@ -729,7 +729,7 @@ void WorksheetPage::sbCustNameLookup()
         fnCodeToName(*TxtCust_CODE, *txtCust_NAME, QStringLiteral("TSL15"), QStringLiteral("CODE"),
                      QStringLiteral("SNAME"), 2, ongoing, true);
         if (TxtCust_CODE->Text().trimmed().isEmpty())
-            finder(ongoing + QStringLiteral(" AND SNAME LIKE ") + fnSqlStr(fnSqlLikeText(name) + QLatin1Char('%')));
+            finder(ongoing + QStringLiteral(" AND SNAME LIKE ") + (QLatin1Char('\'') + fnSqlLikeText(name) + QStringLiteral("%'")));
         if (TxtCust_CODE->Text().trimmed().isEmpty()) {
             txtCust_NAME->setText({});
             txtCust_NAME->setFocus();

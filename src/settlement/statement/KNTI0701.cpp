@@ -449,7 +449,7 @@ void KNTI0701::sbCustNameEnter()
     if (fnPairStands(*TxtCust_CODE, *txtCust_NAME, QStringLiteral("tsl15"), QStringLiteral("code"), QStringLiteral("sname"), kCustFilter))
         return;
     fnCodeToName(*TxtCust_CODE, *txtCust_NAME, QStringLiteral("tsl15"), QStringLiteral("code"), QStringLiteral("sname"), 2, kCustFilter, true);
-    if (trimmed(TxtCust_CODE).isEmpty()) sbCustFind(QStringLiteral(" AND SNAME LIKE ") + fnSqlStr(fnSqlLikeText(name) + QLatin1Char('%')));
+    if (trimmed(TxtCust_CODE).isEmpty()) sbCustFind(QStringLiteral(" AND SNAME LIKE ") + (QLatin1Char('\'') + fnSqlLikeText(name) + QStringLiteral("%'")));
     if (trimmed(TxtCust_CODE).isEmpty()) {
         txtCust_NAME->setText(QString());
         txtCust_NAME->setFocus();
@@ -491,7 +491,7 @@ void KNTI0701::sbStyleKey(int key)
             fnCodeToName(*TXTPO_NO, *TXTSTYLE_NO, QStringLiteral("MK_JSTYLE"), QStringLiteral("PO_NO"), QStringLiteral("STYLE_NO"), 2,
                          fnSettleStyleFilter(), true);
             if (trimmed(TXTPO_NO).isEmpty())
-                sbStyleFind(QStringLiteral(" AND STYLE_NO LIKE ") + fnSqlStr(QLatin1Char('%') + fnSqlLikeText(style) + QLatin1Char('%')));
+                sbStyleFind(QStringLiteral(" AND STYLE_NO LIKE ") + (QStringLiteral("'%") + fnSqlLikeText(style) + QStringLiteral("%'")));
             if (trimmed(TXTPO_NO).isEmpty()) {
                 TXTSTYLE_NO->setText(QString());
                 if (!gbQueryRunning) TXTSTYLE_NO->setFocus();

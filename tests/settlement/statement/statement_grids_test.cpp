@@ -174,3 +174,18 @@ TEST_F(StatementGrids, TheYarnGridComputesItsColumnsAndHistoryKeepsTheLastStock)
 }
 
 } // namespace
+
+TEST_F(StatementGrids, ATypedCustomerNameWithAnApostropheNarrowsTheFinder)
+{
+    for (const char* sql : {"INSERT INTO TSL15 (CODE, SNAME, SELL_COM, TRANS_GUBUN) VALUES ('0011', 'O''Hara A', 'Y', 'Y')",
+                            "INSERT INTO TSL15 (CODE, SNAME, SELL_COM, TRANS_GUBUN) VALUES ('0012', 'O''Hara B', 'Y', 'Y')",
+                            "INSERT INTO TSL15 (CODE, SNAME, SELL_COM, TRANS_GUBUN) VALUES ('0013', 'Omega', 'Y', 'Y')"})
+        ASSERT_TRUE(exec(sql)) << sql;
+    s->TxtCust_CODE->setText(QString());
+    s->txtCust_NAME->setText("O'Hara");
+    dialogs.answerFinder(1);
+    s->txtCust_NAME->LostFocus();
+    ASSERT_FALSE(dialogs.shown().isEmpty());
+    EXPECT_EQ(dialogs.shown().last().rows.size(), 2) << "both names that begin so, the quote taken as typed";
+    EXPECT_EQ(s->TxtCust_CODE->Text(), "0012");
+}
