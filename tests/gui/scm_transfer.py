@@ -5,6 +5,8 @@ receipt day refused. In either work language (KNT_GUI_LANG=1: the Vietnamese men
 import os
 import time
 
+import pyatspi
+
 import gui as g
 
 VI = os.environ.get("KNT_GUI_LANG", "0") == "1"
@@ -30,14 +32,31 @@ def date_box(root, date):
     g.key("Tab")
 
 
+def focused(root):
+    """The innermost widget with the focus (its frames hold the focused state too)."""
+    last = None
+    for n in g.find_all(root):
+        try:
+            if n.getState().contains(pyatspi.STATE_FOCUSED) and g.is_showing(n) and n.getRoleName() != "frame":
+                last = n
+        except Exception:
+            continue
+    return last
+
+
 def run(root):
     g.step("KNTI0901_1: opened on today and the subsidiary; Tab goes date, customer, buttons")
     open_screen(root)
     time.sleep(1)
-    g.check("customer name", g.text_of(g.need(root, name="거래처명").parent.getChildAtIndex(0)) is not None, True)
+    date_box(root, g.one("SELECT MAX(JOB_DATE) FROM MK_SCM_TRANSFER"))
+    order = []
     for _ in range(4):
+        n = focused(root)
+        order.append((n.getRoleName(), n.name) if n is not None else None)
         g.key("Tab")
     g.shot(SHOT + "-opened")
+    g.check("Tab order after the date", [o[1] if o and o[0] == "push button" else (o[0] if o else None) for o in order],
+            ["text", "원사입고", "생산", "원단출고"])
 
     g.step("KNTI0901_1: a bad date is refused before anything runs")
     date_box(root, "")
@@ -68,16 +87,17 @@ def run(root):
     g.shot(SHOT + "-refusal")
     g.answer(root, "", expect="이미 승인처리된 데이터 입니다")
 
-    g.step("KNTI0901_1: the customer looked up by a typed name")
+    g.step("KNTI0901_1: the customer finder on F9 lists the sales customers")
     name = g.need(root, name="거래처명")
     e = name.queryComponent().getExtents(0)
     g.clickxy(e.x + e.width + 60, e.y + e.height // 2)
-    g.key("ctrl+a")
-    g.key("BackSpace")
-    g.typ("0003")
-    g.key("Return")
-    time.sleep(1)
+    g.key("F9")
+    time.sleep(1.5)
     g.shot(SHOT + "-customer")
+    finder = g.find(root, contains="거래처 찾기", timeout=5)
+    g.check("the finder opened", finder is not None, True)
+    g.key("Escape")
+    time.sleep(0.7)
     g.key("alt+x")
     time.sleep(1)
 
