@@ -116,6 +116,12 @@ bool fnScmDemo(db::DbSession& db, void (*say)(const QString&), QString* error)
     // Run again, the approved documents stay as the subsidiary approved them.
     for (const QString& day : approvedDays)
         if (!fnScmTransfer(db, QStringLiteral("IPHA"), day, QLatin1String(kCustomer), QLatin1String(kUser)).isEmpty()) ++refused;
+    // Two rolls of the customer weighed again after their day went over: the reconciliation's
+    // business, not a finding of the checks.
+    if (!db.ExecuteSql(QStringLiteral("UPDATE MK_DAYMAKE SET WEIGHT = WEIGHT + 0.5, UP_SCODE = ?, UP_DATE = GETDATE() WHERE ROLL_NUM IN "
+                                      "(SELECT TOP 2 V.ROLL_NUM FROM MAKE_VIEW_NAME_NO_KG_LOT V WHERE V.COM_CODE = ? ORDER BY V.ROLL_NUM)"),
+                       {std::string(kUser), std::string(kCustomer)}))
+        return (error && (*error = db.ErrorText(), true), false);
     say(QStringLiteral("%1 working day(s) transferred: %2 document(s), %3 run(s) refused for unmapped styles, %4 day(s) approved")
             .arg(days.size())
             .arg(documents)
