@@ -173,7 +173,7 @@ bool KNTI0901_1::fnRunAllowed()
     return true;
 }
 
-bool KNTI0901_1::fnApproved(const QString& table)
+bool KNTI0901_1::fnStopsAtApprovalCount(const QString& table)
 {
     const QString date = DATNOWDate->Text().trimmed();
     const QString jdate = date.mid(0, 4) + '-' + date.mid(5, 2) + '-' + date.mid(8, 2);
@@ -245,7 +245,7 @@ void KNTI0901_1::BTNYARN_Click()
         != platform::ID_YES)
         return;
     std::optional<Hourglass> wait(std::in_place);
-    if (fnApproved(QStringLiteral("PDIN"))) return;
+    if (fnStopsAtApprovalCount(QStringLiteral("PDIN"))) return;
     const QString date = DATNOWDate->Text().trimmed(), code = TxtCust_CODE->Text().trimmed();
     struct Part {
         QString caption, check, procedure;
@@ -287,7 +287,7 @@ void KNTI0901_1::sbRunOne(Kind kind)
         != platform::ID_YES)
         return;
     std::optional<Hourglass> wait(std::in_place);
-    if (fnApproved(make ? QStringLiteral("PDPROD") : QStringLiteral("PDOUT"))) return;
+    if (fnStopsAtApprovalCount(make ? QStringLiteral("PDPROD") : QStringLiteral("PDOUT"))) return;
     const QString date = DATNOWDate->Text().trimmed(), code = TxtCust_CODE->Text().trimmed();
     const std::optional<bool> rows = fnMillHasRows(make ? productionCheck(date, code) : shipmentsCheck(date, code));
     if (!rows) return;

@@ -56,8 +56,9 @@ private:
     enum class Kind { Make, Chulha };
     // The refusals before anything runs; true when the run may go on.
     bool fnRunAllowed();
-    // The approval count of `table`: false (after its box) when the run must stop.
-    bool fnApproved(const QString& table);
+    // The approval count of `table`: true (after its box) when the run must stop there: documents
+    // of the day approved, or the count could not be read.
+    bool fnStopsAtApprovalCount(const QString& table);
     // Whether the mill has rows for the check; nullopt (after its box) when the check failed.
     std::optional<bool> fnMillHasRows(const QString& sql);
     // Sends the procedure; its error text, or the reason it could not be sent.
