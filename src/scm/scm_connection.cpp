@@ -1,10 +1,12 @@
 #include "scm/scm_connection.h"
 
 #include <QFileInfo>
+#include <QUrl>
 
 #include "app/config.h"
 #include "db/connection.h"
 #include "db/db_session.h"
+#include "db/pg_link.h"
 #include "platform/settings.h"
 
 namespace scm {
@@ -48,6 +50,13 @@ std::shared_ptr<db::Connection> fnScmConnect(QString* error)
     holder.Server = server;
     holder.Database = database;
     fnScmLoginRead(&holder.LoginId, &holder.Password);
+    if (db::isServerUri(database.trimmed().toStdString())) {
+        // A configuration naming its database by URI: the same server and database, the SCM login.
+        QUrl url(database.trimmed());
+        url.setUserName(holder.LoginId);
+        url.setPassword({});
+        holder.Database = url.toString();
+    }
     for (const QString& n : platform::Settings::attachedDatabaseNames())
         holder.Attached.push_back({n.toStdString(), platform::Settings::attachedDatabase(n).toStdString()});
     if (!holder.Connect()) {
