@@ -206,16 +206,22 @@ bool fnScmApprovedCount(db::DbSession& db, const QString& table, const QString& 
 
 bool fnScmApprovedKeys(db::DbSession& db, const ScmKind& kind, const QStringList& keys, QStringList* approved, QString* error)
 {
-    if (keys.isEmpty()) return true;
-    if (!db.OpenResult(QStringLiteral("SELECT DISTINCT %1 FROM %2 WHERE %1 LIKE ? AND ISNULL(pdchk, '') <> ''")
-                           .arg(QLatin1String(kind.number), linked(kind.table)),
-                       {v(QLatin1String(kScmPrefix) + QLatin1String(kind.letter) + QLatin1Char('%'))}))
-        return failWith(db, error);
-    for (; !db.EOF(); db.MoveNext()) {
-        const QString number = db.GData(0).trimmed();
-        if (keys.contains(number)) *approved << number;
+    // The numbers asked about only, a hundred at a time.
+    for (qsizetype first = 0; first < keys.size(); first += 100) {
+        const QStringList part = keys.mid(first, 100);
+        QStringList marks;
+        std::vector<db::Value> values;
+        for (const QString& key : part) {
+            marks << QStringLiteral("?");
+            values.push_back(v(key));
+        }
+        if (!db.OpenResult(QStringLiteral("SELECT DISTINCT %1 FROM %2 WHERE %1 IN (%3) AND ISNULL(pdchk, '') <> ''")
+                               .arg(QLatin1String(kind.number), linked(kind.table), marks.join(QStringLiteral(", "))),
+                           values))
+            return failWith(db, error);
+        for (; !db.EOF(); db.MoveNext()) *approved << db.GData(0).trimmed();
+        db.MClose();
     }
-    db.MClose();
     return true;
 }
 
