@@ -140,6 +140,8 @@ bool runTotals(db::DbSession& db, std::vector<app::CheckFinding>* findings, QStr
 
 bool pendingOverADay(db::DbSession& db, std::vector<app::CheckFinding>* findings, QString* error)
 {
+    // Copies for a subsidiary this database cannot reach wait for their delivery (deliver counts them).
+    if (!reachable(db)) return true;
     if (!db.OpenResult(QStringLiteral("SELECT KIND, XFER_KEY, ERROR_TEXT FROM MK_OUTBOX WHERE TARGET = ? AND STATE = 'P' "
                                       "AND INS_DATE < DATEADD(DD, -1, GETDATE()) ORDER BY KIND, XFER_KEY"),
                        {std::string(kScmTarget)}))
