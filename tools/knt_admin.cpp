@@ -16,7 +16,8 @@
 //   knt-admin scm-demo DB [SCMDB]
 //                         create the subsidiary's stand-in (a new SQLite file SCMDB, by default
 //                         beside DB, that the settings attach as LINKSCM; on a server the schema
-//                         linkscm of the database) and run the transfer demo over the demo database
+//                         linkscm of the database, and the SCM login's role with its rights) and
+//                         run the transfer demo over the demo database
 //   knt-admin check-stock DB
 //                         compare the box stock with the box logs and the receipt lines (reads
 //                         only); one line per finding, exit status 1 when there is any
@@ -339,7 +340,12 @@ int scmDemo(const QString& name, const QString& scmName, const std::vector<db::A
     auto c = openDatabase(name, false, attached);
     if (!c || refuseNewer(*c)) return 1;
     try {
-        if (c->isServer()) scm::fnScmCreateStandIn(*c);
+        if (c->isServer()) {
+            scm::fnScmCreateStandIn(*c);
+            QString user, password;
+            scm::fnScmLoginRead(&user, &password);
+            scm::fnScmGrantRole(*c, user);
+        }
     } catch (const std::exception& e) {
         std::cerr << "knt-admin: " << e.what() << "\n";
         return 1;

@@ -7,11 +7,14 @@
 #include "db/connection.h"
 #include "db/db_session.h"
 #include "db/pg_link.h"
+#include "db/sql/identifiers.h"
 #include "platform/settings.h"
 
 namespace scm {
 
 namespace {
+
+const char* const kScmLinkedSchema = "LINKSCM";
 
 std::function<std::shared_ptr<db::Connection>(QString*)>& connector()
 {
@@ -64,6 +67,24 @@ std::shared_ptr<db::Connection> fnScmConnect(QString* error)
         return nullptr;
     }
     return holder.Connection();
+}
+
+void fnScmGrantRole(db::Connection& c, const QString& role)
+{
+    if (!c.isServer()) return;
+    const std::string r = db::sql::pgIdentifier(role.trimmed().toStdString());
+    // The role's name as a literal for the catalogue, its quotes doubled.
+    const std::string literal = "'" + QString(role.trimmed()).replace(QLatin1Char('\''), QStringLiteral("''")).toStdString() + "'";
+    c.execNative("DO $$ BEGIN IF NOT EXISTS (SELECT 1 FROM pg_roles WHERE rolname = " + literal + ") THEN CREATE ROLE " + r
+                 + " LOGIN; END IF; END $$");
+    const std::string linkscm = db::sql::pgIdentifier(kScmLinkedSchema);
+    c.execNative("GRANT USAGE ON SCHEMA public, " + linkscm + " TO " + r);
+    c.execNative("GRANT SELECT, INSERT, UPDATE, DELETE ON ALL TABLES IN SCHEMA " + linkscm + " TO " + r);
+    c.execNative("GRANT SELECT ON ALL TABLES IN SCHEMA public TO " + r);
+    std::string own;
+    for (const char* table : {"MK_SCM_TRANSFER", "MK_SCM_TRANSFER_DOC", "MK_OUTBOX", "MK_OUTBOX_ROW"})
+        own += std::string(own.empty() ? "" : ", ") + db::sql::pgIdentifier(table);
+    c.execNative("GRANT INSERT, UPDATE, DELETE ON " + own + " TO " + r);
 }
 
 void fnScmSetConnector(std::function<std::shared_ptr<db::Connection>(QString*)> c) { connector() = std::move(c); }

@@ -28,6 +28,11 @@ bool fnScmLoginWrite(const QString& user, const QString& password, QString* erro
 // Opens the SCM connection; nullptr with the reason in `error` when it cannot.
 std::shared_ptr<db::Connection> fnScmConnect(QString* error);
 
+// On a server: the SCM login's role (made when missing, able to log on; its password is the
+// administrator's to set) with the rights a run takes: the subsidiary's schema linkscm whole, the
+// mill's tables to read, the transfer's log and the outbox to write. Throws db::DbError.
+void fnScmGrantRole(db::Connection& c, const QString& role);
+
 // Tests: how the connection is opened instead (an empty function: the real way again).
 void fnScmSetConnector(std::function<std::shared_ptr<db::Connection>(QString*)> connector);
 

@@ -8,6 +8,9 @@
 
 #include "scm/scm_fixture.h"
 
+#include <QFile>
+#include <QUrl>
+
 #include "data/outbox.h"
 
 namespace {
@@ -218,6 +221,31 @@ TEST_F(ScmTest, InvoiceHandOverAndTheDaysTransferAreOneDocument)
     ASSERT_TRUE(exec("UPDATE MK_CHULHA_LOT SET CHULHA_COM = '0034'"));
     EXPECT_EQ(transfer("CHULHA"), "");
     EXPECT_EQ(held("PDOUT", "OUTNO"), QStringList({"9316O202603S0001|1|2026-03-02|OUT2|L1|2|44"}));
+}
+
+} // namespace
+
+namespace {
+
+// On a server the SCM connection logs on as its own role: granted as the transfer needs, a run
+// under it lands the day; the mill's own tables stay read-only to it.
+TEST_F(ScmTest, TheScmRoleRunsATransferAndWritesNoMillDocument)
+{
+    if (!db::testsOnServer()) GTEST_SKIP() << "roles are a server's";
+    scm::fnScmGrantRole(*scm_, "knt_scm_test");
+    scm::fnScmGrantRole(*scm_, "knt_scm_test"); // again: nothing new
+    QFile file(qEnvironmentVariable("KNT_TEST_PG_FILE"));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    QUrl url(QString::fromUtf8(file.readAll()).trimmed());
+    url.setUserName("knt_scm_test");
+    url.setPath("/" + one("SELECT current_database()"));
+    std::string error;
+    auto asScm = db::Connection::openServer(url.toString().toStdString(), {}, &error);
+    ASSERT_TRUE(asScm) << error;
+    db::DbSession s(asScm);
+    EXPECT_EQ(scm::fnScmTransfer(s, "IPHA", scmtest::kDay, "0003", "SCM"), "");
+    EXPECT_EQ(held("PDIN", "INNO").size(), 2);
+    EXPECT_FALSE(s.ExecuteSql("UPDATE MK_YARN_IPHA SET YARN_KG = 0"));
 }
 
 } // namespace
