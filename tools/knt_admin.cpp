@@ -6,12 +6,18 @@
 //
 //   knt-admin init DB     create a database with the whole schema (or add what an older one lacks)
 //   knt-admin upgrade DB  bring a database made by an earlier version up to this one's schema
-//   knt-admin sql DB      run the batch read from standard input; print every result set
+//   knt-admin sql DB [--attach NAME=PATH ...]
+//                         run the batch read from standard input; print every result set
 //   knt-admin demo DB     create a new database with the schema and the demo data set
 //   knt-admin partner-demo DB
 //                         create the partner firm's demo database (its stock transfers of the
 //                         demo year): a new SQLite file the settings attach as QV_DATA, or on a
 //                         server the schema QV_DATA of the database
+//   knt-admin scm-demo DB [SCMDB]
+//                         create the subsidiary's stand-in (a new SQLite file SCMDB, by default
+//                         beside DB, that the settings attach as LINKSCM; on a server the schema
+//                         linkscm of the database, and the SCM login's role with its rights) and
+//                         run the transfer demo over the demo database
 //   knt-admin check-stock DB
 //                         compare the box stock with the box logs and the receipt lines (reads
 //                         only); one line per finding, exit status 1 when there is any
@@ -40,6 +46,9 @@
 //                         its host[:port] as the server, its user as the login, its database);
 //                         without --password the password is read from the first line of
 //                         standard input
+//   knt-admin config --scm-login L [--password P]
+//                         write the SCM login (the supply-chain screens' second connection)
+//                         beside it, scrambled the same way
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QFile>
@@ -67,6 +76,9 @@
 #include "fabric/invoices/roll_scan.h"
 #include "fabric/invoices/shipment_transfers.h"
 #include "production/bench_volume.h"
+#include "scm/area.h"
+#include "scm/scm_connection.h"
+#include "scm/scm_gateway.h"
 #include "production/rolls/roll_import.h"
 #include "yarn/demo.h"
 #include "yarn/stock/stock_check.h"
@@ -78,9 +90,10 @@ int usage()
 {
     std::cerr << "usage: knt-admin init DB\n"
                  "       knt-admin upgrade DB\n"
-                 "       knt-admin sql DB   (batch on standard input)\n"
+                 "       knt-admin sql DB [--attach NAME=PATH ...]   (batch on standard input)\n"
                  "       knt-admin demo DB\n"
                  "       knt-admin partner-demo DB\n"
+                 "       knt-admin scm-demo DB [SCMDB]\n"
                  "       knt-admin check-stock DB\n"
                  "       knt-admin check DB [AREA] [--attach NAME=PATH ...]\n"
                  "       knt-admin deliver DB [TARGET] [--attach NAME=PATH ...]\n"
@@ -90,6 +103,7 @@ int usage()
                  "       knt-admin bench-volume DB [DAYS]\n"
                  "       knt-admin config --server S --login L --database D [--password P]\n"
                  "       knt-admin config postgresql://USER@HOST[:PORT]/DBNAME [--password P]\n"
+                 "       knt-admin config --scm-login L [--password P]\n"
                  "DB: an SQLite file or name, or postgresql://USER@HOST[:PORT]/DBNAME\n";
     return 2;
 }
@@ -158,9 +172,9 @@ bool refuseNewer(db::Connection& c)
     return true;
 }
 
-int sql(const QString& name)
+int sql(const QString& name, const std::vector<db::AttachedDatabase>& attached)
 {
-    auto c = openDatabase(name, false);
+    auto c = openDatabase(name, false, attached);
     if (!c || refuseNewer(*c)) return 1;
     QFile in;
     if (!in.open(stdin, QIODevice::ReadOnly)) return 1;
@@ -287,6 +301,63 @@ int partnerDemo(const QString& name)
         std::cerr << "knt-admin: " << e.what() << "\n";
         return 1;
     }
+    return 0;
+}
+
+// The subsidiary's stand-in and the transfer demo over an existing demo database.
+int scmDemo(const QString& name, const QString& scmName, const std::vector<db::AttachedDatabase>& settings)
+{
+    std::vector<db::AttachedDatabase> attached = settings;
+    QString scmPath;
+    if (!isServer(name)) {
+        const QString mill = db::ConnectionHolder::databasePath(name);
+        const QFileInfo millFile(mill);
+        scmPath = scmName.isEmpty() ? millFile.absolutePath() + QLatin1Char('/') + millFile.completeBaseName() + QStringLiteral("_linkscm.db")
+                                    : db::ConnectionHolder::databasePath(scmName);
+        if (QFileInfo::exists(scmPath)) {
+            std::cerr << "knt-admin: " << scmPath.toStdString() << " already exists\n";
+            return 1;
+        }
+        std::string error;
+        auto standIn = db::Connection::open(scmPath.toStdString(), &error);
+        if (!standIn) {
+            std::cerr << "knt-admin: " << error << "\n";
+            return 1;
+        }
+        try {
+            // It commits apart from the mill's file, as a subsidiary's database does.
+            standIn->execNative("PRAGMA journal_mode=WAL");
+            scm::fnScmCreateStandIn(*standIn);
+        } catch (const std::exception& e) {
+            standIn.reset();
+            QFile::remove(scmPath);
+            std::cerr << "knt-admin: " << e.what() << "\n";
+            return 1;
+        }
+        std::erase_if(attached, [](const db::AttachedDatabase& a) { return QString::fromStdString(a.name).compare(scm::kScmDatabase, Qt::CaseInsensitive) == 0; });
+        attached.push_back({scm::kScmDatabase, scmPath.toStdString()});
+    }
+    auto c = openDatabase(name, false, attached);
+    if (!c || refuseNewer(*c)) return 1;
+    try {
+        if (c->isServer()) {
+            scm::fnScmCreateStandIn(*c);
+            QString user, password;
+            scm::fnScmLoginRead(&user, &password);
+            scm::fnScmGrantRole(*c, user);
+        }
+    } catch (const std::exception& e) {
+        std::cerr << "knt-admin: " << e.what() << "\n";
+        return 1;
+    }
+    db::DbSession session(c);
+    QString error;
+    if (!scm::fnScmDemo(session, [](const QString& line) { std::cerr << "knt-admin: " << line.toStdString() << "\n"; }, &error)) {
+        std::cerr << "knt-admin: " << error.toStdString() << "\n";
+        return 1;
+    }
+    if (!scmPath.isEmpty())
+        std::cerr << "knt-admin: the stand-in is " << scmPath.toStdString() << " (settings: database/attach/LINKSCM)\n";
     return 0;
 }
 
@@ -431,8 +502,24 @@ int config(const QStringList& args)
     const QCommandLineOption login(QStringLiteral("login"), {}, QStringLiteral("L"));
     const QCommandLineOption password(QStringLiteral("password"), {}, QStringLiteral("P"));
     const QCommandLineOption database(QStringLiteral("database"), {}, QStringLiteral("D"));
-    parser.addOptions({server, login, password, database});
+    const QCommandLineOption scmLogin(QStringLiteral("scm-login"), {}, QStringLiteral("L"));
+    parser.addOptions({server, login, password, database, scmLogin});
     if (!parser.parse(args)) return usage();
+    if (parser.isSet(scmLogin)) {
+        if (parser.isSet(server) || parser.isSet(login) || parser.isSet(database) || !parser.positionalArguments().isEmpty()) return usage();
+        QString secret = parser.value(password);
+        if (!parser.isSet(password)) {
+            QTextStream in(stdin);
+            secret = in.readLine();
+        }
+        QString error;
+        if (!scm::fnScmLoginWrite(parser.value(scmLogin), secret, &error)) {
+            std::cerr << "knt-admin: " << error.toStdString() << "\n";
+            return 1;
+        }
+        std::cout << "knt-admin: wrote " << scm::fnScmLoginPath().toStdString() << "\n";
+        return 0;
+    }
     QString serverName = parser.value(server), loginName = parser.value(login), databaseName = parser.value(database);
     const QStringList positional = parser.positionalArguments();
     if (positional.size() == 1 && isServer(positional[0]) && !parser.isSet(server) && !parser.isSet(database)) {
@@ -475,7 +562,7 @@ int main(int argc, char** argv)
     const QString command = args[1];
     if (command == "init") return applySchema(args[2], true);
     if (command == "upgrade") return applySchema(args[2], false);
-    if (command == "sql") return sql(args[2]);
+    if (command == "sql") return sql(args[2], attached);
     if (command == "demo") return demo(args[2]);
     if (command == "check-stock") return checkStock(args[2]);
     if (command == "check" && args.size() <= 4) return check(args[2], args.size() == 4 ? args[3] : QString(), attached);
@@ -486,5 +573,6 @@ int main(int argc, char** argv)
     if (command == "bench-volume" && args.size() <= 4)
         return benchVolume(args[2], args.size() == 4 ? std::max(1, args[3].toInt()) : 365);
     if (command == "partner-demo") return partnerDemo(args[2]);
+    if (command == "scm-demo" && args.size() <= 4) return scmDemo(args[2], args.size() == 4 ? args[3] : QString(), attached);
     return usage();
 }

@@ -99,10 +99,12 @@ QString fnSystemDir() { return platform::Settings::systemDirectory(); }
 
 QString fnConfigPath() { return fnSystemDir() + QLatin1Char('/') + QLatin1String(kConfigKeyName) + ".DAT"; }
 
-QString fnDatGetField(int index, bool* ok)
+QString fnDatGetField(int index, bool* ok) { return fnConfigFileField(fnConfigPath(), index, ok); }
+
+QString fnConfigFileField(const QString& path, int index, bool* ok)
 {
     if (ok) *ok = false;
-    QFile file(fnConfigPath());
+    QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) return {};
     if (ok) *ok = true;
     const QString plain = fnConfigUnscramble(readItems(file.readAll()).join(QLatin1Char(',')));
@@ -147,6 +149,12 @@ bool fnConfigFileText(const QString& server, const QString& login, const QString
 bool fnConfigWrite(const QString& server, const QString& login, const QString& password, const QString& database,
                    QString* error)
 {
+    return fnConfigWriteAt(fnConfigPath(), server, login, password, database, error);
+}
+
+bool fnConfigWriteAt(const QString& path, const QString& server, const QString& login, const QString& password,
+                     const QString& database, QString* error)
+{
     QString text;
     if (!fnConfigFileText(server, login, password, database, &text)) {
         *error = QStringLiteral("each value must be printable ASCII of at most %1 characters").arg(kFieldWidth);
@@ -156,10 +164,10 @@ bool fnConfigWrite(const QString& server, const QString& login, const QString& p
         *error = QStringLiteral("cannot create the folder ") + fnSystemDir();
         return false;
     }
-    QSaveFile file(fnConfigPath());
+    QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly) || file.write(text.toLatin1()) < 0 ||
         !file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup) || !file.commit()) {
-        *error = QStringLiteral("cannot write ") + fnConfigPath() + QStringLiteral(": ") + file.errorString();
+        *error = QStringLiteral("cannot write ") + path + QStringLiteral(": ") + file.errorString();
         return false;
     }
     return true;

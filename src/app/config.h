@@ -22,6 +22,8 @@ QString fnConfigPath();
 // Field 0 (the flag, untrimmed) to 4 of the configuration file; "" for another index, a missing
 // file or a field beyond the end of the text. `ok` tells whether the file could be read.
 QString fnDatGetField(int index, bool* ok = nullptr);
+// The same of another file written in this form (the SCM login's).
+QString fnConfigFileField(const QString& path, int index, bool* ok = nullptr);
 
 // The plain text of a configuration: flag and the four fields, each padded to 30 characters.
 QString fnConfigPlainText(const QString& server, const QString& login, const QString& password,
@@ -36,3 +38,6 @@ bool fnConfigFileText(const QString& server, const QString& login, const QString
 // file cannot be written; the reason never contains the password.
 bool fnConfigWrite(const QString& server, const QString& login, const QString& password, const QString& database,
                    QString* error);
+// The same into the file at `path`.
+bool fnConfigWriteAt(const QString& path, const QString& server, const QString& login, const QString& password,
+                     const QString& database, QString* error);

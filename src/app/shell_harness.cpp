@@ -47,10 +47,10 @@ ShellHarness::~ShellHarness()
     giOpenFormCount = 0;
 }
 
-std::shared_ptr<db::Connection> ShellHarness::openWorkstation()
+std::shared_ptr<db::Connection> ShellHarness::openWorkstation(const std::vector<db::AttachedDatabase>& attached)
 {
     std::string error;
-    auto c = database_->open(&error);
+    auto c = database_->open(&error, attached);
     if (!c) qWarning().noquote() << "shell harness:" << QString::fromStdString(error);
     return c;
 }

@@ -26,7 +26,8 @@ public:
     db::DbSession& session() { return *session_; }
     // Another connection to the same database, as another workstation has (a shared database, or
     // the test cluster's).
-    std::shared_ptr<db::Connection> openWorkstation();
+    // `attached`: SQLite files it reaches under their names (on the server, schemas of the database).
+    std::shared_ptr<db::Connection> openWorkstation(const std::vector<db::AttachedDatabase>& attached = {});
     // Runs a statement in the screens' dialect; false (with the reason on the test log) on failure.
     bool exec(const QString& sql);
     // A TCFPMS row for the harness user: `rights` is save, delete, query, print ("1111").

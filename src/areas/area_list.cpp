@@ -10,6 +10,7 @@
 #include "preorders/preorders.h"
 #include "production/area.h"
 #include "samples/samples.h"
+#include "scm/area.h"
 #include "settlement/area.h"
 #include "yarn/yarn.h"
 
@@ -29,6 +30,7 @@ const std::vector<const app::Area*>& fnAreaList()
         &fnFabricArea(),
         &fnSettlementArea(),
         &fnFinanceArea(),
+        &fnScmArea(),
     };
     return areas;
 }

@@ -89,10 +89,15 @@ void fnOutboxRegisterReceiver(const QString& target, const QString& kind, Outbox
 
 bool fnOutboxDeliver(db::DbSession& db, const QString& target, OutboxDelivery* delivery, QString* error)
 {
+    return fnOutboxDeliverKind(db, target, {}, delivery, error);
+}
+
+bool fnOutboxDeliverKind(db::DbSession& db, const QString& target, const QString& kind, OutboxDelivery* delivery, QString* error)
+{
     std::vector<Pending> pending;
     if (!db.OpenResult(QStringLiteral("SELECT TARGET, KIND, XFER_KEY FROM MK_OUTBOX WHERE STATE = 'P' AND (? = '' OR TARGET = ?) "
-                                      "ORDER BY TARGET, KIND, INS_DATE, XFER_KEY"),
-                       {v(target), v(target)}))
+                                      "AND (? = '' OR KIND = ?) ORDER BY TARGET, KIND, INS_DATE, XFER_KEY"),
+                       {v(target), v(target), v(kind), v(kind)}))
         return (error && (*error = db.ErrorText(), true), false);
     for (; !db.EOF(); db.MoveNext()) pending.push_back({db.GData(0).trimmed(), db.GData(1).trimmed(), db.GData(2).trimmed()});
     db.MClose();
@@ -130,6 +135,7 @@ bool fnOutboxDeliver(db::DbSession& db, const QString& target, OutboxDelivery* d
                 db.ExecuteSql(QStringLiteral("UPDATE MK_OUTBOX SET ERROR_TEXT = ? WHERE TARGET = ? AND KIND = ? AND XFER_KEY = ?"),
                               {v(why.left(200)), v(pending[i].target), v(pending[i].kind), v(pending[i].key)});
             delivery->failed += int(end - first);
+            delivery->error = why;
         }
         first = end;
     }

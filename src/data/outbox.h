@@ -58,12 +58,15 @@ struct OutboxDelivery {
     int delivered = 0;  // copies marked sent
     int failed = 0;     // kept pending with their error
     int unreachable = 0; // copies of a target without its receiver or database
+    QString error;       // why the last kind that failed failed
 };
 // Delivers the pending copies of `target` (every target when empty): kind by kind, a kind's copies
 // in one transaction, each through its receiver, then marked sent with the time. A failure rolls
 // the kind back and keeps its copies pending with the error. False only when the outbox itself
 // cannot be read.
 bool fnOutboxDeliver(db::DbSession& db, const QString& target, OutboxDelivery* delivery, QString* error);
+// The same for the copies of one kind of `target` only.
+bool fnOutboxDeliverKind(db::DbSession& db, const QString& target, const QString& kind, OutboxDelivery* delivery, QString* error);
 
 // The outbox against every reachable receiver: a sent copy unlike the receiver's document, a
 // receiver document no copy holds, a copy pending over a day. Copies of a target that cannot be

@@ -122,13 +122,13 @@ TestDatabase::~TestDatabase()
     }
 }
 
-std::shared_ptr<Connection> TestDatabase::open(std::string* error) const
+std::shared_ptr<Connection> TestDatabase::open(std::string* error, const std::vector<AttachedDatabase>& attached) const
 {
     if (name_.empty()) {
         if (error) *error = error_;
         return nullptr;
     }
-    if (name_ == ":memory:" || !folder_.empty()) return Connection::open(name_, error);
+    if (name_ == ":memory:" || !folder_.empty()) return Connection::open(name_, error, attached);
     return Connection::openServer(name_, {}, error);
 }
 

@@ -4,10 +4,12 @@
 // KNT_TEST_PG_FILE holds (scripts/pg-cluster writes it), dropped again when the test ends.
 #include <memory>
 #include <string>
+#include <vector>
+
+#include "db/connection.h"
 
 namespace db {
 
-class Connection;
 
 // True when the tests of this run work on the PostgreSQL cluster.
 bool testsOnServer();
@@ -27,7 +29,8 @@ public:
     const std::string& error() const { return error_; }
     // A new connection to it (each call a new one on the server or the shared file; SQLite in
     // memory: a new empty database).
-    std::shared_ptr<Connection> open(std::string* error) const;
+    // `attached`: SQLite files reached under their names (a server holds them as schemas).
+    std::shared_ptr<Connection> open(std::string* error, const std::vector<AttachedDatabase>& attached = {}) const;
 
 private:
     std::string name_;

@@ -51,6 +51,11 @@ INI
 "$bin/knt-admin" demo KNTDEMO >/dev/null || { echo "FAIL: knt-admin demo"; exit 1; }
 "$bin/knt-admin" partner-demo QV_DATA >/dev/null || { echo "FAIL: knt-admin partner-demo"; exit 1; }
 printf '[database]\nattach\\QV_DATA=%s\n' "$work/data/QV_DATA.db" >> "$KNT_SETTINGS"
+if [ "${KNT_GUI_SCM:-}" = 1 ]; then
+  # The subsidiary's stand-in, attached as LINKSCM, with the demo's transfers made.
+  "$bin/knt-admin" scm-demo KNTDEMO "$work/data/LINKSCM.db" >/dev/null 2>&1 || { echo "FAIL: knt-admin scm-demo"; exit 1; }
+  printf 'attach\\LINKSCM=%s\n' "$work/data/LINKSCM.db" >> "$KNT_SETTINGS"
+fi
 echo "demo" | "$bin/knt-admin" config --server "(embedded)" --login knt --database KNTDEMO >/dev/null
 ln -s "$root/reports" "$work/web/SORPT_VIET"
 

@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# knt-admin init, upgrade, sql, check-stock, check, import-rolls, import-truck-lists, import-shifts, partner-demo and deliver, as an operator uses them: a new database, a batch in the screens'
+# knt-admin init, upgrade, sql, check-stock, check, import-rolls, import-truck-lists, import-shifts, partner-demo, deliver, scm-demo and config --scm-login, as an operator uses them: a new database, a batch in the screens'
 # dialect, result sets printed as tab-separated lines, and a failure reported on standard error
 # with status 1. With a second argument (the file holding the test cluster's URI) the database is
 # a new one on that PostgreSQL cluster, named by its URI.
@@ -121,6 +121,33 @@ DELETE FROM MK_CHULHA_MAIN WHERE PAPER_NO = '000001'" >/dev/null || fail "the in
 out=$("$admin" check "$db" fabric 2>/dev/null)
 [ $? -eq 1 ] || fail "check must report the sent copy of a deleted invoice"
 echo "$out" | grep -q "transferred-invoices	sent copy of an invoice no longer stored	QV 9316O202612S1000001" || fail "the finding names the copy: $out"
+# The subsidiary's stand-in (a file attached as LINKSCM, on a server the schema linkscm): scm-demo
+# makes it, maps the subsidiary's styles and delivers an invoice's own copy, which the day's run
+# then replaces alike; both sides agree.
+scm="$work/linkscm.db"
+"$admin" sql "$db" <<'SQL' >/dev/null || fail "an invoice to the subsidiary queued"
+SET NOCOUNT ON
+INSERT INTO MK_JSTYLE (COM_CODE, PO_NO, STYLE_NO, IS_OVER) VALUES ('0003', 'P3', 'ST-3', 'N')
+INSERT INTO MK_WORKSHEET (PO_NO, COM_CODE, WS_SERL, WS_NAME) VALUES ('P3', '0003', 1, 'Jersey')
+INSERT INTO MK_WS_PATTERN (PO_NO, COM_CODE, WS_SERL, NAME_NO) VALUES ('P3', '0003', 1, 1)
+INSERT INTO MK_CHULHA_MAIN (CHUL_YYMM, BOOK_NO, PAPER_NO, CHULHA_DATE, GOT_NAME) VALUES ('2026/12', 'S1', '000003', '2026/12/15', 'HS')
+INSERT INTO MK_CHULHA_LOT (CHUL_YYMM, BOOK_NO, PAPER_NO, LINE_NUM, PO_NO, COM_CODE, WS_SERL, NAME_NO, STEP, CHULHA_COM, CHULHA_DATE, LOT_NO, TOT_ROLLS, TOT_KG) VALUES ('2026/12', 'S1', '000003', 0, 'P3', '0003', 1, 1, 1, '0003', '2026/12/15', 'L1', 1, 22.5)
+EXEC HS_CHUL_INSERT '2026/12', 'S1', '000003'
+SQL
+"$admin" scm-demo "$db" "$scm" >"$work/scm.log" 2>&1 || fail "scm-demo: $(cat "$work/scm.log")"
+grep -q "1 invoice copy(ies) delivered, 0 failed" "$work/scm.log" || fail "the invoice's copy delivered: $(cat "$work/scm.log")"
+out=$("$admin" sql "$db" --attach "LINKSCM=$scm" <<< "SELECT OUTNO, SERL, WGT FROM HSVINA.LINKSCM.dbo.PDOUT") || fail "the stand-in read"
+[ "$out" = "$(printf 'OUTNO\tSERL\tWGT\n9316O202612S1000003\t1\t22.5')" ] || fail "one document for the invoice: $out"
+"$admin" check "$db" scm --attach "LINKSCM=$scm" >/dev/null 2>&1 || fail "check scm on the stand-in"
+"$admin" check "$db" data --attach "LINKSCM=$scm" >/dev/null 2>&1 || fail "the outbox agrees with the subsidiary's side"
+if [ -z "$cluster_file" ]; then
+  "$admin" scm-demo "$db" "$scm" >/dev/null 2>&1 && fail "scm-demo over an existing stand-in"
+fi
+# The SCM login is kept scrambled; its password never appears in the file or the output.
+out=$(KNT_SYSTEM_DIR="$work/system" "$admin" config --scm-login scmuser --password 'Pw-9z!secret' 2>&1) || fail "config --scm-login: $out"
+[ -f "$work/system/HSCONF_SCM.DAT" ] || fail "the SCM login file written"
+grep -q 'Pw-9z!secret' "$work/system/HSCONF_SCM.DAT" && fail "the SCM password stored in the clear"
+echo "$out" | grep -q 'Pw-9z!secret' && fail "the SCM password shown"
 "$admin" sql "$db" <<< "DELETE FROM MK_OUTBOX_ROW
 DELETE FROM MK_OUTBOX" >/dev/null || fail "the outbox emptied"
 # A database of a later version of the program: sql and check-stock refuse it, as the client does.

@@ -188,7 +188,7 @@ QStringList fnShipmentReceiverTables(const QString& prefix)
 
 void registerShipmentTransfers(db::Registry& registry)
 {
-    // The subsidiary's receiver comes with its own transfer; until then its copies wait.
+    // The subsidiary's receivers (target "HS") are the scm area's gateway.
     data::fnOutboxRegisterReceiver(QStringLiteral("QV"), QStringLiteral("CHULHA"),
                                    {partnerReachable, partnerPrepare, partnerWrite, partnerRead, partnerKeys});
     for (const char* target : {"QV", "HS"}) {

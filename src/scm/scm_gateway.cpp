@@ -1,0 +1,387 @@
+#include "scm/scm_gateway.h"
+
+#include <algorithm>
+
+#include "data/sql_text.h"
+#include "db/connection.h"
+#include "db/db_session.h"
+#include "db/sql/identifiers.h"
+#include "scm/transfer/scm_transfer.h"
+
+namespace scm {
+
+namespace {
+
+// The subsidiary's tables as the mill's statements reach them.
+QString linked(const char* table) { return QStringLiteral("HSVINA.LINKSCM.dbo.") + QLatin1String(table); }
+
+db::Value v(const QString& text) { return text.toStdString(); }
+
+int gFailAfter = -1;
+int gWritten = 0;
+
+bool failWith(db::DbSession& db, QString* error)
+{
+    if (error) *error = db.ErrorText();
+    return false;
+}
+
+// The columns of a copy row of `kind`, in the order the copy and the read-back give them.
+QStringList columnsOf(const ScmKind& kind)
+{
+    QStringList c{QLatin1String(kind.number), QStringLiteral("SERL"), QStringLiteral("JDATE"), QLatin1String(kind.link),
+                  QStringLiteral("LOTNO"), QStringLiteral("JUL"), QStringLiteral("WGT")};
+    if (QLatin1String(kind.table) == QLatin1String("PDIN")) c << QStringLiteral("BRAND");
+    return c;
+}
+
+QString kgText(double kg) { return QString::number(kg, 'f', 2); }
+
+bool tablesReachable(db::DbSession& db)
+{
+    for (const char* t : {"PDORDER", "PDORDERIN", "PDORDEROUT", "BSYARN", "PDIN", "PDPROD", "PDOUT"}) {
+        if (!db.OpenResult(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE 1 = 0").arg(linked(t)))) return false;
+        db.MClose();
+    }
+    return true;
+}
+
+// The stand-in is made by knt-admin scm-demo, never by a delivery: a subsidiary without its
+// tables is one this database cannot reach, and its copies wait.
+bool prepare(db::DbSession& db) { return tablesReachable(db); }
+
+bool isApproved(db::DbSession& db, const ScmKind& kind, const QString& number, bool* approved, QString* error)
+{
+    if (!db.OpenResult(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE %2 = ? AND ISNULL(pdchk, '') <> ''")
+                           .arg(linked(kind.table), QLatin1String(kind.number)),
+                       {v(number)}))
+        return failWith(db, error);
+    *approved = db.GData(0).toInt() > 0;
+    db.MClose();
+    return true;
+}
+
+template <const char* Kind>
+struct Receiver {
+    static const ScmKind& kind() { return *fnScmKind(QLatin1String(Kind)); }
+
+    static bool write(db::DbSession& db, const data::OutboxCopy& given, QString* error)
+    {
+        const ScmKind& k = kind();
+        data::OutboxCopy copy = given;
+        // An invoice's own hand-over (the barcode save's copy) arrives as the invoice: it becomes
+        // the subsidiary's document here, under the same number the daily transfer gives it.
+        if (fnScmIsInvoiceCopy(copy)) {
+            if (!fnScmShipmentCopyOfInvoice(db, &copy, error)) return false;
+        }
+        bool approved = false;
+        if (!isApproved(db, k, copy.key, &approved, error)) return false;
+        if (approved) {
+            if (error) *error = QStringLiteral("이미 승인처리된 데이터 입니다. (%1)").arg(copy.key);
+            return false;
+        }
+        if (gFailAfter >= 0 && gWritten >= gFailAfter) {
+            if (error) *error = QStringLiteral("the subsidiary's database stopped answering");
+            return false;
+        }
+        std::vector<std::pair<QString, std::vector<db::Value>>> statements{
+            {QStringLiteral("DELETE FROM %1 WHERE %2 = ?").arg(linked(k.table), QLatin1String(k.number)), {v(copy.key)}}};
+        const QStringList columns = columnsOf(k);
+        QStringList marks;
+        for (int i = 0; i < columns.size(); ++i) marks << QStringLiteral("?");
+        const QString insert = QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)").arg(linked(k.table), columns.join(", "), marks.join(", "));
+        for (const data::OutboxRow& row : copy.rows) {
+            // Only the kind's own columns, in their order, reach the subsidiary.
+            if (row.table != QLatin1String(k.table) || int(row.values.size()) != columns.size()) {
+                if (error) *error = QStringLiteral("the copy %1 holds a row that is no %2 row").arg(copy.key, QLatin1String(k.table));
+                return false;
+            }
+            std::vector<db::Value> values;
+            for (int i = 0; i < columns.size(); ++i) {
+                if (row.values[i].first != columns[i] || (i == 0 && row.values[i].second != copy.key)) {
+                    if (error) *error = QStringLiteral("the copy %1 holds a row that is no %2 row").arg(copy.key, QLatin1String(k.table));
+                    return false;
+                }
+                values.push_back(row.values[i].second ? v(*row.values[i].second) : db::Value());
+            }
+            statements.push_back({insert, values});
+        }
+        if (db.ExecuteEach(statements) >= 0) return failWith(db, error);
+        ++gWritten;
+        if (fnScmIsInvoiceCopy(given)) {
+            // The outbox keeps what the subsidiary got, so its comparison sees like with like.
+            if (!data::fnOutboxQueue(db, copy, QStringLiteral("SCM"), error)) return false;
+        }
+        return true;
+    }
+
+    static bool read(db::DbSession& db, const QString& key, std::vector<data::OutboxRow>* rows, QString* error)
+    {
+        const ScmKind& k = kind();
+        const QStringList columns = columnsOf(k);
+        if (!db.OpenResult(QStringLiteral("SELECT %1 FROM %2 WHERE %3 = ? ORDER BY SERL").arg(columns.join(", "), linked(k.table), QLatin1String(k.number)),
+                           {v(key)}))
+            return failWith(db, error);
+        for (; !db.EOF(); db.MoveNext()) {
+            data::OutboxRow row{QLatin1String(k.table), {}};
+            for (int i = 0; i < columns.size(); ++i) {
+                QString value = db.GData(i).trimmed();
+                if (columns[i] == QLatin1String("WGT") && !value.isEmpty()) value = kgText(value.toDouble());
+                row.values.push_back({columns[i], value.isEmpty() ? std::nullopt : std::optional<QString>(value)});
+            }
+            rows->push_back(row);
+        }
+        db.MClose();
+        return true;
+    }
+
+    static bool keys(db::DbSession& db, QStringList* keys, QString* error)
+    {
+        const ScmKind& k = kind();
+        if (!db.OpenResult(QStringLiteral("SELECT DISTINCT %1 FROM %2 WHERE %1 LIKE ? ORDER BY %1").arg(QLatin1String(k.number), linked(k.table)),
+                           {v(QLatin1String(kScmPrefix) + QLatin1String(k.letter) + QLatin1Char('%'))}))
+            return failWith(db, error);
+        for (; !db.EOF(); db.MoveNext()) *keys << db.GData(0).trimmed();
+        db.MClose();
+        return true;
+    }
+};
+
+constexpr char kIpha[] = "IPHA";
+constexpr char kBansong[] = "BANSONG";
+constexpr char kProd[] = "PROD";
+constexpr char kChulha[] = "CHULHA";
+
+template <const char* Kind>
+data::OutboxReceiver receiver()
+{
+    return {tablesReachable, prepare, Receiver<Kind>::write, Receiver<Kind>::read, Receiver<Kind>::keys};
+}
+
+} // namespace
+
+const std::vector<ScmKind>& fnScmKinds()
+{
+    static const std::vector<ScmKind> kinds = {
+        {kIpha, "I", "PDIN", "INNO", "PDINNO"},
+        {kBansong, "B", "PDIN", "INNO", "PDINNO"},
+        {kProd, "P", "PDPROD", "PDNO", "PDOUTNO"},
+        {kChulha, "O", "PDOUT", "OUTNO", "PDOUTNO"},
+    };
+    return kinds;
+}
+
+const ScmKind* fnScmKind(const QString& kind)
+{
+    for (const ScmKind& k : fnScmKinds())
+        if (kind == QLatin1String(k.kind)) return &k;
+    return nullptr;
+}
+
+bool fnScmApprovedCount(db::DbSession& db, const QString& table, const QString& jdate, int* count, QString* error)
+{
+    const ScmKind* kind = nullptr;
+    for (const ScmKind& k : fnScmKinds())
+        if (table.compare(QLatin1String(k.table), Qt::CaseInsensitive) == 0) kind = &k;
+    if (!kind) {
+        if (error) *error = QStringLiteral("no such table of the subsidiary: ") + table;
+        return false;
+    }
+    const QString sql = QStringLiteral("  SELECT count(*) \n FROM %1 a \n WHERE a.%2 like '%3%' \n and jdate = %4\n and isnull(pdchk, '') <> '' \n")
+                            .arg(linked(kind->table), QString::fromLatin1(kind->number).toLower(), QLatin1String(kScmPrefix), fnSqlStr(jdate));
+    if (!db.OpenResult(sql) || db.EOF()) {
+        if (error) *error = db.ErrorText().isEmpty() ? QStringLiteral("the approval count gave no row") : db.ErrorText();
+        db.MClose();
+        return false;
+    }
+    bool ok = false;
+    *count = db.GData(0).trimmed().toInt(&ok);
+    db.MClose();
+    if (!ok) {
+        if (error) *error = QStringLiteral("the approval count is no number");
+        return false;
+    }
+    return true;
+}
+
+bool fnScmApprovedKeys(db::DbSession& db, const ScmKind& kind, const QStringList& keys, QStringList* approved, QString* error)
+{
+    // The numbers asked about only, a hundred at a time.
+    for (qsizetype first = 0; first < keys.size(); first += 100) {
+        const QStringList part = keys.mid(first, 100);
+        QStringList marks;
+        std::vector<db::Value> values;
+        for (const QString& key : part) {
+            marks << QStringLiteral("?");
+            values.push_back(v(key));
+        }
+        if (!db.OpenResult(QStringLiteral("SELECT DISTINCT %1 FROM %2 WHERE %1 IN (%3) AND ISNULL(pdchk, '') <> ''")
+                               .arg(QLatin1String(kind.number), linked(kind.table), marks.join(QStringLiteral(", "))),
+                           values))
+            return failWith(db, error);
+        for (; !db.EOF(); db.MoveNext()) *approved << db.GData(0).trimmed();
+        db.MClose();
+    }
+    return true;
+}
+
+bool fnScmReadOrder(db::DbSession& db, const QString& pono, ScmOrder* order, bool* found, QString* error)
+{
+    *found = false;
+    *order = {};
+    if (pono.trimmed().isEmpty()) return true;
+    if (!db.OpenResult(QStringLiteral("SELECT JAKNO FROM %1 WHERE PONO = ? ORDER BY JAKNO").arg(linked("PDORDER")), {v(pono.trimmed())}))
+        return failWith(db, error);
+    if (!db.EOF()) {
+        *found = true;
+        order->jakno = db.GData(0).trimmed();
+    }
+    db.MClose();
+    if (!*found) return true;
+    if (!db.OpenResult(QStringLiteral("SELECT B.PDINNO, D.YCODE, B.COLOR FROM %1 B INNER JOIN %2 D ON B.FABRIC = D.YARN "
+                                      "WHERE B.JAKNO = ? ORDER BY B.PDINNO")
+                           .arg(linked("PDORDERIN"), linked("BSYARN")),
+                       {v(order->jakno)}))
+        return failWith(db, error);
+    for (; !db.EOF(); db.MoveNext()) order->in.push_back({db.GData(0).trimmed(), db.GData(1).trimmed(), db.GData(2).trimmed()});
+    db.MClose();
+    if (!db.OpenResult(QStringLiteral("SELECT PDOUTNO, FABNO, COLOR, OGCODE FROM %1 WHERE JAKNO = ? ORDER BY PDOUTNO").arg(linked("PDORDEROUT")),
+                       {v(order->jakno)}))
+        return failWith(db, error);
+    for (; !db.EOF(); db.MoveNext())
+        order->out.push_back({db.GData(0).trimmed(), db.GData(1).trimmed(), db.GData(2).trimmed(), db.GData(3).trimmed()});
+    db.MClose();
+    return true;
+}
+
+bool fnScmDocuments(db::DbSession& db, const ScmKind& kind, std::vector<ScmDocument>* documents, QString* error)
+{
+    if (!db.OpenResult(QStringLiteral("SELECT %1, MAX(JDATE), COUNT(*), SUM(WGT), SUM(CASE WHEN ISNULL(pdchk, '') <> '' THEN 1 ELSE 0 END), "
+                                      "COUNT(DISTINCT SERL) FROM %2 WHERE %1 LIKE ? GROUP BY %1 ORDER BY %1")
+                           .arg(QLatin1String(kind.number), linked(kind.table)),
+                       {v(QLatin1String(kScmPrefix) + QLatin1String(kind.letter) + QLatin1Char('%'))}))
+        return failWith(db, error);
+    for (; !db.EOF(); db.MoveNext())
+        documents->push_back({db.GData(0).trimmed(), db.GData(1).trimmed(), db.GData(2).toInt(), db.GData(5).toInt(), db.GData(3).toDouble(),
+                              db.GData(4).toInt() > 0});
+    db.MClose();
+    return true;
+}
+
+data::OutboxRow fnScmRow(const ScmKind& kind, const QString& number, int line, const QString& jdate, const QString& link,
+                         const QString& lot, int count, double kg, const QString& brand)
+{
+    const QStringList columns = columnsOf(kind);
+    const auto text = [](const QString& s) { return s.trimmed().isEmpty() ? std::nullopt : std::optional<QString>(s.trimmed()); };
+    data::OutboxRow row{QLatin1String(kind.table), {}};
+    const std::optional<QString> values[] = {number, QString::number(line), jdate, text(link), text(lot), QString::number(count), kgText(kg),
+                                             text(brand)};
+    for (int i = 0; i < columns.size(); ++i) row.values.push_back({columns[i], values[i]});
+    return row;
+}
+
+QStringList fnScmStandInDdl(const QString& p)
+{
+    const QString doc = QStringLiteral("%1 VARCHAR(40) NOT NULL, SERL INT NOT NULL, JDATE VARCHAR(10), %2 VARCHAR(40), LOTNO NVARCHAR(30), "
+                                       "JUL INT, WGT DECIMAL(12,2), ");
+    return {
+        QStringLiteral("CREATE TABLE %1PDORDER (JAKNO VARCHAR(24) NOT NULL, PONO VARCHAR(20), STYLENO NVARCHAR(50), GCODE VARCHAR(20), "
+                       "CONSTRAINT PK_PDORDER PRIMARY KEY (JAKNO))").arg(p),
+        QStringLiteral("CREATE TABLE %1PDORDERIN (PDINNO VARCHAR(30) NOT NULL, JAKNO VARCHAR(24), FABRIC VARCHAR(24), COLOR NVARCHAR(30), "
+                       "CONSTRAINT PK_PDORDERIN PRIMARY KEY (PDINNO))").arg(p),
+        QStringLiteral("CREATE TABLE %1PDORDEROUT (PDOUTNO VARCHAR(40) NOT NULL, JAKNO VARCHAR(24), FABNO VARCHAR(20), FABRIC NVARCHAR(100), "
+                       "COLOR NVARCHAR(30), OGCODE VARCHAR(20), CONSTRAINT PK_PDORDEROUT PRIMARY KEY (PDOUTNO))").arg(p),
+        QStringLiteral("CREATE TABLE %1BSYARN (YARN VARCHAR(24) NOT NULL, YCODE VARCHAR(20), YNAME NVARCHAR(100), "
+                       "CONSTRAINT PK_BSYARN PRIMARY KEY (YARN))").arg(p),
+        QStringLiteral("CREATE TABLE %1BSSITE (GCODE VARCHAR(20) NOT NULL, SITE NVARCHAR(100), CONSTRAINT PK_BSSITE PRIMARY KEY (GCODE))").arg(p),
+        QStringLiteral("CREATE TABLE %1PDIN (%2BRAND NVARCHAR(30), pdchk VARCHAR(10), CONSTRAINT PK_PDIN PRIMARY KEY (INNO, SERL))")
+            .arg(p, doc.arg(QStringLiteral("INNO"), QStringLiteral("PDINNO"))),
+        QStringLiteral("CREATE TABLE %1PDPROD (%2pdchk VARCHAR(10), CONSTRAINT PK_PDPROD PRIMARY KEY (PDNO, SERL))")
+            .arg(p, doc.arg(QStringLiteral("PDNO"), QStringLiteral("PDOUTNO"))),
+        QStringLiteral("CREATE TABLE %1PDOUT (%2pdchk VARCHAR(10), CONSTRAINT PK_PDOUT PRIMARY KEY (OUTNO, SERL))")
+            .arg(p, doc.arg(QStringLiteral("OUTNO"), QStringLiteral("PDOUTNO"))),
+        // The order views the order-mapping screen reads.
+        QStringLiteral("CREATE VIEW %1SITE_VIEW_VIET AS SELECT DISTINCT O.STYLENO, O.PONO, S.SITE, S.GCODE FROM %1PDORDER O "
+                       "INNER JOIN %1PDORDEROUT T ON T.JAKNO = O.JAKNO INNER JOIN %1BSSITE S ON S.GCODE = T.OGCODE").arg(p),
+        QStringLiteral("CREATE VIEW %1OrderOut_View_VIET AS SELECT DISTINCT O.STYLENO, O.PONO, T.FABNO, T.FABRIC FROM %1PDORDER O "
+                       "INNER JOIN %1PDORDEROUT T ON T.JAKNO = O.JAKNO").arg(p),
+        QStringLiteral("CREATE VIEW %1OrderOut_Color_View_VIET AS SELECT DISTINCT O.STYLENO, O.PONO, T.FABNO, T.FABRIC, T.COLOR "
+                       "FROM %1PDORDER O INNER JOIN %1PDORDEROUT T ON T.JAKNO = O.JAKNO").arg(p),
+        QStringLiteral("CREATE VIEW %1OrderIn_View_VIET AS SELECT DISTINCT O.STYLENO, O.PONO, Y.YCODE, Y.YNAME AS FABRIC, I.COLOR "
+                       "FROM %1PDORDER O INNER JOIN %1PDORDERIN I ON I.JAKNO = O.JAKNO INNER JOIN %1BSYARN Y ON Y.YARN = I.FABRIC").arg(p),
+    };
+}
+
+void fnScmCreateStandIn(db::Connection& c)
+{
+    if (c.isServer()) c.execNative("CREATE SCHEMA IF NOT EXISTS " + db::sql::pgIdentifier(kScmDatabase));
+    for (const QString& ddl : fnScmStandInDdl(c.isServer() ? QStringLiteral("LINKSCM.DBO.") : QString())) c.run(ddl.toStdString());
+    // A day's documents are read by their date.
+    for (const char* table : {"PDIN", "PDPROD", "PDOUT"}) {
+        const std::string index = std::string("IX_") + table + "_DATE";
+        if (c.isServer())
+            c.execNative("CREATE INDEX " + db::sql::pgIdentifier(index) + " ON " + db::sql::pgIdentifier(kScmDatabase) + "."
+                         + db::sql::pgIdentifier(table) + " (" + db::sql::pgIdentifier("JDATE") + ")");
+        else
+            c.run("CREATE INDEX " + index + " ON " + table + " (JDATE)");
+    }
+}
+
+bool fnScmStandInOrdersOfMappings(db::DbSession& db, QString* error)
+{
+    const QStringList statements = {
+        QStringLiteral("INSERT INTO %1 (JAKNO, PONO, STYLENO, GCODE) SELECT 'J' + Z.PONO, Z.PONO, Z.STYLE_NO, T.VINA_CODE "
+                       "FROM MK_JSTYLE Z LEFT OUTER JOIN TSL15 T ON T.CODE = Z.COM_CODE WHERE ISNULL(Z.PONO, '') <> '' "
+                       "AND NOT EXISTS (SELECT 1 FROM %1 O WHERE O.PONO = Z.PONO)")
+            .arg(linked("PDORDER")),
+        QStringLiteral("INSERT INTO %1 (YARN, YCODE, YNAME) SELECT DISTINCT 'B' + C.VINA_CODE, C.VINA_CODE, Y.YARN_NAME FROM MK_SYARN C "
+                       "INNER JOIN MK_JSTYLE Z ON Z.PO_NO = C.PO_NO AND Z.COM_CODE = C.COM_CODE "
+                       "LEFT OUTER JOIN MK_YARN_CODE Y ON Y.YARN_CODE = C.YARN_CODE "
+                       "WHERE ISNULL(Z.PONO, '') <> '' AND ISNULL(C.VINA_CODE, '') <> '' AND NOT EXISTS (SELECT 1 FROM %1 B WHERE B.YARN = 'B' + C.VINA_CODE)")
+            .arg(linked("BSYARN")),
+        QStringLiteral("INSERT INTO %1 (PDINNO, JAKNO, FABRIC, COLOR) SELECT 'J' + Z.PONO + '-' + C.YARN_CODE, 'J' + Z.PONO, 'B' + C.VINA_CODE, "
+                       "C.VINA_COLOR FROM MK_SYARN C INNER JOIN MK_JSTYLE Z ON Z.PO_NO = C.PO_NO AND Z.COM_CODE = C.COM_CODE "
+                       "WHERE ISNULL(Z.PONO, '') <> '' AND ISNULL(C.VINA_CODE, '') <> '' "
+                       "AND NOT EXISTS (SELECT 1 FROM %1 I WHERE I.PDINNO = 'J' + Z.PONO + '-' + C.YARN_CODE)")
+            .arg(linked("PDORDERIN")),
+        QStringLiteral("INSERT INTO %1 (GCODE, SITE) SELECT T.VINA_CODE, MAX(T.SNAME) FROM TSL15 T WHERE ISNULL(T.VINA_CODE, '') <> '' "
+                       "AND NOT EXISTS (SELECT 1 FROM %1 S WHERE S.GCODE = T.VINA_CODE) GROUP BY T.VINA_CODE")
+            .arg(linked("BSSITE")),
+        QStringLiteral("INSERT INTO %1 (PDOUTNO, JAKNO, FABNO, FABRIC, COLOR, OGCODE) "
+                       "SELECT 'J' + Z.PONO + '-' + CONVERT(VARCHAR(4), P.WS_SERL) + '-' + CONVERT(VARCHAR(4), P.NAME_NO) + '-' + T.CODE, "
+                       "'J' + Z.PONO, W.FABNO, W.WS_NAME, P.VINA_COLOR, T.VINA_CODE "
+                       "FROM MK_JSTYLE Z INNER JOIN MK_WORKSHEET W ON W.PO_NO = Z.PO_NO AND W.COM_CODE = Z.COM_CODE "
+                       "INNER JOIN MK_WS_PATTERN P ON P.PO_NO = W.PO_NO AND P.COM_CODE = W.COM_CODE AND P.WS_SERL = W.WS_SERL "
+                       "CROSS JOIN TSL15 T WHERE ISNULL(Z.PONO, '') <> '' AND ISNULL(W.FABNO, '') <> '' AND ISNULL(P.VINA_COLOR, '') <> '' "
+                       "AND ISNULL(T.VINA_CODE, '') <> '' AND NOT EXISTS (SELECT 1 FROM %1 O WHERE O.PDOUTNO = "
+                       "'J' + Z.PONO + '-' + CONVERT(VARCHAR(4), P.WS_SERL) + '-' + CONVERT(VARCHAR(4), P.NAME_NO) + '-' + T.CODE)")
+            .arg(linked("PDORDEROUT")),
+    };
+    for (const QString& sql : statements)
+        if (!db.ExecuteSql(sql)) return failWith(db, error);
+    return true;
+}
+
+bool fnScmStandInApprove(db::DbSession& db, const ScmKind& kind, const QString& jdate, QString* error)
+{
+    if (!db.ExecuteSql(QStringLiteral("UPDATE %1 SET pdchk = 'Y' WHERE %2 LIKE ? AND JDATE = ?").arg(linked(kind.table), QLatin1String(kind.number)),
+                       {v(QLatin1String(kScmPrefix) + QLatin1String(kind.letter) + QLatin1Char('%')), v(jdate)}))
+        return failWith(db, error);
+    return true;
+}
+
+void fnScmRegisterReceivers()
+{
+    data::fnOutboxRegisterReceiver(QLatin1String(kScmTarget), QLatin1String(kIpha), receiver<kIpha>());
+    data::fnOutboxRegisterReceiver(QLatin1String(kScmTarget), QLatin1String(kBansong), receiver<kBansong>());
+    data::fnOutboxRegisterReceiver(QLatin1String(kScmTarget), QLatin1String(kProd), receiver<kProd>());
+    data::fnOutboxRegisterReceiver(QLatin1String(kScmTarget), QLatin1String(kChulha), receiver<kChulha>());
+}
+
+void fnScmGatewayFailAfter(int documents)
+{
+    gFailAfter = documents;
+    gWritten = 0;
+}
+
+} // namespace scm
