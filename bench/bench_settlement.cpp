@@ -59,11 +59,12 @@ void BM_SettleTheBusiestCustomerMonth(benchmark::State& state)
 {
     db::DbSession& db = volume();
     const QString month = lastMonth();
-    db.OpenResult(QStringLiteral("SELECT COM_CODE, COUNT(*) AS N FROM MK_CHULHA_LOT WHERE CHULHA_DATE LIKE ? GROUP BY COM_CODE ORDER BY N DESC"),
+    db.OpenResult(QStringLiteral("SELECT COM_CODE, COUNT(*) AS N FROM MK_CHULHA_LOT WHERE CHULHA_DATE LIKE ? GROUP BY COM_CODE ORDER BY N DESC, COM_CODE"),
                   {(month + QStringLiteral("%")).toStdString()});
     const QString customer = db.GData(0).trimmed();
     state.counters["lines"] = db.GData(1).toDouble();
     db.MClose();
+    state.SetLabel(customer.toStdString());
     for (auto _ : state) {
         db.BeginTrans();
         if (!settle(db, month, customer)) state.SkipWithError(qPrintable(db.ErrorText()));
@@ -120,12 +121,12 @@ const StatementCase& busiestStatement()
         db::DbSession& db = volume();
         StatementCase out;
         out.month = lastMonth();
-        db.OpenResult(QStringLiteral("SELECT COM_CODE, COUNT(*) AS N FROM MK_MONTH_ASK WHERE YYYYMM = ? GROUP BY COM_CODE ORDER BY N DESC"),
+        db.OpenResult(QStringLiteral("SELECT COM_CODE, COUNT(*) AS N FROM MK_MONTH_ASK WHERE YYYYMM = ? GROUP BY COM_CODE ORDER BY N DESC, COM_CODE"),
                       {out.month.toStdString()});
         out.customer = db.GData(0).trimmed();
         db.MClose();
         db.OpenResult(QStringLiteral("SELECT PO_NO, COUNT(*) AS N FROM MK_MONTH_YARN WHERE YYYYMM = ? AND COM_CODE = ? GROUP BY PO_NO "
-                                     "ORDER BY N DESC"),
+                                     "ORDER BY N DESC, PO_NO"),
                       {out.month.toStdString(), out.customer.toStdString()});
         out.po = db.GData(0).trimmed();
         db.MClose();
@@ -144,6 +145,7 @@ const StatementCase& busiestStatement()
 void BM_StatementStyleMove(benchmark::State& state)
 {
     const StatementCase& c = busiestStatement();
+    state.SetLabel((c.customer + QLatin1Char(' ') + c.po).toStdString());
     db::DbSession& db = volume();
     for (auto _ : state) {
         QString error;
@@ -158,6 +160,7 @@ BENCHMARK(BM_StatementStyleMove)->Unit(benchmark::kMillisecond)->Iterations(5);
 void BM_StatementLookupSet(benchmark::State& state)
 {
     const StatementCase& c = busiestStatement();
+    state.SetLabel((c.customer + QLatin1Char(' ') + c.po).toStdString());
     db::DbSession& db = volume();
     for (auto _ : state) {
         QString error;
@@ -172,6 +175,7 @@ BENCHMARK(BM_StatementLookupSet)->Unit(benchmark::kMillisecond)->Iterations(5);
 void BM_StatementListing(benchmark::State& state)
 {
     const StatementCase& c = busiestStatement();
+    state.SetLabel((c.customer + QLatin1Char(' ') + c.po).toStdString());
     db::DbSession& db = volume();
     const QString day = QStringLiteral("yyyy/MM/dd");
     const QString sql = QStringLiteral(" EXEC KNTQ0703_%1 %2, %3, \r\n %4, %5 ")
