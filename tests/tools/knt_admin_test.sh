@@ -123,6 +123,12 @@ out=$("$admin" check "$db" fabric 2>/dev/null)
 echo "$out" | grep -q "transferred-invoices	sent copy of an invoice no longer stored	QV 9316O202612S1000001" || fail "the finding names the copy: $out"
 "$admin" sql "$db" <<< "DELETE FROM MK_OUTBOX_ROW
 DELETE FROM MK_OUTBOX" >/dev/null || fail "the outbox emptied"
+# The volume is made only in a new database: a file there already, or a server database holding
+# rows, is refused and left as it was.
+before=$("$admin" sql "$db" <<< "SELECT COUNT(*) FROM TCFUSER" | tail -1)
+err=$("$admin" bench-volume "$db" 1 2>&1) && fail "bench-volume over a database with data"
+echo "$err" | grep -q -E "already (exists|holds data)" || fail "the bench-volume refusal says why: $err"
+[ "$("$admin" sql "$db" <<< "SELECT COUNT(*) FROM TCFUSER" | tail -1)" = "$before" ] || fail "the refused bench-volume wrote"
 # A database of a later version of the program: sql and check-stock refuse it, as the client does.
 "$admin" sql "$db" <<< "UPDATE KNT_SCHEMA_VERSION SET VERSION = VERSION + 100" >/dev/null || fail "making the database newer"
 err=$("$admin" sql "$db" <<< "SELECT 1" 2>&1) && fail "sql on a newer database"
