@@ -24,6 +24,7 @@
 #include "fabric/invoices/roll_scan.h"
 #include "platform/clock.h"
 #include "production/bench_volume.h"
+#include "stock_invoice.h"
 
 namespace {
 
@@ -35,42 +36,20 @@ void BM_InvoiceSave45(benchmark::State& state)
 {
     db::DbSession& db = volume();
     const QString today = platform::Clock::today().toString(QStringLiteral("yyyy/MM/dd"));
-    // The newest rolls in stock (the last days' are not shipped yet), on the order line of the first.
-    db.OpenResult(QStringLiteral("SELECT O.COM_CODE, O.PO_NO, O.WS_SERL, O.NAME_NO, R.LOT_NO, R.ROLL_NUM, R.WEIGHT FROM MK_DAYMAKE R "
-                                 "JOIN MK_DAY_ORDER O ON O.ORDER_DATE = R.JOB_DATE AND O.MACH_CODE = R.MACH_CODE "
-                                 "AND O.DAY_GUBUN = R.DAY_GUBUN AND O.ORD_SERL = R.ORD_SERL WHERE R.CHULHA_STATUS = 'N' "
-                                 "AND R.CHK_STATUS <> 'M' AND O.PO_NO IS NOT NULL AND R.JOB_DATE >= ? ORDER BY R.JOB_DATE DESC, R.ROLL_NUM"),
-                  {platform::Clock::today().addDays(-3).toString(QStringLiteral("yyyy/MM/dd")).toStdString()});
-    fabric::InvoiceInput in;
-    in.line = {db.GData(0), db.GData(1), QStringLiteral("BENCH"), db.GData(2), db.GData(3), QStringLiteral("99"), QStringLiteral("KNT01"),
-               QStringLiteral("0001"), QStringLiteral("01"), db.GData(0), db.GData(4), {}, {}, {}, {}, {}, {}};
-    for (int k = 0; k < 45 && !db.EOF(); ++k, db.MoveNext())
-        in.rolls.push_back({k / 15, k % 15 + 1, db.GData(5), db.GData(6), {}});
-    db.MClose();
-    if (in.rolls.size() < 45) {
+    const BenchStockInvoice invoice = fnBenchStockInvoice(db);
+    if (!invoice.ok()) {
         state.SkipWithError("no 45 rolls in stock");
         return;
     }
-    in.header.chulhaDate = today;
-    in.header.inputId = QStringLiteral("BENCH");
-    in.header.gotName = QStringLiteral("QV");
-    in.scanned = true;
-    in.user = QStringLiteral("BENCH");
-    const std::vector<db::Value> line{in.line.poNo.toStdString(), in.line.comCode.toStdString(), in.line.wsSerl.toLongLong(),
-                                      in.line.nameNo.toLongLong(), in.line.comCode.toStdString()};
-    db.ExecuteSql(QStringLiteral("INSERT INTO MK_WS_STYLE_SUB (PO_NO, COM_CODE, WS_SERL, NAME_NO, STEP, SUBCON_COM, OUT_COM, ALLOC_KG) "
-                                 "VALUES (?, ?, ?, ?, 99, '0001', ?, 5000)"),
-                  line);
     for (auto _ : state) {
-        const fabric::InvoiceOutcome out = fabric::fnSaveInvoice(db, in, {.dateWindow = false});
+        const fabric::InvoiceOutcome out = fabric::fnSaveInvoice(db, invoice.in, {.dateWindow = false});
         if (!out.ok()) state.SkipWithError(qPrintable(out.text));
         state.PauseTiming();
         fabric::fnDeleteInvoice(db, today.left(7), out.bookNo, out.paperNo,
                                 fabric::fnInvoiceStamp(db, today.left(7), out.bookNo, out.paperNo), {.dateWindow = false});
         state.ResumeTiming();
     }
-    db.ExecuteSql(QStringLiteral("DELETE FROM MK_WS_STYLE_SUB WHERE PO_NO = ? AND COM_CODE = ? AND WS_SERL = ? AND NAME_NO = ? AND STEP = 99"),
-                  {line[0], line[1], line[2], line[3]});
+    fnBenchStockInvoiceDone(db, invoice);
 }
 BENCHMARK(BM_InvoiceSave45)->Unit(benchmark::kMillisecond)->Iterations(5);
 
@@ -78,7 +57,7 @@ BENCHMARK(BM_InvoiceSave45)->Unit(benchmark::kMillisecond)->Iterations(5);
 void BM_ShippedKgOfAStyle(benchmark::State& state)
 {
     db::DbSession& db = volume();
-    db.OpenResult(QStringLiteral("SELECT PO_NO, COM_CODE, COUNT(*) AS N FROM MK_CHULHA_LOT GROUP BY PO_NO, COM_CODE ORDER BY N DESC"));
+    db.OpenResult(QStringLiteral("SELECT PO_NO, COM_CODE, COUNT(*) AS N FROM MK_CHULHA_LOT GROUP BY PO_NO, COM_CODE ORDER BY N DESC, PO_NO, COM_CODE"));
     const QString po = db.GData(0), com = db.GData(1);
     state.counters["lines"] = db.GData(2).toDouble();
     db.MClose();
@@ -154,7 +133,7 @@ BENCHMARK(BM_TruckListOf45)->Unit(benchmark::kMillisecond)->Iterations(10);
 void BM_InspectionQueryOfADate(benchmark::State& state)
 {
     db::DbSession& db = volume();
-    db.OpenResult(QStringLiteral("SELECT TOP 1 CHECK_DATE, COUNT(*) AS N FROM MK_CHECK GROUP BY CHECK_DATE ORDER BY N DESC"));
+    db.OpenResult(QStringLiteral("SELECT TOP 1 CHECK_DATE, COUNT(*) AS N FROM MK_CHECK GROUP BY CHECK_DATE ORDER BY N DESC, CHECK_DATE"));
     fabric::InspectionConditions c;
     c.checkDate = db.GData(0);
     db.MClose();

@@ -41,10 +41,11 @@ void BM_SampleBillingQueryOfTheBusiestCustomer(benchmark::State& state)
     const QString to = platform::Clock::today().toString(QStringLiteral("yyyy/MM"));
     const QString from = platform::Clock::today().addMonths(-11).toString(QStringLiteral("yyyy/MM"));
     db.OpenResult(QStringLiteral("SELECT COM_CODE, COUNT(*) AS N FROM MK_CHULHA_LOT WHERE CHUL_YYMM >= ? AND CHUL_YYMM <= ? "
-                                 "GROUP BY COM_CODE ORDER BY N DESC"),
+                                 "GROUP BY COM_CODE ORDER BY N DESC, COM_CODE"),
                   {from.toStdString(), to.toStdString()});
     const QString customer = db.GData(0).trimmed();
     db.MClose();
+    state.SetLabel(customer.toStdString());
     db.BeginTrans();
     if (!db.ExecuteSql(QStringLiteral("UPDATE MK_CHULHA_LOT SET SMP_NO = 'SM26.0001.01.001-' + COM_CODE + '.001.1.001', BODY_GUBUN = "
                                       "'B01' WHERE CHUL_YYMM >= ? AND CHUL_YYMM <= ? AND COM_CODE = ? AND ISNULL(SMP_NO, '') = ''"),

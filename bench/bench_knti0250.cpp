@@ -2,17 +2,25 @@
 // most allocations (target 200 ms), its list carrying the fabric class; the invoice finder of
 // "출고정보 조회" on the shipment date with the most invoice lines (target 1 s), as the screen runs
 // it (its first page read and the chosen row written), beside the plainest statement that reads
-// the same rows, so the cost of the finder's own wrapping shows as their ratio. On the
-// bench-volume database named by KNT_BENCH_VOLUME_DB (knt-admin bench-volume); without it on a
-// few weeks of the same generators in a temporary file (the invoice finder then needs the
-// variable).
+// the same rows, so the cost of the finder's own wrapping shows as their ratio; the panel's
+// confirm of 45 scanned rolls with the save it runs (target 300 ms); the delivery of a day's
+// invoices to the partner firm (target 1 s). On the bench-volume database named by
+// KNT_BENCH_VOLUME_DB (knt-admin bench-volume), an SQLite file or a PostgreSQL URI; without it on
+// a few weeks of the same generators in a temporary file (the invoice finder then needs the
+// variable). The delivery needs the partner's tables (knt-admin partner-demo): on SQLite the file
+// KNT_BENCH_PARTNER_DB attached as QV_DATA, on a server the schema QV_DATA of the same database.
 #include <benchmark/benchmark.h>
 
 #include "app/globals.h"
+#include "data/outbox.h"
 #include "data/lookups/finders.h"
 #include "fabric/invoices/invoice_find.h"
+#include "fabric/invoices/invoice_numbers.h"
+#include "fabric/invoices/roll_scan.h"
+#include "fabric/invoices/shipment_transfers.h"
 #include "finder_sql.h"
 #include "platform/scripted_dialogs.h"
+#include "stock_invoice.h"
 #include "volume_session.h"
 #include "widgets_main.h"
 
@@ -33,7 +41,7 @@ QString busiestDate()
             holder->Database = qEnvironmentVariable("KNT_BENCH_VOLUME_DB");
             if (holder->Connect()) gobjConnHolder = holder;
         }
-        db.OpenResult(QStringLiteral("SELECT TOP 1 CHULHA_DATE FROM MK_CHULHA_LOT GROUP BY CHULHA_DATE ORDER BY COUNT(*) DESC"));
+        db.OpenResult(QStringLiteral("SELECT TOP 1 CHULHA_DATE FROM MK_CHULHA_LOT GROUP BY CHULHA_DATE ORDER BY COUNT(*) DESC, CHULHA_DATE"));
         const QString d = db.GData(0).trimmed();
         db.MClose();
         return d;
@@ -55,6 +63,7 @@ void BM_InvoiceFinderOfADate(benchmark::State& state)
             state.SkipWithError("nothing chosen");
     }
     state.counters["rows"] = dialogs.shown().isEmpty() ? 0.0 : double(dialogs.shown().last().rows.size());
+    state.SetLabel(date.toStdString());
 }
 BENCHMARK(BM_InvoiceFinderOfADate)->Unit(benchmark::kMillisecond)->Iterations(10);
 
@@ -96,8 +105,98 @@ void BM_InvoiceRowsOfADateByHand(benchmark::State& state)
         benchmark::DoNotOptimize(all);
     }
     state.counters["rows"] = double(rows);
+    state.SetLabel(date.toStdString());
 }
 BENCHMARK(BM_InvoiceRowsOfADateByHand)->Unit(benchmark::kMillisecond)->Iterations(10);
+
+// The scanning panel's confirm: 45 rolls scanned (reserved under the number the room's choice
+// took, untimed, as the scans come before), moved into the roll grid and saved through the
+// writer, which claims them again in its transaction, gives the reservations back and queues the
+// partner's and the subsidiary's copies where the customer and ship-to ask. The invoice is taken
+// away again after each round.
+void BM_ConfirmAndSave45(benchmark::State& state)
+{
+    db::DbSession& db = volume();
+    const BenchStockInvoice invoice = fnBenchStockInvoice(db);
+    if (!invoice.ok()) return state.SkipWithError("no 45 rolls in stock");
+    const QString yymm = invoice.in.header.chulhaDate.left(7);
+    fabric::InvoiceInput in = invoice.in;
+    in.header.chulYymm = yymm;
+    in.header.bookNo = fabric::fnInvoiceBook(false, in.line.styleNo, in.line.tgCode, in.line.iptCode);
+    std::vector<fabric::PanelRow> rows;
+    for (const fabric::InvoiceRoll& r : invoice.in.rolls) rows.push_back({r.rollNum, r.kg, QStringLiteral("1"), r.rollNum});
+    rows.push_back({}); // the entry row
+    for (auto _ : state) {
+        state.PauseTiming();
+        QString why;
+        in.header.paperNo = fabric::fnTakeInvoiceNumber(db, yymm, in.header.bookNo, &why);
+        const fabric::InvoiceKey key{yymm, in.header.bookNo, in.header.paperNo};
+        for (const fabric::PanelRow& r : rows)
+            if (!r.roll.isEmpty() && fabric::fnClaimRoll(db, key, r.roll, QStringLiteral("BENCH")) != fabric::Claim::Claimed)
+                state.SkipWithError("a roll could not be reserved");
+        state.ResumeTiming();
+        const fabric::MoveResult move = fabric::fnMoveRolls(rows, true);
+        in.rolls.clear();
+        for (const fabric::GridPlacement& p : move.placed) in.rolls.push_back({(p.col - 1) / 2, p.row, p.roll, p.kg, {}});
+        const fabric::InvoiceOutcome out = fabric::fnSaveInvoice(db, in, {.dateWindow = false});
+        if (!out.ok()) state.SkipWithError(qPrintable(out.text));
+        state.PauseTiming();
+        fabric::fnDeleteInvoice(db, yymm, out.bookNo, out.paperNo, fabric::fnInvoiceStamp(db, yymm, out.bookNo, out.paperNo),
+                                {.dateWindow = false});
+        fabric::fnReleaseInvoice(db, key, {}, {}, {}, QStringLiteral("BENCH"));
+        state.ResumeTiming();
+    }
+    state.counters["rolls"] = double(in.rolls.size());
+    fnBenchStockInvoiceDone(db, invoice);
+}
+BENCHMARK(BM_ConfirmAndSave45)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+// knt-admin deliver over a day's invoices: every invoice of the shipment date with the most
+// invoices queued for the partner firm (the worst case: the whole day its), then delivered into
+// the partner's tables. Copies pending from the volume's year are delivered once first, untimed,
+// and the day is delivered once before timing, so every timed round replaces the partner's
+// documents as a rerun does. The day's copies stay queued and delivered in the database.
+void BM_DeliverADaysInvoices(benchmark::State& state)
+{
+    db::DbSession& db = volume();
+    const QString user = QStringLiteral("BENCHDAY");
+    db.OpenResult(QStringLiteral("SELECT TOP 1 CHULHA_DATE FROM MK_CHULHA_MAIN WHERE BOOK_NO <> 'R1' GROUP BY CHULHA_DATE "
+                                 "ORDER BY COUNT(*) DESC, CHULHA_DATE"));
+    const QString date = db.GData(0).trimmed();
+    db.MClose();
+    std::vector<fabric::InvoiceKey> day;
+    db.OpenResult(QStringLiteral("SELECT CHUL_YYMM, BOOK_NO, PAPER_NO FROM MK_CHULHA_MAIN WHERE CHULHA_DATE = ? AND BOOK_NO <> 'R1' "
+                                 "ORDER BY CHUL_YYMM, BOOK_NO, PAPER_NO"),
+                  {date.toStdString()});
+    for (; !db.EOF(); db.MoveNext()) day.push_back({db.GData(0).trimmed(), db.GData(1).trimmed(), db.GData(2).trimmed()});
+    db.MClose();
+    QString error;
+    data::OutboxDelivery done;
+    if (!data::fnOutboxDeliver(db, QStringLiteral("QV"), &done, &error)) return state.SkipWithError(qPrintable(error));
+    if (done.unreachable > 0) return state.SkipWithError("the partner's tables are not reachable (KNT_BENCH_PARTNER_DB)");
+    db.BeginTrans();
+    for (const fabric::InvoiceKey& k : day)
+        if (!fabric::fnQueueShipmentCopy(db, QStringLiteral("QV"), k.yymm, k.book, k.paper, user, &error)) {
+            db.RollbackTrans();
+            return state.SkipWithError(qPrintable(error));
+        }
+    db.CommitTrans();
+    const auto deliver = [&] {
+        done = {};
+        if (!data::fnOutboxDeliver(db, QStringLiteral("QV"), &done, &error)) state.SkipWithError(qPrintable(error));
+        else if (done.failed > 0 || done.delivered != int(day.size())) state.SkipWithError("not every copy was delivered");
+    };
+    deliver();
+    for (auto _ : state) {
+        state.PauseTiming();
+        db.ExecuteSql(QStringLiteral("UPDATE MK_OUTBOX SET STATE = 'P' WHERE TARGET = 'QV' AND INS_SCODE = ?"), {user.toStdString()});
+        state.ResumeTiming();
+        deliver();
+    }
+    state.counters["invoices"] = double(day.size());
+    state.SetLabel(date.toStdString());
+}
+BENCHMARK(BM_DeliverADaysInvoices)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 } // namespace
 

@@ -62,11 +62,12 @@ void BM_SettleTheBusiestCustomerMonth(benchmark::State& state)
 {
     db::DbSession& db = volume();
     const QString month = lastMonth();
-    db.OpenResult(QStringLiteral("SELECT COM_CODE, COUNT(*) AS N FROM MK_CHULHA_LOT WHERE CHULHA_DATE LIKE ? GROUP BY COM_CODE ORDER BY N DESC"),
+    db.OpenResult(QStringLiteral("SELECT COM_CODE, COUNT(*) AS N FROM MK_CHULHA_LOT WHERE CHULHA_DATE LIKE ? GROUP BY COM_CODE ORDER BY N DESC, COM_CODE"),
                   {(month + QStringLiteral("%")).toStdString()});
     const QString customer = db.GData(0).trimmed();
     state.counters["lines"] = db.GData(1).toDouble();
     db.MClose();
+    state.SetLabel(customer.toStdString());
     for (auto _ : state) {
         db.BeginTrans();
         if (!settle(db, month, customer)) state.SkipWithError(qPrintable(db.ErrorText()));
@@ -124,12 +125,12 @@ StatementCase busiest(const char* ledger, const char* perStyle, const char* who)
     db::DbSession& db = volume();
     StatementCase out;
     out.month = lastMonth();
-    db.OpenResult(QStringLiteral("SELECT %1, COUNT(*) AS N FROM %2 WHERE YYYYMM = ? GROUP BY %1 ORDER BY N DESC")
+    db.OpenResult(QStringLiteral("SELECT %1, COUNT(*) AS N FROM %2 WHERE YYYYMM = ? GROUP BY %1 ORDER BY N DESC, %1")
                       .arg(QLatin1String(who), QLatin1String(ledger)),
                   {out.month.toStdString()});
     out.customer = db.GData(0).trimmed();
     db.MClose();
-    db.OpenResult(QStringLiteral("SELECT PO_NO, COUNT(*) AS N FROM %1 WHERE YYYYMM = ? AND %2 = ? GROUP BY PO_NO ORDER BY N DESC")
+    db.OpenResult(QStringLiteral("SELECT PO_NO, COUNT(*) AS N FROM %1 WHERE YYYYMM = ? AND %2 = ? GROUP BY PO_NO ORDER BY N DESC, PO_NO")
                       .arg(QLatin1String(perStyle), QLatin1String(who)),
                   {out.month.toStdString(), out.customer.toStdString()});
     out.po = db.GData(0).trimmed();
@@ -153,6 +154,7 @@ const StatementCase& busiestStatement()
 void BM_StatementStyleMove(benchmark::State& state)
 {
     const StatementCase& c = busiestStatement();
+    state.SetLabel((c.customer + QLatin1Char(' ') + c.po).toStdString());
     db::DbSession& db = volume();
     for (auto _ : state) {
         QString error;
@@ -167,6 +169,7 @@ BENCHMARK(BM_StatementStyleMove)->Unit(benchmark::kMillisecond)->Iterations(5);
 void BM_StatementLookupSet(benchmark::State& state)
 {
     const StatementCase& c = busiestStatement();
+    state.SetLabel((c.customer + QLatin1Char(' ') + c.po).toStdString());
     db::DbSession& db = volume();
     for (auto _ : state) {
         QString error;
@@ -181,6 +184,7 @@ BENCHMARK(BM_StatementLookupSet)->Unit(benchmark::kMillisecond)->Iterations(5);
 void BM_StatementListing(benchmark::State& state)
 {
     const StatementCase& c = busiestStatement();
+    state.SetLabel((c.customer + QLatin1Char(' ') + c.po).toStdString());
     db::DbSession& db = volume();
     const QString day = QStringLiteral("yyyy/MM/dd");
     const QString sql = QStringLiteral(" EXEC KNTQ0703_%1 %2, %3, \r\n %4, %5 ")

@@ -20,8 +20,9 @@ inline QString fnBenchFinderSql(const std::vector<fabric::FinderColumnDef>& list
 // Runs the combination or order-line finder `list` of the style with the most allocations.
 inline void sbBenchStyleFinder(benchmark::State& state, db::DbSession& db, const std::vector<fabric::FinderColumnDef>& list)
 {
-    db.OpenResult(QStringLiteral("SELECT TOP 1 COM_CODE, PO_NO FROM MK_WS_STYLE_SUB GROUP BY COM_CODE, PO_NO ORDER BY COUNT(*) DESC"));
+    db.OpenResult(QStringLiteral("SELECT TOP 1 COM_CODE, PO_NO FROM MK_WS_STYLE_SUB GROUP BY COM_CODE, PO_NO ORDER BY COUNT(*) DESC, COM_CODE, PO_NO"));
     const QString customer = db.GData(0), po = db.GData(1);
+    state.SetLabel((customer.trimmed() + QLatin1Char(' ') + po.trimmed()).toStdString());
     const QString sql = fnBenchFinderSql(
         list, fabric::fnCombinationFrom(customer, po, platform::Clock::today().toString(QStringLiteral("yyyy/MM/dd"))));
     long rows = 0;

@@ -1,9 +1,11 @@
 // The database the volume benchmarks run on: the bench-volume database named by
-// KNT_BENCH_VOLUME_DB (knt-admin bench-volume makes it; its schema is brought up to date, so a
-// database made before a newer index still gets it). Where that file does not exist yet, the
-// mill's year is made there as knt-admin bench-volume makes it (a few minutes) and kept for the
-// next program; without the variable, `days` days of the same generators in a temporary file,
-// made once per benchmark program.
+// KNT_BENCH_VOLUME_DB, an SQLite file or a PostgreSQL URI (knt-admin bench-volume makes either;
+// its schema is brought up to date, so a database made before a newer index still gets it).
+// Where that file does not exist yet, or the server database holds no rolls, the mill's year is
+// made there as knt-admin bench-volume makes it (a few minutes) and kept for the next program;
+// without the variable, `days` days of the same generators in a temporary file, made once per
+// benchmark program. KNT_BENCH_PARTNER_DB names an SQLite file attached as QV_DATA (the partner
+// firm's tables, knt-admin partner-demo); on a server they are the database's schema QV_DATA.
 #pragma once
 
 #include <QDate>
@@ -18,6 +20,7 @@
 #include "app/demo_data.h"
 #include "areas/area_list.h"
 #include "db/db_session.h"
+#include "db/pg_link.h"
 #include "db/schema.h"
 #include "platform/clock.h"
 #include "production/bench_volume.h"
@@ -29,10 +32,24 @@ inline db::DbSession& fnBenchVolumeSession(const char* bench, int days)
         installAreas();
         std::string error;
         const QString kept = qEnvironmentVariable("KNT_BENCH_VOLUME_DB");
-        const bool made = !kept.isEmpty() && QFileInfo::exists(kept);
-        auto c = db::Connection::open((kept.isEmpty() ? dir.filePath("volume.db") : kept).toStdString(), &error, {}, {}, true);
+        const bool server = db::isServerUri(kept.toStdString());
+        // The partner firm's file (knt-admin partner-demo), reached as QV_DATA as the settings attach it.
+        std::vector<db::AttachedDatabase> partner;
+        if (!qEnvironmentVariable("KNT_BENCH_PARTNER_DB").isEmpty())
+            partner.push_back({"QV_DATA", qEnvironmentVariable("KNT_BENCH_PARTNER_DB").toStdString()});
+        bool made = !kept.isEmpty() && !server && QFileInfo::exists(kept);
+        auto c = server ? db::Connection::openServer(kept.toStdString(), {}, &error)
+                        : db::Connection::open((kept.isEmpty() ? dir.filePath("volume.db") : kept).toStdString(), &error, partner, {}, true);
+        if (!c) {
+            std::fprintf(stderr, "%s: cannot open the volume database: %s\n", bench, error.c_str());
+            std::exit(1);
+        }
         auto s = std::make_unique<db::DbSession>(c);
         db::applySchema(*c);
+        if (server) {
+            made = s->OpenResult(QStringLiteral("SELECT COUNT(*) FROM MK_DAYMAKE")) && s->GData(0).toLongLong() > 0;
+            s->MClose();
+        }
         if (made) return s;
         QString why;
         const QDate today = platform::Clock::today();
@@ -41,10 +58,11 @@ inline db::DbSession& fnBenchVolumeSession(const char* bench, int days)
         if (!fnBaseRowsLoad(*s, &why) || !production::fnBenchVolume(*s, {first, today}, {}, &why)) {
             std::fprintf(stderr, "%s: %s\n", bench, qPrintable(why));
             if (!kept.isEmpty()) {
-                // A half-made year is not left for the next program to take as made.
+                // A half-made year is not left for the next program to take as made (a server
+                // database is the administrator's to drop).
                 s.reset();
                 c.reset();
-                QFile::remove(kept);
+                if (!server) QFile::remove(kept);
                 std::exit(1);
             }
         }

@@ -38,8 +38,9 @@
 //                         store the personnel office's shift file (lines "employee, from date,
 //                         D or N") for the defect query, all or nothing, naming every bad line
 //   knt-admin bench-volume DB [DAYS]
-//                         create a new database and fill it through the writers with a mill's
-//                         volume (a year of yarn boxes, order lines and rolls) for the benchmarks
+//                         create a new database (on a server: fill an empty one) through the
+//                         writers with a mill's volume (a year of yarn boxes, order lines, rolls,
+//                         shipments and settlement) for the benchmarks
 //   knt-admin config --server S --login L --database D [--password P]
 //   knt-admin config URI [--password P]
 //                         write the configuration file into the system directory (from a URI:
@@ -201,6 +202,16 @@ int sql(const QString& name, const std::vector<db::AttachedDatabase>& attached)
     return 0;
 }
 
+// A server database a data set is made in must be new: its rows would clash with those already there.
+bool serverHoldsData(const std::shared_ptr<db::Connection>& c)
+{
+    if (!c->isServer()) return false;
+    db::DbSession probe(c);
+    if (!probe.OpenResult(QStringLiteral("SELECT COUNT(*) FROM TCFUSER")) || probe.GData(0).toInt() == 0) return false;
+    std::cerr << "knt-admin: the server database already holds data\n";
+    return true;
+}
+
 int demo(const QString& name)
 {
     const QString path = isServer(name) ? QString() : db::ConnectionHolder::databasePath(name);
@@ -211,14 +222,7 @@ int demo(const QString& name)
     auto c = openDatabase(name, true);
     if (!c) return 1;
     QString error;
-    if (c->isServer()) {
-        // A server database must be new too: the demo data would clash with rows already there.
-        db::DbSession probe(c);
-        if (probe.OpenResult(QStringLiteral("SELECT COUNT(*) FROM TCFUSER")) && probe.GData(0).toInt() > 0) {
-            std::cerr << "knt-admin: the server database already holds data\n";
-            return 1;
-        }
-    }
+    if (serverHoldsData(c)) return 1;
     try {
         db::applySchema(*c);
         db::DbSession session(c);
@@ -239,7 +243,9 @@ int demo(const QString& name)
     return 1;
 }
 
-// A new database of a year of the mill's volume (optionally fewer days, for a quick try).
+// A new database of a year of the mill's volume (optionally fewer days, for a quick try). The
+// generators commit as they go (a day's orders, a day's rolls, a month's shipments): a server
+// database a run failed in is left to its administrator to drop.
 int benchVolume(const QString& name, int days)
 {
     const QString path = isServer(name) ? QString() : db::ConnectionHolder::databasePath(name);
@@ -248,7 +254,7 @@ int benchVolume(const QString& name, int days)
         return 1;
     }
     auto c = openDatabase(name, true);
-    if (!c) return 1;
+    if (!c || serverHoldsData(c)) return 1;
     QString error;
     try {
         db::applySchema(*c);

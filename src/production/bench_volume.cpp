@@ -121,7 +121,9 @@ bool fnVolumeDayOrders(db::DbSession& db, const QDate& day, int machines, QStrin
                                          "ORDER BY P.PO_NO, P.COM_CODE, P.WS_SERL, P.NAME_NO")))
             for (; !db.EOF(); db.MoveNext())
                 combos << QStringList{db.GData(0), db.GData(1), db.GData(2), db.GData(3)}.join(QLatin1Char('\t'));
-        if (db.OpenResult(QStringLiteral("SELECT EMP_CODE FROM TCFUSER WHERE TEAM_CODE >= '3010' AND TEAM_CODE <= '3031'")))
+        // Ordered, so that both backends give the lines the same knitters.
+        if (db.OpenResult(QStringLiteral("SELECT EMP_CODE FROM TCFUSER WHERE TEAM_CODE >= '3010' AND TEAM_CODE <= '3031' "
+                                         "ORDER BY EMP_CODE")))
             for (; !db.EOF(); db.MoveNext()) workers << db.GData(0).trimmed();
         db.MClose();
     }

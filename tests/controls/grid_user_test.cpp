@@ -405,6 +405,30 @@ TEST_F(GridUser, FrozenColumnsStayAndTakeClicks)
     EXPECT_TRUE(log.has("Click 1,3"));
 }
 
+// Tab from a grid with frozen columns goes on to the next box: the frozen columns' view over the
+// grid is no stop of its own (it was one, a Tab that moved the focus nowhere the clerk could see).
+TEST_F(GridUser, AGridWithFrozenColumnsIsOneTabStop)
+{
+    const auto stops = [&] {
+        int n = 0;
+        for (QWidget* w : grid.findChildren<QWidget*>())
+            n += (w->focusPolicy() & Qt::TabFocus) && !w->focusProxy() && w->isVisibleTo(&grid);
+        return n;
+    };
+    grid.setMaxCols(20);
+    grid.setColsFrozen(2);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(stops(), 1);
+    grid.setTabStop(false);
+    EXPECT_EQ(stops(), 0);
+    grid.setTabStop(true);
+    EXPECT_EQ(stops(), 1);
+    grid.setColsFrozen(0);
+    grid.setColsFrozen(3);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(stops(), 1);
+}
+
 namespace {
 
 // A screen that counts the function keys that reach it.

@@ -150,6 +150,48 @@ def focus_box(root, label_or_name):
     return n
 
 
+def focused(root):
+    """The widget that has the keyboard focus: the innermost showing node in the focused state
+    (the window around it is focused too)."""
+    found = None
+    for n in _walk(root):
+        try:
+            st = n.getState()
+            if st.contains(pyatspi.STATE_FOCUSED) and st.contains(pyatspi.STATE_SHOWING):
+                found = n
+        except Exception:
+            pass
+    return found
+
+
+def extents(node):
+    e = node.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+    return e.x, e.y, e.width, e.height
+
+
+def tab_stops(root, presses):
+    """Where Tab puts the focus, press by press from where it is: (role, x, y, width, height) each,
+    None for a press that moved it to nothing shown."""
+    stops = []
+    for _ in range(presses):
+        key("Tab")
+        n = focused(root)
+        stops.append(None if n is None else (n.getRoleName(), *extents(n)))
+    return stops
+
+
+def reading_order(boxes, row_tolerance=8):
+    """Boxes as the eye reads a form: rows top to bottom (tops within `row_tolerance` pixels are
+    one row), each row left to right."""
+    out = []
+    for b in sorted(boxes, key=lambda b: b[2]):
+        if out and abs(b[2] - out[-1][0][2]) <= row_tolerance:
+            out[-1].append(b)
+        else:
+            out.append([b])
+    return [b for row in out for b in sorted(row, key=lambda b: b[1])]
+
+
 def text_of(node):
     try:
         t = node.queryText()

@@ -1,9 +1,11 @@
-"""KNTI0725 under a virtual screen: Tab through the boxes, a half-typed month refused, a demo
-customer's sample invoices listed (the totals row checked against the database), a quantity typed
-and saved, a typed quantity kept when a new query or closing asks first. In either work language
-(KNT_GUI_LANG=1: Vietnamese menus and standard messages)."""
+"""KNTI0725 under a virtual screen: Tab through the boxes in the order they stand on the form, a
+half-typed month refused, a demo customer's sample invoices listed (the totals row checked against
+the database), a quantity typed and saved, a typed quantity kept when a new query or closing asks
+first. In either work language (KNT_GUI_LANG=1: Vietnamese menus and standard messages)."""
 import os
 import time
+
+import pyatspi
 
 import gui as g
 
@@ -67,12 +69,39 @@ def cell_at(root, header, row_text):
     return he.x + he.width // 2, re_.y + re_.height // 2
 
 
+def screen_frame(root):
+    """The screen's window: the frame that holds its id label."""
+    for f in g.find_all(root, role="frame"):
+        if g.is_showing(f) and g.find(f, name="KNTI0725", role="label", timeout=0) is not None:
+            return f
+    raise g.Failed("no KNTI0725 window")
+
+
+def form_boxes(frame):
+    """The boxes a clerk can Tab to, in the order they stand on the form: the header's enabled
+    boxes as they read, then the grid below them."""
+    boxes = []
+    for n in g.find_all(frame):
+        try:
+            st = n.getState()
+            if (n.getRoleName() in ("text", "table") and st.contains(pyatspi.STATE_FOCUSABLE)
+                    and st.contains(pyatspi.STATE_ENABLED) and st.contains(pyatspi.STATE_SHOWING)):
+                boxes.append((n.getRoleName(), *g.extents(n)))
+        except Exception:
+            pass
+    return g.reading_order(boxes)
+
+
 def tab_and_bad_month(root):
-    g.step("KNTI0725: Tab through the boxes; a half-typed month is refused")
+    g.step("KNTI0725: Tab goes through the boxes in the order they stand on the form; a half-typed month is refused")
     open_screen(root)
     box_after(root, "출고기간")
-    for _ in range(3):
-        g.key("Tab")
+    boxes = form_boxes(screen_frame(root))
+    g.check("the boxes on the form", [b[0] for b in boxes], ["text", "text", "text", "table"])
+    first = g.focused(root)
+    g.check("the focus starts in the first box", None if first is None else (first.getRoleName(), *g.extents(first)), boxes[0])
+    # Once round: every box once, in the form's order, then the first again.
+    g.check("the Tab order", g.tab_stops(root, len(boxes)), boxes[1:] + boxes[:1])
     g.shot(SHOT + "-tabbed")
     box_after(root, "출고기간")
     typed_month("2026/1")

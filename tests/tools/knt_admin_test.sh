@@ -150,6 +150,12 @@ grep -q 'Pw-9z!secret' "$work/system/HSCONF_SCM.DAT" && fail "the SCM password s
 echo "$out" | grep -q 'Pw-9z!secret' && fail "the SCM password shown"
 "$admin" sql "$db" <<< "DELETE FROM MK_OUTBOX_ROW
 DELETE FROM MK_OUTBOX" >/dev/null || fail "the outbox emptied"
+# The volume is made only in a new database: a file there already, or a server database holding
+# rows, is refused and left as it was.
+before=$("$admin" sql "$db" <<< "SELECT COUNT(*) FROM TCFUSER" | tail -1)
+err=$("$admin" bench-volume "$db" 1 2>&1) && fail "bench-volume over a database with data"
+echo "$err" | grep -q -E "already (exists|holds data)" || fail "the bench-volume refusal says why: $err"
+[ "$("$admin" sql "$db" <<< "SELECT COUNT(*) FROM TCFUSER" | tail -1)" = "$before" ] || fail "the refused bench-volume wrote"
 # A database of a later version of the program: sql and check-stock refuse it, as the client does.
 "$admin" sql "$db" <<< "UPDATE KNT_SCHEMA_VERSION SET VERSION = VERSION + 100" >/dev/null || fail "making the database newer"
 err=$("$admin" sql "$db" <<< "SELECT 1" 2>&1) && fail "sql on a newer database"

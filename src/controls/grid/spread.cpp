@@ -349,9 +349,8 @@ void Spread::syncEditTriggers()
 void Spread::setTabStop(bool on)
 {
     tabStop_ = on;
-    for (SpreadView* v : {view_, frozenView_})
-        if (v)
-            v->setFocusPolicy(Qt::FocusPolicy(on ? v->focusPolicy() | Qt::TabFocus : v->focusPolicy() & ~Qt::TabFocus));
+    // The frozen columns' view lies over the grid's own and is never a stop of its own (syncFrozen).
+    if (view_) view_->setFocusPolicy(Qt::FocusPolicy(on ? view_->focusPolicy() | Qt::TabFocus : view_->focusPolicy() & ~Qt::TabFocus));
 }
 
 void Spread::syncFrozen()
@@ -365,8 +364,9 @@ void Spread::syncFrozen()
         frozenView_ = new SpreadView(this, model_, true, view_);
         frozenView_->setSelectionModel(selection_);
         frozenView_->setTabKeyNavigation(processTab_);
-        if (!tabStop_)
-            frozenView_->setFocusPolicy(Qt::FocusPolicy(frozenView_->focusPolicy() & ~Qt::TabFocus));
+        // One grid is one Tab stop: the frozen columns take clicks, but Tab from the grid goes on
+        // to the next box instead of into this second view of the same cells.
+        frozenView_->setFocusPolicy(Qt::FocusPolicy(frozenView_->focusPolicy() & ~Qt::TabFocus));
         connect(view_->verticalScrollBar(), &QScrollBar::valueChanged, frozenView_,
                 [frozen = frozenView_](int top) { frozen->showTopIndex(top); });
         connect(frozenView_->verticalScrollBar(), &QScrollBar::valueChanged, view_,

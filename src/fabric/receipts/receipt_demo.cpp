@@ -85,14 +85,15 @@ bool fnReceiptFlow(db::DbSession& db, const QString& from, const QString& to, co
     }
 
     // A few sample receipts: open requests of customers with a sample style, knitted by a
-    // subcontract knitter of theirs.
+    // subcontract knitter of theirs; in a full order, so both backends take and number the same.
     if (!db.OpenResult(QStringLiteral("SELECT TOP 6 M.SMP_NO, M.COM_CODE, M.RECEIPT_DATE, R.BODY_GUBUN, R.SERL, R.ORDER_KG, "
                                       "(SELECT MIN(J.PO_NO) FROM MK_JSTYLE J WHERE J.COM_CODE = M.COM_CODE AND J.STYLE_NO LIKE '샘플%'), "
                                       "(SELECT MIN(J.STYLE_NO) FROM MK_JSTYLE J WHERE J.COM_CODE = M.COM_CODE AND J.STYLE_NO LIKE '샘플%'), "
                                       "(SELECT MIN(S.SUBCON_COM) FROM MK_WS_STYLE_SUB S WHERE S.SUBCON_COM <> '0001') "
                                       "FROM SMP_MAIN M JOIN SMP_REQ R ON R.SMP_NO = M.SMP_NO WHERE M.SMP_STATUS IN ('01', '02') "
                                       "AND M.RECEIPT_DATE >= ? AND M.RECEIPT_DATE <= ? AND EXISTS (SELECT 1 FROM MK_JSTYLE J "
-                                      "WHERE J.COM_CODE = M.COM_CODE AND J.STYLE_NO LIKE '샘플%') ORDER BY M.RECEIPT_DATE, M.SMP_NO"),
+                                      "WHERE J.COM_CODE = M.COM_CODE AND J.STYLE_NO LIKE '샘플%') "
+                                      "ORDER BY M.RECEIPT_DATE, M.SMP_NO, R.BODY_GUBUN, R.SERL"),
                        {from.toStdString(), to.toStdString()}))
         return (*error = db.ErrorText(), false);
     std::vector<ReceiptInput> samples;
