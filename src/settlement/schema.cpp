@@ -75,6 +75,8 @@ std::vector<db::SchemaObject> fnSchema()
             UP_DATE     DATETIME,
             UP_SCODE    VARCHAR(8),
             CONSTRAINT PK_MK_MONTH_ASK PRIMARY KEY (YYYYMM, COM_CODE, PO_NO, WS_SERL, STEP)))"},
+        // LOSS_RATIO is wider than a percentage needs: a residual write-off on a style that used
+        // little that month makes the loss many times the use, and the month's run must still go.
         {"MK_MONTH_YARN", R"(CREATE TABLE MK_MONTH_YARN (
             YYYYMM      VARCHAR(7) NOT NULL,
             COM_CODE    VARCHAR(4) NOT NULL,
@@ -86,7 +88,7 @@ std::vector<db::SchemaObject> fnSchema()
             MIDAL_KG    DECIMAL(12,2),
             CHULGO_KG   DECIMAL(12,2),
             LOSS_KG     DECIMAL(12,2),
-            LOSS_RATIO  DECIMAL(6,2),
+            LOSS_RATIO  DECIMAL(12,2),
             SAMPLE_KG   DECIMAL(12,2),
             DONEOFF_KG  DECIMAL(12,2),
             WOLMAL_KG   DECIMAL(12,2),

@@ -5,6 +5,7 @@
 #include <QElapsedTimer>
 
 #include "app/demo_data.h"
+#include "db/test_database.h"
 
 namespace {
 
@@ -18,8 +19,7 @@ TEST_F(OrdersTest, DemoYearOfOrders)
     QString error;
     ASSERT_TRUE(fnDemoDataLoad(session, &error)) << error.toStdString();
     const qint64 ms = timer.elapsed();
-    // A mill year in about a minute at most: the bound catches a load gone wrong, not a busy test run.
-    EXPECT_LT(ms, 60000) << "the whole demo, every area";
+    EXPECT_LT(ms, db::demoLoadBoundMs()) << "the whole demo, every area";
     std::cout << "demo load " << ms << " ms\n";
 
     const int styles = one("SELECT COUNT(*) FROM MK_JSTYLE").toInt();

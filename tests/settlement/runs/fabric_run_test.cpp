@@ -197,6 +197,16 @@ TEST_F(FabricRun, TheYarnLedger)
     EXPECT_EQ(yarnRow("2024/04"), "210|0|0|0|0|0|0|0|0|210");
 }
 
+TEST_F(FabricRun, AWriteOffFarAboveTheMonthsUseStillRuns)
+{
+    // residual yarn written off on a style that used little that month: the loss is many times the use
+    yarnMoves();
+    ASSERT_TRUE(exec("INSERT INTO MK_MONTH_CONSUME (YYYYMM, PO_NO, COM_CODE, WS_SERL, STEP, YARN_CODE, CONSUME_KG, LOSS_KG) "
+                     "VALUES ('2024/03', 'P1', '0001', 0, 0, 'Y1', 0, 30000)"));
+    ASSERT_TRUE(yarnRun("2024/03"));
+    EXPECT_EQ(one("SELECT LOSS_KG, LOSS_RATIO FROM MK_MONTH_YARN WHERE YYYYMM = '2024/03' AND YARN_CODE = 'Y1'"), "30007.2|12495.19");
+}
+
 TEST_F(FabricRun, ARerunReplacesOnlyItsOwnRows)
 {
     yarnMoves();

@@ -6,6 +6,7 @@
 #include <iostream>
 
 #include "app/demo_data.h"
+#include "db/test_database.h"
 #include "yarn/stock/stock_as_of.h"
 #include "yarn/stock/stock_check.h"
 #include "yarn/yarn_fixture.h"
@@ -125,7 +126,7 @@ TEST_F(DemoStock, YearIsClean)
                              "SELECT COUNT(*) FROM MK_IPGO_LOG WHERE GUBUN = '5'", "SELECT COUNT(*) FROM MK_CHULGO_LOG WHERE OUT_GUBUN = '1'",
                              "SELECT COUNT(*) FROM MK_CHULGO_LOG WHERE OUT_GUBUN = '5'", "SELECT COUNT(*) FROM MK_BLOCK_CONV"})
         EXPECT_GT(one(kind).toInt(), 0) << kind;
-    EXPECT_LT(timer.elapsed(), 60000) << "the demo's year loads in about a minute at most";
+    EXPECT_LT(timer.elapsed(), db::demoLoadBoundMs()) << "the demo's year loads in about a minute at most";
     EXPECT_EQ(rows("SELECT DISTINCT COM_CODE FROM MK_BLOCKSTATUS B WHERE NOT EXISTS (SELECT 1 FROM TSL15 T "
                    "WHERE T.CODE = B.COM_CODE AND T.IPGO_COM = 'Y' AND T.TRANS_GUBUN = 'Y')"),
               QStringList())
