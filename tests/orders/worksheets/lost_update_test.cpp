@@ -192,4 +192,60 @@ TEST_F(OrdersLostUpdate, ConcurrentRoundSavesLoseNoQuantity)
         << refused.load() << " saves refused and retried";
 }
 
+// Three workstations each adding new worksheets to one style at once, on their own connections
+// and threads: every worksheet takes a serial of its own inside its save, the serials are dense
+// from 1, and no worksheet's combination or comment lands in another's. (The grids are made
+// here, before the race: widgets belong to the program's main thread.)
+TEST_F(OrdersLostUpdate, ConcurrentNewWorksheetsTakeSerialsOfTheirOwn)
+{
+    constexpr int kWriters = 3, kSaves = 6;
+    std::vector<std::shared_ptr<db::Connection>> connections;
+    for (int w = 0; w < kWriters; ++w) connections.push_back(other());
+    std::vector<std::unique_ptr<Spread>> grids;
+    for (int i = 0; i < kWriters * kSaves; ++i) {
+        auto ss = std::make_unique<Spread>();
+        sbWsGrid_Reset(*ss, 1, 1);
+        ss->SetText(kFirstComboCol, 1, "1");
+        ss->SetText(kFirstComboCol, 2, QStringLiteral("C%1").arg(i));
+        ss->SetText(kWsYarnCodeCol, kFirstYarnRow, "10000");
+        ss->SetText(kFirstComboCol, kFirstYarnRow, "100");
+        grids.push_back(std::move(ss));
+    }
+    std::vector<QStringList> failures(kWriters);
+    std::atomic<int> ready{0};
+    std::vector<std::thread> writers;
+    const auto start = std::chrono::steady_clock::now();
+    for (int w = 0; w < kWriters; ++w)
+        writers.emplace_back([&, w] {
+            db::DbSession s(connections[std::size_t(w)]);
+            ++ready;
+            while (ready < kWriters) std::this_thread::yield();
+            for (int k = 0; k < kSaves; ++k) {
+                const int i = w * kSaves + k;
+                WorksheetHeader header;
+                header.texts["WS_NAME"] = "면 평직";
+                header.texts["COMMENT"] = QStringLiteral("C%1").arg(i);
+                WorksheetKey key{"0001", "2031030001", "", "", ""};
+                if (!fnSaveWorksheet(s, key, header, *grids[std::size_t(i)]))
+                    failures[std::size_t(w)] << QStringLiteral("save %1: %2").arg(i).arg(s.ErrorText());
+            }
+        });
+    for (std::thread& t : writers) t.join();
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(60)) << "the race ran too long";
+    QStringList all;
+    for (const QStringList& f : failures) all += f;
+    EXPECT_TRUE(all.isEmpty()) << all.join("\n").toStdString();
+    const int n = kWriters * kSaves;
+    EXPECT_EQ(one("SELECT CONVERT(VARCHAR(10), COUNT(*)) + '|' + CONVERT(VARCHAR(10), COUNT(DISTINCT WS_SERL)) + '|' + "
+                  "CONVERT(VARCHAR(10), MIN(WS_SERL)) + '|' + CONVERT(VARCHAR(10), MAX(WS_SERL)) FROM MK_WORKSHEET"),
+              QStringLiteral("%1|%1|1|%1").arg(n))
+        << "worksheets, distinct serials, lowest, highest";
+    // Each worksheet holds its own one combination, named as its comment.
+    EXPECT_EQ(one("SELECT COUNT(*) FROM MK_WS_PATTERN"), QString::number(n));
+    EXPECT_EQ(one("SELECT COUNT(*) FROM MK_WORKSHEET W JOIN MK_WS_PATTERN P ON P.COM_CODE = W.COM_CODE AND P.PO_NO = W.PO_NO "
+                  "AND P.WS_SERL = W.WS_SERL AND P.GUBUN_NAME = W.COMMENT"),
+              QString::number(n));
+    EXPECT_EQ(one("SELECT COUNT(DISTINCT COMMENT) FROM MK_WORKSHEET"), QString::number(n));
+}
+
 } // namespace
