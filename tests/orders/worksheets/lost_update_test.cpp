@@ -9,6 +9,7 @@
 
 #include "controls/grid/spread.h"
 #include "data/row_image.h"
+#include "data/numbering.h"
 #include "db/connection.h"
 #include "orders/worksheet_rules.h"
 #include "orders/worksheets/round_store.h"
@@ -246,6 +247,50 @@ TEST_F(OrdersLostUpdate, ConcurrentNewWorksheetsTakeSerialsOfTheirOwn)
                   "AND P.WS_SERL = W.WS_SERL AND P.GUBUN_NAME = W.COMMENT"),
               QString::number(n));
     EXPECT_EQ(one("SELECT COUNT(DISTINCT COMMENT) FROM MK_WORKSHEET"), QString::number(n));
+}
+
+// Three workstations adding styles at once, each taking the month's next PO number inside its
+// save as the style page does: every style gets a number of its own, dense after the stored one.
+TEST_F(OrdersLostUpdate, ConcurrentNewStylesTakePoNumbersOfTheirOwn)
+{
+    constexpr int kWriters = 3, kSaves = 6;
+    std::vector<std::shared_ptr<db::Connection>> connections;
+    for (int w = 0; w < kWriters; ++w) connections.push_back(other());
+    std::vector<QStringList> failures(kWriters);
+    std::atomic<int> ready{0};
+    std::vector<std::thread> writers;
+    const auto start = std::chrono::steady_clock::now();
+    for (int w = 0; w < kWriters; ++w)
+        writers.emplace_back([&, w] {
+            db::DbSession s(connections[std::size_t(w)]);
+            ++ready;
+            while (ready < kWriters) std::this_thread::yield();
+            for (int k = 0; k < kSaves; ++k) {
+                const QString style = QStringLiteral("W%1-%2").arg(w).arg(k);
+                if (!s.BeginTrans()) {
+                    failures[std::size_t(w)] << style + ": " + s.ErrorText();
+                    continue;
+                }
+                const QString po = fnNewPoNo(s);
+                if (po.isEmpty()
+                    || !s.ExecuteSql("INSERT INTO MK_JSTYLE (COM_CODE, PO_NO, STYLE_NO, IS_OVER) VALUES ('0001', ?, ?, 'N')",
+                                     {db::Value(po.toStdString()), db::Value(style.toStdString())})) {
+                    failures[std::size_t(w)] << style + ": " + s.ErrorText();
+                    s.RollbackTrans();
+                } else if (!s.CommitTrans()) {
+                    failures[std::size_t(w)] << style + ": " + s.ErrorText();
+                }
+            }
+        });
+    for (std::thread& t : writers) t.join();
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(60)) << "the race ran too long";
+    QStringList all;
+    for (const QStringList& f : failures) all += f;
+    EXPECT_TRUE(all.isEmpty()) << all.join("\n").toStdString();
+    const int n = kWriters * kSaves + 1;
+    EXPECT_EQ(one("SELECT CONVERT(VARCHAR(10), COUNT(*)) + '|' + CONVERT(VARCHAR(10), COUNT(DISTINCT PO_NO)) + '|' + MIN(PO_NO) "
+                  "+ '|' + MAX(PO_NO) FROM MK_JSTYLE"),
+              QStringLiteral("%1|%1|2031030001|20310300%2").arg(n).arg(n, 2, 10, QLatin1Char('0')));
 }
 
 } // namespace
