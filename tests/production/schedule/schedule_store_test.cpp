@@ -2,6 +2,10 @@
 // before one transaction, numbering inside it, only touched rows written, another workstation's
 // change refused, nothing left of a failed save), the sign-offs, the copy of a day's machine
 // orders (KNTI0301_1), the changes applied to the orders (KNTI0301_2) and the maintenance history.
+#include <atomic>
+#include <chrono>
+#include <thread>
+
 #include "db/connection.h"
 #include "production/orders/order_store.h"
 #include "production/production_fixture.h"
@@ -15,7 +19,7 @@ using production::ScheduleRow;
 
 class Schedule : public ProductionTest {
 public:
-    Schedule()
+    explicit Schedule(bool sharedDatabase = false) : ProductionTest(sharedDatabase)
     {
         // Every day of December and January is a working day but Sundays.
         for (QDate d(2026, 12, 1); d <= QDate(2027, 1, 31); d = d.addDays(1))
@@ -445,4 +449,46 @@ TEST_F(Schedule, MaintenanceHistoryViews)
 }
 
 } // namespace
+// Three workstations saving new stoppages of one machine, date and shift at once, each on its own
+// connection and thread: every row takes a serial of its own inside its save, dense from 1, and
+// keeps its own note.
+class ScheduleRace : public Schedule {
+public:
+    ScheduleRace() : Schedule(true) {}
+};
+
+TEST_F(ScheduleRace, NewRowsTakeSerialsOfTheirOwn)
+{
+    constexpr int kWriters = 3, kSaves = 8;
+    std::vector<std::shared_ptr<db::Connection>> connections;
+    for (int w = 0; w < kWriters; ++w) connections.push_back(shell().openWorkstation());
+    std::vector<QStringList> failures(kWriters);
+    std::atomic<int> ready{0};
+    std::vector<std::thread> writers;
+    const auto start = std::chrono::steady_clock::now();
+    for (int w = 0; w < kWriters; ++w)
+        writers.emplace_back([&, w] {
+            db::DbSession s(connections[std::size_t(w)]);
+            ++ready;
+            while (ready < kWriters) std::this_thread::yield();
+            for (int k = 0; k < kSaves; ++k) {
+                std::vector<ScheduleRow> rows{stoppage("0001", "D", "21")};
+                rows[0].note3 = QStringLiteral("W%1-%2").arg(w).arg(k);
+                production::ScheduleSaveOptions options;
+                options.dateWindow = false;
+                production::ScheduleMessage message;
+                if (!production::fnSaveSchedule(s, "2026/12/14", "J", rows, QStringLiteral("W%1").arg(w), options, &message))
+                    failures[std::size_t(w)] << rows[0].note3 + ": " + message.title + " " + message.text;
+            }
+        });
+    for (std::thread& t : writers) t.join();
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(60)) << "the race ran too long";
+    QStringList all;
+    for (const QStringList& f : failures) all += f;
+    EXPECT_TRUE(all.isEmpty()) << all.join("\n").toStdString();
+    EXPECT_EQ(one("SELECT COUNT(*), COUNT(DISTINCT SERL), MIN(SERL), MAX(SERL), COUNT(DISTINCT NOTE3) FROM MK_NEW_SCHEDULE "
+                  "WHERE SC_DATE = '2026/12/14' AND MACH_CODE = '0001' AND JOB_GUBUN = 'J'"),
+              "24|24|1|24|24");
+}
+
 } // namespace productiontest
