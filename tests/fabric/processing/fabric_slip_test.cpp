@@ -1,16 +1,12 @@
 // The processing slip writer: the daily numbers, the refusals before anything is written, the
 // entry's new and loaded slips, the correction's guarded lines and header, the month close, and
 // the area's checks over the slips.
-#include <atomic>
-#include <chrono>
-#include <thread>
-
 #include "app/area.h"
-#include "db/connection.h"
 #include "data/row_image.h"
 #include "fabric/area.h"
 #include "fabric/fabric_fixture.h"
 #include "fabric/processing/fabric_slip.h"
+#include "race_support.h"
 
 namespace {
 
@@ -140,34 +136,18 @@ TEST_F(FabricSlip, TwoWorkstationsOneDateGetTwoSlips)
 TEST_F(FabricSlip, ConcurrentNewSlipsTakeNumbersOfTheirOwn)
 {
     constexpr int kWriters = 3, kSaves = 6;
-    std::vector<std::shared_ptr<db::Connection>> connections;
-    for (int w = 0; w < kWriters; ++w) connections.push_back(openWorkstation());
-    std::vector<QStringList> failures(kWriters), taken(kWriters);
-    std::atomic<int> ready{0};
-    std::vector<std::thread> writers;
-    const auto start = std::chrono::steady_clock::now();
-    for (int w = 0; w < kWriters; ++w)
-        writers.emplace_back([&, w] {
-            db::DbSession s(connections[std::size_t(w)]);
-            ++ready;
-            while (ready < kWriters) std::this_thread::yield();
-            for (int k = 0; k < kSaves; ++k) {
-                const QString lot = QStringLiteral("W%1-%2").arg(w).arg(k);
-                const fabric::SlipSaveResult r = fabric::fnSaveSaleSlip(s, newSlip({line(1, lot, "2", "40")}), "TESTER");
-                if (r.ok)
-                    taken[std::size_t(w)] << r.paperNo + "|" + lot;
-                else
-                    failures[std::size_t(w)] << lot + ": " + r.message;
-            }
-        });
-    for (std::thread& t : writers) t.join();
-    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(60)) << "the race ran too long";
-    QStringList all, saved, numbers;
-    for (int w = 0; w < kWriters; ++w) {
-        all += failures[std::size_t(w)];
-        saved += taken[std::size_t(w)];
-    }
-    EXPECT_TRUE(all.isEmpty()) << all.join("\n").toStdString();
+    const auto connections = racetest::fnWorkstations(kWriters, [this] { return openWorkstation(); });
+    std::vector<QStringList> taken(kWriters);
+    const QStringList failures = racetest::fnRace(connections, kSaves, [&](db::DbSession& s, int w, int k) {
+        const QString lot = QStringLiteral("W%1-%2").arg(w).arg(k);
+        const fabric::SlipSaveResult r = fabric::fnSaveSaleSlip(s, newSlip({line(1, lot, "2", "40")}), "TESTER");
+        if (!r.ok) return r.message;
+        taken[std::size_t(w)] << r.paperNo + "|" + lot;
+        return QString();
+    });
+    EXPECT_TRUE(failures.isEmpty()) << failures.join("\n").toStdString();
+    QStringList saved, numbers;
+    for (const QStringList& t : taken) saved += t;
     for (int i = 1; i <= kWriters * kSaves; ++i) numbers << QString("20240615%1").arg(i, 2, 10, QLatin1Char('0'));
     EXPECT_EQ(rows("SELECT PAPER_NO FROM MK_FAB_SALE ORDER BY PAPER_NO"), numbers);
     saved.sort();

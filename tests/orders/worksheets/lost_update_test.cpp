@@ -2,6 +2,7 @@
 // save of what both read is refused and writes nothing, so neither's change is lost; and writers
 // racing on one round's quantity on their own threads lose no update.
 #include "orders/orders_fixture.h"
+#include "race_support.h"
 
 #include <atomic>
 #include <chrono>
@@ -200,8 +201,7 @@ TEST_F(OrdersLostUpdate, ConcurrentRoundSavesLoseNoQuantity)
 TEST_F(OrdersLostUpdate, ConcurrentNewWorksheetsTakeSerialsOfTheirOwn)
 {
     constexpr int kWriters = 3, kSaves = 6;
-    std::vector<std::shared_ptr<db::Connection>> connections;
-    for (int w = 0; w < kWriters; ++w) connections.push_back(other());
+    const auto connections = racetest::fnWorkstations(kWriters, [this] { return other(); });
     std::vector<std::unique_ptr<Spread>> grids;
     for (int i = 0; i < kWriters * kSaves; ++i) {
         auto ss = std::make_unique<Spread>();
@@ -212,30 +212,15 @@ TEST_F(OrdersLostUpdate, ConcurrentNewWorksheetsTakeSerialsOfTheirOwn)
         ss->SetText(kFirstComboCol, kFirstYarnRow, "100");
         grids.push_back(std::move(ss));
     }
-    std::vector<QStringList> failures(kWriters);
-    std::atomic<int> ready{0};
-    std::vector<std::thread> writers;
-    const auto start = std::chrono::steady_clock::now();
-    for (int w = 0; w < kWriters; ++w)
-        writers.emplace_back([&, w] {
-            db::DbSession s(connections[std::size_t(w)]);
-            ++ready;
-            while (ready < kWriters) std::this_thread::yield();
-            for (int k = 0; k < kSaves; ++k) {
-                const int i = w * kSaves + k;
-                WorksheetHeader header;
-                header.texts["WS_NAME"] = "면 평직";
-                header.texts["COMMENT"] = QStringLiteral("C%1").arg(i);
-                WorksheetKey key{"0001", "2031030001", "", "", ""};
-                if (!fnSaveWorksheet(s, key, header, *grids[std::size_t(i)]))
-                    failures[std::size_t(w)] << QStringLiteral("save %1: %2").arg(i).arg(s.ErrorText());
-            }
-        });
-    for (std::thread& t : writers) t.join();
-    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(60)) << "the race ran too long";
-    QStringList all;
-    for (const QStringList& f : failures) all += f;
-    EXPECT_TRUE(all.isEmpty()) << all.join("\n").toStdString();
+    const QStringList failures = racetest::fnRace(connections, kSaves, [&](db::DbSession& s, int w, int k) {
+        const int i = w * kSaves + k;
+        WorksheetHeader header;
+        header.texts["WS_NAME"] = "면 평직";
+        header.texts["COMMENT"] = QStringLiteral("C%1").arg(i);
+        WorksheetKey key{"0001", "2031030001", "", "", ""};
+        return fnSaveWorksheet(s, key, header, *grids[std::size_t(i)]) ? QString() : QStringLiteral("not saved: ") + s.ErrorText();
+    });
+    EXPECT_TRUE(failures.isEmpty()) << failures.join("\n").toStdString();
     const int n = kWriters * kSaves;
     EXPECT_EQ(one("SELECT CONVERT(VARCHAR(10), COUNT(*)) + '|' + CONVERT(VARCHAR(10), COUNT(DISTINCT WS_SERL)) + '|' + "
                   "CONVERT(VARCHAR(10), MIN(WS_SERL)) + '|' + CONVERT(VARCHAR(10), MAX(WS_SERL)) FROM MK_WORKSHEET"),
@@ -254,39 +239,21 @@ TEST_F(OrdersLostUpdate, ConcurrentNewWorksheetsTakeSerialsOfTheirOwn)
 TEST_F(OrdersLostUpdate, ConcurrentNewStylesTakePoNumbersOfTheirOwn)
 {
     constexpr int kWriters = 3, kSaves = 6;
-    std::vector<std::shared_ptr<db::Connection>> connections;
-    for (int w = 0; w < kWriters; ++w) connections.push_back(other());
-    std::vector<QStringList> failures(kWriters);
-    std::atomic<int> ready{0};
-    std::vector<std::thread> writers;
-    const auto start = std::chrono::steady_clock::now();
-    for (int w = 0; w < kWriters; ++w)
-        writers.emplace_back([&, w] {
-            db::DbSession s(connections[std::size_t(w)]);
-            ++ready;
-            while (ready < kWriters) std::this_thread::yield();
-            for (int k = 0; k < kSaves; ++k) {
-                const QString style = QStringLiteral("W%1-%2").arg(w).arg(k);
-                if (!s.BeginTrans()) {
-                    failures[std::size_t(w)] << style + ": " + s.ErrorText();
-                    continue;
-                }
-                const QString po = fnNewPoNo(s);
-                if (po.isEmpty()
-                    || !s.ExecuteSql("INSERT INTO MK_JSTYLE (COM_CODE, PO_NO, STYLE_NO, IS_OVER) VALUES ('0001', ?, ?, 'N')",
-                                     {db::Value(po.toStdString()), db::Value(style.toStdString())})) {
-                    failures[std::size_t(w)] << style + ": " + s.ErrorText();
-                    s.RollbackTrans();
-                } else if (!s.CommitTrans()) {
-                    failures[std::size_t(w)] << style + ": " + s.ErrorText();
-                }
-            }
-        });
-    for (std::thread& t : writers) t.join();
-    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(60)) << "the race ran too long";
-    QStringList all;
-    for (const QStringList& f : failures) all += f;
-    EXPECT_TRUE(all.isEmpty()) << all.join("\n").toStdString();
+    const auto connections = racetest::fnWorkstations(kWriters, [this] { return other(); });
+    const QStringList failures = racetest::fnRace(connections, kSaves, [](db::DbSession& s, int w, int k) {
+        const QString style = QStringLiteral("W%1-%2").arg(w).arg(k);
+        if (!s.BeginTrans()) return QStringLiteral("not saved: ") + s.ErrorText();
+        const QString po = fnNewPoNo(s);
+        if (po.isEmpty()
+            || !s.ExecuteSql("INSERT INTO MK_JSTYLE (COM_CODE, PO_NO, STYLE_NO, IS_OVER) VALUES ('0001', ?, ?, 'N')",
+                             {db::Value(po.toStdString()), db::Value(style.toStdString())})) {
+            const QString why = QStringLiteral("not saved: ") + s.ErrorText();
+            s.RollbackTrans();
+            return why;
+        }
+        return s.CommitTrans() ? QString() : QStringLiteral("not saved: ") + s.ErrorText();
+    });
+    EXPECT_TRUE(failures.isEmpty()) << failures.join("\n").toStdString();
     const int n = kWriters * kSaves + 1;
     EXPECT_EQ(one("SELECT CONVERT(VARCHAR(10), COUNT(*)) + '|' + CONVERT(VARCHAR(10), COUNT(DISTINCT PO_NO)) + '|' + MIN(PO_NO) "
                   "+ '|' + MAX(PO_NO) FROM MK_JSTYLE"),

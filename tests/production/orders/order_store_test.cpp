@@ -4,11 +4,8 @@
 #include "production/production_fixture.h"
 
 #include <algorithm>
-#include <atomic>
-#include <chrono>
-#include <thread>
 
-#include "db/connection.h"
+#include "race_support.h"
 
 namespace productiontest {
 namespace {
@@ -149,48 +146,29 @@ TEST_F(OrderLineRace, NewLinesTakeSerialsOfTheirOwn)
         // A fresh day: no lines and no serials given (the counter never gives one twice).
         ASSERT_TRUE(exec("DELETE FROM MK_DAY_ORDER"));
         ASSERT_TRUE(exec("DELETE FROM MK_SERL_COUNTER"));
-        std::vector<std::shared_ptr<db::Connection>> connections;
-        for (int w = 0; w < kWriters; ++w) connections.push_back(shell().openWorkstation());
-        std::vector<QStringList> failures(kWriters), taken(kWriters);
-        std::atomic<int> ready{0};
-        std::vector<std::thread> writers;
-        const auto start = std::chrono::steady_clock::now();
-        for (int w = 0; w < kWriters; ++w)
-            writers.emplace_back([&, w] {
-                db::DbSession s(connections[std::size_t(w)]);
-                ++ready;
-                while (ready < kWriters) std::this_thread::yield();
-                for (int k = 0; k < kSaves; ++k) {
-                    std::vector<production::OrderLine> lines{
-                        newLine(c.ownMachine ? QStringLiteral("000%1").arg(w + 1) : QStringLiteral("0001"),
-                                c.ownMachine && k % 2 ? QStringLiteral("N") : QStringLiteral("D"))};
-                    lines[0].lotNo = QStringLiteral("W%1-%2").arg(w).arg(k);
-                    QString error;
-                    if (!s.BeginTrans()) {
-                        failures[std::size_t(w)] << s.ErrorText();
-                        continue;
-                    }
-                    if (!production::fnSaveOrderLines(s, lines, QStringLiteral("W%1").arg(w), &error)) {
-                        s.RollbackTrans();
-                        failures[std::size_t(w)] << error;
-                    } else if (!s.CommitTrans()) {
-                        failures[std::size_t(w)] << s.ErrorText();
-                    } else {
-                        taken[std::size_t(w)] << QStringLiteral("%1|%2|%3|%4")
-                                                     .arg(lines[0].machCode, lines[0].dayGubun)
-                                                     .arg(lines[0].ordSerl)
-                                                     .arg(lines[0].lotNo);
-                    }
-                }
-            });
-        for (std::thread& t : writers) t.join();
-        EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(60)) << "the race ran too long";
-        QStringList all, saved;
-        for (int w = 0; w < kWriters; ++w) {
-            all += failures[std::size_t(w)];
-            saved += taken[std::size_t(w)];
-        }
-        EXPECT_TRUE(all.isEmpty()) << all.join("\n").toStdString();
+        const auto connections = racetest::fnWorkstations(kWriters, [this] { return shell().openWorkstation(); });
+        std::vector<QStringList> taken(kWriters);
+        const QStringList failures = racetest::fnRace(connections, kSaves, [&](db::DbSession& s, int w, int k) {
+            std::vector<production::OrderLine> lines{
+                newLine(c.ownMachine ? QStringLiteral("000%1").arg(w + 1) : QStringLiteral("0001"),
+                        c.ownMachine && k % 2 ? QStringLiteral("N") : QStringLiteral("D"))};
+            lines[0].lotNo = QStringLiteral("W%1-%2").arg(w).arg(k);
+            if (!s.BeginTrans()) return QStringLiteral("not begun: ") + s.ErrorText();
+            QString error;
+            if (!production::fnSaveOrderLines(s, lines, QStringLiteral("W%1").arg(w), &error)) {
+                s.RollbackTrans();
+                return error;
+            }
+            if (!s.CommitTrans()) return QStringLiteral("not committed: ") + s.ErrorText();
+            taken[std::size_t(w)] << QStringLiteral("%1|%2|%3|%4")
+                                         .arg(lines[0].machCode, lines[0].dayGubun)
+                                         .arg(lines[0].ordSerl)
+                                         .arg(lines[0].lotNo);
+            return QString();
+        });
+        EXPECT_TRUE(failures.isEmpty()) << failures.join("\n").toStdString();
+        QStringList saved;
+        for (const QStringList& t : taken) saved += t;
         EXPECT_EQ(rows("SELECT MACH_CODE, DAY_GUBUN, COUNT(*), COUNT(DISTINCT ORD_SERL), MIN(ORD_SERL), MAX(ORD_SERL) "
                        "FROM MK_DAY_ORDER GROUP BY MACH_CODE, DAY_GUBUN ORDER BY MACH_CODE, DAY_GUBUN"),
                   c.serials);

@@ -2,11 +2,8 @@
 // before one transaction, numbering inside it, only touched rows written, another workstation's
 // change refused, nothing left of a failed save), the sign-offs, the copy of a day's machine
 // orders (KNTI0301_1), the changes applied to the orders (KNTI0301_2) and the maintenance history.
-#include <atomic>
-#include <chrono>
-#include <thread>
-
 #include "db/connection.h"
+#include "race_support.h"
 #include "production/orders/order_store.h"
 #include "production/production_fixture.h"
 #include "production/schedule/maintenance_query.h"
@@ -460,32 +457,18 @@ public:
 TEST_F(ScheduleRace, NewRowsTakeSerialsOfTheirOwn)
 {
     constexpr int kWriters = 3, kSaves = 8;
-    std::vector<std::shared_ptr<db::Connection>> connections;
-    for (int w = 0; w < kWriters; ++w) connections.push_back(shell().openWorkstation());
-    std::vector<QStringList> failures(kWriters);
-    std::atomic<int> ready{0};
-    std::vector<std::thread> writers;
-    const auto start = std::chrono::steady_clock::now();
-    for (int w = 0; w < kWriters; ++w)
-        writers.emplace_back([&, w] {
-            db::DbSession s(connections[std::size_t(w)]);
-            ++ready;
-            while (ready < kWriters) std::this_thread::yield();
-            for (int k = 0; k < kSaves; ++k) {
-                std::vector<ScheduleRow> rows{stoppage("0001", "D", "21")};
-                rows[0].note3 = QStringLiteral("W%1-%2").arg(w).arg(k);
-                production::ScheduleSaveOptions options;
-                options.dateWindow = false;
-                production::ScheduleMessage message;
-                if (!production::fnSaveSchedule(s, "2026/12/14", "J", rows, QStringLiteral("W%1").arg(w), options, &message))
-                    failures[std::size_t(w)] << rows[0].note3 + ": " + message.title + " " + message.text;
-            }
-        });
-    for (std::thread& t : writers) t.join();
-    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(60)) << "the race ran too long";
-    QStringList all;
-    for (const QStringList& f : failures) all += f;
-    EXPECT_TRUE(all.isEmpty()) << all.join("\n").toStdString();
+    const auto connections = racetest::fnWorkstations(kWriters, [this] { return shell().openWorkstation(); });
+    const QStringList failures = racetest::fnRace(connections, kSaves, [this](db::DbSession& s, int w, int k) {
+        std::vector<ScheduleRow> rows{stoppage("0001", "D", "21")};
+        rows[0].note3 = QStringLiteral("W%1-%2").arg(w).arg(k);
+        production::ScheduleSaveOptions options;
+        options.dateWindow = false;
+        production::ScheduleMessage message;
+        return production::fnSaveSchedule(s, "2026/12/14", "J", rows, QStringLiteral("W%1").arg(w), options, &message)
+            ? QString()
+            : message.title + " " + message.text;
+    });
+    EXPECT_TRUE(failures.isEmpty()) << failures.join("\n").toStdString();
     EXPECT_EQ(one("SELECT COUNT(*), COUNT(DISTINCT SERL), MIN(SERL), MAX(SERL), COUNT(DISTINCT NOTE3) FROM MK_NEW_SCHEDULE "
                   "WHERE SC_DATE = '2026/12/14' AND MACH_CODE = '0001' AND JOB_GUBUN = 'J'"),
               "24|24|1|24|24");

@@ -2,11 +2,7 @@
 // fabric refusals, the status date, the fabric serials, the amount rule, the delete and the repeat.
 #include "samples/samples_fixture.h"
 
-#include <atomic>
-#include <chrono>
-#include <thread>
-
-#include "db/connection.h"
+#include "race_support.h"
 
 #include "controls/grid/spread.h"
 #include "samples/receipts/sample_store.h"
@@ -263,30 +259,15 @@ TEST_F(SampleStore, ConcurrentNewReceiptsTakeNumbersOfTheirOwn)
 {
     restartShared();
     constexpr int kWriters = 3, kSaves = 6;
-    std::vector<std::shared_ptr<db::Connection>> connections;
-    for (int w = 0; w < kWriters; ++w) connections.push_back(shell().openWorkstation());
-    std::vector<QStringList> failures(kWriters);
-    std::atomic<int> ready{0};
-    std::vector<std::thread> writers;
-    const auto start = std::chrono::steady_clock::now();
-    for (int w = 0; w < kWriters; ++w)
-        writers.emplace_back([&, w] {
-            db::DbSession s(connections[std::size_t(w)]);
-            ++ready;
-            while (ready < kWriters) std::this_thread::yield();
-            for (int k = 0; k < kSaves; ++k) {
-                SampleSave save = newSave();
-                save.combos = nullptr; // grids belong to the main thread
-                save.header["CHARGE_MAN"] = QStringLiteral("W%1-%2").arg(w).arg(k);
-                save.fabric["WS_NAME"] = QStringLiteral("W%1-%2").arg(w).arg(k);
-                if (!fnSaveSample(s, save)) failures[std::size_t(w)] << QStringLiteral("save W%1-%2: %3").arg(w).arg(k).arg(s.ErrorText());
-            }
-        });
-    for (std::thread& t : writers) t.join();
-    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(60)) << "the race ran too long";
-    QStringList all;
-    for (const QStringList& f : failures) all += f;
-    EXPECT_TRUE(all.isEmpty()) << all.join("\n").toStdString();
+    const auto connections = racetest::fnWorkstations(kWriters, [this] { return shell().openWorkstation(); });
+    const QStringList failures = racetest::fnRace(connections, kSaves, [this](db::DbSession& s, int w, int k) {
+        SampleSave save = newSave();
+        save.combos = nullptr; // grids belong to the main thread
+        save.header["CHARGE_MAN"] = QStringLiteral("W%1-%2").arg(w).arg(k);
+        save.fabric["WS_NAME"] = QStringLiteral("W%1-%2").arg(w).arg(k);
+        return fnSaveSample(s, save) ? QString() : QStringLiteral("not saved: ") + s.ErrorText();
+    });
+    EXPECT_TRUE(failures.isEmpty()) << failures.join("\n").toStdString();
     const QString n = QString::number(kWriters * kSaves);
     for (const char* serial : {"TOT_SERL", "M_SERL", "CUST_SERL", "M_CUST_SERL", "SMP_NO"})
         EXPECT_EQ(one(QString("SELECT CONVERT(VARCHAR(10), COUNT(*)) + '|' + CONVERT(VARCHAR(10), COUNT(DISTINCT %1)) FROM SMP_MAIN")

@@ -3,13 +3,10 @@
 #include <QElapsedTimer>
 #include <iostream>
 
-#include <atomic>
-#include <chrono>
 #include <functional>
-#include <thread>
 
 #include "app/demo_data.h"
-#include "db/connection.h"
+#include "race_support.h"
 #include "data/numbering.h"
 #include "yarn/processing/processing.h"
 #include "yarn/processing/processing_lookups.h"
@@ -139,29 +136,14 @@ TEST_F(Processing, ConcurrentNewSlipsTakeNumbersOfTheirOwn)
 {
     constexpr int kWriters = 3, kSaves = 2;
     const yarn::SlipRow own[kWriters] = {row("1"), row("1", "0201", "A-01", "20.00", 2), row("1", "0202", "A-02", "22.68", 2)};
-    std::vector<std::shared_ptr<db::Connection>> connections;
-    for (int w = 0; w < kWriters; ++w) connections.push_back(openWorkstation());
-    std::vector<QStringList> failures(kWriters);
-    std::atomic<int> ready{0};
-    std::vector<std::thread> writers;
-    const auto start = std::chrono::steady_clock::now();
-    for (int w = 0; w < kWriters; ++w)
-        writers.emplace_back([&, w] {
-            db::DbSession s(connections[std::size_t(w)]);
-            ++ready;
-            while (ready < kWriters) std::this_thread::yield();
-            for (int k = 0; k < kSaves; ++k) {
-                yarn::Slip sl = slip({own[w]});
-                sl.bigo = QStringLiteral("W%1-%2").arg(w).arg(k);
-                const yarn::SaveOutcome out = yarn::fnSaveProcessingSlip(s, sl, QStringLiteral("W%1").arg(w));
-                if (!out.ok) failures[std::size_t(w)] << sl.bigo + ": " + out.message;
-            }
-        });
-    for (std::thread& t : writers) t.join();
-    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(60)) << "the race ran too long";
-    QStringList all;
-    for (const QStringList& f : failures) all += f;
-    EXPECT_TRUE(all.isEmpty()) << all.join("\n").toStdString();
+    const auto connections = racetest::fnWorkstations(kWriters, [this] { return openWorkstation(); });
+    const QStringList failures = racetest::fnRace(connections, kSaves, [&](db::DbSession& s, int w, int k) {
+        yarn::Slip sl = slip({own[w]});
+        sl.bigo = QStringLiteral("W%1-%2").arg(w).arg(k);
+        const yarn::SaveOutcome out = yarn::fnSaveProcessingSlip(s, sl, QStringLiteral("W%1").arg(w));
+        return out.ok ? QString() : out.message;
+    });
+    EXPECT_TRUE(failures.isEmpty()) << failures.join("\n").toStdString();
     QStringList numbers;
     for (int i = 1; i <= kWriters * kSaves; ++i) numbers << QString("202612100%1").arg(i);
     EXPECT_EQ(rows("SELECT PAPER_NO FROM MK_HS_YARN ORDER BY PAPER_NO"), numbers);
