@@ -4,15 +4,21 @@
 
 #include "finance/billing/KNTI0725.h"
 #include "finance/billing/sample_billing_query.h"
+#include "finance/deposits/KNTI0705.h"
+#include "finance/deposits/KNTI0708.h"
+#include "finance/deposits/deposit_queries.h"
+#include "finance/deposits/deposit_schema.h"
 
 const app::Area& fnFinanceArea()
 {
     static const app::Area area{
         .name = "finance",
-        .schemaVersion = 1,
+        .schemaVersion = 2,
         .screens =
             {
                 {"KNTI0725", [] { return new KNTI0725; }},
+                {"KNTI0708", [] { return new KNTI0708; }},
+                {"KNTI0705", [] { return new KNTI0705; }},
             },
         .schema = finance::fnSchema,
         .procedures = finance::sbRegisterBillingProcedures,
@@ -30,13 +36,19 @@ QStringList fnFinanceDemo()
     // the demo users' rights; the billing itself is written in the settlement's month loop
     QStringList sql;
     for (const char* user : {kDemoUser, kDemoVietnameseUser})
-        sql << QStringLiteral("INSERT INTO TCFPMS (EMP_CODE, PRG_CODE, PMS_SAVE, PMS_DEL, PMS_QRY, PMS_PRINT)\n"
-                              " SELECT '%1', 'KNTI0725', '1', '1', '1', '1' WHERE NOT EXISTS (SELECT 1 FROM TCFPMS "
-                              "WHERE EMP_CODE = '%1' AND PRG_CODE = 'KNTI0725')")
-                   .arg(QLatin1String(user));
+        for (const char* screen : {"KNTI0725", "KNTI0708", "KNTI0705"})
+            sql << QStringLiteral("INSERT INTO TCFPMS (EMP_CODE, PRG_CODE, PMS_SAVE, PMS_DEL, PMS_QRY, PMS_PRINT)\n"
+                                  " SELECT '%1', '%2', '1', '1', '1', '1' WHERE NOT EXISTS (SELECT 1 FROM TCFPMS "
+                                  "WHERE EMP_CODE = '%1' AND PRG_CODE = '%2')")
+                       .arg(QLatin1String(user), QLatin1String(screen));
     return sql;
 }
 
-void sbRegisterBillingProcedures(db::Registry& registry) { sbRegisterSampleBillingQuery(registry); }
+void sbRegisterBillingProcedures(db::Registry& registry)
+{
+    sbRegisterSampleBillingQuery(registry);
+    sbRegisterDepositFunctions(registry);
+    sbRegisterDepositQueries(registry);
+}
 
 } // namespace finance

@@ -7,6 +7,7 @@
 #include "db/db_session.h"
 #include "finance/area.h"
 #include "finance/billing_rules.h"
+#include "finance/deposits/deposit_checks.h"
 
 namespace finance {
 
@@ -158,7 +159,10 @@ bool lineUnits(db::DbSession& db, std::vector<app::CheckFinding>* findings, QStr
 
 std::vector<app::AreaCheck> fnFinanceChecks()
 {
-    return {{"sample-ledger", sampleLedger}, {"deduction-ledger", deductionLedger}, {"slip-lines", slipLines}, {"billed-invoices", billedInvoices}, {"line-units", lineUnits}};
+    std::vector<app::AreaCheck> checks = {{"sample-ledger", sampleLedger}, {"deduction-ledger", deductionLedger}, {"slip-lines", slipLines},
+                                          {"billed-invoices", billedInvoices}, {"line-units", lineUnits}};
+    for (app::AreaCheck& c : fnDepositChecks()) checks.push_back(std::move(c));
+    return checks;
 }
 
 } // namespace finance

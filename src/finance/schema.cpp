@@ -2,12 +2,13 @@
 // MK_TRAN_ASK_AFT) and the billing end marker of an order round (MK_ASK_STYLE). The dollar
 // ledger MK_MONTH_ASK_US belongs to the settlement schema; this area writes its kinds "S" and "D".
 #include "finance/area.h"
+#include "finance/deposits/deposit_schema.h"
 
 namespace finance {
 
 std::vector<db::SchemaObject> fnSchema()
 {
-    return {
+    std::vector<db::SchemaObject> objects = {
         // A slip is dated the last day of its billing month and numbered per customer and
         // receipt number: the shown receipt number followed by a three-digit serial.
         {"MK_TRAN_MST", R"(CREATE TABLE MK_TRAN_MST (
@@ -79,6 +80,8 @@ std::vector<db::SchemaObject> fnSchema()
             INS_SCODE      VARCHAR(8),
             CONSTRAINT PK_MK_DEDUCT PRIMARY KEY (YYYYMM, PO_NO, COM_CODE, WS_SERL, STEP, ASK_YYMM)))"},
     };
+    for (db::SchemaObject& o : fnDepositSchema()) objects.push_back(std::move(o));
+    return objects;
 }
 
 // The slips name customers, styles, buyers and their teams, fabric classes, the customer's
@@ -89,7 +92,7 @@ std::vector<app::CodeReference> fnFinanceReferences()
     const QString slip = QStringLiteral("샘플 청구 전표");
     const QStringList customer{QStringLiteral("CODE")};
     const QStringList style{QStringLiteral("COM_CODE"), QStringLiteral("PO_NO")};
-    return {
+    std::vector<app::CodeReference> out = {
         {QStringLiteral("MK_TRAN_MST"), {QStringLiteral("COM_CODE")}, QStringLiteral("TSL15"), customer, slip},
         {line, {QStringLiteral("COM_CODE")}, QStringLiteral("TSL15"), customer, slip},
         {line, style, QStringLiteral("MK_JSTYLE"), style, slip},
@@ -117,6 +120,8 @@ std::vector<app::CodeReference> fnFinanceReferences()
         {line, {QStringLiteral("SMP_NO"), QStringLiteral("BODY_GUBUN"), QStringLiteral("SERL")}, QStringLiteral("SMP_REQ"),
          {QStringLiteral("SMP_NO"), QStringLiteral("BODY_GUBUN"), QStringLiteral("SERL")}, slip},
     };
+    for (app::CodeReference& r : fnDepositReferences()) out.push_back(std::move(r));
+    return out;
 }
 
 } // namespace finance

@@ -8,12 +8,24 @@ QDateTime& fixedTime()
     static QDateTime t;
     return t;
 }
+
+// KNT_TODAY=yyyy-MM-dd runs the whole program (and knt-admin) as if that were today, the time of
+// day going on: the drives of the real program on the demo year find the same day's documents
+// whatever day they run on.
+qint64 todayShift()
+{
+    static const qint64 days = [] {
+        const QDate wanted = QDate::fromString(qEnvironmentVariable("KNT_TODAY"), QStringLiteral("yyyy-MM-dd"));
+        return wanted.isValid() ? QDate::currentDate().daysTo(wanted) : qint64(0);
+    }();
+    return days;
+}
 } // namespace
 
 QDateTime Clock::now()
 {
     const QDateTime& t = fixedTime();
-    return t.isValid() ? t : QDateTime::currentDateTime();
+    return t.isValid() ? t : QDateTime::currentDateTime().addDays(todayShift());
 }
 
 void Clock::set(const QDateTime& t) { fixedTime() = t; }

@@ -30,6 +30,10 @@ if [ "${KNT_GUI_IME:-}" = hangul ]; then
   [ -x /usr/libexec/ibus-engine-hangul ] || skip "ibus-hangul is missing (scripts/setup installs it)"
 fi
 
+# The demo year ends today, so the documents of "today" differ from day to day: every drive runs
+# on the day its figures were taken from (KNT_TODAY shifts the program's clock, not the machine's).
+export KNT_TODAY="${KNT_TODAY:-2026-12-18}"
+
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 mkdir -p "$work/data" "$work/system" "$work/app" "$work/web" "$build/gui-shots"

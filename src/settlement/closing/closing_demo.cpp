@@ -11,6 +11,7 @@
 #include "data/sql_text.h"
 #include "finance/billing/deduction_demo.h"
 #include "finance/billing/sample_billing_demo.h"
+#include "finance/deposits/deposit_demo.h"
 #include "db/db_session.h"
 #include "platform/clock.h"
 #include "settlement/area.h"
@@ -101,7 +102,8 @@ bool fnSettleYear(db::DbSession& session, const QDate& today, QString* error)
         if (!settleMonth(session, month, error)) return false;
         if (m >= 2 && !closeMonth(session, month, error)) return false;
     }
-    return true;
+    // the customers pay what the year billed
+    return finance::fnDepositDemo(session, today, error);
 }
 
 } // namespace settlement

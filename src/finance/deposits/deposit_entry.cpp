@@ -1,0 +1,619 @@
+#include "finance/deposits/deposit_entry.h"
+
+#include <QElapsedTimer>
+#include <QHBoxLayout>
+#include <QResizeEvent>
+
+#include "app/globals.h"
+#include "app/messages.h"
+#include "app/shell/error_box.h"
+#include "app/shell/function_keys.h"
+#include "controls/boxes/date_box.h"
+#include "controls/boxes/text_box.h"
+#include "controls/buttons.h"
+#include "controls/grid/cell_helpers.h"
+#include "controls/grid/grid.h"
+#include "controls/keycodes.h"
+#include "controls/labels.h"
+#include "controls/twips.h"
+#include "controls/widget_props.h"
+#include "data/lookups/finders.h"
+#include "data/lookups/lookups.h"
+#include "data/sql_text.h"
+#include "db/db_session.h"
+#include "finance/deposits/deposit_rules.h"
+#include "finance/deposits/deposit_save.h"
+#include "gridtools/navigator/grid_nav.h"
+#include "gridtools/navigator/nav_columns.h"
+#include "gridtools/navigator/nav_widgets.h"
+#include "gridtools/navigator/nav_widths.h"
+#include "gridtools/progress_box.h"
+#include "gridtools/tooltip.h"
+#include "platform/clock.h"
+#include "platform/dialogs.h"
+
+namespace {
+
+using finance::DepositKind;
+using data::Decimal;
+
+const QString kCustomers = QStringLiteral("SELL_COM = 'Y' AND TRANS_GUBUN = 'Y'");
+const QString kTipTitle = QStringLiteral("조회정보");
+const QColor kYellow(255, 255, 200);
+
+// One column of a layout as KNTI0708 numbers it: header, width, cell kind (5 text, 10 check box,
+// 13 whole number, 132 two decimals), horizontal alignment, merge, shown, editable.
+struct ColumnDef {
+    const char* header;
+    double width;
+    int kind, align, merge;
+    bool shown, editable;
+};
+constexpr int L = 0, R = 1, C = 2, N = ss::MergeNone, M = ss::MergeRestricted;
+
+const ColumnDef kKnit[] = {
+    {"COM_CODE", 9, 5, C, N, false, false}, {"거래처", 5, 5, C, N, false, false},     {"STYLE NO", 20, 5, L, M, true, false},
+    {"PO_NO", 10, 5, L, M, false, false},   {"차수", 4, 5, L, M, false, false},       {"TG_CODE", 10, 5, L, M, false, false},
+    {"원단종류", 8, 5, L, M, true, false},  {"원단명", 30, 5, L, M, true, false},     {"오더량", 8, 13, R, N, true, false},
+    {"청구수량", 10, 132, R, N, true, false}, {"단가", 6, 132, R, N, true, false},    {"청구금액", 10, 13, R, N, true, false},
+    {"부가세청구", 10, 13, R, N, true, false}, {"금일입금", 10, 13, R, N, true, true}, {"부가세입금", 10, 13, R, N, true, true},
+    {"전일입금계", 10, 13, R, N, true, false}, {"미입금액", 10, 13, R, N, true, false}, {"CLAIM량", 8, 132, R, N, false, false},
+    {"CLAIM금액", 9, 13, R, N, false, false}, {"CLAIM부가세", 11, 13, R, N, false, false}, {"CLAIM금액계", 11, 13, R, N, false, false},
+    {"CLAIM내역", 30, 5, R, N, false, false}, {"BUYER", 20, 5, L, N, true, false},      {"선택", 4, 10, C, N, true, false},
+    {"금일입금_BACK", 8, 13, R, N, false, false}, {"전일입금계", 8, 13, R, N, false, false}, {"전일부가세입금계", 5, 13, L, N, false, false},
+    {"대체여부", 8, 5, R, N, false, false}, {"해지내역", 8, 5, L, N, false, false},    {"MAKE_GUBN", 4, 5, L, N, false, false},
+    {"WS_SERL", 4, 5, L, N, false, false},
+};
+const ColumnDef kTruck[] = {
+    {"STYLE NO", 20, 5, C, M, true, false},   {"입/출고구분", 14, 5, L, N, true, false}, {"송장번호", 12, 5, L, N, true, false},
+    {"입.출고/반입일", 12, 5, L, N, true, false}, {"청구운반비", 20, 13, R, N, true, false}, {"청구부가세", 8, 13, R, N, true, false},
+    {"입금운반비", 8, 13, R, N, true, true}, {"입금부가세", 8, 13, R, N, true, true},      {"입금일", 8, 5, L, N, true, false},
+    {"미입금액", 8, 13, R, N, true, false},  {"BOOK_NO", 7, 5, L, N, false, false},       {"CHUL_YYMM", 8, 5, L, N, false, false},
+    {"TBL", 8, 5, L, N, false, false},       {"선택", 8, 10, C, N, true, false},           {"입금액_BACK", 8, 13, R, N, false, false},
+    {"부가세_BACK", 8, 13, R, N, false, false}, {"PO_NO", 10, 5, L, N, false, false},
+};
+const ColumnDef kStock[] = {
+    {"COM_CODE", 8, 5, C, N, false, false},   {"거래처", 8, 5, L, M, false, false},     {"STYLE NO", 17, 5, L, M, true, false},
+    {"TG_CODE", 12, 5, L, M, false, false},   {"원단종류", 10, 5, R, M, true, false},   {"원단명", 20, 5, R, M, true, false},
+    {"청구수량", 8, 132, R, N, true, false},  {"단가", 8, 13, R, N, true, false},       {"청구금액", 8, 13, L, N, true, false},
+    {"부가세청구", 8, 13, R, N, true, false}, {"금일입금", 8, 13, L, N, true, true},    {"부가세입금", 8, 13, L, N, true, true},
+    {"전일입금계", 8, 13, L, N, true, false}, {"미입금액", 8, 13, L, N, true, false},   {"BUYER", 12, 5, R, N, true, false},
+    {"선택", 4, 10, C, N, true, false},       {"금일입금_BACK", 8, 13, R, N, false, false}, {"전일입금계", 8, 13, R, N, false, false},
+    {"전일입금계", 8, 13, R, N, false, false}, {"대체여부", 8, 5, L, N, false, false},   {"PO_NO", 10, 5, L, N, false, false},
+    {"WS_SERL", 4, 5, L, N, false, false},
+};
+
+struct Layout {
+    const ColumnDef* cols;
+    int count, spare, frozen, select;
+    std::vector<int> totals;      // KNTI0708 columns summed into the totals row
+    std::vector<int> outstanding; // the column of the outstanding amount
+};
+const Layout& layoutOf(DepositKind k)
+{
+    static const Layout knit{kKnit, int(std::size(kKnit)), 8, 8, 24, {9, 10, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21}, {17}};
+    static const Layout truck{kTruck, int(std::size(kTruck)), 2, 0, 14, {5, 6, 7, 8, 10}, {10}};
+    static const Layout stock{kStock, int(std::size(kStock)), 7, 6, 16, {7, 9, 10, 11, 12, 13, 14}, {14}};
+    return k == DepositKind::TransportFee ? truck : k == DepositKind::StockMoney ? stock : knit;
+}
+
+Decimal cell(fpSpread& ss, int c, int r) { return finance::fnDepositCell(ss.GetText(c, r)).value_or(Decimal()); }
+void put(fpSpread& ss, int c, int r, const Decimal& v) { ss.SetText(c, r, v.text(0)); }
+
+} // namespace
+
+DepositEntry::DepositEntry(const QString& name, const QString& caption, bool receivables) : Screen(name), mReceivables(receivables)
+{
+    setCaption(caption);
+    setOfferedButtons({BTN_QUERY, BTN_INSERT, BTN_SAVE, BTN_EXIT});
+    xPanel1 = new xPanel(this);
+    xPanel1->setObjectName(QStringLiteral("xPanel1"));
+    fmeTOP_BACK = new QWidget(xPanel1);
+    fmeTOP_BACK->setObjectName(QStringLiteral("fmeTOP_BACK"));
+    auto* row = new QHBoxLayout(fmeTOP_BACK);
+    row->setContentsMargins(6, 4, 6, 4);
+    const QStringList kinds = receivables ? QStringList{QStringLiteral("편직료"), QStringLiteral("운반비"), QStringLiteral("재고금")}
+                                          : QStringList{QStringLiteral("편직료"), QStringLiteral("대납금"), QStringLiteral("운반비"),
+                                                        QStringLiteral("재고금")};
+    for (int i = 0; i < kinds.size(); ++i) {
+        auto* o = new OptionButton(fmeTOP_BACK);
+        o->setObjectName(QStringLiteral("OPTKNIT%1").arg(i));
+        o->setCaption(kinds[i]);
+        row->addWidget(o);
+        OPTKNIT.push_back(o);
+        o->Click = [this, i] {
+            if (mSwitching || i == mKindIndex) return;
+            // a kind switch drops the keyed amounts: ask first, and stay when the user stays
+            if (!fnConfirmUnsaved()) {
+                mSwitching = true;
+                OPTKNIT[std::size_t(mKindIndex)]->setValue(true);
+                mSwitching = false;
+                return;
+            }
+            mKindIndex = i;
+            fnTrapped([&] { sbKindSwitch(); });
+        };
+    }
+    OPTKNIT[0]->setValue(true);
+    row->addSpacing(16);
+    const auto title = [&](const char* text) {
+        auto* t = new lTitle(fmeTOP_BACK);
+        t->setCaption(QString::fromUtf8(text));
+        row->addWidget(t);
+    };
+    title("거래처명");
+    TxtCust_CODE = new cText(fmeTOP_BACK);
+    TxtCust_CODE->setObjectName(QStringLiteral("TxtCust_CODE"));
+    TxtCust_CODE->setVisible(false);
+    txtCust_NAME = new cText(fmeTOP_BACK);
+    txtCust_NAME->setObjectName(QStringLiteral("txtCust_NAME"));
+    txtCust_NAME->setIsdicbtn(true);
+    txtCust_NAME->setMinimumWidth(150);
+    txtCust_NAME->setStyleSheet(QStringLiteral("background: rgb(255, 255, 0);"));
+    row->addWidget(txtCust_NAME);
+    title("입금일자");
+    DATNOWDATE = new dDate(fmeTOP_BACK);
+    DATNOWDATE->setObjectName(QStringLiteral("DATNOWDATE"));
+    row->addWidget(DATNOWDATE);
+    if (!receivables) {
+        title("청구년월");
+        DATASKDATE = new dDate(fmeTOP_BACK);
+        DATASKDATE->setObjectName(QStringLiteral("DATASKDATE"));
+        DATASKDATE->setDateKind(QStringLiteral("m"));
+        row->addWidget(DATASKDATE);
+    }
+    row->addSpacing(16);
+    BTNSELECT_ALL = new btnButton(fmeTOP_BACK);
+    BTNSELECT_ALL->setObjectName(QStringLiteral("BTNSELECT_ALL"));
+    BTNSELECT_ALL->setCaption(QStringLiteral("전체선택"));
+    row->addWidget(BTNSELECT_ALL);
+    row->addStretch(1);
+
+    xPanel2 = new xPanel(this);
+    xPanel2->setObjectName(QStringLiteral("xPanel2"));
+    sbSSNav_CreateControls(xPanel2, true);
+    resize(1000, 600);
+
+    BTNSELECT_ALL->Click = [this] { fnTrapped([&] { sbSelectAll(); }); };
+    txtCust_NAME->FindRequest = [this] { sbCustomerFind({}); };
+    txtCust_NAME->KeyDown = [this](int& key, int) {
+        if (key == vbKeyF9) {
+            sbCustomerFind({});
+            return;
+        }
+        if (key != vbKeyReturn) return;
+        const QString name = txtCust_NAME->Text().trimmed();
+        if (name.isEmpty()) return;
+        fnTrapped([&] {
+            TxtCust_CODE->setText({});
+            fnCodeToName(*TxtCust_CODE, *txtCust_NAME, QStringLiteral("tsl15"), QStringLiteral("code"), QStringLiteral("sname"), 2, kCustomers);
+            if (TxtCust_CODE->Text().trimmed().isEmpty()) sbCustomerFind(name);
+            if (TxtCust_CODE->Text().trimmed().isEmpty()) {
+                txtCust_NAME->setText({});
+                txtCust_NAME->setFocus();
+            }
+        });
+    };
+}
+
+void DepositEntry::sbCustomerFind(const QString& like)
+{
+    const QString filter = like.isEmpty() ? kCustomers : kCustomers + QStringLiteral(" AND SNAME LIKE '") + fnSqlLikeText(like) + QStringLiteral("%'");
+    fnCodeFind(QStringLiteral("거래처 찾기 "), QStringLiteral("tsl15"), QStringLiteral("code"), QStringLiteral("sname"), filter, QStringLiteral("A"),
+               TxtCust_CODE, QStringLiteral("거래처코드"), 10, QStringLiteral("거래처명"), 27, txtCust_NAME, true, QStringLiteral("E"),
+               QStringLiteral("N"), 0);
+}
+
+finance::DepositKind DepositEntry::fnKind() const
+{
+    if (mReceivables) return mKindIndex == 0 ? DepositKind::KnitFee : mKindIndex == 1 ? DepositKind::TransportFee : DepositKind::StockMoney;
+    static const DepositKind kinds[] = {DepositKind::KnitFee, DepositKind::Advance, DepositKind::TransportFee, DepositKind::StockMoney};
+    return kinds[mKindIndex];
+}
+
+finance::DepositConditions DepositEntry::fnBoxes() const
+{
+    return {mReceivables, fnKind(), DATASKDATE ? DATASKDATE->Text().trimmed() : QString(), TxtCust_CODE->Text().trimmed(),
+            DATNOWDATE->Text().trimmed()};
+}
+
+int DepositEntry::selectCol() const { return col(layoutOf(fnKind()).select); }
+
+void DepositEntry::Form_Load()
+{
+    mDb = NewSession();
+    mQueryDb = NewSession();
+    SSNav.HasSum = true;
+    SSNav.SumRows = 1;
+    SSNav.HeaderRows = 1;
+    SSNav.LockColor = true;
+    sbSSNav_Bind(xPanel2, SSNav, 0);
+    sbSSNav_Init();
+    mHooks.queryMode = [this] { return mode == QStringLiteral("조회"); };
+    mHooks.columnInit = [this](const QString& options) { sbSS_ColumnInit(options); };
+    mHooks.panelHeight = [this] { return controls::twipsHeight(xPanel2); };
+    mHooks.caption = [this] { return Caption(); };
+    mHooks.graphX1 = mReceivables ? 1 : 3;
+    mHooks.graphX2 = mReceivables ? 9 : 8;
+    mHooks.graphY1 = mReceivables ? 17 : 16;
+    mHooks.graphY2 = mReceivables ? 18 : 17;
+    mHooks.graphDefault = mReceivables ? QStringLiteral("[1]1,17") : QStringLiteral("[1]3,16");
+    sbSSNav_Connect(SSNav, mHooks);
+    fpSpread& ss = *SSNav.SS;
+    ss.Click = [this](int c, int r) {
+        if (r >= 1 && r <= int(mListed.size()) && c == selectCol()) fnTrapped([&] { sbSS_Toggle(r); });
+    };
+    // a block of rows (whole columns or the sheet: every row) toggles each row's mark on its own
+    ss.BlockSelected = [this](int, int r1, int, int r2) {
+        const int rows = int(mListed.size());
+        const int first = r1 < 1 ? 1 : r1, last = r2 < 1 ? rows : std::min(r2, rows);
+        fnTrapped([&] {
+            for (int r = first; r <= last; ++r) sbSS_Toggle(r);
+        });
+    };
+    ss.EditChange = [this](int c, int r) {
+        const Layout& l = layoutOf(fnKind());
+        const int dep = col(l.outstanding[0] == 17 ? 14 : l.outstanding[0] == 10 ? 7 : 11);
+        if (r >= 1 && r <= int(mListed.size()) && (c == dep || c == dep + 1)) fnTrapped([&] { sbSS_Keyed(r); });
+    };
+    ss.Change = ss.EditChange;
+    Data_Insert();
+    sbPlace();
+    sbForm_Default();
+}
+
+void DepositEntry::sbSS_MOVE_AUTO() { sbSSNav_Move(SSNav, controls::Tag(SSNav.sclSS_MOVE)); }
+
+// The record set up for the kind shown: its column count, its columns, one blank row.
+void DepositEntry::sbSSNav_Init()
+{
+    SSNav.ColCount = layoutOf(fnKind()).count + (mReceivables ? 1 : 0);
+    sbSSNav_InitButtons(SSNav);
+    controls::setTag(SSNav.cmdSS_MOVE_REF, QStringLiteral("1"));
+    sbSS_ColumnInit(QStringLiteral("111"));
+    sbSSNav_ClearRows(SSNav, 1);
+    mListed.clear();
+}
+
+void DepositEntry::sbSS_ColumnInit(const QString& options)
+{
+    const Layout& l = layoutOf(fnKind());
+    GridNavInfo& n = SSNav;
+    sbSSNav_SetColumn(n, 0, QStringLiteral("NO"), 4, kNavKindStatic, C, 2, N, false, true, false, false);
+    if (mReceivables) sbSSNav_SetColumn(n, 1, QStringLiteral("청구년월"), 9, kNavKindStatic, C, 0, M, false, true, false, false);
+    for (int c = 1; c <= l.count; ++c) {
+        const ColumnDef& d = l.cols[c - 1];
+        sbSSNav_SetColumn(n, col(c), QString::fromUtf8(d.header), d.width, d.kind, d.align, 2, d.merge, !d.shown, true, false, false);
+    }
+    if ((options.size() > 0 && options.at(0) == QLatin1Char('1'))) {
+        sbSSNav_ApplyColumns(n);
+        // the totals row has no mark to show
+        n.SS_SUM->Col = col(l.select);
+        n.SS_SUM->Row = -1;
+        n.SS_SUM->setCellType(ss::CellTypeStaticText);
+    }
+    if ((options.size() > 1 && options.at(1) == QLatin1Char('1'))) sbSSNav_ApplyHeaders(n);
+    if ((options.size() > 2 && options.at(2) == QLatin1Char('1'))) sbSSNav_ApplyWidths(n, col(l.spare), controls::twipsHeight(xPanel2));
+    fpSpread& ss = *n.SS;
+    for (int c = 1; c <= n.ColCount; ++c) {
+        const bool editable = c > (mReceivables ? 1 : 0) && l.cols[c - 1 - (mReceivables ? 1 : 0)].editable;
+        if (editable)
+            sbSSColUnlock2(ss, c);
+        else if (c <= n.ColCount && !n.DefHidden[std::size_t(c)])
+            sbSSColLock(ss, c, kYellow);
+        if (!editable) {
+            ss.Col = c;
+            ss.Row = -1;
+            ss.setLock(true);
+        }
+    }
+    if (l.frozen > 0) ss.setColsFrozen(col(l.frozen));
+}
+
+void DepositEntry::sbPlace()
+{
+    if (!SSNav.SS) return;
+    const int w = std::max(6000, controls::twipsWidth(this)), h = std::max(4000, controls::twipsHeight(this));
+    controls::setTwips(xPanel1, 45, 45, w - 90, 750);
+    fmeTOP_BACK->setGeometry(0, 0, xPanel1->width(), xPanel1->height());
+    controls::setTwips(xPanel2, 45, 840, w - 90, h - 840 - 45);
+    controls::setTwips(SSNav.SS, 90, 300, controls::twipsWidth(xPanel2) - 510, 3000);
+    sbSSNav_ArrangeStrip(SSNav);
+}
+
+void DepositEntry::resizeEvent(QResizeEvent* e)
+{
+    Screen::resizeEvent(e);
+    if (!SSNav.SS) return;
+    sbPlace();
+    if (controls::Tag(SSNav.cmdSS_MOVE_REF) == QLatin1String("1")) {
+        sbSS_ColumnInit(QStringLiteral("001"));
+    } else {
+        sbSSNav_Layout(SSNav, controls::twipsHeight(xPanel2));
+        sbSSNav_Refresh(SSNav);
+    }
+}
+
+void DepositEntry::sbForm_Default()
+{
+    mode = QStringLiteral("추가");
+    mArmed = true;
+    const QDate today = platform::Clock::today();
+    DATNOWDATE->setText(today.toString(QStringLiteral("yyyy/MM/dd")));
+    if (DATASKDATE) DATASKDATE->setText(today.toString(QStringLiteral("yyyy/MM")));
+    TxtCust_CODE->setText({});
+    txtCust_NAME->setText({});
+    sbSSNav_Disable(SSNav);
+    sbToolTip_Set(SSNav.Tips[0].get(), SSNav.SS_SUM, 1, false, QStringLiteral("없음"), kTipTitle, ToolTip::kIconInformation);
+    BTNSELECT_ALL->setCaption(QStringLiteral("전체선택"));
+    BTNSELECT_ALL->setEnabled(false);
+    sbMarkSaved();
+}
+
+void DepositEntry::Data_Insert()
+{
+    if (!fnConfirmUnsaved()) return;
+    TxtCust_CODE->setText({});
+    txtCust_NAME->setText({});
+    mode.clear();
+    mArmed = false;
+    const QDate today = platform::Clock::today();
+    if (DATASKDATE) DATASKDATE->setText(today.toString(QStringLiteral("yyyy/MM")));
+    DATNOWDATE->setText(today.toString(QStringLiteral("yyyy/MM/dd")));
+    BTNSELECT_ALL->setCaption(QStringLiteral("전체선택"));
+    BTNSELECT_ALL->setEnabled(false);
+    sbMarkSaved();
+}
+
+void DepositEntry::sbKindSwitch()
+{
+    sbSSNav_Init();
+    BTNSELECT_ALL->setCaption(QStringLiteral("전체선택"));
+    BTNSELECT_ALL->setEnabled(false);
+    mode.clear();
+    mArmed = false;
+    sbMarkSaved();
+}
+
+void DepositEntry::Data_Query()
+{
+    auto& dialogs = platform::Dialogs::current();
+    if (TxtCust_CODE->Text().trimmed().isEmpty()) {
+        dialogs.msgBox(QStringLiteral("거래처를 입력하십시오."), platform::MB_OK, QStringLiteral("거래처 누락"));
+        return;
+    }
+    if (DATNOWDATE->Text().trimmed().isEmpty()) {
+        dialogs.msgBox(QStringLiteral("입금일자를 입력하십시오."), platform::MB_OK, QStringLiteral("입금일자 누락"));
+        return;
+    }
+    if (!fnConfirmUnsaved()) return;
+    fnTrapped([&] { fnDataSSQuery(); });
+    // rows shown keep "조회" for the navigator's tools; the save is armed by its own flag
+    if (mode != QStringLiteral("조회")) mode = QStringLiteral("추가");
+    mArmed = true;
+}
+
+QString DepositEntry::listed(int row, int ord708) const
+{
+    if (row < 1 || row > int(mListed.size())) return {};
+    return mListed[std::size_t(row - 1)].value(ord708 + (mReceivables ? 1 : 0)).trimmed();
+}
+
+bool DepositEntry::fnDataSSQuery()
+{
+    QElapsedTimer ticks;
+    ticks.start();
+    fnProgressBox(kBoxOpen, kBoxWait, kBoxInformation, QStringLiteral("조회중입니다."), QStringLiteral("데이타베이스에서 데이타를 조회하고 있습니다."),
+                  0, 0, kPointerHourglass);
+    sbSSNav_ClearRows(SSNav, 0);
+    sbSSNav_Disable(SSNav);
+    mListed.clear();
+    mode = QStringLiteral("추가"); // each query tells its own rows from none
+    const finance::DepositConditions c = fnBoxes();
+    if (!mQueryDb->OpenResult(finance::fnDepositCall(c), 1, 3)) {
+        fnProgressBox(kBoxClose, 0, 0, {}, {});
+        platform::Dialogs::current().msgBox(mQueryDb->ErrorText(), platform::MB_EXCLAMATION, gsMsgTitle());
+        return false;
+    }
+    mQueried = c;
+    fpSpread& ss = *SSNav.SS;
+    const int o = mReceivables ? 1 : 0;
+    const DepositKind kind = fnKind();
+    // grid column (KNTI0708 numbering) -> the result's ordinal, -1 for the computed outstanding
+    std::vector<int> from(std::size_t(layoutOf(kind).count + 1), -2);
+    const auto map = [&](int first, int last, int shift) {
+        for (int k = first; k <= last; ++k) from[std::size_t(k)] = k - shift;
+    };
+    if (kind == DepositKind::TransportFee) {
+        map(1, 9, 1), from[10] = -1, map(11, 13, 2), from[17] = 12;
+    } else if (kind == DepositKind::StockMoney) {
+        map(1, 13, 1), from[14] = -1, map(15, 15, 2), map(18, 22, 4);
+    } else {
+        map(1, 16, 1), from[17] = -1, map(18, 23, 2), map(26, 31, 4);
+    }
+    const int count = mQueryDb->RecordCount();
+    if (count > 0) {
+        fnProgressBox(kBoxUpdate, kBoxWait, kBoxInformation, QStringLiteral("조회중입니다."), QStringLiteral("조회된 데이타를 화면에 표시중입니다."));
+        ss.setReDraw(false);
+        ss.setMaxRows(count);
+        int r = 0;
+        for (mQueryDb->MoveFirst(); !mQueryDb->EOF(); mQueryDb->MoveNext()) {
+            ++r;
+            QStringList fields;
+            for (int k = 0; k < mQueryDb->FieldCount(); ++k) fields << mQueryDb->GData(k);
+            mListed.push_back(fields);
+            if (mReceivables) ss.SetText(1, r, fields.value(0));
+            for (std::size_t k = 1; k < from.size(); ++k)
+                if (from[k] >= 0) ss.SetText(int(k) + o, r, fields.value(from[k] + o));
+            const auto v = [&](int ord) { return finance::fnDepositCell(fields.value(ord + o)).value_or(Decimal()); };
+            Decimal out;
+            if (kind == DepositKind::TransportFee)
+                out = finance::fnTruckOutstanding({v(4), v(5), v(6), v(7)});
+            else if (kind == DepositKind::StockMoney)
+                out = finance::fnStockOutstanding({v(8), v(9), v(10), v(11), v(12)});
+            else
+                out = finance::fnKnitOutstanding({v(11), v(12), v(13), v(14), v(15), v(17), v(18), v(19)});
+            put(ss, col(layoutOf(kind).outstanding[0]), r, out);
+        }
+        BTNSELECT_ALL->setEnabled(true);
+        sbSS_ColumnInit(QStringLiteral("001"));
+        mode = QStringLiteral("조회");
+        ss.setReDraw(true);
+        sbSS_Sum();
+    }
+    fnProgressBox(kBoxClose, 0, 0, {}, {});
+    QString tip = QStringLiteral("없음");
+    if (mode != QStringLiteral("조회")) {
+        sbSSNav_ClearRows(SSNav, 1);
+        fnProgressBox(kBoxOpen, kBoxOk, kBoxInformation, QStringLiteral("조회된 데이타가 없습니다."), QStringLiteral("조회조건을 다시한번 확인하여 주십시오."));
+    } else {
+        tip = fnQueryInfoText(QStringLiteral("입금일자 : ") + c.date, count, ss.MaxRows(), ticks.elapsed());
+    }
+    sbToolTip_Set(SSNav.Tips[0].get(), SSNav.SS_SUM, 1, false, tip, kTipTitle, ToolTip::kIconInformation);
+    mQueryDb->MClose();
+    sbMarkSaved();
+    ss.setFocus();
+    return true;
+}
+
+void DepositEntry::sbSS_Toggle(int row)
+{
+    fpSpread& ss = *SSNav.SS;
+    const int c = selectCol();
+    ss.SetText(c, row, ss.GetText(c, row).trimmed() == QLatin1String("1") ? QString() : QStringLiteral("1"));
+    ss.noteUserEdit();
+    sbSS_RowSelect(row);
+}
+
+void DepositEntry::sbSS_RowSelect(int row)
+{
+    fpSpread& ss = *SSNav.SS;
+    const DepositKind kind = fnKind();
+    const bool marked = ss.GetText(selectCol(), row).trimmed() == QLatin1String("1");
+    const auto g = [&](int c708) { return cell(ss, col(c708), row); };
+    const auto lv = [&](int ord) { return finance::fnDepositCell(listed(row, ord)).value_or(Decimal()); };
+    if (kind == DepositKind::TransportFee) {
+        const auto backup = [&](int c708) -> std::optional<Decimal> {
+            const QString t = ss.GetText(col(c708), row).trimmed();
+            return t.isEmpty() ? std::nullopt : finance::fnDepositCell(t);
+        };
+        const finance::TruckMarked m = finance::fnTruckMark(marked, {g(5), g(6), g(7), g(8)}, backup(15), backup(16));
+        put(ss, col(7), row, m.amounts.deposit);
+        put(ss, col(8), row, m.amounts.vatDeposit);
+        put(ss, col(10), row, m.amounts.outstanding);
+        ss.SetText(col(15), row, m.backup ? m.backup->text(0) : QString());
+        ss.SetText(col(16), row, m.backupVat ? m.backupVat->text(0) : QString());
+    } else if (kind == DepositKind::StockMoney) {
+        const finance::MarkedAmounts m = finance::fnStockMark(marked, {g(9), g(10), g(11), g(12), g(13)}, g(14), g(19), lv(10), lv(11));
+        put(ss, col(11), row, m.deposit);
+        put(ss, col(12), row, m.vatDeposit);
+        put(ss, col(14), row, m.outstanding);
+    } else {
+        const finance::MarkedAmounts m =
+            finance::fnKnitMark(marked, {g(12), g(13), g(14), g(15), g(16), g(19), g(20), g(21)}, g(26), g(27), lv(13), lv(14));
+        put(ss, col(14), row, m.deposit);
+        put(ss, col(15), row, m.vatDeposit);
+        put(ss, col(17), row, m.outstanding);
+    }
+    ss.SetText(0, row, QStringLiteral("I"));
+    if (!mbBulkSelect) sbSS_Sum();
+}
+
+void DepositEntry::sbSS_Keyed(int row)
+{
+    fpSpread& ss = *SSNav.SS;
+    const DepositKind kind = fnKind();
+    const auto g = [&](int c708) { return cell(ss, col(c708), row); };
+    if (kind == DepositKind::TransportFee)
+        put(ss, col(10), row, finance::fnTruckOutstanding({g(5), g(6), g(7), g(8)}));
+    else if (kind == DepositKind::StockMoney)
+        put(ss, col(14), row, finance::fnStockOutstanding({g(9), g(10), g(11), g(12), g(13)}));
+    else
+        put(ss, col(17), row, finance::fnKnitOutstanding({g(12), g(13), g(14), g(15), g(16), g(19), g(20), g(21)}));
+    if (kind == DepositKind::TransportFee || kind == DepositKind::StockMoney) ss.SetText(selectCol(), row, QString());
+    ss.SetText(0, row, QStringLiteral("I"));
+    if (!mbBulkSelect) sbSS_Sum();
+}
+
+void DepositEntry::sbSelectAll()
+{
+    fpSpread& ss = *SSNav.SS;
+    const bool mark = BTNSELECT_ALL->Caption().trimmed() == QStringLiteral("전체선택");
+    mbBulkSelect = true;
+    const int rows = int(mListed.size());
+    for (int r = 1; r <= rows; ++r) {
+        ss.SetText(selectCol(), r, mark ? QStringLiteral("1") : QString());
+        sbSS_RowSelect(r);
+    }
+    if (rows > 0) ss.noteUserEdit();
+    mbBulkSelect = false;
+    sbSS_Sum();
+    BTNSELECT_ALL->setCaption(mark ? QStringLiteral("전체선택해제") : QStringLiteral("전체선택"));
+}
+
+void DepositEntry::sbSS_Sum()
+{
+    fpSpread& ss = *SSNav.SS;
+    if (!SSNav.SS_SUM) return;
+    ++mSumPasses;
+    const int rows = int(mListed.size());
+    for (int c708 : layoutOf(fnKind()).totals) {
+        Decimal sum;
+        for (int r = 1; r <= rows; ++r) sum += cell(ss, col(c708), r);
+        const ColumnDef& d = layoutOf(fnKind()).cols[c708 - 1];
+        SSNav.SS_SUM->SetText(col(c708), 1, sum.text(d.kind == 132 ? 2 : 0));
+    }
+}
+
+void DepositEntry::Data_Save()
+{
+    if (!mArmed) return;
+    auto& dialogs = platform::Dialogs::current();
+    const finance::DepositConditions boxes = fnBoxes();
+    if (boxes.customer.isEmpty()) {
+        dialogs.msgBox(QStringLiteral("거래처를 입력하십시오."), platform::MB_OK, QStringLiteral("거래처 누락"));
+        return;
+    }
+    if (boxes.date.isEmpty()) {
+        dialogs.msgBox(QStringLiteral("입금일자를 입력하십시오."), platform::MB_OK, QStringLiteral("입금일자 누락"));
+        return;
+    }
+    fpSpread& ss = *SSNav.SS;
+    const DepositKind kind = fnKind();
+    std::vector<int> gridRows;
+    for (int r = 1; r <= int(mListed.size()); ++r) {
+        const QString letter = ss.GetText(0, r).trimmed();
+        if (letter == QLatin1String("I") || letter == QLatin1String("U")) gridRows.push_back(r);
+    }
+    const auto t = [&](int c708, int r) { return ss.GetText(col(c708), r).trimmed(); };
+    finance::DepositOutcome o;
+    if (kind == DepositKind::TransportFee) {
+        std::vector<finance::TruckDepositRow> rows;
+        for (int r : gridRows)
+            rows.push_back({t(13, r), t(3, r), t(11, r), t(4, r), t(7, r), t(8, r), listed(r, 6), listed(r, 7), listed(r, 8)});
+        o = finance::fnTruckDepositSave(*mDb, mQueried, boxes, rows, gsUserCode);
+    } else if (kind == DepositKind::StockMoney) {
+        std::vector<finance::StockDepositRow> rows;
+        for (int r : gridRows)
+            rows.push_back({mReceivables ? ss.GetText(1, r).trimmed() : mQueried.month, t(1, r), t(21, r), t(22, r), t(11, r), t(12, r),
+                            listed(r, 10), listed(r, 11), listed(r, 12)});
+        o = finance::fnStockDepositSave(*mDb, mQueried, boxes, rows, gsUserCode);
+    } else {
+        std::vector<finance::KnitDepositRow> rows;
+        for (int r : gridRows)
+            rows.push_back({mReceivables ? ss.GetText(1, r).trimmed() : mQueried.month, t(1, r), t(4, r), t(31, r), t(5, r), t(30, r), t(14, r),
+                            t(15, r), t(18, r), t(19, r), t(20, r), t(22, r), t(28, r), t(29, r), listed(r, 13), listed(r, 14), listed(r, 15),
+                            listed(r, 16), listed(r, 17), listed(r, 18), listed(r, 19)});
+        o = finance::fnKnitDepositSave(*mDb, mQueried, boxes, rows, gsUserCode);
+    }
+    // the writer has committed or rolled back: no transaction is open while the box shows
+    const int icon = o.kind == finance::DepositOutcome::Done ? platform::MB_INFORMATION : platform::MB_EXCLAMATION;
+    if (o.kind != finance::DepositOutcome::Done) {
+        if (o.row >= 0 && o.row < int(gridRows.size())) ss.SetActiveCell(col(1), gridRows[std::size_t(o.row)]);
+        dialogs.msgBox(o.text, icon, o.title);
+        return;
+    }
+    dialogs.msgBox(o.text, icon, o.title);
+    sbMarkSaved();
+    fnTrapped([&] { fnDataSSQuery(); });
+}
