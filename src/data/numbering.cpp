@@ -105,6 +105,17 @@ QString fnGetPoNo(const QString& mode, const QString& styleNo, const QString& cu
     return poNo;
 }
 
+QString fnNewPoNo(db::DbSession& db)
+{
+    if (!db.OpenResult(QStringLiteral("select convert(varchar(6), getdate(), 112 ) "), 1, 3)) {
+        sbErrorBox(db.ErrorText());
+        return {};
+    }
+    const QString yearMonth = db.GData(0).trimmed();
+    db.MClose();
+    return nextPoNo(db, yearMonth);
+}
+
 QString fnNextCode(const QString& highest, int width)
 {
     const QString text = highest.trimmed();

@@ -21,6 +21,9 @@ int fnMakeSerial(const QString& date, const QString& machine, const QString& kin
 // number. "" when the style number or the customer is empty, when nothing is found, and after a
 // message when the number cannot be read or the month's serials are used up.
 QString fnGetPoNo(const QString& mode, const QString& styleNo, const QString& customer);
+// The next PO_NO of the server's month as mode "M" makes it, read on the style save's own session
+// `db` inside its transaction; "" after a message.
+QString fnNewPoNo(db::DbSession& db);
 
 // The code after `highest`, written with `width` digits ("001" for width 3 when `highest` is
 // empty); "" when `highest` is no whole number or the next code would not fit in `width` digits:

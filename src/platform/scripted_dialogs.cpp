@@ -2,6 +2,8 @@
 
 #include <QPrinter>
 
+#include <utility>
+
 namespace platform {
 
 namespace {
@@ -98,11 +100,28 @@ ScriptedDialogs& ScriptedDialogs::answerWindow(std::function<void(QDialog&)> int
                 .message = code, .interact = std::move(interact)});
 }
 
+namespace {
+ScriptedDialogs::QuestionSink& questionSink()
+{
+    static ScriptedDialogs::QuestionSink sink;
+    return sink;
+}
+} // namespace
+
+ScriptedDialogs::QuestionSink ScriptedDialogs::setQuestionInTransactionSink(QuestionSink sink)
+{
+    return std::exchange(questionSink(), std::move(sink));
+}
+
 void ScriptedDialogs::askedInTransaction(const QString& text, const QString& title)
 {
     questionsInTransaction_ << title + QStringLiteral(": ") + text;
-    if (failQuestionsInTransaction_)
-        failures_ << QStringLiteral("question titled \"%1\" asked while a transaction is open: \"%2\"").arg(title, text);
+    if (!failQuestionsInTransaction_)
+        return;
+    const QString failure = QStringLiteral("question titled \"%1\" asked while a transaction is open: \"%2\"").arg(title, text);
+    failures_ << failure;
+    if (questionSink())
+        questionSink()(failure);
 }
 
 QStringList ScriptedDialogs::unusedAnswers() const

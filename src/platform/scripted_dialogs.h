@@ -54,9 +54,15 @@ public:
     void setAnswerOkBoxes(bool on) { answerOkBoxes_ = on; }
 
     // Questions asked while a transaction was open ("title: text"); each is also a failure
-    // when failQuestionsInTransaction is on.
+    // unless failQuestionsInTransaction was turned off (it is on by default: a question on the
+    // screen inside a transaction keeps every other workstation waiting for the lock).
     const QStringList& questionsInTransaction() const { return questionsInTransaction_; }
     void setFailQuestionsInTransaction(bool on) { failQuestionsInTransaction_ = on; }
+    // Where such a failure is reported as well, for every scripted service of the program (a test
+    // program reports it as a failure of the running test, whether or not the test reads the
+    // service's failures); nullptr for none. Returns the one it replaces.
+    using QuestionSink = std::function<void(const QString& failure)>;
+    static QuestionSink setQuestionInTransactionSink(QuestionSink sink);
 
     const QList<ShownDialog>& shown() const { return shown_; }
     const QStringList& failures() const { return failures_; }
@@ -81,7 +87,7 @@ protected:
 
 private:
     QStringList questionsInTransaction_;
-    bool failQuestionsInTransaction_ = false;
+    bool failQuestionsInTransaction_ = true;
     struct Answer {
         DialogKind kind;
         QString what;   // for messages about the answer

@@ -96,6 +96,8 @@ const app::Area& fnYarnArea()
                 if (error) *error = session.ErrorText();
                 return false;
             },
+        // knt-admin init and upgrade: the opening log rows of boxes an earlier layout left without.
+        .baseRows = yarn::fnOpeningStockRows,
         .references = fnYarnDocumentReferences,
         // knt-admin check-stock runs the same check on its own.
         .checks = [] { return std::vector<app::AreaCheck>{{"box-stock", yarn::fnCheckStock}}; },

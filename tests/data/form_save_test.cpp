@@ -41,17 +41,12 @@ protected:
         amount.setValue(1500);
     }
 
-    // One save as a registration screen runs it: its own transaction, rolled back on True.
+    // One save as a registration screen runs it: its own transaction, rolled back on True, with
+    // the question asked once no transaction is open. True when it failed.
     bool save(const QString& mode, int confirm = 1, int clearOnDelete = 0)
     {
         db::DbSession db(conn());
-        db.BeginTrans();
-        const bool failed = fnFormSave(mode, "TST151", fields, db, confirm, clearOnDelete);
-        if (failed)
-            db.RollbackTrans();
-        else
-            db.CommitTrans();
-        return failed;
+        return !fnSaveInTrans(db, [&] { return fnFormSave(mode, "TST151", fields, db, confirm, clearOnDelete); });
     }
     void addRow() { ASSERT_TRUE(exec("INSERT INTO TST151 (CUST_CODE, SEQ, MEMO) VALUES ('0001', 1, 'old')")); }
 

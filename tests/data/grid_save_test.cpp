@@ -5,6 +5,7 @@
 #include <sqlite3.h>
 
 #include "app/messages.h"
+#include "data/binding/form_save.h"
 #include "data/binding/grid_save.h"
 
 namespace {
@@ -27,19 +28,16 @@ protected:
         }
     }
 
-    // A save as the screens run it: begin, the driver, then commit or roll back by its answer.
+    // A save as the screens run it: the driver inside one transaction, committed or rolled back by
+    // its answer, its question asked once no transaction is open. True when it failed.
     bool save(bool gridOnly, int mode = 0, int clearOption = 0)
     {
         db::DbSession db(conn());
-        db.BeginTrans();
         tableName = gridOnly ? "TERMS" : "TST151";
-        const bool failed = gridOnly ? fnGridOnlySave("TERMS", columns, grid, db, mode, clearOption)
-                                     : fnGridSave("TST151", fields, columns, grid, db, mode, clearOption);
-        if (failed)
-            db.RollbackTrans();
-        else
-            db.CommitTrans();
-        return failed;
+        return !fnSaveInTrans(db, [&] {
+            return gridOnly ? fnGridOnlySave("TERMS", columns, grid, db, mode, clearOption)
+                            : fnGridSave("TST151", fields, columns, grid, db, mode, clearOption);
+        });
     }
     // "seq:pay_term" of every row of the table saved last, in key order.
     QString table()

@@ -254,7 +254,8 @@ TEST(ScriptedDialogs, ScopedServiceIsCurrentForItsLifetime)
 TEST(ScriptedDialogsTest, NothingIsShownWhileATransactionIsOpen)
 {
     ScriptedDialogs script;
-    script.setFailQuestionsInTransaction(true);
+    // The failure is this test's subject: read from the service, not reported to the test.
+    const ScriptedDialogs::QuestionSink sink = ScriptedDialogs::setQuestionInTransactionSink(nullptr);
     Dialogs* previous = Dialogs::install(&script);
     script.answerMessage(ID_NO, QStringLiteral("저장하시겠습니까")).answerMessage(ID_OK, QStringLiteral("저장되지"));
     TransactionWatch::opened();
@@ -269,6 +270,7 @@ TEST(ScriptedDialogsTest, NothingIsShownWhileATransactionIsOpen)
     EXPECT_EQ(script.failures().size(), 1) << script.problems().toStdString();
     EXPECT_TRUE(script.unusedAnswers().isEmpty());
     Dialogs::install(previous);
+    ScriptedDialogs::setQuestionInTransactionSink(sink);
 }
 
 #include "scripted_dialogs_test.moc"

@@ -24,7 +24,9 @@ namespace productiontest {
 
 class ProductionTest : public ::testing::Test {
 public:
-    ProductionTest() : shell_(std::make_unique<ShellHarness>(QStringLiteral("TESTER")))
+    // `sharedDatabase`: one that other workstations reach too (ShellHarness::openWorkstation).
+    explicit ProductionTest(bool sharedDatabase = false)
+        : shell_(std::make_unique<ShellHarness>(QStringLiteral("TESTER"), QString(), sharedDatabase))
     {
         dialogs.setAnswerOkBoxes(true);
         platform::Clock::set(QDateTime(QDate(2026, 12, 14), QTime(10, 20, 30))); // a Monday

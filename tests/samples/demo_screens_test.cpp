@@ -9,6 +9,7 @@
 #include <QTest>
 
 #include "app/demo_data.h"
+#include "data/row_image.h"
 #include "app/shell/function_keys.h"
 #include "app/shell/main_window.h"
 #include "app/screen_registry.h"
@@ -277,6 +278,18 @@ TEST_F(SampleDemo, TrackingShowsFiveStagesAndSavesOne)
     EXPECT_TRUE(shown[0].contains("[수정] .......... 1 건")) << shown[0].toStdString();
     EXPECT_EQ(one("SELECT COUNT(*) FROM SMP_REQ WHERE SMP_NO = '" + no + "' AND FINISH_ETC = 'OK'"), "1");
     EXPECT_TRUE(s->SS[4]->GetText(0, 2).isEmpty()) << "queried again";
+
+    // What another workstation saved since the query is refused, naming the row, and stays.
+    const QString where = "SMP_NO = '" + g.GetText(2, 3) + "' AND BODY_GUBUN = '" + g.GetText(12, 3) + "' AND SERL = " + g.GetText(20, 3);
+    ASSERT_TRUE(exec("UPDATE SMP_REQ SET FINISH_ETC = 'THEIRS' WHERE " + where));
+    g.SetText(26, 3, "MINE");
+    g.SetText(0, 3, "U");
+    gfrmMain->MyToolBar1_ButtonClick(BTN_SAVE);
+    const QStringList refused = boxes();
+    ASSERT_EQ(refused.size(), 1);
+    EXPECT_TRUE(refused[0].contains(data::fnChangedElsewhereText() + " (3라인)")) << refused[0].toStdString();
+    EXPECT_EQ(one("SELECT FINISH_ETC FROM SMP_REQ WHERE " + where), "THEIRS");
+    EXPECT_EQ(g.GetText(0, 3), "U") << "the row keeps what was typed";
 
     // A worker finder closed without a choice keeps the worker the row had.
     s->SSTab1->setTab(0);

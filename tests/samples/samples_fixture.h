@@ -26,6 +26,12 @@ public:
 
     bool exec(const QString& sql) { return shell_->exec(sql); }
     ShellHarness& shell() { return *shell_; }
+    // A new shell on a new database that other workstations reach too (ShellHarness::openWorkstation).
+    void restartShared()
+    {
+        shell_.reset();
+        shell_ = std::make_unique<ShellHarness>(QStringLiteral("TESTER"), QString(), true);
+    }
     // A new shell for another user (the demo's), on a new database.
     void restartAs(const QString& user)
     {

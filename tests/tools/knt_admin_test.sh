@@ -62,6 +62,16 @@ err=$("$admin" check "$db" nowhere 2>&1 >/dev/null)
 [ $? -eq 2 ] || fail "check of an unknown area must exit 2"
 echo "$err" | grep -q "no such area: nowhere" || fail "the refusal names the area: $err"
 
+# A box an earlier layout left in stock without logs: the upgrade writes its opening receipt row, so
+# the stock check finds nothing to explain any more.
+"$admin" sql "$db" <<< "INSERT INTO MK_BLOCK (CG_CODE, BL_CODE, BL_NAME) SELECT '01', 'A-01', 'A-01' WHERE NOT EXISTS (SELECT 1 FROM MK_BLOCK WHERE CG_CODE = '01' AND BL_CODE = 'A-01')" \
+  >/dev/null || fail "the block of the planted box"
+"$admin" upgrade "$db" || fail "upgrade of a database with a box without logs"
+out=$("$admin" check-stock "$db" 2>&1)
+[ $? -eq 0 ] || fail "check-stock after the upgrade must find nothing: $out"
+"$admin" sql "$db" <<< "SELECT GUBUN FROM MK_IPGO_LOG WHERE BARCODE = '20261201001-0001'" | grep -qx 1 \
+  || fail "the upgrade wrote the box's opening receipt row"
+
 "$admin" sql "$db" <<'SQL' >/dev/null || fail "an order line to import rolls onto"
 INSERT INTO MK_MACHINE (MACH_CODE, MACH_NAME, USE_YN) VALUES ('0001', 'K001', 'Y')
 INSERT INTO MK_DAY_ORDER (ORDER_DATE, MACH_CODE, DAY_GUBUN, ORD_SERL) VALUES ('2026/12/14', '0001', 'D', 1)

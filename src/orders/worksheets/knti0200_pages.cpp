@@ -521,7 +521,7 @@ bool StylePage::Data_Save2(Refusal* why)
         }
         bool ok = false;
         if (letter != QLatin1String("U")) {
-            const QString newPo = fnGetPoNo(QStringLiteral("M"), styleNo, cust10);
+            const QString newPo = fnNewPoNo(db);
             if (newPo.isEmpty()) return false; // the numbering has said why
             SS12->SetText(kSPoNo, r, newPo);
             ok = db.ExecuteSql(QStringLiteral("INSERT INTO MK_JSTYLE (PO_NO, STYLE_NO, COM_CODE, BUY_CODE, DIV_CODE, "

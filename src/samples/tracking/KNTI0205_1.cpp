@@ -10,6 +10,7 @@
 #include "controls/boxes/combo_box.h"
 #include "controls/boxes/date_box.h"
 #include "controls/grid/cell_helpers.h"
+#include "controls/grid/grid_model.h"
 #include "controls/grid/spread.h"
 #include "controls/keycodes.h"
 #include "controls/labels.h"
@@ -17,6 +18,7 @@
 #include "controls/tab_control.h"
 #include "controls/boxes/text_box.h"
 #include "data/binding/descriptors.h"
+#include "data/binding/statement_parts.h"
 #include "data/lookups/finders.h"
 #include "data/sql_text.h"
 #include "db/db_session.h"
@@ -328,13 +330,17 @@ bool KNTI0205_1::fnDataSSQuery()
         if (mDb->EOF()) {
             g.setMaxRows(1);
         } else {
+            // Each row keeps what it read, for the save's comparison with the stored rows.
+            std::vector<std::shared_ptr<controls::RowImage>> images;
             g.FillRows(1, mDb->RecordCount(), [&](std::vector<QString>& fields) {
                 if (mDb->EOF()) return false;
                 fields.resize(cols);
                 for (int c = 0; c < cols; ++c) fields[c] = mDb->GData(c);
+                images.push_back(std::make_shared<controls::RowImage>(controls::RowImage{fields, std::nullopt}));
                 mDb->MoveNext();
                 return true;
             });
+            for (std::size_t r = 0; r < images.size(); ++r) g.setRowImage(int(r) + 1, std::move(images[r]));
         }
         sbSSFitColWidth(g);
         // Each row as tall as its tallest text (a wrapped name, a remark on several lines).
@@ -420,6 +426,10 @@ void KNTI0205_1::Data_Save()
     const samples::StageSaveResult r = samples::fnSaveTrackingStage(*mDb, stage, g);
     sbMousePointer_Default();
     auto& dialogs = platform::Dialogs::current();
+    if (r.changedRow > 0) {
+        data::sbRefuseChangedRow(QStringLiteral(" (%1라인)").arg(r.changedRow));
+        return;
+    }
     if (!r.ok) {
         dialogs.msgBox(QStringLiteral("저장중 에러가발생하였습니다.     \r\n") + r.error, platform::MB_EXCLAMATION,
                        gsMsgSaveFailTitle());

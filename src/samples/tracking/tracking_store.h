@@ -29,9 +29,12 @@ struct StageSaveResult {
     int saved = 0;     // marked rows whose statement found its row(s)
     int unmatched = 0; // marked rows whose statement found none (deleted elsewhere)
     QString error;
+    int changedRow = 0; // a row another workstation changed since it was read: nothing written
 };
 
-// Saves the marked rows of grid `stage` (0..4); nothing marked writes nothing.
+// Saves the marked rows of grid `stage` (0..4); nothing marked writes nothing. A row that keeps
+// what the fill read (its row image) is refused, with nothing written, when the values it would
+// overwrite are no longer stored as read (another workstation saved them since).
 StageSaveResult fnSaveTrackingStage(db::DbSession& db, int stage, Spread& grid);
 
 } // namespace samples

@@ -72,9 +72,10 @@ std::vector<Check> checks()
              "AND G.CG_CODE = D.CG_CODE AND G.BL_CODE = D.BL_CODE WHERE COALESCE(D.TRANS_YN, 'N') = 'N' "
              "AND (COALESCE(G.BOXES, 0) <> COALESCE(D.BOX_SUM, 0) OR ABS(COALESCE(G.KG, 0) - COALESCE(D.YARN_KG, 0)) > 0.005) "
              "ORDER BY D.IPHA_NO, D.IPHA_DATE")},
+        // A receipt row without a receipt number is opening stock (fnOpeningStockRows).
         {"입고 내역이 없는 입고 박스",
          QStringLiteral("SELECT R.BARCODE, COALESCE(R.IPHA_NO, '') + ' ' + COALESCE(R.IPGO_DATE, '') FROM MK_IPGO_LOG R "
-                        "WHERE R.GUBUN = '1' AND R.LOG_CNT = 1 AND NOT EXISTS (SELECT 1 FROM MK_YARN_IPHA D WHERE "
+                        "WHERE R.GUBUN = '1' AND R.LOG_CNT = 1 AND COALESCE(R.IPHA_NO, '') <> '' AND NOT EXISTS (SELECT 1 FROM MK_YARN_IPHA D WHERE "
                         "D.IPHA_NO = R.IPHA_NO AND D.IPHA_DATE = R.IPGO_DATE AND D.YARN_CODE = R.YARN_CODE AND "
                         "D.WS_SERL = R.WS_SERL AND D.LOT_NO = R.LOT_NO AND D.CG_CODE = R.CG_CODE AND D.BL_CODE = R.BL_CODE) "
                         "ORDER BY R.BARCODE")},

@@ -289,4 +289,25 @@ std::vector<db::SchemaObject> fnStockTriggers()
     };
 }
 
+QStringList fnOpeningStockRows()
+{
+    QStringList logColumns = fnBoxColumns();
+    logColumns.replaceInStrings(QStringLiteral("YARN_KG"), QStringLiteral("BOX_KG"));
+    const QString values = boxValues(QString(), {{QStringLiteral("IPGO_DATE"),
+                                                  QStringLiteral("COALESCE(IPGO_DATE, CONVERT(CHAR(10), GETDATE(), 111))")}});
+    // Set aside first: the rule refuses a receipt row of a box it finds in stock, and makes the
+    // stock row from the receipt row.
+    return {
+        QStringLiteral("SELECT S.* INTO #KNT_OPENING_STOCK FROM MK_BLOCKSTATUS S "
+                       "WHERE NOT EXISTS (SELECT 1 FROM MK_IPGO_LOG R WHERE R.BARCODE = S.BARCODE) "
+                       "AND NOT EXISTS (SELECT 1 FROM MK_CHULGO_LOG C WHERE C.BARCODE = S.BARCODE) "
+                       "AND NOT EXISTS (SELECT 1 FROM MK_BLOCKSTATUS_OUT O WHERE O.BARCODE = S.BARCODE) "
+                       "AND COALESCE(S.YARN_KG, 0) >= 0"),
+        QStringLiteral("DELETE FROM MK_BLOCKSTATUS WHERE BARCODE IN (SELECT BARCODE FROM #KNT_OPENING_STOCK)"),
+        QStringLiteral("INSERT INTO MK_IPGO_LOG (GUBUN, LOG_CNT, %1, INS_DATE) SELECT '1', 1, %2, GETDATE() FROM #KNT_OPENING_STOCK")
+            .arg(joined(logColumns), values),
+        QStringLiteral("DROP TABLE #KNT_OPENING_STOCK"),
+    };
+}
+
 } // namespace yarn

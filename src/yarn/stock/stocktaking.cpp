@@ -1,5 +1,6 @@
 #include "yarn/stock/stocktaking.h"
 #include "data/dates.h"
+#include "data/row_image.h"
 
 #include <cmath>
 
@@ -199,6 +200,27 @@ CountSaveResult fnSaveCounts(db::DbSession& db, const QString& date, const std::
         r.title = QStringLiteral("에러");
         r.message = closed;
         return r;
+    }
+    // Every row to be written must still be stored as the screen read it, before any is written:
+    // a book row ("I") still without a count under its key, a count ("U") still there with the
+    // boxes and kilograms loaded. Another workstation's count is refused, never written over.
+    for (std::size_t i : writes) {
+        const CountRow& row = rows[i];
+        if (!db.OpenResult(QStringLiteral(" SELECT BOX_CNT, YARN_KG FROM MK_REAL_YARN") + kStoredWhere, storedKey(d, row)))
+            return fail(db.ErrorText());
+        bool same = db.EOF();
+        if (row.state.trimmed() == QLatin1String("U")) {
+            same = !db.EOF() && db.GData(0).toDouble() == *fnCountValue(row.loadedBoxes, 0)
+                && kg(db.GData(1).toDouble()) == kg(*fnCountValue(row.loadedKg, 2));
+        }
+        db.MClose();
+        if (!same) {
+            fail({});
+            r.errorRow = int(i) + 1;
+            r.message = data::fnChangedElsewhereText() + QStringLiteral("\r\n\r\n데이타 번호 : ") + QString::number(r.errorRow)
+                + QStringLiteral("     ");
+            return r;
+        }
     }
     for (std::size_t i : writes) {
         const CountRow& row = rows[i];

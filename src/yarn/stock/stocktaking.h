@@ -56,7 +56,9 @@ struct CountSaveResult {
 // Checks every row (the first refusal stops with its reason and row number, nothing written),
 // then writes inside one transaction: an "OK" row without a stored row is inserted, a stored one
 // with both counts 0 deleted, otherwise updated (place and brand only where changed). The stored
-// row is found by the loaded place and brand. Any failure rolls the whole save back and says so.
+// row is found by the loaded place and brand. A row another workstation changed since it was read
+// (a count stored under a book row's key, a count changed or deleted) is refused with its row
+// number before anything is written. Any failure rolls the whole save back and says so.
 CountSaveResult fnSaveCounts(db::DbSession& db, const QString& date, const std::vector<CountRow>& rows, const QString& user);
 
 // The message of a finished save ("저장할 내용이 없습니다." when nothing was written).

@@ -6,6 +6,7 @@
 #include "fabric/area.h"
 #include "fabric/fabric_fixture.h"
 #include "fabric/processing/fabric_slip.h"
+#include "race_support.h"
 
 namespace {
 
@@ -128,6 +129,29 @@ TEST_F(FabricSlip, TwoWorkstationsOneDateGetTwoSlips)
     EXPECT_EQ(QStringList({a.paperNo, b.paperNo}), QStringList({"2024061501", "2024061502"}));
     EXPECT_EQ(lines(a.paperNo), QStringList({"A|2|40.00|0|-"}));
     EXPECT_EQ(lines(b.paperNo), QStringList({"A|3|60.00|0|-"}));
+}
+
+// Three workstations saving new slips of one date at once, each on its own connection and thread:
+// dense daily numbers of their own, each slip holding the one line its own save wrote.
+TEST_F(FabricSlip, ConcurrentNewSlipsTakeNumbersOfTheirOwn)
+{
+    constexpr int kWriters = 3, kSaves = 6;
+    const auto connections = racetest::fnWorkstations(kWriters, [this] { return openWorkstation(); });
+    std::vector<QStringList> taken(kWriters);
+    const QStringList failures = racetest::fnRace(connections, kSaves, [&](db::DbSession& s, int w, int k) {
+        const QString lot = QStringLiteral("W%1-%2").arg(w).arg(k);
+        const fabric::SlipSaveResult r = fabric::fnSaveSaleSlip(s, newSlip({line(1, lot, "2", "40")}), "TESTER");
+        if (!r.ok) return r.message;
+        taken[std::size_t(w)] << r.paperNo + "|" + lot;
+        return QString();
+    });
+    EXPECT_TRUE(failures.isEmpty()) << failures.join("\n").toStdString();
+    QStringList saved, numbers;
+    for (const QStringList& t : taken) saved += t;
+    for (int i = 1; i <= kWriters * kSaves; ++i) numbers << QString("20240615%1").arg(i, 2, 10, QLatin1Char('0'));
+    EXPECT_EQ(rows("SELECT PAPER_NO FROM MK_FAB_SALE ORDER BY PAPER_NO"), numbers);
+    saved.sort();
+    EXPECT_EQ(rows("SELECT PAPER_NO, LOT_NO FROM MK_FAB_SALE_DET ORDER BY PAPER_NO"), saved);
 }
 
 TEST_F(FabricSlip, RefusalsWriteNothing)

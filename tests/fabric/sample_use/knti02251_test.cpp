@@ -22,6 +22,7 @@
 #include "platform/clock.h"
 #include "platform/dialogs.h"
 #include "platform/scripted_dialogs.h"
+#include "race_support.h"
 
 #include "fabric/fabric_fixture.h" // QString in failure messages
 
@@ -292,6 +293,41 @@ TEST_F(Knti02251Test, NumbersOfADate)
     EXPECT_FALSE(full.ok());
     EXPECT_EQ(full.title, QString::fromUtf8("송장번호 오류"));
     EXPECT_EQ(one("SELECT COUNT(*) FROM MK_FAB_CONV"), "4");
+}
+
+// Three workstations saving new slips of one date at once, each on its own connection and thread:
+// dense daily numbers of their own, each slip holding what its own save wrote.
+TEST_F(Knti02251Test, ConcurrentNewSlipsTakeNumbersOfTheirOwn)
+{
+    constexpr int kWriters = 3, kSaves = 6;
+    const auto connections = racetest::fnWorkstations(kWriters, [this] { return shell->openWorkstation(); });
+    std::vector<QStringList> taken(kWriters);
+    const QStringList failures = racetest::fnRace(connections, kSaves, [&](db::DbSession& s, int w, int k) {
+        const QString lot = QStringLiteral("W%1-%2").arg(w).arg(k);
+        fabric::SampleUseSlip slip{.changeDate = kToday, .paperNo = "", .pComCode = "0101", .pPoNo = "P000000001",
+                                   .pWsSerl = "1", .pNameNo = "1", .pStep = "1", .pLotNo = lot, .comCode = "0101",
+                                   .poNo = "P000000009", .smpNo = kSmp42, .serl = "1", .bodyGubun = "01",
+                                   .iptCode = "01", .subCom = "0001", .rollCnt = "1", .totKg = "20"};
+        // The entry window is read on the program's one shared connection, before the
+        // transaction, which threads cannot share; the numbering is the save's own.
+        const fabric::SampleUseOutcome out =
+            fabric::fnSaveSampleUse(s, slip, true, {}, QStringLiteral("W%1").arg(w), {.dateWindow = false});
+        if (!out.ok()) return out.title + " " + out.text;
+        taken[std::size_t(w)] << out.paperNo + "|" + lot;
+        return QString();
+    });
+    EXPECT_TRUE(failures.isEmpty()) << failures.join("\n").toStdString();
+    QStringList saved;
+    for (const QStringList& t : taken) saved += t;
+    saved.sort();
+    QStringList stored;
+    db::DbSession read(shell->openWorkstation());
+    ASSERT_TRUE(read.OpenResult("SELECT PAPER_NO, P_LOT_NO FROM MK_FAB_CONV ORDER BY PAPER_NO"));
+    for (; !read.EOF(); read.MoveNext()) stored << read.GData(0) + "|" + read.GData(1);
+    EXPECT_EQ(stored, saved);
+    ASSERT_EQ(stored.size(), kWriters * kSaves);
+    for (int i = 0; i < stored.size(); ++i)
+        EXPECT_EQ(stored[i].section('|', 0, 0), QString("20260615%1").arg(i + 1, 2, 10, QLatin1Char('0')));
 }
 
 TEST_F(Knti02251Test, BadValuesAreRefusedAndNothingIsStored)

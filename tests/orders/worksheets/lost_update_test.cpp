@@ -2,6 +2,7 @@
 // save of what both read is refused and writes nothing, so neither's change is lost; and writers
 // racing on one round's quantity on their own threads lose no update.
 #include "orders/orders_fixture.h"
+#include "race_support.h"
 
 #include <atomic>
 #include <chrono>
@@ -9,6 +10,7 @@
 
 #include "controls/grid/spread.h"
 #include "data/row_image.h"
+#include "data/numbering.h"
 #include "db/connection.h"
 #include "orders/worksheet_rules.h"
 #include "orders/worksheets/round_store.h"
@@ -190,6 +192,72 @@ TEST_F(OrdersLostUpdate, ConcurrentRoundSavesLoseNoQuantity)
     EXPECT_EQ(one("SELECT CONVERT(VARCHAR(10), CAST(ALLOC_KG AS INT)) FROM MK_WS_STYLE_SUB"),
               QString::number(100 + kWriters * kAdds))
         << refused.load() << " saves refused and retried";
+}
+
+// Three workstations each adding new worksheets to one style at once, on their own connections
+// and threads: every worksheet takes a serial of its own inside its save, the serials are dense
+// from 1, and no worksheet's combination or comment lands in another's. (The grids are made
+// here, before the race: widgets belong to the program's main thread.)
+TEST_F(OrdersLostUpdate, ConcurrentNewWorksheetsTakeSerialsOfTheirOwn)
+{
+    constexpr int kWriters = 3, kSaves = 6;
+    const auto connections = racetest::fnWorkstations(kWriters, [this] { return other(); });
+    std::vector<std::unique_ptr<Spread>> grids;
+    for (int i = 0; i < kWriters * kSaves; ++i) {
+        auto ss = std::make_unique<Spread>();
+        sbWsGrid_Reset(*ss, 1, 1);
+        ss->SetText(kFirstComboCol, 1, "1");
+        ss->SetText(kFirstComboCol, 2, QStringLiteral("C%1").arg(i));
+        ss->SetText(kWsYarnCodeCol, kFirstYarnRow, "10000");
+        ss->SetText(kFirstComboCol, kFirstYarnRow, "100");
+        grids.push_back(std::move(ss));
+    }
+    const QStringList failures = racetest::fnRace(connections, kSaves, [&](db::DbSession& s, int w, int k) {
+        const int i = w * kSaves + k;
+        WorksheetHeader header;
+        header.texts["WS_NAME"] = "면 평직";
+        header.texts["COMMENT"] = QStringLiteral("C%1").arg(i);
+        WorksheetKey key{"0001", "2031030001", "", "", ""};
+        return fnSaveWorksheet(s, key, header, *grids[std::size_t(i)]) ? QString() : QStringLiteral("not saved: ") + s.ErrorText();
+    });
+    EXPECT_TRUE(failures.isEmpty()) << failures.join("\n").toStdString();
+    const int n = kWriters * kSaves;
+    EXPECT_EQ(one("SELECT CONVERT(VARCHAR(10), COUNT(*)) + '|' + CONVERT(VARCHAR(10), COUNT(DISTINCT WS_SERL)) + '|' + "
+                  "CONVERT(VARCHAR(10), MIN(WS_SERL)) + '|' + CONVERT(VARCHAR(10), MAX(WS_SERL)) FROM MK_WORKSHEET"),
+              QStringLiteral("%1|%1|1|%1").arg(n))
+        << "worksheets, distinct serials, lowest, highest";
+    // Each worksheet holds its own one combination, named as its comment.
+    EXPECT_EQ(one("SELECT COUNT(*) FROM MK_WS_PATTERN"), QString::number(n));
+    EXPECT_EQ(one("SELECT COUNT(*) FROM MK_WORKSHEET W JOIN MK_WS_PATTERN P ON P.COM_CODE = W.COM_CODE AND P.PO_NO = W.PO_NO "
+                  "AND P.WS_SERL = W.WS_SERL AND P.GUBUN_NAME = W.COMMENT"),
+              QString::number(n));
+    EXPECT_EQ(one("SELECT COUNT(DISTINCT COMMENT) FROM MK_WORKSHEET"), QString::number(n));
+}
+
+// Three workstations adding styles at once, each taking the month's next PO number inside its
+// save as the style page does: every style gets a number of its own, dense after the stored one.
+TEST_F(OrdersLostUpdate, ConcurrentNewStylesTakePoNumbersOfTheirOwn)
+{
+    constexpr int kWriters = 3, kSaves = 6;
+    const auto connections = racetest::fnWorkstations(kWriters, [this] { return other(); });
+    const QStringList failures = racetest::fnRace(connections, kSaves, [](db::DbSession& s, int w, int k) {
+        const QString style = QStringLiteral("W%1-%2").arg(w).arg(k);
+        if (!s.BeginTrans()) return QStringLiteral("not saved: ") + s.ErrorText();
+        const QString po = fnNewPoNo(s);
+        if (po.isEmpty()
+            || !s.ExecuteSql("INSERT INTO MK_JSTYLE (COM_CODE, PO_NO, STYLE_NO, IS_OVER) VALUES ('0001', ?, ?, 'N')",
+                             {db::Value(po.toStdString()), db::Value(style.toStdString())})) {
+            const QString why = QStringLiteral("not saved: ") + s.ErrorText();
+            s.RollbackTrans();
+            return why;
+        }
+        return s.CommitTrans() ? QString() : QStringLiteral("not saved: ") + s.ErrorText();
+    });
+    EXPECT_TRUE(failures.isEmpty()) << failures.join("\n").toStdString();
+    const int n = kWriters * kSaves + 1;
+    EXPECT_EQ(one("SELECT CONVERT(VARCHAR(10), COUNT(*)) + '|' + CONVERT(VARCHAR(10), COUNT(DISTINCT PO_NO)) + '|' + MIN(PO_NO) "
+                  "+ '|' + MAX(PO_NO) FROM MK_JSTYLE"),
+              QStringLiteral("%1|%1|2031030001|20310300%2").arg(n).arg(n, 2, 10, QLatin1Char('0')));
 }
 
 } // namespace

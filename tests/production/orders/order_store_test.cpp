@@ -3,6 +3,10 @@
 #include "production/orders/order_store.h"
 #include "production/production_fixture.h"
 
+#include <algorithm>
+
+#include "race_support.h"
+
 namespace productiontest {
 namespace {
 
@@ -115,4 +119,70 @@ TEST_F(OrderStore, BadValuesAreRefusedBeforeAnythingIsWritten)
 }
 
 } // namespace
+// Three workstations saving new lines at once, each on its own connection and thread: every line
+// takes a serial of its own inside its save, dense from 1 per date, machine and shift, and keeps
+// its own values (no save lands on another's line). Cases: all on one machine and shift; each
+// writer on its own machine, the shifts taking turns.
+class OrderLineRace : public ProductionTest {
+public:
+    OrderLineRace() : ProductionTest(true) {}
+};
+
+TEST_F(OrderLineRace, NewLinesTakeSerialsOfTheirOwn)
+{
+    constexpr int kWriters = 3, kSaves = 8;
+    struct Case {
+        const char* what;
+        bool ownMachine;
+        QStringList serials; // per machine and shift: lines, distinct serials, lowest, highest
+    };
+    const Case cases[] = {
+        {"one machine and shift", false, {"0001|D|24|24|1|24"}},
+        {"a machine each, shifts by turns", true,
+         {"0001|D|4|4|1|4", "0001|N|4|4|1|4", "0002|D|4|4|1|4", "0002|N|4|4|1|4", "0003|D|4|4|1|4", "0003|N|4|4|1|4"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        // A fresh day: no lines and no serials given (the counter never gives one twice).
+        ASSERT_TRUE(exec("DELETE FROM MK_DAY_ORDER"));
+        ASSERT_TRUE(exec("DELETE FROM MK_SERL_COUNTER"));
+        const auto connections = racetest::fnWorkstations(kWriters, [this] { return shell().openWorkstation(); });
+        std::vector<QStringList> taken(kWriters);
+        const QStringList failures = racetest::fnRace(connections, kSaves, [&](db::DbSession& s, int w, int k) {
+            std::vector<production::OrderLine> lines{
+                newLine(c.ownMachine ? QStringLiteral("000%1").arg(w + 1) : QStringLiteral("0001"),
+                        c.ownMachine && k % 2 ? QStringLiteral("N") : QStringLiteral("D"))};
+            lines[0].lotNo = QStringLiteral("W%1-%2").arg(w).arg(k);
+            if (!s.BeginTrans()) return QStringLiteral("not begun: ") + s.ErrorText();
+            QString error;
+            if (!production::fnSaveOrderLines(s, lines, QStringLiteral("W%1").arg(w), &error)) {
+                s.RollbackTrans();
+                return error;
+            }
+            if (!s.CommitTrans()) return QStringLiteral("not committed: ") + s.ErrorText();
+            taken[std::size_t(w)] << QStringLiteral("%1|%2|%3|%4")
+                                         .arg(lines[0].machCode, lines[0].dayGubun)
+                                         .arg(lines[0].ordSerl)
+                                         .arg(lines[0].lotNo);
+            return QString();
+        });
+        EXPECT_TRUE(failures.isEmpty()) << failures.join("\n").toStdString();
+        QStringList saved;
+        for (const QStringList& t : taken) saved += t;
+        EXPECT_EQ(rows("SELECT MACH_CODE, DAY_GUBUN, COUNT(*), COUNT(DISTINCT ORD_SERL), MIN(ORD_SERL), MAX(ORD_SERL) "
+                       "FROM MK_DAY_ORDER GROUP BY MACH_CODE, DAY_GUBUN ORDER BY MACH_CODE, DAY_GUBUN"),
+                  c.serials);
+        // Each save's line is stored under the serial it was given, with its own lot.
+        saved.sort();
+        EXPECT_EQ(rows("SELECT MACH_CODE, DAY_GUBUN, ORD_SERL, LOT_NO FROM MK_DAY_ORDER ORDER BY LOT_NO"), [&] {
+            QStringList byLot = saved;
+            std::sort(byLot.begin(), byLot.end(), [](const QString& a, const QString& b) {
+                return a.section('|', 3) < b.section('|', 3);
+            });
+            return byLot;
+        }());
+        EXPECT_EQ(saved.size(), kWriters * kSaves);
+    }
+}
+
 } // namespace productiontest

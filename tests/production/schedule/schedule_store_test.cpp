@@ -3,6 +3,7 @@
 // change refused, nothing left of a failed save), the sign-offs, the copy of a day's machine
 // orders (KNTI0301_1), the changes applied to the orders (KNTI0301_2) and the maintenance history.
 #include "db/connection.h"
+#include "race_support.h"
 #include "production/orders/order_store.h"
 #include "production/production_fixture.h"
 #include "production/schedule/maintenance_query.h"
@@ -15,7 +16,7 @@ using production::ScheduleRow;
 
 class Schedule : public ProductionTest {
 public:
-    Schedule()
+    explicit Schedule(bool sharedDatabase = false) : ProductionTest(sharedDatabase)
     {
         // Every day of December and January is a working day but Sundays.
         for (QDate d(2026, 12, 1); d <= QDate(2027, 1, 31); d = d.addDays(1))
@@ -445,4 +446,32 @@ TEST_F(Schedule, MaintenanceHistoryViews)
 }
 
 } // namespace
+// Three workstations saving new stoppages of one machine, date and shift at once, each on its own
+// connection and thread: every row takes a serial of its own inside its save, dense from 1, and
+// keeps its own note.
+class ScheduleRace : public Schedule {
+public:
+    ScheduleRace() : Schedule(true) {}
+};
+
+TEST_F(ScheduleRace, NewRowsTakeSerialsOfTheirOwn)
+{
+    constexpr int kWriters = 3, kSaves = 8;
+    const auto connections = racetest::fnWorkstations(kWriters, [this] { return shell().openWorkstation(); });
+    const QStringList failures = racetest::fnRace(connections, kSaves, [this](db::DbSession& s, int w, int k) {
+        std::vector<ScheduleRow> rows{stoppage("0001", "D", "21")};
+        rows[0].note3 = QStringLiteral("W%1-%2").arg(w).arg(k);
+        production::ScheduleSaveOptions options;
+        options.dateWindow = false;
+        production::ScheduleMessage message;
+        return production::fnSaveSchedule(s, "2026/12/14", "J", rows, QStringLiteral("W%1").arg(w), options, &message)
+            ? QString()
+            : message.title + " " + message.text;
+    });
+    EXPECT_TRUE(failures.isEmpty()) << failures.join("\n").toStdString();
+    EXPECT_EQ(one("SELECT COUNT(*), COUNT(DISTINCT SERL), MIN(SERL), MAX(SERL), COUNT(DISTINCT NOTE3) FROM MK_NEW_SCHEDULE "
+                  "WHERE SC_DATE = '2026/12/14' AND MACH_CODE = '0001' AND JOB_GUBUN = 'J'"),
+              "24|24|1|24|24");
+}
+
 } // namespace productiontest

@@ -2,6 +2,8 @@
 // fabric refusals, the status date, the fabric serials, the amount rule, the delete and the repeat.
 #include "samples/samples_fixture.h"
 
+#include "race_support.h"
+
 #include "controls/grid/spread.h"
 #include "samples/receipts/sample_store.h"
 
@@ -248,6 +250,36 @@ TEST_F(SampleDelete, RepeatCopiesHeaderAndFabricsUnderTheChainsNextCount)
     ASSERT_TRUE(second);
     EXPECT_EQ(second->frequency, 2);
     EXPECT_EQ(count("SMP_MAIN"), "3");
+}
+
+// Three workstations saving new receipts at once, each on its own connection and thread: every
+// receipt takes numbers of its own inside its save (the year's, the month's and the customer's
+// serials dense from 1), and each keeps its own fabric.
+TEST_F(SampleStore, ConcurrentNewReceiptsTakeNumbersOfTheirOwn)
+{
+    restartShared();
+    constexpr int kWriters = 3, kSaves = 6;
+    const auto connections = racetest::fnWorkstations(kWriters, [this] { return shell().openWorkstation(); });
+    const QStringList failures = racetest::fnRace(connections, kSaves, [this](db::DbSession& s, int w, int k) {
+        SampleSave save = newSave();
+        save.combos = nullptr; // grids belong to the main thread
+        save.header["CHARGE_MAN"] = QStringLiteral("W%1-%2").arg(w).arg(k);
+        save.fabric["WS_NAME"] = QStringLiteral("W%1-%2").arg(w).arg(k);
+        return fnSaveSample(s, save) ? QString() : QStringLiteral("not saved: ") + s.ErrorText();
+    });
+    EXPECT_TRUE(failures.isEmpty()) << failures.join("\n").toStdString();
+    const QString n = QString::number(kWriters * kSaves);
+    for (const char* serial : {"TOT_SERL", "M_SERL", "CUST_SERL", "M_CUST_SERL", "SMP_NO"})
+        EXPECT_EQ(one(QString("SELECT CONVERT(VARCHAR(10), COUNT(*)) + '|' + CONVERT(VARCHAR(10), COUNT(DISTINCT %1)) FROM SMP_MAIN")
+                          .arg(serial)),
+                  n + "|" + n)
+            << serial;
+    EXPECT_EQ(one("SELECT CONVERT(VARCHAR(10), MIN(CAST(TOT_SERL AS INT))) + '|' + CONVERT(VARCHAR(10), MAX(CAST(TOT_SERL AS INT))) "
+                  "FROM SMP_MAIN"),
+              "1|" + n);
+    // Each receipt holds its one fabric, the one its own save wrote.
+    EXPECT_EQ(one("SELECT COUNT(*) FROM SMP_MAIN M JOIN SMP_REQ R ON R.SMP_NO = M.SMP_NO AND R.WS_NAME = M.CHARGE_MAN"), n);
+    EXPECT_EQ(count("SMP_REQ"), n);
 }
 
 } // namespace

@@ -3,7 +3,9 @@
 // not counted, and a failure rolling back the rows before it.
 #include "samples/samples_fixture.h"
 
+#include "controls/grid/grid_model.h"
 #include "controls/grid/spread.h"
+#include "data/row_image.h"
 #include "controls/boxes/date_box.h"
 #include "controls/keycodes.h"
 #include "controls/twips.h"
@@ -185,8 +187,9 @@ TEST_F(Tracking, ListProcedureGivesFabricsWithTheYearToDate)
 
 class TrackingSave : public Tracking {
 public:
-    // Grid `stage` filled from the procedure's set, as the screen fills it.
-    void fill(int stage)
+    // Grid `stage` filled from the procedure's set, as the screen fills it; with `images` each row
+    // keeps what it read, as the screen's rows do.
+    void fill(int stage, bool images = false)
     {
         const auto sets = run("EXEC KNTI0205_1 '', '', '', '', '', '', '1', '1', '', '', ''");
         grid.setMaxRows(0);
@@ -195,6 +198,9 @@ public:
         for (int r = 0; r < sets[stage].size(); ++r) {
             const QStringList f = sets[stage][r].split('|');
             for (int c = 0; c < f.size(); ++c) grid.SetText(c + 1, r + 1, f[c]);
+            if (images)
+                grid.setRowImage(r + 1, std::make_shared<controls::RowImage>(
+                                            controls::RowImage{std::vector<QString>(f.begin(), f.end()), std::nullopt}));
         }
     }
     Spread grid;
@@ -270,6 +276,60 @@ TEST_F(TrackingSave, RowsThatAreGoneAreNotCountedAndFailuresRollBack)
     EXPECT_FALSE(r.ok);
     EXPECT_FALSE(r.error.isEmpty());
     EXPECT_EQ(one("SELECT COUNT(*) FROM SMP_REQ WHERE FINISH_ETC IS NOT NULL"), "0");
+}
+
+// Another workstation saves the stage columns of a fabric between this screen's read and its
+// save: the save is refused naming the row and writes nothing; a change to a column the stage
+// does not write, or to another fabric, is no reason to refuse.
+TEST_F(TrackingSave, AStageChangedElsewhereSinceTheReadIsRefused)
+{
+    struct Case {
+        const char* what;
+        int stage, row, workerCol;
+        const char* meanwhile;
+        int changedRow;
+        const char* check; // counts the rows holding this screen's worker "ME"
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"analysis: a loss rate changed", 0, 1, 27, "UPDATE SMP_REQ SET LL_F = 3 WHERE SERL = 1 AND SMP_NO LIKE 'SM31.0001%'", 1,
+         "SELECT COUNT(*) FROM SMP_REQ WHERE WORKER_ORD = 'ME'", "0"},
+        {"analysis: another fabric changed", 0, 1, 27, "UPDATE SMP_REQ SET LL_F = 3 WHERE SERL = 2", 0,
+         "SELECT COUNT(*) FROM SMP_REQ WHERE WORKER_ORD = 'ME'", "1"},
+        {"analysis: a column of no stage changed", 0, 1, 27, "UPDATE SMP_REQ SET ORDER_KG = 99", 0,
+         "SELECT COUNT(*) FROM SMP_REQ WHERE WORKER_ORD = 'ME'", "1"},
+        {"yarns: one share row's worker changed", 1, 1, 28,
+         "UPDATE SMP_PATTERN_SUB SET WORKER_YARN = 'XX' WHERE YARN_CODE = '10001' AND NAME_NO = 2", 1,
+         "SELECT COUNT(*) FROM SMP_PATTERN_SUB WHERE WORKER_YARN = 'ME'", "0"},
+        {"production: one run's worker changed", 2, 2, 31,
+         "UPDATE MK_NEW_SCHEDULE SET WORKER_PROD = 'XX' WHERE SC_DATE = '2031/03/03'", 2,
+         "SELECT COUNT(*) FROM MK_NEW_SCHEDULE WHERE WORKER_PROD = 'ME'", "0"},
+        {"shipment: the worker changed", 3, 1, 25, "UPDATE SMP_REQ SET WORKER_CHUL = 'XX'", 1,
+         "SELECT COUNT(*) FROM SMP_REQ WHERE WORKER_CHUL = 'ME'", "0"},
+        {"finishing: unchanged", 4, 1, 24, "", 0, "SELECT COUNT(*) FROM SMP_REQ WHERE WORKER_FINISH = 'ME'", "1"},
+        {"finishing: the date changed", 4, 1, 24, "UPDATE SMP_REQ SET FINISH_DATE = '2031/05/01'", 1,
+         "SELECT COUNT(*) FROM SMP_REQ WHERE WORKER_FINISH = 'ME'", "0"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_TRUE(exec("UPDATE SMP_REQ SET WORKER_ORD = NULL, WORKER_CHUL = NULL, WORKER_FINISH = NULL, LL_F = NULL, "
+                         "FINISH_DATE = NULL"));
+        ASSERT_TRUE(exec("UPDATE SMP_PATTERN_SUB SET WORKER_YARN = NULL"));
+        ASSERT_TRUE(exec("UPDATE MK_NEW_SCHEDULE SET WORKER_PROD = NULL"));
+        fill(c.stage, true);
+        if (*c.meanwhile) {
+            ASSERT_TRUE(exec(c.meanwhile));
+        }
+        grid.SetText(c.workerCol, c.row, "ME");
+        grid.SetText(0, c.row, "U");
+        const StageSaveResult r = fnSaveTrackingStage(db, c.stage, grid);
+        EXPECT_EQ(r.ok, c.changedRow == 0) << r.error.toStdString();
+        EXPECT_EQ(r.changedRow, c.changedRow);
+        if (c.changedRow) {
+            EXPECT_EQ(r.error, data::fnChangedElsewhereText());
+        }
+        EXPECT_EQ(one(c.check), c.expected);
+    }
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 #include <functional>
 
 #include "app/demo_data.h"
+#include "race_support.h"
 #include "data/numbering.h"
 #include "yarn/processing/processing.h"
 #include "yarn/processing/processing_lookups.h"
@@ -126,6 +127,32 @@ TEST_F(Processing, DailyPaperNumbers)
     QString error;
     EXPECT_EQ(fnDailyPaperNo(*session, "MK_HS_YARN", "2026-12-17", &error), "");
     EXPECT_FALSE(error.isEmpty());
+}
+
+// Three workstations saving new slips of one date at once, each on its own connection and thread
+// and each taking boxes of its own: every slip gets a daily number of its own, dense from 01, and
+// holds its own line and boxes.
+TEST_F(Processing, ConcurrentNewSlipsTakeNumbersOfTheirOwn)
+{
+    constexpr int kWriters = 3, kSaves = 2;
+    const yarn::SlipRow own[kWriters] = {row("1"), row("1", "0201", "A-01", "20.00", 2), row("1", "0202", "A-02", "22.68", 2)};
+    const auto connections = racetest::fnWorkstations(kWriters, [this] { return openWorkstation(); });
+    const QStringList failures = racetest::fnRace(connections, kSaves, [&](db::DbSession& s, int w, int k) {
+        yarn::Slip sl = slip({own[w]});
+        sl.bigo = QStringLiteral("W%1-%2").arg(w).arg(k);
+        const yarn::SaveOutcome out = yarn::fnSaveProcessingSlip(s, sl, QStringLiteral("W%1").arg(w));
+        return out.ok ? QString() : out.message;
+    });
+    EXPECT_TRUE(failures.isEmpty()) << failures.join("\n").toStdString();
+    QStringList numbers;
+    for (int i = 1; i <= kWriters * kSaves; ++i) numbers << QString("202612100%1").arg(i);
+    EXPECT_EQ(rows("SELECT PAPER_NO FROM MK_HS_YARN ORDER BY PAPER_NO"), numbers);
+    // One line a slip, one box a line, each of its writer's own group.
+    EXPECT_EQ(rows("SELECT H.BIGO, L.BL_CODE, CAST(L.BOX_KG AS INT), L.BOX_CNT FROM MK_HS_YARN H JOIN MK_HS_YARN_SUB L ON L.PAPER_NO = H.PAPER_NO "
+                   "ORDER BY H.BIGO"),
+              QStringList({"W0-0|A-01|22|1", "W0-1|A-01|22|1", "W1-0|A-01|20|1", "W1-1|A-01|20|1", "W2-0|A-02|22|1",
+                           "W2-1|A-02|22|1"}));
+    EXPECT_EQ(one("SELECT COUNT(DISTINCT BARCODE) FROM MK_CHULGO_LOG WHERE OUT_GUBUN = '4'"), "6");
 }
 
 TEST_F(Processing, SlipTakesTheOldestBoxesOfEachLine)

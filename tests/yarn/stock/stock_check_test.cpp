@@ -110,6 +110,31 @@ TEST_F(StockCheck, FindsEachPlantedFault)
     }
 }
 
+// Weights in a finding's detail are rounded to their columns' two decimals and read alike on both
+// backends (a sum of box weights was printed as 37.540000000000006 on a server).
+TEST_F(StockCheck, WeightsInTheDetailsKeepTheirScale)
+{
+    const struct {
+        const char* plant;
+        const char* detail;
+    } cases[] = {
+        {"UPDATE MK_YARN_IPHA SET YARN_KG = 68.1", "3/68.1 <> 3/68.04"},
+        {"UPDATE MK_YARN_IPHA SET BOX_SUM = 4, YARN_KG = 90.72", "4/90.72 <> 3/68.04"},
+        {"UPDATE MK_BLOCKSTATUS SET YARN_KG = 21.5 WHERE BARCODE = '20261201001-0003'", "21.5 <> 20.1"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.plant);
+        ASSERT_TRUE(session->BeginTrans());
+        ASSERT_TRUE(exec(c.plant)) << lastError;
+        std::vector<yarn::StockFinding> found;
+        QString error;
+        ASSERT_TRUE(yarn::fnCheckStock(*session, &found, &error)) << error;
+        ASSERT_EQ(found.size(), 1u);
+        EXPECT_EQ(found[0].detail, c.detail);
+        session->RollbackTrans();
+    }
+}
+
 // The demo's year through the logs: nothing for the check to find, today's stock derived from the
 // logs is the stock table, and a year's stock of any day is quick to derive.
 TEST_F(DemoStock, YearIsClean)

@@ -3,6 +3,9 @@
 // trips that give the stock row back exactly; two workstations moving one box.
 #include "yarn/yarn_fixture.h"
 
+#include "app/demo_data.h"
+#include "yarn/stock/stock_check.h"
+
 namespace {
 
 using yarntest::YarnDb;
@@ -278,6 +281,45 @@ protected:
                    "INSERT INTO MK_BLOCKSTATUS (BARCODE, CG_CODE, BL_CODE, YARN_KG) VALUES ('Y2400001', '01', 'A-02', 22.68)"});
     }
 };
+
+// knt-admin's upgrade writes the opening receipt row of every box an earlier layout left without
+// logs (the weight a box held, its date or else the day of the upgrade); the stock check that named
+// those boxes finds nothing then, the boxes lie where they lay, and a second run writes nothing.
+TEST_F(ShortStockTable, TheUpgradeWritesTheOpeningLogsOfItsBoxes)
+{
+    ASSERT_TRUE(exec("INSERT INTO MK_BLOCKSTATUS (BARCODE, CG_CODE, BL_CODE, COM_CODE, PO_NO, WS_SERL, YARN_CODE, LOT_NO, "
+                     "IPGO_DATE, YARN_KG, BRAND) VALUES ('Y2400002', '01', 'A-01', '0101', '2612000001', 1, '10001', 'L-1', "
+                     "'2024/03/02', 20.5, 'BR')"))
+        << lastError;
+    for (const char* block : {"A-01", "A-02"})
+        ASSERT_TRUE(exec(QString("INSERT INTO MK_BLOCK (CG_CODE, BL_CODE, BL_NAME) SELECT '01', '%1', '%1' WHERE NOT EXISTS "
+                                 "(SELECT 1 FROM MK_BLOCK WHERE CG_CODE = '01' AND BL_CODE = '%1')")
+                             .arg(block)))
+            << lastError;
+    std::vector<yarn::StockFinding> found;
+    QString error;
+    ASSERT_TRUE(yarn::fnCheckStock(*session, &found, &error)) << error;
+    EXPECT_EQ(found.size(), 2u) << "before: both boxes are stock no log explains";
+    for (int run = 1; run <= 2; ++run) {
+        SCOPED_TRACE(run);
+        ASSERT_TRUE(fnBaseRowsLoad(*session, &error)) << error;
+        found.clear();
+        ASSERT_TRUE(yarn::fnCheckStock(*session, &found, &error)) << error;
+        for (const yarn::StockFinding& f : found) ADD_FAILURE() << f.kind << " " << f.key << " " << f.detail;
+        EXPECT_EQ(rows("SELECT BARCODE, GUBUN, LOG_CNT, BOX_KG, COALESCE(IPHA_NO, '-') FROM MK_IPGO_LOG ORDER BY BARCODE"),
+                  QStringList({"Y2400001|1|1|22.68|-", "Y2400002|1|1|20.5|-"}));
+        EXPECT_EQ(rows("SELECT BARCODE, BL_CODE, YARN_KG, COALESCE(BRAND, '-'), COALESCE(PO_NO, '-') FROM MK_BLOCKSTATUS "
+                       "ORDER BY BARCODE"),
+                  QStringList({"Y2400001|A-02|22.68|-|-", "Y2400002|A-01|20.5|BR|2612000001"}));
+        EXPECT_EQ(one("SELECT IPGO_DATE FROM MK_IPGO_LOG WHERE BARCODE = 'Y2400002'"), "2024/03/02");
+        EXPECT_EQ(one("SELECT LEN(IPGO_DATE) FROM MK_BLOCKSTATUS WHERE BARCODE = 'Y2400001'"), "10");
+    }
+    // An opening box then moves as any other.
+    ASSERT_TRUE(exec("INSERT INTO MK_CHULGO_LOG (PAPER_NO, OUT_GUBUN, BARCODE, BOX_KG, CHULGO_DATE, CG_CODE, BL_CODE) "
+                     "VALUES ('0312000002', '0', 'Y2400002', 20.5, '2026/12/07', '01', 'A-01')"))
+        << lastError;
+    EXPECT_EQ(one("SELECT COUNT(*) FROM MK_BLOCKSTATUS WHERE BARCODE = 'Y2400002'"), "0");
+}
 
 TEST_F(ShortStockTable, UpgradedWithItsRows)
 {

@@ -1,6 +1,7 @@
 // The stock count of a standard date: the save codes of a row and their order, the save's writes
 // (insert, update of the loaded place and brand, delete at 0/0) as one unit, and the procedure
 // that lists the book stock of a date beside the stored counts.
+#include "data/row_image.h"
 #include "yarn/stock/stock_as_of.h"
 #include "yarn/stock/stocktaking.h"
 #include "yarn/yarn_fixture.h"
@@ -137,6 +138,8 @@ TEST_F(Stocktaking, SaveInsertsUpdatesByTheLoadedPlaceAndDeletesAtZero)
     CountRow gone = stored("0", "0");
     gone.loadedCg = "02";
     gone.loadedBl = "B-01";
+    gone.loadedBoxes = "2"; // as the count stands now
+    gone.loadedKg = "45.36";
     r = yarn::fnSaveCounts(*session, "2026/12/31", {gone}, "TESTER");
     ASSERT_TRUE(r.ok) << r.message;
     EXPECT_EQ(r.deleted, 1);
@@ -159,6 +162,50 @@ TEST_F(Stocktaking, ARefusalOrAFailureOnALaterRowWritesNothing)
     for (const char* date : {"", "2026/13/01", "20261231"}) {
         r = yarn::fnSaveCounts(*session, date, {row("I", "3", "68.04")}, "TESTER");
         EXPECT_EQ(r.message, "년월이 입력되지 않거나 잘못 입력되었습니다.     ") << date;
+    }
+}
+
+// Two workstations count one key: what the later save read is no longer stored, so it is refused
+// with its row number and nothing of it is written; the other's count stands.
+TEST_F(Stocktaking, ACountChangedElsewhereSinceTheReadIsRefused)
+{
+    struct Case {
+        const char* what;
+        const char* meanwhile; // what the other workstation stored after this one read
+        CountRow mine;
+        bool saved;
+        QStringList after;
+    };
+    const QString insert = "INSERT INTO MK_REAL_YARN (STD_DATE, COM_CODE, PO_NO, WS_SERL, YARN_CODE, CG_CODE, BL_CODE, MAKE_COM, "
+                           "LOT_NO, BRAND, YARN_KG, BOX_CNT) VALUES ('2026/12/31', '0101', '2612000001', 1, '10001', '01', "
+                           "'A-01', '0201', 'L-77', '효성', %1, %2)";
+    CountRow book = row("I", "4", "90.7");
+    book.loadedCg = "01";
+    book.loadedBl = "A-01";
+    book.loadedBrand = "효성";
+    const Case cases[] = {
+        {"a book row the other counted first", "", book, false, {"2026/12/31|01|A-01|효성|3|68.04"}},
+        {"a count the other changed", "UPDATE MK_REAL_YARN SET BOX_CNT = 2, YARN_KG = 45.36", stored("4", "90.7"), false,
+         {"2026/12/31|01|A-01|효성|2|45.36"}},
+        {"a count the other deleted", "DELETE FROM MK_REAL_YARN", stored("4", "90.7"), false, {}},
+        {"a count the other zeroed is not deleted", "UPDATE MK_REAL_YARN SET YARN_KG = 68.05", stored("0", "0"), false,
+         {"2026/12/31|01|A-01|효성|3|68.05"}},
+        {"a count as read", "", stored("4", "90.7"), true, {"2026/12/31|01|A-01|효성|4|90.7"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_TRUE(exec("DELETE FROM MK_REAL_YARN"));
+        ASSERT_TRUE(exec(insert.arg("68.04", "3"))) << lastError;
+        if (*c.meanwhile) {
+            ASSERT_TRUE(exec(c.meanwhile));
+        }
+        const auto r = yarn::fnSaveCounts(*session, "2026/12/31", {row("I", "0", "0"), c.mine}, "TESTER");
+        EXPECT_EQ(r.ok, c.saved) << r.message;
+        if (!c.saved) {
+            EXPECT_EQ(r.errorRow, 2);
+            EXPECT_EQ(r.message, data::fnChangedElsewhereText() + "\r\n\r\n데이타 번호 : 2     ");
+        }
+        EXPECT_EQ(counts(), c.after);
     }
 }
 
