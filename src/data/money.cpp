@@ -229,4 +229,23 @@ std::optional<Money> Money::fromStored(const QVariant& value, Currency c)
     return of(*d, c);
 }
 
+std::optional<Money> Money::quotient(const Decimal& dividend, const Decimal& divisor, Currency c, Rounding mode)
+{
+    if (!dividend.valid() || !divisor.valid() || divisor.isZero()) return std::nullopt;
+    // a / 10^sa over b / 10^sb in units of 10^-d: a * 10^(sb + d) / (b * 10^sa)
+    const int d = fnCurrencyDecimals(c);
+    Int128 a = dividend.rawUnits(), b = divisor.rawUnits();
+    if (b < 0) {
+        a = -a;
+        b = -b;
+    }
+    Int128 num = 0, den = 0;
+    if (__builtin_mul_overflow(a, power10(divisor.scale() + d), &num)
+        || __builtin_mul_overflow(b, power10(dividend.scale()), &den))
+        return std::nullopt;
+    const Int128 q = roundedDiv(num, den, mode);
+    if (q > std::numeric_limits<long long>::max() || q < std::numeric_limits<long long>::min()) return std::nullopt;
+    return Money{static_cast<long long>(q), c};
+}
+
 } // namespace data

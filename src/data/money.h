@@ -36,6 +36,8 @@ public:
     int scale() const { return scale_; }
     int sign() const { return units_ < 0 ? -1 : units_ > 0 ? 1 : 0; }
     bool isZero() const { return units_ == 0; }
+    // The raw count of 10^-scale (for exact arithmetic beside this class).
+    Int128 rawUnits() const { return units_; }
 
     Decimal operator+(const Decimal& o) const;
     Decimal operator-(const Decimal& o) const;
@@ -79,6 +81,10 @@ struct Money {
     static std::optional<Money> of(const Decimal& exact, Currency c, Rounding mode = Rounding::HalfAwayFromZero);
     // A stored amount as the database gives it; refused (nullopt) when finer than the unit.
     static std::optional<Money> fromStored(const QVariant& value, Currency c);
+    // `dividend` / `divisor` formed exactly and rounded once to the currency's unit (a dong sum
+    // converted at a rate); nullopt when the divisor is 0 or the quotient cannot be an amount.
+    static std::optional<Money> quotient(const Decimal& dividend, const Decimal& divisor, Currency c,
+                                         Rounding mode = Rounding::HalfAwayFromZero);
 
     Decimal value() const { return Decimal::fromUnits(units, fnCurrencyDecimals(currency)); }
     // As stored and bound: plain digits with the unit's decimals ("1209.25", "29947076").

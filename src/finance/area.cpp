@@ -6,6 +6,8 @@
 #include "finance/billing/KNTI0727.h"
 #include "finance/status/KNTQ0708_2.h"
 #include "finance/billing/sample_billing_query.h"
+#include "finance/deposit_queries/KNTQ0708.h"
+#include "finance/deposit_queries/KNTQ0708_1.h"
 #include "finance/deposits/KNTI0705.h"
 #include "finance/deposits/KNTI0708.h"
 #include "finance/deposits/deposit_queries.h"
@@ -28,6 +30,8 @@ const app::Area& fnFinanceArea()
                 {"KNTI0723", [] { return new KNTI0723; }},
                 {"KNTI0727", [] { return new KNTI0727; }},
                 {"KNTQ0708_2", [] { return new KNTQ0708_2; }},
+                {"KNTQ0708", [] { return new KNTQ0708; }},
+                {"KNTQ0708_1", [] { return new KNTQ0708_1; }},
             },
         .schema = finance::fnSchema,
         .procedures = finance::sbRegisterBillingProcedures,
@@ -45,7 +49,7 @@ QStringList fnFinanceDemo()
     // the demo users' rights; the billing itself is written in the settlement's month loop
     QStringList sql;
     for (const char* user : {kDemoUser, kDemoVietnameseUser})
-        for (const char* screen : {"KNTI0725", "KNTI0708", "KNTI0705", "KNTI0727", "KNTQ0708_2"})
+        for (const char* screen : {"KNTI0725", "KNTI0708", "KNTI0705", "KNTI0727", "KNTQ0708_2", "KNTQ0708", "KNTQ0708_1"})
             sql << QStringLiteral("INSERT INTO TCFPMS (EMP_CODE, PRG_CODE, PMS_SAVE, PMS_DEL, PMS_QRY, PMS_PRINT)\n"
                                   " SELECT '%1', '%2', '1', '1', '1', '1' WHERE NOT EXISTS (SELECT 1 FROM TCFPMS "
                                   "WHERE EMP_CODE = '%1' AND PRG_CODE = '%2')")

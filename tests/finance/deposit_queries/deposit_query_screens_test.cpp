@@ -1,0 +1,210 @@
+// The two deposit query screens as the accounting office uses them: defaults, the input checks,
+// a query's subtotal rows and total, the information balloon, the sort and view switches with
+// their columns, the rate check's box, the reset and a query asked for while one runs.
+#include "app/globals.h"
+#include "app/screen_registry.h"
+#include "controls/boxes/date_box.h"
+#include "controls/boxes/text_box.h"
+#include "controls/buttons.h"
+#include "controls/grid/grid.h"
+#include "finance/deposit_queries/KNTQ0708.h"
+#include "finance/deposit_queries/KNTQ0708_1.h"
+#include "finance/deposit_queries/deposit_query_fixture.h"
+#include "gridtools/grid_test_support.h"
+#include "gridtools/tooltip.h"
+
+namespace {
+
+using namespace financetest;
+
+class DepositQueryScreens : public DepositQueryTest {
+public:
+    template <class S>
+    S* open(const char* id)
+    {
+        shell().grant(id, "1111");
+        auto* s = qobject_cast<S*>(fnScreenLoad(id));
+        EXPECT_NE(s, nullptr);
+        return s;
+    }
+    QStringList messages()
+    {
+        QStringList out;
+        const QList<platform::ShownDialog>& shown = dialogs.shown();
+        for (int i = seen_; i < shown.size(); ++i)
+            if (shown[i].kind == platform::DialogKind::MessageBox) out << shown[i].title + "|" + shown[i].text;
+        seen_ = shown.size();
+        return out;
+    }
+    static QString cells(Spread& g, int row, std::initializer_list<int> cols)
+    {
+        QStringList out;
+        for (int c : cols) out << g.GetText(c, row).trimmed();
+        return out.join("|");
+    }
+    static QString headers(Spread& g, std::initializer_list<int> cols)
+    {
+        QStringList out;
+        for (int c : cols) out << g.GetText(c, ss::SpreadHeader).replace('\n', '/');
+        return out.join("|");
+    }
+    static QString tip(finance::DepositQueryFrame* s) { return s->SSNav.Tips[0]->TipText(); }
+    std::vector<BoxSeen> boxes;
+
+private:
+    int seen_ = 0;
+};
+
+TEST_F(DepositQueryScreens, StatusQueryWithSubtotalsTotalAndBalloon)
+{
+    auto* s = open<KNTQ0708>("KNTQ0708");
+    ASSERT_NE(s, nullptr);
+    EXPECT_EQ(s->DATYYYYMM->Text(), "");
+    EXPECT_EQ(s->DATINCOME_DATE->Text(), "2008/03/14");
+    EXPECT_EQ(s->DATINCOME_DATE2->Text(), "2008/03/14");
+    EXPECT_TRUE(s->OPT[0]->Value());
+    EXPECT_TRUE(s->optSort_Gu[0]->Value());
+    EXPECT_EQ(s->SSNav.ColCount, 11);
+    EXPECT_EQ(tip(s), "없음");
+
+    // no start date, month nor style; a month that is none: nothing queried
+    s->DATINCOME_DATE->setText("");
+    s->Data_Query();
+    s->DATYYYYMM->setText("2008/13");
+    s->Data_Query();
+    EXPECT_EQ(messages(), (QStringList{"|청구년월, 입금일자, 스타일중 하나는 입력해야 합니다.", "|청구년월을 확인하십시오."}));
+
+    deposit("2008/02", "P1", "0001", 1, "1", "2008/03/05", 1000000, 100000);
+    deposit("2008/02", "P1", "0001", 1, "2", "2008/03/05", 5000, 0);
+    s->DATYYYYMM->setText("2008/02");
+    s->DATINCOME_DATE2->setText("2008/03/31"); // an end date and no start date: up to that day
+    s->Data_Query();
+    fpSpread& g = *s->SSNav.SS;
+    ASSERT_EQ(g.MaxRows(), 4);
+    EXPECT_EQ(s->mode, "조회");
+    EXPECT_EQ(cells(g, 1, {2, 3, 4, 5, 6, 7, 8, 9, 10, 11}), "2008/02|Alpha|2008/03/05|ST-100|Jersey|1|1,005,000|100,000|1,105,000|Nike (Golf)");
+    EXPECT_EQ(cells(g, 2, {2, 3, 4, 5, 8, 10}), "2008/02|Alpha|2008/03/05 일계||1,005,000|1,105,000");
+    EXPECT_EQ(cells(g, 3, {2, 3, 4, 10}), "2008/02|Alpha 거래처계||1,105,000");
+    EXPECT_EQ(cells(g, 4, {2, 3, 10}), "2008/02 월계||1,105,000");
+    EXPECT_EQ(cells(*s->SSNav.SS_SUM, 1, {8, 9, 10}), "1,005,000|100,000|1,105,000");
+    EXPECT_TRUE(tip(s).contains("레코드수 : 1 건 (라인수 : 4 라인)")) << tip(s).toStdString();
+    EXPECT_TRUE(tip(s).startsWith("조회일시 : 2008/03/14 ")) << tip(s).toStdString();
+
+    // the deposit date first: the columns 2 and 4 trade places and the query runs at once
+    s->optSort_Gu[1]->setValue(true);
+    s->optSort_Gu[1]->Click();
+    EXPECT_EQ(headers(g, {2, 4}), "입금일자|청구년월");
+    EXPECT_EQ(cells(g, 2, {2, 3, 4}), "2008/03/05|Alpha|2008/02 월계");
+
+    // a header click sorts every row, twice descending
+    g.Click(10, ss::SpreadHeader);
+    EXPECT_EQ(g.GetText(10, 1).trimmed(), "1,105,000");
+    g.Click(10, ss::SpreadHeader);
+    EXPECT_EQ(g.GetText(10, 4).trimmed(), "1,105,000");
+
+    // a reset after rows asks; No keeps them, Yes restores the defaults
+    answerBox(dialogs, 4, &boxes);
+    s->Data_Insert();
+    EXPECT_EQ(g.MaxRows(), 4);
+    answerBox(dialogs, 3, &boxes);
+    s->Data_Insert();
+    EXPECT_EQ(boxes.size(), 2u);
+    EXPECT_EQ(boxes[0].title, "초기화를 확인합니다.");
+    EXPECT_EQ(s->mode, "추가");
+    EXPECT_EQ(s->DATYYYYMM->Text(), "");
+    EXPECT_TRUE(s->optSort_Gu[1]->Value()) << "the options keep the user's choice";
+}
+
+TEST_F(DepositQueryScreens, StatusQueryRefusedWhileOneRuns)
+{
+    auto* s = open<KNTQ0708>("KNTQ0708");
+    ASSERT_NE(s, nullptr);
+    deposit("2008/02", "P1", "0001", 1, "1", "2008/03/14", 1000, 100);
+    gbQueryBusy = true;
+    s->Data_Query();
+    gbQueryBusy = false;
+    EXPECT_EQ(s->mode, "추가");
+    s->Data_Query();
+    EXPECT_EQ(s->mode, "조회");
+}
+
+TEST_F(DepositQueryScreens, SubsidiaryViewsColumnsAndRateCheck)
+{
+    auto* s = open<KNTQ0708_1>("KNTQ0708_1");
+    ASSERT_NE(s, nullptr);
+    EXPECT_EQ(s->DATYYYYMM->Text(), "2008/03");
+    EXPECT_EQ(s->DATINCOME_DATE->Text(), "");
+    EXPECT_EQ(s->TxtCust_CODE->Text(), "0003");
+    EXPECT_EQ(s->SSNav.ColCount, 12);
+    EXPECT_FALSE(s->SSPan_EX->isVisibleTo(s));
+    fpSpread& g = *s->SSNav.SS;
+    EXPECT_EQ(headers(g, {6, 7, 8, 10, 11, 12}), "입금액/(VND)|입금부가세/(VND)|환율적용일|환율|입금액/(USD)|입금부가세/(USD)");
+
+    deposit("2008/02", "V1", "0003", 1, "1", "2008/03/05", 1000000, 100000);
+    s->DATYYYYMM->setText("");
+    s->Data_Query();
+    EXPECT_EQ(messages(), QStringList{"|청구년월, 스타일중 하나는 입력해야 합니다."});
+    s->DATYYYYMM->setText("2008/02");
+    s->Data_Query();
+    ASSERT_EQ(g.MaxRows(), 3);
+    EXPECT_EQ(cells(g, 1, {1, 3, 4, 5, 6, 7, 8, 10, 11, 12}), "2008/02|2008/03/05|VN-1|Rib|1,000,000|100,000|2008/02/29|23,000|43.48|4.35");
+    EXPECT_EQ(cells(g, 2, {1, 3, 4, 11}), "2008/02|2008/03/05|2008/03/05 일계|43.48");
+    EXPECT_EQ(cells(g, 3, {1, 11}), "2008/02 월계|43.48");
+
+    // ticking the box: 14 columns in dong, queried at once
+    s->CHK_EX_DIFF->setValue(1);
+    s->CHK_EX_DIFF_Click();
+    EXPECT_EQ(s->SSNav.ColCount, 14);
+    EXPECT_TRUE(s->SSPan_EX->isVisibleTo(s));
+    EXPECT_EQ(headers(g, {6, 12, 13}), "기준입금액/(VND)|환차손익/(VND)|청구환율/(VND)");
+    EXPECT_EQ(cells(g, 1, {6, 7, 8, 9, 10, 11, 12, 13, 14}), "1,000,000|100,000|1,100,000|1,021,739|102,174|1,123,913|23,913|23,000|23,500");
+    EXPECT_EQ(cells(*s->SSNav.SS_SUM, 1, {12}), "23,913");
+    // in dollars
+    s->optAmt_Gu[1]->setValue(true);
+    s->optAmt_Gu[1]->Click();
+    EXPECT_EQ(headers(g, {6, 12}), "기준입금액/(USD)|환차손익/(USD)");
+    EXPECT_EQ(cells(g, 1, {6, 7, 8, 9, 10, 11, 12}), "42.55|4.26|46.81|43.48|4.35|47.83|1.02");
+    EXPECT_EQ(cells(g, 3, {12}), "1.02");
+
+    // a deposit day without its rate: the box names it and nothing is queried
+    deposit("2008/02", "V2", "0003", 1, "1", "2008/03/07", 1000, 0);
+    s->Data_Query();
+    EXPECT_EQ(messages(), QStringList{"|2008/03/07일 입금 환율정보가 없습니다\n환율정보 등록후 다시 조회하십시요!"});
+    EXPECT_EQ(g.MaxRows(), 3) << "the grid keeps what it showed";
+
+    // a reset returns to the plain view without a query; the unit keeps its choice
+    answerBox(dialogs, 3, &boxes);
+    s->Data_Insert();
+    EXPECT_EQ(s->SSNav.ColCount, 12);
+    EXPECT_FALSE(s->CHK_EX_DIFF->Value());
+    EXPECT_TRUE(s->optAmt_Gu[1]->Value());
+    EXPECT_EQ(s->mode, "추가");
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(DepositQueryScreens, StyleNeedsItsCustomerFirst)
+{
+    auto* s = open<KNTQ0708>("KNTQ0708");
+    ASSERT_NE(s, nullptr);
+    // a letter typed into the style box with no customer chosen: the message, the style emptied
+    s->TXTSTYLE_NO->setText("ST");
+    int key = 'A';
+    s->TXTSTYLE_NO->KeyDown(key, 0);
+    EXPECT_EQ(key, 0) << "the key has no further effect";
+    EXPECT_EQ(messages(), QStringList{"입력 확인|STYLE NO를 입력하려면 업체가 먼저 입력되어야 합니다.     "});
+    EXPECT_EQ(s->TXTSTYLE_NO->Text(), "");
+    // with the customer, an exact style number fills its code; another customer drops it
+    s->TxtCust_CODE->setText("0001");
+    s->txtCust_NAME->setText("Alpha");
+    s->TXTSTYLE_NO->setText("ST-200");
+    s->sbStyleLookup();
+    EXPECT_EQ(s->TXTPO_NO->Text(), "P2");
+    s->TxtCust_CODE->setText("0002");
+    EXPECT_EQ(s->TXTPO_NO->Text(), "");
+    EXPECT_EQ(s->TXTSTYLE_NO->Text(), "");
+}
+
+} // namespace
