@@ -48,12 +48,24 @@ instanceLock=$work/knt.lock
 [work]
 defaultReceivingWorker=ADMIN
 INI
-"$bin/knt-admin" demo KNTDEMO >/dev/null || { echo "FAIL: knt-admin demo"; exit 1; }
-"$bin/knt-admin" partner-demo QV_DATA >/dev/null || { echo "FAIL: knt-admin partner-demo"; exit 1; }
+# One demo year serves every drive of a build and day: made once into the build folder (again
+# whenever knt-admin is newer than it) and copied into each drive's own folder, as a drive changes
+# what it saves. The subsidiary's stand-in (KNT_GUI_SCM=1), with the demo's transfers made, is a
+# demo of its own.
+cache="$build/gui-demo/$KNT_TODAY${KNT_GUI_SCM:+-scm}"
+if [ ! -f "$cache/KNTDEMO.db" ] || [ "$bin/knt-admin" -nt "$cache/KNTDEMO.db" ]; then
+  rm -rf "$cache.new" && mkdir -p "$cache.new"
+  KNT_DATA_DIR="$cache.new" "$bin/knt-admin" demo KNTDEMO >/dev/null || { echo "FAIL: knt-admin demo"; exit 1; }
+  KNT_DATA_DIR="$cache.new" "$bin/knt-admin" partner-demo QV_DATA >/dev/null || { echo "FAIL: knt-admin partner-demo"; exit 1; }
+  if [ "${KNT_GUI_SCM:-}" = 1 ]; then
+    KNT_DATA_DIR="$cache.new" "$bin/knt-admin" scm-demo KNTDEMO "$cache.new/LINKSCM.db" >/dev/null 2>&1 \
+      || { echo "FAIL: knt-admin scm-demo"; exit 1; }
+  fi
+  rm -rf "$cache" && mv "$cache.new" "$cache"
+fi
+cp -p "$cache"/* "$work/data/"
 printf '[database]\nattach\\QV_DATA=%s\n' "$work/data/QV_DATA.db" >> "$KNT_SETTINGS"
 if [ "${KNT_GUI_SCM:-}" = 1 ]; then
-  # The subsidiary's stand-in, attached as LINKSCM, with the demo's transfers made.
-  "$bin/knt-admin" scm-demo KNTDEMO "$work/data/LINKSCM.db" >/dev/null 2>&1 || { echo "FAIL: knt-admin scm-demo"; exit 1; }
   printf 'attach\\LINKSCM=%s\n' "$work/data/LINKSCM.db" >> "$KNT_SETTINGS"
 fi
 echo "demo" | "$bin/knt-admin" config --server "(embedded)" --login knt --database KNTDEMO >/dev/null
