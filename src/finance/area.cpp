@@ -10,6 +10,7 @@
 #include "finance/deposits/KNTI0708.h"
 #include "finance/deposits/deposit_queries.h"
 #include "finance/deposits/deposit_schema.h"
+#include "finance/payments/payments.h"
 #include "finance/unbilled/KNTI0722.h"
 #include "finance/unbilled/KNTI0723.h"
 #include "finance/unbilled/unbilled.h"
@@ -18,7 +19,7 @@ const app::Area& fnFinanceArea()
 {
     static const app::Area area{
         .name = "finance",
-        .schemaVersion = 3,
+        .schemaVersion = 4,
         .screens =
             {
                 {"KNTI0725", [] { return new KNTI0725; }},
@@ -60,6 +61,7 @@ void sbRegisterBillingProcedures(db::Registry& registry)
     sbRegisterDepositFunctions(registry);
     sbRegisterDepositQueries(registry);
     sbRegisterUnbilledProcedures(registry);
+    sbRegisterPaymentProcedures(registry);
 }
 
 } // namespace finance
