@@ -10,6 +10,8 @@
 #include "finance/deposits/KNTI0708.h"
 #include "finance/deposits/deposit_queries.h"
 #include "finance/deposits/deposit_schema.h"
+#include "finance/payments/KNTI0709A.h"
+#include "finance/payments/KNTI0710A.h"
 #include "finance/payments/payments.h"
 #include "finance/unbilled/KNTI0722.h"
 #include "finance/unbilled/KNTI0723.h"
@@ -29,6 +31,8 @@ const app::Area& fnFinanceArea()
                 {"KNTI0723", [] { return new KNTI0723; }},
                 {"KNTI0727", [] { return new KNTI0727; }},
                 {"KNTQ0708_2", [] { return new KNTQ0708_2; }},
+                {"KNTI0709A", [] { return new KNTI0709A; }},
+                {"KNTI0710A", [] { return new KNTI0710A; }},
             },
         .schema = finance::fnSchema,
         .procedures = finance::sbRegisterBillingProcedures,
@@ -46,7 +50,7 @@ QStringList fnFinanceDemo()
     // the demo users' rights; the billing itself is written in the settlement's month loop
     QStringList sql;
     for (const char* user : {kDemoUser, kDemoVietnameseUser})
-        for (const char* screen : {"KNTI0725", "KNTI0708", "KNTI0705", "KNTI0727", "KNTQ0708_2"})
+        for (const char* screen : {"KNTI0725", "KNTI0708", "KNTI0705", "KNTI0727", "KNTQ0708_2", "KNTI0709A", "KNTI0710A"})
             sql << QStringLiteral("INSERT INTO TCFPMS (EMP_CODE, PRG_CODE, PMS_SAVE, PMS_DEL, PMS_QRY, PMS_PRINT)\n"
                                   " SELECT '%1', '%2', '1', '1', '1', '1' WHERE NOT EXISTS (SELECT 1 FROM TCFPMS "
                                   "WHERE EMP_CODE = '%1' AND PRG_CODE = '%2')")
