@@ -12,6 +12,7 @@
 #include "finance/deposits/deposit_schema.h"
 #include "finance/payments/KNTI0709A.h"
 #include "finance/payments/KNTI0710A.h"
+#include "finance/payments/KNTQ0708_3.h"
 #include "finance/payments/payments.h"
 #include "finance/unbilled/KNTI0722.h"
 #include "finance/unbilled/KNTI0723.h"
@@ -33,6 +34,7 @@ const app::Area& fnFinanceArea()
                 {"KNTQ0708_2", [] { return new KNTQ0708_2; }},
                 {"KNTI0709A", [] { return new KNTI0709A; }},
                 {"KNTI0710A", [] { return new KNTI0710A; }},
+                {"KNTQ0708_3", [] { return new KNTQ0708_3; }},
             },
         .schema = finance::fnSchema,
         .procedures = finance::sbRegisterBillingProcedures,
@@ -50,7 +52,7 @@ QStringList fnFinanceDemo()
     // the demo users' rights; the billing itself is written in the settlement's month loop
     QStringList sql;
     for (const char* user : {kDemoUser, kDemoVietnameseUser})
-        for (const char* screen : {"KNTI0725", "KNTI0708", "KNTI0705", "KNTI0727", "KNTQ0708_2", "KNTI0709A", "KNTI0710A"})
+        for (const char* screen : {"KNTI0725", "KNTI0708", "KNTI0705", "KNTI0727", "KNTQ0708_2", "KNTI0709A", "KNTI0710A", "KNTQ0708_3"})
             sql << QStringLiteral("INSERT INTO TCFPMS (EMP_CODE, PRG_CODE, PMS_SAVE, PMS_DEL, PMS_QRY, PMS_PRINT)\n"
                                   " SELECT '%1', '%2', '1', '1', '1', '1' WHERE NOT EXISTS (SELECT 1 FROM TCFPMS "
                                   "WHERE EMP_CODE = '%1' AND PRG_CODE = '%2')")

@@ -8,6 +8,8 @@
 #include "controls/grid/spread_inhouse.h"
 #include "finance/payments/KNTI0709A.h"
 #include "finance/payments/KNTI0710A.h"
+#include "finance/payments/KNTQ0708_3.h"
+#include "controls/grid/grid.h"
 #include "finance/payments/payment_fixture.h"
 
 namespace {
@@ -109,6 +111,31 @@ TEST_F(PaymentScreens, EveryPayableLineOfEverySubcontractor)
     s->BTNSELECT_ALL->Click();
     EXPECT_EQ(cells(s, 5, {14, 15, 17}), "0|0|4,015");
     EXPECT_EQ(cells(s, 1, {0}), "I");
+}
+
+TEST_F(PaymentScreens, TheStatusQueryListsPaymentsAndFreightWithSubtotals)
+{
+    ASSERT_TRUE(pay("2008/02", 1, "2008/03/14", "200", "20", "0", "0", "700"));
+    ASSERT_TRUE(pay("2008/02", 2, "2008/03/14", "300", "30"));
+    shell().grant("KNTQ0708_3", "1111");
+    auto* s = qobject_cast<KNTQ0708_3*>(fnScreenLoad("KNTQ0708_3"));
+    ASSERT_NE(s, nullptr);
+    EXPECT_EQ(s->DATINCOME_DATE->Text() + "~" + s->DATINCOME_DATE2->Text(), "2008/03/14~2008/03/14");
+    s->DATINCOME_DATE->setText("");
+    s->Data_Query();
+    EXPECT_EQ(messages(), QStringList{"지급현황 조회|청구년월, 지급일자, 스타일중 하나는 입력해야 합니다."});
+    s->DATINCOME_DATE->setText("2008/03/14");
+    s->Data_Query();
+    fpSpread& g = *s->SSNav.SS;
+    ASSERT_EQ(g.MaxRows(), 5) << "two payments, the pay date's, the subcontractor's and the month's subtotals";
+    EXPECT_EQ(g.GetText(4, 3).trimmed(), "2008/03/14 지급일계");
+    EXPECT_EQ(g.GetText(3, 4).trimmed(), "Knitter 외주처계");
+    EXPECT_EQ(g.GetText(2, 5).trimmed(), "2008/02 청구월계");
+    EXPECT_EQ(s->SSNav.SS_SUM->GetText(10, 1).trimmed(), "550.00");
+    s->OPT[1]->setValue(true);
+    s->Data_Query();
+    ASSERT_EQ(g.MaxRows(), 4) << "the one freight payment and its subtotals";
+    EXPECT_EQ(g.GetText(8, 1).trimmed() + "|" + g.GetText(9, 1).trimmed(), "700.00|0.00");
 }
 
 } // namespace
