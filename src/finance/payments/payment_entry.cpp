@@ -119,7 +119,6 @@ PaymentEntry::PaymentEntry(const QString& name, const QString& caption, bool all
     SS->setToolBarVisible(false);
     SS->setEnterMaxRowsAdd(false);
     SS->setInsertRowsAdd(false);
-    watchInput(SS);
     resize(1100, 600);
 
     BTNSELECT_ALL->Click = [this] { fnTrapped([&] { sbSelectAll(); }); };
@@ -255,7 +254,8 @@ void PaymentEntry::Data_Query()
         dialogs.msgBox(QStringLiteral("지급일자를 입력하십시오."), platform::MB_OK, QStringLiteral("지급일자 누락"));
         return;
     }
-    // a new query drops what was typed: ask first
+    // a new query drops what was typed on the lines: ask first (a grid without lines loses nothing)
+    if (lineCount() == 0) sbMarkSaved();
     if (!fnConfirmUnsaved()) return;
     fnTrapped([&] { fnDataSSQuery(); });
 }
