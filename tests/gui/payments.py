@@ -6,6 +6,7 @@ import os
 import time
 
 import gui as g
+from deposits import box_after, cell_at, typed  # the same grid and box helpers
 
 VI = os.environ.get("KNT_GUI_LANG", "0") == "1"
 MENU = "Quan ly thanh toan" if VI else "지급관리"
@@ -21,18 +22,6 @@ def open_screen(root):
         raise g.Failed("KNTI0709A is not in front")
 
 
-def box_after(root, caption, dx=30):
-    lab = g.need(root, name=caption)
-    e = lab.queryComponent().getExtents(0)
-    g.clickxy(e.x + e.width + dx, e.y + e.height // 2)
-
-
-def typed(text):
-    g.key("ctrl+a")
-    g.key("BackSpace")
-    g.typ(text.replace("/", ""))
-
-
 def lines():
     """The subcontractor and month that owe the most today."""
     row = g.sql("SELECT A.SUB_COM, C.SNAME, A.YYYYMM, SUM(A.ASK_MONEY + A.ASK_TAX) - IFNULL((SELECT SUM(P.PAY_MONEY + P.PAY_TAX "
@@ -40,15 +29,6 @@ def lines():
                 "FROM MK_SUBCON_ASK A JOIN TSL15 C ON C.CODE = A.SUB_COM GROUP BY A.SUB_COM, C.SNAME, A.YYYYMM "
                 "ORDER BY OWED DESC, 3, 1")[0]
     return row[0], row[1], row[2]
-
-
-def cell_at(root, header, nth_row):
-    """The centre of the cell of the column headed `header` in the nth shown data row."""
-    h = [c for c in g.find_all(root, role="table column header") if c.name == header and g.is_showing(c)]
-    rows = sorted({g.center(c)[1] for c in g.find_all(root, role="table cell") if g.is_showing(c) and c.name})
-    if not h or len(rows) <= nth_row:
-        raise g.Failed(f"no cell {header!r} in row {nth_row}")
-    return g.center(h[0])[0], rows[nth_row]
 
 
 def conditions(root):
