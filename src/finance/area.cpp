@@ -12,6 +12,10 @@
 #include "finance/deposits/KNTI0708.h"
 #include "finance/deposits/deposit_queries.h"
 #include "finance/deposits/deposit_schema.h"
+#include "finance/payments/KNTI0709A.h"
+#include "finance/payments/KNTI0710A.h"
+#include "finance/payments/KNTQ0708_3.h"
+#include "finance/payments/payments.h"
 #include "finance/unbilled/KNTI0722.h"
 #include "finance/unbilled/KNTI0723.h"
 #include "finance/unbilled/unbilled.h"
@@ -20,7 +24,7 @@ const app::Area& fnFinanceArea()
 {
     static const app::Area area{
         .name = "finance",
-        .schemaVersion = 3,
+        .schemaVersion = 4,
         .screens =
             {
                 {"KNTI0725", [] { return new KNTI0725; }},
@@ -32,6 +36,9 @@ const app::Area& fnFinanceArea()
                 {"KNTQ0708_2", [] { return new KNTQ0708_2; }},
                 {"KNTQ0708", [] { return new KNTQ0708; }},
                 {"KNTQ0708_1", [] { return new KNTQ0708_1; }},
+                {"KNTI0709A", [] { return new KNTI0709A; }},
+                {"KNTI0710A", [] { return new KNTI0710A; }},
+                {"KNTQ0708_3", [] { return new KNTQ0708_3; }},
             },
         .schema = finance::fnSchema,
         .procedures = finance::sbRegisterBillingProcedures,
@@ -49,7 +56,8 @@ QStringList fnFinanceDemo()
     // the demo users' rights; the billing itself is written in the settlement's month loop
     QStringList sql;
     for (const char* user : {kDemoUser, kDemoVietnameseUser})
-        for (const char* screen : {"KNTI0725", "KNTI0708", "KNTI0705", "KNTI0727", "KNTQ0708_2", "KNTQ0708", "KNTQ0708_1"})
+        for (const char* screen : {"KNTI0725", "KNTI0708", "KNTI0705", "KNTI0727", "KNTQ0708_2", "KNTQ0708", "KNTQ0708_1", "KNTI0709A",
+                                   "KNTI0710A", "KNTQ0708_3"})
             sql << QStringLiteral("INSERT INTO TCFPMS (EMP_CODE, PRG_CODE, PMS_SAVE, PMS_DEL, PMS_QRY, PMS_PRINT)\n"
                                   " SELECT '%1', '%2', '1', '1', '1', '1' WHERE NOT EXISTS (SELECT 1 FROM TCFPMS "
                                   "WHERE EMP_CODE = '%1' AND PRG_CODE = '%2')")
@@ -64,6 +72,7 @@ void sbRegisterBillingProcedures(db::Registry& registry)
     sbRegisterDepositFunctions(registry);
     sbRegisterDepositQueries(registry);
     sbRegisterUnbilledProcedures(registry);
+    sbRegisterPaymentProcedures(registry);
 }
 
 } // namespace finance

@@ -8,6 +8,7 @@
 #include "finance/area.h"
 #include "finance/billing_rules.h"
 #include "finance/deposits/deposit_checks.h"
+#include "finance/payments/payments.h"
 #include "finance/unbilled/unbilled.h"
 
 namespace finance {
@@ -164,6 +165,7 @@ std::vector<app::AreaCheck> fnFinanceChecks()
                                           {"billed-invoices", billedInvoices}, {"line-units", lineUnits}};
     for (app::AreaCheck& c : fnDepositChecks()) checks.push_back(std::move(c));
     for (const app::AreaCheck& c : fnUnbilledChecks()) checks.push_back(c);
+    for (const app::AreaCheck& c : fnPaymentChecks()) checks.push_back(c);
     return checks;
 }
 

@@ -3,6 +3,7 @@
 // ledger MK_MONTH_ASK_US belongs to the settlement schema; this area writes its kinds "S" and "D".
 #include "finance/area.h"
 #include "finance/deposits/deposit_schema.h"
+#include "finance/payments/payments.h"
 #include "finance/unbilled/unbilled.h"
 
 namespace finance {
@@ -83,6 +84,7 @@ std::vector<db::SchemaObject> fnSchema()
     };
     for (db::SchemaObject& o : fnDepositSchema()) objects.push_back(std::move(o));
     for (db::SchemaObject& o : fnUnbilledSchema()) objects.push_back(std::move(o));
+    for (db::SchemaObject& o : fnPaymentSchema()) objects.push_back(std::move(o));
     return objects;
 }
 
@@ -125,6 +127,7 @@ std::vector<app::CodeReference> fnFinanceReferences()
     };
     out.insert(out.begin(), slips.begin(), slips.end());
     for (app::CodeReference& r : fnDepositReferences()) out.push_back(std::move(r));
+    for (app::CodeReference& r : fnPaymentReferences()) out.push_back(std::move(r));
     return out;
 }
 

@@ -12,6 +12,7 @@
 #include "finance/billing/deduction_demo.h"
 #include "finance/billing/sample_billing_demo.h"
 #include "finance/deposits/deposit_demo.h"
+#include "finance/payments/payment_demo.h"
 #include "finance/unbilled/unbilled_demo.h"
 #include "db/db_session.h"
 #include "platform/clock.h"
@@ -110,8 +111,8 @@ bool fnSettleYear(db::DbSession& session, const QDate& today, QString* error)
         if (!settleMonth(session, month, error)) return false;
         if (m >= 2 && !closeMonth(session, month, error)) return false;
     }
-    // the customers pay what the year billed
-    return finance::fnDepositDemo(session, today, error);
+    // the customers pay what the year billed, the mill pays its subcontractors
+    return finance::fnDepositDemo(session, today, error) && finance::fnPaymentDemo(session, today, error);
 }
 
 } // namespace settlement

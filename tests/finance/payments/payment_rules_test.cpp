@@ -1,0 +1,108 @@
+// The amount entry of the payment screens on a line's cells: the tick pays the whole remainder with
+// one eleventh VAT (half to even), the untick gives back net and VAT as they were, typing on a
+// ticked line keeps what was typed, one remainder rule with the date's claim, the totals.
+#include <gtest/gtest.h>
+
+#include "data/qstring_print.h"
+#include "finance/payments/payment_rules.h"
+
+namespace {
+
+using data::Decimal;
+using finance::PaymentCells;
+
+Decimal d(const char* t) { return *Decimal::parse(QString::fromLatin1(t)); }
+QString text(const Decimal& v) { return v.text(); }
+
+// A line billed `ask` + `tax`, showing the date's payment and what was paid before.
+PaymentCells line(const char* ask, const char* tax, const char* money = "0", const char* vat = "0", const char* before = "0")
+{
+    PaymentCells c;
+    c.askMoney = d(ask), c.askTax = d(tax), c.payMoney = d(money), c.payTax = d(vat), c.payTot = d(before);
+    c.miPay = finance::fnPaymentRemainder(c);
+    return c;
+}
+
+TEST(PaymentRules, ATickPaysTheRemainderWithOneEleventhVat)
+{
+    struct Case {
+        PaymentCells cells;
+        const char *net, *vat;
+    } cases[] = {
+        {line("1000", "0"), "909", "91"},              // nothing paid yet
+        {line("1000", "100", "300", "30"), "1000", "100"}, // 330 shown, 770 left
+        {line("1000", "100", "1000", "100"), "1000", "100"}, // paid in full: re-split
+        {line("1100", "0"), "1000", "100"},
+        {line("16.5", "0"), "14.5", "2"}, // 1.5 to the even 2
+        {line("5.5", "0"), "5.5", "0"},   // 0.5 to the even 0
+        {line("27.5", "0"), "25.5", "2"}, // 2.5 to the even 2
+        {line("-1100", "0"), "-1000", "-100"},
+    };
+    for (Case& k : cases) {
+        const QString before = text(k.cells.miPay);
+        finance::sbPaymentTick(k.cells);
+        EXPECT_EQ(text(k.cells.payMoney), k.net) << before.toStdString();
+        EXPECT_EQ(text(k.cells.payTax), k.vat) << before.toStdString();
+        EXPECT_TRUE(k.cells.miPay.isZero());
+        EXPECT_TRUE(k.cells.ticked && k.cells.marked);
+    }
+}
+
+TEST(PaymentRules, TakingTheTickAwayGivesBackNetAndVatAndTickingAgainPaysTheSame)
+{
+    PaymentCells c = line("1000", "100", "300", "30");
+    ASSERT_EQ(text(c.miPay), "770");
+    finance::sbPaymentTick(c);
+    finance::sbPaymentUntick(c);
+    EXPECT_EQ(text(c.payMoney), "300");
+    EXPECT_EQ(text(c.payTax), "30") << "the VAT split of the saved payment stays";
+    EXPECT_EQ(text(c.miPay), "770");
+    EXPECT_FALSE(c.ticked);
+    EXPECT_TRUE(c.marked);
+    finance::sbPaymentTick(c);
+    EXPECT_EQ(text(c.payMoney) + "|" + text(c.payTax) + "|" + text(c.miPay), "1000|100|0");
+}
+
+TEST(PaymentRules, TypingOnATickedLineKeepsTheTypedAmount)
+{
+    PaymentCells c = line("1000", "0");
+    finance::sbPaymentTick(c);
+    c.payMoney = d("500"); // typed over the ticked 909
+    finance::sbPaymentTyped(c);
+    EXPECT_EQ(text(c.payMoney), "500");
+    EXPECT_EQ(text(c.payTax), "91");
+    EXPECT_EQ(text(c.miPay), "409");
+    EXPECT_FALSE(c.ticked);
+    EXPECT_TRUE(c.marked);
+
+    PaymentCells untouched = line("1000", "0");
+    untouched.payMoney = d("200");
+    finance::sbPaymentTyped(untouched);
+    EXPECT_EQ(text(untouched.miPay), "800");
+    EXPECT_FALSE(untouched.marked) << "typing on an unticked line leaves the row state to the grid";
+}
+
+TEST(PaymentRules, TheDatesClaimLowersTheRemainderAndATickDoesNotPayIt)
+{
+    PaymentCells c = line("1000", "100");
+    c.claimTot = d("110"); // claims before the date
+    c.claimMoney = d("100"), c.claimTax = d("10");
+    c.miPay = finance::fnPaymentRemainder(c);
+    EXPECT_EQ(text(c.miPay), "880") << "220 lower than the billed 1,100";
+    finance::sbPaymentTick(c);
+    EXPECT_EQ(text(c.payMoney + c.payTax), "880");
+}
+
+TEST(PaymentRules, TotalsAreTheSumsOfTheLines)
+{
+    std::vector<PaymentCells> lines = {line("1000", "0"), line("2000", "200", "100", "10")};
+    finance::PaymentTotals before = finance::fnPaymentTotals(lines);
+    finance::sbPaymentTick(lines[0]);
+    const finance::PaymentTotals after = finance::fnPaymentTotals(lines);
+    EXPECT_EQ(text(after.payMoney - before.payMoney), "909");
+    EXPECT_EQ(text(after.payTax - before.payTax), "91");
+    EXPECT_EQ(text(after.miPay - before.miPay), "-1000");
+    EXPECT_EQ(text(after.askMoney), "3000");
+}
+
+} // namespace

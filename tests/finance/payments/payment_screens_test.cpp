@@ -1,0 +1,141 @@
+// The payment screens as the office uses them: the conditions, the lines with their remainder and
+// the locked totals row, a tick and its untick, typing on a ticked line, the save with its letters
+// and re-query, a pay date changed after the query, every subcontractor's payable lines.
+#include "app/screen_registry.h"
+#include "controls/boxes/date_box.h"
+#include "controls/boxes/text_box.h"
+#include "controls/buttons.h"
+#include "controls/grid/spread_inhouse.h"
+#include "finance/payments/KNTI0709A.h"
+#include "finance/payments/KNTI0710A.h"
+#include "finance/payments/KNTQ0708_3.h"
+#include "controls/grid/grid.h"
+#include "finance/payments/payment_fixture.h"
+
+namespace {
+
+using namespace financetest;
+
+class PaymentScreens : public PaymentTest {
+public:
+    PaymentEntry* open(const char* id)
+    {
+        shell().grant(id, "1111");
+        auto* s = qobject_cast<PaymentEntry*>(fnScreenLoad(id));
+        EXPECT_NE(s, nullptr);
+        return s;
+    }
+    QStringList messages()
+    {
+        QStringList out;
+        const QList<platform::ShownDialog>& shown = dialogs.shown();
+        for (int i = seen_; i < shown.size(); ++i)
+            if (shown[i].kind == platform::DialogKind::MessageBox) out << shown[i].title + "|" + shown[i].text;
+        seen_ = shown.size();
+        return out;
+    }
+    static QString cells(PaymentEntry* s, int row, std::initializer_list<int> cols)
+    {
+        QStringList out;
+        for (int c : cols) out << s->SS->GetText(c, row).trimmed();
+        return out.join("|");
+    }
+
+private:
+    int seen_ = 0;
+};
+
+TEST_F(PaymentScreens, AMonthsLinesTickedTypedAndSaved)
+{
+    PaymentEntry* s = open("KNTI0709A");
+    ASSERT_NE(s, nullptr);
+    EXPECT_EQ(s->DATASKDATE->Text(), "2008/03");
+    EXPECT_EQ(s->DATNOWDATE->Text(), "2008/03/14");
+    s->DATASKDATE->setText("");
+    s->Data_Query();
+    EXPECT_EQ(messages(), QStringList{"청구년월 누락|청구년월을 입력하십시오."});
+    s->DATASKDATE->setText("2008/02");
+    s->Data_Query();
+    EXPECT_EQ(messages(), QStringList{"외주처 누락|외주처를 입력하십시오."});
+    s->TXTSUB_CODE->setText("0100");
+    s->TXTSUB_NAME->setText("Knitter");
+    ASSERT_TRUE(exec("INSERT INTO MK_PAY_WS (YYYYMM, PO_NO, COM_CODE, WS_SERL, SUB_COM, PAPER_NO, PAY_DATE, PAY_MONEY, PAY_TAX, CLAIM_MONEY, "
+                     "CLAIM_TAX) VALUES ('2008/02', 'P1', '0001', 1, '0100', '', '2008/03/14', 300, 30, 100, 10)"));
+    s->Data_Query();
+    ASSERT_EQ(s->SS->MaxRows(), 3) << "two lines and the totals row";
+    EXPECT_EQ(cells(s, 1, {2, 11, 12, 13, 14, 16}), "Alpha|2,000|200|300|30|1,760") << "the date's claim lowers the remainder";
+    EXPECT_EQ(cells(s, 3, {2, 13, 16}), "합계|300|2,365");
+
+    s->SS->SetText(25, 1, "1"); // the tick
+    EXPECT_EQ(cells(s, 1, {0, 13, 14, 16}), "I|1,900|190|0");
+    EXPECT_EQ(cells(s, 3, {13, 14, 16}), "1,900|190|605");
+    s->SS->SetText(25, 1, "0");
+    EXPECT_EQ(cells(s, 1, {13, 14, 16}), "300|30|1,760") << "net and VAT come back apart";
+    s->SS->SetText(25, 3, "1"); // a tick on the totals row pays nothing
+    EXPECT_EQ(cells(s, 3, {13, 14}), "300|30");
+
+    s->SS->SetText(25, 2, "1");
+    s->SS->SetText(13, 2, "500"); // typed over the ticked line
+    s->sbSS_Typed(2);
+    EXPECT_EQ(cells(s, 2, {13, 14, 16, 25}), "500|55|50|0");
+    s->Data_Save();
+    EXPECT_EQ(messages(), QStringList{"저장완료|저장하였습니다."});
+    EXPECT_EQ(payments(), "2008/02|0100|1|2008/03/14|300|30|0|100|10||0;2008/02|0100|2|2008/03/14|500|55|0|0|0||0");
+    EXPECT_EQ(cells(s, 2, {0, 13, 16}), "|500|50") << "queried again";
+
+    // the pay date changed after the query: refused, nothing written
+    s->SS->SetText(13, 1, "1");
+    s->sbSS_Typed(1);
+    s->SS->SetText(0, 1, "U");
+    s->DATNOWDATE->setText("2008/03/15");
+    s->Data_Save();
+    EXPECT_EQ(messages(), QStringList{"조회조건 변경|조회 후 조회조건이 변경되었습니다. 다시 조회하십시오."});
+    EXPECT_EQ(one("SELECT COUNT(*) FROM MK_PAY_WS WHERE PAY_DATE <> '2008/03/14' OR PAY_MONEY = 1"), "0");
+}
+
+TEST_F(PaymentScreens, EveryPayableLineOfEverySubcontractor)
+{
+    PaymentEntry* s = open("KNTI0710A");
+    ASSERT_NE(s, nullptr);
+    EXPECT_EQ(s->DATASKDATE, nullptr);
+    EXPECT_FALSE(s->BTNSELECT_ALL->isEnabled());
+    s->Data_Query();
+    ASSERT_EQ(s->SS->MaxRows(), 5) << "four lines of two subcontractors and two months";
+    EXPECT_EQ(cells(s, 1, {1, 31}), "2008/01|Knitter");
+    EXPECT_EQ(cells(s, 4, {1, 31}), "2008/02|Second");
+    EXPECT_EQ(cells(s, 5, {1, 17}), "합계|4,015");
+    ASSERT_TRUE(s->BTNSELECT_ALL->isEnabled());
+    s->BTNSELECT_ALL->Click();
+    EXPECT_EQ(s->BTNSELECT_ALL->Caption(), "전체선택해제");
+    EXPECT_EQ(cells(s, 5, {14, 15, 17}), "3,650|365|0");
+    s->BTNSELECT_ALL->Click();
+    EXPECT_EQ(cells(s, 5, {14, 15, 17}), "0|0|4,015");
+    EXPECT_EQ(cells(s, 1, {0}), "I");
+}
+
+TEST_F(PaymentScreens, TheStatusQueryListsPaymentsAndFreightWithSubtotals)
+{
+    ASSERT_TRUE(pay("2008/02", 1, "2008/03/14", "200", "20", "0", "0", "700"));
+    ASSERT_TRUE(pay("2008/02", 2, "2008/03/14", "300", "30"));
+    shell().grant("KNTQ0708_3", "1111");
+    auto* s = qobject_cast<KNTQ0708_3*>(fnScreenLoad("KNTQ0708_3"));
+    ASSERT_NE(s, nullptr);
+    EXPECT_EQ(s->DATINCOME_DATE->Text() + "~" + s->DATINCOME_DATE2->Text(), "2008/03/14~2008/03/14");
+    s->DATINCOME_DATE->setText("");
+    s->Data_Query();
+    EXPECT_EQ(messages(), QStringList{"지급현황 조회|청구년월, 지급일자, 스타일중 하나는 입력해야 합니다."});
+    s->DATINCOME_DATE->setText("2008/03/14");
+    s->Data_Query();
+    fpSpread& g = *s->SSNav.SS;
+    ASSERT_EQ(g.MaxRows(), 5) << "two payments, the pay date's, the subcontractor's and the month's subtotals";
+    EXPECT_EQ(g.GetText(4, 3).trimmed(), "2008/03/14 지급일계");
+    EXPECT_EQ(g.GetText(3, 4).trimmed(), "Knitter 외주처계");
+    EXPECT_EQ(g.GetText(2, 5).trimmed(), "2008/02 청구월계");
+    EXPECT_EQ(s->SSNav.SS_SUM->GetText(10, 1).trimmed(), "550.00");
+    s->OPT[1]->setValue(true);
+    s->Data_Query();
+    ASSERT_EQ(g.MaxRows(), 4) << "the one freight payment and its subtotals";
+    EXPECT_EQ(g.GetText(8, 1).trimmed() + "|" + g.GetText(9, 1).trimmed(), "700.00|0.00");
+}
+
+} // namespace
