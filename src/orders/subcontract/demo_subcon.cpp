@@ -1,6 +1,7 @@
 // Subcontract sheets and style-number changes of the demo: a sheet for each worksheet whose latest
 // round gives kilograms to a subcontract knitter, with that knitter's loss rate for the
-// worksheet's yarns (the worksheet's own rate plus a half point); and a renumbered style in every
+// worksheet's yarns (the worksheet's own rate plus a half point), knitted at 4,500 dong a kilogram
+// (the subcontract run bills the sheet's price in dong); and a renumbered style in every
 // fiftieth, its change recorded by the trigger on the styles under the day it was stamped.
 #include "app/demo_data.h"
 #include "masters/demo_sql.h"
@@ -15,7 +16,7 @@ QStringList fnDemoSubconStatements()
                "INSERT INTO MK_SUBCON_SHEET (PO_NO, SUB_COM, COM_CODE, WS_SERL, IS_OVER, OVER_DATE, MACH_CNT, UNIT_PRICE, "
                "DAY_PLAN, Start_Date, Deli_Date, INS_SCODE, INS_DATE)\n"
                "SELECT A.PO_NO, A.SUBCON_COM, A.COM_CODE, A.WS_SERL, CASE WHEN MAX(R.STATUS) IN ('Y', 'C') THEN MAX(R.STATUS) "
-               "ELSE 'N' END, MAX(R.ORDER_DATE), 2 + SUM(A.ALLOC_KG) / 2000, 0.35, ROUND(SUM(A.ALLOC_KG) / 12, 0), "
+               "ELSE 'N' END, MAX(R.ORDER_DATE), 2 + SUM(A.ALLOC_KG) / 2000, 4500, ROUND(SUM(A.ALLOC_KG) / 12, 0), "
                "MAX(R.ORDER_DATE), MAX(R.DELI_DATE), %1, GETDATE()\n"
                "  FROM MK_WS_STYLE_SUB A JOIN MK_WS_STYLE R ON R.PO_NO = A.PO_NO AND R.COM_CODE = A.COM_CODE "
                "AND R.WS_SERL = A.WS_SERL AND R.STEP = A.STEP\n"
