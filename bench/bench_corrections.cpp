@@ -150,7 +150,13 @@ void BM_YarnCorrectionOf50Boxes(benchmark::State& state)
         c.from = {s.com, s.po, s.ws, s.name, s.yarn};
         c.to = {s.com, s.targetPo, s.targetWs, s.targetName, s.targetYarn};
         c.user = QStringLiteral("BENCH");
-        c.boxes = listed(db, s).mid(0, 50);
+        // boxes received on the new input date are not converted (the conversion's own rule)
+        QStringList today;
+        if (db.OpenResult(QStringLiteral("SELECT BARCODE FROM MK_CHULGO_LOG WHERE OUT_GUBUN = '0' AND IPGO_DATE = ?"), {text(s.to)}))
+            for (; !db.EOF(); db.MoveNext()) today << db.GData(0).trimmed();
+        db.MClose();
+        for (const settlement::ListedIssueBox& b : listed(db, s))
+            if (c.boxes.size() < 50 && !today.contains(b.barcode)) c.boxes.push_back(b);
         if (c.boxes.size() < 50) {
             state.SkipWithError("fewer than 50 boxes listed");
             break;
