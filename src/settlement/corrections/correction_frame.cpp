@@ -16,6 +16,7 @@
 #include "controls/grid/cell_helpers.h"
 #include "controls/grid/grid.h"
 #include "controls/labels.h"
+#include "controls/twips.h"
 #include "data/binding/fills.h"
 #include "data/sql_text.h"
 #include "db/db_session.h"
@@ -32,6 +33,10 @@ namespace {
 
 const QString kSelectAll = QStringLiteral("전체선택");
 const QString kClearAll = QStringLiteral("전체해제");
+// the totals line of the grid panel, in twips
+constexpr int kTotalsTop = 90;
+constexpr int kLineHeight = 315;
+constexpr int kGridTop = kTotalsTop + kLineHeight + 90;
 
 int ok(const QString& title, const QString& text) { return platform::Dialogs::current().msgBox(text, platform::MB_OK, title); }
 
@@ -94,45 +99,41 @@ QString fnHashFormat2(double value)
 CorrectionFrame::CorrectionFrame(const QString& name, const QString& caption, bool yarn) : Screen(name), yarn_(yarn)
 {
     setCaption(caption);
-    auto* source = new xPanel(this);
-    source->setObjectName(QStringLiteral("SSPanel2"));
-    sbBuildSource(source);
+    source_ = new xPanel(this);
+    source_->setObjectName(QStringLiteral("SSPanel2"));
+    sbBuildSource(source_);
 
-    auto* list = new xPanel(this);
-    list->setObjectName(QStringLiteral("xPanel2"));
-    TXTBOX_CNT = masters::fnTextBox(list, QStringLiteral("TXTBOX_CNT"), 10);
-    TXTYARN_KG = masters::fnTextBox(list, QStringLiteral("TXTYARN_KG"), 12);
+    list_ = new xPanel(this);
+    list_->setObjectName(QStringLiteral("xPanel2"));
+    TXTBOX_CNT = masters::fnTextBox(list_, QStringLiteral("TXTBOX_CNT"), 10);
+    TXTYARN_KG = masters::fnTextBox(list_, QStringLiteral("TXTYARN_KG"), 12);
     for (cText* t : {TXTBOX_CNT, TXTYARN_KG}) {
         t->setLocked(true);
         t->setAlignment(Qt::AlignRight);
-        t->setMaximumWidth(110);
     }
-    BTNSELECT = new btnButton(list);
+    // the totals line over the grid; the button stands at the panel's right (placed on resize)
+    const auto title = [&](const QString& caption, int left, int width) {
+        auto* t = new lTitle(list_);
+        t->setCaption(caption);
+        controls::setTwips(t, left, kTotalsTop, width, kLineHeight);
+    };
+    title(QStringLiteral("절수"), 90, 900);
+    controls::setTwips(TXTBOX_CNT, 1005, kTotalsTop, 1200, kLineHeight);
+    title(QStringLiteral("중량(Kg)"), 2325, 1100);
+    controls::setTwips(TXTYARN_KG, 3440, kTotalsTop, 1500, kLineHeight);
+    BTNSELECT = new btnButton(list_);
     BTNSELECT->setObjectName(QStringLiteral("BTNSELECT"));
     BTNSELECT->setCaption(kSelectAll);
-    SS = new sSpread(list);
+    controls::setTwips(BTNSELECT, 5000, kTotalsTop - 38, 1515, 390);
+    SS = new sSpread(list_);
     SS->setObjectName(QStringLiteral("SS"));
     sbSSFitColWidthOnResize(*SS);
-    auto* listForm = new QGridLayout(list);
-    listForm->setContentsMargins(6, 6, 6, 6);
-    masters::sbFormRow(listForm, 0, 0, QStringLiteral("절수"), TXTBOX_CNT);
-    masters::sbFormRow(listForm, 0, 1, QStringLiteral("중량(Kg)"), TXTYARN_KG);
-    listForm->setColumnStretch(4, 1);
-    listForm->addWidget(BTNSELECT, 0, 5);
-    listForm->addWidget(SS, 1, 0, 1, 6);
-    listForm->setRowStretch(1, 1);
 
-    auto* target = new xPanel(this);
-    target->setObjectName(QStringLiteral("xPanel1"));
-    sbBuildTarget(target);
+    target_ = new xPanel(this);
+    target_->setObjectName(QStringLiteral("xPanel1"));
+    sbBuildTarget(target_);
 
-    auto* whole = new QVBoxLayout(this);
-    whole->setContentsMargins(3, 3, 3, 3);
-    whole->setSpacing(6);
-    whole->addWidget(source);
-    whole->addWidget(list, 1);
-    whole->addWidget(target);
-    resize(1100, 650);
+    resize(controls::twipsToPixels(16500), controls::twipsToPixels(9750));
     setOfferedButtons({0, 6, 10});
 
     SS->Click = [this](int col, int row) { fnTrapped([&] { SS_Click(col, row); }); };
@@ -299,6 +300,24 @@ void CorrectionFrame::sbBuildTarget(xPanel* panel)
 QString CorrectionFrame::targetCustomer() const
 {
     return (yarn_ ? TxtCust_CODE : TxtCust_CODE10)->Text().trimmed();
+}
+
+void CorrectionFrame::resizeEvent(QResizeEvent* event)
+{
+    Screen::resizeEvent(event);
+    // The three panels stacked at 45 as wide as the form less 90, 90 apart; the grid panel takes
+    // the height the others leave (never less than a few rows: a small window keeps what fits).
+    const int w = controls::pixelsToTwips(width()) - 90, h = controls::pixelsToTwips(height());
+    const int sourceHeight = controls::pixelsToTwips(source_->sizeHint().height());
+    const int targetHeight = controls::pixelsToTwips(target_->sizeHint().height());
+    controls::setTwips(source_, 45, 45, w, sourceHeight);
+    const int listTop = 45 + sourceHeight + 90;
+    const int listHeight = std::max(kGridTop + 1200, h - listTop - 90 - targetHeight - 90);
+    controls::setTwips(list_, 45, listTop, w, listHeight);
+    controls::setTwips(target_, 45, listTop + listHeight + 90, w, targetHeight);
+    // the grid 180 narrower than its panel, ending 90 above the panel's bottom
+    controls::setTwips(SS, 90, kGridTop, std::max(600, w - 180), listHeight - kGridTop - 90);
+    controls::moveTwips(BTNSELECT, std::max(5000, w - 90 - 1515), controls::twipsTop(BTNSELECT));
 }
 
 int CorrectionFrame::chkCol() const { return yarn_ ? 15 : 13; }

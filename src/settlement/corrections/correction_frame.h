@@ -78,6 +78,9 @@ public:
     void SS_BlockSelected(int firstRow, int lastRow);
     void sbSS_SumChecked();
 
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
 private:
     void sbBuildSource(xPanel* panel);
     void sbBuildTarget(xPanel* panel);
@@ -94,6 +97,9 @@ private:
     void sbSave();
 
     bool yarn_;
+    xPanel* source_ = nullptr;
+    xPanel* list_ = nullptr;
+    xPanel* target_ = nullptr;
     std::vector<GridColumnInfo> mColumns;
     db::DbSession* mSave = nullptr;
     db::DbSession* mQuery = nullptr;

@@ -16,6 +16,7 @@
 #include "controls/grid/grid.h"
 #include "controls/keycodes.h"
 #include "controls/labels.h"
+#include "controls/twips.h"
 #include "data/binding/fills.h"
 #include "data/sql_text.h"
 #include "db/db_session.h"
@@ -195,7 +196,25 @@ HistoryFrame::HistoryFrame(const QString& name, const QString& caption, bool yar
     wire(HistoryLookup::Division, txtDIV_CODE, txtDIV_NAME, "바이어 팀 찾기", "팀 코드", "팀 명", 9, 27);
     wire(HistoryLookup::SourceStyle, txtP_PO_NO, txtP_STYLE_NO, "STYLE NO 찾기", "PO NO", "STYLE NO", 0, 30);
     wire(HistoryLookup::TargetStyle, txtC_PO_NO, txtC_STYLE_NO, "STYLE NO 찾기", "PO NO", "STYLE NO", 0, 30);
-    if (yarn_) wire(HistoryLookup::Lot, txtLOT_NO1, txtLOT_NO, "LOT NO 찾기", "LOT NO", "LOT NO", 0, 30);
+    if (yarn_) {
+        // The lot is confirmed by its lookup only with "기간적용": the query then takes the lot
+        // last confirmed (txtLOT_NO1); without it the box takes free text and looks nothing up.
+        wire(HistoryLookup::Lot, txtLOT_NO1, txtLOT_NO, "LOT NO 찾기", "LOT NO", "LOT NO", 0, 30);
+        const auto period = [this] { return chkFROM_TO->Value() != 0; };
+        auto find = txtLOT_NO->FindRequest;
+        txtLOT_NO->FindRequest = [period, find] {
+            if (period() && find) find();
+        };
+        auto key = txtLOT_NO->KeyDown;
+        txtLOT_NO->KeyDown = [period, key](int& code, int shift) {
+            if (period() && key) key(code, shift);
+        };
+        auto leave = txtLOT_NO->LostFocus;
+        txtLOT_NO->LostFocus = [period, leave] {
+            if (period() && leave) leave();
+        };
+        chkFROM_TO->Click = [this, period] { txtLOT_NO->setIsdicbtn(period()); };
+    }
     // the style boxes ask for the customer first while the lookups read the masters
     for (bool source : {true, false}) {
         cText* style = source ? txtP_STYLE_NO : txtC_STYLE_NO;
@@ -224,21 +243,28 @@ HistoryFrame::HistoryFrame(const QString& name, const QString& caption, bool yar
     txtP_PO_NO->Change = [this] { sbSideChanged(true); };
     txtC_PO_NO->Change = [this] { sbSideChanged(false); };
 
-    auto* gridPanel = new xPanel(this);
-    gridPanel->setObjectName(QStringLiteral("xPanel2"));
-    SS = new fpSpread(gridPanel);
+    conditions_ = conditions;
+    gridPanel_ = new xPanel(this);
+    gridPanel_->setObjectName(QStringLiteral("xPanel2"));
+    SS = new fpSpread(gridPanel_);
     SS->setObjectName(QStringLiteral("SS"));
     sbSSFitColWidthOnResize(*SS);
-    auto* gridBox = new QVBoxLayout(gridPanel);
-    gridBox->setContentsMargins(6, 6, 6, 6);
-    gridBox->addWidget(SS);
-    auto* whole = new QVBoxLayout(this);
-    whole->setContentsMargins(3, 3, 3, 3);
-    whole->setSpacing(3);
-    whole->addWidget(conditions);
-    whole->addWidget(gridPanel, 1);
-    resize(1100, 620);
+    resize(controls::twipsToPixels(16500), controls::twipsToPixels(9300));
     setOfferedButtons({0, 6, 10});
+}
+
+void HistoryFrame::resizeEvent(QResizeEvent* event)
+{
+    Screen::resizeEvent(event);
+    // Both panels at 45, 90 narrower than the window; the grid panel down to 90 above the bottom,
+    // the grid 180 narrower and 360 lower than its panel (a small window keeps what fits).
+    const int w = controls::pixelsToTwips(width()) - 90, h = controls::pixelsToTwips(height());
+    const int conditionsHeight = controls::pixelsToTwips(conditions_->sizeHint().height());
+    controls::setTwips(conditions_, 45, 45, w, conditionsHeight);
+    const int top = 45 + conditionsHeight + 90;
+    const int gridHeight = std::max(1500, h - 90 - top);
+    controls::setTwips(gridPanel_, 45, top, w, gridHeight);
+    controls::setTwips(SS, 90, 180, std::max(600, w - 180), gridHeight - 360);
 }
 
 bool HistoryFrame::fnStyleCheck(bool source)

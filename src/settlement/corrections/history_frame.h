@@ -66,12 +66,17 @@ public:
     // The EXEC statement of the conditions.
     QString fnProcedureText() const;
 
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
 private:
     void sbSS_ColumnInit();
     void sbSortCaptions();
     void sbSideChanged(bool source);
     bool fnStyleCheck(bool source);
     bool yarn_;
+    QWidget* conditions_ = nullptr;
+    QWidget* gridPanel_ = nullptr;
     db::DbSession* mDb = nullptr;
 };
 

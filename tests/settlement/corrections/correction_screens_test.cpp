@@ -8,6 +8,7 @@
 #include "controls/boxes/text_box.h"
 #include "controls/buttons.h"
 #include "controls/grid/grid.h"
+#include "controls/keycodes.h"
 
 namespace {
 
@@ -78,6 +79,52 @@ TEST_F(CorrectionScreens, HistoryOpensOnTheDefaultsAndSwapsCaptions)
     s->Data_Query();
     EXPECT_EQ(s->SS->GetText(2, 2), "계");
     EXPECT_EQ(s->SS->GetText(0, 4), "합계");
+}
+
+TEST_F(CorrectionScreens, HistoryLotIsConfirmedByItsLookupOnlyWithThePeriod)
+{
+    // one correction of the opening day with its box of lot L-77
+    for (const char* sql : {
+             "INSERT INTO MK_STUIP_CONV (CHANGE_DATE, P_PAPER_NO, P_COM_CODE, P_PO_NO, P_YARN_CODE, C_COM_CODE, C_PO_NO, "
+             "C_YARN_CODE, TOT_BOX, TOT_KG) VALUES ('2024/03/14', 'T20240314001', '0002', 'P1', '10001', '0002', 'P2', '10002', 1, 12.5)",
+             "INSERT INTO MK_SYARN_CONV (BARCODE, CHANGE_DATE, C_PAPER_NO, P_COM_CODE, P_PO_NO, P_YARN_CODE, C_PO_NO, C_WS_SERL, "
+             "C_YARN_CODE, LOT_NO) VALUES ('B1', '2024/03/14', 'T20240314001', '0002', 'P1', '10001', 'P2', 1, '10002', 'L-77')"})
+        ASSERT_TRUE(exec(sql)) << sql;
+    auto* s = open<KNTQ0242>("KNTQ0242");
+    ASSERT_NE(s, nullptr);
+    const auto lotSent = [&] { return s->fnProcedureText().split(",").value(7).trimmed(); };
+    const auto enter = [&](const QString& typed) {
+        s->txtLOT_NO->setText(typed);
+        int key = vbKeyReturn;
+        s->txtLOT_NO->KeyDown(key, 0);
+    };
+    EXPECT_TRUE(s->txtLOT_NO->isdicbtn());
+    // ticked: a typed beginning opens the period's lots; the choice is what the query sends
+    dialogs.answerFinder(0);
+    enter("L-7");
+    EXPECT_EQ(s->txtLOT_NO->Text(), "L-77");
+    EXPECT_EQ(lotSent(), "'L-77'");
+    // a lot typed but not confirmed is not sent
+    s->txtLOT_NO->setText("L-9");
+    EXPECT_EQ(lotSent(), "'L-77'");
+    // a lot the period does not hold: the finder finds nothing to choose, the box is emptied
+    dialogs.answerFinder(std::nullopt);
+    enter("ZZ");
+    EXPECT_EQ(s->txtLOT_NO->Text(), "");
+    EXPECT_EQ(lotSent(), "''");
+    // cleared: free text, no lookup button, no finder, the text as typed
+    s->chkFROM_TO->setValue(0);
+    s->chkFROM_TO->Click();
+    EXPECT_FALSE(s->txtLOT_NO->isdicbtn());
+    const int shown = dialogs.shown().size();
+    enter("FREE-1");
+    s->txtLOT_NO->FindRequest();
+    EXPECT_EQ(dialogs.shown().size(), shown);
+    EXPECT_EQ(s->txtLOT_NO->Text(), "FREE-1");
+    EXPECT_EQ(lotSent(), "'FREE-1'");
+    s->chkFROM_TO->setValue(1);
+    s->chkFROM_TO->Click();
+    EXPECT_TRUE(s->txtLOT_NO->isdicbtn());
 }
 
 } // namespace
