@@ -15,7 +15,7 @@ import gui as g
 VIETNAMESE = os.environ.get("KNT_GUI_LANG") == "1"
 SUFFIX = "-vn" if VIETNAMESE else ""
 TOP = "QL vai" if VIETNAMESE else "원단관리"
-today = datetime.date.today()
+today = g.today()
 last = today.replace(day=1) - datetime.timedelta(days=1)
 FIRST, LAST = last.replace(day=1).strftime("%Y/%m/%d"), last.strftime("%Y/%m/%d")
 

@@ -1,6 +1,7 @@
 """Using the program as a person does: widgets found on the accessibility bus by the captions a person
 reads, keys and clicks through xdotool, screenshots of the virtual screen, and the demo database read
 to check what a save stored."""
+import datetime
 import os
 import sqlite3
 import subprocess
@@ -8,6 +9,13 @@ import sys
 import time
 
 import pyatspi
+
+
+def today():
+    """The program's today: the day KNT_TODAY pins the run to (run.sh sets it), else the machine's."""
+    pinned = os.environ.get("KNT_TODAY")
+    return datetime.date.fromisoformat(pinned) if pinned else datetime.date.today()
+
 
 SHOTS = os.environ.get("KNT_GUI_SHOTS", "/tmp")
 DB = os.environ.get("KNT_GUI_DB", "")

@@ -19,7 +19,7 @@ ENTRIES = {
 }
 SAVED = "Du lieu da duoc luu" if VI else "자료가 저장되었습니다"
 SUFFIX = "-vi" if VI else ""
-TODAY = datetime.date.today()
+TODAY = g.today()
 
 
 def open_screen(root, screen):
