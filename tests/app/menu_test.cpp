@@ -201,7 +201,7 @@ TEST_F(MainMenuTest, InertAndUnbuiltEntriesChangeNothing)
 {
     ShellHarness shell("ADMIN");
     gfrmMain->MnuSub_Click("MnuSub07", 4);
-    gfrmMain->MnuSub_Click("MnuSub12", 9);
+    gfrmMain->MnuSub_Click("MnuSub10", 13);
     EXPECT_EQ(giOpenFormCount, 0);
     EXPECT_EQ(gfrmMain->StsBar->PanelText(4), "KNTMAIN");
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
