@@ -24,7 +24,7 @@ command -v dbus-run-session >/dev/null || skip "dbus-run-session is missing"
 command -v xdotool >/dev/null || skip "xdotool is missing"
 [ -x /usr/libexec/at-spi-bus-launcher ] || skip "the accessibility bus (at-spi2-core) is missing"
 /usr/bin/python3 -c 'import pyatspi' 2>/dev/null || skip "python3-pyatspi is missing"
-timeout 30 xvfb-run -a -s "-screen 0 320x200x24" true >/dev/null 2>&1 || skip "Xvfb cannot start on this machine"
+timeout 30 xvfb-run -a -n $((100 + $$ % 800)) -s "-screen 0 320x200x24" true >/dev/null 2>&1 || skip "Xvfb cannot start on this machine"
 if [ "${KNT_GUI_IME:-}" = hangul ]; then
   command -v ibus-daemon >/dev/null || skip "ibus is missing (scripts/setup installs it)"
   [ -x /usr/libexec/ibus-engine-hangul ] || skip "ibus-hangul is missing (scripts/setup installs it)"
@@ -53,6 +53,9 @@ INI
 # what it saves. The subsidiary's stand-in (KNT_GUI_SCM=1), with the demo's transfers made, is a
 # demo of its own.
 cache="$build/gui-demo/$KNT_TODAY${KNT_GUI_SCM:+-scm}"
+mkdir -p "$build/gui-demo"
+exec 9>"$build/gui-demo/.lock"
+flock 9 # drives run side by side: the first makes the demo, the others wait for it
 if [ ! -f "$cache/KNTDEMO.db" ] || [ "$bin/knt-admin" -nt "$cache/KNTDEMO.db" ]; then
   rm -rf "$cache.new" && mkdir -p "$cache.new"
   KNT_DATA_DIR="$cache.new" "$bin/knt-admin" demo KNTDEMO >/dev/null || { echo "FAIL: knt-admin demo"; exit 1; }
@@ -64,6 +67,8 @@ if [ ! -f "$cache/KNTDEMO.db" ] || [ "$bin/knt-admin" -nt "$cache/KNTDEMO.db" ];
   rm -rf "$cache" && mv "$cache.new" "$cache"
 fi
 cp -p "$cache"/* "$work/data/"
+flock -u 9
+exec 9>&-
 printf '[database]\nattach\\QV_DATA=%s\n' "$work/data/QV_DATA.db" >> "$KNT_SETTINGS"
 if [ "${KNT_GUI_SCM:-}" = 1 ]; then
   printf 'attach\\LINKSCM=%s\n' "$work/data/LINKSCM.db" >> "$KNT_SETTINGS"
@@ -73,7 +78,9 @@ ln -s "$root/reports" "$work/web/SORPT_VIET"
 
 export KNT_GUI_DB="$work/data/KNTDEMO.db" KNT_GUI_SHOTS="$build/gui-shots" KNT_GUI_LIB="$here"
 export APP_CMD="${KNT_GUI_WRAP:-} \"$bin/knt-launch\" --user ${KNT_GUI_USER:-ADMIN} --name ${KNT_GUI_USER_NAME:-관리자} --apploc \"$work/app\" --httploc \"file://$work/web\" --lang ${KNT_GUI_LANG:-0}"
-timeout -k 5 "${GUI_TIMEOUT:-420}" xvfb-run -a -s "-screen 0 1600x1000x24" dbus-run-session -- bash -c '
+# Each drive has a screen of its own; the search for a free one starts at a number of its own, so
+# drives started together do not race for one.
+timeout -k 5 "${GUI_TIMEOUT:-420}" xvfb-run -a -n $((100 + $$ % 800)) -s "-screen 0 1600x1000x24" dbus-run-session -- bash -c '
     # The virtual screen, whatever the tests around set (they run offscreen).
     export QT_QPA_PLATFORM=xcb QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 QT_ACCESSIBILITY=1 NO_AT_BRIDGE=0
     /usr/libexec/at-spi-bus-launcher --launch-immediately >/dev/null 2>&1 & bus=$!
