@@ -13,6 +13,7 @@
 #include "finance/unbilled/KNTI0722.h"
 #include "finance/unbilled/KNTI0723.h"
 #include "finance/unbilled/unbilled.h"
+#include "finance/reports/KNTQ0976.h"
 
 const app::Area& fnFinanceArea()
 {
@@ -28,6 +29,7 @@ const app::Area& fnFinanceArea()
                 {"KNTI0723", [] { return new KNTI0723; }},
                 {"KNTI0727", [] { return new KNTI0727; }},
                 {"KNTQ0708_2", [] { return new KNTQ0708_2; }},
+                {"KNTQ0976", [] { return new KNTQ0976; }},
             },
         .schema = finance::fnSchema,
         .procedures = finance::sbRegisterBillingProcedures,
@@ -45,7 +47,7 @@ QStringList fnFinanceDemo()
     // the demo users' rights; the billing itself is written in the settlement's month loop
     QStringList sql;
     for (const char* user : {kDemoUser, kDemoVietnameseUser})
-        for (const char* screen : {"KNTI0725", "KNTI0708", "KNTI0705", "KNTI0727", "KNTQ0708_2"})
+        for (const char* screen : {"KNTI0725", "KNTI0708", "KNTI0705", "KNTI0727", "KNTQ0708_2", "KNTQ0976"})
             sql << QStringLiteral("INSERT INTO TCFPMS (EMP_CODE, PRG_CODE, PMS_SAVE, PMS_DEL, PMS_QRY, PMS_PRINT)\n"
                                   " SELECT '%1', '%2', '1', '1', '1', '1' WHERE NOT EXISTS (SELECT 1 FROM TCFPMS "
                                   "WHERE EMP_CODE = '%1' AND PRG_CODE = '%2')")
