@@ -14,6 +14,7 @@
 #include "finance/unbilled/KNTI0723.h"
 #include "finance/unbilled/unbilled.h"
 #include "finance/reports/KNTQ0976.h"
+#include "finance/reports/receivables.h"
 
 const app::Area& fnFinanceArea()
 {
@@ -62,6 +63,7 @@ void sbRegisterBillingProcedures(db::Registry& registry)
     sbRegisterDepositFunctions(registry);
     sbRegisterDepositQueries(registry);
     sbRegisterUnbilledProcedures(registry);
+    sbRegisterReceivables(registry);
 }
 
 } // namespace finance
