@@ -1,6 +1,10 @@
 // The receivables of the deposit reports: the due date and class rule, the procedure's figures per
 // item and per level, and every deposit report rendered on one small fixture with its figures.
-// With KNT_REPORT_PREVIEW_DIR set the pages are written there as PNG to be looked at.
+// The pages are compared with tests/finance/reports/golden/<report>.txt; after a deliberate change
+// regenerate them with KNT_REPORT_GOLDEN_UPDATE=1 and read the difference. With
+// KNT_REPORT_PREVIEW_DIR set the pages are written there as PNG and PDF to be looked at.
+#include <QFile>
+
 #include "finance/finance_fixture.h"
 #include "finance/reports/receivables.h"
 #include "report/report.h"
@@ -110,8 +114,25 @@ public:
         if (!preview.isEmpty()) {
             const report::ReportRenderer renderer(*r);
             for (int p = 0; p < renderer.pageCount(); ++p) renderer.pageImage(p, 110).save(QString("%1/%2-%3.png").arg(preview, id).arg(p + 1));
+            renderer.writePdf(QString("%1/%2.pdf").arg(preview, id));
         }
-        return report::describePages(*r, r->layout());
+        const QString pages = report::describePages(*r, r->layout());
+        const QString golden = QStringLiteral(KNT_SOURCE_DIR "/tests/finance/reports/golden/") + id + QStringLiteral(".txt");
+        if (qEnvironmentVariableIsSet("KNT_REPORT_GOLDEN_UPDATE")) {
+            QFile out(golden);
+            EXPECT_TRUE(out.open(QIODevice::WriteOnly | QIODevice::Truncate)) << golden.toStdString();
+            out.write(pages.toUtf8());
+        }
+        QFile in(golden);
+        EXPECT_TRUE(in.open(QIODevice::ReadOnly)) << "no reference " << golden.toStdString();
+        const QStringList expected = QString::fromUtf8(in.readAll()).split('\n'), actual = pages.split('\n');
+        for (qsizetype i = 0; i < std::max(expected.size(), actual.size()); ++i)
+            if (expected.value(i) != actual.value(i)) {
+                ADD_FAILURE() << id.toStdString() << ": line " << i + 1 << " differs\n  expected: " << expected.value(i).toStdString()
+                              << "\n  actual:   " << actual.value(i).toStdString();
+                break;
+            }
+        return pages;
     }
 };
 
