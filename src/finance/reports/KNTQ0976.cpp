@@ -153,6 +153,7 @@ KNTQ0976::KNTQ0976() : Screen(QStringLiteral("KNTQ0976"))
     ChkVAT->setValue(1);
     ChkVAT->setVisible(false);
     band2->addStretch(1);
+    SSPanel7->setMinimumHeight(band2->totalMinimumSize().height());
     bands->addWidget(SSPanel7);
 
     // (3) the customer's organisation, buyer and division, fabric group
@@ -184,6 +185,8 @@ KNTQ0976::KNTQ0976() : Screen(QStringLiteral("KNTQ0976"))
     cboTG_CODE = combo(SSPanel11, "cboTG_CODE", false);
     band3->addWidget(cboTG_NAME, 2, 1);
     band3->setColumnStretch(6, 1);
+    // a captioned panel sizes by its caption: its rows set its height
+    SSPanel11->setMinimumHeight(band3->totalMinimumSize().height());
     bands->addWidget(SSPanel11);
 
     // (4) the report buttons, each with its options on its right
@@ -249,6 +252,7 @@ KNTQ0976::KNTQ0976() : Screen(QStringLiteral("KNTQ0976"))
     row31->addStretch(1);
     row32->addStretch(1);
     band4->addStretch(1);
+    SSPanel1->setMinimumHeight(band4->totalMinimumSize().height());
     bands->addWidget(SSPanel1, 1);
 
     // the options of the buttons at opening; the defaults leave them alone

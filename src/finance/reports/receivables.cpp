@@ -229,7 +229,8 @@ void receivables(db::ProcedureContext& ctx)
                             due,
                             QString::number(over),
                             itemClass,
-                            fnReceivableClassName(itemClass)};
+                            // a settled item has no class to show
+                            outstanding.isZero() ? QString() : fnReceivableClassName(itemClass)};
         // the fields below the level stay empty
         const int keep = level == 1 ? 2 : level == 2 ? 4 : level == 3 ? 6 : level == 4 ? 8 : level == 5 ? 10 : 19;
         for (int c = keep; c < head.size(); ++c) head[c].clear();
