@@ -144,6 +144,54 @@ TEST_F(Kntq0976, TheOrganisationListsFollowTheCustomer)
     EXPECT_EQ(s->TXTSTYLE_NO->Text() + s->TXTPO_NO->Text(), "");
 }
 
+TEST_F(Kntq0976, StyleLookupsOfStylesAndRepresentativeStylesAndTheBuyersDivision)
+{
+    const char* const setup[] = {
+        "INSERT INTO MK_JSTYLE (COM_CODE, PO_NO, STYLE_NO, IS_OVER) VALUES ('0001', 'M1', 'REP-1', 'N')",
+        "INSERT INTO MK_JSTYLE (COM_CODE, PO_NO, STYLE_NO, IS_OVER) VALUES ('0001', 'P9', 'OLD-9', 'Y')",
+        "INSERT INTO MK_MSTYLE (COM_CODE, MPO_NO, USE_YN) VALUES ('0001', 'M1', 'Y')",
+        "INSERT INTO MK_BUYER (BUY_CODE, BUY_NAME) VALUES ('B2', 'Puma')",
+    };
+    for (const char* sql : setup) ASSERT_TRUE(exec(QString::fromUtf8(sql))) << sql;
+    P* s = open();
+    ASSERT_TRUE(s);
+    customer(s, "Alpha");
+    struct Case {
+        const char* what;
+        int all, representative;
+        const char* typed;
+        const char* po;
+    };
+    const Case cases[] = {
+        {"an open style", 0, 0, "ST-100", "P1"},
+        {"a closed style needs 전체", 0, 0, "OLD-9", ""},
+        {"a closed style with 전체", 1, 0, "OLD-9", "P9"},
+        {"a representative style", 0, 1, "REP-1", "M1"},
+        {"a style that is no representative one", 0, 1, "ST-100", ""},
+    };
+    for (const Case& c : cases) {
+        s->Check1->setValue(c.all);
+        s->CHK_UNION->setValue(c.representative);
+        s->TXTPO_NO->setText({});
+        s->TXTSTYLE_NO->setText(c.typed);
+        if (!*c.po) dialogs.answerFinder(std::nullopt); // the finder of near names, left without a choice
+        s->sbStyle_Enter();
+        EXPECT_EQ(s->TXTPO_NO->Text(), c.po) << c.what;
+        if (!*c.po) EXPECT_TRUE(dialogs.shown().back().rows.isEmpty()) << c.what << ": the finder offers none either";
+    }
+
+    s->TXTBUY_NAME->setText("Nike");
+    s->sbBuyer_Enter();
+    s->TXTDIV_NAME->setText("Golf");
+    s->sbDivision_Enter();
+    EXPECT_EQ(s->TXTDIV_CODE->Text(), "D1");
+    s->TXTBUY_NAME->setText("Puma");
+    s->sbBuyer_Enter();
+    EXPECT_EQ(s->TXTBUY_CODE->Text(), "B2");
+    EXPECT_EQ(s->TXTDIV_CODE->Text() + s->TXTDIV_NAME->Text(), "") << "a division belongs to its buyer";
+    EXPECT_TRUE(dialogs.failures().isEmpty()) << dialogs.problems().toStdString();
+}
+
 TEST_F(Kntq0976, AFailedOrganisationReadKeepsThePanelOpen)
 {
     P* s = open();
