@@ -5,6 +5,8 @@
 // KNT_REPORT_PREVIEW_DIR set the pages are written there as PNG and PDF to be looked at.
 #include <QFile>
 
+#include "data/money.h"
+#include "finance/deposits/deposit_queries.h"
 #include "finance/finance_fixture.h"
 #include "finance/reports/receivables.h"
 #include "report/report.h"
@@ -180,6 +182,21 @@ TEST_F(Receivables, LevelsSumTheItemsAndClassesKeepTheirOutstandingOnes)
          {"0001|니트본부|ST-100|550000|0|0|550000|550000|0|0|0"}},
     };
     for (const Case& c : cases) EXPECT_EQ(call(c.args, kSums), c.rows) << c.what;
+}
+
+TEST_F(Receivables, TheOutstandingFeesAreWhatTheReceivablesEntryOffers)
+{
+    // the receivables deposit screen offers billed - deposits - claims per round, amount and VAT
+    QString error;
+    const auto rows = finance::fnDepositListing(session(), {true, finance::DepositKind::KnitFee, {}, "0001", "2008/04/30"}, &error);
+    ASSERT_TRUE(rows) << error.toStdString();
+    data::Decimal offered;
+    for (const QStringList& r : *rows) offered += *data::Decimal::parse(r.value(23)) + *data::Decimal::parse(r.value(24));
+    data::Decimal outstanding;
+    for (const QString& r : call("'2008/04/30', '0001', '', '', '', '', '', '1', '', '', '', '1', '6', '1', '1'", {22}))
+        outstanding += *data::Decimal::parse(r);
+    EXPECT_EQ(outstanding.text(0), "1129000");
+    EXPECT_EQ(offered.text(0), outstanding.text(0));
 }
 
 TEST_F(Receivables, EveryDepositReportPrintsItsFigures)
