@@ -29,6 +29,9 @@
 #include "finance/status/billing_status.h"
 #include "finance/unbilled/unbilled_query.h"
 #include "platform/scripted_dialogs.h"
+#include "report/report.h"
+#include "report/report_renderer.h"
+#include <QTemporaryDir>
 #include "platform/clock.h"
 #include "volume_session.h"
 #include "widgets_main.h"
@@ -92,6 +95,31 @@ void BM_ReceivablesOfTheCustomerWithMostOutstanding(benchmark::State& state)
     listReceivables(state, db, customerWithMostOutstanding(db));
 }
 BENCHMARK(BM_ReceivablesOfTheCustomerWithMostOutstanding)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+// The receivables report of every customer item by item (KNTQ08HB_3_MISU_6) as of the last day of
+// the volume year: the receivables procedure, the layout of its pages and the PDF; target under
+// five seconds.
+void BM_ReceivablesReportOfAllCustomersToPdf(benchmark::State& state)
+{
+    db::DbSession& db = fnBenchVolumeSession("bench_finance", 30);
+    QTemporaryDir dir;
+    const QString date = platform::Clock::today().toString(QStringLiteral("yyyy/MM/dd"));
+    for (auto _ : state) {
+        try {
+            auto r = report::Report::open(QStringLiteral(KNT_SOURCE_DIR "/reports/KNTQ08HB_3_MISU_6.RPT"));
+            const QStringList values = {date, "", "", "", "3", "1", "", "", "", "", "1", "6", "1", "", "", ""};
+            int position = 0;
+            for (const QString& v : values) r->addParameterValue(++position, v);
+            r->refresh(db.connection());
+            const report::ReportRenderer renderer(*r);
+            renderer.writePdf(dir.filePath("misu6.pdf"));
+            state.counters["pages"] = double(renderer.pageCount());
+        } catch (const report::ReportError& e) {
+            state.SkipWithError(qPrintable(e.message()));
+        }
+    }
+}
+BENCHMARK(BM_ReceivablesReportOfAllCustomersToPdf)->Unit(benchmark::kMillisecond)->Iterations(2);
 
 // The same on a server (KNT_BENCH_PG: an empty database), over that customer's rows of the tables
 // the query reads, copied from the volume database.

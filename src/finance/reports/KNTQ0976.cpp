@@ -1,0 +1,879 @@
+#include "finance/reports/KNTQ0976.h"
+
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QVBoxLayout>
+
+#include "app/globals.h"
+#include "app/shell/error_box.h"
+#include "app/shell/function_keys.h"
+#include "controls/boxes/combo_box.h"
+#include "controls/boxes/date_box.h"
+#include "controls/boxes/text_box.h"
+#include "controls/buttons.h"
+#include "controls/keycodes.h"
+#include "controls/labels.h"
+#include "controls/twips.h"
+#include "data/binding/fills.h"
+#include "data/dates.h"
+#include "data/feedback.h"
+#include "data/lookups/finders.h"
+#include "data/lookups/lookups.h"
+#include "data/sql_text.h"
+#include "db/db_session.h"
+#include "platform/clock.h"
+#include "platform/dialogs.h"
+
+namespace {
+
+const QString kCustomerFilter = QStringLiteral("SELL_COM = 'Y' AND TRANS_GUBUN = 'Y'");
+const QString kAllDepts = QStringLiteral("사업본부 전체");
+const QString kAllParts = QStringLiteral("사업부 전체");
+const QString kDateMissing = QStringLiteral("조회일자를 입력하십시오.     ");
+const QString kDateWrong = QStringLiteral("조회 일자 입력이 잘못되었습니다.     ");
+constexpr long kAllEntry = 999;
+
+QString tr8(const char* s) { return QString::fromUtf8(s); }
+
+QString code3(long number) { return QStringLiteral("%1").arg(number, 3, 10, QLatin1Char('0')); }
+
+void warn(const QString& text, const QString& title)
+{
+    platform::Dialogs::current().msgBox(text, platform::MB_OK | platform::MB_EXCLAMATION, title);
+}
+
+void plain(const QString& text, const QString& title) { platform::Dialogs::current().msgBox(text, platform::MB_OK, title); }
+
+} // namespace
+
+KNTQ0976::KNTQ0976() : Screen(QStringLiteral("KNTQ0976"))
+{
+    setCaption(QStringLiteral("입금 진행현황 출력물 버튼"));
+    setOfferedButtons({BTN_QUERY, BTN_INSERT, BTN_EXIT});
+    xPanel1 = new xPanel(this);
+    xPanel1->setObjectName(QStringLiteral("xPanel1"));
+    auto* bands = new QVBoxLayout(xPanel1);
+    bands->setContentsMargins(9, 6, 9, 9);
+    bands->setSpacing(6);
+
+    const auto label = [](QWidget* parent, const char* caption) {
+        auto* l = new ::lTitle(parent);
+        l->setCaption(tr8(caption));
+        l->setObjectName(tr8(caption));
+        return l;
+    };
+    const auto text = [](QWidget* parent, const char* name, bool visible, int width = 150) {
+        auto* box = new cText(parent);
+        box->setObjectName(QString::fromLatin1(name));
+        box->setVisible(visible);
+        if (visible) box->setMinimumWidth(width);
+        return box;
+    };
+    const auto combo = [](QWidget* parent, const char* name, bool visible, int width = 150) {
+        auto* box = new ComboBox(parent);
+        box->setObjectName(QString::fromLatin1(name));
+        box->setVisible(visible);
+        if (visible) box->setMinimumWidth(width);
+        return box;
+    };
+    // an option group is the buttons of one parent
+    const auto group = [](QWidget* parent, QBoxLayout* into, const char* name) {
+        auto* p = new QWidget(parent);
+        p->setObjectName(QString::fromLatin1(name));
+        auto* l = new QHBoxLayout(p);
+        l->setContentsMargins(2, 0, 2, 0);
+        into->addWidget(p);
+        return p;
+    };
+    const auto option = [](QWidget* p, const QString& name, const char* caption) {
+        auto* o = new OptionButton(p);
+        o->setObjectName(name);
+        o->setCaption(tr8(caption));
+        p->layout()->addWidget(o);
+        return o;
+    };
+
+    // (1) date, customer, style and its two boxes, created in the order Tab goes
+    auto* row1 = new QHBoxLayout;
+    row1->addWidget(label(xPanel1, "조회일자"));
+    DATNOWDate = new dDate(xPanel1);
+    DATNOWDate->setObjectName(QStringLiteral("DATNOWDate"));
+    DATNOWDate->setDateSize(8);
+    row1->addWidget(DATNOWDate);
+    row1->addWidget(label(xPanel1, "거래처명"));
+    txtCust_NAME = text(xPanel1, "txtCust_NAME", true, 180);
+    txtCust_NAME->setIsdicbtn(true);
+    TxtCust_CODE = text(xPanel1, "TxtCust_CODE", false);
+    row1->addWidget(txtCust_NAME);
+    row1->addWidget(label(xPanel1, "STYLE NO"));
+    TXTSTYLE_NO = text(xPanel1, "TXTSTYLE_NO", true, 160);
+    TXTSTYLE_NO->setIsdicbtn(true);
+    TXTPO_NO = text(xPanel1, "TXTPO_NO", false);
+    row1->addWidget(TXTSTYLE_NO);
+    Check1 = new CheckBox(xPanel1);
+    Check1->setObjectName(QStringLiteral("Check1"));
+    Check1->setCaption(QStringLiteral("전체"));
+    row1->addWidget(Check1);
+    CHK_UNION = new CheckBox(xPanel1);
+    CHK_UNION->setObjectName(QStringLiteral("CHK_UNION"));
+    CHK_UNION->setCaption(QStringLiteral("대표"));
+    row1->addWidget(CHK_UNION);
+    row1->addStretch(1);
+    bands->addLayout(row1);
+
+    // (2) period kind, grouping, work kind, progress
+    SSPanel7 = new SSPanel(xPanel1);
+    SSPanel7->setObjectName(QStringLiteral("SSPanel7"));
+    auto* band2 = new QHBoxLayout(SSPanel7);
+    band2->setContentsMargins(4, 2, 4, 2);
+    QWidget* period = group(SSPanel7, band2, "periodKind");
+    Opt_DAY = option(period, QStringLiteral("Opt_DAY"), "일별");
+    Opt_MON = option(period, QStringLiteral("Opt_MON"), "월별");
+    Opt_Term = option(period, QStringLiteral("Opt_Term"), "기간별");
+    Opt_MON->setEnabled(false);
+    Opt_Term->setEnabled(false);
+    CBOGUBUN_LIST = combo(SSPanel7, "CBOGUBUN_LIST", true, 110);
+    band2->addWidget(CBOGUBUN_LIST);
+    QWidget* work = group(SSPanel7, band2, "workKind");
+    OPTR = option(work, QStringLiteral("OPTR"), "본작업");
+    OPTS = option(work, QStringLiteral("OPTS"), "샘플");
+    OPTA = option(work, QStringLiteral("OPTA"), "전체");
+    QWidget* progress = group(SSPanel7, band2, "progress");
+    OPT2 = option(progress, QStringLiteral("OPT2"), "진행");
+    OPT3 = option(progress, QStringLiteral("OPT3"), "완료");
+    OPT1 = option(progress, QStringLiteral("OPT1"), "전체");
+    QWidget* scope = group(SSPanel7, band2, "scope");
+    OPTHAE = option(scope, QStringLiteral("OPTHAE"), "자체");
+    OPTSUB = option(scope, QStringLiteral("OPTSUB"), "외주");
+    OPTALL = option(scope, QStringLiteral("OPTALL"), "전체");
+    scope->setVisible(false);
+    ChkVAT = new CheckBox(SSPanel7);
+    ChkVAT->setObjectName(QStringLiteral("ChkVAT"));
+    ChkVAT->setCaption(QStringLiteral("부가세 포함"));
+    ChkVAT->setValue(1);
+    ChkVAT->setVisible(false);
+    band2->addStretch(1);
+    SSPanel7->setMinimumHeight(band2->totalMinimumSize().height());
+    bands->addWidget(SSPanel7);
+
+    // (3) the customer's organisation, buyer and division, fabric group
+    SSPanel11 = new SSPanel(xPanel1);
+    SSPanel11->setObjectName(QStringLiteral("SSPanel11"));
+    auto* band3 = new QGridLayout(SSPanel11);
+    band3->setContentsMargins(4, 2, 4, 2);
+    band3->addWidget(label(SSPanel11, "사업본부"), 0, 0);
+    cboDEPT_NAME = combo(SSPanel11, "cboDEPT_NAME", true);
+    band3->addWidget(cboDEPT_NAME, 0, 1);
+    band3->addWidget(label(SSPanel11, "사업부"), 0, 2);
+    cboPART_NAME = combo(SSPanel11, "cboPART_NAME", true);
+    band3->addWidget(cboPART_NAME, 0, 3);
+    band3->addWidget(label(SSPanel11, "업체팀"), 0, 4);
+    CBOCUST_TEAM = combo(SSPanel11, "CBOCUST_TEAM", true);
+    band3->addWidget(CBOCUST_TEAM, 0, 5);
+    band3->addWidget(label(SSPanel11, "바이어"), 1, 0);
+    TXTBUY_NAME = text(SSPanel11, "TXTBUY_NAME", true);
+    TXTBUY_NAME->setIsdicbtn(true);
+    TXTBUY_CODE = text(SSPanel11, "TXTBUY_CODE", false);
+    band3->addWidget(TXTBUY_NAME, 1, 1);
+    band3->addWidget(label(SSPanel11, "DIVISION"), 1, 2);
+    TXTDIV_NAME = text(SSPanel11, "TXTDIV_NAME", true);
+    TXTDIV_NAME->setIsdicbtn(true);
+    TXTDIV_CODE = text(SSPanel11, "TXTDIV_CODE", false);
+    band3->addWidget(TXTDIV_NAME, 1, 3);
+    band3->addWidget(label(SSPanel11, "품목구분"), 2, 0);
+    cboTG_NAME = combo(SSPanel11, "cboTG_NAME", true);
+    cboTG_CODE = combo(SSPanel11, "cboTG_CODE", false);
+    band3->addWidget(cboTG_NAME, 2, 1);
+    band3->setColumnStretch(6, 1);
+    // a captioned panel sizes by its caption: its rows set its height
+    SSPanel11->setMinimumHeight(band3->totalMinimumSize().height());
+    bands->addWidget(SSPanel11);
+
+    // (4) the report buttons, each with its options on its right
+    SSPanel1 = new SSPanel(xPanel1);
+    SSPanel1->setObjectName(QStringLiteral("SSPanel1"));
+    auto* band4 = new QVBoxLayout(SSPanel1);
+    band4->setContentsMargins(4, 4, 4, 4);
+    const auto buttonRow = [&](const char* name, const char* caption) {
+        auto* row = new QHBoxLayout;
+        auto* b = new btnButton(SSPanel1);
+        b->setObjectName(QString::fromLatin1(name));
+        b->setCaption(tr8(caption));
+        b->setFixedWidth(controls::twipsToPixels(6630));
+        row->addWidget(b);
+        band4->addLayout(row);
+        return std::pair{b, row};
+    };
+    auto [bill, billRow] = buttonRow("btnKNTQ08HJ1_1", "결제내역서");
+    btnKNTQ08HJ1_1 = bill;
+    QWidget* billOptions = group(SSPanel1, billRow, "optBILL");
+    const char* const billCaptions[] = {"거래처", "업체별", "사업부별"};
+    for (int i = 0; i < 3; ++i) optBILL[i] = option(billOptions, QStringLiteral("optBILL_%1").arg(i), billCaptions[i]);
+    chkSORT = new CheckBox(SSPanel1);
+    chkSORT->setObjectName(QStringLiteral("chkSORT"));
+    chkSORT->setCaption(QStringLiteral("BUYER정렬"));
+    chkSORT->setEnabled(false);
+    billRow->addWidget(chkSORT);
+    billRow->addStretch(1);
+    auto [income, incomeRow] = buttonRow("btnKNTQ0303_1_INCOME", "S/# 입금 결제 현황");
+    btnKNTQ0303_1_INCOME = income;
+    QWidget* start = group(SSPanel1, incomeRow, "periodStart");
+    OPTDAY = option(start, QStringLiteral("OPTDAY"), "일자별");
+    OPTMON = option(start, QStringLiteral("OPTMON"), "월별");
+    OPTYEAR = option(start, QStringLiteral("OPTYEAR"), "연도별");
+    OPTYMD = option(start, QStringLiteral("OPTYMD"), "전기간");
+    incomeRow->addStretch(1);
+    auto [misu, misuRow] = buttonRow("BTNKNTQ08H8_3_MISU", "");
+    BTNKNTQ08H8_3_MISU = misu;
+    QWidget* form = group(SSPanel1, misuRow, "optKNTQ08HB_3");
+    optKNTQ08HB_3[0] = option(form, QStringLiteral("optKNTQ08HB_3_0"), "업체별");
+    optKNTQ08HB_3[2] = option(form, QStringLiteral("optKNTQ08HB_3_2"), "품목별");
+    QWidget* kind = group(SSPanel1, misuRow, "optKNTQ08B_3");
+    optKNTQ08B_3[0] = option(kind, QStringLiteral("optKNTQ08B_3_0"), "편직");
+    optKNTQ08B_3[3] = option(kind, QStringLiteral("optKNTQ08B_3_3"), "운송");
+    optKNTQ08B_3[4] = option(kind, QStringLiteral("optKNTQ08B_3_4"), "전체");
+    QWidget* classes = group(SSPanel1, misuRow, "optSORT_GUBN2");
+    const char* const classCaptions[] = {"전체", "정상", "당월", "장기", "악성"};
+    for (int i = 0; i < 5; ++i) optSORT_GUBN2[i] = option(classes, QStringLiteral("optSORT_GUBN2_%1").arg(i), classCaptions[i]);
+    misuRow->addStretch(1);
+    auto [b31, row31] = buttonRow("BTNKNTQ08H8_3_1", "청구금 및 예상입금 현황");
+    BTNKNTQ08H8_3_1 = b31;
+    auto [b32, row32] = buttonRow("BTNKNTQ08H8_3_2", "입금 및 미입금 현황");
+    BTNKNTQ08H8_3_2 = b32;
+    const char* const itemKinds[] = {"전체", "편직", "운송"};
+    QWidget* kinds1 = group(SSPanel1, row31, "optKNTQ08B_3_1");
+    QWidget* kinds2 = group(SSPanel1, row32, "optKNTQ08B_3_2");
+    for (int i = 0; i < 3; ++i) {
+        optKNTQ08B_3_1[i] = option(kinds1, QStringLiteral("optKNTQ08B_3_1_%1").arg(i), itemKinds[i]);
+        optKNTQ08B_3_2[i] = option(kinds2, QStringLiteral("optKNTQ08B_3_2_%1").arg(i), itemKinds[i]);
+    }
+    kinds1->setVisible(false);
+    kinds2->setVisible(false);
+    row31->addStretch(1);
+    row32->addStretch(1);
+    band4->addStretch(1);
+    SSPanel1->setMinimumHeight(band4->totalMinimumSize().height());
+    bands->addWidget(SSPanel1, 1);
+
+    // the options of the buttons at opening; the defaults leave them alone
+    optBILL[0]->setValue(true);
+    OPTYMD->setValue(true);
+    optKNTQ08HB_3[0]->setValue(true);
+    optKNTQ08B_3[4]->setValue(true);
+    optSORT_GUBN2[0]->setValue(true);
+    optKNTQ08B_3_1[0]->setValue(true);
+    optKNTQ08B_3_2[0]->setValue(true);
+    BTNKNTQ08H8_3_MISU->setCaption(fnReceivablesCaption(QStringLiteral("전체")));
+    resize(1000, 560);
+
+    const char* const kindWords[] = {"편직", nullptr, nullptr, "운송", "전체"};
+    for (int i : {0, 3, 4})
+        optKNTQ08B_3[i]->Click = [this, w = tr8(kindWords[i])] { BTNKNTQ08H8_3_MISU->setCaption(fnReceivablesCaption(w)); };
+    for (int i = 0; i < 5; ++i)
+        optSORT_GUBN2[i]->Click = [this, w = tr8(classCaptions[i])] { BTNKNTQ08H8_3_MISU->setCaption(fnReceivablesCaption(w)); };
+    Opt_DAY->Click = [this] { fnTrapped([&] { sbDayMode(); }); };
+    cboTG_NAME->Click = [this] {
+        if (cboTG_CODE->ListIndex() != cboTG_NAME->ListIndex()) cboTG_CODE->setListIndex(cboTG_NAME->ListIndex());
+    };
+    cboDEPT_NAME->Click = [this] { fnTrapped([&] { cboDEPT_NAME_Click(); }); };
+    cboPART_NAME->Click = [this] { fnTrapped([&] { cboPART_NAME_Click(); }); };
+
+    const auto lookup = [this](cText* name, cText* code, std::function<void()> find, std::function<void()> enter) {
+        name->FindRequest = [find] { fnTrapped(find); };
+        name->KeyDown = [code, find, enter](int& key, int) {
+            // a changed name no longer stands for the code it was looked up for
+            if (key != vbKeyTab && key != vbKeyShift && key != vbKeyReturn && key != vbKeyF9) code->setText({});
+            if (key == vbKeyF9) fnTrapped(find);
+            if (key == vbKeyReturn) fnTrapped(enter);
+        };
+        name->LostFocus = [enter] { fnTrapped(enter); };
+    };
+    lookup(txtCust_NAME, TxtCust_CODE, [this] { sbCustomer_Find(); }, [this] { sbCustomer_Enter(); });
+    lookup(TXTSTYLE_NO, TXTPO_NO, [this] { sbStyle_Find(false); }, [this] { sbStyle_Enter(); });
+    lookup(TXTBUY_NAME, TXTBUY_CODE, [this] { sbBuyer_Find(false); }, [this] { sbBuyer_Enter(); });
+    lookup(TXTDIV_NAME, TXTDIV_CODE, [this] { sbDivision_Find(false); }, [this] { sbDivision_Enter(); });
+
+    btnKNTQ0303_1_INCOME->Click = [this] { sbShow(fnIncomeRequest()); };
+    BTNKNTQ08H8_3_1->Click = [this] { sbShow(fnBillingRequest(false)); };
+    BTNKNTQ08H8_3_2->Click = [this] { sbShow(fnBillingRequest(true)); };
+    btnKNTQ08HJ1_1->Click = [this] { sbShow(fnStatementRequest()); };
+    BTNKNTQ08H8_3_MISU->Click = [this] { sbShow(fnReceivablesRequest()); };
+}
+
+// ---- opening, defaults, reset, closing ----
+
+void KNTQ0976::Form_Load()
+{
+    mDbMain = NewSession();
+    fnTrapped([&] { sbCombo_Init(); });
+    sbForm_Default();
+}
+
+void KNTQ0976::sbCombo_Init()
+{
+    sbCombo_FillPair(*cboTG_CODE, *cboTG_NAME,
+                     QStringLiteral("SELECT '' AS TG_CODE, '' AS TG_NAME\r\nUNION\r\n"
+                                    "SELECT RTRIM(tg_code) AS TG_CODE, RTRIM(tg_name) AS TG_NAME\r\nFROM mk_textile_group\r\n"
+                                    "ORDER BY TG_CODE"));
+    sbCombo_FillGubun(*CBOGUBUN_LIST);
+}
+
+void KNTQ0976::sbForm_Default()
+{
+    fnTrapped([&] { DATNOWDate->setText(platform::Clock::today().toString(QStringLiteral("yyyy/MM/dd"))); });
+    for (cText* box : {TxtCust_CODE, txtCust_NAME, TXTSTYLE_NO, TXTPO_NO, TXTBUY_CODE, TXTBUY_NAME, TXTDIV_CODE, TXTDIV_NAME})
+        box->setText({});
+    Check1->setValue(0);
+    // the reset gives the month's last day as the opening does
+    if (Opt_DAY->Value()) fnTrapped([&] { sbDayMode(); });
+    else Opt_DAY->setValue(true);
+    OPTR->setValue(true);
+    OPT1->setValue(true);
+    OPTALL->setValue(true);
+}
+
+void KNTQ0976::sbDayMode()
+{
+    DATNOWDate->setDateSize(11);
+    const QString t = DATNOWDate->Text().trimmed();
+    if (t.isEmpty()) {
+        DATNOWDate->setText(platform::Clock::today().toString(QStringLiteral("yyyy/MM/dd")));
+        return;
+    }
+    if (t.size() < 7 || t.size() > 10) {
+        warn(kDateWrong, QStringLiteral("조회일자 오류"));
+        return;
+    }
+    const QString end = fnMonthEndDate(t);
+    if (!end.isEmpty()) DATNOWDate->setText(end);
+}
+
+void KNTQ0976::Form_Activate()
+{
+    if (!sbForm_Activate()) return;
+    if (gfrmMain) data::sbStatusLine(Caption() + QStringLiteral(" 화면 입니다!"));
+}
+
+void KNTQ0976::Data_Insert()
+{
+    sbForm_Default();
+    fnForm_CheckAuth();
+}
+
+void KNTQ0976::Data_Exit()
+{
+    if (gfrmMain) data::sbStatusLine({});
+    Screen::Data_Exit();
+}
+
+void KNTQ0976::resizeEvent(QResizeEvent* event)
+{
+    Screen::resizeEvent(event);
+    const int w = controls::pixelsToTwips(width()), h = controls::pixelsToTwips(height());
+    if (w < 600 || h < 600) return;
+    controls::setTwips(xPanel1, 45, 45, w - 90, h - 90);
+}
+
+// ---- lookups ----
+
+void KNTQ0976::sbOrgLists_Clear()
+{
+    cboDEPT_NAME->Clear();
+    cboPART_NAME->Clear();
+    CBOCUST_TEAM->Clear();
+}
+
+void KNTQ0976::sbCustomer_Find()
+{
+    const QString before = TxtCust_CODE->Text().trimmed();
+    fnCodeFind(QStringLiteral("거래처 찾기 "), QStringLiteral("TSL15"), QStringLiteral("CODE"), QStringLiteral("sname"), kCustomerFilter,
+               QStringLiteral("A"), TxtCust_CODE, QStringLiteral("거래처코드"), 10, QStringLiteral("거래처명"), 27, txtCust_NAME, true,
+               QStringLiteral("N"), QStringLiteral("C"));
+    // a style belongs to its customer
+    if (TxtCust_CODE->Text().trimmed() != before) {
+        TXTSTYLE_NO->setText({});
+        TXTPO_NO->setText({});
+    }
+    sbOrgLists_Clear();
+    sbDeptCombo_Fill();
+}
+
+void KNTQ0976::sbCustomer_Enter()
+{
+    const QString before = TxtCust_CODE->Text().trimmed();
+    const QString name = txtCust_NAME->Text().trimmed();
+    if (name.isEmpty()) {
+        TxtCust_CODE->setText({});
+        sbOrgLists_Clear();
+        if (!before.isEmpty()) {
+            TXTSTYLE_NO->setText({});
+            TXTPO_NO->setText({});
+        }
+        return;
+    }
+    if (before.isEmpty() || !fnPairStands(*TxtCust_CODE, *txtCust_NAME, QStringLiteral("tsl15"), QStringLiteral("code"),
+                                          QStringLiteral("sname"), kCustomerFilter))
+        fnCodeToName(*TxtCust_CODE, *txtCust_NAME, QStringLiteral("tsl15"), QStringLiteral("code"), QStringLiteral("sname"), 2,
+                     kCustomerFilter);
+    if (TxtCust_CODE->Text().trimmed().isEmpty())
+        fnCodeFind(QStringLiteral("거래처 찾기 "), QStringLiteral("tsl15"), QStringLiteral("code"), QStringLiteral("sname"),
+                   kCustomerFilter + QStringLiteral(" AND SNAME LIKE '") + fnSqlLikeText(name) + QStringLiteral("%'"), QStringLiteral("A"),
+                   TxtCust_CODE, QStringLiteral("거래처코드"), 9, QStringLiteral("거래처명"), 27, txtCust_NAME, true, QStringLiteral("E"),
+                   QStringLiteral("N"));
+    const QString now = TxtCust_CODE->Text().trimmed();
+    if (now != before) {
+        TXTSTYLE_NO->setText({});
+        TXTPO_NO->setText({});
+    }
+    if (now.isEmpty()) {
+        txtCust_NAME->setText({});
+        if (!gbQueryBusy) txtCust_NAME->setFocus();
+        sbOrgLists_Clear();
+    }
+    sbDeptCombo_Fill();
+}
+
+bool KNTQ0976::fnFillOrgList(ComboBox& box, const QString& sql, int codeCol, int nameCol)
+{
+    if (!mDbMain->OpenResult(sql)) {
+        sbErrorBox(mDbMain->ErrorText());
+        mDbMain->MClose();
+        return false;
+    }
+    for (; !mDbMain->EOF(); mDbMain->MoveNext()) {
+        box.AddItem(mDbMain->GData(nameCol).trimmed());
+        box.setItemData(box.NewIndex(), mDbMain->GData(codeCol).trimmed().toLong());
+    }
+    mDbMain->MClose();
+    return true;
+}
+
+void KNTQ0976::sbDeptCombo_Fill()
+{
+    cboDEPT_NAME->Clear();
+    cboDEPT_NAME->AddItem(kAllDepts);
+    cboDEPT_NAME->setItemData(cboDEPT_NAME->NewIndex(), kAllEntry);
+    fnFillOrgList(*cboDEPT_NAME,
+                  QStringLiteral("SELECT DEPT_CODE, DEPT_NAME \r\nFROM TSL154\r\nWHERE CUST_CODE = ") + fnSqlStr(TxtCust_CODE->Text())
+                      + QStringLiteral(" ORDER BY DEPT_NAME ASC"),
+                  0, 1);
+    cboDEPT_NAME->setListIndex(-1);
+}
+
+void KNTQ0976::cboDEPT_NAME_Click()
+{
+    const int i = cboDEPT_NAME->ListIndex();
+    if (i < 0) return; // a list refilled, nothing chosen
+    cboPART_NAME->Clear();
+    cboPART_NAME->AddItem(kAllParts);
+    cboPART_NAME->setItemData(cboPART_NAME->NewIndex(), kAllEntry);
+    if (i == 0) {
+        cboPART_NAME->setEnabled(false);
+        CBOCUST_TEAM->setEnabled(false);
+        return;
+    }
+    cboPART_NAME->setEnabled(true);
+    CBOCUST_TEAM->setEnabled(true);
+    fnFillOrgList(*cboPART_NAME,
+                  QStringLiteral("SELECT PART_CODE, PART_NAME \r\nFROM TSL155\r\nWHERE CUST_CODE = ")
+                      + fnSqlStr(TxtCust_CODE->Text().trimmed()) + QStringLiteral(" \r\nAND DEPT_CODE = ")
+                      + fnSqlStr(code3(cboDEPT_NAME->ItemData(i))) + QStringLiteral(" ORDER BY PART_NAME ASC"),
+                  0, 1);
+}
+
+void KNTQ0976::cboPART_NAME_Click()
+{
+    const int i = cboPART_NAME->ListIndex();
+    if (i < 0) return;
+    CBOCUST_TEAM->Clear();
+    CBOCUST_TEAM->AddItem(QString());
+    CBOCUST_TEAM->setItemData(CBOCUST_TEAM->NewIndex(), kAllEntry);
+    if (i == 0) {
+        CBOCUST_TEAM->setEnabled(false);
+        return;
+    }
+    CBOCUST_TEAM->setEnabled(true);
+    const int d = cboDEPT_NAME->ListIndex();
+    if (d < 0) return;
+    fnFillOrgList(*CBOCUST_TEAM,
+                  QStringLiteral("SELECT TEAM_CODE, TEAM_NAME \r\nFROM TSL157\r\nWHERE CUST_CODE = ")
+                      + fnSqlStr(TxtCust_CODE->Text().trimmed()) + QStringLiteral(" \r\nAND DEPT_CODE = ")
+                      + fnSqlStr(code3(cboDEPT_NAME->ItemData(d))) + QStringLiteral(" \r\nAND PART_CODE = ")
+                      + fnSqlStr(code3(cboPART_NAME->ItemData(i))) + QStringLiteral(" \r\nORDER BY TEAM_NAME ASC"),
+                  0, 1);
+}
+
+QString KNTQ0976::fnStyleFilter() const
+{
+    QString f = QStringLiteral("a.COM_CODE = ") + fnSqlStr(TxtCust_CODE->Text().trimmed());
+    if (Check1->Value() != 1) f += CHK_UNION->Value() == 1 ? QStringLiteral(" AND A.USE_YN = 'Y' ") : QStringLiteral(" AND IS_OVER = 'N' ");
+    return f;
+}
+
+void KNTQ0976::sbStyle_Find(bool onEnter)
+{
+    const bool union_ = CHK_UNION->Value() == 1;
+    const bool all = Check1->Value() == 1;
+    const QString cust = fnSqlStr(TxtCust_CODE->Text().trimmed());
+    const QString like = fnSqlLikeText(TXTSTYLE_NO->Text().trimmed());
+    QString filter = fnStyleFilter();
+    if (onEnter) {
+        filter = union_ ? QStringLiteral("A.COM_CODE = ") + cust + (all ? QString() : QStringLiteral(" AND A.USE_YN = 'Y'"))
+                              + QStringLiteral(" AND B.STYLE_NO LIKE '%") + like + QStringLiteral("%' ")
+                        : QStringLiteral("COM_CODE = ") + cust + QStringLiteral(" AND STYLE_NO LIKE '%") + like
+                              + (all ? QStringLiteral("%' ") : QStringLiteral("%' AND IS_OVER = 'N'"));
+    }
+    if (union_)
+        fnCodeFind(QStringLiteral("대표 STYLE 코드 찾기"),
+                   QStringLiteral("MK_MSTYLE A INNER JOIN MK_JSTYLE B ON A.COM_CODE = B.COM_CODE AND A.MPO_NO = B.PO_NO "),
+                   QStringLiteral("A.MPO_NO"), QStringLiteral("B.STYLE_NO"), filter, QStringLiteral("A"), TXTPO_NO,
+                   QStringLiteral("대표 PO NO "), 10, QStringLiteral("대표 STYLE NO"), 30, TXTSTYLE_NO, true, QStringLiteral("N"),
+                   QStringLiteral("N"));
+    else
+        fnCodeFind(QStringLiteral("STYLE 코드 찾기"), QStringLiteral("MK_JSTYLE A"), QStringLiteral("PO_NO"), QStringLiteral("STYLE_NO"),
+                   filter, QStringLiteral("A"), TXTPO_NO, QStringLiteral("PO NO "), 10, QStringLiteral("STYLE NO"), 30, TXTSTYLE_NO, true,
+                   QStringLiteral("N"), QStringLiteral("N"));
+}
+
+void KNTQ0976::sbStyle_Enter()
+{
+    if (TXTSTYLE_NO->Text().trimmed().isEmpty()) {
+        TXTPO_NO->setText({});
+        return;
+    }
+    if (!TXTPO_NO->Text().trimmed().isEmpty()) return; // chosen through the finder, and not typed over since
+    const bool union_ = CHK_UNION->Value() == 1;
+    fnCodeToName(*TXTPO_NO, *TXTSTYLE_NO,
+                 union_ ? QStringLiteral("MK_MSTYLE A INNER JOIN MK_JSTYLE B ON A.COM_CODE = B.COM_CODE AND A.MPO_NO = B.PO_NO ")
+                        : QStringLiteral("MK_JSTYLE A"),
+                 union_ ? QStringLiteral("A.MPO_NO") : QStringLiteral("PO_NO"), union_ ? QStringLiteral("B.STYLE_NO") : QStringLiteral("STYLE_NO"),
+                 2, fnStyleFilter());
+    if (TXTPO_NO->Text().trimmed().isEmpty()) sbStyle_Find(true);
+    if (TXTPO_NO->Text().trimmed().isEmpty()) {
+        TXTSTYLE_NO->setText({});
+        if (!gbQueryBusy) TXTSTYLE_NO->setFocus();
+    }
+}
+
+void KNTQ0976::sbBuyer_Find(bool onEnter)
+{
+    const QString before = TXTBUY_CODE->Text().trimmed();
+    if (onEnter)
+        fnCodeFind(QStringLiteral("바이어 찾기 "), QStringLiteral("MK_BUYER"), QStringLiteral("BUY_CODE"), QStringLiteral("BUY_NAME"),
+                   QStringLiteral("BUY_NAME LIKE '") + fnSqlLikeText(TXTBUY_NAME->Text().trimmed()) + QStringLiteral("%'"),
+                   QStringLiteral("A"), TXTBUY_CODE, QStringLiteral("바이어 코드"), 9, QStringLiteral("바이어 명"), 27, TXTBUY_NAME, true,
+                   QStringLiteral("E"), QStringLiteral("N"));
+    else
+        fnCodeFind(QStringLiteral("바이어 찾기"), QStringLiteral("MK_BUYER"), QStringLiteral("BUY_CODE"), QStringLiteral("BUY_NAME"), {},
+                   QStringLiteral("A"), TXTBUY_CODE, QStringLiteral("바이어 코드"), 9, QStringLiteral("바이어명"), 27, TXTBUY_NAME, true,
+                   QStringLiteral("E"), QStringLiteral("N"));
+    if (TXTBUY_CODE->Text().trimmed() != before) {
+        // a buyer division belongs to its buyer
+        TXTDIV_CODE->setText({});
+        TXTDIV_NAME->setText({});
+    }
+}
+
+void KNTQ0976::sbBuyer_Enter()
+{
+    const QString before = TXTBUY_CODE->Text().trimmed();
+    if (TXTBUY_NAME->Text().trimmed().isEmpty()) {
+        TXTBUY_CODE->setText({});
+    } else {
+        fnCodeToName(*TXTBUY_CODE, *TXTBUY_NAME, QStringLiteral("MK_BUYER"), QStringLiteral("BUY_CODE"), QStringLiteral("BUY_NAME"), 2);
+        if (TXTBUY_CODE->Text().trimmed().isEmpty()) sbBuyer_Find(true);
+        if (TXTBUY_CODE->Text().trimmed().isEmpty()) {
+            TXTBUY_NAME->setText({});
+            if (!gbQueryBusy) TXTBUY_NAME->setFocus();
+        }
+    }
+    if (TXTBUY_CODE->Text().trimmed() != before) {
+        TXTDIV_CODE->setText({});
+        TXTDIV_NAME->setText({});
+    }
+}
+
+void KNTQ0976::sbDivision_Find(bool onEnter)
+{
+    QString filter = QStringLiteral("BUY_CODE = ") + fnSqlStr(TXTBUY_CODE->Text().trimmed());
+    if (onEnter) filter += QStringLiteral(" AND DIVISION LIKE '") + fnSqlLikeText(TXTDIV_NAME->Text().trimmed()) + QStringLiteral("%'");
+    fnCodeFind(QStringLiteral("바이어 팀 찾기"), QStringLiteral("MK_DIVISION"), QStringLiteral("DIV_CODE"), QStringLiteral("DIVISION"), filter,
+               QStringLiteral("A"), TXTDIV_CODE, QStringLiteral("팀 코드"), 9, QStringLiteral("팀 명"), 27, TXTDIV_NAME, true,
+               QStringLiteral("E"), QStringLiteral("N"));
+}
+
+void KNTQ0976::sbDivision_Enter()
+{
+    if (TXTDIV_NAME->Text().trimmed().isEmpty()) {
+        TXTDIV_CODE->setText({});
+        return;
+    }
+    fnCodeToName(*TXTDIV_CODE, *TXTDIV_NAME, QStringLiteral("MK_DIVISION"), QStringLiteral("DIV_CODE"), QStringLiteral("DIVISION"), 2,
+                 QStringLiteral("BUY_CODE = ") + fnSqlStr(TXTBUY_CODE->Text().trimmed()));
+    if (TXTDIV_CODE->Text().trimmed().isEmpty()) sbDivision_Find(true);
+    if (TXTDIV_CODE->Text().trimmed().isEmpty()) {
+        TXTDIV_NAME->setText({});
+        if (!gbQueryBusy) TXTDIV_NAME->setFocus();
+    }
+}
+
+// ---- checks ----
+
+bool KNTQ0976::fnCheckReportPeriod(int /*kind: the panel is always daily*/)
+{
+    const QString d = DATNOWDate->Text().trimmed();
+    if (d.isEmpty()) {
+        warn(kDateMissing, QStringLiteral("조회일자 누락"));
+        return false;
+    }
+    // a month or 2024/13/45 would run the reports on no real day
+    if (!data::fnIsStrictDate(d)) {
+        warn(kDateWrong, QStringLiteral("조회일자 오류"));
+        return false;
+    }
+    return true;
+}
+
+bool KNTQ0976::fnCheckReportInput(int level)
+{
+    if (DATNOWDate->Text().trimmed().isEmpty()) {
+        plain(kDateMissing, QStringLiteral("조회일자 누락"));
+        DATNOWDate->setFocus();
+        return false;
+    }
+    if (level >= 2 && TxtCust_CODE->Text().trimmed().isEmpty()) {
+        plain(QStringLiteral("거래처를 선택하십시오.     "), QStringLiteral("거래처 누락"));
+        txtCust_NAME->setFocus();
+        return false;
+    }
+    if (level >= 3 && TXTPO_NO->Text().trimmed().isEmpty()) {
+        plain(QStringLiteral("스타일을 선택하십시오.     "), QStringLiteral("스타일 누락"));
+        TXTSTYLE_NO->setFocus();
+        return false;
+    }
+    return true;
+}
+
+// ---- the requests ----
+
+QString KNTQ0976::fnDateText(const QString& dayEnd) const
+{
+    const QString d = DATNOWDate->Text().trimmed();
+    return QStringLiteral("기준일 : ") + d.mid(0, 4) + QStringLiteral("년 ") + d.mid(5, 2) + QStringLiteral("월 ") + d.mid(8, 2) + dayEnd;
+}
+
+QString KNTQ0976::fnWorkKind(bool allEmpty) const
+{
+    if (OPTR->Value()) return QStringLiteral("1");
+    if (OPTS->Value() || !allEmpty) return QStringLiteral("2");
+    return {};
+}
+
+void KNTQ0976::sbOrgParameters(QString& dept, QString& part, QString& team) const
+{
+    dept.clear(), part.clear(), team.clear();
+    const int d = cboDEPT_NAME->ListIndex();
+    if (d == 0) return;
+    if (d > 0 && cboDEPT_NAME->Text().trimmed() != kAllDepts) dept = code3(cboDEPT_NAME->ItemData(d));
+    const int p = cboPART_NAME->ListIndex();
+    if (p == 0) return;
+    if (p > 0 && cboPART_NAME->Text().trimmed() != kAllParts) part = code3(cboPART_NAME->ItemData(p));
+    const int t = CBOCUST_TEAM->ListIndex();
+    if (t > 0) team = code3(CBOCUST_TEAM->ItemData(t));
+}
+
+std::optional<ReportRequest> KNTQ0976::fnIncomeRequest()
+{
+    if (!fnCheckReportPeriod(1) || !fnCheckReportInput(3)) return std::nullopt;
+    const QString d = DATNOWDate->Text().trimmed();
+    const QString start = OPTDAY->Value()    ? d
+                          : OPTMON->Value()  ? d.left(8) + QStringLiteral("01")
+                          : OPTYEAR->Value() ? d.left(5) + QStringLiteral("01/01")
+                                             : QStringLiteral("2000/01/01");
+    ReportRequest r{QStringLiteral("KNTQ0303_1_INCOME")};
+    r.formula(QStringLiteral("TODAY"), fnDateText(QStringLiteral("일 ")))
+        .formula(QStringLiteral("USER"), QStringLiteral(" ") + gsUserName)
+        .formula(QStringLiteral("STYLE"), TXTSTYLE_NO->Text().trimmed());
+    r.parameter(start).parameter(d).parameter(TxtCust_CODE->Text().trimmed()).parameter(TXTPO_NO->Text().trimmed());
+    return r;
+}
+
+std::optional<ReportRequest> KNTQ0976::fnBillingRequest(bool depositsAndOutstanding)
+{
+    if (!fnCheckReportInput(1) || !fnCheckReportPeriod(1)) return std::nullopt;
+    const QString d = DATNOWDate->Text().trimmed();
+    const QString code = TxtCust_CODE->Text().trimmed(), name = txtCust_NAME->Text().trimmed();
+    ReportRequest r{depositsAndOutstanding ? QStringLiteral("KNTQ08HB_3_NEW_2") : QStringLiteral("KNTQ08HB_3")};
+    r.formula(QStringLiteral("TODAY"), fnDateText(QStringLiteral("일")))
+        .formula(QStringLiteral("USER"), gsUserName)
+        .formula(QStringLiteral("COM_NAME"), name)
+        .formula(QStringLiteral("STYLE"), TXTSTYLE_NO->Text().trimmed())
+        .formula(QStringLiteral("TT_NAME"), code.isEmpty() || name.isEmpty() ? QStringLiteral("거래처") : name)
+        .formula(QStringLiteral("T_SNAME"), kFactoryName);
+    QString dept, part, team;
+    sbOrgParameters(dept, part, team);
+    const QString progress = OPT2->Value() ? QStringLiteral("1") : OPT3->Value() ? QStringLiteral("2") : QStringLiteral("3");
+    r.parameter(depositsAndOutstanding ? d : d.left(7))
+        .parameter(fnWorkKind(true))
+        .parameter(code)
+        .parameter(TXTPO_NO->Text().trimmed())
+        .parameter(progress)
+        .parameter(TXTBUY_CODE->Text().trimmed())
+        .parameter(TXTDIV_CODE->Text().trimmed())
+        .parameter(QString()) // the item kind stays on "전체"
+        .parameter(dept)
+        .parameter(part)
+        .parameter(team);
+    return r;
+}
+
+std::optional<ReportRequest> KNTQ0976::fnStatementRequest()
+{
+    // the statement is dated like the others: no report on an empty or unreal date
+    if (!fnCheckReportPeriod(1)) return std::nullopt;
+    const QString code = TxtCust_CODE->Text().trimmed(), name = txtCust_NAME->Text().trimmed();
+    QString id;
+    if (optBILL[0]->Value()) {
+        id = QStringLiteral("KNTQ08HJ1_1_CUST");
+    } else {
+        if (code.isEmpty() || name.isEmpty()) {
+            warn(QStringLiteral("거래처를 선택하십시오.     "), QStringLiteral("거래처 누락"));
+            return std::nullopt;
+        }
+        if (optBILL[1]->Value()) id = QStringLiteral("KNTQ08HJ1_1_COM");
+        else if (optBILL[2]->Value()) id = QStringLiteral("KNTQ08HJ1_1_DEPT");
+    }
+    if (id.isEmpty()) {
+        warn(QStringLiteral("해당 조건의 레포트 파일을 찾을 수 없습니다.     "), QStringLiteral("조건 오류"));
+        return std::nullopt;
+    }
+    ReportRequest r{id};
+    r.formula(QStringLiteral("TODAY"), fnDateText(QStringLiteral("일")))
+        .formula(QStringLiteral("USER"), QStringLiteral(" ") + gsUserName)
+        .formula(QStringLiteral("COM_NAME"), name)
+        .formula(QStringLiteral("STYLE"), TXTSTYLE_NO->Text().trimmed());
+    const QString workKind = OPTA->Value() ? QString() : fnWorkKind(false);
+    const QString progress = OPT2->Value() ? QStringLiteral("1") : OPT3->Value() ? QStringLiteral("2") : QString();
+    r.parameter(DATNOWDate->Text().trimmed()).parameter(QString()).parameter(workKind).parameter(progress).parameter(code).parameter(QString());
+    if (id.endsWith(QLatin1String("_DEPT"))) r.parameter(QStringLiteral("1")); // the buyer sort, whose box stays off
+    return r;
+}
+
+QString KNTQ0976::fnReceivablesCaption(const QString& word) { return word + QStringLiteral(" 미수금 관리 현황") + QString(45, QLatin1Char(' ')); }
+
+QString KNTQ0976::fnGroupingTitle(int grouping) const
+{
+    const QString c = txtCust_NAME->Text().trimmed(), h = cboDEPT_NAME->Text().trimmed(), p = cboPART_NAME->Text().trimmed(),
+                  t = CBOCUST_TEAM->Text().trimmed();
+    const auto join = [](const QString& a, const QString& b) { return a + QLatin1Char(' ') + b; };
+    switch (grouping) {
+    case 0: return QStringLiteral("거래처");
+    case 1: return c;
+    case 2: return h.isEmpty() || h == kAllDepts ? c + QStringLiteral(" 사업본부") : join(c, h);
+    case 3: {
+        const QString base = h.isEmpty() ? c : join(c, h);
+        return p.isEmpty() || p == kAllParts ? base + QStringLiteral(" 사업부") : join(base, p);
+    }
+    case 4: {
+        QString base = c;
+        if (!h.isEmpty() && h != kAllDepts) base = join(base, h);
+        if (!p.isEmpty() && p != kAllParts) base = join(base, p);
+        return t.isEmpty() ? base + QStringLiteral(" 팀") : join(base, t);
+    }
+    default: {
+        QString s = c;
+        for (const QString& part : {h, p, t})
+            if (!part.isEmpty()) s = join(s, part);
+        s += QStringLiteral(" S/#.");
+        if (!TXTPO_NO->Text().trimmed().isEmpty()) s += TXTSTYLE_NO->Text().trimmed();
+        return s;
+    }
+    }
+}
+
+std::optional<ReportRequest> KNTQ0976::fnReceivablesRequest()
+{
+    if (!fnCheckReportInput(1) || !fnCheckReportPeriod(1)) return std::nullopt;
+    const bool byGroup = !optKNTQ08HB_3[0]->Value(); // "품목별"
+    if (byGroup && CBOGUBUN_LIST->ListIndex() != 5) {
+        platform::Dialogs::current().msgBox(QStringLiteral(" '업체별' 선택 시에만 조건을 변경 가능합니다.   \r\n") + QString(48, QLatin1Char(' '))
+                                                + QStringLiteral("\r\n 'S/#세부'로 적용되어 출력 합니다.              "),
+                                            platform::MB_OK | platform::MB_INFORMATION, QStringLiteral("조회 조건 변경"));
+        CBOGUBUN_LIST->setListIndex(5);
+    }
+    const QString family = optSORT_GUBN2[0]->Value() ? QStringLiteral("KNTQ08HB_3_MISU_") : QStringLiteral("KNTQ08HB_3_MISU_SUB_");
+    const int g = CBOGUBUN_LIST->ListIndex();
+    const QString code = TxtCust_CODE->Text().trimmed(), name = txtCust_NAME->Text().trimmed();
+    const bool noCustomer = code.isEmpty() || name.isEmpty();
+    const auto refuse = [](const QString& text, const QString& title, QWidget* focus) {
+        warn(text, title);
+        focus->setFocus();
+        return std::nullopt;
+    };
+    if (g == 1 && noCustomer) return refuse(QStringLiteral("거래처를 선택하십시오.     "), QStringLiteral("거래처 누락"), txtCust_NAME);
+    if (g >= 2 && g <= 4) {
+        if (noCustomer) return refuse(QStringLiteral("업체를 선택하십시오.     "), QStringLiteral("업체 누락"), txtCust_NAME);
+        if (cboDEPT_NAME->ListIndex() < 0) return refuse(QStringLiteral("사업본부를 선택하십시오.     "), QStringLiteral("사업본부 누락"), cboDEPT_NAME);
+        if (g >= 3 && cboPART_NAME->ListIndex() < 0)
+            return refuse(QStringLiteral("사업부를 선택하십시오.     "), QStringLiteral("사업부 누락"), cboPART_NAME);
+    }
+    const QString h = cboDEPT_NAME->Text().trimmed(), p = cboPART_NAME->Text().trimmed(), t = CBOCUST_TEAM->Text().trimmed();
+    int level = 6;
+    switch (g) {
+    case 0: level = 1; break;
+    case 1: level = 2; break;
+    case 2: level = h.isEmpty() ? 2 : 3; break;
+    case 3: level = p.isEmpty() ? 3 : 4; break;
+    case 4: level = t.isEmpty() ? 4 : 5; break;
+    default: level = 6; break;
+    }
+    const QString id = family + QString::number(level) + (level == 6 && byGroup ? QStringLiteral("_TG") : QString());
+    ReportRequest r{id};
+    r.formula(QStringLiteral("TODAY"), fnDateText(QStringLiteral("일")))
+        .formula(QStringLiteral("USER"), gsUserName)
+        .formula(QStringLiteral("COM_NAME"), name)
+        .formula(QStringLiteral("STYLE"), TXTSTYLE_NO->Text().trimmed())
+        .formula(QStringLiteral("TT_NAME"), fnGroupingTitle(g))
+        .formula(QStringLiteral("T_SNAME"), kFactoryName);
+    QString dept, part, team;
+    sbOrgParameters(dept, part, team);
+    const QString kind = optKNTQ08B_3[0]->Value() ? QStringLiteral("1") : optKNTQ08B_3[3]->Value() ? QStringLiteral("3") : QString();
+    QString cls = QStringLiteral("5");
+    for (int i = 0; i < 4; ++i)
+        if (optSORT_GUBN2[i]->Value()) cls = QString::number(i + 1);
+    const QString progress = OPT2->Value() ? QStringLiteral("1") : OPT3->Value() ? QStringLiteral("2") : QStringLiteral("3");
+    r.parameterAt(1, DATNOWDate->Text().trimmed())
+        .parameterAt(2, fnWorkKind(true))
+        .parameterAt(3, code)
+        .parameterAt(4, TXTPO_NO->Text().trimmed())
+        .parameterAt(5, progress)
+        .parameterAt(6, byGroup ? QStringLiteral("2") : QStringLiteral("1"))
+        .parameterAt(7, TXTBUY_CODE->Text().trimmed())
+        .parameterAt(8, TXTDIV_CODE->Text().trimmed())
+        .parameterAt(9, cboTG_CODE->Text().trimmed())
+        .parameterAt(10, kind)
+        .parameterAt(11, ChkVAT->Value() == 1 ? QStringLiteral("1") : QString())
+        .parameterAt(13, cls)
+        .parameterAt(14, dept)
+        .parameterAt(15, part)
+        .parameterAt(16, team)
+        .parameterAt(12, QStringLiteral("0"));
+    // the positions the grouping does not use end on "all"
+    const auto unused = [&r](int position) { r.parameterAt(position, QStringLiteral("0")).parameterAt(position, QString()); };
+    if (g <= 1) unused(14);
+    if (g <= 2) unused(15);
+    if (g <= 3) unused(16);
+    if (g <= 4) unused(4);
+    if (g == 0) {
+        unused(3);
+        r.parameterAt(12, QStringLiteral("1"));
+    } else {
+        r.parameterAt(12, QString::number(level));
+    }
+    return r;
+}
+
+void KNTQ0976::sbShow(const std::optional<ReportRequest>& request)
+{
+    if (request) fnReport_Preview(*request, 150);
+}

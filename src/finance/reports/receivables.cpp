@@ -1,0 +1,292 @@
+#include "finance/reports/receivables.h"
+
+#include <algorithm>
+#include <map>
+#include <tuple>
+#include <vector>
+
+#include "data/dates.h"
+#include "data/money.h"
+#include "db/connection.h"
+#include "db/db_session.h"
+#include "db/registry.h"
+#include "platform/settings.h"
+
+namespace finance {
+
+namespace {
+
+using data::Decimal;
+
+QString argText(const db::ProcedureContext& ctx, std::size_t i) { return QString::fromStdString(ctx.arg(i)).trimmed(); }
+db::Value bound(const QString& s) { return db::Value(s.trimmed().toStdString()); }
+
+Decimal amount(const QString& text, const char* what)
+{
+    if (text.trimmed().isEmpty()) return Decimal();
+    const std::optional<Decimal> d = Decimal::fromValue(QVariant(text));
+    if (!d || !d->valid()) throw db::ProcedureError(std::string(what) + " is no number: " + text.toStdString());
+    return *d;
+}
+
+// Reads every row of `sql`, handing each to `row`.
+template <typename Row>
+void read(db::DbSession& s, const QString& sql, const std::vector<db::Value>& values, Row&& row)
+{
+    if (!s.OpenResult(sql, values)) throw db::ProcedureError(s.ErrorText().toStdString());
+    for (; !s.EOF(); s.MoveNext()) row();
+    s.MClose();
+}
+
+struct Style {
+    QString styleNo, dept, part, team, buyer, division, isOver, note;
+};
+
+struct Item {
+    QString month, customer, poNo, kind;
+    long long wsSerl = 0;
+    Decimal billed, deposited, claimed;
+};
+
+struct Figures {
+    Decimal billed, deposited, claimed, outstanding, byClass[4]; // 당월, 정상, 장기, 악성
+};
+
+const char* const kColumns[] = {"COM_CODE", "SNAME",    "DEPT_CODE", "DEPT_NAME", "PART_CODE", "PART_NAME", "TEAM_CODE",
+                                "TEAM_NAME", "PO_NO",   "STYLE_NO",  "TG_CODE",   "TG_NAME",   "YYYYMM",    "ITEM_KIND",
+                                "ITEM_NAME", "DUE_DATE", "OVER_DAYS", "CLASS",    "CLASS_NAME", "BILLED",   "DEPOSITED",
+                                "CLAIMED",   "OUTSTANDING", "CUR_MONTH", "NORMAL", "LONG_TERM", "BAD"};
+
+int classColumn(const QString& cls) { return cls == QLatin1String("3") ? 0 : cls == QLatin1String("2") ? 1 : cls == QLatin1String("4") ? 2 : 3; }
+
+void receivables(db::ProcedureContext& ctx)
+{
+    db::DbSession s(ctx.connection().shared_from_this());
+    QString date = argText(ctx, 0);
+    const QString customer = argText(ctx, 1), poNo = argText(ctx, 2), progress = argText(ctx, 3), buyer = argText(ctx, 4),
+                  division = argText(ctx, 5), tg = argText(ctx, 6), itemKind = argText(ctx, 7), dept = argText(ctx, 8),
+                  part = argText(ctx, 9), team = argText(ctx, 10), cls = argText(ctx, 11), form = argText(ctx, 14);
+    const int level = std::clamp(argText(ctx, 12).isEmpty() ? 6 : argText(ctx, 12).toInt(), 1, 6);
+    const bool vat = argText(ctx, 13) != QLatin1String("0");
+    const bool oneMonth = date.size() == 7;
+    if (oneMonth) date = fnMonthEndDate(date);
+    if (!data::fnIsStrictDate(date)) throw db::ProcedureError("KNTQ08_RECEIVABLE: no date " + date.toStdString());
+    const QString month = date.left(7);
+    const int badDays = platform::Settings::integer(QStringLiteral("receivables/badDays"), 180);
+    const QString monthTest = oneMonth ? QStringLiteral(" = ?") : QStringLiteral(" <= ?");
+    const QString custTest = customer.isEmpty() ? QString() : QStringLiteral(" AND COM_CODE = ?");
+    const auto args = [&](std::vector<db::Value> v) {
+        v.insert(v.begin(), bound(month));
+        if (!customer.isEmpty()) v.insert(v.begin() + 1, bound(customer));
+        return v;
+    };
+
+    std::map<std::pair<QString, QString>, Style> styles;
+    read(s,
+         QStringLiteral("SELECT COM_CODE, PO_NO, STYLE_NO, DEPT_CODE, PART_CODE, TEAM_CODE, BUY_CODE, DIV_CODE, IS_OVER, NOTE FROM MK_JSTYLE "
+                        "WHERE 1 = 1")
+             + custTest,
+         customer.isEmpty() ? std::vector<db::Value>{} : std::vector<db::Value>{bound(customer)}, [&] {
+             const auto f = [&](int c) { return s.GData(c).trimmed(); };
+             styles[{f(0), f(1)}] = {f(2), f(3), f(4), f(5), f(6), f(7), f(8), f(9)};
+         });
+    const auto style = [&](const QString& c, const QString& p) {
+        const auto it = styles.find({c, p});
+        return it == styles.end() ? Style{} : it->second;
+    };
+
+    std::vector<Item> items;
+    // knitting fees and advances, with their deposits and claims up to the date
+    using RoundKey = std::tuple<QString, QString, QString, long long, long long, QString>;
+    std::map<RoundKey, std::pair<Decimal, Decimal>> paid; // deposited, claimed
+    if (itemKind.isEmpty() || itemKind == QLatin1String("1")) {
+        read(s,
+             QStringLiteral("SELECT YYYYMM, COM_CODE, PO_NO, WS_SERL, STEP, MAKE_GUBN, INCOME_MONEY, INCOME_TAX, CLAIM_MONEY, CLAIM_TAX "
+                            "FROM MK_INCOME_WS WHERE YYYYMM")
+                 + monthTest + custTest + QStringLiteral(" AND INCOME_DATE <= ?"),
+             args({bound(date)}), [&] {
+                 auto& p = paid[{s.GData(0).trimmed(), s.GData(1).trimmed(), s.GData(2).trimmed(), s.GData(3).toLongLong(),
+                                 s.GData(4).toLongLong(), s.GData(5).trimmed()}];
+                 p.first += amount(s.GData(6), "INCOME_MONEY") + (vat ? amount(s.GData(7), "INCOME_TAX") : Decimal());
+                 p.second += amount(s.GData(8), "CLAIM_MONEY") + (vat ? amount(s.GData(9), "CLAIM_TAX") : Decimal());
+             });
+        read(s,
+             QStringLiteral("SELECT YYYYMM, COM_CODE, PO_NO, WS_SERL, STEP, ASK_MONEY, ASK_TAX FROM MK_MONTH_ASK WHERE YYYYMM") + monthTest
+                 + custTest,
+             args({}), [&] {
+                 const auto f = [&](int c) { return s.GData(c).trimmed(); };
+                 const QString kind = style(f(1), f(2)).note == QStringLiteral("대납") ? QStringLiteral("2") : QStringLiteral("1");
+                 Item i{f(0), f(1), f(2), QStringLiteral("1"), s.GData(3).toLongLong()};
+                 i.billed = amount(f(5), "ASK_MONEY") + (vat ? amount(f(6), "ASK_TAX") : Decimal());
+                 const auto it = paid.find({f(0), f(1), f(2), s.GData(3).toLongLong(), s.GData(4).toLongLong(), kind});
+                 if (it != paid.end()) i.deposited = it->second.first, i.claimed = it->second.second;
+                 items.push_back(i);
+             });
+    }
+    // transport fees: the payment each fee document records, when it is dated by the date
+    if (itemKind.isEmpty() || itemKind == QLatin1String("3")) {
+        std::map<std::tuple<QString, QString, QString>, Item> fees;
+        read(s,
+             QStringLiteral("SELECT YYYYMM, COM_CODE, PO_NO, ASK_AMT, ASK_VAT, PAY_AMT, PAY_VAT, PAY_DATE FROM MK_TRUCK_ASK WHERE YYYYMM")
+                 + monthTest + custTest,
+             args({}), [&] {
+                 const auto f = [&](int c) { return s.GData(c).trimmed(); };
+                 Item& i = fees[{f(0), f(1), f(2)}];
+                 i.month = f(0), i.customer = f(1), i.poNo = f(2), i.kind = QStringLiteral("3");
+                 i.billed += amount(f(3), "ASK_AMT") + (vat ? amount(f(4), "ASK_VAT") : Decimal());
+                 if (!f(7).isEmpty() && f(7) <= date) i.deposited += amount(f(5), "PAY_AMT") + (vat ? amount(f(6), "PAY_VAT") : Decimal());
+             });
+        for (auto& [key, i] : fees) items.push_back(i);
+    }
+    // stock money
+    if (itemKind.isEmpty()) {
+        std::map<std::tuple<QString, QString, QString, long long>, Decimal> deposits;
+        read(s,
+             QStringLiteral("SELECT YYYYMM, COM_CODE, PO_NO, WS_SERL, INCOME_MONEY, INCOME_TAX FROM MK_INCOME_JAEGO WHERE YYYYMM") + monthTest
+                 + custTest + QStringLiteral(" AND INCOME_DATE <= ?"),
+             args({bound(date)}), [&] {
+                 deposits[{s.GData(0).trimmed(), s.GData(1).trimmed(), s.GData(2).trimmed(), s.GData(3).toLongLong()}] +=
+                     amount(s.GData(4), "INCOME_MONEY") + (vat ? amount(s.GData(5), "INCOME_TAX") : Decimal());
+             });
+        read(s,
+             QStringLiteral("SELECT YYYYMM, COM_CODE, PO_NO, WS_SERL, ASK_MONEY, ASK_TAX FROM MK_JAEGO_ASK WHERE YYYYMM") + monthTest
+                 + custTest,
+             args({}), [&] {
+                 const auto f = [&](int c) { return s.GData(c).trimmed(); };
+                 Item i{f(0), f(1), f(2), QStringLiteral("4"), s.GData(3).toLongLong()};
+                 i.billed = amount(f(4), "ASK_MONEY") + (vat ? amount(f(5), "ASK_TAX") : Decimal());
+                 const auto it = deposits.find({f(0), f(1), f(2), i.wsSerl});
+                 if (it != deposits.end()) i.deposited = it->second;
+                 items.push_back(i);
+             });
+    }
+
+    // names and terms
+    std::map<QString, QString> customers, groups;
+    std::map<QString, std::pair<int, int>> terms;
+    std::map<std::tuple<QString, QString, QString, QString>, QString> orgNames; // customer, dept, part, team
+    std::map<std::tuple<QString, QString, long long>, QString> fabricGroups;
+    read(s, QStringLiteral("SELECT CODE, SNAME FROM TSL15"), {}, [&] { customers[s.GData(0).trimmed()] = s.GData(1).trimmed(); });
+    read(s, QStringLiteral("SELECT CUST_CODE, GEUL_DGU, GEUL_D FROM TSL151"), {},
+         [&] { terms[s.GData(0).trimmed()] = {s.GData(1).trimmed().toInt(), s.GData(2).trimmed().toInt()}; });
+    read(s, QStringLiteral("SELECT CUST_CODE, DEPT_CODE, DEPT_NAME FROM TSL154"), {},
+         [&] { orgNames[{s.GData(0).trimmed(), s.GData(1).trimmed(), {}, {}}] = s.GData(2).trimmed(); });
+    read(s, QStringLiteral("SELECT CUST_CODE, DEPT_CODE, PART_CODE, PART_NAME FROM TSL155"), {},
+         [&] { orgNames[{s.GData(0).trimmed(), s.GData(1).trimmed(), s.GData(2).trimmed(), {}}] = s.GData(3).trimmed(); });
+    read(s, QStringLiteral("SELECT CUST_CODE, DEPT_CODE, PART_CODE, TEAM_CODE, TEAM_NAME FROM TSL157"), {}, [&] {
+        orgNames[{s.GData(0).trimmed(), s.GData(1).trimmed(), s.GData(2).trimmed(), s.GData(3).trimmed()}] = s.GData(4).trimmed();
+    });
+    read(s, QStringLiteral("SELECT TG_CODE, TG_NAME FROM MK_TEXTILE_GROUP"), {}, [&] { groups[s.GData(0).trimmed()] = s.GData(1).trimmed(); });
+    read(s, QStringLiteral("SELECT COM_CODE, PO_NO, WS_SERL, TG_CODE FROM MK_WORKSHEET") + (customer.isEmpty() ? QString() : QStringLiteral(" WHERE COM_CODE = ?")),
+         customer.isEmpty() ? std::vector<db::Value>{} : std::vector<db::Value>{bound(customer)},
+         [&] { fabricGroups[{s.GData(0).trimmed(), s.GData(1).trimmed(), s.GData(2).toLongLong()}] = s.GData(3).trimmed(); });
+    const auto name = [](const auto& map, const auto& key) {
+        const auto it = map.find(key);
+        return it == map.end() ? QString() : it->second;
+    };
+
+    // one output row per key of the level
+    std::map<QStringList, Figures> sums;
+    std::map<QStringList, QStringList> heads;
+    for (const Item& i : items) {
+        const Style st = style(i.customer, i.poNo);
+        const QString tgCode = i.kind == QLatin1String("3") ? QString() : name(fabricGroups, std::tuple{i.customer, i.poNo, i.wsSerl});
+        if (!poNo.isEmpty() && i.poNo != poNo) continue;
+        if (!buyer.isEmpty() && st.buyer != buyer) continue;
+        if (!division.isEmpty() && st.division != division) continue;
+        if (!tg.isEmpty() && tgCode != tg) continue;
+        if (!dept.isEmpty() && st.dept != dept) continue;
+        if (!part.isEmpty() && st.part != part) continue;
+        if (!team.isEmpty() && st.team != team) continue;
+        if (progress == QLatin1String("1") && st.isOver == QLatin1String("Y")) continue;
+        if (progress == QLatin1String("2") && st.isOver != QLatin1String("Y")) continue;
+        const auto term = terms.find(i.customer);
+        const auto [after, day] = term == terms.end() ? std::pair{0, 0} : term->second;
+        const QString due = fnReceivableDueDate(i.month, after, day);
+        const QString itemClass = fnReceivableClass(i.month, due, date, badDays);
+        const Decimal outstanding = i.billed - i.deposited - i.claimed;
+        if (cls.size() == 1 && cls != QLatin1String("1") && (itemClass != cls || outstanding.isZero())) continue;
+        const QDate dueDay = data::fnReadDate(due);
+        const long long over = dueDay.isValid() ? std::max<long long>(0, dueDay.daysTo(data::fnReadDate(date))) : 0;
+        const QString itemName = i.kind == QLatin1String("1") ? QStringLiteral("편직료")
+                                 : i.kind == QLatin1String("3") ? QStringLiteral("운송료")
+                                                                : QStringLiteral("재고대금");
+        QStringList head = {i.customer,
+                            name(customers, i.customer),
+                            st.dept,
+                            name(orgNames, std::tuple{i.customer, st.dept, QString(), QString()}),
+                            st.part,
+                            name(orgNames, std::tuple{i.customer, st.dept, st.part, QString()}),
+                            st.team,
+                            name(orgNames, std::tuple{i.customer, st.dept, st.part, st.team}),
+                            i.poNo,
+                            st.styleNo,
+                            tgCode,
+                            name(groups, tgCode),
+                            i.month,
+                            i.kind,
+                            itemName,
+                            due,
+                            QString::number(over),
+                            itemClass,
+                            // a settled item has no class to show
+                            outstanding.isZero() ? QString() : fnReceivableClassName(itemClass)};
+        // the fields below the level stay empty
+        const int keep = level == 1 ? 2 : level == 2 ? 4 : level == 3 ? 6 : level == 4 ? 8 : level == 5 ? 10 : 19;
+        for (int c = keep; c < head.size(); ++c) head[c].clear();
+        // ordered by the names the reports group by, then by the codes and the item
+        QStringList key = {form == QLatin1String("2") && level == 6 ? tgCode : QString(), head[1], head[3], head[5], head[7], head[9],
+                           head[0], head[2], head[4], head[6], head[8], head[12], head[13],
+                           level == 6 ? QStringLiteral("%1").arg(i.wsSerl, 6, 10, QLatin1Char('0')) : QString()};
+        key << head;
+        Figures& f = sums[key];
+        heads[key] = head;
+        f.billed += i.billed;
+        f.deposited += i.deposited;
+        f.claimed += i.claimed;
+        f.outstanding += outstanding;
+        f.byClass[classColumn(itemClass)] += outstanding;
+    }
+    std::vector<std::string> names(std::begin(kColumns), std::end(kColumns));
+    db::ResultSet out(names);
+    for (const auto& [key, f] : sums) {
+        if (level < 6 && cls.size() == 1 && cls != QLatin1String("1") && f.outstanding.isZero()) continue;
+        std::vector<db::Value> row;
+        for (const QString& v : heads[key]) row.push_back(db::Value(v.toStdString()));
+        for (const Decimal& d : {f.billed, f.deposited, f.claimed, f.outstanding, f.byClass[0], f.byClass[1], f.byClass[2], f.byClass[3]})
+            row.push_back(db::Value(d.text(0).toStdString()));
+        out.appendRow(row);
+    }
+    ctx.addResult(std::move(out));
+}
+
+} // namespace
+
+QString fnReceivableDueDate(const QString& billingMonth, int monthsAfter, int day)
+{
+    const QDate first = data::fnReadDate(billingMonth.left(7) + QStringLiteral("/01"));
+    if (!first.isValid()) return {};
+    const QDate month = first.addMonths(std::max(0, monthsAfter));
+    const int d = day <= 0 || day > month.daysInMonth() ? month.daysInMonth() : day;
+    return data::fnDateText(QDate(month.year(), month.month(), d));
+}
+
+QString fnReceivableClass(const QString& billingMonth, const QString& dueDate, const QString& date, int badDays)
+{
+    if (billingMonth.left(7) == date.left(7)) return QStringLiteral("3");
+    const QDate due = data::fnReadDate(dueDate), on = data::fnReadDate(date);
+    if (!due.isValid() || !on.isValid() || on <= due) return QStringLiteral("2");
+    return due.daysTo(on) <= badDays ? QStringLiteral("4") : QStringLiteral("5");
+}
+
+QString fnReceivableClassName(const QString& cls)
+{
+    if (cls == QLatin1String("3")) return QStringLiteral("당월");
+    if (cls == QLatin1String("4")) return QStringLiteral("장기");
+    if (cls == QLatin1String("5")) return QStringLiteral("악성");
+    return QStringLiteral("정상");
+}
+
+void sbRegisterReceivables(db::Registry& registry) { registry.addProcedure("KNTQ08_RECEIVABLE", receivables); }
+
+} // namespace finance
