@@ -68,6 +68,8 @@ KNTQ0902_1::KNTQ0902_1() : Screen(QStringLiteral("KNTQ0902_1"))
 {
     setCaption(QStringLiteral("SCM 전송 내역 조회"));
     setOfferedButtons({BTN_QUERY, BTN_INSERT, BTN_EXIT});
+    // A date left half-typed is refused with the query's own words.
+    setDateMessage(QStringLiteral("조회일자 입력이 잘못되었습니다.     "), QStringLiteral("조회일자 누락"));
 
     PanCond = new xPanel(this);
     PanCond->setObjectName(QStringLiteral("PanCond"));
@@ -122,8 +124,9 @@ KNTQ0902_1::KNTQ0902_1() : Screen(QStringLiteral("KNTQ0902_1"))
         made[i] = new fpSpread(SSPanel1[i]);
         made[i]->setObjectName(QLatin1String(grids[i]));
         setTwips(made[i], 60, 60, 16000, 7000);
-        const auto total = [&](const char* name, int left) {
+        const auto total = [&](const char* name, int left, const char* spoken) {
             auto* f = new cFloat(SSPanel1[i]);
+            f->setAccessibleName(QString::fromUtf8(spoken)); // for screen readers
             f->setObjectName(QStringLiteral("%1_%2").arg(QLatin1String(name)).arg(i));
             f->setReadOnly(true);
             f->setMaxDigits(12);
@@ -133,9 +136,9 @@ KNTQ0902_1::KNTQ0902_1() : Screen(QStringLiteral("KNTQ0902_1"))
             setTwips(f, left, 7150, 1400, 315);
             return f;
         };
-        txtTRAN_KG[i] = total("txtTRAN_KG", 11700);
-        txtREAL_KG[i] = total("txtREAL_KG", 13140);
-        txtDIFF_KG[i] = total("txtDIFF_KG", 14580);
+        txtTRAN_KG[i] = total("txtTRAN_KG", 11700, "전송중량 합계");
+        txtREAL_KG[i] = total("txtREAL_KG", 13140, "실중량 합계");
+        txtDIFF_KG[i] = total("txtDIFF_KG", 14580, "차이중량 합계");
     }
     SS = made[0];
     SS1 = made[1];

@@ -52,12 +52,12 @@ ReconStatement yarnStatement(const ReconConditions& c)
         "  SELECT A.COM_CODE, A.PO_NO, Z.PONO, C.VINA_CODE, C.VINA_COLOR, A.LOT_NO, A.BRAND\r\n"
         "   , MIN(Z.STYLE_NO) AS STYLE_NO, MIN(A.YARN_CODE) AS YARN_CODE, MIN(F.YARN_NAME) AS YARN_NAME, SUM(A.YARN_KG) AS YARN_KG\r\n"
         "  FROM (\r\n"
-        "   SELECT A.COM_CODE, A.PO_NO, B.YARN_CODE, B.LOT_NO, B.BRAND, B.YARN_KG\r\n"
+        "   SELECT A.COM_CODE, A.PO_NO, B.YARN_CODE, ISNULL(B.LOT_NO, '') AS LOT_NO, ISNULL(B.BRAND, '') AS BRAND, B.YARN_KG\r\n"
         "   FROM MK_YARN_IPHA_MAIN A\r\n"
         "   INNER JOIN MK_YARN_IPHA B ON A.IPHA_NO = B.IPHA_NO AND A.IPHA_DATE = B.IPHA_DATE\r\n"
         "   WHERE A.IPHA_DATE = ? AND A.COM_CODE = ?\r\n"
         "   UNION ALL\r\n"
-        "   SELECT A.COM_CODE, A.PO_NO, B.YARN_CODE, B.LOT_NO, B.BRAND, B.YARN_KG * -1\r\n"
+        "   SELECT A.COM_CODE, A.PO_NO, B.YARN_CODE, ISNULL(B.LOT_NO, ''), ISNULL(B.BRAND, ''), B.YARN_KG * -1\r\n"
         "   FROM MK_BANSONG A\r\n"
         "   INNER JOIN MK_BANSONG_SUB B ON A.PAPER_NO = B.PAPER_NO AND A.BANSONG_DATE = B.BANSONG_DATE\r\n"
         "   WHERE A.BANSONG_DATE = ? AND A.COM_CODE = ?\r\n"
@@ -115,10 +115,10 @@ ReconStatement fabricStatement(const ReconConditions& c, bool shipment)
             "   , MIN(Z.STYLE_NO) AS STYLE_NO, MIN(Y.WS_NAME) AS WS_NAME, MIN(A.NAME_NO) AS NAME_NO, MIN(X.GUBUN_NAME) AS GUBUN_NAME\r\n"
             "   , SUM(A.TOT_KG) AS TOT_KG\r\n"
             "  FROM (\r\n"
-            "   SELECT COM_CODE, PO_NO, WS_SERL, NAME_NO, LOT_NO, CHULHA_COM, SUM(ISNULL(TOT_KG, 0)) AS TOT_KG\r\n"
+            "   SELECT COM_CODE, PO_NO, WS_SERL, NAME_NO, ISNULL(LOT_NO, '') AS LOT_NO, CHULHA_COM, SUM(ISNULL(TOT_KG, 0)) AS TOT_KG\r\n"
             "   FROM MK_CHULHA_LOT\r\n"
             "   WHERE CHULHA_DATE = ? AND COM_CODE = ?\r\n"
-            "   GROUP BY COM_CODE, PO_NO, WS_SERL, NAME_NO, LOT_NO, CHULHA_COM\r\n"
+            "   GROUP BY COM_CODE, PO_NO, WS_SERL, NAME_NO, ISNULL(LOT_NO, ''), CHULHA_COM\r\n"
             "  ) A\r\n");
     else
         sql = QStringLiteral(
@@ -130,10 +130,10 @@ ReconStatement fabricStatement(const ReconConditions& c, bool shipment)
             "  SELECT A.COM_CODE, A.PO_NO, Z.PONO, Y.FABNO, X.VINA_COLOR, A.LOT_NO\r\n"
             "   , MIN(Z.STYLE_NO) AS STYLE_NO, MIN(Y.WS_NAME) AS WS_NAME, MIN(X.GUBUN_NAME) AS GUBUN_NAME, SUM(A.MAKE_KG) AS MAKE_KG\r\n"
             "  FROM (\r\n"
-            "   SELECT COM_CODE, PO_NO, WS_SERL, NAME_NO, LOT_NO, SUM(WEIGHT) AS MAKE_KG\r\n"
+            "   SELECT COM_CODE, PO_NO, WS_SERL, NAME_NO, ISNULL(LOT_NO, '') AS LOT_NO, SUM(WEIGHT) AS MAKE_KG\r\n"
             "   FROM MAKE_VIEW_NAME_NO_KG_LOT\r\n"
             "   WHERE JOB_DATE = ? AND COM_CODE = ?\r\n"
-            "   GROUP BY COM_CODE, PO_NO, WS_SERL, NAME_NO, LOT_NO\r\n"
+            "   GROUP BY COM_CODE, PO_NO, WS_SERL, NAME_NO, ISNULL(LOT_NO, '')\r\n"
             "  ) A\r\n");
     sql += QStringLiteral(
         "  INNER JOIN MK_JSTYLE Z ON A.PO_NO = Z.PO_NO AND A.COM_CODE = Z.COM_CODE\r\n"

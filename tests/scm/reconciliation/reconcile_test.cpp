@@ -96,6 +96,11 @@ TEST_F(Reconcile, EachTabSetsTheMillBesideTheSubsidiaryOnePerKey)
     execScm("INSERT INTO HSVINA.LINKSCM.dbo.PDORDERIN (PDINNO, JAKNO, FABRIC, COLOR) VALUES ('IN3', 'J3', 'B1', 'WHITE')");
     receipt("RS", "P3", {{"L8", "5"}}, "2026/03/10");
     pdin("S", "2026/03/10", "L8", "5", "IN3");
+    // A line without a brand, empty at the mill and null at the subsidiary.
+    ASSERT_TRUE(exec("INSERT INTO MK_YARN_IPHA_MAIN (IPHA_NO, IPHA_DATE, PO_NO, COM_CODE) VALUES ('RN', '2026/03/14', 'P1', '0003')"));
+    ASSERT_TRUE(exec("INSERT INTO MK_YARN_IPHA (IPHA_NO, IPHA_DATE, YARN_CODE, WS_SERL, LOT_NO, BRAND, CG_CODE, BL_CODE, YARN_KG, BOX_SUM) "
+                     "VALUES ('RN', '2026/03/14', 'Y01', 1, 'L14', '', '01', 'B1', 12, 1)"));
+    execScm("INSERT INTO HSVINA.LINKSCM.dbo.PDIN (INNO, SERL, JDATE, PDINNO, LOTNO, JUL, WGT) VALUES ('9316IN', 1, '2026-03-14', 'IN1', 'L14', 1, 12)");
     // Production 120 against 118; two combinations of one colour against one row.
     ASSERT_TRUE(exec("INSERT INTO MK_WS_PATTERN (PO_NO, COM_CODE, WS_SERL, NAME_NO, VINA_COLOR, GUBUN_NAME) VALUES ('P1', '0003', 1, 2, 'RED', 'RED-B')"));
     made("2026/03/11", "M11", 1, "120");
@@ -122,6 +127,7 @@ TEST_F(Reconcile, EachTabSetsTheMillBesideTheSubsidiaryOnePerKey)
         {kReconYarn, "2026/03/07", {"0003|해솔비나|ST-1|Y01|CM30|L7|BR|30.00|0.00|-30.00"}},
         {kReconYarn, "2026/03/09", {"0003|해솔비나|ST-2|Y01|CM30|L9|BR|0.00|10.00|10.00"}},
         {kReconYarn, "2026/03/10", {}},
+        {kReconYarn, "2026/03/14", {"0003|해솔비나|ST-1|Y01|CM30|L14||12.00|12.00|0.00"}},
         {kReconProduction, "2026/03/11", {"0003|해솔비나|ST-1|SJ|RED-A|L1|118.00|120.00|2.00"}},
         {kReconProduction, "2026/03/12", {"0003|해솔비나|ST-1|SJ|RED-A|L1|120.00|120.00|0.00"}},
         {kReconProduction, "2026/03/13", {"0003|해솔비나|ST-1|SJ|RED-A|L1|7.00|0.00|-7.00"}},
