@@ -2,6 +2,7 @@
 
 #include "app/demo_data.h"
 #include "db/registry.h"
+#include "scm/reconciliation/KNTQ0902_1.h"
 #include "scm/scm_gateway.h"
 #include "scm/transfer/KNTI0901_1.h"
 #include "scm/transfer/scm_transfer.h"
@@ -22,6 +23,11 @@ QStringList demoRights()
                               " SELECT '%1', 'KNTI0901_1', '1', '0', '1', '0' WHERE NOT EXISTS (SELECT 1 FROM TCFPMS "
                               "WHERE EMP_CODE = '%1' AND PRG_CODE = 'KNTI0901_1')")
                    .arg(QLatin1String(user));
+    for (const char* user : {kDemoUser, kDemoVietnameseUser})
+        sql << QStringLiteral("INSERT INTO TCFPMS (EMP_CODE, PRG_CODE, PMS_SAVE, PMS_DEL, PMS_QRY, PMS_PRINT)\n"
+                              " SELECT '%1', 'KNTQ0902_1', '0', '0', '1', '0' WHERE NOT EXISTS (SELECT 1 FROM TCFPMS "
+                              "WHERE EMP_CODE = '%1' AND PRG_CODE = 'KNTQ0902_1')")
+                   .arg(QLatin1String(user));
     return sql;
 }
 
@@ -35,6 +41,7 @@ const app::Area& fnScmArea()
         .screens =
             {
                 {"KNTI0901_1", [] { return new KNTI0901_1; }},
+                {"KNTQ0902_1", [] { return new KNTQ0902_1; }},
             },
         .schema = scm::fnScmSchema,
         .procedures = registerProcedures,

@@ -122,6 +122,17 @@ bool fnScmDemo(db::DbSession& db, void (*say)(const QString&), QString* error)
                                       "(SELECT TOP 2 V.ROLL_NUM FROM MAKE_VIEW_NAME_NO_KG_LOT V WHERE V.COM_CODE = ? ORDER BY V.ROLL_NUM)"),
                        {std::string(kUser), std::string(kCustomer)}))
         return (error && (*error = db.ErrorText(), true), false);
+    // One roll of the last production day that went over weighed again: the day the
+    // reconciliation shows that change and nothing else.
+    const QString lastDay = QStringLiteral("(SELECT MAX(T.JOB_DATE) FROM MK_SCM_TRANSFER T WHERE T.SCM_KIND = 'PROD' AND T.COM_CODE = ? "
+                                           "AND T.RESULT = 'S' AND T.DOC_CNT > 0)");
+    if (!db.ExecuteSql(QStringLiteral("UPDATE MK_DAYMAKE SET WEIGHT = WEIGHT + 1.25, UP_SCODE = ?, UP_DATE = GETDATE() WHERE JOB_DATE = %1 "
+                                      "AND ROLL_NUM = (SELECT MAX(V.ROLL_NUM) FROM MAKE_VIEW_NAME_NO_KG_LOT V INNER JOIN MK_JSTYLE Z "
+                                      "ON Z.PO_NO = V.PO_NO AND Z.COM_CODE = V.COM_CODE WHERE V.COM_CODE = ? AND Z.STYLE_NO NOT LIKE '샘플%' "
+                                      "AND V.JOB_DATE = %1)")
+                           .arg(lastDay),
+                       {std::string(kUser), std::string(kCustomer), std::string(kCustomer), std::string(kCustomer)}))
+        return (error && (*error = db.ErrorText(), true), false);
     say(QStringLiteral("%1 working day(s) transferred: %2 document(s), %3 run(s) refused for unmapped styles, %4 day(s) approved")
             .arg(days.size())
             .arg(documents)

@@ -71,6 +71,14 @@ struct ScmDocument {
 // The mill's documents ("9316" numbers) of `kind` the subsidiary holds.
 bool fnScmDocuments(db::DbSession& db, const ScmKind& kind, std::vector<ScmDocument>* documents, QString* error);
 
+// The subsidiary's side of one day for the reconciliation, as a derived table to join (one `?`:
+// the day "YYYY-MM-DD"): the mill's documents ("9316" numbers) summed per order and item.
+//   Yarn:       PONO, YCODE, COLOR, BRAND, LOTNO, JUL, KG   (receipts and returns, PDIN)
+//   Production: PONO, FABNO, COLOR, LOTNO, JUL, WGT         (PDPROD)
+//   Shipment:   PONO, FABNO, COLOR, LOTNO, OGCODE, JUL, WGT (PDOUT; OGCODE the ship-to's code there)
+enum class ScmDaySide { Yarn, Production, Shipment };
+QString fnScmDaySideSql(ScmDaySide side);
+
 // A row of a copy in the subsidiary's own columns: number, line, date, link, lot, count, kilograms
 // (brand for yarn). `kg` is written with two decimals, as the receiver reads it back.
 data::OutboxRow fnScmRow(const ScmKind& kind, const QString& number, int line, const QString& jdate, const QString& link,
