@@ -345,7 +345,9 @@ bool rebuildTable(Connection& target, Connection& reference, const SchemaObject&
         if (carried != declared.carried.end() && (!has(col) || retyped(col)))
             value = carried->second;
         else if (has(col))
-            value = retyped(col) ? "CAST(" + col + " AS " + typeOf(col) + ")" : col;
+            // On SQLite the new table's column affinity converts the value as it is copied; its
+            // stored type ("REAL DECIMAL(8,2)") is no type the statement's dialect can cast to.
+            value = retyped(col) && server ? "CAST(" + col + " AS " + typeOf(col) + ")" : col;
         else
             continue;
         columns += (columns.empty() ? "" : ", ") + col;

@@ -28,4 +28,10 @@ std::vector<app::AreaCheck> fnScmChecks();
 // documents afterwards. Progress lines through `say`.
 bool fnScmDemo(db::DbSession& db, void (*say)(const QString&), QString* error);
 
+// The demo's mapping of the styles a caller listed in the temporary table #SCM_MAPPED (PO_NO,
+// COM_CODE): their order numbers, yarn codes and colours, fabric numbers, combination colours and
+// every ship-to's code, then the stand-in's orders of every mapped style; the table is dropped.
+// Inside the caller's transaction.
+bool fnScmMapMarkedStyles(db::DbSession& db, QString* error);
+
 } // namespace scm

@@ -3,6 +3,8 @@
 // shipment copies the barcode saves queued are delivered, then every working day of the demo year
 // is transferred kind by kind, a few days approved by the subsidiary and run again (refused at the
 // documents it approved), and a few mill documents changed afterwards.
+#include <vector>
+
 #include "db/db_session.h"
 #include "platform/clock.h"
 #include "scm/area.h"
@@ -26,14 +28,10 @@ bool run(db::DbSession& db, const QStringList& statements, QString* error)
     return true;
 }
 
-// The mill's side of the mapping, as the order-mapping screen writes it: the style's order number,
-// its yarns' codes and colours, its worksheets' fabric numbers, its combinations' colours, the
-// ship-to's code. Two styles of the subsidiary customer stay unmapped (the last two by order key
-// that shipped nothing), so a day of theirs names them.
-QStringList mappings()
+// The styles the demo maps: the subsidiary customer's but two (the last two by order key that
+// shipped nothing, so a day of theirs names them), and every style shipped to the subsidiary.
+QStringList demoStyles()
 {
-    const QString mapped = QStringLiteral(
-        "EXISTS (SELECT 1 FROM #SCM_MAPPED M WHERE M.PO_NO = %1.PO_NO AND M.COM_CODE = %1.COM_CODE)");
     return {
         QStringLiteral("CREATE TABLE #SCM_MAPPED (PO_NO VARCHAR(10), COM_CODE VARCHAR(4))"),
         QStringLiteral("INSERT INTO #SCM_MAPPED (PO_NO, COM_CODE) SELECT Z.PO_NO, Z.COM_CODE FROM MK_JSTYLE Z WHERE Z.COM_CODE = '%1' "
@@ -43,6 +41,17 @@ QStringList mappings()
         QStringLiteral("INSERT INTO #SCM_MAPPED (PO_NO, COM_CODE) SELECT DISTINCT L.PO_NO, L.COM_CODE FROM MK_CHULHA_LOT L "
                        "WHERE L.CHULHA_COM IN ('0003', '0034') AND L.COM_CODE <> '%1'")
             .arg(QLatin1String(kCustomer)),
+    };
+}
+
+// The mill's side of the mapping of the styles in #SCM_MAPPED, as the order-mapping screen writes
+// it: the style's order number, its yarns' codes and colours, its worksheets' fabric numbers, its
+// combinations' colours, the ship-to's code.
+QStringList mappings()
+{
+    const QString mapped = QStringLiteral(
+        "EXISTS (SELECT 1 FROM #SCM_MAPPED M WHERE M.PO_NO = %1.PO_NO AND M.COM_CODE = %1.COM_CODE)");
+    return {
         QStringLiteral("UPDATE MK_JSTYLE SET PONO = 'HV' + COM_CODE + PO_NO WHERE ") + mapped.arg(QStringLiteral("MK_JSTYLE")),
         // The yarns the style's receipts and returns carry are its yarns.
         QStringLiteral("INSERT INTO MK_SYARN (PO_NO, COM_CODE, YARN_CODE, INS_SCODE, INS_DATE) SELECT D.PO_NO, D.COM_CODE, D.YARN_CODE, '%1', GETDATE() "
@@ -67,10 +76,15 @@ QStringList mappings()
 
 } // namespace
 
+bool fnScmMapMarkedStyles(db::DbSession& db, QString* error)
+{
+    return run(db, mappings(), error) && fnScmStandInOrdersOfMappings(db, error);
+}
+
 bool fnScmDemo(db::DbSession& db, void (*say)(const QString&), QString* error)
 {
     if (!db.BeginTrans()) return (error && (*error = db.ErrorText(), true), false);
-    if (!run(db, mappings(), error) || !fnScmStandInOrdersOfMappings(db, error)) {
+    if (!run(db, demoStyles(), error) || !fnScmMapMarkedStyles(db, error)) {
         db.RollbackTrans();
         return false;
     }
@@ -116,12 +130,6 @@ bool fnScmDemo(db::DbSession& db, void (*say)(const QString&), QString* error)
     // Run again, the approved documents stay as the subsidiary approved them.
     for (const QString& day : approvedDays)
         if (!fnScmTransfer(db, QStringLiteral("IPHA"), day, QLatin1String(kCustomer), QLatin1String(kUser)).isEmpty()) ++refused;
-    // Two rolls of the customer weighed again after their day went over: the reconciliation's
-    // business, not a finding of the checks.
-    if (!db.ExecuteSql(QStringLiteral("UPDATE MK_DAYMAKE SET WEIGHT = WEIGHT + 0.5, UP_SCODE = ?, UP_DATE = GETDATE() WHERE ROLL_NUM IN "
-                                      "(SELECT TOP 2 V.ROLL_NUM FROM MAKE_VIEW_NAME_NO_KG_LOT V WHERE V.COM_CODE = ? ORDER BY V.ROLL_NUM)"),
-                       {std::string(kUser), std::string(kCustomer)}))
-        return (error && (*error = db.ErrorText(), true), false);
     // One roll of the last production day that went over weighed again: the day the
     // reconciliation shows that change and nothing else.
     const QString lastDay = QStringLiteral("(SELECT MAX(T.JOB_DATE) FROM MK_SCM_TRANSFER T WHERE T.SCM_KIND = 'PROD' AND T.COM_CODE = ? "

@@ -139,6 +139,22 @@ TEST_F(SchemaUpgradeTest, AnOlderDatabaseGetsWhatWasAddedAndKeepsEveryRow)
     EXPECT_EQ(rows(c, "SELECT PART, VERSION FROM KNT_SCHEMA_VERSION ORDER BY PART"), QStringList({"db|1", "stock|2"}));
 }
 
+TEST_F(SchemaUpgradeTest, AWidenedColumnKeepsItsRows)
+{
+    auto c = olderDatabase();
+    SchemaPart wider = layout1();
+    wider.version = 2;
+    wider.objects[0].ddl = "CREATE TABLE ST_ITEM (ITEM_CODE VARCHAR(5) NOT NULL PRIMARY KEY, ITEM_NAME NVARCHAR(40), QTY DECIMAL(14,3))";
+    db::setSchemaParts({wider});
+    db::openSchema(*c);
+    EXPECT_EQ(db::checkSchema(*c).kind, db::SchemaState::Current);
+    EXPECT_EQ(rows(c, "SELECT ITEM_CODE, ITEM_NAME, QTY FROM ST_ITEM ORDER BY ITEM_CODE"),
+              QStringList({"Y01|면사 30수|120.5", "Y02|폴리 75D|0", "Y03|O'Neil 혼방|7.25"}));
+    DbSession s(c);
+    ASSERT_TRUE(s.ExecuteSql("UPDATE ST_ITEM SET QTY = 12345678.125 WHERE ITEM_CODE = 'Y02'")) << s.ErrorText().toStdString();
+    EXPECT_EQ(rows(c, "SELECT QTY FROM ST_ITEM WHERE ITEM_CODE = 'Y02'"), QStringList({"12345678.125"}));
+}
+
 TEST_F(SchemaUpgradeTest, AnUpgradeThatFailsChangesNothing)
 {
     auto c = olderDatabase();
