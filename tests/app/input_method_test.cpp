@@ -10,6 +10,7 @@
 #include <QLineEdit>
 
 #include "app/shell/form_title.h"
+#include "controls/input_method.h"
 
 namespace {
 
@@ -19,7 +20,8 @@ void focusIn(QWidget* w)
     QCoreApplication::sendEvent(w, &e);
 }
 
-// What the input method is told: the box's attribute and its answer to the question.
+// What the input method is told: the box's answer to its question (the attribute alone does not
+// keep a line edit out: the line edit answers by whether it is editable).
 bool answers(QWidget* w)
 {
     QInputMethodQueryEvent query(Qt::ImEnabled);
@@ -27,7 +29,7 @@ bool answers(QWidget* w)
     return query.value(Qt::ImEnabled).toBool();
 }
 
-bool composes(QWidget* w) { return w->testAttribute(Qt::WA_InputMethodEnabled) && answers(w); }
+bool composes(QWidget* w) { return answers(w); }
 
 TEST(InputMethodTest, AWindowsBoxesFollowItsSwitch)
 {
@@ -35,7 +37,7 @@ TEST(InputMethodTest, AWindowsBoxesFollowItsSwitch)
     auto* code = new QLineEdit(&window);
     auto* name = new QLineEdit(&window);
     auto* own = new QLineEdit(&window); // kept out of the input method by its own owner
-    own->setAttribute(Qt::WA_InputMethodEnabled, false);
+    controls::setInputMethodEnabled(own, false);
     auto* grid = new QWidget(&window);
     auto* cell = new QLineEdit(grid);
 

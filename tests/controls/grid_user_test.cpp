@@ -1,6 +1,7 @@
 // The grid driven by mouse and keyboard: the events a screen's handlers see, in their order.
 #include <QClipboard>
 #include <QComboBox>
+#include <QInputMethodQueryEvent>
 #include <QLineEdit>
 #include <QScrollBar>
 #include <QStyleHints>
@@ -522,11 +523,21 @@ TEST(GridKeys, CodeAndNumberCellsAreTypedPastTheInputMethod)
         showGrid(form);
         grid->setFocus();
         grid->SetActiveCell(1, 1);
+        // What the input method asks the focused widget before it composes: the grid itself takes
+        // the key that opens the editor (a line edit or a table view would answer by being
+        // editable, whatever the attribute says).
+        const auto asked = [] {
+            QInputMethodQueryEvent query(Qt::ImEnabled);
+            QCoreApplication::sendEvent(QGuiApplication::focusObject(), &query);
+            return query.value(Qt::ImEnabled).toBool();
+        };
+        EXPECT_EQ(asked(), c.inputMethod) << c.charSet << " the grid";
         type(*grid, c.typed);
         ASSERT_TRUE(grid->EditMode()) << c.charSet;
         auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
         ASSERT_NE(editor, nullptr) << c.charSet;
         EXPECT_EQ(editor->testAttribute(Qt::WA_InputMethodEnabled), c.inputMethod) << c.charSet;
+        EXPECT_EQ(asked(), c.inputMethod) << c.charSet << " the editor";
         EXPECT_EQ(editor->text(), c.typed) << c.charSet;
     }
 }

@@ -19,9 +19,11 @@ import gui as g
 VIETNAMESE = os.environ.get("KNT_GUI_LANG") == "1"
 SUFFIX = "-vi" if VIETNAMESE else ""
 SCANNED = 45
+TODAY = os.environ.get("KNT_TODAY", "").replace("-", "/")
 
 # Label rolls waiting for shipment, inspected and free, of one lot of a combination that holds an
-# allocation, grouped by the order line a clerk would choose.
+# allocation and is not closed on the day (the combination finder offers no closed one), grouped by
+# the order line a clerk would choose.
 WAITING = """
 SELECT O.COM_CODE, O.PO_NO, J.STYLE_NO, W.WS_NAME, P.GUBUN_NAME, D.LOT_NO, COUNT(*) FROM MK_DAYMAKE D
   JOIN MK_DAY_ORDER O ON D.JOB_DATE = O.ORDER_DATE AND D.MACH_CODE = O.MACH_CODE AND D.ORD_SERL = O.ORD_SERL
@@ -33,7 +35,12 @@ SELECT O.COM_CODE, O.PO_NO, J.STYLE_NO, W.WS_NAME, P.GUBUN_NAME, D.LOT_NO, COUNT
    AND J.IS_OVER = 'N' AND J.STYLE_NO NOT LIKE '%샘플%' AND ifnull(W.TG_CODE, '') <> ''
    AND NOT EXISTS (SELECT 1 FROM MK_CHULHA_CHKNUM K WHERE K.ROLL_NUM = D.ROLL_NUM)
    AND EXISTS (SELECT 1 FROM MK_WS_STYLE_SUB S WHERE S.COM_CODE = O.COM_CODE AND S.PO_NO = O.PO_NO
-               AND S.WS_SERL = O.WS_SERL AND S.NAME_NO = O.NAME_NO AND S.ALLOC_KG > 0)
+               AND S.WS_SERL = O.WS_SERL AND S.NAME_NO = O.NAME_NO AND S.ALLOC_KG > 0
+               AND ifnull((SELECT T.STATUS FROM MK_WS_STYLE_STAT T WHERE T.COM_CODE = S.COM_CODE AND T.PO_NO = S.PO_NO
+                            AND T.WS_SERL = S.WS_SERL AND T.STEP = S.STEP AND T.NAME_NO = S.NAME_NO AND T.STAT_DATE <= ?
+                            ORDER BY T.STAT_DATE DESC LIMIT 1),
+                          ifnull((SELECT Y.STATUS FROM MK_WS_STYLE Y WHERE Y.COM_CODE = S.COM_CODE AND Y.PO_NO = S.PO_NO
+                                  AND Y.WS_SERL = S.WS_SERL AND Y.STEP = S.STEP), '')) <> 'C')
  GROUP BY 1, 2, 3, 4, 5, 6 HAVING COUNT(*) >= ? ORDER BY 7 DESC LIMIT 6"""
 
 ROLLS = """
@@ -110,7 +117,7 @@ def knit_more(lot_rolls):
 
 def order_line(root):
     g.step("KNTI0250: customer, style, the combination by F9, the room numbering the invoice, the lot")
-    found = g.sql(WAITING, 1)
+    found = g.sql(WAITING, TODAY, 1)
     if not found:
         raise g.Failed("the demo has no inspected label roll waiting on an allocated combination")
     com, po, style, ws, combo, lot, waiting = found[0]
@@ -171,7 +178,9 @@ def scan(root):
     if g.find(root, name="출고 차량 확인", role="push button", timeout=5) is None:
         raise g.Failed("the scanning panel did not open")
     labels = [r[0] for r in g.sql(ROLLS, LINE["com"], LINE["po"], LINE["combo"], LINE["lot"], SCANNED)]
-    g.xdo("type", "--delay", "5", "".join(label + "\n" for label in labels))
+    # A scanner ends each label with Enter, a carriage return: xdotool types "\n" as the Linefeed
+    # key, which no scanner sends and no screen takes for Enter.
+    g.xdo("type", "--delay", "5", "".join(label + "\r" for label in labels))
     end = time.time() + 60
     while time.time() < end and len(reserved()) < SCANNED and not g.boxes(root):
         time.sleep(0.5)

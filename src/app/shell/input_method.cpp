@@ -6,6 +6,7 @@
 // grid cell's editor, stays out either way), and a window switched back gives them the input
 // method again. A half-composed syllable is committed before its box leaves the input method.
 #include "app/shell/form_title.h"
+#include "controls/input_method.h"
 
 #include <QApplication>
 #include <QInputMethod>
@@ -38,11 +39,11 @@ void sbFollow(QWidget* w)
     if (fnAlphanumeric(w)) {
         if (!w->testAttribute(Qt::WA_InputMethodEnabled)) return;
         if (QGuiApplication::focusObject() == w) QGuiApplication::inputMethod()->commit();
-        w->setAttribute(Qt::WA_InputMethodEnabled, false);
+        controls::setInputMethodEnabled(w, false);
         w->setProperty(kBypassed, true);
     } else if (w->property(kBypassed).toBool()) {
         w->setProperty(kBypassed, QVariant());
-        w->setAttribute(Qt::WA_InputMethodEnabled, true);
+        controls::setInputMethodEnabled(w, true);
     }
 }
 

@@ -11,6 +11,7 @@
 #include <QTimer>
 
 #include "controls/grid/grid_format.h"
+#include "controls/input_method.h"
 #include "controls/grid/grid_model.h"
 #include "controls/grid/spread.h"
 #include "controls/grid/spread_view.h"
@@ -369,10 +370,8 @@ QWidget* SpreadDelegate::createEditor(QWidget* parent, const QStyleOptionViewIte
             line->setMaxLength(type.editLen > 0 ? type.editLen : 32767);
             if (type.editCharCase != ss::CaseDefault || type.editCharSet != ss::CharSetAscii)
                 line->setValidator(new EditValidator(type.editCharCase, type.editCharSet, line));
-            // Codes and numbers (a roll label from a scanner) are typed past the input method, so
-            // a Hangul keyboard layout still gives the letters printed on the label.
-            if (type.editCharSet == ss::CharSetAlphanumeric || type.editCharSet == ss::CharSetNumeric) {
-                line->setAttribute(Qt::WA_InputMethodEnabled, false);
+            if (typedPastInputMethod(type)) {
+                controls::setInputMethodEnabled(line, false);
                 line->setInputMethodHints(Qt::ImhLatinOnly | Qt::ImhNoPredictiveText);
             }
         }
@@ -389,6 +388,12 @@ QWidget* SpreadDelegate::createEditor(QWidget* parent, const QStyleOptionViewIte
     editorIndex_ = index;
     editorFilled_ = false;
     return editor;
+}
+
+bool SpreadDelegate::typedPastInputMethod(const CellTypeSettings& type)
+{
+    return type.type == ss::CellTypeEdit
+        && (type.editCharSet == ss::CharSetAlphanumeric || type.editCharSet == ss::CharSetNumeric);
 }
 
 void SpreadDelegate::setEditorData(QWidget* editor, const QModelIndex& index) const

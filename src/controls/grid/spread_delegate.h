@@ -58,6 +58,11 @@ public:
     void setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const override;
     void updateEditorGeometry(QWidget* editor, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
 
+    // Codes and numbers (a roll label from a scanner) are typed past the input method, so a Hangul
+    // keyboard layout still gives the letters printed on the label: the cell's editor, and the grid
+    // itself while such a cell is current (the key that opens the editor reaches the grid first).
+    static bool typedPastInputMethod(const CellTypeSettings& type);
+
     // The open editor and its cell, if any.
     QWidget* editor() const { return editor_; }
     QModelIndex editorIndex() const { return editorIndex_; }

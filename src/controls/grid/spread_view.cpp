@@ -1,6 +1,7 @@
 #include "controls/grid/spread_view.h"
 
 #include <QApplication>
+#include <QInputMethod>
 #include <QKeyEvent>
 #include <QPainter>
 #include <QScrollBar>
@@ -173,6 +174,16 @@ void SpreadView::inputMethodEvent(QInputMethodEvent* e)
 {
     spread_->reportedKey_ = nullptr;
     QTableView::inputMethodEvent(e);
+}
+
+QVariant SpreadView::inputMethodQuery(Qt::InputMethodQuery query) const
+{
+    if (query == Qt::ImEnabled) {
+        const QModelIndex current = currentIndex();
+        if (current.isValid() && SpreadDelegate::typedPastInputMethod(model_->cellType(current.column(), current.row() + 1)))
+            return false;
+    }
+    return QTableView::inputMethodQuery(query);
 }
 
 void SpreadView::reportMouse(const std::function<void(int, int, int, int)>& handler, QMouseEvent* e)
@@ -352,6 +363,9 @@ bool SpreadView::viewportEvent(QEvent* e)
 void SpreadView::currentChanged(const QModelIndex& current, const QModelIndex& previous)
 {
     QTableView::currentChanged(current, previous);
+    // Whether the cell takes input-method input goes with the cell; Qt asks again only here.
+    if (hasFocus())
+        QGuiApplication::inputMethod()->update(Qt::ImEnabled);
     if (!current.isValid())
         return;
     const bool frozenColumn = spread_->frozenView_ && current.column() <= spread_->colsFrozen_;

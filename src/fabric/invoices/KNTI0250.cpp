@@ -606,7 +606,8 @@ void KNTI0250::sbScan_Entry()
     fabric::ScanLine line;
     line.shipment = !OPTBANIP->Value();
     line.styleNo = TXTSTYLE_NO->Text();
-    line.needles = TxtChim_Cnt->Text();
+    // The box's value, not its text: the text is grouped ("2,280"), which no roll's count equals.
+    line.needles = QString::number(qRound64(TxtChim_Cnt->Value()));
     line.tg = cboTG_Gubun->Text();
     line.tf = Txt_TF->Text();
     line.tfs = Txt_TFS->Text();

@@ -440,6 +440,22 @@ TEST_F(Knti0250ScanTest, EachScanCheckedThenTakenAndReserved)
     EXPECT_EQ(s->FS_SUB->MaxRows(), 1);
 }
 
+// A knitting machine of thousands of needles: the line shows its count grouped ("2,280"), and its
+// rolls are still taken.
+TEST_F(Knti0250ScanTest, ALineOfThousandsOfNeedlesTakesItsRolls)
+{
+    ASSERT_TRUE(shell->exec("UPDATE MK_WORKSHEET SET CHIM_CNT = 2280 WHERE PO_NO = 'P000000410'"));
+    s->TxtChim_Cnt->setText("2280");
+    scan(roll(1));
+    EXPECT_TRUE(boxes().isEmpty());
+    EXPECT_EQ(reservedBy(roll(1)), "2026/07 S1/000001");
+    s->TxtChim_Cnt->setText("2281");
+    scan(roll(2));
+    const QStringList shown = boxes();
+    ASSERT_EQ(shown.size(), 1);
+    EXPECT_TRUE(shown[0].contains(u("침수가 불일치"))) << shown[0];
+}
+
 // Another workstation takes a roll between this clerk's look and tick: the tick is refused.
 TEST_F(Knti0250ScanTest, ARollAnotherWorkstationTookIsUnticked)
 {
