@@ -6,6 +6,7 @@
 #include "db/connection.h"
 #include "db/db_session.h"
 #include "db/sql/identifiers.h"
+#include "platform/settings.h"
 #include "scm/transfer/scm_transfer.h"
 
 namespace scm {
@@ -254,6 +255,45 @@ bool fnScmReadOrder(db::DbSession& db, const QString& pono, ScmOrder* order, boo
     return true;
 }
 
+QString fnScmDirectSite() { return platform::Settings::text(QStringLiteral("scm/direct/site"), QStringLiteral("해솔섬유(VN)")); }
+QString fnScmDirectProcess() { return platform::Settings::text(QStringLiteral("scm/direct/process"), QStringLiteral("편직")); }
+
+bool fnScmDirectOrderNumber(db::DbSession& scm, const QString& styleNo, QString* pono, bool* found, QString* error)
+{
+    *found = false;
+    pono->clear();
+    if (!scm.OpenResult(QStringLiteral("SELECT TOP 1 PONO FROM PDORDER WHERE STYLENO = ? AND GJNM = ? AND SITE = ? ORDER BY PONO DESC"),
+                        {v(styleNo), v(fnScmDirectProcess()), v(fnScmDirectSite())}))
+        return failWith(scm, error);
+    if (!scm.EOF()) {
+        *found = true;
+        *pono = scm.GData(0);
+    }
+    scm.MClose();
+    return true;
+}
+
+bool fnScmDirectCandidates(db::DbSession& scm, int tab, const QString& styleNo, const QString& pono, std::vector<QStringList>* rows,
+                           QString* error)
+{
+    static const char* const queries[] = {
+        "SELECT DISTINCT STYLENO, PONO, SITE, GCODE FROM SITE_VIEW_VIET WHERE STYLENO = ? AND PONO = ?",
+        "SELECT DISTINCT STYLENO, PONO, FABNO, FABRIC FROM OrderOut_View_VIET WHERE STYLENO = ? AND PONO = ?",
+        "SELECT DISTINCT A.STYLENO, A.PONO, A.FABNO, A.FABRIC, A.COLOR FROM OrderOut_Color_View_VIET A WHERE A.STYLENO = ? AND A.PONO = ?",
+        "SELECT DISTINCT A.STYLENO, A.PONO, A.YCODE, A.FABRIC, A.COLOR FROM OrderIn_View_VIET A WHERE A.STYLENO = ? AND A.PONO = ?",
+    };
+    rows->clear();
+    if (tab < 0 || tab > 3) return true;
+    if (!scm.OpenResult(QString::fromUtf8(queries[tab]), {v(styleNo), v(pono)})) return failWith(scm, error);
+    for (; !scm.EOF(); scm.MoveNext()) {
+        QStringList row;
+        for (int i = 0; i < scm.FieldCount(); ++i) row << scm.GData(i);
+        rows->push_back(row);
+    }
+    scm.MClose();
+    return true;
+}
+
 bool fnScmDocuments(db::DbSession& db, const ScmKind& kind, std::vector<ScmDocument>* documents, QString* error)
 {
     if (!db.OpenResult(QStringLiteral("SELECT %1, MAX(JDATE), COUNT(*), SUM(WGT), SUM(CASE WHEN ISNULL(pdchk, '') <> '' THEN 1 ELSE 0 END), "
@@ -286,6 +326,7 @@ QStringList fnScmStandInDdl(const QString& p)
                                        "JUL INT, WGT DECIMAL(12,2), ");
     return {
         QStringLiteral("CREATE TABLE %1PDORDER (JAKNO VARCHAR(24) NOT NULL, PONO VARCHAR(20), STYLENO NVARCHAR(50), GCODE VARCHAR(20), "
+                       "GJNM NVARCHAR(20), SITE NVARCHAR(50), "
                        "CONSTRAINT PK_PDORDER PRIMARY KEY (JAKNO))").arg(p),
         QStringLiteral("CREATE TABLE %1PDORDERIN (PDINNO VARCHAR(30) NOT NULL, JAKNO VARCHAR(24), FABRIC VARCHAR(24), COLOR NVARCHAR(30), "
                        "CONSTRAINT PK_PDORDERIN PRIMARY KEY (PDINNO))").arg(p),
@@ -330,10 +371,10 @@ void fnScmCreateStandIn(db::Connection& c)
 bool fnScmStandInOrdersOfMappings(db::DbSession& db, QString* error)
 {
     const QStringList statements = {
-        QStringLiteral("INSERT INTO %1 (JAKNO, PONO, STYLENO, GCODE) SELECT 'J' + Z.PONO, Z.PONO, Z.STYLE_NO, T.VINA_CODE "
+        QStringLiteral("INSERT INTO %1 (JAKNO, PONO, STYLENO, GCODE, GJNM, SITE) SELECT 'J' + Z.PONO, Z.PONO, Z.STYLE_NO, T.VINA_CODE, %2, %3 "
                        "FROM MK_JSTYLE Z LEFT OUTER JOIN TSL15 T ON T.CODE = Z.COM_CODE WHERE ISNULL(Z.PONO, '') <> '' "
                        "AND NOT EXISTS (SELECT 1 FROM %1 O WHERE O.PONO = Z.PONO)")
-            .arg(linked("PDORDER")),
+            .arg(linked("PDORDER"), fnSqlStr(fnScmDirectProcess()), fnSqlStr(fnScmDirectSite())),
         QStringLiteral("INSERT INTO %1 (YARN, YCODE, YNAME) SELECT DISTINCT 'B' + C.VINA_CODE, C.VINA_CODE, Y.YARN_NAME FROM MK_SYARN C "
                        "INNER JOIN MK_JSTYLE Z ON Z.PO_NO = C.PO_NO AND Z.COM_CODE = C.COM_CODE "
                        "LEFT OUTER JOIN MK_YARN_CODE Y ON Y.YARN_CODE = C.YARN_CODE "
