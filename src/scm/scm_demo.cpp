@@ -28,8 +28,9 @@ bool run(db::DbSession& db, const QStringList& statements, QString* error)
 
 // The mill's side of the mapping, as the order-mapping screen writes it: the style's order number,
 // its yarns' codes and colours, its worksheets' fabric numbers, its combinations' colours, the
-// ship-to's code. Two styles of the subsidiary customer stay unmapped (the last two by order key
-// that shipped nothing), so a day of theirs names them.
+// ship-to's code. Three styles of the subsidiary customer stay unmapped (the last three by order
+// key that shipped nothing), so a day of theirs names them, and the order mapping finds the
+// subsidiary's orders of them waiting.
 QStringList mappings()
 {
     const QString mapped = QStringLiteral(
@@ -37,7 +38,7 @@ QStringList mappings()
     return {
         QStringLiteral("CREATE TABLE #SCM_MAPPED (PO_NO VARCHAR(10), COM_CODE VARCHAR(4))"),
         QStringLiteral("INSERT INTO #SCM_MAPPED (PO_NO, COM_CODE) SELECT Z.PO_NO, Z.COM_CODE FROM MK_JSTYLE Z WHERE Z.COM_CODE = '%1' "
-                       "AND Z.PO_NO NOT IN (SELECT TOP 2 U.PO_NO FROM MK_JSTYLE U WHERE U.COM_CODE = '%1' AND NOT EXISTS "
+                       "AND Z.PO_NO NOT IN (SELECT TOP 3 U.PO_NO FROM MK_JSTYLE U WHERE U.COM_CODE = '%1' AND NOT EXISTS "
                        "(SELECT 1 FROM MK_CHULHA_LOT L WHERE L.PO_NO = U.PO_NO AND L.COM_CODE = U.COM_CODE) ORDER BY U.PO_NO DESC)")
             .arg(QLatin1String(kCustomer)),
         QStringLiteral("INSERT INTO #SCM_MAPPED (PO_NO, COM_CODE) SELECT DISTINCT L.PO_NO, L.COM_CODE FROM MK_CHULHA_LOT L "
@@ -70,7 +71,8 @@ QStringList mappings()
 bool fnScmDemo(db::DbSession& db, void (*say)(const QString&), QString* error)
 {
     if (!db.BeginTrans()) return (error && (*error = db.ErrorText(), true), false);
-    if (!run(db, mappings(), error) || !fnScmStandInOrdersOfMappings(db, error)) {
+    if (!run(db, mappings(), error) || !fnScmStandInOrdersOfMappings(db, error)
+        || !fnScmStandInOrdersOfUnmapped(db, QLatin1String(kCustomer), error)) {
         db.RollbackTrans();
         return false;
     }

@@ -403,6 +403,45 @@ bool fnScmStandInOrdersOfMappings(db::DbSession& db, QString* error)
     return true;
 }
 
+bool fnScmStandInOrdersOfUnmapped(db::DbSession& db, const QString& customer, QString* error)
+{
+    const QString unmapped = QStringLiteral("Z.COM_CODE = ? AND ISNULL(Z.PONO, '') = '' AND Z.STYLE_NO NOT LIKE '샘플%'");
+    const QString jakno = QStringLiteral("'J' + 'HV' + Z.COM_CODE + Z.PO_NO");
+    const std::vector<std::pair<QString, std::vector<db::Value>>> statements = {
+        {QStringLiteral("INSERT INTO %1 (JAKNO, PONO, STYLENO, GCODE, GJNM, SITE) SELECT %2, 'HV' + Z.COM_CODE + Z.PO_NO, Z.STYLE_NO, "
+                        "'G' + Z.COM_CODE, ?, ? FROM MK_JSTYLE Z WHERE %3 AND NOT EXISTS (SELECT 1 FROM %1 O WHERE O.JAKNO = %2)")
+             .arg(linked("PDORDER"), jakno, unmapped),
+         {v(fnScmDirectProcess()), v(fnScmDirectSite()), v(customer)}},
+        {QStringLiteral("INSERT INTO %1 (GCODE, SITE) SELECT 'G' + T.CODE, T.SNAME FROM TSL15 T WHERE T.CODE = ? "
+                        "AND NOT EXISTS (SELECT 1 FROM %1 S WHERE S.GCODE = 'G' + T.CODE)")
+             .arg(linked("BSSITE")),
+         {v(customer)}},
+        {QStringLiteral("INSERT INTO %1 (PDOUTNO, JAKNO, FABNO, FABRIC, COLOR, OGCODE) "
+                        "SELECT %2 + '-' + CONVERT(VARCHAR(4), P.WS_SERL) + '-' + CONVERT(VARCHAR(4), P.NAME_NO), %2, "
+                        "'F' + Z.PO_NO + '-' + CONVERT(VARCHAR(4), W.WS_SERL), W.WS_NAME, 'K' + CONVERT(VARCHAR(4), P.NAME_NO), 'G' + Z.COM_CODE "
+                        "FROM MK_JSTYLE Z INNER JOIN MK_WORKSHEET W ON W.PO_NO = Z.PO_NO AND W.COM_CODE = Z.COM_CODE "
+                        "INNER JOIN MK_WS_PATTERN P ON P.PO_NO = W.PO_NO AND P.COM_CODE = W.COM_CODE AND P.WS_SERL = W.WS_SERL "
+                        "WHERE %3 AND NOT EXISTS (SELECT 1 FROM %1 O WHERE O.PDOUTNO = "
+                        "%2 + '-' + CONVERT(VARCHAR(4), P.WS_SERL) + '-' + CONVERT(VARCHAR(4), P.NAME_NO))")
+             .arg(linked("PDORDEROUT"), jakno, unmapped),
+         {v(customer)}},
+        {QStringLiteral("INSERT INTO %1 (YARN, YCODE, YNAME) SELECT DISTINCT 'BY' + B.YARN_CODE, 'Y' + B.YARN_CODE, Y.YARN_NAME "
+                        "FROM MK_JSTYLE Z INNER JOIN MK_SYARN B ON B.PO_NO = Z.PO_NO AND B.COM_CODE = Z.COM_CODE "
+                        "LEFT OUTER JOIN MK_YARN_CODE Y ON Y.YARN_CODE = B.YARN_CODE "
+                        "WHERE %2 AND NOT EXISTS (SELECT 1 FROM %1 D WHERE D.YARN = 'BY' + B.YARN_CODE)")
+             .arg(linked("BSYARN"), unmapped),
+         {v(customer)}},
+        {QStringLiteral("INSERT INTO %1 (PDINNO, JAKNO, FABRIC, COLOR) SELECT DISTINCT %2 + '-' + B.YARN_CODE, %2, 'BY' + B.YARN_CODE, 'NATURAL' "
+                        "FROM MK_JSTYLE Z INNER JOIN MK_SYARN B ON B.PO_NO = Z.PO_NO AND B.COM_CODE = Z.COM_CODE "
+                        "WHERE %3 AND NOT EXISTS (SELECT 1 FROM %1 I WHERE I.PDINNO = %2 + '-' + B.YARN_CODE)")
+             .arg(linked("PDORDERIN"), jakno, unmapped),
+         {v(customer)}},
+    };
+    for (const auto& [sql, values] : statements)
+        if (!db.ExecuteSql(sql, values)) return failWith(db, error);
+    return true;
+}
+
 bool fnScmStandInApprove(db::DbSession& db, const ScmKind& kind, const QString& jdate, QString* error)
 {
     if (!db.ExecuteSql(QStringLiteral("UPDATE %1 SET pdchk = 'Y' WHERE %2 LIKE ? AND JDATE = ?").arg(linked(kind.table), QLatin1String(kind.number)),

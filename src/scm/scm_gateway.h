@@ -101,6 +101,11 @@ void fnScmCreateStandIn(db::Connection& c);
 // with their yarn lines (MK_SYARN's codes and colours) and fabric lines (each worksheet and
 // combination, to every ship-to whose TSL15.VINA_CODE is set), written where missing.
 bool fnScmStandInOrdersOfMappings(db::DbSession& db, QString* error);
+// The stand-in's demo: the subsidiary's orders of the customer's styles the mill has not mapped
+// yet (the work of the order mapping), under the codes the mapping would give them: order number
+// "HV" + customer + style key, fabric numbers "F" + key + "-" + worksheet, colours "K" + number,
+// yarns "Y" + yarn code in "NATURAL", partner "G" + customer.
+bool fnScmStandInOrdersOfUnmapped(db::DbSession& db, const QString& customer, QString* error);
 // The stand-in's demo: the subsidiary approves the mill's documents of `kind` of one day.
 bool fnScmStandInApprove(db::DbSession& db, const ScmKind& kind, const QString& jdate, QString* error);
 

@@ -249,3 +249,26 @@ TEST_F(MappingTest, FailingRowUndoesTheWholeSave)
 }
 
 } // namespace
+
+namespace {
+
+// The unmapped style's receipt of the day holds the transfer back until the style is mapped
+// through the saves; then its day goes over with its kilograms.
+TEST_F(MappingTest, MappedStyleTransfersItsDay)
+{
+    EXPECT_FALSE(transfer(QStringLiteral("IPHA")).isEmpty()) << "ST-2 is not mapped yet";
+    const auto order = loaded(mill(), 0), yarns = loaded(mill(), 3);
+    QString error;
+    ASSERT_TRUE(scm::fnMapSave(mill(),
+                               {{0, {"ST-2", "HV2B", "해솔비나", "V0003"}, {order.at(0)}},
+                                {3, {"ST-2", "HV2B", "VY2", "면사 30", "IVORY"}, {yarns.at(0)}}},
+                               &error))
+        << error.toStdString();
+    EXPECT_EQ(transfer(QStringLiteral("IPHA")), "");
+    const QStringList held = rows(QStringLiteral("SELECT PDINNO, WGT FROM HSVINA.LINKSCM.dbo.PDIN WHERE INNO = '9316I20260302R9'"));
+    ASSERT_EQ(held.size(), 1);
+    EXPECT_EQ(held[0].section('|', 0, 0), "IN22");
+    EXPECT_DOUBLE_EQ(held[0].section('|', 1, 1).toDouble(), 10.0);
+}
+
+} // namespace
