@@ -55,6 +55,8 @@ if [ "${KNT_GUI_SCM:-}" = 1 ]; then
   # The subsidiary's stand-in, attached as LINKSCM, with the demo's transfers made.
   "$bin/knt-admin" scm-demo KNTDEMO "$work/data/LINKSCM.db" >/dev/null 2>&1 || { echo "FAIL: knt-admin scm-demo"; exit 1; }
   printf 'attach\\LINKSCM=%s\n' "$work/data/LINKSCM.db" >> "$KNT_SETTINGS"
+  # The order mapping's direct connection: the stand-in's file.
+  printf '[scm]\ndirect\\catalogue=%s\n' "$work/data/LINKSCM.db" >> "$KNT_SETTINGS"
 fi
 echo "demo" | "$bin/knt-admin" config --server "(embedded)" --login knt --database KNTDEMO >/dev/null
 ln -s "$root/reports" "$work/web/SORPT_VIET"

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QResizeEvent>
+#include <QTimer>
 #include <memory>
 #include <optional>
 
@@ -294,7 +295,15 @@ void KNTI0229_1::Form_Load()
         fnTrapped([&] { sbColumnInit(*scmGrid[std::size_t(i)], kScmColumns[i]); });
     }
     sbForm_Default();
-    TXTSTYLE_NO->setFocus();
+}
+
+void KNTI0229_1::Form_Activate()
+{
+    Screen::Form_Activate();
+    // The work starts at the style: the focus is there when the screen first comes up.
+    // (after the window's own activation, which gives its focus to the first control it holds).
+    if (!activated_) QTimer::singleShot(0, TXTSTYLE_NO, [this] { TXTSTYLE_NO->setFocus(Qt::OtherFocusReason); });
+    activated_ = true;
 }
 
 bool KNTI0229_1::fnForm_CheckAuth()

@@ -47,6 +47,7 @@ public:
     std::array<xPanel*, 8> SSPanel5{};
 
     void Form_Load() override;
+    void Form_Activate() override;
     void Data_Query() override { fnDataQuery(QStringLiteral("V")); }
     void Data_Top() override { fnDataQuery(QStringLiteral("F")); }
     void Data_Previous() override { fnDataQuery(QStringLiteral("P")); }
@@ -77,4 +78,5 @@ private:
     void sbOneChoice(int tab, int col, int row);
     void sbLayout();
     db::DbSession* session_ = nullptr;
+    bool activated_ = false;
 };
