@@ -48,6 +48,10 @@
 //                         without --password the password is read from the first line of
 //                         standard input
 //   knt-admin config --scm-login L [--password P]
+//   knt-admin config --scm-direct-login L [--password P]
+//                         the login of the order mapping's direct connection to the
+//                         subsidiary's database (its address, port and catalogue are the
+//                         settings scm/direct/*), scrambled the same way
 //                         write the SCM login (the supply-chain screens' second connection)
 //                         beside it, scrambled the same way
 #include <QCommandLineParser>
@@ -105,6 +109,7 @@ int usage()
                  "       knt-admin config --server S --login L --database D [--password P]\n"
                  "       knt-admin config postgresql://USER@HOST[:PORT]/DBNAME [--password P]\n"
                  "       knt-admin config --scm-login L [--password P]\n"
+                 "       knt-admin config --scm-direct-login L [--password P]\n"
                  "DB: an SQLite file or name, or postgresql://USER@HOST[:PORT]/DBNAME\n";
     return 2;
 }
@@ -509,9 +514,12 @@ int config(const QStringList& args)
     const QCommandLineOption password(QStringLiteral("password"), {}, QStringLiteral("P"));
     const QCommandLineOption database(QStringLiteral("database"), {}, QStringLiteral("D"));
     const QCommandLineOption scmLogin(QStringLiteral("scm-login"), {}, QStringLiteral("L"));
-    parser.addOptions({server, login, password, database, scmLogin});
+    const QCommandLineOption scmDirectLogin(QStringLiteral("scm-direct-login"), {}, QStringLiteral("L"));
+    parser.addOptions({server, login, password, database, scmLogin, scmDirectLogin});
     if (!parser.parse(args)) return usage();
-    if (parser.isSet(scmLogin)) {
+    if (parser.isSet(scmLogin) || parser.isSet(scmDirectLogin)) {
+        const bool direct = parser.isSet(scmDirectLogin);
+        if (direct && parser.isSet(scmLogin)) return usage();
         if (parser.isSet(server) || parser.isSet(login) || parser.isSet(database) || !parser.positionalArguments().isEmpty()) return usage();
         QString secret = parser.value(password);
         if (!parser.isSet(password)) {
@@ -519,11 +527,13 @@ int config(const QStringList& args)
             secret = in.readLine();
         }
         QString error;
-        if (!scm::fnScmLoginWrite(parser.value(scmLogin), secret, &error)) {
+        const bool written = direct ? scm::fnScmDirectLoginWrite(parser.value(scmDirectLogin), secret, &error)
+                                    : scm::fnScmLoginWrite(parser.value(scmLogin), secret, &error);
+        if (!written) {
             std::cerr << "knt-admin: " << error.toStdString() << "\n";
             return 1;
         }
-        std::cout << "knt-admin: wrote " << scm::fnScmLoginPath().toStdString() << "\n";
+        std::cout << "knt-admin: wrote " << (direct ? scm::fnScmDirectLoginPath() : scm::fnScmLoginPath()).toStdString() << "\n";
         return 0;
     }
     QString serverName = parser.value(server), loginName = parser.value(login), databaseName = parser.value(database);

@@ -3,6 +3,7 @@
 #include "app/demo_data.h"
 #include "db/registry.h"
 #include "scm/reconciliation/KNTQ0902_1.h"
+#include "scm/mapping/KNTI0229_1.h"
 #include "scm/scm_gateway.h"
 #include "scm/transfer/KNTI0901_1.h"
 #include "scm/transfer/scm_transfer.h"
@@ -19,10 +20,11 @@ QStringList demoRights()
 {
     QStringList sql;
     for (const char* user : {kDemoUser, kDemoVietnameseUser})
-        sql << QStringLiteral("INSERT INTO TCFPMS (EMP_CODE, PRG_CODE, PMS_SAVE, PMS_DEL, PMS_QRY, PMS_PRINT)\n"
-                              " SELECT '%1', 'KNTI0901_1', '1', '0', '1', '0' WHERE NOT EXISTS (SELECT 1 FROM TCFPMS "
-                              "WHERE EMP_CODE = '%1' AND PRG_CODE = 'KNTI0901_1')")
-                   .arg(QLatin1String(user));
+        for (const char* screen : {"KNTI0901_1", "KNTI0229_1"})
+            sql << QStringLiteral("INSERT INTO TCFPMS (EMP_CODE, PRG_CODE, PMS_SAVE, PMS_DEL, PMS_QRY, PMS_PRINT)\n"
+                                  " SELECT '%1', '%2', '1', '0', '1', '0' WHERE NOT EXISTS (SELECT 1 FROM TCFPMS "
+                                  "WHERE EMP_CODE = '%1' AND PRG_CODE = '%2')")
+                       .arg(QLatin1String(user), QLatin1String(screen));
     for (const char* user : {kDemoUser, kDemoVietnameseUser})
         sql << QStringLiteral("INSERT INTO TCFPMS (EMP_CODE, PRG_CODE, PMS_SAVE, PMS_DEL, PMS_QRY, PMS_PRINT)\n"
                               " SELECT '%1', 'KNTQ0902_1', '0', '0', '1', '0' WHERE NOT EXISTS (SELECT 1 FROM TCFPMS "
@@ -37,11 +39,12 @@ const app::Area& fnScmArea()
 {
     static const app::Area area{
         .name = "scm",
-        .schemaVersion = 1,
+        .schemaVersion = 2,
         .screens =
             {
                 {"KNTI0901_1", [] { return new KNTI0901_1; }},
                 {"KNTQ0902_1", [] { return new KNTQ0902_1; }},
+                {"KNTI0229_1", [] { return new KNTI0229_1; }},
             },
         .schema = scm::fnScmSchema,
         .procedures = registerProcedures,
@@ -86,6 +89,23 @@ std::vector<db::SchemaObject> fnScmSchema()
             FROM MK_DAYMAKE A
             INNER JOIN MK_DAY_ORDER B ON A.JOB_DATE = B.ORDER_DATE AND A.MACH_CODE = B.MACH_CODE
                 AND A.ORD_SERL = B.ORD_SERL AND A.DAY_GUBUN = B.DAY_GUBUN)"},
+        // The partners of a style ("입출고처") beside its stored order number of the subsidiary: its
+        // customer, the senders of its yarn receipts and the ship-tos of its shipment lines, each
+        // with the code the subsidiary knows it by.
+        {"vina_cust_view", R"(CREATE VIEW vina_cust_view AS
+            SELECT Z.COM_CODE, Z.STYLE_NO, Z.PO_NO, Z.PONO, T.CODE AS CUST_CODE, T.SNAME AS CUST_NAME, T.VINA_CODE
+            FROM MK_JSTYLE Z INNER JOIN TSL15 T ON T.CODE = Z.COM_CODE
+            UNION
+            SELECT Z.COM_CODE, Z.STYLE_NO, Z.PO_NO, Z.PONO, T.CODE, T.SNAME, T.VINA_CODE
+            FROM MK_JSTYLE Z
+            INNER JOIN MK_YARN_IPHA_MAIN M ON M.PO_NO = Z.PO_NO AND M.COM_CODE = Z.COM_CODE
+            INNER JOIN MK_YARN_IPHA I ON I.IPHA_NO = M.IPHA_NO AND I.IPHA_DATE = M.IPHA_DATE
+            INNER JOIN TSL15 T ON T.CODE = I.IPGO_COM
+            UNION
+            SELECT Z.COM_CODE, Z.STYLE_NO, Z.PO_NO, Z.PONO, T.CODE, T.SNAME, T.VINA_CODE
+            FROM MK_JSTYLE Z
+            INNER JOIN MK_CHULHA_LOT L ON L.PO_NO = Z.PO_NO AND L.COM_CODE = Z.COM_CODE
+            INNER JOIN TSL15 T ON T.CODE = L.CHULHA_COM)"},
         // The styles with production on a job date.
         {"MAKE_VIEW_STYLE", R"(CREATE VIEW MAKE_VIEW_STYLE AS
             SELECT DISTINCT V.PO_NO, V.JOB_DATE, V.COM_CODE, Z.STYLE_NO

@@ -22,6 +22,12 @@ std::function<std::shared_ptr<db::Connection>(QString*)>& connector()
     return c;
 }
 
+std::function<std::shared_ptr<db::Connection>(QString*)>& directConnector()
+{
+    static std::function<std::shared_ptr<db::Connection>(QString*)> c;
+    return c;
+}
+
 } // namespace
 
 QString fnScmLoginPath() { return fnSystemDir() + QStringLiteral("/HSCONF_SCM.DAT"); }
@@ -69,6 +75,74 @@ std::shared_ptr<db::Connection> fnScmConnect(QString* error)
     return holder.Connection();
 }
 
+QString fnScmDirectLoginPath() { return fnSystemDir() + QStringLiteral("/HSCONF_SCMDB.DAT"); }
+
+bool fnScmDirectLoginWrite(const QString& user, const QString& password, QString* error)
+{
+    return fnConfigWriteAt(fnScmDirectLoginPath(), {}, user, password, {}, error);
+}
+
+ScmDirectSettings fnScmDirectSettings()
+{
+    ScmDirectSettings s;
+    s.address = platform::Settings::text(QStringLiteral("scm/direct/address")).trimmed();
+    s.port = platform::Settings::integer(QStringLiteral("scm/direct/port"), 5432);
+    s.catalogue = platform::Settings::text(QStringLiteral("scm/direct/catalogue")).trimmed();
+    s.timeoutSeconds = platform::Settings::integer(QStringLiteral("scm/direct/timeout"), 15);
+    bool ok = false;
+    s.user = fnConfigFileField(fnScmDirectLoginPath(), 2, &ok);
+    if (ok) s.password = fnConfigFileField(fnScmDirectLoginPath(), 3);
+    return s;
+}
+
+namespace {
+
+// A value of a libpq connection string: quoted, its quotes and backslashes escaped.
+std::string conninfoValue(const QString& value)
+{
+    QString v = value;
+    v.replace(QLatin1Char('\\'), QStringLiteral("\\\\")).replace(QLatin1Char('\''), QStringLiteral("\\'"));
+    return "'" + v.toStdString() + "'";
+}
+
+} // namespace
+
+std::shared_ptr<db::Connection> fnScmDirectConnect(const ScmDirectSettings& s, QString* error)
+{
+    std::string text;
+    std::shared_ptr<db::Connection> c;
+    if (s.address.isEmpty()) {
+        if (s.catalogue.isEmpty()) {
+            if (error) *error = QStringLiteral("no database of the subsidiary is set (scm/direct/catalogue)");
+            return nullptr;
+        }
+        // The stand-in's file, read only; a missing file is not made.
+        const QString path = db::ConnectionHolder::databasePath(s.catalogue);
+        const QString uri = QUrl::fromLocalFile(QFileInfo(path).absoluteFilePath()).toString(QUrl::FullyEncoded) + QStringLiteral("?mode=ro");
+        c = db::Connection::open(uri.toStdString(), &text, {}, {}, false);
+    } else {
+        const int timeout = s.timeoutSeconds > 0 ? s.timeoutSeconds : 15;
+        const std::string conninfo = "host=" + conninfoValue(s.address) + " port=" + std::to_string(s.port > 0 ? s.port : 5432)
+                                     + " dbname=" + conninfoValue(s.catalogue) + " user=" + conninfoValue(s.user)
+                                     + " connect_timeout=" + std::to_string(timeout)
+                                     + " options='-c search_path=linkscm,public -c default_transaction_read_only=on'";
+        c = db::Connection::openServer(conninfo, s.password.toStdString(), &text);
+    }
+    if (!c) {
+        QString reason = QString::fromStdString(text);
+        if (!s.password.isEmpty()) reason.replace(s.password, QStringLiteral("****"));
+        if (error) *error = reason;
+        return nullptr;
+    }
+    return c;
+}
+
+std::shared_ptr<db::Connection> fnScmDirectConnect(QString* error)
+{
+    if (directConnector()) return directConnector()(error);
+    return fnScmDirectConnect(fnScmDirectSettings(), error);
+}
+
 void fnScmGrantRole(db::Connection& c, const QString& role)
 {
     if (!c.isServer()) return;
@@ -88,5 +162,6 @@ void fnScmGrantRole(db::Connection& c, const QString& role)
 }
 
 void fnScmSetConnector(std::function<std::shared_ptr<db::Connection>(QString*)> c) { connector() = std::move(c); }
+void fnScmSetDirectConnector(std::function<std::shared_ptr<db::Connection>(QString*)> c) { directConnector() = std::move(c); }
 
 } // namespace scm

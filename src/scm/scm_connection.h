@@ -33,7 +33,30 @@ std::shared_ptr<db::Connection> fnScmConnect(QString* error);
 // mill's tables to read, the transfer's log and the outbox to write. Throws db::DbError.
 void fnScmGrantRole(db::Connection& c, const QString& role);
 
+// The direct connection of the order mapping: the subsidiary's own database, read only, opened
+// for one load and released after it. Five settings: address (scm/direct/address), port
+// (scm/direct/port, default 5432), catalogue (scm/direct/catalogue), user and password (kept
+// scrambled in HSCONF_SCMDB.DAT like the SCM login, never shown or logged), and the connect
+// time-out in seconds (scm/direct/timeout, default 15). An empty address names the stand-in's
+// SQLite file by the catalogue; else a PostgreSQL database on that server, the subsidiary's schema
+// linkscm (where the stand-in keeps it) searched before public.
+struct ScmDirectSettings {
+    QString address;
+    int port = 5432;
+    QString catalogue;
+    QString user;
+    QString password;
+    int timeoutSeconds = 15;
+};
+QString fnScmDirectLoginPath();
+bool fnScmDirectLoginWrite(const QString& user, const QString& password, QString* error);
+ScmDirectSettings fnScmDirectSettings();
+// Opens the direct connection; nullptr with the reason (never the password) when it cannot.
+std::shared_ptr<db::Connection> fnScmDirectConnect(const ScmDirectSettings& settings, QString* error);
+std::shared_ptr<db::Connection> fnScmDirectConnect(QString* error);
+
 // Tests: how the connection is opened instead (an empty function: the real way again).
 void fnScmSetConnector(std::function<std::shared_ptr<db::Connection>(QString*)> connector);
+void fnScmSetDirectConnector(std::function<std::shared_ptr<db::Connection>(QString*)> connector);
 
 } // namespace scm

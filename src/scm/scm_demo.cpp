@@ -28,14 +28,15 @@ bool run(db::DbSession& db, const QStringList& statements, QString* error)
     return true;
 }
 
-// The styles the demo maps: the subsidiary customer's but two (the last two by order key that
-// shipped nothing, so a day of theirs names them), and every style shipped to the subsidiary.
+// The styles the demo maps: the subsidiary customer's but three (the last three by order key that
+// shipped nothing, so a day of theirs names them and the order mapping finds the subsidiary's
+// orders of them waiting), and every style shipped to the subsidiary.
 QStringList demoStyles()
 {
     return {
         QStringLiteral("CREATE TABLE #SCM_MAPPED (PO_NO VARCHAR(10), COM_CODE VARCHAR(4))"),
         QStringLiteral("INSERT INTO #SCM_MAPPED (PO_NO, COM_CODE) SELECT Z.PO_NO, Z.COM_CODE FROM MK_JSTYLE Z WHERE Z.COM_CODE = '%1' "
-                       "AND Z.PO_NO NOT IN (SELECT TOP 2 U.PO_NO FROM MK_JSTYLE U WHERE U.COM_CODE = '%1' AND NOT EXISTS "
+                       "AND Z.PO_NO NOT IN (SELECT TOP 3 U.PO_NO FROM MK_JSTYLE U WHERE U.COM_CODE = '%1' AND NOT EXISTS "
                        "(SELECT 1 FROM MK_CHULHA_LOT L WHERE L.PO_NO = U.PO_NO AND L.COM_CODE = U.COM_CODE) ORDER BY U.PO_NO DESC)")
             .arg(QLatin1String(kCustomer)),
         QStringLiteral("INSERT INTO #SCM_MAPPED (PO_NO, COM_CODE) SELECT DISTINCT L.PO_NO, L.COM_CODE FROM MK_CHULHA_LOT L "
@@ -84,7 +85,8 @@ bool fnScmMapMarkedStyles(db::DbSession& db, QString* error)
 bool fnScmDemo(db::DbSession& db, void (*say)(const QString&), QString* error)
 {
     if (!db.BeginTrans()) return (error && (*error = db.ErrorText(), true), false);
-    if (!run(db, demoStyles(), error) || !fnScmMapMarkedStyles(db, error)) {
+    if (!run(db, demoStyles(), error) || !fnScmMapMarkedStyles(db, error)
+        || !fnScmStandInOrdersOfUnmapped(db, QLatin1String(kCustomer), error)) {
         db.RollbackTrans();
         return false;
     }

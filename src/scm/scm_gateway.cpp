@@ -6,6 +6,7 @@
 #include "db/connection.h"
 #include "db/db_session.h"
 #include "db/sql/identifiers.h"
+#include "platform/settings.h"
 #include "scm/transfer/scm_transfer.h"
 
 namespace scm {
@@ -254,6 +255,45 @@ bool fnScmReadOrder(db::DbSession& db, const QString& pono, ScmOrder* order, boo
     return true;
 }
 
+QString fnScmDirectSite() { return platform::Settings::text(QStringLiteral("scm/direct/site"), QStringLiteral("해솔섬유(VN)")); }
+QString fnScmDirectProcess() { return platform::Settings::text(QStringLiteral("scm/direct/process"), QStringLiteral("편직")); }
+
+bool fnScmDirectOrderNumber(db::DbSession& scm, const QString& styleNo, QString* pono, bool* found, QString* error)
+{
+    *found = false;
+    pono->clear();
+    if (!scm.OpenResult(QStringLiteral("SELECT TOP 1 PONO FROM PDORDER WHERE STYLENO = ? AND GJNM = ? AND SITE = ? ORDER BY PONO DESC"),
+                        {v(styleNo), v(fnScmDirectProcess()), v(fnScmDirectSite())}))
+        return failWith(scm, error);
+    if (!scm.EOF()) {
+        *found = true;
+        *pono = scm.GData(0);
+    }
+    scm.MClose();
+    return true;
+}
+
+bool fnScmDirectCandidates(db::DbSession& scm, int tab, const QString& styleNo, const QString& pono, std::vector<QStringList>* rows,
+                           QString* error)
+{
+    static const char* const queries[] = {
+        "SELECT DISTINCT STYLENO, PONO, SITE, GCODE FROM SITE_VIEW_VIET WHERE STYLENO = ? AND PONO = ?",
+        "SELECT DISTINCT STYLENO, PONO, FABNO, FABRIC FROM OrderOut_View_VIET WHERE STYLENO = ? AND PONO = ?",
+        "SELECT DISTINCT A.STYLENO, A.PONO, A.FABNO, A.FABRIC, A.COLOR FROM OrderOut_Color_View_VIET A WHERE A.STYLENO = ? AND A.PONO = ?",
+        "SELECT DISTINCT A.STYLENO, A.PONO, A.YCODE, A.FABRIC, A.COLOR FROM OrderIn_View_VIET A WHERE A.STYLENO = ? AND A.PONO = ?",
+    };
+    rows->clear();
+    if (tab < 0 || tab > 3) return true;
+    if (!scm.OpenResult(QString::fromUtf8(queries[tab]), {v(styleNo), v(pono)})) return failWith(scm, error);
+    for (; !scm.EOF(); scm.MoveNext()) {
+        QStringList row;
+        for (int i = 0; i < scm.FieldCount(); ++i) row << scm.GData(i);
+        rows->push_back(row);
+    }
+    scm.MClose();
+    return true;
+}
+
 bool fnScmDocuments(db::DbSession& db, const ScmKind& kind, std::vector<ScmDocument>* documents, QString* error)
 {
     if (!db.OpenResult(QStringLiteral("SELECT %1, MAX(JDATE), COUNT(*), SUM(WGT), SUM(CASE WHEN ISNULL(pdchk, '') <> '' THEN 1 ELSE 0 END), "
@@ -312,6 +352,7 @@ QStringList fnScmStandInDdl(const QString& p)
                                        "JUL INT, WGT DECIMAL(12,2), ");
     return {
         QStringLiteral("CREATE TABLE %1PDORDER (JAKNO VARCHAR(24) NOT NULL, PONO VARCHAR(20), STYLENO NVARCHAR(50), GCODE VARCHAR(20), "
+                       "GJNM NVARCHAR(20), SITE NVARCHAR(50), "
                        "CONSTRAINT PK_PDORDER PRIMARY KEY (JAKNO))").arg(p),
         QStringLiteral("CREATE TABLE %1PDORDERIN (PDINNO VARCHAR(30) NOT NULL, JAKNO VARCHAR(24), FABRIC VARCHAR(24), COLOR NVARCHAR(30), "
                        "CONSTRAINT PK_PDORDERIN PRIMARY KEY (PDINNO))").arg(p),
@@ -356,10 +397,10 @@ void fnScmCreateStandIn(db::Connection& c)
 bool fnScmStandInOrdersOfMappings(db::DbSession& db, QString* error)
 {
     const QStringList statements = {
-        QStringLiteral("INSERT INTO %1 (JAKNO, PONO, STYLENO, GCODE) SELECT 'J' + Z.PONO, Z.PONO, Z.STYLE_NO, T.VINA_CODE "
+        QStringLiteral("INSERT INTO %1 (JAKNO, PONO, STYLENO, GCODE, GJNM, SITE) SELECT 'J' + Z.PONO, Z.PONO, Z.STYLE_NO, T.VINA_CODE, %2, %3 "
                        "FROM MK_JSTYLE Z LEFT OUTER JOIN TSL15 T ON T.CODE = Z.COM_CODE WHERE ISNULL(Z.PONO, '') <> '' "
                        "AND NOT EXISTS (SELECT 1 FROM %1 O WHERE O.PONO = Z.PONO)")
-            .arg(linked("PDORDER")),
+            .arg(linked("PDORDER"), fnSqlStr(fnScmDirectProcess()), fnSqlStr(fnScmDirectSite())),
         QStringLiteral("INSERT INTO %1 (YARN, YCODE, YNAME) SELECT DISTINCT 'B' + C.VINA_CODE, C.VINA_CODE, Y.YARN_NAME FROM MK_SYARN C "
                        "INNER JOIN MK_JSTYLE Z ON Z.PO_NO = C.PO_NO AND Z.COM_CODE = C.COM_CODE "
                        "LEFT OUTER JOIN MK_YARN_CODE Y ON Y.YARN_CODE = C.YARN_CODE "
@@ -385,6 +426,45 @@ bool fnScmStandInOrdersOfMappings(db::DbSession& db, QString* error)
     };
     for (const QString& sql : statements)
         if (!db.ExecuteSql(sql)) return failWith(db, error);
+    return true;
+}
+
+bool fnScmStandInOrdersOfUnmapped(db::DbSession& db, const QString& customer, QString* error)
+{
+    const QString unmapped = QStringLiteral("Z.COM_CODE = ? AND ISNULL(Z.PONO, '') = '' AND Z.STYLE_NO NOT LIKE '샘플%'");
+    const QString jakno = QStringLiteral("'J' + 'HV' + Z.COM_CODE + Z.PO_NO");
+    const std::vector<std::pair<QString, std::vector<db::Value>>> statements = {
+        {QStringLiteral("INSERT INTO %1 (JAKNO, PONO, STYLENO, GCODE, GJNM, SITE) SELECT %2, 'HV' + Z.COM_CODE + Z.PO_NO, Z.STYLE_NO, "
+                        "'G' + Z.COM_CODE, ?, ? FROM MK_JSTYLE Z WHERE %3 AND NOT EXISTS (SELECT 1 FROM %1 O WHERE O.JAKNO = %2)")
+             .arg(linked("PDORDER"), jakno, unmapped),
+         {v(fnScmDirectProcess()), v(fnScmDirectSite()), v(customer)}},
+        {QStringLiteral("INSERT INTO %1 (GCODE, SITE) SELECT 'G' + T.CODE, T.SNAME FROM TSL15 T WHERE T.CODE = ? "
+                        "AND NOT EXISTS (SELECT 1 FROM %1 S WHERE S.GCODE = 'G' + T.CODE)")
+             .arg(linked("BSSITE")),
+         {v(customer)}},
+        {QStringLiteral("INSERT INTO %1 (PDOUTNO, JAKNO, FABNO, FABRIC, COLOR, OGCODE) "
+                        "SELECT %2 + '-' + CONVERT(VARCHAR(4), P.WS_SERL) + '-' + CONVERT(VARCHAR(4), P.NAME_NO), %2, "
+                        "'F' + Z.PO_NO + '-' + CONVERT(VARCHAR(4), W.WS_SERL), W.WS_NAME, 'K' + CONVERT(VARCHAR(4), P.NAME_NO), 'G' + Z.COM_CODE "
+                        "FROM MK_JSTYLE Z INNER JOIN MK_WORKSHEET W ON W.PO_NO = Z.PO_NO AND W.COM_CODE = Z.COM_CODE "
+                        "INNER JOIN MK_WS_PATTERN P ON P.PO_NO = W.PO_NO AND P.COM_CODE = W.COM_CODE AND P.WS_SERL = W.WS_SERL "
+                        "WHERE %3 AND NOT EXISTS (SELECT 1 FROM %1 O WHERE O.PDOUTNO = "
+                        "%2 + '-' + CONVERT(VARCHAR(4), P.WS_SERL) + '-' + CONVERT(VARCHAR(4), P.NAME_NO))")
+             .arg(linked("PDORDEROUT"), jakno, unmapped),
+         {v(customer)}},
+        {QStringLiteral("INSERT INTO %1 (YARN, YCODE, YNAME) SELECT DISTINCT 'BY' + B.YARN_CODE, 'Y' + B.YARN_CODE, Y.YARN_NAME "
+                        "FROM MK_JSTYLE Z INNER JOIN MK_SYARN B ON B.PO_NO = Z.PO_NO AND B.COM_CODE = Z.COM_CODE "
+                        "LEFT OUTER JOIN MK_YARN_CODE Y ON Y.YARN_CODE = B.YARN_CODE "
+                        "WHERE %2 AND NOT EXISTS (SELECT 1 FROM %1 D WHERE D.YARN = 'BY' + B.YARN_CODE)")
+             .arg(linked("BSYARN"), unmapped),
+         {v(customer)}},
+        {QStringLiteral("INSERT INTO %1 (PDINNO, JAKNO, FABRIC, COLOR) SELECT DISTINCT %2 + '-' + B.YARN_CODE, %2, 'BY' + B.YARN_CODE, 'NATURAL' "
+                        "FROM MK_JSTYLE Z INNER JOIN MK_SYARN B ON B.PO_NO = Z.PO_NO AND B.COM_CODE = Z.COM_CODE "
+                        "WHERE %3 AND NOT EXISTS (SELECT 1 FROM %1 I WHERE I.PDINNO = %2 + '-' + B.YARN_CODE)")
+             .arg(linked("PDORDERIN"), jakno, unmapped),
+         {v(customer)}},
+    };
+    for (const auto& [sql, values] : statements)
+        if (!db.ExecuteSql(sql, values)) return failWith(db, error);
     return true;
 }
 

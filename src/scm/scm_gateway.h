@@ -59,6 +59,20 @@ struct ScmOrder {
 // False with the reason when the tables cannot be read; `found` false when no order has `pono`.
 bool fnScmReadOrder(db::DbSession& db, const QString& pono, ScmOrder* order, bool* found, QString* error);
 
+// Read over the direct connection to the subsidiary's own database (scm_connection.h), where its
+// tables go by their own names. The order number of a style: the greatest PONO of its orders of
+// the process `process` (setting scm/direct/process, "편직") at the site `site` (scm/direct/site,
+// "해솔섬유(VN)"); `found` false when there is none.
+QString fnScmDirectSite();
+QString fnScmDirectProcess();
+bool fnScmDirectOrderNumber(db::DbSession& scm, const QString& styleNo, QString* pono, bool* found, QString* error);
+// The subsidiary's candidate rows of one mapping tab for the style and order number, each row's
+// fields in the order the tab shows them: 0 partners (STYLENO, PONO, SITE, GCODE), 1 fabrics
+// (STYLENO, PONO, FABNO, FABRIC), 2 fabric colours (STYLENO, PONO, FABNO, FABRIC, COLOR), 3 yarns
+// (STYLENO, PONO, YCODE, FABRIC, COLOR).
+bool fnScmDirectCandidates(db::DbSession& scm, int tab, const QString& styleNo, const QString& pono, std::vector<QStringList>* rows,
+                           QString* error);
+
 // A document of the subsidiary as the checks see it: its number, date, row count, kilograms and
 // whether it is approved.
 struct ScmDocument {
@@ -95,6 +109,11 @@ void fnScmCreateStandIn(db::Connection& c);
 // with their yarn lines (MK_SYARN's codes and colours) and fabric lines (each worksheet and
 // combination, to every ship-to whose TSL15.VINA_CODE is set), written where missing.
 bool fnScmStandInOrdersOfMappings(db::DbSession& db, QString* error);
+// The stand-in's demo: the subsidiary's orders of the customer's styles the mill has not mapped
+// yet (the work of the order mapping), under the codes the mapping would give them: order number
+// "HV" + customer + style key, fabric numbers "F" + key + "-" + worksheet, colours "K" + number,
+// yarns "Y" + yarn code in "NATURAL", partner "G" + customer.
+bool fnScmStandInOrdersOfUnmapped(db::DbSession& db, const QString& customer, QString* error);
 // The stand-in's demo: the subsidiary approves the mill's documents of `kind` of one day.
 bool fnScmStandInApprove(db::DbSession& db, const ScmKind& kind, const QString& jdate, QString* error);
 

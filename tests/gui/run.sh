@@ -72,6 +72,8 @@ exec 9>&-
 printf '[database]\nattach\\QV_DATA=%s\n' "$work/data/QV_DATA.db" >> "$KNT_SETTINGS"
 if [ "${KNT_GUI_SCM:-}" = 1 ]; then
   printf 'attach\\LINKSCM=%s\n' "$work/data/LINKSCM.db" >> "$KNT_SETTINGS"
+  # The order mapping's direct connection: the stand-in's file.
+  printf '[scm]\ndirect\\catalogue=%s\n' "$work/data/LINKSCM.db" >> "$KNT_SETTINGS"
 fi
 echo "demo" | "$bin/knt-admin" config --server "(embedded)" --login knt --database KNTDEMO >/dev/null
 ln -s "$root/reports" "$work/web/SORPT_VIET"

@@ -158,6 +158,10 @@ out=$(KNT_SYSTEM_DIR="$work/system" "$admin" config --scm-login scmuser --passwo
 [ -f "$work/system/HSCONF_SCM.DAT" ] || fail "the SCM login file written"
 grep -q 'Pw-9z!secret' "$work/system/HSCONF_SCM.DAT" && fail "the SCM password stored in the clear"
 echo "$out" | grep -q 'Pw-9z!secret' && fail "the SCM password shown"
+out=$(KNT_SYSTEM_DIR="$work/system" "$admin" config --scm-direct-login scmread --password 'Dx-4q!secret' 2>&1) || fail "config --scm-direct-login: $out"
+[ -f "$work/system/HSCONF_SCMDB.DAT" ] || fail "the direct SCM login file written"
+grep -q 'Dx-4q!secret' "$work/system/HSCONF_SCMDB.DAT" && fail "the direct SCM password stored in the clear"
+echo "$out" | grep -q 'Dx-4q!secret' && fail "the direct SCM password shown"
 "$admin" sql "$db" <<< "DELETE FROM MK_OUTBOX_ROW
 DELETE FROM MK_OUTBOX" >/dev/null || fail "the outbox emptied"
 # The volume is made only in a new database: a file there already, or a server database holding

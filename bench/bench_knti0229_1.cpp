@@ -1,0 +1,117 @@
+// The order mapping's full load at the mill's volume: the style with the most worksheets of the
+// bench-volume database (KNT_BENCH_VOLUME_DB, see volume_session.h), its subsidiary order in a
+// stand-in made beside it (one fabric colour per combination, one yarn per style yarn, every
+// partner), read over the direct connection as the screen reads it: the style's number, the
+// connection opened, the order-number look-up, and per tab the mill's rows and the subsidiary's
+// candidates (target 1 s). The grids' filling is not part of it.
+#include <benchmark/benchmark.h>
+
+#include <QTemporaryDir>
+
+#include "db/connection.h"
+#include "platform/settings.h"
+#include "scm/mapping/order_mapping.h"
+#include "scm/scm_connection.h"
+#include "scm/scm_gateway.h"
+#include "volume_session.h"
+
+namespace {
+
+db::DbSession& volume() { return fnBenchVolumeSession("bench_knti0229_1", 30); }
+
+struct Style {
+    QString com, po, styleNo;
+    int worksheets = 0;
+};
+
+const Style& busiest()
+{
+    static const Style style = [] {
+        db::DbSession& db = volume();
+        Style s;
+        db.OpenResult(QStringLiteral("SELECT TOP 1 W.COM_CODE, W.PO_NO, Z.STYLE_NO, COUNT(*) FROM MK_WORKSHEET W INNER JOIN MK_JSTYLE Z "
+                                     "ON Z.PO_NO = W.PO_NO AND Z.COM_CODE = W.COM_CODE GROUP BY W.COM_CODE, W.PO_NO, Z.STYLE_NO "
+                                     "ORDER BY COUNT(*) DESC, W.PO_NO"));
+        s = {db.GData(0).trimmed(), db.GData(1).trimmed(), db.GData(2).trimmed(), db.GData(3).toInt()};
+        db.MClose();
+        return s;
+    }();
+    return style;
+}
+
+// The stand-in file with the style's order; its path.
+QString standIn()
+{
+    static QTemporaryDir dir;
+    static const QString path = [] {
+        const QString file = dir.filePath(QStringLiteral("linkscm.db"));
+        std::string error;
+        auto c = db::Connection::open(file.toStdString(), &error);
+        scm::fnScmCreateStandIn(*c);
+        db::DbSession scm(c);
+        db::DbSession& mill = volume();
+        const Style& s = busiest();
+        const std::string jakno = "JBENCH";
+        scm.BeginTrans();
+        scm.ExecuteSql(QStringLiteral("INSERT INTO PDORDER (JAKNO, PONO, STYLENO, GJNM, SITE) VALUES (?, 'HVBENCH', ?, ?, ?)"),
+                       {jakno, s.styleNo.toStdString(), scm::fnScmDirectProcess().toStdString(), scm::fnScmDirectSite().toStdString()});
+        mill.OpenResult(QStringLiteral("SELECT P.WS_SERL, P.NAME_NO, W.WS_NAME FROM MK_WS_PATTERN P INNER JOIN MK_WORKSHEET W ON W.PO_NO = P.PO_NO "
+                                       "AND W.COM_CODE = P.COM_CODE AND W.WS_SERL = P.WS_SERL WHERE P.COM_CODE = ? AND P.PO_NO = ?"),
+                        {s.com.toStdString(), s.po.toStdString()});
+        std::vector<std::array<QString, 3>> patterns;
+        for (; !mill.EOF(); mill.MoveNext()) patterns.push_back({mill.GData(0).trimmed(), mill.GData(1).trimmed(), mill.GData(2).trimmed()});
+        mill.MClose();
+        int n = 0;
+        for (const auto& p : patterns)
+            scm.ExecuteSql(QStringLiteral("INSERT INTO PDORDEROUT (PDOUTNO, JAKNO, FABNO, FABRIC, COLOR, OGCODE) VALUES (?, ?, ?, ?, ?, 'G0003')"),
+                           {std::to_string(++n), jakno, ("F" + p[0]).toStdString(), p[2].toStdString(), ("K" + p[1]).toStdString()});
+        scm.ExecuteSql(QStringLiteral("INSERT INTO BSSITE (GCODE, SITE) VALUES ('G0003', 'SUBSIDIARY')"));
+        mill.OpenResult(QStringLiteral("SELECT YARN_CODE FROM MK_SYARN WHERE COM_CODE = ? AND PO_NO = ?"), {s.com.toStdString(), s.po.toStdString()});
+        QStringList yarns;
+        for (; !mill.EOF(); mill.MoveNext()) yarns << mill.GData(0).trimmed();
+        mill.MClose();
+        for (const QString& y : yarns) {
+            scm.ExecuteSql(QStringLiteral("INSERT INTO BSYARN (YARN, YCODE, YNAME) VALUES (?, ?, ?)"), {("B" + y).toStdString(), ("Y" + y).toStdString(), y.toStdString()});
+            scm.ExecuteSql(QStringLiteral("INSERT INTO PDORDERIN (PDINNO, JAKNO, FABRIC, COLOR) VALUES (?, ?, ?, 'NATURAL')"),
+                           {("I" + y).toStdString(), jakno, ("B" + y).toStdString()});
+        }
+        scm.CommitTrans();
+        return file;
+    }();
+    return path;
+}
+
+void BM_FullLoadOfTheBusiestStyle(benchmark::State& state)
+{
+    const Style& s = busiest();
+    platform::Settings::setOverride(QStringLiteral("scm/direct/address"), QString());
+    platform::Settings::setOverride(QStringLiteral("scm/direct/catalogue"), standIn());
+    db::DbSession& mill = volume();
+    int millRows = 0, scmRows = 0;
+    for (auto _ : state) {
+        millRows = scmRows = 0;
+        QString error, styleNo, pono;
+        scm::fnMapStyleNo(mill, s.com, s.po, &styleNo, &error);
+        auto direct = scm::fnScmDirectConnect(&error);
+        if (!direct) return state.SkipWithError(error.toStdString().c_str());
+        db::DbSession scmSide(direct);
+        bool found = false;
+        scm::fnScmDirectOrderNumber(scmSide, styleNo, &pono, &found, &error);
+        if (!found) return state.SkipWithError("no order of the style");
+        for (int tab = 0; tab < scm::kMappingTabs; ++tab) {
+            std::vector<QStringList> rows;
+            scm::fnMapMillRows(mill, tab, s.com, s.po, &rows, &error);
+            millRows += int(rows.size());
+            scm::fnScmDirectCandidates(scmSide, tab, styleNo, pono, &rows, &error);
+            scmRows += int(rows.size());
+        }
+    }
+    state.counters["worksheets"] = s.worksheets;
+    state.counters["mill_rows"] = millRows;
+    state.counters["scm_rows"] = scmRows;
+}
+BENCHMARK(BM_FullLoadOfTheBusiestStyle)->Unit(benchmark::kMillisecond)->Iterations(10);
+
+} // namespace
+
+BENCHMARK_MAIN();

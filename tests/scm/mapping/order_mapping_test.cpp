@@ -1,0 +1,274 @@
+// The order mapping's reads and saves without the screen: the direct connection (read only, its
+// password kept out of every message, an unreachable server given up within the time-out), the
+// order-number look-up, the subsidiary's candidates and the mill's rows of each tab, and the saves
+// of each tab with their refusals, all or nothing.
+#include "scm/mapping/mapping_fixture.h"
+
+namespace {
+
+using scmtest::MappingTest;
+
+QStringList joined(const std::vector<QStringList>& rows)
+{
+    QStringList out;
+    for (const QStringList& r : rows) {
+        QStringList t;
+        for (const QString& f : r) t << f.trimmed();
+        out << t.join('|');
+    }
+    return out;
+}
+
+TEST_F(MappingTest, DirectConnectionReadsTheStandInAndWritesNothing)
+{
+    auto c = direct();
+    ASSERT_TRUE(c);
+    db::DbSession s(c);
+    ASSERT_TRUE(s.OpenResult(QStringLiteral("SELECT COUNT(*) FROM PDORDER"))) << s.ErrorText().toStdString();
+    EXPECT_EQ(s.GData(0).toInt(), 5);
+    s.MClose();
+    EXPECT_FALSE(s.ExecuteSql(QStringLiteral("DELETE FROM PDORDER"))) << "the direct connection only reads";
+    EXPECT_EQ(one(QStringLiteral("SELECT COUNT(*) FROM HSVINA.LINKSCM.dbo.PDORDER")), "5");
+}
+
+TEST_F(MappingTest, DirectConnectionFailuresSayWhyWithoutThePassword)
+{
+    qputenv("KNT_SYSTEM_DIR", dir_.path().toUtf8());
+    QString error;
+    ASSERT_TRUE(scm::fnScmDirectLoginWrite(QStringLiteral("scmread"), QStringLiteral("Pw'Secret9"), &error)) << error.toStdString();
+    EXPECT_EQ(scm::fnScmDirectSettings().password, "Pw'Secret9");
+
+    // No catalogue of the stand-in; a stand-in file that is missing (not made).
+    platform::Settings::setOverride(QStringLiteral("scm/direct/address"), QString());
+    platform::Settings::setOverride(QStringLiteral("scm/direct/catalogue"), QString());
+    EXPECT_EQ(scm::fnScmDirectConnect(&error), nullptr);
+    EXPECT_FALSE(error.isEmpty());
+    platform::Settings::setOverride(QStringLiteral("scm/direct/catalogue"), dir_.filePath(QStringLiteral("none.db")));
+    EXPECT_EQ(scm::fnScmDirectConnect(&error), nullptr);
+    EXPECT_FALSE(QFile::exists(dir_.filePath(QStringLiteral("none.db"))));
+
+    // A server that never answers: given up within the time-out, the password in no message.
+    QTcpServer silent;
+    useSilentServer(silent);
+    QElapsedTimer clock;
+    clock.start();
+    EXPECT_EQ(scm::fnScmDirectConnect(&error), nullptr);
+    EXPECT_LT(clock.elapsed(), 6000);
+    EXPECT_FALSE(error.isEmpty());
+    EXPECT_FALSE(error.contains(QStringLiteral("Secret9"))) << error.toStdString();
+}
+
+TEST_F(MappingTest, OrderNumberLookUpTakesTheGreatestKnittingOrderOfTheSite)
+{
+    execScm(QStringLiteral("INSERT INTO HSVINA.LINKSCM.dbo.PDORDER (JAKNO, PONO, STYLENO, GJNM, SITE) VALUES ('J30', 'HV3''A', 'O''NE', '편직', "
+                           "'해솔섬유(VN)')"));
+    auto c = direct();
+    ASSERT_TRUE(c);
+    db::DbSession s(c);
+    struct Case {
+        const char* style;
+        bool found;
+        const char* pono;
+    };
+    const Case cases[] = {
+        {"ST-2", true, "HV2B"}, // HV2Z another process, HV2Y another site
+        {"ST-1", false, ""},    // its order names no process nor site
+        {"O'NE", true, "HV3'A"},
+        {"ST-", false, ""},
+    };
+    for (const Case& k : cases) {
+        QString pono, error;
+        bool found = true;
+        ASSERT_TRUE(scm::fnScmDirectOrderNumber(s, QString::fromUtf8(k.style), &pono, &found, &error)) << error.toStdString();
+        EXPECT_EQ(found, k.found) << k.style;
+        EXPECT_EQ(pono, QString::fromUtf8(k.pono)) << k.style;
+    }
+}
+
+TEST_F(MappingTest, CandidatesAndMillRowsOfEachTab)
+{
+    auto c = direct();
+    ASSERT_TRUE(c);
+    db::DbSession s(c);
+    const QStringList candidates[] = {
+        {"ST-2|HV2B|해솔비나 출고|V0034", "ST-2|HV2B|해솔비나|V0003"},
+        {"ST-2|HV2B|F2|싱글"},
+        {"ST-2|HV2B|F2|싱글|BLUE2", "ST-2|HV2B|F2|싱글|RED2"},
+        {"ST-2|HV2B|VY2|면사 30|IVORY"},
+    };
+    // The partners: the customer, the yarn's sender and the ship-to.
+    const QStringList millRows[] = {
+        {"0003|ST-2|P2||해솔비나|0003|G0003", "0003|ST-2|P2||해솔비나(출고)|0034|G0034", "0003|ST-2|P2||대한방적|0100|"},
+        {"0003|ST-2|싱글|||P2|1", "0003|ST-2|립|||P2|2"},
+        {"0003|ST-2|싱글|1|바탕||||P2|1", "0003|ST-2|립|1|배색||||P2|2"},
+        {"0003|ST-2|Y01|면 30수||||P2"},
+    };
+    for (int tab = 0; tab < scm::kMappingTabs; ++tab) {
+        std::vector<QStringList> rows;
+        QString error;
+        ASSERT_TRUE(scm::fnScmDirectCandidates(s, tab, QStringLiteral("ST-2"), QStringLiteral("HV2B"), &rows, &error)) << error.toStdString();
+        QStringList got = joined(rows);
+        got.sort();
+        EXPECT_EQ(got, candidates[tab]) << "tab " << tab;
+        ASSERT_TRUE(scm::fnMapMillRows(mill(), tab, QStringLiteral("0003"), QStringLiteral("P2"), &rows, &error)) << error.toStdString();
+        got = joined(rows);
+        if (tab == 0) got.sort();
+        QStringList want = millRows[tab];
+        if (tab == 0) want.sort();
+        EXPECT_EQ(got, want) << "tab " << tab;
+    }
+    // Another order number, another customer or key: nothing.
+    std::vector<QStringList> rows;
+    QString error;
+    ASSERT_TRUE(scm::fnScmDirectCandidates(s, 1, QStringLiteral("ST-2"), QStringLiteral("HV2"), &rows, &error));
+    EXPECT_TRUE(rows.empty());
+    ASSERT_TRUE(scm::fnMapMillRows(mill(), 1, QStringLiteral("0034"), QStringLiteral("P2"), &rows, &error));
+    EXPECT_TRUE(rows.empty());
+}
+
+// The mill rows of a tab as loaded.
+std::vector<QStringList> loaded(db::DbSession& mill, int tab, const char* po = "P2")
+{
+    std::vector<QStringList> rows;
+    QString error;
+    EXPECT_TRUE(scm::fnMapMillRows(mill, tab, QStringLiteral("0003"), QString::fromUtf8(po), &rows, &error)) << error.toStdString();
+    return rows;
+}
+
+TEST_F(MappingTest, EachTabWritesItsCodesIntoTheTickedRows)
+{
+    struct Case {
+        const char* name;
+        int tab;
+        QStringList chosen;
+        std::vector<int> ticked; // rows of the loaded tab
+        const char* query;
+        QStringList want;
+    };
+    const std::vector<Case> cases = {
+        {"order: the order number and the customer's code", 0, {"ST-2", "HV2B", "해솔비나", " V0003 "}, {0},
+         "SELECT Z.PONO, T.VINA_CODE FROM MK_JSTYLE Z, TSL15 T WHERE Z.PO_NO = 'P2' AND T.CODE = '0003'", {"HV2B|V0003"}},
+        {"worksheet: the fabric number of the ticked worksheet only", 1, {"ST-2", "HV2B", "F'2", "싱글"}, {1},
+         "SELECT WS_SERL, ISNULL(FABNO, '-') FROM MK_WORKSHEET WHERE PO_NO = 'P2' ORDER BY WS_SERL", {"1|-", "2|F'2"}},
+        {"combination: the colour", 2, {"ST-2", "HV2B", "F2", "싱글", "RED2"}, {0, 1},
+         "SELECT WS_SERL, NAME_NO, VINA_COLOR FROM MK_WS_PATTERN WHERE PO_NO = 'P2' ORDER BY WS_SERL", {"1|1|RED2", "2|1|RED2"}},
+        {"yarn: code and colour; an empty cell writes an empty text", 3, {"ST-2", "HV2B", "VY2", "면사 30", ""}, {0},
+         "SELECT VINA_CODE, ISNULL(VINA_COLOR, 'null') FROM MK_SYARN WHERE PO_NO = 'P2'", {"VY2|"}},
+    };
+    for (const Case& k : cases) {
+        const std::vector<QStringList> shown = loaded(mill(), k.tab);
+        scm::MappingChoice choice{k.tab, k.chosen, {}};
+        for (int r : k.ticked) choice.ticked.push_back(shown.at(std::size_t(r)));
+        QString error;
+        ASSERT_TRUE(scm::fnMapSave(mill(), {choice}, &error)) << k.name << ": " << error.toStdString();
+        EXPECT_EQ(rows(QString::fromUtf8(k.query)), k.want) << k.name;
+    }
+}
+
+TEST_F(MappingTest, OrderTabWritesTheStyleOnlyWhenItsNumberDiffers)
+{
+    // The grid shows the chosen number already: only the customer's code is written, so a
+    // number stored meanwhile stays.
+    std::vector<QStringList> rows = loaded(mill(), 0);
+    ASSERT_TRUE(exec(QStringLiteral("UPDATE MK_JSTYLE SET PONO = 'ELSE' WHERE PO_NO = 'P2'")));
+    QStringList shown = rows.at(0);
+    shown[3] = QStringLiteral("HV2B");
+    QString error;
+    ASSERT_TRUE(scm::fnMapSave(mill(), {{0, {"ST-2", "HV2B", "해솔비나", "V0003"}, {shown}}}, &error)) << error.toStdString();
+    EXPECT_EQ(one(QStringLiteral("SELECT PONO FROM MK_JSTYLE WHERE PO_NO = 'P2'")), "ELSE");
+    EXPECT_EQ(one(QStringLiteral("SELECT VINA_CODE FROM TSL15 WHERE CODE = '0003'")), "V0003");
+    // A differing one meets the number stored meanwhile: refused, nothing written.
+    EXPECT_FALSE(scm::fnMapSave(mill(), {{0, {"ST-2", "HV2B", "해솔비나", "V0004"}, {rows.at(0)}}}, &error));
+    EXPECT_TRUE(error.contains(QStringLiteral("ST-2"))) << error.toStdString();
+    EXPECT_EQ(one(QStringLiteral("SELECT VINA_CODE FROM TSL15 WHERE CODE = '0003'")), "V0003");
+    // Several ticked rows of one style and customer: each writes the same codes.
+    ASSERT_TRUE(exec(QStringLiteral("UPDATE MK_JSTYLE SET PONO = NULL WHERE PO_NO = 'P2'")));
+    rows = loaded(mill(), 0);
+    ASSERT_TRUE(scm::fnMapSave(mill(), {{0, {"ST-2", "HV2B", "해솔비나", "V0003"}, {rows.at(0), rows.at(0)}}}, &error)) << error.toStdString();
+    EXPECT_EQ(one(QStringLiteral("SELECT PONO FROM MK_JSTYLE WHERE PO_NO = 'P2'")), "HV2B");
+}
+
+TEST_F(MappingTest, CodeHeldByAnotherCustomerIsRefusedNamingIt)
+{
+    const std::vector<QStringList> rows = loaded(mill(), 0);
+    QString error;
+    // "0100" (the yarn's sender) would take the code "G0034" of "0034".
+    std::vector<QStringList> sender;
+    for (const QStringList& r : rows)
+        if (r.at(5).trimmed() == QLatin1String("0100")) sender.push_back(r);
+    ASSERT_EQ(sender.size(), 1u);
+    EXPECT_FALSE(scm::fnMapSave(mill(), {{0, {"ST-2", "HV2B", "x", "G0034"}, sender}}, &error));
+    EXPECT_TRUE(error.contains(QStringLiteral("0034"))) << error.toStdString();
+    EXPECT_EQ(one(QStringLiteral("SELECT ISNULL(VINA_CODE, '-') + ISNULL(PONO, '-') FROM TSL15, MK_JSTYLE WHERE CODE = '0100' AND PO_NO = 'P2'")),
+              "--");
+}
+
+TEST_F(MappingTest, FailingRowUndoesTheWholeSave)
+{
+    const auto order = loaded(mill(), 0), worksheets = loaded(mill(), 1), combinations = loaded(mill(), 2), yarns = loaded(mill(), 3);
+    const std::vector<scm::MappingChoice> all = {
+        {0, {"ST-2", "HV2B", "해솔비나", "V0003"}, {order.at(0)}},
+        {1, {"ST-2", "HV2B", "F2", "싱글"}, {worksheets.at(0)}},
+        {2, {"ST-2", "HV2B", "F2", "싱글", "RED2"}, {combinations.at(0)}},
+        {3, {"ST-2", "HV2B", "VY2", "면사 30", "IVORY"}, {yarns.at(0)}},
+    };
+    const QString state = QStringLiteral("SELECT ISNULL(Z.PONO, '-') + ISNULL(T.VINA_CODE, '-') + ISNULL(W.FABNO, '-') + ISNULL(P.VINA_COLOR, '-') "
+                                         "FROM MK_JSTYLE Z, TSL15 T, MK_WORKSHEET W, MK_WS_PATTERN P "
+                                         "WHERE Z.PO_NO = 'P2' AND T.CODE = '0003' AND W.PO_NO = 'P2' AND W.WS_SERL = 1 "
+                                         "AND P.PO_NO = 'P2' AND P.WS_SERL = 1");
+    const QString before = one(state);
+    struct Case {
+        const char* name;
+        const char* change; // by another workstation, after the load
+        const char* named;
+    };
+    const Case cases[] = {
+        {"the style's yarn deleted", "DELETE FROM MK_SYARN WHERE PO_NO = 'P2'", "Y01"},
+        {"the worksheet deleted", "DELETE FROM MK_WORKSHEET WHERE PO_NO = 'P2' AND WS_SERL = 1", "싱글"},
+        {"the worksheet's fabric number set elsewhere", "UPDATE MK_WORKSHEET SET FABNO = 'F9' WHERE PO_NO = 'P2' AND WS_SERL = 1", "싱글"},
+    };
+    for (const Case& k : cases) {
+        ASSERT_TRUE(mill().BeginTrans());
+        ASSERT_TRUE(mill().ExecuteSql(QString::fromUtf8(k.change)));
+        QString error;
+        // Inside an outer transaction so that the case's own change is undone afterwards.
+        bool ok = true;
+        for (const scm::MappingChoice& c : all)
+            if (ok) ok = scm::fnMapWriteTab(mill(), c, &error);
+        EXPECT_FALSE(ok) << k.name;
+        EXPECT_TRUE(error.contains(QString::fromUtf8(k.named))) << k.name << ": " << error.toStdString();
+        ASSERT_TRUE(mill().RollbackTrans());
+    }
+    // The whole save, failing on the yarn tab: none of the four is left.
+    ASSERT_TRUE(exec(QStringLiteral("DELETE FROM MK_SYARN WHERE PO_NO = 'P2'")));
+    QString error;
+    EXPECT_FALSE(scm::fnMapSave(mill(), all, &error));
+    EXPECT_TRUE(error.contains(QStringLiteral("Y01"))) << error.toStdString();
+    EXPECT_EQ(one(state), before);
+    EXPECT_FALSE(mill().connection()->inTransaction());
+}
+
+} // namespace
+
+namespace {
+
+// The unmapped style's receipt of the day holds the transfer back until the style is mapped
+// through the saves; then its day goes over with its kilograms.
+TEST_F(MappingTest, MappedStyleTransfersItsDay)
+{
+    EXPECT_FALSE(transfer(QStringLiteral("IPHA")).isEmpty()) << "ST-2 is not mapped yet";
+    const auto order = loaded(mill(), 0), yarns = loaded(mill(), 3);
+    QString error;
+    ASSERT_TRUE(scm::fnMapSave(mill(),
+                               {{0, {"ST-2", "HV2B", "해솔비나", "V0003"}, {order.at(0)}},
+                                {3, {"ST-2", "HV2B", "VY2", "면사 30", "IVORY"}, {yarns.at(0)}}},
+                               &error))
+        << error.toStdString();
+    EXPECT_EQ(transfer(QStringLiteral("IPHA")), "");
+    const QStringList held = rows(QStringLiteral("SELECT PDINNO, WGT FROM HSVINA.LINKSCM.dbo.PDIN WHERE INNO = '9316I20260302R9'"));
+    ASSERT_EQ(held.size(), 1);
+    EXPECT_EQ(held[0].section('|', 0, 0), "IN22");
+    EXPECT_DOUBLE_EQ(held[0].section('|', 1, 1).toDouble(), 10.0);
+}
+
+} // namespace
