@@ -10,6 +10,8 @@
 #include "scm/area.h"
 #include "scm/scm_gateway.h"
 #include "scm/transfer/scm_transfer.h"
+#include "yarn/receipts/receipt_modify.h"
+#include "yarn/receipts/receipt_save.h"
 
 namespace scm {
 
@@ -132,22 +134,46 @@ bool fnScmDemo(db::DbSession& db, void (*say)(const QString&), QString* error)
     // Run again, the approved documents stay as the subsidiary approved them.
     for (const QString& day : approvedDays)
         if (!fnScmTransfer(db, QStringLiteral("IPHA"), day, QLatin1String(kCustomer), QLatin1String(kUser)).isEmpty()) ++refused;
-    // One roll of the last production day that went over weighed again: the day the
-    // reconciliation shows that change and nothing else.
-    const QString lastDay = QStringLiteral("(SELECT MAX(T.JOB_DATE) FROM MK_SCM_TRANSFER T WHERE T.SCM_KIND = 'PROD' AND T.COM_CODE = ? "
-                                           "AND T.RESULT = 'S' AND T.DOC_CNT > 0)");
-    if (!db.ExecuteSql(QStringLiteral("UPDATE MK_DAYMAKE SET WEIGHT = WEIGHT + 1.25, UP_SCODE = ?, UP_DATE = GETDATE() WHERE JOB_DATE = %1 "
-                                      "AND ROLL_NUM = (SELECT MAX(V.ROLL_NUM) FROM MAKE_VIEW_NAME_NO_KG_LOT V INNER JOIN MK_JSTYLE Z "
-                                      "ON Z.PO_NO = V.PO_NO AND Z.COM_CODE = V.COM_CODE WHERE V.COM_CODE = ? AND Z.STYLE_NO NOT LIKE '샘플%' "
-                                      "AND V.JOB_DATE = %1)")
-                           .arg(lastDay),
-                       {std::string(kUser), std::string(kCustomer), std::string(kCustomer), std::string(kCustomer)}))
+    // Up to two receipt lines of one receipt day that went over (the latest but the last, so the
+    // last stays as sent; sample styles never go over) given a new box weight through the receipt
+    // correction's writer, as the yarn office would: that day shows the change on the yarn tab of
+    // the reconciliation and nothing else; a difference for the reconciliation, not a finding of
+    // the checks. (The rolls are inspected by then, and an inspected roll keeps its weight.)
+    QStringList sentDays;
+    if (!db.OpenResult(QStringLiteral("SELECT JOB_DATE FROM MK_SCM_TRANSFER WHERE SCM_KIND = 'IPHA' AND COM_CODE = ? AND RESULT = 'S' "
+                                      "AND DOC_CNT > 0 ORDER BY JOB_DATE DESC"),
+                       {std::string(kCustomer)}))
         return (error && (*error = db.ErrorText(), true), false);
-    say(QStringLiteral("%1 working day(s) transferred: %2 document(s), %3 run(s) refused for unmapped styles, %4 day(s) approved")
+    for (; !db.EOF(); db.MoveNext()) sentDays << db.GData(0).trimmed();
+    db.MClose();
+    std::vector<yarn::ReceiptModifyLine> lines;
+    if (!yarn::fnReceiptModifyList(db, QString::fromStdString(from), QString::fromStdString(to), QLatin1String(kCustomer), QString(),
+                                   QString(), &lines))
+        return (error && (*error = db.ErrorText(), true), false);
+    // The last day only when no earlier one has a line left to correct.
+    if (!sentDays.isEmpty()) sentDays.move(0, sentDays.size() - 1);
+    std::vector<yarn::ReceiptModifyRow> reweighed;
+    for (const QString& day : sentDays) {
+        if (!reweighed.empty()) break;
+        // A closed month keeps its receipts; the writer would refuse the day whole.
+        if (!yarn::fnMonthsClosedRefusal(db, day, {QLatin1String(kCustomer)}).isEmpty()) continue;
+        for (const yarn::ReceiptModifyLine& line : lines)
+            if (reweighed.size() < 2 && line.row.ipgoDate.trimmed() == day && !line.styleNo.startsWith(QStringLiteral("샘플"))) {
+                yarn::ReceiptModifyRow r = line.row;
+                r.newKg = QString::number(r.oldKg.toDouble() + 0.5, 'f', 2);
+                reweighed.push_back(r);
+            }
+    }
+    if (!reweighed.empty())
+        if (const yarn::ReceiptModifyOutcome out = yarn::fnReceiptModifySave(db, reweighed, QLatin1String(kUser)); !out.ok())
+            return (error && (*error = out.text, true), false);
+    say(QStringLiteral("%1 working day(s) transferred: %2 document(s), %3 run(s) refused for unmapped styles, %4 day(s) approved, "
+                       "%5 receipt line(s) weighed again")
             .arg(days.size())
             .arg(documents)
             .arg(refused)
-            .arg(approvedDays.size()));
+            .arg(approvedDays.size())
+            .arg(reweighed.size()));
     return true;
 }
 

@@ -1,8 +1,8 @@
 """KNTQ0902_1 under a virtual screen, over the demo and its subsidiary stand-in (KNT_GUI_SCM=1): Tab
 through the conditions, a half-typed date and an empty one refused, an unchanged transferred day all 0
-on the three tabs, the day whose roll was weighed again after its transfer showing exactly that change
-(shots of the three tabs), the style finder and a key in the style box. In either work language
-(KNT_GUI_LANG=1: the Vietnamese menu)."""
+on the three tabs, the receipt day whose lines got a new box weight after its transfer showing exactly
+that change on the yarn tab (shots of the three tabs), the style finder and a key in the style box. In
+either work language (KNT_GUI_LANG=1: the Vietnamese menu)."""
 import os
 import time
 
@@ -14,9 +14,15 @@ VI = os.environ.get("KNT_GUI_LANG", "0") == "1"
 ENTRY = "Truy van chi tiet chuyen SCM" if VI else "SCM 전송내역 조회"
 SHOT = "KNTQ0902_1-vi" if VI else "KNTQ0902_1"
 TABS = ["1. 원사입고", "2. 생산", "3. 원단출고"]
-# The day the demo weighed a roll again after its transfer, and the production day before it.
-LAST = ("SELECT MAX(JOB_DATE) FROM MK_SCM_TRANSFER WHERE SCM_KIND = 'PROD' AND COM_CODE = '0003' "
-        "AND RESULT = 'S' AND DOC_CNT > 0")
+# The receipt day whose kilograms at the mill no longer match what went over (the demo gave some of
+# its lines a new box weight afterwards), and by how much: the mill's less the transferred.
+CHANGED = ("SELECT T.JOB_DATE, ROUND(SUM(B.YARN_KG) - T.TOT_KG, 2) FROM MK_SCM_TRANSFER T "
+           "INNER JOIN MK_YARN_IPHA_MAIN A ON A.IPHA_DATE = T.JOB_DATE AND A.COM_CODE = T.COM_CODE "
+           "INNER JOIN MK_YARN_IPHA B ON B.IPHA_NO = A.IPHA_NO AND B.IPHA_DATE = A.IPHA_DATE "
+           "INNER JOIN MK_JSTYLE Z ON Z.PO_NO = A.PO_NO AND Z.COM_CODE = A.COM_CODE "
+           "WHERE T.SCM_KIND = 'IPHA' AND T.COM_CODE = '0003' AND T.RESULT = 'S' AND T.DOC_CNT > 0 "
+           "AND Z.STYLE_NO NOT LIKE '샘플%' GROUP BY T.JOB_DATE, T.TOT_KG "
+           "HAVING ABS(SUM(B.YARN_KG) - T.TOT_KG) > 0.005 ORDER BY T.JOB_DATE")
 
 
 def open_screen(root):
@@ -82,7 +88,10 @@ def run(root):
     g.key("F2")
     g.answer(root, "", expect="조회일자 입력이 잘못되었습니다")
 
-    last = g.one(LAST)
+    changed = g.sql(CHANGED)
+    g.check("receipt days changed after their transfer", len(changed), 1)
+    last, moved = changed[0][0], float(changed[0][1])
+    g.check("the change is a difference", abs(moved) > 0.005, True)
     # The last day of each kind that went over unchanged: transferred = actual, difference 0.
     kinds = [("IPHA", 0), ("PROD", 1), ("CHULHA", 2)]
     for kind, tab in kinds:
@@ -99,7 +108,7 @@ def run(root):
             if i == tab:
                 g.check(f"{day} {caption} has rows", t[1] != "0.00", True)
                 g.shot(f"{SHOT}-unchanged-{i + 1}")
-    g.step(f"KNTQ0902_1: {last}, a roll weighed again after the transfer, shows exactly it")
+    g.step(f"KNTQ0902_1: {last}, receipt lines weighed again after the transfer, shows exactly them")
     query(root, last)
     g.check("the yarn tab is in front after the query", g.text_of(g.need(root, name="차이중량 합계")) is not None, True)
     got = []
@@ -108,7 +117,7 @@ def run(root):
         time.sleep(0.8)
         g.shot(f"{SHOT}-{i + 1}")
         got.append(totals(root)[2])
-    g.check("differences of the three tabs", got, ["0.00", "1.25", "0.00"])
+    g.check("differences of the three tabs", got, [f"{moved:.2f}", "0.00", "0.00"])
 
     g.step("KNTQ0902_1: the style finder on F9, a key in the style box")
     g.press(g.need(root, name=TABS[0], role="page tab"))
