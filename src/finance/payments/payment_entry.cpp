@@ -1,7 +1,9 @@
 #include "finance/payments/payment_entry.h"
 
 #include <QHBoxLayout>
+#include <QHash>
 #include <QResizeEvent>
+#include <QTimer>
 
 #include "app/globals.h"
 #include "app/messages.h"
@@ -60,8 +62,8 @@ const ColumnDef kColumns[] = {
 enum Col { kComCode = 1, kComName = 2, kStyle = 3, kPo = 4, kAskMoney = 11, kAskTax = 12, kPayMoney = 13, kPayTax = 14, kPayTot = 15,
            kMiPay = 16, kClaimKg = 17, kClaimMoney = 18, kClaimTax = 19, kClaimTot = 20, kClaimNote = 21, kTruck = 22, kTruckBefore = 23,
            kChk = 25, kPayBack = 26, kSubCom = 29, kSubName = 30, kWsSerl = 31, kPaperNo = 32, kCols = 32 };
-// the columns whose typing recomputes the line, and those the totals row sums
-const int kTyped[] = {kPayMoney, kPayTax, kMiPay, kClaimKg, kClaimMoney, kClaimTax, kClaimTot, kTruck};
+// the columns whose key-up recomputes the line (KNTI0710A also CLAIM_TOT)
+const int kKeyUp[] = {kPayMoney, kPayTax, kMiPay, kClaimKg, kClaimMoney, kClaimTax, kTruck};
 
 Decimal value(const QString& t)
 {
@@ -133,15 +135,21 @@ PaymentEntry::PaymentEntry(const QString& name, const QString& caption, bool all
         if (r < 1 || r > lineCount()) return;
         fnTrapped([&] { sbSS_Tick(r); });
     };
-    SS->EditChange = [this](int c, int r) {
-        if (r < 1 || r > lineCount()) return;
-        for (int k : kTyped)
-            if (c == col(k)) {
-                fnTrapped([&] { sbSS_Typed(r); });
-                return;
-            }
+    // a key released in one of the amount columns recomputes the active line, a key that only
+    // moved there too; what the cell's editor holds counts as typed
+    SS->KeyUp = [this](int&, int) {
+        const int c = SS->ActiveCol(), r = SS->ActiveRow();
+        if (r < 1 || r > lineCount() || !fnKeyUpColumn(c)) return;
+        fnTrapped([&] { sbSS_Typed(r); });
     };
-    SS->Change = SS->EditChange;
+    // KNTI0710A: a click in the column header turns on sorting by the clicked column
+    if (allMonths)
+        SS->Click = [this](int, int r) {
+            if (r != 0 && r != ss::SpreadHeader + 1) return;
+            SS->setUserColAction(ss::UserColActionSort);
+            // the grid sorts once this click is through: then the lines' data follow their rows
+            QTimer::singleShot(0, this, [this] { fnTrapped([&] { sbSS_Sorted(); }); });
+        };
 }
 
 void PaymentEntry::sbSubFind(const QString& like)
@@ -294,7 +302,26 @@ bool PaymentEntry::fnDataSSQuery()
         SS->SetText(col(kMiPay), r, finance::fnPaymentRemainder(fnCells(r)).text(0));
     }
     mQueryDb->MClose();
-    // the totals row: locked, its labels and the query's sums
+    sbSS_TotalsRow();
+    mbSilent = false;
+    SS->setReDraw(true);
+    sbSSFitColWidth(*SS);
+    if (mAllMonths) BTNSELECT_ALL->setEnabled(true);
+    sbMarkSaved();
+    return true;
+}
+
+bool PaymentEntry::fnKeyUpColumn(int c) const
+{
+    if (mAllMonths && c == col(kClaimTot)) return true;
+    for (int k : kKeyUp)
+        if (c == col(k)) return true;
+    return false;
+}
+
+void PaymentEntry::sbSS_TotalsRow()
+{
+    // the totals row after the lines: locked, its labels and the query's sums
     const int t = lineCount() + 1;
     SS->setMaxRows(t);
     SS->SetText(mAllMonths ? 1 : kComName, t, kTotal);
@@ -306,12 +333,50 @@ bool PaymentEntry::fnDataSSQuery()
     sbSS_TotalRowCalc();
     sbSSRowLock(*SS, t);
     for (int k = 1; k <= SS->MaxCols(); ++k) sbSSCellColor(*SS, k, t, kTotalsRow.red(), kTotalsRow.green(), kTotalsRow.blue());
-    mbSilent = false;
+}
+
+void PaymentEntry::sbSS_Sorted()
+{
+    if (lineCount() == 0) return;
+    // each line is known by its key cells; the totals row has none
+    const int o = mAllMonths ? 1 : 0;
+    const auto gridKey = [&](int r) {
+        QStringList k;
+        if (mAllMonths) k << SS->GetText(1, r).trimmed();
+        for (int c : {int(kComCode), int(kPo), int(kWsSerl), int(kSubCom), int(kPaperNo)}) k << SS->GetText(col(c), r).trimmed();
+        return k.join(QChar(0x1f));
+    };
+    QHash<QString, int> listed;
+    for (int i = 0; i < lineCount(); ++i) {
+        const QStringList& f = mListed[std::size_t(i)];
+        QStringList k;
+        if (mAllMonths) k << f.value(0);
+        for (int c : {int(kComCode), int(kPo), int(kWsSerl), int(kSubCom), int(kPaperNo)}) k << f.value(kColumns[c - 1].ord + o);
+        listed.insert(k.join(QChar(0x1f)), i);
+    }
+    std::vector<QStringList> lines;
+    std::vector<std::optional<std::pair<Decimal, Decimal>>> backs;
+    int totals = 0;
+    for (int r = 1; r <= SS->MaxRows(); ++r) {
+        const auto it = listed.constFind(gridKey(r));
+        if (it == listed.constEnd()) {
+            totals = r;
+            continue;
+        }
+        lines.push_back(mListed[std::size_t(*it)]);
+        backs.push_back(mBacks[std::size_t(*it)]);
+    }
+    if (int(lines.size()) != lineCount()) return;
+    mListed = std::move(lines);
+    mBacks = std::move(backs);
+    if (totals == 0 || totals == lineCount() + 1) return;
+    // the totals row sorted in among the lines goes back under them
+    mbSilent = true;
+    SS->setReDraw(false);
+    SS->DeleteRows(totals, 1);
+    sbSS_TotalsRow();
     SS->setReDraw(true);
-    sbSSFitColWidth(*SS);
-    if (mAllMonths) BTNSELECT_ALL->setEnabled(true);
-    sbMarkSaved();
-    return true;
+    mbSilent = false;
 }
 
 finance::PaymentCells PaymentEntry::fnCells(int row) const
@@ -329,11 +394,13 @@ finance::PaymentCells PaymentEntry::fnCells(int row) const
     return c;
 }
 
-void PaymentEntry::sbPutCells(int row, const finance::PaymentCells& c)
+void PaymentEntry::sbPutCells(int row, const finance::PaymentCells& c, bool amounts)
 {
     mbSilent = true;
-    SS->SetText(col(kPayMoney), row, c.payMoney.text());
-    SS->SetText(col(kPayTax), row, c.payTax.text());
+    if (amounts) {
+        SS->SetText(col(kPayMoney), row, c.payMoney.text());
+        SS->SetText(col(kPayTax), row, c.payTax.text());
+    }
     SS->SetText(col(kMiPay), row, c.miPay.text());
     SS->SetText(col(kChk), row, c.ticked ? QStringLiteral("1") : QStringLiteral("0"));
     if (c.backMoney) {
@@ -357,7 +424,8 @@ void PaymentEntry::sbSS_Typed(int row)
 {
     finance::PaymentCells c = fnCells(row);
     finance::sbPaymentTyped(c);
-    sbPutCells(row, c);
+    // what was typed stays as the editor holds it: only the remainder, the tick and the letter
+    sbPutCells(row, c, false);
     sbSS_TotalRowCalc();
 }
 

@@ -51,8 +51,11 @@ public:
     bool fnDataSSQuery();
     // The tick of a line changed (by a click or the select-all).
     void sbSS_Tick(int row);
-    // A value typed on a line.
+    // A key released on a line (the key-up columns only, fnKeyUpColumn).
     void sbSS_Typed(int row);
+    bool fnKeyUpColumn(int c) const;
+    // After a sort by a header click: the lines' data follow their rows, the totals row stays last.
+    void sbSS_Sorted();
     void sbSelectAll();
     void sbSS_TotalRowCalc();
     // Column of a role as KNTI0709A numbers it (one more on KNTI0710A).
@@ -67,7 +70,8 @@ private:
     void sbSS_ColumnInit();
     void sbSubFind(const QString& like);
     void sbSubEnter();
-    void sbPutCells(int row, const finance::PaymentCells& c);
+    void sbPutCells(int row, const finance::PaymentCells& c, bool amounts = true);
+    void sbSS_TotalsRow();
     bool mAllMonths;
     bool mbSilent = false; // the program sets a tick: the tick handler stays out
     finance::PaymentConditions mQueried;

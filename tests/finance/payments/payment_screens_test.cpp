@@ -1,7 +1,11 @@
 // The payment screens as the office uses them: the conditions, the lines with their remainder and
 // the locked totals row, a tick and its untick, typing on a ticked line, the save with its letters
 // and re-query, a pay date changed after the query, every subcontractor's payable lines.
+#include <QHeaderView>
+#include <QTableView>
+
 #include "app/screen_registry.h"
+#include "controls/grid_test_util.h"
 #include "controls/boxes/date_box.h"
 #include "controls/boxes/text_box.h"
 #include "controls/buttons.h"
@@ -39,6 +43,37 @@ public:
         QStringList out;
         for (int c : cols) out << s->SS->GetText(c, row).trimmed();
         return out.join("|");
+    }
+
+    // The screen on a virtual display, listed, for keys and clicks as the user gives them.
+    void shown(PaymentEntry* s)
+    {
+        s->show();
+        QApplication::setActiveWindow(s->window());
+        s->Data_Query();
+        s->SS->setFocus();
+        QCoreApplication::processEvents();
+    }
+    static int rowOf(PaymentEntry* s, int col, const QString& text)
+    {
+        for (int r = 1; r <= s->SS->MaxRows(); ++r)
+            if (s->SS->GetText(col, r).trimmed() == text) return r;
+        return 0;
+    }
+    // A mouse click on the column header of `col`, in whichever of the grid's views shows it.
+    static void clickHeader(PaymentEntry* s, int col)
+    {
+        for (QTableView* v : s->SS->findChildren<QTableView*>()) {
+            QHeaderView* h = v->horizontalHeader();
+            if (h->isSectionHidden(col) || h->sectionSize(col) <= 0) continue;
+            const int x = h->sectionViewportPosition(col);
+            if (x < 0) continue;
+            const int rowPx = controls::rowUnitsToPixels(s->SS->RowHeight(ss::SpreadHeader));
+            QTest::mouseClick(h->viewport(), Qt::LeftButton, {}, QPoint(x + h->sectionSize(col) / 2, rowPx / 2));
+            QCoreApplication::processEvents();
+            return;
+        }
+        ADD_FAILURE() << "no view shows the header of column " << col;
     }
 
 private:
@@ -111,6 +146,113 @@ TEST_F(PaymentScreens, EveryPayableLineOfEverySubcontractor)
     s->BTNSELECT_ALL->Click();
     EXPECT_EQ(cells(s, 5, {14, 15, 17}), "0|0|4,015");
     EXPECT_EQ(cells(s, 1, {0}), "I");
+}
+
+// Keys as the user presses them: each release in an amount column recomputes the line from what
+// the cell's editor holds, and leaves the editor's text alone ("-" stays while a negative amount
+// is typed); on a ticked line it takes the tick away and keeps the typed amount. Outside the amount
+// columns a key changes nothing; CLAIM_TOT is one of them on KNTI0710A only.
+TEST_F(PaymentScreens, AKeyReleasedInAnAmountColumnRecomputesTheLine)
+{
+    PaymentEntry* s = open("KNTI0709A");
+    ASSERT_NE(s, nullptr);
+    s->DATASKDATE->setText("2008/02");
+    s->TXTSUB_CODE->setText("0100");
+    s->TXTSUB_NAME->setText("Knitter");
+    shown(s);
+    ASSERT_EQ(s->SS->MaxRows(), 3);
+    sSpread& g = *s->SS;
+    g.SetText(25, 2, "1");
+    ASSERT_EQ(cells(s, 2, {13, 14, 16, 25}), "550|55|0|1");
+    g.SetActiveCell(13, 2);
+    gridtest::type(g, "5");
+    EXPECT_TRUE(g.EditMode());
+    EXPECT_EQ(cells(s, 2, {13, 14, 16, 25}), "5|55|545|0") << "the first key: tick taken away, the typed 5 kept";
+    EXPECT_EQ(cells(s, 3, {13, 16}), "5|2,745");
+    gridtest::type(g, "00");
+    gridtest::key(g, Qt::Key_Return);
+    EXPECT_EQ(cells(s, 2, {0, 13, 14, 16, 25}), "I|500|55|50|0");
+
+    g.SetActiveCell(18, 1); // CLAIM_MONEY of an unticked line
+    gridtest::type(g, "-");
+    EXPECT_EQ(g.GetText(18, 1), "-") << "the editor keeps the sign";
+    gridtest::type(g, "20");
+    gridtest::key(g, Qt::Key_Return);
+    EXPECT_EQ(cells(s, 1, {18, 16, 25}), "-20|2,220|0") << "a negative claim raises the remainder";
+    EXPECT_EQ(cells(s, 3, {16, 18}), "2,270|-20");
+
+    // a key outside the amount columns on a ticked line keeps its tick and its payment
+    g.SetText(25, 1, "1");
+    ASSERT_EQ(cells(s, 1, {13, 14, 16, 25}), "2,018|202|0|1");
+    g.SetActiveCell(21, 1); // CLAIM_NOTE
+    gridtest::type(g, "x");
+    gridtest::key(g, Qt::Key_Return);
+    EXPECT_EQ(cells(s, 1, {13, 14, 16, 21, 25}), "2,018|202|0|x|1");
+    g.SetActiveCell(20, 1); // CLAIM_TOT, locked: only a move lands there
+    gridtest::key(g, Qt::Key_Right);
+    gridtest::key(g, Qt::Key_Left);
+    EXPECT_EQ(g.ActiveCol(), 20);
+    EXPECT_EQ(cells(s, 1, {13, 16, 25}), "2,018|0|1") << "CLAIM_TOT is no key-up column here";
+    g.SetActiveCell(16, 1);
+    gridtest::key(g, Qt::Key_Right);
+    gridtest::key(g, Qt::Key_Left);
+    EXPECT_EQ(cells(s, 1, {13, 14, 16, 25}), "2,018|202|0|0") << "a move in an amount column counts as a key there";
+    s->close();
+
+    PaymentEntry* all = open("KNTI0710A");
+    ASSERT_NE(all, nullptr);
+    shown(all);
+    const int line = rowOf(all, 12, "550");
+    ASSERT_GT(line, 0);
+    all->SS->SetText(26, line, "1");
+    all->SS->SetActiveCell(21, line); // CLAIM_TOT
+    gridtest::key(*all->SS, Qt::Key_Right);
+    gridtest::key(*all->SS, Qt::Key_Left);
+    EXPECT_EQ(all->SS->ActiveCol(), 21);
+    EXPECT_EQ(cells(all, line, {14, 15, 17, 26}), "550|55|0|0") << "on KNTI0710A CLAIM_TOT is one";
+}
+
+// KNTI0710A's header click turns on sorting; the sorted lines keep their own data (a tick saved
+// pays the line it shows on) and the totals row stays under them. A click on a cell, and any
+// click on KNTI0709A, turns on nothing.
+TEST_F(PaymentScreens, AHeaderClickSortsTheLinesOfEveryMonth)
+{
+    PaymentEntry* s = open("KNTI0710A");
+    ASSERT_NE(s, nullptr);
+    shown(s);
+    ASSERT_EQ(s->SS->MaxRows(), 5);
+    gridtest::clickCell(*s->SS, 1, 2);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(s->SS->UserColAction(), ss::UserColActionDefault);
+    const int line = rowOf(s, 12, "550");
+    ASSERT_GT(line, 0);
+    s->SS->SetText(26, line, "1");
+    clickHeader(s, 1); // ascending: the totals row sorts last
+    EXPECT_EQ(s->SS->UserColAction(), ss::UserColActionSort);
+    EXPECT_EQ(cells(s, 1, {1}), "2008/01");
+    clickHeader(s, 1); // descending: the totals row would come first
+    ASSERT_EQ(s->SS->MaxRows(), 5);
+    EXPECT_EQ(cells(s, 1, {1}), "2008/02");
+    EXPECT_EQ(cells(s, 4, {1}), "2008/01");
+    EXPECT_EQ(cells(s, 5, {1, 12, 14, 15, 17}), "합계|3,650|550|55|3,410");
+    const int moved = rowOf(s, 12, "550");
+    EXPECT_EQ(cells(s, moved, {0, 14, 15, 17, 26}), "I|550|55|0|1");
+    s->SS->SetText(26, moved, "0");
+    EXPECT_EQ(cells(s, moved, {14, 15, 17}), "0|0|605") << "the line's own earlier payment back";
+    s->SS->SetText(26, moved, "1");
+    s->Data_Save();
+    EXPECT_EQ(messages(), QStringList{"저장완료|저장하였습니다."});
+    EXPECT_EQ(payments(), "2008/02|0100|2|2008/03/14|550|55|0|0|0||0") << "the ticked line, wherever it was sorted";
+    s->close();
+
+    PaymentEntry* month = open("KNTI0709A");
+    ASSERT_NE(month, nullptr);
+    month->DATASKDATE->setText("2008/02");
+    month->TXTSUB_CODE->setText("0100");
+    month->TXTSUB_NAME->setText("Knitter");
+    shown(month);
+    clickHeader(month, 2);
+    EXPECT_EQ(month->SS->UserColAction(), ss::UserColActionDefault);
 }
 
 TEST_F(PaymentScreens, TheStatusQueryListsPaymentsAndFreightWithSubtotals)
