@@ -1,7 +1,9 @@
 """KNTI0250 at the loading dock under a virtual screen, after the scan: the shipper, three labels
 scanned, the panel's confirm moving them into the invoice and saving it after its question (the
 rolls stored as scanned and shipped, no reservation left), then the saved invoice found again with
-its rolls by their labels.
+its rolls by their labels, its packing list of labels printed from the toolbar and shown in the
+viewer, and the invoice deleted from the toolbar after its question (declined once), its rolls back
+in stock.
 
     tests/gui/run.sh build tests/gui/barcode_save.py
     (KNT_GUI_LANG=1 for the Vietnamese menus)
@@ -95,6 +97,42 @@ def find_again(root):
         raise g.Failed("the saved rolls did not come back")
 
 
+def invoice_count():
+    return g.one("SELECT COUNT(*) FROM MK_CHULHA_MAIN WHERE CHUL_YYMM = ? AND BOOK_NO = ? AND PAPER_NO = ?", *b.KEY)
+
+
+def print_from_toolbar(root):
+    g.step("KNTI0250: the found invoice's packing list by its labels, from the toolbar (Ctrl+P)")
+    g.key("ctrl+p")
+    time.sleep(3)
+    g.shot("KNTI0250-packing-list" + b.SUFFIX)
+    g.check("the viewer shown", g.find(root, name="PDF 저장", timeout=5) is not None, True)
+    g.key("Escape")
+    time.sleep(1)
+    g.check("the viewer closed", g.find(root, name="PDF 저장", timeout=1) is None, True)
+
+
+def delete_from_toolbar(root):
+    g.step("KNTI0250: the invoice deleted from the toolbar (F4) after its question")
+    question = "xoa du lieu" if b.VIETNAMESE else "삭제하시겠습니까"
+    g.key("F4")
+    time.sleep(1)
+    g.shot("KNTI0250-delete-question" + b.SUFFIX)
+    g.answer(root, "아니오", expect=question)
+    time.sleep(1)
+    g.check("declined, the invoice stays", invoice_count(), 1)
+    g.key("F4")
+    time.sleep(1)
+    g.answer(root, "예", expect=question)
+    time.sleep(1)
+    said = boxes_answered(root, seconds=4)
+    g.check("it said it deleted", any("삭제되었습니다" in t or "da duoc xoa" in t for t in said), True)
+    g.check("the invoice gone", invoice_count(), 0)
+    g.check("its rolls back in stock",
+            [r[0] for r in g.sql("SELECT CHULHA_STATUS FROM MK_DAYMAKE WHERE ROLL_NUM IN (?, ?, ?)", *LABELS)], ["N"] * 3)
+    g.shot("KNTI0250-deleted" + b.SUFFIX)
+
+
 def run(root):
     b.open_screen(root)
     b.order_line(root)
@@ -102,6 +140,8 @@ def run(root):
     scan_three(root)
     confirm_saves(root)
     find_again(root)
+    print_from_toolbar(root)
+    delete_from_toolbar(root)
 
 
 if __name__ == "__main__":

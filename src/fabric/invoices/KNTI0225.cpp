@@ -53,8 +53,6 @@ void info(const QString& text, const QString& title)
 KNTI0225::KNTI0225() : KNTI0225(QStringLiteral("KNTI0225"), QStringLiteral("원단 출고 등록"))
 {
     mHandEntry = true;
-    // Insert, Save, Delete, Print and Exit; an invoice is read through "출고정보 조회".
-    setOfferedButtons({6, 7, 8, 9, 10});
     sbRollGrid_Connect();
 }
 
@@ -353,8 +351,9 @@ KNTI0225::KNTI0225(const QString& name, const QString& caption) : Screen(name)
     resize(1180, 720);
     watchInput(SSPanel2);
     watchInput(SSPanel13);
-    // Insert and Exit; the hand-entry screen adds its save, delete and print below.
-    setOfferedButtons({6, 10});
+    // Insert, Save, Delete and Print as the user's rights give them, and Exit, on both screens: an
+    // invoice is read through "출고정보 조회", and the print and delete say so when none is shown.
+    setOfferedButtons({6, 7, 8, 9, 10});
 
     // Paired controls.
     cboTG_Gubun->Click = [this] { cboTG_Gubun1->setListIndex(cboTG_Gubun->ListIndex()); };

@@ -8,10 +8,12 @@
 #include <QTemporaryDir>
 #include <QUrl>
 #include <atomic>
+#include <optional>
 #include <thread>
 
 #include "app/printing/report_run.h"
 #include "app/printing/report_view.h"
+#include "controls/toolbar.h"
 #include "gridtools/progress_box.h"
 #include "platform/registry.h"
 #include "platform/scoped_env.h"
@@ -65,6 +67,31 @@ protected:
         d.MClose();
         return out.join(' ');
     }
+    // The two packing lists in a report folder the registry points at, for the rest of the test.
+    void reportFolder()
+    {
+        ASSERT_TRUE(reports.isValid());
+        QDir().mkpath(reports.filePath("web/SORPT_VIET"));
+        for (const char* id : {"PACKING_LIST", "PACKING_LIST_NEW"})
+            ASSERT_TRUE(QFile::copy(report_fixture::reportPath(id), reports.filePath(QString("web/SORPT_VIET/%1.RPT").arg(id))));
+        registry.emplace("KNT_REGISTRY", reports.filePath("registry.ini").toUtf8());
+        platform::RegistryWriter writer(reports.filePath("registry.ini"));
+        writer.setValue("REG_APPLOC", reports.filePath("app"));
+        writer.setValue("REG_HTTPLOC", QUrl::fromLocalFile(reports.filePath("web")).toString());
+        ASSERT_TRUE(writer.sync());
+    }
+    // The toolbar buttons on, each button as its key.
+    static QList<int> toolbarOn()
+    {
+        QList<int> on;
+        for (int i = 0; i < kToolButtonCount; ++i) {
+            EXPECT_EQ(gfrmMain->MyToolBar1->BtnEnabled(i), gbBtnEnabled[std::size_t(i)]) << "button and key of " << i;
+            if (gbBtnEnabled[std::size_t(i)]) on << i;
+        }
+        return on;
+    }
+    QTemporaryDir reports;
+    std::optional<ScopedEnv> registry;
     QString shipped(int i) { return one("SELECT CHULHA_STATUS FROM MK_DAYMAKE WHERE ROLL_NUM = '" + roll(i) + "'"); }
     bool saidSaved(const QStringList& shown) { return shown.filter(u("자료가 저장되었습니다.")).size() == 1; }
     // The find: its question answered with `button` (3 go on, 4 no), the finder's row `choice`.
@@ -291,18 +318,7 @@ TEST_F(Knti0250SaveTest, TheReturnOfTwoRollsAndItsDelete)
 
 TEST_F(Knti0250SaveTest, PackingListByTheFirstRoll)
 {
-    QTemporaryDir tmp;
-    ASSERT_TRUE(tmp.isValid());
-    QDir().mkpath(tmp.filePath("web/SORPT_VIET"));
-    for (const char* id : {"PACKING_LIST", "PACKING_LIST_NEW"})
-        ASSERT_TRUE(QFile::copy(report_fixture::reportPath(id), tmp.filePath(QString("web/SORPT_VIET/%1.RPT").arg(id))));
-    ScopedEnv registry{"KNT_REGISTRY", tmp.filePath("registry.ini").toUtf8()};
-    {
-        platform::RegistryWriter writer(tmp.filePath("registry.ini"));
-        writer.setValue("REG_APPLOC", tmp.filePath("app"));
-        writer.setValue("REG_HTTPLOC", QUrl::fromLocalFile(tmp.filePath("web")).toString());
-        ASSERT_TRUE(writer.sync());
-    }
+    reportFolder();
     confirm({1, 2});
     ASSERT_TRUE(saidSaved(boxes()));
     const auto printed = [&] {
@@ -319,6 +335,47 @@ TEST_F(Knti0250SaveTest, PackingListByTheFirstRoll)
         report::ReportRenderer(*gobjReport).pageImage(0, 110).save(dir + "/PACKING_LIST_NEW-1.png");
     s->SS->SetText(1, 1, "M02");
     EXPECT_EQ(printed(), "PACKING_LIST");
+}
+
+// The toolbar as on the hand-entry screen: off while the scanning panel is open, then Insert,
+// Save, Delete, Print and Exit, so that the saved invoice is printed and deleted by its keys.
+TEST_F(Knti0250SaveTest, ToolbarPrintsAndDeletesTheSavedInvoice)
+{
+    reportFolder();
+    gfrmMain->show();
+    ASSERT_EQ(gfrmMain->ActiveForm(), s);
+    EXPECT_EQ(toolbarOn(), QList<int>{});
+    confirm({1, 2});
+    ASSERT_TRUE(saidSaved(boxes()));
+    EXPECT_EQ(toolbarOn(), (QList<int>{6, 7, 8, 9, 10}));
+
+    bool viewed = false;
+    dialogs.answerWindow([&](QDialog& view) { viewed = dynamic_cast<FrmRptView*>(&view) != nullptr; }, QDialog::Accepted);
+    sbForm_KeyDown(vbKeyF10, 0);
+    EXPECT_TRUE(viewed) << "the packing list in the viewer";
+    ASSERT_NE(gobjReport, nullptr);
+    EXPECT_EQ(gobjReport->name(), "PACKING_LIST_NEW");
+
+    // F4 asks first; declined, the invoice stays.
+    dialogs.answerMessage(platform::ID_NO);
+    sbForm_KeyDown(vbKeyF4, 0);
+    EXPECT_EQ(invoice("000001"), "1");
+    EXPECT_EQ(s->TXTPAPER_NO->Text(), "000001");
+    dialogs.answerMessage(platform::ID_YES);
+    sbForm_KeyDown(vbKeyF4, 0);
+    EXPECT_EQ(boxes().filter(u("자료가 삭제되었습니다.")).size(), 1);
+    EXPECT_EQ(invoice("000001"), "0");
+    EXPECT_EQ(shipped(1) + shipped(2), "NN");
+    EXPECT_EQ(s->mode, gsModeInsert);
+    EXPECT_EQ(toolbarOn(), (QList<int>{6, 7, 8, 9, 10}));
+
+    // A new invoice: print and delete are there and say why nothing happens.
+    QString title;
+    dialogs.answerWindow([&](QDialog& d) { title = static_cast<FrmMsgScr&>(d).lblTitle->text(); }, QDialog::Rejected);
+    sbForm_KeyDown(vbKeyF10, 0);
+    EXPECT_EQ(title, u("조회를 확인하십시오."));
+    sbForm_KeyDown(vbKeyF4, 0);
+    EXPECT_EQ(invoice("000001"), "0");
 }
 
 // The hand-over inside the save: the partner's copy for customer "0002", the subsidiary's for
