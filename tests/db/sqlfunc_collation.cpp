@@ -32,6 +32,9 @@ TEST_F(SqliteSide, KntCollation)
         {"Ä", "=", "ä", true},          {"VIỆT", "=", "việt", true},   {"한글", "=", "한글  ", true},
         {"한", "<", "글", false},         {"", "=", "   ", true},        {"abc", "<", "abd", true},
         {"ab", "<", "abc", true},       {"ab ", "<", "abc", true},     {"Straße", "=", "STRASSE", false},
+        // A shared beginning, then the difference inside or after a multi-byte character.
+        {"가", "<", "각", true},         {"한글A", "<", "한글b", true},   {"샘플ab", "=", "샘플AB", true},
+        {"2026/03/1Ä", "=", "2026/03/1ä", true}, {"AAÄx", "<", "aaäY", true}, {"ab한", ">", "AB", true},
     };
     for (const Case& c : cases) {
         std::string sql = std::string("SELECT '") + c.a + "' COLLATE KNT " + c.op + " '" + c.b + "'";

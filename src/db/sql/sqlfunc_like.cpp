@@ -1,5 +1,7 @@
 // LIKE with the source database's patterns (%, _, [abc], [a-c], [^x]), blind to case and to
 // the trailing blanks of the text; and the collation KNT that text columns are declared with.
+#include <algorithm>
+
 #include "db/sql/sqlfunc_util.h"
 
 namespace db::sql::fn {
@@ -121,7 +123,25 @@ int kntCollate(void*, int n1, const void* p1, int n2, const void* p2)
 {
     std::string_view a = trimRightBlanks(std::string_view(static_cast<const char*>(p1), static_cast<std::size_t>(n1)));
     std::string_view b = trimRightBlanks(std::string_view(static_cast<const char*>(p2), static_cast<std::size_t>(n2)));
-    std::size_t i = 0, j = 0;
+    // Every key lookup of a big join comes through here, and most keys are codes, dates and
+    // numbers: skip the bytes both sides share and compare ASCII in place (A-Z folded as fold()
+    // does); decode only from the last character boundary before the first other difference.
+    // A position after an ASCII byte is a boundary on both sides, whose non-ASCII bytes before
+    // it are the same.
+    std::size_t i = 0;
+    const std::size_t n = std::min(a.size(), b.size());
+    while (i < n) {
+        auto x = static_cast<unsigned char>(a[i]), y = static_cast<unsigned char>(b[i]);
+        if (x != y) {
+            if ((x | y) >= 0x80) break;
+            if (x >= 'A' && x <= 'Z') x += 32;
+            if (y >= 'A' && y <= 'Z') y += 32;
+            if (x != y) return x < y ? -1 : 1;
+        }
+        ++i;
+    }
+    while (i > 0 && static_cast<unsigned char>(a[i - 1]) >= 0x80) --i;
+    std::size_t j = i;
     while (i < a.size() && j < b.size()) {
         char32_t x = fold(decode(a, i)), y = fold(decode(b, j));
         if (x != y) return x < y ? -1 : 1;
