@@ -350,7 +350,7 @@ void KNTQ0902_1::sbStyle_Enter()
 void KNTQ0902_1::resizeEvent(QResizeEvent* event)
 {
     Screen::resizeEvent(event);
-    // The Part's margins in twips; a window too small for them keeps the last layout.
+    // The form's margins in twips; a window too small for them keeps the last layout.
     using namespace controls;
     const int w = pixelsToTwips(event->size().width()) - 90, h = pixelsToTwips(event->size().height()) - 90;
     const int resultHeight = h - kCondHeight - 90;
