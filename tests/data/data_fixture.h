@@ -28,7 +28,9 @@ public:
 
     void SetUp() override
     {
-        // The fixture's own small partner table stands in for the area's one.
+        // The fixture's own small partner table stands in for the area's one (the view of the
+        // styles' partners reads it: a server refuses to drop it under the view).
+        ASSERT_TRUE(exec("DROP VIEW IF EXISTS vina_cust_view"));
         ASSERT_TRUE(exec("DROP TABLE IF EXISTS TSL15"));
         ASSERT_TRUE(exec("CREATE TABLE TST151 (CUST_CODE VARCHAR(4) NOT NULL, SEQ INT NOT NULL, PAY_TERM VARCHAR(10), "
                          "MEMO VARCHAR(20), USE_YN CHAR(1), AMOUNT DECIMAL(12,2), BIZ_NO VARCHAR(12), "
