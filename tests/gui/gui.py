@@ -291,7 +291,7 @@ def main(steps):
         for s in steps:
             s(root)
     except Exception as e:
-        print(f"FAIL: {e}", flush=True)
+        print(f"FAIL: {e or repr(e)}", flush=True)
         print("screenshot:", shot("failure"))
         sys.exit(1)
     print("PASS")
