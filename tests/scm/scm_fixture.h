@@ -25,6 +25,33 @@ namespace scmtest {
 
 inline const QString kDay = QStringLiteral("2026/03/02");
 
+// An SCM connection of a harness: on SQLite its database with the stand-in's file attached as
+// LINKSCM, on the server the test database (whose schema linkscm is the stand-in).
+inline std::shared_ptr<db::Connection> openScmOf(ShellHarness& shell, const QString& standIn)
+{
+    if (db::testsOnServer()) return shell.openWorkstation();
+    return shell.openWorkstation({{"LINKSCM", standIn.toStdString()}});
+}
+
+// Makes the subsidiary's stand-in beside a harness's database (on SQLite the file `standIn`, in
+// WAL mode so that it commits apart from the mill's file, as a subsidiary's database does) and
+// opens an SCM connection to it; nullptr, with the reason on the test log, when it cannot.
+inline std::shared_ptr<db::Connection> makeStandIn(ShellHarness& shell, const QString& standIn)
+{
+    if (!db::testsOnServer()) {
+        std::string error;
+        auto file = db::Connection::open(standIn.toStdString(), &error);
+        EXPECT_TRUE(file) << error;
+        if (!file) return nullptr;
+        file->execNative("PRAGMA journal_mode=WAL");
+        scm::fnScmCreateStandIn(*file);
+    }
+    auto scm = openScmOf(shell, standIn);
+    EXPECT_TRUE(scm);
+    if (scm && db::testsOnServer()) scm::fnScmCreateStandIn(*scm);
+    return scm;
+}
+
 class ScmTest : public ::testing::Test {
 public:
     ScmTest() : shell_(std::make_unique<ShellHarness>(QStringLiteral("TESTER"), QString(), true)) {}
@@ -35,16 +62,8 @@ public:
         platform::Clock::set(QDateTime(QDate(2026, 3, 3), QTime(9, 0, 0)));
         scm::fnScmGatewayFailAfter(-1);
         ASSERT_TRUE(dir_.isValid());
-        if (!db::testsOnServer()) {
-            std::string error;
-            auto standIn = db::Connection::open(standInPath().toStdString(), &error);
-            ASSERT_TRUE(standIn) << error;
-            standIn->execNative("PRAGMA journal_mode=WAL");
-            scm::fnScmCreateStandIn(*standIn);
-        }
-        scm_ = openScm();
+        scm_ = makeStandIn(*shell_, standInPath());
         ASSERT_TRUE(scm_);
-        if (db::testsOnServer()) scm::fnScmCreateStandIn(*scm_);
         scm::fnScmSetConnector([this](QString*) { return openScm(); });
         const char* const mill[] = {
             "INSERT INTO TSL15 (CODE, SNAME, SELL_COM, TRANS_GUBUN, VINA_CODE) VALUES ('0003', '해솔비나', 'Y', 'Y', 'G0003')",
@@ -84,11 +103,7 @@ public:
 
     QString standInPath() const { return dir_.filePath(QStringLiteral("linkscm.db")); }
     // Another SCM connection, as another workstation opens it.
-    std::shared_ptr<db::Connection> openScm()
-    {
-        if (db::testsOnServer()) return shell_->openWorkstation();
-        return shell_->openWorkstation({{"LINKSCM", standInPath().toStdString()}});
-    }
+    std::shared_ptr<db::Connection> openScm() { return openScmOf(*shell_, standInPath()); }
 
     bool exec(const QString& sql) { return shell_->exec(sql); }
     bool execScm(const QString& sql)

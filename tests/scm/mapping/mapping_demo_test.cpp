@@ -2,11 +2,7 @@
 // unmapped holds its day back at KNTI0901_1 naming the style; the style mapped on KNTI0229_1 with
 // its tab saves, the day goes over with the yarn run, and KNTQ0902_1 lists the style's receipt
 // rows with the subsidiary's weights beside the mill's.
-#include <QTemporaryDir>
-
-#include <gtest/gtest.h>
-
-#include "data/qstring_print.h"
+#include "scm/mapping/mapping_fixture.h"
 
 #include "app/demo_data.h"
 #include "app/screen_registry.h"
@@ -41,38 +37,15 @@ public:
         QString error;
         ASSERT_TRUE(fnDemoDataLoad(shell_->session(), &error)) << error.toStdString();
         ASSERT_TRUE(dir_.isValid());
-        if (!db::testsOnServer()) {
-            std::string why;
-            auto standIn = db::Connection::open(standInPath().toStdString(), &why);
-            ASSERT_TRUE(standIn) << why;
-            standIn->execNative("PRAGMA journal_mode=WAL");
-            scm::fnScmCreateStandIn(*standIn);
-        }
-        scm_ = openScm();
+        scm_ = scmtest::makeStandIn(*shell_, standInPath());
         ASSERT_TRUE(scm_);
-        if (db::testsOnServer()) scm::fnScmCreateStandIn(*scm_);
         scm::fnScmSetConnector([this](QString*) { return openScm(); });
         {
             db::DbSession s(scm_);
             ASSERT_TRUE(scm::fnScmDemo(s, [](const QString&) {}, &error)) << error.toStdString();
         }
-        // The direct connection of the order mapping: the stand-in's file, or the test database.
-        using platform::Settings;
-        if (!db::testsOnServer()) {
-            Settings::setOverride(QStringLiteral("scm/direct/address"), QString());
-            Settings::setOverride(QStringLiteral("scm/direct/catalogue"), standInPath());
-        } else {
-            std::vector<db::ResultSet> rs;
-            scm_->server()->query("SELECT current_database(), current_user, current_setting('port'), current_setting('unix_socket_directories')",
-                                  &rs);
-            ASSERT_FALSE(rs.empty());
-            Settings::setOverride(QStringLiteral("scm/direct/catalogue"), rs[0].text(0, 0));
-            Settings::setOverride(QStringLiteral("scm/direct/port"), rs[0].text(0, 2).toInt());
-            Settings::setOverride(QStringLiteral("scm/direct/address"), rs[0].text(0, 3).split(',').first().trimmed());
-            qputenv("KNT_SYSTEM_DIR", dir_.path().toUtf8());
-            ASSERT_TRUE(scm::fnScmDirectLoginWrite(rs[0].text(0, 1), QString(), &error)) << error.toStdString();
-        }
-        // The demo's office user holds the rights of the three screens.
+        // The order mapping's direct connection on the stand-in.
+        scmtest::useDirectStandIn(*scm_, standInPath(), dir_.path());
     }
     void TearDown() override
     {
@@ -84,11 +57,7 @@ public:
     }
 
     QString standInPath() const { return dir_.filePath(QStringLiteral("linkscm.db")); }
-    std::shared_ptr<db::Connection> openScm()
-    {
-        if (db::testsOnServer()) return shell_->openWorkstation();
-        return shell_->openWorkstation({{"LINKSCM", standInPath().toStdString()}});
-    }
+    std::shared_ptr<db::Connection> openScm() { return scmtest::openScmOf(*shell_, standInPath()); }
     QStringList rows(const QString& sql, const std::vector<db::Value>& values = {})
     {
         db::DbSession s(scm_);
@@ -207,7 +176,9 @@ TEST_F(MappingDemo, UnmappedStyleMappedOnTheScreenGoesOverAndIsReconciledWithThe
             mapped += int(ticked.size());
         }
         EXPECT_GT(mapped, 0) << "nothing to map on the tab";
-        if (tab > 0) EXPECT_EQ(mapped, mill->MaxRows()) << "every row of the tab found its subsidiary row";
+        if (tab > 0) {
+            EXPECT_EQ(mapped, mill->MaxRows()) << "every row of the tab found its subsidiary row";
+        }
     }
     const QString pono = rows(QStringLiteral("SELECT PONO FROM MK_JSTYLE WHERE COM_CODE = '0003' AND PO_NO = ?"), {po.toStdString()}).value(0);
     EXPECT_EQ(pono, QStringLiteral("HV0003") + po);
