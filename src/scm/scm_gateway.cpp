@@ -308,7 +308,13 @@ bool fnScmDocuments(db::DbSession& db, const ScmKind& kind, std::vector<ScmDocum
     return true;
 }
 
-QString fnScmDaySideSql(ScmDaySide side)
+namespace {
+
+// The subsidiary's tables by their own names, as the direct connection reaches them.
+QString own(const char* table) { return QLatin1String(table); }
+
+// The day's side under the names `linked` (from the mill's database) or `own` (the subsidiary's).
+QString daySideSql(ScmDaySide side, QString (*linked)(const char*))
 {
     // The day is compared with JDATE as the subsidiary writes it, so its date index serves.
     const QString prefix = QLatin1String(kScmPrefix);
@@ -332,6 +338,29 @@ QString fnScmDaySideSql(ScmDaySide side)
             .arg(linked("PDOUT"), linked("PDORDEROUT"), linked("PDORDER"), prefix);
     }
     return {};
+}
+
+} // namespace
+
+QString fnScmDaySideSql(ScmDaySide side) { return daySideSql(side, linked); }
+
+bool fnScmHasFourPartNames()
+{
+    return platform::Settings::text(QStringLiteral("scm/gateway"), QStringLiteral("linked")).trimmed().compare(QLatin1String("direct"), Qt::CaseInsensitive)
+           != 0;
+}
+
+bool fnScmDirectDaySide(db::DbSession& scm, ScmDaySide side, const QString& jdate, std::vector<std::vector<db::Value>>* rows, QString* error)
+{
+    rows->clear();
+    if (!scm.OpenResult(daySideSql(side, own), {v(jdate)})) return failWith(scm, error);
+    for (; !scm.EOF(); scm.MoveNext()) {
+        std::vector<db::Value> row;
+        for (int i = 0; i < scm.FieldCount(); ++i) row.push_back(scm.Fields(i));
+        rows->push_back(std::move(row));
+    }
+    scm.MClose();
+    return true;
 }
 
 data::OutboxRow fnScmRow(const ScmKind& kind, const QString& number, int line, const QString& jdate, const QString& link,

@@ -3,7 +3,8 @@
 // shipment's difference subsidiary minus mill, a subsidiary row without a mill row listed with
 // the mill's 0, a style without the subsidiary's order number against 0, samples never, a PO
 // only its style; a transferred day all 0 and a later edit exactly itself; the refusals; the
-// merged runs and the exact totals.
+// merged runs and the exact totals. Every case is read twice: by the statement, and apart (the
+// subsidiary's day over the direct connection, compared in the client), with the same rows.
 #include "scm/scm_fixture.h"
 
 #include "scm/reconciliation/scm_reconcile.h"
@@ -19,6 +20,8 @@ public:
     void SetUp() override
     {
         ScmTest::SetUp();
+        if (HasFatalFailure()) return;
+        directToStandIn();
         if (HasFatalFailure()) return;
         for (const char* sql : {"INSERT INTO MK_YARN_CODE (YARN_CODE, YARN_NAME) VALUES ('Y01', 'CM30')",
                                 "UPDATE MK_WORKSHEET SET WS_NAME = 'SJ' WHERE PO_NO = 'P1'",
@@ -67,15 +70,29 @@ public:
     }
     static QString jdate(const QString& day) { return QString(day).replace('/', '-'); }
 
+    // A tab's rows by the statement on the SCM connection; the same case read the other way, the
+    // mill's side on the mill's connection and the subsidiary's day over the direct connection
+    // joined in the client, must give the very same rows.
     QStringList query(int tab, const QString& day, const QString& po = {})
     {
+        const scm::ReconConditions c{day, QStringLiteral("0003"), po};
+        const auto joined = [](const std::vector<QStringList>& rows) {
+            QStringList out;
+            for (const QStringList& r : rows) out << r.join('|');
+            return out;
+        };
         db::DbSession s(scm_);
-        std::vector<QStringList> rows;
+        std::vector<QStringList> rows, apart;
         QString error;
-        EXPECT_TRUE(scm::fnReconRead(s, tab, {day, QStringLiteral("0003"), po}, &rows, &error)) << error.toStdString();
-        QStringList out;
-        for (const QStringList& r : rows) out << r.join('|');
-        return out;
+        EXPECT_TRUE(scm::fnReconRead(s, tab, c, &rows, &error)) << error.toStdString();
+        std::shared_ptr<db::Connection> direct = scm::fnScmDirectConnect(&error);
+        EXPECT_TRUE(direct) << error.toStdString();
+        if (direct) {
+            db::DbSession subsidiary(direct);
+            EXPECT_TRUE(scm::fnReconReadApart(shell_->session(), subsidiary, tab, c, &apart, &error)) << error.toStdString();
+        }
+        EXPECT_EQ(joined(apart), joined(rows)) << "read apart, tab " << tab << " on " << day.toStdString();
+        return joined(rows);
     }
 };
 
