@@ -19,6 +19,19 @@ db::Value v(const QString& text) { return text.trimmed().toStdString(); }
 
 QString jdateOf(const QString& date) { return date.mid(0, 4) + '-' + date.mid(5, 2) + '-' + date.mid(8, 2); }
 
+// A weight the database summed: its text, or where a binary floating-point sum left noise beyond
+// any decimal column (628.8 - 628.8000000000001 reads "-0.000000000000113686837721616") the
+// number that text is, to nine decimals. Empty is 0; nullopt for what is no number.
+std::optional<data::Decimal> weightOf(const QString& text)
+{
+    if (text.trimmed().isEmpty()) return data::Decimal();
+    if (std::optional<data::Decimal> kg = data::Decimal::parse(text)) return kg;
+    bool ok = false;
+    const double d = text.trimmed().toDouble(&ok);
+    if (!ok) return std::nullopt;
+    return data::Decimal::parse(QString::number(d, 'f', 9));
+}
+
 // The customer's styles that carry an order number of the subsidiary (no samples), one row per
 // order number: what a subsidiary row is listed under when no mill row meets it.
 QString stylesOfOrdersSql(const ReconConditions& c, std::vector<db::Value>* values)
@@ -56,12 +69,12 @@ QString yarnMillSql(const ReconConditions& c, std::vector<db::Value>* values)
         "  SELECT A.COM_CODE, A.PO_NO, Z.PONO, C.VINA_CODE, C.VINA_COLOR, A.LOT_NO, A.BRAND\r\n"
         "   , MIN(Z.STYLE_NO) AS STYLE_NO, MIN(A.YARN_CODE) AS YARN_CODE, MIN(F.YARN_NAME) AS YARN_NAME, SUM(A.YARN_KG) AS YARN_KG\r\n"
         "  FROM (\r\n"
-        "   SELECT A.COM_CODE, A.PO_NO, B.YARN_CODE, ISNULL(B.LOT_NO, '') AS LOT_NO, ISNULL(B.BRAND, '') AS BRAND, B.YARN_KG\r\n"
+        "   SELECT A.COM_CODE, A.PO_NO, B.YARN_CODE, ISNULL(B.LOT_NO, '') COLLATE Korean_Wansung_CI_AS AS LOT_NO, ISNULL(B.BRAND, '') COLLATE Korean_Wansung_CI_AS AS BRAND, B.YARN_KG\r\n"
         "   FROM MK_YARN_IPHA_MAIN A\r\n"
         "   INNER JOIN MK_YARN_IPHA B ON A.IPHA_NO = B.IPHA_NO AND A.IPHA_DATE = B.IPHA_DATE\r\n"
         "   WHERE A.IPHA_DATE = ? AND A.COM_CODE = ?\r\n"
         "   UNION ALL\r\n"
-        "   SELECT A.COM_CODE, A.PO_NO, B.YARN_CODE, ISNULL(B.LOT_NO, ''), ISNULL(B.BRAND, ''), B.YARN_KG * -1\r\n"
+        "   SELECT A.COM_CODE, A.PO_NO, B.YARN_CODE, ISNULL(B.LOT_NO, '') COLLATE Korean_Wansung_CI_AS, ISNULL(B.BRAND, '') COLLATE Korean_Wansung_CI_AS, B.YARN_KG * -1\r\n"
         "   FROM MK_BANSONG A\r\n"
         "   INNER JOIN MK_BANSONG_SUB B ON A.PAPER_NO = B.PAPER_NO AND A.BANSONG_DATE = B.BANSONG_DATE\r\n"
         "   WHERE A.BANSONG_DATE = ? AND A.COM_CODE = ?\r\n"
@@ -76,15 +89,17 @@ QString yarnMillSql(const ReconConditions& c, std::vector<db::Value>* values)
         "   , CASE WHEN ISNULL(Z.PONO, '') <> '' AND ISNULL(C.VINA_CODE, '') <> '' AND ISNULL(C.VINA_COLOR, '') <> '' THEN '' ELSE A.YARN_CODE END\r\n");
 }
 
+// The texts the rows are ordered by carry the case-blind collation their columns have: an
+// ISNULL of two columns would otherwise order by code on SQLite and case-blind on a server.
 ReconStatement yarnStatement(const ReconConditions& c)
 {
     ReconStatement s;
     const QString date = c.date.trimmed();
     QString sql = QStringLiteral(
         " SELECT ISNULL(A.COM_CODE, B.COM_CODE) AS COM_CODE, D.SNAME\r\n"
-        " , ISNULL(A.STYLE_NO, B.STYLE_NO) AS STYLE_NO, ISNULL(A.YARN_CODE, ISNULL(B.YARN_CODE, '')) AS YARN_CODE\r\n"
-        " , ISNULL(A.YARN_NAME, ISNULL(B.YARN_NAME, '')) AS YARN_NAME\r\n"
-        " , ISNULL(A.LOT_NO, ISNULL(B.LOTNO, '')) AS LOT_NO, ISNULL(A.BRAND, ISNULL(B.BRAND, '')) AS BRAND\r\n"
+        " , ISNULL(A.STYLE_NO, B.STYLE_NO) COLLATE Korean_Wansung_CI_AS AS STYLE_NO, ISNULL(A.YARN_CODE, ISNULL(B.YARN_CODE, '')) COLLATE Korean_Wansung_CI_AS AS YARN_CODE\r\n"
+        " , ISNULL(A.YARN_NAME, ISNULL(B.YARN_NAME, '')) COLLATE Korean_Wansung_CI_AS AS YARN_NAME\r\n"
+        " , ISNULL(A.LOT_NO, ISNULL(B.LOTNO, '')) COLLATE Korean_Wansung_CI_AS AS LOT_NO, ISNULL(A.BRAND, ISNULL(B.BRAND, '')) COLLATE Korean_Wansung_CI_AS AS BRAND\r\n"
         " , ISNULL(B.KG, 0) AS SCM_KG\r\n"
         " , ISNULL(A.YARN_KG, 0) AS YARN_KG\r\n"
         " , ISNULL(A.YARN_KG, 0) - ISNULL(B.KG, 0) AS CHAI_KG\r\n"
@@ -129,20 +144,20 @@ QString fabricMillSql(const ReconConditions& c, bool shipment, std::vector<db::V
             "   , MIN(Z.STYLE_NO) AS STYLE_NO, MIN(Y.WS_NAME) AS WS_NAME, MIN(A.NAME_NO) AS NAME_NO, MIN(X.GUBUN_NAME) AS GUBUN_NAME\r\n"
             "   , SUM(A.TOT_KG) AS TOT_KG\r\n"
             "  FROM (\r\n"
-            "   SELECT COM_CODE, PO_NO, WS_SERL, NAME_NO, ISNULL(LOT_NO, '') AS LOT_NO, CHULHA_COM, SUM(ISNULL(TOT_KG, 0)) AS TOT_KG\r\n"
+            "   SELECT COM_CODE, PO_NO, WS_SERL, NAME_NO, ISNULL(LOT_NO, '') COLLATE Korean_Wansung_CI_AS AS LOT_NO, CHULHA_COM, SUM(ISNULL(TOT_KG, 0)) AS TOT_KG\r\n"
             "   FROM MK_CHULHA_LOT\r\n"
             "   WHERE CHULHA_DATE = ? AND COM_CODE = ?\r\n"
-            "   GROUP BY COM_CODE, PO_NO, WS_SERL, NAME_NO, ISNULL(LOT_NO, ''), CHULHA_COM\r\n"
+            "   GROUP BY COM_CODE, PO_NO, WS_SERL, NAME_NO, ISNULL(LOT_NO, '') COLLATE Korean_Wansung_CI_AS, CHULHA_COM\r\n"
             "  ) A\r\n");
     else
         sql = QStringLiteral(
             "  SELECT A.COM_CODE, A.PO_NO, Z.PONO, Y.FABNO, X.VINA_COLOR, A.LOT_NO\r\n"
             "   , MIN(Z.STYLE_NO) AS STYLE_NO, MIN(Y.WS_NAME) AS WS_NAME, MIN(X.GUBUN_NAME) AS GUBUN_NAME, SUM(A.MAKE_KG) AS MAKE_KG\r\n"
             "  FROM (\r\n"
-            "   SELECT COM_CODE, PO_NO, WS_SERL, NAME_NO, ISNULL(LOT_NO, '') AS LOT_NO, SUM(WEIGHT) AS MAKE_KG\r\n"
+            "   SELECT COM_CODE, PO_NO, WS_SERL, NAME_NO, ISNULL(LOT_NO, '') COLLATE Korean_Wansung_CI_AS AS LOT_NO, SUM(WEIGHT) AS MAKE_KG\r\n"
             "   FROM MAKE_VIEW_NAME_NO_KG_LOT\r\n"
             "   WHERE JOB_DATE = ? AND COM_CODE = ?\r\n"
-            "   GROUP BY COM_CODE, PO_NO, WS_SERL, NAME_NO, ISNULL(LOT_NO, '')\r\n"
+            "   GROUP BY COM_CODE, PO_NO, WS_SERL, NAME_NO, ISNULL(LOT_NO, '') COLLATE Korean_Wansung_CI_AS\r\n"
             "  ) A\r\n");
     sql += QStringLiteral(
         "  INNER JOIN MK_JSTYLE Z ON A.PO_NO = Z.PO_NO AND A.COM_CODE = Z.COM_CODE\r\n"
@@ -165,18 +180,18 @@ ReconStatement fabricStatement(const ReconConditions& c, bool shipment)
     if (shipment)
         sql = QStringLiteral(
             " SELECT ISNULL(A.COM_CODE, B.COM_CODE) AS COM_CODE, D.SNAME AS COM_NAME\r\n"
-            " , ISNULL(A.STYLE_NO, B.STYLE_NO) AS STYLE_NO, ISNULL(A.WS_NAME, B.WS_NAME) AS WS_NAME, ISNULL(A.NAME_NO, B.NAME_NO) AS NAME_NO\r\n"
-            " , ISNULL(A.GUBUN_NAME, B.GUBUN_NAME) AS GUBUN_NAME, ISNULL(A.LOT_NO, ISNULL(B.LOTNO, '')) AS LOT_NO\r\n"
-            " , ISNULL(A.CHULHA_COM, B.CODE) AS CHULHA_COM, F.SNAME AS CHULHA_NAME\r\n"
+            " , ISNULL(A.STYLE_NO, B.STYLE_NO) COLLATE Korean_Wansung_CI_AS AS STYLE_NO, ISNULL(A.WS_NAME, B.WS_NAME) COLLATE Korean_Wansung_CI_AS AS WS_NAME, ISNULL(A.NAME_NO, B.NAME_NO) AS NAME_NO\r\n"
+            " , ISNULL(A.GUBUN_NAME, B.GUBUN_NAME) COLLATE Korean_Wansung_CI_AS AS GUBUN_NAME, ISNULL(A.LOT_NO, ISNULL(B.LOTNO, '')) COLLATE Korean_Wansung_CI_AS AS LOT_NO\r\n"
+            " , ISNULL(A.CHULHA_COM, B.CODE) COLLATE Korean_Wansung_CI_AS AS CHULHA_COM, F.SNAME AS CHULHA_NAME\r\n"
             " , ISNULL(B.WGT, 0) AS WGT\r\n"
             " , ISNULL(A.TOT_KG, 0) AS TOT_KG\r\n"
             " , ISNULL(B.WGT, 0) - ISNULL(A.TOT_KG, 0) AS CHAI_KG\r\n"
             " FROM (\r\n");
     else
         sql = QStringLiteral(
-            " SELECT ISNULL(A.COM_CODE, B.COM_CODE) AS COM_CODE, D.SNAME, ISNULL(A.STYLE_NO, B.STYLE_NO) AS STYLE_NO\r\n"
-            " , ISNULL(A.WS_NAME, B.WS_NAME) AS WS_NAME, ISNULL(A.GUBUN_NAME, B.GUBUN_NAME) AS GUBUN_NAME\r\n"
-            " , ISNULL(A.LOT_NO, ISNULL(B.LOTNO, '')) AS LOT_NO\r\n"
+            " SELECT ISNULL(A.COM_CODE, B.COM_CODE) COLLATE Korean_Wansung_CI_AS AS COM_CODE, D.SNAME, ISNULL(A.STYLE_NO, B.STYLE_NO) COLLATE Korean_Wansung_CI_AS AS STYLE_NO\r\n"
+            " , ISNULL(A.WS_NAME, B.WS_NAME) COLLATE Korean_Wansung_CI_AS AS WS_NAME, ISNULL(A.GUBUN_NAME, B.GUBUN_NAME) COLLATE Korean_Wansung_CI_AS AS GUBUN_NAME\r\n"
+            " , ISNULL(A.LOT_NO, ISNULL(B.LOTNO, '')) COLLATE Korean_Wansung_CI_AS AS LOT_NO\r\n"
             " , ISNULL(B.WGT, 0) AS WGT, ISNULL(A.MAKE_KG, 0) AS MAKE_KG, ISNULL(A.MAKE_KG, 0) - ISNULL(B.WGT, 0) AS CHAI_KG\r\n"
             " FROM (\r\n");
     sql += fabricMillSql(c, shipment, &s.values);
@@ -252,7 +267,7 @@ bool fnReconRead(db::DbSession& db, int tab, const ReconConditions& c, std::vect
         for (int i = 0; i < columns; ++i) {
             QString text = db.GData(i).trimmed();
             if (std::find(weights.begin(), weights.end(), i + 1) != weights.end()) {
-                const std::optional<data::Decimal> kg = data::Decimal::parse(text.isEmpty() ? QStringLiteral("0") : text);
+                const std::optional<data::Decimal> kg = weightOf(text);
                 text = kg ? kg->text(2) : text;
             }
             row << text;
@@ -337,11 +352,7 @@ int compareText(const Cell& a, const Cell& b)
     return c < 0 ? -1 : c > 0 ? 1 : 0;
 }
 
-data::Decimal number(const Cell& c)
-{
-    if (!c || c->trimmed().isEmpty()) return {};
-    return data::Decimal::parse(*c).value_or(data::Decimal());
-}
+data::Decimal number(const Cell& c) { return c ? weightOf(*c).value_or(data::Decimal()) : data::Decimal(); }
 
 Cell coalesce(const Cell& a, const Cell& b) { return a ? a : b; }
 
@@ -377,30 +388,15 @@ class MillNames {
 public:
     MillNames(db::DbSession& mill, QString* error) : mill_(mill), error_(error) {}
 
-    bool partners()
+    // TSL15.SNAME of a code (the customer's, a ship-to's).
+    bool name(const Cell& code, Cell* name)
     {
-        if (partnersRead_) return true;
-        std::vector<Row> rows;
-        if (!readRows(mill_, QStringLiteral("SELECT CODE, SNAME, VINA_CODE FROM TSL15"), {}, &rows, error_)) return false;
-        for (const Row& r : rows) {
-            if (r[0]) names_[collated(*r[0])] = r[1];
-            if (r[2]) keepLeast(&codeOfVina_[collated(*r[2])], r[0]);
-        }
-        partnersRead_ = true;
-        return true;
+        return lookUp(QStringLiteral("SELECT SNAME FROM TSL15 WHERE CODE = ?"), code, &names_, name);
     }
-    // TSL15.SNAME of a code; the code of the least partner whose VINA_CODE is `vina`.
-    Cell name(const Cell& code) const
+    // The least partner code whose VINA_CODE is the subsidiary's ship-to code.
+    bool codeOfVina(const Cell& vina, Cell* code)
     {
-        if (!code) return std::nullopt;
-        const auto it = names_.find(collated(*code));
-        return it == names_.end() ? Cell() : it->second;
-    }
-    Cell codeOfVina(const Cell& vina) const
-    {
-        if (!vina) return std::nullopt;
-        const auto it = codeOfVina_.find(collated(*vina));
-        return it == codeOfVina_.end() ? Cell() : it->second;
+        return lookUp(QStringLiteral("SELECT MIN(CODE) FROM TSL15 WHERE VINA_CODE = ?"), vina, &codesOfVina_, code);
     }
 
     struct Style {
@@ -431,10 +427,27 @@ public:
     }
 
 private:
+    // One value of a one-row look-up, asked once per key; NULL for a NULL key or no row.
+    bool lookUp(const QString& sql, const Cell& key, std::map<QString, Cell>* cache, Cell* out)
+    {
+        *out = std::nullopt;
+        if (!key) return true;
+        const QString k = collated(*key);
+        const auto it = cache->find(k);
+        if (it != cache->end()) {
+            *out = it->second;
+            return true;
+        }
+        std::vector<Row> rows;
+        if (!readRows(mill_, sql, {v(*key)}, &rows, error_)) return false;
+        if (!rows.empty() && !rows[0].empty()) *out = rows[0][0];
+        cache->emplace(k, *out);
+        return true;
+    }
+
     db::DbSession& mill_;
     QString* error_;
-    bool partnersRead_ = false;
-    std::map<QString, Cell> names_, codeOfVina_;
+    std::map<QString, Cell> names_, codesOfVina_;
     std::map<QString, Style> styles_;
 };
 
@@ -513,7 +526,6 @@ bool fnReconReadApart(db::DbSession& mill, db::DbSession& subsidiary, int tab, c
     for (const Row& z : styles)
         if (z[1]) styleOfOrder.emplace(collated(*z[1]), &z);
     MillNames names(mill, error);
-    if (!names.partners()) return false;
     // Each subsidiary row takes its style (COM_CODE, PO_NO, STYLE_NO after its own columns) and, on
     // the shipment tab, the ship-to's code.
     const int own = tab == kReconYarn ? 7 : shipment ? 7 : 6;
@@ -527,7 +539,11 @@ bool fnReconReadApart(db::DbSession& mill, db::DbSession& subsidiary, int tab, c
         b.push_back((*z->second)[0]);
         b.push_back((*z->second)[2]);
         b.push_back((*z->second)[3]);
-        if (shipment) b.push_back(names.codeOfVina(b[4]));
+        if (shipment) {
+            Cell code;
+            if (!names.codeOfVina(b[4], &code)) return false;
+            b.push_back(code);
+        }
         day.push_back(std::move(b));
     }
     const int bCom = own, bPo = own + 1, bStyle = own + 2, bCode = own + 3;
@@ -558,8 +574,10 @@ bool fnReconReadApart(db::DbSession& mill, db::DbSession& subsidiary, int tab, c
                     }
             const data::Decimal scmKg = number(at(b, 6)), millKg = number(at(a, 10));
             const Cell com = coalesce(at(a, 0), at(b, bCom));
+            Cell comName;
+            if (!names.name(com, &comName)) return false;
             r = {com,
-                 names.name(com),
+                 comName,
                  coalesce(at(a, 7), at(b, bStyle)),
                  coalesce(at(a, 8), coalesce(yarnCode, empty)),
                  coalesce(at(a, 9), coalesce(yarnName, empty)),
@@ -581,26 +599,30 @@ bool fnReconReadApart(db::DbSession& mill, db::DbSession& subsidiary, int tab, c
                     }
             }
             const Cell com = coalesce(at(a, 0), at(b, bCom));
+            Cell comName;
+            if (!names.name(com, &comName)) return false;
             const Cell lot = coalesce(at(a, 5), coalesce(at(b, 3), empty));
             if (shipment) {
                 const data::Decimal scmKg = number(at(b, 6)), millKg = number(at(a, 11));
                 const Cell shipTo = coalesce(at(a, 6), at(b, bCode));
+                Cell shipToName;
+                if (!names.name(shipTo, &shipToName)) return false;
                 r = {com,
-                     names.name(com),
+                     comName,
                      coalesce(at(a, 7), at(b, bStyle)),
                      coalesce(at(a, 8), wsName),
                      coalesce(at(a, 9), nameNo),
                      coalesce(at(a, 10), gubunName),
                      lot,
                      shipTo,
-                     names.name(shipTo),
+                     shipToName,
                      kgText(scmKg),
                      kgText(millKg),
                      kgText(scmKg - millKg)};
             } else {
                 const data::Decimal scmKg = number(at(b, 5)), millKg = number(at(a, 9));
                 r = {com,
-                     names.name(com),
+                     comName,
                      coalesce(at(a, 6), at(b, bStyle)),
                      coalesce(at(a, 7), wsName),
                      coalesce(at(a, 8), gubunName),
