@@ -62,25 +62,7 @@ public:
     }
 
     // The direct connection's settings that reach the stand-in.
-    void useStandIn()
-    {
-        using platform::Settings;
-        Settings::setOverride(QStringLiteral("scm/direct/timeout"), 2);
-        if (!db::testsOnServer()) {
-            Settings::setOverride(QStringLiteral("scm/direct/address"), QString());
-            Settings::setOverride(QStringLiteral("scm/direct/catalogue"), standInPath());
-            return;
-        }
-        std::vector<db::ResultSet> rs;
-        scm_->server()->query("SELECT current_database(), current_user, current_setting('port'), current_setting('unix_socket_directories')", &rs);
-        ASSERT_FALSE(rs.empty());
-        Settings::setOverride(QStringLiteral("scm/direct/catalogue"), rs[0].text(0, 0));
-        Settings::setOverride(QStringLiteral("scm/direct/port"), rs[0].text(0, 2).toInt());
-        Settings::setOverride(QStringLiteral("scm/direct/address"), rs[0].text(0, 3).split(',').first().trimmed());
-        QString error;
-        qputenv("KNT_SYSTEM_DIR", dir_.path().toUtf8());
-        ASSERT_TRUE(scm::fnScmDirectLoginWrite(rs[0].text(0, 1), QString(), &error)) << error.toStdString();
-    }
+    void useStandIn() { directToStandIn(); }
     // A server that takes the connection and never answers.
     void useSilentServer(QTcpServer& silent)
     {
