@@ -2,11 +2,15 @@
 // (KNT_BENCH_VOLUME_DB, a copy: its styles get mapped): that customer's styles mapped and the day
 // transferred once into the stand-in (on SQLite the file KNT_BENCH_SCM_DB, made when missing; on a
 // server the schema linkscm, made when missing), then the three tabs' statements, as the screen's
-// query runs them.
+// query runs them; and the same three tabs read apart, as a gateway without four-part names has
+// them: the mill's side on the mill's connection, the day over the direct connection (opened once
+// per query, as the screen does), joined in the client, checked to give the statements' rows.
 #include <benchmark/benchmark.h>
 
 #include <QCoreApplication>
 #include <QFileInfo>
+#include <QUrl>
+#include <QUrlQuery>
 
 #include <cstdio>
 
@@ -16,6 +20,7 @@
 #include "db/pg_link.h"
 #include "db/schema.h"
 #include "scm/reconciliation/scm_reconcile.h"
+#include "scm/scm_connection.h"
 #include "scm/scm_gateway.h"
 #include "scm/transfer/scm_transfer.h"
 
@@ -24,6 +29,7 @@ namespace {
 struct Day {
     std::shared_ptr<db::Connection> c;
     QString date, customer;
+    scm::ScmDirectSettings direct; // the stand-in, reached as the subsidiary's own database
 };
 
 Day& busiestDay()
@@ -100,6 +106,33 @@ Day& busiestDay()
         }
         std::fprintf(stderr, "bench_scm_reconcile: %s of customer %s: %d yarn, %d production, %d shipment rows\n", qPrintable(d.date),
                      qPrintable(d.customer), rows[0], rows[1], rows[2]);
+        if (server) {
+            const QUrl url(mill);
+            const QUrlQuery q(url);
+            d.direct.address = q.hasQueryItem("host") ? q.queryItemValue("host") : url.host();
+            d.direct.port = q.hasQueryItem("port") ? q.queryItemValue("port").toInt() : url.port(5432);
+            d.direct.catalogue = url.path().mid(1);
+            d.direct.user = url.userName();
+        } else {
+            d.direct.catalogue = standIn;
+        }
+        QString why;
+        auto direct = scm::fnScmDirectConnect(d.direct, &why);
+        if (!direct) {
+            std::fprintf(stderr, "bench_scm_reconcile: the direct connection: %s\n", qPrintable(why));
+            std::exit(1);
+        }
+        db::DbSession subsidiary(direct);
+        for (int t = 0; t < 3; ++t) {
+            std::vector<QStringList> statement, apart;
+            scm::fnReconRead(s, t, {d.date, d.customer, {}}, &statement, &why);
+            if (!scm::fnReconReadApart(s, subsidiary, t, {d.date, d.customer, {}}, &apart, &why) || apart != statement) {
+                std::fprintf(stderr, "bench_scm_reconcile: tab %d read apart differs from the statement (%s)\n", t, qPrintable(why));
+                for (const QStringList& r : statement) std::fprintf(stderr, "  statement %s\n", qPrintable(r.join('|')));
+                for (const QStringList& r : apart) std::fprintf(stderr, "  apart     %s\n", qPrintable(r.join('|')));
+                std::exit(1);
+            }
+        }
         return d;
     }();
     return day;
@@ -119,6 +152,31 @@ void BM_ReconcileBusiestDay(benchmark::State& state)
     }
 }
 BENCHMARK(BM_ReconcileBusiestDay)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// Read apart: with `open`, the direct connection is opened and released within each query, as
+// the screen does; without, one held connection (like with like beside the statements, whose SCM
+// connection the screen opens once).
+void readApart(benchmark::State& state, bool open)
+{
+    Day& d = busiestDay();
+    db::DbSession mill(d.c);
+    QString why;
+    std::shared_ptr<db::Connection> held = open ? nullptr : scm::fnScmDirectConnect(d.direct, &why);
+    for (auto _ : state) {
+        auto direct = open ? scm::fnScmDirectConnect(d.direct, &why) : held;
+        if (!direct) state.SkipWithError(qPrintable(why));
+        db::DbSession subsidiary(direct);
+        for (int t = 0; t < scm::kReconTabs; ++t) {
+            std::vector<QStringList> rows;
+            if (!scm::fnReconReadApart(mill, subsidiary, t, {d.date, d.customer, {}}, &rows, &why)) state.SkipWithError(qPrintable(why));
+            benchmark::DoNotOptimize(rows);
+        }
+    }
+}
+void BM_ReconcileBusiestDayApart(benchmark::State& state) { readApart(state, true); }
+void BM_ReconcileBusiestDayApartHeld(benchmark::State& state) { readApart(state, false); }
+BENCHMARK(BM_ReconcileBusiestDayApart)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_ReconcileBusiestDayApartHeld)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 } // namespace
 

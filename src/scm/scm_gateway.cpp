@@ -308,30 +308,60 @@ bool fnScmDocuments(db::DbSession& db, const ScmKind& kind, std::vector<ScmDocum
     return true;
 }
 
-QString fnScmDaySideSql(ScmDaySide side)
+namespace {
+
+// The subsidiary's tables by their own names, as the direct connection reaches them.
+QString own(const char* table) { return QLatin1String(table); }
+
+// The day's side under the names `linked` (from the mill's database) or `own` (the subsidiary's).
+QString daySideSql(ScmDaySide side, QString (*linked)(const char*))
 {
     // The day is compared with JDATE as the subsidiary writes it, so its date index serves.
     const QString prefix = QLatin1String(kScmPrefix);
     switch (side) {
     case ScmDaySide::Yarn:
-        // A missing brand or lot is one value, whether it came empty or null.
-        return QStringLiteral(" SELECT C.PONO, D.YCODE, B.COLOR, ISNULL(A.BRAND, '') AS BRAND, ISNULL(A.LOTNO, '') AS LOTNO, SUM(A.JUL) AS JUL, SUM(A.WGT) AS KG\r\n"
+        // A missing brand or lot is one value, whether it came empty or null; lots and brands
+        // group and meet the mill's case-blind, as their columns compare.
+        return QStringLiteral(" SELECT C.PONO, D.YCODE, B.COLOR, ISNULL(A.BRAND, '') COLLATE Korean_Wansung_CI_AS AS BRAND, ISNULL(A.LOTNO, '') COLLATE Korean_Wansung_CI_AS AS LOTNO, SUM(A.JUL) AS JUL, SUM(A.WGT) AS KG\r\n"
                               " FROM %1 A\r\n LEFT OUTER JOIN %2 B ON A.PDINNO = B.PDINNO\r\n"
                               " LEFT OUTER JOIN %3 C ON B.JAKNO = C.JAKNO\r\n LEFT OUTER JOIN %4 D ON B.FABRIC = D.YARN\r\n"
-                              " WHERE A.INNO LIKE '%5%' AND A.JDATE = ?\r\n GROUP BY C.PONO, D.YCODE, B.COLOR, ISNULL(A.BRAND, ''), ISNULL(A.LOTNO, '')")
+                              " WHERE A.INNO LIKE '%5%' AND A.JDATE = ?\r\n GROUP BY C.PONO, D.YCODE, B.COLOR, ISNULL(A.BRAND, '') COLLATE Korean_Wansung_CI_AS, ISNULL(A.LOTNO, '') COLLATE Korean_Wansung_CI_AS")
             .arg(linked("PDIN"), linked("PDORDERIN"), linked("PDORDER"), linked("BSYARN"), prefix);
     case ScmDaySide::Production:
-        return QStringLiteral(" SELECT C.PONO, B.FABNO, B.COLOR, ISNULL(A.LOTNO, '') AS LOTNO, SUM(A.JUL) AS JUL, SUM(A.WGT) AS WGT\r\n"
+        return QStringLiteral(" SELECT C.PONO, B.FABNO, B.COLOR, ISNULL(A.LOTNO, '') COLLATE Korean_Wansung_CI_AS AS LOTNO, SUM(A.JUL) AS JUL, SUM(A.WGT) AS WGT\r\n"
                               " FROM %1 A\r\n INNER JOIN %2 B ON A.PDOUTNO = B.PDOUTNO\r\n INNER JOIN %3 C ON B.JAKNO = C.JAKNO\r\n"
-                              " WHERE A.PDNO LIKE '%4%' AND A.JDATE = ?\r\n GROUP BY C.PONO, B.FABNO, B.COLOR, ISNULL(A.LOTNO, '')")
+                              " WHERE A.PDNO LIKE '%4%' AND A.JDATE = ?\r\n GROUP BY C.PONO, B.FABNO, B.COLOR, ISNULL(A.LOTNO, '') COLLATE Korean_Wansung_CI_AS")
             .arg(linked("PDPROD"), linked("PDORDEROUT"), linked("PDORDER"), prefix);
     case ScmDaySide::Shipment:
-        return QStringLiteral(" SELECT C.PONO, B.FABNO, B.COLOR, ISNULL(A.LOTNO, '') AS LOTNO, B.OGCODE, SUM(A.JUL) AS JUL, SUM(A.WGT) AS WGT\r\n"
+        return QStringLiteral(" SELECT C.PONO, B.FABNO, B.COLOR, ISNULL(A.LOTNO, '') COLLATE Korean_Wansung_CI_AS AS LOTNO, B.OGCODE, SUM(A.JUL) AS JUL, SUM(A.WGT) AS WGT\r\n"
                               " FROM %1 A\r\n INNER JOIN %2 B ON A.PDOUTNO = B.PDOUTNO\r\n INNER JOIN %3 C ON B.JAKNO = C.JAKNO\r\n"
-                              " WHERE A.OUTNO LIKE '%4%' AND A.JDATE = ?\r\n GROUP BY C.PONO, B.FABNO, B.COLOR, ISNULL(A.LOTNO, ''), B.OGCODE")
+                              " WHERE A.OUTNO LIKE '%4%' AND A.JDATE = ?\r\n GROUP BY C.PONO, B.FABNO, B.COLOR, ISNULL(A.LOTNO, '') COLLATE Korean_Wansung_CI_AS, B.OGCODE")
             .arg(linked("PDOUT"), linked("PDORDEROUT"), linked("PDORDER"), prefix);
     }
     return {};
+}
+
+} // namespace
+
+QString fnScmDaySideSql(ScmDaySide side) { return daySideSql(side, linked); }
+
+bool fnScmHasFourPartNames()
+{
+    return platform::Settings::text(QStringLiteral("scm/gateway"), QStringLiteral("linked")).trimmed().compare(QLatin1String("direct"), Qt::CaseInsensitive)
+           != 0;
+}
+
+bool fnScmDirectDaySide(db::DbSession& scm, ScmDaySide side, const QString& jdate, std::vector<std::vector<db::Value>>* rows, QString* error)
+{
+    rows->clear();
+    if (!scm.OpenResult(daySideSql(side, own), {v(jdate)})) return failWith(scm, error);
+    for (; !scm.EOF(); scm.MoveNext()) {
+        std::vector<db::Value> row;
+        for (int i = 0; i < scm.FieldCount(); ++i) row.push_back(scm.Fields(i));
+        rows->push_back(std::move(row));
+    }
+    scm.MClose();
+    return true;
 }
 
 data::OutboxRow fnScmRow(const ScmKind& kind, const QString& number, int line, const QString& jdate, const QString& link,

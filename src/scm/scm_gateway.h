@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "data/outbox.h"
+#include "db/value.h"
 
 namespace db {
 class Connection;
@@ -92,6 +93,16 @@ bool fnScmDocuments(db::DbSession& db, const ScmKind& kind, std::vector<ScmDocum
 //   Shipment:   PONO, FABNO, COLOR, LOTNO, OGCODE, JUL, WGT (PDOUT; OGCODE the ship-to's code there)
 enum class ScmDaySide { Yarn, Production, Shipment };
 QString fnScmDaySideSql(ScmDaySide side);
+
+// Whether the subsidiary's tables are reached under four-part names from the mill's database
+// (setting scm/gateway "linked", the default: the stand-in attached or the schema linkscm), or
+// only over the direct connection to the subsidiary's own database ("direct": no cross-database
+// names, so the reconciliation reads the day there and compares in the client).
+bool fnScmHasFourPartNames();
+// The same day's side read over the direct connection (scm_connection.h), the tables by their own
+// names: the rows of fnScmDaySideSql's table in its columns, NULL kept.
+bool fnScmDirectDaySide(db::DbSession& scm, ScmDaySide side, const QString& jdate, std::vector<std::vector<db::Value>>* rows,
+                        QString* error);
 
 // A row of a copy in the subsidiary's own columns: number, line, date, link, lot, count, kilograms
 // (brand for yarn). `kg` is written with two decimals, as the receiver reads it back.

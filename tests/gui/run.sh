@@ -71,9 +71,16 @@ flock -u 9
 exec 9>&-
 printf '[database]\nattach\\QV_DATA=%s\n' "$work/data/QV_DATA.db" >> "$KNT_SETTINGS"
 if [ "${KNT_GUI_SCM:-}" = 1 ]; then
-  printf 'attach\\LINKSCM=%s\n' "$work/data/LINKSCM.db" >> "$KNT_SETTINGS"
+  # KNT_GUI_SCM_GATEWAY=direct: a gateway without four-part names (nothing attached), the
+  # subsidiary read over the direct connection only.
+  if [ "${KNT_GUI_SCM_GATEWAY:-}" != direct ]; then
+    printf 'attach\\LINKSCM=%s\n' "$work/data/LINKSCM.db" >> "$KNT_SETTINGS"
+  fi
   # The order mapping's direct connection: the stand-in's file.
   printf '[scm]\ndirect\\catalogue=%s\n' "$work/data/LINKSCM.db" >> "$KNT_SETTINGS"
+  if [ -n "${KNT_GUI_SCM_GATEWAY:-}" ]; then
+    printf 'gateway=%s\n' "$KNT_GUI_SCM_GATEWAY" >> "$KNT_SETTINGS"
+  fi
 fi
 echo "demo" | "$bin/knt-admin" config --server "(embedded)" --login knt --database KNTDEMO >/dev/null
 ln -s "$root/reports" "$work/web/SORPT_VIET"

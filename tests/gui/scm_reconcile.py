@@ -2,7 +2,8 @@
 through the conditions, a half-typed date and an empty one refused, an unchanged transferred day all 0
 on the three tabs, the receipt day whose lines got a new box weight after its transfer showing exactly
 that change on the yarn tab (shots of the three tabs), the style finder and a key in the style box. In
-either work language (KNT_GUI_LANG=1: the Vietnamese menu)."""
+either work language (KNT_GUI_LANG=1: the Vietnamese menu), and with a gateway without four-part names
+(KNT_GUI_SCM_GATEWAY=direct: the same grids read over the direct connection)."""
 import os
 import time
 
@@ -12,7 +13,9 @@ import gui as g
 
 VI = os.environ.get("KNT_GUI_LANG", "0") == "1"
 ENTRY = "Truy van chi tiet chuyen SCM" if VI else "SCM 전송내역 조회"
-SHOT = "KNTQ0902_1-vi" if VI else "KNTQ0902_1"
+# KNT_GUI_SCM_GATEWAY=direct: the same drive with the subsidiary read over the direct connection.
+DIRECT = os.environ.get("KNT_GUI_SCM_GATEWAY", "") == "direct"
+SHOT = ("KNTQ0902_1-vi" if VI else "KNTQ0902_1") + ("-direct" if DIRECT else "")
 TABS = ["1. 원사입고", "2. 생산", "3. 원단출고"]
 # The receipt day whose kilograms at the mill no longer match what went over (the demo gave some of
 # its lines a new box weight afterwards), and by how much: the mill's less the transferred.

@@ -17,6 +17,8 @@
 #include "db/db_session.h"
 #include "platform/clock.h"
 #include "platform/scripted_dialogs.h"
+#include "platform/settings.h"
+#include "db/pg_link.h"
 #include "scm/scm_connection.h"
 #include "scm/scm_gateway.h"
 #include "scm/transfer/scm_transfer.h"
@@ -24,6 +26,27 @@
 namespace scmtest {
 
 inline const QString kDay = QStringLiteral("2026/03/02");
+
+// The direct connection's settings that reach the stand-in: its file, or on the test cluster the
+// test database of `scm` under its user, whose login is written into `systemDir`.
+inline void useDirectStandIn(db::Connection& scm, const QString& standIn, const QString& systemDir)
+{
+    using platform::Settings;
+    if (!db::testsOnServer()) {
+        Settings::setOverride(QStringLiteral("scm/direct/address"), QString());
+        Settings::setOverride(QStringLiteral("scm/direct/catalogue"), standIn);
+        return;
+    }
+    std::vector<db::ResultSet> rs;
+    scm.server()->query("SELECT current_database(), current_user, current_setting('port'), current_setting('unix_socket_directories')", &rs);
+    ASSERT_FALSE(rs.empty());
+    Settings::setOverride(QStringLiteral("scm/direct/catalogue"), rs[0].text(0, 0));
+    Settings::setOverride(QStringLiteral("scm/direct/port"), rs[0].text(0, 2).toInt());
+    Settings::setOverride(QStringLiteral("scm/direct/address"), rs[0].text(0, 3).split(',').first().trimmed());
+    QString error;
+    qputenv("KNT_SYSTEM_DIR", systemDir.toUtf8());
+    ASSERT_TRUE(scm::fnScmDirectLoginWrite(rs[0].text(0, 1), QString(), &error)) << error.toStdString();
+}
 
 // An SCM connection of a harness: on SQLite its database with the stand-in's file attached as
 // LINKSCM, on the server the test database (whose schema linkscm is the stand-in).
@@ -95,6 +118,8 @@ public:
     }
     void TearDown() override
     {
+        platform::Settings::clearOverrides();
+        qunsetenv("KNT_SYSTEM_DIR");
         scm::fnScmSetConnector({});
         scm::fnScmGatewayFailAfter(-1);
         platform::Clock::reset();
@@ -102,6 +127,13 @@ public:
     }
 
     QString standInPath() const { return dir_.filePath(QStringLiteral("linkscm.db")); }
+    // The direct connection's settings that reach the stand-in: its SQLite file, or on the test
+    // cluster the test database, whose schema linkscm it searches first.
+    void directToStandIn()
+    {
+        platform::Settings::setOverride(QStringLiteral("scm/direct/timeout"), 2);
+        useDirectStandIn(*scm_, standInPath(), dir_.path());
+    }
     // Another SCM connection, as another workstation opens it.
     std::shared_ptr<db::Connection> openScm() { return openScmOf(*shell_, standInPath()); }
 

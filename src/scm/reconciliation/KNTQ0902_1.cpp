@@ -25,6 +25,7 @@
 #include "platform/dialogs.h"
 #include "scm/reconciliation/scm_reconcile.h"
 #include "scm/scm_connection.h"
+#include "scm/scm_gateway.h"
 #include "yarn/name_lookup.h"
 
 using controls::setTwips;
@@ -173,7 +174,7 @@ fpSpread* KNTQ0902_1::grid(int tab) const { return tab == 0 ? SS : tab == 1 ? SS
 
 void KNTQ0902_1::Form_Load()
 {
-    NewSession();
+    mill_ = NewSession();
     scm_ = scm::fnScmConnect(&scmError_);
     fnTrapped([&] { sbSS_ColumnInit(); });
     fnTrapped([&] { sbForm_Default(); });
@@ -266,26 +267,45 @@ void KNTQ0902_1::fnDataSSQuery()
     }
     QueryBusy busy;
     std::optional<Hourglass> wait(std::in_place);
+    // A subsidiary reached apart from the mill's database: its own connection first, for this
+    // query only, so that one it cannot reach leaves the grids as they were.
+    std::shared_ptr<db::Connection> direct;
+    if (!scm::fnScmHasFourPartNames()) {
+        QString error;
+        direct = scm::fnScmDirectConnect(&error);
+        if (!direct) {
+            wait.reset();
+            platform::Dialogs::current().msgBox(error, platform::MB_EXCLAMATION, gsMsgTitle());
+            return;
+        }
+    }
     sbSS_ClearGrids();
     for (int t = 0; t < scm::kReconTabs; ++t) {
         SSTab1->setTab(t);
         QApplication::processEvents();
-        sbFillTab(t);
+        sbFillTab(t, direct);
     }
     SSTab1->setTab(0);
     QApplication::processEvents();
 }
 
-void KNTQ0902_1::sbFillTab(int tab)
+void KNTQ0902_1::sbFillTab(int tab, const std::shared_ptr<db::Connection>& direct)
 {
     fpSpread& ss = *grid(tab);
     std::vector<QStringList> rows;
-    QString error = scmError_;
-    if (!scm_) scm_ = scm::fnScmConnect(&scmError_), error = scmError_;
+    const scm::ReconConditions conditions{DATNOWDate->Text().trimmed(), TxtCust_CODE->Text().trimmed(), TXTPO_NO->Text().trimmed()};
+    QString error;
     bool ok = false;
-    if (scm_) {
-        db::DbSession s(scm_);
-        ok = scm::fnReconRead(s, tab, {DATNOWDate->Text().trimmed(), TxtCust_CODE->Text().trimmed(), TXTPO_NO->Text().trimmed()}, &rows, &error);
+    if (direct) {
+        db::DbSession subsidiary(direct);
+        ok = scm::fnReconReadApart(*mill_, subsidiary, tab, conditions, &rows, &error);
+    } else {
+        error = scmError_;
+        if (!scm_) scm_ = scm::fnScmConnect(&scmError_), error = scmError_;
+        if (scm_) {
+            db::DbSession s(scm_);
+            ok = scm::fnReconRead(s, tab, conditions, &rows, &error);
+        }
     }
     if (!ok) {
         // The tab is left without rows, its totals 0; the next tabs are still queried.

@@ -73,10 +73,12 @@ private:
     void sbSS_ColumnInit();
     void sbSS_ClearGrids();
     void sbSS_LockBlock(fpSpread& grid, int lastCol);
-    void sbFillTab(int tab);
+    // `direct`: the subsidiary's own database, when the gateway has no four-part names.
+    void sbFillTab(int tab, const std::shared_ptr<db::Connection>& direct);
     void sbStyle_Find(const QString& like);
     void sbStyle_Enter();
     QString fnStyleCondition(const QString& like) const;
     std::shared_ptr<db::Connection> scm_;
     QString scmError_;
+    db::DbSession* mill_ = nullptr;
 };

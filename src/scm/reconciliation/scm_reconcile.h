@@ -4,7 +4,8 @@
 // documents of that day (docs/areas/scm.md, "The reconciliation").
 //
 // Each tab is one statement on the SCM connection, the subsidiary's side being the gateway's
-// derived table (scm_gateway.h). The mill's side is summed to the subsidiary's match key before
+// derived table (scm_gateway.h); where the gateway has no four-part names, the same rule runs
+// here over the mill's rows and the subsidiary's day read apart. The mill's side is summed to the subsidiary's match key before
 // the join, so one subsidiary row meets one mill row; a subsidiary row of the customer's orders
 // that meets no mill row is listed with the mill's weight 0.
 #include <QString>
@@ -46,6 +47,13 @@ const std::vector<int>& fnReconWeightColumns(int tab);
 // The tab's rows as the grid shows them: texts, the weights with two decimals. False with the
 // reason when the statement cannot run.
 bool fnReconRead(db::DbSession& db, int tab, const ReconConditions& c, std::vector<QStringList>* rows, QString* error);
+// The same rows where the subsidiary is reached apart from the mill's database (a gateway
+// without four-part names, fnScmHasFourPartNames): the mill's side, summed to the match key by
+// the statement's own derived table, read on `mill`; the subsidiary's day read on `subsidiary`
+// (the direct connection); the join, the mill's 0 for an unmatched subsidiary row, the names of
+// such a row, the differences and the order of the statement done here.
+bool fnReconReadApart(db::DbSession& mill, db::DbSession& subsidiary, int tab, const ReconConditions& c, std::vector<QStringList>* rows,
+                      QString* error);
 
 // The merged runs: a value repeated on consecutive rows is one cell, within the run of the
 // merge columns before it. Rows and columns from 1; `rows` above 1 only.

@@ -15,27 +15,6 @@
 
 namespace scmtest {
 
-// The direct connection's settings that reach the stand-in: its file, or on the test cluster the
-// test database of `scm` under its user, whose login is written into `systemDir`.
-inline void useDirectStandIn(db::Connection& scm, const QString& standIn, const QString& systemDir)
-{
-    using platform::Settings;
-    if (!db::testsOnServer()) {
-        Settings::setOverride(QStringLiteral("scm/direct/address"), QString());
-        Settings::setOverride(QStringLiteral("scm/direct/catalogue"), standIn);
-        return;
-    }
-    std::vector<db::ResultSet> rs;
-    scm.server()->query("SELECT current_database(), current_user, current_setting('port'), current_setting('unix_socket_directories')", &rs);
-    ASSERT_FALSE(rs.empty());
-    Settings::setOverride(QStringLiteral("scm/direct/catalogue"), rs[0].text(0, 0));
-    Settings::setOverride(QStringLiteral("scm/direct/port"), rs[0].text(0, 2).toInt());
-    Settings::setOverride(QStringLiteral("scm/direct/address"), rs[0].text(0, 3).split(',').first().trimmed());
-    QString error;
-    qputenv("KNT_SYSTEM_DIR", systemDir.toUtf8());
-    ASSERT_TRUE(scm::fnScmDirectLoginWrite(rs[0].text(0, 1), QString(), &error)) << error.toStdString();
-}
-
 class MappingTest : public ScmTest {
 public:
     void SetUp() override
@@ -83,11 +62,7 @@ public:
     }
 
     // The direct connection's settings that reach the stand-in.
-    void useStandIn()
-    {
-        platform::Settings::setOverride(QStringLiteral("scm/direct/timeout"), 2);
-        useDirectStandIn(*scm_, standInPath(), dir_.path());
-    }
+    void useStandIn() { directToStandIn(); }
     // A server that takes the connection and never answers.
     void useSilentServer(QTcpServer& silent)
     {

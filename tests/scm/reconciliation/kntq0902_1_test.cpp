@@ -2,10 +2,13 @@
 // totals; a query fills the three tabs (merged runs, exact totals, row mode, locked rows) and ends
 // on the yarn tab; a date that is no date or another customer is refused with the grids as they
 // were; a query asked for while one runs is refused; any key in the style box drops the style's
-// key, Enter looks it up again, F9 finds among open styles or all with 전체보기.
+// key, Enter looks it up again, F9 finds among open styles or all with 전체보기; a gateway without
+// four-part names gives the same grids over the direct connection, and one it cannot reach its
+// reason with the grids as they were.
 #include "scm/scm_fixture.h"
 
 #include "app/globals.h"
+#include "app/messages.h"
 #include "app/screen_registry.h"
 #include "controls/boxes/date_box.h"
 #include "controls/boxes/float_box.h"
@@ -103,6 +106,46 @@ TEST_F(ReconcileScreen, QueryFillsTheThreeTabsAndEndsOnTheYarnTab)
         EXPECT_EQ(s->grid(t)->OperationMode(), 1);
         EXPECT_EQ(totals(s, t), (QStringList{"0.00", "0.00", "0.00"}));
     }
+}
+
+TEST_F(ReconcileScreen, AGatewayWithoutFourPartNamesReadsTheSubsidiaryApart)
+{
+    for (const char* kind : {"IPHA", "BANSONG", "PROD", "CHULHA"}) ASSERT_EQ(transfer(kind), "") << kind;
+    ASSERT_TRUE(exec("UPDATE MK_YARN_IPHA SET YARN_KG = 55 WHERE IPHA_NO = 'R1' AND LOT_NO = 'L2'"));
+    // No linked names: the SCM connection is not used at all, the direct connection is.
+    platform::Settings::setOverride(QStringLiteral("scm/gateway"), QStringLiteral("direct"));
+    directToStandIn();
+    scm::fnScmSetConnector([](QString* error) {
+        *error = QStringLiteral("no SCM connection");
+        return std::shared_ptr<db::Connection>();
+    });
+    KNTQ0902_1* s = open();
+    ASSERT_NE(s, nullptr);
+    s->DATNOWDate->setText(scmtest::kDay);
+    s->Data_Query();
+    EXPECT_TRUE(dialogs.shown().isEmpty()) << dialogs.problems().toStdString();
+    ASSERT_EQ(s->SS->MaxRows(), 2);
+    EXPECT_EQ(cell(s->SS, 6, 2), "L2");
+    EXPECT_EQ(totals(s, 0), (QStringList{"130.50", "135.50", "5.00"}));
+    EXPECT_EQ(totals(s, 1), (QStringList{"44.00", "44.00", "0.00"}));
+    EXPECT_EQ(totals(s, 2), (QStringList{"44.00", "44.00", "0.00"}));
+    EXPECT_EQ(cell(s->SS2, 9, 1), "해솔비나");
+    int rows = 0;
+    EXPECT_NE(s->SS->GetCellSpan(3, 1, nullptr, nullptr, nullptr, &rows), 0);
+    EXPECT_EQ(rows, 2);
+
+    // A subsidiary it cannot reach: its reason, and the grids as they were.
+    platform::Settings::setOverride(QStringLiteral("scm/direct/address"), QString());
+    platform::Settings::setOverride(QStringLiteral("scm/direct/catalogue"), dir_.filePath(QStringLiteral("gone.db")));
+    s->DATNOWDate->setText("2026/03/04");
+    s->Data_Query();
+    ASSERT_EQ(dialogs.shown().size(), 1);
+    EXPECT_EQ(dialogs.shown().last().title, gsMsgTitle());
+    EXPECT_FALSE(dialogs.shown().last().text.isEmpty());
+    EXPECT_EQ(s->SS->MaxRows(), 2);
+    EXPECT_EQ(totals(s, 0), (QStringList{"130.50", "135.50", "5.00"}));
+    EXPECT_EQ(s->SS2->MaxRows(), 1);
+    EXPECT_EQ(totals(s, 2), (QStringList{"44.00", "44.00", "0.00"}));
 }
 
 TEST_F(ReconcileScreen, RefusalsAndABusyQueryLeaveTheGridsAsTheyWere)

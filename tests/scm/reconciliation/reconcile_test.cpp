@@ -3,7 +3,8 @@
 // shipment's difference subsidiary minus mill, a subsidiary row without a mill row listed with
 // the mill's 0, a style without the subsidiary's order number against 0, samples never, a PO
 // only its style; a transferred day all 0 and a later edit exactly itself; the refusals; the
-// merged runs and the exact totals.
+// merged runs and the exact totals. Every case is read twice: by the statement, and apart (the
+// subsidiary's day over the direct connection, compared in the client), with the same rows.
 #include "scm/scm_fixture.h"
 
 #include "scm/reconciliation/scm_reconcile.h"
@@ -19,6 +20,8 @@ public:
     void SetUp() override
     {
         ScmTest::SetUp();
+        if (HasFatalFailure()) return;
+        directToStandIn();
         if (HasFatalFailure()) return;
         for (const char* sql : {"INSERT INTO MK_YARN_CODE (YARN_CODE, YARN_NAME) VALUES ('Y01', 'CM30')",
                                 "UPDATE MK_WORKSHEET SET WS_NAME = 'SJ' WHERE PO_NO = 'P1'",
@@ -67,15 +70,29 @@ public:
     }
     static QString jdate(const QString& day) { return QString(day).replace('/', '-'); }
 
+    // A tab's rows by the statement on the SCM connection; the same case read the other way, the
+    // mill's side on the mill's connection and the subsidiary's day over the direct connection
+    // joined in the client, must give the very same rows.
     QStringList query(int tab, const QString& day, const QString& po = {})
     {
+        const scm::ReconConditions c{day, QStringLiteral("0003"), po};
+        const auto joined = [](const std::vector<QStringList>& rows) {
+            QStringList out;
+            for (const QStringList& r : rows) out << r.join('|');
+            return out;
+        };
         db::DbSession s(scm_);
-        std::vector<QStringList> rows;
+        std::vector<QStringList> rows, apart;
         QString error;
-        EXPECT_TRUE(scm::fnReconRead(s, tab, {day, QStringLiteral("0003"), po}, &rows, &error)) << error.toStdString();
-        QStringList out;
-        for (const QStringList& r : rows) out << r.join('|');
-        return out;
+        EXPECT_TRUE(scm::fnReconRead(s, tab, c, &rows, &error)) << error.toStdString();
+        std::shared_ptr<db::Connection> direct = scm::fnScmDirectConnect(&error);
+        EXPECT_TRUE(direct) << error.toStdString();
+        if (direct) {
+            db::DbSession subsidiary(direct);
+            EXPECT_TRUE(scm::fnReconReadApart(shell_->session(), subsidiary, tab, c, &apart, &error)) << error.toStdString();
+        }
+        EXPECT_EQ(joined(apart), joined(rows)) << "read apart, tab " << tab << " on " << day.toStdString();
+        return joined(rows);
     }
 };
 
@@ -101,6 +118,11 @@ TEST_F(Reconcile, EachTabSetsTheMillBesideTheSubsidiaryOnePerKey)
     ASSERT_TRUE(exec("INSERT INTO MK_YARN_IPHA (IPHA_NO, IPHA_DATE, YARN_CODE, WS_SERL, LOT_NO, BRAND, CG_CODE, BL_CODE, YARN_KG, BOX_SUM) "
                      "VALUES ('RN', '2026/03/14', 'Y01', 1, 'L14', '', '01', 'B1', 12, 1)"));
     execScm("INSERT INTO HSVINA.LINKSCM.dbo.PDIN (INNO, SERL, JDATE, PDINNO, LOTNO, JUL, WGT) VALUES ('9316IN', 1, '2026-03-14', 'IN1', 'L14', 1, 12)");
+    // Lots typed in either case: they meet case-blind and order case-blind on both backends.
+    receipt("RC", "P1", {{"L1", "10"}, {"l2", "20"}, {"L3", "30"}}, "2026/03/16");
+    pdin("D1", "2026/03/16", "L1", "10");
+    pdin("D2", "2026/03/16", "L2", "20");
+    pdin("D3", "2026/03/16", "l3", "30");
     // Production 120 against 118; two combinations of one colour against one row.
     ASSERT_TRUE(exec("INSERT INTO MK_WS_PATTERN (PO_NO, COM_CODE, WS_SERL, NAME_NO, VINA_COLOR, GUBUN_NAME) VALUES ('P1', '0003', 1, 2, 'RED', 'RED-B')"));
     made("2026/03/11", "M11", 1, "120");
@@ -109,6 +131,10 @@ TEST_F(Reconcile, EachTabSetsTheMillBesideTheSubsidiaryOnePerKey)
     made("2026/03/12", "M13", 2, "60");
     pdprod("L", "2026/03/12", "L1", "120");
     pdprod("M", "2026/03/13", "L1", "7");
+    // Rolls whose binary sum leaves noise beside the subsidiary's 0.3 (0.30000000000000004 - 0.3).
+    made("2026/03/15", "M15", 1, "0.1");
+    made("2026/03/15", "M16", 1, "0.2");
+    pdprod("Q", "2026/03/15", "L1", "0.3");
     // A shipment 120 against 118, and one to a ship-to the subsidiary knows apart.
     shipped("2026/03/11", "0011", "120");
     pdout("K", "2026/03/11", "L1", "118");
@@ -128,9 +154,14 @@ TEST_F(Reconcile, EachTabSetsTheMillBesideTheSubsidiaryOnePerKey)
         {kReconYarn, "2026/03/09", {"0003|해솔비나|ST-2|Y01|CM30|L9|BR|0.00|10.00|10.00"}},
         {kReconYarn, "2026/03/10", {}},
         {kReconYarn, "2026/03/14", {"0003|해솔비나|ST-1|Y01|CM30|L14||12.00|12.00|0.00"}},
+        {kReconYarn,
+         "2026/03/16",
+         {"0003|해솔비나|ST-1|Y01|CM30|L1|BR|10.00|10.00|0.00", "0003|해솔비나|ST-1|Y01|CM30|l2|BR|20.00|20.00|0.00",
+          "0003|해솔비나|ST-1|Y01|CM30|L3|BR|30.00|30.00|0.00"}},
         {kReconProduction, "2026/03/11", {"0003|해솔비나|ST-1|SJ|RED-A|L1|118.00|120.00|2.00"}},
         {kReconProduction, "2026/03/12", {"0003|해솔비나|ST-1|SJ|RED-A|L1|120.00|120.00|0.00"}},
         {kReconProduction, "2026/03/13", {"0003|해솔비나|ST-1|SJ|RED-A|L1|7.00|0.00|-7.00"}},
+        {kReconProduction, "2026/03/15", {"0003|해솔비나|ST-1|SJ|RED-A|L1|0.30|0.30|0.00"}},
         {kReconShipment, "2026/03/11", {"0003|해솔비나|ST-1|SJ|1|RED-A|L1|0003|해솔비나|118.00|120.00|-2.00"}},
         {kReconShipment, "2026/03/12", {"0003|해솔비나|ST-1|SJ|1|RED-A|L1|0034|해솔비나(출고)|40.00|40.00|0.00"}},
         {kReconShipment, "2026/03/13", {"0003|해솔비나|ST-1|SJ|1|RED-A|L1|0003|해솔비나|9.00|0.00|9.00"}},
