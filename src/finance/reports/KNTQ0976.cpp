@@ -26,16 +26,12 @@
 
 namespace {
 
-const QString kCustomerFilter = QStringLiteral("SELL_COM = 'Y' AND TRANS_GUBUN = 'Y'");
-const QString kAllDepts = QStringLiteral("사업본부 전체");
-const QString kAllParts = QStringLiteral("사업부 전체");
+using finance::fnCode3;
+using finance::kAllDepts;
+using finance::kAllParts;
 const QString kDateMissing = QStringLiteral("조회일자를 입력하십시오.     ");
-const QString kDateWrong = QStringLiteral("조회 일자 입력이 잘못되었습니다.     ");
-constexpr long kAllEntry = 999;
 
 QString tr8(const char* s) { return QString::fromUtf8(s); }
-
-QString code3(long number) { return QStringLiteral("%1").arg(number, 3, 10, QLatin1Char('0')); }
 
 void warn(const QString& text, const QString& title)
 {
@@ -278,16 +274,7 @@ KNTQ0976::KNTQ0976() : Screen(QStringLiteral("KNTQ0976"))
     cboDEPT_NAME->Click = [this] { fnTrapped([&] { cboDEPT_NAME_Click(); }); };
     cboPART_NAME->Click = [this] { fnTrapped([&] { cboPART_NAME_Click(); }); };
 
-    const auto lookup = [this](cText* name, cText* code, std::function<void()> find, std::function<void()> enter) {
-        name->FindRequest = [find] { fnTrapped(find); };
-        name->KeyDown = [code, find, enter](int& key, int) {
-            // a changed name no longer stands for the code it was looked up for
-            if (key != vbKeyTab && key != vbKeyShift && key != vbKeyReturn && key != vbKeyF9) code->setText({});
-            if (key == vbKeyF9) fnTrapped(find);
-            if (key == vbKeyReturn) fnTrapped(enter);
-        };
-        name->LostFocus = [enter] { fnTrapped(enter); };
-    };
+    const auto lookup = finance::sbWireLookup;
     lookup(txtCust_NAME, TxtCust_CODE, [this] { sbCustomer_Find(); }, [this] { sbCustomer_Enter(); });
     lookup(TXTSTYLE_NO, TXTPO_NO, [this] { sbStyle_Find(false); }, [this] { sbStyle_Enter(); });
     lookup(TXTBUY_NAME, TXTBUY_CODE, [this] { sbBuyer_Find(false); }, [this] { sbBuyer_Enter(); });
@@ -332,21 +319,7 @@ void KNTQ0976::sbForm_Default()
     OPTALL->setValue(true);
 }
 
-void KNTQ0976::sbDayMode()
-{
-    DATNOWDate->setDateSize(11);
-    const QString t = DATNOWDate->Text().trimmed();
-    if (t.isEmpty()) {
-        DATNOWDate->setText(platform::Clock::today().toString(QStringLiteral("yyyy/MM/dd")));
-        return;
-    }
-    if (t.size() < 7 || t.size() > 10) {
-        warn(kDateWrong, QStringLiteral("조회일자 오류"));
-        return;
-    }
-    const QString end = fnMonthEndDate(t);
-    if (!end.isEmpty()) DATNOWDate->setText(end);
-}
+void KNTQ0976::sbDayMode() { finance::sbReportDayMode(*DATNOWDate); }
 
 void KNTQ0976::Form_Activate()
 {
@@ -376,184 +349,36 @@ void KNTQ0976::resizeEvent(QResizeEvent* event)
 
 // ---- lookups ----
 
-void KNTQ0976::sbOrgLists_Clear()
-{
-    cboDEPT_NAME->Clear();
-    cboPART_NAME->Clear();
-    CBOCUST_TEAM->Clear();
-}
+finance::OrgLists KNTQ0976::fnOrgLists() { return {*mDbMain, *TxtCust_CODE, *cboDEPT_NAME, *cboPART_NAME, *CBOCUST_TEAM}; }
+
+void KNTQ0976::sbOrgLists_Clear() { fnOrgLists().clear(); }
 
 void KNTQ0976::sbCustomer_Find()
 {
-    const QString before = TxtCust_CODE->Text().trimmed();
-    fnCodeFind(QStringLiteral("거래처 찾기 "), QStringLiteral("TSL15"), QStringLiteral("CODE"), QStringLiteral("sname"), kCustomerFilter,
-               QStringLiteral("A"), TxtCust_CODE, QStringLiteral("거래처코드"), 10, QStringLiteral("거래처명"), 27, txtCust_NAME, true,
-               QStringLiteral("N"), QStringLiteral("C"));
-    // a style belongs to its customer
-    if (TxtCust_CODE->Text().trimmed() != before) {
-        TXTSTYLE_NO->setText({});
-        TXTPO_NO->setText({});
-    }
+    finance::sbReportCustomer_Find(*TxtCust_CODE, *txtCust_NAME, *TXTSTYLE_NO, *TXTPO_NO);
     sbOrgLists_Clear();
     sbDeptCombo_Fill();
 }
 
 void KNTQ0976::sbCustomer_Enter()
 {
-    const QString before = TxtCust_CODE->Text().trimmed();
-    const QString name = txtCust_NAME->Text().trimmed();
-    if (name.isEmpty()) {
-        TxtCust_CODE->setText({});
-        sbOrgLists_Clear();
-        if (!before.isEmpty()) {
-            TXTSTYLE_NO->setText({});
-            TXTPO_NO->setText({});
-        }
-        return;
-    }
-    if (before.isEmpty() || !fnPairStands(*TxtCust_CODE, *txtCust_NAME, QStringLiteral("tsl15"), QStringLiteral("code"),
-                                          QStringLiteral("sname"), kCustomerFilter))
-        fnCodeToName(*TxtCust_CODE, *txtCust_NAME, QStringLiteral("tsl15"), QStringLiteral("code"), QStringLiteral("sname"), 2,
-                     kCustomerFilter);
-    if (TxtCust_CODE->Text().trimmed().isEmpty())
-        fnCodeFind(QStringLiteral("거래처 찾기 "), QStringLiteral("tsl15"), QStringLiteral("code"), QStringLiteral("sname"),
-                   kCustomerFilter + QStringLiteral(" AND SNAME LIKE '") + fnSqlLikeText(name) + QStringLiteral("%'"), QStringLiteral("A"),
-                   TxtCust_CODE, QStringLiteral("거래처코드"), 9, QStringLiteral("거래처명"), 27, txtCust_NAME, true, QStringLiteral("E"),
-                   QStringLiteral("N"));
-    const QString now = TxtCust_CODE->Text().trimmed();
-    if (now != before) {
-        TXTSTYLE_NO->setText({});
-        TXTPO_NO->setText({});
-    }
-    if (now.isEmpty()) {
-        txtCust_NAME->setText({});
-        if (!gbQueryBusy) txtCust_NAME->setFocus();
-        sbOrgLists_Clear();
-    }
-    sbDeptCombo_Fill();
+    const bool typed = !txtCust_NAME->Text().trimmed().isEmpty();
+    finance::sbReportCustomer_Enter(*TxtCust_CODE, *txtCust_NAME, *TXTSTYLE_NO, *TXTPO_NO);
+    if (TxtCust_CODE->Text().trimmed().isEmpty()) sbOrgLists_Clear();
+    if (typed) sbDeptCombo_Fill();
 }
 
-bool KNTQ0976::fnFillOrgList(ComboBox& box, const QString& sql, int codeCol, int nameCol)
+void KNTQ0976::sbDeptCombo_Fill() { fnOrgLists().fillDepts(); }
+void KNTQ0976::cboDEPT_NAME_Click() { fnOrgLists().deptClicked(); }
+void KNTQ0976::cboPART_NAME_Click() { fnOrgLists().partClicked(); }
+
+finance::StyleBoxes KNTQ0976::fnStyleBoxes() const
 {
-    if (!mDbMain->OpenResult(sql)) {
-        sbErrorBox(mDbMain->ErrorText());
-        mDbMain->MClose();
-        return false;
-    }
-    for (; !mDbMain->EOF(); mDbMain->MoveNext()) {
-        box.AddItem(mDbMain->GData(nameCol).trimmed());
-        box.setItemData(box.NewIndex(), mDbMain->GData(codeCol).trimmed().toLong());
-    }
-    mDbMain->MClose();
-    return true;
+    return {*TxtCust_CODE, *TXTSTYLE_NO, *TXTPO_NO, CHK_UNION->Value() == 1, Check1->Value() == 1, true};
 }
 
-void KNTQ0976::sbDeptCombo_Fill()
-{
-    cboDEPT_NAME->Clear();
-    cboDEPT_NAME->AddItem(kAllDepts);
-    cboDEPT_NAME->setItemData(cboDEPT_NAME->NewIndex(), kAllEntry);
-    fnFillOrgList(*cboDEPT_NAME,
-                  QStringLiteral("SELECT DEPT_CODE, DEPT_NAME \r\nFROM TSL154\r\nWHERE CUST_CODE = ") + fnSqlStr(TxtCust_CODE->Text())
-                      + QStringLiteral(" ORDER BY DEPT_NAME ASC"),
-                  0, 1);
-    cboDEPT_NAME->setListIndex(-1);
-}
-
-void KNTQ0976::cboDEPT_NAME_Click()
-{
-    const int i = cboDEPT_NAME->ListIndex();
-    if (i < 0) return; // a list refilled, nothing chosen
-    cboPART_NAME->Clear();
-    cboPART_NAME->AddItem(kAllParts);
-    cboPART_NAME->setItemData(cboPART_NAME->NewIndex(), kAllEntry);
-    if (i == 0) {
-        cboPART_NAME->setEnabled(false);
-        CBOCUST_TEAM->setEnabled(false);
-        return;
-    }
-    cboPART_NAME->setEnabled(true);
-    CBOCUST_TEAM->setEnabled(true);
-    fnFillOrgList(*cboPART_NAME,
-                  QStringLiteral("SELECT PART_CODE, PART_NAME \r\nFROM TSL155\r\nWHERE CUST_CODE = ")
-                      + fnSqlStr(TxtCust_CODE->Text().trimmed()) + QStringLiteral(" \r\nAND DEPT_CODE = ")
-                      + fnSqlStr(code3(cboDEPT_NAME->ItemData(i))) + QStringLiteral(" ORDER BY PART_NAME ASC"),
-                  0, 1);
-}
-
-void KNTQ0976::cboPART_NAME_Click()
-{
-    const int i = cboPART_NAME->ListIndex();
-    if (i < 0) return;
-    CBOCUST_TEAM->Clear();
-    CBOCUST_TEAM->AddItem(QString());
-    CBOCUST_TEAM->setItemData(CBOCUST_TEAM->NewIndex(), kAllEntry);
-    if (i == 0) {
-        CBOCUST_TEAM->setEnabled(false);
-        return;
-    }
-    CBOCUST_TEAM->setEnabled(true);
-    const int d = cboDEPT_NAME->ListIndex();
-    if (d < 0) return;
-    fnFillOrgList(*CBOCUST_TEAM,
-                  QStringLiteral("SELECT TEAM_CODE, TEAM_NAME \r\nFROM TSL157\r\nWHERE CUST_CODE = ")
-                      + fnSqlStr(TxtCust_CODE->Text().trimmed()) + QStringLiteral(" \r\nAND DEPT_CODE = ")
-                      + fnSqlStr(code3(cboDEPT_NAME->ItemData(d))) + QStringLiteral(" \r\nAND PART_CODE = ")
-                      + fnSqlStr(code3(cboPART_NAME->ItemData(i))) + QStringLiteral(" \r\nORDER BY TEAM_NAME ASC"),
-                  0, 1);
-}
-
-QString KNTQ0976::fnStyleFilter() const
-{
-    QString f = QStringLiteral("a.COM_CODE = ") + fnSqlStr(TxtCust_CODE->Text().trimmed());
-    if (Check1->Value() != 1) f += CHK_UNION->Value() == 1 ? QStringLiteral(" AND A.USE_YN = 'Y' ") : QStringLiteral(" AND IS_OVER = 'N' ");
-    return f;
-}
-
-void KNTQ0976::sbStyle_Find(bool onEnter)
-{
-    const bool union_ = CHK_UNION->Value() == 1;
-    const bool all = Check1->Value() == 1;
-    const QString cust = fnSqlStr(TxtCust_CODE->Text().trimmed());
-    const QString like = fnSqlLikeText(TXTSTYLE_NO->Text().trimmed());
-    QString filter = fnStyleFilter();
-    if (onEnter) {
-        filter = union_ ? QStringLiteral("A.COM_CODE = ") + cust + (all ? QString() : QStringLiteral(" AND A.USE_YN = 'Y'"))
-                              + QStringLiteral(" AND B.STYLE_NO LIKE '%") + like + QStringLiteral("%' ")
-                        : QStringLiteral("COM_CODE = ") + cust + QStringLiteral(" AND STYLE_NO LIKE '%") + like
-                              + (all ? QStringLiteral("%' ") : QStringLiteral("%' AND IS_OVER = 'N'"));
-    }
-    if (union_)
-        fnCodeFind(QStringLiteral("대표 STYLE 코드 찾기"),
-                   QStringLiteral("MK_MSTYLE A INNER JOIN MK_JSTYLE B ON A.COM_CODE = B.COM_CODE AND A.MPO_NO = B.PO_NO "),
-                   QStringLiteral("A.MPO_NO"), QStringLiteral("B.STYLE_NO"), filter, QStringLiteral("A"), TXTPO_NO,
-                   QStringLiteral("대표 PO NO "), 10, QStringLiteral("대표 STYLE NO"), 30, TXTSTYLE_NO, true, QStringLiteral("N"),
-                   QStringLiteral("N"));
-    else
-        fnCodeFind(QStringLiteral("STYLE 코드 찾기"), QStringLiteral("MK_JSTYLE A"), QStringLiteral("PO_NO"), QStringLiteral("STYLE_NO"),
-                   filter, QStringLiteral("A"), TXTPO_NO, QStringLiteral("PO NO "), 10, QStringLiteral("STYLE NO"), 30, TXTSTYLE_NO, true,
-                   QStringLiteral("N"), QStringLiteral("N"));
-}
-
-void KNTQ0976::sbStyle_Enter()
-{
-    if (TXTSTYLE_NO->Text().trimmed().isEmpty()) {
-        TXTPO_NO->setText({});
-        return;
-    }
-    if (!TXTPO_NO->Text().trimmed().isEmpty()) return; // chosen through the finder, and not typed over since
-    const bool union_ = CHK_UNION->Value() == 1;
-    fnCodeToName(*TXTPO_NO, *TXTSTYLE_NO,
-                 union_ ? QStringLiteral("MK_MSTYLE A INNER JOIN MK_JSTYLE B ON A.COM_CODE = B.COM_CODE AND A.MPO_NO = B.PO_NO ")
-                        : QStringLiteral("MK_JSTYLE A"),
-                 union_ ? QStringLiteral("A.MPO_NO") : QStringLiteral("PO_NO"), union_ ? QStringLiteral("B.STYLE_NO") : QStringLiteral("STYLE_NO"),
-                 2, fnStyleFilter());
-    if (TXTPO_NO->Text().trimmed().isEmpty()) sbStyle_Find(true);
-    if (TXTPO_NO->Text().trimmed().isEmpty()) {
-        TXTSTYLE_NO->setText({});
-        if (!gbQueryBusy) TXTSTYLE_NO->setFocus();
-    }
-}
+void KNTQ0976::sbStyle_Find(bool onEnter) { finance::sbReportStyle_Find(fnStyleBoxes(), onEnter); }
+void KNTQ0976::sbStyle_Enter() { finance::sbReportStyle_Enter(fnStyleBoxes()); }
 
 void KNTQ0976::sbBuyer_Find(bool onEnter)
 {
@@ -619,20 +444,7 @@ void KNTQ0976::sbDivision_Enter()
 
 // ---- checks ----
 
-bool KNTQ0976::fnCheckReportPeriod(int /*kind: the panel is always daily*/)
-{
-    const QString d = DATNOWDate->Text().trimmed();
-    if (d.isEmpty()) {
-        warn(kDateMissing, QStringLiteral("조회일자 누락"));
-        return false;
-    }
-    // a month or 2024/13/45 would run the reports on no real day
-    if (!data::fnIsStrictDate(d)) {
-        warn(kDateWrong, QStringLiteral("조회일자 오류"));
-        return false;
-    }
-    return true;
-}
+bool KNTQ0976::fnCheckReportPeriod(int /*kind: the panel is always daily*/) { return finance::fnCheckReportDate(*DATNOWDate); }
 
 bool KNTQ0976::fnCheckReportInput(int level)
 {
@@ -656,11 +468,7 @@ bool KNTQ0976::fnCheckReportInput(int level)
 
 // ---- the requests ----
 
-QString KNTQ0976::fnDateText(const QString& dayEnd) const
-{
-    const QString d = DATNOWDate->Text().trimmed();
-    return QStringLiteral("기준일 : ") + d.mid(0, 4) + QStringLiteral("년 ") + d.mid(5, 2) + QStringLiteral("월 ") + d.mid(8, 2) + dayEnd;
-}
+QString KNTQ0976::fnDateText(const QString& dayEnd) const { return finance::fnReportDateText(DATNOWDate->Text(), dayEnd); }
 
 QString KNTQ0976::fnWorkKind(bool allEmpty) const
 {
@@ -674,12 +482,12 @@ void KNTQ0976::sbOrgParameters(QString& dept, QString& part, QString& team) cons
     dept.clear(), part.clear(), team.clear();
     const int d = cboDEPT_NAME->ListIndex();
     if (d == 0) return;
-    if (d > 0 && cboDEPT_NAME->Text().trimmed() != kAllDepts) dept = code3(cboDEPT_NAME->ItemData(d));
+    if (d > 0 && cboDEPT_NAME->Text().trimmed() != kAllDepts) dept = fnCode3(cboDEPT_NAME->ItemData(d));
     const int p = cboPART_NAME->ListIndex();
     if (p == 0) return;
-    if (p > 0 && cboPART_NAME->Text().trimmed() != kAllParts) part = code3(cboPART_NAME->ItemData(p));
+    if (p > 0 && cboPART_NAME->Text().trimmed() != kAllParts) part = fnCode3(cboPART_NAME->ItemData(p));
     const int t = CBOCUST_TEAM->ListIndex();
-    if (t > 0) team = code3(CBOCUST_TEAM->ItemData(t));
+    if (t > 0) team = fnCode3(CBOCUST_TEAM->ItemData(t));
 }
 
 std::optional<ReportRequest> KNTQ0976::fnIncomeRequest()

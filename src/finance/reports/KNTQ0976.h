@@ -18,6 +18,7 @@
 
 #include "app/printing/report_run.h"
 #include "app/screen.h"
+#include "finance/reports/report_panel.h"
 
 class CheckBox;
 class ComboBox;
@@ -129,9 +130,8 @@ protected:
 private:
     void sbCombo_Init();
     void sbOrgLists_Clear();
-    QString fnStyleFilter() const;
-    // Reads an organisation list; false (message shown) when the read failed.
-    bool fnFillOrgList(ComboBox& box, const QString& sql, int codeCol, int nameCol);
+    finance::OrgLists fnOrgLists();
+    finance::StyleBoxes fnStyleBoxes() const;
     QString fnDateText(const QString& dayEnd) const;
     QString fnWorkKind(bool allEmpty) const;
     // Positions of the headquarters, division and team decided together.
