@@ -52,9 +52,10 @@ def panel(root):
 
 def organisation(root):
     code, name = g.sql("SELECT A.COM_CODE, C.SNAME FROM MK_SUBCON_ASK A JOIN TSL15 C ON C.CODE = A.COM_CODE WHERE C.SELL_COM = 'Y' "
-                       "AND C.TRANS_GUBUN = 'Y' GROUP BY A.COM_CODE, C.SNAME ORDER BY SUM(A.ASK_MONEY) DESC")[0]
+                       "AND C.TRANS_GUBUN = 'Y' AND EXISTS (SELECT 1 FROM TSL154 D WHERE D.CUST_CODE = A.COM_CODE) "
+                       "GROUP BY A.COM_CODE, C.SNAME ORDER BY SUM(A.ASK_MONEY) DESC")[0]
     heads = g.sql("SELECT COUNT(*) FROM TSL154 WHERE CUST_CODE = ?", code)[0][0]
-    g.step(f"KNTQ0980: {name} ({code}): its {heads} headquarters listed")
+    g.step(f"KNTQ0980: {name} ({code}), the customer with headquarters that subcontracts the most: its {heads} listed")
     box_after(root, "조회일자")
     typed(DAY)
     box_after(root, "거래처명")
@@ -75,14 +76,16 @@ def organisation(root):
 
 
 def statement(root):
+    # the subcontractor owed the most for its knitting runs (the work kind "본작업" of the panel)
     code, name, owed = g.sql("SELECT A.SUB_COM, K.SNAME, SUM(A.ASK_MONEY + A.ASK_TAX) - IFNULL((SELECT SUM(P.PAY_MONEY + P.PAY_TAX "
-                             "+ P.CLAIM_MONEY + P.CLAIM_TAX) FROM MK_PAY_WS P WHERE P.SUB_COM = A.SUB_COM AND P.PAY_DATE <= ?), 0) "
-                             "AS OWED FROM MK_SUBCON_ASK A JOIN TSL15 K ON K.CODE = A.SUB_COM WHERE A.YYYYMM <= ? "
-                             "GROUP BY A.SUB_COM, K.SNAME ORDER BY OWED DESC, 1", DAY, DAY[:7])[0]
+                             "+ P.CLAIM_MONEY + P.CLAIM_TAX) FROM MK_PAY_WS P WHERE P.SUB_COM = A.SUB_COM AND P.PAPER_NO = '' "
+                             "AND P.PAY_DATE <= ? AND P.YYYYMM <= ?), 0) AS OWED FROM MK_SUBCON_ASK A JOIN TSL15 K ON K.CODE = A.SUB_COM "
+                             "WHERE A.YYYYMM <= ? AND A.PAPER_NO = '' GROUP BY A.SUB_COM, K.SNAME ORDER BY OWED DESC, 1",
+                             DAY, DAY[:7], DAY[:7])[0]
     g.step(f"KNTQ0980: the statement of {name} ({code}) at {DAY}, unpaid {owed:,}")
-    g.press(g.need(root, name="외주처기준"))
-    time.sleep(0.3)
-    g.press(g.need(root, name="업체별"))
+    # clicked as a user does: the accessible toggle would tick the box without its click
+    g.click(g.need(root, name="외주처기준"))
+    g.click(g.need(root, name="업체별"))
     box_after(root, "외주처명")
     g.key("ctrl+a")
     g.typ(name, delay=200)

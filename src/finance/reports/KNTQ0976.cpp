@@ -42,143 +42,65 @@ void plain(const QString& text, const QString& title) { platform::Dialogs::curre
 
 } // namespace
 
-KNTQ0976::KNTQ0976() : Screen(QStringLiteral("KNTQ0976"))
+KNTQ0976::KNTQ0976() : finance::ReportPanel(QStringLiteral("KNTQ0976"), QStringLiteral("입금 진행현황 출력물 버튼"))
 {
-    setCaption(QStringLiteral("입금 진행현황 출력물 버튼"));
-    setOfferedButtons({BTN_QUERY, BTN_INSERT, BTN_EXIT});
-    xPanel1 = new xPanel(this);
-    xPanel1->setObjectName(QStringLiteral("xPanel1"));
-    auto* bands = new QVBoxLayout(xPanel1);
-    bands->setContentsMargins(9, 6, 9, 9);
-    bands->setSpacing(6);
-
-    const auto label = [](QWidget* parent, const char* caption) {
-        auto* l = new ::lTitle(parent);
-        l->setCaption(tr8(caption));
-        l->setObjectName(tr8(caption));
-        return l;
-    };
-    const auto text = [](QWidget* parent, const char* name, bool visible, int width = 150) {
-        auto* box = new cText(parent);
-        box->setObjectName(QString::fromLatin1(name));
-        box->setVisible(visible);
-        if (visible) box->setMinimumWidth(width);
-        return box;
-    };
-    const auto combo = [](QWidget* parent, const char* name, bool visible, int width = 150) {
-        auto* box = new ComboBox(parent);
-        box->setObjectName(QString::fromLatin1(name));
-        box->setVisible(visible);
-        if (visible) box->setMinimumWidth(width);
-        return box;
-    };
-    // an option group is the buttons of one parent
-    const auto group = [](QWidget* parent, QBoxLayout* into, const char* name) {
-        auto* p = new QWidget(parent);
-        p->setObjectName(QString::fromLatin1(name));
-        auto* l = new QHBoxLayout(p);
-        l->setContentsMargins(2, 0, 2, 0);
-        into->addWidget(p);
-        return p;
-    };
-    const auto option = [](QWidget* p, const QString& name, const char* caption) {
-        auto* o = new OptionButton(p);
-        o->setObjectName(name);
-        o->setCaption(tr8(caption));
-        p->layout()->addWidget(o);
-        return o;
-    };
+    QVBoxLayout* bands = fnPanelFrame();
 
     // (1) date, customer, style and its two boxes, created in the order Tab goes
-    auto* row1 = new QHBoxLayout;
-    row1->addWidget(label(xPanel1, "조회일자"));
-    DATNOWDate = new dDate(xPanel1);
-    DATNOWDate->setObjectName(QStringLiteral("DATNOWDate"));
-    DATNOWDate->setDateSize(8);
-    row1->addWidget(DATNOWDate);
-    row1->addWidget(label(xPanel1, "거래처명"));
-    txtCust_NAME = text(xPanel1, "txtCust_NAME", true, 180);
-    txtCust_NAME->setIsdicbtn(true);
-    TxtCust_CODE = text(xPanel1, "TxtCust_CODE", false);
-    row1->addWidget(txtCust_NAME);
-    row1->addWidget(label(xPanel1, "STYLE NO"));
-    TXTSTYLE_NO = text(xPanel1, "TXTSTYLE_NO", true, 160);
-    TXTSTYLE_NO->setIsdicbtn(true);
-    TXTPO_NO = text(xPanel1, "TXTPO_NO", false);
-    row1->addWidget(TXTSTYLE_NO);
-    Check1 = new CheckBox(xPanel1);
-    Check1->setObjectName(QStringLiteral("Check1"));
-    Check1->setCaption(QStringLiteral("전체"));
-    row1->addWidget(Check1);
-    CHK_UNION = new CheckBox(xPanel1);
-    CHK_UNION->setObjectName(QStringLiteral("CHK_UNION"));
-    CHK_UNION->setCaption(QStringLiteral("대표"));
-    row1->addWidget(CHK_UNION);
-    row1->addStretch(1);
-    bands->addLayout(row1);
+    const finance::ConditionRow row1 = finance::fnConditionRow(xPanel1, bands);
+    DATNOWDate = row1.date;
+    txtCust_NAME = row1.custName;
+    TxtCust_CODE = row1.custCode;
+    TXTSTYLE_NO = row1.styleNo;
+    TXTPO_NO = row1.poNo;
+    Check1 = row1.all;
+    CHK_UNION = row1.representative;
 
     // (2) period kind, grouping, work kind, progress
-    SSPanel7 = new SSPanel(xPanel1);
-    SSPanel7->setObjectName(QStringLiteral("SSPanel7"));
-    auto* band2 = new QHBoxLayout(SSPanel7);
-    band2->setContentsMargins(4, 2, 4, 2);
-    QWidget* period = group(SSPanel7, band2, "periodKind");
-    Opt_DAY = option(period, QStringLiteral("Opt_DAY"), "일별");
-    Opt_MON = option(period, QStringLiteral("Opt_MON"), "월별");
-    Opt_Term = option(period, QStringLiteral("Opt_Term"), "기간별");
-    Opt_MON->setEnabled(false);
-    Opt_Term->setEnabled(false);
-    CBOGUBUN_LIST = combo(SSPanel7, "CBOGUBUN_LIST", true, 110);
-    band2->addWidget(CBOGUBUN_LIST);
-    QWidget* work = group(SSPanel7, band2, "workKind");
-    OPTR = option(work, QStringLiteral("OPTR"), "본작업");
-    OPTS = option(work, QStringLiteral("OPTS"), "샘플");
-    OPTA = option(work, QStringLiteral("OPTA"), "전체");
-    QWidget* progress = group(SSPanel7, band2, "progress");
-    OPT2 = option(progress, QStringLiteral("OPT2"), "진행");
-    OPT3 = option(progress, QStringLiteral("OPT3"), "완료");
-    OPT1 = option(progress, QStringLiteral("OPT1"), "전체");
-    QWidget* scope = group(SSPanel7, band2, "scope");
-    OPTHAE = option(scope, QStringLiteral("OPTHAE"), "자체");
-    OPTSUB = option(scope, QStringLiteral("OPTSUB"), "외주");
-    OPTALL = option(scope, QStringLiteral("OPTALL"), "전체");
-    scope->setVisible(false);
+    const finance::OptionBand band2 = finance::fnOptionBand(xPanel1, bands, false);
+    SSPanel7 = band2.band;
+    Opt_DAY = band2.day, Opt_MON = band2.month, Opt_Term = band2.term;
+    OPTR = band2.main, OPTS = band2.sample, OPTA = band2.allWork;
+    OPT2 = band2.open, OPT3 = band2.closed, OPT1 = band2.allProgress;
+    OPTHAE = band2.own, OPTSUB = band2.sub, OPTALL = band2.allScope;
+    // the grouping list after the period; the scope and the VAT stay hidden settings
+    CBOGUBUN_LIST = finance::fnPanelCombo(SSPanel7, "CBOGUBUN_LIST", true, 110);
+    band2.layout->insertWidget(1, CBOGUBUN_LIST);
+    band2.scope->setVisible(false);
     ChkVAT = new CheckBox(SSPanel7);
     ChkVAT->setObjectName(QStringLiteral("ChkVAT"));
     ChkVAT->setCaption(QStringLiteral("부가세 포함"));
     ChkVAT->setValue(1);
     ChkVAT->setVisible(false);
-    band2->addStretch(1);
-    SSPanel7->setMinimumHeight(band2->totalMinimumSize().height());
-    bands->addWidget(SSPanel7);
+    SSPanel7->setMinimumHeight(band2.layout->totalMinimumSize().height());
 
     // (3) the customer's organisation, buyer and division, fabric group
     SSPanel11 = new SSPanel(xPanel1);
     SSPanel11->setObjectName(QStringLiteral("SSPanel11"));
     auto* band3 = new QGridLayout(SSPanel11);
     band3->setContentsMargins(4, 2, 4, 2);
-    band3->addWidget(label(SSPanel11, "사업본부"), 0, 0);
-    cboDEPT_NAME = combo(SSPanel11, "cboDEPT_NAME", true);
+    band3->addWidget(finance::fnPanelLabel(SSPanel11, "사업본부"), 0, 0);
+    cboDEPT_NAME = finance::fnPanelCombo(SSPanel11, "cboDEPT_NAME", true);
     band3->addWidget(cboDEPT_NAME, 0, 1);
-    band3->addWidget(label(SSPanel11, "사업부"), 0, 2);
-    cboPART_NAME = combo(SSPanel11, "cboPART_NAME", true);
+    band3->addWidget(finance::fnPanelLabel(SSPanel11, "사업부"), 0, 2);
+    cboPART_NAME = finance::fnPanelCombo(SSPanel11, "cboPART_NAME", true);
     band3->addWidget(cboPART_NAME, 0, 3);
-    band3->addWidget(label(SSPanel11, "업체팀"), 0, 4);
-    CBOCUST_TEAM = combo(SSPanel11, "CBOCUST_TEAM", true);
+    band3->addWidget(finance::fnPanelLabel(SSPanel11, "업체팀"), 0, 4);
+    CBOCUST_TEAM = finance::fnPanelCombo(SSPanel11, "CBOCUST_TEAM", true);
     band3->addWidget(CBOCUST_TEAM, 0, 5);
-    band3->addWidget(label(SSPanel11, "바이어"), 1, 0);
-    TXTBUY_NAME = text(SSPanel11, "TXTBUY_NAME", true);
+    band3->addWidget(finance::fnPanelLabel(SSPanel11, "바이어"), 1, 0);
+    TXTBUY_NAME = finance::fnPanelText(SSPanel11, "TXTBUY_NAME", true);
     TXTBUY_NAME->setIsdicbtn(true);
-    TXTBUY_CODE = text(SSPanel11, "TXTBUY_CODE", false);
+    TXTBUY_CODE = finance::fnPanelText(SSPanel11, "TXTBUY_CODE", false);
     band3->addWidget(TXTBUY_NAME, 1, 1);
-    band3->addWidget(label(SSPanel11, "DIVISION"), 1, 2);
-    TXTDIV_NAME = text(SSPanel11, "TXTDIV_NAME", true);
+    band3->addWidget(finance::fnPanelLabel(SSPanel11, "DIVISION"), 1, 2);
+    TXTDIV_NAME = finance::fnPanelText(SSPanel11, "TXTDIV_NAME", true);
     TXTDIV_NAME->setIsdicbtn(true);
-    TXTDIV_CODE = text(SSPanel11, "TXTDIV_CODE", false);
+    TXTDIV_CODE = finance::fnPanelText(SSPanel11, "TXTDIV_CODE", false);
     band3->addWidget(TXTDIV_NAME, 1, 3);
-    band3->addWidget(label(SSPanel11, "품목구분"), 2, 0);
-    cboTG_NAME = combo(SSPanel11, "cboTG_NAME", true);
-    cboTG_CODE = combo(SSPanel11, "cboTG_CODE", false);
+    band3->addWidget(finance::fnPanelLabel(SSPanel11, "품목구분"), 2, 0);
+    cboTG_NAME = finance::fnPanelCombo(SSPanel11, "cboTG_NAME", true);
+    cboTG_CODE = finance::fnPanelCombo(SSPanel11, "cboTG_CODE", false);
     band3->addWidget(cboTG_NAME, 2, 1);
     band3->setColumnStretch(6, 1);
     // a captioned panel sizes by its caption: its rows set its height
@@ -202,9 +124,9 @@ KNTQ0976::KNTQ0976() : Screen(QStringLiteral("KNTQ0976"))
     };
     auto [bill, billRow] = buttonRow("btnKNTQ08HJ1_1", "결제내역서");
     btnKNTQ08HJ1_1 = bill;
-    QWidget* billOptions = group(SSPanel1, billRow, "optBILL");
+    QWidget* billOptions = finance::fnPanelGroup(new QWidget(SSPanel1), billRow, "optBILL");
     const char* const billCaptions[] = {"거래처", "업체별", "사업부별"};
-    for (int i = 0; i < 3; ++i) optBILL[i] = option(billOptions, QStringLiteral("optBILL_%1").arg(i), billCaptions[i]);
+    for (int i = 0; i < 3; ++i) optBILL[i] = finance::fnPanelOption(billOptions, QStringLiteral("optBILL_%1").arg(i), billCaptions[i]);
     chkSORT = new CheckBox(SSPanel1);
     chkSORT->setObjectName(QStringLiteral("chkSORT"));
     chkSORT->setCaption(QStringLiteral("BUYER정렬"));
@@ -213,35 +135,35 @@ KNTQ0976::KNTQ0976() : Screen(QStringLiteral("KNTQ0976"))
     billRow->addStretch(1);
     auto [income, incomeRow] = buttonRow("btnKNTQ0303_1_INCOME", "S/# 입금 결제 현황");
     btnKNTQ0303_1_INCOME = income;
-    QWidget* start = group(SSPanel1, incomeRow, "periodStart");
-    OPTDAY = option(start, QStringLiteral("OPTDAY"), "일자별");
-    OPTMON = option(start, QStringLiteral("OPTMON"), "월별");
-    OPTYEAR = option(start, QStringLiteral("OPTYEAR"), "연도별");
-    OPTYMD = option(start, QStringLiteral("OPTYMD"), "전기간");
+    QWidget* start = finance::fnPanelGroup(new QWidget(SSPanel1), incomeRow, "periodStart");
+    OPTDAY = finance::fnPanelOption(start, QStringLiteral("OPTDAY"), "일자별");
+    OPTMON = finance::fnPanelOption(start, QStringLiteral("OPTMON"), "월별");
+    OPTYEAR = finance::fnPanelOption(start, QStringLiteral("OPTYEAR"), "연도별");
+    OPTYMD = finance::fnPanelOption(start, QStringLiteral("OPTYMD"), "전기간");
     incomeRow->addStretch(1);
     auto [misu, misuRow] = buttonRow("BTNKNTQ08H8_3_MISU", "");
     BTNKNTQ08H8_3_MISU = misu;
-    QWidget* form = group(SSPanel1, misuRow, "optKNTQ08HB_3");
-    optKNTQ08HB_3[0] = option(form, QStringLiteral("optKNTQ08HB_3_0"), "업체별");
-    optKNTQ08HB_3[2] = option(form, QStringLiteral("optKNTQ08HB_3_2"), "품목별");
-    QWidget* kind = group(SSPanel1, misuRow, "optKNTQ08B_3");
-    optKNTQ08B_3[0] = option(kind, QStringLiteral("optKNTQ08B_3_0"), "편직");
-    optKNTQ08B_3[3] = option(kind, QStringLiteral("optKNTQ08B_3_3"), "운송");
-    optKNTQ08B_3[4] = option(kind, QStringLiteral("optKNTQ08B_3_4"), "전체");
-    QWidget* classes = group(SSPanel1, misuRow, "optSORT_GUBN2");
+    QWidget* form = finance::fnPanelGroup(new QWidget(SSPanel1), misuRow, "optKNTQ08HB_3");
+    optKNTQ08HB_3[0] = finance::fnPanelOption(form, QStringLiteral("optKNTQ08HB_3_0"), "업체별");
+    optKNTQ08HB_3[2] = finance::fnPanelOption(form, QStringLiteral("optKNTQ08HB_3_2"), "품목별");
+    QWidget* kind = finance::fnPanelGroup(new QWidget(SSPanel1), misuRow, "optKNTQ08B_3");
+    optKNTQ08B_3[0] = finance::fnPanelOption(kind, QStringLiteral("optKNTQ08B_3_0"), "편직");
+    optKNTQ08B_3[3] = finance::fnPanelOption(kind, QStringLiteral("optKNTQ08B_3_3"), "운송");
+    optKNTQ08B_3[4] = finance::fnPanelOption(kind, QStringLiteral("optKNTQ08B_3_4"), "전체");
+    QWidget* classes = finance::fnPanelGroup(new QWidget(SSPanel1), misuRow, "optSORT_GUBN2");
     const char* const classCaptions[] = {"전체", "정상", "당월", "장기", "악성"};
-    for (int i = 0; i < 5; ++i) optSORT_GUBN2[i] = option(classes, QStringLiteral("optSORT_GUBN2_%1").arg(i), classCaptions[i]);
+    for (int i = 0; i < 5; ++i) optSORT_GUBN2[i] = finance::fnPanelOption(classes, QStringLiteral("optSORT_GUBN2_%1").arg(i), classCaptions[i]);
     misuRow->addStretch(1);
     auto [b31, row31] = buttonRow("BTNKNTQ08H8_3_1", "청구금 및 예상입금 현황");
     BTNKNTQ08H8_3_1 = b31;
     auto [b32, row32] = buttonRow("BTNKNTQ08H8_3_2", "입금 및 미입금 현황");
     BTNKNTQ08H8_3_2 = b32;
     const char* const itemKinds[] = {"전체", "편직", "운송"};
-    QWidget* kinds1 = group(SSPanel1, row31, "optKNTQ08B_3_1");
-    QWidget* kinds2 = group(SSPanel1, row32, "optKNTQ08B_3_2");
+    QWidget* kinds1 = finance::fnPanelGroup(new QWidget(SSPanel1), row31, "optKNTQ08B_3_1");
+    QWidget* kinds2 = finance::fnPanelGroup(new QWidget(SSPanel1), row32, "optKNTQ08B_3_2");
     for (int i = 0; i < 3; ++i) {
-        optKNTQ08B_3_1[i] = option(kinds1, QStringLiteral("optKNTQ08B_3_1_%1").arg(i), itemKinds[i]);
-        optKNTQ08B_3_2[i] = option(kinds2, QStringLiteral("optKNTQ08B_3_2_%1").arg(i), itemKinds[i]);
+        optKNTQ08B_3_1[i] = finance::fnPanelOption(kinds1, QStringLiteral("optKNTQ08B_3_1_%1").arg(i), itemKinds[i]);
+        optKNTQ08B_3_2[i] = finance::fnPanelOption(kinds2, QStringLiteral("optKNTQ08B_3_2_%1").arg(i), itemKinds[i]);
     }
     kinds1->setVisible(false);
     kinds2->setVisible(false);
@@ -321,30 +243,10 @@ void KNTQ0976::sbForm_Default()
 
 void KNTQ0976::sbDayMode() { finance::sbReportDayMode(*DATNOWDate); }
 
-void KNTQ0976::Form_Activate()
-{
-    if (!sbForm_Activate()) return;
-    if (gfrmMain) data::sbStatusLine(Caption() + QStringLiteral(" 화면 입니다!"));
-}
-
 void KNTQ0976::Data_Insert()
 {
     sbForm_Default();
     fnForm_CheckAuth();
-}
-
-void KNTQ0976::Data_Exit()
-{
-    if (gfrmMain) data::sbStatusLine({});
-    Screen::Data_Exit();
-}
-
-void KNTQ0976::resizeEvent(QResizeEvent* event)
-{
-    Screen::resizeEvent(event);
-    const int w = controls::pixelsToTwips(width()), h = controls::pixelsToTwips(height());
-    if (w < 600 || h < 600) return;
-    controls::setTwips(xPanel1, 45, 45, w - 90, h - 90);
 }
 
 // ---- lookups ----

@@ -35,141 +35,61 @@ void warn(const QString& text, const QString& title)
 
 } // namespace
 
-KNTQ0980::KNTQ0980() : Screen(QStringLiteral("KNTQ0980"))
+KNTQ0980::KNTQ0980() : finance::ReportPanel(QStringLiteral("KNTQ0980"), QStringLiteral("지급 진행현황 출력물 버튼"))
 {
-    setCaption(QStringLiteral("지급 진행현황 출력물 버튼"));
-    setOfferedButtons({BTN_QUERY, BTN_INSERT, BTN_EXIT});
-    xPanel1 = new xPanel(this);
-    xPanel1->setObjectName(QStringLiteral("xPanel1"));
-    auto* bands = new QVBoxLayout(xPanel1);
-    bands->setContentsMargins(9, 6, 9, 9);
-    bands->setSpacing(6);
-
-    const auto label = [](QWidget* parent, const char* caption) {
-        auto* l = new ::lTitle(parent);
-        l->setCaption(tr8(caption));
-        l->setObjectName(tr8(caption));
-        return l;
-    };
-    const auto text = [](QWidget* parent, const char* name, bool visible, int width = 150) {
-        auto* box = new cText(parent);
-        box->setObjectName(QString::fromLatin1(name));
-        box->setVisible(visible);
-        if (visible) box->setMinimumWidth(width);
-        return box;
-    };
-    const auto combo = [](QWidget* parent, const char* name) {
-        auto* box = new ComboBox(parent);
-        box->setObjectName(QString::fromLatin1(name));
-        box->setMinimumWidth(150);
-        return box;
-    };
-    const auto check = [](QWidget* parent, const char* name, const char* caption) {
-        auto* c = new CheckBox(parent);
-        c->setObjectName(QString::fromLatin1(name));
-        c->setCaption(tr8(caption));
-        return c;
-    };
-    // an option group is the buttons of one 3D panel
-    const auto group = [](QWidget* parent, QBoxLayout* into, const char* name) {
-        auto* p = new SSPanel(parent);
-        p->setObjectName(QString::fromLatin1(name));
-        auto* l = new QHBoxLayout(p);
-        l->setContentsMargins(4, 0, 4, 0);
-        into->addWidget(p);
-        return p;
-    };
-    const auto option = [](QWidget* p, const QString& name, const char* caption) {
-        auto* o = new OptionButton(p);
-        o->setObjectName(name);
-        o->setCaption(tr8(caption));
-        p->layout()->addWidget(o);
-        return o;
-    };
+    QVBoxLayout* bands = fnPanelFrame();
 
     // (1) date, customer, style and its two boxes
-    auto* row1 = new QHBoxLayout;
-    row1->addWidget(label(xPanel1, "조회일자"));
-    DATNOWDate = new dDate(xPanel1);
-    DATNOWDate->setObjectName(QStringLiteral("DATNOWDate"));
-    DATNOWDate->setDateSize(8);
-    row1->addWidget(DATNOWDate);
-    row1->addWidget(label(xPanel1, "거래처명"));
-    txtCust_NAME = text(xPanel1, "txtCust_NAME", true, 180);
-    txtCust_NAME->setIsdicbtn(true);
-    TxtCust_CODE = text(xPanel1, "TxtCust_CODE", false);
-    row1->addWidget(txtCust_NAME);
-    row1->addWidget(label(xPanel1, "STYLE NO"));
-    TXTSTYLE_NO = text(xPanel1, "TXTSTYLE_NO", true, 160);
-    TXTSTYLE_NO->setIsdicbtn(true);
-    TXTPO_NO = text(xPanel1, "TXTPO_NO", false);
-    row1->addWidget(TXTSTYLE_NO);
-    Check1 = check(xPanel1, "Check1", "전체");
-    row1->addWidget(Check1);
-    CHK_UNION = check(xPanel1, "CHK_UNION", "대표");
-    row1->addWidget(CHK_UNION);
-    row1->addStretch(1);
-    bands->addLayout(row1);
+    const finance::ConditionRow row1 = finance::fnConditionRow(xPanel1, bands);
+    DATNOWDate = row1.date;
+    txtCust_NAME = row1.custName;
+    TxtCust_CODE = row1.custCode;
+    TXTSTYLE_NO = row1.styleNo;
+    TXTPO_NO = row1.poNo;
+    Check1 = row1.all;
+    CHK_UNION = row1.representative;
 
     // (2) period, work kind, progress, scope
-    SSPanel7 = new SSPanel(xPanel1);
-    SSPanel7->setObjectName(QStringLiteral("SSPanel7"));
-    auto* band2 = new QHBoxLayout(SSPanel7);
-    band2->setContentsMargins(4, 2, 4, 2);
-    QWidget* period = group(SSPanel7, band2, "SSPanel6");
-    Opt_DAY = option(period, QStringLiteral("Opt_DAY"), "일별");
-    Opt_MON = option(period, QStringLiteral("Opt_MON"), "월별");
-    Opt_Term = option(period, QStringLiteral("Opt_Term"), "기간별");
-    Opt_MON->setEnabled(false);
-    Opt_Term->setEnabled(false);
-    QWidget* work = group(SSPanel7, band2, "SSPanel4");
-    OPTR = option(work, QStringLiteral("OPTR"), "본작업");
-    OPTS = option(work, QStringLiteral("OPTS"), "샘플");
-    OPTA = option(work, QStringLiteral("OPTA"), "전체");
-    QWidget* progress = group(SSPanel7, band2, "SSPanel3");
-    OPT2 = option(progress, QStringLiteral("OPT2"), "진행");
-    OPT3 = option(progress, QStringLiteral("OPT3"), "완료");
-    OPT1 = option(progress, QStringLiteral("OPT1"), "전체");
-    QWidget* scope = group(SSPanel7, band2, "SSPanel5");
-    OPTHAE = option(scope, QStringLiteral("OPTHAE"), "자체");
-    OPTSUB = option(scope, QStringLiteral("OPTSUB"), "외주");
-    OPTALL = option(scope, QStringLiteral("OPTALL"), "전체");
+    const finance::OptionBand band2 = finance::fnOptionBand(xPanel1, bands, true);
+    SSPanel7 = band2.band;
+    Opt_DAY = band2.day, Opt_MON = band2.month, Opt_Term = band2.term;
+    OPTR = band2.main, OPTS = band2.sample, OPTA = band2.allWork;
+    OPT2 = band2.open, OPT3 = band2.closed, OPT1 = band2.allProgress;
+    OPTHAE = band2.own, OPTSUB = band2.sub, OPTALL = band2.allScope;
     OPTHAE->setEnabled(false);
     OPTALL->setEnabled(false);
-    band2->addStretch(1);
-    SSPanel7->setMinimumHeight(band2->totalMinimumSize().height());
-    bands->addWidget(SSPanel7);
+    SSPanel7->setMinimumHeight(band2.layout->totalMinimumSize().height());
 
     // (3) the customer's organisation; buyer, division and subcontractor
     SSPanel11 = new SSPanel(xPanel1);
     SSPanel11->setObjectName(QStringLiteral("SSPanel11"));
     auto* band3 = new QGridLayout(SSPanel11);
     band3->setContentsMargins(4, 2, 4, 2);
-    band3->addWidget(label(SSPanel11, "사업본부"), 0, 0);
-    cboDEPT01_NAME = combo(SSPanel11, "cboDEPT01_NAME");
+    band3->addWidget(finance::fnPanelLabel(SSPanel11, "사업본부"), 0, 0);
+    cboDEPT01_NAME = finance::fnPanelCombo(SSPanel11, "cboDEPT01_NAME");
     band3->addWidget(cboDEPT01_NAME, 0, 1);
-    band3->addWidget(label(SSPanel11, "사업부"), 0, 2);
-    cboPART01_NAME = combo(SSPanel11, "cboPART01_NAME");
+    band3->addWidget(finance::fnPanelLabel(SSPanel11, "사업부"), 0, 2);
+    cboPART01_NAME = finance::fnPanelCombo(SSPanel11, "cboPART01_NAME");
     band3->addWidget(cboPART01_NAME, 0, 3);
-    band3->addWidget(label(SSPanel11, "업체팀"), 0, 4);
-    cboCUST01_TEAM = combo(SSPanel11, "cboCUST01_TEAM");
+    band3->addWidget(finance::fnPanelLabel(SSPanel11, "업체팀"), 0, 4);
+    cboCUST01_TEAM = finance::fnPanelCombo(SSPanel11, "cboCUST01_TEAM");
     band3->addWidget(cboCUST01_TEAM, 0, 5);
-    band3->addWidget(label(SSPanel11, "바이어"), 1, 0);
-    TXTBUY_NAME = text(SSPanel11, "TXTBUY_NAME", true);
+    band3->addWidget(finance::fnPanelLabel(SSPanel11, "바이어"), 1, 0);
+    TXTBUY_NAME = finance::fnPanelText(SSPanel11, "TXTBUY_NAME", true);
     TXTBUY_NAME->setIsdicbtn(true);
-    TXTBUY_CODE = text(SSPanel11, "TXTBUY_CODE", false);
+    TXTBUY_CODE = finance::fnPanelText(SSPanel11, "TXTBUY_CODE", false);
     band3->addWidget(TXTBUY_NAME, 1, 1);
-    band3->addWidget(label(SSPanel11, "DIVISION"), 1, 2);
-    TXTDIV_NAME = text(SSPanel11, "TXTDIV_NAME", true);
+    band3->addWidget(finance::fnPanelLabel(SSPanel11, "DIVISION"), 1, 2);
+    TXTDIV_NAME = finance::fnPanelText(SSPanel11, "TXTDIV_NAME", true);
     TXTDIV_NAME->setIsdicbtn(true);
-    TXTDIV_CODE = text(SSPanel11, "TXTDIV_CODE", false);
+    TXTDIV_CODE = finance::fnPanelText(SSPanel11, "TXTDIV_CODE", false);
     band3->addWidget(TXTDIV_NAME, 1, 3);
-    band3->addWidget(label(SSPanel11, "외주처명"), 1, 4);
-    TXTSUB_NAME = text(SSPanel11, "TXTSUB_NAME", true);
+    band3->addWidget(finance::fnPanelLabel(SSPanel11, "외주처명"), 1, 4);
+    TXTSUB_NAME = finance::fnPanelText(SSPanel11, "TXTSUB_NAME", true);
     TXTSUB_NAME->setIsdicbtn(true);
-    TXTSUB_CODE = text(SSPanel11, "TXTSUB_CODE", false);
+    TXTSUB_CODE = finance::fnPanelText(SSPanel11, "TXTSUB_CODE", false);
     band3->addWidget(TXTSUB_NAME, 1, 5);
-    chkSUB_JOB = check(SSPanel11, "chkSUB_JOB", "작지기준");
+    chkSUB_JOB = finance::fnPanelCheck(SSPanel11, "chkSUB_JOB", "작지기준");
     band3->addWidget(chkSUB_JOB, 1, 6);
     band3->setColumnStretch(7, 1);
     SSPanel11->setMinimumHeight(band3->totalMinimumSize().height());
@@ -186,13 +106,13 @@ KNTQ0980::KNTQ0980() : Screen(QStringLiteral("KNTQ0980"))
     btnKNTQ08HJ1_1->setCaption(kCustomerCaption);
     btnKNTQ08HJ1_1->setFixedWidth(controls::twipsToPixels(6630));
     billRow->addWidget(btnKNTQ08HJ1_1);
-    QWidget* bill = group(SSPanel1, billRow, "optBILL");
+    QWidget* bill = finance::fnPanelGroup(new SSPanel(SSPanel1), billRow, "optBILL");
     const char* const billCaptions[] = {"거래처", "업체별", "사업부별"};
-    for (int i = 0; i < 3; ++i) optBILL[i] = option(bill, QStringLiteral("optBILL_%1").arg(i), billCaptions[i]);
-    chkSORT = check(SSPanel1, "chkSORT", "BUYER정렬");
+    for (int i = 0; i < 3; ++i) optBILL[i] = finance::fnPanelOption(bill, QStringLiteral("optBILL_%1").arg(i), billCaptions[i]);
+    chkSORT = finance::fnPanelCheck(SSPanel1, "chkSORT", "BUYER정렬");
     chkSORT->setEnabled(false);
     billRow->addWidget(chkSORT);
-    ChkSub = check(SSPanel1, "ChkSub", "외주처기준");
+    ChkSub = finance::fnPanelCheck(SSPanel1, "ChkSub", "외주처기준");
     billRow->addWidget(ChkSub);
     billRow->addStretch(1);
     band4->addLayout(billRow);
@@ -260,32 +180,12 @@ void KNTQ0980::sbBasis_Change()
     btnKNTQ08HJ1_1->setCaption(subcon ? kSubconCaption : kCustomerCaption);
 }
 
-void KNTQ0980::Form_Activate()
-{
-    if (!sbForm_Activate()) return;
-    if (gfrmMain) data::sbStatusLine(Caption() + QStringLiteral(" 화면 입니다!"));
-}
-
 void KNTQ0980::Data_Insert()
 {
     sbForm_Default();
     fnForm_CheckAuth();
     for (cText* box : {TxtCust_CODE, txtCust_NAME, TXTSTYLE_NO, TXTPO_NO}) box->setText({});
     Check1->setValue(0);
-}
-
-void KNTQ0980::Data_Exit()
-{
-    if (gfrmMain) data::sbStatusLine({});
-    Screen::Data_Exit();
-}
-
-void KNTQ0980::resizeEvent(QResizeEvent* event)
-{
-    Screen::resizeEvent(event);
-    const int w = controls::pixelsToTwips(width()), h = controls::pixelsToTwips(height());
-    if (w < 600 || h < 600) return;
-    controls::setTwips(xPanel1, 45, 45, w - 90, h - 90);
 }
 
 // ---- lookups ----

@@ -29,7 +29,7 @@ class dDate;
 class xPanel;
 class SSPanel;
 
-class KNTQ0980 : public Screen {
+class KNTQ0980 : public finance::ReportPanel {
     Q_OBJECT
 public:
     static inline const QString kCustomerCaption = QStringLiteral("지급금내역서") + QString(40, QLatin1Char(' '));
@@ -37,7 +37,6 @@ public:
 
     KNTQ0980();
 
-    xPanel* xPanel1;
     SSPanel* SSPanel7;
     SSPanel* SSPanel11;
     SSPanel* SSPanel1;
@@ -76,9 +75,7 @@ public:
     CheckBox* ChkSub;
 
     void Form_Load() override;
-    void Form_Activate() override;
     void Data_Insert() override;
-    void Data_Exit() override;
     void sbForm_Default();
 
     // The request of the button once its checks have passed; nullopt when a check refused (its
@@ -97,9 +94,6 @@ public:
     // kind 1 the row source, kind 2 the filter of the subcontractor lookups of the order rounds
     QString fnSubconJobSql(int kind) const;
 
-protected:
-    void resizeEvent(QResizeEvent* event) override;
-
 private:
     void sbScope_Change();
     void sbBasis_Change();
@@ -108,6 +102,4 @@ private:
     // the parameters the two bases share: date, scope, work kind, progress
     QString fnWorkKind() const;
     QString fnProgress() const;
-
-    db::DbSession* mDbMain = nullptr;
 };

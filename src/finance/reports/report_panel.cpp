@@ -1,11 +1,19 @@
 #include "finance/reports/report_panel.h"
 
+#include <QHBoxLayout>
+#include <QVBoxLayout>
+
 #include "app/globals.h"
 #include "app/shell/error_box.h"
+#include "app/shell/function_keys.h"
 #include "controls/boxes/combo_box.h"
 #include "controls/boxes/date_box.h"
 #include "controls/boxes/text_box.h"
+#include "controls/buttons.h"
+#include "controls/labels.h"
 #include "controls/keycodes.h"
+#include "controls/twips.h"
+#include "data/feedback.h"
 #include "data/dates.h"
 #include "data/lookups/finders.h"
 #include "data/lookups/lookups.h"
@@ -29,6 +37,157 @@ void warn(const QString& text, const QString& title)
 QString today() { return platform::Clock::today().toString(QStringLiteral("yyyy/MM/dd")); }
 
 } // namespace
+
+lTitle* fnPanelLabel(QWidget* parent, const char* caption)
+{
+    auto* l = new ::lTitle(parent);
+    l->setCaption(QString::fromUtf8(caption));
+    l->setObjectName(QString::fromUtf8(caption));
+    return l;
+}
+
+cText* fnPanelText(QWidget* parent, const char* name, bool visible, int width)
+{
+    auto* box = new cText(parent);
+    box->setObjectName(QString::fromLatin1(name));
+    box->setVisible(visible);
+    if (visible) box->setMinimumWidth(width);
+    return box;
+}
+
+ComboBox* fnPanelCombo(QWidget* parent, const char* name, bool visible, int width)
+{
+    auto* box = new ComboBox(parent);
+    box->setObjectName(QString::fromLatin1(name));
+    box->setVisible(visible);
+    if (visible) box->setMinimumWidth(width);
+    return box;
+}
+
+CheckBox* fnPanelCheck(QWidget* parent, const char* name, const char* caption)
+{
+    auto* c = new CheckBox(parent);
+    c->setObjectName(QString::fromLatin1(name));
+    c->setCaption(QString::fromUtf8(caption));
+    return c;
+}
+
+QWidget* fnPanelGroup(QWidget* group, QBoxLayout* into, const char* name)
+{
+    group->setObjectName(QString::fromLatin1(name));
+    auto* l = new QHBoxLayout(group);
+    l->setContentsMargins(2, 0, 2, 0);
+    into->addWidget(group);
+    return group;
+}
+
+OptionButton* fnPanelOption(QWidget* group, const QString& name, const char* caption)
+{
+    auto* o = new OptionButton(group);
+    o->setObjectName(name);
+    o->setCaption(QString::fromUtf8(caption));
+    group->layout()->addWidget(o);
+    // a 3D panel is a captioned label and sizes by its caption: its buttons set its size
+    group->setMinimumSize(group->layout()->totalMinimumSize());
+    return o;
+}
+
+ReportPanel::ReportPanel(const QString& name, const QString& caption) : Screen(name)
+{
+    setCaption(caption);
+    setOfferedButtons({BTN_QUERY, BTN_INSERT, BTN_EXIT});
+}
+
+QVBoxLayout* ReportPanel::fnPanelFrame()
+{
+    xPanel1 = new xPanel(this);
+    xPanel1->setObjectName(QStringLiteral("xPanel1"));
+    auto* bands = new QVBoxLayout(xPanel1);
+    bands->setContentsMargins(9, 6, 9, 9);
+    bands->setSpacing(6);
+    return bands;
+}
+
+void ReportPanel::Form_Activate()
+{
+    if (!sbForm_Activate()) return;
+    if (gfrmMain) data::sbStatusLine(Caption() + QStringLiteral(" 화면 입니다!"));
+}
+
+void ReportPanel::Data_Exit()
+{
+    if (gfrmMain) data::sbStatusLine({});
+    Screen::Data_Exit();
+}
+
+void ReportPanel::resizeEvent(QResizeEvent* event)
+{
+    Screen::resizeEvent(event);
+    const int w = controls::pixelsToTwips(width()), h = controls::pixelsToTwips(height());
+    if (w < 600 || h < 600) return;
+    controls::setTwips(xPanel1, 45, 45, w - 90, h - 90);
+}
+
+ConditionRow fnConditionRow(QWidget* parent, QBoxLayout* into)
+{
+    ConditionRow r{};
+    auto* row = new QHBoxLayout;
+    row->addWidget(fnPanelLabel(parent, "조회일자"));
+    r.date = new dDate(parent);
+    r.date->setObjectName(QStringLiteral("DATNOWDate"));
+    r.date->setDateSize(8);
+    row->addWidget(r.date);
+    row->addWidget(fnPanelLabel(parent, "거래처명"));
+    r.custName = fnPanelText(parent, "txtCust_NAME", true, 180);
+    r.custName->setIsdicbtn(true);
+    r.custCode = fnPanelText(parent, "TxtCust_CODE", false);
+    row->addWidget(r.custName);
+    row->addWidget(fnPanelLabel(parent, "STYLE NO"));
+    r.styleNo = fnPanelText(parent, "TXTSTYLE_NO", true, 160);
+    r.styleNo->setIsdicbtn(true);
+    r.poNo = fnPanelText(parent, "TXTPO_NO", false);
+    row->addWidget(r.styleNo);
+    r.all = fnPanelCheck(parent, "Check1", "전체");
+    row->addWidget(r.all);
+    r.representative = fnPanelCheck(parent, "CHK_UNION", "대표");
+    row->addWidget(r.representative);
+    row->addStretch(1);
+    into->addLayout(row);
+    return r;
+}
+
+OptionBand fnOptionBand(QWidget* parent, QBoxLayout* into, bool panels)
+{
+    OptionBand b{};
+    b.band = new SSPanel(parent);
+    b.band->setObjectName(QStringLiteral("SSPanel7"));
+    b.layout = new QHBoxLayout(b.band);
+    b.layout->setContentsMargins(4, 2, 4, 2);
+    const auto group = [&](const char* name) {
+        return fnPanelGroup(panels ? static_cast<QWidget*>(new SSPanel(b.band)) : new QWidget(b.band), b.layout, name);
+    };
+    QWidget* period = group("SSPanel6");
+    b.day = fnPanelOption(period, QStringLiteral("Opt_DAY"), "일별");
+    b.month = fnPanelOption(period, QStringLiteral("Opt_MON"), "월별");
+    b.term = fnPanelOption(period, QStringLiteral("Opt_Term"), "기간별");
+    b.month->setEnabled(false);
+    b.term->setEnabled(false);
+    QWidget* work = group("SSPanel4");
+    b.main = fnPanelOption(work, QStringLiteral("OPTR"), "본작업");
+    b.sample = fnPanelOption(work, QStringLiteral("OPTS"), "샘플");
+    b.allWork = fnPanelOption(work, QStringLiteral("OPTA"), "전체");
+    QWidget* progress = group("SSPanel3");
+    b.open = fnPanelOption(progress, QStringLiteral("OPT2"), "진행");
+    b.closed = fnPanelOption(progress, QStringLiteral("OPT3"), "완료");
+    b.allProgress = fnPanelOption(progress, QStringLiteral("OPT1"), "전체");
+    b.scope = group("SSPanel5");
+    b.own = fnPanelOption(b.scope, QStringLiteral("OPTHAE"), "자체");
+    b.sub = fnPanelOption(b.scope, QStringLiteral("OPTSUB"), "외주");
+    b.allScope = fnPanelOption(b.scope, QStringLiteral("OPTALL"), "전체");
+    b.layout->addStretch(1);
+    into->addWidget(b.band);
+    return b;
+}
 
 QString fnCode3(long number) { return QStringLiteral("%1").arg(number, 3, 10, QLatin1Char('0')); }
 

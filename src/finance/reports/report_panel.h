@@ -6,15 +6,74 @@
 #include <QString>
 #include <functional>
 
+#include "app/screen.h"
+
+class CheckBox;
 class ComboBox;
+class OptionButton;
+class QBoxLayout;
+class QHBoxLayout;
+class QVBoxLayout;
+class xPanel;
+class SSPanel;
+class QWidget;
 class cText;
 class dDate;
+class lTitle;
 
 namespace db {
 class DbSession;
 }
 
 namespace finance {
+
+// The screen both panels are: no grid, Query, New and Exit on the toolbar, `xPanel1` filling the
+// form, the caption in the status line while in front, one session of their own for the lists.
+class ReportPanel : public Screen {
+    Q_OBJECT
+public:
+    ReportPanel(const QString& name, const QString& caption);
+
+    xPanel* xPanel1 = nullptr;
+
+    void Form_Activate() override;
+    void Data_Exit() override;
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+    // `xPanel1` with its bands laid out top to bottom
+    QVBoxLayout* fnPanelFrame();
+
+    db::DbSession* mDbMain = nullptr;
+};
+
+// The building blocks of the panels' forms, each named for the tests and the accessibility bus.
+lTitle* fnPanelLabel(QWidget* parent, const char* caption);
+cText* fnPanelText(QWidget* parent, const char* name, bool visible, int width = 150);
+ComboBox* fnPanelCombo(QWidget* parent, const char* name, bool visible = true, int width = 150);
+CheckBox* fnPanelCheck(QWidget* parent, const char* name, const char* caption);
+// An option group: the buttons of `group` (a plain or a 3D panel), laid out in a row.
+QWidget* fnPanelGroup(QWidget* group, QBoxLayout* into, const char* name);
+OptionButton* fnPanelOption(QWidget* group, const QString& name, const char* caption);
+
+// The row both panels open with: the date, the customer, the style with "전체" and "대표".
+struct ConditionRow {
+    dDate* date;
+    cText *custName, *custCode, *styleNo, *poNo;
+    CheckBox *all, *representative;
+};
+ConditionRow fnConditionRow(QWidget* parent, QBoxLayout* into);
+
+// The option band below it, `SSPanel7`: period (only "일별" can be chosen), work kind, progress and
+// scope, each group in a 3D panel of its own when `panels` is set. A panel adds its own controls
+// to `layout` before the stretch that ends it.
+struct OptionBand {
+    SSPanel* band;
+    QHBoxLayout* layout;
+    OptionButton *day, *month, *term, *main, *sample, *allWork, *open, *closed, *allProgress, *own, *sub, *allScope;
+    QWidget* scope;
+};
+OptionBand fnOptionBand(QWidget* parent, QBoxLayout* into, bool panels);
 
 inline const QString kReportCustomerFilter = QStringLiteral("SELL_COM = 'Y' AND TRANS_GUBUN = 'Y'");
 inline const QString kAllDepts = QStringLiteral("사업본부 전체");
