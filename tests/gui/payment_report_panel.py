@@ -95,6 +95,14 @@ def statement(root):
     g.press(g.need(root, contains="외주처 지급금내역서"))
     time.sleep(8)
     g.shot(SHOT + "-statement")
+    # the whole width of the page, to see the unpaid column beside the billed one
+    zoom = g.find(root, name="150%", timeout=3)
+    if zoom is not None:
+        g.click(zoom)
+        g.key("Home")
+        g.key("Return")
+        time.sleep(2)
+        g.shot(SHOT + "-statement-width")
     pdf = os.environ.get("KNT_GUI_PDF")
     save = g.find(root, name="PDF 저장", timeout=5)
     if pdf and save is not None:
