@@ -75,29 +75,12 @@ KNTQ0976::KNTQ0976() : finance::ReportPanel(QStringLiteral("KNTQ0976"), QStringL
     SSPanel7->setMinimumHeight(band2.layout->totalMinimumSize().height());
 
     // (3) the customer's organisation, buyer and division, fabric group
-    SSPanel11 = new SSPanel(xPanel1);
-    SSPanel11->setObjectName(QStringLiteral("SSPanel11"));
-    auto* band3 = new QGridLayout(SSPanel11);
-    band3->setContentsMargins(4, 2, 4, 2);
-    band3->addWidget(finance::fnPanelLabel(SSPanel11, "사업본부"), 0, 0);
-    cboDEPT_NAME = finance::fnPanelCombo(SSPanel11, "cboDEPT_NAME", true);
-    band3->addWidget(cboDEPT_NAME, 0, 1);
-    band3->addWidget(finance::fnPanelLabel(SSPanel11, "사업부"), 0, 2);
-    cboPART_NAME = finance::fnPanelCombo(SSPanel11, "cboPART_NAME", true);
-    band3->addWidget(cboPART_NAME, 0, 3);
-    band3->addWidget(finance::fnPanelLabel(SSPanel11, "업체팀"), 0, 4);
-    CBOCUST_TEAM = finance::fnPanelCombo(SSPanel11, "CBOCUST_TEAM", true);
-    band3->addWidget(CBOCUST_TEAM, 0, 5);
-    band3->addWidget(finance::fnPanelLabel(SSPanel11, "바이어"), 1, 0);
-    TXTBUY_NAME = finance::fnPanelText(SSPanel11, "TXTBUY_NAME", true);
-    TXTBUY_NAME->setIsdicbtn(true);
-    TXTBUY_CODE = finance::fnPanelText(SSPanel11, "TXTBUY_CODE", false);
-    band3->addWidget(TXTBUY_NAME, 1, 1);
-    band3->addWidget(finance::fnPanelLabel(SSPanel11, "DIVISION"), 1, 2);
-    TXTDIV_NAME = finance::fnPanelText(SSPanel11, "TXTDIV_NAME", true);
-    TXTDIV_NAME->setIsdicbtn(true);
-    TXTDIV_CODE = finance::fnPanelText(SSPanel11, "TXTDIV_CODE", false);
-    band3->addWidget(TXTDIV_NAME, 1, 3);
+    const finance::OrgBand org = finance::fnOrgBand(xPanel1, bands, "cboDEPT_NAME", "cboPART_NAME", "CBOCUST_TEAM");
+    SSPanel11 = org.band;
+    QGridLayout* band3 = org.grid;
+    cboDEPT_NAME = org.dept, cboPART_NAME = org.part, CBOCUST_TEAM = org.team;
+    TXTBUY_NAME = org.buyerName, TXTBUY_CODE = org.buyerCode;
+    TXTDIV_NAME = org.divisionName, TXTDIV_CODE = org.divisionCode;
     band3->addWidget(finance::fnPanelLabel(SSPanel11, "품목구분"), 2, 0);
     cboTG_NAME = finance::fnPanelCombo(SSPanel11, "cboTG_NAME", true);
     cboTG_CODE = finance::fnPanelCombo(SSPanel11, "cboTG_CODE", false);
@@ -105,7 +88,6 @@ KNTQ0976::KNTQ0976() : finance::ReportPanel(QStringLiteral("KNTQ0976"), QStringL
     band3->setColumnStretch(6, 1);
     // a captioned panel sizes by its caption: its rows set its height
     SSPanel11->setMinimumHeight(band3->totalMinimumSize().height());
-    bands->addWidget(SSPanel11);
 
     // (4) the report buttons, each with its options on its right
     SSPanel1 = new SSPanel(xPanel1);

@@ -61,29 +61,12 @@ KNTQ0980::KNTQ0980() : finance::ReportPanel(QStringLiteral("KNTQ0980"), QStringL
     SSPanel7->setMinimumHeight(band2.layout->totalMinimumSize().height());
 
     // (3) the customer's organisation; buyer, division and subcontractor
-    SSPanel11 = new SSPanel(xPanel1);
-    SSPanel11->setObjectName(QStringLiteral("SSPanel11"));
-    auto* band3 = new QGridLayout(SSPanel11);
-    band3->setContentsMargins(4, 2, 4, 2);
-    band3->addWidget(finance::fnPanelLabel(SSPanel11, "사업본부"), 0, 0);
-    cboDEPT01_NAME = finance::fnPanelCombo(SSPanel11, "cboDEPT01_NAME");
-    band3->addWidget(cboDEPT01_NAME, 0, 1);
-    band3->addWidget(finance::fnPanelLabel(SSPanel11, "사업부"), 0, 2);
-    cboPART01_NAME = finance::fnPanelCombo(SSPanel11, "cboPART01_NAME");
-    band3->addWidget(cboPART01_NAME, 0, 3);
-    band3->addWidget(finance::fnPanelLabel(SSPanel11, "업체팀"), 0, 4);
-    cboCUST01_TEAM = finance::fnPanelCombo(SSPanel11, "cboCUST01_TEAM");
-    band3->addWidget(cboCUST01_TEAM, 0, 5);
-    band3->addWidget(finance::fnPanelLabel(SSPanel11, "바이어"), 1, 0);
-    TXTBUY_NAME = finance::fnPanelText(SSPanel11, "TXTBUY_NAME", true);
-    TXTBUY_NAME->setIsdicbtn(true);
-    TXTBUY_CODE = finance::fnPanelText(SSPanel11, "TXTBUY_CODE", false);
-    band3->addWidget(TXTBUY_NAME, 1, 1);
-    band3->addWidget(finance::fnPanelLabel(SSPanel11, "DIVISION"), 1, 2);
-    TXTDIV_NAME = finance::fnPanelText(SSPanel11, "TXTDIV_NAME", true);
-    TXTDIV_NAME->setIsdicbtn(true);
-    TXTDIV_CODE = finance::fnPanelText(SSPanel11, "TXTDIV_CODE", false);
-    band3->addWidget(TXTDIV_NAME, 1, 3);
+    const finance::OrgBand org = finance::fnOrgBand(xPanel1, bands, "cboDEPT01_NAME", "cboPART01_NAME", "cboCUST01_TEAM");
+    SSPanel11 = org.band;
+    QGridLayout* band3 = org.grid;
+    cboDEPT01_NAME = org.dept, cboPART01_NAME = org.part, cboCUST01_TEAM = org.team;
+    TXTBUY_NAME = org.buyerName, TXTBUY_CODE = org.buyerCode;
+    TXTDIV_NAME = org.divisionName, TXTDIV_CODE = org.divisionCode;
     band3->addWidget(finance::fnPanelLabel(SSPanel11, "외주처명"), 1, 4);
     TXTSUB_NAME = finance::fnPanelText(SSPanel11, "TXTSUB_NAME", true);
     TXTSUB_NAME->setIsdicbtn(true);
@@ -93,7 +76,6 @@ KNTQ0980::KNTQ0980() : finance::ReportPanel(QStringLiteral("KNTQ0980"), QStringL
     band3->addWidget(chkSUB_JOB, 1, 6);
     band3->setColumnStretch(7, 1);
     SSPanel11->setMinimumHeight(band3->totalMinimumSize().height());
-    bands->addWidget(SSPanel11);
 
     // (4) the report button and its options
     SSPanel1 = new SSPanel(xPanel1);

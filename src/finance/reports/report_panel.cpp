@@ -1,5 +1,8 @@
 #include "finance/reports/report_panel.h"
 
+#include <tuple>
+
+#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QVBoxLayout>
 
@@ -185,6 +188,33 @@ OptionBand fnOptionBand(QWidget* parent, QBoxLayout* into, bool panels)
     b.sub = fnPanelOption(b.scope, QStringLiteral("OPTSUB"), "외주");
     b.allScope = fnPanelOption(b.scope, QStringLiteral("OPTALL"), "전체");
     b.layout->addStretch(1);
+    into->addWidget(b.band);
+    return b;
+}
+
+OrgBand fnOrgBand(QWidget* parent, QBoxLayout* into, const char* dept, const char* part, const char* team)
+{
+    OrgBand b{};
+    b.band = new SSPanel(parent);
+    b.band->setObjectName(QStringLiteral("SSPanel11"));
+    b.grid = new QGridLayout(b.band);
+    b.grid->setContentsMargins(4, 2, 4, 2);
+    int column = 0;
+    for (auto [caption, name, box] : {std::tuple{"사업본부", dept, &b.dept}, std::tuple{"사업부", part, &b.part}, std::tuple{"업체팀", team, &b.team}}) {
+        b.grid->addWidget(fnPanelLabel(b.band, caption), 0, column++);
+        *box = fnPanelCombo(b.band, name);
+        b.grid->addWidget(*box, 0, column++);
+    }
+    b.grid->addWidget(fnPanelLabel(b.band, "바이어"), 1, 0);
+    b.buyerName = fnPanelText(b.band, "TXTBUY_NAME", true);
+    b.buyerName->setIsdicbtn(true);
+    b.buyerCode = fnPanelText(b.band, "TXTBUY_CODE", false);
+    b.grid->addWidget(b.buyerName, 1, 1);
+    b.grid->addWidget(fnPanelLabel(b.band, "DIVISION"), 1, 2);
+    b.divisionName = fnPanelText(b.band, "TXTDIV_NAME", true);
+    b.divisionName->setIsdicbtn(true);
+    b.divisionCode = fnPanelText(b.band, "TXTDIV_CODE", false);
+    b.grid->addWidget(b.divisionName, 1, 3);
     into->addWidget(b.band);
     return b;
 }

@@ -12,6 +12,7 @@ class CheckBox;
 class ComboBox;
 class OptionButton;
 class QBoxLayout;
+class QGridLayout;
 class QHBoxLayout;
 class QVBoxLayout;
 class xPanel;
@@ -74,6 +75,17 @@ struct OptionBand {
     QWidget* scope;
 };
 OptionBand fnOptionBand(QWidget* parent, QBoxLayout* into, bool panels);
+
+// The organisation band, `SSPanel11`: headquarters, division and team lists on its first row (the
+// names of the panel's lists given), the buyer and buyer division boxes on its second. A panel adds
+// its own controls to `grid`.
+struct OrgBand {
+    SSPanel* band;
+    QGridLayout* grid;
+    ComboBox *dept, *part, *team;
+    cText *buyerName, *buyerCode, *divisionName, *divisionCode;
+};
+OrgBand fnOrgBand(QWidget* parent, QBoxLayout* into, const char* dept, const char* part, const char* team);
 
 inline const QString kReportCustomerFilter = QStringLiteral("SELL_COM = 'Y' AND TRANS_GUBUN = 'Y'");
 inline const QString kAllDepts = QStringLiteral("사업본부 전체");

@@ -6,7 +6,7 @@
 #include "controls/boxes/date_box.h"
 #include "controls/boxes/text_box.h"
 #include "controls/buttons.h"
-#include "finance/finance_fixture.h"
+#include "finance/reports/panel_test.h"
 #include "finance/reports/KNTQ0980.h"
 
 namespace {
@@ -14,7 +14,7 @@ namespace {
 using namespace financetest;
 using P = KNTQ0980;
 
-class Kntq0980 : public FinanceTest {
+class Kntq0980 : public PanelTest {
 public:
     Kntq0980()
     {
@@ -54,18 +54,6 @@ public:
         s->TXTSUB_NAME->setText(name);
         s->sbSubcon_Enter();
     }
-    static void pick(ComboBox* box, const QString& text)
-    {
-        for (int i = 0; i < box->ListCount(); ++i)
-            if (box->List(i) == text) return box->setListIndex(i);
-        ADD_FAILURE() << "no entry " << text.toStdString();
-    }
-    static QStringList entries(ComboBox* box)
-    {
-        QStringList out;
-        for (int i = 0; i < box->ListCount(); ++i) out << box->List(i) + QLatin1Char('=') + QString::number(box->ItemData(i));
-        return out;
-    }
     static QString formulas(const std::optional<ReportRequest>& r)
     {
         QStringList f;
@@ -78,12 +66,6 @@ public:
         for (const auto& [pos, value] : r->parameters) p << QString::number(pos) + QLatin1Char('=') + value;
         return p.join(QLatin1Char(' '));
     }
-    QString lastBox() const
-    {
-        const auto& shown = dialogs.shown();
-        return shown.isEmpty() ? QString() : shown.back().title + QStringLiteral(": ") + shown.back().text;
-    }
-    int boxes() const { return int(dialogs.shown().size()); }
 };
 
 TEST_F(Kntq0980, OpensOnTheMonthsLastDayAndTheResetToo)
