@@ -20,6 +20,8 @@
 #include "finance/unbilled/KNTI0723.h"
 #include "finance/unbilled/unbilled.h"
 #include "finance/reports/KNTQ0976.h"
+#include "finance/reports/KNTQ0980.h"
+#include "finance/reports/payables.h"
 #include "finance/reports/receivables.h"
 
 const app::Area& fnFinanceArea()
@@ -42,6 +44,7 @@ const app::Area& fnFinanceArea()
                 {"KNTI0710A", [] { return new KNTI0710A; }},
                 {"KNTQ0708_3", [] { return new KNTQ0708_3; }},
                 {"KNTQ0976", [] { return new KNTQ0976; }},
+                {"KNTQ0980", [] { return new KNTQ0980; }},
             },
         .schema = finance::fnSchema,
         .procedures = finance::sbRegisterBillingProcedures,
@@ -60,7 +63,7 @@ QStringList fnFinanceDemo()
     QStringList sql;
     for (const char* user : {kDemoUser, kDemoVietnameseUser})
         for (const char* screen : {"KNTI0725", "KNTI0708", "KNTI0705", "KNTI0727", "KNTQ0708_2", "KNTQ0708", "KNTQ0708_1", "KNTI0709A",
-                                   "KNTI0710A", "KNTQ0708_3", "KNTQ0976"})
+                                   "KNTI0710A", "KNTQ0708_3", "KNTQ0976", "KNTQ0980"})
             sql << QStringLiteral("INSERT INTO TCFPMS (EMP_CODE, PRG_CODE, PMS_SAVE, PMS_DEL, PMS_QRY, PMS_PRINT)\n"
                                   " SELECT '%1', '%2', '1', '1', '1', '1' WHERE NOT EXISTS (SELECT 1 FROM TCFPMS "
                                   "WHERE EMP_CODE = '%1' AND PRG_CODE = '%2')")
@@ -77,6 +80,7 @@ void sbRegisterBillingProcedures(db::Registry& registry)
     sbRegisterUnbilledProcedures(registry);
     sbRegisterPaymentProcedures(registry);
     sbRegisterReceivables(registry);
+    sbRegisterPayables(registry);
 }
 
 } // namespace finance

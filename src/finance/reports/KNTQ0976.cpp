@@ -26,16 +26,12 @@
 
 namespace {
 
-const QString kCustomerFilter = QStringLiteral("SELL_COM = 'Y' AND TRANS_GUBUN = 'Y'");
-const QString kAllDepts = QStringLiteral("사업본부 전체");
-const QString kAllParts = QStringLiteral("사업부 전체");
+using finance::fnCode3;
+using finance::kAllDepts;
+using finance::kAllParts;
 const QString kDateMissing = QStringLiteral("조회일자를 입력하십시오.     ");
-const QString kDateWrong = QStringLiteral("조회 일자 입력이 잘못되었습니다.     ");
-constexpr long kAllEntry = 999;
 
 QString tr8(const char* s) { return QString::fromUtf8(s); }
-
-QString code3(long number) { return QStringLiteral("%1").arg(number, 3, 10, QLatin1Char('0')); }
 
 void warn(const QString& text, const QString& title)
 {
@@ -46,148 +42,52 @@ void plain(const QString& text, const QString& title) { platform::Dialogs::curre
 
 } // namespace
 
-KNTQ0976::KNTQ0976() : Screen(QStringLiteral("KNTQ0976"))
+KNTQ0976::KNTQ0976() : finance::ReportPanel(QStringLiteral("KNTQ0976"), QStringLiteral("입금 진행현황 출력물 버튼"))
 {
-    setCaption(QStringLiteral("입금 진행현황 출력물 버튼"));
-    setOfferedButtons({BTN_QUERY, BTN_INSERT, BTN_EXIT});
-    xPanel1 = new xPanel(this);
-    xPanel1->setObjectName(QStringLiteral("xPanel1"));
-    auto* bands = new QVBoxLayout(xPanel1);
-    bands->setContentsMargins(9, 6, 9, 9);
-    bands->setSpacing(6);
-
-    const auto label = [](QWidget* parent, const char* caption) {
-        auto* l = new ::lTitle(parent);
-        l->setCaption(tr8(caption));
-        l->setObjectName(tr8(caption));
-        return l;
-    };
-    const auto text = [](QWidget* parent, const char* name, bool visible, int width = 150) {
-        auto* box = new cText(parent);
-        box->setObjectName(QString::fromLatin1(name));
-        box->setVisible(visible);
-        if (visible) box->setMinimumWidth(width);
-        return box;
-    };
-    const auto combo = [](QWidget* parent, const char* name, bool visible, int width = 150) {
-        auto* box = new ComboBox(parent);
-        box->setObjectName(QString::fromLatin1(name));
-        box->setVisible(visible);
-        if (visible) box->setMinimumWidth(width);
-        return box;
-    };
-    // an option group is the buttons of one parent
-    const auto group = [](QWidget* parent, QBoxLayout* into, const char* name) {
-        auto* p = new QWidget(parent);
-        p->setObjectName(QString::fromLatin1(name));
-        auto* l = new QHBoxLayout(p);
-        l->setContentsMargins(2, 0, 2, 0);
-        into->addWidget(p);
-        return p;
-    };
-    const auto option = [](QWidget* p, const QString& name, const char* caption) {
-        auto* o = new OptionButton(p);
-        o->setObjectName(name);
-        o->setCaption(tr8(caption));
-        p->layout()->addWidget(o);
-        return o;
-    };
+    QVBoxLayout* bands = fnPanelFrame();
 
     // (1) date, customer, style and its two boxes, created in the order Tab goes
-    auto* row1 = new QHBoxLayout;
-    row1->addWidget(label(xPanel1, "조회일자"));
-    DATNOWDate = new dDate(xPanel1);
-    DATNOWDate->setObjectName(QStringLiteral("DATNOWDate"));
-    DATNOWDate->setDateSize(8);
-    row1->addWidget(DATNOWDate);
-    row1->addWidget(label(xPanel1, "거래처명"));
-    txtCust_NAME = text(xPanel1, "txtCust_NAME", true, 180);
-    txtCust_NAME->setIsdicbtn(true);
-    TxtCust_CODE = text(xPanel1, "TxtCust_CODE", false);
-    row1->addWidget(txtCust_NAME);
-    row1->addWidget(label(xPanel1, "STYLE NO"));
-    TXTSTYLE_NO = text(xPanel1, "TXTSTYLE_NO", true, 160);
-    TXTSTYLE_NO->setIsdicbtn(true);
-    TXTPO_NO = text(xPanel1, "TXTPO_NO", false);
-    row1->addWidget(TXTSTYLE_NO);
-    Check1 = new CheckBox(xPanel1);
-    Check1->setObjectName(QStringLiteral("Check1"));
-    Check1->setCaption(QStringLiteral("전체"));
-    row1->addWidget(Check1);
-    CHK_UNION = new CheckBox(xPanel1);
-    CHK_UNION->setObjectName(QStringLiteral("CHK_UNION"));
-    CHK_UNION->setCaption(QStringLiteral("대표"));
-    row1->addWidget(CHK_UNION);
-    row1->addStretch(1);
-    bands->addLayout(row1);
+    const finance::ConditionRow row1 = finance::fnConditionRow(xPanel1, bands);
+    DATNOWDate = row1.date;
+    txtCust_NAME = row1.custName;
+    TxtCust_CODE = row1.custCode;
+    TXTSTYLE_NO = row1.styleNo;
+    TXTPO_NO = row1.poNo;
+    Check1 = row1.all;
+    CHK_UNION = row1.representative;
 
     // (2) period kind, grouping, work kind, progress
-    SSPanel7 = new SSPanel(xPanel1);
-    SSPanel7->setObjectName(QStringLiteral("SSPanel7"));
-    auto* band2 = new QHBoxLayout(SSPanel7);
-    band2->setContentsMargins(4, 2, 4, 2);
-    QWidget* period = group(SSPanel7, band2, "periodKind");
-    Opt_DAY = option(period, QStringLiteral("Opt_DAY"), "일별");
-    Opt_MON = option(period, QStringLiteral("Opt_MON"), "월별");
-    Opt_Term = option(period, QStringLiteral("Opt_Term"), "기간별");
-    Opt_MON->setEnabled(false);
-    Opt_Term->setEnabled(false);
-    CBOGUBUN_LIST = combo(SSPanel7, "CBOGUBUN_LIST", true, 110);
-    band2->addWidget(CBOGUBUN_LIST);
-    QWidget* work = group(SSPanel7, band2, "workKind");
-    OPTR = option(work, QStringLiteral("OPTR"), "본작업");
-    OPTS = option(work, QStringLiteral("OPTS"), "샘플");
-    OPTA = option(work, QStringLiteral("OPTA"), "전체");
-    QWidget* progress = group(SSPanel7, band2, "progress");
-    OPT2 = option(progress, QStringLiteral("OPT2"), "진행");
-    OPT3 = option(progress, QStringLiteral("OPT3"), "완료");
-    OPT1 = option(progress, QStringLiteral("OPT1"), "전체");
-    QWidget* scope = group(SSPanel7, band2, "scope");
-    OPTHAE = option(scope, QStringLiteral("OPTHAE"), "자체");
-    OPTSUB = option(scope, QStringLiteral("OPTSUB"), "외주");
-    OPTALL = option(scope, QStringLiteral("OPTALL"), "전체");
-    scope->setVisible(false);
+    const finance::OptionBand band2 = finance::fnOptionBand(xPanel1, bands, false);
+    SSPanel7 = band2.band;
+    Opt_DAY = band2.day, Opt_MON = band2.month, Opt_Term = band2.term;
+    OPTR = band2.main, OPTS = band2.sample, OPTA = band2.allWork;
+    OPT2 = band2.open, OPT3 = band2.closed, OPT1 = band2.allProgress;
+    OPTHAE = band2.own, OPTSUB = band2.sub, OPTALL = band2.allScope;
+    // the grouping list after the period; the scope and the VAT stay hidden settings
+    CBOGUBUN_LIST = finance::fnPanelCombo(SSPanel7, "CBOGUBUN_LIST", true, 110);
+    band2.layout->insertWidget(1, CBOGUBUN_LIST);
+    band2.scope->setVisible(false);
     ChkVAT = new CheckBox(SSPanel7);
     ChkVAT->setObjectName(QStringLiteral("ChkVAT"));
     ChkVAT->setCaption(QStringLiteral("부가세 포함"));
     ChkVAT->setValue(1);
     ChkVAT->setVisible(false);
-    band2->addStretch(1);
-    SSPanel7->setMinimumHeight(band2->totalMinimumSize().height());
-    bands->addWidget(SSPanel7);
+    SSPanel7->setMinimumHeight(band2.layout->totalMinimumSize().height());
 
     // (3) the customer's organisation, buyer and division, fabric group
-    SSPanel11 = new SSPanel(xPanel1);
-    SSPanel11->setObjectName(QStringLiteral("SSPanel11"));
-    auto* band3 = new QGridLayout(SSPanel11);
-    band3->setContentsMargins(4, 2, 4, 2);
-    band3->addWidget(label(SSPanel11, "사업본부"), 0, 0);
-    cboDEPT_NAME = combo(SSPanel11, "cboDEPT_NAME", true);
-    band3->addWidget(cboDEPT_NAME, 0, 1);
-    band3->addWidget(label(SSPanel11, "사업부"), 0, 2);
-    cboPART_NAME = combo(SSPanel11, "cboPART_NAME", true);
-    band3->addWidget(cboPART_NAME, 0, 3);
-    band3->addWidget(label(SSPanel11, "업체팀"), 0, 4);
-    CBOCUST_TEAM = combo(SSPanel11, "CBOCUST_TEAM", true);
-    band3->addWidget(CBOCUST_TEAM, 0, 5);
-    band3->addWidget(label(SSPanel11, "바이어"), 1, 0);
-    TXTBUY_NAME = text(SSPanel11, "TXTBUY_NAME", true);
-    TXTBUY_NAME->setIsdicbtn(true);
-    TXTBUY_CODE = text(SSPanel11, "TXTBUY_CODE", false);
-    band3->addWidget(TXTBUY_NAME, 1, 1);
-    band3->addWidget(label(SSPanel11, "DIVISION"), 1, 2);
-    TXTDIV_NAME = text(SSPanel11, "TXTDIV_NAME", true);
-    TXTDIV_NAME->setIsdicbtn(true);
-    TXTDIV_CODE = text(SSPanel11, "TXTDIV_CODE", false);
-    band3->addWidget(TXTDIV_NAME, 1, 3);
-    band3->addWidget(label(SSPanel11, "품목구분"), 2, 0);
-    cboTG_NAME = combo(SSPanel11, "cboTG_NAME", true);
-    cboTG_CODE = combo(SSPanel11, "cboTG_CODE", false);
+    const finance::OrgBand org = finance::fnOrgBand(xPanel1, bands, "cboDEPT_NAME", "cboPART_NAME", "CBOCUST_TEAM");
+    SSPanel11 = org.band;
+    QGridLayout* band3 = org.grid;
+    cboDEPT_NAME = org.dept, cboPART_NAME = org.part, CBOCUST_TEAM = org.team;
+    TXTBUY_NAME = org.buyerName, TXTBUY_CODE = org.buyerCode;
+    TXTDIV_NAME = org.divisionName, TXTDIV_CODE = org.divisionCode;
+    band3->addWidget(finance::fnPanelLabel(SSPanel11, "품목구분"), 2, 0);
+    cboTG_NAME = finance::fnPanelCombo(SSPanel11, "cboTG_NAME", true);
+    cboTG_CODE = finance::fnPanelCombo(SSPanel11, "cboTG_CODE", false);
     band3->addWidget(cboTG_NAME, 2, 1);
     band3->setColumnStretch(6, 1);
     // a captioned panel sizes by its caption: its rows set its height
     SSPanel11->setMinimumHeight(band3->totalMinimumSize().height());
-    bands->addWidget(SSPanel11);
 
     // (4) the report buttons, each with its options on its right
     SSPanel1 = new SSPanel(xPanel1);
@@ -206,9 +106,9 @@ KNTQ0976::KNTQ0976() : Screen(QStringLiteral("KNTQ0976"))
     };
     auto [bill, billRow] = buttonRow("btnKNTQ08HJ1_1", "결제내역서");
     btnKNTQ08HJ1_1 = bill;
-    QWidget* billOptions = group(SSPanel1, billRow, "optBILL");
+    QWidget* billOptions = finance::fnPanelGroup(new QWidget(SSPanel1), billRow, "optBILL");
     const char* const billCaptions[] = {"거래처", "업체별", "사업부별"};
-    for (int i = 0; i < 3; ++i) optBILL[i] = option(billOptions, QStringLiteral("optBILL_%1").arg(i), billCaptions[i]);
+    for (int i = 0; i < 3; ++i) optBILL[i] = finance::fnPanelOption(billOptions, QStringLiteral("optBILL_%1").arg(i), billCaptions[i]);
     chkSORT = new CheckBox(SSPanel1);
     chkSORT->setObjectName(QStringLiteral("chkSORT"));
     chkSORT->setCaption(QStringLiteral("BUYER정렬"));
@@ -217,35 +117,35 @@ KNTQ0976::KNTQ0976() : Screen(QStringLiteral("KNTQ0976"))
     billRow->addStretch(1);
     auto [income, incomeRow] = buttonRow("btnKNTQ0303_1_INCOME", "S/# 입금 결제 현황");
     btnKNTQ0303_1_INCOME = income;
-    QWidget* start = group(SSPanel1, incomeRow, "periodStart");
-    OPTDAY = option(start, QStringLiteral("OPTDAY"), "일자별");
-    OPTMON = option(start, QStringLiteral("OPTMON"), "월별");
-    OPTYEAR = option(start, QStringLiteral("OPTYEAR"), "연도별");
-    OPTYMD = option(start, QStringLiteral("OPTYMD"), "전기간");
+    QWidget* start = finance::fnPanelGroup(new QWidget(SSPanel1), incomeRow, "periodStart");
+    OPTDAY = finance::fnPanelOption(start, QStringLiteral("OPTDAY"), "일자별");
+    OPTMON = finance::fnPanelOption(start, QStringLiteral("OPTMON"), "월별");
+    OPTYEAR = finance::fnPanelOption(start, QStringLiteral("OPTYEAR"), "연도별");
+    OPTYMD = finance::fnPanelOption(start, QStringLiteral("OPTYMD"), "전기간");
     incomeRow->addStretch(1);
     auto [misu, misuRow] = buttonRow("BTNKNTQ08H8_3_MISU", "");
     BTNKNTQ08H8_3_MISU = misu;
-    QWidget* form = group(SSPanel1, misuRow, "optKNTQ08HB_3");
-    optKNTQ08HB_3[0] = option(form, QStringLiteral("optKNTQ08HB_3_0"), "업체별");
-    optKNTQ08HB_3[2] = option(form, QStringLiteral("optKNTQ08HB_3_2"), "품목별");
-    QWidget* kind = group(SSPanel1, misuRow, "optKNTQ08B_3");
-    optKNTQ08B_3[0] = option(kind, QStringLiteral("optKNTQ08B_3_0"), "편직");
-    optKNTQ08B_3[3] = option(kind, QStringLiteral("optKNTQ08B_3_3"), "운송");
-    optKNTQ08B_3[4] = option(kind, QStringLiteral("optKNTQ08B_3_4"), "전체");
-    QWidget* classes = group(SSPanel1, misuRow, "optSORT_GUBN2");
+    QWidget* form = finance::fnPanelGroup(new QWidget(SSPanel1), misuRow, "optKNTQ08HB_3");
+    optKNTQ08HB_3[0] = finance::fnPanelOption(form, QStringLiteral("optKNTQ08HB_3_0"), "업체별");
+    optKNTQ08HB_3[2] = finance::fnPanelOption(form, QStringLiteral("optKNTQ08HB_3_2"), "품목별");
+    QWidget* kind = finance::fnPanelGroup(new QWidget(SSPanel1), misuRow, "optKNTQ08B_3");
+    optKNTQ08B_3[0] = finance::fnPanelOption(kind, QStringLiteral("optKNTQ08B_3_0"), "편직");
+    optKNTQ08B_3[3] = finance::fnPanelOption(kind, QStringLiteral("optKNTQ08B_3_3"), "운송");
+    optKNTQ08B_3[4] = finance::fnPanelOption(kind, QStringLiteral("optKNTQ08B_3_4"), "전체");
+    QWidget* classes = finance::fnPanelGroup(new QWidget(SSPanel1), misuRow, "optSORT_GUBN2");
     const char* const classCaptions[] = {"전체", "정상", "당월", "장기", "악성"};
-    for (int i = 0; i < 5; ++i) optSORT_GUBN2[i] = option(classes, QStringLiteral("optSORT_GUBN2_%1").arg(i), classCaptions[i]);
+    for (int i = 0; i < 5; ++i) optSORT_GUBN2[i] = finance::fnPanelOption(classes, QStringLiteral("optSORT_GUBN2_%1").arg(i), classCaptions[i]);
     misuRow->addStretch(1);
     auto [b31, row31] = buttonRow("BTNKNTQ08H8_3_1", "청구금 및 예상입금 현황");
     BTNKNTQ08H8_3_1 = b31;
     auto [b32, row32] = buttonRow("BTNKNTQ08H8_3_2", "입금 및 미입금 현황");
     BTNKNTQ08H8_3_2 = b32;
     const char* const itemKinds[] = {"전체", "편직", "운송"};
-    QWidget* kinds1 = group(SSPanel1, row31, "optKNTQ08B_3_1");
-    QWidget* kinds2 = group(SSPanel1, row32, "optKNTQ08B_3_2");
+    QWidget* kinds1 = finance::fnPanelGroup(new QWidget(SSPanel1), row31, "optKNTQ08B_3_1");
+    QWidget* kinds2 = finance::fnPanelGroup(new QWidget(SSPanel1), row32, "optKNTQ08B_3_2");
     for (int i = 0; i < 3; ++i) {
-        optKNTQ08B_3_1[i] = option(kinds1, QStringLiteral("optKNTQ08B_3_1_%1").arg(i), itemKinds[i]);
-        optKNTQ08B_3_2[i] = option(kinds2, QStringLiteral("optKNTQ08B_3_2_%1").arg(i), itemKinds[i]);
+        optKNTQ08B_3_1[i] = finance::fnPanelOption(kinds1, QStringLiteral("optKNTQ08B_3_1_%1").arg(i), itemKinds[i]);
+        optKNTQ08B_3_2[i] = finance::fnPanelOption(kinds2, QStringLiteral("optKNTQ08B_3_2_%1").arg(i), itemKinds[i]);
     }
     kinds1->setVisible(false);
     kinds2->setVisible(false);
@@ -278,16 +178,7 @@ KNTQ0976::KNTQ0976() : Screen(QStringLiteral("KNTQ0976"))
     cboDEPT_NAME->Click = [this] { fnTrapped([&] { cboDEPT_NAME_Click(); }); };
     cboPART_NAME->Click = [this] { fnTrapped([&] { cboPART_NAME_Click(); }); };
 
-    const auto lookup = [this](cText* name, cText* code, std::function<void()> find, std::function<void()> enter) {
-        name->FindRequest = [find] { fnTrapped(find); };
-        name->KeyDown = [code, find, enter](int& key, int) {
-            // a changed name no longer stands for the code it was looked up for
-            if (key != vbKeyTab && key != vbKeyShift && key != vbKeyReturn && key != vbKeyF9) code->setText({});
-            if (key == vbKeyF9) fnTrapped(find);
-            if (key == vbKeyReturn) fnTrapped(enter);
-        };
-        name->LostFocus = [enter] { fnTrapped(enter); };
-    };
+    const auto lookup = finance::sbWireLookup;
     lookup(txtCust_NAME, TxtCust_CODE, [this] { sbCustomer_Find(); }, [this] { sbCustomer_Enter(); });
     lookup(TXTSTYLE_NO, TXTPO_NO, [this] { sbStyle_Find(false); }, [this] { sbStyle_Enter(); });
     lookup(TXTBUY_NAME, TXTBUY_CODE, [this] { sbBuyer_Find(false); }, [this] { sbBuyer_Enter(); });
@@ -332,27 +223,7 @@ void KNTQ0976::sbForm_Default()
     OPTALL->setValue(true);
 }
 
-void KNTQ0976::sbDayMode()
-{
-    DATNOWDate->setDateSize(11);
-    const QString t = DATNOWDate->Text().trimmed();
-    if (t.isEmpty()) {
-        DATNOWDate->setText(platform::Clock::today().toString(QStringLiteral("yyyy/MM/dd")));
-        return;
-    }
-    if (t.size() < 7 || t.size() > 10) {
-        warn(kDateWrong, QStringLiteral("조회일자 오류"));
-        return;
-    }
-    const QString end = fnMonthEndDate(t);
-    if (!end.isEmpty()) DATNOWDate->setText(end);
-}
-
-void KNTQ0976::Form_Activate()
-{
-    if (!sbForm_Activate()) return;
-    if (gfrmMain) data::sbStatusLine(Caption() + QStringLiteral(" 화면 입니다!"));
-}
+void KNTQ0976::sbDayMode() { finance::sbReportDayMode(*DATNOWDate); }
 
 void KNTQ0976::Data_Insert()
 {
@@ -360,200 +231,38 @@ void KNTQ0976::Data_Insert()
     fnForm_CheckAuth();
 }
 
-void KNTQ0976::Data_Exit()
-{
-    if (gfrmMain) data::sbStatusLine({});
-    Screen::Data_Exit();
-}
-
-void KNTQ0976::resizeEvent(QResizeEvent* event)
-{
-    Screen::resizeEvent(event);
-    const int w = controls::pixelsToTwips(width()), h = controls::pixelsToTwips(height());
-    if (w < 600 || h < 600) return;
-    controls::setTwips(xPanel1, 45, 45, w - 90, h - 90);
-}
-
 // ---- lookups ----
 
-void KNTQ0976::sbOrgLists_Clear()
-{
-    cboDEPT_NAME->Clear();
-    cboPART_NAME->Clear();
-    CBOCUST_TEAM->Clear();
-}
+finance::OrgLists KNTQ0976::fnOrgLists() { return {*mDbMain, *TxtCust_CODE, *cboDEPT_NAME, *cboPART_NAME, *CBOCUST_TEAM}; }
+
+void KNTQ0976::sbOrgLists_Clear() { fnOrgLists().clear(); }
 
 void KNTQ0976::sbCustomer_Find()
 {
-    const QString before = TxtCust_CODE->Text().trimmed();
-    fnCodeFind(QStringLiteral("거래처 찾기 "), QStringLiteral("TSL15"), QStringLiteral("CODE"), QStringLiteral("sname"), kCustomerFilter,
-               QStringLiteral("A"), TxtCust_CODE, QStringLiteral("거래처코드"), 10, QStringLiteral("거래처명"), 27, txtCust_NAME, true,
-               QStringLiteral("N"), QStringLiteral("C"));
-    // a style belongs to its customer
-    if (TxtCust_CODE->Text().trimmed() != before) {
-        TXTSTYLE_NO->setText({});
-        TXTPO_NO->setText({});
-    }
+    finance::sbReportCustomer_Find(*TxtCust_CODE, *txtCust_NAME, *TXTSTYLE_NO, *TXTPO_NO);
     sbOrgLists_Clear();
     sbDeptCombo_Fill();
 }
 
 void KNTQ0976::sbCustomer_Enter()
 {
-    const QString before = TxtCust_CODE->Text().trimmed();
-    const QString name = txtCust_NAME->Text().trimmed();
-    if (name.isEmpty()) {
-        TxtCust_CODE->setText({});
-        sbOrgLists_Clear();
-        if (!before.isEmpty()) {
-            TXTSTYLE_NO->setText({});
-            TXTPO_NO->setText({});
-        }
-        return;
-    }
-    if (before.isEmpty() || !fnPairStands(*TxtCust_CODE, *txtCust_NAME, QStringLiteral("tsl15"), QStringLiteral("code"),
-                                          QStringLiteral("sname"), kCustomerFilter))
-        fnCodeToName(*TxtCust_CODE, *txtCust_NAME, QStringLiteral("tsl15"), QStringLiteral("code"), QStringLiteral("sname"), 2,
-                     kCustomerFilter);
-    if (TxtCust_CODE->Text().trimmed().isEmpty())
-        fnCodeFind(QStringLiteral("거래처 찾기 "), QStringLiteral("tsl15"), QStringLiteral("code"), QStringLiteral("sname"),
-                   kCustomerFilter + QStringLiteral(" AND SNAME LIKE '") + fnSqlLikeText(name) + QStringLiteral("%'"), QStringLiteral("A"),
-                   TxtCust_CODE, QStringLiteral("거래처코드"), 9, QStringLiteral("거래처명"), 27, txtCust_NAME, true, QStringLiteral("E"),
-                   QStringLiteral("N"));
-    const QString now = TxtCust_CODE->Text().trimmed();
-    if (now != before) {
-        TXTSTYLE_NO->setText({});
-        TXTPO_NO->setText({});
-    }
-    if (now.isEmpty()) {
-        txtCust_NAME->setText({});
-        if (!gbQueryBusy) txtCust_NAME->setFocus();
-        sbOrgLists_Clear();
-    }
-    sbDeptCombo_Fill();
+    const bool typed = !txtCust_NAME->Text().trimmed().isEmpty();
+    finance::sbReportCustomer_Enter(*TxtCust_CODE, *txtCust_NAME, *TXTSTYLE_NO, *TXTPO_NO);
+    if (TxtCust_CODE->Text().trimmed().isEmpty()) sbOrgLists_Clear();
+    if (typed) sbDeptCombo_Fill();
 }
 
-bool KNTQ0976::fnFillOrgList(ComboBox& box, const QString& sql, int codeCol, int nameCol)
+void KNTQ0976::sbDeptCombo_Fill() { fnOrgLists().fillDepts(); }
+void KNTQ0976::cboDEPT_NAME_Click() { fnOrgLists().deptClicked(); }
+void KNTQ0976::cboPART_NAME_Click() { fnOrgLists().partClicked(); }
+
+finance::StyleBoxes KNTQ0976::fnStyleBoxes() const
 {
-    if (!mDbMain->OpenResult(sql)) {
-        sbErrorBox(mDbMain->ErrorText());
-        mDbMain->MClose();
-        return false;
-    }
-    for (; !mDbMain->EOF(); mDbMain->MoveNext()) {
-        box.AddItem(mDbMain->GData(nameCol).trimmed());
-        box.setItemData(box.NewIndex(), mDbMain->GData(codeCol).trimmed().toLong());
-    }
-    mDbMain->MClose();
-    return true;
+    return {*TxtCust_CODE, *TXTSTYLE_NO, *TXTPO_NO, CHK_UNION->Value() == 1, Check1->Value() == 1, true};
 }
 
-void KNTQ0976::sbDeptCombo_Fill()
-{
-    cboDEPT_NAME->Clear();
-    cboDEPT_NAME->AddItem(kAllDepts);
-    cboDEPT_NAME->setItemData(cboDEPT_NAME->NewIndex(), kAllEntry);
-    fnFillOrgList(*cboDEPT_NAME,
-                  QStringLiteral("SELECT DEPT_CODE, DEPT_NAME \r\nFROM TSL154\r\nWHERE CUST_CODE = ") + fnSqlStr(TxtCust_CODE->Text())
-                      + QStringLiteral(" ORDER BY DEPT_NAME ASC"),
-                  0, 1);
-    cboDEPT_NAME->setListIndex(-1);
-}
-
-void KNTQ0976::cboDEPT_NAME_Click()
-{
-    const int i = cboDEPT_NAME->ListIndex();
-    if (i < 0) return; // a list refilled, nothing chosen
-    cboPART_NAME->Clear();
-    cboPART_NAME->AddItem(kAllParts);
-    cboPART_NAME->setItemData(cboPART_NAME->NewIndex(), kAllEntry);
-    if (i == 0) {
-        cboPART_NAME->setEnabled(false);
-        CBOCUST_TEAM->setEnabled(false);
-        return;
-    }
-    cboPART_NAME->setEnabled(true);
-    CBOCUST_TEAM->setEnabled(true);
-    fnFillOrgList(*cboPART_NAME,
-                  QStringLiteral("SELECT PART_CODE, PART_NAME \r\nFROM TSL155\r\nWHERE CUST_CODE = ")
-                      + fnSqlStr(TxtCust_CODE->Text().trimmed()) + QStringLiteral(" \r\nAND DEPT_CODE = ")
-                      + fnSqlStr(code3(cboDEPT_NAME->ItemData(i))) + QStringLiteral(" ORDER BY PART_NAME ASC"),
-                  0, 1);
-}
-
-void KNTQ0976::cboPART_NAME_Click()
-{
-    const int i = cboPART_NAME->ListIndex();
-    if (i < 0) return;
-    CBOCUST_TEAM->Clear();
-    CBOCUST_TEAM->AddItem(QString());
-    CBOCUST_TEAM->setItemData(CBOCUST_TEAM->NewIndex(), kAllEntry);
-    if (i == 0) {
-        CBOCUST_TEAM->setEnabled(false);
-        return;
-    }
-    CBOCUST_TEAM->setEnabled(true);
-    const int d = cboDEPT_NAME->ListIndex();
-    if (d < 0) return;
-    fnFillOrgList(*CBOCUST_TEAM,
-                  QStringLiteral("SELECT TEAM_CODE, TEAM_NAME \r\nFROM TSL157\r\nWHERE CUST_CODE = ")
-                      + fnSqlStr(TxtCust_CODE->Text().trimmed()) + QStringLiteral(" \r\nAND DEPT_CODE = ")
-                      + fnSqlStr(code3(cboDEPT_NAME->ItemData(d))) + QStringLiteral(" \r\nAND PART_CODE = ")
-                      + fnSqlStr(code3(cboPART_NAME->ItemData(i))) + QStringLiteral(" \r\nORDER BY TEAM_NAME ASC"),
-                  0, 1);
-}
-
-QString KNTQ0976::fnStyleFilter() const
-{
-    QString f = QStringLiteral("a.COM_CODE = ") + fnSqlStr(TxtCust_CODE->Text().trimmed());
-    if (Check1->Value() != 1) f += CHK_UNION->Value() == 1 ? QStringLiteral(" AND A.USE_YN = 'Y' ") : QStringLiteral(" AND IS_OVER = 'N' ");
-    return f;
-}
-
-void KNTQ0976::sbStyle_Find(bool onEnter)
-{
-    const bool union_ = CHK_UNION->Value() == 1;
-    const bool all = Check1->Value() == 1;
-    const QString cust = fnSqlStr(TxtCust_CODE->Text().trimmed());
-    const QString like = fnSqlLikeText(TXTSTYLE_NO->Text().trimmed());
-    QString filter = fnStyleFilter();
-    if (onEnter) {
-        filter = union_ ? QStringLiteral("A.COM_CODE = ") + cust + (all ? QString() : QStringLiteral(" AND A.USE_YN = 'Y'"))
-                              + QStringLiteral(" AND B.STYLE_NO LIKE '%") + like + QStringLiteral("%' ")
-                        : QStringLiteral("COM_CODE = ") + cust + QStringLiteral(" AND STYLE_NO LIKE '%") + like
-                              + (all ? QStringLiteral("%' ") : QStringLiteral("%' AND IS_OVER = 'N'"));
-    }
-    if (union_)
-        fnCodeFind(QStringLiteral("대표 STYLE 코드 찾기"),
-                   QStringLiteral("MK_MSTYLE A INNER JOIN MK_JSTYLE B ON A.COM_CODE = B.COM_CODE AND A.MPO_NO = B.PO_NO "),
-                   QStringLiteral("A.MPO_NO"), QStringLiteral("B.STYLE_NO"), filter, QStringLiteral("A"), TXTPO_NO,
-                   QStringLiteral("대표 PO NO "), 10, QStringLiteral("대표 STYLE NO"), 30, TXTSTYLE_NO, true, QStringLiteral("N"),
-                   QStringLiteral("N"));
-    else
-        fnCodeFind(QStringLiteral("STYLE 코드 찾기"), QStringLiteral("MK_JSTYLE A"), QStringLiteral("PO_NO"), QStringLiteral("STYLE_NO"),
-                   filter, QStringLiteral("A"), TXTPO_NO, QStringLiteral("PO NO "), 10, QStringLiteral("STYLE NO"), 30, TXTSTYLE_NO, true,
-                   QStringLiteral("N"), QStringLiteral("N"));
-}
-
-void KNTQ0976::sbStyle_Enter()
-{
-    if (TXTSTYLE_NO->Text().trimmed().isEmpty()) {
-        TXTPO_NO->setText({});
-        return;
-    }
-    if (!TXTPO_NO->Text().trimmed().isEmpty()) return; // chosen through the finder, and not typed over since
-    const bool union_ = CHK_UNION->Value() == 1;
-    fnCodeToName(*TXTPO_NO, *TXTSTYLE_NO,
-                 union_ ? QStringLiteral("MK_MSTYLE A INNER JOIN MK_JSTYLE B ON A.COM_CODE = B.COM_CODE AND A.MPO_NO = B.PO_NO ")
-                        : QStringLiteral("MK_JSTYLE A"),
-                 union_ ? QStringLiteral("A.MPO_NO") : QStringLiteral("PO_NO"), union_ ? QStringLiteral("B.STYLE_NO") : QStringLiteral("STYLE_NO"),
-                 2, fnStyleFilter());
-    if (TXTPO_NO->Text().trimmed().isEmpty()) sbStyle_Find(true);
-    if (TXTPO_NO->Text().trimmed().isEmpty()) {
-        TXTSTYLE_NO->setText({});
-        if (!gbQueryBusy) TXTSTYLE_NO->setFocus();
-    }
-}
+void KNTQ0976::sbStyle_Find(bool onEnter) { finance::sbReportStyle_Find(fnStyleBoxes(), onEnter); }
+void KNTQ0976::sbStyle_Enter() { finance::sbReportStyle_Enter(fnStyleBoxes()); }
 
 void KNTQ0976::sbBuyer_Find(bool onEnter)
 {
@@ -619,20 +328,7 @@ void KNTQ0976::sbDivision_Enter()
 
 // ---- checks ----
 
-bool KNTQ0976::fnCheckReportPeriod(int /*kind: the panel is always daily*/)
-{
-    const QString d = DATNOWDate->Text().trimmed();
-    if (d.isEmpty()) {
-        warn(kDateMissing, QStringLiteral("조회일자 누락"));
-        return false;
-    }
-    // a month or 2024/13/45 would run the reports on no real day
-    if (!data::fnIsStrictDate(d)) {
-        warn(kDateWrong, QStringLiteral("조회일자 오류"));
-        return false;
-    }
-    return true;
-}
+bool KNTQ0976::fnCheckReportPeriod(int /*kind: the panel is always daily*/) { return finance::fnCheckReportDate(*DATNOWDate); }
 
 bool KNTQ0976::fnCheckReportInput(int level)
 {
@@ -656,11 +352,7 @@ bool KNTQ0976::fnCheckReportInput(int level)
 
 // ---- the requests ----
 
-QString KNTQ0976::fnDateText(const QString& dayEnd) const
-{
-    const QString d = DATNOWDate->Text().trimmed();
-    return QStringLiteral("기준일 : ") + d.mid(0, 4) + QStringLiteral("년 ") + d.mid(5, 2) + QStringLiteral("월 ") + d.mid(8, 2) + dayEnd;
-}
+QString KNTQ0976::fnDateText(const QString& dayEnd) const { return finance::fnReportDateText(DATNOWDate->Text(), dayEnd); }
 
 QString KNTQ0976::fnWorkKind(bool allEmpty) const
 {
@@ -674,12 +366,12 @@ void KNTQ0976::sbOrgParameters(QString& dept, QString& part, QString& team) cons
     dept.clear(), part.clear(), team.clear();
     const int d = cboDEPT_NAME->ListIndex();
     if (d == 0) return;
-    if (d > 0 && cboDEPT_NAME->Text().trimmed() != kAllDepts) dept = code3(cboDEPT_NAME->ItemData(d));
+    if (d > 0 && cboDEPT_NAME->Text().trimmed() != kAllDepts) dept = fnCode3(cboDEPT_NAME->ItemData(d));
     const int p = cboPART_NAME->ListIndex();
     if (p == 0) return;
-    if (p > 0 && cboPART_NAME->Text().trimmed() != kAllParts) part = code3(cboPART_NAME->ItemData(p));
+    if (p > 0 && cboPART_NAME->Text().trimmed() != kAllParts) part = fnCode3(cboPART_NAME->ItemData(p));
     const int t = CBOCUST_TEAM->ListIndex();
-    if (t > 0) team = code3(CBOCUST_TEAM->ItemData(t));
+    if (t > 0) team = fnCode3(CBOCUST_TEAM->ItemData(t));
 }
 
 std::optional<ReportRequest> KNTQ0976::fnIncomeRequest()

@@ -18,6 +18,7 @@
 
 #include "app/printing/report_run.h"
 #include "app/screen.h"
+#include "finance/reports/report_panel.h"
 
 class CheckBox;
 class ComboBox;
@@ -28,14 +29,13 @@ class dDate;
 class xPanel;
 class SSPanel;
 
-class KNTQ0976 : public Screen {
+class KNTQ0976 : public finance::ReportPanel {
     Q_OBJECT
 public:
     static inline const QString kFactoryName = QStringLiteral("공장명 : 베트남 (주)해솔섬유");
 
     KNTQ0976();
 
-    xPanel* xPanel1;
     SSPanel* SSPanel7;
     SSPanel* SSPanel11;
     SSPanel* SSPanel1;
@@ -89,9 +89,7 @@ public:
     btnButton* BTNKNTQ08H8_3_2;
 
     void Form_Load() override;
-    void Form_Activate() override;
     void Data_Insert() override;
-    void Data_Exit() override;
     void sbForm_Default();
     void sbDayMode();
 
@@ -123,20 +121,14 @@ public:
     void cboDEPT_NAME_Click();
     void cboPART_NAME_Click();
 
-protected:
-    void resizeEvent(QResizeEvent* event) override;
-
 private:
     void sbCombo_Init();
     void sbOrgLists_Clear();
-    QString fnStyleFilter() const;
-    // Reads an organisation list; false (message shown) when the read failed.
-    bool fnFillOrgList(ComboBox& box, const QString& sql, int codeCol, int nameCol);
+    finance::OrgLists fnOrgLists();
+    finance::StyleBoxes fnStyleBoxes() const;
     QString fnDateText(const QString& dayEnd) const;
     QString fnWorkKind(bool allEmpty) const;
     // Positions of the headquarters, division and team decided together.
     void sbOrgParameters(QString& dept, QString& part, QString& team) const;
     void sbShow(const std::optional<ReportRequest>& request);
-
-    db::DbSession* mDbMain = nullptr;
 };

@@ -6,7 +6,7 @@
 #include "controls/boxes/date_box.h"
 #include "controls/boxes/text_box.h"
 #include "controls/buttons.h"
-#include "finance/finance_fixture.h"
+#include "finance/reports/panel_test.h"
 #include "finance/reports/KNTQ0976.h"
 
 namespace {
@@ -14,7 +14,7 @@ namespace {
 using namespace financetest;
 using P = KNTQ0976;
 
-class Kntq0976 : public FinanceTest {
+class Kntq0976 : public PanelTest {
 public:
     Kntq0976()
     {
@@ -44,18 +44,6 @@ public:
         s->txtCust_NAME->setText(name);
         s->sbCustomer_Enter();
     }
-    static void pick(ComboBox* box, const QString& text)
-    {
-        for (int i = 0; i < box->ListCount(); ++i)
-            if (box->List(i) == text) return box->setListIndex(i);
-        ADD_FAILURE() << "no entry " << text.toStdString();
-    }
-    static QStringList entries(ComboBox* box)
-    {
-        QStringList out;
-        for (int i = 0; i < box->ListCount(); ++i) out << box->List(i) + QLatin1Char('=') + QString::number(box->ItemData(i));
-        return out;
-    }
     // "ID | NAME=text ... | position=value ..." in the order given
     static QString describe(const std::optional<ReportRequest>& r)
     {
@@ -71,12 +59,6 @@ public:
         const QString d = describe(r);
         return d.section(QStringLiteral(" | "), 2);
     }
-    QString lastBox() const
-    {
-        const auto& shown = dialogs.shown();
-        return shown.isEmpty() ? QString() : shown.back().title + QStringLiteral(": ") + shown.back().text;
-    }
-    int boxes() const { return int(dialogs.shown().size()); }
 };
 
 TEST_F(Kntq0976, OpensOnTheMonthsLastDayAndTheResetKeepsTheOrganisation)

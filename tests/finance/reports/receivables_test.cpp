@@ -1,17 +1,11 @@
 // The receivables of the deposit reports: the due date and class rule, the procedure's figures per
 // item and per level, and every deposit report rendered on one small fixture with its figures.
-// The pages are compared with tests/finance/reports/golden/<report>.txt; after a deliberate change
-// regenerate them with KNT_REPORT_GOLDEN_UPDATE=1 and read the difference. With
-// KNT_REPORT_PREVIEW_DIR set the pages are written there as PNG and PDF to be looked at.
-#include <QFile>
-
+// The pages are compared with their golden descriptions (report_golden.h).
 #include "data/money.h"
 #include "finance/deposits/deposit_queries.h"
 #include "finance/finance_fixture.h"
 #include "finance/reports/receivables.h"
-#include "report/report.h"
-#include "report/report_layout.h"
-#include "report/report_renderer.h"
+#include "finance/reports/report_golden.h"
 
 namespace {
 
@@ -104,37 +98,7 @@ public:
     }
     QString render(const QString& id, const QStringList& values)
     {
-        auto r = report::Report::open(QStringLiteral(KNT_SOURCE_DIR "/reports/") + id + QStringLiteral(".RPT"));
-        EXPECT_TRUE(r);
-        if (!r) return {};
-        int position = 0;
-        for (const QString& v : values) r->addParameterValue(++position, v);
-        for (int i = 0; i < r->formulaFieldCount(); ++i)
-            if (r->formulaFieldName(i).toUpper() == QLatin1String("TT_NAME")) r->setFormulaText(i, QStringLiteral("'O''Neil 제목'"));
-        r->refresh(gobjConnHolder->Connection());
-        const QString preview = qEnvironmentVariable("KNT_REPORT_PREVIEW_DIR");
-        if (!preview.isEmpty()) {
-            const report::ReportRenderer renderer(*r);
-            for (int p = 0; p < renderer.pageCount(); ++p) renderer.pageImage(p, 110).save(QString("%1/%2-%3.png").arg(preview, id).arg(p + 1));
-            renderer.writePdf(QString("%1/%2.pdf").arg(preview, id));
-        }
-        const QString pages = report::describePages(*r, r->layout());
-        const QString golden = QStringLiteral(KNT_SOURCE_DIR "/tests/finance/reports/golden/") + id + QStringLiteral(".txt");
-        if (qEnvironmentVariableIsSet("KNT_REPORT_GOLDEN_UPDATE")) {
-            QFile out(golden);
-            EXPECT_TRUE(out.open(QIODevice::WriteOnly | QIODevice::Truncate)) << golden.toStdString();
-            out.write(pages.toUtf8());
-        }
-        QFile in(golden);
-        EXPECT_TRUE(in.open(QIODevice::ReadOnly)) << "no reference " << golden.toStdString();
-        const QStringList expected = QString::fromUtf8(in.readAll()).split('\n'), actual = pages.split('\n');
-        for (qsizetype i = 0; i < std::max(expected.size(), actual.size()); ++i)
-            if (expected.value(i) != actual.value(i)) {
-                ADD_FAILURE() << id.toStdString() << ": line " << i + 1 << " differs\n  expected: " << expected.value(i).toStdString()
-                              << "\n  actual:   " << actual.value(i).toStdString();
-                break;
-            }
-        return pages;
+        return fnRenderGolden(id, values, {{QStringLiteral("TT_NAME"), QStringLiteral("'O''Neil 제목'")}});
     }
 };
 

@@ -1,0 +1,442 @@
+#include "finance/reports/report_panel.h"
+
+#include <tuple>
+
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QVBoxLayout>
+
+#include "app/globals.h"
+#include "app/shell/error_box.h"
+#include "app/shell/function_keys.h"
+#include "controls/boxes/combo_box.h"
+#include "controls/boxes/date_box.h"
+#include "controls/boxes/text_box.h"
+#include "controls/buttons.h"
+#include "controls/labels.h"
+#include "controls/keycodes.h"
+#include "controls/twips.h"
+#include "data/feedback.h"
+#include "data/dates.h"
+#include "data/lookups/finders.h"
+#include "data/lookups/lookups.h"
+#include "data/sql_text.h"
+#include "db/db_session.h"
+#include "platform/clock.h"
+#include "platform/dialogs.h"
+
+namespace finance {
+
+namespace {
+
+const QString kDateMissing = QStringLiteral("조회일자를 입력하십시오.     ");
+const QString kDateWrong = QStringLiteral("조회 일자 입력이 잘못되었습니다.     ");
+
+void warn(const QString& text, const QString& title)
+{
+    platform::Dialogs::current().msgBox(text, platform::MB_OK | platform::MB_EXCLAMATION, title);
+}
+
+QString today() { return platform::Clock::today().toString(QStringLiteral("yyyy/MM/dd")); }
+
+} // namespace
+
+lTitle* fnPanelLabel(QWidget* parent, const char* caption)
+{
+    auto* l = new ::lTitle(parent);
+    l->setCaption(QString::fromUtf8(caption));
+    l->setObjectName(QString::fromUtf8(caption));
+    return l;
+}
+
+cText* fnPanelText(QWidget* parent, const char* name, bool visible, int width)
+{
+    auto* box = new cText(parent);
+    box->setObjectName(QString::fromLatin1(name));
+    box->setVisible(visible);
+    if (visible) box->setMinimumWidth(width);
+    return box;
+}
+
+ComboBox* fnPanelCombo(QWidget* parent, const char* name, bool visible, int width)
+{
+    auto* box = new ComboBox(parent);
+    box->setObjectName(QString::fromLatin1(name));
+    box->setVisible(visible);
+    if (visible) box->setMinimumWidth(width);
+    return box;
+}
+
+CheckBox* fnPanelCheck(QWidget* parent, const char* name, const char* caption)
+{
+    auto* c = new CheckBox(parent);
+    c->setObjectName(QString::fromLatin1(name));
+    c->setCaption(QString::fromUtf8(caption));
+    return c;
+}
+
+QWidget* fnPanelGroup(QWidget* group, QBoxLayout* into, const char* name)
+{
+    group->setObjectName(QString::fromLatin1(name));
+    auto* l = new QHBoxLayout(group);
+    l->setContentsMargins(2, 0, 2, 0);
+    into->addWidget(group);
+    return group;
+}
+
+OptionButton* fnPanelOption(QWidget* group, const QString& name, const char* caption)
+{
+    auto* o = new OptionButton(group);
+    o->setObjectName(name);
+    o->setCaption(QString::fromUtf8(caption));
+    group->layout()->addWidget(o);
+    // a 3D panel is a captioned label and sizes by its caption: its buttons set its size
+    group->setMinimumSize(group->layout()->totalMinimumSize());
+    return o;
+}
+
+ReportPanel::ReportPanel(const QString& name, const QString& caption) : Screen(name)
+{
+    setCaption(caption);
+    setOfferedButtons({BTN_QUERY, BTN_INSERT, BTN_EXIT});
+}
+
+QVBoxLayout* ReportPanel::fnPanelFrame()
+{
+    xPanel1 = new xPanel(this);
+    xPanel1->setObjectName(QStringLiteral("xPanel1"));
+    auto* bands = new QVBoxLayout(xPanel1);
+    bands->setContentsMargins(9, 6, 9, 9);
+    bands->setSpacing(6);
+    return bands;
+}
+
+void ReportPanel::Form_Activate()
+{
+    if (!sbForm_Activate()) return;
+    if (gfrmMain) data::sbStatusLine(Caption() + QStringLiteral(" 화면 입니다!"));
+}
+
+void ReportPanel::Data_Exit()
+{
+    if (gfrmMain) data::sbStatusLine({});
+    Screen::Data_Exit();
+}
+
+void ReportPanel::resizeEvent(QResizeEvent* event)
+{
+    Screen::resizeEvent(event);
+    const int w = controls::pixelsToTwips(width()), h = controls::pixelsToTwips(height());
+    if (w < 600 || h < 600) return;
+    controls::setTwips(xPanel1, 45, 45, w - 90, h - 90);
+}
+
+ConditionRow fnConditionRow(QWidget* parent, QBoxLayout* into)
+{
+    ConditionRow r{};
+    auto* row = new QHBoxLayout;
+    row->addWidget(fnPanelLabel(parent, "조회일자"));
+    r.date = new dDate(parent);
+    r.date->setObjectName(QStringLiteral("DATNOWDate"));
+    r.date->setDateSize(8);
+    row->addWidget(r.date);
+    row->addWidget(fnPanelLabel(parent, "거래처명"));
+    r.custName = fnPanelText(parent, "txtCust_NAME", true, 180);
+    r.custName->setIsdicbtn(true);
+    r.custCode = fnPanelText(parent, "TxtCust_CODE", false);
+    row->addWidget(r.custName);
+    row->addWidget(fnPanelLabel(parent, "STYLE NO"));
+    r.styleNo = fnPanelText(parent, "TXTSTYLE_NO", true, 160);
+    r.styleNo->setIsdicbtn(true);
+    r.poNo = fnPanelText(parent, "TXTPO_NO", false);
+    row->addWidget(r.styleNo);
+    r.all = fnPanelCheck(parent, "Check1", "전체");
+    row->addWidget(r.all);
+    r.representative = fnPanelCheck(parent, "CHK_UNION", "대표");
+    row->addWidget(r.representative);
+    row->addStretch(1);
+    into->addLayout(row);
+    return r;
+}
+
+OptionBand fnOptionBand(QWidget* parent, QBoxLayout* into, bool panels)
+{
+    OptionBand b{};
+    b.band = new SSPanel(parent);
+    b.band->setObjectName(QStringLiteral("SSPanel7"));
+    b.layout = new QHBoxLayout(b.band);
+    b.layout->setContentsMargins(4, 2, 4, 2);
+    const auto group = [&](const char* name) {
+        return fnPanelGroup(panels ? static_cast<QWidget*>(new SSPanel(b.band)) : new QWidget(b.band), b.layout, name);
+    };
+    QWidget* period = group("SSPanel6");
+    b.day = fnPanelOption(period, QStringLiteral("Opt_DAY"), "일별");
+    b.month = fnPanelOption(period, QStringLiteral("Opt_MON"), "월별");
+    b.term = fnPanelOption(period, QStringLiteral("Opt_Term"), "기간별");
+    b.month->setEnabled(false);
+    b.term->setEnabled(false);
+    QWidget* work = group("SSPanel4");
+    b.main = fnPanelOption(work, QStringLiteral("OPTR"), "본작업");
+    b.sample = fnPanelOption(work, QStringLiteral("OPTS"), "샘플");
+    b.allWork = fnPanelOption(work, QStringLiteral("OPTA"), "전체");
+    QWidget* progress = group("SSPanel3");
+    b.open = fnPanelOption(progress, QStringLiteral("OPT2"), "진행");
+    b.closed = fnPanelOption(progress, QStringLiteral("OPT3"), "완료");
+    b.allProgress = fnPanelOption(progress, QStringLiteral("OPT1"), "전체");
+    b.scope = group("SSPanel5");
+    b.own = fnPanelOption(b.scope, QStringLiteral("OPTHAE"), "자체");
+    b.sub = fnPanelOption(b.scope, QStringLiteral("OPTSUB"), "외주");
+    b.allScope = fnPanelOption(b.scope, QStringLiteral("OPTALL"), "전체");
+    b.layout->addStretch(1);
+    into->addWidget(b.band);
+    return b;
+}
+
+OrgBand fnOrgBand(QWidget* parent, QBoxLayout* into, const char* dept, const char* part, const char* team)
+{
+    OrgBand b{};
+    b.band = new SSPanel(parent);
+    b.band->setObjectName(QStringLiteral("SSPanel11"));
+    b.grid = new QGridLayout(b.band);
+    b.grid->setContentsMargins(4, 2, 4, 2);
+    int column = 0;
+    for (auto [caption, name, box] : {std::tuple{"사업본부", dept, &b.dept}, std::tuple{"사업부", part, &b.part}, std::tuple{"업체팀", team, &b.team}}) {
+        b.grid->addWidget(fnPanelLabel(b.band, caption), 0, column++);
+        *box = fnPanelCombo(b.band, name);
+        b.grid->addWidget(*box, 0, column++);
+    }
+    b.grid->addWidget(fnPanelLabel(b.band, "바이어"), 1, 0);
+    b.buyerName = fnPanelText(b.band, "TXTBUY_NAME", true);
+    b.buyerName->setIsdicbtn(true);
+    b.buyerCode = fnPanelText(b.band, "TXTBUY_CODE", false);
+    b.grid->addWidget(b.buyerName, 1, 1);
+    b.grid->addWidget(fnPanelLabel(b.band, "DIVISION"), 1, 2);
+    b.divisionName = fnPanelText(b.band, "TXTDIV_NAME", true);
+    b.divisionName->setIsdicbtn(true);
+    b.divisionCode = fnPanelText(b.band, "TXTDIV_CODE", false);
+    b.grid->addWidget(b.divisionName, 1, 3);
+    into->addWidget(b.band);
+    return b;
+}
+
+QString fnCode3(long number) { return QStringLiteral("%1").arg(number, 3, 10, QLatin1Char('0')); }
+
+void sbReportDayMode(dDate& date)
+{
+    date.setDateSize(11);
+    const QString t = date.Text().trimmed();
+    if (t.isEmpty()) {
+        date.setText(today());
+        return;
+    }
+    if (t.size() < 7 || t.size() > 10) {
+        warn(kDateWrong, QStringLiteral("조회일자 오류"));
+        return;
+    }
+    const QString end = fnMonthEndDate(t);
+    if (!end.isEmpty()) date.setText(end);
+}
+
+bool fnCheckReportDate(dDate& date)
+{
+    const QString d = date.Text().trimmed();
+    if (d.isEmpty()) {
+        warn(kDateMissing, QStringLiteral("조회일자 누락"));
+        return false;
+    }
+    // a month or 2024/13/45 would run the reports on no real day
+    if (!data::fnIsStrictDate(d)) {
+        warn(kDateWrong, QStringLiteral("조회일자 오류"));
+        return false;
+    }
+    return true;
+}
+
+QString fnReportDateText(const QString& date, const QString& dayEnd)
+{
+    const QString d = date.trimmed();
+    return QStringLiteral("기준일 : ") + d.mid(0, 4) + QStringLiteral("년 ") + d.mid(5, 2) + QStringLiteral("월 ") + d.mid(8, 2) + dayEnd;
+}
+
+void sbWireLookup(cText* name, cText* code, std::function<void()> find, std::function<void()> enter)
+{
+    name->FindRequest = [find] { fnTrapped(find); };
+    name->KeyDown = [code, find, enter](int& key, int) {
+        // a changed name no longer stands for the code it was looked up for
+        if (key != vbKeyTab && key != vbKeyShift && key != vbKeyReturn && key != vbKeyF9) code->setText({});
+        if (key == vbKeyF9) fnTrapped(find);
+        if (key == vbKeyReturn) fnTrapped(enter);
+    };
+    name->LostFocus = [enter] { fnTrapped(enter); };
+}
+
+void sbReportCustomer_Find(cText& code, cText& name, cText& styleNo, cText& poNo)
+{
+    const QString before = code.Text().trimmed();
+    fnCodeFind(QStringLiteral("거래처 찾기 "), QStringLiteral("TSL15"), QStringLiteral("CODE"), QStringLiteral("sname"), kReportCustomerFilter,
+               QStringLiteral("A"), &code, QStringLiteral("거래처코드"), 10, QStringLiteral("거래처명"), 27, &name, true, QStringLiteral("N"),
+               QStringLiteral("C"));
+    if (code.Text().trimmed() != before) {
+        styleNo.setText({});
+        poNo.setText({});
+    }
+}
+
+void sbReportCustomer_Enter(cText& code, cText& name, cText& styleNo, cText& poNo)
+{
+    const QString before = code.Text().trimmed();
+    const QString typed = name.Text().trimmed();
+    if (typed.isEmpty()) {
+        code.setText({});
+        if (!before.isEmpty()) {
+            styleNo.setText({});
+            poNo.setText({});
+        }
+        return;
+    }
+    if (before.isEmpty() || !fnPairStands(code, name, QStringLiteral("tsl15"), QStringLiteral("code"), QStringLiteral("sname"), kReportCustomerFilter))
+        fnCodeToName(code, name, QStringLiteral("tsl15"), QStringLiteral("code"), QStringLiteral("sname"), 2, kReportCustomerFilter);
+    if (code.Text().trimmed().isEmpty())
+        fnCodeFind(QStringLiteral("거래처 찾기 "), QStringLiteral("tsl15"), QStringLiteral("code"), QStringLiteral("sname"),
+                   kReportCustomerFilter + QStringLiteral(" AND SNAME LIKE '") + fnSqlLikeText(typed) + QStringLiteral("%'"), QStringLiteral("A"),
+                   &code, QStringLiteral("거래처코드"), 9, QStringLiteral("거래처명"), 27, &name, true, QStringLiteral("E"), QStringLiteral("N"));
+    const QString now = code.Text().trimmed();
+    if (now != before) {
+        styleNo.setText({});
+        poNo.setText({});
+    }
+    if (now.isEmpty()) {
+        name.setText({});
+        if (!gbQueryBusy) name.setFocus();
+    }
+}
+
+namespace {
+
+const QString kUnionTable = QStringLiteral("MK_MSTYLE A INNER JOIN MK_JSTYLE B ON A.COM_CODE = B.COM_CODE AND A.MPO_NO = B.PO_NO ");
+
+} // namespace
+
+QString fnReportStyleFilter(const StyleBoxes& b)
+{
+    QString f = QStringLiteral("a.COM_CODE = ") + fnSqlStr(b.customer.Text().trimmed());
+    if (!b.all) f += b.representative ? QStringLiteral(" AND A.USE_YN = 'Y' ") : QStringLiteral(" AND IS_OVER = 'N' ");
+    return f;
+}
+
+void sbReportStyle_Find(const StyleBoxes& b, bool onEnter)
+{
+    const QString cust = fnSqlStr(b.customer.Text().trimmed());
+    const QString like = (b.contains ? QStringLiteral("%") : QString()) + fnSqlLikeText(b.styleNo.Text().trimmed());
+    QString filter = fnReportStyleFilter(b);
+    if (onEnter) {
+        filter = b.representative ? QStringLiteral("A.COM_CODE = ") + cust + (b.all ? QString() : QStringLiteral(" AND A.USE_YN = 'Y'"))
+                                        + QStringLiteral(" AND B.STYLE_NO LIKE '") + like + QStringLiteral("%' ")
+                                  : QStringLiteral("COM_CODE = ") + cust + QStringLiteral(" AND STYLE_NO LIKE '") + like
+                                        + (b.all ? QStringLiteral("%' ") : QStringLiteral("%' AND IS_OVER = 'N'"));
+    }
+    if (b.representative)
+        fnCodeFind(QStringLiteral("대표 STYLE 코드 찾기"), kUnionTable, QStringLiteral("A.MPO_NO"), QStringLiteral("B.STYLE_NO"), filter,
+                   QStringLiteral("A"), &b.poNo, QStringLiteral("대표 PO NO "), 10, QStringLiteral("대표 STYLE NO"), 30, &b.styleNo, true,
+                   QStringLiteral("N"), QStringLiteral("N"));
+    else
+        fnCodeFind(QStringLiteral("STYLE 코드 찾기"), QStringLiteral("MK_JSTYLE A"), QStringLiteral("PO_NO"), QStringLiteral("STYLE_NO"), filter,
+                   QStringLiteral("A"), &b.poNo, QStringLiteral("PO NO "), 10, QStringLiteral("STYLE NO"), 30, &b.styleNo, true,
+                   QStringLiteral("N"), QStringLiteral("N"));
+}
+
+void sbReportStyle_Enter(const StyleBoxes& b)
+{
+    if (b.styleNo.Text().trimmed().isEmpty()) {
+        b.poNo.setText({});
+        return;
+    }
+    if (!b.poNo.Text().trimmed().isEmpty()) return; // chosen through the finder, and not typed over since
+    // the customer's styles only, as the finder offers them
+    fnCodeToName(b.poNo, b.styleNo, b.representative ? kUnionTable : QStringLiteral("MK_JSTYLE A"),
+                 b.representative ? QStringLiteral("A.MPO_NO") : QStringLiteral("PO_NO"),
+                 b.representative ? QStringLiteral("B.STYLE_NO") : QStringLiteral("STYLE_NO"), 2, fnReportStyleFilter(b));
+    if (b.poNo.Text().trimmed().isEmpty()) sbReportStyle_Find(b, true);
+    if (b.poNo.Text().trimmed().isEmpty()) {
+        b.styleNo.setText({});
+        if (!gbQueryBusy) b.styleNo.setFocus();
+    }
+}
+
+void OrgLists::clear()
+{
+    dept.Clear();
+    part.Clear();
+    team.Clear();
+}
+
+bool OrgLists::fillList(ComboBox& box, const QString& sql)
+{
+    if (!db.OpenResult(sql)) {
+        sbErrorBox(db.ErrorText());
+        db.MClose();
+        return false;
+    }
+    for (; !db.EOF(); db.MoveNext()) {
+        box.AddItem(db.GData(1).trimmed());
+        box.setItemData(box.NewIndex(), db.GData(0).trimmed().toLong());
+    }
+    db.MClose();
+    return true;
+}
+
+void OrgLists::fillDepts()
+{
+    dept.Clear();
+    dept.AddItem(kAllDepts);
+    dept.setItemData(dept.NewIndex(), kAllEntry);
+    fillList(dept, QStringLiteral("SELECT DEPT_CODE, DEPT_NAME \r\nFROM TSL154\r\nWHERE CUST_CODE = ") + fnSqlStr(customer.Text())
+                       + QStringLiteral(" ORDER BY DEPT_NAME ASC"));
+    dept.setListIndex(-1);
+}
+
+void OrgLists::deptClicked()
+{
+    const int i = dept.ListIndex();
+    if (i < 0) return; // a list refilled, nothing chosen
+    part.Clear();
+    part.AddItem(kAllParts);
+    part.setItemData(part.NewIndex(), kAllEntry);
+    if (i == 0) {
+        part.setEnabled(false);
+        team.setEnabled(false);
+        return;
+    }
+    part.setEnabled(true);
+    team.setEnabled(true);
+    fillList(part, QStringLiteral("SELECT PART_CODE, PART_NAME \r\nFROM TSL155\r\nWHERE CUST_CODE = ") + fnSqlStr(customer.Text().trimmed())
+                       + QStringLiteral(" \r\nAND DEPT_CODE = ") + fnSqlStr(fnCode3(dept.ItemData(i))) + QStringLiteral(" ORDER BY PART_NAME ASC"));
+}
+
+void OrgLists::partClicked()
+{
+    const int i = part.ListIndex();
+    if (i < 0) return;
+    team.Clear();
+    team.AddItem(QString());
+    team.setItemData(team.NewIndex(), kAllEntry);
+    if (i == 0) {
+        team.setEnabled(false);
+        return;
+    }
+    team.setEnabled(true);
+    const int d = dept.ListIndex();
+    if (d < 0) return;
+    fillList(team, QStringLiteral("SELECT TEAM_CODE, TEAM_NAME \r\nFROM TSL157\r\nWHERE CUST_CODE = ") + fnSqlStr(customer.Text().trimmed())
+                       + QStringLiteral(" \r\nAND DEPT_CODE = ") + fnSqlStr(fnCode3(dept.ItemData(d))) + QStringLiteral(" \r\nAND PART_CODE = ")
+                       + fnSqlStr(fnCode3(part.ItemData(i))) + QStringLiteral(" \r\nORDER BY TEAM_NAME ASC"));
+}
+
+QString OrgLists::deptParameter() const
+{
+    const int d = dept.ListIndex();
+    if (d <= 0 || dept.Text().trimmed() == kAllDepts) return {};
+    return fnCode3(dept.ItemData(d));
+}
+
+} // namespace finance

@@ -1,0 +1,152 @@
+#pragma once
+// What the two report panels (deposits KNTQ0976, payments KNTQ0980) share: the report date, its
+// day mode and checks, the customer and style lookups, the customer's headquarters, division and
+// team lists, and the wiring of a looked-up name box. Each panel keeps its own controls; these
+// routines take the boxes they work on.
+#include <QString>
+#include <functional>
+
+#include "app/screen.h"
+
+class CheckBox;
+class ComboBox;
+class OptionButton;
+class QBoxLayout;
+class QGridLayout;
+class QHBoxLayout;
+class QVBoxLayout;
+class xPanel;
+class SSPanel;
+class QWidget;
+class cText;
+class dDate;
+class lTitle;
+
+namespace db {
+class DbSession;
+}
+
+namespace finance {
+
+// The screen both panels are: no grid, Query, New and Exit on the toolbar, `xPanel1` filling the
+// form, the caption in the status line while in front, one session of their own for the lists.
+class ReportPanel : public Screen {
+    Q_OBJECT
+public:
+    ReportPanel(const QString& name, const QString& caption);
+
+    xPanel* xPanel1 = nullptr;
+
+    void Form_Activate() override;
+    void Data_Exit() override;
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+    // `xPanel1` with its bands laid out top to bottom
+    QVBoxLayout* fnPanelFrame();
+
+    db::DbSession* mDbMain = nullptr;
+};
+
+// The building blocks of the panels' forms, each named for the tests and the accessibility bus.
+lTitle* fnPanelLabel(QWidget* parent, const char* caption);
+cText* fnPanelText(QWidget* parent, const char* name, bool visible, int width = 150);
+ComboBox* fnPanelCombo(QWidget* parent, const char* name, bool visible = true, int width = 150);
+CheckBox* fnPanelCheck(QWidget* parent, const char* name, const char* caption);
+// An option group: the buttons of `group` (a plain or a 3D panel), laid out in a row.
+QWidget* fnPanelGroup(QWidget* group, QBoxLayout* into, const char* name);
+OptionButton* fnPanelOption(QWidget* group, const QString& name, const char* caption);
+
+// The row both panels open with: the date, the customer, the style with "전체" and "대표".
+struct ConditionRow {
+    dDate* date;
+    cText *custName, *custCode, *styleNo, *poNo;
+    CheckBox *all, *representative;
+};
+ConditionRow fnConditionRow(QWidget* parent, QBoxLayout* into);
+
+// The option band below it, `SSPanel7`: period (only "일별" can be chosen), work kind, progress and
+// scope, each group in a 3D panel of its own when `panels` is set. A panel adds its own controls
+// to `layout` before the stretch that ends it.
+struct OptionBand {
+    SSPanel* band;
+    QHBoxLayout* layout;
+    OptionButton *day, *month, *term, *main, *sample, *allWork, *open, *closed, *allProgress, *own, *sub, *allScope;
+    QWidget* scope;
+};
+OptionBand fnOptionBand(QWidget* parent, QBoxLayout* into, bool panels);
+
+// The organisation band, `SSPanel11`: headquarters, division and team lists on its first row (the
+// names of the panel's lists given), the buyer and buyer division boxes on its second. A panel adds
+// its own controls to `grid`.
+struct OrgBand {
+    SSPanel* band;
+    QGridLayout* grid;
+    ComboBox *dept, *part, *team;
+    cText *buyerName, *buyerCode, *divisionName, *divisionCode;
+};
+OrgBand fnOrgBand(QWidget* parent, QBoxLayout* into, const char* dept, const char* part, const char* team);
+
+inline const QString kReportCustomerFilter = QStringLiteral("SELL_COM = 'Y' AND TRANS_GUBUN = 'Y'");
+inline const QString kAllDepts = QStringLiteral("사업본부 전체");
+inline const QString kAllParts = QStringLiteral("사업부 전체");
+constexpr long kAllEntry = 999;
+
+// A list entry's number as the reports take codes: three digits with leading zeros.
+QString fnCode3(long number);
+
+// The date box of the day type: empty gets today, a text of 7 to 10 characters the last day of its
+// month; any other length shows the date message and stays.
+void sbReportDayMode(dDate& date);
+
+// The report date of a button: a real calendar day "YYYY/MM/DD". A month, 2024/13/45 or nothing
+// is refused with the date message (shown; the caller returns without a report).
+bool fnCheckReportDate(dDate& date);
+
+// "기준일 : YYYY년 MM월 DD" followed by `dayEnd`.
+QString fnReportDateText(const QString& date, const QString& dayEnd);
+
+// A name box with its hidden code box: the lookup button and F9 run `find`, Enter and leaving the
+// box run `enter`; typing over the name empties the code it stood for.
+void sbWireLookup(cText* name, cText* code, std::function<void()> find, std::function<void()> enter);
+
+// The customer finder and the name lookup of Enter (customers that sell and trade). A style
+// belongs to its customer: a changed customer empties the style boxes.
+void sbReportCustomer_Find(cText& code, cText& name, cText& styleNo, cText& poNo);
+void sbReportCustomer_Enter(cText& code, cText& name, cText& styleNo, cText& poNo);
+
+// The style lookups among the chosen customer's styles: with `representative` the representative
+// styles (MPO_NO) of MK_MSTYLE, else the styles; without `all` only the open ones (IS_OVER "N", or
+// representative ones in use). On Enter the finder offers the styles whose number holds the text
+// (`contains`) or starts with it.
+struct StyleBoxes {
+    cText& customer;
+    cText& styleNo;
+    cText& poNo;
+    bool representative, all, contains;
+};
+QString fnReportStyleFilter(const StyleBoxes& b);
+void sbReportStyle_Find(const StyleBoxes& b, bool onEnter);
+void sbReportStyle_Enter(const StyleBoxes& b);
+
+// The customer's organisation lists. A read that fails shows its message; the panel stays.
+struct OrgLists {
+    db::DbSession& db;
+    cText& customer;
+    ComboBox& dept;
+    ComboBox& part;
+    ComboBox& team;
+
+    void clear();
+    // the headquarters of the customer, "사업본부 전체" first, none chosen
+    void fillDepts();
+    // a headquarters chosen: its divisions ("사업부 전체" first); all of them: division and team off
+    void deptClicked();
+    // a division chosen: its teams (an empty entry first); all of them: the team off
+    void partClicked();
+    // The headquarters code a report takes: "" for "사업본부 전체" or none chosen.
+    QString deptParameter() const;
+    bool fillList(ComboBox& box, const QString& sql);
+};
+
+} // namespace finance

@@ -1,0 +1,33 @@
+#pragma once
+// What the report panels' tests share: choosing a list entry by its text, a list's entries with
+// their numbers, and the message boxes shown.
+#include "controls/boxes/combo_box.h"
+#include "finance/finance_fixture.h"
+
+namespace financetest {
+
+class PanelTest : public FinanceTest {
+public:
+    static void pick(ComboBox* box, const QString& text)
+    {
+        for (int i = 0; i < box->ListCount(); ++i)
+            if (box->List(i) == text) return box->setListIndex(i);
+        ADD_FAILURE() << "no entry " << text.toStdString();
+    }
+    // "text=number" of every entry
+    static QStringList entries(ComboBox* box)
+    {
+        QStringList out;
+        for (int i = 0; i < box->ListCount(); ++i) out << box->List(i) + QLatin1Char('=') + QString::number(box->ItemData(i));
+        return out;
+    }
+    // "title: text" of the last box shown
+    QString lastBox() const
+    {
+        const auto& shown = dialogs.shown();
+        return shown.isEmpty() ? QString() : shown.back().title + QStringLiteral(": ") + shown.back().text;
+    }
+    int boxes() const { return int(dialogs.shown().size()); }
+};
+
+} // namespace financetest

@@ -1,0 +1,58 @@
+#pragma once
+// A shipped report rendered on the test's database and compared with its golden page description
+// tests/finance/reports/golden/<report>.txt. After a deliberate change regenerate them with
+// KNT_REPORT_GOLDEN_UPDATE=1 and read the difference; with KNT_REPORT_PREVIEW_DIR set the pages
+// are also written there as PNG and PDF to be looked at.
+#include <QFile>
+#include <QList>
+#include <QStringList>
+#include <gtest/gtest.h>
+#include <utility>
+
+#include "app/globals.h"
+#include "db/connection.h"
+#include "report/report.h"
+#include "report/report_layout.h"
+#include "report/report_renderer.h"
+
+namespace financetest {
+
+// The report `id` with `values` at positions 1, 2, ... and the formula texts given by name; its
+// page description (empty when it could not be opened, a failure added).
+inline QString fnRenderGolden(const QString& id, const QStringList& values, const QList<std::pair<QString, QString>>& formulas)
+{
+    auto r = report::Report::open(QStringLiteral(KNT_SOURCE_DIR "/reports/") + id + QStringLiteral(".RPT"));
+    EXPECT_TRUE(r);
+    if (!r) return {};
+    int position = 0;
+    for (const QString& v : values) r->addParameterValue(++position, v);
+    for (int i = 0; i < r->formulaFieldCount(); ++i)
+        for (const auto& [name, text] : formulas)
+            if (r->formulaFieldName(i).toUpper() == name) r->setFormulaText(i, text);
+    r->refresh(gobjConnHolder->Connection());
+    const QString preview = qEnvironmentVariable("KNT_REPORT_PREVIEW_DIR");
+    if (!preview.isEmpty()) {
+        const report::ReportRenderer renderer(*r);
+        for (int p = 0; p < renderer.pageCount(); ++p) renderer.pageImage(p, 110).save(QString("%1/%2-%3.png").arg(preview, id).arg(p + 1));
+        renderer.writePdf(QString("%1/%2.pdf").arg(preview, id));
+    }
+    const QString pages = report::describePages(*r, r->layout());
+    const QString golden = QStringLiteral(KNT_SOURCE_DIR "/tests/finance/reports/golden/") + id + QStringLiteral(".txt");
+    if (qEnvironmentVariableIsSet("KNT_REPORT_GOLDEN_UPDATE")) {
+        QFile out(golden);
+        EXPECT_TRUE(out.open(QIODevice::WriteOnly | QIODevice::Truncate)) << golden.toStdString();
+        out.write(pages.toUtf8());
+    }
+    QFile in(golden);
+    EXPECT_TRUE(in.open(QIODevice::ReadOnly)) << "no reference " << golden.toStdString();
+    const QStringList expected = QString::fromUtf8(in.readAll()).split('\n'), actual = pages.split('\n');
+    for (qsizetype i = 0; i < std::max(expected.size(), actual.size()); ++i)
+        if (expected.value(i) != actual.value(i)) {
+            ADD_FAILURE() << id.toStdString() << ": line " << i + 1 << " differs\n  expected: " << expected.value(i).toStdString()
+                          << "\n  actual:   " << actual.value(i).toStdString();
+            break;
+        }
+    return pages;
+}
+
+} // namespace financetest
