@@ -181,7 +181,7 @@ finance::StyleBoxes KNTQ0980::fnStyleBoxes() const
 
 void KNTQ0980::sbCustomer_Find()
 {
-    finance::sbReportCustomer_Find(*TxtCust_CODE, *txtCust_NAME, *TXTSTYLE_NO, *TXTPO_NO);
+    finance::sbReportCustomer_Find(*TxtCust_CODE, *txtCust_NAME, *TXTSTYLE_NO, *TXTPO_NO, {9, QStringLiteral("E"), QStringLiteral("N")});
     sbDeptCombo_Fill();
 }
 

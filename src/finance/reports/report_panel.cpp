@@ -270,12 +270,12 @@ void sbWireLookup(cText* name, cText* code, std::function<void()> find, std::fun
     name->LostFocus = [enter] { fnTrapped(enter); };
 }
 
-void sbReportCustomer_Find(cText& code, cText& name, cText& styleNo, cText& poNo)
+void sbReportCustomer_Find(cText& code, cText& name, cText& styleNo, cText& poNo, const ReportFinderLook& look)
 {
     const QString before = code.Text().trimmed();
     fnCodeFind(QStringLiteral("거래처 찾기 "), QStringLiteral("TSL15"), QStringLiteral("CODE"), QStringLiteral("sname"), kReportCustomerFilter,
-               QStringLiteral("A"), &code, QStringLiteral("거래처코드"), 10, QStringLiteral("거래처명"), 27, &name, true, QStringLiteral("N"),
-               QStringLiteral("C"));
+               QStringLiteral("A"), &code, QStringLiteral("거래처코드"), look.codeWidth, QStringLiteral("거래처명"), 27, &name, true,
+               look.inputMode, look.searchField);
     if (code.Text().trimmed() != before) {
         styleNo.setText({});
         poNo.setText({});

@@ -112,7 +112,13 @@ void sbWireLookup(cText* name, cText* code, std::function<void()> find, std::fun
 
 // The customer finder and the name lookup of Enter (customers that sell and trade). A style
 // belongs to its customer: a changed customer empties the style boxes.
-void sbReportCustomer_Find(cText& code, cText& name, cText& styleNo, cText& poNo);
+// How the customer finder opens: the deposit panel searches by code, the payment panel by name.
+struct ReportFinderLook {
+    int codeWidth = 10;
+    QString inputMode = QStringLiteral("N");
+    QString searchField = QStringLiteral("C");
+};
+void sbReportCustomer_Find(cText& code, cText& name, cText& styleNo, cText& poNo, const ReportFinderLook& look = {});
 void sbReportCustomer_Enter(cText& code, cText& name, cText& styleNo, cText& poNo);
 
 // The style lookups among the chosen customer's styles: with `representative` the representative

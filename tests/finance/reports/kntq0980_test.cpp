@@ -7,6 +7,7 @@
 #include "controls/boxes/text_box.h"
 #include "controls/buttons.h"
 #include "finance/reports/panel_test.h"
+#include "finance/reports/KNTQ0976.h"
 #include "finance/reports/KNTQ0980.h"
 
 namespace {
@@ -129,6 +130,29 @@ TEST_F(Kntq0980, TheOrganisationListsFollowTheCustomerAndAFailedReadKeepsThePane
     EXPECT_TRUE(s->isLoaded());
     EXPECT_EQ(boxes(), before + 1) << "the failure is shown";
     EXPECT_EQ(entries(s->cboPART01_NAME), QStringList({"사업부 전체=999"}));
+}
+
+TEST_F(Kntq0980, TheCustomerFinderListsByNameWhereTheDepositPanelListsByCode)
+{
+    ASSERT_TRUE(exec(QStringLiteral("INSERT INTO TSL15 (CODE, SNAME, SELL_COM, TRANS_GUBUN) VALUES ('0009', 'Aardvark', 'Y', 'Y')")));
+    const auto firstColumn = [&] {
+        QStringList codes;
+        for (const QStringList& row : dialogs.shown().back().rows) codes << row.value(0);
+        return codes;
+    };
+    P* s = open();
+    ASSERT_TRUE(s);
+    dialogs.answerFinder(std::nullopt);
+    s->sbCustomer_Find();
+    EXPECT_EQ(firstColumn(), QStringList({"0009", "0001", "0002"}));
+    EXPECT_EQ(dialogs.shown().back().columns.value(0).width, 9);
+
+    shell().grant("KNTQ0976", "1111");
+    auto* d = qobject_cast<KNTQ0976*>(fnScreenLoad("KNTQ0976"));
+    ASSERT_TRUE(d);
+    dialogs.answerFinder(std::nullopt);
+    d->sbCustomer_Find();
+    EXPECT_EQ(firstColumn(), QStringList({"0001", "0002", "0009"}));
 }
 
 TEST_F(Kntq0980, TheStyleEnterLooksAmongTheCustomersStylesOnly)
