@@ -32,9 +32,15 @@ xvfb-run -a -s "-screen 0 1600x1000x24" bash -c '
     }
     median() { sort -n | awk "{a[NR]=\$1} END {print a[int((NR+1)/2)]}"; }
     bare=(); prog=(); own=()
+    # Each start is ended by a signal, which leaves the single-instance lock behind; a program that
+    # ends as a user ends it removes its lock, so the lock goes before the next start (else every
+    # start but the first takes over a stale lock, 4-10 ms that no ordinary start pays).
+    unlock() { rm -f "$WORK/knt.lock"; }
     for i in $(seq "$RUNS"); do
         bare+=($(shown bare_window "$BUILD/bench/bare_window"))
+        unlock
         prog+=($(shown knt "$BUILD/tools/knt-launch" --user ADMIN --name 관리자 --apploc "$WORK/app" --httploc "file://$WORK" --lang 0))
+        unlock
         # The program alone, the values the launcher writes already written.
         own+=($(shown knt "$BUILD/tools/knt" /LAUNCHED))
     done
