@@ -1,8 +1,8 @@
 #include "db/pq_library.h"
 
-#include <dlfcn.h>
-
 #include <memory>
+
+#include "platform/shared_library.h"
 
 namespace db {
 
@@ -10,25 +10,19 @@ const PqLibrary* detail::loadedPq = nullptr;
 
 const PqLibrary* openPqLibrary(const char* soname, std::string* error)
 {
-    // Local binding: libpq's symbols stay out of the program's scope; only this table reaches them.
-    void* handle = dlopen(soname, RTLD_NOW | RTLD_LOCAL);
-    if (!handle) {
-        const char* why = dlerror();
-        if (error)
-            *error = std::string("cannot load the PostgreSQL client library ") + soname + (why ? std::string(": ") + why : "");
+    platform::SharedLibrary library(soname);
+    if (!library.ok()) {
+        if (error) *error = std::string("cannot load the PostgreSQL client library ") + soname + ": " + library.error();
         return nullptr;
     }
     auto table = std::make_unique<PqLibrary>();
-    std::string missing;
-#define KNT_PQ_RESOLVE(name)                                                                                     \
-    table->name = reinterpret_cast<decltype(table->name)>(dlsym(handle, #name));                                  \
-    if (!table->name && missing.empty()) missing = #name;
+#define KNT_PQ_RESOLVE(name) library.resolve(table->name, #name);
     KNT_PQ_FUNCTIONS(KNT_PQ_RESOLVE)
 #undef KNT_PQ_RESOLVE
-    if (!missing.empty()) {
-        dlclose(handle);
+    if (!library.missing().empty()) {
+        library.close();
         if (error)
-            *error = std::string("the PostgreSQL client library ") + soname + " lacks " + missing
+            *error = std::string("the PostgreSQL client library ") + soname + " lacks " + library.missing()
                      + " (libpq 14 or later is needed)";
         return nullptr;
     }

@@ -5,11 +5,11 @@
 #include <unordered_map>
 #include <vector>
 
-#include <dlfcn.h>
 #include <xlsxwriter.h>
 
 #include "controls/grid/grid_format.h"
 #include "controls/grid/spread.h"
+#include "platform/shared_library.h"
 
 using controls::Attr;
 using controls::GridModel;
@@ -35,20 +35,18 @@ const XlsxLibrary* xlsxLibrary()
 {
     static const XlsxLibrary* table = []() -> const XlsxLibrary* {
         const char* soname = "libxlsxwriter.so." LXW_SOVERSION;
-        void* handle = dlopen(soname, RTLD_NOW | RTLD_LOCAL);
-        if (!handle) {
-            qWarning().noquote() << "cannot load the workbook library" << soname << ":" << dlerror();
+        platform::SharedLibrary library(soname);
+        if (!library.ok()) {
+            qWarning().noquote() << "cannot load the workbook library" << soname << ":" << library.error().c_str();
             return nullptr;
         }
         static XlsxLibrary loaded;
-        const char* missing = nullptr;
-#define KNT_XLSX_RESOLVE(name)                                                                                   \
-    loaded.name = reinterpret_cast<decltype(loaded.name)>(dlsym(handle, #name));                                  \
-    if (!loaded.name && !missing) missing = #name;
+#define KNT_XLSX_RESOLVE(name) library.resolve(loaded.name, #name);
         KNT_XLSX_FUNCTIONS(KNT_XLSX_RESOLVE)
 #undef KNT_XLSX_RESOLVE
-        if (missing) {
-            qWarning().noquote() << "the workbook library" << soname << "lacks" << missing;
+        if (!library.missing().empty()) {
+            qWarning().noquote() << "the workbook library" << soname << "lacks" << library.missing().c_str();
+            library.close();
             return nullptr;
         }
         return &loaded;
