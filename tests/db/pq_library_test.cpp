@@ -16,6 +16,9 @@ bool pqLoaded()
     return handle != nullptr;
 }
 
+// Taken before any test runs, when the program's own libraries are all loaded.
+const bool pqLinked = pqLoaded();
+
 TEST(PqLibrary, OneThatCannotBeHadIsNamedWithTheReason)
 {
     struct Case {
@@ -34,6 +37,7 @@ TEST(PqLibrary, OneThatCannotBeHadIsNamedWithTheReason)
 
 TEST(PqLibrary, OpenedByTheFirstServerConnectionOnly)
 {
+    EXPECT_FALSE(pqLinked);
     db::TestDatabase database;
     std::string error;
     const auto connection = database.open(&error);
