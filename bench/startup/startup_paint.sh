@@ -1,8 +1,11 @@
 #!/usr/bin/env bash
 # Start-up to the first paint, like with like: the program (knt-launch, a demo database of the
-# embedded backend) against a bare Qt window of the same size (bare_window), each started five
-# times on one virtual screen; the time from the start of the process to its window showing on the
-# screen, as an outside client sees it (polled every few milliseconds), medians and their ratio.
+# embedded backend) against a bare Qt window of the same size (bare_window), each started several
+# times on one virtual screen, interleaved; the time from the start of the process to its window
+# mapped on the screen and to the window's first paint (bench/first_paint: a pixel of the window
+# that differs from what lay under it), as an outside client sees them; medians and their ratio.
+# A window is mapped before it is painted: the bare window is mapped at once, the program's only
+# when its main window is built and loaded; the first paint is the measure to compare.
 # The program is timed through the launcher and by itself (the launcher's values written by then).
 #
 #   startup_paint.sh <build dir> [runs]
@@ -19,27 +22,23 @@ echo "demo" | "$build/tools/knt-admin" config --server "(embedded)" --login knt 
 export BUILD="$build" WORK="$work" RUNS="$runs"
 xvfb-run -a -s "-screen 0 1600x1000x24" bash -c '
     export QT_QPA_PLATFORM=xcb
-    shown() { # ms from the start of the command to its window mapped on the screen
-        local class=$1; shift
-        local t0=$(date +%s%N)
-        "$@" >/dev/null 2>&1 &
-        local pid=$!
-        until xdotool search --onlyvisible --class "^$class\$" >/dev/null 2>&1; do sleep 0.003; done
-        local t1=$(date +%s%N)
-        pkill -P $pid 2>/dev/null; kill $pid 2>/dev/null; wait $pid 2>/dev/null
-        sleep 0.3
-        echo $(( (t1 - t0) / 1000000 ))
-    }
+    # Each start is ended by a signal, which leaves the single-instance lock behind; a program that
+    # ends as a user ends it removes its lock, so the lock goes before the next start (else every
+    # start but the first takes over a stale lock, 4-10 ms that no ordinary start pays).
+    shown() { rm -f "$WORK/knt.lock"; "$BUILD/bench/first_paint" "$@" 2>/dev/null; sleep 0.3; }
     median() { sort -n | awk "{a[NR]=\$1} END {print a[int((NR+1)/2)]}"; }
-    bare=(); prog=(); own=()
+    : > "$WORK/runs"
     for i in $(seq "$RUNS"); do
-        bare+=($(shown bare_window "$BUILD/bench/bare_window"))
-        prog+=($(shown knt "$BUILD/tools/knt-launch" --user ADMIN --name 관리자 --apploc "$WORK/app" --httploc "file://$WORK" --lang 0))
+        echo "bare $(shown bare_window "$BUILD/bench/bare_window")" >> "$WORK/runs"
+        echo "launcher $(shown knt "$BUILD/tools/knt-launch" --user ADMIN --name 관리자 --apploc "$WORK/app" --httploc "file://$WORK" --lang 0)" >> "$WORK/runs"
         # The program alone, the values the launcher writes already written.
-        own+=($(shown knt "$BUILD/tools/knt" /LAUNCHED))
+        echo "itself $(shown knt "$BUILD/tools/knt" /LAUNCHED)" >> "$WORK/runs"
     done
-    b=$(printf "%s\n" "${bare[@]}" | median); p=$(printf "%s\n" "${prog[@]}" | median); o=$(printf "%s\n" "${own[@]}" | median)
-    echo "bare window ms:          ${bare[*]} (median $b)"
-    echo "program ms (launcher):   ${prog[*]} (median $p)"
-    echo "program ms (by itself):  ${own[*]} (median $o)"
-    awk -v p="$p" -v o="$o" -v b="$b" "BEGIN {printf \"ratio %.2f (by itself %.2f)\n\", p / b, o / b}"'
+    of() { awk -v k=$1 -v f=$2 "\$1 == k {print \$f}" "$WORK/runs"; }
+    for k in bare launcher itself; do
+        printf "%-9s mapped ms: %s (median %s)\n" $k "$(of $k 2 | tr "\n" " ")" "$(of $k 2 | median)"
+        printf "%-9s painted ms: %s (median %s)\n" $k "$(of $k 3 | tr "\n" " ")" "$(of $k 3 | median)"
+    done
+    b=$(of bare 3 | median); p=$(of launcher 3 | median); o=$(of itself 3 | median)
+    bm=$(of bare 2 | median); om=$(of itself 2 | median)
+    awk -v p="$p" -v o="$o" -v b="$b" -v bm="$bm" -v om="$om" "BEGIN {printf \"first paint: ratio %.2f through the launcher, %.2f by itself (mapped: %.2f by itself)\n\", p / b, o / b, om / bm}"'

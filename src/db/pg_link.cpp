@@ -1,7 +1,5 @@
 #include "db/pg_link.h"
 
-#include <libpq-fe.h>
-
 #include <charconv>
 #include <cstdlib>
 #include <cstring>
@@ -9,6 +7,7 @@
 
 #include "db/ascii_case.h"
 #include "db/connection.h"
+#include "db/pq_library.h"
 
 namespace db {
 
@@ -38,18 +37,18 @@ Kind kindOf(Oid type)
 // callers show one message for another workstation holding the data.
 std::string messageOf(const PGresult* r, pg_conn* c)
 {
-    const char* state = r ? PQresultErrorField(r, PG_DIAG_SQLSTATE) : nullptr;
+    const char* state = r ? pq().PQresultErrorField(r, PG_DIAG_SQLSTATE) : nullptr;
     if (state && (!std::strcmp(state, "55P03") || !std::strcmp(state, "40P01") || !std::strcmp(state, "40001")))
         return "database is locked";
-    const char* primary = r ? PQresultErrorField(r, PG_DIAG_MESSAGE_PRIMARY) : nullptr;
-    std::string text = primary ? primary : PQerrorMessage(c);
+    const char* primary = r ? pq().PQresultErrorField(r, PG_DIAG_MESSAGE_PRIMARY) : nullptr;
+    std::string text = primary ? primary : pq().PQerrorMessage(c);
     while (!text.empty() && (text.back() == '\n' || text.back() == ' ')) text.pop_back();
     return text;
 }
 
 struct ResultGuard {
     PGresult* r;
-    ~ResultGuard() { PQclear(r); }
+    ~ResultGuard() { pq().PQclear(r); }
 };
 
 void appendCopyField(std::string& out, const char* s, std::size_t n)
@@ -71,7 +70,7 @@ constexpr std::size_t kMaxPrepared = 2000;
 // socket holds, so the server never waits for the client to read while the client is sending.
 constexpr std::size_t kPipelineChunk = 200;
 
-const char* stateOf(const PGresult* r) { return r ? PQresultErrorField(r, PG_DIAG_SQLSTATE) : nullptr; }
+const char* stateOf(const PGresult* r) { return r ? pq().PQresultErrorField(r, PG_DIAG_SQLSTATE) : nullptr; }
 
 // A query planned for the columns its tables had: after they changed, its prepared form fails once.
 bool isStalePlan(const std::string& state, const std::string& message)
@@ -83,9 +82,9 @@ class PipelineMode {
 public:
     explicit PipelineMode(pg_conn* c) : c_(c)
     {
-        if (!PQenterPipelineMode(c_)) throw DbError(messageOf(nullptr, c_));
+        if (!pq().PQenterPipelineMode(c_)) throw DbError(messageOf(nullptr, c_));
     }
-    ~PipelineMode() { PQexitPipelineMode(c_); }
+    ~PipelineMode() { pq().PQexitPipelineMode(c_); }
 
 private:
     pg_conn* c_;
@@ -137,35 +136,36 @@ std::unique_ptr<PgLink> PgLink::connect(const std::string& conninfo, const std::
     const char* keys[] = {"dbname", "password", nullptr};
     const char* values[] = {conninfo.c_str(), password.c_str(), nullptr};
     if (password.empty()) keys[1] = nullptr;
-    pg_conn* c = PQconnectdbParams(keys, values, 1);
-    if (!c || PQstatus(c) != CONNECTION_OK) {
+    if (!pqLibrary(error)) return nullptr;
+    pg_conn* c = pq().PQconnectdbParams(keys, values, 1);
+    if (!c || pq().PQstatus(c) != CONNECTION_OK) {
         // libpq's message names the host and the user, never the password.
-        std::string text = c ? PQerrorMessage(c) : "out of memory";
+        std::string text = c ? pq().PQerrorMessage(c) : "out of memory";
         while (!text.empty() && (text.back() == '\n' || text.back() == ' ')) text.pop_back();
         if (error) *error = text;
-        PQfinish(c);
+        pq().PQfinish(c);
         return nullptr;
     }
-    PQsetClientEncoding(c, "UTF8");
+    pq().PQsetClientEncoding(c, "UTF8");
     return std::unique_ptr<PgLink>(new PgLink(c));
 }
 
-PgLink::~PgLink() { PQfinish(conn_); }
+PgLink::~PgLink() { pq().PQfinish(conn_); }
 
 bool PgLink::inTransaction() const
 {
     // A lost link (PQTRANS_UNKNOWN) holds no transaction any more.
-    const PGTransactionStatusType status = PQtransactionStatus(conn_);
+    const PGTransactionStatusType status = pq().PQtransactionStatus(conn_);
     return status == PQTRANS_INTRANS || status == PQTRANS_INERROR || status == PQTRANS_ACTIVE;
 }
 
-bool PgLink::lost() const { return PQstatus(conn_) == CONNECTION_BAD; }
+bool PgLink::lost() const { return pq().PQstatus(conn_) == CONNECTION_BAD; }
 
 bool PgLink::reconnect()
 {
-    PQreset(conn_);
-    if (PQstatus(conn_) != CONNECTION_OK) return false;
-    PQsetClientEncoding(conn_, "UTF8");
+    pq().PQreset(conn_);
+    if (pq().PQstatus(conn_) != CONNECTION_OK) return false;
+    pq().PQsetClientEncoding(conn_, "UTF8");
     prepared_.clear();
     unpreparable_.clear();
     return true;
@@ -189,23 +189,23 @@ void PgLink::forgetAllPrepared()
 {
     if (prepared_.empty()) return;
     prepared_.clear();
-    if (PQtransactionStatus(conn_) != PQTRANS_INERROR) {
-        ResultGuard g{PQexec(conn_, "DEALLOCATE ALL")};
+    if (pq().PQtransactionStatus(conn_) != PQTRANS_INERROR) {
+        ResultGuard g{pq().PQexec(conn_, "DEALLOCATE ALL")};
     }
 }
 
 void PgLink::exec(const std::string& sql)
 {
     if (changesColumns(sql)) forgetAllPrepared();
-    ResultGuard g{PQexec(conn_, sql.c_str())};
-    const ExecStatusType st = PQresultStatus(g.r);
+    ResultGuard g{pq().PQexec(conn_, sql.c_str())};
+    const ExecStatusType st = pq().PQresultStatus(g.r);
     if (st != PGRES_COMMAND_OK && st != PGRES_TUPLES_OK && st != PGRES_EMPTY_QUERY) throw DbError(messageOf(g.r, conn_));
 }
 
 void PgLink::query(const std::string& sql, std::vector<ResultSet>* results, const std::vector<std::string>* names)
 {
     wrote_ = false;
-    ResultGuard g{PQexec(conn_, sql.c_str())};
+    ResultGuard g{pq().PQexec(conn_, sql.c_str())};
     take(g.r, results, names);
 }
 
@@ -216,7 +216,7 @@ PgLink::Prepared PgLink::prepare(const ServerStatement& s)
     if (!s.preparable || s.values.empty() || s.text.find("knt_tvf_") != std::string::npos) return {};
     std::string k = s.preparedKey();
     if (auto it = prepared_.find(k); it != prepared_.end()) return {it->second, std::move(k)};
-    if (prepared_.size() >= kMaxPrepared || unpreparable_.count(k) || PQtransactionStatus(conn_) == PQTRANS_INERROR)
+    if (prepared_.size() >= kMaxPrepared || unpreparable_.count(k) || pq().PQtransactionStatus(conn_) == PQTRANS_INERROR)
         return {};
     // Prepared on its own, before the statement is sent: a text the server cannot prepare (its
     // parameters' types cannot be told) then runs as text, and the statements around it are not
@@ -225,9 +225,9 @@ PgLink::Prepared PgLink::prepare(const ServerStatement& s)
     const std::string name = "knt_p" + std::to_string(++generation_);
     const bool guard = inTransaction();
     if (guard) exec("SAVEPOINT knt_prepare");
-    ResultGuard g{PQprepare(conn_, name.c_str(), s.text.c_str(), static_cast<int>(s.values.size()),
+    ResultGuard g{pq().PQprepare(conn_, name.c_str(), s.text.c_str(), static_cast<int>(s.values.size()),
                             reinterpret_cast<const Oid*>(s.types.data()))};
-    const bool ok = PQresultStatus(g.r) == PGRES_COMMAND_OK;
+    const bool ok = pq().PQresultStatus(g.r) == PGRES_COMMAND_OK;
     if (guard) exec(ok ? "RELEASE knt_prepare" : "ROLLBACK TO knt_prepare; RELEASE knt_prepare");
     if (!ok) {
         unpreparable_.insert(std::move(k));
@@ -241,11 +241,11 @@ bool PgLink::send(const ServerStatement& s, const Prepared& form, std::vector<Se
 {
     int ok = 0;
     if (form.name.empty()) {
-        ok = PQsendQueryParams(conn_, s.literalText().c_str(), 0, nullptr, nullptr, nullptr, nullptr, 0);
+        ok = pq().PQsendQueryParams(conn_, s.literalText().c_str(), 0, nullptr, nullptr, nullptr, nullptr, 0);
     } else {
         std::vector<const char*> values(s.values.size());
         for (std::size_t i = 0; i < values.size(); ++i) values[i] = s.nulls[i] ? nullptr : s.values[i].c_str();
-        ok = PQsendQueryPrepared(conn_, form.name.c_str(), static_cast<int>(values.size()), values.data(), nullptr,
+        ok = pq().PQsendQueryPrepared(conn_, form.name.c_str(), static_cast<int>(values.size()), values.data(), nullptr,
                                  nullptr, 0);
     }
     sent.push_back({Sent::Statement, index, form.key});
@@ -255,7 +255,7 @@ bool PgLink::send(const ServerStatement& s, const Prepared& form, std::vector<Se
 bool PgLink::sendText(const char* text, std::vector<Sent>& sent)
 {
     sent.push_back({Sent::Control, 0, {}});
-    return PQsendQueryParams(conn_, text, 0, nullptr, nullptr, nullptr, nullptr, 0) == 1;
+    return pq().PQsendQueryParams(conn_, text, 0, nullptr, nullptr, nullptr, nullptr, 0) == 1;
 }
 
 int PgLink::receive(const std::vector<Sent>& sent, std::vector<ResultSet>* results,
@@ -264,10 +264,10 @@ int PgLink::receive(const std::vector<Sent>& sent, std::vector<ResultSet>* resul
     int failed = -1;
     for (std::size_t i = 0; i < sent.size(); ++i) {
         bool answered = false;
-        while (PGresult* r = PQgetResult(conn_)) {
+        while (PGresult* r = pq().PQgetResult(conn_)) {
             ResultGuard g{r};
             answered = true;
-            const ExecStatusType st = PQresultStatus(r);
+            const ExecStatusType st = pq().PQresultStatus(r);
             if (st == PGRES_COMMAND_OK || st == PGRES_TUPLES_OK || st == PGRES_EMPTY_QUERY) {
                 if (sent[i].role != Sent::Statement) continue;
                 wrote_ = false;
@@ -286,8 +286,8 @@ int PgLink::receive(const std::vector<Sent>& sent, std::vector<ResultSet>* resul
             lastState_.clear();
         }
     }
-    ResultGuard sync{PQgetResult(conn_)};
-    if (PQresultStatus(sync.r) != PGRES_PIPELINE_SYNC && failed < 0) {
+    ResultGuard sync{pq().PQgetResult(conn_)};
+    if (pq().PQresultStatus(sync.r) != PGRES_PIPELINE_SYNC && failed < 0) {
         failed = static_cast<int>(sent.size());
         error = messageOf(sync.r, conn_);
     }
@@ -302,8 +302,8 @@ bool PgLink::forgetStalePlan(const Sent& failed, const std::string& error)
     const std::string name = it->second;
     prepared_.erase(it);
     // In a spoilt transaction it stays on the server, unused, until the connection ends.
-    if (PQtransactionStatus(conn_) != PQTRANS_INERROR) {
-        ResultGuard g{PQexec(conn_, ("DEALLOCATE " + name).c_str())};
+    if (pq().PQtransactionStatus(conn_) != PQTRANS_INERROR) {
+        ResultGuard g{pq().PQexec(conn_, ("DEALLOCATE " + name).c_str())};
     }
     return true;
 }
@@ -326,7 +326,7 @@ void PgLink::run(const ServerStatement& statement, std::vector<ResultSet>* resul
             bool ok = !underSavepoint || sendText("SAVEPOINT knt_statement", sent);
             ok = ok && send(statement, form, sent, 0);
             if (ok && underSavepoint) ok = sendText("RELEASE knt_statement", sent);
-            ok = PQpipelineSync(conn_) == 1 && ok;
+            ok = pq().PQpipelineSync(conn_) == 1 && ok;
             failed = receive(sent, results, names, nullptr, error);
             if (!ok && failed < 0) {
                 failed = static_cast<int>(sent.size());
@@ -335,7 +335,7 @@ void PgLink::run(const ServerStatement& statement, std::vector<ResultSet>* resul
         }
         if (failed < 0) return;
         if (underSavepoint) {
-            ResultGuard undo{PQexec(conn_, "ROLLBACK TO knt_statement; RELEASE knt_statement")};
+            ResultGuard undo{pq().PQexec(conn_, "ROLLBACK TO knt_statement; RELEASE knt_statement")};
         }
         const bool stale = failed < static_cast<int>(sent.size()) && forgetStalePlan(sent[failed], error);
         if (stale && attempt == 0 && canRetry) continue;
@@ -348,22 +348,22 @@ void PgLink::runText(const std::string& sql, std::vector<ResultSet>* results,
 {
     wrote_ = false;
     const std::string text = underSavepoint ? "SAVEPOINT knt_statement; " + sql + "; RELEASE knt_statement" : sql;
-    if (!PQsendQuery(conn_, text.c_str())) throw DbError(messageOf(nullptr, conn_));
+    if (!pq().PQsendQuery(conn_, text.c_str())) throw DbError(messageOf(nullptr, conn_));
     // After a failure the rest of the text is not run.
     std::string error;
-    while (PGresult* r = PQgetResult(conn_)) {
+    while (PGresult* r = pq().PQgetResult(conn_)) {
         ResultGuard g{r};
-        const ExecStatusType st = PQresultStatus(r);
+        const ExecStatusType st = pq().PQresultStatus(r);
         if (st != PGRES_COMMAND_OK && st != PGRES_TUPLES_OK && st != PGRES_EMPTY_QUERY) {
             if (error.empty()) error = messageOf(r, conn_);
-        } else if (error.empty() && (!underSavepoint || PQcmdStatus(r) != std::string_view("SAVEPOINT")) &&
-                   (!underSavepoint || PQcmdStatus(r) != std::string_view("RELEASE"))) {
+        } else if (error.empty() && (!underSavepoint || pq().PQcmdStatus(r) != std::string_view("SAVEPOINT")) &&
+                   (!underSavepoint || pq().PQcmdStatus(r) != std::string_view("RELEASE"))) {
             take(r, results, names);
         }
     }
     if (error.empty()) return;
     if (underSavepoint) {
-        ResultGuard undo{PQexec(conn_, "ROLLBACK TO knt_statement; RELEASE knt_statement")};
+        ResultGuard undo{pq().PQexec(conn_, "ROLLBACK TO knt_statement; RELEASE knt_statement")};
     }
     throw DbError(error);
 }
@@ -390,7 +390,7 @@ std::vector<std::int64_t> PgLink::runAll(const std::vector<ServerStatement>& sta
                 std::vector<Sent> sent;
                 const std::size_t end = std::min(statements.size(), next + kPipelineChunk);
                 for (; sendOk && next < end; ++next) sendOk = send(statements[next], forms[next], sent, next);
-                sendOk = PQpipelineSync(conn_) == 1 && sendOk;
+                sendOk = pq().PQpipelineSync(conn_) == 1 && sendOk;
                 inFlight.push_back(std::move(sent));
             };
             // The next chunk is on its way while the answers of the one before are read, so that
@@ -424,7 +424,7 @@ std::vector<std::int64_t> PgLink::runAll(const std::vector<ServerStatement>& sta
                 }
             return rows;
         }
-        ResultGuard undo{PQexec(conn_, "ROLLBACK TO knt_pipeline; RELEASE knt_pipeline")};
+        ResultGuard undo{pq().PQexec(conn_, "ROLLBACK TO knt_pipeline; RELEASE knt_pipeline")};
         if (forgetStalePlan(failedSent, error) && attempt < 3) continue;
         const std::size_t at = failedSent.index;
         throw BatchFailure(at, error, std::vector<std::int64_t>(rows.begin(), rows.begin() + std::ptrdiff_t(at)));
@@ -433,35 +433,36 @@ std::vector<std::int64_t> PgLink::runAll(const std::vector<ServerStatement>& sta
 
 void PgLink::take(PGresult* r, std::vector<ResultSet>* results, const std::vector<std::string>* names)
 {
-    const ExecStatusType st = PQresultStatus(r);
+    const ExecStatusType st = pq().PQresultStatus(r);
     if (st == PGRES_COMMAND_OK) {
-        const char* n = PQcmdTuples(r);
+        const char* n = pq().PQcmdTuples(r);
         wrote_ = n && *n;
         if (wrote_) rowCount_ = std::strtoll(n, nullptr, 10);
         return;
     }
     if (st != PGRES_TUPLES_OK) throw DbError(messageOf(r, conn_));
     if (!results) return;
-    const int columns = PQnfields(r);
+    const int columns = pq().PQnfields(r);
     std::vector<std::string> columnNames;
     columnNames.reserve(static_cast<std::size_t>(columns));
     const bool given = names && static_cast<int>(names->size()) == columns;
     std::vector<Kind> kinds;
     for (int c = 0; c < columns; ++c) {
-        kinds.push_back(kindOf(PQftype(r, c)));
-        columnNames.push_back(given && !(*names)[c].empty() ? (*names)[c] : upperAscii(PQfname(r, c)));
+        kinds.push_back(kindOf(pq().PQftype(r, c)));
+        columnNames.push_back(given && !(*names)[c].empty() ? (*names)[c] : upperAscii(pq().PQfname(r, c)));
     }
     results->emplace_back(std::move(columnNames));
     ResultSet& rs = results->back();
-    const int rows = PQntuples(r);
+    const PqLibrary& lib = pq(); // read once for the cells below
+    const int rows = lib.PQntuples(r);
     for (int row = 0; row < rows; ++row) {
         for (int c = 0; c < columns; ++c) {
-            if (PQgetisnull(r, row, c)) {
+            if (lib.PQgetisnull(r, row, c)) {
                 rs.appendNullCell();
                 continue;
             }
-            const char* v = PQgetvalue(r, row, c);
-            const int length = PQgetlength(r, row, c);
+            const char* v = lib.PQgetvalue(r, row, c);
+            const int length = lib.PQgetlength(r, row, c);
             switch (kinds[c]) {
             case Kind::Integer: rs.appendIntegerText(v, static_cast<std::size_t>(length)); break;
             case Kind::Real: rs.appendRealText(v, static_cast<std::size_t>(length)); break;
@@ -482,8 +483,8 @@ void PgLink::take(PGresult* r, std::vector<ResultSet>* results, const std::vecto
 void PgLink::copyRows(const std::string& table, const ResultSet& rows)
 {
     {
-        ResultGuard g{PQexec(conn_, ("COPY " + table + " FROM STDIN").c_str())};
-        if (PQresultStatus(g.r) != PGRES_COPY_IN) throw DbError(messageOf(g.r, conn_));
+        ResultGuard g{pq().PQexec(conn_, ("COPY " + table + " FROM STDIN").c_str())};
+        if (pq().PQresultStatus(g.r) != PGRES_COPY_IN) throw DbError(messageOf(g.r, conn_));
     }
     std::string data;
     for (std::size_t r = 0; r < rows.rowCount(); ++r) {
@@ -499,13 +500,13 @@ void PgLink::copyRows(const std::string& table, const ResultSet& rows)
         }
         data.push_back('\n');
     }
-    bool ok = data.empty() || PQputCopyData(conn_, data.data(), static_cast<int>(data.size())) == 1;
-    ok = PQputCopyEnd(conn_, ok ? nullptr : "failed") == 1 && ok;
+    bool ok = data.empty() || pq().PQputCopyData(conn_, data.data(), static_cast<int>(data.size())) == 1;
+    ok = pq().PQputCopyEnd(conn_, ok ? nullptr : "failed") == 1 && ok;
     PGresult* r;
     std::string error;
-    while ((r = PQgetResult(conn_)) != nullptr) {
-        if (PQresultStatus(r) != PGRES_COMMAND_OK && error.empty()) error = messageOf(r, conn_);
-        PQclear(r);
+    while ((r = pq().PQgetResult(conn_)) != nullptr) {
+        if (pq().PQresultStatus(r) != PGRES_COMMAND_OK && error.empty()) error = messageOf(r, conn_);
+        pq().PQclear(r);
     }
     if (!ok || !error.empty()) throw DbError(error.empty() ? messageOf(nullptr, conn_) : error);
 }

@@ -2,9 +2,22 @@
 #include <QProcess>
 #include <QTemporaryDir>
 
+#include <dlfcn.h>
+#include <xlsxwriter.h>
+
 #include "grid_test_util.h"
 
 namespace {
+
+bool workbookWriterLoaded()
+{
+    void* handle = dlopen("libxlsxwriter.so." LXW_SOVERSION, RTLD_NOW | RTLD_NOLOAD);
+    if (handle) dlclose(handle); // only the reference RTLD_NOLOAD took
+    return handle != nullptr;
+}
+
+// Taken before any test runs, when the program's own libraries are all loaded.
+const bool workbookWriterLinked = workbookWriterLoaded();
 
 QString part(const QString& file, const QString& name)
 {
@@ -51,6 +64,19 @@ TEST(GridExport, WritesTextNumbersSpansAndHiddenColumns)
     EXPECT_TRUE(sheet.contains("hidden=\"1\""));
     EXPECT_TRUE(part(file, "xl/styles.xml").contains("FFFFC8")); // the cell's colour
     EXPECT_TRUE(part(file, "xl/workbook.xml").contains("name=\"Sheet1\""));
+}
+
+TEST(GridExport, TheWorkbookWriterIsOpenedByTheFirstExportNotWithTheProgram)
+{
+    EXPECT_FALSE(workbookWriterLinked);
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    fpSpread grid;
+    grid.setMaxCols(1);
+    grid.setMaxRows(1);
+    grid.SetText(1, 1, "원사");
+    ASSERT_TRUE(grid.ExportToExcel(dir.filePath("out.xlsx"), "Sheet1", QString()));
+    EXPECT_TRUE(workbookWriterLoaded());
 }
 
 TEST(GridExport, FailsOnAFolderThatCannotBeWritten)

@@ -202,12 +202,23 @@ QIcon paintedIcon(Draw draw)
 
 } // namespace
 
+// Each picture is painted once: the tool bar is filled twice at start-up (without captions, then
+// with them in the work language) and every child window takes the program's icon. The icons are
+// kept to the end of the program, never destroyed after the application object.
 QIcon fnToolIcon(int index)
 {
-    return paintedIcon([index](QPainter& p) { drawIcon(p, index); });
+    static auto* painted = new std::array<QIcon, kToolButtonCount>;
+    if (index < 0 || index >= kToolButtonCount) return paintedIcon([index](QPainter& p) { drawIcon(p, index); });
+    QIcon& icon = (*painted)[std::size_t(index)];
+    if (icon.isNull()) icon = paintedIcon([index](QPainter& p) { drawIcon(p, index); });
+    return icon;
 }
 
-QIcon fnAppIcon() { return paintedIcon(drawAppIcon); }
+QIcon fnAppIcon()
+{
+    static auto* painted = new QIcon(paintedIcon(drawAppIcon));
+    return *painted;
+}
 
 QString fnToolCaption(int index, const QString& workGubn)
 {

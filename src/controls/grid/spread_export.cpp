@@ -9,11 +9,50 @@
 
 #include "controls/grid/grid_format.h"
 #include "controls/grid/spread.h"
+#include "platform/shared_library.h"
 
 using controls::Attr;
 using controls::GridModel;
 
 namespace {
+
+// The workbook writer, opened the first time a grid is exported rather than with the program (it
+// brings a zip and a crypto library that no start needs); the build needs its headers only.
+struct XlsxLibrary {
+#define KNT_XLSX_FUNCTIONS(X)                                                                                     \
+    X(format_set_align) X(format_set_bg_color) X(format_set_bold) X(format_set_border)                           \
+    X(format_set_border_color) X(format_set_font_color) X(format_set_font_strikeout) X(format_set_italic)       \
+    X(format_set_num_format) X(format_set_text_wrap) X(workbook_add_format) X(workbook_add_worksheet)           \
+    X(workbook_close) X(workbook_new) X(worksheet_merge_range) X(worksheet_set_column_opt)                      \
+    X(worksheet_set_row_opt) X(worksheet_write_blank) X(worksheet_write_number) X(worksheet_write_string)
+#define KNT_XLSX_MEMBER(name) decltype(&::name) name = nullptr;
+    KNT_XLSX_FUNCTIONS(KNT_XLSX_MEMBER)
+#undef KNT_XLSX_MEMBER
+};
+
+// The table, or null when the library or one of its functions cannot be had (said once, with why).
+const XlsxLibrary* xlsxLibrary()
+{
+    static const XlsxLibrary* table = []() -> const XlsxLibrary* {
+        const char* soname = "libxlsxwriter.so." LXW_SOVERSION;
+        platform::SharedLibrary library(soname);
+        if (!library.ok()) {
+            qWarning().noquote() << "cannot load the workbook library" << soname << ":" << library.error().c_str();
+            return nullptr;
+        }
+        static XlsxLibrary loaded;
+#define KNT_XLSX_RESOLVE(name) library.resolve(loaded.name, #name);
+        KNT_XLSX_FUNCTIONS(KNT_XLSX_RESOLVE)
+#undef KNT_XLSX_RESOLVE
+        if (!library.missing().empty()) {
+            qWarning().noquote() << "the workbook library" << soname << "lacks" << library.missing().c_str();
+            library.close();
+            return nullptr;
+        }
+        return &loaded;
+    }();
+    return table;
+}
 
 const QRgb kWhite = QColor(Qt::white).rgb();
 const QRgb kBlack = QColor(Qt::black).rgb();
@@ -65,7 +104,7 @@ std::string numberFormatOf(const controls::CellTypeSettings& settings)
 // Cell formats of the workbook, one per distinct look.
 class Formats {
 public:
-    Formats(lxw_workbook* wb, const GridModel& m) : wb_(wb), model_(m) {}
+    Formats(const XlsxLibrary* library, lxw_workbook* wb, const GridModel& m) : xl(library), wb_(wb), model_(m) {}
 
     lxw_format* get(const LookKey& key)
     {
@@ -74,36 +113,37 @@ public:
             return it->second;
         const controls::CellTypeSettings& type = model_.typeSettings(key.type);
         const controls::FontSettings& font = model_.fontSettings(key.font);
-        lxw_format* f = workbook_add_format(wb_);
+        lxw_format* f = xl->workbook_add_format(wb_);
         if (key.back != kWhite)
-            format_set_bg_color(f, lxw_color_t(key.back & 0xFFFFFF));
+            xl->format_set_bg_color(f, lxw_color_t(key.back & 0xFFFFFF));
         const QRgb fore = key.deleted ? kDeletedFore : key.fore;
         if (fore != kBlack)
-            format_set_font_color(f, lxw_color_t(fore & 0xFFFFFF));
+            xl->format_set_font_color(f, lxw_color_t(fore & 0xFFFFFF));
         if (font.bold)
-            format_set_bold(f);
+            xl->format_set_bold(f);
         if (font.italic)
-            format_set_italic(f);
+            xl->format_set_italic(f);
         if (key.deleted || font.strikeOut)
-            format_set_font_strikeout(f);
-        format_set_align(f, key.hAlign == ss::HAlignRight    ? LXW_ALIGN_RIGHT
+            xl->format_set_font_strikeout(f);
+        xl->format_set_align(f, key.hAlign == ss::HAlignRight    ? LXW_ALIGN_RIGHT
                             : key.hAlign == ss::HAlignCenter ? LXW_ALIGN_CENTER
                                                              : LXW_ALIGN_LEFT);
-        format_set_align(f, key.vAlign == ss::VAlignTop      ? LXW_ALIGN_VERTICAL_TOP
+        xl->format_set_align(f, key.vAlign == ss::VAlignTop      ? LXW_ALIGN_VERTICAL_TOP
                             : key.vAlign == ss::VAlignBottom ? LXW_ALIGN_VERTICAL_BOTTOM
                                                              : LXW_ALIGN_VERTICAL_CENTER);
         const std::string numberFormat = numberFormatOf(type);
         if (!numberFormat.empty())
-            format_set_num_format(f, numberFormat.c_str());
+            xl->format_set_num_format(f, numberFormat.c_str());
         if (type.wrapsText())
-            format_set_text_wrap(f);
-        format_set_border(f, LXW_BORDER_THIN);
-        format_set_border_color(f, 0xC0C0C0);
+            xl->format_set_text_wrap(f);
+        xl->format_set_border(f, LXW_BORDER_THIN);
+        xl->format_set_border_color(f, 0xC0C0C0);
         formats_.emplace(key, f);
         return f;
     }
 
 private:
+    const XlsxLibrary* xl;
     lxw_workbook* wb_;
     const GridModel& model_;
     std::unordered_map<LookKey, lxw_format*, LookKeyHash> formats_;
@@ -143,25 +183,27 @@ const char* utf8(std::string& out, QStringView s)
 bool Spread::ExportToExcel(const QString& file, const QString& sheet, const QString& logFile)
 {
     commitEditors();
+    const XlsxLibrary* xl = xlsxLibrary();
+    if (!xl) return false;
     const QByteArray path = QFile::encodeName(file);
-    lxw_workbook* wb = workbook_new(path.constData());
+    lxw_workbook* wb = xl->workbook_new(path.constData());
     if (!wb)
         return false;
     const QByteArray sheetName = sheet.toUtf8();
-    lxw_worksheet* ws = workbook_add_worksheet(wb, sheetName.isEmpty() ? nullptr : sheetName.constData());
+    lxw_worksheet* ws = xl->workbook_add_worksheet(wb, sheetName.isEmpty() ? nullptr : sheetName.constData());
     if (!ws) {
-        workbook_close(wb);
+        xl->workbook_close(wb);
         return false;
     }
     const GridModel& m = *model_;
-    Formats formats(wb, m);
+    Formats formats(xl, wb, m);
     const int cols = MaxCols();
 
     for (int c = 1; c <= cols; ++c) {
         lxw_row_col_options options{};
         options.hidden = m.column(c).hidden ? 1 : 0;
         // a column unit is eight pixels, an Excel character about seven
-        worksheet_set_column_opt(ws, lxw_col_t(c - 1), lxw_col_t(c - 1), m.column(c).width * 8.0 / 7.0, nullptr,
+        xl->worksheet_set_column_opt(ws, lxw_col_t(c - 1), lxw_col_t(c - 1), m.column(c).width * 8.0 / 7.0, nullptr,
                                  &options);
     }
     // the format last used in each column, the common case being a column of one look
@@ -172,7 +214,7 @@ bool Spread::ExportToExcel(const QString& file, const QString& sheet, const QStr
         if (gr.height >= 0 || gr.hidden) {
             lxw_row_col_options options{};
             options.hidden = gr.hidden ? 1 : 0;
-            worksheet_set_row_opt(ws, lxw_row_t(r - 1), controls::rowUnitsToPixels(RowHeight(r)) * 0.75, nullptr,
+            xl->worksheet_set_row_opt(ws, lxw_row_t(r - 1), controls::rowUnitsToPixels(RowHeight(r)) * 0.75, nullptr,
                                   &options);
         }
         const bool deleted = GridModel::text(gr, 0) == QLatin1String("D");
@@ -188,22 +230,22 @@ bool Spread::ExportToExcel(const QString& file, const QString& sheet, const QStr
             const QString& stored = GridModel::text(gr, c);
             const auto col = lxw_col_t(c - 1);
             if (type.type == ss::CellTypeCheckBox) {
-                worksheet_write_number(ws, row, col, stored == QLatin1String("1") ? 1 : 0, lastFormat);
+                xl->worksheet_write_number(ws, row, col, stored == QLatin1String("1") ? 1 : 0, lastFormat);
                 continue;
             }
             if (stored.isEmpty()) {
                 if (key.back != kWhite)
-                    worksheet_write_blank(ws, row, col, lastFormat);
+                    xl->worksheet_write_blank(ws, row, col, lastFormat);
                 continue;
             }
             bool ok = false;
             const double number = type.isNumber() ? stored.toDouble(&ok) : 0.0;
             if (ok)
-                worksheet_write_number(ws, row, col, number, lastFormat);
+                xl->worksheet_write_number(ws, row, col, number, lastFormat);
             else if (type.isNumber())
-                worksheet_write_string(ws, row, col, utf8(text, controls::cellfmt::display(stored, type)), lastFormat);
+                xl->worksheet_write_string(ws, row, col, utf8(text, controls::cellfmt::display(stored, type)), lastFormat);
             else // every other type shows its text as stored
-                worksheet_write_string(ws, row, col, utf8(text, stored), lastFormat);
+                xl->worksheet_write_string(ws, row, col, utf8(text, stored), lastFormat);
         }
     }
     for (const controls::CellSpan& s : m.dataSpans()) {
@@ -211,11 +253,11 @@ bool Spread::ExportToExcel(const QString& file, const QString& sheet, const QStr
             continue;
         const bool deleted = GridModel::text(m.row(s.row), 0) == QLatin1String("D");
         // the merged cell holds the anchor's text as it is shown
-        worksheet_merge_range(ws, lxw_row_t(s.row - 1), lxw_col_t(s.col - 1), lxw_row_t(s.row + s.rows - 2),
+        xl->worksheet_merge_range(ws, lxw_row_t(s.row - 1), lxw_col_t(s.col - 1), lxw_row_t(s.row + s.rows - 2),
                               lxw_col_t(s.col + s.cols - 2), utf8(text, m.displayText(s.col, s.row)),
                               formats.get(lookOf(m, s.col, s.row, deleted)));
     }
-    const bool ok = workbook_close(wb) == LXW_NO_ERROR;
+    const bool ok = xl->workbook_close(wb) == LXW_NO_ERROR;
     if (!logFile.isEmpty()) {
         QFile log(logFile);
         if (log.open(QIODevice::Append | QIODevice::Text))
