@@ -352,6 +352,8 @@ void KNTI0250::CBOIPT_NAME_Click()
 {
     CBOIPT_CODE->setListIndex(CBOIPT_NAME->ListIndex());
     if (msQueryFlag == QLatin1String("0") && CBOIPT_NAME->ListIndex() >= 0) {
+        // A new number: the rolls held under the one it replaces go back.
+        sbHeldRolls_Release();
         TXTBOOK_NO->setText(QString());
         TXTPAPER_NO->setText(QString());
         if (OPTBANIP->Value()) sbPaperNo_Return();

@@ -241,11 +241,12 @@ TEST_F(Knti0250SaveTest, AHandTypedInvoiceShowsItsMachinesAndIsNotSavedHere)
 // would be refused them for good.
 TEST_F(Knti0250SaveTest, RollsHeldByARefusedSaveGoBackWhenTheScreenLeavesTheInvoice)
 {
-    enum Leave { NewInvoice, Find, Close };
+    enum Leave { NewInvoice, Room, Find, Close };
     const struct {
         const char* what;
         Leave leave;
-    } cases[] = {{"a new invoice", NewInvoice}, {"another invoice found", Find}, {"the screen closed", Close}};
+    } cases[] = {{"a new invoice", NewInvoice}, {"another room, a new number", Room}, {"another invoice found", Find},
+                 {"the screen closed", Close}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         if (s->mode == gsModeInsert && s->TXTPAPER_NO->Text().isEmpty()) {
@@ -266,6 +267,12 @@ TEST_F(Knti0250SaveTest, RollsHeldByARefusedSaveGoBackWhenTheScreenLeavesTheInvo
             s->Unload();
             ASSERT_FALSE(s->isLoaded());
             s = nullptr;
+        } else if (c.leave == Room) {
+            const QString before = key();
+            room(1);
+            EXPECT_NE(key(), before);
+            EXPECT_EQ(reservations(), 0) << "given back as the room renumbered the invoice";
+            s->Data_Insert();
         } else if (c.leave == Find) {
             // Another invoice of the day under the same number, in another book, chosen.
             fabric::InvoiceInput other = s->fnInvoiceInput();
