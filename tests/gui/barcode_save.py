@@ -5,8 +5,9 @@ nothing stored; today's date and the save again after its question (the rolls st
 and shipped, no reservation left); the saved invoice found again with its rolls by their labels,
 its packing list of labels printed from the toolbar, and the invoice deleted from the toolbar after
 its question (declined once), its rolls back in stock; then a demo invoice of several lot lines of
-labels found and its packing list shown (a screenshot to look at); last, closing the screen over
-typed input asks, Cancel stays, No closes, and no roll is left reserved. In either work language.
+labels found, each roll shown by its number, and its packing list shown (a screenshot to look
+at); last, closing the screen over typed input asks, Cancel stays, No closes, and no roll is left
+reserved. In either work language.
 
     KNT_GUI_USER=S1001 KNT_GUI_USER_NAME=김민수 tests/gui/run.sh build tests/gui/barcode_save.py
     (KNT_GUI_LANG=1 for the Vietnamese menus and messages)
@@ -237,10 +238,13 @@ def demo_packing_list(root):
     g.typ(com)
     g.key("Tab")
     find(root, book, paper, unsaved=True)
-    first = g.one("SELECT ROLL_NUM FROM MK_CHULHA_SUB WHERE CHUL_YYMM = ? AND BOOK_NO = ? AND PAPER_NO = ? AND LINE_NUM = 0 AND Y_NO = 1",
-                  yymm, book, paper)
-    if g.find(root, name=first, role="table cell", timeout=10) is None:
-        raise g.Failed(f"the demo invoice's first label {first} is not in the grid")
+    rolls = [r[0] for r in g.sql("SELECT ROLL_NUM FROM MK_CHULHA_SUB WHERE CHUL_YYMM = ? AND BOOK_NO = ? AND PAPER_NO = ? "
+                                 "ORDER BY LINE_NUM, Y_NO", yymm, book, paper)]
+    if g.find(root, name=rolls[0], role="table cell", timeout=10) is None:
+        raise g.Failed(f"the demo invoice's first label {rolls[0]} is not in the grid")
+    # Each by its number: a label, or the shorter number the floor gave a roll it added by hand.
+    shown = {c.name for c in g.find_all(root, role="table cell")}
+    g.check(f"its {len(rolls)} rolls in the grid by their numbers", [r for r in rolls if r not in shown], [])
     pages = viewer(root, "KNTI0250-demo-packing-list")
     print("ok  the demo invoice's packing list:", pages)
 
