@@ -1,39 +1,100 @@
-"""KNTI0250 at the loading dock under a virtual screen, after the scan: the shipper, three labels
-scanned, the panel's confirm moving them into the invoice and saving it after its question (the
-rolls stored as scanned and shipped, no reservation left), then the saved invoice found again with
-its rolls by their labels, its packing list of labels printed from the toolbar and shown in the
-viewer, and the invoice deleted from the toolbar after its question (declined once), its rolls back
-in stock.
+"""KNTI0250 at the loading dock under a virtual screen, after the scan, as the office user (the date
+window applies to him): Tab once round the new invoice's boxes; the shipper, yesterday's date, three
+labels scanned and the panel's confirm, whose save the date window refuses with its message and
+nothing stored; today's date and the save again after its question (the rolls stored as scanned
+and shipped, no reservation left); the saved invoice found again with its rolls by their labels,
+its packing list of labels printed from the toolbar, and the invoice deleted from the toolbar after
+its question (declined once), its rolls back in stock; then a demo invoice of several lot lines of
+labels found, each roll shown by its number, and its packing list shown (a screenshot to look
+at); last, closing the screen over typed input asks, Cancel stays, No closes, and no roll is left
+reserved. In either work language.
 
-    tests/gui/run.sh build tests/gui/barcode_save.py
-    (KNT_GUI_LANG=1 for the Vietnamese menus)
+    KNT_GUI_USER=S1001 KNT_GUI_USER_NAME=김민수 tests/gui/run.sh build tests/gui/barcode_save.py
+    (KNT_GUI_LANG=1 for the Vietnamese menus and messages)
 """
 import time
+
+import pyatspi
 
 import barcode_scan as b
 import gui as g
 
 SCANNED = 3
 LABELS = []
+VI = b.VIETNAMESE
+# The standard questions and messages in the work language; the date window's message names the
+# work language's action word inside its Korean sentence.
+INSERT_ASK = "Ban muon nhap du lieu khong" if VI else "입력하시겠습니까"
+SAVED = "Du lieu da duoc luu" if VI else "자료가 저장되었습니다"
+PAST = "과거 데이터는 " + ("Luu" if VI else "저장") + "할 수 없습니다"
+DELETE_ASK = "xoa du lieu" if VI else "삭제하시겠습니까"
+DELETED = "Du lieu da duoc xoa" if VI else "자료가 삭제되었습니다"
+UNSAVED = "Có dữ liệu" if VI else "저장하지 않은"
+TODAY = g.today()
 
 
-def boxes_answered(root, seconds=8):
-    """Answers every question and message the save shows with its first button; their texts."""
-    seen = []
-    end = time.time() + seconds
-    while time.time() < end:
-        shown = g.boxes(root)
-        if not shown:
-            if seen:
-                time.sleep(1)
-                if not g.boxes(root):
-                    break
-            time.sleep(0.3)
-            continue
-        seen.append(shown[0][1])
-        g.key("Return")
-        time.sleep(0.7)
-    return seen
+def until(what, test, timeout=15):
+    """Waits for `test()` to hold (the program answers at its own pace); fails naming `what`."""
+    end = time.time() + timeout
+    while True:
+        got = test()
+        if got:
+            return got
+        if time.time() > end:
+            raise g.Failed(f"{what}: not within {timeout} s")
+        time.sleep(0.2)
+
+
+def on_screen(root):
+    return g.find(root, name="KNTI0250", role="label", timeout=0) is not None
+
+
+def date_box(root, day):
+    b.right_of(root, "일    자", dx=20)
+    g.key("ctrl+a")
+    g.typ(day.strftime("%Y%m%d"))
+    g.key("Tab")
+
+
+def invoice_count():
+    return g.one("SELECT COUNT(*) FROM MK_CHULHA_MAIN WHERE CHUL_YYMM = ? AND BOOK_NO = ? AND PAPER_NO = ?", *b.KEY)
+
+
+def shipped():
+    return [r[0] for r in g.sql("SELECT CHULHA_STATUS FROM MK_DAYMAKE WHERE ROLL_NUM IN (?, ?, ?) ORDER BY ROLL_NUM", *LABELS)]
+
+
+def focus(root):
+    """The control that holds the keyboard focus, as (role, x, y): a grid's cells keep a focused
+    state of their own once left, so the grid counts as itself."""
+    for n in g._walk(root):
+        try:
+            st = n.getState()
+            if (st.contains(pyatspi.STATE_FOCUSED) and st.contains(pyatspi.STATE_SHOWING)
+                    and n.getRoleName() not in ("frame", "table cell", "filler", "panel")):
+                return (n.getRoleName(), *g.extents(n)[:2])
+        except Exception:
+            pass
+    return None
+
+
+def tab_round(root):
+    g.step("KNTI0250: Tab once round the new invoice, from the date through every box to the roll grid and back")
+    date_box(root, TODAY)
+    g.key("shift+Tab")
+    start = focus(root)
+    # 34 stops from the date to the roll grid, then the invoice key's three (month, book, number)
+    # and the date again: nothing asked or refused on the way over the empty boxes.
+    # The program takes the keys at its own pace (each box left runs its lookups): the focus is
+    # read once it has caught up.
+    for _ in range(34):
+        g.key("Tab", pause=0.1)
+    until("the 34th Tab in the roll grid", lambda: (focus(root) or ("",))[0] == "table", timeout=5)
+    for _ in range(4):
+        g.key("Tab", pause=0.1)
+    until("four Tabs more back in the date", lambda: focus(root) == start, timeout=5)
+    g.shot("KNTI0250-tabbed" + b.SUFFIX)
+    g.check("nothing shown on the way", g.boxes(root), [])
 
 
 def shipper(root):
@@ -42,106 +103,182 @@ def shipper(root):
     g.key("ctrl+a")
     g.typ("E2601")
     g.key("Tab")
-    time.sleep(0.5)
+    until("the shipper's name", lambda: g.one("SELECT EMP_KNAME FROM TCFUSER WHERE EMP_CODE = 'E2601'")
+          in [g.text_of(n) for n in g.find_all(root, role="text") if g.is_showing(n)])
 
 
 def scan_three(root):
     g.step(f"KNTI0250: {SCANNED} labels scanned")
     g.press(g.need(root, name="Bar Code 등록", role="push button"))
-    time.sleep(1.5)
+    g.need(root, name="출고 차량 확인", role="push button")
     LABELS[:] = [r[0] for r in g.sql(b.ROLLS, b.LINE["com"], b.LINE["po"], b.LINE["combo"], b.LINE["lot"], SCANNED)]
     g.xdo("type", "--delay", "5", "".join(label + "\r" for label in LABELS))
-    end = time.time() + 20
-    while time.time() < end and len(b.reserved()) < SCANNED and not g.boxes(root):
-        time.sleep(0.3)
+    until("three reserved", lambda: len(b.reserved()) >= SCANNED or g.boxes(root), timeout=20)
     g.check("three reserved", b.reserved(), sorted(LABELS))
 
 
-def confirm_saves(root):
-    g.step("KNTI0250: the panel's confirm moves the rolls and saves the invoice")
+def confirm(root):
     buttons = [x for x in g.find_all(root, role="push button") if x.name == "확    인" and g.is_showing(x)]
     if not buttons:
         raise g.Failed("no confirm button on the panel")
     g.press(buttons[0])
-    time.sleep(1)
-    said = boxes_answered(root)
-    g.check("the save asked, then said it saved",
-            [any("입력하시겠습니까" in t for t in said), any("저장되었습니다" in t for t in said)], [True, True])
+
+
+def yesterday_refused(root):
+    g.step("KNTI0250: yesterday's date, the panel's confirm: the date window refuses the save, nothing stored")
+    date_box(root, TODAY.fromordinal(TODAY.toordinal() - 1))
+    scan_three(root)
+    confirm(root)
+    until("the date window's message", lambda: any(PAST in text for _, text in g.boxes(root)))
+    g.shot("KNTI0250-yesterday-refused" + b.SUFFIX)
+    words = g.answer(root, "확인", expect=PAST)
+    print("ok  refused:", " ".join(words.split())[:60])
+    g.check("no question followed", g.boxes(root), [])
+    g.check("no invoice stored", invoice_count(), 0)
+    g.check("the rolls not shipped", shipped(), ["N"] * 3)
+    # The screen keeps what it shows, so the clerk can put the date right and save: the rolls in the
+    # grid, still held for the invoice.
+    g.check("the rolls in the grid", all(g.find(root, name=r, role="table cell", timeout=2) for r in LABELS), True)
+    g.check("still held for the invoice", b.reserved(), sorted(LABELS))
+
+
+def today_saves(root):
+    g.step("KNTI0250: today's date and the save (F5) after its question")
+    date_box(root, TODAY)
+    g.key("F5")
+    g.answer(root, "확인", expect=INSERT_ASK)
+    g.answer(root, "확인", expect=SAVED)
     g.shot("KNTI0250-saved" + b.SUFFIX)
     stored = g.sql("SELECT ROLL_NUM FROM MK_CHULHA_SUB WHERE CHUL_YYMM = ? AND BOOK_NO = ? AND PAPER_NO = ? ORDER BY ROLL_NUM",
                    *b.KEY)
     g.check("the invoice holds the scanned rolls", sorted(r[0] for r in stored), sorted(LABELS))
-    g.check("the rolls shipped",
-            [r[0] for r in g.sql("SELECT CHULHA_STATUS FROM MK_DAYMAKE WHERE ROLL_NUM IN (?, ?, ?)", *LABELS)], ["Y"] * 3)
+    g.check("dated today", g.one("SELECT CHULHA_DATE FROM MK_CHULHA_MAIN WHERE CHUL_YYMM = ? AND BOOK_NO = ? AND PAPER_NO = ?", *b.KEY),
+            TODAY.strftime("%Y/%m/%d"))
+    g.check("the rolls shipped", shipped(), ["Y"] * 3)
     g.check("no reservation left", b.reserved(), [])
+
+
+def find(root, book, paper, unsaved=False):
+    g.press(g.need(root, name="출고정보 조회", role="push button"))
+    if unsaved:
+        g.answer(root, "아니오", expect=UNSAVED)  # what was typed to narrow the finder is let go
+    g.answer(root, "예", expect="조회하시겠습니까")
+    g.need(root, name="자료찾기", timeout=10)
+    g.typ(paper)  # the finder's search box narrows its rows
+
+    def row():
+        shown = [c for c in g.find_all(root, role="table cell") if g.is_showing(c)]
+        return [c for c in shown for k in shown if c.name == paper and k.name == book and abs(g.center(k)[1] - g.center(c)[1]) < 3]
+
+    cells = until(f"the invoice finder shows {book}/{paper}", row, timeout=10)
+    g.click(cells[0])
+    g.key("Return")
 
 
 def find_again(root):
     g.step("KNTI0250: the saved invoice found again, its rolls by their labels")
-    g.press(g.need(root, name="출고정보 조회", role="push button"))
-    time.sleep(1)
-    g.answer(root, "예", expect="조회하시겠습니까")
-    time.sleep(1.5)
-    g.typ(b.KEY[2])  # the finder's search box narrows its rows
-    time.sleep(1.5)
-    shown = [c for c in g.find_all(root, role="table cell") if g.is_showing(c)]
-    cells = [c for c in shown for k in shown
-             if c.name == b.KEY[2] and k.name == b.KEY[1] and abs(g.center(k)[1] - g.center(c)[1]) < 3]
-    if not cells:
-        raise g.Failed(f"the invoice finder shows no {b.KEY[1]}/{b.KEY[2]}")
-    g.click(cells[0])
-    g.key("Return")
-    time.sleep(2)
-    g.shot("KNTI0250-found" + b.SUFFIX)
-    if g.find(root, name=LABELS[0], role="table cell", timeout=3) is None:
+    find(root, b.KEY[1], b.KEY[2])
+    if g.find(root, name=LABELS[0], role="table cell", timeout=10) is None:
         raise g.Failed("the saved rolls did not come back")
+    g.shot("KNTI0250-found" + b.SUFFIX)
 
 
-def invoice_count():
-    return g.one("SELECT COUNT(*) FROM MK_CHULHA_MAIN WHERE CHUL_YYMM = ? AND BOOK_NO = ? AND PAPER_NO = ?", *b.KEY)
+def viewer(root, shot):
+    """Ctrl+P: the packing list in the viewer, its page count, a screenshot; Escape closes it."""
+    g.key("ctrl+p")
+    g.need(root, name="PDF 저장", timeout=15)
+    pages = until("the viewer's page count", lambda: [n.name for n in g.find_all(root, role="label")
+                                                      if n.name and " / " in n.name and g.is_showing(n)])
+    time.sleep(0.5)  # the page is painted after its count
+    g.shot(shot + b.SUFFIX)
+    g.key("Escape")
+    until("the viewer closed", lambda: g.find(root, name="PDF 저장", timeout=0) is None, timeout=5)
+    return pages[0]
 
 
 def print_from_toolbar(root):
     g.step("KNTI0250: the found invoice's packing list by its labels, from the toolbar (Ctrl+P)")
-    g.key("ctrl+p")
-    time.sleep(3)
-    g.shot("KNTI0250-packing-list" + b.SUFFIX)
-    g.check("the viewer shown", g.find(root, name="PDF 저장", timeout=5) is not None, True)
-    g.key("Escape")
-    time.sleep(1)
-    g.check("the viewer closed", g.find(root, name="PDF 저장", timeout=1) is None, True)
+    before = g.one("SELECT COUNT(*) FROM MK_PRT_USE WHERE PGM_ID = 'PACKING_LIST_NEW'")
+    g.check("one page", viewer(root, "KNTI0250-packing-list"), "1 / 1")
+    g.check("the label packing list printed", g.one("SELECT COUNT(*) FROM MK_PRT_USE WHERE PGM_ID = 'PACKING_LIST_NEW'"), before + 1)
 
 
 def delete_from_toolbar(root):
     g.step("KNTI0250: the invoice deleted from the toolbar (F4) after its question")
-    question = "xoa du lieu" if b.VIETNAMESE else "삭제하시겠습니까"
     g.key("F4")
-    time.sleep(1)
     g.shot("KNTI0250-delete-question" + b.SUFFIX)
-    g.answer(root, "아니오", expect=question)
-    time.sleep(1)
+    g.answer(root, "아니오", expect=DELETE_ASK)
     g.check("declined, the invoice stays", invoice_count(), 1)
     g.key("F4")
-    time.sleep(1)
-    g.answer(root, "예", expect=question)
-    time.sleep(1)
-    said = boxes_answered(root, seconds=4)
-    g.check("it said it deleted", any("삭제되었습니다" in t or "da duoc xoa" in t for t in said), True)
+    g.answer(root, "예", expect=DELETE_ASK)
+    g.answer(root, "확인", expect=DELETED)
     g.check("the invoice gone", invoice_count(), 0)
-    g.check("its rolls back in stock",
-            [r[0] for r in g.sql("SELECT CHULHA_STATUS FROM MK_DAYMAKE WHERE ROLL_NUM IN (?, ?, ?)", *LABELS)], ["N"] * 3)
+    g.check("its rolls back in stock", shipped(), ["N"] * 3)
     g.shot("KNTI0250-deleted" + b.SUFFIX)
+
+
+# A demo invoice of label rolls with the most lot lines (a band of three side by side on the list).
+DEMO_INVOICE = """
+SELECT M.CHUL_YYMM, M.BOOK_NO, M.PAPER_NO, M.CHULHA_DATE, L.COM_CODE, COUNT(*) FROM MK_CHULHA_MAIN M
+  JOIN MK_CHULHA_LOT L ON L.CHUL_YYMM = M.CHUL_YYMM AND L.BOOK_NO = M.BOOK_NO AND L.PAPER_NO = M.PAPER_NO
+ WHERE M.BOOK_NO <> 'R1' AND EXISTS (SELECT 1 FROM MK_CHULHA_SUB S WHERE S.CHUL_YYMM = M.CHUL_YYMM AND S.BOOK_NO = M.BOOK_NO
+       AND S.PAPER_NO = M.PAPER_NO AND S.LINE_NUM = 0 AND S.Y_NO = 1 AND length(S.ROLL_NUM) = 13)
+ GROUP BY 1, 2, 3, 4, 5 ORDER BY 6 DESC, 4 DESC LIMIT 1"""
+
+
+def demo_packing_list(root):
+    yymm, book, paper, day, com, lines = g.sql(DEMO_INVOICE)[0]
+    g.step(f"KNTI0250: the demo's invoice {book}/{paper} of {day}, {lines} lot lines of labels, its packing list")
+    b.right_of(root, "일    자", dx=20)
+    g.key("ctrl+a")
+    g.typ(day.replace("/", ""))
+    g.key("Tab")
+    b.right_of(root, "거래처명", dx=15)
+    g.key("ctrl+a")
+    g.typ(com)
+    g.key("Tab")
+    find(root, book, paper, unsaved=True)
+    rolls = [r[0] for r in g.sql("SELECT ROLL_NUM FROM MK_CHULHA_SUB WHERE CHUL_YYMM = ? AND BOOK_NO = ? AND PAPER_NO = ? "
+                                 "ORDER BY LINE_NUM, Y_NO", yymm, book, paper)]
+    if g.find(root, name=rolls[0], role="table cell", timeout=10) is None:
+        raise g.Failed(f"the demo invoice's first label {rolls[0]} is not in the grid")
+    # Each by its number: a label, or the shorter number the floor gave a roll it added by hand.
+    shown = {c.name for c in g.find_all(root, role="table cell")}
+    g.check(f"its {len(rolls)} rolls in the grid by their numbers", [r for r in rolls if r not in shown], [])
+    pages = viewer(root, "KNTI0250-demo-packing-list")
+    print("ok  the demo invoice's packing list:", pages)
+
+
+def close_over_typed_input(root):
+    g.step("KNTI0250: closing over typed input asks; Cancel stays, No closes; no roll left reserved")
+    g.key("F3")  # a new invoice
+    until("a new invoice", lambda: g.find(root, name="Bar Code 등록", role="push button", timeout=0) is not None)
+    b.right_of(root, "인 수 자", dx=15)
+    g.key("ctrl+a")
+    g.typ("Tran Van Nam")
+    g.key("Tab")
+    g.key("alt+x")
+    g.shot("KNTI0250-closing-asks" + b.SUFFIX)
+    g.answer(root, "취소", expect=UNSAVED)
+    g.check("Cancel: the screen stays", on_screen(root), True)
+    g.key("alt+x")
+    g.answer(root, "아니오", expect=UNSAVED)
+    until("the screen closed", lambda: not on_screen(root), timeout=5)
+    g.check("no roll reserved anywhere", g.one("SELECT COUNT(*) FROM MK_CHULHA_CHKNUM"), 0)
 
 
 def run(root):
     b.open_screen(root)
-    b.order_line(root)
+    tab_round(root)
+    b.order_line(root, SCANNED)
     shipper(root)
-    scan_three(root)
-    confirm_saves(root)
+    yesterday_refused(root)
+    today_saves(root)
     find_again(root)
     print_from_toolbar(root)
     delete_from_toolbar(root)
+    demo_packing_list(root)
+    close_over_typed_input(root)
 
 
 if __name__ == "__main__":

@@ -92,7 +92,7 @@ def korean_input_is_on(root):
     print("ok  gksrmf typed under the input method reads 한글")
 
 
-def knit_more(lot_rolls):
+def knit_more(lot_rolls, rolls=SCANNED):
     """The floor knits the rest of the lot: label rolls copied from one of the lot's, inspected, as
     the floor's and the inspectors' systems write them (the flags by the database's triggers)."""
     con = sqlite3.connect(g.DB, timeout=10)
@@ -104,7 +104,7 @@ def knit_more(lot_rolls):
     con.create_function("KNT_REFUSE", 1, refuse)
     template = lot_rolls[0]
     with con:
-        for n in range(SCANNED - len(lot_rolls)):
+        for n in range(rolls - len(lot_rolls)):
             roll = f"G{template[1:7]}{n:06d}"[:13]
             con.execute("INSERT INTO MK_DAYMAKE (JOB_DATE, MACH_CODE, ORD_SERL, DAY_GUBUN, ROLL_NUM, LOT_NO, WEIGHT, CHULHA_STATUS) "
                         "SELECT JOB_DATE, MACH_CODE, ORD_SERL, DAY_GUBUN, ?, LOT_NO, WEIGHT, 'N' FROM MK_DAYMAKE WHERE ROLL_NUM = ?",
@@ -115,14 +115,15 @@ def knit_more(lot_rolls):
     con.close()
 
 
-def order_line(root):
+def order_line(root, rolls=SCANNED):
+    """The order line of a lot with `rolls` rolls waiting, knitting the rest when it has fewer."""
     g.step("KNTI0250: customer, style, the combination by F9, the room numbering the invoice, the lot")
     found = g.sql(WAITING, TODAY, 1)
     if not found:
         raise g.Failed("the demo has no inspected label roll waiting on an allocated combination")
     com, po, style, ws, combo, lot, waiting = found[0]
-    if waiting < SCANNED:
-        knit_more([r[0] for r in g.sql(ROLLS, com, po, combo, lot, SCANNED)])
+    if waiting < rolls:
+        knit_more([r[0] for r in g.sql(ROLLS, com, po, combo, lot, rolls)], rolls)
     LINE.update(com=com, po=po, style=style, ws=ws, combo=combo, lot=lot)
     right_of(root, "거래처명", dx=15)
     g.key("ctrl+a")

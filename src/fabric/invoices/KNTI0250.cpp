@@ -292,6 +292,7 @@ void KNTI0250::sbForm_FieldInit()
 
 void KNTI0250::sbNewInvoice()
 {
+    sbHeldRolls_Release();
     KNTI0225::sbNewInvoice();
     SS_SUB->setVisible(false);
     Txt_TF->setText(QString());
@@ -351,6 +352,8 @@ void KNTI0250::CBOIPT_NAME_Click()
 {
     CBOIPT_CODE->setListIndex(CBOIPT_NAME->ListIndex());
     if (msQueryFlag == QLatin1String("0") && CBOIPT_NAME->ListIndex() >= 0) {
+        // A new number: the rolls held under the one it replaces go back.
+        sbHeldRolls_Release();
         TXTBOOK_NO->setText(QString());
         TXTPAPER_NO->setText(QString());
         if (OPTBANIP->Value()) sbPaperNo_Return();
@@ -466,7 +469,19 @@ void KNTI0250::closeEvent(QCloseEvent* event)
 
 void KNTI0250::Form_Unload(int& Cancel)
 {
-    if (!SS_SUB->isHidden()) Cancel = 1;
+    if (!SS_SUB->isHidden()) {
+        Cancel = 1;
+        return;
+    }
+    sbHeldRolls_Release();
+}
+
+void KNTI0250::sbHeldRolls_Release()
+{
+    // A save the date window or a required box refused keeps the rolls held, so that the clerk can
+    // put the invoice right and save; once the screen leaves the invoice nobody would give them
+    // back, and every other workstation would be refused them as registered for shipment.
+    if (mDb && fnInvoiceKey().valid()) DEL_CHKNUM();
 }
 
 void KNTI0250::Data_Exit()
@@ -759,10 +774,12 @@ void KNTI0250::BT_BarCode_NO_Click()
     sbScanPanel_Release();
 }
 
-bool KNTI0250::DEL_CHKNUM()
+bool KNTI0250::DEL_CHKNUM() { return fnReleaseHeld(fnInvoiceKey()); }
+
+bool KNTI0250::fnReleaseHeld(const fabric::InvoiceKey& invoice)
 {
     QString error;
-    if (fabric::fnReleaseInvoice(*mDb, fnInvoiceKey(), fnPanelRolls(), msChkDate, msTruckNo, gsUserCode, &error)) return true;
+    if (fabric::fnReleaseInvoice(*mDb, invoice, fnPanelRolls(), msChkDate, msTruckNo, gsUserCode, &error)) return true;
     ++mBusy;
     platform::Dialogs::current().msgBox(gsMsgNotSaved() + QStringLiteral("\r\n") + error, platform::MB_OK | platform::MB_EXCLAMATION,
                                         gsMsgSaveFailTitle());

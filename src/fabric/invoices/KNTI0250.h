@@ -12,7 +12,9 @@
 // keeping what was typed; the "Bar Code 등록" button follows the combination too; the screen
 // does not close, by the window or by the toolbar, while the scanning panel is open (the toolbar
 // says why); the find asks first over unsaved input and, declined or closed without a choice,
-// leaves the screen as it was.
+// leaves the screen as it was; the rolls a refused save still holds go back when the screen
+// leaves the invoice (closed, a new one begun, renumbered by the room or another found); a roll row whose number is no machine's code
+// shows its number, however short.
 #include <functional>
 
 #include "fabric/invoices/KNTI0225.h"
@@ -149,6 +151,11 @@ protected:
 
 private:
     void sbPanelGrids_Init();
+    // The rolls still held for the invoice on the screen given back, as the screen leaves it
+    // (closed, a new invoice begun or renumbered by the room; the find gives back the invoice it leaves).
+    void sbHeldRolls_Release();
+    // DEL_CHKNUM for `invoice`; a failure is said.
+    bool fnReleaseHeld(const fabric::InvoiceKey& invoice);
     // A message of the scanning side: the idle watch waits while it is open.
     void sbScan_Msg(const QString& text);
     // The panel closed, the header and toolbar back.

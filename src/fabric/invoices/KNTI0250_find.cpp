@@ -17,7 +17,8 @@
 
 namespace {
 
-// A label roll's number has 13 characters; a shorter one is the machine code of a roll typed by hand.
+// A label roll's number has 13 characters; a shorter one is a machine's code (an invoice typed by
+// hand) or the number the floor gave a roll it added by hand.
 constexpr int kLabelLength = 13;
 
 } // namespace
@@ -29,10 +30,15 @@ void KNTI0250::btnFIND_STYLE_Click()
     if (fnProgressBox(0, 3, 2, QStringLiteral("출고정보 조회"), QStringLiteral("선택한 원단 출고정보를 조회하시겠습니까?")) != 3) return;
     // The finder writes the room too: as on a stored invoice, that choice takes no number.
     msQueryFlag = QStringLiteral("1");
+    const fabric::InvoiceKey left = fnInvoiceKey();
     if (!sbInvoiceFind()) {
         msQueryFlag = mode == gsModeInsert ? QStringLiteral("0") : QStringLiteral("1");
         return;
     }
+    // The invoice on the screen is left for the one chosen: the rolls still held for it go back.
+    if (const fabric::InvoiceKey chosen = fnInvoiceKey();
+        chosen.yymm != left.yymm || chosen.book != left.book || chosen.paper != left.paper)
+        fnReleaseHeld(left);
     sbInvoice_Read();
     sbBarCode_Rule();
 }
@@ -86,7 +92,10 @@ void KNTI0250::fnDataSSQuery()
         if (row < 1 || row > fabric::kRollRows || weightCol > SS->MaxCols()) continue;
         const QString roll = mDb->GData(3).trimmed();
         const std::optional<long long> cents = fabric::fnWeightCents(mDb->GData(2).trimmed());
-        SS->SetText(weightCol - 1, row, roll.size() >= kLabelLength ? roll : mDb->GData(4).trimmed());
+        // A machine's code (an invoice typed by hand) shows the machine; any other number is a
+        // roll's, a label or one the floor gave a roll it added by hand, and shows as it is.
+        const QString machine = mDb->GData(4).trimmed();
+        SS->SetText(weightCol - 1, row, roll.size() >= kLabelLength || machine.isEmpty() ? roll : machine);
         SS->SetText(weightCol, row, cents ? fabric::fnLineTotalText(*cents) : mDb->GData(2).trimmed());
     }
     mDb->MClose();

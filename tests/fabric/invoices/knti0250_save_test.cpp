@@ -236,6 +236,81 @@ TEST_F(Knti0250SaveTest, AHandTypedInvoiceShowsItsMachinesAndIsNotSavedHere)
     EXPECT_EQ(one("SELECT ROLL_NUM FROM MK_CHULHA_SUB WHERE PAPER_NO = '000007'"), "M02");
 }
 
+// A save the date window refused keeps its rolls held, so the clerk can put the date right and
+// save; when the screen leaves the invoice instead, they are given back, else every workstation
+// would be refused them for good.
+TEST_F(Knti0250SaveTest, RollsHeldByARefusedSaveGoBackWhenTheScreenLeavesTheInvoice)
+{
+    enum Leave { NewInvoice, Room, Find, Close };
+    const struct {
+        const char* what;
+        Leave leave;
+    } cases[] = {{"a new invoice", NewInvoice}, {"another room, a new number", Room}, {"another invoice found", Find},
+                 {"the screen closed", Close}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        if (s->mode == gsModeInsert && s->TXTPAPER_NO->Text().isEmpty()) {
+            navyRound1();
+            s->cboLOT_NO->setListIndex(0);
+            room(0);
+            s->TXTINPUT_ID->setText("TESTER");
+            s->BT_BarCode->Click();
+        }
+        ASSERT_TRUE(s->SS_SUB->isVisibleTo(s)) << key() << ' ' << boxes().join('\n').toStdString();
+        s->DATCHULHA_DATE->setText("2026/07/07");
+        for (int i : {1, 2}) scan(roll(i));
+        s->BT_BarCode_OK->Click();
+        const QStringList shown = boxes();
+        ASSERT_EQ(shown.filter(u("과거 데이터는 저장할 수 없습니다.")).size(), 1) << shown.join('\n');
+        ASSERT_EQ(reservations(), 2) << "held while the invoice is on the screen";
+        if (c.leave == Close) {
+            s->Unload();
+            ASSERT_FALSE(s->isLoaded());
+            s = nullptr;
+        } else if (c.leave == Room) {
+            const QString before = key();
+            room(1);
+            EXPECT_NE(key(), before);
+            EXPECT_EQ(reservations(), 0) << "given back as the room renumbered the invoice";
+            s->Data_Insert();
+        } else if (c.leave == Find) {
+            // Another invoice of the day under the same number, in another book, chosen.
+            fabric::InvoiceInput other = s->fnInvoiceInput();
+            other.header.bookNo = "S2";
+            other.rolls = {{0, 1, roll(9), "20", ""}};
+            ASSERT_TRUE(fabric::fnSaveInvoice(shell->session(), other, {.dateWindow = false}).ok());
+            find(3);
+            EXPECT_EQ(key(), "S2/" + other.header.paperNo);
+            EXPECT_EQ(reservations(), 0) << "given back as the find left the invoice";
+            s->Data_Insert();
+        } else {
+            s->Data_Insert();
+            EXPECT_EQ(s->mode, gsModeInsert);
+        }
+        EXPECT_EQ(reservations(), 0);
+        EXPECT_EQ(one("SELECT COUNT(*) FROM MK_CHULHA_MAIN WHERE BOOK_NO = 'S1'"), "0");
+        EXPECT_EQ(shipped(1) + shipped(2), "NN");
+        EXPECT_TRUE(dialogs.clean()) << dialogs.problems();
+    }
+}
+
+// A roll row whose number is no machine's code (a roll the floor added by hand numbers itself
+// shorter than a label) shows that number when the invoice is read; a machine's code its name.
+TEST_F(Knti0250SaveTest, AShortRollNumberIsShownAsItIs)
+{
+    ASSERT_TRUE(shell->exec("INSERT INTO MK_MACHINE (MACH_CODE, MACH_NAME) VALUES ('M02', N'2호기')"));
+    confirm({1, 2});
+    ASSERT_TRUE(saidSaved(boxes()));
+    ASSERT_TRUE(shell->exec("INSERT INTO MK_CHULHA_SUB (CHUL_YYMM, BOOK_NO, PAPER_NO, LINE_NUM, Y_NO, ROLL_NUM, CHULHA_KG, CHIMJUL, REMARK) "
+                            "VALUES ('2026/07', 'S1', '000001', 0, 3, '2-26070101', 20, 0, ''), "
+                            "('2026/07', 'S1', '000001', 0, 4, 'M02', 20, 0, '')"));
+    s->fnDataSSQuery();
+    EXPECT_EQ(s->SS->GetText(1, 1), roll(1));
+    EXPECT_EQ(s->SS->GetText(1, 3), "2-26070101");
+    EXPECT_EQ(s->SS->GetText(1, 4), u("2호기"));
+    EXPECT_TRUE(dialogs.clean()) << dialogs.problems();
+}
+
 TEST_F(Knti0250SaveTest, FindNeedsADateAndAsks)
 {
     confirm({1, 2});
