@@ -17,6 +17,7 @@
 #include "controls/widget_props.h"
 #include "data/lookups/finders.h"
 #include "data/lookups/lookups.h"
+#include "data/lookups/name_lookup.h"
 #include "data/sql_text.h"
 #include "db/db_session.h"
 #include "gridtools/navigator/cond_panel.h"
@@ -138,10 +139,7 @@ void StatusQueryFrame::sbFinishConditions(const PartnerLookup& lookup)
     sbSSNav_CreateControls(xPanel2, true);
 
     // another partner: the style chosen under the one before goes
-    TxtCust_CODE->Change = [this] {
-        TXTSTYLE_NO->setText({});
-        TXTPO_NO->setText({});
-    };
+    sbStyleFollowsCustomer(TxtCust_CODE, TXTSTYLE_NO, TXTPO_NO);
     txtCust_NAME->FindRequest = [this] { sbCustomer_Find({}); };
     txtCust_NAME->KeyDown = [this](int& key, int) {
         if (key == vbKeyF9) sbCustomer_Find({});
