@@ -4,15 +4,11 @@
 // inside a transaction that is rolled back afterwards, every lot line of that customer in the
 // months is made a sample line, so every one of its invoices is listed and looked up.
 // The billing status of the year (KNTQ0708_2's statement and its subtotal rows), all customers,
-// in dong and in dollars, on the same database; target under a second. With KNT_BENCH_PG (an empty
-// server database) the same over the volume's ledgers, customers, styles, worksheets and buyers
-// copied there; target under two seconds. The screen itself (its query, subtotal rows and grid
-// fill) is measured on both, in either currency.
+// in dong and in dollars, on the same database; target under a second (under two on a server,
+// where KNT_BENCH_VOLUME_DB is a PostgreSQL URI). The screen itself (its query, subtotal rows and
+// grid fill) is measured too, in either currency.
 #include <benchmark/benchmark.h>
 
-#include <cstdio>
-#include <cstdlib>
-#include <cstring>
 #include <map>
 
 #include "app/globals.h"
@@ -22,7 +18,6 @@
 #include "controls/grid/grid.h"
 #include "db/connection.h"
 #include "db/db_session.h"
-#include "db/schema.h"
 #include "finance/billing/sample_billing_query.h"
 #include "finance/deposits/deposit_queries.h"
 #include "finance/status/KNTQ0708_2.h"
@@ -121,45 +116,6 @@ void BM_ReceivablesReportOfAllCustomersToPdf(benchmark::State& state)
 }
 BENCHMARK(BM_ReceivablesReportOfAllCustomersToPdf)->Unit(benchmark::kMillisecond)->Iterations(2);
 
-// The same on a server (KNT_BENCH_PG: an empty database), over that customer's rows of the tables
-// the query reads, copied from the volume database.
-void BM_ReceivablesOfTheCustomerWithMostOutstandingOnServer(benchmark::State& state)
-{
-    const char* uri = std::getenv("KNT_BENCH_PG");
-    if (!uri) return state.SkipWithError("KNT_BENCH_PG is not set");
-    db::DbSession& volume = fnBenchVolumeSession("bench_finance", 30);
-    const QString customer = customerWithMostOutstanding(volume);
-    std::string error;
-    auto server = db::Connection::openServer(uri, {}, &error);
-    if (!server) return state.SkipWithError(error.c_str());
-    db::applySchema(*server);
-    db::DbSession pg(server);
-    const struct {
-        const char *table, *where;
-    } copied[] = {{"MK_MONTH_ASK", "COM_CODE = ?"}, {"MK_INCOME_WS", "COM_CODE = ?"}, {"MK_JSTYLE", "COM_CODE = ?"},
-                  {"MK_WORKSHEET", "COM_CODE = ?"}, {"MK_WS_STYLE", "COM_CODE = ?"}, {"TSL15", "CODE = ?"},
-                  {"MK_TEXTILE_GROUP", "1 = 1 OR ? = ''"}, {"MK_BUYER", "1 = 1 OR ? = ''"}};
-    pg.BeginTrans();
-    for (const auto& t : copied) {
-        const QString table = QLatin1String(t.table);
-        pg.ExecuteSql(QStringLiteral("DELETE FROM ") + table);
-        volume.OpenResult(QStringLiteral("SELECT * FROM %1 WHERE %2").arg(table, QLatin1String(t.where)), {customer.toStdString()});
-        std::vector<std::pair<QString, std::vector<db::Value>>> inserts;
-        QStringList names, marks;
-        for (int k = 0; k < volume.FieldCount(); ++k) names << volume.FieldName(k), marks << QStringLiteral("?");
-        const QString sql = QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)").arg(table, names.join(QStringLiteral(", ")), marks.join(QStringLiteral(", ")));
-        for (; !volume.EOF(); volume.MoveNext()) {
-            std::vector<db::Value> values;
-            for (int k = 0; k < volume.FieldCount(); ++k) values.push_back(volume.Fields(k));
-            inserts.emplace_back(sql, values);
-        }
-        volume.MClose();
-        if (!inserts.empty() && pg.ExecuteEach(inserts) != -1) return state.SkipWithError(qPrintable(pg.ErrorText()));
-    }
-    pg.CommitTrans();
-    listReceivables(state, pg, customer);
-}
-BENCHMARK(BM_ReceivablesOfTheCustomerWithMostOutstandingOnServer)->Unit(benchmark::kMillisecond)->Iterations(5);
 // KNTI0722 for the customer with the most lot lines, at the last month-end before today (every
 // shipment of the customer up to it is read, with its dong ledger and unbilled items); target
 // under a second.
@@ -211,79 +167,6 @@ void billingStatusYear(benchmark::State& state, db::DbSession& db)
 void BM_BillingStatusOfTheYear(benchmark::State& state) { billingStatusYear(state, fnBenchVolumeSession("bench_finance", 30)); }
 BENCHMARK(BM_BillingStatusOfTheYear)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(5);
 
-// The tables the status reads, copied from the volume database into the server's (numbers as numbers).
-db::DbSession* serverWithVolumeLedgers()
-{
-    static std::unique_ptr<db::DbSession> server = []() -> std::unique_ptr<db::DbSession> {
-        const char* uri = std::getenv("KNT_BENCH_PG");
-        if (!uri) return nullptr;
-        std::string error;
-        auto c = db::Connection::openServer(uri, {}, &error);
-        if (!c) {
-            std::fprintf(stderr, "bench_finance: %s\n", error.c_str());
-            return nullptr;
-        }
-        db::applySchema(*c);
-        auto to = std::make_unique<db::DbSession>(c);
-        db::DbSession& from = fnBenchVolumeSession("bench_finance", 30);
-        struct Table {
-            const char* name;
-            const char* columns;
-            const char* numeric; // 'n' for a number column, in the order of `columns`
-        };
-        const Table tables[] = {
-            {"TSL15", "CODE, SNAME, SELL_COM, TRANS_GUBUN, ORDER_POINT", "----n"},
-            {"MK_JSTYLE", "COM_CODE, PO_NO, STYLE_NO, BUY_CODE, DIV_CODE, NOTE, IS_OVER, VAT_YN", "--------"},
-            {"MK_WORKSHEET", "COM_CODE, PO_NO, WS_SERL, WS_NAME", "--n-"},
-            {"MK_BUYER", "BUY_CODE, BUY_NAME", "--"},
-            {"MK_DIVISION", "BUY_CODE, DIV_CODE, DIVISION", "---"},
-            {"MK_MONTH_ASK", "YYYYMM, COM_CODE, PO_NO, WS_SERL, STEP, ASK_KG, ASK_MONEY, ASK_TAX", "---nnnnn"},
-            {"MK_MONTH_ASK_US", "YYYYMM, PO_NO, COM_CODE, WS_SERL, STEP, MAKE_GUBN, ASK_KG, ASK_UNIT_PRICE, ASK_MONEY, ASK_TAX", "---nn-nnnn"},
-        };
-        to->BeginTrans();
-        for (const Table& t : tables) {
-            const int n = int(std::strlen(t.numeric));
-            QStringList marks;
-            for (int i = 0; i < n; ++i) marks << QStringLiteral("?");
-            const QString insert = QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)").arg(QLatin1String(t.name), QLatin1String(t.columns), marks.join(", "));
-            to->ExecuteSql(QStringLiteral("DELETE FROM %1").arg(QLatin1String(t.name))); // a database a run before filled
-            if (!from.OpenResult(QStringLiteral("SELECT %1 FROM %2").arg(QLatin1String(t.columns), QLatin1String(t.name)))) {
-                std::fprintf(stderr, "bench_finance: %s\n", qPrintable(from.ErrorText()));
-                return nullptr;
-            }
-            for (; !from.EOF(); from.MoveNext()) {
-                std::vector<db::Value> values;
-                for (int i = 0; i < n; ++i) {
-                    const QString v = from.GData(i);
-                    if (t.numeric[i] == 'n')
-                        values.push_back(v.isEmpty() ? db::Value() : db::Value(v.toDouble()));
-                    else
-                        values.push_back(db::Value(v.toStdString()));
-                }
-                if (!to->ExecuteSql(insert, values)) {
-                    std::fprintf(stderr, "bench_finance: %s: %s\n", t.name, qPrintable(to->ErrorText()));
-                    return nullptr;
-                }
-            }
-            from.MClose();
-        }
-        to->CommitTrans();
-        return to;
-    }();
-    return server.get();
-}
-
-void BM_BillingStatusOfTheYearOnTheServer(benchmark::State& state)
-{
-    db::DbSession* db = serverWithVolumeLedgers();
-    if (!db) {
-        state.SkipWithError("KNT_BENCH_PG is not set or the copy failed");
-        return;
-    }
-    billingStatusYear(state, *db);
-}
-BENCHMARK(BM_BillingStatusOfTheYearOnTheServer)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(5);
-
 // KNTQ0708_2 as the clerk runs it over the year, on the shared connection to `database`.
 void screenYear(benchmark::State& state, const QString& database)
 {
@@ -317,13 +200,6 @@ void BM_BillingStatusScreenOfTheYear(benchmark::State& state)
     screenYear(state, path);
 }
 BENCHMARK(BM_BillingStatusScreenOfTheYear)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(5);
-
-void BM_BillingStatusScreenOfTheYearOnTheServer(benchmark::State& state)
-{
-    if (!serverWithVolumeLedgers()) return state.SkipWithError("KNT_BENCH_PG is not set or the copy failed");
-    screenYear(state, qEnvironmentVariable("KNT_BENCH_PG"));
-}
-BENCHMARK(BM_BillingStatusScreenOfTheYearOnTheServer)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 } // namespace
 

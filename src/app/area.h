@@ -5,6 +5,7 @@
 // other areas. The list of areas (areas/area_list.h) is the one place that names them all; the
 // client, knt-admin and the test programs install that list before anything else runs.
 #include <QStringList>
+#include <functional>
 #include <vector>
 
 #include "app/screen_registry.h"
@@ -58,10 +59,11 @@ struct CheckFinding {
 };
 
 // A read-only check of an area's ledgers (knt-admin check): it appends its findings and gives
-// false, with the reason in `error`, when it cannot run.
+// false, with the reason in `error`, when it cannot run. A check that is only queries whose rows
+// are its findings is made by app::fnQueryCheck (area_checks.h).
 struct AreaCheck {
     const char* name;
-    bool (*run)(db::DbSession& db, std::vector<CheckFinding>* findings, QString* error);
+    std::function<bool(db::DbSession& db, std::vector<CheckFinding>* findings, QString* error)> run;
 };
 
 struct Area {

@@ -4,20 +4,38 @@
 
 namespace app {
 
-bool fnCollectFindings(db::DbSession& db, const QString& kind, const QString& sql, std::vector<CheckFinding>* findings,
-                       QString* error)
+bool fnCheckRows(db::DbSession& db, const QString& sql, const std::vector<db::Value>& values,
+                 const std::function<void(db::DbSession&)>& row, QString* error)
 {
-    if (!db.OpenResult(sql)) {
+    if (!db.OpenResult(sql, values)) {
         if (error) *error = db.ErrorText();
         return false;
     }
-    for (; !db.EOF(); db.MoveNext()) {
-        QStringList detail;
-        for (int i = 1; i < db.FieldCount(); ++i) detail << db.FieldName(i) + QLatin1Char('=') + db.GData(i);
-        findings->push_back({kind, db.GData(0), detail.join(QLatin1Char(' '))});
-    }
+    for (; !db.EOF(); db.MoveNext()) row(db);
     db.MClose();
     return true;
+}
+
+bool fnCollectFindings(db::DbSession& db, const QString& kind, const QString& sql, std::vector<CheckFinding>* findings,
+                       QString* error)
+{
+    return fnCheckRows(
+        db, sql, {},
+        [&](db::DbSession& r) {
+            QStringList detail;
+            for (int i = 1; i < r.FieldCount(); ++i) detail << r.FieldName(i) + QLatin1Char('=') + r.GData(i);
+            findings->push_back({kind, r.GData(0), detail.join(QLatin1Char(' '))});
+        },
+        error);
+}
+
+AreaCheck fnQueryCheck(const char* name, std::vector<FindingQuery> queries)
+{
+    return {name, [queries = std::move(queries)](db::DbSession& db, std::vector<CheckFinding>* findings, QString* error) {
+                for (const FindingQuery& q : queries)
+                    if (!fnCollectFindings(db, q.kind, q.sql, findings, error)) return false;
+                return true;
+            }};
 }
 
 int fnRunAreaChecks(db::DbSession& db, const QString& area, std::vector<AreaFinding>* findings, QString* error)

@@ -1,9 +1,11 @@
 #pragma once
 // Running the areas' ledger checks (app::Area::checks): all of them, or one area's.
 #include <QString>
+#include <functional>
 #include <vector>
 
 #include "app/area.h"
+#include "db/value.h"
 
 namespace app {
 
@@ -18,9 +20,22 @@ struct AreaFinding {
 // or a check cannot run (`error` says which and why; the findings of the checks before it stay).
 int fnRunAreaChecks(db::DbSession& db, const QString& area, std::vector<AreaFinding>* findings, QString* error);
 
+// Runs `sql` with `values` and calls `row` on each of its rows, the session standing on it; the
+// result is closed afterwards. False with `error` when it cannot run.
+bool fnCheckRows(db::DbSession& db, const QString& sql, const std::vector<db::Value>& values,
+                 const std::function<void(db::DbSession&)>& row, QString* error);
+
 // For a check written as one query: runs `sql` and turns every row into a finding of `kind`, field
 // 0 the key and the others, "NAME=value", the detail. False with `error` when it cannot run.
 bool fnCollectFindings(db::DbSession& db, const QString& kind, const QString& sql, std::vector<CheckFinding>* findings,
                        QString* error);
+
+// One query of a check written as queries: its rows are findings of `kind` (fnCollectFindings).
+struct FindingQuery {
+    QString kind;
+    QString sql;
+};
+// The check `name` that runs `queries` in turn, stopping at the first that cannot run.
+AreaCheck fnQueryCheck(const char* name, std::vector<FindingQuery> queries);
 
 } // namespace app

@@ -8,8 +8,6 @@ namespace fabric {
 
 namespace {
 
-using app::fnCollectFindings;
-
 const QString kKey = QStringLiteral("%1.CHUL_YYMM + ' ' + RTRIM(%1.BOOK_NO) + ' ' + RTRIM(%1.PAPER_NO)");
 QString key(const char* alias) { return kKey.arg(QLatin1String(alias)); }
 QString sameInvoice(const char* a, const char* b)
@@ -24,161 +22,167 @@ const QString kRollRows = QStringLiteral(
     "SUM(CASE WHEN RTRIM(BOOK_NO) = 'R1' THEN 1 ELSE 0 END) AS RETURNS FROM MK_CHULHA_SUB "
     "WHERE LEN(RTRIM(ROLL_NUM)) = 13 GROUP BY ROLL_NUM)");
 
-bool shippedFlags(db::DbSession& db, std::vector<app::CheckFinding>* findings, QString* error)
+std::vector<app::FindingQuery> shippedFlags()
 {
-    return fnCollectFindings(db, QStringLiteral("roll's shipped flag differs from its invoice rows"),
-                   QStringLiteral("SELECT R.ROLL_NUM, ISNULL(R.CHULHA_STATUS, '') AS CHULHA_STATUS, ISNULL(S.SHIPS, 0) AS SHIPMENTS, "
-                                  "ISNULL(S.RETURNS, 0) AS RETURNS FROM MK_DAYMAKE R LEFT JOIN ")
-                       + kRollRows
-                       + QStringLiteral(" S ON S.ROLL_NUM = R.ROLL_NUM WHERE ISNULL(R.CHULHA_STATUS, 'N') <> CASE WHEN "
-                                        "ISNULL(S.SHIPS, 0) > ISNULL(S.RETURNS, 0) THEN 'Y' ELSE 'N' END"),
-                   findings, error)
-        && fnCollectFindings(db, QStringLiteral("roll on two open shipments, or returned more often than shipped"),
-                   QStringLiteral("SELECT S.ROLL_NUM, S.SHIPS AS SHIPMENTS, S.RETURNS AS RETURNS FROM ") + kRollRows
-                       + QStringLiteral(" S WHERE S.SHIPS - S.RETURNS > 1 OR S.SHIPS < S.RETURNS"),
-                   findings, error)
-        && fnCollectFindings(db, QStringLiteral("invoice row names no roll"),
-                   QStringLiteral("SELECT S.ROLL_NUM, ") + key("S")
-                       + QStringLiteral(" AS INVOICE FROM MK_CHULHA_SUB S WHERE LEN(RTRIM(S.ROLL_NUM)) = 13 "
-                                        "AND NOT EXISTS (SELECT 1 FROM MK_DAYMAKE R WHERE R.ROLL_NUM = S.ROLL_NUM)"),
-                   findings, error);
+    return {
+        {QStringLiteral("roll's shipped flag differs from its invoice rows"),
+         QStringLiteral("SELECT R.ROLL_NUM, ISNULL(R.CHULHA_STATUS, '') AS CHULHA_STATUS, ISNULL(S.SHIPS, 0) AS SHIPMENTS, "
+                        "ISNULL(S.RETURNS, 0) AS RETURNS FROM MK_DAYMAKE R LEFT JOIN ")
+             + kRollRows
+             + QStringLiteral(" S ON S.ROLL_NUM = R.ROLL_NUM WHERE ISNULL(R.CHULHA_STATUS, 'N') <> CASE WHEN "
+                              "ISNULL(S.SHIPS, 0) > ISNULL(S.RETURNS, 0) THEN 'Y' ELSE 'N' END")},
+        {QStringLiteral("roll on two open shipments, or returned more often than shipped"),
+         QStringLiteral("SELECT S.ROLL_NUM, S.SHIPS AS SHIPMENTS, S.RETURNS AS RETURNS FROM ") + kRollRows
+             + QStringLiteral(" S WHERE S.SHIPS - S.RETURNS > 1 OR S.SHIPS < S.RETURNS")},
+        {QStringLiteral("invoice row names no roll"),
+         QStringLiteral("SELECT S.ROLL_NUM, ") + key("S")
+             + QStringLiteral(" AS INVOICE FROM MK_CHULHA_SUB S WHERE LEN(RTRIM(S.ROLL_NUM)) = 13 "
+                              "AND NOT EXISTS (SELECT 1 FROM MK_DAYMAKE R WHERE R.ROLL_NUM = S.ROLL_NUM)")},
+    };
 }
 
-bool inspectedFlags(db::DbSession& db, std::vector<app::CheckFinding>* findings, QString* error)
+std::vector<app::FindingQuery> inspectedFlags()
 {
-    return fnCollectFindings(db, QStringLiteral("roll's inspected flag differs from its inspections"),
-                   QStringLiteral("SELECT R.ROLL_NUM, ISNULL(R.CHK_STATUS, '') AS CHK_STATUS, (SELECT COUNT(*) FROM MK_CHECK C "
-                                  "WHERE C.ROLL_NUM = R.ROLL_NUM) AS INSPECTIONS FROM MK_DAYMAKE R WHERE ISNULL(R.CHK_STATUS, 'N') <> 'M' "
-                                  "AND ISNULL(R.CHK_STATUS, 'N') <> CASE WHEN EXISTS (SELECT 1 FROM MK_CHECK C "
-                                  "WHERE C.ROLL_NUM = R.ROLL_NUM) THEN 'Y' ELSE 'N' END"),
-                   findings, error)
-        && fnCollectFindings(db, QStringLiteral("inspection names no roll"),
-                   QStringLiteral("SELECT C.ROLL_NUM, C.CHECK_DATE AS CHECK_DATE FROM MK_CHECK C "
-                                  "WHERE NOT EXISTS (SELECT 1 FROM MK_DAYMAKE R WHERE R.ROLL_NUM = C.ROLL_NUM)"),
-                   findings, error);
+    return {
+        {QStringLiteral("roll's inspected flag differs from its inspections"),
+         QStringLiteral("SELECT R.ROLL_NUM, ISNULL(R.CHK_STATUS, '') AS CHK_STATUS, (SELECT COUNT(*) FROM MK_CHECK C "
+                        "WHERE C.ROLL_NUM = R.ROLL_NUM) AS INSPECTIONS FROM MK_DAYMAKE R WHERE ISNULL(R.CHK_STATUS, 'N') <> 'M' "
+                        "AND ISNULL(R.CHK_STATUS, 'N') <> CASE WHEN EXISTS (SELECT 1 FROM MK_CHECK C "
+                        "WHERE C.ROLL_NUM = R.ROLL_NUM) THEN 'Y' ELSE 'N' END")},
+        {QStringLiteral("inspection names no roll"),
+         QStringLiteral("SELECT C.ROLL_NUM, C.CHECK_DATE AS CHECK_DATE FROM MK_CHECK C "
+                        "WHERE NOT EXISTS (SELECT 1 FROM MK_DAYMAKE R WHERE R.ROLL_NUM = C.ROLL_NUM)")},
+    };
 }
 
-bool badTotals(db::DbSession& db, std::vector<app::CheckFinding>* findings, QString* error)
+std::vector<app::FindingQuery> badTotals()
 {
     QStringList terms;
     for (const char* c : fnDefectColumns()) terms << QLatin1String(c);
     for (const char* c : fnOlderDefectColumns()) terms << QLatin1String(c);
     const QString sum = terms.join(QStringLiteral(" + "));
-    return fnCollectFindings(db, QStringLiteral("inspection's defect total differs from its defects"),
-                   QStringLiteral("SELECT ROLL_NUM + ' ' + CHECK_DATE, BAD_TOT, %1 AS DEFECTS FROM MK_CHECK "
-                                  "WHERE ABS(BAD_TOT - (%1)) > 0.005")
-                       .arg(sum),
-                   findings, error);
+    return {
+        {QStringLiteral("inspection's defect total differs from its defects"),
+         QStringLiteral("SELECT ROLL_NUM + ' ' + CHECK_DATE, BAD_TOT, %1 AS DEFECTS FROM MK_CHECK "
+                        "WHERE ABS(BAD_TOT - (%1)) > 0.005")
+             .arg(sum)},
+    };
 }
 
-bool linesAndRolls(db::DbSession& db, std::vector<app::CheckFinding>* findings, QString* error)
+std::vector<app::FindingQuery> linesAndRolls()
 {
-    return fnCollectFindings(db, QStringLiteral("invoice line differs from its rolls"),
-                   QStringLiteral("SELECT ") + key("L")
-                       + QStringLiteral(" + ' ' + CAST(L.LINE_NUM AS VARCHAR(10)), L.TOT_ROLLS, L.TOT_KG, ISNULL(S.CNT, 0) AS ROLLS, "
-                                        "ISNULL(S.KG, 0) AS ROLL_KG FROM MK_CHULHA_LOT L LEFT JOIN (SELECT CHUL_YYMM, BOOK_NO, "
-                                        "PAPER_NO, LINE_NUM, COUNT(*) AS CNT, SUM(CHULHA_KG) AS KG FROM MK_CHULHA_SUB "
-                                        "GROUP BY CHUL_YYMM, BOOK_NO, PAPER_NO, LINE_NUM) S ON ")
-                       + sameInvoice("S", "L")
-                       + QStringLiteral(" AND S.LINE_NUM = L.LINE_NUM WHERE L.TOT_ROLLS <> CASE WHEN RTRIM(L.BOOK_NO) = 'R1' "
-                                        "THEN -ISNULL(S.CNT, 0) ELSE ISNULL(S.CNT, 0) END OR ABS(L.TOT_KG - ISNULL(S.KG, 0)) > 0.005"),
-                   findings, error)
-        && fnCollectFindings(db, QStringLiteral("roll rows without their invoice line"),
-                   QStringLiteral("SELECT ") + key("S")
-                       + QStringLiteral(" + ' ' + CAST(S.LINE_NUM AS VARCHAR(10)), COUNT(*) AS ROLLS FROM MK_CHULHA_SUB S "
-                                        "WHERE NOT EXISTS (SELECT 1 FROM MK_CHULHA_LOT L WHERE ")
-                       + sameInvoice("L", "S")
-                       + QStringLiteral(" AND L.LINE_NUM = S.LINE_NUM) GROUP BY S.CHUL_YYMM, S.BOOK_NO, S.PAPER_NO, S.LINE_NUM"),
-                   findings, error);
+    return {
+        {QStringLiteral("invoice line differs from its rolls"),
+         QStringLiteral("SELECT ") + key("L")
+             + QStringLiteral(" + ' ' + CAST(L.LINE_NUM AS VARCHAR(10)), L.TOT_ROLLS, L.TOT_KG, ISNULL(S.CNT, 0) AS ROLLS, "
+                              "ISNULL(S.KG, 0) AS ROLL_KG FROM MK_CHULHA_LOT L LEFT JOIN (SELECT CHUL_YYMM, BOOK_NO, "
+                              "PAPER_NO, LINE_NUM, COUNT(*) AS CNT, SUM(CHULHA_KG) AS KG FROM MK_CHULHA_SUB "
+                              "GROUP BY CHUL_YYMM, BOOK_NO, PAPER_NO, LINE_NUM) S ON ")
+             + sameInvoice("S", "L")
+             + QStringLiteral(" AND S.LINE_NUM = L.LINE_NUM WHERE L.TOT_ROLLS <> CASE WHEN RTRIM(L.BOOK_NO) = 'R1' "
+                              "THEN -ISNULL(S.CNT, 0) ELSE ISNULL(S.CNT, 0) END OR ABS(L.TOT_KG - ISNULL(S.KG, 0)) > 0.005")},
+        {QStringLiteral("roll rows without their invoice line"),
+         QStringLiteral("SELECT ") + key("S")
+             + QStringLiteral(" + ' ' + CAST(S.LINE_NUM AS VARCHAR(10)), COUNT(*) AS ROLLS FROM MK_CHULHA_SUB S "
+                              "WHERE NOT EXISTS (SELECT 1 FROM MK_CHULHA_LOT L WHERE ")
+             + sameInvoice("L", "S")
+             + QStringLiteral(" AND L.LINE_NUM = S.LINE_NUM) GROUP BY S.CHUL_YYMM, S.BOOK_NO, S.PAPER_NO, S.LINE_NUM")},
+    };
 }
 
-bool headersAndLines(db::DbSession& db, std::vector<app::CheckFinding>* findings, QString* error)
+std::vector<app::FindingQuery> headersAndLines()
 {
-    return fnCollectFindings(db, QStringLiteral("invoice header without lines"),
-                   QStringLiteral("SELECT ") + key("M")
-                       + QStringLiteral(", M.CHULHA_DATE FROM MK_CHULHA_MAIN M WHERE NOT EXISTS (SELECT 1 FROM MK_CHULHA_LOT L WHERE ")
-                       + sameInvoice("L", "M") + QStringLiteral(")"),
-                   findings, error)
-        && fnCollectFindings(db, QStringLiteral("invoice lines without their header"),
-                   QStringLiteral("SELECT ") + key("L")
-                       + QStringLiteral(", COUNT(*) AS LINES FROM MK_CHULHA_LOT L WHERE NOT EXISTS (SELECT 1 FROM MK_CHULHA_MAIN M WHERE ")
-                       + sameInvoice("M", "L") + QStringLiteral(") GROUP BY L.CHUL_YYMM, L.BOOK_NO, L.PAPER_NO"),
-                   findings, error)
-        && fnCollectFindings(db, QStringLiteral("sample-yarn rows without their header"),
-                   QStringLiteral("SELECT ") + key("J")
-                       + QStringLiteral(", COUNT(*) AS ROWS_LEFT FROM MK_SMP_JUNG J WHERE NOT EXISTS (SELECT 1 FROM MK_CHULHA_MAIN M WHERE ")
-                       + sameInvoice("M", "J") + QStringLiteral(") GROUP BY J.CHUL_YYMM, J.BOOK_NO, J.PAPER_NO"),
-                   findings, error);
+    return {
+        {QStringLiteral("invoice header without lines"),
+         QStringLiteral("SELECT ") + key("M")
+             + QStringLiteral(", M.CHULHA_DATE FROM MK_CHULHA_MAIN M WHERE NOT EXISTS (SELECT 1 FROM MK_CHULHA_LOT L WHERE ")
+             + sameInvoice("L", "M") + QStringLiteral(")")},
+        {QStringLiteral("invoice lines without their header"),
+         QStringLiteral("SELECT ") + key("L")
+             + QStringLiteral(", COUNT(*) AS LINES FROM MK_CHULHA_LOT L WHERE NOT EXISTS (SELECT 1 FROM MK_CHULHA_MAIN M WHERE ")
+             + sameInvoice("M", "L") + QStringLiteral(") GROUP BY L.CHUL_YYMM, L.BOOK_NO, L.PAPER_NO")},
+        {QStringLiteral("sample-yarn rows without their header"),
+         QStringLiteral("SELECT ") + key("J")
+             + QStringLiteral(", COUNT(*) AS ROWS_LEFT FROM MK_SMP_JUNG J WHERE NOT EXISTS (SELECT 1 FROM MK_CHULHA_MAIN M WHERE ")
+             + sameInvoice("M", "J") + QStringLiteral(") GROUP BY J.CHUL_YYMM, J.BOOK_NO, J.PAPER_NO")},
+    };
 }
 
-bool numberRegister(db::DbSession& db, std::vector<app::CheckFinding>* findings, QString* error)
+std::vector<app::FindingQuery> numberRegister()
 {
-    return fnCollectFindings(db, QStringLiteral("invoice number register below a stored number"),
-                   QStringLiteral("SELECT M.CHUL_YYMM + ' ' + RTRIM(M.BOOK_NO), MAX(M.PAPER_NO) AS HIGHEST, "
-                                  "MAX(ISNULL(X.PAPER_NO, '')) AS REGISTER FROM MK_CHULHA_MAIN M LEFT JOIN MK_CHULHA_MAXNUM X "
-                                  "ON X.CHUL_YYMM = M.CHUL_YYMM AND X.BOOK_NO = M.BOOK_NO WHERE M.PAPER_NO >= '000000' "
-                                  "AND M.PAPER_NO <= '999999' AND LEN(RTRIM(M.PAPER_NO)) = 6 "
-                                  "GROUP BY M.CHUL_YYMM, M.BOOK_NO HAVING MAX(M.PAPER_NO) > MAX(ISNULL(X.PAPER_NO, ''))"),
-                   findings, error);
+    return {
+        {QStringLiteral("invoice number register below a stored number"),
+         QStringLiteral("SELECT M.CHUL_YYMM + ' ' + RTRIM(M.BOOK_NO), MAX(M.PAPER_NO) AS HIGHEST, "
+                        "MAX(ISNULL(X.PAPER_NO, '')) AS REGISTER FROM MK_CHULHA_MAIN M LEFT JOIN MK_CHULHA_MAXNUM X "
+                        "ON X.CHUL_YYMM = M.CHUL_YYMM AND X.BOOK_NO = M.BOOK_NO WHERE M.PAPER_NO >= '000000' "
+                        "AND M.PAPER_NO <= '999999' AND LEN(RTRIM(M.PAPER_NO)) = 6 "
+                        "GROUP BY M.CHUL_YYMM, M.BOOK_NO HAVING MAX(M.PAPER_NO) > MAX(ISNULL(X.PAPER_NO, ''))")},
+    };
 }
 
 // A reservation lives while a scanning panel is open: a quiet ledger holds none for a roll that
 // cannot be taken, none left from yesterday, and no truck row taken for a roll neither reserved
 // nor on a shipment (a roll shipped and returned keeps its list row taken).
-bool reservations(db::DbSession& db, std::vector<app::CheckFinding>* findings, QString* error)
+std::vector<app::FindingQuery> reservations()
 {
-    return fnCollectFindings(db, QStringLiteral("reservation of a shipped or unknown roll"),
-                   QStringLiteral("SELECT J.ROLL_NUM, ") + key("J")
-                       + QStringLiteral(" AS INVOICE, ISNULL(R.CHULHA_STATUS, '(none)') AS CHULHA_STATUS FROM MK_CHULHA_CHKNUM J "
-                                        "LEFT JOIN MK_DAYMAKE R ON R.ROLL_NUM = J.ROLL_NUM WHERE R.ROLL_NUM IS NULL "
-                                        "OR (ISNULL(R.CHULHA_STATUS, 'N') = 'Y' AND RTRIM(J.BOOK_NO) <> 'R1')"),
-                   findings, error)
-        && fnCollectFindings(db, QStringLiteral("reservation older than a day"),
-                   QStringLiteral("SELECT J.ROLL_NUM, ") + key("J")
-                       + QStringLiteral(" AS INVOICE, J.INS_DATE FROM MK_CHULHA_CHKNUM J WHERE J.INS_DATE IS NULL "
-                                        "OR J.INS_DATE < DATEADD(DD, -1, GETDATE())"),
-                   findings, error)
-        && fnCollectFindings(db, QStringLiteral("truck row taken for a roll neither reserved nor shipped"),
-                   QStringLiteral("SELECT T.CHK_DATE + ' ' + RTRIM(T.TRUCK_NO) + ' ' + T.ROLL_NUM, T.UP_SCODE FROM MK_CHK_ROLLNUM T "
-                                  "WHERE T.CHULHA_CHK = 'Y' AND NOT EXISTS (SELECT 1 FROM MK_CHULHA_SUB S "
-                                  "WHERE S.ROLL_NUM = T.ROLL_NUM AND RTRIM(S.BOOK_NO) <> 'R1') "
-                                  "AND NOT EXISTS (SELECT 1 FROM MK_CHULHA_CHKNUM J WHERE J.ROLL_NUM = T.ROLL_NUM)"),
-                   findings, error);
+    return {
+        {QStringLiteral("reservation of a shipped or unknown roll"),
+         QStringLiteral("SELECT J.ROLL_NUM, ") + key("J")
+             + QStringLiteral(" AS INVOICE, ISNULL(R.CHULHA_STATUS, '(none)') AS CHULHA_STATUS FROM MK_CHULHA_CHKNUM J "
+                              "LEFT JOIN MK_DAYMAKE R ON R.ROLL_NUM = J.ROLL_NUM WHERE R.ROLL_NUM IS NULL "
+                              "OR (ISNULL(R.CHULHA_STATUS, 'N') = 'Y' AND RTRIM(J.BOOK_NO) <> 'R1')")},
+        {QStringLiteral("reservation older than a day"),
+         QStringLiteral("SELECT J.ROLL_NUM, ") + key("J")
+             + QStringLiteral(" AS INVOICE, J.INS_DATE FROM MK_CHULHA_CHKNUM J WHERE J.INS_DATE IS NULL "
+                              "OR J.INS_DATE < DATEADD(DD, -1, GETDATE())")},
+        {QStringLiteral("truck row taken for a roll neither reserved nor shipped"),
+         QStringLiteral("SELECT T.CHK_DATE + ' ' + RTRIM(T.TRUCK_NO) + ' ' + T.ROLL_NUM, T.UP_SCODE FROM MK_CHK_ROLLNUM T "
+                        "WHERE T.CHULHA_CHK = 'Y' AND NOT EXISTS (SELECT 1 FROM MK_CHULHA_SUB S "
+                        "WHERE S.ROLL_NUM = T.ROLL_NUM AND RTRIM(S.BOOK_NO) <> 'R1') "
+                        "AND NOT EXISTS (SELECT 1 FROM MK_CHULHA_CHKNUM J WHERE J.ROLL_NUM = T.ROLL_NUM)")},
+    };
 }
 
 // Every lot of a subcontract fabric receipt carries the receipt's invoice, fee and sample columns.
-bool receiptLots(db::DbSession& db, std::vector<app::CheckFinding>* findings, QString* error)
+std::vector<app::FindingQuery> receiptLots()
 {
-    return fnCollectFindings(db, QStringLiteral("lots of one fabric receipt disagree on its invoice, fee or sample columns"),
-                   QStringLiteral("SELECT IPHA_DATE + ' ' + COM_CODE + ' ' + PO_NO + ' ' + CAST(WS_SERL AS VARCHAR(10)) + ' ' + "
-                                  "CAST(NAME_NO AS VARCHAR(10)) + ' ' + SUB_COM + ' ' + PROD_PAPER_NO, COUNT(*) AS LOTS FROM MK_PROD_IPHA "
-                                  "GROUP BY IPHA_DATE, COM_CODE, PO_NO, WS_SERL, NAME_NO, SUB_COM, PROD_PAPER_NO "
-                                  "HAVING COUNT(DISTINCT ISNULL(SUB_PROD_NO, '')) > 1 OR COUNT(DISTINCT FEE_GUBUN) > 1 "
-                                  "OR COUNT(DISTINCT ISNULL(TRUCK_FEE, -1)) > 1 OR COUNT(DISTINCT SMP_NO) > 1 "
-                                  "OR COUNT(DISTINCT BODY_GUBUN) > 1"),
-                   findings, error);
+    return {
+        {QStringLiteral("lots of one fabric receipt disagree on its invoice, fee or sample columns"),
+         QStringLiteral("SELECT IPHA_DATE + ' ' + COM_CODE + ' ' + PO_NO + ' ' + CAST(WS_SERL AS VARCHAR(10)) + ' ' + "
+                        "CAST(NAME_NO AS VARCHAR(10)) + ' ' + SUB_COM + ' ' + PROD_PAPER_NO, COUNT(*) AS LOTS FROM MK_PROD_IPHA "
+                        "GROUP BY IPHA_DATE, COM_CODE, PO_NO, WS_SERL, NAME_NO, SUB_COM, PROD_PAPER_NO "
+                        "HAVING COUNT(DISTINCT ISNULL(SUB_PROD_NO, '')) > 1 OR COUNT(DISTINCT FEE_GUBUN) > 1 "
+                        "OR COUNT(DISTINCT ISNULL(TRUCK_FEE, -1)) > 1 OR COUNT(DISTINCT SMP_NO) > 1 "
+                        "OR COUNT(DISTINCT BODY_GUBUN) > 1")},
+    };
 }
 
 } // namespace
 
 // A shipment handed to the partner firm or the subsidiary that is no longer stored here: their
 // side still books it.
-bool transferredInvoices(db::DbSession& db, std::vector<app::CheckFinding>* findings, QString* error)
+std::vector<app::FindingQuery> transferredInvoices()
 {
-    return fnCollectFindings(db, QStringLiteral("sent copy of an invoice no longer stored"),
-                             QStringLiteral("SELECT O.TARGET + ' ' + O.XFER_KEY, O.SENT_DATE FROM MK_OUTBOX O "
-                                            "WHERE O.KIND = 'CHULHA' AND O.STATE = 'S' AND NOT EXISTS (SELECT 1 FROM MK_CHULHA_MAIN J "
-                                            "WHERE '9316O' + REPLACE(J.CHUL_YYMM, '/', '') + RTRIM(J.BOOK_NO) + RTRIM(J.PAPER_NO) = O.XFER_KEY)"),
-                             findings, error);
+    return {
+        {QStringLiteral("sent copy of an invoice no longer stored"),
+         QStringLiteral("SELECT O.TARGET + ' ' + O.XFER_KEY, O.SENT_DATE FROM MK_OUTBOX O "
+                        "WHERE O.KIND = 'CHULHA' AND O.STATE = 'S' AND NOT EXISTS (SELECT 1 FROM MK_CHULHA_MAIN J "
+                        "WHERE '9316O' + REPLACE(J.CHUL_YYMM, '/', '') + RTRIM(J.BOOK_NO) + RTRIM(J.PAPER_NO) = O.XFER_KEY)")},
+    };
 }
 
 std::vector<app::AreaCheck> fnFabricChecks()
 {
     std::vector<app::AreaCheck> out = {
-        {"shipped-flags", shippedFlags},  {"inspected-flags", inspectedFlags},   {"defect-totals", badTotals},
-        {"invoice-lines", linesAndRolls}, {"invoice-headers", headersAndLines}, {"invoice-numbers", numberRegister},
-        {"reservations", reservations},   {"transferred-invoices", transferredInvoices}};
-    out.push_back({"receipt-lots", receiptLots});
+        app::fnQueryCheck("shipped-flags", shippedFlags()),
+        app::fnQueryCheck("inspected-flags", inspectedFlags()),
+        app::fnQueryCheck("defect-totals", badTotals()),
+        app::fnQueryCheck("invoice-lines", linesAndRolls()),
+        app::fnQueryCheck("invoice-headers", headersAndLines()),
+        app::fnQueryCheck("invoice-numbers", numberRegister()),
+        app::fnQueryCheck("reservations", reservations()),
+        app::fnQueryCheck("transferred-invoices", transferredInvoices())};
+    out.push_back(app::fnQueryCheck("receipt-lots", receiptLots()));
     // Processing slips.
     for (auto& c : fnSaleChecks()) out.push_back(std::move(c));
     return out;

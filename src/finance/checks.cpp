@@ -15,7 +15,6 @@ namespace finance {
 
 namespace {
 
-using app::fnCollectFindings;
 using data::Decimal;
 
 using Key = std::tuple<QString, QString, QString, long long, long long>; // month, PO_NO, customer, WS_SERL, STEP
@@ -27,14 +26,14 @@ QString keyText(const Key& k)
 
 bool readKeys(db::DbSession& db, const QString& sql, std::map<Key, QStringList>& out, QString* error)
 {
-    if (!db.OpenResult(sql)) return (*error = db.ErrorText(), false);
-    for (; !db.EOF(); db.MoveNext()) {
-        QStringList rest;
-        for (int i = 5; i < db.FieldCount(); ++i) rest << db.GData(i).trimmed();
-        out[{db.GData(0).trimmed(), db.GData(1).trimmed(), db.GData(2).trimmed(), db.GData(3).toLongLong(), db.GData(4).toLongLong()}] = rest;
-    }
-    db.MClose();
-    return true;
+    return app::fnCheckRows(
+        db, sql, {},
+        [&](db::DbSession& r) {
+            QStringList rest;
+            for (int i = 5; i < r.FieldCount(); ++i) rest << r.GData(i).trimmed();
+            out[{r.GData(0).trimmed(), r.GData(1).trimmed(), r.GData(2).trimmed(), r.GData(3).toLongLong(), r.GData(4).toLongLong()}] = rest;
+        },
+        error);
 }
 
 // Every "S" row is the sum of its round's slip lines of the month, and a round with lines of a
@@ -116,53 +115,56 @@ bool deductionLedger(db::DbSession& db, std::vector<app::CheckFinding>* findings
 }
 
 // A slip holds exactly one line: no line without its slip, no slip without its line.
-bool slipLines(db::DbSession& db, std::vector<app::CheckFinding>* findings, QString* error)
+std::vector<app::FindingQuery> slipLines()
 {
-    return fnCollectFindings(db, QStringLiteral("sample billing line without its slip"),
-                             QStringLiteral("SELECT A.TRAN_DATE + ' ' + A.COM_CODE + ' ' + A.PAPER_NO AS SLIP, A.YYYYMM, A.PO_NO "
-                                            "FROM MK_TRAN_ASK_AFT A WHERE NOT EXISTS (SELECT 1 FROM MK_TRAN_MST M WHERE "
-                                            "M.TRAN_DATE = A.TRAN_DATE AND M.COM_CODE = A.COM_CODE AND M.PAPER_NO = A.PAPER_NO) ORDER BY 1"),
-                             findings, error)
-        && fnCollectFindings(db, QStringLiteral("sample billing slip without its line"),
-                             QStringLiteral("SELECT M.TRAN_DATE + ' ' + M.COM_CODE + ' ' + M.PAPER_NO AS SLIP FROM MK_TRAN_MST M "
-                                            "WHERE NOT EXISTS (SELECT 1 FROM MK_TRAN_ASK_AFT A WHERE A.TRAN_DATE = M.TRAN_DATE AND "
-                                            "A.COM_CODE = M.COM_CODE AND A.PAPER_NO = M.PAPER_NO) ORDER BY 1"),
-                             findings, error);
+    return {
+        {QStringLiteral("sample billing line without its slip"),
+         QStringLiteral("SELECT A.TRAN_DATE + ' ' + A.COM_CODE + ' ' + A.PAPER_NO AS SLIP, A.YYYYMM, A.PO_NO "
+                        "FROM MK_TRAN_ASK_AFT A WHERE NOT EXISTS (SELECT 1 FROM MK_TRAN_MST M WHERE "
+                        "M.TRAN_DATE = A.TRAN_DATE AND M.COM_CODE = A.COM_CODE AND M.PAPER_NO = A.PAPER_NO) ORDER BY 1")},
+        {QStringLiteral("sample billing slip without its line"),
+         QStringLiteral("SELECT M.TRAN_DATE + ' ' + M.COM_CODE + ' ' + M.PAPER_NO AS SLIP FROM MK_TRAN_MST M "
+                        "WHERE NOT EXISTS (SELECT 1 FROM MK_TRAN_ASK_AFT A WHERE A.TRAN_DATE = M.TRAN_DATE AND "
+                        "A.COM_CODE = M.COM_CODE AND A.PAPER_NO = M.PAPER_NO) ORDER BY 1")},
+    };
 }
 
 // An invoice marked billed has its slip line: the customer's line of its slip number for its
 // order round and sample.
-bool billedInvoices(db::DbSession& db, std::vector<app::CheckFinding>* findings, QString* error)
+std::vector<app::FindingQuery> billedInvoices()
 {
-    return fnCollectFindings(
-        db, QStringLiteral("invoice marked billed without its slip"),
-        QStringLiteral("SELECT M.CHUL_YYMM + ' ' + M.BOOK_NO + ' ' + M.PAPER_NO AS INVOICE, M.ASK_PAPER_NO FROM MK_CHULHA_MAIN M "
-                       "WHERE M.SMP_ASK = 'Y' AND NOT EXISTS (SELECT 1 FROM MK_CHULHA_LOT L INNER JOIN MK_TRAN_ASK_AFT A ON "
-                       "A.COM_CODE = L.COM_CODE AND A.PO_NO = L.PO_NO AND A.WS_SERL = ISNULL(L.WS_SERL, 0) AND A.STEP = ISNULL(L.STEP, 0) "
-                       "AND A.SMP_NO = L.SMP_NO WHERE L.CHUL_YYMM = M.CHUL_YYMM AND L.BOOK_NO = M.BOOK_NO AND L.PAPER_NO = M.PAPER_NO "
-                       "AND A.PAPER_NO = M.ASK_PAPER_NO AND A.YYYYMM >= M.CHUL_YYMM) ORDER BY 1"),
-        findings, error);
+    return {
+        {QStringLiteral("invoice marked billed without its slip"),
+         QStringLiteral("SELECT M.CHUL_YYMM + ' ' + M.BOOK_NO + ' ' + M.PAPER_NO AS INVOICE, M.ASK_PAPER_NO FROM MK_CHULHA_MAIN M "
+                        "WHERE M.SMP_ASK = 'Y' AND NOT EXISTS (SELECT 1 FROM MK_CHULHA_LOT L INNER JOIN MK_TRAN_ASK_AFT A ON "
+                        "A.COM_CODE = L.COM_CODE AND A.PO_NO = L.PO_NO AND A.WS_SERL = ISNULL(L.WS_SERL, 0) AND A.STEP = ISNULL(L.STEP, 0) "
+                        "AND A.SMP_NO = L.SMP_NO WHERE L.CHUL_YYMM = M.CHUL_YYMM AND L.BOOK_NO = M.BOOK_NO AND L.PAPER_NO = M.PAPER_NO "
+                        "AND A.PAPER_NO = M.ASK_PAPER_NO AND A.YYYYMM >= M.CHUL_YYMM) ORDER BY 1")},
+    };
 }
 
 // Kilograms to 2 decimals and dollars to the cent on the slip lines (the dollar ledger's own
 // amounts are the settlement's amount-units check).
-bool lineUnits(db::DbSession& db, std::vector<app::CheckFinding>* findings, QString* error)
+std::vector<app::FindingQuery> lineUnits()
 {
-    return fnCollectFindings(
-        db, QStringLiteral("sample billing figure finer than its unit"),
-        QStringLiteral("SELECT TRAN_DATE + ' ' + COM_CODE + ' ' + PAPER_NO AS SLIP, ASK_KG, ASK_MONEY, ASK_TAX FROM MK_TRAN_ASK_AFT WHERE "
-                       "ROUND(ISNULL(ASK_KG, 0), 2) <> ISNULL(ASK_KG, 0) OR ROUND(ISNULL(ASK_MONEY, 0), 2) <> ISNULL(ASK_MONEY, 0) "
-                       "OR ROUND(ISNULL(ASK_TAX, 0), 2) <> ISNULL(ASK_TAX, 0) OR ROUND(ISNULL(ASK_UNIT_PRICE, 0), 2) <> "
-                       "ISNULL(ASK_UNIT_PRICE, 0) ORDER BY 1"),
-        findings, error);
+    return {
+        {QStringLiteral("sample billing figure finer than its unit"),
+         QStringLiteral("SELECT TRAN_DATE + ' ' + COM_CODE + ' ' + PAPER_NO AS SLIP, ASK_KG, ASK_MONEY, ASK_TAX FROM MK_TRAN_ASK_AFT WHERE "
+                        "ROUND(ISNULL(ASK_KG, 0), 2) <> ISNULL(ASK_KG, 0) OR ROUND(ISNULL(ASK_MONEY, 0), 2) <> ISNULL(ASK_MONEY, 0) "
+                        "OR ROUND(ISNULL(ASK_TAX, 0), 2) <> ISNULL(ASK_TAX, 0) OR ROUND(ISNULL(ASK_UNIT_PRICE, 0), 2) <> "
+                        "ISNULL(ASK_UNIT_PRICE, 0) ORDER BY 1")},
+    };
 }
 
 } // namespace
 
 std::vector<app::AreaCheck> fnFinanceChecks()
 {
-    std::vector<app::AreaCheck> checks = {{"sample-ledger", sampleLedger}, {"deduction-ledger", deductionLedger}, {"slip-lines", slipLines},
-                                          {"billed-invoices", billedInvoices}, {"line-units", lineUnits}};
+    std::vector<app::AreaCheck> checks = {{"sample-ledger", sampleLedger},
+                                          {"deduction-ledger", deductionLedger},
+                                          app::fnQueryCheck("slip-lines", slipLines()),
+                                          app::fnQueryCheck("billed-invoices", billedInvoices()),
+                                          app::fnQueryCheck("line-units", lineUnits())};
     for (app::AreaCheck& c : fnDepositChecks()) checks.push_back(std::move(c));
     for (const app::AreaCheck& c : fnUnbilledChecks()) checks.push_back(c);
     for (const app::AreaCheck& c : fnPaymentChecks()) checks.push_back(c);

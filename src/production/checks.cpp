@@ -7,8 +7,6 @@ namespace production {
 
 namespace {
 
-using app::fnCollectFindings;
-
 const QString kLineKey = QStringLiteral("%1.JOB_DATE + ' ' + %1.MACH_CODE + ' ' + %1.DAY_GUBUN + ' ' + CAST(%1.ORD_SERL AS VARCHAR(10)) "
                                         "+ ' ' + %1.LOT_NO");
 
@@ -21,99 +19,102 @@ const QString kRollTotals = QStringLiteral(
     "GROUP BY JOB_DATE, MACH_CODE, ORD_SERL, DAY_GUBUN, LOT_NO) G "
     "GROUP BY JOB_DATE, MACH_CODE, ORD_SERL, DAY_GUBUN, ISNULL(LOT_NO, ''))");
 
-bool mainRows(db::DbSession& db, std::vector<app::CheckFinding>* findings, QString* error)
+std::vector<app::FindingQuery> mainRows()
 {
     const QString join = QStringLiteral(" ON M.JOB_DATE = R.JOB_DATE AND M.MACH_CODE = R.MACH_CODE AND M.ORD_SERL = R.ORD_SERL "
                                         "AND M.DAY_GUBUN = R.DAY_GUBUN AND M.LOT_NO = R.LOT_NO");
-    return fnCollectFindings(db, QStringLiteral("production row differs from its rolls"),
-                   QStringLiteral("SELECT ") + kLineKey.arg(QStringLiteral("R"))
-                       + QStringLiteral(", R.ROLL_CNT AS ROLLS, M.ROLL_CNT AS MAIN_ROLLS, R.WEIGHT AS KG, M.WEIGHT AS MAIN_KG, "
-                                        "R.BAD_KG AS BAD, M.BAD_KG AS MAIN_BAD FROM ")
-                       + kRollTotals + QStringLiteral(" R LEFT JOIN MK_DAYMAKE_MAIN M") + join
-                       + QStringLiteral(" WHERE M.JOB_DATE IS NULL OR M.ROLL_CNT <> R.ROLL_CNT "
-                                        "OR ABS(M.WEIGHT - R.WEIGHT) > 0.005 OR ABS(M.BAD_KG - R.BAD_KG) > 0.005"),
-                   findings, error)
-        && fnCollectFindings(db, QStringLiteral("production row without rolls"),
-                   QStringLiteral("SELECT ") + kLineKey.arg(QStringLiteral("M"))
-                       + QStringLiteral(", M.ROLL_CNT AS MAIN_ROLLS, M.WEIGHT AS MAIN_KG FROM MK_DAYMAKE_MAIN M WHERE NOT EXISTS "
-                                        "(SELECT 1 FROM MK_DAYMAKE R WHERE R.JOB_DATE = M.JOB_DATE AND R.MACH_CODE = M.MACH_CODE "
-                                        "AND R.ORD_SERL = M.ORD_SERL AND R.DAY_GUBUN = M.DAY_GUBUN AND ISNULL(R.LOT_NO, '') = M.LOT_NO)"),
-                   findings, error);
+    return {
+        {QStringLiteral("production row differs from its rolls"),
+         QStringLiteral("SELECT ") + kLineKey.arg(QStringLiteral("R"))
+             + QStringLiteral(", R.ROLL_CNT AS ROLLS, M.ROLL_CNT AS MAIN_ROLLS, R.WEIGHT AS KG, M.WEIGHT AS MAIN_KG, "
+                              "R.BAD_KG AS BAD, M.BAD_KG AS MAIN_BAD FROM ")
+             + kRollTotals + QStringLiteral(" R LEFT JOIN MK_DAYMAKE_MAIN M") + join
+             + QStringLiteral(" WHERE M.JOB_DATE IS NULL OR M.ROLL_CNT <> R.ROLL_CNT "
+                              "OR ABS(M.WEIGHT - R.WEIGHT) > 0.005 OR ABS(M.BAD_KG - R.BAD_KG) > 0.005")},
+        {QStringLiteral("production row without rolls"),
+         QStringLiteral("SELECT ") + kLineKey.arg(QStringLiteral("M"))
+             + QStringLiteral(", M.ROLL_CNT AS MAIN_ROLLS, M.WEIGHT AS MAIN_KG FROM MK_DAYMAKE_MAIN M WHERE NOT EXISTS "
+                              "(SELECT 1 FROM MK_DAYMAKE R WHERE R.JOB_DATE = M.JOB_DATE AND R.MACH_CODE = M.MACH_CODE "
+                              "AND R.ORD_SERL = M.ORD_SERL AND R.DAY_GUBUN = M.DAY_GUBUN AND ISNULL(R.LOT_NO, '') = M.LOT_NO)")},
+    };
 }
 
-bool rollsWithoutLine(db::DbSession& db, std::vector<app::CheckFinding>* findings, QString* error)
+std::vector<app::FindingQuery> rollsWithoutLine()
 {
     // Per order line, from the production rows (which the check above holds to the rolls).
-    return fnCollectFindings(db, QStringLiteral("rolls without their order line"),
-                   QStringLiteral("SELECT M.JOB_DATE + ' ' + M.MACH_CODE + ' ' + M.DAY_GUBUN + ' ' + CAST(M.ORD_SERL AS VARCHAR(10)), "
-                                  "SUM(M.ROLL_CNT) AS ROLLS FROM MK_DAYMAKE_MAIN M WHERE NOT EXISTS (SELECT 1 FROM MK_DAY_ORDER O "
-                                  "WHERE O.MACH_CODE = M.MACH_CODE AND O.DAY_GUBUN = M.DAY_GUBUN AND O.ORD_SERL = M.ORD_SERL "
-                                  "AND (O.ORDER_DATE = M.JOB_DATE OR O.ORDER_DATE = REPLACE(M.JOB_DATE, '/', '-'))) "
-                                  "GROUP BY M.JOB_DATE, M.MACH_CODE, M.DAY_GUBUN, M.ORD_SERL"),
-                   findings, error);
+    return {
+        {QStringLiteral("rolls without their order line"),
+         QStringLiteral("SELECT M.JOB_DATE + ' ' + M.MACH_CODE + ' ' + M.DAY_GUBUN + ' ' + CAST(M.ORD_SERL AS VARCHAR(10)), "
+                        "SUM(M.ROLL_CNT) AS ROLLS FROM MK_DAYMAKE_MAIN M WHERE NOT EXISTS (SELECT 1 FROM MK_DAY_ORDER O "
+                        "WHERE O.MACH_CODE = M.MACH_CODE AND O.DAY_GUBUN = M.DAY_GUBUN AND O.ORD_SERL = M.ORD_SERL "
+                        "AND (O.ORDER_DATE = M.JOB_DATE OR O.ORDER_DATE = REPLACE(M.JOB_DATE, '/', '-'))) "
+                        "GROUP BY M.JOB_DATE, M.MACH_CODE, M.DAY_GUBUN, M.ORD_SERL")},
+    };
 }
 
-bool merges(db::DbSession& db, std::vector<app::CheckFinding>* findings, QString* error)
+std::vector<app::FindingQuery> merges()
 {
-    return fnCollectFindings(db, QStringLiteral("merged roll that no roll names"),
-                   QStringLiteral("SELECT R.ROLL_NUM, R.JOB_DATE AS JOB_DATE FROM MK_DAYMAKE R WHERE R.CHK_STATUS = 'M' "
-                                  "AND NOT EXISTS (SELECT 1 FROM MK_DAYMAKE A WHERE A.NOTE = R.ROLL_NUM)"),
-                   findings, error)
-        && fnCollectFindings(db, QStringLiteral("roll names a roll that is not merged"),
-                   QStringLiteral("SELECT A.ROLL_NUM, A.NOTE AS NOTE, ISNULL(R.CHK_STATUS, '(none)') AS ITS_STATUS FROM MK_DAYMAKE A "
-                                  "LEFT JOIN MK_DAYMAKE R ON R.ROLL_NUM = A.NOTE WHERE A.NOTE > '' "
-                                  "AND (R.ROLL_NUM IS NULL OR R.CHK_STATUS <> 'M')"),
-                   findings, error);
+    return {
+        {QStringLiteral("merged roll that no roll names"),
+         QStringLiteral("SELECT R.ROLL_NUM, R.JOB_DATE AS JOB_DATE FROM MK_DAYMAKE R WHERE R.CHK_STATUS = 'M' "
+                        "AND NOT EXISTS (SELECT 1 FROM MK_DAYMAKE A WHERE A.NOTE = R.ROLL_NUM)")},
+        {QStringLiteral("roll names a roll that is not merged"),
+         QStringLiteral("SELECT A.ROLL_NUM, A.NOTE AS NOTE, ISNULL(R.CHK_STATUS, '(none)') AS ITS_STATUS FROM MK_DAYMAKE A "
+                        "LEFT JOIN MK_DAYMAKE R ON R.ROLL_NUM = A.NOTE WHERE A.NOTE > '' "
+                        "AND (R.ROLL_NUM IS NULL OR R.CHK_STATUS <> 'M')")},
+    };
 }
 
-bool serials(db::DbSession& db, std::vector<app::CheckFinding>* findings, QString* error)
+std::vector<app::FindingQuery> serials()
 {
-    return fnCollectFindings(db, QStringLiteral("order serial above its counter"),
-                   QStringLiteral("SELECT O.ORDER_DATE + ' ' + O.MACH_CODE + ' ' + O.DAY_GUBUN, MAX(O.ORD_SERL) AS HIGHEST, "
-                                  "MAX(ISNULL(C.LAST_SERL, 0)) AS COUNTER FROM MK_DAY_ORDER O LEFT JOIN MK_SERL_COUNTER C "
-                                  "ON C.SERL_DATE = REPLACE(O.ORDER_DATE, '-', '/') AND C.MACH_CODE = O.MACH_CODE "
-                                  "AND C.SERIES = O.DAY_GUBUN GROUP BY O.ORDER_DATE, O.MACH_CODE, O.DAY_GUBUN "
-                                  "HAVING MAX(O.ORD_SERL) > MAX(ISNULL(C.LAST_SERL, 0))"),
-                   findings, error)
-        && fnCollectFindings(db, QStringLiteral("schedule serial above its counter"),
-                   QStringLiteral("SELECT S.SC_DATE + ' ' + S.MACH_CODE + ' ' + S.JOB_GUBUN, MAX(S.SERL) AS HIGHEST, "
-                                  "MAX(ISNULL(C.LAST_SERL, 0)) AS COUNTER FROM MK_NEW_SCHEDULE S LEFT JOIN MK_SERL_COUNTER C "
-                                  "ON C.SERL_DATE = S.SC_DATE AND C.MACH_CODE = S.MACH_CODE AND C.SERIES = S.JOB_GUBUN "
-                                  "GROUP BY S.SC_DATE, S.MACH_CODE, S.JOB_GUBUN HAVING MAX(S.SERL) > MAX(ISNULL(C.LAST_SERL, 0))"),
-                   findings, error);
+    return {
+        {QStringLiteral("order serial above its counter"),
+         QStringLiteral("SELECT O.ORDER_DATE + ' ' + O.MACH_CODE + ' ' + O.DAY_GUBUN, MAX(O.ORD_SERL) AS HIGHEST, "
+                        "MAX(ISNULL(C.LAST_SERL, 0)) AS COUNTER FROM MK_DAY_ORDER O LEFT JOIN MK_SERL_COUNTER C "
+                        "ON C.SERL_DATE = REPLACE(O.ORDER_DATE, '-', '/') AND C.MACH_CODE = O.MACH_CODE "
+                        "AND C.SERIES = O.DAY_GUBUN GROUP BY O.ORDER_DATE, O.MACH_CODE, O.DAY_GUBUN "
+                        "HAVING MAX(O.ORD_SERL) > MAX(ISNULL(C.LAST_SERL, 0))")},
+        {QStringLiteral("schedule serial above its counter"),
+         QStringLiteral("SELECT S.SC_DATE + ' ' + S.MACH_CODE + ' ' + S.JOB_GUBUN, MAX(S.SERL) AS HIGHEST, "
+                        "MAX(ISNULL(C.LAST_SERL, 0)) AS COUNTER FROM MK_NEW_SCHEDULE S LEFT JOIN MK_SERL_COUNTER C "
+                        "ON C.SERL_DATE = S.SC_DATE AND C.MACH_CODE = S.MACH_CODE AND C.SERIES = S.JOB_GUBUN "
+                        "GROUP BY S.SC_DATE, S.MACH_CODE, S.JOB_GUBUN HAVING MAX(S.SERL) > MAX(ISNULL(C.LAST_SERL, 0))")},
+    };
 }
 
-bool scratch(db::DbSession& db, std::vector<app::CheckFinding>* findings, QString* error)
+std::vector<app::FindingQuery> scratch()
 {
-    return fnCollectFindings(db, QStringLiteral("scratch rows left by a save"),
-                   QStringLiteral("SELECT SAVE_TAG, COUNT(*) AS ROWS_LEFT, MIN(SC_DATE) AS SC_DATE FROM MK_SCHEDULE_CNT GROUP BY SAVE_TAG"),
-                   findings, error);
+    return {
+        {QStringLiteral("scratch rows left by a save"),
+         QStringLiteral("SELECT SAVE_TAG, COUNT(*) AS ROWS_LEFT, MIN(SC_DATE) AS SC_DATE FROM MK_SCHEDULE_CNT GROUP BY SAVE_TAG")},
+    };
 }
 
 // Floor counts: every stored item holds a count, none negative, and its place is whole (an own
 // department's "0001", a subcontractor's "99").
-bool floorStock(db::DbSession& db, std::vector<app::CheckFinding>* findings, QString* error)
+std::vector<app::FindingQuery> floorStock()
 {
-    return fnCollectFindings(db, QStringLiteral("floor count without a count, negative or of no place"),
-                   QStringLiteral("SELECT STD_DATE + ' ' + SUB_COM + ' ' + FT_CODE + ' ' + PO_NO + ' ' + YARN_CODE + ' ' + LOT_NO, "
-                                  "JUNG_BOX, JUNG_KG, YARN_BOX, YARN_KG FROM MK_REAL_FAC "
-                                  "WHERE (JUNG_BOX = 0 AND JUNG_KG = 0 AND YARN_BOX = 0 AND YARN_KG = 0) "
-                                  "OR JUNG_BOX < 0 OR JUNG_KG < 0 OR YARN_BOX < 0 OR YARN_KG < 0 "
-                                  "OR (SUB_COM = '0001' AND FT_CODE = '99') OR (SUB_COM <> '0001' AND FT_CODE <> '99') "
-                                  "OR FT_CODE = ''"),
-                   findings, error);
+    return {
+        {QStringLiteral("floor count without a count, negative or of no place"),
+         QStringLiteral("SELECT STD_DATE + ' ' + SUB_COM + ' ' + FT_CODE + ' ' + PO_NO + ' ' + YARN_CODE + ' ' + LOT_NO, "
+                        "JUNG_BOX, JUNG_KG, YARN_BOX, YARN_KG FROM MK_REAL_FAC "
+                        "WHERE (JUNG_BOX = 0 AND JUNG_KG = 0 AND YARN_BOX = 0 AND YARN_KG = 0) "
+                        "OR JUNG_BOX < 0 OR JUNG_KG < 0 OR YARN_BOX < 0 OR YARN_KG < 0 "
+                        "OR (SUB_COM = '0001' AND FT_CODE = '99') OR (SUB_COM <> '0001' AND FT_CODE <> '99') "
+                        "OR FT_CODE = ''")},
+    };
 }
 
 } // namespace
 
 std::vector<app::AreaCheck> fnProductionChecks()
 {
-    return {{"production-rows", mainRows},
-            {"rolls-order-lines", rollsWithoutLine},
-            {"merges", merges},
-            {"serials", serials},
-            {"scratch-list", scratch},
-            {"floor-stock", floorStock}};
+    return {app::fnQueryCheck("production-rows", mainRows()),
+            app::fnQueryCheck("rolls-order-lines", rollsWithoutLine()),
+            app::fnQueryCheck("merges", merges()),
+            app::fnQueryCheck("serials", serials()),
+            app::fnQueryCheck("scratch-list", scratch()),
+            app::fnQueryCheck("floor-stock", floorStock())};
 }
 
 } // namespace production

@@ -7,6 +7,7 @@
 #include <map>
 #include <set>
 
+#include "app/area_checks.h"
 #include "db/db_session.h"
 #include "scm/area.h"
 #include "scm/scm_gateway.h"
@@ -14,12 +15,6 @@
 namespace scm {
 
 namespace {
-
-bool fail(db::DbSession& db, QString* error)
-{
-    if (error) *error = db.ErrorText();
-    return false;
-}
 
 bool reachable(db::DbSession& db)
 {
@@ -46,17 +41,16 @@ bool strayDocuments(db::DbSession& db, std::vector<app::CheckFinding>* findings,
     if (!subsidiaryDocuments(db, &there, error)) return false;
     // Delivered copies of logged runs, and the invoices' own copies.
     std::set<std::pair<QString, QString>> logged, sent, invoices;
-    if (!db.OpenResult(QStringLiteral("SELECT SCM_KIND, XFER_KEY FROM MK_SCM_TRANSFER_DOC"))) return fail(db, error);
-    for (; !db.EOF(); db.MoveNext()) logged.insert({db.GData(0).trimmed(), db.GData(1).trimmed()});
-    db.MClose();
-    if (!db.OpenResult(QStringLiteral("SELECT KIND, XFER_KEY FROM MK_OUTBOX WHERE TARGET = ? AND STATE = 'S'"), {std::string(kScmTarget)}))
-        return fail(db, error);
-    for (; !db.EOF(); db.MoveNext()) sent.insert({db.GData(0).trimmed(), db.GData(1).trimmed()});
-    db.MClose();
-    if (!db.OpenResult(QStringLiteral("SELECT '9316O' + REPLACE(CHUL_YYMM, '/', '') + RTRIM(BOOK_NO) + RTRIM(PAPER_NO) FROM MK_CHULHA_MAIN")))
-        return fail(db, error);
-    for (; !db.EOF(); db.MoveNext()) invoices.insert({QStringLiteral("CHULHA"), db.GData(0).trimmed()});
-    db.MClose();
+    const auto pairInto = [](std::set<std::pair<QString, QString>>& to) {
+        return [&to](db::DbSession& r) { to.insert({r.GData(0).trimmed(), r.GData(1).trimmed()}); };
+    };
+    if (!app::fnCheckRows(db, QStringLiteral("SELECT SCM_KIND, XFER_KEY FROM MK_SCM_TRANSFER_DOC"), {}, pairInto(logged), error)
+        || !app::fnCheckRows(db, QStringLiteral("SELECT KIND, XFER_KEY FROM MK_OUTBOX WHERE TARGET = ? AND STATE = 'S'"), {std::string(kScmTarget)},
+                             pairInto(sent), error)
+        || !app::fnCheckRows(
+            db, QStringLiteral("SELECT '9316O' + REPLACE(CHUL_YYMM, '/', '') + RTRIM(BOOK_NO) + RTRIM(PAPER_NO) FROM MK_CHULHA_MAIN"), {},
+            [&](db::DbSession& r) { invoices.insert({QStringLiteral("CHULHA"), r.GData(0).trimmed()}); }, error))
+        return false;
     for (const auto& [kind, documents] : there)
         for (const auto& [number, d] : documents) {
             if (d.approved) continue;
@@ -94,36 +88,37 @@ bool runTotals(db::DbSession& db, std::vector<app::CheckFinding>* findings, QStr
         QStringList missing;
     };
     std::map<QStringList, Run> runs;
-    if (!db.OpenResult(QStringLiteral("SELECT SCM_KIND, JOB_DATE, COM_CODE, DOC_CNT, TOT_KG FROM MK_SCM_TRANSFER")))
-        return fail(db, error);
-    for (; !db.EOF(); db.MoveNext())
-        runs[{db.GData(0).trimmed(), db.GData(1).trimmed(), db.GData(2).trimmed()}] = {db.GData(3).toInt(), db.GData(4).toDouble()};
-    db.MClose();
+    if (!app::fnCheckRows(
+            db, QStringLiteral("SELECT SCM_KIND, JOB_DATE, COM_CODE, DOC_CNT, TOT_KG FROM MK_SCM_TRANSFER"), {},
+            [&](db::DbSession& r) {
+                runs[{r.GData(0).trimmed(), r.GData(1).trimmed(), r.GData(2).trimmed()}] = {r.GData(3).toInt(), r.GData(4).toDouble()};
+            },
+            error))
+        return false;
     // A run whose copies still wait is compared once they are delivered (by the run or by deliver).
     std::set<std::pair<QString, QString>> pending;
-    if (!db.OpenResult(QStringLiteral("SELECT KIND, XFER_KEY FROM MK_OUTBOX WHERE TARGET = ? AND STATE = 'P'"), {std::string(kScmTarget)}))
-        return fail(db, error);
-    for (; !db.EOF(); db.MoveNext()) pending.insert({db.GData(0).trimmed(), db.GData(1).trimmed()});
-    db.MClose();
+    if (!app::fnCheckRows(
+            db, QStringLiteral("SELECT KIND, XFER_KEY FROM MK_OUTBOX WHERE TARGET = ? AND STATE = 'P'"), {std::string(kScmTarget)},
+            [&](db::DbSession& r) { pending.insert({r.GData(0).trimmed(), r.GData(1).trimmed()}); }, error))
+        return false;
     std::set<QStringList> waiting;
-    if (!db.OpenResult(QStringLiteral("SELECT SCM_KIND, JOB_DATE, COM_CODE, XFER_KEY FROM MK_SCM_TRANSFER_DOC")))
-        return fail(db, error);
-    for (; !db.EOF(); db.MoveNext()) {
-        const QStringList key{db.GData(0).trimmed(), db.GData(1).trimmed(), db.GData(2).trimmed()};
+    const auto document = [&](db::DbSession& r) {
+        const QStringList key{r.GData(0).trimmed(), r.GData(1).trimmed(), r.GData(2).trimmed()};
         const auto run = runs.find(key);
-        if (run == runs.end()) continue;
+        if (run == runs.end()) return;
         const auto kind = there.find(key[0]);
-        const QString number = db.GData(3).trimmed();
+        const QString number = r.GData(3).trimmed();
         if (pending.count({key[0], number})) waiting.insert(key);
         const auto d = kind == there.end() ? std::map<QString, ScmDocument>::const_iterator() : kind->second.find(number);
         if (kind == there.end() || d == kind->second.end()) {
             run->second.missing << number;
-            continue;
+            return;
         }
         ++run->second.held;
         run->second.heldKg += d->second.kg;
-    }
-    db.MClose();
+    };
+    if (!app::fnCheckRows(db, QStringLiteral("SELECT SCM_KIND, JOB_DATE, COM_CODE, XFER_KEY FROM MK_SCM_TRANSFER_DOC"), {}, document, error))
+        return false;
     for (const auto& [key, run] : runs) {
         if (waiting.count(key)) continue;
         if (run.documents == run.held && std::fabs(run.kg - run.heldKg) < 0.005 && run.missing.isEmpty()) continue;
@@ -142,15 +137,16 @@ bool pendingOverADay(db::DbSession& db, std::vector<app::CheckFinding>* findings
 {
     // Copies for a subsidiary this database cannot reach wait for their delivery (deliver counts them).
     if (!reachable(db)) return true;
-    if (!db.OpenResult(QStringLiteral("SELECT KIND, XFER_KEY, ERROR_TEXT FROM MK_OUTBOX WHERE TARGET = ? AND STATE = 'P' "
-                                      "AND INS_DATE < DATEADD(DD, -1, GETDATE()) ORDER BY KIND, XFER_KEY"),
-                       {std::string(kScmTarget)}))
-        return fail(db, error);
-    for (; !db.EOF(); db.MoveNext())
-        findings->push_back({QStringLiteral("transfer pending over a day"), db.GData(0).trimmed() + ' ' + db.GData(1).trimmed(),
-                             db.GData(2).trimmed()});
-    db.MClose();
-    return true;
+    return app::fnCheckRows(
+        db,
+        QStringLiteral("SELECT KIND, XFER_KEY, ERROR_TEXT FROM MK_OUTBOX WHERE TARGET = ? AND STATE = 'P' "
+                       "AND INS_DATE < DATEADD(DD, -1, GETDATE()) ORDER BY KIND, XFER_KEY"),
+        {std::string(kScmTarget)},
+        [&](db::DbSession& r) {
+            findings->push_back(
+                {QStringLiteral("transfer pending over a day"), r.GData(0).trimmed() + ' ' + r.GData(1).trimmed(), r.GData(2).trimmed()});
+        },
+        error);
 }
 
 } // namespace

@@ -17,25 +17,23 @@ namespace settlement {
 
 namespace {
 
-using app::fnCollectFindings;
-
 // Every saved change of a lock leaves a history row: the latest ones of a lock (several may share
 // a second) must include its flag as it stands.
-bool closingHistory(db::DbSession& db, std::vector<app::CheckFinding>* findings, QString* error)
+std::vector<app::FindingQuery> closingHistory()
 {
-    return fnCollectFindings(
-        db, QStringLiteral("closing lock differs from its last history row"),
-        QStringLiteral("SELECT J.YYYYMM + ' ' + J.COM_CODE AS LOCK_KEY, ISNULL(J.GUBN, '') AS GUBN FROM MK_MAGAM_JUNG J "
-                       "WHERE NOT EXISTS (SELECT 1 FROM MK_MAGAM_HIS H WHERE H.YYYYMM = J.YYYYMM AND H.COM_CODE = J.COM_CODE "
-                       "AND UPPER(ISNULL(H.GUBN, 'N')) = UPPER(ISNULL(J.GUBN, 'N')) AND H.INS_DATE = (SELECT MAX(H2.INS_DATE) "
-                       "FROM MK_MAGAM_HIS H2 WHERE H2.YYYYMM = J.YYYYMM AND H2.COM_CODE = J.COM_CODE)) "
-                       "AND (EXISTS (SELECT 1 FROM MK_MAGAM_HIS H3 WHERE H3.YYYYMM = J.YYYYMM AND H3.COM_CODE = J.COM_CODE) "
-                       "OR UPPER(ISNULL(J.GUBN, 'N')) <> 'N') ORDER BY 1"),
-        findings, error);
+    return {
+        {QStringLiteral("closing lock differs from its last history row"),
+         QStringLiteral("SELECT J.YYYYMM + ' ' + J.COM_CODE AS LOCK_KEY, ISNULL(J.GUBN, '') AS GUBN FROM MK_MAGAM_JUNG J "
+                        "WHERE NOT EXISTS (SELECT 1 FROM MK_MAGAM_HIS H WHERE H.YYYYMM = J.YYYYMM AND H.COM_CODE = J.COM_CODE "
+                        "AND UPPER(ISNULL(H.GUBN, 'N')) = UPPER(ISNULL(J.GUBN, 'N')) AND H.INS_DATE = (SELECT MAX(H2.INS_DATE) "
+                        "FROM MK_MAGAM_HIS H2 WHERE H2.YYYYMM = J.YYYYMM AND H2.COM_CODE = J.COM_CODE)) "
+                        "AND (EXISTS (SELECT 1 FROM MK_MAGAM_HIS H3 WHERE H3.YYYYMM = J.YYYYMM AND H3.COM_CODE = J.COM_CODE) "
+                        "OR UPPER(ISNULL(J.GUBN, 'N')) <> 'N') ORDER BY 1")},
+    };
 }
 
 // Money is whole minor units: cents in the dollar ledgers, whole dong in the dong ones.
-bool amountUnits(db::DbSession& db, std::vector<app::CheckFinding>* findings, QString* error)
+std::vector<app::FindingQuery> amountUnits()
 {
     struct Ledger {
         const char* table;
@@ -48,18 +46,18 @@ bool amountUnits(db::DbSession& db, std::vector<app::CheckFinding>* findings, QS
         {"MK_MONTH_ASK", "YYYYMM + ' ' + COM_CODE + ' ' + RTRIM(PO_NO)", 0},
         {"MK_SUBCON_ASK", "YYYYMM + ' ' + SUB_COM + ' ' + RTRIM(PO_NO)", 0},
     };
+    std::vector<app::FindingQuery> out;
     for (const Ledger& l : ledgers) {
         const bool billing = QLatin1String(l.table) != QLatin1String("MK_NO_ASK");
         const QString money = QLatin1String(billing ? "ASK_MONEY" : "NO_ASK_MONEY");
         const QString tax = QLatin1String(billing ? "ASK_TAX" : "NO_ASK_TAX");
-        const QString sql = QStringLiteral("SELECT %1 AS ROW_KEY, %2 AS MONEY, %3 AS TAX FROM %4 WHERE "
-                                           "ROUND(ISNULL(%2, 0), %5) <> ISNULL(%2, 0) OR ROUND(ISNULL(%3, 0), %5) <> ISNULL(%3, 0) ORDER BY 1")
-                                .arg(QLatin1String(l.key), money, tax, QLatin1String(l.table))
-                                .arg(l.decimals);
-        if (!fnCollectFindings(db, QStringLiteral("amount finer than its unit in ") + QLatin1String(l.table), sql, findings, error))
-            return false;
+        out.push_back({QStringLiteral("amount finer than its unit in ") + QLatin1String(l.table),
+                       QStringLiteral("SELECT %1 AS ROW_KEY, %2 AS MONEY, %3 AS TAX FROM %4 WHERE "
+                                      "ROUND(ISNULL(%2, 0), %5) <> ISNULL(%2, 0) OR ROUND(ISNULL(%3, 0), %5) <> ISNULL(%3, 0) ORDER BY 1")
+                           .arg(QLatin1String(l.key), money, tax, QLatin1String(l.table))
+                           .arg(l.decimals)});
     }
-    return true;
+    return out;
 }
 
 using data::Decimal;
@@ -69,10 +67,7 @@ std::optional<Decimal> number(const QString& text) { return Decimal::fromValue(Q
 // The (month, customer) pairs a query lists, in its order.
 bool monthCustomers(db::DbSession& db, const QString& sql, std::vector<std::pair<QString, QString>>& out, QString* error)
 {
-    if (!db.OpenResult(sql)) return (*error = db.ErrorText(), false);
-    for (; !db.EOF(); db.MoveNext()) out.emplace_back(db.GData(0).trimmed(), db.GData(1).trimmed());
-    db.MClose();
-    return true;
+    return app::fnCheckRows(db, sql, {}, [&](db::DbSession& r) { out.emplace_back(r.GData(0).trimmed(), r.GData(1).trimmed()); }, error);
 }
 
 QString figuresText(const std::vector<Decimal>* figures)
@@ -248,14 +243,14 @@ bool yarnBalance(db::DbSession& db, std::vector<app::CheckFinding>* findings, QS
 }
 
 // The yarn at a knitter adds up: stock = carried + shipped - used - loss - written off.
-bool subconYarn(db::DbSession& db, std::vector<app::CheckFinding>* findings, QString* error)
+std::vector<app::FindingQuery> subconYarn()
 {
-    return fnCollectFindings(
-        db, QStringLiteral("subcontract yarn stock differs from its movements"),
-        QStringLiteral("SELECT YYYYMM + ' ' + SUB_COM + ' ' + RTRIM(PO_NO) + ' ' + YARN_CODE AS ROW_KEY, JAEGO_KG FROM MK_SUBCON_YARN "
-                       "WHERE ABS(ISNULL(JAEGO_KG, 0) - (ISNULL(JUNWOL_KG, 0) + ISNULL(IPGO_KG, 0) - ISNULL(USE_KG, 0) - ISNULL(LOSS_KG, 0) "
-                       "- ISNULL(DONEOFF_KG, 0))) > 0.001 ORDER BY 1"),
-        findings, error);
+    return {
+        {QStringLiteral("subcontract yarn stock differs from its movements"),
+         QStringLiteral("SELECT YYYYMM + ' ' + SUB_COM + ' ' + RTRIM(PO_NO) + ' ' + YARN_CODE AS ROW_KEY, JAEGO_KG FROM MK_SUBCON_YARN "
+                        "WHERE ABS(ISNULL(JAEGO_KG, 0) - (ISNULL(JUNWOL_KG, 0) + ISNULL(IPGO_KG, 0) - ISNULL(USE_KG, 0) - ISNULL(LOSS_KG, 0) "
+                        "- ISNULL(DONEOFF_KG, 0))) > 0.001 ORDER BY 1")},
+    };
 }
 
 // The run's dollar rows: the amount is the kilograms billed at the round's price, the VAT the
@@ -322,24 +317,28 @@ bool subconConfirmed(db::DbSession& db, std::vector<app::CheckFinding>* findings
 }
 
 // A style's settlement end names the month it was ended in, and only an ended style names one.
-bool styleEnds(db::DbSession& db, std::vector<app::CheckFinding>* findings, QString* error)
+std::vector<app::FindingQuery> styleEnds()
 {
-    return fnCollectFindings(
-        db, QStringLiteral("style settlement end without its month, or a month without the end"),
-        QStringLiteral("SELECT COM_CODE + ' ' + RTRIM(PO_NO) AS STYLE_KEY, ISNULL(M_GUBUN, '') AS M_GUBUN, ISNULL(M_YYMM, '') AS M_YYMM "
-                       "FROM MK_JSTYLE WHERE (M_GUBUN = 'Y' AND ISNULL(M_YYMM, '') = '') OR (ISNULL(M_GUBUN, '') <> 'Y' "
-                       "AND ISNULL(M_YYMM, '') <> '') ORDER BY 1"),
-        findings, error);
+    return {
+        {QStringLiteral("style settlement end without its month, or a month without the end"),
+         QStringLiteral("SELECT COM_CODE + ' ' + RTRIM(PO_NO) AS STYLE_KEY, ISNULL(M_GUBUN, '') AS M_GUBUN, ISNULL(M_YYMM, '') AS M_YYMM "
+                        "FROM MK_JSTYLE WHERE (M_GUBUN = 'Y' AND ISNULL(M_YYMM, '') = '') OR (ISNULL(M_GUBUN, '') <> 'Y' "
+                        "AND ISNULL(M_YYMM, '') <> '') ORDER BY 1")},
+    };
 }
 
 } // namespace
 
 std::vector<app::AreaCheck> fnSettlementChecks()
 {
-    std::vector<app::AreaCheck> out = {{"closing-history", closingHistory}, {"subcontract-yarn", subconYarn},
-                                       {"amount-units", amountUnits},         {"closed-months", closedMonths},
-                                       {"dong-billing", dongRows},            {"yarn-balance", yarnBalance},
-                                       {"round-billing", roundFormulas},      {"style-ends", styleEnds},
+    std::vector<app::AreaCheck> out = {app::fnQueryCheck("closing-history", closingHistory()),
+                                       app::fnQueryCheck("subcontract-yarn", subconYarn()),
+                                       app::fnQueryCheck("amount-units", amountUnits()),
+                                       {"closed-months", closedMonths},
+                                       {"dong-billing", dongRows},
+                                       {"yarn-balance", yarnBalance},
+                                       {"round-billing", roundFormulas},
+                                       app::fnQueryCheck("style-ends", styleEnds()),
                                        {"subcontract-confirmed", subconConfirmed}};
     for (app::AreaCheck& c : fnCorrectionChecks()) out.push_back(std::move(c));
     for (app::AreaCheck& c : fnResidualChecks()) out.push_back(std::move(c));

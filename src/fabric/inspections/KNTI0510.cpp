@@ -22,6 +22,7 @@
 #include "data/date_window.h"
 #include "data/lookups/finders.h"
 #include "data/lookups/lookups.h"
+#include "data/lookups/name_lookup.h"
 #include "data/sql_text.h"
 #include "db/db_session.h"
 #include "fabric/inspections/inspection_query.h"
@@ -201,10 +202,7 @@ KNTI0510::KNTI0510() : Screen(QStringLiteral("KNTI0510"))
     };
     txtCust_NAME->LostFocus = [this] { fnTrapped([&] { sbCustomer_Lookup(); }); };
     // The styles are the customer's: another customer empties the style.
-    TxtCust_CODE->Change = [this] {
-        TXTSTYLE_NO->setText({});
-        TXTPO_NO->setText({});
-    };
+    sbStyleFollowsCustomer(TxtCust_CODE, TXTSTYLE_NO, TXTPO_NO);
 
     TxtEmp_KName->FindRequest = [this] { fnTrapped([&] { sbChecker_Find({}); }); };
     TxtEmp_KName->KeyDown = [this](int& key, int) {

@@ -203,30 +203,29 @@ namespace {
 
 const QString kSlipName = QStringLiteral("%1.SALE_DATE + ' ' + %1.PAPER_NO");
 
-bool slipShape(db::DbSession& db, std::vector<app::CheckFinding>* findings, QString* error)
+std::vector<app::FindingQuery> slipShape()
 {
-    return app::fnCollectFindings(db, QStringLiteral("processing slip lines without their header"),
-                                  QStringLiteral("SELECT ") + kSlipName.arg(QLatin1String("D"))
-                                      + QStringLiteral(", COUNT(*) AS LINES FROM MK_FAB_SALE_DET D WHERE NOT EXISTS (SELECT 1 "
-                                                       "FROM MK_FAB_SALE H WHERE H.SALE_DATE = D.SALE_DATE AND H.PAPER_NO = D.PAPER_NO) "
-                                                       "GROUP BY D.SALE_DATE, D.PAPER_NO"),
-                                  findings, error)
-        && app::fnCollectFindings(db, QStringLiteral("processing slip header without lines"),
-                                  QStringLiteral("SELECT ") + kSlipName.arg(QLatin1String("H"))
-                                      + QStringLiteral(", H.SALE_COM FROM MK_FAB_SALE H WHERE NOT EXISTS (SELECT 1 FROM "
-                                                       "MK_FAB_SALE_DET D WHERE D.SALE_DATE = H.SALE_DATE AND D.PAPER_NO = H.PAPER_NO)"),
-                                  findings, error)
-        && app::fnCollectFindings(db, QStringLiteral("processing slip number not of its date"),
-                                  QStringLiteral("SELECT ") + kSlipName.arg(QLatin1String("H"))
-                                      + QStringLiteral(", H.PAPER_NO AS PAPER_NO FROM MK_FAB_SALE H WHERE LEN(RTRIM(H.PAPER_NO)) <> 10 "
-                                                       "OR LEFT(H.PAPER_NO, 8) <> LEFT(H.SALE_DATE, 4) + SUBSTRING(H.SALE_DATE, 6, 2) "
-                                                       "+ SUBSTRING(H.SALE_DATE, 9, 2) OR RIGHT(RTRIM(H.PAPER_NO), 2) NOT BETWEEN '01' AND '99'"),
-                                  findings, error);
+    return {
+        {QStringLiteral("processing slip lines without their header"),
+         QStringLiteral("SELECT ") + kSlipName.arg(QLatin1String("D"))
+             + QStringLiteral(", COUNT(*) AS LINES FROM MK_FAB_SALE_DET D WHERE NOT EXISTS (SELECT 1 "
+                              "FROM MK_FAB_SALE H WHERE H.SALE_DATE = D.SALE_DATE AND H.PAPER_NO = D.PAPER_NO) "
+                              "GROUP BY D.SALE_DATE, D.PAPER_NO")},
+        {QStringLiteral("processing slip header without lines"),
+         QStringLiteral("SELECT ") + kSlipName.arg(QLatin1String("H"))
+             + QStringLiteral(", H.SALE_COM FROM MK_FAB_SALE H WHERE NOT EXISTS (SELECT 1 FROM "
+                              "MK_FAB_SALE_DET D WHERE D.SALE_DATE = H.SALE_DATE AND D.PAPER_NO = H.PAPER_NO)")},
+        {QStringLiteral("processing slip number not of its date"),
+         QStringLiteral("SELECT ") + kSlipName.arg(QLatin1String("H"))
+             + QStringLiteral(", H.PAPER_NO AS PAPER_NO FROM MK_FAB_SALE H WHERE LEN(RTRIM(H.PAPER_NO)) <> 10 "
+                              "OR LEFT(H.PAPER_NO, 8) <> LEFT(H.SALE_DATE, 4) + SUBSTRING(H.SALE_DATE, 6, 2) "
+                              "+ SUBSTRING(H.SALE_DATE, 9, 2) OR RIGHT(RTRIM(H.PAPER_NO), 2) NOT BETWEEN '01' AND '99'")},
+    };
 }
 
 } // namespace
 
-std::vector<app::AreaCheck> fnSaleChecks() { return {{"processing-slips", slipShape}}; }
+std::vector<app::AreaCheck> fnSaleChecks() { return {app::fnQueryCheck("processing-slips", slipShape())}; }
 
 std::vector<data::ImageQuery> fnSaleImageQueries(const QString& date, const QString& paperNo)
 {

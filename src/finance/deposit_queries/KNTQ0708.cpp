@@ -14,6 +14,7 @@
 #include "controls/twips.h"
 #include "data/lookups/finders.h"
 #include "data/lookups/lookups.h"
+#include "data/lookups/name_lookup.h"
 #include "data/sql_text.h"
 #include "db/db_session.h"
 #include "finance/deposit_queries/deposit_status.h"
@@ -94,10 +95,7 @@ KNTQ0708::KNTQ0708() : DepositQueryFrame(QStringLiteral("KNTQ0708"), QStringLite
     mHooks.graphY2 = 10;
     mHooks.graphDefault = QStringLiteral("[1]2,8");
 
-    TxtCust_CODE->Change = [this] {
-        TXTSTYLE_NO->setText({});
-        TXTPO_NO->setText({});
-    };
+    sbStyleFollowsCustomer(TxtCust_CODE, TXTSTYLE_NO, TXTPO_NO);
     txtCust_NAME->FindRequest = [this] { sbCustomerFind({}); };
     txtCust_NAME->KeyDown = [this](int& key, int) {
         if (key == vbKeyF9) sbCustomerFind({});

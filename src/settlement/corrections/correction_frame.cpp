@@ -172,11 +172,10 @@ void CorrectionFrame::sbBuildSource(xPanel* panel)
     yarn::sbNameLookup(styleLookup(
         TXTPO_NO, TXTSTYLE_NO,
         [this] { return QStringLiteral("COM_CODE = %1 AND IS_OVER = 'N'").arg(fnSqlStr(TxtCust_CODE->Text().trimmed())); }, !yarn_));
-    TxtCust_CODE->Change = [this] {
-        for (cText* b : {TXTSTYLE_NO, TXTPO_NO}) b->setText({});
+    sbStyleFollowsCustomer(TxtCust_CODE, TXTSTYLE_NO, TXTPO_NO, [this] {
         if (yarn_)
             for (cText* b : {TXTSTYLE_NO10, TXTPO_NO10}) b->setText({});
-    };
+    });
     pair(CBOWS_NAME, CBOWS_SERL, [this] {
         if (!yarn_) CBONAME_NO->setListIndex(-1);
     });
@@ -252,9 +251,7 @@ void CorrectionFrame::sbBuildTarget(xPanel* panel)
         txtCust_NAME10->setIsdicbtn(true);
         txtCust_NAME10->setMinimumWidth(170);
         yarn::sbNameLookup(customerLookup(TxtCust_CODE10, txtCust_NAME10));
-        TxtCust_CODE10->Change = [this] {
-            for (cText* b : {TXTSTYLE_NO10, TXTPO_NO10}) b->setText({});
-        };
+        sbStyleFollowsCustomer(TxtCust_CODE10, TXTSTYLE_NO10, TXTPO_NO10);
         masters::sbFormRow(form, 0, col++, QStringLiteral("거래처명"), txtCust_NAME10);
     }
     // The yarn screen offers only styles registered by the period start; a typed style found

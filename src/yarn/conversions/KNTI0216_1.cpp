@@ -18,6 +18,7 @@
 #include "data/binding/descriptors.h"
 #include "data/date_window.h"
 #include "data/lookups/finders.h"
+#include "data/lookups/name_lookup.h"
 #include "data/sql_text.h"
 #include "db/db_session.h"
 #include "gridtools/navigator/grid_nav.h"
@@ -115,10 +116,7 @@ KNTI0216_1::KNTI0216_1() : Screen(QStringLiteral("KNTI0216_1"))
     TXTSTYLE_NO->Change = [this] {
         if (TXTSTYLE_NO->hasFocus()) TXTPO_NO->setText({});
     };
-    TxtCust_CODE->Change = [this] {
-        TXTSTYLE_NO->setText({});
-        TXTPO_NO->setText({});
-    };
+    sbStyleFollowsCustomer(TxtCust_CODE, TXTSTYLE_NO, TXTPO_NO);
     TXTYARN_NAME->FindRequest = [this] { fnTrapped([&] { sbYarnName_Find(); }); };
     TXTYARN_NAME->KeyDown = [this](int& key, int) {
         if (key != vbKeyF9 && key != vbKeyReturn) return;

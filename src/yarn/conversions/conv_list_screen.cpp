@@ -19,6 +19,7 @@
 #include "masters/masters_util.h"
 #include "platform/clock.h"
 #include "platform/dialogs.h"
+#include "data/lookups/name_lookup.h"
 #include "yarn/conversions/conv_lookups.h"
 #include "yarn/grid_heads.h"
 
@@ -170,11 +171,9 @@ ConvListScreen::ConvListScreen(const QString& name, const QString& caption, bool
     TXTSTYLE_NO->Change = [this] {
         if (TXTSTYLE_NO->hasFocus()) TXTPO_NO->setText({});
     };
-    TxtCust_CODE->Change = [this] {
+    sbStyleFollowsCustomer(TxtCust_CODE, TXTSTYLE_NO, TXTPO_NO, [this] {
         TXTSTYLE_NO->setIme(TxtCust_CODE->Text().trimmed() == kOwnAccount ? cText::kImeHangul : cText::kImeAlphanumeric);
-        TXTSTYLE_NO->setText({});
-        TXTPO_NO->setText({});
-    };
+    });
     BTNSELECT_ALL->Click = [this] { BTNSELECT_ALL_Click(); };
     SS->ButtonClicked = [this](int col, int row, int) { SS_ButtonClicked(col, row); };
     SS->TopLeftChange = [this](int, int, int, int) { sbSSPage_Refresh(); };

@@ -22,6 +22,7 @@
 #include "data/binding/form_save.h"
 #include "data/date_window.h"
 #include "data/lookups/lookups.h"
+#include "data/lookups/name_lookup.h"
 #include "db/db_session.h"
 #include "gridtools/row_marks.h"
 #include "masters/masters_util.h"
@@ -186,10 +187,7 @@ KNTI0237::KNTI0237() : Screen(QStringLiteral("KNTI0237"))
     CBOYNAME->Click = [this] { CBOYCODE->setListIndex(CBOYNAME->ListIndex()); };
     CBOSALE_NAME->Click = [this] { CBOSALE_CODE->setListIndex(CBOSALE_NAME->ListIndex()); };
     CBOSALE_CODE->Click = [this] { CBOSALE_NAME->setListIndex(CBOSALE_CODE->ListIndex()); };
-    TxtCom_Code->Change = [this] {
-        TXTPO_NO->setText({});
-        TXTSTYLE_NO->setText({});
-    };
+    sbStyleFollowsCustomer(TxtCom_Code, TXTSTYLE_NO, TXTPO_NO);
     txtYARN_GROUP_CODE->Change = [this] {
         txtTHICK_NAME->setText({});
         txtTHICK_CODE->setText({});

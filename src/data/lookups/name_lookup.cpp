@@ -1,0 +1,120 @@
+#include "data/lookups/name_lookup.h"
+
+#include <memory>
+
+#include "controls/keycodes.h"
+#include "controls/boxes/text_box.h"
+#include "data/lookups/finders.h"
+#include "data/lookups/lookups.h"
+#include "data/sql_text.h"
+#include "db/db_session.h"
+#include "platform/dialogs.h"
+
+namespace {
+
+QString condition(const NameLookup& l) { return l.condition ? l.condition() : QString(); }
+// The lookup by a typed name.
+NameLookup typedLookup(const NameLookup& l)
+{
+    NameLookup t = l;
+    if (l.enterCondition) t.condition = l.enterCondition;
+    return t;
+}
+QString table(const NameLookup& l) { return l.source ? l.source() : l.table; }
+
+QString narrowed(const NameLookup& l, const QString& typed)
+{
+    QString c = condition(l).trimmed();
+    const QString like = l.nameCol + QStringLiteral(" LIKE '") + (l.contains ? QStringLiteral("%") : QString())
+        + fnSqlLikeText(typed) + QStringLiteral("%'");
+    return c.isEmpty() ? like : c + QStringLiteral(" AND ") + like;
+}
+
+void openFinder(const NameLookup& l, const QString& title, const QString& cond, bool stay)
+{
+    fnCodeFind(title, table(l), l.codeCol, l.nameCol, cond, QStringLiteral("A"), l.code, l.codeHeader, l.codeWidth,
+               l.nameHeader, l.nameWidth, l.name, stay, l.inputMode, QStringLiteral("N"));
+}
+
+// Whether the code box holds a code whose own name the name box shows.
+bool pairStands(const NameLookup& l) { return fnPairStands(*l.code, *l.name, table(l), l.codeCol, l.nameCol, condition(l)); }
+
+} // namespace
+
+bool fnResolveName(const NameLookup& lookup)
+{
+    const NameLookup l = typedLookup(lookup);
+    const QString typed = l.name->Text().trimmed();
+    if (typed.isEmpty()) {
+        // A name the user erased clears the pair. A code typed (or left) without its name is
+        // looked up: its name shown when the pair allows it, else refused aloud, never dropped
+        // behind the user's back (a worker of another team used to vanish from the saved issue).
+        const QString code = l.code->Text().trimmed();
+        if (code.isEmpty() || l.name->isModified()) {
+            l.code->setText({});
+            l.name->setModified(false); // the erasure is answered; a code typed later is looked up
+            return false;
+        }
+        fnCodeToName(*l.code, *l.name, table(l), l.codeCol, l.nameCol, 1, condition(l), true);
+        if (!l.name->Text().trimmed().isEmpty()) {
+            if (l.afterResolve) l.afterResolve();
+            return true;
+        }
+        const QString what = l.codeHeader.isEmpty() ? l.title.trimmed() : l.codeHeader;
+        platform::Dialogs::current().msgBox(what + QStringLiteral(" ") + code + QStringLiteral(": 선택할 수 없는 코드입니다."),
+                                            platform::MB_OK | platform::MB_EXCLAMATION, l.title.trimmed());
+        l.code->setText({});
+        l.code->setFocus();
+        return false;
+    }
+    if (!pairStands(l)) {
+        fnCodeToName(*l.code, *l.name, table(l), l.codeCol, l.nameCol, 2, condition(l), true);
+        if (l.code->Text().trimmed().isEmpty())
+            openFinder(l, l.narrowTitle.isEmpty() ? l.title : l.narrowTitle, narrowed(l, typed), true);
+        if (l.code->Text().trimmed().isEmpty()) {
+            l.name->setText({});
+            l.name->setFocus();
+            return false;
+        }
+    }
+    if (l.afterResolve) l.afterResolve();
+    return true;
+}
+
+void sbNameLookup(const NameLookup& lookup)
+{
+    // Leaving the box for the finder it opened must not start a second lookup.
+    auto busy = std::make_shared<bool>(false);
+    const auto guarded = [busy](const std::function<void()>& f) {
+        if (*busy) return;
+        *busy = true;
+        f();
+        *busy = false;
+    };
+    const auto find = [lookup, guarded] {
+        guarded([&] {
+            openFinder(lookup, lookup.title, condition(lookup), lookup.stay);
+            if (lookup.afterFind) lookup.afterFind();
+        });
+    };
+    lookup.name->FindRequest = find;
+    lookup.name->KeyDown = [lookup, find, guarded](int& key, int) {
+        if (key == vbKeyF9) {
+            key = 0;
+            find();
+        } else if (key == vbKeyReturn) {
+            guarded([&] { fnResolveName(lookup); });
+        }
+    };
+    lookup.name->LostFocus = [lookup, guarded] { guarded([&] { fnResolveName(lookup); }); };
+}
+
+void sbStyleFollowsCustomer(controls::LineBox* customerCode, controls::LineBox* styleName, controls::LineBox* styleCode,
+                            std::function<void()> changed)
+{
+    customerCode->Change = [styleName, styleCode, changed = std::move(changed)] {
+        styleName->setText({});
+        styleCode->setText({});
+        if (changed) changed();
+    };
+}
