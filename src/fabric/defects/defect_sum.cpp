@@ -104,14 +104,16 @@ const char* const kOrderLookups =
 // order's names.
 //
 // With one scope the style must be the sample style or not, which an inspection without an order
-// cannot meet: the order and its style are then an inner join, and everything that depends on
-// the order alone (its style, worksheet, fabric group, machine, department, customer and fabric
-// names, and the conditions on them) is looked up once per order in the derived table K instead
-// of once per inspection. K is written DISTINCT (its rows are distinct anyway: one per order key)
-// so that SQLite keeps it a table of its own and reads the period's inspections of each order by
-// the inspections' order index, rather than looking up the order of each inspection of the
-// period: at the mill's volume a year's million inspections met the order and style indexes
-// twice each, most of them for sample orders the scope then threw away.
+// cannot meet: the production row, the order and its style are then inner joins, and everything
+// that depends on the order alone (its style, worksheet, fabric group, machine, department,
+// customer and fabric names, and the conditions on them) is looked up once per order in the
+// derived table K instead of once per inspection. K is grouped by all its columns (its rows are
+// one per order key anyway) so that SQLite keeps it a table of its own and reads the period's
+// inspections of each order by the inspections' order index, rather than looking up the order
+// and style of each inspection of the period: at the mill's volume a year's million inspections
+// met those two indexes each, most of them for sample orders the scope then threw away. Summing
+// the inspections per order line first and joining the names to the sums was slower (SQLite
+// sorts the million rows by the key).
 QString fnDefectSumSql(const DefectSumConditions& c, bool server, std::vector<db::Value>* params)
 {
     params->clear();
@@ -119,7 +121,10 @@ QString fnDefectSumSql(const DefectSumConditions& c, bool server, std::vector<db
     const auto bind = [](std::vector<db::Value>& to, const QString& value) { to.emplace_back(value.trimmed().toStdString()); };
     const bool byRoll = c.grouping == 10;
     const QString scope = c.scope.trimmed();
-    const bool byOrder = scope == QLatin1String("1") || scope == QLatin1String("2");
+    // A server plans the join per inspection well (in parallel, hashing the lookups); what costs
+    // it is sorting the inspections by a grouping value, which for the fabric name is a text
+    // built per inspection: that grouping alone it reads per order.
+    const bool byOrder = (scope == QLatin1String("1") || scope == QLatin1String("2")) && (!server || c.grouping == 9);
     QStringList inner;
     // With one scope only an inspection that met its production row can meet an order (the order
     // is joined on the production row's key), so the production row is an inner join and the
@@ -193,8 +198,7 @@ QString fnDefectSumSql(const DefectSumConditions& c, bool server, std::vector<db
         sql << QStringLiteral("LEFT OUTER JOIN MK_MACHINE E ON C.MACH_CODE = E.MACH_CODE");
         sql << QStringLiteral("LEFT OUTER JOIN MK_FACTORY F ON E.FT_CODE = F.FT_CODE") + g.orderJoins;
         sql << QStringLiteral("WHERE 1 = 1") << orderWhere;
-        if (!server)
-            sql << QStringLiteral("GROUP BY C.ORDER_DATE, C.MACH_CODE, C.ORD_SERL, C.DAY_GUBUN") + QString(g.orderColumns).remove(QStringLiteral(" AS WS_NAME"));
+        sql << QStringLiteral("GROUP BY C.ORDER_DATE, C.MACH_CODE, C.ORD_SERL, C.DAY_GUBUN") + QString(g.orderColumns).remove(QStringLiteral(" AS WS_NAME"));
         sql << QStringLiteral(") K");
         sql << QStringLiteral("INNER JOIN (") + inner.join(QStringLiteral("\r\n")) + QStringLiteral(") B");
         sql << QStringLiteral("ON B.JOB_DATE = K.ORDER_DATE AND B.MACH_CODE = K.MACH_CODE AND B.ORD_SERL = K.ORD_SERL AND B.DAY_GUBUN = K.DAY_GUBUN") + g.rollJoins;
