@@ -181,17 +181,22 @@ QString fnDefectSumSql(const DefectSumConditions& c, bool server, std::vector<db
     if (scope == QLatin1String("1")) orderWhere << QStringLiteral("  AND Z.STYLE_NO <> N'샘플'");
     if (scope == QLatin1String("2")) orderWhere << QStringLiteral("  AND Z.STYLE_NO = N'샘플'");
 
+    // The codes chosen, in the order of the statement's conditions; those on the order go into K.
+    const struct {
+        const char* column;
+        const QString& value;
+        bool ofOrder;
+    } codes[] = {{"B.CHECKER", c.checker, false}, {"B.IPT_CODE", c.iptCode, false}, {"C.COM_CODE", c.customer, true},
+                 {"C.PO_NO", c.poNo, true},         {"B.MANAGER", c.manager, false},   {"E.FT_CODE", c.ftCode, true},
+                 {"B.MACH_CODE", c.machCode, false}, {"Y.TG_CODE", c.tgCode, true}};
+    for (const auto& code : codes) {
+        if (byOrder && code.ofOrder) equal(orderWhere, orderParams, code.column, code.value);
+        else equal(rollWhere, outerParams, code.column, code.value);
+    }
+
     QStringList sql;
     sql << QStringLiteral("SELECT ") + outer;
     if (byOrder) {
-        equal(orderWhere, orderParams, "C.COM_CODE", c.customer);
-        equal(orderWhere, orderParams, "C.PO_NO", c.poNo);
-        equal(orderWhere, orderParams, "E.FT_CODE", c.ftCode);
-        equal(orderWhere, orderParams, "Y.TG_CODE", c.tgCode);
-        equal(rollWhere, outerParams, "B.CHECKER", c.checker);
-        equal(rollWhere, outerParams, "B.IPT_CODE", c.iptCode);
-        equal(rollWhere, outerParams, "B.MANAGER", c.manager);
-        equal(rollWhere, outerParams, "B.MACH_CODE", c.machCode);
         sql << QStringLiteral("FROM (SELECT C.ORDER_DATE, C.MACH_CODE, C.ORD_SERL, C.DAY_GUBUN") + g.orderColumns;
         sql << QStringLiteral("FROM MK_DAY_ORDER C INNER JOIN MK_JSTYLE Z ON C.COM_CODE = Z.COM_CODE AND C.PO_NO = Z.PO_NO");
         sql << QString::fromLatin1(kOrderLookups);
@@ -205,14 +210,6 @@ QString fnDefectSumSql(const DefectSumConditions& c, bool server, std::vector<db
         params->insert(params->end(), orderParams.begin(), orderParams.end());
         params->insert(params->end(), innerParams.begin(), innerParams.end());
     } else {
-        equal(rollWhere, outerParams, "B.CHECKER", c.checker);
-        equal(rollWhere, outerParams, "B.IPT_CODE", c.iptCode);
-        equal(rollWhere, outerParams, "C.COM_CODE", c.customer);
-        equal(rollWhere, outerParams, "C.PO_NO", c.poNo);
-        equal(rollWhere, outerParams, "B.MANAGER", c.manager);
-        equal(rollWhere, outerParams, "E.FT_CODE", c.ftCode);
-        equal(rollWhere, outerParams, "B.MACH_CODE", c.machCode);
-        equal(rollWhere, outerParams, "Y.TG_CODE", c.tgCode);
         sql << QStringLiteral("FROM (") + inner.join(QStringLiteral("\r\n")) + QStringLiteral(") B");
         sql << QStringLiteral("LEFT OUTER JOIN MK_DAY_ORDER C ON B.JOB_DATE = C.ORDER_DATE AND B.MACH_CODE = C.MACH_CODE "
                               "AND B.ORD_SERL = C.ORD_SERL AND B.DAY_GUBUN = C.DAY_GUBUN");
