@@ -4,6 +4,7 @@
 // bench-volume); without it on a few weeks of the same generators in a temporary file.
 #include <benchmark/benchmark.h>
 
+#include "db/connection.h"
 #include "db/db_session.h"
 #include "fabric/defects/defect_sum.h"
 #include "platform/clock.h"
@@ -25,7 +26,7 @@ void BM_DefectSum(benchmark::State& state)
     c.grouping = int(state.range(0));
     c.scope = QStringLiteral("1");
     std::vector<db::Value> params;
-    const QString sql = fabric::fnDefectSumSql(c, &params);
+    const QString sql = fabric::fnDefectSumSql(c, db.connection()->isServer(), &params);
     int rows = 0;
     for (auto _ : state) {
         if (!db.OpenResult(sql, params)) {

@@ -20,6 +20,7 @@
 #include "data/feedback.h"
 #include "data/lookups/finders.h"
 #include "data/lookups/lookups.h"
+#include "db/connection.h"
 #include "data/sql_text.h"
 #include "db/db_session.h"
 #include "fabric/defects/defect_sum.h"
@@ -467,7 +468,7 @@ void KNTQ0510::sbCheck_SumQuery()
     c.checkerShift = fnShift(OP_C);
     c.rollShift = fnShift(OP_M);
     std::vector<db::Value> params;
-    const QString sql = fabric::fnDefectSumSql(c, &params);
+    const QString sql = fabric::fnDefectSumSql(c, mDbMain->connection()->isServer(), &params);
     if (!mDbMain->OpenResult(sql, params)) {
         sbErrorBox(mDbMain->ErrorText());
         mDbMain->MClose();

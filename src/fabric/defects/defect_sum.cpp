@@ -38,54 +38,99 @@ const char* const kCounts[] = {"G_HN", "G_SJ", "G_CJ", "G_SS", "G_MG", "G_YD", "
 const QString kFabricName = QStringLiteral(
     "ISNULL(Y.YARN_GUBUN, ISNULL(Y1.YARN_GUBUN, '')) + ' ' + ISNULL(G.TFS_NAME, '') + "
     "CASE WHEN ISNULL(G.TFS_NAME, '') = '' THEN '' ELSE ' ' END + ISNULL(H.TF_NAME, '')");
+const QString kFabricJoins = QStringLiteral(
+    " LEFT OUTER JOIN MK_TEXTILE_FORMATION G ON G.TG_CODE = ISNULL(Y.TG_CODE, Y1.TG_CODE) "
+    "AND G.TF_CODE = ISNULL(Y.TF_CODE, Y1.TF_CODE) AND G.TFS_CODE = ISNULL(Y.TFS_CODE, Y1.TFS_CODE)"
+    " LEFT OUTER JOIN MK_FORMATION H ON H.TG_CODE = ISNULL(Y.TG_CODE, Y1.TG_CODE) "
+    "AND H.TF_CODE = ISNULL(Y.TF_CODE, Y1.TF_CODE)");
 
+// A grouping: its value, GROUP BY and ORDER BY over the joined rows, and the joins it adds.
+// `orderJoins` and `orderColumns` are the part that depends on the knitting order alone (its
+// customer, style, worksheet, machine); `rollJoins` depend on the inspected roll.
 struct Grouping {
-    QString value, joins, groupBy, orderBy;
+    QString value, groupBy, orderBy;
+    QString orderJoins, rollJoins;
+    QString orderColumns; // the order-level values as K's columns, when the value is one
 };
 
-Grouping groupingOf(int index)
+Grouping groupingOf(int index, bool byOrder)
 {
+    // Written over the order's lookups (C, Z, Y, Y1, D, E, F) directly, or over K, the derived
+    // table that holds them once per order.
+    const auto k = [&](const char* direct, const char* viaK) { return QString::fromLatin1(byOrder ? viaK : direct); };
     switch (index) {
-    case 1: return {QStringLiteral("A.SNAME"), QStringLiteral(" LEFT OUTER JOIN TSL15 A ON C.COM_CODE = A.CODE"), QStringLiteral("A.SNAME"), QStringLiteral("1")};
-    case 2: return {QStringLiteral("Z.STYLE_NO"), {}, QStringLiteral("Z.STYLE_NO"), QStringLiteral("1")};
-    case 3: return {QStringLiteral("D.TG_NAME"), {}, QStringLiteral("D.TG_NAME, D.SORT_SEQ"), QStringLiteral("D.SORT_SEQ")};
-    case 4: return {QStringLiteral("F.FT_NAME"), {}, QStringLiteral("F.FT_NAME"), QStringLiteral("1")};
-    case 5: return {QStringLiteral("E.MACH_NAME"), {}, QStringLiteral("E.MACH_NAME"), QStringLiteral("1")};
+    case 1:
+        return {k("A.SNAME", "K.SNAME"), k("A.SNAME", "K.SNAME"), QStringLiteral("1"),
+                QStringLiteral(" LEFT OUTER JOIN TSL15 A ON C.COM_CODE = A.CODE"), {}, QStringLiteral(", A.SNAME")};
+    case 2: return {k("Z.STYLE_NO", "K.STYLE_NO"), k("Z.STYLE_NO", "K.STYLE_NO"), QStringLiteral("1"), {}, {}, QStringLiteral(", Z.STYLE_NO")};
+    case 3:
+        return {k("D.TG_NAME", "K.TG_NAME"), k("D.TG_NAME, D.SORT_SEQ", "K.TG_NAME, K.SORT_SEQ"), k("D.SORT_SEQ", "K.SORT_SEQ"), {}, {},
+                QStringLiteral(", D.TG_NAME, D.SORT_SEQ")};
+    case 4: return {k("F.FT_NAME", "K.FT_NAME"), k("F.FT_NAME", "K.FT_NAME"), QStringLiteral("1"), {}, {}, QStringLiteral(", F.FT_NAME")};
+    case 5: return {k("E.MACH_NAME", "K.MACH_NAME"), k("E.MACH_NAME", "K.MACH_NAME"), QStringLiteral("1"), {}, {}, QStringLiteral(", E.MACH_NAME")};
     case 6:
-        return {QStringLiteral("H.EMP_KNAME"), QStringLiteral(" LEFT OUTER JOIN TCFUSER H ON B.MANAGER = H.EMP_CODE"),
-                QStringLiteral("H.EMP_KNAME"), QStringLiteral("H.EMP_KNAME")};
+        return {QStringLiteral("H.EMP_KNAME"), QStringLiteral("H.EMP_KNAME"), QStringLiteral("H.EMP_KNAME"), {},
+                QStringLiteral(" LEFT OUTER JOIN TCFUSER H ON B.MANAGER = H.EMP_CODE"), {}};
     case 7:
-        return {QStringLiteral("I.IPT_NAME"), QStringLiteral(" LEFT OUTER JOIN MK_INSPECT I ON B.IPT_CODE = I.IPT_CODE"),
-                QStringLiteral("I.IPT_NAME"), QStringLiteral("1")};
+        return {QStringLiteral("I.IPT_NAME"), QStringLiteral("I.IPT_NAME"), QStringLiteral("1"), {},
+                QStringLiteral(" LEFT OUTER JOIN MK_INSPECT I ON B.IPT_CODE = I.IPT_CODE"), {}};
     case 8:
-        return {QStringLiteral("G.EMP_KNAME"), QStringLiteral(" LEFT OUTER JOIN TCFUSER G ON B.CHECKER = G.EMP_CODE"),
-                QStringLiteral("G.EMP_KNAME"), QStringLiteral("G.EMP_KNAME")};
+        return {QStringLiteral("G.EMP_KNAME"), QStringLiteral("G.EMP_KNAME"), QStringLiteral("G.EMP_KNAME"), {},
+                QStringLiteral(" LEFT OUTER JOIN TCFUSER G ON B.CHECKER = G.EMP_CODE"), {}};
     case 9:
-        return {kFabricName,
-                QStringLiteral(" LEFT OUTER JOIN MK_TEXTILE_FORMATION G ON G.TG_CODE = ISNULL(Y.TG_CODE, Y1.TG_CODE) "
-                               "AND G.TF_CODE = ISNULL(Y.TF_CODE, Y1.TF_CODE) AND G.TFS_CODE = ISNULL(Y.TFS_CODE, Y1.TFS_CODE)"
-                               " LEFT OUTER JOIN MK_FORMATION H ON H.TG_CODE = ISNULL(Y.TG_CODE, Y1.TG_CODE) "
-                               "AND H.TF_CODE = ISNULL(Y.TF_CODE, Y1.TF_CODE)"),
-                kFabricName, QStringLiteral("1")};
+        return {byOrder ? QStringLiteral("K.WS_NAME") : kFabricName, byOrder ? QStringLiteral("K.WS_NAME") : kFabricName, QStringLiteral("1"),
+                kFabricJoins, {}, QStringLiteral(", ") + kFabricName + QStringLiteral(" AS WS_NAME")};
     case 10:
-        return {QStringLiteral("B.ROLL_NUM"), {}, QStringLiteral("B.ROLL_NUM, E.MACH_NAME, B.ROLL_NOTE"),
-                QStringLiteral("E.MACH_NAME, B.ROLL_NUM, B.ROLL_NOTE")};
-    default: return {QStringLiteral("B.CHECK_DATE"), {}, QStringLiteral("B.CHECK_DATE"), QStringLiteral("1")};
+        return {QStringLiteral("B.ROLL_NUM"), k("B.ROLL_NUM, E.MACH_NAME, B.ROLL_NOTE", "B.ROLL_NUM, K.MACH_NAME, B.ROLL_NOTE"),
+                k("E.MACH_NAME, B.ROLL_NUM, B.ROLL_NOTE", "K.MACH_NAME, B.ROLL_NUM, B.ROLL_NOTE"), {}, {}, QStringLiteral(", E.MACH_NAME")};
+    default: return {QStringLiteral("B.CHECK_DATE"), QStringLiteral("B.CHECK_DATE"), QStringLiteral("1"), {}, {}, {}};
     }
 }
 
+// The order's lookups, as the statement joins them to the order C (MK_DAY_ORDER).
+const char* const kOrderLookups =
+    "LEFT OUTER JOIN MK_WORKSHEET Y ON C.COM_CODE = Y.COM_CODE AND C.PO_NO = Y.PO_NO AND C.WS_SERL = Y.WS_SERL\r\n"
+    "LEFT OUTER JOIN SMP_REQ Y1 ON C.SMP_NO = Y1.SMP_NO AND C.BODY_GUBUN = Y1.BODY_GUBUN AND C.WS_SERL = Y1.SERL\r\n"
+    "LEFT OUTER JOIN MK_TEXTILE_GROUP D ON Y.TG_CODE = D.TG_CODE";
+
 } // namespace
 
-QString fnDefectSumSql(const DefectSumConditions& c, std::vector<db::Value>* params)
+// Two forms of one query. Both sum the inspections of the period (one inner row per inspection:
+// an inspection is keyed by its roll and date and meets at most the one production row of its
+// roll number, so that aggregate needs no grouping) and group them by the chosen key.
+//
+// With both scopes ('') every inspection counts, those without a production row or order too,
+// so the period's inspections drive the statement and each is joined to its order and the
+// order's names.
+//
+// With one scope the style must be the sample style or not, which an inspection without an order
+// cannot meet: the production row, the order and its style are then inner joins, and everything
+// that depends on the order alone (its style, worksheet, fabric group, machine, department,
+// customer and fabric names, and the conditions on them) is looked up once per order in the
+// derived table K instead of once per inspection. K is grouped by all its columns (its rows are
+// one per order key anyway) so that SQLite keeps it a table of its own and reads the period's
+// inspections of each order by the inspections' order index, rather than looking up the order
+// and style of each inspection of the period: at the mill's volume a year's million inspections
+// met those two indexes each, most of them for sample orders the scope then threw away. Summing
+// the inspections per order line first and joining the names to the sums was slower (SQLite
+// sorts the million rows by the key).
+QString fnDefectSumSql(const DefectSumConditions& c, bool server, std::vector<db::Value>* params)
 {
     params->clear();
-    const auto bind = [&](const QString& value) { params->emplace_back(value.trimmed().toStdString()); };
+    std::vector<db::Value> innerParams, orderParams, outerParams;
+    const auto bind = [](std::vector<db::Value>& to, const QString& value) { to.emplace_back(value.trimmed().toStdString()); };
     const bool byRoll = c.grouping == 10;
-    // One row per inspection: an inspection is keyed by its roll and date and meets at most the
-    // one production row of its roll number, so the per-inspection aggregate needs no grouping
-    // (a year's million inspections are not sorted for nothing).
+    const QString scope = c.scope.trimmed();
+    // A server plans the join per inspection well (in parallel, hashing the lookups); what costs
+    // it is sorting the inspections by a grouping value, which for the fabric name is a text
+    // built per inspection: that grouping alone it reads per order.
+    const bool byOrder = (scope == QLatin1String("1") || scope == QLatin1String("2")) && (!server || c.grouping == 9);
     QStringList inner;
-    inner << QStringLiteral("SELECT A.CHECK_DATE, A.JOB_DATE, B.MACH_CODE, B.ORD_SERL, B.DAY_GUBUN, ISNULL(A.CHECKER, '') AS CHECKER, "
+    // With one scope only an inspection that met its production row can meet an order (the order
+    // is joined on the production row's key), so the production row is an inner join and the
+    // inspection's own copy of that key, which its index covers, leads to the order.
+    const QString side = byOrder ? QStringLiteral("A") : QStringLiteral("B");
+    inner << QStringLiteral("SELECT A.CHECK_DATE, A.JOB_DATE, %1.MACH_CODE, %1.ORD_SERL, %1.DAY_GUBUN, ISNULL(A.CHECKER, '') AS CHECKER, ").arg(side) + QStringLiteral(
                             "A.ROLL_NUM, ISNULL(B.MANAGER, '') AS MANAGER, ISNULL(A.IPT_CODE, '') AS IPT_CODE, "
                             "B.WEIGHT AS WEIGHT, CASE WHEN B.ROLL_NUM IS NULL THEN 0 ELSE 1 END AS ROLL_CNT");
     QString sums;
@@ -99,25 +144,24 @@ QString fnDefectSumSql(const DefectSumConditions& c, std::vector<db::Value>* par
     sums += QStringLiteral(", ISNULL(A.BAD_TOT, 0) AS BAD_TOT");
     for (const char* n : kCounts) sums += QStringLiteral(", ISNULL(A.%1, 0) AS %1").arg(QLatin1String(n));
     inner << sums + (byRoll ? QStringLiteral(", ISNULL(A.ROLL_NOTE, '') AS ROLL_NOTE") : QStringLiteral(", '' AS ROLL_NOTE"));
-    inner << QStringLiteral("FROM MK_CHECK A LEFT OUTER JOIN MK_DAYMAKE B ON A.JOB_DATE = B.JOB_DATE AND A.MACH_CODE = B.MACH_CODE "
+    inner << QStringLiteral("FROM MK_CHECK A %1 JOIN MK_DAYMAKE B ON").arg(byOrder ? QStringLiteral("INNER") : QStringLiteral("LEFT OUTER")) + QStringLiteral(" A.JOB_DATE = B.JOB_DATE AND A.MACH_CODE = B.MACH_CODE "
                             "AND A.ORD_SERL = B.ORD_SERL AND A.DAY_GUBUN = B.DAY_GUBUN AND A.LOT_NO = B.LOT_NO AND A.ROLL_NUM = B.ROLL_NUM");
     inner << QStringLiteral("WHERE A.CHECK_DATE BETWEEN ? AND ?");
-    bind(c.from);
-    bind(c.to);
+    bind(innerParams, c.from);
+    bind(innerParams, c.to);
     const QString checkerShift = c.checkerShift.trimmed(), rollShift = c.rollShift.trimmed();
     if (!checkerShift.isEmpty()) {
         inner << QStringLiteral("  AND ") + fnShiftOfSql(QStringLiteral("A.CHECKER"), QStringLiteral("A.CHECK_DATE")) + QStringLiteral(" = ?");
-        bind(checkerShift);
+        bind(innerParams, checkerShift);
     }
     if (!rollShift.isEmpty()) {
         inner << QStringLiteral("  AND ISNULL(B.DAY_GUBUN, 'D') = ?");
-        bind(rollShift);
+        bind(innerParams, rollShift);
     }
     if (c.badOnly)
         inner << QStringLiteral("  AND A.BAD_TOT + A.G_HN + A.G_SJ + A.G_CJ + A.G_YD + A.G_SS + A.G_MG + A.G_BS + A.G_SP + A.G_SB + A.G_OL <> 0");
 
-    const Grouping g = groupingOf(c.grouping);
-    QStringList sql;
+    const Grouping g = groupingOf(c.grouping, byOrder);
     QString outer = g.value + QStringLiteral(" AS GRP_NAME, '' AS JOB_DATE1, '' AS MACH_CODE, 0 AS ORD_SERL, '' AS DAY_GUBUN, "
                                              "ISNULL(SUM(B.ROLL_CNT), 0) AS ROLL_CNT, ISNULL(SUM(B.WEIGHT), 0) AS WEIGHT, "
                                              "ISNULL(SUM(B.BAD_TOT), 0) AS BAD_TOT, "
@@ -126,33 +170,59 @@ QString fnDefectSumSql(const DefectSumConditions& c, std::vector<db::Value>* par
     for (const Derived& d : kCauses) outer += QStringLiteral(", ISNULL(SUM(B.%1), 0) AS %1").arg(QLatin1String(d.name));
     for (const char* n : kCounts) outer += QStringLiteral(", ISNULL(SUM(B.%1), 0) AS %1").arg(QLatin1String(n));
     outer += byRoll ? QStringLiteral(", B.ROLL_NOTE AS ROLL_NOTE") : QStringLiteral(", '' AS ROLL_NOTE");
-    sql << QStringLiteral("SELECT ") + outer;
-    sql << QStringLiteral("FROM (") + inner.join(QStringLiteral("\r\n")) + QStringLiteral(") B");
-    sql << QStringLiteral("LEFT OUTER JOIN MK_DAY_ORDER C ON B.JOB_DATE = C.ORDER_DATE AND B.MACH_CODE = C.MACH_CODE "
-                          "AND B.ORD_SERL = C.ORD_SERL AND B.DAY_GUBUN = C.DAY_GUBUN");
-    sql << QStringLiteral("LEFT OUTER JOIN MK_JSTYLE Z ON C.COM_CODE = Z.COM_CODE AND C.PO_NO = Z.PO_NO");
-    sql << QStringLiteral("LEFT OUTER JOIN MK_WORKSHEET Y ON C.COM_CODE = Y.COM_CODE AND C.PO_NO = Y.PO_NO AND C.WS_SERL = Y.WS_SERL");
-    sql << QStringLiteral("LEFT OUTER JOIN SMP_REQ Y1 ON C.SMP_NO = Y1.SMP_NO AND C.BODY_GUBUN = Y1.BODY_GUBUN AND C.WS_SERL = Y1.SERL");
-    sql << QStringLiteral("LEFT OUTER JOIN MK_TEXTILE_GROUP D ON Y.TG_CODE = D.TG_CODE");
-    sql << QStringLiteral("LEFT OUTER JOIN MK_MACHINE E ON B.MACH_CODE = E.MACH_CODE");
-    sql << QStringLiteral("LEFT OUTER JOIN MK_FACTORY F ON E.FT_CODE = F.FT_CODE") + g.joins;
-    sql << QStringLiteral("WHERE 1 = 1");
-    const QString scope = c.scope.trimmed();
-    if (scope == QLatin1String("1")) sql << QStringLiteral("  AND Z.STYLE_NO <> N'샘플'");
-    if (scope == QLatin1String("2")) sql << QStringLiteral("  AND Z.STYLE_NO = N'샘플'");
-    const auto equal = [&](const char* column, const QString& value) {
+
+    // The conditions on the order (into K, or after the joins) and on the inspection.
+    QStringList orderWhere, rollWhere;
+    const auto equal = [&](QStringList& where, std::vector<db::Value>& to, const char* column, const QString& value) {
         if (value.trimmed().isEmpty()) return;
-        sql << QStringLiteral("  AND %1 = ?").arg(QLatin1String(column));
-        bind(value);
+        where << QStringLiteral("  AND %1 = ?").arg(QLatin1String(column));
+        bind(to, value);
     };
-    equal("B.CHECKER", c.checker);
-    equal("B.IPT_CODE", c.iptCode);
-    equal("C.COM_CODE", c.customer);
-    equal("C.PO_NO", c.poNo);
-    equal("B.MANAGER", c.manager);
-    equal("E.FT_CODE", c.ftCode);
-    equal("B.MACH_CODE", c.machCode);
-    equal("Y.TG_CODE", c.tgCode);
+    if (scope == QLatin1String("1")) orderWhere << QStringLiteral("  AND Z.STYLE_NO <> N'샘플'");
+    if (scope == QLatin1String("2")) orderWhere << QStringLiteral("  AND Z.STYLE_NO = N'샘플'");
+
+    // The codes chosen, in the order of the statement's conditions; those on the order go into K.
+    const struct {
+        const char* column;
+        const QString& value;
+        bool ofOrder;
+    } codes[] = {{"B.CHECKER", c.checker, false}, {"B.IPT_CODE", c.iptCode, false}, {"C.COM_CODE", c.customer, true},
+                 {"C.PO_NO", c.poNo, true},         {"B.MANAGER", c.manager, false},   {"E.FT_CODE", c.ftCode, true},
+                 {"B.MACH_CODE", c.machCode, false}, {"Y.TG_CODE", c.tgCode, true}};
+    for (const auto& code : codes) {
+        if (byOrder && code.ofOrder) equal(orderWhere, orderParams, code.column, code.value);
+        else equal(rollWhere, outerParams, code.column, code.value);
+    }
+
+    QStringList sql;
+    sql << QStringLiteral("SELECT ") + outer;
+    if (byOrder) {
+        sql << QStringLiteral("FROM (SELECT C.ORDER_DATE, C.MACH_CODE, C.ORD_SERL, C.DAY_GUBUN") + g.orderColumns;
+        sql << QStringLiteral("FROM MK_DAY_ORDER C INNER JOIN MK_JSTYLE Z ON C.COM_CODE = Z.COM_CODE AND C.PO_NO = Z.PO_NO");
+        sql << QString::fromLatin1(kOrderLookups);
+        sql << QStringLiteral("LEFT OUTER JOIN MK_MACHINE E ON C.MACH_CODE = E.MACH_CODE");
+        sql << QStringLiteral("LEFT OUTER JOIN MK_FACTORY F ON E.FT_CODE = F.FT_CODE") + g.orderJoins;
+        sql << QStringLiteral("WHERE 1 = 1") << orderWhere;
+        sql << QStringLiteral("GROUP BY C.ORDER_DATE, C.MACH_CODE, C.ORD_SERL, C.DAY_GUBUN") + QString(g.orderColumns).remove(QStringLiteral(" AS WS_NAME"));
+        sql << QStringLiteral(") K");
+        sql << QStringLiteral("INNER JOIN (") + inner.join(QStringLiteral("\r\n")) + QStringLiteral(") B");
+        sql << QStringLiteral("ON B.JOB_DATE = K.ORDER_DATE AND B.MACH_CODE = K.MACH_CODE AND B.ORD_SERL = K.ORD_SERL AND B.DAY_GUBUN = K.DAY_GUBUN") + g.rollJoins;
+        params->insert(params->end(), orderParams.begin(), orderParams.end());
+        params->insert(params->end(), innerParams.begin(), innerParams.end());
+    } else {
+        sql << QStringLiteral("FROM (") + inner.join(QStringLiteral("\r\n")) + QStringLiteral(") B");
+        sql << QStringLiteral("LEFT OUTER JOIN MK_DAY_ORDER C ON B.JOB_DATE = C.ORDER_DATE AND B.MACH_CODE = C.MACH_CODE "
+                              "AND B.ORD_SERL = C.ORD_SERL AND B.DAY_GUBUN = C.DAY_GUBUN");
+        sql << QStringLiteral("LEFT OUTER JOIN MK_JSTYLE Z ON C.COM_CODE = Z.COM_CODE AND C.PO_NO = Z.PO_NO");
+        sql << QString::fromLatin1(kOrderLookups);
+        sql << QStringLiteral("LEFT OUTER JOIN MK_MACHINE E ON B.MACH_CODE = E.MACH_CODE");
+        sql << QStringLiteral("LEFT OUTER JOIN MK_FACTORY F ON E.FT_CODE = F.FT_CODE") + g.orderJoins + g.rollJoins;
+        params->insert(params->end(), innerParams.begin(), innerParams.end());
+    }
+    sql << QStringLiteral("WHERE 1 = 1");
+    if (!byOrder) sql << orderWhere;
+    sql << rollWhere;
+    params->insert(params->end(), outerParams.begin(), outerParams.end());
     sql << QStringLiteral("GROUP BY ") + g.groupBy;
     sql << QStringLiteral("ORDER BY ") + g.orderBy;
     return sql.join(QStringLiteral("\r\n"));
@@ -197,7 +267,7 @@ void registerDefectReport(db::Registry& registry)
         std::vector<QString> values;
         for (std::size_t i = 0; i < 15; ++i) values.push_back(QString::fromStdString(ctx.arg(i)));
         std::vector<db::Value> params;
-        const QString sql = fnDefectSumSql(fnDefectSumFromParameters(values), &params);
+        const QString sql = fnDefectSumSql(fnDefectSumFromParameters(values), ctx.connection().isServer(), &params);
         for (db::ResultSet& rs : ctx.connection().run(sql.toStdString(), params)) ctx.addResult(std::move(rs));
     });
 }

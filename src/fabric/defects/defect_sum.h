@@ -25,8 +25,9 @@ struct DefectSumConditions {
 
 // Result columns: the grouping value (GRP_NAME), four constants, ROLL_CNT, WEIGHT, BAD_TOT,
 // BAD_RATE, the sixteen defect columns, the ten counts and ROLL_NOTE: field i goes to grid
-// column i + 1. Every value is bound.
-QString fnDefectSumSql(const DefectSumConditions& c, std::vector<db::Value>* params);
+// column i + 1. Every value is bound. `server`: the statement is for a PostgreSQL server (its form
+// differs from SQLite's only in what steers the plan).
+QString fnDefectSumSql(const DefectSumConditions& c, bool server, std::vector<db::Value>* params);
 
 // The conditions of the report's 15 parameters (text, in their order).
 DefectSumConditions fnDefectSumFromParameters(const std::vector<QString>& values);

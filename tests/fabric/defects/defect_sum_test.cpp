@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "data/qstring_print.h"
+#include "db/connection.h"
 #include "db/registry.h"
 #include "fabric/defects/defect_sum.h"
 #include "fabric/defects/work_shifts.h"
@@ -29,7 +30,7 @@ protected:
         if (c.from.isEmpty()) c.from = "2026/06/01";
         if (c.to.isEmpty()) c.to = "2026/06/30";
         std::vector<db::Value> params;
-        const QString sql = fabric::fnDefectSumSql(c, &params);
+        const QString sql = fabric::fnDefectSumSql(c, shell->session().connection()->isServer(), &params);
         QStringList out = rows(sql, params);
         if (briefly)
             for (QString& r : out) r = brief(r);
@@ -136,7 +137,7 @@ TEST_F(DefectSum, CodesFilterAndValuesAreBound)
         c.scope = "1";
         k.set(c);
         std::vector<db::Value> params;
-        EXPECT_FALSE(fabric::fnDefectSumSql(c, &params).contains("0102")) << k.what;
+        for (bool server : {false, true}) EXPECT_FALSE(fabric::fnDefectSumSql(c, server, &params).contains("0102")) << k.what;
         EXPECT_EQ(query(c), k.expected) << k.what;
     }
 }
