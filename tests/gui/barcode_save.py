@@ -186,14 +186,7 @@ def find_again(root):
 def viewer(root, shot):
     """Ctrl+P: the packing list in the viewer, its page count, a screenshot; Escape closes it."""
     g.key("ctrl+p")
-    g.need(root, name="PDF 저장", timeout=15)
-    pages = until("the viewer's page count", lambda: [n.name for n in g.find_all(root, role="label")
-                                                      if n.name and " / " in n.name and g.is_showing(n)])
-    time.sleep(0.5)  # the page is painted after its count
-    g.shot(shot + b.SUFFIX)
-    g.key("Escape")
-    until("the viewer closed", lambda: g.find(root, name="PDF 저장", timeout=0) is None, timeout=5)
-    return pages[0]
+    return g.report_viewer(root, shot + b.SUFFIX, timeout=15)
 
 
 def print_from_toolbar(root):

@@ -89,13 +89,9 @@ def kntq0510(root):
     time.sleep(4)
     g.shot("KNTQ0510-month-by-customer" + SUFFIX)
     g.key("F10")
-    time.sleep(8)
-    g.shot("KNTQ0510-report" + SUFFIX)
-    viewer = g.find(root, name="FrmRptView", timeout=5) or g.find(root, contains="KNTQ0510_NEW", timeout=2)
-    g.key("Escape")
-    time.sleep(1)
+    pages = g.report_viewer(root, "KNTQ0510-report" + SUFFIX)
     dismiss(root)
-    print("report viewer found" if viewer is not None else "report viewer not found by name")
+    print("ok  the month's report in the viewer:", pages)
 
 
 def kntq0502(root):

@@ -81,13 +81,9 @@ def receivables(root):
     g.key("Escape")
     print(f"ok  {heads} headquarters of {code} in the list")
     g.press(g.need(root, contains="미수금 관리 현황"))
-    time.sleep(8)
-    g.shot(SHOT + "-receivables")
-    viewer = g.find(root, name="FrmRptView", timeout=5) or g.find(root, contains="KNTQ08HB_3_MISU_6", timeout=2)
-    print("report viewer found" if viewer is not None else "report viewer not found by name")
-    g.key("Escape")
-    time.sleep(1)
+    pages = g.report_viewer(root, SHOT + "-receivables")
     dismiss(root)
+    print("ok  the receivables in the viewer:", pages)
 
 
 if __name__ == "__main__":

@@ -279,6 +279,29 @@ def alive(proc_name="knt"):
     return subprocess.run(["pgrep", "-x", proc_name], capture_output=True).returncode == 0
 
 
+def report_viewer(root, shot_name, timeout=20):
+    """The report viewer a button or key has opened: waits for it and its page count ("1 / 5"), takes a
+    screenshot, closes it with Escape and returns the page count. Fails when no viewer comes."""
+    need(root, name="PDF 저장", timeout=timeout)
+    end = time.time() + 10
+    pages = []
+    while not pages and time.time() < end:
+        pages = [n.name for n in find_all(root, role="label") if n.name and " / " in n.name and is_showing(n)]
+        if not pages:
+            time.sleep(0.3)
+    if not pages:
+        raise Failed("the report viewer shows no page count")
+    time.sleep(0.5)  # the page is painted after its count
+    shot(shot_name)
+    key("Escape")
+    end = time.time() + 5
+    while find(root, name="PDF 저장", timeout=0) is not None:
+        if time.time() > end:
+            raise Failed("the report viewer did not close")
+        time.sleep(0.3)
+    return pages[0]
+
+
 def step(title):
     print(f"--- {title}", flush=True)
 
