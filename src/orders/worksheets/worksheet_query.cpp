@@ -73,22 +73,21 @@ void worksheetList(db::ProcedureContext& ctx)
         lastStep[sheet] = qMax(lastStep.value(sheet), step);
         kg[sheet + QLatin1Char('|') + s.GData(3)].append({step, s.GData(5).toDouble()});
     }
+    // The query's own result set is handed on, its two kilogram columns written in place: a
+    // year of combinations is held once, not copied into a second set.
     if (!s.OpenResult(sql)) throw db::ProcedureError(s.ErrorText().toStdString());
-    std::vector<std::string> names;
-    for (int f = 0; f < s.FieldCount(); ++f) names.push_back(s.FieldName(f).toStdString());
-    db::ResultSet out(names);
-    for (; !s.EOF(); s.MoveNext()) {
-        std::vector<db::Value> row;
-        for (int f = 0; f < s.FieldCount(); ++f) row.push_back(s.Fields(f));
-        const QString sheet = s.GData(0) + QLatin1Char('|') + s.GData(8) + QLatin1Char('|') + s.GData(15);
+    std::vector<db::ResultSet> sets = s.TakeResults();
+    if (sets.empty()) throw db::ProcedureError("KNTQ0110: the query gave no result");
+    db::ResultSet& out = sets.front();
+    for (std::size_t r = 0; r < out.rowCount(); ++r) {
+        const QString sheet = out.text(r, 0) + QLatin1Char('|') + out.text(r, 8) + QLatin1Char('|') + out.text(r, 15);
         double last = 0, total = 0;
-        for (const auto& [step, amount] : kg.value(sheet + QLatin1Char('|') + s.GData(17))) {
+        for (const auto& [step, amount] : kg.value(sheet + QLatin1Char('|') + out.text(r, 17))) {
             total += amount;
             if (step == lastStep.value(sheet)) last += amount;
         }
-        row[19] = last;
-        row[20] = total;
-        out.appendRow(row);
+        out.setReal(r, 19, last);
+        out.setReal(r, 20, total);
     }
     ctx.addResult(std::move(out));
 }
