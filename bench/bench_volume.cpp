@@ -1,12 +1,15 @@
-// The yarn store's queries and saves as the years pile up: the demo's year at 1, 3 and 10 times
-// its boxes a day (every other area's demo as it is), written through the same statements the
-// screens write, on SQLite or on a server. Each measure runs five times and prints its median
-// beside the median of plain SQL written by hand for the same rows (the rows are compared), the
-// ratio of the two and the growth from the smallest volume to the largest.
+// The queries and saves as the years pile up: the demo's year at 1, 3 and 10 times its yarn boxes
+// a day, its styles and its samples a month (every other area's demo as it is), written through
+// the same statements the screens write, on SQLite or on a server. Each measure runs five times
+// and prints its median beside the median of plain SQL written by hand for the same rows (the
+// rows are compared), the ratio of the two and the growth from the smallest volume to the
+// largest. The query screens' measures (KNTQ0110, KNTI0205_1) time the screen's query and fill
+// and print the process's resident growth over one fill on a screen opened afresh: its peak and
+// what the filled screen still holds.
 //
 //   KNT_BENCH_VOLUMES=1,3,10        the volumes (default 1,3,10)
 //   KNT_BENCH_ONLY=stock-today,...  only these measures
-//   KNT_BENCH_PG=postgresql://...   on this server (a database per volume, made afresh) instead of SQLite
+//   KNT_BENCH_PG=postgresql://...   on this server (a database per volume, knt_mill_N, kept) instead of SQLite
 //   KNT_BENCH_VOLUME_DIR=DIR        keeps the SQLite files there and uses them again
 //   KNT_BENCH_RUNS=5                runs per measure
 //   KNT_BENCH_BEFORE=1              the out-log's box index as it was before (the box alone), for
@@ -24,21 +27,38 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 
+#include <malloc.h>
+
 #include <algorithm>
 #include <cstdio>
+#include <cstring>
+#include <fstream>
 #include <functional>
 #include <map>
 
 #include "app/area.h"
 #include "app/demo_data.h"
+#include "app/globals.h"
+#include "app/messages.h"
+#include "app/screen.h"
+#include "app/screen_registry.h"
+#include "app/shell/function_keys.h"
+#include "app/shell/main_window.h"
 #include "areas/area_list.h"
+#include "controls/boxes/combo_box.h"
+#include "controls/boxes/date_box.h"
 #include "controls/grid/spread.h"
 #include "data/sql_text.h"
 #include "db/connection.h"
 #include "db/db_session.h"
 #include "db/pg_link.h"
 #include "db/schema.h"
+#include "db/sql/translator.h"
 #include "gridtools/stock_subtotals.h"
+#include "orders/orders.h"
+#include "orders/worksheets/KNTQ0111.h"
+#include "samples/samples.h"
+#include "samples/tracking/KNTI0205_1.h"
 #include "platform/clock.h"
 #include "yarn/stock/box_columns.h"
 #include "yarn/box_numbers.h"
@@ -75,6 +95,7 @@ Rows sessionRows(db::DbSession& s)
 struct Store {
     std::shared_ptr<db::Connection> conn;
     std::unique_ptr<db::DbSession> session;
+    QString database; // the file or the server URI, for the screens' own connection
 };
 
 // Plain SQL of the backend itself, past the dialect's translation.
@@ -126,7 +147,7 @@ std::shared_ptr<db::Connection> freshDatabase()
     std::string error;
     const QByteArray pg = qgetenv("KNT_BENCH_PG");
     auto c = pg.isEmpty() ? db::Connection::open(file.toStdString(), &error, {}, {}, true)
-                          : db::Connection::openServer(QString::fromUtf8(pg).replace(QStringLiteral("/postgres?"), QStringLiteral("/knt_volume_1?")).toStdString(), {}, &error);
+                          : db::Connection::openServer(QString::fromUtf8(pg).replace(QStringLiteral("/postgres?"), QStringLiteral("/knt_mill_1?")).toStdString(), {}, &error);
     static bool made = false;
     if (!made) {
         made = true;
@@ -347,8 +368,12 @@ const char* kBlockListBefore =
 QStringList volumeStatements(int volume)
 {
     QStringList statements;
-    for (const app::Area* area : app::fnAreas())
-        if (area->demoData && QLatin1String(area->name) != QLatin1String("yarn")) statements << area->demoData();
+    for (const app::Area* area : app::fnAreas()) {
+        const QLatin1String name(area->name);
+        if (name == QLatin1String("orders")) statements << fnDemoOrderVolumeStatements(volume);
+        else if (name == QLatin1String("samples")) statements << fnDemoSampleVolumeStatements(volume);
+        else if (area->demoData && name != QLatin1String("yarn")) statements << area->demoData();
+    }
     return statements << yarn::fnDemoYarnVolumeStatements(volume);
 }
 
@@ -362,7 +387,7 @@ Store open(int volume)
         auto admin = db::Connection::openServer(pg.toStdString(), {}, &error);
         if (!admin) std::fprintf(stderr, "bench_volume: %s\n", error.c_str()), std::exit(1);
         // A database per volume, kept for the next run once its year is written.
-        const std::string name = "knt_volume_" + std::to_string(volume);
+        const std::string name = "knt_mill_" + std::to_string(volume);
         QString uri = QString::fromUtf8(pg);
         uri.replace(QStringLiteral("/postgres?"), QStringLiteral("/") + QString::fromStdString(name) + QStringLiteral("?"));
         std::string ignored;
@@ -375,6 +400,7 @@ Store open(int volume)
             }
             if (made) st.conn = kept;
         }
+        st.database = uri;
         if (!made) {
             admin->execNative("DROP DATABASE IF EXISTS " + name);
             admin->execNative("CREATE DATABASE " + name);
@@ -384,8 +410,9 @@ Store open(int volume)
         static QTemporaryDir temp;
         const QString dir = qEnvironmentVariable("KNT_BENCH_VOLUME_DIR", temp.path());
         QDir().mkpath(dir);
-        const QString file = QDir(dir).filePath(QStringLiteral("volume-%1.db").arg(volume));
+        const QString file = QDir(dir).filePath(QStringLiteral("mill-%1.db").arg(volume));
         made = QFileInfo::exists(file);
+        st.database = file;
         st.conn = db::Connection::open(file.toStdString(), &error, {}, {}, true);
     }
     if (!st.conn) std::fprintf(stderr, "bench_volume: %s\n", error.c_str()), std::exit(1);
@@ -403,10 +430,12 @@ Store open(int volume)
     // A server keeps its statistics by itself; the program never analyses an SQLite file.
     if (st.conn->isServer()) native(*st.conn, QStringLiteral("ANALYZE"));
     st.session->OpenResult(QStringLiteral("SELECT (SELECT COUNT(*) FROM MK_IPGO_LOG), (SELECT COUNT(*) FROM MK_CHULGO_LOG), "
-                                          "(SELECT COUNT(*) FROM MK_BLOCKSTATUS)"));
-    std::fprintf(stderr, "volume %dx: %s in-log rows, %s out-log rows, %s boxes in stock (%lld s to write)\n", volume,
-                 qPrintable(st.session->GData(0)), qPrintable(st.session->GData(1)), qPrintable(st.session->GData(2)),
-                 t.elapsed() / 1000);
+                                          "(SELECT COUNT(*) FROM MK_BLOCKSTATUS), (SELECT COUNT(*) FROM MK_JSTYLE), "
+                                          "(SELECT COUNT(*) FROM MK_WS_PATTERN), (SELECT COUNT(*) FROM SMP_REQ)"));
+    std::fprintf(stderr, "volume %dx: %s in-log rows, %s out-log rows, %s boxes in stock, %s styles, %s worksheet combinations, "
+                 "%s sample fabrics (%lld s to write)\n", volume, qPrintable(st.session->GData(0)), qPrintable(st.session->GData(1)),
+                 qPrintable(st.session->GData(2)), qPrintable(st.session->GData(3)), qPrintable(st.session->GData(4)),
+                 qPrintable(st.session->GData(5)), t.elapsed() / 1000);
     st.session->MClose();
     return st;
 }
@@ -415,7 +444,153 @@ struct Measure {
     const char* name;
     std::function<Rows(Store&)> run;
     std::function<Rows(Store&)> baseline; // empty: none
+    // A query screen: `fill` (its query and fill) is timed in place of `run`, which gives the
+    // procedure's rows for the comparison once; `open` opens the screen afresh (untimed) before
+    // the fill whose resident growth is measured. The rows are compared as sets (rows of equal
+    // sort keys may come in either order).
+    std::function<void(Store&)> fill = {};
+    std::function<void(Store&)> open = {};
 };
+
+// A line of /proc/self/status in kilobytes ("VmRSS:", "VmHWM:").
+long statusKb(const char* key)
+{
+    std::ifstream in("/proc/self/status");
+    std::string line;
+    while (std::getline(in, line))
+        if (line.rfind(key, 0) == 0) return std::atol(line.c_str() + std::strlen(key));
+    return 0;
+}
+
+// The resident growth over `f` in megabytes: its peak, and what is still held when it returns.
+// Freed heap is handed back first, and the peak is reset to the present size.
+std::pair<double, double> residentGrowthMb(const std::function<void()>& f)
+{
+    malloc_trim(0);
+    const long before = statusKb("VmRSS:");
+    std::ofstream("/proc/self/clear_refs") << "5";
+    f();
+    const long peak = statusKb("VmHWM:");
+    malloc_trim(0);
+    const long after = statusKb("VmRSS:");
+    return {(peak - before) / 1024.0, (after - before) / 1024.0};
+}
+
+// The screens run on their own connection to the store's database, as a workstation's; a shell
+// with its main window is made once, the connection for each volume.
+void shellFor(Store& st)
+{
+    for (const char* id : {"KNTQ0111", "KNTI0205_1"})
+        if (Screen* s = fnScreenInstance(QString::fromLatin1(id))) s->Unload();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    delete std::exchange(gobjConnHolder, nullptr);
+    auto* holder = new db::ConnectionHolder();
+    holder->Database = st.database;
+    if (!holder->Connect()) std::fprintf(stderr, "bench_volume: %s\n", qPrintable(holder->ErrorText())), std::exit(1);
+    gobjConnHolder = holder;
+    gsUserCode = QStringLiteral("BENCH");
+    for (const char* id : {"KNTQ0111", "KNTI0205_1"})
+        st.session->ExecuteSql(QStringLiteral("INSERT INTO TCFPMS (EMP_CODE, PRG_CODE, PMS_SAVE, PMS_DEL, PMS_QRY, PMS_PRINT) "
+                                              "SELECT 'BENCH', '%1', '1', '1', '1', '1' WHERE NOT EXISTS (SELECT 1 FROM TCFPMS "
+                                              "WHERE EMP_CODE = 'BENCH' AND PRG_CODE = '%1')").arg(QLatin1String(id)));
+    if (!gfrmMain) {
+        sbMessages_Init({});
+        sbFuncKey_Init();
+        gfrmMain = new KNTMAIN;
+        gfrmMain->MDIForm_Load();
+    }
+}
+
+template <class S>
+S& screenOf(const char* id, bool fresh)
+{
+    if (fresh)
+        if (Screen* s = fnScreenInstance(QString::fromLatin1(id))) {
+            s->Unload();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        }
+    auto* s = static_cast<S*>(fnScreenLoad(QString::fromLatin1(id)));
+    if (!s) std::fprintf(stderr, "bench_volume: %s does not open\n", id), std::exit(1);
+    return *s;
+}
+
+// KNTQ0111 asked for every worksheet: no condition at all.
+KNTQ0111& worksheetScreen(bool fresh)
+{
+    KNTQ0111& s = screenOf<KNTQ0111>("KNTQ0111", fresh);
+    s.FromDate->setText(QString());
+    s.ToDate->setText(QString());
+    return s;
+}
+
+// KNTI0205_1 over the last year, every status.
+KNTI0205_1& trackingScreen(bool fresh)
+{
+    KNTI0205_1& s = screenOf<KNTI0205_1>("KNTI0205_1", fresh);
+    s.cond.FromDate->setText(platform::Clock::today().addYears(-1).toString(QStringLiteral("yyyy/MM/dd")));
+    s.cond.CBOSMP_STATUS->setListIndex(0);
+    s.cond.CBOSMP_STATUS->Click();
+    return s;
+}
+
+// Every result set of a batch in the screens' dialect, row after row.
+Rows procedureRows(Store& st, const QString& exec)
+{
+    Rows out;
+    if (!st.session->OpenResult(exec)) std::fprintf(stderr, "bench_volume: %s\n", qPrintable(st.session->ErrorText()));
+    do
+        for (; !st.session->EOF(); st.session->MoveNext()) {
+            QStringList f;
+            for (int i = 0; i < st.session->FieldCount(); ++i) f << cell(st.session->GData(i));
+            out << f.join(QLatin1Char('|'));
+        }
+    while (st.session->NextResult());
+    st.session->MClose();
+    return out;
+}
+
+// Text of the screens' dialect in the backend's own SQL, rows of every statement in turn.
+Rows translatedRows(Store& st, const QStringList& statements)
+{
+    db::sql::Options options;
+    options.dialect = st.conn->isServer() ? db::sql::Dialect::Postgres : db::sql::Dialect::Sqlite;
+    Rows out;
+    for (const QString& sql : statements)
+        for (const db::sql::Step& step : db::sql::translate(sql.toStdString(), options).steps)
+            out << nativeRows(*st.conn, QString::fromStdString(step.sql));
+    return out;
+}
+
+// Every worksheet combination by hand: the procedure's columns in one statement, the kilograms of
+// the combination's latest round and of all its rounds looked up by the allocations' key (a
+// grouped derived table joined instead is planned by the server as a scan of it per row).
+const char* kWorksheetsByHand = R"(SELECT J.COM_CODE, C.SNAME, J.EMP_CODE, U.EMP_KNAME, J.CUST_EMP, J.BUY_CODE, J.DIV_CODE,
+       B.BUY_NAME, J.PO_NO, J.STYLE_NO, W.WS_PART, W.WS_NAME, W.TG_CODE, G.TG_NAME, W.YARN_GUBUN, W.WS_SERL,
+       LTRIM(ISNULL(F.TF_NAME, '') + ' ' + ISNULL(FS.TFS_NAME, '')), P.NAME_NO, P.GUBUN_NAME,
+       ISNULL((SELECT SUM(ISNULL(S.ALLOC_KG, 0)) FROM MK_WS_STYLE_SUB S WHERE S.PO_NO = P.PO_NO AND S.COM_CODE = P.COM_CODE
+                  AND S.WS_SERL = P.WS_SERL AND S.NAME_NO = P.NAME_NO
+                  AND S.STEP = (SELECT MAX(X.STEP) FROM MK_WS_STYLE_SUB X WHERE X.PO_NO = P.PO_NO AND X.COM_CODE = P.COM_CODE
+                                   AND X.WS_SERL = P.WS_SERL)), 0),
+       ISNULL((SELECT SUM(ISNULL(S.ALLOC_KG, 0)) FROM MK_WS_STYLE_SUB S WHERE S.PO_NO = P.PO_NO AND S.COM_CODE = P.COM_CODE
+                  AND S.WS_SERL = P.WS_SERL AND S.NAME_NO = P.NAME_NO), 0), W.CHIM_CNT,
+       CASE WHEN W.WIDTH_ETC IS NULL THEN CONVERT(VARCHAR(12), W.WIDTH)
+            ELSE ISNULL(CONVERT(VARCHAR(12), W.WIDTH), '') + ' / ' + CONVERT(VARCHAR(12), W.WIDTH_ETC) END,
+       CONVERT(VARCHAR(12), W.M2_WEIGHT), P.LL_STD, P.LL_F, P.LL_B, P.LL_T, P.LL_SP
+  FROM MK_JSTYLE J
+  JOIN MK_WORKSHEET W ON W.COM_CODE = J.COM_CODE AND W.PO_NO = J.PO_NO
+  JOIN MK_WS_PATTERN P ON P.COM_CODE = W.COM_CODE AND P.PO_NO = W.PO_NO AND P.WS_SERL = W.WS_SERL
+  LEFT JOIN TSL15 C ON C.CODE = J.COM_CODE
+  LEFT JOIN TCFUSER U ON U.EMP_CODE = J.EMP_CODE
+  LEFT JOIN MK_BUYER B ON B.BUY_CODE = J.BUY_CODE
+  LEFT JOIN MK_TEXTILE_GROUP G ON G.TG_CODE = W.TG_CODE
+  LEFT JOIN MK_FORMATION F ON F.TG_CODE = W.TG_CODE AND F.TF_CODE = W.TF_CODE
+  LEFT JOIN MK_TEXTILE_FORMATION FS ON FS.TG_CODE = W.TG_CODE AND FS.TF_CODE = W.TF_CODE AND FS.TFS_CODE = W.TFS_CODE
+ ORDER BY C.SNAME, J.STYLE_NO, J.PO_NO, W.WS_SERL, P.NAME_NO)";
+
+QStringList trackingValues()
+{
+    return {platform::Clock::today().addYears(-1).toString(QStringLiteral("yyyy/MM/dd")), "", "", "", "", "", "1", "1", "", "", ""};
+}
 
 double medianMs(const std::function<void()>& f, int runs)
 {
@@ -617,6 +792,18 @@ std::vector<Measure> measures()
         {"start-schema", [](Store&) { db::openSchema(*freshDatabase()); return Rows(); }, {}},
         {"start-schema-compare", [](Store&) { db::checkSchema(*freshDatabase()); return Rows(); }, {}},
         {"KNTQ0213-grid", [](Store& st) { return stockGrid(st, true); }, [](Store& st) { return stockGrid(st, false); }},
+        {"KNTQ0110",
+         [](Store& st) { return procedureRows(st, QStringLiteral("EXEC KNTQ0110 '', '', '', '', '', '', '', '', '', '', '', '', '', ''")); },
+         [](Store& st) { return translatedRows(st, {QString::fromUtf8(kWorksheetsByHand)}); },
+         [](Store&) { worksheetScreen(false).fnDataSSQuery(); }, [](Store&) { worksheetScreen(true); }},
+        {"KNTI0205_1",
+         [](Store& st) {
+             QStringList quoted;
+             for (const QString& v : trackingValues()) quoted << fnSqlStr(v);
+             return procedureRows(st, QStringLiteral("EXEC KNTI0205_1 ") + quoted.join(QStringLiteral(", ")));
+         },
+         [](Store& st) { return translatedRows(st, fnSampleTrackingStatements(trackingValues())); },
+         [](Store&) { trackingScreen(false).fnDataSSQuery(); }, [](Store&) { trackingScreen(true); }},
     };
 }
 
@@ -638,6 +825,7 @@ int main(int argc, char** argv)
     const bool before = qEnvironmentVariableIntValue("KNT_BENCH_BEFORE") == 1;
     for (int volume : volumes) {
         Store st = open(volume);
+        shellFor(st);
         native(*st.conn, QStringLiteral("DROP INDEX IX_MK_CHULGO_LOG_BARCODE"));
         native(*st.conn, QStringLiteral("CREATE INDEX IX_MK_CHULGO_LOG_BARCODE ON MK_CHULGO_LOG (%1)")
                              .arg(before ? QStringLiteral("BARCODE") : QStringLiteral("BARCODE, OUT_GUBUN, CHULGO_DATE")));
@@ -662,18 +850,32 @@ int main(int argc, char** argv)
             }
             // Untimed first: on a server a statement sent with values is planned for them its
             // first five times and then keeps one plan, so both sides are timed past that.
-            for (int warm = st.conn->isServer() ? 6 : 1; warm > 0; --warm) {
+            std::pair<double, double> resident{-1, -1};
+            if (m.fill) {
+                // The rows once, the resident growth of one fill on a screen opened afresh.
                 got = m.run(st);
+                m.open(st);
+                resident = residentGrowthMb([&] { m.fill(st); });
+            }
+            for (int warm = st.conn->isServer() ? 6 : 1; warm > 0; --warm) {
+                if (m.fill) m.fill(st);
+                else got = m.run(st);
                 if (m.baseline) want = m.baseline(st);
             }
-            const double ms = medianMs([&] { got = m.run(st); }, runs);
+            const double ms = medianMs([&] { m.fill ? m.fill(st) : void(got = m.run(st)); }, runs);
             const double base = m.baseline ? medianMs([&] { want = m.baseline(st); }, runs) : 0;
             auto& [ms1, base1] = first.try_emplace(m.name, ms, base).first->second;
+            if (m.fill) {
+                got.sort();
+                want.sort();
+            }
             const QString same = !m.baseline ? QStringLiteral("%1 rows").arg(got.size())
                 : got == want              ? QStringLiteral("%1 rows, same").arg(got.size())
                                            : QStringLiteral("ROWS DIFFER (%1 / %2)").arg(got.size()).arg(want.size());
-            std::printf("%-18s %5dx %12.1f %12.1f %7.2f %8.2f %s\n", m.name, volume, ms, base, base > 0 ? ms / base : 0.0, ms / ms1,
+            std::printf("%-18s %5dx %12.1f %12.1f %7.2f %8.2f %s", m.name, volume, ms, base, base > 0 ? ms / base : 0.0, ms / ms1,
                         qPrintable(same));
+            if (m.fill) std::printf(", fill peak +%.0f MB, held +%.0f MB", resident.first, resident.second);
+            std::printf("\n");
             if (m.baseline && got != want)
                 for (int i = 0, shown = 0; i < int(std::max(got.size(), want.size())) && shown < 3; ++i)
                     if (got.value(i) != want.value(i))

@@ -139,6 +139,13 @@ QString DbSession::FieldName(int field) const
     return QString::fromStdString(current_->columnName(field));
 }
 
+std::vector<ResultSet> DbSession::TakeResults()
+{
+    std::vector<ResultSet> taken = std::move(results_);
+    MClose();
+    return taken;
+}
+
 bool DbSession::NextResult()
 {
     if (resultIndex_ + 1 >= results_.size()) {
@@ -146,6 +153,9 @@ bool DbSession::NextResult()
         resultIndex_ = results_.size();
         return false;
     }
+    // The set left behind can no longer be reached: it goes now, so that a batch of several
+    // large sets read one after another holds one at a time.
+    results_[resultIndex_] = ResultSet();
     current_ = &results_[++resultIndex_];
     row_ = 0;
     return true;

@@ -50,6 +50,8 @@ public:
     // Makes the next result set of the last statement current; False when there is none.
     bool NextResult();
     bool MClose();
+    // Hands the result sets of the last statement over, as they are; the session is closed after.
+    std::vector<ResultSet> TakeResults();
     bool ExecuteSql(const QString& sql);
     bool ExecuteSql(const QString& sql, const std::vector<Value>& params);
     // Runs the statements in order, each with its values, as one unit (on a server sent together

@@ -163,6 +163,14 @@ void ResultSet::appendIntegerCell(std::int64_t v)
     c.i = v;
 }
 
+void ResultSet::setReal(std::size_t row, int col, double v)
+{
+    const std::size_t n = row * names_.size() + static_cast<std::size_t>(col);
+    Cell& c = cellBlocks_[n / kCellsPerBlock][n % kCellsPerBlock];
+    c.type = Real;
+    c.r = v;
+}
+
 void ResultSet::appendRealCell(double v)
 {
     Cell& c = newCell();

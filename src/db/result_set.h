@@ -44,6 +44,8 @@ public:
     // give for the number anyway (read as text far more often than as a number), else as the number.
     void appendIntegerText(const char* data, std::size_t length);
     void appendRealText(const char* data, std::size_t length);
+    // Puts a number in place of a cell's value (a column a procedure computes after its query).
+    void setReal(std::size_t row, int col, double v);
 
 private:
     enum Type : std::uint8_t { Null, Integer, Real, Text, IntegerText, RealText };

@@ -70,7 +70,9 @@ QString num(double v) { return QString::number(v, 'f', v == qRound(v) ? 0 : 3); 
 
 } // namespace
 
-QStringList fnDemoOrderStatements()
+QStringList fnDemoOrderStatements() { return fnDemoOrderVolumeStatements(1); }
+
+QStringList fnDemoOrderVolumeStatements(int volume)
 {
     const QString user = q(kDemoSuperuser);
     const QStringList customers = sellingCustomers();
@@ -82,7 +84,7 @@ QStringList fnDemoOrderStatements()
     for (int m = 11; m >= 0; --m) {
         const QDate month = today.addMonths(-m);
         const QString yyyymm = month.toString(QStringLiteral("yyyyMM"));
-        const int perMonth = 115 + (m * 7) % 20; // about 1,500 in the year
+        const int perMonth = (115 + (m * 7) % 20) * std::max(1, volume); // about 1,500 in the year at 1x
         for (int i = 1; i <= perMonth; ++i, ++seq) {
             const QString poNo = yyyymm + QStringLiteral("%1").arg(i, 4, 10, QLatin1Char('0'));
             const QString cust = customers[seq * 7 % customers.size()];

@@ -16,6 +16,8 @@ std::vector<db::SchemaObject> fnRoundSchema();
 std::vector<db::SchemaObject> fnSubconSchema();
 // A year of styles and worksheets for the demo's selling customers (demo.cpp).
 QStringList fnDemoOrderStatements();
+// The same year at `volume` times its styles a month (the volume benchmark's orders).
+QStringList fnDemoOrderVolumeStatements(int volume);
 // Order rounds, allocations and status histories of the demo worksheets (demo_rounds.cpp).
 QStringList fnDemoRoundStatements();
 // Subcontract sheets with their yarn rates, and a few renumbered styles (demo_subcon.cpp).

@@ -359,6 +359,60 @@ TEST_F(GridRows, TheBulkFillWritesRowsByColumnTypeAndSetsTheRowCount)
     EXPECT_EQ(grid.GetText(0, 1), "");
 }
 
+// A row filled with its image keeps what it was given, whatever its cells store or become since:
+// a number the column writes in its own form, a field past the last column, a cell edited, moved,
+// sorted or cut off by fewer columns, a row filled again.
+TEST_F(GridRows, ARowFilledWithItsImageKeepsTheFieldsAsGivenWhateverItsCellsBecome)
+{
+    grid.Col = 2;
+    grid.Row = -1;
+    grid.setCellType(ss::CellTypeFloat);
+    grid.setTypeFloatDecimalPlaces(2);
+    const std::vector<std::vector<QString>> records = {{"a", "20", "x", "p", "extra"}, {"b", "", "y", "q", "e2"},
+                                                       {"a", "20", "x", "p", "extra"}};
+    auto fill = [&](const std::vector<std::vector<QString>>& rows) {
+        std::size_t i = 0;
+        return grid.FillRows(
+            1, -1,
+            [&](std::vector<QString>& f) {
+                if (i == rows.size()) return false;
+                f = rows[i++];
+                return true;
+            },
+            true);
+    };
+    ASSERT_EQ(fill(records), 3);
+    auto image = [&](int row) {
+        const controls::RowImage* i = grid.RowImage(row);
+        return i ? QStringList(i->read.begin(), i->read.end()).join('|') : QStringLiteral("(none)");
+    };
+    EXPECT_EQ(grid.GetText(2, 1), "20.00");
+    EXPECT_EQ(image(1), "a|20|x|p|extra");
+    EXPECT_EQ(image(2), "b||y|q|e2");
+    grid.SetText(1, 2, "changed");
+    grid.SetText(0, 2, "U"); // the row header is no field
+    EXPECT_EQ(image(2), "b||y|q|e2");
+    EXPECT_EQ(grid.GetText(1, 2), "changed");
+    grid.Sort(0, 1, 4, 3, ss::SortByRow, {1}, {ss::SortOrderDescending}); // whole rows
+    EXPECT_EQ(grid.GetText(1, 1), "changed");
+    EXPECT_EQ(image(1), "b||y|q|e2");
+    EXPECT_EQ(image(2), "a|20|x|p|extra");
+    grid.setMaxCols(2);
+    for (int r = 1; r <= 3; ++r) EXPECT_EQ(image(r).count('|'), 4) << r;
+    EXPECT_EQ(image(3), "a|20|x|p|extra");
+    grid.setMaxCols(4);
+    EXPECT_EQ(fill({{"n", "1.5"}}), 1);
+    EXPECT_EQ(image(1), "n|1.5");
+    // A row filled again without images keeps the image it had.
+    std::size_t once = 0;
+    grid.FillRows(1, 1, [&](std::vector<QString>& f) {
+        f = {"z", "2", "w"};
+        return once++ == 0;
+    });
+    EXPECT_EQ(grid.GetText(1, 1), "z");
+    EXPECT_EQ(image(1), "n|1.5");
+}
+
 TEST_F(GridRows, TheBulkFillGrowsPastTheRowCountAndStopsAtItsLimit)
 {
     int n = 0;

@@ -164,8 +164,10 @@ void GridModel::setMaxCols(int n)
     beginRemoveColumns({}, n + 1, old);
     columns_.resize(std::size_t(n) + 1);
     auto trim = [n](GridRow& r) {
-        if (r.text.size() > std::size_t(n) + 1)
+        if (r.text.size() > std::size_t(n) + 1) {
+            fixTextImage(r);
             r.text.resize(std::size_t(n) + 1);
+        }
         if (r.extra)
             std::erase_if(r.extra->cells, [n](const CellAttr& c) { return c.col > n; });
     };
@@ -192,13 +194,49 @@ void GridModel::setHeaderRows(int n)
     emit headerDataChanged(Qt::Horizontal, 0, maxCols());
 }
 
+TextSharing::TextSharing(int maxCols) : columns_(std::size_t(std::max(maxCols, 0)) + 1) {}
+
+QString TextSharing::share(int col, QString text)
+{
+    if (text.isEmpty() || col < 0 || std::size_t(col) >= columns_.size()) return text;
+    Column& c = columns_[std::size_t(col)];
+    if (text == c.last) return c.last;
+    if (c.open) {
+        const auto it = c.seen.constFind(text);
+        if (it != c.seen.cend()) {
+            c.last = *it;
+            return c.last;
+        }
+        if (c.seen.size() < kDistinct) c.seen.insert(text);
+        else {
+            c.open = false;
+            c.seen = {};
+        }
+    }
+    c.last = text;
+    return text;
+}
+
 const QString& GridModel::text(const GridRow& row, int col)
 {
     return col >= 0 && std::size_t(col) < row.text.size() ? row.text[std::size_t(col)] : kEmpty;
 }
 
+void GridModel::fixTextImage(GridRow& row)
+{
+    if (!row.extra || row.extra->textImage == 0) return;
+    auto image = std::make_shared<RowImage>();
+    image->read.reserve(std::size_t(row.extra->textImage));
+    for (int k = 0; k < row.extra->textImage; ++k) image->read.push_back(text(row, k + 1));
+    for (auto& [k, v] : row.extra->imageOwn) image->read[std::size_t(k)] = std::move(v);
+    row.extra->image = std::move(image);
+    row.extra->textImage = 0;
+    row.extra->imageOwn = {};
+}
+
 void GridModel::setText(GridRow& row, int col, QString v)
 {
+    if (col >= 1 && row.extra && row.extra->textImage >= col && text(row, col) != v) fixTextImage(row);
     if (std::size_t(col) >= row.text.size()) {
         if (v.isEmpty())
             return;

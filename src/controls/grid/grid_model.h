@@ -10,6 +10,8 @@
 #include <vector>
 
 #include <QAbstractTableModel>
+#include <QSet>
+#include <QString>
 
 #include "controls/grid/grid_types.h"
 
@@ -48,6 +50,12 @@ struct RowExtra {
     AttrSlots row{};
     std::vector<CellAttr> cells;
     std::shared_ptr<const RowImage> image;
+    // The fields of a fill's image (0: none kept so): each the row's own text of its column
+    // (field i, column i + 1) as it stands, except those in `imageOwn` (read otherwise than
+    // stored, or past the last column). The image is made of them only when one of those texts
+    // is about to change or the image is asked for: a year of filled rows keeps no second copy.
+    int textImage = 0;
+    std::vector<std::pair<int, QString>> imageOwn;
 };
 
 struct GridRow {
@@ -69,6 +77,27 @@ struct GridColumn {
     double width = kDefaultColWidth;
     bool hidden = false;
     int merge = ss::MergeNone;
+};
+
+// The texts of a bulk fill, shared between the cells of a column that hold the same text: a year
+// of rows repeats its customers, names, codes and colours down the columns, and a shared text
+// costs its cell no storage of its own. The values a column has had are remembered up to a
+// bound; a column of more distinct values (numbers, keys) is then compared with the row above
+// only.
+class TextSharing {
+public:
+    explicit TextSharing(int maxCols);
+    // `text` itself, or an equal text of the column met before (sharing its storage).
+    QString share(int col, QString text);
+
+private:
+    static constexpr int kDistinct = 512;
+    struct Column {
+        QString last;
+        QSet<QString> seen;
+        bool open = true; // still remembering its values
+    };
+    std::vector<Column> columns_;
 };
 
 // A span: `cols` x `rows` cells drawn as one, from its anchor at (col, row).
@@ -113,6 +142,8 @@ public:
     const GridColumn& column(int c) const { return columns_[std::size_t(c)]; }
 
     static const QString& text(const GridRow& row, int col);
+    // The image a row's texts stand for, made of them now (before they change, or when asked for).
+    static void fixTextImage(GridRow& row);
     void setText(GridRow& row, int col, QString v);
     bool rowHasData(const GridRow& row) const; // any text in columns 1..MaxCols
 

@@ -91,8 +91,26 @@ int Spread::MaxRows() const { return model_->maxRows(); }
 const controls::RowImage* Spread::RowImage(int row) const
 {
     if (row < 1 || row > model_->maxRows()) return nullptr;
-    const controls::GridRow& r = model_->row(row);
+    controls::GridRow& r = model_->row(row);
+    GridModel::fixTextImage(r);
     return r.extra ? r.extra->image.get() : nullptr;
+}
+
+void Spread::keepRowImage(int row, std::vector<QString> read)
+{
+    if (row < 1 || row > model_->maxRows()) return;
+    controls::GridRow& r = model_->row(row);
+    if (read.empty()) {
+        setRowImage(row, std::make_shared<const controls::RowImage>());
+        return;
+    }
+    std::vector<std::pair<int, QString>> own;
+    for (std::size_t k = 0; k < read.size(); ++k)
+        if (k + 1 >= r.text.size() || read[k] != r.text[k + 1]) own.emplace_back(int(k), std::move(read[k]));
+    if (!r.extra) r.extra = std::make_unique<controls::RowExtra>();
+    r.extra->image.reset();
+    r.extra->textImage = int(read.size());
+    r.extra->imageOwn = std::move(own);
 }
 
 void Spread::setRowImage(int row, std::shared_ptr<const controls::RowImage> image)
@@ -104,6 +122,8 @@ void Spread::setRowImage(int row, std::shared_ptr<const controls::RowImage> imag
         r.extra = std::make_unique<controls::RowExtra>();
     }
     r.extra->image = std::move(image);
+    r.extra->textImage = 0;
+    r.extra->imageOwn = {};
 }
 
 void Spread::setMaxRows(int rows)

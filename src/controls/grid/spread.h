@@ -320,8 +320,10 @@ public:
     // Bulk path of the fills: writes rows from `firstRow` on, field i into column i + 1, one row
     // per call of `next` until it returns false or `maxRecords` rows were written; MaxRows then
     // ends at the last row written. Cells take their column's type as SetText does; row
-    // headers are emptied. Returns the number of rows written.
-    int FillRows(int firstRow, int maxRecords, const std::function<bool(std::vector<QString>& fields)>& next);
+    // headers are emptied. Returns the number of rows written. `keepImages`: each row written
+    // keeps the fields it was given as its image (RowImage), every field, past the last column too.
+    int FillRows(int firstRow, int maxRecords, const std::function<bool(std::vector<QString>& fields)>& next,
+                 bool keepImages = false);
 
     // ---- events ----
     std::function<void(int Col, int Row, int Col2, int Row2)> BlockSelected;
@@ -350,6 +352,10 @@ public:
     // moves (null when none); the saves compare the stored row with it.
     const controls::RowImage* RowImage(int row) const;
     void setRowImage(int row, std::shared_ptr<const controls::RowImage> image);
+    // The image of data row `row` from what its fill read (field i for column i + 1): the fields
+    // that are the row's texts as stored are not kept twice; the row stands for them until one
+    // of them changes.
+    void keepRowImage(int row, std::vector<QString> read);
 
     // For tests and tools: the view that shows the cells.
     QWidget* cellView() const;

@@ -537,7 +537,8 @@ void Spread::selectionFinished()
 
 // ---- bulk fill ----
 
-int Spread::FillRows(int firstRow, int maxRecords, const std::function<bool(std::vector<QString>& fields)>& next)
+int Spread::FillRows(int firstRow, int maxRecords, const std::function<bool(std::vector<QString>& fields)>& next,
+                     bool keepImages)
 {
     commitEditors();
     firstRow = std::max(firstRow, 1);
@@ -557,12 +558,18 @@ int Spread::FillRows(int firstRow, int maxRecords, const std::function<bool(std:
     // Rows past the last one are made here and added in one step when the fill ends, so that
     // the views see one insertion; in blocks, since their count is not known before.
     std::deque<controls::GridRow> added;
+    controls::TextSharing shared(maxCols), readShared(maxCols);
+    // An image keeps only the fields its row does not store as given (a number the column
+    // writes in its own form, a field past the last column): the row's texts stand for the rest.
+    std::vector<std::pair<int, QString>> own;
     while ((maxRecords < 0 || written < maxRecords) && next(fields)) {
         if (row > MaxRows() && written == 0 && row > MaxRows() + 1) // a gap before the first row filled
             model_->setMaxRows(row - 1);
         controls::GridRow& gr = row <= MaxRows() ? model_->row(row) : added.emplace_back(model_->rowStorage());
         std::pmr::vector<QString>& text = gr.text;
+        if (!keepImages) GridModel::fixTextImage(gr); // a row refilled keeps the image it had
         text.clear();
+        own.clear();
         text.reserve(std::size_t(maxCols) + 1);
         text.emplace_back(); // the row header's text goes too
         const bool plainRow = !gr.extra;
@@ -570,17 +577,29 @@ int Spread::FillRows(int firstRow, int maxRecords, const std::function<bool(std:
         for (int col = 1; col <= given; ++col) {
             QString& field = fields[std::size_t(col - 1)];
             if (plainRow && asWritten[std::size_t(col)]) {
-                text.emplace_back(std::move(field));
+                text.emplace_back(shared.share(col, std::move(field)));
                 continue;
             }
             const controls::CellTypeSettings& cell = plainRow ? *columnTypes[std::size_t(col)]
                                                               : model_->typeSettings(model_->attr(col, row, Attr::Type));
-            if (auto stored = cellfmt::normalize(std::move(field), cell))
-                text.emplace_back(std::move(*stored));
+            const QString asRead = keepImages ? field : QString();
+            std::optional<QString> stored = cellfmt::normalize(std::move(field), cell);
+            if (keepImages && (stored ? *stored != asRead : !asRead.isEmpty()))
+                own.emplace_back(col - 1, readShared.share(col, asRead));
+            if (stored)
+                text.emplace_back(shared.share(col, std::move(*stored)));
             else
                 text.emplace_back();
         }
         text.resize(std::size_t(maxCols) + 1);
+        if (keepImages) {
+            for (std::size_t k = std::size_t(given); k < fields.size(); ++k)
+                if (!fields[k].isEmpty()) own.emplace_back(int(k), std::move(fields[k]));
+            if (!gr.extra) gr.extra = std::make_unique<controls::RowExtra>();
+            gr.extra->image = fields.empty() ? std::make_shared<const controls::RowImage>() : nullptr;
+            gr.extra->textImage = int(fields.size());
+            gr.extra->imageOwn = std::move(own);
+        }
         ++row;
         ++written;
     }

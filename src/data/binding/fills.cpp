@@ -69,10 +69,10 @@ void keepImages(db::DbSession& result, Spread& grid, int rows)
     result.MoveFirst();
     const int fields = result.FieldCount();
     for (int r = 1; r <= rows && !result.EOF(); ++r, result.MoveNext()) {
-        auto image = std::make_shared<controls::RowImage>();
-        image->read.reserve(std::size_t(fields));
-        for (int k = 0; k < fields; ++k) image->read.push_back(result.GData(k));
-        grid.setRowImage(r, std::move(image));
+        std::vector<QString> read;
+        read.reserve(std::size_t(fields));
+        for (int k = 0; k < fields; ++k) read.push_back(result.GData(k));
+        grid.keepRowImage(r, std::move(read));
     }
     while (!result.EOF()) result.MoveNext();
 }
@@ -109,11 +109,13 @@ void fillFromResult(db::DbSession& result, Spread& grid, const std::vector<GridC
                 comboCols.push_back(k);
     std::vector<std::vector<std::pair<int, QString>>> comboValues;
 
+    // Every field goes, past the last column too: the rows keep them all as their images.
+    const int fields = result.FieldCount();
     const int rows = grid.FillRows(1, -1, [&](std::vector<QString>& out) {
         if (result.EOF())
             return false;
-        out.resize(std::size_t(maxCols));
-        for (int k = 0; k < maxCols; ++k)
+        out.resize(std::size_t(fields));
+        for (int k = 0; k < fields; ++k)
             out[std::size_t(k)] = result.GData(k);
         if (!comboCols.empty()) {
             auto& values = comboValues.emplace_back();
@@ -122,7 +124,7 @@ void fillFromResult(db::DbSession& result, Spread& grid, const std::vector<GridC
         }
         result.MoveNext();
         return true;
-    });
+    }, true);
     for (int r = 1; r <= rows; ++r) {
         if (pass == ComboPass::CopyChoice)
             copyComboChoices(grid, r, maxCols);
@@ -131,7 +133,6 @@ void fillFromResult(db::DbSession& result, Spread& grid, const std::vector<GridC
     }
     sbSSClearAll(grid);
     grid.setMaxRows(rows);
-    keepImages(result, grid, rows);
 }
 
 } // namespace

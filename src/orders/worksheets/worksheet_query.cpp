@@ -59,9 +59,15 @@ void worksheetList(db::ProcedureContext& ctx)
     if (!arg(14).isEmpty()) sql += QStringLiteral("\n   AND P.GUBUN_NAME LIKE ") + contains(arg(14));
     sql += QStringLiteral("\n ORDER BY C.SNAME, J.STYLE_NO, J.PO_NO, W.WS_SERL, P.NAME_NO");
 
+    // The query's own result set is handed on, its two kilogram columns written in place: a
+    // year of combinations is held once, not copied into a second set (and read before the
+    // allocations, so that the server's answer is not held beside them).
+    db::DbSession s(ctx.connection().shared_from_this());
+    if (!s.OpenResult(sql)) throw db::ProcedureError(s.ErrorText().toStdString());
+    std::vector<db::ResultSet> sets = s.TakeResults();
+    if (sets.empty()) throw db::ProcedureError("KNTQ0110: the query gave no result");
     // The kilograms come from one grouped read of the allocations, joined here: a grouped derived
     // table in the join above costs the server a scan per row.
-    db::DbSession s(ctx.connection().shared_from_this());
     if (!s.OpenResult(QStringLiteral("SELECT COM_CODE, PO_NO, WS_SERL, NAME_NO, STEP, SUM(ISNULL(ALLOC_KG, 0)) "
                                      "FROM MK_WS_STYLE_SUB GROUP BY COM_CODE, PO_NO, WS_SERL, NAME_NO, STEP")))
         throw db::ProcedureError(s.ErrorText().toStdString());
@@ -73,22 +79,16 @@ void worksheetList(db::ProcedureContext& ctx)
         lastStep[sheet] = qMax(lastStep.value(sheet), step);
         kg[sheet + QLatin1Char('|') + s.GData(3)].append({step, s.GData(5).toDouble()});
     }
-    if (!s.OpenResult(sql)) throw db::ProcedureError(s.ErrorText().toStdString());
-    std::vector<std::string> names;
-    for (int f = 0; f < s.FieldCount(); ++f) names.push_back(s.FieldName(f).toStdString());
-    db::ResultSet out(names);
-    for (; !s.EOF(); s.MoveNext()) {
-        std::vector<db::Value> row;
-        for (int f = 0; f < s.FieldCount(); ++f) row.push_back(s.Fields(f));
-        const QString sheet = s.GData(0) + QLatin1Char('|') + s.GData(8) + QLatin1Char('|') + s.GData(15);
+    db::ResultSet& out = sets.front();
+    for (std::size_t r = 0; r < out.rowCount(); ++r) {
+        const QString sheet = out.text(r, 0) + QLatin1Char('|') + out.text(r, 8) + QLatin1Char('|') + out.text(r, 15);
         double last = 0, total = 0;
-        for (const auto& [step, amount] : kg.value(sheet + QLatin1Char('|') + s.GData(17))) {
+        for (const auto& [step, amount] : kg.value(sheet + QLatin1Char('|') + out.text(r, 17))) {
             total += amount;
             if (step == lastStep.value(sheet)) last += amount;
         }
-        row[19] = last;
-        row[20] = total;
-        out.appendRow(row);
+        out.setReal(r, 19, last);
+        out.setReal(r, 20, total);
     }
     ctx.addResult(std::move(out));
 }

@@ -64,7 +64,9 @@ QString num(double v) { return QString::number(v, 'f', 2); }
 
 } // namespace
 
-QStringList fnDemoSampleStatements()
+QStringList fnDemoSampleStatements() { return fnDemoSampleVolumeStatements(1); }
+
+QStringList fnDemoSampleVolumeStatements(int volume)
 {
     const QString user = q(kDemoSuperuser);
     const QStringList customers = sellingCustomers();
@@ -75,7 +77,7 @@ QStringList fnDemoSampleStatements()
     int seq = 0;
     for (int m = 11; m >= 0; --m) {
         const QDate month = today.addMonths(-m);
-        const int perMonth = 92 + (m * 5) % 17; // about 1,200 in the year
+        const int perMonth = (92 + (m * 5) % 17) * std::max(1, volume); // about 1,200 in the year at 1x
         const int days = m == 0 ? today.day() : month.daysInMonth();
         for (int i = 0; i < perMonth; ++i, ++seq) {
             const QDate day(month.year(), month.month(), 1 + (i * days) / perMonth);
@@ -84,8 +86,8 @@ QStringList fnDemoSampleStatements()
             const Fabric& first = kFabrics[seq % std::size(kFabrics)];
             const QString y = date.left(4), ym = date.left(7);
             const samples::SampleSerials s{
-                QStringLiteral("%1").arg(++yearSerial[y], 4, 10, QLatin1Char('0')),
-                QStringLiteral("%1").arg(++monthSerial[ym], 3, 10, QLatin1Char('0')),
+                QStringLiteral("%1").arg((yearSerial[y]++) % 9999 + 1, 4, 10, QLatin1Char('0')),
+                QStringLiteral("%1").arg((monthSerial[ym]++) % 999 + 1, 3, 10, QLatin1Char('0')),
                 QStringLiteral("%1").arg(++custSerial[y + cust], 3, 10, QLatin1Char('0')),
                 QStringLiteral("%1").arg(++custMonthSerial[ym + cust], 3, 10, QLatin1Char('0'))};
             const QString no = samples::fnSmpNoCompose(date, cust, QLatin1String(first.group), s);

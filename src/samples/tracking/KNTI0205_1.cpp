@@ -331,16 +331,16 @@ bool KNTI0205_1::fnDataSSQuery()
             g.setMaxRows(1);
         } else {
             // Each row keeps what it read, for the save's comparison with the stored rows.
-            std::vector<std::shared_ptr<controls::RowImage>> images;
-            g.FillRows(1, mDb->RecordCount(), [&](std::vector<QString>& fields) {
-                if (mDb->EOF()) return false;
-                fields.resize(cols);
-                for (int c = 0; c < cols; ++c) fields[c] = mDb->GData(c);
-                images.push_back(std::make_shared<controls::RowImage>(controls::RowImage{fields, std::nullopt}));
-                mDb->MoveNext();
-                return true;
-            });
-            for (std::size_t r = 0; r < images.size(); ++r) g.setRowImage(int(r) + 1, std::move(images[r]));
+            g.FillRows(
+                1, mDb->RecordCount(),
+                [&](std::vector<QString>& fields) {
+                    if (mDb->EOF()) return false;
+                    fields.resize(cols);
+                    for (int c = 0; c < cols; ++c) fields[c] = mDb->GData(c);
+                    mDb->MoveNext();
+                    return true;
+                },
+                true);
         }
         sbSSFitColWidth(g);
         // Each row as tall as its tallest text (a wrapped name, a remark on several lines).

@@ -137,18 +137,21 @@ const QString kRunLines = QStringLiteral(
     " ON (L.ORDER_DATE = K.SC_DATE OR L.ORDER_DATE = REPLACE(K.SC_DATE, '/', '-')) AND L.MACH_CODE = K.MACH_CODE"
     " AND L.SMP_NO = K.SMP_ORIGINAL AND L.BODY_GUBUN = K.SMP_BODY_GUBUN AND L.WS_SERL = K.SMP_SERL\n");
 
-void sampleTracking(ProcedureContext& ctx)
+} // namespace
+
+QStringList fnSampleTrackingStatements(const QStringList& values)
 {
-    const QString where = QStringLiteral(" WHERE 1 = 1") + period(arg(ctx, 0), arg(ctx, 1))
-        + equal(QStringLiteral("M.COM_CODE"), arg(ctx, 2)) + equal(QStringLiteral("M.TALK_MAN"), arg(ctx, 3))
-        + equal(QStringLiteral("M.SMP_STATUS"), arg(ctx, 4)) + equal(QStringLiteral("M.STYLE_NO"), arg(ctx, 5))
-        + equal(QStringLiteral("M.TEAM_CODE"), arg(ctx, 8)) + equal(QStringLiteral("M.BUY_CODE"), arg(ctx, 9))
-        + equal(QStringLiteral("M.DIV_CODE"), arg(ctx, 10)) + QLatin1Char('\n');
+    const auto arg = [&](int i) { return values.value(i).trimmed(); };
+    const QString where = QStringLiteral(" WHERE 1 = 1") + period(arg(0), arg(1))
+        + equal(QStringLiteral("M.COM_CODE"), arg(2)) + equal(QStringLiteral("M.TALK_MAN"), arg(3))
+        + equal(QStringLiteral("M.SMP_STATUS"), arg(4)) + equal(QStringLiteral("M.STYLE_NO"), arg(5))
+        + equal(QStringLiteral("M.TEAM_CODE"), arg(8)) + equal(QStringLiteral("M.BUY_CODE"), arg(9))
+        + equal(QStringLiteral("M.DIV_CODE"), arg(10)) + QLatin1Char('\n');
     const QString worker = QStringLiteral(" LEFT JOIN TCFUSER U ON U.EMP_CODE = ");
     const QString fabricOfShare =
         QStringLiteral(" FROM SMP_PATTERN_SUB Q WHERE Q.SMP_NO = Y.SMP_NO AND Q.BODY_GUBUN = Y.BODY_GUBUN"
                        " AND Q.SERL = Y.SERL AND Q.YARN_CODE = Y.YARN_CODE");
-    const QStringList sets = {
+    return {
         kCommon
             + QStringLiteral(", R.LL_STD, R.LL_F, R.LL_T, R.LL_B, R.LL_SP, R.CHK_WEIGHT, R.WORKER_ORD,"
                              " ISNULL(U.EMP_KNAME, ''), R.CHK_ETC\n")
@@ -185,7 +188,15 @@ void sampleTracking(ProcedureContext& ctx)
                              " R.FINISH_ETC\n")
             + kFabrics + worker + QStringLiteral("R.WORKER_FINISH\n") + where + kOrder,
     };
-    for (const QString& sql : sets) ctx.addQuery(sql.toStdString());
+}
+
+namespace {
+
+void sampleTracking(ProcedureContext& ctx)
+{
+    QStringList values;
+    for (std::size_t i = 0; i < 11; ++i) values << arg(ctx, i);
+    for (const QString& sql : fnSampleTrackingStatements(values)) ctx.addQuery(sql.toStdString());
 }
 
 } // namespace
