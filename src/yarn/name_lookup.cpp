@@ -1,6 +1,7 @@
 #include "yarn/name_lookup.h"
 
 #include "controls/boxes/text_box.h"
+#include "data/lookups/lookups.h"
 #include "data/sql_text.h"
 
 namespace yarn {
@@ -41,6 +42,19 @@ void sbCustomerStyleLookups(cText* custCode, cText* custName, cText* poNo, cText
                         QStringLiteral("거래처 찾기 "), {},
                         [] { return QStringLiteral("SELL_COM = 'Y' AND TRANS_GUBUN = 'Y'"); },
                         QStringLiteral("거래처코드"), QStringLiteral("거래처명"), 9};
+    // Another customer re-checks the style: a style the customer does not own is emptied, so that no
+    // document pairs a customer with another customer's style. The same customer keeps it, even a
+    // closed style of a document shown.
+    const auto recheckStyle = [custCode, poNo, styleNo] {
+        if (poNo->Text().trimmed().isEmpty()) return;
+        if (!fnPairStands(*poNo, *styleNo, QStringLiteral("MK_JSTYLE"), QStringLiteral("PO_NO"), QStringLiteral("STYLE_NO"),
+                          QStringLiteral("COM_CODE = ") + fnSqlStr(custCode->Text().trimmed()))) {
+            poNo->setText({});
+            styleNo->setText({});
+        }
+    };
+    customer.afterFind = recheckStyle;
+    customer.afterResolve = recheckStyle;
     sbNameLookup(customer);
     NameLookup style{poNo, styleNo, QStringLiteral("MK_JSTYLE"), QStringLiteral("PO_NO"), QStringLiteral("STYLE_NO"),
                      QStringLiteral("STYLE 코드 찾기"), {},

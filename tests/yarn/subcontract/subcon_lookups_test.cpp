@@ -64,6 +64,38 @@ TEST_F(SubconLookups, ShipmentHeader)
     EXPECT_EQ(s->TXTORD_MAN->Text() + "|" + s->TXTORD_NAME->Text(), "|박");
 }
 
+TEST_F(SubconLookups, AnotherCustomerEmptiesAStyleItDoesNotOwn)
+{
+    // customer, style: the pairs of each screen's header or conditions
+    struct Pairs {
+        const char* screen;
+        cText *custName, *custCode, *styleNo, *poNo;
+    };
+    auto* a = open<KNTI0209>("KNTI0209");
+    auto* b = open<SubconCorrectionScreen>("KNTI0232");
+    auto* c = open<KNTI0223>("KNTI0223");
+    auto* d = open<KNTQ0218>("KNTQ0218");
+    ASSERT_TRUE(a && b && c && d);
+    const Pairs cases[] = {{"KNTI0209", a->txtCust_NAME, a->TxtCust_CODE, a->TXTSTYLE_NO, a->TXTPO_NO},
+                           {"KNTI0232", b->txtCust_NAME, b->TxtCust_CODE, b->TXTSTYLE_NO, b->TXTPO_NO},
+                           {"KNTI0223", c->txtCust_NAME, c->TxtCust_CODE, c->TXTSTYLE_NO, c->TXTPO_NO},
+                           {"KNTQ0218", d->txtCust_NAME, d->TxtCust_CODE, d->TXTSTYLE_NO, d->TXTPO_NO}};
+    for (const Pairs& p : cases) {
+        SCOPED_TRACE(p.screen);
+        ASSERT_EQ(leave(p.custName, p.custCode, "한결"), "0102|한결");
+        ASSERT_EQ(leave(p.styleNo, p.poNo, "ST-1"), "3103000002|ST-1");
+        EXPECT_EQ(leave(p.custName, p.custCode, "한빛"), "0101|한빛");
+        EXPECT_EQ(p.poNo->Text() + "|" + p.styleNo->Text(), "|") << "the other customer's style is emptied";
+        ASSERT_EQ(leave(p.styleNo, p.poNo, "ST-1"), "3103000001|ST-1");
+        EXPECT_EQ(leave(p.custName, p.custCode, "한빛"), "0101|한빛");
+        EXPECT_EQ(p.poNo->Text() + "|" + p.styleNo->Text(), "3103000001|ST-1") << "the customer's own style stays";
+        p.poNo->setText("3103000003"); // a closed style of a document shown
+        p.styleNo->setText("ST-9");
+        EXPECT_EQ(leave(p.custName, p.custCode, "한빛"), "0101|한빛");
+        EXPECT_EQ(p.poNo->Text(), "3103000003") << "the same customer keeps a closed style";
+    }
+}
+
 TEST_F(SubconLookups, CorrectionAndQueryConditions)
 {
     auto* c = open<SubconCorrectionScreen>("KNTI0232");
