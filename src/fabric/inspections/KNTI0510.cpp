@@ -366,12 +366,7 @@ void KNTI0510::sbForm_Position()
     controls::setTwips(xPanel2, 45, top, w - 90, h - top - 45);
     controls::setTwips(SSNav.SS, 90, 270, controls::twipsWidth(xPanel2) - 510, 3000);
     sbSSNav_ArrangeStrip(SSNav);
-    if (controls::Tag(SSNav.cmdSS_MOVE_REF) == QLatin1String("1")) {
-        sbSS_HeaderLang(QStringLiteral("101"));
-    } else {
-        sbSSNav_Layout(SSNav, controls::twipsHeight(xPanel2));
-        sbSSNav_Refresh(SSNav);
-    }
+    sbSSNav_Resized(SSNav, controls::twipsHeight(xPanel2), [this] { sbSS_HeaderLang(QStringLiteral("101")); });
 }
 
 void KNTI0510::resizeEvent(QResizeEvent* e)

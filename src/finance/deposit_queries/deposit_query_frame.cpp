@@ -218,12 +218,7 @@ void DepositQueryFrame::resizeEvent(QResizeEvent* e)
     Screen::resizeEvent(e);
     if (!SSNav.SS) return;
     sbPlace();
-    if (controls::Tag(SSNav.cmdSS_MOVE_REF) == QLatin1String("1")) {
-        sbSS_ColumnInit(QStringLiteral("001"));
-    } else {
-        sbSSNav_Layout(SSNav, controls::twipsHeight(xPanel2));
-        sbSSNav_Refresh(SSNav);
-    }
+    sbSSNav_Resized(SSNav, controls::twipsHeight(xPanel2), [this] { sbSS_ColumnInit(QStringLiteral("001")); });
 }
 
 void DepositQueryFrame::sbShowMessage(const QString& text) { platform::Dialogs::current().msgBox(text, platform::MB_OK, {}); }

@@ -326,12 +326,7 @@ void DepositEntry::resizeEvent(QResizeEvent* e)
     Screen::resizeEvent(e);
     if (!SSNav.SS) return;
     sbPlace();
-    if (controls::Tag(SSNav.cmdSS_MOVE_REF) == QLatin1String("1")) {
-        sbSS_ColumnInit(QStringLiteral("001"));
-    } else {
-        sbSSNav_Layout(SSNav, controls::twipsHeight(xPanel2));
-        sbSSNav_Refresh(SSNav);
-    }
+    sbSSNav_Resized(SSNav, controls::twipsHeight(xPanel2), [this] { sbSS_ColumnInit(QStringLiteral("001")); });
 }
 
 void DepositEntry::sbForm_Default()

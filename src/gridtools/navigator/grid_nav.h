@@ -12,6 +12,7 @@
 // (grid/nav_screen.h). Geometry is in twips. Nothing here traps errors: a missing control throws
 // std::runtime_error to the screen's procedure.
 #include <QString>
+#include <functional>
 
 #include "gridtools/navigator/nav_info.h"
 
@@ -45,6 +46,9 @@ void sbSSNav_PlaceInPanel(GridNavInfo& nav, QWidget* panel);
 // Sizes the grid to whole rows inside a container `containerHeight` twips high and places the
 // totals grid and the strip.
 void sbSSNav_Layout(GridNavInfo& nav, int containerHeight);
+// After the screen was resized: with the columns fitted to the width (the width button's tag "1")
+// the screen's own column set-up lays them out again; otherwise the grid follows its container.
+void sbSSNav_Resized(GridNavInfo& nav, int containerHeight, const std::function<void()>& fitColumns);
 // Places and sizes one count box (0 the top row, 1 the row count), wide while focused.
 void sbSSNav_CountBoxMove(GridNavInfo& nav, int box, bool hasFocus);
 // Page size, scroll bar, enabled state and count boxes after a fill, resize or width change.

@@ -3,6 +3,7 @@
 
 #include "controls/grid/grid.h"
 #include "controls/twips.h"
+#include "controls/widget_props.h"
 #include "gridtools/navigator/grid_nav.h"
 #include "gridtools/navigator/nav_widgets.h"
 #include "gridtools/number_text.h"
@@ -151,4 +152,14 @@ void sbSSNav_Refresh(GridNavInfo& nav)
     setCountText(nav.txtSS_MOVE_NOW, maxRows == 0 ? QStringLiteral("1") : fnNumberText(ss.TopRow(), 0));
     setCountText(nav.txtSS_MOVE_MAX, fnNumberText(maxRows, 0));
     nav.BarBusy = false;
+}
+
+void sbSSNav_Resized(GridNavInfo& nav, int containerHeight, const std::function<void()>& fitColumns)
+{
+    if (Tag(nav.cmdSS_MOVE_REF) == QLatin1String("1")) {
+        fitColumns();
+        return;
+    }
+    sbSSNav_Layout(nav, containerHeight);
+    sbSSNav_Refresh(nav);
 }

@@ -417,12 +417,7 @@ void StatusScreen::sbRelayout()
 {
     if (!SSNav.SS) return;
     sbPlace();
-    if (controls::Tag(SSNav.cmdSS_MOVE_REF) == QLatin1String("1")) {
-        sbSS_ColumnInit(QStringLiteral("001"));
-    } else {
-        sbSSNav_Layout(SSNav, controls::twipsHeight(xPanel2));
-        sbSSNav_Refresh(SSNav);
-    }
+    sbSSNav_Resized(SSNav, controls::twipsHeight(xPanel2), [this] { sbSS_ColumnInit(QStringLiteral("001")); });
 }
 
 void StatusScreen::sbSetConditionsEnabled(bool on)

@@ -166,12 +166,7 @@ void RateRegisterFrame::sbLayout()
     controls::setTwips(xPanel2, 45, top, w, std::max(2000, inner - top - 45));
     controls::setTwips(SSNav.SS, 90, 810, controls::twipsWidth(xPanel2) - 510, controls::twipsHeight(SSNav.SS));
     sbSSNav_ArrangeStrip(SSNav);
-    if (controls::Tag(SSNav.cmdSS_MOVE_REF) == QLatin1String("1")) {
-        sbSS_ColumnInit(QStringLiteral("001"));
-    } else {
-        sbSSNav_Layout(SSNav, controls::twipsHeight(xPanel2));
-        sbSSNav_Refresh(SSNav);
-    }
+    sbSSNav_Resized(SSNav, controls::twipsHeight(xPanel2), [this] { sbSS_ColumnInit(QStringLiteral("001")); });
 }
 
 void RateRegisterFrame::resizeEvent(QResizeEvent* e)
