@@ -12,6 +12,7 @@
 #include <QMenuBar>
 #include <QScreen>
 #include <QTimer>
+#include <optional>
 
 #include "app/shell/error_box.h"
 #include "app/shell/main_window.h"
@@ -21,6 +22,7 @@
 #include "app/shell/startup.h"
 #include "areas/area_list.h"
 #include "controls/app_font.h"
+#include "startup_warmup.h"
 #include "platform/system.h"
 
 namespace {
@@ -70,11 +72,21 @@ void scheduleScreenshot(QApplication& app)
 
 int main(int argc, char** argv)
 {
+    std::optional<startup::StartupWarmup> warmup(std::in_place);
+    // The menus stay in the main window, as the office knows them from the system this one
+    // replaces, whatever the desktop offers (a global menu is not asked for).
+    QCoreApplication::setAttribute(Qt::AA_DontUseNativeMenuBar);
+    // The database is opened while the application object and the main window are made.
+    QCoreApplication::setApplicationName(QStringLiteral("knt"));
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i) arguments << QString::fromLocal8Bit(argv[i]);
+    StartupHead head(arguments, [] { installAreas(); });
     QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("knt"));
+    warmup->applicationMade();
     controls::installDefaultFont(app);
     app.installEventFilter(new platform::InputActivityFilter(&app));
-    installAreas();
     scheduleScreenshot(app);
-    return Main(app);
+    const int status = Main(app, head);
+    warmup.reset(); // its threads end before the application object
+    return status;
 }

@@ -114,6 +114,20 @@ TEST_F(StartupTest, ABareStartIsRefused)
     }
 }
 
+// The first steps see the command line before the application object takes its own options off
+// it: what is left may be a bare start after all, and what they began is closed again.
+TEST_F(StartupTest, AStartLeftBareByTheApplicationsOptionsIsRefusedCleanly)
+{
+    prepareDatabase();
+    dialogs.setAnswerOkBoxes(true);
+    bool firstRan = false;
+    StartupHead head({"knt", "-style", "fusion"}, [&] { firstRan = true; });
+    EXPECT_FALSE(sbStartUp({"knt"}, head));
+    EXPECT_TRUE(firstRan);
+    expectOneBox("에러", "정상적으로 프로그램이 실행되지 않았습니다.\n다시 실행해 주십시요.", platform::MB_CRITICAL);
+    expectNothingStarted();
+}
+
 TEST_F(StartupTest, ASecondInstanceIsRefused)
 {
     prepareDatabase();

@@ -9,6 +9,9 @@
 #include <QScreen>
 #include <QStandardPaths>
 #include <memory>
+#include <functional>
+#include <future>
+#include <thread>
 #include <utility>
 
 #include "app/config.h"
@@ -71,36 +74,64 @@ std::vector<db::AttachedDatabase> attachedDatabases()
     return attached;
 }
 
-// Why the shared connection cannot be made, or "" when it was made. The password is never part of it.
-QString connect(db::ConnectionHolder& holder)
-{
-    bool readable = false;
-    holder.LoginId = fnDatGetField(2, &readable);
-    if (!readable) return QStringLiteral("cannot read the configuration file ") + fnConfigPath();
-    holder.Password = fnDatGetField(3);
-    holder.Database = fnDatGetField(4);
-    holder.Server = fnDatGetField(1);
-    if (holder.Database.isEmpty()) return QStringLiteral("the configuration names no database");
-    holder.Attached = attachedDatabases();
-    if (!holder.Connect()) return holder.ErrorText();
-    try {
-        db::openSchema(*holder.Connection());
-    } catch (const std::exception& e) {
-        return QString::fromUtf8(e.what());
-    }
-    return {};
-}
-
 } // namespace
 
-QString fnInstanceLockPath() { return instanceLockPathOf(); }
+// The shared connection from the configuration: the configuration read, then connected and
+// brought up to the schema (SQLite reading the database's schema, or the server's answer).
+class PendingConnection {
+public:
+    PendingConnection() : holder_(std::make_unique<db::ConnectionHolder>())
+    {
+        bool readable = false;
+        holder_->LoginId = fnDatGetField(2, &readable);
+        if (!readable) {
+            failure_ = QStringLiteral("cannot read the configuration file ") + fnConfigPath();
+            return;
+        }
+        holder_->Password = fnDatGetField(3);
+        holder_->Database = fnDatGetField(4);
+        holder_->Server = fnDatGetField(1);
+        if (holder_->Database.isEmpty()) {
+            failure_ = QStringLiteral("the configuration names no database");
+            return;
+        }
+        holder_->Attached = attachedDatabases();
+    }
 
-bool sbGlobal_Init()
+    void connect()
+    {
+        if (!failure_.isEmpty()) return;
+        if (!holder_->Connect()) {
+            failure_ = holder_->ErrorText(); // never the password
+            return;
+        }
+        try {
+            db::openSchema(*holder_->Connection());
+        } catch (const std::exception& e) {
+            failure_ = QString::fromUtf8(e.what());
+        }
+    }
+
+    // The connected holder, or null with why() saying why it was not made.
+    std::unique_ptr<db::ConnectionHolder> take()
+    {
+        if (!failure_.isEmpty()) return nullptr;
+        return std::move(holder_);
+    }
+    const QString& why() const { return failure_; }
+
+private:
+    std::unique_ptr<db::ConnectionHolder> holder_;
+    QString failure_;
+};
+
+namespace {
+
+bool globalInit(PendingConnection& pending)
 {
-    auto holder = std::make_unique<db::ConnectionHolder>();
-    const QString failure = connect(*holder);
-    if (!failure.isEmpty()) {
-        qWarning().noquote() << "knt: start-up failed:" << failure;
+    std::unique_ptr<db::ConnectionHolder> holder = pending.take();
+    if (!holder) {
+        qWarning().noquote() << "knt: start-up failed:" << pending.why();
         box(kInitFailedText, platform::MB_EXCLAMATION, kStartTitle);
         return false;
     }
@@ -112,18 +143,87 @@ bool sbGlobal_Init()
     return true;
 }
 
+} // namespace
+
+QString fnInstanceLockPath() { return instanceLockPathOf(); }
+
+bool sbGlobal_Init()
+{
+    PendingConnection pending;
+    pending.connect();
+    return globalInit(pending);
+}
+
+namespace {
+
+bool isBareStart(const QStringList& arguments)
+{
+    return arguments.mid(1).join(QLatin1Char(' ')).trimmed().isEmpty() && !fnInIDE();
+}
+
+} // namespace
+
+StartupHead::StartupHead(const QStringList& arguments, std::function<void()> first)
+{
+    if (isBareStart(arguments)) return;
+    std::promise<void> decided;
+    decided_ = decided.get_future();
+    steps_ = std::thread([this, first = std::move(first), decided = std::move(decided)]() mutable {
+        if (first) first();
+        if (!acquireInstanceLock()) {
+            secondInstance_ = true;
+            decided.set_value();
+            return;
+        }
+        connection_ = std::make_unique<PendingConnection>();
+        decided.set_value();
+        connection_->connect();
+    });
+}
+
+StartupHead::~StartupHead() { dropConnection(); }
+
+bool StartupHead::begun()
+{
+    if (decided_.valid()) decided_.wait();
+    return connection_ != nullptr;
+}
+
+PendingConnection& StartupHead::connection()
+{
+    if (steps_.joinable()) steps_.join();
+    return *connection_;
+}
+
+void StartupHead::dropConnection()
+{
+    if (steps_.joinable()) steps_.join();
+    connection_.reset();
+}
+
 bool sbStartUp(const QStringList& arguments)
 {
-    if (arguments.mid(1).join(QLatin1Char(' ')).trimmed().isEmpty() && !fnInIDE()) {
+    StartupHead head(arguments);
+    return sbStartUp(arguments, head);
+}
+
+bool sbStartUp(const QStringList& arguments, StartupHead& head)
+{
+    // The application object takes its own options off the command line, which the first steps
+    // saw: they may have begun a start that is bare after all.
+    const bool begun = head.begun();
+    if (isBareStart(arguments) || (!begun && !head.secondInstance())) {
+        head.dropConnection();
+        sbShutDown();
         box(kBareStartText, platform::MB_CRITICAL, kStartTitle);
         return false;
     }
-    if (!acquireInstanceLock()) {
+    if (!begun) {
         box(kSecondInstanceText, platform::MB_INFORMATION, kSecondInstanceTitle);
         return false;
     }
     gfrmMain = new KNTMAIN;
-    if (!sbGlobal_Init()) {
+    if (!globalInit(head.connection())) {
         sbShutDown();
         return false;
     }
@@ -149,9 +249,9 @@ void sbShutDown()
     instanceLock().reset();
 }
 
-int Main(QApplication& app)
+int Main(QApplication& app, StartupHead& head)
 {
-    if (!sbStartUp(app.arguments())) return 1;
+    if (!sbStartUp(app.arguments(), head)) return 1;
     const int status = app.exec();
     sbShutDown();
     return status;
