@@ -43,7 +43,9 @@ void xToolbar::setButton(int index, const QString& caption, const QIcon& icon, c
         return;
     QAction* action = actions_[size_t(index)];
     action->setText(caption);
-    action->setIcon(icon);
+    // The same picture again is not set: the button would make its pictures afresh (the main
+    // window sets its captions once the work language is known, with the same pictures).
+    if (action->icon().cacheKey() != icon.cacheKey()) action->setIcon(icon);
     action->setToolTip(toolTip.isEmpty() ? caption : toolTip);
 }
 

@@ -1,5 +1,6 @@
 #include "app/shell/main_window.h"
 
+#include <QAbstractButton>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QHBoxLayout>
@@ -27,6 +28,8 @@ namespace {
 constexpr int kClockInterval = 500;
 constexpr int kRepeatFirst = 450;
 constexpr int kRepeatNext = 60;
+// The tool bar's buttons are at least this wide, so that the short captions line up.
+constexpr int kToolButtonWidth = 57;
 // The title keeps this distance from the right edge of the window.
 constexpr int kTitleRightMargin = controls::twipsToPixels(300);
 
@@ -131,8 +134,10 @@ void KNTMAIN::buildToolbar()
     MyToolBar1 = new xToolbar(this);
     MyToolBar1->setObjectName(QStringLiteral("MyToolBar1"));
     MyToolBar1->setIconSize(QSize(28, 28));
-    MyToolBar1->setStyleSheet(QStringLiteral("QToolButton { min-width: 46px; padding: 2px 3px; }"));
-    for (int i = 0; i < kToolButtonCount; ++i) MyToolBar1->setButton(i, QString(), fnToolIcon(i));
+    for (int i = 0; i < kToolButtonCount; ++i) {
+        MyToolBar1->setButton(i, QString(), fnToolIcon(i));
+        if (QAbstractButton* button = MyToolBar1->button(i)) button->setMinimumWidth(kToolButtonWidth);
+    }
     MyToolBar1->insertSeparator(MyToolBar1->actions().at(BTN_INSERT));
     MyToolBar1->insertSeparator(MyToolBar1->actions().at(BTN_EXIT + 1));
     MyToolBar1->ButtonClick = [this](int index) { MyToolBar1_ButtonClick(index); };
@@ -147,7 +152,10 @@ void KNTMAIN::buildToolbar()
     SpnTitle->setObjectName(QStringLiteral("SpnTitle"));
     SpnTitle->setTextFormat(Qt::PlainText);
     SpnTitle->setAlignment(Qt::AlignCenter);
-    SpnTitle->setStyleSheet(QStringLiteral("color: white; background: transparent;"));
+    QPalette white = SpnTitle->palette();
+    for (const QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
+        white.setColor(role, Qt::white);
+    SpnTitle->setPalette(white);
     QFont title = SpnTitle->font();
     title.setBold(true);
     SpnTitle->setFont(title);
