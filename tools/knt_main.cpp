@@ -20,6 +20,7 @@
 #include "app/screen.h"
 #include "app/screen_registry.h"
 #include "app/shell/startup.h"
+#include "app/shell/toolbar_icons.h"
 #include "areas/area_list.h"
 #include "controls/app_font.h"
 #include "startup_warmup.h"
@@ -84,6 +85,7 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     warmup->applicationMade();
     controls::installDefaultFont(app);
+    fnToolIconsPaintAhead();
     app.installEventFilter(new platform::InputActivityFilter(&app));
     scheduleScreenshot(app);
     const int status = Main(app, head);

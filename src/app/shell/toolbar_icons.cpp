@@ -2,8 +2,10 @@
 
 #include <QPainter>
 #include <QPainterPath>
+#include <QImage>
 #include <QPixmap>
 #include <array>
+#include <future>
 
 #include "app/shell/function_keys.h"
 #include "app/language.h"
@@ -183,42 +185,94 @@ void drawAppIcon(QPainter& p)
     p.drawText(QRectF(0, 0, kSize, kSize), Qt::AlignCenter, QStringLiteral("K"));
 }
 
+// A picture at its size and at twice it, painted on images, which any thread may paint.
+using Images = std::array<QImage, 2>;
+
 template <typename Draw>
-QIcon paintedIcon(Draw draw)
+Images paintedImages(Draw draw)
 {
-    QIcon icon;
-    for (const int scale : {1, 2}) {
-        QPixmap pixmap(kSize * scale, kSize * scale);
-        pixmap.setDevicePixelRatio(scale);
-        pixmap.fill(Qt::transparent);
-        QPainter p(&pixmap);
+    Images images;
+    for (std::size_t i = 0; i < images.size(); ++i) {
+        const int scale = int(i) + 1;
+        QImage image(kSize * scale, kSize * scale, QImage::Format_ARGB32_Premultiplied);
+        image.setDevicePixelRatio(scale);
+        image.fill(Qt::transparent);
+        QPainter p(&image);
         p.setRenderHint(QPainter::Antialiasing);
         draw(p);
         p.end();
-        icon.addPixmap(pixmap);
+        images[i] = std::move(image);
     }
+    return images;
+}
+
+QIcon iconOf(const Images& images)
+{
+    QIcon icon;
+    for (const QImage& image : images) icon.addPixmap(QPixmap::fromImage(image));
     return icon;
+}
+
+struct Pictures {
+    std::array<Images, kToolButtonCount> tools;
+    Images app;
+};
+
+Pictures paintAll()
+{
+    Pictures all;
+    for (int i = 0; i < kToolButtonCount; ++i) all.tools[std::size_t(i)] = paintedImages([i](QPainter& p) { drawIcon(p, i); });
+    all.app = paintedImages(drawAppIcon);
+    return all;
+}
+
+std::future<Pictures>& paintingAhead()
+{
+    static std::future<Pictures> ahead;
+    return ahead;
+}
+
+bool& picturesTaken()
+{
+    static bool taken = false;
+    return taken;
+}
+
+// The icons, made once on the GUI thread from the pictures painted ahead (or painted now). They
+// are kept to the end of the program, never destroyed after the application object.
+struct Icons {
+    std::array<QIcon, kToolButtonCount> tools;
+    QIcon app;
+};
+
+const Icons& icons()
+{
+    static const Icons* made = [] {
+        picturesTaken() = true;
+        std::future<Pictures>& ahead = paintingAhead();
+        const Pictures all = ahead.valid() ? ahead.get() : paintAll();
+        auto* icons = new Icons;
+        for (std::size_t i = 0; i < all.tools.size(); ++i) icons->tools[i] = iconOf(all.tools[i]);
+        icons->app = iconOf(all.app);
+        return icons;
+    }();
+    return *made;
 }
 
 } // namespace
 
-// Each picture is painted once: the tool bar is filled twice at start-up (without captions, then
-// with them in the work language) and every child window takes the program's icon. The icons are
-// kept to the end of the program, never destroyed after the application object.
-QIcon fnToolIcon(int index)
+void fnToolIconsPaintAhead()
 {
-    static auto* painted = new std::array<QIcon, kToolButtonCount>;
-    if (index < 0 || index >= kToolButtonCount) return paintedIcon([index](QPainter& p) { drawIcon(p, index); });
-    QIcon& icon = (*painted)[std::size_t(index)];
-    if (icon.isNull()) icon = paintedIcon([index](QPainter& p) { drawIcon(p, index); });
-    return icon;
+    if (!picturesTaken() && !paintingAhead().valid()) paintingAhead() = std::async(std::launch::async, paintAll);
 }
 
-QIcon fnAppIcon()
+QIcon fnToolIcon(int index)
 {
-    static auto* painted = new QIcon(paintedIcon(drawAppIcon));
-    return *painted;
+    if (index < 0 || index >= kToolButtonCount) return iconOf(paintedImages([index](QPainter& p) { drawIcon(p, index); }));
+    return icons().tools[std::size_t(index)];
 }
+
+QIcon fnAppIcon() { return icons().app; }
 
 QString fnToolCaption(int index, const QString& workGubn)
 {

@@ -2,8 +2,14 @@
 #include <QIcon>
 #include <QString>
 
-// The picture of toolbar button 0 to 10, drawn by the program itself.
+// The picture of toolbar button 0 to 10, drawn by the program itself. Each is painted once (the
+// tool bar is filled twice at start-up, without captions and then with them in the work language,
+// and every child window takes the program's icon).
 QIcon fnToolIcon(int index);
+// Paints the tool bar's pictures and the program's icon on a thread of their own, from the
+// application's default font, while the main thread goes on; the first of the two above then
+// takes them. Does nothing once they are taken.
+void fnToolIconsPaintAhead();
 // The program's own icon, for the main window and its child windows.
 QIcon fnAppIcon();
 // The caption of toolbar button 0 to 10 in the work language, and its tip with the key.
