@@ -6,12 +6,15 @@
 # that differs from what lay under it), as an outside client sees them; medians and their ratio.
 # A window is mapped before it is painted: the bare window is mapped at once, the program's only
 # when its main window is built and loaded; the first paint is the measure to compare.
-# The program is timed through the launcher and by itself (the launcher's values written by then).
+# The program is timed through the launcher and by itself (the launcher's values written by then);
+# with a second build directory, that build's program by itself too, in the same rounds (a change
+# measured against the code before it).
 #
-#   startup_paint.sh <build dir> [runs]
+#   startup_paint.sh <build dir> [runs] [build dir before]
 set -u
 build=$(cd "$1" && pwd)
 runs=${2:-5}
+before=${3:+$(cd "$3" && pwd)}
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 mkdir -p "$work/data" "$work/system" "$work/app"
@@ -19,7 +22,7 @@ export KNT_SETTINGS="$work/knt.ini" KNT_REGISTRY="$work/HSCONF_VIET.ini" KNT_DAT
 printf '[system]\ndirectory=%s\nsuperuser=ADMIN\ninstanceLock=%s/knt.lock\n' "$work/system" "$work" > "$KNT_SETTINGS"
 "$build/tools/knt-admin" demo KNTDEMO >/dev/null || exit 1
 echo "demo" | "$build/tools/knt-admin" config --server "(embedded)" --login knt --database KNTDEMO >/dev/null
-export BUILD="$build" WORK="$work" RUNS="$runs"
+export BUILD="$build" WORK="$work" RUNS="$runs" BEFORE="$before"
 xvfb-run -a -s "-screen 0 1600x1000x24" bash -c '
     export QT_QPA_PLATFORM=xcb
     # Each start is ended by a signal, which leaves the single-instance lock behind; a program that
@@ -33,12 +36,18 @@ xvfb-run -a -s "-screen 0 1600x1000x24" bash -c '
         echo "launcher $(shown knt "$BUILD/tools/knt-launch" --user ADMIN --name 관리자 --apploc "$WORK/app" --httploc "file://$WORK" --lang 0)" >> "$WORK/runs"
         # The program alone, the values the launcher writes already written.
         echo "itself $(shown knt "$BUILD/tools/knt" /LAUNCHED)" >> "$WORK/runs"
+        [ -n "$BEFORE" ] && echo "before $(shown knt "$BEFORE/tools/knt" /LAUNCHED)" >> "$WORK/runs"
     done
     of() { awk -v k=$1 -v f=$2 "\$1 == k {print \$f}" "$WORK/runs"; }
-    for k in bare launcher itself; do
+    kinds="bare launcher itself"; [ -n "$BEFORE" ] && kinds="$kinds before"
+    for k in $kinds; do
         printf "%-9s mapped ms: %s (median %s)\n" $k "$(of $k 2 | tr "\n" " ")" "$(of $k 2 | median)"
         printf "%-9s painted ms: %s (median %s)\n" $k "$(of $k 3 | tr "\n" " ")" "$(of $k 3 | median)"
     done
     b=$(of bare 3 | median); p=$(of launcher 3 | median); o=$(of itself 3 | median)
     bm=$(of bare 2 | median); om=$(of itself 2 | median)
-    awk -v p="$p" -v o="$o" -v b="$b" -v bm="$bm" -v om="$om" "BEGIN {printf \"first paint: ratio %.2f through the launcher, %.2f by itself (mapped: %.2f by itself)\n\", p / b, o / b, om / bm}"'
+    awk -v p="$p" -v o="$o" -v b="$b" -v bm="$bm" -v om="$om" "BEGIN {printf \"first paint: ratio %.2f through the launcher, %.2f by itself (mapped: %.2f by itself)\n\", p / b, o / b, om / bm}"
+    if [ -n "$BEFORE" ]; then
+        e=$(of before 3 | median)
+        awk -v e="$e" -v b="$b" "BEGIN {printf \"before: ratio %.2f by itself\n\", e / b}"
+    fi'
