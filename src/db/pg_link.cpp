@@ -92,6 +92,88 @@ private:
 
 } // namespace
 
+// A query's rows as its answers bring them: a row an answer once the rows are asked for one at a
+// time (libpq then never gathers the whole answer beside the result set filled from it), every
+// row in one answer otherwise. The set reaches the results only with the query's last answer: a
+// query the server stops after it has sent some rows (a division by zero in a later row) hands
+// back none of them.
+class RowsReading {
+public:
+    RowsReading(std::vector<ResultSet>* results, const std::vector<std::string>* names)
+        : results_(results), names_(names)
+    {
+    }
+    // The query just sent, or next in the pipeline, answers row by row: asked before its first
+    // answer is read, and only where its rows are kept (a list of writes is read for its counts).
+    void askRowByRow(pg_conn* c) const
+    {
+        if (results_) pq().PQsetSingleRowMode(c);
+    }
+    // One answer of rows (the last one with the rows that came in it); the last hands the set on.
+    void add(const PGresult* r, bool last);
+    // What was read of a query that failed.
+    void drop() { open_ = false; }
+
+private:
+    void start(const PGresult* r);
+    std::vector<ResultSet>* results_;
+    const std::vector<std::string>* names_;
+    bool open_ = false;
+    std::vector<Kind> kinds_;
+    ResultSet rows_;
+};
+
+void RowsReading::start(const PGresult* r)
+{
+    const int columns = pq().PQnfields(r);
+    std::vector<std::string> columnNames;
+    columnNames.reserve(static_cast<std::size_t>(columns));
+    const bool given = names_ && static_cast<int>(names_->size()) == columns;
+    kinds_.clear();
+    for (int c = 0; c < columns; ++c) {
+        kinds_.push_back(kindOf(pq().PQftype(r, c)));
+        columnNames.push_back(given && !(*names_)[c].empty() ? (*names_)[c] : upperAscii(pq().PQfname(r, c)));
+    }
+    rows_ = ResultSet(std::move(columnNames));
+    open_ = true;
+}
+
+void RowsReading::add(const PGresult* r, bool last)
+{
+    if (!results_) return;
+    if (!open_) start(r);
+    const PqLibrary& lib = pq(); // read once for the cells below
+    const int columns = static_cast<int>(kinds_.size());
+    const int rows = lib.PQntuples(r);
+    for (int row = 0; row < rows; ++row) {
+        for (int c = 0; c < columns; ++c) {
+            if (lib.PQgetisnull(r, row, c)) {
+                rows_.appendNullCell();
+                continue;
+            }
+            const char* v = lib.PQgetvalue(r, row, c);
+            const int length = lib.PQgetlength(r, row, c);
+            switch (kinds_[c]) {
+            case Kind::Integer: rows_.appendIntegerText(v, static_cast<std::size_t>(length)); break;
+            case Kind::Real: rows_.appendRealText(v, static_cast<std::size_t>(length)); break;
+            case Kind::Real4: {
+                // A single's shortest digits are not the double's: read as the number.
+                double d = 0;
+                if (std::from_chars(v, v + length, d).ec != std::errc()) d = std::strtod(v, nullptr); // NaN, Infinity
+                rows_.appendRealCell(d);
+                break;
+            }
+            case Kind::Boolean: rows_.appendIntegerCell(v[0] == 't' ? 1 : 0); break;
+            case Kind::Text: rows_.appendTextCell(v, static_cast<std::size_t>(length)); break;
+            }
+        }
+    }
+    if (!last) return;
+    results_->push_back(std::move(rows_));
+    rows_ = ResultSet();
+    open_ = false;
+}
+
 struct PgLink::Sent {
     enum Role { Control, Statement } role;
     std::size_t index; // the statement's place
@@ -206,7 +288,8 @@ void PgLink::query(const std::string& sql, std::vector<ResultSet>* results, cons
 {
     wrote_ = false;
     ResultGuard g{pq().PQexec(conn_, sql.c_str())};
-    take(g.r, results, names);
+    RowsReading reading(results, names);
+    take(g.r, reading);
 }
 
 PgLink::Prepared PgLink::prepare(const ServerStatement& s)
@@ -264,16 +347,22 @@ int PgLink::receive(const std::vector<Sent>& sent, std::vector<ResultSet>* resul
     int failed = -1;
     for (std::size_t i = 0; i < sent.size(); ++i) {
         bool answered = false;
+        RowsReading reading(results, names);
+        if (sent[i].role == Sent::Statement && failed < 0) reading.askRowByRow(conn_);
         while (PGresult* r = pq().PQgetResult(conn_)) {
             ResultGuard g{r};
             answered = true;
             const ExecStatusType st = pq().PQresultStatus(r);
-            if (st == PGRES_COMMAND_OK || st == PGRES_TUPLES_OK || st == PGRES_EMPTY_QUERY) {
+            if (st == PGRES_SINGLE_TUPLE) {
+                if (sent[i].role == Sent::Statement) take(r, reading);
+            } else if (st == PGRES_COMMAND_OK || st == PGRES_TUPLES_OK || st == PGRES_EMPTY_QUERY) {
                 if (sent[i].role != Sent::Statement) continue;
                 wrote_ = false;
-                take(r, results, names);
+                take(r, reading);
                 if (rows) (*rows)[sent[i].index] = wrote_ ? rowCount_ : -1;
-            } else if (st != PGRES_PIPELINE_ABORTED && failed < 0) {
+            } else {
+                reading.drop();
+                if (st == PGRES_PIPELINE_ABORTED || failed >= 0) continue;
                 failed = static_cast<int>(i);
                 error = messageOf(r, conn_);
                 const char* state = stateOf(r);
@@ -349,16 +438,20 @@ void PgLink::runText(const std::string& sql, std::vector<ResultSet>* results,
     wrote_ = false;
     const std::string text = underSavepoint ? "SAVEPOINT knt_statement; " + sql + "; RELEASE knt_statement" : sql;
     if (!pq().PQsendQuery(conn_, text.c_str())) throw DbError(messageOf(nullptr, conn_));
+    // Every statement of the text answers row by row (the mode holds to the end of the text).
+    RowsReading reading(results, names);
+    reading.askRowByRow(conn_);
     // After a failure the rest of the text is not run.
     std::string error;
     while (PGresult* r = pq().PQgetResult(conn_)) {
         ResultGuard g{r};
         const ExecStatusType st = pq().PQresultStatus(r);
-        if (st != PGRES_COMMAND_OK && st != PGRES_TUPLES_OK && st != PGRES_EMPTY_QUERY) {
+        if (st != PGRES_COMMAND_OK && st != PGRES_TUPLES_OK && st != PGRES_SINGLE_TUPLE && st != PGRES_EMPTY_QUERY) {
+            reading.drop();
             if (error.empty()) error = messageOf(r, conn_);
         } else if (error.empty() && (!underSavepoint || pq().PQcmdStatus(r) != std::string_view("SAVEPOINT")) &&
                    (!underSavepoint || pq().PQcmdStatus(r) != std::string_view("RELEASE"))) {
-            take(r, results, names);
+            take(r, reading);
         }
     }
     if (error.empty()) return;
@@ -431,7 +524,7 @@ std::vector<std::int64_t> PgLink::runAll(const std::vector<ServerStatement>& sta
     }
 }
 
-void PgLink::take(PGresult* r, std::vector<ResultSet>* results, const std::vector<std::string>* names)
+void PgLink::take(PGresult* r, RowsReading& reading)
 {
     const ExecStatusType st = pq().PQresultStatus(r);
     if (st == PGRES_COMMAND_OK) {
@@ -440,44 +533,11 @@ void PgLink::take(PGresult* r, std::vector<ResultSet>* results, const std::vecto
         if (wrote_) rowCount_ = std::strtoll(n, nullptr, 10);
         return;
     }
-    if (st != PGRES_TUPLES_OK) throw DbError(messageOf(r, conn_));
-    if (!results) return;
-    const int columns = pq().PQnfields(r);
-    std::vector<std::string> columnNames;
-    columnNames.reserve(static_cast<std::size_t>(columns));
-    const bool given = names && static_cast<int>(names->size()) == columns;
-    std::vector<Kind> kinds;
-    for (int c = 0; c < columns; ++c) {
-        kinds.push_back(kindOf(pq().PQftype(r, c)));
-        columnNames.push_back(given && !(*names)[c].empty() ? (*names)[c] : upperAscii(pq().PQfname(r, c)));
+    if (st != PGRES_TUPLES_OK && st != PGRES_SINGLE_TUPLE) {
+        reading.drop();
+        throw DbError(messageOf(r, conn_));
     }
-    results->emplace_back(std::move(columnNames));
-    ResultSet& rs = results->back();
-    const PqLibrary& lib = pq(); // read once for the cells below
-    const int rows = lib.PQntuples(r);
-    for (int row = 0; row < rows; ++row) {
-        for (int c = 0; c < columns; ++c) {
-            if (lib.PQgetisnull(r, row, c)) {
-                rs.appendNullCell();
-                continue;
-            }
-            const char* v = lib.PQgetvalue(r, row, c);
-            const int length = lib.PQgetlength(r, row, c);
-            switch (kinds[c]) {
-            case Kind::Integer: rs.appendIntegerText(v, static_cast<std::size_t>(length)); break;
-            case Kind::Real: rs.appendRealText(v, static_cast<std::size_t>(length)); break;
-            case Kind::Real4: {
-                // A single's shortest digits are not the double's: read as the number.
-                double d = 0;
-                if (std::from_chars(v, v + length, d).ec != std::errc()) d = std::strtod(v, nullptr); // NaN, Infinity
-                rs.appendRealCell(d);
-                break;
-            }
-            case Kind::Boolean: rs.appendIntegerCell(v[0] == 't' ? 1 : 0); break;
-            case Kind::Text: rs.appendTextCell(v, static_cast<std::size_t>(length)); break;
-            }
-        }
-    }
+    reading.add(r, st == PGRES_TUPLES_OK);
 }
 
 void PgLink::copyRows(const std::string& table, const ResultSet& rows)

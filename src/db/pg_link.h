@@ -1,7 +1,7 @@
 #pragma once
 // The PostgreSQL side of a Connection: one libpq connection, statements prepared once and run
 // with their values as parameters, results read whole into ResultSets, failures as DbError with
-// the server's message.
+// the server's message. A query's rows are read as they arrive, not gathered by libpq first.
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -17,6 +17,8 @@ struct pg_conn;
 struct pg_result;
 
 namespace db {
+
+class RowsReading;
 
 class PgLink {
 public:
@@ -82,8 +84,9 @@ private:
     // Runs a text as one simple query (the savepoint sent with it when asked).
     void runText(const std::string& sql, std::vector<ResultSet>* results, const std::vector<std::string>* names,
                  bool underSavepoint);
-    // Takes one result of a statement: its rows into `results`, its row count; throws on failure.
-    void take(pg_result* r, std::vector<ResultSet>* results, const std::vector<std::string>* names);
+    // Takes one answer of a statement: a write's row count, or rows of a query into `reading`
+    // (which hands the set on with the query's last answer); throws on failure.
+    void take(pg_result* r, RowsReading& reading);
     pg_conn* conn_;
     std::int64_t rowCount_ = 0;
     bool wrote_ = false;
