@@ -8,24 +8,15 @@
 #include "db/connection.h"
 #include "db/db_session.h"
 #include "db/registry.h"
+#include "finance/procedure_values.h"
 
 namespace finance {
 
 namespace {
 
 using data::Decimal;
+using namespace finance::procedure;
 
-QString argText(const db::ProcedureContext& ctx, std::size_t i) { return QString::fromStdString(ctx.arg(i)).trimmed(); }
-db::Value bound(const QString& s) { return db::Value(s.trimmed().toStdString()); }
-
-// A stored amount or quantity; a value that is none fails the query rather than count as 0.
-Decimal number(const QString& text, const char* what)
-{
-    if (text.trimmed().isEmpty()) return Decimal();
-    const std::optional<Decimal> d = Decimal::fromValue(QVariant(text));
-    if (!d || !d->valid()) throw db::ProcedureError(std::string(what) + " is no number: " + text.toStdString());
-    return *d;
-}
 // Whole dong as plain digits (a stored amount finer than a dong is rounded half away from zero).
 QString dong(const Decimal& d) { return d.text(0); }
 
@@ -91,11 +82,11 @@ void knitFeeQuery(db::ProcedureContext& ctx, bool receivables)
     for (; !s.EOF(); s.MoveNext()) {
         Deposits& d = deposits[{s.GData(0).trimmed(), s.GData(1).trimmed(), s.GData(2).toLongLong(), s.GData(3).toLongLong(),
                                 s.GData(4).trimmed()}];
-        const Decimal money = number(s.GData(6), "INCOME_MONEY"), tax = number(s.GData(7), "INCOME_TAX");
-        const Decimal claimMoney = number(s.GData(9), "CLAIM_MONEY"), claimTax = number(s.GData(10), "CLAIM_TAX");
+        const Decimal money = storedNumber(s.GData(6), "INCOME_MONEY"), tax = storedNumber(s.GData(7), "INCOME_TAX");
+        const Decimal claimMoney = storedNumber(s.GData(9), "CLAIM_MONEY"), claimTax = storedNumber(s.GData(10), "CLAIM_TAX");
         if (s.GData(5).trimmed() == date) {
             d.today = true;
-            d.money = money, d.tax = tax, d.claimKg = number(s.GData(8), "CLAIM_KG"), d.claimMoney = claimMoney, d.claimTax = claimTax;
+            d.money = money, d.tax = tax, d.claimKg = storedNumber(s.GData(8), "CLAIM_KG"), d.claimMoney = claimMoney, d.claimTax = claimTax;
             d.claimNote = s.GData(11).trimmed();
             d.tranYn = s.GData(12).trimmed().isEmpty() ? QStringLiteral("N") : s.GData(12).trimmed();
             d.note = s.GData(13).trimmed();
@@ -126,7 +117,7 @@ void knitFeeQuery(db::ProcedureContext& ctx, bool receivables)
         if (!receivables && rowKind != kind) continue;
         const auto it = deposits.find({f(0), f(4), f(15).toLongLong(), f(5).toLongLong(), rowKind});
         const Deposits d = it == deposits.end() ? Deposits() : it->second;
-        const Decimal money = number(f(12), "ASK_MONEY"), tax = number(f(13), "ASK_TAX");
+        const Decimal money = storedNumber(f(12), "ASK_MONEY"), tax = storedNumber(f(13), "ASK_TAX");
         const Decimal applyMoney = money - d.beforeMoney - d.claimMoney - d.beforeClaimMoney;
         const Decimal applyTax = tax - d.beforeTax - d.claimTax - d.beforeClaimTax;
         if (receivables && !d.today && (applyMoney + applyTax).isZero()) continue;
@@ -156,8 +147,8 @@ void transportFeeQuery(db::ProcedureContext& ctx, bool receivables)
     std::vector<QStringList> rows;
     for (; !s.EOF(); s.MoveNext()) {
         const auto f = [&](int i) { return s.GData(i).trimmed(); };
-        const Decimal fee = number(f(5), "ASK_AMT"), vat = number(f(6), "ASK_VAT"), paid = number(f(7), "PAY_AMT"),
-                      paidVat = number(f(8), "PAY_VAT");
+        const Decimal fee = storedNumber(f(5), "ASK_AMT"), vat = storedNumber(f(6), "ASK_VAT"), paid = storedNumber(f(7), "PAY_AMT"),
+                      paidVat = storedNumber(f(8), "PAY_VAT");
         if (receivables && f(9) != date && (fee + vat - paid - paidVat).isZero()) continue;
         QStringList row = {f(1), f(2), f(3), f(4), dong(fee), dong(vat), dong(paid), dong(paidVat), f(9), f(10), f(11), f(12), f(13)};
         if (receivables) row.prepend(f(0));
@@ -186,7 +177,7 @@ void stockMoneyQuery(db::ProcedureContext& ctx, bool receivables)
          }());
     for (; !s.EOF(); s.MoveNext()) {
         Deposits& d = deposits[{s.GData(0).trimmed(), s.GData(1).trimmed(), s.GData(2).toLongLong(), 0, QString()}];
-        const Decimal money = number(s.GData(4), "INCOME_MONEY"), tax = number(s.GData(5), "INCOME_TAX");
+        const Decimal money = storedNumber(s.GData(4), "INCOME_MONEY"), tax = storedNumber(s.GData(5), "INCOME_TAX");
         if (s.GData(3).trimmed() == date)
             d.today = true, d.money = money, d.tax = tax;
         else
@@ -209,7 +200,7 @@ void stockMoneyQuery(db::ProcedureContext& ctx, bool receivables)
         const auto f = [&](int i) { return s.GData(i).trimmed(); };
         const auto it = deposits.find({f(0), f(12), f(13).toLongLong(), 0, QString()});
         const Deposits d = it == deposits.end() ? Deposits() : it->second;
-        const Decimal money = number(f(9), "ASK_MONEY"), tax = number(f(10), "ASK_TAX");
+        const Decimal money = storedNumber(f(9), "ASK_MONEY"), tax = storedNumber(f(10), "ASK_TAX");
         if (receivables && !d.today && (money + tax - d.beforeMoney - d.beforeTax).isZero()) continue;
         QStringList row = {f(1), f(2), f(3), f(4), f(5), f(6), f(7), f(8), dong(money), dong(tax), dong(d.money), dong(d.tax),
                            dong(d.beforeMoney + d.beforeTax), f(11), dong(d.beforeMoney), dong(tax - d.beforeTax),

@@ -10,24 +10,15 @@
 #include "db/registry.h"
 #include "finance/payments/payment_rules.h"
 #include "finance/payments/payments.h"
+#include "finance/procedure_values.h"
 
 namespace finance {
 
 namespace {
 
 using data::Decimal;
+using namespace finance::procedure;
 
-QString argText(const db::ProcedureContext& ctx, std::size_t i) { return QString::fromStdString(ctx.arg(i)).trimmed(); }
-db::Value bound(const QString& s) { return db::Value(s.trimmed().toStdString()); }
-
-// A stored amount or quantity; a value that is none fails the query rather than count as 0.
-Decimal number(const QString& text, const char* what)
-{
-    if (text.trimmed().isEmpty()) return Decimal();
-    const std::optional<Decimal> d = Decimal::fromValue(QVariant(text));
-    if (!d || !d->valid()) throw db::ProcedureError(std::string(what) + " is no number: " + text.toStdString());
-    return *d;
-}
 QString dong(const Decimal& d) { return d.text(0); }
 
 void open(db::DbSession& s, const QString& sql, const std::vector<db::Value>& params)
@@ -73,12 +64,12 @@ void payableLines(db::ProcedureContext& ctx, bool allMonths)
     for (; !s.EOF(); s.MoveNext()) {
         Payments& p = payments[{s.GData(0).trimmed(), s.GData(1).trimmed(), s.GData(2).trimmed(), s.GData(3).trimmed(), s.GData(4).toLongLong(),
                                 s.GData(5).trimmed()}];
-        const Decimal money = number(s.GData(7), "PAY_MONEY"), tax = number(s.GData(8), "PAY_TAX");
-        const Decimal claimMoney = number(s.GData(10), "CLAIM_MONEY"), claimTax = number(s.GData(11), "CLAIM_TAX");
-        const Decimal truck = number(s.GData(13), "TRUCK_FEE");
+        const Decimal money = storedNumber(s.GData(7), "PAY_MONEY"), tax = storedNumber(s.GData(8), "PAY_TAX");
+        const Decimal claimMoney = storedNumber(s.GData(10), "CLAIM_MONEY"), claimTax = storedNumber(s.GData(11), "CLAIM_TAX");
+        const Decimal truck = storedNumber(s.GData(13), "TRUCK_FEE");
         if (s.GData(6).trimmed() == date) {
             p.today = true;
-            p.money = money, p.tax = tax, p.claimKg = number(s.GData(9), "CLAIM_KG"), p.claimMoney = claimMoney, p.claimTax = claimTax;
+            p.money = money, p.tax = tax, p.claimKg = storedNumber(s.GData(9), "CLAIM_KG"), p.claimMoney = claimMoney, p.claimTax = claimTax;
             p.claimNote = s.GData(12).trimmed(), p.truck = truck;
         } else {
             p.beforeMoney += money, p.beforeTax += tax, p.beforeClaims += claimMoney + claimTax, p.beforeTruck += truck;
@@ -114,14 +105,14 @@ void payableLines(db::ProcedureContext& ctx, bool allMonths)
         const auto f = [&](int i) { return s.GData(i).trimmed(); };
         const auto it = payments.find({f(0), f(13), f(15), f(1), f(16).toLongLong(), f(17)});
         const Payments p = it == payments.end() ? Payments() : it->second;
-        const Decimal money = number(f(10), "ASK_MONEY"), tax = number(f(11), "ASK_TAX");
+        const Decimal money = storedNumber(f(10), "ASK_MONEY"), tax = storedNumber(f(11), "ASK_TAX");
         PaymentCells cells;
         cells.askMoney = money, cells.askTax = tax, cells.payMoney = p.money, cells.payTax = p.tax;
         cells.payTot = p.beforeMoney + p.beforeTax, cells.claimMoney = p.claimMoney, cells.claimTax = p.claimTax;
         cells.claimTot = p.beforeClaims;
         if (allMonths && !p.today && fnPaymentRemainder(cells).isZero()) continue;
-        QStringList row = {f(1), f(2), f(3), f(4), f(5), f(6), number(f(7), "ORDER_QTY").text(),
-                           number(f(8), "ASK_KG").text(2), number(f(9), "UNIT_PRICE").text(), dong(money), dong(tax),
+        QStringList row = {f(1), f(2), f(3), f(4), f(5), f(6), storedNumber(f(7), "ORDER_QTY").text(),
+                           storedNumber(f(8), "ASK_KG").text(2), storedNumber(f(9), "UNIT_PRICE").text(), dong(money), dong(tax),
                            dong(p.money), dong(p.tax), dong(cells.payTot), p.claimKg.text(2), dong(p.claimMoney), dong(p.claimTax),
                            dong(p.beforeClaims), p.claimNote, f(12), dong(p.beforeMoney), dong(p.beforeTax), dong(p.truck),
                            dong(p.beforeTruck), f(13), f(14), f(15), f(16), f(17)};

@@ -9,23 +9,14 @@
 #include "db/connection.h"
 #include "db/db_session.h"
 #include "db/registry.h"
+#include "finance/procedure_values.h"
 
 namespace finance {
 
 namespace {
 
 using data::Decimal;
-
-QString argText(const db::ProcedureContext& ctx, std::size_t i) { return QString::fromStdString(ctx.arg(i)).trimmed(); }
-db::Value bound(const QString& s) { return db::Value(s.trimmed().toStdString()); }
-
-Decimal amount(const QString& text, const char* what)
-{
-    if (text.trimmed().isEmpty()) return Decimal();
-    const std::optional<Decimal> d = Decimal::fromValue(QVariant(text));
-    if (!d || !d->valid()) throw db::ProcedureError(std::string(what) + " is no number: " + text.toStdString());
-    return *d;
-}
+using namespace finance::procedure;
 
 const char* const kColumns[] = {"YYYYMM",  "COM_CODE", "SNAME",    "DEPT_CODE", "DEPT_NAME", "PART_CODE", "PART_NAME",
                                 "BUY_NAME", "SUB_COM",  "SUB_NAME", "PO_NO",     "STYLE_NO",  "WS_SERL",   "PAPER_NO",
@@ -76,8 +67,8 @@ void payables(db::ProcedureContext& ctx)
         for (; !s.EOF(); s.MoveNext()) {
             const auto f = [&](int c) { return s.GData(c).trimmed(); };
             Figures& p = settled[{f(0), f(1), f(2), f(3), s.GData(4).toLongLong(), f(5)}];
-            p.paid += amount(f(6), "PAY_MONEY") + amount(f(7), "PAY_TAX");
-            p.claimed += amount(f(8), "CLAIM_MONEY") + amount(f(9), "CLAIM_TAX");
+            p.paid += storedNumber(f(6), "PAY_MONEY") + storedNumber(f(7), "PAY_TAX");
+            p.claimed += storedNumber(f(8), "CLAIM_MONEY") + storedNumber(f(9), "CLAIM_TAX");
         }
         s.MClose();
     }
@@ -119,7 +110,7 @@ void payables(db::ProcedureContext& ctx)
         const LineKey key{f(Month), f(Sub), f(Po), f(Cust), s.GData(Serl).toLongLong(), f(Paper)};
         const auto it = settled.find(key);
         Figures line = it == settled.end() ? Figures() : it->second;
-        line.billed = amount(f(15), "ASK_MONEY") + amount(f(16), "ASK_TAX");
+        line.billed = storedNumber(f(15), "ASK_MONEY") + storedNumber(f(16), "ASK_TAX");
         // the fields the level keeps, and the names it orders by
         QList<int> keep;
         QStringList order;

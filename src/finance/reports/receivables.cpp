@@ -10,6 +10,7 @@
 #include "db/connection.h"
 #include "db/db_session.h"
 #include "db/registry.h"
+#include "finance/procedure_values.h"
 #include "platform/settings.h"
 
 namespace finance {
@@ -17,26 +18,7 @@ namespace finance {
 namespace {
 
 using data::Decimal;
-
-QString argText(const db::ProcedureContext& ctx, std::size_t i) { return QString::fromStdString(ctx.arg(i)).trimmed(); }
-db::Value bound(const QString& s) { return db::Value(s.trimmed().toStdString()); }
-
-Decimal amount(const QString& text, const char* what)
-{
-    if (text.trimmed().isEmpty()) return Decimal();
-    const std::optional<Decimal> d = Decimal::fromValue(QVariant(text));
-    if (!d || !d->valid()) throw db::ProcedureError(std::string(what) + " is no number: " + text.toStdString());
-    return *d;
-}
-
-// Reads every row of `sql`, handing each to `row`.
-template <typename Row>
-void read(db::DbSession& s, const QString& sql, const std::vector<db::Value>& values, Row&& row)
-{
-    if (!s.OpenResult(sql, values)) throw db::ProcedureError(s.ErrorText().toStdString());
-    for (; !s.EOF(); s.MoveNext()) row();
-    s.MClose();
-}
+using namespace finance::procedure;
 
 struct Style {
     QString styleNo, dept, part, team, buyer, division, isOver, note;
@@ -82,14 +64,14 @@ void receivables(db::ProcedureContext& ctx)
     };
 
     std::map<std::pair<QString, QString>, Style> styles;
-    read(s,
-         QStringLiteral("SELECT COM_CODE, PO_NO, STYLE_NO, DEPT_CODE, PART_CODE, TEAM_CODE, BUY_CODE, DIV_CODE, IS_OVER, NOTE FROM MK_JSTYLE "
-                        "WHERE 1 = 1")
-             + custTest,
-         customer.isEmpty() ? std::vector<db::Value>{} : std::vector<db::Value>{bound(customer)}, [&] {
-             const auto f = [&](int c) { return s.GData(c).trimmed(); };
-             styles[{f(0), f(1)}] = {f(2), f(3), f(4), f(5), f(6), f(7), f(8), f(9)};
-         });
+    readRows(s,
+             QStringLiteral("SELECT COM_CODE, PO_NO, STYLE_NO, DEPT_CODE, PART_CODE, TEAM_CODE, BUY_CODE, DIV_CODE, IS_OVER, NOTE FROM MK_JSTYLE "
+                            "WHERE 1 = 1")
+                 + custTest,
+             customer.isEmpty() ? std::vector<db::Value>{} : std::vector<db::Value>{bound(customer)}, [&] {
+                 const auto f = [&](int c) { return s.GData(c).trimmed(); };
+                 styles[{f(0), f(1)}] = {f(2), f(3), f(4), f(5), f(6), f(7), f(8), f(9)};
+             });
     const auto style = [&](const QString& c, const QString& p) {
         const auto it = styles.find({c, p});
         return it == styles.end() ? Style{} : it->second;
@@ -100,65 +82,65 @@ void receivables(db::ProcedureContext& ctx)
     using RoundKey = std::tuple<QString, QString, QString, long long, long long, QString>;
     std::map<RoundKey, std::pair<Decimal, Decimal>> paid; // deposited, claimed
     if (itemKind.isEmpty() || itemKind == QLatin1String("1")) {
-        read(s,
-             QStringLiteral("SELECT YYYYMM, COM_CODE, PO_NO, WS_SERL, STEP, MAKE_GUBN, INCOME_MONEY, INCOME_TAX, CLAIM_MONEY, CLAIM_TAX "
-                            "FROM MK_INCOME_WS WHERE YYYYMM")
-                 + monthTest + custTest + QStringLiteral(" AND INCOME_DATE <= ?"),
-             args({bound(date)}), [&] {
-                 auto& p = paid[{s.GData(0).trimmed(), s.GData(1).trimmed(), s.GData(2).trimmed(), s.GData(3).toLongLong(),
-                                 s.GData(4).toLongLong(), s.GData(5).trimmed()}];
-                 p.first += amount(s.GData(6), "INCOME_MONEY") + (vat ? amount(s.GData(7), "INCOME_TAX") : Decimal());
-                 p.second += amount(s.GData(8), "CLAIM_MONEY") + (vat ? amount(s.GData(9), "CLAIM_TAX") : Decimal());
-             });
-        read(s,
-             QStringLiteral("SELECT YYYYMM, COM_CODE, PO_NO, WS_SERL, STEP, ASK_MONEY, ASK_TAX FROM MK_MONTH_ASK WHERE YYYYMM") + monthTest
-                 + custTest,
-             args({}), [&] {
-                 const auto f = [&](int c) { return s.GData(c).trimmed(); };
-                 const QString kind = style(f(1), f(2)).note == QStringLiteral("대납") ? QStringLiteral("2") : QStringLiteral("1");
-                 Item i{f(0), f(1), f(2), QStringLiteral("1"), s.GData(3).toLongLong()};
-                 i.billed = amount(f(5), "ASK_MONEY") + (vat ? amount(f(6), "ASK_TAX") : Decimal());
-                 const auto it = paid.find({f(0), f(1), f(2), s.GData(3).toLongLong(), s.GData(4).toLongLong(), kind});
-                 if (it != paid.end()) i.deposited = it->second.first, i.claimed = it->second.second;
-                 items.push_back(i);
-             });
+        readRows(s,
+                 QStringLiteral("SELECT YYYYMM, COM_CODE, PO_NO, WS_SERL, STEP, MAKE_GUBN, INCOME_MONEY, INCOME_TAX, CLAIM_MONEY, CLAIM_TAX "
+                                "FROM MK_INCOME_WS WHERE YYYYMM")
+                     + monthTest + custTest + QStringLiteral(" AND INCOME_DATE <= ?"),
+                 args({bound(date)}), [&] {
+                     auto& p = paid[{s.GData(0).trimmed(), s.GData(1).trimmed(), s.GData(2).trimmed(), s.GData(3).toLongLong(),
+                                     s.GData(4).toLongLong(), s.GData(5).trimmed()}];
+                     p.first += storedNumber(s.GData(6), "INCOME_MONEY") + (vat ? storedNumber(s.GData(7), "INCOME_TAX") : Decimal());
+                     p.second += storedNumber(s.GData(8), "CLAIM_MONEY") + (vat ? storedNumber(s.GData(9), "CLAIM_TAX") : Decimal());
+                 });
+        readRows(s,
+                 QStringLiteral("SELECT YYYYMM, COM_CODE, PO_NO, WS_SERL, STEP, ASK_MONEY, ASK_TAX FROM MK_MONTH_ASK WHERE YYYYMM") + monthTest
+                     + custTest,
+                 args({}), [&] {
+                     const auto f = [&](int c) { return s.GData(c).trimmed(); };
+                     const QString kind = style(f(1), f(2)).note == QStringLiteral("대납") ? QStringLiteral("2") : QStringLiteral("1");
+                     Item i{f(0), f(1), f(2), QStringLiteral("1"), s.GData(3).toLongLong()};
+                     i.billed = storedNumber(f(5), "ASK_MONEY") + (vat ? storedNumber(f(6), "ASK_TAX") : Decimal());
+                     const auto it = paid.find({f(0), f(1), f(2), s.GData(3).toLongLong(), s.GData(4).toLongLong(), kind});
+                     if (it != paid.end()) i.deposited = it->second.first, i.claimed = it->second.second;
+                     items.push_back(i);
+                 });
     }
     // transport fees: the payment each fee document records, when it is dated by the date
     if (itemKind.isEmpty() || itemKind == QLatin1String("3")) {
         std::map<std::tuple<QString, QString, QString>, Item> fees;
-        read(s,
-             QStringLiteral("SELECT YYYYMM, COM_CODE, PO_NO, ASK_AMT, ASK_VAT, PAY_AMT, PAY_VAT, PAY_DATE FROM MK_TRUCK_ASK WHERE YYYYMM")
-                 + monthTest + custTest,
-             args({}), [&] {
-                 const auto f = [&](int c) { return s.GData(c).trimmed(); };
-                 Item& i = fees[{f(0), f(1), f(2)}];
-                 i.month = f(0), i.customer = f(1), i.poNo = f(2), i.kind = QStringLiteral("3");
-                 i.billed += amount(f(3), "ASK_AMT") + (vat ? amount(f(4), "ASK_VAT") : Decimal());
-                 if (!f(7).isEmpty() && f(7) <= date) i.deposited += amount(f(5), "PAY_AMT") + (vat ? amount(f(6), "PAY_VAT") : Decimal());
-             });
+        readRows(s,
+                 QStringLiteral("SELECT YYYYMM, COM_CODE, PO_NO, ASK_AMT, ASK_VAT, PAY_AMT, PAY_VAT, PAY_DATE FROM MK_TRUCK_ASK WHERE YYYYMM")
+                     + monthTest + custTest,
+                 args({}), [&] {
+                     const auto f = [&](int c) { return s.GData(c).trimmed(); };
+                     Item& i = fees[{f(0), f(1), f(2)}];
+                     i.month = f(0), i.customer = f(1), i.poNo = f(2), i.kind = QStringLiteral("3");
+                     i.billed += storedNumber(f(3), "ASK_AMT") + (vat ? storedNumber(f(4), "ASK_VAT") : Decimal());
+                     if (!f(7).isEmpty() && f(7) <= date) i.deposited += storedNumber(f(5), "PAY_AMT") + (vat ? storedNumber(f(6), "PAY_VAT") : Decimal());
+                 });
         for (auto& [key, i] : fees) items.push_back(i);
     }
     // stock money
     if (itemKind.isEmpty()) {
         std::map<std::tuple<QString, QString, QString, long long>, Decimal> deposits;
-        read(s,
-             QStringLiteral("SELECT YYYYMM, COM_CODE, PO_NO, WS_SERL, INCOME_MONEY, INCOME_TAX FROM MK_INCOME_JAEGO WHERE YYYYMM") + monthTest
-                 + custTest + QStringLiteral(" AND INCOME_DATE <= ?"),
-             args({bound(date)}), [&] {
-                 deposits[{s.GData(0).trimmed(), s.GData(1).trimmed(), s.GData(2).trimmed(), s.GData(3).toLongLong()}] +=
-                     amount(s.GData(4), "INCOME_MONEY") + (vat ? amount(s.GData(5), "INCOME_TAX") : Decimal());
-             });
-        read(s,
-             QStringLiteral("SELECT YYYYMM, COM_CODE, PO_NO, WS_SERL, ASK_MONEY, ASK_TAX FROM MK_JAEGO_ASK WHERE YYYYMM") + monthTest
-                 + custTest,
-             args({}), [&] {
-                 const auto f = [&](int c) { return s.GData(c).trimmed(); };
-                 Item i{f(0), f(1), f(2), QStringLiteral("4"), s.GData(3).toLongLong()};
-                 i.billed = amount(f(4), "ASK_MONEY") + (vat ? amount(f(5), "ASK_TAX") : Decimal());
-                 const auto it = deposits.find({f(0), f(1), f(2), i.wsSerl});
-                 if (it != deposits.end()) i.deposited = it->second;
-                 items.push_back(i);
-             });
+        readRows(s,
+                 QStringLiteral("SELECT YYYYMM, COM_CODE, PO_NO, WS_SERL, INCOME_MONEY, INCOME_TAX FROM MK_INCOME_JAEGO WHERE YYYYMM") + monthTest
+                     + custTest + QStringLiteral(" AND INCOME_DATE <= ?"),
+                 args({bound(date)}), [&] {
+                     deposits[{s.GData(0).trimmed(), s.GData(1).trimmed(), s.GData(2).trimmed(), s.GData(3).toLongLong()}] +=
+                         storedNumber(s.GData(4), "INCOME_MONEY") + (vat ? storedNumber(s.GData(5), "INCOME_TAX") : Decimal());
+                 });
+        readRows(s,
+                 QStringLiteral("SELECT YYYYMM, COM_CODE, PO_NO, WS_SERL, ASK_MONEY, ASK_TAX FROM MK_JAEGO_ASK WHERE YYYYMM") + monthTest
+                     + custTest,
+                 args({}), [&] {
+                     const auto f = [&](int c) { return s.GData(c).trimmed(); };
+                     Item i{f(0), f(1), f(2), QStringLiteral("4"), s.GData(3).toLongLong()};
+                     i.billed = storedNumber(f(4), "ASK_MONEY") + (vat ? storedNumber(f(5), "ASK_TAX") : Decimal());
+                     const auto it = deposits.find({f(0), f(1), f(2), i.wsSerl});
+                     if (it != deposits.end()) i.deposited = it->second;
+                     items.push_back(i);
+                 });
     }
 
     // names and terms
@@ -166,18 +148,18 @@ void receivables(db::ProcedureContext& ctx)
     std::map<QString, std::pair<int, int>> terms;
     std::map<std::tuple<QString, QString, QString, QString>, QString> orgNames; // customer, dept, part, team
     std::map<std::tuple<QString, QString, long long>, QString> fabricGroups;
-    read(s, QStringLiteral("SELECT CODE, SNAME FROM TSL15"), {}, [&] { customers[s.GData(0).trimmed()] = s.GData(1).trimmed(); });
-    read(s, QStringLiteral("SELECT CUST_CODE, GEUL_DGU, GEUL_D FROM TSL151"), {},
+    readRows(s, QStringLiteral("SELECT CODE, SNAME FROM TSL15"), {}, [&] { customers[s.GData(0).trimmed()] = s.GData(1).trimmed(); });
+    readRows(s, QStringLiteral("SELECT CUST_CODE, GEUL_DGU, GEUL_D FROM TSL151"), {},
          [&] { terms[s.GData(0).trimmed()] = {s.GData(1).trimmed().toInt(), s.GData(2).trimmed().toInt()}; });
-    read(s, QStringLiteral("SELECT CUST_CODE, DEPT_CODE, DEPT_NAME FROM TSL154"), {},
+    readRows(s, QStringLiteral("SELECT CUST_CODE, DEPT_CODE, DEPT_NAME FROM TSL154"), {},
          [&] { orgNames[{s.GData(0).trimmed(), s.GData(1).trimmed(), {}, {}}] = s.GData(2).trimmed(); });
-    read(s, QStringLiteral("SELECT CUST_CODE, DEPT_CODE, PART_CODE, PART_NAME FROM TSL155"), {},
+    readRows(s, QStringLiteral("SELECT CUST_CODE, DEPT_CODE, PART_CODE, PART_NAME FROM TSL155"), {},
          [&] { orgNames[{s.GData(0).trimmed(), s.GData(1).trimmed(), s.GData(2).trimmed(), {}}] = s.GData(3).trimmed(); });
-    read(s, QStringLiteral("SELECT CUST_CODE, DEPT_CODE, PART_CODE, TEAM_CODE, TEAM_NAME FROM TSL157"), {}, [&] {
+    readRows(s, QStringLiteral("SELECT CUST_CODE, DEPT_CODE, PART_CODE, TEAM_CODE, TEAM_NAME FROM TSL157"), {}, [&] {
         orgNames[{s.GData(0).trimmed(), s.GData(1).trimmed(), s.GData(2).trimmed(), s.GData(3).trimmed()}] = s.GData(4).trimmed();
     });
-    read(s, QStringLiteral("SELECT TG_CODE, TG_NAME FROM MK_TEXTILE_GROUP"), {}, [&] { groups[s.GData(0).trimmed()] = s.GData(1).trimmed(); });
-    read(s, QStringLiteral("SELECT COM_CODE, PO_NO, WS_SERL, TG_CODE FROM MK_WORKSHEET") + (customer.isEmpty() ? QString() : QStringLiteral(" WHERE COM_CODE = ?")),
+    readRows(s, QStringLiteral("SELECT TG_CODE, TG_NAME FROM MK_TEXTILE_GROUP"), {}, [&] { groups[s.GData(0).trimmed()] = s.GData(1).trimmed(); });
+    readRows(s, QStringLiteral("SELECT COM_CODE, PO_NO, WS_SERL, TG_CODE FROM MK_WORKSHEET") + (customer.isEmpty() ? QString() : QStringLiteral(" WHERE COM_CODE = ?")),
          customer.isEmpty() ? std::vector<db::Value>{} : std::vector<db::Value>{bound(customer)},
          [&] { fabricGroups[{s.GData(0).trimmed(), s.GData(1).trimmed(), s.GData(2).toLongLong()}] = s.GData(3).trimmed(); });
     const auto name = [](const auto& map, const auto& key) {

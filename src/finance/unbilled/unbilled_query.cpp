@@ -12,6 +12,7 @@
 #include "db/registry.h"
 #include "fabric/shipped_kg.h"
 #include "finance/billing_rules.h"
+#include "finance/procedure_values.h"
 #include "settlement/settlement_rules.h"
 
 namespace finance {
@@ -19,9 +20,8 @@ namespace finance {
 namespace {
 
 using data::Decimal;
+using namespace finance::procedure;
 using data::Money;
-
-db::Value bound(const QString& s) { return db::Value(s.trimmed().toStdString()); }
 
 using Round = std::tuple<QString, long long, long long>; // PO_NO, WS_SERL, STEP
 
@@ -36,13 +36,6 @@ Decimal num(const QString& text)
     return Decimal::fromValue(QVariant(text)).value_or(Decimal());
 }
 
-void read(db::DbSession& s, const QString& sql, const std::vector<db::Value>& values, const std::function<void()>& row)
-{
-    if (!s.OpenResult(sql, values)) throw db::ProcedureError(s.ErrorText().toStdString());
-    for (; !s.EOF(); s.MoveNext()) row();
-    s.MClose();
-}
-
 void unbilledQuery(db::ProcedureContext& ctx)
 {
     db::DbSession s(ctx.connection().shared_from_this());
@@ -53,63 +46,63 @@ void unbilledQuery(db::ProcedureContext& ctx)
     const auto key = [&](int po, int ws, int step) { return Round{s.GData(po).trimmed(), s.GData(ws).toLongLong(), s.GData(step).toLongLong()}; };
 
     // what the customer's order rounds shipped up to the cut-off, before and in the month
-    read(s,
-         QStringLiteral("SELECT L.PO_NO, ISNULL(L.WS_SERL, 0), ISNULL(L.STEP, 0), SUM(CASE WHEN L.CHULHA_DATE < ? THEN %1 ELSE 0 END), "
-                        "SUM(CASE WHEN L.CHULHA_DATE >= ? THEN %1 ELSE 0 END) FROM MK_CHULHA_LOT L WHERE L.COM_CODE = ? "
-                        "AND L.CHULHA_DATE <= ? GROUP BY L.PO_NO, ISNULL(L.WS_SERL, 0), ISNULL(L.STEP, 0)")
-             .arg(fabric::fnSignedLineKg(QStringLiteral("L"))),
-         {bound(from), bound(from), bound(customer), bound(cutOff)}, [&] {
-             Figures& f = rounds[key(0, 1, 2)];
-             f.shippedBefore = num(s.GData(3));
-             f.shippedMonth = num(s.GData(4));
-         });
+    readRows(s,
+             QStringLiteral("SELECT L.PO_NO, ISNULL(L.WS_SERL, 0), ISNULL(L.STEP, 0), SUM(CASE WHEN L.CHULHA_DATE < ? THEN %1 ELSE 0 END), "
+                            "SUM(CASE WHEN L.CHULHA_DATE >= ? THEN %1 ELSE 0 END) FROM MK_CHULHA_LOT L WHERE L.COM_CODE = ? "
+                            "AND L.CHULHA_DATE <= ? GROUP BY L.PO_NO, ISNULL(L.WS_SERL, 0), ISNULL(L.STEP, 0)")
+                 .arg(fabric::fnSignedLineKg(QStringLiteral("L"))),
+             {bound(from), bound(from), bound(customer), bound(cutOff)}, [&] {
+                 Figures& f = rounds[key(0, 1, 2)];
+                 f.shippedBefore = num(s.GData(3));
+                 f.shippedMonth = num(s.GData(4));
+             });
     // the month's unbilled items: earlier cut-off dates add up, this date's row is the one stored
-    read(s,
-         QStringLiteral("SELECT PO_NO, WS_SERL, STEP, STD_DATE, NOASK_KG, ASK_UNIT_PRICE, NO_ASK_MONEY, NO_ASK_TAX, NOTE, ASK_GUBN "
-                        "FROM MK_NO_ASK WHERE COM_CODE = ? AND YYYYMM = ? AND STD_DATE <= ?"),
-         {bound(customer), bound(month), bound(cutOff)}, [&] {
-             Figures& f = rounds[key(0, 1, 2)];
-             if (s.GData(3).trimmed() < cutOff) {
-                 f.earlierUnbilled += num(s.GData(4));
-                 return;
-             }
-             f.stored = true;
-             f.storedKg = num(s.GData(4)).text(2);
-             f.storedPrice = num(s.GData(5)).text(2);
-             f.storedMoney = num(s.GData(6)).text(2);
-             f.storedTax = num(s.GData(7)).text(2);
-             f.storedNote = s.GData(8).trimmed();
-             f.storedMark = s.GData(9).trimmed() == QLatin1String("1") ? QStringLiteral("1") : QStringLiteral("0");
-         });
+    readRows(s,
+             QStringLiteral("SELECT PO_NO, WS_SERL, STEP, STD_DATE, NOASK_KG, ASK_UNIT_PRICE, NO_ASK_MONEY, NO_ASK_TAX, NOTE, ASK_GUBN "
+                            "FROM MK_NO_ASK WHERE COM_CODE = ? AND YYYYMM = ? AND STD_DATE <= ?"),
+             {bound(customer), bound(month), bound(cutOff)}, [&] {
+                 Figures& f = rounds[key(0, 1, 2)];
+                 if (s.GData(3).trimmed() < cutOff) {
+                     f.earlierUnbilled += num(s.GData(4));
+                     return;
+                 }
+                 f.stored = true;
+                 f.storedKg = num(s.GData(4)).text(2);
+                 f.storedPrice = num(s.GData(5)).text(2);
+                 f.storedMoney = num(s.GData(6)).text(2);
+                 f.storedTax = num(s.GData(7)).text(2);
+                 f.storedNote = s.GData(8).trimmed();
+                 f.storedMark = s.GData(9).trimmed() == QLatin1String("1") ? QStringLiteral("1") : QStringLiteral("0");
+             });
 
     // billed in the months before, as the dong ledger holds it
-    read(s,
-         QStringLiteral("SELECT PO_NO, WS_SERL, STEP, SUM(ASK_KG) FROM MK_MONTH_ASK WHERE COM_CODE = ? AND YYYYMM < ? "
-                        "GROUP BY PO_NO, WS_SERL, STEP"),
-         {bound(customer), bound(month)}, [&] {
-             const auto it = rounds.find(key(0, 1, 2));
-             if (it != rounds.end()) it->second.billedBefore = num(s.GData(3));
-         });
+    readRows(s,
+             QStringLiteral("SELECT PO_NO, WS_SERL, STEP, SUM(ASK_KG) FROM MK_MONTH_ASK WHERE COM_CODE = ? AND YYYYMM < ? "
+                            "GROUP BY PO_NO, WS_SERL, STEP"),
+             {bound(customer), bound(month)}, [&] {
+                 const auto it = rounds.find(key(0, 1, 2));
+                 if (it != rounds.end()) it->second.billedBefore = num(s.GData(3));
+             });
     struct Terms {
         QString styleNo, vatYn, part, kind, orderQty, price;
         bool found = false;
     };
     std::map<Round, Terms> terms;
-    read(s,
-         QStringLiteral("SELECT R.PO_NO, R.WS_SERL, R.STEP, J.STYLE_NO, J.VAT_YN, D.CLASS_NAME, W.YARN_GUBUN, W.WS_NAME, R.ORDER_QTY, "
-                        "R.UNIT_PRICE FROM MK_WS_STYLE R "
-                        "LEFT OUTER JOIN MK_JSTYLE J ON J.COM_CODE = R.COM_CODE AND J.PO_NO = R.PO_NO "
-                        "LEFT OUTER JOIN MK_WORKSHEET W ON W.PO_NO = R.PO_NO AND W.COM_CODE = R.COM_CODE AND W.WS_SERL = R.WS_SERL "
-                        "LEFT OUTER JOIN TCF011 D ON D.UPMUGU_CODE = '30' AND D.BULRU_CODE = '20' AND D.CLASS_CODE = W.WS_PART "
-                        "WHERE R.COM_CODE = ? AND R.PO_NO IN (SELECT DISTINCT L.PO_NO FROM MK_CHULHA_LOT L WHERE L.COM_CODE = ? "
-                        "AND L.CHULHA_DATE <= ? UNION SELECT N.PO_NO FROM MK_NO_ASK N WHERE N.COM_CODE = ? AND N.YYYYMM = ?)"),
-         {bound(customer), bound(customer), bound(cutOff), bound(customer), bound(month)}, [&] {
-             const auto it = rounds.find(key(0, 1, 2));
-             if (it == rounds.end()) return;
-             const auto f = [&](int c) { return s.GData(c).trimmed(); };
-             const QString kind = (f(6) + QLatin1Char(' ') + f(7)).trimmed();
-             terms[it->first] = {f(3), f(4), f(5), kind, num(s.GData(8)).text(2), num(s.GData(9)).text(2), true};
-         });
+    readRows(s,
+             QStringLiteral("SELECT R.PO_NO, R.WS_SERL, R.STEP, J.STYLE_NO, J.VAT_YN, D.CLASS_NAME, W.YARN_GUBUN, W.WS_NAME, R.ORDER_QTY, "
+                            "R.UNIT_PRICE FROM MK_WS_STYLE R "
+                            "LEFT OUTER JOIN MK_JSTYLE J ON J.COM_CODE = R.COM_CODE AND J.PO_NO = R.PO_NO "
+                            "LEFT OUTER JOIN MK_WORKSHEET W ON W.PO_NO = R.PO_NO AND W.COM_CODE = R.COM_CODE AND W.WS_SERL = R.WS_SERL "
+                            "LEFT OUTER JOIN TCF011 D ON D.UPMUGU_CODE = '30' AND D.BULRU_CODE = '20' AND D.CLASS_CODE = W.WS_PART "
+                            "WHERE R.COM_CODE = ? AND R.PO_NO IN (SELECT DISTINCT L.PO_NO FROM MK_CHULHA_LOT L WHERE L.COM_CODE = ? "
+                            "AND L.CHULHA_DATE <= ? UNION SELECT N.PO_NO FROM MK_NO_ASK N WHERE N.COM_CODE = ? AND N.YYYYMM = ?)"),
+             {bound(customer), bound(customer), bound(cutOff), bound(customer), bound(month)}, [&] {
+                 const auto it = rounds.find(key(0, 1, 2));
+                 if (it == rounds.end()) return;
+                 const auto f = [&](int c) { return s.GData(c).trimmed(); };
+                 const QString kind = (f(6) + QLatin1Char(' ') + f(7)).trimmed();
+                 terms[it->first] = {f(3), f(4), f(5), kind, num(s.GData(8)).text(2), num(s.GData(9)).text(2), true};
+             });
     QString why;
     const std::optional<Decimal> rate = settlement::fnVatRateOf(s, month, true, &why);
     if (!rate) throw db::ProcedureError(why.toStdString());
