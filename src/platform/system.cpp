@@ -3,8 +3,12 @@
 #include <QElapsedTimer>
 #include <QEvent>
 #include <QGuiApplication>
-#include <QNetworkInterface>
 #include <QSysInfo>
+
+#include <arpa/inet.h>
+#include <ifaddrs.h>
+#include <net/if.h>
+#include <netinet/in.h>
 
 namespace platform {
 
@@ -21,14 +25,24 @@ qint64 lastInput = 0;
 
 QString computerName() { return QSysInfo::machineHostName(); }
 
+// Read from the system's own list of interfaces, so that the start does not load a network
+// library for one address.
 QString localIpv4()
 {
-    for (const QNetworkInterface& i : QNetworkInterface::allInterfaces()) {
-        if (!i.flags().testFlag(QNetworkInterface::IsUp) || i.flags().testFlag(QNetworkInterface::IsLoopBack)) continue;
-        for (const QNetworkAddressEntry& e : i.addressEntries())
-            if (e.ip().protocol() == QAbstractSocket::IPv4Protocol) return e.ip().toString();
+    QString address = QStringLiteral("127.0.0.1");
+    ifaddrs* interfaces = nullptr;
+    if (getifaddrs(&interfaces) != 0) return address;
+    for (const ifaddrs* i = interfaces; i; i = i->ifa_next) {
+        if (!i->ifa_addr || i->ifa_addr->sa_family != AF_INET) continue;
+        if (!(i->ifa_flags & IFF_UP) || (i->ifa_flags & IFF_LOOPBACK)) continue;
+        char text[INET_ADDRSTRLEN] = {};
+        if (inet_ntop(AF_INET, &reinterpret_cast<const sockaddr_in*>(i->ifa_addr)->sin_addr, text, sizeof text)) {
+            address = QString::fromLatin1(text);
+            break;
+        }
     }
-    return QStringLiteral("127.0.0.1");
+    freeifaddrs(interfaces);
+    return address;
 }
 
 qint64 tickCount() { return startTimer.elapsed(); }

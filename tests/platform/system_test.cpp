@@ -1,6 +1,8 @@
 #include "platform/system.h"
 
+#include <QHostAddress>
 #include <QLineEdit>
+#include <QNetworkInterface>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -50,6 +52,26 @@ TEST(System, KeyStateAnswersForModifiersOnly)
 TEST(System, ComputerNameIsTheHostName)
 {
     EXPECT_EQ(computerName(), QSysInfo::machineHostName());
+}
+
+// The address is read from the system's list of interfaces; Qt's own view of the same list is the
+// yardstick: the first IPv4 address of an interface that is up and not the loopback.
+TEST(System, LocalAddressIsTheFirstUpInterfacesIpv4)
+{
+    QString expected = QStringLiteral("127.0.0.1");
+    [&] {
+        for (const QNetworkInterface& i : QNetworkInterface::allInterfaces()) {
+            if (!i.flags().testFlag(QNetworkInterface::IsUp) || i.flags().testFlag(QNetworkInterface::IsLoopBack)) continue;
+            for (const QNetworkAddressEntry& e : i.addressEntries())
+                if (e.ip().protocol() == QAbstractSocket::IPv4Protocol) {
+                    expected = e.ip().toString();
+                    return;
+                }
+        }
+    }();
+    const QString address = localIpv4();
+    EXPECT_EQ(address, expected);
+    EXPECT_FALSE(QHostAddress(address).isNull());
 }
 
 } // namespace

@@ -1,68 +1,53 @@
 #include "app/printing/report_download.h"
 
-#include <QDir>
 #include <QCoreApplication>
-#include <QEventLoop>
-#include <QNetworkAccessManager>
-#include <QNetworkReply>
-#include <QSaveFile>
-#include <QTimer>
-#include <QUrl>
+#include <QDir>
+#include <QFileInfo>
+
+#include "modules/download/download_module.h"
+#include "platform/shared_library.h"
 
 namespace {
 
-// The URL of a file in a web folder; a folder without a scheme is a local path.
-QUrl fileUrl(const QString& webFolder, const QString& fileName)
+// The module beside the program, or in the build's folder of programs (the tests run elsewhere).
+QString modulePath()
 {
-    const QString text = webFolder + QLatin1Char('/') + fileName;
-    const QUrl url(text);
-    return url.scheme().isEmpty() ? QUrl::fromLocalFile(text) : url;
+    const QString besideProgram = QDir(QCoreApplication::applicationDirPath()).filePath(QLatin1String(kDownloadModuleFile));
+    if (QFileInfo::exists(besideProgram)) return besideProgram;
+    return QDir(QStringLiteral(KNT_MODULE_DIR)).filePath(QLatin1String(kDownloadModuleFile));
+}
+
+struct Downloader {
+    KntDownloadFile download = nullptr;
+    QString failure;
+};
+
+// Opened once and kept open for the rest of the program.
+const Downloader& downloader()
+{
+    static const Downloader loaded = [] {
+        Downloader d;
+        const QString path = modulePath();
+        platform::SharedLibrary library(QFile::encodeName(path).constData());
+        if (!library.ok())
+            d.failure = QStringLiteral("the downloader cannot be loaded: %1").arg(QString::fromStdString(library.error()));
+        else {
+            library.resolve(d.download, kDownloadFunction);
+            if (!d.download) d.failure = QStringLiteral("the downloader %1 lacks %2").arg(path, QLatin1String(kDownloadFunction));
+        }
+        return d;
+    }();
+    return loaded;
 }
 
 } // namespace
 
 bool fnDownloadFile(const QString& webFolder, const QString& localFolder, const QString& fileName, int timeoutMs, QString* error)
 {
-    const QUrl url = fileUrl(webFolder, fileName);
-    const QString scheme = url.scheme().toLower();
-    if (scheme != QLatin1String("http") && scheme != QLatin1String("https") && scheme != QLatin1String("file")) {
-        *error = QStringLiteral("unsupported location %1").arg(url.toString());
+    const Downloader& d = downloader();
+    if (!d.download) {
+        *error = d.failure;
         return false;
     }
-    if (!QDir().mkpath(localFolder)) {
-        *error = QStringLiteral("cannot create the folder %1").arg(localFolder);
-        return false;
-    }
-
-    QNetworkAccessManager manager;
-    QNetworkRequest request(url);
-    request.setTransferTimeout(timeoutMs);
-    QNetworkReply* reply = manager.get(request);
-    QTimer deadline;
-    deadline.setSingleShot(true);
-    bool timedOut = false;
-    QObject::connect(&deadline, &QTimer::timeout, reply, [&] {
-        timedOut = true;
-        reply->abort();
-    });
-    deadline.start(timeoutMs);
-    // Events are handled here rather than in a nested event loop, which returns at once while the
-    // program is ending; abort() finishes the reply, so the wait always ends.
-    while (!reply->isFinished()) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents | QEventLoop::ExcludeUserInputEvents);
-    deadline.stop();
-
-    const bool failed = reply->error() != QNetworkReply::NoError;
-    if (timedOut || reply->error() == QNetworkReply::TimeoutError || reply->error() == QNetworkReply::OperationCanceledError)
-        *error = QStringLiteral("%1 did not answer within %2 ms").arg(url.toString()).arg(timeoutMs);
-    else if (failed)
-        *error = QStringLiteral("%1: %2").arg(url.toString(), reply->errorString());
-    const QByteArray content = failed ? QByteArray() : reply->readAll();
-    if (failed) return false;
-
-    QSaveFile file(QDir(localFolder).filePath(fileName));
-    if (!file.open(QIODevice::WriteOnly) || file.write(content) != content.size() || !file.commit()) {
-        *error = QStringLiteral("cannot write %1: %2").arg(file.fileName(), file.errorString());
-        return false;
-    }
-    return true;
+    return d.download(webFolder, localFolder, fileName, timeoutMs, error);
 }
