@@ -19,6 +19,7 @@
 #include "app/screen.h"
 #include "app/shell/status_bar.h"
 #include "app/shell/toolbar_icons.h"
+#include "app/shell/watermark.h"
 #include "controls/toolbar.h"
 #include "controls/twips.h"
 #include "platform/clock.h"
@@ -39,7 +40,15 @@ class BackgroundArea : public QMdiArea {
 public:
     QPixmap picture;
 
+    BackgroundArea() : watermark_(viewport()->font()) {}
+
 protected:
+    bool viewportEvent(QEvent* e) override
+    {
+        if (e->type() == QEvent::Resize && picture.isNull()) watermark_.sizeKnown(viewport()->rect(), companyName(), viewport()->font());
+        return QMdiArea::viewportEvent(e);
+    }
+
     void paintEvent(QPaintEvent*) override
     {
         QPainter p(viewport());
@@ -48,7 +57,7 @@ protected:
         fill.setColorAt(1, QColor(196, 207, 220));
         p.fillRect(viewport()->rect(), fill);
         if (picture.isNull()) {
-            paintWatermark(p);
+            watermark_.paint(p, viewport()->rect(), companyName());
             return;
         }
         const QSize size = picture.size().scaled(viewport()->size(), Qt::KeepAspectRatio);
@@ -58,23 +67,9 @@ protected:
     }
 
 private:
-    void paintWatermark(QPainter& p)
-    {
-        const QRect area = viewport()->rect();
-        QFont font = p.font();
-        font.setBold(true);
-        font.setPixelSize(std::max(24, area.height() / 9));
-        p.setFont(font);
-        p.setPen(QColor(255, 255, 255, 150));
-        const QRect upper(area.left(), area.top(), area.width(), area.height() / 2);
-        p.drawText(upper, Qt::AlignHCenter | Qt::AlignBottom, gsSName.isEmpty() ? QString::fromUtf8(kMainCaption) : gsSName);
-        font.setPixelSize(std::max(14, area.height() / 24));
-        font.setBold(false);
-        p.setFont(font);
-        p.setPen(QColor(70, 90, 120, 110));
-        const QRect lower(area.left(), area.top() + area.height() / 2 + 8, area.width(), area.height() / 2);
-        p.drawText(lower, Qt::AlignHCenter | Qt::AlignTop, QString::fromUtf8(kMainCaption));
-    }
+    static QString companyName() { return gsSName; }
+
+    Watermark watermark_;
 };
 
 // The plate behind the title label.
