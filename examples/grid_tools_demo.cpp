@@ -18,6 +18,8 @@
 #include "controls/controls.h"
 #include "controls/grid/grid.h"
 #include "gridtools/ss_scroll.h"
+#include "modules/graph/graph_view.h"
+#include "modules/graph/graph_window.h"
 
 namespace {
 

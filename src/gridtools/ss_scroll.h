@@ -5,8 +5,6 @@
 // query screens. Include this one header.
 #include "gridtools/excel_export.h"
 #include "gridtools/find_box.h"
-#include "gridtools/graph/graph_view.h"
-#include "gridtools/graph/graph_window.h"
 #include "gridtools/navigator/grid_nav.h"
 #include "gridtools/input_helpers.h"
 #include "gridtools/navigator/nav_columns.h"

@@ -11,8 +11,8 @@
 #include "controls/labels.h"
 #include "controls/twips.h"
 #include "controls/widget_props.h"
-#include "gridtools/graph/graph_view.h"
-#include "gridtools/graph/graph_window.h"
+#include "modules/graph/graph_view.h"
+#include "modules/graph/graph_window.h"
 #include "gridtools/navigator/nav_widgets.h"
 #include "grid_test_support.h"
 

@@ -2,6 +2,7 @@
 #include <QMenu>
 #include <QWidgetAction>
 
+#include "modules/graph/graph_window.h"
 #include "nav_fixture.h"
 
 using controls::Tag;

@@ -2,11 +2,16 @@
 
 #include "controls/grid/grid.h"
 #include "controls/widget_props.h"
-#include "gridtools/graph/graph_window.h"
 #include "gridtools/navigator/grid_nav.h"
 #include "gridtools/navigator/nav_widgets.h"
 #include "gridtools/popup_menu.h"
 #include "gridtools/redraw_off.h"
+#include "modules/graph/graph_module.h"
+#include "platform/dialogs.h"
+#include "platform/modules.h"
+
+// Linked into the tests with the graph code itself; the program opens the graph module instead.
+#pragma weak kntGraphShow
 
 using controls::setTag;
 using controls::Tag;
@@ -222,5 +227,14 @@ bool fnSSNav_GraphMenu(GridNavInfo& nav, int x1, int x2, int y1, int y2, const Q
 void sbSSGraph_Show(Spread* grid, int xCol, int yCol, const QString& title, const QString& xText,
                     const QString& yText, bool sort)
 {
-    FrmSSGraph::instance().sbDisp_SS_Graph_Init(grid, xCol, yCol, title, xText, yText, sort);
+    KntGraphShow show = kntGraphShow;
+    QString failure;
+    if (!show) show = reinterpret_cast<KntGraphShow>(platform::moduleFunction(kGraphModuleFile, kGraphFunction, &failure));
+    if (!show) {
+        qWarning().noquote() << "the graph window:" << failure;
+        platform::Dialogs::current().msgBox(QStringLiteral("그래프 창을 열 수 없습니다.\n") + failure, platform::MB_EXCLAMATION,
+                                            QStringLiteral("Graph"));
+        return;
+    }
+    show(grid, xCol, yCol, title, xText, yText, sort);
 }

@@ -1,4 +1,4 @@
-#include "gridtools/graph/graph_view.h"
+#include "modules/graph/graph_view.h"
 
 #include <QMouseEvent>
 

@@ -7,7 +7,7 @@
 
 #include "controls/grid/grid.h"
 #include "controls/labels.h"
-#include "gridtools/graph/graph_window.h"
+#include "modules/graph/graph_window.h"
 #include "gridtools/input_helpers.h"
 #include "gridtools/number_text.h"
 #include "gridtools/redraw_off.h"

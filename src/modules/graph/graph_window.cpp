@@ -1,5 +1,6 @@
 // The graph window: its controls, layout, opening and closing, and the option handlers.
-#include "gridtools/graph/graph_window.h"
+#include "modules/graph/graph_window.h"
+#include "modules/graph/graph_module.h"
 
 #include <QCloseEvent>
 #include <QGraphicsLineItem>
@@ -18,7 +19,7 @@
 #include "controls/keycodes.h"
 #include "controls/labels.h"
 #include "controls/twips.h"
-#include "gridtools/graph/graph_view.h"
+#include "modules/graph/graph_view.h"
 #include "gridtools/navigator/grid_nav.h"
 #include "gridtools/navigator/nav_icons.h"
 #include "gridtools/navigator/nav_widgets.h"
@@ -72,6 +73,11 @@ NavButton* toolButton(QWidget* parent, const QString& tip, const QString& text =
 }
 
 } // namespace
+
+void kntGraphShow(Spread* grid, int xCol, int yCol, const QString& title, const QString& xText, const QString& yText, bool sort)
+{
+    FrmSSGraph::instance().sbDisp_SS_Graph_Init(grid, xCol, yCol, title, xText, yText, sort);
+}
 
 FrmSSGraph& FrmSSGraph::instance()
 {
