@@ -34,14 +34,6 @@ QString likePrefix(const std::string& text)
     return QLatin1Char('\'') + likeText(QString::fromStdString(text).trimmed()) + QLatin1String("%'");
 }
 
-// Runs a statement of the procedure on the caller's connection; throws with the database's text.
-DbSession& run(DbSession& s, const QString& sql)
-{
-    if (!s.ExecuteSql(sql))
-        throw ProcedureError(s.ErrorText().toStdString());
-    return s;
-}
-
 // The superuser, and the users an administrator lists in TCF_DATE_EXEMPT, are exempt from the
 // entry date window. A list that cannot be read fails the procedure: nobody is let through
 // because the look failed.

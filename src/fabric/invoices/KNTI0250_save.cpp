@@ -31,8 +31,6 @@ namespace {
 
 constexpr int kLabelLength = 13;
 
-QString trimmed(const controls::LineBox* box) { return box->Text().trimmed(); }
-
 } // namespace
 
 bool KNTI0250::fnRollsScanned() const

@@ -26,8 +26,6 @@ namespace {
 
 const QString kSubconFilter = QStringLiteral("SUB_COM = 'Y' ");
 
-QString tr8(const char* s) { return QString::fromUtf8(s); }
-
 void warn(const QString& text, const QString& title)
 {
     platform::Dialogs::current().msgBox(text, platform::MB_OK | platform::MB_EXCLAMATION, title);
