@@ -11,6 +11,8 @@ QString argText(const db::ProcedureContext& ctx, std::size_t i) { return QString
 
 db::Value bound(const QString& s) { return db::Value(s.trimmed().toStdString()); }
 
+QString dong(const data::Decimal& d) { return d.text(0); }
+
 data::Decimal storedNumber(const QString& text, const char* what)
 {
     if (text.trimmed().isEmpty()) return data::Decimal();
@@ -19,9 +21,14 @@ data::Decimal storedNumber(const QString& text, const char* what)
     return *d;
 }
 
-void readRows(db::DbSession& s, const QString& sql, const std::vector<db::Value>& values, const std::function<void()>& row)
+void openRows(db::DbSession& s, const QString& sql, const std::vector<db::Value>& values)
 {
     if (!s.OpenResult(sql, values)) throw db::ProcedureError(s.ErrorText().toStdString());
+}
+
+void readRows(db::DbSession& s, const QString& sql, const std::vector<db::Value>& values, const std::function<void()>& row)
+{
+    openRows(s, sql, values);
     for (; !s.EOF(); s.MoveNext()) row();
     s.MClose();
 }

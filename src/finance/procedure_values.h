@@ -19,9 +19,13 @@ namespace finance::procedure {
 QString argText(const db::ProcedureContext& ctx, std::size_t i);
 // `s` trimmed, as a bound value.
 db::Value bound(const QString& s);
+// Whole dong as plain digits (an amount finer than a dong is rounded half away from zero).
+QString dong(const data::Decimal& d);
 // A stored amount or quantity ("" is 0); a value that is no number fails the procedure, naming
 // the column `what`, rather than count as 0.
 data::Decimal storedNumber(const QString& text, const char* what);
+// Opens `sql` on `s`; a failed statement fails the procedure.
+void openRows(db::DbSession& s, const QString& sql, const std::vector<db::Value>& values);
 // Reads every row of `sql`, calling `row` on each; a failed statement fails the procedure.
 void readRows(db::DbSession& s, const QString& sql, const std::vector<db::Value>& values, const std::function<void()>& row);
 

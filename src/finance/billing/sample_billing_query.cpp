@@ -8,6 +8,7 @@
 #include "db/db_session.h"
 #include "db/registry.h"
 #include "finance/billing_rules.h"
+#include "finance/procedure_values.h"
 #include "samples/receipts/sample_no.h"
 
 namespace finance {
@@ -34,10 +35,10 @@ void sampleBillingQuery(db::ProcedureContext& ctx)
     // The customer's slip lines that may bill an invoice of the range: billed in its last month at
     // the latest, so never before the first.
     std::map<SlipKey, std::vector<SlipLine>> slips;
-    if (!s.OpenResult(QStringLiteral("SELECT PAPER_NO, PO_NO, WS_SERL, STEP, SMP_NO, BODY_GUBUN, YYYYMM, ASK_KG, ASK_MONEY, ASK_TAX "
-                                     "FROM MK_TRAN_ASK_AFT WHERE COM_CODE = ? AND YYYYMM >= ?"),
-                      {range[2], range[0]}))
-        throw db::ProcedureError(s.ErrorText().toStdString());
+    procedure::openRows(s,
+                        QStringLiteral("SELECT PAPER_NO, PO_NO, WS_SERL, STEP, SMP_NO, BODY_GUBUN, YYYYMM, ASK_KG, ASK_MONEY, ASK_TAX "
+                                       "FROM MK_TRAN_ASK_AFT WHERE COM_CODE = ? AND YYYYMM >= ?"),
+                        {range[2], range[0]});
     for (; !s.EOF(); s.MoveNext())
         slips[{s.GData(0).trimmed(), s.GData(1).trimmed(), s.GData(2).toLongLong(), s.GData(3).toLongLong(), s.GData(4).trimmed(),
                s.GData(5).trimmed()}]
@@ -66,7 +67,7 @@ void sampleBillingQuery(db::ProcedureContext& ctx)
         "AND T.TEAM_CODE = S.TEAM_CODE "
         "LEFT OUTER JOIN TCF011 K ON K.UPMUGU_CODE = '30' AND K.BULRU_CODE = '20' AND K.CLASS_CODE = X.BODY_GUBUN "
         "ORDER BY X.CHUL_YYMM, X.CHULHA_DATE, X.BOOK_NO, X.PAPER_NO, X.PO_NO, X.WS_SERL, X.STEP");
-    if (!s.OpenResult(sql, range)) throw db::ProcedureError(s.ErrorText().toStdString());
+    procedure::openRows(s, sql, range);
 
     std::vector<std::string> names;
     for (int i = 0; i < kSampleBillingColumns; ++i) names.push_back("C" + std::to_string(i));

@@ -17,14 +17,6 @@ namespace {
 using data::Decimal;
 using namespace finance::procedure;
 
-// Whole dong as plain digits (a stored amount finer than a dong is rounded half away from zero).
-QString dong(const Decimal& d) { return d.text(0); }
-
-void open(db::DbSession& s, const QString& sql, const std::vector<db::Value>& params)
-{
-    if (!s.OpenResult(sql, params)) throw db::ProcedureError(s.ErrorText().toStdString());
-}
-
 db::ResultSet resultOf(const std::vector<QStringList>& rows, int columns)
 {
     std::vector<std::string> names;
@@ -70,7 +62,7 @@ void knitFeeQuery(db::ProcedureContext& ctx, bool receivables)
     const QString kind = receivables ? QString() : argText(ctx, 3);
 
     std::map<ItemKey, Deposits> deposits;
-    open(s,
+    openRows(s,
          QStringLiteral("SELECT D.YYYYMM, D.PO_NO, D.WS_SERL, D.STEP, D.MAKE_GUBN, D.INCOME_DATE, D.INCOME_MONEY, D.INCOME_TAX, D.CLAIM_KG, "
                         "D.CLAIM_MONEY, D.CLAIM_TAX, D.CLAIM_NOTE, D.TRAN_YN, D.NOTE FROM MK_INCOME_WS D WHERE D.COM_CODE = ?")
              + monthFilter(receivables, "D") + QStringLiteral(" AND D.INCOME_DATE <= ?"),
@@ -96,7 +88,7 @@ void knitFeeQuery(db::ProcedureContext& ctx, bool receivables)
     }
     s.MClose();
 
-    open(s,
+    openRows(s,
          QStringLiteral("SELECT A.YYYYMM, A.COM_CODE, C.SNAME, S.STYLE_NO, A.PO_NO, A.STEP, W.TG_CODE, G.TG_NAME, W.WS_NAME, R.ORDER_QTY, "
                         "A.ASK_KG, A.UNIT_PRICE, A.ASK_MONEY, A.ASK_TAX, B.BUY_NAME, A.WS_SERL, ISNULL(S.NOTE, '') AS STYLE_NOTE "
                         "FROM MK_MONTH_ASK A "
@@ -138,7 +130,7 @@ void transportFeeQuery(db::ProcedureContext& ctx, bool receivables)
     db::DbSession s(ctx.connection().shared_from_this());
     const QString month = receivables ? QString() : argText(ctx, 0);
     const QString customer = argText(ctx, receivables ? 0 : 1), date = argText(ctx, receivables ? 1 : 2);
-    open(s,
+    openRows(s,
          QStringLiteral("SELECT T.YYYYMM, S.STYLE_NO, T.IO_TEXT, T.PAPER_NO, T.STD_DATE, T.ASK_AMT, T.ASK_VAT, T.PAY_AMT, T.PAY_VAT, "
                         "T.PAY_DATE, T.BOOK_NO, T.CHUL_YYMM, T.FEE_GUBUN, T.PO_NO FROM MK_TRUCK_ASK T "
                         "LEFT OUTER JOIN MK_JSTYLE S ON S.COM_CODE = T.COM_CODE AND S.PO_NO = T.PO_NO WHERE T.COM_CODE = ?")
@@ -166,7 +158,7 @@ void stockMoneyQuery(db::ProcedureContext& ctx, bool receivables)
     const QString customer = argText(ctx, receivables ? 0 : 1), date = argText(ctx, receivables ? 1 : 2);
 
     std::map<ItemKey, Deposits> deposits;
-    open(s,
+    openRows(s,
          QStringLiteral("SELECT D.YYYYMM, D.PO_NO, D.WS_SERL, D.INCOME_DATE, D.INCOME_MONEY, D.INCOME_TAX FROM MK_INCOME_JAEGO D "
                         "WHERE D.COM_CODE = ?")
              + monthFilter(receivables, "D") + QStringLiteral(" AND D.INCOME_DATE <= ?"),
@@ -185,7 +177,7 @@ void stockMoneyQuery(db::ProcedureContext& ctx, bool receivables)
     }
     s.MClose();
 
-    open(s,
+    openRows(s,
          QStringLiteral("SELECT J.YYYYMM, J.COM_CODE, C.SNAME, S.STYLE_NO, W.TG_CODE, G.TG_NAME, W.WS_NAME, J.ASK_KG, J.UNIT_PRICE, "
                         "J.ASK_MONEY, J.ASK_TAX, B.BUY_NAME, J.PO_NO, J.WS_SERL FROM MK_JAEGO_ASK J "
                         "LEFT OUTER JOIN MK_JSTYLE S ON S.COM_CODE = J.COM_CODE AND S.PO_NO = J.PO_NO "

@@ -19,12 +19,6 @@ namespace {
 using data::Decimal;
 using namespace finance::procedure;
 
-QString dong(const Decimal& d) { return d.text(0); }
-
-void open(db::DbSession& s, const QString& sql, const std::vector<db::Value>& params)
-{
-    if (!s.OpenResult(sql, params)) throw db::ProcedureError(s.ErrorText().toStdString());
-}
 
 // The payments of one line up to the pay date.
 struct Payments {
@@ -56,7 +50,7 @@ void payableLines(db::ProcedureContext& ctx, bool allMonths)
     std::map<LineKey, Payments> payments;
     narrow("P");
     params.push_back(bound(date));
-    open(s,
+    openRows(s,
          QStringLiteral("SELECT P.YYYYMM, P.SUB_COM, P.PO_NO, P.COM_CODE, P.WS_SERL, P.PAPER_NO, P.PAY_DATE, P.PAY_MONEY, P.PAY_TAX, P.CLAIM_KG, "
                         "P.CLAIM_MONEY, P.CLAIM_TAX, P.CLAIM_NOTE, P.TRUCK_FEE FROM MK_PAY_WS P WHERE 1 = 1")
              + filter + QStringLiteral(" AND P.PAY_DATE <= ?"),
@@ -80,7 +74,7 @@ void payableLines(db::ProcedureContext& ctx, bool allMonths)
     narrow("A");
     // A run's row is a worksheet of the style; a sample invoice's row is a line of its invoice,
     // whose fabric name the line carries.
-    open(s,
+    openRows(s,
          QStringLiteral("SELECT A.YYYYMM, A.COM_CODE, C.SNAME, S.STYLE_NO, W.TG_CODE, G.TG_NAME, "
                         "CASE WHEN A.PAPER_NO = '' THEN W.WS_NAME ELSE L.WS_NAME END AS WS_NAME, Q.ORDER_QTY, A.ASK_KG, A.UNIT_PRICE, "
                         "A.ASK_MONEY, A.ASK_TAX, B.BUY_NAME, A.SUB_COM, K.SNAME AS SUB_NAME, A.PO_NO, A.WS_SERL, A.PAPER_NO "

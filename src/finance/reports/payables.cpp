@@ -59,11 +59,11 @@ void payables(db::ProcedureContext& ctx)
     {
         std::vector<db::Value> v = values;
         v.push_back(bound(date));
-        if (!s.OpenResult(QStringLiteral("SELECT A.YYYYMM, A.SUB_COM, A.PO_NO, A.COM_CODE, A.WS_SERL, A.PAPER_NO, A.PAY_MONEY, A.PAY_TAX, "
-                                         "A.CLAIM_MONEY, A.CLAIM_TAX FROM MK_PAY_WS A WHERE A.YYYYMM <= ?")
-                              + filter + QStringLiteral(" AND A.PAY_DATE <= ?"),
-                          v))
-            throw db::ProcedureError(s.ErrorText().toStdString());
+        openRows(s,
+                 QStringLiteral("SELECT A.YYYYMM, A.SUB_COM, A.PO_NO, A.COM_CODE, A.WS_SERL, A.PAPER_NO, A.PAY_MONEY, A.PAY_TAX, "
+                                "A.CLAIM_MONEY, A.CLAIM_TAX FROM MK_PAY_WS A WHERE A.YYYYMM <= ?")
+                     + filter + QStringLiteral(" AND A.PAY_DATE <= ?"),
+                 v);
         for (; !s.EOF(); s.MoveNext()) {
             const auto f = [&](int c) { return s.GData(c).trimmed(); };
             Figures& p = settled[{f(0), f(1), f(2), f(3), s.GData(4).toLongLong(), f(5)}];
@@ -74,26 +74,26 @@ void payables(db::ProcedureContext& ctx)
     }
 
     // the lines, with their style's organisation and buyer
-    if (!s.OpenResult(QStringLiteral("SELECT A.YYYYMM, A.COM_CODE, C.SNAME, S.DEPT_CODE, D.DEPT_NAME, S.PART_CODE, P.PART_NAME, B.BUY_NAME, "
-                                     "A.SUB_COM, K.SNAME AS SUB_NAME, A.PO_NO, S.STYLE_NO, A.WS_SERL, A.PAPER_NO, "
-                                     "CASE WHEN A.PAPER_NO = '' THEN W.WS_NAME ELSE L.WS_NAME END AS WS_NAME, A.ASK_MONEY, A.ASK_TAX, "
-                                     "S.IS_OVER "
-                                     "FROM MK_SUBCON_ASK A "
-                                     "LEFT OUTER JOIN MK_JSTYLE S ON S.COM_CODE = A.COM_CODE AND S.PO_NO = A.PO_NO "
-                                     "LEFT OUTER JOIN TSL15 C ON C.CODE = A.COM_CODE "
-                                     "LEFT OUTER JOIN TSL15 K ON K.CODE = A.SUB_COM "
-                                     "LEFT OUTER JOIN TSL154 D ON D.CUST_CODE = A.COM_CODE AND D.DEPT_CODE = S.DEPT_CODE "
-                                     "LEFT OUTER JOIN TSL155 P ON P.CUST_CODE = A.COM_CODE AND P.DEPT_CODE = S.DEPT_CODE "
-                                     "AND P.PART_CODE = S.PART_CODE "
-                                     "LEFT OUTER JOIN MK_BUYER B ON B.BUY_CODE = S.BUY_CODE "
-                                     "LEFT OUTER JOIN MK_WORKSHEET W ON A.PAPER_NO = '' AND W.PO_NO = A.PO_NO AND W.COM_CODE = A.COM_CODE "
-                                     "AND W.WS_SERL = A.WS_SERL "
-                                     "LEFT OUTER JOIN MK_TRAN_ASK_AFT_SUBCON L ON A.PAPER_NO <> '' AND L.COM_CODE = A.COM_CODE "
-                                     "AND L.PAPER_NO = A.PAPER_NO AND L.LINE_NO = A.WS_SERL "
-                                     "WHERE A.YYYYMM <= ?")
-                          + filter,
-                      values))
-        throw db::ProcedureError(s.ErrorText().toStdString());
+    openRows(s,
+             QStringLiteral("SELECT A.YYYYMM, A.COM_CODE, C.SNAME, S.DEPT_CODE, D.DEPT_NAME, S.PART_CODE, P.PART_NAME, B.BUY_NAME, "
+                            "A.SUB_COM, K.SNAME AS SUB_NAME, A.PO_NO, S.STYLE_NO, A.WS_SERL, A.PAPER_NO, "
+                            "CASE WHEN A.PAPER_NO = '' THEN W.WS_NAME ELSE L.WS_NAME END AS WS_NAME, A.ASK_MONEY, A.ASK_TAX, "
+                            "S.IS_OVER "
+                            "FROM MK_SUBCON_ASK A "
+                            "LEFT OUTER JOIN MK_JSTYLE S ON S.COM_CODE = A.COM_CODE AND S.PO_NO = A.PO_NO "
+                            "LEFT OUTER JOIN TSL15 C ON C.CODE = A.COM_CODE "
+                            "LEFT OUTER JOIN TSL15 K ON K.CODE = A.SUB_COM "
+                            "LEFT OUTER JOIN TSL154 D ON D.CUST_CODE = A.COM_CODE AND D.DEPT_CODE = S.DEPT_CODE "
+                            "LEFT OUTER JOIN TSL155 P ON P.CUST_CODE = A.COM_CODE AND P.DEPT_CODE = S.DEPT_CODE "
+                            "AND P.PART_CODE = S.PART_CODE "
+                            "LEFT OUTER JOIN MK_BUYER B ON B.BUY_CODE = S.BUY_CODE "
+                            "LEFT OUTER JOIN MK_WORKSHEET W ON A.PAPER_NO = '' AND W.PO_NO = A.PO_NO AND W.COM_CODE = A.COM_CODE "
+                            "AND W.WS_SERL = A.WS_SERL "
+                            "LEFT OUTER JOIN MK_TRAN_ASK_AFT_SUBCON L ON A.PAPER_NO <> '' AND L.COM_CODE = A.COM_CODE "
+                            "AND L.PAPER_NO = A.PAPER_NO AND L.LINE_NO = A.WS_SERL "
+                            "WHERE A.YYYYMM <= ?")
+                 + filter,
+             values);
 
     const bool byCustomer = level == QLatin1String("1"), byStyle = level == QLatin1String("2"), bySub = level == QLatin1String("3"),
                bySubStyle = level == QLatin1String("4");
