@@ -2,6 +2,10 @@
 
 #include <QAbstractButton>
 #include <QAction>
+#include <QMainWindow>
+#include <QPainter>
+#include <QStyleOptionToolBar>
+#include <QToolButton>
 
 namespace {
 
@@ -57,4 +61,36 @@ QString xToolbar::ButtonCaption(int index) const
 QAbstractButton* xToolbar::button(int index) const
 {
     return inRange(index) ? qobject_cast<QAbstractButton*>(widgetForAction(actions_[size_t(index)])) : nullptr;
+}
+
+// The style draws a main window's tool bar as a bevel, alike in every column, whose lines it
+// draws a pixel at a time; the raster engine hands such long runs of single pixels to its
+// painting threads, and waking them costs the window's first paint about 2 ms. The bevel is
+// drawn once on a narrow strip, which is stretched over the bar.
+void xToolbar::paintEvent(QPaintEvent* event)
+{
+    const auto* extension = findChild<QToolButton*>(QStringLiteral("qt_toolbar_ext_button"));
+    if (!qobject_cast<QMainWindow*>(parentWidget()) || orientation() != Qt::Horizontal || isWindow() || isMovable()
+        || (extension && extension->isChecked())) {
+        QToolBar::paintEvent(event);
+        return;
+    }
+    constexpr int kStripWidth = 4;
+    const qreal ratio = devicePixelRatioF();
+    const QRgb window = palette().window().color().rgba();
+    if (bevel_.height() != qRound(height() * ratio) || bevel_.devicePixelRatio() != ratio || bevelWindow_ != window) {
+        QImage strip(QSize(kStripWidth, height()) * ratio, QImage::Format_ARGB32_Premultiplied);
+        strip.setDevicePixelRatio(ratio);
+        strip.fill(Qt::transparent);
+        QStyleOptionToolBar option;
+        initStyleOption(&option);
+        option.rect = QRect(0, 0, kStripWidth, height());
+        QPainter p(&strip);
+        style()->drawControl(QStyle::CE_ToolBar, &option, &p, this);
+        p.end();
+        bevel_ = strip;
+        bevelWindow_ = window;
+    }
+    QPainter p(this);
+    p.drawImage(QRect(0, 0, width(), height()), bevel_);
 }

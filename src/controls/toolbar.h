@@ -1,4 +1,5 @@
 #pragma once
+#include <QImage>
 #include <QToolBar>
 
 #include <array>
@@ -27,6 +28,12 @@ public:
     // The button widget of an index, or null outside 0 to 10.
     QAbstractButton* button(int index) const;
 
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
 private:
     std::array<QAction*, kButtonCount> actions_{};
+    // The bevel drawn for this height and window colour.
+    QImage bevel_;
+    QRgb bevelWindow_ = 0;
 };

@@ -2,6 +2,9 @@
 
 #include <QAbstractButton>
 #include <QMainWindow>
+#include <QPainter>
+#include <QStyle>
+#include <QStyleOptionToolBar>
 #include <QtTest>
 #include <gtest/gtest.h>
 
@@ -59,3 +62,37 @@ TEST_F(MainToolbar, IndexesOutsideTheButtonsAreHarmless)
 }
 
 } // namespace
+
+// The main window's bar draws the style's bevel from a narrow strip stretched over it: each
+// column must come out as the style draws it over the whole width, and a new height is drawn
+// afresh.
+TEST_F(MainToolbar, TheBevelIsTheStylesOwnAtEveryHeight)
+{
+    window.resize(1200, 300);
+    for (int height : {0, 30}) {
+        if (height) toolbar->setFixedHeight(toolbar->height() + height);
+        QCoreApplication::processEvents();
+        const QImage shot = toolbar->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        QImage drawn(toolbar->size(), QImage::Format_RGB32);
+        drawn.fill(toolbar->palette().window().color());
+        {
+            QPainter p(&drawn);
+            QStyleOptionToolBar option;
+            option.initFrom(toolbar);
+            option.rect = toolbar->rect();
+            option.toolBarArea = Qt::TopToolBarArea;
+            option.positionOfLine = QStyleOptionToolBar::OnlyOne;
+            option.positionWithinLine = QStyleOptionToolBar::OnlyOne;
+            option.state |= QStyle::State_Horizontal;
+            option.features = QStyleOptionToolBar::None;
+            toolbar->style()->drawControl(QStyle::CE_ToolBar, &option, &p, toolbar);
+        }
+        ASSERT_EQ(shot.size(), drawn.size());
+        // Right of the last button the bar shows nothing but its bevel.
+        const int from = toolbar->button(10)->geometry().right() + 8;
+        ASSERT_LT(from, shot.width() - 8);
+        for (int y = 0; y < shot.height(); ++y)
+            for (int x = from; x < shot.width(); x += 7)
+                ASSERT_EQ(shot.pixel(x, y), drawn.pixel(x, y)) << "height " << shot.height() << " at " << x << "," << y;
+    }
+}

@@ -91,6 +91,24 @@ protected:
     }
 };
 
+// The title in heavy letters, made as the older desktops made a bold they lacked: the regular
+// letters drawn twice, a pixel apart. A real bold face would be a second face for the main
+// window's first paint to open (some 3 ms on a collection of Korean fonts).
+class TitleLabel : public QLabel {
+public:
+    using QLabel::QLabel;
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter p(this);
+        p.setPen(palette().color(QPalette::WindowText));
+        const QRect area = contentsRect().adjusted(0, 0, -1, 0);
+        p.drawText(area, int(alignment()), text());
+        p.drawText(area.translated(1, 0), int(alignment()), text());
+    }
+};
+
 } // namespace
 
 KNTMAIN::KNTMAIN()
@@ -143,7 +161,7 @@ void KNTMAIN::buildToolbar()
     picBackImg = new TitlePlate;
     picBackImg->setObjectName(QStringLiteral("picBackImg"));
     picBackImg->setFixedWidth(440);
-    SpnTitle = new QLabel(picBackImg);
+    SpnTitle = new TitleLabel(picBackImg);
     SpnTitle->setObjectName(QStringLiteral("SpnTitle"));
     SpnTitle->setTextFormat(Qt::PlainText);
     SpnTitle->setAlignment(Qt::AlignCenter);
@@ -151,9 +169,6 @@ void KNTMAIN::buildToolbar()
     for (const QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
         white.setColor(role, Qt::white);
     SpnTitle->setPalette(white);
-    QFont title = SpnTitle->font();
-    title.setBold(true);
-    SpnTitle->setFont(title);
     auto* plateLayout = new QHBoxLayout(picBackImg);
     plateLayout->setContentsMargins(10, 4, 10, 4);
     plateLayout->addWidget(SpnTitle);

@@ -2,6 +2,7 @@
 
 #include <QPainter>
 #include <QPainterPath>
+#include <QIconEngine>
 #include <QImage>
 #include <QPixmap>
 #include <array>
@@ -177,12 +178,12 @@ void drawAppIcon(QPainter& p)
     p.setPen(Qt::NoPen);
     p.setBrush(fill);
     p.drawRoundedRect(QRectF(1, 1, 30, 30), 6, 6);
-    QFont font = p.font();
-    font.setBold(true);
-    font.setPixelSize(20);
-    p.setFont(font);
-    p.setPen(Qt::white);
-    p.drawText(QRectF(0, 0, kSize, kSize), Qt::AlignCenter, QStringLiteral("K"));
+    // The letter is drawn in strokes, not from a font: the icons are painted on a thread of their
+    // own, and a font there would open its faces while the main thread waits to open its own.
+    p.setPen(QPen(Qt::white, 3.4, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin));
+    p.drawLine(QPointF(11.5, 8), QPointF(11.5, 24));
+    p.drawLine(QPointF(21, 8), QPointF(12.5, 16.5));
+    p.drawLine(QPointF(15, 14.5), QPointF(21.5, 24));
 }
 
 // A picture at its size and at twice it, painted on images, which any thread may paint.
@@ -259,6 +260,54 @@ const Icons& icons()
     return *made;
 }
 
+constexpr int kAppIcon = -1;
+
+// An icon that takes its pictures only when it is first drawn or asked for its sizes: the main
+// window is built with its icons while they are still being painted ahead, and the window's first
+// paint, well after, finds them ready.
+class PaintedAheadIcon : public QIconEngine {
+public:
+    explicit PaintedAheadIcon(int index) : index_(index) {}
+
+    void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State state) override
+    {
+        made().paint(painter, rect, Qt::AlignCenter, mode, state);
+    }
+    QSize actualSize(const QSize& size, QIcon::Mode mode, QIcon::State state) override
+    {
+        return made().actualSize(size, mode, state);
+    }
+    QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override
+    {
+        return made().pixmap(size, 1.0, mode, state);
+    }
+    QPixmap scaledPixmap(const QSize& size, QIcon::Mode mode, QIcon::State state, qreal scale) override
+    {
+        return made().pixmap(size / scale, scale, mode, state);
+    }
+    QList<QSize> availableSizes(QIcon::Mode mode, QIcon::State state) override { return made().availableSizes(mode, state); }
+    bool isNull() override { return false; }
+    QString key() const override { return QStringLiteral("KntPaintedAhead"); }
+    QIconEngine* clone() const override { return new PaintedAheadIcon(index_); }
+
+private:
+    const QIcon& made() const { return index_ == kAppIcon ? icons().app : icons().tools[std::size_t(index_)]; }
+
+    int index_;
+};
+
+// One icon per picture, so that setting the same picture again is seen as the same.
+const QIcon& paintedAheadIcon(int index)
+{
+    static const std::array<QIcon, kToolButtonCount + 1>* made = [] {
+        auto* all = new std::array<QIcon, kToolButtonCount + 1>;
+        for (int i = 0; i < kToolButtonCount; ++i) (*all)[std::size_t(i)] = QIcon(new PaintedAheadIcon(i));
+        all->back() = QIcon(new PaintedAheadIcon(kAppIcon));
+        return all;
+    }();
+    return index == kAppIcon ? made->back() : (*made)[std::size_t(index)];
+}
+
 } // namespace
 
 void fnToolIconsPaintAhead()
@@ -269,10 +318,10 @@ void fnToolIconsPaintAhead()
 QIcon fnToolIcon(int index)
 {
     if (index < 0 || index >= kToolButtonCount) return iconOf(paintedImages([index](QPainter& p) { drawIcon(p, index); }));
-    return icons().tools[std::size_t(index)];
+    return paintedAheadIcon(index);
 }
 
-QIcon fnAppIcon() { return icons().app; }
+QIcon fnAppIcon() { return paintedAheadIcon(kAppIcon); }
 
 QString fnToolCaption(int index, const QString& workGubn)
 {

@@ -6,9 +6,10 @@
 // tool bar is filled twice at start-up, without captions and then with them in the work language,
 // and every child window takes the program's icon).
 QIcon fnToolIcon(int index);
-// Paints the tool bar's pictures and the program's icon on a thread of their own, from the
-// application's default font, while the main thread goes on; the first of the two above then
-// takes them. Does nothing once they are taken.
+// Paints the tool bar's pictures and the program's icon on a thread of their own while the main
+// thread goes on. The icons of the two functions here take those pictures when they are first
+// drawn or asked for their sizes (waiting for them if need be), not when they are made, so the
+// main window is built without waiting. Does nothing once the pictures are taken.
 void fnToolIconsPaintAhead();
 // The program's own icon, for the main window and its child windows.
 QIcon fnAppIcon();
