@@ -63,14 +63,14 @@ void knitFeeQuery(db::ProcedureContext& ctx, bool receivables)
 
     std::map<ItemKey, Deposits> deposits;
     openRows(s,
-         QStringLiteral("SELECT D.YYYYMM, D.PO_NO, D.WS_SERL, D.STEP, D.MAKE_GUBN, D.INCOME_DATE, D.INCOME_MONEY, D.INCOME_TAX, D.CLAIM_KG, "
-                        "D.CLAIM_MONEY, D.CLAIM_TAX, D.CLAIM_NOTE, D.TRAN_YN, D.NOTE FROM MK_INCOME_WS D WHERE D.COM_CODE = ?")
-             + monthFilter(receivables, "D") + QStringLiteral(" AND D.INCOME_DATE <= ?"),
-         [&] {
-             auto p = params(receivables, customer, month);
-             p.push_back(bound(date));
-             return p;
-         }());
+             QStringLiteral("SELECT D.YYYYMM, D.PO_NO, D.WS_SERL, D.STEP, D.MAKE_GUBN, D.INCOME_DATE, D.INCOME_MONEY, D.INCOME_TAX, D.CLAIM_KG, "
+                            "D.CLAIM_MONEY, D.CLAIM_TAX, D.CLAIM_NOTE, D.TRAN_YN, D.NOTE FROM MK_INCOME_WS D WHERE D.COM_CODE = ?")
+                 + monthFilter(receivables, "D") + QStringLiteral(" AND D.INCOME_DATE <= ?"),
+             [&] {
+                 auto p = params(receivables, customer, month);
+                 p.push_back(bound(date));
+                 return p;
+             }());
     for (; !s.EOF(); s.MoveNext()) {
         Deposits& d = deposits[{s.GData(0).trimmed(), s.GData(1).trimmed(), s.GData(2).toLongLong(), s.GData(3).toLongLong(),
                                 s.GData(4).trimmed()}];
@@ -89,19 +89,19 @@ void knitFeeQuery(db::ProcedureContext& ctx, bool receivables)
     s.MClose();
 
     openRows(s,
-         QStringLiteral("SELECT A.YYYYMM, A.COM_CODE, C.SNAME, S.STYLE_NO, A.PO_NO, A.STEP, W.TG_CODE, G.TG_NAME, W.WS_NAME, R.ORDER_QTY, "
-                        "A.ASK_KG, A.UNIT_PRICE, A.ASK_MONEY, A.ASK_TAX, B.BUY_NAME, A.WS_SERL, ISNULL(S.NOTE, '') AS STYLE_NOTE "
-                        "FROM MK_MONTH_ASK A "
-                        "LEFT OUTER JOIN MK_JSTYLE S ON S.COM_CODE = A.COM_CODE AND S.PO_NO = A.PO_NO "
-                        "LEFT OUTER JOIN TSL15 C ON C.CODE = A.COM_CODE "
-                        "LEFT OUTER JOIN MK_WORKSHEET W ON W.PO_NO = A.PO_NO AND W.COM_CODE = A.COM_CODE AND W.WS_SERL = A.WS_SERL "
-                        "LEFT OUTER JOIN MK_TEXTILE_GROUP G ON G.TG_CODE = W.TG_CODE "
-                        "LEFT OUTER JOIN MK_WS_STYLE R ON R.PO_NO = A.PO_NO AND R.COM_CODE = A.COM_CODE AND R.WS_SERL = A.WS_SERL "
-                        "AND R.STEP = A.STEP "
-                        "LEFT OUTER JOIN MK_BUYER B ON B.BUY_CODE = S.BUY_CODE "
-                        "WHERE A.COM_CODE = ?")
-             + monthFilter(receivables, "A") + QStringLiteral(" ORDER BY A.YYYYMM, S.STYLE_NO, A.PO_NO, A.WS_SERL, A.STEP"),
-         params(receivables, customer, month));
+             QStringLiteral("SELECT A.YYYYMM, A.COM_CODE, C.SNAME, S.STYLE_NO, A.PO_NO, A.STEP, W.TG_CODE, G.TG_NAME, W.WS_NAME, R.ORDER_QTY, "
+                            "A.ASK_KG, A.UNIT_PRICE, A.ASK_MONEY, A.ASK_TAX, B.BUY_NAME, A.WS_SERL, ISNULL(S.NOTE, '') AS STYLE_NOTE "
+                            "FROM MK_MONTH_ASK A "
+                            "LEFT OUTER JOIN MK_JSTYLE S ON S.COM_CODE = A.COM_CODE AND S.PO_NO = A.PO_NO "
+                            "LEFT OUTER JOIN TSL15 C ON C.CODE = A.COM_CODE "
+                            "LEFT OUTER JOIN MK_WORKSHEET W ON W.PO_NO = A.PO_NO AND W.COM_CODE = A.COM_CODE AND W.WS_SERL = A.WS_SERL "
+                            "LEFT OUTER JOIN MK_TEXTILE_GROUP G ON G.TG_CODE = W.TG_CODE "
+                            "LEFT OUTER JOIN MK_WS_STYLE R ON R.PO_NO = A.PO_NO AND R.COM_CODE = A.COM_CODE AND R.WS_SERL = A.WS_SERL "
+                            "AND R.STEP = A.STEP "
+                            "LEFT OUTER JOIN MK_BUYER B ON B.BUY_CODE = S.BUY_CODE "
+                            "WHERE A.COM_CODE = ?")
+                 + monthFilter(receivables, "A") + QStringLiteral(" ORDER BY A.YYYYMM, S.STYLE_NO, A.PO_NO, A.WS_SERL, A.STEP"),
+             params(receivables, customer, month));
     std::vector<QStringList> rows;
     for (; !s.EOF(); s.MoveNext()) {
         const auto f = [&](int i) { return s.GData(i).trimmed(); };
@@ -131,11 +131,11 @@ void transportFeeQuery(db::ProcedureContext& ctx, bool receivables)
     const QString month = receivables ? QString() : argText(ctx, 0);
     const QString customer = argText(ctx, receivables ? 0 : 1), date = argText(ctx, receivables ? 1 : 2);
     openRows(s,
-         QStringLiteral("SELECT T.YYYYMM, S.STYLE_NO, T.IO_TEXT, T.PAPER_NO, T.STD_DATE, T.ASK_AMT, T.ASK_VAT, T.PAY_AMT, T.PAY_VAT, "
-                        "T.PAY_DATE, T.BOOK_NO, T.CHUL_YYMM, T.FEE_GUBUN, T.PO_NO FROM MK_TRUCK_ASK T "
-                        "LEFT OUTER JOIN MK_JSTYLE S ON S.COM_CODE = T.COM_CODE AND S.PO_NO = T.PO_NO WHERE T.COM_CODE = ?")
-             + monthFilter(receivables, "T") + QStringLiteral(" ORDER BY T.YYYYMM, T.STD_DATE, T.FEE_GUBUN, T.PAPER_NO, T.BOOK_NO"),
-         params(receivables, customer, month));
+             QStringLiteral("SELECT T.YYYYMM, S.STYLE_NO, T.IO_TEXT, T.PAPER_NO, T.STD_DATE, T.ASK_AMT, T.ASK_VAT, T.PAY_AMT, T.PAY_VAT, "
+                            "T.PAY_DATE, T.BOOK_NO, T.CHUL_YYMM, T.FEE_GUBUN, T.PO_NO FROM MK_TRUCK_ASK T "
+                            "LEFT OUTER JOIN MK_JSTYLE S ON S.COM_CODE = T.COM_CODE AND S.PO_NO = T.PO_NO WHERE T.COM_CODE = ?")
+                 + monthFilter(receivables, "T") + QStringLiteral(" ORDER BY T.YYYYMM, T.STD_DATE, T.FEE_GUBUN, T.PAPER_NO, T.BOOK_NO"),
+             params(receivables, customer, month));
     std::vector<QStringList> rows;
     for (; !s.EOF(); s.MoveNext()) {
         const auto f = [&](int i) { return s.GData(i).trimmed(); };
@@ -159,14 +159,14 @@ void stockMoneyQuery(db::ProcedureContext& ctx, bool receivables)
 
     std::map<ItemKey, Deposits> deposits;
     openRows(s,
-         QStringLiteral("SELECT D.YYYYMM, D.PO_NO, D.WS_SERL, D.INCOME_DATE, D.INCOME_MONEY, D.INCOME_TAX FROM MK_INCOME_JAEGO D "
-                        "WHERE D.COM_CODE = ?")
-             + monthFilter(receivables, "D") + QStringLiteral(" AND D.INCOME_DATE <= ?"),
-         [&] {
-             auto p = params(receivables, customer, month);
-             p.push_back(bound(date));
-             return p;
-         }());
+             QStringLiteral("SELECT D.YYYYMM, D.PO_NO, D.WS_SERL, D.INCOME_DATE, D.INCOME_MONEY, D.INCOME_TAX FROM MK_INCOME_JAEGO D "
+                            "WHERE D.COM_CODE = ?")
+                 + monthFilter(receivables, "D") + QStringLiteral(" AND D.INCOME_DATE <= ?"),
+             [&] {
+                 auto p = params(receivables, customer, month);
+                 p.push_back(bound(date));
+                 return p;
+             }());
     for (; !s.EOF(); s.MoveNext()) {
         Deposits& d = deposits[{s.GData(0).trimmed(), s.GData(1).trimmed(), s.GData(2).toLongLong(), 0, QString()}];
         const Decimal money = storedNumber(s.GData(4), "INCOME_MONEY"), tax = storedNumber(s.GData(5), "INCOME_TAX");
@@ -178,15 +178,15 @@ void stockMoneyQuery(db::ProcedureContext& ctx, bool receivables)
     s.MClose();
 
     openRows(s,
-         QStringLiteral("SELECT J.YYYYMM, J.COM_CODE, C.SNAME, S.STYLE_NO, W.TG_CODE, G.TG_NAME, W.WS_NAME, J.ASK_KG, J.UNIT_PRICE, "
-                        "J.ASK_MONEY, J.ASK_TAX, B.BUY_NAME, J.PO_NO, J.WS_SERL FROM MK_JAEGO_ASK J "
-                        "LEFT OUTER JOIN MK_JSTYLE S ON S.COM_CODE = J.COM_CODE AND S.PO_NO = J.PO_NO "
-                        "LEFT OUTER JOIN TSL15 C ON C.CODE = J.COM_CODE "
-                        "LEFT OUTER JOIN MK_WORKSHEET W ON W.PO_NO = J.PO_NO AND W.COM_CODE = J.COM_CODE AND W.WS_SERL = J.WS_SERL "
-                        "LEFT OUTER JOIN MK_TEXTILE_GROUP G ON G.TG_CODE = W.TG_CODE "
-                        "LEFT OUTER JOIN MK_BUYER B ON B.BUY_CODE = S.BUY_CODE WHERE J.COM_CODE = ?")
-             + monthFilter(receivables, "J") + QStringLiteral(" ORDER BY J.YYYYMM, S.STYLE_NO, J.PO_NO, J.WS_SERL"),
-         params(receivables, customer, month));
+             QStringLiteral("SELECT J.YYYYMM, J.COM_CODE, C.SNAME, S.STYLE_NO, W.TG_CODE, G.TG_NAME, W.WS_NAME, J.ASK_KG, J.UNIT_PRICE, "
+                            "J.ASK_MONEY, J.ASK_TAX, B.BUY_NAME, J.PO_NO, J.WS_SERL FROM MK_JAEGO_ASK J "
+                            "LEFT OUTER JOIN MK_JSTYLE S ON S.COM_CODE = J.COM_CODE AND S.PO_NO = J.PO_NO "
+                            "LEFT OUTER JOIN TSL15 C ON C.CODE = J.COM_CODE "
+                            "LEFT OUTER JOIN MK_WORKSHEET W ON W.PO_NO = J.PO_NO AND W.COM_CODE = J.COM_CODE AND W.WS_SERL = J.WS_SERL "
+                            "LEFT OUTER JOIN MK_TEXTILE_GROUP G ON G.TG_CODE = W.TG_CODE "
+                            "LEFT OUTER JOIN MK_BUYER B ON B.BUY_CODE = S.BUY_CODE WHERE J.COM_CODE = ?")
+                 + monthFilter(receivables, "J") + QStringLiteral(" ORDER BY J.YYYYMM, S.STYLE_NO, J.PO_NO, J.WS_SERL"),
+             params(receivables, customer, month));
     std::vector<QStringList> rows;
     for (; !s.EOF(); s.MoveNext()) {
         const auto f = [&](int i) { return s.GData(i).trimmed(); };

@@ -19,7 +19,6 @@ namespace {
 using data::Decimal;
 using namespace finance::procedure;
 
-
 // The payments of one line up to the pay date.
 struct Payments {
     bool today = false;
@@ -51,10 +50,10 @@ void payableLines(db::ProcedureContext& ctx, bool allMonths)
     narrow("P");
     params.push_back(bound(date));
     openRows(s,
-         QStringLiteral("SELECT P.YYYYMM, P.SUB_COM, P.PO_NO, P.COM_CODE, P.WS_SERL, P.PAPER_NO, P.PAY_DATE, P.PAY_MONEY, P.PAY_TAX, P.CLAIM_KG, "
-                        "P.CLAIM_MONEY, P.CLAIM_TAX, P.CLAIM_NOTE, P.TRUCK_FEE FROM MK_PAY_WS P WHERE 1 = 1")
-             + filter + QStringLiteral(" AND P.PAY_DATE <= ?"),
-         params);
+             QStringLiteral("SELECT P.YYYYMM, P.SUB_COM, P.PO_NO, P.COM_CODE, P.WS_SERL, P.PAPER_NO, P.PAY_DATE, P.PAY_MONEY, P.PAY_TAX, P.CLAIM_KG, "
+                            "P.CLAIM_MONEY, P.CLAIM_TAX, P.CLAIM_NOTE, P.TRUCK_FEE FROM MK_PAY_WS P WHERE 1 = 1")
+                 + filter + QStringLiteral(" AND P.PAY_DATE <= ?"),
+             params);
     for (; !s.EOF(); s.MoveNext()) {
         Payments& p = payments[{s.GData(0).trimmed(), s.GData(1).trimmed(), s.GData(2).trimmed(), s.GData(3).trimmed(), s.GData(4).toLongLong(),
                                 s.GData(5).trimmed()}];
@@ -75,25 +74,25 @@ void payableLines(db::ProcedureContext& ctx, bool allMonths)
     // A run's row is a worksheet of the style; a sample invoice's row is a line of its invoice,
     // whose fabric name the line carries.
     openRows(s,
-         QStringLiteral("SELECT A.YYYYMM, A.COM_CODE, C.SNAME, S.STYLE_NO, W.TG_CODE, G.TG_NAME, "
-                        "CASE WHEN A.PAPER_NO = '' THEN W.WS_NAME ELSE L.WS_NAME END AS WS_NAME, Q.ORDER_QTY, A.ASK_KG, A.UNIT_PRICE, "
-                        "A.ASK_MONEY, A.ASK_TAX, B.BUY_NAME, A.SUB_COM, K.SNAME AS SUB_NAME, A.PO_NO, A.WS_SERL, A.PAPER_NO "
-                        "FROM MK_SUBCON_ASK A "
-                        "LEFT OUTER JOIN MK_JSTYLE S ON S.COM_CODE = A.COM_CODE AND S.PO_NO = A.PO_NO "
-                        "LEFT OUTER JOIN TSL15 C ON C.CODE = A.COM_CODE "
-                        "LEFT OUTER JOIN TSL15 K ON K.CODE = A.SUB_COM "
-                        "LEFT OUTER JOIN MK_WORKSHEET W ON A.PAPER_NO = '' AND W.PO_NO = A.PO_NO AND W.COM_CODE = A.COM_CODE "
-                        "AND W.WS_SERL = A.WS_SERL "
-                        "LEFT OUTER JOIN MK_TRAN_ASK_AFT_SUBCON L ON A.PAPER_NO <> '' AND L.COM_CODE = A.COM_CODE AND L.PAPER_NO = A.PAPER_NO "
-                        "AND L.LINE_NO = A.WS_SERL "
-                        "LEFT OUTER JOIN MK_TEXTILE_GROUP G ON G.TG_CODE = W.TG_CODE "
-                        "LEFT OUTER JOIN (SELECT PO_NO, COM_CODE, WS_SERL, SUM(ORDER_QTY) AS ORDER_QTY FROM MK_WS_STYLE "
-                        "GROUP BY PO_NO, COM_CODE, WS_SERL) Q ON A.PAPER_NO = '' AND Q.PO_NO = A.PO_NO AND Q.COM_CODE = A.COM_CODE "
-                        "AND Q.WS_SERL = A.WS_SERL "
-                        "LEFT OUTER JOIN MK_BUYER B ON B.BUY_CODE = S.BUY_CODE "
-                        "WHERE 1 = 1")
-             + filter + QStringLiteral(" ORDER BY A.YYYYMM, A.SUB_COM, S.STYLE_NO, A.PO_NO, A.COM_CODE, A.WS_SERL, A.PAPER_NO"),
-         params);
+             QStringLiteral("SELECT A.YYYYMM, A.COM_CODE, C.SNAME, S.STYLE_NO, W.TG_CODE, G.TG_NAME, "
+                            "CASE WHEN A.PAPER_NO = '' THEN W.WS_NAME ELSE L.WS_NAME END AS WS_NAME, Q.ORDER_QTY, A.ASK_KG, A.UNIT_PRICE, "
+                            "A.ASK_MONEY, A.ASK_TAX, B.BUY_NAME, A.SUB_COM, K.SNAME AS SUB_NAME, A.PO_NO, A.WS_SERL, A.PAPER_NO "
+                            "FROM MK_SUBCON_ASK A "
+                            "LEFT OUTER JOIN MK_JSTYLE S ON S.COM_CODE = A.COM_CODE AND S.PO_NO = A.PO_NO "
+                            "LEFT OUTER JOIN TSL15 C ON C.CODE = A.COM_CODE "
+                            "LEFT OUTER JOIN TSL15 K ON K.CODE = A.SUB_COM "
+                            "LEFT OUTER JOIN MK_WORKSHEET W ON A.PAPER_NO = '' AND W.PO_NO = A.PO_NO AND W.COM_CODE = A.COM_CODE "
+                            "AND W.WS_SERL = A.WS_SERL "
+                            "LEFT OUTER JOIN MK_TRAN_ASK_AFT_SUBCON L ON A.PAPER_NO <> '' AND L.COM_CODE = A.COM_CODE AND L.PAPER_NO = A.PAPER_NO "
+                            "AND L.LINE_NO = A.WS_SERL "
+                            "LEFT OUTER JOIN MK_TEXTILE_GROUP G ON G.TG_CODE = W.TG_CODE "
+                            "LEFT OUTER JOIN (SELECT PO_NO, COM_CODE, WS_SERL, SUM(ORDER_QTY) AS ORDER_QTY FROM MK_WS_STYLE "
+                            "GROUP BY PO_NO, COM_CODE, WS_SERL) Q ON A.PAPER_NO = '' AND Q.PO_NO = A.PO_NO AND Q.COM_CODE = A.COM_CODE "
+                            "AND Q.WS_SERL = A.WS_SERL "
+                            "LEFT OUTER JOIN MK_BUYER B ON B.BUY_CODE = S.BUY_CODE "
+                            "WHERE 1 = 1")
+                 + filter + QStringLiteral(" ORDER BY A.YYYYMM, A.SUB_COM, S.STYLE_NO, A.PO_NO, A.COM_CODE, A.WS_SERL, A.PAPER_NO"),
+             params);
     std::vector<QStringList> rows;
     for (; !s.EOF(); s.MoveNext()) {
         const auto f = [&](int i) { return s.GData(i).trimmed(); };
