@@ -1,7 +1,10 @@
 #include "startup_warmup.h"
 
+#include <QCoreApplication>
 #include <QDBusConnection>
 #include <QImageReader>
+
+#include <chrono>
 
 #include <dlfcn.h>
 
@@ -28,10 +31,25 @@ void join(std::thread& t)
 
 } // namespace
 
-StartupWarmup::StartupWarmup() : fonts_(readFontConfiguration) {}
+StartupWarmup::StartupWarmup()
+    : fonts_(readFontConfiguration), bus_([this] {
+          // The application object is known from the start of its constructor, before it
+          // connects to the display; the bus is asked for from then on, so that where no bus runs
+          // the one started for the program (dbus-launch) comes up while the display is set up,
+          // not while the main window waits for it. The connection is shared with the main
+          // thread, whose accessibility bridge asks for it when the first caption is set.
+          while (!QCoreApplication::instance()) {
+              if (ending_.load()) return;
+              std::this_thread::sleep_for(std::chrono::microseconds(200));
+          }
+          QDBusConnection::sessionBus();
+      })
+{
+}
 
 StartupWarmup::~StartupWarmup()
 {
+    ending_.store(true);
     join(fonts_);
     join(bus_);
     join(images_);
@@ -40,11 +58,6 @@ StartupWarmup::~StartupWarmup()
 void StartupWarmup::applicationMade()
 {
     join(fonts_);
-    bus_ = std::thread([] {
-        // The connection is shared with the main thread, which asks for it when the window is
-        // first shown.
-        QDBusConnection::sessionBus();
-    });
     images_ = std::thread([] {
         QImageReader::supportedImageFormats();
     });
