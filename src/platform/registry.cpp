@@ -67,9 +67,21 @@ RegistryWriter::RegistryWriter(const QString& path)
 
 RegistryWriter::~RegistryWriter() = default;
 
-void RegistryWriter::setValue(const QString& name, const QString& text) { file_->setValue(key(name), text); }
+// A value already stored as it is is not set again, so that a launch with the values of the last
+// one leaves the file alone: rewriting it means its lock, a new copy, a flush to the disk for each
+// and a rename, at every start.
+void RegistryWriter::setValue(const QString& name, const QString& text)
+{
+    const QString k = key(name);
+    if (file_->contains(k) && file_->value(k).toString() == text) return;
+    file_->setValue(k, text);
+}
 
-void RegistryWriter::remove(const QString& name) { file_->remove(key(name)); }
+void RegistryWriter::remove(const QString& name)
+{
+    const QString k = key(name);
+    if (file_->contains(k)) file_->remove(k);
+}
 
 bool RegistryWriter::sync()
 {

@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 using platform::Registry;
 using platform::RegistryWriter;
@@ -112,6 +113,50 @@ TEST_F(RegistryTest, WriterKeepsKoreanReadableInTheFileAndRemovesValues)
     EXPECT_EQ(Registry(path()).value(QStringLiteral("REG_APPLOC"), &existed), QString());
     EXPECT_FALSE(existed);
     EXPECT_EQ(Registry(path()).value(QStringLiteral("REG_USERNAME")), QStringLiteral("김철수"));
+}
+
+// The launcher writes its values at every start; those the file holds already are not written
+// again, and a file that would not change is not rewritten (a rewrite replaces the file: a new
+// inode). A value that differs, a new one or a removal is written, the other values kept.
+TEST_F(RegistryTest, UnchangedValuesLeaveTheFileAsItWas)
+{
+    auto inode = [this] {
+        struct stat st {};
+        return ::stat(QFile::encodeName(path()).constData(), &st) == 0 ? st.st_ino : ino_t(0);
+    };
+    auto launch = [this](const QString& name) {
+        RegistryWriter writer(path());
+        writer.setValue(QStringLiteral("REG_USERID"), QStringLiteral("admin"));
+        writer.setValue(QStringLiteral("REG_USERNAME"), name);
+        writer.setValue(QStringLiteral("REG_APPLOC"), QString());
+        return writer.sync();
+    };
+    ASSERT_TRUE(launch(QStringLiteral("홍길동")));
+    {
+        RegistryWriter other(path()); // a value of the file's own, not the launcher's
+        other.setValue(QStringLiteral("REG_PRTSETPORTA"), QStringLiteral("LPT1"));
+        ASSERT_TRUE(other.sync());
+    }
+    const ino_t first = inode();
+    ASSERT_NE(first, ino_t(0));
+
+    ASSERT_TRUE(launch(QStringLiteral("홍길동")));
+    EXPECT_EQ(inode(), first) << "the same values rewrote the file";
+    {
+        RegistryWriter writer(path());
+        writer.remove(QStringLiteral("REG_HTTPLOC")); // not there: nothing to remove
+        ASSERT_TRUE(writer.sync());
+    }
+    EXPECT_EQ(inode(), first) << "removing a missing value rewrote the file";
+
+    ASSERT_TRUE(launch(QStringLiteral("Nguyen Van An")));
+    EXPECT_NE(inode(), first) << "a changed value was not written";
+    const Registry registry(path());
+    EXPECT_EQ(registry.value(QStringLiteral("REG_USERNAME")), QStringLiteral("Nguyen Van An"));
+    EXPECT_EQ(registry.value(QStringLiteral("REG_PRTSETPORTA")), QStringLiteral("LPT1"));
+    bool existed = false;
+    EXPECT_EQ(registry.value(QStringLiteral("REG_APPLOC"), &existed), QString());
+    EXPECT_TRUE(existed) << "an empty value is a value";
 }
 
 } // namespace
