@@ -8,6 +8,7 @@
 #include <QLockFile>
 #include <QScreen>
 #include <QStandardPaths>
+#include <QThread>
 #include <memory>
 #include <functional>
 #include <future>
@@ -166,6 +167,10 @@ bool isBareStart(const QStringList& arguments)
 StartupHead::StartupHead(const QStringList& arguments, std::function<void()> first)
 {
     if (isBareStart(arguments)) return;
+    // Qt takes the first thread that asks for its thread data as its main thread. The steps read
+    // the settings (a QSettings is a QObject) and may come before the application object, which
+    // would then be made on a thread Qt does not take for the main one: this thread asks first.
+    QThread::currentThread();
     std::promise<void> decided;
     decided_ = decided.get_future();
     steps_ = std::thread([this, first = std::move(first), decided = std::move(decided)]() mutable {
