@@ -132,7 +132,7 @@ void FrmSSGraph::fillSideGrid()
         grid.setMaxRows(int(masLabel.size()));
         grid.setRowHeight(-1, 10.22);
 
-        QRandomGenerator random(quint32(QDateTime::currentMSecsSinceEpoch()));
+        QRandomGenerator random{quint32(QDateTime::currentMSecsSinceEpoch())};
         for (qsizetype i = 0; i < masLabel.size(); ++i) {
             const int row = int(i) + 1;
             const auto n = std::size_t(i);
