@@ -34,7 +34,8 @@ void join(std::thread& t)
 StartupWarmup::StartupWarmup()
     : fonts_(readFontConfiguration), bus_([this] {
           // The application object is known from the start of its constructor, before it
-          // connects to the display; the bus is asked for from then on, so that where no bus runs
+          // connects to the display (Qt writes that pointer once, and its own threads read it
+          // as this one does); the bus is asked for from then on, so that where no bus runs
           // the one started for the program (dbus-launch) comes up while the display is set up,
           // not while the main window waits for it. The connection is shared with the main
           // thread, whose accessibility bridge asks for it when the first caption is set.
