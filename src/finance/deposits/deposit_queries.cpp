@@ -53,6 +53,16 @@ std::vector<db::Value> params(bool receivables, const QString& customer, const Q
     return p;
 }
 
+// Opens the deposits (the table aliased D) of the customer, of the month unless all months are
+// asked for, made up to the date.
+void openDepositsUpTo(db::DbSession& s, const QString& select, bool receivables, const QString& customer, const QString& month,
+                      const QString& date)
+{
+    auto p = params(receivables, customer, month);
+    p.push_back(bound(date));
+    openRows(s, select + monthFilter(receivables, "D") + QStringLiteral(" AND D.INCOME_DATE <= ?"), p);
+}
+
 // KNTI0708 / KNTI0708_MISU
 void knitFeeQuery(db::ProcedureContext& ctx, bool receivables)
 {
@@ -62,15 +72,11 @@ void knitFeeQuery(db::ProcedureContext& ctx, bool receivables)
     const QString kind = receivables ? QString() : argText(ctx, 3);
 
     std::map<ItemKey, Deposits> deposits;
-    openRows(s,
-             QStringLiteral("SELECT D.YYYYMM, D.PO_NO, D.WS_SERL, D.STEP, D.MAKE_GUBN, D.INCOME_DATE, D.INCOME_MONEY, D.INCOME_TAX, D.CLAIM_KG, "
-                            "D.CLAIM_MONEY, D.CLAIM_TAX, D.CLAIM_NOTE, D.TRAN_YN, D.NOTE FROM MK_INCOME_WS D WHERE D.COM_CODE = ?")
-                 + monthFilter(receivables, "D") + QStringLiteral(" AND D.INCOME_DATE <= ?"),
-             [&] {
-                 auto p = params(receivables, customer, month);
-                 p.push_back(bound(date));
-                 return p;
-             }());
+    openDepositsUpTo(s,
+                     QStringLiteral("SELECT D.YYYYMM, D.PO_NO, D.WS_SERL, D.STEP, D.MAKE_GUBN, D.INCOME_DATE, D.INCOME_MONEY, D.INCOME_TAX, "
+                                    "D.CLAIM_KG, D.CLAIM_MONEY, D.CLAIM_TAX, D.CLAIM_NOTE, D.TRAN_YN, D.NOTE FROM MK_INCOME_WS D "
+                                    "WHERE D.COM_CODE = ?"),
+                     receivables, customer, month, date);
     for (; !s.EOF(); s.MoveNext()) {
         Deposits& d = deposits[{s.GData(0).trimmed(), s.GData(1).trimmed(), s.GData(2).toLongLong(), s.GData(3).toLongLong(),
                                 s.GData(4).trimmed()}];
@@ -158,15 +164,10 @@ void stockMoneyQuery(db::ProcedureContext& ctx, bool receivables)
     const QString customer = argText(ctx, receivables ? 0 : 1), date = argText(ctx, receivables ? 1 : 2);
 
     std::map<ItemKey, Deposits> deposits;
-    openRows(s,
-             QStringLiteral("SELECT D.YYYYMM, D.PO_NO, D.WS_SERL, D.INCOME_DATE, D.INCOME_MONEY, D.INCOME_TAX FROM MK_INCOME_JAEGO D "
-                            "WHERE D.COM_CODE = ?")
-                 + monthFilter(receivables, "D") + QStringLiteral(" AND D.INCOME_DATE <= ?"),
-             [&] {
-                 auto p = params(receivables, customer, month);
-                 p.push_back(bound(date));
-                 return p;
-             }());
+    openDepositsUpTo(s,
+                     QStringLiteral("SELECT D.YYYYMM, D.PO_NO, D.WS_SERL, D.INCOME_DATE, D.INCOME_MONEY, D.INCOME_TAX FROM MK_INCOME_JAEGO D "
+                                    "WHERE D.COM_CODE = ?"),
+                     receivables, customer, month, date);
     for (; !s.EOF(); s.MoveNext()) {
         Deposits& d = deposits[{s.GData(0).trimmed(), s.GData(1).trimmed(), s.GData(2).toLongLong(), 0, QString()}];
         const Decimal money = storedNumber(s.GData(4), "INCOME_MONEY"), tax = storedNumber(s.GData(5), "INCOME_TAX");
