@@ -61,8 +61,6 @@ TEST_F(MainToolbar, IndexesOutsideTheButtonsAreHarmless)
     }
 }
 
-} // namespace
-
 // The main window's bar draws the style's bevel from a narrow strip stretched over it: each
 // column must come out as the style draws it over the whole width, and a new height is drawn
 // afresh.
@@ -96,3 +94,5 @@ TEST_F(MainToolbar, TheBevelIsTheStylesOwnAtEveryHeight)
                 ASSERT_EQ(shot.pixel(x, y), drawn.pixel(x, y)) << "height " << shot.height() << " at " << x << "," << y;
     }
 }
+
+} // namespace
