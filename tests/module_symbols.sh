@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # The program's modules take the program's own code from the program (it exports their imports):
-# every symbol a module needs must be exported by the program or by a library either of them loads, or the
-# module would fail to open at its first use. A static library's object the program itself no longer
-# uses is left out of it, so this is checked on every build.
+# every symbol a module needs must be exported by the program or by a library either of them
+# loads, or the module would fail to open at its first use. A static library's object the program
+# itself no longer uses is left out of it, so this is checked on every build.
 #   module_symbols.sh <program> <module>...
 set -eu
 program=$1; shift
