@@ -1,7 +1,6 @@
 #include "platform/registry.h"
 
 #include <QSettings>
-#include <QStandardPaths>
 
 namespace platform {
 
@@ -23,11 +22,7 @@ QString trimBlanks(const QString& s)
 
 QString Registry::defaultPath()
 {
-    const QString env = qEnvironmentVariable("KNT_REGISTRY");
-    if (!env.isEmpty())
-        return env;
-    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation)
-        + QStringLiteral("/knt/HSCONF_VIET.ini");
+    return QString::fromStdString(registryDefaultPath());
 }
 
 const QStringList& Registry::valueNames()
@@ -60,33 +55,15 @@ QString Registry::value(const QString& name, bool* existed) const
     return nul >= 0 ? text.left(nul) : trimBlanks(text);
 }
 
-RegistryWriter::RegistryWriter(const QString& path)
-    : file_(std::make_unique<QSettings>(path, QSettings::IniFormat))
-{
-}
+RegistryWriter::RegistryWriter(const QString& path) : file_(path.toStdString()) {}
 
-RegistryWriter::~RegistryWriter() = default;
-
-// A value already stored as it is is not set again, so that a launch with the values of the last
-// one leaves the file alone: rewriting it means its lock, a new copy, a flush to the disk for each
-// and a rename, at every start.
 void RegistryWriter::setValue(const QString& name, const QString& text)
 {
-    const QString k = key(name);
-    if (file_->contains(k) && file_->value(k).toString() == text) return;
-    file_->setValue(k, text);
+    file_.set(kGroup.toStdString(), name.toStdString(), text.toStdString());
 }
 
-void RegistryWriter::remove(const QString& name)
-{
-    const QString k = key(name);
-    if (file_->contains(k)) file_->remove(k);
-}
+void RegistryWriter::remove(const QString& name) { file_.remove(kGroup.toStdString(), name.toStdString()); }
 
-bool RegistryWriter::sync()
-{
-    file_->sync();
-    return file_->status() == QSettings::NoError;
-}
+bool RegistryWriter::sync() { return file_.save(); }
 
 } // namespace platform

@@ -1,9 +1,8 @@
 #pragma once
 #include <QString>
 #include <QStringList>
-#include <memory>
 
-class QSettings;
+#include "platform/ini_file.h"
 
 namespace platform {
 
@@ -28,17 +27,18 @@ private:
     QString path_;
 };
 
+// The values are written when synced, to the file as it is then (IniEdit); a value already stored
+// as it is leaves the file alone.
 class RegistryWriter {
 public:
     explicit RegistryWriter(const QString& path = Registry::defaultPath());
-    ~RegistryWriter();
     void setValue(const QString& name, const QString& text);
     void remove(const QString& name);
     // Writes the file (creating its folder); false when it could not be written.
     bool sync();
 
 private:
-    std::unique_ptr<QSettings> file_;
+    IniEdit file_;
 };
 
 } // namespace platform
