@@ -1,5 +1,6 @@
 #include "platform/ini_file.h"
 
+#include <atomic>
 #include <cerrno>
 #include <climits>
 #include <cstdio>
@@ -101,23 +102,23 @@ bool writeAll(int fd, const std::string& data)
     return true;
 }
 
-// A new copy beside the file, flushed to the disk, then renamed over it; the mode of the file it
-// replaces, else that of a new file.
+// A new copy beside the file, flushed to the disk, then renamed over it, with the mode of the file
+// it replaces; a new file is made with the process's umask applied by the system (reading the
+// umask means setting it, which another thread could see).
 bool replaceFile(const std::string& path, const std::string& data)
 {
-    std::string temp = path + ".XXXXXX";
-    const int fd = ::mkstemp(temp.data());
+    static std::atomic<unsigned> serial{0};
+    std::string temp;
+    int fd = -1;
+    for (int attempt = 0; fd < 0 && attempt < 100; ++attempt) {
+        temp = path + ".tmp" + std::to_string(::getpid()) + "_" + std::to_string(serial++);
+        fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (fd < 0 && errno != EEXIST) return false;
+    }
     if (fd < 0) return false;
     struct stat old {};
-    mode_t mode;
-    if (::stat(path.c_str(), &old) == 0) {
-        mode = old.st_mode & 07777;
-    } else {
-        const mode_t mask = ::umask(0);
-        ::umask(mask);
-        mode = 0666 & ~mask;
-    }
-    const bool written = ::fchmod(fd, mode) == 0 && writeAll(fd, data) && ::fdatasync(fd) == 0;
+    bool written = ::stat(path.c_str(), &old) != 0 || ::fchmod(fd, old.st_mode & 07777) == 0;
+    written = written && writeAll(fd, data) && ::fdatasync(fd) == 0;
     const bool closed = ::close(fd) == 0;
     if (written && closed && ::rename(temp.c_str(), path.c_str()) == 0) return true;
     ::unlink(temp.c_str());

@@ -96,13 +96,20 @@ TEST_F(IniFileTest, EditsLeaveTheOtherLinesAsTheyWere)
     EXPECT_EQ(settings.value(QStringLiteral("HSCONF_VIET/REG_USERNAME")).toString(), QStringLiteral("김철수"));
 }
 
-// A file that cannot be written is reported, and left as it was; a missing folder is made.
-TEST_F(IniFileTest, UnwritableFolderFailsAndMissingFolderIsMade)
+// A file that cannot be read or written is reported and left as it was; a missing folder is made.
+TEST_F(IniFileTest, WriteFailuresAreReportedAndMissingFolderIsMade)
 {
     IniEdit made(spath());
     made.set("HSCONF_VIET", "REG_USERID", "kim");
     ASSERT_TRUE(made.save());
     EXPECT_TRUE(raw().contains("REG_USERID=kim"));
+
+    const QString blocked = dir.filePath(QStringLiteral("blocked.ini"));
+    ASSERT_TRUE(QDir().mkpath(blocked)); // a folder where the file should be: unreadable, unwritable
+    IniEdit onFolder(blocked.toStdString());
+    onFolder.set("HSCONF_VIET", "REG_USERID", "lee");
+    EXPECT_FALSE(onFolder.save());
+    EXPECT_TRUE(QFileInfo(blocked).isDir());
 
     if (::geteuid() == 0) GTEST_SKIP() << "root writes into a read-only folder";
     const QString folder = QFileInfo(path()).path();
