@@ -48,8 +48,8 @@ bool parse(int argc, char** argv, std::map<std::string, std::string>& values)
         if (arg.rfind("--", 0) != 0) continue; // a plain argument is not asked for: ignored
         std::string name = arg.substr(2), value;
         const size_t eq = name.find('=');
-        const bool inline_ = eq != std::string::npos;
-        if (inline_) {
+        const bool joined = eq != std::string::npos; // --name=value
+        if (joined) {
             value = name.substr(eq + 1);
             name.resize(eq);
         }
@@ -59,7 +59,7 @@ bool parse(int argc, char** argv, std::map<std::string, std::string>& values)
             std::cerr << "knt-launch: Unknown option '" << name << "'.\n";
             return false;
         }
-        if (!inline_) {
+        if (!joined) {
             if (i + 1 >= argc) {
                 std::cerr << "knt-launch: Missing value after '" << arg << "'.\n";
                 return false;
@@ -101,7 +101,7 @@ int main(int argc, char** argv)
 
     const std::string file = platform::registryDefaultPath();
     platform::IniEdit registry(file);
-    const std::string group = "HSCONF_VIET";
+    const std::string group = platform::kRegistryGroup;
     registry.set(group, "REG_USERID", value("user"));
     registry.set(group, "REG_USERNAME", value("name"));
     registry.set(group, "REG_APPLOC", values.count("apploc") ? platform::absoluteCleanPath(value("apploc")) : std::string());

@@ -5,7 +5,6 @@
 #include <climits>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 
 #include <fcntl.h>
 #include <sys/file.h>
@@ -41,7 +40,11 @@ std::string trimmed(const std::string& s)
 struct Lines {
     std::vector<std::string> text;
 
-    static bool isHeader(const std::string& line) { return !trimmed(line).empty() && trimmed(line)[0] == '['; }
+    static bool isHeader(const std::string& line)
+    {
+        const std::string t = trimmed(line);
+        return !t.empty() && t[0] == '[';
+    }
 
     bool headerOf(size_t i, const std::string& group) const { return trimmed(text[i]) == "[" + group + "]"; }
 
@@ -64,6 +67,15 @@ struct Lines {
             found.emplace_back(i + 1, end);
         }
         return found;
+    }
+
+    // The line of the group's key, in the first of its sections that holds it.
+    std::optional<size_t> find(const std::string& group, const std::string& key) const
+    {
+        for (const auto& [begin, end] : sections(group))
+            for (size_t i = begin; i < end; ++i)
+                if (keyLine(i, key)) return i;
+        return std::nullopt;
     }
 };
 
@@ -238,22 +250,17 @@ bool IniEdit::save()
         bool changed = false;
         for (const Edit& edit : edits_) {
             const std::string line = edit.value ? edit.key + "=" + iniValueText(*edit.value) : std::string();
-            bool done = false;
-            for (const auto& [begin, end] : lines.sections(edit.group)) {
-                for (size_t i = begin; i < end && !done; ++i) {
-                    if (!lines.keyLine(i, edit.key)) continue;
-                    if (!edit.value) {
-                        lines.text.erase(lines.text.begin() + long(i));
-                        changed = true;
-                    } else if (lines.text[i] != line) {
-                        lines.text[i] = line;
-                        changed = true;
-                    }
-                    done = true;
+            if (const auto i = lines.find(edit.group, edit.key)) {
+                if (!edit.value) {
+                    lines.text.erase(lines.text.begin() + long(*i));
+                    changed = true;
+                } else if (lines.text[*i] != line) {
+                    lines.text[*i] = line;
+                    changed = true;
                 }
-                if (done) break;
+                continue;
             }
-            if (done || !edit.value) continue;
+            if (!edit.value) continue;
             const auto sections = lines.sections(edit.group);
             if (!sections.empty()) {
                 // After the group's last value, before the blank lines that part it from the next.

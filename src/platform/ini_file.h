@@ -17,6 +17,9 @@ std::string iniValueText(const std::string& utf8);
 // trailing separators (as QDir::absolutePath gives it). An empty path is the working folder.
 std::string absoluteCleanPath(const std::string& path);
 
+// The group of the launcher's values in its file.
+inline constexpr const char* kRegistryGroup = "HSCONF_VIET";
+
 // The launcher's file: $KNT_REGISTRY when set, else <config dir>/knt/HSCONF_VIET.ini, the config
 // dir being $XDG_CONFIG_HOME when it is an absolute path, else $HOME/.config.
 std::string registryDefaultPath();

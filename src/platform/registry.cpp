@@ -5,7 +5,7 @@
 namespace platform {
 
 namespace {
-const QString kGroup = QStringLiteral("HSCONF_VIET");
+const QString kGroup = QString::fromLatin1(kRegistryGroup);
 
 QString key(const QString& name) { return kGroup + u'/' + name; }
 
@@ -59,10 +59,10 @@ RegistryWriter::RegistryWriter(const QString& path) : file_(path.toStdString()) 
 
 void RegistryWriter::setValue(const QString& name, const QString& text)
 {
-    file_.set(kGroup.toStdString(), name.toStdString(), text.toStdString());
+    file_.set(kRegistryGroup, name.toStdString(), text.toStdString());
 }
 
-void RegistryWriter::remove(const QString& name) { file_.remove(kGroup.toStdString(), name.toStdString()); }
+void RegistryWriter::remove(const QString& name) { file_.remove(kRegistryGroup, name.toStdString()); }
 
 bool RegistryWriter::sync() { return file_.save(); }
 
