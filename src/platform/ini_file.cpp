@@ -40,6 +40,25 @@ std::string trimmed(const std::string& s)
 struct Lines {
     std::vector<std::string> text;
 
+    static Lines of(const std::string& content)
+    {
+        Lines lines;
+        for (size_t at = 0; at < content.size();) {
+            size_t end = content.find('\n', at);
+            if (end == std::string::npos) end = content.size();
+            lines.text.push_back(content.substr(at, end - at));
+            at = end + 1;
+        }
+        return lines;
+    }
+
+    std::string joined() const
+    {
+        std::string data;
+        for (const std::string& line : text) data += line + "\n";
+        return data;
+    }
+
     static bool isHeader(const std::string& line)
     {
         const std::string t = trimmed(line);
@@ -61,7 +80,7 @@ struct Lines {
     {
         std::vector<std::pair<size_t, size_t>> found;
         for (size_t i = 0; i < text.size(); ++i) {
-            if (!isHeader(text[i]) || !headerOf(i, group)) continue;
+            if (!headerOf(i, group)) continue;
             size_t end = i + 1;
             while (end < text.size() && !isHeader(text[end])) ++end;
             found.emplace_back(i + 1, end);
@@ -239,14 +258,7 @@ bool IniEdit::save()
     bool ok = false;
     std::string content;
     if (readFile(path_, content)) {
-        Lines lines;
-        size_t at = 0;
-        while (at < content.size()) {
-            size_t end = content.find('\n', at);
-            if (end == std::string::npos) end = content.size();
-            lines.text.push_back(content.substr(at, end - at));
-            at = end + 1;
-        }
+        Lines lines = Lines::of(content);
         bool changed = false;
         for (const Edit& edit : edits_) {
             const std::string line = edit.value ? edit.key + "=" + iniValueText(*edit.value) : std::string();
@@ -274,13 +286,7 @@ bool IniEdit::save()
             }
             changed = true;
         }
-        if (!changed) {
-            ok = true;
-        } else {
-            std::string data;
-            for (const std::string& line : lines.text) data += line + "\n";
-            ok = replaceFile(path_, data);
-        }
+        ok = !changed || replaceFile(path_, lines.joined());
     }
     ::flock(lock, LOCK_UN);
     ::close(lock);
