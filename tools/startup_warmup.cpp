@@ -1,7 +1,8 @@
 #include "startup_warmup.h"
 
-#include <QCoreApplication>
 #include <QDBusConnection>
+#include <QFontDatabase>
+#include <QGuiApplication>
 #include <QImageReader>
 
 #include <chrono>
@@ -11,6 +12,24 @@
 namespace startup {
 
 namespace {
+
+void join(std::thread& t)
+{
+    if (t.joinable()) t.join();
+}
+
+// Waits until `made` holds, or the start ends first (false).
+template <typename Made>
+bool waitFor(const std::atomic<bool>& ending, Made made)
+{
+    while (!made()) {
+        if (ending.load()) return false;
+        std::this_thread::sleep_for(std::chrono::microseconds(200));
+    }
+    return true;
+}
+
+} // namespace
 
 // The fontconfig that Qt's own font database uses: the one already loaded with Qt, reached
 // without linking against it. Its first FcInit reads the configuration files and the caches;
@@ -24,26 +43,22 @@ void readFontConfiguration()
     dlclose(library);
 }
 
-void join(std::thread& t)
-{
-    if (t.joinable()) t.join();
-}
-
-} // namespace
-
 StartupWarmup::StartupWarmup()
-    : fonts_(readFontConfiguration), bus_([this] {
+    : bus_([this] {
           // The application object is known from the start of its constructor, before it
           // connects to the display (Qt writes that pointer once, and its own threads read it
           // as this one does); the bus is asked for from then on, so that where no bus runs
           // the one started for the program (dbus-launch) comes up while the display is set up,
           // not while the main window waits for it. The connection is shared with the main
           // thread, whose accessibility bridge asks for it when the first caption is set.
-          while (!QCoreApplication::instance()) {
-              if (ending_.load()) return;
-              std::this_thread::sleep_for(std::chrono::microseconds(200));
-          }
+          if (!waitFor(ending_, [] { return QCoreApplication::instance() != nullptr; })) return;
           QDBusConnection::sessionBus();
+          // The platform's name is written once its integration, and with it the font database
+          // the integration brings, is made; the application object's constructor still has its
+          // input, theme and style to set up. Qt's font database may be used from any thread,
+          // and is filled once for all of them.
+          if (!waitFor(ending_, [] { return !QGuiApplication::platformName().isEmpty(); })) return;
+          QFontDatabase::families();
       })
 {
 }
@@ -51,14 +66,12 @@ StartupWarmup::StartupWarmup()
 StartupWarmup::~StartupWarmup()
 {
     ending_.store(true);
-    join(fonts_);
     join(bus_);
     join(images_);
 }
 
 void StartupWarmup::applicationMade()
 {
-    join(fonts_);
     images_ = std::thread([] {
         QImageReader::supportedImageFormats();
     });

@@ -3,35 +3,39 @@
 // own while the main thread makes the application object and builds the main window, so that
 // the window is shown sooner:
 // - fontconfig's configuration and font caches, which Qt's font database reads the first time a
-//   font is asked for (started before the application object, which needs none of it);
+//   font is asked for: read by the first steps' thread (readFontConfiguration), before the areas,
+//   the lock and the connection. One thread rather than one more: on a machine whose processors
+//   are shared, every thread that works while the application object talks to the display makes
+//   each of its many answers from the display come later;
 // - the connection to the session bus, which the accessibility bridge asks for at the first
 //   caption (where no bus runs, connecting starts one), asked for as soon as the application
-//   object is begun;
+//   object is begun; then, on the same thread, Qt's font database filled as soon as the display's
+//   integration exists, which the default font would otherwise fill on the main thread;
 // - the list of image-format plug-ins, which the tool bar's first picture reads.
-// The fonts are waited for before the default font is set; the other two fill Qt's own shared
-// objects, which the main thread then finds made (or waits for). All of them end before the
-// application object goes.
+// All of them fill Qt's or fontconfig's own shared objects, which the main thread then finds made
+// (or waits for), and all of them end before the application object goes.
 #include <atomic>
 #include <thread>
 
 namespace startup {
 
+// Reads fontconfig's configuration and caches, where the fontconfig that Qt uses is loaded.
+void readFontConfiguration();
+
 class StartupWarmup {
 public:
-    // Starts reading the font configuration, and the thread that connects to the session bus
-    // once the application object is begun.
+    // Starts the thread that connects to the session bus once the application object is begun
+    // and fills the font database once the display's integration is made.
     StartupWarmup();
     ~StartupWarmup();
     StartupWarmup(const StartupWarmup&) = delete;
     StartupWarmup& operator=(const StartupWarmup&) = delete;
 
-    // Once the application object exists: waits for the fonts (the default font is set next)
-    // and starts the plug-in list.
+    // Once the application object exists: starts the plug-in list.
     void applicationMade();
 
 private:
     std::atomic<bool> ending_{false}; // a start that never made the application object
-    std::thread fonts_;
     std::thread bus_;
     std::thread images_;
 };
