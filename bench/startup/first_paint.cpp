@@ -106,6 +106,6 @@ int main(int argc, char** argv)
     waitpid(pid, nullptr, 0);
     XCloseDisplay(d);
     if (painted < 0) return 1;
-    std::printf("%.0f %.0f\n", mapped, painted);
+    std::printf("%.2f %.2f\n", mapped, painted);
     return 0;
 }

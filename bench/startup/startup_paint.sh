@@ -11,6 +11,7 @@
 # measured against the code before it).
 #
 #   startup_paint.sh <build dir> [runs] [build dir before]
+# With a build before, the paired difference of the program by itself is printed too.
 set -u
 build=$(cd "$1" && pwd)
 runs=${2:-5}
@@ -50,4 +51,8 @@ xvfb-run -a -s "-screen 0 1600x1000x24" bash -c '
     if [ -n "$BEFORE" ]; then
         e=$(of before 3 | median)
         awk -v e="$e" -v b="$b" "BEGIN {printf \"before: ratio %.2f by itself\n\", e / b}"
+        # Each start of the program next to the start before it in the same round: the paired
+        # differences drift less with the machine than two medians do.
+        d=$(paste -d" " <(of itself 3) <(of before 3) | awk "{print \$1 - \$2}" | median)
+        echo "by itself against before, paired: median difference $d ms over $(of itself 3 | wc -l) pairs"
     fi'
