@@ -32,12 +32,15 @@ xvfb-run -a -s "-screen 0 1600x1000x24" bash -c '
     shown() { rm -f "$WORK/knt.lock"; "$BUILD/bench/first_paint" "$@" 2>/dev/null; sleep 0.3; }
     median() { sort -n | awk "{a[NR]=\$1} END {print a[int((NR+1)/2)]}"; }
     : > "$WORK/runs"
+    launcher() { echo "launcher $(shown knt "$BUILD/tools/knt-launch" --user ADMIN --name 관리자 --apploc "$WORK/app" --httploc "file://$WORK" --lang 0)" >> "$WORK/runs"; }
+    # The program alone, the values the launcher writes already written.
+    itself() { echo "itself $(shown knt "$BUILD/tools/knt" /LAUNCHED)" >> "$WORK/runs"; }
+    before() { [ -z "$BEFORE" ] || echo "before $(shown knt "$BEFORE/tools/knt" /LAUNCHED)" >> "$WORK/runs"; }
     for i in $(seq "$RUNS"); do
         echo "bare $(shown bare_window "$BUILD/bench/bare_window")" >> "$WORK/runs"
-        echo "launcher $(shown knt "$BUILD/tools/knt-launch" --user ADMIN --name 관리자 --apploc "$WORK/app" --httploc "file://$WORK" --lang 0)" >> "$WORK/runs"
-        # The program alone, the values the launcher writes already written.
-        echo "itself $(shown knt "$BUILD/tools/knt" /LAUNCHED)" >> "$WORK/runs"
-        [ -n "$BEFORE" ] && echo "before $(shown knt "$BEFORE/tools/knt" /LAUNCHED)" >> "$WORK/runs"
+        # Every other round in the other order, so that no program is always the one started
+        # just after the bare window (or just after another program).
+        if [ $((i % 2)) = 1 ]; then launcher; itself; before; else before; itself; launcher; fi
     done
     of() { awk -v k=$1 -v f=$2 "\$1 == k {print \$f}" "$WORK/runs"; }
     kinds="bare launcher itself"; [ -n "$BEFORE" ] && kinds="$kinds before"
