@@ -1,19 +1,19 @@
 #pragma once
-// Work of the program's start that needs nothing from the main thread, done on threads of its
-// own while the main thread makes the application object and builds the main window, so that
-// the window is shown sooner:
+// Work of the program's start that needs nothing from the main thread, done beside it while it
+// makes the application object and builds the main window, so that the window is shown sooner:
 // - fontconfig's configuration and font caches, which Qt's font database reads the first time a
-//   font is asked for: read by the first steps' thread (readFontConfiguration), before the areas,
-//   the lock and the connection. One thread rather than one more: on a machine whose processors
-//   are shared, every thread that works while the application object talks to the display makes
-//   each of its many answers from the display come later;
+//   font is asked for: readFontConfiguration, which the program hands to the start's first steps
+//   (StartupHead's thread) to do before the areas, the lock and the connection. That thread rather
+//   than one of its own: on a machine whose processors are shared, every thread at work while the
+//   application object talks to the display makes each of its many answers come later;
 // - the connection to the session bus, which the accessibility bridge asks for at the first
 //   caption (where no bus runs, connecting starts one), asked for as soon as the application
 //   object is begun; then, on the same thread, Qt's font database filled as soon as the display's
 //   integration exists, which the default font would otherwise fill on the main thread;
 // - the list of image-format plug-ins, which the tool bar's first picture reads.
 // All of them fill Qt's or fontconfig's own shared objects, which the main thread then finds made
-// (or waits for), and all of them end before the application object goes.
+// (or waits for). This class's threads (the bus and font database, the plug-in list) end before
+// the application object goes.
 #include <atomic>
 #include <thread>
 
