@@ -55,7 +55,8 @@ xvfb-run -a -s "-screen 0 1600x1000x24" bash -c '
         e=$(of before 3 | median)
         awk -v e="$e" -v b="$b" "BEGIN {printf \"before: ratio %.2f by itself\n\", e / b}"
         # Each start of the program next to the start before it in the same round: the paired
-        # differences drift less with the machine than two medians do.
-        d=$(paste -d" " <(of itself 3) <(of before 3) | awk "{print \$1 - \$2}" | median)
-        echo "by itself against before, paired: median difference $d ms over $(of itself 3 | wc -l) pairs"
+        # differences drift less with the machine than two medians do. A round where either
+        # start timed nothing (its window never painted) makes no pair.
+        paste -d" " <(of itself 3) <(of before 3) | awk "NF == 2 {print \$1 - \$2}" > "$WORK/pairs"
+        echo "by itself against before, paired: median difference $(median < "$WORK/pairs") ms over $(wc -l < "$WORK/pairs") pairs"
     fi'
