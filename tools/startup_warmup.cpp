@@ -29,8 +29,6 @@ bool waitFor(const std::atomic<bool>& ending, Made made)
     return true;
 }
 
-} // namespace
-
 // The fontconfig that Qt's own font database uses: the one already loaded with Qt, reached
 // without linking against it. Its first FcInit reads the configuration files and the caches;
 // later calls return at once.
@@ -43,8 +41,14 @@ void readFontConfiguration()
     dlclose(library);
 }
 
+} // namespace
+
 StartupWarmup::StartupWarmup()
-    : bus_([this] {
+    : fonts_([this] {
+          readFontConfiguration();
+          fontsRead_.store(true);
+      }),
+      bus_([this] {
           // The application object is known from the start of its constructor, before it
           // connects to the display (Qt writes that pointer once, and its own threads read it
           // as this one does); the bus is asked for from then on, so that where no bus runs
@@ -58,6 +62,9 @@ StartupWarmup::StartupWarmup()
           // input, theme and style to set up. Qt's font database may be used from any thread,
           // and is filled once for all of them.
           if (!waitFor(ending_, [] { return !QGuiApplication::platformName().isEmpty(); })) return;
+          // Filled from fontconfig's configuration as the fonts' thread read it (filling it
+          // sooner would have fontconfig read it a second time here).
+          if (!waitFor(ending_, [this] { return fontsRead_.load(); })) return;
           QFontDatabase::families();
       })
 {
@@ -66,6 +73,7 @@ StartupWarmup::StartupWarmup()
 StartupWarmup::~StartupWarmup()
 {
     ending_.store(true);
+    join(fonts_);
     join(bus_);
     join(images_);
 }
