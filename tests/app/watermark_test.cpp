@@ -1,39 +1,29 @@
-// The main window's watermark: its first paint from the pictures painted ahead on a thread looks
-// as the letters drawn directly do, and any paint whose area, name or font is not the one the
-// pictures were painted for draws directly.
+// The main window's watermark: its first paint leaves the letters out, every later paint draws
+// them, and the main window paints its area again by itself so that they appear at once.
 #include <gtest/gtest.h>
 
 #include <QApplication>
 #include <QImage>
+#include <QMdiArea>
 #include <QPainter>
+#include <QTest>
 #include <algorithm>
 #include <cstdlib>
 
+#include "app/shell/main_window.h"
 #include "app/shell/watermark.h"
+#include "app/shell_harness.h"
+#include "platform/scripted_dialogs.h"
 
 namespace {
 
-const QRect kArea(0, 0, 900, 540);
-const QString kName = QStringLiteral("해솔섬유");
+const QColor kGround(210, 220, 230);
 
-// The watermark's first paint (then a second) on a quiet ground, as the main window does it.
-struct Painted {
-    QImage first, second;
-    bool firstFromPictures = false;
-};
-
-Painted paintTwice(Watermark& watermark, const QRect& area, const QString& name, const QFont& font)
+QImage ground(const QSize& size)
 {
-    Painted shots;
-    for (QImage* shot : {&shots.first, &shots.second}) {
-        *shot = QImage(area.size(), QImage::Format_RGB32);
-        shot->fill(QColor(210, 220, 230));
-        QPainter p(shot);
-        p.setFont(font);
-        watermark.paint(p, area, name);
-        if (shot == &shots.first) shots.firstFromPictures = watermark.paintedFromPictures();
-    }
-    return shots;
+    QImage image(size, QImage::Format_RGB32);
+    image.fill(kGround);
+    return image;
 }
 
 int largestDifference(const QImage& a, const QImage& b)
@@ -47,68 +37,62 @@ int largestDifference(const QImage& a, const QImage& b)
     return largest;
 }
 
-bool hasLetters(const QImage& image)
-{
-    QImage ground(image.size(), image.format());
-    ground.fill(QColor(210, 220, 230));
-    return largestDifference(image, ground) > 40;
-}
+bool hasLetters(const QImage& image) { return largestDifference(image, ground(image.size())) > 40; }
 
-TEST(Watermark, FirstPaintFromThePicturesAheadLooksAsTheLettersDrawn)
+TEST(Watermark, FirstPaintLeavesTheLettersOutLaterPaintsDrawThem)
 {
-    const QFont font = QApplication::font();
-    struct Case {
+    const struct {
         const char* what;
-        QRect orderedArea;
-        QString orderedName;
-        QRect paintedArea;
-        QString paintedName;
-        bool fromPictures;
+        QRect area;
+        QString name;
+    } cases[] = {
+        {"a company name", QRect(0, 0, 900, 540), QStringLiteral("해솔섬유")},
+        {"no company name: the caption twice", QRect(0, 0, 900, 540), QString()},
+        {"a small area", QRect(0, 0, 200, 120), QStringLiteral("해솔섬유")},
     };
-    const Case cases[] = {
-        {"the area painted ahead", kArea, kName, kArea, kName, true},
-        {"no company name: the caption twice", kArea, QString(), kArea, QString(), true},
-        {"the area grew after the order", kArea, kName, QRect(0, 0, 900, 600), kName, false},
-        {"another name by the paint", kArea, kName, kArea, QStringLiteral("다른회사"), false},
-    };
-    for (const Case& c : cases) {
+    for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        Watermark watermark(font);
-        watermark.sizeKnown(c.orderedArea, c.orderedName, font);
-        const Painted shots = paintTwice(watermark, c.paintedArea, c.paintedName, font);
-        EXPECT_TRUE(hasLetters(shots.first));
-        EXPECT_EQ(shots.firstFromPictures, c.fromPictures);
-        // The second paint always draws directly: the yardstick.
-        const int difference = largestDifference(shots.first, shots.second);
-        if (c.fromPictures)
-            EXPECT_LE(difference, 3); // the same letters, blended once more
-        else
-            EXPECT_EQ(difference, 0);
+        Watermark watermark;
+        QImage shots[3] = {ground(c.area.size()), ground(c.area.size()), ground(c.area.size())};
+        bool drawn[3] = {};
+        for (int i = 0; i < 3; ++i) {
+            QPainter p(&shots[i]);
+            p.setFont(QApplication::font());
+            drawn[i] = watermark.paint(p, c.area, c.name);
+            EXPECT_EQ(p.font(), QApplication::font()) << "the painter's font is left as it was";
+        }
+        EXPECT_FALSE(drawn[0]);
+        EXPECT_EQ(largestDifference(shots[0], ground(c.area.size())), 0) << "nothing drawn at the first paint";
+        EXPECT_TRUE(drawn[1]);
+        EXPECT_TRUE(drawn[2]);
+        EXPECT_TRUE(hasLetters(shots[1]));
+        EXPECT_EQ(largestDifference(shots[1], shots[2]), 0) << "every later paint the same letters";
     }
 }
 
-TEST(Watermark, NoOrderOrAnotherFontDrawsDirectly)
+// Without the second paint the letters would wait for whatever next repaints the area.
+TEST(Watermark, MainWindowPaintsItsAreaAgainByItself)
 {
-    const QFont font = QApplication::font();
-    {
-        Watermark watermark(font);
-        const Painted shots = paintTwice(watermark, kArea, kName, font);
-        EXPECT_FALSE(shots.firstFromPictures);
-        EXPECT_EQ(largestDifference(shots.first, shots.second), 0);
-    }
-    {
-        Watermark watermark(font);
-        watermark.sizeKnown(kArea, kName, font);
-        QFont larger = font;
-        larger.setPointSize(font.pointSize() + 4);
-        larger.setItalic(true);
-        const Painted shots = paintTwice(watermark, kArea, kName, larger);
-        EXPECT_FALSE(shots.firstFromPictures);
-        EXPECT_EQ(largestDifference(shots.first, shots.second), 0);
-    }
-    // Ended before any paint (a window closed at once): the thread stops with it.
-    Watermark unused(font);
-    unused.sizeKnown(kArea, kName, font);
+    platform::ScopedScriptedDialogs dialogs;
+    ShellHarness shell{"ADMIN"};
+    QWidget* area = gfrmMain->mdiArea->viewport();
+    struct PaintCount : QObject {
+        int paints = 0;
+        bool eventFilter(QObject*, QEvent* e) override
+        {
+            if (e->type() == QEvent::Paint) ++paints;
+            return false;
+        }
+    } count;
+    area->installEventFilter(&count);
+    gfrmMain->resize(1000, 700);
+    gfrmMain->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(gfrmMain));
+    for (int i = 0; i < 50 && count.paints < 2; ++i) QTest::qWait(20);
+    EXPECT_GE(count.paints, 2);
+    EXPECT_TRUE(hasLetters(area->grab().toImage().convertToFormat(QImage::Format_RGB32))) << "the letters on the gradient";
+    area->removeEventFilter(&count);
+    gfrmMain->hide();
 }
 
 } // namespace

@@ -40,15 +40,7 @@ class BackgroundArea : public QMdiArea {
 public:
     QPixmap picture;
 
-    BackgroundArea() : watermark_(viewport()->font()) {}
-
 protected:
-    bool viewportEvent(QEvent* e) override
-    {
-        if (e->type() == QEvent::Resize && picture.isNull()) watermark_.sizeKnown(viewport()->rect(), companyName(), viewport()->font());
-        return QMdiArea::viewportEvent(e);
-    }
-
     void paintEvent(QPaintEvent*) override
     {
         QPainter p(viewport());
@@ -57,7 +49,8 @@ protected:
         fill.setColorAt(1, QColor(196, 207, 220));
         p.fillRect(viewport()->rect(), fill);
         if (picture.isNull()) {
-            watermark_.paint(p, viewport()->rect(), companyName());
+            if (!watermark_.paint(p, viewport()->rect(), companyName()))
+                QTimer::singleShot(0, viewport(), [area = viewport()] { area->update(); });
             return;
         }
         const QSize size = picture.size().scaled(viewport()->size(), Qt::KeepAspectRatio);
