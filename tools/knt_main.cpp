@@ -81,7 +81,7 @@ int main(int argc, char** argv)
     QCoreApplication::setApplicationName(QStringLiteral("knt"));
     QStringList arguments;
     for (int i = 0; i < argc; ++i) arguments << QString::fromLocal8Bit(argv[i]);
-    StartupHead head(arguments, [] { installAreas(); });
+    StartupHead head(arguments, installAreas);
     QApplication app(argc, argv);
     warmup->applicationMade();
     controls::installDefaultFont(app);
