@@ -15,12 +15,12 @@ ShellHarness::ShellHarness(const QString& userCode, const QString& workGubn, boo
 {
     // In memory (or a file when shared), or a new database on the test cluster when the tests
     // run on PostgreSQL.
-    database_ = std::make_unique<db::TestDatabase>(sharedDatabase);
+    database_ = std::make_unique<db::TestDatabase>(sharedDatabase, db::TestDatabase::Contents::Schema);
     if (database_->name().empty()) qFatal("shell harness: %s", database_->error().c_str());
     auto holder = std::make_unique<db::ConnectionHolder>();
     holder->Database = QString::fromStdString(database_->name());
     if (!holder->Connect()) qFatal("shell harness: %s", qPrintable(holder->ErrorText()));
-    db::applySchema(*holder->Connection());
+    db::applyTestSchema(*holder->Connection());
     gobjConnHolder = holder.release();
     session_ = std::make_unique<db::DbSession>(gobjConnHolder->Connection());
     gsUserCode = userCode;

@@ -290,6 +290,22 @@ Connection::~Connection()
     if (db_) sqlite3_close_v2(db_);
 }
 
+void Connection::copyDatabaseFrom(Connection& source)
+{
+    if (pg_ || source.pg_) throw DbError("a database is copied so only between SQLite connections");
+    if (inTransaction()) throw DbError("a database is not replaced under an open transaction");
+    // The statements kept for reuse would hold the old schema's read of the file.
+    for (auto& [text, p] : prepared_)
+        if (!p.busy) sqlite3_finalize(p.stmt);
+    std::erase_if(prepared_, [](const auto& entry) { return !entry.second.busy; });
+    sqlite3_backup* backup = sqlite3_backup_init(db_, "main", source.db_, "main");
+    if (!backup) fail("copying the database");
+    const int stepped = sqlite3_backup_step(backup, -1);
+    const int finished = sqlite3_backup_finish(backup);
+    if (stepped != SQLITE_DONE || finished != SQLITE_OK) fail("copying the database");
+    forgetSizes(this);
+}
+
 void Connection::installRegisteredFunctions()
 {
     if (pg_) {

@@ -112,6 +112,11 @@ public:
 
     sqlite3* handle() const { return db_; }
 
+    // SQLite only: this database's whole content replaced by a copy of `source`'s, page by page,
+    // as one step (the tests make each case's database so from one made once). The connection's
+    // own settings and functions stay; what it kept of the old schema is dropped. Throws DbError.
+    void copyDatabaseFrom(Connection& source);
+
 private:
     explicit Connection(sqlite3* db);
     explicit Connection(std::unique_ptr<PgLink> pg);

@@ -24,14 +24,14 @@ std::vector<SchemaPart>& declared()
 
 // The database layer's own part: the version record and the column catalogue the saves read (on a
 // server the support objects hold the catalogue view).
-SchemaPart ownPart(const Connection& target)
+SchemaPart ownPart(bool server)
 {
     SchemaPart own{"db",
                    1,
                    {{"KNT_SCHEMA_VERSION", R"(CREATE TABLE KNT_SCHEMA_VERSION (
                 PART    VARCHAR(20) NOT NULL PRIMARY KEY,
                 VERSION INT NOT NULL))"}}};
-    if (!target.isServer())
+    if (!server)
         own.objects.push_back({"INFORMATION_SCHEMA_COLUMNS", sql::informationSchemaColumnsViewSql(), true});
     return own;
 }
@@ -542,7 +542,7 @@ Check check(Connection& target, Connection& reference, const std::vector<const S
 // the definitions of the registry's functions. An upgrade records it in the database (SQLite's
 // user_version, the version table's comment on a server); a start-up that finds it unchanged knows
 // the database is current without building the declared schema to compare with.
-std::string fingerprint(const Connection& target, const std::vector<const SchemaPart*>& parts)
+std::string fingerprint(bool server, const std::vector<const SchemaPart*>& parts)
 {
     std::uint64_t h = 1469598103934665603ull;
     auto add = [&h](const std::string& text) {
@@ -559,7 +559,7 @@ std::string fingerprint(const Connection& target, const std::vector<const Schema
             add(o.postgres);
         }
     }
-    if (target.isServer())
+    if (server)
         for (const auto& [name, scalar] : Registry::instance().scalars()) {
             add(name);
             add(scalar.postgres);
@@ -612,7 +612,7 @@ void upgrade(Connection& target, Connection& reference, const std::vector<const 
         for (const SchemaPart* part : parts)
             target.execNative("INSERT INTO KNT_SCHEMA_VERSION (PART, VERSION) VALUES (" + quoted(part->name) + ", "
                               + std::to_string(part->version) + ")");
-        recordFingerprint(target, fingerprint(target, parts));
+        recordFingerprint(target, fingerprint(target.isServer(), parts));
         target.commitTransaction();
     } catch (...) {
         target.rollbackTransaction();
@@ -628,14 +628,14 @@ const std::vector<SchemaPart>& schemaParts() { return declared(); }
 
 SchemaState checkSchema(Connection& connection)
 {
-    const SchemaPart own = ownPart(connection);
+    const SchemaPart own = ownPart(connection.isServer());
     const auto parts = allParts(own);
     return check(connection, *buildReference(parts), parts).state;
 }
 
 void applySchema(Connection& connection)
 {
-    const SchemaPart own = ownPart(connection);
+    const SchemaPart own = ownPart(connection.isServer());
     const auto parts = allParts(own);
     auto reference = buildReference(parts);
     const Check c = check(connection, *reference, parts);
@@ -643,20 +643,31 @@ void applySchema(Connection& connection)
     if (c.state.kind != SchemaState::Current) upgrade(connection, *reference, parts);
 }
 
+std::string schemaDigest(bool server)
+{
+    const SchemaPart own = ownPart(server);
+    return fingerprint(server, allParts(own));
+}
+
+bool schemaRecorded(Connection& connection)
+{
+    const SchemaPart own = ownPart(connection.isServer());
+    const auto parts = allParts(own);
+    if (storedFingerprint(connection) != fingerprint(connection.isServer(), parts)) return false;
+    const std::map<std::string, int> stored = storedVersions(connection);
+    return stored.size() == parts.size() && std::all_of(parts.begin(), parts.end(), [&](const SchemaPart* p) {
+        const auto it = stored.find(p->name);
+        return it != stored.end() && it->second == p->version;
+    });
+}
+
 void openSchema(Connection& connection, bool trustDigest)
 {
-    const SchemaPart own = ownPart(connection);
-    const auto parts = allParts(own);
     // Upgraded by a program that declares just this schema, its versions still recorded: nothing
     // to compare.
-    if (trustDigest && storedFingerprint(connection) == fingerprint(connection, parts)) {
-        const std::map<std::string, int> stored = storedVersions(connection);
-        const bool same = stored.size() == parts.size() && std::all_of(parts.begin(), parts.end(), [&](const SchemaPart* p) {
-            const auto it = stored.find(p->name);
-            return it != stored.end() && it->second == p->version;
-        });
-        if (same) return;
-    }
+    if (trustDigest && schemaRecorded(connection)) return;
+    const SchemaPart own = ownPart(connection.isServer());
+    const auto parts = allParts(own);
     auto reference = buildReference(parts);
     const Check c = check(connection, *reference, parts);
     if (c.state.kind == SchemaState::Newer || c.state.kind == SchemaState::Empty) refuse(c.state);

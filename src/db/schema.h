@@ -68,4 +68,10 @@ void applySchema(Connection& connection);
 // (checkSchema and applySchema always compare, and so does openSchema without `trustDigest`).
 void openSchema(Connection& connection, bool trustDigest = true);
 
+// The digest an upgrade records of the declared schema in a database of either backend.
+std::string schemaDigest(bool server);
+// True when the database records the digest and the part versions of the declared schema, as an
+// upgrade by this program leaves it; reads two small things, compares nothing else.
+bool schemaRecorded(Connection& connection);
+
 } // namespace db

@@ -2,14 +2,21 @@
 
 #include <QDir>
 #include <QFile>
+#include <QLockFile>
 #include <QTemporaryDir>
 #include <QtGlobal>
 
+#include <sqlite3.h>
+
 #include <atomic>
+#include <map>
+#include <mutex>
 #include <unistd.h>
 
 #include "db/connection.h"
 #include "db/pg_link.h"
+#include "db/schema.h"
+#include "db/sql/identifiers.h"
 #include "db/sql/pg_support.h"
 
 namespace db {
@@ -36,10 +43,24 @@ std::string withDatabase(const std::string& uri, const std::string& database)
     return uri.substr(0, slash + 1) + database + (query == std::string::npos ? "" : uri.substr(query));
 }
 
+std::string literal(const std::string& text)
+{
+    std::string out;
+    sql::appendStringLiteral(out, text);
+    return out;
+}
+
+std::string identifier(const std::string& name)
+{
+    std::string out;
+    sql::appendIdentifier(out, name);
+    return out;
+}
+
 bool exists(PgLink& admin, const std::string& database)
 {
     std::vector<ResultSet> rs;
-    admin.query("SELECT 1 FROM pg_database WHERE datname = '" + database + "'", &rs);
+    admin.query("SELECT 1 FROM pg_database WHERE datname = " + literal(database), &rs);
     return !rs.empty() && rs[0].rowCount() > 0;
 }
 
@@ -66,13 +87,269 @@ void ensureTemplate(PgLink& admin, const std::string& cluster)
     admin.exec("SELECT pg_advisory_unlock(" + std::to_string(kTemplateLock) + ")");
 }
 
+std::string schemaTemplate() { return "knt_schema_" + schemaDigest(true); }
+
+// Makes database `name` from `from` by `make`, once however many test programs ask at a time: the
+// first takes the image's lock, the others wait for it and find it made.
+void ensureImage(PgLink& admin, const std::string& cluster, const std::string& name, const std::string& from,
+                 const std::function<void(Connection&)>& make)
+{
+    if (exists(admin, name)) return;
+    const std::string key = "hashtext(" + literal(name) + ")";
+    admin.exec("SELECT pg_advisory_lock(" + key + ")");
+    try {
+        if (!exists(admin, name)) {
+            // One left half made by a program that was stopped is made again.
+            const std::string building = name + "_building";
+            admin.exec("DROP DATABASE IF EXISTS " + identifier(building) + " WITH (FORCE)");
+            admin.exec("CREATE DATABASE " + identifier(building) + " TEMPLATE " + identifier(from));
+            try {
+                std::string error;
+                auto c = Connection::openServer(withDatabase(cluster, building), {}, &error);
+                if (!c) throw DbError(error);
+                make(*c);
+            } catch (...) {
+                admin.exec("DROP DATABASE IF EXISTS " + identifier(building) + " WITH (FORCE)");
+                throw;
+            }
+            admin.exec("ALTER DATABASE " + identifier(building) + " RENAME TO " + identifier(name));
+        }
+    } catch (...) {
+        admin.exec("SELECT pg_advisory_unlock(" + key + ")");
+        throw;
+    }
+    admin.exec("SELECT pg_advisory_unlock(" + key + ")");
+}
+
+void ensureSchemaTemplate(PgLink& admin, const std::string& cluster)
+{
+    ensureTemplate(admin, cluster);
+    ensureImage(admin, cluster, schemaTemplate(), kTemplate, [](Connection& c) { applySchema(c); });
+}
+
+// The declared schema of SQLite made once per program and digest, in memory, to copy from.
+Connection& sqliteSchemaImage(std::unique_lock<std::mutex>& held)
+{
+    static std::mutex lock;
+    static std::map<std::string, std::shared_ptr<Connection>> images;
+    held = std::unique_lock<std::mutex>(lock);
+    const std::string digest = schemaDigest(false);
+    auto& image = images[digest];
+    if (!image) {
+        std::string error;
+        auto made = Connection::open(":memory:", &error);
+        if (!made) throw DbError(error);
+        applySchema(*made);
+        image = std::move(made);
+    }
+    return *image;
+}
+
+bool emptySqlite(Connection& c)
+{
+    sqlite3_stmt* stmt = nullptr;
+    if (sqlite3_prepare_v2(c.handle(), "SELECT count(*) FROM main.sqlite_master", -1, &stmt, nullptr) != SQLITE_OK) {
+        sqlite3_finalize(stmt);
+        return false;
+    }
+    const bool empty = sqlite3_step(stmt) == SQLITE_ROW && sqlite3_column_int64(stmt, 0) == 0;
+    sqlite3_finalize(stmt);
+    return empty;
+}
+
 } // namespace
+
+void applyTestSchema(Connection& connection)
+{
+    if (connection.isServer()) {
+        if (!schemaRecorded(connection)) applySchema(connection);
+        return;
+    }
+    if (!emptySqlite(connection)) {
+        applySchema(connection);
+        return;
+    }
+    std::unique_lock<std::mutex> held;
+    connection.copyDatabaseFrom(sqliteSchemaImage(held));
+}
+
+std::string rowCounts(Connection& connection)
+{
+    std::vector<std::string> tables;
+    std::vector<ResultSet> rs;
+    if (connection.isServer()) {
+        connection.server()->query("SELECT table_name FROM information_schema.tables WHERE table_schema = current_schema() "
+                                   "AND table_type = 'BASE TABLE' ORDER BY 1",
+                                   &rs);
+        if (!rs.empty())
+            for (std::size_t r = 0; r < rs[0].rowCount(); ++r) tables.push_back(rs[0].text(r, 0).toStdString());
+    } else {
+        sqlite3_stmt* stmt = nullptr;
+        if (sqlite3_prepare_v2(connection.handle(),
+                               "SELECT name FROM main.sqlite_master WHERE type = 'table' AND name NOT LIKE 'sqlite_%' ORDER BY 1",
+                               -1, &stmt, nullptr)
+            == SQLITE_OK)
+            while (sqlite3_step(stmt) == SQLITE_ROW) tables.emplace_back(reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0)));
+        sqlite3_finalize(stmt);
+    }
+    if (tables.empty()) return {};
+    std::string query;
+    for (const std::string& table : tables) {
+        if (!query.empty()) query += " UNION ALL ";
+        query += "SELECT " + literal(table) + ", COUNT(*) FROM " + identifier(table);
+    }
+    // The server may answer the parts of the union in any order.
+    std::map<std::string, std::string> counts;
+    if (connection.isServer()) {
+        rs.clear();
+        connection.server()->query(query, &rs);
+        if (!rs.empty())
+            for (std::size_t r = 0; r < rs[0].rowCount(); ++r)
+                if (rs[0].text(r, 1) != QLatin1String("0")) counts[rs[0].text(r, 0).toStdString()] = rs[0].text(r, 1).toStdString();
+    } else {
+        sqlite3_stmt* stmt = nullptr;
+        if (sqlite3_prepare_v2(connection.handle(), query.c_str(), -1, &stmt, nullptr) != SQLITE_OK) {
+            sqlite3_finalize(stmt);
+            throw DbError(std::string("counting the rows: ") + sqlite3_errmsg(connection.handle()));
+        }
+        while (sqlite3_step(stmt) == SQLITE_ROW)
+            if (const std::int64_t n = sqlite3_column_int64(stmt, 1); n != 0)
+                counts[reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0))] = std::to_string(n);
+        sqlite3_finalize(stmt);
+    }
+    std::string text;
+    for (const auto& [table, n] : counts) text += table + "=" + n + ";";
+    return text;
+}
+
+namespace {
+
+std::mutex imagesLock;
+// The SQLite images of this program, by name.
+std::map<std::string, std::shared_ptr<Connection>>& memoryImages()
+{
+    static std::map<std::string, std::shared_ptr<Connection>> images;
+    return images;
+}
+
+std::shared_ptr<Connection> memoryImage(const std::string& name)
+{
+    const std::lock_guard<std::mutex> lock(imagesLock);
+    const auto found = memoryImages().find(name);
+    return found == memoryImages().end() ? nullptr : found->second;
+}
+
+std::shared_ptr<Connection> newMemoryImage(const std::string& name, Connection& from)
+{
+    std::string error;
+    auto image = Connection::open(":memory:", &error);
+    if (!image) throw DbError(error);
+    image->copyDatabaseFrom(from);
+    const std::lock_guard<std::mutex> lock(imagesLock);
+    memoryImages()[name] = image;
+    return image;
+}
+
+} // namespace
+
+TestImage::TestImage(const std::string& key, Connection& connection) : name_("knt_image_" + key), connection_(connection)
+{
+    if (connection.isServer()) {
+        std::string error;
+        admin_ = PgLink::connect(clusterUri(), {}, &error);
+        if (!admin_) throw DbError(error);
+        lockKey_ = "hashtext(" + literal(name_) + ")";
+        admin_->exec("SELECT pg_advisory_lock(" + lockKey_ + ")");
+        return;
+    }
+    const QString folder = qEnvironmentVariable("KNT_TEST_IMAGES");
+    if (folder.isEmpty()) return;
+    QDir().mkpath(folder);
+    const QString base = QDir(folder).filePath(QString::fromStdString(name_));
+    file_ = (base + QStringLiteral(".db")).toStdString();
+    fileLock_ = std::make_unique<QLockFile>(base + QStringLiteral(".lock"));
+    // A program that died holding it leaves a lock that names a process gone: that one is taken.
+    fileLock_->setStaleLockTime(0);
+    if (!fileLock_->lock()) throw DbError("the image " + name_ + " cannot be locked");
+}
+
+TestImage::~TestImage()
+{
+    if (admin_) {
+        try {
+            admin_->exec("SELECT pg_advisory_unlock(" + lockKey_ + ")");
+        } catch (const DbError&) {
+        }
+    }
+}
+
+bool TestImage::exists() const
+{
+    if (admin_) return db::exists(*admin_, name_);
+    return memoryImage(name_) || (!file_.empty() && QFile::exists(QString::fromStdString(file_)));
+}
+
+void TestImage::save()
+{
+    if (admin_) {
+        std::vector<ResultSet> rs;
+        connection_.server()->query("SELECT current_database()", &rs);
+        if (rs.empty() || rs[0].rowCount() == 0) throw DbError("the connection names no database");
+        const std::string current = rs[0].text(0, 0).toStdString();
+        // A database is copied only while nobody is connected to it.
+        admin_->exec("SELECT pg_terminate_backend(pid) FROM pg_stat_activity WHERE datname = " + literal(current)
+                     + " AND pid <> pg_backend_pid()");
+        const std::string building = name_ + "_building";
+        admin_->exec("CREATE DATABASE " + identifier(building) + " TEMPLATE " + identifier(current));
+        admin_->exec("ALTER DATABASE " + identifier(building) + " RENAME TO " + identifier(name_));
+        connection_.run("SELECT 1");
+        return;
+    }
+    auto image = newMemoryImage(name_, connection_);
+    if (file_.empty()) return;
+    const std::string part = file_ + ".part";
+    QFile::remove(QString::fromStdString(part));
+    {
+        std::string error;
+        auto file = Connection::open(part, &error);
+        if (!file) throw DbError(error);
+        file->copyDatabaseFrom(*image);
+    }
+    for (const char* suffix : {"-wal", "-shm"}) QFile::remove(QString::fromStdString(part + suffix));
+    if (!QFile::rename(QString::fromStdString(part), QString::fromStdString(file_)))
+        throw DbError("the image " + file_ + " cannot be written");
+}
+
+void TestImage::copy()
+{
+    if (admin_) {
+        std::vector<ResultSet> rs;
+        connection_.server()->query("SELECT current_database()", &rs);
+        if (rs.empty() || rs[0].rowCount() == 0) throw DbError("the connection names no database");
+        const std::string current = rs[0].text(0, 0).toStdString();
+        const std::string copy = current + "_copy";
+        admin_->exec("CREATE DATABASE " + identifier(copy) + " TEMPLATE " + identifier(name_));
+        admin_->exec("DROP DATABASE " + identifier(current) + " WITH (FORCE)");
+        admin_->exec("ALTER DATABASE " + identifier(copy) + " RENAME TO " + identifier(current));
+        // Its link was cut with the old database: the statement connects again, to the copy.
+        connection_.run("SELECT 1");
+        return;
+    }
+    auto image = memoryImage(name_);
+    if (!image) {
+        std::string error;
+        auto file = Connection::open(file_, &error, {}, {}, false);
+        if (!file) throw DbError(error);
+        image = newMemoryImage(name_, *file);
+    }
+    connection_.copyDatabaseFrom(*image);
+}
 
 bool testsOnServer() { return qEnvironmentVariable("KNT_TEST_BACKEND") == QLatin1String("postgres"); }
 
 TestDatabase::TestDatabase() : TestDatabase(false) {}
 
-TestDatabase::TestDatabase(bool sharedFile)
+TestDatabase::TestDatabase(bool sharedFile, Contents contents)
 {
     if (!testsOnServer() && sharedFile) {
         QTemporaryDir dir;
@@ -101,8 +378,13 @@ TestDatabase::TestDatabase(bool sharedFile)
     try {
         auto admin = PgLink::connect(cluster, {}, &error_);
         if (!admin) return;
-        ensureTemplate(*admin, cluster);
-        admin->exec("CREATE DATABASE " + database_ + " TEMPLATE " + kTemplate);
+        if (contents == Contents::Schema) {
+            ensureSchemaTemplate(*admin, cluster);
+            admin->exec("CREATE DATABASE " + database_ + " TEMPLATE " + identifier(schemaTemplate()));
+        } else {
+            ensureTemplate(*admin, cluster);
+            admin->exec("CREATE DATABASE " + database_ + " TEMPLATE " + kTemplate);
+        }
         name_ = withDatabase(cluster, database_);
     } catch (const std::exception& e) {
         error_ = e.what();

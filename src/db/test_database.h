@@ -2,11 +2,14 @@
 // The database a test works on. By default an SQLite database in memory; with
 // KNT_TEST_BACKEND=postgres, a new database on the test cluster whose URI the file named by
 // KNT_TEST_PG_FILE holds (scripts/pg-cluster writes it), dropped again when the test ends.
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "db/connection.h"
+
+class QLockFile;
 
 namespace db {
 
@@ -20,10 +23,15 @@ inline long long demoLoadBoundMs() { return testsOnServer() ? 180000 : 60000; }
 
 class TestDatabase {
 public:
+    // What a new database holds: nothing, or the declared schema as applySchema makes it.
+    enum class Contents { Empty, Schema };
+
     TestDatabase(); // creates the database; name() is empty when that failed (error() says why)
     // With `sharedFile` an SQLite database is a file in a temporary folder instead, so that
-    // open() reaches the same database again, as another workstation does.
-    explicit TestDatabase(bool sharedFile);
+    // open() reaches the same database again, as another workstation does. With
+    // Contents::Schema a server database is copied from a template that holds the schema (made
+    // once per cluster); on SQLite applyTestSchema copies it in.
+    explicit TestDatabase(bool sharedFile, Contents contents = Contents::Empty);
     ~TestDatabase();
     TestDatabase(const TestDatabase&) = delete;
     TestDatabase& operator=(const TestDatabase&) = delete;
@@ -41,6 +49,46 @@ private:
     std::string database_;
     std::string error_;
     std::string folder_; // the temporary folder of a shared file
+};
+
+// The declared schema in the database of `connection`, the same objects, versions and digest as
+// applySchema makes in an empty one, without building and comparing them for every case: an empty
+// SQLite database gets a copy of one made once per program; a server database made with
+// Contents::Schema already holds it. Any other database goes through applySchema.
+void applyTestSchema(Connection& connection);
+
+// What a database holds, in short: every table that has rows with its count, in name order.
+std::string rowCounts(Connection& connection);
+
+// A database image the cases of a run share: the first case that needs it makes it in its own
+// database and saves it, the next ones get a copy of it in theirs. SQLite keeps it in memory for
+// the program and, where KNT_TEST_IMAGES names a folder (ctest gives each run one, emptied as the
+// run starts), in a file there for the run's other programs; a server keeps it as a database of
+// the cluster. The image's name is locked across the programs from construction to destruction, so
+// one makes it while the others wait. Throws DbError.
+class TestImage {
+public:
+    // `key`: lower-case letters, digits and '_'; everything the image's contents depend on.
+    TestImage(const std::string& key, Connection& connection);
+    ~TestImage();
+    TestImage(const TestImage&) = delete;
+    TestImage& operator=(const TestImage&) = delete;
+
+    bool exists() const;
+    // The connection's database becomes the image (on a server its connections are cut for the
+    // copy and connect again at their next statement).
+    void save();
+    // The connection's database replaced by a copy of the image: the other connections to it
+    // find the copy at their next statement on a server, at once on SQLite.
+    void copy();
+
+private:
+    std::string name_;
+    Connection& connection_;
+    std::unique_ptr<PgLink> admin_;
+    std::string lockKey_;
+    std::string file_;
+    std::unique_ptr<QLockFile> fileLock_;
 };
 
 } // namespace db

@@ -96,7 +96,7 @@ protected:
 
         holder_.Database = QString::fromStdString(database_.name());
         ASSERT_TRUE(holder_.Connect()) << holder_.ErrorText().toStdString();
-        db::applySchema(*holder_.Connection());
+        db::applyTestSchema(*holder_.Connection());
         report_fixture::addShipments(holder_.Connection());
         report_fixture::addCommonCodes(holder_.Connection());
         gobjConnHolder = &holder_;
@@ -136,7 +136,7 @@ protected:
     QTemporaryDir tmp_;
     QString registryPath_;
     std::unique_ptr<ScopedEnv> env_;
-    db::TestDatabase database_; // before the holder: dropped once the connection is gone
+    db::TestDatabase database_{false, db::TestDatabase::Contents::Schema}; // before the holder: dropped once the connection is gone
     db::ConnectionHolder holder_;
     platform::ScopedScriptedDialogs dialogs_;
 };

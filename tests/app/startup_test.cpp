@@ -11,6 +11,7 @@
 
 #include "app/config.h"
 #include "app/demo_data.h"
+#include "app/demo_image.h"
 #include "app/shell/function_keys.h"
 #include "app/shell/main_window.h"
 #include "app/messages.h"
@@ -19,6 +20,7 @@
 #include "controls/toolbar.h"
 #include "db/db_session.h"
 #include "db/schema.h"
+#include "db/test_database.h"
 #include "platform/registry.h"
 #include "platform/scripted_dialogs.h"
 #include "platform/settings.h"
@@ -54,10 +56,10 @@ public:
         std::string error;
         auto c = db::Connection::open(dir.filePath("data/KNTTEST.db").toStdString(), &error);
         ASSERT_TRUE(c) << error;
-        db::applySchema(*c);
+        db::applyTestSchema(*c);
         db::DbSession session(c);
         QString why;
-        ASSERT_TRUE(fnDemoDataLoad(session, &why)) << why.toStdString();
+        ASSERT_TRUE(fnDemoDataCopy(session, &why)) << why.toStdString();
         writeConfig("KNTTEST");
     }
     void writeConfig(const QString& database)

@@ -158,7 +158,7 @@ inline void addPackingList(const std::shared_ptr<db::Connection>& connection)
 inline std::shared_ptr<db::Connection> openDatabase()
 {
     struct Owned {
-        db::TestDatabase database;
+        db::TestDatabase database{false, db::TestDatabase::Contents::Schema};
         std::shared_ptr<db::Connection> connection;
     };
     auto owned = std::make_shared<Owned>();
@@ -166,7 +166,7 @@ inline std::shared_ptr<db::Connection> openDatabase()
     owned->connection = owned->database.open(&error);
     EXPECT_TRUE(owned->connection) << error;
     std::shared_ptr<db::Connection> connection(owned, owned->connection.get());
-    db::applySchema(*connection);
+    db::applyTestSchema(*connection);
     addShipments(connection);
     addCommonCodes(connection);
     addWorksheets(connection);

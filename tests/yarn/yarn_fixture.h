@@ -29,7 +29,9 @@ protected:
     {
         std::string error;
         if (db::testsOnServer()) {
-            server_ = std::make_unique<db::TestDatabase>();
+            // Statements to run before the schema need an empty database.
+            server_ = std::make_unique<db::TestDatabase>(
+                false, before.isEmpty() ? db::TestDatabase::Contents::Schema : db::TestDatabase::Contents::Empty);
             ASSERT_FALSE(server_->name().empty()) << server_->error();
         } else {
             ASSERT_TRUE(dir_.isValid());
@@ -37,7 +39,7 @@ protected:
         connection = openWorkstation();
         ASSERT_TRUE(connection);
         for (const QString& sql : before) connection->run(sql.toStdString());
-        db::applySchema(*connection);
+        db::applyTestSchema(*connection);
         session = std::make_unique<db::DbSession>(connection);
     }
     void TearDown() override
