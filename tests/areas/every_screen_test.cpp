@@ -8,6 +8,7 @@
 
 #include "app/area.h"
 #include "app/demo_data.h"
+#include "app/demo_image.h"
 #include "app/shell/function_keys.h"
 #include "app/globals.h"
 #include "app/shell/main_window.h"
@@ -31,7 +32,7 @@ public:
         dialogs.setAnswerOkBoxes(true);
         shell = std::make_unique<ShellHarness>(QString::fromLatin1(kDemoSuperuser));
         QString error;
-        ASSERT_TRUE(fnDemoDataLoad(shell->session(), &error)) << error.toStdString();
+        ASSERT_TRUE(fnDemoDataCopy(shell->session(), &error)) << error.toStdString();
         gfrmMain->resize(1280, 800);
         gfrmMain->show();
     }
@@ -68,7 +69,7 @@ TEST_F(EveryScreenTest, TheDemoUserOpensEveryBuiltScreen)
     platform::Settings::setOverride("system/superuser", QString::fromLatin1(kDemoSuperuser));
     shell = std::make_unique<ShellHarness>(QString::fromLatin1(kDemoUser));
     QString error;
-    ASSERT_TRUE(fnDemoDataLoad(shell->session(), &error)) << error.toStdString();
+    ASSERT_TRUE(fnDemoDataCopy(shell->session(), &error)) << error.toStdString();
     gfrmMain->resize(1280, 800);
     gfrmMain->show();
     QStringList opened;
@@ -114,7 +115,7 @@ TEST_F(EveryScreenTest, AUserWithoutRightsIsRefusedEveryScreenCleanly)
     platform::Settings::setOverride("system/superuser", QString::fromLatin1(kDemoSuperuser));
     shell = std::make_unique<ShellHarness>(QStringLiteral("NORIGHTS"));
     QString error;
-    ASSERT_TRUE(fnDemoDataLoad(shell->session(), &error)) << error.toStdString();
+    ASSERT_TRUE(fnDemoDataCopy(shell->session(), &error)) << error.toStdString();
     gfrmMain->show();
     for (const app::Area* area : app::fnAreas())
         for (const app::AreaScreen& s : area->screens) {

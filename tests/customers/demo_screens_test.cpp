@@ -4,6 +4,7 @@
 #include "customers_fixture.h"
 
 #include "app/demo_data.h"
+#include "app/demo_image.h"
 #include "app/shell/main_window.h"
 #include "controls/buttons.h"
 #include "controls/boxes/combo_box.h"
@@ -30,7 +31,7 @@ public:
         shell_.reset();
         shell_ = std::make_unique<ShellHarness>(QString::fromLatin1(kDemoUser));
         QString error;
-        ASSERT_TRUE(fnDemoDataLoad(shell_->session(), &error)) << error.toStdString();
+        ASSERT_TRUE(fnDemoDataCopy(shell_->session(), &error)) << error.toStdString();
         gfrmMain->resize(1440, 900);
         gfrmMain->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(gfrmMain));

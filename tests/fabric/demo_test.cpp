@@ -4,6 +4,7 @@
 
 #include "app/area_checks.h"
 #include "app/demo_data.h"
+#include "app/demo_image.h"
 #include "app/shell_harness.h"
 #include "db/db_session.h"
 #include "platform/clock.h"
@@ -25,7 +26,7 @@ TEST(FabricDemo, InspectsShipsAndReturnsTheRollsWithNothingForTheChecks)
     platform::ScopedScriptedDialogs dialogs;
     ShellHarness shell(kDemoUser);
     QString error;
-    ASSERT_TRUE(fnDemoDataLoad(shell.session(), &error)) << error.toStdString();
+    ASSERT_TRUE(fnDemoDataCopy(shell.session(), &error)) << error.toStdString();
     db::DbSession& s = shell.session();
     // The rolls of the main work: the sample invoices the billing demo ships by hand are its own.
     const QString kMainWork = QStringLiteral(" AND NOT EXISTS (SELECT 1 FROM MK_CHULHA_LOT L WHERE L.CHUL_YYMM = MK_CHULHA_SUB.CHUL_YYMM AND L.BOOK_NO = MK_CHULHA_SUB.BOOK_NO AND L.PAPER_NO = MK_CHULHA_SUB.PAPER_NO AND L.SMP_NO <> '')");

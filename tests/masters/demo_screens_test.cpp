@@ -6,6 +6,7 @@
 #include <QLabel>
 
 #include "app/demo_data.h"
+#include "app/demo_image.h"
 #include "controls/boxes/combo_box.h"
 #include "controls/boxes/float_box.h"
 #include "controls/boxes/text_box.h"
@@ -27,7 +28,7 @@ public:
         shell_.reset();
         shell_ = std::make_unique<ShellHarness>(QString::fromLatin1(kDemoUser));
         QString error;
-        ASSERT_TRUE(fnDemoDataLoad(shell_->session(), &error)) << error.toStdString();
+        ASSERT_TRUE(fnDemoDataCopy(shell_->session(), &error)) << error.toStdString();
         gfrmMain->resize(1440, 900);
         gfrmMain->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(gfrmMain));

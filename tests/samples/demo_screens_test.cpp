@@ -9,6 +9,7 @@
 #include <QTest>
 
 #include "app/demo_data.h"
+#include "app/demo_image.h"
 #include "data/row_image.h"
 #include "app/shell/function_keys.h"
 #include "app/shell/main_window.h"
@@ -41,7 +42,7 @@ public:
         QString error;
         QElapsedTimer timer;
         timer.start();
-        ASSERT_TRUE(fnDemoDataLoad(shell().session(), &error)) << error.toStdString();
+        ASSERT_TRUE(fnDemoDataCopy(shell().session(), &error)) << error.toStdString();
         loadMs = timer.elapsed();
         gfrmMain->resize(1440, 900);
         gfrmMain->show();

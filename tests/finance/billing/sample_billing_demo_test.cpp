@@ -4,6 +4,7 @@
 
 #include "app/area_checks.h"
 #include "app/demo_data.h"
+#include "app/demo_image.h"
 #include "app/shell_harness.h"
 #include "data/qstring_print.h"
 #include "db/db_session.h"
@@ -26,7 +27,7 @@ TEST(SampleBillingDemo, BillsMostSampleInvoicesWithNothingForTheChecks)
     platform::ScopedScriptedDialogs dialogs;
     ShellHarness shell(kDemoUser);
     QString error;
-    ASSERT_TRUE(fnDemoDataLoad(shell.session(), &error)) << error.toStdString();
+    ASSERT_TRUE(fnDemoDataCopy(shell.session(), &error)) << error.toStdString();
     db::DbSession& s = shell.session();
 
     const QString samples = QStringLiteral("FROM MK_CHULHA_MAIN M WHERE M.CHUL_YYMM >= '2025/12' AND M.CHUL_YYMM <= '2026/11' AND EXISTS "

@@ -5,6 +5,7 @@
 #include <QTest>
 
 #include "app/demo_data.h"
+#include "app/demo_image.h"
 #include "app/shell/main_window.h"
 #include "app/screen_registry.h"
 #include "app/shell/function_keys.h"
@@ -25,7 +26,7 @@ TEST_F(OrdersTest, WorksheetScreenOnTheDemoData)
     platform::Clock::reset(); // the demo's year ends today
     restartAs(QString::fromLatin1(kDemoUser));
     QString error;
-    ASSERT_TRUE(fnDemoDataLoad(shell().session(), &error)) << error.toStdString();
+    ASSERT_TRUE(fnDemoDataCopy(shell().session(), &error)) << error.toStdString();
     gfrmMain->resize(1440, 900);
     gfrmMain->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(gfrmMain));

@@ -5,6 +5,7 @@
 #include <QElapsedTimer>
 
 #include "app/demo_data.h"
+#include "app/demo_image.h"
 #include "app/screen_registry.h"
 #include "controls/boxes/date_box.h"
 #include "controls/grid/grid.h"
@@ -18,7 +19,7 @@ TEST_F(OrdersTest, WorksheetQueryOverTheDemoYear)
 {
     db::DbSession session(gobjConnHolder->Connection());
     QString error;
-    ASSERT_TRUE(fnDemoDataLoad(session, &error)) << error.toStdString();
+    ASSERT_TRUE(fnDemoDataCopy(session, &error)) << error.toStdString();
     EXPECT_GT(one("SELECT COUNT(*) FROM MK_SUBCON_SHEET").toInt(), 0);
     EXPECT_GT(one("SELECT COUNT(*) FROM MK_YARN_SUB").toInt(), 0);
     EXPECT_GT(one("SELECT COUNT(*) FROM MK_STYLE_CHANGE WHERE C_STYLE_NO = P_STYLE_NO + '-R'").toInt(), 0);

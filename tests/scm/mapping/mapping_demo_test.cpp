@@ -5,6 +5,7 @@
 #include "scm/mapping/mapping_fixture.h"
 
 #include "app/demo_data.h"
+#include "app/demo_image.h"
 #include "app/screen_registry.h"
 #include "app/shell_harness.h"
 #include "controls/boxes/date_box.h"
@@ -35,7 +36,7 @@ public:
         platform::Clock::set(QDateTime(QDate(2026, 12, 18), QTime(9, 0)));
         shell_ = std::make_unique<ShellHarness>(QString::fromLatin1(kDemoUser), QString(), true);
         QString error;
-        ASSERT_TRUE(fnDemoDataLoad(shell_->session(), &error)) << error.toStdString();
+        ASSERT_TRUE(fnDemoDataCopy(shell_->session(), &error)) << error.toStdString();
         ASSERT_TRUE(dir_.isValid());
         scm_ = scmtest::makeStandIn(*shell_, standInPath());
         ASSERT_TRUE(scm_);

@@ -4,6 +4,7 @@
 
 #include "app/area_checks.h"
 #include "app/demo_data.h"
+#include "app/demo_image.h"
 #include "app/shell_harness.h"
 #include "data/qstring_print.h"
 #include "db/db_session.h"
@@ -27,7 +28,7 @@ TEST(SettlementDemo, SettlesAndClosesTheYearWithNothingForTheChecks)
     platform::ScopedScriptedDialogs dialogs;
     ShellHarness shell(kDemoUser);
     QString error;
-    ASSERT_TRUE(fnDemoDataLoad(shell.session(), &error)) << error.toStdString();
+    ASSERT_TRUE(fnDemoDataCopy(shell.session(), &error)) << error.toStdString();
     db::DbSession& s = shell.session();
 
     // the months settled: the shipments of each (the first month's fall into the next periods)

@@ -9,6 +9,7 @@
 #include <QTest>
 
 #include "app/demo_data.h"
+#include "app/demo_image.h"
 #include "app/shell/main_window.h"
 #include "controls/boxes/combo_box.h"
 #include "controls/boxes/date_box.h"
@@ -32,7 +33,7 @@ public:
         dialogs.setAnswerOkBoxes(true);
         shell_ = std::make_unique<ShellHarness>(QString::fromLatin1(kDemoUser));
         QString error;
-        ASSERT_TRUE(fnDemoDataLoad(shell_->session(), &error)) << error.toStdString();
+        ASSERT_TRUE(fnDemoDataCopy(shell_->session(), &error)) << error.toStdString();
         gfrmMain->resize(1440, 900);
         gfrmMain->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(gfrmMain));

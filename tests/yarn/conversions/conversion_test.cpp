@@ -2,6 +2,7 @@
 // what each refusal leaves (nothing), and round trips back to the store as it was. The stock check
 // finds nothing after any of them.
 #include "app/demo_data.h"
+#include "app/demo_image.h"
 #include <QElapsedTimer>
 
 #include <iostream>
@@ -422,7 +423,7 @@ class DemoConversions : public yarntest::YarnDb {};
 TEST_F(DemoConversions, LatestOnesCancel)
 {
     QString error;
-    ASSERT_TRUE(fnDemoDataLoad(*session, &error)) << error;
+    ASSERT_TRUE(fnDemoDataCopy(*session, &error)) << error;
     const int boxes = one("SELECT COUNT(*) FROM MK_BLOCKSTATUS").toInt();
     const int internal = one("SELECT COUNT(*) FROM MK_SCONVERSION_LOG").toInt();
     EXPECT_GT(internal, boxes / 100);

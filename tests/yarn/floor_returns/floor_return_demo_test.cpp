@@ -6,6 +6,7 @@
 #include <iostream>
 
 #include "app/demo_data.h"
+#include "app/demo_image.h"
 #include "controls/boxes/date_box.h"
 #include "controls/grid/grid.h"
 #include "masters/masters_fixture.h"
@@ -24,7 +25,7 @@ public:
     void SetUp() override
     {
         QString error;
-        ASSERT_TRUE(fnDemoDataLoad(shell_->session(), &error)) << error.toStdString();
+        ASSERT_TRUE(fnDemoDataCopy(shell_->session(), &error)) << error.toStdString();
         gfrmMain->resize(1440, 900);
         gfrmMain->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(gfrmMain));

@@ -6,6 +6,7 @@
 #include <iostream>
 
 #include "app/demo_data.h"
+#include "app/demo_image.h"
 #include "yarn/issues/issue_lists.h"
 #include "yarn/issues/issue_need.h"
 #include "yarn/yarn_fixture.h"
@@ -188,7 +189,7 @@ class DemoIssue : public YarnDb {};
 TEST_F(DemoIssue, DocumentsHoldTheirBoxesAndALateOrderLoadsQuickly)
 {
     QString error;
-    ASSERT_TRUE(fnDemoDataLoad(*session, &error)) << error;
+    ASSERT_TRUE(fnDemoDataCopy(*session, &error)) << error;
     EXPECT_GT(one("SELECT COUNT(*) FROM MK_INPUT_PAPER").toInt(), 100);
     EXPECT_EQ(one("SELECT COUNT(*) FROM MK_YI_CONTENT L WHERE BOX_CNT <> (SELECT COUNT(*) FROM MK_CHULGO_LOG C "
                   "WHERE C.PAPER_NO = L.PAPER_NO AND C.CHULGO_DATE = L.OUT_DATE AND C.OUT_GUBUN = '0' AND C.PO_NO = L.PO_NO "

@@ -6,6 +6,7 @@
 #include <functional>
 
 #include "app/demo_data.h"
+#include "app/demo_image.h"
 #include "race_support.h"
 #include "data/numbering.h"
 #include "yarn/processing/processing.h"
@@ -621,7 +622,7 @@ class ProcessingDemo : public YarnDb {};
 TEST_F(ProcessingDemo, YearOfSlipsAndSales)
 {
     QString error;
-    ASSERT_TRUE(fnDemoDataLoad(*session, &error)) << error;
+    ASSERT_TRUE(fnDemoDataCopy(*session, &error)) << error;
     EXPECT_GT(one("SELECT COUNT(*) FROM MK_HS_YARN WHERE BIGO IS NULL").toInt(), 45);
     EXPECT_GE(one("SELECT COUNT(*) FROM MK_HS_YARN WHERE BIGO = '재고조정'").toInt(), 11);
     EXPECT_GT(one("SELECT COUNT(*) FROM MK_BOX_SALE WHERE SALE_AMT > 0").toInt(), 90);

@@ -1,0 +1,39 @@
+#include "app/demo_image.h"
+
+#include <QCryptographicHash>
+
+#include "app/demo_data.h"
+#include "app/globals.h"
+#include "db/connection.h"
+#include "db/db_session.h"
+#include "db/schema.h"
+#include "db/test_database.h"
+#include "platform/clock.h"
+#include "platform/settings.h"
+
+bool fnDemoDataCopy(db::DbSession& session, QString* error)
+{
+    db::Connection& connection = *session.connection();
+    try {
+        const std::string held = db::rowCounts(connection);
+        QCryptographicHash hash(QCryptographicHash::Sha1);
+        for (const QString& part : {QString::fromStdString(db::schemaDigest(connection.isServer())),
+                                    platform::Clock::today().toString(Qt::ISODate), gsUserCode, gsWorkGubn,
+                                    platform::Settings::superuser(), platform::Settings::defaultReceivingWorker(),
+                                    QString::fromStdString(held)}) {
+            hash.addData(part.toUtf8());
+            hash.addData(QByteArrayView("\n"));
+        }
+        db::TestImage image("demo_" + hash.result().toHex().left(20).toStdString(), connection);
+        if (image.exists()) {
+            image.copy();
+            return true;
+        }
+        if (!fnDemoDataLoad(session, error)) return false;
+        image.save();
+        return true;
+    } catch (const db::DbError& e) {
+        if (error) *error = QString::fromStdString(e.message());
+        return false;
+    }
+}
