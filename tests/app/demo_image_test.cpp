@@ -91,8 +91,10 @@ TEST(DemoImage, CopyIsWhatALoadWritesAndOnlyWhereALoadWouldFindTheSame)
         const QStringList copied = everyRow(shell.session());
         EXPECT_TRUE(copied == made) << firstDifference(copied, made);
     }
-    // A database that held a row of its own before keeps it, beside a whole year of its own.
-    {
+    // A database that held a row of its own before keeps it, beside a whole year of its own. Its
+    // image is made by a load of its own, a minute more on a server; the counts the copy is chosen
+    // by are checked on both backends (tests/db/test_images_test.cpp).
+    if (!db::testsOnServer()) {
         ShellHarness shell(user);
         ASSERT_TRUE(shell.grant("ZZCOPY01", "1000"));
         ASSERT_TRUE(fnDemoDataCopy(shell.session(), &error)) << error.toStdString();
@@ -102,7 +104,7 @@ TEST(DemoImage, CopyIsWhatALoadWritesAndOnlyWhereALoadWouldFindTheSame)
         ASSERT_NE(found, rows.end()) << "the right granted before the copy";
         rows.erase(found);
         EXPECT_EQ(perTable(rows), perTable(made));
-        if (!db::testsOnServer()) EXPECT_TRUE(rows == made) << firstDifference(rows, made);
+        EXPECT_TRUE(rows == made) << firstDifference(rows, made);
     }
     platform::Clock::reset();
 }

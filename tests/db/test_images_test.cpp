@@ -6,6 +6,8 @@
 
 #include <unistd.h>
 
+#include <algorithm>
+
 #include "db/connection.h"
 #include "db/schema.h"
 #include "db/test_database.h"
@@ -41,6 +43,32 @@ TEST(TestImages, CopiedSchemaIsTheDeclaredOne)
     ASSERT_TRUE(b) << error;
     db::applySchema(*b);
     EXPECT_EQ(db::rowCounts(*d), db::rowCounts(*b));
+}
+
+// The counts an image is chosen by: each table with rows once, in name order, whatever order the
+// database answers in; a row more is another count.
+TEST(TestImages, RowCountsAreInNameOrderAndFollowTheRows)
+{
+    db::TestDatabase database(false, db::TestDatabase::Contents::Schema);
+    std::string error;
+    auto c = database.open(&error);
+    ASSERT_TRUE(c) << error;
+    db::applyTestSchema(*c);
+    for (const char* code : {"ZZB", "ZZA", "ZZC"})
+        c->run(std::string("INSERT INTO TCFPMS (EMP_CODE, PRG_CODE) VALUES ('") + code + "', 'ZZ')");
+    c->run("INSERT INTO TCFUSER (EMP_CODE, USE_OX) VALUES ('ZZA', '1')");
+    const std::string counts = db::rowCounts(*c);
+    std::vector<std::string> tables;
+    for (std::size_t at = 0; at < counts.size();) {
+        const std::size_t end = counts.find(';', at);
+        tables.push_back(counts.substr(at, counts.find('=', at) - at));
+        at = end + 1;
+    }
+    EXPECT_TRUE(std::is_sorted(tables.begin(), tables.end())) << counts;
+    EXPECT_NE(counts.find("=3;"), std::string::npos) << counts;
+    EXPECT_EQ(db::rowCounts(*c), counts);
+    c->run("DELETE FROM TCFUSER WHERE EMP_CODE = 'ZZA'");
+    EXPECT_NE(db::rowCounts(*c), counts);
 }
 
 TEST(TestImages, DatabaseHoldingRowsIsUpgradedNotReplaced)

@@ -125,6 +125,10 @@ TEST_F(KillMidSave, AKilledSaveLeavesTheDatabaseAsItWas)
         env.insert(kChildDb, target);
         env.insert(kChildRun, QString::number(run));
         if (server) env.insert(kChildServer, "1");
+        // The child runs its one case whole, whichever shard of the program this is.
+        env.remove(QStringLiteral("GTEST_TOTAL_SHARDS"));
+        env.remove(QStringLiteral("GTEST_SHARD_INDEX"));
+        env.remove(QStringLiteral("GTEST_OUTPUT"));
         child.setProcessEnvironment(env);
         child.start(QCoreApplication::applicationFilePath(), {"--gtest_filter=KillMidSaveChild.*"});
         ASSERT_TRUE(child.waitForStarted(10000));
