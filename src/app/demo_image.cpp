@@ -1,6 +1,8 @@
 #include "app/demo_image.h"
 
 #include <QCryptographicHash>
+#include <QDebug>
+#include <QElapsedTimer>
 
 #include "app/demo_data.h"
 #include "app/globals.h"
@@ -29,8 +31,14 @@ bool fnDemoDataCopy(db::DbSession& session, QString* error)
             image.copy();
             return true;
         }
+        QElapsedTimer timer;
+        timer.start();
         if (!fnDemoDataLoad(session, error)) return false;
         image.save();
+        // The test logs tell how many loads a run made and what each cost.
+        qInfo().noquote() << QStringLiteral("demo year loaded in %1 ms for the copies of user %2 on %3")
+                                 .arg(timer.elapsed())
+                                 .arg(gsUserCode, platform::Clock::today().toString(Qt::ISODate));
         return true;
     } catch (const db::DbError& e) {
         if (error) *error = QString::fromStdString(e.message());
