@@ -1,4 +1,5 @@
 #include "controls/boxes/date_box.h"
+#include "data/qstring_print.h"
 #include "platform/clock.h"
 
 #include <QCalendarWidget>
@@ -7,8 +8,6 @@
 #include <gtest/gtest.h>
 
 #include "boxes_on_form.h"
-
-[[maybe_unused]] static void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
 
 namespace {
 
@@ -23,7 +22,7 @@ void watch(dDate& box, Events& events)
     box.DateChanged = [&box, &events] { events.dates.push_back(box.Text()); };
 }
 
-struct TypingCase {
+struct DateTypingCase {
     const char* kind;
     const char* typed;
     const char* shown;
@@ -32,7 +31,7 @@ struct TypingCase {
 
 TEST(DateBox, TypingTakesDigitsOfRealDatesOnly)
 {
-    const TypingCase cases[] = {
+    const DateTypingCase cases[] = {
         {"d", "20240315", "2024/03/15", true},
         {"d", "2024-03-15", "2024/03/15", true}, // the user's own separators are passed over
         {"d", "2024/3", "2024", false},            // no month starts with 3: the 3 is refused

@@ -1,11 +1,10 @@
 #include "controls/boxes/float_box.h"
+#include "data/qstring_print.h"
 
 #include <QtTest>
 #include <gtest/gtest.h>
 
 #include "boxes_on_form.h"
-
-[[maybe_unused]] static void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
 
 namespace {
 
@@ -22,7 +21,7 @@ void apply(cFloat& box, const NumberFormat& f)
     box.setMaskShowThousandSep(f.thousands);
 }
 
-struct TypingCase {
+struct NumberTypingCase {
     const char* what;
     NumberFormat format;
     const char* typed;
@@ -31,7 +30,7 @@ struct TypingCase {
 
 TEST(NumberBox, TypingKeepsOnlyWhatTheBoxTakes)
 {
-    const TypingCase cases[] = {
+    const NumberTypingCase cases[] = {
         {"digits get separators as typed", {}, "1234567", "1,234,567"},
         {"no separators when switched off", {0, false, false}, "1234567", "1234567"},
         {"letters and blanks are refused", {}, "1a2 b3", "123"},

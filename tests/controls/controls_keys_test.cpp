@@ -1,11 +1,10 @@
 #include "controls/keycodes.h"
 #include "controls/boxes/text_box.h"
+#include "data/qstring_print.h"
 
 #include <QKeyEvent>
 #include <QtTest>
 #include <gtest/gtest.h>
-
-[[maybe_unused]] static void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
 
 namespace {
 

@@ -2,12 +2,11 @@
 #include "controls/boxes/combo_box.h"
 #include "controls/tab_control.h"
 #include "controls/tree_view.h"
+#include "data/qstring_print.h"
 
 #include <QVBoxLayout>
 #include <QtTest>
 #include <gtest/gtest.h>
-
-[[maybe_unused]] static void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
 
 namespace {
 

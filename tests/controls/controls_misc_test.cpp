@@ -7,12 +7,11 @@
 #include "controls/boxes/text_box.h"
 #include "controls/twips.h"
 #include "controls/widget_props.h"
+#include "data/qstring_print.h"
 
 #include <QApplication>
 #include <QtTest>
 #include <gtest/gtest.h>
-
-[[maybe_unused]] static void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
 
 namespace {
 

@@ -1,13 +1,12 @@
 #include "controls/focus.h"
 #include "controls/keycodes.h"
 #include "controls/boxes/text_box.h"
+#include "data/qstring_print.h"
 
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <QtTest>
 #include <gtest/gtest.h>
-
-[[maybe_unused]] static void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
 
 namespace {
 

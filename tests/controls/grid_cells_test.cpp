@@ -69,8 +69,6 @@ const TypeCase kTypeCases[] = {
     {"Hangul text", [](Spread& g) { g.setCellType(ss::CellTypeEdit); }, "원사 입고", "원사 입고", "원사 입고"},
 };
 
-} // namespace
-
 TEST_F(GridCells, EachCellTypeStoresShowsAndRefusesAsItsType)
 {
     for (const TypeCase& c : kTypeCases) {
@@ -300,3 +298,5 @@ TEST_F(GridCells, OnlyEditAndStaticTextCellsBreakTheirText)
         EXPECT_EQ(grid.MaxTextRowHeight(1) > oneLine, c.wraps) << c.name;
     }
 }
+
+} // namespace

@@ -45,8 +45,6 @@ struct InHouseGrid : ::testing::Test {
     }
 };
 
-} // namespace
-
 TEST_F(InHouseGrid, TheAddButtonAppendsAnActiveRowMarkedI)
 {
     int activeSeen = 0;
@@ -207,3 +205,5 @@ TEST_F(InHouseGrid, ItsOwnColumnOperations)
     grid.setSSLock(true);
     EXPECT_TRUE(grid.Lock());
 }
+
+} // namespace

@@ -30,8 +30,6 @@ struct GridRows : ::testing::Test {
     }
 };
 
-} // namespace
-
 TEST_F(GridRows, InsertAndDeleteKeepTheRowCount)
 {
     grid.Col = 2;
@@ -496,3 +494,5 @@ TEST(GridBulkFill, StoresWhatASingleWriteStoresForEveryCellType)
             EXPECT_EQ(stored(c, 1), stored(c, 2)) << t.name << ": \"" << inputs[std::size_t(c - 1)].toStdString() << '"';
     }
 }
+
+} // namespace

@@ -35,8 +35,6 @@ struct GridUser : ::testing::Test {
     }
 };
 
-} // namespace
-
 TEST_F(GridUser, TypingEditsTheCellLiveAndEnterCommitsWithOneChange)
 {
     int editChanges = 0;
@@ -430,10 +428,8 @@ TEST_F(GridUser, AGridWithFrozenColumnsIsOneTabStop)
     EXPECT_EQ(stops(), 1);
 }
 
-namespace {
-
 // A screen that counts the function keys that reach it.
-struct Screen : QWidget {
+struct KeyCountingScreen : QWidget {
     int f5 = 0;
     void keyPressEvent(QKeyEvent* e) override
     {
@@ -442,11 +438,9 @@ struct Screen : QWidget {
     }
 };
 
-} // namespace
-
 TEST(GridKeys, KeysTheGridDoesNotUseGoOnToTheScreenOnce)
 {
-    Screen screen;
+    KeyCountingScreen screen;
     auto* grid = new fpSpread(&screen);
     grid->setMaxCols(3);
     grid->setMaxRows(3);
@@ -541,3 +535,5 @@ TEST(GridKeys, CodeAndNumberCellsAreTypedPastTheInputMethod)
         EXPECT_EQ(editor->text(), c.typed) << c.charSet;
     }
 }
+
+} // namespace

@@ -22,7 +22,7 @@
 
 namespace {
 
-using namespace masterstest;
+using masterstest::MastersTest;
 
 class CustomersDemo : public MastersTest {
 public:

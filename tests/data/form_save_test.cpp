@@ -149,8 +149,6 @@ TEST_F(FormSave, ACodePageLengthFitsExactly)
     EXPECT_EQ(one("SELECT MEMO FROM TST151"), "가나다라마바사아자차");
 }
 
-} // namespace
-
 // A save whose transaction cannot begin writes nothing and says why; without the transaction a
 // failure half-way could not be undone.
 TEST_F(FormSave, ASaveWhoseTransactionCannotBeginWritesNothing)
@@ -164,3 +162,5 @@ TEST_F(FormSave, ASaveWhoseTransactionCannotBeginWritesNothing)
     EXPECT_FALSE(wrote);
     EXPECT_EQ(boxes().last(), gsMsgTitle() + "|The connection is not open.");
 }
+
+} // namespace

@@ -5,14 +5,14 @@
 namespace db::sql::testing {
 namespace {
 
-struct Case {
+struct RejectionCase {
     const char* source;
     const char* message; // expected part of the message, position included
 };
 
-void PrintTo(const Case& c, std::ostream* os) { *os << c.source; }
+void PrintTo(const RejectionCase& c, std::ostream* os) { *os << c.source; }
 
-class Rejected : public ::testing::TestWithParam<Case> {};
+class Rejected : public ::testing::TestWithParam<RejectionCase> {};
 
 TEST_P(Rejected, NamesTheConstructAndItsPosition)
 {
@@ -25,53 +25,53 @@ TEST_P(Rejected, NamesTheConstructAndItsPosition)
 }
 
 INSTANTIATE_TEST_SUITE_P(Lexical, Rejected, ::testing::Values(
-    Case{"SELECT 'abc FROM T", "unterminated text literal at line 1, column 8"},
-    Case{"SELECT N'abc", "unterminated text literal at line 1, column 8"},
-    Case{"SELECT 1 /* note", "unterminated comment at line 1, column 10"},
-    Case{"SELECT 1 /* a /* b */", "unterminated comment"},
-    Case{"SELECT [PO_NO FROM T", "unterminated bracketed name at line 1, column 8"},
-    Case{"SELECT \"PO_NO FROM T", "unterminated quoted name"},
-    Case{"SELECT 1 $ 2", "unexpected character '$' at line 1, column 10"},
-    Case{"SELECT 1 ? 2", "unexpected '?' at line 1, column 10"},
-    Case{"SELECT 0x1F", "binary literal"}));
+    RejectionCase{"SELECT 'abc FROM T", "unterminated text literal at line 1, column 8"},
+    RejectionCase{"SELECT N'abc", "unterminated text literal at line 1, column 8"},
+    RejectionCase{"SELECT 1 /* note", "unterminated comment at line 1, column 10"},
+    RejectionCase{"SELECT 1 /* a /* b */", "unterminated comment"},
+    RejectionCase{"SELECT [PO_NO FROM T", "unterminated bracketed name at line 1, column 8"},
+    RejectionCase{"SELECT \"PO_NO FROM T", "unterminated quoted name"},
+    RejectionCase{"SELECT 1 $ 2", "unexpected character '$' at line 1, column 10"},
+    RejectionCase{"SELECT 1 ? 2", "unexpected '?' at line 1, column 10"},
+    RejectionCase{"SELECT 0x1F", "binary literal"}));
 
 INSTANTIATE_TEST_SUITE_P(Structure, Rejected, ::testing::Values(
-    Case{"SELECT (1 + 2 FROM T", "unbalanced parentheses: '(' is not closed at line 1, column 8"},
-    Case{"SELECT ISNULL(A, 0 FROM T)", "expected ')' near 'FROM' at line 1, column 20"},
-    Case{"SELECT ISNULL((A, 0) FROM T", "'(' is not closed at line 1, column 14"},
-    Case{"SELECT A FROM T WHERE (A = 1", "'(' is not closed at line 1, column 23"},
-    Case{"SELECT A) FROM T", "unbalanced parentheses: ')' has no matching '(' at line 1, column 9"},
-    Case{"SELECT A FROM T\n WHERE A = 1)", "')' has no matching '(' at line 2, column 13"},
-    Case{"SELECT CASE WHEN A = 1 THEN 2 FROM T", "CASE without END"},
-    Case{"SELECT A FROM", "expected a name at the end of the text"},
-    Case{"SELECT A FROM T WHERE", "expected an expression at the end of the text"},
-    Case{"SELECT A, FROM T", "expected an expression near 'FROM'"},
-    Case{"SELECT A FROM T JOIN U", "expected ON"},
-    Case{"INSERT INTO T", "expected VALUES or SELECT"},
-    Case{"UPDATE T SET A", "expected '=' in SET"},
-    Case{"SELECT DATEADD(XX, 1, A)", "expected a date part"},
-    Case{"SELECT TOP PO_NO FROM T", "expected a number after TOP"}));
+    RejectionCase{"SELECT (1 + 2 FROM T", "unbalanced parentheses: '(' is not closed at line 1, column 8"},
+    RejectionCase{"SELECT ISNULL(A, 0 FROM T)", "expected ')' near 'FROM' at line 1, column 20"},
+    RejectionCase{"SELECT ISNULL((A, 0) FROM T", "'(' is not closed at line 1, column 14"},
+    RejectionCase{"SELECT A FROM T WHERE (A = 1", "'(' is not closed at line 1, column 23"},
+    RejectionCase{"SELECT A) FROM T", "unbalanced parentheses: ')' has no matching '(' at line 1, column 9"},
+    RejectionCase{"SELECT A FROM T\n WHERE A = 1)", "')' has no matching '(' at line 2, column 13"},
+    RejectionCase{"SELECT CASE WHEN A = 1 THEN 2 FROM T", "CASE without END"},
+    RejectionCase{"SELECT A FROM", "expected a name at the end of the text"},
+    RejectionCase{"SELECT A FROM T WHERE", "expected an expression at the end of the text"},
+    RejectionCase{"SELECT A, FROM T", "expected an expression near 'FROM'"},
+    RejectionCase{"SELECT A FROM T JOIN U", "expected ON"},
+    RejectionCase{"INSERT INTO T", "expected VALUES or SELECT"},
+    RejectionCase{"UPDATE T SET A", "expected '=' in SET"},
+    RejectionCase{"SELECT DATEADD(XX, 1, A)", "expected a date part"},
+    RejectionCase{"SELECT TOP PO_NO FROM T", "expected a number after TOP"}));
 
 INSTANTIATE_TEST_SUITE_P(Unsupported, Rejected, ::testing::Values(
-    Case{"MERGE INTO T USING U ON 1 = 1", "MERGE is not supported at line 1, column 1"},
-    Case{"SELECT * FROM T CROSS APPLY F(T.A)", "CROSS APPLY is not supported"},
-    Case{"SELECT TOP 10 PERCENT A FROM T", "TOP ... PERCENT is not supported"},
-    Case{"SELECT TOP 1 WITH TIES A FROM T ORDER BY A", "WITH TIES"},
-    Case{"SELECT A FROM T FOR XML AUTO", "FOR XML is not supported"},
-    Case{"SELECT A FROM T OPTION (MAXDOP 1)", "OPTION"},
-    Case{"SELECT A FROM T GROUP BY A WITH ROLLUP", "ROLLUP"},
-    Case{"SELECT STUFF(A, 1, 1, '') FROM T", "function STUFF is not supported"},
-    Case{"SELECT DATENAME(MONTH, A) FROM T", "DATENAME"},
-    Case{"SELECT CONVERT(UNIQUEIDENTIFIER, A) FROM T", "conversion to UNIQUEIDENTIFIER"},
-    Case{"SELECT A FROM T WHERE A > ALL (SELECT B FROM U)", "ALL (subquery)"},
-    Case{"SELECT A FROM INFORMATION_SCHEMA.TABLES", "INFORMATION_SCHEMA.TABLES is not supported"},
-    Case{"SELECT A FROM sys.objects", "sys.objects"},
-    Case{"INSERT INTO T EXEC P", "INSERT ... EXEC"},
-    Case{"UPDATE T SET A = 1 OUTPUT inserted.A", "OUTPUT"},
-    Case{"CREATE PROCEDURE P AS SELECT 1", "CREATE PROCEDURE"},
-    Case{"SELECT * FROM OPENQUERY(S, 'x')", "OPENQUERY"},
-    Case{"SELECT A INTO #X FROM T UNION SELECT (SELECT B INTO #Y FROM U)", "INTO inside another statement"},
-    Case{"SELECT * FROM (SELECT A FROM T) X(B)", "column names after a derived table"}));
+    RejectionCase{"MERGE INTO T USING U ON 1 = 1", "MERGE is not supported at line 1, column 1"},
+    RejectionCase{"SELECT * FROM T CROSS APPLY F(T.A)", "CROSS APPLY is not supported"},
+    RejectionCase{"SELECT TOP 10 PERCENT A FROM T", "TOP ... PERCENT is not supported"},
+    RejectionCase{"SELECT TOP 1 WITH TIES A FROM T ORDER BY A", "WITH TIES"},
+    RejectionCase{"SELECT A FROM T FOR XML AUTO", "FOR XML is not supported"},
+    RejectionCase{"SELECT A FROM T OPTION (MAXDOP 1)", "OPTION"},
+    RejectionCase{"SELECT A FROM T GROUP BY A WITH ROLLUP", "ROLLUP"},
+    RejectionCase{"SELECT STUFF(A, 1, 1, '') FROM T", "function STUFF is not supported"},
+    RejectionCase{"SELECT DATENAME(MONTH, A) FROM T", "DATENAME"},
+    RejectionCase{"SELECT CONVERT(UNIQUEIDENTIFIER, A) FROM T", "conversion to UNIQUEIDENTIFIER"},
+    RejectionCase{"SELECT A FROM T WHERE A > ALL (SELECT B FROM U)", "ALL (subquery)"},
+    RejectionCase{"SELECT A FROM INFORMATION_SCHEMA.TABLES", "INFORMATION_SCHEMA.TABLES is not supported"},
+    RejectionCase{"SELECT A FROM sys.objects", "sys.objects"},
+    RejectionCase{"INSERT INTO T EXEC P", "INSERT ... EXEC"},
+    RejectionCase{"UPDATE T SET A = 1 OUTPUT inserted.A", "OUTPUT"},
+    RejectionCase{"CREATE PROCEDURE P AS SELECT 1", "CREATE PROCEDURE"},
+    RejectionCase{"SELECT * FROM OPENQUERY(S, 'x')", "OPENQUERY"},
+    RejectionCase{"SELECT A INTO #X FROM T UNION SELECT (SELECT B INTO #Y FROM U)", "INTO inside another statement"},
+    RejectionCase{"SELECT * FROM (SELECT A FROM T) X(B)", "column names after a derived table"}));
 
 // A generated batch of many statements costs each statement its own size, not the batch's.
 TEST(TranslatorLimits, LongBatchesTakeMemoryByTheirStatements)

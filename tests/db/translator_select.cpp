@@ -19,14 +19,14 @@ protected:
     }
 };
 
-struct Case {
+struct QueryCase {
     const char* source;
     Rows expected;
 };
 
-void PrintTo(const Case& c, std::ostream* os) { *os << c.source; }
+void PrintTo(const QueryCase& c, std::ostream* os) { *os << c.source; }
 
-class PassThrough : public SelectTest, public ::testing::WithParamInterface<Case> {};
+class PassThrough : public SelectTest, public ::testing::WithParamInterface<QueryCase> {};
 
 TEST_P(PassThrough, GivesTheSourceDatabasesRows)
 {
@@ -34,39 +34,39 @@ TEST_P(PassThrough, GivesTheSourceDatabasesRows)
 }
 
 INSTANTIATE_TEST_SUITE_P(Queries, PassThrough, ::testing::Values(
-    Case{"SELECT CODE, SNAME FROM TSL15 ORDER BY CODE", {"0001|해솔섬유", "0002|Alpha", "0003|NULL"}},
-    Case{"select a.po_no, b.sname from mk_jstyle a inner join tsl15 b on a.com_code = b.code order by 1",
+    QueryCase{"SELECT CODE, SNAME FROM TSL15 ORDER BY CODE", {"0001|해솔섬유", "0002|Alpha", "0003|NULL"}},
+    QueryCase{"select a.po_no, b.sname from mk_jstyle a inner join tsl15 b on a.com_code = b.code order by 1",
          {"P1|해솔섬유", "P2|해솔섬유", "P3|Alpha"}},
-    Case{"SELECT A.PO_NO, B.SNAME FROM MK_JSTYLE A LEFT OUTER JOIN TSL15 B ON A.COM_CODE = B.CODE ORDER BY A.PO_NO",
+    QueryCase{"SELECT A.PO_NO, B.SNAME FROM MK_JSTYLE A LEFT OUTER JOIN TSL15 B ON A.COM_CODE = B.CODE ORDER BY A.PO_NO",
          {"P1|해솔섬유", "P2|해솔섬유", "P3|Alpha", "P4|NULL"}},
-    Case{"SELECT COM_CODE, COUNT(*) AS CNT, SUM(QTY) QTY FROM MK_JSTYLE GROUP BY COM_CODE HAVING SUM(QTY) > 6 ORDER BY COM_CODE",
+    QueryCase{"SELECT COM_CODE, COUNT(*) AS CNT, SUM(QTY) QTY FROM MK_JSTYLE GROUP BY COM_CODE HAVING SUM(QTY) > 6 ORDER BY COM_CODE",
          {"0001|2|30", "0009|1|7"}},
-    Case{"SELECT PO_NO FROM MK_JSTYLE WHERE COM_CODE IN (SELECT CODE FROM TSL15 WHERE SNAME LIKE 'al%') ", {"P3"}},
-    Case{"SELECT PO_NO FROM MK_JSTYLE A WHERE NOT EXISTS (SELECT 1 FROM TSL15 B WHERE B.CODE = A.COM_CODE)", {"P4"}},
-    Case{"SELECT PO_NO FROM MK_JSTYLE WHERE QTY BETWEEN 6 AND 10 ORDER BY PO_NO", {"P1", "P4"}},
-    Case{"SELECT PO_NO, CASE WHEN QTY > 9 THEN 'BIG' WHEN QTY > 5 THEN 'MID' ELSE 'SMALL' END FROM MK_JSTYLE ORDER BY PO_NO",
+    QueryCase{"SELECT PO_NO FROM MK_JSTYLE WHERE COM_CODE IN (SELECT CODE FROM TSL15 WHERE SNAME LIKE 'al%') ", {"P3"}},
+    QueryCase{"SELECT PO_NO FROM MK_JSTYLE A WHERE NOT EXISTS (SELECT 1 FROM TSL15 B WHERE B.CODE = A.COM_CODE)", {"P4"}},
+    QueryCase{"SELECT PO_NO FROM MK_JSTYLE WHERE QTY BETWEEN 6 AND 10 ORDER BY PO_NO", {"P1", "P4"}},
+    QueryCase{"SELECT PO_NO, CASE WHEN QTY > 9 THEN 'BIG' WHEN QTY > 5 THEN 'MID' ELSE 'SMALL' END FROM MK_JSTYLE ORDER BY PO_NO",
          {"P1|BIG", "P2|BIG", "P3|SMALL", "P4|MID"}},
-    Case{"SELECT CASE COM_CODE WHEN '0001' THEN 'A' ELSE 'B' END AS K, COUNT(*) FROM MK_JSTYLE GROUP BY CASE COM_CODE WHEN '0001' THEN 'A' ELSE 'B' END",
+    QueryCase{"SELECT CASE COM_CODE WHEN '0001' THEN 'A' ELSE 'B' END AS K, COUNT(*) FROM MK_JSTYLE GROUP BY CASE COM_CODE WHEN '0001' THEN 'A' ELSE 'B' END",
          {"A|2", "B|2"}},
-    Case{"SELECT [PO_NO] AS [주문 번호], QTY AS \"Qty\", STYLE_NO 'Style' FROM [dbo].[MK_JSTYLE] WHERE PO_NO = 'P1'", {"P1|10|ST-A"}},
-    Case{"SELECT TOTAL = QTY * 2, 'K' = PO_NO FROM MK_JSTYLE WHERE PO_NO = 'P2'", {"40|P2"}},
-    Case{"SELECT CODE FROM TSL15 UNION ALL SELECT COM_CODE FROM MK_JSTYLE WHERE PO_NO = 'P1' ORDER BY CODE",
+    QueryCase{"SELECT [PO_NO] AS [주문 번호], QTY AS \"Qty\", STYLE_NO 'Style' FROM [dbo].[MK_JSTYLE] WHERE PO_NO = 'P1'", {"P1|10|ST-A"}},
+    QueryCase{"SELECT TOTAL = QTY * 2, 'K' = PO_NO FROM MK_JSTYLE WHERE PO_NO = 'P2'", {"40|P2"}},
+    QueryCase{"SELECT CODE FROM TSL15 UNION ALL SELECT COM_CODE FROM MK_JSTYLE WHERE PO_NO = 'P1' ORDER BY CODE",
          {"0001", "0001", "0002", "0003"}},
-    Case{"SELECT CODE FROM TSL15 UNION SELECT COM_CODE FROM MK_JSTYLE ORDER BY CODE DESC", {"0009", "0003", "0002", "0001"}},
-    Case{"SELECT X.CNT FROM (SELECT COUNT(*) AS CNT FROM MK_JSTYLE WHERE COM_CODE = '0001') X", {"2"}},
-    Case{"SELECT A.PO_NO, (SELECT SNAME FROM TSL15 WHERE CODE = A.COM_CODE) FROM MK_JSTYLE A WHERE A.PO_NO = 'P3'", {"P3|Alpha"}},
-    Case{"SELECT COUNT(DISTINCT COM_CODE), MAX(PO_NO), MIN(QTY), AVG(PRICE) FROM MK_JSTYLE", {"3|P4|5|2.58333333333333"}},
-    Case{"SELECT PO_NO FROM MK_JSTYLE WITH (NOLOCK) WHERE COM_CODE = N'0002'", {"P3"}},
-    Case{"SELECT A.PO_NO FROM MK_JSTYLE A (NOLOCK), TSL15 B WITH (NOLOCK, READUNCOMMITTED) WHERE A.COM_CODE = B.CODE AND B.CODE = '0002'", {"P3"}},
-    Case{"SELECT A.* FROM TSL15 A WHERE CODE = '0002'", {"0002|Alpha|1"}},
-    Case{"SELECT PO_NO FROM MK_JSTYLE WHERE STYLE_NO = 'st-a  ' ", {"P1"}},
-    Case{"SELECT PO_NO FROM MK_JSTYLE WHERE STYLE_NO <> 'ST-B' AND (QTY >= 7 OR PRICE IS NULL) ORDER BY PO_NO", {"P1", "P3", "P4"}},
-    Case{"SELECT PO_NO FROM MK_JSTYLE WHERE PRICE IS NOT NULL AND NOT QTY < 10 ORDER BY PO_NO", {"P1", "P2"}},
-    Case{"SELECT -QTY, QTY % 3, QTY / 3, PRICE / 3 FROM MK_JSTYLE WHERE PO_NO = 'P4'", {"-7|1|2|1.33333333333333"}},
-    Case{"SELECT CODE FROM TSL15 WHERE SNAME LIKE '[a-c]%' OR SNAME LIKE '해_섬유'", {"0001", "0002"}},
-    Case{"SELECT 'It''s', N'한글', 1.5, .5, 10 -- a comment\n /* and /* a nested */ one */", {"It's|한글|1.5|0.5|10"}}));
+    QueryCase{"SELECT CODE FROM TSL15 UNION SELECT COM_CODE FROM MK_JSTYLE ORDER BY CODE DESC", {"0009", "0003", "0002", "0001"}},
+    QueryCase{"SELECT X.CNT FROM (SELECT COUNT(*) AS CNT FROM MK_JSTYLE WHERE COM_CODE = '0001') X", {"2"}},
+    QueryCase{"SELECT A.PO_NO, (SELECT SNAME FROM TSL15 WHERE CODE = A.COM_CODE) FROM MK_JSTYLE A WHERE A.PO_NO = 'P3'", {"P3|Alpha"}},
+    QueryCase{"SELECT COUNT(DISTINCT COM_CODE), MAX(PO_NO), MIN(QTY), AVG(PRICE) FROM MK_JSTYLE", {"3|P4|5|2.58333333333333"}},
+    QueryCase{"SELECT PO_NO FROM MK_JSTYLE WITH (NOLOCK) WHERE COM_CODE = N'0002'", {"P3"}},
+    QueryCase{"SELECT A.PO_NO FROM MK_JSTYLE A (NOLOCK), TSL15 B WITH (NOLOCK, READUNCOMMITTED) WHERE A.COM_CODE = B.CODE AND B.CODE = '0002'", {"P3"}},
+    QueryCase{"SELECT A.* FROM TSL15 A WHERE CODE = '0002'", {"0002|Alpha|1"}},
+    QueryCase{"SELECT PO_NO FROM MK_JSTYLE WHERE STYLE_NO = 'st-a  ' ", {"P1"}},
+    QueryCase{"SELECT PO_NO FROM MK_JSTYLE WHERE STYLE_NO <> 'ST-B' AND (QTY >= 7 OR PRICE IS NULL) ORDER BY PO_NO", {"P1", "P3", "P4"}},
+    QueryCase{"SELECT PO_NO FROM MK_JSTYLE WHERE PRICE IS NOT NULL AND NOT QTY < 10 ORDER BY PO_NO", {"P1", "P2"}},
+    QueryCase{"SELECT -QTY, QTY % 3, QTY / 3, PRICE / 3 FROM MK_JSTYLE WHERE PO_NO = 'P4'", {"-7|1|2|1.33333333333333"}},
+    QueryCase{"SELECT CODE FROM TSL15 WHERE SNAME LIKE '[a-c]%' OR SNAME LIKE '해_섬유'", {"0001", "0002"}},
+    QueryCase{"SELECT 'It''s', N'한글', 1.5, .5, 10 -- a comment\n /* and /* a nested */ one */", {"It's|한글|1.5|0.5|10"}}));
 
-class Top : public SelectTest, public ::testing::WithParamInterface<Case> {};
+class Top : public SelectTest, public ::testing::WithParamInterface<QueryCase> {};
 
 TEST_P(Top, LimitsTheRightQuery)
 {
@@ -74,15 +74,15 @@ TEST_P(Top, LimitsTheRightQuery)
 }
 
 INSTANTIATE_TEST_SUITE_P(Forms, Top, ::testing::Values(
-    Case{"SELECT TOP 2 PO_NO FROM MK_JSTYLE ORDER BY QTY DESC", {"P2", "P1"}},
-    Case{"SELECT TOP (1) PO_NO FROM MK_JSTYLE ORDER BY PO_NO", {"P1"}},
-    Case{"SELECT DISTINCT TOP 2 COM_CODE FROM MK_JSTYLE ORDER BY COM_CODE", {"0001", "0002"}},
-    Case{"SELECT PO_NO FROM MK_JSTYLE WHERE PO_NO IN (SELECT TOP 1 PO_NO FROM MK_JSTYLE ORDER BY QTY)", {"P3"}},
+    QueryCase{"SELECT TOP 2 PO_NO FROM MK_JSTYLE ORDER BY QTY DESC", {"P2", "P1"}},
+    QueryCase{"SELECT TOP (1) PO_NO FROM MK_JSTYLE ORDER BY PO_NO", {"P1"}},
+    QueryCase{"SELECT DISTINCT TOP 2 COM_CODE FROM MK_JSTYLE ORDER BY COM_CODE", {"0001", "0002"}},
+    QueryCase{"SELECT PO_NO FROM MK_JSTYLE WHERE PO_NO IN (SELECT TOP 1 PO_NO FROM MK_JSTYLE ORDER BY QTY)", {"P3"}},
     // TOP belongs to its own member of a compound, not to the whole of it.
-    Case{"SELECT TOP 1 CODE FROM TSL15 ORDER BY CODE", {"0001"}},
-    Case{"SELECT * FROM (SELECT TOP 1 CODE FROM TSL15 ORDER BY CODE DESC) X UNION ALL SELECT CODE FROM TSL15 WHERE CODE = '0001'",
+    QueryCase{"SELECT TOP 1 CODE FROM TSL15 ORDER BY CODE", {"0001"}},
+    QueryCase{"SELECT * FROM (SELECT TOP 1 CODE FROM TSL15 ORDER BY CODE DESC) X UNION ALL SELECT CODE FROM TSL15 WHERE CODE = '0001'",
          {"0003", "0001"}},
-    Case{"SELECT TOP 1 CODE FROM TSL15 UNION ALL SELECT COM_CODE FROM MK_JSTYLE", {"0001", "0001", "0001", "0002", "0009"}}));
+    QueryCase{"SELECT TOP 1 CODE FROM TSL15 UNION ALL SELECT COM_CODE FROM MK_JSTYLE", {"0001", "0001", "0001", "0002", "0009"}}));
 
 TEST_F(SelectTest, TopInDeleteAndInsertSubqueries)
 {

@@ -14,8 +14,6 @@
 
 namespace {
 
-const QString kCrLf = QStringLiteral("\r\n");
-
 // A navigator grid of two header rows and two totals rows: 구분 over 코드 and 이름, then 수량 and
 // 중량, three data rows.
 class ExcelExport : public ::testing::Test {
@@ -86,8 +84,6 @@ protected:
     GridNavInfo nav;
     platform::ScopedScriptedDialogs dialogs;
 };
-
-} // namespace
 
 TEST_F(ExcelExport, WorkbookHoldsHeadersRowsAndTotalsAsTheGridShowsThem)
 {
@@ -258,3 +254,5 @@ TEST_F(ExcelExport, UnwritablePlacesFailWithoutLeavingAnything)
     fnSSExportExcel(nav, "다음", true);
     EXPECT_TRUE(dialogs.shown().last().dir.startsWith(dir.path() + "/20240315 다음"));
 }
+
+} // namespace

@@ -43,8 +43,6 @@ protected:
     platform::ScopedScriptedDialogs dialogs;
 };
 
-} // namespace
-
 TEST_F(FindBox, OpensOnTheActiveCellAndClosesOnASecondCall)
 {
     grid.SetText(3, 10, "현재 셀");
@@ -227,3 +225,5 @@ TEST_F(FindBox, LargeGridsFindTheLeftmostColumnAndPassHiddenRows)
     search("목표");
     EXPECT_EQ(active(), qMakePair(18, 29000));
 }
+
+} // namespace

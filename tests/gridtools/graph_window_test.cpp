@@ -54,8 +54,6 @@ protected:
     platform::ScopedScriptedDialogs dialogs;
 };
 
-} // namespace
-
 TEST_F(Graph, CollectsNumbersSumsEqualLabelsAndSkipsSubtotals)
 {
     open("품목", "중량",
@@ -423,3 +421,5 @@ TEST_F(Graph, F1OnTheCloseButtonShowsTheEditor)
     g().cmdCLOSE_KeyDown(vbKeyF1);
     EXPECT_TRUE(g().cmdShowEdit->isHidden());
 }
+
+} // namespace

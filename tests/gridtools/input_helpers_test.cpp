@@ -16,8 +16,6 @@ protected:
     void TearDown() override { platform::Clock::reset(); }
 };
 
-} // namespace
-
 TEST_F(InputHelpers, Years)
 {
     struct Case {
@@ -145,3 +143,5 @@ TEST_F(InputHelpers, PanelOpensAndClosesInSteps)
     EXPECT_TRUE(panel.isHidden());
     EXPECT_TRUE(inner.isHidden());
 }
+
+} // namespace

@@ -12,8 +12,6 @@ T* control(NavTestScreen& s, const char* name)
 
 class NavResetFocus : public NavSuite, public ::testing::WithParamInterface<const char*> {};
 
-} // namespace
-
 TEST_P(NavResetFocus, ClosingMovesTheFocusOutOfTheBoxHarmlessly)
 {
     screen->fill(500);
@@ -83,3 +81,5 @@ TEST_F(NavReset, EveryHandlerOfAReleasedNavigatorDoesNothing)
     EXPECT_FALSE(gfrmMain->timSS_MOVE->isActive());
     EXPECT_TRUE(s.columnInits.isEmpty()); // the width button ran no column set-up
 }
+
+} // namespace

@@ -17,8 +17,8 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-const QList<FinderColumn> kColumns{{QStringLiteral("코드"), 6}, {QStringLiteral("이름"), 20}};
-const QList<QStringList> kRows{
+const QList<FinderColumn> kYarnColumns{{QStringLiteral("코드"), 6}, {QStringLiteral("이름"), 20}};
+const QList<QStringList> kYarnRows{
     {QStringLiteral("0001"), QStringLiteral("면사 30수")},
     {QStringLiteral("0002"), QStringLiteral("폴리 75D")},
     {QStringLiteral("0003"), QStringLiteral("면사 40수")},
@@ -61,7 +61,7 @@ protected:
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&finder));
     }
 
-    FinderDialog finder{QStringLiteral("원사 찾기 "), kColumns, kRows, QStringLiteral("면사")};
+    FinderDialog finder{QStringLiteral("원사 찾기 "), kYarnColumns, kYarnRows, QStringLiteral("면사")};
 };
 
 TEST_F(FinderDialogTest, SearchNarrowsRowsAndEnterTakesTheCurrentOne)
@@ -114,11 +114,11 @@ TEST(PagedFinderDialog, ReadsAgainForTheSearchText)
     auto source = [&](const QString& search, int limit) {
         searches << search;
         QList<QStringList> rows;
-        for (const QStringList& row : kRows)
+        for (const QStringList& row : kYarnRows)
             if (row.join(' ').contains(search, Qt::CaseInsensitive) && rows.size() < limit) rows << row;
         return rows;
     };
-    FinderDialog finder(QStringLiteral("원사 찾기 "), kColumns, source, QStringLiteral("면사"));
+    FinderDialog finder(QStringLiteral("원사 찾기 "), kYarnColumns, source, QStringLiteral("면사"));
     finder.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&finder));
     EXPECT_EQ(searches, QStringList({"면사"}));
@@ -152,10 +152,10 @@ TEST(QtDialogs, ChooseRowReturnsTheRowPickedInTheFinder)
         QTest::keyClick(finder->searchBox(), Qt::Key_Down);
         QTest::keyClick(finder->searchBox(), Qt::Key_Return);
     });
-    EXPECT_EQ(Dialogs::current().chooseRow(QStringLiteral("원사 찾기 "), kColumns, kRows), 1);
+    EXPECT_EQ(Dialogs::current().chooseRow(QStringLiteral("원사 찾기 "), kYarnColumns, kYarnRows), 1);
 
     driveModal([](QDialog& dialog) { QTest::keyClick(&dialog, Qt::Key_Escape); });
-    EXPECT_EQ(Dialogs::current().chooseRow(QStringLiteral("원사 찾기 "), kColumns, kRows), std::nullopt);
+    EXPECT_EQ(Dialogs::current().chooseRow(QStringLiteral("원사 찾기 "), kYarnColumns, kYarnRows), std::nullopt);
 }
 
 // Each case: the flags, the captions the box must show in order, the default one, the icon,

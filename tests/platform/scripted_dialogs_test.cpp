@@ -11,8 +11,8 @@ using namespace platform;
 
 namespace {
 
-const QList<FinderColumn> kColumns{{QStringLiteral("거래처코드"), 10}, {QStringLiteral("거래처명"), 27}};
-const QList<QStringList> kRows{
+const QList<FinderColumn> kPartnerColumns{{QStringLiteral("거래처코드"), 10}, {QStringLiteral("거래처명"), 27}};
+const QList<QStringList> kPartnerRows{
     {QStringLiteral("0001"), QStringLiteral("본사")},
     {QStringLiteral("0002"), QStringLiteral("협력사")},
     {QStringLiteral("0003"), QStringLiteral("자회사")},
@@ -36,7 +36,7 @@ TEST(ScriptedDialogs, AnswersInOrderAndRecordsWhatWasShown)
     d.answerMessage(ID_YES).answerFinder(2).answerSave(QStringLiteral("/tmp/out.xls")).answerMessage(ID_OK);
 
     EXPECT_EQ(d.msgBox(QStringLiteral("자료를 저장하시겠습니까?"), MB_YESNO | MB_QUESTION, QStringLiteral("저장")), ID_YES);
-    EXPECT_EQ(d.chooseRow(QStringLiteral("거래처 찾기 "), kColumns, kRows, QStringLiteral("00")), 2);
+    EXPECT_EQ(d.chooseRow(QStringLiteral("거래처 찾기 "), kPartnerColumns, kPartnerRows, QStringLiteral("00")), 2);
     EXPECT_EQ(d.saveFileName(QStringLiteral("엑셀로 내보내기"), QStringLiteral("/home/u/20240105 원사"),
                              QStringLiteral("Excel File (*.xls)"), QStringLiteral("xls")),
               QStringLiteral("/tmp/out.xls"));
@@ -55,7 +55,7 @@ TEST(ScriptedDialogs, AnswersInOrderAndRecordsWhatWasShown)
     ASSERT_EQ(finder.columns.size(), 2);
     EXPECT_EQ(finder.columns[1].caption, QStringLiteral("거래처명"));
     EXPECT_EQ(finder.columns[1].width, 27);
-    EXPECT_EQ(finder.rows, kRows);
+    EXPECT_EQ(finder.rows, kPartnerRows);
     EXPECT_EQ(finder.search, QStringLiteral("00"));
     const ShownDialog& save = d.shown()[2];
     EXPECT_EQ(save.kind, DialogKind::SaveFile);
@@ -83,7 +83,7 @@ TEST(ScriptedDialogs, UnscriptedPopUpsFailWithoutWaiting)
     for (const Case& c : cases)
         EXPECT_EQ(d.msgBox(QStringLiteral("정산 마감된 자료 입니다. "), c.flags, QStringLiteral("에러")), c.answer)
             << "flags " << c.flags;
-    EXPECT_EQ(d.chooseRow(QStringLiteral("자료찾기"), kColumns, kRows), std::nullopt);
+    EXPECT_EQ(d.chooseRow(QStringLiteral("자료찾기"), kPartnerColumns, kPartnerRows), std::nullopt);
     EXPECT_EQ(d.openFileName(QStringLiteral("열기"), QStringLiteral("/tmp"), QString()), std::nullopt);
     EXPECT_EQ(d.chooseColor(QStringLiteral("그래프 색"), Qt::red), std::nullopt);
     QPrinter printer;
@@ -128,8 +128,8 @@ TEST(ScriptedDialogs, AnswersThatDoNotFitThePopUpFail)
         .answerMessage(ID_OK, QStringLiteral("삭제"));
 
     EXPECT_EQ(d.msgBox(QStringLiteral("자료가 저장되었습니다."), MB_OK, QString()), ID_OK); // no Yes button
-    EXPECT_EQ(d.chooseRow(QString(), kColumns, kRows), std::nullopt);                      // only 3 rows
-    EXPECT_EQ(d.chooseRow(QString(), kColumns, kRows), std::nullopt);                      // no such code
+    EXPECT_EQ(d.chooseRow(QString(), kPartnerColumns, kPartnerRows), std::nullopt);                      // only 3 rows
+    EXPECT_EQ(d.chooseRow(QString(), kPartnerColumns, kPartnerRows), std::nullopt);                      // no such code
     EXPECT_EQ(d.msgBox(QStringLiteral("자료가 저장되었습니다."), MB_OK, QStringLiteral("저장완료")), ID_OK);
 
     ASSERT_EQ(d.failures().size(), 4) << d.problems().toStdString();
@@ -145,8 +145,8 @@ TEST(ScriptedDialogs, FinderByCodeExpectationsAndCancel)
     d.answerFinderByCode(QStringLiteral("0002"), QStringLiteral("거래처"))
         .answerFinder(std::nullopt)
         .answerSave(std::nullopt);
-    EXPECT_EQ(d.chooseRow(QStringLiteral("거래처 찾기 "), kColumns, kRows), 1);
-    EXPECT_EQ(d.chooseRow(QStringLiteral("거래처 찾기 "), kColumns, kRows), std::nullopt);
+    EXPECT_EQ(d.chooseRow(QStringLiteral("거래처 찾기 "), kPartnerColumns, kPartnerRows), 1);
+    EXPECT_EQ(d.chooseRow(QStringLiteral("거래처 찾기 "), kPartnerColumns, kPartnerRows), std::nullopt);
     EXPECT_EQ(d.saveFileName(QStringLiteral("엑셀로 내보내기"), QString(), QString()), std::nullopt);
     EXPECT_TRUE(d.clean()) << d.problems().toStdString();
 }

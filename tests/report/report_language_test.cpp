@@ -11,7 +11,7 @@ using namespace report;
 namespace {
 
 // Fields A = "가나다라마", N = 4, E = "", D = "2024/02/28"; nothing else.
-class FixedResolver : public ReferenceResolver {
+class FieldsResolver : public ReferenceResolver {
 public:
     FormulaValue value(const Reference& ref) const override
     {
@@ -23,9 +23,9 @@ public:
     }
 };
 
-QString eval(const QString& text)
+QString evalOnFields(const QString& text)
 {
-    return valueText(Formula::parse(text).evaluate(FixedResolver()));
+    return valueText(Formula::parse(text).evaluate(FieldsResolver()));
 }
 
 TEST(FormulaLanguage, Evaluates)
@@ -80,7 +80,7 @@ TEST(FormulaLanguage, Evaluates)
     };
     for (const auto& [text, expected] : cases) {
         SCOPED_TRACE(text.toStdString());
-        EXPECT_EQ(eval(text), expected);
+        EXPECT_EQ(evalOnFields(text), expected);
     }
 }
 
@@ -109,7 +109,7 @@ TEST(FormulaLanguage, FaultsNameTheirPlace)
     for (const auto& [text, message] : evaluationFaults) {
         SCOPED_TRACE(text.toStdString());
         try {
-            eval(text);
+            evalOnFields(text);
             ADD_FAILURE() << "evaluated";
         } catch (const ReportError& e) {
             EXPECT_TRUE(e.message().contains(message)) << e.what();
@@ -117,7 +117,7 @@ TEST(FormulaLanguage, FaultsNameTheirPlace)
     }
 }
 
-std::shared_ptr<Report> reportFrom(const QString& text)
+std::shared_ptr<Report> reportFromBody(const QString& text)
 {
     return std::make_shared<Report>(parseReport("knt-report 2\n" + text + "\nend report\n"));
 }
@@ -130,11 +130,11 @@ protected:
 
 TEST_F(ReportLanguage, ParametersWithSeveralValues)
 {
-    auto r = reportFrom("parameter 1 CODES\nparameter 2 LEVEL default \"0\"\n"
-                        "formula F \"{?CODES.first} & '|' & {?1} & '|' & {?1.all} & '|' & {?1.count} & '|' & {?1.2} & '|' & {?2.count} & '|' & {?2.all}\"\n"
-                        "source\n  SELECT CUST_CODE, COUNT(*) AS N FROM SAMPLE_SHIPMENT WHERE CUST_CODE IN ({?CODES.all})\n"
-                        "   AND {?LEVEL.count} = 0 GROUP BY CUST_CODE ORDER BY CUST_CODE\nend source\n"
-                        "section detail height 5\n  field 0 0 50 5 \"{CUST_CODE}\"\nend section");
+    auto r = reportFromBody("parameter 1 CODES\nparameter 2 LEVEL default \"0\"\n"
+                            "formula F \"{?CODES.first} & '|' & {?1} & '|' & {?1.all} & '|' & {?1.count} & '|' & {?1.2} & '|' & {?2.count} & '|' & {?2.all}\"\n"
+                            "source\n  SELECT CUST_CODE, COUNT(*) AS N FROM SAMPLE_SHIPMENT WHERE CUST_CODE IN ({?CODES.all})\n"
+                            "   AND {?LEVEL.count} = 0 GROUP BY CUST_CODE ORDER BY CUST_CODE\nend source\n"
+                            "section detail height 5\n  field 0 0 50 5 \"{CUST_CODE}\"\nend section");
     for (const QString v : {"C001", "C'003", "C003"}) r->addParameterValue(1, v);
     EXPECT_EQ(valueText(r->evaluateFormula("F", PrintContext{})), "C001|C003|C001, C'003, C003|3|C'003|0|0");
     EXPECT_EQ(r->sourceText(), "SELECT CUST_CODE, COUNT(*) AS N FROM SAMPLE_SHIPMENT WHERE CUST_CODE IN ('C001', 'C''003', 'C003')\n"
@@ -144,8 +144,8 @@ TEST_F(ReportLanguage, ParametersWithSeveralValues)
     EXPECT_EQ(r->data().rows[1][1], db::Value(std::int64_t{10}));
 
     // A position given "0" and then "" (a cleared level, as the report panels send it).
-    auto levels = reportFrom("parameter 1 L\nformula F \"if {?L.count} > 1 and {?L} = '' then 'all levels' else 'level ' & {?L.first}\"\n"
-                             "source\n  SELECT 1 AS A\nend source\nsection detail height 5\nend section");
+    auto levels = reportFromBody("parameter 1 L\nformula F \"if {?L.count} > 1 and {?L} = '' then 'all levels' else 'level ' & {?L.first}\"\n"
+                                 "source\n  SELECT 1 AS A\nend source\nsection detail height 5\nend section");
     levels->addParameterValue(1, "3");
     EXPECT_EQ(valueText(levels->evaluateFormula("F", PrintContext{})), "level 3");
     levels->addParameterValue(1, "0");
@@ -158,8 +158,8 @@ TEST_F(ReportLanguage, AggregatesPerLevelAndRunningTotals)
     db::DbSession s(db_);
     report_fixture::exec(s, "CREATE TABLE AG (K1 VARCHAR(2), K2 VARCHAR(2), Q DECIMAL(8,2), T VARCHAR(4))");
     report_fixture::exec(s, "INSERT INTO AG VALUES ('A','x',1,'a'), ('A','x',2,NULL), ('A','y',4,'c'), ('B','y',8,'d'), ('B','z',16,''), ('C','z',NULL,'f')");
-    auto r = reportFrom("group K1\ngroup K2\nsource\n  SELECT K1, K2, Q, T FROM AG ORDER BY K1, K2, Q\nend source\n"
-                        "section detail height 5\nend section");
+    auto r = reportFromBody("group K1\ngroup K2\nsource\n  SELECT K1, K2, Q, T FROM AG ORDER BY K1, K2, Q\nend source\n"
+                            "section detail height 5\nend section");
     r->refresh(db_);
     struct Case {
         int row;

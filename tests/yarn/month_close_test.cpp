@@ -22,10 +22,10 @@
 namespace {
 
 const QString kDay = "2026/12/10";
-const QString kPoA = "2612000001", kPoB = "2612000002", kPoC = "2612000003", kPoOwn = "2612000009";
-const yarn::Stamp kStamp{kDay, "TESTER"};
+const QString kClosingPoA = "2612000001", kClosingPoB = "2612000002", kClosingPoC = "2612000003", kClosingPoOwn = "2612000009";
+const yarn::Stamp kClosingStamp{kDay, "TESTER"};
 
-QString box(int n) { return QString("20261201001-%1").arg(n, 4, 10, QChar('0')); }
+using yarntest::box;
 
 // What a writer answered, whatever its outcome type.
 struct Answer {
@@ -50,22 +50,22 @@ protected:
             "INSERT INTO MK_BLOCK (CG_CODE, BL_CODE) VALUES ('01', 'B-02')",
             "INSERT INTO MK_MACHINE (MACH_CODE, MACH_NAME) VALUES ('0007', '7')",
             "INSERT INTO TSL15 (CODE, SNAME) VALUES ('0101', 'AAA')",
-            "INSERT INTO MK_YARN_IPHA_MAIN (IPHA_NO, IPHA_DATE, PO_NO, COM_CODE) VALUES ('2612000100', '2026/12/01', '" + kPoA
+            "INSERT INTO MK_YARN_IPHA_MAIN (IPHA_NO, IPHA_DATE, PO_NO, COM_CODE) VALUES ('2612000100', '2026/12/01', '" + kClosingPoA
                 + "', '0101')",
             "INSERT INTO MK_YARN_IPHA (IPHA_NO, IPHA_DATE, YARN_CODE, WS_SERL, LOT_NO, CG_CODE, BL_CODE, YARN_KG, BOX_SUM) "
             "VALUES ('2612000100', '2026/12/01', '10001', 1, 'L-77', '01', 'A-01', 181.44, 8)",
             // A floor return of one box, for its correction and delete.
             "INSERT INTO MK_JANSA (PAPER_NO, IPGO_DATE, PO_NO, COM_CODE, WS_SERL, NAME_NO, MACH_CODE) VALUES ('FR0001', '" + kDay
-                + "', '" + kPoA + "', '0101', 1, 1, '0007')",
+                + "', '" + kClosingPoA + "', '0101', 1, 1, '0007')",
         };
-        for (int n = 1; n <= 8; ++n) s << receipt(box(n), "2026/12/01", "22.68", "A-01", kPoA);
+        for (int n = 1; n <= 8; ++n) s << receipt(box(n), "2026/12/01", "22.68", "A-01", kClosingPoA);
         for (const QString& sql : s) ASSERT_TRUE(exec(sql)) << lastError << "\n" << sql;
-        ASSERT_TRUE(yarn::fnCustomerConvSave(*session, kStamp, to(kPoB), {listed(3)}).ok);
-        ASSERT_TRUE(yarn::fnInternalConvSave(*session, kStamp, to(kPoOwn, "0001"), {listed(5)}).ok);
-        ASSERT_TRUE(yarn::fnCartMoveSave(*session, kStamp, "01", "B-02", {box(6)}).ok);
+        ASSERT_TRUE(yarn::fnCustomerConvSave(*session, kClosingStamp, to(kClosingPoB), {listed(3)}).ok);
+        ASSERT_TRUE(yarn::fnInternalConvSave(*session, kClosingStamp, to(kClosingPoOwn, "0001"), {listed(5)}).ok);
+        ASSERT_TRUE(yarn::fnCartMoveSave(*session, kClosingStamp, "01", "B-02", {box(6)}).ok);
     }
 
-    static yarn::ListedBox listed(int n) { return {box(n), {"0101", kPoA, "10001", "1", ""}}; }
+    static yarn::ListedBox listed(int n) { return {box(n), {"0101", kClosingPoA, "10001", "1", ""}}; }
     static yarn::ConvTarget to(const QString& po, const QString& com = "0101")
     {
         return {{com, po, "10001", "2", ""}, "ST-" + po, "", ""};
@@ -96,8 +96,8 @@ TEST_F(MonthClose, EveryStockWriterRefusesAClosedMonth)
     const QString yarnCode = "10001", lot = "L-77", mill = "0201", spinner = "0301", brand = "효성";
     const auto issueInput = [&] {
         yarn::IssueInput in{.date = kDay, .paperTyped = "1", .user = "TESTER",
-                            .order = {"0007", "ST-A", "0101", kPoA, "1", "1", "", ""}};
-        in.groups.push_back({"0101", kPoA, yarnCode, lot, mill, brand, "01", "A-01", spinner, {box(1)}});
+                            .order = {"0007", "ST-A", "0101", kClosingPoA, "1", "1", "", ""}};
+        in.groups.push_back({"0101", kClosingPoA, yarnCode, lot, mill, brand, "01", "A-01", spinner, {box(1)}});
         return in;
     };
     const auto floorReturn = [&] {
@@ -105,11 +105,11 @@ TEST_F(MonthClose, EveryStockWriterRefusesAClosedMonth)
                            .brand = brand, .lotNo = lot, .cgCode = "01", .blCode = "A-01", .box = "1", .kg = "20"};
         return std::vector<yarn::ReturnLine>{l};
     };
-    const yarn::FloorReturnHeader floorHeader{.date = kDay, .poNo = kPoA, .comCode = "0101", .wsSerl = "1", .nameNo = "1",
+    const yarn::FloorReturnHeader floorHeader{.date = kDay, .poNo = kClosingPoA, .comCode = "0101", .wsSerl = "1", .nameNo = "1",
                                               .machCode = "0007"};
     const yarn::SubconCorrectionRow subconRow{.state = "U", .cancel = true, .comCode = "0101", .yarnCode = yarnCode, .lotNo = lot,
                                               .cgCode = "01", .blCode = "A-01", .ipgoCom = mill, .paperNo = "000001",
-                                              .moveDate = kDay, .poNo = kPoA, .boxKg = "22.68"};
+                                              .moveDate = kDay, .poNo = kClosingPoA, .boxKg = "22.68"};
     const QString closing = "2026/12/10 %1: 정산 마감된 자료 입니다. ";
     const QString subconClosing = "(AAA)거래처별 정산확정이 완료되어 수정(또는 취소)할 수 없습니다.";
 
@@ -122,7 +122,7 @@ TEST_F(MonthClose, EveryStockWriterRefusesAClosedMonth)
         {"KNTI0222 receipt correction", "0101", "2026/12/01 0101: 정산 마감된 자료 입니다. ", [&] {
              return of(yarn::fnReceiptModifySave(
                  *session,
-                 {{.comCode = "0101", .poNo = kPoA, .yarnCode = yarnCode, .wsSerl = "1", .lotNo = lot, .brand = brand, .cgCode = "01",
+                 {{.comCode = "0101", .poNo = kClosingPoA, .yarnCode = yarnCode, .wsSerl = "1", .lotNo = lot, .brand = brand, .cgCode = "01",
                    .blCode = "A-01", .ipgoCom = mill, .iphaNo = "2612000100", .ipgoDate = "2026/12/01", .sunyum = "N",
                    .passCom = spinner, .oldCnt = "7", .newCnt = "8", .oldKg = "22.68", .newKg = "22.68"}},
                  "TESTER"));
@@ -133,7 +133,7 @@ TEST_F(MonthClose, EveryStockWriterRefusesAClosedMonth)
          }},
         {"KNTI0221 issue correction", "0101", closing.arg("0101"), [&] {
              return of(yarn::fnSaveIssueEdits(*session,
-                                              {{.paperNo = "1210000001", .outDate = kDay, .comCode = "0101", .poNo = kPoA,
+                                              {{.paperNo = "1210000001", .outDate = kDay, .comCode = "0101", .poNo = kClosingPoA,
                                                 .wsSerl = "1", .yarnCode = yarnCode, .lotNo = lot, .cgCode = "01", .blCode = "A-01",
                                                 .storedMachine = "0007", .storedBox = "1", .machine = "0007", .box = "1",
                                                 .cancel = true}},
@@ -146,32 +146,32 @@ TEST_F(MonthClose, EveryStockWriterRefusesAClosedMonth)
         {"KNTI0218 floor return delete", "0101", closing.arg("0101"),
          [&] { return of(yarn::fnDeleteFloorReturn(*session, "FR0001", kDay)); }},
         {"KNTI0234 floor return correction", "0101", closing.arg("0101"), [&] {
-             yarn::FloorReturnEdit e{.comCode = "0101", .poNo = kPoA, .yarnCode = yarnCode, .machCode = "0007", .lotNo = lot,
+             yarn::FloorReturnEdit e{.comCode = "0101", .poNo = kClosingPoA, .yarnCode = yarnCode, .machCode = "0007", .lotNo = lot,
                                      .brand = brand, .cgCode = "01", .blCode = "A-01", .ipgoCom = mill, .paperNo = "FR0001",
                                      .date = kDay, .boxKg = "20", .wsSerl = "1", .outCnt = 1, .cancel = true};
              return of(yarn::fnSaveFloorReturnEdits(*session, {e}));
          }},
         {"KNTI0208 supplier return", "0101", closing.arg("0101"), [&] {
-             const yarn::ReturnHeader h{.paperNo = "1", .date = kDay, .comCode = "0101", .poNo = kPoA, .styleNo = "ST-A",
+             const yarn::ReturnHeader h{.paperNo = "1", .date = kDay, .comCode = "0101", .poNo = kClosingPoA, .styleNo = "ST-A",
                                         .bansongCom = mill};
              return of(yarn::fnReturnSave(*session, h, {{yarnCode, "1", mill, spinner, brand, lot, "01", "A-01", 22.68, 4, "1"}},
                                           "TESTER"));
          }},
         {"KNTI0235 supplier return correction", "0101", closing.arg("0101"), [&] {
-             const yarn::ReturnChange c{.comCode = "0101", .poNo = kPoA, .wsSerl = "1", .yarnCode = yarnCode, .lotNo = lot,
+             const yarn::ReturnChange c{.comCode = "0101", .poNo = kClosingPoA, .wsSerl = "1", .yarnCode = yarnCode, .lotNo = lot,
                                         .cgCode = "01", .blCode = "A-01", .ipgoCom = mill, .passCom = spinner, .paperNo = "000001",
                                         .date = kDay, .boxKg = 22.68, .oldCnt = -1, .oldKg = -22.68, .newCnt = "0", .cancel = true};
              return of(yarn::fnReturnCorrectionSave(*session, {c}, "TESTER"));
          }},
         {"KNTI0209 subcontract shipment", "0101", closing.arg("0101"), [&] {
-             yarn::ShipmentInput in{.paperNo = "1", .moveDate = kDay, .poNo = kPoA, .comCode = "0101", .wsSerl = "1",
+             yarn::ShipmentInput in{.paperNo = "1", .moveDate = kDay, .poNo = kClosingPoA, .comCode = "0101", .wsSerl = "1",
                                     .nameNo = "1", .subCom = "0501", .truckFee = "0", .user = "TESTER"};
              in.rows.push_back({yarnCode, mill, brand, lot, "01", "A-01", "22.68", "1", "", spinner});
              return of(yarn::fnShipmentSave(*session, in));
          }},
         {"KNTI0223 subcontract re-receipt", "0101", closing.arg("0101"), [&] {
              yarn::RereceiptInput in{.date = kDay, .truckFee = "0",
-                                     .source = {lot, kDay, "000001", "0101", yarnCode, mill, brand, "N", spinner, "1", kPoA},
+                                     .source = {lot, kDay, "000001", "0101", yarnCode, mill, brand, "N", spinner, "1", kClosingPoA},
                                      .rows = {{"I", "01", "A-01", "1", "22.68", "", ""}}, .user = "TESTER"};
              return of(yarn::fnRereceiptSave(*session, in));
          }},
@@ -188,25 +188,25 @@ TEST_F(MonthClose, EveryStockWriterRefusesAClosedMonth)
              return of(yarn::SubconCorrection::rereceipt().save(*session, {r}, "TESTER"));
          }},
         {"KNTI0215 customer conversion", "0101", closing.arg("0101"),
-         [&] { return of(yarn::fnCustomerConvSave(*session, kStamp, to(kPoB), {listed(2)})); }},
+         [&] { return of(yarn::fnCustomerConvSave(*session, kClosingStamp, to(kClosingPoB), {listed(2)})); }},
         {"KNTI0215_1 customer conversion modify", "0101", closing.arg("0101"),
-         [&] { return of(yarn::fnCustomerConvModify(*session, kStamp, to(kPoC), {{box(3), kDay, kPoB}})); }},
+         [&] { return of(yarn::fnCustomerConvModify(*session, kClosingStamp, to(kClosingPoC), {{box(3), kDay, kClosingPoB}})); }},
         {"KNTI0215_1 customer conversion cancel", "0101", closing.arg("0101"),
-         [&] { return of(yarn::fnCustomerConvCancel(*session, {{box(3), kDay, kPoB}})); }},
+         [&] { return of(yarn::fnCustomerConvCancel(*session, {{box(3), kDay, kClosingPoB}})); }},
         {"KNTI0214 internal conversion, the box's customer", "0101", closing.arg("0101"),
-         [&] { return of(yarn::fnInternalConvSave(*session, kStamp, to(kPoOwn, "0001"), {listed(4)})); }},
+         [&] { return of(yarn::fnInternalConvSave(*session, kClosingStamp, to(kClosingPoOwn, "0001"), {listed(4)})); }},
         {"KNTI0214 internal conversion, the target's customer", "0001", closing.arg("0001"),
-         [&] { return of(yarn::fnInternalConvSave(*session, kStamp, to(kPoOwn, "0001"), {listed(4)})); }},
+         [&] { return of(yarn::fnInternalConvSave(*session, kClosingStamp, to(kClosingPoOwn, "0001"), {listed(4)})); }},
         {"KNTI0214_1 internal conversion modify", "0101", closing.arg("0101"),
-         [&] { return of(yarn::fnInternalConvModify(*session, kStamp, to(kPoB), {{box(5), kDay, kPoOwn}})); }},
+         [&] { return of(yarn::fnInternalConvModify(*session, kClosingStamp, to(kClosingPoB), {{box(5), kDay, kClosingPoOwn}})); }},
         {"KNTI0214_1 internal conversion cancel", "0001", closing.arg("0001"),
-         [&] { return of(yarn::fnInternalConvCancel(*session, {{box(5), kDay, kPoOwn}})); }},
+         [&] { return of(yarn::fnInternalConvCancel(*session, {{box(5), kDay, kClosingPoOwn}})); }},
         {"KNTI0216 cart move", "0101", closing.arg("0101"),
-         [&] { return of(yarn::fnCartMoveSave(*session, kStamp, "01", "B-02", {box(7)})); }},
+         [&] { return of(yarn::fnCartMoveSave(*session, kClosingStamp, "01", "B-02", {box(7)})); }},
         {"KNTI0216_1 cart move cancel", "0101", closing.arg("0101"),
          [&] { return of(yarn::fnCartMoveCancel(*session, {{box(6), kDay}})); }},
         {"KNTI0236 stocktaking", "0101", closing.arg("0101"), [&] {
-             const yarn::CountRow row{.comCode = "0101", .poNo = kPoA, .wsSerl = "1", .yarnCode = yarnCode, .makeCom = spinner,
+             const yarn::CountRow row{.comCode = "0101", .poNo = kClosingPoA, .wsSerl = "1", .yarnCode = yarnCode, .makeCom = spinner,
                                       .lotNo = lot, .brand = brand, .cgCode = "01", .blCode = "A-01", .boxes = "3",
                                       .kg = "68.04", .state = "I"};
              return of(yarn::fnSaveCounts(*session, kDay, {row}, "TESTER"));

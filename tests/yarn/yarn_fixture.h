@@ -20,6 +20,9 @@ inline std::ostream& operator<<(std::ostream& os, const QString& s) { return os 
 
 namespace yarntest {
 
+// The label of box `n` of receipt 20261201001, the receipt the tests' boxes come in on.
+inline QString box(int n) { return QString("20261201001-%1").arg(n, 4, 10, QLatin1Char('0')); }
+
 class YarnDb : public ::testing::Test {
 protected:
     void SetUp() override { SetUpWith({}); }

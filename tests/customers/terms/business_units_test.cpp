@@ -7,9 +7,7 @@
 
 namespace {
 
-using namespace customerstest;
-
-class BusinessUnits : public CustomersTest {
+class BusinessUnits : public customerstest::CustomersTest {
 public:
     void SetUp() override
     {

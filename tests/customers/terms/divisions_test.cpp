@@ -9,9 +9,10 @@
 
 namespace {
 
-using namespace customerstest;
+using customerstest::ID_CANCEL;
+using customerstest::ID_OK;
 
-class Divisions : public CustomersTest {
+class Divisions : public customerstest::CustomersTest {
 protected:
     void SetUp() override
     {

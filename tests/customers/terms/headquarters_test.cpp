@@ -8,9 +8,9 @@
 
 namespace {
 
-using namespace customerstest;
+using customerstest::ID_OK;
 
-class Headquarters : public CustomersTest {
+class Headquarters : public customerstest::CustomersTest {
 protected:
     void addHeadquarters(const char* customer, std::initializer_list<const char*> codes)
     {

@@ -6,9 +6,10 @@
 
 namespace {
 
-using namespace customerstest;
+using customerstest::ID_CANCEL;
+using customerstest::ID_OK;
 
-class History : public CustomersTest {};
+class History : public customerstest::CustomersTest {};
 
 TEST_F(History, CustomerWithoutLinesTypesTwoAndGetsThemBackInOrder)
 {

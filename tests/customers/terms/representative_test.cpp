@@ -8,9 +8,9 @@
 
 namespace {
 
-using namespace customerstest;
+using customerstest::ID_OK;
 
-class Representative : public CustomersTest {};
+class Representative : public customerstest::CustomersTest {};
 
 TEST_F(Representative, NewRecordIsInsertedAndShowsItsCodeNames)
 {

@@ -7,9 +7,9 @@
 
 namespace {
 
-using namespace customerstest;
+using customerstest::ID_OK;
 
-class Staff : public CustomersTest {
+class Staff : public customerstest::CustomersTest {
 protected:
     void SetUp() override
     {

@@ -10,9 +10,10 @@
 
 namespace {
 
-using namespace customerstest;
+using customerstest::ID_CANCEL;
+using customerstest::ID_OK;
 
-class Terms : public CustomersTest {};
+class Terms : public customerstest::CustomersTest {};
 
 TEST_F(Terms, CustomerWithoutTermsStartsANewRecordAndSaveInsertsIt)
 {

@@ -34,7 +34,7 @@
 
 namespace {
 
-const QString kToday = "2026/06/15";
+const QString kInspectionToday = "2026/06/15";
 
 class Knti0510Test : public ::testing::Test {
 protected:
@@ -690,7 +690,7 @@ TEST_F(Knti0510Test, TwoClerksInspectingOneRoll)
                 row.defects = {QString::number(w + 1)};
                 ++ready;
                 while (ready < 2) std::this_thread::yield();
-                outs[w] = fabric::fnSaveInspections(session, {kToday, w ? "E02" : "E01", w ? "02" : "01", {row}, "TESTER", false});
+                outs[w] = fabric::fnSaveInspections(session, {kInspectionToday, w ? "E02" : "E01", w ? "02" : "01", {row}, "TESTER", false});
             });
         for (std::thread& t : threads) t.join();
         SCOPED_TRACE(roll.toStdString());
@@ -710,7 +710,7 @@ TEST_F(Knti0510Stored, ALineChangedElsewhereIsRefused)
     checker("E01");
     query();
     type(12, 1, "9");
-    ASSERT_TRUE(fabric::fnDeleteInspection(shell->session(), kToday, "M01260614D01", false).ok());
+    ASSERT_TRUE(fabric::fnDeleteInspection(shell->session(), kInspectionToday, "M01260614D01", false).ok());
     save();
     const QStringList shown = messages();
     ASSERT_FALSE(shown.isEmpty());

@@ -15,7 +15,7 @@ using fabric::Claim;
 using fabric::ScanRefusal;
 using fabrictest::FabricDb;
 
-QString u(const char* text) { return QString::fromUtf8(text); }
+QString utf8(const char* text) { return QString::fromUtf8(text); }
 
 // ---- The check chain over a roll as the query returns it ----
 
@@ -81,7 +81,7 @@ TEST(ScanCheck, TheFirstRefusalInOrder)
         {"loops", [](auto& l, auto&) { l.loopT = 0.1; }, false, {}, ScanRefusal::Loops},
         {"mismatches pass on a sample style",
          [](auto& l, auto& r) {
-             l.styleNo = u("샘플 A");
+             l.styleNo = utf8("샘플 A");
              l.needles = "12";
              r.fields[fabric::kScanTf] = "09";
              l.loopF = 9;
@@ -99,7 +99,7 @@ TEST(ScanCheck, TheFirstRefusalInOrder)
         {"an empty line lot refuses a roll with a lot", [](auto& l, auto&) { l.lot = ""; }, false, {}, ScanRefusal::Lot},
         {"sample style still checks inspection",
          [](auto& l, auto& r) {
-             l.styleNo = u("샘플");
+             l.styleNo = utf8("샘플");
              r.fields[fabric::kScanInspected] = "N";
          },
          false, {}, ScanRefusal::NotInspected},
@@ -117,11 +117,11 @@ TEST(ScanCheck, TheFirstRefusalInOrder)
 TEST(ScanCheck, MessagesNameTheRollAndPadTheVietnamese)
 {
     EXPECT_EQ(fabric::fnScanMessage(ScanRefusal::NotProduced, "07"),
-              u("단번 : 07은 생산되지 않았습니다. \r\n\r\n") + QString("Chua san xuat").leftJustified(47));
+              utf8("단번 : 07은 생산되지 않았습니다. \r\n\r\n") + QString("Chua san xuat").leftJustified(47));
     EXPECT_EQ(fabric::fnScanMessage(ScanRefusal::Duplicate, "R1"),
-              u("단번 : R1은 중복 단번 입니다. 확인하세요! \r\n\r\n") + QString("Ma cuon bi trung").leftJustified(56));
+              utf8("단번 : R1은 중복 단번 입니다. 확인하세요! \r\n\r\n") + QString("Ma cuon bi trung").leftJustified(56));
     EXPECT_EQ(fabric::fnScanMessage(ScanRefusal::Lot, "R1"),
-              u("LOT NO가 불일치 하면 등록 하실수 없습니다. \r\n\r\nNeu so LOT khong dong nhat thi khong khai bao duoc "));
+              utf8("LOT NO가 불일치 하면 등록 하실수 없습니다. \r\n\r\nNeu so LOT khong dong nhat thi khong khai bao duoc "));
     EXPECT_EQ(fabric::fnScanMessage(ScanRefusal::None, "R1"), "");
 }
 

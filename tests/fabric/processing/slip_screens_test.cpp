@@ -15,7 +15,7 @@
 
 namespace {
 
-const QString kToday = "2031/03/14";
+const QString kSlipToday = "2031/03/14";
 
 class SlipScreens : public masterstest::MastersTest {
 protected:
@@ -50,7 +50,7 @@ protected:
     QString slip(const QStringList& lotsRollsKg, const QString& note = {})
     {
         fabric::SaleSlip s;
-        s.date = kToday;
+        s.date = kSlipToday;
         s.saleCode = "01";
         s.saleCom = "0301";
         s.saleAmt = "500000";
@@ -88,7 +88,7 @@ TEST_F(SlipScreens, EntryLinesGridLookups)
 {
     auto* s = open<KNTI0231>("KNTI0231");
     ASSERT_NE(s, nullptr);
-    EXPECT_EQ(s->DATSALE_DATE->Text(), kToday);
+    EXPECT_EQ(s->DATSALE_DATE->Text(), kSlipToday);
     EXPECT_EQ(s->SS->MaxRows(), 1);
     EXPECT_EQ(s->CBOSALE_NAME->ListIndex(), -1);
     const auto row = [s](int r) {
@@ -172,7 +172,7 @@ TEST_F(SlipScreens, EntrySaveSearchAndLoad)
     s->TXTPAPER_NO->setText(paper);
     dialogs.answerFinder(0, "자료찾기");
     s->BTNOPEN_Click();
-    EXPECT_EQ(rows("SELECT MK_FAB_SALE.PAPER_NO " + fabric::fnEntrySlipSearchSource(kToday, "") + " ORDER BY 1"),
+    EXPECT_EQ(rows("SELECT MK_FAB_SALE.PAPER_NO " + fabric::fnEntrySlipSearchSource(kSlipToday, "") + " ORDER BY 1"),
               QStringList({other, paper}));
     EXPECT_EQ(s->ModeText(), "조회");
     EXPECT_EQ(s->TXTPAPER_NO->Text(), paper);
@@ -221,7 +221,7 @@ protected:
 TEST_F(CorrectionScreen, FinderMarksAndTotals)
 {
     // The finder lists the period's slips, never a stock adjustment.
-    EXPECT_EQ(rows("SELECT A.PAPER_NO " + fabric::fnCorrectionSlipSource(kToday, kToday, "") + " ORDER BY 1"),
+    EXPECT_EQ(rows("SELECT A.PAPER_NO " + fabric::fnCorrectionSlipSource(kSlipToday, kSlipToday, "") + " ORDER BY 1"),
               QStringList({paper}));
     EXPECT_EQ(s->txtR_SALE_COM->Text(), "DISPOSER");
     EXPECT_EQ(s->txtSALE_MAN->Text(), "김지시");
@@ -334,7 +334,7 @@ TEST_F(SlipScreens, ConditionLookupsAndPeriod)
     const fabric::SalePanel month{true, "2031/03/01", "2031/03/31", "", "", ""};
     fabric::SalePanel room09 = month;
     room09.iptCode = "09";
-    const fabric::SalePanel today{true, kToday, kToday, "", "", ""};
+    const fabric::SalePanel today{true, kSlipToday, kSlipToday, "", "", ""};
     fabric::SalePanel master{false, "", "", "", "0102", ""};
     const struct {
         const char* name;

@@ -29,7 +29,7 @@
 namespace {
 
 const QString kSmp42 = "SM26.0042.06.001-0101.001.1.001"; // short number 26-1-0042
-const QString kToday = "2026/06/15";
+const QString kSampleUseToday = "2026/06/15";
 
 class Knti02251Test : public ::testing::Test {
 protected:
@@ -216,7 +216,7 @@ TEST_F(Knti02251Test, EachMissingItemAloneGivesItsMessageAndTheFirstOfTwoWins)
     }
     EXPECT_EQ(one("SELECT COUNT(*) FROM MK_FAB_CONV"), "0");
     // The number: a new slip is numbered by its save; a stored one needs it.
-    fabric::SampleUseSlip slip{.changeDate = kToday, .paperNo = "", .pComCode = "0101", .pPoNo = "P", .pWsSerl = "1",
+    fabric::SampleUseSlip slip{.changeDate = kSampleUseToday, .paperNo = "", .pComCode = "0101", .pPoNo = "P", .pWsSerl = "1",
                                .pNameNo = "1", .pStep = "1", .pLotNo = "L", .comCode = "0101", .poNo = "P", .smpNo = "S",
                                .serl = "1", .bodyGubun = "01", .iptCode = "01", .subCom = "0001", .rollCnt = {}, .totKg = {}};
     EXPECT_EQ(fabric::fnSampleUseMissing(slip, false), 0);
@@ -250,7 +250,7 @@ TEST_F(Knti02251Test, SaveNumbersAndReadsBackEveryColumn)
         QWidget* box;
         QString value;
     } cases[] = {
-        {s->TXTPAPER_NO, "2026061501"}, {s->DATCHANGE_DATE, kToday},  {s->TXTPO_NO, "P000000001"},
+        {s->TXTPAPER_NO, "2026061501"}, {s->DATCHANGE_DATE, kSampleUseToday}, {s->TXTPO_NO, "P000000001"},
         {s->TXTSTYLE_NO, "ST-1"},       {s->TxtCust_CODE, "0101"},    {s->txtCust_NAME, QString::fromUtf8("가나상사")},
         {s->TXTWS_SERL, "1"},           {s->txtWS_NAME, "WS-A"},      {s->TXTNAME_NO, "1"},
         {s->TXTGUBUN_NAME, "BLACK"},    {s->TXTSTEP, "1"},            {s->TXTLOT_NO, "L-7"},
@@ -276,7 +276,7 @@ TEST_F(Knti02251Test, SaveNumbersAndReadsBackEveryColumn)
 
 TEST_F(Knti02251Test, NumbersOfADate)
 {
-    fabric::SampleUseSlip slip{.changeDate = kToday, .paperNo = "", .pComCode = "0101", .pPoNo = "P000000001", .pWsSerl = "1",
+    fabric::SampleUseSlip slip{.changeDate = kSampleUseToday, .paperNo = "", .pComCode = "0101", .pPoNo = "P000000001", .pWsSerl = "1",
                                .pNameNo = "1", .pStep = "1", .pLotNo = "L", .comCode = "0101", .poNo = "P000000009",
                                .smpNo = kSmp42, .serl = "1", .bodyGubun = "01", .iptCode = "01", .subCom = "0001",
                                .rollCnt = "1", .totKg = "20"};
@@ -304,7 +304,7 @@ TEST_F(Knti02251Test, ConcurrentNewSlipsTakeNumbersOfTheirOwn)
     std::vector<QStringList> taken(kWriters);
     const QStringList failures = racetest::fnRace(connections, kSaves, [&](db::DbSession& s, int w, int k) {
         const QString lot = QStringLiteral("W%1-%2").arg(w).arg(k);
-        fabric::SampleUseSlip slip{.changeDate = kToday, .paperNo = "", .pComCode = "0101", .pPoNo = "P000000001",
+        fabric::SampleUseSlip slip{.changeDate = kSampleUseToday, .paperNo = "", .pComCode = "0101", .pPoNo = "P000000001",
                                    .pWsSerl = "1", .pNameNo = "1", .pStep = "1", .pLotNo = lot, .comCode = "0101",
                                    .poNo = "P000000009", .smpNo = kSmp42, .serl = "1", .bodyGubun = "01",
                                    .iptCode = "01", .subCom = "0001", .rollCnt = "1", .totKg = "20"};
@@ -434,7 +434,7 @@ TEST_F(Knti02251Test, Delete)
     s = nullptr;
     platform::Clock::set(QDateTime(QDate(2026, 6, 16), QTime(9, 0)));
     open();
-    s->DATCHANGE_DATE->setText(kToday);
+    s->DATCHANGE_DATE->setText(kSampleUseToday);
     search(0);
     ASSERT_EQ(s->ModeText(), QString::fromUtf8("조회"));
     messages();
@@ -517,7 +517,7 @@ TEST_F(Knti02251Test, MainWorkLineFinder)
     dialogs.answerFinder(std::nullopt);
     s->sbMainLine_Find();
     EXPECT_EQ(finderRows().size(), 3);
-    s->DATCHANGE_DATE->setText(kToday);
+    s->DATCHANGE_DATE->setText(kSampleUseToday);
     // A choice fills the line and leaves the lot as it was.
     s->TXTLOT_NO->setText("L-1");
     dialogs.answerFinder(1);
@@ -660,7 +660,7 @@ TEST_F(Knti02251Test, OffersInsertSaveDeleteAndExit)
 {
     s->Data_Query(); // F2 does nothing
     EXPECT_EQ(s->ModeText(), QString::fromUtf8("추가"));
-    EXPECT_EQ(s->DATCHANGE_DATE->Text(), kToday);
+    EXPECT_EQ(s->DATCHANGE_DATE->Text(), kSampleUseToday);
     EXPECT_FALSE(s->TXTGUBUN_NAME->isEnabled());
     EXPECT_FALSE(s->TXTSTEP->isEnabled());
     EXPECT_FALSE(s->CBOBODY_NAME->isEnabled());

@@ -5,10 +5,24 @@
 #include "finance/deposit_queries/subsidiary_deposits.h"
 #include "finance/deposit_queries/deposit_query_fixture.h"
 
-using namespace finance;
-using financetest::DepositQueryTest;
-
 namespace {
+
+using finance::DepositNote;
+using finance::DepositStatusConditions;
+using finance::DepositStatusLine;
+using finance::DepositStatusSums;
+using finance::ExchangeFigures;
+using finance::SubsidiaryConditions;
+using finance::SubsidiaryResult;
+using finance::SubsidiaryRow;
+using finance::fnDepositStatusLabel;
+using finance::fnDepositStatusLines;
+using finance::fnDepositStatusRefusal;
+using finance::fnDollarCents;
+using finance::fnExchangeFigures;
+using finance::fnSubsidiaryRateCheck;
+using finance::fnSubsidiaryRefusal;
+using financetest::DepositQueryTest;
 
 // The lines as "D:key" for subtotals and "customer/date" for data rows.
 QStringList shape(const std::vector<DepositStatusLine>& lines, bool byDate)

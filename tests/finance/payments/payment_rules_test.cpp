@@ -11,14 +11,14 @@ namespace {
 using data::Decimal;
 using finance::PaymentCells;
 
-Decimal d(const char* t) { return *Decimal::parse(QString::fromLatin1(t)); }
+Decimal decimal(const char* t) { return *Decimal::parse(QString::fromLatin1(t)); }
 QString text(const Decimal& v) { return v.text(); }
 
 // A line billed `ask` + `tax`, showing the date's payment and what was paid before.
-PaymentCells line(const char* ask, const char* tax, const char* money = "0", const char* vat = "0", const char* before = "0")
+PaymentCells paymentLine(const char* ask, const char* tax, const char* money = "0", const char* vat = "0", const char* before = "0")
 {
     PaymentCells c;
-    c.askMoney = d(ask), c.askTax = d(tax), c.payMoney = d(money), c.payTax = d(vat), c.payTot = d(before);
+    c.askMoney = decimal(ask), c.askTax = decimal(tax), c.payMoney = decimal(money), c.payTax = decimal(vat), c.payTot = decimal(before);
     c.miPay = finance::fnPaymentRemainder(c);
     return c;
 }
@@ -29,14 +29,14 @@ TEST(PaymentRules, ATickPaysTheRemainderWithOneEleventhVat)
         PaymentCells cells;
         const char *net, *vat;
     } cases[] = {
-        {line("1000", "0"), "909", "91"},              // nothing paid yet
-        {line("1000", "100", "300", "30"), "1000", "100"}, // 330 shown, 770 left
-        {line("1000", "100", "1000", "100"), "1000", "100"}, // paid in full: re-split
-        {line("1100", "0"), "1000", "100"},
-        {line("16.5", "0"), "14.5", "2"}, // 1.5 to the even 2
-        {line("5.5", "0"), "5.5", "0"},   // 0.5 to the even 0
-        {line("27.5", "0"), "25.5", "2"}, // 2.5 to the even 2
-        {line("-1100", "0"), "-1000", "-100"},
+        {paymentLine("1000", "0"), "909", "91"},              // nothing paid yet
+        {paymentLine("1000", "100", "300", "30"), "1000", "100"}, // 330 shown, 770 left
+        {paymentLine("1000", "100", "1000", "100"), "1000", "100"}, // paid in full: re-split
+        {paymentLine("1100", "0"), "1000", "100"},
+        {paymentLine("16.5", "0"), "14.5", "2"}, // 1.5 to the even 2
+        {paymentLine("5.5", "0"), "5.5", "0"},   // 0.5 to the even 0
+        {paymentLine("27.5", "0"), "25.5", "2"}, // 2.5 to the even 2
+        {paymentLine("-1100", "0"), "-1000", "-100"},
     };
     for (Case& k : cases) {
         const QString before = text(k.cells.miPay);
@@ -50,7 +50,7 @@ TEST(PaymentRules, ATickPaysTheRemainderWithOneEleventhVat)
 
 TEST(PaymentRules, TakingTheTickAwayGivesBackNetAndVatAndTickingAgainPaysTheSame)
 {
-    PaymentCells c = line("1000", "100", "300", "30");
+    PaymentCells c = paymentLine("1000", "100", "300", "30");
     ASSERT_EQ(text(c.miPay), "770");
     finance::sbPaymentTick(c);
     finance::sbPaymentUntick(c);
@@ -65,9 +65,9 @@ TEST(PaymentRules, TakingTheTickAwayGivesBackNetAndVatAndTickingAgainPaysTheSame
 
 TEST(PaymentRules, TypingOnATickedLineKeepsTheTypedAmount)
 {
-    PaymentCells c = line("1000", "0");
+    PaymentCells c = paymentLine("1000", "0");
     finance::sbPaymentTick(c);
-    c.payMoney = d("500"); // typed over the ticked 909
+    c.payMoney = decimal("500"); // typed over the ticked 909
     finance::sbPaymentTyped(c);
     EXPECT_EQ(text(c.payMoney), "500");
     EXPECT_EQ(text(c.payTax), "91");
@@ -75,8 +75,8 @@ TEST(PaymentRules, TypingOnATickedLineKeepsTheTypedAmount)
     EXPECT_FALSE(c.ticked);
     EXPECT_TRUE(c.marked);
 
-    PaymentCells untouched = line("1000", "0");
-    untouched.payMoney = d("200");
+    PaymentCells untouched = paymentLine("1000", "0");
+    untouched.payMoney = decimal("200");
     finance::sbPaymentTyped(untouched);
     EXPECT_EQ(text(untouched.miPay), "800");
     EXPECT_FALSE(untouched.marked) << "typing on an unticked line leaves the row state to the grid";
@@ -84,9 +84,9 @@ TEST(PaymentRules, TypingOnATickedLineKeepsTheTypedAmount)
 
 TEST(PaymentRules, TheDatesClaimLowersTheRemainderAndATickDoesNotPayIt)
 {
-    PaymentCells c = line("1000", "100");
-    c.claimTot = d("110"); // claims before the date
-    c.claimMoney = d("100"), c.claimTax = d("10");
+    PaymentCells c = paymentLine("1000", "100");
+    c.claimTot = decimal("110"); // claims before the date
+    c.claimMoney = decimal("100"), c.claimTax = decimal("10");
     c.miPay = finance::fnPaymentRemainder(c);
     EXPECT_EQ(text(c.miPay), "880") << "220 lower than the billed 1,100";
     finance::sbPaymentTick(c);
@@ -95,7 +95,7 @@ TEST(PaymentRules, TheDatesClaimLowersTheRemainderAndATickDoesNotPayIt)
 
 TEST(PaymentRules, TotalsAreTheSumsOfTheLines)
 {
-    std::vector<PaymentCells> lines = {line("1000", "0"), line("2000", "200", "100", "10")};
+    std::vector<PaymentCells> lines = {paymentLine("1000", "0"), paymentLine("2000", "200", "100", "10")};
     finance::PaymentTotals before = finance::fnPaymentTotals(lines);
     finance::sbPaymentTick(lines[0]);
     const finance::PaymentTotals after = finance::fnPaymentTotals(lines);

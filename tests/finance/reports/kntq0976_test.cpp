@@ -12,10 +12,11 @@
 namespace {
 
 using namespace financetest;
-using P = KNTQ0976;
 
 class Kntq0976 : public PanelTest {
 public:
+    using P = KNTQ0976; // the panel under test
+
     Kntq0976()
     {
         const char* const setup[] = {

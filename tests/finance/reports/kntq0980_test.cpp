@@ -13,10 +13,11 @@
 namespace {
 
 using namespace financetest;
-using P = KNTQ0980;
 
 class Kntq0980 : public PanelTest {
 public:
+    using P = KNTQ0980; // the panel under test
+
     Kntq0980()
     {
         const char* const setup[] = {

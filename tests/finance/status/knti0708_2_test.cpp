@@ -29,7 +29,7 @@ QStringList record(const char* code, const char* month, const char* name, const 
 }
 
 // Each row as its level and caption cell ("0" for a ledger row).
-QStringList shape(const finance::BillingStatusResult& r)
+QStringList statusShape(const finance::BillingStatusResult& r)
 {
     QStringList out;
     for (const finance::BillingStatusRow& row : r.rows)
@@ -57,7 +57,7 @@ TEST(BillingStatusRows, SubtotalsCloseEachCustomerAndMonth)
          {"0", "Alpha 거래처계@0001", "0", "Beta 거래처계@0002", "0", "Alpha 거래처계@0001", "2008/02 청구월계@0001"}},
         {"nothing", {}, {}},
     };
-    for (const Case& c : cases) EXPECT_EQ(shape(finance::fnBillingStatusRows(c.records, 2)), c.shape) << c.what;
+    for (const Case& c : cases) EXPECT_EQ(statusShape(finance::fnBillingStatusRows(c.records, 2)), c.shape) << c.what;
 
     // sums of many small figures stay exact, in the subtotals and the grand total alike
     std::vector<QStringList> tenths(10, record("0001", "2008/02", "Alpha", "K-2", "0.1", "0.1", "0.01"));

@@ -445,7 +445,6 @@ TEST_F(Schedule, MaintenanceHistoryViews)
     EXPECT_EQ(query(production::MaintenanceView::Latest, c).section(" / ", 0, 0), "편직1과|K001|2026/11/02|주간|120");
 }
 
-} // namespace
 // Three workstations saving new stoppages of one machine, date and shift at once, each on its own
 // connection and thread: every row takes a serial of its own inside its save, dense from 1, and
 // keeps its own note.
@@ -474,4 +473,5 @@ TEST_F(ScheduleRace, NewRowsTakeSerialsOfTheirOwn)
               "24|24|1|24|24");
 }
 
+} // namespace
 } // namespace productiontest

@@ -27,7 +27,8 @@
 namespace {
 
 const QString kSmp = "SM31.0042.03.001-0101.001.1.001";
-QString box(int n) { return QString("20310301001-%1").arg(n, 4, 10, QChar('0')); }
+// Box `n` of receipt 20310301001: the shell's clock stands in March 2031.
+QString marchBox(int n) { return QString("20310301001-%1").arg(n, 4, 10, QChar('0')); }
 
 // A customer ALPHA (0101) with styles ST-A (its five boxes: three in block A1, two in B2), ST-B
 // (fabrics JERSEY and RIB), ST-C and "샘플" with a sample receipt; a customer BETA without stock;
@@ -77,7 +78,7 @@ protected:
             s << QString("INSERT INTO MK_IPGO_LOG (BARCODE, GUBUN, LOG_CNT, CG_CODE, BL_CODE, IPHA_NO, PO_NO, COM_CODE, YARN_CODE, "
                          "WS_SERL, IPGO_COM, PASS_COM, LOT_NO, BRAND, BOX_KG, IPGO_DATE) VALUES ('%1', '1', 1, '01', '%2', '%3', "
                          "'%4', '%5', '10001', 1, '0201', '0301', 'L-1', 'B', 20.5, '2031/03/01')")
-                     .arg(box(n), n <= 3 || n == 6 ? "A-01" : "B-02", n == 6 ? "3103000200" : "3103000100",
+                     .arg(marchBox(n), n <= 3 || n == 6 ? "A-01" : "B-02", n == 6 ? "3103000200" : "3103000100",
                           n == 6 ? "3103000009" : "3103000001", n == 6 ? "0001" : "0101");
         for (const QString& sql : s) ASSERT_TRUE(exec(sql)) << sql.toStdString();
     }
@@ -92,7 +93,7 @@ protected:
     }
     QString order(int n)
     {
-        return rows("SELECT COM_CODE, PO_NO, YARN_CODE, WS_SERL, BL_CODE FROM MK_BLOCKSTATUS WHERE BARCODE = '" + box(n) + "'").value(0);
+        return rows("SELECT COM_CODE, PO_NO, YARN_CODE, WS_SERL, BL_CODE FROM MK_BLOCKSTATUS WHERE BARCODE = '" + marchBox(n) + "'").value(0);
     }
     static QString totals(const cFloat* count, const cFloat* kg) { return count->Text() + "|" + kg->Text(); }
     // The target panel pointed at a style, its first fabric and its first yarn.
@@ -144,7 +145,7 @@ TEST_F(ConversionScreens, CustomerEntryAsAUser)
     s->BTNSAVE_Click();
     EXPECT_EQ(boxes(), QStringList({"저장 완료|" + gsMsgSaved()}));
     EXPECT_EQ(rows("SELECT BARCODE, C_PO_NO, C_WS_SERL, C_YARN_CODE FROM MK_SYARN_CONV ORDER BY BARCODE"),
-              QStringList({box(1) + "|3103000002|1|10001", box(2) + "|3103000002|1|10001"}));
+              QStringList({marchBox(1) + "|3103000002|1|10001", marchBox(2) + "|3103000002|1|10001"}));
     EXPECT_EQ(order(1), "0101|3103000002|10001|1|A-01");
     EXPECT_EQ(s->SS1->MaxRows(), 3) << "the block listed again";
     EXPECT_EQ(s->TXTBOX_CNT->Text(), "") << "ticks and totals start empty";
@@ -233,7 +234,7 @@ TEST_F(ConversionScreens, InternalEntryListAndCancel)
     auto* list = open<KNTI0214_1>("KNTI0214_1");
     list->Data_Query();
     ASSERT_EQ(list->SS->MaxRows(), 1);
-    EXPECT_EQ(list->SS->GetText(1, 1), box(6));
+    EXPECT_EQ(list->SS->GetText(1, 1), marchBox(6));
     EXPECT_EQ(list->SS->GetText(9, 1), "ST-B");
     EXPECT_EQ(totals(list->TXTY_BOX, list->TXTY_KG), "1|20.50");
     list->SS->SetText(KNTI0214_1::kTick, 1, "1");
@@ -249,7 +250,7 @@ TEST_F(ConversionScreens, CustomerListModifyAndCancel)
 {
     db::DbSession session(gobjConnHolder->Connection());
     ASSERT_TRUE(yarn::fnCustomerConvSave(session, {"2031/03/14", "TESTER"}, {{"0101", "3103000002", "10001", "1", ""}, "ST-B", "", ""},
-                                         {{box(1), {"0101", "3103000001", "10001", "1", ""}}})
+                                         {{marchBox(1), {"0101", "3103000001", "10001", "1", ""}}})
                     .ok);
     auto* s = open<KNTI0215_1>("KNTI0215_1");
     s->Data_Query();
@@ -320,7 +321,7 @@ TEST_F(ConversionScreens, CartMoveListYarnFinder)
     {
         db::DbSession session(gobjConnHolder->Connection());
         const yarn::Stamp stamp{platform::Clock::today().toString("yyyy/MM/dd"), "TESTER"};
-        const auto out = yarn::fnCartMoveSave(session, stamp, "01", "B-02", {box(1), box(2), box(6)});
+        const auto out = yarn::fnCartMoveSave(session, stamp, "01", "B-02", {marchBox(1), marchBox(2), marchBox(6)});
         ASSERT_TRUE(out.ok) << out.text.toStdString();
     }
     auto* list = open<KNTI0216_1>("KNTI0216_1");

@@ -26,7 +26,7 @@ const QString kToday = "2026/12/17";
 const QString kPoA = "2612000001", kPoB = "2612000002", kPoOwn = "2612000009";
 const yarn::Stamp kStamp{kToday, "TESTER"};
 
-QString box(int n) { return QString("20261201001-%1").arg(n, 4, 10, QChar('0')); }
+using yarntest::box;
 
 // A customer 0101 with styles A and B, the mill's own style, six boxes: 1-3 in block A-01 and 4-5
 // in B-02 on style A, 6 in A-01 on the mill's account; box 3 was converted from A to B before.

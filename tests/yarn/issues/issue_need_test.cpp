@@ -15,7 +15,7 @@ namespace {
 
 using yarntest::YarnDb;
 
-const char* const kPo = "2612000001";
+const char* const kNeedPo = "2612000001";
 
 // The rows of a grid's statement, numbers from `firstNumber` on to two decimals.
 QStringList gridRows(db::DbSession& s, const QString& sql, int firstNumber)
@@ -86,7 +86,7 @@ protected:
         };
         for (const QString& sql : fixture) ASSERT_TRUE(exec(sql)) << lastError << "\n" << sql;
     }
-    static yarn::IssueOrder order() { return {"M01", "ST-1", "0101", kPo, "1", "1", "", ""}; }
+    static yarn::IssueOrder order() { return {"M01", "ST-1", "0101", kNeedPo, "1", "1", "", ""}; }
     QStringList grid(const QString& sql, int firstNumber) { return gridRows(*session, sql, firstNumber); }
 };
 

@@ -17,7 +17,7 @@ namespace {
 using platform::ID_NO;
 using platform::ID_YES;
 
-const char* const kToday = "2031/03/14";
+const char* const kIssueScreenToday = "2031/03/14";
 
 class CorrectionScreens : public masterstest::MastersTest {
 public:
@@ -156,10 +156,10 @@ TEST_F(CorrectionScreens, IssueCorrectionConditionLookups)
 
 TEST_F(CorrectionScreens, ReturnGroupLowered)
 {
-    yarn::FloorReturnHeader h{{}, kToday, "P1", "0101", "1", "1", "M001", {}, {}, {}, {}, {}};
+    yarn::FloorReturnHeader h{{}, kIssueScreenToday, "P1", "0101", "1", "1", "M001", {}, {}, {}, {}, {}};
     yarn::ReturnLine l;
     l.yiPaperNo = "000001";
-    l.outDate = kToday;
+    l.outDate = kIssueScreenToday;
     l.yarnCode = "10001";
     l.lotNo = "L1";
     l.ipgoCom = "0201";
@@ -168,7 +168,7 @@ TEST_F(CorrectionScreens, ReturnGroupLowered)
     l.box = "3";
     l.kg = "5.5";
     QString paper;
-    ASSERT_TRUE(yarn::fnSaveFloorReturn(shell_->session(), h, {l}, false, kToday, "TESTER", &paper).ok);
+    ASSERT_TRUE(yarn::fnSaveFloorReturn(shell_->session(), h, {l}, false, kIssueScreenToday, "TESTER", &paper).ok);
     auto* s = open<KNTI0234>("KNTI0234");
     ASSERT_NE(s, nullptr);
     press(BTN_QUERY);

@@ -416,8 +416,6 @@ TEST_F(ReceiptEntryScreen, BlockRowsStayWithTheirLot)
     EXPECT_EQ(rows("SELECT LOT_NO, BOX_SUM FROM MK_YARN_IPHA"), QStringList({"L-77|3"}));
 }
 
-} // namespace
-
 // Enter on a block cell looks the typed block name up; left empty, it offers every block of the
 // warehouses in use, and the one chosen fills the row's codes.
 TEST_F(ReceiptEntryScreen, EnterOnAnEmptyBlockCellOffersEveryBlock)
@@ -434,3 +432,5 @@ TEST_F(ReceiptEntryScreen, EnterOnAnEmptyBlockCellOffersEveryBlock)
     EXPECT_EQ(q->SS2->GetText(KNTI0207::kCg, 1) + "|" + q->SS2->GetText(KNTI0207::kBl, 1) + "|" + q->SS2->GetText(KNTI0207::kBlName, 1),
               "01|A-02|A2열");
 }
+
+} // namespace

@@ -13,9 +13,8 @@
 
 namespace {
 
+using yarntest::box;
 using yarntest::YarnDb;
-
-QString box(int n) { return QString("20261201001-%1").arg(n, 4, 10, QChar('0')); }
 
 QStringList checked(db::DbSession& session);
 

@@ -8,8 +8,6 @@
 
 namespace yarntest {
 
-inline QString box(int n) { return QString("20261201001-%1").arg(n, 4, 10, QLatin1Char('0')); }
-
 class SubconDb : public YarnDb {
 protected:
     void SetUp() override
