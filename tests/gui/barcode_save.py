@@ -12,10 +12,6 @@ reserved. In either work language.
     KNT_GUI_USER=S1001 KNT_GUI_USER_NAME=김민수 tests/gui/run.sh build tests/gui/barcode_save.py
     (KNT_GUI_LANG=1 for the Vietnamese menus and messages)
 """
-import time
-
-import pyatspi
-
 import barcode_scan as b
 import gui as g
 
@@ -31,18 +27,6 @@ DELETE_ASK = "xoa du lieu" if VI else "삭제하시겠습니까"
 DELETED = "Du lieu da duoc xoa" if VI else "자료가 삭제되었습니다"
 UNSAVED = "Có dữ liệu" if VI else "저장하지 않은"
 TODAY = g.today()
-
-
-def until(what, test, timeout=15):
-    """Waits for `test()` to hold (the program answers at its own pace); fails naming `what`."""
-    end = time.time() + timeout
-    while True:
-        got = test()
-        if got:
-            return got
-        if time.time() > end:
-            raise g.Failed(f"{what}: not within {timeout} s")
-        time.sleep(0.2)
 
 
 def on_screen(root):
@@ -64,35 +48,21 @@ def shipped():
     return [r[0] for r in g.sql("SELECT CHULHA_STATUS FROM MK_DAYMAKE WHERE ROLL_NUM IN (?, ?, ?) ORDER BY ROLL_NUM", *LABELS)]
 
 
-def focus(root):
-    """The control that holds the keyboard focus, as (role, x, y): a grid's cells keep a focused
-    state of their own once left, so the grid counts as itself."""
-    for n in g._walk(root):
-        try:
-            st = n.getState()
-            if (st.contains(pyatspi.STATE_FOCUSED) and st.contains(pyatspi.STATE_SHOWING)
-                    and n.getRoleName() not in ("frame", "table cell", "filler", "panel")):
-                return (n.getRoleName(), *g.extents(n)[:2])
-        except Exception:
-            pass
-    return None
-
-
 def tab_round(root):
     g.step("KNTI0250: Tab once round the new invoice, from the date through every box to the roll grid and back")
     date_box(root, TODAY)
     g.key("shift+Tab")
-    start = focus(root)
+    start = g.keyboard_focus(root)
     # 34 stops from the date to the roll grid, then the invoice key's three (month, book, number)
     # and the date again: nothing asked or refused on the way over the empty boxes.
     # The program takes the keys at its own pace (each box left runs its lookups): the focus is
     # read once it has caught up.
     for _ in range(34):
-        g.key("Tab", pause=0.1)
-    until("the 34th Tab in the roll grid", lambda: (focus(root) or ("",))[0] == "table", timeout=5)
+        g.key("Tab")
+    g.wait_until(lambda: (g.keyboard_focus(root) or ("",))[0] == "table", 5, what="the 34th Tab in the roll grid")
     for _ in range(4):
-        g.key("Tab", pause=0.1)
-    until("four Tabs more back in the date", lambda: focus(root) == start, timeout=5)
+        g.key("Tab")
+    g.wait_until(lambda: g.keyboard_focus(root) == start, 5, what="four Tabs more back in the date")
     g.shot("KNTI0250-tabbed" + b.SUFFIX)
     g.check("nothing shown on the way", g.boxes(root), [])
 
@@ -103,8 +73,8 @@ def shipper(root):
     g.key("ctrl+a")
     g.typ("E2601")
     g.key("Tab")
-    until("the shipper's name", lambda: g.one("SELECT EMP_KNAME FROM TCFUSER WHERE EMP_CODE = 'E2601'")
-          in [g.text_of(n) for n in g.find_all(root, role="text") if g.is_showing(n)])
+    g.wait_until(lambda: g.one("SELECT EMP_KNAME FROM TCFUSER WHERE EMP_CODE = 'E2601'")
+                 in [g.text_of(n) for n in g.find_all(root, role="text") if g.is_showing(n)], 15, what="the shipper's name")
 
 
 def scan_three(root):
@@ -113,7 +83,7 @@ def scan_three(root):
     g.need(root, name="출고 차량 확인", role="push button")
     LABELS[:] = [r[0] for r in g.sql(b.ROLLS, b.LINE["com"], b.LINE["po"], b.LINE["combo"], b.LINE["lot"], SCANNED)]
     g.xdo("type", "--delay", "5", "".join(label + "\r" for label in LABELS))
-    until("three reserved", lambda: len(b.reserved()) >= SCANNED or g.boxes(root), timeout=20)
+    g.wait_until(lambda: len(b.reserved()) >= SCANNED or g.boxes(root), 20, what="three reserved")
     g.check("three reserved", b.reserved(), sorted(LABELS))
 
 
@@ -129,7 +99,7 @@ def yesterday_refused(root):
     date_box(root, TODAY.fromordinal(TODAY.toordinal() - 1))
     scan_three(root)
     confirm(root)
-    until("the date window's message", lambda: any(PAST in text for _, text in g.boxes(root)))
+    g.wait_until(lambda: any(PAST in text for _, text in g.boxes(root)), 15, what="the date window's message")
     g.shot("KNTI0250-yesterday-refused" + b.SUFFIX)
     words = g.answer(root, "확인", expect=PAST)
     print("ok  refused:", " ".join(words.split())[:60])
@@ -168,9 +138,9 @@ def find(root, book, paper, unsaved=False):
 
     def row():
         shown = [c for c in g.find_all(root, role="table cell") if g.is_showing(c)]
-        return [c for c in shown for k in shown if c.name == paper and k.name == book and abs(g.center(k)[1] - g.center(c)[1]) < 3]
+        return g.row_pairs(shown, lambda k, c: c == paper and k == book)
 
-    cells = until(f"the invoice finder shows {book}/{paper}", row, timeout=10)
+    cells = g.wait_until(row, 10, what=f"the invoice finder shows {book}/{paper}")
     g.click(cells[0])
     g.key("Return")
 
@@ -245,7 +215,7 @@ def demo_packing_list(root):
 def close_over_typed_input(root):
     g.step("KNTI0250: closing over typed input asks; Cancel stays, No closes; no roll left reserved")
     g.key("F3")  # a new invoice
-    until("a new invoice", lambda: g.find(root, name="Bar Code 등록", role="push button", timeout=0) is not None)
+    g.wait_until(lambda: g.find(root, name="Bar Code 등록", role="push button", timeout=0) is not None, 15, what="a new invoice")
     b.right_of(root, "인 수 자", dx=15)
     g.key("ctrl+a")
     g.typ("Tran Van Nam")
@@ -256,7 +226,7 @@ def close_over_typed_input(root):
     g.check("Cancel: the screen stays", on_screen(root), True)
     g.key("alt+x")
     g.answer(root, "아니오", expect=UNSAVED)
-    until("the screen closed", lambda: not on_screen(root), timeout=5)
+    g.wait_until(lambda: not on_screen(root), 5, what="the screen closed")
     g.check("no roll reserved anywhere", g.one("SELECT COUNT(*) FROM MK_CHULHA_CHKNUM"), 0)
 
 

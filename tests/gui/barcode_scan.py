@@ -12,7 +12,6 @@ cancel gives every roll back.
 """
 import os
 import sqlite3
-import time
 
 import gui as g
 
@@ -62,7 +61,6 @@ def right_of(root, caption, dx=40):
     lab = g.need(root, name=caption)
     e = lab.queryComponent().getExtents(0)
     g.clickxy(e.x + e.width + dx, e.y + e.height // 2)
-    time.sleep(0.3)
 
 
 def open_screen(root):
@@ -73,9 +71,8 @@ def open_screen(root):
     if e is None:
         raise g.Failed(f"no menu entry {entry!r}")
     g.press(e)
-    if g.find(root, name="KNTI0250", role="label", timeout=15) is None:
+    if not g.screen_in_front(root, "KNTI0250"):
         raise g.Failed("KNTI0250 is not in front")
-    time.sleep(1)
     g.shot("KNTI0250-opened" + SUFFIX)
 
 
@@ -86,7 +83,13 @@ def korean_input_is_on(root):
     g.key("Hangul")
     g.xdo("type", "--delay", "120", "gksrmf")
     g.key("Tab")
-    texts = [g.text_of(n) for n in g.find_all(root, role="text") if g.is_showing(n)]
+
+    def texts():
+        return [g.text_of(n) for n in g.find_all(root, role="text") if g.is_showing(n)]
+
+    # The input method commits the composed syllables in its own time.
+    g.wait_until(lambda: "한글" in texts(), 5)
+    texts = texts()
     if "한글" not in texts:
         raise g.Failed(f"the input method composed no Hangul (the boxes hold {texts[:12]})")
     print("ok  gksrmf typed under the input method reads 한글")
@@ -128,31 +131,32 @@ def order_line(root, rolls=SCANNED):
     right_of(root, "거래처명", dx=15)
     g.key("ctrl+a")
     g.typ(com)
-    g.key("Tab")
+    g.key_on(root, "Tab")
     right_of(root, "STYLE NO", dx=60)
     g.key("ctrl+a")
     g.typ(style)
-    g.key("Return")
-    time.sleep(1)
+    g.key_on(root, "Return")
     right_of(root, "콤 보 명", dx=60)
     g.key("F9")
-    time.sleep(1.5)
+    finder = g.dialog(root, what="the combination finder on F9")
     g.typ(combo)  # the finder's search box narrows its rows
-    time.sleep(1.5)
-    shown = [c for c in g.find_all(root, role="table cell") if g.is_showing(c)]
-    cells = [c for c in shown for w in shown
-             if w.name == ws and c.name == combo and abs(g.center(w)[1] - g.center(c)[1]) < 3]
+
+    def rows():
+        shown = [c for c in g.find_all(root, role="table cell") if g.is_showing(c)]
+        return g.row_pairs(shown, lambda w, c: w == ws and c == combo)
+
+    cells = g.wait_until(rows, 10)
     if not cells:
         raise g.Failed(f"the combination finder offers no {ws} / {combo}")
     g.click(cells[0])
     g.key("Return")
-    time.sleep(1)
+    g.closed(finder, what="the combination finder")
     before = set(g.sql(REGISTER))
     right_of(root, "검 단 실", dx=15)
-    time.sleep(0.5)
     g.key("Down")
     g.key("Return")
-    time.sleep(1)
+    # The room numbers the invoice as it is chosen: its number in the register.
+    g.wait_until(lambda: len(set(g.sql(REGISTER)) - before) == 1, 10)
     taken = set(g.sql(REGISTER)) - before
     if len(taken) != 1:
         raise g.Failed(f"the room numbered no invoice (register changes: {sorted(taken)})")
@@ -161,8 +165,7 @@ def order_line(root, rolls=SCANNED):
     right_of(root, "LOT_NO", dx=30)
     g.key("ctrl+a")
     g.typ(lot)
-    g.key("Return")
-    time.sleep(0.5)
+    g.key_on(root, "Return")
     g.shot("KNTI0250-order-line" + SUFFIX)
 
 
@@ -175,17 +178,15 @@ def reserved():
 def scan(root):
     g.step(f"KNTI0250: {SCANNED} labels scanned at 5 ms a key, each with Enter, the Korean input method on")
     g.press(g.need(root, name="Bar Code 등록", role="push button"))
-    time.sleep(1.5)
     if g.find(root, name="출고 차량 확인", role="push button", timeout=5) is None:
         raise g.Failed("the scanning panel did not open")
     labels = [r[0] for r in g.sql(ROLLS, LINE["com"], LINE["po"], LINE["combo"], LINE["lot"], SCANNED)]
     # A scanner ends each label with Enter, a carriage return: xdotool types "\n" as the Linefeed
     # key, which no scanner sends and no screen takes for Enter.
     g.xdo("type", "--delay", "5", "".join(label + "\r" for label in labels))
-    end = time.time() + 60
-    while time.time() < end and len(reserved()) < SCANNED and not g.boxes(root):
-        time.sleep(0.5)
-    time.sleep(1)
+    g.wait_until(lambda: len(reserved()) >= SCANNED or g.boxes(root), 60)
+    # The last label's Enter made the last reservation: what the panel shows of it is taken by then.
+    g.input_taken()
     g.shot("KNTI0250-scanned" + SUFFIX)
     refused = g.boxes(root)
     if refused:
@@ -203,9 +204,9 @@ def cancel(root):
     if not buttons:
         raise g.Failed("no cancel button on the panel")
     g.press(buttons[0])
-    time.sleep(1.5)
     g.check("no reservation left", reserved(), [])
-    if g.find(root, name="출고 차량 확인", role="push button", timeout=2) is not None:
+    g.wait_until(lambda: g.find(root, name="출고 차량 확인", role="push button", timeout=0) is None, 2)
+    if g.find(root, name="출고 차량 확인", role="push button", timeout=0) is not None:
         raise g.Failed("the scanning panel is still open")
     g.shot("KNTI0250-cancelled" + SUFFIX)
 

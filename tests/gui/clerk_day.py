@@ -4,8 +4,6 @@ across with Tab and saved, the worksheet screen's pages; then the yarn of a styl
 received (brand typed, block found by Enter), corrected, issued to its machine, partly brought back
 from the floor, shipped to a subcontractor, moved to another order, counted, and the stock queries
 looked at. Every save is checked in the database; every screen is photographed into the shots folder."""
-import time
-
 import gui as g
 
 
@@ -30,28 +28,39 @@ def open_screen(root, top, entry):
     e = g.find(m, name=entry, timeout=5, showing=False)
     if e is None:
         raise g.Failed(f"no menu entry {entry!r} under {top!r}")
-    g.press(e)
-    time.sleep(0.5)  # the caller waits for the screen by its id in the status bar
+    g.press(e)  # the caller waits for the screen by its id in the status bar
 
 
 def shown(root, screen_id, timeout=15):
     """Waits for the screen in front: the status bar names it."""
-    if g.find(root, name=screen_id, role="label", timeout=timeout) is None:
+    if not g.screen_in_front(root, screen_id, timeout=timeout):
         raise g.Failed(f"{screen_id} is not in front")
+
+
+def finder(root, what):
+    """The finder a key has opened, once it takes the keys."""
+    return g.dialog(root, what=what)
+
+
+def take(root, found):
+    """Return in the finder: the row chosen, the finder closed."""
+    g.key("Return")
+    g.closed(found, what="the finder")
 
 
 def find_row(root, text):
     """In a finder open now: clicks the row showing `text` and takes it."""
+    found = finder(root, f"the finder with {text!r}")
     g.click(cell(root, text))
-    g.key("Return")
-    time.sleep(1)
+    take(root, found)
 
 
-def close_screen(root):
+def close_screen(root, screen_id):
     g.key("alt+x")
-    time.sleep(1)
     if g.boxes(root):  # input left unsaved on purpose: let it go
         g.answer(root, "아니오")
+    if not g.screen_gone(root, screen_id):
+        raise g.Failed(f"{screen_id} did not close")
 
 
 def blank_preorder_refused(root):
@@ -65,7 +74,7 @@ def blank_preorder_refused(root):
     g.check("refusal shown", "거래처" in words, True)
     g.check("pre-orders stored", g.one("SELECT COUNT(*) FROM MK_PRE_ORDER"), before)
     g.shot("KNTI0206")
-    close_screen(root)
+    close_screen(root, "KNTI0206")
 
 
 def round_with_allocation(root):
@@ -80,20 +89,18 @@ def round_with_allocation(root):
     g.key("ctrl+a")
     g.typ("PL26-2369")
     g.key("Return")
-    time.sleep(2)
     round_x = g.center(cell(root, "PL26-2369"))[0]
     black_y = g.center(cell(root, "BLACK"))[1]
     g.clickxy(round_x, black_y)
     g.press(g.need(root, name="차수 추가", role="push button"))
-    time.sleep(1.5)
     # The allocation grid's first line, placed beside the entry panel (caption "원  단  명").
     lx, ly = g.center(g.need(root, name="원  단  명"))
     knitter_x, kg_x, row_y = lx + 400, lx + 672, ly + 17
     g.clickxy(knitter_x, row_y)
     g.key("F9")
-    time.sleep(2)
-    g.key("Return")
-    time.sleep(2)
+    if not g.alive():
+        raise g.Failed("the program died on the knitter finder opened by F9")
+    take(root, finder(root, "the knitter finder on F9"))
     if not g.alive():
         raise g.Failed("the program died on the knitter finder opened by F9")
     g.clickxy(kg_x, row_y)
@@ -117,9 +124,8 @@ def round_with_allocation(root):
     for tab, name in (("S/# 등록", "KNTI0200_styles"), ("원단분류.침수.폭.콤보.LOSS율. 원사비율 등록", "KNTI0200_worksheet"),
                       ("대표 스타일 등록", "KNTI0200_representative")):
         g.click(g.need(root, name=tab, role="page tab"))
-        time.sleep(1.5)
         g.shot(name)
-    close_screen(root)
+    close_screen(root, "KNTI0200")
 
 
 def queries_looked_at(root):
@@ -129,16 +135,16 @@ def queries_looked_at(root):
         open_screen(root, top, entry)
         shown(root, name)
         g.key("F2")
-        time.sleep(3)
         for _ in range(3):  # a question or a notice the query may raise
-            if not g.boxes(root):
+            shown_now = g.boxes(root)
+            if not shown_now:
                 break
             g.key("Return")
-            time.sleep(1)
+            g.wait_until(lambda: g.boxes(root) != shown_now, 5)
         g.shot(name)
         if not g.alive():
             raise g.Failed(f"the program died on {name}")
-        close_screen(root)
+        close_screen(root, name)
 
 
 # The yarn of today's order on machine 13 (May mac Phu Thanh, PK26-2127, CVC32/1(60/40)).
@@ -154,20 +160,15 @@ def receipt(root):
     g.key("ctrl+a")
     g.typ("May mac Phu")
     g.key("Return")
-    time.sleep(1.5)
     find_row(root, "0252")  # two names begin so: the finder asks
     right_of(root, "STYLE NO", dx=100)
     g.key("ctrl+a")
     g.typ("PK26-2127")
     g.key("Return")
-    time.sleep(2)
     right_of(root, "방직명", dx=100)
     g.key("F9")
-    time.sleep(1.5)
-    g.key("Return")
-    time.sleep(1)
+    take(root, finder(root, "the spinner finder on F9"))
     g.click(cell(root, "CVC32/1(60/40)"))
-    time.sleep(1)
     brand_x, lot_y = g.center(g.need(root, name="BRAND", role="table column header"))
     g.clickxy(brand_x, lot_y + 28)
     g.typ("HUVIS")  # the list cell takes the whole name typed
@@ -178,9 +179,7 @@ def receipt(root):
     g.clickxy(block_x, block_y + 19)
     g.typ("A")
     g.key("Return")
-    time.sleep(1.5)
-    g.key("Return")  # the first of the blocks found: A열 1단
-    time.sleep(1)
+    take(root, finder(root, "the block finder"))  # the first of the blocks found: A열 1단
     g.key("Tab")
     g.typ("3")
     g.key("Tab")
@@ -191,7 +190,7 @@ def receipt(root):
     g.answer(root, "확인", "저장")
     got = g.sql("SELECT BRAND, BL_CODE, BOX_KG, PO_NO, YARN_CODE FROM MK_IPGO_LOG WHERE LOT_NO = ?", LOT)
     g.check("boxes received", got, [("HUVIS", "A-01", 22.5, "2026100012", "00024")] * 3)
-    close_screen(root)
+    close_screen(root, "KNTI0207")
 
 
 def correction(root):
@@ -202,7 +201,6 @@ def correction(root):
     g.typ(LOT)
     g.key("Return")
     g.key("F2")
-    time.sleep(2)
     g.click(cell(root, "22.50"), double=True)
     g.key("ctrl+a")
     g.typ("23")
@@ -212,7 +210,7 @@ def correction(root):
     g.answer(root, "확인", "저장")
     g.check("box weights", g.sql("SELECT BOX_KG FROM MK_IPGO_LOG WHERE LOT_NO = ?", LOT), [(23.0,)] * 3)
     g.shot("KNTI0222")
-    close_screen(root)
+    close_screen(root, "KNTI0222")
 
 
 def issue(root):
@@ -223,32 +221,25 @@ def issue(root):
     g.key("ctrl+a")
     g.key("BackSpace")
     g.key("Return")
-    time.sleep(1)
     dept = g.center(g.need(root, name="생 산 과"))
     for k in ("Down", "Up"):  # 편직2과, then 편직1과: the day's orders of the first department
         g.clickxy(dept[0] + 140, dept[1])
-        time.sleep(0.8)
         g.key(k)
         g.key("Return")
-        time.sleep(2)
         while g.boxes(root):  # the demo already issued more than today's instruction
+            shown_now = g.boxes(root)
             g.key("Return")
-            time.sleep(0.5)
+            g.wait_until(lambda: g.boxes(root) != shown_now, 5)
     g.click(cell(root, LOT))
-    time.sleep(1.5)
     # The box grid's tick column is its last: each box's row made current by a click on its
     # barcode, End brings the tick column into view, and a click there ticks it.
     barcodes = [r[0] for r in g.sql(BOXES)]
     for b in barcodes[:2]:
         x, y = g.center(cell(root, b))
         g.clickxy(x, y)
-        time.sleep(0.6)
         g.key("End")
-        time.sleep(0.5)
         g.clickxy(g.center(g.need(root, name="V", role="table column header"))[0], y)
-        time.sleep(1)
         g.key("Home")
-        time.sleep(0.5)
     right_of(root, "송장번호", dx=250)
     g.typ("21")
     g.key("Tab")
@@ -258,7 +249,7 @@ def issue(root):
     got = g.sql("SELECT BARCODE FROM MK_CHULGO_LOG WHERE LOT_NO = ? AND OUT_GUBUN = '0' ORDER BY BARCODE", LOT)
     g.check("boxes issued", [r[0][-4:] for r in got], ["0001", "0002"])
     g.check("left in stock", g.sql("SELECT COUNT(*) FROM MK_BLOCKSTATUS WHERE LOT_NO = ?", LOT), [(1,)])
-    close_screen(root)
+    close_screen(root, "KNTI0211")
 
 
 def floor_return(root):
@@ -268,26 +259,20 @@ def floor_return(root):
     right_of(root, "STYLE NO", dx=100)  # no customer chosen: the document brings it
     g.typ("PK26-2127")
     g.key("Return")
-    time.sleep(1.5)
-    g.key("Return")  # the day's issue document of the order
-    time.sleep(1)
+    take(root, finder(root, "the issue documents of the order"))  # the day's issue document of the order
     texts = [g.text_of(t) for t in g.find_all(root, role="text") if g.is_showing(t)]
     g.check("the document's customer shown", "May mac Phu Thanh" in texts, True)
     right_of(root, "호      기", dx=170)
     g.typ("13")
     g.key("Return")
-    time.sleep(1)
     right_of(root, "원사 종류", dx=230)  # the yarn list; choosing opens the issue-line finder
-    time.sleep(0.8)
     g.click(g.need(root, name="CVC32/1(60/40)", role="list item"))
-    time.sleep(1.5)
     papers = g.sql("SELECT DISTINCT PAPER_NO FROM MK_CHULGO_LOG WHERE LOT_NO = ? AND OUT_GUBUN = '0'", LOT)
     find_row(root, papers[0][0])
     heads = sorted((h for h in g.find_all(root, role="table column header") if h.name == "원사명" and g.is_showing(h)),
                    key=lambda h: g.center(h)[1])
     hx, hy = g.center(heads[-1])
     g.clickxy(hx, hy + 19)  # the return grid's line takes the issue line
-    time.sleep(1)
     bx, by = g.center(g.need(root, name="BOX수", role="table column header"))
     g.clickxy(bx, by + 19)
     g.typ("1")
@@ -301,7 +286,7 @@ def floor_return(root):
     got = g.sql("SELECT YARN_KG, JANSA_YN FROM MK_JANSA_CONTENT WHERE LOT_NO = ?", LOT)
     g.check("box back from the floor", got, [(20.0, "N")])
     g.check("in stock again", g.one("SELECT COUNT(*) FROM MK_BLOCKSTATUS WHERE LOT_NO = ?", LOT), 2)
-    close_screen(root)
+    close_screen(root, "KNTI0218")
 
 
 def subcontract(root):
@@ -311,22 +296,17 @@ def subcontract(root):
     right_of(root, "거 래 처", dx=100)
     g.typ("May mac Phu")
     g.key("Return")
-    time.sleep(1.5)
     find_row(root, "0252")
     right_of(root, "STYLE NO", dx=100)
     g.typ("PK26-2127")
     g.key("Return")
-    time.sleep(1.5)
     right_of(root, "출 고 처", dx=60)
     g.key("ctrl+a")
     g.typ("QV")
     g.key("Return")
-    time.sleep(1.5)
     right_of(root, "콤보명", dx=100)
     g.key("F9")  # the combinations allocated to QV
-    time.sleep(1.5)
-    g.key("Return")
-    time.sleep(2)
+    take(root, finder(root, "the combination finder on F9"))
     box_x = g.center(g.need(root, name="출고 BOX", role="table column header"))[0]
     g.clickxy(box_x, g.center(cell(root, "23"))[1], double=True)
     g.typ("1")
@@ -340,7 +320,7 @@ def subcontract(root):
     got = g.sql("SELECT PAPER_NO, BOX_KG FROM MK_CHULGO_LOG WHERE LOT_NO = ? AND OUT_GUBUN = '1'", LOT)
     g.check("box shipped", got, [("121801", 23.0)])
     g.check("left in stock", g.one("SELECT COUNT(*) FROM MK_BLOCKSTATUS WHERE LOT_NO = ?", LOT), 1)
-    close_screen(root)
+    close_screen(root, "KNTI0209")
 
 
 def conversion(root):
@@ -350,31 +330,24 @@ def conversion(root):
     right_of(root, "거래처명", dx=40)
     g.typ("May mac Phu")
     g.key("Return")
-    time.sleep(1.5)
     find_row(root, "0252")
-    time.sleep(1)
     g.click(cell(root, "B열 6단"))  # the block of the customer's boxes received last month
-    time.sleep(1.5)
     g.click(cell(root, "9.35"))  # ticks the box
-    time.sleep(0.8)
     right_of(root, "STYLE NO", dx=60)
     g.key("ctrl+a")
     g.typ("PK26-2127")
     g.key("Return")
-    time.sleep(1.5)
     for caption in ("원 단 명", "원 사 명"):  # the first fabric of the order, then its first yarn
         right_of(root, caption, dx=60)
-        time.sleep(0.8)
         g.key("Down")
         g.key("Return")
-        time.sleep(1)
     g.shot("KNTI0215")
     g.press(g.need(root, name="저    장", role="push button"))
     g.answer(root, "확인", "저장")
     got = g.sql("SELECT S.PO_NO, C.C_PO_NO, S.YARN_CODE = C.C_YARN_CODE FROM MK_BLOCKSTATUS S JOIN MK_SYARN_CONV C "
                 "ON C.BARCODE = S.BARCODE WHERE S.YARN_KG = 9.35 AND S.COM_CODE = '0252'")
     g.check("box moved to the order", got, [("2026100012", "2026100012", 1)])
-    close_screen(root)
+    close_screen(root, "KNTI0215")
 
 
 def stocktaking(root):
@@ -384,15 +357,12 @@ def stocktaking(root):
     right_of(root, "거래처명", dx=60)  # the style finder lists the customer's styles
     g.typ("May mac Phu")
     g.key("Return")
-    time.sleep(1.5)
     find_row(root, "0252")
     right_of(root, "STYLE NO", dx=60)
     g.key("ctrl+a")
     g.typ("PK26-2127")
     g.key("Return")
-    time.sleep(1.5)
     g.key("F2")
-    time.sleep(2.5)
     g.click(cell(root, "20.00"), double=True)
     g.key("ctrl+a")
     g.typ("19.5")
@@ -402,7 +372,7 @@ def stocktaking(root):
     g.answer(root, "확인", "저장")
     got = g.sql("SELECT YARN_KG, BOX_CNT FROM MK_REAL_YARN WHERE LOT_NO = ? AND PO_NO = '2026100012'", LOT)
     g.check("count stored", got, [(19.5, 1)])
-    close_screen(root)
+    close_screen(root, "KNTI0236")
 
 
 def stock_query(root):
@@ -413,14 +383,12 @@ def stock_query(root):
     g.key("ctrl+a")
     g.typ("May mac Phu")
     g.key("Return")
-    time.sleep(1.5)
     find_row(root, "0252")
     g.key("F2")
-    time.sleep(3)
     if g.find(root, name=LOT, role="table cell", timeout=5) is None:
         raise g.Failed(f"lot {LOT} not in the customer's stock")
     g.shot("KNTQ0213")
-    close_screen(root)
+    close_screen(root, "KNTQ0213")
 
 
 if __name__ == "__main__":

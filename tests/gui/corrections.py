@@ -5,7 +5,6 @@ source listed without them; both history queries listing the demo's corrections 
 with a date that is no date. In either work
 language (KNT_GUI_LANG=1: Vietnamese menus and standard messages)."""
 import os
-import time
 
 import gui as g
 
@@ -40,18 +39,15 @@ def type_into(root, label, text, nth=0, enter=True):
     g.key("BackSpace")
     g.typ(text)
     g.key("Return" if enter else "Tab")
-    time.sleep(0.5)
 
 
 def choose(root, label, index, nth=0):
     """Picks the entry `index` of the combo right of the caption: the click fills the list as the
     focus arrives, Escape closes it, Down moves from no choice to the entry."""
     beside_nth(root, label, nth)
-    time.sleep(0.4)
     g.key("Escape")
     for _ in range(index + 1):
-        g.key("Down", pause=0.15)
-    time.sleep(0.3)
+        g.key("Down")
 
 
 def position(rows, value):
@@ -94,9 +90,8 @@ def open_screen(root, screen):
     m = g.need(root, name=MENU)
     e = g.find(m, name=ENTRIES[screen], timeout=5, showing=False)
     g.press(e)
-    if g.find(root, name=screen, role="label", timeout=15) is None:
+    if not g.screen_in_front(root, screen):
         raise g.Failed(f"{screen} is not in front")
-    time.sleep(1)
 
 
 def beside(root, label):
@@ -111,7 +106,7 @@ def entry_screen(root, screen):
     open_screen(root, screen)
     g.shot(screen + SUFFIX + "-opened")
     for _ in range(8):
-        g.key("Tab", pause=0.2)
+        g.key("Tab")
     before = g.one("SELECT COUNT(*) FROM MK_SERL_COUNTER")
     g.key("F2")
     g.answer(root, "", expect="거래처를 입력하십시오")
@@ -123,7 +118,7 @@ def entry_screen(root, screen):
     g.check("nothing numbered", g.one("SELECT COUNT(*) FROM MK_SERL_COUNTER"), before)
     g.shot(screen + SUFFIX + "-refused")
     g.key("alt+x")
-    time.sleep(1)
+    g.check("closed", g.screen_gone(root, screen), True)
 
 
 def history_screen(root, screen, table):
@@ -142,7 +137,6 @@ def history_screen(root, screen, table):
     g.key("BackSpace")
     g.key("Tab")
     g.key("F2")
-    time.sleep(2)
     g.shot(screen + SUFFIX + "-listed")
     cells = [c for c in g.find_all(root, role="table cell") if c.name in ("계", "소계") and g.is_showing(c)]
     g.check("group rows shown", len(cells) > 0, True)
@@ -151,15 +145,13 @@ def history_screen(root, screen, table):
     g.key("BackSpace")
     g.typ("20261340")
     g.key("Tab")
-    time.sleep(0.5)
     for b in g.boxes(root):
         print("box:", b)
     g.answer(root, "", expect="", timeout=3) if g.boxes(root) else None
     g.key("F2")
-    time.sleep(1.5)
     g.shot(screen + SUFFIX + "-bad-date")
     g.key("alt+x")
-    time.sleep(1)
+    g.check("closed", g.screen_gone(root, screen), True)
 
 
 PERIOD = ("2026/12/01", "2026/12/18")  # the drive's day (run.sh) lies in an open month
@@ -189,7 +181,6 @@ def yarn_source(root, src):
                                             "B.YARN_CODE WHERE A.COM_CODE = ? AND A.PO_NO = ? ORDER BY B.YARN_NAME", com, po),
                                      yarn.rstrip()))
     g.key("F2")
-    time.sleep(2)
 
 
 def yarn_correction(root):
@@ -244,18 +235,17 @@ def yarn_correction(root):
     g.check("the document", doc[1:], (po, tpo, int(tws), int(tname), tyarn, 2, PERIOD[1]))
     g.check("its boxes converted", sorted(b for (b,) in g.sql("SELECT BARCODE FROM MK_SYARN_CONV WHERE C_PAPER_NO = ?", doc[0])),
             sorted(chosen))
-    time.sleep(1)
     g.shot("KNTI0242" + SUFFIX + "-saved")
     g.check("gone from the list", chosen_cells(root, chosen), [])
     g.key("alt+x")
-    time.sleep(1)
+    g.check("closed", g.screen_gone(root, "KNTI0242"), True)
     open_screen(root, "KNTI0242")
     yarn_source(root, src)
     g.shot("KNTI0242" + SUFFIX + "-reopened")
     g.check("the reopened list without the moved boxes", chosen_cells(root, chosen), [])
     g.check("the others still listed", len(chosen_cells(root, [b for b in barcodes if b not in chosen])) > 0, True)
     g.key("alt+x")
-    time.sleep(1)
+    g.check("closed", g.screen_gone(root, "KNTI0242"), True)
 
 
 ROLL_SOURCE = """
@@ -289,7 +279,6 @@ def fabric_source(root, src):
     period(root, "조회기간")
     fabric_side(root, *src, nth=0, combos_dated=False)
     g.key("F2")
-    time.sleep(2)
 
 
 def fabric_correction(root):
@@ -303,8 +292,14 @@ def fabric_correction(root):
                                 .replace("SELECT DISTINCT J.PO_NO", "SELECT DISTINCT J.PO_NO"),
                                 src[0], src[2], PERIOD[0], PERIOD[0])]
     tnames = dict(g.sql("SELECT CODE, SNAME FROM TSL15 WHERE SELL_COM = 'Y' AND TRANS_GUBUN = 'Y'"))
-    targets = [t for t in targets if t[2] in tnames and ascii(tnames[t[2]]) and ascii(t[1])
-               and g.one("SELECT COUNT(*) FROM TSL15 WHERE SNAME = ?", tnames[t[2]]) == 1]
+    named = {}  # how many customers bear a name, asked once a name
+
+    def unique(name):
+        if name not in named:
+            named[name] = g.one("SELECT COUNT(*) FROM TSL15 WHERE SNAME = ?", name) == 1
+        return named[name]
+
+    targets = [t for t in targets if t[2] in tnames and ascii(tnames[t[2]]) and ascii(t[1]) and unique(tnames[t[2]])]
     if not targets:
         raise g.Failed("the demo holds no target style of another customer")
     tpo, tstyle, tcom, tws, _, tname = targets[0]
@@ -334,17 +329,16 @@ def fabric_correction(root):
                   "O.MACH_CODE = R.MACH_CODE AND O.DAY_GUBUN = R.DAY_GUBUN AND O.ORD_SERL = R.ORD_SERL WHERE R.ROLL_NUM IN (?, ?)",
                   *chosen)
     g.check("the rolls on the target's line", moved, [(tcom, tpo)])
-    time.sleep(1)
     g.shot("KNTI0241" + SUFFIX + "-saved")
     g.check("gone from the list", chosen_cells(root, chosen), [])
     g.key("alt+x")
-    time.sleep(1)
+    g.check("closed", g.screen_gone(root, "KNTI0241"), True)
     open_screen(root, "KNTI0241")
     fabric_source(root, src)
     g.shot("KNTI0241" + SUFFIX + "-reopened")
     g.check("the reopened list without the moved rolls", chosen_cells(root, chosen), [])
     g.key("alt+x")
-    time.sleep(1)
+    g.check("closed", g.screen_gone(root, "KNTI0241"), True)
 
 
 if __name__ == "__main__":

@@ -5,7 +5,6 @@ listing and by New and closing, which ask first, then saved as a change; the bil
 dong and in dollars, its "합계" checked against each ledger's sums. In either work language
 (KNT_GUI_LANG=1: Vietnamese menus and standard messages)."""
 import os
-import time
 
 import pyatspi
 
@@ -22,7 +21,7 @@ def open_screen(root, entry, name):
     m = g.need(root, name=MENU)
     e = g.find(m, name=entry, timeout=5, showing=False)
     g.press(e)
-    if g.find(root, name=name, role="label", timeout=15) is None:
+    if not g.screen_in_front(root, name):
         raise g.Failed(f"{name} is not in front")
 
 
@@ -55,6 +54,12 @@ def cell(root, text):
     return [c for c in g.find_all(root, role="table cell") if c.name == text and g.is_showing(c)]
 
 
+def shown_cells(root):
+    """The texts of the grid cells shown: one walk for the checks of one listing (a year's status
+    is a grid of thousands of cells)."""
+    return {c.name for c in g.find_all(root, role="table cell") if g.is_showing(c)}
+
+
 def tab_order(root):
     g.step("KNTI0727: Tab goes 공제년월, 청구년월, 업체명, STYLE NO, 원단명, 공제수량, 단가, 비고")
     open_screen(root, DEDUCTIONS, "KNTI0727")
@@ -62,7 +67,6 @@ def tab_order(root):
     seen = [focused(root)]
     for _ in range(7):
         g.key("Tab")
-        time.sleep(0.3)
         seen.append(focused(root))
     g.check("the Tab order", seen, ["공제년월", "청구년월", "업체명", "STYLE NO", "원단명", "공제수량", "단가", "비고"])
     g.shot("KNTI0727" + SUFFIX + "-tabbed")
@@ -83,19 +87,16 @@ def list_month(root, month):
     box(root, "공제년월")
     typed(month.replace("/", ""))
     g.key("F2")
-    time.sleep(2)
 
 
 def pick_and_type(root, month):
     """Picks the month's first listed deduction and types -1 into 공제수량."""
     ask, code, po, ws, step, style = g.sql(FIRST, month)[0]
     g.click(cell(root, style)[0])
-    time.sleep(0.5)
     qty = box(root, "공제수량")
     typed("")
     g.key("minus")
     g.typ("1")
-    time.sleep(0.3)
     return qty, (month, ask, code, po, ws, step)
 
 
@@ -126,7 +127,6 @@ def deductions(root):
     qty, key = pick_and_type(root, month)
     g.shot("KNTI0727" + SUFFIX + "-typed")
     g.key("F2")
-    time.sleep(1)
     g.check("a new listing keeps the typed quantity", g.text_of(qty).strip(), "-1.00")
     g.key("F3")
     g.answer(root, "취소")
@@ -147,7 +147,7 @@ def deductions(root):
     g.check("its D row the sum of the round's deductions", tuple(round(v, 2) for v in row), tuple(round(v, 2) for v in d))
     g.shot("KNTI0727" + SUFFIX + "-saved")
     g.key("alt+x")
-    time.sleep(1)
+    g.check("closed", g.screen_gone(root, "KNTI0727"), True)
 
 
 def status(root):
@@ -159,19 +159,19 @@ def status(root):
     box(root, "청구년월 ~")
     typed(last.replace("/", ""))
     g.key("F2")
-    time.sleep(3)
     g.shot("KNTQ0708_2" + SUFFIX + "-vnd")
     kg, money, tax = g.sql("SELECT SUM(ASK_KG), SUM(ASK_MONEY), SUM(ASK_TAX) FROM MK_MONTH_ASK WHERE YYYYMM BETWEEN ? AND ?", first, last)[0]
-    g.check("합계 청구금액 in dong", bool(cell(root, f"{money:,.0f}")), True)
-    g.check("합계 청구금계 in dong", bool(cell(root, f"{money + tax:,.0f}")), True)
+    shown = shown_cells(root)
+    g.check("합계 청구금액 in dong", f"{money:,.0f}" in shown, True)
+    g.check("합계 청구금계 in dong", f"{money + tax:,.0f}" in shown, True)
     usd = g.find(root, name="USD", role="radio button")
     g.click(usd)
-    time.sleep(3)
     g.shot("KNTQ0708_2" + SUFFIX + "-usd")
     kg, money, tax = g.sql("SELECT SUM(ASK_KG), SUM(ASK_MONEY), SUM(ASK_TAX) FROM MK_MONTH_ASK_US WHERE YYYYMM BETWEEN ? AND ?", first, last)[0]
-    g.check("합계 청구량 in dollars", bool(cell(root, f"{kg:,.2f}")), True)
-    g.check("합계 청구금액 in dollars", bool(cell(root, f"{money:,.2f}")), True)
-    g.check("합계 청구금계 in dollars", bool(cell(root, f"{money + tax:,.2f}")), True)
+    shown = shown_cells(root)
+    g.check("합계 청구량 in dollars", f"{kg:,.2f}" in shown, True)
+    g.check("합계 청구금액 in dollars", f"{money:,.2f}" in shown, True)
+    g.check("합계 청구금계 in dollars", f"{money + tax:,.2f}" in shown, True)
 
 
 if __name__ == "__main__":

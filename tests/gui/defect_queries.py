@@ -8,7 +8,6 @@ Screenshots of each step; run in both work languages:
 """
 import datetime
 import os
-import time
 
 import gui as g
 
@@ -24,7 +23,6 @@ def right_of(root, caption, dx=40):
     lab = g.need(root, name=caption)
     e = lab.queryComponent().getExtents(0)
     g.clickxy(e.x + e.width + dx, e.y + e.height // 2)
-    time.sleep(0.3)
 
 
 def open_screen(root, entry, screen):
@@ -33,9 +31,8 @@ def open_screen(root, entry, screen):
     if e is None:
         raise g.Failed(f"no menu entry {entry!r}")
     g.press(e)
-    if g.find(root, name=screen, role="label", timeout=15) is None:
+    if not g.screen_in_front(root, screen):
         raise g.Failed(f"{screen} is not in front")
-    time.sleep(1)
 
 
 def type_date(root, caption, text, dx=30):
@@ -44,19 +41,11 @@ def type_date(root, caption, text, dx=30):
     g.key("shift+End")
     g.typ(text.replace("/", ""))
     g.key("Tab")
-    time.sleep(0.5)
 
 
 def dismiss(root):
     """Closes the message boxes a step left open."""
-    for _ in range(3):
-        try:
-            g.answer(root, "확인" if not VIETNAMESE else "", timeout=2)
-        except Exception:
-            try:
-                g.answer(root, "OK", timeout=1)
-            except Exception:
-                return
+    g.dismiss(root, "확인" if not VIETNAMESE else "", "OK")
 
 
 def kntq0510(root):
@@ -66,10 +55,9 @@ def kntq0510(root):
     label = "ngay kiem vai" if VIETNAMESE else "검단일자"
     right_of(root, label, dx=30)
     for _ in range(16):
-        g.key("Tab", pause=0.15)
+        g.key("Tab")
     g.shot("KNTQ0510-tabbed" + SUFFIX)
     type_date(root, label, "2026/13/45")
-    time.sleep(0.8)
     g.shot("KNTQ0510-bad-date" + SUFFIX)
     dismiss(root)
     type_date(root, label, FIRST)
@@ -80,13 +68,10 @@ def kntq0510(root):
     g.key("Tab")
     # The grouping: customer.
     right_of(root, "phan loai tim kiem" if VIETNAMESE else "조회구분", dx=40)
-    time.sleep(0.5)
     g.key("Down")
     g.key("Down")
     g.key("Return")
-    time.sleep(0.3)
     g.key("F2")
-    time.sleep(4)
     g.shot("KNTQ0510-month-by-customer" + SUFFIX)
     g.key("F10")
     pages = g.report_viewer(root, "KNTQ0510-report" + SUFFIX)
@@ -100,7 +85,7 @@ def kntq0502(root):
     g.shot("KNTQ0502-open" + SUFFIX)
     right_of(root, "조 회 기 간", dx=30)
     for _ in range(14):
-        g.key("Tab", pause=0.15)
+        g.key("Tab")
     g.shot("KNTQ0502-tabbed" + SUFFIX)
     dismiss(root)
     type_date(root, "조 회 기 간", FIRST)
@@ -110,7 +95,6 @@ def kntq0502(root):
     g.typ(LAST.replace("/", ""))
     g.key("Tab")
     g.key("F2")
-    time.sleep(4)
     g.shot("KNTQ0502-month" + SUFFIX)
     g.check("the program still runs", g.alive(), True)
 

@@ -5,7 +5,6 @@ each switch querying at once, one month's gain or loss checked by hand against i
 work language (KNT_GUI_LANG=1: Vietnamese menus)."""
 import calendar
 import os
-import time
 from decimal import ROUND_HALF_UP, Decimal
 
 import gui as g
@@ -21,7 +20,7 @@ def open_screen(root, entry, name):
     m = g.need(root, name=MENU)
     e = g.find(m, name=entry, timeout=5, showing=False)
     g.press(e)
-    if g.find(root, name=name, role="label", timeout=15) is None:
+    if not g.screen_in_front(root, name):
         raise g.Failed(f"{name} is not in front")
 
 
@@ -61,12 +60,11 @@ def status(root):
     box_after(root, "입금기간", dx=260)  # the end date, right of the start date
     typed("")
     g.key("F2")
-    time.sleep(3)
     g.shot("KNTQ0708" + SUFFIX + "-listed")
     total = g.one("SELECT SUM(INCOME_MONEY + INCOME_TAX) FROM MK_INCOME_WS WHERE YYYYMM = ?", month)
     g.check(f"the total {int(total):,} in the total row", f"{int(total):,}" in cells(root), True)
     g.key("alt+x")
-    time.sleep(1)
+    g.check("closed", g.screen_gone(root, "KNTQ0708"), True)
 
 
 def rate(day, column):
@@ -118,9 +116,7 @@ def subsidiary(root):
     g.key("ctrl+a")
     g.typ(style, delay=200)
     g.key("Return")
-    time.sleep(1)
     g.key("F2")
-    time.sleep(3)
     g.shot("KNTQ0708_1" + SUFFIX + "-plain")
 
     month = g.one("SELECT A.YYYYMM FROM MK_INCOME_WS A JOIN MK_JSTYLE Z ON Z.COM_CODE = A.COM_CODE AND Z.PO_NO = A.PO_NO "
@@ -128,12 +124,10 @@ def subsidiary(root):
     vnd, usd = month_gain(month, style)
     g.step("KNTQ0708_1: 환차손익 조회 ticked: the exchange view in dong at once")
     g.click(g.need(root, name="환차손익 조회"))
-    time.sleep(3)
     g.shot("KNTQ0708_1" + SUFFIX + "-exchange-vnd")
     g.check(f"{month}'s gain or loss {int(vnd):,} dong shown", f"{int(vnd):,}" in cells(root), True)
     g.step("KNTQ0708_1: USD chosen: the exchange view in dollars at once")
     g.click(g.need(root, name="USD"))
-    time.sleep(3)
     g.shot("KNTQ0708_1" + SUFFIX + "-exchange-usd")
     g.check(f"{month}'s gain or loss {usd:,.2f} dollars shown", f"{usd:,.2f}" in cells(root), True)
 

@@ -7,7 +7,6 @@ customer, and its receivables item by item shown in the viewer. In either work l
     KNT_GUI_LANG=1 tests/gui/run.sh build tests/gui/deposit_report_panel.py
 """
 import os
-import time
 
 import gui as g
 
@@ -21,7 +20,6 @@ def box_after(root, caption, dx=30):
     lab = g.need(root, name=caption)
     e = lab.queryComponent().getExtents(0)
     g.clickxy(e.x + e.width + dx, e.y + e.height // 2)
-    time.sleep(0.3)
 
 
 def typed(text):
@@ -31,29 +29,23 @@ def typed(text):
 
 
 def dismiss(root):
-    for _ in range(3):
-        try:
-            g.answer(root, "", timeout=2)
-        except Exception:
-            return
+    g.dismiss(root)
 
 
 def panel(root):
     g.step("KNTQ0976: opened, Tab through the conditions, a date that is none refused")
     m = g.need(root, name=MENU)
     g.press(g.find(m, name=ENTRY, timeout=5, showing=False))
-    if g.find(root, name="KNTQ0976", role="label", timeout=15) is None:
+    if not g.screen_in_front(root, "KNTQ0976"):
         raise g.Failed("KNTQ0976 is not in front")
-    time.sleep(1)
     g.shot(SHOT + "-open")
     box_after(root, "조회일자")
     for _ in range(8):
-        g.key("Tab", pause=0.15)
+        g.key("Tab")
     g.shot(SHOT + "-tabbed")
     box_after(root, "조회일자")
     typed("2026/13/45")
     g.key("Tab")
-    time.sleep(0.5)
     dismiss(root)
     before = g.one("SELECT COUNT(*) FROM MK_PRT_USE")
     g.press(g.need(root, contains="입금 및 미입금 현황"))
@@ -73,10 +65,8 @@ def receivables(root):
     g.key("ctrl+a")
     g.typ(name, delay=200)
     g.key("Return")
-    time.sleep(1)
     heads = g.sql("SELECT COUNT(*) FROM TSL154 WHERE CUST_CODE = ?", code)[0][0]
     box_after(root, "사업본부")
-    time.sleep(0.5)
     g.shot(SHOT + "-headquarters")
     g.key("Escape")
     print(f"ok  {heads} headquarters of {code} in the list")

@@ -3,7 +3,6 @@ customer's knitting fees of a month listed (the totals row checked against the d
 marked and saved; a new query, a kind switch and closing over a marked row ask first. In either
 work language (KNT_GUI_LANG=1: Vietnamese menus and standard messages)."""
 import os
-import time
 
 import gui as g
 
@@ -17,7 +16,7 @@ def open_screen(root):
     m = g.need(root, name=MENU)
     e = g.find(m, name=ENTRY, timeout=5, showing=False)
     g.press(e)
-    if g.find(root, name="KNTI0708", role="label", timeout=15) is None:
+    if not g.screen_in_front(root, "KNTI0708"):
         raise g.Failed("KNTI0708 is not in front")
 
 
@@ -73,13 +72,11 @@ def deposit(root):
     g.key("ctrl+a")
     g.typ(name, delay=200)
     g.key("Return")
-    time.sleep(1)
     box_after(root, "입금일자")
     typed(day)
     box_after(root, "청구년월")
     typed(month)
     g.key("F2")
-    time.sleep(2)
     g.shot(SHOT + "-listed")
     billed, vat = g.sql("SELECT SUM(A.ASK_MONEY), SUM(A.ASK_TAX) FROM MK_MONTH_ASK A LEFT JOIN MK_JSTYLE S ON S.COM_CODE = A.COM_CODE "
                         "AND S.PO_NO = A.PO_NO WHERE A.YYYYMM = ? AND A.COM_CODE = ? AND IFNULL(S.NOTE, '') <> '대납'", month, code)[0]
@@ -94,7 +91,6 @@ def deposit(root):
     before = g.one("SELECT COUNT(*) FROM MK_INCOME_WS")
     x, y = cell_at(root, "선택", 0)
     g.clickxy(x, y)
-    time.sleep(0.5)
     g.shot(SHOT + "-marked")
     g.key("F2")
     g.answer(root, "취소")
@@ -110,11 +106,10 @@ def deposit(root):
     g.step("KNTI0708: closing over a marked row asks; No drops it")
     x, y = cell_at(root, "선택", 1)
     g.clickxy(x, y)
-    time.sleep(0.5)
     after = g.one("SELECT COUNT(*) FROM MK_INCOME_WS")
     g.key("alt+x")
     g.answer(root, "아니오")
-    time.sleep(1)
+    g.check("No closes the screen", g.screen_gone(root, "KNTI0708"), True)
     g.check("nothing more written", g.one("SELECT COUNT(*) FROM MK_INCOME_WS"), after)
 
 

@@ -9,6 +9,7 @@ import sys
 import time
 
 import pyatspi
+from gi.repository import Gio, GLib
 
 
 def today():
@@ -25,32 +26,259 @@ class Failed(Exception):
     pass
 
 
-def _walk(node, depth=0, limit=40):
+# How often a wait looks again (s). The program answers every question of a look on the thread that
+# does its work, so a look that takes longer (a walk over a grid of many cells) is followed by a pause
+# as long: the program keeps at least half of its time.
+POLL = 0.05
+_program = []  # the application node app() found: what settle() asks
+
+
+def wait_until(test, timeout=10, what=None, interval=POLL):
+    """Asks `test()` until it gives something true, and returns that. After `timeout` s the wait
+    gives None, or with `what` fails naming it; a last look that failed on the bus (a node gone
+    while it was looked at) fails with its error."""
+    end = time.monotonic() + timeout
+    while True:
+        began = time.monotonic()
+        error = None
+        try:
+            got = test()
+        except Failed:
+            raise
+        except Exception as e:  # the screen changed under the look: look again
+            got, error = None, e
+        if got:
+            return got
+        now = time.monotonic()
+        if now >= end:
+            if error is not None:
+                raise error
+            if what is not None:
+                raise Failed(f"{what}: not within {timeout:g} s")
+            return None
+        time.sleep(min(max(interval, now - began), end - now))
+
+
+def _walk(node, depth=0, limit=40, into_grids=True):
     if node is None or depth > limit:
         return
     yield node
     try:
-        for i in range(node.childCount):
-            yield from _walk(node.getChildAtIndex(i), depth + 1, limit)
+        count = node.childCount
+        if not count:
+            return
+        if node.getRoleName() == "table":
+            if into_grids and depth < limit:
+                # A grid's children are its cells and headers, which hold nothing: not asked for
+                # children of their own (a call less for each of thousands of cells).
+                for i in range(count):
+                    c = node.getChildAtIndex(i)
+                    if c is not None:
+                        yield c
+            return
+        for i in range(count):
+            yield from _walk(node.getChildAtIndex(i), depth + 1, limit, into_grids)
     except Exception:
         return
 
 
+# What a grid holds on the bus: its cells and headers, nothing else. A search for another role
+# (a caption, a box, a button) leaves the grids out: a listing is thousands of cells.
+GRID_ROLES = ("table cell", "table column header", "table row header")
+
+
+def _into_grids(role):
+    return role is None or role in GRID_ROLES
+
+
 def app(timeout=90):
     """The program on the bus, once its main window shows."""
-    end = time.time() + timeout
-    while time.time() < end:
+    def look():
         d = pyatspi.Registry.getDesktop(0)
-        for i in range(d.childCount):
-            c = d.getChildAtIndex(i)
-            if c is not None and c.childCount and c.name in ("knt", "KNT"):
-                return c
-        for i in range(d.childCount):
-            c = d.getChildAtIndex(i)
-            if c is not None and c.childCount:
-                return c
-        time.sleep(0.5)
-    raise Failed("the program did not appear on the accessibility bus")
+        apps = [c for c in (d.getChildAtIndex(i) for i in range(d.childCount)) if c is not None and c.childCount]
+        return next((c for c in apps if c.name in ("knt", "KNT")), apps[0] if apps else None)
+
+    found = wait_until(look, timeout)
+    if found is None:
+        raise Failed("the program did not appear on the accessibility bus")
+    _program[:] = [found]
+    return found
+
+
+_line = []  # a connection of our own to the accessibility bus: see _send
+
+
+def _bus():
+    if not _line:
+        session = Gio.bus_get_sync(Gio.BusType.SESSION, None)
+        address = session.call_sync("org.a11y.Bus", "/org/a11y/bus", "org.a11y.Bus", "GetAddress", None,
+                                    GLib.VariantType("(s)"), Gio.DBusCallFlags.NONE, 10000, None).unpack()[0]
+        _line.append(Gio.DBusConnection.new_for_address_sync(
+            address, Gio.DBusConnectionFlags.AUTHENTICATION_CLIENT | Gio.DBusConnectionFlags.MESSAGE_BUS_CONNECTION,
+            None, None))
+    return _line[0]
+
+
+def _send(node, interface, method, args):
+    """Sends a call to the program without waiting for its reply. An action that opens a modal box
+    (a radio button's question) replies only once the box is closed; the pyatspi call would wait
+    for that until its timeout. The questions of settle() go the same way, after it: the bus keeps
+    the order of one connection's calls."""
+    msg = Gio.DBusMessage.new_method_call(node.app.bus_name, node.path, interface, method)
+    msg.set_body(args)
+    msg.set_flags(Gio.DBusMessageFlags.NO_REPLY_EXPECTED)
+    _bus().send_message(msg, Gio.DBusSendMessageFlags.NONE)
+
+
+GONE = ("org.freedesktop.DBus.Error.ServiceUnknown", "org.freedesktop.DBus.Error.NameHasNoOwner")
+
+
+def _ask(timeout):
+    """One question to the program over our connection; False when it did not answer in time."""
+    node = _program[0]
+    try:
+        _bus().call_sync(node.app.bus_name, node.path, "org.freedesktop.DBus.Properties", "Get",
+                         GLib.Variant("(ss)", ("org.a11y.atspi.Accessible", "ChildCount")), None,
+                         Gio.DBusCallFlags.NONE, max(1, int(timeout * 1000)), None)
+        return True
+    except GLib.Error as e:
+        if Gio.DBusError.is_remote_error(e) and Gio.DBusError.get_remote_error(e) in GONE:
+            raise Failed("the program is gone from the accessibility bus: it died") from None
+        return False
+
+
+# How many questions in a row settle() asks. A handler that lets events through while it works
+# (a query that switches the tabs it fills, a busy panel drawn before the call that blocks) answers
+# a question there; each question asked after the answer to the one before waits for the next such
+# turn, so that five get past the four turns the busiest handler driven here takes (KNTQ0902_1's
+# query: a turn per tab and one at the end). Half a millisecond each on an idle program.
+ASKS = 5
+
+
+def settle(timeout=30):
+    """Returns once the program has done what it was given. It answers the accessibility bus on the
+    thread that takes the keys and clicks and runs the queries, so a question it answers was asked
+    after those were done; the questions are asked ASKS times in a row, for the work a handler
+    leaves to the next turn of the loop (a focus set once the handler returns) and for the handlers
+    that let events through while they work. A query that shows the wait box lets the bus in while
+    it runs: the wait box gone is its end. Past `timeout` s the next step's own wait tells what is
+    missing."""
+    if not _program:
+        return
+    end = time.monotonic() + timeout
+    while time.monotonic() < end:
+        if not all(_ask(end - time.monotonic()) for _ in range(ASKS)):
+            time.sleep(POLL)  # the program gone, or busy past the bound
+            continue
+        shown = windows(_program[0])
+        if not any(_is_wait_box(w) for w in shown):
+            _seen.append(({w.path for w in shown}, next((w.path for w in shown if active(w)), None)))
+            del _seen[:-20]
+            return
+        time.sleep(POLL)
+
+
+# The windows shown at the last settles, and the one of them that was active: what a box closing
+# gives the activation back to (see closed).
+_seen = []
+
+
+def windows(root):
+    """The program's windows shown now: the main window, and each dialog, finder and message box
+    (each is a window of its own, a child of the application on the bus)."""
+    out = []
+    try:
+        for i in range(root.childCount):
+            w = root.getChildAtIndex(i)
+            if w is not None and is_showing(w):
+                out.append(w)
+    except Exception:
+        pass
+    return out
+
+
+WAIT_TEXT = "잠시만 기다려 주십시오."  # what the wait box shows while the program works
+
+
+def _is_wait_box(w):
+    """The box a long query shows while it runs: no button, its line "please wait" (its labels are
+    its own children)."""
+    try:
+        if w.getRoleName() not in ("alert", "dialog"):
+            return False
+        kids = [w.getChildAtIndex(i) for i in range(w.childCount)]
+        return any(k.name == WAIT_TEXT and k.getRoleName() == "label" and is_showing(k) for k in kids)
+    except Exception:
+        return False
+
+
+def active(node):
+    try:
+        return node.getState().contains(pyatspi.STATE_ACTIVE)
+    except Exception:
+        return False
+
+
+def closed(node, timeout=10, what="the window"):
+    """Waits for a window (a finder, a box, the viewer) to be gone and the program done with what
+    its closing began. The program gives the activation back to the window that was active when the
+    box opened and waits for that before it goes on (answering the bus meanwhile): then the wait is
+    for a window active again, and for the rest of the handler. Without a window active then (none
+    is before the first click, without a window manager) the program goes on at once."""
+    back = next((a for paths, a in reversed(_seen) if node.path not in paths), "not seen")
+    wait_until(lambda: not is_showing(node), timeout, what=f"{what} to close")
+    settle()
+    if back is not None:
+        wait_until(lambda: _program and any(active(w) for w in windows(_program[0])), 2)
+        settle()
+
+
+def main_window(root):
+    for w in windows(root):
+        try:
+            if w.getRoleName() == "frame":
+                return w
+        except Exception:
+            pass
+    return None
+
+
+def _status_names(root, screen_id):
+    """Whether the status bar names the screen: it shows the id of the screen in front."""
+    w = main_window(root)
+    if w is None:
+        return False
+    for i in range(w.childCount):
+        bar = w.getChildAtIndex(i)
+        if bar.getRoleName() == "status bar":
+            return any(bar.getChildAtIndex(j).name == screen_id for j in range(bar.childCount))
+    return False
+
+
+def screen_in_front(root, screen_id, timeout=15):
+    """Waits for the screen `screen_id` in front and the program done opening it; True when it is."""
+    if not wait_until(lambda: _status_names(root, screen_id), timeout):
+        return False
+    settle()
+    return True
+
+
+def screen_gone(root, screen_id, timeout=10):
+    """Waits for the screen `screen_id` closed (the status bar names it no more); True when it is."""
+    settle()
+    return bool(wait_until(lambda: not _status_names(root, screen_id), timeout))
+
+
+def dialog(root, timeout=10, what="a dialog"):
+    """Waits for a dialog of the program (a finder a key or a click opened) taking the keys, and
+    returns it; fails naming `what` without one."""
+    def look():
+        for w in _dialogs(root):
+            if active(w):
+                return w
+        return None
+
+    return wait_until(look, timeout, what=what)
 
 
 def _matches(n, name, role, contains):
@@ -67,14 +295,13 @@ def _matches(n, name, role, contains):
 
 
 def find(root, name=None, role=None, contains=None, timeout=10, showing=True):
-    end = time.time() + timeout
-    while True:
-        for n in _walk(root):
+    def look():
+        for n in _walk(root, into_grids=_into_grids(role)):
             if _matches(n, name, role, contains) and (not showing or is_showing(n)):
                 return n
-        if time.time() > end:
-            return None
-        time.sleep(0.3)
+        return None
+
+    return wait_until(look, timeout)
 
 
 def need(root, name=None, role=None, contains=None, timeout=10):
@@ -85,7 +312,7 @@ def need(root, name=None, role=None, contains=None, timeout=10):
 
 
 def find_all(root, role=None, contains=None):
-    return [n for n in _walk(root) if _matches(n, None, role, contains)]
+    return [n for n in _walk(root, into_grids=_into_grids(role)) if _matches(n, None, role, contains)]
 
 
 def is_showing(n):
@@ -95,44 +322,109 @@ def is_showing(n):
         return False
 
 
+def _pressed(node):
+    try:
+        return node.getState().contains(pyatspi.STATE_PRESSED)
+    except Exception:  # gone with its window: clicked
+        return False
+
+
 def press(node):
-    """Presses a button or menu entry. What it opens may hold the program (a message box) past the
-    bus's reply time; that is no failure, the next steps look at the screen."""
+    """Presses a button or menu entry, and waits for the program to be done with it (what it opens,
+    a message box, is open by then). A button pressed on the bus is held down and clicked a moment
+    later (Qt's animated click): the wait is for it to come up."""
     act = node.queryAction()
     names = [act.getName(i).lower() for i in range(act.nActions)]
     index = next((i for i, n in enumerate(names) if n in ("press", "click", "toggle", "activate")), 0)
     if not names:
         return
-    try:
-        act.doAction(index)
-    except Exception as e:  # GLib.GError: no reply in time
-        print(f"(no reply from the program to the press: {e.__class__.__name__})")
+    _send(node, "org.a11y.atspi.Action", "DoAction", GLib.Variant("(i)", (index,)))
+    settle()
+    if names[index] == "press":
+        wait_until(lambda: not _pressed(node), 10, what="the pressed button's click")
+        settle()
 
 
 def menu(root, top, entry):
     m = need(root, name=top)
     press(m)
-    time.sleep(0.5)
     e = need(m, name=entry)
     press(e)
-    time.sleep(1.0)
+    settle()
 
 
 def xdo(*args):
     subprocess.run(["xdotool", *args], check=False)
 
 
-def key(*names, pause=0.35):
+# KNT_GUI_IME (run.sh): the keys go through an input method, which hands each on to the program in
+# its own time, after the program has answered the bus. A typed text waits for the box to show it
+# (typ), a key that moves the focus for the focus to move (key_on); a key that shows nothing
+# (Ctrl+A, the Hangul key) is given this time.
+IME_PACE = 0.35 if os.environ.get("KNT_GUI_IME") else 0
+
+
+def input_taken():
+    """Waits for the program to have taken the keys sent (and the input method to have handed them on)."""
+    settle()
+    if IME_PACE:
+        time.sleep(IME_PACE)
+        settle()
+
+
+def key(*names, pause=0):
+    """Presses keys one by one, each taken by the program before the next (settle); `pause` (s)
+    paces them further where the pace is what is tried."""
     for k in names:
         xdo("key", "--clearmodifiers", k)
-        time.sleep(pause)
+        input_taken()
+        if pause:
+            time.sleep(pause)
 
 
-def typ(text, delay=60):
-    """Types as a person: Hangul slowly, or the input drops characters."""
+def typ(text, delay=20):
+    """Types as a person: Hangul slowly, or the input drops characters; then waits for the program
+    to have taken every key (under an input method: for the text to show in the box typed into)."""
     slow = any(ord(c) > 0x2000 for c in text)
+    box = _focus_node(_program[0]) if IME_PACE and _program else None
     xdo("type", "--delay", str(250 if slow else delay), text)
-    time.sleep(0.3)
+    input_taken()
+    if box is not None:
+        wait_until(lambda: text in text_of(box) or text in (box.name or ""), 10)
+        settle()
+
+
+def _focus_node(root):
+    """The control that holds the keyboard focus: a grid's cells keep a focused state of their own
+    once left, so the grid counts as itself (and its cells are not looked at)."""
+    for n in _walk(root, into_grids=False):
+        try:
+            st = n.getState()
+            if (st.contains(pyatspi.STATE_FOCUSED) and st.contains(pyatspi.STATE_SHOWING)
+                    and n.getRoleName() not in ("frame", "table cell", "filler", "panel")):
+                return n
+        except Exception:
+            pass
+    return None
+
+
+def keyboard_focus(root):
+    """Where the keyboard focus is, as (role, x, y) of the control that holds it."""
+    n = _focus_node(root)
+    try:
+        return None if n is None else (n.getRoleName(), *extents(n)[:2])
+    except Exception:
+        return None
+
+
+def key_on(root, name):
+    """Presses a key that moves the focus on (Tab, or Return in a box that goes to the next), and
+    waits for the focus to have left: under an input method the key reaches the program in its own
+    time, and a click meanwhile would take the focus from under it."""
+    here = keyboard_focus(root) if IME_PACE else None
+    key(name)
+    if IME_PACE:
+        wait_until(lambda: keyboard_focus(root) != here, 10, what=f"the focus moved on by {name}")
 
 
 def center(node):
@@ -147,9 +439,17 @@ def click(node, double=False):
 
 def clickxy(x, y, double=False):
     xdo("mousemove", str(x), str(y))
-    time.sleep(0.15)
+    settle()
     xdo("click", "--repeat", "2" if double else "1", "--delay", "80", "1")
-    time.sleep(0.5)
+    settle()
+
+
+def row_pairs(cells, match):
+    """Of `cells`, each cell c beside a cell w at one height (a row of a finder) for which
+    match(w's text, c's text) holds, once per such w. Each cell's text is asked once: a finder's
+    page holds hundreds of cells, and every pair would ask it again."""
+    named = [(c, c.name) for c in cells]
+    return [c for c, cn in named for w, wn in named if match(wn, cn) and abs(center(w)[1] - center(c)[1]) < 3]
 
 
 def focus_box(root, label_or_name):
@@ -208,42 +508,97 @@ def text_of(node):
         return node.name or ""
 
 
-def boxes(root):
-    """The message boxes open now, as (title, text)."""
+def _box_nodes(box, limit=4):
+    """A box's nodes, its grids left out (a finder's rows hold no words of the box)."""
+    def walk(n, depth):
+        yield n
+        if depth >= limit or n.getRoleName() == "table":
+            return
+        for i in range(n.childCount):
+            c = n.getChildAtIndex(i)
+            if c is not None:
+                yield from walk(c, depth + 1)
+
+    return walk(box, 0)
+
+
+def _dialogs(root):
     out = []
-    for n in _walk(root, limit=6):
+    for w in windows(root):
         try:
-            if n.getRoleName() in ("alert", "dialog") and is_showing(n):
-                labels = [x.name for x in _walk(n, limit=4) if x.getRoleName() == "label" and x.name]
-                out.append((n.name, " ".join(labels)))
+            if w.getRoleName() in ("alert", "dialog"):
+                out.append(w)
         except Exception:
             pass
     return out
 
 
-def answer(root, button, expect=None, timeout=8):
-    """Waits for a message box (whose text holds `expect`), then presses its button."""
-    end = time.time() + timeout
-    while time.time() < end:
-        for n in _walk(root, limit=6):
+def boxes(root):
+    """The message boxes open now, as (title, text)."""
+    out = []
+    for n in _dialogs(root):
+        try:
+            labels = [x.name for x in _box_nodes(n) if x.getRoleName() == "label" and x.name]
+            out.append((n.name, " ".join(labels)))
+        except Exception:
+            pass
+    return out
+
+
+def box(root, expect=None, timeout=8, button=""):
+    """Waits for a message box whose text holds `expect` (and with a button whose caption holds
+    `button`), without answering it: (box, button, words); fails without one."""
+    def look():
+        for n in _dialogs(root):
             try:
-                if n.getRoleName() not in ("alert", "dialog") or not is_showing(n):
-                    continue
-                words = " ".join(x.name or "" for x in _walk(n, limit=4))
+                nodes = list(_box_nodes(n))
+                words = " ".join(x.name or "" for x in nodes)
                 if expect and expect not in words:
                     continue
-                b = find(n, role="push button", contains=button, timeout=1)
+                b = next((x for x in nodes if _matches(x, None, "push button", button) and is_showing(x)), None)
                 if b is not None:
-                    press(b)
-                    time.sleep(0.7)
-                    return words
+                    return n, b, words
             except Exception:
                 continue
-        time.sleep(0.3)
-    raise Failed(f"no message box with {expect!r} and a {button!r} button")
+        return None
+
+    found = wait_until(look, timeout)
+    if found is None:
+        raise Failed(f"no message box with {expect!r} and a {button!r} button")
+    return found
+
+
+def answer(root, button, expect=None, timeout=8):
+    """Waits for a message box (whose text holds `expect`), presses its button, and waits for the
+    box to close and the program to be done with the answer; returns the box's words."""
+    shown, b, words = box(root, expect, timeout, button)
+    press(b)
+    closed(shown, what=f"the message box {words.strip()[:40]!r}")
+    return words
+
+
+def dismiss(root, *buttons, most=3):
+    """Answers the message boxes the step before left open, if it left any, each with the first of
+    `buttons` it has ("" for its first button). The program is done with the step (settle): a box it
+    raised is open by then."""
+    settle()
+    for _ in range(most):
+        for b in buttons or ("",):
+            try:
+                answer(root, b, timeout=0)
+                break
+            except Failed:
+                continue
+        else:
+            return
 
 
 def shot(name):
+    # Painted by then: the program paints on a short timer after a change; the second settle is
+    # answered after that paint.
+    settle()
+    time.sleep(POLL)
+    settle()
     path = os.path.join(SHOTS, name + ".png")
     subprocess.run(["import", "-window", "root", path], check=False)
     return path
@@ -269,6 +624,19 @@ def one(query, *args):
     return rows[0][0] if rows else None
 
 
+def db_until(want, query, *args, timeout=10):
+    """Waits for `query` to give `want` (what a save stores, read as the program commits it), and
+    returns what it gives last: the caller's check tells a save that did not come."""
+    got = []
+
+    def look():
+        got[:] = [sql(query, *args)]
+        return got[0] == want
+
+    wait_until(look, timeout)
+    return got[0]
+
+
 def check(what, got, want):
     if got != want:
         raise Failed(f"{what}: got {got!r}, want {want!r}")
@@ -279,27 +647,23 @@ def alive(proc_name="knt"):
     return subprocess.run(["pgrep", "-x", proc_name], capture_output=True).returncode == 0
 
 
+def viewer_pages(root, timeout=20):
+    """Waits for the report viewer a button or key has opened and its page count ("1 / 5"), and
+    returns the count. Fails when no viewer comes."""
+    need(root, name="PDF 저장", timeout=timeout)
+    pages = wait_until(lambda: [n.name for n in find_all(root, role="label") if n.name and " / " in n.name and is_showing(n)],
+                       10, what="the report viewer's page count")
+    return pages[0]
+
+
 def report_viewer(root, shot_name, timeout=20):
     """The report viewer a button or key has opened: waits for it and its page count ("1 / 5"), takes a
     screenshot, closes it with Escape and returns the page count. Fails when no viewer comes."""
-    need(root, name="PDF 저장", timeout=timeout)
-    end = time.time() + 10
-    pages = []
-    while not pages and time.time() < end:
-        pages = [n.name for n in find_all(root, role="label") if n.name and " / " in n.name and is_showing(n)]
-        if not pages:
-            time.sleep(0.3)
-    if not pages:
-        raise Failed("the report viewer shows no page count")
-    time.sleep(0.5)  # the page is painted after its count
-    shot(shot_name)
+    pages = viewer_pages(root, timeout)
+    shot(shot_name)  # the page is painted after its count: shot() waits for the paint
     key("Escape")
-    end = time.time() + 5
-    while find(root, name="PDF 저장", timeout=0) is not None:
-        if time.time() > end:
-            raise Failed("the report viewer did not close")
-        time.sleep(0.3)
-    return pages[0]
+    wait_until(lambda: find(root, name="PDF 저장", timeout=0) is None, 5, what="the report viewer to close")
+    return pages
 
 
 def step(title):
@@ -310,7 +674,10 @@ def main(steps):
     """Runs the steps in order; a failure is reported with a screenshot and exit status 1."""
     try:
         root = app()
-        time.sleep(2)
+        # Shown, not active: without a window manager the window under the pointer takes the keys
+        # until a dialog of the program has had them.
+        wait_until(lambda: main_window(root), 30, what="the main window")
+        settle()
         for s in steps:
             s(root)
     except Exception as e:

@@ -2,7 +2,6 @@
 month refused; a tick left unsaved asked about on closing. In either work language (KNT_GUI_LANG=1:
 Vietnamese menus and standard messages)."""
 import os
-import time
 
 import gui as g
 
@@ -17,7 +16,7 @@ def open_screen(root):
     m = g.need(root, name=MENU)
     e = g.find(m, name=ENTRY, timeout=5, showing=False)
     g.press(e)
-    if g.find(root, name="KNTI0706", role="label", timeout=15) is None:
+    if not g.screen_in_front(root, "KNTI0706"):
         raise g.Failed("KNTI0706 is not in front")
 
 
@@ -47,7 +46,6 @@ def run(root):
     open_screen(root)
     month_box(root, month)
     g.key("F2")
-    time.sleep(1.5)
     g.shot(SHOT + "-listed")
     code, cell = first_customer(root)
     e = cell.queryComponent().getExtents(0)
@@ -62,11 +60,10 @@ def run(root):
     g.check("a second save writes nothing", g.one("SELECT COUNT(*) FROM MK_MAGAM_HIS WHERE YYYYMM = ?", month), 1)
     g.step("KNTI0706: closed and opened again, the month listed with the tick")
     g.key("alt+x")
-    time.sleep(1)
+    g.check("closed", g.screen_gone(root, "KNTI0706"), True)
     open_screen(root)
     month_box(root, month)
     g.key("F2")
-    time.sleep(1.5)
     g.key("Tab")
     g.shot(SHOT + "-reopened")
     print("ok  reopened")
@@ -82,7 +79,6 @@ def bad_month_and_unsaved(root):
     g.step("KNTI0706: a tick left unsaved is asked about on closing; Cancel stays, No drops it")
     month_box(root, month)
     g.key("F2")
-    time.sleep(1.5)
     before = g.one("SELECT COUNT(*) FROM MK_MAGAM_HIS")
     code, cell = first_customer(root)
     e = cell.queryComponent().getExtents(0)
@@ -93,7 +89,7 @@ def bad_month_and_unsaved(root):
     g.check("the screen stays", g.find(root, name="KNTI0706", role="label", timeout=3) is not None, True)
     g.key("alt+x")
     g.answer(root, "아니오")
-    time.sleep(1)
+    g.check("No closes the screen", g.screen_gone(root, "KNTI0706"), True)
     g.check("nothing written", g.one("SELECT COUNT(*) FROM MK_MAGAM_HIS"), before)
     g.shot(SHOT + "-closed")
 

@@ -8,7 +8,6 @@ menus and standard messages).
     KNT_GUI_LANG=1 tests/gui/run.sh build tests/gui/payment_report_panel.py
 """
 import os
-import time
 
 import gui as g
 from deposit_report_panel import box_after, dismiss, typed  # the same box helpers
@@ -24,9 +23,8 @@ def panel(root):
     g.step("KNTQ0980: opened, Tab through the conditions, a date that is none refused")
     m = g.need(root, name=MENU)
     g.press(g.find(m, name=ENTRY, timeout=5, showing=False))
-    if g.find(root, name="KNTQ0980", role="label", timeout=15) is None:
+    if not g.screen_in_front(root, "KNTQ0980"):
         raise g.Failed("KNTQ0980 is not in front")
-    time.sleep(1)
     g.shot(SHOT + "-open")
     box_after(root, "조회일자")
     stops = g.tab_stops(root, 6)
@@ -41,7 +39,6 @@ def panel(root):
     box_after(root, "조회일자")
     typed("2026/13/45")
     g.key("Tab")
-    time.sleep(0.5)
     dismiss(root)
     before = g.one("SELECT COUNT(*) FROM MK_PRT_USE")
     g.press(g.need(root, contains="지급금내역서"))
@@ -62,9 +59,7 @@ def organisation(root):
     g.key("ctrl+a")
     g.typ(name, delay=200)
     g.key("Return")
-    time.sleep(1)
     box_after(root, "사업본부")
-    time.sleep(0.5)
     g.shot(SHOT + "-headquarters")
     g.key("Escape")
     # the customer emptied: the lists go with it, and the statement of every subcontractor needs none
@@ -72,7 +67,6 @@ def organisation(root):
     g.key("ctrl+a")
     g.key("BackSpace")
     g.key("Tab")
-    time.sleep(0.5)
 
 
 def statement(root):
@@ -90,10 +84,9 @@ def statement(root):
     g.key("ctrl+a")
     g.typ(name, delay=200)
     g.key("Return")
-    time.sleep(1)
     g.shot(SHOT + "-conditions")
     g.press(g.need(root, contains="외주처 지급금내역서"))
-    time.sleep(8)
+    print("ok  the statement in the viewer:", g.viewer_pages(root, timeout=20))
     g.shot(SHOT + "-statement")
     # the whole width of the page, to see the unpaid column beside the billed one
     zoom = g.find(root, name="150%", timeout=3)
@@ -101,20 +94,19 @@ def statement(root):
         g.click(zoom)
         g.key("Home")
         g.key("Return")
-        time.sleep(2)
         g.shot(SHOT + "-statement-width")
     pdf = os.environ.get("KNT_GUI_PDF")
     save = g.find(root, name="PDF 저장", timeout=5)
     if pdf and save is not None:
         g.press(save)
-        time.sleep(1.5)
+        g.dialog(root, what="the PDF's file dialog")
         g.key("ctrl+a")
         g.typ(pdf, delay=20)
         g.key("Return")
-        time.sleep(3)
+        g.wait_until(lambda: os.path.exists(pdf), 10)
         print("pdf written" if os.path.exists(pdf) else "pdf not written", pdf)
     g.key("Escape")
-    time.sleep(1)
+    g.wait_until(lambda: g.find(root, name="PDF 저장", timeout=0) is None, 5, what="the report viewer to close")
     dismiss(root)
 
 

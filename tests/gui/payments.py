@@ -3,7 +3,6 @@ subcontractor's month listed (the totals row checked against the database), ever
 and saved; a new query and closing over a typed amount ask first. In either work language
 (KNT_GUI_LANG=1: Vietnamese menus and standard messages)."""
 import os
-import time
 
 import gui as g
 from deposits import box_after, cell_at, typed  # the same grid and box helpers
@@ -18,7 +17,7 @@ def open_screen(root):
     m = g.need(root, name=MENU)
     e = g.find(m, name=ENTRY, timeout=5, showing=False)
     g.press(e)
-    if g.find(root, name="KNTI0709A", role="label", timeout=15) is None:
+    if not g.screen_in_front(root, "KNTI0709A"):
         raise g.Failed("KNTI0709A is not in front")
 
 
@@ -53,13 +52,11 @@ def payment(root):
     g.key("ctrl+a")
     g.typ(name, delay=200)
     g.key("Return")
-    time.sleep(1)
     box_after(root, "지급일자")
     typed(day)
     box_after(root, "청구년월")
     typed(month)
     g.key("F2")
-    time.sleep(2)
     g.shot(SHOT + "-listed")
     billed, vat = g.sql("SELECT SUM(ASK_MONEY), SUM(ASK_TAX) FROM MK_SUBCON_ASK WHERE YYYYMM = ? AND SUB_COM = ?", month, code)[0]
     paid = g.one("SELECT SUM(PAY_MONEY + PAY_TAX + CLAIM_MONEY + CLAIM_TAX) FROM MK_PAY_WS WHERE YYYYMM = ? AND SUB_COM = ? "
@@ -72,7 +69,6 @@ def payment(root):
     g.step("KNTI0709A: every line ticked; a new query asks first; saved")
     before = g.one("SELECT COUNT(*) FROM MK_PAY_WS")
     g.press(g.need(root, name="전체선택"))
-    time.sleep(0.5)
     g.shot(SHOT + "-ticked")
     g.key("F2")
     g.answer(root, "취소")
@@ -87,11 +83,10 @@ def payment(root):
     g.step("KNTI0709A: closing over a ticked line asks; No drops it")
     x, y = cell_at(root, "선택", 0)
     g.clickxy(x, y)
-    time.sleep(0.5)
     after = g.one("SELECT COUNT(*) FROM MK_PAY_WS")
     g.key("alt+x")
     g.answer(root, "아니오")
-    time.sleep(1)
+    g.check("No closes the screen", g.screen_gone(root, "KNTI0709A"), True)
     g.check("nothing more written", g.one("SELECT COUNT(*) FROM MK_PAY_WS"), after)
 
 

@@ -7,7 +7,6 @@ saved, then that offset cancelled. In either work language (KNT_GUI_LANG=1).
     KNT_GUI_USER=S1001 KNT_GUI_USER_NAME=김민수 tests/gui/run.sh build tests/gui/residual.py"""
 import datetime
 import os
-import time
 
 import gui as g
 
@@ -26,9 +25,8 @@ def open_screen(root, screen):
     m = g.need(root, name=MENU)
     e = g.find(m, name=ENTRIES[screen], timeout=5, showing=False)
     g.press(e)
-    if g.find(root, name=screen, role="label", timeout=15) is None:
+    if not g.screen_in_front(root, screen):
         raise g.Failed(f"{screen} is not in front")
-    time.sleep(1)
 
 
 def beside(root, label, text=None):
@@ -89,14 +87,13 @@ def residual_screen(root):
     open_screen(root, "KNTI0720")
     beside(root, "처리일자")
     for _ in range(12):
-        g.key("Tab", pause=0.2)
+        g.key("Tab")
     g.shot("KNTI0720" + SUFFIX + "-tabbed")
     g.check("still open after the round", g.find(root, name="KNTI0720", role="label", timeout=3) is not None, True)
 
     g.step("KNTI0720: a date that is no date")
     beside(root, "처리일자", "20261340")
     g.key("Tab")
-    time.sleep(0.8)
     shown = g.boxes(root)
     print("ok  bad date:", shown)
     if shown:
@@ -108,15 +105,12 @@ def residual_screen(root):
     g.step("KNTI0720: the customer by name, the residual yarn listed")
     beside(root, "업체명", sname)
     g.key("Return")
-    time.sleep(1)
     g.key("F2")
-    time.sleep(2)
     g.shot("KNTI0720" + SUFFIX + "-listed")
     first, x, y = under(root, "STYLE NO")
     style = first.name if first is not None else style
     print("ok  first row:", style)
     g.clickxy(x, y)
-    time.sleep(0.5)
     g.shot("KNTI0720" + SUFFIX + "-ticked")
     before = g.one("SELECT COUNT(*) FROM MK_JANSA_OFF WHERE STD_DATE = ?", today)
     g.key("F5")
@@ -137,7 +131,7 @@ def residual_screen(root):
     g.answer(root, "", expect="미래")
     g.check("nothing more written", g.one("SELECT COUNT(*) FROM MK_JANSA_OFF WHERE STD_DATE > ?", today), 0)
     g.key("alt+x")
-    time.sleep(1)
+    g.check("closed", g.screen_gone(root, "KNTI0720"), True)
     return cust, sname, style
 
 
@@ -146,26 +140,22 @@ def correction_screen(root, cust, sname, style):
     g.step("KNTI0726: the write-off of today listed, a note typed")
     open_screen(root, "KNTI0726")
     for _ in range(6):
-        g.key("Tab", pause=0.2)
+        g.key("Tab")
     beside(root, "처리일자", today.replace("/", ""))
     g.key("Tab")
     beside(root, "업체명", sname)
     g.key("Return")
-    time.sleep(1)
     g.key("F2")
-    time.sleep(2)
     g.shot("KNTI0726" + SUFFIX + "-listed")
     _, x, y = under(root, "비고")
     g.clickxy(x, y, double=True)
     g.typ("GUI note")
     g.key("Return")
-    time.sleep(0.5)
     g.shot("KNTI0726" + SUFFIX + "-typed")
 
     g.step("KNTI0726: the mode switch asks and No keeps the rows")
     g.press(g.need(root, name="상계처리", role="radio button"))
     g.answer(root, "아니오", expect="다시 조회하시겠습니까")
-    time.sleep(0.5)
     g.shot("KNTI0726" + SUFFIX + "-asked")
     g.check("the residual mode kept", under(root, "비고")[0] is not None, True)
 
@@ -188,16 +178,13 @@ def correction_screen(root, cust, sname, style):
     g.key("Tab")
     beside(root, "업체명", osname)
     g.key("Return")
-    time.sleep(1)
     g.key("F2")
-    time.sleep(2)
     g.shot("KNTI0726" + SUFFIX + "-offsets")
     _, x, y = under(root, "중량(㎏)")
     g.clickxy(x, y, double=True)
     g.key("ctrl+a")
     g.typ("7.25")
     g.key("Return")
-    time.sleep(0.5)
     g.key("F5")
     g.answer(root, "예", expect="수정.삭제를 하시겠습니까")
     g.answer(root, "", expect="[수정]")
@@ -221,7 +208,7 @@ def correction_screen(root, cust, sname, style):
                                        "AND M.IPHA_DATE = L.IPHA_DATE WHERE L.IPHA_DATE = ? AND M.COM_CODE = ? AND "
                                        "L.LOT_NO = '상계처리' AND ABS(L.YARN_KG) = 7.25", date, ocust), 0)
     g.key("alt+x")
-    time.sleep(1)
+    g.check("closed", g.screen_gone(root, "KNTI0726"), True)
 
 
 if __name__ == "__main__":

@@ -93,7 +93,13 @@ timeout -k 5 "${GUI_TIMEOUT:-420}" xvfb-run -a -n $((100 + $$ % 800)) -s "-scree
     # The virtual screen, whatever the tests around set (they run offscreen).
     export QT_QPA_PLATFORM=xcb QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 QT_ACCESSIBILITY=1 NO_AT_BRIDGE=0
     /usr/libexec/at-spi-bus-launcher --launch-immediately >/dev/null 2>&1 & bus=$!
-    sleep 1
+    # The program asks the session bus for the accessibility bus as it starts: the launcher has
+    # its name by then (a program that found no owner would have the bus start a second launcher).
+    for _ in $(seq 100); do
+      dbus-send --session --print-reply --dest=org.freedesktop.DBus / org.freedesktop.DBus.NameHasOwner \
+        string:org.a11y.Bus 2>/dev/null | grep -q "boolean true" && break
+      sleep 0.05
+    done
     if [ "${KNT_GUI_IME:-}" = hangul ]; then
       # Settings in a key file of the temporary folder, read alike by every process started here.
       export XDG_CONFIG_HOME="'"$work"'/config" XDG_CACHE_HOME="'"$work"'/cache" GSETTINGS_BACKEND=keyfile
@@ -101,7 +107,7 @@ timeout -k 5 "${GUI_TIMEOUT:-420}" xvfb-run -a -n $((100 + $$ % 800)) -s "-scree
       gsettings set org.freedesktop.ibus.general preload-engines "[\"hangul\"]"
       ibus-daemon --daemonize --replace --xim --panel=disable
       # The daemon answers some time after it forks: the engine is set once it does.
-      for _ in $(seq 60); do ibus engine hangul >/dev/null 2>&1 && break; sleep 0.5; done
+      for _ in $(seq 300); do ibus engine hangul >/dev/null 2>&1 && break; sleep 0.1; done
       [ "$(ibus engine 2>/dev/null)" = hangul ] || echo "ibus: the Hangul engine did not start"
       export IBUS_ADDRESS=$(ibus address) QT_IM_MODULE=ibus
     fi

@@ -3,7 +3,6 @@ half-typed month refused, a demo customer's sample invoices listed (the totals r
 the database), a quantity typed and saved, a typed quantity kept when a new query or closing asks
 first. In either work language (KNT_GUI_LANG=1: Vietnamese menus and standard messages)."""
 import os
-import time
 
 import pyatspi
 
@@ -19,7 +18,7 @@ def open_screen(root):
     m = g.need(root, name=MENU)
     e = g.find(m, name=ENTRY, timeout=5, showing=False)
     g.press(e)
-    if g.find(root, name="KNTI0725", role="label", timeout=15) is None:
+    if not g.screen_in_front(root, "KNTI0725"):
         raise g.Failed("KNTI0725 is not in front")
 
 
@@ -54,9 +53,7 @@ def query(root, month, name):
     g.key("Tab")
     g.typ(name, delay=200)
     g.key("Return")
-    time.sleep(1)
     g.key("F2")
-    time.sleep(2)
 
 
 def cell_at(root, header, row_text):
@@ -134,7 +131,6 @@ def bill(root):
     g.clickxy(x, y, double=True)
     g.typ("1.5")
     g.key("Return")
-    time.sleep(0.5)
     g.shot(SHOT + "-typed")
     g.step("KNTI0725: a new query asks first; Cancel keeps the typed quantity")
     g.key("F2")
@@ -154,7 +150,7 @@ def bill(root):
     g.key("Return")
     g.key("alt+x")
     g.answer(root, "아니오")
-    time.sleep(1)
+    g.check("No closes the screen", g.screen_gone(root, "KNTI0725"), True)
     g.check("nothing more written", g.one("SELECT COUNT(*) FROM MK_TRAN_ASK_AFT"), before + 1)
 
 

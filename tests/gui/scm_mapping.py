@@ -12,7 +12,6 @@ or "1"; a click at the cell ticks it as a click of the user does. The cells of t
 tabs not shown report themselves showing too, so a grid's cells are taken from the grid (a
 "table" node, showing only on the tab in front), and its columns by their headers."""
 import os
-import time
 
 import pyatspi
 
@@ -28,7 +27,7 @@ def open_screen(root):
     m = g.need(root, name="EDI")
     e = g.find(m, name=ENTRY, timeout=5, showing=False)
     g.press(e)
-    if g.find(root, name="KNTI0229_1", role="label", timeout=15) is None:
+    if not g.screen_in_front(root, "KNTI0229_1"):
         raise g.Failed("KNTI0229_1 is not in front")
 
 
@@ -81,11 +80,11 @@ def rows(table):
 
 
 def tick(row):
-    """Clicks the row's check cell ("변경") and waits for the tick to show."""
+    """Clicks the row's check cell ("변경"); the program has shown the tick (or refused it) once
+    the click is taken."""
     cell = row["변경"]
     before = cell.name
     g.click(cell)
-    time.sleep(0.4)
     return before
 
 
@@ -98,7 +97,6 @@ def tab(root, i):
     if t is None:
         raise g.Failed(f"no tab {TABS[i]}")
     g.click(t)
-    time.sleep(1)
 
 
 def tab_save(root):
@@ -108,7 +106,6 @@ def tab_save(root):
     if len(beside) != 2:
         raise g.Failed(f"{len(beside)} buttons beside the grids, want 2")
     g.press(min(beside, key=lambda b: g.extents(b)[1]))
-    time.sleep(2)
 
 
 def no_boxes(root):
@@ -175,7 +172,6 @@ def map_unmapped(root, po):
     tick(rows(mill)[0])
     g.key("F2")
     ticks_asked(root, "아니오")
-    time.sleep(2)
     mill, sub = grids(root)
     g.check("loaded again without the ticks", "1" in ticks(mill) + ticks(sub), False)
     g.check("nothing stored", g.sql(worksheets, po), before)
@@ -189,7 +185,6 @@ def map_unmapped(root, po):
     g.key("F2")
     ticks_asked(root, "예")
     g.answer(root, "", expect=None)  # the save's own box
-    time.sleep(2)
     no_boxes(root)
     g.check("the first worksheet took the fabric number", g.sql(worksheets, po)[0][1], fabno)
 
@@ -197,10 +192,8 @@ def map_unmapped(root, po):
 def run(root):
     g.step("KNTI0229_1: opened on the subsidiary; the focus in the style box")
     open_screen(root)
-    time.sleep(1.5)
     # What is typed first lands in the style box.
     g.typ("Q")
-    time.sleep(0.5)
     g.check("the style box has the focus", g.text_of(style_box(root)), "Q")
     g.key("BackSpace")
     g.shot(SHOT + "-opened")
@@ -209,17 +202,15 @@ def run(root):
     style = g.one("SELECT MIN(STYLE_NO) FROM MK_JSTYLE WHERE COM_CODE = '0003' AND IFNULL(PONO, '') = '' AND STYLE_NO NOT LIKE '샘플%'")
     g.typ(style[:-1])
     g.key("Return")
-    time.sleep(1.5)
     finder = g.find(root, contains="STYLE 코드 찾기", timeout=5)
     g.check("the finder opened", finder is not None, True)
     g.shot(SHOT + "-finder")
     g.key("Return")
-    time.sleep(1)
+    g.closed(finder, what="the style finder")
     g.check("the style chosen", g.text_of(style_box(root)), style)
 
     g.step("KNTI0229_1: the full load of the unmapped style")
     g.key("F2")
-    time.sleep(3)
     no_boxes(root)
     g.shot(SHOT + "-unmapped")
     map_unmapped(root, g.one("SELECT PO_NO FROM MK_JSTYLE WHERE COM_CODE = '0003' AND STYLE_NO = ?", style))
@@ -233,10 +224,9 @@ def run(root):
     g.key("BackSpace")
     g.typ(mapped)
     g.key("Return")
-    time.sleep(1)
-    g.check("no finder for a whole number", g.find(root, contains="STYLE 코드 찾기", timeout=1), None)
+    # Return is taken: a finder it opened would be open now.
+    g.check("no finder for a whole number", g.find(root, contains="STYLE 코드 찾기", timeout=0), None)
     g.key("F2")
-    time.sleep(3)
     for b in g.boxes(root):
         raise g.Failed(f"unexpected box {b}")
     g.shot(f"{SHOT}-tab1")
@@ -245,7 +235,6 @@ def run(root):
         if t is None:
             raise g.Failed(f"no tab {caption}")
         g.click(t)
-        time.sleep(1)
         g.shot(f"{SHOT}-tab{i + 1}")
 
     g.step("KNTI0229_1: closing over a tick not saved asks: Cancel stays, No closes and keeps nothing")
@@ -258,8 +247,7 @@ def run(root):
     g.check("the screen stays", g.find(root, name="KNTI0229_1", role="label", timeout=3) is not None, True)
     g.key("alt+x")
     ticks_asked(root, "아니오")
-    time.sleep(1)
-    g.check("the screen closed", g.find(root, name="KNTI0229_1", role="label", timeout=2), None)
+    g.check("the screen closed", g.screen_gone(root, "KNTI0229_1", timeout=2), True)
     g.check("nothing stored", g.sql(yarns), before)
 
 

@@ -5,7 +5,6 @@ that change on the yarn tab (shots of the three tabs), the style finder and a ke
 either work language (KNT_GUI_LANG=1: the Vietnamese menu), and with a gateway without four-part names
 (KNT_GUI_SCM_GATEWAY=direct: the same grids read over the direct connection)."""
 import os
-import time
 
 import pyatspi
 
@@ -32,7 +31,7 @@ def open_screen(root):
     m = g.need(root, name="EDI")
     e = g.find(m, name=ENTRY, timeout=5, showing=False)
     g.press(e)
-    if g.find(root, name="KNTQ0902_1", role="label", timeout=15) is None:
+    if not g.screen_in_front(root, "KNTQ0902_1"):
         raise g.Failed("KNTQ0902_1 is not in front")
 
 
@@ -68,13 +67,11 @@ def totals(root):
 def query(root, day):
     date_box(root, day)
     g.key("F2")
-    time.sleep(2.5)
 
 
 def run(root):
     g.step("KNTQ0902_1: opened on today and the subsidiary; Tab goes date, customer, style, 전체보기")
     open_screen(root)
-    time.sleep(1)
     date_box(root, "2026/12/18", leave=False)
     stops = []
     for _ in range(4):
@@ -104,7 +101,6 @@ def run(root):
         query(root, day)
         for i, caption in enumerate(TABS):
             g.press(g.need(root, name=caption, role="page tab"))
-            time.sleep(0.8)
             t = totals(root)
             g.check(f"{day} {caption} difference", t[2], "0.00")
             g.check(f"{day} {caption} transferred = actual", t[0], t[1])
@@ -117,7 +113,6 @@ def run(root):
     got = []
     for i, tab in enumerate(TABS):
         g.press(g.need(root, name=tab, role="page tab"))
-        time.sleep(0.8)
         g.shot(f"{SHOT}-{i + 1}")
         got.append(totals(root)[2])
     g.check("differences of the three tabs", got, [f"{moved:.2f}", "0.00", "0.00"])
@@ -128,21 +123,18 @@ def run(root):
     e = lab.queryComponent().getExtents(0)
     g.clickxy(e.x + e.width + 40, e.y + e.height // 2)
     g.key("F9")
-    time.sleep(1.5)
     finder = g.find(root, contains="STYLE 코드 찾기", timeout=5)
     g.check("the style finder opened", finder is not None, True)
     g.shot(SHOT + "-style")
     g.key("Return")
-    time.sleep(1)
+    g.closed(finder, what="the style finder")
     g.key("F2")
-    time.sleep(2.5)
     g.shot(SHOT + "-one-style")
     g.key("Left")
     g.key("F2")
-    time.sleep(2.5)
     g.shot(SHOT + "-all-styles")
     g.key("alt+x")
-    time.sleep(1)
+    g.check("closed", g.screen_gone(root, "KNTQ0902_1"), True)
 
 
 if __name__ == "__main__":

@@ -3,7 +3,6 @@ through the conditions, a bad date refused before anything runs, the customer lo
 name, a production day handed over (question, completion box, the log row delivered), and an approved
 receipt day refused. In either work language (KNT_GUI_LANG=1: the Vietnamese menu)."""
 import os
-import time
 
 import pyatspi
 
@@ -18,7 +17,7 @@ def open_screen(root):
     m = g.need(root, name="EDI")
     e = g.find(m, name=ENTRY, timeout=5, showing=False)
     g.press(e)
-    if g.find(root, name="KNTI0901_1", role="label", timeout=15) is None:
+    if not g.screen_in_front(root, "KNTI0901_1"):
         raise g.Failed("KNTI0901_1 is not in front")
 
 
@@ -47,7 +46,6 @@ def focused(root):
 def run(root):
     g.step("KNTI0901_1: opened on today and the subsidiary; Tab goes date, customer, buttons")
     open_screen(root)
-    time.sleep(1)
     date_box(root, g.one("SELECT MAX(JOB_DATE) FROM MK_SCM_TRANSFER"))
     order = []
     for _ in range(4):
@@ -71,7 +69,7 @@ def run(root):
     date_box(root, day)
     g.press(g.need(root, name="생산", role="push button"))
     g.answer(root, "예", expect="생산 자료를 변환하시겠습니까")
-    time.sleep(1)
+    g.box(root, expect="생산자료 변환을 완료 하였습니다")
     g.shot(SHOT + "-completion")
     g.answer(root, "", expect="생산자료 변환을 완료 하였습니다")
     row = g.sql("SELECT RESULT, RUN_TIME > ? FROM MK_SCM_TRANSFER WHERE SCM_KIND = 'PROD' AND JOB_DATE = ? AND COM_CODE = '0003'",
@@ -83,7 +81,7 @@ def run(root):
     date_box(root, approved)
     g.press(g.need(root, name="원사입고", role="push button"))
     g.answer(root, "예", expect="원사입고 자료를 전송하시겠습니까")
-    time.sleep(1)
+    g.box(root, expect="이미 승인처리된 데이터 입니다")
     g.shot(SHOT + "-refusal")
     g.answer(root, "", expect="이미 승인처리된 데이터 입니다")
 
@@ -92,14 +90,13 @@ def run(root):
     e = name.queryComponent().getExtents(0)
     g.clickxy(e.x + e.width + 60, e.y + e.height // 2)
     g.key("F9")
-    time.sleep(1.5)
-    g.shot(SHOT + "-customer")
     finder = g.find(root, contains="거래처 찾기", timeout=5)
+    g.shot(SHOT + "-customer")
     g.check("the finder opened", finder is not None, True)
     g.key("Escape")
-    time.sleep(0.7)
+    g.closed(finder, what="the customer finder")
     g.key("alt+x")
-    time.sleep(1)
+    g.check("closed", g.screen_gone(root, "KNTI0901_1"), True)
 
 
 if __name__ == "__main__":

@@ -2,7 +2,6 @@
 a customer and a style chosen by typing, the three grids listed, a run of the style, a VAT typed and
 the style left (asked: Yes saves the row). In either work language (KNT_GUI_LANG=1)."""
 import os
-import time
 
 import gui as g
 
@@ -17,7 +16,7 @@ def open_screen(root):
     m = g.need(root, name=MENU)
     e = g.find(m, name=ENTRY, timeout=5, showing=False)
     g.press(e)
-    if g.find(root, name="KNTI0701", role="label", timeout=15) is None:
+    if not g.screen_in_front(root, "KNTI0701"):
         raise g.Failed("KNTI0701 is not in front")
 
 
@@ -61,7 +60,6 @@ def run(root):
     g.step("KNTI0701: a month box that is no month, then the month")
     box_right_of(root, "정 산 월", 1230 - 120, "202413")
     g.key("Tab")
-    time.sleep(0.8)
     shown = g.boxes(root)
     print("ok  bad month:", shown)
     if shown:
@@ -74,12 +72,9 @@ def run(root):
     g.step("KNTI0701: the customer's code and the style typed")
     box_right_of(root, "거래처명", 3690 - 2580, cust)
     g.key("Tab")
-    time.sleep(1)
     box_right_of(root, "STYLE NO", 9180 - 6855, style)
     g.key("Return")
-    time.sleep(1)
     g.key("F2")
-    time.sleep(2)
     g.shot(SHOT + "-grids")
     tax = g.one("SELECT ASK_TAX FROM MK_MONTH_ASK WHERE YYYYMM = ? AND COM_CODE = ? AND PO_NO = ? ORDER BY WS_SERL, STEP",
                 month, cust, po)
@@ -92,7 +87,6 @@ def run(root):
     g.press(g.need(root, name="정산실행", role="push button"))
     g.answer(root, "예", expect="정산을 실행하시겠습니까")
     g.answer(root, "", expect="실행이 완료되었습니다")
-    time.sleep(1.5)
     g.shot(SHOT + "-run")
 
     g.step("KNTI0701: a VAT typed, then the next style asks first; Yes saves the row")
@@ -108,10 +102,9 @@ def run(root):
     g.key("Return")
     g.key("F12")
     g.answer(root, "예", expect=None if VI else "저장")
-    time.sleep(1.5)
     g.check("the VAT typed is saved by hand",
-            g.sql("SELECT ASK_TAX, HAND_TAX FROM MK_MONTH_ASK WHERE YYYYMM = ? AND COM_CODE = ? AND PO_NO = ? ORDER BY WS_SERL, STEP",
-                  month, cust, po)[0], (12345, "Y"))
+            g.db_until([(12345, "Y")], "SELECT ASK_TAX, HAND_TAX FROM MK_MONTH_ASK WHERE YYYYMM = ? AND COM_CODE = ? AND PO_NO = ? "
+                       "ORDER BY WS_SERL, STEP LIMIT 1", month, cust, po)[0], (12345, "Y"))
     g.shot(SHOT + "-moved")
 
 

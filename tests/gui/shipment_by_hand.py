@@ -8,7 +8,6 @@ packing list shown. Run as a user without the date exemption:
     (KNT_GUI_LANG=1 for the Vietnamese menus)
 """
 import os
-import time
 
 import gui as g
 
@@ -26,7 +25,6 @@ def right_of(root, caption, dx=40):
     lab = g.need(root, name=caption)
     e = lab.queryComponent().getExtents(0)
     g.clickxy(e.x + e.width + dx, e.y + e.height // 2)
-    time.sleep(0.3)
 
 
 def grid_xy(root, caption, nth, row_label):
@@ -47,9 +45,8 @@ def open_screen(root):
     if e is None:
         raise g.Failed(f"no menu entry {entry!r}")
     g.press(e)
-    if g.find(root, name="KNTI0225", role="label", timeout=15) is None:
+    if not g.screen_in_front(root, "KNTI0225"):
         raise g.Failed("KNTI0225 is not in front")
-    time.sleep(1)
 
 
 CANDIDATES = """
@@ -83,23 +80,21 @@ def order_line(root):
         g.key("ctrl+a")
         g.typ(STYLE)
         g.key("Return")
-        time.sleep(1)
         right_of(root, "콤 보 명", dx=60)
         g.key("F9")
-        time.sleep(1.5)
+        finder = g.dialog(root, what="the combination finder on F9")
         knitted = set(g.sql(KNITTED, PO_NO))
         shown = [c for c in g.find_all(root, role="table cell") if g.is_showing(c)]
         # A row of the finder: its worksheet cell and its combination cell stand at one height.
-        cells = [c for c in shown for w in shown
-                 if (w.name, c.name) in knitted and abs(g.center(w)[1] - g.center(c)[1]) < 3]
+        cells = g.row_pairs(shown, lambda w, c: (w, c) in knitted)
         if cells:
             g.shot("KNTI0225-combination-finder")
             g.click(cells[0])
             g.key("Return")
-            time.sleep(1)
+            g.closed(finder, what="the combination finder")
             break
         g.key("Escape")
-        time.sleep(0.8)
+        g.closed(finder, what="the combination finder")
     else:
         raise g.Failed("no style knitted lately has a combination the finder offers")
     right_of(root, "출 고 자", dx=15)
@@ -107,23 +102,19 @@ def order_line(root):
     g.typ("E2601")
     g.key("Tab")
     right_of(root, "검 단 실", dx=15)
-    time.sleep(0.5)
     g.key("Down")
     g.key("Return")
-    time.sleep(0.5)
     right_of(root, "LOT_NO", dx=30)
-    time.sleep(0.5)
     g.key("Down")
     g.key("Return")
     g.key("Tab")
-    time.sleep(0.5)
 
 
 def tab_through(root):
     g.step("KNTI0225: Tab from the first box through every box to the roll grid")
     right_of(root, "송장번호", dx=15)
     for _ in range(45):
-        g.key("Tab", pause=0.12)
+        g.key("Tab")
     g.shot("KNTI0225-tabbed")
 
 
@@ -131,10 +122,8 @@ def rolls(root):
     g.step("KNTI0225: machines of block 1, the machine finder, 45 weights typed with Enter through row 15")
     x, y = grid_xy(root, "호기", 0, "1")
     g.clickxy(x, y)
-    time.sleep(0.8)
-    while g.boxes(root) or g.find(root, contains="호기명 검색", timeout=1):  # a click on an empty name opens the finder
+    while g.boxes(root) or g.find(root, contains="호기명 검색", timeout=0):  # a click on an empty name opens the finder
         g.key("Escape")
-        time.sleep(0.5)
     unique = [r[0] for r in g.sql(
         "SELECT MACH_NAME FROM MK_MACHINE M WHERE USE_YN = 'Y' AND (SELECT COUNT(*) FROM MK_MACHINE X "
         "WHERE X.USE_YN = 'Y' AND X.MACH_NAME LIKE M.MACH_NAME || '%') = 1 ORDER BY MACH_CODE LIMIT 2")]
@@ -142,21 +131,18 @@ def rolls(root):
     for name in unique:
         g.typ(name)
         g.key("Return")
-        time.sleep(0.6)
     # "1" begins several machine names: the finder, whose first row is taken.
     g.typ("1")
     g.key("Return")
-    time.sleep(1.2)
+    finder = g.dialog(root, what="the machine finder")
     g.shot("KNTI0225-machine-finder")
     g.key("Return")
-    time.sleep(0.8)
+    g.closed(finder, what="the machine finder")
     x, y = grid_xy(root, "중량", 0, "1")
     g.clickxy(x, y)
-    time.sleep(0.5)
     for i in range(45):
         g.typ(str(40 + i % 20), delay=20)
-        g.key("Return", pause=0.1)
-    time.sleep(1)
+        g.key("Return")
     g.shot("KNTI0225-rolls")
 
 
@@ -176,7 +162,7 @@ def bad_date_then_save(root):
     g.typ("20261218")
     g.key("Tab")
     g.key("alt+x")
-    time.sleep(1)
+    g.box(root, expect=UNSAVED)
     g.shot("KNTI0225-closing-asks")
     g.answer(root, "취소", expect=UNSAVED)
     if g.find(root, name="KNTI0225", role="label", timeout=3) is None:
@@ -201,30 +187,28 @@ def find_and_print(root):
     g.step("KNTI0225: a new invoice, the saved one found again, its packing list")
     paper = KEY[2]
     g.key("F3")
-    time.sleep(1)
     right_of(root, "거래처명", dx=15)
     g.key("ctrl+a")
     g.typ(CUSTOMER)
     g.key("Tab")
     g.press(g.need(root, name="출고정보 조회", role="push button"))
-    time.sleep(1)
     g.answer(root, "아니오", expect=UNSAVED)  # the customer typed to narrow the finder is let go
     g.answer(root, "예", expect="조회하시겠습니까")
-    time.sleep(1.5)
+    finder = g.dialog(root, what="the invoice finder")
     cells = [c for c in g.find_all(root, role="table cell") if c.name == paper and g.is_showing(c)]
     if not cells:
         raise g.Failed(f"the invoice finder shows no {paper}")
     g.click(cells[0])
     g.key("Return")
-    time.sleep(2)
+    g.closed(finder, what="the invoice finder")
     g.shot("KNTI0225-found")
     if g.find(root, name="4.00", role="table cell", timeout=3) is None:
         raise g.Failed("the rolls did not come back")
     g.key("ctrl+p")
-    time.sleep(3)
+    g.viewer_pages(root)
     g.shot("KNTI0225-packing-list")
     g.key("Escape")
-    time.sleep(1)
+    g.wait_until(lambda: g.find(root, name="PDF 저장", timeout=0) is None, 5, what="the report viewer to close")
     g.check("the print logged", g.one("SELECT COUNT(*) FROM MK_PRT_USE WHERE PGM_ID = 'PACKING_LIST'"), 1)
 
 

@@ -2,7 +2,6 @@
 a knitter and a style chosen by typing, the three grids listed, a billing row confirmed, then a write-off
 typed into a yarn row and the style left (asked: No drops it). In either work language (KNT_GUI_LANG=1)."""
 import os
-import time
 
 import gui as g
 
@@ -17,7 +16,7 @@ def open_screen(root):
     m = g.need(root, name=MENU)
     e = g.find(m, name=ENTRY, timeout=5, showing=False)
     g.press(e)
-    if g.find(root, name="KNTI0707", role="label", timeout=15) is None:
+    if not g.screen_in_front(root, "KNTI0707"):
         raise g.Failed("KNTI0707 is not in front")
 
 
@@ -69,7 +68,6 @@ def run(root):
     g.step("KNTI0707: a month box that is no month, then the month")
     box_right_of(root, "정 산 월", 1110, "202413")
     g.key("Tab")
-    time.sleep(0.8)
     shown = g.boxes(root)
     print("ok  bad month:", shown)
     if shown:
@@ -82,12 +80,9 @@ def run(root):
     g.step("KNTI0707: the knitter's name and the style typed")
     box_right_of(root, "외 주 처", 1110, sname)
     g.key("Return")
-    time.sleep(1)
     box_right_of(root, "STYLE NO", 1110, style)
     g.key("Return")
-    time.sleep(1)
     g.key("F2")
-    time.sleep(2)
     g.shot(SHOT + "-grids")
     billed = f"{float(kg):,.2f}"
     target = cell(root, billed)
@@ -103,7 +98,6 @@ def run(root):
     h = heads[0].queryComponent().getExtents(0)
     g.clickxy(h.x + h.width // 2, e.y + e.height // 2)
     g.answer(root, "", expect="저장하였습니다")
-    time.sleep(1.5)
     g.check("the row is confirmed",
             g.one("SELECT CONFIRM_YN FROM MK_SUBCON_ASK WHERE YYYYMM = ? AND SUB_COM = ? AND PO_NO = ? AND PAPER_NO = '' "
                   "AND ASK_KG = ?", month, sub, po, kg), "Y")
@@ -122,11 +116,9 @@ def run(root):
     g.key("ctrl+a")
     g.typ("1")
     g.key("Return")
-    time.sleep(0.5)
     g.shot(SHOT + "-typed")
     g.key("F12")
     g.answer(root, "아니오", expect=None if VI else "저장")
-    time.sleep(1.5)
     g.check("the write-off is not saved",
             g.sql("SELECT JAEGO_KG, DONEOFF_KG FROM MK_SUBCON_YARN WHERE YYYYMM = ? AND SUB_COM = ? AND PO_NO = ? AND JAEGO_KG > 0 "
                   "ORDER BY YARN_CODE", month, sub, po)[0], stock)
