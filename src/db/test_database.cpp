@@ -239,6 +239,14 @@ std::shared_ptr<Connection> memoryImage(const std::string& name)
     return found == memoryImages().end() ? nullptr : found->second;
 }
 
+std::string currentDatabase(Connection& c)
+{
+    std::vector<ResultSet> rs;
+    c.server()->query("SELECT current_database()", &rs);
+    if (rs.empty() || rs[0].rowCount() == 0) throw DbError("the connection names no database");
+    return rs[0].text(0, 0).toStdString();
+}
+
 std::shared_ptr<Connection> newMemoryImage(const std::string& name, Connection& from)
 {
     std::string error;
@@ -292,10 +300,7 @@ bool TestImage::exists() const
 void TestImage::save()
 {
     if (admin_) {
-        std::vector<ResultSet> rs;
-        connection_.server()->query("SELECT current_database()", &rs);
-        if (rs.empty() || rs[0].rowCount() == 0) throw DbError("the connection names no database");
-        const std::string current = rs[0].text(0, 0).toStdString();
+        const std::string current = currentDatabase(connection_);
         // A database is copied only while nobody is connected to it.
         admin_->exec("SELECT pg_terminate_backend(pid) FROM pg_stat_activity WHERE datname = " + literal(current)
                      + " AND pid <> pg_backend_pid()");
@@ -323,10 +328,7 @@ void TestImage::save()
 void TestImage::copy()
 {
     if (admin_) {
-        std::vector<ResultSet> rs;
-        connection_.server()->query("SELECT current_database()", &rs);
-        if (rs.empty() || rs[0].rowCount() == 0) throw DbError("the connection names no database");
-        const std::string current = rs[0].text(0, 0).toStdString();
+        const std::string current = currentDatabase(connection_);
         const std::string copy = current + "_copy";
         admin_->exec("CREATE DATABASE " + identifier(copy) + " TEMPLATE " + identifier(name_));
         admin_->exec("DROP DATABASE " + identifier(current) + " WITH (FORCE)");
