@@ -23,7 +23,6 @@ namespace db {
 
 namespace {
 
-constexpr std::int64_t kTemplateLock = 0x4b4e5403;
 constexpr const char* kTemplate = "knt_template";
 
 std::string clusterUri()
@@ -64,29 +63,6 @@ bool exists(PgLink& admin, const std::string& database)
     return !rs.empty() && rs[0].rowCount() > 0;
 }
 
-// The template every test database is copied from: the server's support objects installed once.
-void ensureTemplate(PgLink& admin, const std::string& cluster)
-{
-    if (exists(admin, kTemplate)) return;
-    admin.exec("SELECT pg_advisory_lock(" + std::to_string(kTemplateLock) + ")");
-    try {
-        if (!exists(admin, kTemplate)) {
-            admin.exec(std::string("CREATE DATABASE knt_building_template"));
-            std::string error;
-            {
-                auto link = PgLink::connect(withDatabase(cluster, "knt_building_template"), {}, &error);
-                if (!link) throw DbError(error);
-                sql::ensurePgSupport(*link);
-            }
-            admin.exec(std::string("ALTER DATABASE knt_building_template RENAME TO ") + kTemplate);
-        }
-    } catch (...) {
-        admin.exec("SELECT pg_advisory_unlock(" + std::to_string(kTemplateLock) + ")");
-        throw;
-    }
-    admin.exec("SELECT pg_advisory_unlock(" + std::to_string(kTemplateLock) + ")");
-}
-
 std::string schemaTemplate() { return "knt_schema_" + schemaDigest(true); }
 
 // Makes database `name` from `from` by `make`, once however many test programs ask at a time: the
@@ -119,6 +95,12 @@ void ensureImage(PgLink& admin, const std::string& cluster, const std::string& n
         throw;
     }
     admin.exec("SELECT pg_advisory_unlock(" + key + ")");
+}
+
+// The template every test database is copied from: the server's support objects installed once.
+void ensureTemplate(PgLink& admin, const std::string& cluster)
+{
+    ensureImage(admin, cluster, kTemplate, "template1", [](Connection& c) { sql::ensurePgSupport(*c.server()); });
 }
 
 void ensureSchemaTemplate(PgLink& admin, const std::string& cluster)
