@@ -18,6 +18,10 @@ db::Value bound(const QString& s) { return db::Value(s.trimmed().toStdString());
 db::Value boundOrNull(const QString& s) { return s.trimmed().isEmpty() ? db::Value() : bound(s); }
 
 constexpr int kNoteSize = 100;
+// The decimals of a yarn share (MK_WS_PATTERN_SUB.YARN_CODE_RATE). A combination's shares are
+// summed at them: SQLite sums the column as floating values, so 33.4 + 33.3 + 33.3 comes to a hair
+// under 100, which the sum at the column's decimals gives back as the exact 100 it is.
+constexpr int kShareScale = 3;
 
 bool noteFits(const QString& note, QString* error)
 {
@@ -72,7 +76,8 @@ bool fnSettlementRunCheck(db::DbSession& db, const QString& month, const QString
         sql += QStringLiteral(" AND A.PO_NO = ?");
         values.push_back(bound(p));
     }
-    sql += QStringLiteral(" GROUP BY A.PO_NO, A.WS_SERL, A.NAME_NO HAVING SUM(A.YARN_CODE_RATE) <> 100 ORDER BY A.PO_NO");
+    sql += QStringLiteral(" GROUP BY A.PO_NO, A.WS_SERL, A.NAME_NO HAVING ROUND(SUM(A.YARN_CODE_RATE), %1) <> 100 ORDER BY A.PO_NO")
+               .arg(kShareScale);
     if (!db.OpenResult(sql, values)) return (*error = db.ErrorText(), false);
     const QString style = db.EOF() ? QString() : db.GData(4).trimmed();
     const bool wrong = !db.EOF();

@@ -103,6 +103,42 @@ TEST_F(StatementRules, TheChecksBeforeARun)
     EXPECT_EQ(messages(), QStringList({"거래처 누락|거래처를 선택하십시오."}));
 }
 
+// A combination's shares are summed exactly: shares that make 100 pass however they are split,
+// one that misses it by a tenth or a hundredth is refused.
+TEST_F(StatementRules, TheSharesOfACombinationMake100Exactly)
+{
+    ASSERT_TRUE(exec("INSERT INTO MK_WS_STYLE (PO_NO, COM_CODE, WS_SERL, STEP, ORDER_DATE) VALUES ('2402000002', '0001', 1, 1, '2024/01/05')"));
+    struct Case {
+        std::vector<const char*> shares;
+        bool refused;
+    };
+    const Case cases[] = {
+        {{"33.4", "33.3", "33.3"}, false},
+        {{"50", "50"}, false},
+        {{"33.333", "33.333", "33.334"}, false},
+        {{"10.1", "10.2", "10.3", "10.4", "10.5", "10.6", "10.7", "10.8", "16.4"}, false},
+        {{"33.3", "33.3", "33.3"}, true},
+        {{"100.01"}, true},
+        {{"99.999"}, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(QStringList(c.shares.begin(), c.shares.end()).join(" + ").toStdString());
+        ASSERT_TRUE(exec("DELETE FROM MK_WS_PATTERN_SUB"));
+        for (std::size_t i = 0; i < c.shares.size(); ++i)
+            ASSERT_TRUE(exec(QStringLiteral("INSERT INTO MK_WS_PATTERN_SUB (PO_NO, COM_CODE, WS_SERL, NAME_NO, YARN_CODE, YARN_CODE_RATE) "
+                                            "VALUES ('2402000002', '0001', 1, 1, 'Y%1', %2)")
+                                 .arg(i)
+                                 .arg(QLatin1String(c.shares[i]))));
+        for (const char* po : {"2402000002", ""}) {
+            db::DbSession db(gobjConnHolder->Connection());
+            settlement::RunRefusal refusal;
+            QString error;
+            ASSERT_TRUE(settlement::fnSettlementRunCheck(db, "2024/02", "0001", po, refusal, &error)) << error.toStdString();
+            EXPECT_EQ(refusal.text, QString(c.refused ? "S/# ST-2 혼합율 정보가 잘못 등록되었습니다. " : "")) << "PO_NO '" << po << "'";
+        }
+    }
+}
+
 TEST_F(StatementRules, ARunIsOneTransaction)
 {
     for (const char* sql : {
