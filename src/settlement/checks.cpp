@@ -6,6 +6,7 @@
 #include "data/sql_text.h"
 #include "db/db_session.h"
 #include "settlement/area.h"
+#include "settlement/closing/close_digest.h"
 #include "settlement/corrections/corrections.h"
 #include "settlement/residual/residual_writes.h"
 #include "settlement/runs/dong_run.h"
@@ -78,15 +79,73 @@ QString figuresText(const std::vector<Decimal>* figures)
     return out.join(QLatin1Char('/'));
 }
 
-// A closed month stays as its settlement left it: the run's own rows of every ledger equal what a
-// fresh run forms from the movements now. A movement booked into a closed month shows here.
+// The figures of the run's rows that the rows dated in the month's period alone form (with the
+// unbilled items of the month and of the month before), each of them written by a writer that
+// refuses a closed month: per order round the fabric shipped and billed; per style and yarn the
+// yarn received, returned, in samples and on processing slips; per style the sample use. Not the
+// weight shortfall (the weight check does not test the closing) nor the carried stock (held by
+// yarn-balance against the month before); and none of the figures that the run forms from inputs
+// not bound to the month, which their screens may change after the close: an order round's
+// quantity and price, the shares, the loss ratios.
+const std::vector<std::pair<const LedgerShape*, std::vector<const char*>>>& movementFigures()
+{
+    static const std::vector<std::pair<const LedgerShape*, std::vector<const char*>>> figures = {
+        {&fnRoundLedger(), {"CHULGO_KG", "ASK_KG"}},
+        {&fnYarnLedger(), {"IPGO_KG", "BANSONG_KG", "SAMPLE_KG", "DONEOFF_KG"}},
+        {&fnSampleLedger(), {"SAMPLE_KG"}},
+    };
+    return figures;
+}
+
+// The figures of `row` at the positions of `columns` in the ledger's values; zeros for no row.
+std::vector<Decimal> picked(const LedgerShape& shape, const std::vector<const char*>& columns, const std::vector<Decimal>* row)
+{
+    std::vector<Decimal> out;
+    for (const char* column : columns)
+        for (std::size_t i = 0; i < shape.values.size(); ++i)
+            if (QLatin1String(shape.values[i]) == QLatin1String(column)) out.push_back(row && i < row->size() ? (*row)[i] : Decimal());
+    return out;
+}
+
+// The digests recorded by the latest history rows of each lock that close it ("M|C"; several rows
+// may share a second, and a close made before the digests were recorded has none).
+bool closeDigests(db::DbSession& db, std::map<QString, std::set<QString>>& out, QString* error)
+{
+    std::map<QString, QString> latest; // "M|C" -> INS_DATE of the rows held
+    return app::fnCheckRows(
+        db,
+        QStringLiteral("SELECT YYYYMM, COM_CODE, GUBN, INS_DATE, LEDGER_DIGEST FROM MK_MAGAM_HIS ORDER BY YYYYMM, COM_CODE, INS_DATE"), {},
+        [&](db::DbSession& r) {
+            const QString key = r.GData(0).trimmed() + QLatin1Char('|') + r.GData(1).trimmed(), at = r.GData(3);
+            if (!latest.count(key) || latest[key] != at) {
+                latest[key] = at;
+                out[key].clear();
+            }
+            const QString digest = r.GData(4).trimmed();
+            if (r.GData(2).trimmed().toUpper() == QLatin1String("Y") && !digest.isEmpty()) out[key].insert(digest);
+        },
+        error);
+}
+
+// A closed month is history. Its run rows are held against what its close recorded of them (a row
+// altered, added or deleted since is found), and the figures that the month's own movements form
+// against a fresh run over those movements (a movement booked into the closed month, or a month
+// closed unsettled, is found); an input that is not bound to the month may change after the close.
 bool closedMonths(db::DbSession& db, std::vector<app::CheckFinding>* findings, QString* error)
 {
     std::vector<std::pair<QString, QString>> locks;
     if (!monthCustomers(db, QStringLiteral("SELECT YYYYMM, COM_CODE FROM MK_MAGAM_JUNG WHERE UPPER(RTRIM(GUBN)) = 'Y' ORDER BY 1, 2"),
                         locks, error))
         return false;
-    const QString kind = QStringLiteral("closed month differs from a fresh run");
+    std::map<QString, std::set<QString>> recorded;
+    if (!closeDigests(db, recorded, error)) return false;
+    const QString moved = QStringLiteral("closed month differs from a fresh run");
+    const QString altered = QStringLiteral("closed month differs from what was stored at its close");
+    const std::vector<const LedgerShape*> shapes = fnClosedLedgers();
+    const LedgerRows none;
+    std::vector<std::pair<const LedgerShape*, const LedgerRows*>> noRows;
+    for (const LedgerShape* shape : shapes) noRows.emplace_back(shape, &none);
+    const QString emptyDigest = fnLedgerDigest(noRows);
     // A customer with neither a movement of the month nor a ledger row in it has nothing to hold
     // against: both sides are empty. The rest are read once a month.
     std::map<QString, std::set<QString>> active;
@@ -100,37 +159,54 @@ bool closedMonths(db::DbSession& db, std::vector<app::CheckFinding>* findings, Q
         names.insert(moving->begin(), moving->end());
         std::vector<std::pair<QString, QString>> settled;
         QStringList ledgers;
-        for (const LedgerShape* shape : {&fnRoundLedger(), &fnConsumeLedger(), &fnYarnLedger(), &fnSampleLedger()})
+        for (const LedgerShape* shape : shapes)
             ledgers << QStringLiteral("SELECT YYYYMM, COM_CODE FROM %1 WHERE YYYYMM = %2 AND %3")
                            .arg(QLatin1String(shape->table), fnSqlStr(month), QLatin1String(shape->own));
         if (!monthCustomers(db, ledgers.join(QStringLiteral(" UNION ")), settled, error)) return false;
         for (const auto& row : settled) names.insert(row.second);
     }
     for (const auto& [month, customer] : locks) {
-        if (!active[month].count(customer)) continue;
+        const std::set<QString>& atClose = recorded[month + QLatin1Char('|') + customer];
+        if (!active[month].count(customer)) {
+            if (!atClose.empty() && !atClose.count(emptyDigest))
+                findings->push_back({altered, month + ' ' + customer, QStringLiteral("no run rows now")});
+            continue;
+        }
+        std::map<const LedgerShape*, LedgerRows> stored;
+        std::vector<std::pair<const LedgerShape*, const LedgerRows*>> now;
+        for (const LedgerShape* shape : shapes) {
+            std::optional<LedgerRows> rows = fnReadLedger(db, *shape, month, customer, QString(), error);
+            if (!rows) return false;
+            now.emplace_back(shape, &(stored[shape] = std::move(*rows)));
+        }
+        if (!atClose.empty()) {
+            const QString digest = fnLedgerDigest(now);
+            if (!atClose.count(digest))
+                findings->push_back({altered, month + ' ' + customer,
+                                     QStringLiteral("digest at close=%1 now=%2").arg(QStringList(atClose.begin(), atClose.end()).join('/'), digest)});
+        }
         QString why;
         const std::optional<FabricMonth> fresh = fnComputeFabricMonth(db, month, customer, QString(), &why);
         if (!fresh) {
-            findings->push_back({kind, month + ' ' + customer, why});
+            findings->push_back({moved, month + ' ' + customer, why});
             continue;
         }
-        const std::pair<const LedgerShape*, const LedgerRows*> ledgers[] = {{&fnRoundLedger(), &fresh->rounds},
-                                                                            {&fnConsumeLedger(), &fresh->consume},
-                                                                            {&fnYarnLedger(), &fresh->yarn},
-                                                                            {&fnSampleLedger(), &fresh->samples}};
-        for (const auto& [shape, rows] : ledgers) {
-            const std::optional<LedgerRows> stored = fnReadLedger(db, *shape, month, customer, QString(), error);
-            if (!stored) return false;
+        const std::map<const LedgerShape*, const LedgerRows*> formed = {
+            {&fnRoundLedger(), &fresh->rounds}, {&fnYarnLedger(), &fresh->yarn}, {&fnSampleLedger(), &fresh->samples}};
+        for (const auto& [shape, columns] : movementFigures()) {
+            const LedgerRows& have = stored[shape];
+            const LedgerRows& want = *formed.at(shape);
             std::set<QString> keys;
-            for (const auto& r : *stored) keys.insert(r.first);
-            for (const auto& r : *rows) keys.insert(r.first);
+            for (const auto& r : have) keys.insert(r.first);
+            for (const auto& r : want) keys.insert(r.first);
             for (const QString& key : keys) {
-                const auto s = stored->find(key), f = rows->find(key);
-                const std::vector<Decimal>* a = s == stored->end() ? nullptr : &s->second;
-                const std::vector<Decimal>* b = f == rows->end() ? nullptr : &f->second;
-                if (a && b && *a == *b) continue;
-                findings->push_back({kind, QStringLiteral("%1 %2 %3 %4").arg(month, customer, QLatin1String(shape->table), key),
-                                     QStringLiteral("stored=%1 fresh=%2").arg(figuresText(a), figuresText(b))});
+                const auto s = have.find(key), f = want.find(key);
+                const std::vector<Decimal> a = picked(*shape, columns, s == have.end() ? nullptr : &s->second);
+                const std::vector<Decimal> b = picked(*shape, columns, f == want.end() ? nullptr : &f->second);
+                if (a == b) continue;
+                findings->push_back({moved, QStringLiteral("%1 %2 %3 %4").arg(month, customer, QLatin1String(shape->table), key),
+                                     QStringLiteral("%1 stored=%2 fresh=%3")
+                                         .arg(QStringList(columns.begin(), columns.end()).join('/'), figuresText(&a), figuresText(&b))});
             }
         }
     }

@@ -30,13 +30,16 @@ std::vector<db::SchemaObject> fnSchema()
             REMARK    NVARCHAR(100),
             INS_DATE  DATETIME,
             INS_SCODE VARCHAR(8)))"},
-        // one row appended per saved change of a month's closing lock, never updated or deleted
+        // one row appended per saved change of a month's closing lock, never updated or deleted;
+        // a close ("Y") records the digest of the month's run rows as they stood (close_digest.h),
+        // which nothing else keeps and the closed-months check holds the month against
         {"MK_MAGAM_HIS", R"(CREATE TABLE MK_MAGAM_HIS (
-            YYYYMM    VARCHAR(7) NOT NULL,
-            COM_CODE  VARCHAR(4) NOT NULL,
-            GUBN      CHAR(1),
-            INS_DATE  DATETIME,
-            INS_SCODE VARCHAR(8)))"},
+            YYYYMM        VARCHAR(7) NOT NULL,
+            COM_CODE      VARCHAR(4) NOT NULL,
+            GUBN          CHAR(1),
+            INS_DATE      DATETIME,
+            INS_SCODE     VARCHAR(8),
+            LEDGER_DIGEST VARCHAR(40)))"},
         {"IX_MK_MAGAM_HIS", "CREATE INDEX IX_MK_MAGAM_HIS ON MK_MAGAM_HIS (YYYYMM, COM_CODE)"},
         // The month ledgers the settlement runs build, one month "YYYY/MM" each. Kilograms keep two
         // decimals, dollars cents, dong whole dong (the money rule, data/money.h).

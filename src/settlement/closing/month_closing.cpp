@@ -3,6 +3,7 @@
 #include "db/connection.h"
 #include "db/db_session.h"
 #include "db/registry.h"
+#include "settlement/closing/close_digest.h"
 
 namespace settlement {
 
@@ -57,6 +58,14 @@ bool fnSaveMonthClosings(db::DbSession& db, const QString& month, const std::vec
             return fail(QStringLiteral("%1: 다른 사용자가 변경하였습니다. 다시 조회하십시오.").arg(code));
         }
         const QString flag = row.ticked ? QStringLiteral("Y") : QStringLiteral("N");
+        // a close records the month's run rows as they stand, for the check to hold them against
+        QString digest;
+        if (row.ticked) {
+            QString why;
+            const std::optional<QString> d = fnClosedLedgerDigest(db, month, code, &why);
+            if (!d) return fail(why);
+            digest = *d;
+        }
         const bool written = exists
             ? db.ExecuteSql(QStringLiteral("UPDATE MK_MAGAM_JUNG SET GUBN = ? WHERE YYYYMM = ? AND COM_CODE = ?"),
                             {bound(flag), bound(month), bound(code)})
@@ -64,9 +73,10 @@ bool fnSaveMonthClosings(db::DbSession& db, const QString& month, const std::vec
                                            " VALUES(?, ?, ?, GETDATE(), ?)"),
                             {bound(month), bound(code), bound(flag), bound(userCode)});
         if (!written
-            || !db.ExecuteSql(QStringLiteral("INSERT INTO MK_MAGAM_HIS(YYYYMM, COM_CODE, GUBN, INS_DATE, INS_SCODE)"
-                                             " VALUES(?, ?, ?, GETDATE(), ?)"),
-                              {bound(month), bound(code), bound(flag), bound(userCode)}))
+            || !db.ExecuteSql(QStringLiteral("INSERT INTO MK_MAGAM_HIS(YYYYMM, COM_CODE, GUBN, INS_DATE, INS_SCODE, LEDGER_DIGEST)"
+                                             " VALUES(?, ?, ?, GETDATE(), ?, ?)"),
+                              {bound(month), bound(code), bound(flag), bound(userCode),
+                               digest.isEmpty() ? db::Value() : bound(digest)}))
             return fail(db.ErrorText());
     }
     if (!db.CommitTrans()) return fail(db.ErrorText());

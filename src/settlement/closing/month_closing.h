@@ -22,7 +22,8 @@ struct ClosingRow {
 };
 
 // Writes the changed rows of `month` in one transaction: an insert of the lock row or an update of
-// its GUBN alone, and one history row each. Each changed row is read again inside the transaction
+// its GUBN alone, and one history row each; a close's history row records the digest of the
+// month's run rows as they stand (close_digest.h). Each changed row is read again inside the transaction
 // and the whole save refused when its flag is no longer the one listed (another workstation saved
 // it meanwhile). Unchanged rows and rows without a customer are not written. On failure nothing
 // is written and `error` says why; `refused` is set when the cause was a concurrent change.

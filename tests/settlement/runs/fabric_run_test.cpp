@@ -3,7 +3,10 @@
 // leave every ledger as it was.
 #include "settlement/settlement_fixture.h"
 
+#include <functional>
+
 #include "app/area.h"
+#include "orders/worksheets/round_store.h"
 #include "settlement/area.h"
 #include "settlement/closing/month_closing.h"
 #include "settlement/runs/style_set.h"
@@ -380,6 +383,106 @@ TEST_F(FabricRun, ChecksFindEachPlantedFault)
     EXPECT_EQ(one("SELECT EX_RATE FROM MK_MONTH_ASK WHERE YYYYMM = '2024/04'"), "25000");
     EXPECT_TRUE(findings().contains("dong billing differs from its dollar billing converted: 2024/03 0001 P1 1 1"))
         << "the closed month keeps VND's rate";
+}
+
+// A closed month is history: what the screens may change after the close (an order round's
+// quantity, a combination's shares) leaves it as it was; a movement booked into it or one of its
+// stored rows altered behind the writers' back is found; a month reopened, settled again and
+// closed again is sound.
+TEST_F(FabricRun, AClosedMonthIsHeldAgainstItsClose)
+{
+    const auto closedMonthFindings = [&](bool allChecks = false) {
+        db::DbSession s(gobjConnHolder->Connection());
+        QStringList out;
+        for (const app::AreaCheck& check : settlement::fnSettlementChecks()) {
+            if (!allChecks && QLatin1String(check.name) != QLatin1String("closed-months")) continue;
+            std::vector<app::CheckFinding> found;
+            QString error;
+            EXPECT_TRUE(check.run(s, &found, &error)) << check.name << ": " << error.toStdString();
+            for (const app::CheckFinding& f : found) out << f.kind + ": " + f.key;
+        }
+        return out;
+    };
+    const auto closeMarch = [&](bool closed) {
+        db::DbSession s(gobjConnHolder->Connection());
+        QString error;
+        ASSERT_TRUE(settlement::fnSaveMonthClosings(s, "2024/03", {{"0001", closed ? "N" : "Y", closed}}, "TESTER", &error))
+            << error.toStdString();
+    };
+    // the order-quantity page's save of the round: 1,200 kg for the mill instead of the 1,000 ordered
+    const auto roundQuantity = [&] {
+        db::DbSession s(gobjConnHolder->Connection());
+        const orders::RoundCell cell{"0001", "P1", 1, 1, 1};
+        orders::RoundDetail read;
+        ASSERT_TRUE(orders::fnLoadRoundDetail(s, cell, read));
+        orders::RoundEntry e;
+        e.cell = cell;
+        e.orderDate = "2024/02/01";
+        e.unitPrice = "3.4550";
+        e.vndPrice = "85000";
+        e.status = "N";
+        e.statDate = "2024/04/02";
+        e.lines = {{"", "1200", "0", ""}};
+        e.read = read.read;
+        QString error;
+        ASSERT_TRUE(orders::fnSaveRound(s, e, "TESTER", error)) << error.toStdString();
+    };
+    yarnMoves();
+    ASSERT_TRUE(settle("2024/03"));
+    closeMarch(true);
+    ASSERT_EQ(closedMonthFindings(true), QStringList()) << "a clean month";
+
+    const QString moved = "closed month differs from a fresh run: 2024/03 0001 ";
+    const QString altered = "closed month differs from what was stored at its close: 2024/03 0001";
+    struct Case {
+        const char* what;
+        std::function<void()> change;
+        const char* undo; // none: the change stays (the ordinary work), or the month is settled again
+        QStringList found;
+    };
+    const Case cases[] = {
+        {"the round's quantity changed on the order-quantity page", roundQuantity, nullptr, {}},
+        {"a combination's shares changed on the worksheet page",
+         [&] { ASSERT_TRUE(exec("UPDATE MK_WS_PATTERN_SUB SET YARN_CODE_RATE = 100 - YARN_CODE_RATE")); }, nullptr, {}},
+        {"a lot line booked into the month behind the writers' back",
+         [&] {
+             ASSERT_TRUE(exec("INSERT INTO MK_CHULHA_LOT (CHUL_YYMM, BOOK_NO, PAPER_NO, LINE_NUM, PO_NO, COM_CODE, WS_SERL, NAME_NO, "
+                              "STEP, CHULHA_DATE, TOT_KG) VALUES ('2024/03', '01', 'X1', 1, 'P1', '0001', 1, 1, 1, '2024/03/28', 12)"));
+         },
+         "DELETE FROM MK_CHULHA_LOT WHERE PAPER_NO = 'X1'", {moved + "MK_MONTH_ASK_US P1|1|1"}},
+        {"a yarn return line booked into the month behind the writers' back",
+         [&] {
+             ASSERT_TRUE(exec("INSERT INTO MK_BANSONG_SUB (PAPER_NO, BANSONG_DATE, YARN_CODE, WS_SERL, LOT_NO, YARN_KG) "
+                              "VALUES ('000001', '2024/03/10', 'Y2', 1, 'L2', 7.00)"));
+         },
+         "DELETE FROM MK_BANSONG_SUB WHERE YARN_CODE = 'Y2'", {moved + "MK_MONTH_YARN P1|Y2"}},
+        {"a consumption row's ordered kilograms altered behind the writers' back",
+         [&] { ASSERT_TRUE(exec("UPDATE MK_MONTH_CONSUME SET ORDER_AMT = ORDER_AMT + 1 WHERE YARN_CODE = 'Y1'")); },
+         "UPDATE MK_MONTH_CONSUME SET ORDER_AMT = ORDER_AMT - 1 WHERE YARN_CODE = 'Y1'", {altered}},
+        {"a round's billed price altered behind the writers' back",
+         [&] { ASSERT_TRUE(exec("UPDATE MK_MONTH_ASK_US SET ASK_UNIT_PRICE = 3.5")); }, "UPDATE MK_MONTH_ASK_US SET ASK_UNIT_PRICE = 3.46",
+         {altered}},
+        {"the sample use deleted behind the writers' back",
+         [&] { ASSERT_TRUE(exec("DELETE FROM MK_MONTH_SAMPLE")); },
+         "INSERT INTO MK_MONTH_SAMPLE (YYYYMM, COM_CODE, PO_NO, SAMPLE_KG) VALUES ('2024/03', '0001', 'P1', 5)",
+         {altered, moved + "MK_MONTH_SAMPLE P1"}},
+        {"a late shipment: the month reopened, settled again and closed again",
+         [&] {
+             ASSERT_TRUE(exec("INSERT INTO MK_CHULHA_LOT (CHUL_YYMM, BOOK_NO, PAPER_NO, LINE_NUM, PO_NO, COM_CODE, WS_SERL, NAME_NO, "
+                              "STEP, CHULHA_DATE, TOT_KG) VALUES ('2024/03', '01', 'X2', 1, 'P1', '0001', 1, 1, 1, '2024/03/29', 8)"));
+             closeMarch(false);
+             ASSERT_TRUE(settle("2024/03"));
+             closeMarch(true);
+         },
+         nullptr, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        c.change();
+        EXPECT_EQ(closedMonthFindings(), c.found);
+        if (c.undo) ASSERT_TRUE(exec(c.undo));
+        EXPECT_EQ(closedMonthFindings(true), QStringList());
+    }
 }
 
 } // namespace
