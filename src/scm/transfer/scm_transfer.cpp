@@ -285,6 +285,18 @@ QString fnScmQueueDay(db::DbSession& db, const QString& kindName, const QString&
     return {};
 }
 
+bool fnScmDayLogged(db::DbSession& db, const QString& kind, const QString& date, const QString& customer, bool* logged, QString* error)
+{
+    if (!db.OpenResult(QStringLiteral("SELECT COUNT(*) FROM MK_SCM_TRANSFER_DOC WHERE SCM_KIND = ? AND JOB_DATE = ? AND COM_CODE = ?"),
+                       {v(kind), v(date.trimmed()), v(customer.trimmed())})) {
+        if (error) *error = db.ErrorText();
+        return false;
+    }
+    *logged = db.GData(0).toInt() > 0;
+    db.MClose();
+    return true;
+}
+
 QString fnScmDeliverDay(db::DbSession& db, const QString& kind, const QString& date, const QString& customer, TransferResult* result)
 {
     QString error;

@@ -45,6 +45,10 @@ QString fnScmQueueDay(db::DbSession& db, const QString& kind, const QString& dat
 QString fnScmDeliverDay(db::DbSession& db, const QString& kind, const QString& date, const QString& customer,
                         TransferResult* result = nullptr);
 
+// Whether the log holds documents of the kind, day and customer: a day whose documents are all
+// gone at the mill still has them to withdraw, so it is run like a day with documents.
+bool fnScmDayLogged(db::DbSession& db, const QString& kind, const QString& date, const QString& customer, bool* logged, QString* error);
+
 // The number of a mill document: "9316", the kind letter, the key's parts joined.
 QString fnScmNumber(const QString& kind, const QStringList& keyParts);
 
