@@ -419,10 +419,21 @@ std::vector<db::AttachedDatabase> attachments(QStringList* args, bool* ok)
     return out;
 }
 
-// Findings as "area<TAB>check<TAB>kind<TAB>key<TAB>detail".
+// Findings as "area<TAB>check<TAB>kind<TAB>key<TAB>detail". An attached database whose file is
+// not there (moved away, say) is left out with a line saying so: the checks that read it say they
+// could not run, the others still run.
 int check(const QString& name, const QString& area, const std::vector<db::AttachedDatabase>& attached)
 {
-    auto c = openDatabase(name, false, attached);
+    std::vector<db::AttachedDatabase> present;
+    for (const db::AttachedDatabase& a : attached) {
+        const QString path = QString::fromStdString(a.path);
+        if (!isServer(name) && !path.startsWith(QLatin1String("file:")) && path != QLatin1String(":memory:") && !QFileInfo::exists(path)) {
+            std::cerr << "knt-admin: " << a.name << " left unattached: no file " << a.path << "\n";
+            continue;
+        }
+        present.push_back(a);
+    }
+    auto c = openDatabase(name, false, present);
     if (!c || refuseNewer(*c)) return 2;
     db::DbSession session(c);
     std::vector<app::AreaFinding> findings;

@@ -52,7 +52,7 @@ int fnRunAreaChecks(db::DbSession& db, const QString& area, std::vector<AreaFind
             std::vector<CheckFinding> found;
             QString why;
             if (!check.run(db, &found, &why)) {
-                if (error) *error = name + QLatin1Char(' ') + QString::fromLatin1(check.name) + QStringLiteral(": ") + why;
+                if (error) *error = name + QLatin1Char(' ') + QString::fromLatin1(check.name) + QStringLiteral(": could not run: ") + why;
                 return 2;
             }
             for (CheckFinding& f : found) findings->push_back({name, QString::fromLatin1(check.name), std::move(f)});

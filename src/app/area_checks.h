@@ -17,7 +17,8 @@ struct AreaFinding {
 
 // Runs the checks of every installed area, or of the area named `area` (empty: all), in the
 // order of the areas. 0 when none found anything, 1 with findings, 2 when the area is unknown
-// or a check cannot run (`error` says which and why; the findings of the checks before it stay).
+// or a check cannot run (`error`: "<area> <check>: could not run: <why>"; the findings of the
+// checks before it stay).
 int fnRunAreaChecks(db::DbSession& db, const QString& area, std::vector<AreaFinding>* findings, QString* error);
 
 // Runs `sql` with `values` and calls `row` on each of its rows, the session standing on it; the

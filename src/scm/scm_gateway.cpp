@@ -38,14 +38,7 @@ QStringList columnsOf(const ScmKind& kind)
 
 QString kgText(double kg) { return QString::number(kg, 'f', 2); }
 
-bool tablesReachable(db::DbSession& db)
-{
-    for (const char* t : {"PDORDER", "PDORDERIN", "PDORDEROUT", "BSYARN", "PDIN", "PDPROD", "PDOUT"}) {
-        if (!db.OpenResult(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE 1 = 0").arg(linked(t)))) return false;
-        db.MClose();
-    }
-    return true;
-}
+bool tablesReachable(db::DbSession& db) { return fnScmReachable(db, nullptr); }
 
 // The stand-in is made by knt-admin scm-demo, never by a delivery: a subsidiary without its
 // tables is one this database cannot reach, and its copies wait.
@@ -177,6 +170,15 @@ const ScmKind* fnScmKind(const QString& kind)
     for (const ScmKind& k : fnScmKinds())
         if (kind == QLatin1String(k.kind)) return &k;
     return nullptr;
+}
+
+bool fnScmReachable(db::DbSession& db, QString* error)
+{
+    for (const char* t : {"PDORDER", "PDORDERIN", "PDORDEROUT", "BSYARN", "PDIN", "PDPROD", "PDOUT"}) {
+        if (!db.OpenResult(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE 1 = 0").arg(linked(t)))) return failWith(db, error);
+        db.MClose();
+    }
+    return true;
 }
 
 bool fnScmApprovedCount(db::DbSession& db, const QString& table, const QString& jdate, int* count, QString* error)

@@ -37,6 +37,10 @@ inline constexpr const char* kScmTarget = "HS";
 inline constexpr const char* kScmPrefix = "9316";
 inline constexpr const char* kScmDatabase = "LINKSCM";
 
+// Whether the subsidiary's tables answer from `db`; false with the reason when one does not (the
+// stand-in not attached or its file gone, the schema missing).
+bool fnScmReachable(db::DbSession& db, QString* error);
+
 // The approved documents of the mill of one day (`jdate` "YYYY-MM-DD") in the table the button
 // counts ("PDIN", "PDPROD", "PDOUT"), of every customer. False with the reason when it cannot be read.
 bool fnScmApprovedCount(db::DbSession& db, const QString& table, const QString& jdate, int* count, QString* error);

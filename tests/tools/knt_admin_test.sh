@@ -150,6 +150,22 @@ out=$("$admin" sql "$db" --attach "LINKSCM=$scm" <<< "SELECT OUTNO, SERL, WGT FR
 [ "$out" = "$(printf 'OUTNO\tSERL\tWGT\n9316O202612S1000003\t1\t22.5')" ] || fail "one document for the invoice: $out"
 "$admin" check "$db" scm --attach "LINKSCM=$scm" >/dev/null 2>&1 || fail "check scm on the stand-in"
 "$admin" check "$db" data --attach "LINKSCM=$scm" >/dev/null 2>&1 || fail "the outbox agrees with the subsidiary's side"
+# The subsidiary out of reach (the stand-in's file moved away; on a server its schema renamed): the
+# scm checks that read it could not run, the line says which, and the status is 2.
+if [ -n "$cluster_file" ]; then
+  psql -q "$db" -c "ALTER SCHEMA linkscm RENAME TO linkscm_away" >/dev/null || fail "the stand-in's schema renamed"
+  err=$("$admin" check "$db" scm 2>&1 >/dev/null)
+  status=$?
+  psql -q "$db" -c "ALTER SCHEMA linkscm_away RENAME TO linkscm" >/dev/null || fail "the stand-in's schema named back"
+else
+  mv "$scm" "$scm.away"
+  err=$("$admin" check "$db" scm --attach "LINKSCM=$scm" 2>&1 >/dev/null)
+  status=$?
+  mv "$scm.away" "$scm"
+fi
+[ $status -eq 2 ] || fail "check scm without the subsidiary must exit 2, got $status: $err"
+echo "$err" | grep -q "^knt-admin: scm stray-documents: could not run: " || fail "the line names the check that could not run: $err"
+"$admin" check "$db" scm --attach "LINKSCM=$scm" >/dev/null 2>&1 || fail "check scm on the stand-in back in place"
 if [ -z "$cluster_file" ]; then
   "$admin" scm-demo "$db" "$scm" >/dev/null 2>&1 && fail "scm-demo over an existing stand-in"
 fi

@@ -198,7 +198,7 @@ bool KNTI0901_1::fnStopsAtApprovalCount(const QString& table)
     return false;
 }
 
-std::optional<bool> KNTI0901_1::fnMillHasRows(const QString& sql)
+std::optional<bool> KNTI0901_1::fnDayHasWork(const QString& sql, const QString& procedure)
 {
     db::DbSession s(gobjConnHolder->Connection());
     if (!s.OpenResult(sql)) {
@@ -207,7 +207,16 @@ std::optional<bool> KNTI0901_1::fnMillHasRows(const QString& sql)
     }
     const bool rows = !s.EOF();
     s.MClose();
-    return rows;
+    if (rows) return true;
+    // The day's last documents deleted at the mill are still at the subsidiary until a run
+    // withdraws them.
+    bool logged = false;
+    QString error;
+    if (!scm::fnScmDayLogged(s, scm::fnScmProcedureKind(procedure), DATNOWDate->Text(), TxtCust_CODE->Text(), &logged, &error)) {
+        box(error, platform::MB_EXCLAMATION, gsMsgTitle());
+        return std::nullopt;
+    }
+    return logged;
 }
 
 QString KNTI0901_1::fnSend(const QString& procedure)
@@ -255,7 +264,7 @@ void KNTI0901_1::BTNYARN_Click()
     Part parts[] = {{QStringLiteral("원사입고"), receiptsCheck(date, code), QStringLiteral("SCM_YARN_IPHA")},
                     {QStringLiteral("원사반품"), returnsCheck(date, code), QStringLiteral("EDI_YARN_BANSONG")}};
     for (Part& p : parts) {
-        const std::optional<bool> rows = fnMillHasRows(p.check);
+        const std::optional<bool> rows = fnDayHasWork(p.check, p.procedure);
         if (!rows) return;
         p.rows = *rows;
         // An error of the receipts does not keep the returns from being sent.
@@ -289,7 +298,8 @@ void KNTI0901_1::sbRunOne(Kind kind)
     std::optional<Hourglass> wait(std::in_place);
     if (fnStopsAtApprovalCount(make ? QStringLiteral("PDPROD") : QStringLiteral("PDOUT"))) return;
     const QString date = DATNOWDate->Text().trimmed(), code = TxtCust_CODE->Text().trimmed();
-    const std::optional<bool> rows = fnMillHasRows(make ? productionCheck(date, code) : shipmentsCheck(date, code));
+    const std::optional<bool> rows = fnDayHasWork(make ? productionCheck(date, code) : shipmentsCheck(date, code),
+                                                  make ? QStringLiteral("SCM_PROD") : QStringLiteral("SCM_CHUL"));
     if (!rows) return;
     if (!*rows) {
         wait.reset();

@@ -11,6 +11,8 @@
 // - An approval count that cannot be read stops the run: a day whose approval is unknown is not
 //   handed over.
 // - A check on the mill's tables that cannot be read shows its error; the screen stays.
+// - A day whose log still names documents is run even when the mill has none of the kind left
+//   that day: the run withdraws them at the subsidiary.
 // - After a procedure's error text no completion box follows; the yarn run says which of
 //   receipts and returns went through.
 #include <memory>
@@ -59,8 +61,9 @@ private:
     // The approval count of `table`: true (after its box) when the run must stop there: documents
     // of the day approved, or the count could not be read.
     bool fnStopsAtApprovalCount(const QString& table);
-    // Whether the mill has rows for the check; nullopt (after its box) when the check failed.
-    std::optional<bool> fnMillHasRows(const QString& sql);
+    // Whether the day has anything of the procedure's kind to hand over: rows of the mill for the
+    // check, or documents the day's log still names; nullopt (after its box) when either failed.
+    std::optional<bool> fnDayHasWork(const QString& sql, const QString& procedure);
     // Sends the procedure; its error text, or the reason it could not be sent.
     QString fnSend(const QString& procedure);
     void sbRunOne(Kind kind);

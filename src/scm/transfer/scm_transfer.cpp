@@ -30,10 +30,13 @@ struct MillLine {
 
 // The day's lines of each kind, customer and date bound; sample styles left out. A document's
 // lines come together, in their order.
+// Beside it, every document of the kind the runs would hand over (all days and customers): its key
+// parts, its day and its customer.
 struct DayStatement {
     const char* kind;
     int keyParts;
     const char* sql;
+    const char* documents;
 };
 const DayStatement kDay[] = {
     {"IPHA", 2,
@@ -44,7 +47,10 @@ const DayStatement kDay[] = {
      "LEFT OUTER JOIN MK_SYARN C ON A.PO_NO = C.PO_NO AND A.COM_CODE = C.COM_CODE AND B.YARN_CODE = C.YARN_CODE "
      "WHERE A.IPHA_DATE = ? AND A.COM_CODE = ? AND Z.STYLE_NO NOT LIKE '샘플%' "
      "GROUP BY A.IPHA_DATE, A.IPHA_NO, Z.STYLE_NO, Z.PONO, C.VINA_CODE, C.VINA_COLOR, B.YARN_CODE, B.LOT_NO, B.BRAND "
-     "ORDER BY A.IPHA_NO, B.YARN_CODE, B.LOT_NO, B.BRAND"},
+     "ORDER BY A.IPHA_NO, B.YARN_CODE, B.LOT_NO, B.BRAND",
+     "SELECT DISTINCT A.IPHA_DATE, A.IPHA_NO, A.IPHA_DATE, A.COM_CODE "
+     "FROM MK_YARN_IPHA_MAIN A INNER JOIN MK_YARN_IPHA B ON A.IPHA_NO = B.IPHA_NO AND A.IPHA_DATE = B.IPHA_DATE "
+     "INNER JOIN MK_JSTYLE Z ON A.PO_NO = Z.PO_NO AND A.COM_CODE = Z.COM_CODE WHERE Z.STYLE_NO NOT LIKE '샘플%'"},
     {"BANSONG", 2,
      "SELECT A.BANSONG_DATE, A.PAPER_NO, Z.STYLE_NO, Z.PONO, C.VINA_CODE, C.VINA_COLOR, '', B.LOT_NO, B.BRAND, "
      "SUM(ISNULL(B.BOX_CNT, 0)), SUM(ISNULL(B.YARN_KG, 0)) * -1 "
@@ -53,7 +59,10 @@ const DayStatement kDay[] = {
      "LEFT OUTER JOIN MK_SYARN C ON A.PO_NO = C.PO_NO AND A.COM_CODE = C.COM_CODE AND B.YARN_CODE = C.YARN_CODE "
      "WHERE A.BANSONG_DATE = ? AND A.COM_CODE = ? AND Z.STYLE_NO NOT LIKE '샘플%' "
      "GROUP BY A.BANSONG_DATE, A.PAPER_NO, Z.STYLE_NO, Z.PONO, C.VINA_CODE, C.VINA_COLOR, B.YARN_CODE, B.LOT_NO, B.BRAND "
-     "ORDER BY A.PAPER_NO, B.YARN_CODE, B.LOT_NO, B.BRAND"},
+     "ORDER BY A.PAPER_NO, B.YARN_CODE, B.LOT_NO, B.BRAND",
+     "SELECT DISTINCT A.BANSONG_DATE, A.PAPER_NO, A.BANSONG_DATE, A.COM_CODE "
+     "FROM MK_BANSONG A INNER JOIN MK_BANSONG_SUB B ON A.PAPER_NO = B.PAPER_NO AND A.BANSONG_DATE = B.BANSONG_DATE "
+     "INNER JOIN MK_JSTYLE Z ON A.PO_NO = Z.PO_NO AND A.COM_CODE = Z.COM_CODE WHERE Z.STYLE_NO NOT LIKE '샘플%'"},
     {"PROD", 4,
      "SELECT V.JOB_DATE, V.MACH_CODE, V.DAY_GUBUN, V.ORD_SERL, Z.STYLE_NO, Z.PONO, W.FABNO, P.VINA_COLOR, '', V.LOT_NO, '', "
      "COUNT(*), SUM(ISNULL(V.WEIGHT, 0)) "
@@ -63,7 +72,10 @@ const DayStatement kDay[] = {
      "AND V.NAME_NO = P.NAME_NO "
      "WHERE V.JOB_DATE = ? AND V.COM_CODE = ? AND Z.STYLE_NO NOT LIKE '샘플%' "
      "GROUP BY V.JOB_DATE, V.MACH_CODE, V.DAY_GUBUN, V.ORD_SERL, Z.STYLE_NO, Z.PONO, W.FABNO, P.VINA_COLOR, V.LOT_NO "
-     "ORDER BY V.MACH_CODE, V.DAY_GUBUN, V.ORD_SERL, V.LOT_NO"},
+     "ORDER BY V.MACH_CODE, V.DAY_GUBUN, V.ORD_SERL, V.LOT_NO",
+     "SELECT DISTINCT V.JOB_DATE, V.MACH_CODE, V.DAY_GUBUN, V.ORD_SERL, V.JOB_DATE, V.COM_CODE "
+     "FROM MAKE_VIEW_NAME_NO_KG_LOT V INNER JOIN MK_JSTYLE Z ON V.PO_NO = Z.PO_NO AND V.COM_CODE = Z.COM_CODE "
+     "WHERE Z.STYLE_NO NOT LIKE '샘플%'"},
     {"CHULHA", 3,
      "SELECT A.CHUL_YYMM, A.BOOK_NO, A.PAPER_NO, Z.STYLE_NO, Z.PONO, W.FABNO, P.VINA_COLOR, T.VINA_CODE, A.LOT_NO, '', "
      "A.TOT_ROLLS, A.TOT_KG "
@@ -73,7 +85,9 @@ const DayStatement kDay[] = {
      "AND A.NAME_NO = P.NAME_NO "
      "LEFT OUTER JOIN TSL15 T ON A.CHULHA_COM = T.CODE "
      "WHERE A.CHULHA_DATE = ? AND A.COM_CODE = ? AND Z.STYLE_NO NOT LIKE '샘플%' "
-     "ORDER BY A.CHUL_YYMM, A.BOOK_NO, A.PAPER_NO, A.LINE_NUM"},
+     "ORDER BY A.CHUL_YYMM, A.BOOK_NO, A.PAPER_NO, A.LINE_NUM",
+     "SELECT DISTINCT A.CHUL_YYMM, A.BOOK_NO, A.PAPER_NO, A.CHULHA_DATE, A.COM_CODE "
+     "FROM MK_CHULHA_LOT A INNER JOIN MK_JSTYLE Z ON A.PO_NO = Z.PO_NO AND A.COM_CODE = Z.COM_CODE WHERE Z.STYLE_NO NOT LIKE '샘플%'"},
 };
 
 const DayStatement* dayStatement(const QString& kind)
@@ -283,6 +297,38 @@ QString fnScmQueueDay(db::DbSession& db, const QString& kindName, const QString&
     db.MClose();
     r.nothing = documents.empty();
     return {};
+}
+
+bool fnScmDayLogged(db::DbSession& db, const QString& kind, const QString& date, const QString& customer, bool* logged, QString* error)
+{
+    if (!db.OpenResult(QStringLiteral("SELECT COUNT(*) FROM MK_SCM_TRANSFER_DOC WHERE SCM_KIND = ? AND JOB_DATE = ? AND COM_CODE = ?"),
+                       {v(kind), v(date.trimmed()), v(customer.trimmed())})) {
+        if (error) *error = db.ErrorText();
+        return false;
+    }
+    *logged = db.GData(0).toInt() > 0;
+    db.MClose();
+    return true;
+}
+
+bool fnScmMillDocuments(db::DbSession& db, const QString& kind, std::vector<ScmMillDocument>* documents, QString* error)
+{
+    const DayStatement* day = dayStatement(kind);
+    if (!day) {
+        if (error) *error = QStringLiteral("no such transfer: ") + kind;
+        return false;
+    }
+    if (!db.OpenResult(QString::fromUtf8(day->documents))) {
+        if (error) *error = db.ErrorText();
+        return false;
+    }
+    for (; !db.EOF(); db.MoveNext()) {
+        QStringList key;
+        for (int c = 0; c < day->keyParts; ++c) key << db.GData(c).trimmed();
+        documents->push_back({fnScmNumber(kind, key), db.GData(day->keyParts).trimmed(), db.GData(day->keyParts + 1).trimmed()});
+    }
+    db.MClose();
+    return true;
 }
 
 QString fnScmDeliverDay(db::DbSession& db, const QString& kind, const QString& date, const QString& customer, TransferResult* result)

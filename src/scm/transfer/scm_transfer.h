@@ -14,6 +14,7 @@
 // the day without its link sends nothing of its kind, and the error names the styles to map.
 // Sample styles are never sent; a document the subsidiary approved is never touched.
 #include <QString>
+#include <vector>
 
 #include "data/outbox.h"
 
@@ -44,6 +45,18 @@ QString fnScmQueueDay(db::DbSession& db, const QString& kind, const QString& dat
                       TransferResult* result = nullptr);
 QString fnScmDeliverDay(db::DbSession& db, const QString& kind, const QString& date, const QString& customer,
                         TransferResult* result = nullptr);
+
+// Whether the log holds documents of the kind, day and customer: a day whose documents are all
+// gone at the mill still has them to withdraw, so it is run like a day with documents.
+bool fnScmDayLogged(db::DbSession& db, const QString& kind, const QString& date, const QString& customer, bool* logged, QString* error);
+
+// Every mill document of `kind` that a day's run hands over (no sample styles), of every day and
+// customer: its number, its day ("YYYY/MM/DD") and its customer. A shipment invoice with lines of
+// several days or customers comes once for each.
+struct ScmMillDocument {
+    QString number, date, customer;
+};
+bool fnScmMillDocuments(db::DbSession& db, const QString& kind, std::vector<ScmMillDocument>* documents, QString* error);
 
 // The number of a mill document: "9316", the kind letter, the key's parts joined.
 QString fnScmNumber(const QString& kind, const QStringList& keyParts);

@@ -1,4 +1,5 @@
-// KNTI0901_1: the yarn button with receipts only, returns only, both and neither; the refusals
+// KNTI0901_1: the yarn button with receipts only, returns only, both and neither; a day whose
+// last documents were deleted at the mill run all the same, withdrawing them; the refusals
 // before anything runs (a bad date, no customer, no save right); the approved day refused with
 // the screen's box; an error text shown with "오류" and no completion box after it; an SCM
 // connection that would not open stops a run at the approval count.
@@ -79,6 +80,46 @@ TEST_F(TransferScreen, YarnButtonWithReceiptsReturnsBothAndNeither)
     s->BTNMAKE_Click();
     EXPECT_EQ(messages().size(), 1);
     EXPECT_TRUE(held("PDPROD", "PDNO").isEmpty());
+}
+
+TEST_F(TransferScreen, DayWhoseLastDocumentsWereDeletedWithdrawsThem)
+{
+    for (const char* kind : {"IPHA", "BANSONG", "PROD", "CHULHA"}) ASSERT_EQ(transfer(kind), "") << kind;
+    struct Case {
+        const char* what;
+        QStringList deletes;
+        void (KNTI0901_1::*click)();
+        QString question, done;
+        const char* table;
+        const char* number;
+    };
+    const QString makeQuestion = QStringLiteral("자료변환|생산 자료를 변환하시겠습니까?     ");
+    const QString shipQuestion = QStringLiteral("자료변환|원단출고 자료를 변환하시겠습니까?     ");
+    const std::vector<Case> cases = {
+        {"receipts and returns",
+         {"DELETE FROM MK_YARN_IPHA", "DELETE FROM MK_YARN_IPHA_MAIN", "DELETE FROM MK_BANSONG_SUB", "DELETE FROM MK_BANSONG"},
+         &KNTI0901_1::BTNYARN_Click, kYarnQuestion, "자료 변환 완료|입고자료 변환을 완료 하였습니다.", "PDIN", "INNO"},
+        {"production", {"DELETE FROM MK_DAYMAKE"}, &KNTI0901_1::BTNMAKE_Click, makeQuestion, "자료 변환 완료|생산자료 변환을 완료 하였습니다.",
+         "PDPROD", "PDNO"},
+        {"shipments", {"DELETE FROM MK_CHULHA_LOT", "DELETE FROM MK_CHULHA_MAIN"}, &KNTI0901_1::BTNCHULHA_Click, shipQuestion,
+         "자료 변환 완료|출고자료 변환을 완료 하였습니다.", "PDOUT", "OUTNO"},
+    };
+    KNTI0901_1* s = open();
+    ASSERT_NE(s, nullptr);
+    s->DATNOWDate->setText(scmtest::kDay);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_FALSE(held(c.table, c.number).isEmpty());
+        for (const QString& sql : c.deletes) ASSERT_TRUE(exec(sql));
+        dialogs.answerMessage(platform::ID_YES);
+        (s->*c.click)();
+        EXPECT_EQ(messages(), QStringList({c.question, c.done}));
+        EXPECT_EQ(held(c.table, c.number), QStringList());
+        // Withdrawn, the log names nothing of the day any more.
+        dialogs.answerMessage(platform::ID_YES);
+        (s->*c.click)();
+        EXPECT_EQ(messages(), QStringList({c.question, "금일 자료 없음|금일 등록된 자료가 없습니다."}));
+    }
 }
 
 TEST_F(TransferScreen, BadDateNoCustomerOrNoSaveRightRefusedBeforeAnything)
