@@ -550,13 +550,23 @@ int config(const QStringList& args)
     QString serverName = parser.value(server), loginName = parser.value(login), databaseName = parser.value(database);
     const QStringList positional = parser.positionalArguments();
     if (positional.size() == 1 && isServer(positional[0]) && !parser.isSet(server) && !parser.isSet(database)) {
+        // The server field as the connection reads it: the host, or the socket folder a URI names
+        // in its query, then ":" and the port the query names, else the authority's.
         const QUrl url(positional[0]);
-        serverName = url.host() + (url.port() > 0 ? QStringLiteral(":%1").arg(url.port()) : QString());
         const QUrlQuery query(url);
+        serverName = url.host();
         if (serverName.isEmpty()) serverName = query.queryItemValue(QStringLiteral("host"), QUrl::FullyDecoded);
+        QString port = query.queryItemValue(QStringLiteral("port"), QUrl::FullyDecoded);
+        if (port.isEmpty() && url.port() > 0) port = QString::number(url.port());
         loginName = url.userName();
         databaseName = url.path().mid(1);
         if (serverName.isEmpty() || databaseName.isEmpty()) return usage();
+        if (!port.isEmpty()) {
+            bool numeric = false;
+            port.toUShort(&numeric);
+            if (!numeric) return usage();
+            serverName += QLatin1Char(':') + port;
+        }
     } else if (!positional.isEmpty() || !parser.isSet(database)) {
         return usage();
     }

@@ -164,9 +164,10 @@ bool fnConfigWriteAt(const QString& path, const QString& server, const QString& 
         *error = QStringLiteral("cannot create the folder ") + fnSystemDir();
         return false;
     }
+    // Owner only, and so before a byte of it is written: the file holds the database password.
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(text.toLatin1()) < 0 ||
-        !file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup) || !file.commit()) {
+    if (!file.open(QIODevice::WriteOnly) || !file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner) ||
+        file.write(text.toLatin1()) < 0 || !file.commit()) {
         *error = QStringLiteral("cannot write ") + path + QStringLiteral(": ") + file.errorString();
         return false;
     }

@@ -33,8 +33,8 @@ QString fnConfigPlainText(const QString& server, const QString& login, const QSt
 bool fnConfigFileText(const QString& server, const QString& login, const QString& password,
                       const QString& database, QString* fileText);
 
-// Writes the configuration file into the system directory (created when missing), readable by
-// its owner and group only. False with the reason in `error` when the values cannot be carried or the
+// Writes the configuration file into the system directory (created when missing), readable and
+// writable by its owner only. False with the reason in `error` when the values cannot be carried or the
 // file cannot be written; the reason never contains the password.
 bool fnConfigWrite(const QString& server, const QString& login, const QString& password, const QString& database,
                    QString* error);

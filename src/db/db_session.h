@@ -86,8 +86,8 @@ private:
 };
 
 // Holds the one connection, opened from the configuration's server, login, password and database.
-// A server name selects the PostgreSQL server of that name (`host`, `host:port`, `host,port` or a
-// socket folder), logged on with the login and password, the database named by `Database`; a
+// A server name selects the PostgreSQL server of that name (`host`, `host:port`, `host,port`, a
+// socket folder, or a socket folder with `:port` after it), logged on with the login and password, the database named by `Database`; a
 // `Database` that is a libpq URI names the server by itself. No server, or kEmbeddedServer,
 // selects the SQLite file that `Database` names (a path, or a name looked up in the data folder).
 // The password is used to connect and never shown.

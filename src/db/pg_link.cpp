@@ -1,5 +1,6 @@
 #include "db/pg_link.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cstdlib>
 #include <cstring>
@@ -197,10 +198,14 @@ std::string serverConnInfo(const std::string& server, const std::string& login, 
         return out + "'";
     };
     std::string host = server, port;
-    if (host.empty() || host[0] != '/') {
-        const std::size_t sep = host.find_last_of(":,");
-        if (sep != std::string::npos) {
-            port = host.substr(sep + 1);
+    const std::size_t sep = host.find_last_of(":,");
+    if (sep != std::string::npos) {
+        // A socket folder names its port only as digits at its end ("/run/pg:5433"); a host name
+        // takes whatever follows the separator.
+        const std::string tail = host.substr(sep + 1);
+        const bool digits = !tail.empty() && std::all_of(tail.begin(), tail.end(), [](char c) { return c >= '0' && c <= '9'; });
+        if (host[0] != '/' || digits) {
+            port = tail;
             host = host.substr(0, sep);
         }
     }

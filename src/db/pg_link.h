@@ -101,7 +101,8 @@ private:
 bool isServerUri(const std::string& name);
 
 // A libpq connection string from the configuration's fields: the server ("host", "host:port",
-// "host,port" or a socket folder), login, password and database.
+// "host,port", a socket folder, or a socket folder with ":port" or ",port" after it), login,
+// password and database.
 std::string serverConnInfo(const std::string& server, const std::string& login, const std::string& password,
                            const std::string& database);
 

@@ -44,6 +44,29 @@ TEST_F(ConfigFileTest, WrittenFieldsReadBack)
     }
 }
 
+// The file holds the database password: only its owner may read it, also when it replaces a
+// file that others could read.
+TEST_F(ConfigFileTest, WrittenForItsOwnerOnly)
+{
+    const QFileDevice::Permissions owner = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
+    const QFileDevice::Permissions others = QFileDevice::ReadGroup | QFileDevice::WriteGroup | QFileDevice::ExeGroup
+        | QFileDevice::ReadOther | QFileDevice::WriteOther | QFileDevice::ExeOther;
+    for (const bool existing : {false, true}) {
+        SCOPED_TRACE(existing ? "over a file others could read" : "a new file");
+        QFile::remove(fnConfigPath());
+        if (existing) {
+            write("old");
+            ASSERT_TRUE(QFile::setPermissions(fnConfigPath(), owner | QFileDevice::ReadGroup | QFileDevice::ReadOther));
+        }
+        QString error;
+        ASSERT_TRUE(fnConfigWrite("DBSERVER", "knt", "secret", "KNTDB", &error)) << error.toStdString();
+        const QFileDevice::Permissions p = QFile::permissions(fnConfigPath());
+        EXPECT_EQ(p & owner, owner);
+        EXPECT_EQ(p & others, QFileDevice::Permissions()) << std::hex << int(p);
+        EXPECT_EQ(fnDatGetField(3), "secret");
+    }
+}
+
 TEST_F(ConfigFileTest, RefusesWhatTheFileCannotCarry)
 {
     QString text;

@@ -6,10 +6,14 @@
 #include <cstring>
 #include <sqlite3.h>
 
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <QUrl>
+#include <QUrlQuery>
 
 #include "db/db_session.h"
+#include "db/pg_link.h"
 #include "db/registry.h"
 #include "db/schema.h"
 #include "db/test_database.h"
@@ -383,6 +387,42 @@ TEST(ConnectionHolderTest, ThreePartNamesReachAttachedDatabases)
     EXPECT_EQ(s.GData(0), "1");
     EXPECT_FALSE(s.OpenResult("SELECT * FROM OTHERDB.dbo.ITEM"));
     EXPECT_TRUE(s.ErrorText().contains("OTHERDB", Qt::CaseInsensitive)) << s.ErrorText().toStdString();
+}
+
+// The configuration's server field names a host or a socket folder, each with its port or not.
+// On the server the holder reaches the test database through its socket folder and the port of
+// the socket there, and misses it under another port.
+TEST(ConnectionHolderTest, TheServerFieldCarriesItsPort)
+{
+    const struct {
+        const char* server;
+        const char* info;
+    } cases[] = {
+        {"db.example", "host='db.example' dbname='KNTDB'"},
+        {"db.example:5433", "host='db.example' port='5433' dbname='KNTDB'"},
+        {"db.example,5433", "host='db.example' port='5433' dbname='KNTDB'"},
+        {"/run/pg", "host='/run/pg' dbname='KNTDB'"},
+        {"/run/pg:5433", "host='/run/pg' port='5433' dbname='KNTDB'"},
+        {"/run/pg,5433", "host='/run/pg' port='5433' dbname='KNTDB'"},
+        {"/run/pg:main", "host='/run/pg:main' dbname='KNTDB'"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(db::serverConnInfo(c.server, {}, {}, "KNTDB"), c.info) << c.server;
+    if (!db::testsOnServer()) return;
+
+    db::TestDatabase database;
+    ASSERT_FALSE(database.name().empty()) << database.error();
+    const QUrl uri(QString::fromStdString(database.name()));
+    const QString folder = QUrlQuery(uri).queryItemValue("host", QUrl::FullyDecoded);
+    const QStringList sockets = QDir(folder).entryList({".s.PGSQL.*"}, QDir::System | QDir::Hidden);
+    ASSERT_FALSE(sockets.isEmpty()) << folder.toStdString();
+    const QString port = sockets.first().section('.', -1);
+    for (const bool right : {true, false}) {
+        db::ConnectionHolder holder;
+        holder.Server = folder + ":" + (right ? port : QString::number(port.toInt() + 1));
+        holder.LoginId = uri.userName();
+        holder.Database = uri.path().mid(1);
+        EXPECT_EQ(holder.Connect(), right) << holder.Server.toStdString() << ": " << holder.ErrorText().toStdString();
+    }
 }
 
 TEST(SchemaTest, AppliesOnceAndComparesTextAsTheScreensExpect)

@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# knt-admin init, upgrade, sql, check-stock, check, import-rolls, import-truck-lists, import-shifts, partner-demo, deliver, scm-demo and config --scm-login, as an operator uses them: a new database, a batch in the screens'
+# knt-admin init, upgrade, sql, check-stock, check, import-rolls, import-truck-lists, import-shifts, partner-demo, deliver, scm-demo and config (by URI, by fields, --scm-login), as an operator uses them: a new database, a batch in the screens'
 # dialect, result sets printed as tab-separated lines, and a failure reported on standard error
 # with status 1. With a second argument (the file holding the test cluster's URI) the database is
 # a new one on that PostgreSQL cluster, named by its URI.
@@ -178,6 +178,21 @@ out=$(KNT_SYSTEM_DIR="$work/system" "$admin" config --scm-direct-login scmread -
 [ -f "$work/system/HSCONF_SCMDB.DAT" ] || fail "the direct SCM login file written"
 grep -q 'Dx-4q!secret' "$work/system/HSCONF_SCMDB.DAT" && fail "the direct SCM password stored in the clear"
 echo "$out" | grep -q 'Dx-4q!secret' && fail "the direct SCM password shown"
+# A URI writes the same configuration as its fields given one by one: a socket folder keeps the
+# port its query names, a host the port after it. Only the owner may read the file.
+while read -r uri server; do
+  rm -rf "$work/by-uri" "$work/by-fields"
+  KNT_SYSTEM_DIR="$work/by-uri" "$admin" config "$uri" --password 'Cf-7k!secret' >/dev/null 2>&1 || fail "config $uri"
+  KNT_SYSTEM_DIR="$work/by-fields" "$admin" config --server "$server" --login knt --database kntdb --password 'Cf-7k!secret' \
+    >/dev/null 2>&1 || fail "config --server $server"
+  cmp -s "$work/by-uri/HSCONF_VIET.DAT" "$work/by-fields/HSCONF_VIET.DAT" || fail "config $uri: not the server $server"
+  [ "$(stat -c %a "$work/by-uri/HSCONF_VIET.DAT")" = 600 ] || fail "config $uri: the file's mode is $(stat -c %a "$work/by-uri/HSCONF_VIET.DAT")"
+done <<'URIS'
+postgresql://knt@/kntdb?host=/tmp/sock&port=5433 /tmp/sock:5433
+postgresql://knt@/kntdb?host=/tmp/sock /tmp/sock
+postgresql://knt@db.example:5433/kntdb db.example:5433
+postgresql://knt@db.example/kntdb db.example
+URIS
 "$admin" sql "$db" <<< "DELETE FROM MK_OUTBOX_ROW
 DELETE FROM MK_OUTBOX" >/dev/null || fail "the outbox emptied"
 # The volume is made only in a new database: a file there already, or a server database holding

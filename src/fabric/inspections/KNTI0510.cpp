@@ -242,6 +242,7 @@ void KNTI0510::Form_Load()
     SSNav.RowHeightMode = -1;
     SSNav.FixedPageRows = 11;
     sbSSNav_Bind(xPanel2, SSNav, 0);
+    sbSSNav_StepTips(SSNav);
     sbSSNav_InitButtons(SSNav);
     mHooks.queryMode = [this] { return mMode == QStringLiteral("조회"); };
     mHooks.columnInit = [this](const QString& options) { sbSS_HeaderLang(options); };

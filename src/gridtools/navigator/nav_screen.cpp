@@ -131,6 +131,17 @@ void sbSSNav_WidthClick(GridNavInfo& nav, const GridNavHooks& hooks)
     nav.SS->setFocus();
 }
 
+void sbSSNav_StepTips(GridNavInfo& nav)
+{
+    const std::pair<NavButton*, const char*> tips[] = {
+        {nav.cmdSS_MOVE_TOP, " 최 상위로 이동 "},       {nav.cmdSS_MOVE_PUP, " 1 페이지 위로 이동 "},
+        {nav.cmdSS_MOVE_1UP, " 1 라인 위로 이동 "},     {nav.cmdSS_MOVE_1DN, " 1 라인 아래로 이동 "},
+        {nav.cmdSS_MOVE_PDN, " 1 페이지 아래로 이동 "}, {nav.cmdSS_MOVE_END, " 최 하위로 이동 "},
+    };
+    for (const auto& [button, tip] : tips)
+        if (button) button->setToolTip(QString::fromUtf8(tip));
+}
+
 void sbSSNav_Connect(GridNavInfo& nav, const GridNavHooks& givenHooks)
 {
     auto hooks = std::make_shared<const GridNavHooks>(givenHooks);

@@ -33,6 +33,10 @@ struct GridNavHooks {
 // controls. After sbSSNav_Reset the handlers do nothing.
 void sbSSNav_Connect(GridNavInfo& nav, const GridNavHooks& hooks);
 
+// The six step buttons' tooltips (" 최 상위로 이동 " ... " 최 하위로 이동 "), for the screens that give
+// their step buttons tooltips; the strip's other controls get theirs when bound (sbSSNav_Bind).
+void sbSSNav_StepTips(GridNavInfo& nav);
+
 // The handlers of the tool buttons, also for screens that wire their own.
 void sbSSNav_ExcelClick(GridNavInfo& nav, const GridNavHooks& hooks);
 void sbSSNav_FindClick(GridNavInfo& nav, const GridNavHooks& hooks);

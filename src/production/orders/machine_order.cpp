@@ -11,6 +11,7 @@
 #include "production/orders/order_lookups.h"
 #include "production/orders/order_store.h"
 #include "production/orders/work_time.h"
+#include "production/schedule/schedule_count.h"
 
 namespace production {
 
@@ -220,7 +221,12 @@ bool fnSaveMachineOrder(db::DbSession& db, const MachineOrder& order, OrderShift
         }
         lines.push_back(l);
     }
-    if (!fnSaveOrderLines(db, lines, user, &why)) return failed(why);
+    bool listFailed = false;
+    if (!fnSaveOrderLines(db, lines, user, &why, &listFailed)) {
+        if (!listFailed) return failed(why);
+        db.RollbackTrans();
+        return refuse(message, {}, fnScheduleCountFailText(why));
+    }
 
     // The standing order: the first saved shift's settings (the day's in a both-shift save) and serial,
     // ended when either saved shift's box is ticked; its targets as the work-time rule left them.

@@ -93,8 +93,10 @@ bool fnOrderLineStamp(db::DbSession& db, const QString& date, const QString& mac
     return found;
 }
 
-bool fnSaveOrderLines(db::DbSession& db, std::vector<OrderLine>& lines, const QString& user, QString* error)
+bool fnSaveOrderLines(db::DbSession& db, std::vector<OrderLine>& lines, const QString& user, QString* error,
+                      bool* listFailed)
 {
+    if (listFailed) *listFailed = false;
     QString why, failure;
     auto fail = [&](const QString& text) {
         failure = text;
@@ -196,7 +198,7 @@ bool fnSaveOrderLines(db::DbSession& db, std::vector<OrderLine>& lines, const QS
                 }
                 return true;
             },
-            &why);
+            &why, listFailed);
         if (!written) {
             if (error) *error = failure.isEmpty() ? why : failure;
             return false;

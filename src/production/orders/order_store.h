@@ -32,6 +32,8 @@ bool fnOrderLineStamp(db::DbSession& db, const QString& date, const QString& mac
 // while new lines are numbered and inserted and stored ones updated; then the work times of every
 // machine and shift touched are recomputed (orders/work_time.h). New lines get their serial in
 // `lines`. False with the reason in `error` on the first refusal or failure: the caller rolls back.
-bool fnSaveOrderLines(db::DbSession& db, std::vector<OrderLine>& lines, const QString& user, QString* error);
+// `listFailed` tells whether the failure was the scratch list's own.
+bool fnSaveOrderLines(db::DbSession& db, std::vector<OrderLine>& lines, const QString& user, QString* error,
+                      bool* listFailed = nullptr);
 
 } // namespace production

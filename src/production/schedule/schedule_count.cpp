@@ -7,8 +7,10 @@
 
 namespace production {
 
-bool fnWithScheduleCount(db::DbSession& db, const QString& date, const std::function<bool()>& write, QString* error)
+bool fnWithScheduleCount(db::DbSession& db, const QString& date, const std::function<bool()>& write, QString* error,
+                         bool* listFailed)
 {
+    if (listFailed) *listFailed = false;
     const std::string tag = QUuid::createUuid().toString(QUuid::WithoutBraces).toStdString();
     const QString d = date.trimmed();
     std::vector<db::Value> params{tag};
@@ -20,14 +22,22 @@ bool fnWithScheduleCount(db::DbSession& db, const QString& date, const std::func
     params.emplace_back(d.toStdString());
     if (!db.ExecuteSql(sql, params)) {
         if (error) *error = db.ErrorText();
+        if (listFailed) *listFailed = true;
         return false;
     }
     if (!write()) return false;
     if (!db.ExecuteSql(QStringLiteral("DELETE FROM MK_SCHEDULE_CNT WHERE SAVE_TAG = ?"), {tag})) {
         if (error) *error = db.ErrorText();
+        if (listFailed) *listFailed = true;
         return false;
     }
     return true;
+}
+
+QString fnScheduleCountFailText(const QString& reason)
+{
+    const QString text = QStringLiteral("에러발생, 전산팀에 문의 바랍니다");
+    return reason.trimmed().isEmpty() ? text : text + QLatin1Char('\n') + reason.trimmed();
 }
 
 } // namespace production

@@ -14,7 +14,13 @@ namespace production {
 
 // Lists the keys of `date` under a new tag, runs `write`, then removes the tagged rows; all inside
 // the caller's transaction on `db`. False (with `error` set by this routine or left to `write`)
-// when a statement or `write` fails; the caller then rolls back.
-bool fnWithScheduleCount(db::DbSession& db, const QString& date, const std::function<bool()>& write, QString* error);
+// when a statement or `write` fails; the caller then rolls back. `listFailed` tells whether the
+// list itself could not be filled or emptied (`error` then holds the database's reason).
+bool fnWithScheduleCount(db::DbSession& db, const QString& date, const std::function<bool()>& write, QString* error,
+                         bool* listFailed = nullptr);
+
+// What a save whose scratch list failed tells the user: "에러발생, 전산팀에 문의 바랍니다", then the
+// database's reason on a line of its own. The box has no title of its own.
+QString fnScheduleCountFailText(const QString& reason);
 
 } // namespace production

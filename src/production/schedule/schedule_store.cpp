@@ -407,10 +407,12 @@ bool fnSaveSchedule(db::DbSession& db, const QString& rawDate, const QString& ki
     };
 
     if (!db.BeginTrans()) return refuse(message, gsMsgSaveFailTitle(), gsMsgNotSaved() + QStringLiteral("\n") + db.ErrorText());
-    const bool written = fnWithScheduleCount(db, date, write, &why);
+    bool listFailed = false;
+    const bool written = fnWithScheduleCount(db, date, write, &why, &listFailed);
     if (!written || !db.CommitTrans()) {
         const QString reason = failure.isEmpty() ? (written ? db.ErrorText() : why) : failure;
         db.RollbackTrans();
+        if (listFailed) return refuse(message, {}, fnScheduleCountFailText(why));
         if (!refusal.title.isEmpty()) {
             if (message) *message = refusal;
             return false;

@@ -3,6 +3,7 @@
 #include <QElapsedTimer>
 #include <QGridLayout>
 #include <QLabel>
+#include <QToolButton>
 
 #include "app/globals.h"
 #include "app/screen_registry.h"
@@ -128,6 +129,10 @@ StatusScreen::StatusScreen(const QString& id, const QString& caption, bool entry
     }
     grid->setColumnStretch(10, 1);
     toggles = new CondPanelToggles(xPanel1, fmeTOP_BACK, [this] { sbRelayout(); });
+    toggles->optTOP_UpDown[0]->setToolTip(QStringLiteral(" 조건 입력창 열기 "));
+    toggles->optTOP_UpDown[1]->setToolTip(QStringLiteral(" 조건 입력창 닫기 "));
+    toggles->optTOP_UpDown1[0]->setToolTip(QStringLiteral(" 조건 입력창 가운데 정렬 "));
+    toggles->optTOP_UpDown1[1]->setToolTip(QStringLiteral(" 조건 입력창 왼쪽 정렬 "));
 
     xPanel2 = new xPanel(this);
     xPanel2->setObjectName(QStringLiteral("xPanel2"));
@@ -284,6 +289,7 @@ void StatusScreen::Form_Load()
     SSNav.ColCount = kStatusColumns - 1;
     SSNav.LockColor = false;
     sbSSNav_Bind(xPanel2, SSNav, 0);
+    sbSSNav_StepTips(SSNav);
     sbSSNav_InitButtons(SSNav);
     sbSS_ColumnInit(QStringLiteral("111"));
     sbSSNav_ClearRows(SSNav, 1);

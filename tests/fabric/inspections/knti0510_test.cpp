@@ -667,6 +667,16 @@ TEST_F(Knti0510Test, NavigatorAndGraph)
     EXPECT_TRUE(messages().last().contains("그래프로 볼 수 있는 항목(열) 쌍이 없습니다."));
 }
 
+// The step buttons carry their tooltips beside the strip's balloons.
+TEST_F(Knti0510Test, StepButtonTooltips)
+{
+    const GridNavInfo& nav = s->SSNav;
+    EXPECT_EQ(QStringList({nav.cmdSS_MOVE_TOP->toolTip(), nav.cmdSS_MOVE_PUP->toolTip(), nav.cmdSS_MOVE_1UP->toolTip(),
+                           nav.cmdSS_MOVE_1DN->toolTip(), nav.cmdSS_MOVE_PDN->toolTip(), nav.cmdSS_MOVE_END->toolTip()}),
+              QStringList({" 최 상위로 이동 ", " 1 페이지 위로 이동 ", " 1 라인 위로 이동 ", " 1 라인 아래로 이동 ",
+                           " 1 페이지 아래로 이동 ", " 최 하위로 이동 "}));
+}
+
 // Two clerks save one roll's inspection of the same day at the same moment: one is stored, the
 // other refused naming the roll, and the roll is inspected once.
 TEST_F(Knti0510Test, TwoClerksInspectingOneRoll)

@@ -222,6 +222,23 @@ TEST_F(OrderScreen, SavesAskBeforeTheTransactionAndNumberOnce)
     EXPECT_TRUE(dialogs.clean()) << dialogs.problems();
 }
 
+// The scratch list of the save cannot be filled: the save's own error text, then the database's
+// reason, in a box without a title of its own; nothing is written.
+TEST_F(OrderScreen, AFailedScratchListSaysSoWithTheReason)
+{
+    newOrder();
+    ASSERT_TRUE(exec("DROP TABLE MK_SCHEDULE_CNT"));
+    boxes();
+    s->panel[0].BTNSAVE->Click();
+    const QStringList shown = boxes();
+    ASSERT_FALSE(shown.isEmpty());
+    const QString prefix = "|에러발생, 전산팀에 문의 바랍니다\n";
+    EXPECT_TRUE(shown.last().startsWith(prefix)) << shown.last();
+    EXPECT_TRUE(shown.last().mid(prefix.size()).contains("MK_SCHEDULE_CNT", Qt::CaseInsensitive)) << shown.last();
+    EXPECT_TRUE(orders().isEmpty());
+    EXPECT_EQ(one("SELECT COUNT(*) FROM MK_ROLL_ORDER"), "0");
+}
+
 TEST_F(OrderScreen, AnotherRowAsksBeforeDroppingTypedInput)
 {
     line("2026/12/14", "0001", "D", 1, 1, 1);

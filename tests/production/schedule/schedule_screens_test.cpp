@@ -110,6 +110,24 @@ TEST_F(ScheduleScreen, AChangeoverIsLookedUpSavedAndSignedOff)
     (void)stamp;
 }
 
+// The scratch list of the save cannot be filled: the save's own error text, then the database's
+// reason, in a box without a title of its own; nothing is written.
+TEST_F(ScheduleScreen, AFailedScratchListSaysSoWithTheReason)
+{
+    auto* s = open<KNTI0301>("KNTI0301");
+    typeChangeover(s);
+    ASSERT_TRUE(exec("DROP TABLE MK_SCHEDULE_CNT"));
+    boxes();
+    dialogs.answerMessage(platform::ID_YES, "자료를 저장하시겠습니까?");
+    s->Data_Save();
+    const QStringList shown = boxes();
+    ASSERT_FALSE(shown.isEmpty());
+    const QString prefix = "|에러발생, 전산팀에 문의 바랍니다\n";
+    EXPECT_TRUE(shown.last().startsWith(prefix)) << shown.last();
+    EXPECT_TRUE(shown.last().mid(prefix.size()).contains("MK_SCHEDULE_CNT", Qt::CaseInsensitive)) << shown.last();
+    EXPECT_EQ(one("SELECT COUNT(*) FROM MK_NEW_SCHEDULE"), "0");
+}
+
 TEST_F(ScheduleScreen, ChangingTheDateWithUnsavedRowsAsks)
 {
     auto* s = open<KNTI0301>("KNTI0301");

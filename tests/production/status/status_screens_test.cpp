@@ -14,6 +14,7 @@
 #include "controls/grid/grid.h"
 #include "gridtools/navigator/cond_panel.h"
 #include "gridtools/navigator/grid_nav.h"
+#include "gridtools/navigator/nav_widgets.h"
 #include "gridtools/progress_box.h"
 #include "production/status/KNTI0115.h"
 #include "production/status/KNTQ0115.h"
@@ -88,6 +89,24 @@ TEST_F(StatusScreens, DefaultsAndTheCascade)
     s->TXTSTD_DATE->setText("2026/10/01");
     s->CBOTG_NAME1->setListIndex(1);
     EXPECT_EQ(items(s->CBOMACH_INCH), QStringList({""}));
+}
+
+// Both screens give the step buttons and the four condition-panel toggles their tooltips.
+TEST_F(StatusScreens, TheNavigatorAndTheTogglesCarryTheirTooltips)
+{
+    for (const char* id : {"KNTI0115", "KNTQ0115"}) {
+        SCOPED_TRACE(id);
+        auto* s = open<production::StatusScreen>(id);
+        ASSERT_TRUE(s);
+        const GridNavInfo& nav = s->SSNav;
+        EXPECT_EQ(QStringList({nav.cmdSS_MOVE_TOP->toolTip(), nav.cmdSS_MOVE_PUP->toolTip(), nav.cmdSS_MOVE_1UP->toolTip(),
+                               nav.cmdSS_MOVE_1DN->toolTip(), nav.cmdSS_MOVE_PDN->toolTip(), nav.cmdSS_MOVE_END->toolTip()}),
+                  QStringList({" 최 상위로 이동 ", " 1 페이지 위로 이동 ", " 1 라인 위로 이동 ", " 1 라인 아래로 이동 ",
+                               " 1 페이지 아래로 이동 ", " 최 하위로 이동 "}));
+        EXPECT_EQ(QStringList({s->toggles->optTOP_UpDown[0]->toolTip(), s->toggles->optTOP_UpDown[1]->toolTip(),
+                               s->toggles->optTOP_UpDown1[0]->toolTip(), s->toggles->optTOP_UpDown1[1]->toolTip()}),
+                  QStringList({" 조건 입력창 열기 ", " 조건 입력창 닫기 ", " 조건 입력창 가운데 정렬 ", " 조건 입력창 왼쪽 정렬 "}));
+    }
 }
 
 TEST_F(StatusScreens, TheConditionCheck)
