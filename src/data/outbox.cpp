@@ -111,31 +111,61 @@ bool fnOutboxDeliverKind(db::DbSession& db, const QString& target, const QString
             continue;
         }
         const OutboxReceiver& receiver = found->second;
+        // Two transactions, never one over both sides: an attached file commits apart from ours
+        // (in WAL mode one file after the other), so a process stopped between the two commits
+        // would leave a copy marked sent that the receiver never got, and it would never be sent
+        // again. First the receiver's side: each copy it does not hold as queued (one it holds
+        // already, from a delivery stopped before its mark, is left as it is). Then ours: a copy
+        // is marked sent only when the receiver, read back in that transaction, holds it as
+        // queued; one stopped before that stays pending and the next delivery finds it there.
+        const auto keepPending = [&](const QString& reason) {
+            // The copies not marked stay pending, with what went wrong.
+            for (std::size_t i = first; i < end; ++i)
+                db.ExecuteSql(QStringLiteral("UPDATE MK_OUTBOX SET ERROR_TEXT = ? WHERE TARGET = ? AND KIND = ? AND XFER_KEY = ? "
+                                             "AND STATE = 'P'"),
+                              {v(reason.left(200)), v(pending[i].target), v(pending[i].kind), v(pending[i].key)});
+            delivery->error = reason;
+        };
         QString why;
         bool ok = db.BeginTrans();
-        if (!ok) why = db.ErrorText();
         for (std::size_t i = first; ok && i < end; ++i) {
             OutboxCopy copy{pending[i].target, pending[i].kind, pending[i].key, {}};
-            ok = readRows(db, copy.target, copy.kind, copy.key, &copy.rows);
-            if (!ok) why = db.ErrorText();
-            ok = ok && receiver.write(db, copy, &why);
-            ok = ok && db.ExecuteSql(QStringLiteral("UPDATE MK_OUTBOX SET STATE = 'S', SENT_DATE = GETDATE(), ERROR_TEXT = NULL "
-                                                    "WHERE TARGET = ? AND KIND = ? AND XFER_KEY = ?"),
-                                     keyOf(copy.target, copy.kind, copy.key));
-            if (!ok && why.isEmpty()) why = db.ErrorText();
+            std::vector<OutboxRow> there;
+            ok = readRows(db, copy.target, copy.kind, copy.key, &copy.rows) && receiver.read(db, copy.key, &there, &why)
+                 && (there == copy.rows || receiver.write(db, copy, &why));
         }
         ok = ok && db.CommitTrans();
-        if (ok) {
-            delivery->delivered += int(end - first);
-        } else {
+        int marked = 0;
+        QString unlike;
+        if (ok) ok = db.BeginTrans();
+        for (std::size_t i = first; ok && i < end; ++i) {
+            // Read again: a receiver may keep the copy in the form it booked (queued anew by its
+            // writer, pending still).
+            std::vector<OutboxRow> queued, there;
+            ok = readRows(db, pending[i].target, pending[i].kind, pending[i].key, &queued) && receiver.read(db, pending[i].key, &there, &why);
+            if (ok && there != queued) {
+                // Queued again meanwhile, or a receiver that keeps other rows than it was given:
+                // pending, written again by the next delivery.
+                unlike = QStringLiteral("the receiver does not hold the copy %1 as queued").arg(pending[i].key);
+                continue;
+            }
+            ok = ok && db.ExecuteSql(QStringLiteral("UPDATE MK_OUTBOX SET STATE = 'S', SENT_DATE = GETDATE(), ERROR_TEXT = NULL "
+                                                    "WHERE TARGET = ? AND KIND = ? AND XFER_KEY = ? AND STATE = 'P'"),
+                                     keyOf(pending[i].target, pending[i].kind, pending[i].key));
+            marked += ok;
+        }
+        ok = ok && db.CommitTrans();
+        if (!ok) {
             if (why.isEmpty()) why = db.ErrorText();
             db.RollbackTrans();
-            // The kind's copies stay pending, with what went wrong.
-            for (std::size_t i = first; i < end; ++i)
-                db.ExecuteSql(QStringLiteral("UPDATE MK_OUTBOX SET ERROR_TEXT = ? WHERE TARGET = ? AND KIND = ? AND XFER_KEY = ?"),
-                              {v(why.left(200)), v(pending[i].target), v(pending[i].kind), v(pending[i].key)});
+            keepPending(why);
             delivery->failed += int(end - first);
-            delivery->error = why;
+        } else {
+            delivery->delivered += marked;
+            if (marked < int(end - first)) {
+                keepPending(unlike);
+                delivery->failed += int(end - first) - marked;
+            }
         }
         first = end;
     }

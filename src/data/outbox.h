@@ -61,9 +61,12 @@ struct OutboxDelivery {
     QString error;       // why the last kind that failed failed
 };
 // Delivers the pending copies of `target` (every target when empty): kind by kind, a kind's copies
-// in one transaction, each through its receiver, then marked sent with the time. A failure rolls
-// the kind back and keeps its copies pending with the error. False only when the outbox itself
-// cannot be read.
+// written in one transaction through their receiver (a copy the receiver holds already as queued is
+// left as it is), then in a second transaction each copy the receiver, read back, holds as queued
+// is marked sent with the time: a copy is never marked before the receiver's side committed it,
+// and one delivered but not marked (stopped between the two) is found there by the next delivery.
+// A failure rolls the kind back and keeps its copies pending with the error. False only when the
+// outbox itself cannot be read.
 bool fnOutboxDeliver(db::DbSession& db, const QString& target, OutboxDelivery* delivery, QString* error);
 // The same for the copies of one kind of `target` only.
 bool fnOutboxDeliverKind(db::DbSession& db, const QString& target, const QString& kind, OutboxDelivery* delivery, QString* error);
