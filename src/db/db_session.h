@@ -69,8 +69,10 @@ public:
     bool CommitTrans();
     bool RollbackTrans();
 
-    // The message of the last failure ("" after a success).
-    const QString& ErrorText() const { return error_; }
+    // The message of the last failure ("" after a success), as a copy: the next call, a
+    // RollbackTrans above all, replaces it, and a caller that rolls back before it reports the
+    // failure must still hold the reason.
+    QString ErrorText() const { return error_; }
 
 private:
     bool run(const QString& sql, const std::vector<Value>& params, std::vector<ResultSet>* keep);

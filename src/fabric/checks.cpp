@@ -81,6 +81,16 @@ std::vector<app::FindingQuery> linesAndRolls()
              + sameInvoice("S", "L")
              + QStringLiteral(" AND S.LINE_NUM = L.LINE_NUM WHERE L.TOT_ROLLS <> CASE WHEN RTRIM(L.BOOK_NO) = 'R1' "
                               "THEN -ISNULL(S.CNT, 0) ELSE ISNULL(S.CNT, 0) END OR ABS(L.TOT_KG - ISNULL(S.KG, 0)) > 0.005")},
+        // Only a return (book "R1") carries kilograms below 0; a shipment's would lower what it
+        // counts against its allocation and in the settlement.
+        {QStringLiteral("shipment line below zero kilograms"),
+         QStringLiteral("SELECT ") + key("L")
+             + QStringLiteral(" + ' ' + CAST(L.LINE_NUM AS VARCHAR(10)), L.TOT_KG, (SELECT MIN(S.CHULHA_KG) FROM MK_CHULHA_SUB S "
+                              "WHERE ")
+             + sameInvoice("S", "L")
+             + QStringLiteral(" AND S.LINE_NUM = L.LINE_NUM) AS LOWEST_ROLL_KG FROM MK_CHULHA_LOT L WHERE RTRIM(L.BOOK_NO) <> 'R1' "
+                              "AND (L.TOT_KG < 0 OR EXISTS (SELECT 1 FROM MK_CHULHA_SUB S WHERE ")
+             + sameInvoice("S", "L") + QStringLiteral(" AND S.LINE_NUM = L.LINE_NUM AND S.CHULHA_KG < 0))")},
         {QStringLiteral("roll rows without their invoice line"),
          QStringLiteral("SELECT ") + key("S")
              + QStringLiteral(" + ' ' + CAST(S.LINE_NUM AS VARCHAR(10)), COUNT(*) AS ROLLS FROM MK_CHULHA_SUB S "

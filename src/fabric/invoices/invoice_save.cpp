@@ -137,6 +137,9 @@ QString checkInput(const InvoiceInput& in, Checked* c)
         double kg = 0;
         if (!decimalIn(r.kg, 2, 999999.99, &kg, true) || cents(kg) == 0)
             return QStringLiteral("중량은 0이 아닌 숫자로 소수 두 자리까지 입력하십시오: ") + r.kg.trimmed() + where;
+        // Only a return brings kilograms back: below 0 on a shipment it would lower the line's
+        // total, the over-shipment rule and what the settlement counts.
+        if (kg < 0 && !in.isReturn) return QStringLiteral("중량은 반품에만 음수로 입력할 수 있습니다: ") + r.kg.trimmed() + where;
         c->kg.push_back(kg);
         Checked::Line& line = c->lines[r.lineNum];
         line.rolls += 1;

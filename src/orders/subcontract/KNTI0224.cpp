@@ -477,9 +477,11 @@ void KNTI0224::Data_Save()
         try {
             written = fnSaveYarns();
         } catch (const std::runtime_error&) {
-            // A check query that cannot run: nothing of the save stays and the screen closes.
+            // A check query that cannot run: nothing of the save stays and the screen closes. Its
+            // reason is taken before the rollback clears it.
+            const QString why = mDb->ErrorText();
             mDb->RollbackTrans();
-            sbErrorBox(mDb->ErrorText());
+            sbErrorBox(why);
             closing = true;
             return false;
         }

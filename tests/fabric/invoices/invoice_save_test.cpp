@@ -80,6 +80,46 @@ TEST_F(InvoiceSave, AReturnCountsItsRollsMinus)
     EXPECT_EQ(one("SELECT TOT_ROLLS, TOT_KG FROM MK_CHULHA_LOT"), "-2|41.5");
 }
 
+// A weight below 0 is a return's: a shipment refuses it before anything is written, by hand or
+// scanned; 0 is no roll on either.
+TEST_F(InvoiceSave, OnlyAReturnTakesWeightsBelowZero)
+{
+    struct Case {
+        const char* what;
+        bool isReturn, scanned;
+        const char* kg;
+        const char* says; // nullptr: saved, the line holding the weight
+    };
+    const Case cases[] = {
+        {"shipment of -1 kg", false, false, "-1", "중량은 반품에만 음수로 입력할 수 있습니다: -1 (1번째 줄 1행)"},
+        {"scanned shipment of -22.5 kg", false, true, "-22.5", "중량은 반품에만 음수로 입력할 수 있습니다: -22.5 (1번째 줄 1행)"},
+        {"return of -1 kg", true, false, "-1", nullptr},
+        {"shipment of 0 kg", false, false, "0", "중량은 0이 아닌 숫자로 소수 두 자리까지 입력하십시오: 0 (1번째 줄 1행)"},
+        {"return of 0 kg", true, false, "0", "중량은 0이 아닌 숫자로 소수 두 자리까지 입력하십시오: 0 (1번째 줄 1행)"},
+        {"shipment of 20.5 kg", false, false, "20.5", nullptr},
+        {"return of 20.5 kg", true, false, "20.5", nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const QString before = count("MK_CHULHA_SUB");
+        fabric::InvoiceInput in = handInvoice("2024/06/15", {{0, 1, c.scanned ? "0001240601D01" : "0001", c.kg, ""}});
+        in.isReturn = c.isReturn;
+        in.scanned = c.scanned;
+        const fabric::InvoiceOutcome out = save(in);
+        if (c.says) {
+            EXPECT_EQ(out.title + "|" + out.text, "자료에러|" + QString::fromUtf8(c.says));
+            EXPECT_EQ(count("MK_CHULHA_SUB"), before);
+            continue;
+        }
+        ASSERT_TRUE(out.ok()) << out.text;
+        EXPECT_EQ(out.bookNo.startsWith("R1"), c.isReturn);
+        EXPECT_EQ(one(QString("SELECT TOT_ROLLS, TOT_KG FROM MK_CHULHA_LOT WHERE BOOK_NO = '%1' AND PAPER_NO = '%2'")
+                          .arg(out.bookNo, out.paperNo)),
+                  QString(c.isReturn ? "-1|" : "1|") + c.kg);
+    }
+    EXPECT_EQ(count("MK_CHULHA_MAIN"), "3");
+}
+
 TEST_F(InvoiceSave, ATypedNumberIsPaddedAndRaisesTheRegister)
 {
     fabric::InvoiceInput in = handInvoice("2024/06/15", {{0, 1, "0001", "20", ""}});

@@ -113,6 +113,24 @@ TEST_F(SubconSheetTest, AFailedYarnStatementUndoesTheWholeSave)
     EXPECT_EQ(one("SELECT ISNULL(MACH_CNT, 0) FROM MK_SUBCON_SHEET"), "0");
 }
 
+// A check query of the rates that cannot run (the table is gone) ends the save with the
+// database's reason in the error box, not an empty box.
+TEST_F(SubconSheetTest, ACheckQueryThatCannotRunShowsItsReason)
+{
+    keys("2031030001", "AB", "1", "C");
+    save();
+    boxes();
+    // The rates saved as a new sheet of another knitter: no rates of it were read to compare.
+    s->TxtSub_Com->setText("0202");
+    s->mode = "추가";
+    gobjConnHolder->Connection()->execNative("DROP TABLE MK_YARN_SUB");
+    save();
+    const QStringList shown = boxes();
+    ASSERT_FALSE(shown.isEmpty());
+    EXPECT_TRUE(shown.last().contains("MK_YARN_SUB", Qt::CaseInsensitive)) << shown.join("\n").toStdString();
+    EXPECT_EQ(one("SELECT COUNT(*) FROM MK_SUBCON_SHEET WHERE SUB_COM = '0202'"), "0");
+}
+
 // Another workstation saved the knitter's rates after this screen read them: the save is refused
 // whole, and goes through once the sheet is read again.
 TEST_F(SubconSheetTest, RatesChangedByAnotherWorkstationAreNotWrittenOver)
