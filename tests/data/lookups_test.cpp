@@ -2,6 +2,8 @@
 // extra condition, and what a miss leaves.
 #include "grid_fixture.h"
 
+#include <QTest>
+
 #include "data/lookups/lookups.h"
 
 namespace {
@@ -40,6 +42,32 @@ TEST_F(Lookups, CodeToNameBothWays)
         EXPECT_EQ(fnCodeToName(codeBox, nameBox, table, "CODE", "SNAME", c.mode, c.condition), c.result) << c.what;
         EXPECT_EQ(codeBox.Text(), c.codeAfter) << c.what;
         EXPECT_EQ(nameBox.Text(), c.nameAfter) << c.what;
+    }
+}
+
+// A pair's name erased by the user takes its code with it at once; a name changed but not erased,
+// and either box set by the program, leave the code alone.
+TEST_F(Lookups, AnErasedNameEmptiesItsCode)
+{
+    sbNameEmptiesCode(&nameBox, &codeBox);
+    struct Case {
+        const char* what;
+        std::function<void()> edit;
+        QString code, name;
+    };
+    const Case cases[] = {
+        {"erased whole", [&] { nameBox.selectAll(), QTest::keyClick(&nameBox, Qt::Key_Backspace); }, "", ""},
+        {"erased to blanks", [&] { nameBox.setText("  x"), nameBox.setCursorPosition(3), QTest::keyClick(&nameBox, Qt::Key_Backspace); },
+         "", "  "},
+        {"one letter taken off", [&] { nameBox.setCursorPosition(4), QTest::keyClick(&nameBox, Qt::Key_Backspace); }, "0001",
+         "해솔섬"},
+        {"emptied by the program", [&] { nameBox.setText({}); }, "0001", ""},
+    };
+    for (const Case& c : cases) {
+        codeBox.setText("0001");
+        nameBox.setText("해솔섬유");
+        c.edit();
+        EXPECT_EQ(codeBox.Text() + "|" + nameBox.Text(), c.code + "|" + c.name) << c.what;
     }
 }
 

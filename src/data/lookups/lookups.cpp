@@ -54,6 +54,14 @@ int fnCodeToName(controls::LineBox& codeBox, controls::LineBox& nameBox, const Q
     return s.RecordCount();
 }
 
+void sbNameEmptiesCode(controls::LineBox* nameBox, controls::LineBox* codeBox)
+{
+    if (!nameBox || !codeBox || nameBox == codeBox) return;
+    QObject::connect(nameBox, &QLineEdit::textEdited, codeBox, [codeBox](const QString& text) {
+        if (text.trimmed().isEmpty()) codeBox->setText(QString());
+    });
+}
+
 bool fnPairStands(const controls::LineBox& codeBox, const controls::LineBox& nameBox, const QString& table,
                   const QString& codeCol, const QString& nameCol, const QString& condition)
 {

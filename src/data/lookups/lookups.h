@@ -21,6 +21,12 @@ int fnCodeToName(controls::LineBox& codeBox, controls::LineBox& nameBox, const Q
                  const QString& nameCol, int mode, const QString& condition = {},
                  std::optional<bool> noFocus = std::nullopt);
 
+// A pair whose name box the user types in: an edit that leaves the name blank empties the code box
+// at once (its Change runs, so what follows the code follows), so no query or save goes on reading
+// a code whose name is no longer shown, whether or not the box is left or Enter pressed. Only the
+// user's edits count; the program setting either box leaves the other alone.
+void sbNameEmptiesCode(controls::LineBox* nameBox, controls::LineBox* codeBox);
+
 // Whether the code box holds a code whose own name (in `table`, under a non-empty `condition`) the
 // name box shows: a pair the user left as chosen is not looked up again by its name, so a finder's
 // choice among equal names stands. False for an empty code box or a query that could not run.

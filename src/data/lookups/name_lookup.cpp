@@ -107,6 +107,7 @@ void sbNameLookup(const NameLookup& lookup)
         }
     };
     lookup.name->LostFocus = [lookup, guarded] { guarded([&] { fnResolveName(lookup); }); };
+    sbNameEmptiesCode(lookup.name, lookup.code);
 }
 
 void sbStyleFollowsCustomer(controls::LineBox* customerCode, controls::LineBox* styleName, controls::LineBox* styleCode,

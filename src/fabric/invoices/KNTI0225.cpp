@@ -406,6 +406,7 @@ KNTI0225::KNTI0225(const QString& name, const QString& caption) : Screen(name)
         fnCodeToName(*TxtCust_CODE, *txtCust_NAME, QStringLiteral("tsl15"), QStringLiteral("code"), QStringLiteral("sname"), 1);
     };
     txtCust_NAME->FindRequest = [this] { sbCust_FindRequest(); };
+    sbNameEmptiesCode(txtCust_NAME, TxtCust_CODE);
     txtCust_NAME->KeyDown = [this](int& key, int) {
         if (key == vbKeyF9) sbCust_FindRequest();
         else if (key == vbKeyReturn) sbCustName_Enter();
@@ -423,6 +424,7 @@ KNTI0225::KNTI0225(const QString& name, const QString& caption) : Screen(name)
         cboLOT_NO->setVisible(!sample);
     };
     TXTSTYLE_NO->FindRequest = [this] { sbStyle_FindRequest(); };
+    sbNameEmptiesCode(TXTSTYLE_NO, TXTPO_NO);
     TXTSTYLE_NO->KeyDown = [this](int& key, int) {
         if (key == vbKeyTab || key == vbKeyShift) return;
         TXTPO_NO->setText(QString());
@@ -435,6 +437,7 @@ KNTI0225::KNTI0225(const QString& name, const QString& caption) : Screen(name)
                      QStringLiteral("emp_kname"), 1, kShipperFilter);
     };
     TXTINPUT_NAME->FindRequest = [this] { sbInput_FindRequest(); };
+    sbNameEmptiesCode(TXTINPUT_NAME, TXTINPUT_ID);
     TXTINPUT_NAME->KeyDown = [this](int& key, int) {
         if (key == vbKeyF9) sbInput_FindRequest();
         else if (key == vbKeyReturn) sbInputName_Enter();
@@ -459,6 +462,7 @@ KNTI0225::KNTI0225(const QString& name, const QString& caption) : Screen(name)
             fnCodeToName(*TXTCHULHA_COM, *TXTCHULHA_NAME, QStringLiteral("tsl15"), QStringLiteral("code"), QStringLiteral("sname"), 1, outgo);
     };
     TXTCHULHA_NAME->FindRequest = [this] { sbShipTo_Search(); };
+    sbNameEmptiesCode(TXTCHULHA_NAME, TXTCHULHA_COM);
     TXTCHULHA_NAME->KeyDown = [this](int& key, int) {
         if (key == vbKeyF9) sbShipTo_Search();
         else if (key == vbKeyReturn) sbShipTo_NameEnter();
@@ -468,6 +472,7 @@ KNTI0225::KNTI0225(const QString& name, const QString& caption) : Screen(name)
         fnCodeToName(*TXTSUB_COM, *TXTSUB_NAME, QStringLiteral("tsl15"), QStringLiteral("code"), QStringLiteral("sname"), 1);
     };
     TXTSUB_NAME->FindRequest = [this] { sbKnitter_Search(); };
+    sbNameEmptiesCode(TXTSUB_NAME, TXTSUB_COM);
     TXTSUB_NAME->KeyDown = [this](int& key, int) {
         if (key == vbKeyF9 || key == vbKeyReturn) sbKnitter_Search();
     };
@@ -500,6 +505,7 @@ KNTI0225::KNTI0225(const QString& name, const QString& caption) : Screen(name)
 
     // Sample yarn.
     TXTSTYLE_NO2->FindRequest = [this] { sbYarnOrder_Find(false); };
+    sbNameEmptiesCode(TXTSTYLE_NO2, TXTPO_NO2);
     TXTSTYLE_NO2->KeyDown = [this](int& key, int) {
         if (key == vbKeyF9) sbYarnOrder_Find(false);
         else if (key == vbKeyReturn) sbYarnOrder_Find(true);

@@ -269,6 +269,7 @@ void KNTI0238::sbLookup(fabric::SaleLookup lookup, cText* name, cText* code, con
         yarn::fnResolveName(asLookup(s));
         *busy = false;
     };
+    sbNameEmptiesCode(name, code);
     name->FindRequest = find;
     name->KeyDown = [=, this](int& key, int) {
         const bool functionKey = (key >= vbKeyF1 && key <= vbKeyF8) || (key >= vbKeyF10 && key <= vbKeyF12);

@@ -170,18 +170,21 @@ KNTI0610::KNTI0610() : Screen(QStringLiteral("KNTI0610"))
     };
 
     txtCust_NAME->FindRequest = [this] { fnTrapped([&] { sbCust_Find(); }); };
+    sbNameEmptiesCode(txtCust_NAME, TxtCom_Code);
     txtCust_NAME->KeyDown = [this](int& key, int) {
         if (key == vbKeyF9) fnTrapped([&] { sbCust_Find(); });
         else if (key == vbKeyReturn) fnTrapped([&] { sbCustName_Enter(); });
     };
     txtCust_NAME->LostFocus = [this] { fnTrapped([&] { sbCustName_Enter(); }); };
     TxtSub_Name->FindRequest = [this] { fnTrapped([&] { sbSub_Find(); }); };
+    sbNameEmptiesCode(TxtSub_Name, TxtSub_Com);
     TxtSub_Name->KeyDown = [this](int& key, int) {
         if (key == vbKeyF9) fnTrapped([&] { sbSub_Find(); });
         else if (key == vbKeyReturn) fnTrapped([&] { sbSubName_Enter(); });
     };
     TxtSub_Name->LostFocus = [this] { fnTrapped([&] { sbSubName_Enter(); }); };
     TXTSTYLE_NO->FindRequest = [this] { fnTrapped([&] { sbStyle_Find(); }); };
+    sbNameEmptiesCode(TXTSTYLE_NO, TXTPO_NO);
     TXTSTYLE_NO->KeyDown = [this](int& key, int) {
         if (key == vbKeyF9) fnTrapped([&] { sbStyle_Find(); });
         else if (key == vbKeyReturn) fnTrapped([&] { sbStyleName_Enter(); });

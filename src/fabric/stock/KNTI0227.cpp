@@ -171,6 +171,10 @@ KNTI0227::KNTI0227() : Screen(QStringLiteral("KNTI0227"))
     pair(TxtSub_Name, [this] { sbSub_Find(); }, [this] { sbSub_Enter(); });
     pair(txtMAKE_NAME, [this] { sbMaker_Find(); }, [this] { sbMaker_Enter(); });
     pair(txtBRAND, [this] { sbBrand_Find(txtBRAND->Text()); }, [this] { sbBrand_Enter(); });
+    sbNameEmptiesCode(txtCust_NAME, TxtCust_CODE);
+    sbNameEmptiesCode(TXTSTYLE_NO, TXTPO_NO);
+    sbNameEmptiesCode(TxtSub_Name, TxtSub_Com);
+    sbNameEmptiesCode(txtMAKE_NAME, txtMAKE_COM);
     TXTNAME_NAME->FindRequest = [this] {
         TXTWS_NAME->setText(QString());
         TXTNAME_NAME->setText(QString());

@@ -167,6 +167,7 @@ KNTI0725::KNTI0725() : Screen(QStringLiteral("KNTI0725"))
     };
     SS->Change = SS->EditChange;
     txtCust_NAME->FindRequest = [this] { sbCustomerFind({}); };
+    sbNameEmptiesCode(txtCust_NAME, TxtCust_CODE);
     txtCust_NAME->KeyDown = [this](int& key, int) {
         if (key == vbKeyF9) sbCustomerFind({});
         if (key != vbKeyReturn) return;

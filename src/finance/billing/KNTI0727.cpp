@@ -196,12 +196,14 @@ KNTI0727::KNTI0727() : Screen(QStringLiteral("KNTI0727"))
     };
 
     txtCust_NAME->FindRequest = [this] { sbCustomer_Find(); };
+    sbNameEmptiesCode(txtCust_NAME, TxtCust_CODE);
     txtCust_NAME->KeyDown = [this](int& key, int) {
         if (key == vbKeyF9) sbCustomer_Find();
         if (key == vbKeyReturn) fnTrapped([&] { sbCustomer_Enter(); });
     };
     txtCust_NAME->LostFocus = [this] { fnTrapped([&] { sbCustomer_Enter(); }); };
     TXTSTYLE_NO->FindRequest = [this] { sbStyle_Find(); };
+    sbNameEmptiesCode(TXTSTYLE_NO, TXTPO_NO);
     TXTSTYLE_NO->KeyDown = [this](int& key, int) {
         if (key == vbKeyF9) sbStyle_Find();
         if (key == vbKeyReturn) fnTrapped([&] { sbStyle_Enter(); });

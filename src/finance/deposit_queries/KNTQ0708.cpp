@@ -97,6 +97,7 @@ KNTQ0708::KNTQ0708() : DepositQueryFrame(QStringLiteral("KNTQ0708"), QStringLite
 
     sbStyleFollowsCustomer(TxtCust_CODE, TXTSTYLE_NO, TXTPO_NO);
     txtCust_NAME->FindRequest = [this] { sbCustomerFind({}); };
+    sbNameEmptiesCode(txtCust_NAME, TxtCust_CODE);
     txtCust_NAME->KeyDown = [this](int& key, int) {
         if (key == vbKeyF9) sbCustomerFind({});
         if (key == vbKeyReturn) fnTrapped([&] { sbCustNameLookup(); });

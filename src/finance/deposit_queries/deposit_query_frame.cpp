@@ -77,6 +77,7 @@ DepositQueryFrame::DepositQueryFrame(const QString& id, const QString& caption) 
     sbSSNav_CreateControls(xPanel2, true);
     resize(1000, 600);
 
+    sbNameEmptiesCode(TXTSTYLE_NO, TXTPO_NO);
     TXTSTYLE_NO->KeyDown = [this](int& key, int) {
         if (key == vbKeyF9) {
             if (fnCheckCustFirst()) sbStyleFind({});

@@ -176,6 +176,7 @@ DepositEntry::DepositEntry(const QString& name, const QString& caption, bool rec
 
     BTNSELECT_ALL->Click = [this] { fnTrapped([&] { sbSelectAll(); }); };
     txtCust_NAME->FindRequest = [this] { sbCustomerFind({}); };
+    sbNameEmptiesCode(txtCust_NAME, TxtCust_CODE);
     txtCust_NAME->KeyDown = [this](int& key, int) {
         if (key == vbKeyF9) {
             sbCustomerFind({});

@@ -125,6 +125,7 @@ PaymentEntry::PaymentEntry(const QString& name, const QString& caption, bool all
 
     BTNSELECT_ALL->Click = [this] { fnTrapped([&] { sbSelectAll(); }); };
     TXTSUB_NAME->FindRequest = [this] { fnTrapped([&] { sbSubFind({}); }); };
+    sbNameEmptiesCode(TXTSUB_NAME, TXTSUB_CODE);
     TXTSUB_NAME->KeyDown = [this](int& key, int) {
         if (key == vbKeyF9) fnTrapped([&] { sbSubFind({}); });
         else if (key == vbKeyReturn) fnTrapped([&] { sbSubEnter(); });

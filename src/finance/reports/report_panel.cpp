@@ -261,6 +261,7 @@ QString fnReportDateText(const QString& date, const QString& dayEnd)
 void sbWireLookup(cText* name, cText* code, std::function<void()> find, std::function<void()> enter)
 {
     name->FindRequest = [find] { fnTrapped(find); };
+    sbNameEmptiesCode(name, code);
     name->KeyDown = [code, find, enter](int& key, int) {
         // a changed name no longer stands for the code it was looked up for
         if (key != vbKeyTab && key != vbKeyShift && key != vbKeyReturn && key != vbKeyF9) code->setText({});

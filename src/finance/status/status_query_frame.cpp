@@ -141,6 +141,7 @@ void StatusQueryFrame::sbFinishConditions(const PartnerLookup& lookup)
     // another partner: the style chosen under the one before goes
     sbStyleFollowsCustomer(TxtCust_CODE, TXTSTYLE_NO, TXTPO_NO);
     txtCust_NAME->FindRequest = [this] { sbCustomer_Find({}); };
+    sbNameEmptiesCode(txtCust_NAME, TxtCust_CODE);
     txtCust_NAME->KeyDown = [this](int& key, int) {
         if (key == vbKeyF9) sbCustomer_Find({});
         if (key == vbKeyReturn) fnTrapped([&] { sbCustomer_Enter(); });
@@ -149,6 +150,7 @@ void StatusQueryFrame::sbFinishConditions(const PartnerLookup& lookup)
     TXTSTYLE_NO->FindRequest = [this] {
         if (fnCheckCustInput()) sbStyle_Find({});
     };
+    sbNameEmptiesCode(TXTSTYLE_NO, TXTPO_NO);
     TXTSTYLE_NO->KeyDown = [this](int& key, int) {
         // keys that move on or are held for another key are not typing: Tab past an empty style
         // box, or Shift for Shift+Tab, must not stop the user with the partner-first message

@@ -133,6 +133,7 @@ KNTI0722::KNTI0722() : Screen(QStringLiteral("KNTI0722"))
     DATMONTH->DateChanged = [this] { sbPeriod_SetStart(); };
     TxtCust_CODE->Change = [this] { sbPeriod_SetStart(); };
     txtCust_NAME->FindRequest = [this] { sbCustomerFind({}); };
+    sbNameEmptiesCode(txtCust_NAME, TxtCust_CODE);
     txtCust_NAME->KeyDown = [this](int& key, int) {
         if (key == vbKeyF9) sbCustomerFind({});
         if (key == vbKeyReturn) sbCustomerEnter();

@@ -217,6 +217,7 @@ KNTI0723::KNTI0723() : Screen(QStringLiteral("KNTI0723"))
                            + fnSqlStr(TXTTF_CODE->Text().trimmed());
                    }};
     const auto wire = [](const Pair& p, bool clearOnKey, std::function<void()> onF9, std::function<void()> onEnter, std::function<void()> onFind) {
+        sbNameEmptiesCode(p.name, p.code);
         p.name->KeyDown = [p, clearOnKey, onF9, onEnter](int& key, int) {
             if (clearOnKey) p.code->setText({});
             if (key == vbKeyF9 && onF9) onF9();

@@ -148,11 +148,13 @@ KNTI0224::KNTI0224() : Screen(QStringLiteral("KNTI0224"))
     CBOSTATUS_NAME->Click = [this] { CBOSTATUS->setListIndex(CBOSTATUS_NAME->ListIndex()); };
     CBOWASHING->Click = [this] { CBOWASHING1->setListIndex(CBOWASHING->ListIndex()); };
     CBOWASHING1->Click = [this] { CBOWASHING->setListIndex(CBOWASHING1->ListIndex()); };
+    sbNameEmptiesCode(TxtSub_Name, TxtSub_Com);
     TxtSub_Name->KeyDown = [this](int& key, int) {
         if (key == vbKeyF9) sbSubNameLookup(false);
         if (key == vbKeyReturn) sbSubNameLookup(true);
     };
     TxtSub_Name->FindRequest = [this] { sbSubNameLookup(false); };
+    sbNameEmptiesCode(txtCust_NAME, TxtCust_CODE);
     txtCust_NAME->KeyDown = [this](int& key, int) {
         if (key == vbKeyF9) sbCustNameLookup(false);
         if (key == vbKeyReturn) sbCustNameLookup(true);

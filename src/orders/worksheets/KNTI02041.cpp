@@ -78,6 +78,7 @@ KNTI02041::KNTI02041() : Screen(QStringLiteral("KNTI02041"))
         if (key == vbKeyF9) sbCustLookup(false, true);
         if (key == vbKeyReturn) sbCustLookup(false, false);
     };
+    sbNameEmptiesCode(txtCust_NAME, TxtCust_CODE);
     txtCust_NAME->KeyDown = [this](int& key, int) {
         if (key == vbKeyF9) sbCustLookup(true, true);
         if (key == vbKeyReturn && !txtCust_NAME->Text().trimmed().isEmpty()) sbCustLookup(true, false);

@@ -165,6 +165,7 @@ void KNTQ0111::sbLookup_Bind(LookupPair pair)
     name->FindRequest = [pair] {
         if (!pair.ready || pair.ready()) sbLookup_Find(pair, pair.condition());
     };
+    sbNameEmptiesCode(name, pair.code);
     name->KeyDown = [pair](int& key, int) {
         if (key == vbKeyF9) {
             if (!pair.ready || pair.ready()) sbLookup_Find(pair, pair.condition());

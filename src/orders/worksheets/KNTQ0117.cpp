@@ -101,6 +101,7 @@ KNTQ0117::KNTQ0117() : Screen(QStringLiteral("KNTQ0117"))
                    10, QStringLiteral("거래처명"), 27, txtCust_NAME, true, QStringLiteral("E"), QStringLiteral("N"), 0);
     };
     txtCust_NAME->FindRequest = [finder] { finder(kCustomerFilter); };
+    sbNameEmptiesCode(txtCust_NAME, TxtCust_CODE);
     txtCust_NAME->KeyDown = [this, finder](int& key, int) {
         if (key == vbKeyF9) finder(kCustomerFilter);
         if (key == vbKeyReturn) fnTrapped([&] { sbCustNameLookup(); });

@@ -184,6 +184,7 @@ void sbClassPair(const ClassPair& c)
     c.name->FindRequest = [c, finder] {
         finder(c.title, c.condition(), true, QStringLiteral("E"), QStringLiteral("N"), c.nameCaption);
     };
+    sbNameEmptiesCode(c.name, c.code);
     c.name->KeyDown = [c, finder, byName](int& key, int) {
         // A typed name no longer stands for the code found before.
         c.code->setText({});
@@ -373,6 +374,7 @@ void sbStyleBox10(StylePage& p)
     p.TXTSTYLE_NO10->FindRequest = [&p, condition, find] {
         if (find(condition(), QStringLiteral("PO 코드 "))) styleQueries(p);
     };
+    sbNameEmptiesCode(p.TXTSTYLE_NO10, p.TXTPO_NO10);
     p.TXTSTYLE_NO10->KeyDown = [&p, condition, find](int& key, int) {
         if (key == vbKeyF9) {
             key = 0;
@@ -411,6 +413,7 @@ void sbCustName10(StylePage& p)
         if (!p.screen().fnConfirmUnsaved()) return;
         if (find(ongoing)) p.keysArrived();
     };
+    sbNameEmptiesCode(p.txtCust_NAME10, p.TxtCust_CODE10);
     p.txtCust_NAME10->KeyDown = [&p, find, ongoing](int& key, int) {
         if (key == vbKeyF9) {
             key = 0;

@@ -737,6 +737,7 @@ void WorksheetPage::sbCustNameLookup()
         custLooking_ = false;
     };
     txtCust_NAME->FindRequest = [finder, ongoing] { finder(ongoing); };
+    sbNameEmptiesCode(txtCust_NAME, TxtCust_CODE);
     txtCust_NAME->KeyDown = [finder, ongoing, byName](int& key, int) {
         if (key == vbKeyF9) {
             key = 0;

@@ -214,6 +214,7 @@ RoundPage::RoundPage(KNTI0200& screen, Knti0200Context& ctx) : Knti0200Page(scre
     layout->addWidget(entry);
 
     txtCust_NAME20->setIsdicbtn(true);
+    sbNameEmptiesCode(txtCust_NAME20, TxtCust_CODE20);
     txtCust_NAME20->KeyDown = [this](int& key, int) {
         if (key == vbKeyF9) sbCustLookup(true);
         if (key == vbKeyReturn && !txtCust_NAME20->Text().trimmed().isEmpty()) sbCustLookup(false);

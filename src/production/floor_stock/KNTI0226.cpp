@@ -165,6 +165,7 @@ KNTI0226::KNTI0226() : Screen(QStringLiteral("KNTI0226"))
     SS->Click = [this](int col, int row) { fnTrapped([&] { SS_Click(col, row); }); };
     for (bool sub : {false, true}) {
         cText* name = sub ? TXTSUB_NAME : txtCust_NAME;
+        sbNameEmptiesCode(name, sub ? TXTSUB_CODE : TxtCust_CODE);
         name->FindRequest = [this, sub] { fnTrapped([&] { sbPartnerLookup(sub, true); }); };
         name->KeyDown = [this, sub](int& key, int) {
             if (key == vbKeyF9) fnTrapped([&] { sbPartnerLookup(sub, true); });

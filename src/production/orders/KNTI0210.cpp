@@ -303,6 +303,7 @@ KNTI0210::KNTI0210() : Screen(QStringLiteral("KNTI0210"))
         };
     }
 
+    sbNameEmptiesCode(txtCust_NAME, TxtCust_CODE);
     txtCust_NAME->FindRequest = [this] { fnTrapped([&] { sbCustomerFind(); }); };
     txtCust_NAME->KeyDown = [this](int& key, int) {
         if (key == vbKeyF9) fnTrapped([&] { sbCustomerFind(); });

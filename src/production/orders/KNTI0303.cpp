@@ -355,6 +355,28 @@ void KNTI0303::sbWorkerFind(int row)
                    QStringLiteral("작업자명"));
 }
 
+void KNTI0303::sbWorkerAtSave(int row)
+{
+    const QString typed = SS->GetText(cWorkName, row).trimmed();
+    if (typed.isEmpty() || !SS->GetText(cWorkId, row).trimmed().isEmpty()) return;
+    if (const auto found = production::fnWorkerByName(*mDb, typed)) {
+        SS->SetText(cWorkId, row, found->first);
+        SS->SetText(cWorkName, row, found->second);
+        return;
+    }
+    // A part of a name may belong to several workers: the user picks one. With none holding it
+    // the save refuses the name as it is.
+    const QString filter = production::fnWorkerCondition() + QStringLiteral(" AND EMP_KNAME LIKE '%") + fnSqlLikeText(typed)
+        + QStringLiteral("%'");
+    if (!mDb->OpenResult(QStringLiteral("SELECT COUNT(*) FROM TCFUSER WHERE ") + filter)) return;
+    const bool any = mDb->GData(0).toInt() > 0;
+    mDb->MClose();
+    if (!any) return;
+    fnCodeFind_Dic(*SS, QStringLiteral("작업자 검색"), QStringLiteral("TCFUSER"), QStringLiteral("EMP_CODE"), QStringLiteral("EMP_KNAME"),
+                   filter, QStringLiteral("A"), cWorkId, row, QStringLiteral("작업자코드"), 10, QStringLiteral("작업자명"), 20, cWorkName,
+                   true);
+}
+
 void KNTI0303::sbMachStatusFind(int row)
 {
     sbCodeNameFind(row, cStatus, cStatusName, QStringLiteral("TCF011"), QStringLiteral("CLASS_CODE"), QStringLiteral("CLASS_NAME"),
@@ -386,6 +408,7 @@ void KNTI0303::Data_Save()
     bool lotless = false;
     for (int r = 1; r <= SS->MaxRows(); ++r) {
         if (SS->GetText(0, r).trimmed() != QLatin1String("U")) continue;
+        sbWorkerAtSave(r);
         const auto t = [&](int c) { return SS->GetText(c, r); };
         production::ShopFloorLine l;
         l.row = r;

@@ -8,8 +8,10 @@
 // - A header sort moves whole lines, their "U" marks with them, so the save writes the lines the
 //   user changed.
 // - A worker or machine-state name typed over drops its hidden code; the save looks the name up
-//   (none refuses). A worker or state finder closed without a choice leaves both cells as they
-//   were; the lot pick list closed without a pick keeps the lot chosen in the first stage.
+//   (none refuses). A worker's name must be whole: any other text typed opens the worker finder
+//   before the save, so no worker is stored that the user did not see. A worker or state finder
+//   closed without a choice leaves both cells as they were; the lot pick list closed without a
+//   pick keeps the lot chosen in the first stage.
 // - A line deleted or saved on another workstation since the query is refused by the save, named,
 //   and nothing is written.
 // - Query and reset ask the unsaved-input question when lines are marked and not saved.
@@ -58,6 +60,9 @@ public:
     void fnDataSSQuery();
     void sbOrderRow_Recalc(int row);
     void sbWorkerFind(int row);
+    // Before a save, a marked line's worker name typed without its look-up: a whole name takes
+    // its worker; otherwise the finder over the names holding the text, when there are any.
+    void sbWorkerAtSave(int row);
     void sbMachStatusFind(int row);
     void sbLotFind(int row);
     void sbMark(int row);

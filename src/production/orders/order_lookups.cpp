@@ -103,10 +103,11 @@ std::optional<std::pair<QString, QString>> fnWorkerByName(db::DbSession& db, con
 {
     const QString typed = name.trimmed();
     if (typed.isEmpty()) return std::nullopt;
+    // The whole name: a beginning shared by several workers ("Nguyen Van") names none of them, and
+    // the caller offers the finder instead of taking the first one unseen.
     const QString sql = QStringLiteral("SELECT LTRIM(RTRIM(EMP_CODE)), LTRIM(RTRIM(EMP_KNAME)) FROM TCFUSER WHERE ")
-        + fnWorkerCondition() + QStringLiteral(" AND EMP_KNAME LIKE ") + QStringLiteral("'") + fnSqlLikeText(typed) + QStringLiteral("%'")
-        + QStringLiteral(" ORDER BY EMP_KNAME, EMP_CODE");
-    if (!db.OpenResult(sql) || db.EOF()) return std::nullopt;
+        + fnWorkerCondition() + QStringLiteral(" AND LTRIM(RTRIM(EMP_KNAME)) = ?") + QStringLiteral(" ORDER BY EMP_CODE");
+    if (!db.OpenResult(sql, {text(typed)}) || db.EOF()) return std::nullopt;
     std::pair<QString, QString> found{db.GData(0), db.GData(1)};
     db.MClose();
     return found;

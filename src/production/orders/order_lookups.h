@@ -39,8 +39,8 @@ QString fnPickLot(const LotScope& scope, const QString& date, const QString& sta
 // The condition of the worker lookups: employees in service of the knitting teams (setting
 // production/workerTeams, "3010-3031").
 QString fnWorkerCondition();
-// The first worker whose name begins with `name` (trimmed code, trimmed name); none when there is none
-// or the name is blank.
+// The worker whose name is `name` (trimmed, compared whole; the lowest code when two share it), as
+// trimmed code and name; none when nobody has that name or it is blank.
 std::optional<std::pair<QString, QString>> fnWorkerByName(db::DbSession& db, const QString& name);
 // True when `code` is a worker the lookups offer.
 bool fnIsOrderWorker(db::DbSession& db, const QString& code);

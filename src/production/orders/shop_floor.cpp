@@ -63,7 +63,8 @@ bool fnSaveShopFloorLines(db::DbSession& db, std::vector<ShopFloorLine>& lines, 
         if (!serialOk || serial <= 0) return refuse(message, l, QStringLiteral("SERL"), QStringLiteral("작업지시 번호가 없습니다."));
         if (l.lotNo.trimmed().size() > 20) return refuse(message, l, QStringLiteral("LOT NO"), QStringLiteral("20자까지입니다."));
         if (l.note.trimmed().size() > 100) return refuse(message, l, QStringLiteral("비고"), QStringLiteral("100자까지입니다."));
-        // A name typed over has lost its code: the name is looked up now.
+        // A name typed over has lost its code: only a whole name stands for a worker (the screen
+        // offered its finder for anything else).
         if (l.workerName.trimmed().isEmpty()) {
             l.workId.clear();
         } else if (l.workId.trimmed().isEmpty()) {

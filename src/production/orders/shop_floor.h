@@ -19,15 +19,15 @@ struct ShopFloorLine {
     QString orderDate, machCode, dayGubun, ordSerl;
     QString chimSu, tgtRpm, rpm, thisCount, unitCount, rollKg, rollCnt, chgRate, workTime, orderKg;
     QString lotNo, note;
-    QString workId, workerName;           // a name typed without a code is looked up at the save
+    QString workId, workerName;           // a name typed without a code: its worker by the whole name
     QString machStatus, machStatusName;   // likewise the machine state (codes 30/23)
     QString readStamp;                    // ISNULL(UP_DATE, INS_DATE) as listed (column 32)
 };
 
 // Saves the fourteen corrected columns of every line in one transaction. Refused, naming row and
 // column, with nothing written: a setting empty or no number or out of range, no serial, a lot over
-// 20 characters, a worker or state name that names none; a line deleted or saved elsewhere since it
-// was listed.
+// 20 characters, a worker name that is no worker's whole name, a state name that names none; a
+// line deleted or saved elsewhere since it was listed.
 bool fnSaveShopFloorLines(db::DbSession& db, std::vector<ShopFloorLine>& lines, OrderMessage* message);
 
 // KNTI0303_1 (date, department): the date's lines (either stored date form) of the department's

@@ -176,6 +176,7 @@ KNTI0302::KNTI0302() : Screen(QStringLiteral("KNTI0302"))
     SS->Click = [this](int col, int row) { fnTrapped([&] { SS_Click(col, row); }); };
     SS->DblClick = [this](int col, int row) { fnTrapped([&] { SS_DblClick(col, row); }); };
     SS->KeyDown = [this](int& key, int shift) { fnTrapped([&] { SS_KeyDown(key, shift); }); };
+    sbNameEmptiesCode(TXTWORK_NAME, TXTWORK_ID);
     TXTWORK_NAME->KeyDown = [this](int& key, int shift) { fnTrapped([&] { TXTWORK_NAME_KeyDown(key, shift); }); };
     TXTWORK_NAME->FindRequest = [this] { fnTrapped([&] { TXTWORK_NAME_FindRequest(); }); };
 }

@@ -154,6 +154,7 @@ KNTQ0309::KNTQ0309() : Screen(QStringLiteral("KNTQ0309"))
         if (row < 1 && col >= 1) SS->SortByColumn(col, SS->SortKeyOrder(1) == 1 ? 2 : 1);
     };
     CMD_EXCEL->Click = [this] { fnTrapped([&] { CMD_EXCEL_Click(); }); };
+    sbNameEmptiesCode(TXTWORK_NAME, TXTMANAGER);
     TXTWORK_NAME->FindRequest = [this] { fnTrapped([&] { sbWorkerLookup(true); }); };
     TXTWORK_NAME->KeyDown = [this](int& key, int) {
         if (key == vbKeyF9) fnTrapped([&] { sbWorkerLookup(true); });
@@ -163,6 +164,7 @@ KNTQ0309::KNTQ0309() : Screen(QStringLiteral("KNTQ0309"))
         if (TXTMANAGER->Text().trimmed().isEmpty() && !TXTWORK_NAME->Text().trimmed().isEmpty())
             fnTrapped([&] { sbWorkerLookup(false); });
     };
+    sbNameEmptiesCode(TXTMACH_NAME, TXTMACH_CODE);
     TXTMACH_NAME->FindRequest = [this] { fnTrapped([&] { sbMachineLookup(true); }); };
     TXTMACH_NAME->KeyDown = [this](int& key, int) {
         if (key == vbKeyF9) fnTrapped([&] { sbMachineLookup(true); });

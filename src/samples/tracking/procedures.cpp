@@ -15,11 +15,12 @@
 // share rows) and per lot and day of the yarn receipts booked to the sample; production one row
 // per sample run of the knitting schedule (its lot and kilograms those of the sample's order line
 // of the run's date and machine and its production rows, the run's own columns where there is no
-// such line); shipment one row per lot the runs produced (one row
-// without a lot when there is none) with the fabric's worker; the fabric shipments themselves are
-// not recorded anywhere yet, so their date, rolls and kilograms are empty. Every set
-// is ordered by receipt date, number, body part and serial, so the rows of one fabric follow one
-// another and its common columns merge.
+// such line); shipment one row per shipment day and lot of the fabric's invoice lines
+// (MK_CHULHA_LOT under the fabric's sample number, body part and serial: its rolls and kilograms
+// summed, a return counting minus), then one row, its date, rolls and kilograms empty, per lot the
+// runs produced that no invoice has shipped yet, and one row without a lot when there is neither;
+// every row with the fabric's worker. Every set is ordered by receipt date, number, body part and
+// serial, so the rows of one fabric follow one another and its common columns merge.
 //
 // The two fixed values are accepted and select nothing.
 #include "data/sql_text.h"
@@ -119,11 +120,21 @@ const QString kSampleReceipts = QStringLiteral(
     " HAVING SUM(L.BOX_SUM) <> 0 OR SUM(L.YARN_KG) <> 0) I"
     " ON I.SMP_NO = Y.SMP_NO AND I.BODY_GUBUN = Y.BODY_GUBUN AND I.WS_SERL = Y.SERL AND I.YARN_CODE = Y.YARN_CODE\n");
 
-// The lots the sample runs produced, one shipment row each; no fabric shipment is recorded yet,
-// so its date, rolls and kilograms stay empty.
-const QString kProducedLots = QStringLiteral(
-    " LEFT JOIN (SELECT DISTINCT SMP_ORIGINAL, SMP_BODY_GUBUN, SMP_SERL, LOT_NO FROM MK_NEW_SCHEDULE"
-    " WHERE LOT_NO > '') K ON K.SMP_ORIGINAL = R.SMP_NO AND K.SMP_BODY_GUBUN = R.BODY_GUBUN AND K.SMP_SERL = R.SERL\n");
+// The fabric's shipments: the invoice lines booked to its sample number, body part and serial,
+// per shipment day and lot (the lines of one invoice and of several invoices of the day summed, a
+// return's rolls and kilograms minus); then the lots its sample runs produced that no invoice line
+// of the fabric carries yet, with no date, rolls or kilograms.
+const QString kShipments = QStringLiteral(
+    " LEFT JOIN (SELECT L.SMP_NO, L.BODY_GUBUN, L.WS_SERL AS SERL, L.CHULHA_DATE, ISNULL(L.LOT_NO, '') AS LOT_NO,"
+    " SUM(CASE WHEN RTRIM(L.BOOK_NO) = 'R1' THEN -ABS(L.TOT_ROLLS) ELSE L.TOT_ROLLS END) AS CHUL_ROLL,"
+    " SUM(CASE WHEN RTRIM(L.BOOK_NO) = 'R1' THEN -ABS(ISNULL(L.TOT_KG, 0)) ELSE ISNULL(L.TOT_KG, 0) END) AS CHUL_KG"
+    " FROM MK_CHULHA_LOT L WHERE L.SMP_NO > ''"
+    " GROUP BY L.SMP_NO, L.BODY_GUBUN, L.WS_SERL, L.CHULHA_DATE, ISNULL(L.LOT_NO, '')"
+    " UNION ALL SELECT DISTINCT S.SMP_ORIGINAL, S.SMP_BODY_GUBUN, S.SMP_SERL, CAST(NULL AS VARCHAR(10)), S.LOT_NO,"
+    " CAST(NULL AS INT), CAST(NULL AS DECIMAL(12, 2))"
+    " FROM MK_NEW_SCHEDULE S WHERE S.LOT_NO > '' AND NOT EXISTS (SELECT 1 FROM MK_CHULHA_LOT C"
+    " WHERE C.SMP_NO = S.SMP_ORIGINAL AND C.BODY_GUBUN = S.SMP_BODY_GUBUN AND C.WS_SERL = S.SMP_SERL"
+    " AND C.LOT_NO = S.LOT_NO)) K ON K.SMP_NO = R.SMP_NO AND K.BODY_GUBUN = R.BODY_GUBUN AND K.SERL = R.SERL\n");
 
 // What a sample run made: the sample's order lines of the run's date and machine (the sample,
 // body part and request serial) with their production rows, the lot the rolls carry (else the
@@ -180,9 +191,11 @@ QStringList fnSampleTrackingStatements(const QStringList& values)
                              " AND K.SMP_SERL = R.SERL\n LEFT JOIN MK_MACHINE MC ON MC.MACH_CODE = K.MACH_CODE\n")
             + kRunLines + worker + QStringLiteral("K.WORKER_PROD\n") + where + kOrder
             + QStringLiteral(", K.SC_DATE, K.MACH_CODE, K.SERL"),
-        kCommon + QStringLiteral(", '', ISNULL(K.LOT_NO, ''), NULL, NULL, R.WORKER_CHUL, ISNULL(U.EMP_KNAME, '')\n")
-            + kFabrics + kProducedLots + worker + QStringLiteral("R.WORKER_CHUL\n") + where + kOrder
-            + QStringLiteral(", K.LOT_NO"),
+        kCommon
+            + QStringLiteral(", ISNULL(K.CHULHA_DATE, ''), ISNULL(K.LOT_NO, ''), K.CHUL_ROLL, K.CHUL_KG, R.WORKER_CHUL,"
+                             " ISNULL(U.EMP_KNAME, '')\n")
+            + kFabrics + kShipments + worker + QStringLiteral("R.WORKER_CHUL\n") + where + kOrder
+            + QStringLiteral(", CASE WHEN K.CHULHA_DATE IS NULL THEN 1 ELSE 0 END, K.CHULHA_DATE, K.LOT_NO"),
         kCommon
             + QStringLiteral(", R.FINISH_DATE, R.FINISH_WIDTH, R.FINISH_WEIGHT, R.WORKER_FINISH, ISNULL(U.EMP_KNAME, ''),"
                              " R.FINISH_ETC\n")

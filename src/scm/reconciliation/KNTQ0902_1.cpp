@@ -163,6 +163,7 @@ KNTQ0902_1::KNTQ0902_1() : Screen(QStringLiteral("KNTQ0902_1"))
                         .nameWidth = 27});
     // The style: any key drops the chosen style's key; F9 finds, Enter looks the text up.
     TXTSTYLE_NO->FindRequest = [this] { fnTrapped([&] { sbStyle_Find({}); }); };
+    sbNameEmptiesCode(TXTSTYLE_NO, TXTPO_NO);
     TXTSTYLE_NO->KeyDown = [this](int& key, int) {
         TXTPO_NO->setText({});
         if (key == vbKeyF9) fnTrapped([&] { sbStyle_Find({}); });

@@ -259,6 +259,7 @@ void KNTI0720::sbWireLookups()
     // the receipt side is looked up by Enter, F9 or its find button only
     TXTSTYLE_NO21->LostFocus = nullptr;
     TXTCHARGE_MAN->FindRequest = [this] { sbContactLookup(true); };
+    sbNameEmptiesCode(TXTCHARGE_MAN, TXTCHARGE_CODE);
     TXTCHARGE_MAN->KeyDown = [this](int& key, int) {
         if (key == vbKeyF9) {
             key = 0;

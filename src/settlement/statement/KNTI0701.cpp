@@ -214,6 +214,7 @@ KNTI0701::KNTI0701() : Screen(QStringLiteral("KNTI0701"))
     };
     TxtCust_CODE->Change = [this] { fnTrapped([&] { sbCustomerChanged(); }); };
     txtCust_NAME->FindRequest = [this] { fnTrapped([&] { sbCustFind(); }); };
+    sbNameEmptiesCode(txtCust_NAME, TxtCust_CODE);
     txtCust_NAME->KeyDown = [this](int& key, int) {
         if (key == vbKeyF9) fnTrapped([&] { sbCustFind(); });
         else if (key == vbKeyReturn) fnTrapped([&] { sbCustNameEnter(); });
@@ -230,6 +231,7 @@ KNTI0701::KNTI0701() : Screen(QStringLiteral("KNTI0701"))
             if (!trimmed(TxtCust_CODE).isEmpty() && !trimmed(TXTPO_NO).isEmpty()) fnStyleSettleClosed();
         });
     };
+    sbNameEmptiesCode(TXTSTYLE_NO, TXTPO_NO);
     TXTSTYLE_NO->KeyDown = [this](int& key, int) { fnTrapped([&] { sbStyleKey(key); }); };
     TXTSTYLE_NO->LostFocus = [this] {
         if (trimmed(TXTPO_NO).isEmpty()) fnTrapped([&] { sbStyleKey(vbKeyReturn); });

@@ -201,6 +201,7 @@ KNTI0707::KNTI0707() : Screen(QStringLiteral("KNTI0707"))
     TxtSub_Com->Change = [this] { fnTrapped([&] { fnSettlePeriod(); }); };
     TxtCust_CODE->Change = [this] { fnTrapped([&] { fnSettlePeriod(); }); };
     TxtSub_Name->FindRequest = [this] { fnTrapped([&] { sbSubFind(); }); };
+    sbNameEmptiesCode(TxtSub_Name, TxtSub_Com);
     TxtSub_Name->KeyDown = [this](int& key, int) {
         if (key == vbKeyF9) fnTrapped([&] { sbSubFind(); });
         else if (key == vbKeyReturn) fnTrapped([&] { sbSubNameEnter(); });
@@ -210,6 +211,7 @@ KNTI0707::KNTI0707() : Screen(QStringLiteral("KNTI0707"))
         if (!mbSubBusy) fnTrapped([&] { sbSubNameEnter(); });
     };
     TXTSTYLE_NO->FindRequest = [this] { fnTrapped([&] { sbStyleFind(); }); };
+    sbNameEmptiesCode(TXTSTYLE_NO, TXTPO_NO);
     TXTSTYLE_NO->KeyDown = [this](int& key, int) {
         if (key == vbKeyF9) fnTrapped([&] { sbStyleFind(); });
         else if (key == vbKeyReturn) fnTrapped([&] { sbStyleEnter(); });

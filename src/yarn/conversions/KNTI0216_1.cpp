@@ -18,6 +18,7 @@
 #include "data/binding/descriptors.h"
 #include "data/date_window.h"
 #include "data/lookups/finders.h"
+#include "data/lookups/lookups.h"
 #include "data/lookups/name_lookup.h"
 #include "data/sql_text.h"
 #include "db/db_session.h"
@@ -81,6 +82,7 @@ KNTI0216_1::KNTI0216_1() : Screen(QStringLiteral("KNTI0216_1"))
     const yarn::ConvPairLookup customers{QStringLiteral("거래처 찾기 "), QStringLiteral("TSL15"), QStringLiteral("CODE"),
                                      QStringLiteral("SNAME"), yarn::kConvCustomerCondition, {}, QStringLiteral("거래처코드"),
                                      QStringLiteral("거래처명")};
+    sbNameEmptiesCode(txtCust_NAME, TxtCust_CODE);
     txtCust_NAME->KeyDown = [this, customers](int& key, int) {
         if (key == vbKeyF9) fnTrapped([&] { yarn::sbPairLookupFind(*TxtCust_CODE, *txtCust_NAME, customers); });
         if (key != vbKeyReturn) return;

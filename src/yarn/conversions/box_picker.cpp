@@ -16,6 +16,7 @@
 #include "controls/boxes/text_box.h"
 #include "data/date_window.h"
 #include "data/binding/fills.h"
+#include "data/lookups/lookups.h"
 #include "db/db_session.h"
 #include "masters/masters_util.h"
 #include "platform/dialogs.h"
@@ -169,6 +170,7 @@ BoxPickerScreen::BoxPickerScreen(const QString& name, const QString& caption, bo
 
     CBOCG_NAME->Click = [this] { CBOCG_CODE->setListIndex(CBOCG_NAME->ListIndex()); };
     CBOCG_CODE->Click = [this] { CBOCG_NAME->setListIndex(CBOCG_CODE->ListIndex()); };
+    sbNameEmptiesCode(txtCust_NAME, TxtCust_CODE);
     txtCust_NAME->KeyDown = [this](int& key, int) {
         if (key == vbKeyF9) fnTrapped([&] { sbCustomerFind(); });
         if (key == vbKeyReturn) fnTrapped([&] { sbCustomerEnter(); });

@@ -116,6 +116,7 @@ ConvTargetPanel::ConvTargetPanel(QWidget* parent, QGridLayout* form, int row, co
     def(QStringLiteral("A.WS_NAME"), "원단", 30, 7, CBOWSNAME);
 
     if (TXTCOM_NAME) {
+        sbNameEmptiesCode(TXTCOM_NAME, TXTCOM_CODE);
         TXTCOM_NAME->KeyDown = [this](int& key, int) {
             if (key == vbKeyF9) sbCustomerFind();
             if (key == vbKeyReturn) sbCustomerEnter();

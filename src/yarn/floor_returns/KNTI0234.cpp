@@ -100,6 +100,7 @@ KNTI0234::KNTI0234() : Screen(QStringLiteral("KNTI0234"))
                    QStringLiteral("A"), TxtCust_CODE, QStringLiteral("거래처코드"), 10, QStringLiteral("거래처명"), 27, txtCust_NAME, true);
     };
     txtCust_NAME->FindRequest = customer;
+    sbNameEmptiesCode(txtCust_NAME, TxtCust_CODE);
     txtCust_NAME->KeyDown = [this, customer](int& key, int) {
         if (key == vbKeyF9) customer();
         if (key == vbKeyReturn && !txtCust_NAME->Text().trimmed().isEmpty()) {

@@ -251,6 +251,7 @@ void KNTI0237::sbLookup(yarn::ProcessingLookup lookup, cText* visible, cText* hi
     // Leaving the box resolves it: the style, count and colour only with both boxes filled; a finder
     // it opens takes the focus and must not start a second lookup.
     auto busy = std::make_shared<bool>(false);
+    sbNameEmptiesCode(visible, hidden);
     visible->LostFocus = [=, this] {
         if (*busy) return;
         const bool periodOnly = lookup == yarn::ProcessingLookup::Lot || lookup == yarn::ProcessingLookup::Paper;

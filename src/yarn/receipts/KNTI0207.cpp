@@ -280,6 +280,7 @@ void KNTI0207::sbWireLookups()
             fnDataSSQuery();
         });
     };
+    sbNameEmptiesCode(TXTSTYLE_NO, TXTPO_NO);
     TXTSTYLE_NO->KeyDown = [this](int& key, int) {
         if (key == vbKeyTab) return;
         TXTPO_NO->setText({});

@@ -137,6 +137,7 @@ KNTI0222::KNTI0222() : Screen(QStringLiteral("KNTI0222"))
                    27, TXTSTYLE_NO, true);
     };
     TXTSTYLE_NO->FindRequest = [=] { fnTrapped([&] { styleFinder({}); }); };
+    sbNameEmptiesCode(TXTSTYLE_NO, TXTPO_NO);
     TXTSTYLE_NO->KeyDown = [=, this](int& key, int) {
         if (key == vbKeyTab) return;
         TXTPO_NO->setText({});

@@ -34,6 +34,7 @@ void sbWirePair(cText* code, cText* name, const PairLookup& p)
         }
     };
     name->FindRequest = [=] { fnTrapped([&] { find(p.title, p.f9Condition); }); };
+    sbNameEmptiesCode(name, code);
     name->KeyDown = [=](int& key, int) {
         if (key == vbKeyF9) {
             key = 0;

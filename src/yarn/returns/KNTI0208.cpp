@@ -85,6 +85,7 @@ void wire(cText* code, cText* name, const QString& title, const QString& table, 
     code->KeyDown = [=](int& key, int) {
         if (key == vbKeyReturn) fnCodeToName(*code, *name, table, codeColumn, nameColumn, 1, condition());
     };
+    sbNameEmptiesCode(name, code);
     name->KeyDown = [=](int& key, int) {
         if (key == vbKeyF9) {
             key = 0;

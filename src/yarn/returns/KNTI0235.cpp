@@ -125,6 +125,7 @@ KNTI0235::KNTI0235() : Screen(QStringLiteral("KNTI0235"))
     };
     const QString custFilter = QStringLiteral("SELL_COM = 'Y' AND TRANS_GUBUN = 'Y'");
     txtCust_NAME->FindRequest = [=] { custFinder(custFilter); };
+    sbNameEmptiesCode(txtCust_NAME, TxtCust_CODE);
     txtCust_NAME->KeyDown = [=, this](int& key, int) {
         if (key == vbKeyF9) {
             key = 0;
@@ -154,6 +155,7 @@ KNTI0235::KNTI0235() : Screen(QStringLiteral("KNTI0235"))
                    QStringLiteral("N"), QStringLiteral("N"));
     };
     TXTSTYLE_NO->FindRequest = [=] { styleFinder(styleFilter(), QStringLiteral("PO NO ")); };
+    sbNameEmptiesCode(TXTSTYLE_NO, TXTPO_NO);
     TXTSTYLE_NO->KeyDown = [=, this](int& key, int) {
         if (key == vbKeyF9) {
             key = 0;

@@ -189,6 +189,7 @@ void KNTI0209::sbWireLookups()
                    QStringLiteral("지시자명"), 27, TXTORD_NAME, false, QStringLiteral("H"), QStringLiteral("N"));
     };
     TXTORD_NAME->FindRequest = [find, users] { find(users); };
+    sbNameEmptiesCode(TXTORD_NAME, TXTORD_MAN);
     TXTORD_NAME->KeyDown = [this, find, users](int& key, int) {
         TXTORD_MAN->setText({});
         if (key == vbKeyF9) {

@@ -332,8 +332,16 @@ TEST_F(OrderScreen, LookupsFillTheOrder)
     s->panel[0].WORK_NAME->KeyDown(letter, 0);
     s->panel[0].WORK_NAME->setText(QString::fromUtf8("김편"));
     EXPECT_TRUE(s->panel[0].WORK_ID->Text().isEmpty()) << "typing drops the code";
+    // A beginning is no name: the finder over the names beginning with it, of the knitting teams.
+    dialogs.answerFinderByCode("W1", QString::fromUtf8("작업자 찾기"));
     s->sbWorkerLookup(0);
     EXPECT_EQ(s->panel[0].WORK_ID->Text() + "|" + s->panel[0].WORK_NAME->Text(), QString::fromUtf8("W1|김편직"));
+    EXPECT_EQ(lastFinder().rows.size(), 1) << "김보조 is of another team";
+    // The whole name needs no finder.
+    s->panel[0].WORK_NAME->KeyDown(letter, 0);
+    s->panel[0].WORK_NAME->setText(QString::fromUtf8("김편직"));
+    s->sbWorkerLookup(0);
+    EXPECT_EQ(s->panel[0].WORK_ID->Text(), "W1");
     EXPECT_TRUE(dialogs.clean()) << dialogs.problems();
 }
 

@@ -345,11 +345,13 @@ TEST_F(MachineOrders, Lookups)
     gsFindValue = "L-OTHER";
     EXPECT_EQ(production::fnPickLot(scope, "2026/12/14", "L-1", [](const QString&) { return std::optional<QString>(); }), "L-1");
 
-    // Workers: in service and of the knitting teams only; a name with a quote.
+    // Workers: by the whole name (a beginning names nobody), in service and of the knitting teams
+    // only; a name with a quote.
     struct Case {
         const char* typed;
         QString code;
-    } workers[] = {{"김편", "W1"}, {"김퇴", ""}, {"김보", ""}, {"Lam O'", "W4"}, {"", ""}, {"%", ""}};
+    } workers[] = {{"김편직", "W1"}, {" 김편직 ", "W1"}, {"김편", ""}, {"김퇴사", ""}, {"김보조", ""},
+                   {"Lam O'Van", "W4"}, {"Lam O'", ""}, {"", ""}, {"%", ""}};
     for (const Case& c : workers) {
         SCOPED_TRACE(c.typed);
         const auto found = production::fnWorkerByName(db(), c.typed);

@@ -93,7 +93,7 @@ TEST_F(ShopFloorScreen, EditsMarkRecomputeAndSaveTheMarkedLinesOnly)
 TEST_F(ShopFloorScreen, WorkerAndStateLookups)
 {
     // A name typed over drops its code; the save looks the name up.
-    edit(C::cWorkName, 1, QString::fromUtf8("박편"));
+    edit(C::cWorkName, 1, QString::fromUtf8("박편직"));
     EXPECT_TRUE(s->SS->GetText(C::cWorkId, 1).isEmpty());
     // One match fills both cells without a finder.
     edit(C::cStatusName, 2, QString::fromUtf8("정지"));
@@ -111,11 +111,57 @@ TEST_F(ShopFloorScreen, WorkerAndStateLookups)
     ASSERT_EQ(refused.size(), 1);
     EXPECT_TRUE(refused[0].contains(QString::fromUtf8("4행")) && refused[0].contains(QString::fromUtf8("작업자"))) << refused[0];
     EXPECT_EQ(one("SELECT COUNT(*) FROM MK_DAY_ORDER WHERE WORK_ID <> 'W1' OR MACH_STATUS <> '01'"), "0");
+    // A part of two names is asked in the finder.
     edit(C::cWorkName, 4, QString::fromUtf8("김편"));
+    dialogs.answerFinderByCode("W1", QString::fromUtf8("작업자 검색"));
     s->Data_Save();
     EXPECT_EQ(rows("SELECT WORK_ID, MACH_STATUS FROM MK_DAY_ORDER ORDER BY MACH_CODE, DAY_GUBUN"),
               QStringList({"W2|01", "W1|02", "W1|01", "W1|01"}));
     EXPECT_TRUE(dialogs.clean()) << dialogs.problems();
+}
+
+// Two workers share the beginning "김편직": only a whole name stands for a worker at the save; a
+// part of a name is asked in the finder, and a finder closed without a choice stores nothing.
+TEST_F(ShopFloorScreen, AWorkerNameNotTypedWholeIsAskedAtTheSave)
+{
+    struct Case {
+        const char* typed;
+        const char* pick;  // the finder's choice by code; "" closed; nullptr no finder expected
+        const char* stored; // the line's WORK_ID afterwards
+        int finderRows;
+    } cases[] = {
+        {"김편직A", nullptr, "W5", 0},
+        {" 박편직 ", nullptr, "W2", 0},
+        {"김편직", nullptr, "W1", 0},
+        {"김편", "W5", "W5", 2},
+        {"편직", "W2", "W2", 3},
+        {"김편", "", "W1", 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        ASSERT_TRUE(exec("UPDATE MK_DAY_ORDER SET WORK_ID = 'W1'"));
+        s->Data_Query();
+        const int before = int(dialogs.shown().size());
+        edit(C::cWorkName, 2, QString::fromUtf8(c.typed));
+        if (c.pick && *c.pick) dialogs.answerFinderByCode(c.pick, QString::fromUtf8("작업자 검색"));
+        if (c.pick && !*c.pick) dialogs.answerFinder(std::nullopt, QString::fromUtf8("작업자 검색"));
+        s->Data_Save();
+        const QStringList shown = boxes();
+        ASSERT_EQ(shown.size(), 1);
+        if (c.pick && !*c.pick)
+            EXPECT_TRUE(shown[0].contains(QString::fromUtf8("2행")) && shown[0].contains(QString::fromUtf8("작업자"))) << shown[0];
+        else EXPECT_EQ(shown[0], gsMsgSavedTitle() + "|" + gsMsgSaved());
+        EXPECT_EQ(one("SELECT WORK_ID FROM MK_DAY_ORDER WHERE MACH_CODE = '0001' AND DAY_GUBUN = 'N'"), c.stored);
+        EXPECT_EQ(one("SELECT COUNT(*) FROM MK_DAY_ORDER WHERE WORK_ID <> 'W1' AND NOT (MACH_CODE = '0001' AND DAY_GUBUN = 'N')"), "0");
+        QList<platform::ShownDialog> asked;
+        for (int k = before; k < dialogs.shown().size(); ++k)
+            if (dialogs.shown()[k].kind == platform::DialogKind::Finder) asked << dialogs.shown()[k];
+        ASSERT_EQ(asked.size(), c.pick ? 1 : 0);
+        if (c.pick) {
+            EXPECT_EQ(int(asked[0].rows.size()), c.finderRows);
+        }
+        EXPECT_TRUE(dialogs.clean()) << dialogs.problems();
+    }
 }
 
 TEST_F(ShopFloorScreen, ALineDeletedMeanwhileIsRefused)

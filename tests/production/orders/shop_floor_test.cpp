@@ -79,8 +79,8 @@ TEST_F(ShopFloor, SavesTheChangedLines)
     lines[0].note = "실 끊김 O'Neil";
     lines[0].machStatusName.clear(); // state emptied: NULL
     lines[1].row = 2;
-    lines[1].workId.clear();         // a name typed over: looked up
-    lines[1].workerName = "김편";
+    lines[1].workId.clear();         // a name typed over: looked up by the whole name
+    lines[1].workerName = " 김편직 ";
     lines[1].machStatus.clear();
     production::OrderMessage m;
     ASSERT_TRUE(production::fnSaveShopFloorLines(db(), lines, &m)) << m.text;
@@ -104,6 +104,7 @@ TEST_F(ShopFloor, RefusalsNameRowAndColumnAndWriteNothing)
         {"efficiency above 100", [](auto& l) { l.chgRate = "101"; }, "2행 가동율"},
         {"lot over 20", [](auto& l) { l.lotNo = QString(21, 'L'); }, "2행 LOT NO"},
         {"a worker name without a worker", [](auto& l) { l.workId.clear(), l.workerName = "없는사람"; }, "2행 작업자"},
+        {"a part of a worker's name", [](auto& l) { l.workId.clear(), l.workerName = "김편"; }, "2행 작업자"},
         {"a state name without a state", [](auto& l) { l.machStatus.clear(), l.machStatusName = "없음"; }, "2행 정비/정지"},
         {"a line deleted meanwhile", [this](auto&) { exec("DELETE FROM MK_DAY_ORDER WHERE MACH_CODE = '0002'"); }, "0002"},
         {"saved elsewhere since listed", [](auto& l) { l.machCode = "0001", l.dayGubun = "N", l.readStamp = "2026-01-01 00:00:00"; },

@@ -1,9 +1,14 @@
 // KNTI0301 and KNTQ0309 driven as a clerk drives them: the screen's set-up in both languages, a
 // changeover typed, looked up, saved and signed off, the date changed with rows unsaved, a refused
-// delete, the stoppage minutes, and the maintenance history's views, total and date check.
+// delete, the stoppage minutes, and the maintenance history's views, total and date check, its
+// worker and machine erased as the user erases them.
+#include <QTest>
+
 #include "controls/boxes/combo_box.h"
 #include "controls/boxes/date_box.h"
 #include "controls/boxes/float_box.h"
+#include "controls/boxes/text_box.h"
+#include "controls/keycodes.h"
 #include "controls/buttons.h"
 #include "controls/grid/spread.h"
 #include "controls/tab_control.h"
@@ -208,6 +213,50 @@ TEST_F(ScheduleScreen, MaintenanceHistory)
     q->cFromDate->setText("2026/13/01");
     q->Data_Query();
     EXPECT_EQ(q->SS->MaxRows(), 5) << "a bad date leaves the grid";
+}
+
+// A worker or machine chosen and then erased: the hidden code goes with its name, so the next query
+// lists every worker's (every machine's) stops again.
+TEST_F(ScheduleScreen, AnErasedWorkerOrMachineNoLongerFiltersTheHistory)
+{
+    exec("INSERT INTO TCFUSER (EMP_CODE, EMP_KNAME, USE_OX, TEAM_CODE) VALUES ('W1', '김정비', '0', '3011'), "
+         "('W2', '박정비', '0', '3012')");
+    exec("INSERT INTO MK_NEW_SCHEDULE (SC_DATE, MACH_CODE, SERL, JOB_GUBUN, PO_NO1, STOP_TIME, STOP_CODE, MANAGER) "
+         "VALUES ('2026/12/14', '0001', 1, 'J', 'D', 100, '00', 'W1'), ('2026/12/14', '0002', 1, 'J', 'N', 45, '05', 'W2')");
+    auto* q = open<KNTQ0309>("KNTQ0309");
+    const auto workers = [q] {
+        QStringList out;
+        for (int r = 1; r < q->SS->MaxRows(); ++r) out << q->SS->GetText(9, r);
+        return out.join(",");
+    };
+    struct Case {
+        const char* pair;
+        cText* name;
+        cText* code;
+        const char* typed;
+        const char* chosen;
+    } cases[] = {
+        {"worker", q->TXTWORK_NAME, q->TXTMANAGER, "박정비", "박정비"},
+        {"machine", q->TXTMACH_NAME, q->TXTMACH_CODE, "K001", "김정비"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.pair);
+        c.name->setText(QString::fromUtf8(c.typed));
+        int enter = vbKeyReturn;
+        c.name->KeyDown(enter, 0);
+        ASSERT_FALSE(c.code->Text().trimmed().isEmpty()) << "the name found its code";
+        q->Data_Query();
+        EXPECT_EQ(workers(), QString::fromUtf8(c.chosen));
+        // Erased as the user erases it, and the query run straight away (no Enter, the box not left).
+        c.name->setFocus();
+        c.name->selectAll();
+        QTest::keyClick(c.name, Qt::Key_Backspace);
+        EXPECT_TRUE(c.name->Text().isEmpty());
+        EXPECT_TRUE(c.code->Text().isEmpty()) << "the hidden code went with its name";
+        q->Data_Query();
+        EXPECT_EQ(workers(), QString::fromUtf8("김정비,박정비"));
+    }
+    EXPECT_TRUE(dialogs.clean()) << dialogs.problems();
 }
 
 } // namespace

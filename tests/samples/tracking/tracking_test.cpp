@@ -158,6 +158,58 @@ TEST_F(Tracking, YarnReceiptsAndProducedLots)
                                  "SM31.0002/01 "}));
 }
 
+// The shipment stage reads the fabric's invoice lines (its sample number, body part and serial):
+// one row per day and lot, the lines of the day summed, a return minus; a lot produced and not
+// shipped yet follows without date, rolls or kilograms; an order's line or another fabric's is
+// not counted.
+TEST_F(Tracking, ShipmentStageShowsTheSamplesInvoices)
+{
+    exec("UPDATE MK_NEW_SCHEDULE SET LOT_NO = 'K-' + SC_DATE");
+    const auto invoiceLine = [&](const char* book, const char* paper, int line, const QString& date, const QString& smp,
+                                 const char* body, int serl, const char* lot, int rolls, double kg) {
+        ASSERT_TRUE(exec(QString("INSERT INTO MK_CHULHA_LOT (CHUL_YYMM, BOOK_NO, PAPER_NO, LINE_NUM, PO_NO, COM_CODE, WS_SERL, "
+                                 "CHULHA_DATE, LOT_NO, TOT_ROLLS, TOT_KG, SMP_NO, BODY_GUBUN) VALUES ('%1', '%2', '%3', %4, "
+                                 "'3103000001', '0001', %5, '%6', '%7', %8, %9, '%10', '%11')")
+                             .arg(date.left(7), book, paper)
+                             .arg(line)
+                             .arg(serl)
+                             .arg(date, lot)
+                             .arg(rolls)
+                             .arg(kg)
+                             .arg(smp, body)));
+    };
+    invoiceLine("0", "000001", 0, "2031/03/10", kA, "01", 1, "K-2031/03/03", 15, 300.5);
+    invoiceLine("0", "000001", 1, "2031/03/10", kA, "01", 1, "K-2031/03/03", 2, 40);
+    invoiceLine("0", "000002", 0, "2031/03/10", kA, "01", 1, "K-2031/03/03", 1, 20);
+    invoiceLine("R1", "000001", 0, "2031/03/13", kA, "01", 1, "K-2031/03/03", -1, 20.25); // a return
+    invoiceLine("0", "000003", 0, "2031/03/12", kA, "02", 2, "S-9", 3, 55);              // the other fabric
+    invoiceLine("0", "000004", 0, "2031/03/12", "", "", 1, "K-2031/03/04", 9, 180);       // an order's line
+
+    const auto sets = run("EXEC KNTI0205_1 '2031/03/01', '2031/03/31', '', '', '', '', '1', '1', '', '', ''");
+    ASSERT_EQ(sets.size(), 5u);
+    QStringList shipped;
+    for (const QString& row : sets[3]) {
+        ASSERT_EQ(row.split('|').size(), 26) << row.toStdString();
+        const QString kg = field(row, 23).isEmpty() ? QString() : QString::number(field(row, 23).toDouble());
+        shipped << field(row, 1).left(9) + "/" + field(row, 11) + " " + QStringList{field(row, 20), field(row, 21), field(row, 22), kg}.join(" ");
+    }
+    EXPECT_EQ(shipped, QStringList({"SM31.0001/01 2031/03/10 K-2031/03/03 18 360.5", "SM31.0001/01 2031/03/13 K-2031/03/03 -1 -20.25",
+                                    "SM31.0001/01  K-2031/03/04  ", "SM31.0001/02 2031/03/12 S-9 3 55", "SM31.0002/01    "}));
+
+    // The screen's shipment page shows them in its date, rolls and kilograms columns.
+    KNTI0205_1 screen;
+    screen.Form_Load();
+    screen.cond.FromDate->setText("2031/03/01");
+    screen.cond.ToDate->setText("2031/03/31");
+    screen.Data_Query();
+    Spread& g = *screen.SS[3];
+    ASSERT_EQ(g.MaxRows(), 5);
+    EXPECT_EQ(QStringList({g.GetText(21, 1), g.GetText(22, 1)}).join(" "), "2031/03/10 K-2031/03/03");
+    EXPECT_DOUBLE_EQ(g.GetText(23, 1).remove(',').toDouble(), 18);
+    EXPECT_DOUBLE_EQ(g.GetText(24, 1).remove(',').toDouble(), 360.5);
+    EXPECT_TRUE(dialogs.clean()) << dialogs.problems().toStdString();
+}
+
 TEST_F(Tracking, ListProcedureGivesFabricsWithTheYearToDate)
 {
     const auto sets = run("EXEC KNTQ0112_1 '2031/03/01', '2031/03/31', '', '', '', '', '1', '1', '', '', '', '', '', '', '', ''");
