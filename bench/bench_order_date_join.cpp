@@ -94,7 +94,7 @@ void BM_CorrectionDayList(benchmark::State& state)
     if (!sameRows(db, q.sql, byHand, q.params, state)) return;
     run(db, state.range(0) == 0 ? q.sql : byHand, q.params, state);
 }
-BENCHMARK(BM_CorrectionDayList)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_CorrectionDayList)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(20);
 
 } // namespace
 
