@@ -179,10 +179,11 @@ std::vector<db::SchemaRewrite> fnProductionRewrites()
     // triggers, which count under the slashed date) moves nothing.
     const char* const sameMainKey = "S.JOB_DATE = REPLACE(D.JOB_DATE, '-', '/') AND S.MACH_CODE = D.MACH_CODE "
                                     "AND S.ORD_SERL = D.ORD_SERL AND S.DAY_GUBUN = D.DAY_GUBUN AND S.LOT_NO = D.LOT_NO";
-    const std::string dashedTwin = std::string("FROM MK_DAYMAKE_MAIN D WHERE D.JOB_DATE LIKE '____-__-__' AND ") +
-                                   "REPLACE(D.JOB_DATE, '-', '/') = MK_DAYMAKE_MAIN.JOB_DATE AND D.MACH_CODE = MK_DAYMAKE_MAIN.MACH_CODE "
-                                   "AND D.ORD_SERL = MK_DAYMAKE_MAIN.ORD_SERL AND D.DAY_GUBUN = MK_DAYMAKE_MAIN.DAY_GUBUN "
-                                   "AND D.LOT_NO = MK_DAYMAKE_MAIN.LOT_NO";
+    // Looked up by its key from the slashed row (a search over the table for every row would take
+    // the square of the table).
+    const std::string dashedTwin = "FROM MK_DAYMAKE_MAIN D WHERE D.JOB_DATE = REPLACE(MK_DAYMAKE_MAIN.JOB_DATE, '/', '-') "
+                                   "AND D.MACH_CODE = MK_DAYMAKE_MAIN.MACH_CODE AND D.ORD_SERL = MK_DAYMAKE_MAIN.ORD_SERL "
+                                   "AND D.DAY_GUBUN = MK_DAYMAKE_MAIN.DAY_GUBUN AND D.LOT_NO = MK_DAYMAKE_MAIN.LOT_NO";
     return {{5,
              {"UPDATE MK_DAY_ORDER SET ORDER_DATE = REPLACE(ORDER_DATE, '-', '/') WHERE ORDER_DATE LIKE '____-__-__' "
               "AND NOT EXISTS (SELECT 1 FROM MK_DAY_ORDER T WHERE T.ORDER_DATE = REPLACE(MK_DAY_ORDER.ORDER_DATE, '-', '/') "
@@ -195,7 +196,8 @@ std::vector<db::SchemaRewrite> fnProductionRewrites()
                   + sameMainKey + ")",
               "UPDATE MK_DAYMAKE_MAIN SET ROLL_CNT = ROLL_CNT + (SELECT D.ROLL_CNT " + dashedTwin
                   + "), WEIGHT = ROUND(WEIGHT + (SELECT D.WEIGHT " + dashedTwin + "), 2), BAD_KG = ROUND(BAD_KG + (SELECT D.BAD_KG "
-                  + dashedTwin + "), 2) WHERE JOB_DATE NOT LIKE '____-__-__' AND EXISTS (SELECT 1 " + dashedTwin + ")",
+                  + dashedTwin + "), 2) WHERE JOB_DATE IN (SELECT REPLACE(X.JOB_DATE, '-', '/') FROM MK_DAYMAKE_MAIN X "
+                  "WHERE X.JOB_DATE LIKE '____-__-__') AND EXISTS (SELECT 1 " + dashedTwin + ")",
               "DELETE FROM MK_DAYMAKE_MAIN WHERE JOB_DATE LIKE '____-__-__'",
               "UPDATE MK_DAYMAKE SET JOB_DATE = REPLACE(JOB_DATE, '-', '/') WHERE JOB_DATE LIKE '____-__-__'"}}};
 }
