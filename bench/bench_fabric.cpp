@@ -11,6 +11,9 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 
+#include <QElapsedTimer>
+
+#include <algorithm>
 #include <cstdio>
 
 #include "app/demo_data.h"
@@ -52,6 +55,33 @@ void BM_InvoiceSave45(benchmark::State& state)
     fnBenchStockInvoiceDone(db, invoice);
 }
 BENCHMARK(BM_InvoiceSave45)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+// The same save of 200 rolls on 14 lines, a full truck's invoice; target 1 s.
+void BM_InvoiceSave200(benchmark::State& state)
+{
+    db::DbSession& db = volume();
+    const QString today = platform::Clock::today().toString(QStringLiteral("yyyy/MM/dd"));
+    const BenchStockInvoice invoice = fnBenchStockInvoice(db, 200);
+    if (!invoice.ok()) {
+        state.SkipWithError("no 200 rolls in stock");
+        return;
+    }
+    std::vector<double> ms;
+    for (auto _ : state) {
+        QElapsedTimer t;
+        t.start();
+        const fabric::InvoiceOutcome out = fabric::fnSaveInvoice(db, invoice.in, {.dateWindow = false});
+        state.SetIterationTime(double(t.nsecsElapsed()) / 1e9);
+        ms.push_back(double(t.nsecsElapsed()) / 1e6);
+        if (!out.ok()) state.SkipWithError(qPrintable(out.text));
+        fabric::fnDeleteInvoice(db, today.left(7), out.bookNo, out.paperNo,
+                                fabric::fnInvoiceStamp(db, today.left(7), out.bookNo, out.paperNo), {.dateWindow = false});
+    }
+    std::sort(ms.begin(), ms.end());
+    state.counters["median_ms"] = ms.empty() ? 0 : ms[ms.size() / 2];
+    fnBenchStockInvoiceDone(db, invoice);
+}
+BENCHMARK(BM_InvoiceSave200)->Unit(benchmark::kMillisecond)->Iterations(7)->UseManualTime();
 
 // The shipped kilograms of the style with the most invoice lines.
 void BM_ShippedKgOfAStyle(benchmark::State& state)

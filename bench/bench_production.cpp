@@ -9,12 +9,14 @@
 #include <QTemporaryDir>
 
 #include <cstdio>
+#include <map>
 
 #include "app/area_checks.h"
 #include "app/demo_data.h"
 #include "areas/area_list.h"
 #include "db/db_session.h"
 #include "db/schema.h"
+#include "side_by_side.h"
 #include "volume_session.h"
 #include "platform/clock.h"
 #include "production/bench_volume.h"
@@ -25,6 +27,7 @@
 #include "production/rolls/roll_rules.h"
 #include "production/rolls/roll_save.h"
 #include "production/rolls/worker_check.h"
+#include "production/status/load_plan.h"
 #include "production/status/status_grid.h"
 #include "production/status/status_store.h"
 
@@ -56,6 +59,114 @@ void BM_ImportDayRolls(benchmark::State& state)
     }
 }
 BENCHMARK(BM_ImportDayRolls)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// The stored rolls of a day, their columns as both ways write them, and the day's production rows.
+QStringList dayRolls(db::DbSession& db, const std::string& date)
+{
+    QStringList out = fnSideQuery(db, QStringLiteral("SELECT ROLL_NUM, JOB_DATE, MACH_CODE, DAY_GUBUN, ORD_SERL, LOT_NO, WEIGHT, REAL_KG, "
+                                                     "BAD_KG, RPM, THIS_COUNT, MANAGER, IPT_CODE, CUT_CNT, CHK_STATUS, CHULHA_STATUS, "
+                                                     "INS_SCODE FROM MK_DAYMAKE WHERE JOB_DATE = ? ORDER BY ROLL_NUM"),
+                                  {date})
+                          .rows;
+    out += fnSideQuery(db, QStringLiteral("SELECT MACH_CODE, DAY_GUBUN, ORD_SERL, LOT_NO, ROLL_CNT, WEIGHT, BAD_KG FROM MK_DAYMAKE_MAIN "
+                                          "WHERE JOB_DATE = ? ORDER BY MACH_CODE, DAY_GUBUN, ORD_SERL, LOT_NO"),
+                       {date})
+               .rows;
+    db.ExecuteSql(QStringLiteral("DELETE FROM MK_DAYMAKE WHERE JOB_DATE = ?"), {date});
+    db.ExecuteSql(QStringLiteral("DELETE FROM MK_DAYMAKE_MAIN WHERE JOB_DATE = ?"), {date});
+    return out;
+}
+
+// A day's roll file (about 3,700 rolls and their defects) imported by the writer beside the same
+// rows stored by hand: the stored numbers asked a few hundred at a time, the day's order lines
+// read once, the rolls inserted 64 to a statement with their defect weights, in one transaction.
+void BM_ImportDayRollsSideBySide(benchmark::State& state)
+{
+    db::DbSession& db = volume();
+    const QDate day = platform::Clock::today().addDays(20);
+    const std::string date = day.toString(QStringLiteral("yyyy/MM/dd")).toStdString();
+    QString error;
+    if (!production::fnVolumeDayOrders(db, day, 127, &error)) {
+        state.SkipWithError(qPrintable(error));
+        return;
+    }
+    const QStringList file = production::fnVolumeDayRolls(db, day, 14);
+    auto program = [&] {
+        SideRound r;
+        QElapsedTimer t;
+        t.start();
+        production::RollImport done;
+        if (!production::fnImportRolls(db, file, QStringLiteral("BENCH"), &done, &r.error)) return r;
+        r.ms = double(t.nsecsElapsed()) / 1e6;
+        r.rows = dayRolls(db, date);
+        return r;
+    };
+    // The file's rolls with their defects, as the hand's statements take them.
+    std::vector<QStringList> rolls;
+    std::map<QString, QString> defects;
+    for (const QString& line : file) {
+        const QStringList f = line.split(QLatin1Char('\t'));
+        if (f[0] == QLatin1String("R")) rolls.push_back(f);
+        if (f[0] == QLatin1String("B")) defects[f[1]] = f[2];
+    }
+    auto byHand = [&] {
+        SideRound r;
+        QElapsedTimer t;
+        t.start();
+        auto fail = [&] {
+            r.error = db.ErrorText();
+            db.RollbackTrans();
+            return r;
+        };
+        if (!db.BeginTrans()) return fail();
+        for (std::size_t from = 0; from < rolls.size(); from += 400) {
+            QString marks;
+            std::vector<db::Value> p;
+            for (std::size_t i = from; i < std::min(rolls.size(), from + 400); ++i) {
+                marks += marks.isEmpty() ? QStringLiteral("?") : QStringLiteral(", ?");
+                p.emplace_back(rolls[i][1].toStdString());
+            }
+            if (!db.OpenResult(QStringLiteral("SELECT ROLL_NUM FROM MK_DAYMAKE WHERE ROLL_NUM IN (") + marks + QLatin1Char(')'), p))
+                return fail();
+            db.MClose();
+        }
+        if (!db.OpenResult(QStringLiteral("SELECT MACH_CODE, DAY_GUBUN, ORD_SERL FROM MK_DAY_ORDER WHERE ORDER_DATE = ?"), {date}))
+            return fail();
+        for (; !db.EOF(); db.MoveNext()) {
+        }
+        db.MClose();
+        auto tv = [](const QString& t) { return t.isEmpty() ? db::Value{} : db::Value(t.toStdString()); };
+        for (std::size_t from = 0; from < rolls.size(); from += 64) {
+            QString sql = QStringLiteral("INSERT INTO MK_DAYMAKE (ROLL_NUM, JOB_DATE, MACH_CODE, DAY_GUBUN, ORD_SERL, LOT_NO, WEIGHT, "
+                                         "REAL_KG, BAD_KG, RPM, THIS_COUNT, MANAGER, CUT_CNT, INS_SCODE, UP_SCODE, UP_DATE, INS_DATE) VALUES ");
+            std::vector<db::Value> p;
+            for (std::size_t i = from; i < std::min(rolls.size(), from + 64); ++i) {
+                const QStringList& f = rolls[i];
+                const auto defect = defects.find(f[1]);
+                const bool bad = defect != defects.end();
+                sql += (i == from ? QString() : QStringLiteral(", "))
+                    + QStringLiteral("(?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, %1, GETDATE())")
+                          .arg(bad ? QStringLiteral("GETDATE()") : QStringLiteral("NULL"));
+                for (db::Value v : {db::Value(f[1].toStdString()), db::Value(f[2].toStdString()), db::Value(f[3].toStdString()),
+                                    db::Value(f[4].toStdString()), db::Value(std::int64_t(f[5].toLongLong())), tv(f[6]),
+                                    db::Value(f[7].toDouble()), db::Value(f[7].toDouble()),
+                                    bad ? db::Value(defect->second.toDouble()) : db::Value{}, db::Value(f[8].toDouble()),
+                                    db::Value(std::int64_t(f[9].toLongLong())), tv(f[10]), db::Value(std::int64_t(f[12].toLongLong())),
+                                    db::Value(std::string("BENCH")), bad ? db::Value(std::string("BENCH")) : db::Value{}})
+                    p.push_back(std::move(v));
+            }
+            if (!db.ExecuteSql(sql, p)) return fail();
+        }
+        if (!db.CommitTrans()) return fail();
+        r.ms = double(t.nsecsElapsed()) / 1e6;
+        r.rows = dayRolls(db, date);
+        return r;
+    };
+    fnSideBySide(state, program, byHand);
+    db.ExecuteSql(QStringLiteral("DELETE FROM MK_DAY_ORDER WHERE ORDER_DATE = ?"), {date});
+    db.ExecuteSql(QStringLiteral("DELETE FROM MK_SERL_COUNTER WHERE SERL_DATE = ?"), {date});
+}
+BENCHMARK(BM_ImportDayRollsSideBySide)->Unit(benchmark::kMillisecond)->Iterations(1)->UseManualTime();
 
 void BM_ProductionChecks(benchmark::State& state)
 {
@@ -195,6 +306,35 @@ void BM_LoadPlan(benchmark::State& state)
     }
 }
 BENCHMARK(BM_LoadPlan)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// The plan's main statement (its received lines, every type and customer) as the procedure sends
+// it beside the same rows by hand, the round's status on the date read from its history's key.
+void BM_LoadPlanMainSideBySide(benchmark::State& state)
+{
+    db::DbSession& db = volume();
+    const QString date = platform::Clock::today().toString(QStringLiteral("yyyy/MM/dd"));
+    std::vector<db::Value> params;
+    const QString sent = production::fnLoadPlanReceivedSql(date, {}, {}, {}, 0, 0, params);
+    const QString key = QStringLiteral("%1.PO_NO = S.PO_NO AND %1.COM_CODE = S.COM_CODE AND %1.WS_SERL = S.WS_SERL AND %1.STEP = S.STEP "
+                                       "AND %1.NAME_NO = S.NAME_NO");
+    const QString byHand = QStringLiteral(
+        "SELECT W.COM_CODE, W.PO_NO, W.WS_SERL, W.MACH_INCH, W.CHIM_CNT, J.BUY_CODE, B.BUY_NAME, J.STYLE_NO, R.DELI_DATE, W.TG_CODE, "
+        "W.TF_CODE, W.TFS_CODE, W.YARN_GUBUN, F.TF_NAME, W.M2_WEIGHT, W.ROLL_KG, S.ALLOC_KG, "
+        "COALESCE((SELECT ISNULL(T.STATUS, '') FROM MK_WS_STYLE_STAT T WHERE ") + key.arg(QStringLiteral("T"))
+        + QStringLiteral(" AND T.STAT_DATE = (SELECT MAX(U.STAT_DATE) FROM MK_WS_STYLE_STAT U WHERE ") + key.arg(QStringLiteral("U"))
+        + QStringLiteral(" AND U.STAT_DATE <= ?)), ISNULL(R.STATUS, '')) "
+                         "FROM MK_WS_STYLE_SUB S JOIN MK_WS_STYLE R ON R.PO_NO = S.PO_NO AND R.COM_CODE = S.COM_CODE "
+                         "AND R.WS_SERL = S.WS_SERL AND R.STEP = S.STEP "
+                         "JOIN MK_WORKSHEET W ON W.PO_NO = R.PO_NO AND W.COM_CODE = R.COM_CODE AND W.WS_SERL = R.WS_SERL "
+                         "JOIN MK_JSTYLE J ON J.COM_CODE = W.COM_CODE AND J.PO_NO = W.PO_NO "
+                         "JOIN MK_TEXTILE_GROUP G ON G.TG_CODE = W.TG_CODE "
+                         "LEFT JOIN MK_BUYER B ON B.BUY_CODE = J.BUY_CODE "
+                         "LEFT JOIN MK_FORMATION F ON F.TG_CODE = W.TG_CODE AND F.TF_CODE = W.TF_CODE "
+                         "WHERE S.SUBCON_COM = '0001' AND ISNULL(R.ORDER_DATE, '') <= ?");
+    const std::vector<db::Value> handParams{date.toStdString(), date.toStdString()};
+    fnSideBySide(state, [&] { return fnSideQuery(db, sent, params); }, [&] { return fnSideQuery(db, byHand, handParams); }, false);
+}
+BENCHMARK(BM_LoadPlanMainSideBySide)->Unit(benchmark::kMillisecond)->Iterations(1)->UseManualTime();
 
 // The snapshot of that plan saved (its rows replaced) for one customer of it; target 300 ms.
 void BM_SaveLoadPlan(benchmark::State& state)

@@ -3,7 +3,8 @@
 // procedures (the scratch list, the numbering, KNTI0301_2 on the day's orders). On the
 // bench-volume database named by KNT_BENCH_VOLUME_DB (knt-admin bench-volume makes it), else on a
 // few weeks of the same generators; a year of stoppages (two a machine and month) is added to it
-// once, as plain rows.
+// once, as plain rows. KNTQ0309's latest view is also timed beside plain SQL written by hand for
+// the same rows (side_by_side.h: medians of alternating rounds, their ratio; target 1.5).
 #include <benchmark/benchmark.h>
 
 #include <QDate>
@@ -16,6 +17,7 @@
 #include "areas/area_list.h"
 #include "db/db_session.h"
 #include "db/schema.h"
+#include "side_by_side.h"
 #include "volume_session.h"
 #include "platform/clock.h"
 #include "production/bench_volume.h"
@@ -144,6 +146,34 @@ void BM_MaintenanceYear(benchmark::State& state)
     }
 }
 BENCHMARK(BM_MaintenanceYear)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// KNTQ0309's latest view as the screen sends it (today, every department) beside the same rows
+// written by hand: each machine's latest maintenance day found through the stoppage index.
+void BM_MaintenanceLatestSideBySide(benchmark::State& state)
+{
+    db::DbSession& db = volume();
+    const QString to = text(platform::Clock::today());
+    const production::MaintenanceConditions c{text(platform::Clock::today().addYears(-1)), to, {}, {}, {}, {}};
+    std::vector<db::Value> params;
+    const QString sent = production::fnMaintenanceSql(production::MaintenanceView::Latest, c, params);
+    const QString byHand = QStringLiteral(
+        "SELECT B.FT_NAME, A.MACH_NAME, ISNULL(D.SC_DATE, '') AS SC_DATE, G.TG_NAME, ISNULL(H.CLASS_NAME, '') AS PO_NO1, "
+        "ISNULL(F.CLASS_NAME, '') AS STOP_NAME, ISNULL(D.STOP_TIME, 0) AS STOP_TIME, ISNULL(D.NOTE3, '') AS NOTE3, "
+        "ISNULL(E.EMP_KNAME, '') AS EMP_FNAME "
+        "FROM MK_MACHINE A LEFT JOIN MK_FACTORY B ON A.FT_CODE = B.FT_CODE "
+        "LEFT JOIN MK_NEW_SCHEDULE D ON D.JOB_GUBUN = 'J' AND D.STOP_CODE = '00' AND D.MACH_CODE = A.MACH_CODE "
+        "AND D.SC_DATE = (SELECT MAX(X.SC_DATE) FROM MK_NEW_SCHEDULE X WHERE X.JOB_GUBUN = 'J' AND X.STOP_CODE = '00' "
+        "AND X.MACH_CODE = A.MACH_CODE AND X.SC_DATE <= ?) "
+        "LEFT JOIN TCFUSER E ON D.MANAGER = E.EMP_CODE "
+        "LEFT JOIN TCF011 F ON F.UPMUGU_CODE = '30' AND F.BULRU_CODE = '30' AND D.STOP_CODE = F.CLASS_CODE "
+        "LEFT JOIN MK_TEXTILE_GROUP G ON A.TG_CODE = G.TG_CODE "
+        "LEFT JOIN TCF011 H ON H.UPMUGU_CODE = '30' AND H.BULRU_CODE = '17' AND D.PO_NO1 = H.CLASS_CODE "
+        "WHERE A.USE_YN = 'Y' AND ISNULL(A.BUY_DATE, '') <= ? "
+        "ORDER BY B.FT_NAME, A.MACH_NAME, SC_DATE, G.SORT_SEQ, H.CLASS_CODE");
+    const std::vector<db::Value> handParams{to.toStdString(), to.toStdString()};
+    fnSideBySide(state, [&] { return fnSideQuery(db, sent, params); }, [&] { return fnSideQuery(db, byHand, handParams); });
+}
+BENCHMARK(BM_MaintenanceLatestSideBySide)->Unit(benchmark::kMillisecond)->Iterations(1)->UseManualTime();
 
 // 40 changeovers of the latest order day, each moving a machine's fabric to the fabric of the
 // machine after it, saved in one transaction with KNTI0301_2 applying them; undone between runs.

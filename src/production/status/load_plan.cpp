@@ -92,6 +92,37 @@ QString lineConditions(const QString& type, const QString& com, const QString& b
     return where;
 }
 
+} // namespace
+
+// Received lines: worksheets with the mill's allocations in rounds open on the date. The
+// allocations are narrowed to the conditions first and the round's status is asked only of
+// those left (in the select list, never in the WHERE, where a server may ask it of every
+// allocation of the mill before the joins narrow them); the open ones are summed here.
+QString fnLoadPlanReceivedSql(const QString& date, const QString& com, const QString& type, const QString& buyer, double inch,
+                              double needle, std::vector<db::Value>& params)
+{
+    const std::string d = date.toStdString();
+    params = {d, d};
+    return QStringLiteral(
+        "SELECT W.COM_CODE, W.PO_NO, W.WS_SERL, W.MACH_INCH, W.CHIM_CNT, J.BUY_CODE, B.BUY_NAME, J.STYLE_NO,"
+        " R.DELI_DATE, W.TG_CODE, W.TF_CODE, W.TFS_CODE, W.YARN_GUBUN, F.TF_NAME, W.M2_WEIGHT,"
+        " W.ROLL_KG, S.ALLOC_KG, DBO.FN_STATUS_CHK1(S.COM_CODE, S.PO_NO, S.WS_SERL, S.NAME_NO, S.STEP, ?)"
+        "\n  FROM MK_WORKSHEET W"
+        "\n  JOIN MK_JSTYLE J ON J.COM_CODE = W.COM_CODE AND J.PO_NO = W.PO_NO"
+        "\n  JOIN MK_TEXTILE_GROUP G ON G.TG_CODE = W.TG_CODE"
+        "\n  JOIN MK_WS_STYLE R ON R.PO_NO = W.PO_NO AND R.COM_CODE = W.COM_CODE AND R.WS_SERL = W.WS_SERL"
+        "\n  JOIN MK_WS_STYLE_SUB S ON S.PO_NO = R.PO_NO AND S.COM_CODE = R.COM_CODE AND S.WS_SERL = R.WS_SERL"
+        " AND S.STEP = R.STEP"
+        "\n  LEFT OUTER JOIN MK_BUYER B ON B.BUY_CODE = J.BUY_CODE"
+        "\n  LEFT OUTER JOIN MK_FORMATION F ON F.TG_CODE = W.TG_CODE AND F.TF_CODE = W.TF_CODE"
+        "\n WHERE S.SUBCON_COM = '")
+        + QLatin1String(orders::kMillCode) + QStringLiteral("' AND ISNULL(R.ORDER_DATE, '') <= ?")
+        + lineConditions(type, com, buyer, inch, needle, QStringLiteral("W.MACH_INCH"), QStringLiteral("W.CHIM_CNT"),
+                          QStringLiteral("W.COM_CODE"), QStringLiteral("J.BUY_CODE"), params);
+}
+
+namespace {
+
 void loadPlan(db::ProcedureContext& ctx)
 {
     const QString date = arg(ctx, 0), com = arg(ctx, 1), type = arg(ctx, 2), buyer = arg(ctx, 3);
@@ -102,29 +133,9 @@ void loadPlan(db::ProcedureContext& ctx)
     db::DbSession s(ctx.connection().shared_from_this());
 
     std::vector<Line> lines;
-    // Received lines: worksheets with the mill's allocations in rounds open on the date. The
-    // allocations are narrowed to the conditions first and the round's status is asked only of
-    // those left (in the select list, never in the WHERE, where a server may ask it of every
-    // allocation of the mill before the joins narrow them); the open ones are summed here.
     {
-        std::vector<db::Value> params{d, d};
-        const QString sql =
-            QStringLiteral(
-                "SELECT W.COM_CODE, W.PO_NO, W.WS_SERL, W.MACH_INCH, W.CHIM_CNT, J.BUY_CODE, B.BUY_NAME, J.STYLE_NO,"
-                " R.DELI_DATE, W.TG_CODE, W.TF_CODE, W.TFS_CODE, W.YARN_GUBUN, F.TF_NAME, W.M2_WEIGHT,"
-                " W.ROLL_KG, S.ALLOC_KG, DBO.FN_STATUS_CHK1(S.COM_CODE, S.PO_NO, S.WS_SERL, S.NAME_NO, S.STEP, ?)"
-                "\n  FROM MK_WORKSHEET W"
-                "\n  JOIN MK_JSTYLE J ON J.COM_CODE = W.COM_CODE AND J.PO_NO = W.PO_NO"
-                "\n  JOIN MK_TEXTILE_GROUP G ON G.TG_CODE = W.TG_CODE"
-                "\n  JOIN MK_WS_STYLE R ON R.PO_NO = W.PO_NO AND R.COM_CODE = W.COM_CODE AND R.WS_SERL = W.WS_SERL"
-                "\n  JOIN MK_WS_STYLE_SUB S ON S.PO_NO = R.PO_NO AND S.COM_CODE = R.COM_CODE AND S.WS_SERL = R.WS_SERL"
-                " AND S.STEP = R.STEP"
-                "\n  LEFT OUTER JOIN MK_BUYER B ON B.BUY_CODE = J.BUY_CODE"
-                "\n  LEFT OUTER JOIN MK_FORMATION F ON F.TG_CODE = W.TG_CODE AND F.TF_CODE = W.TF_CODE"
-                "\n WHERE S.SUBCON_COM = '")
-            + QLatin1String(orders::kMillCode) + QStringLiteral("' AND ISNULL(R.ORDER_DATE, '') <= ?")
-            + lineConditions(type, com, buyer, inch, needle, QStringLiteral("W.MACH_INCH"), QStringLiteral("W.CHIM_CNT"),
-                             QStringLiteral("W.COM_CODE"), QStringLiteral("J.BUY_CODE"), params);
+        std::vector<db::Value> params;
+        const QString sql = fnLoadPlanReceivedSql(date, com, type, buyer, inch, needle, params);
         open(s, sql, params);
         // A worksheet's line, in worksheet order (customer, PO, serial as a number).
         std::map<std::tuple<QString, QString, double>, Line> worksheets;

@@ -27,6 +27,9 @@
 #include <QString>
 #include <array>
 #include <functional>
+#include <vector>
+
+#include "db/value.h"
 
 namespace db {
 class Registry;
@@ -42,6 +45,11 @@ using PlanFigures = std::array<double, kPlanDays + kPlanWeeks>;
 // calendar's days off.
 PlanFigures fnPlanFigures(double remaining, double perDay, const QDate& base,
                           const std::function<bool(const QDate&)>& dayOff);
+
+// The plan's main statement: the allocations of the received lines with their round's status on
+// the date (bound values into `params`), one row an allocation.
+QString fnLoadPlanReceivedSql(const QString& date, const QString& com, const QString& type, const QString& buyer, double inch,
+                              double needle, std::vector<db::Value>& params);
 
 // The refusal of a base date that is no real "YYYY/MM/DD" date.
 inline const char* const kBaseDateMessage = "기준일자를 확인하십시오.";

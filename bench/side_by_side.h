@@ -1,0 +1,113 @@
+// Two ways to the same rows timed side by side in one process: the program's (its statement as
+// sent, or its writer) and plain SQL written by hand for the same work. The two run in alternating
+// rounds, so a busy machine weighs on both alike; their rows are compared first and a difference
+// stops the measure. The benchmark reports the medians of both in milliseconds and their ratio
+// (program / by hand) as counters; KNT_BENCH_ROUNDS sets the rounds (default 7).
+#pragma once
+
+#include <benchmark/benchmark.h>
+
+#include <QElapsedTimer>
+#include <QStringList>
+
+#include <algorithm>
+#include <cstdio>
+#include <functional>
+#include <vector>
+
+#include "db/db_session.h"
+
+// One round of a way: the milliseconds of its timed part and what it gave (compared between the ways).
+struct SideRound {
+    double ms = 0;
+    QStringList rows;
+    QString error;
+};
+
+// A number cell in a normal form: sums of doubles differ in their last digits by the order they are added in.
+inline QString fnSideCell(const QString& v)
+{
+    bool ok = false;
+    const double d = v.toDouble(&ok);
+    return ok ? QString::number(d, 'g', 10) : v.trimmed();
+}
+
+// A statement's rows, read to the end, timed from the send to the last row.
+inline SideRound fnSideQuery(db::DbSession& db, const QString& sql, const std::vector<db::Value>& params = {})
+{
+    SideRound out;
+    QElapsedTimer t;
+    t.start();
+    if (!db.OpenResult(sql, params)) {
+        out.error = db.ErrorText();
+        return out;
+    }
+    std::vector<QStringList> raw;
+    for (; !db.EOF(); db.MoveNext()) {
+        QStringList f;
+        for (int i = 0; i < db.FieldCount(); ++i) f << db.GData(i);
+        raw.push_back(std::move(f));
+    }
+    db.MClose();
+    out.ms = double(t.nsecsElapsed()) / 1e6;
+    for (const QStringList& f : raw) {
+        QStringList n;
+        for (const QString& c : f) n << fnSideCell(c);
+        out.rows << n.join(QLatin1Char('|'));
+    }
+    return out;
+}
+
+inline double fnSideMedian(std::vector<double> v)
+{
+    std::sort(v.begin(), v.end());
+    return v.empty() ? 0 : (v.size() % 2 ? v[v.size() / 2] : (v[v.size() / 2 - 1] + v[v.size() / 2]) / 2);
+}
+
+// The alternating rounds. `ordered` false compares the rows as sets (a statement without ORDER BY).
+inline void fnSideBySide(benchmark::State& state, const std::function<SideRound()>& program,
+                         const std::function<SideRound()>& byHand, bool ordered = true)
+{
+    const int rounds = std::max(1, qEnvironmentVariableIntValue("KNT_BENCH_ROUNDS") ? qEnvironmentVariableIntValue("KNT_BENCH_ROUNDS") : 7);
+    for (auto _ : state) {
+        std::vector<double> a, b;
+        // One round of each untimed first: the caches warm, the rows compared.
+        SideRound first = program(), second = byHand();
+        for (const SideRound* r : {&first, &second})
+            if (!r->error.isEmpty()) {
+                state.SkipWithError(qPrintable(r->error));
+                return;
+            }
+        if (!ordered) {
+            first.rows.sort();
+            second.rows.sort();
+        }
+        if (first.rows != second.rows) {
+            std::fprintf(stderr, "the two ways differ: %lld rows as the program gives them, %lld by hand\n",
+                         (long long)first.rows.size(), (long long)second.rows.size());
+            for (qsizetype i = 0; i < std::min(first.rows.size(), second.rows.size()); ++i)
+                if (first.rows[i] != second.rows[i]) {
+                    std::fprintf(stderr, "  first difference at %lld:\n  %s\n  %s\n", (long long)i, qPrintable(first.rows[i]),
+                                 qPrintable(second.rows[i]));
+                    break;
+                }
+            state.SkipWithError("the two ways give different rows");
+            return;
+        }
+        for (int i = 0; i < rounds; ++i) {
+            const SideRound p = program(), h = byHand();
+            if (!p.error.isEmpty() || !h.error.isEmpty()) {
+                state.SkipWithError(qPrintable(p.error.isEmpty() ? h.error : p.error));
+                return;
+            }
+            a.push_back(p.ms);
+            b.push_back(h.ms);
+        }
+        const double ma = fnSideMedian(a), mb = fnSideMedian(b);
+        state.SetIterationTime(ma / 1000);
+        state.counters["program_ms"] = ma;
+        state.counters["by_hand_ms"] = mb;
+        state.counters["ratio"] = mb > 0 ? ma / mb : 0;
+        state.counters["rows"] = double(first.rows.size());
+    }
+}
