@@ -177,39 +177,53 @@ bool fnImportRolls(db::DbSession& db, const QStringList& lines, const QString& u
     stored.clear();
     if (!readRolls(referenced, &stored)) return rollback(0, db.ErrorText());
 
-    // Every order line the new rolls name must exist.
+    // Every order line the new rolls name must exist: the lines of each date of the file read in
+    // one statement (a day's file names one date), not asked one line at a time.
     std::set<std::tuple<QString, QString, QString, std::int64_t>> known;
-    for (const NewRoll& r : rolls) {
-        const auto key = std::make_tuple(r.date, r.machine, r.shift, r.serial);
-        if (known.count(key)) continue;
+    std::set<QString> dates;
+    for (const NewRoll& r : rolls) dates.insert(r.date);
+    for (const QString& date : dates) {
         std::vector<db::Value> params;
-        const QString sql = QStringLiteral("SELECT COUNT(*) FROM MK_DAY_ORDER WHERE ")
-            + data::fnOrderDateBound(QStringLiteral("ORDER_DATE"), r.date, params)
-            + QStringLiteral(" AND MACH_CODE = ? AND DAY_GUBUN = ? AND ORD_SERL = ?");
-        params.emplace_back(r.machine.toStdString());
-        params.emplace_back(r.shift.toStdString());
-        params.emplace_back(r.serial);
-        if (!db.OpenResult(sql, params)) return rollback(0, db.ErrorText());
-        if (db.GData(0).toInt() == 0)
+        if (!db.OpenResult(QStringLiteral("SELECT MACH_CODE, DAY_GUBUN, ORD_SERL FROM MK_DAY_ORDER WHERE ")
+                               + data::fnOrderDateBound(QStringLiteral("ORDER_DATE"), date, params),
+                           params))
+            return rollback(0, db.ErrorText());
+        for (; !db.EOF(); db.MoveNext())
+            known.insert({date, db.GData(0).trimmed(), db.GData(1).trimmed(), static_cast<std::int64_t>(db.GData(2).toDouble())});
+        db.MClose();
+    }
+    for (const NewRoll& r : rolls) {
+        if (!known.count({r.date, r.machine, r.shift, r.serial}))
             return rollback(r.line, QStringLiteral("no order line %1 %2 %3 %4").arg(r.date, r.machine, r.shift).arg(r.serial));
-        known.insert(key);
         states[r.number] = {r.weight, QStringLiteral("N"), QStringLiteral("N"), {}};
     }
-    for (const NewRoll& r : rolls) states[r.number] = {r.weight, QStringLiteral("N"), QStringLiteral("N"), {}};
 
-    // The statements, each of which must touch exactly one row.
+    // The statements, each of which must touch its rows exactly: the new rolls go in a few
+    // hundred a statement (kImportRowsPerInsert), each change is a statement of its own row.
     std::vector<std::pair<QString, std::vector<db::Value>>> statements;
     std::vector<int> lineOf;
+    std::vector<long long> expected;
     const QString insert = QStringLiteral(
         "INSERT INTO MK_DAYMAKE (ROLL_NUM, JOB_DATE, MACH_CODE, DAY_GUBUN, ORD_SERL, LOT_NO, WEIGHT, REAL_KG, RPM, THIS_COUNT, "
-        "MANAGER, IPT_CODE, CUT_CNT, INS_SCODE, INS_DATE) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, GETDATE())");
-    for (const NewRoll& r : rolls) {
-        statements.push_back({insert,
-                              {r.number.toStdString(), r.date.toStdString(), r.machine.toStdString(), r.shift.toStdString(),
-                               r.serial, textValue(r.lot), r.weight, r.weight, optionalValue(r.rpm, false),
-                               optionalValue(r.count, true), textValue(r.manager), textValue(r.room), optionalValue(r.cuts, true),
-                               who}});
-        lineOf.push_back(r.line);
+        "MANAGER, IPT_CODE, CUT_CNT, INS_SCODE, INS_DATE) VALUES ");
+    const QString marks = QStringLiteral("(?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, GETDATE())");
+    for (std::size_t from = 0; from < rolls.size(); from += kImportRowsPerInsert) {
+        const std::size_t to = std::min(rolls.size(), from + kImportRowsPerInsert);
+        QString sql = insert;
+        std::vector<db::Value> params;
+        params.reserve((to - from) * 14);
+        for (std::size_t i = from; i < to; ++i) {
+            const NewRoll& r = rolls[i];
+            sql += (i == from ? marks : QStringLiteral(", ") + marks);
+            for (db::Value v : {db::Value(r.number.toStdString()), db::Value(r.date.toStdString()), db::Value(r.machine.toStdString()),
+                                db::Value(r.shift.toStdString()), db::Value(r.serial), textValue(r.lot), db::Value(r.weight),
+                                db::Value(r.weight), optionalValue(r.rpm, false), optionalValue(r.count, true), textValue(r.manager),
+                                textValue(r.room), optionalValue(r.cuts, true), db::Value(who)})
+                params.push_back(std::move(v));
+        }
+        statements.push_back({sql, std::move(params)});
+        lineOf.push_back(rolls[from].line);
+        expected.push_back(static_cast<long long>(to - from));
     }
     for (const Change& c : changes) {
         const auto roll = states.find(c.roll);
@@ -223,6 +237,7 @@ bool fnImportRolls(db::DbSession& db, const QStringList& lines, const QString& u
                                                  "WHERE ROLL_NUM = ? AND ISNULL(WEIGHT, 0) >= ?"),
                                   {c.defect, who, c.roll.toStdString(), c.defect - 1e-9}});
             lineOf.push_back(c.line);
+        expected.push_back(1);
             continue;
         }
         const auto into = states.find(c.other);
@@ -240,17 +255,19 @@ bool fnImportRolls(db::DbSession& db, const QStringList& lines, const QString& u
                                              "WHERE ROLL_NUM = ? AND ISNULL(CHK_STATUS, 'N') <> 'M' AND ISNULL(CHULHA_STATUS, 'N') <> 'Y'"),
                               {who, c.roll.toStdString()}});
         lineOf.push_back(c.line);
+        expected.push_back(1);
         statements.push_back({QStringLiteral("UPDATE MK_DAYMAKE SET NOTE = ?, UP_SCODE = ?, UP_DATE = GETDATE() "
                                              "WHERE ROLL_NUM = ? AND ISNULL(NOTE, '') = '' AND ISNULL(CHK_STATUS, 'N') <> 'M' "
                                              "AND ISNULL(CHULHA_STATUS, 'N') <> 'Y'"),
                               {c.roll.toStdString(), who, c.other.toStdString()}});
         lineOf.push_back(c.line);
+        expected.push_back(1);
     }
     std::vector<long long> touched;
     const int failed = statements.empty() ? -1 : db.ExecuteEach(statements, &touched);
     if (failed >= 0) return rollback(lineOf[failed], db.ErrorText());
     for (std::size_t i = 0; i < touched.size(); ++i)
-        if (touched[i] != 1) return rollback(lineOf[i], QStringLiteral("the roll was changed meanwhile; nothing stored"));
+        if (touched[i] != expected[i]) return rollback(lineOf[i], QStringLiteral("the roll was changed meanwhile; nothing stored"));
     if (!db.CommitTrans()) {
         if (error) *error = db.ErrorText();
         return false;

@@ -11,11 +11,17 @@
 #include <QString>
 #include <QStringList>
 
+#include <cstddef>
+
 namespace db {
 class DbSession;
 }
 
 namespace production {
+
+// The new rolls go into MK_DAYMAKE this many to a statement: 14 bound values a roll keep a
+// statement within the 999 bound values the smallest SQLite build takes.
+constexpr std::size_t kImportRowsPerInsert = 64;
 
 struct RollImport {
     int rolls = 0;

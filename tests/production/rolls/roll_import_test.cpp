@@ -84,6 +84,59 @@ TEST_F(RollImport, ABadLineRefusesTheFileNamingTheLine)
     }
 }
 
+// A day's file is checked against the lines of its dates read at once and goes in many rolls to
+// a statement: a file over more than two statements' rolls, its lines on two dates, one of them
+// stored dashed, is stored whole; the same file with its last roll on a line that exists only
+// under another date or shift is refused naming that roll's line, nothing stored.
+TEST_F(RollImport, ALongFileOverSeveralLinesAndDates)
+{
+    ASSERT_TRUE(orderRow("2026/12/15", "0001", "D", 2));
+    const int count = int(2 * production::kImportRowsPerInsert + 1);
+    auto file = [&](const QString& lastLine) {
+        QStringList lines{"# a day of the floor"};
+        for (int i = 0; i < count; ++i) {
+            const QString line = i + 1 == count && !lastLine.isEmpty() ? lastLine
+                                 : i % 3 == 0                           ? QStringLiteral("2026/12/14\t0001\tD\t1")
+                                 : i % 3 == 1                           ? QStringLiteral("2026/12/14\t0001\tN\t1")
+                                                                        : QStringLiteral("2026/12/15\t0001\tD\t2");
+            lines << QStringLiteral("R\tL%1\t").arg(i, 12, 10, QLatin1Char('0')) + line + QStringLiteral("\tL-1\t%1").arg(10 + i % 7);
+        }
+        return lines;
+    };
+    struct Case {
+        const char* what;
+        QString lastLine;
+        const char* message; // empty: stored
+    };
+    const std::vector<Case> cases = {
+        {"another date's shift", "2026/12/15\t0001\tN\t1", "no order line 2026/12/15 0001 N 1"},
+        {"another date's serial", "2026/12/14\t0001\tD\t2", "no order line 2026/12/14 0001 D 2"},
+        {"another machine", "2026/12/14\t0002\tD\t1", "no order line 2026/12/14 0002 D 1"},
+        {"every line known", {}, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        QString error;
+        production::RollImport done;
+        const bool stored = import(file(c.lastLine), &error, &done);
+        if (*c.message) {
+            EXPECT_FALSE(stored);
+            EXPECT_EQ(error, QStringLiteral("line %1: ").arg(count + 1) + QString::fromUtf8(c.message));
+            EXPECT_EQ(one("SELECT COUNT(*) FROM MK_DAYMAKE"), "0") << "nothing stored";
+            continue;
+        }
+        ASSERT_TRUE(stored) << error;
+        EXPECT_EQ(done.rolls, count);
+        EXPECT_EQ(rows("SELECT JOB_DATE, DAY_GUBUN, ORD_SERL, COUNT(*), SUM(WEIGHT), MIN(ROLL_NUM), MAX(ROLL_NUM) FROM MK_DAYMAKE "
+                       "GROUP BY JOB_DATE, DAY_GUBUN, ORD_SERL ORDER BY 1, 2"),
+                  (QStringList{"2026/12/14|D|1|43|556|L000000000000|L000000000126",
+                               "2026/12/14|N|1|43|557|L000000000001|L000000000127",
+                               "2026/12/15|D|2|43|558|L000000000002|L000000000128"}));
+        EXPECT_EQ(rows("SELECT JOB_DATE, DAY_GUBUN, ROLL_CNT, WEIGHT FROM MK_DAYMAKE_MAIN ORDER BY 1, 2"),
+                  (QStringList{"2026/12/14|D|43|556", "2026/12/14|N|43|557", "2026/12/15|D|43|558"}));
+    }
+}
+
 TEST_F(RollImport, HandRollNumbersContinueTheMachinesDay)
 {
     QString error;
