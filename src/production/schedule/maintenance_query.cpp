@@ -18,7 +18,9 @@ QString fnMaintenanceSql(MaintenanceView view, const MaintenanceConditions& c, s
     QString sql;
     if (view == MaintenanceView::Latest) {
         // Every machine in use bought by the To date, with the rows of its latest maintenance day
-        // up to that date (a day and a night maintenance give two rows), or none.
+        // up to that date (a day and a night maintenance give two rows), or none. The latest day is
+        // asked per machine of the stoppage index (kind, code, machine, date): a grouped derived
+        // table over every stoppage made each query build its own index over the whole table.
         sql = QStringLiteral(
             "SELECT B.FT_NAME, A.MACH_NAME, ISNULL(D.SC_DATE, '') AS SC_DATE\r\n"
             ", G.TG_NAME\r\n"
@@ -29,11 +31,9 @@ QString fnMaintenanceSql(MaintenanceView view, const MaintenanceConditions& c, s
             ", ISNULL(E.EMP_KNAME, '') AS EMP_FNAME\r\n"
             "FROM MK_MACHINE A\r\n"
             "LEFT OUTER JOIN MK_FACTORY B ON A.FT_CODE = B.FT_CODE\r\n"
-            "LEFT OUTER JOIN (SELECT C.* FROM MK_NEW_SCHEDULE C\r\n"
-            "  INNER JOIN (SELECT MACH_CODE, MAX(SC_DATE) AS LAST_DATE FROM MK_NEW_SCHEDULE\r\n"
-            "    WHERE STOP_CODE = '00' AND JOB_GUBUN = 'J' AND SC_DATE <= ? GROUP BY MACH_CODE) L\r\n"
-            "  ON L.MACH_CODE = C.MACH_CODE AND L.LAST_DATE = C.SC_DATE\r\n"
-            "  WHERE C.STOP_CODE = '00' AND C.JOB_GUBUN = 'J') D ON A.MACH_CODE = D.MACH_CODE\r\n"
+            "LEFT OUTER JOIN MK_NEW_SCHEDULE D ON D.JOB_GUBUN = 'J' AND D.STOP_CODE = '00' AND D.MACH_CODE = A.MACH_CODE\r\n"
+            "  AND D.SC_DATE = (SELECT MAX(L.SC_DATE) FROM MK_NEW_SCHEDULE L\r\n"
+            "    WHERE L.JOB_GUBUN = 'J' AND L.STOP_CODE = '00' AND L.MACH_CODE = A.MACH_CODE AND L.SC_DATE <= ?)\r\n"
             "LEFT OUTER JOIN TCFUSER E ON D.MANAGER = E.EMP_CODE\r\n"
             "LEFT OUTER JOIN TCF011 F ON F.UPMUGU_CODE ='30' AND F.BULRU_CODE ='30' AND D.STOP_CODE = F.CLASS_CODE\r\n"
             "LEFT OUTER JOIN MK_TEXTILE_GROUP G ON A.TG_CODE = G.TG_CODE\r\n"
