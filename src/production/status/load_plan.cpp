@@ -97,16 +97,25 @@ QString lineConditions(const QString& type, const QString& com, const QString& b
 // Received lines: worksheets with the mill's allocations in rounds open on the date. The
 // allocations are narrowed to the conditions first and the round's status is asked only of
 // those left (in the select list, never in the WHERE, where a server may ask it of every
-// allocation of the mill before the joins narrow them); the open ones are summed here.
+// allocation of the mill before the joins narrow them); the open ones are summed here. The status
+// is FN_STATUS_CHK1's rule written into the statement: the latest history row on or before the
+// date by the history's key, else the round's own. Called once a row, the function cost every row
+// statements of its own (some 10,000 a plan of the mill's year).
 QString fnLoadPlanReceivedSql(const QString& date, const QString& com, const QString& type, const QString& buyer, double inch,
                               double needle, std::vector<db::Value>& params)
 {
     const std::string d = date.toStdString();
     params = {d, d};
+    const QString key = QStringLiteral("%1.PO_NO = S.PO_NO AND %1.COM_CODE = S.COM_CODE AND %1.WS_SERL = S.WS_SERL"
+                                       " AND %1.STEP = S.STEP AND %1.NAME_NO = S.NAME_NO");
     return QStringLiteral(
         "SELECT W.COM_CODE, W.PO_NO, W.WS_SERL, W.MACH_INCH, W.CHIM_CNT, J.BUY_CODE, B.BUY_NAME, J.STYLE_NO,"
         " R.DELI_DATE, W.TG_CODE, W.TF_CODE, W.TFS_CODE, W.YARN_GUBUN, F.TF_NAME, W.M2_WEIGHT,"
-        " W.ROLL_KG, S.ALLOC_KG, DBO.FN_STATUS_CHK1(S.COM_CODE, S.PO_NO, S.WS_SERL, S.NAME_NO, S.STEP, ?)"
+        " W.ROLL_KG, S.ALLOC_KG, COALESCE((SELECT ISNULL(T.STATUS, '') FROM MK_WS_STYLE_STAT T WHERE ")
+        + key.arg(QStringLiteral("T"))
+        + QStringLiteral(" AND T.STAT_DATE = (SELECT MAX(U.STAT_DATE) FROM MK_WS_STYLE_STAT U WHERE ") + key.arg(QStringLiteral("U"))
+        + QStringLiteral(
+        " AND U.STAT_DATE <= ?)), ISNULL(R.STATUS, ''))"
         "\n  FROM MK_WORKSHEET W"
         "\n  JOIN MK_JSTYLE J ON J.COM_CODE = W.COM_CODE AND J.PO_NO = W.PO_NO"
         "\n  JOIN MK_TEXTILE_GROUP G ON G.TG_CODE = W.TG_CODE"

@@ -1,4 +1,6 @@
 // The procedure KNTI0115: which lines it lists, their quantities, machines and plan.
+#include <algorithm>
+
 #include "db/connection.h"
 #include "db/db_session.h"
 #include "production/calendar/calendar_store.h"
@@ -105,6 +107,40 @@ TEST_F(StatusTest, OnlyTheOpenRoundsOfAWorksheetCount)
     ASSERT_EQ(r.size(), 2) << r.join('\n').toStdString();
     EXPECT_EQ(r[0].split('|')[10], "2027/01/05");
     EXPECT_EQ(fields(r[0], {12, 13, 14}), "400,225.5,174.5");
+}
+
+// The round's status on the base date: its latest history row on or before the date, else the
+// round's own; only neither "Y" nor "C" is open.
+TEST_F(StatusTest, TheRoundsHistoryOnTheDateDecidesWhetherItIsOpen)
+{
+    const struct {
+        const char* what;
+        const char* po; // P1's round is N, P2's Y
+        std::vector<std::pair<const char*, const char*>> history; // date, status ("" stores NULL)
+        bool listed;
+    } cases[] = {
+        {"no history: the round's own N", "P1", {}, true},
+        {"no history: the round's own Y", "P2", {}, false},
+        {"ended before the date", "P1", {{"2026/12/10", "Y"}}, false},
+        {"reopened on the date itself", "P1", {{"2026/12/10", "Y"}, {"2026/12/14", "N"}}, true},
+        {"cancelled; reopened only after the date", "P1", {{"2026/12/10", "C"}, {"2026/12/15", "N"}}, false},
+        {"on hold", "P1", {{"2026/12/13", "H"}}, true},
+        {"a history row without status", "P1", {{"2026/12/10", "Y"}, {"2026/12/12", ""}}, true},
+        {"ended after the date only", "P1", {{"2026/12/20", "Y"}}, true},
+        {"a closed round open in its history", "P2", {{"2026/12/05", "N"}}, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        exec("DELETE FROM MK_WS_STYLE_STAT");
+        for (const auto& [date, status] : c.history)
+            exec(QString("INSERT INTO MK_WS_STYLE_STAT (PO_NO, COM_CODE, WS_SERL, STEP, NAME_NO, STAT_DATE, STATUS)"
+                         " VALUES ('%1', '0002', 1, 1, 1, '%2', %3)")
+                     .arg(c.po, date, *status ? QString("'%1'").arg(status) : QString("NULL")));
+        const QStringList r = plan("0002", "C1", "", "30", "0");
+        const QString style = QString("ST-") + c.po;
+        EXPECT_EQ(std::count_if(r.begin(), r.end(), [&](const QString& row) { return row.split('|')[9] == style; }), c.listed ? 1 : 0)
+            << r.join('\n').toStdString();
+    }
 }
 
 TEST_F(StatusTest, ACalendarDayOffTakesNothing)
