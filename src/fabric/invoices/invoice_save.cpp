@@ -416,25 +416,15 @@ void Writer::writeSampleYarn(Statements* out)
 InvoiceOutcome Writer::claimRolls()
 {
     if (!in_.scanned) return {};
-    const InvoiceKey mine{c_.yymm, book_, paper_};
-    for (const InvoiceRoll& r : in_.rolls) {
-        const QString roll = r.rollNum.trimmed();
-        if (!db_.OpenResult(QStringLiteral("SELECT CHUL_YYMM, BOOK_NO, PAPER_NO FROM MK_CHULHA_CHKNUM WHERE ROLL_NUM = ?"), {text(roll)}))
-            return refuse(gsMsgSaveFailTitle(), gsMsgNotSaved() + QStringLiteral("\n") + db_.ErrorText());
-        const bool held = !db_.EOF();
-        const bool ours = held && db_.GData(0).trimmed() == mine.yymm && db_.GData(1).trimmed() == mine.book
-            && db_.GData(2).trimmed() == mine.paper;
-        db_.MClose();
-        if (held && !ours) return refuse(gsMsgSaveFailTitle(), fnScanMessage(ScanRefusal::Reserved, roll));
-        if (held) continue;
-        QString why;
-        switch (fnClaimRoll(db_, mine, roll, in_.user, &why)) {
-        case Claim::Claimed: break;
-        case Claim::Taken: return refuse(gsMsgSaveFailTitle(), fnScanMessage(ScanRefusal::Reserved, roll));
-        case Claim::Failed: return refuse(gsMsgSaveFailTitle(), gsMsgNotSaved() + QStringLiteral("\n") + why);
-        }
+    QStringList rolls;
+    for (const InvoiceRoll& r : in_.rolls) rolls << r.rollNum.trimmed();
+    QString taken, why;
+    switch (fnClaimRolls(db_, {c_.yymm, book_, paper_}, rolls, in_.user, &taken, &why)) {
+    case Claim::Claimed: return {};
+    case Claim::Taken: return refuse(gsMsgSaveFailTitle(), fnScanMessage(ScanRefusal::Reserved, taken));
+    case Claim::Failed: break;
     }
-    return {};
+    return refuse(gsMsgSaveFailTitle(), gsMsgNotSaved() + QStringLiteral("\n") + why);
 }
 
 // What a scanned invoice's save does once the invoice is written, in the same transaction: its

@@ -1,5 +1,6 @@
 #include "fabric/invoices/roll_scan.h"
 
+#include <algorithm>
 #include <functional>
 #include <map>
 
@@ -108,6 +109,55 @@ Claim fnClaimRoll(db::DbSession& db, const InvoiceKey& invoice, const QString& r
     if (!db.connection()->inTransaction() && reserved(db, roll, &held) && held) return Claim::Taken;
     if (error) *error = why;
     return Claim::Failed;
+}
+
+Claim fnClaimRolls(db::DbSession& db, const InvoiceKey& invoice, const QStringList& rolls, const QString& user, QString* taken,
+                   QString* error)
+{
+    const auto fail = [&](const QString& why) {
+        if (error) *error = why;
+        return Claim::Failed;
+    };
+    if (!db.connection()->inTransaction()) return fail(QStringLiteral("no open transaction"));
+    if (!invoice.valid()) return fail(QStringLiteral("단번 또는 송장번호가 없습니다."));
+    std::vector<QString> free;
+    constexpr qsizetype kBatch = 400;
+    for (qsizetype from = 0; from < rolls.size(); from += kBatch) {
+        QString marks;
+        std::vector<db::Value> params;
+        for (qsizetype i = from; i < std::min(rolls.size(), from + kBatch); ++i) {
+            if (rolls[i].trimmed().isEmpty()) return fail(QStringLiteral("단번 또는 송장번호가 없습니다."));
+            marks += marks.isEmpty() ? QStringLiteral("?") : QStringLiteral(", ?");
+            params.push_back(v(rolls[i].trimmed()));
+        }
+        if (!db.OpenResult(QStringLiteral("SELECT ROLL_NUM, CHUL_YYMM, BOOK_NO, PAPER_NO FROM MK_CHULHA_CHKNUM WHERE ROLL_NUM IN (")
+                               + marks + QLatin1Char(')'),
+                           params))
+            return fail(db.ErrorText());
+        std::map<QString, bool> held; // roll -> held by `invoice`
+        for (; !db.EOF(); db.MoveNext())
+            held[db.GData(0).trimmed()] = db.GData(1).trimmed() == invoice.yymm.trimmed() && db.GData(2).trimmed() == invoice.book.trimmed()
+                && db.GData(3).trimmed() == invoice.paper.trimmed();
+        db.MClose();
+        // In the rolls' order, so that the roll named is the first the invoice lists.
+        for (qsizetype i = from; i < std::min(rolls.size(), from + kBatch); ++i) {
+            const auto h = held.find(rolls[i].trimmed());
+            if (h == held.end()) {
+                free.push_back(rolls[i].trimmed());
+                held[rolls[i].trimmed()] = true; // a roll listed twice is claimed once
+            } else if (!h->second) {
+                if (taken) *taken = rolls[i].trimmed();
+                return Claim::Taken;
+            }
+        }
+    }
+    std::vector<std::pair<QString, std::vector<db::Value>>> claims;
+    for (const QString& roll : free)
+        claims.push_back({QStringLiteral("INSERT INTO MK_CHULHA_CHKNUM (ROLL_NUM, CHUL_YYMM, BOOK_NO, PAPER_NO, INS_SCODE, INS_DATE) "
+                                         "VALUES (?, ?, ?, ?, ?, GETDATE())"),
+                          {v(roll), v(invoice.yymm.trimmed()), v(invoice.book.trimmed()), v(invoice.paper.trimmed()), v(user)}});
+    if (!claims.empty() && db.ExecuteEach(claims) >= 0) return fail(db.ErrorText());
+    return Claim::Claimed;
 }
 
 bool fnReleaseRoll(db::DbSession& db, const InvoiceKey& invoice, const QString& roll)

@@ -34,6 +34,14 @@ enum class Claim { Claimed, Taken, Failed };
 // an empty roll number, an invoice without key or a database error.
 Claim fnClaimRoll(db::DbSession& db, const InvoiceKey& invoice, const QString& roll, const QString& user,
                   QString* error = nullptr);
+// Reserves every roll of `rolls` for `invoice` inside the caller's open transaction: their
+// reservations read in one statement a few hundred rolls at a time, the ones not held yet claimed.
+// Taken (with the roll in `taken`) when another invoice holds one; a roll `invoice` holds already
+// stays as it is. Failed (with `error`) without an open transaction, for an empty roll number,
+// an invoice without key or a database error (another workstation's claim of a roll meanwhile
+// too: the key refuses ours).
+Claim fnClaimRolls(db::DbSession& db, const InvoiceKey& invoice, const QStringList& rolls, const QString& user, QString* taken,
+                   QString* error = nullptr);
 // Frees one roll of `invoice` (a roll another invoice holds stays reserved).
 bool fnReleaseRoll(db::DbSession& db, const InvoiceKey& invoice, const QString& roll);
 // Frees every roll of `invoice` and sets the truck-list rows of `panelRolls` in the list of

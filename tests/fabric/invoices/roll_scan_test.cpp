@@ -224,6 +224,39 @@ TEST_F(RollScanDb, ClaimAndReleaseByInvoiceMonth)
     EXPECT_EQ(reservations("CHUL_YYMM = '2026/07' AND PAPER_NO = '000012'"), 1);
 }
 
+// A saved invoice claims all its rolls at once, their reservations read a few hundred at a time:
+// over more than one read, a roll another invoice holds in the second refuses the claim naming
+// that roll; rolls the invoice holds already stay as they are; nothing without a transaction.
+TEST_F(RollScanDb, AnInvoicesRollsClaimedTogether)
+{
+    QStringList rolls;
+    for (int i = 1; i <= 450; ++i) rolls << QString("R%1").arg(i, 12, 10, QLatin1Char('0'));
+    ASSERT_EQ(fabric::fnClaimRoll(*session, june, rolls[3], "TESTER"), Claim::Claimed);
+    ASSERT_EQ(fabric::fnClaimRoll(*session, june, rolls[440], "TESTER"), Claim::Claimed);
+    QString taken, error;
+    EXPECT_EQ(fabric::fnClaimRolls(*session, june, rolls, "CLERK", &taken, &error), Claim::Failed) << "outside a transaction";
+    struct Case {
+        const char* what;
+        int heldByJuly; // the roll's index, or -1
+        Claim claim;
+    };
+    for (const Case& c : {Case{"every roll free or ours", -1, Claim::Claimed}, Case{"one held in the second read", 420, Claim::Taken},
+                          Case{"one held in the first read", 0, Claim::Taken}}) {
+        SCOPED_TRACE(c.what);
+        ASSERT_TRUE(session->BeginTrans());
+        if (c.heldByJuly >= 0) ASSERT_EQ(fabric::fnClaimRoll(*session, july, rolls[c.heldByJuly], "OTHER"), Claim::Claimed);
+        taken.clear();
+        EXPECT_EQ(fabric::fnClaimRolls(*session, june, rolls, "CLERK", &taken, &error), c.claim) << error;
+        if (c.claim == Claim::Taken) EXPECT_EQ(taken, rolls[c.heldByJuly]);
+        else {
+            EXPECT_EQ(reservations("CHUL_YYMM = '2026/06' AND PAPER_NO = '000012'"), 450);
+            EXPECT_EQ(reservations("INS_SCODE = 'TESTER'"), 2) << "the invoice's own claims stay";
+        }
+        session->RollbackTrans();
+    }
+    EXPECT_EQ(reservations(), 2);
+}
+
 TEST_F(RollScanDb, ReleaseOfAnInvoiceFreesThePanelsTruckRows)
 {
     for (const char* r : {"R000000000001", "R000000000002", "R000000000003"})
