@@ -198,8 +198,8 @@ bool fnImportRolls(db::DbSession& db, const QStringList& lines, const QString& u
         states[r.number] = {r.weight, QStringLiteral("N"), QStringLiteral("N"), {}};
     }
 
-    // The statements, each of which must touch its rows exactly: the new rolls go in a few
-    // hundred a statement (kImportRowsPerInsert), each change is a statement of its own row.
+    // The statements, each of which must touch its rows exactly: the new rolls go in
+    // kImportRowsPerInsert to a statement, each change is a statement of its own row.
     std::vector<std::pair<QString, std::vector<db::Value>>> statements;
     std::vector<int> lineOf;
     std::vector<long long> expected;
@@ -237,7 +237,7 @@ bool fnImportRolls(db::DbSession& db, const QStringList& lines, const QString& u
                                                  "WHERE ROLL_NUM = ? AND ISNULL(WEIGHT, 0) >= ?"),
                                   {c.defect, who, c.roll.toStdString(), c.defect - 1e-9}});
             lineOf.push_back(c.line);
-        expected.push_back(1);
+            expected.push_back(1);
             continue;
         }
         const auto into = states.find(c.other);
