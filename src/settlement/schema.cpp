@@ -58,9 +58,6 @@ std::vector<db::SchemaObject> fnSchema()
             INS_DATE       DATETIME,
             INS_SCODE      VARCHAR(8),
             CONSTRAINT PK_MK_MONTH_ASK_US PRIMARY KEY (YYYYMM, PO_NO, COM_CODE, WS_SERL, STEP, MAKE_GUBN)))"},
-        // A run reads one customer's rows of the month: by the key alone it passed every customer's
-        // (and on a server every version a rerun left of them).
-        {"IX_MK_MONTH_ASK_US_CUSTOMER", "CREATE INDEX IX_MK_MONTH_ASK_US_CUSTOMER ON MK_MONTH_ASK_US (YYYYMM, COM_CODE)"},
         {"MK_MONTH_ASK", R"(CREATE TABLE MK_MONTH_ASK (
             YYYYMM      VARCHAR(7) NOT NULL,
             COM_CODE    VARCHAR(4) NOT NULL,
@@ -130,7 +127,6 @@ std::vector<db::SchemaObject> fnSchema()
             INS_DATE    DATETIME,
             INS_SCODE   VARCHAR(8),
             CONSTRAINT PK_MK_MONTH_CONSUME PRIMARY KEY (YYYYMM, PO_NO, COM_CODE, WS_SERL, STEP, YARN_CODE)))"},
-        {"IX_MK_MONTH_CONSUME_CUSTOMER", "CREATE INDEX IX_MK_MONTH_CONSUME_CUSTOMER ON MK_MONTH_CONSUME (YYYYMM, COM_CODE)"},
         // residual yarn written off: one row per month, customer, style and yarn, mirrored by the
         // month's loss line in MK_MONTH_CONSUME
         {"MK_JANSA_OFF", R"(CREATE TABLE MK_JANSA_OFF (
