@@ -98,8 +98,6 @@ std::vector<db::SchemaObject> fnRoundSchema()
             UP_DATE    DATETIME))"},
         {"IX_MK_WS_STYLE_SUB_ROUND",
          "CREATE INDEX IX_MK_WS_STYLE_SUB_ROUND ON MK_WS_STYLE_SUB (PO_NO, COM_CODE, WS_SERL, STEP, NAME_NO)"},
-        // The knitting load plan starts from the mill's own allocations.
-        {"IX_MK_WS_STYLE_SUB_SUBCON", "CREATE INDEX IX_MK_WS_STYLE_SUB_SUBCON ON MK_WS_STYLE_SUB (SUBCON_COM)"},
         {"MK_WS_STYLE_STAT", R"(CREATE TABLE MK_WS_STYLE_STAT (
             PO_NO     VARCHAR(10) NOT NULL,
             COM_CODE  VARCHAR(4) NOT NULL,
