@@ -297,8 +297,9 @@ public:
     // The grid's width in twips.
     int Width() const;
 
-    // Writes data rows and columns 1..MaxCols (hidden ones hidden) with spans, colours and
-    // number formats into the named sheet of a new workbook; True on success.
+    // Writes data rows and the shown columns of 1..MaxCols (hidden ones left out, the rest side
+    // by side) with spans, colours and number formats into the named sheet of a new workbook,
+    // number cells as numbers rounded to the decimals they show; True on success.
     bool ExportToExcel(const QString& file, const QString& sheet, const QString& logFile);
 
     // Whether Tab and Shift+Tab from other controls reach the grid; a click always does.
