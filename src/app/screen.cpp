@@ -1,5 +1,6 @@
 #include "app/screen.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QMdiSubWindow>
 
@@ -13,6 +14,7 @@
 #include "app/rights.h"
 #include "app/screen_registry.h"
 #include "app/shell/status_bar.h"
+#include "controls/boxes/line_box.h"
 #include "controls/focus.h"
 #include "controls/grid/spread.h"
 #include "controls/keycodes.h"
@@ -32,14 +34,20 @@ bool inGrid(const QWidget* w)
 
 bool vietnamese() { return gsWorkGubn == QLatin1String("1"); }
 
-// A box refused what the user typed: the screen's date message, or the control-character one.
-void showRefusal(QWidget* control, controls::Refusal what)
+// A box refused what the user typed: the screen's date message, the number message, or the
+// control-character one.
+void showRefusal(QWidget* control, controls::Refusal what, const QString& typed)
 {
     if (what == controls::Refusal::Date) {
         if (Screen* screen = Screen::of(control)) {
             screen->sbShowDateMessage();
             return;
         }
+    }
+    if (what == controls::Refusal::Number) {
+        platform::Dialogs::current().msgBox(controls::fnNumberRefusalMessage(gsWorkGubn, typed), platform::MB_EXCLAMATION,
+                                            controls::fnNumberRefusalTitle(gsWorkGubn));
+        return;
     }
     const QString title = what == controls::Refusal::Date ? (vietnamese() ? QStringLiteral("Lỗi ngày") : QStringLiteral("날자 오류"))
                                                           : (vietnamese() ? QStringLiteral("Lỗi nhập liệu") : QStringLiteral("입력 오류"));
@@ -171,8 +179,18 @@ Screen::~Screen() = default;
 void Screen::RunOperation(int index)
 {
     // A cell still being edited belongs to what the operation works on (a key pressed in a grid
-    // in edit mode, a toolbar click beside it).
-    for (Spread* grid : findChildren<Spread*>()) grid->commitEditors();
+    // in edit mode, a toolbar click beside it), and so does a box still being typed in: a number
+    // typed that the cell or box does not take stops the operation as leaving them would. New and
+    // exit read nothing: such a cell's text is dropped.
+    const bool reads = index != BTN_INSERT && index != BTN_EXIT;
+    for (Spread* grid : findChildren<Spread*>()) {
+        if (!reads)
+            grid->commitEditors();
+        else if (!grid->commitTyped())
+            return;
+    }
+    if (auto* box = qobject_cast<controls::LineBox*>(QApplication::focusWidget()); reads && box && isAncestorOf(box) && !box->settleTyped())
+        return;
     switch (index) {
     case BTN_QUERY: Data_Query(); break;
     case BTN_FIND: Data_Find(); break;

@@ -10,6 +10,7 @@
 #include "grid_test_util.h"
 
 #include "controls/grid/spread_view.h"
+#include "controls/user_edit.h"
 
 using namespace gridtest;
 
@@ -382,6 +383,78 @@ TEST_F(GridUser, EnterMovesAsTheGridIsSetAndANumberCellTakesOnlyNumbers)
     key(grid, Qt::Key_Return);
     EXPECT_EQ(grid.GetText(1, 1), "12.3");
     EXPECT_EQ(grid.ActiveRow(), 2);
+}
+
+QStringList gGridRefusals;
+void noteGridRefusal(QWidget* control, controls::Refusal what, const QString& typed)
+{
+    gGridRefusals << QStringLiteral("%1 %2 %3").arg(control->objectName()).arg(int(what)).arg(typed);
+}
+
+// Where the comma is the decimal mark "20,5" is twenty and a half: a number cell left with a comma
+// that is no thousands separator keeps its editor, its text as typed and the focus, the move does
+// not happen and the refusal is told, whether it is left by Enter, Tab, a click on another cell or
+// an operation about to read it; thousands typed as such are read.
+TEST_F(GridUser, ANumberCellLeftWithACommaThatIsNoThousandsSeparatorIsRefused)
+{
+    controls::setRefusalHandler(noteGridRefusal);
+    grid.setObjectName("grid");
+    grid.Col = 2;
+    grid.Row = -1;
+    grid.setCellType(ss::CellTypeFloat);
+    grid.setTypeFloatDecimalPlaces(2);
+    grid.setTypeFloatMax(99999999);
+    grid.setTypeFloatSeparator(true);
+    grid.setEditEnterAction(ss::EnterActionDown);
+    enum Leave { Enter, Tab, Click, Operation };
+    const struct {
+        const char* typed;
+        const char* stored; // nullptr: refused
+    } cases[] = {{"20,5", nullptr},  {"1396,79", nullptr}, {"0,8", nullptr},         {",5", nullptr},   {"1,23,456", nullptr},
+                 {"1,2345", nullptr}, {"20.5", "20.50"},   {"1,234", "1234.00"}, {"12,345.67", "12345.67"},
+                 {"-", "7.00"}}; // a lone sign is no entry: the cell keeps what it held, as before
+    for (const Leave how : {Enter, Tab, Click, Operation}) {
+        for (const auto& c : cases) {
+            SCOPED_TRACE(std::string(c.typed) + " left by " + std::to_string(int(how)));
+            gGridRefusals.clear();
+            grid.SetText(2, 3, "7");
+            grid.SetActiveCell(2, 3);
+            type(grid, c.typed);
+            if (!c.stored) {
+                EXPECT_EQ(grid.GetText(2, 3), "7.00") << "read meanwhile, the cell holds what it held";
+            }
+            bool committed = true; // what the operation's check answers
+            switch (how) {
+            case Enter: key(grid, Qt::Key_Return); break;
+            case Tab: key(grid, Qt::Key_Tab); break;
+            case Click: clickCell(grid, 3, 5); break;
+            case Operation: committed = grid.commitTyped(); break;
+            }
+            QCoreApplication::processEvents();
+            if (c.stored) {
+                EXPECT_TRUE(committed);
+                grid.commitEditors();
+                grid.Col = 2;
+                grid.Row = 3;
+                EXPECT_EQ(grid.Value(), c.stored);
+                EXPECT_TRUE(gGridRefusals.isEmpty());
+                continue;
+            }
+            if (how == Operation) {
+                EXPECT_FALSE(committed);
+            }
+            EXPECT_EQ(gGridRefusals, QStringList{"grid 2 " + QString::fromLatin1(c.typed)});
+            EXPECT_EQ(grid.ActiveCol(), 2);
+            EXPECT_EQ(grid.ActiveRow(), 3);
+            EXPECT_TRUE(grid.EditMode()) << "the edit goes on";
+            auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+            ASSERT_NE(editor, nullptr);
+            EXPECT_EQ(editor->text(), QString::fromLatin1(c.typed));
+            key(grid, Qt::Key_Escape);
+            EXPECT_EQ(grid.GetText(2, 3), "7.00") << "the cell holds what it held";
+        }
+    }
+    controls::setRefusalHandler(nullptr);
 }
 
 TEST_F(GridUser, FrozenColumnsStayAndTakeClicks)

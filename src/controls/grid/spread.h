@@ -315,8 +315,12 @@ public:
     // The user changed the grid's rows (see HasUnsavedEdits): the grid's own edits, and a
     // screen's button that changes rows at the user's word.
     void noteUserEdit() { userEdits_ = true; }
-    // Ends an edit in progress, keeping what was typed (Change follows when it changed the cell).
+    // Ends an edit in progress, keeping what was typed (Change follows when it changed the cell);
+    // a text the cell's type refuses is dropped.
     void commitEditors();
+    // Ends an edit in progress as the user's leaving the cell would: false, the edit going on and
+    // the refusal told, when a number cell holds a number typed that it does not take ("20,5").
+    bool commitTyped();
 
     // Bulk path of the fills: writes rows from `firstRow` on, field i into column i + 1, one row
     // per call of `next` until it returns false or `maxRecords` rows were written; MaxRows then

@@ -2,6 +2,7 @@
 
 #include "data/sql_text.h"
 #include "db/db_session.h"
+#include "gridtools/number_text.h"
 #include "samples/receipts/sample_no.h"
 
 namespace yarn {
@@ -10,7 +11,7 @@ namespace {
 bool isNumber(const QString& typed, double* value)
 {
     bool ok = false;
-    *value = QString(typed).remove(QLatin1Char(',')).trimmed().toDouble(&ok);
+    *value = fnNumberValue(typed, &ok);
     return ok;
 }
 

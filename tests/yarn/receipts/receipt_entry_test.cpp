@@ -2,6 +2,10 @@
 // typed, the finders' texts), then the screen on the shell as the warehouse uses it: a new
 // receipt of two block rows, the yarn grid left with rows unsaved by key and by a click on the
 // row itself, a stored receipt read back and its fee saved, and the refusals.
+#include <QLineEdit>
+
+#include "app/messages.h"
+#include "app/shell/main_window.h"
 #include "controls/buttons.h"
 #include "controls/boxes/combo_box.h"
 #include "controls/boxes/date_box.h"
@@ -307,6 +311,61 @@ TEST_F(ReceiptEntryScreen, RefusalsWriteNothing)
     q->BTNRWSAVE_Click();
     EXPECT_EQ(boxes(), QStringList({"방직처 누락|방직처가 누락되었습니다. "}));
     EXPECT_EQ(count("MK_YARN_IPHA_MAIN") + count("MK_IPGO_LOG"), 0);
+}
+
+// Where the comma is the decimal mark "20,5" is a box of twenty and a half kilograms: typed into
+// the box weight of a block row it is no 205 (615 kg for three boxes), in either work language.
+// Left by Tab it is refused with the message and the cell keeps its editor, the text and the
+// focus; the save button pressed to leave it does not save.
+TEST_F(ReceiptEntryScreen, ABoxWeightTypedWithADecimalCommaIsRefusedAndKeepsTheFocus)
+{
+    chooseStyle();
+    typeRows(1, {"01|A-01|A열|3"});
+    gfrmMain->show();
+    QApplication::setActiveWindow(gfrmMain);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(gfrmMain));
+    const struct {
+        QString language, title, says;
+    } languages[] = {{"", "숫자 입력 오류", "숫자가 아닙니다"}, {"1", "Lỗi nhập số", "không phải là số"}};
+    for (const auto& l : languages) {
+        SCOPED_TRACE(l.language.toStdString());
+        sbMessages_Init(l.language);
+        gsWorkGubn = l.language;
+        q->SS2->setFocus();
+        q->SS2->SetActiveCell(KNTI0207::kBoxKg, 1);
+        boxes();
+        gridtest::type(*q->SS2, "20,5");
+        EXPECT_NE(q->SS2->GetText(KNTI0207::kSumKg, 1), "615.00") << "no total of the digits run together";
+        gridtest::key(*q->SS2, Qt::Key_Tab);
+        QCoreApplication::processEvents();
+        QStringList shown = boxes();
+        ASSERT_EQ(shown.size(), 1);
+        EXPECT_TRUE(shown[0].startsWith(l.title + "|")) << shown[0].toStdString();
+        EXPECT_TRUE(shown[0].contains("\"20,5\"") && shown[0].contains(l.says)) << shown[0].toStdString();
+        EXPECT_EQ(q->SS2->ActiveCol(), KNTI0207::kBoxKg);
+        auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+        ASSERT_NE(editor, nullptr) << "the focus stays in the cell's editor";
+        EXPECT_TRUE(q->SS2->isAncestorOf(editor));
+        EXPECT_EQ(editor->text(), "20,5");
+
+        QTest::mouseClick(q->BTNRWSAVE, Qt::LeftButton);
+        QCoreApplication::processEvents();
+        shown = boxes();
+        ASSERT_EQ(shown.size(), 1) << "the refusal again, and no save";
+        EXPECT_TRUE(shown[0].startsWith(l.title + "|"));
+        EXPECT_EQ(QApplication::focusWidget(), editor);
+        EXPECT_EQ(count("MK_IPGO_LOG"), 0);
+        gridtest::key(*q->SS2, Qt::Key_Escape);
+    }
+    sbMessages_Init({});
+    gsWorkGubn.clear();
+    // Typed with a point, the weight is taken and saved.
+    q->SS2->SetActiveCell(KNTI0207::kBoxKg, 1);
+    gridtest::type(*q->SS2, "20.5");
+    gridtest::key(*q->SS2, Qt::Key_Tab);
+    EXPECT_EQ(q->SS2->GetText(KNTI0207::kSumKg, 1), "61.50");
+    q->BTNRWSAVE_Click();
+    EXPECT_EQ(rows("SELECT DISTINCT BOX_KG FROM MK_IPGO_LOG"), QStringList({"20.5"}));
 }
 
 TEST_F(ReceiptEntryScreen, AStoredReceiptIsReadBackAndItsFeeSaved)
