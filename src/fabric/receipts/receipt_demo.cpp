@@ -72,10 +72,8 @@ bool fnReceiptFlow(db::DbSession& db, const QString& from, const QString& to, co
         in.feeGubun = h % 3 == 0 ? QStringLiteral("Y") : QStringLiteral("N");
         in.truckFee = h % 3 == 0 ? QString::number(100000 + (h >> 4) % 5 * 50000) : QString();
         for (const Lot& l : lots) {
-            // 6 to 8 % of the yarn short: the knitting loss the knitter's rates allow (3.5 to 5.5 %
-            // of the fabric) and a little yarn left with it, so its stock of the yarn never goes
-            // below nothing.
-            const double kg = std::floor(l.kg * (0.92 + ((mixOf(l.lot) >> 3) % 21) / 1000.0) * 100.0) / 100.0;
+            // The knitting loss: 2 to 4 % of the yarn.
+            const double kg = std::floor(l.kg * (0.96 + ((mixOf(l.lot) >> 3) % 21) / 1000.0) * 100.0) / 100.0;
             if (kg <= 0) continue;
             in.lots.push_back({QStringLiteral("I"), l.lot, QString::number(std::max(1LL, std::llround(kg / 22.0))), QString::number(kg, 'f', 2)});
         }
