@@ -1,11 +1,11 @@
 // The fabric demo and the volume generator share one flow over the rolls a period produced, all
 // through the writers: about 97 % of the rolls are inspected on their production day or the next
-// (about 15 % with defects); the inspected rolls of an order line and lot made on one day leave
-// together, two to seven days later, on invoices of up to 45 rolls against the allocation of the
-// line that still has room (what no allocation covers stays in stock, as do the rolls never
-// inspected), a tenth of the invoices are typed by hand (machine codes, no roll flags), every
-// fourth invoice bills the customer a truck fee, sample styles' invoices carry sample-yarn rows,
-// and about 3 % of the rolls shipped come back on a return three days later.
+// (about 15 % with defects); the inspected rolls of an order line and lot leave, two to seven days
+// after the last of them was made and so within two weeks, on invoices of up to 45 rolls against
+// the allocation of the line that still has room (what no allocation covers stays in stock, as do
+// the rolls never inspected), a tenth of the invoices are typed by hand (machine codes, no roll
+// flags), sample styles' invoices carry sample-yarn rows, and about 3 % of the rolls shipped come
+// back on a return three days later.
 // A third of the scanned invoices take their rolls from a truck loading list, through the
 // scanning's own routines (the list rows marked taken, each roll reserved under the invoice's
 // number, given back once saved).
@@ -189,7 +189,7 @@ bool Shipper::loadAllocations(QString* error)
 bool Shipper::ship(const std::vector<Roll>& rolls, QString* error)
 {
     // The rolls come ordered by order line, lot and day: batches of up to 45 rolls of one line and
-    // lot made on one day.
+    // lot made within a week.
     std::vector<const Roll*> stock;
     for (const Roll& r : rolls)
         if (inspected(r)) stock.push_back(&r);
@@ -197,7 +197,7 @@ bool Shipper::ship(const std::vector<Roll>& rolls, QString* error)
     for (std::size_t i = 0; i < stock.size();) {
         std::vector<const Roll*> batch{stock[i]};
         std::size_t j = i + 1;
-        const QString limit = dayAfter(stock[i]->jobDate, 0);
+        const QString limit = dayAfter(stock[i]->jobDate, 6);
         while (j < stock.size() && int(batch.size()) < kInvoiceRolls && lineKey(*stock[j]) == lineKey(*stock[i])
                && stock[j]->lotNo == stock[i]->lotNo && stock[j]->jobDate <= limit)
             batch.push_back(stock[j++]);
@@ -236,13 +236,7 @@ bool Shipper::invoice(std::vector<const Roll*> batch, int nth, QString* error)
     in.header.inputId = user_;
     in.header.gotName = first.com == QLatin1String("0002") ? QStringLiteral("QV") : QStringLiteral("인수자");
     in.header.rcpCnt = QStringLiteral("1");
-    // Every fourth invoice goes on the mill's truck and bills the customer its fee (half of them
-    // with VAT).
-    if (nth % 4 == 0) {
-        in.header.truckFee = QStringLiteral("150000");
-        in.header.feeGubun = QStringLiteral("Y");
-        in.header.taxGubun = nth % 8 == 0 ? QStringLiteral("Y") : QStringLiteral("N");
-    }
+    in.header.truckFee = nth % 4 == 0 ? QStringLiteral("150000") : QString();
     in.line = {first.com,   first.po,      first.styleNo,    first.ws,   first.name,   chosen->step,
                first.tg,    chosen->subCom, first.room.isEmpty() ? QStringLiteral("01") : first.room,
                chosen->outCom, first.lotNo.isEmpty() ? QStringLiteral("-") : first.lotNo,
@@ -305,7 +299,6 @@ bool Shipper::giveBack(const InvoiceInput& shipped, const std::vector<const Roll
     back.header.bookNo.clear();
     back.header.paperNo.clear();
     back.header.truckFee.clear();
-    back.header.feeGubun = back.header.taxGubun = QStringLiteral("N");
     back.sampleYarn.clear();
     back.header.smpNo = QStringLiteral("Y");
     back.rolls.clear();

@@ -1,9 +1,8 @@
 // A year of orders for the demo's selling customers: about 1,500 styles spread over the last twelve
-// months (a tenth of them the partner QV's, its bulk orders), each knitted from one to three
-// worksheets (fabric class, needle count, widths, weights, yarns with their loss rates), each
-// worksheet with its colour combinations and the yarn shares of every combination totalling 100 %,
-// the yarns each style may use, and a few representative styles. Everything is computed here and
-// written as multi-row inserts, so the demo loads in moments.
+// months, each knitted from one to three worksheets (fabric class, needle count, widths, weights,
+// yarns with their loss rates), each worksheet with its colour combinations and the yarn shares of
+// every combination totalling 100 %, the yarns each style may use, and a few representative styles.
+// Everything is computed here and written as multi-row inserts, so the demo loads in moments.
 #include <QDate>
 #include <QSet>
 
@@ -80,7 +79,7 @@ QStringList fnDemoOrderVolumeStatements(int volume)
     const QDate today = platform::Clock::today();
     QStringList styles, syarns, sheets, yarns, patterns, shares, mstyles, msubs;
 
-    int seq = 0, others = 0;
+    int seq = 0;
     QSet<QString> sampled;
     for (int m = 11; m >= 0; --m) {
         const QDate month = today.addMonths(-m);
@@ -88,8 +87,7 @@ QStringList fnDemoOrderVolumeStatements(int volume)
         const int perMonth = (115 + (m * 7) % 20) * std::max(1, volume); // about 1,500 in the year at 1x
         for (int i = 1; i <= perMonth; ++i, ++seq) {
             const QString poNo = yyyymm + QStringLiteral("%1").arg(i, 4, 10, QLatin1Char('0'));
-            // The partner firm QV orders every tenth style; the others go round the customers.
-            const QString cust = seq % 10 == 1 ? QStringLiteral("0002") : customers[others++ * 7 % customers.size()];
+            const QString cust = customers[seq * 7 % customers.size()];
             // The first style of a customer in the year is its sample order.
             const bool sample = !sampled.contains(cust);
             sampled.insert(cust);

@@ -1,17 +1,14 @@
 // A year of yarn box movements, written through the box logs as the yarn screens write them, so
 // that the triggers build the stock: receipts (one prefix and one receipt number each, boxes of
-// the demo's styles and their yarns, every other one the partner QV's), issues to the machines,
-// floor returns of residual yarn, two shipments to subcontract knitters every working day (boxes
-// of one style each) and their residual yarn back three days later, cart moves, customer
-// conversions and a few returns to suppliers; then the receipt lines and headers summed from the
-// receipt rows, about every third receipt billing the customer its transport fee.
+// the demo's styles and their yarns), issues to the machines, floor returns of residual yarn,
+// weekly shipments to a subcontractor and their re-receipts, cart moves, customer conversions and
+// a few returns to suppliers; then the receipt lines and headers summed from the receipt rows.
 //
 // Only the boxes' barcodes, places and weights are decided here; their orders are read from the
 // styles' yarns (MK_YARN) by the statements, so the movements fit whatever orders the demo holds.
 #include "yarn/demo.h"
 
 #include <QDate>
-#include <deque>
 #include <random>
 
 #include "platform/clock.h"
@@ -76,9 +73,9 @@ public:
             }
             daySerial_ = 0;
             receipts(d);
-            reReceipts(d);
-            shipments(d);
+            if (d.dayOfWeek() == Qt::Monday) shipment(d);
             if (d.dayOfWeek() == Qt::Wednesday) cartMoves(d);
+            if (d.dayOfWeek() == Qt::Thursday) reReceipts(d);
             if (d.dayOfWeek() == Qt::Friday) conversions(d);
             if ((d.day() <= 7 || (d.day() >= 15 && d.day() <= 21)) && d.dayOfWeek() == Qt::Tuesday) supplierReturn(d);
             if (d.dayOfWeek() == Qt::Tuesday) processing(d, 2 + d.day() % 4, false);
@@ -104,13 +101,9 @@ private:
             const QString prefix = newPrefix(d);
             const QString ipha = d.toString(QStringLiteral("yyMM")) + QStringLiteral("%1").arg(++receiptSerial_, 4, 10, QLatin1Char('0'))
                 + QStringLiteral("00");
-            // A style of this month or the two before it (the orders' twelve months: the first days
-            // take this month's), one of its yarns; every other receipt brings the bulk yarn of the
-            // partner QV's styles, its first at or after the one drawn (where it has one).
-            const QDate styleMonth = std::max(d.addMonths(-pick(3)), plan_.last.addMonths(-11));
-            const bool partner = receiptSerial_ % 2 == 0;
-            const QString key = styleMonth.toString(QStringLiteral("yyyyMM")) + QStringLiteral("%1").arg(1 + pick(120), 4, 10, QLatin1Char('0'));
-            const QString style = partner ? key + QStringLiteral(" QV") : key;
+            // A style of this month or the two before it, one of its yarns.
+            const QDate styleMonth = d.addMonths(-pick(3));
+            const QString style = styleMonth.toString(QStringLiteral("yyyyMM")) + QStringLiteral("%1").arg(1 + pick(120), 4, 10, QLatin1Char('0'));
             QStringList values;
             const int lines = 1 + pick(3);
             for (int n = 1; n <= boxes; ++n) {
@@ -128,11 +121,10 @@ private:
                                    "Y.COM_CODE, Y.YARN_CODE, Y.WS_SERL, 'N', 'N', COALESCE(P.IPGO_COM, '0001'), "
                                    "COALESCE(P.IPGO_COM, '0001'), V.LOT_NO, N'%3', V.BOX_KG, '%4', 'N', 'R', 'N', 'ADMIN', NULL, '', "
                                    "'ADMIN', GETDATE() FROM (%5) V CROSS JOIN (SELECT TOP 1 PO_NO, COM_CODE, WS_SERL, YARN_CODE "
-                                   "FROM MK_YARN WHERE PO_NO >= '%6' ORDER BY %7PO_NO, COM_CODE, WS_SERL, YARN_CODE) Y CROSS JOIN "
-                                   "(SELECT MIN(CODE) AS IPGO_COM FROM TSL15 WHERE IPGO_COM = 'Y' AND CODE >= '%8') P")
+                                   "FROM MK_YARN WHERE PO_NO >= '%6' ORDER BY PO_NO, COM_CODE, WS_SERL, YARN_CODE) Y CROSS JOIN "
+                                   "(SELECT MIN(CODE) AS IPGO_COM FROM TSL15 WHERE IPGO_COM = 'Y' AND CODE >= '%7') P")
                        .arg(QLatin1String(kInColumns), ipha, QString::fromUtf8(kBrands[pick(4)]), date(d),
-                            values.join(QStringLiteral(" UNION ALL ")), key,
-                            partner ? QStringLiteral("CASE WHEN COM_CODE = '0002' THEN 0 ELSE 1 END, ") : QString())
+                            values.join(QStringLiteral(" UNION ALL ")), style)
                        .arg(pick(300), 4, 10, QLatin1Char('0'));
         }
     }
@@ -195,43 +187,27 @@ private:
         }
     }
 
-    // Two shipments a day, each the newest settled boxes of one style (the newest box's, another
-    // style for the second).
-    void shipments(const QDate& d)
+    void shipment(const QDate& d)
     {
         const QList<int> ready = settled(d, 3);
-        QStringList styles;
-        const int boxes = std::max(2, plan_.boxesPerDay / 5);
-        for (qsizetype last = ready.size() - 1; last >= 0 && styles.size() < 2; --last) {
-            const QString style = stock_[ready[last]].style;
-            if (!stock_[ready[last]].in || styles.contains(style)) continue;
-            styles << style;
-            QStringList barcodes;
-            const QString paper = QStringLiteral("%1").arg(++shipment_, 6, 10, QLatin1Char('0'));
-            for (qsizetype k = last; k >= 0 && barcodes.size() < boxes; --k) {
-                Box& b = stock_[ready[k]];
-                if (b.style != style) continue;
-                b.in = false;
-                b.shipment = paper;
-                barcodes << b.barcode;
-            }
+        QStringList barcodes;
+        const QString paper = QStringLiteral("%1").arg(++shipment_, 6, 10, QLatin1Char('0'));
+        for (int k = 0; k < std::min(int(ready.size()), std::max(2, plan_.boxesPerDay * 3 / 5)); ++k) {
+            Box& b = stock_[ready[ready.size() - 1 - k]];
+            b.in = false;
+            b.shipment = paper;
+            barcodes << b.barcode;
+        }
+        if (!barcodes.isEmpty()) {
             sql_ << outOfStock(barcodes, QStringLiteral("1"), paper, date(d));
-            shipped_.push_back({paper, d});
+            shipped_ << paper;
         }
     }
 
-    // The residual yarn of the shipments out three days or more comes back.
     void reReceipts(const QDate& d)
     {
-        while (!shipped_.empty() && shipped_.front().second.daysTo(d) >= 3) {
-            const QString paper = shipped_.front().first;
-            shipped_.pop_front();
-            reReceipt(paper, d);
-        }
-    }
-
-    void reReceipt(const QString& paper, const QDate& d)
-    {
+        if (shipped_.isEmpty()) return;
+        const QString paper = shipped_.takeFirst();
         QStringList barcodes;
         for (Box& b : stock_)
             if (b.shipment == paper && pick(5) != 0) {
@@ -354,14 +330,10 @@ private:
                                "IPGO_DATE, YARN_CODE, WS_SERL, LOT_NO, MIN(BRAND), CG_CODE, BL_CODE, MIN(IPGO_COM), MIN(PASS_COM), "
                                "SUM(BOX_KG), COUNT(*), 'N', '', 'ADMIN', GETDATE() FROM MK_IPGO_LOG WHERE GUBUN = '1' AND "
                                "LOG_CNT = 1 GROUP BY IPHA_NO, IPGO_DATE, YARN_CODE, WS_SERL, LOT_NO, CG_CODE, BL_CODE")
-             // The mill's truck fetched about every third receipt from the port (its serial ending in
-             // 1, 4 or 7): the fee and its VAT billed to the customer.
              << QStringLiteral("INSERT INTO MK_YARN_IPHA_MAIN (IPHA_NO, IPHA_DATE, PO_NO, COM_CODE, WORK_ID, TRUCK_FEE, FEE_GUBUN, "
                                "RCP_CNT, TAX_GUBUN, INS_SCODE, INS_DATE) SELECT IPHA_NO, IPGO_DATE, MIN(PO_NO), MIN(COM_CODE), "
-                               "'ADMIN', CASE SUBSTRING(IPHA_NO, 8, 1) WHEN '1' THEN 120000 WHEN '4' THEN 150000 WHEN '7' THEN 180000 "
-                               "ELSE 0 END, CASE WHEN %1 THEN 'Y' ELSE 'N' END, 0, CASE WHEN %1 THEN 'Y' ELSE 'N' END, 'ADMIN', "
-                               "GETDATE() FROM MK_IPGO_LOG WHERE GUBUN = '1' AND LOG_CNT = 1 GROUP BY IPHA_NO, IPGO_DATE")
-                    .arg(QStringLiteral("SUBSTRING(IPHA_NO, 8, 1) IN ('1', '4', '7')"));
+                               "'ADMIN', 0, 'N', 0, 'N', 'ADMIN', GETDATE() FROM MK_IPGO_LOG WHERE GUBUN = '1' AND LOG_CNT = 1 "
+                               "GROUP BY IPHA_NO, IPGO_DATE");
         sql_ << fnProcessingDocumentStatements(adjustments_);
     }
 
@@ -372,7 +344,7 @@ private:
     QStringList blocks_;
     QStringList sql_;
     std::vector<Box> stock_;
-    std::deque<std::pair<QString, QDate>> shipped_; // the shipments still out, oldest first
+    QStringList shipped_;
     QStringList adjustments_; // the stock adjustments' slip numbers
     int firstIn_ = 0, month_ = 0, receiptSerial_ = 0, daySerial_ = 0, shipment_ = 0, lineBlock_ = 0, returnSerial_ = 0;
 };

@@ -90,9 +90,7 @@ TEST(FabricDemo, InspectsShipsAndReturnsTheRollsWithNothingForTheChecks)
     const double days = number(s, "SELECT COUNT(DISTINCT JOB_DATE) FROM MK_DAYMAKE");
     const double slips = number(s, "SELECT COUNT(*) FROM MK_FAB_CONV");
     EXPECT_GT(slips, days / 7 * 1.5);
-    // at most two a week of the year the rolls span (the floor works six days of the seven)
-    EXPECT_LE(slips, days / 6 * 2 + 2);
-    EXPECT_EQ(number(s, "SELECT COUNT(*) - COUNT(DISTINCT CHANGE_DATE) FROM MK_FAB_CONV"), 0) << "one slip a day";
+    EXPECT_LE(slips, days / 7 * 2 + 2);
     EXPECT_EQ(number(s, "SELECT COUNT(*) FROM MK_FAB_CONV C LEFT JOIN SMP_MAIN Z ON Z.SMP_NO = C.SMP_NO "
                         "WHERE Z.COM_CODE IS NULL OR Z.COM_CODE <> C.P_COM_CODE OR C.COM_CODE <> C.P_COM_CODE"),
               0);

@@ -1,6 +1,6 @@
 // The demo's subcontract fabric receipts, through the receipt writer: what each subcontract
 // knitter holding an allocation knitted from the yarn shipped to it (the shipments' lots, their
-// kilograms less a knitting loss) comes back one to two weeks after the yarn left, one receipt
+// kilograms less a knitting loss) comes back ten to twenty days after the yarn left, one receipt
 // per combination and day; and a few sample receipts of open sample requests, the first of a year
 // typed "SP0001", the next numbered by the writer.
 #include <QDate>
@@ -55,7 +55,7 @@ bool fnReceiptFlow(db::DbSession& db, const QString& from, const QString& to, co
         const QString lastOut = db.GData(7).trimmed();
         const QDate left = data::fnReadDate(lastOut);
         if (!left.isValid()) continue;
-        const QString date = data::fnDateText(left.addDays(7 + int(mixOf(line) % 8)));
+        const QString date = data::fnDateText(left.addDays(10 + int(mixOf(line) % 11)));
         if (date > today) continue; // still at the knitter
         receipts[line + QLatin1Char('\t') + date].push_back({db.GData(5).trimmed(), db.GData(6).toDouble(), lastOut});
     }

@@ -64,26 +64,19 @@ QStringList fnDemoRoundStatements()
                     serial(QStringLiteral("3"), QStringLiteral("SUBSTRING(D.ORDER_DATE, 1, 7), D.COM_CODE")), user,
                     seed("W"), now)
                .replace(QStringLiteral("%%"), QStringLiteral("%"));
-    // Every fourth allocation goes to a subcontractor (one of the first three by code, by the
-    // style's number; the first where there are fewer), every third is shipped to the customer.
-    // Each knitter is a subquery of its own, the next code after the one before, which the
-    // servers read once rather than once per allocation.
-    const QString knitter = QStringLiteral("SELECT MIN(T.CODE) FROM TSL15 T WHERE T.SUB_COM = 'Y' AND T.CODE <> '0001'");
-    const QString first = QStringLiteral("(%1)").arg(knitter);
-    const QString second = QStringLiteral("(%1 AND T.CODE > %2)").arg(knitter, first);
-    const QString third = QStringLiteral("(%1 AND T.CODE > %2)").arg(knitter, second);
+    // Every fourth allocation goes to a subcontractor, every third is shipped to the customer.
     sql << QStringLiteral(
                "INSERT INTO MK_WS_STYLE_SUB (PO_NO, COM_CODE, WS_SERL, NAME_NO, STEP, SUBCON_COM, OUT_COM, ALLOC_KG, "
                "CUT_CNT, INS_SCODE, INS_DATE) "
                "SELECT H.PO_NO, H.COM_CODE, H.WS_SERL, P.NAME_NO, H.STEP, "
-               "CASE WHEN (%1 + P.NAME_NO) %% 4 = 0 THEN COALESCE(CASE %1 %% 3 WHEN 1 THEN %3 WHEN 2 THEN %4 ELSE NULL END, "
-               "%5, '0001') ELSE '0001' END, "
+               "CASE WHEN (%1 + P.NAME_NO) %% 4 = 0 THEN ISNULL((SELECT MIN(T.CODE) FROM TSL15 T WHERE T.SUB_COM = 'Y' "
+               "AND T.CODE <> '0001'), '0001') ELSE '0001' END, "
                "CASE WHEN (%1 + H.STEP) %% 3 = 0 THEN H.COM_CODE ELSE NULL END, "
                "300 + ((%1 * 7 + P.NAME_NO * 13 + H.STEP * 5) %% 30) * 50, "
                "(300 + ((%1 * 7 + P.NAME_NO * 13 + H.STEP * 5) %% 30) * 50) / 25, %2, H.INS_DATE "
                "FROM MK_WS_STYLE H JOIN MK_WS_PATTERN P ON P.PO_NO = H.PO_NO AND P.COM_CODE = H.COM_CODE AND "
                "P.WS_SERL = H.WS_SERL WHERE (%1 + P.NAME_NO + H.STEP) %% 7 <> 0")
-               .arg(h, user, second, third, first)
+               .arg(h, user)
                .replace(QStringLiteral("%%"), QStringLiteral("%"));
     const QString sums = QStringLiteral(
         "ORDER_QTY = (SELECT SUM(S.ALLOC_KG) FROM MK_WS_STYLE_SUB S WHERE S.PO_NO = MK_WS_STYLE.PO_NO AND "

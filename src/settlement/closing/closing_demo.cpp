@@ -111,10 +111,6 @@ bool fnSettleYear(db::DbSession& session, const QDate& today, QString* error)
         if (!settleMonth(session, month, error)) return false;
         if (m >= 2 && !closeMonth(session, month, error)) return false;
     }
-    // the running month's samples left so far; they are billed once it has ended
-    if (!finance::fnSampleShipmentDemo(session, today.toString(QStringLiteral("yyyy/MM")), today.toString(QStringLiteral("yyyy/MM/dd")),
-                                       error))
-        return false;
     // the customers pay what the year billed, the mill pays its subcontractors
     return finance::fnDepositDemo(session, today, error) && finance::fnPaymentDemo(session, today, error);
 }

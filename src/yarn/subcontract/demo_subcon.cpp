@@ -1,9 +1,7 @@
 // The subcontract documents of the demo's year, made from the shipments and re-receipts that the
-// movement generator wrote into the out-log: a header per shipment and per re-receipt day, lines
-// summed from the boxes; every fifth shipment was corrected by one box afterwards (the box came back
-// to stock before the documents were summed). A shipment goes to the knitter the worksheet of its
-// boxes allocated a combination to (the first such combination), or else, as overflow work, to one
-// of the first three subcontract knitters in turn (the mill itself when it has none).
+// movement generator wrote into the out-log: a header per shipment (to four subcontractors in turn)
+// and per re-receipt day, lines summed from the boxes; every fifth shipment was corrected by one
+// box afterwards (the box came back to stock before the documents were summed).
 #include "yarn/yarn.h"
 
 QStringList fnDemoSubconMoveStatements()
@@ -16,23 +14,16 @@ QStringList fnDemoSubconMoveStatements()
                        "AND F.BARCODE = C.BARCODE))"),
         QStringLiteral("INSERT INTO MK_F2MOVE (PAPER_NO, MOVE_DATE, PO_NO, COM_CODE, WS_SERL, NAME_NO, SUB_COM, TRUCK_MAN, TRUCK_FEE, "
                        "GOT_NAME, NOTE, REQ_MAN, ORD_MAN, BIGO, FEE_GUBUN, SMP_NO, BODY_GUBUN, INS_DATE, INS_SCODE) "
-                       "SELECT A.PAPER_NO, A.CHULGO_DATE, A.PO_NO, A.COM_CODE, A.WS_SERL, COALESCE(A.NAME_NO, 1), "
-                       "COALESCE((SELECT MIN(S.SUBCON_COM) FROM MK_WS_STYLE_SUB S WHERE S.PO_NO = A.PO_NO AND "
-                       "S.COM_CODE = A.COM_CODE AND S.WS_SERL = A.WS_SERL AND S.NAME_NO = A.NAME_NO AND S.SUBCON_COM <> '0001' "
-                       "AND S.ALLOC_KG > 0), R.CODE, '0001'), N'Nguyễn Văn Tài', 150000, N'Trần Thị Lan', "
-                       "CASE WHEN A.NAME_NO IS NULL THEN N'편직 물량 초과 외주' ELSE N'외주 편직' END, N'생산팀', 'ADMIN', NULL, 'Y', "
-                       "'', '', GETDATE(), 'ADMIN' FROM (SELECT X.*, (SELECT MIN(S.NAME_NO) FROM MK_WS_STYLE_SUB S WHERE "
-                       "S.PO_NO = X.PO_NO AND S.COM_CODE = X.COM_CODE AND S.WS_SERL = X.WS_SERL AND S.SUBCON_COM <> '0001' "
-                       "AND S.ALLOC_KG > 0) AS NAME_NO FROM (SELECT PAPER_NO, CHULGO_DATE, PO_NO, COM_CODE, WS_SERL "
-                       "FROM MK_CHULGO_LOG C "
-                       // the worksheet of the paper's first box, its three keys together
-                       "WHERE OUT_GUBUN = '1' AND BARCODE = (SELECT MIN(F.BARCODE) FROM MK_CHULGO_LOG F WHERE "
-                       "F.PAPER_NO = C.PAPER_NO AND F.CHULGO_DATE = C.CHULGO_DATE AND F.OUT_GUBUN = '1')) X) A "
-                       // the first three subcontract knitters by code, numbered 0 to 2
-                       "LEFT JOIN (SELECT T.CODE, (SELECT COUNT(*) FROM TSL15 U WHERE U.SUB_COM = 'Y' AND U.CODE <> '0001' "
-                       "AND U.CODE < T.CODE) AS N FROM TSL15 T WHERE T.SUB_COM = 'Y' AND T.CODE <> '0001') R "
-                       "ON R.N = CAST(A.PAPER_NO AS INT) % NULLIF((SELECT CASE WHEN COUNT(*) < 3 THEN COUNT(*) ELSE 3 END "
-                       "FROM TSL15 V WHERE V.SUB_COM = 'Y' AND V.CODE <> '0001'), 0)"),
+                       "SELECT X.PAPER_NO, X.CHULGO_DATE, X.PO_NO, X.COM_CODE, X.WS_SERL, 1, R.CODE, N'Nguyễn Văn Tài', 150000, "
+                       "N'Trần Thị Lan', N'편직 물량 초과 외주', N'생산팀', 'ADMIN', NULL, 'Y', '', '', "
+                             "GETDATE(), 'ADMIN' FROM (SELECT PAPER_NO, CHULGO_DATE, PO_NO, COM_CODE, WS_SERL FROM MK_CHULGO_LOG C "
+                             // the worksheet of the paper's first box, its three keys together
+                             "WHERE OUT_GUBUN = '1' AND BARCODE = (SELECT MIN(F.BARCODE) FROM MK_CHULGO_LOG F WHERE "
+                             "F.PAPER_NO = C.PAPER_NO AND F.CHULGO_DATE = C.CHULGO_DATE AND F.OUT_GUBUN = '1')) X "
+                             // the first four subcontractors by code, numbered 0 to 3
+                             "JOIN (SELECT T.CODE, (SELECT COUNT(*) FROM TSL15 U WHERE U.SUB_COM = 'Y' AND U.CODE < T.CODE) AS N "
+                             "FROM TSL15 T WHERE T.SUB_COM = 'Y') R ON R.N = CAST(X.PAPER_NO AS INT) % (SELECT CASE WHEN "
+                             "COUNT(*) < 4 THEN COUNT(*) ELSE 4 END FROM TSL15 V WHERE V.SUB_COM = 'Y')"),
         // Re-receipt headers, copied from their shipment's.
         QStringLiteral("INSERT INTO MK_F2MOVE (PAPER_NO, MOVE_DATE, PO_NO, COM_CODE, WS_SERL, NAME_NO, SUB_COM, TRUCK_MAN, TRUCK_FEE, "
                        "GOT_NAME, NOTE, REQ_MAN, ORD_MAN, FEE_GUBUN, SMP_NO, BODY_GUBUN, SUB_PROD_NO, INS_DATE, INS_SCODE) "
