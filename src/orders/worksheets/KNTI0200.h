@@ -81,6 +81,8 @@ public:
     void Data_del() override;
     // Each page holding unsaved input saves it.
     void sbSaveUnsaved() override;
+    // every page saves with the toolbar or its own buttons
+    bool fnCanSaveUnsaved() const override { return true; }
 
     Knti0200Context& context() { return ctx_; }
     Knti0200Page& page(int index) { return *pages_[std::size_t(index)]; }

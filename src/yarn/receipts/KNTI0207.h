@@ -86,6 +86,8 @@ public:
 protected:
     bool fnForm_CheckAuth() override;
     void sbSaveUnsaved() override;
+    // the block rows save with the screen's own button
+    bool fnCanSaveUnsaved() const override { return true; }
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
