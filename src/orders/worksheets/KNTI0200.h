@@ -54,7 +54,7 @@ public:
     // The unsaved-input question's Save: the page's own save, also where the toolbar offers none.
     virtual void saveUnsaved() { save(); }
     // A grid of the page holds input not saved yet.
-    bool hasUnsavedInput();
+    virtual bool hasUnsavedInput();
     KNTI0200& screen() { return screen_; }
 
 protected:
