@@ -119,24 +119,34 @@ void Screen::sbMarkSaved()
 bool Screen::fnHasUnsavedInput() const
 {
     if (fnFormEdited()) return true;
+    for (const QPointer<QWidget>& w : watched_)
+        if (const auto* grid = qobject_cast<const Spread*>(w.data()); grid && grid->HasUserEdits()) return true;
     const QList<Spread*> grids = findChildren<Spread*>();
     return std::any_of(grids.cbegin(), grids.cend(), [](const Spread* g) { return g->HasUnsavedEdits(); });
 }
 
+bool Screen::fnCanSaveUnsaved() const { return offered_.contains(BTN_SAVE); }
+
 bool Screen::fnConfirmUnsaved()
 {
     if (!fnHasUnsavedInput()) return true;
-    const QString text = vietnamese()
-        ? QStringLiteral("Có dữ liệu đã nhập nhưng chưa lưu.\nBạn có muốn lưu không?\n\n"
-                         "예 (Có): lưu  /  아니오 (Không): bỏ, không lưu  /  취소 (Hủy): ở lại màn hình")
-        : QStringLiteral("저장하지 않은 입력 내용이 있습니다.\n저장하시겠습니까?\n\n"
-                         "예: 저장  /  아니오: 저장하지 않고 버림  /  취소: 화면으로 돌아감");
+    const bool canSave = fnCanSaveUnsaved();
+    // A Yes that would save nothing is not offered: the input can only be let go, or stayed with.
+    const QString text = canSave
+        ? (vietnamese() ? QStringLiteral("Có dữ liệu đã nhập nhưng chưa lưu.\nBạn có muốn lưu không?\n\n"
+                                         "예 (Có): lưu  /  아니오 (Không): bỏ, không lưu  /  취소 (Hủy): ở lại màn hình")
+                        : QStringLiteral("저장하지 않은 입력 내용이 있습니다.\n저장하시겠습니까?\n\n"
+                                         "예: 저장  /  아니오: 저장하지 않고 버림  /  취소: 화면으로 돌아감"))
+        : (vietnamese() ? QStringLiteral("Có dữ liệu đã nhập nhưng chưa lưu.\nBạn có muốn bỏ dữ liệu này không?\n\n"
+                                         "확인 (OK): bỏ, không lưu  /  취소 (Hủy): ở lại màn hình")
+                        : QStringLiteral("저장하지 않은 입력 내용이 있습니다.\n저장하지 않고 버리시겠습니까?\n\n"
+                                         "확인: 저장하지 않고 버림  /  취소: 화면으로 돌아감"));
     const QString title = vietnamese() ? QStringLiteral("Dữ liệu chưa lưu") : QStringLiteral("입력 내용 확인");
     const int answer = platform::Dialogs::current().msgBox(
         Caption().isEmpty() ? text : QStringLiteral("[") + Caption() + QStringLiteral("]\n") + text,
-        platform::MB_YESNOCANCEL | platform::MB_QUESTION, title);
-    if (answer == platform::ID_NO) return true;
-    if (answer != platform::ID_YES) return false;
+        (canSave ? platform::MB_YESNOCANCEL : platform::MB_OKCANCEL) | platform::MB_QUESTION, title);
+    if (answer == (canSave ? platform::ID_NO : platform::ID_OK)) return true;
+    if (!canSave || answer != platform::ID_YES) return false;
     fnTrapped([this] { sbSaveUnsaved(); });
     return !fnHasUnsavedInput();
 }
@@ -308,6 +318,8 @@ void Screen::closeEvent(QCloseEvent* event)
         event->accept();
         return;
     }
+    // A cell still being edited is input too (the window's close box leaves its editor open).
+    for (Spread* grid : findChildren<Spread*>()) grid->commitEditors();
     if (!fnConfirmUnsaved()) {
         event->ignore();
         return;

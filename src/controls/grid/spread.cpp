@@ -130,6 +130,8 @@ void Spread::setMaxRows(int rows)
 {
     commitEditors();
     model_->setMaxRows(rows);
+    // Every row gone: so are the user's edits of them.
+    if (rows <= 0) userEdits_ = false;
     syncSpans();
     moveActive(activeCol_, activeRow_);
 }

@@ -311,6 +311,9 @@ public:
     // program writes alone (a proposed row) count only with such an edit; once a fill or a clear
     // has blanked every letter the edits are gone. markEditsSaved forgets them.
     bool HasUnsavedEdits() const;
+    // Whether the user changed the grid since it was emptied or its edits were marked saved,
+    // whatever its rows' letters say: for a grid whose screen keeps no letters.
+    bool HasUserEdits() const { return userEdits_; }
     void markEditsSaved() { userEdits_ = false; }
     // The user changed the grid's rows (see HasUnsavedEdits): the grid's own edits, and a
     // screen's button that changes rows at the user's word.

@@ -824,7 +824,7 @@ void KNTI0302::Data_Save()
         rows.push_back(row);
     }
     if (complete == 0) {
-        box(QStringLiteral("저장할 내용이 없거나 중량 또는 LOT NO가 입력되지 않았습니다."), gsMsgSaveWord(), platform::MB_EXCLAMATION);
+        box(production::fnRollIncompleteText(rows), gsMsgSaveWord(), platform::MB_EXCLAMATION);
         return;
     }
     auto& dialogs = platform::Dialogs::current();

@@ -3,6 +3,7 @@
 // receipt of two block rows, the yarn grid left with rows unsaved by key and by a click on the
 // row itself, a stored receipt read back and its fee saved, and the refusals.
 #include <QLineEdit>
+#include <QMdiSubWindow>
 
 #include "app/messages.h"
 #include "app/shell/main_window.h"
@@ -490,6 +491,30 @@ TEST_F(ReceiptEntryScreen, EnterOnAnEmptyBlockCellOffersEveryBlock)
     EXPECT_EQ(dialogs.shown().back().rows.size(), 2) << "A-01 and A-02";
     EXPECT_EQ(q->SS2->GetText(KNTI0207::kCg, 1) + "|" + q->SS2->GetText(KNTI0207::kBl, 1) + "|" + q->SS2->GetText(KNTI0207::kBlName, 1),
               "01|A-02|A2열");
+}
+
+// Block rows filled by the block finder carry no letter of the grid: closing asks about them all
+// the same, by the close box or by Exit; No lets them go.
+TEST_F(ReceiptEntryScreen, ClosingWithNewBlockRowsAsks)
+{
+    chooseStyle();
+    q->SS->SetActiveCell(2, 1);
+    q->SS_Click(2, 1);
+    q->SS1->SetText(KNTI0207::kBrand, 1, "ACOTEX");
+    q->SS1->SetText(KNTI0207::kLot, 1, "L-77");
+    q->SS2->SetActiveCell(KNTI0207::kBlName, 1);
+    dialogs.answerFinder(0, "자료찾기");
+    int key = vbKeyReturn;
+    q->SS2->KeyDown(key, 0);
+    ASSERT_TRUE(q->fnHasNewBlockRows());
+    dialogs.answerMessage(platform::ID_CANCEL, "저장하지 않은 입력 내용이 있습니다.");
+    q->subWindow()->close();
+    EXPECT_EQ(fnScreenInstance("KNTI0207"), q) << "Cancel stays with the rows";
+    EXPECT_TRUE(q->fnHasNewBlockRows());
+    dialogs.answerMessage(platform::ID_NO, "저장하지 않은 입력 내용이 있습니다.");
+    press(BTN_EXIT);
+    EXPECT_EQ(fnScreenInstance("KNTI0207"), nullptr);
+    EXPECT_EQ(count("MK_IPGO_LOG"), 0);
 }
 
 } // namespace
