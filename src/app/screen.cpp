@@ -118,11 +118,14 @@ bool Screen::fnHasUnsavedInput() const
 bool Screen::fnConfirmUnsaved()
 {
     if (!fnHasUnsavedInput()) return true;
+    // The guide names the buttons by the captions they carry.
+    const QString yes = platform::msgBoxButtonCaption(platform::ID_YES), no = platform::msgBoxButtonCaption(platform::ID_NO),
+                  cancel = platform::msgBoxButtonCaption(platform::ID_CANCEL);
     const QString text = vietnamese()
-        ? QStringLiteral("Có dữ liệu đã nhập nhưng chưa lưu.\nBạn có muốn lưu không?\n\n"
-                         "예 (Có): lưu  /  아니오 (Không): bỏ, không lưu  /  취소 (Hủy): ở lại màn hình")
-        : QStringLiteral("저장하지 않은 입력 내용이 있습니다.\n저장하시겠습니까?\n\n"
-                         "예: 저장  /  아니오: 저장하지 않고 버림  /  취소: 화면으로 돌아감");
+        ? QStringLiteral("Có dữ liệu đã nhập nhưng chưa lưu.\nBạn có muốn lưu không?\n\n%1: lưu  /  %2: bỏ, không lưu  /  "
+                         "%3: ở lại màn hình").arg(yes, no, cancel)
+        : QStringLiteral("저장하지 않은 입력 내용이 있습니다.\n저장하시겠습니까?\n\n%1: 저장  /  %2: 저장하지 않고 버림  /  "
+                         "%3: 화면으로 돌아감").arg(yes, no, cancel);
     const QString title = vietnamese() ? QStringLiteral("Dữ liệu chưa lưu") : QStringLiteral("입력 내용 확인");
     const int answer = platform::Dialogs::current().msgBox(
         Caption().isEmpty() ? text : QStringLiteral("[") + Caption() + QStringLiteral("]\n") + text,

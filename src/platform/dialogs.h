@@ -36,6 +36,20 @@ QList<int> msgBoxButtons(int flags);
 // The answer of a box closed without pressing a button: Cancel where there is one, else No, else OK.
 int msgBoxCancelAnswer(int flags);
 
+// The words a message box shows around its text, in the work language: the title of a box asked
+// without a title of its own (the program's, never the name of its binary) and the captions of
+// its buttons. Korean until the program sets its work language's.
+struct MessageBoxWords {
+    QString title;
+    QString ok, cancel, yes, no;
+};
+void setMessageBoxWords(const MessageBoxWords& words);
+const MessageBoxWords& messageBoxWords();
+// The title a box shows: `title`, or the program's title when it is empty.
+QString msgBoxTitle(const QString& title);
+// The caption of the button that answers `id` (an ID_ value).
+QString msgBoxButtonCaption(int id);
+
 // One column of a finder: its caption and its width in average characters.
 struct FinderColumn {
     QString caption;
@@ -61,7 +75,8 @@ public:
     // (nullptr when that was the real one). The caller keeps ownership.
     static Dialogs* install(Dialogs* dialogs);
 
-    // A message box; "\n" (or "\r\n") breaks lines. An empty title shows the program's name.
+    // A message box; "\n" (or "\r\n") breaks lines. An empty title shows the program's title
+    // (msgBoxTitle); the buttons carry the captions of messageBoxWords.
     // Returns one of the ID_ values of the box's buttons. A box with only OK asked while this
     // thread's session holds a transaction open is held and shown as soon as the transaction
     // ends (committed or rolled back), so that no other workstation waits for the lock while the
