@@ -86,6 +86,32 @@ TEST_F(TitleTest, PrintScreenKeepsTheTitleButSetsSizeAndPanels)
     EXPECT_EQ(panel(4), "KNTQ0301");
 }
 
+// The status panels speak the work language throughout: a Vietnamese caption is not followed by a
+// Korean sentence, nor the company shown in Korean.
+TEST(StatusPanelsTest, OneLanguageInEachWork)
+{
+    const struct {
+        const char* gubn;
+        const char* caption;
+        const char* shown, *company, *ownEnding;
+    } cases[] = {
+        {"0", "원사 입고 등록", "원사 입고 등록 화면 입니다!", "베트남 해솔섬유", "원사 입고 등록 화면입니다!"},
+        {"1", "Khai bao soi nhap kho", "Day la man hinh Khai bao soi nhap kho!", "Haesol Viet Nam",
+         "Day la man hinh Khai bao soi nhap kho!"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.gubn);
+        platform::ScopedScriptedDialogs dialogs;
+        ShellHarness shell("TESTER", QString::fromLatin1(c.gubn));
+        EXPECT_EQ(gfrmMain->StsBar->PanelText(2), QString::fromUtf8(c.company)) << "the main window's own panels";
+        sbForm_TitleShow(QString::fromUtf8(c.caption), "KNTI0207");
+        EXPECT_EQ(gfrmMain->StsBar->PanelText(1), QString::fromUtf8(c.shown));
+        EXPECT_EQ(gfrmMain->StsBar->PanelText(2), QString::fromUtf8(c.company));
+        EXPECT_EQ(fnScreenShownText(QString::fromUtf8(c.caption), QStringLiteral(" 화면입니다!")), QString::fromUtf8(c.ownEnding))
+            << "a screen that writes the line itself";
+    }
+}
+
 TEST_F(TitleTest, ClosingCountsDownToTheMainWindowState)
 {
     ScopedTestScreen a("KNTI9901", [](ShellTestScreen& s) { s.setCaption("A"); });
