@@ -375,10 +375,10 @@ void KNTQ0510::sbForm_ComboInit()
 
 void KNTQ0510::sbMachCombo_Fill()
 {
-    sbCombo_FillPair(*CBOMACH_CODE, *CBOMACH_NAME,
-                     QStringLiteral("SELECT '' AS MACH_CODE, '' AS MACH_NAME UNION ALL SELECT RTRIM(MACH_CODE), MACH_NAME FROM MK_MACHINE "
-                                    "WHERE FT_CODE = ")
-                         + fnSqlStr(CBOFT_CODE->Text().trimmed()) + QStringLiteral(" AND USE_YN = 'Y' ORDER BY 2"));
+    sbCombo_FillPairByNumber(*CBOMACH_CODE, *CBOMACH_NAME,
+                             QStringLiteral("SELECT '' AS MACH_CODE, '' AS MACH_NAME UNION ALL SELECT RTRIM(MACH_CODE), MACH_NAME "
+                                            "FROM MK_MACHINE WHERE FT_CODE = ")
+                                 + fnSqlStr(CBOFT_CODE->Text().trimmed()) + QStringLiteral(" AND USE_YN = 'Y' ORDER BY 2"));
 }
 
 void KNTQ0510::sbSS_Blank(int rows, bool empty)
