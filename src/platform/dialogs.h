@@ -59,8 +59,11 @@ struct FinderColumn {
 // The rows of a finder over a large table, read for each search text: at most `limit` rows that
 // hold the text in a shown column, in the finder's order.
 using FinderSource = std::function<QList<QStringList>(const QString& search, int limit)>;
-// How many rows a finder reads at a time; typing narrows them.
-inline constexpr int kFinderPageRows = 500;
+// How many rows a finder shows at a time; typing narrows them.
+inline constexpr int kFinderShownRows = 500;
+// How many it reads for them: one more, which tells a table cut to the rows shown ("처음 500건만
+// 보입니다") from one that holds exactly as many.
+inline constexpr int kFinderPageRows = kFinderShownRows + 1;
 
 // Every message box, question, finder, file, colour and print dialog and every other modal pop-up
 // of the program goes through the current Dialogs, so that a test can answer them in place of a
@@ -138,7 +141,7 @@ protected:
     virtual std::optional<int> showPagedFinder(const QString& title, const QList<FinderColumn>& columns,
                                                const FinderSource& source, const QString& search)
     {
-        return showFinder(title, columns, source(search, kFinderPageRows), search);
+        return showFinder(title, columns, source(search, kFinderPageRows).mid(0, kFinderShownRows), search);
     }
     virtual std::optional<QString> showSaveFile(const QString& title, const QString& dir, const QString& filter,
                                                 const QString& defaultSuffix) = 0;
