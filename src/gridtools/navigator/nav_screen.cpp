@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QPointer>
+#include <algorithm>
 #include <memory>
 #include <utility>
 
@@ -133,13 +134,11 @@ void sbSSNav_WidthClick(GridNavInfo& nav, const GridNavHooks& hooks)
 
 void sbSSNav_StepTips(GridNavInfo& nav)
 {
-    const std::pair<NavButton*, const char*> tips[] = {
-        {nav.cmdSS_MOVE_TOP, " 최 상위로 이동 "},       {nav.cmdSS_MOVE_PUP, " 1 페이지 위로 이동 "},
-        {nav.cmdSS_MOVE_1UP, " 1 라인 위로 이동 "},     {nav.cmdSS_MOVE_1DN, " 1 라인 아래로 이동 "},
-        {nav.cmdSS_MOVE_PDN, " 1 페이지 아래로 이동 "}, {nav.cmdSS_MOVE_END, " 최 하위로 이동 "},
-    };
-    for (const auto& [button, tip] : tips)
-        if (button) button->setToolTip(QString::fromUtf8(tip));
+    const std::vector<std::pair<NavButton*, QString>> named = fnSSNav_ButtonNames(nav);
+    const NavButton* steps[] = {nav.cmdSS_MOVE_TOP, nav.cmdSS_MOVE_PUP, nav.cmdSS_MOVE_1UP,
+                                nav.cmdSS_MOVE_1DN, nav.cmdSS_MOVE_PDN, nav.cmdSS_MOVE_END};
+    for (const auto& [button, words] : named)
+        if (std::find(std::begin(steps), std::end(steps), button) != std::end(steps)) button->setToolTip(words);
 }
 
 void sbSSNav_Connect(GridNavInfo& nav, const GridNavHooks& givenHooks)
