@@ -1,6 +1,8 @@
 // Titles and their font sizes, the open count and the navigation status of the registration screens.
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
+#include <QFontMetrics>
 #include <QLabel>
 
 #include "app/shell/form_title.h"
@@ -109,6 +111,29 @@ TEST(StatusPanelsTest, OneLanguageInEachWork)
         EXPECT_EQ(gfrmMain->StsBar->PanelText(2), QString::fromUtf8(c.company));
         EXPECT_EQ(fnScreenShownText(QString::fromUtf8(c.caption), QStringLiteral(" 화면입니다!")), QString::fromUtf8(c.ownEnding))
             << "a screen that writes the line itself";
+    }
+}
+
+// The title plate grows to the title at its font: a long Vietnamese caption is not cut at both ends.
+TEST_F(TitleTest, TheTitleFitsItsPlate)
+{
+    gfrmMain->resize(1600, 900);
+    gfrmMain->show();
+    const char* titles[] = {
+        "원사 입고 등록",
+        "Khai bao thiet lap san luong, trong luong cuon, toc do, so vong theo tung may", // KNTI0210
+        "호기별 카운터.RPM.절중량.생산량 설정 등록",
+        "Truy van so luong can thiet cho don hang theo loai hang",
+    };
+    for (const char* title : titles) {
+        SCOPED_TRACE(title);
+        sbForm_TitleShow(QString::fromUtf8(title), "KNTI0210");
+        QCoreApplication::processEvents();
+        QLabel* label = gfrmMain->SpnTitle;
+        ASSERT_EQ(label->text(), QString::fromUtf8(title));
+        EXPECT_LE(QFontMetrics(label->font()).horizontalAdvance(label->text()) + 2, label->contentsRect().width())
+            << "at " << label->font().pointSize() << " points";
+        EXPECT_GE(gfrmMain->picBackImg->width(), 440) << "never narrower than the plate's own width";
     }
 }
 

@@ -29,6 +29,7 @@ void setTitleLabel(const QString& text, int points)
     font.setPointSize(points);
     gfrmMain->SpnTitle->setFont(font);
     if (!text.isNull()) gfrmMain->SpnTitle->setText(text);
+    gfrmMain->sbTitlePlate_Fit();
 }
 
 } // namespace

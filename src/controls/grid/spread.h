@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include <QColor>
@@ -431,6 +432,11 @@ private:
     void enterKey();
     void headerClicked(int col, int headerRow, bool doubleClick);
     void columnsResizedByUser(const controls::SpreadHeader* header, int first, int last);
+    // A caption or an amount painted wider than its column: the column grows to `pixels` once
+    // the paint is over, and ColWidthChange reports it as a resize does. Hidden columns and
+    // columns of width 0 stay as they are.
+    void widenToShow(int col, int pixels);
+    void applyWidenings();
     void selectionFinished();
     void copySelection(bool cut);
     void paste();
@@ -498,6 +504,7 @@ private:
     int oldTop_ = 1;
     int oldLeft_ = 1;
     int holdScrolled_ = 0; // > 0 while a view is laid out: its scrolling is reported afterwards
+    std::vector<std::pair<int, int>> widenings_; // column, pixels: see widenToShow
 };
 
 // The spreadsheet grid of the query and tool screens.

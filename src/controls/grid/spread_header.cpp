@@ -1,5 +1,6 @@
 #include "controls/grid/spread_header.h"
 
+#include <algorithm>
 #include <set>
 
 #include <QMouseEvent>
@@ -46,6 +47,29 @@ int headerTop(const GridModel& m, int k)
     for (int i = 0; i < k; ++i)
         y += headerRowPx(m, i);
     return y;
+}
+
+// The width a caption needs in a header cell of `r`'s height, drawn as paintHeaderCell draws it
+// (wrapped at its blanks, a word never cut); 0 when it fits in `r` as it is.
+int captionWidthNeeded(const QFont& font, const QRect& r, const QString& text)
+{
+    if (text.isEmpty())
+        return 0;
+    const QFontMetrics fm(font);
+    const int inset = 4 + 1; // the text's two-pixel inset on both sides, and the cell's line
+    const int room = r.height() - 2;
+    auto fits = [&](int w) {
+        const QRect b = fm.boundingRect(QRect(0, 0, w, 100000), Qt::AlignHCenter | Qt::TextWordWrap, text);
+        return b.width() <= w && b.height() <= room;
+    };
+    const int available = r.width() - inset;
+    if (fits(available))
+        return 0;
+    const int oneLine = fm.boundingRect(QRect(0, 0, 100000, 100000), Qt::AlignHCenter | Qt::TextWordWrap, text).width();
+    for (int w = std::max(available + 1, 1); w < oneLine; w += 2)
+        if (fits(w))
+            return w + inset;
+    return oneLine + inset;
 }
 
 } // namespace
@@ -180,8 +204,15 @@ void SpreadHeader::paintEvent(QPaintEvent*)
             if (r.isEmpty())
                 continue;
             const HeaderLook look = headerLook(m, g.col, g.row);
-            paintHeaderCell(p, r, GridModel::text(m.header(g.row), g.col), look.back, look.fore, look.hAlign, font(),
-                            kHeaderLine);
+            const QString& caption = GridModel::text(m.header(g.row), g.col);
+            // A caption is never cut: the last column under it grows by what it lacks.
+            if (const int needed = captionWidthNeeded(font(), r, caption); needed > r.width()) {
+                int last = g.col + g.cols - 1;
+                while (last > g.col && isSectionHidden(last))
+                    --last;
+                spread_->widenToShow(last, sectionSize(last) + needed - r.width());
+            }
+            paintHeaderCell(p, r, caption, look.back, look.fore, look.hAlign, font(), kHeaderLine);
         }
     }
 }

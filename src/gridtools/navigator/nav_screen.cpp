@@ -173,6 +173,13 @@ void sbSSNav_Connect(GridNavInfo& nav, const GridNavHooks& givenHooks)
                 nav.SS_SUM->setLeftCol(nav.SS->LeftCol());
         });
     if (nav.HasSum && nav.SS_SUM)
+        // A total wider than its column widens it in the grid too (the grid's own widening, a
+        // ColWidthChange of the grid, widens the totals grid above).
+        nav.SS_SUM->ColWidthChange = whileBound(nav, [&nav](int col1, int col2) {
+            for (int c = col1; c <= col2; ++c)
+                if (nav.SS_SUM->ColWidth(c) > nav.SS->ColWidth(c)) nav.SS->setColWidth(c, nav.SS_SUM->ColWidth(c));
+        });
+    if (nav.HasSum && nav.SS_SUM)
         nav.SS_SUM->TopLeftChange = whileBound(nav, [&nav](int oldLeft, int, int newLeft, int) {
             if (oldLeft != newLeft)
                 nav.SS->setLeftCol(nav.SS_SUM->LeftCol());
