@@ -4,6 +4,7 @@
 #include <QFontMetrics>
 
 #include "controls/boxes/combo_box.h"
+#include "controls/grid/cell_helpers.h"
 #include "controls/grid/grid_types.h"
 #include "grid_test_util.h"
 
@@ -109,3 +110,37 @@ TEST(GridFit, AComboListIsAsWideAsItsWidestItem)
 }
 
 } // namespace
+
+// A grid that spreads its columns over its width gives each the room its caption and amounts need
+// and shares the rest, still filling the width exactly.
+TEST(GridFit, AGridFittedToItsWidthKeepsEveryCaptionWhole)
+{
+    fpSpread grid;
+    grid.setFont(QFont(QStringLiteral("굴림체"), 9));
+    grid.setMaxCols(3);
+    grid.setMaxRows(2);
+    const char* captions[] = {"WORK_ID", "원단명", "비고"};
+    for (int c = 1; c <= 3; ++c) {
+        grid.setColWidth(c, c == 1 ? 1 : 12);
+        grid.SetText(c, 0, QString::fromUtf8(captions[c - 1]));
+    }
+    grid.Col = 2;
+    grid.Col2 = 2;
+    grid.Row = 1;
+    grid.Row2 = -1;
+    grid.BlockMode = true;
+    grid.setCellType(ss::CellTypeNumber);
+    grid.setTypeNumberDecPlaces(2);
+    grid.setTypeNumberShowSep(true);
+    grid.BlockMode = false;
+    grid.SetText(2, 1, QStringLiteral("123456789012"));
+    sbSSFitColWidthOnResize(grid);
+    paintedGrid(grid); // shown at its size: fitted, painted, grown, fitted again
+    QCoreApplication::processEvents();
+
+    const QFontMetrics fm(grid.font());
+    EXPECT_LE(fm.horizontalAdvance(QStringLiteral("WORK_ID")) + 4, columnPixels(grid, 1));
+    EXPECT_LE(fm.horizontalAdvance(QStringLiteral("123,456,789,012.00")) + 6, columnPixels(grid, 2));
+    const double room = (grid.Width() - (3 + 3) * 15) / 15.0 * 0.124999 - grid.ColWidth(0) - 2;
+    EXPECT_NEAR(grid.ColWidth(1) + grid.ColWidth(2) + grid.ColWidth(3), room, 0.5) << "the width is still filled";
+}

@@ -1,8 +1,10 @@
 #include "controls/grid/cell_helpers.h"
 
+#include <algorithm>
 #include <cfenv>
 #include <cmath>
 #include <stdexcept>
+#include <vector>
 
 #include <QLocale>
 
@@ -331,21 +333,53 @@ void sbSSFitColWidth(Spread& grid)
     const double room = (grid.Width() - (visible + 3) * 15) / 15.0 * 0.124999 - grid.ColWidth(0) - 2;
     if (room < visible)
         return; // a grid not laid out yet: widths of 0 could never be scaled back
-    for (int c = 1; c <= grid.MaxCols(); ++c) {
+    // Shared out in proportion, but no column narrower than it needs to show its caption and its
+    // amounts whole: those keep their least width, the others share what is left.
+    std::vector<double> widths(std::size_t(cols) + 1, 0), least(std::size_t(cols) + 1, 0);
+    std::vector<bool> shared(std::size_t(cols) + 1, false), held(std::size_t(cols) + 1, false);
+    for (int c = 1; c <= cols; ++c) {
         grid.Col = c;
-        if (!grid.ColHidden())
-            grid.setColWidth(c, grid.ColWidth(c) / total * room);
+        shared[std::size_t(c)] = !grid.ColHidden() && grid.ColWidth(c) > 0;
+        widths[std::size_t(c)] = grid.ColWidth(c);
+        if (shared[std::size_t(c)])
+            least[std::size_t(c)] = grid.MinColWidth(c);
+    }
+    double freeRoom = room, freeTotal = total;
+    for (bool again = true; again;) {
+        again = false;
+        for (int c = 1; c <= cols; ++c) {
+            const auto i = std::size_t(c);
+            if (!shared[i] || held[i] || freeTotal <= 0 || widths[i] / freeTotal * freeRoom >= least[i])
+                continue;
+            held[i] = true;
+            freeRoom -= least[i];
+            freeTotal -= widths[i];
+            again = true;
+        }
+    }
+    for (int c = 1; c <= cols; ++c) {
+        const auto i = std::size_t(c);
+        grid.Col = c;
+        if (grid.ColHidden())
+            continue;
+        if (held[i])
+            grid.setColWidth(c, least[i]);
+        else if (freeTotal > 0)
+            grid.setColWidth(c, std::max(0.0, widths[i] / freeTotal * freeRoom));
     }
 }
 
 void sbSSFitColWidthOnResize(Spread& grid)
 {
     // A resize comes between the screen's own steps: the cell they address stays addressed.
-    new ResizeWatch(&grid, [&grid] {
+    auto fit = [&grid] {
         if (grid.MaxCols() <= 0) return;
         const int col = grid.Col, row = grid.Row;
         sbSSFitColWidth(grid);
         grid.Col = col;
         grid.Row = row;
-    });
+    };
+    new ResizeWatch(&grid, fit);
+    // A column that grew to what it shows is given its share again, the others giving way.
+    grid.ColumnsWidened = fit;
 }

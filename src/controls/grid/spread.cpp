@@ -508,12 +508,24 @@ void Spread::applyWidenings()
         if (c.hidden || c.width <= 0 || controls::colUnitsToPixels(c.width) >= pixels)
             continue;
         c.width = controls::pixelsToColUnits(pixels);
+        c.shownPixels = std::max(c.shownPixels, pixels);
         syncColumn(col);
         first = first == 0 ? col : std::min(first, col);
         last = std::max(last, col);
     }
-    if (first > 0)
+    if (first > 0) {
         fire(ColWidthChange, first, last);
+        fire(ColumnsWidened);
+    }
+}
+
+double Spread::MinColWidth(int col) const
+{
+    if (col < 1 || col > model_->maxCols())
+        return 0;
+    const auto* header = static_cast<const controls::SpreadHeader*>(view_->horizontalHeader());
+    const int caption = colHeadersShown_ ? header->captionWidth(col) : 0;
+    return controls::pixelsToColUnits(std::max(caption, model_->column(col).shownPixels));
 }
 
 double Spread::RowHeight(int row) const

@@ -191,6 +191,9 @@ public:
     bool RowHidden() const; // of row Row
     void setRowHidden(bool on);
     double MaxTextColWidth(int col) const;  // width of the column's widest text, in column units
+    // The least width (column units) at which the column shows its own header captions and the
+    // amounts painted in it so far whole; 0 for none.
+    double MinColWidth(int col) const;
     double MaxTextRowHeight(int row) const; // height of the row's highest text, in row units
     int ColMerge() const; // of column Col: equal neighbouring cells down the column drawn as one
     void setColMerge(int mode);
@@ -343,6 +346,9 @@ public:
         LeaveRow;
     std::function<void(int OldLeft, int OldTop, int NewLeft, int NewTop)> TopLeftChange;
     std::function<void(int Col1, int Col2)> ColWidthChange;
+    // Columns grew to what they show (after ColWidthChange): for the program's own width rules,
+    // which fit the columns again.
+    std::function<void()> ColumnsWidened;
     std::function<void(int Button, int Shift, int X, int Y)> MouseDown; // X, Y in twips
     std::function<void(int Button, int Shift, int X, int Y)> MouseUp;
     std::function<void(int Button, int Shift, int X, int Y)> MouseMove;

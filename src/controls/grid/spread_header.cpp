@@ -49,30 +49,30 @@ int headerTop(const GridModel& m, int k)
     return y;
 }
 
-// The width a caption needs in a header cell of `r`'s height, drawn as paintHeaderCell draws it
-// (wrapped at its blanks, a word never cut); 0 when it fits in `r` as it is.
-int captionWidthNeeded(const QFont& font, const QRect& r, const QString& text)
+} // namespace
+
+int fnCaptionWidth(const QFont& font, int height, const QString& text, int knownWidth)
 {
     if (text.isEmpty())
         return 0;
     const QFontMetrics fm(font);
     const int inset = 4 + 1; // the text's two-pixel inset on both sides, and the cell's line
-    const int room = r.height() - 2;
+    const int room = height - 2;
     auto fits = [&](int w) {
         const QRect b = fm.boundingRect(QRect(0, 0, w, 100000), Qt::AlignHCenter | Qt::TextWordWrap, text);
         return b.width() <= w && b.height() <= room;
     };
-    const int available = r.width() - inset;
-    if (fits(available))
-        return 0;
+    if (knownWidth > inset && fits(knownWidth - inset))
+        return knownWidth;
     const int oneLine = fm.boundingRect(QRect(0, 0, 100000, 100000), Qt::AlignHCenter | Qt::TextWordWrap, text).width();
-    for (int w = std::max(available + 1, 1); w < oneLine; w += 2)
+    int widestWord = 0;
+    for (const QString& word : text.split(QLatin1Char(' '), Qt::SkipEmptyParts))
+        widestWord = std::max(widestWord, fm.horizontalAdvance(word));
+    for (int w = std::max(widestWord, 1); w < oneLine; w += 2)
         if (fits(w))
             return w + inset;
     return oneLine + inset;
 }
-
-} // namespace
 
 void paintHeaderCell(QPainter& p, const QRect& r, const QString& text, const QColor& back, const QColor& fore,
                      int hAlign, const QFont& font, const QColor& lineColor)
@@ -104,6 +104,19 @@ SpreadHeader::SpreadHeader(Spread* spread, QWidget* parent)
         resizedFirst_ = resizedFirst_ < 0 ? index : std::min(resizedFirst_, index);
         resizedLast_ = std::max(resizedLast_, index);
     });
+}
+
+int SpreadHeader::captionWidth(int col) const
+{
+    const GridModel& m = spread_->model();
+    int widest = 0;
+    for (int k = 0; k < m.headerRows(); ++k) {
+        const CellSpan g = groupOf(col, k);
+        if (g.cols != 1 || g.row != k)
+            continue;
+        widest = std::max(widest, fnCaptionWidth(font(), rowTop(g.row + g.rows) - rowTop(g.row), GridModel::text(m.header(k), col)));
+    }
+    return widest;
 }
 
 int SpreadHeader::rowHeightPx(int k) const { return headerRowPx(spread_->model(), k); }
@@ -206,7 +219,7 @@ void SpreadHeader::paintEvent(QPaintEvent*)
             const HeaderLook look = headerLook(m, g.col, g.row);
             const QString& caption = GridModel::text(m.header(g.row), g.col);
             // A caption is never cut: the last column under it grows by what it lacks.
-            if (const int needed = captionWidthNeeded(font(), r, caption); needed > r.width()) {
+            if (const int needed = fnCaptionWidth(font(), r.height(), caption, r.width()); needed > r.width()) {
                 int last = g.col + g.cols - 1;
                 while (last > g.col && isSectionHidden(last))
                     --last;
