@@ -143,4 +143,14 @@ TEST(GridFit, AGridFittedToItsWidthKeepsEveryCaptionWhole)
     EXPECT_LE(fm.horizontalAdvance(QStringLiteral("123,456,789,012.00")) + 6, columnPixels(grid, 2));
     const double room = (grid.Width() - (3 + 3) * 15) / 15.0 * 0.124999 - grid.ColWidth(0) - 2;
     EXPECT_NEAR(grid.ColWidth(1) + grid.ColWidth(2) + grid.ColWidth(3), room, 0.5) << "the width is still filled";
+
+    // Made narrow, the caption keeps its room; made wide again, every column is where it was.
+    const QSize size = grid.size();
+    const std::vector<double> wide{grid.ColWidth(1), grid.ColWidth(2), grid.ColWidth(3)};
+    grid.resize(260, size.height());
+    QCoreApplication::processEvents();
+    EXPECT_LE(fm.horizontalAdvance(QStringLiteral("WORK_ID")) + 4, columnPixels(grid, 1)) << "narrow";
+    grid.resize(size);
+    QCoreApplication::processEvents();
+    for (int c = 1; c <= 3; ++c) EXPECT_NEAR(grid.ColWidth(c), wide[std::size_t(c - 1)], 0.05) << c;
 }
