@@ -132,15 +132,19 @@ bool Screen::fnConfirmUnsaved()
     if (!fnHasUnsavedInput()) return true;
     const bool canSave = fnCanSaveUnsaved();
     // A Yes that would save nothing is not offered: the input can only be let go, or stayed with.
+    // The guide names the buttons by the captions they carry.
+    const QString yes = platform::msgBoxButtonCaption(platform::ID_YES), no = platform::msgBoxButtonCaption(platform::ID_NO),
+                  ok = platform::msgBoxButtonCaption(platform::ID_OK),
+                  cancel = platform::msgBoxButtonCaption(platform::ID_CANCEL);
     const QString text = canSave
-        ? (vietnamese() ? QStringLiteral("Có dữ liệu đã nhập nhưng chưa lưu.\nBạn có muốn lưu không?\n\n"
-                                         "예 (Có): lưu  /  아니오 (Không): bỏ, không lưu  /  취소 (Hủy): ở lại màn hình")
-                        : QStringLiteral("저장하지 않은 입력 내용이 있습니다.\n저장하시겠습니까?\n\n"
-                                         "예: 저장  /  아니오: 저장하지 않고 버림  /  취소: 화면으로 돌아감"))
+        ? (vietnamese() ? QStringLiteral("Có dữ liệu đã nhập nhưng chưa lưu.\nBạn có muốn lưu không?\n\n%1: lưu  /  "
+                                         "%2: bỏ, không lưu  /  %3: ở lại màn hình").arg(yes, no, cancel)
+                        : QStringLiteral("저장하지 않은 입력 내용이 있습니다.\n저장하시겠습니까?\n\n%1: 저장  /  "
+                                         "%2: 저장하지 않고 버림  /  %3: 화면으로 돌아감").arg(yes, no, cancel))
         : (vietnamese() ? QStringLiteral("Có dữ liệu đã nhập nhưng chưa lưu.\nBạn có muốn bỏ dữ liệu này không?\n\n"
-                                         "확인 (OK): bỏ, không lưu  /  취소 (Hủy): ở lại màn hình")
+                                         "%1: bỏ, không lưu  /  %2: ở lại màn hình").arg(ok, cancel)
                         : QStringLiteral("저장하지 않은 입력 내용이 있습니다.\n저장하지 않고 버리시겠습니까?\n\n"
-                                         "확인: 저장하지 않고 버림  /  취소: 화면으로 돌아감"));
+                                         "%1: 저장하지 않고 버림  /  %2: 화면으로 돌아감").arg(ok, cancel));
     const QString title = vietnamese() ? QStringLiteral("Dữ liệu chưa lưu") : QStringLiteral("입력 내용 확인");
     const int answer = platform::Dialogs::current().msgBox(
         Caption().isEmpty() ? text : QStringLiteral("[") + Caption() + QStringLiteral("]\n") + text,

@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include <QColor>
@@ -190,6 +191,9 @@ public:
     bool RowHidden() const; // of row Row
     void setRowHidden(bool on);
     double MaxTextColWidth(int col) const;  // width of the column's widest text, in column units
+    // The least width (column units) at which the column shows its own header captions and the
+    // amounts painted in it so far whole; 0 for none.
+    double MinColWidth(int col) const;
     double MaxTextRowHeight(int row) const; // height of the row's highest text, in row units
     int ColMerge() const; // of column Col: equal neighbouring cells down the column drawn as one
     void setColMerge(int mode);
@@ -350,6 +354,9 @@ public:
         LeaveRow;
     std::function<void(int OldLeft, int OldTop, int NewLeft, int NewTop)> TopLeftChange;
     std::function<void(int Col1, int Col2)> ColWidthChange;
+    // Columns grew to what they show (after ColWidthChange): for the program's own width rules,
+    // which fit the columns again.
+    std::function<void()> ColumnsWidened;
     std::function<void(int Button, int Shift, int X, int Y)> MouseDown; // X, Y in twips
     std::function<void(int Button, int Shift, int X, int Y)> MouseUp;
     std::function<void(int Button, int Shift, int X, int Y)> MouseMove;
@@ -439,6 +446,11 @@ private:
     void enterKey();
     void headerClicked(int col, int headerRow, bool doubleClick);
     void columnsResizedByUser(const controls::SpreadHeader* header, int first, int last);
+    // A caption or an amount painted wider than its column: the column grows to `pixels` once
+    // the paint is over, and ColWidthChange reports it as a resize does. Hidden columns and
+    // columns of width 0 stay as they are.
+    void widenToShow(int col, int pixels);
+    void applyWidenings();
     void selectionFinished();
     void copySelection(bool cut);
     void paste();
@@ -506,6 +518,7 @@ private:
     int oldTop_ = 1;
     int oldLeft_ = 1;
     int holdScrolled_ = 0; // > 0 while a view is laid out: its scrolling is reported afterwards
+    std::vector<std::pair<int, int>> widenings_; // column, pixels: see widenToShow
 };
 
 // The spreadsheet grid of the query and tool screens.

@@ -7,9 +7,11 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPainter>
+#include <QRegularExpression>
 #include <QRegularExpressionValidator>
 #include <QTimer>
 
+#include "controls/boxes/combo_box.h"
 #include "controls/grid/grid_format.h"
 #include "controls/input_method.h"
 #include "controls/grid/grid_model.h"
@@ -201,6 +203,21 @@ QString cellTextShown(const QString& text, const QFont& font, int width, int fla
     return fm.elidedText(text, (flags & Qt::AlignRight) ? Qt::ElideLeft : Qt::ElideRight, width);
 }
 
+namespace {
+// A number cell, or a right-aligned cell that shows a number ("1,234.00", "-5", ".00").
+bool isAmount(const CellTypeSettings& type, const CellLook& look, const QString& shown)
+{
+    if (shown.isEmpty() || (textFlags(look) & Qt::TextWordWrap))
+        return false;
+    if (type.isNumber())
+        return true;
+    if (!(textFlags(look) & Qt::AlignRight))
+        return false;
+    static const QRegularExpression number(QStringLiteral("^\\s*[-+]?[0-9,]*\\.?[0-9]+\\s*$"));
+    return number.match(shown).hasMatch();
+}
+} // namespace
+
 void drawCellText(QPainter& p, const QRect& r, const QString& text, const CellLook& look)
 {
     if (text.isEmpty())
@@ -217,6 +234,7 @@ void drawCellText(QPainter& p, const QRect& r, const QString& text, const CellLo
 
 void SpreadCombo::showPopup()
 {
+    fitPopupToItems(*this);
     QComboBox::showPopup();
     view()->installEventFilter(this);
 }
@@ -316,8 +334,16 @@ void SpreadDelegate::paint(QPainter* p, const QStyleOptionViewItem& option, cons
         break;
     }
     default:
-        if (!mergedAbove && !mergedBelow)
-            drawCellText(*p, r, cellfmt::display(stored, type), look);
+        if (!mergedAbove && !mergedBelow) {
+            const QString shown = cellfmt::display(stored, type);
+            // An amount is never cut: its column grows to it.
+            if (isAmount(type, look, shown)) {
+                const int needed = QFontMetrics(look.font).horizontalAdvance(shown) + 2 * kTextMargin + 1;
+                if (needed > r.width())
+                    spread_->widenToShow(col, needed);
+            }
+            drawCellText(*p, r, shown, look);
+        }
     }
 
     drawGridLines(*p, r, spread_->gridColor_, !mergedBelow);

@@ -325,8 +325,8 @@ void CorrectionFrame::Form_Load()
     mSave = NewSession();
     mQuery = NewSession();
     if (yarn_)
-        sbCombo_FillPair(*CBOMACH_CODE, *CBOMACH_NAME,
-                         QStringLiteral(" SELECT RTRIM(MACH_CODE), MACH_NAME FROM MK_MACHINE \r\n WHERE USE_YN = 'Y' \r\n ORDER BY MACH_NAME \r\n"));
+        sbCombo_FillPairByNumber(*CBOMACH_CODE, *CBOMACH_NAME,
+                                 QStringLiteral(" SELECT RTRIM(MACH_CODE), MACH_NAME FROM MK_MACHINE \r\n WHERE USE_YN = 'Y' \r\n ORDER BY MACH_NAME \r\n"));
     sbSS_ColumnInit();
     // the rows chosen are what the save corrects (the grid keeps no row letters)
     watchInput(SS);

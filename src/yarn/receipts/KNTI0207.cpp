@@ -919,8 +919,8 @@ void KNTI0207::sbBlockLookup(int row)
         SS2->SetText(kBl, row, found.front().blCode);
         SS2->SetText(kBlName, row, found.front().blName.trimmed());
     } else {
-        fnCodeFindMulti_Dic(mBlockDic, *SS2, QStringLiteral("자료찾기"), QStringLiteral("MK_BLOCK"), yarn::fnBlockFinderFromWhere(name, taken),
-                            QStringLiteral("A"), row, kBlName, true, QStringLiteral("E"), 1);
+        fnCodeFindMulti_Dic(mBlockDic, *SS2, QStringLiteral("자료찾기"), QStringLiteral("MK_BLOCK"), yarn::fnBlockFinderFromWhere(taken),
+                            QStringLiteral("A"), row, kBlName, true, QStringLiteral("E"), 1, name);
     }
     SS2->SetActiveCell(kBlName, row);
 }

@@ -87,10 +87,10 @@ TEST(ReceiptEntryRules, FinderTextsQuoteWhatIsTyped)
     EXPECT_TRUE(search.contains(" AND A.IPHA_DATE = '2031/03/14' ")) << search.toStdString();
     EXPECT_TRUE(search.contains(" AND ISNULL(A.PASS_COM, '') = '0301' ")) << search.toStdString();
     EXPECT_FALSE(search.contains(" AND B.PO_NO = ")) << search.toStdString();
-    const QString blocks = yarn::fnBlockFinderFromWhere("A'", {"A-01", "B's"});
-    EXPECT_TRUE(blocks.contains("LIKE '%A''%'")) << blocks.toStdString();
+    const QString blocks = yarn::fnBlockFinderFromWhere({"A-01", "B's"});
     EXPECT_TRUE(blocks.contains("NOT IN (\r\n 'A-01'\r\n , 'B''s'\r\n )")) << blocks.toStdString();
-    EXPECT_FALSE(yarn::fnBlockFinderFromWhere("A", {}).contains("NOT IN"));
+    EXPECT_FALSE(blocks.contains("LIKE")) << "what the cell holds is the finder's starting search";
+    EXPECT_FALSE(yarn::fnBlockFinderFromWhere({}).contains("NOT IN"));
     EXPECT_TRUE(yarn::fnReceiptSampleFinderFromWhere("2031/03/14", "0101", "").contains("SMP_STATUS = '01'"));
     EXPECT_FALSE(yarn::fnReceiptSampleFinderFromWhere("2031/03/14", "0101", "31-1").contains("SMP_STATUS"));
 }
@@ -187,6 +187,26 @@ TEST_F(ReceiptEntryScreen, OpensForANewReceipt)
     EXPECT_EQ(q->TXTFEE_GUBUN->Text(), "N");
     q->CHKTAX_GUBUN->setValue(1);
     EXPECT_EQ(q->TXTTAX_GUBUN->Text(), "Y");
+}
+
+// The block finder opens on what the cell holds, and what is typed into its own search box looks
+// among all the blocks again, not only among those holding the cell's text.
+TEST_F(ReceiptEntryScreen, TheBlockFindersOwnSearchLooksAgain)
+{
+    ASSERT_TRUE(exec("INSERT INTO MK_BLOCK (CG_CODE, BL_CODE, BL_NAME) VALUES ('01', 'B-01', 'B열')"));
+    chooseStyle();
+    typeRows(1, {"||A"});
+    q->SS2->SetActiveCell(KNTI0207::kBlName, 1);
+    dialogs.answerFinderSearching("B열", "원사1창고", "자료찾기");
+    int enter = vbKeyReturn;
+    q->SS2->KeyDown(enter, 0);
+    ASSERT_FALSE(dialogs.shown().isEmpty());
+    EXPECT_EQ(dialogs.shown().last().search, "A") << "the finder starts from the cell's text";
+    EXPECT_EQ(dialogs.shown().last().rows, (QList<QStringList>{{"원사1창고", "B열"}}));
+    EXPECT_EQ(q->SS2->GetText(KNTI0207::kCg, 1) + "|" + q->SS2->GetText(KNTI0207::kBl, 1) + "|"
+                  + q->SS2->GetText(KNTI0207::kBlName, 1),
+              "01|B-01|B열");
+    EXPECT_TRUE(dialogs.failures().isEmpty()) << dialogs.problems().toStdString();
 }
 
 TEST_F(ReceiptEntryScreen, SavesTwoBlockRowsAsFiveBoxes)
