@@ -1,13 +1,16 @@
 """A clerk's month along the flow, through the real program on a virtual screen: yarn received (a
-decimal comma refused in the box weight, the point taken, the typed line asked about on closing),
-the rolls of a machine corrected (the refusal naming the field a roll lacks), the month settled
-(a row's note saved with its own button, closing asking nothing), the residual yarn (the tick kept
-while a note is typed, notes with nothing ticked refused and kept), the month closed, billed,
-deposited and paid (a decimal comma refused in the exchange rate), the day handed over to the
-subsidiary, the machine status exported to Excel and read back, a second program on another
-database file; on the way, the message boxes' titles, the status bar's language, the navigator's
-button names and the texts the screens must not cut. Every value typed or expected is read from
-the demo database; every save is checked there. In either work language (KNT_GUI_LANG=1).
+decimal comma refused in a box weight cell, the point taken, closing over the typed line asked
+about in the work language), the new lot counted (closing over the count asked about), a
+department's machines listed by number, a machine's rolls corrected (the refusal naming the field a
+roll lacks), rolls shipped by barcode, the month settled (a row's note saved with its own button,
+closing asking nothing after it), the residual yarn (the tick kept while a note is typed, notes with
+nothing ticked refused and kept), the month closed, billed, deposited, an exchange rate with a
+decimal comma refused, paid, the day handed over to the subsidiary, the machine status exported to
+Excel through its save dialog and read back, a second program on a copy of the database in another
+folder; on the way, the message boxes' titles, the status bar's language, the navigator's button
+names, the finders' note of a cut list and the title plate the issue saw cut. Every value typed or
+expected is read from the demo database (or the menus); every save is checked there. In either
+work language (KNT_GUI_LANG=1).
 
     KNT_GUI_SCM=1 tests/gui/run.sh build tests/gui/clerk_month.py [step ...]
 """
@@ -158,7 +161,7 @@ def receipt(root):
     code, name, style, po, yarn, yarn_name = receipt_order()
     brand = g.one("SELECT BRAND FROM MK_BRAND WHERE BRAND NOT GLOB '*[^ -~]*' ORDER BY BRAND")
     lot = "GM" + TODAY.strftime("%y%m%d")
-    g.step(f"KNTI0207: yarn received for {style} of {name}: a box weight of '20,5' refused, 20.5 taken")
+    g.step(f"KNTI0207: yarn received for {style} of {name}")
     open_screen(root, "KNTI0207")
     status_language(root, "KNTI0207")
     day.right_of(root, "업체명", dx=100)
@@ -191,10 +194,23 @@ def receipt(root):
     g.clickxy(block_x, block_y + 19)
     g.typ("A")
     g.key("Return")
-    day.take(root, day.finder(root, "the block finder"))
+    blocks = day.finder(root, "the block finder")
+    few = g.one("SELECT COUNT(*) FROM MK_BLOCK WHERE BL_NAME LIKE '%A%'")
+    g.check(f"the block finder of {few} blocks without the note of a cut list",
+            [n.name for n in g.find_all(blocks, role="label") if "500" in (n.name or "") and g.is_showing(n)], [])
+    day.take(root, blocks)
+    g.step("KNTI0207: closing over the block line the finder filled asks, in the work language; Cancel keeps it")
+    g.key("alt+x")
+    shown, _, words = g.box(root, UNSAVED, button="취소")
+    buttons = [b.name for b in g.find_all(shown, role="push button") if g.is_showing(b)]
+    g.check("the question's buttons in the work language", all(bool(HANGUL.search(b)) != VI for b in buttons), True)
+    g.answer(root, "취소", UNSAVED)
+    g.check("Cancel keeps the screen", g.screen_in_front(root, "KNTI0207", timeout=2), True)
+    g.clickxy(block_x, block_y + 19)  # back into the block line
     g.key("Tab")
-    g.typ("2")
+    g.typ(str(BOXES))
     g.key("Tab")
+    g.step("KNTI0207: a box weight of '20,5' refused, 20.5 taken")
     number_refused(root, "20,5")
     g.shot("KNTI0207-comma" + SUFFIX)
     g.check("nothing received", g.one("SELECT COUNT(*) FROM MK_IPGO_LOG WHERE LOT_NO = ?", lot), 0)
@@ -203,20 +219,52 @@ def receipt(root):
     g.key("Tab")
     g.check("20.5 taken", g.boxes(root), [])
 
-    g.step("KNTI0207: closing over the typed line asks, in the work language; Cancel keeps it")
-    g.key("alt+x")
-    shown, _, words = g.box(root, UNSAVED, button="취소")
-    buttons = [b.name for b in g.find_all(shown, role="push button") if g.is_showing(b)]
-    g.check("the question's buttons in the work language", all(bool(HANGUL.search(b)) != VI for b in buttons), True)
-    g.answer(root, "취소", UNSAVED)
     g.shot("KNTI0207" + SUFFIX)
     g.press(g.need(root, contains="저      장", role="push button"))
     g.answer(root, "")
     got = g.sql("SELECT BRAND, BOX_KG, PO_NO, YARN_CODE FROM MK_IPGO_LOG WHERE LOT_NO = ?", lot)
-    g.check("the boxes received at 20.5 kg", got, [(brand, 20.5, po, yarn)] * 2)
+    g.check("the boxes received at 20.5 kg", got, [(brand, 20.5, po, yarn)] * BOXES)
     g.key("alt+x")
     g.check("closing after the save asks nothing", g.boxes(root), [])
     g.check("closed", g.screen_gone(root, "KNTI0207"), True)
+    RECEIVED[:] = [code, name, style, po, lot]
+
+
+BOXES = 2  # received, then counted
+RECEIVED = []  # the customer, style, order and lot of the yarn received
+
+
+def stocktaking(root):
+    code, name, style, po, lot = RECEIVED
+    g.step(f"KNTI0236: {style}'s stock counted, the new lot's boxes weighed 40 kg; closing over it asks first")
+    open_screen(root, "KNTI0236")
+    day.right_of(root, "거래처명", dx=60)
+    g.typ(name)
+    g.key("Return")
+    chooser = g.wait_until(lambda: next((w for w in g._dialogs(root) if g.active(w)), None), 1.5)
+    if chooser is not None:
+        g.click(day.cell(root, code))
+        day.take(root, chooser)
+    day.right_of(root, "STYLE NO", dx=60)
+    g.key("ctrl+a")
+    g.typ(style)
+    g.key("Return")
+    g.key("F2")
+    g.click(day.cell(root, f"{BOXES * 20.5:.2f}"), double=True)  # the lot's boxes together
+    g.key("ctrl+a")
+    g.typ("40")
+    g.key("Tab")
+    g.key("alt+x")
+    g.answer(root, "취소", UNSAVED)
+    g.check("Cancel keeps the count", g.screen_in_front(root, "KNTI0236", timeout=2), True)
+    g.shot("KNTI0236" + SUFFIX)
+    g.key("F5")
+    g.answer(root, "")
+    got = g.sql("SELECT YARN_KG, BOX_CNT FROM MK_REAL_YARN WHERE LOT_NO = ? AND PO_NO = ?", lot, po)
+    g.check("count stored", got, [(40.0, BOXES)])
+    g.key("alt+x")
+    g.check("closing after the save asks nothing", g.boxes(root), [])
+    g.check("closed", g.screen_gone(root, "KNTI0236"), True)
 
 
 # --- rolls of a machine ---------------------------------------------------------------------------
@@ -637,7 +685,7 @@ def titles(root):
         g.check(f"{screen}'s boxes seen", screen in seen, True)
 
 
-STEPS = [receipt, machine_list, title_plate, rolls, ship, settle, residual_notes, close_month, bill, deposit, exchange_rate, pay, transfer, export,
+STEPS = [receipt, stocktaking, machine_list, title_plate, rolls, ship, settle, residual_notes, close_month, bill, deposit, exchange_rate, pay, transfer, export,
          second_program, titles]
 
 if __name__ == "__main__":
