@@ -481,15 +481,18 @@ def deposit(root):
 
 
 def exchange_rate(root):
-    g.step("KNTI0709: a USD rate of '1396,79' refused with the number message, 1396.79 taken")
+    usd = g.one("SELECT USD FROM EX_RATE WHERE STD_DATE <= ? ORDER BY STD_DATE DESC", TODAY.strftime("%Y/%m/%d"))
+    typed = f"{usd:.2f}"
+    g.step(f"KNTI0709: the day's USD rate typed with a decimal comma, {typed.replace('.', ',')}, refused; {typed} taken")
     open_screen(root, "KNTI0709")
     day.right_of(root, "미달러", dx=40)
-    number_refused(root, "1396,79")
+    number_refused(root, typed.replace(".", ","))
     g.shot("KNTI0709-comma" + SUFFIX)
     g.key("ctrl+a")
-    g.typ("1396.79")
+    g.typ(typed)
     g.key("Tab")
-    g.check("1396.79 taken", g.boxes(root), [])
+    g.check(f"{typed} taken", g.boxes(root), [])
+    # Not saved: the form's other rates are empty, and the day's rates stand for the payments after.
     navigator_names(root, "KNTI0709")
     g.key("alt+x")
     g.dismiss(root, "아니오")
