@@ -6,6 +6,7 @@
 #include <QScrollBar>
 #include <QStyleHints>
 #include <QTableView>
+#include <QVBoxLayout>
 
 #include "grid_test_util.h"
 
@@ -607,6 +608,97 @@ TEST(GridKeys, CodeAndNumberCellsAreTypedPastTheInputMethod)
         EXPECT_EQ(asked(), c.inputMethod) << c.charSet << " the editor";
         EXPECT_EQ(editor->text(), c.typed) << c.charSet;
     }
+}
+
+// The ways an edit starts, on cells the user may not change and on an open one. A click on the
+// current cell opens its editor only once no double-click can follow; a click into the grid below
+// meanwhile must drop that edit (it opened later in the grid the user had left, and its editor took
+// the focus back, with the keys meant for the grid below).
+TEST(GridEditStart, LockedCellsOpenNoEditorAndALateClickEditStaysInItsGrid)
+{
+    enum class Way { Click, ClickThenLowerGrid, DoubleClick, F2, Key };
+    enum class Lock { None, Cell, Grid, ReadOnly };
+    struct Case {
+        const char* name;
+        Way way;
+        Lock lock;
+        bool opens;
+    };
+    const Case cases[] = {
+        {"open cell, double click", Way::DoubleClick, Lock::None, true},
+        {"open cell, F2", Way::F2, Lock::None, true},
+        {"open cell, a key", Way::Key, Lock::None, true},
+        {"open cell, click, then the grid below", Way::ClickThenLowerGrid, Lock::None, false},
+        {"locked grid, two clicks", Way::Click, Lock::Grid, false},
+        {"locked grid, click, then the grid below", Way::ClickThenLowerGrid, Lock::Grid, false},
+        {"locked grid, double click", Way::DoubleClick, Lock::Grid, false},
+        {"locked grid, F2", Way::F2, Lock::Grid, false},
+        {"locked grid, a key", Way::Key, Lock::Grid, false},
+        {"locked cell, two clicks", Way::Click, Lock::Cell, false},
+        {"locked cell, a key", Way::Key, Lock::Cell, false},
+        {"read-only grid, two clicks", Way::Click, Lock::ReadOnly, false},
+    };
+    QStyleHints* hints = QGuiApplication::styleHints();
+    const int interval = hints->mouseDoubleClickInterval();
+    hints->setMouseDoubleClickInterval(40);
+    const auto pastTheTimer = [] { QTest::qWait(100); };
+    for (const Case& c : cases) {
+        QWidget screen;
+        auto* layout = new QVBoxLayout(&screen);
+        auto* upper = new fpSpread;
+        auto* lower = new fpSpread;
+        layout->addWidget(upper);
+        layout->addWidget(lower);
+        for (fpSpread* g : {upper, lower}) {
+            g->setMaxCols(3);
+            g->setMaxRows(3);
+        }
+        upper->SetText(2, 2, "old");
+        upper->Col = c.lock == Lock::Grid ? -1 : 2;
+        upper->Row = c.lock == Lock::Cell ? 2 : -1;
+        if (c.lock == Lock::ReadOnly)
+            upper->setOperationMode(ss::OpModeReadOnly);
+        else if (c.lock != Lock::None)
+            upper->setLock(true);
+        showGrid(screen);
+        upper->setFocus();
+        upper->SetActiveCell(2, 2);
+        switch (c.way) {
+        case Way::Click:
+            clickCell(*upper, 2, 2);
+            pastTheTimer();
+            clickCell(*upper, 2, 2);
+            pastTheTimer();
+            break;
+        case Way::ClickThenLowerGrid:
+            clickCell(*upper, 2, 2);
+            clickCell(*lower, 3, 3);
+            pastTheTimer();
+            break;
+        case Way::DoubleClick:
+            // as the window system reports one: a click, then a press that is also a double click
+            clickCell(*upper, 2, 2);
+            QTest::mousePress(viewOf(*upper)->viewport(), Qt::LeftButton, {}, cellCenter(*upper, 2, 2));
+            QTest::mouseDClick(viewOf(*upper)->viewport(), Qt::LeftButton, {}, cellCenter(*upper, 2, 2));
+            QTest::mouseRelease(viewOf(*upper)->viewport(), Qt::LeftButton, {}, cellCenter(*upper, 2, 2));
+            pastTheTimer();
+            break;
+        case Way::F2: key(*upper, Qt::Key_F2); break;
+        case Way::Key: type(*upper, "x"); break;
+        }
+        EXPECT_EQ(upper->EditMode(), c.opens) << c.name;
+        if (c.opens)
+            continue;
+        // typed where the focus is, as the keyboard does
+        for (const char ch : {'z', 'z'})
+            QTest::keyClick(QApplication::focusWidget(), ch);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        EXPECT_EQ(upper->GetText(2, 2), "old") << c.name;
+        if (c.way == Way::ClickThenLowerGrid) {
+            EXPECT_EQ(lower->GetText(3, 3), "zz") << c.name << ": the keys reach the grid below";
+        }
+    }
+    hints->setMouseDoubleClickInterval(interval);
 }
 
 } // namespace

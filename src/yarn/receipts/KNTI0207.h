@@ -108,6 +108,7 @@ private:
     void sbSampleFind(bool typed);
     void sbYarnRowEntered(int row);
     void sbBlockTotals();
+    void sbYarnGridClear();
     void sbBlockRowsLock(int first, int last, bool locked);
     void sbBlockLookup(int row);
     // The brand typed on lot row `row`: completed when one brand of the list begins with it, the

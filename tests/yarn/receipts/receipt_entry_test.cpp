@@ -209,6 +209,25 @@ TEST_F(ReceiptEntryScreen, TheBlockFindersOwnSearchLooksAgain)
     EXPECT_TRUE(dialogs.failures().isEmpty()) << dialogs.problems().toStdString();
 }
 
+// The yarn grid only chooses a row, on a new screen, after a style is read and after New: no cell
+// of it, the first row's neither (which the shared clear opens), takes typing.
+TEST_F(ReceiptEntryScreen, TheYarnGridTakesNoTyping)
+{
+    const auto editable = [this] {
+        QStringList open;
+        for (int r = 1; r <= std::max(1, q->SS->MaxRows()); ++r)
+            for (int c = KNTI0207::kFlag; c <= KNTI0207::kMissing; ++c)
+                if (q->SS->Col = c, q->SS->Row = r; !q->SS->Lock()) open << QString("%1,%2").arg(c).arg(r);
+        return open;
+    };
+    EXPECT_EQ(editable(), QStringList());
+    chooseStyle();
+    ASSERT_EQ(q->SS->MaxRows(), 4);
+    EXPECT_EQ(editable(), QStringList());
+    q->Data_SSInsert();
+    EXPECT_EQ(editable(), QStringList());
+}
+
 TEST_F(ReceiptEntryScreen, SavesTwoBlockRowsAsFiveBoxes)
 {
     chooseStyle();
