@@ -72,6 +72,8 @@ struct Area {
     int schemaVersion = 1;
     std::vector<AreaScreen> screens;
     std::vector<db::SchemaObject> (*schema)() = nullptr;
+    // The rewrites of stored rows that came with a version of `schema` (db::SchemaRewrite).
+    std::vector<db::SchemaRewrite> (*schemaRewrites)() = nullptr;
     void (*procedures)(db::Registry&) = nullptr;
     // The demo data, as statements in the screens' dialect, run in order after the areas before it.
     QStringList (*demoData)() = nullptr;

@@ -21,7 +21,9 @@ void fnAreasInstall(const std::vector<const Area*>& areas)
     for (const Area* area : areas) {
         for (const AreaScreen& s : area->screens) registerScreen(QString::fromLatin1(s.id), s.factory);
         if (area->procedures) area->procedures(db::Registry::instance());
-        if (area->schema) parts.push_back({area->name, area->schemaVersion, area->schema()});
+        if (area->schema)
+            parts.push_back({area->name, area->schemaVersion, area->schema(),
+                             area->schemaRewrites ? area->schemaRewrites() : std::vector<db::SchemaRewrite>{}});
     }
     db::setSchemaParts(std::move(parts));
 }

@@ -24,12 +24,12 @@ QString fnOrderDateBound(const QString& column, const QString& date, std::vector
 
 QString fnOrderDateJoin(const QString& orderColumn, const QString& slashedColumn)
 {
-    return QStringLiteral("(%1 = %2 OR %1 = REPLACE(%2, '/', '-'))").arg(orderColumn, slashedColumn);
+    return QStringLiteral("%1 = %2").arg(orderColumn, slashedColumn);
 }
 
 QString fnOrderDateProbe(const QString& slashedColumn, const QString& orderColumn)
 {
-    return QStringLiteral("(%1 IN (%2, REPLACE(%2, '-', '/')))").arg(slashedColumn, orderColumn);
+    return QStringLiteral("%1 = %2").arg(slashedColumn, orderColumn);
 }
 
 } // namespace data

@@ -1,7 +1,10 @@
 #pragma once
-// The date of a machine-order line as it is stored: the writers write "YYYY/MM/DD", rows of older
-// writers carry "YYYY-MM-DD". Every statement that finds order lines of a date, or joins rolls and
-// schedule rows to their line, matches both forms through these routines, and no other way.
+// The date of a machine-order line as it is stored: "YYYY/MM/DD". Rows of older writers carried
+// "YYYY-MM-DD"; the schema upgrade wrote those with slashes once, and rolls the floor's system
+// writes with dashes are given slashes as they are stored (production/rolls/schema.cpp). So a roll
+// or schedule row joins its line on plain equality of the dates, which both backends look up by
+// the date's index. A line of a date is still found under either form (a dashed line the upgrade
+// had to leave beside its slashed twin stays visible there), through these routines.
 #include <QString>
 #include <vector>
 
@@ -16,11 +19,10 @@ QString fnOrderDateIn(const QString& column, const QString& date);
 // The same with two bound values, appended to `params`: "(column = ? OR column = ?)".
 QString fnOrderDateBound(const QString& column, const QString& date, std::vector<db::Value>& params);
 // An order line's date column against a slashed date column of another row (a roll's JOB_DATE,
-// a schedule row's SC_DATE): "(orderColumn = other OR orderColumn = REPLACE(other, '/', '-'))".
+// a schedule row's SC_DATE): "orderColumn = other".
 QString fnOrderDateJoin(const QString& orderColumn, const QString& slashedColumn);
 // The same match read from the order line's side, for a statement that starts from the lines and
-// finds their rolls by the slashed column's index: "(slashed IN (orderColumn, REPLACE(orderColumn,
-// '-', '/')))".
+// finds their rolls by the slashed column's index: "slashed = orderColumn".
 QString fnOrderDateProbe(const QString& slashedColumn, const QString& orderColumn);
 
 } // namespace data

@@ -558,6 +558,10 @@ std::string fingerprint(bool server, const std::vector<const SchemaPart*>& parts
             add(o.native ? "native" : "");
             add(o.postgres);
         }
+        for (const SchemaRewrite& rewrite : part->rewrites) {
+            add(std::to_string(rewrite.version));
+            for (const std::string& statement : rewrite.statements) add(statement);
+        }
     }
     if (server)
         for (const auto& [name, scalar] : Registry::instance().scalars()) {
@@ -594,6 +598,9 @@ void upgrade(Connection& target, Connection& reference, const std::vector<const 
 {
     target.beginTransaction();
     try {
+        // What the rows were written under, read under the write lock like the rest.
+        const bool holdsRows = hasTables(target);
+        const std::map<std::string, int> before = holdsRows ? storedVersions(target) : std::map<std::string, int>{};
         // Read again under the write lock: another workstation may have upgraded meanwhile. On a
         // server a view made again takes what depended on it along, which the next pass makes.
         for (int pass = 0;; ++pass) {
@@ -608,6 +615,14 @@ void upgrade(Connection& target, Connection& reference, const std::vector<const 
                     target.execNative(step.text);
             }
         }
+        if (holdsRows)
+            for (const SchemaPart* part : parts) {
+                const auto it = before.find(part->name);
+                const int was = it == before.end() ? 0 : it->second;
+                for (const SchemaRewrite& rewrite : part->rewrites)
+                    if (was < rewrite.version)
+                        for (const std::string& statement : rewrite.statements) target.run(statement);
+            }
         target.execNative("DELETE FROM KNT_SCHEMA_VERSION");
         for (const SchemaPart* part : parts)
             target.execNative("INSERT INTO KNT_SCHEMA_VERSION (PART, VERSION) VALUES (" + quoted(part->name) + ", "

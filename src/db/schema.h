@@ -8,9 +8,10 @@
 // columns, indexes, views and triggers it lacks; views, indexes and triggers whose text changed are
 // made again. A table whose key, or a column's type, changed, or that lacks a carried column, is
 // rebuilt: made anew under its declared text and its rows copied over (a renamed column from its
-// carried expression, a retyped one converted); a row the new layout refuses fails the upgrade. A PostgreSQL database is read through the server's
-// catalogue and gets the same declared objects through the translator, and the server functions
-// of the registry it lacks.
+// carried expression, a retyped one converted); a row the new layout refuses fails the upgrade. A
+// part's rewrites of its rows (SchemaRewrite) run in the same transaction once the objects are
+// made. A PostgreSQL database is read through the server's catalogue and gets the same declared
+// objects through the translator, and the server functions of the registry it lacks.
 #include <string>
 #include <utility>
 #include <vector>
@@ -34,10 +35,20 @@ struct SchemaObject {
     std::vector<std::pair<std::string, std::string>> carried;
 };
 
+// A change to the rows that a new version of a part brings along (a value written another way
+// from now on): statements in the screens' dialect that the upgrade runs once, after the objects
+// are made, in a database whose recorded version of the part is below `version`. A new database
+// has no rows to change and does not run them.
+struct SchemaRewrite {
+    int version = 1;
+    std::vector<std::string> statements;
+};
+
 struct SchemaPart {
     std::string name; // the owner: "shell", "masters", ...
     int version = 1;
     std::vector<SchemaObject> objects; // in the order they are made (tables before their views)
+    std::vector<SchemaRewrite> rewrites = {};
 };
 
 // The declared schema; set once by the program before any database opens.

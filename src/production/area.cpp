@@ -21,7 +21,7 @@ const app::Area& fnProductionArea()
 {
     static const app::Area area{
         .name = "production",
-        .schemaVersion = 4,
+        .schemaVersion = 5,
         .screens = {{"KNTI0210", [] { return new KNTI0210; }},
                     {"KNTI0303", [] { return new KNTI0303; }},
                     {"KNTI0304", [] { return new KNTI0304; }},
@@ -41,6 +41,7 @@ const app::Area& fnProductionArea()
                 for (auto& o : production::fnFloorStockSchema()) objects.push_back(std::move(o));
                 return objects;
             },
+        .schemaRewrites = production::fnProductionRewrites,
         .procedures =
             [](db::Registry& registry) {
                 production::fnRegisterWorkTimeProcedures(registry);

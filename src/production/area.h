@@ -16,6 +16,8 @@ namespace production {
 
 std::vector<db::SchemaObject> fnOrderSchema();    // orders/schema.cpp
 std::vector<db::SchemaObject> fnRollSchema();     // rolls/schema.cpp
+// The rewrite of stored rows that came with the slashed dates (rolls/schema.cpp).
+std::vector<db::SchemaRewrite> fnProductionRewrites();
 std::vector<db::SchemaObject> fnScheduleSchema(); // schedule/schema.cpp
 std::vector<db::SchemaObject> fnStatusSchema();   // status/status_schema.cpp
 

@@ -47,7 +47,7 @@ std::vector<app::FindingQuery> rollsWithoutLine()
          QStringLiteral("SELECT M.JOB_DATE + ' ' + M.MACH_CODE + ' ' + M.DAY_GUBUN + ' ' + CAST(M.ORD_SERL AS VARCHAR(10)), "
                         "SUM(M.ROLL_CNT) AS ROLLS FROM MK_DAYMAKE_MAIN M WHERE NOT EXISTS (SELECT 1 FROM MK_DAY_ORDER O "
                         "WHERE O.MACH_CODE = M.MACH_CODE AND O.DAY_GUBUN = M.DAY_GUBUN AND O.ORD_SERL = M.ORD_SERL "
-                        "AND (O.ORDER_DATE = M.JOB_DATE OR O.ORDER_DATE = REPLACE(M.JOB_DATE, '/', '-'))) "
+                        "AND O.ORDER_DATE = M.JOB_DATE) "
                         "GROUP BY M.JOB_DATE, M.MACH_CODE, M.DAY_GUBUN, M.ORD_SERL")},
     };
 }

@@ -13,7 +13,9 @@
 #include "app/shell/status_bar.h"
 #include "app/shell_harness.h"
 #include "data/qstring_print.h"
+#include "db/connection.h"
 #include "db/db_session.h"
+#include "db/schema.h"
 #include "platform/clock.h"
 #include "platform/scripted_dialogs.h"
 
@@ -80,6 +82,14 @@ public:
                         .arg(serial)
                         .arg(more.isEmpty() ? QString() : QStringLiteral(", TGT_RPM, CHG_RATE, UNITCOUNT, ROLL_KG, WORK_TIME"),
                              more.isEmpty() ? QString() : QStringLiteral(", ") + more));
+    }
+    // The database taken through the upgrade from the production part's version 4, whose writers
+    // could leave dates with dashes: the rows written so far are rewritten as the upgrade rewrites
+    // those of such a database.
+    void upgradeFromDashedDates()
+    {
+        ASSERT_TRUE(exec("UPDATE KNT_SCHEMA_VERSION SET VERSION = 4 WHERE PART = 'production'"));
+        db::applySchema(*gobjConnHolder->Connection());
     }
     QStringList boxes()
     {

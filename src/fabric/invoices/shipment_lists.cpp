@@ -323,7 +323,7 @@ void registerLotList(db::Registry& registry)
         // which the roll triggers keep equal to the rolls; a lot with no roll left is gone.
         static const QString sql = QStringLiteral(
             "SELECT DISTINCT M.LOT_NO FROM MK_DAY_ORDER O\n"
-            " INNER JOIN MK_DAYMAKE_MAIN M ON M.JOB_DATE IN (O.ORDER_DATE, REPLACE(O.ORDER_DATE, '-', '/'))\n"
+            " INNER JOIN MK_DAYMAKE_MAIN M ON M.JOB_DATE = O.ORDER_DATE\n"
             "   AND M.MACH_CODE = O.MACH_CODE AND M.ORD_SERL = O.ORD_SERL AND M.DAY_GUBUN = O.DAY_GUBUN\n"
             " WHERE O.COM_CODE = ? AND O.PO_NO = ? AND O.WS_SERL = ? AND O.NAME_NO = ?\n"
             "   AND M.JOB_DATE <= ? AND M.ROLL_CNT > 0 AND M.LOT_NO <> ''\n"

@@ -41,7 +41,7 @@ bool readStock(db::DbSession& db, std::vector<StockGroup>* groups, QString* erro
     if (!db.OpenResult(QStringLiteral(
             "SELECT R.IPT_CODE, O.COM_CODE, O.PO_NO, O.WS_SERL, O.NAME_NO, R.LOT_NO, COUNT(*), SUM(R.WEIGHT), MAX(R.JOB_DATE), "
             "SUM(CASE WHEN ISNULL(R.BAD_KG, 0) > 0 THEN 1 ELSE 0 END) FROM MK_DAYMAKE R INNER JOIN MK_DAY_ORDER O "
-            "ON (O.ORDER_DATE = R.JOB_DATE OR O.ORDER_DATE = REPLACE(R.JOB_DATE, '/', '-')) AND O.MACH_CODE = R.MACH_CODE "
+            "ON O.ORDER_DATE = R.JOB_DATE AND O.MACH_CODE = R.MACH_CODE "
             "AND O.ORD_SERL = R.ORD_SERL AND O.DAY_GUBUN = R.DAY_GUBUN "
             "INNER JOIN MK_JSTYLE J ON J.COM_CODE = O.COM_CODE AND J.PO_NO = O.PO_NO "
             "WHERE ISNULL(R.CHULHA_STATUS, 'N') = 'N' AND R.CHK_STATUS = 'Y' AND ISNULL(R.LOT_NO, '') <> '' "

@@ -284,7 +284,7 @@ void fnRegisterFloorStockProcedures(db::Registry& registry)
                     "ISNULL(P.GUBUN_NAME, '') AS GUBUN_NAME, '0001' AS SUB_COM, ISNULL(A.LOT_NO, '') AS LOT_NO, O.PO_NO, "
                     "'' AS MAKE_COM, '' AS MAKE_NAME, '' AS NOTE, COUNT(*) AS ROLL_CNT, SUM(ISNULL(A.WEIGHT, 0)) AS WEIGHT, "
                     "'I' AS GUBUN FROM MK_DAYMAKE A INNER JOIN MK_MACHINE M ON M.MACH_CODE = A.MACH_CODE "
-                    "INNER JOIN MK_DAY_ORDER O ON (O.ORDER_DATE = A.JOB_DATE OR O.ORDER_DATE = REPLACE(A.JOB_DATE, '/', '-')) "
+                    "INNER JOIN MK_DAY_ORDER O ON O.ORDER_DATE = A.JOB_DATE "
                     "AND O.MACH_CODE = A.MACH_CODE AND O.DAY_GUBUN = A.DAY_GUBUN AND O.ORD_SERL = A.ORD_SERL "
                     "LEFT JOIN MK_JSTYLE Z ON Z.COM_CODE = O.COM_CODE AND Z.PO_NO = O.PO_NO LEFT JOIN TSL15 D ON D.CODE = O.COM_CODE "
                     "LEFT JOIN MK_FACTORY FT ON FT.FT_CODE = M.FT_CODE "

@@ -4,6 +4,11 @@
 // on both backends: every insert adds the roll (count 1, its WEIGHT and BAD_KG) to the row of its
 // line and lot, made when missing; every delete takes it off, removing a row whose count reaches 0;
 // an update of the line, lot, weight or defect does both. A roll without a lot counts under ''.
+//
+// The floor's system writes rolls straight into the table, and may write the date "YYYY-MM-DD":
+// the same triggers set such a roll's JOB_DATE to "YYYY/MM/DD" as it is stored, so that every
+// roll joins its order line on plain equality of the dates. The production row counts the roll
+// under the slashed date from the start (the date set right is an update that moves nothing).
 #include "production/area.h"
 
 namespace production {
@@ -41,10 +46,13 @@ const char* const kRollColumns = R"(
             EDI_SEND       CHAR(1) DEFAULT 'N',
             ROLL_SEQ       INT,)";
 
+// A roll's date as the production row and the order line hold it.
+std::string slashed(const std::string& r) { return "REPLACE(" + r + ".JOB_DATE, '-', '/')"; }
+
 std::string lineOf(const char* row)
 {
     const std::string r = row;
-    return "JOB_DATE = " + r + ".JOB_DATE AND MACH_CODE = " + r + ".MACH_CODE AND ORD_SERL = " + r
+    return "JOB_DATE = " + slashed(r) + " AND MACH_CODE = " + r + ".MACH_CODE AND ORD_SERL = " + r
         + ".ORD_SERL AND DAY_GUBUN = " + r + ".DAY_GUBUN AND LOT_NO = IFNULL(" + r + ".LOT_NO, '')";
 }
 
@@ -52,7 +60,7 @@ std::string addRoll(const char* row)
 {
     const std::string r = row;
     return "INSERT INTO MK_DAYMAKE_MAIN (JOB_DATE, MACH_CODE, ORD_SERL, DAY_GUBUN, LOT_NO, ROLL_CNT, WEIGHT, BAD_KG)\n"
-           "  SELECT " + r + ".JOB_DATE, " + r + ".MACH_CODE, " + r + ".ORD_SERL, " + r + ".DAY_GUBUN, IFNULL(" + r
+           "  SELECT " + slashed(r) + ", " + r + ".MACH_CODE, " + r + ".ORD_SERL, " + r + ".DAY_GUBUN, IFNULL(" + r
         + ".LOT_NO, ''), 0, 0, 0\n  WHERE NOT EXISTS (SELECT 1 FROM MK_DAYMAKE_MAIN WHERE " + lineOf(row) + ");\n"
         + "UPDATE MK_DAYMAKE_MAIN SET ROLL_CNT = ROLL_CNT + 1, WEIGHT = ROUND(WEIGHT + IFNULL(" + r
         + ".WEIGHT, 0), 2),\n  BAD_KG = ROUND(BAD_KG + IFNULL(" + r + ".BAD_KG, 0), 2) WHERE " + lineOf(row) + ";\n";
@@ -66,30 +74,47 @@ std::string takeRoll(const char* row)
         + "DELETE FROM MK_DAYMAKE_MAIN WHERE " + lineOf(row) + " AND ROLL_CNT <= 0;\n";
 }
 
+// Last in the insert and update triggers, once the roll is counted under its slashed date. The
+// update it makes takes the roll off that row and adds it again where the update trigger runs for
+// it (SQLite runs no trigger again from within itself, the server does).
+const char* const kSlashTheDate =
+    "UPDATE MK_DAYMAKE SET JOB_DATE = REPLACE(NEW.JOB_DATE, '-', '/') WHERE ROLL_NUM = NEW.ROLL_NUM AND instr(NEW.JOB_DATE, '-') > 0;\n";
+
+// The dates are compared under the column's own collation (the variables take it), so that the
+// production row is found by its key; the text is searched under the binary one, which the
+// server's search functions need.
 const char* const kPgMainFunction = R"(
 CREATE OR REPLACE FUNCTION mk_daymake_main_keep() RETURNS trigger LANGUAGE plpgsql AS $$
+DECLARE
+  old_date mk_daymake_main.job_date%TYPE;
+  new_date mk_daymake_main.job_date%TYPE;
 BEGIN
   IF TG_OP IN ('UPDATE', 'DELETE') THEN
+    old_date := replace(OLD.job_date COLLATE "C", '-', '/');
     UPDATE mk_daymake_main SET roll_cnt = roll_cnt - 1,
            weight = round((weight - coalesce(OLD.weight, 0))::numeric, 2),
            bad_kg = round((bad_kg - coalesce(OLD.bad_kg, 0))::numeric, 2)
-     WHERE job_date = OLD.job_date AND mach_code = OLD.mach_code AND ord_serl = OLD.ord_serl
+     WHERE job_date = old_date AND mach_code = OLD.mach_code AND ord_serl = OLD.ord_serl
        AND day_gubun = OLD.day_gubun AND lot_no = coalesce(OLD.lot_no, '');
     DELETE FROM mk_daymake_main
-     WHERE job_date = OLD.job_date AND mach_code = OLD.mach_code AND ord_serl = OLD.ord_serl
+     WHERE job_date = old_date AND mach_code = OLD.mach_code AND ord_serl = OLD.ord_serl
        AND day_gubun = OLD.day_gubun AND lot_no = coalesce(OLD.lot_no, '') AND roll_cnt <= 0;
   END IF;
   IF TG_OP IN ('UPDATE', 'INSERT') THEN
+    new_date := replace(NEW.job_date COLLATE "C", '-', '/');
     INSERT INTO mk_daymake_main (job_date, mach_code, ord_serl, day_gubun, lot_no, roll_cnt, weight, bad_kg)
-    SELECT NEW.job_date, NEW.mach_code, NEW.ord_serl, NEW.day_gubun, coalesce(NEW.lot_no, ''), 0, 0, 0
+    SELECT new_date, NEW.mach_code, NEW.ord_serl, NEW.day_gubun, coalesce(NEW.lot_no, ''), 0, 0, 0
      WHERE NOT EXISTS (SELECT 1 FROM mk_daymake_main
-                        WHERE job_date = NEW.job_date AND mach_code = NEW.mach_code AND ord_serl = NEW.ord_serl
+                        WHERE job_date = new_date AND mach_code = NEW.mach_code AND ord_serl = NEW.ord_serl
                           AND day_gubun = NEW.day_gubun AND lot_no = coalesce(NEW.lot_no, ''));
     UPDATE mk_daymake_main SET roll_cnt = roll_cnt + 1,
            weight = round((weight + coalesce(NEW.weight, 0))::numeric, 2),
            bad_kg = round((bad_kg + coalesce(NEW.bad_kg, 0))::numeric, 2)
-     WHERE job_date = NEW.job_date AND mach_code = NEW.mach_code AND ord_serl = NEW.ord_serl
+     WHERE job_date = new_date AND mach_code = NEW.mach_code AND ord_serl = NEW.ord_serl
        AND day_gubun = NEW.day_gubun AND lot_no = coalesce(NEW.lot_no, '');
+    IF strpos(NEW.job_date COLLATE "C", '-') > 0 THEN
+      UPDATE mk_daymake SET job_date = new_date WHERE roll_num = NEW.roll_num;
+    END IF;
   END IF;
   RETURN NULL;
 END $$;
@@ -138,11 +163,43 @@ std::vector<db::SchemaObject> fnRollSchema()
             WEIGHT    DECIMAL(12,2) NOT NULL DEFAULT 0,
             BAD_KG    DECIMAL(12,2) NOT NULL DEFAULT 0,
             CONSTRAINT PK_MK_DAYMAKE_MAIN PRIMARY KEY (JOB_DATE, MACH_CODE, ORD_SERL, DAY_GUBUN, LOT_NO)))"},
-        mainTrigger("TR_MK_DAYMAKE_MAIN_INS", "INSERT", addRoll("NEW"), "tr_mk_daymake_main_ins", "INSERT"),
-        mainTrigger("TR_MK_DAYMAKE_MAIN_UPD", "UPDATE OF " + moving, takeRoll("OLD") + addRoll("NEW"),
+        mainTrigger("TR_MK_DAYMAKE_MAIN_INS", "INSERT", addRoll("NEW") + kSlashTheDate, "tr_mk_daymake_main_ins", "INSERT"),
+        mainTrigger("TR_MK_DAYMAKE_MAIN_UPD", "UPDATE OF " + moving, takeRoll("OLD") + addRoll("NEW") + kSlashTheDate,
                     "tr_mk_daymake_main_upd", "UPDATE OF " + pgMoving),
         mainTrigger("TR_MK_DAYMAKE_MAIN_DEL", "DELETE", takeRoll("OLD"), "tr_mk_daymake_main_del", "DELETE"),
     };
+}
+
+std::vector<db::SchemaRewrite> fnProductionRewrites()
+{
+    // Order lines and rolls of older writers dated "YYYY-MM-DD" take the slashed date. A line whose
+    // slashed twin (same machine, shift and serial) exists keeps its date: it cannot take the
+    // twin's key, and the rolls of that key belong to the twin. The production rows of dashed rolls
+    // are added to the row of the slashed date first, so that the rolls' own update (through the
+    // triggers, which count under the slashed date) moves nothing.
+    const char* const sameMainKey = "S.JOB_DATE = REPLACE(D.JOB_DATE, '-', '/') AND S.MACH_CODE = D.MACH_CODE "
+                                    "AND S.ORD_SERL = D.ORD_SERL AND S.DAY_GUBUN = D.DAY_GUBUN AND S.LOT_NO = D.LOT_NO";
+    // Looked up by its key from the slashed row (a search over the table for every row would take
+    // the square of the table).
+    const std::string dashedTwin = "FROM MK_DAYMAKE_MAIN D WHERE D.JOB_DATE = REPLACE(MK_DAYMAKE_MAIN.JOB_DATE, '/', '-') "
+                                   "AND D.MACH_CODE = MK_DAYMAKE_MAIN.MACH_CODE AND D.ORD_SERL = MK_DAYMAKE_MAIN.ORD_SERL "
+                                   "AND D.DAY_GUBUN = MK_DAYMAKE_MAIN.DAY_GUBUN AND D.LOT_NO = MK_DAYMAKE_MAIN.LOT_NO";
+    return {{5,
+             {"UPDATE MK_DAY_ORDER SET ORDER_DATE = REPLACE(ORDER_DATE, '-', '/') WHERE ORDER_DATE LIKE '____-__-__' "
+              "AND NOT EXISTS (SELECT 1 FROM MK_DAY_ORDER T WHERE T.ORDER_DATE = REPLACE(MK_DAY_ORDER.ORDER_DATE, '-', '/') "
+              "AND T.MACH_CODE = MK_DAY_ORDER.MACH_CODE AND T.DAY_GUBUN = MK_DAY_ORDER.DAY_GUBUN "
+              "AND T.ORD_SERL = MK_DAY_ORDER.ORD_SERL)",
+              std::string("INSERT INTO MK_DAYMAKE_MAIN (JOB_DATE, MACH_CODE, ORD_SERL, DAY_GUBUN, LOT_NO, ROLL_CNT, WEIGHT, BAD_KG) "
+                          "SELECT REPLACE(D.JOB_DATE, '-', '/'), D.MACH_CODE, D.ORD_SERL, D.DAY_GUBUN, D.LOT_NO, 0, 0, 0 "
+                          "FROM MK_DAYMAKE_MAIN D WHERE D.JOB_DATE LIKE '____-__-__' AND NOT EXISTS "
+                          "(SELECT 1 FROM MK_DAYMAKE_MAIN S WHERE ")
+                  + sameMainKey + ")",
+              "UPDATE MK_DAYMAKE_MAIN SET ROLL_CNT = ROLL_CNT + (SELECT D.ROLL_CNT " + dashedTwin
+                  + "), WEIGHT = ROUND(WEIGHT + (SELECT D.WEIGHT " + dashedTwin + "), 2), BAD_KG = ROUND(BAD_KG + (SELECT D.BAD_KG "
+                  + dashedTwin + "), 2) WHERE JOB_DATE IN (SELECT REPLACE(X.JOB_DATE, '-', '/') FROM MK_DAYMAKE_MAIN X "
+                  "WHERE X.JOB_DATE LIKE '____-__-__') AND EXISTS (SELECT 1 " + dashedTwin + ")",
+              "DELETE FROM MK_DAYMAKE_MAIN WHERE JOB_DATE LIKE '____-__-__'",
+              "UPDATE MK_DAYMAKE SET JOB_DATE = REPLACE(JOB_DATE, '-', '/') WHERE JOB_DATE LIKE '____-__-__'"}}};
 }
 
 } // namespace production

@@ -620,4 +620,39 @@ TEST_F(FindTest, PackingList)
         renderer.pageImage(0, 110).save(dir + "/PACKING_LIST-1.png");
 }
 
+// Both packing lists of an invoice of two bands, printed while another invoice's lines stand in
+// the lot table, against their stored pages (tests/fabric/invoices/golden/<report>.txt; after a
+// deliberate change write them again with KNT_REPORT_GOLDEN_UPDATE=1 and read the difference).
+TEST_F(FindTest, PackingListPagesOfOneInvoiceAmongOthers)
+{
+    store(2, 3);
+    const QString paper = store(4, 10);
+    ASSERT_EQ(one("SELECT COUNT(DISTINCT PAPER_NO) FROM MK_CHULHA_LOT"), "2");
+    for (const QString id : {"PACKING_LIST", "PACKING_LIST_NEW"}) {
+        SCOPED_TRACE(id.toStdString());
+        auto r = report::Report::open(report_fixture::reportPath(id));
+        ASSERT_TRUE(r);
+        int position = 0;
+        for (const QString& v : {QString("2026/06/15"), QString("S1"), paper, QString("3")}) r->addParameterValue(++position, v);
+        r->refresh(gobjConnHolder->Connection());
+        const QString pages = report::describePages(*r, r->layout());
+        EXPECT_TRUE(pages.contains("LINE 4")) << "the second band";
+        const QString path = QStringLiteral(KNT_SOURCE_DIR "/tests/fabric/invoices/golden/") + id + QStringLiteral(".txt");
+        if (qEnvironmentVariableIsSet("KNT_REPORT_GOLDEN_UPDATE")) {
+            QFile out(path);
+            ASSERT_TRUE(out.open(QIODevice::WriteOnly | QIODevice::Truncate)) << path.toStdString();
+            out.write(pages.toUtf8());
+        }
+        QFile in(path);
+        ASSERT_TRUE(in.open(QIODevice::ReadOnly)) << "no stored pages " << path.toStdString();
+        const QStringList expected = QString::fromUtf8(in.readAll()).split('\n'), actual = pages.split('\n');
+        for (qsizetype i = 0; i < std::max(expected.size(), actual.size()); ++i)
+            if (expected.value(i) != actual.value(i)) {
+                ADD_FAILURE() << "line " << i + 1 << " differs\n  stored: " << expected.value(i).toStdString()
+                              << "\n  now:    " << actual.value(i).toStdString();
+                break;
+            }
+    }
+}
+
 } // namespace

@@ -306,6 +306,7 @@ TEST_F(OrderDeletes, RollsRefuseAlsoUnderADashedDate)
     orderLine("0002", "D", 5, "2");
     ASSERT_TRUE(exec("INSERT INTO MK_DAYMAKE (ROLL_NUM, JOB_DATE, MACH_CODE, DAY_GUBUN, ORD_SERL, LOT_NO, WEIGHT, REAL_KG) "
                      "VALUES ('K002-26121401', '2026/12/14', '0002', 'D', 4, 'L-1', 20, 20)"));
+    upgradeFromDashedDates();
     production::OrderMessage msg;
     EXPECT_FALSE(production::fnDeleteMachineOrders(db(), {key("0002", "D", 4)}, production::OrderDeleteKind::Ticked, &msg));
     EXPECT_TRUE(msg.text.contains("생산된 원단")) << msg.text;

@@ -72,9 +72,10 @@ TEST_F(WorkerCheck, TheShiftsThatDisagree)
     line("2026/12/04", "0001", "N", 1, "WA");
     roll("2026/12/04", "0001", "N", 1, "WA");
     roll("2026/12/04", "0001", "N", 1, QString());
-    // An older line stored with a dashed date counts under its day.
+    // An older line stored with a dashed date counts under its day (once the upgrade wrote it).
     exec("INSERT INTO MK_DAY_ORDER (ORDER_DATE, MACH_CODE, DAY_GUBUN, ORD_SERL, WORK_ID) VALUES ('2026-12-05', '0003', 'D', 1, 'WA')");
     exec("INSERT INTO MK_DAY_ORDER (ORDER_DATE, MACH_CODE, DAY_GUBUN, ORD_SERL, WORK_ID) VALUES ('2026-12-05', '0003', 'D', 2, 'WZ')");
+    upgradeFromDashedDates();
     const QStringList expected{
         "2026/12/01 K001 D WA 작업자A WA 작업자A",
         "2026/12/01 K001 D WA 작업자A WB 작업자B",

@@ -100,6 +100,7 @@ TEST_F(StatusTest, OnlyTheOpenRoundsOfAWorksheetCount)
          " VALUES ('2026-12-11', '0002', 'N', 1, '0002', 'P1', 1, 1)");
     exec("INSERT INTO MK_DAYMAKE (JOB_DATE, MACH_CODE, ORD_SERL, DAY_GUBUN, ROLL_NUM, WEIGHT, REAL_KG)"
          " VALUES ('2026/12/11', '0002', 1, 'N', 'K00226121101', 25.5, 25.5)");
+    upgradeFromDashedDates(); // the order line of an older writer
     const QStringList r = plan("", "C1", "", "30", "0");
     ASSERT_EQ(r.size(), 2) << r.join('\n').toStdString();
     EXPECT_EQ(r[0].split('|')[10], "2027/01/05");
