@@ -45,25 +45,17 @@ QString rollRows(const QString& what, const char* books = "1 = 1")
 
 std::vector<app::FindingQuery> shippedFlags(bool server)
 {
-    const QString kind = QStringLiteral("roll's shipped flag differs from its invoice rows");
-    // On SQLite each roll looks up its own rows (IX_MK_CHULHA_SUB_ROLL holds the book too), rather
-    // than joining every roll to the rows summed per roll: that join indexes the sums afresh. The
-    // server hashes the join, where a look-up per roll is a subplan run a million times (10 s).
-    const app::FindingQuery flags = server
-        ? app::FindingQuery{kind, QStringLiteral("SELECT R.ROLL_NUM, ISNULL(R.CHULHA_STATUS, '') AS CHULHA_STATUS, "
-                                                 "ISNULL(S.ROWS_ - S.RETURNS, 0) AS SHIPMENTS, ISNULL(S.RETURNS, 0) AS RETURNS "
-                                                 "FROM MK_DAYMAKE R LEFT JOIN ")
-                                      + kRollRows
-                                      + QStringLiteral(" S ON S.ROLL_NUM = R.ROLL_NUM WHERE ISNULL(R.CHULHA_STATUS, 'N') <> "
-                                                       "CASE WHEN S.ROWS_ - 2 * S.RETURNS > 0 THEN 'Y' ELSE 'N' END")}
-        : app::FindingQuery{kind, QStringLiteral("SELECT R.ROLL_NUM, ISNULL(R.CHULHA_STATUS, '') AS CHULHA_STATUS, %1 AS SHIPMENTS, "
-                                                 "%2 AS RETURNS FROM MK_DAYMAKE R WHERE ISNULL(R.CHULHA_STATUS, 'N') <> "
-                                                 "CASE WHEN %3 > 0 THEN 'Y' ELSE 'N' END")
-                                      .arg(rollRows(QStringLiteral("COUNT(*)"), "RTRIM(S.BOOK_NO) <> 'R1'"),
-                                           rollRows(QStringLiteral("COUNT(*)"), "RTRIM(S.BOOK_NO) = 'R1'"),
-                                           rollRows(QStringLiteral("SUM(CASE WHEN RTRIM(S.BOOK_NO) = 'R1' THEN -1 ELSE 1 END)")))};
+    // Each roll looks up its own rows (IX_MK_CHULHA_SUB_ROLL holds the book too), rather than
+    // joining every roll to the rows summed per roll: SQLite indexes the sums afresh for that join,
+    // and the server sorts and hashes them under the case-blind collation (12 s at the volume year,
+    // more than the look-ups).
     return {
-        flags,
+        {QStringLiteral("roll's shipped flag differs from its invoice rows"),
+         QStringLiteral("SELECT R.ROLL_NUM, ISNULL(R.CHULHA_STATUS, '') AS CHULHA_STATUS, %1 AS SHIPMENTS, %2 AS RETURNS "
+                        "FROM MK_DAYMAKE R WHERE ISNULL(R.CHULHA_STATUS, 'N') <> CASE WHEN %3 > 0 THEN 'Y' ELSE 'N' END")
+             .arg(rollRows(QStringLiteral("COUNT(*)"), "RTRIM(S.BOOK_NO) <> 'R1'"),
+                  rollRows(QStringLiteral("COUNT(*)"), "RTRIM(S.BOOK_NO) = 'R1'"),
+                  rollRows(QStringLiteral("SUM(CASE WHEN RTRIM(S.BOOK_NO) = 'R1' THEN -1 ELSE 1 END)")))},
         // shipments - returns = rows - 2 x returns
         {QStringLiteral("roll on two open shipments, or returned more often than shipped"),
          QStringLiteral("SELECT S.ROLL_NUM, S.ROWS_ - S.RETURNS AS SHIPMENTS, S.RETURNS AS RETURNS FROM ") + kRollRows
