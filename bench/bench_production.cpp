@@ -254,8 +254,8 @@ void BM_WorkerCheck(benchmark::State& state)
 BENCHMARK(BM_WorkerCheck)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 // KNTI0226_DAY_1 of a department on the last day (yarn; main work, then sample work); target 1 s. The volume's
-// generators write no issue documents: for the round, every order line of the 30 days gets one,
-// of two yarn lines, and they are taken away afterwards.
+// issue documents name machines of their own, not the order lines': for the round, every order
+// line of the 30 days gets one, of two yarn lines, and they are taken away afterwards.
 void BM_FloorStockQuery(benchmark::State& state)
 {
     db::DbSession& db = volume();

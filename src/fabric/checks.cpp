@@ -1,5 +1,6 @@
 // The fabric area's ledger checks (knt-admin check DB fabric). They only read.
 #include "app/area_checks.h"
+#include "db/connection.h"
 #include "db/db_session.h"
 #include "fabric/area.h"
 #include "fabric/processing/fabric_slip.h"
@@ -16,42 +17,74 @@ QString sameInvoice(const char* a, const char* b)
         .arg(QLatin1String(a), QLatin1String(b));
 }
 
-// Per label roll named by an invoice: its shipments and returns.
+// Per label roll named by an invoice: its rows and its returns (the other rows are shipments).
 const QString kRollRows = QStringLiteral(
-    "(SELECT ROLL_NUM, SUM(CASE WHEN RTRIM(BOOK_NO) = 'R1' THEN 0 ELSE 1 END) AS SHIPS, "
-    "SUM(CASE WHEN RTRIM(BOOK_NO) = 'R1' THEN 1 ELSE 0 END) AS RETURNS FROM MK_CHULHA_SUB "
-    "WHERE LEN(RTRIM(ROLL_NUM)) = 13 GROUP BY ROLL_NUM)");
+    "(SELECT ROLL_NUM, COUNT(*) AS ROWS_, SUM(CASE WHEN RTRIM(BOOK_NO) = 'R1' THEN 1 ELSE 0 END) AS RETURNS "
+    "FROM MK_CHULHA_SUB WHERE LEN(RTRIM(ROLL_NUM)) = 13 GROUP BY ROLL_NUM)");
 
-std::vector<app::FindingQuery> shippedFlags()
+// The condition that the roll of `outer` (an alias), one of `rolls` (a query of ROLL_NUM from the
+// outer's own table), is not in `known` (a table with ROLL_NUM). On SQLite both lists are read in
+// roll order and merged side by side (the EXCEPT of an ordered compound), where a look-up per row
+// would walk the other index from its root each time. The server hashes an anti-join, where the
+// EXCEPT of a million rolls sorts them and hashes them again (5-10 s a query).
+QString rollNotIn(bool server, const char* outer, const QString& rolls, const char* known)
 {
+    if (server)
+        return QStringLiteral("NOT EXISTS (SELECT 1 FROM %1 K WHERE K.ROLL_NUM = %2.ROLL_NUM)").arg(QLatin1String(known), QLatin1String(outer));
+    return QStringLiteral("%1.ROLL_NUM IN (%2 EXCEPT SELECT ROLL_NUM FROM %3 ORDER BY 1)")
+        .arg(QLatin1String(outer), rolls, QLatin1String(known));
+}
+
+// The label rows of roll R (a column of the outer query) on invoices of the books `books`
+// (a condition on S.BOOK_NO), or their balance, shipments less returns (NULL for none).
+QString rollRows(const QString& what, const char* books = "1 = 1")
+{
+    return QStringLiteral("(SELECT %1 FROM MK_CHULHA_SUB S WHERE S.ROLL_NUM = R.ROLL_NUM AND LEN(RTRIM(S.ROLL_NUM)) = 13 AND %2)")
+        .arg(what, QLatin1String(books));
+}
+
+std::vector<app::FindingQuery> shippedFlags(bool server)
+{
+    // Each roll looks up its own rows (IX_MK_CHULHA_SUB_ROLL holds the book too), rather than
+    // joining every roll to the rows summed per roll: SQLite indexes the sums afresh for that join,
+    // and the server sorts and hashes them under the case-blind collation (12 s at the volume year,
+    // more than the look-ups).
     return {
         {QStringLiteral("roll's shipped flag differs from its invoice rows"),
-         QStringLiteral("SELECT R.ROLL_NUM, ISNULL(R.CHULHA_STATUS, '') AS CHULHA_STATUS, ISNULL(S.SHIPS, 0) AS SHIPMENTS, "
-                        "ISNULL(S.RETURNS, 0) AS RETURNS FROM MK_DAYMAKE R LEFT JOIN ")
-             + kRollRows
-             + QStringLiteral(" S ON S.ROLL_NUM = R.ROLL_NUM WHERE ISNULL(R.CHULHA_STATUS, 'N') <> CASE WHEN "
-                              "ISNULL(S.SHIPS, 0) > ISNULL(S.RETURNS, 0) THEN 'Y' ELSE 'N' END")},
+         QStringLiteral("SELECT R.ROLL_NUM, ISNULL(R.CHULHA_STATUS, '') AS CHULHA_STATUS, %1 AS SHIPMENTS, %2 AS RETURNS "
+                        "FROM MK_DAYMAKE R WHERE ISNULL(R.CHULHA_STATUS, 'N') <> CASE WHEN %3 > 0 THEN 'Y' ELSE 'N' END")
+             .arg(rollRows(QStringLiteral("COUNT(*)"), "RTRIM(S.BOOK_NO) <> 'R1'"),
+                  rollRows(QStringLiteral("COUNT(*)"), "RTRIM(S.BOOK_NO) = 'R1'"),
+                  rollRows(QStringLiteral("SUM(CASE WHEN RTRIM(S.BOOK_NO) = 'R1' THEN -1 ELSE 1 END)")))},
+        // shipments - returns = rows - 2 x returns
         {QStringLiteral("roll on two open shipments, or returned more often than shipped"),
-         QStringLiteral("SELECT S.ROLL_NUM, S.SHIPS AS SHIPMENTS, S.RETURNS AS RETURNS FROM ") + kRollRows
-             + QStringLiteral(" S WHERE S.SHIPS - S.RETURNS > 1 OR S.SHIPS < S.RETURNS")},
+         QStringLiteral("SELECT S.ROLL_NUM, S.ROWS_ - S.RETURNS AS SHIPMENTS, S.RETURNS AS RETURNS FROM ") + kRollRows
+             + QStringLiteral(" S WHERE S.ROWS_ - 2 * S.RETURNS > 1 OR S.ROWS_ < 2 * S.RETURNS")},
         {QStringLiteral("invoice row names no roll"),
          QStringLiteral("SELECT S.ROLL_NUM, ") + key("S")
-             + QStringLiteral(" AS INVOICE FROM MK_CHULHA_SUB S WHERE LEN(RTRIM(S.ROLL_NUM)) = 13 "
-                              "AND NOT EXISTS (SELECT 1 FROM MK_DAYMAKE R WHERE R.ROLL_NUM = S.ROLL_NUM)")},
+             + QStringLiteral(" AS INVOICE FROM MK_CHULHA_SUB S WHERE LEN(RTRIM(S.ROLL_NUM)) = 13 AND ")
+             + rollNotIn(server, "S", QStringLiteral("SELECT ROLL_NUM FROM MK_CHULHA_SUB WHERE LEN(RTRIM(ROLL_NUM)) = 13"),
+                         "MK_DAYMAKE")},
     };
 }
 
-std::vector<app::FindingQuery> inspectedFlags()
+std::vector<app::FindingQuery> inspectedFlags(bool server)
 {
+    // A flag (not "M", merged) is "Y" exactly when the roll has an inspection. Looked for in two
+    // parts: the rolls not flagged (few) look up their inspections; the rolls never inspected
+    // (the merge of the two roll lists) must not be flagged.
+    const QString kind = QStringLiteral("roll's inspected flag differs from its inspections");
+    const QString columns = QStringLiteral("SELECT R.ROLL_NUM, ISNULL(R.CHK_STATUS, '') AS CHK_STATUS, ");
     return {
-        {QStringLiteral("roll's inspected flag differs from its inspections"),
-         QStringLiteral("SELECT R.ROLL_NUM, ISNULL(R.CHK_STATUS, '') AS CHK_STATUS, (SELECT COUNT(*) FROM MK_CHECK C "
-                        "WHERE C.ROLL_NUM = R.ROLL_NUM) AS INSPECTIONS FROM MK_DAYMAKE R WHERE ISNULL(R.CHK_STATUS, 'N') <> 'M' "
-                        "AND ISNULL(R.CHK_STATUS, 'N') <> CASE WHEN EXISTS (SELECT 1 FROM MK_CHECK C "
-                        "WHERE C.ROLL_NUM = R.ROLL_NUM) THEN 'Y' ELSE 'N' END")},
+        {kind, columns + QStringLiteral("(SELECT COUNT(*) FROM MK_CHECK C WHERE C.ROLL_NUM = R.ROLL_NUM) AS INSPECTIONS "
+                                        "FROM MK_DAYMAKE R WHERE ISNULL(R.CHK_STATUS, 'N') NOT IN ('Y', 'M') "
+                                        "AND EXISTS (SELECT 1 FROM MK_CHECK C WHERE C.ROLL_NUM = R.ROLL_NUM)")},
+        {kind, columns + QStringLiteral("0 AS INSPECTIONS FROM MK_DAYMAKE R WHERE ISNULL(R.CHK_STATUS, 'N') NOT IN ('N', 'M') "
+                                        "AND ")
+                   + rollNotIn(server, "R", QStringLiteral("SELECT ROLL_NUM FROM MK_DAYMAKE"), "MK_CHECK")},
         {QStringLiteral("inspection names no roll"),
-         QStringLiteral("SELECT C.ROLL_NUM, C.CHECK_DATE AS CHECK_DATE FROM MK_CHECK C "
-                        "WHERE NOT EXISTS (SELECT 1 FROM MK_DAYMAKE R WHERE R.ROLL_NUM = C.ROLL_NUM)")},
+         QStringLiteral("SELECT C.ROLL_NUM, C.CHECK_DATE AS CHECK_DATE FROM MK_CHECK C WHERE ")
+             + rollNotIn(server, "C", QStringLiteral("SELECT ROLL_NUM FROM MK_CHECK"), "MK_DAYMAKE")},
     };
 }
 
@@ -62,10 +95,12 @@ std::vector<app::FindingQuery> badTotals()
     for (const char* c : fnOlderDefectColumns()) terms << QLatin1String(c);
     const QString sum = terms.join(QStringLiteral(" + "));
     return {
+        // The test subtracts each defect: "-" is arithmetic in every dialect, where "+" is
+        // translated to a call that also joins texts, once per term and row.
         {QStringLiteral("inspection's defect total differs from its defects"),
          QStringLiteral("SELECT ROLL_NUM + ' ' + CHECK_DATE, BAD_TOT, %1 AS DEFECTS FROM MK_CHECK "
-                        "WHERE ABS(BAD_TOT - (%1)) > 0.005")
-             .arg(sum)},
+                        "WHERE ABS(BAD_TOT - %2) > 0.005")
+             .arg(sum, terms.join(QStringLiteral(" - ")))},
     };
 }
 
@@ -91,12 +126,13 @@ std::vector<app::FindingQuery> linesAndRolls()
              + QStringLiteral(" AND S.LINE_NUM = L.LINE_NUM) AS LOWEST_ROLL_KG FROM MK_CHULHA_LOT L WHERE RTRIM(L.BOOK_NO) <> 'R1' "
                               "AND (L.TOT_KG < 0 OR EXISTS (SELECT 1 FROM MK_CHULHA_SUB S WHERE ")
              + sameInvoice("S", "L") + QStringLiteral(" AND S.LINE_NUM = L.LINE_NUM AND S.CHULHA_KG < 0))")},
+        // The rows are counted per line first, and each line looked for once.
         {QStringLiteral("roll rows without their invoice line"),
          QStringLiteral("SELECT ") + key("S")
-             + QStringLiteral(" + ' ' + CAST(S.LINE_NUM AS VARCHAR(10)), COUNT(*) AS ROLLS FROM MK_CHULHA_SUB S "
+             + QStringLiteral(" + ' ' + CAST(S.LINE_NUM AS VARCHAR(10)), S.ROLLS FROM (SELECT CHUL_YYMM, BOOK_NO, PAPER_NO, "
+                              "LINE_NUM, COUNT(*) AS ROLLS FROM MK_CHULHA_SUB GROUP BY CHUL_YYMM, BOOK_NO, PAPER_NO, LINE_NUM) S "
                               "WHERE NOT EXISTS (SELECT 1 FROM MK_CHULHA_LOT L WHERE ")
-             + sameInvoice("L", "S")
-             + QStringLiteral(" AND L.LINE_NUM = S.LINE_NUM) GROUP BY S.CHUL_YYMM, S.BOOK_NO, S.PAPER_NO, S.LINE_NUM")},
+             + sameInvoice("L", "S") + QStringLiteral(" AND L.LINE_NUM = S.LINE_NUM)")},
     };
 }
 
@@ -170,22 +206,36 @@ std::vector<app::FindingQuery> receiptLots()
 } // namespace
 
 // A shipment handed to the partner firm or the subsidiary that is no longer stored here: their
-// side still books it.
+// side still books it. The stored invoices' keys are formed once, not once per sent copy.
 std::vector<app::FindingQuery> transferredInvoices()
 {
     return {
         {QStringLiteral("sent copy of an invoice no longer stored"),
          QStringLiteral("SELECT O.TARGET + ' ' + O.XFER_KEY, O.SENT_DATE FROM MK_OUTBOX O "
-                        "WHERE O.KIND = 'CHULHA' AND O.STATE = 'S' AND NOT EXISTS (SELECT 1 FROM MK_CHULHA_MAIN J "
-                        "WHERE '9316O' + REPLACE(J.CHUL_YYMM, '/', '') + RTRIM(J.BOOK_NO) + RTRIM(J.PAPER_NO) = O.XFER_KEY)")},
+                        "WHERE O.KIND = 'CHULHA' AND O.STATE = 'S' AND O.XFER_KEY NOT IN (SELECT '9316O' + "
+                        "REPLACE(J.CHUL_YYMM, '/', '') + RTRIM(J.BOOK_NO) + RTRIM(J.PAPER_NO) FROM MK_CHULHA_MAIN J)")},
     };
 }
+
+namespace {
+
+// A check whose queries are written for the backend it runs on.
+app::AreaCheck byBackend(const char* name, std::vector<app::FindingQuery> (*queries)(bool server))
+{
+    return {name, [queries](db::DbSession& db, std::vector<app::CheckFinding>* findings, QString* error) {
+                for (const app::FindingQuery& q : queries(db.connection()->isServer()))
+                    if (!app::fnCollectFindings(db, q.kind, q.sql, findings, error)) return false;
+                return true;
+            }};
+}
+
+} // namespace
 
 std::vector<app::AreaCheck> fnFabricChecks()
 {
     std::vector<app::AreaCheck> out = {
-        app::fnQueryCheck("shipped-flags", shippedFlags()),
-        app::fnQueryCheck("inspected-flags", inspectedFlags()),
+        byBackend("shipped-flags", shippedFlags),
+        byBackend("inspected-flags", inspectedFlags),
         app::fnQueryCheck("defect-totals", badTotals()),
         app::fnQueryCheck("invoice-lines", linesAndRolls()),
         app::fnQueryCheck("invoice-headers", headersAndLines()),

@@ -106,6 +106,8 @@ std::vector<db::SchemaObject> fnFabricSchema()
          "CREATE INDEX IX_MK_CHULHA_LOT_ORDER ON MK_CHULHA_LOT (PO_NO, COM_CODE, WS_SERL, NAME_NO, STEP, CHULHA_COM)"},
         {"IX_MK_CHULHA_LOT_SAMPLE", "CREATE INDEX IX_MK_CHULHA_LOT_SAMPLE ON MK_CHULHA_LOT (SMP_NO, BODY_GUBUN, WS_SERL)"},
         {"IX_MK_CHULHA_LOT_DATE", "CREATE INDEX IX_MK_CHULHA_LOT_DATE ON MK_CHULHA_LOT (CHULHA_DATE, COM_CODE)"},
+        // A customer's lines of a period (the settlement run and its check, once per customer-month).
+        {"IX_MK_CHULHA_LOT_CUSTOMER", "CREATE INDEX IX_MK_CHULHA_LOT_CUSTOMER ON MK_CHULHA_LOT (COM_CODE, CHULHA_DATE)"},
         {"MK_CHULHA_SUB", "CREATE TABLE MK_CHULHA_SUB (" + invoiceKey() + R"(
             LINE_NUM     INT NOT NULL,
             Y_NO         INT NOT NULL,
@@ -116,7 +118,8 @@ std::vector<db::SchemaObject> fnFabricSchema()
             CUT_LEFT     DECIMAL(8,2),
             CUT_RIGHT    DECIMAL(8,2),)" + kStamps + R"(,
             CONSTRAINT PK_MK_CHULHA_SUB PRIMARY KEY (CHUL_YYMM, BOOK_NO, PAPER_NO, LINE_NUM, Y_NO)))"},
-        {"IX_MK_CHULHA_SUB_ROLL", "CREATE INDEX IX_MK_CHULHA_SUB_ROLL ON MK_CHULHA_SUB (ROLL_NUM)"},
+        // A roll's invoice rows; the book tells a shipment from a return without reading the row.
+        {"IX_MK_CHULHA_SUB_ROLL", "CREATE INDEX IX_MK_CHULHA_SUB_ROLL ON MK_CHULHA_SUB (ROLL_NUM, BOOK_NO)"},
         {"MK_SMP_JUNG", "CREATE TABLE MK_SMP_JUNG (" + invoiceKey() + R"(
             PO_NO        VARCHAR(10) NOT NULL,
             COM_CODE     VARCHAR(4) NOT NULL,
@@ -126,6 +129,8 @@ std::vector<db::SchemaObject> fnFabricSchema()
             INS_DATE     DATETIME,
             INS_SCODE    VARCHAR(8)))"},
         {"IX_MK_SMP_JUNG_INVOICE", "CREATE INDEX IX_MK_SMP_JUNG_INVOICE ON MK_SMP_JUNG (CHUL_YYMM, BOOK_NO, PAPER_NO)"},
+        // A customer's sample yarn of a month's invoices (the settlement run, per customer-month).
+        {"IX_MK_SMP_JUNG_CUSTOMER", "CREATE INDEX IX_MK_SMP_JUNG_CUSTOMER ON MK_SMP_JUNG (COM_CODE, CHUL_YYMM)"},
         {"MK_CHULHA_MAXNUM", R"(CREATE TABLE MK_CHULHA_MAXNUM (
             CHUL_YYMM    VARCHAR(7) NOT NULL,
             BOOK_NO      VARCHAR(2) NOT NULL,

@@ -37,7 +37,10 @@ bool yarnBoxes(db::DbSession& db, const VolumeSpan& span, QString* error)
     QStringList statements;
     for (const app::Area* area : app::fnAreas())
         if (area->demoData && QLatin1String(area->name) != QLatin1String("yarn")) statements << area->demoData();
-    statements << yarn::fnYarnMovementStatements({span.first, span.last, 300, 7}) << fnDemoReceiptStatements();
+    // The movements and then, as the demo writes them, the documents the yarn writers keep with
+    // them: the subcontract moves, the supplier returns, the receipts' corrections and the issues.
+    statements << yarn::fnYarnMovementStatements({span.first, span.last, 300, 7}) << fnDemoSubconMoveStatements()
+               << fnDemoReturnStatements() << fnDemoReceiptStatements() << fnDemoIssueStatements();
     return runStatements(db, statements, error) && fnRecordScheduleSerials(db, error);
 }
 

@@ -1,7 +1,9 @@
 #pragma once
 // The mill's volume for the benchmarks (knt-admin bench-volume): a new database with the masters
 // of the demo and a year of the heavy families, each through its own generator, in order:
-//   yarn     about 300 boxes received a working day and as many issued (the yarn movement generator)
+//   yarn     about 300 boxes received a working day and as many issued (the yarn movement generator),
+//            with the documents of the moves (issues, subcontract moves, supplier returns) as the
+//            demo writes them
 //   calendar the factory calendar of the year, through the calendar writer
 //   orders   a line per machine in use (127) and shift on every working day (~305 days, ~77,000
 //            lines), one save a day through the order writer

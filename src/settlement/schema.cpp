@@ -219,6 +219,8 @@ std::vector<db::SchemaObject> fnSchema()
             UP_DATE        DATETIME,
             UP_SCODE       VARCHAR(8),
             CONSTRAINT PK_MK_NO_ASK PRIMARY KEY (STD_DATE, YYYYMM, COM_CODE, PO_NO, WS_SERL, STEP)))"},
+        // a customer's items of a month (the run reads the month's and the month before's)
+        {"IX_MK_NO_ASK_CUSTOMER", "CREATE INDEX IX_MK_NO_ASK_CUSTOMER ON MK_NO_ASK (COM_CODE, YYYYMM)"},
     };
     for (db::SchemaObject& o : fnCorrectionSchema()) out.push_back(std::move(o));
     return out;

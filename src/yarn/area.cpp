@@ -42,7 +42,7 @@ const app::Area& fnYarnArea()
 {
     static const app::Area area{
         .name = "yarn",
-        .schemaVersion = 12,
+        .schemaVersion = 13,
         .screens = {{"KNTI0207", [] { return new KNTI0207; }},
                     {"KNTI0218", [] { return new KNTI0218; }},
                     {"KNTI0221", [] { return new KNTI0221; }},

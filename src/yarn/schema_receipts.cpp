@@ -24,6 +24,8 @@ std::vector<db::SchemaObject> fnReceiptSchema()
             UP_DATE     DATETIME,
             UP_SCODE    VARCHAR(8),
             CONSTRAINT PK_MK_YARN_SHORT PRIMARY KEY (IPHA_NO, PO_NO, COM_CODE, IPHA_DATE, YARN_CODE, WS_SERL, LOT_NO, SEQ)))"},
+        // A customer's shortfalls of a period (the settlement run, once per customer-month).
+        {"IX_MK_YARN_SHORT_CUSTOMER", "CREATE INDEX IX_MK_YARN_SHORT_CUSTOMER ON MK_YARN_SHORT (COM_CODE, IPHA_DATE)"},
         // Supplier returns: a document per paper number and date, one line per yarn line (the
         // whole key below; brand and body part keep the first save's), and one in-log row of kind
         // "5" per box returned.

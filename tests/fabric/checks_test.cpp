@@ -53,6 +53,9 @@ TEST_F(FabricChecks, QuietOnWhatTheWritersKeptLoudOnEachPlantedFault)
          {"UPDATE MK_DAYMAKE SET CHULHA_STATUS = 'Y' WHERE ROLL_NUM = '0001240601D02'"}, "shipped flag"},
         {"an inspected flag set without an inspection", {"UPDATE MK_DAYMAKE SET CHK_STATUS = 'Y' WHERE ROLL_NUM = '0001240601D03'"},
          {"UPDATE MK_DAYMAKE SET CHK_STATUS = 'N' WHERE ROLL_NUM = '0001240601D03'"}, "inspected flag"},
+        {"an inspected roll's flag cleared by hand", {"UPDATE MK_DAYMAKE SET CHK_STATUS = 'N' WHERE ROLL_NUM = '0001240601D01'"},
+         {"UPDATE MK_DAYMAKE SET CHK_STATUS = 'Y' WHERE ROLL_NUM = '0001240601D01'"},
+         "inspected flag differs from its inspections: 0001240601D01"},
         {"a defect total written by hand", {"UPDATE MK_CHECK SET BAD_TOT = 9"}, {"UPDATE MK_CHECK SET BAD_TOT = 0.5"}, "defect total"},
         {"a line's count changed", {"UPDATE MK_CHULHA_LOT SET TOT_ROLLS = 3"}, {"UPDATE MK_CHULHA_LOT SET TOT_ROLLS = 2"},
          "line differs"},
@@ -83,6 +86,28 @@ TEST_F(FabricChecks, QuietOnWhatTheWritersKeptLoudOnEachPlantedFault)
          {"INSERT INTO MK_CHULHA_CHKNUM (ROLL_NUM, CHUL_YYMM, BOOK_NO, PAPER_NO, INS_DATE) VALUES ('0001240601D03', '2024/06', "
           "'S1', '000009', DATEADD(DD, -2, GETDATE()))"},
          {"DELETE FROM MK_CHULHA_CHKNUM"}, "older than a day"},
+        {"a shipped flag on a roll no invoice names", {"UPDATE MK_DAYMAKE SET CHULHA_STATUS = 'Y' WHERE ROLL_NUM = '0001240601D03'"},
+         {"UPDATE MK_DAYMAKE SET CHULHA_STATUS = 'N' WHERE ROLL_NUM = '0001240601D03'"},
+         "shipped flag differs from its invoice rows: 0001240601D03"},
+        {"a returned roll still flagged shipped",
+         {"INSERT INTO MK_CHULHA_MAIN (CHUL_YYMM, BOOK_NO, PAPER_NO, CHULHA_DATE) VALUES ('2024/06', 'R1', 'R00001', '2024/06/20')",
+          "INSERT INTO MK_CHULHA_LOT (CHUL_YYMM, BOOK_NO, PAPER_NO, LINE_NUM, PO_NO, COM_CODE, CHULHA_DATE, TOT_ROLLS, TOT_KG) "
+          "VALUES ('2024/06', 'R1', 'R00001', 0, 'P000000001', '0101', '2024/06/20', -1, -22)",
+          "INSERT INTO MK_CHULHA_SUB (CHUL_YYMM, BOOK_NO, PAPER_NO, LINE_NUM, Y_NO, ROLL_NUM, CHULHA_KG) "
+          "VALUES ('2024/06', 'R1', 'R00001', 0, 1, '0001240601D02', -22)",
+          "UPDATE MK_DAYMAKE SET CHULHA_STATUS = 'Y' WHERE ROLL_NUM = '0001240601D02'"},
+         {"UPDATE MK_DAYMAKE SET CHULHA_STATUS = 'N' WHERE ROLL_NUM = '0001240601D02'",
+          "DELETE FROM MK_CHULHA_SUB WHERE BOOK_NO = 'R1'", "DELETE FROM MK_CHULHA_LOT WHERE BOOK_NO = 'R1'",
+          "DELETE FROM MK_CHULHA_MAIN WHERE BOOK_NO = 'R1'"},
+         "shipped flag differs from its invoice rows: 0001240601D02"},
+        {"roll rows of a line the invoice lacks",
+         {"INSERT INTO MK_CHULHA_SUB (CHUL_YYMM, BOOK_NO, PAPER_NO, LINE_NUM, Y_NO, ROLL_NUM, CHULHA_KG) "
+          "VALUES ('2024/06', 'S1', '000001', 9, 1, '', 20), ('2024/06', 'S1', '000001', 9, 2, '', 21)"},
+         {"DELETE FROM MK_CHULHA_SUB WHERE LINE_NUM = 9"}, "roll rows without their invoice line: 2024/06 S1 000001 9"},
+        {"a sent copy of an invoice gone, beside one still stored",
+         {"INSERT INTO MK_OUTBOX (TARGET, KIND, XFER_KEY, STATE) VALUES ('PARTNER', 'CHULHA', '9316O202406S1000001', 'S'), "
+          "('PARTNER', 'CHULHA', '9316O202406S1000077', 'S')"},
+         {"DELETE FROM MK_OUTBOX"}, "sent copy of an invoice no longer stored: PARTNER 9316O202406S1000077"},
         {"a truck row taken and never reserved",
          {"INSERT INTO MK_CHK_ROLLNUM (CHK_DATE, TRUCK_NO, ROLL_NUM, CHULHA_CHK) VALUES ('2024/06/15', 'T-01', '0001240601D03', 'Y'), "
           "('2024/06/15', 'T-01', '0001240601D01', 'Y'), ('2024/06/15', 'T-01', '0001240601D02', 'N')"},
@@ -97,6 +122,18 @@ TEST_F(FabricChecks, QuietOnWhatTheWritersKeptLoudOnEachPlantedFault)
         for (const QString& sql : c.undo) ASSERT_TRUE(exec(sql)) << lastError;
     }
     EXPECT_EQ(findings(), QStringList());
+}
+
+// Rows naming a roll that is gone: each inspection and each invoice row, and nothing else.
+TEST_F(FabricChecks, RowsNamingNoRoll)
+{
+    ASSERT_TRUE(session->BeginTrans());
+    ASSERT_TRUE(exec("DELETE FROM MK_DAYMAKE WHERE ROLL_NUM IN ('0001240601D01', '0001240601D02')")) << lastError;
+    QStringList found = findings();
+    found.sort();
+    EXPECT_EQ(found, QStringList({"inspection names no roll: 0001240601D01", "invoice row names no roll: 0001240601D01",
+                                  "invoice row names no roll: 0001240601D02"}));
+    ASSERT_TRUE(session->RollbackTrans());
 }
 
 TEST_F(FabricChecks, ReceiptLotsDisagreeingOnTheReceiptColumns)

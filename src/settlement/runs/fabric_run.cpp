@@ -323,11 +323,13 @@ std::optional<FabricMonth> fnComputeFabricMonth(db::DbSession& db, const QString
                        QStringLiteral("SELECT PO_NO, YARN_CODE, SHORTAGE_KG FROM MK_YARN_SHORT WHERE COM_CODE = ? "
                                       "AND IPHA_DATE BETWEEN ? AND ?"),
                        period3, pf, true, shortfall, error)
+        // An invoice's month is its date's (the invoice writer refuses a date outside it): the
+        // months bound the customer's sample yarn to the period's invoices before their dates do.
         || !addPerYarn(db,
                        QStringLiteral("SELECT S.PO_NO, S.YARN_CODE, S.YARN_KG FROM MK_SMP_JUNG S INNER JOIN MK_CHULHA_MAIN H "
                                       "ON H.CHUL_YYMM = S.CHUL_YYMM AND H.BOOK_NO = S.BOOK_NO AND H.PAPER_NO = S.PAPER_NO "
-                                      "WHERE S.COM_CODE = ? AND H.CHULHA_DATE BETWEEN ? AND ?"),
-                       period3, pf, false, samples, error)
+                                      "WHERE S.COM_CODE = ? AND S.CHUL_YYMM BETWEEN ? AND ? AND H.CHULHA_DATE BETWEEN ? AND ?"),
+                       {bound(c), bound(from.left(7)), bound(to.left(7)), bound(from), bound(to)}, pf, false, samples, error)
         || !addPerYarn(db,
                        QStringLiteral("SELECT PO_NO, YARN_CODE, YARN_KG FROM MK_HS_YARN_SUB WHERE COM_CODE = ? "
                                       "AND STD_DATE BETWEEN ? AND ?"),

@@ -18,7 +18,7 @@ namespace {
 std::optional<QStringList> monthUnion(db::DbSession& db, const QString& month, const QString& customer, const QDate& from,
                                       const QDate& to, unsigned sources, QString* error)
 {
-    enum Bound { F, T, M, P };
+    enum Bound { F, T, M, P, FM, TM }; // FM, TM: the months of F and T
     struct Source {
         StyleSource bit;
         const char* po;
@@ -39,9 +39,11 @@ std::optional<QStringList> monthUnion(db::DbSession& db, const QString& month, c
         {kMonthBilling, "PO_NO", "COM_CODE", "MK_MONTH_ASK", "YYYYMM = ?", {M}},
         {kMonthUnbilled, "PO_NO", "COM_CODE", "MK_NO_ASK", "YYYYMM = ? AND NO_ASK_MONEY <> 0", {M}},
         {kCarriedUnbilled, "PO_NO", "COM_CODE", "MK_NO_ASK", "YYYYMM = ? AND NOASK_KG <> 0", {P}},
+        // An invoice's month is its date's (the invoice writer refuses a date outside it): the
+        // months bound the sample yarn to the period's invoices before their dates do.
         {kSampleYarnShipped, "S.PO_NO", "S.COM_CODE",
          "MK_SMP_JUNG S INNER JOIN MK_CHULHA_MAIN H ON H.CHUL_YYMM = S.CHUL_YYMM AND H.BOOK_NO = S.BOOK_NO AND H.PAPER_NO = S.PAPER_NO",
-         "H.CHULHA_DATE BETWEEN ? AND ?", {F, T}},
+         "S.CHUL_YYMM BETWEEN ? AND ? AND H.CHULHA_DATE BETWEEN ? AND ?", {FM, TM, F, T}},
         {kYarnProcessed, "PO_NO", "COM_CODE", "MK_HS_YARN_SUB", "STD_DATE BETWEEN ? AND ?", {F, T}},
         {kYarnWrittenOff, "PO_NO", "COM_CODE", "MK_MONTH_CONSUME", "YYYYMM = ? AND WS_SERL = 0 AND STEP = 0", {M}},
         {kBilledUnderOrder, "A.PO_NO", "A.COM_CODE", "MK_MONTH_ASK A",
@@ -50,7 +52,8 @@ std::optional<QStringList> monthUnion(db::DbSession& db, const QString& month, c
          {P, P}},
     };
     const QString day = QStringLiteral("yyyy/MM/dd");
-    const QString text[] = {from.toString(day), to.toString(day), month.trimmed(), fnPreviousMonth(month)};
+    const QString text[] = {from.toString(day), to.toString(day), month.trimmed(), fnPreviousMonth(month),
+                            from.toString(QStringLiteral("yyyy/MM")), to.toString(QStringLiteral("yyyy/MM"))};
     const QString who = customer.trimmed();
     QStringList selects;
     std::vector<db::Value> values;

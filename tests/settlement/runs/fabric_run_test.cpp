@@ -315,6 +315,38 @@ TEST_F(FabricRun, TheMonthStyleSet)
     EXPECT_EQ(set(settlement::kRunSources), "");
 }
 
+// A period across two calendar months (closing from the 5th: March is 2024/02/05-2024/03/04)
+// counts the sample yarn of the invoices dated in it, from both invoice months, and no other;
+// a style with nothing but such yarn is a style of the month.
+TEST_F(FabricRun, SampleYarnOfAPeriodAcrossTwoMonths)
+{
+    ASSERT_TRUE(exec("UPDATE TSL151 SET MAGAM_FGU = '2', MAGAM_FD = 5"));
+    const struct {
+        const char* date;
+        const char* po;
+        const char* kg;
+    } invoices[] = {{"2024/02/04", "P1", "7"}, {"2024/02/05", "P1", "2"}, {"2024/03/04", "P1", "3"}, {"2024/03/05", "P1", "11"},
+                    {"2024/02/27", "PS", "1.5"}, {"2024/03/06", "PT", "4"}};
+    int n = 0;
+    for (const auto& i : invoices) {
+        const QString paper = QStringLiteral("S%1").arg(++n), month = QString(i.date).left(7);
+        ASSERT_TRUE(exec(QStringLiteral("INSERT INTO MK_CHULHA_MAIN (CHUL_YYMM, BOOK_NO, PAPER_NO, CHULHA_DATE) VALUES ('%1', '01', '%2', '%3')")
+                             .arg(month, paper, i.date)));
+        ASSERT_TRUE(exec(QStringLiteral("INSERT INTO MK_SMP_JUNG (CHUL_YYMM, BOOK_NO, PAPER_NO, PO_NO, COM_CODE, YARN_CODE, YARN_KG) "
+                                        "VALUES ('%1', '01', '%2', '%3', '0001', 'Y1', %4)")
+                             .arg(month, paper, i.po, i.kg)));
+    }
+    db::DbSession s(gobjConnHolder->Connection());
+    QString error;
+    const auto set = settlement::fnMonthStyleSet(s, "2024/03", "0001", QDate(2024, 2, 5), QDate(2024, 3, 4),
+                                                 settlement::kSampleYarnShipped, &error);
+    ASSERT_TRUE(set.has_value()) << error.toStdString();
+    EXPECT_EQ(set->join(","), "P1,PS");
+    ASSERT_TRUE(yarnRun("2024/03"));
+    EXPECT_EQ(rows("SELECT PO_NO, SAMPLE_KG FROM MK_MONTH_SAMPLE WHERE YYYYMM = '2024/03' ORDER BY PO_NO").join(";"), "P1|5;PS|1.5");
+    EXPECT_EQ(one("SELECT SAMPLE_KG FROM MK_MONTH_YARN WHERE YYYYMM = '2024/03' AND PO_NO = 'P1' AND YARN_CODE = 'Y1'"), "5");
+}
+
 // The ledger checks: a sound year has no finding; each planted fault is found by its check.
 TEST_F(FabricRun, ChecksFindEachPlantedFault)
 {
