@@ -3,6 +3,7 @@
 #include <array>
 
 #include "app/language.h"
+#include "platform/dialogs.h"
 
 namespace {
 
@@ -40,6 +41,9 @@ constexpr std::array<TextPair, 31> kMessages = {{
     {"저장실패", "저장실패"},
 }};
 
+// The buttons of the message boxes: OK, Cancel, Yes, No.
+constexpr std::array<TextPair, 4> kButtons = {{{"확인", "OK"}, {"취소", "Hủy"}, {"예", "Có"}, {"아니오", "Không"}}};
+
 std::array<QString, 31>& current()
 {
     static std::array<QString, 31> texts;
@@ -51,6 +55,10 @@ std::array<QString, 31>& current()
 void sbMessages_Init(const QString& workGubn)
 {
     for (std::size_t i = 0; i < kMessages.size(); ++i) current()[i] = fnLangText(kMessages[i], workGubn);
+    // A box that a screen shows without a title of its own carries the program's title, and
+    // every box's buttons speak the work language.
+    platform::setMessageBoxWords({gsMsgTitle(), fnLangText(kButtons[0], workGubn), fnLangText(kButtons[1], workGubn),
+                                  fnLangText(kButtons[2], workGubn), fnLangText(kButtons[3], workGubn)});
 }
 
 const QString& gsMsg(int n)

@@ -1,5 +1,6 @@
 #include "app/screen.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QMdiSubWindow>
 
@@ -13,6 +14,7 @@
 #include "app/rights.h"
 #include "app/screen_registry.h"
 #include "app/shell/status_bar.h"
+#include "controls/boxes/line_box.h"
 #include "controls/focus.h"
 #include "controls/grid/spread.h"
 #include "controls/keycodes.h"
@@ -32,14 +34,20 @@ bool inGrid(const QWidget* w)
 
 bool vietnamese() { return gsWorkGubn == QLatin1String("1"); }
 
-// A box refused what the user typed: the screen's date message, or the control-character one.
-void showRefusal(QWidget* control, controls::Refusal what)
+// A box refused what the user typed: the screen's date message, the number message, or the
+// control-character one.
+void showRefusal(QWidget* control, controls::Refusal what, const QString& typed)
 {
     if (what == controls::Refusal::Date) {
         if (Screen* screen = Screen::of(control)) {
             screen->sbShowDateMessage();
             return;
         }
+    }
+    if (what == controls::Refusal::Number) {
+        platform::Dialogs::current().msgBox(controls::fnNumberRefusalMessage(gsWorkGubn, typed), platform::MB_EXCLAMATION,
+                                            controls::fnNumberRefusalTitle(gsWorkGubn));
+        return;
     }
     const QString title = what == controls::Refusal::Date ? (vietnamese() ? QStringLiteral("Lỗi ngày") : QStringLiteral("날자 오류"))
                                                           : (vietnamese() ? QStringLiteral("Lỗi nhập liệu") : QStringLiteral("입력 오류"));
@@ -111,24 +119,38 @@ void Screen::sbMarkSaved()
 bool Screen::fnHasUnsavedInput() const
 {
     if (fnFormEdited()) return true;
+    for (const QPointer<QWidget>& w : watched_)
+        if (const auto* grid = qobject_cast<const Spread*>(w.data()); grid && grid->HasUserEdits()) return true;
     const QList<Spread*> grids = findChildren<Spread*>();
     return std::any_of(grids.cbegin(), grids.cend(), [](const Spread* g) { return g->HasUnsavedEdits(); });
 }
 
+bool Screen::fnCanSaveUnsaved() const { return offered_.contains(BTN_SAVE); }
+
 bool Screen::fnConfirmUnsaved()
 {
     if (!fnHasUnsavedInput()) return true;
-    const QString text = vietnamese()
-        ? QStringLiteral("Có dữ liệu đã nhập nhưng chưa lưu.\nBạn có muốn lưu không?\n\n"
-                         "예 (Có): lưu  /  아니오 (Không): bỏ, không lưu  /  취소 (Hủy): ở lại màn hình")
-        : QStringLiteral("저장하지 않은 입력 내용이 있습니다.\n저장하시겠습니까?\n\n"
-                         "예: 저장  /  아니오: 저장하지 않고 버림  /  취소: 화면으로 돌아감");
+    const bool canSave = fnCanSaveUnsaved();
+    // A Yes that would save nothing is not offered: the input can only be let go, or stayed with.
+    // The guide names the buttons by the captions they carry.
+    const QString yes = platform::msgBoxButtonCaption(platform::ID_YES), no = platform::msgBoxButtonCaption(platform::ID_NO),
+                  ok = platform::msgBoxButtonCaption(platform::ID_OK),
+                  cancel = platform::msgBoxButtonCaption(platform::ID_CANCEL);
+    const QString text = canSave
+        ? (vietnamese() ? QStringLiteral("Có dữ liệu đã nhập nhưng chưa lưu.\nBạn có muốn lưu không?\n\n%1: lưu  /  "
+                                         "%2: bỏ, không lưu  /  %3: ở lại màn hình").arg(yes, no, cancel)
+                        : QStringLiteral("저장하지 않은 입력 내용이 있습니다.\n저장하시겠습니까?\n\n%1: 저장  /  "
+                                         "%2: 저장하지 않고 버림  /  %3: 화면으로 돌아감").arg(yes, no, cancel))
+        : (vietnamese() ? QStringLiteral("Có dữ liệu đã nhập nhưng chưa lưu.\nBạn có muốn bỏ dữ liệu này không?\n\n"
+                                         "%1: bỏ, không lưu  /  %2: ở lại màn hình").arg(ok, cancel)
+                        : QStringLiteral("저장하지 않은 입력 내용이 있습니다.\n저장하지 않고 버리시겠습니까?\n\n"
+                                         "%1: 저장하지 않고 버림  /  %2: 화면으로 돌아감").arg(ok, cancel));
     const QString title = vietnamese() ? QStringLiteral("Dữ liệu chưa lưu") : QStringLiteral("입력 내용 확인");
     const int answer = platform::Dialogs::current().msgBox(
         Caption().isEmpty() ? text : QStringLiteral("[") + Caption() + QStringLiteral("]\n") + text,
-        platform::MB_YESNOCANCEL | platform::MB_QUESTION, title);
-    if (answer == platform::ID_NO) return true;
-    if (answer != platform::ID_YES) return false;
+        (canSave ? platform::MB_YESNOCANCEL : platform::MB_OKCANCEL) | platform::MB_QUESTION, title);
+    if (answer == (canSave ? platform::ID_NO : platform::ID_OK)) return true;
+    if (!canSave || answer != platform::ID_YES) return false;
     fnTrapped([this] { sbSaveUnsaved(); });
     return !fnHasUnsavedInput();
 }
@@ -171,8 +193,18 @@ Screen::~Screen() = default;
 void Screen::RunOperation(int index)
 {
     // A cell still being edited belongs to what the operation works on (a key pressed in a grid
-    // in edit mode, a toolbar click beside it).
-    for (Spread* grid : findChildren<Spread*>()) grid->commitEditors();
+    // in edit mode, a toolbar click beside it), and so does a box still being typed in: a number
+    // typed that the cell or box does not take stops the operation as leaving them would. New and
+    // exit read nothing: such a cell's text is dropped.
+    const bool reads = index != BTN_INSERT && index != BTN_EXIT;
+    for (Spread* grid : findChildren<Spread*>()) {
+        if (!reads)
+            grid->commitEditors();
+        else if (!grid->commitTyped())
+            return;
+    }
+    if (auto* box = qobject_cast<controls::LineBox*>(QApplication::focusWidget()); reads && box && isAncestorOf(box) && !box->settleTyped())
+        return;
     switch (index) {
     case BTN_QUERY: Data_Query(); break;
     case BTN_FIND: Data_Find(); break;
@@ -290,6 +322,8 @@ void Screen::closeEvent(QCloseEvent* event)
         event->accept();
         return;
     }
+    // A cell still being edited is input too (the window's close box leaves its editor open).
+    for (Spread* grid : findChildren<Spread*>()) grid->commitEditors();
     if (!fnConfirmUnsaved()) {
         event->ignore();
         return;

@@ -91,6 +91,8 @@ public:
     // every grid on the screen. Input is unsaved when the user changed a control of the form
     // since the form was last read, cleared or saved, or a grid holds edits not yet saved
     // (Spread::HasUnsavedEdits). What the program puts into the controls is never an edit.
+    // A grid named here counts every edit the user made since it was emptied or saved, for a
+    // screen that marks no rows with letters (Spread::HasUserEdits).
     void watchInput(QWidget* controlOrContainer);
     bool fnFormEdited() const;
     // The form was read, cleared or saved: what it shows is no longer unsaved. The form fills and
@@ -98,14 +100,20 @@ public:
     void sbForm_MarkClean();
     // A save was committed: neither the form nor any grid holds unsaved input any more.
     void sbMarkSaved();
-    bool fnHasUnsavedInput() const;
+    // A screen with an account of its own (rows it counts as new whatever the grid's letters)
+    // adds it to this one.
+    virtual bool fnHasUnsavedInput() const;
     // Runs before anything that would replace or drop unsaved input (another record, a re-read,
     // closing). With input unsaved it asks, in the work language: Yes saves (sbSaveUnsaved), No
-    // drops the input, Cancel stays. True when the action may go on: nothing was unsaved, it
-    // was saved, or the user let it go.
+    // drops the input, Cancel stays; on a screen that cannot save there (fnCanSaveUnsaved) it
+    // offers only to drop the input (OK) or to stay (Cancel). True when the action may go on:
+    // nothing was unsaved, it was saved, or the user let it go.
     bool fnConfirmUnsaved();
     // The question's Save; screens with more than one save run the ones the input needs.
     virtual void sbSaveUnsaved() { Data_Save(); }
+    // Whether the question may offer to save: the screen offers the toolbar's Save, or saves with
+    // buttons of its own (such a screen overrides this together with sbSaveUnsaved).
+    virtual bool fnCanSaveUnsaved() const;
 
     // The box that refuses a date that is not whole (a date box left or saved half-typed). By
     // default "날자 입력이 잘못되었습니다." titled "날자 오류", in the work language.

@@ -1,11 +1,18 @@
 #include "controls/buttons.h"
 
+#include "controls/user_edit.h"
+
 namespace controls {
 
 CaptionButton::CaptionButton(QWidget* parent) : QPushButton(parent)
 {
     setAutoDefault(false);
-    connect(this, &QAbstractButton::clicked, this, [this] { fire(Click); });
+    // A press that took the focus from a box refusing what was typed there does not act: the
+    // refusal comes and the focus goes back to the box.
+    connect(this, &QAbstractButton::clicked, this, [this] {
+        if (!fnRefusalPending())
+            fire(Click);
+    });
 }
 
 } // namespace controls

@@ -7,7 +7,8 @@
 
 namespace controls {
 
-// A push button with a caption; Click fires when the user presses it (never while disabled).
+// A push button with a caption; Click fires when the user presses it (never while disabled, nor
+// while a box or cell that the press took the focus from refuses what was typed there).
 class CaptionButton : public QPushButton {
     Q_OBJECT
 public:

@@ -4,7 +4,9 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QTextEdit>
+#include <QTimer>
 
 namespace controls {
 
@@ -14,6 +16,8 @@ constexpr char kTracked[] = "kntTracksEdits";
 constexpr char kEdited[] = "kntUserEdited";
 
 RefusalHandler gRefusalHandler = nullptr;
+// The control whose refusal is still to be told (gone with it).
+QPointer<QWidget> gPendingRefusal;
 
 void markEdited(QWidget* control) { control->setProperty(kEdited, true); }
 
@@ -85,9 +89,39 @@ QString fnControlCharMessage(const QString& workGubn)
 
 void setRefusalHandler(RefusalHandler handler) { gRefusalHandler = handler; }
 
-void refuseInput(QWidget* control, Refusal what)
+void refuseInput(QWidget* control, Refusal what, const QString& typed)
 {
-    if (gRefusalHandler) gRefusalHandler(control, what);
+    if (gRefusalHandler) gRefusalHandler(control, what, typed);
 }
+
+QString fnNumberRefusalTitle(const QString& workGubn)
+{
+    return workGubn == QLatin1String("1") ? QStringLiteral("Lỗi nhập số") : QStringLiteral("숫자 입력 오류");
+}
+
+QString fnNumberRefusalMessage(const QString& workGubn, const QString& typed)
+{
+    if (workGubn == QLatin1String("1"))
+        return QStringLiteral("\"%1\" không phải là số.\nDấu thập phân là dấu chấm (20.5); dấu phẩy chỉ dùng để "
+                              "tách hàng nghìn, mỗi nhóm ba chữ số (1,234).")
+            .arg(typed.trimmed());
+    return QStringLiteral("\"%1\"은(는) 숫자가 아닙니다.\n소수점은 마침표(20.5)로 입력하십시오. 쉼표는 세 자리마다 "
+                          "끊는 천 단위 구분(1,234)에만 씁니다.")
+        .arg(typed.trimmed());
+}
+
+void sbRefuseTyped(QWidget* control, Refusal what, const QString& typed, std::function<void()> giveBack)
+{
+    if (!control || gPendingRefusal) return;
+    gPendingRefusal = control;
+    // Told once the focus has settled: the control is still handing it on.
+    QTimer::singleShot(0, control, [control = QPointer<QWidget>(control), what, typed, giveBack = std::move(giveBack)] {
+        if (control) refuseInput(control, what, typed);
+        if (control && giveBack) giveBack();
+        gPendingRefusal = nullptr;
+    });
+}
+
+bool fnRefusalPending() { return !gPendingRefusal.isNull(); }
 
 } // namespace controls

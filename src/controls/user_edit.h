@@ -1,5 +1,6 @@
 #pragma once
 #include <QString>
+#include <functional>
 
 class QWidget;
 
@@ -25,11 +26,25 @@ int fnFindControlChar(const QString& text);
 QString fnControlCharMessage(const QString& workGubn);
 
 // How a box refuses input it cannot take (a control character typed or pasted, a date that is
-// not whole when the box is left). The program installs one handler that shows the screen's
-// message; without one the refusal is silent.
-enum class Refusal { ControlChar, Date };
-using RefusalHandler = void (*)(QWidget* control, Refusal what);
+// not whole when the box is left, a number that is none: "20,5", whose comma is no thousands
+// separator). The program installs one handler that shows the screen's message, with the text
+// that was typed when it is given; without one the refusal is silent.
+enum class Refusal { ControlChar, Date, Number };
+using RefusalHandler = void (*)(QWidget* control, Refusal what, const QString& typed);
 void setRefusalHandler(RefusalHandler handler);
-void refuseInput(QWidget* control, Refusal what);
+void refuseInput(QWidget* control, Refusal what, const QString& typed = {});
+
+// The message that refuses a typed number, in the work language ("1" Vietnamese): its title
+// and its text, which shows what was typed.
+QString fnNumberRefusalTitle(const QString& workGubn);
+QString fnNumberRefusalMessage(const QString& workGubn, const QString& typed);
+
+// A value typed into `control` that it cannot take, found as the user leaves it or as an
+// operation of the screen is about to read it: told (refuseInput) once the focus has settled,
+// then `giveBack` puts the focus back where the value was typed, so that it can be mended. Until
+// then the refusal is pending: the button whose press took the focus does not act, and the same
+// value leaving again on its way (the focus passing through) is not told twice.
+void sbRefuseTyped(QWidget* control, Refusal what, const QString& typed, std::function<void()> giveBack);
+bool fnRefusalPending();
 
 } // namespace controls

@@ -261,8 +261,10 @@ bool fnOrphanDocumentRows(db::DbSession& db, std::vector<OrphanRows>* found, QSt
                 const bool literal = c.startsWith(QLatin1Char('\''));
                 const QString column = literal ? c : QStringLiteral("R_.") + c;
                 if (!literal) {
-                    // A blank key names no document, as a missing one does.
-                    named << QStringLiteral("ISNULL(CONVERT(VARCHAR(30), ") + column + QStringLiteral("), '') <> ''");
+                    // A blank key (empty, or blanks only) names no document, as a missing one
+                    // does. LEN tests a text or a number alike; a conversion would be a call per
+                    // row of a table of a year's rows on the server, where LEN is inlined.
+                    named << QStringLiteral("LEN(") + column + QStringLiteral(") > 0");
                     shown << QStringLiteral("CONVERT(VARCHAR(30), ") + column + QLatin1Char(')');
                 }
                 matches << QStringLiteral("D_.") + r.keys[i] + QStringLiteral(" = ") + column;

@@ -1,5 +1,6 @@
 // The fabric area's ledger checks (knt-admin check DB fabric). They only read.
 #include "app/area_checks.h"
+#include "db/connection.h"
 #include "db/db_session.h"
 #include "fabric/area.h"
 #include "fabric/processing/fabric_slip.h"
@@ -21,15 +22,18 @@ const QString kRollRows = QStringLiteral(
     "(SELECT ROLL_NUM, COUNT(*) AS ROWS_, SUM(CASE WHEN RTRIM(BOOK_NO) = 'R1' THEN 1 ELSE 0 END) AS RETURNS "
     "FROM MK_CHULHA_SUB WHERE LEN(RTRIM(ROLL_NUM)) = 13 GROUP BY ROLL_NUM)");
 
-// The rolls of `rolls` (a query of ROLL_NUM) that `known` lacks. Both lists are read in roll
-// order and merged side by side (on SQLite the EXCEPT of an ordered compound), where a look-up
-// per row would walk the other index from its root each time.
-QString rollsMissing(const QString& rolls, const QString& known)
+// The condition that the roll of `outer` (an alias), one of `rolls` (a query of ROLL_NUM from the
+// outer's own table), is not in `known` (a table with ROLL_NUM). On SQLite both lists are read in
+// roll order and merged side by side (the EXCEPT of an ordered compound), where a look-up per row
+// would walk the other index from its root each time. The server hashes an anti-join, where the
+// EXCEPT of a million rolls sorts them and hashes them again (5-10 s a query).
+QString rollNotIn(bool server, const char* outer, const QString& rolls, const char* known)
 {
-    return QStringLiteral("(%1 EXCEPT %2 ORDER BY 1)").arg(rolls, known);
+    if (server)
+        return QStringLiteral("NOT EXISTS (SELECT 1 FROM %1 K WHERE K.ROLL_NUM = %2.ROLL_NUM)").arg(QLatin1String(known), QLatin1String(outer));
+    return QStringLiteral("%1.ROLL_NUM IN (%2 EXCEPT SELECT ROLL_NUM FROM %3 ORDER BY 1)")
+        .arg(QLatin1String(outer), rolls, QLatin1String(known));
 }
-
-const QString kRolls = QStringLiteral("SELECT ROLL_NUM FROM MK_DAYMAKE");
 
 // The label rows of roll R (a column of the outer query) on invoices of the books `books`
 // (a condition on S.BOOK_NO), or their balance, shipments less returns (NULL for none).
@@ -39,10 +43,12 @@ QString rollRows(const QString& what, const char* books = "1 = 1")
         .arg(what, QLatin1String(books));
 }
 
-std::vector<app::FindingQuery> shippedFlags()
+std::vector<app::FindingQuery> shippedFlags(bool server)
 {
     // Each roll looks up its own rows (IX_MK_CHULHA_SUB_ROLL holds the book too), rather than
-    // joining every roll to the rows summed per roll: on SQLite that join indexes the sums afresh.
+    // joining every roll to the rows summed per roll: SQLite indexes the sums afresh for that join,
+    // and the server sorts and hashes them under the case-blind collation (12 s at the volume year,
+    // more than the look-ups).
     return {
         {QStringLiteral("roll's shipped flag differs from its invoice rows"),
          QStringLiteral("SELECT R.ROLL_NUM, ISNULL(R.CHULHA_STATUS, '') AS CHULHA_STATUS, %1 AS SHIPMENTS, %2 AS RETURNS "
@@ -56,12 +62,13 @@ std::vector<app::FindingQuery> shippedFlags()
              + QStringLiteral(" S WHERE S.ROWS_ - 2 * S.RETURNS > 1 OR S.ROWS_ < 2 * S.RETURNS")},
         {QStringLiteral("invoice row names no roll"),
          QStringLiteral("SELECT S.ROLL_NUM, ") + key("S")
-             + QStringLiteral(" AS INVOICE FROM MK_CHULHA_SUB S WHERE LEN(RTRIM(S.ROLL_NUM)) = 13 AND S.ROLL_NUM IN ")
-             + rollsMissing(QStringLiteral("SELECT ROLL_NUM FROM MK_CHULHA_SUB WHERE LEN(RTRIM(ROLL_NUM)) = 13"), kRolls)},
+             + QStringLiteral(" AS INVOICE FROM MK_CHULHA_SUB S WHERE LEN(RTRIM(S.ROLL_NUM)) = 13 AND ")
+             + rollNotIn(server, "S", QStringLiteral("SELECT ROLL_NUM FROM MK_CHULHA_SUB WHERE LEN(RTRIM(ROLL_NUM)) = 13"),
+                         "MK_DAYMAKE")},
     };
 }
 
-std::vector<app::FindingQuery> inspectedFlags()
+std::vector<app::FindingQuery> inspectedFlags(bool server)
 {
     // A flag (not "M", merged) is "Y" exactly when the roll has an inspection. Looked for in two
     // parts: the rolls not flagged (few) look up their inspections; the rolls never inspected
@@ -73,11 +80,11 @@ std::vector<app::FindingQuery> inspectedFlags()
                                         "FROM MK_DAYMAKE R WHERE ISNULL(R.CHK_STATUS, 'N') NOT IN ('Y', 'M') "
                                         "AND EXISTS (SELECT 1 FROM MK_CHECK C WHERE C.ROLL_NUM = R.ROLL_NUM)")},
         {kind, columns + QStringLiteral("0 AS INSPECTIONS FROM MK_DAYMAKE R WHERE ISNULL(R.CHK_STATUS, 'N') NOT IN ('N', 'M') "
-                                        "AND R.ROLL_NUM IN ")
-                   + rollsMissing(kRolls, QStringLiteral("SELECT ROLL_NUM FROM MK_CHECK"))},
+                                        "AND ")
+                   + rollNotIn(server, "R", QStringLiteral("SELECT ROLL_NUM FROM MK_DAYMAKE"), "MK_CHECK")},
         {QStringLiteral("inspection names no roll"),
-         QStringLiteral("SELECT C.ROLL_NUM, C.CHECK_DATE AS CHECK_DATE FROM MK_CHECK C WHERE C.ROLL_NUM IN ")
-             + rollsMissing(QStringLiteral("SELECT ROLL_NUM FROM MK_CHECK"), kRolls)},
+         QStringLiteral("SELECT C.ROLL_NUM, C.CHECK_DATE AS CHECK_DATE FROM MK_CHECK C WHERE ")
+             + rollNotIn(server, "C", QStringLiteral("SELECT ROLL_NUM FROM MK_CHECK"), "MK_DAYMAKE")},
     };
 }
 
@@ -210,11 +217,25 @@ std::vector<app::FindingQuery> transferredInvoices()
     };
 }
 
+namespace {
+
+// A check whose queries are written for the backend it runs on.
+app::AreaCheck byBackend(const char* name, std::vector<app::FindingQuery> (*queries)(bool server))
+{
+    return {name, [queries](db::DbSession& db, std::vector<app::CheckFinding>* findings, QString* error) {
+                for (const app::FindingQuery& q : queries(db.connection()->isServer()))
+                    if (!app::fnCollectFindings(db, q.kind, q.sql, findings, error)) return false;
+                return true;
+            }};
+}
+
+} // namespace
+
 std::vector<app::AreaCheck> fnFabricChecks()
 {
     std::vector<app::AreaCheck> out = {
-        app::fnQueryCheck("shipped-flags", shippedFlags()),
-        app::fnQueryCheck("inspected-flags", inspectedFlags()),
+        byBackend("shipped-flags", shippedFlags),
+        byBackend("inspected-flags", inspectedFlags),
         app::fnQueryCheck("defect-totals", badTotals()),
         app::fnQueryCheck("invoice-lines", linesAndRolls()),
         app::fnQueryCheck("invoice-headers", headersAndLines()),

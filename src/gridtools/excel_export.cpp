@@ -1,8 +1,8 @@
 #include "gridtools/excel_export.h"
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QStandardPaths>
 #include <QTemporaryFile>
 #include <cstdio>
 
@@ -104,26 +104,55 @@ private:
             }
     }
 
+    // The totals keep the grid's number cells where the totals grid shows a number, so that they
+    // reach the sheet as numbers at their column's format; every other cell is static text. The
+    // row-header text goes into the first column the grid shows (a hidden one is left out).
     void addTotals()
     {
         fpSpread& sum = *nav_.SS_SUM;
         const int first = ss_.MaxRows() + 1;
+        const int labelCol = firstShownColumn();
         for (int i = 1; i <= sums_; ++i) {
             ss_.setMaxRows(ss_.MaxRows() + 1);
             const int r = ss_.MaxRows();
-            formatBlock(r, r, ss::HAlignRight);
             for (int c = 1; c <= ss_.MaxCols(); ++c) {
                 sum.Col = c;
                 sum.Row = i;
                 ss_.Col = c;
                 ss_.Row = r;
-                ss_.setText(sum.Text());
+                if (c == labelCol || !isNumberType(sum.CellType()) || !isNumberType(ss_.CellType()))
+                    ss_.setCellType(ss::CellTypeStaticText);
+                ss_.setTypeHAlign(ss::HAlignRight);
+                ss_.setTypeVAlign(ss::VAlignCenter);
+                const QString text = sum.Text();
+                ss_.setText(text);
+                if (ss_.Text().isEmpty() && !text.isEmpty()) { // beyond the number cell's range
+                    ss_.setCellType(ss::CellTypeStaticText);
+                    ss_.setText(text);
+                }
                 ss_.setForeColor(sum.ForeColor());
                 ss_.setBackColor(sum.BackColor());
             }
         }
-        ss_.AddCellSpan(1, first, 1, sums_);
-        ss_.SetText(1, first, sum.GetText(0, 1));
+        ss_.AddCellSpan(labelCol, first, 1, sums_);
+        ss_.SetText(labelCol, first, sum.GetText(0, 1));
+    }
+
+    static bool isNumberType(int type)
+    {
+        controls::CellTypeSettings settings;
+        settings.type = type;
+        return settings.isNumber();
+    }
+
+    int firstShownColumn()
+    {
+        for (int c = 1; c <= ss_.MaxCols(); ++c) {
+            ss_.Col = c;
+            if (!ss_.ColHidden())
+                return c;
+        }
+        return 1;
     }
 
     GridNavInfo& nav_;
@@ -164,6 +193,17 @@ bool writeWorkbook(GridNavInfo& nav, const QString& path, bool withHeaders)
     return true;
 }
 
+// Where the first save dialog of a run opens: the user's documents folder (the program's own
+// folder is no place for a user's files, and often may not be written), its home folder when it
+// has none.
+QString startFolder()
+{
+    QString dir = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (dir.isEmpty() || !QFileInfo(dir).isDir())
+        dir = QDir::homePath();
+    return dir.endsWith(QLatin1Char('/')) ? dir : dir + QLatin1Char('/');
+}
+
 } // namespace
 
 QString fnFileNameClean(const QString& text, const QString& replacement)
@@ -182,7 +222,7 @@ void fnSSExportExcel(GridNavInfo& nav, const QString& title, bool withHeaders)
         return;
     }
     if (gsExcelDir.isEmpty())
-        gsExcelDir = QCoreApplication::applicationDirPath() + QLatin1Char('/');
+        gsExcelDir = startFolder();
     const QString defaultName =
         platform::Clock::today().toString(QStringLiteral("yyyyMMdd")) + QLatin1Char(' ') + fnFileNameClean(title, {});
     const std::optional<QString> chosen = platform::Dialogs::current().saveFileName(

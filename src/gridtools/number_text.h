@@ -3,19 +3,15 @@
 #include <QString>
 #include <optional>
 
+#include "controls/typed_number.h" // fnStrictNumber, the one reader of typed numbers
+
 // `v` with `decimals` decimals and, when `grouped`, thousands separators; "-" before negatives.
 QString fnNumberText(double v, int decimals, bool grouped = true);
 
-// A number written with or without thousands separators ("1,234" is 1234); 0 when it is none.
-// `ok` tells whether the text was a number.
+// A number written with or without thousands separators ("1,234" is 1234); 0 when it is none,
+// a comma that is no thousands separator too ("20,5": fnWithoutThousands). `ok` tells whether
+// the text was a number.
 double fnNumberValue(const QString& text, bool* ok = nullptr);
-
-// A number as typed for a column of `scale` decimals, read strictly, as every writer stores it: an
-// optional minus, digits (thousands separators only between groups of three: "1,234.5"), then
-// at most `scale` decimals after a point. No exponent ("1e3"), no comma as a decimal point
-// ("20,5"), no blank inside, nothing after; more decimals than the column keeps are refused,
-// never rounded away (0.001 for two decimals is no weight, not 0). nullopt for a blank text too.
-std::optional<double> fnStrictNumber(const QString& text, int scale);
 
 // The whole number nearest to x, halves going to the even one.
 long long fnNearest(double x);

@@ -61,6 +61,8 @@ void sbRowCancelToggle(Spread& grid, int row, const RowMarkColumns& columns)
     }
     setCancel(grid, row, columns, true);
     grid.SetText(0, row, kDelete);
+    // the click is the user's: the cancellation is input not saved yet
+    grid.noteUserEdit();
 }
 
 void sbRowMarksDeselect(Spread& grid, const RowMarkColumns& columns)

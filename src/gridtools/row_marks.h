@@ -22,7 +22,8 @@ struct RowMarkColumns {
 // row withdraws its cancellation).
 void sbRowMark(Spread& grid, int row, const RowMarkColumns& columns);
 
-// A click on the row's cancel box: ticked now, the row reads "D"; unticked, it is compared again.
+// A click on the row's cancel box: ticked now, the row reads "D" and the grid holds the user's
+// edit; unticked, it is compared again.
 void sbRowCancelToggle(Spread& grid, int row, const RowMarkColumns& columns);
 
 // "선택해제": every ticked row unticked and compared again (an edited row reads "U" again).

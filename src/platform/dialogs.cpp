@@ -9,7 +9,30 @@ namespace platform {
 
 namespace {
 Dialogs* installed = nullptr;
+
+MessageBoxWords& words()
+{
+    static MessageBoxWords w{QStringLiteral("자료 관리"), QStringLiteral("확인"), QStringLiteral("취소"),
+                             QStringLiteral("예"), QStringLiteral("아니오")};
+    return w;
+}
 } // namespace
+
+void setMessageBoxWords(const MessageBoxWords& given) { words() = given; }
+
+const MessageBoxWords& messageBoxWords() { return words(); }
+
+QString msgBoxTitle(const QString& title) { return title.isEmpty() ? words().title : title; }
+
+QString msgBoxButtonCaption(int id)
+{
+    switch (id) {
+    case ID_CANCEL: return words().cancel;
+    case ID_YES: return words().yes;
+    case ID_NO: return words().no;
+    default: return words().ok;
+    }
+}
 
 QList<int> msgBoxButtons(int flags)
 {

@@ -36,6 +36,20 @@ QList<int> msgBoxButtons(int flags);
 // The answer of a box closed without pressing a button: Cancel where there is one, else No, else OK.
 int msgBoxCancelAnswer(int flags);
 
+// The words a message box shows around its text, in the work language: the title of a box asked
+// without a title of its own (the program's, never the name of its binary) and the captions of
+// its buttons. Korean until the program sets its work language's.
+struct MessageBoxWords {
+    QString title;
+    QString ok, cancel, yes, no;
+};
+void setMessageBoxWords(const MessageBoxWords& words);
+const MessageBoxWords& messageBoxWords();
+// The title a box shows: `title`, or the program's title when it is empty.
+QString msgBoxTitle(const QString& title);
+// The caption of the button that answers `id` (an ID_ value).
+QString msgBoxButtonCaption(int id);
+
 // One column of a finder: its caption and its width in average characters.
 struct FinderColumn {
     QString caption;
@@ -45,8 +59,11 @@ struct FinderColumn {
 // The rows of a finder over a large table, read for each search text: at most `limit` rows that
 // hold the text in a shown column, in the finder's order.
 using FinderSource = std::function<QList<QStringList>(const QString& search, int limit)>;
-// How many rows a finder reads at a time; typing narrows them.
-inline constexpr int kFinderPageRows = 500;
+// How many rows a finder shows at a time; typing narrows them.
+inline constexpr int kFinderShownRows = 500;
+// How many it reads for them: one more, which tells a table cut to the rows shown ("처음 500건만
+// 보입니다") from one that holds exactly as many.
+inline constexpr int kFinderPageRows = kFinderShownRows + 1;
 
 // Every message box, question, finder, file, colour and print dialog and every other modal pop-up
 // of the program goes through the current Dialogs, so that a test can answer them in place of a
@@ -61,7 +78,8 @@ public:
     // (nullptr when that was the real one). The caller keeps ownership.
     static Dialogs* install(Dialogs* dialogs);
 
-    // A message box; "\n" (or "\r\n") breaks lines. An empty title shows the program's name.
+    // A message box; "\n" (or "\r\n") breaks lines. An empty title shows the program's title
+    // (msgBoxTitle); the buttons carry the captions of messageBoxWords.
     // Returns one of the ID_ values of the box's buttons. A box with only OK asked while this
     // thread's session holds a transaction open is held and shown as soon as the transaction
     // ends (committed or rolled back), so that no other workstation waits for the lock while the
@@ -123,7 +141,7 @@ protected:
     virtual std::optional<int> showPagedFinder(const QString& title, const QList<FinderColumn>& columns,
                                                const FinderSource& source, const QString& search)
     {
-        return showFinder(title, columns, source(search, kFinderPageRows), search);
+        return showFinder(title, columns, source(search, kFinderPageRows).mid(0, kFinderShownRows), search);
     }
     virtual std::optional<QString> showSaveFile(const QString& title, const QString& dir, const QString& filter,
                                                 const QString& defaultSuffix) = 0;

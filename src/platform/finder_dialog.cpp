@@ -112,10 +112,13 @@ void FinderDialog::setRows(const QList<QStringList>& rows)
 
 void FinderDialog::readPage()
 {
-    const QList<QStringList> rows = source_(search_->text().trimmed(), kFinderPageRows);
+    // One row more than shown is read: the note says the table was cut only when it was.
+    QList<QStringList> rows = source_(search_->text().trimmed(), kFinderPageRows);
+    const bool cut = rows.size() > kFinderShownRows;
+    if (cut) rows.resize(kFinderShownRows);
     setRows(rows);
-    more_->setText(QStringLiteral("처음 %1건만 보입니다. 찾을 내용을 더 입력하십시오.").arg(kFinderPageRows));
-    more_->setVisible(rows.size() >= kFinderPageRows);
+    more_->setText(QStringLiteral("처음 %1건만 보입니다. 찾을 내용을 더 입력하십시오.").arg(kFinderShownRows));
+    more_->setVisible(cut);
     if (model_->rowCount() > 0)
         table_->setCurrentIndex(filter_->index(0, 0));
 }

@@ -47,18 +47,13 @@ QMessageBox::Icon iconOf(int flags)
     }
 }
 
-struct ButtonLook {
-    QMessageBox::StandardButton standard;
-    const char16_t* caption;
-};
-
-ButtonLook buttonOf(int id)
+QMessageBox::StandardButton standardButtonOf(int id)
 {
     switch (id) {
-    case ID_CANCEL: return {QMessageBox::Cancel, u"취소"};
-    case ID_YES: return {QMessageBox::Yes, u"예"};
-    case ID_NO: return {QMessageBox::No, u"아니오"};
-    default: return {QMessageBox::Ok, u"확인"};
+    case ID_CANCEL: return QMessageBox::Cancel;
+    case ID_YES: return QMessageBox::Yes;
+    case ID_NO: return QMessageBox::No;
+    default: return QMessageBox::Ok;
     }
 }
 } // namespace
@@ -66,7 +61,8 @@ ButtonLook buttonOf(int id)
 int QtDialogs::showMessage(const QString& text, int flags, const QString& title)
 {
     QMessageBox box(owner());
-    box.setWindowTitle(title.isEmpty() ? QGuiApplication::applicationDisplayName() : title);
+    // Never left empty: the window system would show the binary's name in its place.
+    box.setWindowTitle(msgBoxTitle(title));
     box.setTextFormat(Qt::PlainText);
     box.setText(QString(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
     box.setIcon(iconOf(flags));
@@ -74,9 +70,8 @@ int QtDialogs::showMessage(const QString& text, int flags, const QString& title)
     const QList<int> ids = msgBoxButtons(flags);
     QList<QPushButton*> buttons;
     for (int id : ids) {
-        const ButtonLook look = buttonOf(id);
-        QPushButton* button = box.addButton(look.standard);
-        button->setText(QString::fromUtf16(look.caption));
+        QPushButton* button = box.addButton(standardButtonOf(id));
+        button->setText(msgBoxButtonCaption(id));
         buttons << button;
     }
     box.setDefaultButton(buttons.value((flags & MB_DEFBUTTON2) && ids.size() > 1 ? 1 : 0));

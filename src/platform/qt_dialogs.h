@@ -3,7 +3,8 @@
 
 namespace platform {
 
-// The service of the running program: real Qt dialogs over the active window, Korean captions.
+// The service of the running program: real Qt dialogs over the active window; message boxes carry
+// the words of messageBoxWords, the other pop-ups Korean captions.
 class QtDialogs : public Dialogs {
 protected:
     int showMessage(const QString& text, int flags, const QString& title) override;

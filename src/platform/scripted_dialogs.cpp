@@ -63,6 +63,14 @@ ScriptedDialogs& ScriptedDialogs::answerFinderByCode(const QString& code, const 
                 }});
 }
 
+ScriptedDialogs& ScriptedDialogs::answerFinderSearching(const QString& typed, const QString& code, const QString& expect)
+{
+    answerFinderByCode(code, expect);
+    answers_.back().what = QStringLiteral("\"%1\" typed, then code \"%2\"").arg(typed, code);
+    answers_.back().typed = typed;
+    return *this;
+}
+
 ScriptedDialogs& ScriptedDialogs::answerSave(std::optional<QString> path, const QString& expect)
 {
     return add({.kind = DialogKind::SaveFile, .what = path.value_or(QStringLiteral("cancel")), .expect = expect,
@@ -196,6 +204,18 @@ std::optional<int> ScriptedDialogs::showFinder(const QString& title, const QList
         return std::nullopt;
     }
     return row;
+}
+
+std::optional<int> ScriptedDialogs::showPagedFinder(const QString& title, const QList<FinderColumn>& columns,
+                                                   const FinderSource& source, const QString& search)
+{
+    // The rows read last are those the finder shows, for its starting search or for the one typed.
+    QString text = search;
+    if (!answers_.empty() && answers_.front().kind == DialogKind::Finder && answers_.front().typed) {
+        source(search, kFinderPageRows);
+        text = *answers_.front().typed;
+    }
+    return showFinder(title, columns, source(text, kFinderPageRows).mid(0, kFinderShownRows), search);
 }
 
 std::optional<QString> ScriptedDialogs::showSaveFile(const QString& title, const QString& dir, const QString& filter,

@@ -37,6 +37,10 @@ public:
     ScriptedDialogs& answerFinder(std::optional<int> row, const QString& expect = {});
     // The next finder takes the first row whose first column, trimmed, equals `code`.
     ScriptedDialogs& answerFinderByCode(const QString& code, const QString& expect = {});
+    // The next finder has `typed` typed into its search box over what it started with (a finder
+    // over a source reads its rows again for it; the rows recorded are those), then takes the row
+    // as answerFinderByCode does.
+    ScriptedDialogs& answerFinderSearching(const QString& typed, const QString& code, const QString& expect = {});
     // The next save or open dialog returns `path`, or is cancelled (nullopt).
     ScriptedDialogs& answerSave(std::optional<QString> path, const QString& expect = {});
     ScriptedDialogs& answerOpen(std::optional<QString> path, const QString& expect = {});
@@ -78,6 +82,8 @@ protected:
     int showMessage(const QString& text, int flags, const QString& title) override;
     std::optional<int> showFinder(const QString& title, const QList<FinderColumn>& columns,
                                   const QList<QStringList>& rows, const QString& search) override;
+    std::optional<int> showPagedFinder(const QString& title, const QList<FinderColumn>& columns,
+                                       const FinderSource& source, const QString& search) override;
     std::optional<QString> showSaveFile(const QString& title, const QString& dir, const QString& filter,
                                         const QString& defaultSuffix) override;
     std::optional<QString> showOpenFile(const QString& title, const QString& dir, const QString& filter) override;
@@ -94,6 +100,7 @@ private:
         QString expect;
         int message = 0;
         std::function<std::optional<int>(const QList<QStringList>&)> pickRow;
+        std::optional<QString> typed; // finder: the search typed into it
         std::optional<QString> text; // path or printer name
         bool pdf = false;
         std::optional<QColor> color;

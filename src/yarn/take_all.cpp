@@ -26,6 +26,11 @@ void sbTakeAll(Spread& grid, btnButton& button, const TakeAllColumns& cols)
         }
     }
     grid.setReDraw(true);
+    // Taken at the user's word, the counts are input; taken back, nothing is left to save.
+    if (all)
+        grid.noteUserEdit();
+    else
+        grid.markEditsSaved();
     button.setCaption(all ? QStringLiteral("전체넘기기 취소") : QStringLiteral("전체넘기기"));
 }
 

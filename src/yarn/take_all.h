@@ -2,7 +2,8 @@
 // The "전체넘기기" button of the yarn entry grids that list stock groups (processing slips,
 // subcontract shipments): every group's whole stock typed in with its kilograms, or, pressed
 // again ("전체넘기기 취소"), every count and weight back to "0". A grid whose first row holds no
-// group is left alone, caption and all.
+// group is left alone, caption and all. Taking is the user's edit of the grid; taking back
+// leaves nothing unsaved in it.
 class Spread;
 class btnButton;
 

@@ -1,6 +1,8 @@
 // Titles and their font sizes, the open count and the navigation status of the registration screens.
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
+#include <QFontMetrics>
 #include <QLabel>
 
 #include "app/shell/form_title.h"
@@ -84,6 +86,55 @@ TEST_F(TitleTest, PrintScreenKeepsTheTitleButSetsSizeAndPanels)
     EXPECT_EQ(gfrmMain->SpnTitle->text(), "거래처정보 조회") << "a skipped title keeps the one shown";
     EXPECT_EQ(panel(1), "일일 원사 소요량 일지 화면 입니다!");
     EXPECT_EQ(panel(4), "KNTQ0301");
+}
+
+// The status panels speak the work language throughout: a Vietnamese caption is not followed by a
+// Korean sentence, nor the company shown in Korean.
+TEST(StatusPanelsTest, OneLanguageInEachWork)
+{
+    const struct {
+        const char* gubn;
+        const char* caption;
+        const char* shown, *company, *ownEnding;
+    } cases[] = {
+        {"0", "원사 입고 등록", "원사 입고 등록 화면 입니다!", "베트남 해솔섬유", "원사 입고 등록 화면입니다!"},
+        {"1", "Khai bao soi nhap kho", "Day la man hinh Khai bao soi nhap kho!", "Haesol Viet Nam",
+         "Day la man hinh Khai bao soi nhap kho!"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.gubn);
+        platform::ScopedScriptedDialogs dialogs;
+        ShellHarness shell("TESTER", QString::fromLatin1(c.gubn));
+        EXPECT_EQ(gfrmMain->StsBar->PanelText(2), QString::fromUtf8(c.company)) << "the main window's own panels";
+        sbForm_TitleShow(QString::fromUtf8(c.caption), "KNTI0207");
+        EXPECT_EQ(gfrmMain->StsBar->PanelText(1), QString::fromUtf8(c.shown));
+        EXPECT_EQ(gfrmMain->StsBar->PanelText(2), QString::fromUtf8(c.company));
+        EXPECT_EQ(fnScreenShownText(QString::fromUtf8(c.caption), QStringLiteral(" 화면입니다!")), QString::fromUtf8(c.ownEnding))
+            << "a screen that writes the line itself";
+    }
+}
+
+// The title plate grows to the title at its font: a long Vietnamese caption is not cut at both ends.
+TEST_F(TitleTest, TheTitleFitsItsPlate)
+{
+    gfrmMain->resize(1600, 900);
+    gfrmMain->show();
+    const char* titles[] = {
+        "원사 입고 등록",
+        "Khai bao thiet lap san luong, trong luong cuon, toc do, so vong theo tung may", // KNTI0210
+        "호기별 카운터.RPM.절중량.생산량 설정 등록",
+        "Truy van so luong can thiet cho don hang theo loai hang",
+    };
+    for (const char* title : titles) {
+        SCOPED_TRACE(title);
+        sbForm_TitleShow(QString::fromUtf8(title), "KNTI0210");
+        QCoreApplication::processEvents();
+        QLabel* label = gfrmMain->SpnTitle;
+        ASSERT_EQ(label->text(), QString::fromUtf8(title));
+        EXPECT_LE(QFontMetrics(label->font()).horizontalAdvance(label->text()) + 2, label->contentsRect().width())
+            << "at " << label->font().pointSize() << " points";
+        EXPECT_GE(gfrmMain->picBackImg->width(), 440) << "never narrower than the plate's own width";
+    }
 }
 
 TEST_F(TitleTest, ClosingCountsDownToTheMainWindowState)

@@ -178,7 +178,7 @@ TEST_F(MainMenuTest, AClickOpensTheScreenTitledWithTheEntry)
     ASSERT_NE(s, nullptr);
     EXPECT_EQ(s->Caption(), "Khai bao cac loai ma");
     EXPECT_EQ(gfrmMain->StsBar->PanelText(4), "KNTI0101");
-    EXPECT_EQ(gfrmMain->StsBar->PanelText(1), "Khai bao cac loai ma 화면 입니다!");
+    EXPECT_EQ(gfrmMain->StsBar->PanelText(1), "Day la man hinh Khai bao cac loai ma!");
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
 
     shellLog().clear();

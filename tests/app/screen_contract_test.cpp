@@ -218,6 +218,27 @@ TEST_F(ScreenContractTest, UnsavedInputIsAskedAboutBeforeClosing)
     EXPECT_TRUE(shellLog().contains("KNTI9901:Form_Unload")) << "No closes without saving";
 }
 
+// On a screen that cannot save there the question offers no Yes that would save nothing: only to
+// let the input go (OK) or to stay (Cancel).
+TEST_F(ScreenContractTest, AScreenThatCannotSaveOffersOnlyToDropOrStay)
+{
+    ShellTestScreen* s = screen1.open();
+    s->setOfferedButtons({BTN_QUERY, BTN_INSERT, BTN_EXIT});
+    auto* box = new cText(s);
+    s->watchInput(box);
+    QTest::keyClicks(box, "typed");
+    dialogs.answerMessage(platform::ID_CANCEL, "저장하지 않고 버리시겠습니까?");
+    gfrmMain->MyToolBar1_ButtonClick(BTN_EXIT);
+    ASSERT_FALSE(dialogs.shown().isEmpty());
+    EXPECT_EQ(dialogs.shown().back().flags & 0xF, platform::MB_OKCANCEL);
+    EXPECT_TRUE(s->isLoaded()) << "Cancel stays";
+    dialogs.answerMessage(platform::ID_OK);
+    gfrmMain->MyToolBar1_ButtonClick(BTN_EXIT);
+    EXPECT_TRUE(shellLog().contains("KNTI9901:Form_Unload")) << "OK closes";
+    EXPECT_FALSE(shellLog().contains("KNTI9901:Data_Save"));
+    EXPECT_TRUE(dialogs.clean()) << dialogs.problems().toStdString();
+}
+
 TEST_F(ScreenContractTest, ButtonsNotOfferedAreOffTogetherWithTheirKeys)
 {
     ScopedTestScreen query("KNTQ9901", [](ShellTestScreen& s) { s.setOfferedButtons({BTN_QUERY, BTN_INSERT, BTN_EXIT}); });

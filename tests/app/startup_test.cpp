@@ -7,6 +7,7 @@
 #include <QLockFile>
 #include <QMenu>
 #include <QPainter>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 
 #include "app/config.h"
@@ -154,6 +155,72 @@ TEST_F(StartupTest, TheInstanceLockIsPerUserAndDatabase)
     EXPECT_EQ(fnInstanceLockPath(), first);
     const QString user = qEnvironmentVariable("USER");
     if (!user.isEmpty()) EXPECT_TRUE(QFileInfo(first).fileName().contains(user)) << first.toStdString();
+}
+
+// Whether a second program gets past the instance check while one runs: the lock names the
+// database the configuration opens (an embedded one by its file, however it is named; a server
+// one by the server and the database), not the configuration's words for it.
+TEST_F(StartupTest, TheInstanceCheckTurnsAwayOnlyTheSameDatabase)
+{
+    // the locks in a runtime folder of this case's own, as a program without the setting has them
+    platform::Settings::setOverride("system/instanceLock", QVariant());
+    const QByteArray savedRuntime = qgetenv("XDG_RUNTIME_DIR");
+    const QString savedCurrent = QDir::currentPath();
+    const auto restore = qScopeGuard([&] {
+        QDir::setCurrent(savedCurrent);
+        if (savedRuntime.isNull())
+            qunsetenv("XDG_RUNTIME_DIR");
+        else
+            qputenv("XDG_RUNTIME_DIR", savedRuntime);
+    });
+    ASSERT_TRUE(QDir(dir.path()).mkpath("run"));
+    QFile::setPermissions(dir.filePath("run"), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    qputenv("XDG_RUNTIME_DIR", dir.filePath("run").toUtf8());
+    for (const char* folder : {"a", "b"}) {
+        ASSERT_TRUE(QDir(dir.path()).mkpath(folder));
+        QFile f(dir.filePath(folder) + "/KNTDEMO.db");
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    }
+    ASSERT_TRUE(QFile::link(dir.filePath("a"), dir.filePath("l")));
+
+    struct Config {
+        const char* server;
+        const char* database;
+        const char* dataFolder; // and the current folder
+    };
+    const struct {
+        const char* what;
+        Config running, second;
+        bool starts;
+    } cases[] = {
+        {"one name in two data folders", {"(embedded)", "KNTDEMO", "a"}, {"(embedded)", "KNTDEMO", "b"}, true},
+        {"the same file again", {"(embedded)", "KNTDEMO", "a"}, {"(embedded)", "KNTDEMO", "a"}, false},
+        {"the same file, no server named", {"(embedded)", "KNTDEMO", "a"}, {"", "KNTDEMO", "a"}, false},
+        {"the same file through a link", {"(embedded)", "KNTDEMO", "a"}, {"(embedded)", "KNTDEMO", "l"}, false},
+        {"the same file by its relative path", {"(embedded)", "KNTDEMO", "a"}, {"(embedded)", "KNTDEMO.db", "a"}, false},
+        {"the same server database again", {"/nosuch/s1", "KNT", "a"}, {"/nosuch/s1", "KNT", "b"}, false},
+        {"another database of the server", {"/nosuch/s1", "KNT", "a"}, {"/nosuch/s1", "KNT2", "a"}, true},
+        {"the database name on another server", {"/nosuch/s1", "KNT", "a"}, {"/nosuch/s2", "KNT", "a"}, true},
+        {"a file and a server database of one name", {"(embedded)", "KNT", "a"}, {"/nosuch/s1", "KNT", "a"}, true},
+    };
+    const auto use = [this](const Config& c) {
+        qputenv("KNT_DATA_DIR", dir.filePath(c.dataFolder).toUtf8());
+        QDir::setCurrent(dir.filePath(c.dataFolder));
+        QString error;
+        ASSERT_TRUE(fnConfigWrite(c.server, "knt", "s3cret", c.database, &error)) << error.toStdString();
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        use(c.running);
+        QLockFile running(fnInstanceLockPath());
+        ASSERT_TRUE(running.tryLock(0));
+        use(c.second);
+        StartupHead head({"knt", "/LAUNCHED"});
+        EXPECT_EQ(head.begun(), c.starts);
+        EXPECT_EQ(head.secondInstance(), !c.starts);
+        head.dropConnection();
+        sbShutDown(); // lets the second one's lock go
+    }
 }
 
 TEST_F(StartupTest, InitialisationFailuresEndTheStartCleanly)

@@ -178,6 +178,56 @@ TEST_F(EveryScreenTest, EveryRegisteredScreenOpensOnTheDemoDataAndCloses)
     EXPECT_TRUE(dialogs.clean()) << dialogs.problems().toStdString();
 }
 
+// On the schema alone: what is asked depends on the screen, not on the data.
+class EntryLinesTest : public EveryScreenTest {
+public:
+    void SetUp() override
+    {
+        platform::Settings::setOverride("system/superuser", QString::fromLatin1(kDemoSuperuser));
+        dialogs.setAnswerOkBoxes(true);
+        shell = std::make_unique<ShellHarness>(QString::fromLatin1(kDemoSuperuser));
+        gfrmMain->resize(1280, 800);
+        gfrmMain->show();
+    }
+};
+
+// The entry screens whose lines carry no row letters of the grid (boxes typed or ticked, notes,
+// allocations): an edit of the lines is unsaved input, and closing asks; Cancel stays, and the
+// answer that lets the input go closes.
+TEST_F(EntryLinesTest, TheLinesOfEntryScreensAreAskedAboutOnClosing)
+{
+    const std::pair<const char*, const char*> cases[] = {
+        {"KNTI0208", "SS"},  {"KNTI0209", "SS"},   {"KNTI0211", "SS4"},   {"KNTI0214", "SS1"}, {"KNTI0215", "SS1"},
+        {"KNTI0216", "SS1"}, {"KNTI0214_1", "SS"}, {"KNTI0215_1", "SS"},  {"KNTI0216_1", "SS"}, {"KNTI0223", "SS2"},
+        {"KNTI0230", "SS"},  {"KNTI0236", "SS"},   {"KNTI0241", "SS"},    {"KNTI0242", "SS"},  {"KNTI0720", "SS"},
+        {"KNTI0200", "SS21"},
+    };
+    for (const auto& [id, gridName] : cases) {
+        SCOPED_TRACE(id);
+        if (!isScreenRegistered(QLatin1String(id))) continue;
+        Screen* screen = fnScreenLoad(QLatin1String(id));
+        ASSERT_NE(screen, nullptr);
+        screen->SetFocus();
+        settle();
+        errorBoxes();
+        auto* grid = screen->findChild<Spread*>(QLatin1String(gridName));
+        ASSERT_NE(grid, nullptr) << gridName;
+        EXPECT_FALSE(screen->fnHasUnsavedInput());
+        grid->noteUserEdit(); // what a cell typed or ticked by the user does
+        EXPECT_TRUE(screen->fnHasUnsavedInput());
+        dialogs.answerMessage(platform::ID_CANCEL, "저장하지 않은 입력 내용이 있습니다.");
+        gfrmMain->MyToolBar1_ButtonClick(BTN_EXIT);
+        settle();
+        EXPECT_EQ(fnScreenInstance(QLatin1String(id)), screen) << "Cancel stays";
+        dialogs.answerMessage(screen->fnCanSaveUnsaved() ? platform::ID_NO : platform::ID_OK, "저장하지 않은 입력 내용이 있습니다.");
+        gfrmMain->MyToolBar1_ButtonClick(BTN_EXIT);
+        settle();
+        EXPECT_EQ(fnScreenInstance(QLatin1String(id)), nullptr);
+        errorBoxes();
+    }
+    EXPECT_TRUE(dialogs.clean()) << dialogs.problems().toStdString();
+}
+
 // The screens whose grids spread their visible columns over the grid's width whenever the
 // window changes size. Grids on a page not shown get their size (and their fit) when shown.
 TEST_F(EveryScreenTest, GridsFitTheirColumnsToTheWindowAfterAResize)

@@ -1,4 +1,6 @@
 #include "controls/boxes/float_box.h"
+#include "controls/buttons.h"
+#include "controls/user_edit.h"
 #include "data/qstring_print.h"
 
 #include <QtTest>
@@ -41,6 +43,9 @@ TEST(NumberBox, TypingKeepsOnlyWhatTheBoxTakes)
         {"zero before the point stays", {2}, "0.5", "0.5"},
         {"minus at the start", {}, "-1200", "-1,200"},
         {"minus inside is refused", {}, "12-3", "123"},
+        {"a comma typed stays where it was put", {2}, "20,5", "20,5"},
+        {"the box's separators go as the user types his own", {2}, "1396,79", "1396,79"},
+        {"thousands typed as such", {}, "1,234", "1,234"},
     };
     for (const auto& c : cases) {
         cFloat box;
@@ -156,6 +161,85 @@ TEST_F(NumberBoxOnForm, ALoneSignLeavesTheBoxEmpty)
     QTest::keyClicks(box, "-");
     next->setFocus();
     EXPECT_EQ(box->Text(), "");
+}
+
+QStringList gNumberBoxRefusals;
+void noteNumberBoxRefusal(QWidget* control, controls::Refusal what, const QString& typed)
+{
+    gNumberBoxRefusals << QStringLiteral("%1 %2 %3").arg(control->objectName()).arg(int(what)).arg(typed);
+}
+
+// Where the comma is the decimal mark, "20,5" is twenty and a half: leaving the box with a comma
+// that is no thousands separator is refused, the text stays for mending and the box keeps the
+// focus; thousands typed as such are read.
+TEST_F(NumberBoxOnForm, LeavingWithACommaThatIsNoThousandsSeparatorIsRefusedAndKeepsTheFocus)
+{
+    controls::setRefusalHandler(noteNumberBoxRefusal);
+    box->setObjectName("box");
+    box->setMaskDecimalPlaces(2);
+    box->setMaskDecimalFixed(true);
+    const struct {
+        const char* typed;
+        const char* shown; // nullptr: refused, the text kept as typed
+    } cases[] = {
+        {"20,5", nullptr},        {"1396,79", nullptr},       {"0,8", nullptr},    {",5", nullptr},
+        {"1,23,456", nullptr},    {"1.234,5", nullptr},       {"1,2345", nullptr}, {"20.5", "20.50"},
+        {"1,234", "1,234.00"},    {"12,345.67", "12,345.67"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        gNumberBoxRefusals.clear();
+        box->setText("");
+        box->setFocus();
+        const QString typed = [&] {
+            QTest::keyClicks(box, c.typed);
+            return box->Text();
+        }();
+        int lost = 0;
+        box->LostFocus = [&lost] { ++lost; };
+        next->setFocus();
+        QCoreApplication::processEvents();
+        if (c.shown) {
+            EXPECT_EQ(box->Text(), QString::fromLatin1(c.shown));
+            EXPECT_TRUE(gNumberBoxRefusals.isEmpty());
+            EXPECT_EQ(lost, 1);
+            continue;
+        }
+        EXPECT_EQ(box->Text(), typed);
+        EXPECT_EQ(box->Value(), 0.0) << "no number is read from it";
+        EXPECT_EQ(gNumberBoxRefusals, QStringList{"box 2 " + typed});
+        EXPECT_EQ(QApplication::focusWidget(), box);
+        EXPECT_EQ(lost, 0) << "the focus never left as far as the screen knows";
+        EXPECT_FALSE(box->settleTyped()) << "an operation about to read the box is refused too";
+        QCoreApplication::processEvents();
+        EXPECT_EQ(gNumberBoxRefusals.size(), 2);
+        box->LostFocus = nullptr;
+    }
+    controls::setRefusalHandler(nullptr);
+}
+
+// The press of a button that took the focus from such a box does not act: the refusal comes and
+// the focus goes back.
+TEST_F(NumberBoxOnForm, AButtonPressedToLeaveARefusedNumberDoesNotAct)
+{
+    controls::setRefusalHandler(noteNumberBoxRefusal);
+    auto* save = new btnButton(&window);
+    window.layout()->addWidget(save);
+    save->show();
+    int clicks = 0;
+    save->Click = [&clicks] { ++clicks; };
+    box->setFocus();
+    QTest::keyClicks(box, "20,5");
+    QTest::mouseClick(save, Qt::LeftButton);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(clicks, 0);
+    EXPECT_EQ(gNumberBoxRefusals.size(), 1);
+    EXPECT_EQ(QApplication::focusWidget(), box);
+    box->setText("20.5");
+    QTest::mouseClick(save, Qt::LeftButton);
+    EXPECT_EQ(clicks, 1);
+    controls::setRefusalHandler(nullptr);
+    gNumberBoxRefusals.clear();
 }
 
 TEST_F(NumberBoxOnForm, AValueTheProgramSetIsNotTouchedOnLeaving)

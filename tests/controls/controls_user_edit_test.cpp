@@ -15,9 +15,12 @@
 namespace {
 
 QList<QString> gRefused;
-void noteRefusal(QWidget* control, controls::Refusal what)
+void noteRefusal(QWidget* control, controls::Refusal what, const QString& typed)
 {
-    gRefused << control->objectName() + (what == controls::Refusal::ControlChar ? ":control" : ":date");
+    gRefused << control->objectName()
+                    + (what == controls::Refusal::ControlChar ? ":control"
+                       : what == controls::Refusal::Date      ? ":date"
+                                                              : ":number " + typed);
 }
 
 class UserEdits : public ::testing::Test {

@@ -6,6 +6,7 @@
 #include <xlsxwriter.h>
 
 #include "grid_test_util.h"
+#include "gridtools/xlsx_reader.h"
 
 namespace {
 
@@ -30,7 +31,7 @@ QString part(const QString& file, const QString& name)
 
 } // namespace
 
-TEST(GridExport, WritesTextNumbersSpansAndHiddenColumns)
+TEST(GridExport, WritesTextNumbersSpansAndLeavesHiddenColumnsOut)
 {
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
@@ -45,6 +46,7 @@ TEST(GridExport, WritesTextNumbersSpansAndHiddenColumns)
     grid.SetText(2, 1, "1234.5");
     grid.AddCellSpan(1, 2, 1, 2);
     grid.SetText(1, 2, "합계");
+    grid.SetText(3, 1, "K0001");
     grid.Col = 3;
     grid.setColHidden(true);
     grid.Col = 1;
@@ -61,7 +63,10 @@ TEST(GridExport, WritesTextNumbersSpansAndHiddenColumns)
     EXPECT_TRUE(strings.contains("합계"));
     EXPECT_TRUE(sheet.contains("<v>1234.5</v>"));
     EXPECT_TRUE(sheet.contains("<mergeCell ref=\"A2:A3\"/>"));
-    EXPECT_TRUE(sheet.contains("hidden=\"1\""));
+    // the hidden column is no column of the sheet: neither its cells nor a hidden column
+    EXPECT_FALSE(strings.contains("K0001"));
+    EXPECT_FALSE(sheet.contains("hidden=\"1\""));
+    EXPECT_FALSE(sheet.contains("r=\"C1\""));
     EXPECT_TRUE(part(file, "xl/styles.xml").contains("FFFFC8")); // the cell's colour
     EXPECT_TRUE(part(file, "xl/workbook.xml").contains("name=\"Sheet1\""));
 }
@@ -119,4 +124,77 @@ TEST(GridExport, MarksOnlyEditAndStaticTextCellsThatBreakTheirTextAsWrapped)
             GTEST_SKIP() << "unzip is not available";
         EXPECT_EQ(styles.contains("wrapText=\"1\""), c.wrapped) << c.name;
     }
+}
+
+// A number cell is written as the number it shows, at its decimals, whatever its stored text:
+// one that was written before the column became a number column keeps its digits (a sum's float
+// noise, more decimals than shown, a separator). The sheet's number is the very double of the
+// shown decimal (the writer spells a double in 16 digits, so the file's text of 89.9 may read
+// 89.90000000000001: the same double). Texts, digits among them, stay texts. Hidden columns
+// between shown ones close up, and a span over them covers the shown ones.
+TEST(GridExport, NumbersAreWrittenAsTheyShowAndTextsAsTexts)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    struct Case {
+        const char* what;
+        int type;
+        int decimals;
+        bool separator;
+        const char* text; // written while the column was an edit column
+        const char* value; // the shown number, or the text
+        bool number;
+        const char* format;
+    };
+    const Case cases[] = {
+        {"float noise of a sum", ss::CellTypeFloat, 1, true, "89.90000000000002", "89.9", true, "#,##0.0"},
+        {"more decimals than shown", ss::CellTypeNumber, 2, false, "12.3456", "12.35", true, "0.00"},
+        {"a whole number", ss::CellTypeInteger, 0, false, "12.6", "13", true, "0"},
+        {"a separator in the text", ss::CellTypeFloat, 2, true, "1,234.5", "1234.5", true, "#,##0.00"},
+        {"digits of a code", ss::CellTypeStaticText, 0, false, "0002", "0002", false, "General"},
+        {"a screen's text", ss::CellTypeEdit, 0, false, "KNTQ0115", "KNTQ0115", false, "General"},
+    };
+    fpSpread grid;
+    const int n = int(std::size(cases));
+    // case i in column 2i, a hidden column before each
+    grid.setMaxCols(2 * n);
+    grid.setMaxRows(2);
+    for (int i = 0; i < n; ++i) {
+        const Case& c = cases[i];
+        grid.SetText(2 * i + 1, 1, "H");
+        grid.SetText(2 * i + 2, 1, c.text);
+        grid.Col = 2 * i + 1;
+        grid.setColHidden(true);
+        grid.Col = 2 * i + 2;
+        grid.Row = -1;
+        grid.setCellType(c.type);
+        if (c.type == ss::CellTypeFloat) {
+            grid.setTypeFloatDecimalPlaces(c.decimals);
+            grid.setTypeFloatSeparator(c.separator);
+        } else if (c.type == ss::CellTypeNumber) {
+            grid.setTypeNumberDecPlaces(c.decimals);
+            grid.setTypeNumberShowSep(c.separator);
+        }
+    }
+    grid.AddCellSpan(1, 2, 4, 1); // hidden, case 0, hidden, case 1
+    grid.SetText(1, 2, "소계");
+
+    const QString file = dir.filePath("numbers.xlsx");
+    ASSERT_TRUE(grid.ExportToExcel(file, "Sheet1", QString()));
+    const XlsxReader book(file);
+    if (!book.ok())
+        GTEST_SKIP() << "unzip is not available";
+    for (int i = 0; i < n; ++i) {
+        const Case& c = cases[i];
+        const QString ref = XlsxReader::ref(i + 1, 1);
+        EXPECT_EQ(book.isNumber(ref), c.number) << c.what;
+        if (c.number)
+            EXPECT_EQ(book.cell(ref).toDouble(), QString(c.value).toDouble()) << c.what << ": " << book.cell(ref).toStdString();
+        else
+            EXPECT_EQ(book.cell(ref), c.value) << c.what;
+        EXPECT_EQ(book.style(ref).numberFormat, c.format) << c.what;
+    }
+    EXPECT_TRUE(book.cell(XlsxReader::ref(n + 1, 1)).isEmpty()) << "no column beyond the shown ones";
+    EXPECT_EQ(book.cell("A2"), "소계");
+    EXPECT_EQ(book.merges(), QStringList{"A2:B2"});
 }

@@ -99,14 +99,16 @@ TEST(GridFormat, LongNumbersKeepWhatADoubleKeeps)
     EXPECT_EQ(controls::cellfmt::normalize("12345678901234567.25", wide)->toStdString(), "12345678901234567.25");
 }
 
-// A decimal comma: the point separates thousands, as the type says.
+// A decimal comma: the point separates thousands, as the type says, and only between groups of
+// three ("1.5" is no 15).
 TEST(GridFormat, TheTypesDecimalCharacterHolds)
 {
     CellTypeSettings comma = floatCell(2);
     comma.decimalChar = QLatin1Char(',');
     comma.sepChar = QLatin1Char('.');
     EXPECT_EQ(controls::cellfmt::normalize("1.234,5", comma)->toStdString(), "1234.50");
-    EXPECT_EQ(controls::cellfmt::normalize("1.5", comma)->toStdString(), "15.00");
+    EXPECT_EQ(controls::cellfmt::normalize("1.234.567,25", comma)->toStdString(), "1234567.25");
+    EXPECT_FALSE(controls::cellfmt::normalize("1.5", comma));
 }
 
 } // namespace

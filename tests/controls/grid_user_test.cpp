@@ -6,10 +6,12 @@
 #include <QScrollBar>
 #include <QStyleHints>
 #include <QTableView>
+#include <QVBoxLayout>
 
 #include "grid_test_util.h"
 
 #include "controls/grid/spread_view.h"
+#include "controls/user_edit.h"
 
 using namespace gridtest;
 
@@ -384,6 +386,78 @@ TEST_F(GridUser, EnterMovesAsTheGridIsSetAndANumberCellTakesOnlyNumbers)
     EXPECT_EQ(grid.ActiveRow(), 2);
 }
 
+QStringList gGridRefusals;
+void noteGridRefusal(QWidget* control, controls::Refusal what, const QString& typed)
+{
+    gGridRefusals << QStringLiteral("%1 %2 %3").arg(control->objectName()).arg(int(what)).arg(typed);
+}
+
+// Where the comma is the decimal mark "20,5" is twenty and a half: a number cell left with a comma
+// that is no thousands separator keeps its editor, its text as typed and the focus, the move does
+// not happen and the refusal is told, whether it is left by Enter, Tab, a click on another cell or
+// an operation about to read it; thousands typed as such are read.
+TEST_F(GridUser, ANumberCellLeftWithACommaThatIsNoThousandsSeparatorIsRefused)
+{
+    controls::setRefusalHandler(noteGridRefusal);
+    grid.setObjectName("grid");
+    grid.Col = 2;
+    grid.Row = -1;
+    grid.setCellType(ss::CellTypeFloat);
+    grid.setTypeFloatDecimalPlaces(2);
+    grid.setTypeFloatMax(99999999);
+    grid.setTypeFloatSeparator(true);
+    grid.setEditEnterAction(ss::EnterActionDown);
+    enum Leave { Enter, Tab, Click, Operation };
+    const struct {
+        const char* typed;
+        const char* stored; // nullptr: refused
+    } cases[] = {{"20,5", nullptr},  {"1396,79", nullptr}, {"0,8", nullptr},         {",5", nullptr},   {"1,23,456", nullptr},
+                 {"1,2345", nullptr}, {"20.5", "20.50"},   {"1,234", "1234.00"}, {"12,345.67", "12345.67"},
+                 {"-", "7.00"}}; // a lone sign is no entry: the cell keeps what it held, as before
+    for (const Leave how : {Enter, Tab, Click, Operation}) {
+        for (const auto& c : cases) {
+            SCOPED_TRACE(std::string(c.typed) + " left by " + std::to_string(int(how)));
+            gGridRefusals.clear();
+            grid.SetText(2, 3, "7");
+            grid.SetActiveCell(2, 3);
+            type(grid, c.typed);
+            if (!c.stored) {
+                EXPECT_EQ(grid.GetText(2, 3), "7.00") << "read meanwhile, the cell holds what it held";
+            }
+            bool committed = true; // what the operation's check answers
+            switch (how) {
+            case Enter: key(grid, Qt::Key_Return); break;
+            case Tab: key(grid, Qt::Key_Tab); break;
+            case Click: clickCell(grid, 3, 5); break;
+            case Operation: committed = grid.commitTyped(); break;
+            }
+            QCoreApplication::processEvents();
+            if (c.stored) {
+                EXPECT_TRUE(committed);
+                grid.commitEditors();
+                grid.Col = 2;
+                grid.Row = 3;
+                EXPECT_EQ(grid.Value(), c.stored);
+                EXPECT_TRUE(gGridRefusals.isEmpty());
+                continue;
+            }
+            if (how == Operation) {
+                EXPECT_FALSE(committed);
+            }
+            EXPECT_EQ(gGridRefusals, QStringList{"grid 2 " + QString::fromLatin1(c.typed)});
+            EXPECT_EQ(grid.ActiveCol(), 2);
+            EXPECT_EQ(grid.ActiveRow(), 3);
+            EXPECT_TRUE(grid.EditMode()) << "the edit goes on";
+            auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+            ASSERT_NE(editor, nullptr);
+            EXPECT_EQ(editor->text(), QString::fromLatin1(c.typed));
+            key(grid, Qt::Key_Escape);
+            EXPECT_EQ(grid.GetText(2, 3), "7.00") << "the cell holds what it held";
+        }
+    }
+    controls::setRefusalHandler(nullptr);
+}
+
 TEST_F(GridUser, FrozenColumnsStayAndTakeClicks)
 {
     grid.setMaxCols(20);
@@ -534,6 +608,97 @@ TEST(GridKeys, CodeAndNumberCellsAreTypedPastTheInputMethod)
         EXPECT_EQ(asked(), c.inputMethod) << c.charSet << " the editor";
         EXPECT_EQ(editor->text(), c.typed) << c.charSet;
     }
+}
+
+// The ways an edit starts, on cells the user may not change and on an open one. A click on the
+// current cell opens its editor only once no double-click can follow; a click into the grid below
+// meanwhile must drop that edit (it opened later in the grid the user had left, and its editor took
+// the focus back, with the keys meant for the grid below).
+TEST(GridEditStart, LockedCellsOpenNoEditorAndALateClickEditStaysInItsGrid)
+{
+    enum class Way { Click, ClickThenLowerGrid, DoubleClick, F2, Key };
+    enum class Lock { None, Cell, Grid, ReadOnly };
+    struct Case {
+        const char* name;
+        Way way;
+        Lock lock;
+        bool opens;
+    };
+    const Case cases[] = {
+        {"open cell, double click", Way::DoubleClick, Lock::None, true},
+        {"open cell, F2", Way::F2, Lock::None, true},
+        {"open cell, a key", Way::Key, Lock::None, true},
+        {"open cell, click, then the grid below", Way::ClickThenLowerGrid, Lock::None, false},
+        {"locked grid, two clicks", Way::Click, Lock::Grid, false},
+        {"locked grid, click, then the grid below", Way::ClickThenLowerGrid, Lock::Grid, false},
+        {"locked grid, double click", Way::DoubleClick, Lock::Grid, false},
+        {"locked grid, F2", Way::F2, Lock::Grid, false},
+        {"locked grid, a key", Way::Key, Lock::Grid, false},
+        {"locked cell, two clicks", Way::Click, Lock::Cell, false},
+        {"locked cell, a key", Way::Key, Lock::Cell, false},
+        {"read-only grid, two clicks", Way::Click, Lock::ReadOnly, false},
+    };
+    QStyleHints* hints = QGuiApplication::styleHints();
+    const int interval = hints->mouseDoubleClickInterval();
+    hints->setMouseDoubleClickInterval(40);
+    const auto pastTheTimer = [] { QTest::qWait(100); };
+    for (const Case& c : cases) {
+        QWidget screen;
+        auto* layout = new QVBoxLayout(&screen);
+        auto* upper = new fpSpread;
+        auto* lower = new fpSpread;
+        layout->addWidget(upper);
+        layout->addWidget(lower);
+        for (fpSpread* g : {upper, lower}) {
+            g->setMaxCols(3);
+            g->setMaxRows(3);
+        }
+        upper->SetText(2, 2, "old");
+        upper->Col = c.lock == Lock::Grid ? -1 : 2;
+        upper->Row = c.lock == Lock::Cell ? 2 : -1;
+        if (c.lock == Lock::ReadOnly)
+            upper->setOperationMode(ss::OpModeReadOnly);
+        else if (c.lock != Lock::None)
+            upper->setLock(true);
+        showGrid(screen);
+        upper->setFocus();
+        upper->SetActiveCell(2, 2);
+        switch (c.way) {
+        case Way::Click:
+            clickCell(*upper, 2, 2);
+            pastTheTimer();
+            clickCell(*upper, 2, 2);
+            pastTheTimer();
+            break;
+        case Way::ClickThenLowerGrid:
+            clickCell(*upper, 2, 2);
+            clickCell(*lower, 3, 3);
+            pastTheTimer();
+            break;
+        case Way::DoubleClick:
+            // as the window system reports one: a click, then a press that is also a double click
+            clickCell(*upper, 2, 2);
+            QTest::mousePress(viewOf(*upper)->viewport(), Qt::LeftButton, {}, cellCenter(*upper, 2, 2));
+            QTest::mouseDClick(viewOf(*upper)->viewport(), Qt::LeftButton, {}, cellCenter(*upper, 2, 2));
+            QTest::mouseRelease(viewOf(*upper)->viewport(), Qt::LeftButton, {}, cellCenter(*upper, 2, 2));
+            pastTheTimer();
+            break;
+        case Way::F2: key(*upper, Qt::Key_F2); break;
+        case Way::Key: type(*upper, "x"); break;
+        }
+        EXPECT_EQ(upper->EditMode(), c.opens) << c.name;
+        if (c.opens)
+            continue;
+        // typed where the focus is, as the keyboard does
+        for (const char ch : {'z', 'z'})
+            QTest::keyClick(QApplication::focusWidget(), ch);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        EXPECT_EQ(upper->GetText(2, 2), "old") << c.name;
+        if (c.way == Way::ClickThenLowerGrid) {
+            EXPECT_EQ(lower->GetText(3, 3), "zz") << c.name << ": the keys reach the grid below";
+        }
+    }
+    hints->setMouseDoubleClickInterval(interval);
 }
 
 } // namespace

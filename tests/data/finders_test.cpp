@@ -187,7 +187,7 @@ TEST_F(Finders, ALargeTableIsReadAPageAtATimeFilteredInTheStatement)
 
     dialogs.answerFinder(std::nullopt);
     fnCodeFindMulti(defs, "원사찾기", "BIG_CODES", " from BIG_CODES where 1 = 1", "A", 0, true, "", 0);
-    EXPECT_EQ(lastFinder().rows.size(), platform::kFinderPageRows) << "one page, not the whole table";
+    EXPECT_EQ(lastFinder().rows.size(), platform::kFinderShownRows) << "one page, not the whole table";
     EXPECT_EQ(lastFinder().rows.first().first(), "C0001");
 
     dialogs.answerFinder(0);

@@ -121,6 +121,26 @@ TEST_F(GridSave, AFailureOnRowNNamesTheRowAndTheRollbackUndoesTheRowsBefore)
                                     "\n열글자넘는지급조건"}));
 }
 
+// The status line that names the failed row is one language with its message.
+TEST_F(GridSave, TheFailedRowIsNamedInTheWorkLanguage)
+{
+    const struct {
+        const char* gubn;
+        const char* status;
+    } cases[] = {{"0", "자료가 저장되지 않았습니다.(2라인)"}, {"1", "Du lieu chua duoc luu.(dong 2)"}};
+    for (const auto& c : cases) {
+        gsWorkGubn = QString::fromLatin1(c.gubn);
+        sbMessages_Init(gsWorkGubn);
+        grid.setMaxRows(0);
+        row("U", "1", "ok");
+        row("I", "", "no key");
+        EXPECT_TRUE(save(true)) << c.gubn;
+        EXPECT_EQ(status(), QString::fromUtf8(c.status));
+    }
+    gsWorkGubn.clear();
+    sbMessages_Init({});
+}
+
 // What cannot be saved as typed is said before the user is asked to save: no question, then
 // the refusal.
 TEST_F(GridSave, RowsThatCannotBeSavedAreRefusedBeforeTheQuestion)

@@ -1,6 +1,7 @@
 // Export of a navigator grid to a workbook, read back from the file.
 #include <QDir>
 #include <QFile>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 
 #include "app/messages.h"
@@ -115,12 +116,17 @@ TEST_F(ExcelExport, WorkbookHoldsHeadersRowsAndTotalsAsTheGridShowsThem)
     EXPECT_EQ(x.style("B4").fill, QColor(255, 200, 0));
     EXPECT_EQ(x.style("B4").font, QColor(0, 0, 255));
     EXPECT_EQ(x.style("D3").hAlign, "right");
-    // the totals rows, their first column one cell over both
+    // the totals rows, their first column one cell over both, their numbers numbers at their
+    // column's format
     EXPECT_EQ(x.cell("A6"), "합계");
     EXPECT_TRUE(x.merges().contains("A6:A7"));
-    EXPECT_EQ(x.cell("C6"), "30");
-    EXPECT_EQ(x.cell("D6"), "61.50");
-    EXPECT_EQ(x.cell("C7"), "10");
+    for (const auto& [ref, value, format] :
+         {std::tuple{"C6", "30", "#,##0"}, std::tuple{"D6", "61.5", "#,##0.00"}, std::tuple{"C7", "10", "#,##0"}}) {
+        EXPECT_TRUE(x.isNumber(ref)) << ref;
+        EXPECT_EQ(x.cell(ref), value) << ref;
+        EXPECT_EQ(x.style(ref).numberFormat, format) << ref;
+    }
+    EXPECT_EQ(x.style("D3").numberFormat, "#,##0.00");
     EXPECT_EQ(x.style("D6").font, QColor(255, 0, 0));
     EXPECT_EQ(x.style("D6").fill, QColor(220, 240, 255));
     EXPECT_EQ(x.style("D6").hAlign, "right");
@@ -133,6 +139,65 @@ TEST_F(ExcelExport, WorkbookHoldsHeadersRowsAndTotalsAsTheGridShowsThem)
     EXPECT_TRUE(ss.ReDraw());
     EXPECT_EQ(gsExcelDir, dir.path() + QLatin1Char('/'));
     EXPECT_EQ(filesInFolder(), QStringList{"out.xlsx"});
+}
+
+// A hidden column (a code the screen keeps) is no column of the sheet; the totals' caption goes
+// into the first column that is shown, and a header over a hidden column covers the shown ones.
+TEST_F(ExcelExport, HiddenColumnsAreLeftOut)
+{
+    fpSpread& ss = *nav.SS;
+    ss.Col = 1;
+    ss.setColHidden(true);
+    const QString file = path("shown.xlsx");
+    exportTo(file);
+    XlsxReader x(file);
+    ASSERT_TRUE(x.ok());
+    EXPECT_EQ(x.cell("A1"), "구분");
+    EXPECT_EQ(x.cell("A2"), "이름");
+    EXPECT_EQ(x.cell("B1"), "수량");
+    EXPECT_TRUE(x.merges().contains("B1:B2"));
+    for (int r = 1; r <= 3; ++r) {
+        EXPECT_EQ(x.cell(XlsxReader::ref(1, r + 2)), ss.GetText(2, r));
+        EXPECT_EQ(x.cell(XlsxReader::ref(2, r + 2)), QString::number(r * 5));
+        EXPECT_TRUE(x.isNumber(XlsxReader::ref(2, r + 2)));
+    }
+    EXPECT_EQ(x.cell("A6"), "합계");
+    EXPECT_TRUE(x.merges().contains("A6:A7"));
+    EXPECT_EQ(x.cell("C6"), "61.5");
+    EXPECT_TRUE(x.cell("D3").isEmpty()) << "no column beyond the shown ones";
+    EXPECT_EQ(ss.GetText(1, 1), "C1");
+}
+
+// The first save dialog of a run opens in the user's documents folder (or the home folder when
+// there is none), never in the program's folder; later ones where the last file went.
+TEST_F(ExcelExport, TheSaveDialogStartsInTheDocumentsFolder)
+{
+    const QByteArray savedHome = qgetenv("HOME"), savedConfig = qgetenv("XDG_CONFIG_HOME");
+    const auto restore = qScopeGuard([&] {
+        qputenv("HOME", savedHome);
+        if (savedConfig.isNull())
+            qunsetenv("XDG_CONFIG_HOME");
+        else
+            qputenv("XDG_CONFIG_HOME", savedConfig);
+    });
+    const QString home = path("home");
+    qputenv("HOME", home.toUtf8());
+    qputenv("XDG_CONFIG_HOME", path("home/.config").toUtf8()); // no folders of the user's own naming
+    ASSERT_TRUE(QDir().mkpath(home));
+    const auto offered = [this] {
+        dialogs.answerSave(std::nullopt);
+        fnSSExportExcel(nav, "시험", true);
+        return dialogs.shown().isEmpty() ? QString() : dialogs.shown().last().dir;
+    };
+    gsExcelDir.clear();
+    EXPECT_EQ(offered(), home + "/20240315 시험.xlsx") << "no documents folder: the home folder";
+    ASSERT_TRUE(QDir().mkpath(home + "/Documents"));
+    gsExcelDir.clear();
+    EXPECT_EQ(offered(), home + "/Documents/20240315 시험.xlsx");
+    EXPECT_EQ(offered(), home + "/Documents/20240315 시험.xlsx") << "kept for the run";
+    ASSERT_TRUE(QDir().mkpath(path("sent")));
+    exportTo(path("sent/one.xlsx"));
+    EXPECT_EQ(offered(), path("sent") + "/20240315 시험.xlsx");
 }
 
 TEST_F(ExcelExport, ALargeGridExportsEveryRow)

@@ -348,3 +348,23 @@ TEST_F(NavMoveWithoutSheetHandler, NeitherTheBarNorTheTotalsFollowTheGrid)
     nav().SS_SUM->setLeftCol(3); // the totals grid's scroll bar still moves the grid
     EXPECT_EQ(nav().SS->LeftCol(), 3);
 }
+
+// The strip's buttons show pictures only: each is named on the accessibility bus by what it does,
+// on every navigator screen, whether or not the screen gives its step buttons tooltips.
+TEST_F(NavMove, EveryButtonIsNamedByWhatItDoes)
+{
+    GridNavInfo& n = nav();
+    const std::pair<NavButton*, const char*> names[] = {
+        {n.cmdSS_MOVE_TOP, "최 상위로 이동"},   {n.cmdSS_MOVE_PUP, "1 페이지 위로 이동"},
+        {n.cmdSS_MOVE_1UP, "1 라인 위로 이동"}, {n.cmdSS_MOVE_1DN, "1 라인 아래로 이동"},
+        {n.cmdSS_MOVE_PDN, "1 페이지 아래로 이동"}, {n.cmdSS_MOVE_END, "최 하위로 이동"},
+        {n.cmdSS_MOVE_XLS, "내보내기"},         {n.cmdSS_MOVE_GRP, "그래프 보기"},
+        {n.cmdSS_MOVE_FND, "찾기"},             {n.cmdSS_MOVE_REF, "새로고침"},
+    };
+    for (const auto& [button, name] : names) EXPECT_EQ(button->accessibleName(), QString::fromUtf8(name)) << name;
+    for (NavButton* b : n.picSS_BACK->findChildren<NavButton*>())
+        EXPECT_FALSE(b->accessibleName().isEmpty()) << b->objectName().toStdString();
+    EXPECT_TRUE(n.cmdSS_MOVE_TOP->toolTip().isEmpty()) << "the step tooltips stay the screens' choice";
+    sbSSNav_StepTips(n);
+    EXPECT_EQ(n.cmdSS_MOVE_END->toolTip(), " 최 하위로 이동 ");
+}

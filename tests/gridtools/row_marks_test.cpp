@@ -55,6 +55,11 @@ TEST(RowMarks, CancelBoxAndDeselect)
 {
     Grid g;
     bool cancel = false;
+    // The click on the cancel box is the user's edit: the grid holds unsaved input.
+    sbRowCancelToggle(g.grid, 1, kMarks);
+    EXPECT_TRUE(g.grid.HasUnsavedEdits());
+    sbRowCancelToggle(g.grid, 1, kMarks);
+    g.grid.markEditsSaved();
     // A changed row ticked turns "D"; unticked it is "U" again.
     g.grid.SetText(kKg, 1, "45");
     sbRowMark(g.grid, 1, kMarks);

@@ -2,6 +2,8 @@
 // exponent, no comma as a decimal point, no more decimals than the column keeps.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "gridtools/number_text.h"
 
 TEST(StrictNumber, TableOfTypedTexts)
@@ -19,6 +21,10 @@ TEST(StrictNumber, TableOfTypedTexts)
         {"-0", 0, 0},               {" 42 ", 0, 42},            {"4 2", 0, std::nullopt},     {"", 0, std::nullopt},
         {"-", 0, std::nullopt},     {"0x10", 0, std::nullopt},  {"inf", 2, std::nullopt},     {"nan", 2, std::nullopt},
         {"+5", 0, std::nullopt},    {"１２", 0, std::nullopt},  {"99999999999.99", 2, 99999999999.99},
+        // a comma where it is the decimal mark, never the digits run together
+        {"1396,79", 2, std::nullopt}, {"0,8", 2, std::nullopt},  {"12,345.67", 2, 12345.67},    {"1,23,456", 0, std::nullopt},
+        {",5", 2, std::nullopt},      {"1.234,5", 2, std::nullopt}, {"1,234.5,6", 2, std::nullopt}, {"-1,234", 0, -1234},
+        {"1,", 0, std::nullopt},      {"1,234,", 0, std::nullopt},  {"1,,234", 0, std::nullopt},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
@@ -26,4 +32,45 @@ TEST(StrictNumber, TableOfTypedTexts)
         ASSERT_EQ(v.has_value(), c.value.has_value());
         if (v) EXPECT_DOUBLE_EQ(*v, *c.value);
     }
+}
+
+// Every reader of a number text takes a comma as a thousands separator only where it is one: the
+// completions the boxes and cells make of an entry cut short, and the lenient reader of shown and
+// stored texts (fnNumberValue), agree with the strict one about the comma.
+TEST(StrictNumber, EveryReaderRefusesACommaThatIsNoThousandsSeparator)
+{
+    struct Case {
+        const char* text;
+        double value; // NAN: refused
+    };
+    const Case cases[] = {
+        {"20,5", NAN}, {"1396,79", NAN}, {"0,8", NAN},  {"1,23,456", NAN}, {",5", NAN},           {"1.234,5", NAN},
+        {"20.5", 20.5}, {"1,234", 1234}, {"-1,234.5", -1234.5}, {"12,345.67", 12345.67}, {"1,234,567", 1234567},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        const QString t = QString::fromUtf8(c.text);
+        const std::optional<double> entry = fnEntryNumber(t, 2);
+        bool ok = false;
+        const double lenient = fnNumberValue(t, &ok);
+        if (std::isnan(c.value)) {
+            EXPECT_FALSE(entry);
+            EXPECT_FALSE(ok);
+            EXPECT_EQ(lenient, 0.0);
+            EXPECT_FALSE(fnWithoutThousands(t));
+            continue;
+        }
+        ASSERT_TRUE(entry);
+        EXPECT_DOUBLE_EQ(*entry, c.value);
+        EXPECT_TRUE(ok);
+        EXPECT_DOUBLE_EQ(lenient, c.value);
+    }
+    // what the boxes and cells complete of an entry cut short, and what the lenient reader takes
+    EXPECT_EQ(fnEntryNumber("5.", 2), 5.0);
+    EXPECT_EQ(fnEntryNumber(".5", 2), 0.5);
+    EXPECT_EQ(fnEntryNumber("-.5", 2), -0.5);
+    EXPECT_FALSE(fnEntryNumber("-", 2));
+    EXPECT_FALSE(fnEntryNumber("0.125", 2));
+    EXPECT_EQ(fnNumberValue(" 1,234.50 "), 1234.5);
+    EXPECT_EQ(fnWithoutThousands(u"$1,234.50"), QStringLiteral("$1234.50"));
 }

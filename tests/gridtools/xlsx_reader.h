@@ -1,6 +1,7 @@
 #pragma once
 // Reads back what a workbook holds in its first sheet: cell values, merged ranges and each cell's
-// fill colour, font colour and horizontal alignment. The parts are taken out with unzip.
+// fill colour, font colour, horizontal alignment and number format. The parts are taken out with
+// unzip.
 #include <QColor>
 #include <QHash>
 #include <QProcess>
@@ -14,6 +15,7 @@ public:
         QColor fill; // invalid: no fill
         QColor font; // invalid: the default
         QString hAlign;
+        QString numberFormat; // "General" unless the cell has a format of its own
     };
 
     explicit XlsxReader(const QString& path)
@@ -31,7 +33,12 @@ public:
     const QStringList& merges() const { return merges_; }
     int lastRow() const { return lastRow_; }
 
-    static QString ref(int col, int row) { return QString(QChar('A' + col - 1)) + QString::number(row); }
+    static QString ref(int col, int row)
+    {
+        QString letters;
+        for (int c = col; c > 0; c = (c - 1) / 26) letters.prepend(QChar('A' + (c - 1) % 26));
+        return letters + QString::number(row);
+    }
 
 private:
     struct Cell {
@@ -77,6 +84,7 @@ private:
     {
         QXmlStreamReader x(xml);
         QList<QColor> fonts, fills;
+        QHash<int, QString> numberFormats{{0, QStringLiteral("General")}};
         QString section;
         while (!x.atEnd()) {
             x.readNext();
@@ -90,6 +98,9 @@ private:
                 fonts << QColor();
             else if (name == QLatin1String("color") && section == QLatin1String("fonts") && !fonts.isEmpty())
                 fonts.last() = argb(x);
+            else if (name == QLatin1String("numFmt"))
+                numberFormats.insert(x.attributes().value(QLatin1String("numFmtId")).toInt(),
+                                     x.attributes().value(QLatin1String("formatCode")).toString());
             else if (name == QLatin1String("fill"))
                 fills << QColor();
             else if (name == QLatin1String("fgColor") && !fills.isEmpty())
@@ -98,6 +109,7 @@ private:
                 Style s;
                 s.font = fonts.value(x.attributes().value(QLatin1String("fontId")).toInt());
                 s.fill = fills.value(x.attributes().value(QLatin1String("fillId")).toInt());
+                s.numberFormat = numberFormats.value(x.attributes().value(QLatin1String("numFmtId")).toInt());
                 styles_.insert(int(styles_.size()), s);
             } else if (name == QLatin1String("alignment") && section == QLatin1String("cellXfs") && !styles_.isEmpty()) {
                 styles_[int(styles_.size()) - 1].hAlign = x.attributes().value(QLatin1String("horizontal")).toString();

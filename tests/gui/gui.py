@@ -545,6 +545,18 @@ def boxes(root):
     return out
 
 
+# The message boxes' buttons carry the captions of the work language; the drives name them in
+# Korean, and a Vietnamese drive finds the Vietnamese caption first (a pop-up of the program's own
+# keeps its Korean buttons).
+_BOX_BUTTONS_VI = {"확인": "OK", "취소": "Hủy", "예": "Có", "아니오": "Không"}
+
+
+def _box_captions(button):
+    if button and os.environ.get("KNT_GUI_LANG") == "1" and button in _BOX_BUTTONS_VI:
+        return (_BOX_BUTTONS_VI[button], button)
+    return (button,)
+
+
 def box(root, expect=None, timeout=8, button=""):
     """Waits for a message box whose text holds `expect` (and with a button whose caption holds
     `button`), without answering it: (box, button, words); fails without one."""
@@ -555,7 +567,8 @@ def box(root, expect=None, timeout=8, button=""):
                 words = " ".join(x.name or "" for x in nodes)
                 if expect and expect not in words:
                     continue
-                b = next((x for x in nodes if _matches(x, None, "push button", button) and is_showing(x)), None)
+                b = next((x for caption in _box_captions(button) for x in nodes
+                          if _matches(x, None, "push button", caption) and is_showing(x)), None)
                 if b is not None:
                     return n, b, words
             except Exception:

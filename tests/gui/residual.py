@@ -107,9 +107,10 @@ def residual_screen(root):
     g.key("Return")
     g.key("F2")
     g.shot("KNTI0720" + SUFFIX + "-listed")
-    first, x, y = under(root, "STYLE NO")
+    first, _, _ = under(root, "STYLE NO")
     style = first.name if first is not None else style
     print("ok  first row:", style)
+    _, x, y = under(root, "구분")  # the tick toggles on its own cell
     g.clickxy(x, y)
     g.shot("KNTI0720" + SUFFIX + "-ticked")
     before = g.one("SELECT COUNT(*) FROM MK_JANSA_OFF WHERE STD_DATE = ?", today)
@@ -125,12 +126,13 @@ def residual_screen(root):
     tomorrow = (TODAY + datetime.timedelta(days=1)).strftime("%Y%m%d")
     beside(root, "처리일자", tomorrow)
     g.key("Tab")
-    _, x, y = under(root, "STYLE NO", 2)
+    _, x, y = under(root, "구분", 2)
     g.clickxy(x, y)
     g.key("F5")
     g.answer(root, "", expect="미래")
     g.check("nothing more written", g.one("SELECT COUNT(*) FROM MK_JANSA_OFF WHERE STD_DATE > ?", today), 0)
     g.key("alt+x")
+    g.answer(root, "아니오")  # the tick left unsaved is let go
     g.check("closed", g.screen_gone(root, "KNTI0720"), True)
     return cust, sname, style
 

@@ -8,6 +8,7 @@
 #include "controls/boxes/date_box.h"
 #include "controls/boxes/text_box.h"
 #include "controls/tree_view.h"
+#include <QMdiSubWindow>
 #include "masters/plant/KNTI0002.h"
 #include "masters/materials/KNTI0005.h"
 #include "masters/plant/KNTI0201.h"
@@ -193,6 +194,22 @@ TEST_F(UnsavedInputTest, ClosingWithUnsavedRowsAsksAndYesSavesThem)
     press(BTN_EXIT);
     EXPECT_EQ(one("SELECT CLASS_NAME FROM TCF011 WHERE BULRU_CODE = '04' AND CLASS_CODE = '001'"), "Y") << "F2 edits the cell afresh";
     EXPECT_FALSE(s->isLoaded());
+}
+
+// The window's close box leaves the cell's editor open: what is typed there is asked about too.
+TEST_F(UnsavedInputTest, TheCloseBoxAsksAboutACellBeingEdited)
+{
+    ASSERT_TRUE(exec("INSERT INTO MK_TEXTILE_GROUP (TG_CODE, TG_NAME) VALUES ('HTX01', '싱글저지')"));
+    auto* s = open<KNTI0005>("KNTI0005");
+    gridtest::clickCell(*s->SS2, 2, 1);
+    gridtest::key(*s->SS2, Qt::Key_F2);
+    gridtest::type(*s->SS2, "Z");
+    ASSERT_TRUE(s->SS2->EditMode());
+    dialogs.answerMessage(ID_CANCEL, "저장하지 않은");
+    s->subWindow()->close();
+    EXPECT_TRUE(s->isLoaded()) << "Cancel keeps the screen open";
+    EXPECT_EQ(s->SS2->GetText(2, 1), "Z");
+    EXPECT_TRUE(dialogs.clean()) << dialogs.problems().toStdString();
 }
 
 TEST_F(UnsavedInputTest, FunctionKeysWorkOnScreensJustOpened)

@@ -196,12 +196,14 @@ TEST_F(DocumentsInUse, TheCheckFindsRowsNamingAMissingDocument)
     QString error;
     ASSERT_TRUE(data::fnOrphanDocumentRows(db, &found, &error)) << error.toStdString();
     EXPECT_TRUE(found.empty());
-    // A planted orphan: worksheet 7 was never there. A sample's box and a blank reference are no orphans.
+    // A planted orphan: worksheet 7 was never there. A sample's box and a blank reference (empty or
+    // blanks only) are no orphans.
     ASSERT_TRUE(exec("INSERT INTO MK_BLOCKSTATUS (BARCODE, COM_CODE, PO_NO, WS_SERL) VALUES ('B1', '0001', '2031030001', 7), "
                      "('B2', '0001', '2031030001', 7), ('B3', '0001', '2031030001', 1)"));
     ASSERT_TRUE(exec("INSERT INTO MK_BLOCKSTATUS (BARCODE, COM_CODE, PO_NO, WS_SERL, SMP_YN) VALUES ('S1', '0001', '2031030001', 9, 'S')"));
     ASSERT_TRUE(exec("INSERT INTO MK_YARN_IPHA_MAIN (IPHA_NO, IPHA_DATE, PO_NO, COM_CODE, SMP_NO) "
-                     "VALUES ('0000000001', '2031/03/14', '2031030001', '0001', '')"));
+                     "VALUES ('0000000001', '2031/03/14', '2031030001', '0001', ''), "
+                     "('0000000002', '2031/03/14', '2031030001', '0001', '  ')"));
     ASSERT_TRUE(data::fnOrphanDocumentRows(db, &found, &error)) << error.toStdString();
     ASSERT_EQ(found.size(), 1u);
     EXPECT_EQ(found[0].table, "MK_BLOCKSTATUS");

@@ -3,6 +3,7 @@
 #include "platform/qt_dialogs.h"
 
 #include <QApplication>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPointer>
@@ -135,6 +136,39 @@ TEST(PagedFinderDialog, ReadsAgainForTheSearchText)
     EXPECT_EQ(searches.last(), "면사");
     EXPECT_EQ(finder.result(), QDialog::Accepted);
     EXPECT_EQ(finder.chosenRow(), 0) << "the first row of the page read for the search as typed";
+}
+
+// The note that only the first page is shown stands under a table that was cut, not under one
+// that holds as many rows as a page or fewer.
+TEST(PagedFinderDialog, SaysTheRowsWereCutOnlyWhenTheyWere)
+{
+    constexpr int kShown = 500; // a finder's page
+    const struct {
+        int tableRows;
+        int shown;
+        bool note;
+    } cases[] = {{8, 8, false}, {kShown, kShown, false}, {kShown + 1, kShown, true}, {2000, kShown, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.tableRows);
+        auto source = [&](const QString&, int limit) {
+            QList<QStringList> rows;
+            for (int i = 1; i <= c.tableRows && rows.size() < limit; ++i)
+                rows << QStringList{QStringLiteral("%1").arg(i, 4, 10, QLatin1Char('0')), QStringLiteral("원사 %1").arg(i)};
+            return rows;
+        };
+        FinderDialog finder(QStringLiteral("원사 찾기 "), kYarnColumns, source);
+        finder.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&finder));
+        EXPECT_EQ(finder.table()->model()->rowCount(), c.shown);
+        bool noteShown = false;
+        for (const QLabel* label : finder.findChildren<QLabel*>())
+            if (label->text().startsWith(QStringLiteral("처음 %1건만").arg(kShown))) noteShown = label->isVisible();
+        EXPECT_EQ(noteShown, c.note);
+        QAbstractItemModel* shownRows = finder.table()->model();
+        finder.table()->setCurrentIndex(shownRows->index(shownRows->rowCount() - 1, 0));
+        QTest::keyClick(finder.searchBox(), Qt::Key_Return);
+        EXPECT_EQ(finder.chosenRow(), c.shown - 1) << "the last row shown is one the source returned";
+    }
 }
 
 TEST(QtDialogs, IsTheServiceWhenNoneIsInstalled)

@@ -4,6 +4,8 @@
 #include <QStringEncoder>
 #include <array>
 
+#include "app/globals.h"
+#include "app/language.h"
 #include "app/shell/function_keys.h"
 #include "app/shell/main_window.h"
 #include "app/messages.h"
@@ -27,6 +29,7 @@ void setTitleLabel(const QString& text, int points)
     font.setPointSize(points);
     gfrmMain->SpnTitle->setFont(font);
     if (!text.isNull()) gfrmMain->SpnTitle->setText(text);
+    gfrmMain->sbTitlePlate_Fit();
 }
 
 } // namespace
@@ -58,14 +61,24 @@ int fnTitleFontSize(int w)
     return 9;
 }
 
+QString fnScreenShownText(const QString& caption, const QString& koreanEnd)
+{
+    return fnIsVietnamese(gsWorkGubn) ? QStringLiteral("Day la man hinh ") + caption + QLatin1Char('!') : caption + koreanEnd;
+}
+
+QString fnCompanyPanelText()
+{
+    return fnLangText({kCompanyPanelText, kCompanyPanelTextVi}, gsWorkGubn);
+}
+
 void sbForm_TitleShow(const QString& title, const QString& screenName, int fontSize, bool skipTitle)
 {
     const bool printScreen = screenName.mid(3, 1) == QLatin1String("R");
     setTitleLabel(printScreen || skipTitle ? QString() : title, fontSize > 0 ? fontSize : fnTitleFontSize(fnDisplayLen(title)));
     if (gfrmMain) {
         xStatusBar* bar = gfrmMain->StsBar;
-        bar->setPanelText(1, title + QStringLiteral(" 화면 입니다!"));
-        bar->setPanelText(2, QString::fromUtf8(kCompanyPanelText));
+        bar->setPanelText(1, fnScreenShownText(title));
+        bar->setPanelText(2, fnCompanyPanelText());
         bar->setPanelText(3, gsUserName);
         bar->setPanelText(4, screenName);
     }

@@ -12,8 +12,9 @@ class DbSession;
 // The caption of the main window, shown as the title while no screen is open.
 inline constexpr const char* kMainCaption = "영업관리시스템";
 inline constexpr const char* kMainName = "KNTMAIN";
-// The fixed company text of status panel 2.
+// The fixed company text of status panel 2, in Korean and in Vietnamese work.
 inline constexpr const char* kCompanyPanelText = "베트남 해솔섬유";
+inline constexpr const char* kCompanyPanelTextVi = "Haesol Viet Nam";
 
 inline std::int16_t giOpenFormCount = 0;
 
@@ -23,6 +24,13 @@ inline std::int16_t giOpenFormCount = 0;
 int fnDisplayLen(const QString& text);
 // The title font size (points) for a display width.
 int fnTitleFontSize(int displayWidth);
+
+// The status line that a screen is shown: the caption followed by `koreanEnd` (" 화면 입니다!" as
+// a rule, a few screens write it without the blank) in Korean work, "Day la man hinh " + the
+// caption + "!" in Vietnamese work, so that the line is one language with the caption.
+QString fnScreenShownText(const QString& caption, const QString& koreanEnd = QStringLiteral(" 화면 입니다!"));
+// Status panel 2 in the work language.
+QString fnCompanyPanelText();
 
 // Title label (not for print screens, whose fourth letter is "R"), its font size (`fontSize`, or
 // by the title's width when 0) and status panels 1 to 4; for the main window itself buttons 0

@@ -1,5 +1,7 @@
 #include "app/shell/main_window.h"
 
+#include <algorithm>
+
 #include <QAbstractButton>
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -31,6 +33,8 @@ constexpr int kRepeatFirst = 450;
 constexpr int kRepeatNext = 60;
 // The tool bar's buttons are at least this wide, so that the short captions line up.
 constexpr int kToolButtonWidth = 57;
+// The title plate's standard width; a longer title widens it.
+constexpr int kTitlePlateWidth = 440;
 // The title keeps this distance from the right edge of the window.
 constexpr int kTitleRightMargin = controls::twipsToPixels(300);
 
@@ -153,7 +157,7 @@ void KNTMAIN::buildToolbar()
     MyToolBar1->addWidget(spacer);
     picBackImg = new TitlePlate;
     picBackImg->setObjectName(QStringLiteral("picBackImg"));
-    picBackImg->setFixedWidth(440);
+    picBackImg->setFixedWidth(kTitlePlateWidth);
     SpnTitle = new TitleLabel(picBackImg);
     SpnTitle->setObjectName(QStringLiteral("SpnTitle"));
     SpnTitle->setTextFormat(Qt::PlainText);
@@ -170,6 +174,16 @@ void KNTMAIN::buildToolbar()
     margin->setFixedWidth(kTitleRightMargin);
     MyToolBar1->addWidget(margin);
     addToolBar(Qt::TopToolBarArea, MyToolBar1);
+}
+
+void KNTMAIN::sbTitlePlate_Fit()
+{
+    // The label draws its text twice, a pixel apart, inside its contents.
+    const QMargins plate = picBackImg->layout()->contentsMargins();
+    const QMargins label = SpnTitle->contentsMargins();
+    const int needed = QFontMetrics(SpnTitle->font()).horizontalAdvance(SpnTitle->text()) + 2 + 2 * SpnTitle->margin()
+        + label.left() + label.right() + plate.left() + plate.right() + 2 * picBackImg->frameWidth();
+    picBackImg->setFixedWidth(std::max(kTitlePlateWidth, needed));
 }
 
 void KNTMAIN::setToolbarCaptions()

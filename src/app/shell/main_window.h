@@ -36,6 +36,10 @@ public:
     std::array<QAction*, 4> MnuWinSub{};
     QAction* MnuEnd;
 
+    // The title plate as wide as the title shown at its font needs, never narrower than its
+    // standard width, so that a long title (a Vietnamese caption) is not cut at its ends.
+    void sbTitlePlate_Fit();
+
     // Title, panels, menu captions of the work language, company header, clock. Runs once.
     void MDIForm_Load();
     bool isLoaded() const { return loaded_; }

@@ -36,16 +36,32 @@ std::unique_ptr<QLockFile>& instanceLock()
 }
 
 // One running program per user and database: a lock file in the runtime folder (a setting may
-// move it), named by the user and the configured server and database, so that where the runtime
-// folder is shared (no XDG_RUNTIME_DIR) another user, or the same user on another database, is not
-// turned away. A lock left by a program that died is taken over.
+// move it), named by the user and by the database the configuration opens, so that where the
+// runtime folder is shared (no XDG_RUNTIME_DIR) another user, or the same user on another
+// database, is not turned away. An embedded database is its file, whatever the configuration
+// calls it: a bare name is looked up in the data folder, so two data folders give two files of one
+// name, and a name, a relative path and a path through a link can all reach the same file. A
+// server database is the server and the database on it. A lock left by a program that died is
+// taken over.
+QString instanceDatabaseKey()
+{
+    const QString server = fnDatGetField(1).trimmed(), database = fnDatGetField(4).trimmed();
+    if (db::ConnectionHolder::isServerDatabase(server, database))
+        return QStringLiteral("server\n") + server + QLatin1Char('\n') + database;
+    const QString path = db::ConnectionHolder::databasePath(database);
+    if (path == QLatin1String(":memory:")) return QStringLiteral("memory\n") + database;
+    const QFileInfo file(path);
+    const QString canonical = file.canonicalFilePath(); // empty while the file does not exist
+    return QStringLiteral("file\n") + (canonical.isEmpty() ? QDir::cleanPath(file.absoluteFilePath()) : canonical);
+}
+
 QString instanceLockPathOf()
 {
     QString user = qEnvironmentVariable("USER");
     if (user.isEmpty()) user = QDir::home().dirName();
     for (QChar& c : user)
         if (!c.isLetterOrNumber() && c != QLatin1Char('.') && c != QLatin1Char('_') && c != QLatin1Char('-')) c = QLatin1Char('_');
-    const QByteArray database = (fnDatGetField(1) + QLatin1Char('\n') + fnDatGetField(4)).toUtf8();
+    const QByteArray database = instanceDatabaseKey().toUtf8();
     const QString tag = QString::fromLatin1(QCryptographicHash::hash(database, QCryptographicHash::Sha1).toHex().left(12));
     return QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation) + QStringLiteral("/knt-") + user
            + QLatin1Char('-') + tag + QStringLiteral(".lock");

@@ -54,7 +54,8 @@ bool sbStartUp(const QStringList& arguments, StartupHead& head);
 bool sbStartUp(const QStringList& arguments);
 // The lock file that keeps a second program of the same user on the same database out (unless
 // the setting system/instanceLock names one): in the runtime folder, named by the user and by the
-// configured server and database.
+// database the configuration opens: an embedded database by its file's canonical path, a server
+// database by the server and the database name.
 QString fnInstanceLockPath();
 // Closes what the start opened: the main window, the connection, the instance lock.
 void sbShutDown();

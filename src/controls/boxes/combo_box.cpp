@@ -1,9 +1,39 @@
 #include "controls/boxes/combo_box.h"
 
+#include <algorithm>
+
+#include <QAbstractItemView>
+#include <QScrollBar>
+
 ComboBox::ComboBox(QWidget* parent) : QComboBox(parent)
 {
     setInsertPolicy(QComboBox::NoInsert);
     connect(this, &QComboBox::activated, this, [this] { controls::fire(Click); });
+}
+
+namespace controls {
+
+void fitPopupToItems(QComboBox& box)
+{
+    QAbstractItemView* list = box.view();
+    if (!list || box.count() == 0)
+        return;
+    list->ensurePolished();
+    int widest = list->sizeHintForColumn(0);
+    for (int i = 0; i < box.count(); ++i) // the items as the list's font sets them, beside the delegate's own
+        widest = std::max(widest, list->fontMetrics().horizontalAdvance(box.itemText(i)) + 2 * list->fontMetrics().averageCharWidth());
+    int extra = 2 * list->frameWidth();
+    if (box.count() > box.maxVisibleItems())
+        extra += list->verticalScrollBar()->sizeHint().width();
+    list->setMinimumWidth(widest + extra);
+}
+
+} // namespace controls
+
+void ComboBox::showPopup()
+{
+    controls::fitPopupToItems(*this);
+    QComboBox::showPopup();
 }
 
 void ComboBox::setListIndex(int index)

@@ -41,6 +41,9 @@ public:
     // its choice when there is none.
     void setText(const QString& text);
 
+    // The list opens at least as wide as its widest item, however narrow the box.
+    void showPopup() override;
+
 protected:
     void keyPressEvent(QKeyEvent* e) override;
     void inputMethodEvent(QInputMethodEvent* e) override;
@@ -54,3 +57,10 @@ private:
 
     int newIndex_ = -1;
 };
+
+namespace controls {
+// Makes the pop-up list of `box` at least as wide as its widest item at the list's font, so that
+// a box narrower than its items does not cut them in the list ("샘…실"); for every combo of the
+// program before its list opens.
+void fitPopupToItems(QComboBox& box);
+} // namespace controls

@@ -161,17 +161,18 @@ void dDate::editKey(QKeyEvent* e)
     controls::LineBox::editKey(e);
 }
 
-void dDate::finishEditing()
+bool dDate::finishEditing(Qt::FocusReason)
 {
     // Not isModified(): the box rewrites each edit (the slashes), which Qt counts as no edit.
     if (!typed_ || text().isEmpty() || IsDate())
-        return;
+        return true;
     typed_ = false;
     QLineEdit::setText(isWholeDate(committed_, kind_) ? committed_ : QString());
     // Told once the focus has settled: the box is still handing it on.
     QTimer::singleShot(0, this, [box = QPointer<dDate>(this)] {
         if (box) controls::refuseInput(box, controls::Refusal::Date);
     });
+    return true;
 }
 
 void dDate::showCalendar()

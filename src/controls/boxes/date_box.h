@@ -39,7 +39,7 @@ public:
 
 protected:
     void editKey(QKeyEvent* e) override;
-    void finishEditing() override;
+    bool finishEditing(Qt::FocusReason reason) override;
 
 private:
     void pick(const QDate& date);

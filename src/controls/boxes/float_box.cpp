@@ -4,21 +4,25 @@
 
 #include <cmath>
 
+#include "controls/typed_number.h"
+#include "controls/user_edit.h"
+
 namespace {
 
 constexpr QChar kSeparator = u',';
 
-QString withoutSeparators(QString text)
-{
-    text.remove(kSeparator);
-    return text.trimmed();
-}
-
+// A number as the program gives it (separators where they belong) or as the box holds it.
 bool parseNumber(const QString& text, double& value)
 {
     bool ok = false;
-    value = withoutSeparators(text).toDouble(&ok);
+    const std::optional<QString> plain = fnWithoutThousands(text);
+    value = plain ? plain->trimmed().toDouble(&ok) : 0.0;
     return ok && std::isfinite(value);
+}
+
+bool hasDigit(const QString& s)
+{
+    return std::any_of(s.begin(), s.end(), [](QChar c) { return c >= u'0' && c <= u'9'; });
 }
 
 QString groupThousands(const QString& digits)
@@ -47,12 +51,15 @@ cFloat::cFloat(QWidget* parent) : controls::LineBox(parent)
 void cFloat::setText(const QString& text)
 {
     if (text.trimmed().isEmpty()) {
+        asTyped_ = false;
         QLineEdit::setText(QString());
         return;
     }
     double value = 0;
-    if (parseNumber(text, value))
+    if (parseNumber(text, value)) {
+        asTyped_ = false;
         QLineEdit::setText(format(value));
+    }
 }
 
 double cFloat::Value() const
@@ -63,6 +70,7 @@ double cFloat::Value() const
 
 void cFloat::setValue(double value)
 {
+    asTyped_ = false;
     QLineEdit::setText(format(value));
 }
 
@@ -123,14 +131,18 @@ QString cFloat::format(double value) const
 void cFloat::reformat()
 {
     double value = 0;
-    if (parseNumber(text(), value))
+    if (parseNumber(text(), value)) {
+        asTyped_ = false;
         QLineEdit::setText(format(value));
+    }
 }
 
 QValidator::State cFloat::validateInput(QString& input, int& pos) const
 {
-    if (input.isEmpty())
+    if (input.isEmpty()) {
+        asTyped_ = false;
         return QValidator::Acceptable;
+    }
     int cursor = 0; // the cursor's place counted without separators
     for (int i = 0; i < pos && i < input.size(); ++i)
         cursor += input.at(i) != kSeparator;
@@ -164,33 +176,92 @@ QValidator::State cFloat::validateInput(QString& input, int& pos) const
                        * QString(whole + u'.' + decimals).toDouble();
     if ((value > maxValue_ && value > 0) || (value < minValue_ && value < 0))
         return QValidator::Invalid;
+    const auto state = whole.isEmpty() && decimals.isEmpty() ? QValidator::Intermediate : QValidator::Acceptable;
 
     QString out = negative ? QStringLiteral("-") : QString();
     out += thousandSep_ ? groupThousands(whole) : whole;
     if (dot >= 0)
         out += u'.' + decimals;
+    // A comma the user types or pastes stays where it was put, and so does the rest of the text,
+    // until no comma is left: regrouping the digits around it would turn "20,5" into 205. The
+    // text is read as the focus leaves the box. (The box's own grouping, validated again as Qt
+    // puts it in, is no comma of the user's.)
+    const bool asTyped = input.contains(kSeparator)
+                      && (asTyped_ || (input != out && input.count(kSeparator) > textBeforeEdit().count(kSeparator)));
+    if (asTyped && !asTyped_) {
+        // The separators the box put in go as the user types his own: what stays is his typing.
+        const QString& before = textBeforeEdit();
+        qsizetype prefix = 0, suffix = 0;
+        while (prefix < before.size() && prefix < input.size() && before.at(prefix) == input.at(prefix))
+            ++prefix;
+        while (suffix < before.size() - prefix && suffix < input.size() - prefix
+               && before.at(before.size() - 1 - suffix) == input.at(input.size() - 1 - suffix))
+            ++suffix;
+        const QString head = input.left(prefix).remove(kSeparator);
+        const QString typed = input.mid(prefix, input.size() - prefix - suffix);
+        input = head + typed + input.right(suffix).remove(kSeparator);
+        pos = int(head.size() + typed.size());
+    }
+    asTyped_ = asTyped;
+    if (asTyped)
+        return state;
+
     int newPos = 0;
     for (int seen = 0; newPos < out.size() && seen < cursor; ++newPos)
         seen += out.at(newPos) != kSeparator;
     input = out;
     pos = newPos;
-    return whole.isEmpty() && decimals.isEmpty() ? QValidator::Intermediate : QValidator::Acceptable;
+    return state;
 }
 
 void cFloat::editKey(QKeyEvent* e)
 {
-    stepOverSeparator(e, kSeparator);
+    // A comma the user typed is his to delete; the ones the box puts in are stepped over.
+    if (!asTyped_)
+        stepOverSeparator(e, kSeparator);
     controls::LineBox::editKey(e);
 }
 
-void cFloat::finishEditing()
+bool cFloat::refusesTyped() const
 {
-    if (!isModified() || text().isEmpty())
-        return;
-    double value = 0;
-    if (!parseNumber(text(), value)) {
-        QLineEdit::setText(QString()); // a lone sign or point
-        return;
+    // The program sets numbers only, so only a text typed can be refused; a lone sign or point is
+    // no entry: leaving the box empties it.
+    const QString t = text();
+    return !t.isEmpty() && (hasDigit(t) || t.contains(kSeparator)) && !fnEntryNumber(t, decimalPlaces_);
+}
+
+void cFloat::refuseTyped()
+{
+    controls::sbRefuseTyped(this, controls::Refusal::Number, text(), [this] { setFocus(Qt::OtherFocusReason); });
+}
+
+bool cFloat::settleTyped()
+{
+    if (!refusesTyped())
+        return true;
+    refuseTyped();
+    return false;
+}
+
+bool cFloat::finishEditing(Qt::FocusReason reason)
+{
+    if (text().isEmpty())
+        return true;
+    if (refusesTyped()) {
+        // Another window coming to the front is no leaving of the box: the text waits as typed.
+        if (reason == Qt::ActiveWindowFocusReason)
+            return true;
+        refuseTyped();
+        return false;
     }
-    QLineEdit::setText(format(qBound(minValue_, value, maxValue_)));
+    if (!isModified() && !asTyped_)
+        return true;
+    const std::optional<double> value = fnEntryNumber(text(), decimalPlaces_);
+    asTyped_ = false;
+    if (!value) {
+        QLineEdit::setText(QString()); // a lone sign or point
+        return true;
+    }
+    QLineEdit::setText(format(qBound(minValue_, *value, maxValue_)));
+    return true;
 }

@@ -81,8 +81,8 @@ void LineBox::focusInEvent(QFocusEvent* e)
 void LineBox::focusOutEvent(QFocusEvent* e)
 {
     QLineEdit::focusOutEvent(e);
-    if (e->reason() != Qt::PopupFocusReason)
-        finishEditing();
+    if (e->reason() != Qt::PopupFocusReason && !finishEditing(e->reason()))
+        return;
     handleFocusOut(e);
 }
 

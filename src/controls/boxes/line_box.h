@@ -35,11 +35,24 @@ public:
     // the edit is kept. The default keeps any edit within MaxLength.
     virtual QValidator::State validateInput(QString& input, int& pos) const;
 
+    // What the user typed, checked as an operation of the screen is about to read the box with
+    // the focus still in it: false when the box refuses it, as leaving the box would (the box
+    // tells so and keeps the focus). The default takes any text.
+    virtual bool settleTyped() { return true; }
+
 protected:
     // The box's own handling of a key that no handler swallowed.
     virtual void editKey(QKeyEvent* e) { QLineEdit::keyPressEvent(e); }
-    // Settles what the user typed when the focus leaves the box, before LostFocus fires.
-    virtual void finishEditing() {}
+    // Settles what the user typed when the focus leaves the box (for `reason`), before LostFocus
+    // fires. False when the box refused it and takes the focus back: LostFocus does not fire.
+    virtual bool finishEditing(Qt::FocusReason reason)
+    {
+        Q_UNUSED(reason);
+        return true;
+    }
+    // The text before the edit being validated (during validateInput, text() already holds the
+    // edit).
+    const QString& textBeforeEdit() const { return lastText_; }
     // Backspace and Delete step over a separator the box puts in itself, so that they remove
     // the digit beside it instead of doing nothing.
     void stepOverSeparator(QKeyEvent* e, QChar separator);

@@ -1,10 +1,13 @@
 #include "controls/grid/cell_helpers.h"
 
+#include <algorithm>
 #include <cfenv>
 #include <cmath>
 #include <stdexcept>
+#include <vector>
 
 #include <QLocale>
+#include <QVariant>
 
 #include "controls/grid/spread.h"
 #include "controls/resize_watch.h"
@@ -316,13 +319,22 @@ void sbSSBlockAlign(Spread& grid, int firstCol, int lastCol, int row, int align)
 
 void sbSSFitColWidth(Spread& grid)
 {
-    float total = 0;
-    int visible = 0;
     const int cols = grid.MaxCols();
+    // What the last fit gave each column in proportion, before any least width, and the width it
+    // set: a column the program has not changed since takes its proportion again, so that a
+    // window made small and large again moves no column.
+    const QVariantList lastShares = grid.property("fitShares").toList();
+    const QVariantList lastWidths = grid.property("fitWidths").toList();
+    const bool remembered = lastShares.size() == cols + 1 && lastWidths.size() == cols + 1;
+    std::vector<double> base(std::size_t(cols) + 1, 0);
+    double total = 0;
+    int visible = 0;
     for (int c = 1; c <= cols; ++c) {
         grid.Col = c;
+        const double width = grid.ColWidth(c);
+        base[std::size_t(c)] = remembered && lastWidths[c].toDouble() == width ? lastShares[c].toDouble() : width;
         if (!grid.ColHidden()) {
-            total += float(grid.ColWidth(c));
+            total += base[std::size_t(c)];
             ++visible;
         }
     }
@@ -331,21 +343,57 @@ void sbSSFitColWidth(Spread& grid)
     const double room = (grid.Width() - (visible + 3) * 15) / 15.0 * 0.124999 - grid.ColWidth(0) - 2;
     if (room < visible)
         return; // a grid not laid out yet: widths of 0 could never be scaled back
-    for (int c = 1; c <= grid.MaxCols(); ++c) {
+    // Shared out in proportion, but no column narrower than it needs to show its caption and its
+    // amounts whole: those keep their least width, the others share what is left.
+    std::vector<double> least(std::size_t(cols) + 1, 0);
+    std::vector<bool> shared(std::size_t(cols) + 1, false), held(std::size_t(cols) + 1, false);
+    for (int c = 1; c <= cols; ++c) {
         grid.Col = c;
-        if (!grid.ColHidden())
-            grid.setColWidth(c, grid.ColWidth(c) / total * room);
+        shared[std::size_t(c)] = !grid.ColHidden() && base[std::size_t(c)] > 0;
+        if (shared[std::size_t(c)])
+            least[std::size_t(c)] = grid.MinColWidth(c);
     }
+    double freeRoom = room, freeTotal = total;
+    for (bool again = true; again;) {
+        again = false;
+        for (int c = 1; c <= cols; ++c) {
+            const auto i = std::size_t(c);
+            if (!shared[i] || held[i] || freeTotal <= 0 || base[i] / freeTotal * freeRoom >= least[i])
+                continue;
+            held[i] = true;
+            freeRoom -= least[i];
+            freeTotal -= base[i];
+            again = true;
+        }
+    }
+    QVariantList shares, widths;
+    for (int c = 0; c <= cols; ++c) {
+        const auto i = std::size_t(c);
+        grid.Col = c;
+        if (c >= 1 && !grid.ColHidden()) {
+            if (held[i])
+                grid.setColWidth(c, least[i]);
+            else if (freeTotal > 0)
+                grid.setColWidth(c, std::max(0.0, base[i] / freeTotal * freeRoom));
+        }
+        shares << (c >= 1 && !grid.ColHidden() ? base[i] / total * room : grid.ColWidth(c));
+        widths << grid.ColWidth(c);
+    }
+    grid.setProperty("fitShares", shares);
+    grid.setProperty("fitWidths", widths);
 }
 
 void sbSSFitColWidthOnResize(Spread& grid)
 {
     // A resize comes between the screen's own steps: the cell they address stays addressed.
-    new ResizeWatch(&grid, [&grid] {
+    auto fit = [&grid] {
         if (grid.MaxCols() <= 0) return;
         const int col = grid.Col, row = grid.Row;
         sbSSFitColWidth(grid);
         grid.Col = col;
         grid.Row = row;
-    });
+    };
+    new ResizeWatch(&grid, fit);
+    // A column that grew to what it shows is given its share again, the others giving way.
+    grid.ColumnsWidened = fit;
 }

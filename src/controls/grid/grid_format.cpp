@@ -2,6 +2,8 @@
 
 #include <QRegularExpression>
 
+#include "controls/typed_number.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -205,9 +207,16 @@ bool isTicked(const QString& text)
 
 std::optional<double> parseNumber(const QString& text, const CellTypeSettings& settings)
 {
+    // a separator stands between groups of three digits, or the text is no number ("20,5")
+    std::optional<QString> grouped;
+    if (!settings.sepChar.isSpace() && settings.sepChar != settings.decimalChar) {
+        grouped = fnWithoutThousands(text, settings.sepChar, settings.decimalChar);
+        if (!grouped)
+            return std::nullopt;
+    }
     QString t;
     t.reserve(text.size());
-    for (QChar c : text) {
+    for (QChar c : grouped ? *grouped : text) {
         if (c.isSpace() || c == settings.sepChar || (settings.money && c == settings.currencyChar)
             || c == QLatin1Char('%'))
             continue;
@@ -220,6 +229,20 @@ std::optional<double> parseNumber(const QString& text, const CellTypeSettings& s
     if (!ok || !std::isfinite(v))
         return std::nullopt;
     return v;
+}
+
+bool refusesTypedNumber(const QString& text, const CellTypeSettings& settings)
+{
+    QString t;
+    t.reserve(text.size());
+    bool entry = false; // a digit or a separator: more than a lone sign or point
+    for (QChar c : text) {
+        if (c.isSpace() || (settings.money && c == settings.currencyChar) || c == QLatin1Char('%'))
+            continue;
+        entry = entry || (c >= u'0' && c <= u'9') || c == settings.sepChar;
+        t.append(c == settings.decimalChar ? QChar(u'.') : c == settings.sepChar ? QChar(u',') : c);
+    }
+    return entry && !fnEntryNumber(t, effectiveDecimals(settings));
 }
 
 QString formatNumber(double v, const CellTypeSettings& settings)

@@ -28,9 +28,15 @@ QString display(const QString& stored, const CellTypeSettings& settings);
 // What `Value` reads: numbers without separators, check boxes "1" or "0", else as stored.
 QString value(const QString& stored, const CellTypeSettings& settings);
 
-// A number typed or written in the type's notation: separators, currency sign, percent sign
-// and blanks are allowed; nothing when it is not a number.
+// A number typed or written in the type's notation: separators (between groups of three digits
+// of the whole part only: "20,5" is no number), currency sign, percent sign and blanks are
+// allowed; nothing when it is not a number.
 std::optional<double> parseNumber(const QString& text, const CellTypeSettings& settings);
+// Whether a number cell of this type refuses `text` typed into it, as the user leaves it: a text
+// with a digit or a separator that the one reader of typed numbers (fnEntryNumber, in the type's
+// notation, with the type's decimals) does not take ("20,5"). A blank text clears the cell; a
+// lone sign or point is no entry, and the cell keeps what it holds.
+bool refusesTypedNumber(const QString& text, const CellTypeSettings& settings);
 QString formatNumber(double v, const CellTypeSettings& settings);
 
 std::optional<QDate> parseDate(const QString& text, const CellTypeSettings& settings);

@@ -77,6 +77,7 @@ struct GridColumn {
     double width = kDefaultColWidth;
     bool hidden = false;
     int merge = ss::MergeNone;
+    int shownPixels = 0; // the least width its contents were seen to need (Spread::widenToShow)
 };
 
 // The texts of a bulk fill, shared between the cells of a column that hold the same text: a year

@@ -1,5 +1,8 @@
 #include "controls/grid/spread.h"
 
+#include <algorithm>
+#include <utility>
+
 #include <QApplication>
 #include <QHeaderView>
 #include <QScrollBar>
@@ -130,6 +133,8 @@ void Spread::setMaxRows(int rows)
 {
     commitEditors();
     model_->setMaxRows(rows);
+    // Every row gone: so are the user's edits of them.
+    if (rows <= 0) userEdits_ = false;
     syncSpans();
     moveActive(activeCol_, activeRow_);
 }
@@ -475,6 +480,54 @@ void Spread::setColWidth(int col, double units)
         return;
     model_->column(col).width = units;
     syncColumn(col);
+}
+
+void Spread::widenToShow(int col, int pixels)
+{
+    if (col < 1 || col > model_->maxCols())
+        return;
+    const controls::GridColumn& c = model_->column(col);
+    if (c.hidden || c.width <= 0 || controls::colUnitsToPixels(c.width) >= pixels)
+        return;
+    if (widenings_.empty())
+        QTimer::singleShot(0, this, [this] { applyWidenings(); });
+    for (auto& [pendingCol, pendingPixels] : widenings_)
+        if (pendingCol == col) {
+            pendingPixels = std::max(pendingPixels, pixels);
+            return;
+        }
+    widenings_.emplace_back(col, pixels);
+}
+
+void Spread::applyWidenings()
+{
+    const auto pending = std::exchange(widenings_, {});
+    int first = 0, last = 0;
+    for (const auto& [col, pixels] : pending) {
+        if (col > model_->maxCols())
+            continue;
+        controls::GridColumn& c = model_->column(col);
+        if (c.hidden || c.width <= 0 || controls::colUnitsToPixels(c.width) >= pixels)
+            continue;
+        c.width = controls::pixelsToColUnits(pixels);
+        c.shownPixels = std::max(c.shownPixels, pixels);
+        syncColumn(col);
+        first = first == 0 ? col : std::min(first, col);
+        last = std::max(last, col);
+    }
+    if (first > 0) {
+        fire(ColWidthChange, first, last);
+        fire(ColumnsWidened);
+    }
+}
+
+double Spread::MinColWidth(int col) const
+{
+    if (col < 1 || col > model_->maxCols())
+        return 0;
+    const auto* header = static_cast<const controls::SpreadHeader*>(view_->horizontalHeader());
+    const int caption = colHeadersShown_ ? header->captionWidth(col) : 0;
+    return controls::pixelsToColUnits(std::max(caption, model_->column(col).shownPixels));
 }
 
 double Spread::RowHeight(int row) const

@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include <QColor>
@@ -190,6 +191,9 @@ public:
     bool RowHidden() const; // of row Row
     void setRowHidden(bool on);
     double MaxTextColWidth(int col) const;  // width of the column's widest text, in column units
+    // The least width (column units) at which the column shows its own header captions and the
+    // amounts painted in it so far whole; 0 for none.
+    double MinColWidth(int col) const;
     double MaxTextRowHeight(int row) const; // height of the row's highest text, in row units
     int ColMerge() const; // of column Col: equal neighbouring cells down the column drawn as one
     void setColMerge(int mode);
@@ -297,8 +301,9 @@ public:
     // The grid's width in twips.
     int Width() const;
 
-    // Writes data rows and columns 1..MaxCols (hidden ones hidden) with spans, colours and
-    // number formats into the named sheet of a new workbook; True on success.
+    // Writes data rows and the shown columns of 1..MaxCols (hidden ones left out, the rest side
+    // by side) with spans, colours and number formats into the named sheet of a new workbook,
+    // number cells as numbers rounded to the decimals they show; True on success.
     bool ExportToExcel(const QString& file, const QString& sheet, const QString& logFile);
 
     // Whether Tab and Shift+Tab from other controls reach the grid; a click always does.
@@ -310,12 +315,19 @@ public:
     // program writes alone (a proposed row) count only with such an edit; once a fill or a clear
     // has blanked every letter the edits are gone. markEditsSaved forgets them.
     bool HasUnsavedEdits() const;
+    // Whether the user changed the grid since it was emptied or its edits were marked saved,
+    // whatever its rows' letters say: for a grid whose screen keeps no letters.
+    bool HasUserEdits() const { return userEdits_; }
     void markEditsSaved() { userEdits_ = false; }
     // The user changed the grid's rows (see HasUnsavedEdits): the grid's own edits, and a
     // screen's button that changes rows at the user's word.
     void noteUserEdit() { userEdits_ = true; }
-    // Ends an edit in progress, keeping what was typed (Change follows when it changed the cell).
+    // Ends an edit in progress, keeping what was typed (Change follows when it changed the cell);
+    // a text the cell's type refuses is dropped.
     void commitEditors();
+    // Ends an edit in progress as the user's leaving the cell would: false, the edit going on and
+    // the refusal told, when a number cell holds a number typed that it does not take ("20,5").
+    bool commitTyped();
 
     // Bulk path of the fills: writes rows from `firstRow` on, field i into column i + 1, one row
     // per call of `next` until it returns false or `maxRecords` rows were written; MaxRows then
@@ -342,6 +354,9 @@ public:
         LeaveRow;
     std::function<void(int OldLeft, int OldTop, int NewLeft, int NewTop)> TopLeftChange;
     std::function<void(int Col1, int Col2)> ColWidthChange;
+    // Columns grew to what they show (after ColWidthChange): for the program's own width rules,
+    // which fit the columns again.
+    std::function<void()> ColumnsWidened;
     std::function<void(int Button, int Shift, int X, int Y)> MouseDown; // X, Y in twips
     std::function<void(int Button, int Shift, int X, int Y)> MouseUp;
     std::function<void(int Button, int Shift, int X, int Y)> MouseMove;
@@ -431,6 +446,11 @@ private:
     void enterKey();
     void headerClicked(int col, int headerRow, bool doubleClick);
     void columnsResizedByUser(const controls::SpreadHeader* header, int first, int last);
+    // A caption or an amount painted wider than its column: the column grows to `pixels` once
+    // the paint is over, and ColWidthChange reports it as a resize does. Hidden columns and
+    // columns of width 0 stay as they are.
+    void widenToShow(int col, int pixels);
+    void applyWidenings();
     void selectionFinished();
     void copySelection(bool cut);
     void paste();
@@ -498,6 +518,7 @@ private:
     int oldTop_ = 1;
     int oldLeft_ = 1;
     int holdScrolled_ = 0; // > 0 while a view is laid out: its scrolling is reported afterwards
+    std::vector<std::pair<int, int>> widenings_; // column, pixels: see widenToShow
 };
 
 // The spreadsheet grid of the query and tool screens.

@@ -36,8 +36,15 @@ QString Spread::liveStored(int col, int row) const
 {
     if (auto* d = editorOn(col, row)) {
         const QString typed = d->editorText();
-        const auto n = cellfmt::normalize(typed, model_->cellType(col, row));
-        return n ? *n : typed;
+        const CellTypeSettings& type = model_->cellType(col, row);
+        if (const auto n = cellfmt::normalize(typed, type))
+            return *n;
+        // A separator typed where it is none ("20,5") makes no number of the cell yet: what reads
+        // the cell meanwhile (a total computed per key) gets what it holds, never the digits run
+        // together. The cell refuses it as it is left.
+        if (type.isNumber() && typed.contains(type.sepChar))
+            return GridModel::text(model_->row(row), col);
+        return typed;
     }
     return GridModel::text(model_->row(row), col);
 }

@@ -7,14 +7,17 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPainter>
+#include <QRegularExpression>
 #include <QRegularExpressionValidator>
 #include <QTimer>
 
+#include "controls/boxes/combo_box.h"
 #include "controls/grid/grid_format.h"
 #include "controls/input_method.h"
 #include "controls/grid/grid_model.h"
 #include "controls/grid/spread.h"
 #include "controls/grid/spread_view.h"
+#include "controls/user_edit.h"
 
 namespace controls {
 
@@ -24,7 +27,8 @@ constexpr int kTextMargin = 3;
 constexpr int kComboButton = 14;
 
 // Keys typed into a number cell: a sign where negatives are allowed, and no more integer digits
-// and decimals than the type's range and decimals allow.
+// and decimals than the type's range and decimals allow. A separator the user types stays where
+// he put it (the cell is left only with a number: "20,5" is refused then, not read as 205).
 class NumberValidator : public QValidator {
 public:
     NumberValidator(const CellTypeSettings& settings, QObject* parent) : QValidator(parent), settings_(settings) {}
@@ -42,6 +46,8 @@ public:
                 continue;
             if (c.isDigit() && c.unicode() < 128)
                 ++(point ? fracDigits : intDigits);
+            else if (c == settings_.sepChar && settings_.separator)
+                continue;
             else if (c == settings_.decimalChar && !point && decimals > 0)
                 point = true;
             else
@@ -197,6 +203,21 @@ QString cellTextShown(const QString& text, const QFont& font, int width, int fla
     return fm.elidedText(text, (flags & Qt::AlignRight) ? Qt::ElideLeft : Qt::ElideRight, width);
 }
 
+namespace {
+// A number cell, or a right-aligned cell that shows a number ("1,234.00", "-5", ".00").
+bool isAmount(const CellTypeSettings& type, const CellLook& look, const QString& shown)
+{
+    if (shown.isEmpty() || (textFlags(look) & Qt::TextWordWrap))
+        return false;
+    if (type.isNumber())
+        return true;
+    if (!(textFlags(look) & Qt::AlignRight))
+        return false;
+    static const QRegularExpression number(QStringLiteral("^\\s*[-+]?[0-9,]*\\.?[0-9]+\\s*$"));
+    return number.match(shown).hasMatch();
+}
+} // namespace
+
 void drawCellText(QPainter& p, const QRect& r, const QString& text, const CellLook& look)
 {
     if (text.isEmpty())
@@ -213,6 +234,7 @@ void drawCellText(QPainter& p, const QRect& r, const QString& text, const CellLo
 
 void SpreadCombo::showPopup()
 {
+    fitPopupToItems(*this);
     QComboBox::showPopup();
     view()->installEventFilter(this);
 }
@@ -312,8 +334,16 @@ void SpreadDelegate::paint(QPainter* p, const QStyleOptionViewItem& option, cons
         break;
     }
     default:
-        if (!mergedAbove && !mergedBelow)
-            drawCellText(*p, r, cellfmt::display(stored, type), look);
+        if (!mergedAbove && !mergedBelow) {
+            const QString shown = cellfmt::display(stored, type);
+            // An amount is never cut: its column grows to it.
+            if (isAmount(type, look, shown)) {
+                const int needed = QFontMetrics(look.font).horizontalAdvance(shown) + 2 * kTextMargin + 1;
+                if (needed > r.width())
+                    spread_->widenToShow(col, needed);
+            }
+            drawCellText(*p, r, shown, look);
+        }
     }
 
     drawGridLines(*p, r, spread_->gridColor_, !mergedBelow);
@@ -477,6 +507,35 @@ void SpreadDelegate::commitAndClose()
     emit closeEditor(ed, QAbstractItemDelegate::NoHint);
 }
 
+bool SpreadDelegate::editorRefuses() const
+{
+    const auto* line = qobject_cast<const QLineEdit*>(editor_.data());
+    if (!line || !editorIndex_.isValid())
+        return false;
+    const CellTypeSettings& type = spread_->model().cellType(editorIndex_.column(), editorIndex_.row() + 1);
+    return type.isNumber() && cellfmt::refusesTypedNumber(line->text(), type);
+}
+
+void SpreadDelegate::refuseTyped()
+{
+    controls::sbRefuseTyped(spread_, Refusal::Number, editorText(), [editor = editor_] {
+        if (editor)
+            editor->setFocus(Qt::OtherFocusReason);
+    });
+}
+
+bool SpreadDelegate::commitTyped()
+{
+    if (!editor_)
+        return true;
+    if (editorRefuses()) {
+        refuseTyped();
+        return false;
+    }
+    commitAndClose();
+    return true;
+}
+
 void SpreadDelegate::cancelEdit()
 {
     if (!editor_)
@@ -543,7 +602,8 @@ bool SpreadDelegate::eventFilter(QObject* watched, QEvent* e)
         case Qt::Key_Escape: cancelEdit(); return true;
         case Qt::Key_Tab:
         case Qt::Key_Backtab:
-            commitAndClose();
+            if (!commitTyped())
+                return true;
             if (spread_->processTab_)
                 view_->moveFromEditor(ke->key(), ke->modifiers());
             else
@@ -555,7 +615,8 @@ bool SpreadDelegate::eventFilter(QObject* watched, QEvent* e)
         case Qt::Key_PageDown:
             if (combo)
                 return false;
-            commitAndClose();
+            if (!commitTyped())
+                return true;
             view_->moveFromEditor(ke->key(), ke->modifiers());
             return true;
         default: return false;
@@ -563,6 +624,15 @@ bool SpreadDelegate::eventFilter(QObject* watched, QEvent* e)
     }
     if (e->type() == QEvent::KeyRelease) {
         spread_->handleKeyUp(static_cast<QKeyEvent*>(e));
+        return false;
+    }
+    if (e->type() == QEvent::FocusOut && watched == editor_.data() && editorRefuses()) {
+        // A number the cell cannot take keeps its editor open: the cell is refused as it is left
+        // and the focus comes back. Another window in front (the refusal's own box) or a pop-up is
+        // no leaving; the editor handles the event itself.
+        const Qt::FocusReason reason = static_cast<QFocusEvent*>(e)->reason();
+        if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason)
+            refuseTyped();
         return false;
     }
     return QStyledItemDelegate::eventFilter(watched, e);

@@ -71,6 +71,10 @@ public:
     // Shows a cell's stored value in the open editor (the program wrote the cell).
     void showStored(const QString& stored);
     void commitAndClose();
+    // Ends the edit as the user leaves the cell: false, with the editor kept open and the focus
+    // given back to it, when the cell is a number cell and what was typed is no number that it
+    // takes ("20,5"); the refusal is told (Refusal::Number). commitAndClose ends any edit.
+    bool commitTyped();
     void cancelEdit();
     // The view closed the editor on its own (the focus left it).
     void editorClosed(QWidget* editor);
@@ -86,6 +90,8 @@ protected:
     bool eventFilter(QObject* watched, QEvent* e) override;
 
 private:
+    bool editorRefuses() const;
+    void refuseTyped();
     void comboChosen(SpreadCombo* combo);
     void comboClosed(SpreadCombo* combo);
 

@@ -1,6 +1,9 @@
 // The grid written into a workbook.
 #include <QFile>
 #include <QTextStream>
+#include <algorithm>
+#include <cmath>
+#include <optional>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -88,11 +91,40 @@ LookKey lookOf(const GridModel& m, int col, int row, bool deleted)
             deleted};
 }
 
+// The decimals a number cell shows (an integer cell none).
+int shownDecimals(const controls::CellTypeSettings& settings)
+{
+    return settings.type == ss::CellTypeInteger ? 0 : std::clamp(settings.decimals, 0, 9);
+}
+
+// A number cell's value as the cell shows it: rounded to its decimals, so that the workbook holds
+// 89.9 where the grid shows 89.90, not the float noise of a sum or the decimals the cell does not
+// show that its stored text may keep (the text was written before the cell became a number cell
+// or lost decimals). A stored text that is no plain number is read as the cell's notation reads
+// it; nothing when it is no number at all.
+std::optional<double> shownNumber(const QString& stored, const controls::CellTypeSettings& settings)
+{
+    bool ok = false;
+    double v = stored.toDouble(&ok);
+    if (!ok) {
+        const std::optional<double> parsed = controls::cellfmt::parseNumber(stored, settings);
+        if (!parsed)
+            return std::nullopt;
+        v = *parsed;
+    }
+    if (!std::isfinite(v))
+        return std::nullopt;
+    static constexpr double kPowers[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9};
+    const double f = kPowers[shownDecimals(settings)];
+    const double r = std::round(v * f) / f;
+    return std::isfinite(r) ? r : v;
+}
+
 std::string numberFormatOf(const controls::CellTypeSettings& settings)
 {
     if (!settings.isNumber())
         return {};
-    const int decimals = settings.type == ss::CellTypeInteger ? 0 : settings.decimals;
+    const int decimals = shownDecimals(settings);
     std::string f = settings.separator ? "#,##0" : "0";
     if (decimals > 0)
         f += '.' + std::string(std::size_t(decimals), '0');
@@ -199,12 +231,18 @@ bool Spread::ExportToExcel(const QString& file, const QString& sheet, const QStr
     Formats formats(xl, wb, m);
     const int cols = MaxCols();
 
+    // Only the columns the grid shows go into the sheet, side by side: a hidden column holds codes
+    // and keys the screen works with, not what the user reads.
+    std::vector<int> sheetCol(std::size_t(cols) + 1, -1);
+    int shown = 0;
     for (int c = 1; c <= cols; ++c) {
-        lxw_row_col_options options{};
-        options.hidden = m.column(c).hidden ? 1 : 0;
+        if (m.column(c).hidden)
+            continue;
+        sheetCol[std::size_t(c)] = shown;
         // a column unit is eight pixels, an Excel character about seven
-        xl->worksheet_set_column_opt(ws, lxw_col_t(c - 1), lxw_col_t(c - 1), m.column(c).width * 8.0 / 7.0, nullptr,
-                                 &options);
+        xl->worksheet_set_column_opt(ws, lxw_col_t(shown), lxw_col_t(shown), m.column(c).width * 8.0 / 7.0, nullptr,
+                                     nullptr);
+        ++shown;
     }
     // the format last used in each column, the common case being a column of one look
     std::vector<std::pair<LookKey, lxw_format*>> lastOfColumn(std::size_t(cols) + 1, {LookKey{}, nullptr});
@@ -220,6 +258,8 @@ bool Spread::ExportToExcel(const QString& file, const QString& sheet, const QStr
         const bool deleted = GridModel::text(gr, 0) == QLatin1String("D");
         const auto row = lxw_row_t(r - 1);
         for (int c = 1; c <= cols; ++c) {
+            if (sheetCol[std::size_t(c)] < 0)
+                continue;
             const LookKey key = lookOf(m, c, r, deleted);
             auto& [lastKey, lastFormat] = lastOfColumn[std::size_t(c)];
             if (!lastFormat || !(lastKey == key)) {
@@ -228,7 +268,7 @@ bool Spread::ExportToExcel(const QString& file, const QString& sheet, const QStr
             }
             const controls::CellTypeSettings& type = m.typeSettings(key.type);
             const QString& stored = GridModel::text(gr, c);
-            const auto col = lxw_col_t(c - 1);
+            const auto col = lxw_col_t(sheetCol[std::size_t(c)]);
             if (type.type == ss::CellTypeCheckBox) {
                 xl->worksheet_write_number(ws, row, col, stored == QLatin1String("1") ? 1 : 0, lastFormat);
                 continue;
@@ -238,10 +278,9 @@ bool Spread::ExportToExcel(const QString& file, const QString& sheet, const QStr
                     xl->worksheet_write_blank(ws, row, col, lastFormat);
                 continue;
             }
-            bool ok = false;
-            const double number = type.isNumber() ? stored.toDouble(&ok) : 0.0;
-            if (ok)
-                xl->worksheet_write_number(ws, row, col, number, lastFormat);
+            const std::optional<double> number = type.isNumber() ? shownNumber(stored, type) : std::nullopt;
+            if (number)
+                xl->worksheet_write_number(ws, row, col, *number, lastFormat);
             else if (type.isNumber())
                 xl->worksheet_write_string(ws, row, col, utf8(text, controls::cellfmt::display(stored, type)), lastFormat);
             else // every other type shows its text as stored
@@ -251,11 +290,25 @@ bool Spread::ExportToExcel(const QString& file, const QString& sheet, const QStr
     for (const controls::CellSpan& s : m.dataSpans()) {
         if (s.col < 1 || (s.cols == 1 && s.rows == 1))
             continue;
+        // the span over the columns of it that the sheet holds
+        int first = -1, last = -1;
+        for (int c = s.col; c < s.col + s.cols && c <= cols; ++c)
+            if (const int sc = sheetCol[std::size_t(c)]; sc >= 0) {
+                if (first < 0)
+                    first = sc;
+                last = sc;
+            }
+        if (first < 0)
+            continue;
         const bool deleted = GridModel::text(m.row(s.row), 0) == QLatin1String("D");
         // the merged cell holds the anchor's text as it is shown
-        xl->worksheet_merge_range(ws, lxw_row_t(s.row - 1), lxw_col_t(s.col - 1), lxw_row_t(s.row + s.rows - 2),
-                              lxw_col_t(s.col + s.cols - 2), utf8(text, m.displayText(s.col, s.row)),
-                              formats.get(lookOf(m, s.col, s.row, deleted)));
+        const QString shownText = m.displayText(s.col, s.row);
+        lxw_format* format = formats.get(lookOf(m, s.col, s.row, deleted));
+        if (first == last && s.rows == 1)
+            xl->worksheet_write_string(ws, lxw_row_t(s.row - 1), lxw_col_t(first), utf8(text, shownText), format);
+        else
+            xl->worksheet_merge_range(ws, lxw_row_t(s.row - 1), lxw_col_t(first), lxw_row_t(s.row + s.rows - 2),
+                                      lxw_col_t(last), utf8(text, shownText), format);
     }
     const bool ok = xl->workbook_close(wb) == LXW_NO_ERROR;
     if (!logFile.isEmpty()) {

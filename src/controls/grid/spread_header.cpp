@@ -1,5 +1,6 @@
 #include "controls/grid/spread_header.h"
 
+#include <algorithm>
 #include <set>
 
 #include <QMouseEvent>
@@ -50,6 +51,29 @@ int headerTop(const GridModel& m, int k)
 
 } // namespace
 
+int fnCaptionWidth(const QFont& font, int height, const QString& text, int knownWidth)
+{
+    if (text.isEmpty())
+        return 0;
+    const QFontMetrics fm(font);
+    const int inset = 4 + 1; // the text's two-pixel inset on both sides, and the cell's line
+    const int room = height - 2;
+    auto fits = [&](int w) {
+        const QRect b = fm.boundingRect(QRect(0, 0, w, 100000), Qt::AlignHCenter | Qt::TextWordWrap, text);
+        return b.width() <= w && b.height() <= room;
+    };
+    if (knownWidth > inset && fits(knownWidth - inset))
+        return knownWidth;
+    const int oneLine = fm.boundingRect(QRect(0, 0, 100000, 100000), Qt::AlignHCenter | Qt::TextWordWrap, text).width();
+    int widestWord = 0;
+    for (const QString& word : text.split(QLatin1Char(' '), Qt::SkipEmptyParts))
+        widestWord = std::max(widestWord, fm.horizontalAdvance(word));
+    for (int w = std::max(widestWord, 1); w < oneLine; w += 2)
+        if (fits(w))
+            return w + inset;
+    return oneLine + inset;
+}
+
 void paintHeaderCell(QPainter& p, const QRect& r, const QString& text, const QColor& back, const QColor& fore,
                      int hAlign, const QFont& font, const QColor& lineColor)
 {
@@ -80,6 +104,19 @@ SpreadHeader::SpreadHeader(Spread* spread, QWidget* parent)
         resizedFirst_ = resizedFirst_ < 0 ? index : std::min(resizedFirst_, index);
         resizedLast_ = std::max(resizedLast_, index);
     });
+}
+
+int SpreadHeader::captionWidth(int col) const
+{
+    const GridModel& m = spread_->model();
+    int widest = 0;
+    for (int k = 0; k < m.headerRows(); ++k) {
+        const CellSpan g = groupOf(col, k);
+        if (g.cols != 1 || g.row != k)
+            continue;
+        widest = std::max(widest, fnCaptionWidth(font(), rowTop(g.row + g.rows) - rowTop(g.row), GridModel::text(m.header(k), col)));
+    }
+    return widest;
 }
 
 int SpreadHeader::rowHeightPx(int k) const { return headerRowPx(spread_->model(), k); }
@@ -180,8 +217,15 @@ void SpreadHeader::paintEvent(QPaintEvent*)
             if (r.isEmpty())
                 continue;
             const HeaderLook look = headerLook(m, g.col, g.row);
-            paintHeaderCell(p, r, GridModel::text(m.header(g.row), g.col), look.back, look.fore, look.hAlign, font(),
-                            kHeaderLine);
+            const QString& caption = GridModel::text(m.header(g.row), g.col);
+            // A caption is never cut: the last column under it grows by what it lacks.
+            if (const int needed = fnCaptionWidth(font(), r.height(), caption, r.width()); needed > r.width()) {
+                int last = g.col + g.cols - 1;
+                while (last > g.col && isSectionHidden(last))
+                    --last;
+                spread_->widenToShow(last, sectionSize(last) + needed - r.width());
+            }
+            paintHeaderCell(p, r, caption, look.back, look.fore, look.hAlign, font(), kHeaderLine);
         }
     }
 }

@@ -15,10 +15,18 @@ void paintHeaderCell(QPainter& p, const QRect& r, const QString& text, const QCo
 // The column header: ColHeaderRows rows of header cells, with spans and merged equal texts,
 // above the grid's columns. Reports clicks with the header row they fell on, and column
 // resizing by the user once the mouse is released.
+// The least width (pixels) at which a header caption shows whole in a cell `height` pixels high,
+// drawn as the header draws it: wrapped at its blanks, a word never cut. `knownWidth`, when the
+// caption fits in it, is taken at once (the usual case, measured once).
+int fnCaptionWidth(const QFont& font, int height, const QString& text, int knownWidth = 0);
+
 class SpreadHeader : public QHeaderView {
     Q_OBJECT
 public:
     SpreadHeader(Spread* spread, QWidget* parent);
+    // The least width (pixels) column `col` needs for the captions it carries alone (a caption
+    // over several columns is left to them together).
+    int captionWidth(int col) const;
 
     // Height in pixels of header row k, and the total.
     int rowHeightPx(int k) const;

@@ -50,6 +50,14 @@ void Spread::commitEditors()
             v->delegate()->commitAndClose();
 }
 
+bool Spread::commitTyped()
+{
+    for (controls::SpreadView* v : {view_, frozenView_})
+        if (v && !v->delegate()->commitTyped())
+            return false;
+    return true;
+}
+
 bool Spread::EditMode() const { return editorOn(activeCol_, activeRow_) != nullptr; }
 
 void Spread::setEditMode(bool on)
@@ -66,7 +74,8 @@ bool Spread::approveMove(int col, int row)
 {
     if (col == activeCol_ && row == activeRow_)
         return true;
-    commitEditors(); // the edit ends (and Change comes) before the cell is left
+    if (!commitTyped()) // the edit ends (and Change comes) before the cell is left
+        return false;
     const std::uint64_t generation = moveGeneration_;
     bool cancel = false;
     fire(LeaveCell, activeCol_, activeRow_, col, row, cancel);
@@ -223,7 +232,8 @@ void Spread::handleKeyUp(QKeyEvent* e)
 
 void Spread::enterKey()
 {
-    commitEditors();
+    if (!commitTyped())
+        return;
     if (activeRow_ == MaxRows() && enterOnLastRow())
         return;
     int col = activeCol_, row = activeRow_;

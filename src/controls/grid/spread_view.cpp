@@ -494,6 +494,10 @@ void SpreadView::focusInEvent(QFocusEvent* e)
 
 void SpreadView::focusOutEvent(QFocusEvent* e)
 {
+    // A click on the current cell that still waits to open its editor is dropped once the focus
+    // goes elsewhere: opened later, the editor would take the focus back from where the user went
+    // (another grid, a question the click raised) and with it the keys typed there.
+    clickEdit_.stop();
     QTableView::focusOutEvent(e);
     spread_->focusMaybeLeft();
 }

@@ -85,7 +85,8 @@ private:
     bool dragged_ = false;
     bool forwarding_ = false; // a key is being passed on to the open editor
     // A click on the cell already current opens its editor once no double-click can follow; a key
-    // typed meanwhile opens the editor with that key instead (Qt's own delayed edit swallowed it).
+    // typed meanwhile opens the editor with that key instead (Qt's own delayed edit swallowed it);
+    // the focus going elsewhere meanwhile drops it.
     bool pressedCurrent_ = false;
     QBasicTimer clickEdit_;
     QPersistentModelIndex clickEditIndex_;

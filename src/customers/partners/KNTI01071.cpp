@@ -227,7 +227,7 @@ KNTI01071::KNTI01071() : RegistrationScreen(QStringLiteral("KNTI01071"), kTable)
         }
     };
     TxtSName->GotFocus = [] { data::sbStatusLine(QStringLiteral("자료 검색시 자료 입력후 F9 Key In")); };
-    TxtSName->LostFocus = [] { data::sbStatusLine(kCaption + QStringLiteral(" 화면입니다.")); };
+    TxtSName->LostFocus = [] { data::sbStatusLine(fnScreenShownText(kCaption, QStringLiteral(" 화면입니다."))); };
     TxtKName->GotFocus = [] { data::sbStatusLine(QStringLiteral("거래처명(약어) 복사 F7 Key in")); };
     TxtKName->KeyDown = [this](int& key, int) {
         if (key == vbKeyF7 && !TxtSName->Text().trimmed().isEmpty()) {

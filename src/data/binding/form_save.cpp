@@ -10,11 +10,18 @@
 #include "data/feedback.h"
 #include "data/binding/form_binding.h"
 #include "data/binding/save_question.h"
+#include "controls/typed_number.h"
 #include "data/sql_text.h"
 #include "db/db_session.h"
 #include "platform/dialogs.h"
 
 namespace data {
+
+namespace {
+
+QString withoutThousands(const QString& number) { return fnWithoutThousands(number).value_or(number); }
+
+} // namespace
 
 SqlValue fnFieldValue(const FieldControlInfo& field)
 {
@@ -27,8 +34,9 @@ SqlValue fnFieldValue(const FieldControlInfo& field)
         return SqlValue::quoted(QString(box->Text()).replace(QLatin1Char('_'), QLatin1Char(' ')));
     }
     case ControlKind::Number: {
-        // The number as the database takes it: the box shows thousands separators.
-        const QString number = fnControlText(field.Ctrl).remove(QLatin1Char(','));
+        // The number as the database takes it: the box shows thousands separators. A comma that
+        // is none (a text the box refuses, "20,5") stays: never the digits run together.
+        const QString number = withoutThousands(fnControlText(field.Ctrl));
         return fnTrim(number).isEmpty() ? SqlValue::null() : SqlValue::quoted(fnTrim(number));
     }
     default: break;
@@ -41,7 +49,7 @@ SqlValue fnFieldComparison(const FieldControlInfo& field)
 {
     // A number key compares by its number: the box shows thousands separators the column lacks.
     if (controlKind(field.Ctrl) == ControlKind::Number)
-        return SqlValue::quoted(fnControlText(field.Ctrl).remove(QLatin1Char(',')));
+        return SqlValue::quoted(withoutThousands(fnControlText(field.Ctrl)));
     return SqlValue::quoted(fnControlText(field.Ctrl));
 }
 

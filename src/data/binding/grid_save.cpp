@@ -2,6 +2,8 @@
 
 #include <map>
 
+#include "app/globals.h"
+#include "app/language.h"
 #include "app/messages.h"
 #include "controls/grid/grid.h"
 #include "data/code_references.h"
@@ -16,6 +18,13 @@
 namespace {
 
 using data::StatementKind;
+
+// The status line of a row that could not be saved: the standard message with the row, in the
+// work language.
+QString rowNotSaved(int row)
+{
+    return gsMsg(12) + (fnIsVietnamese(gsWorkGubn) ? QStringLiteral("(dong %1)") : QStringLiteral("(%1라인)")).arg(row);
+}
 
 struct Run {
     const QString& table;
@@ -118,7 +127,7 @@ bool refuseRows(const Run& run, const data::ColumnLimits& limits)
                     missing = caption(run.columns[i].ColName);
             dialogs.msgBox(missing + QStringLiteral(" 항목이 비어 있어 저장할 수 없습니다.") + line,
                            platform::MB_EXCLAMATION, QStringLiteral("자료에러"));
-            data::sbStatusLine(gsMsg(12) + QStringLiteral("(") + QString::number(row) + QStringLiteral("라인)"));
+            data::sbStatusLine(rowNotSaved(row));
             return true;
         }
         if (state != 0)
@@ -127,7 +136,7 @@ bool refuseRows(const Run& run, const data::ColumnLimits& limits)
         // nothing. The caller's transaction is open, so nothing can name it before the delete runs.
         if (letter == QLatin1String("D") && run.clearOption != 1
             && data::fnRefuseCodeInUse(run.db, run.table, data::fnGridRowKeys(run.fields, run.columns, run.grid, row))) {
-            data::sbStatusLine(gsMsg(12) + QStringLiteral("(") + QString::number(row) + QStringLiteral("라인)"));
+            data::sbStatusLine(rowNotSaved(row));
             return true;
         }
         if (letter != QLatin1String("I") && letter != QLatin1String("U"))
@@ -136,7 +145,7 @@ bool refuseRows(const Run& run, const data::ColumnLimits& limits)
             data::fnGridRowStatement(StatementKind::Insert, run.table, run.fields, run.columns, run.grid, row,
                                      run.allFields);
         if (data::fnRefuseTooLong(limits, insert.written, caption, line)) {
-            data::sbStatusLine(gsMsg(12) + QStringLiteral("(") + QString::number(row) + QStringLiteral("라인)"));
+            data::sbStatusLine(rowNotSaved(row));
             return true;
         }
     }
@@ -145,7 +154,7 @@ bool refuseRows(const Run& run, const data::ColumnLimits& limits)
 
 void failedAt(int row)
 {
-    data::sbStatusLine(gsMsg(12) + QStringLiteral("(") + QString::number(row) + QStringLiteral("라인)"));
+    data::sbStatusLine(rowNotSaved(row));
 }
 
 // The columns of a filled row that a save compares with the stored row: the written plain columns

@@ -5,6 +5,7 @@
 
 #include "app/globals.h"
 #include "app/shell/error_box.h"
+#include "app/shell/form_title.h"
 #include "app/shell/function_keys.h"
 #include "controls/boxes/combo_box.h"
 #include "controls/boxes/date_box.h"
@@ -347,7 +348,7 @@ void KNTQ0502::Form_Load()
 void KNTQ0502::Form_Activate()
 {
     if (!sbForm_Activate()) return;
-    if (gfrmMain) data::sbStatusLine(Caption() + QStringLiteral(" 화면 입니다!"));
+    if (gfrmMain) data::sbStatusLine(fnScreenShownText(Caption()));
 }
 
 void KNTQ0502::Data_Exit()

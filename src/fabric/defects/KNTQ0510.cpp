@@ -6,6 +6,7 @@
 #include "app/globals.h"
 #include "app/printing/report_run.h"
 #include "app/shell/error_box.h"
+#include "app/shell/form_title.h"
 #include "app/shell/function_keys.h"
 #include "controls/boxes/combo_box.h"
 #include "controls/boxes/date_box.h"
@@ -311,7 +312,7 @@ void KNTQ0510::Form_Load()
 void KNTQ0510::Form_Activate()
 {
     if (!sbForm_Activate()) return;
-    if (gfrmMain) data::sbStatusLine(Caption() + QStringLiteral(" 화면 입니다!"));
+    if (gfrmMain) data::sbStatusLine(fnScreenShownText(Caption()));
 }
 
 void KNTQ0510::Data_Exit()
@@ -374,10 +375,10 @@ void KNTQ0510::sbForm_ComboInit()
 
 void KNTQ0510::sbMachCombo_Fill()
 {
-    sbCombo_FillPair(*CBOMACH_CODE, *CBOMACH_NAME,
-                     QStringLiteral("SELECT '' AS MACH_CODE, '' AS MACH_NAME UNION ALL SELECT RTRIM(MACH_CODE), MACH_NAME FROM MK_MACHINE "
-                                    "WHERE FT_CODE = ")
-                         + fnSqlStr(CBOFT_CODE->Text().trimmed()) + QStringLiteral(" AND USE_YN = 'Y' ORDER BY 2"));
+    sbCombo_FillPairByNumber(*CBOMACH_CODE, *CBOMACH_NAME,
+                             QStringLiteral("SELECT '' AS MACH_CODE, '' AS MACH_NAME UNION ALL SELECT RTRIM(MACH_CODE), MACH_NAME "
+                                            "FROM MK_MACHINE WHERE FT_CODE = ")
+                                 + fnSqlStr(CBOFT_CODE->Text().trimmed()) + QStringLiteral(" AND USE_YN = 'Y' ORDER BY 2"));
 }
 
 void KNTQ0510::sbSS_Blank(int rows, bool empty)

@@ -8,6 +8,7 @@
 
 #include "app/globals.h"
 #include "app/shell/error_box.h"
+#include "app/shell/form_title.h"
 #include "app/shell/function_keys.h"
 #include "controls/boxes/combo_box.h"
 #include "controls/boxes/date_box.h"
@@ -114,7 +115,7 @@ QVBoxLayout* ReportPanel::fnPanelFrame()
 void ReportPanel::Form_Activate()
 {
     if (!sbForm_Activate()) return;
-    if (gfrmMain) data::sbStatusLine(Caption() + QStringLiteral(" 화면 입니다!"));
+    if (gfrmMain) data::sbStatusLine(fnScreenShownText(Caption()));
 }
 
 void ReportPanel::Data_Exit()

@@ -13,6 +13,8 @@
 // std::runtime_error to the screen's procedure.
 #include <QString>
 #include <functional>
+#include <utility>
+#include <vector>
 
 #include "gridtools/navigator/nav_info.h"
 
@@ -34,6 +36,10 @@ void sbSSNav_CreateControls(QWidget* panel, bool hasSum);
 // Binds the controls of `form` named as the navigator's, of control index `index` (the
 // "Index" property, 0 when absent), and creates the seven tooltips.
 void sbSSNav_Bind(QWidget* form, GridNavInfo& nav, int index);
+// The bound buttons of the strip with what each does: the six step buttons with their tooltips'
+// words (" 최 상위로 이동 " ... " 최 하위로 이동 ", blanks kept), then the four tool buttons with their
+// tooltips' titles. sbSSNav_Bind names every one so (trimmed) for the accessibility bus.
+std::vector<std::pair<NavButton*, QString>> fnSSNav_ButtonNames(const GridNavInfo& nav);
 // Sets up the grid(s) and the strip and sizes the definition lists to 0..ColCount.
 void sbSSNav_InitButtons(GridNavInfo& nav);
 // Releases every control reference, definition list and tooltip.

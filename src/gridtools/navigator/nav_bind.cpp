@@ -144,6 +144,11 @@ void sbSSNav_Bind(QWidget* form, GridNavInfo& nav, int index)
     nav.picSS_BACK = member<PictureBox>(form, "picSS_BACK", index);
     nav.fmeSS_MOVE = member<PictureBox>(form, "fmeSS_MOVE", index);
 
+    // Every button is named for the accessibility bus by what its tooltip says it does: the strip's
+    // buttons show only pictures.
+    for (const auto& [button, name] : fnSSNav_ButtonNames(nav))
+        button->setAccessibleName(name.trimmed());
+
     for (auto& tip : nav.Tips)
         tip = std::make_unique<ToolTip>();
     const QString crlf = QStringLiteral("\r\n");
@@ -167,6 +172,22 @@ void sbSSNav_Bind(QWidget* form, GridNavInfo& nav, int index)
                   QStringLiteral("시트 크기에 맞게 정렬") + crlf + QStringLiteral("좌클릭 : 새로고침 실행") + crlf
                       + QStringLiteral("우클릭 : 메뉴표시"),
                   QStringLiteral("새로고침"), ToolTip::kIconNone);
+}
+
+std::vector<std::pair<NavButton*, QString>> fnSSNav_ButtonNames(const GridNavInfo& nav)
+{
+    const std::pair<NavButton*, const char*> names[] = {
+        {nav.cmdSS_MOVE_TOP, " 최 상위로 이동 "},       {nav.cmdSS_MOVE_PUP, " 1 페이지 위로 이동 "},
+        {nav.cmdSS_MOVE_1UP, " 1 라인 위로 이동 "},     {nav.cmdSS_MOVE_1DN, " 1 라인 아래로 이동 "},
+        {nav.cmdSS_MOVE_PDN, " 1 페이지 아래로 이동 "}, {nav.cmdSS_MOVE_END, " 최 하위로 이동 "},
+        {nav.cmdSS_MOVE_XLS, "내보내기"},               {nav.cmdSS_MOVE_GRP, "그래프 보기"},
+        {nav.cmdSS_MOVE_FND, "찾기"},                   {nav.cmdSS_MOVE_REF, "새로고침"},
+    };
+    std::vector<std::pair<NavButton*, QString>> out;
+    for (const auto& [button, name] : names)
+        if (button)
+            out.emplace_back(button, QString::fromUtf8(name));
+    return out;
 }
 
 void sbSSNav_InitButtons(GridNavInfo& nav)

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QPointer>
+#include <algorithm>
 #include <memory>
 #include <utility>
 
@@ -133,13 +134,11 @@ void sbSSNav_WidthClick(GridNavInfo& nav, const GridNavHooks& hooks)
 
 void sbSSNav_StepTips(GridNavInfo& nav)
 {
-    const std::pair<NavButton*, const char*> tips[] = {
-        {nav.cmdSS_MOVE_TOP, " 최 상위로 이동 "},       {nav.cmdSS_MOVE_PUP, " 1 페이지 위로 이동 "},
-        {nav.cmdSS_MOVE_1UP, " 1 라인 위로 이동 "},     {nav.cmdSS_MOVE_1DN, " 1 라인 아래로 이동 "},
-        {nav.cmdSS_MOVE_PDN, " 1 페이지 아래로 이동 "}, {nav.cmdSS_MOVE_END, " 최 하위로 이동 "},
-    };
-    for (const auto& [button, tip] : tips)
-        if (button) button->setToolTip(QString::fromUtf8(tip));
+    const std::vector<std::pair<NavButton*, QString>> named = fnSSNav_ButtonNames(nav);
+    const NavButton* steps[] = {nav.cmdSS_MOVE_TOP, nav.cmdSS_MOVE_PUP, nav.cmdSS_MOVE_1UP,
+                                nav.cmdSS_MOVE_1DN, nav.cmdSS_MOVE_PDN, nav.cmdSS_MOVE_END};
+    for (const auto& [button, words] : named)
+        if (std::find(std::begin(steps), std::end(steps), button) != std::end(steps)) button->setToolTip(words);
 }
 
 void sbSSNav_Connect(GridNavInfo& nav, const GridNavHooks& givenHooks)
@@ -172,6 +171,13 @@ void sbSSNav_Connect(GridNavInfo& nav, const GridNavHooks& givenHooks)
                 sbSSNav_SyncFromSheet(nav);
             if (oldLeft != newLeft && nav.HasSum && nav.SS_SUM)
                 nav.SS_SUM->setLeftCol(nav.SS->LeftCol());
+        });
+    if (nav.HasSum && nav.SS_SUM)
+        // A total wider than its column widens it in the grid too (the grid's own widening, a
+        // ColWidthChange of the grid, widens the totals grid above).
+        nav.SS_SUM->ColWidthChange = whileBound(nav, [&nav](int col1, int col2) {
+            for (int c = col1; c <= col2; ++c)
+                if (nav.SS_SUM->ColWidth(c) > nav.SS->ColWidth(c)) nav.SS->setColWidth(c, nav.SS_SUM->ColWidth(c));
         });
     if (nav.HasSum && nav.SS_SUM)
         nav.SS_SUM->TopLeftChange = whileBound(nav, [&nav](int oldLeft, int, int newLeft, int) {

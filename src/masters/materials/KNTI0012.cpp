@@ -82,6 +82,8 @@ KNTI0012::KNTI0012() : MasterScreen(QStringLiteral("KNTI0012"), QStringLiteral("
         SS[std::size_t(i)]->KeyPress = [this, i](int& KeyAscii) { fnTrapped([&] { SS_KeyPress(i, KeyAscii); }); };
     }
     watchInput(FLTBOX_PRICE); // not bound, but typed into
+    // the prices typed in the grids, which keep no row letters
+    for (fpSpread* grid : SS) watchInput(grid);
     FLTBOX_PRICE->KeyUp = [this](int&, int) { fnTrapped([&] { CHK_BOX_PRICE(); }); };
 
     P.offered = {BTN_QUERY, BTN_TOP, BTN_PREVIOUS, BTN_NEXT, BTN_BOTTOM, BTN_INSERT, BTN_SAVE, BTN_EXIT};

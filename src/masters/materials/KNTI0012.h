@@ -8,7 +8,8 @@
 // Before any statement the save refuses a base date that is no date, a negative or non-numeric
 // price or weight, box rows without a price per kilogram and a box kind without its weight
 // (each is named, where the rows were once skipped without a word). Activation resets the
-// screen only when it holds no unsaved input; the reset asks no question.
+// screen only when it holds no unsaved input (the box price, or a price typed in a grid); the
+// reset asks no question.
 #include <array>
 
 #include "data/master_cycle/master_screen.h"

@@ -54,7 +54,7 @@ public:
     // The unsaved-input question's Save: the page's own save, also where the toolbar offers none.
     virtual void saveUnsaved() { save(); }
     // A grid of the page holds input not saved yet.
-    bool hasUnsavedInput();
+    virtual bool hasUnsavedInput();
     KNTI0200& screen() { return screen_; }
 
 protected:
@@ -81,6 +81,8 @@ public:
     void Data_del() override;
     // Each page holding unsaved input saves it.
     void sbSaveUnsaved() override;
+    // every page saves with the toolbar or its own buttons
+    bool fnCanSaveUnsaved() const override { return true; }
 
     Knti0200Context& context() { return ctx_; }
     Knti0200Page& page(int index) { return *pages_[std::size_t(index)]; }

@@ -233,6 +233,7 @@ RoundPage::RoundPage(KNTI0200& screen, Knti0200Context& ctx) : Knti0200Page(scre
     SS20->Click = [this](int col, int row) { fnTrapped([&] { SS20_Click(col, row); }); };
     SS21->ButtonClicked = [this](int col, int row, int) { fnTrapped([&] { SS21_ButtonClicked(col, row); }); };
     SS21->Change = [this](int col, int) { sbAllocGrid_Sums(col); };
+    screen.watchInput(SS21);
     SS21->DblClick = [this](int col, int row) { sbAllocGrid_Finder(col, row); };
     SS21->KeyDown = [this](int& key, int) {
         const int col = SS21->ActiveCol(), row = SS21->ActiveRow();
@@ -738,6 +739,8 @@ void RoundPage::BTNADDSTEP_Click()
     SS21->setMaxRows(1);
     SS21->ClearRange(1, 1, kAcButton - 1, 1, true);
 }
+
+bool RoundPage::hasUnsavedInput() { return Knti0200Page::hasUnsavedInput() || SS21->HasUserEdits(); }
 
 void RoundPage::BTNADDROW_Click()
 {

@@ -12,6 +12,7 @@
 //   said, never a silent rollback.
 // - The rounds are shown in ascending order; the worksheet serial and the name copy are hidden.
 // - A status-colour read that fails is said; the screen and its input stay.
+// - The allocation lines typed are unsaved input: closing asks, and Yes saves them with the round.
 #include <vector>
 
 #include "orders/worksheets/KNTI0200.h"
@@ -36,6 +37,8 @@ enum AllocCol { kAcKnitter = 1, kAcKnitterName = 2, kAcKg = 3, kAcCuts = 4, kAcS
 class RoundPage : public Knti0200Page {
 public:
     void saveUnsaved() override { BTNSAVE20_Click(); }
+    // The allocation lines keep no row letters: every edit since they were read counts.
+    bool hasUnsavedInput() override;
     RoundPage(KNTI0200& screen, Knti0200Context& ctx);
     QWidget* widget() override { return page_; }
     QString caption() const override { return QStringLiteral("오더수량.납기.단가 등록"); }

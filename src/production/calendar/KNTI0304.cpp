@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QGridLayout>
 
+#include "app/shell/form_title.h"
 #include "app/shell/function_keys.h"
 #include "app/globals.h"
 #include "app/messages.h"
@@ -171,7 +172,7 @@ void KNTI0304::Form_Load()
 
 void KNTI0304::Form_Activate()
 {
-    if (gfrmMain) data::sbStatusLine(Caption() + QStringLiteral(" 화면입니다!"));
+    if (gfrmMain) data::sbStatusLine(fnScreenShownText(Caption(), QStringLiteral(" 화면입니다!")));
     if (!sbForm_Activate()) return;
 }
 

@@ -6,6 +6,7 @@
 #include "app/globals.h"
 #include "app/messages.h"
 #include "app/shell/error_box.h"
+#include "app/shell/form_title.h"
 #include "app/shell/function_keys.h"
 #include "controls/boxes/combo_box.h"
 #include "controls/boxes/date_box.h"
@@ -221,7 +222,7 @@ void KNTI0226::Form_Load()
 
 void KNTI0226::Form_Activate()
 {
-    if (gfrmMain) data::sbStatusLine(Caption() + QStringLiteral(" 화면입니다!"));
+    if (gfrmMain) data::sbStatusLine(fnScreenShownText(Caption(), QStringLiteral(" 화면입니다!")));
     sbForm_Activate();
 }
 

@@ -8,6 +8,7 @@
 #include "app/globals.h"
 #include "app/messages.h"
 #include "app/shell/error_box.h"
+#include "app/shell/form_title.h"
 #include "app/shell/function_keys.h"
 #include "controls/boxes/combo_box.h"
 #include "controls/boxes/date_box.h"
@@ -268,7 +269,7 @@ void KNTI0302::Form_Load()
 
 void KNTI0302::Form_Activate()
 {
-    if (gfrmMain) data::sbStatusLine(Caption() + QStringLiteral(" 화면입니다!"));
+    if (gfrmMain) data::sbStatusLine(fnScreenShownText(Caption(), QStringLiteral(" 화면입니다!")));
     sbForm_Activate();
 }
 
@@ -824,7 +825,7 @@ void KNTI0302::Data_Save()
         rows.push_back(row);
     }
     if (complete == 0) {
-        box(QStringLiteral("저장할 내용이 없거나 중량 또는 LOT NO가 입력되지 않았습니다."), gsMsgSaveWord(), platform::MB_EXCLAMATION);
+        box(production::fnRollIncompleteText(rows), gsMsgSaveWord(), platform::MB_EXCLAMATION);
         return;
     }
     auto& dialogs = platform::Dialogs::current();

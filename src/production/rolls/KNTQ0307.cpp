@@ -4,6 +4,7 @@
 
 #include "app/globals.h"
 #include "app/shell/error_box.h"
+#include "app/shell/form_title.h"
 #include "app/shell/function_keys.h"
 #include "app/screen_registry.h"
 #include "controls/boxes/date_box.h"
@@ -72,7 +73,7 @@ void KNTQ0307::Form_Load()
 
 void KNTQ0307::Form_Activate()
 {
-    if (gfrmMain) data::sbStatusLine(Caption() + QStringLiteral(" 화면입니다!"));
+    if (gfrmMain) data::sbStatusLine(fnScreenShownText(Caption(), QStringLiteral(" 화면입니다!")));
     sbForm_Activate();
 }
 

@@ -113,15 +113,47 @@ const char* const kCopiedColumns =
 
 const char* const kKey = " WHERE ROLL_NUM = ? AND JOB_DATE = ? AND MACH_CODE = ? AND ORD_SERL = ? AND DAY_GUBUN = ?";
 
-} // namespace
-
-bool fnRollRowComplete(const RollRow& r)
+bool weightMissing(const RollRow& r)
 {
     const QString weight = r.weight.trimmed();
     bool ok = false;
     const double w = fnNumberValue(weight, &ok);
-    if (weight.isEmpty() || (ok && w == 0)) return false;
-    return !r.lotNo.trimmed().isEmpty() && !r.rpm.trimmed().isEmpty() && !r.iptCode.trimmed().isEmpty();
+    return weight.isEmpty() || (ok && w == 0);
+}
+
+} // namespace
+
+bool fnRollRowComplete(const RollRow& r)
+{
+    return !weightMissing(r) && !r.lotNo.trimmed().isEmpty() && !r.rpm.trimmed().isEmpty() && !r.iptCode.trimmed().isEmpty();
+}
+
+QString fnRollIncompleteText(const std::vector<RollRow>& changedRows)
+{
+    // Each field the changed rows lack, with the particle its caption takes.
+    struct Field {
+        const char* caption;
+        const char* particle;
+        bool missing = false;
+    } fields[] = {{"중량", "이"}, {"LOT NO", "가"}, {"RPM", "이"}, {"검단실", "이"}};
+    for (const RollRow& r : changedRows) {
+        if (fnRollRowComplete(r) || (r.deleteMark && !r.storedRollNum.trimmed().isEmpty())) continue;
+        fields[0].missing |= weightMissing(r);
+        fields[1].missing |= r.lotNo.trimmed().isEmpty();
+        fields[2].missing |= r.rpm.trimmed().isEmpty();
+        fields[3].missing |= r.iptCode.trimmed().isEmpty();
+    }
+    QStringList named;
+    const char* particle = "";
+    for (const Field& f : fields)
+        if (f.missing) {
+            named << QString::fromUtf8(f.caption);
+            particle = f.particle;
+        }
+    if (named.isEmpty() || (!fields[2].missing && !fields[3].missing))
+        return QStringLiteral("저장할 내용이 없거나 중량 또는 LOT NO가 입력되지 않았습니다.");
+    return QStringLiteral("저장할 내용이 없거나 ") + named.join(QStringLiteral(" 또는 ")) + QString::fromUtf8(particle)
+        + QStringLiteral(" 입력되지 않았습니다.");
 }
 
 bool fnRollDateExempt(const QString& user)
@@ -166,8 +198,12 @@ bool fnSaveRolls(db::DbSession& db, const RollSaveInput& input, std::vector<Roll
     }
     const bool anyMove = std::any_of(rows.begin(), rows.end(), [](const RollRow& r) { return r.moveMark; });
     if (anyMove && serialOf(input.moveToSerl) <= 0) return refuse(QStringLiteral("옮겨 갈 작업지시를 선택하십시오."));
-    if (std::all_of(kinds.begin(), kinds.end(), [](Kind k) { return k == Kind::Skip; }))
-        return refuse(QStringLiteral("저장할 내용이 없거나 중량 또는 LOT NO가 입력되지 않았습니다."));
+    if (std::all_of(kinds.begin(), kinds.end(), [](Kind k) { return k == Kind::Skip; })) {
+        std::vector<RollRow> changed;
+        for (const RollRow& r : rows)
+            if (r.state.trimmed() == QLatin1String("I") || r.state.trimmed() == QLatin1String("U")) changed.push_back(r);
+        return refuse(fnRollIncompleteText(changed));
+    }
     if (input.dateWindow && !fnRollDateExempt(input.user) && !fnCheckDateWindow(date, 1, 1, QStringLiteral("수정")))
         return refuse(QString()); // the window's own message was shown
 

@@ -55,6 +55,10 @@ struct RollSaveInput {
 
 // A row's completeness: weight not empty nor 0 in any form, lot, RPM and room not empty.
 bool fnRollRowComplete(const RollRow& row);
+// The refusal when no changed row is complete, naming what the changed rows lack (by the grid's
+// captions: 중량, LOT NO, RPM, 검단실): "저장할 내용이 없거나 중량 또는 LOT NO가 입력되지
+// 않았습니다." while nothing else is missing, the fields missing in the same words otherwise.
+QString fnRollIncompleteText(const std::vector<RollRow>& changedRows);
 
 // True when the user may save rolls of any production date (setting production/rollDateExempt,
 // user codes separated by commas; empty as delivered).

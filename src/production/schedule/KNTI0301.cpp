@@ -8,6 +8,7 @@
 #include "app/messages.h"
 #include "app/rights.h"
 #include "app/shell/error_box.h"
+#include "app/shell/form_title.h"
 #include "app/shell/function_keys.h"
 #include "controls/boxes/combo_box.h"
 #include "controls/boxes/date_box.h"
@@ -196,7 +197,7 @@ void KNTI0301::Form_Load()
 void KNTI0301::Form_Activate()
 {
     if (!sbForm_Activate()) return;
-    if (gfrmMain) data::sbStatusLine(Caption() + QStringLiteral(" 화면입니다!"));
+    if (gfrmMain) data::sbStatusLine(fnScreenShownText(Caption(), QStringLiteral(" 화면입니다!")));
 }
 
 void KNTI0301::resizeEvent(QResizeEvent* event)

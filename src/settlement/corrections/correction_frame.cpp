@@ -325,9 +325,11 @@ void CorrectionFrame::Form_Load()
     mSave = NewSession();
     mQuery = NewSession();
     if (yarn_)
-        sbCombo_FillPair(*CBOMACH_CODE, *CBOMACH_NAME,
-                         QStringLiteral(" SELECT RTRIM(MACH_CODE), MACH_NAME FROM MK_MACHINE \r\n WHERE USE_YN = 'Y' \r\n ORDER BY MACH_NAME \r\n"));
+        sbCombo_FillPairByNumber(*CBOMACH_CODE, *CBOMACH_NAME,
+                                 QStringLiteral(" SELECT RTRIM(MACH_CODE), MACH_NAME FROM MK_MACHINE \r\n WHERE USE_YN = 'Y' \r\n ORDER BY MACH_NAME \r\n"));
     sbSS_ColumnInit();
+    // the rows chosen are what the save corrects (the grid keeps no row letters)
+    watchInput(SS);
     Data_Insert();
 }
 
@@ -375,8 +377,10 @@ void CorrectionFrame::sbSS_ColumnInit()
 
 void CorrectionFrame::Data_Insert()
 {
+    if (!fnConfirmUnsaved()) return;
     for (cText* b : {txtCust_NAME, TxtCust_CODE, TXTSTYLE_NO, TXTPO_NO}) b->setText({});
     sbSSClear(*SS, 0, 1);
+    SS->markEditsSaved();
     TXTBOX_CNT->setText({});
     TXTYARN_KG->setText({});
     BTNSELECT->setCaption(kSelectAll);
@@ -490,6 +494,7 @@ bool CorrectionFrame::fnDataSSQuery()
         if (yarn_) mode = QStringLiteral("조회");
     }
     mQuery->MClose();
+    SS->markEditsSaved();
     return true;
 }
 
@@ -497,6 +502,7 @@ void CorrectionFrame::SS_Click(int, int row)
 {
     if (row < 1 || row > SS->MaxRows() || SS->GetText(keyCol(), row).trimmed().isEmpty()) return;
     SS->SetText(chkCol(), row, SS->GetText(chkCol(), row).trimmed() == QLatin1String("0") ? QStringLiteral("1") : QStringLiteral("0"));
+    SS->noteUserEdit();
     sbSS_SumChecked();
 }
 
@@ -571,6 +577,7 @@ void CorrectionFrame::sbSave()
         if (yarn_ && o.title == QLatin1String("투입일자 선택")) DATChange_Date->setFocus();
         return;
     }
+    sbMarkSaved();
     ok(QStringLiteral("저장 완료"), gsMsgSaved());
     Data_Query();
 }

@@ -9,6 +9,7 @@
 // - The save hands the chosen rows and both panels to the correction writer, which numbers the
 //   document and checks the closings inside its transaction; nothing chosen writes nothing.
 // - The yarn save asks its confirmation, never the paper question of a print that does not come.
+// - The rows chosen are unsaved input: closing and the reset ask first.
 #include <vector>
 
 #include "app/screen.h"

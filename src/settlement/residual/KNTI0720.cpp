@@ -415,8 +415,8 @@ void KNTI0720::fnDataSSQuery()
 
 void KNTI0720::SS_Click(int col, int row)
 {
-    (void)col;
-    if (row < 1 || row > SS->MaxRows()) return;
+    // Only the tick's own cell ticks: a click into the note to type it leaves the row as it is.
+    if (col != kTick || row < 1 || row > SS->MaxRows()) return;
     sbSetTick(row, Tick(row) != 0 ? 0 : -1);
     SS->noteUserEdit();
     sbSelectionTotals();
@@ -462,10 +462,18 @@ void KNTI0720::Data_Save()
     if (!fnCheckDateWindow(date, 0, 30, gsMsgSaveWord())) return;
     SS->commitEditors();
     std::vector<settlement::WriteOffRow> rows;
+    bool noted = false;
     for (int r = 1; r <= SS->MaxRows(); ++r) {
-        if (Tick(r) != -1) continue;
         const auto t = [&](int c) { return SS->GetText(c, r).trimmed(); };
+        noted = noted || !t(kNote).isEmpty();
+        if (Tick(r) != -1) continue;
         rows.push_back({t(kComCode), t(kPoNo), t(kYarnCode), QString::number(fnNumberValue(t(kStockKg)), 'f', 2), t(kNote)});
+    }
+    // Notes are written with their rows only: with none ticked the save would drop them and say
+    // saved, so it stops and leaves the grid as typed.
+    if (rows.empty() && noted) {
+        box(QStringLiteral("비고를 입력한 자료의 구분을 선택하여 주십시오."), QStringLiteral("구분 누락"), platform::MB_EXCLAMATION);
+        return;
     }
     db::DbSession s(gobjConnHolder->Connection());
     QString error;

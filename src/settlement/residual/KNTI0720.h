@@ -5,7 +5,11 @@
 // residual_writes.h).
 // Decisions of this screen:
 // - A tick holds 0, 1 (ticked by the query) or -1 (ticked by a click); only -1 rows are written
-//   off, so a row the query ticked is written again only after two clicks.
+//   off, so a row the query ticked is written again only after two clicks. Only a click on the
+//   tick's own cell toggles it, so clicking into a note keeps the row's tick.
+// - A save with no row ticked by a click but with notes typed is refused with a message: the notes
+//   stay in the grid instead of being dropped by a save of nothing.
+// - The grid's typed notes and clicked ticks are unsaved input (the grid keeps no row letters).
 // - A failed save says why (a write-off of another date of the month names its style and yarn, a
 //   closed month "정산 마감된 자료 입니다. " titled "에러") and leaves the grid as it was.
 // - A residual list that cannot be formed shows why before the screen closes.

@@ -702,6 +702,10 @@ bool KNTI0701::fnSaveBillingRow(int row, bool quiet)
             QStringLiteral("저장실패"));
         return false;
     }
+    // stored: the row's listed copy is what it holds now, and the row is no longer changed
+    mListedBilling[std::size_t(row - 1)][15] = SS->GetText(kSsTax, row);
+    mListedBilling[std::size_t(row - 1)][13] = SS->GetText(kSsNote, row);
+    SS->SetText(0, row, QString());
     return true;
 }
 
@@ -717,6 +721,8 @@ bool KNTI0701::fnSaveYarnRow(int row, bool)
         box(QStringLiteral("저장중 에러가 발생하였습니다. 저장되지 않았습니다. \n") + error, QStringLiteral("저장실패"));
         return false;
     }
+    mListedYarn[std::size_t(row - 1)][10] = SS1->GetText(kYNote, row);
+    SS1->SetText(0, row, QString());
     return true;
 }
 
@@ -730,8 +736,6 @@ void KNTI0701::sbBillingSave(int row)
     if (!fnSaveBillingRow(row, false)) return;
     box(gsMsgSaved(), QStringLiteral("저장완료"));
     // this row is stored; other rows' typed values are asked about before the grids are read again
-    mListedBilling[std::size_t(row - 1)][15] = SS->GetText(kSsTax, row);
-    mListedBilling[std::size_t(row - 1)][13] = SS->GetText(kSsNote, row);
     Data_Query();
 }
 
@@ -740,7 +744,6 @@ void KNTI0701::sbYarnSave(int row)
     if (row < 1 || row >= SS1->MaxRows() || SS1->GetText(kYCom, row).trimmed().isEmpty()) return;
     if (!fnSaveYarnRow(row, false)) return;
     box(QStringLiteral("저장을 완료 하였습니다. "), QStringLiteral("저장완료"));
-    mListedYarn[std::size_t(row - 1)][10] = SS1->GetText(kYNote, row);
     Data_Query();
 }
 

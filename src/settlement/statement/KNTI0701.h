@@ -56,6 +56,8 @@ public:
     void Data_Bottom() override { fnDataQuery(QStringLiteral("L")); }
     void Data_Insert() override;
     void sbSaveUnsaved() override;
+    // the rows save with their own buttons
+    bool fnCanSaveUnsaved() const override { return true; }
 
     void fnDataQuery(const QString& mode);
     bool fnDataSSQuery();

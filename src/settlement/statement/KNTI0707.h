@@ -57,6 +57,8 @@ public:
     void Data_Bottom() override { fnDataQuery(QStringLiteral("L")); }
     void Data_Insert() override;
     void sbSaveUnsaved() override;
+    // the rows save with their own buttons
+    bool fnCanSaveUnsaved() const override { return true; }
 
     // What SS1 shows of a KNTQ0713_2 row, with its computed columns and totals.
     static const settlement::StatementGridShape& fnYarnGridShape();

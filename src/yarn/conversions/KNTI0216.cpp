@@ -63,11 +63,11 @@ void KNTI0216::Data_Find()
 {
     TXTCG_CODE->setText({});
     TXTBL_CODE->setText({});
-    QString from = QStringLiteral("  from MK_BLOCK A INNER JOIN MK_CHANGGO B ON A.CG_CODE = B.CG_CODE  where 1=1 ");
-    if (!TXTCGBL_NAME->Text().trimmed().isEmpty())
-        from += QStringLiteral(" AND RTRIM(A.BL_NAME) LIKE '%") + fnSqlLikeText(TXTCGBL_NAME->Text().trimmed()) + QStringLiteral("%'");
+    // The name typed is the finder's starting search, so that its own search box looks among all
+    // the blocks again.
+    const QString from = QStringLiteral("  from MK_BLOCK A INNER JOIN MK_CHANGGO B ON A.CG_CODE = B.CG_CODE  where 1=1 ");
     fnCodeFindMulti(blockDefs_, QStringLiteral("자료찾기"), QStringLiteral("MK_BLOCK"), from, QStringLiteral("A"), 0, true,
-                    QStringLiteral("H"), 0);
+                    QStringLiteral("H"), 0, TXTCGBL_NAME->Text().trimmed());
 }
 
 void KNTI0216::BTNSAVE_Click()

@@ -156,6 +156,8 @@ void KNTI0216_1::Form_Load()
     sbSSNav_ClearRows(SSNav, 1);
     sbColumnInit(QStringLiteral("111"));
     SSNav.SS->Click = [this](int col, int row) { SS_Click(col, row); };
+    // the moves ticked are what the save cancels (the grid keeps no row letters)
+    watchInput(SSNav.SS);
     Data_Insert();
 }
 
@@ -203,6 +205,7 @@ void KNTI0216_1::sbSS_MOVE_AUTO() { sbSSNav_Move(SSNav, controls::Tag(SSNav.sclS
 
 void KNTI0216_1::Data_Insert()
 {
+    if (!fnConfirmUnsaved()) return;
     sbSSNav_ClearRows(SSNav, 1);
     queried_ = false;
     TXTCHANGE_DATE->setText(platform::Clock::today().toString(QStringLiteral("yyyy/MM/dd")));
@@ -253,6 +256,7 @@ void KNTI0216_1::SS_Click(int col, int row)
 {
     if (col != kTick || row < 1 || SSNav.SS->GetText(kBarcode, row).trimmed().isEmpty()) return;
     SSNav.SS->SetText(kTick, row, SSNav.SS->GetText(kTick, row).trimmed() == QLatin1String("1") ? QStringLiteral("0") : QStringLiteral("1"));
+    SSNav.SS->noteUserEdit();
     sbSS_SumSelected();
 }
 

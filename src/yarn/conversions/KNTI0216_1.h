@@ -3,7 +3,8 @@
 // customer and style, on the grid tools' navigator; the toolbar save cancels the ticked moves
 // (yarn::fnCartMoveCancel), each by the date it was listed with, and lists again.
 // The yarn-name finder offers the styles and yarns moved that day; its choice sets the style (and
-// so narrows the list by the style), the yarn name itself narrows nothing.
+// so narrows the list by the style), the yarn name itself narrows nothing. The moves ticked are
+// unsaved input: closing and the reset ask first.
 #include "app/screen.h"
 #include "gridtools/navigator/nav_info.h"
 #include "gridtools/navigator/nav_screen.h"

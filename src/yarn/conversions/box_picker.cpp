@@ -193,6 +193,8 @@ void BoxPickerScreen::Form_Load()
 {
     mSave = NewSession();
     mQuery = NewSession();
+    // the boxes ticked are what the save converts (the grid keeps no row letters)
+    watchInput(SS1);
     sbCombo_FillPair(*CBOCG_CODE, *CBOCG_NAME, fnWarehouseListSql());
 }
 
@@ -309,6 +311,7 @@ void BoxPickerScreen::SS1_Click(int, int row)
 {
     if (row < 1 || row > SS1->MaxRows() || SS1->GetText(kBarcode, row).trimmed().isEmpty()) return;
     SS1->SetText(kTick, row, SS1->GetText(kTick, row).trimmed() == QLatin1String("0") ? QStringLiteral("1") : QStringLiteral("0"));
+    SS1->noteUserEdit();
     sbTickedTotals_Show();
 }
 

@@ -11,6 +11,7 @@
 // - Select-all and a selected range never tick the blank row of an empty grid.
 // - A box's fabric name is its sample request's when its own style is the sample style.
 // - A query that cannot be read shows the error and leaves the screen open.
+// - The boxes ticked are unsaved input: closing asks first (the reset of each activation does not).
 #include <QList>
 #include <QStringList>
 

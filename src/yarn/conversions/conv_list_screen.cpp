@@ -186,11 +186,14 @@ ConvListScreen::~ConvListScreen() = default;
 void ConvListScreen::Form_Load()
 {
     mDb = NewSession();
+    // the conversions ticked are what the save and the delete act on (the grid keeps no row letters)
+    watchInput(SS);
     Data_Insert();
 }
 
 void ConvListScreen::Data_Insert()
 {
+    if (!fnConfirmUnsaved()) return;
     const QString today = platform::Clock::today().toString(QStringLiteral("yyyy/MM/dd"));
     cFromDate->setText(today);
     cToDate->setText(today);

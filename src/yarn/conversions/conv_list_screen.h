@@ -9,6 +9,7 @@
 // Its own decisions:
 // - A list that cannot be read shows the error and leaves the screen open.
 // - Select-all never ticks the blank row of an empty list.
+// - The conversions ticked are unsaved input: closing and the reset ask first.
 #include <array>
 #include <memory>
 

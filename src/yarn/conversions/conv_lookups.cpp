@@ -216,6 +216,8 @@ void sbTickRows(Spread& grid, int tickCol, int keyCol, int first, int last, bool
 {
     for (int r = std::max(1, first); r <= std::min(last, grid.MaxRows()); ++r)
         if (!grid.GetText(keyCol, r).trimmed().isEmpty()) grid.SetText(tickCol, r, on ? QStringLiteral("1") : QStringLiteral("0"));
+    // Ticks set at the user's word are the screen's unsaved input.
+    if (on) grid.noteUserEdit();
 }
 
 PagerState fnPagerState(int rows, int top, int page)

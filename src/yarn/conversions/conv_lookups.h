@@ -73,7 +73,8 @@ struct TickTotals {
 };
 // The ticked rows (tick column "1") that hold a box (key column not blank) and their weight.
 TickTotals fnTickTotals(Spread& grid, int tickCol, int kgCol, int keyCol);
-// Ticks (or unticks) the rows first..last that hold a box; a blank row is never ticked.
+// Ticks (or unticks) the rows first..last that hold a box; a blank row is never ticked. Ticking
+// is the user's edit of the grid (Spread::noteUserEdit).
 void sbTickRows(Spread& grid, int tickCol, int keyCol, int first, int last, bool on);
 
 // ---- The 30-row pager of the conversion lists ----

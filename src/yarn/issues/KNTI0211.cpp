@@ -267,11 +267,14 @@ void KNTI0211::Form_Load()
     mDb2 = NewSession();
     sbCombo_FillPair(*CBOFT_CODE, *CBOFT_NAME,
                      QStringLiteral("select rtrim(FT_code), rtrim(FT_name) from mk_FACTORY  where inside_bit = 'Y'  ORDER BY FT_CODE"));
+    // the boxes ticked are the issue being made (the grid keeps no row letters)
+    watchInput(SS4);
     Data_Insert();
 }
 
 void KNTI0211::Data_Insert()
 {
+    if (!fnConfirmUnsaved()) return;
     const QString worker = TXTCARRY_ID->Text(), workerName = TXTCARRY_NAME->Text();
     CBOFT_CODE->setListIndex(-1);
     CBOFT_NAME->setListIndex(-1);
@@ -406,6 +409,7 @@ void KNTI0211::sbTick(int row)
     if (row < 1 || mShownRow < 1 || SS4->GetText(1, row).isEmpty() || !sameGroup(mShownRow, row, true)) return;
     mLastClicked = row;
     SS4->SetText(15, row, SS4->GetText(15, row).trimmed() == QLatin1String("0") ? QStringLiteral("1") : QStringLiteral("0"));
+    SS4->noteUserEdit();
     sbRecount();
 }
 
@@ -415,6 +419,7 @@ void KNTI0211::sbTickBlock(int row, int row2)
     for (int r = std::max(row, 1); r <= row2 && r <= SS4->MaxRows(); ++r)
         if (r != mLastClicked && sameGroup(mShownRow, r, true))
             SS4->SetText(15, r, SS4->GetText(15, r).trimmed() == QLatin1String("0") ? QStringLiteral("1") : QStringLiteral("0"));
+    SS4->noteUserEdit();
     sbRecount();
 }
 

@@ -9,6 +9,7 @@
 //   stock summary's active row however it moved (mouse, arrows, Page Up/Down).
 // - The receiver finder offers the floor team of the chosen department (fnIssueReceiverFilter);
 //   Enter on a typed receiver name searches every floor team.
+// - The boxes ticked are unsaved input: closing and the reset ask first.
 #include <functional>
 
 #include <QHash>

@@ -184,10 +184,16 @@ void KNTI0230::sbWireLookups()
     yarn::sbNameLookup(style);
 }
 
-void KNTI0230::Form_Load() { Data_Insert(); }
+void KNTI0230::Form_Load()
+{
+    // the boxes typed to take out are the slip's lines (the grid keeps no row letters)
+    watchInput(SS);
+    Data_Insert();
+}
 
 void KNTI0230::Data_Insert()
 {
+    if (!fnConfirmUnsaved()) return;
     for (cText* b : {TXTPAPER_NO, TXTPO_NO, TXTSTYLE_NO, txtSALE_COM, TXTSALE_COM_NAME, txtSALE_MAN, txtSALE_NAME, TXTBIGO})
         b->setText({});
     txtSALE_AMT->setValue(0);
@@ -297,6 +303,7 @@ void KNTI0230::Data_Save()
         return;
     }
     TXTPAPER_NO->setText(r.paperNo);
+    sbMarkSaved();
     dialogs.msgBox(gsMsg(11), platform::MB_OK, QStringLiteral("저장완료"));
     Data_Insert();
 }

@@ -12,6 +12,7 @@
 //   typed for the style shown are not lost; F9 on the style always lists it.
 // - A count set back to 0 recomputes its row's weight and the totals, and a slip without a count
 //   is refused; a count above the group's stock or not a whole number is refused before the save.
+// - The boxes typed (or taken all) are unsaved input: closing and the reset ask first.
 #include "app/screen.h"
 
 class ComboBox;

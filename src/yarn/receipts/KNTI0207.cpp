@@ -539,17 +539,9 @@ void KNTI0207::sbSS_ColumnInit()
     sbSS_AddColumn(yarnCols, *SS, "BODY_GUBUN", "BODY_GUBUN", "C", {}, 10, 10, 0, 0, n);
     sbSS_AddColumn(yarnCols, *SS, "SUM_KG2", "미입고량", "F", {}, 9, 10, 2, FLD_DISPLAY, n);
     SS->setMaxCols(kMissing);
-    sbSSClear(*SS, 1, 1);
+    sbYarnGridClear();
     sbSSBlockAlign(*SS, kFlag, kFlag, 0, 0);
     for (int c : {kYarnCode, kWsSerl, kBody}) sbSSColHidden(*SS, c);
-    // The yarn grid only chooses a row: nothing in it is typed.
-    SS->Col = 1;
-    SS->Col2 = kMissing;
-    SS->Row = -1;
-    SS->Row2 = -1;
-    SS->BlockMode = true;
-    SS->setLock(true);
-    SS->BlockMode = false;
 
     n = 0;
     SS1->setMaxRows(1);
@@ -675,10 +667,24 @@ void KNTI0207::Data_Insert()
     sbMarkSaved();
 }
 
+// The yarn grid only chooses a row: nothing in it is typed. The shared clear opens its first row
+// for typing, so the whole grid is locked again after it.
+void KNTI0207::sbYarnGridClear()
+{
+    sbSSClear(*SS, 1, 1);
+    SS->Col = 1;
+    SS->Col2 = kMissing;
+    SS->Row = -1;
+    SS->Row2 = -1;
+    SS->BlockMode = true;
+    SS->setLock(true);
+    SS->BlockMode = false;
+}
+
 void KNTI0207::Data_SSInsert()
 {
     mLoading = true;
-    sbSSClear(*SS, 1, 1);
+    sbYarnGridClear();
     sbSSClear(*SS1, 1, 1);
     SS2->setMaxRows(0);
     sbSSClear(*SS2, 1, 1);
@@ -770,7 +776,7 @@ void KNTI0207::fnDataSSQuery()
         return;
     }
     mLoading = true;
-    sbSSClear(*SS, 1, 1);
+    sbYarnGridClear();
     sbSSClear(*SS1, 1, 1);
     SS2->setMaxRows(0);
     sbSSClear(*SS2, 1, 1);
@@ -919,8 +925,8 @@ void KNTI0207::sbBlockLookup(int row)
         SS2->SetText(kBl, row, found.front().blCode);
         SS2->SetText(kBlName, row, found.front().blName.trimmed());
     } else {
-        fnCodeFindMulti_Dic(mBlockDic, *SS2, QStringLiteral("자료찾기"), QStringLiteral("MK_BLOCK"), yarn::fnBlockFinderFromWhere(name, taken),
-                            QStringLiteral("A"), row, kBlName, true, QStringLiteral("E"), 1);
+        fnCodeFindMulti_Dic(mBlockDic, *SS2, QStringLiteral("자료찾기"), QStringLiteral("MK_BLOCK"), yarn::fnBlockFinderFromWhere(taken),
+                            QStringLiteral("A"), row, kBlName, true, QStringLiteral("E"), 1, name);
     }
     SS2->SetActiveCell(kBlName, row);
 }

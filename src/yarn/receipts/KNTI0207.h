@@ -16,6 +16,7 @@
 // - A stored receipt is read back by its number and date (the receipt search gives both); its
 //   fee is saved to that header only, and a missing header is said.
 // - The save and fee buttons follow the user's save right as the toolbar's Save does.
+// - New block rows are unsaved input: closing, the reset and a click that reloads ask first.
 #include <vector>
 
 #include "app/screen.h"
@@ -80,12 +81,17 @@ public:
     void SS1_Click(int col, int row);
     // The block grid's new rows (typed, not stored) that hold anything.
     bool fnHasNewBlockRows() const;
+    // Its new block rows are unsaved input whatever the grid's letters say (a row filled by the
+    // block finder alone carries none).
+    bool fnHasUnsavedInput() const override { return Screen::fnHasUnsavedInput() || fnHasNewBlockRows(); }
     // The header as the writer takes it.
     yarn::ReceiptHeader fnHeader() const;
 
 protected:
     bool fnForm_CheckAuth() override;
     void sbSaveUnsaved() override;
+    // the block rows save with the screen's own button
+    bool fnCanSaveUnsaved() const override { return true; }
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
@@ -102,6 +108,7 @@ private:
     void sbSampleFind(bool typed);
     void sbYarnRowEntered(int row);
     void sbBlockTotals();
+    void sbYarnGridClear();
     void sbBlockRowsLock(int first, int last, bool locked);
     void sbBlockLookup(int row);
     // The brand typed on lot row `row`: completed when one brand of the list begins with it, the

@@ -2,6 +2,7 @@
 
 #include "data/sql_text.h"
 #include "db/db_session.h"
+#include "gridtools/number_text.h"
 #include "samples/receipts/sample_no.h"
 
 namespace yarn {
@@ -10,7 +11,7 @@ namespace {
 bool isNumber(const QString& typed, double* value)
 {
     bool ok = false;
-    *value = QString(typed).remove(QLatin1Char(',')).trimmed().toDouble(&ok);
+    *value = fnNumberValue(typed, &ok);
     return ok;
 }
 
@@ -94,12 +95,10 @@ bool fnBlocksByName(db::DbSession& db, const QString& name, std::vector<ReceiptB
     return true;
 }
 
-QString fnBlockFinderFromWhere(const QString& name, const QStringList& taken)
+QString fnBlockFinderFromWhere(const QStringList& taken)
 {
-    QString s = QStringLiteral(" FROM MK_BLOCK A  LEFT OUTER JOIN MK_CHANGGO B ON A.CG_CODE = B.CG_CODE   WHERE 1 = 1 AND "
-                               "RTRIM(A.BL_NAME) LIKE '%")
-                + fnSqlLikeText(name.trimmed())
-                + QStringLiteral("%'  AND A.CG_CODE IN (SELECT CG_CODE FROM MK_CHANGGO WHERE USE_YN = 'Y') \r\n");
+    QString s = QStringLiteral(" FROM MK_BLOCK A  LEFT OUTER JOIN MK_CHANGGO B ON A.CG_CODE = B.CG_CODE   WHERE 1 = 1 "
+                               " AND A.CG_CODE IN (SELECT CG_CODE FROM MK_CHANGGO WHERE USE_YN = 'Y') \r\n");
     if (!taken.isEmpty()) {
         QStringList quoted;
         for (const QString& t : taken) quoted << fnSqlStr(t.trimmed());

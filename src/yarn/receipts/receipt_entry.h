@@ -43,9 +43,11 @@ bool fnBrandCheck(db::DbSession& db, const QString& typed, QString* brand);
 
 // The blocks of warehouses in use whose name holds `text`; false when the read failed.
 bool fnBlocksByName(db::DbSession& db, const QString& text, std::vector<ReceiptBlock>* blocks);
-// The block finder's from-and-where: names holding `text`, none of `taken` (the names other rows
-// hold), so a block is never offered twice on one lot.
-QString fnBlockFinderFromWhere(const QString& text, const QStringList& taken);
+// The block finder's from-and-where: the blocks of warehouses in use but none of `taken` (the
+// names other rows hold), so a block is never offered twice on one lot. The text typed into the
+// cell is the finder's starting search, not part of it, so that what is typed into the finder's
+// own search box looks among all the blocks again.
+QString fnBlockFinderFromWhere(const QStringList& taken);
 
 // The values a receipt search narrows by (blank: no condition).
 struct ReceiptSearchFilter {

@@ -268,6 +268,8 @@ void KNTI0208::Form_Load()
 {
     mDb = NewSession();
     sbSampleRule();
+    // the boxes typed to return are the return's lines (the grid keeps no row letters)
+    watchInput(SS);
 }
 
 bool KNTI0208::fnForm_CheckAuth()
@@ -286,7 +288,9 @@ void KNTI0208::Form_Activate()
 
 void KNTI0208::Data_Insert()
 {
-    if (msMode == kModeQuery) {
+    if (fnHasUnsavedInput()) {
+        if (!fnConfirmUnsaved()) return;
+    } else if (msMode == kModeQuery) {
         const QString text = QStringLiteral("입력된 조회조건 및 조회된 데이타를 모두\r\n초기화 하시겠습니까?\r\n"
                                             "초기화를 원하시면 예 버튼을 누르십시오.");
         if (fnProgressBox(0, 3, 2, QStringLiteral("초기화를 확인합니다."), text, 0, 1, 0) == 4) return;
@@ -524,6 +528,10 @@ void KNTI0208::sbMoveAll()
         SS->SetText(kKg, r, QString::number(double(qRound64(fnSSGetValue(*SS, kBoxKg, r) * 100) * n) / 100, 'f', 2));
     }
     BTNALL->setCaption(fill ? QStringLiteral("전체넘기기 취소") : QStringLiteral("전체넘기기"));
+    if (fill)
+        SS->noteUserEdit();
+    else
+        SS->markEditsSaved();
     sbSS_ReturnSum();
 }
 

@@ -8,6 +8,7 @@
 // - A new return being typed is kept when the user comes back from another screen; only the first
 //   activation resets the screen, and an opened return asks before it is cleared.
 // - The freight button follows the save right, as the toolbar's save does.
+// - The boxes typed (or taken all) to return are unsaved input: closing and the reset ask first.
 #include "app/screen.h"
 #include "gridtools/navigator/record_nav.h"
 #include "yarn/returns/return_save.h"

@@ -205,6 +205,8 @@ void KNTI0236::Form_Load()
                      QStringLiteral("SELECT '' AS CG_CODE, N'전체' AS CG_NAME, '99' AS SORT_SEQ UNION SELECT RTRIM(CG_CODE), "
                                     "RTRIM(CG_NAME), SORT_SEQ FROM MK_CHANGGO WHERE USE_YN = 'Y' ORDER BY 3"));
     sbSS_ColumnInit();
+    // the counts typed over the book stock are the stocktaking's lines (no row letters)
+    watchInput(SS);
     Data_Insert();
 }
 
@@ -220,6 +222,7 @@ bool KNTI0236::hasLoadedRows() const { return SS->MaxRows() >= 1 && !SS->GetText
 
 void KNTI0236::Data_Insert()
 {
+    if (!fnConfirmUnsaved()) return;
     sbSS_ColumnInit();
     msMode = gsModeInsert;
     DATNOWDATE->setEnabled(true);
@@ -459,6 +462,7 @@ void KNTI0236::Data_Save()
         }
         return;
     }
+    sbMarkSaved();
     box(r.message, platform::MB_INFORMATION, r.title);
     if (r.inserted + r.updated + r.deleted > 0) Data_Query();
 }

@@ -9,6 +9,7 @@
 // - Boxes or kilograms that are no number or negative stop the save with their row number, as the
 //   other refusals do; a stored-row lookup that cannot run stops it with the save's error message.
 // - The grid counts its rows without a limit.
+// - The counts typed are unsaved input: closing and the reset ask first.
 #include "app/screen.h"
 #include "gridtools/navigator/record_nav.h"
 

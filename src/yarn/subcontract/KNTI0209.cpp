@@ -208,11 +208,14 @@ void KNTI0209::sbWireLookups()
 void KNTI0209::Form_Load()
 {
     mDb = NewSession();
+    // the boxes typed to ship are the slip's lines (the grid keeps no row letters)
+    watchInput(SS);
     Data_Insert();
 }
 
 void KNTI0209::Data_Insert()
 {
+    if (!fnConfirmUnsaved()) return;
     for (cText* b : {TXTPAPER_NO, TxtCust_CODE, txtCust_NAME, TXTPO_NO, TXTSTYLE_NO, txtWs_Serl, TXTNAME_NO, TXTNAME_NAME,
                      TXTWS_NAME, TXTSMP_NO, TXTSMP_NO1, TXTBODY_GUBUN, TXTSUB_COM, TXTSUB_NAME, TXTTRUCK_MAN, TXTGOT_NAME,
                      TXTNOTE, TXTREQ_MAN, TXTORD_MAN, TXTORD_NAME, TXTBIGO})

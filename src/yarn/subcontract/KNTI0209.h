@@ -11,6 +11,7 @@
 // - "출고정보조회" opens a stored shipment (a sample one under the style "샘플"): its lines are
 //   shown read-only and a save writes the header only, under the date it was opened with; a
 //   header or line query that fails shows its error and leaves the screen open.
+// - The boxes typed (or taken all) to ship are unsaved input: closing and the reset ask first.
 #include "app/screen.h"
 #include "gridtools/navigator/record_nav.h"
 

@@ -161,6 +161,8 @@ KNTI0223::KNTI0223() : Screen(QStringLiteral("KNTI0223"))
 void KNTI0223::Form_Load()
 {
     mDb = NewSession();
+    // the block lines typed are the shipment's lines (only the lines added carry a letter)
+    watchInput(SS2);
     sbCombo_FillPair(*CBOCG_CODE, *CBOCG_NAME, yarn::fnWarehouseListSql());
     sbForm_Default();
 }
@@ -190,6 +192,7 @@ void KNTI0223::sbClearEntry()
 
 void KNTI0223::Data_Insert()
 {
+    if (!fnConfirmUnsaved()) return;
     sbForm_Default();
     fnForm_CheckAuth();
 }

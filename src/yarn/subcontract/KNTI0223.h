@@ -11,6 +11,7 @@
 // - The customer and style are chosen by name (finder or lookup; the query reads the style text);
 //   the warehouse is typed as a code; a block is found by its name when the name
 //   matches exactly one block of a warehouse in use.
+// - The block lines typed are unsaved input: closing and the reset ask first.
 #include "app/screen.h"
 
 class CheckBox;

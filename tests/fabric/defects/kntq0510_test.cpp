@@ -179,9 +179,15 @@ TEST_F(Kntq0510, CombosAndLookups)
     EXPECT_EQ(s->cboIPT->Text(), "02");
     s->CBOFT_NAME->setListIndex(1);
     EXPECT_EQ(s->CBOFT_CODE->Text(), "F1");
+    // The machines by their numbers, not as text ("10" before "2").
+    ASSERT_TRUE(shell->exec("INSERT INTO MK_MACHINE (MACH_CODE, MACH_NAME, FT_CODE, USE_YN) VALUES ('M10', '10', 'F1', 'Y'), "
+                            "('M11', '2', 'F1', 'Y')"));
     s->sbMachCombo_Fill();
-    EXPECT_EQ(s->CBOMACH_NAME->ListCount(), 2);
-    EXPECT_EQ(s->CBOMACH_NAME->List(1), "A-01");
+    QStringList machines, codes;
+    for (int i = 0; i < s->CBOMACH_NAME->ListCount(); ++i) machines << s->CBOMACH_NAME->List(i);
+    for (int i = 0; i < s->CBOMACH_CODE->ListCount(); ++i) codes << s->CBOMACH_CODE->List(i).trimmed();
+    EXPECT_EQ(machines, (QStringList{"", "2", "10", "A-01"}));
+    EXPECT_EQ(codes, (QStringList{"", "M11", "M10", "M01"})) << "each code beside its name";
     s->cboTG_Gubun1->setListIndex(1);
     EXPECT_EQ(s->cboTG_Gubun->Text(), "TG2");
     // A name typed exactly finds its code; the checker finder of room 02 offers team 2053 only.

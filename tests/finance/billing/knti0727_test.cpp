@@ -4,7 +4,9 @@
 // input kept by the question before a new listing.
 #include <QTest>
 
+#include "app/messages.h"
 #include "app/screen_registry.h"
+#include "app/shell/main_window.h"
 #include "controls/boxes/date_box.h"
 #include "controls/boxes/float_box.h"
 #include "controls/boxes/text_box.h"
@@ -306,6 +308,53 @@ TEST_F(Knti0727, AFailedReadStopsTheSaveWithItsMessageAndTheScreenStays)
     EXPECT_TRUE(s->isLoaded());
     EXPECT_EQ(s->Flt_Qty->Text(), "-2.00") << "what was typed stays";
     EXPECT_EQ(one("SELECT COUNT(*) FROM MK_DEDUCT"), "0");
+}
+
+// Where the comma is the decimal mark "20,5" is twenty and a half kilograms: typed into the
+// quantity it is no 205 (512.50 dollars at 2.50), in either work language. Left, it is refused
+// with the message and the box keeps the focus and the text; F5 with the focus in it saves nothing.
+TEST_F(Knti0727, AQuantityTypedWithADecimalCommaIsRefusedAndKeepsTheFocus)
+{
+    KNTI0727* s = open();
+    ASSERT_NE(s, nullptr);
+    gfrmMain->show();
+    QApplication::setActiveWindow(gfrmMain);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(gfrmMain));
+    const struct {
+        QString language, title, says;
+    } languages[] = {{"", "숫자 입력 오류", "숫자가 아닙니다"}, {"1", "Lỗi nhập số", "không phải là số"}};
+    for (const auto& l : languages) {
+        SCOPED_TRACE(l.language.toStdString());
+        sbMessages_Init(l.language);
+        gsWorkGubn = l.language;
+        fill(s, "0", "2.5");
+        s->Flt_Qty->setFocus();
+        s->Flt_Qty->selectAll();
+        messages();
+        QTest::keyClicks(s->Flt_Qty, "20,5");
+        EXPECT_EQ(s->Flt_Amt->Text(), "0.00") << "no amount from a quantity that is no number";
+        QTest::keyClick(s->Flt_Qty, Qt::Key_Tab);
+        QCoreApplication::processEvents();
+        QStringList shown = messages();
+        ASSERT_EQ(shown.size(), 1);
+        EXPECT_TRUE(shown[0].startsWith(l.title + "|")) << shown[0].toStdString();
+        EXPECT_TRUE(shown[0].contains("\"20,5\"") && shown[0].contains(l.says)) << shown[0].toStdString();
+        EXPECT_EQ(QApplication::focusWidget(), s->Flt_Qty);
+        EXPECT_EQ(s->Flt_Qty->Text(), "20,5");
+
+        QTest::keyClick(s->Flt_Qty, Qt::Key_F5);
+        QCoreApplication::processEvents();
+        shown = messages();
+        ASSERT_EQ(shown.size(), 1) << "the refusal again, and no question to save";
+        EXPECT_TRUE(shown[0].startsWith(l.title + "|"));
+        EXPECT_EQ(one("SELECT COUNT(*) FROM MK_DEDUCT"), "0");
+
+        s->Flt_Qty->selectAll();
+        QTest::keyClicks(s->Flt_Qty, "20.5");
+        EXPECT_EQ(s->Flt_Amt->Text(), "51.25");
+    }
+    sbMessages_Init({});
+    gsWorkGubn.clear();
 }
 
 } // namespace

@@ -283,6 +283,21 @@ TEST_F(LossPriceTest, BoxRowsThatCannotBeSavedAreReported)
     EXPECT_EQ(one("SELECT CAST(UNIT_PRICE AS VARCHAR) FROM MK_YARN_PRICE"), "28000");
 }
 
+// A price typed in a grid (whose rows carry no letters) is unsaved input: activation keeps it and
+// closing asks.
+TEST_F(LossPriceTest, APriceTypedInAGridIsUnsavedInput)
+{
+    s->SS[1]->SetText(4, 1, "4500");
+    s->SS[1]->noteUserEdit(); // as the grid's own edit does
+    ASSERT_TRUE(s->fnHasUnsavedInput());
+    s->Form_Activate();
+    EXPECT_EQ(s->SS[1]->GetText(4, 1), "4,500");
+    dialogs.answerMessage(platform::ID_CANCEL, "저장하지 않은");
+    press(BTN_EXIT);
+    EXPECT_TRUE(s->isLoaded());
+    EXPECT_TRUE(dialogs.clean()) << dialogs.problems().toStdString();
+}
+
 TEST_F(LossPriceTest, ActivationKeepsUnsavedInput)
 {
     s->FLTBOX_PRICE->setFocus();

@@ -246,6 +246,12 @@ TEST_F(RollSave, RefusalsWriteNothing)
              rows = {fresh("0.00")};
          },
          "저장할 내용이 없거나"},
+        {"no complete row: the room missing is named",
+         [](RollSave&, std::vector<production::RollRow>& rows) {
+             rows[0].iptCode.clear();
+             rows = {rows[0]};
+         },
+         "저장할 내용이 없거나 검단실이 입력되지 않았습니다."},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

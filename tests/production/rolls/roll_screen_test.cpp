@@ -220,5 +220,34 @@ TEST_F(RollScreen, NothingToSave)
     EXPECT_EQ(boxes(), QStringList{"저장|저장할 내용이 없거나 중량 또는 LOT NO가 입력되지 않았습니다."});
 }
 
+// A roll brought in without RPM or inspection room, its weight corrected: the refusal names what
+// the roll lacks, not the weight and lot it has.
+TEST_F(RollScreen, TheRefusalNamesTheMissingField)
+{
+    const struct {
+        const char* lacking;
+        const char* message;
+    } cases[] = {
+        {"RPM = NULL", "저장할 내용이 없거나 RPM이 입력되지 않았습니다."},
+        {"IPT_CODE = NULL", "저장할 내용이 없거나 검단실이 입력되지 않았습니다."},
+        {"RPM = NULL, IPT_CODE = NULL", "저장할 내용이 없거나 RPM 또는 검단실이 입력되지 않았습니다."},
+        {"LOT_NO = NULL", "저장할 내용이 없거나 중량 또는 LOT NO가 입력되지 않았습니다."},
+        {"LOT_NO = NULL, RPM = NULL", "저장할 내용이 없거나 LOT NO 또는 RPM이 입력되지 않았습니다."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.lacking);
+        ASSERT_TRUE(exec("UPDATE MK_DAYMAKE SET LOT_NO = 'L-1', RPM = 24, IPT_CODE = '01' WHERE ROLL_NUM = 'K001-26121401'"));
+        ASSERT_TRUE(exec(QString("UPDATE MK_DAYMAKE SET %1 WHERE ROLL_NUM = 'K001-26121401'").arg(c.lacking)));
+        if (s->fnHasUnsavedInput()) dialogs.answerMessage(platform::ID_YES, "추가 또는 수정작업이 존재합니다.");
+        s->sbRollGrid_Load(1, 1);
+        ASSERT_TRUE(type(12, rowOf("01"), "30"));
+        boxes();
+        s->Data_Save();
+        EXPECT_EQ(boxes(), QStringList{QString("저장|") + c.message});
+        EXPECT_EQ(one("SELECT WEIGHT FROM MK_DAYMAKE WHERE ROLL_NUM = 'K001-26121401'"), "21.5");
+    }
+    EXPECT_TRUE(dialogs.clean()) << dialogs.problems();
+}
+
 } // namespace
 } // namespace productiontest

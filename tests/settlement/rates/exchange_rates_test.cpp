@@ -7,6 +7,7 @@
 #include <QToolButton>
 
 #include "app/messages.h"
+#include "app/shell/main_window.h"
 #include "controls/boxes/date_box.h"
 #include "controls/boxes/float_box.h"
 #include "controls/grid/grid.h"
@@ -327,6 +328,57 @@ TEST_F(ExchangeRates, ClosingWithUnsavedInputAsks)
     EXPECT_EQ(headlines(), QStringList{"저장하였습니다."}) << "the closing question asked already";
     EXPECT_EQ(count(), 1);
     EXPECT_TRUE(dialogs.clean()) << dialogs.problems().toStdString();
+}
+
+} // namespace
+
+namespace {
+
+// Where the comma is the decimal mark "1396,79" is a rate of 1,396.79: typed into the dollar box
+// and left, in either work language, it is refused with the message and the box keeps the focus
+// and the text; F5 pressed with the focus still in it saves nothing either.
+TEST_F(ExchangeRates, ARateTypedWithADecimalCommaIsRefusedAndKeepsTheFocus)
+{
+    gfrmMain->show();
+    QApplication::setActiveWindow(gfrmMain);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(gfrmMain));
+    const struct {
+        QString language, title, says;
+    } languages[] = {{"", "숫자 입력 오류", "숫자가 아닙니다"}, {"1", "Lỗi nhập số", "không phải là số"}};
+    for (const auto& l : languages) {
+        for (const QString typed : {"1396,79", "20,5", "0,8"}) {
+            SCOPED_TRACE((l.language + " " + typed).toStdString());
+            sbMessages_Init(l.language);
+            gsWorkGubn = l.language;
+            type("2024/03/01", "0", "0", "0");
+            s->txtUSD->setFocus();
+            s->txtUSD->selectAll();
+            QTest::keyClicks(s->txtUSD, typed);
+            QTest::keyClick(s->txtUSD, Qt::Key_Tab);
+            QCoreApplication::processEvents();
+            const QStringList shown = messages();
+            ASSERT_EQ(shown.size(), 1);
+            EXPECT_TRUE(shown[0].startsWith(l.title + "|")) << shown[0].toStdString();
+            EXPECT_TRUE(shown[0].contains(typed)) << shown[0].toStdString();
+            EXPECT_TRUE(shown[0].contains(l.says)) << shown[0].toStdString();
+            EXPECT_EQ(QApplication::focusWidget(), s->txtUSD);
+            EXPECT_EQ(s->txtUSD->Text(), typed);
+
+            QTest::keyClick(s->txtUSD, Qt::Key_F5);
+            QCoreApplication::processEvents();
+            EXPECT_EQ(messages().size(), 1) << "the refusal again, and no question to save";
+            EXPECT_EQ(count(), 0);
+        }
+    }
+    // Typed as a rate with a point, or with thousands as such, it is saved.
+    s->txtUSD->selectAll();
+    QTest::keyClicks(s->txtUSD, "1,396.79");
+    answer(3);
+    answer(1);
+    QTest::keyClick(s->txtUSD, Qt::Key_F5);
+    EXPECT_EQ(one("SELECT USD FROM EX_RATE"), "1396.79");
+    sbMessages_Init({});
+    gsWorkGubn.clear();
 }
 
 } // namespace

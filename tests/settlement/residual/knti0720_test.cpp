@@ -7,6 +7,8 @@
 #include "controls/boxes/float_box.h"
 #include "controls/boxes/text_box.h"
 #include "controls/buttons.h"
+#include "app/shell/function_keys.h"
+#include "app/shell/main_window.h"
 #include "controls/grid/spread.h"
 #include "settlement/residual/KNTI0720.h"
 
@@ -71,18 +73,18 @@ TEST_F(Knti0720, TicksSelectAndOnlyAClicksTickIsWrittenOff)
     query();
     EXPECT_EQ(listed(), (QStringList{"ST-A|10001|0", "ST-A|10002|0", "ST-B|10001|0"}));
     EXPECT_EQ(s->lblTOT_KG->text(), "15.2500");
-    s->SS_Click(KNTI0720::kStyleNo, 1);
+    s->SS_Click(KNTI0720::kTick, 1);
     s->SS_Click(KNTI0720::kTick, 2);
     EXPECT_EQ(selection(), "2 10.2500");
     EXPECT_FALSE(s->lblSEL_TOT->styleSheet().contains("255, 0, 0"));
-    s->SS_Click(KNTI0720::kStyleNo, 1);
+    s->SS_Click(KNTI0720::kTick, 1);
     EXPECT_EQ(selection(), "1 -2.1000");
     EXPECT_TRUE(s->lblSEL_TOT->styleSheet().contains("255, 0, 0")) << "a negative selection is red";
     s->btnButton1->click();
     EXPECT_EQ(selection(), "0 0.0000");
 
     // A written off with a note; listed again it comes ticked by the query
-    s->SS_Click(KNTI0720::kStyleNo, 1);
+    s->SS_Click(KNTI0720::kTick, 1);
     s->SS->SetText(KNTI0720::kNote, 1, "left over");
     s->Data_Save();
     EXPECT_EQ(messages(), QStringList{"|" + gsMsgSaved()});
@@ -94,8 +96,8 @@ TEST_F(Knti0720, TicksSelectAndOnlyAClicksTickIsWrittenOff)
     s->SS->SetText(KNTI0720::kNote, 1, "again");
     s->Data_Save();
     EXPECT_EQ(writeOffs().first(), "2024/05|2024/05/20|0001|A|10001|12.35|left over|TESTER");
-    s->SS_Click(KNTI0720::kStyleNo, 1);
-    s->SS_Click(KNTI0720::kStyleNo, 1);
+    s->SS_Click(KNTI0720::kTick, 1);
+    s->SS_Click(KNTI0720::kTick, 1);
     EXPECT_EQ(s->Tick(1), -1);
     s->SS->SetText(KNTI0720::kNote, 1, "again");
     s->Data_Save();
@@ -104,13 +106,38 @@ TEST_F(Knti0720, TicksSelectAndOnlyAClicksTickIsWrittenOff)
 
     // tomorrow is refused by the date window; the "완료스타일" list has B alone
     s->DATMONTH->setText("2024/05/21");
-    s->SS_Click(KNTI0720::kStyleNo, 3);
+    s->SS_Click(KNTI0720::kTick, 3);
     s->Data_Save();
     EXPECT_EQ(messages(), QStringList{"날자 오류|미래 데이터는 저장할 수 없습니다.     "});
     EXPECT_EQ(writeOffs().size(), 1);
     s->CHKING->setChecked(true);
     query();
     EXPECT_EQ(listed(), QStringList{"ST-B|10001|0"});
+}
+
+// The note is typed where the user clicks: the row's tick stays. A save with notes typed and no
+// row ticked is refused and keeps them; closing then asks about them; ticked, they are written.
+TEST_F(Knti0720, NotesAreKeptUntilTheirRowIsTicked)
+{
+    query();
+    s->SS->Click(KNTI0720::kNote, 1);
+    s->SS->Click(KNTI0720::kYarnName, 2);
+    EXPECT_EQ(listed(), (QStringList{"ST-A|10001|0", "ST-A|10002|0", "ST-B|10001|0"})) << "no click off the tick ticks";
+    s->SS->SetText(KNTI0720::kNote, 1, "left over");
+    s->SS->noteUserEdit();
+    s->Data_Save();
+    EXPECT_EQ(messages(), QStringList{"구분 누락|비고를 입력한 자료의 구분을 선택하여 주십시오."});
+    EXPECT_EQ(writeOffs(), QStringList());
+    EXPECT_EQ(s->SS->GetText(KNTI0720::kNote, 1), "left over");
+    EXPECT_TRUE(s->fnHasUnsavedInput());
+    dialogs.answerMessage(platform::ID_CANCEL, "저장하지 않은 입력 내용이 있습니다.");
+    gfrmMain->MyToolBar1_ButtonClick(BTN_EXIT);
+    EXPECT_EQ(fnScreenInstance("KNTI0720"), s) << "Cancel stays with the notes";
+
+    s->SS->Click(KNTI0720::kTick, 1);
+    s->Data_Save();
+    EXPECT_EQ(writeOffs(), QStringList{"2024/05|2024/05/20|0001|A|10001|12.35|left over|TESTER"});
+    EXPECT_FALSE(s->fnHasUnsavedInput()) << "listed again after the save";
 }
 
 TEST_F(Knti0720, TheQueryNeedsItsConditionsAndShadesStyles)

@@ -3,6 +3,8 @@
 // on-screen recomputation.
 #include "settlement/statement/statement_fixture.h"
 
+#include "app/shell/function_keys.h"
+#include "app/shell/main_window.h"
 #include "settlement/statement/statement_writes.h"
 
 namespace {
@@ -165,6 +167,26 @@ TEST_F(StatementEdits, TheRowsRecomputeOnTheScreen)
     EXPECT_EQ(s->lblASK->Caption(), "650.00");
     s->BTNCLOSE->click();
     EXPECT_FALSE(s->SSPanel1->isVisibleTo(s));
+}
+
+// A row stored with its own button is no longer changed: the re-read and the closing after it
+// ask nothing, and the stored note stays.
+TEST_F(StatementEdits, ARowSavedWithItsButtonIsNotAskedAboutAgain)
+{
+    type(KNTI0701::kSsNote, "typed");
+    s->sbBillingSave(1);
+    EXPECT_EQ(messages(), QStringList({"저장완료|" + gsMsgSaved()}));
+    s->SS1->SetText(KNTI0701::kYNote, 1, "yarn note");
+    s->SS1->noteUserEdit();
+    s->SS1->Change(KNTI0701::kYNote, 1);
+    s->sbYarnSave(1);
+    EXPECT_EQ(messages(), QStringList({"저장완료|저장을 완료 하였습니다. "}));
+    EXPECT_EQ(stored(), "2975000|typed|N");
+    EXPECT_EQ(one("SELECT NOTE FROM MK_MONTH_YARN"), "yarn note");
+    EXPECT_FALSE(s->fnHasUnsavedInput());
+    gfrmMain->MyToolBar1_ButtonClick(BTN_EXIT);
+    EXPECT_EQ(messages(), QStringList()) << "closing asks nothing";
+    EXPECT_EQ(fnScreenInstance("KNTI0701"), nullptr);
 }
 
 } // namespace

@@ -2,6 +2,11 @@
 // typed, the finders' texts), then the screen on the shell as the warehouse uses it: a new
 // receipt of two block rows, the yarn grid left with rows unsaved by key and by a click on the
 // row itself, a stored receipt read back and its fee saved, and the refusals.
+#include <QLineEdit>
+#include <QMdiSubWindow>
+
+#include "app/messages.h"
+#include "app/shell/main_window.h"
 #include "controls/buttons.h"
 #include "controls/boxes/combo_box.h"
 #include "controls/boxes/date_box.h"
@@ -82,10 +87,10 @@ TEST(ReceiptEntryRules, FinderTextsQuoteWhatIsTyped)
     EXPECT_TRUE(search.contains(" AND A.IPHA_DATE = '2031/03/14' ")) << search.toStdString();
     EXPECT_TRUE(search.contains(" AND ISNULL(A.PASS_COM, '') = '0301' ")) << search.toStdString();
     EXPECT_FALSE(search.contains(" AND B.PO_NO = ")) << search.toStdString();
-    const QString blocks = yarn::fnBlockFinderFromWhere("A'", {"A-01", "B's"});
-    EXPECT_TRUE(blocks.contains("LIKE '%A''%'")) << blocks.toStdString();
+    const QString blocks = yarn::fnBlockFinderFromWhere({"A-01", "B's"});
     EXPECT_TRUE(blocks.contains("NOT IN (\r\n 'A-01'\r\n , 'B''s'\r\n )")) << blocks.toStdString();
-    EXPECT_FALSE(yarn::fnBlockFinderFromWhere("A", {}).contains("NOT IN"));
+    EXPECT_FALSE(blocks.contains("LIKE")) << "what the cell holds is the finder's starting search";
+    EXPECT_FALSE(yarn::fnBlockFinderFromWhere({}).contains("NOT IN"));
     EXPECT_TRUE(yarn::fnReceiptSampleFinderFromWhere("2031/03/14", "0101", "").contains("SMP_STATUS = '01'"));
     EXPECT_FALSE(yarn::fnReceiptSampleFinderFromWhere("2031/03/14", "0101", "31-1").contains("SMP_STATUS"));
 }
@@ -182,6 +187,45 @@ TEST_F(ReceiptEntryScreen, OpensForANewReceipt)
     EXPECT_EQ(q->TXTFEE_GUBUN->Text(), "N");
     q->CHKTAX_GUBUN->setValue(1);
     EXPECT_EQ(q->TXTTAX_GUBUN->Text(), "Y");
+}
+
+// The block finder opens on what the cell holds, and what is typed into its own search box looks
+// among all the blocks again, not only among those holding the cell's text.
+TEST_F(ReceiptEntryScreen, TheBlockFindersOwnSearchLooksAgain)
+{
+    ASSERT_TRUE(exec("INSERT INTO MK_BLOCK (CG_CODE, BL_CODE, BL_NAME) VALUES ('01', 'B-01', 'B열')"));
+    chooseStyle();
+    typeRows(1, {"||A"});
+    q->SS2->SetActiveCell(KNTI0207::kBlName, 1);
+    dialogs.answerFinderSearching("B열", "원사1창고", "자료찾기");
+    int enter = vbKeyReturn;
+    q->SS2->KeyDown(enter, 0);
+    ASSERT_FALSE(dialogs.shown().isEmpty());
+    EXPECT_EQ(dialogs.shown().last().search, "A") << "the finder starts from the cell's text";
+    EXPECT_EQ(dialogs.shown().last().rows, (QList<QStringList>{{"원사1창고", "B열"}}));
+    EXPECT_EQ(q->SS2->GetText(KNTI0207::kCg, 1) + "|" + q->SS2->GetText(KNTI0207::kBl, 1) + "|"
+                  + q->SS2->GetText(KNTI0207::kBlName, 1),
+              "01|B-01|B열");
+    EXPECT_TRUE(dialogs.failures().isEmpty()) << dialogs.problems().toStdString();
+}
+
+// The yarn grid only chooses a row, on a new screen, after a style is read and after New: no cell
+// of it, the first row's neither (which the shared clear opens), takes typing.
+TEST_F(ReceiptEntryScreen, TheYarnGridTakesNoTyping)
+{
+    const auto editable = [this] {
+        QStringList open;
+        for (int r = 1; r <= std::max(1, q->SS->MaxRows()); ++r)
+            for (int c = KNTI0207::kFlag; c <= KNTI0207::kMissing; ++c)
+                if (q->SS->Col = c, q->SS->Row = r; !q->SS->Lock()) open << QString("%1,%2").arg(c).arg(r);
+        return open;
+    };
+    EXPECT_EQ(editable(), QStringList());
+    chooseStyle();
+    ASSERT_EQ(q->SS->MaxRows(), 4);
+    EXPECT_EQ(editable(), QStringList());
+    q->Data_SSInsert();
+    EXPECT_EQ(editable(), QStringList());
 }
 
 TEST_F(ReceiptEntryScreen, SavesTwoBlockRowsAsFiveBoxes)
@@ -309,6 +353,61 @@ TEST_F(ReceiptEntryScreen, RefusalsWriteNothing)
     EXPECT_EQ(count("MK_YARN_IPHA_MAIN") + count("MK_IPGO_LOG"), 0);
 }
 
+// Where the comma is the decimal mark "20,5" is a box of twenty and a half kilograms: typed into
+// the box weight of a block row it is no 205 (615 kg for three boxes), in either work language.
+// Left by Tab it is refused with the message and the cell keeps its editor, the text and the
+// focus; the save button pressed to leave it does not save.
+TEST_F(ReceiptEntryScreen, ABoxWeightTypedWithADecimalCommaIsRefusedAndKeepsTheFocus)
+{
+    chooseStyle();
+    typeRows(1, {"01|A-01|A열|3"});
+    gfrmMain->show();
+    QApplication::setActiveWindow(gfrmMain);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(gfrmMain));
+    const struct {
+        QString language, title, says;
+    } languages[] = {{"", "숫자 입력 오류", "숫자가 아닙니다"}, {"1", "Lỗi nhập số", "không phải là số"}};
+    for (const auto& l : languages) {
+        SCOPED_TRACE(l.language.toStdString());
+        sbMessages_Init(l.language);
+        gsWorkGubn = l.language;
+        q->SS2->setFocus();
+        q->SS2->SetActiveCell(KNTI0207::kBoxKg, 1);
+        boxes();
+        gridtest::type(*q->SS2, "20,5");
+        EXPECT_NE(q->SS2->GetText(KNTI0207::kSumKg, 1), "615.00") << "no total of the digits run together";
+        gridtest::key(*q->SS2, Qt::Key_Tab);
+        QCoreApplication::processEvents();
+        QStringList shown = boxes();
+        ASSERT_EQ(shown.size(), 1);
+        EXPECT_TRUE(shown[0].startsWith(l.title + "|")) << shown[0].toStdString();
+        EXPECT_TRUE(shown[0].contains("\"20,5\"") && shown[0].contains(l.says)) << shown[0].toStdString();
+        EXPECT_EQ(q->SS2->ActiveCol(), KNTI0207::kBoxKg);
+        auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+        ASSERT_NE(editor, nullptr) << "the focus stays in the cell's editor";
+        EXPECT_TRUE(q->SS2->isAncestorOf(editor));
+        EXPECT_EQ(editor->text(), "20,5");
+
+        QTest::mouseClick(q->BTNRWSAVE, Qt::LeftButton);
+        QCoreApplication::processEvents();
+        shown = boxes();
+        ASSERT_EQ(shown.size(), 1) << "the refusal again, and no save";
+        EXPECT_TRUE(shown[0].startsWith(l.title + "|"));
+        EXPECT_EQ(QApplication::focusWidget(), editor);
+        EXPECT_EQ(count("MK_IPGO_LOG"), 0);
+        gridtest::key(*q->SS2, Qt::Key_Escape);
+    }
+    sbMessages_Init({});
+    gsWorkGubn.clear();
+    // Typed with a point, the weight is taken and saved.
+    q->SS2->SetActiveCell(KNTI0207::kBoxKg, 1);
+    gridtest::type(*q->SS2, "20.5");
+    gridtest::key(*q->SS2, Qt::Key_Tab);
+    EXPECT_EQ(q->SS2->GetText(KNTI0207::kSumKg, 1), "61.50");
+    q->BTNRWSAVE_Click();
+    EXPECT_EQ(rows("SELECT DISTINCT BOX_KG FROM MK_IPGO_LOG"), QStringList({"20.5"}));
+}
+
 TEST_F(ReceiptEntryScreen, AStoredReceiptIsReadBackAndItsFeeSaved)
 {
     chooseStyle();
@@ -431,6 +530,30 @@ TEST_F(ReceiptEntryScreen, EnterOnAnEmptyBlockCellOffersEveryBlock)
     EXPECT_EQ(dialogs.shown().back().rows.size(), 2) << "A-01 and A-02";
     EXPECT_EQ(q->SS2->GetText(KNTI0207::kCg, 1) + "|" + q->SS2->GetText(KNTI0207::kBl, 1) + "|" + q->SS2->GetText(KNTI0207::kBlName, 1),
               "01|A-02|A2열");
+}
+
+// Block rows filled by the block finder carry no letter of the grid: closing asks about them all
+// the same, by the close box or by Exit; No lets them go.
+TEST_F(ReceiptEntryScreen, ClosingWithNewBlockRowsAsks)
+{
+    chooseStyle();
+    q->SS->SetActiveCell(2, 1);
+    q->SS_Click(2, 1);
+    q->SS1->SetText(KNTI0207::kBrand, 1, "ACOTEX");
+    q->SS1->SetText(KNTI0207::kLot, 1, "L-77");
+    q->SS2->SetActiveCell(KNTI0207::kBlName, 1);
+    dialogs.answerFinder(0, "자료찾기");
+    int key = vbKeyReturn;
+    q->SS2->KeyDown(key, 0);
+    ASSERT_TRUE(q->fnHasNewBlockRows());
+    dialogs.answerMessage(platform::ID_CANCEL, "저장하지 않은 입력 내용이 있습니다.");
+    q->subWindow()->close();
+    EXPECT_EQ(fnScreenInstance("KNTI0207"), q) << "Cancel stays with the rows";
+    EXPECT_TRUE(q->fnHasNewBlockRows());
+    dialogs.answerMessage(platform::ID_NO, "저장하지 않은 입력 내용이 있습니다.");
+    press(BTN_EXIT);
+    EXPECT_EQ(fnScreenInstance("KNTI0207"), nullptr);
+    EXPECT_EQ(count("MK_IPGO_LOG"), 0);
 }
 
 } // namespace
