@@ -55,6 +55,18 @@ def find_row(root, text):
     take(root, found)
 
 
+def chosen(root, caption):
+    """The text a list box right of a caption shows."""
+    lab = g.need(root, name=caption)
+    lx, ly = g.center(lab)
+    boxes = [c for c in g.find_all(root, role="combo box") if g.is_showing(c) and abs(g.center(c)[1] - ly) < 8
+             and g.center(c)[0] > lx]
+    if not boxes:
+        raise g.Failed(f"no list box right of {caption!r}")
+    box = min(boxes, key=lambda c: g.center(c)[0])
+    return (box.name or g.text_of(box)).strip()
+
+
 def close_screen(root, screen_id):
     g.key("alt+x")
     if g.boxes(root):  # input left unsaved on purpose: let it go
@@ -78,20 +90,21 @@ def blank_preorder_refused(root):
 
 
 def round_with_allocation(root):
-    g.step("KNTI0200 order rounds: a knitter by F9 and Enter, 1200 kg Tab 10 cuts, saved")
+    r = picked()["round"]
+    g.step(f"KNTI0200 order rounds of {r['style']} ({r['com']}): a knitter by F9 and Enter, 1200 kg Tab 10 cuts, saved")
     open_screen(root, "오더관리", "본작업 작업지시서 등록")
     shown(root, "KNTI0200")
     right_of(root, "거 래 처", dx=30)
     g.key("ctrl+a")
-    g.typ("0009")
+    g.typ(r["com"])
     g.key("Tab")
     right_of(root, "STYLE NO", dx=60)
     g.key("ctrl+a")
-    g.typ("PL26-2369")
+    g.typ(r["style"])
     g.key("Return")
-    round_x = g.center(cell(root, "PL26-2369"))[0]
-    black_y = g.center(cell(root, "BLACK"))[1]
-    g.clickxy(round_x, black_y)
+    round_x = g.center(cell(root, r["style"]))[0]
+    combo_y = g.center(cell(root, r["combo"]))[1]
+    g.clickxy(round_x, combo_y)
     g.press(g.need(root, name="차수 추가", role="push button"))
     # The allocation grid's first line, placed beside the entry panel (caption "원  단  명").
     lx, ly = g.center(g.need(root, name="원  단  명"))
@@ -117,9 +130,10 @@ def round_with_allocation(root):
     g.answer(root, "예", "저장")
     g.answer(root, "확인", "저장")
     got = g.sql("SELECT SUBCON_COM, ALLOC_KG, CUT_CNT FROM MK_WS_STYLE_SUB S JOIN MK_JSTYLE J ON J.PO_NO = S.PO_NO "
-                "AND J.COM_CODE = S.COM_CODE WHERE J.STYLE_NO = 'PL26-2369' AND S.STEP = 1 AND S.NAME_NO = 1 "
-                "AND S.WS_SERL = 1")
-    g.check("allocation stored", [(r[0].strip(), float(r[1]), float(r[2])) for r in got], [("0001", 1200.0, 10.0)])
+                "AND J.COM_CODE = S.COM_CODE WHERE J.COM_CODE = ? AND J.STYLE_NO = ? AND S.STEP = 1 AND S.NAME_NO = 1 "
+                "AND S.WS_SERL = 1", r["com"], r["style"])
+    g.check("allocation stored", [(a[0].strip(), float(a[1]), float(a[2])) for a in got],
+            [(picked()["knitter"], 1200.0, 10.0)])
     g.shot("KNTI0200_rounds")
     for tab, name in (("S/# 등록", "KNTI0200_styles"), ("원단분류.침수.폭.콤보.LOSS율. 원사비율 등록", "KNTI0200_worksheet"),
                       ("대표 스타일 등록", "KNTI0200_representative")):
@@ -147,28 +161,192 @@ def queries_looked_at(root):
         close_screen(root, name)
 
 
-# The yarn of today's order on machine 13 (May mac Phu Thanh, PK26-2127, CVC32/1(60/40)).
-LOT = "L2612G"
-BOXES = "SELECT BARCODE FROM MK_IPGO_LOG WHERE LOT_NO = 'L2612G' ORDER BY BARCODE"
+# What each step works on, read from the demo before the first step: the demo year is made by the
+# build, and which customer knits what on which machine today is its choice, not the drive's.
+LOT = "L2612G"  # the lot the clerk receives: a new one
+BOXES = "SELECT BARCODE FROM MK_IPGO_LOG WHERE LOT_NO = ? ORDER BY BARCODE"
+OWN_KNITTING = "0001"  # the knitter code of the mill's own knitting: a subcontractor is any other
+KG_TYPED = (22.5, 23.0, 20.0)  # the box weights the steps type, each found by its cell afterwards
+_picked = {}
+
+
+def prefix(name):
+    """What a clerk types for a name: its words but the last, or a one-word name's first letters."""
+    words = name.split()
+    return " ".join(words[:-1]) if len(words) > 1 else name[:4]
+
+
+def kg_text(kg):
+    return f"{kg:.2f}"
+
+
+def pick_round():
+    """A style no allocation, status or change record names yet (its first round is round 1 of its
+    first worksheet), whose first combination is the first line of the round grid, and whose number
+    no other style of its customer contains (the style box finds by containing)."""
+    rows = g.sql("SELECT J.COM_CODE, J.PO_NO, J.STYLE_NO FROM MK_JSTYLE J WHERE J.IS_OVER = 'N' "
+                 "AND J.STYLE_NO NOT LIKE '%샘플%' "
+                 "AND NOT EXISTS (SELECT 1 FROM MK_WS_STYLE_SUB S WHERE S.PO_NO = J.PO_NO AND S.COM_CODE = J.COM_CODE) "
+                 "AND NOT EXISTS (SELECT 1 FROM MK_WS_STYLE_STAT S WHERE S.PO_NO = J.PO_NO AND S.COM_CODE = J.COM_CODE) "
+                 "AND NOT EXISTS (SELECT 1 FROM MK_WS_CHANGE_SUB S WHERE S.PO_NO = J.PO_NO AND S.COM_CODE = J.COM_CODE) "
+                 "AND NOT EXISTS (SELECT 1 FROM MK_JSTYLE K WHERE K.COM_CODE = J.COM_CODE AND K.PO_NO <> J.PO_NO "
+                 "AND K.STYLE_NO LIKE '%' || J.STYLE_NO || '%') ORDER BY J.PO_NO")
+    for com, po, style in rows:
+        combos = g.sql("SELECT A.WS_SERL, A.NAME_NO, A.GUBUN_NAME FROM MK_WS_PATTERN A LEFT JOIN MK_WORKSHEET C "
+                       "ON C.PO_NO = A.PO_NO AND C.COM_CODE = A.COM_CODE AND C.WS_SERL = A.WS_SERL "
+                       "WHERE A.PO_NO = ? AND A.COM_CODE = ? ORDER BY C.WS_PART, A.WS_SERL, C.WS_NAME, A.NAME_NO, A.GUBUN_NAME",
+                       po, com)
+        if combos and combos[0][:2] == (1, 1) and combos[0][2]:
+            return {"com": com, "po": po, "style": style, "combo": combos[0][2].strip()}
+    raise g.Failed("no style without allocations whose first combination leads the round grid")
+
+
+def conversion_box(com, po):
+    """A box of the customer's other order in stock, in a block whose boxes of the customer its
+    weight tells apart (and no count or total of the block list shows), never moved before."""
+    blocks = g.sql("SELECT B.BL_NAME, COUNT(*), SUM(S.YARN_KG) FROM MK_BLOCKSTATUS S JOIN MK_BLOCK B ON B.CG_CODE = S.CG_CODE "
+                   "AND B.BL_CODE = S.BL_CODE WHERE S.COM_CODE = ? GROUP BY S.CG_CODE, S.BL_CODE, B.BL_NAME", com)
+    names = [b[0].strip() for b in blocks]
+    shown = {str(b[1]) for b in blocks} | {kg_text(b[2]) for b in blocks} | {kg_text(k) for k in KG_TYPED}
+    rows = g.sql("SELECT S.BARCODE, B.BL_NAME, S.YARN_KG, S.CG_CODE, S.BL_CODE FROM MK_BLOCKSTATUS S JOIN MK_BLOCK B "
+                 "ON B.CG_CODE = S.CG_CODE AND B.BL_CODE = S.BL_CODE JOIN MK_JSTYLE J ON J.COM_CODE = S.COM_CODE "
+                 "AND J.PO_NO = S.PO_NO WHERE S.COM_CODE = ? AND S.PO_NO <> ? AND J.STYLE_NO NOT LIKE '%샘플%' "
+                 "AND NOT EXISTS (SELECT 1 FROM MK_SYARN_CONV C WHERE C.BARCODE = S.BARCODE) "
+                 "ORDER BY S.IPGO_DATE DESC, S.BARCODE", com, po)
+    for barcode, block, kg, cg, bl in rows:
+        block = block.strip()
+        if names.count(block) != 1 or kg_text(kg) in shown:
+            continue
+        same = g.sql("SELECT YARN_KG FROM MK_BLOCKSTATUS WHERE COM_CODE = ? AND CG_CODE = ? AND BL_CODE = ?", com, cg, bl)
+        if [kg_text(k) for (k,) in same].count(kg_text(kg)) == 1:
+            return {"barcode": barcode, "block": block, "kg": kg_text(kg)}
+    return None
+
+
+def pick_order():
+    """An order of today's machine orders, in the order the issue screen lists the first
+    department's, whose yarn and allocations allow every step: its machine in use (the floor
+    return offers no other), a yarn of its combination allocated
+    (the receipt lists allocated yarns), a combination allocated to a subcontractor whose first one
+    holds that yarn, no box in stock of the weights the steps find by their cells, its combination
+    the first of the floor return's document finder, and a box of the customer's other order for the
+    conversion."""
+    day = g.today().strftime("%Y/%m/%d")
+    dept = g.one("SELECT MIN(FT_CODE) FROM MK_FACTORY WHERE INSIDE_BIT = 'Y'")
+    orders = g.sql("SELECT O.MACH_CODE, A.MACH_NAME, O.COM_CODE, T.SNAME, O.PO_NO, O.WS_SERL, O.NAME_NO, J.STYLE_NO, "
+                   "J.IS_OVER, A.USE_YN FROM MK_DAY_ORDER O JOIN MK_MACHINE A ON A.MACH_CODE = O.MACH_CODE "
+                   "JOIN MK_JSTYLE J ON J.PO_NO = O.PO_NO AND J.COM_CODE = O.COM_CODE JOIN TSL15 T ON T.CODE = O.COM_CODE "
+                   "WHERE O.ORDER_DATE = ? AND A.FT_CODE = ? ORDER BY A.MACH_NAME", day, dept)
+    why = []
+    for row, (mach, mach_name, com, sname, po, ws, nm, style, over, in_use) in enumerate(orders):
+        if over != "N" or "샘플" in style:
+            why.append(f"{style}: closed or a sample")
+            continue
+        if in_use != "Y":
+            why.append(f"{style}: machine {mach_name} out of use")
+            continue
+        yarns = g.sql("SELECT DISTINCT F.YARN_CODE, Y.YARN_NAME FROM MK_WS_PATTERN_SUB F JOIN MK_YARN_CODE Y ON Y.YARN_CODE = F.YARN_CODE "
+                      "JOIN MK_SYARN D ON D.PO_NO = F.PO_NO AND D.COM_CODE = F.COM_CODE AND D.YARN_CODE = F.YARN_CODE "
+                      "WHERE F.PO_NO = ? AND F.COM_CODE = ? AND F.WS_SERL = ? AND F.NAME_NO = ? "
+                      "AND EXISTS (SELECT 1 FROM MK_WS_STYLE_SUB S JOIN MK_WS_PATTERN_SUB P ON P.PO_NO = S.PO_NO "
+                      "AND P.COM_CODE = S.COM_CODE AND P.WS_SERL = S.WS_SERL AND P.NAME_NO = S.NAME_NO "
+                      "WHERE S.PO_NO = F.PO_NO AND S.COM_CODE = F.COM_CODE AND P.YARN_CODE = F.YARN_CODE) "
+                      "ORDER BY Y.YARN_NAME", po, com, ws, nm)
+        if not yarns:
+            why.append(f"{style}: no allocated yarn of its combination")
+            continue
+        # The receipt's yarn grid lists the allocated yarns by name, colour and fabric, its first
+        # line current. A click on the current line opens its cell for typing after the double-click
+        # time, though nothing in that grid is typed, and that editor would take the keys meant for
+        # the lot grid: a yarn on another line is clicked where the order has one.
+        top = g.sql("SELECT P.YARN_CODE FROM MK_WS_STYLE_SUB S JOIN MK_WS_PATTERN_SUB P ON P.PO_NO = S.PO_NO "
+                    "AND P.COM_CODE = S.COM_CODE AND P.WS_SERL = S.WS_SERL AND P.NAME_NO = S.NAME_NO "
+                    "LEFT JOIN MK_YARN_CODE Y ON Y.YARN_CODE = P.YARN_CODE WHERE S.PO_NO = ? AND S.COM_CODE = ? "
+                    "ORDER BY Y.YARN_NAME, RTRIM(Y.COLOR), S.WS_SERL LIMIT 1", po, com)
+        yarns.sort(key=lambda y: y[0] == top[0][0])
+        if g.one("SELECT COUNT(*) FROM MK_BLOCKSTATUS WHERE COM_CODE = ? AND PO_NO = ? AND YARN_KG IN (?, ?, ?)",
+                 com, po, *KG_TYPED):
+            why.append(f"{style}: a box in stock weighs what a step types")
+            continue
+        # The floor return's document finder: every open style containing the number, sorted by
+        # style, order, fabric, combination; the day's document must lead it.
+        docs = g.sql("SELECT DISTINCT D.STYLE_NO, P.PO_NO, E.WS_NAME, P.NAME_NO, A.GUBUN_NAME, P.COM_CODE, P.WS_SERL "
+                     "FROM MK_INPUT_PAPER P LEFT JOIN MK_WS_PATTERN A ON A.PO_NO = P.PO_NO AND A.COM_CODE = P.COM_CODE "
+                     "AND A.WS_SERL = P.WS_SERL AND A.NAME_NO = P.NAME_NO LEFT JOIN MK_JSTYLE D ON D.PO_NO = P.PO_NO "
+                     "AND D.COM_CODE = P.COM_CODE LEFT JOIN MK_WORKSHEET E ON E.PO_NO = P.PO_NO AND E.COM_CODE = P.COM_CODE "
+                     "AND E.WS_SERL = P.WS_SERL WHERE D.STYLE_NO LIKE '%' || ? || '%' AND D.IS_OVER = 'N'", style)
+        mine = g.sql("SELECT ?, ?, E.WS_NAME, ?, A.GUBUN_NAME, ?, ? FROM MK_WS_PATTERN A LEFT JOIN MK_WORKSHEET E "
+                     "ON E.PO_NO = A.PO_NO AND E.COM_CODE = A.COM_CODE AND E.WS_SERL = A.WS_SERL "
+                     "WHERE A.PO_NO = ? AND A.COM_CODE = ? AND A.WS_SERL = ? AND A.NAME_NO = ?",
+                     style, po, nm, com, ws, po, com, ws, nm)
+        key = lambda d: tuple("" if v is None else str(v) for v in d[:6])
+        if not mine or min(docs + mine, key=key)[:6] != mine[0][:6]:
+            why.append(f"{style}: another document leads the floor return's finder")
+            continue
+        box = conversion_box(com, po)
+        if box is None:
+            why.append(f"{style}: no box of the customer's other order to move")
+            continue
+        subs = g.sql("SELECT DISTINCT S.SUBCON_COM, T.SNAME FROM MK_WS_STYLE_SUB S JOIN TSL15 T ON T.CODE = S.SUBCON_COM "
+                     "WHERE S.PO_NO = ? AND S.COM_CODE = ? AND S.SUBCON_COM <> ? ORDER BY S.SUBCON_COM", po, com, OWN_KNITTING)
+        for yarn, yarn_name in yarns:
+            for sub, sub_name in subs:
+                combos = g.sql("SELECT A.WS_SERL, A.NAME_NO, A.GUBUN_NAME FROM MK_WS_PATTERN A LEFT JOIN MK_WORKSHEET B "
+                               "ON B.COM_CODE = A.COM_CODE AND B.PO_NO = A.PO_NO AND B.WS_SERL = A.WS_SERL "
+                               "WHERE A.PO_NO = ? AND A.COM_CODE = ? AND EXISTS (SELECT 1 FROM MK_WS_STYLE_SUB S "
+                               "WHERE S.PO_NO = A.PO_NO AND S.COM_CODE = A.COM_CODE AND S.NAME_NO = A.NAME_NO "
+                               "AND S.WS_SERL = A.WS_SERL AND S.SUBCON_COM = ?) ORDER BY B.WS_NAME, A.GUBUN_NAME", po, com, sub)
+                if combos and g.one("SELECT COUNT(*) FROM MK_WS_PATTERN_SUB WHERE PO_NO = ? AND COM_CODE = ? AND WS_SERL = ? "
+                                    "AND NAME_NO = ? AND YARN_CODE = ?", po, com, combos[0][0], combos[0][1], yarn):
+                    return {"row": row, "mach": mach, "mach_name": mach_name.strip(), "com": com, "sname": sname.strip(), "po": po,
+                            "ws": ws, "nm": nm, "style": style.strip(), "yarn": yarn, "yarn_name": yarn_name.strip(),
+                            "sub": sub, "sub_name": sub_name.strip(), "sub_combo": combos[0][2].strip(), "box": box}
+        why.append(f"{style}: no subcontracted combination of its yarn")
+    raise g.Failed("no order of today fits the clerk's day: " + "; ".join(why))
+
+
+def picked():
+    if not _picked:
+        if g.one("SELECT COUNT(*) FROM MK_IPGO_LOG WHERE LOT_NO = ?", LOT):
+            raise g.Failed(f"the demo already has lot {LOT}")
+        _picked.update(pick_order())
+        _picked["round"] = pick_round()
+        _picked["knitter"] = g.one("SELECT MIN(CODE) FROM TSL15 WHERE SUB_COM = 'Y'")
+        block = g.sql("SELECT A.BL_CODE FROM MK_BLOCK A LEFT JOIN MK_CHANGGO B ON B.CG_CODE = A.CG_CODE "
+                      "WHERE RTRIM(A.BL_NAME) LIKE '%A%' AND A.CG_CODE IN (SELECT CG_CODE FROM MK_CHANGGO WHERE USE_YN = 'Y') "
+                      "ORDER BY A.CG_CODE, B.CG_NAME, A.BL_CODE, A.BL_NAME")
+        _picked["block_a"] = block[0][0].strip()
+        print("ok  picked", {k: v for k, v in _picked.items()}, flush=True)
+    return _picked
+
+
+def name_typed(root, name, code):
+    """Types the beginning of a name and Enter, as a clerk does: when the finder opens (several
+    names begin so), the row of the code is taken; else the name was found."""
+    g.typ(prefix(name))
+    g.key("Return")
+    found = g.wait_until(lambda: next((w for w in g._dialogs(root) if g.active(w)), None), 3)
+    if found is not None:
+        g.click(cell(root, code))
+        take(root, found)
 
 
 def receipt(root):
-    g.step("KNTI0207: three boxes received for PK26-2127, the brand typed, the block found by Enter")
+    p = picked()
+    g.step(f"KNTI0207: three boxes received for {p['style']} of {p['sname']}, the brand typed, the block found by Enter")
     open_screen(root, "원사관리", "원사 입고 등록")
     shown(root, "KNTI0207")
     right_of(root, "업체명", dx=100)
     g.key("ctrl+a")
-    g.typ("May mac Phu")
-    g.key("Return")
-    find_row(root, "0252")  # two names begin so: the finder asks
+    name_typed(root, p["sname"], p["com"])
     right_of(root, "STYLE NO", dx=100)
     g.key("ctrl+a")
-    g.typ("PK26-2127")
+    g.typ(p["style"])
     g.key("Return")
     right_of(root, "방직명", dx=100)
     g.key("F9")
     take(root, finder(root, "the spinner finder on F9"))
-    g.click(cell(root, "CVC32/1(60/40)"))
+    g.click(cell(root, p["yarn_name"]))
     brand_x, lot_y = g.center(g.need(root, name="BRAND", role="table column header"))
     g.clickxy(brand_x, lot_y + 28)
     g.typ("HUVIS")  # the list cell takes the whole name typed
@@ -179,7 +357,7 @@ def receipt(root):
     g.clickxy(block_x, block_y + 19)
     g.typ("A")
     g.key("Return")
-    take(root, finder(root, "the block finder"))  # the first of the blocks found: A열 1단
+    take(root, finder(root, "the block finder"))  # the first of the blocks found
     g.key("Tab")
     g.typ("3")
     g.key("Tab")
@@ -189,7 +367,7 @@ def receipt(root):
     g.press(g.need(root, contains="저      장", role="push button"))
     g.answer(root, "확인", "저장")
     got = g.sql("SELECT BRAND, BL_CODE, BOX_KG, PO_NO, YARN_CODE FROM MK_IPGO_LOG WHERE LOT_NO = ?", LOT)
-    g.check("boxes received", got, [("HUVIS", "A-01", 22.5, "2026100012", "00024")] * 3)
+    g.check("boxes received", got, [("HUVIS", p["block_a"], 22.5, p["po"], p["yarn"])] * 3)
     close_screen(root, "KNTI0207")
 
 
@@ -214,7 +392,8 @@ def correction(root):
 
 
 def issue(root):
-    g.step("KNTI0211: two of the boxes issued to machine 13")
+    p = picked()
+    g.step(f"KNTI0211: two of the boxes issued to machine {p['mach_name']}")
     open_screen(root, "원사관리", "원사 투입 등록")
     shown(root, "KNTI0211")
     right_of(root, "업 체 명", dx=230)  # the name box: emptied, every customer's orders
@@ -230,10 +409,19 @@ def issue(root):
             shown_now = g.boxes(root)
             g.key("Return")
             g.wait_until(lambda: g.boxes(root) != shown_now, 5)
+    if p["row"]:  # not the first order listed: its line clicked
+        hx = g.center(g.need(root, name="호기", role="table column header"))[0]
+        line = min((c for c in g.find_all(root, role="table cell") if c.name == p["mach_name"] and g.is_showing(c)),
+                   key=lambda c: abs(g.center(c)[0] - hx))
+        g.click(line)
+        while g.boxes(root):  # the demo already issued more than today's instruction
+            shown_now = g.boxes(root)
+            g.key("Return")
+            g.wait_until(lambda: g.boxes(root) != shown_now, 5)
     g.click(cell(root, LOT))
     # The box grid's tick column is its last: each box's row made current by a click on its
     # barcode, End brings the tick column into view, and a click there ticks it.
-    barcodes = [r[0] for r in g.sql(BOXES)]
+    barcodes = [r[0] for r in g.sql(BOXES, LOT)]
     for b in barcodes[:2]:
         x, y = g.center(cell(root, b))
         g.clickxy(x, y)
@@ -253,20 +441,21 @@ def issue(root):
 
 
 def floor_return(root):
-    g.step("KNTI0218: one box of 20 kg back from machine 13's floor")
+    p = picked()
+    g.step(f"KNTI0218: one box of 20 kg back from machine {p['mach_name']}'s floor")
     open_screen(root, "원사관리", "현장원사 반입 등록")
     shown(root, "KNTI0218")
     right_of(root, "STYLE NO", dx=100)  # no customer chosen: the document brings it
-    g.typ("PK26-2127")
+    g.typ(p["style"])
     g.key("Return")
     take(root, finder(root, "the issue documents of the order"))  # the day's issue document of the order
     texts = [g.text_of(t) for t in g.find_all(root, role="text") if g.is_showing(t)]
-    g.check("the document's customer shown", "May mac Phu Thanh" in texts, True)
+    g.check("the document's customer shown", p["sname"] in texts, True)
     right_of(root, "호      기", dx=170)
-    g.typ("13")
+    g.typ(p["mach_name"])
     g.key("Return")
     right_of(root, "원사 종류", dx=230)  # the yarn list; choosing opens the issue-line finder
-    g.click(g.need(root, name="CVC32/1(60/40)", role="list item"))
+    g.click(g.need(root, name=p["yarn_name"], role="list item"))
     papers = g.sql("SELECT DISTINCT PAPER_NO FROM MK_CHULGO_LOG WHERE LOT_NO = ? AND OUT_GUBUN = '0'", LOT)
     find_row(root, papers[0][0])
     heads = sorted((h for h in g.find_all(root, role="table column header") if h.name == "원사명" and g.is_showing(h)),
@@ -290,22 +479,20 @@ def floor_return(root):
 
 
 def subcontract(root):
-    g.step("KNTI0209: the full box of the lot shipped to the subcontractor QV for its ROYAL allocation")
+    p = picked()
+    g.step(f"KNTI0209: the full box of the lot shipped to the subcontractor {p['sub_name']} for its {p['sub_combo']} allocation")
     open_screen(root, "원사관리", "외주원사 출고등록")
     shown(root, "KNTI0209")
     right_of(root, "거 래 처", dx=100)
-    g.typ("May mac Phu")
-    g.key("Return")
-    find_row(root, "0252")
+    name_typed(root, p["sname"], p["com"])
     right_of(root, "STYLE NO", dx=100)
-    g.typ("PK26-2127")
+    g.typ(p["style"])
     g.key("Return")
     right_of(root, "출 고 처", dx=60)
     g.key("ctrl+a")
-    g.typ("QV")
-    g.key("Return")
+    name_typed(root, p["sub_name"], p["sub"])
     right_of(root, "콤보명", dx=100)
-    g.key("F9")  # the combinations allocated to QV
+    g.key("F9")  # the combinations allocated to the subcontractor
     take(root, finder(root, "the combination finder on F9"))
     box_x = g.center(g.need(root, name="출고 BOX", role="table column header"))[0]
     g.clickxy(box_x, g.center(cell(root, "23"))[1], double=True)
@@ -324,43 +511,46 @@ def subcontract(root):
 
 
 def conversion(root):
-    g.step("KNTI0215: a box of the customer's HD26-2034 moved to PK26-2127")
+    p = picked()
+    box = p["box"]
+    g.step(f"KNTI0215: the customer's box {box['barcode']} of another order moved to {p['style']}")
     open_screen(root, "원사관리", "거래처 원사 스타일 전환 요청 등록")
     shown(root, "KNTI0215")
     right_of(root, "거래처명", dx=40)
-    g.typ("May mac Phu")
-    g.key("Return")
-    find_row(root, "0252")
-    g.click(cell(root, "B열 6단"))  # the block of the customer's boxes received last month
-    g.click(cell(root, "9.35"))  # ticks the box
+    name_typed(root, p["sname"], p["com"])
+    g.click(cell(root, box["block"]))  # the block of the customer's box
+    g.click(cell(root, box["kg"]))  # ticks the box
     right_of(root, "STYLE NO", dx=60)
     g.key("ctrl+a")
-    g.typ("PK26-2127")
+    g.typ(p["style"])
     g.key("Return")
-    for caption in ("원 단 명", "원 사 명"):  # the first fabric of the order, then its first yarn
+    for caption in ("원 단 명", "원 사 명"):  # a fabric of the order, then a yarn of it
         right_of(root, caption, dx=60)
         g.key("Down")
         g.key("Return")
+    yarn_name = chosen(root, "원 사 명")
+    yarn = g.one("SELECT S.YARN_CODE FROM MK_SYARN S JOIN MK_YARN_CODE Y ON Y.YARN_CODE = S.YARN_CODE "
+                 "WHERE S.COM_CODE = ? AND S.PO_NO = ? AND Y.YARN_NAME = ?", p["com"], p["po"], yarn_name)
+    g.check(f"the yarn chosen ({yarn_name}) one of the order's", yarn is not None, True)
     g.shot("KNTI0215")
     g.press(g.need(root, name="저    장", role="push button"))
     g.answer(root, "확인", "저장")
-    got = g.sql("SELECT S.PO_NO, C.C_PO_NO, S.YARN_CODE = C.C_YARN_CODE FROM MK_BLOCKSTATUS S JOIN MK_SYARN_CONV C "
-                "ON C.BARCODE = S.BARCODE WHERE S.YARN_KG = 9.35 AND S.COM_CODE = '0252'")
-    g.check("box moved to the order", got, [("2026100012", "2026100012", 1)])
+    got = g.sql("SELECT S.PO_NO, C.C_PO_NO, S.YARN_CODE, C.C_YARN_CODE FROM MK_BLOCKSTATUS S JOIN MK_SYARN_CONV C "
+                "ON C.BARCODE = S.BARCODE WHERE S.BARCODE = ? AND S.COM_CODE = ?", box["barcode"], p["com"])
+    g.check("box moved to the order's yarn", got, [(p["po"], p["po"], yarn, yarn)])
     close_screen(root, "KNTI0215")
 
 
 def stocktaking(root):
+    p = picked()
     g.step("KNTI0236: the order's stock counted, the lot's box weighed 19.5")
     open_screen(root, "원사관리", "원사 실물재고 등록")
     shown(root, "KNTI0236")
     right_of(root, "거래처명", dx=60)  # the style finder lists the customer's styles
-    g.typ("May mac Phu")
-    g.key("Return")
-    find_row(root, "0252")
+    name_typed(root, p["sname"], p["com"])
     right_of(root, "STYLE NO", dx=60)
     g.key("ctrl+a")
-    g.typ("PK26-2127")
+    g.typ(p["style"])
     g.key("Return")
     g.key("F2")
     g.click(cell(root, "20.00"), double=True)
@@ -370,20 +560,19 @@ def stocktaking(root):
     g.shot("KNTI0236")
     g.key("F5")
     g.answer(root, "확인", "저장")
-    got = g.sql("SELECT YARN_KG, BOX_CNT FROM MK_REAL_YARN WHERE LOT_NO = ? AND PO_NO = '2026100012'", LOT)
+    got = g.sql("SELECT YARN_KG, BOX_CNT FROM MK_REAL_YARN WHERE LOT_NO = ? AND PO_NO = ?", LOT, p["po"])
     g.check("count stored", got, [(19.5, 1)])
     close_screen(root, "KNTI0236")
 
 
 def stock_query(root):
-    g.step("KNTQ0213: the customer's stock by the customer finder, the lot's box in it")
+    p = picked()
+    g.step("KNTQ0213: the customer's stock by the customer name, the lot's box in it")
     open_screen(root, "원사관리", "원사 재고 조회")
     shown(root, "KNTQ0213")
     right_of(root, "거래처명", dx=60)
     g.key("ctrl+a")
-    g.typ("May mac Phu")
-    g.key("Return")
-    find_row(root, "0252")
+    name_typed(root, p["sname"], p["com"])
     g.key("F2")
     if g.find(root, name=LOT, role="table cell", timeout=5) is None:
         raise g.Failed(f"lot {LOT} not in the customer's stock")
