@@ -311,7 +311,10 @@ def picked():
             raise g.Failed(f"the demo already has lot {LOT}")
         _picked.update(pick_order())
         _picked["round"] = pick_round()
+        # The knitter the round's F9 finder offers first: it lists the knitters by code.
         _picked["knitter"] = g.one("SELECT MIN(CODE) FROM TSL15 WHERE SUB_COM = 'Y'")
+        # The block the receipt's block finder offers first for "A": the blocks containing it, of
+        # the warehouses in use, by warehouse and block.
         block = g.sql("SELECT A.BL_CODE FROM MK_BLOCK A LEFT JOIN MK_CHANGGO B ON B.CG_CODE = A.CG_CODE "
                       "WHERE RTRIM(A.BL_NAME) LIKE '%A%' AND A.CG_CODE IN (SELECT CG_CODE FROM MK_CHANGGO WHERE USE_YN = 'Y') "
                       "ORDER BY A.CG_CODE, B.CG_NAME, A.BL_CODE, A.BL_NAME")
