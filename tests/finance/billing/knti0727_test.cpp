@@ -13,6 +13,7 @@
 #include "controls/grid/grid.h"
 #include "finance/billing/KNTI0727.h"
 #include "finance/billing/deduction_save.h"
+#include "number_refusal.h"
 #include "finance/finance_fixture.h"
 #include "gridtools/grid_test_support.h"
 
@@ -317,16 +318,10 @@ TEST_F(Knti0727, AQuantityTypedWithADecimalCommaIsRefusedAndKeepsTheFocus)
 {
     KNTI0727* s = open();
     ASSERT_NE(s, nullptr);
-    gfrmMain->show();
-    QApplication::setActiveWindow(gfrmMain);
-    ASSERT_TRUE(QTest::qWaitForWindowActive(gfrmMain));
-    const struct {
-        QString language, title, says;
-    } languages[] = {{"", "숫자 입력 오류", "숫자가 아닙니다"}, {"1", "Lỗi nhập số", "không phải là số"}};
-    for (const auto& l : languages) {
+    ASSERT_TRUE(numbertest::fnMainWindowActive());
+    for (const auto& l : numbertest::kLanguages) {
         SCOPED_TRACE(l.language.toStdString());
-        sbMessages_Init(l.language);
-        gsWorkGubn = l.language;
+        const numbertest::WorkLanguage language(l.language);
         fill(s, "0", "2.5");
         s->Flt_Qty->setFocus();
         s->Flt_Qty->selectAll();
@@ -335,26 +330,19 @@ TEST_F(Knti0727, AQuantityTypedWithADecimalCommaIsRefusedAndKeepsTheFocus)
         EXPECT_EQ(s->Flt_Amt->Text(), "0.00") << "no amount from a quantity that is no number";
         QTest::keyClick(s->Flt_Qty, Qt::Key_Tab);
         QCoreApplication::processEvents();
-        QStringList shown = messages();
-        ASSERT_EQ(shown.size(), 1);
-        EXPECT_TRUE(shown[0].startsWith(l.title + "|")) << shown[0].toStdString();
-        EXPECT_TRUE(shown[0].contains("\"20,5\"") && shown[0].contains(l.says)) << shown[0].toStdString();
+        ASSERT_TRUE(numbertest::fnRefused(messages(), l, "20,5"));
         EXPECT_EQ(QApplication::focusWidget(), s->Flt_Qty);
         EXPECT_EQ(s->Flt_Qty->Text(), "20,5");
 
         QTest::keyClick(s->Flt_Qty, Qt::Key_F5);
         QCoreApplication::processEvents();
-        shown = messages();
-        ASSERT_EQ(shown.size(), 1) << "the refusal again, and no question to save";
-        EXPECT_TRUE(shown[0].startsWith(l.title + "|"));
+        ASSERT_TRUE(numbertest::fnRefused(messages(), l, "20,5")) << "the refusal again, and no question to save";
         EXPECT_EQ(one("SELECT COUNT(*) FROM MK_DEDUCT"), "0");
 
         s->Flt_Qty->selectAll();
         QTest::keyClicks(s->Flt_Qty, "20.5");
         EXPECT_EQ(s->Flt_Amt->Text(), "51.25");
     }
-    sbMessages_Init({});
-    gsWorkGubn.clear();
 }
 
 } // namespace

@@ -16,6 +16,7 @@
 #include "gridtools/navigator/grid_nav.h"
 #include "gridtools/tooltip.h"
 #include "settlement/rates/KNTI0709.h"
+#include "number_refusal.h"
 
 namespace {
 
@@ -339,28 +340,18 @@ namespace {
 // and the text; F5 pressed with the focus still in it saves nothing either.
 TEST_F(ExchangeRates, ARateTypedWithADecimalCommaIsRefusedAndKeepsTheFocus)
 {
-    gfrmMain->show();
-    QApplication::setActiveWindow(gfrmMain);
-    ASSERT_TRUE(QTest::qWaitForWindowActive(gfrmMain));
-    const struct {
-        QString language, title, says;
-    } languages[] = {{"", "숫자 입력 오류", "숫자가 아닙니다"}, {"1", "Lỗi nhập số", "không phải là số"}};
-    for (const auto& l : languages) {
+    ASSERT_TRUE(numbertest::fnMainWindowActive());
+    for (const auto& l : numbertest::kLanguages) {
         for (const QString typed : {"1396,79", "20,5", "0,8"}) {
             SCOPED_TRACE((l.language + " " + typed).toStdString());
-            sbMessages_Init(l.language);
-            gsWorkGubn = l.language;
+            const numbertest::WorkLanguage language(l.language);
             type("2024/03/01", "0", "0", "0");
             s->txtUSD->setFocus();
             s->txtUSD->selectAll();
             QTest::keyClicks(s->txtUSD, typed);
             QTest::keyClick(s->txtUSD, Qt::Key_Tab);
             QCoreApplication::processEvents();
-            const QStringList shown = messages();
-            ASSERT_EQ(shown.size(), 1);
-            EXPECT_TRUE(shown[0].startsWith(l.title + "|")) << shown[0].toStdString();
-            EXPECT_TRUE(shown[0].contains(typed)) << shown[0].toStdString();
-            EXPECT_TRUE(shown[0].contains(l.says)) << shown[0].toStdString();
+            ASSERT_TRUE(numbertest::fnRefused(messages(), l, typed));
             EXPECT_EQ(QApplication::focusWidget(), s->txtUSD);
             EXPECT_EQ(s->txtUSD->Text(), typed);
 
@@ -377,8 +368,6 @@ TEST_F(ExchangeRates, ARateTypedWithADecimalCommaIsRefusedAndKeepsTheFocus)
     answer(1);
     QTest::keyClick(s->txtUSD, Qt::Key_F5);
     EXPECT_EQ(one("SELECT USD FROM EX_RATE"), "1396.79");
-    sbMessages_Init({});
-    gsWorkGubn.clear();
 }
 
 } // namespace

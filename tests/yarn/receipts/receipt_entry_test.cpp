@@ -15,6 +15,7 @@
 #include "controls/boxes/text_box.h"
 #include "gridtools/progress_box.h"
 #include "masters/masters_fixture.h"
+#include "number_refusal.h"
 
 #include "controls/grid_test_util.h"
 #include "controls/keycodes.h"
@@ -361,16 +362,10 @@ TEST_F(ReceiptEntryScreen, ABoxWeightTypedWithADecimalCommaIsRefusedAndKeepsTheF
 {
     chooseStyle();
     typeRows(1, {"01|A-01|A열|3"});
-    gfrmMain->show();
-    QApplication::setActiveWindow(gfrmMain);
-    ASSERT_TRUE(QTest::qWaitForWindowActive(gfrmMain));
-    const struct {
-        QString language, title, says;
-    } languages[] = {{"", "숫자 입력 오류", "숫자가 아닙니다"}, {"1", "Lỗi nhập số", "không phải là số"}};
-    for (const auto& l : languages) {
+    ASSERT_TRUE(numbertest::fnMainWindowActive());
+    for (const auto& l : numbertest::kLanguages) {
         SCOPED_TRACE(l.language.toStdString());
-        sbMessages_Init(l.language);
-        gsWorkGubn = l.language;
+        const numbertest::WorkLanguage language(l.language);
         q->SS2->setFocus();
         q->SS2->SetActiveCell(KNTI0207::kBoxKg, 1);
         boxes();
@@ -378,10 +373,7 @@ TEST_F(ReceiptEntryScreen, ABoxWeightTypedWithADecimalCommaIsRefusedAndKeepsTheF
         EXPECT_NE(q->SS2->GetText(KNTI0207::kSumKg, 1), "615.00") << "no total of the digits run together";
         gridtest::key(*q->SS2, Qt::Key_Tab);
         QCoreApplication::processEvents();
-        QStringList shown = boxes();
-        ASSERT_EQ(shown.size(), 1);
-        EXPECT_TRUE(shown[0].startsWith(l.title + "|")) << shown[0].toStdString();
-        EXPECT_TRUE(shown[0].contains("\"20,5\"") && shown[0].contains(l.says)) << shown[0].toStdString();
+        ASSERT_TRUE(numbertest::fnRefused(boxes(), l, "20,5"));
         EXPECT_EQ(q->SS2->ActiveCol(), KNTI0207::kBoxKg);
         auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
         ASSERT_NE(editor, nullptr) << "the focus stays in the cell's editor";
@@ -390,15 +382,11 @@ TEST_F(ReceiptEntryScreen, ABoxWeightTypedWithADecimalCommaIsRefusedAndKeepsTheF
 
         QTest::mouseClick(q->BTNRWSAVE, Qt::LeftButton);
         QCoreApplication::processEvents();
-        shown = boxes();
-        ASSERT_EQ(shown.size(), 1) << "the refusal again, and no save";
-        EXPECT_TRUE(shown[0].startsWith(l.title + "|"));
+        ASSERT_TRUE(numbertest::fnRefused(boxes(), l, "20,5")) << "the refusal again, and no save";
         EXPECT_EQ(QApplication::focusWidget(), editor);
         EXPECT_EQ(count("MK_IPGO_LOG"), 0);
         gridtest::key(*q->SS2, Qt::Key_Escape);
     }
-    sbMessages_Init({});
-    gsWorkGubn.clear();
     // Typed with a point, the weight is taken and saved.
     q->SS2->SetActiveCell(KNTI0207::kBoxKg, 1);
     gridtest::type(*q->SS2, "20.5");
