@@ -60,6 +60,16 @@ public:
         typeInto(s->txtNote, "new one");
         return s;
     }
+    // A textile group's name retyped "Z" on KNTI0005, the cell's editor still open.
+    KNTI0005* groupNameBeingEdited()
+    {
+        EXPECT_TRUE(exec("INSERT INTO MK_TEXTILE_GROUP (TG_CODE, TG_NAME) VALUES ('HTX01', '싱글저지')"));
+        auto* s = open<KNTI0005>("KNTI0005");
+        gridtest::clickCell(*s->SS2, 2, 1);
+        gridtest::key(*s->SS2, Qt::Key_F2);
+        gridtest::type(*s->SS2, "Z");
+        return s;
+    }
 };
 
 TEST_F(UnsavedInputTest, TabOrEnterFromTheRemarksBoxKeepsTheTypedMachine)
@@ -199,11 +209,7 @@ TEST_F(UnsavedInputTest, ClosingWithUnsavedRowsAsksAndYesSavesThem)
 // The window's close box leaves the cell's editor open: what is typed there is asked about too.
 TEST_F(UnsavedInputTest, TheCloseBoxAsksAboutACellBeingEdited)
 {
-    ASSERT_TRUE(exec("INSERT INTO MK_TEXTILE_GROUP (TG_CODE, TG_NAME) VALUES ('HTX01', '싱글저지')"));
-    auto* s = open<KNTI0005>("KNTI0005");
-    gridtest::clickCell(*s->SS2, 2, 1);
-    gridtest::key(*s->SS2, Qt::Key_F2);
-    gridtest::type(*s->SS2, "Z");
+    KNTI0005* s = groupNameBeingEdited();
     ASSERT_TRUE(s->SS2->EditMode());
     dialogs.answerMessage(ID_CANCEL, "저장하지 않은");
     s->subWindow()->close();
@@ -229,11 +235,7 @@ TEST_F(UnsavedInputTest, FunctionKeysWorkOnScreensJustOpened)
 
 TEST_F(UnsavedInputTest, F5InAGridCellBeingEditedSavesWhatIsTyped)
 {
-    ASSERT_TRUE(exec("INSERT INTO MK_TEXTILE_GROUP (TG_CODE, TG_NAME) VALUES ('HTX01', '싱글저지')"));
-    auto* s = open<KNTI0005>("KNTI0005");
-    gridtest::clickCell(*s->SS2, 2, 1);
-    gridtest::key(*s->SS2, Qt::Key_F2);
-    gridtest::type(*s->SS2, "Z");
+    KNTI0005* s = groupNameBeingEdited();
     ASSERT_TRUE(s->SS2->EditMode());
     // The toolbar's Save asks for the groups, then goes down to the sub-structures.
     dialogs.answerMessage(ID_OK, "자료를 저장하시겠습니까?").answerMessage(ID_CANCEL, "자료를 저장하시겠습니까?");
