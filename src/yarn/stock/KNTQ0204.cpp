@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include <QFile>
 #include <QGridLayout>
 #include <QResizeEvent>
 #include <QHBoxLayout>
@@ -25,6 +24,7 @@
 #include "controls/labels.h"
 #include "controls/boxes/text_box.h"
 #include "db/db_session.h"
+#include "gridtools/excel_export.h"
 #include "gridtools/stock_subtotals.h"
 #include "masters/masters_util.h"
 #include "platform/clock.h"
@@ -290,31 +290,9 @@ bool KNTQ0204::fnDataQuery(const QString& step)
 
 bool KNTQ0204::sbExportExcel()
 {
-    if (SS->MaxRows() <= 1 && SS->GetText(1, 1).trimmed().isEmpty()) {
-        message(QStringLiteral("조회된 데이타가 없습니다.     "), platform::MB_INFORMATION, QStringLiteral("내보내기"));
-        return false;
-    }
-    auto& dialogs = platform::Dialogs::current();
-    const QString proposed = platform::Clock::today().toString(QStringLiteral("yyyyMMdd")) + QStringLiteral(" Q.V 재고현황.xlsx");
-    const auto file = dialogs.saveFileName(QStringLiteral("엑셀로 내보내기"), proposed, QStringLiteral("Excel File (*.xlsx)"),
-                                           QStringLiteral("xlsx"));
-    if (!file) return false;
-    if (file->trimmed().isEmpty()) {
-        message(QStringLiteral("작업을 취소하셨습니다.     "), platform::MB_EXCLAMATION, QStringLiteral("저장오류"));
-        return false;
-    }
-    if (QFile::exists(*file)
-        && dialogs.msgBox(QStringLiteral("파일이 이미 존재합니다. 파일을 덮어쓰시겠습니까?     "), platform::MB_YESNO | platform::MB_QUESTION,
-                          QStringLiteral("내보내기"))
-            != platform::ID_YES)
-        return false;
-    if (!SS->ExportToExcel(*file, QStringLiteral("Sheet1"), {})) {
-        message(gsMsgNotSaved(), platform::MB_EXCLAMATION, gsMsgSaveFailTitle());
-        return false;
-    }
-    message(QStringLiteral("아래 경로로 저장하였습니다.     \r\n\r\n경로 : ") + *file + QStringLiteral("     "), platform::MB_INFORMATION,
-            QStringLiteral("저장성공"));
-    return true;
+    SSExport spec;
+    spec.name = QStringLiteral(" Q.V 재고현황");
+    return fnSSExportButton(*SS, spec);
 }
 
 void KNTQ0204::Data_Print()
