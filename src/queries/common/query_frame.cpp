@@ -8,9 +8,11 @@
 #include "app/shell/function_keys.h"
 #include "controls/grid/cell_helpers.h"
 #include "controls/grid/grid.h"
+#include "controls/buttons.h"
 #include "controls/labels.h"
 #include "controls/twips.h"
 #include "db/db_session.h"
+#include "gridtools/excel_export.h"
 
 namespace queries {
 namespace {
@@ -79,9 +81,10 @@ QueryFrame::QueryFrame(const QString& name, const QString& caption, QueryFrameSp
         fmeSUM->setObjectName(QStringLiteral("fmeSUM"));
     }
     if (spec_.navigator) {
-        picSS_BACK = fnRecordNavStrip(SS, kNavPage, cmdSS_MOVE, lblSS_COUNT, xPanel2);
+        picSS_BACK = fnRecordNavStrip(SS, bar, xPanel2);
         picSS_BACK->setObjectName(QStringLiteral("picSS_BACK"));
         picSS_BACK->raise();
+        bar.cmdSS_EXCEL->Click = [this] { sbExportExcel(); };
     }
     // The designed inner size; the layout follows every resize.
     resize(controls::twipsToPixels(15240), controls::twipsToPixels(9300));
@@ -129,9 +132,14 @@ void QueryFrame::sbSS_Reset()
 
 void QueryFrame::sbSS_MOVE_Init()
 {
-    if (!picSS_BACK) return;
-    SS->setTopRow(1);
-    sbSS_MoveStatus(SS, cmdSS_MOVE, lblSS_COUNT, kNavPage);
+    if (picSS_BACK) ::sbSS_MOVE_Init(SS, bar);
+}
+
+bool QueryFrame::sbExportExcel()
+{
+    SSExport e;
+    e.name = spec_.exportName;
+    return fnSSExportButton(*SS, e);
 }
 
 bool QueryFrame::fnOpenQuery(const QString& statement)

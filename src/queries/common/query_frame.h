@@ -32,7 +32,7 @@ struct QueryFrameSpec {
     int navFootHeight = 1500;    // fmeSS_MOVE
     bool totals = false;         // the totals grid SS_SUM and the info frame fmeSUM
     int totalsHeight = 330;
-    QString exportName;          // the export's default file name after the date ("현장반입목록")
+    QString exportName;          // the export's default file name after the date (" 현장반입목록")
     // Data_Print; a screen without one does nothing.
     std::function<void()> print = {};
 };
@@ -54,9 +54,6 @@ QueryFrameLayout fnQueryFrameLayout(const QueryFrameSpec& spec, int innerWidth, 
 class QueryFrame : public Screen {
     Q_OBJECT
 public:
-    // The page of the record navigator: rows a move button steps.
-    static constexpr int kNavPage = 26;
-
     QueryFrame(const QString& name, const QString& caption, QueryFrameSpec spec);
     ~QueryFrame() override;
 
@@ -66,8 +63,7 @@ public:
     fpSpread* SS_SUM = nullptr; // with `totals`
     QFrame* fmeSUM = nullptr;   // with `totals`
     QWidget* picSS_BACK = nullptr;
-    RecordNavButtons cmdSS_MOVE{};
-    RecordNavLabels lblSS_COUNT{};
+    RecordNavBar bar; // cmdSS_EXCEL, sclSS_MOVE, cmdSS_MOVE, lblSS_COUNT of the navigator
 
     void Form_Load() override;
     void Data_Query() override { fnDataQuery(QStringLiteral("V")); }
@@ -90,6 +86,8 @@ public:
     void sbSS_Reset();
     // The navigator set from the grid's rows, the view back at row 1.
     void sbSS_MOVE_Init();
+    // The Excel button: the grid as it stands into a workbook the user names (fnSSExportButton).
+    bool sbExportExcel();
 
     const QueryFrameSpec& spec() const { return spec_; }
     // The screen's one session, made as it loads and kept until it closes.

@@ -32,7 +32,7 @@ queries::QueryFrameSpec frameSpec()
     s.panelHeight = 1530;
     s.gridLeft = 120;
     s.navFootHeight = 1500;
-    s.exportName = QStringLiteral("현장반입목록");
+    s.exportName = QStringLiteral(" 현장반입목록");
     return s;
 }
 

@@ -36,7 +36,7 @@ protected:
             if (d.kind == platform::DialogKind::Finder) out << d;
         return out;
     }
-    QString navCount() const { return s->lblSS_COUNT[0]->text(); }
+    QString navCount() const { return s->bar.lblSS_COUNT[0]->text(); }
 };
 
 TEST_F(KNTQ0210Screen, DefaultsQueryAndReset)
