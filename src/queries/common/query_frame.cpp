@@ -186,7 +186,17 @@ void QueryFrame::sbLayout()
     place(xPanel1, l.panel1);
     place(xPanel2, l.panel2);
     place(SS, l.grid);
-    if (picSS_BACK) place(picSS_BACK, l.navigator);
+    if (picSS_BACK) {
+        // The strip's buttons are wider than the 350 twips they had as pictures: it grows to the
+        // left, its right edge where the layout puts it.
+        TwipsRect nav = l.navigator;
+        const int need = controls::pixelsToTwips(picSS_BACK->minimumSizeHint().width());
+        if (need > nav.width) {
+            nav.left -= need - nav.width;
+            nav.width = need;
+        }
+        place(picSS_BACK, nav);
+    }
     if (SS_SUM) {
         place(SS_SUM, l.totals);
         if (fmeSUM) controls::moveTwips(fmeSUM, l.totals.left, l.totals.top + 10);
