@@ -98,13 +98,26 @@ def floor_returns(root):
     g.shot("KNTQ0210-month" + SUFFIX)
     g.wait_until(lambda: label_shown(root, str(n)), 10, what=f"the navigator counting {n} rows")
     print(f"ok  {first} to {last}: {n} rows, the navigator counting them")
-    # Paging: the navigator's last-page button moves the top row.
+    # Paging: the navigator's last-page button moves the top row (over the year where a month of
+    # the demo fills less than a page).
+    if n < 27:
+        type_date(root, 30, g.today().replace(month=1, day=1).strftime("%Y/%m/%d"))
+        type_date(root, 170, g.today().strftime("%Y/%m/%d"))
+        g.key("F2")
+        g.dismiss(root, "")
+        n = g.one("SELECT COUNT(*) FROM (SELECT DISTINCT A.PAPER_NO, A.IPGO_DATE, A.PO_NO, A.COM_CODE, B.YARN_CODE, B.LOT_NO, "
+                  "B.IPGO_COM, B.CG_CODE, B.BL_CODE, B.JANSA_YN, B.MACH_CODE FROM MK_JANSA A JOIN MK_JANSA_CONTENT B "
+                  "ON B.PAPER_NO = A.PAPER_NO AND B.IPGO_DATE = A.IPGO_DATE WHERE A.IPGO_DATE BETWEEN ? AND ?)",
+                  g.today().replace(month=1, day=1).strftime("%Y/%m/%d"), g.today().strftime("%Y/%m/%d"))
+        g.wait_until(lambda: label_shown(root, str(n)), 10, what=f"the navigator counting the year's {n} rows")
+        print(f"ok  the year: {n} rows")
     if n > 26:
         last_button = next((b for b in g.find_all(root, role="push button") if "맨 아래로" in (b.description or b.name or "")), None)
-        if last_button is not None:
-            g.press(last_button)
-            g.wait_until(lambda: label_shown(root, str(n - 25)), 10, what=f"the top row {n - 25}")
-            print("ok  paged to the last page")
+        if last_button is None:
+            raise g.Failed("no last-page button")
+        g.press(last_button)
+        g.wait_until(lambda: label_shown(root, str(n - 25)), 10, what=f"the top row {n - 25}")
+        print("ok  paged to the last page")
         g.shot("KNTQ0210-paged" + SUFFIX)
     # The export.
     excel = next((b for b in g.find_all(root, role="push button") if "엑셀" in (b.description or b.name or "")), None)

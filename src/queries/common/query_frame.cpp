@@ -185,10 +185,11 @@ void QueryFrame::sbLayout()
         fnQueryFrameLayout(spec_, controls::pixelsToTwips(width()), controls::pixelsToTwips(height()));
     place(xPanel1, l.panel1);
     place(xPanel2, l.panel2);
-    place(SS, l.grid);
+    TwipsRect grid = l.grid;
     if (picSS_BACK) {
         // The strip's buttons are wider than the 350 twips they had as pictures: it grows to the
-        // left, its right edge where the layout puts it.
+        // left, its right edge where the layout puts it. The grid ends where the strip begins, so
+        // that its last column is not drawn under the strip.
         TwipsRect nav = l.navigator;
         const int need = controls::pixelsToTwips(picSS_BACK->minimumSizeHint().width());
         if (need > nav.width) {
@@ -196,7 +197,9 @@ void QueryFrame::sbLayout()
             nav.width = need;
         }
         place(picSS_BACK, nav);
+        grid.width = nav.left - grid.left;
     }
+    place(SS, grid);
     if (SS_SUM) {
         place(SS_SUM, l.totals);
         if (fmeSUM) controls::moveTwips(fmeSUM, l.totals.left, l.totals.top + 10);

@@ -2,21 +2,13 @@
 
 #include "db/connection.h"
 #include "db/registry.h"
+#include "orders/style_chain.h"
 #include "yarn/sql_filter.h"
 
 namespace queries {
 namespace {
 
 std::string value(const QString& s) { return s.trimmed().toStdString(); }
-
-// The style chain of a return document (alias A): its style Z (a document whose style row is
-// missing keeps its rows), the sample H it names, the buyer's division W of the style or else of
-// the sample, and the sales person X of the style or else of the division.
-const QString kStyleChain = QStringLiteral(
-    " LEFT JOIN MK_JSTYLE Z ON Z.PO_NO = A.PO_NO AND Z.COM_CODE = A.COM_CODE"
-    " LEFT JOIN SMP_MAIN H ON H.SMP_NO = A.SMP_NO"
-    " LEFT JOIN MK_DIVISION W ON W.BUY_CODE = COALESCE(Z.BUY_CODE, H.BUY_CODE) AND W.DIV_CODE = COALESCE(Z.DIV_CODE, H.DIV_CODE)"
-    " LEFT JOIN TCFUSER X ON X.EMP_CODE = COALESCE(Z.EMP_CODE, W.EMP_CODE)");
 
 void procedure(db::ProcedureContext& ctx)
 {
@@ -36,9 +28,9 @@ FloorReturnQuery fnFloorReturnQuery(const QStringList& inputs)
     f.equal(QStringLiteral("A.PO_NO"), in(4));
     f.equal(QStringLiteral("A.PAPER_NO"), in(5));
     f.prefix(QStringLiteral("B.LOT_NO"), in(6));
-    f.equal(QStringLiteral("X.TEAM_CODE"), in(7));
-    f.equal(QStringLiteral("W.BUY_CODE"), in(8));
-    f.equal(QStringLiteral("W.DIV_CODE"), in(9));
+    f.equal(orders::kChainTeam, in(7));
+    f.equal(orders::kChainBuyer, in(8));
+    f.equal(orders::kChainDivision, in(9));
     f.equal(QStringLiteral("Y.YARN_GROUP_NAME"), in(10));
     f.equal(QStringLiteral("Y.THICK"), in(11));
     f.prefix(QStringLiteral("B.BRAND"), in(12));
@@ -61,7 +53,8 @@ FloorReturnQuery fnFloorReturnQuery(const QStringList& inputs)
                 " LEFT JOIN MK_YARN_CODE Y ON Y.YARN_CODE = B.YARN_CODE"
                 " LEFT JOIN MK_BLOCK K ON K.CG_CODE = B.CG_CODE AND K.BL_CODE = B.BL_CODE"
                 " LEFT JOIN MK_MACHINE M ON M.MACH_CODE = B.MACH_CODE")
-        + (chain ? kStyleChain : QString()) + QStringLiteral(" WHERE A.IPGO_DATE BETWEEN ? AND ?") + f.sql
+        + (chain ? orders::fnStyleChainJoins({QStringLiteral("A.COM_CODE"), QStringLiteral("A.PO_NO"), QStringLiteral("A.SMP_NO")})
+                 : QString()) + QStringLiteral(" WHERE A.IPGO_DATE BETWEEN ? AND ?") + f.sql
         + QStringLiteral(" GROUP BY ") + group
         + QStringLiteral(" ORDER BY A.IPGO_DATE, A.PAPER_NO, COALESCE(MAX(S.STYLE_NO), ''), B.YARN_CODE, B.LOT_NO, B.BL_CODE, "
                          "B.JANSA_YN, B.MACH_CODE, B.IPGO_COM, B.CG_CODE");
