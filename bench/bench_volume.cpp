@@ -68,6 +68,7 @@
 #include "yarn/stock/stock_as_of.h"
 #include "yarn/stock/stock_check.h"
 #include "yarn/stock/stock_queries.h"
+#include "yarn/yarn.h"
 
 namespace {
 
@@ -427,15 +428,18 @@ Store open(int volume)
     for (const QString& sql : volumeStatements(volume))
         if (!st.session->ExecuteSql(sql)) std::fprintf(stderr, "bench_volume: %s\n", qPrintable(st.session->ErrorText()));
     st.session->CommitTrans();
+    // The returns from the floor, by the demo's writer over the issue papers just written.
+    int floorReturns = 0;
+    if (!fnDemoFloorReturns(*st.session, &why, &floorReturns)) std::fprintf(stderr, "bench_volume: %s\n", qPrintable(why));
     // A server keeps its statistics by itself; the program never analyses an SQLite file.
     if (st.conn->isServer()) native(*st.conn, QStringLiteral("ANALYZE"));
     st.session->OpenResult(QStringLiteral("SELECT (SELECT COUNT(*) FROM MK_IPGO_LOG), (SELECT COUNT(*) FROM MK_CHULGO_LOG), "
                                           "(SELECT COUNT(*) FROM MK_BLOCKSTATUS), (SELECT COUNT(*) FROM MK_JSTYLE), "
-                                          "(SELECT COUNT(*) FROM MK_WS_PATTERN), (SELECT COUNT(*) FROM SMP_REQ)"));
+                                          "(SELECT COUNT(*) FROM MK_WS_PATTERN), (SELECT COUNT(*) FROM SMP_REQ), (SELECT COUNT(*) FROM MK_JANSA_CONTENT)"));
     std::fprintf(stderr, "volume %dx: %s in-log rows, %s out-log rows, %s boxes in stock, %s styles, %s worksheet combinations, "
-                 "%s sample fabrics (%lld s to write)\n", volume, qPrintable(st.session->GData(0)), qPrintable(st.session->GData(1)),
+                 "%s sample fabrics, %s boxes back from the floor (%lld s to write)\n", volume, qPrintable(st.session->GData(0)), qPrintable(st.session->GData(1)),
                  qPrintable(st.session->GData(2)), qPrintable(st.session->GData(3)), qPrintable(st.session->GData(4)),
-                 qPrintable(st.session->GData(5)), t.elapsed() / 1000);
+                 qPrintable(st.session->GData(5)), qPrintable(st.session->GData(6)), t.elapsed() / 1000);
     st.session->MClose();
     return st;
 }
