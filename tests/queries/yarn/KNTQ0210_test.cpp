@@ -139,6 +139,7 @@ TEST_F(KNTQ0210Screen, CustomerNameLookups)
         {"O'NEIL", std::nullopt, false, "0005", "O'NEIL"},
         {"AA", QString("0004"), true, "0004", "AAB"},
         {"ZZ", std::nullopt, true, "", ""},
+        {"A%", std::nullopt, true, "", ""}, // a typed % is itself: no name begins with "A%"
     };
     for (const auto& c : cases) {
         s->txtCust_NAME->setText(c.typed);
@@ -151,6 +152,28 @@ TEST_F(KNTQ0210Screen, CustomerNameLookups)
         EXPECT_EQ(s->TxtCust_CODE->Text(), c.code) << c.typed;
         EXPECT_EQ(s->txtCust_NAME->Text(), c.name) << c.typed;
     }
+}
+
+TEST_F(KNTQ0210Screen, YarnGroupAndThicknessLists)
+{
+    // No group: asked for one, the thickness list as it was.
+    s->CBOTHICK->GotFocus();
+    EXPECT_EQ(boxes(), QStringList({"사종누락|사종을 선택하여주십시오."}));
+    EXPECT_EQ(s->CBOTHICK->count(), 0);
+    // The groups at each focus entry, the text typed before emptied.
+    s->CBOYARN_GROUP_NAME->setText("XYZ");
+    s->CBOYARN_GROUP_NAME->GotFocus();
+    ASSERT_EQ(s->CBOYARN_GROUP_NAME->count(), 2);
+    EXPECT_EQ(s->CBOYARN_GROUP_NAME->itemText(0), "CTN");
+    EXPECT_EQ(s->CBOYARN_GROUP_NAME->Text(), "");
+    EXPECT_EQ(s->CBOYARN_GROUP_NAME1->count(), 2);
+    // A group chosen lists its thicknesses.
+    s->CBOYARN_GROUP_NAME->setListIndex(1);
+    ASSERT_EQ(s->CBOTHICK->count(), 1);
+    EXPECT_EQ(s->CBOTHICK->itemText(0), "30");
+    EXPECT_EQ(s->CBOTHICK->Text(), "");
+    s->CBOTHICK->setListIndex(0);
+    EXPECT_TRUE(s->fnProcedureText().endsWith("'','','','MEL','30',''")) << s->fnProcedureText().toStdString();
 }
 
 TEST_F(KNTQ0210Screen, DivisionFollowsItsBuyer)
