@@ -104,6 +104,12 @@ TEST_F(QueryFrameRuns, CountsPastTheSixteenBitRowCounter)
     EXPECT_EQ(s->bar.lblSS_COUNT[1]->text(), "39975");
     // The fill of 10,000 rows within a second asks under 4 s here for four times as many rows.
     EXPECT_LT(ms, 4000) << ms;
+    // The reset leaves no count of the last query under the empty row.
+    s->Data_Insert();
+    EXPECT_EQ(s->SS->MaxRows(), 1);
+    EXPECT_EQ(s->bar.lblSS_COUNT[0]->text(), "1");
+    EXPECT_EQ(s->bar.lblSS_COUNT[1]->text(), "1");
+    EXPECT_FALSE(s->bar.sclSS_MOVE->isEnabled());
 }
 
 } // namespace
