@@ -10,6 +10,7 @@
 #include "controls/boxes/text_box.h"
 #include "controls/grid/spread.h"
 #include "controls/keycodes.h"
+#include "data/binding/fills.h"
 #include "queries/yarn/KNTQ0210.h"
 #include "queries/yarn/floor_return_fixture.h"
 
@@ -152,6 +153,23 @@ TEST_F(KNTQ0210Screen, CustomerNameLookups)
         EXPECT_EQ(s->TxtCust_CODE->Text(), c.code) << c.typed;
         EXPECT_EQ(s->txtCust_NAME->Text(), c.name) << c.typed;
     }
+}
+
+TEST_F(KNTQ0210Screen, SalesTeamAndWarehouseLists)
+{
+    // The sales teams of level 3 under "202", the blank row first; a name chosen moves its code.
+    QStringList teams;
+    for (int i = 0; i < s->CBOTEAM_NAME->count(); ++i) teams << s->CBOTEAM_NAME->itemText(i);
+    EXPECT_EQ(teams, QStringList({"", "영업1팀", "영업2팀"}));
+    EXPECT_EQ(s->CBOTEAM_NAME->ListIndex(), -1);
+    s->CBOTEAM_NAME->setListIndex(2);
+    EXPECT_EQ(s->CBOTEAM_CODE->Text(), "2022");
+    // The warehouses in use by their order, "전체" at its key 99 among theirs.
+    ComboBox code, name;
+    sbCombo_FillPair(code, name, queries::fnWarehouseStatement());
+    QStringList houses;
+    for (int i = 0; i < name.count(); ++i) houses << code.itemText(i) + ":" + name.itemText(i);
+    EXPECT_EQ(houses, QStringList({"01:원사창고", "03:잔사창고", ":전체", "02:외부창고"}));
 }
 
 TEST_F(KNTQ0210Screen, YarnGroupAndThicknessLists)

@@ -25,6 +25,10 @@ protected:
                  "INSERT INTO SMP_MAIN (SMP_NO, COM_CODE, BUY_CODE, DIV_CODE, STYLE_NO) VALUES ('S-1', '0002', 'B2', 'D2', 'SMP-1')",
                  "INSERT INTO MK_YARN_CODE (YARN_CODE, YARN_NAME, YARN_GROUP_NAME, THICK) VALUES "
                  "('10001', 'MEL 30/1', 'MEL', '30'), ('10002', 'CTN 20/1', 'CTN', '20')",
+                 "INSERT INTO THU02 (TEAM_CODE, TEAM_NAME, BUSEO_LEVEL) VALUES ('2021', '영업1팀', '3'), ('2022', '영업2팀', '3'), "
+                 "('3001', '편직과', '2'), ('1021', '관리팀', '3')",
+                 "INSERT INTO MK_CHANGGO (CG_CODE, CG_NAME, USE_YN, SORT_SEQ) VALUES ('01', '원사창고', 'Y', 1), ('02', '외부창고', 'Y', 100), "
+                 "('03', '잔사창고', 'Y', 50), ('04', '폐창고', 'N', 2)",
                  "INSERT INTO MK_MACHINE (MACH_CODE, MACH_NAME) VALUES ('M01', '1호'), ('M02', '2호')",
                  "INSERT INTO MK_BLOCK (CG_CODE, BL_CODE, BL_NAME) VALUES ('01', 'A-01', 'A01'), ('01', 'A-02', 'A02')",
                  "INSERT INTO MK_JANSA (PAPER_NO, IPGO_DATE, PO_NO, COM_CODE, SMP_NO) VALUES "
