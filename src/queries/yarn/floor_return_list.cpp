@@ -31,33 +31,38 @@ FloorReturnQuery fnFloorReturnQuery(const QStringList& inputs)
     f.equal(orders::kChainTeam, in(7));
     f.equal(orders::kChainBuyer, in(8));
     f.equal(orders::kChainDivision, in(9));
-    f.equal(QStringLiteral("Y.YARN_GROUP_NAME"), in(10));
-    f.equal(QStringLiteral("Y.THICK"), in(11));
+    f.equal(QStringLiteral("YC.YARN_GROUP_NAME"), in(10));
+    f.equal(QStringLiteral("YC.THICK"), in(11));
     f.prefix(QStringLiteral("B.BRAND"), in(12));
-    // The chain only where it is asked for: each of its tables is joined by its key and adds no
-    // rows, but reading it for every box of a year only to list them would cost a join a box.
+    // The chain and the yarn code only where they are asked for: each is joined by its key and
+    // adds no rows, but reading them for every box of a year only to list the boxes would cost a
+    // join a box.
     const bool chain = !in(7).empty() || !in(8).empty() || !in(9).empty();
+    const bool yarn = !in(10).empty() || !in(11).empty();
     // A box group: the boxes of one document and day of one yarn, lot, block, kind and machine
-    // (and receipt place, which the row shows).
-    const QString group = QStringLiteral(
+    // (and receipt place, which the row shows), counted before the names are joined to it.
+    const QString keys = QStringLiteral(
         "A.PAPER_NO, A.IPGO_DATE, A.PO_NO, A.COM_CODE, B.YARN_CODE, B.LOT_NO, B.IPGO_COM, B.CG_CODE, B.BL_CODE, B.JANSA_YN, "
         "B.MACH_CODE");
     FloorReturnQuery q;
     q.sql = QStringLiteral(
-                "SELECT A.PAPER_NO, MAX(C.SNAME) AS COM_NAME, MAX(S.STYLE_NO) AS STYLE_NO, MAX(Y.YARN_NAME) AS YARN_NAME, B.LOT_NO, "
-                "MAX(D.SNAME) AS IPGO_NAME, COUNT(*) AS BOX_CNT, SUM(B.YARN_KG) AS YARN_KG, MAX(M.MACH_NAME) AS MACH_NAME, "
-                "A.IPGO_DATE, CASE WHEN B.JANSA_YN = 'Y' THEN N'잔사' ELSE N'BOX' END AS GUBUN, MAX(K.BL_NAME) AS BL_NAME"
-                " FROM MK_JANSA A JOIN MK_JANSA_CONTENT B ON B.PAPER_NO = A.PAPER_NO AND B.IPGO_DATE = A.IPGO_DATE"
-                " LEFT JOIN TSL15 C ON C.CODE = A.COM_CODE LEFT JOIN TSL15 D ON D.CODE = B.IPGO_COM"
-                " LEFT JOIN MK_JSTYLE S ON S.PO_NO = A.PO_NO AND S.COM_CODE = A.COM_CODE"
-                " LEFT JOIN MK_YARN_CODE Y ON Y.YARN_CODE = B.YARN_CODE"
-                " LEFT JOIN MK_BLOCK K ON K.CG_CODE = B.CG_CODE AND K.BL_CODE = B.BL_CODE"
-                " LEFT JOIN MK_MACHINE M ON M.MACH_CODE = B.MACH_CODE")
+                "SELECT G.PAPER_NO, C.SNAME AS COM_NAME, S.STYLE_NO, Y.YARN_NAME, G.LOT_NO, D.SNAME AS IPGO_NAME, G.BOX_CNT, "
+                "G.YARN_KG, M.MACH_NAME, G.IPGO_DATE, CASE WHEN G.JANSA_YN = 'Y' THEN N'잔사' ELSE N'BOX' END AS GUBUN, K.BL_NAME"
+                " FROM (SELECT ")
+        + keys
+        + QStringLiteral(", COUNT(*) AS BOX_CNT, SUM(B.YARN_KG) AS YARN_KG"
+                         " FROM MK_JANSA A JOIN MK_JANSA_CONTENT B ON B.PAPER_NO = A.PAPER_NO AND B.IPGO_DATE = A.IPGO_DATE")
+        + (yarn ? QStringLiteral(" LEFT JOIN MK_YARN_CODE YC ON YC.YARN_CODE = B.YARN_CODE") : QString())
         + (chain ? orders::fnStyleChainJoins({QStringLiteral("A.COM_CODE"), QStringLiteral("A.PO_NO"), QStringLiteral("A.SMP_NO")})
-                 : QString()) + QStringLiteral(" WHERE A.IPGO_DATE BETWEEN ? AND ?") + f.sql
-        + QStringLiteral(" GROUP BY ") + group
-        + QStringLiteral(" ORDER BY A.IPGO_DATE, A.PAPER_NO, COALESCE(MAX(S.STYLE_NO), ''), B.YARN_CODE, B.LOT_NO, B.BL_CODE, "
-                         "B.JANSA_YN, B.MACH_CODE, B.IPGO_COM, B.CG_CODE");
+                 : QString())
+        + QStringLiteral(" WHERE A.IPGO_DATE BETWEEN ? AND ?") + f.sql + QStringLiteral(" GROUP BY ") + keys
+        + QStringLiteral(") G LEFT JOIN TSL15 C ON C.CODE = G.COM_CODE LEFT JOIN TSL15 D ON D.CODE = G.IPGO_COM"
+                         " LEFT JOIN MK_JSTYLE S ON S.PO_NO = G.PO_NO AND S.COM_CODE = G.COM_CODE"
+                         " LEFT JOIN MK_YARN_CODE Y ON Y.YARN_CODE = G.YARN_CODE"
+                         " LEFT JOIN MK_BLOCK K ON K.CG_CODE = G.CG_CODE AND K.BL_CODE = G.BL_CODE"
+                         " LEFT JOIN MK_MACHINE M ON M.MACH_CODE = G.MACH_CODE"
+                         " ORDER BY G.IPGO_DATE, G.PAPER_NO, COALESCE(S.STYLE_NO, ''), G.YARN_CODE, G.LOT_NO, G.BL_CODE, G.JANSA_YN, "
+                         "G.MACH_CODE, G.IPGO_COM, G.CG_CODE");
     // An open date is no bound: the period takes every day on that side.
     const std::string from = in(1), to = in(2);
     q.params = {from, to.empty() ? std::string("9999/12/31") : to};
