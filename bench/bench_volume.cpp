@@ -68,6 +68,7 @@
 #include "yarn/stock/stock_as_of.h"
 #include "yarn/stock/stock_check.h"
 #include "yarn/stock/stock_queries.h"
+#include "yarn/yarn.h"
 
 namespace {
 
@@ -427,15 +428,18 @@ Store open(int volume)
     for (const QString& sql : volumeStatements(volume))
         if (!st.session->ExecuteSql(sql)) std::fprintf(stderr, "bench_volume: %s\n", qPrintable(st.session->ErrorText()));
     st.session->CommitTrans();
+    // The returns from the floor, by the demo's writer over the issue papers just written.
+    int floorReturns = 0;
+    if (!fnDemoFloorReturns(*st.session, &why, &floorReturns)) std::fprintf(stderr, "bench_volume: %s\n", qPrintable(why));
     // A server keeps its statistics by itself; the program never analyses an SQLite file.
     if (st.conn->isServer()) native(*st.conn, QStringLiteral("ANALYZE"));
     st.session->OpenResult(QStringLiteral("SELECT (SELECT COUNT(*) FROM MK_IPGO_LOG), (SELECT COUNT(*) FROM MK_CHULGO_LOG), "
                                           "(SELECT COUNT(*) FROM MK_BLOCKSTATUS), (SELECT COUNT(*) FROM MK_JSTYLE), "
-                                          "(SELECT COUNT(*) FROM MK_WS_PATTERN), (SELECT COUNT(*) FROM SMP_REQ)"));
+                                          "(SELECT COUNT(*) FROM MK_WS_PATTERN), (SELECT COUNT(*) FROM SMP_REQ), (SELECT COUNT(*) FROM MK_JANSA_CONTENT)"));
     std::fprintf(stderr, "volume %dx: %s in-log rows, %s out-log rows, %s boxes in stock, %s styles, %s worksheet combinations, "
-                 "%s sample fabrics (%lld s to write)\n", volume, qPrintable(st.session->GData(0)), qPrintable(st.session->GData(1)),
+                 "%s sample fabrics, %s boxes back from the floor (%lld s to write)\n", volume, qPrintable(st.session->GData(0)), qPrintable(st.session->GData(1)),
                  qPrintable(st.session->GData(2)), qPrintable(st.session->GData(3)), qPrintable(st.session->GData(4)),
-                 qPrintable(st.session->GData(5)), t.elapsed() / 1000);
+                 qPrintable(st.session->GData(5)), qPrintable(st.session->GData(6)), t.elapsed() / 1000);
     st.session->MClose();
     return st;
 }
@@ -534,6 +538,32 @@ KNTI0205_1& trackingScreen(bool fresh)
 }
 
 // Every result set of a batch in the screens' dialect, row after row.
+// The floor returns of a period by hand (KNTQ0210's rows): the box groups first, their names
+// joined to the groups.
+QString floorReturnsByHand(const QString& from, const QString& to)
+{
+    return QStringLiteral(
+               "SELECT G.PAPER_NO, C.SNAME, S.STYLE_NO, Y.YARN_NAME, G.LOT_NO, D.SNAME, G.BOX_CNT, G.YARN_KG, M.MACH_NAME, G.IPGO_DATE, "
+               "CASE WHEN G.JANSA_YN = 'Y' THEN N'잔사' ELSE N'BOX' END, K.BL_NAME FROM (SELECT A.PAPER_NO, A.IPGO_DATE, A.PO_NO, "
+               "A.COM_CODE, B.YARN_CODE, B.LOT_NO, B.IPGO_COM, B.CG_CODE, B.BL_CODE, B.JANSA_YN, B.MACH_CODE, COUNT(*) AS BOX_CNT, "
+               "SUM(B.YARN_KG) AS YARN_KG FROM MK_JANSA A JOIN MK_JANSA_CONTENT B ON B.PAPER_NO = A.PAPER_NO AND B.IPGO_DATE = "
+               "A.IPGO_DATE WHERE A.IPGO_DATE BETWEEN '%1' AND '%2' GROUP BY A.PAPER_NO, A.IPGO_DATE, A.PO_NO, A.COM_CODE, B.YARN_CODE, "
+               "B.LOT_NO, B.IPGO_COM, B.CG_CODE, B.BL_CODE, B.JANSA_YN, B.MACH_CODE) G LEFT JOIN TSL15 C ON C.CODE = G.COM_CODE "
+               "LEFT JOIN TSL15 D ON D.CODE = G.IPGO_COM LEFT JOIN MK_JSTYLE S ON S.PO_NO = G.PO_NO AND S.COM_CODE = G.COM_CODE "
+               "LEFT JOIN MK_YARN_CODE Y ON Y.YARN_CODE = G.YARN_CODE LEFT JOIN MK_BLOCK K ON K.CG_CODE = G.CG_CODE AND K.BL_CODE = "
+               "G.BL_CODE LEFT JOIN MK_MACHINE M ON M.MACH_CODE = G.MACH_CODE ORDER BY G.IPGO_DATE, G.PAPER_NO, COALESCE(S.STYLE_NO, ''), "
+               "G.YARN_CODE, G.LOT_NO, G.BL_CODE, G.JANSA_YN, G.MACH_CODE, G.IPGO_COM, G.CG_CODE")
+        .arg(from, to);
+}
+
+QString floorReturnsExec(const QString& from, const QString& to)
+{
+    return QStringLiteral("EXEC KNTQ0210\r\n'%1','%2',\r\n'','',\r\n'','',\r\n'','','','','',''").arg(from, to);
+}
+
+QString yearStart() { return platform::Clock::today().addDays(-364).toString(QStringLiteral("yyyy/MM/dd")); }
+QString yearEnd() { return platform::Clock::today().toString(QStringLiteral("yyyy/MM/dd")); }
+
 Rows procedureRows(Store& st, const QString& exec)
 {
     Rows out;
@@ -791,6 +821,12 @@ std::vector<Measure> measures()
         // what the full comparison with the declared schema costs.
         {"start-schema", [](Store&) { db::openSchema(*freshDatabase()); return Rows(); }, {}},
         {"start-schema-compare", [](Store&) { db::checkSchema(*freshDatabase()); return Rows(); }, {}},
+        // The floor-return list of a month and of the year, as the screen sends it with every
+        // other condition open.
+        {"KNTQ0210-month", [](Store& st) { return procedureRows(st, floorReturnsExec(monthStart(), monthEnd())); },
+         [](Store& st) { return translatedRows(st, {floorReturnsByHand(monthStart(), monthEnd())}); }},
+        {"KNTQ0210-year", [](Store& st) { return procedureRows(st, floorReturnsExec(yearStart(), yearEnd())); },
+         [](Store& st) { return translatedRows(st, {floorReturnsByHand(yearStart(), yearEnd())}); }},
         {"KNTQ0213-grid", [](Store& st) { return stockGrid(st, true); }, [](Store& st) { return stockGrid(st, false); }},
         {"KNTQ0110",
          [](Store& st) { return procedureRows(st, QStringLiteral("EXEC KNTQ0110 '', '', '', '', '', '', '', '', '', '', '', '', '', ''")); },

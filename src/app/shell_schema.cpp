@@ -25,10 +25,13 @@ std::vector<db::SchemaObject> shellSchema()
             TEL_NO    VARCHAR(15),
             WORK_GUBN CHAR(1) DEFAULT '0'))"},
         {"IX_TCFUSER_TEAM", "CREATE INDEX IX_TCFUSER_TEAM ON TCFUSER (TEAM_CODE, USE_OX)"},
-        // The mill's departments and teams; no screen writes it.
+        // The mill's departments and teams; no screen writes it, its rows are kept outside the
+        // program. BUSEO_LEVEL "3" marks a sales team (the sales-team lists read only those), "2"
+        // a department or a floor team.
         {"THU02", R"(CREATE TABLE THU02 (
-            TEAM_CODE VARCHAR(10) NOT NULL PRIMARY KEY,
-            TEAM_NAME NVARCHAR(30)))"},
+            TEAM_CODE   VARCHAR(10) NOT NULL PRIMARY KEY,
+            TEAM_NAME   NVARCHAR(30),
+            BUSEO_LEVEL VARCHAR(1)))"},
         {"TCFPMS", R"(CREATE TABLE TCFPMS (
             EMP_CODE  VARCHAR(8) NOT NULL,
             PRG_CODE  VARCHAR(20) NOT NULL,

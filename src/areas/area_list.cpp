@@ -9,6 +9,7 @@
 #include "orders/orders.h"
 #include "preorders/preorders.h"
 #include "production/area.h"
+#include "queries/area.h"
 #include "samples/samples.h"
 #include "scm/area.h"
 #include "settlement/area.h"
@@ -31,6 +32,8 @@ const std::vector<const app::Area*>& fnAreaList()
         &fnSettlementArea(),
         &fnFinanceArea(),
         &fnScmArea(),
+        // Reads every area before it; no area imports it.
+        &fnQueriesArea(),
     };
     return areas;
 }

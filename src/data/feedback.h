@@ -8,10 +8,6 @@ namespace db {
 class Connection;
 }
 
-// The shared flag that query screens raise while their query runs (they fill condition boxes
-// then), so that lookup handlers leave the focus where it is meanwhile.
-inline bool gbQueryRunning = false;
-
 namespace data {
 
 // The one shared connection (the connection holder's), or none before start-up connected.

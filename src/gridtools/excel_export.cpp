@@ -4,9 +4,12 @@
 #include <QFileInfo>
 #include <QStandardPaths>
 #include <QTemporaryFile>
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 
 #include "app/messages.h"
+#include "app/shell/error_box.h"
 #include "controls/grid/grid.h"
 #include "gridtools/progress_box.h"
 #include "gridtools/redraw_off.h"
@@ -46,10 +49,10 @@ QString replaceRefusal(const QFileInfo& file)
 // written, and shrinks back when this goes.
 class ExportRows {
 public:
-    ExportRows(GridNavInfo& nav, bool withHeaders) : nav_(nav), ss_(*nav.SS)
+    ExportRows(fpSpread& ss, fpSpread* sum, int sumRows, bool withHeaders) : sum_(sum), ss_(ss)
     {
         headers_ = withHeaders ? ss_.ColHeaderRows() : 0;
-        sums_ = nav.HasSum ? nav.SumRows : 0;
+        sums_ = sum ? sumRows : 0;
         if (headers_ > 0)
             addHeaders();
         if (sums_ > 0)
@@ -109,7 +112,7 @@ private:
     // row-header text goes into the first column the grid shows (a hidden one is left out).
     void addTotals()
     {
-        fpSpread& sum = *nav_.SS_SUM;
+        fpSpread& sum = *sum_;
         const int first = ss_.MaxRows() + 1;
         const int labelCol = firstShownColumn();
         for (int i = 1; i <= sums_; ++i) {
@@ -155,42 +158,64 @@ private:
         return 1;
     }
 
-    GridNavInfo& nav_;
+    fpSpread* sum_;
     fpSpread& ss_;
     int headers_ = 0;
     int sums_ = 0;
 };
 
+// The grid's own settings that the writer needs changed, put back however the writing ends.
+class WriterSettings {
+public:
+    explicit WriterSettings(fpSpread& ss) : ss_(ss), protect_(ss.Protect()), bars_(ss.ScrollBars())
+    {
+        ss_.setProtect(false);
+        ss_.setScrollBars(ss::ScrollBarsBoth);
+    }
+    ~WriterSettings()
+    {
+        ss_.setProtect(protect_);
+        ss_.setScrollBars(bars_);
+    }
+    WriterSettings(const WriterSettings&) = delete;
+    WriterSettings& operator=(const WriterSettings&) = delete;
+
+private:
+    fpSpread& ss_;
+    bool protect_;
+    int bars_;
+};
+
+struct WriteOutcome {
+    bool ok = false;
+    QString error; // the system's reason when a file step failed; empty when the writer refused
+};
+
 // Writes the grid, with its header and totals rows, into a temporary file in the target's
-// folder and puts it in the target's place. False when either step failed.
-bool writeWorkbook(GridNavInfo& nav, const QString& path, bool withHeaders)
+// folder and puts it in the target's place. A failure leaves the target as it was and no
+// temporary file behind.
+WriteOutcome writeWorkbook(fpSpread& ss, fpSpread* sum, int sumRows, const QString& path, bool withHeaders)
 {
     const QFileInfo target(path);
     QTemporaryFile temp(target.absoluteDir().filePath(QStringLiteral(".knt-export.XXXXXX")));
     if (!temp.open())
-        return false;
+        return {false, temp.errorString()};
     temp.close();
-    fpSpread& ss = *nav.SS;
     bool ok = false;
     {
         RedrawOff off{&ss};
-        ExportRows rows(nav, withHeaders);
-        const bool protect = ss.Protect();
-        const int bars = ss.ScrollBars();
-        ss.setProtect(false);
-        ss.setScrollBars(ss::ScrollBarsBoth);
+        ExportRows rows(ss, sum, sumRows, withHeaders);
+        WriterSettings settings(ss);
         ok = ss.ExportToExcel(temp.fileName(), QStringLiteral("Sheet1"), QString());
-        ss.setProtect(protect);
-        ss.setScrollBars(bars);
     }
     if (!ok)
-        return false;
+        return {};
     // rename() replaces an existing file in one step
     if (std::rename(QFile::encodeName(temp.fileName()).constData(), QFile::encodeName(path).constData()) != 0)
-        return false;
+        return {false, QString::fromLocal8Bit(std::strerror(errno))};
     temp.setAutoRemove(false);
     QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther);
-    return true;
+    return {true, {}};
 }
 
 // Where the first save dialog of a run opens: the user's documents folder (the program's own
@@ -250,9 +275,67 @@ void fnSSExportExcel(GridNavInfo& nav, const QString& title, bool withHeaders)
             return;
         }
     }
-    if (writeWorkbook(nav, path, withHeaders))
+    if (writeWorkbook(*nav.SS, nav.HasSum ? nav.SS_SUM : nullptr, nav.SumRows, path, withHeaders).ok)
         okBox(kBoxInformation, gsMsg(11),
               QStringLiteral("아래 경로로 저장하였습니다.") + kCrLf + kCrLf + QStringLiteral("경로 : ") + path);
     else
         okBox(kBoxWarning, QStringLiteral("저장을 실패하였습니다."), QStringLiteral("정상적으로 저장되지 않았습니다."));
+}
+
+bool fnSSGridIsEmpty(fpSpread& grid)
+{
+    if (grid.MaxRows() > 1)
+        return false;
+    if (grid.MaxRows() < 1)
+        return true;
+    grid.SetActiveCell(1, 1);
+    return grid.GetText(1, 1).trimmed().isEmpty();
+}
+
+bool fnSSExportButton(fpSpread& grid, const SSExport& spec)
+{
+    bool written = false;
+    // Any error past the cancelled dialog is the user's to see: the standard error box.
+    fnTrapped([&] {
+        const bool empty = spec.isEmpty ? spec.isEmpty(grid) : fnSSGridIsEmpty(grid);
+        auto& dialogs = platform::Dialogs::current();
+        if (empty) {
+            dialogs.msgBox(spec.noData, platform::MB_INFORMATION, spec.noDataTitle);
+            return;
+        }
+        if (gsExcelDir.isEmpty())
+            gsExcelDir = startFolder();
+        const QString proposed = gsExcelDir + fnSSExportDefaultName(spec);
+        const std::optional<QString> chosen =
+            dialogs.saveFileName(QStringLiteral("엑셀로 내보내기"), proposed, QStringLiteral("Excel File (*.xlsx)"), QStringLiteral("xlsx"));
+        if (!chosen)
+            return;
+        const QString path = *chosen;
+        if (path.trimmed().isEmpty() || QFileInfo(path).fileName().isEmpty()) {
+            dialogs.msgBox(spec.noName, platform::MB_EXCLAMATION, spec.noNameTitle);
+            return;
+        }
+        gsExcelDir = path.left(path.lastIndexOf(QLatin1Char('/')) + 1);
+        if (QFileInfo::exists(path)
+            && dialogs.msgBox(spec.exists, platform::MB_YESNO | platform::MB_QUESTION, spec.existsTitle) != platform::ID_YES)
+            return;
+        const WriteOutcome out = writeWorkbook(grid, nullptr, 0, path, spec.withHeaders);
+        if (!out.error.isEmpty()) {
+            sbErrorBox(out.error);
+            return;
+        }
+        if (!out.ok) {
+            dialogs.msgBox(gsMsgNotSaved(), platform::MB_EXCLAMATION, gsMsgSaveFailTitle());
+            return;
+        }
+        written = true;
+        dialogs.msgBox(spec.saved + kCrLf + kCrLf + QStringLiteral("경로 : ") + path + QStringLiteral("     "), platform::MB_INFORMATION,
+                       spec.savedTitle);
+    });
+    return written;
+}
+
+QString fnSSExportDefaultName(const SSExport& spec)
+{
+    return platform::Clock::today().toString(QStringLiteral("yyyyMMdd")) + spec.name + QStringLiteral(".xlsx");
 }

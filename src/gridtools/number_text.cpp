@@ -102,3 +102,46 @@ QString DecimalSum::average(long long count, int decimals) const
     }
     return out;
 }
+
+QString fnFormatPattern(double v, const QString& pattern)
+{
+    // The digit part is the run from the first to the last of "#", "0", "," and ".".
+    const auto isDigitChar = [](QChar c) { return c == u'#' || c == u'0' || c == u',' || c == u'.'; };
+    qsizetype first = 0;
+    while (first < pattern.size() && !isDigitChar(pattern[first])) ++first;
+    qsizetype last = pattern.size();
+    while (last > first && !isDigitChar(pattern[last - 1])) --last;
+    if (first >= last) return fnNumberText(v, 0, false);
+    const QString digits = pattern.mid(first, last - first);
+    const qsizetype point = digits.indexOf(QLatin1Char('.'));
+    const QString whole = point < 0 ? digits : digits.left(point);
+    const QString fraction = point < 0 ? QString() : digits.mid(point + 1);
+    const bool grouped = whole.contains(QLatin1Char(','));
+    const int minWhole = int(whole.count(QLatin1Char('0')));
+    const int maxDecimals = int(fraction.count(QLatin1Char('0')) + fraction.count(QLatin1Char('#')));
+    // "0" places count from the point, "#" ones after them are optional
+    int minDecimals = 0;
+    for (QChar c : fraction) {
+        if (c == u'0') ++minDecimals;
+        else if (c == u'#') break;
+    }
+    // half away from zero at the last decimal, read at the 15 digits a double holds (1234.005
+    // is 1234.01, not the 1234.00 of its binary value)
+    const double scale = std::pow(10.0, maxDecimals);
+    const double scaled = QString::number(std::fabs(v) * scale, 'g', 15).toDouble();
+    const double rounded = std::round(scaled) / scale;
+    QString text = QString::number(rounded, 'f', maxDecimals);
+    qsizetype dot = text.indexOf(QLatin1Char('.'));
+    QString intPart = dot < 0 ? text : text.left(dot);
+    QString decPart = dot < 0 ? QString() : text.mid(dot + 1);
+    while (decPart.size() > minDecimals && decPart.endsWith(QLatin1Char('0'))) decPart.chop(1);
+    if (intPart == QLatin1String("0")) intPart.clear();
+    while (intPart.size() < minWhole) intPart.prepend(QLatin1Char('0'));
+    if (grouped)
+        for (qsizetype i = intPart.size() - 3; i > 0; i -= 3) intPart.insert(i, QLatin1Char(','));
+    const bool negative = v < 0 && (rounded != 0);
+    QString out = intPart;
+    if (!decPart.isEmpty()) out += QLatin1Char('.') + decPart;
+    if (negative && !out.isEmpty()) out.prepend(QLatin1Char('-'));
+    return pattern.left(first) + out + pattern.mid(last);
+}

@@ -33,3 +33,11 @@ public:
 private:
     Int128 nano_ = 0; // the sum in units of 10^-9
 };
+
+// `v` by a number pattern of the query screens: "#" a digit shown only where needed, "0" a digit
+// always shown, a "," in the whole part thousands separators, "." the decimal point; the number is
+// rounded half away from zero to the pattern's decimals. So "#,###" shows 0 as nothing and
+// "#,###.00" 0.5 as ".50"; "#,##0.#" shows 1.25 as "1.3" and 1 as "1" (a point with no decimal
+// after it is left out). Text around the digits ("0.0 kg") is kept; a pattern without digits
+// shows `v` as fnNumberText(v, 0, false) does.
+QString fnFormatPattern(double v, const QString& pattern);

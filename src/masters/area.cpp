@@ -18,7 +18,7 @@ const app::Area& fnMastersArea()
 {
     static const app::Area area{
         .name = "masters",
-        .schemaVersion = 3,
+        .schemaVersion = 4,
         .screens =
             {
                 {"KNTI0101", [] { return new KNTI0101; }},

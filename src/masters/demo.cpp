@@ -224,8 +224,9 @@ void stores(QStringList& sql)
         {"05", "반품창고", "본관 뒤편", "N", "VW", 6},
     };
     QStringList rows, blocks;
+    int seq = 0; // the lists show the warehouses in this order (SORT_SEQ)
     for (const auto& w : warehouses) {
-        rows << row({q(w.code), q(w.name), q(w.place), q(w.use), q(kDemoSuperuser), QStringLiteral("GETDATE()")});
+        rows << row({q(w.code), q(w.name), q(w.place), q(w.use), QString::number(++seq), q(kDemoSuperuser), QStringLiteral("GETDATE()")});
         const QString aisles = QLatin1String(w.aisles);
         for (const QChar aisle : aisles)
             for (int level = 1; level <= w.levels; ++level) {
@@ -237,7 +238,7 @@ void stores(QStringList& sql)
                                QStringLiteral("GETDATE()")});
             }
     }
-    insertRows(sql, QStringLiteral("INSERT INTO MK_CHANGGO (CG_CODE, CG_NAME, CG_PLACE, USE_YN, INS_SCODE, INS_DATE)"),
+    insertRows(sql, QStringLiteral("INSERT INTO MK_CHANGGO (CG_CODE, CG_NAME, CG_PLACE, USE_YN, SORT_SEQ, INS_SCODE, INS_DATE)"),
                rows);
     insertRows(sql,
                QStringLiteral("INSERT INTO MK_BLOCK (CG_CODE, BL_CODE, BL_NAME, MAX_LIMIT, NOTE, INS_SCODE, INS_DATE)"),

@@ -75,6 +75,7 @@ std::vector<db::SchemaObject> fnMastersSchema()
             CG_NAME   NVARCHAR(20),
             CG_PLACE  NVARCHAR(50),
             USE_YN    CHAR(1),
+            SORT_SEQ  INT,
             INS_SCODE VARCHAR(8),
             INS_DATE  DATETIME,
             UP_SCODE  VARCHAR(8),

@@ -38,10 +38,12 @@ bool yarnBoxes(db::DbSession& db, const VolumeSpan& span, QString* error)
     for (const app::Area* area : app::fnAreas())
         if (area->demoData && QLatin1String(area->name) != QLatin1String("yarn")) statements << area->demoData();
     // The movements and then, as the demo writes them, the documents the yarn writers keep with
-    // them: the subcontract moves, the supplier returns, the receipts' corrections and the issues.
+    // them: the subcontract moves, the supplier returns, the receipts' corrections, the issue
+    // papers and, by the floor-return writer over those papers, the returns from the floor.
     statements << yarn::fnYarnMovementStatements({span.first, span.last, 300, 7}) << fnDemoSubconMoveStatements()
                << fnDemoReturnStatements() << fnDemoReceiptStatements() << fnDemoIssueStatements();
-    return runStatements(db, statements, error) && fnRecordScheduleSerials(db, error);
+    int returns = 0;
+    return runStatements(db, statements, error) && fnDemoFloorReturns(db, error, &returns) && fnRecordScheduleSerials(db, error);
 }
 
 bool calendar(db::DbSession& db, const VolumeSpan& span, QString* error)

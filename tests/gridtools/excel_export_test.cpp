@@ -320,4 +320,161 @@ TEST_F(ExcelExport, UnwritablePlacesFailWithoutLeavingAnything)
     EXPECT_TRUE(dialogs.shown().last().dir.startsWith(dir.path() + "/20240315 다음"));
 }
 
+// The Excel button of the query screens over a plain grid: two columns under one header row.
+class ExportButton : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        sbMessages_Init({});
+        platform::Clock::set(QDateTime(QDate(2026, 12, 18), QTime(9, 0)));
+        gsExcelDir = dir.path() + QLatin1Char('/');
+        grid.setMaxCols(2);
+        grid.setColHeaderRows(1);
+        grid.SetText(1, ss::SpreadHeader, "송장번호");
+        grid.SetText(2, ss::SpreadHeader, "수량");
+        spec.name = " 현장반입목록";
+        spec.withHeaders = true;
+        dialogs.setAnswerOkBoxes(true);
+    }
+    void TearDown() override { platform::Clock::reset(); }
+    void rows(int n)
+    {
+        grid.setMaxRows(n);
+        for (int r = 1; r <= n; ++r) grid.SetText(2, r, QString::number(r * 3));
+    }
+    QString path(const QString& name) const { return dir.filePath(name); }
+    void oldFile(const QString& file)
+    {
+        QFile f(file);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("old");
+    }
+    static QByteArray contents(const QString& file)
+    {
+        QFile f(file);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }
+    // "title|text" of each message box shown.
+    QStringList boxes() const
+    {
+        QStringList out;
+        for (const auto& d : dialogs.shown())
+            if (d.kind == platform::DialogKind::MessageBox) out << d.title + "|" + d.text;
+        return out;
+    }
+    QStringList filesInFolder() const { return QDir(dir.path()).entryList(QDir::Files | QDir::Hidden | QDir::Dirs | QDir::NoDotAndDotDot); }
+
+    QTemporaryDir dir;
+    fpSpread grid;
+    SSExport spec;
+    platform::ScopedScriptedDialogs dialogs;
+};
+
+// One row whose first cell is blank is refused however the other cells read (and no grid at all);
+// two rows are written even when blank.
+TEST_F(ExportButton, EmptyGridIsRefusedTwoRowsAreWritten)
+{
+    for (int n : {0, 1}) {
+        rows(n);
+        EXPECT_FALSE(fnSSExportButton(grid, spec)) << n;
+    }
+    EXPECT_EQ(boxes(), QStringList({"내보내기|조회된 데이타가 없습니다.     ", "내보내기|조회된 데이타가 없습니다.     "}));
+    EXPECT_EQ(grid.ActiveRow(), 1);
+    EXPECT_EQ(grid.ActiveCol(), 1);
+    rows(2);
+    grid.ClearRange(1, 1, -1, -1, true);
+    const QString file = path("blank.xlsx");
+    dialogs.answerSave(file);
+    EXPECT_TRUE(fnSSExportButton(grid, spec));
+    EXPECT_EQ(boxes().last(), "저장성공|아래 경로로 저장하였습니다.     \r\n\r\n경로 : " + file + "     ");
+    EXPECT_TRUE(XlsxReader(file).ok());
+    EXPECT_TRUE(dialogs.clean()) << dialogs.problems().toStdString();
+}
+
+TEST_F(ExportButton, DefaultNameAndCancel)
+{
+    rows(3);
+    dialogs.answerSave(std::nullopt);
+    EXPECT_FALSE(fnSSExportButton(grid, spec));
+    ASSERT_EQ(dialogs.shown().size(), 1);
+    EXPECT_EQ(dialogs.shown()[0].dir, gsExcelDir + "20261218 현장반입목록.xlsx");
+    EXPECT_EQ(dialogs.shown()[0].filter, "Excel File (*.xlsx)");
+    EXPECT_EQ(dialogs.shown()[0].title, "엑셀로 내보내기");
+    EXPECT_TRUE(boxes().isEmpty()) << "a cancelled dialog is silent";
+    dialogs.answerSave(dir.path() + "/");
+    EXPECT_FALSE(fnSSExportButton(grid, spec));
+    EXPECT_EQ(boxes(), QStringList({"저장오류|작업을 취소하셨습니다.     "}));
+    EXPECT_TRUE(filesInFolder().isEmpty());
+}
+
+TEST_F(ExportButton, AnExistingFileIsKeptOnNo)
+{
+    rows(3);
+    const QString file = path("old.xlsx");
+    oldFile(file);
+    dialogs.answerSave(file);
+    dialogs.answerMessage(platform::ID_NO, "덮어쓰시겠습니까");
+    EXPECT_FALSE(fnSSExportButton(grid, spec));
+    EXPECT_EQ(contents(file), "old");
+    EXPECT_EQ(boxes(), QStringList({"내보내기|파일이 이미 존재합니다. 파일을 덮어쓰시겠습니까?     "}));
+    dialogs.answerSave(file);
+    dialogs.answerMessage(platform::ID_YES);
+    EXPECT_TRUE(fnSSExportButton(grid, spec));
+    EXPECT_EQ(XlsxReader(file).cell("B2"), "3");
+    EXPECT_TRUE(dialogs.clean()) << dialogs.problems().toStdString();
+    EXPECT_EQ(filesInFolder(), QStringList{"old.xlsx"});
+}
+
+// The header row goes above the rows only when asked; either way the grid is as before.
+TEST_F(ExportButton, HeaderRowsInOrOutAndTheGridUnchanged)
+{
+    rows(2);
+    grid.SetText(1, 1, "R-1");
+    grid.setProtect(true);
+    grid.setScrollBars(ss::ScrollBarsNone);
+    for (bool headers : {true, false}) {
+        spec.withHeaders = headers;
+        const QString file = path(headers ? "with.xlsx" : "without.xlsx");
+        dialogs.answerSave(file);
+        ASSERT_TRUE(fnSSExportButton(grid, spec));
+        const XlsxReader x(file);
+        ASSERT_TRUE(x.ok());
+        EXPECT_EQ(x.cell("A1"), headers ? "송장번호" : "R-1") << headers;
+        EXPECT_EQ(x.cell("B2"), headers ? "3" : "6") << headers;
+        EXPECT_EQ(x.lastRow(), headers ? 3 : 2) << headers;
+        EXPECT_EQ(grid.MaxRows(), 2);
+        EXPECT_EQ(grid.GetText(1, 1), "R-1");
+        EXPECT_EQ(grid.GetText(1, ss::SpreadHeader), "송장번호");
+        EXPECT_TRUE(grid.Protect());
+        EXPECT_EQ(grid.ScrollBars(), ss::ScrollBarsNone);
+    }
+}
+
+// A write that fails shows the standard error box with the system's reason, keeps what the
+// chosen name held and leaves no temporary file: a folder in the file's place, a name too long
+// for the file system, a folder that is a plain file.
+TEST_F(ExportButton, AFailingWriteKeepsTheOldFile)
+{
+    rows(3);
+    ASSERT_TRUE(QDir(dir.path()).mkpath("taken.xlsx/inside"));
+    oldFile(path("plain"));
+    const struct {
+        QString file;
+        bool asksToReplace;
+    } cases[] = {{path("taken.xlsx"), true}, {path(QString(300, QChar(u'가')) + ".xlsx"), false}, {path("plain/out.xlsx"), false}};
+    for (const auto& c : cases) {
+        dialogs.answerSave(c.file);
+        if (c.asksToReplace) dialogs.answerMessage(platform::ID_YES);
+        EXPECT_FALSE(fnSSExportButton(grid, spec)) << c.file.toStdString();
+        ASSERT_FALSE(boxes().isEmpty());
+        EXPECT_TRUE(boxes().last().startsWith(gsMsgTitle() + "|")) << boxes().last().toStdString();
+        EXPECT_NE(boxes().last(), gsMsgTitle() + "|") << "the reason is shown";
+        EXPECT_EQ(grid.MaxRows(), 3);
+        EXPECT_TRUE(dialogs.clean()) << dialogs.problems().toStdString();
+    }
+    EXPECT_EQ(filesInFolder(), QStringList({"plain", "taken.xlsx"}));
+    EXPECT_TRUE(QFileInfo::exists(path("taken.xlsx/inside")));
+    EXPECT_EQ(contents(path("plain")), "old");
+}
+
 } // namespace

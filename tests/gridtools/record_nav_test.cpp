@@ -1,9 +1,11 @@
 // The modify/cancel screens' record navigator: moves by button and the buttons' state, for the
-// pages of 26, 28 and 30 rows.
+// pages of 26, 28 and 30 rows; and the query screens' record scroll bar.
 #include <QAbstractButton>
 #include <QLabel>
 #include <QPushButton>
+#include <QScrollBar>
 #include <gtest/gtest.h>
+#include <limits>
 
 #include "controls/grid/spread.h"
 #include "gridtools/navigator/record_nav.h"
@@ -125,6 +127,119 @@ TEST(RecordNav, StripMovesItsGrid)
     buttons[0]->click();
     EXPECT_EQ(grid.TopRow(), 1);
     EXPECT_FALSE(buttons[2]->isEnabled());
+}
+
+// The query screens' record scroll bar: its range by row count, the page moves at the ends, the
+// grid's own scrolling, the reset, and a grid past 32,767 rows.
+struct BarFixture {
+    QWidget screen;
+    Spread grid{&screen};
+    RecordNavBar bar;
+    BarFixture() { fnRecordNavStrip(&grid, bar, &screen); }
+    void rows(int n)
+    {
+        grid.setMaxRows(n);
+        sbSS_MOVE_Init(&grid, bar);
+    }
+    bool movesOn() const
+    {
+        for (std::size_t i : {0u, 1u, 4u, 5u})
+            if (!bar.cmdSS_MOVE[i]->isEnabled()) return false;
+        return bar.sclSS_MOVE->isEnabled();
+    }
+    void click(std::size_t i) { bar.cmdSS_MOVE[i]->click(); }
+    QString top() const { return bar.lblSS_COUNT[1]->text(); }
+};
+
+TEST(RecordBar, RangeFollowsTheRowCount)
+{
+    const struct {
+        int rows;
+        bool moves;
+        int lastTop; // top row after "last"
+    } cases[] = {{0, false, 1}, {1, false, 1}, {25, false, 1}, {26, true, 1}, {27, true, 2}, {60, true, 35}};
+    for (const auto& c : cases) {
+        BarFixture f;
+        f.rows(c.rows);
+        EXPECT_EQ(f.movesOn(), c.moves) << c.rows;
+        EXPECT_EQ(f.bar.lblSS_COUNT[0]->text(), QString::number(c.rows)) << c.rows;
+        EXPECT_EQ(f.top(), "1") << c.rows;
+        f.click(5);
+        EXPECT_EQ(f.bar.sclSS_MOVE->value(), c.lastTop) << c.rows;
+        EXPECT_EQ(f.top(), QString::number(c.lastTop)) << c.rows;
+        if (c.rows > 0) EXPECT_EQ(f.grid.TopRow(), c.lastTop) << c.rows;
+    }
+    for (std::size_t i : {2u, 3u}) EXPECT_EQ(BarFixture().bar.cmdSS_MOVE[i], nullptr);
+}
+
+TEST(RecordBar, PagesStopAtTheEnds)
+{
+    BarFixture f;
+    f.rows(60);
+    f.grid.setTopRow(20);
+    EXPECT_EQ(f.top(), "20");
+    f.click(4);
+    EXPECT_EQ(f.grid.TopRow(), 35);
+    f.click(4);
+    EXPECT_EQ(f.grid.TopRow(), 35);
+    EXPECT_EQ(f.top(), "35");
+    f.grid.setTopRow(10);
+    f.click(1);
+    EXPECT_EQ(f.grid.TopRow(), 1);
+    EXPECT_EQ(f.top(), "1");
+    EXPECT_EQ(f.bar.lblSS_COUNT[1]->toolTip(), " 현재 레코드 : 1 ");
+}
+
+TEST(RecordBar, FollowsTheGridsOwnScrolling)
+{
+    BarFixture f;
+    f.rows(100);
+    // the wheel over the grid moves its top row, which the bar and label follow
+    f.grid.setTopRow(40);
+    EXPECT_EQ(f.bar.sclSS_MOVE->value(), 40);
+    EXPECT_EQ(f.top(), "40");
+    // past the bar's last page the bar and the label stay where they were
+    f.grid.setTopRow(90);
+    EXPECT_EQ(f.bar.sclSS_MOVE->value(), 40);
+    EXPECT_EQ(f.top(), "40");
+    // dragging the thumb moves the grid
+    f.bar.sclSS_MOVE->setValue(70);
+    EXPECT_EQ(f.grid.TopRow(), 70);
+    EXPECT_EQ(f.top(), "70");
+}
+
+TEST(RecordBar, ResetShowsTheEmptiedGrid)
+{
+    BarFixture f;
+    f.rows(300);
+    f.click(5);
+    f.grid.setMaxRows(0);
+    f.rows(1);
+    EXPECT_EQ(f.bar.lblSS_COUNT[0]->text(), "1");
+    EXPECT_EQ(f.top(), "1");
+    EXPECT_EQ(f.bar.lblSS_COUNT[0]->toolTip(), " 전체 레코드 : 1 ");
+    EXPECT_FALSE(f.movesOn());
+}
+
+TEST(RecordBar, CountsPastSixteenBits)
+{
+    BarFixture f;
+    f.rows(40000);
+    EXPECT_TRUE(f.movesOn());
+    EXPECT_EQ(f.bar.lblSS_COUNT[0]->text(), "40000");
+    EXPECT_EQ(f.bar.lblSS_COUNT[0]->toolTip(), " 전체 레코드 : 40,000 ");
+    f.click(5);
+    EXPECT_EQ(f.grid.TopRow(), 39975);
+    EXPECT_EQ(f.top(), "39975");
+    EXPECT_EQ(f.bar.lblSS_COUNT[1]->toolTip(), " 현재 레코드 : 39,975 ");
+    f.click(1);
+    EXPECT_EQ(f.grid.TopRow(), 39949);
+    f.grid.setTopRow(33000);
+    EXPECT_EQ(f.top(), "33000");
+    f.click(0);
+    EXPECT_EQ(f.grid.TopRow(), 1);
+    EXPECT_EQ(fnRecordBarStep(4, std::numeric_limits<int>::max() - 3, 1, std::numeric_limits<int>::max()),
+              std::numeric_limits<int>::max());
 }
 
 } // namespace

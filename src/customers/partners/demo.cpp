@@ -52,9 +52,10 @@ namespace {
 
 struct Team {
     const char *code, *name;
+    bool sales = false;
 };
 constexpr Team kTeams[] = {
-    {"1010", "경영지원팀"}, {"2021", "영업1팀"},     {"2022", "영업2팀"},     {"2023", "영업3팀"},
+    {"1010", "경영지원팀"}, {"2021", "영업1팀", true}, {"2022", "영업2팀", true}, {"2023", "영업3팀", true},
     {"2040", "원사창고"},   {"2051", "검단1조"},     {"2053", "검단2조"},     {"2055", "검단3조"},
     {"2057", "검단4조"},    {"2060", "원단출고"},    {"3011", "편직1반 주간"}, {"3012", "편직1반 야간"},
     {"3013", "편직1반 교대"}, {"3021", "편직2반 주간"}, {"3022", "편직2반 야간"}, {"3023", "편직2반 교대"},
@@ -145,8 +146,9 @@ QStringList fnCustomersDemo()
 {
     QStringList sql;
     for (const Team& t : kTeams)
-        sql << QStringLiteral("INSERT INTO THU02 (TEAM_CODE, TEAM_NAME) VALUES ('%1', %2)")
-                   .arg(QLatin1String(t.code), q(t.name));
+        // the sales teams (202x) are level 3, the departments and floor teams level 2
+        sql << QStringLiteral("INSERT INTO THU02 (TEAM_CODE, TEAM_NAME, BUSEO_LEVEL) VALUES ('%1', %2, '%3')")
+                   .arg(QLatin1String(t.code), q(t.name), QLatin1String(t.sales ? "3" : "2"));
     for (int i = 0; const Staff& s : kStaff) {
         sql << QStringLiteral("INSERT INTO TCFUSER (EMP_CODE, EMP_KNAME, USE_OX, TEAM_CODE, TEL_NO, WORK_GUBN) "
                               "VALUES ('%1', %2, '%3', '%4', '0908-%5', '0')")

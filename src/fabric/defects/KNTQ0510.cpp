@@ -75,15 +75,6 @@ QString cellText(const QString& raw, bool blankZero)
     return t;
 }
 
-// "#,###.00": thousands separators, two decimals, nothing before the point below 1.
-QString totalText(double v)
-{
-    QString t = fnNumberText(v, 2, true);
-    if (t.startsWith(QLatin1String("0."))) t.remove(0, 1);
-    else if (t.startsWith(QLatin1String("-0."))) t.remove(1, 1);
-    return t;
-}
-
 } // namespace
 
 KNTQ0510::KNTQ0510() : Screen(QStringLiteral("KNTQ0510"))
@@ -503,9 +494,9 @@ void KNTQ0510::sbSS_SumTotal()
     for (int c = 6; c <= 35; ++c) {
         // The blank rows under the groups add nothing.
         for (int r = 1; r < total && r <= mRows; ++r) sums[c] += fnNumberValue(ss.GetText(c, r).trimmed());
-        ss.SetText(c, total, totalText(sums[c]));
+        ss.SetText(c, total, fnFormatPattern(sums[c], QStringLiteral("#,###.00")));
     }
-    if (sums[7] > 0) ss.SetText(9, total, totalText(sums[8] / sums[7] * 100.0));
+    if (sums[7] > 0) ss.SetText(9, total, fnFormatPattern(sums[8] / sums[7] * 100.0, QStringLiteral("#,###.00")));
 }
 
 void KNTQ0510::SS_Click(int col, int row)

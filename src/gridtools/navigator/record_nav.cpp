@@ -1,11 +1,17 @@
 #include "gridtools/navigator/record_nav.h"
 
 #include <QAbstractButton>
+#include <QPalette>
+#include <QScrollBar>
+#include <QSignalBlocker>
+#include <algorithm>
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "controls/buttons.h"
 #include "controls/grid/spread.h"
+#include "gridtools/number_text.h"
 
 int fnRecordNavTopRow(int index, int topRow, int maxRows, int page)
 {
@@ -85,4 +91,125 @@ QWidget* fnRecordNavStrip(Spread* grid, int page, RecordNavButtons& buttons, Rec
     if (grid) grid->TopLeftChange = [grid, b, l, page](int, int, int, int) { sbSS_MoveStatus(grid, b, l, page); };
     sbSS_MoveStatus(grid, b, l, page);
     return strip;
+}
+
+int fnRecordBarStep(int index, int value, int minimum, int maximum)
+{
+    // 64 bits: a page step at the end of the range never wraps
+    qint64 v = value;
+    if (index == 0) v = minimum;
+    else if (index == 1) v = qint64(value) - kRecordBarPage;
+    else if (index == 4) v = qint64(value) + kRecordBarPage;
+    else if (index == 5) v = maximum;
+    return int(std::clamp<qint64>(v, minimum, maximum));
+}
+
+QString fnRecordCountTip(const QString& lead, qint64 n)
+{
+    return lead + fnFormatPattern(double(n), QStringLiteral("###,###,##0")) + QLatin1Char(' ');
+}
+
+namespace {
+
+void showTopRow(const RecordNavBar& bar, int top)
+{
+    if (QLabel* l = bar.lblSS_COUNT[1]) {
+        l->setText(QString::number(top));
+        l->setToolTip(fnRecordCountTip(QStringLiteral(" 현재 레코드 : "), top));
+    }
+}
+
+} // namespace
+
+QWidget* fnRecordNavStrip(Spread* grid, RecordNavBar& bar, QWidget* parent)
+{
+    auto* strip = new QWidget(parent);
+    strip->setObjectName(QStringLiteral("picSS_BACK"));
+    strip->setAutoFillBackground(true);
+    QPalette grey = strip->palette();
+    grey.setColor(QPalette::Window, QColor(192, 192, 192));
+    strip->setPalette(grey);
+    bar.cmdSS_EXCEL = new btnButton(strip);
+    bar.cmdSS_EXCEL->setObjectName(QStringLiteral("cmdSS_EXCEL"));
+    bar.cmdSS_EXCEL->setText(QStringLiteral("XLS"));
+    bar.cmdSS_EXCEL->setToolTip(QStringLiteral(" 엑셀로 내보내기 "));
+    bar.sclSS_MOVE = new QScrollBar(Qt::Vertical, strip);
+    bar.sclSS_MOVE->setObjectName(QStringLiteral("sclSS_MOVE"));
+    static const struct {
+        std::size_t index;
+        const char* arrow;
+        const char* tip;
+    } moves[] = {{0, "⤒", " 맨 위로 "}, {1, "▲▲", " 한 페이지 위로 "}, {4, "▼▼", " 한 페이지 아래로 "}, {5, "⤓", " 맨 아래로 "}};
+    bar.cmdSS_MOVE = {};
+    for (const auto& m : moves) {
+        auto* b = new QPushButton(QString::fromUtf8(m.arrow), strip);
+        b->setObjectName(QStringLiteral("cmdSS_MOVE_%1").arg(m.index));
+        b->setToolTip(QString::fromUtf8(m.tip));
+        b->setFixedWidth(34);
+        bar.cmdSS_MOVE[m.index] = b;
+    }
+    for (std::size_t i = 0; i < 2; ++i) {
+        auto* l = new QLabel(QStringLiteral("1"), strip);
+        l->setObjectName(QStringLiteral("lblSS_COUNT_%1").arg(i));
+        l->setAlignment(Qt::AlignCenter);
+        l->setAutoFillBackground(true);
+        QPalette white = l->palette();
+        white.setColor(QPalette::Window, Qt::white);
+        l->setPalette(white);
+        l->setFrameShape(QFrame::Box);
+        bar.lblSS_COUNT[i] = l;
+    }
+    auto* column = new QVBoxLayout(strip);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(2);
+    column->addWidget(bar.cmdSS_EXCEL);
+    column->addWidget(bar.lblSS_COUNT[1]);
+    column->addWidget(bar.cmdSS_MOVE[0]);
+    column->addWidget(bar.cmdSS_MOVE[1]);
+    column->addWidget(bar.sclSS_MOVE, 1, Qt::AlignHCenter);
+    column->addWidget(bar.cmdSS_MOVE[4]);
+    column->addWidget(bar.cmdSS_MOVE[5]);
+    column->addWidget(bar.lblSS_COUNT[0]);
+
+    const RecordNavBar b = bar;
+    for (std::size_t i : {0u, 1u, 4u, 5u})
+        QObject::connect(b.cmdSS_MOVE[i], &QAbstractButton::clicked, strip, [grid, b, i] {
+            QScrollBar* s = b.sclSS_MOVE;
+            s->setValue(fnRecordBarStep(int(i), s->value(), s->minimum(), s->maximum()));
+            if (grid) grid->setFocus();
+        });
+    // Dragging the thumb moves the grid as it goes (tracking is on).
+    QObject::connect(b.sclSS_MOVE, &QScrollBar::valueChanged, strip, [grid, b](int top) {
+        if (grid && top >= 1 && top <= grid->MaxRows() && top != grid->TopRow()) grid->setTopRow(top);
+        showTopRow(b, top);
+    });
+    if (grid)
+        grid->TopLeftChange = [b](int, int, int, int newTop) {
+            QScrollBar* s = b.sclSS_MOVE;
+            if (s->isEnabled() && newTop >= s->minimum() && newTop <= s->maximum()) s->setValue(newTop);
+        };
+    sbSS_MOVE_Init(grid, b);
+    return strip;
+}
+
+void sbSS_MOVE_Init(Spread* grid, const RecordNavBar& bar)
+{
+    const int rows = grid ? grid->MaxRows() : 0;
+    const bool moves = rows >= kRecordBarPage;
+    if (QScrollBar* s = bar.sclSS_MOVE) {
+        const QSignalBlocker quiet(s);
+        s->setPageStep(kRecordBarPage);
+        s->setSingleStep(1);
+        s->setRange(1, moves ? rows - kRecordBarPage + 1 : 1);
+        s->setValue(1);
+        s->setEnabled(moves);
+    }
+    for (QAbstractButton* b : bar.cmdSS_MOVE)
+        if (b) b->setEnabled(moves);
+    if (grid && rows > 0 && grid->TopRow() != 1) grid->setTopRow(1);
+    if (QLabel* l = bar.lblSS_COUNT[0]) {
+        l->setText(QString::number(rows));
+        l->setToolTip(fnRecordCountTip(QStringLiteral(" 전체 레코드 : "), rows));
+    }
+    showTopRow(bar, 1);
 }

@@ -496,7 +496,7 @@ void KNTI0701::sbStyleKey(int key)
                 sbStyleFind(QStringLiteral(" AND STYLE_NO LIKE ") + (QStringLiteral("'%") + fnSqlLikeText(style) + QStringLiteral("%'")));
             if (trimmed(TXTPO_NO).isEmpty()) {
                 TXTSTYLE_NO->setText(QString());
-                if (!gbQueryRunning) TXTSTYLE_NO->setFocus();
+                if (!gbQueryBusy) TXTSTYLE_NO->setFocus();
             }
         }
     }
@@ -569,7 +569,7 @@ void KNTI0701::fnDataQuery(const QString& mode)
         QApplication::restoreOverrideCursor();
         sbProgress(QString(), false);
         box(QStringLiteral("정산할 스타일 정보가 없습니다.     "), QStringLiteral("정산정보 확인"), platform::MB_OK | platform::MB_INFORMATION);
-        if (!gbQueryRunning) TXTSTYLE_NO->setFocus();
+        if (!gbQueryBusy) TXTSTYLE_NO->setFocus();
         return;
     }
     fnDataSSQuery();

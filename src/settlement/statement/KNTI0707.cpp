@@ -418,7 +418,7 @@ void KNTI0707::sbSubNameEnter()
         sbSubFind(QStringLiteral(" B.SNAME LIKE '") + fnSqlLikeText(name) + QStringLiteral("%'"));
     if (trimmed(TxtSub_Com).isEmpty()) {
         TxtSub_Name->setText(QString());
-        if (!gbQueryRunning) TxtSub_Name->setFocus();
+        if (!gbQueryBusy) TxtSub_Name->setFocus();
     }
 }
 
@@ -461,7 +461,7 @@ void KNTI0707::sbStyleEnter()
     }
     if (trimmed(TXTPO_NO).isEmpty()) {
         TXTSTYLE_NO->setText(QString());
-        if (!gbQueryRunning) TXTSTYLE_NO->setFocus();
+        if (!gbQueryBusy) TXTSTYLE_NO->setFocus();
     }
     mbStyleBusy = false;
 }
@@ -490,7 +490,7 @@ void KNTI0707::fnDataQuery(const QString& kind)
     if (m.isEmpty()) return box(QStringLiteral("정산년월을 선택하여 주십시오."), QStringLiteral("정산년월 누락"));
     if (sub.isEmpty()) {
         box(QStringLiteral("외주처를 선택하여 주십시오."), QStringLiteral("외주처 누락"));
-        if (!gbQueryRunning) TxtSub_Name->setFocus();
+        if (!gbQueryBusy) TxtSub_Name->setFocus();
         return;
     }
     // the grids are read again: typed values are asked about first
@@ -528,7 +528,7 @@ bool KNTI0707::fnDataSSQuery()
     const QString m = trimmed(DATMONTH).left(7), sub = trimmed(TxtSub_Com), c = trimmed(TxtCust_CODE), po = trimmed(TXTPO_NO);
     const auto refuse = [&](const QString& text, const QString& title, QWidget* focus) {
         box(text, title);
-        if (!gbQueryRunning) focus->setFocus();
+        if (!gbQueryBusy) focus->setFocus();
         return false;
     };
     if (m.isEmpty()) return refuse(QStringLiteral("정산년월을 선택하여 주십시오."), QStringLiteral("정산년월 누락"), DATMONTH);

@@ -331,7 +331,7 @@ void KNTI0207::sbStyleLookup(bool onEnter)
     }
     if (TXTPO_NO->Text().trimmed().isEmpty()) {
         TXTSTYLE_NO->setText({});
-        if (!onEnter || !gbQueryRunning) TXTSTYLE_NO->setFocus();
+        if (!onEnter || !gbQueryBusy) TXTSTYLE_NO->setFocus();
     }
     // The work kind first, so the grid is read for the style just chosen.
     sbSampleSwitch();

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include <QFile>
 #include <QGridLayout>
 #include <QResizeEvent>
 #include <QHBoxLayout>
@@ -25,6 +24,7 @@
 #include "controls/labels.h"
 #include "controls/boxes/text_box.h"
 #include "db/db_session.h"
+#include "gridtools/excel_export.h"
 #include "gridtools/stock_subtotals.h"
 #include "masters/masters_util.h"
 #include "platform/clock.h"
@@ -42,7 +42,6 @@ const yarn::GridHead kColumns[] = {
 
 void message(const QString& text, int flags, const QString& title) { platform::Dialogs::current().msgBox(text, flags, title); }
 
-QString countTip(const char* what, int n) { return QString::fromUtf8(what) + QLocale(QLocale::English).toString(n) + QLatin1Char(' '); }
 
 // The hourglass and the progress box (centred on its form) while a query runs, painted before the
 // statement goes out; both go on every way out of the query.
@@ -73,16 +72,6 @@ private:
 };
 
 } // namespace
-
-int fnRecordBarStep(int index, int value, int minimum, int maximum)
-{
-    int v = value;
-    if (index == 0) v = minimum;
-    else if (index == 1) v = value - KNTQ0204::kBarPage;
-    else if (index == 4) v = value + KNTQ0204::kBarPage;
-    else if (index == 5) v = maximum;
-    return std::clamp(v, minimum, maximum);
-}
 
 KNTQ0204::KNTQ0204() : Screen(QStringLiteral("KNTQ0204"))
 {
@@ -127,55 +116,18 @@ KNTQ0204::KNTQ0204() : Screen(QStringLiteral("KNTQ0204"))
     // The columns share the grid's width whenever it changes, also after the window is laid out.
     sbSSFitColWidthOnResize(*SS);
     sbSSFitColWidthOnResize(*SS_SUM);
-    cmdSS_EXCEL = new btnButton(bottom);
-    cmdSS_EXCEL->setObjectName(QStringLiteral("cmdSS_EXCEL"));
-    cmdSS_EXCEL->setText(QStringLiteral("엑셀로 내보내기"));
-    cmdSS_EXCEL->setToolTip(QStringLiteral(" 엑셀로 내보내기 "));
-    // The record scroll bar's column: first and page up above the bar, page down, last and the two
-    // counts (top row, row count) below it.
-    auto* picSS_BACK = new QWidget(bottom);
-    picSS_BACK->setObjectName(QStringLiteral("picSS_BACK"));
-    sclSS_MOVE = new QScrollBar(Qt::Vertical, picSS_BACK);
-    sclSS_MOVE->setObjectName(QStringLiteral("sclSS_MOVE"));
-    static const struct {
-        int index;
-        const char* arrow;
-        const char* tip;
-    } moves[] = {{0, "⤒", " 맨 위로 "}, {1, "▲▲", " 한 페이지 위로 "}, {4, "▼▼", " 한 페이지 아래로 "}, {5, "⤓", " 맨 아래로 "}};
-    for (const auto& m : moves) {
-        auto* b = new QPushButton(QString::fromUtf8(m.arrow), picSS_BACK);
-        b->setObjectName(QStringLiteral("cmdSS_MOVE_%1").arg(m.index));
-        b->setToolTip(QString::fromUtf8(m.tip));
-        b->setFixedWidth(34);
-        const int index = m.index;
-        connect(b, &QPushButton::clicked, this, [this, index] {
-            sclSS_MOVE->setValue(fnRecordBarStep(index, sclSS_MOVE->value(), sclSS_MOVE->minimum(), sclSS_MOVE->maximum()));
-            SS->setFocus();
-        });
-        cmdSS_MOVE[std::size_t(m.index)] = b;
-    }
-    for (std::size_t i = 0; i < 2; ++i) {
-        lblSS_COUNT[i] = new QLabel(QStringLiteral("1"), picSS_BACK);
-        lblSS_COUNT[i]->setObjectName(QStringLiteral("lblSS_COUNT_%1").arg(i));
-        lblSS_COUNT[i]->setAlignment(Qt::AlignCenter);
-    }
-    auto* strip = new QVBoxLayout(picSS_BACK);
-    strip->setContentsMargins(0, 0, 0, 0);
-    strip->addWidget(cmdSS_MOVE[0]);
-    strip->addWidget(cmdSS_MOVE[1]);
-    strip->addWidget(sclSS_MOVE, 1, Qt::AlignHCenter);
-    strip->addWidget(cmdSS_MOVE[4]);
-    strip->addWidget(cmdSS_MOVE[5]);
-    strip->addWidget(lblSS_COUNT[1]);
-    strip->addWidget(lblSS_COUNT[0]);
+    QWidget* picSS_BACK = fnRecordNavStrip(SS, bar_, bottom);
+    cmdSS_EXCEL = bar_.cmdSS_EXCEL;
+    sclSS_MOVE = bar_.sclSS_MOVE;
+    cmdSS_MOVE = bar_.cmdSS_MOVE;
+    lblSS_COUNT = bar_.lblSS_COUNT;
     auto* grid = new QGridLayout(bottom);
     grid->setContentsMargins(12, 8, 12, 8);
-    grid->addWidget(cmdSS_EXCEL, 0, 0, 1, 2, Qt::AlignRight);
-    grid->addWidget(SS, 1, 0);
-    grid->addWidget(picSS_BACK, 1, 1);
-    grid->addWidget(SS_SUM, 2, 0);
+    grid->addWidget(SS, 0, 0);
+    grid->addWidget(picSS_BACK, 0, 1);
+    grid->addWidget(SS_SUM, 1, 0);
     grid->setColumnStretch(0, 1);
-    grid->setRowStretch(1, 1);
+    grid->setRowStretch(0, 1);
     auto* outer = new QVBoxLayout(this);
     outer->setContentsMargins(6, 6, 6, 6);
     outer->addWidget(top);
@@ -196,12 +148,6 @@ KNTQ0204::KNTQ0204() : Screen(QStringLiteral("KNTQ0204"))
     xPanel3->adjustSize();
     xPanel3->hide();
 
-    connect(sclSS_MOVE, &QScrollBar::valueChanged, this, [this](int top) {
-        if (top >= 1 && top <= SS->MaxRows() && top != SS->TopRow()) SS->setTopRow(top);
-        lblSS_COUNT[1]->setText(QString::number(top));
-        lblSS_COUNT[1]->setToolTip(countTip(" 현재 레코드 : ", top));
-    });
-
     static_assert(std::size(kColumns) == kCols);
     for (fpSpread* g : {SS, SS_SUM}) {
         yarn::sbGridHeads(*g, kColumns);
@@ -214,28 +160,9 @@ KNTQ0204::KNTQ0204() : Screen(QStringLiteral("KNTQ0204"))
     SS_SUM->SetText(0, 1, QStringLiteral("합계"));
     CBOYARN_GROUP_NAME->GotFocus = [this] { sbKinds_Fill(); };
     cmdSS_EXCEL->Click = [this] { sbExportExcel(); };
-    // The user scrolled the grid itself: the bar follows where it can.
-    SS->TopLeftChange = [this](int, int, int, int newTop) {
-        if (newTop >= sclSS_MOVE->minimum() && newTop <= sclSS_MOVE->maximum()) sclSS_MOVE->setValue(newTop);
-    };
 }
 
-void KNTQ0204::sbSS_MOVE_Init()
-{
-    const int rows = SS->MaxRows();
-    const bool moves = rows > 25;
-    const QSignalBlocker quiet(sclSS_MOVE);
-    sclSS_MOVE->setPageStep(kBarPage);
-    sclSS_MOVE->setRange(1, moves ? rows - 25 : 1);
-    sclSS_MOVE->setValue(1);
-    sclSS_MOVE->setEnabled(moves);
-    for (QPushButton* b : cmdSS_MOVE)
-        if (b) b->setEnabled(moves);
-    lblSS_COUNT[0]->setText(QString::number(rows));
-    lblSS_COUNT[0]->setToolTip(countTip(" 전체 레코드 : ", rows));
-    lblSS_COUNT[1]->setText(QStringLiteral("1"));
-    lblSS_COUNT[1]->setToolTip(countTip(" 현재 레코드 : ", 1));
-}
+void KNTQ0204::sbSS_MOVE_Init() { ::sbSS_MOVE_Init(SS, bar_); }
 
 void KNTQ0204::resizeEvent(QResizeEvent* event)
 {
@@ -363,31 +290,9 @@ bool KNTQ0204::fnDataQuery(const QString& step)
 
 bool KNTQ0204::sbExportExcel()
 {
-    if (SS->MaxRows() <= 1 && SS->GetText(1, 1).trimmed().isEmpty()) {
-        message(QStringLiteral("조회된 데이타가 없습니다.     "), platform::MB_INFORMATION, QStringLiteral("내보내기"));
-        return false;
-    }
-    auto& dialogs = platform::Dialogs::current();
-    const QString proposed = platform::Clock::today().toString(QStringLiteral("yyyyMMdd")) + QStringLiteral(" Q.V 재고현황.xlsx");
-    const auto file = dialogs.saveFileName(QStringLiteral("엑셀로 내보내기"), proposed, QStringLiteral("Excel File (*.xlsx)"),
-                                           QStringLiteral("xlsx"));
-    if (!file) return false;
-    if (file->trimmed().isEmpty()) {
-        message(QStringLiteral("작업을 취소하셨습니다.     "), platform::MB_EXCLAMATION, QStringLiteral("저장오류"));
-        return false;
-    }
-    if (QFile::exists(*file)
-        && dialogs.msgBox(QStringLiteral("파일이 이미 존재합니다. 파일을 덮어쓰시겠습니까?     "), platform::MB_YESNO | platform::MB_QUESTION,
-                          QStringLiteral("내보내기"))
-            != platform::ID_YES)
-        return false;
-    if (!SS->ExportToExcel(*file, QStringLiteral("Sheet1"), {})) {
-        message(gsMsgNotSaved(), platform::MB_EXCLAMATION, gsMsgSaveFailTitle());
-        return false;
-    }
-    message(QStringLiteral("아래 경로로 저장하였습니다.     \r\n\r\n경로 : ") + *file + QStringLiteral("     "), platform::MB_INFORMATION,
-            QStringLiteral("저장성공"));
-    return true;
+    SSExport spec;
+    spec.name = QStringLiteral(" Q.V 재고현황");
+    return fnSSExportButton(*SS, spec);
 }
 
 void KNTQ0204::Data_Print()

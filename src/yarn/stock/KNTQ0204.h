@@ -18,6 +18,7 @@
 #include <array>
 
 #include "app/screen.h"
+#include "gridtools/navigator/record_nav.h"
 
 class ComboBox;
 class cText;
@@ -28,10 +29,6 @@ class QPushButton;
 class QScrollBar;
 class btnButton;
 class xPanel;
-
-// The record scroll bar's value after button `index` (0 first, 1 page up, 4 page down, 5 last; a
-// page of 26 rows) from `value`, within [`minimum`, `maximum`].
-int fnRecordBarStep(int index, int value, int minimum, int maximum);
 
 class KNTQ0204 : public Screen {
     Q_OBJECT
@@ -48,12 +45,10 @@ public:
     fpSpread* SS_SUM;
     std::array<QLabel*, 3> lblSUM{};
     btnButton* cmdSS_EXCEL;
-    // The record scroll bar beside the grid: its value is the grid's top row; the buttons 0, 1, 4
-    // and 5 (2 and 3 do not exist); labels 0 the row count, 1 the top row.
-    static constexpr int kBarPage = 26;
+    // The record scroll bar beside the grid (record_nav.h), the Excel button on top of it.
     QScrollBar* sclSS_MOVE;
-    std::array<QPushButton*, 6> cmdSS_MOVE{};
-    std::array<QLabel*, 2> lblSS_COUNT{};
+    RecordNavButtons cmdSS_MOVE{};
+    RecordNavLabels lblSS_COUNT{};
     // The progress box, shown only while a query runs.
     xPanel* xPanel3;
 
@@ -79,5 +74,6 @@ public:
 
 private:
     void sbKinds_Fill();
+    RecordNavBar bar_;
     bool printRight_ = false;
 };

@@ -6,6 +6,7 @@
 #include "db/connection.h"
 #include "db/registry.h"
 #include "db/sql/identifiers.h"
+#include "orders/style_chain.h"
 #include "yarn/sql_filter.h"
 #include "yarn/stock/stock_settings.h"
 
@@ -14,23 +15,18 @@ namespace {
 
 std::string value(const QString& s) { return s.trimmed().toStdString(); }
 
-// What a box (alias A) belongs to: its receipt G, the sample receipt H behind it, its style Z (a
-// box whose style row is missing keeps its row), the buyer's division W of the style or else of
-// the sample, and the sales person X of the style or else of the division. The receipt is found
-// by its number and date, so one box meets one receipt.
+// What a box (alias A) belongs to: its receipt G, which names the sample behind it, and the style
+// chain of orders/style_chain.h over the box's customer, PO and that sample. The receipt is
+// found by its number and date, so one box meets one receipt.
 const QString kStyleChain = QStringLiteral(
     " LEFT JOIN MK_YARN_IPHA_MAIN G ON G.IPHA_NO = A.IPHA_NO AND G.IPHA_DATE = A.IPGO_DATE AND G.COM_CODE = A.COM_CODE "
-    "AND G.PO_NO = A.PO_NO"
-    " LEFT JOIN SMP_MAIN H ON H.SMP_NO = G.SMP_NO"
-    " LEFT JOIN MK_JSTYLE Z ON Z.PO_NO = A.PO_NO AND Z.COM_CODE = A.COM_CODE"
-    " LEFT JOIN MK_DIVISION W ON W.BUY_CODE = COALESCE(Z.BUY_CODE, H.BUY_CODE) AND W.DIV_CODE = COALESCE(Z.DIV_CODE, H.DIV_CODE)"
-    " LEFT JOIN TCFUSER X ON X.EMP_CODE = COALESCE(Z.EMP_CODE, W.EMP_CODE)");
+    "AND G.PO_NO = A.PO_NO") + orders::fnStyleChainJoins({QStringLiteral("A.COM_CODE"), QStringLiteral("A.PO_NO"), QStringLiteral("G.SMP_NO")});
 
 void chainConditions(SqlFilter& f, const QString& team, const QString& buyer, const QString& division)
 {
-    f.equal(QStringLiteral("X.TEAM_CODE"), value(team));
-    f.equal(QStringLiteral("W.BUY_CODE"), value(buyer));
-    f.equal(QStringLiteral("W.DIV_CODE"), value(division));
+    f.equal(orders::kChainTeam, value(team));
+    f.equal(orders::kChainBuyer, value(buyer));
+    f.equal(orders::kChainDivision, value(division));
 }
 
 SqlFilter boxConditions(const BlockConditions& c)

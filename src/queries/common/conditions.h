@@ -1,0 +1,75 @@
+#pragma once
+// The condition pairs the query screens share: customer, buyer and the buyer's division as code
+// boxes under name boxes, the sales-team and warehouse lists, the yarn-group and thickness lists.
+// Each is a rule without widgets of its own; a screen binds it with its boxes.
+#include <QString>
+#include <vector>
+
+#include "data/lookups/lookups.h"
+#include "data/lookups/name_lookup.h"
+
+class ComboBox;
+class cText;
+class QWidget;
+
+namespace queries {
+
+// The customers a query may name: those sold to and traded with.
+inline constexpr const char* kCustomerCondition = "SELL_COM = 'Y' AND TRANS_GUBUN = 'Y'";
+
+// The customer (TSL15), the buyer (MK_BUYER) and the buyer's division (MK_DIVISION under the
+// buyer code standing in `buyerCode`; with none, the divisions without a buyer), each a name box
+// over its hidden code box: F9 and the find button open the finder, Enter looks the name up and
+// falls back to the finder of names beginning with it. `codeWidth` is the buyer finder's code
+// column.
+NameLookup fnCustomerLookup(cText* code, cText* name);
+NameLookup fnBuyerLookup(cText* code, cText* name, int codeWidth = 9);
+NameLookup fnDivisionLookup(cText* code, cText* name, cText* buyerCode);
+// The division as a child of its buyer: another buyer code looks the division up again under it
+// and empties it when it is not that buyer's (sbChildPairsRecheck).
+ChildPair fnDivisionUnderBuyer(cText* code, cText* name, cText* buyerCode);
+
+// Customer, buyer and division bound together on a screen: the lookups, and the division
+// re-checked whenever the buyer code changes.
+void sbBuyerDivisionPairs(cText* buyerCode, cText* buyerName, cText* divCode, cText* divName, int buyerCodeWidth = 9);
+
+// The change lookups of a customer pair: a code set (by the reset, say) shows its name, and with
+// `byName` every edit of the name looks it up exactly and sets the code (or empties it). A box
+// that one of these lookups sets does not start the other box's lookup, so a typed letter that
+// matches nothing empties the code but keeps the letters.
+void sbCustomerChangeLookups(cText* code, cText* name, bool byName);
+
+// The sales teams (THU02, level "3", codes under "202"), a blank row first; `blank` names it.
+QString fnSalesTeamStatement(const QString& blank = {});
+// The warehouses in use (MK_CHANGGO by SORT_SEQ), "전체" first among them by its key "99".
+QString fnWarehouseStatement();
+// A name combo whose choice moves its hidden code combo to the same item (and back where
+// `both`).
+void sbComboPairFollows(ComboBox* name, ComboBox* code, bool both = false);
+
+// The yarn groups of MK_YARN_CODE, rebuilt into the combo and its companion at each focus entry,
+// both left without a choice (the typed text emptied), the screen's boxes then taking the keys as
+// letters (sbIME_English).
+void sbYarnGroupList(ComboBox* group, ComboBox* companion, QWidget* screen);
+// The thicknesses of the group shown, rebuilt at each focus entry and each group choice; with no
+// group, "사종을 선택하여주십시오." and the focus back to the group combo, the list as it was.
+// `extra` narrows the yarn codes further (" AND ..." or empty).
+void sbThickList(ComboBox* group, ComboBox* thick, ComboBox* companion, const QString& extra = {});
+
+// What a query takes of these conditions: the trimmed hidden codes and the trimmed shown texts of
+// the yarn lists; an unset condition as "".
+struct ConditionBoxes {
+    cText* customer = nullptr;
+    cText* buyer = nullptr;
+    cText* division = nullptr;
+    ComboBox* team = nullptr;
+    ComboBox* warehouse = nullptr;
+    ComboBox* yarnGroup = nullptr;
+    ComboBox* thick = nullptr;
+};
+struct TakenConditions {
+    QString customer, buyer, division, team, warehouse, yarnGroup, thick;
+};
+TakenConditions fnTakenConditions(const ConditionBoxes& boxes);
+
+} // namespace queries

@@ -1,0 +1,211 @@
+#include "queries/common/query_frame.h"
+
+#include <QFrame>
+#include <QResizeEvent>
+
+#include "app/globals.h"
+#include "app/shell/error_box.h"
+#include "app/shell/function_keys.h"
+#include "controls/grid/cell_helpers.h"
+#include "controls/grid/grid.h"
+#include "controls/buttons.h"
+#include "controls/labels.h"
+#include "controls/twips.h"
+#include "db/db_session.h"
+#include "gridtools/excel_export.h"
+
+namespace queries {
+namespace {
+
+constexpr int kGridTop = 270;
+constexpr int kNavWidth = 350;
+constexpr int kNavScrollTop = 1080;
+constexpr int kExcelHeight = 300;
+
+// gbQueryBusy for the life of a query, as it was before (a query may run inside another's lookup).
+class QueryBusy {
+public:
+    QueryBusy() : was_(gbQueryBusy) { gbQueryBusy = true; }
+    ~QueryBusy() { gbQueryBusy = was_; }
+    QueryBusy(const QueryBusy&) = delete;
+    QueryBusy& operator=(const QueryBusy&) = delete;
+
+private:
+    bool was_;
+};
+
+// A size a control would refuse (negative) leaves it as it is; the later steps still apply.
+void place(QWidget* w, const TwipsRect& r)
+{
+    if (!w || r.width < 0 || r.height < 0) return;
+    controls::setTwips(w, r.left, r.top, r.width, r.height);
+}
+
+} // namespace
+
+QueryFrameLayout fnQueryFrameLayout(const QueryFrameSpec& spec, int innerWidth, int innerHeight)
+{
+    const int w = innerWidth - 90, h = innerHeight - 90;
+    QueryFrameLayout l;
+    l.panel1 = {45, 45, w, spec.panelHeight};
+    const int top2 = l.panel1.top + l.panel1.height + 45;
+    l.panel2 = {45, top2, w, h - top2};
+    const int gridHeight = l.panel2.height - 360 - (spec.totals ? spec.totalsHeight : 0);
+    l.grid = {spec.gridLeft, kGridTop, l.panel2.width - spec.gridWidthMargin, gridHeight};
+    if (spec.navigator) {
+        // The strip lies over the grid's own vertical bar, at its right edge.
+        l.navigator = {l.grid.width - kNavWidth + 90, kGridTop, kNavWidth, l.grid.height};
+        l.navFootTop = l.navigator.height - spec.navFootHeight;
+        l.navScrollHeight = l.navigator.height - 2 * kNavScrollTop + kExcelHeight - 10;
+    }
+    if (spec.totals) l.totals = {spec.gridLeft, l.grid.height + kGridTop - 10, l.grid.width, spec.totalsHeight};
+    return l;
+}
+
+QueryFrame::QueryFrame(const QString& name, const QString& caption, QueryFrameSpec spec)
+    : Screen(name), spec_(std::move(spec))
+{
+    setCaption(caption);
+    // Find, the four moves, Save, Delete and Print stay off while the screen is in front.
+    setOfferedButtons({BTN_QUERY, BTN_INSERT, BTN_EXIT});
+    xPanel1 = new xPanel(this);
+    xPanel1->setObjectName(QStringLiteral("xPanel1"));
+    xPanel2 = new xPanel(this);
+    xPanel2->setObjectName(QStringLiteral("xPanel2"));
+    SS = new fpSpread(xPanel2);
+    SS->setObjectName(QStringLiteral("SS"));
+    if (spec_.totals) {
+        SS_SUM = new fpSpread(xPanel2);
+        SS_SUM->setObjectName(QStringLiteral("SS_SUM"));
+        fmeSUM = new QFrame(xPanel2);
+        fmeSUM->setObjectName(QStringLiteral("fmeSUM"));
+    }
+    if (spec_.navigator) {
+        picSS_BACK = fnRecordNavStrip(SS, bar, xPanel2);
+        picSS_BACK->setObjectName(QStringLiteral("picSS_BACK"));
+        picSS_BACK->raise();
+        bar.cmdSS_EXCEL->Click = [this] { sbExportExcel(); };
+    }
+    // The designed inner size; the layout follows every resize.
+    resize(controls::twipsToPixels(15240), controls::twipsToPixels(9300));
+}
+
+QueryFrame::~QueryFrame() = default;
+
+void QueryFrame::Form_Load()
+{
+    db_ = NewSession();
+    sbSS_Reset();
+    sbCombo_Init();
+    sbForm_Default();
+    sbLayout();
+}
+
+bool QueryFrame::fnDataQuery(const QString& kind)
+{
+    Q_UNUSED(kind); // every move repeats the query with the conditions shown
+    QueryBusy busy;
+    fnTrapped([this] { fnDataSSQuery(); });
+    return false;
+}
+
+void QueryFrame::Data_Insert()
+{
+    // The navigator follows the emptied grid: left as it was, it went on counting the last
+    // query's rows under one empty row.
+    sbSS_Reset();
+    fnTrapped([this] { sbForm_Default(); });
+    fnForm_CheckAuth();
+}
+
+void QueryFrame::Data_Print()
+{
+    if (spec_.print) spec_.print();
+}
+
+void QueryFrame::sbSS_Reset()
+{
+    SS->setMaxRows(0);
+    SS->setMaxRows(1);
+    sbSS_MOVE_Init();
+}
+
+void QueryFrame::sbSS_MOVE_Init()
+{
+    if (picSS_BACK) ::sbSS_MOVE_Init(SS, bar);
+}
+
+bool QueryFrame::sbExportExcel()
+{
+    SSExport e;
+    e.name = spec_.exportName;
+    return fnSSExportButton(*SS, e);
+}
+
+bool QueryFrame::fnOpenQuery(const QString& statement)
+{
+    if (!db_) db_ = NewSession();
+    if (db_->OpenResult(statement, 1, 3)) return true;
+    // The screen stays with its conditions and its grid; the user reads why and may query again.
+    sbErrorBox(db_->ErrorText());
+    return false;
+}
+
+void QueryFrame::sbFillGridFromResult()
+{
+    SS->setReDraw(false);
+    SS->setMaxRows(0);
+    const int cols = SS->MaxCols();
+    int written = 0;
+    if (!db_->EOF()) {
+        db_->MoveFirst();
+        written = SS->FillRows(1, db_->RecordCount(), [this, cols](std::vector<QString>& fields) {
+            if (db_->EOF()) return false;
+            fields.resize(std::size_t(cols));
+            for (int c = 0; c < cols; ++c) fields[std::size_t(c)] = db_->GData(c);
+            db_->MoveNext();
+            return true;
+        });
+    }
+    if (written == 0) SS->setMaxRows(1);
+    db_->MClose();
+    SS->setReDraw(true);
+    sbSS_MOVE_Init();
+}
+
+void QueryFrame::resizeEvent(QResizeEvent* event)
+{
+    Screen::resizeEvent(event);
+    sbLayout();
+}
+
+void QueryFrame::sbLayout()
+{
+    const QueryFrameLayout l =
+        fnQueryFrameLayout(spec_, controls::pixelsToTwips(width()), controls::pixelsToTwips(height()));
+    place(xPanel1, l.panel1);
+    place(xPanel2, l.panel2);
+    TwipsRect grid = l.grid;
+    if (picSS_BACK) {
+        // The strip's buttons are wider than the 350 twips they had as pictures: it grows to the
+        // left, its right edge where the layout puts it. The grid ends where the strip begins, so
+        // that its last column is not drawn under the strip.
+        TwipsRect nav = l.navigator;
+        const int need = controls::pixelsToTwips(picSS_BACK->minimumSizeHint().width());
+        if (need > nav.width) {
+            nav.left -= need - nav.width;
+            nav.width = need;
+        }
+        place(picSS_BACK, nav);
+        grid.width = nav.left - grid.left;
+    }
+    place(SS, grid);
+    if (SS_SUM) {
+        place(SS_SUM, l.totals);
+        if (fmeSUM) controls::moveTwips(fmeSUM, l.totals.left, l.totals.top + 10);
+    }
+    if (SS->MaxCols() > 0) sbSSFitColWidth(*SS);
+    if (SS_SUM && SS_SUM->MaxCols() > 0) sbSSFitColWidth(*SS_SUM);
+}
+
+} // namespace queries

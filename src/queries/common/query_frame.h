@@ -1,0 +1,112 @@
+#pragma once
+// The frame of the query screens: conditions above, the result grid below with its record
+// navigator at the right edge (and, where a screen has one, a totals grid under it). The frame owns
+// the screen contract (load, activation by the shell's default, the keys, the eleven operations,
+// the reset, close) and the layout; each screen is a small class on it that builds its conditions
+// and states what differs (QueryFrameSpec), then writes sbCombo_Init, sbForm_Default and
+// fnDataSSQuery.
+#include <QString>
+#include <QStringList>
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "app/screen.h"
+#include "gridtools/navigator/record_nav.h"
+
+class fpSpread;
+class xPanel;
+class QFrame;
+namespace db {
+class DbSession;
+}
+
+namespace queries {
+
+// What a query screen's frame is made of, as data.
+struct QueryFrameSpec {
+    int panelHeight = 1530;      // xPanel1, twips
+    int gridLeft = 90;           // SS's left in xPanel2 (its top is 270)
+    int gridWidthMargin = 180;   // SS.width = xPanel2.width - this
+    bool navigator = true;       // the record navigator picSS_BACK with the export button
+    int navFootHeight = 1500;    // fmeSS_MOVE
+    bool totals = false;         // the totals grid SS_SUM and the info frame fmeSUM
+    int totalsHeight = 330;
+    QString exportName;          // the export's default file name after the date (" 현장반입목록")
+    // Data_Print; a screen without one does nothing.
+    std::function<void()> print = {};
+};
+
+// Where the frame puts its parts for a screen's inner size, in twips (left, top, width, height).
+struct TwipsRect {
+    int left = 0, top = 0, width = 0, height = 0;
+    bool operator==(const TwipsRect&) const = default;
+};
+struct QueryFrameLayout {
+    TwipsRect panel1, panel2, grid, navigator, totals;
+    int navFootTop = 0;      // fmeSS_MOVE in the strip
+    int navScrollHeight = 0; // sclSS_MOVE
+};
+// The Part of the layout that a screen's inner size decides. Negative sizes are kept as computed;
+// the frame skips applying them.
+QueryFrameLayout fnQueryFrameLayout(const QueryFrameSpec& spec, int innerWidth, int innerHeight);
+
+class QueryFrame : public Screen {
+    Q_OBJECT
+public:
+    QueryFrame(const QString& name, const QString& caption, QueryFrameSpec spec);
+    ~QueryFrame() override;
+
+    xPanel* xPanel1;
+    xPanel* xPanel2;
+    fpSpread* SS;
+    fpSpread* SS_SUM = nullptr; // with `totals`
+    QFrame* fmeSUM = nullptr;   // with `totals`
+    QWidget* picSS_BACK = nullptr;
+    RecordNavBar bar; // cmdSS_EXCEL, sclSS_MOVE, cmdSS_MOVE, lblSS_COUNT of the navigator
+
+    void Form_Load() override;
+    void Data_Query() override { fnDataQuery(QStringLiteral("V")); }
+    void Data_Top() override { fnDataQuery(QStringLiteral("F")); }
+    void Data_Previous() override { fnDataQuery(QStringLiteral("P")); }
+    void Data_Next() override { fnDataQuery(QStringLiteral("N")); }
+    void Data_Bottom() override { fnDataQuery(QStringLiteral("L")); }
+    // Empties the grid (the navigator following it), the default conditions, the rights again.
+    void Data_Insert() override;
+    void Data_Print() override;
+
+    // Every kind runs the same query with the conditions shown; false in every case.
+    bool fnDataQuery(const QString& kind);
+    // The screen's own parts.
+    virtual void sbCombo_Init() {}
+    virtual void sbForm_Default() {}
+    virtual void fnDataSSQuery() = 0;
+
+    // The grid emptied to one empty row, the navigator following it.
+    void sbSS_Reset();
+    // The navigator set from the grid's rows, the view back at row 1.
+    void sbSS_MOVE_Init();
+    // The Excel button: the grid as it stands into a workbook the user names (fnSSExportButton).
+    bool sbExportExcel();
+
+    const QueryFrameSpec& spec() const { return spec_; }
+    // The screen's one session, made as it loads and kept until it closes.
+    db::DbSession* session() const { return db_; }
+
+protected:
+    // Opens the statement on the screen's session; a statement that cannot be opened shows the
+    // database's text in the standard error box and leaves the conditions and the grid as they
+    // are (false).
+    bool fnOpenQuery(const QString& statement);
+    // The open result into the grid (field k into column k + 1, one empty row when there is
+    // none), the result closed, the grid drawn once and the navigator following it.
+    void sbFillGridFromResult();
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    void sbLayout();
+    QueryFrameSpec spec_;
+    db::DbSession* db_ = nullptr; // the screen's (Screen::NewSession), released by Data_Exit
+};
+
+} // namespace queries

@@ -1,0 +1,115 @@
+// The query frame on KNTQ0210: the layout at the twips of the screen's design and when shrunk,
+// gbQueryBusy held only while a query runs, and a result past 32,767 rows filled whole with the
+// navigator counting it, quickly.
+#include <QElapsedTimer>
+#include <QLabel>
+#include <QScrollBar>
+
+#include "app/globals.h"
+#include "controls/boxes/date_box.h"
+#include "controls/boxes/text_box.h"
+#include "controls/grid/spread.h"
+#include "db/registry.h"
+#include "queries/yarn/KNTQ0210.h"
+#include "queries/yarn/floor_return_list.h"
+#include "queries/yarn/floor_return_fixture.h"
+
+namespace {
+
+using queries::QueryFrameSpec;
+using queries::TwipsRect;
+
+TEST(QueryFrameLayout, FollowsTheScreensInnerSize)
+{
+    QueryFrameSpec plain; // KNTQ0210's frame
+    plain.gridLeft = 120;
+    QueryFrameSpec totals = plain; // a frame with the totals grid under its grid
+    totals.panelHeight = 2235;
+    totals.gridLeft = 90;
+    totals.totals = true;
+    totals.navFootHeight = 1380;
+    const struct {
+        const char* what;
+        const QueryFrameSpec* spec;
+        int width, height;
+        TwipsRect panel2, grid, navigator, totals;
+        int foot, scroll;
+    } cases[] = {
+        {"the designed size", &plain, 15240, 9300, {45, 1620, 15150, 7590}, {120, 270, 14970, 7230}, {14710, 270, 350, 7230}, {},
+         5730, 5360},
+        {"with totals", &totals, 15270, 9300, {45, 2325, 15180, 6885}, {90, 270, 15000, 6195}, {14740, 270, 350, 6195},
+         {90, 6455, 15000, 330}, 4815, 4325},
+        {"shrunk below the panels", &plain, 3000, 1200, {45, 1620, 2910, -510}, {120, 270, 2730, -870}, {2470, 270, 350, -870}, {},
+         -2370, -2740},
+    };
+    for (const auto& c : cases) {
+        const queries::QueryFrameLayout l = queries::fnQueryFrameLayout(*c.spec, c.width, c.height);
+        EXPECT_EQ(l.panel1, (TwipsRect{45, 45, c.width - 90, c.spec->panelHeight})) << c.what;
+        EXPECT_EQ(l.panel2, c.panel2) << c.what;
+        EXPECT_EQ(l.grid, c.grid) << c.what;
+        EXPECT_EQ(l.navigator, c.navigator) << c.what;
+        EXPECT_EQ(l.totals, c.totals) << c.what;
+        EXPECT_EQ(l.navFootTop, c.foot) << c.what;
+        EXPECT_EQ(l.navScrollHeight, c.scroll) << c.what;
+    }
+}
+
+class QueryFrameRuns : public queriestest::FloorReturns {};
+
+TEST_F(QueryFrameRuns, HoldsTheBusyFlagOnlyWhileItQueries)
+{
+    auto* s = open<KNTQ0210>("KNTQ0210");
+    ASSERT_NE(s, nullptr);
+    s->cFromDate->setText("2031/03/01");
+    s->cToDate->setText("2031/03/31");
+    // The procedure as the query finds it, noting the flag, then the real one.
+    std::optional<bool> during;
+    db::Registry::instance().addProcedure("KNTQ0210", [&](db::ProcedureContext& ctx) {
+        during = gbQueryBusy;
+        ctx.addQuery("SELECT 'R9', '', '', '', '', '', 1, 1, '', '2031/03/09', 'BOX', ''");
+    });
+    EXPECT_FALSE(gbQueryBusy);
+    s->Data_Query();
+    queries::registerFloorReturnProcedures(db::Registry::instance());
+    EXPECT_EQ(during, std::optional<bool>(true));
+    EXPECT_FALSE(gbQueryBusy);
+    EXPECT_EQ(s->SS->MaxRows(), 1);
+    EXPECT_EQ(s->SS->GetText(1, 1), "R9");
+}
+
+TEST_F(QueryFrameRuns, CountsPastTheSixteenBitRowCounter)
+{
+    ASSERT_TRUE(exec("CREATE TABLE DIGITS (N INT)"));
+    ASSERT_TRUE(exec("INSERT INTO DIGITS (N) VALUES (0), (1), (2), (3), (4), (5), (6), (7), (8), (9)"));
+    ASSERT_TRUE(exec("INSERT INTO MK_JANSA (PAPER_NO, IPGO_DATE, PO_NO, COM_CODE) VALUES ('RW', '2031/04/10', '3103000001', '0002')"));
+    // 40,000 boxes of one document, each of a lot of its own: a row each.
+    ASSERT_TRUE(exec("INSERT INTO MK_JANSA_CONTENT (BARCODE, PAPER_NO, IPGO_DATE, YARN_CODE, LOT_NO, IPGO_COM, CG_CODE, BL_CODE, "
+                     "JANSA_YN, MACH_CODE, YARN_KG) SELECT 'W' + CAST(A.N * 10000 + B.N * 1000 + C.N * 100 + D.N * 10 + E.N AS VARCHAR(10)), "
+                     "'RW', '2031/04/10', '10001', CAST(A.N * 10000 + B.N * 1000 + C.N * 100 + D.N * 10 + E.N AS VARCHAR(10)), "
+                     "'0201', '01', 'A-01', 'N', 'M01', 1 FROM DIGITS A, DIGITS B, DIGITS C, DIGITS D, DIGITS E WHERE A.N < 4"));
+    auto* s = open<KNTQ0210>("KNTQ0210");
+    ASSERT_NE(s, nullptr);
+    s->cFromDate->setText("2031/04/01");
+    s->cToDate->setText("2031/04/30");
+    QElapsedTimer t;
+    t.start();
+    s->Data_Query();
+    const qint64 ms = t.elapsed();
+    EXPECT_EQ(s->SS->MaxRows(), 40000);
+    EXPECT_EQ(s->bar.lblSS_COUNT[0]->text(), "40000");
+    EXPECT_EQ(s->SS->GetText(1, 40000), "RW");
+    EXPECT_TRUE(s->bar.sclSS_MOVE->isEnabled());
+    s->bar.sclSS_MOVE->setValue(s->bar.sclSS_MOVE->maximum());
+    EXPECT_EQ(s->SS->TopRow(), 40000 - 25);
+    EXPECT_EQ(s->bar.lblSS_COUNT[1]->text(), "39975");
+    // The fill of 10,000 rows within a second asks under 4 s here for four times as many rows.
+    EXPECT_LT(ms, 4000) << ms;
+    // The reset leaves no count of the last query under the empty row.
+    s->Data_Insert();
+    EXPECT_EQ(s->SS->MaxRows(), 1);
+    EXPECT_EQ(s->bar.lblSS_COUNT[0]->text(), "1");
+    EXPECT_EQ(s->bar.lblSS_COUNT[1]->text(), "1");
+    EXPECT_FALSE(s->bar.sclSS_MOVE->isEnabled());
+}
+
+} // namespace
