@@ -31,6 +31,7 @@ bool fnReport_Fetch(const QString& reportId, QString* error);
 // never opened in place of the current one. True when the file arrived.
 bool sbReport_Download(const QString& fileName);
 
-// Fetches the report file of `reportId` (any case) and, unless the user is the superuser, writes one row to
-// MK_PRT_USE for this opening, the id in capitals (also when the fetch failed). True when the file arrived.
+// Fetches the report file of `reportId` (any case) and, unless the user is the superuser, writes
+// one row to MK_PRT_USE for this opening, the id in capitals (also when the fetch failed). True
+// when the file arrived.
 bool sbReport_UseLog(const QString& reportId);
