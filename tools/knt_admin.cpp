@@ -41,6 +41,14 @@
 //                         create a new database (on a server: fill an empty one) through the
 //                         writers with a mill's volume (a year of yarn boxes, order lines, rolls,
 //                         shipments and settlement) for the benchmarks
+//   knt-admin report DB ID [N=VALUE ...] [--formula NAME=TEXT ...] [--folder DIR] --pdf FILE | --text
+//                         open report ID as a report button does (fetched from the report web
+//                         location into the local folder, or read from --folder), give position N
+//                         each VALUE in order, set formula NAME to TEXT (a formula of the report
+//                         language), read its data and write its pages as PDF or as the page
+//                         description of the golden tests on standard output; exit status 1 on a
+//                         fault of the report, 2 on a bad command line, an unknown id, a position
+//                         or formula the report lacks, or a database that cannot be opened
 //   knt-admin config --server S --login L --database D [--password P]
 //   knt-admin config URI [--password P]
 //                         write the configuration file into the system directory (from a URI:
@@ -56,6 +64,7 @@
 //                         beside it, scrambled the same way
 #include <QCommandLineParser>
 #include <QCoreApplication>
+#include <QGuiApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QTextStream>
@@ -64,8 +73,10 @@
 
 #include <cstdio>
 #include <iostream>
+#include <memory>
 #include <string>
 
+#include "admin_report.h"
 #include "app/area_checks.h"
 #include "app/config.h"
 #include "app/demo_data.h"
@@ -106,6 +117,7 @@ int usage()
                  "       knt-admin import-truck-lists DB FILE   (lines \"date, truck, roll\")\n"
                  "       knt-admin import-shifts DB FILE   (lines \"employee, from date, D or N\")\n"
                  "       knt-admin bench-volume DB [DAYS]\n"
+                 "       " << admin::kReportUsage << "\n"
                  "       knt-admin config --server S --login L --database D [--password P]\n"
                  "       knt-admin config postgresql://USER@HOST[:PORT]/DBNAME [--password P]\n"
                  "       knt-admin config --scm-login L [--password P]\n"
@@ -584,13 +596,28 @@ int config(const QStringList& args)
     return 0;
 }
 
+// A database as `report` opens it: a server's or an existing SQLite file, of this version.
+std::shared_ptr<db::Connection> openReportDatabase(const QString& name, const std::vector<db::AttachedDatabase>& attached)
+{
+    if (!isServer(name) && !QFileInfo::exists(db::ConnectionHolder::databasePath(name))) {
+        std::cerr << "knt-admin: no database " << db::ConnectionHolder::databasePath(name).toStdString() << "\n";
+        return nullptr;
+    }
+    auto c = openDatabase(name, false, attached);
+    return c && !refuseNewer(*c) ? c : nullptr;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
 {
-    QCoreApplication app(argc, argv);
+    // Reports measure their texts with the fonts of a graphical application; without a screen
+    // they are drawn off-screen.
+    const bool drawsReports = argc >= 2 && std::string(argv[1]) == "report";
+    if (drawsReports && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    std::unique_ptr<QCoreApplication> app = drawsReports ? std::make_unique<QGuiApplication>(argc, argv) : std::make_unique<QCoreApplication>(argc, argv);
     installAreas();
-    QStringList args = app.arguments();
+    QStringList args = app->arguments();
     bool attachOk = true;
     const std::vector<db::AttachedDatabase> attached = attachments(&args, &attachOk);
     if (!attachOk) return usage();
@@ -609,6 +636,7 @@ int main(int argc, char** argv)
     if (command == "import-shifts" && args.size() == 4) return importShifts(args[2], args[3]);
     if (command == "bench-volume" && args.size() <= 4)
         return benchVolume(args[2], args.size() == 4 ? std::max(1, args[3].toInt()) : 365);
+    if (command == "report") return admin::reportCommand(args.mid(2), attached, openReportDatabase);
     if (command == "partner-demo") return partnerDemo(args[2]);
     if (command == "scm-demo" && args.size() <= 4) return scmDemo(args[2], args.size() == 4 ? args[3] : QString(), attached);
     return usage();

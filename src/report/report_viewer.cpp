@@ -49,7 +49,7 @@ ReportViewer::ReportViewer(QWidget* parent) : QWidget(parent)
     for (int percent : {50, 75, 100, 125, 150, 200, 300, 400}) zoomBox_->addItem(QStringLiteral("%1%").arg(percent), percent);
     connect(zoomBox_, &QComboBox::activated, this, [this](int index) { zoom(zoomBox_->itemData(index).toInt()); });
     bar->addWidget(zoomBox_);
-    bar->addSeparator();
+    outputSeparator_ = bar->addSeparator();
     print_ = bar->addAction(QIcon::fromTheme(QStringLiteral("document-print")), QStringLiteral("인쇄"), this, &ReportViewer::printReport);
     print_->setShortcut(QKeySequence::Print);
     pdf_ = bar->addAction(st->standardIcon(QStyle::SP_DialogSaveButton), QStringLiteral("PDF 저장"), this, &ReportViewer::exportPdf);
@@ -95,6 +95,18 @@ void ReportViewer::viewReport()
         }
     }
     render();
+}
+
+void ReportViewer::setMayPrint(bool may)
+{
+    mayPrint_ = may;
+    updateControls();
+}
+
+void ReportViewer::setMayExport(bool may)
+{
+    mayExport_ = may;
+    updateControls();
 }
 
 int ReportViewer::pageCount() const
@@ -161,8 +173,12 @@ void ReportViewer::updateControls()
     previous_->setEnabled(page_ > 1);
     next_->setEnabled(page_ < pages);
     last_->setEnabled(page_ < pages);
-    print_->setEnabled(pages > 0);
-    pdf_->setEnabled(pages > 0);
+    // A hidden action's shortcut does not fire; disabled as well, so that nothing reaches it.
+    print_->setVisible(mayPrint_);
+    print_->setEnabled(mayPrint_ && pages > 0);
+    pdf_->setVisible(mayExport_);
+    pdf_->setEnabled(mayExport_ && pages > 0);
+    outputSeparator_->setVisible(mayPrint_ || mayExport_);
     if (zoomBox_->findData(zoom_) < 0) zoomBox_->addItem(QStringLiteral("%1%").arg(zoom_), zoom_);
     zoomBox_->setCurrentIndex(zoomBox_->findData(zoom_));
 }
@@ -175,7 +191,7 @@ void ReportViewer::resizeEvent(QResizeEvent* event)
 
 bool ReportViewer::printReport()
 {
-    if (!renderer_) return false;
+    if (!renderer_ || !mayPrint_) return false;
     QPrinter printer(QPrinter::HighResolution);
     printer.setPageLayout(renderer_->pageLayout());
     printer.setDocName(report_->name());
@@ -194,7 +210,7 @@ bool ReportViewer::printReport()
 
 bool ReportViewer::exportPdf()
 {
-    if (!renderer_) return false;
+    if (!renderer_ || !mayExport_) return false;
     const QString dir = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
     const QString name = report_->name().isEmpty() ? QStringLiteral("report") : report_->name();
     const auto path = platform::Dialogs::current().saveFileName(QStringLiteral("PDF로 저장"), dir + QLatin1Char('/') + name + QStringLiteral(".pdf"),

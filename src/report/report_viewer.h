@@ -50,6 +50,12 @@ public:
     bool printReport();
     // Asks for a file name and writes the report as PDF; false when cancelled or failed.
     bool exportPdf();
+    // Whether the toolbar offers print (and its key, Ctrl+P) and save as PDF: an option switched
+    // off hides its action, and its key and its call do nothing. Both on in a new viewer.
+    void setMayPrint(bool may);
+    void setMayExport(bool may);
+    bool mayPrint() const { return mayPrint_; }
+    bool mayExport() const { return mayExport_; }
     // Title of the boxes that show a print or PDF failure.
     void setErrorTitle(const QString& title) { errorTitle_ = title; }
 
@@ -68,6 +74,8 @@ private:
     int page_ = 0;
     int zoom_ = 100;
     QString errorTitle_;
+    bool mayPrint_ = true;
+    bool mayExport_ = true;
     QToolBar* toolBar_ = nullptr;
     QScrollArea* scroll_ = nullptr;
     QLabel* pageView_ = nullptr;
@@ -77,6 +85,7 @@ private:
     QAction* previous_ = nullptr;
     QAction* next_ = nullptr;
     QAction* last_ = nullptr;
+    QAction* outputSeparator_ = nullptr;
     QAction* print_ = nullptr;
     QAction* pdf_ = nullptr;
 };

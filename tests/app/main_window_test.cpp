@@ -29,6 +29,13 @@ protected:
     {
         platform::Settings::clearOverrides();
         platform::Clock::reset();
+        // The end asks the application to leave its event loop; with none running here the
+        // request stays with the thread and would end the next test's first modal loop (a real
+        // message box) at once. A loop of the application's own that ends clears it.
+        if (gfrmMain && gfrmMain->isEnded()) {
+            QTimer::singleShot(0, qApp, [] { QCoreApplication::exit(0); });
+            QCoreApplication::exec();
+        }
     }
 
     platform::ScopedScriptedDialogs dialogs;

@@ -1,6 +1,8 @@
 // The report-use log, the report-button sequence (formulas by name, parameters by position,
 // failures), the viewer window driven headless, and the print options.
+#include <QAction>
 #include <QComboBox>
+#include <QTest>
 #include <QPrinterInfo>
 #include <QRadioButton>
 #include <QRegularExpression>
@@ -181,6 +183,119 @@ TEST_F(ReportViewerWindow, WithoutAZoomTheViewersOwn)
 {
     dialogs_.answerWindow([](QDialog& dialog) { EXPECT_EQ(dynamic_cast<FrmRptView&>(dialog).CRViewer1->zoomLevel(), 100); });
     EXPECT_TRUE(fnReport_Preview(ReportRequest{"RHU01021"}, 0));
+    EXPECT_TRUE(dialogs_.clean()) << dialogs_.problems().toStdString();
+}
+
+using ReportViewerOptions = ReportAppTest;
+
+// The viewer's action of `text` ("인쇄", "PDF 저장").
+QAction* viewerAction(report::ReportViewer& viewer, const QString& text)
+{
+    for (QAction* action : viewer.findChildren<QAction*>())
+        if (action->text() == text) return action;
+    return nullptr;
+}
+
+TEST_F(ReportViewerOptions, PrintAndPdfOnlyWhereTheButtonAllows)
+{
+    struct Case {
+        bool mayPrint, mayExport;
+    };
+    const QList<Case> cases = {{true, true}, {false, true}, {true, false}, {false, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(QStringLiteral("print %1, export %2").arg(c.mayPrint).arg(c.mayExport).toStdString());
+        ReportRequest request{"RHU01021"};
+        request.mayPrint = c.mayPrint;
+        request.mayExport = c.mayExport;
+        dialogs_.answerWindow([&](QDialog& dialog) {
+            report::ReportViewer& v = *dynamic_cast<FrmRptView&>(dialog).CRViewer1;
+            EXPECT_EQ(v.mayPrint(), c.mayPrint);
+            EXPECT_EQ(v.mayExport(), c.mayExport);
+            QAction* print = viewerAction(v, "인쇄");
+            QAction* pdf = viewerAction(v, "PDF 저장");
+            ASSERT_TRUE(print && pdf);
+            EXPECT_EQ(print->isVisible(), c.mayPrint);
+            EXPECT_EQ(print->isEnabled(), c.mayPrint);
+            EXPECT_EQ(pdf->isVisible(), c.mayExport);
+            EXPECT_EQ(pdf->isEnabled(), c.mayExport);
+            if (!c.mayPrint && !c.mayExport) report_test::keepPreview(dialog, "FrmRptView_no_print_no_pdf");
+
+            // Ctrl+P asks for a printer only where printing is allowed (the answer cancels it).
+            dialog.activateWindow();
+            QApplication::setActiveWindow(&dialog);
+            const qsizetype before = dialogs_.shown().size();
+            if (c.mayPrint) dialogs_.answerPrinter(std::nullopt, "인쇄");
+            QTest::keySequence(&v, QKeySequence::Print);
+            EXPECT_EQ(dialogs_.shown().size(), before + (c.mayPrint ? 1 : 0));
+            // Called as a function, an option switched off does nothing either.
+            if (!c.mayPrint) {
+                EXPECT_FALSE(v.printReport());
+            }
+            if (!c.mayExport) {
+                EXPECT_FALSE(v.exportPdf());
+            }
+            EXPECT_EQ(dialogs_.shown().size(), before + (c.mayPrint ? 1 : 0));
+        });
+        EXPECT_TRUE(fnReport_Preview(request));
+        EXPECT_TRUE(dialogs_.clean()) << dialogs_.problems().toStdString();
+
+        // The next preview, of a button that switches nothing, offers both again.
+        dialogs_.answerWindow([](QDialog& dialog) {
+            report::ReportViewer& v = *dynamic_cast<FrmRptView&>(dialog).CRViewer1;
+            EXPECT_TRUE(v.mayPrint() && v.mayExport());
+            EXPECT_TRUE(viewerAction(v, "인쇄")->isVisible());
+            EXPECT_TRUE(viewerAction(v, "PDF 저장")->isVisible());
+        });
+        EXPECT_TRUE(fnReport_Preview(ReportRequest{"RHU01021"}));
+        EXPECT_TRUE(dialogs_.clean()) << dialogs_.problems().toStdString();
+    }
+}
+
+using ReportIds = ReportAppTest;
+
+TEST_F(ReportIds, TrimmedInCapitalsWithoutTheExtension)
+{
+    const QList<std::pair<QString, QString>> cases = {
+        {"kntq0111", "KNTQ0111"}, {" KNTQ02281.rpt ", "KNTQ02281"}, {"Knti0225.RPT", "KNTI0225"}, {"KNTQ08HB_3", "KNTQ08HB_3"}};
+    for (const auto& [written, id] : cases) EXPECT_EQ(fnReportId(written), id) << written.toStdString();
+}
+
+// The web location holds "<ID>.RPT"; the button's id in any case, with ".rpt" or without, opens
+// it, and the use log names it in capitals.
+TEST_F(ReportIds, FetchOpenAndLogInCapitals)
+{
+    report_test::TinyHttpServer server(webRoot());
+    setRegistry(appFolder(), server.url() + "/");
+    ASSERT_TRUE(QFile::copy(report_fixture::reportPath("RHU01021"), webFolder() + "/KNTQ02281.RPT"));
+    ASSERT_TRUE(QFile::copy(report_fixture::reportPath("RHU01021"), webFolder() + "/KNTQ0111.RPT"));
+    const QList<std::pair<QString, QString>> cases = {{"KNTQ02281.rpt", "KNTQ02281"}, {"kntq0111", "KNTQ0111"}, {" Kntq0111.RPT", "KNTQ0111"}};
+    for (const auto& [written, id] : cases) {
+        SCOPED_TRACE(written.toStdString());
+        ReportRequest request{written};
+        request.parameter("30").parameter(" ").parameter("99");
+        ASSERT_TRUE(fnReport_Open(request)) << dialogs_.problems().toStdString();
+        EXPECT_EQ(server.requested().back(), "/SORPT_VIET/" + id + ".RPT");
+        EXPECT_EQ(useLog().back().split('|')[0], id);
+        EXPECT_EQ(gobjReport->name(), id);
+    }
+    EXPECT_TRUE(dialogs_.clean()) << dialogs_.problems().toStdString();
+}
+
+TEST_F(ReportIds, ALocalCopyFoundWhateverTheCaseOfItsName)
+{
+    const QString folder = appFolder() + "/SORPT_VIET";
+    QDir().mkpath(folder);
+    ASSERT_TRUE(QFile::copy(report_fixture::reportPath("RHU01021"), folder + "/Kntq0111.rpt"));
+    for (const QString id : {"kntq0111", "KNTQ0111", "KNTQ0111.rpt"}) {
+        EXPECT_EQ(fnReportFile(folder, id), folder + "/Kntq0111.rpt") << id.toStdString();
+        EXPECT_EQ(fnReport_OpenFile(folder, id)->parameterFieldCount(), 3);
+    }
+    EXPECT_EQ(fnReportFile(folder, "KNTQ0115"), folder + "/KNTQ0115.RPT") << "none there: the name a fetch would write";
+
+    // A fetch that fails removes the old copy, whatever the case of its name: no old report opens.
+    dialogs_.answerMessage(platform::ID_OK, "다운로드");
+    EXPECT_FALSE(sbReport_UseLog("kntq0111"));
+    EXPECT_FALSE(QFile::exists(folder + "/Kntq0111.rpt"));
     EXPECT_TRUE(dialogs_.clean()) << dialogs_.problems().toStdString();
 }
 

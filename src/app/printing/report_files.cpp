@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
 #include "app/globals.h"
 #include "app/messages.h"
@@ -20,7 +21,45 @@ QString quoted(const QString& text)
     return QLatin1Char('\'') + QString(text).replace(QLatin1Char('\''), QLatin1String("''")) + QLatin1Char('\'');
 }
 
+const QString kReportExtension = QStringLiteral(".RPT");
+
+// Every file of `folder` whose name is `fileName` but for case.
+QStringList sameNameFiles(const QString& folder, const QString& fileName)
+{
+    QStringList found;
+    const QDir dir(folder);
+    for (const QString& entry : dir.entryList(QDir::Files | QDir::Hidden))
+        if (entry.compare(fileName, Qt::CaseInsensitive) == 0) found << dir.filePath(entry);
+    return found;
+}
+
 } // namespace
+
+QString fnReportId(const QString& reportId)
+{
+    QString id = reportId.trimmed().toUpper();
+    if (id.endsWith(kReportExtension)) id.chop(kReportExtension.size());
+    return id.trimmed();
+}
+
+QString fnReportFile(const QString& folder, const QString& reportId)
+{
+    const QString fileName = fnReportId(reportId) + kReportExtension;
+    const QString exact = QDir(folder).filePath(fileName);
+    if (QFileInfo::exists(exact)) return exact;
+    const QStringList found = sameNameFiles(folder, fileName);
+    return found.isEmpty() ? exact : found.front();
+}
+
+bool fnReport_Fetch(const QString& reportId, QString* error)
+{
+    const QString fileName = fnReportId(reportId) + kReportExtension;
+    if (fnDownloadFile(fnReportWebFolder(), fnReportFolder(), fileName, fnReportFetchTimeout(), error)) return true;
+    // The open finds a copy whatever the case of its name: none may stay behind in place of the
+    // current report.
+    for (const QString& path : sameNameFiles(fnReportFolder(), fileName)) QFile::remove(path);
+    return false;
+}
 
 QString fnReportFolder()
 {
@@ -41,9 +80,8 @@ int fnReportFetchTimeout()
 bool sbReport_Download(const QString& fileName)
 {
     QString error;
-    if (fnDownloadFile(fnReportWebFolder(), fnReportFolder(), fileName, fnReportFetchTimeout(), &error)) return true;
+    if (fnReport_Fetch(fileName, &error)) return true;
     qWarning("report fetch failed: %s", qUtf8Printable(error));
-    QFile::remove(QDir(fnReportFolder()).filePath(fileName));
     platform::Dialogs::current().msgBox(QStringLiteral("프로그램 다운로드중 에러가 발생하였습니다.\r\n프로그램 종료후 다시 시도해 주십시요."),
                                         platform::MB_EXCLAMATION, gsMsgTitle());
     return false;
@@ -51,12 +89,13 @@ bool sbReport_Download(const QString& fileName)
 
 bool sbReport_UseLog(const QString& reportId)
 {
-    const bool fetched = sbReport_Download(reportId.trimmed() + QStringLiteral(".RPT"));
+    const QString id = fnReportId(reportId);
+    const bool fetched = sbReport_Download(id + kReportExtension);
     if (fnIsSuperUser(gsUserCode) || !gobjConnHolder) return fetched;
     db::DbSession session;
     session.SetConnection(gobjConnHolder->Connection());
     session.ExecuteSql(QStringLiteral("insert into MK_PRT_USE (PGM_ID, COM_NAME, INS_SCODE, INS_DATE)\n"
                                       "values (%1, %2, %3, GETDATE())")
-                           .arg(quoted(reportId.trimmed()), quoted(fnGetComputerName()), quoted(gsUserCode)));
+                           .arg(quoted(id), quoted(fnGetComputerName()), quoted(gsUserCode)));
     return fetched;
 }

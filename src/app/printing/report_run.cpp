@@ -33,22 +33,32 @@ ReportRequest& ReportRequest::parameterAt(int position, const QString& value)
     return *this;
 }
 
+std::shared_ptr<report::Report> fnReport_OpenFile(const QString& folder, const QString& reportId)
+{
+    return report::Report::open(fnReportFile(folder, reportId));
+}
+
+void fnReport_Fill(report::Report& report, const ReportRequest& request)
+{
+    for (int i = 0; i < report.formulaFieldCount(); ++i) {
+        const QString name = report.formulaFieldName(i).toUpper();
+        for (const auto& [wanted, text] : request.formulas)
+            if (wanted.trimmed().toUpper() == name) report.setFormulaText(i, text);
+    }
+    for (const auto& [position, value] : request.parameters) report.addParameterValue(position, value);
+}
+
 std::shared_ptr<report::Report> fnReport_Open(const ReportRequest& request)
 {
     sbMousePointer_Wait();
-    const QString id = request.reportId.trimmed();
+    const QString id = fnReportId(request.reportId);
     if (!sbReport_UseLog(id)) {
         sbMousePointer_Default();
         return nullptr;
     }
     try {
-        gobjReport = report::Report::open(fnReportFolder() + id + QStringLiteral(".RPT"));
-        for (int i = 0; i < gobjReport->formulaFieldCount(); ++i) {
-            const QString name = gobjReport->formulaFieldName(i).toUpper();
-            for (const auto& [wanted, text] : request.formulas)
-                if (wanted.toUpper() == name) gobjReport->setFormulaText(i, text);
-        }
-        for (const auto& [position, value] : request.parameters) gobjReport->addParameterValue(position, value);
+        gobjReport = fnReport_OpenFile(fnReportFolder(), id);
+        fnReport_Fill(*gobjReport, request);
         // The report reads through the program's own connection: the log-on the configuration
         // gives is the one that connection was opened with.
         gobjReport->refresh(gobjConnHolder ? gobjConnHolder->Connection() : nullptr);
@@ -65,6 +75,8 @@ bool fnReport_Preview(const ReportRequest& request, int zoom)
     const auto opened = fnReport_Open(request);
     if (!opened) return false;
     FrmRptView view;
+    view.CRViewer1->setMayPrint(request.mayPrint);
+    view.CRViewer1->setMayExport(request.mayExport);
     view.CRViewer1->setReportSource(opened);
     giRptZoom = static_cast<qint16>(zoom);
     platform::Dialogs::current().exec(view);

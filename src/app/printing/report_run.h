@@ -26,6 +26,10 @@ struct ReportRequest {
     QList<std::pair<QString, QString>> formulas;
     // Values by 1-based position, added in this order (a position given twice takes the last).
     QList<std::pair<int, QString>> parameters;
+    // What the viewer offers besides the pages: printing and saving as PDF. Both unless the
+    // button switches one off (fnReport_Print, which prints at once, does not read them).
+    bool mayPrint = true;
+    bool mayExport = true;
 
     // The formula field `name` shows `value`: set as a text constant, so any text is safe.
     ReportRequest& formula(const QString& name, const QString& value);
@@ -36,11 +40,20 @@ struct ReportRequest {
     ReportRequest& parameterAt(int position, const QString& value);
 };
 
+// Opens the local copy of report `reportId` (any case, ".rpt" or not) in `folder`, found whatever
+// the case of its name; throws report::ReportError.
+std::shared_ptr<report::Report> fnReport_OpenFile(const QString& folder, const QString& reportId);
+
+// Gives `report` the request's formula texts by name (names the report lacks are skipped) and its
+// values by position; throws report::ReportError.
+void fnReport_Fill(report::Report& report, const ReportRequest& request);
+
 // Fetches and logs, opens, fills and reads the report (it becomes gobjReport). A failure is shown
 // (the fetch's own message, or the standard error box) and gives nullptr.
 std::shared_ptr<report::Report> fnReport_Open(const ReportRequest& request);
 
-// Shows the report in the modal viewer window at `zoom` percent (0: the viewer's own zoom).
+// Shows the report in the modal viewer window at `zoom` percent (0: the viewer's own zoom), with
+// print and PDF as the request allows them.
 // False when it could not be opened.
 bool fnReport_Preview(const ReportRequest& request, int zoom = 150);
 
