@@ -201,9 +201,10 @@ QString KNTQ0210::fnPaperFilter() const
 
 QString KNTQ0210::fnStyleFilter(bool containing) const
 {
-    // A style closed before the period had no returns in it; one closed during it or later did.
+    // The managed styles and those ended by the period's first day, as the yarn stock query
+    // (KNTQ0213) and the issue corrections offer them: the lookups of one office agree.
     QString inner = QStringLiteral("SELECT PO_NO FROM MK_JSTYLE WHERE COM_CODE = ") + fnSqlStr(TxtCust_CODE->Text().trimmed())
-        + QStringLiteral(" AND (IS_OVER = 'N' OR OVER_DATE >= ") + fnSqlStr(cFromDate->Text().trimmed()) + QStringLiteral(")");
+        + QStringLiteral(" AND (IS_OVER = 'N' OR OVER_DATE <= ") + fnSqlStr(cFromDate->Text().trimmed()) + QStringLiteral(")");
     if (containing)
         inner += QStringLiteral(" AND STYLE_NO LIKE '%") + fnSqlLikeText(TXTSTYLE_NO->Text().trimmed()) + QStringLiteral("%'");
     return QStringLiteral("PO_NO IN (") + inner + QStringLiteral(")");

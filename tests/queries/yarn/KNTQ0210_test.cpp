@@ -227,20 +227,21 @@ TEST_F(KNTQ0210Screen, StyleAndDocumentLookups)
 {
     s->cFromDate->setText("2031/03/01");
     s->cToDate->setText("2031/03/31");
-    // The customer's styles open in the period: ST-A open, ST-A2 closed within it.
-    dialogs.answerFinderByCode("ST-A2");
+    // The customer's managed styles and those ended by the period's first day: ST-A, managed;
+    // ST-A2, ended within the period, is not offered.
+    dialogs.answerFinderByCode("ST-A");
     key(s->TXTSTYLE_NO, vbKeyF9);
     ASSERT_EQ(finders().size(), 1);
-    EXPECT_EQ(finders()[0].rows.size(), 2);
-    EXPECT_EQ(s->TXTPO_NO->Text(), "3103000003");
-    // Any key drops the confirmed PO; Enter looks the style up again.
-    s->TXTSTYLE_NO->setText("ST-A");
-    key(s->TXTSTYLE_NO, vbKeyReturn);
+    EXPECT_EQ(finders()[0].rows.size(), 1);
     EXPECT_EQ(s->TXTPO_NO->Text(), "3103000001");
-    // A style closed before the period is not offered; a style not found, the finder cancelled:
-    // the box emptied.
+    // A style ended before the period is found by Enter.
     s->TxtCust_CODE->setText("0003");
     s->TXTSTYLE_NO->setText("ST-B");
+    key(s->TXTSTYLE_NO, vbKeyReturn);
+    EXPECT_EQ(s->TXTPO_NO->Text(), "3103000002");
+    // Any key drops the confirmed PO; a style not offered, the finder cancelled: the box emptied.
+    s->TxtCust_CODE->setText("0002");
+    s->TXTSTYLE_NO->setText("ST-A2");
     dialogs.answerFinder(std::nullopt);
     key(s->TXTSTYLE_NO, vbKeyReturn);
     EXPECT_EQ(finders().last().rows.size(), 0);
