@@ -9,6 +9,7 @@
 #include "orders/orders.h"
 #include "preorders/preorders.h"
 #include "production/area.h"
+#include "reports/area.h"
 #include "samples/samples.h"
 #include "scm/area.h"
 #include "settlement/area.h"
@@ -31,6 +32,8 @@ const std::vector<const app::Area*>& fnAreaList()
         &fnSettlementArea(),
         &fnFinanceArea(),
         &fnScmArea(),
+        // after every family area: its panels read what they all hold
+        &fnReportsArea(),
     };
     return areas;
 }

@@ -18,7 +18,7 @@
 
 #include "app/printing/report_run.h"
 #include "app/screen.h"
-#include "finance/reports/report_panel.h"
+#include "reports/common/report_panel.h"
 
 class CheckBox;
 class ComboBox;
@@ -29,11 +29,9 @@ class dDate;
 class xPanel;
 class SSPanel;
 
-class KNTQ0976 : public finance::ReportPanel {
+class KNTQ0976 : public reports::ReportPanel {
     Q_OBJECT
 public:
-    static inline const QString kFactoryName = QStringLiteral("공장명 : 베트남 (주)해솔섬유");
-
     KNTQ0976();
 
     SSPanel* SSPanel7;
@@ -124,8 +122,8 @@ public:
 private:
     void sbCombo_Init();
     void sbOrgLists_Clear();
-    finance::OrgLists fnOrgLists();
-    finance::StyleBoxes fnStyleBoxes() const;
+    reports::OrgLists fnOrgLists();
+    reports::StyleBoxes fnStyleBoxes() const;
     QString fnDateText(const QString& dayEnd) const;
     QString fnWorkKind(bool allEmpty) const;
     // Positions of the headquarters, division and team decided together.

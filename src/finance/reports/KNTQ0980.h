@@ -18,7 +18,7 @@
 
 #include "app/printing/report_run.h"
 #include "app/screen.h"
-#include "finance/reports/report_panel.h"
+#include "reports/common/report_panel.h"
 
 class CheckBox;
 class ComboBox;
@@ -29,7 +29,7 @@ class dDate;
 class xPanel;
 class SSPanel;
 
-class KNTQ0980 : public finance::ReportPanel {
+class KNTQ0980 : public reports::ReportPanel {
     Q_OBJECT
 public:
     static inline const QString kCustomerCaption = QStringLiteral("지급금내역서") + QString(40, QLatin1Char(' '));
@@ -97,8 +97,8 @@ public:
 private:
     void sbScope_Change();
     void sbBasis_Change();
-    finance::OrgLists fnOrgLists();
-    finance::StyleBoxes fnStyleBoxes() const;
+    reports::OrgLists fnOrgLists();
+    reports::StyleBoxes fnStyleBoxes() const;
     // the parameters the two bases share: date, scope, work kind, progress
     QString fnWorkKind() const;
     QString fnProgress() const;

@@ -1,8 +1,9 @@
 #pragma once
-// What the two report panels (deposits KNTQ0976, payments KNTQ0980) share: the report date, its
-// day mode and checks, the customer and style lookups, the customer's headquarters, division and
-// team lists, and the wiring of a looked-up name box. Each panel keeps its own controls; these
-// routines take the boxes they work on.
+// The frame of the report panels (first the deposit and payment panels KNTQ0976 and KNTQ0980 of
+// finance): the report date, its day mode and checks, the customer and style lookups, the
+// customer's headquarters, division and team lists, and the wiring of a looked-up name box. Each
+// panel keeps its own controls; these routines take the boxes they work on. The frame uses only
+// the shared layers (app, controls, data, db, platform), so any area's panel may stand on it.
 #include <QString>
 #include <functional>
 
@@ -26,7 +27,7 @@ namespace db {
 class DbSession;
 }
 
-namespace finance {
+namespace reports {
 
 // The screen both panels are: no grid, Query, New and Exit on the toolbar, `xPanel1` filling the
 // form, the caption in the status line while in front, one session of their own for the lists.
@@ -87,6 +88,8 @@ struct OrgBand {
 };
 OrgBand fnOrgBand(QWidget* parent, QBoxLayout* into, const char* dept, const char* part, const char* team);
 
+// The factory line every panel report prints in its `T_SNAME` formula field.
+inline const QString kFactoryName = QStringLiteral("공장명 : 베트남 (주)해솔섬유");
 inline const QString kReportCustomerFilter = QStringLiteral("SELL_COM = 'Y' AND TRANS_GUBUN = 'Y'");
 inline const QString kAllDepts = QStringLiteral("사업본부 전체");
 inline const QString kAllParts = QStringLiteral("사업부 전체");
@@ -155,4 +158,4 @@ struct OrgLists {
     bool fillList(ComboBox& box, const QString& sql);
 };
 
-} // namespace finance
+} // namespace reports

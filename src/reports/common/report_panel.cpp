@@ -1,4 +1,4 @@
-#include "finance/reports/report_panel.h"
+#include "reports/common/report_panel.h"
 
 #include <tuple>
 
@@ -26,7 +26,7 @@
 #include "platform/clock.h"
 #include "platform/dialogs.h"
 
-namespace finance {
+namespace reports {
 
 namespace {
 
@@ -441,4 +441,4 @@ QString OrgLists::deptParameter() const
     return fnCode3(dept.ItemData(d));
 }
 
-} // namespace finance
+} // namespace reports
