@@ -42,27 +42,13 @@ void plain(const QString& text, const QString& title) { platform::Dialogs::curre
 
 } // namespace
 
-KNTQ0976::KNTQ0976() : reports::ReportPanel(QStringLiteral("KNTQ0976"), QStringLiteral("입금 진행현황 출력물 버튼"))
+KNTQ0976::KNTQ0976() : reports::ConditionPanel(QStringLiteral("KNTQ0976"), QStringLiteral("입금 진행현황 출력물 버튼"))
 {
     QVBoxLayout* bands = fnPanelFrame();
 
-    // (1) date, customer, style and its two boxes, created in the order Tab goes
-    const reports::ConditionRow row1 = reports::fnConditionRow(xPanel1, bands);
-    DATNOWDate = row1.date;
-    txtCust_NAME = row1.custName;
-    TxtCust_CODE = row1.custCode;
-    TXTSTYLE_NO = row1.styleNo;
-    TXTPO_NO = row1.poNo;
-    Check1 = row1.all;
-    CHK_UNION = row1.representative;
-
-    // (2) period kind, grouping, work kind, progress
-    const reports::OptionBand band2 = reports::fnOptionBand(xPanel1, bands, false);
-    SSPanel7 = band2.band;
-    Opt_DAY = band2.day, Opt_MON = band2.month, Opt_Term = band2.term;
-    OPTR = band2.main, OPTS = band2.sample, OPTA = band2.allWork;
-    OPT2 = band2.open, OPT3 = band2.closed, OPT1 = band2.allProgress;
-    OPTHAE = band2.own, OPTSUB = band2.sub, OPTALL = band2.allScope;
+    // (1) date, customer, style and its two boxes, created in the order Tab goes; (2) period
+    // kind, grouping, work kind, progress
+    const reports::OptionBand band2 = fnConditionBands(bands, false);
     // the grouping list after the period; the scope and the VAT stay hidden settings
     CBOGUBUN_LIST = reports::fnPanelCombo(SSPanel7, "CBOGUBUN_LIST", true, 110);
     band2.layout->insertWidget(1, CBOGUBUN_LIST);

@@ -29,31 +29,14 @@ class dDate;
 class xPanel;
 class SSPanel;
 
-class KNTQ0976 : public reports::ReportPanel {
+class KNTQ0976 : public reports::ConditionPanel {
     Q_OBJECT
 public:
     KNTQ0976();
 
-    SSPanel* SSPanel7;
     SSPanel* SSPanel11;
     SSPanel* SSPanel1;
-    dDate* DATNOWDate;
-    cText* txtCust_NAME;
-    cText* TxtCust_CODE;
-    cText* TXTSTYLE_NO;
-    cText* TXTPO_NO;
-    CheckBox* Check1;
-    CheckBox* CHK_UNION;
-    OptionButton* Opt_DAY;
-    OptionButton* Opt_MON;
-    OptionButton* Opt_Term;
     ComboBox* CBOGUBUN_LIST;
-    OptionButton* OPTR;
-    OptionButton* OPTS;
-    OptionButton* OPTA;
-    OptionButton* OPT2;
-    OptionButton* OPT3;
-    OptionButton* OPT1;
     ComboBox* cboDEPT_NAME;
     ComboBox* cboPART_NAME;
     ComboBox* CBOCUST_TEAM;
@@ -64,9 +47,6 @@ public:
     ComboBox* cboTG_NAME;
     ComboBox* cboTG_CODE;
     // hidden settings the reports read
-    OptionButton* OPTHAE;
-    OptionButton* OPTSUB;
-    OptionButton* OPTALL;
     CheckBox* ChkVAT;
     CheckBox* chkSORT;
     OptionButton* optKNTQ08B_3_1[3] = {};

@@ -33,27 +33,12 @@ void warn(const QString& text, const QString& title)
 
 } // namespace
 
-KNTQ0980::KNTQ0980() : reports::ReportPanel(QStringLiteral("KNTQ0980"), QStringLiteral("지급 진행현황 출력물 버튼"))
+KNTQ0980::KNTQ0980() : reports::ConditionPanel(QStringLiteral("KNTQ0980"), QStringLiteral("지급 진행현황 출력물 버튼"))
 {
     QVBoxLayout* bands = fnPanelFrame();
 
-    // (1) date, customer, style and its two boxes
-    const reports::ConditionRow row1 = reports::fnConditionRow(xPanel1, bands);
-    DATNOWDate = row1.date;
-    txtCust_NAME = row1.custName;
-    TxtCust_CODE = row1.custCode;
-    TXTSTYLE_NO = row1.styleNo;
-    TXTPO_NO = row1.poNo;
-    Check1 = row1.all;
-    CHK_UNION = row1.representative;
-
-    // (2) period, work kind, progress, scope
-    const reports::OptionBand band2 = reports::fnOptionBand(xPanel1, bands, true);
-    SSPanel7 = band2.band;
-    Opt_DAY = band2.day, Opt_MON = band2.month, Opt_Term = band2.term;
-    OPTR = band2.main, OPTS = band2.sample, OPTA = band2.allWork;
-    OPT2 = band2.open, OPT3 = band2.closed, OPT1 = band2.allProgress;
-    OPTHAE = band2.own, OPTSUB = band2.sub, OPTALL = band2.allScope;
+    // (1) date, customer, style and its two boxes; (2) period, work kind, progress, scope
+    const reports::OptionBand band2 = fnConditionBands(bands, true);
     OPTHAE->setEnabled(false);
     OPTALL->setEnabled(false);
     SSPanel7->setMinimumHeight(band2.layout->totalMinimumSize().height());

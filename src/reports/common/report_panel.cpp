@@ -132,6 +132,25 @@ void ReportPanel::resizeEvent(QResizeEvent* event)
     controls::setTwips(xPanel1, 45, 45, w - 90, h - 90);
 }
 
+OptionBand ConditionPanel::fnConditionBands(QVBoxLayout* bands, bool panels)
+{
+    const ConditionRow row = fnConditionRow(xPanel1, bands);
+    DATNOWDate = row.date;
+    txtCust_NAME = row.custName;
+    TxtCust_CODE = row.custCode;
+    TXTSTYLE_NO = row.styleNo;
+    TXTPO_NO = row.poNo;
+    Check1 = row.all;
+    CHK_UNION = row.representative;
+    const OptionBand band = fnOptionBand(xPanel1, bands, panels);
+    SSPanel7 = band.band;
+    Opt_DAY = band.day, Opt_MON = band.month, Opt_Term = band.term;
+    OPTR = band.main, OPTS = band.sample, OPTA = band.allWork;
+    OPT2 = band.open, OPT3 = band.closed, OPT1 = band.allProgress;
+    OPTHAE = band.own, OPTSUB = band.sub, OPTALL = band.allScope;
+    return band;
+}
+
 ConditionRow fnConditionRow(QWidget* parent, QBoxLayout* into)
 {
     ConditionRow r{};

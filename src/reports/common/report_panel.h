@@ -49,6 +49,34 @@ protected:
     db::DbSession* mDbMain = nullptr;
 };
 
+struct OptionBand;
+
+// A panel that opens with the condition row and the option band below it (the deposit and payment
+// panels): their boxes, under the names the panels' forms give them.
+class ConditionPanel : public ReportPanel {
+    Q_OBJECT
+public:
+    using ReportPanel::ReportPanel;
+
+    SSPanel* SSPanel7 = nullptr;
+    dDate* DATNOWDate = nullptr;
+    cText* txtCust_NAME = nullptr;
+    cText* TxtCust_CODE = nullptr;
+    cText* TXTSTYLE_NO = nullptr;
+    cText* TXTPO_NO = nullptr;
+    CheckBox* Check1 = nullptr;
+    CheckBox* CHK_UNION = nullptr;
+    OptionButton *Opt_DAY = nullptr, *Opt_MON = nullptr, *Opt_Term = nullptr;
+    OptionButton *OPTR = nullptr, *OPTS = nullptr, *OPTA = nullptr;
+    OptionButton *OPT2 = nullptr, *OPT3 = nullptr, *OPT1 = nullptr;
+    OptionButton *OPTHAE = nullptr, *OPTSUB = nullptr, *OPTALL = nullptr;
+
+protected:
+    // The condition row and the option band (`panels`: each group in a 3D panel) at the top of
+    // `bands`, in the order Tab goes; the band, for the panel's own controls.
+    OptionBand fnConditionBands(QVBoxLayout* bands, bool panels);
+};
+
 // The building blocks of the panels' forms, each named for the tests and the accessibility bus.
 lTitle* fnPanelLabel(QWidget* parent, const char* caption);
 cText* fnPanelText(QWidget* parent, const char* name, bool visible, int width = 150);

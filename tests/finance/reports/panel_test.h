@@ -34,7 +34,9 @@ public:
     // A request a button built keeps to one of the screen's report calls (app/printing/report_call.h).
     static void expectDeclared(const char* screen, const std::optional<ReportRequest>& r)
     {
-        if (r) EXPECT_EQ(app::fnReportRequestUndeclared(QLatin1String(screen), *r).toStdString(), "");
+        if (r) {
+            EXPECT_EQ(app::fnReportRequestUndeclared(QLatin1String(screen), *r).toStdString(), "");
+        }
     }
 };
 
