@@ -57,13 +57,16 @@ QString fnReportRequestUndeclared(const QString& screen, const ReportRequest& re
 {
     const std::vector<ReportCall> calls = fnReportCallsOf(screen);
     if (calls.empty()) return screen + QStringLiteral(" declares no report call");
+    const QString id = request.reportId.trimmed().toUpper();
     QStringList why;
     for (const ReportCall& call : calls) {
+        if (!call.reports.contains(id)) continue; // said once below, if no entry opens it
         const QStringList m = fnReportCallMismatch(call, request);
         if (m.isEmpty()) return {};
         why << call.button + QStringLiteral(": ") + m.join(QStringLiteral("; "));
     }
-    return screen + QStringLiteral(" ") + request.reportId + QStringLiteral(": ") + why.join(QStringLiteral(" | "));
+    if (why.isEmpty()) return screen + QStringLiteral(": no entry opens ") + id;
+    return screen + QLatin1Char(' ') + id + QStringLiteral(": ") + why.join(QStringLiteral(" | "));
 }
 
 } // namespace app

@@ -52,8 +52,8 @@ std::vector<ReportCall> fnReportCallsOf(const QString& screen);
 // What of `request` lies outside `call` (an id it does not open, a formula it does not set, a
 // position beyond its own), one line each; empty when the request keeps to the entry.
 QStringList fnReportCallMismatch(const ReportCall& call, const ReportRequest& request);
-// Empty when one of the screen's entries holds `request`; else why none does (each entry's
-// mismatch, or that the screen declares none).
+// Empty when one of the screen's entries holds `request`; else why none does: the mismatch of each
+// entry that opens its id, that no entry opens it, or that the screen declares none.
 QString fnReportRequestUndeclared(const QString& screen, const ReportRequest& request);
 
 } // namespace app
