@@ -38,13 +38,14 @@ std::vector<app::ReportCall> fnFinanceReportCalls()
         for (const char* level : {"1", "2", "3", "4", "5", "6", "6_TG"}) receivables << QLatin1String(family) + QLatin1String(level);
     return {
         {"KNTQ0976", "btnKNTQ0303_1_INCOME", {"KNTQ0303_1_INCOME"}, {"TODAY", "USER", "STYLE"}, 4,
-         app::fnReportSample("KNTQ0303_1_INCOME", {{"USER", " 김민수"}}, {"2000/01/01", kDemoDay, "", ""})},
+         app::fnReportSample("KNTQ0303_1_INCOME", {{"USER", " 김민수"}, {"STYLE", "샘플"}},
+                             {"2000/01/01", kDemoDay, "0001", "2026010001"})},
         {"KNTQ0976", "BTNKNTQ08H8_3_1, BTNKNTQ08H8_3_2", {"KNTQ08HB_3", "KNTQ08HB_3_NEW_2"}, deposit, 11,
          app::fnReportSample("KNTQ08HB_3", {{"TT_NAME", "거래처"}}, {app::kDemoMonth, "1", "", "", "3", "", "", "", "", "", ""})},
         {"KNTQ0976", "btnKNTQ08HJ1_1: every customer, one", {"KNTQ08HJ1_1_CUST", "KNTQ08HJ1_1_COM"}, {"TODAY", "USER", "COM_NAME", "STYLE"}, 6,
          app::fnReportSample("KNTQ08HJ1_1_CUST", {}, {kDemoDay, "", "1", "", "", ""})},
         {"KNTQ0976", "btnKNTQ08HJ1_1: its divisions", {"KNTQ08HJ1_1_DEPT"}, {"TODAY", "USER", "COM_NAME", "STYLE"}, 7,
-         app::fnReportSample("KNTQ08HJ1_1_DEPT", {}, {kDemoDay, "", "1", "", "0001", "", "1"})},
+         app::fnReportSample("KNTQ08HJ1_1_DEPT", {}, {kDemoDay, "", "1", "", "0004", "", "1"})},
         {"KNTQ0976", "BTNKNTQ08H8_3_MISU", receivables, deposit, 16,
          app::fnReportSample("KNTQ08HB_3_MISU_6", {{"TT_NAME", " S/#."}},
                              {kDemoDay, "1", "", "", "3", "1", "", "", "", "", "", "6", "5", "", "", ""})},

@@ -26,7 +26,8 @@ std::vector<app::ReportCall> fnOrdersReportCalls()
 {
     // the worksheet of the row's style, on a double click of the list
     return {{"KNTQ0111", "Data_Print", {"KNTQ0111"}, {"GUSER_NAME", "STYLE"}, 7,
-             app::fnReportSample("KNTQ0111", {{"GUSER_NAME", "김민수"}, {"STYLE", "ST-100"}}, {"0001", "P1", app::kDemoDay, "", "", "", ""})}};
+             app::fnReportSample("KNTQ0111", {{"GUSER_NAME", "김민수"}, {"STYLE", "HD26-1146"}},
+                                 {"0305", "2026020015", app::kDemoDay, "", "", "", ""})}};
 }
 
 } // namespace

@@ -37,6 +37,8 @@ struct WalkInput {
     std::shared_ptr<db::Connection> demo;
     std::shared_ptr<db::Connection> examplesDb;
     QString demoDay; // "YYYY/MM/DD", for the samples' app::kDemoDay
+    // Filled: the calls whose sample reads no row from the demo (it renders, on an empty page).
+    QStringList* samplesWithoutRows = nullptr;
 };
 
 // The id of a file's `base` line (its second statement), or empty.
@@ -60,7 +62,8 @@ QString fnCallName(const app::ReportCall& call) { return call.screen + QLatin1Ch
 
 // Opens the file as the program does, sets what the request sets (formulas the file lacks are
 // skipped, as the program skips them) and renders on `connection`; the fault's message, or empty.
-QString fnRenderFault(const QString& path, const ReportRequest& request, const std::shared_ptr<db::Connection>& connection)
+QString fnRenderFault(const QString& path, const ReportRequest& request, const std::shared_ptr<db::Connection>& connection,
+                      int* rows = nullptr)
 {
     try {
         auto r = report::Report::open(path);
@@ -70,6 +73,7 @@ QString fnRenderFault(const QString& path, const ReportRequest& request, const s
         for (const auto& [position, value] : request.parameters) r->addParameterValue(position, value);
         r->refresh(connection);
         if (r->layout().pages().isEmpty()) return QStringLiteral("no page");
+        if (rows) *rows = int(r->data().rows.size());
     } catch (const report::ReportError& e) {
         return e.message();
     }
@@ -140,7 +144,9 @@ QStringList fnReportWalk(const WalkInput& in)
         }
         const QString id = sample.reportId.trimmed().toUpper();
         if (files.count(id) && files[id]) {
-            const QString fault = fnRenderFault(dir.filePath(id + QStringLiteral(".RPT")), sample, in.demo);
+            int rows = 0;
+            const QString fault = fnRenderFault(dir.filePath(id + QStringLiteral(".RPT")), sample, in.demo, &rows);
+            if (in.samplesWithoutRows && fault.isEmpty() && rows == 0) *in.samplesWithoutRows << who;
             if (!fault.isEmpty()) out << id + QStringLiteral(".RPT: the sample of %1 does not render: %2").arg(who, fault);
         }
     }
@@ -184,15 +190,24 @@ protected:
         demoLoaded_ = fnDemoDataCopy(shell_->session(), &error);
         demoError_ = error;
         try {
+            // one transfer of the partner's stock, at the time the yarn screen's sample names
+            const auto transfer = [](db::Connection& c) {
+                c.run("INSERT INTO " + yarn::fnPartnerTableOn(c).toStdString()
+                      + " (YARN_NAME, YARN_COLOR, QTY_INVENTORY, TRANS_TIME, TRANS_USER, REMARKS) VALUES ('CM', 'A', 10, '20261218090000', 'kim', '')");
+            };
             if (server) {
                 yarn::fnCreatePartnerTable(*shell_->session().connection());
+                transfer(*shell_->session().connection());
                 demo_ = shell_->session().connection();
             } else {
                 partnerDir_ = new QTemporaryDir;
                 const std::string file = partnerDir_->filePath(QStringLiteral("qv.db")).toStdString();
                 std::string why;
                 auto partner = db::Connection::open(file, &why);
-                if (partner) yarn::fnCreatePartnerTable(*partner);
+                if (partner) {
+                    yarn::fnCreatePartnerTable(*partner);
+                    transfer(*partner);
+                }
                 partner.reset();
                 demo_ = shell_->openWorkstation({{yarn::kPartnerDatabase, file}});
             }
@@ -235,8 +250,13 @@ TEST_F(ReportWalk, TheShippedFilesKeepToTheDeclaredCalls)
 {
     const std::vector<app::ReportCall> calls = app::fnReportCalls();
     ASSERT_FALSE(calls.empty());
-    const QStringList faults = fnReportWalk(input(report_fixture::reportsDir(), calls, fnFormatExamples()));
+    WalkInput in = input(report_fixture::reportsDir(), calls, fnFormatExamples());
+    QStringList withoutRows;
+    in.samplesWithoutRows = &withoutRows;
+    const QStringList faults = fnReportWalk(in);
     EXPECT_TRUE(faults.isEmpty()) << faults.join(QLatin1Char('\n')).toStdString();
+    std::cout << "walk: " << QDir(in.folder).entryList(QDir::Files).size() << " files, " << calls.size() << " report calls, "
+              << "samples without rows on the demo: " << withoutRows.join(QStringLiteral(", ")).toStdString() << "\n";
 }
 
 // A call of a planted report T1 with one parameter without a default and one with.
