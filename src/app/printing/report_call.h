@@ -1,11 +1,11 @@
 #pragma once
 // The reports a screen opens, declared by its area beside the screen (app::Area::reportCalls): for
 // each button, the report ids it may open, the formula names it sets, the parameter positions it
-// fills and a sample request on the demo. The panels' tests hold what a button builds to its
-// entry (fnReportCallMismatch), and the walk of reports/ (tests/report/report_walk_test.cpp) holds
-// every entry to the report files: each file opened by some entry, each formula an entry sets
-// declared in the file, no position beyond the file's, every parameter without a default filled,
-// each sample rendered on the demo. A new panel adds its files and one line per button:
+// fills and a sample request on the demo. The screens' tests hold what a button builds to its
+// entry (fnReportRequestUndeclared), and the walk of reports/ (tests/report/report_walk_test.cpp)
+// holds every entry to the report files: each file opened by some entry, each formula an entry
+// sets declared in the file, no position beyond the file's, every parameter without a default
+// filled, each sample rendered on the demo. A new panel adds its files and one line per button:
 //
 //   {"KNTQ0204", "Data_Print", {"KNTQ0204"}, {"TODAY"}, 4,
 //    app::fnReportSample("KNTQ0204", {{"TODAY", "기준일"}}, {"20261218090000", "", "", ""})},
