@@ -18,6 +18,8 @@ class Registry;
 
 namespace app {
 
+struct ReportCall; // app/printing/report_call.h
+
 struct AreaScreen {
     const char* id;
     ScreenFactory factory;
@@ -71,6 +73,8 @@ struct Area {
     // Raised with every change to `schema` (a database records the version it was made with).
     int schemaVersion = 1;
     std::vector<AreaScreen> screens;
+    // The reports its screens open, one entry per button (app/printing/report_call.h).
+    std::vector<ReportCall> (*reportCalls)() = nullptr;
     std::vector<db::SchemaObject> (*schema)() = nullptr;
     // The rewrites of stored rows that came with a version of `schema` (db::SchemaRewrite).
     std::vector<db::SchemaRewrite> (*schemaRewrites)() = nullptr;

@@ -10,6 +10,7 @@
 #include "preorders/preorders.h"
 #include "production/area.h"
 #include "queries/area.h"
+#include "reports/area.h"
 #include "samples/samples.h"
 #include "scm/area.h"
 #include "settlement/area.h"
@@ -34,6 +35,8 @@ const std::vector<const app::Area*>& fnAreaList()
         &fnScmArea(),
         // Reads every area before it; no area imports it.
         &fnQueriesArea(),
+        // after every family area: its panels read what they all hold
+        &fnReportsArea(),
     };
     return areas;
 }

@@ -1,4 +1,5 @@
 #include "fabric/area.h"
+#include "app/printing/report_call.h"
 
 #include "db/registry.h"
 #include "fabric/invoices/KNTI0225.h"
@@ -17,6 +18,24 @@
 #include "fabric/stock/KNTI0227.h"
 #include "fabric/sample_use/KNTI02251.h"
 
+namespace {
+
+// The reports its screens open, one entry per button (app/printing/report_call.h).
+std::vector<app::ReportCall> fnFabricReportCalls()
+{
+    return {
+        {"KNTQ0510", "Data_Print", {"KNTQ0510_NEW"},
+         {"TODAY", "USER", "COM_NAME", "STYLE", "TG_NAME", "FT_NAME", "MACH_NAME", "MANAGER_NAME", "IPT_NAME", "CHECKER_NAME", "T_SNAME"}, 15,
+         app::fnReportSample("KNTQ0510_NEW", {{"TODAY", "기간"}, {"T_SNAME", "공장명 : "}},
+                             {app::kDemoMonth + "/01", app::kDemoDay, "", "", "", "", "", "", "", "", "", "0", "0", "", ""})},
+        {"KNTI0225", "Data_Print", {"PACKING_LIST"}, {}, 4, app::fnReportSample("PACKING_LIST", {}, {app::kDemoDay, "D1", "000004", "3"})},
+        {"KNTI0250", "Data_Print", {"PACKING_LIST", "PACKING_LIST_NEW"}, {}, 4,
+         app::fnReportSample("PACKING_LIST_NEW", {}, {app::kDemoDay, "S1", "000011", "3"})},
+    };
+}
+
+} // namespace
+
 const app::Area& fnFabricArea()
 {
     static const app::Area area{
@@ -32,6 +51,7 @@ const app::Area& fnFabricArea()
                     {"KNTI02251", [] { return new KNTI02251; }},
                     {"KNTQ0510", [] { return new KNTQ0510; }},
                     {"KNTQ0502", [] { return new KNTQ0502; }}},
+        .reportCalls = fnFabricReportCalls,
         .schema = fabric::fnFabricSchema,
         .procedures =
             [](db::Registry& registry) {

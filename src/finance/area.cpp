@@ -1,4 +1,5 @@
 #include "finance/area.h"
+#include "app/printing/report_call.h"
 
 #include "app/demo_data.h"
 
@@ -24,6 +25,40 @@
 #include "finance/reports/payables.h"
 #include "finance/reports/receivables.h"
 
+namespace {
+
+// The reports its screens open, one entry per button (app/printing/report_call.h).
+std::vector<app::ReportCall> fnFinanceReportCalls()
+{
+    using app::kDemoDay;
+    const QStringList deposit{"TODAY", "USER", "COM_NAME", "STYLE", "TT_NAME", "T_SNAME"};
+    const QStringList payment{"TODAY", "USER", "COM_NAME", "STYLE", "T_SAUP_NO", "T_SAUP_NAME", "T_SNAME", "T_TEL_NO", "T_FAX_NO", "T_MAIL"};
+    QStringList receivables;
+    for (const char* family : {"KNTQ08HB_3_MISU_", "KNTQ08HB_3_MISU_SUB_"})
+        for (const char* level : {"1", "2", "3", "4", "5", "6", "6_TG"}) receivables << QLatin1String(family) + QLatin1String(level);
+    return {
+        {"KNTQ0976", "btnKNTQ0303_1_INCOME", {"KNTQ0303_1_INCOME"}, {"TODAY", "USER", "STYLE"}, 4,
+         app::fnReportSample("KNTQ0303_1_INCOME", {{"USER", " 김민수"}, {"STYLE", "샘플"}},
+                             {"2000/01/01", kDemoDay, "0001", "2026010001"})},
+        {"KNTQ0976", "BTNKNTQ08H8_3_1, BTNKNTQ08H8_3_2", {"KNTQ08HB_3", "KNTQ08HB_3_NEW_2"}, deposit, 11,
+         app::fnReportSample("KNTQ08HB_3", {{"TT_NAME", "거래처"}}, {app::kDemoMonth, "1", "", "", "3", "", "", "", "", "", ""})},
+        {"KNTQ0976", "btnKNTQ08HJ1_1: every customer, one", {"KNTQ08HJ1_1_CUST", "KNTQ08HJ1_1_COM"}, {"TODAY", "USER", "COM_NAME", "STYLE"}, 6,
+         app::fnReportSample("KNTQ08HJ1_1_CUST", {}, {kDemoDay, "", "1", "", "", ""})},
+        {"KNTQ0976", "btnKNTQ08HJ1_1: its divisions", {"KNTQ08HJ1_1_DEPT"}, {"TODAY", "USER", "COM_NAME", "STYLE"}, 7,
+         app::fnReportSample("KNTQ08HJ1_1_DEPT", {}, {kDemoDay, "", "1", "", "0004", "", "1"})},
+        {"KNTQ0976", "BTNKNTQ08H8_3_MISU", receivables, deposit, 16,
+         app::fnReportSample("KNTQ08HB_3_MISU_6", {{"TT_NAME", " S/#."}},
+                             {kDemoDay, "1", "", "", "3", "1", "", "", "", "", "", "6", "5", "", "", ""})},
+        {"KNTQ0980", "btnKNTQ08HJ1_1: every customer, one", {"KNTQ08HK_1_CUST", "KNTQ08HK_1_COM"}, payment, 6,
+         app::fnReportSample("KNTQ08HK_1_CUST", {}, {kDemoDay, "2", "1", "", "", ""})},
+        {"KNTQ0980", "btnKNTQ08HJ1_1: divisions, subcontractors", {"KNTQ08HK_1_DEPT", "KNTQ08HK_1_CUST_SUB", "KNTQ08HK_1_COM_SUB"}, payment, 7,
+         app::fnReportSample("KNTQ08HK_1_CUST_SUB", {}, {kDemoDay, "2", "1", "", "", "", ""})},
+        {"KNTI0722", "Data_Print", {"KNTR0722"}, {}, 3, app::fnReportSample("KNTR0722", {}, {app::kDemoMonth + "/01", kDemoDay, "0001"})},
+    };
+}
+
+} // namespace
+
 const app::Area& fnFinanceArea()
 {
     static const app::Area area{
@@ -46,6 +81,7 @@ const app::Area& fnFinanceArea()
                 {"KNTQ0976", [] { return new KNTQ0976; }},
                 {"KNTQ0980", [] { return new KNTQ0980; }},
             },
+        .reportCalls = fnFinanceReportCalls,
         .schema = finance::fnSchema,
         .procedures = finance::sbRegisterBillingProcedures,
         .demoData = finance::fnFinanceDemo,

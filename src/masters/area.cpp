@@ -1,4 +1,5 @@
 #include "app/area.h"
+#include "app/printing/report_call.h"
 #include "masters/codes/KNTI0001.h"
 #include "masters/plant/KNTI0002.h"
 #include "masters/plant/KNTI0003.h"
@@ -13,6 +14,17 @@
 #include "masters/demo.h"
 #include "masters/masters.h"
 #include "masters/references.h"
+
+namespace {
+
+// The reports its screens open, one entry per button (app/printing/report_call.h).
+std::vector<app::ReportCall> fnMastersReportCalls()
+{
+    return {{"KNTR0001", "CmdPrint", {"RHU01021"}, {"OFFICE_NAME", "USER_NAME", "PGM_ID"}, 3,
+             app::fnReportSample("RHU01021", {{"USER_NAME", "김민수"}, {"PGM_ID", "KNTR0001"}}, {"30", " ", "99"})}};
+}
+
+} // namespace
 
 const app::Area& fnMastersArea()
 {
@@ -33,6 +45,7 @@ const app::Area& fnMastersArea()
                 {"KNTI0112", [] { return new KNTI0112; }},
                 {"KNTI0012", [] { return new KNTI0012; }},
             },
+        .reportCalls = fnMastersReportCalls,
         .schema = fnMastersSchema,
         .demoData = fnDemoMasterStatements,
         .references = masters::fnMasterReferences,

@@ -1,4 +1,5 @@
 #include "app/area.h"
+#include "app/printing/report_call.h"
 #include "orders/worksheets/KNTI02041.h"
 #include "orders/worksheets/KNTI0200.h"
 #include "orders/subcontract/KNTI0224.h"
@@ -18,6 +19,19 @@ void registerProcedures(db::Registry& registry)
 
 } // namespace
 
+namespace {
+
+// The reports its screens open, one entry per button (app/printing/report_call.h).
+std::vector<app::ReportCall> fnOrdersReportCalls()
+{
+    // the worksheet of the row's style, on a double click of the list
+    return {{"KNTQ0111", "Data_Print", {"KNTQ0111"}, {"GUSER_NAME", "STYLE"}, 7,
+             app::fnReportSample("KNTQ0111", {{"GUSER_NAME", "김민수"}, {"STYLE", "HD26-1146"}},
+                                 {"0305", "2026020015", app::kDemoDay, "", "", "", ""})}};
+}
+
+} // namespace
+
 const app::Area& fnOrdersArea()
 {
     static const app::Area area{
@@ -26,6 +40,7 @@ const app::Area& fnOrdersArea()
         .screens = {{"KNTI0200", [] { return new KNTI0200; }}, {"KNTI02041", [] { return new KNTI02041; }},
                     {"KNTQ0111", [] { return new KNTQ0111; }}, {"KNTQ0117", [] { return new KNTQ0117; }},
                     {"KNTI0224", [] { return new KNTI0224; }}},
+        .reportCalls = fnOrdersReportCalls,
         .schema = fnOrdersSchema,
         .procedures = registerProcedures,
         .demoData = fnDemoOrderStatements,

@@ -1,4 +1,5 @@
 #include "production/area.h"
+#include "app/printing/report_call.h"
 
 #include "db/registry.h"
 #include "production/calendar/KNTI0304.h"
@@ -17,6 +18,21 @@
 #include "production/status/KNTQ0115.h"
 #include "production/status/load_plan.h"
 
+namespace {
+
+// The reports its screens open, one entry per button (app/printing/report_call.h).
+std::vector<app::ReportCall> fnProductionReportCalls()
+{
+    return {
+        {"KNTQ0115", "Data_Print: one fabric type", {"KNTQ0115"}, {"TODAY", "USER"}, 7,
+         app::fnReportSample("KNTQ0115", {{"TODAY", "기준일"}, {"USER", "보고자 : 김민수"}}, {app::kDemoDay, "", "", "", "", "", "S1001"})},
+        {"KNTQ0115", "Data_Print: every fabric type", {"KNTQ0115_1"}, {"TODAY", "USER"}, 6,
+         app::fnReportSample("KNTQ0115_1", {{"TODAY", "기준일"}, {"USER", "보고자 : 김민수"}}, {app::kDemoDay, "", "", "", "", ""})},
+    };
+}
+
+} // namespace
+
 const app::Area& fnProductionArea()
 {
     static const app::Area area{
@@ -32,6 +48,7 @@ const app::Area& fnProductionArea()
                     {"KNTI0302", [] { return new KNTI0302; }},
                     {"KNTQ0307", [] { return new KNTQ0307; }},
                     {"KNTI0226", [] { return new KNTI0226; }}},
+        .reportCalls = fnProductionReportCalls,
         .schema =
             [] {
                 std::vector<db::SchemaObject> objects = production::fnOrderSchema();

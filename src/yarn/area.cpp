@@ -1,4 +1,5 @@
 #include "app/area.h"
+#include "app/printing/report_call.h"
 #include "db/registry.h"
 #include "db/row_trigger.h"
 #include "yarn/receipts/KNTI0207.h"
@@ -38,6 +39,17 @@
 #include "yarn/subcontract/subcon_procedures.h"
 #include "yarn/yarn.h"
 
+namespace {
+
+// The reports its screens open, one entry per button (app/printing/report_call.h).
+std::vector<app::ReportCall> fnYarnReportCalls()
+{
+    return {{"KNTQ0204", "Data_Print", {"KNTQ0204"}, {"TODAY"}, 4,
+             app::fnReportSample("KNTQ0204", {{"TODAY", "기준일"}}, {"20261218090000", "", "", ""})}};
+}
+
+} // namespace
+
 const app::Area& fnYarnArea()
 {
     static const app::Area area{
@@ -71,6 +83,7 @@ const app::Area& fnYarnArea()
                     {"KNTI0214_1", [] { return new KNTI0214_1; }},
                     {"KNTI0216", [] { return new KNTI0216; }},
                     {"KNTI0216_1", [] { return new KNTI0216_1; }}},
+        .reportCalls = fnYarnReportCalls,
         .schema = fnYarnSchema,
         .procedures =
             [](db::Registry& registry) {

@@ -19,6 +19,7 @@
 // the delete asks first and says when nothing is stored under the key.
 #include <vector>
 
+#include "app/printing/report_run.h"
 #include "app/screen.h"
 #include "data/binding/descriptors.h"
 #include "fabric/invoices/invoice_save.h"
@@ -137,6 +138,8 @@ public:
     void Data_Save() override;
     void Data_del() override;
     void Data_Print() override;
+    // The packing list `report` of the invoice on the screen (date, book, number, 3).
+    ReportRequest fnReportRequest(const QString& report) const;
     virtual void btnFIND_STYLE_Click();
     // The first required box that is empty, by its caption; "" when all are filled.
     QString fnMissingFieldName() const;

@@ -425,6 +425,13 @@ void KNTI0225::Data_Print()
     sbPrint(QStringLiteral("PACKING_LIST"));
 }
 
+ReportRequest KNTI0225::fnReportRequest(const QString& report) const
+{
+    ReportRequest request{report};
+    request.parameter(DATCHULHA_DATE->Text().trimmed()).parameter(trimmed(TXTBOOK_NO)).parameter(trimmed(TXTPAPER_NO)).parameter(QStringLiteral("3"));
+    return request;
+}
+
 void KNTI0225::sbPrint(const QString& report)
 {
     const QString date = DATCHULHA_DATE->Text().trimmed(), book = trimmed(TXTBOOK_NO), paper = trimmed(TXTPAPER_NO);
@@ -445,8 +452,6 @@ void KNTI0225::sbPrint(const QString& report)
         return;
     }
     sbMousePointer_Wait();
-    ReportRequest request{report};
-    request.parameter(date).parameter(book).parameter(paper).parameter(QStringLiteral("3"));
-    fnReport_Preview(request, 0);
+    fnReport_Preview(fnReportRequest(report), 0);
     sbMousePointer_Default();
 }

@@ -26,9 +26,9 @@
 
 namespace {
 
-using finance::fnCode3;
-using finance::kAllDepts;
-using finance::kAllParts;
+using reports::fnCode3;
+using reports::kAllDepts;
+using reports::kAllParts;
 const QString kDateMissing = QStringLiteral("조회일자를 입력하십시오.     ");
 
 QString tr8(const char* s) { return QString::fromUtf8(s); }
@@ -42,29 +42,15 @@ void plain(const QString& text, const QString& title) { platform::Dialogs::curre
 
 } // namespace
 
-KNTQ0976::KNTQ0976() : finance::ReportPanel(QStringLiteral("KNTQ0976"), QStringLiteral("입금 진행현황 출력물 버튼"))
+KNTQ0976::KNTQ0976() : reports::ConditionPanel(QStringLiteral("KNTQ0976"), QStringLiteral("입금 진행현황 출력물 버튼"))
 {
     QVBoxLayout* bands = fnPanelFrame();
 
-    // (1) date, customer, style and its two boxes, created in the order Tab goes
-    const finance::ConditionRow row1 = finance::fnConditionRow(xPanel1, bands);
-    DATNOWDate = row1.date;
-    txtCust_NAME = row1.custName;
-    TxtCust_CODE = row1.custCode;
-    TXTSTYLE_NO = row1.styleNo;
-    TXTPO_NO = row1.poNo;
-    Check1 = row1.all;
-    CHK_UNION = row1.representative;
-
-    // (2) period kind, grouping, work kind, progress
-    const finance::OptionBand band2 = finance::fnOptionBand(xPanel1, bands, false);
-    SSPanel7 = band2.band;
-    Opt_DAY = band2.day, Opt_MON = band2.month, Opt_Term = band2.term;
-    OPTR = band2.main, OPTS = band2.sample, OPTA = band2.allWork;
-    OPT2 = band2.open, OPT3 = band2.closed, OPT1 = band2.allProgress;
-    OPTHAE = band2.own, OPTSUB = band2.sub, OPTALL = band2.allScope;
+    // (1) date, customer, style and its two boxes, created in the order Tab goes; (2) period
+    // kind, grouping, work kind, progress
+    const reports::OptionBand band2 = fnConditionBands(bands, false);
     // the grouping list after the period; the scope and the VAT stay hidden settings
-    CBOGUBUN_LIST = finance::fnPanelCombo(SSPanel7, "CBOGUBUN_LIST", true, 110);
+    CBOGUBUN_LIST = reports::fnPanelCombo(SSPanel7, "CBOGUBUN_LIST", true, 110);
     band2.layout->insertWidget(1, CBOGUBUN_LIST);
     band2.scope->setVisible(false);
     ChkVAT = new CheckBox(SSPanel7);
@@ -75,15 +61,15 @@ KNTQ0976::KNTQ0976() : finance::ReportPanel(QStringLiteral("KNTQ0976"), QStringL
     SSPanel7->setMinimumHeight(band2.layout->totalMinimumSize().height());
 
     // (3) the customer's organisation, buyer and division, fabric group
-    const finance::OrgBand org = finance::fnOrgBand(xPanel1, bands, "cboDEPT_NAME", "cboPART_NAME", "CBOCUST_TEAM");
+    const reports::OrgBand org = reports::fnOrgBand(xPanel1, bands, "cboDEPT_NAME", "cboPART_NAME", "CBOCUST_TEAM");
     SSPanel11 = org.band;
     QGridLayout* band3 = org.grid;
     cboDEPT_NAME = org.dept, cboPART_NAME = org.part, CBOCUST_TEAM = org.team;
     TXTBUY_NAME = org.buyerName, TXTBUY_CODE = org.buyerCode;
     TXTDIV_NAME = org.divisionName, TXTDIV_CODE = org.divisionCode;
-    band3->addWidget(finance::fnPanelLabel(SSPanel11, "품목구분"), 2, 0);
-    cboTG_NAME = finance::fnPanelCombo(SSPanel11, "cboTG_NAME", true);
-    cboTG_CODE = finance::fnPanelCombo(SSPanel11, "cboTG_CODE", false);
+    band3->addWidget(reports::fnPanelLabel(SSPanel11, "품목구분"), 2, 0);
+    cboTG_NAME = reports::fnPanelCombo(SSPanel11, "cboTG_NAME", true);
+    cboTG_CODE = reports::fnPanelCombo(SSPanel11, "cboTG_CODE", false);
     band3->addWidget(cboTG_NAME, 2, 1);
     band3->setColumnStretch(6, 1);
     // a captioned panel sizes by its caption: its rows set its height
@@ -106,9 +92,9 @@ KNTQ0976::KNTQ0976() : finance::ReportPanel(QStringLiteral("KNTQ0976"), QStringL
     };
     auto [bill, billRow] = buttonRow("btnKNTQ08HJ1_1", "결제내역서");
     btnKNTQ08HJ1_1 = bill;
-    QWidget* billOptions = finance::fnPanelGroup(new QWidget(SSPanel1), billRow, "optBILL");
+    QWidget* billOptions = reports::fnPanelGroup(new QWidget(SSPanel1), billRow, "optBILL");
     const char* const billCaptions[] = {"거래처", "업체별", "사업부별"};
-    for (int i = 0; i < 3; ++i) optBILL[i] = finance::fnPanelOption(billOptions, QStringLiteral("optBILL_%1").arg(i), billCaptions[i]);
+    for (int i = 0; i < 3; ++i) optBILL[i] = reports::fnPanelOption(billOptions, QStringLiteral("optBILL_%1").arg(i), billCaptions[i]);
     chkSORT = new CheckBox(SSPanel1);
     chkSORT->setObjectName(QStringLiteral("chkSORT"));
     chkSORT->setCaption(QStringLiteral("BUYER정렬"));
@@ -117,35 +103,35 @@ KNTQ0976::KNTQ0976() : finance::ReportPanel(QStringLiteral("KNTQ0976"), QStringL
     billRow->addStretch(1);
     auto [income, incomeRow] = buttonRow("btnKNTQ0303_1_INCOME", "S/# 입금 결제 현황");
     btnKNTQ0303_1_INCOME = income;
-    QWidget* start = finance::fnPanelGroup(new QWidget(SSPanel1), incomeRow, "periodStart");
-    OPTDAY = finance::fnPanelOption(start, QStringLiteral("OPTDAY"), "일자별");
-    OPTMON = finance::fnPanelOption(start, QStringLiteral("OPTMON"), "월별");
-    OPTYEAR = finance::fnPanelOption(start, QStringLiteral("OPTYEAR"), "연도별");
-    OPTYMD = finance::fnPanelOption(start, QStringLiteral("OPTYMD"), "전기간");
+    QWidget* start = reports::fnPanelGroup(new QWidget(SSPanel1), incomeRow, "periodStart");
+    OPTDAY = reports::fnPanelOption(start, QStringLiteral("OPTDAY"), "일자별");
+    OPTMON = reports::fnPanelOption(start, QStringLiteral("OPTMON"), "월별");
+    OPTYEAR = reports::fnPanelOption(start, QStringLiteral("OPTYEAR"), "연도별");
+    OPTYMD = reports::fnPanelOption(start, QStringLiteral("OPTYMD"), "전기간");
     incomeRow->addStretch(1);
     auto [misu, misuRow] = buttonRow("BTNKNTQ08H8_3_MISU", "");
     BTNKNTQ08H8_3_MISU = misu;
-    QWidget* form = finance::fnPanelGroup(new QWidget(SSPanel1), misuRow, "optKNTQ08HB_3");
-    optKNTQ08HB_3[0] = finance::fnPanelOption(form, QStringLiteral("optKNTQ08HB_3_0"), "업체별");
-    optKNTQ08HB_3[2] = finance::fnPanelOption(form, QStringLiteral("optKNTQ08HB_3_2"), "품목별");
-    QWidget* kind = finance::fnPanelGroup(new QWidget(SSPanel1), misuRow, "optKNTQ08B_3");
-    optKNTQ08B_3[0] = finance::fnPanelOption(kind, QStringLiteral("optKNTQ08B_3_0"), "편직");
-    optKNTQ08B_3[3] = finance::fnPanelOption(kind, QStringLiteral("optKNTQ08B_3_3"), "운송");
-    optKNTQ08B_3[4] = finance::fnPanelOption(kind, QStringLiteral("optKNTQ08B_3_4"), "전체");
-    QWidget* classes = finance::fnPanelGroup(new QWidget(SSPanel1), misuRow, "optSORT_GUBN2");
+    QWidget* form = reports::fnPanelGroup(new QWidget(SSPanel1), misuRow, "optKNTQ08HB_3");
+    optKNTQ08HB_3[0] = reports::fnPanelOption(form, QStringLiteral("optKNTQ08HB_3_0"), "업체별");
+    optKNTQ08HB_3[2] = reports::fnPanelOption(form, QStringLiteral("optKNTQ08HB_3_2"), "품목별");
+    QWidget* kind = reports::fnPanelGroup(new QWidget(SSPanel1), misuRow, "optKNTQ08B_3");
+    optKNTQ08B_3[0] = reports::fnPanelOption(kind, QStringLiteral("optKNTQ08B_3_0"), "편직");
+    optKNTQ08B_3[3] = reports::fnPanelOption(kind, QStringLiteral("optKNTQ08B_3_3"), "운송");
+    optKNTQ08B_3[4] = reports::fnPanelOption(kind, QStringLiteral("optKNTQ08B_3_4"), "전체");
+    QWidget* classes = reports::fnPanelGroup(new QWidget(SSPanel1), misuRow, "optSORT_GUBN2");
     const char* const classCaptions[] = {"전체", "정상", "당월", "장기", "악성"};
-    for (int i = 0; i < 5; ++i) optSORT_GUBN2[i] = finance::fnPanelOption(classes, QStringLiteral("optSORT_GUBN2_%1").arg(i), classCaptions[i]);
+    for (int i = 0; i < 5; ++i) optSORT_GUBN2[i] = reports::fnPanelOption(classes, QStringLiteral("optSORT_GUBN2_%1").arg(i), classCaptions[i]);
     misuRow->addStretch(1);
     auto [b31, row31] = buttonRow("BTNKNTQ08H8_3_1", "청구금 및 예상입금 현황");
     BTNKNTQ08H8_3_1 = b31;
     auto [b32, row32] = buttonRow("BTNKNTQ08H8_3_2", "입금 및 미입금 현황");
     BTNKNTQ08H8_3_2 = b32;
     const char* const itemKinds[] = {"전체", "편직", "운송"};
-    QWidget* kinds1 = finance::fnPanelGroup(new QWidget(SSPanel1), row31, "optKNTQ08B_3_1");
-    QWidget* kinds2 = finance::fnPanelGroup(new QWidget(SSPanel1), row32, "optKNTQ08B_3_2");
+    QWidget* kinds1 = reports::fnPanelGroup(new QWidget(SSPanel1), row31, "optKNTQ08B_3_1");
+    QWidget* kinds2 = reports::fnPanelGroup(new QWidget(SSPanel1), row32, "optKNTQ08B_3_2");
     for (int i = 0; i < 3; ++i) {
-        optKNTQ08B_3_1[i] = finance::fnPanelOption(kinds1, QStringLiteral("optKNTQ08B_3_1_%1").arg(i), itemKinds[i]);
-        optKNTQ08B_3_2[i] = finance::fnPanelOption(kinds2, QStringLiteral("optKNTQ08B_3_2_%1").arg(i), itemKinds[i]);
+        optKNTQ08B_3_1[i] = reports::fnPanelOption(kinds1, QStringLiteral("optKNTQ08B_3_1_%1").arg(i), itemKinds[i]);
+        optKNTQ08B_3_2[i] = reports::fnPanelOption(kinds2, QStringLiteral("optKNTQ08B_3_2_%1").arg(i), itemKinds[i]);
     }
     kinds1->setVisible(false);
     kinds2->setVisible(false);
@@ -178,7 +164,7 @@ KNTQ0976::KNTQ0976() : finance::ReportPanel(QStringLiteral("KNTQ0976"), QStringL
     cboDEPT_NAME->Click = [this] { fnTrapped([&] { cboDEPT_NAME_Click(); }); };
     cboPART_NAME->Click = [this] { fnTrapped([&] { cboPART_NAME_Click(); }); };
 
-    const auto lookup = finance::sbWireLookup;
+    const auto lookup = reports::sbWireLookup;
     lookup(txtCust_NAME, TxtCust_CODE, [this] { sbCustomer_Find(); }, [this] { sbCustomer_Enter(); });
     lookup(TXTSTYLE_NO, TXTPO_NO, [this] { sbStyle_Find(false); }, [this] { sbStyle_Enter(); });
     lookup(TXTBUY_NAME, TXTBUY_CODE, [this] { sbBuyer_Find(false); }, [this] { sbBuyer_Enter(); });
@@ -223,7 +209,7 @@ void KNTQ0976::sbForm_Default()
     OPTALL->setValue(true);
 }
 
-void KNTQ0976::sbDayMode() { finance::sbReportDayMode(*DATNOWDate); }
+void KNTQ0976::sbDayMode() { reports::sbReportDayMode(*DATNOWDate); }
 
 void KNTQ0976::Data_Insert()
 {
@@ -233,13 +219,13 @@ void KNTQ0976::Data_Insert()
 
 // ---- lookups ----
 
-finance::OrgLists KNTQ0976::fnOrgLists() { return {*mDbMain, *TxtCust_CODE, *cboDEPT_NAME, *cboPART_NAME, *CBOCUST_TEAM}; }
+reports::OrgLists KNTQ0976::fnOrgLists() { return {*mDbMain, *TxtCust_CODE, *cboDEPT_NAME, *cboPART_NAME, *CBOCUST_TEAM}; }
 
 void KNTQ0976::sbOrgLists_Clear() { fnOrgLists().clear(); }
 
 void KNTQ0976::sbCustomer_Find()
 {
-    finance::sbReportCustomer_Find(*TxtCust_CODE, *txtCust_NAME, *TXTSTYLE_NO, *TXTPO_NO);
+    reports::sbReportCustomer_Find(*TxtCust_CODE, *txtCust_NAME, *TXTSTYLE_NO, *TXTPO_NO);
     sbOrgLists_Clear();
     sbDeptCombo_Fill();
 }
@@ -247,7 +233,7 @@ void KNTQ0976::sbCustomer_Find()
 void KNTQ0976::sbCustomer_Enter()
 {
     const bool typed = !txtCust_NAME->Text().trimmed().isEmpty();
-    finance::sbReportCustomer_Enter(*TxtCust_CODE, *txtCust_NAME, *TXTSTYLE_NO, *TXTPO_NO);
+    reports::sbReportCustomer_Enter(*TxtCust_CODE, *txtCust_NAME, *TXTSTYLE_NO, *TXTPO_NO);
     if (TxtCust_CODE->Text().trimmed().isEmpty()) sbOrgLists_Clear();
     if (typed) sbDeptCombo_Fill();
 }
@@ -256,13 +242,13 @@ void KNTQ0976::sbDeptCombo_Fill() { fnOrgLists().fillDepts(); }
 void KNTQ0976::cboDEPT_NAME_Click() { fnOrgLists().deptClicked(); }
 void KNTQ0976::cboPART_NAME_Click() { fnOrgLists().partClicked(); }
 
-finance::StyleBoxes KNTQ0976::fnStyleBoxes() const
+reports::StyleBoxes KNTQ0976::fnStyleBoxes() const
 {
     return {*TxtCust_CODE, *TXTSTYLE_NO, *TXTPO_NO, CHK_UNION->Value() == 1, Check1->Value() == 1, true};
 }
 
-void KNTQ0976::sbStyle_Find(bool onEnter) { finance::sbReportStyle_Find(fnStyleBoxes(), onEnter); }
-void KNTQ0976::sbStyle_Enter() { finance::sbReportStyle_Enter(fnStyleBoxes()); }
+void KNTQ0976::sbStyle_Find(bool onEnter) { reports::sbReportStyle_Find(fnStyleBoxes(), onEnter); }
+void KNTQ0976::sbStyle_Enter() { reports::sbReportStyle_Enter(fnStyleBoxes()); }
 
 void KNTQ0976::sbBuyer_Find(bool onEnter)
 {
@@ -328,7 +314,7 @@ void KNTQ0976::sbDivision_Enter()
 
 // ---- checks ----
 
-bool KNTQ0976::fnCheckReportPeriod(int /*kind: the panel is always daily*/) { return finance::fnCheckReportDate(*DATNOWDate); }
+bool KNTQ0976::fnCheckReportPeriod(int /*kind: the panel is always daily*/) { return reports::fnCheckReportDate(*DATNOWDate); }
 
 bool KNTQ0976::fnCheckReportInput(int level)
 {
@@ -352,7 +338,7 @@ bool KNTQ0976::fnCheckReportInput(int level)
 
 // ---- the requests ----
 
-QString KNTQ0976::fnDateText(const QString& dayEnd) const { return finance::fnReportDateText(DATNOWDate->Text(), dayEnd); }
+QString KNTQ0976::fnDateText(const QString& dayEnd) const { return reports::fnReportDateText(DATNOWDate->Text(), dayEnd); }
 
 QString KNTQ0976::fnWorkKind(bool allEmpty) const
 {
@@ -401,7 +387,7 @@ std::optional<ReportRequest> KNTQ0976::fnBillingRequest(bool depositsAndOutstand
         .formula(QStringLiteral("COM_NAME"), name)
         .formula(QStringLiteral("STYLE"), TXTSTYLE_NO->Text().trimmed())
         .formula(QStringLiteral("TT_NAME"), code.isEmpty() || name.isEmpty() ? QStringLiteral("거래처") : name)
-        .formula(QStringLiteral("T_SNAME"), kFactoryName);
+        .formula(QStringLiteral("T_SNAME"), reports::kFactoryName);
     QString dept, part, team;
     sbOrgParameters(dept, part, team);
     const QString progress = OPT2->Value() ? QStringLiteral("1") : OPT3->Value() ? QStringLiteral("2") : QStringLiteral("3");
@@ -526,7 +512,7 @@ std::optional<ReportRequest> KNTQ0976::fnReceivablesRequest()
         .formula(QStringLiteral("COM_NAME"), name)
         .formula(QStringLiteral("STYLE"), TXTSTYLE_NO->Text().trimmed())
         .formula(QStringLiteral("TT_NAME"), fnGroupingTitle(g))
-        .formula(QStringLiteral("T_SNAME"), kFactoryName);
+        .formula(QStringLiteral("T_SNAME"), reports::kFactoryName);
     QString dept, part, team;
     sbOrgParameters(dept, part, team);
     const QString kind = optKNTQ08B_3[0]->Value() ? QStringLiteral("1") : optKNTQ08B_3[3]->Value() ? QStringLiteral("3") : QString();

@@ -18,7 +18,7 @@
 
 #include "app/printing/report_run.h"
 #include "app/screen.h"
-#include "finance/reports/report_panel.h"
+#include "reports/common/report_panel.h"
 
 class CheckBox;
 class ComboBox;
@@ -29,33 +29,14 @@ class dDate;
 class xPanel;
 class SSPanel;
 
-class KNTQ0976 : public finance::ReportPanel {
+class KNTQ0976 : public reports::ConditionPanel {
     Q_OBJECT
 public:
-    static inline const QString kFactoryName = QStringLiteral("공장명 : 베트남 (주)해솔섬유");
-
     KNTQ0976();
 
-    SSPanel* SSPanel7;
     SSPanel* SSPanel11;
     SSPanel* SSPanel1;
-    dDate* DATNOWDate;
-    cText* txtCust_NAME;
-    cText* TxtCust_CODE;
-    cText* TXTSTYLE_NO;
-    cText* TXTPO_NO;
-    CheckBox* Check1;
-    CheckBox* CHK_UNION;
-    OptionButton* Opt_DAY;
-    OptionButton* Opt_MON;
-    OptionButton* Opt_Term;
     ComboBox* CBOGUBUN_LIST;
-    OptionButton* OPTR;
-    OptionButton* OPTS;
-    OptionButton* OPTA;
-    OptionButton* OPT2;
-    OptionButton* OPT3;
-    OptionButton* OPT1;
     ComboBox* cboDEPT_NAME;
     ComboBox* cboPART_NAME;
     ComboBox* CBOCUST_TEAM;
@@ -66,9 +47,6 @@ public:
     ComboBox* cboTG_NAME;
     ComboBox* cboTG_CODE;
     // hidden settings the reports read
-    OptionButton* OPTHAE;
-    OptionButton* OPTSUB;
-    OptionButton* OPTALL;
     CheckBox* ChkVAT;
     CheckBox* chkSORT;
     OptionButton* optKNTQ08B_3_1[3] = {};
@@ -124,8 +102,8 @@ public:
 private:
     void sbCombo_Init();
     void sbOrgLists_Clear();
-    finance::OrgLists fnOrgLists();
-    finance::StyleBoxes fnStyleBoxes() const;
+    reports::OrgLists fnOrgLists();
+    reports::StyleBoxes fnStyleBoxes() const;
     QString fnDateText(const QString& dayEnd) const;
     QString fnWorkKind(bool allEmpty) const;
     // Positions of the headquarters, division and team decided together.

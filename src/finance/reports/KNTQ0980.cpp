@@ -33,44 +33,29 @@ void warn(const QString& text, const QString& title)
 
 } // namespace
 
-KNTQ0980::KNTQ0980() : finance::ReportPanel(QStringLiteral("KNTQ0980"), QStringLiteral("지급 진행현황 출력물 버튼"))
+KNTQ0980::KNTQ0980() : reports::ConditionPanel(QStringLiteral("KNTQ0980"), QStringLiteral("지급 진행현황 출력물 버튼"))
 {
     QVBoxLayout* bands = fnPanelFrame();
 
-    // (1) date, customer, style and its two boxes
-    const finance::ConditionRow row1 = finance::fnConditionRow(xPanel1, bands);
-    DATNOWDate = row1.date;
-    txtCust_NAME = row1.custName;
-    TxtCust_CODE = row1.custCode;
-    TXTSTYLE_NO = row1.styleNo;
-    TXTPO_NO = row1.poNo;
-    Check1 = row1.all;
-    CHK_UNION = row1.representative;
-
-    // (2) period, work kind, progress, scope
-    const finance::OptionBand band2 = finance::fnOptionBand(xPanel1, bands, true);
-    SSPanel7 = band2.band;
-    Opt_DAY = band2.day, Opt_MON = band2.month, Opt_Term = band2.term;
-    OPTR = band2.main, OPTS = band2.sample, OPTA = band2.allWork;
-    OPT2 = band2.open, OPT3 = band2.closed, OPT1 = band2.allProgress;
-    OPTHAE = band2.own, OPTSUB = band2.sub, OPTALL = band2.allScope;
+    // (1) date, customer, style and its two boxes; (2) period, work kind, progress, scope
+    const reports::OptionBand band2 = fnConditionBands(bands, true);
     OPTHAE->setEnabled(false);
     OPTALL->setEnabled(false);
     SSPanel7->setMinimumHeight(band2.layout->totalMinimumSize().height());
 
     // (3) the customer's organisation; buyer, division and subcontractor
-    const finance::OrgBand org = finance::fnOrgBand(xPanel1, bands, "cboDEPT01_NAME", "cboPART01_NAME", "cboCUST01_TEAM");
+    const reports::OrgBand org = reports::fnOrgBand(xPanel1, bands, "cboDEPT01_NAME", "cboPART01_NAME", "cboCUST01_TEAM");
     SSPanel11 = org.band;
     QGridLayout* band3 = org.grid;
     cboDEPT01_NAME = org.dept, cboPART01_NAME = org.part, cboCUST01_TEAM = org.team;
     TXTBUY_NAME = org.buyerName, TXTBUY_CODE = org.buyerCode;
     TXTDIV_NAME = org.divisionName, TXTDIV_CODE = org.divisionCode;
-    band3->addWidget(finance::fnPanelLabel(SSPanel11, "외주처명"), 1, 4);
-    TXTSUB_NAME = finance::fnPanelText(SSPanel11, "TXTSUB_NAME", true);
+    band3->addWidget(reports::fnPanelLabel(SSPanel11, "외주처명"), 1, 4);
+    TXTSUB_NAME = reports::fnPanelText(SSPanel11, "TXTSUB_NAME", true);
     TXTSUB_NAME->setIsdicbtn(true);
-    TXTSUB_CODE = finance::fnPanelText(SSPanel11, "TXTSUB_CODE", false);
+    TXTSUB_CODE = reports::fnPanelText(SSPanel11, "TXTSUB_CODE", false);
     band3->addWidget(TXTSUB_NAME, 1, 5);
-    chkSUB_JOB = finance::fnPanelCheck(SSPanel11, "chkSUB_JOB", "작지기준");
+    chkSUB_JOB = reports::fnPanelCheck(SSPanel11, "chkSUB_JOB", "작지기준");
     band3->addWidget(chkSUB_JOB, 1, 6);
     band3->setColumnStretch(7, 1);
     SSPanel11->setMinimumHeight(band3->totalMinimumSize().height());
@@ -86,13 +71,13 @@ KNTQ0980::KNTQ0980() : finance::ReportPanel(QStringLiteral("KNTQ0980"), QStringL
     btnKNTQ08HJ1_1->setCaption(kCustomerCaption);
     btnKNTQ08HJ1_1->setFixedWidth(controls::twipsToPixels(6630));
     billRow->addWidget(btnKNTQ08HJ1_1);
-    QWidget* bill = finance::fnPanelGroup(new SSPanel(SSPanel1), billRow, "optBILL");
+    QWidget* bill = reports::fnPanelGroup(new SSPanel(SSPanel1), billRow, "optBILL");
     const char* const billCaptions[] = {"거래처", "업체별", "사업부별"};
-    for (int i = 0; i < 3; ++i) optBILL[i] = finance::fnPanelOption(bill, QStringLiteral("optBILL_%1").arg(i), billCaptions[i]);
-    chkSORT = finance::fnPanelCheck(SSPanel1, "chkSORT", "BUYER정렬");
+    for (int i = 0; i < 3; ++i) optBILL[i] = reports::fnPanelOption(bill, QStringLiteral("optBILL_%1").arg(i), billCaptions[i]);
+    chkSORT = reports::fnPanelCheck(SSPanel1, "chkSORT", "BUYER정렬");
     chkSORT->setEnabled(false);
     billRow->addWidget(chkSORT);
-    ChkSub = finance::fnPanelCheck(SSPanel1, "ChkSub", "외주처기준");
+    ChkSub = reports::fnPanelCheck(SSPanel1, "ChkSub", "외주처기준");
     billRow->addWidget(ChkSub);
     billRow->addStretch(1);
     band4->addLayout(billRow);
@@ -110,15 +95,15 @@ KNTQ0980::KNTQ0980() : finance::ReportPanel(QStringLiteral("KNTQ0980"), QStringL
     optBILL[0]->setValue(true);
     resize(1000, 420);
 
-    Opt_DAY->Click = [this] { fnTrapped([&] { finance::sbReportDayMode(*DATNOWDate); }); };
+    Opt_DAY->Click = [this] { fnTrapped([&] { reports::sbReportDayMode(*DATNOWDate); }); };
     OPTSUB->Click = [this] { sbScope_Change(); };
     for (int i = 0; i < 3; ++i) optBILL[i]->Click = [this, i] { chkSORT->setEnabled(i == 2); };
     ChkSub->Click = [this] { sbBasis_Change(); };
     cboDEPT01_NAME->Click = [this] { fnTrapped([&] { cboDEPT01_NAME_Click(); }); };
     cboPART01_NAME->Click = [this] { fnTrapped([&] { cboPART01_NAME_Click(); }); };
-    finance::sbWireLookup(txtCust_NAME, TxtCust_CODE, [this] { sbCustomer_Find(); }, [this] { sbCustomer_Enter(); });
-    finance::sbWireLookup(TXTSTYLE_NO, TXTPO_NO, [this] { sbStyle_Find(false); }, [this] { sbStyle_Enter(); });
-    finance::sbWireLookup(TXTSUB_NAME, TXTSUB_CODE, [this] { sbSubcon_Find(); }, [this] { sbSubcon_Enter(); });
+    reports::sbWireLookup(txtCust_NAME, TxtCust_CODE, [this] { sbCustomer_Find(); }, [this] { sbCustomer_Enter(); });
+    reports::sbWireLookup(TXTSTYLE_NO, TXTPO_NO, [this] { sbStyle_Find(false); }, [this] { sbStyle_Enter(); });
+    reports::sbWireLookup(TXTSUB_NAME, TXTSUB_CODE, [this] { sbSubcon_Find(); }, [this] { sbSubcon_Enter(); });
     btnKNTQ08HJ1_1->Click = [this] {
         if (const auto request = fnPayStatementRequest()) fnReport_Preview(*request, 150);
     };
@@ -138,7 +123,7 @@ void KNTQ0980::sbForm_Default()
 {
     fnTrapped([&] { DATNOWDate->setText(platform::Clock::today().toString(QStringLiteral("yyyy/MM/dd"))); });
     // the day mode gives the month's last day, at the opening and at every reset
-    if (Opt_DAY->Value()) fnTrapped([&] { finance::sbReportDayMode(*DATNOWDate); });
+    if (Opt_DAY->Value()) fnTrapped([&] { reports::sbReportDayMode(*DATNOWDate); });
     else Opt_DAY->setValue(true);
     OPTR->setValue(true);
     OPT1->setValue(true);
@@ -170,30 +155,30 @@ void KNTQ0980::Data_Insert()
 
 // ---- lookups ----
 
-finance::OrgLists KNTQ0980::fnOrgLists() { return {*mDbMain, *TxtCust_CODE, *cboDEPT01_NAME, *cboPART01_NAME, *cboCUST01_TEAM}; }
+reports::OrgLists KNTQ0980::fnOrgLists() { return {*mDbMain, *TxtCust_CODE, *cboDEPT01_NAME, *cboPART01_NAME, *cboCUST01_TEAM}; }
 
-finance::StyleBoxes KNTQ0980::fnStyleBoxes() const
+reports::StyleBoxes KNTQ0980::fnStyleBoxes() const
 {
     return {*TxtCust_CODE, *TXTSTYLE_NO, *TXTPO_NO, CHK_UNION->Value() == 1, Check1->Value() == 1, false};
 }
 
 void KNTQ0980::sbCustomer_Find()
 {
-    finance::sbReportCustomer_Find(*TxtCust_CODE, *txtCust_NAME, *TXTSTYLE_NO, *TXTPO_NO, {9, QStringLiteral("E"), QStringLiteral("N")});
+    reports::sbReportCustomer_Find(*TxtCust_CODE, *txtCust_NAME, *TXTSTYLE_NO, *TXTPO_NO, {9, QStringLiteral("E"), QStringLiteral("N")});
     sbDeptCombo_Fill();
 }
 
 void KNTQ0980::sbCustomer_Enter()
 {
     const bool typed = !txtCust_NAME->Text().trimmed().isEmpty();
-    finance::sbReportCustomer_Enter(*TxtCust_CODE, *txtCust_NAME, *TXTSTYLE_NO, *TXTPO_NO);
+    reports::sbReportCustomer_Enter(*TxtCust_CODE, *txtCust_NAME, *TXTSTYLE_NO, *TXTPO_NO);
     if (typed) sbDeptCombo_Fill();
     else fnOrgLists().clear();
 }
 
 void KNTQ0980::sbDeptCombo_Fill()
 {
-    finance::OrgLists lists = fnOrgLists();
+    reports::OrgLists lists = fnOrgLists();
     lists.clear();
     lists.fillDepts();
 }
@@ -201,8 +186,8 @@ void KNTQ0980::sbDeptCombo_Fill()
 void KNTQ0980::cboDEPT01_NAME_Click() { fnOrgLists().deptClicked(); }
 void KNTQ0980::cboPART01_NAME_Click() { fnOrgLists().partClicked(); }
 
-void KNTQ0980::sbStyle_Find(bool onEnter) { finance::sbReportStyle_Find(fnStyleBoxes(), onEnter); }
-void KNTQ0980::sbStyle_Enter() { finance::sbReportStyle_Enter(fnStyleBoxes()); }
+void KNTQ0980::sbStyle_Find(bool onEnter) { reports::sbReportStyle_Find(fnStyleBoxes(), onEnter); }
+void KNTQ0980::sbStyle_Enter() { reports::sbReportStyle_Enter(fnStyleBoxes()); }
 
 QString KNTQ0980::fnSubconJobSql(int kind) const
 {
@@ -277,7 +262,7 @@ QString KNTQ0980::fnProgress() const
 std::optional<ReportRequest> KNTQ0980::fnPayStatementRequest()
 {
     // the statement is dated: no report on an empty or unreal date ("기준일 : 년 월 일")
-    if (!finance::fnCheckReportDate(*DATNOWDate)) return std::nullopt;
+    if (!reports::fnCheckReportDate(*DATNOWDate)) return std::nullopt;
     const bool subconBasis = ChkSub->Value() == 1;
     const QString code = TxtCust_CODE->Text().trimmed(), name = txtCust_NAME->Text().trimmed();
     const bool everyOne = optBILL[0]->Value();
@@ -307,7 +292,7 @@ std::optional<ReportRequest> KNTQ0980::fnPayStatementRequest()
     }
     const QString date = DATNOWDate->Text().trimmed();
     ReportRequest r{id};
-    r.formula(QStringLiteral("TODAY"), finance::fnReportDateText(date, QStringLiteral("일")))
+    r.formula(QStringLiteral("TODAY"), reports::fnReportDateText(date, QStringLiteral("일")))
         .formula(QStringLiteral("USER"), QStringLiteral(" ") + gsUserName)
         .formula(QStringLiteral("COM_NAME"), name)
         .formula(QStringLiteral("STYLE"), TXTSTYLE_NO->Text().trimmed())

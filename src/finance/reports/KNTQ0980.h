@@ -18,7 +18,7 @@
 
 #include "app/printing/report_run.h"
 #include "app/screen.h"
-#include "finance/reports/report_panel.h"
+#include "reports/common/report_panel.h"
 
 class CheckBox;
 class ComboBox;
@@ -29,7 +29,7 @@ class dDate;
 class xPanel;
 class SSPanel;
 
-class KNTQ0980 : public finance::ReportPanel {
+class KNTQ0980 : public reports::ConditionPanel {
     Q_OBJECT
 public:
     static inline const QString kCustomerCaption = QStringLiteral("지급금내역서") + QString(40, QLatin1Char(' '));
@@ -37,28 +37,8 @@ public:
 
     KNTQ0980();
 
-    SSPanel* SSPanel7;
     SSPanel* SSPanel11;
     SSPanel* SSPanel1;
-    dDate* DATNOWDate;
-    cText* txtCust_NAME;
-    cText* TxtCust_CODE;
-    cText* TXTSTYLE_NO;
-    cText* TXTPO_NO;
-    CheckBox* Check1;
-    CheckBox* CHK_UNION;
-    OptionButton* Opt_DAY;
-    OptionButton* Opt_MON;
-    OptionButton* Opt_Term;
-    OptionButton* OPTR;
-    OptionButton* OPTS;
-    OptionButton* OPTA;
-    OptionButton* OPT2;
-    OptionButton* OPT3;
-    OptionButton* OPT1;
-    OptionButton* OPTHAE;
-    OptionButton* OPTSUB;
-    OptionButton* OPTALL;
     ComboBox* cboDEPT01_NAME;
     ComboBox* cboPART01_NAME;
     ComboBox* cboCUST01_TEAM;
@@ -97,8 +77,8 @@ public:
 private:
     void sbScope_Change();
     void sbBasis_Change();
-    finance::OrgLists fnOrgLists();
-    finance::StyleBoxes fnStyleBoxes() const;
+    reports::OrgLists fnOrgLists();
+    reports::StyleBoxes fnStyleBoxes() const;
     // the parameters the two bases share: date, scope, work kind, progress
     QString fnWorkKind() const;
     QString fnProgress() const;

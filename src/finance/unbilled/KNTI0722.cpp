@@ -384,9 +384,14 @@ void KNTI0722::Data_Print()
         return;
     }
     sbPeriod_SetStart();
+    fnReport_Preview(fnReportRequest());
+}
+
+ReportRequest KNTI0722::fnReportRequest() const
+{
     ReportRequest request{QStringLiteral("KNTR0722")};
     request.parameter(FROMDATE->Text().trimmed()).parameter(DatStd_Date->Text().trimmed()).parameter(TxtCust_CODE->Text().trimmed());
-    fnReport_Preview(request);
+    return request;
 }
 
 void KNTI0722::resizeEvent(QResizeEvent* e)

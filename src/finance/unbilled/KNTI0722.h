@@ -9,6 +9,7 @@
 //   month before the settlement month, read each time) and the totals row.
 // - Query and Insert ask before dropping typed values, as closing the screen does.
 // - Print is offered (button 9), with the conditions the grid was queried for.
+#include "app/printing/report_run.h"
 #include "app/screen.h"
 #include "finance/unbilled/unbilled_save.h"
 
@@ -45,6 +46,8 @@ public:
     void Data_Insert() override;
     void Data_Save() override;
     void Data_Print() override;
+    // The report of the unbilled items: the period and the customer on the screen.
+    ReportRequest fnReportRequest() const;
 
     void fnDataQuery(const QString& kind);
     void sbForm_Default();

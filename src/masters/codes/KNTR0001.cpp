@@ -196,9 +196,8 @@ void KNTR0001::Bulru_Code_DicCall(int Index, int matchOption)
                matchOption == 0 ? 1 : matchOption);
 }
 
-void KNTR0001::CmdPrint_Click()
+ReportRequest KNTR0001::fnReportRequest() const
 {
-    sbMousePointer_Wait();
     ReportRequest request{QStringLiteral("RHU01021")};
     request.formula(QStringLiteral("OFFICE_NAME"), panelText(2))
         .formula(QStringLiteral("USER_NAME"), panelText(3))
@@ -208,6 +207,13 @@ void KNTR0001::CmdPrint_Click()
     request.parameter(QStringLiteral("30"))
         .parameter(first.isEmpty() ? QStringLiteral(" ") : first)
         .parameter(last.isEmpty() ? QStringLiteral("99") : last);
+    return request;
+}
+
+void KNTR0001::CmdPrint_Click()
+{
+    sbMousePointer_Wait();
+    const ReportRequest request = fnReportRequest();
     // The printer lists and the copies are shown for the user's information; the report goes to
     // the default printer with its own settings.
     if (OptScreen->Value())

@@ -4,6 +4,7 @@
 // common-code screens' Print; it has no toolbar operations and no data session of its own.
 #include <array>
 
+#include "app/printing/report_run.h"
 #include "app/screen.h"
 
 class ComboBox;
@@ -45,4 +46,6 @@ public:
     void cPrtDevice_Click();
     // Previews or prints RHU01021 for the range in the two code boxes.
     void CmdPrint_Click();
+    // The code list report for the range in the two code boxes.
+    ReportRequest fnReportRequest() const;
 };

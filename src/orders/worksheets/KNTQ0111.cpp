@@ -378,12 +378,21 @@ void KNTQ0111::SS_DblClick(int col, int row)
     target->SetFocus();
 }
 
+ReportRequest KNTQ0111::fnReportRequest(int row) const
+{
+    ReportRequest request{QStringLiteral("KNTQ0111")};
+    request.formula(QStringLiteral("GUSER_NAME"), gfrmMain ? gfrmMain->StsBar->PanelText(3) : QString())
+        .formula(QStringLiteral("STYLE"), SS->GetText(10, row).trimmed());
+    request.parameter(SS->GetText(1, row).trimmed()).parameter(SS->GetText(9, row).trimmed()).parameter(today());
+    for (int i = 0; i < 4; ++i) request.parameter({});
+    return request;
+}
+
 void KNTQ0111::Data_Print(int col, int row)
 {
     Q_UNUSED(col);
     const QString cust = SS->GetText(1, row).trimmed();
     const QString po = SS->GetText(9, row).trimmed();
-    const QString style = SS->GetText(10, row).trimmed();
     auto& dialogs = platform::Dialogs::current();
     if (cust.isEmpty()) {
         dialogs.msgBox(QStringLiteral("거래처를 선택하여주십시오."), platform::MB_OK, QStringLiteral("거래처 누락"));
@@ -394,10 +403,6 @@ void KNTQ0111::Data_Print(int col, int row)
         return;
     }
     sbMousePointer_Wait();
-    ReportRequest request{QStringLiteral("KNTQ0111")};
-    request.formula(QStringLiteral("GUSER_NAME"), gfrmMain ? gfrmMain->StsBar->PanelText(3) : QString())
-        .formula(QStringLiteral("STYLE"), style);
-    request.parameter(cust).parameter(po).parameter(today()).parameter({}).parameter({}).parameter({}).parameter({});
-    fnReport_Preview(request, 150);
+    fnReport_Preview(fnReportRequest(row), 150);
     sbMousePointer_Default();
 }

@@ -10,6 +10,7 @@
 #include <functional>
 #include <vector>
 
+#include "app/printing/report_run.h"
 #include "app/screen.h"
 #include "data/binding/descriptors.h"
 
@@ -44,6 +45,8 @@ public:
     void Data_Query() override;
     void Data_Insert() override;
     void Data_Print(int col, int row);
+    // The worksheet report of the style on `row` (its customer, PO number and style).
+    ReportRequest fnReportRequest(int row) const;
 
     // The fourteen values sent to KNTQ0110, in order.
     QStringList fnConditions() const;

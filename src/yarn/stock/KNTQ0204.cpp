@@ -302,14 +302,19 @@ void KNTQ0204::Data_Print()
         message(QStringLiteral("먼저 조회 후 출력하세요!"), platform::MB_OK, QString());
         return;
     }
+    fnReport_Preview(fnReportRequest());
+}
+
+ReportRequest KNTQ0204::fnReportRequest() const
+{
     const QString d = cFromDate->Text();
     const QString base = QStringLiteral("기준일 : ") + d.mid(0, 4) + QStringLiteral("년 ") + d.mid(5, 2) + QStringLiteral("월 ") + d.mid(8, 2)
         + QStringLiteral("일");
     ReportRequest request{QStringLiteral("KNTQ0204")};
     request.formula(QStringLiteral("TODAY"), base)
-        .parameter(trans)
+        .parameter(TXTTRANS_TIME->Text().trimmed())
         .parameter(CBOYARN_GROUP_NAME->Text().trimmed())
         .parameter(TXTBRAND->Text().trimmed())
         .parameter(TXTLOT_NO->Text().trimmed());
-    fnReport_Preview(request);
+    return request;
 }

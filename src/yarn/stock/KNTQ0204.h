@@ -17,6 +17,7 @@
 // - A reset sets the record scroll bar up again for the emptied grid.
 #include <array>
 
+#include "app/printing/report_run.h"
 #include "app/screen.h"
 #include "gridtools/navigator/record_nav.h"
 
@@ -64,6 +65,8 @@ public:
     void Data_Bottom() override { fnDataQuery(QStringLiteral("L")); }
     void Data_Insert() override;
     void Data_Print() override;
+    // The stock report of the query shown (its transaction time and conditions).
+    ReportRequest fnReportRequest() const;
     // False when the query was refused or could not run.
     bool fnDataQuery(const QString& step);
     void sbForm_Default();

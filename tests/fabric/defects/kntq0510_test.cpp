@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include "app/printing/report_call.h"
 #include "app/globals.h"
 #include "app/screen_registry.h"
 #include "controls/boxes/combo_box.h"
@@ -213,6 +214,7 @@ TEST_F(Kntq0510, ReportRequestAndPages)
     s->sbCustomer_Enter();
     const ReportRequest request = s->fnReportRequest();
     EXPECT_EQ(request.reportId, "KNTQ0510_NEW");
+    EXPECT_EQ(app::fnReportRequestUndeclared("KNTQ0510", request).toStdString(), "");
     QStringList values;
     for (const auto& p : request.parameters) values << p.second;
     EXPECT_EQ(values, QStringList({"2026/06/01", "2026/06/30", "", "0102", "", "", "", "", "", "", "", "10", "0", "N", ""}));

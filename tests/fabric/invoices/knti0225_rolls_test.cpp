@@ -2,6 +2,7 @@
 // tenths, the totals and the cursor, the machine lookup, the save's questions (all before the
 // writer's transaction) and what it stores, reading an invoice back, the delete of the day and
 // the print's checks and parameters.
+#include "app/printing/report_call.h"
 #include "fabric/invoices/knti0225_fixture.h"
 
 #include <QDir>
@@ -605,6 +606,7 @@ TEST_F(FindTest, PackingList)
     EXPECT_TRUE(viewed);
     ASSERT_TRUE(gobjReport);
     EXPECT_EQ(gobjReport->name(), "PACKING_LIST");
+    EXPECT_EQ(app::fnReportRequestUndeclared("KNTI0225", s->fnReportRequest(gobjReport->name())).toStdString(), "");
     const QStringList parameters{gobjReport->parameterValue(1), gobjReport->parameterValue(2), gobjReport->parameterValue(3),
                                  gobjReport->parameterValue(4)};
     EXPECT_EQ(parameters, QStringList({"2026/06/15", "S1", "000001", "3"}));

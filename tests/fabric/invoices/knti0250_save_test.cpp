@@ -11,6 +11,7 @@
 #include <optional>
 #include <thread>
 
+#include "app/printing/report_call.h"
 #include "app/printing/report_run.h"
 #include "app/printing/report_view.h"
 #include "controls/toolbar.h"
@@ -430,6 +431,7 @@ TEST_F(Knti0250SaveTest, ToolbarPrintsAndDeletesTheSavedInvoice)
     EXPECT_TRUE(viewed) << "the packing list in the viewer";
     ASSERT_NE(gobjReport, nullptr);
     EXPECT_EQ(gobjReport->name(), "PACKING_LIST_NEW");
+    EXPECT_EQ(app::fnReportRequestUndeclared("KNTI0250", s->fnReportRequest(gobjReport->name())).toStdString(), "");
 
     // F4 asks first; declined, the invoice stays.
     dialogs.answerMessage(platform::ID_NO);

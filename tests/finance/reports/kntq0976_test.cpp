@@ -49,6 +49,7 @@ public:
     static QString describe(const std::optional<ReportRequest>& r)
     {
         if (!r) return QStringLiteral("none");
+        expectDeclared("KNTQ0976", r);
         QStringList f, p;
         for (const auto& [name, text] : r->formulas) f << name + QLatin1Char('=') + text;
         for (const auto& [pos, value] : r->parameters) p << QString::number(pos) + QLatin1Char('=') + value;

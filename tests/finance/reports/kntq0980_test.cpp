@@ -58,12 +58,14 @@ public:
     }
     static QString formulas(const std::optional<ReportRequest>& r)
     {
+        expectDeclared("KNTQ0980", r);
         QStringList f;
         for (const auto& [name, text] : r->formulas) f << name + QLatin1Char('=') + text;
         return f.join(QLatin1Char(' '));
     }
     static QString params(const std::optional<ReportRequest>& r)
     {
+        expectDeclared("KNTQ0980", r);
         QStringList p;
         for (const auto& [pos, value] : r->parameters) p << QString::number(pos) + QLatin1Char('=') + value;
         return p.join(QLatin1Char(' '));

@@ -1,6 +1,9 @@
 #pragma once
 // What the report panels' tests share: choosing a list entry by its text, a list's entries with
-// their numbers, and the message boxes shown.
+// their numbers, the message boxes shown, and that a button builds only what its area declares.
+#include <optional>
+
+#include "app/printing/report_call.h"
 #include "controls/boxes/combo_box.h"
 #include "finance/finance_fixture.h"
 
@@ -28,6 +31,13 @@ public:
         return shown.isEmpty() ? QString() : shown.back().title + QStringLiteral(": ") + shown.back().text;
     }
     int boxes() const { return int(dialogs.shown().size()); }
+    // A request a button built keeps to one of the screen's report calls (app/printing/report_call.h).
+    static void expectDeclared(const char* screen, const std::optional<ReportRequest>& r)
+    {
+        if (r) {
+            EXPECT_EQ(app::fnReportRequestUndeclared(QLatin1String(screen), *r).toStdString(), "");
+        }
+    }
 };
 
 } // namespace financetest

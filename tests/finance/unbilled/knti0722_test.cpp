@@ -1,6 +1,7 @@
 // KNTI0722 as the clerk uses it: the query fills the rows and the totals row and locks the
 // conditions, typing recomputes the row with its VAT and the totals, the save writes and queries
 // again, Print checks its conditions.
+#include "app/printing/report_call.h"
 #include "app/screen_registry.h"
 #include "controls/boxes/date_box.h"
 #include "controls/boxes/text_box.h"
@@ -124,6 +125,7 @@ TEST_F(Knti0722, ConditionsAndTheClosedMonth)
     s->TxtCust_CODE->setText("");
     s->Data_Print();
     EXPECT_EQ(messages(), QStringList({"거래처 누락|거래처를 선택하십시오."}));
+    EXPECT_EQ(app::fnReportRequestUndeclared("KNTI0722", s->fnReportRequest()).toStdString(), "");
 
     ASSERT_TRUE(exec("INSERT INTO MK_MAGAM_JUNG (YYYYMM, COM_CODE, GUBN) VALUES ('2008/03', '0001', 'Y')"));
     query(s);

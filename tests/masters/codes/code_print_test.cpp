@@ -1,5 +1,6 @@
 // The common code list print: opened modally from KNTI0001's Print, its rights check, the group
 // lookups of its two boxes, and the report it previews with the range typed.
+#include "app/printing/report_call.h"
 #include "masters/masters_fixture.h"
 
 #include <QApplication>
@@ -99,6 +100,7 @@ TEST_F(CodePrintTest, PreviewsTheCodesOfTheGroupsTyped)
                 view.grab().save(dir + "/RHU01021.png");
             }
         });
+        EXPECT_EQ(app::fnReportRequestUndeclared("KNTR0001", dialog.fnReportRequest()).toStdString(), "");
         dialog.CmdPrint->click();
     });
     EXPECT_TRUE(viewed);

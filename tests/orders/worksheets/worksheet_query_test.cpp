@@ -1,6 +1,7 @@
 // The worksheet query: which combinations each condition of KNTQ0110 selects, the 29 fields by
 // position with the totals row, the header sort that keeps the totals last, and the double-click
 // that opens the worksheet or refuses to print a row without a customer.
+#include "app/printing/report_call.h"
 #include "orders/orders_fixture.h"
 
 #include "app/screen_registry.h"
@@ -132,6 +133,7 @@ TEST_F(WorksheetQueryTest, GridTakesTheFieldsByPositionAndAddsTotals)
     s->TxtCombo->setText("BLACK");
     EXPECT_EQ(s->fnConditions(), (QStringList{"", "", "", "", "0101", "", "", "", "", "", "", "", "", "BLACK"}));
     s->Data_Query();
+    EXPECT_EQ(app::fnReportRequestUndeclared("KNTQ0111", s->fnReportRequest(1)).toStdString(), "") << "the row's worksheet report";
     fpSpread& g = *s->SS;
     ASSERT_EQ(g.MaxRows(), 3); // BLACK of each worksheet, then the totals
     const QStringList first{"0101", "가나상사", "E1", "김영업", "김과장", "B1", "D1", "NIKE", "2031030001", "TS31-1",

@@ -6,6 +6,7 @@
 #include <QPushButton>
 #include <QToolButton>
 
+#include "app/printing/report_call.h"
 #include "app/printing/report_run.h"
 #include "app/screen_registry.h"
 #include "controls/boxes/combo_box.h"
@@ -369,10 +370,12 @@ TEST_F(StatusScreens, ThePrintRequestFollowsTheMachineType)
     };
     ASSERT_TRUE(s->fnReportRequest(&request, &error)) << error.toStdString();
     EXPECT_EQ(request.reportId, "KNTQ0115_1");
+    EXPECT_EQ(app::fnReportRequestUndeclared("KNTQ0115", request).toStdString(), "");
     EXPECT_EQ(params(), "1=2026/12/14,2=0002,3=,4=,5=0,6=0");
     choose(s, "28");
     ASSERT_TRUE(s->fnReportRequest(&request, &error));
     EXPECT_EQ(request.reportId, "KNTQ0115");
+    EXPECT_EQ(app::fnReportRequestUndeclared("KNTQ0115", request).toStdString(), "");
     EXPECT_EQ(params(), "1=2026/12/14,2=0002,3=C1,4=,5=30,6=28,7=TESTER");
     ASSERT_EQ(request.formulas.size(), 2);
     EXPECT_EQ(request.formulas[0].first, "TODAY");

@@ -6,6 +6,7 @@
 #include <QPushButton>
 #include <QScrollBar>
 
+#include "app/printing/report_call.h"
 #include "controls/boxes/combo_box.h"
 #include "controls/boxes/date_box.h"
 #include "controls/grid/spread.h"
@@ -223,6 +224,7 @@ TEST_F(StockScreens, PartnerScreenRefusesBadKeysAndExportsItsGrid)
     EXPECT_EQ(boxes(), QStringList({"입력 오류|조회일자가 입력되지 않거나 잘못 입력되었습니다.     "}));
     s->Data_Print();
     EXPECT_EQ(boxes(), QStringList({"|먼저 조회 후 출력하세요!"}));
+    EXPECT_EQ(app::fnReportRequestUndeclared("KNTQ0204", s->fnReportRequest()).toStdString(), "");
     EXPECT_FALSE(s->sbExportExcel());
     EXPECT_EQ(boxes(), QStringList({"내보내기|조회된 데이타가 없습니다.     "}));
 

@@ -1,4 +1,4 @@
-#include "finance/reports/report_panel.h"
+#include "reports/common/report_panel.h"
 
 #include <tuple>
 
@@ -26,7 +26,7 @@
 #include "platform/clock.h"
 #include "platform/dialogs.h"
 
-namespace finance {
+namespace reports {
 
 namespace {
 
@@ -130,6 +130,25 @@ void ReportPanel::resizeEvent(QResizeEvent* event)
     const int w = controls::pixelsToTwips(width()), h = controls::pixelsToTwips(height());
     if (w < 600 || h < 600) return;
     controls::setTwips(xPanel1, 45, 45, w - 90, h - 90);
+}
+
+OptionBand ConditionPanel::fnConditionBands(QVBoxLayout* bands, bool panels)
+{
+    const ConditionRow row = fnConditionRow(xPanel1, bands);
+    DATNOWDate = row.date;
+    txtCust_NAME = row.custName;
+    TxtCust_CODE = row.custCode;
+    TXTSTYLE_NO = row.styleNo;
+    TXTPO_NO = row.poNo;
+    Check1 = row.all;
+    CHK_UNION = row.representative;
+    const OptionBand band = fnOptionBand(xPanel1, bands, panels);
+    SSPanel7 = band.band;
+    Opt_DAY = band.day, Opt_MON = band.month, Opt_Term = band.term;
+    OPTR = band.main, OPTS = band.sample, OPTA = band.allWork;
+    OPT2 = band.open, OPT3 = band.closed, OPT1 = band.allProgress;
+    OPTHAE = band.own, OPTSUB = band.sub, OPTALL = band.allScope;
+    return band;
 }
 
 ConditionRow fnConditionRow(QWidget* parent, QBoxLayout* into)
@@ -441,4 +460,4 @@ QString OrgLists::deptParameter() const
     return fnCode3(dept.ItemData(d));
 }
 
-} // namespace finance
+} // namespace reports

@@ -1,8 +1,9 @@
 #pragma once
-// What the two report panels (deposits KNTQ0976, payments KNTQ0980) share: the report date, its
-// day mode and checks, the customer and style lookups, the customer's headquarters, division and
-// team lists, and the wiring of a looked-up name box. Each panel keeps its own controls; these
-// routines take the boxes they work on.
+// The frame of the report panels (first the deposit and payment panels KNTQ0976 and KNTQ0980 of
+// finance): the report date, its day mode and checks, the customer and style lookups, the
+// customer's headquarters, division and team lists, and the wiring of a looked-up name box. Each
+// panel keeps its own controls; these routines take the boxes they work on. The frame uses only
+// the shared layers (app, controls, data, db, platform), so any area's panel may stand on it.
 #include <QString>
 #include <functional>
 
@@ -26,7 +27,7 @@ namespace db {
 class DbSession;
 }
 
-namespace finance {
+namespace reports {
 
 // The screen both panels are: no grid, Query, New and Exit on the toolbar, `xPanel1` filling the
 // form, the caption in the status line while in front, one session of their own for the lists.
@@ -46,6 +47,34 @@ protected:
     QVBoxLayout* fnPanelFrame();
 
     db::DbSession* mDbMain = nullptr;
+};
+
+struct OptionBand;
+
+// A panel that opens with the condition row and the option band below it (the deposit and payment
+// panels): their boxes, under the names the panels' forms give them.
+class ConditionPanel : public ReportPanel {
+    Q_OBJECT
+public:
+    using ReportPanel::ReportPanel;
+
+    SSPanel* SSPanel7 = nullptr;
+    dDate* DATNOWDate = nullptr;
+    cText* txtCust_NAME = nullptr;
+    cText* TxtCust_CODE = nullptr;
+    cText* TXTSTYLE_NO = nullptr;
+    cText* TXTPO_NO = nullptr;
+    CheckBox* Check1 = nullptr;
+    CheckBox* CHK_UNION = nullptr;
+    OptionButton *Opt_DAY = nullptr, *Opt_MON = nullptr, *Opt_Term = nullptr;
+    OptionButton *OPTR = nullptr, *OPTS = nullptr, *OPTA = nullptr;
+    OptionButton *OPT2 = nullptr, *OPT3 = nullptr, *OPT1 = nullptr;
+    OptionButton *OPTHAE = nullptr, *OPTSUB = nullptr, *OPTALL = nullptr;
+
+protected:
+    // The condition row and the option band (`panels`: each group in a 3D panel) at the top of
+    // `bands`, in the order Tab goes; the band, for the panel's own controls.
+    OptionBand fnConditionBands(QVBoxLayout* bands, bool panels);
 };
 
 // The building blocks of the panels' forms, each named for the tests and the accessibility bus.
@@ -87,6 +116,8 @@ struct OrgBand {
 };
 OrgBand fnOrgBand(QWidget* parent, QBoxLayout* into, const char* dept, const char* part, const char* team);
 
+// The factory line every panel report prints in its `T_SNAME` formula field.
+inline const QString kFactoryName = QStringLiteral("공장명 : 베트남 (주)해솔섬유");
 inline const QString kReportCustomerFilter = QStringLiteral("SELL_COM = 'Y' AND TRANS_GUBUN = 'Y'");
 inline const QString kAllDepts = QStringLiteral("사업본부 전체");
 inline const QString kAllParts = QStringLiteral("사업부 전체");
@@ -155,4 +186,4 @@ struct OrgLists {
     bool fillList(ComboBox& box, const QString& sql);
 };
 
-} // namespace finance
+} // namespace reports

@@ -1,0 +1,344 @@
+// The walk of reports/: every file against the report calls the areas declare (app/printing/
+// report_call.h). A file is named for each fault: a name not in capitals with ".RPT", a file that
+// does not read, one no call opens (nor is the base of one), a formula a call sets that the file
+// lacks (the program skips it without a word, so a misspelt name would print the stored text), a
+// position beyond the file's, a parameter without a default no call fills, and a sample request
+// that does not render on the demo; an id a call opens without a file is named too. The format
+// examples render on the report fixture. The walk is run on the real folder and on planted ones.
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QRegularExpression>
+#include <QSet>
+#include <QTemporaryDir>
+#include <QTextStream>
+#include <map>
+
+#include "app/demo_image.h"
+#include "app/printing/report_call.h"
+#include "app/shell_harness.h"
+#include "db/db_session.h"
+#include "db/connection.h"
+#include "platform/clock.h"
+#include "platform/scripted_dialogs.h"
+#include "report/report.h"
+#include "report/report_layout.h"
+#include "report_fixture.h"
+#include "yarn/stock/stock_queries.h"
+
+namespace {
+
+struct WalkInput {
+    QString folder;
+    std::vector<app::ReportCall> calls;
+    // The format examples: no call opens them; each renders its request on `examplesDb`.
+    std::vector<ReportRequest> examples;
+    std::shared_ptr<db::Connection> demo;
+    std::shared_ptr<db::Connection> examplesDb;
+    QString demoDay; // "YYYY/MM/DD", for the samples' app::kDemoDay
+    // Filled: the calls whose sample reads no row from the demo (it renders, on an empty page).
+    QStringList* samplesWithoutRows = nullptr;
+};
+
+// The id of a file's `base` line (its second statement), or empty.
+QString fnBaseOf(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) return {};
+    QTextStream in(&file);
+    int statement = 0;
+    while (!in.atEnd()) {
+        const QString line = in.readLine().trimmed();
+        if (line.isEmpty() || line.startsWith(QLatin1Char('#'))) continue;
+        if (++statement < 2) continue;
+        const QStringList words = line.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+        return words.size() == 2 && words[0].compare(QLatin1String("base"), Qt::CaseInsensitive) == 0 ? words[1].toUpper() : QString();
+    }
+    return {};
+}
+
+QString fnCallName(const app::ReportCall& call) { return call.screen + QLatin1Char(' ') + call.button; }
+
+// Opens the file as the program does, sets what the request sets (formulas the file lacks are
+// skipped, as the program skips them) and renders on `connection`; the fault's message, or empty.
+QString fnRenderFault(const QString& path, const ReportRequest& request, const std::shared_ptr<db::Connection>& connection,
+                      int* rows = nullptr)
+{
+    try {
+        auto r = report::Report::open(path);
+        for (int i = 0; i < r->formulaFieldCount(); ++i)
+            for (const auto& [name, text] : request.formulas)
+                if (name.compare(r->formulaFieldName(i), Qt::CaseInsensitive) == 0) r->setFormulaText(i, text);
+        for (const auto& [position, value] : request.parameters) r->addParameterValue(position, value);
+        r->refresh(connection);
+        if (r->layout().pages().isEmpty()) return QStringLiteral("no page");
+        if (rows) *rows = int(r->data().rows.size());
+    } catch (const report::ReportError& e) {
+        return e.message();
+    }
+    return {};
+}
+
+// Every fault of the folder against the calls, "FILE: what" (or "SCREEN BUTTON: what" for an id
+// without a file), in the order found.
+QStringList fnReportWalk(const WalkInput& in)
+{
+    QStringList out;
+    const QDir dir(in.folder);
+    static const QRegularExpression wellNamed(QStringLiteral("^[A-Z0-9_]+\\.RPT$"));
+    std::map<QString, std::shared_ptr<report::Report>> files; // by id
+    std::map<QString, QString> bases;
+    for (const QString& name : dir.entryList(QDir::Files, QDir::Name)) {
+        if (!wellNamed.match(name).hasMatch()) {
+            out << name + QStringLiteral(": not named its id in capitals with \".RPT\"");
+            continue;
+        }
+        const QString id = name.chopped(4);
+        try {
+            files[id] = report::Report::open(dir.filePath(name));
+            bases[id] = fnBaseOf(dir.filePath(name));
+        } catch (const report::ReportError& e) {
+            out << name + QStringLiteral(": does not read: ") + e.message();
+            files[id] = nullptr;
+        }
+    }
+
+    // The ids the calls open and, in turn, their bases.
+    QSet<QString> reached;
+    for (const app::ReportCall& call : in.calls)
+        for (const QString& id : call.reports)
+            for (QString at = id; !at.isEmpty() && !reached.contains(at); at = bases.count(at) ? bases[at] : QString()) reached << at;
+    for (const ReportRequest& example : in.examples) reached << example.reportId;
+    for (const auto& [id, report] : files)
+        if (!reached.contains(id)) out << id + QStringLiteral(".RPT: no call opens it, nor is it the base of a report one opens");
+
+    for (const app::ReportCall& call : in.calls) {
+        const QString who = fnCallName(call);
+        for (const QString& id : call.reports) {
+            const auto f = files.find(id);
+            if (f == files.end()) {
+                out << who + QStringLiteral(": opens ") + id + QStringLiteral(", which has no file");
+                continue;
+            }
+            if (!f->second) continue; // named above
+            const report::ReportDefinition& d = f->second->definition();
+            const QString file = id + QStringLiteral(".RPT: ");
+            for (const QString& formula : call.formulas) {
+                const bool declared = std::any_of(d.formulas.begin(), d.formulas.end(), [&](const report::FormulaDef& def) {
+                    return def.name.compare(formula, Qt::CaseInsensitive) == 0;
+                });
+                if (!declared) out << file + QStringLiteral("no formula %1, which %2 sets").arg(formula, who);
+            }
+            if (call.positions > int(d.parameters.size()))
+                out << file + QStringLiteral("%1 positions, %2 fills %3").arg(d.parameters.size()).arg(who).arg(call.positions);
+            for (const report::ParameterDef& p : d.parameters)
+                if (!p.defaulted() && p.position > call.positions)
+                    out << file + QStringLiteral("parameter %1 %2 has no default and %3 does not fill it").arg(p.position).arg(p.name, who);
+        }
+        const ReportRequest sample = app::fnReportSampleOn(call.sample, in.demoDay);
+        const QStringList outside = app::fnReportCallMismatch(call, sample);
+        if (!outside.isEmpty()) {
+            out << who + QStringLiteral(": its sample ") + outside.join(QStringLiteral("; "));
+            continue;
+        }
+        const QString id = sample.reportId.trimmed().toUpper();
+        if (files.count(id) && files[id]) {
+            int rows = 0;
+            const QString fault = fnRenderFault(dir.filePath(id + QStringLiteral(".RPT")), sample, in.demo, &rows);
+            if (in.samplesWithoutRows && fault.isEmpty() && rows == 0) *in.samplesWithoutRows << who;
+            if (!fault.isEmpty()) out << id + QStringLiteral(".RPT: the sample of %1 does not render: %2").arg(who, fault);
+        }
+    }
+    for (const ReportRequest& example : in.examples) {
+        const QString id = example.reportId;
+        if (!files.count(id)) {
+            out << id + QStringLiteral(".RPT: the format example is missing");
+            continue;
+        }
+        if (!files[id]) continue;
+        const QString fault = fnRenderFault(dir.filePath(id + QStringLiteral(".RPT")), example, in.examplesDb);
+        if (!fault.isEmpty()) out << id + QStringLiteral(".RPT: the format example does not render: ") + fault;
+    }
+    return out;
+}
+
+// The format examples with the values the golden pages print them with.
+std::vector<ReportRequest> fnFormatExamples()
+{
+    ReportRequest worksheet{QStringLiteral("SAMPLE02")};
+    for (const char* ws : {"WS24-0101", "WS24-0102", "WS24-0103"}) worksheet.parameterAt(1, QLatin1String(ws));
+    worksheet.parameterAt(2, QStringLiteral("김 대리"));
+    return {app::fnReportSample(QStringLiteral("SAMPLE01"), {{QStringLiteral("USER"), QStringLiteral("김 대리")}},
+                                {QStringLiteral("2024/01/01"), QStringLiteral("2024/12/31"), QString()}),
+            worksheet,
+            app::fnReportSample(QStringLiteral("SAMPLE03"), {},
+                                {QStringLiteral("2024/05/02"), QStringLiteral("7"), QStringLiteral("15"), QStringLiteral("3")})};
+}
+
+// One demo database for every case of the program, with the partner firm's stock table the yarn
+// reports read beside it (an attached file on SQLite, a schema on the server), and the report fixture.
+class ReportWalk : public ::testing::Test {
+protected:
+    static void SetUpTestSuite()
+    {
+        platform::Clock::set(QDateTime(QDate(2026, 12, 18), QTime(9, 0)));
+        dialogs_ = new platform::ScopedScriptedDialogs;
+        const bool server = db::testsOnServer();
+        shell_ = new ShellHarness(QStringLiteral("ZZWALK"), {}, !server);
+        QString error;
+        demoLoaded_ = fnDemoDataCopy(shell_->session(), &error);
+        demoError_ = error;
+        try {
+            // one transfer of the partner's stock, at the time the yarn screen's sample names
+            const auto transfer = [](db::Connection& c) {
+                c.run("INSERT INTO " + yarn::fnPartnerTableOn(c).toStdString()
+                      + " (YARN_NAME, YARN_COLOR, QTY_INVENTORY, TRANS_TIME, TRANS_USER, REMARKS) VALUES ('CM', 'A', 10, '20261218090000', 'kim', '')");
+            };
+            if (server) {
+                yarn::fnCreatePartnerTable(*shell_->session().connection());
+                transfer(*shell_->session().connection());
+                demo_ = shell_->session().connection();
+            } else {
+                partnerDir_ = new QTemporaryDir;
+                const std::string file = partnerDir_->filePath(QStringLiteral("qv.db")).toStdString();
+                std::string why;
+                auto partner = db::Connection::open(file, &why);
+                if (partner) {
+                    yarn::fnCreatePartnerTable(*partner);
+                    transfer(*partner);
+                }
+                partner.reset();
+                demo_ = shell_->openWorkstation({{yarn::kPartnerDatabase, file}});
+            }
+        } catch (const db::DbError& e) {
+            demoLoaded_ = false;
+            demoError_ = QString::fromStdString(e.what());
+        }
+        examplesDb_ = report_fixture::openDatabase();
+    }
+    static void TearDownTestSuite()
+    {
+        examplesDb_.reset();
+        demo_.reset();
+        delete shell_;
+        delete partnerDir_;
+        delete dialogs_;
+        shell_ = nullptr;
+        partnerDir_ = nullptr;
+        dialogs_ = nullptr;
+        platform::Clock::reset();
+    }
+    void SetUp() override { ASSERT_TRUE(demoLoaded_) << demoError_.toStdString(); }
+
+    static WalkInput input(const QString& folder, std::vector<app::ReportCall> calls, std::vector<ReportRequest> examples = {})
+    {
+        return {folder, std::move(calls), std::move(examples), demo_, examplesDb_,
+                platform::Clock::today().toString(QStringLiteral("yyyy/MM/dd"))};
+    }
+
+    static inline platform::ScopedScriptedDialogs* dialogs_ = nullptr;
+    static inline ShellHarness* shell_ = nullptr;
+    static inline QTemporaryDir* partnerDir_ = nullptr;
+    static inline std::shared_ptr<db::Connection> demo_;
+    static inline bool demoLoaded_ = false;
+    static inline QString demoError_;
+    static inline std::shared_ptr<db::Connection> examplesDb_;
+};
+
+TEST_F(ReportWalk, TheShippedFilesKeepToTheDeclaredCalls)
+{
+    const std::vector<app::ReportCall> calls = app::fnReportCalls();
+    ASSERT_FALSE(calls.empty());
+    WalkInput in = input(report_fixture::reportsDir(), calls, fnFormatExamples());
+    QStringList withoutRows;
+    in.samplesWithoutRows = &withoutRows;
+    const QStringList faults = fnReportWalk(in);
+    EXPECT_TRUE(faults.isEmpty()) << faults.join(QLatin1Char('\n')).toStdString();
+    std::cout << "walk: " << QDir(in.folder).entryList(QDir::Files).size() << " files, " << calls.size() << " report calls, "
+              << "samples without rows on the demo: " << withoutRows.join(QStringLiteral(", ")).toStdString() << "\n";
+}
+
+// A call of a planted report T1 with one parameter without a default and one with.
+app::ReportCall fnPlantedCall(const QString& id, const QStringList& formulas, int positions)
+{
+    return {QStringLiteral("KNTQTEST"), QStringLiteral("btnPrint"), {id}, formulas, positions,
+            app::fnReportSample(id, {}, QStringList(positions, QStringLiteral("0001")))};
+}
+
+const char* const kPlanted =
+    "knt-report 2\n"
+    "parameter 1 CUST \"거래처\"\n"
+    "parameter 2 DAY \"일자\" default \"\"\n"
+    "formula TODAY \"''\"\n"
+    "source\n"
+    "  SELECT CODE, SNAME FROM TSL15 WHERE CODE = {?CUST}\n"
+    "end source\n"
+    "column CODE \"코드\"\n"
+    "column SNAME \"거래처명\"\n"
+    "end report\n";
+
+TEST_F(ReportWalk, EachPlantedFaultIsNamed)
+{
+    struct Case {
+        const char* what;
+        QString file;    // the planted file's name
+        QString text;    // its text
+        app::ReportCall call;
+        QString named;   // what the walk says of it
+    };
+    const QString good = QString::fromUtf8(kPlanted);
+    QString failing = good;
+    failing.replace(QStringLiteral("FROM TSL15"), QStringLiteral("FROM NO_SUCH_TABLE"));
+    const std::vector<Case> cases = {
+        {"well formed and called", "T1.RPT", good, fnPlantedCall("T1", {"TODAY"}, 2), ""},
+        {"no caller", "T1.RPT", good, fnPlantedCall("T2", {}, 1), "T1.RPT: no call opens it"},
+        {"a formula the call sets is missing", "T1.RPT", good, fnPlantedCall("T1", {"TODAY", "TOADY"}, 1),
+         "T1.RPT: no formula TOADY, which KNTQTEST btnPrint sets"},
+        {"a position beyond", "T1.RPT", good, fnPlantedCall("T1", {}, 3), "T1.RPT: 2 positions, KNTQTEST btnPrint fills 3"},
+        {"a parameter without default not sent", "T1.RPT", good, fnPlantedCall("T1", {}, 0),
+         "T1.RPT: parameter 1 CUST has no default and KNTQTEST btnPrint does not fill it"},
+        {"a render that fails", "T1.RPT", failing, fnPlantedCall("T1", {}, 1), "T1.RPT: the sample of KNTQTEST btnPrint does not render"},
+        {"a lower-case name", "t1.rpt", good, fnPlantedCall("T1", {}, 1), "t1.rpt: not named its id in capitals"},
+        {"a lower-case extension", "T1.rpt", good, fnPlantedCall("T1", {}, 1), "T1.rpt: not named its id in capitals"},
+        {"a file that does not read", "T1.RPT", good.chopped(QStringLiteral("end report\n").size()), fnPlantedCall("T1", {}, 1),
+         "T1.RPT: does not read"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        QTemporaryDir dir;
+        ASSERT_TRUE(dir.isValid());
+        QFile file(dir.filePath(c.file));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(c.text.toUtf8());
+        file.close();
+        const QStringList faults = fnReportWalk(input(dir.path(), {c.call}));
+        if (c.named.isEmpty()) {
+            EXPECT_TRUE(faults.isEmpty()) << faults.join(QLatin1Char('\n')).toStdString();
+            continue;
+        }
+        const bool found = std::any_of(faults.begin(), faults.end(), [&](const QString& f) { return f.startsWith(c.named); });
+        EXPECT_TRUE(found) << "wanted " << c.named.toStdString() << ", got:\n" << faults.join(QLatin1Char('\n')).toStdString();
+    }
+}
+
+TEST_F(ReportWalk, AnIdACallOpensWithoutAFileAndAVariantsBaseAreSeen)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const auto plant = [&](const QString& name, const QString& text) {
+        QFile file(dir.filePath(name));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(text.toUtf8());
+    };
+    plant(QStringLiteral("T1.RPT"), QString::fromUtf8(kPlanted));
+    const QStringList missing = fnReportWalk(input(dir.path(), {fnPlantedCall("T1", {}, 1), fnPlantedCall("T9", {}, 1)}));
+    EXPECT_TRUE(missing.contains(QStringLiteral("KNTQTEST btnPrint: opens T9, which has no file"))) << missing.join('\n').toStdString();
+
+    // A file whose second statement names a base reaches that base: the base has its caller.
+    EXPECT_EQ(fnBaseOf(report_fixture::reportPath(QStringLiteral("SAMPLE01"))), QString());
+    plant(QStringLiteral("T3.RPT"), QStringLiteral("knt-report 2\nbase T1\nend report\n"));
+    EXPECT_EQ(fnBaseOf(dir.filePath(QStringLiteral("T3.RPT"))), QStringLiteral("T1"));
+}
+
+} // namespace
