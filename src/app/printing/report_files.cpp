@@ -10,6 +10,7 @@
 #include "db/db_session.h"
 #include "platform/dialogs.h"
 #include "platform/settings.h"
+#include "report/report_format.h"
 
 namespace {
 
@@ -18,6 +19,22 @@ const QString kReportFolderName = QStringLiteral("SORPT_VIET");
 QString quoted(const QString& text)
 {
     return QLatin1Char('\'') + QString(text).replace(QLatin1Char('\''), QLatin1String("''")) + QLatin1Char('\'');
+}
+
+// Fetches the bases a variant names, in turn, after the variant itself: the open resolves them
+// from the local folder. A cycle stops the fetch; the open names it.
+bool fetchBases(const QString& reportId)
+{
+    QStringList seen{reportId.toUpper()};
+    QString id = reportId;
+    while (true) {
+        QFile file(QDir(fnReportFolder()).filePath(id + QStringLiteral(".RPT")));
+        const QString base = file.open(QIODevice::ReadOnly) ? report::reportBaseId(QString::fromUtf8(file.readAll())) : QString();
+        if (base.isEmpty() || seen.contains(base)) return true;
+        if (!sbReport_Download(base + QStringLiteral(".RPT"))) return false;
+        seen << base;
+        id = base;
+    }
 }
 
 } // namespace
@@ -51,7 +68,7 @@ bool sbReport_Download(const QString& fileName)
 
 bool sbReport_UseLog(const QString& reportId)
 {
-    const bool fetched = sbReport_Download(reportId.trimmed() + QStringLiteral(".RPT"));
+    const bool fetched = sbReport_Download(reportId.trimmed() + QStringLiteral(".RPT")) && fetchBases(reportId.trimmed());
     if (fnIsSuperUser(gsUserCode) || !gobjConnHolder) return fetched;
     db::DbSession session;
     session.SetConnection(gobjConnHolder->Connection());

@@ -19,6 +19,6 @@ int fnReportFetchTimeout();
 // never opened in place of the current one. True when the file arrived.
 bool sbReport_Download(const QString& fileName);
 
-// Fetches the report file of `reportId` and, unless the user is the superuser, writes one row to
+// Fetches the report file of `reportId` (and the bases of a variant, in turn) and, unless the user is the superuser, writes one row to
 // MK_PRT_USE for this opening (also when the fetch failed). True when the file arrived.
 bool sbReport_UseLog(const QString& reportId);
