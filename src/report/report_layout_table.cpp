@@ -132,7 +132,7 @@ std::optional<LaidBand> LayoutBuilder::tableBand(Band band, int page) const
         height = fr.rowHeight;
         for (int c = 0; c < d.columns.size(); ++c) {
             const ColumnDef& column = d.columns[c];
-            const QString text = evaluated([&] { return report_.columnText(column, report_.columnValue(column, band.firstRow)); }, 0);
+            const QString text = evaluated([&] { return report_.columnText(column, report_.columnValue(column, band.firstRow)); }, FileLine{});
             items << cell(style(), text, lefts[c], 0, widths[c], height, column.align);
             if (c > 0) items << line(lefts[c], 0, lefts[c], height, 0.1, kHairline);
         }
@@ -173,7 +173,7 @@ std::optional<LaidBand> LayoutBuilder::tableBand(Band band, int page) const
         if (d.grandTotal.isEmpty()) return std::nullopt;
         height = fr.rowHeight * 1.3;
         const PrintContext context{band.lastRow, page, pages_, rowCount};
-        const QString label = evaluated([&] { return report_.expand(d.grandTotal, context); }, 0);
+        const QString label = evaluated([&] { return report_.expand(d.grandTotal, context); }, FileLine{});
         items << fill(left, 0, width, height, kHeadingFill) << line(left, 0, right, 0, 0.3, kRule) << line(left, 0.8, right, 0.8, 0.3, kRule)
               << cell(style(d.fontSize * 1.05, true), label, left, 0, labelWidth, height, Align::Center);
         totals(items, height, style(d.fontSize * 1.05, true));

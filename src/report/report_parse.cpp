@@ -330,7 +330,10 @@ private:
         bool digitsOnly = false;
         t[2].text.toInt(&digitsOnly);
         if (digitsOnly) throw ReportError(QStringLiteral("parameter name \"%1\" is a number; {?N} already means position N").arg(t[2].text));
-        if (const int other = parameterPosition(def_.parameters, t[2].text); other != 0 && other != position)
+        // A variant may give its base's names to other positions (it gives them in turn): its
+        // own are checked here, the resolved list as a whole in check().
+        if (const int other = parameterPosition(def_.parameters, t[2].text);
+            other != 0 && other != position && def_.parameters[other - 1].line.file.isEmpty())
             throw ReportError(QStringLiteral("parameter name %1 is used twice").arg(t[2].text));
         ParameterDef p{position, t[2].text, {}, {}};
         p.line.number = line_;
@@ -487,6 +490,9 @@ private:
         int end = static_cast<int>(lines_.size());
         while (end > 1 && lines_[end - 1].trimmed().isEmpty()) --end;
         if (def_.source.isEmpty()) fail(end, QStringLiteral("the report has no source"));
+        for (const ParameterDef& p : def_.parameters)
+            if (const int first = parameterPosition(def_.parameters, p.name); first != p.position)
+                fail(p.line, QStringLiteral("parameter name %1 is used twice (position %2 of %3)").arg(p.name).arg(first).arg(linePlace(def_.parameters[first - 1].line)));
         if (def_.columns.isEmpty() && def_.sections.isEmpty()) fail(end, QStringLiteral("the report has no column and no section"));
         if (!def_.columns.isEmpty() && !def_.sections.isEmpty())
             fail(def_.sections[0].line, QStringLiteral("a report has columns or sections, not both (the first column is on %1)").arg(linePlace(columnLines_[0])));

@@ -8,6 +8,7 @@
 #include <functional>
 
 #include "report/report.h"
+#include "report/report_check.h"
 #include "report/report_format.h"
 #include "report_fixture.h"
 
@@ -96,9 +97,9 @@ TEST(ReportFamily, VariantIsItsBaseWithWhatItGivesReplaced)
         {"groups as a whole list", "TBASE", "group STYLE_NO header \"{STYLE_NO}\"",
          [](ReportDefinition& d) { d.groups = {GroupDef{"STYLE_NO", "{STYLE_NO}"}}; }},
         {"totals as a whole list", "TBASE", "total QTY max", [](ReportDefinition& d) { d.totals = {TotalDef{"QTY", Aggregate::Maximum}}; }},
-        {"a parameter by position, and a new one", "TBASE", "parameter 2 CUST_CODE \"거래처\" default \"C001\"\nparameter 3 EXTRA default \"\"",
+        {"a parameter by position, and a new one", "TBASE", "parameter 2 CUST \"거래처\" default \"C001\"\nparameter 3 EXTRA default \"\"",
          [](ReportDefinition& d) {
-             d.parameters[1] = ParameterDef{2, "CUST_CODE", "거래처", "C001", true};
+             d.parameters[1] = ParameterDef{2, "CUST", "거래처", "C001", true};
              d.parameters << ParameterDef{3, "EXTRA", {}, {}, true};
          }},
         {"a named source by name", "TBASE", "source HEAD\n  SELECT 'Other' AS NAME\nend source",
@@ -157,6 +158,23 @@ TEST(ReportFamily, VariantOfAVariantResolvesInTurn)
     EXPECT_TRUE(report->sourceText().contains("WHERE '6' = '1'")) << report->sourceText().toStdString();
 }
 
+TEST(ReportFamily, ShippedVariantsResolveAndWriteAsWholeReports)
+{
+    int variants = 0;
+    for (const QString& name : QDir(report_fixture::reportsDir()).entryList({"*.RPT"}, QDir::Files)) {
+        QFile f(report_fixture::reportsDir() + '/' + name);
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        const QString base = reportBaseId(QString::fromUtf8(f.readAll()));
+        if (base.isEmpty()) continue;
+        SCOPED_TRACE(name.toStdString());
+        ++variants;
+        const ReportDefinition resolved = loadReportFile(f.fileName());
+        EXPECT_EQ(parseReport(formatReport(resolved)), resolved);
+        EXPECT_NE(resolved, loadReportFile(report_fixture::reportPath(base))) << "a variant gives something of its own";
+    }
+    EXPECT_EQ(variants, 19) << "the receivables, payment and statement families";
+}
+
 TEST(ReportFamily, BadFamiliesNameTheFileAndTheLine)
 {
     const QString selfish = variantOf("SELF", "title \"x\"");
@@ -189,6 +207,8 @@ TEST(ReportFamily, BadFamiliesNameTheFileAndTheLine)
          "line 3: sections over a table base: TBASE.RPT has columns (line 16 of its base TBASE.RPT)"},
         {"a base's part the variant breaks names the base's line", "V", variantOf("TBASE", "column CUST_NAME \"customer\""),
          "line 20 of its base TBASE.RPT: total of QTY: no column shows that field"},
+        {"a parameter name the base gives another position", "V", variantOf("TBASE", "parameter 1 CUST"),
+         "line 5 of its base TBASE.RPT: parameter name CUST is used twice (position 1 of line 3)"},
         {"a formula given twice in the variant", "V", variantOf("TBASE", "formula LEVEL \"'2'\"\nformula LEVEL \"'3'\""),
          "line 4: formula LEVEL is defined twice (first on line 3)"},
         {"a source argument reading a data field", "V", variantOf("TBASE", "formula LEVEL \"{QTY}\""),
@@ -215,7 +235,7 @@ TEST(ReportFamily, BadFamiliesNameTheFileAndTheLine)
 // A report whose source takes formula KIND (and NAME) as source arguments.
 std::shared_ptr<Report> argumentReport()
 {
-    return std::make_shared<Report>(parseReport(R"(knt-report 2
+    return std::make_shared<Report>(parseReport(R"RPT(knt-report 2
 formula KIND "'SAME'"
 formula NAME "'nobody'"
 formula LABEL "upper({@KIND})"
@@ -227,7 +247,7 @@ column KIND "kind"
 column LABEL "label"
 column QTY "kg"
 end report
-)"));
+)RPT"));
 }
 
 TEST(ReportSourceArguments, FormulaValuesEnterAsTextLiterals)
