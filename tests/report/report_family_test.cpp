@@ -113,6 +113,15 @@ TEST(ReportFamily, VariantIsItsBaseWithWhatItGivesReplaced)
              d.header.right = "{#DATE}";
              d.footer.center = "{#PAGE}";
          }},
+        {"title, one formula, the columns, the groups and the level argument together", "TBASE",
+         "title \"By style\"\nformula PERIOD \"'today'\"\nformula LEVEL \"'2'\"\ncolumn STYLE_NO \"style\"\ncolumn QTY \"kg\"\ngroup STYLE_NO",
+         [](ReportDefinition& d) {
+             d.title = "By style";
+             d.formulas[0].text = "'today'";
+             d.formulas[1].text = "'2'";
+             d.columns = {ColumnDef{"STYLE_NO", "style"}, ColumnDef{"QTY", "kg"}};
+             d.groups = {GroupDef{"STYLE_NO"}};
+         }},
         {"sections by kind and level: both details replaced in their place", "DBASE", "section detail height 8\n  field 0 0 60 8 \"{QTY} & ' kg'\"\nend section",
          [&](ReportDefinition& d) {
              SectionDef s{SectionDef::Kind::Detail, 0, 8};
@@ -173,6 +182,18 @@ TEST(ReportFamily, ShippedVariantsResolveAndWriteAsWholeReports)
         EXPECT_NE(resolved, loadReportFile(report_fixture::reportPath(base))) << "a variant gives something of its own";
     }
     EXPECT_EQ(variants, 19) << "the receivables, payment and statement families";
+
+    // A variant of the receivables family is its base with what it gives in place.
+    const ReportDefinition variant = loadReportFile(report_fixture::reportPath("KNTQ08HB_3_MISU_2"));
+    ReportDefinition expected = loadReportFile(report_fixture::reportPath("KNTQ08HB_3_MISU_1"));
+    expected.title = "미수금 관리 현황 (업체 사업본부별)";
+    expected.formulas[formulaIndex(expected.formulas, "SUM_LEVEL")].text = "'2'";
+    expected.columns[0] = ColumnDef{"DEPT_NAME", "사업본부", 40, Align::Left};
+    expected.groups = {GroupDef{"COM_CODE", "거래처 : {SNAME}", "{SNAME} 계"}};
+    EXPECT_EQ(variant, expected);
+    Report opened(variant);
+    EXPECT_TRUE(opened.sourceText().endsWith("'1', '2', '1', '1'"))
+        << "the class, the level, the VAT and the order as text literals: " << opened.sourceText().toStdString();
 }
 
 TEST(ReportFamily, BadFamiliesNameTheFileAndTheLine)
