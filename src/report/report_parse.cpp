@@ -60,8 +60,7 @@ void stampDefinition(ReportDefinition& d, const QString& file)
 class FileParser {
 public:
     // `chain`: the ids of the variants whose bases are being read, the outermost first (cycles).
-    FileParser(const QString& text, const ReportLoader& loader, const QString& fileName, const QStringList& chain)
-        : loader_(loader), fileName_(fileName), chain_(chain)
+    FileParser(const QString& text, const ReportLoader& loader, const QStringList& chain) : loader_(loader), chain_(chain)
     {
         lines_ = text.split(QLatin1Char('\n'));
         for (QString& l : lines_)
@@ -137,7 +136,7 @@ private:
         std::optional<ReportSource> found;
         if (loader_) found = loader_(id);
         if (!found) throw ReportError(QStringLiteral("base %1: there is no report file %1.RPT beside this one").arg(id));
-        FileParser parser(found->text, loader_, found->fileName, chain_ + QStringList{id});
+        FileParser parser(found->text, loader_, chain_ + QStringList{id});
         try {
             def_ = parser.run();
         } catch (const ReportError& e) {
@@ -633,7 +632,6 @@ private:
     }
 
     ReportLoader loader_;
-    QString fileName_;
     QStringList chain_;
     QString baseFile_; // a variant's base; empty for a whole report
     int statements_ = 0;
@@ -655,9 +653,7 @@ private:
 
 ReportDefinition parseReport(const QString& text, const ReportLoader& loader, const QString& id)
 {
-    return FileParser(text, loader, id.isEmpty() ? QString() : id.toUpper() + QStringLiteral(".RPT"),
-                      id.isEmpty() ? QStringList() : QStringList{id.toUpper()})
-        .run();
+    return FileParser(text, loader, id.isEmpty() ? QStringList() : QStringList{id.toUpper()}).run();
 }
 
 QString reportBaseId(const QString& text)
