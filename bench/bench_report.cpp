@@ -1,5 +1,6 @@
 // A grouped report of 10,000, 20,000 and 40,000 rows: reading the rows, laying the pages out and
-// writing the PDF. The time per row should stay the same as the rows grow.
+// writing the PDF. The time per row should stay the same as the rows grow. Also the reading of
+// a variant of the shipped receivables family, its bases resolved from the folder (under 5 ms).
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
@@ -90,6 +91,16 @@ void GroupedReportToPdf(benchmark::State& state)
 }
 
 BENCHMARK(GroupedReportToPdf)->Arg(10000)->Arg(20000)->Arg(40000)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// KNTQ08HB_3_MISU_SUB_6: a variant of KNTQ08HB_3_MISU_6, itself a variant of KNTQ08HB_3_MISU_1,
+// each file read from the reports folder as the program opens it.
+void ResolveVariant(benchmark::State& state)
+{
+    const QString path = QStringLiteral(KNT_SOURCE_DIR "/reports/KNTQ08HB_3_MISU_SUB_6.RPT");
+    for (auto _ : state) benchmark::DoNotOptimize(report::loadReportFile(path));
+}
+
+BENCHMARK(ResolveVariant)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -570,7 +570,10 @@ FormulaValue ReferenceResolver::aggregate(const AggregateCall&) const
 Formula Formula::parse(const QString& text)
 {
     Formula formula;
-    formula.root_ = Parser(text, formula.references_, formula.groupFields_, formula.hasAggregates_).parseAll();
+    // A blank formula text is the empty text: a caller empties a caption by giving it no text.
+    static const QString emptyText = QStringLiteral("''");
+    const QString& source = text.trimmed().isEmpty() ? emptyText : text;
+    formula.root_ = Parser(source, formula.references_, formula.groupFields_, formula.hasAggregates_).parseAll();
     return formula;
 }
 

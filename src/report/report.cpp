@@ -190,7 +190,7 @@ private:
             --depth_;
             if (located(e.message())) throw;
             const FormulaDef& def = report_.definition_.formulas[index];
-            throw ReportError(QStringLiteral("line %1: formula %2: %3").arg(def.line.number).arg(def.name, e.message()));
+            throw ReportError(QStringLiteral("%1: formula %2: %3").arg(linePlace(def.line), def.name, e.message()));
         }
     }
 
@@ -271,9 +271,9 @@ std::shared_ptr<Report> Report::open(const QString& path)
     return report;
 }
 
-QString Report::where(int line) const
+QString Report::where(const FileLine& line) const
 {
-    const QString place = line > 0 ? QStringLiteral("line %1: ").arg(line) : QString();
+    const QString place = line.number > 0 ? linePlace(line) + QStringLiteral(": ") : QString();
     return name_.isEmpty() ? place : name_ + QStringLiteral(".RPT: ") + place;
 }
 
@@ -294,12 +294,20 @@ void Report::setFormulaText(int index, const QString& text)
     } catch (const ReportError& e) {
         throw ReportError(QStringLiteral("formula %1: %2").arg(name, e.message()));
     }
-    QList<FormulaDef> changed = definition_.formulas;
-    changed[index].text = text;
+    ReportDefinition changed = definition_;
+    changed.formulas[index].text = text;
     QString cycle;
-    if (findFormulaCycle(changed, &cycle) >= 0)
+    if (findFormulaCycle(changed.formulas, &cycle) >= 0)
         throw ReportError(QStringLiteral("formula %1 would refer to itself: %2").arg(name, cycle));
-    definition_.formulas = changed;
+    // A source argument keeps to what has a value before the data is read.
+    QStringList sqls{definition_.source};
+    for (const SourceDef& s : definition_.sources) sqls << s.sql;
+    for (const QString& sql : sqls)
+        for (const SourceSlot& slot : findSourceSlots(sql))
+            if (slot.reference.kind == Reference::Kind::Formula)
+                if (const QString fault = sourceArgumentFault(changed, slot.reference.name); !fault.isEmpty())
+                    throw ReportError(QStringLiteral("formula %1: %2").arg(name, fault));
+    definition_.formulas = changed.formulas;
     formulas_[index] = parsed;
     invalidate();
 }
@@ -340,6 +348,8 @@ QString Report::sourceText() const
 QString Report::sourceText(const QString& sql) const
 {
     return fillSourceSlots(sql, [this](const Reference& ref) {
+        // A source argument: the formula reads nothing of the rows, so it has its value now.
+        if (ref.kind == Reference::Kind::Formula) return sqlTextLiteral(valueText(evaluateFormula(ref.name, PrintContext{})));
         const int position = parameterPosition(definition_.parameters, ref.name);
         const QString& choice = ref.qualifier;
         if (choice == QLatin1String("count")) return QString::number(parameterValueCount(position));
@@ -361,7 +371,7 @@ void Report::refresh(const std::shared_ptr<db::Connection>& connection)
     for (int i = 0; i < parameterFieldCount(); ++i) {
         const ParameterDef& p = definition_.parameters[i];
         if (parameterValues_[i].isEmpty() && !p.defaulted())
-            throw ReportError(where(p.line.number) + QStringLiteral("parameter %1 %2 has no value: the caller gave none and the report has no default")
+            throw ReportError(where(p.line) + QStringLiteral("parameter %1 %2 has no value: the caller gave none and the report has no default")
                                                          .arg(p.position)
                                                          .arg(p.name));
     }
@@ -369,7 +379,7 @@ void Report::refresh(const std::shared_ptr<db::Connection>& connection)
         try {
             return fetchReportData(connection, sourceText(sql));
         } catch (const ReportError& e) {
-            throw ReportError(where(line.number) + e.message());
+            throw ReportError(where(line) + e.message());
         }
     };
     data_ = fetch(definition_.source, definition_.sourceLine);
@@ -381,7 +391,7 @@ void Report::refresh(const std::shared_ptr<db::Connection>& connection)
         if (!s.link.isEmpty()) {
             const int column = sources_.back().column(s.linkTo);
             if (column < 0 || data_.column(s.link) < 0)
-                throw ReportError(where(s.line.number) + QStringLiteral("source %1 is linked by a field its rows or the main rows lack (%2 = %3)")
+                throw ReportError(where(s.line) + QStringLiteral("source %1 is linked by a field its rows or the main rows lack (%2 = %3)")
                                                              .arg(s.name, s.link, s.linkTo));
             const auto& rows = sources_.back().rows;
             for (std::size_t r = 0; r < rows.size(); ++r) links[db::valueToQString(rows[r][static_cast<std::size_t>(column)])].push_back(static_cast<int>(r));
@@ -395,7 +405,7 @@ void Report::refresh(const std::shared_ptr<db::Connection>& connection)
         const GroupDef& g = definition_.groups[level];
         const int column = data_.column(g.field);
         if (column < 0)
-            throw ReportError(where(g.line.number) + QStringLiteral("group field %1 is not in the report's data (its source gives: %2)")
+            throw ReportError(where(g.line) + QStringLiteral("group field %1 is not in the report's data (its source gives: %2)")
                                                          .arg(g.field, data_.columns.isEmpty() ? QStringLiteral("no columns") : data_.columns.join(QStringLiteral(", "))));
         std::vector<int> starts(static_cast<std::size_t>(rows)), ends(static_cast<std::size_t>(rows));
         int start = 0;
@@ -438,13 +448,13 @@ void Report::checkFields() const
         if (source >= 0 && sources_[source].column(ref.name) >= 0) return true;
         return data_.column(ref.name) >= 0;
     };
-    const auto fail = [&](int line, const Reference& ref, int source) {
+    const auto fail = [&](const FileLine& line, const Reference& ref, int source) {
         const ReportData& data = sourceData(ref.qualifier.isEmpty() ? source : sourceIndex(definition_, ref.qualifier));
         const QString name = ref.qualifier.isEmpty() ? ref.name : ref.qualifier + QLatin1Char('.') + ref.name;
         throw ReportError(where(line) + QStringLiteral("field %1 is not in the report's data (its source gives: %2)")
                                             .arg(name, data.columns.isEmpty() ? QStringLiteral("no columns") : data.columns.join(QStringLiteral(", "))));
     };
-    const auto check = [&](const QList<Reference>& refs, int line, int source) {
+    const auto check = [&](const QList<Reference>& refs, const FileLine& line, int source) {
         for (const Reference& ref : refs)
             if (ref.kind == Reference::Kind::Field && !known(ref, source)) fail(line, ref, source);
     };
@@ -453,27 +463,27 @@ void Report::checkFields() const
 
     const ReportDefinition& d = definition_;
     for (const ColumnDef& c : d.columns)
-        if (!c.field.startsWith(QLatin1Char('@'))) check({Reference{Reference::Kind::Field, c.field}}, 0, -1);
+        if (!c.field.startsWith(QLatin1Char('@'))) check({Reference{Reference::Kind::Field, c.field}}, {}, -1);
     for (const GroupDef& g : d.groups) {
-        check(templ(g.header), g.line.number, -1);
-        check(templ(g.footer), g.line.number, -1);
+        check(templ(g.header), g.line, -1);
+        check(templ(g.footer), g.line, -1);
     }
     for (const QString* t : {&d.title, &d.subtitle, &d.grandTotal, &d.header.left, &d.header.center, &d.header.right, &d.footer.left,
                              &d.footer.center, &d.footer.right})
-        check(templ(*t), 0, -1);
+        check(templ(*t), {}, -1);
     // A formula may stand in a subreport: a field of any source will do.
     for (int i = 0; i < formulas_.size(); ++i)
         for (const Reference& ref : formulas_[i].references()) {
             if (ref.kind != Reference::Kind::Field || known(ref, -1)) continue;
             if (std::any_of(sources_.begin(), sources_.end(), [&](const ReportData& s) { return s.column(ref.name) >= 0; })) continue;
-            fail(d.formulas[i].line.number, ref, -1);
+            fail(d.formulas[i].line, ref, -1);
         }
     const auto sections = [&](const QList<SectionDef>& list, int source) {
         for (const SectionDef& s : list) {
-            if (!s.suppress.isEmpty()) check(formula(s.suppress), s.line.number, source);
+            if (!s.suppress.isEmpty()) check(formula(s.suppress), s.line, source);
             for (const ItemDef& item : s.items) {
-                if (!item.suppress.isEmpty()) check(formula(item.suppress), item.line.number, source);
-                if (item.kind == ItemDef::Kind::Field) check(formula(item.text), item.line.number, source);
+                if (!item.suppress.isEmpty()) check(formula(item.suppress), item.line, source);
+                if (item.kind == ItemDef::Kind::Field) check(formula(item.text), item.line, source);
             }
         }
     };
@@ -502,11 +512,11 @@ RowSet Report::linkedRows(int source, int mainRow) const
 const ReportLayout& Report::layout() const
 {
     if (!layout_) {
-        if (!hasData_) throw ReportError(where(0) + QStringLiteral("the report has not read its data"));
+        if (!hasData_) throw ReportError(where({}) + QStringLiteral("the report has not read its data"));
         try {
             layout_ = std::make_shared<const ReportLayout>(*this);
         } catch (const ReportError& e) {
-            throw ReportError(where(0) + e.message());
+            throw ReportError(where({}) + e.message());
         }
     }
     return *layout_;

@@ -48,8 +48,9 @@ public:
     const ReportDefinition& definition() const { return definition_; }
     // The report id: the file's name without its extension ("" for a report not read from a file).
     const QString& name() const { return name_; }
-    // "<id>.RPT: line N: " (the place that error messages name), or "line N: " without a file.
-    QString where(int line) const;
+    // "<id>.RPT: line N: " (the place that error messages name), or "line N: " without a file;
+    // "<id>.RPT: line N of its base <BASE>.RPT: " for a part a variant takes from its base.
+    QString where(const FileLine& line) const;
 
     // Formula fields, from the first (0) to the last.
     int formulaFieldCount() const { return static_cast<int>(definition_.formulas.size()); }

@@ -43,6 +43,39 @@ Formula checkFormulaText(const QString& text, const ReportDefinition& definition
     return formula;
 }
 
+QString sourceArgumentFault(const ReportDefinition& definition, const QString& name)
+{
+    // Row and page references have no value before the rows are read and the pages laid out.
+    static const QStringList unknownBeforeData = {QStringLiteral("PAGE"), QStringLiteral("PAGES"), QStringLiteral("COUNT"), QStringLiteral("ROW")};
+    QList<int> seen;
+    std::function<QString(const QString&)> visit = [&](const QString& formulaName) -> QString {
+        const int i = formulaIndex(definition.formulas, formulaName);
+        if (i < 0) return QStringLiteral("the report has no formula {@%1}").arg(formulaName);
+        if (seen.contains(i)) return {};
+        seen << i;
+        const FormulaDef& def = definition.formulas[i];
+        Formula formula;
+        try {
+            formula = Formula::parse(def.text);
+        } catch (const ReportError&) {
+            return {}; // the formula's own check names that fault
+        }
+        const QString what = QStringLiteral("source argument {@%1}: formula %2").arg(name, def.name);
+        if (formula.hasAggregates()) return what + QStringLiteral(" reads an aggregate, which has no value before the data is read");
+        for (const Reference& ref : formula.references()) {
+            if (ref.kind == Reference::Kind::Field)
+                return what + QStringLiteral(" reads the data field {%1}, which has no value before the data is read")
+                                  .arg(ref.qualifier.isEmpty() ? ref.name : ref.qualifier + QLatin1Char('.') + ref.name);
+            if (ref.kind == Reference::Kind::Special && unknownBeforeData.contains(ref.name))
+                return what + QStringLiteral(" reads {#%1}, which has no value before the data is read").arg(ref.name);
+            if (ref.kind == Reference::Kind::Formula)
+                if (QString fault = visit(ref.name); !fault.isEmpty()) return fault;
+        }
+        return {};
+    };
+    return visit(name);
+}
+
 QImage imageFromData(const QString& address)
 {
     const qsizetype comma = address.indexOf(QLatin1Char(','));

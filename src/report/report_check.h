@@ -18,6 +18,11 @@ void checkReferences(const QList<Reference>& references, const ReportDefinition&
 // Parses a formula and checks its references and the groups its aggregates name; throws ReportError.
 Formula checkFormulaText(const QString& text, const ReportDefinition& definition);
 
+// Why formula `name` cannot be a source argument ({@NAME} in a source, worked out before the data
+// is read): it reads a data field, an aggregate or a page reference, itself or through the
+// formulas it refers to, or the report has no such formula. Empty when it can.
+QString sourceArgumentFault(const ReportDefinition& definition, const QString& name);
+
 // The image of a "data:image/png;base64,..." address; null when it holds none.
 QImage imageFromData(const QString& address);
 

@@ -2,6 +2,12 @@
 
 namespace report {
 
+QString linePlace(const FileLine& line)
+{
+    if (line.file.isEmpty()) return QStringLiteral("line %1").arg(line.number);
+    return QStringLiteral("line %1 of its base %2").arg(line.number).arg(line.file);
+}
+
 const QStringList& paperNames()
 {
     static const QStringList names = {QStringLiteral("A3"), QStringLiteral("A4"), QStringLiteral("A5"),

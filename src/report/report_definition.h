@@ -22,10 +22,16 @@ enum class Units { Millimetres, Twips };
 
 // The line of the report file a part was read from (0: not read from a file). It is no part of
 // what a definition means: definitions read from different lines compare equal.
+// A part a variant takes over from its base keeps the base's file name (empty: the report's own
+// file).
 struct FileLine {
     int number = 0;
+    QString file;
     bool operator==(const FileLine&) const { return true; }
 };
+
+// "line N" or, for a part of a base, "line N of its base FILE".
+QString linePlace(const FileLine& line);
 enum class Orientation { Portrait, Landscape };
 enum class Aggregate { Sum, Count, Average, Minimum, Maximum };
 

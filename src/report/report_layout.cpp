@@ -18,10 +18,10 @@ bool located(const QString& message)
     return message.startsWith(QLatin1String("line "));
 }
 
-[[noreturn]] void rethrowAt(int line, const QString& what, const ReportError& e)
+[[noreturn]] void rethrowAt(const FileLine& line, const QString& what, const ReportError& e)
 {
     if (located(e.message())) throw e;
-    throw ReportError(QStringLiteral("line %1: %2: %3").arg(line).arg(what, e.message()));
+    throw ReportError(QStringLiteral("%1: %2: %3").arg(linePlace(line), what, e.message()));
 }
 
 QColor color(const QString& text, const QColor& otherwise)
@@ -371,7 +371,7 @@ QList<LaidBand> LayoutBuilder::sectionBands(const SectionDef& section, const Pri
         try {
             if (valueTruth(report_.evaluate(section.suppress, context))) return {};
         } catch (const ReportError& e) {
-            rethrowAt(section.line.number, QStringLiteral("suppress"), e);
+            rethrowAt(section.line, QStringLiteral("suppress"), e);
         }
     }
     QList<const ItemDef*> subreports, others;
@@ -408,7 +408,7 @@ std::optional<LaidBand> LayoutBuilder::sectionPiece(const SectionDef& section, c
         try {
             if (!item.suppress.isEmpty() && valueTruth(report_.evaluate(item.suppress, context))) continue;
         } catch (const ReportError& e) {
-            rethrowAt(item.line.number, QStringLiteral("suppress"), e);
+            rethrowAt(item.line, QStringLiteral("suppress"), e);
         }
         const QRectF rect(left + mm(item.x), mm(item.y) - from, mm(item.width), mm(item.height));
         PreItem p;
@@ -420,7 +420,7 @@ std::optional<LaidBand> LayoutBuilder::sectionPiece(const SectionDef& section, c
                 try {
                     text = report_.formatted(report_.evaluate(item.text, context), item.format);
                 } catch (const ReportError& e) {
-                    rethrowAt(item.line.number, QStringLiteral("field"), e);
+                    rethrowAt(item.line, QStringLiteral("field"), e);
                 }
             }
             const double pad = item.padding > 0 ? item.padding : (item.border > 0 ? 0.8 : 0);

@@ -119,12 +119,12 @@ std::optional<LaidBand> LayoutBuilder::tableBand(Band band, int page) const
     QList<PreItem> items;
     double height = 0;
     std::shared_ptr<LaidBand> continued;
-    const auto evaluated = [&](const std::function<QString()>& text, int line) {
+    const auto evaluated = [&](const std::function<QString()>& text, const FileLine& line) {
         try {
             return text();
         } catch (const ReportError& e) {
             if (e.message().startsWith(QLatin1String("line "))) throw;
-            throw ReportError(QStringLiteral("line %1: %2").arg(line).arg(e.message()));
+            throw ReportError(QStringLiteral("%1: %2").arg(linePlace(line), e.message()));
         }
     };
     switch (band.kind) {
@@ -132,7 +132,7 @@ std::optional<LaidBand> LayoutBuilder::tableBand(Band band, int page) const
         height = fr.rowHeight;
         for (int c = 0; c < d.columns.size(); ++c) {
             const ColumnDef& column = d.columns[c];
-            const QString text = evaluated([&] { return report_.columnText(column, report_.columnValue(column, band.firstRow)); }, 0);
+            const QString text = evaluated([&] { return report_.columnText(column, report_.columnValue(column, band.firstRow)); }, FileLine{});
             items << cell(style(), text, lefts[c], 0, widths[c], height, column.align);
             if (c > 0) items << line(lefts[c], 0, lefts[c], height, 0.1, kHairline);
         }
@@ -144,7 +144,7 @@ std::optional<LaidBand> LayoutBuilder::tableBand(Band band, int page) const
         if (g.header.isEmpty()) return std::nullopt;
         height = fr.rowHeight * 1.15;
         const PrintContext context{band.firstRow, page, pages_, 0};
-        const QString heading = evaluated([&] { return report_.expand(g.header, context); }, g.line.number);
+        const QString heading = evaluated([&] { return report_.expand(g.header, context); }, g.line);
         const auto build = [&](const QString& text) {
             QList<PreItem> list{fill(left, 0, width, height, kGroupFill), cell(style(0, true), text, left, 0, width, height, Align::Left, kRule),
                                 line(left, height, right, height, 0.15, kHairline.darker(120))};
@@ -162,7 +162,7 @@ std::optional<LaidBand> LayoutBuilder::tableBand(Band band, int page) const
         if (g.footer.isEmpty()) return std::nullopt;
         height = fr.rowHeight * 1.15;
         const PrintContext context{band.lastRow, page, pages_, band.lastRow - band.firstRow + 1};
-        const QString label = evaluated([&] { return report_.expand(g.footer, context); }, g.line.number);
+        const QString label = evaluated([&] { return report_.expand(g.footer, context); }, g.line);
         items << fill(left, 0, width, height, kSubtotalFill) << line(left, 0, right, 0, 0.2, kSoftInk)
               << cell(style(0, true), label, left, 0, labelWidth, height, Align::Right);
         totals(items, height, style(0, true));
@@ -173,7 +173,7 @@ std::optional<LaidBand> LayoutBuilder::tableBand(Band band, int page) const
         if (d.grandTotal.isEmpty()) return std::nullopt;
         height = fr.rowHeight * 1.3;
         const PrintContext context{band.lastRow, page, pages_, rowCount};
-        const QString label = evaluated([&] { return report_.expand(d.grandTotal, context); }, 0);
+        const QString label = evaluated([&] { return report_.expand(d.grandTotal, context); }, FileLine{});
         items << fill(left, 0, width, height, kHeadingFill) << line(left, 0, right, 0, 0.3, kRule) << line(left, 0.8, right, 0.8, 0.3, kRule)
               << cell(style(d.fontSize * 1.05, true), label, left, 0, labelWidth, height, Align::Center);
         totals(items, height, style(d.fontSize * 1.05, true));

@@ -25,9 +25,42 @@ using parsing::dedent;
 
 constexpr auto kEndMarker = "end report";
 
+// Stamps every line of a base's part with the base's file, so that a variant's messages name it.
+void stampFile(FileLine& line, const QString& file)
+{
+    if (line.file.isEmpty()) line.file = file;
+}
+
+void stampSections(QList<SectionDef>& sections, const QString& file)
+{
+    for (SectionDef& section : sections) {
+        stampFile(section.line, file);
+        for (ItemDef& item : section.items) stampFile(item.line, file);
+    }
+}
+
+void stampDefinition(ReportDefinition& d, const QString& file)
+{
+    for (ParameterDef& p : d.parameters) stampFile(p.line, file);
+    for (FormulaDef& f : d.formulas) stampFile(f.line, file);
+    stampFile(d.sourceLine, file);
+    stampFile(d.sourceFirstLine, file);
+    for (SourceDef& source : d.sources) {
+        stampFile(source.line, file);
+        stampFile(source.firstSqlLine, file);
+    }
+    for (GroupDef& g : d.groups) stampFile(g.line, file);
+    stampSections(d.sections, file);
+    for (SubreportDef& sub : d.subreports) {
+        stampFile(sub.line, file);
+        stampSections(sub.sections, file);
+    }
+}
+
 class FileParser {
 public:
-    explicit FileParser(const QString& text)
+    // `chain`: the ids of the variants whose bases are being read, the outermost first (cycles).
+    FileParser(const QString& text, const ReportLoader& loader, const QStringList& chain) : loader_(loader), chain_(chain)
     {
         lines_ = text.split(QLatin1Char('\n'));
         for (QString& l : lines_)
@@ -44,6 +77,7 @@ public:
             QList<Token> tokens;
             try {
                 tokens = tokenize(text);
+                if (!section_ && !subreport_) ++statements_;
                 if (ended_) {
                     throw ReportError(QStringLiteral("a statement after \"%1\" (line %2)").arg(QLatin1String(kEndMarker)).arg(endLine_));
                 } else if (!sawHeader) {
@@ -71,6 +105,7 @@ public:
                                               : QString();
             fail(last, QStringLiteral("the file ends without \"%1\": it was cut short%2").arg(QLatin1String(kEndMarker), open));
         }
+        if (!baseFile_.isEmpty()) checkOverBase();
         check();
         return def_;
     }
@@ -79,6 +114,71 @@ private:
     [[noreturn]] static void fail(int line, const QString& message)
     {
         throw LocatedError(QStringLiteral("line %1: %2").arg(line).arg(message));
+    }
+
+    [[noreturn]] static void fail(const FileLine& line, const QString& message)
+    {
+        throw LocatedError(QStringLiteral("%1: %2").arg(linePlace(line), message));
+    }
+
+    FileLine here() const { return FileLine{line_, {}}; }
+
+    // "base ID": the variant starts as its base, read (and resolved in turn) through the loader.
+    void base(const QList<Token>& t)
+    {
+        arity(t, 2, 2, QStringLiteral("base REPORT_ID"));
+        if (statements_ != 2) throw ReportError(QStringLiteral("\"base\" must be the second statement, right after \"knt-report %1\"").arg(kFormatVersion));
+        checkName(t[1], QStringLiteral("base"));
+        const QString id = t[1].text.toUpper();
+        if (!chain_.isEmpty() && chain_.back() == id) throw ReportError(QStringLiteral("base %1: a report cannot be its own base").arg(id));
+        if (chain_.contains(id))
+            throw ReportError(QStringLiteral("base %1: the bases make a cycle (%2 -> %1)").arg(id, chain_.mid(chain_.indexOf(id)).join(QStringLiteral(" -> "))));
+        std::optional<ReportSource> found;
+        if (loader_) found = loader_(id);
+        if (!found) throw ReportError(QStringLiteral("base %1: there is no report file %1.RPT beside this one").arg(id));
+        FileParser parser(found->text, loader_, chain_ + QStringList{id});
+        try {
+            def_ = parser.run();
+        } catch (const ReportError& e) {
+            throw ReportError(QStringLiteral("base %1: %2: %3").arg(id, found->fileName, e.message()));
+        }
+        baseFile_ = found->fileName;
+        stampDefinition(def_, baseFile_);
+        for (auto it = parser.onceLines_.begin(); it != parser.onceLines_.end(); ++it) {
+            FileLine l = it.value();
+            stampFile(l, baseFile_);
+            onceLines_[it.key()] = l;
+        }
+        const auto stamped = [&](QList<FileLine> lines) {
+            for (FileLine& l : lines) stampFile(l, baseFile_);
+            return lines;
+        };
+        formulaLines_ = stamped(parser.formulaLines_);
+        columnLines_ = stamped(parser.columnLines_);
+        groupLines_ = stamped(parser.groupLines_);
+        totalLines_ = stamped(parser.totalLines_);
+    }
+
+    // A variant's columns, sections and groups replace its base's as whole lists: the first line
+    // of a kind that the variant gives clears the base's.
+    template <typename T>
+    void replaceList(bool& given, QList<T>& list, QList<FileLine>* lines)
+    {
+        if (baseFile_.isEmpty() || given) return;
+        given = true;
+        list.clear();
+        if (lines) lines->clear();
+    }
+
+    // A variant's columns need a table base, its sections a document base.
+    void checkOverBase()
+    {
+        if (firstColumn_ > 0)
+            for (const SectionDef& s : def_.sections)
+                if (!s.line.file.isEmpty())
+                    fail(firstColumn_, QStringLiteral("columns over a document base: %1 has sections (%2)").arg(baseFile_, linePlace(s.line)));
+        if (firstSection_ > 0 && firstColumn_ == 0 && !def_.columns.isEmpty())
+            fail(firstSection_, QStringLiteral("sections over a table base: %1 has columns (%2)").arg(baseFile_, linePlace(columnLines_.value(0))));
     }
 
     void fileHeader(const QList<Token>& t)
@@ -92,9 +192,9 @@ private:
     // A keyword that may appear once; remembers its line for the checks.
     void once(const QString& key)
     {
-        if (onceLines_.contains(key))
-            throw ReportError(QStringLiteral("\"%1\" is given twice (first on line %2)").arg(key).arg(onceLines_[key]));
-        onceLines_[key] = line_;
+        if (onceLines_.contains(key) && onceLines_[key].file.isEmpty())
+            throw ReportError(QStringLiteral("\"%1\" is given twice (first on line %2)").arg(key).arg(onceLines_[key].number));
+        onceLines_[key] = here();
     }
 
     static void arity(const QList<Token>& t, qsizetype min, qsizetype max, const QString& usage)
@@ -108,6 +208,8 @@ private:
         if (t.size() == 2 && key == QLatin1String("end") && t[1].is("report")) {
             ended_ = true;
             endLine_ = line_;
+        } else if (key == QLatin1String("base")) {
+            base(t);
         } else if (key == QLatin1String("units")) {
             arity(t, 2, 2, QStringLiteral("units mm|twips"));
             once(key);
@@ -117,8 +219,8 @@ private:
         } else if (key == QLatin1String("section")) {
             SectionDef s = parsing::parseSectionStatement(t, false);
             s.line.number = line_;
-            def_.sections << s;
-            section_ = &def_.sections.back();
+            if (firstSection_ == 0) firstSection_ = line_;
+            section_ = &def_.sections[insertSection(s)];
         } else if (key == QLatin1String("subreport")) {
             if (t.size() != 4 || !t[2].is("source")) throw ReportError(QStringLiteral("usage: subreport NAME source SOURCE"));
             checkName(t[1], QStringLiteral("subreport"));
@@ -161,10 +263,16 @@ private:
         } else if (key == QLatin1String("formula")) {
             arity(t, 3, 3, QStringLiteral("formula NAME \"formula text\""));
             checkName(t[1], QStringLiteral("formula"));
-            if (const int i = formulaIndex(def_.formulas, t[1].text); i >= 0)
-                throw ReportError(QStringLiteral("formula %1 is defined twice (first on line %2)").arg(t[1].text).arg(formulaLines_[i]));
-            def_.formulas << FormulaDef{t[1].text, t[2].text, {line_}};
-            formulaLines_ << line_;
+            if (const int i = formulaIndex(def_.formulas, t[1].text); i >= 0) {
+                if (formulaLines_[i].file.isEmpty())
+                    throw ReportError(QStringLiteral("formula %1 is defined twice (first on line %2)").arg(t[1].text).arg(formulaLines_[i].number));
+                // A variant's formula replaces its base's of that name, in its place.
+                def_.formulas[i] = FormulaDef{def_.formulas[i].name, t[2].text, here()};
+                formulaLines_[i] = here();
+            } else {
+                def_.formulas << FormulaDef{t[1].text, t[2].text, here()};
+                formulaLines_ << here();
+            }
         } else if (key == QLatin1String("source")) {
             source(t);
         } else if (key == QLatin1String("column")) {
@@ -177,8 +285,9 @@ private:
             static const QList<Aggregate> kinds = {Aggregate::Sum, Aggregate::Count, Aggregate::Average, Aggregate::Minimum, Aggregate::Maximum};
             const auto it = std::find_if(kinds.begin(), kinds.end(), [&](Aggregate a) { return aggregateName(a) == kind; });
             if (it == kinds.end()) throw ReportError(QStringLiteral("unknown total \"%1\" (sum, count, avg, min or max)").arg(t[2].text));
+            replaceList(totalsGiven_, def_.totals, &totalLines_);
             def_.totals << TotalDef{t[1].text, *it};
-            totalLines_ << line_;
+            totalLines_ << here();
         } else {
             throw ReportError(QStringLiteral("unknown statement \"%1\"").arg(t[0].text));
         }
@@ -212,13 +321,18 @@ private:
         const int expected = static_cast<int>(def_.parameters.size()) + 1;
         bool ok = false;
         const int position = t[1].text.toInt(&ok);
-        if (!ok || position != expected)
+        // A variant's parameter replaces its base's of that position; new ones follow on.
+        const bool replacing = ok && position >= 1 && position < expected && !def_.parameters[position - 1].line.file.isEmpty();
+        if (!replacing && (!ok || position != expected))
             throw ReportError(QStringLiteral("parameter positions run 1, 2, 3, ... in order: expected %1, not \"%2\"").arg(expected).arg(t[1].text));
         checkName(t[2], QStringLiteral("parameter"));
         bool digitsOnly = false;
         t[2].text.toInt(&digitsOnly);
         if (digitsOnly) throw ReportError(QStringLiteral("parameter name \"%1\" is a number; {?N} already means position N").arg(t[2].text));
-        if (parameterPosition(def_.parameters, t[2].text) != 0)
+        // A variant may give its base's names to other positions (it gives them in turn): its
+        // own are checked here, the resolved list as a whole in check().
+        if (const int other = parameterPosition(def_.parameters, t[2].text);
+            other != 0 && other != position && def_.parameters[other - 1].line.file.isEmpty())
             throw ReportError(QStringLiteral("parameter name %1 is used twice").arg(t[2].text));
         ParameterDef p{position, t[2].text, {}, {}};
         p.line.number = line_;
@@ -229,7 +343,8 @@ private:
             p.defaultValue = t[i + 1].text;
             p.hasDefault = true;
         }
-        def_.parameters << p;
+        if (replacing) def_.parameters[position - 1] = p;
+        else def_.parameters << p;
     }
 
     // "source [NAME] [link FIELD [= FIELD]]", then its lines up to "end source".
@@ -252,8 +367,9 @@ private:
                 i += 2;
             }
         }
+        const int existing = s.name.isEmpty() ? -1 : sourceIndex(def_, s.name);
         if (s.name.isEmpty()) once(QStringLiteral("source"));
-        else if (sourceIndex(def_, s.name) >= 0) throw ReportError(QStringLiteral("source %1 is defined twice").arg(s.name));
+        else if (existing >= 0 && def_.sources[existing].line.file.isEmpty()) throw ReportError(QStringLiteral("source %1 is defined twice").arg(s.name));
         s.line.number = line_;
         QStringList block;
         for (++line_; line_ <= lines_.size(); ++line_) {
@@ -267,6 +383,8 @@ private:
                     def_.source = s.sql;
                     def_.sourceLine = s.line;
                     def_.sourceFirstLine = s.firstSqlLine;
+                } else if (existing >= 0) {
+                    def_.sources[existing] = s; // a variant's source replaces its base's of that name
                 } else {
                     def_.sources << s;
                 }
@@ -326,15 +444,17 @@ private:
                 throw ReportError(QStringLiteral("unknown column option \"%1\" (%2)").arg(t[i].text, usage));
             }
         }
+        replaceList(columnsGiven_, def_.columns, &columnLines_);
+        if (firstColumn_ == 0) firstColumn_ = line_;
         def_.columns << c;
-        columnLines_ << line_;
+        columnLines_ << here();
     }
 
     void group(const QList<Token>& t)
     {
         const QString usage = QStringLiteral("group FIELD [header \"text\"] [footer \"text\"] [newpage]");
         if (t.size() < 2) throw ReportError(QStringLiteral("usage: %1").arg(usage));
-        GroupDef g{t[1].text, {}, {}, false, {line_}};
+        GroupDef g{t[1].text, {}, {}, false, here()};
         QStringList seen;
         for (qsizetype i = 2; i < t.size(); ++i) {
             const QString option = t[i].text.toLower();
@@ -348,12 +468,13 @@ private:
                 throw ReportError(QStringLiteral("unexpected \"%1\" (%2)").arg(t[i].text, usage));
             }
         }
+        replaceList(groupsGiven_, def_.groups, &groupLines_);
         def_.groups << g;
-        groupLines_ << line_;
+        groupLines_ << here();
     }
 
     // A template or formula text, checked for its syntax and for references to what the report has.
-    void checkTemplate(int line, const QString& text)
+    void checkTemplate(const FileLine& line, const QString& text)
     {
         try {
             checkReferences(TextTemplate::parse(text).references(), def_);
@@ -368,18 +489,21 @@ private:
         int end = static_cast<int>(lines_.size());
         while (end > 1 && lines_[end - 1].trimmed().isEmpty()) --end;
         if (def_.source.isEmpty()) fail(end, QStringLiteral("the report has no source"));
+        for (const ParameterDef& p : def_.parameters)
+            if (const int first = parameterPosition(def_.parameters, p.name); first != p.position)
+                fail(p.line, QStringLiteral("parameter name %1 is used twice (position %2 of %3)").arg(p.name).arg(first).arg(linePlace(def_.parameters[first - 1].line)));
         if (def_.columns.isEmpty() && def_.sections.isEmpty()) fail(end, QStringLiteral("the report has no column and no section"));
         if (!def_.columns.isEmpty() && !def_.sections.isEmpty())
-            fail(def_.sections[0].line.number, QStringLiteral("a report has columns or sections, not both (the first column is on line %1)").arg(columnLines_[0]));
+            fail(def_.sections[0].line, QStringLiteral("a report has columns or sections, not both (the first column is on %1)").arg(linePlace(columnLines_[0])));
         for (const SectionDef& section : def_.sections) checkSection(section, QString());
         for (const SubreportDef& sub : def_.subreports) {
             if (const int i = sourceIndex(def_, sub.source); i < 0)
-                fail(sub.line.number, QStringLiteral("subreport %1: unknown source %2 (a subreport reads a named source)").arg(sub.name, sub.source));
+                fail(sub.line, QStringLiteral("subreport %1: unknown source %2 (a subreport reads a named source)").arg(sub.name, sub.source));
             if (!std::any_of(sub.sections.begin(), sub.sections.end(), [](const SectionDef& d) { return d.kind == SectionDef::Kind::Detail; }))
-                fail(sub.line.number, QStringLiteral("subreport %1 has no detail section").arg(sub.name));
+                fail(sub.line, QStringLiteral("subreport %1 has no detail section").arg(sub.name));
             for (const SectionDef& section : sub.sections) checkSection(section, sub.name);
         }
-        for (const SourceDef& source : def_.sources) checkSlots(source.sql, source.line.number, source.firstSqlLine.number);
+        for (const SourceDef& source : def_.sources) checkSlots(source.sql, source.line, source.firstSqlLine);
 
         const auto onceLine = [&](const QString& key) { return onceLines_.value(key); };
         checkTemplate(onceLine(QStringLiteral("title")), def_.title);
@@ -419,10 +543,10 @@ private:
             if (totalled.contains(field)) fail(totalLines_[i], QStringLiteral("column %1 has a second total").arg(def_.totals[i].field));
             totalled << field;
         }
-        checkSlots(def_.source, def_.sourceLine.number, def_.sourceFirstLine.number);
+        checkSlots(def_.source, def_.sourceLine, def_.sourceFirstLine);
     }
 
-    void checkSlots(const QString& sql, int line, int firstLine)
+    void checkSlots(const QString& sql, const FileLine& line, const FileLine& firstLine)
     {
         QList<SourceSlot> sourceSlots;
         try {
@@ -431,15 +555,21 @@ private:
             fail(line, e.message());
         }
         for (const SourceSlot& slot : sourceSlots) {
+            const FileLine at{firstLine.number + static_cast<int>(sql.left(slot.start).count(QLatin1Char('\n'))), firstLine.file};
             try {
                 checkReferences({slot.reference}, def_);
             } catch (const ReportError& e) {
-                fail(firstLine + static_cast<int>(sql.left(slot.start).count(QLatin1Char('\n'))), e.message());
+                fail(at, e.message());
+            }
+            if (slot.reference.kind != Reference::Kind::Formula) continue;
+            if (const QString fault = sourceArgumentFault(def_, slot.reference.name); !fault.isEmpty()) {
+                const int i = formulaIndex(def_.formulas, slot.reference.name);
+                fail(at, fault + QStringLiteral(" (formula %1: %2)").arg(def_.formulas[i].name, linePlace(formulaLines_[i])));
             }
         }
     }
 
-    void checkFormula(int line, const QString& text, const QString& what)
+    void checkFormula(const FileLine& line, const QString& text, const QString& what)
     {
         try {
             checkFormulaText(text, def_);
@@ -453,10 +583,10 @@ private:
     {
         const int groups = static_cast<int>(def_.groups.size());
         if ((section.kind == SectionDef::Kind::GroupHeader || section.kind == SectionDef::Kind::GroupFooter) && section.level > groups)
-            fail(section.line.number, QStringLiteral("%1 %2: the report has %3 group(s)").arg(sectionKindName(section.kind)).arg(section.level).arg(groups));
-        if (!section.suppress.isEmpty()) checkFormula(section.line.number, section.suppress, QStringLiteral("suppress"));
+            fail(section.line, QStringLiteral("%1 %2: the report has %3 group(s)").arg(sectionKindName(section.kind)).arg(section.level).arg(groups));
+        if (!section.suppress.isEmpty()) checkFormula(section.line, section.suppress, QStringLiteral("suppress"));
         for (const ItemDef& item : section.items) {
-            const int line = item.line.number;
+            const FileLine& line = item.line;
             if (!item.suppress.isEmpty()) checkFormula(line, item.suppress, QStringLiteral("suppress"));
             switch (item.kind) {
             case ItemDef::Kind::Field: checkFormula(line, item.text, QStringLiteral("field")); break;
@@ -477,11 +607,42 @@ private:
         }
     }
 
+    // The place of a section: a variant's first section of a kind and level takes the place of its
+    // base's of that kind and level (all of them), later ones follow it. Returns its index.
+    qsizetype insertSection(const SectionDef& s)
+    {
+        const auto same = [&](const SectionDef& d) { return d.kind == s.kind && d.level == s.level; };
+        qsizetype at = def_.sections.size();
+        if (!baseFile_.isEmpty()) {
+            const std::pair key{static_cast<int>(s.kind), s.level};
+            if (!sectionsGiven_.contains(key)) {
+                sectionsGiven_ << key;
+                for (qsizetype i = def_.sections.size() - 1; i >= 0; --i)
+                    if (same(def_.sections[i])) {
+                        def_.sections.removeAt(i);
+                        at = i;
+                    }
+            } else {
+                for (qsizetype i = 0; i < def_.sections.size(); ++i)
+                    if (same(def_.sections[i])) at = i + 1;
+            }
+        }
+        def_.sections.insert(at, s);
+        return at;
+    }
+
+    ReportLoader loader_;
+    QStringList chain_;
+    QString baseFile_; // a variant's base; empty for a whole report
+    int statements_ = 0;
+    bool columnsGiven_ = false, groupsGiven_ = false, totalsGiven_ = false;
+    int firstColumn_ = 0, firstSection_ = 0;
+    QList<std::pair<int, int>> sectionsGiven_;
     QStringList lines_;
     int line_ = 0;
     ReportDefinition def_;
-    QMap<QString, int> onceLines_;
-    QList<int> formulaLines_, columnLines_, groupLines_, totalLines_;
+    QMap<QString, FileLine> onceLines_;
+    QList<FileLine> formulaLines_, columnLines_, groupLines_, totalLines_;
     SectionDef* section_ = nullptr;     // the section being read
     SubreportDef* subreport_ = nullptr; // the subreport being read
     bool ended_ = false;
@@ -490,9 +651,44 @@ private:
 
 } // namespace
 
-ReportDefinition parseReport(const QString& text)
+ReportDefinition parseReport(const QString& text, const ReportLoader& loader, const QString& id)
 {
-    return FileParser(text).run();
+    return FileParser(text, loader, id.isEmpty() ? QStringList() : QStringList{id.toUpper()}).run();
+}
+
+QString reportBaseId(const QString& text)
+{
+    int statements = 0;
+    for (const QStringView line : QStringView(text).split(QLatin1Char('\n'))) {
+        const QString trimmed = line.trimmed().toString();
+        if (trimmed.isEmpty() || trimmed.startsWith(QLatin1Char('#'))) continue;
+        if (++statements < 2) continue;
+        try {
+            const QList<Token> t = tokenize(trimmed);
+            return t.size() == 2 && t[0].is("base") ? t[1].text.toUpper() : QString();
+        } catch (const ReportError&) {
+            return {};
+        }
+    }
+    return {};
+}
+
+ReportLoader folderLoader(const QString& folder)
+{
+    return [folder](const QString& id) -> std::optional<ReportSource> {
+        const QString wanted = id.toUpper() + QStringLiteral(".RPT");
+        QString path = QDir(folder).filePath(wanted);
+        if (!QFileInfo::exists(path)) {
+            // The folder may hold the file under another case of its name.
+            const QStringList names = QDir(folder).entryList(QDir::Files);
+            const auto it = std::find_if(names.begin(), names.end(), [&](const QString& n) { return n.compare(wanted, Qt::CaseInsensitive) == 0; });
+            if (it == names.end()) return std::nullopt;
+            path = QDir(folder).filePath(*it);
+        }
+        QFile file(path);
+        if (!file.open(QIODevice::ReadOnly)) return std::nullopt;
+        return ReportSource{wanted, QString::fromUtf8(file.readAll())};
+    };
 }
 
 ReportDefinition loadReportFile(const QString& path)
@@ -501,7 +697,8 @@ ReportDefinition loadReportFile(const QString& path)
     if (!file.open(QIODevice::ReadOnly))
         throw ReportError(QStringLiteral("%1: cannot open the report file (%2)").arg(path, file.errorString()));
     try {
-        ReportDefinition definition = parseReport(QString::fromUtf8(file.readAll()));
+        const QFileInfo info(path);
+        ReportDefinition definition = parseReport(QString::fromUtf8(file.readAll()), folderLoader(info.absolutePath()), info.completeBaseName());
         // Image files lie beside the report file.
         const QDir folder = QFileInfo(path).dir();
         const auto checkImages = [&](const QList<SectionDef>& sections) {
@@ -509,7 +706,7 @@ ReportDefinition loadReportFile(const QString& path)
                 for (const ItemDef& item : section.items)
                     if (item.kind == ItemDef::Kind::Image && !item.text.startsWith(QLatin1String("data:")) &&
                         QImage(folder.filePath(item.text)).isNull())
-                        throw ReportError(QStringLiteral("line %1: image %2 is not beside the report file, or is no image").arg(item.line.number).arg(item.text));
+                        throw ReportError(QStringLiteral("%1: image %2 is not beside the report file, or is no image").arg(linePlace(item.line), item.text));
         };
         checkImages(definition.sections);
         for (const SubreportDef& sub : definition.subreports) checkImages(sub.sections);

@@ -35,6 +35,11 @@ qsizetype skipQuiet(const QString& source, qsizetype pos)
     return pos;
 }
 
+QString what(const QString& source, qsizetype pos)
+{
+    return source[pos + 1] == QLatin1Char('@') ? QStringLiteral("formula") : QStringLiteral("parameter");
+}
+
 } // namespace
 
 QList<SourceSlot> findSourceSlots(const QString& source)
@@ -46,16 +51,16 @@ QList<SourceSlot> findSourceSlots(const QString& source)
             pos = after;
             continue;
         }
-        if (source.mid(pos, 2) != QLatin1String("{?")) {
+        if (source.mid(pos, 2) != QLatin1String("{?") && source.mid(pos, 2) != QLatin1String("{@")) {
             ++pos;
             continue;
         }
         const qsizetype close = source.indexOf(QLatin1Char('}'), pos);
         const qsizetype lineEnd = source.indexOf(QLatin1Char('\n'), pos);
         if (close < 0 || (lineEnd >= 0 && lineEnd < close))
-            throw ReportError(QStringLiteral("parameter slot without closing brace at character %1").arg(pos + 1));
+            throw ReportError(QStringLiteral("%1 slot without closing brace at character %2").arg(what(source, pos)).arg(pos + 1));
         const QString name = source.mid(pos + 2, close - pos - 2).trimmed();
-        if (name.isEmpty()) throw ReportError(QStringLiteral("parameter slot without a name at character %1").arg(pos + 1));
+        if (name.isEmpty()) throw ReportError(QStringLiteral("%1 slot without a name at character %2").arg(what(source, pos)).arg(pos + 1));
         // The slot reads as the same reference in a formula would.
         const Formula slot = Formula::parse(source.mid(pos, close + 1 - pos));
         found << SourceSlot{pos, close + 1 - pos, slot.references().front()};

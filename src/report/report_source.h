@@ -1,9 +1,10 @@
 #pragma once
-// Parameter slots in a report's data source. The source is SQL (or "EXEC procedure args") in the
-// dialect the database layer takes; {?1} or {?NAME} stands for a parameter's value, which goes in
-// as an SQL text literal, so a value can never change the statement around it ({?1.all} is a list
-// of such literals, {?1.count} a number). Slots inside quoted literals, bracketed names and
-// comments are not slots.
+// Slots in a report's data source. The source is SQL (or "EXEC procedure args") in the dialect
+// the database layer takes; {?1} or {?NAME} stands for a parameter's value, which goes in as an
+// SQL text literal, so a value can never change the statement around it ({?1.all} is a list of
+// such literals, {?1.count} a number). {@NAME}, a source argument, stands for a formula's value,
+// worked out before the data is read, as such a literal too. Slots inside quoted literals,
+// bracketed names and comments are not slots.
 #include <QList>
 #include <QString>
 #include <functional>
@@ -15,7 +16,7 @@ namespace report {
 struct SourceSlot {
     qsizetype start = 0;  // offset of "{"
     qsizetype length = 0; // up to and including "}"
-    Reference reference;  // always of kind Parameter
+    Reference reference;  // of kind Parameter or Formula
 };
 
 // Throws ReportError for a malformed slot.

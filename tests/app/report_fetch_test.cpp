@@ -3,6 +3,7 @@
 #include <QElapsedTimer>
 
 #include "app/printing/report_files.h"
+#include "report/report.h"
 #include "report_test_support.h"
 
 namespace {
@@ -101,6 +102,29 @@ TEST_F(ReportFetch, FailuresAreShownAndTheOldCopyIsNotKept)
         EXPECT_EQ(box.title, gsMsgTitle());
         EXPECT_EQ(box.flags & platform::MB_ICON_MASK, platform::MB_EXCLAMATION);
     }
+    EXPECT_TRUE(dialogs_.clean()) << dialogs_.problems().toStdString();
+}
+
+TEST_F(ReportFetch, AVariantBringsItsBasesIntoAnEmptyFolder)
+{
+    // KNTQ08HK_1_COM_SUB -> KNTQ08HK_1_CUST_SUB -> KNTQ08HK_1_CUST.
+    const QStringList family = {"KNTQ08HK_1_COM_SUB", "KNTQ08HK_1_CUST_SUB", "KNTQ08HK_1_CUST"};
+    for (const QString& id : family) ASSERT_TRUE(QFile::copy(report_fixture::reportPath(id), webFolder() + '/' + id + ".RPT"));
+    ASSERT_FALSE(QDir(appFolder() + "/SORPT_VIET").exists());
+    EXPECT_TRUE(sbReport_UseLog("KNTQ08HK_1_COM_SUB"));
+    for (const QString& id : family) EXPECT_EQ(contentOf(localReport(id)), contentOf(webFolder() + '/' + id + ".RPT")) << id.toStdString();
+    const QStringList log = useLog();
+    ASSERT_EQ(log.size(), 1) << "the log names the report opened, not its bases";
+    EXPECT_TRUE(log[0].startsWith("KNTQ08HK_1_COM_SUB|"));
+    EXPECT_EQ(report::Report::open(localReport("KNTQ08HK_1_COM_SUB"))->definition().parameters.size(), 7) << "resolved from the local folder";
+    EXPECT_TRUE(dialogs_.shown().isEmpty());
+
+    // A base the web location lacks fails the fetch as a missing report does.
+    ASSERT_TRUE(QFile::remove(webFolder() + "/KNTQ08HK_1_CUST.RPT"));
+    QFile::remove(localReport("KNTQ08HK_1_CUST"));
+    dialogs_.answerMessage(platform::ID_OK, "프로그램 다운로드중");
+    EXPECT_FALSE(sbReport_UseLog("KNTQ08HK_1_COM_SUB"));
+    EXPECT_FALSE(QFile::exists(localReport("KNTQ08HK_1_CUST")));
     EXPECT_TRUE(dialogs_.clean()) << dialogs_.problems().toStdString();
 }
 

@@ -70,6 +70,9 @@ TEST(Formula, Evaluates)
         {"  (  'spaced'\n&\t'out' )  ", "spacedout"},
         {"{ @G }", "g"},
         {"{#page}", "3"},
+        // An empty or blank text is the empty text (a caller empties a caption so).
+        {"", ""},
+        {" \t\n ", ""},
     };
     for (const auto& [text, expected] : cases) {
         SCOPED_TRACE(text.toStdString());
@@ -85,7 +88,6 @@ TEST(Formula, Evaluates)
 TEST(Formula, FaultsNameTheirPlace)
 {
     const QList<std::pair<QString, QString>> cases = {
-        {"", "a value is missing at character 1"},
         {"'a' &", "a value is missing at character 6"},
         {"'a' 'b'", "unexpected \"'\" at character 5"},
         {"abc", "unexpected \"abc\" (not a function, a keyword or a reference) at character 1"},

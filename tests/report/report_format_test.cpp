@@ -47,16 +47,18 @@ TEST(ReportFormat, DocumentedExamplesRead)
     for (qsizetype start = text.indexOf("```\nknt-report 2\n"); start >= 0; start = text.indexOf("```\nknt-report 2\n", start + 3)) {
         const qsizetype end = text.indexOf("```", start + 3);
         try {
-            examples << parseReport(text.mid(start + 4, end - start - 4));
+            examples << parseReport(text.mid(start + 4, end - start - 4), folderLoader(report_fixture::reportsDir()));
         } catch (const ReportError& e) {
             ADD_FAILURE() << "the example at character " << start << " does not read: " << e.what();
         }
     }
-    ASSERT_EQ(examples.size(), 2);
+    ASSERT_EQ(examples.size(), 3);
     EXPECT_EQ(examples[0].columns.size(), 2);
     EXPECT_EQ(examples[0].groups.size(), 1);
     EXPECT_EQ(examples[1].sections.size(), 3);
     EXPECT_EQ(examples[1].sources.size(), 1);
+    // The variant of the families' section is the shipped file, resolved from reports/.
+    EXPECT_EQ(examples[2], loadReportFile(report_fixture::reportPath("KNTQ08HB_3_MISU_2")));
 }
 
 TEST(ReportFormat, AwkwardTextsRoundTrip)

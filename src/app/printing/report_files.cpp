@@ -11,6 +11,7 @@
 #include "db/db_session.h"
 #include "platform/dialogs.h"
 #include "platform/settings.h"
+#include "report/report_format.h"
 
 namespace {
 
@@ -51,14 +52,33 @@ QString fnReportFile(const QString& folder, const QString& reportId)
     return found.isEmpty() ? exact : found.front();
 }
 
-bool fnReport_Fetch(const QString& reportId, QString* error)
+namespace {
+
+bool fetchOne(const QString& id, QString* error)
 {
-    const QString fileName = fnReportId(reportId) + kReportExtension;
+    const QString fileName = id + kReportExtension;
     if (fnDownloadFile(fnReportWebFolder(), fnReportFolder(), fileName, fnReportFetchTimeout(), error)) return true;
     // The open finds a copy whatever the case of its name: none may stay behind in place of the
     // current report.
     for (const QString& path : sameNameFiles(fnReportFolder(), fileName)) QFile::remove(path);
     return false;
+}
+
+} // namespace
+
+bool fnReport_Fetch(const QString& reportId, QString* error)
+{
+    // A variant is opened with its bases, resolved from the local folder: each is fetched after
+    // the file that names it. A cycle stops the fetch; the open names it.
+    QString id = fnReportId(reportId);
+    QStringList seen;
+    while (!id.isEmpty() && !seen.contains(id)) {
+        if (!fetchOne(id, error)) return false;
+        seen << id;
+        QFile file(fnReportFile(fnReportFolder(), id));
+        id = file.open(QIODevice::ReadOnly) ? fnReportId(report::reportBaseId(QString::fromUtf8(file.readAll()))) : QString();
+    }
+    return true;
 }
 
 QString fnReportFolder()

@@ -22,8 +22,9 @@ QString fnReportId(const QString& reportId);
 // differs from that only in case (a copy stored "Kntq0111.rpt"); "<ID>.RPT" when there is none.
 QString fnReportFile(const QString& folder, const QString& reportId);
 
-// Fetches "<ID>.RPT" from the web folder into the local folder, showing nothing: a failure removes
-// every local copy of the id (whatever the case of its name) and gives the reason in `error`.
+// Fetches "<ID>.RPT" from the web folder into the local folder, and the bases a variant names in
+// turn, showing nothing: a failure removes every local copy of that id (whatever the case of its
+// name) and gives the reason in `error`.
 bool fnReport_Fetch(const QString& reportId, QString* error);
 
 // Copies the report file `fileName` (id and extension) from the web folder into the local folder.
@@ -31,7 +32,7 @@ bool fnReport_Fetch(const QString& reportId, QString* error);
 // never opened in place of the current one. True when the file arrived.
 bool sbReport_Download(const QString& fileName);
 
-// Fetches the report file of `reportId` (any case) and, unless the user is the superuser, writes
-// one row to MK_PRT_USE for this opening, the id in capitals (also when the fetch failed). True
-// when the file arrived.
+// Fetches the report file of `reportId` (any case; a variant with its bases, in turn) and, unless
+// the user is the superuser, writes one row to MK_PRT_USE for this opening, the id in capitals
+// (also when the fetch failed). True when the files arrived.
 bool sbReport_UseLog(const QString& reportId);
