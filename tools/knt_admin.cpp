@@ -21,10 +21,13 @@
 //   knt-admin check-stock DB
 //                         compare the box stock with the box logs and the receipt lines (reads
 //                         only); one line per finding, exit status 1 when there is any
-//   knt-admin check DB [AREA] [--attach NAME=PATH ...]
+//   knt-admin check DB [AREA] [--attach NAME=PATH ...] [--jobs N] [--times]
 //                         run the ledger checks of every area, or of one (reads only): one line
 //                         per finding (area, check, kind, key, detail), exit status 1 when there
 //                         is any, 2 when an area is unknown or a check cannot run
+//                         (--jobs: up to N checks at once, each on a connection of its own, 6
+//                         unless told, 1 for one after another; --times: each check's time and
+//                         each area's on standard error)
 //   knt-admin deliver DB [TARGET] [--attach NAME=PATH ...]
 //                         deliver the transfer outbox's pending copies (of one target, or of
 //                         every target reachable) to the receiving databases; exit status 1 when
@@ -66,6 +69,7 @@
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QFile>
+#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QTextStream>
 #include <QUrl>
@@ -73,6 +77,7 @@
 
 #include <cstdio>
 #include <iostream>
+#include <map>
 #include <memory>
 #include <string>
 
@@ -111,7 +116,7 @@ int usage()
                  "       knt-admin partner-demo DB\n"
                  "       knt-admin scm-demo DB [SCMDB]\n"
                  "       knt-admin check-stock DB\n"
-                 "       knt-admin check DB [AREA] [--attach NAME=PATH ...]\n"
+                 "       knt-admin check DB [AREA] [--attach NAME=PATH ...] [--jobs N] [--times]\n"
                  "       knt-admin deliver DB [TARGET] [--attach NAME=PATH ...]\n"
                  "       knt-admin import-rolls DB FILE\n"
                  "       knt-admin import-truck-lists DB FILE   (lines \"date, truck, roll\")\n"
@@ -434,7 +439,7 @@ std::vector<db::AttachedDatabase> attachments(QStringList* args, bool* ok)
 // Findings as "area<TAB>check<TAB>kind<TAB>key<TAB>detail". An attached database whose file is
 // not there (moved away, say) is left out with a line saying so: the checks that read it say they
 // could not run, the others still run.
-int check(const QString& name, const QString& area, const std::vector<db::AttachedDatabase>& attached)
+int check(const QString& name, const QString& area, const std::vector<db::AttachedDatabase>& attached, int jobs, bool times)
 {
     std::vector<db::AttachedDatabase> present;
     for (const db::AttachedDatabase& a : attached) {
@@ -450,7 +455,31 @@ int check(const QString& name, const QString& area, const std::vector<db::Attach
     db::DbSession session(c);
     std::vector<app::AreaFinding> findings;
     QString error;
-    const int status = app::fnRunAreaChecks(session, area, &findings, &error);
+    app::CheckRunning running;
+    running.connections = jobs;
+    running.open = [&](QString* why) {
+        std::string text;
+        std::shared_ptr<db::Connection> more =
+            isServer(name) ? db::Connection::openServer(name.toStdString(), {}, &text)
+                           : db::Connection::open(db::ConnectionHolder::databasePath(name).toStdString(), &text, present, {}, false);
+        if (!more) *why = QString::fromStdString(text);
+        return more;
+    };
+    std::map<QString, qint64> perArea;
+    std::vector<QString> areaOrder;
+    if (times)
+        running.timed = [&](const QString& a, const char* c, qint64 ms, std::size_t n) {
+            std::cerr << "knt-admin: " << a.toStdString() << " " << c << " " << ms << " ms, " << n << " finding(s)\n";
+            if (!perArea.count(a)) areaOrder.push_back(a);
+            perArea[a] += ms;
+        };
+    QElapsedTimer clock;
+    clock.start();
+    const int status = app::fnRunAreaChecks(session, area, &findings, &error, running);
+    if (times) {
+        for (const QString& a : areaOrder) std::cerr << "knt-admin: " << a.toStdString() << " in all " << perArea[a] << " ms\n";
+        std::cerr << "knt-admin: checks took " << clock.elapsed() << " ms on " << jobs << " connection(s) at most\n";
+    }
     for (const app::AreaFinding& f : findings)
         std::cout << f.area.toStdString() << "\t" << f.check.toStdString() << "\t" << f.finding.kind.toStdString() << "\t"
                   << f.finding.key.toStdString() << "\t" << f.finding.detail.toStdString() << "\n";
@@ -629,7 +658,24 @@ int main(int argc, char** argv)
     if (command == "sql") return sql(args[2], attached);
     if (command == "demo") return demo(args[2]);
     if (command == "check-stock") return checkStock(args[2]);
-    if (command == "check" && args.size() <= 4) return check(args[2], args.size() == 4 ? args[3] : QString(), attached);
+    if (command == "check") {
+        int jobs = 6;
+        bool times = false;
+        for (int i = 3; i < args.size();) {
+            if (args[i] == QLatin1String("--times")) {
+                times = true;
+                args.removeAt(i);
+            } else if (args[i] == QLatin1String("--jobs")) {
+                bool number = false;
+                jobs = i + 1 < args.size() ? args[i + 1].toInt(&number) : 0;
+                if (!number || jobs < 1) return usage();
+                args.remove(i, 2);
+            } else {
+                ++i;
+            }
+        }
+        if (args.size() <= 4) return check(args[2], args.size() == 4 ? args[3] : QString(), attached, jobs, times);
+    }
     if (command == "deliver" && args.size() <= 4) return deliver(args[2], args.size() == 4 ? args[3] : QString(), attached);
     if (command == "import-rolls" && args.size() == 4) return importRolls(args[2], args[3]);
     if (command == "import-truck-lists" && args.size() == 4) return importTruckLists(args[2], args[3]);

@@ -66,6 +66,11 @@ struct CheckFinding {
 struct AreaCheck {
     const char* name;
     std::function<bool(db::DbSession& db, std::vector<CheckFinding>* findings, QString* error)> run;
+    // A check whose work falls into `parts` parts that may run at once on connections of their
+    // own: `runPart` runs part k (0 … parts - 1), and the parts' findings one after another, in
+    // their order, are run's; a part that cannot run says what run would say.
+    int parts = 1;
+    std::function<bool(db::DbSession& db, int part, std::vector<CheckFinding>* findings, QString* error)> runPart = {};
 };
 
 struct Area {

@@ -1,5 +1,9 @@
 #include "app/area_checks.h"
 
+#include <QElapsedTimer>
+#include <atomic>
+#include <thread>
+
 #include "db/db_session.h"
 
 namespace app {
@@ -31,36 +35,114 @@ bool fnCollectFindings(db::DbSession& db, const QString& kind, const QString& sq
 
 AreaCheck fnQueryCheck(const char* name, std::vector<FindingQuery> queries)
 {
-    return {name, [queries = std::move(queries)](db::DbSession& db, std::vector<CheckFinding>* findings, QString* error) {
-                for (const FindingQuery& q : queries)
+    const int parts = int(queries.size());
+    auto shared = std::make_shared<const std::vector<FindingQuery>>(std::move(queries));
+    return {name,
+            [shared](db::DbSession& db, std::vector<CheckFinding>* findings, QString* error) {
+                for (const FindingQuery& q : *shared)
                     if (!fnCollectFindings(db, q.kind, q.sql, findings, error)) return false;
                 return true;
+            },
+            parts,
+            [shared](db::DbSession& db, int part, std::vector<CheckFinding>* findings, QString* error) {
+                const FindingQuery& q = shared->at(std::size_t(part));
+                return fnCollectFindings(db, q.kind, q.sql, findings, error);
             }};
 }
 
-int fnRunAreaChecks(db::DbSession& db, const QString& area, std::vector<AreaFinding>* findings, QString* error)
+int fnRunAreaChecks(db::DbSession& db, const QString& area, std::vector<AreaFinding>* findings, QString* error,
+                    const CheckRunning& running)
 {
     bool known = area.isEmpty();
+    std::vector<std::pair<QString, std::vector<AreaCheck>>> lists;
     for (const Area* a : fnAreas()) {
         const QString name = QString::fromLatin1(a->name);
         if (!area.isEmpty() && name.compare(area.trimmed(), Qt::CaseInsensitive) != 0)
             continue;
         known = true;
-        if (!a->checks)
-            continue;
-        for (const AreaCheck& check : a->checks()) {
-            std::vector<CheckFinding> found;
-            QString why;
-            if (!check.run(db, &found, &why)) {
-                if (error) *error = name + QLatin1Char(' ') + QString::fromLatin1(check.name) + QStringLiteral(": could not run: ") + why;
-                return 2;
-            }
-            for (CheckFinding& f : found) findings->push_back({name, QString::fromLatin1(check.name), std::move(f)});
-        }
+        if (a->checks) lists.emplace_back(name, a->checks());
     }
     if (!known) {
         if (error) *error = QStringLiteral("no such area: ") + area;
         return 2;
+    }
+    // A task is a check, or one part of a check that has parts when several connections share them.
+    struct Task {
+        const QString* area;
+        const AreaCheck* check;
+        int part = -1; // -1: the whole check
+        bool ok = false;
+        std::vector<CheckFinding> found;
+        QString why;
+        qint64 ms = 0;
+    };
+    const bool shared = running.open && running.connections > 1;
+    std::vector<Task> tasks;
+    for (const auto& [name, checks] : lists)
+        for (const AreaCheck& check : checks) {
+            if (shared && check.runPart && check.parts > 1)
+                for (int k = 0; k < check.parts; ++k) tasks.push_back({&name, &check, k});
+            else
+                tasks.push_back({&name, &check});
+        }
+
+    // A check that throws could not run, as one that says so: the others' findings stay.
+    const auto runTask = [](db::DbSession& session, Task& t) {
+        QElapsedTimer clock;
+        clock.start();
+        try {
+            t.ok = t.part < 0 ? t.check->run(session, &t.found, &t.why) : t.check->runPart(session, t.part, &t.found, &t.why);
+        } catch (const std::exception& e) {
+            t.ok = false;
+            t.why = QString::fromUtf8(e.what());
+        }
+        t.ms = clock.elapsed();
+    };
+    // The connections beyond the caller's, opened here one after another before any check runs.
+    // Fewer than asked for (one that cannot open) only means fewer checks at once.
+    std::vector<std::unique_ptr<db::DbSession>> more;
+    if (running.open)
+        for (int k = 1; k < std::min<int>(running.connections, int(tasks.size())); ++k) {
+            QString why;
+            std::shared_ptr<db::Connection> c = running.open(&why);
+            if (!c) break;
+            more.push_back(std::make_unique<db::DbSession>(std::move(c)));
+        }
+    // Each connection takes the next check not taken; none is taken after one that could not run
+    // (what the one-after-another run would not have reached).
+    std::atomic<std::size_t> next{0}, failed{tasks.size()};
+    const auto work = [&](db::DbSession& session) {
+        for (std::size_t i; (i = next++) < tasks.size() && i < failed;) {
+            runTask(session, tasks[i]);
+            if (!tasks[i].ok)
+                for (std::size_t f = failed; i < f && !failed.compare_exchange_weak(f, i);) {}
+        }
+    };
+    std::vector<std::thread> threads;
+    for (const auto& s : more) threads.emplace_back([&work, s = s.get()] { work(*s); });
+    work(db);
+    for (std::thread& t : threads) t.join();
+
+    // A check's parts are taken together: the first part that could not run fails the check, and
+    // none of its findings stay, as when the check runs whole.
+    for (std::size_t i = 0; i < tasks.size();) {
+        std::size_t end = i + 1;
+        while (end < tasks.size() && tasks[end].check == tasks[i].check) ++end;
+        qint64 ms = 0;
+        std::size_t count = 0;
+        for (std::size_t k = i; k < end; ++k) {
+            const Task& t = tasks[k];
+            if (!t.ok) {
+                if (error) *error = *t.area + QLatin1Char(' ') + QString::fromLatin1(t.check->name) + QStringLiteral(": could not run: ") + t.why;
+                return 2;
+            }
+            ms += t.ms;
+            count += t.found.size();
+        }
+        if (running.timed) running.timed(*tasks[i].area, tasks[i].check->name, ms, count);
+        for (std::size_t k = i; k < end; ++k)
+            for (CheckFinding& f : tasks[k].found) findings->push_back({*tasks[k].area, QString::fromLatin1(tasks[k].check->name), std::move(f)});
+        i = end;
     }
     return findings->empty() ? 0 : 1;
 }

@@ -2,6 +2,7 @@
 // Running the areas' ledger checks (app::Area::checks): all of them, or one area's.
 #include <QString>
 #include <functional>
+#include <memory>
 #include <vector>
 
 #include "app/area.h"
@@ -15,11 +16,23 @@ struct AreaFinding {
     CheckFinding finding;
 };
 
+// How fnRunAreaChecks shares the checks out. Each check runs whole on one connection; with
+// `open` (another connection to the same database, the same attachments; null with `error` when
+// it cannot) up to `connections` checks run at once, each on a connection of its own. The
+// findings, their order and the error are those of the checks run one after another.
+struct CheckRunning {
+    std::function<std::shared_ptr<db::Connection>(QString* error)> open;
+    int connections = 1;
+    // After each check that ran, in the checks' order: its own time on its connection.
+    std::function<void(const QString& area, const char* check, qint64 milliseconds, std::size_t findings)> timed;
+};
+
 // Runs the checks of every installed area, or of the area named `area` (empty: all), in the
 // order of the areas. 0 when none found anything, 1 with findings, 2 when the area is unknown
 // or a check cannot run (`error`: "<area> <check>: could not run: <why>"; the findings of the
 // checks before it stay).
-int fnRunAreaChecks(db::DbSession& db, const QString& area, std::vector<AreaFinding>* findings, QString* error);
+int fnRunAreaChecks(db::DbSession& db, const QString& area, std::vector<AreaFinding>* findings, QString* error,
+                    const CheckRunning& running = {});
 
 // Runs `sql` with `values` and calls `row` on each of its rows, the session standing on it; the
 // result is closed afterwards. False with `error` when it cannot run.

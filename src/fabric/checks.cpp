@@ -104,36 +104,55 @@ std::vector<app::FindingQuery> badTotals()
     };
 }
 
-std::vector<app::FindingQuery> linesAndRolls()
+// The invoice lines against their roll rows. The rows are counted, weighed and their lowest
+// weight taken per line in one read of MK_CHULHA_SUB, each line then looked for once; the lines
+// without any row are found through the rows' key. Each row of the read is a finding of one or
+// more kinds (the flags), reported kind by kind.
+bool linesAndRolls(db::DbSession& db, std::vector<app::CheckFinding>* findings, QString* error)
 {
-    return {
-        {QStringLiteral("invoice line differs from its rolls"),
-         QStringLiteral("SELECT ") + key("L")
-             + QStringLiteral(" + ' ' + CAST(L.LINE_NUM AS VARCHAR(10)), L.TOT_ROLLS, L.TOT_KG, ISNULL(S.CNT, 0) AS ROLLS, "
-                              "ISNULL(S.KG, 0) AS ROLL_KG FROM MK_CHULHA_LOT L LEFT JOIN (SELECT CHUL_YYMM, BOOK_NO, "
-                              "PAPER_NO, LINE_NUM, COUNT(*) AS CNT, SUM(CHULHA_KG) AS KG FROM MK_CHULHA_SUB "
-                              "GROUP BY CHUL_YYMM, BOOK_NO, PAPER_NO, LINE_NUM) S ON ")
-             + sameInvoice("S", "L")
-             + QStringLiteral(" AND S.LINE_NUM = L.LINE_NUM WHERE L.TOT_ROLLS <> CASE WHEN RTRIM(L.BOOK_NO) = 'R1' "
-                              "THEN -ISNULL(S.CNT, 0) ELSE ISNULL(S.CNT, 0) END OR ABS(L.TOT_KG - ISNULL(S.KG, 0)) > 0.005")},
-        // Only a return (book "R1") carries kilograms below 0; a shipment's would lower what it
-        // counts against its allocation and in the settlement.
-        {QStringLiteral("shipment line below zero kilograms"),
-         QStringLiteral("SELECT ") + key("L")
-             + QStringLiteral(" + ' ' + CAST(L.LINE_NUM AS VARCHAR(10)), L.TOT_KG, (SELECT MIN(S.CHULHA_KG) FROM MK_CHULHA_SUB S "
-                              "WHERE ")
-             + sameInvoice("S", "L")
-             + QStringLiteral(" AND S.LINE_NUM = L.LINE_NUM) AS LOWEST_ROLL_KG FROM MK_CHULHA_LOT L WHERE RTRIM(L.BOOK_NO) <> 'R1' "
-                              "AND (L.TOT_KG < 0 OR EXISTS (SELECT 1 FROM MK_CHULHA_SUB S WHERE ")
-             + sameInvoice("S", "L") + QStringLiteral(" AND S.LINE_NUM = L.LINE_NUM AND S.CHULHA_KG < 0))")},
-        // The rows are counted per line first, and each line looked for once.
-        {QStringLiteral("roll rows without their invoice line"),
-         QStringLiteral("SELECT ") + key("S")
-             + QStringLiteral(" + ' ' + CAST(S.LINE_NUM AS VARCHAR(10)), S.ROLLS FROM (SELECT CHUL_YYMM, BOOK_NO, PAPER_NO, "
-                              "LINE_NUM, COUNT(*) AS ROLLS FROM MK_CHULHA_SUB GROUP BY CHUL_YYMM, BOOK_NO, PAPER_NO, LINE_NUM) S "
-                              "WHERE NOT EXISTS (SELECT 1 FROM MK_CHULHA_LOT L WHERE ")
-             + sameInvoice("L", "S") + QStringLiteral(" AND L.LINE_NUM = S.LINE_NUM)")},
-    };
+    const QString differs = QStringLiteral("L.TOT_ROLLS <> CASE WHEN RTRIM(L.BOOK_NO) = 'R1' THEN -%1 ELSE %1 END "
+                                           "OR ABS(L.TOT_KG - %2) > 0.005");
+    // Only a return (book "R1") carries kilograms below 0; a shipment's would lower what it
+    // counts against its allocation and in the settlement.
+    const QString belowZero = QStringLiteral("RTRIM(L.BOOK_NO) <> 'R1' AND (L.TOT_KG < 0 OR %1 < 0)");
+    const QString flags = QStringLiteral("CASE WHEN L.LINE_NUM IS NULL THEN 1 ELSE 0 END AS NO_LINE, "
+                                         "CASE WHEN %1 THEN 1 ELSE 0 END AS DIFFERS, CASE WHEN %2 THEN 1 ELSE 0 END AS BELOW_ZERO");
+    const QString sql =
+        QStringLiteral("SELECT ") + key("S") + QStringLiteral(" + ' ' + CAST(S.LINE_NUM AS VARCHAR(10)), ") + key("L")
+        + QStringLiteral(" + ' ' + CAST(L.LINE_NUM AS VARCHAR(10)), L.TOT_ROLLS, L.TOT_KG, S.CNT, ISNULL(S.KG, 0), S.LOWEST, ")
+        + flags.arg(differs.arg(QStringLiteral("S.CNT"), QStringLiteral("ISNULL(S.KG, 0)")), belowZero.arg(QStringLiteral("S.LOWEST")))
+        + QStringLiteral(" FROM (SELECT CHUL_YYMM, BOOK_NO, PAPER_NO, LINE_NUM, COUNT(*) AS CNT, SUM(CHULHA_KG) AS KG, "
+                         "MIN(CHULHA_KG) AS LOWEST FROM MK_CHULHA_SUB GROUP BY CHUL_YYMM, BOOK_NO, PAPER_NO, LINE_NUM) S "
+                         "LEFT JOIN MK_CHULHA_LOT L ON ")
+        + sameInvoice("L", "S") + QStringLiteral(" AND L.LINE_NUM = S.LINE_NUM WHERE L.LINE_NUM IS NULL OR ")
+        + differs.arg(QStringLiteral("S.CNT"), QStringLiteral("ISNULL(S.KG, 0)")) + QStringLiteral(" OR ") + belowZero.arg(QStringLiteral("S.LOWEST"))
+        + QStringLiteral(" UNION ALL SELECT NULL, ") + key("L")
+        + QStringLiteral(" + ' ' + CAST(L.LINE_NUM AS VARCHAR(10)), L.TOT_ROLLS, L.TOT_KG, 0, 0, NULL, 0, ")
+        + QStringLiteral("CASE WHEN %1 THEN 1 ELSE 0 END, CASE WHEN L.TOT_KG < 0 AND RTRIM(L.BOOK_NO) <> 'R1' THEN 1 ELSE 0 END")
+              .arg(differs.arg(QStringLiteral("0"), QStringLiteral("0")))
+        + QStringLiteral(" FROM MK_CHULHA_LOT L WHERE (") + differs.arg(QStringLiteral("0"), QStringLiteral("0"))
+        + QStringLiteral(" OR (L.TOT_KG < 0 AND RTRIM(L.BOOK_NO) <> 'R1')) AND NOT EXISTS (SELECT 1 FROM MK_CHULHA_SUB S WHERE ")
+        + sameInvoice("S", "L") + QStringLiteral(" AND S.LINE_NUM = L.LINE_NUM)");
+    std::vector<app::CheckFinding> differing, negative, orphans;
+    const bool ran = app::fnCheckRows(
+        db, sql, {},
+        [&](db::DbSession& r) {
+            const auto field = [&](const char* name, int i) { return QLatin1String(name) + QLatin1Char('=') + r.GData(i); };
+            if (r.GData(7).toInt() == 1) {
+                orphans.push_back({QStringLiteral("roll rows without their invoice line"), r.GData(0), field("ROLLS", 4)});
+                return;
+            }
+            if (r.GData(8).toInt() == 1)
+                differing.push_back({QStringLiteral("invoice line differs from its rolls"), r.GData(1),
+                                     QStringList{field("TOT_ROLLS", 2), field("TOT_KG", 3), field("ROLLS", 4), field("ROLL_KG", 5)}.join(' ')});
+            if (r.GData(9).toInt() == 1)
+                negative.push_back({QStringLiteral("shipment line below zero kilograms"), r.GData(1),
+                                    QStringList{field("TOT_KG", 3), field("LOWEST_ROLL_KG", 6)}.join(' ')});
+        },
+        error);
+    if (!ran) return false;
+    for (auto* kind : {&differing, &negative, &orphans}) findings->insert(findings->end(), kind->begin(), kind->end());
+    return true;
 }
 
 std::vector<app::FindingQuery> headersAndLines()
@@ -219,13 +238,20 @@ std::vector<app::FindingQuery> transferredInvoices()
 
 namespace {
 
-// A check whose queries are written for the backend it runs on.
+// A check whose queries are written for the backend it runs on (as many on each), each query a
+// part of its own.
 app::AreaCheck byBackend(const char* name, std::vector<app::FindingQuery> (*queries)(bool server))
 {
-    return {name, [queries](db::DbSession& db, std::vector<app::CheckFinding>* findings, QString* error) {
+    return {name,
+            [queries](db::DbSession& db, std::vector<app::CheckFinding>* findings, QString* error) {
                 for (const app::FindingQuery& q : queries(db.connection()->isServer()))
                     if (!app::fnCollectFindings(db, q.kind, q.sql, findings, error)) return false;
                 return true;
+            },
+            int(queries(false).size()),
+            [queries](db::DbSession& db, int part, std::vector<app::CheckFinding>* findings, QString* error) {
+                const app::FindingQuery q = queries(db.connection()->isServer()).at(std::size_t(part));
+                return app::fnCollectFindings(db, q.kind, q.sql, findings, error);
             }};
 }
 
@@ -237,7 +263,7 @@ std::vector<app::AreaCheck> fnFabricChecks()
         byBackend("shipped-flags", shippedFlags),
         byBackend("inspected-flags", inspectedFlags),
         app::fnQueryCheck("defect-totals", badTotals()),
-        app::fnQueryCheck("invoice-lines", linesAndRolls()),
+        {"invoice-lines", linesAndRolls},
         app::fnQueryCheck("invoice-headers", headersAndLines()),
         app::fnQueryCheck("invoice-numbers", numberRegister()),
         app::fnQueryCheck("reservations", reservations()),

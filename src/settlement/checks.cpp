@@ -131,12 +131,17 @@ bool closeDigests(db::DbSession& db, std::map<QString, std::set<QString>>& out, 
 // altered, added or deleted since is found), and the figures that the month's own movements form
 // against a fresh run over those movements (a movement booked into the closed month, or a month
 // closed unsettled, is found); an input that is not bound to the month may change after the close.
-bool closedMonths(db::DbSession& db, std::vector<app::CheckFinding>* findings, QString* error)
+//
+// The locks fall into `parts` runs of locks in their order, of which this holds run `part`: each
+// customer-month is held on its own, so the runs may go at once on connections of their own.
+bool closedMonthsPart(db::DbSession& db, int part, int parts, std::vector<app::CheckFinding>* findings, QString* error)
 {
     std::vector<std::pair<QString, QString>> locks;
     if (!monthCustomers(db, QStringLiteral("SELECT YYYYMM, COM_CODE FROM MK_MAGAM_JUNG WHERE UPPER(RTRIM(GUBN)) = 'Y' ORDER BY 1, 2"),
                         locks, error))
         return false;
+    const std::size_t from = locks.size() * std::size_t(part) / std::size_t(parts), to = locks.size() * std::size_t(part + 1) / std::size_t(parts);
+    locks = std::vector<std::pair<QString, QString>>(locks.begin() + std::ptrdiff_t(from), locks.begin() + std::ptrdiff_t(to));
     std::map<QString, std::set<QString>> recorded;
     if (!closeDigests(db, recorded, error)) return false;
     const QString moved = QStringLiteral("closed month differs from a fresh run");
@@ -165,6 +170,10 @@ bool closedMonths(db::DbSession& db, std::vector<app::CheckFinding>* findings, Q
         if (!monthCustomers(db, ledgers.join(QStringLiteral(" UNION ")), settled, error)) return false;
         for (const auto& row : settled) names.insert(row.second);
     }
+    // The stored run rows of the month being held, every customer's, read once a month (the locks
+    // come in month order).
+    QString ledgersMonth;
+    std::map<const LedgerShape*, std::map<QString, LedgerRows>> monthRows;
     for (const auto& [month, customer] : locks) {
         const std::set<QString>& atClose = recorded[month + QLatin1Char('|') + customer];
         if (!active[month].count(customer)) {
@@ -172,12 +181,19 @@ bool closedMonths(db::DbSession& db, std::vector<app::CheckFinding>* findings, Q
                 findings->push_back({altered, month + ' ' + customer, QStringLiteral("no run rows now")});
             continue;
         }
+        if (ledgersMonth != month) {
+            ledgersMonth = month;
+            for (const LedgerShape* shape : shapes) {
+                std::optional<std::map<QString, LedgerRows>> rows = fnReadMonthLedgers(db, *shape, month, error);
+                if (!rows) return false;
+                monthRows[shape] = std::move(*rows);
+            }
+        }
         std::map<const LedgerShape*, LedgerRows> stored;
         std::vector<std::pair<const LedgerShape*, const LedgerRows*>> now;
         for (const LedgerShape* shape : shapes) {
-            std::optional<LedgerRows> rows = fnReadLedger(db, *shape, month, customer, QString(), error);
-            if (!rows) return false;
-            now.emplace_back(shape, &(stored[shape] = std::move(*rows)));
+            const auto own = monthRows[shape].find(customer.toUpper());
+            now.emplace_back(shape, &(stored[shape] = own == monthRows[shape].end() ? LedgerRows() : own->second));
         }
         if (!atClose.empty()) {
             const QString digest = fnLedgerDigest(now);
@@ -211,6 +227,14 @@ bool closedMonths(db::DbSession& db, std::vector<app::CheckFinding>* findings, Q
         }
     }
     return true;
+}
+
+// Each part about 130 customer-months at the volume year's 1,022.
+constexpr int kClosedMonthParts = 8;
+
+bool closedMonths(db::DbSession& db, std::vector<app::CheckFinding>* findings, QString* error)
+{
+    return closedMonthsPart(db, 0, 1, findings, error);
 }
 
 // Every dong row is its round's dollar billing converted at the rate of the column the customer's
@@ -410,7 +434,10 @@ std::vector<app::AreaCheck> fnSettlementChecks()
     std::vector<app::AreaCheck> out = {app::fnQueryCheck("closing-history", closingHistory()),
                                        app::fnQueryCheck("subcontract-yarn", subconYarn()),
                                        app::fnQueryCheck("amount-units", amountUnits()),
-                                       {"closed-months", closedMonths},
+                                       {"closed-months", closedMonths, kClosedMonthParts,
+                                        [](db::DbSession& db, int part, std::vector<app::CheckFinding>* findings, QString* error) {
+                                            return closedMonthsPart(db, part, kClosedMonthParts, findings, error);
+                                        }},
                                        {"dong-billing", dongRows},
                                        {"yarn-balance", yarnBalance},
                                        {"round-billing", roundFormulas},

@@ -1,4 +1,5 @@
 // The fabric area's checks: quiet on ledgers the writers kept, loud on each fault planted.
+#include "app/area_checks.h"
 #include "fabric/area.h"
 #include "fabric/fabric_fixture.h"
 #include "fabric/inspections/inspection_save.h"
@@ -122,6 +123,83 @@ TEST_F(FabricChecks, QuietOnWhatTheWritersKeptLoudOnEachPlantedFault)
         for (const QString& sql : c.undo) ASSERT_TRUE(exec(sql)) << lastError;
     }
     EXPECT_EQ(findings(), QStringList());
+}
+
+// The invoice lines and their roll rows are compared in one read: a line that lost all its rows
+// is found by its key alone, and one row of the read can be a finding of two kinds.
+TEST_F(FabricChecks, InvoiceLinesFoundWithAndWithoutTheirRows)
+{
+    const auto lineFindings = [&] {
+        QStringList out;
+        for (const app::AreaCheck& check : fabric::fnFabricChecks()) {
+            if (QLatin1String(check.name) != QLatin1String("invoice-lines")) continue;
+            std::vector<app::CheckFinding> found;
+            QString error;
+            EXPECT_TRUE(check.run(*session, &found, &error)) << error.toStdString();
+            for (const app::CheckFinding& f : found) out << f.kind + ": " + f.key;
+        }
+        return out;
+    };
+    const QString line = "invoice line differs from its rolls: 2024/06 S1 000001 0";
+    const QString below = "shipment line below zero kilograms: 2024/06 S1 000001 0";
+    struct Case {
+        const char* what;
+        QStringList plant;
+        QStringList findings;
+    };
+    const std::vector<Case> cases = {
+        {"the line's rows gone, its figures kept", {"DELETE FROM MK_CHULHA_SUB"}, {line}},
+        {"the line's rows gone, the line below zero", {"DELETE FROM MK_CHULHA_SUB", "UPDATE MK_CHULHA_LOT SET TOT_ROLLS = 0, TOT_KG = -5"},
+         {line, below}},
+        {"the line's rows gone, the line at zero", {"DELETE FROM MK_CHULHA_SUB", "UPDATE MK_CHULHA_LOT SET TOT_ROLLS = 0, TOT_KG = 0"}, {}},
+        {"a row moved to a line the invoice lacks", {"UPDATE MK_CHULHA_SUB SET LINE_NUM = 9 WHERE ROLL_NUM = '0001240601D02'"},
+         {line, "roll rows without their invoice line: 2024/06 S1 000001 9"}},
+        {"the line summing a roll below zero, the rest kept", {"UPDATE MK_CHULHA_SUB SET CHULHA_KG = -22 WHERE ROLL_NUM = '0001240601D02'"},
+         {line, below}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_TRUE(session->BeginTrans());
+        for (const QString& sql : c.plant) ASSERT_TRUE(exec(sql)) << lastError;
+        EXPECT_EQ(lineFindings(), c.findings);
+        ASSERT_TRUE(session->RollbackTrans());
+    }
+}
+
+// The checks shared among connections find what they find one after another, in the same order,
+// and a check that cannot run is reported as it is there, after the findings of those before it.
+TEST_F(FabricChecks, OnSeveralConnectionsTheSameAsOneAfterAnother)
+{
+    for (const char* sql : {"UPDATE MK_DAYMAKE SET CHULHA_STATUS = 'N' WHERE ROLL_NUM = '0001240601D02'", "UPDATE MK_CHECK SET BAD_TOT = 9",
+                            "UPDATE MK_CHULHA_LOT SET TOT_KG = 44", "UPDATE MK_CHULHA_MAXNUM SET PAPER_NO = '000000'"})
+        ASSERT_TRUE(exec(sql)) << lastError;
+    const auto run = [&](int connections, QString* error) {
+        app::CheckRunning running;
+        running.connections = connections;
+        int opened = 0;
+        running.open = [&](QString*) {
+            ++opened;
+            return openWorkstation();
+        };
+        std::vector<app::AreaFinding> found;
+        const int status = app::fnRunAreaChecks(*session, QString(), &found, error, running);
+        EXPECT_EQ(opened, connections - 1);
+        QStringList out{QString::number(status)};
+        for (const app::AreaFinding& f : found) out << QStringList{f.area, f.check, f.finding.kind, f.finding.key, f.finding.detail}.join('|');
+        return out;
+    };
+    QString oneError, manyError;
+    const QStringList one = run(1, &oneError);
+    EXPECT_GE(one.size(), 4 + 1) << one.join("\n").toStdString();
+    EXPECT_EQ(run(4, &manyError), one);
+    EXPECT_EQ(manyError, oneError);
+
+    ASSERT_TRUE(exec("DROP TABLE MK_CHULHA_MAXNUM")) << lastError;
+    const QStringList failed = run(1, &oneError);
+    EXPECT_EQ(failed.first(), "2");
+    EXPECT_TRUE(oneError.contains(": could not run: ")) << oneError.toStdString();
+    EXPECT_EQ(run(4, &manyError), failed);
+    EXPECT_EQ(manyError, oneError);
 }
 
 // Rows naming a roll that is gone: each inspection and each invoice row, and nothing else.

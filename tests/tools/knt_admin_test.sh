@@ -61,6 +61,12 @@ echo "$out" | grep -q "^yarn	box-stock	.*20261201001-0001" || fail "check names 
 err=$("$admin" check "$db" nowhere 2>&1 >/dev/null)
 [ $? -eq 2 ] || fail "check of an unknown area must exit 2"
 echo "$err" | grep -q "no such area: nowhere" || fail "the refusal names the area: $err"
+# One check after another or several at once: the same lines; --times says each check's time.
+one=$("$admin" check "$db" --jobs 1 2>/dev/null)
+[ "$one" = "$out" ] || fail "check one after another must find what it finds at once: $one"
+err=$("$admin" check "$db" yarn --times --jobs 3 2>&1 >/dev/null)
+echo "$err" | grep -q "^knt-admin: yarn box-stock [0-9]* ms, [0-9]* finding(s)" || fail "--times gives the check's time: $err"
+"$admin" check "$db" --jobs 0 >/dev/null 2>&1 && fail "check --jobs 0 must be refused"
 
 # A box an earlier layout left in stock without logs: the upgrade writes its opening receipt row, so
 # the stock check finds nothing to explain any more.

@@ -359,15 +359,41 @@ std::optional<FabricMonth> fnComputeFabricMonth(db::DbSession& db, const QString
     return out;
 }
 
-std::optional<LedgerRows> fnReadLedger(db::DbSession& db, const LedgerShape& shape, const QString& month,
-                                       const QString& customer, const QString& po, QString* error)
+namespace {
+
+// A stored row of `shape` read as its columns (the keys, then the figures, from field `from` on)
+// into `out`; false with `error` for a figure that is not a number.
+bool addLedgerRow(const LedgerShape& shape, const QStringList& r, int from, LedgerRows& out, QString* error)
+{
+    QStringList key;
+    const int nk = int(shape.keys.size());
+    for (int k = 0; k < nk; ++k) key << keyPart(r[from + k], isWhole(shape.keys[k]));
+    std::vector<Decimal> figures;
+    for (int v = from + nk; v < r.size(); ++v) {
+        const std::optional<Decimal> d = number(r[v]);
+        if (!d) return (*error = QLatin1String(shape.table) + QStringLiteral(": 숫자가 아닌 값 ") + r[v], false);
+        figures.push_back(*d);
+    }
+    out[key.join(QLatin1Char('|'))] = figures;
+    return true;
+}
+
+QString ledgerColumns(const LedgerShape& shape)
 {
     QStringList columns;
     for (const char* k : shape.keys) columns << QLatin1String(k);
     for (const char* v : shape.values) columns << QLatin1String(v);
+    return columns.join(QStringLiteral(", "));
+}
+
+} // namespace
+
+std::optional<LedgerRows> fnReadLedger(db::DbSession& db, const LedgerShape& shape, const QString& month,
+                                       const QString& customer, const QString& po, QString* error)
+{
     std::vector<db::Value> values{bound(month), bound(customer)};
     QString sql = QStringLiteral("SELECT %1 FROM %2 WHERE YYYYMM = ? AND %4 = ? AND %3")
-                      .arg(columns.join(QStringLiteral(", ")), QLatin1String(shape.table), QLatin1String(shape.own), QLatin1String(shape.owner));
+                      .arg(ledgerColumns(shape), QLatin1String(shape.table), QLatin1String(shape.own), QLatin1String(shape.owner));
     if (!po.trimmed().isEmpty()) {
         sql += QStringLiteral(" AND PO_NO = ?");
         values.push_back(bound(po));
@@ -375,18 +401,21 @@ std::optional<LedgerRows> fnReadLedger(db::DbSession& db, const LedgerShape& sha
     std::vector<QStringList> rows;
     if (!readRows(db, sql, values, rows, error)) return std::nullopt;
     LedgerRows out;
-    const int nk = int(shape.keys.size());
-    for (const QStringList& r : rows) {
-        QStringList key;
-        for (int k = 0; k < nk; ++k) key << keyPart(r[k], isWhole(shape.keys[k]));
-        std::vector<Decimal> figures;
-        for (int v = nk; v < r.size(); ++v) {
-            const std::optional<Decimal> d = number(r[v]);
-            if (!d) return (*error = QLatin1String(shape.table) + QStringLiteral(": 숫자가 아닌 값 ") + r[v], std::nullopt);
-            figures.push_back(*d);
-        }
-        out[key.join(QLatin1Char('|'))] = figures;
-    }
+    for (const QStringList& r : rows)
+        if (!addLedgerRow(shape, r, 0, out, error)) return std::nullopt;
+    return out;
+}
+
+std::optional<std::map<QString, LedgerRows>> fnReadMonthLedgers(db::DbSession& db, const LedgerShape& shape, const QString& month,
+                                                                QString* error)
+{
+    const QString sql = QStringLiteral("SELECT %4, %1 FROM %2 WHERE YYYYMM = ? AND %3")
+                            .arg(ledgerColumns(shape), QLatin1String(shape.table), QLatin1String(shape.own), QLatin1String(shape.owner));
+    std::vector<QStringList> rows;
+    if (!readRows(db, sql, {bound(month)}, rows, error)) return std::nullopt;
+    std::map<QString, LedgerRows> out;
+    for (const QStringList& r : rows)
+        if (!addLedgerRow(shape, r, 1, out[r[0].trimmed().toUpper()], error)) return std::nullopt;
     return out;
 }
 

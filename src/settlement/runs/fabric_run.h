@@ -61,6 +61,10 @@ bool fnReplaceLedger(db::DbSession& db, const LedgerShape& shape, const QString&
 // The stored rows of a ledger of a month and owner (one style when `po` is not empty).
 std::optional<LedgerRows> fnReadLedger(db::DbSession& db, const LedgerShape& shape, const QString& month,
                                        const QString& customer, const QString& po, QString* error);
+// The stored rows of a ledger of a month for every owner at once, per owner (its code trimmed and
+// in capitals, as the codes compare): each owner's rows as fnReadLedger reads them.
+std::optional<std::map<QString, LedgerRows>> fnReadMonthLedgers(db::DbSession& db, const LedgerShape& shape, const QString& month,
+                                                                QString* error);
 
 // MAGAM_FAB_NEW (`withRounds`) or MAGAM_FAB_NEW_1: replaces the run's own rows of the month with a
 // fresh run, keeping the yarn rows' notes. Refused (false, nothing written) when the month is

@@ -432,6 +432,15 @@ TEST_F(FabricRun, AClosedMonthIsHeldAgainstItsClose)
             QString error;
             EXPECT_TRUE(check.run(s, &found, &error)) << check.name << ": " << error.toStdString();
             for (const app::CheckFinding& f : found) out << f.kind + ": " + f.key;
+            // run in parts (as on several connections), the same findings in the same order
+            if (!check.runPart) continue;
+            std::vector<app::CheckFinding> parted;
+            for (int k = 0; k < check.parts; ++k)
+                EXPECT_TRUE(check.runPart(s, k, &parted, &error)) << check.name << " part " << k << ": " << error.toStdString();
+            QStringList whole, inParts;
+            for (const app::CheckFinding& f : found) whole << f.kind + ": " + f.key + " " + f.detail;
+            for (const app::CheckFinding& f : parted) inParts << f.kind + ": " + f.key + " " + f.detail;
+            EXPECT_EQ(inParts, whole) << check.name;
         }
         return out;
     };
@@ -488,6 +497,9 @@ TEST_F(FabricRun, AClosedMonthIsHeldAgainstItsClose)
                               "VALUES ('000001', '2024/03/10', 'Y2', 1, 'L2', 7.00)"));
          },
          "DELETE FROM MK_BANSONG_SUB WHERE YARN_CODE = 'Y2'", {moved + "MK_MONTH_YARN P1|Y2"}},
+        {"another customer's run row in the month, that customer's month not closed",
+         [&] { ASSERT_TRUE(exec("INSERT INTO MK_MONTH_SAMPLE (YYYYMM, COM_CODE, PO_NO, SAMPLE_KG) VALUES ('2024/03', '0002', 'P9', 3)")); },
+         "DELETE FROM MK_MONTH_SAMPLE WHERE COM_CODE = '0002'", {}},
         {"a consumption row's ordered kilograms altered behind the writers' back",
          [&] { ASSERT_TRUE(exec("UPDATE MK_MONTH_CONSUME SET ORDER_AMT = ORDER_AMT + 1 WHERE YARN_CODE = 'Y1'")); },
          "UPDATE MK_MONTH_CONSUME SET ORDER_AMT = ORDER_AMT - 1 WHERE YARN_CODE = 'Y1'", {altered}},
