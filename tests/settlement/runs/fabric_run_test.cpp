@@ -88,7 +88,7 @@ public:
     QString usRow(const char* month)
     {
         return one(QStringLiteral("SELECT CHULGO_KG, ASK_KG, ASK_UNIT_PRICE, ASK_MONEY, ASK_TAX FROM MK_MONTH_ASK_US "
-                                  "WHERE YYYYMM = '%1' AND MAKE_GUBN = 'M'").arg(month));
+                                  "WHERE YYYYMM = '%1' AND MAKE_GUBN = 'M' ORDER BY PO_NO, WS_SERL, STEP").arg(month));
     }
     QString yarnRow(const char* month, const char* yarn = "Y1")
     {
@@ -150,7 +150,8 @@ TEST_F(FabricRun, WhatTheRoundsCount)
     ship("2024/03/21", 9, "-10.00", "R1"); // a scanned return stores its weight minus
     ship("2024/04/10", 3, "100.00");
     const auto billed = [&](const char* month) {
-        return one(QStringLiteral("SELECT CHULGO_KG, ASK_KG FROM MK_MONTH_ASK_US WHERE MAKE_GUBN = 'M' AND YYYYMM = '%1'").arg(month));
+        return one(QStringLiteral("SELECT CHULGO_KG, ASK_KG FROM MK_MONTH_ASK_US WHERE MAKE_GUBN = 'M' AND YYYYMM = '%1' "
+                                   "ORDER BY PO_NO, WS_SERL, STEP").arg(month));
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
