@@ -337,6 +337,10 @@ TEST_F(FabricRun, SampleYarnOfAPeriodAcrossTwoMonths)
                                         "VALUES ('%1', '01', '%2', '%3', '0001', 'Y1', %4)")
                              .arg(month, paper, i.po, i.kg)));
     }
+    // a line whose invoice header is missing has no date and counts nowhere (each line's invoice
+    // is looked up by its key)
+    ASSERT_TRUE(exec("INSERT INTO MK_SMP_JUNG (CHUL_YYMM, BOOK_NO, PAPER_NO, PO_NO, COM_CODE, YARN_CODE, YARN_KG) "
+                     "VALUES ('2024/03', '01', 'S99', 'PU', '0001', 'Y1', 13)"));
     db::DbSession s(gobjConnHolder->Connection());
     QString error;
     const auto set = settlement::fnMonthStyleSet(s, "2024/03", "0001", QDate(2024, 2, 5), QDate(2024, 3, 4),
