@@ -1,13 +1,19 @@
 // The defect queries at the mill's volume: KNTQ0510's statement for every grouping over the last
 // month (target 1 s) and over the year (target 3 s), and the procedure KNTQ0502 over the last
-// month (target 1 s). On the bench-volume database named by KNT_BENCH_VOLUME_DB (knt-admin
-// bench-volume); without it on a few weeks of the same generators in a temporary file.
+// month (target 1 s). KNTQ0510 by check date (regular work) is also timed beside plain SQL
+// written by hand for the same rows (side_by_side.h: medians of alternating rounds, their ratio;
+// target 1.5 and under 1 s over the year). On the bench-volume database named by
+// KNT_BENCH_VOLUME_DB (knt-admin bench-volume); without it on a few weeks of the same generators
+// in a temporary file.
 #include <benchmark/benchmark.h>
+
+#include <QStringList>
 
 #include "db/connection.h"
 #include "db/db_session.h"
 #include "fabric/defects/defect_sum.h"
 #include "platform/clock.h"
+#include "side_by_side.h"
 #include "volume_session.h"
 
 namespace {
@@ -56,6 +62,52 @@ void BM_DefectDaily(benchmark::State& state)
     state.counters["rows"] = rows;
 }
 BENCHMARK(BM_DefectDaily)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// KNTQ0510 by check date over the last `days` days, regular work ("본작업"), as the screen sends it
+// beside the plain join of each inspection to its roll, order and style, summed per day.
+void BM_DefectSumByDateSideBySide(benchmark::State& state)
+{
+    db::DbSession& db = volume();
+    fabric::DefectSumConditions c;
+    c.from = daysAgo(int(state.range(0)));
+    c.to = daysAgo(0);
+    c.grouping = 0;
+    c.scope = QStringLiteral("1");
+    std::vector<db::Value> params;
+    const QString sent = fabric::fnDefectSumSql(c, db.connection()->isServer(), &params);
+    QString sums;
+    for (const char* column : {"A.BF_OTHER", "A.BY_IP", "A.BP_YARN", "A.BF_FLO", "A.BF_ND", "A.BF_HN + A.BF_BG", "A.BF_ODP", "A.BF_CJ",
+                               "A.BY_IY + A.BY_YB + A.BF_YKD + A.BF_TGMURA + A.BF_TAPEMURA", "A.BY_SSTS + A.BY_OTHER", "A.BY_MGG",
+                               "A.BY_SSBS", "A.BY_SP", "A.BP_REPEAT + A.BP_CUT + A.BP_OTHER", "A.BP_OL", "A.BP_MS", "A.G_HN", "A.G_SJ",
+                               "A.G_CJ", "A.G_SS", "A.G_MG", "A.G_YD", "A.G_BS", "A.G_SP", "A.G_SB", "A.G_OL"})
+        sums += QStringLiteral(", SUM(%1)").arg(QLatin1String(column));
+    // The defect columns are NOT NULL (default 0); every inspection of regular work met its roll.
+    // Each backend's best form written by hand: a server joins the inspections to their rolls,
+    // orders and styles (hashing, in parallel); SQLite, which would look up the order and style of
+    // each of the period's inspections, most of them of sample orders, reads the regular orders
+    // first (grouped, so that it keeps them a table of their own) and their inspections by order.
+    const QString head = QStringLiteral(
+        "SELECT A.CHECK_DATE, '', '', 0, '', COUNT(*), ISNULL(SUM(B.WEIGHT), 0), SUM(A.BAD_TOT), "
+        "CASE WHEN ISNULL(SUM(B.WEIGHT), 0) <> 0 THEN SUM(A.BAD_TOT) * 100.0 / SUM(B.WEIGHT) ELSE 0 END") + sums + QStringLiteral(", '' ");
+    const QString roll = QStringLiteral("JOIN MK_DAYMAKE B ON B.ROLL_NUM = A.ROLL_NUM AND B.JOB_DATE = A.JOB_DATE AND B.MACH_CODE = A.MACH_CODE "
+                                        "AND B.ORD_SERL = A.ORD_SERL AND B.DAY_GUBUN = A.DAY_GUBUN AND B.LOT_NO = A.LOT_NO ");
+    const QString tail = QStringLiteral("WHERE A.CHECK_DATE BETWEEN ? AND ? GROUP BY A.CHECK_DATE ORDER BY 1");
+    const QString byHand = db.connection()->isServer()
+        ? head + QStringLiteral("FROM MK_CHECK A ") + roll
+              + QStringLiteral("JOIN MK_DAY_ORDER C ON C.ORDER_DATE = B.JOB_DATE AND C.MACH_CODE = B.MACH_CODE "
+                               "AND C.ORD_SERL = B.ORD_SERL AND C.DAY_GUBUN = B.DAY_GUBUN "
+                               "JOIN MK_JSTYLE Z ON Z.COM_CODE = C.COM_CODE AND Z.PO_NO = C.PO_NO AND Z.STYLE_NO <> N'샘플' ")
+              + tail
+        : head + QStringLiteral("FROM (SELECT C.ORDER_DATE, C.MACH_CODE, C.ORD_SERL, C.DAY_GUBUN FROM MK_DAY_ORDER C "
+                                "JOIN MK_JSTYLE Z ON Z.COM_CODE = C.COM_CODE AND Z.PO_NO = C.PO_NO WHERE Z.STYLE_NO <> N'샘플' "
+                                "GROUP BY C.ORDER_DATE, C.MACH_CODE, C.ORD_SERL, C.DAY_GUBUN) K "
+                                "JOIN MK_CHECK A ON A.JOB_DATE = K.ORDER_DATE AND A.MACH_CODE = K.MACH_CODE AND A.ORD_SERL = K.ORD_SERL "
+                                "AND A.DAY_GUBUN = K.DAY_GUBUN ")
+              + roll + tail;
+    const std::vector<db::Value> handParams{c.from.toStdString(), c.to.toStdString()};
+    fnSideBySide(state, [&] { return fnSideQuery(db, sent, params); }, [&] { return fnSideQuery(db, byHand, handParams); });
+}
+BENCHMARK(BM_DefectSumByDateSideBySide)->Arg(30)->Arg(365)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(1);
 
 } // namespace
 

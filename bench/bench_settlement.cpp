@@ -1,5 +1,6 @@
 // A customer's month settled at the mill's volume: one customer's run (the fabric run and its dong
-// billing, targets 1 s), every customer of a month (15 s) and the settlement checks of the year
+// billing, targets 1 s), every customer of a month (1 s; also beside plain SQL of the same work,
+// side_by_side.h, target 1.5) and the settlement checks of the year
 // (30 s), and the settlement statement's style moves and its three listings for the busiest
 // customer-month (0.5 s each). On the bench-volume database named by KNT_BENCH_VOLUME_DB (knt-admin bench-volume); without
 // it on a few weeks of the same generators in a temporary file. The runs are rolled back, so the
@@ -13,6 +14,7 @@
 
 #include "app/area_checks.h"
 #include "data/sql_text.h"
+#include "fabric/shipped_kg.h"
 #include "db/db_session.h"
 #include "platform/clock.h"
 #include "settlement/area.h"
@@ -21,6 +23,7 @@
 #include "settlement/residual/residual_stock.h"
 #include "settlement/runs/style_set.h"
 #include "settlement/statement/subcon_queries.h"
+#include "side_by_side.h"
 #include "volume_session.h"
 
 namespace {
@@ -98,6 +101,214 @@ void BM_SettleEveryCustomerOfAMonth(benchmark::State& state)
     }
 }
 BENCHMARK(BM_SettleEveryCustomerOfAMonth)->Unit(benchmark::kMillisecond)->Iterations(2);
+
+// The month's ledgers of the runs (their own rows) as text, in key order, the stamps' dates left out.
+QStringList monthLedgers(db::DbSession& db, const QString& month)
+{
+    static const char* const ledgers[] = {
+        "SELECT YYYYMM, PO_NO, COM_CODE, WS_SERL, STEP, MAKE_GUBN, CHULGO_KG, ASK_KG, ASK_UNIT_PRICE, ASK_MONEY, ASK_TAX, INS_SCODE "
+        "FROM MK_MONTH_ASK_US WHERE YYYYMM = ? AND MAKE_GUBN = 'M' ORDER BY 1, 2, 3, 4, 5, 6",
+        "SELECT YYYYMM, COM_CODE, PO_NO, WS_SERL, STEP, CHULGO_KG, ASK_KG, UNIT_PRICE, ASK_MONEY, ASK_TAX, EX_RATE, HAND_TAX, GUBUN, "
+        "NOTE, INS_SCODE FROM MK_MONTH_ASK WHERE YYYYMM = ? ORDER BY 1, 2, 3, 4, 5",
+        "SELECT YYYYMM, PO_NO, COM_CODE, WS_SERL, STEP, YARN_CODE, ORDER_AMT, ORDER_LOSS, IPGO_AMT, CONSUME_KG, LOSS_KG, LOSS_RATIO, "
+        "INS_SCODE FROM MK_MONTH_CONSUME WHERE YYYYMM = ? AND NOT (WS_SERL = 0 AND STEP = 0) ORDER BY 1, 2, 3, 4, 5, 6",
+        "SELECT YYYYMM, COM_CODE, PO_NO, YARN_CODE, JUNWOL_KG, IPGO_KG, BANSONG_KG, MIDAL_KG, CHULGO_KG, LOSS_KG, LOSS_RATIO, SAMPLE_KG, "
+        "DONEOFF_KG, WOLMAL_KG, GUBUN, NOTE, INS_SCODE FROM MK_MONTH_YARN WHERE YYYYMM = ? ORDER BY 1, 2, 3, 4",
+        "SELECT YYYYMM, COM_CODE, PO_NO, SAMPLE_KG, INS_SCODE FROM MK_MONTH_SAMPLE WHERE YYYYMM = ? ORDER BY 1, 2, 3",
+    };
+    QStringList out;
+    for (int i = 0; i < 5; ++i) {
+        const SideRound r = fnSideQuery(db, QLatin1String(ledgers[i]), {month.toStdString()});
+        if (!r.error.isEmpty()) return {r.error};
+        for (const QString& row : r.rows) out << QString::number(i) + QLatin1Char('|') + row;
+    }
+    return out;
+}
+
+// The month's run of every customer (93 at the full volume; each run rolled back) beside plain SQL
+// doing its database work by hand: one statement per source over the month for all customers
+// (the lot lines and unbilled items, the styles' prices, shares and loss ratios, the yarn's seven
+// movements, the dollar billing of the other kinds, the dong rows kept and billed before, the
+// rates and closings), then the month's rows of the five ledgers deleted and the rows the runs
+// form written in statements of many rows. What the runs add up in memory the hand side is given
+// (the rows of the program's first round), so the two sides write the same rows and the ratio
+// weighs the statements alone.
+void BM_SettleEveryCustomerSideBySide(benchmark::State& state)
+{
+    db::DbSession& db = volume();
+    const QString month = lastMonth(), prev = settlement::fnPreviousMonth(month);
+    const QDate first = QDate::fromString(month + QStringLiteral("/01"), QStringLiteral("yyyy/MM/dd"));
+    QString error;
+    const QStringList customers = settlement::fnMonthCustomers(db, month, first.addMonths(-1), first.addMonths(2).addDays(-1),
+                                                               settlement::kRunSources, &error)
+                                      .value_or(QStringList());
+    // the widest period of the month's customers (each customer's closing terms set its own)
+    QDate from = first, to = first.addMonths(1).addDays(-1);
+    for (const QString& customer : customers) {
+        data::ClosingTerms terms;
+        data::fnReadClosingTerms(db, customer, terms);
+        const data::SettlementPeriod p = data::fnSettlementPeriod(first.year(), first.month(), terms);
+        from = std::min(from, p.from);
+        to = std::max(to, p.to);
+    }
+    const std::string m = month.toStdString(), pm = prev.toStdString(), f = from.toString(QStringLiteral("yyyy/MM/dd")).toStdString(),
+                      t = to.toString(QStringLiteral("yyyy/MM/dd")).toStdString();
+    QStringList quoted;
+    for (const QString& c : customers) quoted << fnSqlStr(c);
+    const QString in = QStringLiteral(" IN (") + quoted.join(QStringLiteral(", ")) + QLatin1Char(')');
+    state.counters["customers"] = customers.size();
+
+    const auto program = [&] {
+        SideRound r;
+        db.BeginTrans();
+        QElapsedTimer timer;
+        timer.start();
+        for (const QString& customer : customers)
+            if (!settle(db, month, customer)) {
+                r.error = db.ErrorText();
+                break;
+            }
+        r.ms = double(timer.nsecsElapsed()) / 1e6;
+        if (r.error.isEmpty()) r.rows = monthLedgers(db, month);
+        db.RollbackTrans();
+        return r;
+    };
+
+    // The rows the runs write, as the first round formed them: per ledger its columns and values.
+    struct Written {
+        QString table, columns;
+        std::vector<std::vector<db::Value>> rows;
+    };
+    std::vector<Written> written;
+    {
+        static const char* const shapes[][3] = {
+            {"MK_MONTH_ASK_US", "YYYYMM, PO_NO, COM_CODE, WS_SERL, STEP, MAKE_GUBN, CHULGO_KG, ASK_KG, ASK_UNIT_PRICE, ASK_MONEY, ASK_TAX, INS_SCODE",
+             "MAKE_GUBN = 'M'"},
+            {"MK_MONTH_ASK", "YYYYMM, COM_CODE, PO_NO, WS_SERL, STEP, CHULGO_KG, ASK_KG, UNIT_PRICE, ASK_MONEY, ASK_TAX, EX_RATE, HAND_TAX, GUBUN, NOTE, INS_SCODE",
+             "1 = 1"},
+            {"MK_MONTH_CONSUME", "YYYYMM, PO_NO, COM_CODE, WS_SERL, STEP, YARN_CODE, ORDER_AMT, ORDER_LOSS, IPGO_AMT, CONSUME_KG, LOSS_KG, LOSS_RATIO, INS_SCODE",
+             "NOT (WS_SERL = 0 AND STEP = 0)"},
+            {"MK_MONTH_YARN", "YYYYMM, COM_CODE, PO_NO, YARN_CODE, JUNWOL_KG, IPGO_KG, BANSONG_KG, MIDAL_KG, CHULGO_KG, LOSS_KG, LOSS_RATIO, "
+                              "SAMPLE_KG, DONEOFF_KG, WOLMAL_KG, GUBUN, NOTE, INS_SCODE",
+             "1 = 1"},
+            {"MK_MONTH_SAMPLE", "YYYYMM, COM_CODE, PO_NO, SAMPLE_KG, INS_SCODE", "1 = 1"},
+        };
+        db.BeginTrans();
+        for (const QString& customer : customers) settle(db, month, customer);
+        for (const auto& shape : shapes) {
+            Written w{QLatin1String(shape[0]), QLatin1String(shape[1]), {}};
+            db.OpenResult(QStringLiteral("SELECT %1 FROM %2 WHERE YYYYMM = ? AND COM_CODE%3 AND %4")
+                              .arg(w.columns, w.table, in, QLatin1String(shape[2])),
+                          {m});
+            for (; !db.EOF(); db.MoveNext()) {
+                std::vector<db::Value> row;
+                for (int i = 0; i < db.FieldCount(); ++i) row.push_back(db.Fields(i));
+                w.rows.push_back(std::move(row));
+            }
+            db.MClose();
+            written.push_back(std::move(w));
+        }
+        db.RollbackTrans();
+    }
+    // the ledgers' own rows of the month's customers, and the styles whose terms the runs read
+    const QString styles = QStringLiteral("(SELECT COM_CODE, PO_NO FROM MK_MONTH_YARN WHERE YYYYMM = ? AND COM_CODE%1 UNION "
+                                          "SELECT COM_CODE, PO_NO FROM MK_MONTH_ASK_US WHERE YYYYMM = ? AND COM_CODE%1) T")
+                               .arg(in);
+    const std::vector<std::pair<QString, std::vector<db::Value>>> reads = {
+        {QStringLiteral("SELECT COM_CODE, GUBN FROM MK_MAGAM_JUNG WHERE YYYYMM = ?"), {m}},
+        {QStringLiteral("SELECT CUST_CODE, EX_RATE FROM TSL151"), {}},
+        {QStringLiteral("SELECT * FROM EX_RATE WHERE STD_DATE BETWEEN ? AND ?"), {f, t}},
+        {QStringLiteral("SELECT VAT_RATE FROM VAT_RATE WHERE YYYYMM <= ? ORDER BY YYYYMM DESC"), {m}},
+        {QStringLiteral("SELECT L.COM_CODE, L.PO_NO, L.WS_SERL, L.NAME_NO, L.STEP, SUM(") + fabric::fnSignedLineKg(QStringLiteral("L"))
+             + QStringLiteral(") FROM MK_CHULHA_LOT L WHERE L.CHULHA_DATE BETWEEN ? AND ? GROUP BY L.COM_CODE, L.PO_NO, L.WS_SERL, "
+                              "L.NAME_NO, L.STEP"),
+         {f, t}},
+        {QStringLiteral("SELECT COM_CODE, YYYYMM, STD_DATE, PO_NO, WS_SERL, STEP, NOASK_KG, ASK_GUBN FROM MK_NO_ASK WHERE YYYYMM IN (?, ?)"),
+         {pm, m}},
+        {QStringLiteral("SELECT S.COM_CODE, S.PO_NO, S.WS_SERL, S.STEP, S.UNIT_PRICE, S.ORDER_QTY, S.VND_PRICE, J.VAT_YN FROM ") + styles
+             + QStringLiteral(" JOIN MK_WS_STYLE S ON S.COM_CODE = T.COM_CODE AND S.PO_NO = T.PO_NO "
+                              "JOIN MK_JSTYLE J ON J.COM_CODE = T.COM_CODE AND J.PO_NO = T.PO_NO"),
+         {m, m}},
+        {QStringLiteral("SELECT P.COM_CODE, P.PO_NO, P.WS_SERL, P.NAME_NO, P.YARN_CODE, P.YARN_CODE_RATE FROM ") + styles
+             + QStringLiteral(" JOIN MK_WS_PATTERN_SUB P ON P.COM_CODE = T.COM_CODE AND P.PO_NO = T.PO_NO"),
+         {m, m}},
+        {QStringLiteral("SELECT Y.COM_CODE, Y.PO_NO, Y.WS_SERL, Y.YARN_CODE, Y.LOSS_RATIO FROM ") + styles
+             + QStringLiteral(" JOIN MK_YARN Y ON Y.COM_CODE = T.COM_CODE AND Y.PO_NO = T.PO_NO"),
+         {m, m}},
+        {QStringLiteral("SELECT COM_CODE, PO_NO, YARN_CODE, WOLMAL_KG FROM MK_MONTH_YARN WHERE YYYYMM = ?"), {pm}},
+        {QStringLiteral("SELECT M.COM_CODE, M.PO_NO, D.YARN_CODE, SUM(D.YARN_KG) FROM MK_YARN_IPHA D JOIN MK_YARN_IPHA_MAIN M "
+                        "ON M.IPHA_NO = D.IPHA_NO AND M.IPHA_DATE = D.IPHA_DATE WHERE M.IPHA_DATE BETWEEN ? AND ? "
+                        "GROUP BY M.COM_CODE, M.PO_NO, D.YARN_CODE"),
+         {f, t}},
+        {QStringLiteral("SELECT M.COM_CODE, M.PO_NO, D.YARN_CODE, SUM(D.YARN_KG) FROM MK_BANSONG_SUB D JOIN MK_BANSONG M "
+                        "ON M.PAPER_NO = D.PAPER_NO AND M.BANSONG_DATE = D.BANSONG_DATE WHERE M.BANSONG_DATE BETWEEN ? AND ? "
+                        "GROUP BY M.COM_CODE, M.PO_NO, D.YARN_CODE"),
+         {f, t}},
+        {QStringLiteral("SELECT COM_CODE, PO_NO, YARN_CODE, SUM(SHORTAGE_KG) FROM MK_YARN_SHORT WHERE IPHA_DATE BETWEEN ? AND ? "
+                        "GROUP BY COM_CODE, PO_NO, YARN_CODE"),
+         {f, t}},
+        {QStringLiteral("SELECT S.COM_CODE, S.PO_NO, S.YARN_CODE, SUM(S.YARN_KG) FROM MK_SMP_JUNG S JOIN MK_CHULHA_MAIN H "
+                        "ON H.CHUL_YYMM = S.CHUL_YYMM AND H.BOOK_NO = S.BOOK_NO AND H.PAPER_NO = S.PAPER_NO "
+                        "WHERE S.CHUL_YYMM BETWEEN ? AND ? AND H.CHULHA_DATE BETWEEN ? AND ? GROUP BY S.COM_CODE, S.PO_NO, S.YARN_CODE"),
+         {f.substr(0, 7), t.substr(0, 7), f, t}},
+        {QStringLiteral("SELECT COM_CODE, PO_NO, YARN_CODE, SUM(YARN_KG) FROM MK_HS_YARN_SUB WHERE STD_DATE BETWEEN ? AND ? "
+                        "GROUP BY COM_CODE, PO_NO, YARN_CODE"),
+         {f, t}},
+        {QStringLiteral("SELECT COM_CODE, PO_NO, YARN_CODE, LOSS_KG FROM MK_MONTH_CONSUME WHERE YYYYMM = ? AND WS_SERL = 0 AND STEP = 0"), {m}},
+        {QStringLiteral("SELECT A.COM_CODE, A.PO_NO, A.WS_SERL, A.STEP, A.MAKE_GUBN, A.ASK_KG, A.ASK_MONEY, A.ASK_TAX "
+                        "FROM MK_MONTH_ASK_US A WHERE A.YYYYMM = ? AND A.MAKE_GUBN <> 'M'"),
+         {m}},
+        {QStringLiteral("SELECT COM_CODE, PO_NO, WS_SERL, STEP, NOTE, HAND_TAX, ASK_MONEY, ASK_TAX FROM MK_MONTH_ASK WHERE YYYYMM = ?"), {m}},
+        {QStringLiteral("SELECT A.COM_CODE, A.PO_NO, A.WS_SERL, A.STEP, SUM(A.ASK_KG) FROM MK_MONTH_ASK A JOIN "
+                        "(SELECT DISTINCT COM_CODE, PO_NO FROM MK_MONTH_ASK_US WHERE YYYYMM = ?) T ON T.COM_CODE = A.COM_CODE "
+                        "AND T.PO_NO = A.PO_NO WHERE A.YYYYMM < ? GROUP BY A.COM_CODE, A.PO_NO, A.WS_SERL, A.STEP"),
+         {m, m}},
+    };
+    const auto byHand = [&] {
+        SideRound r;
+        db.BeginTrans();
+        QElapsedTimer timer;
+        timer.start();
+        const auto fail = [&] {
+            r.error = db.ErrorText();
+            db.RollbackTrans();
+            return r;
+        };
+        for (const auto& [sql, values] : reads) {
+            const SideRound read = fnSideQuery(db, sql, values);
+            if (!read.error.isEmpty()) {
+                r.error = read.error;
+                db.RollbackTrans();
+                return r;
+            }
+        }
+        for (const Written& w : written) {
+            const QString own = w.table == QLatin1String("MK_MONTH_ASK_US")    ? QStringLiteral(" AND MAKE_GUBN = 'M'")
+                                : w.table == QLatin1String("MK_MONTH_CONSUME") ? QStringLiteral(" AND NOT (WS_SERL = 0 AND STEP = 0)")
+                                                                               : QString();
+            if (!db.ExecuteSql(QStringLiteral("DELETE FROM %1 WHERE YYYYMM = ? AND COM_CODE%2%3").arg(w.table, in, own), {m})) return fail();
+            const int width = int(w.columns.count(QLatin1Char(','))) + 1;
+            const QString tuple = QStringLiteral("(") + QStringLiteral("?, ").repeated(width) + QStringLiteral("GETDATE())");
+            for (std::size_t at = 0; at < w.rows.size(); at += 40) {
+                QStringList tuples;
+                std::vector<db::Value> values;
+                for (std::size_t i = at; i < std::min(w.rows.size(), at + 40); ++i) {
+                    tuples << tuple;
+                    values.insert(values.end(), w.rows[i].begin(), w.rows[i].end());
+                }
+                if (!db.ExecuteSql(QStringLiteral("INSERT INTO %1 (%2, INS_DATE) VALUES ").arg(w.table, w.columns) + tuples.join(QStringLiteral(", ")),
+                                   values))
+                    return fail();
+            }
+        }
+        r.ms = double(timer.nsecsElapsed()) / 1e6;
+        r.rows = monthLedgers(db, month);
+        db.RollbackTrans();
+        return r;
+    };
+    fnSideBySide(state, program, byHand);
+}
+BENCHMARK(BM_SettleEveryCustomerSideBySide)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(1);
 
 void BM_SettlementChecksOfTheYear(benchmark::State& state)
 {

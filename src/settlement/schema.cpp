@@ -58,6 +58,9 @@ std::vector<db::SchemaObject> fnSchema()
             INS_DATE       DATETIME,
             INS_SCODE      VARCHAR(8),
             CONSTRAINT PK_MK_MONTH_ASK_US PRIMARY KEY (YYYYMM, PO_NO, COM_CODE, WS_SERL, STEP, MAKE_GUBN)))"},
+        // A customer's month (the dong run reads it twice per customer): the key has the customer
+        // after the style, so by the key alone each read passed every customer's rows of the month.
+        {"IX_MK_MONTH_ASK_US_CUSTOMER", "CREATE INDEX IX_MK_MONTH_ASK_US_CUSTOMER ON MK_MONTH_ASK_US (YYYYMM, COM_CODE)"},
         {"MK_MONTH_ASK", R"(CREATE TABLE MK_MONTH_ASK (
             YYYYMM      VARCHAR(7) NOT NULL,
             COM_CODE    VARCHAR(4) NOT NULL,

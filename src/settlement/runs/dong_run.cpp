@@ -152,6 +152,20 @@ bool fnBuildDongBilling(db::DbSession& db, const QString& month, const QString& 
         db.MClose();
     }
 
+    // many rows a statement (a customer's month is tens of rounds): one statement a row cost each
+    // run a round trip per round, most of the month's run of every customer on a server
+    const QString head = QStringLiteral("INSERT INTO MK_MONTH_ASK (YYYYMM, COM_CODE, PO_NO, WS_SERL, STEP, CHULGO_KG, ASK_KG, UNIT_PRICE, "
+                                        "ASK_MONEY, ASK_TAX, EX_RATE, HAND_TAX, GUBUN, NOTE, INS_DATE, INS_SCODE) VALUES ");
+    const QString tuple = QStringLiteral("(?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, GETDATE(), ?)");
+    QStringList tuples;
+    std::vector<db::Value> values;
+    const auto flush = [&] {
+        if (tuples.isEmpty()) return true;
+        const bool ok = db.ExecuteSql(head + tuples.join(QStringLiteral(", ")), values);
+        tuples.clear();
+        values.clear();
+        return ok || (*error = db.ErrorText(), false);
+    };
     for (const auto& [key, r] : *rows) {
         const Money amount = r.amount;
         Money tax = r.tax;
@@ -166,17 +180,15 @@ bool fnBuildDongBilling(db::DbSession& db, const QString& month, const QString& 
             }
         }
         const int gubun = ordered[key] < billedBefore[key] + r.askKg || r.unitPrice.rounded(0).isZero() ? 0 : 1;
-        if (!db.ExecuteSql(QStringLiteral("INSERT INTO MK_MONTH_ASK (YYYYMM, COM_CODE, PO_NO, WS_SERL, STEP, CHULGO_KG, ASK_KG, "
-                                          "UNIT_PRICE, ASK_MONEY, ASK_TAX, EX_RATE, HAND_TAX, GUBUN, NOTE, INS_DATE, INS_SCODE) "
-                                          "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, GETDATE(), ?)"),
-                           {bound(month), bound(customer), bound(std::get<0>(key)), db::Value(std::int64_t(std::get<1>(key))),
+        for (db::Value v : {bound(month), bound(customer), bound(std::get<0>(key)), db::Value(std::int64_t(std::get<1>(key))),
                             db::Value(std::int64_t(std::get<2>(key))), bound(r.chulgoKg.text(2)), bound(r.askKg.text(2)),
                             bound(r.unitPrice.text(0)), bound(amount.text()), bound(tax.text()), bound(r.rate.text(0)), bound(hand),
-                            db::Value(std::int64_t(gubun)),
-                            note.isEmpty() ? db::Value() : db::Value(note.toStdString()), bound(userCode)}))
-            return (*error = db.ErrorText(), false);
+                            db::Value(std::int64_t(gubun)), note.isEmpty() ? db::Value() : db::Value(note.toStdString()), bound(userCode)})
+            values.push_back(std::move(v));
+        tuples << tuple;
+        if (tuples.size() == 40 && !flush()) return false;
     }
-    return true;
+    return flush();
 }
 
 void sbRegisterRunProcedures(db::Registry& registry)

@@ -325,10 +325,10 @@ std::optional<FabricMonth> fnComputeFabricMonth(db::DbSession& db, const QString
                        period3, pf, true, shortfall, error)
         // An invoice's month is its date's (the invoice writer refuses a date outside it): the
         // months bound the customer's sample yarn to the period's invoices before their dates do.
+        // Each line's invoice is looked up by its key (fnSampleInvoiceInPeriod).
         || !addPerYarn(db,
-                       QStringLiteral("SELECT S.PO_NO, S.YARN_CODE, S.YARN_KG FROM MK_SMP_JUNG S INNER JOIN MK_CHULHA_MAIN H "
-                                      "ON H.CHUL_YYMM = S.CHUL_YYMM AND H.BOOK_NO = S.BOOK_NO AND H.PAPER_NO = S.PAPER_NO "
-                                      "WHERE S.COM_CODE = ? AND S.CHUL_YYMM BETWEEN ? AND ? AND H.CHULHA_DATE BETWEEN ? AND ?"),
+                       QStringLiteral("SELECT S.PO_NO, S.YARN_CODE, S.YARN_KG FROM MK_SMP_JUNG S "
+                                      "WHERE S.COM_CODE = ? AND S.CHUL_YYMM BETWEEN ? AND ? AND ") + fnSampleInvoiceInPeriod(),
                        {bound(c), bound(from.left(7)), bound(to.left(7)), bound(from), bound(to)}, pf, false, samples, error)
         || !addPerYarn(db,
                        QStringLiteral("SELECT PO_NO, YARN_CODE, YARN_KG FROM MK_HS_YARN_SUB WHERE COM_CODE = ? "

@@ -6,6 +6,15 @@
 
 namespace settlement {
 
+QString fnSampleInvoiceInPeriod()
+{
+    // One look-up by the invoice's key per line. Written as a join, a server hashed every invoice
+    // header of the period (all customers', their texts hashed by the KNT collation) for the few
+    // sample lines of one customer: 7 to 8 ms a read, twice in each run of a customer.
+    return QStringLiteral("1 = (SELECT 1 FROM MK_CHULHA_MAIN H WHERE H.CHUL_YYMM = S.CHUL_YYMM AND H.BOOK_NO = S.BOOK_NO "
+                          "AND H.PAPER_NO = S.PAPER_NO AND H.CHULHA_DATE BETWEEN ? AND ?)");
+}
+
 QString fnPreviousMonth(const QString& month)
 {
     const QDate first = QDate::fromString(month.trimmed() + QStringLiteral("/01"), QStringLiteral("yyyy/MM/dd"));
@@ -41,9 +50,7 @@ std::optional<QStringList> monthUnion(db::DbSession& db, const QString& month, c
         {kCarriedUnbilled, "PO_NO", "COM_CODE", "MK_NO_ASK", "YYYYMM = ? AND NOASK_KG <> 0", {P}},
         // An invoice's month is its date's (the invoice writer refuses a date outside it): the
         // months bound the sample yarn to the period's invoices before their dates do.
-        {kSampleYarnShipped, "S.PO_NO", "S.COM_CODE",
-         "MK_SMP_JUNG S INNER JOIN MK_CHULHA_MAIN H ON H.CHUL_YYMM = S.CHUL_YYMM AND H.BOOK_NO = S.BOOK_NO AND H.PAPER_NO = S.PAPER_NO",
-         "S.CHUL_YYMM BETWEEN ? AND ? AND H.CHULHA_DATE BETWEEN ? AND ?", {FM, TM, F, T}},
+        {kSampleYarnShipped, "S.PO_NO", "S.COM_CODE", "MK_SMP_JUNG S", nullptr, {FM, TM, F, T}},
         {kYarnProcessed, "PO_NO", "COM_CODE", "MK_HS_YARN_SUB", "STD_DATE BETWEEN ? AND ?", {F, T}},
         {kYarnWrittenOff, "PO_NO", "COM_CODE", "MK_MONTH_CONSUME", "YYYYMM = ? AND WS_SERL = 0 AND STEP = 0", {M}},
         {kBilledUnderOrder, "A.PO_NO", "A.COM_CODE", "MK_MONTH_ASK A",
@@ -57,14 +64,15 @@ std::optional<QStringList> monthUnion(db::DbSession& db, const QString& month, c
     const QString who = customer.trimmed();
     QStringList selects;
     std::vector<db::Value> values;
+    static const QString sampleCondition = QStringLiteral("S.CHUL_YYMM BETWEEN ? AND ? AND ") + fnSampleInvoiceInPeriod();
     for (const Source& s : all) {
         if (!(sources & s.bit)) continue;
+        const QString condition = s.condition ? QLatin1String(s.condition) : sampleCondition;
         if (who.isEmpty()) {
-            selects << QStringLiteral("SELECT %1 AS X FROM %2 WHERE %3").arg(QLatin1String(s.customer), QLatin1String(s.from),
-                                                                             QLatin1String(s.condition));
+            selects << QStringLiteral("SELECT %1 AS X FROM %2 WHERE %3").arg(QLatin1String(s.customer), QLatin1String(s.from), condition);
         } else {
             selects << QStringLiteral("SELECT %1 AS X FROM %2 WHERE %3 = ? AND %4")
-                           .arg(QLatin1String(s.po), QLatin1String(s.from), QLatin1String(s.customer), QLatin1String(s.condition));
+                           .arg(QLatin1String(s.po), QLatin1String(s.from), QLatin1String(s.customer), condition);
             values.emplace_back(who.toStdString());
         }
         for (Bound b : s.values) values.emplace_back(text[b].toStdString());

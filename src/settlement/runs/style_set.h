@@ -57,4 +57,8 @@ std::optional<QStringList> fnMonthCustomers(db::DbSession& db, const QString& mo
 // The month "YYYY/MM" before `month` ("" for a text that is no month).
 QString fnPreviousMonth(const QString& month);
 
+// The condition that a sample-yarn line S (MK_SMP_JUNG) is on an invoice dated within a period: its
+// two values are the period's first and last day.
+QString fnSampleInvoiceInPeriod();
+
 } // namespace settlement

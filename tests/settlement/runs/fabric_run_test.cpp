@@ -88,7 +88,7 @@ public:
     QString usRow(const char* month)
     {
         return one(QStringLiteral("SELECT CHULGO_KG, ASK_KG, ASK_UNIT_PRICE, ASK_MONEY, ASK_TAX FROM MK_MONTH_ASK_US "
-                                  "WHERE YYYYMM = '%1' AND MAKE_GUBN = 'M'").arg(month));
+                                  "WHERE YYYYMM = '%1' AND MAKE_GUBN = 'M' ORDER BY PO_NO, WS_SERL, STEP").arg(month));
     }
     QString yarnRow(const char* month, const char* yarn = "Y1")
     {
@@ -150,7 +150,8 @@ TEST_F(FabricRun, WhatTheRoundsCount)
     ship("2024/03/21", 9, "-10.00", "R1"); // a scanned return stores its weight minus
     ship("2024/04/10", 3, "100.00");
     const auto billed = [&](const char* month) {
-        return one(QStringLiteral("SELECT CHULGO_KG, ASK_KG FROM MK_MONTH_ASK_US WHERE MAKE_GUBN = 'M' AND YYYYMM = '%1'").arg(month));
+        return one(QStringLiteral("SELECT CHULGO_KG, ASK_KG FROM MK_MONTH_ASK_US WHERE MAKE_GUBN = 'M' AND YYYYMM = '%1' "
+                                   "ORDER BY PO_NO, WS_SERL, STEP").arg(month));
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -336,6 +337,10 @@ TEST_F(FabricRun, SampleYarnOfAPeriodAcrossTwoMonths)
                                         "VALUES ('%1', '01', '%2', '%3', '0001', 'Y1', %4)")
                              .arg(month, paper, i.po, i.kg)));
     }
+    // a line whose invoice header is missing has no date and counts nowhere (each line's invoice
+    // is looked up by its key)
+    ASSERT_TRUE(exec("INSERT INTO MK_SMP_JUNG (CHUL_YYMM, BOOK_NO, PAPER_NO, PO_NO, COM_CODE, YARN_CODE, YARN_KG) "
+                     "VALUES ('2024/03', '01', 'S99', 'PU', '0001', 'Y1', 13)"));
     db::DbSession s(gobjConnHolder->Connection());
     QString error;
     const auto set = settlement::fnMonthStyleSet(s, "2024/03", "0001", QDate(2024, 2, 5), QDate(2024, 3, 4),
