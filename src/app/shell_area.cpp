@@ -4,7 +4,7 @@ namespace app {
 
 const Area& shellArea()
 {
-    static const Area area{.name = "shell", .schemaVersion = 4, .schema = shellSchema, .demoData = shellDemoData};
+    static const Area area{.name = "shell", .schemaVersion = 5, .schema = shellSchema, .demoData = shellDemoData};
     return area;
 }
 

@@ -40,8 +40,9 @@ std::vector<db::SchemaObject> shellSchema()
             PMS_QRY   CHAR(1),
             PMS_PRINT CHAR(1),
             CONSTRAINT PK_TCFPMS PRIMARY KEY (EMP_CODE, PRG_CODE)))"},
+        // PGM_ID holds report ids, some longer than the screens' 20 (KNTQ08HB_3_MISU_SUB_6_TG).
         {"MK_PRT_USE", R"(CREATE TABLE MK_PRT_USE (
-            PGM_ID    VARCHAR(20),
+            PGM_ID    VARCHAR(40),
             COM_NAME  VARCHAR(60),
             INS_SCODE VARCHAR(8),
             INS_DATE  DATETIME))"},

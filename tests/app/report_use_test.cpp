@@ -42,10 +42,12 @@ TEST_F(ReportUseLog, OneRowPerOpeningWithQuotesIntact)
     EXPECT_EQ(row[2], "K'IM");
     EXPECT_TRUE(row[3].startsWith("2024-05-02") || row[3].startsWith("2024/05/02")) << row[3].toStdString();
 
-    // A fetch that fails still counts as an opening.
+    // A fetch that fails still counts as an opening; an id as long as the receivables' longest
+    // is logged whole.
     dialogs_.answerMessage(platform::ID_OK, "다운로드");
-    EXPECT_FALSE(sbReport_UseLog("NOSUCH"));
-    EXPECT_EQ(useLog().size(), 2);
+    EXPECT_FALSE(sbReport_UseLog("KNTQ08HB_3_MISU_SUB_6_TG"));
+    ASSERT_EQ(useLog().size(), 2);
+    EXPECT_EQ(useLog()[1].split('|')[0], "KNTQ08HB_3_MISU_SUB_6_TG");
     EXPECT_TRUE(dialogs_.clean()) << dialogs_.problems().toStdString();
 }
 
