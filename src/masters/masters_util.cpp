@@ -5,6 +5,8 @@
 
 #include "app/screen.h"
 #include "controls/grid/cell_helpers.h"
+#include "controls/boxes/combo_box.h"
+#include "controls/boxes/date_box.h"
 #include "controls/boxes/float_box.h"
 #include "controls/grid/grid.h"
 #include "controls/labels.h"
@@ -47,6 +49,30 @@ cText* fnTextBox(QWidget* parent, const QString& name, int length)
     auto* box = new cText(parent);
     box->setObjectName(name);
     box->setMaxLength(length);
+    return box;
+}
+
+cText* fnConditionText(QWidget* parent, const char* name, bool hidden)
+{
+    cText* box = fnTextBox(parent, QString::fromLatin1(name), 0);
+    box->setVisible(!hidden);
+    return box;
+}
+
+ComboBox* fnConditionCombo(QWidget* parent, const char* name, bool editable, bool hidden)
+{
+    auto* box = new ComboBox(parent);
+    box->setObjectName(QString::fromLatin1(name));
+    box->setEditable(editable);
+    box->setVisible(!hidden);
+    return box;
+}
+
+dDate* fnConditionDate(QWidget* parent, const char* name)
+{
+    auto* box = new dDate(parent);
+    box->setObjectName(QString::fromLatin1(name));
+    box->setFixedWidth(110);
     return box;
 }
 

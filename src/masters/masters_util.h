@@ -13,6 +13,8 @@ class Screen;
 class Spread;
 class cFloat;
 class cText;
+class ComboBox;
+class dDate;
 class lTitle;
 namespace db {
 class DbSession;
@@ -29,6 +31,11 @@ int fnInnerHeight(const QWidget* w);
 lTitle* sbFormRow(QGridLayout* layout, int row, int pair, const QString& caption, QWidget* control, int span = 1);
 // A text box named `name` that takes `length` characters.
 cText* fnTextBox(QWidget* parent, const QString& name, int length);
+// The boxes of a query's condition rows, by name: a text box of any length, a combo box, and a date
+// box 110 pixels wide. A hidden box is the code half of a lookup pair, which the query reads.
+cText* fnConditionText(QWidget* parent, const char* name, bool hidden = false);
+ComboBox* fnConditionCombo(QWidget* parent, const char* name, bool editable = false, bool hidden = false);
+dDate* fnConditionDate(QWidget* parent, const char* name);
 // A number box named `name` of `digits` digits, `decimals` of them fixed after the point, that
 // takes no negative number and starts at 0.
 cFloat* fnNumberBox(QWidget* parent, const QString& name, int digits, int decimals = 0);

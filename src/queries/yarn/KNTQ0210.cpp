@@ -43,24 +43,11 @@ QString today() { return platform::Clock::today().toString(QStringLiteral("yyyy/
 KNTQ0210::KNTQ0210() : QueryFrame(QStringLiteral("KNTQ0210"), QStringLiteral("현장 반입 목록 조회"), frameSpec())
 {
     QWidget* top = xPanel1;
-    const auto text = [top](const char* name, bool hidden = false) {
-        cText* b = masters::fnTextBox(top, QString::fromLatin1(name), 0);
-        b->setVisible(!hidden);
-        return b;
-    };
+    const auto text = [top](const char* name, bool hidden = false) { return masters::fnConditionText(top, name, hidden); };
     const auto combo = [top](const char* name, bool editable, bool hidden = false) {
-        auto* c = new ComboBox(top);
-        c->setObjectName(QString::fromLatin1(name));
-        c->setEditable(editable);
-        c->setVisible(!hidden);
-        return c;
+        return masters::fnConditionCombo(top, name, editable, hidden);
     };
-    const auto date = [top](const char* name) {
-        auto* d = new dDate(top);
-        d->setObjectName(QString::fromLatin1(name));
-        d->setFixedWidth(110);
-        return d;
-    };
+    const auto date = [top](const char* name) { return masters::fnConditionDate(top, name); };
     cFromDate = date("cFromDate");
     cToDate = date("cToDate");
     CBOCG_NAME = combo("CBOCG_NAME", false);

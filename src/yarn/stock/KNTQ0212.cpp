@@ -59,17 +59,11 @@ KNTQ0212::KNTQ0212() : Screen(QStringLiteral("KNTQ0212"))
     auto* bottom = new xPanel(this);
     bottom->setObjectName(QStringLiteral("xPanel2"));
     const auto text = [top](const char* name, bool hidden = false) {
-        cText* b = masters::fnTextBox(top, QString::fromLatin1(name), 0);
-        b->setVisible(!hidden);
+        cText* b = masters::fnConditionText(top, name, hidden);
         if (!hidden) b->setIsdicbtn(true);
         return b;
     };
-    const auto combo = [top](const char* name, bool hidden = false) {
-        auto* c = new ComboBox(top);
-        c->setObjectName(QString::fromLatin1(name));
-        c->setVisible(!hidden);
-        return c;
-    };
+    const auto combo = [top](const char* name, bool hidden = false) { return masters::fnConditionCombo(top, name, false, hidden); };
     CBOCG_NAME = combo("CBOCG_NAME");
     CBOCG_CODE = combo("CBOCG_CODE", true);
     txtCust_NAME = text("txtCust_NAME");

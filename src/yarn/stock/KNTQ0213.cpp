@@ -45,24 +45,11 @@ KNTQ0213::KNTQ0213() : Screen(QStringLiteral("KNTQ0213"))
     top->setObjectName(QStringLiteral("xPanel1"));
     auto* bottom = new xPanel(this);
     bottom->setObjectName(QStringLiteral("xPanel2"));
-    const auto text = [top](const char* name, bool hidden = false) {
-        cText* b = masters::fnTextBox(top, QString::fromLatin1(name), 0);
-        b->setVisible(!hidden);
-        return b;
-    };
+    const auto text = [top](const char* name, bool hidden = false) { return masters::fnConditionText(top, name, hidden); };
     const auto combo = [top](const char* name, bool editable, bool hidden = false) {
-        auto* c = new ComboBox(top);
-        c->setObjectName(QString::fromLatin1(name));
-        c->setEditable(editable);
-        c->setVisible(!hidden);
-        return c;
+        return masters::fnConditionCombo(top, name, editable, hidden);
     };
-    const auto date = [top](const char* name) {
-        auto* d = new dDate(top);
-        d->setObjectName(QString::fromLatin1(name));
-        d->setFixedWidth(110);
-        return d;
-    };
+    const auto date = [top](const char* name) { return masters::fnConditionDate(top, name); };
     txtCust_NAME = text("txtCust_NAME");
     TxtCust_CODE = text("TxtCust_CODE", true);
     CBOTEAM_NAME = combo("CBOTEAM_NAME", false);
