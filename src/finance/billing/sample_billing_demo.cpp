@@ -2,10 +2,11 @@
 // month is settled and closed, so the settlement's month loop calls it first for each month. The
 // month's sample fabric leaves first: one request in eight of the month's priced sample receipts
 // is shipped on an invoice of the customer's sample style through the shipment writer (typed by
-// hand, the mill knitting it); a request knitted from the mill's stock yarn lists that yarn on the
-// invoice (the sample-yarn rows), one knitted from its own yarn lists none. Then per customer with sample invoices shipped in the month, four
-// lines of five are billed whole for the month through the billing save itself, and every tenth
-// billed line is corrected to nine tenths of its kilograms, as a clerk corrects a slip.
+// hand, the mill knitting it); a request knitted from the mill's stock yarn lists its yarns on the
+// invoice (the sample-yarn rows, the kilograms shared), one knitted from its own yarn lists none.
+// Then per customer with sample invoices shipped in the month, four lines of five are billed whole
+// for the month through the billing save itself, and every tenth billed line is corrected to nine
+// tenths of its kilograms, as a clerk corrects a slip.
 #include "app/demo_data.h"
 #include "db/db_session.h"
 #include "fabric/invoices/invoice_numbers.h"
@@ -75,7 +76,21 @@ bool shipSamples(db::DbSession& s, const QString& month, QString* error)
         const Decimal ordered = Decimal::parse(r[8]).value_or(Decimal());
         const QString kg = ordered.isZero() ? QStringLiteral("%1.50").arg(3 + int(requests.size() % 7)) : ordered.text(2);
         in.rolls.push_back({0, 1, QStringLiteral("SMP"), kg, QString()});
-        if (stockYarn) in.sampleYarn.push_back({r[1], r[10], kg, QString::number(1 + int(kg.toDouble() / 25))});
+        if (stockYarn) {
+            // every yarn of the fabric, the kilograms shared out in whole hundredths
+            QStringList yarns;
+            if (!s.OpenResult(QStringLiteral("SELECT DISTINCT YARN_CODE FROM SMP_YARN WHERE SMP_NO = ? AND BODY_GUBUN = ? AND SERL = ? "
+                                             "ORDER BY YARN_CODE"),
+                              {db::Value(r[3].toStdString()), db::Value(r[4].toStdString()), db::Value(std::int64_t(r[5].toLongLong()))}))
+                return (*error = s.ErrorText(), false);
+            for (; !s.EOF(); s.MoveNext()) yarns << s.GData(0).trimmed();
+            s.MClose();
+            const long long cents = qRound64(kg.toDouble() * 100), each = cents / std::max<long long>(1, yarns.size());
+            for (int y = 0; y < yarns.size(); ++y) {
+                const long long part = y == yarns.size() - 1 ? cents - each * (yarns.size() - 1) : each;
+                in.sampleYarn.push_back({r[1], yarns[y], QString::number(part / 100.0, 'f', 2), QString::number(1 + int(part / 2500))});
+            }
+        }
         in.user = QLatin1String(kDemoSuperuser);
         const fabric::InvoiceOutcome out = fabric::fnSaveInvoice(s, in, {.dateWindow = false});
         if (!out.ok()) return (*error = QStringLiteral("sample invoice %1 %2: %3").arg(in.header.chulhaDate, r[3], out.text), false);
