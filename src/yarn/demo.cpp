@@ -1,7 +1,7 @@
 // A year of yarn box movements, written through the box logs as the yarn screens write them, so
 // that the triggers build the stock: receipts (one prefix and one receipt number each, boxes of
 // the demo's styles and their yarns), issues to the machines, floor returns of residual yarn,
-// shipments to a subcontractor twice a week and their re-receipts, cart moves, customer conversions and
+// weekly shipments to a subcontractor and their re-receipts, cart moves, customer conversions and
 // a few returns to suppliers; then the receipt lines and headers summed from the receipt rows.
 //
 // Only the boxes' barcodes, places and weights are decided here; their orders are read from the
@@ -73,11 +73,9 @@ public:
             }
             daySerial_ = 0;
             receipts(d);
-            // Two shipments a week to the knitters, each one's residual back two working days or so
-            // after the next goes out.
-            if (d.dayOfWeek() == Qt::Monday || d.dayOfWeek() == Qt::Friday) shipment(d);
+            if (d.dayOfWeek() == Qt::Monday) shipment(d);
             if (d.dayOfWeek() == Qt::Wednesday) cartMoves(d);
-            if (d.dayOfWeek() == Qt::Tuesday || d.dayOfWeek() == Qt::Thursday) reReceipts(d);
+            if (d.dayOfWeek() == Qt::Thursday) reReceipts(d);
             if (d.dayOfWeek() == Qt::Friday) conversions(d);
             if ((d.day() <= 7 || (d.day() >= 15 && d.day() <= 21)) && d.dayOfWeek() == Qt::Tuesday) supplierReturn(d);
             if (d.dayOfWeek() == Qt::Tuesday) processing(d, 2 + d.day() % 4, false);
