@@ -4,7 +4,7 @@
 // after the last of them was made and so within two weeks, on invoices of up to 45 rolls against
 // the allocation of the line that still has room (what no allocation covers stays in stock, as do
 // the rolls never inspected), a tenth of the invoices are typed by hand (machine codes, no roll
-// flags), sample styles' invoices carry sample-yarn rows, and about 3 % of the rolls shipped come
+// flags), every second bills its customer a truck fee, sample styles' invoices carry sample-yarn rows, and about 3 % of the rolls shipped come
 // back on a return three days later.
 // A third of the scanned invoices take their rolls from a truck loading list, through the
 // scanning's own routines (the list rows marked taken, each roll reserved under the invoice's
@@ -236,7 +236,9 @@ bool Shipper::invoice(std::vector<const Roll*> batch, int nth, QString* error)
     in.header.inputId = user_;
     in.header.gotName = first.com == QLatin1String("0002") ? QStringLiteral("QV") : QStringLiteral("인수자");
     in.header.rcpCnt = QStringLiteral("1");
-    in.header.truckFee = nth % 4 == 0 ? QStringLiteral("150000") : QString();
+    // every second invoice goes by a hired truck, its fee billed to the customer
+    in.header.truckFee = nth % 2 == 0 ? QStringLiteral("150000") : QString();
+    in.header.feeGubun = nth % 2 == 0 ? QStringLiteral("Y") : QStringLiteral("N");
     in.line = {first.com,   first.po,      first.styleNo,    first.ws,   first.name,   chosen->step,
                first.tg,    chosen->subCom, first.room.isEmpty() ? QStringLiteral("01") : first.room,
                chosen->outCom, first.lotNo.isEmpty() ? QStringLiteral("-") : first.lotNo,
@@ -299,6 +301,7 @@ bool Shipper::giveBack(const InvoiceInput& shipped, const std::vector<const Roll
     back.header.bookNo.clear();
     back.header.paperNo.clear();
     back.header.truckFee.clear();
+    back.header.feeGubun = QStringLiteral("N");
     back.sampleYarn.clear();
     back.header.smpNo = QStringLiteral("Y");
     back.rolls.clear();

@@ -20,6 +20,14 @@ double number(db::DbSession& s, const QString& sql)
     return v;
 }
 
+QString text(db::DbSession& s, const QString& sql)
+{
+    EXPECT_TRUE(s.OpenResult(sql)) << s.ErrorText().toStdString();
+    const QString v = s.GData(0).trimmed();
+    s.MClose();
+    return v;
+}
+
 TEST(FabricDemo, InspectsShipsAndReturnsTheRollsWithNothingForTheChecks)
 {
     platform::Clock::set(QDateTime(QDate(2026, 12, 14), QTime(9, 0)));
@@ -87,10 +95,16 @@ TEST(FabricDemo, InspectsShipsAndReturnsTheRollsWithNothingForTheChecks)
               0);
     EXPECT_GT(number(s, "SELECT COUNT(*) FROM MK_PROD_IPHA WHERE SMP_NO <> '' AND PROD_PAPER_NO LIKE 'SP%'"), 1);
     // Sample use: a slip on Tuesdays and Fridays, a lot moved to a sample receipt of the same customer.
-    const double days = number(s, "SELECT COUNT(DISTINCT JOB_DATE) FROM MK_DAYMAKE");
+    // The weeks are the calendar's over the year of production, not its working days by seven.
+    const QDate first = QDate::fromString(text(s, "SELECT MIN(JOB_DATE) FROM MK_DAYMAKE"), "yyyy/MM/dd");
+    const QDate last = QDate::fromString(text(s, "SELECT MAX(JOB_DATE) FROM MK_DAYMAKE"), "yyyy/MM/dd");
+    ASSERT_TRUE(first.isValid() && last.isValid());
+    int slipDays = 0;
+    for (QDate d = first; d <= last; d = d.addDays(1))
+        if (d.dayOfWeek() == Qt::Tuesday || d.dayOfWeek() == Qt::Friday) ++slipDays;
     const double slips = number(s, "SELECT COUNT(*) FROM MK_FAB_CONV");
-    EXPECT_GT(slips, days / 7 * 1.5);
-    EXPECT_LE(slips, days / 7 * 2 + 2);
+    EXPECT_GT(slips, slipDays * 0.75);
+    EXPECT_LE(slips, slipDays + 2);
     EXPECT_EQ(number(s, "SELECT COUNT(*) FROM MK_FAB_CONV C LEFT JOIN SMP_MAIN Z ON Z.SMP_NO = C.SMP_NO "
                         "WHERE Z.COM_CODE IS NULL OR Z.COM_CODE <> C.P_COM_CODE OR C.COM_CODE <> C.P_COM_CODE"),
               0);

@@ -600,7 +600,9 @@ def export(root):
     # stays text.
     mixed = [head[i] if i < len(head) else i for i, col in columns.items()
              if any(k == "n" and t for k, t in col) and any(k == "s" and re.fullmatch(r"-?[\d,]+(\.\d+)?", t) for k, t in col)]
-    noise = [t for t in numbers if re.search(r"\.\d*(0000|9999)\d", t)]
+    # Noise as a spreadsheet shows it, to 15 significant digits: the writer keeps 16, so a rounded
+    # 85.4 is stored as the double's 85.40000000000001 and still reads back as 85.4.
+    noise = [t for t in numbers if re.search(r"\.\d*(0000|9999)\d", "%.15g" % float(t))]
     print(f"ok  {len(rows)} rows read back, {len(numbers)} numbers; hidden columns of the grid: {hidden}")
     g.check("the workbook holds numbers", len(numbers) > 0, True)
     g.check("no number column with numbers written as text", mixed, [])

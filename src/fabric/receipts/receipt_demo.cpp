@@ -1,7 +1,8 @@
 // The demo's subcontract fabric receipts, through the receipt writer: what each subcontract
 // knitter holding an allocation knitted from the yarn shipped to it (the shipments' lots, their
-// kilograms less a knitting loss) comes back ten to twenty days after the yarn left, one receipt
-// per combination and day; and a few sample receipts of open sample requests, the first of a year
+// kilograms less a knitting loss) comes back in two or three deliveries, the first ten to twenty
+// days after the yarn left and the next twelve days apart (those after today still at the knitter),
+// one receipt per combination and day; and a few sample receipts of open sample requests, the first of a year
 // typed "SP0001", the next numbered by the writer.
 #include <QDate>
 #include <cmath>
@@ -28,6 +29,7 @@ struct Lot {
     QString lot;
     double kg = 0;
     QString lastOut;
+    int part = 0, parts = 1; // which delivery of the lot's fabric, of how many
 };
 
 } // namespace
@@ -55,9 +57,13 @@ bool fnReceiptFlow(db::DbSession& db, const QString& from, const QString& to, co
         const QString lastOut = db.GData(7).trimmed();
         const QDate left = data::fnReadDate(lastOut);
         if (!left.isValid()) continue;
-        const QString date = data::fnDateText(left.addDays(10 + int(mixOf(line) % 11)));
-        if (date > today) continue; // still at the knitter
-        receipts[line + QLatin1Char('\t') + date].push_back({db.GData(5).trimmed(), db.GData(6).toDouble(), lastOut});
+        const unsigned h = mixOf(line);
+        const int parts = 2 + int(h % 2);
+        for (int part = 0; part < parts; ++part) {
+            const QString date = data::fnDateText(left.addDays(10 + int(h % 11) + 12 * part));
+            if (date > today) break; // still at the knitter
+            receipts[line + QLatin1Char('\t') + date].push_back({db.GData(5).trimmed(), db.GData(6).toDouble(), lastOut, part, parts});
+        }
     }
     db.MClose();
     std::map<QString, int> perKnitterDay;
@@ -72,8 +78,11 @@ bool fnReceiptFlow(db::DbSession& db, const QString& from, const QString& to, co
         in.feeGubun = h % 3 == 0 ? QStringLiteral("Y") : QStringLiteral("N");
         in.truckFee = h % 3 == 0 ? QString::number(100000 + (h >> 4) % 5 * 50000) : QString();
         for (const Lot& l : lots) {
-            // The knitting loss: 2 to 4 % of the yarn.
-            const double kg = std::floor(l.kg * (0.96 + ((mixOf(l.lot) >> 3) % 21) / 1000.0) * 100.0) / 100.0;
+            // The knitting loss: 2 to 4 % of the yarn; the deliveries share the fabric, the last taking
+            // what the others left.
+            const double knitted = std::floor(l.kg * (0.96 + ((mixOf(l.lot) >> 3) % 21) / 1000.0) * 100.0) / 100.0;
+            const double share = std::floor(knitted / l.parts * 100.0) / 100.0;
+            const double kg = l.part == l.parts - 1 ? std::round((knitted - share * (l.parts - 1)) * 100.0) / 100.0 : share;
             if (kg <= 0) continue;
             in.lots.push_back({QStringLiteral("I"), l.lot, QString::number(std::max(1LL, std::llround(kg / 22.0))), QString::number(kg, 'f', 2)});
         }

@@ -2,9 +2,11 @@
 // month is settled and closed, so the settlement's month loop calls it first for each month. The
 // month's sample fabric leaves first: one request in eight of the month's priced sample receipts
 // is shipped on an invoice of the customer's sample style through the shipment writer (typed by
-// hand, the mill knitting it). Then per customer with sample invoices shipped in the month, four
-// lines of five are billed whole for the month through the billing save itself, and every tenth
-// billed line is corrected to nine tenths of its kilograms, as a clerk corrects a slip.
+// hand, the mill knitting it); a request knitted from the mill's stock yarn lists its yarns on the
+// invoice (the sample-yarn rows, the kilograms shared), one knitted from its own yarn lists none.
+// Then per customer with sample invoices shipped in the month, four lines of five are billed whole
+// for the month through the billing save itself, and every tenth billed line is corrected to nine
+// tenths of its kilograms, as a clerk corrects a slip.
 #include "app/demo_data.h"
 #include "db/db_session.h"
 #include "fabric/invoices/invoice_numbers.h"
@@ -43,7 +45,8 @@ bool save(db::DbSession& s, const QString& month, const std::vector<SampleBillin
 bool shipSamples(db::DbSession& s, const QString& month, QString* error)
 {
     if (!s.OpenResult(QStringLiteral("SELECT M.COM_CODE, J.PO_NO, J.STYLE_NO, R.SMP_NO, R.BODY_GUBUN, R.SERL, R.TG_CODE, M.RECEIPT_DATE, "
-                                     "ISNULL(R.ORDER_KG, 0) FROM SMP_REQ R INNER JOIN SMP_MAIN M ON M.SMP_NO = R.SMP_NO "
+                                     "ISNULL(R.ORDER_KG, 0), ISNULL(R.YARN_INCOME, ''), (SELECT MIN(Y.YARN_CODE) FROM SMP_YARN Y WHERE Y.SMP_NO = R.SMP_NO "
+                                     "AND Y.BODY_GUBUN = R.BODY_GUBUN AND Y.SERL = R.SERL) FROM SMP_REQ R INNER JOIN SMP_MAIN M ON M.SMP_NO = R.SMP_NO "
                                      "INNER JOIN MK_JSTYLE J ON J.COM_CODE = M.COM_CODE AND J.STYLE_NO = '샘플' "
                                      "AND J.PO_NO = (SELECT MIN(J2.PO_NO) FROM MK_JSTYLE J2 WHERE J2.COM_CODE = M.COM_CODE AND J2.STYLE_NO = '샘플') "
                                      "WHERE M.RECEIPT_DATE >= ? AND M.RECEIPT_DATE <= ? AND ISNULL(R.UNIT_PRICE, 0) > 0 "
@@ -54,7 +57,7 @@ bool shipSamples(db::DbSession& s, const QString& month, QString* error)
     for (int n = 0; !s.EOF(); s.MoveNext(), ++n) {
         if (n % 8 != 3) continue;
         QStringList r;
-        for (int c = 0; c < 9; ++c) r << s.GData(c).trimmed();
+        for (int c = 0; c < 11; ++c) r << s.GData(c).trimmed();
         requests.push_back(r);
     }
     s.MClose();
@@ -65,12 +68,29 @@ bool shipSamples(db::DbSession& s, const QString& month, QString* error)
         in.header.inputId = QLatin1String(kDemoSuperuser);
         in.header.gotName = QStringLiteral("인수자");
         in.header.rcpCnt = QStringLiteral("1");
-        in.header.smpNo = QStringLiteral("Y"); // the sample's own yarn: no sample-yarn rows
+        // the sample's own yarn lists no sample-yarn rows; yarn taken from stock ("1") is listed
+        const bool stockYarn = r[9] == QLatin1String("1") && !r[10].isEmpty();
+        in.header.smpNo = stockYarn ? QStringLiteral("N") : QStringLiteral("Y");
         in.line = {r[0], r[1], r[2], r[5], QStringLiteral("0"), QStringLiteral("1"), r[6], QStringLiteral("0001"), QStringLiteral("01"),
                    r[0], QStringLiteral("-"), QString(), QString(), QString(), QString(), r[3], r[4]};
         const Decimal ordered = Decimal::parse(r[8]).value_or(Decimal());
         const QString kg = ordered.isZero() ? QStringLiteral("%1.50").arg(3 + int(requests.size() % 7)) : ordered.text(2);
         in.rolls.push_back({0, 1, QStringLiteral("SMP"), kg, QString()});
+        if (stockYarn) {
+            // every yarn of the fabric, the kilograms shared out in whole hundredths
+            QStringList yarns;
+            if (!s.OpenResult(QStringLiteral("SELECT DISTINCT YARN_CODE FROM SMP_YARN WHERE SMP_NO = ? AND BODY_GUBUN = ? AND SERL = ? "
+                                             "ORDER BY YARN_CODE"),
+                              {db::Value(r[3].toStdString()), db::Value(r[4].toStdString()), db::Value(std::int64_t(r[5].toLongLong()))}))
+                return (*error = s.ErrorText(), false);
+            for (; !s.EOF(); s.MoveNext()) yarns << s.GData(0).trimmed();
+            s.MClose();
+            const long long cents = qRound64(kg.toDouble() * 100), each = cents / std::max<long long>(1, yarns.size());
+            for (int y = 0; y < yarns.size(); ++y) {
+                const long long part = y == yarns.size() - 1 ? cents - each * (yarns.size() - 1) : each;
+                in.sampleYarn.push_back({r[1], yarns[y], QString::number(part / 100.0, 'f', 2), QString::number(1 + int(part / 2500))});
+            }
+        }
         in.user = QLatin1String(kDemoSuperuser);
         const fabric::InvoiceOutcome out = fabric::fnSaveInvoice(s, in, {.dateWindow = false});
         if (!out.ok()) return (*error = QStringLiteral("sample invoice %1 %2: %3").arg(in.header.chulhaDate, r[3], out.text), false);

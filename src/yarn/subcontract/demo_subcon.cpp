@@ -1,7 +1,10 @@
 // The subcontract documents of the demo's year, made from the shipments and re-receipts that the
-// movement generator wrote into the out-log: a header per shipment (to four subcontractors in turn)
-// and per re-receipt day, lines summed from the boxes; every fifth shipment was corrected by one
-// box afterwards (the box came back to stock before the documents were summed).
+// movement generator wrote into the out-log: a header per shipment and per re-receipt day, lines
+// summed from the boxes; every fifth shipment was corrected by one box afterwards (the box came
+// back to stock before the documents were summed). A shipment of a worksheet with a combination
+// given to a subcontract knitter goes to that knitter for that combination (the yarn goes where it
+// is knitted, so its fabric comes back on a receipt of the combination); the others go to the first
+// four subcontractors in turn, for the worksheet's first combination.
 #include "yarn/yarn.h"
 
 QStringList fnDemoSubconMoveStatements()
@@ -14,12 +17,17 @@ QStringList fnDemoSubconMoveStatements()
                        "AND F.BARCODE = C.BARCODE))"),
         QStringLiteral("INSERT INTO MK_F2MOVE (PAPER_NO, MOVE_DATE, PO_NO, COM_CODE, WS_SERL, NAME_NO, SUB_COM, TRUCK_MAN, TRUCK_FEE, "
                        "GOT_NAME, NOTE, REQ_MAN, ORD_MAN, BIGO, FEE_GUBUN, SMP_NO, BODY_GUBUN, INS_DATE, INS_SCODE) "
-                       "SELECT X.PAPER_NO, X.CHULGO_DATE, X.PO_NO, X.COM_CODE, X.WS_SERL, 1, R.CODE, N'Nguyễn Văn Tài', 150000, "
-                       "N'Trần Thị Lan', N'편직 물량 초과 외주', N'생산팀', 'ADMIN', NULL, 'Y', '', '', "
-                             "GETDATE(), 'ADMIN' FROM (SELECT PAPER_NO, CHULGO_DATE, PO_NO, COM_CODE, WS_SERL FROM MK_CHULGO_LOG C "
-                             // the worksheet of the paper's first box, its three keys together
-                             "WHERE OUT_GUBUN = '1' AND BARCODE = (SELECT MIN(F.BARCODE) FROM MK_CHULGO_LOG F WHERE "
-                             "F.PAPER_NO = C.PAPER_NO AND F.CHULGO_DATE = C.CHULGO_DATE AND F.OUT_GUBUN = '1')) X "
+                       "SELECT X.PAPER_NO, X.CHULGO_DATE, X.PO_NO, X.COM_CODE, X.WS_SERL, COALESCE(X.ALLOC_NAME, 1), "
+                       "COALESCE((SELECT MIN(S.SUBCON_COM) FROM MK_WS_STYLE_SUB S WHERE S.PO_NO = X.PO_NO AND S.COM_CODE = X.COM_CODE "
+                       "AND S.WS_SERL = X.WS_SERL AND S.NAME_NO = X.ALLOC_NAME AND S.SUBCON_COM <> '0001' AND S.ALLOC_KG > 0), R.CODE), "
+                       "N'Nguyễn Văn Tài', 150000, N'Trần Thị Lan', N'편직 물량 초과 외주', N'생산팀', 'ADMIN', NULL, 'Y', '', '', "
+                       "GETDATE(), 'ADMIN' FROM (SELECT PAPER_NO, CHULGO_DATE, PO_NO, COM_CODE, WS_SERL, "
+                       // the worksheet's first combination given to a subcontract knitter, if any
+                       "(SELECT MIN(S.NAME_NO) FROM MK_WS_STYLE_SUB S WHERE S.PO_NO = C.PO_NO AND S.COM_CODE = C.COM_CODE AND "
+                       "S.WS_SERL = C.WS_SERL AND S.SUBCON_COM <> '0001' AND S.ALLOC_KG > 0) AS ALLOC_NAME FROM MK_CHULGO_LOG C "
+                       // the worksheet of the paper's first box, its three keys together
+                       "WHERE OUT_GUBUN = '1' AND BARCODE = (SELECT MIN(F.BARCODE) FROM MK_CHULGO_LOG F WHERE "
+                       "F.PAPER_NO = C.PAPER_NO AND F.CHULGO_DATE = C.CHULGO_DATE AND F.OUT_GUBUN = '1')) X "
                              // the first four subcontractors by code, numbered 0 to 3
                              "JOIN (SELECT T.CODE, (SELECT COUNT(*) FROM TSL15 U WHERE U.SUB_COM = 'Y' AND U.CODE < T.CODE) AS N "
                              "FROM TSL15 T WHERE T.SUB_COM = 'Y') R ON R.N = CAST(X.PAPER_NO AS INT) % (SELECT CASE WHEN "
