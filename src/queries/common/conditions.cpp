@@ -8,6 +8,7 @@
 #include "data/binding/fills.h"
 #include "data/sql_text.h"
 #include "platform/dialogs.h"
+#include "yarn/name_lookup.h"
 
 namespace queries {
 namespace {
@@ -40,32 +41,19 @@ NameLookup fnCustomerLookup(cText* code, cText* name)
 
 NameLookup fnBuyerLookup(cText* code, cText* name, int codeWidth)
 {
-    return {.code = code,
-            .name = name,
-            .table = QStringLiteral("MK_BUYER"),
-            .codeCol = QStringLiteral("BUY_CODE"),
-            .nameCol = QStringLiteral("BUY_NAME"),
-            .title = QStringLiteral("바이어 찾기"),
-            .narrowTitle = QStringLiteral("바이어 찾기 "),
-            .codeHeader = QStringLiteral("바이어 코드"),
-            .nameHeader = QStringLiteral("바이어명"),
-            .codeWidth = codeWidth,
-            .nameWidth = 27};
+    // The yarn screens' buyer lookup, with the width the query screen gives its code column.
+    NameLookup lookup = yarn::fnBuyerLookup(code, name);
+    lookup.narrowTitle = QStringLiteral("바이어 찾기 ");
+    lookup.codeWidth = codeWidth;
+    return lookup;
 }
 
 NameLookup fnDivisionLookup(cText* code, cText* name, cText* buyerCode)
 {
-    return {.code = code,
-            .name = name,
-            .table = QStringLiteral("MK_DIVISION"),
-            .codeCol = QStringLiteral("DIV_CODE"),
-            .nameCol = QStringLiteral("DIVISION"),
-            .title = QStringLiteral("바이어 팀 찾기"),
-            .condition = [buyerCode] { return divisionCondition(buyerCode); },
-            .codeHeader = QStringLiteral("팀 코드"),
-            .nameHeader = QStringLiteral("팀 명"),
-            .codeWidth = 9,
-            .nameWidth = 27};
+    // The yarn screens' buyer-team lookup; under an empty buyer it offers the divisions without one.
+    NameLookup lookup = yarn::fnBuyerTeamLookup(code, name, buyerCode);
+    lookup.condition = [buyerCode] { return divisionCondition(buyerCode); };
+    return lookup;
 }
 
 ChildPair fnDivisionUnderBuyer(cText* code, cText* name, cText* buyerCode)
