@@ -23,6 +23,7 @@
 #include "db/db_session.h"
 #include "gridtools/excel_export.h"
 #include "gridtools/number_text.h"
+#include "gridtools/subtotals.h"
 #include "masters/masters_util.h"
 #include "platform/clock.h"
 #include "platform/dialogs.h"
@@ -250,7 +251,9 @@ void KNTQ0203::sbSS_ColumnInit()
     SS->setMaxRows(1);
     mColumns.clear();
     int n = 0;
-    const QString t = QStringLiteral("C"), f = QStringLiteral("F");
+    // The quantities are texts the run writes in the office's patterns ("#,###", "#,###.00"), a
+    // zero count as nothing: right-aligned text cells, which show them as written.
+    const QString t = QStringLiteral("C"), f = QStringLiteral("C");
     const auto col = [&](const char* field, const char* header, const QString& kind, int width, int length, int decimals,
                          int flags = 0) {
         sbSS_AddColumn(mColumns, *SS, QString::fromLatin1(field), QString::fromUtf8(header), kind, {}, width, length, decimals, flags, n);
@@ -272,19 +275,24 @@ void KNTQ0203::sbSS_ColumnInit()
     col("IPGO_COM", "입고처코드", t, 5, 4, 0);
     col("IPGO_NAME", "입고처", t, 8, 30, 0);
     col("IPGO_DATE", "입고일", t, 8, 10, 0);
-    col("IPGO_BOX", "BOX", f, 6, 3, 0);
-    col("IPGO_KG", "입고중량", f, 8, 7, 2);
+    col("IPGO_BOX", "BOX", f, 6, 0, 0);
+    col("IPGO_KG", "입고중량", f, 8, 0, 2);
     col("BANSONG_COM", "반송처코드", t, 5, 4, 0);
     col("BANSONG_NAME", "반송처", t, 8, 30, 0);
     col("BANSONG_DATE", "반송일", t, 8, 10, 0);
-    col("BANSONG_BOX", "BOX", f, 6, 3, 0);
-    col("BANSONG_KG", "반송중량", f, 8, 7, 2);
+    col("BANSONG_BOX", "BOX", f, 6, 0, 0);
+    col("BANSONG_KG", "반송중량", f, 8, 0, 2);
     col("STYLE_NO", "스타일", t, 10, 30, 0);
     SS->setMaxCols(n);
     SS->setMaxRows(1);
     sbSSClear(*SS, 0, 1);
     for (int c : {1, 4, 7, 12, 17}) sbSSColHidden(*SS, c, true);
     sbSSColHidden(*SS, 5, !byStyle);
+    SS->Row = -1;
+    for (int c : {10, 11, 15, 16}) {
+        SS->Col = c;
+        SS->setTypeHAlign(ss::HAlignRight);
+    }
     for (int c = 1; c <= kCols; ++c) sbSSColLock(*SS, c, std::nullopt);
     sbSSFitColWidth(*SS);
     sbSSFitColWidth(*SS1);
@@ -533,29 +541,42 @@ void KNTQ0203::fnDataSSQuery()
         }
     }
     db.MClose();
-    sbFillRows(rows);
+    sbFillRows(std::move(rows));
 }
 
-void KNTQ0203::sbFillRows(const std::vector<QStringList>& rows)
+gridtools::SubtotalSpec KNTQ0203::fnTotalsSpec()
 {
-    SS->setVisible(false);
-    SS->setReDraw(false);
-    SS->setMaxRows(0);
-    if (rows.empty()) {
-        SS->setMaxRows(1);
-    } else {
-        SS->setMaxRows(int(rows.size()));
-        int r = 0;
-        for (const QStringList& f : rows) {
-            ++r;
-            for (int c = 0; c < kCols; ++c) {
-                QString v = f.value(c);
-                if (c == 9 || c == 14) v = quantity(v, QStringLiteral("#,###"));
-                else if (c == 10 || c == 15) v = quantity(v, QStringLiteral("#,###.00"));
-                SS->SetText(c + 1, r, v);
-            }
-        }
+    // A subtotal per customer and group value (value 2), a total per customer, the grand total;
+    // the customer's change closes the open group first (the customer level holds the group's).
+    gridtools::SubtotalSpec spec;
+    const QColor black(0, 0, 0);
+    spec.levels = {
+        {.keys = {0, 2}, .label = kSubtotal, .labelField = 4, .repeatFields = {0, 1, 2}, .back = QColor(230, 230, 230), .fore = black,
+         .paintFrom = 2, .paintTo = 15, .centre = false},
+        {.keys = {0}, .label = kCustomerTotal, .labelField = 2, .repeatFields = {0, 1}, .back = QColor(220, 220, 220), .fore = black,
+         .paintFrom = 1, .paintTo = 15, .centre = false},
+    };
+    spec.grandRow = gridtools::SubtotalLevel{
+        .label = kGrandTotal, .labelField = 1, .back = QColor(210, 210, 210), .fore = black, .paintFrom = 0, .paintTo = 15, .centre = false};
+    // Sums of the values as received, shown as the data rows show them.
+    for (int f : {9, 14}) spec.measures.push_back({.field = f, .decimals = 0, .pattern = QStringLiteral("#,###")});
+    for (int f : {10, 15}) spec.measures.push_back({.field = f, .decimals = 2, .pattern = QStringLiteral("#,###.00")});
+    spec.width = kCols;
+    return spec;
+}
+
+void KNTQ0203::sbFillRows(std::vector<QStringList> rows)
+{
+    static const gridtools::SubtotalSpec spec = fnTotalsSpec();
+    gridtools::SubtotalTable table = gridtools::fnSubtotalTable(rows, spec);
+    rows.clear();
+    // The data rows' quantities as the office reads them; the sums were taken from the values.
+    for (gridtools::SubtotalTableRow& r : table.rows) {
+        if (r.level != 0) continue;
+        for (int c : {9, 14}) r.fields[c] = quantity(r.fields[c], QStringLiteral("#,###"));
+        for (int c : {10, 15}) r.fields[c] = quantity(r.fields[c], QStringLiteral("#,###.00"));
     }
-    SS->setReDraw(true);
+    SS->setVisible(false);
+    gridtools::sbSubtotalFill(*SS, spec, table);
     SS->setVisible(true);
 }

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "data/binding/descriptors.h"
+#include "gridtools/subtotals.h"
 #include "queries/common/conditions.h"
 #include "queries/common/query_frame.h"
 
@@ -84,14 +85,18 @@ public:
     QString fnContactCondition() const;
     QString fnYarnFindWhere(queries::YarnAttr asked) const;
     void sbYarnFind(queries::YarnAttr asked);
+    // The procedure's rows into SS as they came, with the total rows between them; SS hidden while
+    // it fills.
+    void sbFillRows(std::vector<QStringList> rows);
+    // The three levels of total rows, their labels, colours and sums.
+    static gridtools::SubtotalSpec fnTotalsSpec();
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
     void sbDic_Init();
-    // The rows into SS as they came, with the total rows between them; SS hidden while it fills.
-    void sbFillRows(const std::vector<QStringList>& rows);
+
     void sbLayoutBlocks();
     void sbStyle_KeyDown(int& key);
     std::vector<LookupColumnDef> mDicStyle, mDicCM, mDicNUM, mDicMI, mDicSmp, mDicColor, mDicEtc;

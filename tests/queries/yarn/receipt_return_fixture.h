@@ -33,7 +33,7 @@ protected:
                  "('30', '32', '01', '염색사'), ('30', '31', '09', '기타')",
                  "INSERT INTO MK_YARN_CODE (YARN_CODE, YARN_GRADE, YARN_NAME, YARN_GROUP_NAME, THICK, MILANGE, COLOR, ETC) VALUES "
                  "('10001', '01', 'MEL 30/1', 'MEL', '30', 'M1', 'RED', 'E1'), ('10002', '02', 'CTN 20/1', 'CTN', '20', 'M2', 'BLUE', 'E2'), "
-                 "('10003', '01', 'MEL 40/1', 'MEL', '40', 'M1', 'BLUE', 'E1'), ('10004', '01', 'CTN 30/1', 'CTN', '30', 'M2', 'RED', 'E3')",
+                 "('10003', '01', 'MEL 40/1', 'MEL', '40', 'M1', 'BLUE', 'E1'), ('10004', '01', 'CTN 30/1', 'CTN', '30', 'M2', 'GREEN', 'E3')",
                  "INSERT INTO MK_SYARN (PO_NO, COM_CODE, YARN_CODE) VALUES ('P1', '0002', '10001'), ('P2', '0002', '10002'), "
                  "('P3', '0003', '10001'), ('P3', '0003', '10002')",
                  "INSERT INTO MK_BLOCK (CG_CODE, BL_CODE, BL_NAME) VALUES ('01', 'A-01', 'A01  '), ('01', 'A-02', 'A02')",
