@@ -57,6 +57,7 @@
 #include "gridtools/stock_subtotals.h"
 #include "orders/orders.h"
 #include "orders/worksheets/KNTQ0111.h"
+#include "queries/yarn/KNTQ0203.h"
 #include "samples/samples.h"
 #include "samples/tracking/KNTI0205_1.h"
 #include "platform/clock.h"
@@ -561,6 +562,59 @@ QString floorReturnsExec(const QString& from, const QString& to)
     return QStringLiteral("EXEC KNTQ0210\r\n'%1','%2',\r\n'','',\r\n'','',\r\n'','','','','',''").arg(from, to);
 }
 
+// The receipts beside the supplier returns of a period by hand (KNTQ0203's rows, every work kind,
+// by style): each side summed per lot, party and day and numbered in date order, the k-th of both
+// sides on one row, the names joined to the pairs.
+QString historyByHand(const QString& from, const QString& to)
+{
+    const QString side = QStringLiteral(
+        "SELECT D.COM_CODE, COALESCE(D.PO_NO, '') AS PO_NO, L.YARN_CODE, L.LOT_NO, COALESCE(%1, '') AS PARTY, %2 AS DAY, "
+        "SUM(L.%3) AS BOX, SUM(L.YARN_KG) AS KG, ROW_NUMBER() OVER (PARTITION BY D.COM_CODE, COALESCE(D.PO_NO, ''), L.YARN_CODE, "
+        "L.LOT_NO ORDER BY %2, COALESCE(%1, '')) AS K FROM %4 D JOIN %5 L ON %6 WHERE %2 BETWEEN '%7' AND '%8' "
+        "GROUP BY D.COM_CODE, COALESCE(D.PO_NO, ''), L.YARN_CODE, L.LOT_NO, COALESCE(%1, ''), %2");
+    const QString receipts = side.arg(QStringLiteral("L.IPGO_COM"), QStringLiteral("D.IPHA_DATE"), QStringLiteral("BOX_SUM"),
+                                      QStringLiteral("MK_YARN_IPHA_MAIN"), QStringLiteral("MK_YARN_IPHA"),
+                                      QStringLiteral("L.IPHA_NO = D.IPHA_NO AND L.IPHA_DATE = D.IPHA_DATE"), from, to);
+    const QString returns = side.arg(QStringLiteral("D.BANSONG_COM"), QStringLiteral("D.BANSONG_DATE"), QStringLiteral("BOX_CNT"),
+                                     QStringLiteral("MK_BANSONG"), QStringLiteral("MK_BANSONG_SUB"),
+                                     QStringLiteral("L.PAPER_NO = D.PAPER_NO AND L.BANSONG_DATE = D.BANSONG_DATE"), from, to);
+    return QStringLiteral(
+               "SELECT P.COM_CODE, C.SNAME, COALESCE(S.STYLE_NO, ''), P.YARN_CODE, COALESCE(Y.YARN_NAME, ''), P.LOT_NO, R_PARTY, "
+               "I.SNAME, R_DAY, R_BOX, R_KG, T_PARTY, B.SNAME, T_DAY, T_BOX, T_KG, P.PO_NO FROM (SELECT COALESCE(R.COM_CODE, "
+               "T.COM_CODE) AS COM_CODE, COALESCE(R.PO_NO, T.PO_NO) AS PO_NO, COALESCE(R.YARN_CODE, T.YARN_CODE) AS YARN_CODE, "
+               "COALESCE(R.LOT_NO, T.LOT_NO) AS LOT_NO, COALESCE(R.K, T.K) AS K, R.PARTY AS R_PARTY, R.DAY AS R_DAY, R.BOX AS R_BOX, "
+               "R.KG AS R_KG, T.PARTY AS T_PARTY, T.DAY AS T_DAY, T.BOX AS T_BOX, T.KG AS T_KG FROM (%1) R FULL OUTER JOIN (%2) T "
+               "ON T.COM_CODE = R.COM_CODE AND T.PO_NO = R.PO_NO AND T.YARN_CODE = R.YARN_CODE AND T.LOT_NO = R.LOT_NO AND T.K = R.K) P "
+               "LEFT JOIN TSL15 C ON C.CODE = P.COM_CODE LEFT JOIN MK_JSTYLE S ON S.PO_NO = P.PO_NO AND S.COM_CODE = P.COM_CODE "
+               "LEFT JOIN MK_YARN_CODE Y ON Y.YARN_CODE = P.YARN_CODE LEFT JOIN TSL15 I ON I.CODE = P.R_PARTY "
+               "LEFT JOIN TSL15 B ON B.CODE = P.T_PARTY ORDER BY P.COM_CODE, COALESCE(S.STYLE_NO, ''), COALESCE(Y.YARN_NAME, ''), "
+               "P.PO_NO, P.YARN_CODE, P.LOT_NO, P.K")
+        .arg(receipts, returns);
+}
+
+QString historyExec(const QString& from, const QString& to)
+{
+    return QStringLiteral(" EXEC KNTQ0203\r\n'%1', '%2', '', '', '', '', '', '', '', '', '', '', '', '', '', '', '1', ''\r\n").arg(from, to);
+}
+
+// The blocks of the first receipt line of the month, as a click on its row lists them (the line
+// looked up once per database, untimed after the first run).
+Rows historyBlocks(Store& st)
+{
+    static std::map<QString, QStringList> keys;
+    QStringList& key = keys[st.database];
+    if (key.isEmpty()) {
+        st.session->OpenResult(QStringLiteral("SELECT M.PO_NO, M.COM_CODE, L.YARN_CODE, L.IPGO_COM, L.LOT_NO, L.IPHA_DATE FROM MK_YARN_IPHA L "
+                                              "JOIN MK_YARN_IPHA_MAIN M ON M.IPHA_NO = L.IPHA_NO AND M.IPHA_DATE = L.IPHA_DATE "
+                                              "WHERE L.IPHA_DATE >= '%1' ORDER BY L.IPHA_DATE, L.IPHA_NO")
+                                   .arg(monthStart()));
+        for (int i = 0; i < 6; ++i) key << st.session->GData(i);
+        st.session->MClose();
+    }
+    st.session->OpenResult(KNTQ0203::fnBlockListStatement(key[0], key[1], key[2], key[3], key[4], key[5]));
+    return sessionRows(*st.session);
+}
+
 QString yearStart() { return platform::Clock::today().addDays(-364).toString(QStringLiteral("yyyy/MM/dd")); }
 QString yearEnd() { return platform::Clock::today().toString(QStringLiteral("yyyy/MM/dd")); }
 
@@ -827,6 +881,13 @@ std::vector<Measure> measures()
          [](Store& st) { return translatedRows(st, {floorReturnsByHand(monthStart(), monthEnd())}); }},
         {"KNTQ0210-year", [](Store& st) { return procedureRows(st, floorReturnsExec(yearStart(), yearEnd())); },
          [](Store& st) { return translatedRows(st, {floorReturnsByHand(yearStart(), yearEnd())}); }},
+        // The receipt-and-return history of a month and of the year, every work kind, by style; the
+        // blocks of one line.
+        {"KNTQ0203-month", [](Store& st) { return procedureRows(st, historyExec(monthStart(), monthEnd())); },
+         [](Store& st) { return translatedRows(st, {historyByHand(monthStart(), monthEnd())}); }},
+        {"KNTQ0203-year", [](Store& st) { return procedureRows(st, historyExec(yearStart(), yearEnd())); },
+         [](Store& st) { return translatedRows(st, {historyByHand(yearStart(), yearEnd())}); }},
+        {"KNTQ0203-blocks", historyBlocks, {}},
         {"KNTQ0213-grid", [](Store& st) { return stockGrid(st, true); }, [](Store& st) { return stockGrid(st, false); }},
         {"KNTQ0110",
          [](Store& st) { return procedureRows(st, QStringLiteral("EXEC KNTQ0110 '', '', '', '', '', '', '', '', '', '', '', '', '', ''")); },

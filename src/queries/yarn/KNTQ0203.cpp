@@ -485,20 +485,25 @@ QString KNTQ0203::fnContactCondition() const
         + QStringLiteral(" AND ") + fnSqlStr(cToDate->Text()) + QStringLiteral(")");
 }
 
+QString KNTQ0203::fnBlockListStatement(const QString& po, const QString& customer, const QString& yarn, const QString& source,
+                                       const QString& lot, const QString& date)
+{
+    return QStringLiteral("SELECT RTRIM(B.BL_NAME) FROM MK_YARN_IPHA A"
+                          " JOIN MK_YARN_IPHA_MAIN A1 ON A1.IPHA_DATE = A.IPHA_DATE AND A1.IPHA_NO = A.IPHA_NO"
+                          " LEFT JOIN MK_BLOCK B ON B.CG_CODE = A.CG_CODE AND B.BL_CODE = A.BL_CODE"
+                          " WHERE COALESCE(A1.PO_NO, '') = ")
+        + fnSqlStr(po) + QStringLiteral(" AND A1.COM_CODE = ") + fnSqlStr(customer) + QStringLiteral(" AND A.YARN_CODE = ")
+        + fnSqlStr(yarn) + QStringLiteral(" AND COALESCE(A.IPGO_COM, '') = ") + fnSqlStr(source) + QStringLiteral(" AND A.LOT_NO = ")
+        + fnSqlStr(lot) + QStringLiteral(" AND A.IPHA_DATE = ") + fnSqlStr(date);
+}
+
 void KNTQ0203::sbBlockList(int row)
 {
     if (row < 1 || row > SS->MaxRows()) return;
     const auto cell = [this, row](int c) { return SS->GetText(c, row).trimmed(); };
     if (cell(1).isEmpty()) return;                             // the grand total, an empty row
     if (cell(5).isEmpty() || cell(5) == kSubtotal) return;     // subtotal and customer total rows
-    const QString sql =
-        QStringLiteral("SELECT RTRIM(B.BL_NAME) FROM MK_YARN_IPHA A"
-                       " JOIN MK_YARN_IPHA_MAIN A1 ON A1.IPHA_DATE = A.IPHA_DATE AND A1.IPHA_NO = A.IPHA_NO"
-                       " LEFT JOIN MK_BLOCK B ON B.CG_CODE = A.CG_CODE AND B.BL_CODE = A.BL_CODE"
-                       " WHERE COALESCE(A1.PO_NO, '') = ")
-        + fnSqlStr(cell(17)) + QStringLiteral(" AND A1.COM_CODE = ") + fnSqlStr(cell(1)) + QStringLiteral(" AND A.YARN_CODE = ")
-        + fnSqlStr(cell(4)) + QStringLiteral(" AND COALESCE(A.IPGO_COM, '') = ") + fnSqlStr(cell(7))
-        + QStringLiteral(" AND A.LOT_NO = ") + fnSqlStr(cell(6)) + QStringLiteral(" AND A.IPHA_DATE = ") + fnSqlStr(cell(9));
+    const QString sql = fnBlockListStatement(cell(17), cell(1), cell(4), cell(7), cell(6), cell(9));
     // A list that cannot be read is told, and SS1 keeps the blocks it showed.
     if (!fnOpenQuery(sql)) return;
     db::DbSession& db = *session();

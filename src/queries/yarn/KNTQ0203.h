@@ -77,6 +77,9 @@ public:
     QString fnProcedureText() const;
     // The blocks of the receipt line of a row of SS into SS1 (total and empty rows skipped).
     void sbBlockList(int row);
+    // The block names of the receipt lines of a style, customer, yarn, source, lot and day.
+    static QString fnBlockListStatement(const QString& po, const QString& customer, const QString& yarn, const QString& source,
+                                        const QString& lot, const QString& date);
     // The export button: the grid with its header rows above the data, into a file the user names.
     bool sbExportExcel();
     // The from-and-where texts of the style and sample-style finders, and the contacts offered.

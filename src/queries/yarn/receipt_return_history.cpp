@@ -110,7 +110,7 @@ ReceiptReturnQuery fnReceiptReturnQuery(const QStringList& inputs)
                          " LEFT JOIN TSL15 I ON I.CODE = P.IPGO_COM"
                          " LEFT JOIN TSL15 B ON B.CODE = P.BANSONG_COM"
                          " ORDER BY P.COM_CODE, ")
-        + group + QStringLiteral(", ") + other + QStringLiteral(", P.LOT_NO, P.K");
+        + group + QStringLiteral(", ") + other + QStringLiteral(", P.PO_NO, P.YARN_CODE, P.LOT_NO, P.K");
     return q;
 }
 

@@ -33,7 +33,8 @@ struct ReceiptReturnQuery {
 // group value (the style number by style, else the yarn name), yarn code, the other of the two,
 // lot, source code and name, receipt date, boxes, kilograms, party returned to (code, name),
 // return date, boxes, kilograms, PO; ordered by customer code, group value, the other value,
-// lot and k.
+// lot and k (two styles of one number, or two yarns of one name, apart by their keys before the
+// lot).
 ReceiptReturnQuery fnReceiptReturnQuery(const QStringList& inputs);
 void registerReceiptReturnProcedures(db::Registry& registry);
 
