@@ -312,6 +312,33 @@ TEST_F(KNTQ0203Failing, StatementsThatCannotOpenKeepTheScreen)
     EXPECT_EQ(blocks(), QStringList({"A01", "A01"}));
 }
 
+TEST_F(KNTQ0203Failing, AnExportThatFailsIsTold)
+{
+    march();
+    press(BTN_QUERY);
+    ASSERT_GT(s->SS->MaxRows(), 1);
+    boxes();
+    dialogs.answerSave(QStringLiteral("/nonexistent-folder/out.xlsx"));
+    s->CMD_EXCEL->Click();
+    const QStringList shown = boxes();
+    ASSERT_EQ(shown.size(), 1);
+    EXPECT_TRUE(shown[0].startsWith(gsMsgTitle() + "|")) << shown[0].toStdString();
+    EXPECT_EQ(s->SS->GetText(3, 0), "스타일");
+    EXPECT_EQ(s->SS->GetText(3, 1), "S1");
+}
+
+// More rows than a 16-bit counter holds: every one written, its totals after it.
+TEST_F(KNTQ0203Screen, FortyThousandRows)
+{
+    std::vector<QStringList> rows;
+    for (int i = 0; i < 40000; ++i) rows.push_back(result("A", i < 20000 ? "S1" : "S2", "Y1", "1", "1"));
+    s->sbFillRows(rows);
+    ASSERT_EQ(s->SS->MaxRows(), 40000 + 2 + 1 + 1);
+    EXPECT_EQ(s->SS->GetText(5, 20001), "소    계");
+    EXPECT_EQ(s->SS->GetText(10, 20001), "20,000");
+    EXPECT_EQ(s->SS->GetText(11, 40004), "40,000.00");
+}
+
 TEST_F(KNTQ0203Screen, DrillInQueriesOnceOnTheNextActivation)
 {
     // The screen open with its own choices: fabric group, team, sample style, options.
