@@ -2,26 +2,37 @@
 
 #include "app/demo_data.h"
 #include "queries/yarn/KNTQ0210.h"
+#include "queries/yarn/KNTQ0211.h"
 #include "queries/yarn/floor_return_list.h"
+#include "queries/yarn/issue_list.h"
 
 namespace {
 
-void registerProcedures(db::Registry& registry) { queries::registerFloorReturnProcedures(registry); }
+void registerProcedures(db::Registry& registry)
+{
+    queries::registerFloorReturnProcedures(registry);
+    queries::registerIssueListProcedures(registry);
+}
 
 QStringList demoRights()
 {
     QStringList sql;
-    // The demo's clerks query the floor returns; the Korean one may also reset the conditions.
+    // The demo's clerks query the floor returns and the yarn issued; the Korean one may also reset
+    // the conditions.
     const struct {
         const char* user;
+        const char* screen;
         const char* rights;
-    } rights[] = {{kDemoUser, "1010"}, {kDemoVietnameseUser, "1010"}};
+    } rights[] = {{kDemoUser, "KNTQ0210", "1010"},
+                  {kDemoVietnameseUser, "KNTQ0210", "1010"},
+                  {kDemoUser, "KNTQ0211", "1010"},
+                  {kDemoVietnameseUser, "KNTQ0211", "1010"}};
     for (const auto& r : rights) {
         const QString v = QString::fromLatin1(r.rights);
         sql << QStringLiteral("INSERT INTO TCFPMS (EMP_CODE, PRG_CODE, PMS_SAVE, PMS_DEL, PMS_QRY, PMS_PRINT)\n"
-                              " SELECT '%1', 'KNTQ0210', '%2', '%3', '%4', '%5' WHERE NOT EXISTS (SELECT 1 FROM TCFPMS "
-                              "WHERE EMP_CODE = '%1' AND PRG_CODE = 'KNTQ0210')")
-                   .arg(QLatin1String(r.user), v.mid(0, 1), v.mid(1, 1), v.mid(2, 1), v.mid(3, 1));
+                              " SELECT '%1', '%6', '%2', '%3', '%4', '%5' WHERE NOT EXISTS (SELECT 1 FROM TCFPMS "
+                              "WHERE EMP_CODE = '%1' AND PRG_CODE = '%6')")
+                   .arg(QLatin1String(r.user), v.mid(0, 1), v.mid(1, 1), v.mid(2, 1), v.mid(3, 1), QLatin1String(r.screen));
     }
     return sql;
 }
@@ -33,7 +44,7 @@ const app::Area& fnQueriesArea()
     static const app::Area area{
         .name = "queries",
         .schemaVersion = 1,
-        .screens = {{"KNTQ0210", [] { return new KNTQ0210; }}},
+        .screens = {{"KNTQ0210", [] { return new KNTQ0210; }}, {"KNTQ0211", [] { return new KNTQ0211; }}},
         .procedures = registerProcedures,
         .demoData = demoRights,
     };
