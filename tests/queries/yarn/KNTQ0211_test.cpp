@@ -3,6 +3,7 @@
 // the grid with its "계" / "업체계" / "일계" rows as the boxes are ticked, the totals and labels, an
 // empty result, a statement that cannot be opened, the customer emptied, and the lot, paper and
 // style lookups.
+#include <QElapsedTimer>
 #include <QTest>
 
 #include "controls/boxes/combo_box.h"
@@ -310,6 +311,46 @@ TEST_F(KNTQ0211Screen, LotPaperAndStyleLookups)
     key(s->TXTSTYLE_NO, vbKeyReturn);
     EXPECT_EQ(s->TXTPO_NO->Text(), "");
     EXPECT_EQ(s->TXTSTYLE_NO->Text(), "");
+}
+
+} // namespace
+
+namespace {
+
+// 20,000 lines of 2,000 papers over twenty days of April (the three styles in turn, ten lines a
+// paper): the query and the fill with its subtotal rows, under one and a half seconds.
+TEST_F(KNTQ0211Screen, TwentyThousandLinesFilledWithTheirSubtotalsQuickly)
+{
+    ASSERT_TRUE(exec("CREATE TABLE DIGITS (N INT)"));
+    ASSERT_TRUE(exec("INSERT INTO DIGITS (N) VALUES (0), (1), (2), (3), (4), (5), (6), (7), (8), (9)"));
+    ASSERT_TRUE(exec("CREATE TABLE PAPERS (N INT, PO_NO VARCHAR(10), COM_CODE VARCHAR(4))"));
+    ASSERT_TRUE(exec("INSERT INTO PAPERS (N, PO_NO, COM_CODE) SELECT A.N * 1000 + B.N * 100 + C.N * 10 + D.N, "
+                     "CASE (A.N * 1000 + B.N * 100 + C.N * 10 + D.N) % 3 WHEN 0 THEN '3103000001' WHEN 1 THEN '3103000003' "
+                     "ELSE '3103000002' END, CASE (A.N * 1000 + B.N * 100 + C.N * 10 + D.N) % 3 WHEN 2 THEN '0003' ELSE '0002' END "
+                     "FROM DIGITS A, DIGITS B, DIGITS C, DIGITS D WHERE A.N < 2"));
+    const char* day = "'2031/04/' + RIGHT('0' + CAST(1 + P.N % 20 AS VARCHAR(2)), 2)";
+    ASSERT_TRUE(exec(QString("INSERT INTO MK_INPUT_PAPER (PAPER_NO, OUT_DATE, PO_NO, COM_CODE, WS_SERL, NAME_NO, MACH_CODE) "
+                             "SELECT 'W' + CAST(P.N AS VARCHAR(6)), %1, P.PO_NO, P.COM_CODE, '1', 1, 'M01' FROM PAPERS P")
+                         .arg(day)));
+    ASSERT_TRUE(exec(QString("INSERT INTO MK_YI_CONTENT (PAPER_NO, OUT_DATE, PO_NO, COM_CODE, MACH_CODE, YARN_CODE, LOT_NO, IPGO_COM, "
+                             "BRAND, BOX_CNT, WEIGHT, CG_CODE, BL_CODE, INS_SCODE) SELECT 'W' + CAST(P.N AS VARCHAR(6)), %1, P.PO_NO, "
+                             "P.COM_CODE, 'M01', '10001', 'L' + CAST(E.N AS VARCHAR(2)), '0201', 'BR', 1, 20.5, '01', 'A-01', 'E1' "
+                             "FROM PAPERS P, DIGITS E")
+                         .arg(day)));
+    period("2031/04/01", "2031/04/30");
+    QElapsedTimer t;
+    t.start();
+    press(BTN_QUERY);
+    const qint64 ms = t.elapsed();
+    EXPECT_EQ(s->lblSUM[2]->Caption(), "조회레코드수 : 20000 건");
+    // Each of the twenty days: three styles, two customers and the day closed.
+    EXPECT_EQ(s->SS->MaxRows(), 20000 + 20 * (3 + 2 + 1));
+    EXPECT_EQ(s->SS->GetText(1, s->SS->MaxRows()), "일계");
+    EXPECT_EQ(s->SS->GetText(10, s->SS->MaxRows()), "1,000");
+    EXPECT_EQ(s->SS_SUM->GetText(2, 1), "20,000");
+    EXPECT_EQ(s->SS_SUM->GetText(3, 1), "410,000.00");
+    EXPECT_EQ(s->bar.lblSS_COUNT[0]->text(), QString::number(s->SS->MaxRows()));
+    EXPECT_LT(ms, 1500) << ms;
 }
 
 } // namespace
