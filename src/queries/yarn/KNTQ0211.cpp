@@ -163,16 +163,21 @@ KNTQ0211::KNTQ0211() : QueryFrame(QStringLiteral("KNTQ0211"), QStringLiteral("�
     for (int c = 1; c <= kCols; ++c) sbSSColLock(*SS, c, std::nullopt);
 
     yarn::sbGridHeads(*SS_SUM, kTotals);
+    // One row under the grid, read by its row header; the grid's own headers name its columns.
+    SS_SUM->setDisplayColHeaders(false);
     SS_SUM->setMaxRows(1);
     SS_SUM->SetRowLabel(1, QStringLiteral("합계"));
     sbSSCellFloatType(*SS_SUM, 2, {}, 8, 0);
     sbSSCellFloatType(*SS_SUM, 3, {}, 8, 2);
     sbSSCellFloatType(*SS_SUM, 5, {}, 8, 2);
-    SS_SUM->Row = 1;
-    SS_SUM->Col = -1;
+    for (int c = 1; c <= 5; ++c) sbSSColLock(*SS_SUM, c, std::nullopt);
+    SS_SUM->Row = SS_SUM->Row2 = 1;
+    SS_SUM->Col = 1;
+    SS_SUM->Col2 = 5;
+    SS_SUM->BlockMode = true;
     SS_SUM->setBackColor(QColor(254, 240, 197));
     SS_SUM->setForeColor(QColor(0, 0, 100));
-    for (int c = 1; c <= 5; ++c) sbSSColLock(*SS_SUM, c, std::nullopt);
+    SS_SUM->BlockMode = false;
 
     // Customer, buyer and division (the division following its buyer).
     sbNameLookup(queries::fnCustomerLookup(TxtCust_CODE, txtCust_NAME));
