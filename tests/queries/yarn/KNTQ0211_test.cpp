@@ -298,11 +298,23 @@ TEST_F(KNTQ0211Screen, LotPaperAndStyleLookups)
     EXPECT_EQ(s->TXTPAPER_NO->Text(), "");
     EXPECT_EQ(s->TXTPAPER_NO1->Text(), "");
 
-    // Styles through a worksheet of the group, the customer's; "샘플" by the union.
+    // Styles through a worksheet of the group, the customer's; those named "샘플" by the union,
+    // whichever customer's, and they alone with no customer.
+    ASSERT_TRUE(exec("INSERT INTO MK_JSTYLE (COM_CODE, PO_NO, STYLE_NO, IS_OVER) VALUES ('0003', '3103000009', '샘플', 'N')"));
+    const struct {
+        const char* customer;
+        QStringList styles;
+    } offered[] = {{"0002", {"ST-A", "샘플"}}, {"", {"샘플"}}}; // ST-A2 has no worksheet
+    for (const auto& o : offered) {
+        s->TxtCust_CODE->setText(o.customer);
+        dialogs.answerFinder(std::nullopt);
+        key(s->TXTSTYLE_NO, vbKeyF9);
+        QStringList styles;
+        for (const QStringList& row : finders().last().rows) styles << row.value(0).trimmed(); // the PO column hidden
+        styles.sort();
+        EXPECT_EQ(styles, o.styles) << o.customer;
+    }
     s->TxtCust_CODE->setText("0002");
-    dialogs.answerFinder(std::nullopt);
-    key(s->TXTSTYLE_NO, vbKeyF9);
-    EXPECT_EQ(finders().last().rows.size(), 1); // ST-A (ST-A2 has no worksheet)
     s->TXTSTYLE_NO->setText("ST-A");
     key(s->TXTSTYLE_NO, vbKeyReturn);
     EXPECT_EQ(s->TXTPO_NO->Text(), "3103000001");
