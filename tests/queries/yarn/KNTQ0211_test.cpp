@@ -354,6 +354,7 @@ TEST_F(KNTQ0211Screen, TwentyThousandLinesFilledWithTheirSubtotalsQuickly)
     t.start();
     press(BTN_QUERY);
     const qint64 ms = t.elapsed();
+    RecordProperty("fill_ms", int(ms)); // in the XML report (--gtest_output=xml)
     EXPECT_EQ(s->lblSUM[2]->Caption(), "조회레코드수 : 20000 건");
     // Each of the twenty days: three styles, two customers and the day closed.
     EXPECT_EQ(s->SS->MaxRows(), 20000 + 20 * (3 + 2 + 1));
