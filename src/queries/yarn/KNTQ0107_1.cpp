@@ -7,6 +7,7 @@
 #include "data/binding/fills.h"
 #include "data/sql_text.h"
 #include "gridtools/navigator/nav_columns.h"
+#include "queries/yarn/requirement_fill.h"
 
 namespace {
 
@@ -113,4 +114,4 @@ QString KNTQ0107_1::fnStatement() const
     return sql;
 }
 
-void KNTQ0107_1::sbShowRecords(const std::vector<QStringList>& records) { sbWriteRecords(records); }
+void KNTQ0107_1::sbShowRecords(const std::vector<QStringList>& records) { queries::sbFillRequirementLog(*this, records); }

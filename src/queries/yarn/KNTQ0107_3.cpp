@@ -6,6 +6,7 @@
 #include "controls/boxes/text_box.h"
 #include "data/sql_text.h"
 #include "gridtools/navigator/nav_columns.h"
+#include "queries/yarn/requirement_fill.h"
 
 namespace {
 
@@ -125,4 +126,4 @@ QString KNTQ0107_3::fnStatement() const
     return sql + QStringLiteral("  ") + QString::number(ok ? serial : 0) + QStringLiteral("\r\n");
 }
 
-void KNTQ0107_3::sbShowRecords(const std::vector<QStringList>& records) { sbWriteRecords(records); }
+void KNTQ0107_3::sbShowRecords(const std::vector<QStringList>& records) { queries::sbFillRequirementLog(*this, records); }

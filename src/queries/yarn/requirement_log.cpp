@@ -127,7 +127,7 @@ void RequirementLog::sbSS_SumRows(const QString& label, double order, double req
 {
     const LogColumns& c = columns_;
     const auto number = [](double v) { return QString::number(v, 'f', 6); };
-    if (label == QLatin1String("합계")) {
+    if (label == QStringLiteral("합계")) {
         fpSpread& sum = *SSNav.SS_SUM;
         const int row = sum.MaxRows();
         for (const auto& [col, v] : {std::pair{c.order, order}, {c.required, required}, {c.day1, day1}, {c.day2, day2},
@@ -149,7 +149,7 @@ void RequirementLog::sbSS_SumRows(const QString& label, double order, double req
         ss.SetText(c.memo, row, memo);
         ss.SetText(c.memoRead, row, memo);
     }
-    if (label != QLatin1String("계")) ss.SetText(c.order, row, number(order));
+    if (label != QStringLiteral("계")) ss.SetText(c.order, row, number(order));
     for (const auto& [col, v] : {std::pair{c.required, required}, {c.day1, day1}, {c.day2, day2}, {c.toDate, toDate}, {c.balance, balance}})
         ss.SetText(col, row, number(v));
     ss.Row = ss.Row2 = row;
@@ -164,16 +164,14 @@ void RequirementLog::sbSS_SumRows(const QString& label, double order, double req
     ss.BlockMode = false;
 }
 
-void RequirementLog::sbWriteRecords(const std::vector<QStringList>& records)
+void RequirementLog::sbWriteRecord(const QStringList& record)
 {
     fpSpread& ss = *SSNav.SS;
-    for (const QStringList& r : records) {
-        const int row = ss.MaxRows() + 1;
-        ss.setMaxRows(row);
-        for (int f = 0; f < r.size(); ++f) ss.SetText(f + 1, row, r[f]);
-        ss.SetText(columns_.memoRead, row, r.value(columns_.memo - 1));
-        ss.setRowHeight(row, std::max(kNavRowHeight, ss.MaxTextRowHeight(row)));
-    }
+    const int row = ss.MaxRows() + 1;
+    ss.setMaxRows(row);
+    for (int f = 0; f < record.size(); ++f) ss.SetText(f + 1, row, record[f]);
+    ss.SetText(columns_.memoRead, row, record.value(columns_.memo - 1));
+    ss.setRowHeight(row, std::max(kNavRowHeight, ss.MaxTextRowHeight(row)));
 }
 
 void RequirementLog::sbSS_SpanRows(int col, int n)
@@ -185,8 +183,8 @@ void RequirementLog::sbSS_SpanRows(int col, int n)
     if (col == c.memo) {
         const QString memo = ss.GetText(c.memo, last);
         for (int r = first; r <= last; ++r) {
-            const bool subtotal = ss.GetText(c.yarnLabel, r) == QLatin1String("계")
-                || (c.comboLabel > 0 && ss.GetText(c.comboLabel, r) == QLatin1String("소계"));
+            const bool subtotal = ss.GetText(c.yarnLabel, r) == QStringLiteral("계")
+                || (c.comboLabel > 0 && ss.GetText(c.comboLabel, r) == QStringLiteral("소계"));
             if (!subtotal) ss.setRowHeight(r, kMemoRowHeight);
         }
         for (int r = first; r <= last; ++r) {

@@ -76,9 +76,9 @@ public:
     void sbSS_SpanRows(int col, int n);
 
     const LogColumns& logColumns() const { return columns_; }
-    // The records as data rows after the last row: field k into column k + 1, the memo once more
-    // into the memo-as-read column.
-    void sbWriteRecords(const std::vector<QStringList>& records);
+    // A record as a data row after the last row: field k into column k + 1, the memo once more
+    // into the memo-as-read column, the row as high as its tallest text.
+    void sbWriteRecord(const QStringList& record);
 
 protected:
     void sbForm_ListInit() override;
