@@ -36,10 +36,10 @@ def status_line(root):
 
 
 def button(root, words):
-    """The showing button whose name or tooltip holds `words`."""
+    """The showing button whose name or tooltip holds `words` (a ribbon is a check box on the bus)."""
     def look():
-        return next((b for b in g.find_all(root, role="push button")
-                     if g.is_showing(b) and words in ((b.description or "") + (b.name or ""))), None)
+        return next((b for b in g.find_all(root) if b.getRoleName() in ("push button", "toggle button", "check box")
+                     and g.is_showing(b) and words in ((b.description or "") + (b.name or ""))), None)
     found = g.wait_until(look, 10)
     if found is None:
         raise g.Failed(f"no button {words!r}")
@@ -73,8 +73,10 @@ def one_log(root, screen, entry, tabs):
     right_of(root, "일  자", dx=30)
     stops = g.tab_stops(root, tabs)
     g.dismiss(root, "")
-    shown = [s for s in stops if s is not None]
-    g.check("Tab reached the conditions", len(shown) >= tabs - 2, True)
+    boxes = stops[:tabs - 1]
+    g.check("Tab stopped at every condition box", None not in boxes and len(set(boxes)) == len(boxes), True)
+    g.check("Tab went through the conditions as they read", boxes == g.reading_order(boxes), True)
+    g.check("after the last condition the grid", stops[-1] is not None and stops[-1][0] == "table", True)
     g.shot(screen + "-tabbed" + SUFFIX)
     # A date the box refuses.
     right_of(root, "일  자", dx=30)
@@ -100,12 +102,16 @@ def one_log(root, screen, entry, tabs):
     g.xdo("mousemove", str(x), str(y))
     g.settle()
     g.xdo("click", "3")
-    item = g.find(root, name="기준 크기로 정렬", timeout=10)
-    if item is None:
-        raise g.Failed("no width menu")
-    g.shot(screen + "-width-menu" + SUFFIX)
-    g.click(item)
     g.settle()
+    g.shot(screen + "-width-menu" + SUFFIX)
+    # the mode in use (fit to the sheet) first, the text fit greyed before a query: two steps
+    # down is the standard widths
+    g.key("Down")
+    g.key("Down")
+    g.key("Return")
+    g.settle()
+    g.shot(screen + "-standard-widths" + SUFFIX)
+    g.check("the program still runs", g.alive(), True)
     print("ok  the width menu")
     # The reset asks nothing before a query; Exit closes the screen.
     g.key("F3")

@@ -3,6 +3,7 @@
 #include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QScreen>
+#include <QSignalBlocker>
 #include <QToolButton>
 #include <exception>
 
@@ -42,6 +43,13 @@ constexpr int kGridTop = 270;
 
 // One step of the layout: a size the window cannot take (a negative one, say, in a window shrunk
 // below its panels) skips that step and the next ones still run.
+// A ribbon's state set by the frame, which is no press.
+void setPressed(QToolButton* b, bool on)
+{
+    const QSignalBlocker quiet(b);
+    b->setChecked(on);
+}
+
 template <class Step>
 void quietly(Step&& step)
 {
@@ -75,21 +83,25 @@ NavQueryFrame::NavQueryFrame(const QString& id, const QString& caption, NavQuery
     optTOP_UpDown1[0] = fnPanelToggle(this, QStringLiteral("↔"), QStringLiteral("가운데 정렬"), QStringLiteral("optTOP_UpDown1_0"));
     optTOP_UpDown1[1] = fnPanelToggle(this, QStringLiteral("⇤"), QStringLiteral("왼쪽 정렬"), QStringLiteral("optTOP_UpDown1_1"));
     for (int i = 0; i < 2; ++i) {
+        // named by what they do, for the accessibility bus (their glyphs say nothing)
+        optTOP_UpDown[i]->setAccessibleName(optTOP_UpDown[i]->toolTip());
+        optTOP_UpDown1[i]->setAccessibleName(optTOP_UpDown1[i]->toolTip());
         controls::resizeTwips(optTOP_UpDown[i], kRibbonWidth, kRibbonHeight);
         controls::resizeTwips(optTOP_UpDown1[i], kRibbonWidth, kRibbonHeight);
-        // A press acts; clicking the pressed one again changes nothing.
-        connect(optTOP_UpDown[i], &QToolButton::clicked, this, [this, i] {
-            optTOP_UpDown[i]->setChecked(true);
-            fnTrapped([&] { optTOP_UpDown_Click(i); });
-        });
-        connect(optTOP_UpDown1[i], &QToolButton::clicked, this, [this, i] {
-            optTOP_UpDown1[i]->setChecked(true);
-            fnTrapped([&] { optTOP_UpDown1_Click(i); });
-        });
+        // A press acts (a click, or the toggle of the accessibility bus); releasing the pressed
+        // one keeps it pressed and changes nothing.
+        for (auto [b, pair] : {std::pair{optTOP_UpDown[i], 0}, {optTOP_UpDown1[i], 1}})
+            connect(b, &QToolButton::toggled, this, [this, b, pair, i](bool on) {
+                if (!on) {
+                    setPressed(b, true);
+                    return;
+                }
+                fnTrapped([&] { pair == 0 ? optTOP_UpDown_Click(i) : optTOP_UpDown1_Click(i); });
+            });
     }
-    optTOP_UpDown[0]->setChecked(true);
+    setPressed(optTOP_UpDown[0], true);
     optTOP_UpDown[0]->setEnabled(false);
-    optTOP_UpDown1[1]->setChecked(true);
+    setPressed(optTOP_UpDown1[1], true);
 }
 
 NavQueryFrame::~NavQueryFrame() { sbSSNav_Reset(SSNav); }
@@ -231,8 +243,8 @@ void NavQueryFrame::optTOP_UpDown_Click(int index)
     if (!optTOP_UpDown[index]->isChecked()) return;
     const bool show = index != 1;
     optTOP_UpDown[0]->setEnabled(index != 0);
-    optTOP_UpDown[0]->setChecked(show);
-    optTOP_UpDown[1]->setChecked(!show);
+    setPressed(optTOP_UpDown[0], show);
+    setPressed(optTOP_UpDown[1], !show);
     for (QToolButton* b : {optTOP_UpDown[1], optTOP_UpDown1[0], optTOP_UpDown1[1]}) b->setEnabled(!optTOP_UpDown[0]->isEnabled());
     sbPanel_HeightToggle(xPanel1, fmeTOP_BACK, settings_.panelHeight, show);
     sbResize();
@@ -252,8 +264,8 @@ void NavQueryFrame::sbForm_CondPanelPlace()
     for (QToolButton* b : optTOP_UpDown1) b->setEnabled(false);
     const int left = gbCondFrameCenter ? (controls::twipsWidth(xPanel1) - controls::twipsWidth(fmeTOP_BACK)) / 2 : kFrameLeft;
     controls::moveTwips(fmeTOP_BACK, left, kFrameTop);
-    optTOP_UpDown1[0]->setChecked(gbCondFrameCenter);
-    optTOP_UpDown1[1]->setChecked(!gbCondFrameCenter);
+    setPressed(optTOP_UpDown1[0], gbCondFrameCenter);
+    setPressed(optTOP_UpDown1[1], !gbCondFrameCenter);
     // The ribbon shown offers the other placement.
     optTOP_UpDown1[0]->setVisible(!gbCondFrameCenter);
     optTOP_UpDown1[1]->setVisible(gbCondFrameCenter);
