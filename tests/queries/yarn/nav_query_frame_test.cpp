@@ -163,6 +163,7 @@ TEST_F(NavFrame, ResetAsksOnlyAfterAQueryAndRestoresTheDefaults)
             EXPECT_EQ(ss.GetText(c, 1), "") << c;
             EXPECT_EQ(s->SSNav.SS_SUM->GetText(c, 1), "") << c;
         }
+        EXPECT_EQ(s->SSNav.SS_SUM->GetText(0, 1), "합계");
         EXPECT_EQ(date(s)->Text(), "2031/03/14");
         for (ComboBox* combo : s->findChildren<ComboBox*>()) EXPECT_EQ(combo->ListIndex(), -1) << combo->objectName().toStdString();
         EXPECT_FALSE(s->SSNav.sclSS_MOVE->isEnabled());
