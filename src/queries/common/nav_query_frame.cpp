@@ -317,7 +317,8 @@ void NavQueryFrame::fnDataQuery(const QString&) { fnTrapped([&] { fnDataSSQuery(
 
 void NavQueryFrame::fnDataSSQuery()
 {
-    const QString date = findChild<dDate*>(settings_.dateBox) ? findChild<dDate*>(settings_.dateBox)->Text().trimmed() : QString();
+    const dDate* day = findChild<dDate*>(settings_.dateBox);
+    const QString date = day ? day->Text().trimmed() : QString();
     if (!fnSSNav_QueryStart(date, mode == kListed)) return;
     if (!fnForm_CondText(this, {settings_.dateBox.toUpper(), QStringLiteral("TXTSS_MOVE_GO"), QStringLiteral("TXTSS_MOVE_MAX"),
                                 QStringLiteral("TXTSS_MOVE_NOW")})

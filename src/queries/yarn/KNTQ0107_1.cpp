@@ -79,7 +79,7 @@ queries::LogColumns receiptColumns()
 } // namespace
 
 KNTQ0107_1::KNTQ0107_1()
-    : RequirementLog(QStringLiteral("KNTQ0107_1"), QStringLiteral("일 (S/#) 원사입고 소요량 통보일지 조회"), receiptSettings(), receiptColumns(), false)
+    : RequirementLog(QStringLiteral("KNTQ0107_1"), QStringLiteral("일 (S/#) 원사입고 소요량 통보일지 조회"), receiptSettings(), receiptColumns())
 {
     sbConditionsRow1();
     sbConditionsRow2();

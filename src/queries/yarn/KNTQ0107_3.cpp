@@ -85,7 +85,7 @@ queries::LogColumns issueColumns()
 } // namespace
 
 KNTQ0107_3::KNTQ0107_3()
-    : RequirementLog(QStringLiteral("KNTQ0107_3"), QStringLiteral("일 (S/#) 원사투입 소요량 통보일지 조회"), issueSettings(), issueColumns(), true)
+    : RequirementLog(QStringLiteral("KNTQ0107_3"), QStringLiteral("일 (S/#) 원사투입 소요량 통보일지 조회"), issueSettings(), issueColumns())
 {
     sbConditionsRow1();
     sbConditionsRow2();

@@ -26,8 +26,8 @@ constexpr int kBoxLeft[] = {1260, 4230, 7785, 11355};
 
 } // namespace
 
-RequirementLog::RequirementLog(const QString& id, const QString& caption, NavQuerySettings settings, LogColumns columns, bool issueSide)
-    : NavQueryFrame(id, caption, std::move(settings)), columns_(std::move(columns)), issueSide_(issueSide)
+RequirementLog::RequirementLog(const QString& id, const QString& caption, NavQuerySettings settings, LogColumns columns)
+    : NavQueryFrame(id, caption, std::move(settings)), columns_(std::move(columns))
 {
 }
 

@@ -42,7 +42,7 @@ struct LogColumns {
 class RequirementLog : public NavQueryFrame {
     Q_OBJECT
 public:
-    RequirementLog(const QString& id, const QString& caption, NavQuerySettings settings, LogColumns columns, bool issueSide);
+    RequirementLog(const QString& id, const QString& caption, NavQuerySettings settings, LogColumns columns);
 
     dDate* NOWDate;
     ComboBox* CBOYNAME;
@@ -97,7 +97,6 @@ protected:
     void sbConditionsRow3();
 
     LogColumns columns_;
-    bool issueSide_;
 };
 
 } // namespace queries

@@ -4,6 +4,7 @@
 // the information balloon, a statement that cannot run, refused rights, Enter in the grid, a
 // window shrunk below its panels and the width menu's mode in use.
 #include <QMdiSubWindow>
+#include <functional>
 #include <QToolButton>
 
 #include "app/screen_registry.h"
@@ -365,6 +366,51 @@ TEST_F(NavFrame, NoRowsBoxAndTheDateRefused)
         EXPECT_EQ(s->mode, "추가");
         EXPECT_EQ(tip(s), "없음");
         EXPECT_EQ(s->SSNav.SS->MaxRows(), 1);
+    }
+}
+
+TEST_F(NavFrame, TheAllDataQuestionCountsEveryConditionButTheDay)
+{
+    auto* issue = open<KNTQ0107_3>("KNTQ0107_3");
+    auto* receipt = open<KNTQ0107_1>("KNTQ0107_1");
+    ASSERT_TRUE(issue && receipt);
+    struct Case {
+        const char* what;
+        queries::RequirementLog* screen;
+        std::function<void(queries::RequirementLog*)> set;
+        bool asked;
+    } cases[] = {
+        {"only the day", issue, [](queries::RequirementLog*) {}, true},
+        {"the navigator's boxes are no condition", receipt, [](queries::RequirementLog* s) { s->SSNav.txtSS_MOVE_NOW->setText("5"); }, true},
+        {"a hidden code counts without its name", issue, [](queries::RequirementLog* s) { s->TxtCust_CODE->setText("0002"); }, false},
+        {"the issue side's empty grade item is none", issue, [](queries::RequirementLog* s) { s->CBOYNAME->setListIndex(0); }, true},
+        {"the receipt side's 전체 is one", receipt, [](queries::RequirementLog* s) { s->CBOYNAME->setListIndex(0); }, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        c.screen->SetFocus();
+        c.screen->Data_Insert();
+        c.set(c.screen);
+        calls() = 0;
+        boxes.clear();
+        if (c.asked) answerBox(dialogs, 4, &boxes);
+        c.screen->Data_Query();
+        if (c.asked) {
+            ASSERT_EQ(boxes.size(), 1u);
+            EXPECT_EQ(boxes[0].title, "조회 확인");
+            EXPECT_EQ(boxes[0].lines.mid(0, 2), (QStringList{"입력된 조회조건이 없습니다.", "모든 데이타를 조회 하시겠습니까?"}));
+        }
+        EXPECT_EQ(calls(), c.asked ? 0 : 1) << "No queries nothing";
+        // a query with rows asks again before the next one
+        if (!c.asked) {
+            EXPECT_EQ(c.screen->mode, "조회");
+            answerBox(dialogs, 4, &boxes);
+            c.screen->Data_Query();
+            EXPECT_EQ(boxes.back().title, "조회 확인");
+            EXPECT_EQ(calls(), 1);
+            answerBox(dialogs, 3);
+            c.screen->Data_Insert();
+        }
     }
 }
 
