@@ -1,6 +1,8 @@
 #include "queries/area.h"
 
 #include "app/demo_data.h"
+#include "queries/yarn/KNTQ0107_1.h"
+#include "queries/yarn/KNTQ0107_3.h"
 #include "queries/yarn/KNTQ0210.h"
 #include "queries/yarn/KNTQ0211.h"
 #include "queries/yarn/floor_return_list.h"
@@ -18,7 +20,8 @@ QStringList demoRights()
 {
     QStringList sql;
     // The demo's clerks query the floor returns and the yarn issued; the Korean one may also reset
-    // the conditions.
+    // the conditions. The yarn warehouse's clerk also reads the two daily requirement logs and
+    // saves their memos.
     const struct {
         const char* user;
         const char* screen;
@@ -26,7 +29,11 @@ QStringList demoRights()
     } rights[] = {{kDemoUser, "KNTQ0210", "1010"},
                   {kDemoVietnameseUser, "KNTQ0210", "1010"},
                   {kDemoUser, "KNTQ0211", "1010"},
-                  {kDemoVietnameseUser, "KNTQ0211", "1010"}};
+                  {kDemoVietnameseUser, "KNTQ0211", "1010"},
+                  {kDemoUser, "KNTQ0107_3", "1011"},
+                  {kDemoUser, "KNTQ0107_1", "1011"},
+                  {kDemoVietnameseUser, "KNTQ0107_3", "1011"},
+                  {kDemoVietnameseUser, "KNTQ0107_1", "1011"}};
     for (const auto& r : rights) {
         const QString v = QString::fromLatin1(r.rights);
         sql << QStringLiteral("INSERT INTO TCFPMS (EMP_CODE, PRG_CODE, PMS_SAVE, PMS_DEL, PMS_QRY, PMS_PRINT)\n"
@@ -44,7 +51,10 @@ const app::Area& fnQueriesArea()
     static const app::Area area{
         .name = "queries",
         .schemaVersion = 1,
-        .screens = {{"KNTQ0210", [] { return new KNTQ0210; }}, {"KNTQ0211", [] { return new KNTQ0211; }}},
+        .screens = {{"KNTQ0210", [] { return new KNTQ0210; }},
+                    {"KNTQ0211", [] { return new KNTQ0211; }},
+                    {"KNTQ0107_3", [] { return new KNTQ0107_3; }},
+                    {"KNTQ0107_1", [] { return new KNTQ0107_1; }}},
         .procedures = registerProcedures,
         .demoData = demoRights,
     };
