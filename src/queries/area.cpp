@@ -1,9 +1,13 @@
 #include "queries/area.h"
 
 #include "app/demo_data.h"
+#include "queries/yarn/KNTQ0107_1.h"
+#include "queries/yarn/KNTQ0107_3.h"
 #include "queries/yarn/KNTQ0203.h"
 #include "queries/yarn/KNTQ0210.h"
+#include "queries/yarn/KNTQ0211.h"
 #include "queries/yarn/floor_return_list.h"
+#include "queries/yarn/issue_list.h"
 #include "queries/yarn/receipt_return_history.h"
 
 namespace {
@@ -11,6 +15,7 @@ namespace {
 void registerProcedures(db::Registry& registry)
 {
     queries::registerFloorReturnProcedures(registry);
+    queries::registerIssueListProcedures(registry);
     queries::registerReceiptReturnProcedures(registry);
 }
 
@@ -19,7 +24,9 @@ std::vector<db::SchemaObject> schema() { return queries::fnReceiptReturnSchema()
 QStringList demoRights()
 {
     QStringList sql;
-    // The demo's clerks query the floor returns and the receipt-and-return history.
+    // The demo's clerks query the floor returns, the yarn issued and the receipt-and-return
+    // history. The yarn warehouse's clerk also reads the two daily requirement logs and saves
+    // their memos.
     const struct {
         const char* user;
         const char* screen;
@@ -27,7 +34,13 @@ QStringList demoRights()
     } rights[] = {{kDemoUser, "KNTQ0210", "1010"},
                   {kDemoVietnameseUser, "KNTQ0210", "1010"},
                   {kDemoUser, "KNTQ0203", "1010"},
-                  {kDemoVietnameseUser, "KNTQ0203", "1010"}};
+                  {kDemoVietnameseUser, "KNTQ0203", "1010"},
+                  {kDemoUser, "KNTQ0211", "1010"},
+                  {kDemoVietnameseUser, "KNTQ0211", "1010"},
+                  {kDemoUser, "KNTQ0107_3", "1011"},
+                  {kDemoUser, "KNTQ0107_1", "1011"},
+                  {kDemoVietnameseUser, "KNTQ0107_3", "1011"},
+                  {kDemoVietnameseUser, "KNTQ0107_1", "1011"}};
     for (const auto& r : rights) {
         const QString v = QString::fromLatin1(r.rights);
         sql << QStringLiteral("INSERT INTO TCFPMS (EMP_CODE, PRG_CODE, PMS_SAVE, PMS_DEL, PMS_QRY, PMS_PRINT)\n"
@@ -45,7 +58,11 @@ const app::Area& fnQueriesArea()
     static const app::Area area{
         .name = "queries",
         .schemaVersion = 2,
-        .screens = {{"KNTQ0203", [] { return new KNTQ0203; }}, {"KNTQ0210", [] { return new KNTQ0210; }}},
+        .screens = {{"KNTQ0203", [] { return new KNTQ0203; }},
+                    {"KNTQ0210", [] { return new KNTQ0210; }},
+                    {"KNTQ0211", [] { return new KNTQ0211; }},
+                    {"KNTQ0107_3", [] { return new KNTQ0107_3; }},
+                    {"KNTQ0107_1", [] { return new KNTQ0107_1; }}},
         .schema = schema,
         .procedures = registerProcedures,
         .demoData = demoRights,
