@@ -449,6 +449,40 @@ TEST_F(KNTQ0203Screen, CustomerAndStyleLookups)
     EXPECT_EQ(s->TxtSmp_Style->Text(), "");
 }
 
+TEST_F(KNTQ0203Screen, NamesNotFound)
+{
+    // Enter on a name: the exact name, else the finder of the names beginning with it; nothing
+    // chosen empties the box (a typed % is itself).
+    const struct {
+        cText* name;
+        cText* code;
+        const char* typed;
+        std::optional<QString> chosen; // the narrowed finder's choice; nullopt: cancelled
+        bool finder;
+        const char* wantCode;
+        const char* wantName;
+    } cases[] = {
+        {s->TXTBUY_NAME, s->TXTBUY_CODE, "PUMA", std::nullopt, false, "B2", "PUMA"},
+        {s->TXTBUY_NAME, s->TXTBUY_CODE, "NI", QString("B1"), true, "B1", "NIKE"},
+        {s->txtDIV_NAME, s->txtDIV_CODE, "RUN", std::nullopt, false, "D1", "RUN"},
+        {s->txtDIV_NAME, s->txtDIV_CODE, "GOLF", std::nullopt, true, "", ""}, // another buyer's division
+        {s->txtCust_NAME, s->TxtCust_CODE, "BB", QString("0003"), true, "0003", "BBB"},
+        {s->txtCust_NAME, s->TxtCust_CODE, "A%", std::nullopt, true, "", ""},
+        {s->txtCust_NAME, s->TxtCust_CODE, "", std::nullopt, false, "", ""},
+    };
+    for (const auto& c : cases) {
+        c.name->setText(c.typed);
+        c.name->setModified(true);
+        const int before = finders().size();
+        if (c.chosen) dialogs.answerFinderByCode(*c.chosen);
+        else if (c.finder) dialogs.answerFinder(std::nullopt);
+        key(c.name, vbKeyReturn);
+        EXPECT_EQ(finders().size() - before, c.finder ? 1 : 0) << c.typed;
+        EXPECT_EQ(c.code->Text(), c.wantCode) << c.typed;
+        EXPECT_EQ(c.name->Text(), c.wantName) << c.typed;
+    }
+}
+
 TEST_F(KNTQ0203Screen, ContactLookups)
 {
     s->cFromDate->setText("2031/03/01");
