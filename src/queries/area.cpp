@@ -1,29 +1,49 @@
 #include "queries/area.h"
 
 #include "app/demo_data.h"
+#include "app/printing/report_call.h"
+#include "queries/yarn/KNTQ0201.h"
+#include "queries/yarn/KNTQ0202.h"
 #include "queries/yarn/KNTQ0210.h"
 #include "queries/yarn/floor_return_list.h"
+#include "queries/yarn/return_list.h"
 
 namespace {
 
-void registerProcedures(db::Registry& registry) { queries::registerFloorReturnProcedures(registry); }
+void registerProcedures(db::Registry& registry)
+{
+    queries::registerFloorReturnProcedures(registry);
+    queries::registerReturnListProcedures(registry);
+}
 
 QStringList demoRights()
 {
     QStringList sql;
-    // The demo's clerks query the floor returns; the Korean one may also reset the conditions.
+    // The demo's clerks query the floor returns and the supplier returns; the Korean one may also
+    // reset the conditions. The older receipt query, on no menu, keeps its print.
     const struct {
         const char* user;
+        const char* screen;
         const char* rights;
-    } rights[] = {{kDemoUser, "1010"}, {kDemoVietnameseUser, "1010"}};
+    } rights[] = {{kDemoUser, "KNTQ0210", "1010"},          {kDemoVietnameseUser, "KNTQ0210", "1010"},
+                  {kDemoUser, "KNTQ0202", "1010"},          {kDemoVietnameseUser, "KNTQ0202", "1010"},
+                  {kDemoUser, "KNTQ0201", "1011"},          {kDemoVietnameseUser, "KNTQ0201", "1011"}};
     for (const auto& r : rights) {
         const QString v = QString::fromLatin1(r.rights);
         sql << QStringLiteral("INSERT INTO TCFPMS (EMP_CODE, PRG_CODE, PMS_SAVE, PMS_DEL, PMS_QRY, PMS_PRINT)\n"
-                              " SELECT '%1', 'KNTQ0210', '%2', '%3', '%4', '%5' WHERE NOT EXISTS (SELECT 1 FROM TCFPMS "
-                              "WHERE EMP_CODE = '%1' AND PRG_CODE = 'KNTQ0210')")
-                   .arg(QLatin1String(r.user), v.mid(0, 1), v.mid(1, 1), v.mid(2, 1), v.mid(3, 1));
+                              " SELECT '%1', '%6', '%2', '%3', '%4', '%5' WHERE NOT EXISTS (SELECT 1 FROM TCFPMS "
+                              "WHERE EMP_CODE = '%1' AND PRG_CODE = '%6')")
+                   .arg(QLatin1String(r.user), v.mid(0, 1), v.mid(1, 1), v.mid(2, 1), v.mid(3, 1), QLatin1String(r.screen));
     }
     return sql;
+}
+
+// The reports its screens open, one entry per button (app/printing/report_call.h).
+std::vector<app::ReportCall> fnQueriesReportCalls()
+{
+    return {{"KNTQ0201", "Data_Print", {"KNTQ0201"}, {"TODAY", "USER_NAME"}, 5,
+             app::fnReportSample("KNTQ0201", {{"TODAY", "2026년 12월 18일 (금)"}, {"USER_NAME", "출력자 : 김민수"}},
+                                 {"", "", app::kDemoMonth + "/01", app::kDemoDay, "1"})}};
 }
 
 } // namespace
@@ -33,7 +53,9 @@ const app::Area& fnQueriesArea()
     static const app::Area area{
         .name = "queries",
         .schemaVersion = 1,
-        .screens = {{"KNTQ0210", [] { return new KNTQ0210; }}},
+        .screens = {{"KNTQ0210", [] { return new KNTQ0210; }}, {"KNTQ0202", [] { return new KNTQ0202; }},
+                    {"KNTQ0201", [] { return new KNTQ0201; }}},
+        .reportCalls = fnQueriesReportCalls,
         .procedures = registerProcedures,
         .demoData = demoRights,
     };
