@@ -121,10 +121,47 @@ QString KNTQ0201::fnProcedureText() const
     return QStringLiteral("EXEC KNTQ0201\r\n") + quoted.join(QStringLiteral(","));
 }
 
+gridtools::SubtotalSpec KNTQ0201::fnSumSpec()
+{
+    // Every level always; a total row carries the keys of the group it closes, copied from the
+    // row above it.
+    gridtools::SubtotalSpec spec;
+    const QColor text(0, 0, 0);
+    spec.levels = {
+        {.keys = {2}, .label = QStringLiteral("소    계"), .labelField = 3, .repeatFields = {0, 1, 2}, .back = QColor(230, 230, 230),
+         .fore = text, .colourFrom = 2},
+        {.keys = {1}, .label = QStringLiteral("거 래 처 계"), .labelField = 2, .repeatFields = {0, 1}, .back = QColor(230, 230, 230),
+         .fore = text},
+        {.keys = {0}, .label = QStringLiteral("일    계"), .labelField = 1, .repeatFields = {0}, .back = QColor(220, 220, 220),
+         .fore = text},
+    };
+    spec.grandRow = gridtools::SubtotalLevel{.label = QStringLiteral("총    계"), .labelField = 0, .back = QColor(210, 210, 210), .fore = text};
+    spec.measures = {{.field = 7, .whole = true}, {.field = 8, .decimals = 2}};
+    spec.width = kCols;
+    return spec;
+}
+
 void KNTQ0201::fnDataSSQuery()
 {
     if (!fnOpenQuery(fnProcedureText())) return;
-    sbFillGridFromResult();
+    std::vector<QStringList> rows;
+    db::DbSession& db = *session();
+    for (; !db.EOF(); db.MoveNext()) {
+        QStringList r;
+        for (int c = 0; c < kCols; ++c) r << db.GData(c);
+        rows.push_back(std::move(r));
+    }
+    db.MClose();
+    const gridtools::SubtotalSpec spec = fnSumSpec();
+    gridtools::SubtotalTable table = gridtools::fnSubtotalTable(rows, spec);
+    // Boxes "#,###" (a zero shows nothing) and kilograms "#,###.00" (".50" under a kilogram), on the
+    // data rows and the totals alike.
+    for (gridtools::SubtotalTableRow& r : table.rows) {
+        if (r.fields.size() < kCols) continue;
+        for (const auto& [field, pattern] : {std::pair{7, QStringLiteral("#,###")}, std::pair{8, QStringLiteral("#,###.00")}})
+            if (!r.fields[field].trimmed().isEmpty()) r.fields[field] = fnFormatPattern(fnNumberValue(r.fields[field]), pattern);
+    }
+    gridtools::sbSubtotalFill(*SS, spec, table);
 }
 
 ReportRequest KNTQ0201::fnReportRequest() const

@@ -10,6 +10,7 @@
 // - A customer name emptied empties the customer code (the shared customer pair), so neither the
 //   query nor the report filters by a customer the screen no longer shows.
 #include "app/printing/report_run.h"
+#include "gridtools/subtotals.h"
 #include "queries/common/query_frame.h"
 
 class ComboBox;
@@ -35,6 +36,8 @@ public:
 
     void sbForm_Default() override;
     void fnDataSSQuery() override;
+    // The total rows: "소    계" (style), "거 래 처 계" (customer), "일    계" (day), "총    계".
+    static gridtools::SubtotalSpec fnSumSpec();
     // The report KNTQ0201 for the conditions shown, in the viewer at its own zoom.
     void Data_Print() override;
     // "1" main work, "2" samples, "" both.

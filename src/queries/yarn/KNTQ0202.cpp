@@ -283,54 +283,35 @@ void KNTQ0202::fnDataSSQuery()
         rows.push_back(std::move(r));
     }
     db.MClose();
-    const gridtools::SubtotalResult result = gridtools::fnSubtotalRows(
-        rows, 8, 9, {chkSUM[0]->Value() == 1, chkSUM[1]->Value() == 1, chkSUM[2]->Value() == 1});
-
-    SS->setReDraw(false);
-    SS->setMaxRows(0);
-    std::size_t next = 0;
-    if (!result.rows.empty())
-        SS->FillRows(1, int(result.rows.size()), [&](std::vector<QString>& fields) {
-            if (next >= result.rows.size()) return false;
-            const QStringList& f = result.rows[next++].fields;
-            fields.assign(kCols, QString());
-            for (int i = 0; i < kCols; ++i) fields[std::size_t(i)] = f.value(i);
-            return true;
-        });
-    else SS->setMaxRows(1);
-    // A sum row: its label column (3, 2, 1 for style, customer, day) to the last in the level's
-    // colour, the text blue, the cells up to the label centred.
-    static const QColor back[] = {QColor(240, 240, 240), QColor(220, 220, 220), QColor(210, 210, 210)};
-    for (std::size_t i = 0; i < result.rows.size(); ++i) {
-        const int level = result.rows[i].level;
-        if (level == 0) continue;
-        const int labelCol = 4 - level;
-        SS->Row = SS->Row2 = int(i) + 1;
-        SS->Col = labelCol;
-        SS->Col2 = kCols;
-        SS->BlockMode = true;
-        SS->setBackColor(back[level - 1]);
-        SS->setForeColor(QColor(0, 0, 250));
-        SS->BlockMode = false;
-        for (int c = 1; c <= labelCol; ++c) {
-            SS->Col = c;
-            SS->setTypeHAlign(ss::HAlignCenter);
-        }
-    }
-    SS->setReDraw(true);
+    const gridtools::SubtotalSpec spec = fnSumSpec();
+    const gridtools::SubtotalTable table = gridtools::fnSubtotalTable(rows, spec);
+    gridtools::sbSubtotalFill(*SS, spec, table);
     sbSS_MOVE_Init();
-    if (rows.empty()) {
-        SS_SUM->SetText(10, 1, {});
-        SS_SUM->SetText(11, 1, {});
-    } else {
-        SS_SUM->SetText(10, 1, QString::number(result.grandCount));
-        SS_SUM->SetText(11, 1, QString::number(result.grandKg, 'f', 2));
-    }
+    // The grand totals; an empty result empties them (the last query's under an empty grid would
+    // mislead).
+    SS_SUM->SetText(10, 1, rows.empty() ? QString() : table.grand.value(8));
+    SS_SUM->SetText(11, 1, rows.empty() ? QString() : table.grand.value(9));
     lblSUM[0]->setCaption(QStringLiteral("조회기간 : ") + cFromDate->Text().trimmed() + QStringLiteral(" ~ ") + cToDate->Text().trimmed());
     lblSUM[1]->setCaption(QStringLiteral("조회일시 : ") + today() + platform::Clock::now().toString(QStringLiteral(" HH:mm:ss")));
     lblSUM[2]->setCaption(QStringLiteral("조회레코드수 : ") + QString::number(qint64(rows.size())) + QStringLiteral(" 건"));
     SS->setFocus();
     sbWait(false);
+}
+
+gridtools::SubtotalSpec KNTQ0202::fnSumSpec() const
+{
+    gridtools::SubtotalSpec spec;
+    // Style, customer and day, as ticked; boxes whole, kilograms with two decimals.
+    spec.levels = {
+        {.keys = {2}, .on = chkSUM[0]->Value() == 1, .label = QStringLiteral("계"), .labelField = 2, .repeatFields = {0, 1},
+         .back = QColor(240, 240, 240)},
+        {.keys = {1}, .on = chkSUM[1]->Value() == 1, .label = QStringLiteral("업체계"), .labelField = 1, .repeatFields = {0},
+         .back = QColor(220, 220, 220)},
+        {.keys = {0}, .on = chkSUM[2]->Value() == 1, .label = QStringLiteral("일계"), .labelField = 0, .back = QColor(210, 210, 210)},
+    };
+    spec.measures = {{.field = 8, .whole = true}, {.field = 9, .decimals = 2}};
+    spec.width = kCols;
+    return spec;
 }
 
 void KNTQ0202::cmdSUM_Click()

@@ -10,6 +10,7 @@
 // - An empty result empties the totals too: the last query's totals under an empty grid mislead.
 #include <array>
 
+#include "gridtools/subtotals.h"
 #include "queries/common/conditions.h"
 #include "queries/common/query_frame.h"
 
@@ -63,6 +64,8 @@ public:
     // The customer's styles a lookup offers: open ones for the finder (`openOnly`), any for Enter;
     // `beginning` narrows them to numbers beginning with the text typed.
     QString fnStyleFilter(bool openOnly, bool beginning) const;
+    // The sum levels as ticked: "계" (style), "업체계" (customer), "일계" (day).
+    gridtools::SubtotalSpec fnSumSpec() const;
     void cmdSUM_Click();
     void TXTSTYLE_NO_FindRequest();
 
