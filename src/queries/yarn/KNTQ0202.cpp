@@ -360,6 +360,10 @@ void KNTQ0202::sbStyle_KeyDown(int& key)
 void KNTQ0202::resizeEvent(QResizeEvent* event)
 {
     QueryFrame::resizeEvent(event);
+    // The information frame over the left part of the totals row, clear of its three number
+    // columns.
+    if (SS_SUM->width() > 0 && SS_SUM->height() > 2)
+        fmeSUM->resize(SS_SUM->width() * 62 / 100, SS_SUM->height() - controls::twipsToPixels(20));
     // The wait panel centred over the screen.
     const int w = controls::pixelsToTwips(width()) - 90, h = controls::pixelsToTwips(height()) - 90;
     const int pw = controls::pixelsToTwips(xPanel3->width()), ph = controls::pixelsToTwips(xPanel3->height());
