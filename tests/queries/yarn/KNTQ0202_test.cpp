@@ -8,6 +8,7 @@
 #include <QScrollBar>
 #include <QTemporaryDir>
 
+#include "app/globals.h"
 #include "controls/boxes/combo_box.h"
 #include "controls/boxes/date_box.h"
 #include "controls/boxes/text_box.h"
@@ -336,12 +337,16 @@ TEST_F(KNTQ0202Screen, StyleLookups)
     EXPECT_EQ(s->TXTPO_NO->Text(), "3103000003");
     key(s->TXTSTYLE_NO, 'X');
     EXPECT_EQ(s->TXTPO_NO->Text(), "");
-    // A style the customer lacks: the narrowed finder, then the box emptied.
-    s->TXTSTYLE_NO->setText("ST-A2");
-    dialogs.answerFinder(std::nullopt);
-    key(s->TXTSTYLE_NO, vbKeyReturn);
-    EXPECT_EQ(s->TXTSTYLE_NO->Text(), "");
-    EXPECT_EQ(s->TXTPO_NO->Text(), "");
+    // A style the customer lacks: the narrowed finder, then the box emptied, but not while a
+    // query runs.
+    for (const bool busy : {true, false}) {
+        gbQueryBusy = busy;
+        s->TXTSTYLE_NO->setText("ST-A2");
+        dialogs.answerFinder(std::nullopt);
+        key(s->TXTSTYLE_NO, vbKeyReturn);
+        EXPECT_EQ(s->TXTSTYLE_NO->Text(), busy ? "ST-A2" : "") << busy;
+        EXPECT_EQ(s->TXTPO_NO->Text(), "");
+    }
 }
 
 class KNTQ0202Failing : public KNTQ0202Screen {
