@@ -35,6 +35,9 @@ struct SubtotalLevel {
     // label's column the cells are centred.
     QColor back = QColor(240, 240, 240);
     QColor fore = QColor(0, 0, 250);
+    // >= 0: the colours start at this field rather than at the label's (a row that colours its
+    // copied style key beside its label).
+    int colourFrom = -1;
 };
 
 // A figure summed into every level and the grand total.
