@@ -41,6 +41,7 @@
 #include "app/globals.h"
 #include "app/messages.h"
 #include "app/screen.h"
+#include "app/printing/report_run.h"
 #include "app/screen_registry.h"
 #include "app/shell/function_keys.h"
 #include "app/shell/main_window.h"
@@ -48,6 +49,7 @@
 #include "controls/boxes/combo_box.h"
 #include "controls/boxes/date_box.h"
 #include "controls/grid/spread.h"
+#include "data/dates.h"
 #include "data/sql_text.h"
 #include "db/connection.h"
 #include "db/db_session.h"
@@ -62,6 +64,9 @@
 #include "samples/samples.h"
 #include "samples/tracking/KNTI0205_1.h"
 #include "platform/clock.h"
+#include "report/report.h"
+#include "report/report_layout.h"
+#include "report/report_renderer.h"
 #include "yarn/stock/box_columns.h"
 #include "yarn/box_numbers.h"
 #include "yarn/demo.h"
@@ -606,6 +611,62 @@ QString issueLinesExec(const QString& from, const QString& to)
         .arg(from, to);
 }
 
+// The supplier returns of a period by hand (KNTQ0202's rows, every other condition open).
+QString returnsByHand(const QString& from, const QString& to)
+{
+    return QStringLiteral(
+               "SELECT B.BANSONG_DATE, C.SNAME, S.STYLE_NO, Y.YARN_NAME, B.LOT_NO, D.SNAME, E.SNAME, B.BRAND, B.BOX_CNT, B.YARN_KG "
+               "FROM MK_BANSONG A JOIN MK_BANSONG_SUB B ON B.PAPER_NO = A.PAPER_NO AND B.BANSONG_DATE = A.BANSONG_DATE "
+               "LEFT JOIN MK_YARN_CODE Y ON Y.YARN_CODE = B.YARN_CODE LEFT JOIN TSL15 C ON C.CODE = A.COM_CODE "
+               "LEFT JOIN TSL15 D ON D.CODE = B.IPGO_COM LEFT JOIN TSL15 E ON E.CODE = A.BANSONG_COM "
+               "LEFT JOIN MK_JSTYLE S ON S.PO_NO = A.PO_NO AND S.COM_CODE = A.COM_CODE WHERE A.BANSONG_DATE BETWEEN '%1' AND '%2' "
+               "ORDER BY B.BANSONG_DATE, COALESCE(C.SNAME, ''), COALESCE(S.STYLE_NO, ''), A.COM_CODE, A.PO_NO, B.PAPER_NO, B.YARN_CODE, "
+               "B.WS_SERL, B.LOT_NO, B.IPGO_COM, B.PASS_COM, B.CG_CODE, B.BL_CODE")
+        .arg(from, to);
+}
+
+QString returnsExec(const QString& from, const QString& to)
+{
+    return QStringLiteral("EXEC KNTQ0202\r\n'%1','%2','','','','','','','','','',''").arg(from, to);
+}
+
+// The receipts of a period by hand (KNTQ0201's rows, both kinds of work).
+QString receiptsByHand(const QString& from, const QString& to)
+{
+    return QStringLiteral(
+               "SELECT B.IPHA_DATE, C.SNAME, S.STYLE_NO, Y.YARN_NAME, B.LOT_NO, D.SNAME, B.BRAND, B.BOX_SUM, B.YARN_KG "
+               "FROM MK_YARN_IPHA_MAIN A JOIN MK_YARN_IPHA B ON B.IPHA_NO = A.IPHA_NO AND B.IPHA_DATE = A.IPHA_DATE "
+               "LEFT JOIN MK_JSTYLE S ON S.PO_NO = A.PO_NO AND S.COM_CODE = A.COM_CODE LEFT JOIN MK_YARN_CODE Y ON Y.YARN_CODE = B.YARN_CODE "
+               "LEFT JOIN TSL15 C ON C.CODE = A.COM_CODE LEFT JOIN TSL15 D ON D.CODE = B.IPGO_COM WHERE A.IPHA_DATE BETWEEN '%1' AND '%2' "
+               "ORDER BY B.IPHA_DATE, COALESCE(C.SNAME, ''), COALESCE(S.STYLE_NO, ''), A.COM_CODE, A.PO_NO, B.IPHA_NO, B.YARN_CODE, "
+               "B.WS_SERL, B.LOT_NO, B.CG_CODE, B.BL_CODE")
+        .arg(from, to);
+}
+
+QString receiptsExec(const QString& from, const QString& to)
+{
+    return QStringLiteral("EXEC KNTQ0201\r\n'%1','%2','','',''").arg(from, to);
+}
+
+// The report KNTQ0201 of the year's busiest receipt month to a PDF, as its print opens it.
+Rows receiptReportPdf(Store& st)
+{
+    db::DbSession& s = *st.session;
+    s.OpenResult(QStringLiteral("SELECT SUBSTRING(IPHA_DATE, 1, 7), COUNT(*) FROM MK_YARN_IPHA GROUP BY SUBSTRING(IPHA_DATE, 1, 7) "
+                                "ORDER BY 2 DESC, 1"));
+    const QString month = s.EOF() ? platform::Clock::today().toString(QStringLiteral("yyyy/MM")) : s.GData(0);
+    s.MClose();
+    ReportRequest request{QStringLiteral("KNTQ0201")};
+    request.parameter({}).parameter({}).parameter(month + QStringLiteral("/01")).parameter(fnMonthEndDate(month + QStringLiteral("/01")))
+        .parameter({});
+    auto report = fnReport_OpenFile(QStringLiteral(KNT_SOURCE_DIR "/reports"), request.reportId);
+    fnReport_Fill(*report, request);
+    report->refresh(st.conn);
+    static QTemporaryDir out;
+    report::ReportRenderer(*report).writePdf(out.filePath(QStringLiteral("KNTQ0201.pdf")));
+    return Rows{QStringLiteral("%1 rows, %2 pages").arg(report->data().rows.size()).arg(report->layout().pages().size())};
+}
+
 QString yearStart() { return platform::Clock::today().addDays(-364).toString(QStringLiteral("yyyy/MM/dd")); }
 QString yearEnd() { return platform::Clock::today().toString(QStringLiteral("yyyy/MM/dd")); }
 
@@ -885,6 +946,17 @@ std::vector<Measure> measures()
          [](Store& st) { return translatedRows(st, {issueLinesByHand(monthStart(), monthEnd())}); }},
         {"KNTQ0211-year", [](Store& st) { return procedureRows(st, issueLinesExec(yearStart(), yearEnd())); },
          [](Store& st) { return translatedRows(st, {issueLinesByHand(yearStart(), yearEnd())}); }},
+        // The supplier returns and the receipts of a month and of the year, as their screens send
+        // them with every other condition open; the receipt report of the busiest month to PDF.
+        {"KNTQ0202-month", [](Store& st) { return procedureRows(st, returnsExec(monthStart(), monthEnd())); },
+         [](Store& st) { return translatedRows(st, {returnsByHand(monthStart(), monthEnd())}); }},
+        {"KNTQ0202-year", [](Store& st) { return procedureRows(st, returnsExec(yearStart(), yearEnd())); },
+         [](Store& st) { return translatedRows(st, {returnsByHand(yearStart(), yearEnd())}); }},
+        {"KNTQ0201-month", [](Store& st) { return procedureRows(st, receiptsExec(monthStart(), monthEnd())); },
+         [](Store& st) { return translatedRows(st, {receiptsByHand(monthStart(), monthEnd())}); }},
+        {"KNTQ0201-year", [](Store& st) { return procedureRows(st, receiptsExec(yearStart(), yearEnd())); },
+         [](Store& st) { return translatedRows(st, {receiptsByHand(yearStart(), yearEnd())}); }},
+        {"KNTQ0201-report", receiptReportPdf, {}},
         {"KNTQ0213-grid", [](Store& st) { return stockGrid(st, true); }, [](Store& st) { return stockGrid(st, false); }},
         {"KNTQ0110",
          [](Store& st) { return procedureRows(st, QStringLiteral("EXEC KNTQ0110 '', '', '', '', '', '', '', '', '', '', '', '', '', ''")); },

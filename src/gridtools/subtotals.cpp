@@ -166,7 +166,7 @@ void sbSubtotalPaint(fpSpread& ss, const SubtotalSpec& spec, const SubtotalTable
         const int labelCol = std::max(def->labelField, 0) + 1;
         if (!row.header.isEmpty()) ss.SetRowLabel(r, row.header);
         ss.Row = ss.Row2 = r;
-        ss.Col = def->paintFrom >= 0 ? def->paintFrom + 1 : labelCol;
+        ss.Col = def->colourFrom >= 0 ? def->colourFrom + 1 : labelCol;
         ss.Col2 = def->paintTo >= 0 ? def->paintTo + 1 : lastCol;
         ss.BlockMode = true;
         ss.setBackColor(def->back);

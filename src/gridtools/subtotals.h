@@ -35,10 +35,11 @@ struct SubtotalLevel {
     // label's column the cells are centred.
     QColor back = QColor(240, 240, 240);
     QColor fore = QColor(0, 0, 250);
-    // Where the colours start and end when they are not the label's column and the last: the
-    // first and the last field coloured (-1: as above), and whether the cells up to the label's
-    // column are centred.
-    int paintFrom = -1;
+    // >= 0: the colours start at this field rather than at the label's (a row that colours its
+    // copied style key beside its label).
+    int colourFrom = -1;
+    // The last field coloured when it is not the grid's last column (-1), and whether the cells up
+    // to the label's column are centred.
     int paintTo = -1;
     bool centre = true;
 };

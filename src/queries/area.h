@@ -3,7 +3,8 @@
 // the frames and condition pairs every query screen shares (common/: the query frame, the
 // navigator query frame), and a folder per family (yarn/ the floor-return list KNTQ0210 and the
 // yarn issue list KNTQ0211 with their procedures, the daily yarn requirement logs KNTQ0107_3 and
-// KNTQ0107_1). It reads the other areas' tables and writes nothing (docs/areas/queries.md).
+// KNTQ0107_1, the supplier-return query KNTQ0202 and the older receipt query KNTQ0201 with its
+// report). It reads the other areas' tables and writes nothing (docs/areas/queries.md).
 #include "app/area.h"
 
 const app::Area& fnQueriesArea();

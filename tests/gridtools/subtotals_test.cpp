@@ -228,6 +228,12 @@ TEST(SubtotalEngine, FillPaintsEachLevelFromItsLabelOn)
     EXPECT_EQ(cell(1, 5), std::tuple(QColor(200, 200, 200), blue, true));
     EXPECT_EQ(cell(2, 5), std::tuple(QColor(200, 200, 200), blue, false));
 
+    // A level coloured from a field before its label's: the copied key beside it too.
+    spec.levels[1].colourFrom = 0;
+    gridtools::sbSubtotalFill(ss, spec, t);
+    EXPECT_EQ(cell(1, 3), std::tuple(QColor(220, 220, 220), QColor(200, 0, 0), true));
+    EXPECT_EQ(cell(1, 2), std::tuple(white, black, true)) << "the other levels as before";
+
     gridtools::sbSubtotalFill(ss, spec, gridtools::fnSubtotalTable({}, spec));
     EXPECT_EQ(ss.MaxRows(), 1);
     EXPECT_EQ(ss.GetText(1, 1), "");
@@ -242,7 +248,7 @@ TEST(SubtotalEngine, PaintRangeAndPatternsOfALevel)
     fpSpread ss;
     ss.setMaxCols(6);
     gridtools::SubtotalSpec spec;
-    spec.levels = {{.keys = {0}, .label = "소계", .labelField = 3, .back = QColor(230, 230, 230), .paintFrom = 1, .paintTo = 4,
+    spec.levels = {{.keys = {0}, .label = "소계", .labelField = 3, .back = QColor(230, 230, 230), .colourFrom = 1, .paintTo = 4,
                     .centre = false}};
     spec.measures = {{.field = 4, .decimals = 0, .pattern = "#,###"}, {.field = 5, .decimals = 2, .pattern = "#,###.00"}};
     const gridtools::SubtotalTable t = gridtools::fnSubtotalTable(

@@ -557,12 +557,12 @@ gridtools::SubtotalSpec KNTQ0203::fnTotalsSpec()
     const QColor black(0, 0, 0);
     spec.levels = {
         {.keys = {0, 2}, .label = kSubtotal, .labelField = 4, .repeatFields = {0, 1, 2}, .back = QColor(230, 230, 230), .fore = black,
-         .paintFrom = 2, .paintTo = 15, .centre = false},
+         .colourFrom = 2, .paintTo = 15, .centre = false},
         {.keys = {0}, .label = kCustomerTotal, .labelField = 2, .repeatFields = {0, 1}, .back = QColor(220, 220, 220), .fore = black,
-         .paintFrom = 1, .paintTo = 15, .centre = false},
+         .colourFrom = 1, .paintTo = 15, .centre = false},
     };
     spec.grandRow = gridtools::SubtotalLevel{
-        .label = kGrandTotal, .labelField = 1, .back = QColor(210, 210, 210), .fore = black, .paintFrom = 0, .paintTo = 15, .centre = false};
+        .label = kGrandTotal, .labelField = 1, .back = QColor(210, 210, 210), .fore = black, .colourFrom = 0, .paintTo = 15, .centre = false};
     // Sums of the values as received, shown as the data rows show them.
     for (int f : {9, 14}) spec.measures.push_back({.field = f, .decimals = 0, .pattern = QStringLiteral("#,###")});
     for (int f : {10, 15}) spec.measures.push_back({.field = f, .decimals = 2, .pattern = QStringLiteral("#,###.00")});
