@@ -455,24 +455,34 @@ public:
             styles = QStringList(all.begin(), all.end());
         }
         const std::vector<QString> texts = boundTexts(month, period);
+        std::set<QString> keys;
+        for (const QString& c : customers) keys.insert(fnCustomerKey(c));
         for (const InputStatement& s : inputStatements()) {
-            for (qsizetype at = 0; at < customers.size(); at += 100) {
+            // The lot lines and the styles' terms are read without naming the customers: the
+            // period's lines are found by date and the terms by style, and on a server a list of
+            // customers would be compared with every row under the case-blind collation, which
+            // costs more than the few rows of customers not asked for. The other inputs are found
+            // by customer.
+            const bool named = s.input != Input::Lots && !isStyleInput(s.input);
+            for (qsizetype at = 0; at < customers.size(); at += named ? 100 : customers.size()) {
                 const QStringList who = customers.mid(at, 100);
                 const bool perStyle = isStyleInput(s.input);
                 for (qsizetype st = 0; st < (perStyle ? styles.size() : 1); st += 200) {
                     const QStringList part = perStyle ? styles.mid(st, 200) : QStringList();
                     std::vector<db::Value> values;
-                    for (const QString& c : who) values.push_back(bound(c));
+                    if (named)
+                        for (const QString& c : who) values.push_back(bound(c));
                     QString condition = s.condition;
                     if (perStyle) {
                         condition += placeholders(part.size());
                         for (const QString& po : part) values.push_back(bound(po));
                     }
                     for (Bound b : s.values) values.push_back(bound(texts[b]));
+                    const QString among = named ? QLatin1String(s.customer) + placeholders(who.size()) + QStringLiteral(" AND ") : QString();
                     std::vector<QStringList> rows;
                     if (!readRows(db,
-                                  QStringLiteral("SELECT %3, %1 FROM %2 WHERE %3%4 AND %5")
-                                      .arg(columnsOf(s), QLatin1String(s.from), QLatin1String(s.customer), placeholders(who.size()), condition),
+                                  QStringLiteral("SELECT %3, %1 FROM %2 WHERE %4%5")
+                                      .arg(columnsOf(s), QLatin1String(s.from), QLatin1String(s.customer), among, condition),
                                   values, rows, &error)) {
                         failed_[s.input] = error;
                         break;
@@ -480,7 +490,7 @@ public:
                     std::map<QString, std::vector<QStringList>>& mine = rows_[s.input];
                     for (QStringList& r : rows) {
                         const QString key = fnCustomerKey(r.takeFirst());
-                        mine[key].push_back(std::move(r));
+                        if (keys.count(key)) mine[key].push_back(std::move(r));
                     }
                 }
                 if (failed_.count(s.input)) break;
