@@ -4,6 +4,7 @@
 #include <QStringList>
 #include <algorithm>
 #include <functional>
+#include <memory>
 #include <set>
 
 #include "data/settlement_period.h"
@@ -210,7 +211,11 @@ std::vector<QString> boundTexts(const QString& month, const data::SettlementPeri
     return {from, to, month, fnPreviousMonth(month), from.left(7), to.left(7)};
 }
 
-// The inputs of the one customer, each read when it is asked for.
+bool isYarnMovement(Input input) { return input >= Input::Carried && input <= Input::WrittenOff; }
+
+// The inputs of the one customer, each read when it is asked for; the seven of the yarn balance,
+// alike in their columns (style, yarn, kilograms) and asked for one after the other, in one
+// statement when the first is asked for.
 MonthReads customerReads(db::DbSession& db, const QString& month, const QString& customer, const data::SettlementPeriod& period)
 {
     const std::vector<QString> texts = boundTexts(month, period);
@@ -218,19 +223,37 @@ MonthReads customerReads(db::DbSession& db, const QString& month, const QString&
     reads.styles = [&db, month, customer, period](QString* error) {
         return fnMonthStyleSet(db, month, customer, period.from, period.to, kRunSources, error);
     };
-    reads.rows = [&db, customer, texts](Input input, const QStringList& part, std::vector<QStringList>& rows, QString* error) {
-        const InputStatement& s = statementOf(input);
-        std::vector<db::Value> values{bound(customer)};
+    const auto statement = [customer, texts](const InputStatement& s, const QStringList& part, std::vector<db::Value>& values) {
+        values.push_back(bound(customer));
         QString condition = s.condition;
-        if (isStyleInput(input)) {
+        if (isStyleInput(s.input)) {
             condition += placeholders(part.size());
             for (const QString& po : part) values.push_back(bound(po));
         }
         for (Bound b : s.values) values.push_back(bound(texts[b]));
-        return readRows(db,
-                        QStringLiteral("SELECT %1 FROM %2 WHERE %3 = ? AND %4")
-                            .arg(columnsOf(s), QLatin1String(s.from), QLatin1String(s.customer), condition),
-                        values, rows, error);
+        return QStringLiteral("SELECT %1 FROM %2 WHERE %3 = ? AND %4")
+            .arg(columnsOf(s), QLatin1String(s.from), QLatin1String(s.customer), condition);
+    };
+    auto movements = std::make_shared<std::optional<std::map<Input, std::vector<QStringList>>>>();
+    reads.rows = [&db, statement, movements](Input input, const QStringList& part, std::vector<QStringList>& rows, QString* error) {
+        std::vector<db::Value> values;
+        if (!isYarnMovement(input)) return readRows(db, statement(statementOf(input), part, values), values, rows, error);
+        if (!*movements) {
+            QStringList selects;
+            for (const InputStatement& s : inputStatements())
+                if (isYarnMovement(s.input))
+                    selects << statement(s, {}, values).replace(0, 7, QStringLiteral("SELECT %1 AS INPUT_NO, ").arg(int(s.input)));
+            std::vector<QStringList> all;
+            if (!readRows(db, selects.join(QStringLiteral(" UNION ALL ")), values, all, error)) return false;
+            movements->emplace();
+            for (QStringList& r : all) {
+                const Input of = Input(r.takeFirst().trimmed().toInt());
+                (**movements)[of].push_back(std::move(r));
+            }
+        }
+        const auto own = (*movements)->find(input);
+        if (own != (*movements)->end()) rows.insert(rows.end(), own->second.begin(), own->second.end());
+        return true;
     };
     reads.vat = [&db, month](QString* error) { return fnVatRateOf(db, month, false, error); };
     return reads;
