@@ -3,10 +3,15 @@
 #include "app/demo_data.h"
 #include "queries/yarn/KNTQ0210.h"
 #include "queries/yarn/floor_return_list.h"
+#include "queries/yarn/receipt_list.h"
 
 namespace {
 
-void registerProcedures(db::Registry& registry) { queries::registerFloorReturnProcedures(registry); }
+void registerProcedures(db::Registry& registry)
+{
+    queries::registerFloorReturnProcedures(registry);
+    queries::registerReceiptListProcedures(registry);
+}
 
 QStringList demoRights()
 {
