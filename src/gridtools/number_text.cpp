@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 QString fnNumberText(double v, int decimals, bool grouped)
 {
@@ -51,12 +52,12 @@ Int128 roundedDiv(Int128 a, Int128 b)
     return q;
 }
 
-} // namespace
-
-bool DecimalSum::add(const QString& given)
+// The value of a number text in units of 10^-9 (rounded half away from zero at the ninth
+// decimal); none when the text is no number. An empty text is 0.
+std::optional<Int128> nanoOf(const QString& given)
 {
     QString text = QString(given).remove(QLatin1Char(',')).trimmed();
-    if (text.isEmpty()) return true;
+    if (text.isEmpty()) return Int128(0);
     bool negative = false;
     if (text.startsWith(QLatin1Char('-')) || text.startsWith(QLatin1Char('+'))) {
         negative = text.startsWith(QLatin1Char('-'));
@@ -65,10 +66,10 @@ bool DecimalSum::add(const QString& given)
     const qsizetype point = text.indexOf(QLatin1Char('.'));
     const QString whole = point < 0 ? text : text.left(point);
     QString fraction = point < 0 ? QString() : text.mid(point + 1);
-    if ((whole.isEmpty() && fraction.isEmpty()) || whole.size() > 20) return false;
+    if ((whole.isEmpty() && fraction.isEmpty()) || whole.size() > 20) return std::nullopt;
     for (const QString& part : {whole, fraction})
         for (QChar c : part)
-            if (c < u'0' || c > u'9') return false;
+            if (c < u'0' || c > u'9') return std::nullopt;
     bool roundUp = false;
     if (fraction.size() > kSumDecimals) {
         roundUp = fraction.at(kSumDecimals) >= u'5';
@@ -78,15 +79,12 @@ bool DecimalSum::add(const QString& given)
     for (QChar c : whole + fraction.leftJustified(kSumDecimals, QLatin1Char('0')))
         v = v * 10 + (c.unicode() - u'0');
     if (roundUp) ++v;
-    nano_ += negative ? -v : v;
-    return true;
+    return negative ? -v : v;
 }
 
-QString DecimalSum::average(long long count, int decimals) const
+// `scaled` units of 10^-decimals as plain digits with a point.
+QString digitsOf(Int128 scaled, int decimals)
 {
-    if (count <= 0) return {};
-    decimals = std::clamp(decimals, 0, kSumDecimals);
-    const Int128 scaled = roundedDiv(nano_, Int128(count) * power10(kSumDecimals - decimals));
     const Int128 magnitude = scaled < 0 ? -scaled : scaled;
     const Int128 unit = power10(decimals);
     QString whole;
@@ -101,6 +99,46 @@ QString DecimalSum::average(long long count, int decimals) const
         out += QLatin1Char('.') + fraction;
     }
     return out;
+}
+
+} // namespace
+
+bool DecimalSum::add(const QString& given)
+{
+    const std::optional<Int128> v = nanoOf(given);
+    if (!v) return false;
+    nano_ += *v;
+    return true;
+}
+
+bool DecimalSum::addProduct(const QString& a, const QString& b)
+{
+    const std::optional<Int128> x = nanoOf(a), y = nanoOf(b);
+    if (!x || !y) return false;
+    // Each factor below 10^19 units keeps the product inside 128 bits.
+    const Int128 limit = power10(19);
+    if (*x >= limit || *x <= -limit || *y >= limit || *y <= -limit) return false;
+    nano_ += roundedDiv(*x * *y, power10(kSumDecimals));
+    return true;
+}
+
+QString DecimalSum::average(long long count, int decimals) const
+{
+    if (count <= 0) return {};
+    decimals = std::clamp(decimals, 0, kSumDecimals);
+    return digitsOf(roundedDiv(nano_, Int128(count) * power10(kSumDecimals - decimals)), decimals);
+}
+
+QString DecimalSum::ratio(const DecimalSum& base, long long scale, int decimals) const
+{
+    if (base.nano_ == 0) return {};
+    decimals = std::clamp(decimals, 0, kSumDecimals);
+    Int128 num = nano_ * Int128(scale) * power10(decimals), den = base.nano_;
+    if (den < 0) {
+        num = -num;
+        den = -den;
+    }
+    return digitsOf(roundedDiv(num, den), decimals);
 }
 
 QString fnFormatPattern(double v, const QString& pattern)

@@ -26,9 +26,24 @@ public:
 
     // Adds one value; false (nothing added) when the text is no number. An empty text is 0.
     bool add(const QString& text);
+    // Adds the product of two values (a weight at its rate), itself rounded half away from zero
+    // at the ninth decimal; false (nothing added) when either is no number or the product would
+    // not fit.
+    bool addProduct(const QString& a, const QString& b);
+    DecimalSum& operator+=(const DecimalSum& other)
+    {
+        nano_ += other.nano_;
+        return *this;
+    }
     // The sum divided by `count`, rounded half away from zero to `decimals` (0..9) decimals, as
     // plain digits with a point; "" when `count` is not above 0.
     QString average(long long count, int decimals) const;
+    // The sum itself so written.
+    QString text(int decimals) const { return average(1, decimals); }
+    // This sum times `scale` over `base`, rounded once as average() rounds; "" when `base` is 0.
+    QString ratio(const DecimalSum& base, long long scale, int decimals) const;
+    bool isZero() const { return nano_ == 0; }
+    double value() const { return double(nano_) / 1e9; }
 
 private:
     Int128 nano_ = 0; // the sum in units of 10^-9

@@ -2,53 +2,216 @@
 
 #include <algorithm>
 
+#include "controls/grid/grid.h"
+#include "gridtools/number_text.h"
+
 namespace gridtools {
 
-SubtotalResult fnSubtotalRows(const std::vector<QStringList>& rows, int countField, int kgField, std::array<bool, 3> levels)
-{
-    static const char* const labels[] = {"계", "업체계", "일계"};
-    SubtotalResult out;
-    std::array<long long, 3> counts{};
-    std::array<double, 3> kgs{};
-    const int width = std::max({3, countField + 1, kgField + 1});
-    QStringList last;
+namespace {
 
-    // Closes levels 0..upTo (style, customer, day) in that order.
-    auto close = [&](int upTo) {
-        for (int level = 0; level <= upTo; ++level) {
-            if (levels[std::size_t(level)]) {
-                QStringList f;
-                for (int i = 0; i < width; ++i) f << QString();
-                // keys above the level come from the row before it (a data row or the subtotal just added)
-                for (int k = 2; k > level; --k) f[2 - k] = last.value(2 - k);
-                f[2 - level] = QString::fromUtf8(labels[level]);
-                f[countField] = QString::number(counts[std::size_t(level)]);
-                f[kgField] = QString::number(kgs[std::size_t(level)], 'f', 2);
-                out.rows.push_back({level + 1, f});
-            }
-            counts[std::size_t(level)] = 0;
-            kgs[std::size_t(level)] = 0;
+// The running sums of one level (or of the grand total), one per measure.
+struct Sums {
+    std::vector<DecimalSum> decimal;
+    std::vector<long long> whole;
+    void clear()
+    {
+        std::fill(decimal.begin(), decimal.end(), DecimalSum());
+        std::fill(whole.begin(), whole.end(), 0);
+    }
+};
+
+int outFieldOf(const SubtotalMeasure& m) { return m.outField == -2 ? m.field : m.outField; }
+
+bool differs(const QStringList& a, const QStringList& b, const std::vector<int>& fields)
+{
+    for (int f : fields)
+        if (a.value(f) != b.value(f)) return true;
+    return false;
+}
+
+int widthOf(const SubtotalSpec& spec)
+{
+    int width = spec.width;
+    const auto need = [&width](int field) { width = std::max(width, field + 1); };
+    const auto levelNeeds = [&](const SubtotalLevel& l) {
+        need(l.labelField);
+        for (int f : l.repeatFields) need(f);
+    };
+    for (const SubtotalLevel& l : spec.levels) levelNeeds(l);
+    if (spec.grandRow) levelNeeds(*spec.grandRow);
+    for (const SubtotalMeasure& m : spec.measures) need(outFieldOf(m));
+    for (const SubtotalRate& r : spec.rates) need(r.outField);
+    return width;
+}
+
+// The figures of `sums` in a row of `width` fields.
+QStringList figures(const SubtotalSpec& spec, const Sums& sums, int width)
+{
+    QStringList f;
+    f.reserve(width);
+    for (int i = 0; i < width; ++i) f << QString();
+    for (std::size_t m = 0; m < spec.measures.size(); ++m) {
+        const SubtotalMeasure& measure = spec.measures[m];
+        const int out = outFieldOf(measure);
+        if (out < 0) continue;
+        f[out] = measure.whole ? QString::number(sums.whole[m]) : sums.decimal[m].text(measure.decimals);
+    }
+    const auto exact = [&](int m) {
+        if (!spec.measures[std::size_t(m)].whole) return sums.decimal[std::size_t(m)];
+        DecimalSum d;
+        d.add(QString::number(sums.whole[std::size_t(m)]));
+        return d;
+    };
+    for (const SubtotalRate& r : spec.rates) {
+        if (r.outField < 0 || r.numerator < 0 || r.denominator < 0 || r.numerator >= int(spec.measures.size())
+            || r.denominator >= int(spec.measures.size()))
+            continue;
+        QString v = exact(r.numerator).ratio(exact(r.denominator), r.scale, r.decimals);
+        if (v.isEmpty() && !r.emptyOverZero) v = DecimalSum().text(r.decimals);
+        f[r.outField] = v.isEmpty() ? v : r.prefix + v + r.suffix;
+    }
+    return f;
+}
+
+} // namespace
+
+SubtotalTable fnSubtotalTable(const std::vector<QStringList>& rows, const SubtotalSpec& spec)
+{
+    SubtotalTable out;
+    const int width = widthOf(spec);
+    const std::size_t nLevels = spec.levels.size(), nMeasures = spec.measures.size();
+    // levels[0..n-1], then the grand total
+    std::vector<Sums> sums(nLevels + 1);
+    for (Sums& s : sums) {
+        s.decimal.resize(nMeasures);
+        s.whole.resize(nMeasures);
+    }
+    out.rows.reserve(rows.size() + rows.size() / 4 + 2);
+
+    const auto levelRow = [&](int level, const SubtotalLevel& def, const Sums& s) {
+        SubtotalTableRow row{level, figures(spec, s, width), {}};
+        if (!out.rows.empty()) {
+            const QStringList& above = out.rows.back().fields;
+            for (int f : def.repeatFields) row.fields[f] = above.value(f).trimmed();
+        }
+        if (def.labelField >= 0) row.fields[def.labelField] = def.label;
+        else row.header = def.label;
+        out.rows.push_back(std::move(row));
+    };
+    // Closes levels 0..upTo, innermost first.
+    const auto close = [&](std::size_t upTo) {
+        for (std::size_t l = 0; l <= upTo; ++l) {
+            if (spec.levels[l].on) levelRow(int(l) + 1, spec.levels[l], sums[l]);
+            sums[l].clear();
         }
     };
 
+    std::vector<DecimalSum> rowDecimal(nMeasures);
+    std::vector<long long> rowWhole(nMeasures);
+    const QStringList* previous = nullptr;
     for (const QStringList& r : rows) {
-        if (!last.isEmpty()) {
-            if (r.value(0) != last.value(0)) close(2);
-            else if (r.value(1) != last.value(1)) close(1);
-            else if (r.value(2) != last.value(2)) close(0);
+        if (previous && nLevels > 0) {
+            for (std::size_t l = nLevels; l-- > 0;)
+                if (differs(r, *previous, spec.levels[l].keys)) {
+                    close(l);
+                    break;
+                }
         }
-        out.rows.push_back({0, r});
-        last = r;
-        const long long n = r.value(countField).remove(QLatin1Char(',')).trimmed().toDouble();
-        const double kg = r.value(kgField).remove(QLatin1Char(',')).trimmed().toDouble();
-        for (std::size_t l = 0; l < 3; ++l) {
-            counts[l] += n;
-            kgs[l] += kg;
+        // The row's figures, read once and added to every level.
+        for (std::size_t m = 0; m < nMeasures; ++m) {
+            const SubtotalMeasure& measure = spec.measures[m];
+            rowDecimal[m] = DecimalSum();
+            rowWhole[m] = 0;
+            if (!measure.onceKeys.empty() && previous && !differs(r, *previous, measure.onceKeys)) continue;
+            const QString text = r.value(measure.field);
+            const QString by = measure.byField >= 0 ? r.value(measure.byField) : QString();
+            if (measure.whole) {
+                bool ok = true, okBy = true;
+                const double v = text.trimmed().isEmpty() ? 0.0 : fnNumberValue(text, &ok);
+                const double b = measure.byField < 0 ? 1.0 : by.trimmed().isEmpty() ? 0.0 : fnNumberValue(by, &okBy);
+                if (ok && okBy) rowWhole[m] = fnNearest(v * b);
+                else ++out.notNumbers;
+            } else {
+                const bool ok = measure.byField >= 0 ? rowDecimal[m].addProduct(text, by) : rowDecimal[m].add(text);
+                if (!ok) ++out.notNumbers;
+            }
         }
-        out.grandCount += n;
-        out.grandKg += kg;
+        for (Sums& s : sums)
+            for (std::size_t m = 0; m < nMeasures; ++m) {
+                s.decimal[m] += rowDecimal[m];
+                s.whole[m] += rowWhole[m];
+            }
+        out.rows.push_back({0, r, {}});
+        ++out.records;
+        previous = &r;
     }
-    if (!last.isEmpty()) close(2);
+    if (previous && nLevels > 0) close(nLevels - 1);
+    if (previous && spec.grandRow) levelRow(int(nLevels) + 1, *spec.grandRow, sums[nLevels]);
+    out.grand = figures(spec, sums[nLevels], width);
+    return out;
+}
+
+void sbSubtotalPaint(fpSpread& ss, const SubtotalSpec& spec, const SubtotalTable& table, int firstRow)
+{
+    const int lastCol = ss.MaxCols();
+    const std::size_t nLevels = spec.levels.size();
+    for (std::size_t i = 0; i < table.rows.size(); ++i) {
+        const SubtotalTableRow& row = table.rows[i];
+        if (row.level == 0) continue;
+        const SubtotalLevel* def = std::size_t(row.level) <= nLevels ? &spec.levels[std::size_t(row.level) - 1]
+                                                                      : (spec.grandRow ? &*spec.grandRow : nullptr);
+        if (!def) continue;
+        const int r = firstRow + int(i);
+        const int labelCol = std::max(def->labelField, 0) + 1;
+        if (!row.header.isEmpty()) ss.SetRowLabel(r, row.header);
+        ss.Row = ss.Row2 = r;
+        ss.Col = labelCol;
+        ss.Col2 = lastCol;
+        ss.BlockMode = true;
+        ss.setBackColor(def->back);
+        ss.setForeColor(def->fore);
+        ss.Col = 1;
+        ss.Col2 = labelCol;
+        ss.setTypeHAlign(ss::HAlignCenter);
+        ss.BlockMode = false;
+    }
+}
+
+void sbSubtotalFill(fpSpread& ss, const SubtotalSpec& spec, const SubtotalTable& table)
+{
+    const bool redraw = ss.ReDraw();
+    ss.setReDraw(false);
+    ss.setMaxRows(0);
+    std::size_t next = 0;
+    const int cols = ss.MaxCols();
+    ss.FillRows(1, int(table.rows.size()), [&](std::vector<QString>& fields) {
+        if (next >= table.rows.size()) return false;
+        const QStringList& f = table.rows[next++].fields;
+        fields.assign(std::size_t(cols), QString());
+        for (int i = 0; i < cols && i < f.size(); ++i) fields[std::size_t(i)] = f[i];
+        return true;
+    });
+    if (table.rows.empty()) ss.setMaxRows(1);
+    sbSubtotalPaint(ss, spec, table, 1);
+    ss.setReDraw(redraw);
+}
+
+SubtotalResult fnSubtotalRows(const std::vector<QStringList>& rows, int countField, int kgField, std::array<bool, 3> levels)
+{
+    SubtotalSpec spec;
+    spec.levels = {
+        {.keys = {2}, .on = levels[0], .label = QStringLiteral("계"), .labelField = 2, .repeatFields = {0, 1}},
+        {.keys = {1}, .on = levels[1], .label = QStringLiteral("업체계"), .labelField = 1, .repeatFields = {0}},
+        {.keys = {0}, .on = levels[2], .label = QStringLiteral("일계"), .labelField = 0},
+    };
+    spec.measures = {{.field = countField, .whole = true}, {.field = kgField, .decimals = 2}};
+    spec.width = std::max({3, countField + 1, kgField + 1});
+    SubtotalTable table = fnSubtotalTable(rows, spec);
+    SubtotalResult out;
+    out.rows.reserve(table.rows.size());
+    for (SubtotalTableRow& r : table.rows) out.rows.push_back({r.level, std::move(r.fields)});
+    out.grandCount = table.grand.value(countField).toLongLong();
+    out.grandKg = table.grand.value(kgField).toDouble();
     return out;
 }
 

@@ -38,4 +38,41 @@ TEST(DecimalSum, TextThatIsNoNumberIsRefused)
     EXPECT_EQ(sum.average(0, 2), "");
 }
 
+// Weighted figures and rates from exact sums: a product rounded at the ninth decimal, one
+// rounding of the quotient, nothing over a zero base.
+TEST(DecimalSum, ProductsAndRatios)
+{
+    const struct {
+        std::vector<std::pair<QString, QString>> products; // added as a times b
+        QStringList base;
+        long long scale;
+        int decimals;
+        QString sum, ratio;
+    } cases[] = {
+        {{{"100", "3"}, {"300", "5"}}, {"100", "300"}, 1, 2, "1800.00", "4.50"},
+        {{{"1,000.5", "0.1"}}, {"3"}, 1, 3, "100.05", "33.350"},
+        {{{"-2", "0.25"}}, {"1"}, 100, 0, "-0.50", "-50"},
+        {{{"1", "1"}}, {"3"}, 100, 2, "1.00", "33.33"},
+        {{{"2", "1"}}, {"3"}, 100, 2, "2.00", "66.67"},
+        {{{"0.0000000005", "1"}}, {"1"}, 1, 9, "0.00", "0.000000001"}, // the product keeps its ninth decimal
+        {{{"5", "2"}}, {"2", "-2"}, 1, 2, "10.00", ""},                // a base that sums to 0
+    };
+    for (const auto& c : cases) {
+        DecimalSum sum, base;
+        for (const auto& [a, b] : c.products) ASSERT_TRUE(sum.addProduct(a, b)) << a.toStdString();
+        for (const QString& v : c.base) ASSERT_TRUE(base.add(v));
+        EXPECT_EQ(sum.text(2), c.sum) << c.sum.toStdString();
+        EXPECT_EQ(sum.ratio(base, c.scale, c.decimals), c.ratio) << c.sum.toStdString();
+    }
+    DecimalSum sum;
+    EXPECT_FALSE(sum.addProduct("2", "x"));
+    EXPECT_FALSE(sum.addProduct("99999999999", "1")) << "a factor past the product's range";
+    EXPECT_TRUE(sum.isZero());
+    DecimalSum a, b;
+    a.add("1.25");
+    b.add("2.5");
+    a += b;
+    EXPECT_EQ(a.text(2), "3.75");
+}
+
 } // namespace

@@ -1,7 +1,10 @@
-// The three-level subtotals: rows grouped by day, customer and style in, the same rows with
-// "계" / "업체계" / "일계" rows after each group out, each level on or off.
+// The subtotal rows: the engine's table of levels, measures and rates over small row sets, the
+// rows it writes into a grid, and the three levels by day, customer and style of fnSubtotalRows
+// (rows grouped by day, customer and style in, the same rows with "계" / "업체계" / "일계" rows
+// after each group out, each level on or off).
 #include <gtest/gtest.h>
 
+#include "controls/grid/grid.h"
 #include "gridtools/subtotals.h"
 
 namespace {
@@ -62,6 +65,173 @@ TEST(Subtotals, MoreRowsThanASixteenBitCounter)
     const auto r = gridtools::fnSubtotalRows(rows, 3, 4);
     EXPECT_EQ(r.rows.size(), 40003u);
     EXPECT_EQ(r.grandCount, 40000);
+}
+
+// Each output row of the engine as "level:fields" (a row header's label before them as "[label]").
+QStringList flat(const gridtools::SubtotalTable& t)
+{
+    QStringList out;
+    for (const auto& row : t.rows)
+        out << QString::number(row.level) + ":" + (row.header.isEmpty() ? QString() : "[" + row.header + "]") + row.fields.join("|");
+    return out;
+}
+
+// Day, customer, style, boxes, kilograms: the screens' three levels, innermost first.
+gridtools::SubtotalSpec dayCustomerStyle(std::array<bool, 3> on = {true, true, true})
+{
+    gridtools::SubtotalSpec spec;
+    spec.levels = {
+        {.keys = {2}, .on = on[0], .label = "계", .labelField = 2, .repeatFields = {0, 1}},
+        {.keys = {1}, .on = on[1], .label = "업체계", .labelField = 1, .repeatFields = {0}},
+        {.keys = {0}, .on = on[2], .label = "일계", .labelField = 0},
+    };
+    spec.measures = {{.field = 3, .whole = true}, {.field = 4}};
+    return spec;
+}
+
+TEST(SubtotalEngine, LevelsMeasuresAndRates)
+{
+    struct Case {
+        const char* name;
+        gridtools::SubtotalSpec spec;
+        std::vector<QStringList> rows;
+        QStringList out;
+        QStringList grand;
+    };
+    gridtools::SubtotalSpec dayOnlyOn = dayCustomerStyle({false, false, true});
+    gridtools::SubtotalSpec customerOnly = dayCustomerStyle({false, true, false});
+    // Kilograms at a rate in per cent: the level's rate is its kilograms at the rates over its
+    // kilograms, not an average of the rates.
+    gridtools::SubtotalSpec rated;
+    rated.levels = {{.keys = {0}, .label = "계", .labelField = 0}};
+    rated.measures = {{.field = 1}, {.field = 1, .byField = 2, .outField = -1}};
+    rated.rates = {{.outField = 2, .numerator = 1, .denominator = 0, .scale = 1}};
+    // An order's quantity on each of its lot rows counts once per order (fields 0 and 1 tell the
+    // orders apart); the lot kilograms on every row.
+    gridtools::SubtotalSpec once;
+    once.levels = {{.keys = {0}, .label = "계", .labelField = 0}};
+    once.measures = {{.field = 2, .decimals = 0, .onceKeys = {0, 1}}, {.field = 3}};
+    // An average in parentheses over a zero base stays empty; the grand total as a last row.
+    gridtools::SubtotalSpec averaged;
+    averaged.levels = {{.keys = {0}, .label = "계", .labelField = 0}};
+    averaged.measures = {{.field = 1, .whole = true}, {.field = 3}};
+    averaged.rates = {{.outField = 2, .numerator = 1, .denominator = 0, .emptyOverZero = true, .prefix = "(", .suffix = ")"}};
+    averaged.grandRow = gridtools::SubtotalLevel{.label = "합계", .labelField = -1};
+
+    const std::vector<Case> cases = {
+        {"an outer key closes the inner levels first",
+         dayCustomerStyle(),
+         {{"D1", "A", "S1", "1", "1.00"}, {"D2", "A", "S1", "2", "2.00"}},
+         {"0:D1|A|S1|1|1.00", "1:D1|A|계|1|1.00", "2:D1|업체계||1|1.00", "3:일계|||1|1.00", "0:D2|A|S1|2|2.00", "1:D2|A|계|2|2.00",
+          "2:D2|업체계||2|2.00", "3:일계|||2|2.00"},
+         {"", "", "", "3", "3.00"}},
+        {"a level off still restarts its sums",
+         dayOnlyOn,
+         {{"D1", "A", "S1", "1", "1.00"}, {"D1", "B", "S1", "2", "2.00"}, {"D2", "B", "S1", "4", "4.00"}},
+         {"0:D1|A|S1|1|1.00", "0:D1|B|S1|2|2.00", "3:일계|||3|3.00", "0:D2|B|S1|4|4.00", "3:일계|||4|4.00"},
+         {"", "", "", "7", "7.00"}},
+        {"two styles under one customer and day, the customer level alone",
+         customerOnly,
+         {{"D1", "A", "S1", "1", "1.234"}, {"D1", "A", "S2", "1", "2.5"}},
+         {"0:D1|A|S1|1|1.234", "0:D1|A|S2|1|2.5", "2:D1|업체계||2|3.73"},
+         {"", "", "", "2", "3.73"}},
+        {"styles A, B, A are three groups",
+         dayCustomerStyle({true, false, false}),
+         {{"D1", "C", "A", "1", "1"}, {"D1", "C", "B", "1", "1"}, {"D1", "C", "A", "1", "1"}},
+         {"0:D1|C|A|1|1", "1:D1|C|계|1|1.00", "0:D1|C|B|1|1", "1:D1|C|계|1|1.00", "0:D1|C|A|1|1", "1:D1|C|계|1|1.00"},
+         {"", "", "", "3", "3.00"}},
+        {"box counts are whole numbers, halves to the even one",
+         dayCustomerStyle({false, false, true}),
+         {{"D1", "A", "S1", "2.5", "0"}, {"D2", "A", "S1", "3.5", "0"}, {"D3", "A", "S1", "1,001", "0"}},
+         {"0:D1|A|S1|2.5|0", "3:일계|||2|0.00", "0:D2|A|S1|3.5|0", "3:일계|||4|0.00", "0:D3|A|S1|1,001|0", "3:일계|||1001|0.00"},
+         {"", "", "", "1007", "0.00"}},
+        {"a rate recomputed from the sums, 0 over a zero base",
+         rated,
+         {{"X", "100", "3"}, {"X", "300", "5"}, {"Y", "0", "7"}},
+         {"0:X|100|3", "0:X|300|5", "1:계|400.00|4.50", "0:Y|0|7", "1:계|0.00|0.00"},
+         {"", "400.00", "4.50"}},
+        {"a figure repeated on a group's rows counted once per key",
+         once,
+         {{"C1", "P1", "500", "10"}, {"C1", "P1", "500", "20"}, {"C1", "P2", "300", "5"}, {"C2", "P2", "300", "1"}},
+         {"0:C1|P1|500|10", "0:C1|P1|500|20", "0:C1|P2|300|5", "1:계||800|35.00", "0:C2|P2|300|1", "1:계||300|1.00"},
+         {"", "", "1100", "36.00"}},
+        {"an average over no boxes is empty; the grand total as a row of its own",
+         averaged,
+         {{"W1", "2", "", "36.5"}, {"W2", "0", "", "0"}},
+         {"0:W1|2||36.5", "1:계|2|(18.25)|36.50", "0:W2|0||0", "1:계|0||0.00", "2:[합계]|2|(18.25)|36.50"},
+         {"", "2", "(18.25)", "36.50"}},
+    };
+    for (const Case& c : cases) {
+        const gridtools::SubtotalTable t = gridtools::fnSubtotalTable(c.rows, c.spec);
+        EXPECT_EQ(flat(t), c.out) << c.name;
+        EXPECT_EQ(t.grand, c.grand) << c.name;
+        EXPECT_EQ(t.records, qsizetype(c.rows.size())) << c.name;
+        EXPECT_EQ(t.notNumbers, 0) << c.name;
+    }
+}
+
+TEST(SubtotalEngine, FiguresThatAreNoNumbersAreCountedAndLeftOut)
+{
+    const gridtools::SubtotalTable t =
+        gridtools::fnSubtotalTable({{"D1", "A", "S1", "x", "1.5"}, {"D1", "A", "S1", "2", "kg"}, {"D1", "A", "S1", "", ""}},
+                                   dayCustomerStyle({false, false, true}));
+    EXPECT_EQ(t.notNumbers, 2);
+    EXPECT_EQ(t.grand.mid(3), (QStringList{"2", "1.50"}));
+}
+
+TEST(SubtotalEngine, NoRowsGiveNoLevelRowsAndZeroTotals)
+{
+    gridtools::SubtotalSpec spec = dayCustomerStyle();
+    spec.grandRow = gridtools::SubtotalLevel{.label = "합계", .labelField = -1};
+    const gridtools::SubtotalTable t = gridtools::fnSubtotalTable({}, spec);
+    EXPECT_TRUE(t.rows.empty());
+    EXPECT_EQ(t.grand, (QStringList{"", "", "", "0", "0.00"}));
+}
+
+// The fill: the level's colours from the label's column to the last, the cells before it in the
+// grid's own, centred up to the label; another level's text colour; the row header's label.
+TEST(SubtotalEngine, FillPaintsEachLevelFromItsLabelOn)
+{
+    fpSpread ss;
+    ss.setMaxCols(6);
+    gridtools::SubtotalSpec spec = dayCustomerStyle();
+    spec.levels[0].back = QColor(240, 240, 240);
+    spec.levels[1].back = QColor(220, 220, 220);
+    spec.levels[1].fore = QColor(200, 0, 0);
+    spec.levels[2].back = QColor(210, 210, 210);
+    spec.grandRow = gridtools::SubtotalLevel{.label = "합계", .labelField = -1, .back = QColor(200, 200, 200)};
+    ss.setMaxRows(9);
+    ss.SetText(1, 9, "a row of the last query");
+    ss.Row = ss.Row2 = 1;
+    ss.Col = 1;
+    ss.Col2 = 6;
+    ss.BlockMode = true;
+    ss.setBackColor(QColor(1, 2, 3)); // a level row of the last query
+    ss.BlockMode = false;
+    const gridtools::SubtotalTable t = gridtools::fnSubtotalTable({{"D1", "A", "S1", "3", "60.00"}}, spec);
+    gridtools::sbSubtotalFill(ss, spec, t);
+    ASSERT_EQ(ss.MaxRows(), 5); // the row, three levels, the grand total
+    const auto cell = [&ss](int col, int row) {
+        ss.Col = col;
+        ss.Row = row;
+        return std::tuple{ss.BackColor(), ss.ForeColor(), ss.TypeHAlign() == ss::HAlignCenter};
+    };
+    const QColor blue(0, 0, 250), white = std::get<0>(cell(1, 1)), black = std::get<1>(cell(1, 1));
+    EXPECT_EQ(ss.GetText(3, 2), "계");
+    EXPECT_EQ(ss.GetText(1, 2), "D1");
+    EXPECT_EQ(cell(2, 2), std::tuple(white, black, true)) << "a copied key keeps the grid's colours";
+    EXPECT_EQ(cell(3, 2), std::tuple(QColor(240, 240, 240), blue, true));
+    EXPECT_EQ(cell(6, 2), std::tuple(QColor(240, 240, 240), blue, false));
+    EXPECT_EQ(cell(2, 3), std::tuple(QColor(220, 220, 220), QColor(200, 0, 0), true));
+    EXPECT_EQ(cell(1, 4), std::tuple(QColor(210, 210, 210), blue, true));
+    EXPECT_EQ(ss.RowLabel(5), "합계");
+    EXPECT_EQ(cell(1, 5), std::tuple(QColor(200, 200, 200), blue, true));
+    EXPECT_EQ(cell(2, 5), std::tuple(QColor(200, 200, 200), blue, false));
+
+    gridtools::sbSubtotalFill(ss, spec, gridtools::fnSubtotalTable({}, spec));
+    EXPECT_EQ(ss.MaxRows(), 1);
+    EXPECT_EQ(ss.GetText(1, 1), "");
+    EXPECT_EQ(std::get<0>(cell(1, 1)), white) << "the last query's colours are gone";
 }
 
 } // namespace
