@@ -72,16 +72,15 @@ void sbBuyerDivisionPairs(cText* buyerCode, cText* buyerName, cText* divCode, cT
     buyerCode->Change = [children] { sbChildPairsRecheck(children); };
 }
 
-void sbCustomerChangeLookups(cText* code, cText* name, bool byName)
+void sbCustomerChangeLookups(cText* code, cText* name, bool byName, const QString& condition)
 {
     // While one box's lookup writes the other, that box's own lookup stays quiet: the name's
     // lookup emptying the code must not come back through the code's lookup and empty the name.
     auto setting = std::make_shared<bool>(false);
-    const auto lookup = [code, name, setting](int mode) {
+    const auto lookup = [code, name, setting, condition](int mode) {
         if (*setting) return;
         *setting = true;
-        fnCodeToName(*code, *name, QStringLiteral("tsl15"), QStringLiteral("code"), QStringLiteral("sname"), mode,
-                     QString::fromLatin1(kCustomerCondition), true);
+        fnCodeToName(*code, *name, QStringLiteral("tsl15"), QStringLiteral("code"), QStringLiteral("sname"), mode, condition, true);
         *setting = false;
     };
     code->Change = [lookup] { lookup(1); };

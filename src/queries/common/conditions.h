@@ -37,7 +37,8 @@ void sbBuyerDivisionPairs(cText* buyerCode, cText* buyerName, cText* divCode, cT
 // `byName` every edit of the name looks it up exactly and sets the code (or empties it). A box
 // that one of these lookups sets does not start the other box's lookup, so a typed letter that
 // matches nothing empties the code but keeps the letters.
-void sbCustomerChangeLookups(cText* code, cText* name, bool byName);
+// `condition` is the customers' (kCustomerCondition unless a screen asks less).
+void sbCustomerChangeLookups(cText* code, cText* name, bool byName, const QString& condition = QString::fromLatin1(kCustomerCondition));
 
 // The sales teams (THU02, level "3", codes under "202"), a blank row first; `blank` names it.
 QString fnSalesTeamStatement(const QString& blank = {});
