@@ -1,6 +1,7 @@
 #include "queries/area.h"
 
 #include "app/demo_data.h"
+#include "queries/yarn/KNTQ0201_2.h"
 #include "queries/yarn/KNTQ0210.h"
 #include "queries/yarn/floor_return_list.h"
 #include "queries/yarn/receipt_list.h"
@@ -16,17 +17,22 @@ void registerProcedures(db::Registry& registry)
 QStringList demoRights()
 {
     QStringList sql;
-    // The demo's clerks query the floor returns; the Korean one may also reset the conditions.
+    // The demo's clerks query the floor returns and the yarn receipts; the Korean one may also
+    // reset the conditions.
     const struct {
         const char* user;
+        const char* screen;
         const char* rights;
-    } rights[] = {{kDemoUser, "1010"}, {kDemoVietnameseUser, "1010"}};
+    } rights[] = {{kDemoUser, "KNTQ0210", "1010"},
+                  {kDemoVietnameseUser, "KNTQ0210", "1010"},
+                  {kDemoUser, "KNTQ0201_2", "1010"},
+                  {kDemoVietnameseUser, "KNTQ0201_2", "1010"}};
     for (const auto& r : rights) {
         const QString v = QString::fromLatin1(r.rights);
         sql << QStringLiteral("INSERT INTO TCFPMS (EMP_CODE, PRG_CODE, PMS_SAVE, PMS_DEL, PMS_QRY, PMS_PRINT)\n"
-                              " SELECT '%1', 'KNTQ0210', '%2', '%3', '%4', '%5' WHERE NOT EXISTS (SELECT 1 FROM TCFPMS "
-                              "WHERE EMP_CODE = '%1' AND PRG_CODE = 'KNTQ0210')")
-                   .arg(QLatin1String(r.user), v.mid(0, 1), v.mid(1, 1), v.mid(2, 1), v.mid(3, 1));
+                              " SELECT '%1', '%6', '%2', '%3', '%4', '%5' WHERE NOT EXISTS (SELECT 1 FROM TCFPMS "
+                              "WHERE EMP_CODE = '%1' AND PRG_CODE = '%6')")
+                   .arg(QLatin1String(r.user), v.mid(0, 1), v.mid(1, 1), v.mid(2, 1), v.mid(3, 1), QLatin1String(r.screen));
     }
     return sql;
 }
@@ -38,7 +44,7 @@ const app::Area& fnQueriesArea()
     static const app::Area area{
         .name = "queries",
         .schemaVersion = 1,
-        .screens = {{"KNTQ0210", [] { return new KNTQ0210; }}},
+        .screens = {{"KNTQ0210", [] { return new KNTQ0210; }}, {"KNTQ0201_2", [] { return new KNTQ0201_2; }}},
         .procedures = registerProcedures,
         .demoData = demoRights,
     };
