@@ -47,6 +47,8 @@
 #include "areas/area_list.h"
 #include "controls/boxes/combo_box.h"
 #include "controls/boxes/date_box.h"
+#include "controls/boxes/text_box.h"
+#include "controls/buttons.h"
 #include "controls/grid/spread.h"
 #include "data/sql_text.h"
 #include "db/connection.h"
@@ -60,6 +62,8 @@
 #include "samples/samples.h"
 #include "samples/tracking/KNTI0205_1.h"
 #include "platform/clock.h"
+#include "platform/scripted_dialogs.h"
+#include "queries/yarn/KNTQ0201_2.h"
 #include "yarn/stock/box_columns.h"
 #include "yarn/box_numbers.h"
 #include "yarn/demo.h"
@@ -537,6 +541,24 @@ KNTI0205_1& trackingScreen(bool fresh)
     return s;
 }
 
+// KNTQ0201_2 over the last year, every customer and work kind, every sum level; the long-period
+// question answered Yes.
+KNTQ0201_2& receiptScreen(bool fresh)
+{
+    static platform::ScriptedDialogs* dialogs = [] {
+        auto* d = new platform::ScriptedDialogs;
+        platform::Dialogs::install(d);
+        return d;
+    }();
+    KNTQ0201_2& s = screenOf<KNTQ0201_2>("KNTQ0201_2", fresh);
+    s.cFromDate->setText(platform::Clock::today().addDays(-364).toString(QStringLiteral("yyyy/MM/dd")));
+    s.cToDate->setText(platform::Clock::today().toString(QStringLiteral("yyyy/MM/dd")));
+    s.TxtCust_CODE->setText(QString());
+    s.OPTA->setValue(true);
+    dialogs->answerMessage(platform::ID_YES);
+    return s;
+}
+
 // Every result set of a batch in the screens' dialect, row after row.
 // The floor returns of a period by hand (KNTQ0210's rows): the box groups first, their names
 // joined to the groups.
@@ -559,6 +581,35 @@ QString floorReturnsByHand(const QString& from, const QString& to)
 QString floorReturnsExec(const QString& from, const QString& to)
 {
     return QStringLiteral("EXEC KNTQ0210\r\n'%1','%2',\r\n'','',\r\n'','',\r\n'','','','','',''").arg(from, to);
+}
+
+// The yarn receipts of a period by hand (KNTQ0201_2's rows as the screen asks them: by warehouse,
+// the boxes split by weight): the period's logged boxes grouped by line and weight, joined with
+// the names to the period's lines, a line without logged boxes keeping its own count and kilograms.
+QString receiptsByHand(const QString& from, const QString& to)
+{
+    return QStringLiteral(
+               "SELECT A.IPHA_DATE, COALESCE(CG.CG_NAME, ''), COALESCE(C.SNAME, ''), COALESCE(S.STYLE_NO, ''), Y.YARN_NAME, B.LOT_NO, "
+               "D.SNAME, P.SNAME, B.BRAND, CASE WHEN K.IPHA_NO IS NULL THEN B.BOX_SUM ELSE K.N END, K.BOX_KG, "
+               "CASE WHEN K.IPHA_NO IS NULL THEN B.YARN_KG ELSE K.KG END FROM MK_YARN_IPHA_MAIN A "
+               "JOIN MK_YARN_IPHA B ON B.IPHA_NO = A.IPHA_NO AND B.IPHA_DATE = A.IPHA_DATE "
+               "LEFT JOIN (SELECT IPHA_NO, IPGO_DATE, YARN_CODE, WS_SERL, LOT_NO, CG_CODE, BL_CODE, BOX_KG, COUNT(*) AS N, "
+               "SUM(BOX_KG) AS KG FROM MK_IPGO_LOG WHERE GUBUN = '1' AND LOG_CNT = 1 AND IPGO_DATE BETWEEN '%1' AND '%2' "
+               "GROUP BY IPHA_NO, IPGO_DATE, YARN_CODE, WS_SERL, LOT_NO, CG_CODE, BL_CODE, BOX_KG) K ON K.IPHA_NO = B.IPHA_NO "
+               "AND K.IPGO_DATE = B.IPHA_DATE AND K.YARN_CODE = B.YARN_CODE AND K.WS_SERL = B.WS_SERL AND K.LOT_NO = B.LOT_NO "
+               "AND K.CG_CODE = B.CG_CODE AND K.BL_CODE = B.BL_CODE "
+               "LEFT JOIN MK_CHANGGO CG ON CG.CG_CODE = B.CG_CODE LEFT JOIN TSL15 C ON C.CODE = A.COM_CODE "
+               "LEFT JOIN TSL15 D ON D.CODE = B.IPGO_COM LEFT JOIN TSL15 P ON P.CODE = B.PASS_COM "
+               "LEFT JOIN MK_JSTYLE S ON S.PO_NO = A.PO_NO AND S.COM_CODE = A.COM_CODE LEFT JOIN MK_YARN_CODE Y ON Y.YARN_CODE = B.YARN_CODE "
+               "WHERE A.IPHA_DATE BETWEEN '%1' AND '%2' "
+               "ORDER BY A.IPHA_DATE, COALESCE(CG.CG_NAME, ''), COALESCE(C.SNAME, ''), COALESCE(S.STYLE_NO, ''), Y.YARN_NAME, B.LOT_NO, "
+               "A.IPHA_NO, B.YARN_CODE, B.WS_SERL, B.CG_CODE, B.BL_CODE, K.BOX_KG")
+        .arg(from, to);
+}
+
+QString receiptsExec(const QString& from, const QString& to)
+{
+    return QStringLiteral("EXEC KNTQ0201_2\r\n'%1','%2','','','','','1','1','','','','','','',''").arg(from, to);
 }
 
 QString yearStart() { return platform::Clock::today().addDays(-364).toString(QStringLiteral("yyyy/MM/dd")); }
@@ -827,6 +878,20 @@ std::vector<Measure> measures()
          [](Store& st) { return translatedRows(st, {floorReturnsByHand(monthStart(), monthEnd())}); }},
         {"KNTQ0210-year", [](Store& st) { return procedureRows(st, floorReturnsExec(yearStart(), yearEnd())); },
          [](Store& st) { return translatedRows(st, {floorReturnsByHand(yearStart(), yearEnd())}); }},
+        // The yarn-receipt list of a month and of the year as the screen sends it (by warehouse,
+        // the boxes split by weight, every other condition open), and the screen's query and fill
+        // of the year with its subtotal rows.
+        {"KNTQ0201_2-month", [](Store& st) { return procedureRows(st, receiptsExec(monthStart(), monthEnd())); },
+         [](Store& st) { return translatedRows(st, {receiptsByHand(monthStart(), monthEnd())}); }},
+        {"KNTQ0201_2-year", [](Store& st) { return procedureRows(st, receiptsExec(yearStart(), yearEnd())); },
+         [](Store& st) { return translatedRows(st, {receiptsByHand(yearStart(), yearEnd())}); }},
+        {"KNTQ0201_2-fill", [](Store& st) { return procedureRows(st, receiptsExec(yearStart(), yearEnd())); }, {},
+         [](Store&) {
+             KNTQ0201_2& s = receiptScreen(false);
+             s.fnDataSSQuery();
+             if (qEnvironmentVariableIsSet("KNT_BENCH_SHOW_ROWS")) std::fprintf(stderr, "KNTQ0201_2 grid rows: %d\n", s.SS->MaxRows());
+         },
+         [](Store&) { receiptScreen(true); }},
         {"KNTQ0213-grid", [](Store& st) { return stockGrid(st, true); }, [](Store& st) { return stockGrid(st, false); }},
         {"KNTQ0110",
          [](Store& st) { return procedureRows(st, QStringLiteral("EXEC KNTQ0110 '', '', '', '', '', '', '', '', '', '', '', '', '', ''")); },
