@@ -5,6 +5,7 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QResizeEvent>
 
 #include "app/globals.h"
 #include "app/shell/error_box.h"
@@ -48,6 +49,7 @@ queries::QueryFrameSpec frameSpec()
     s.gridLeft = 90;
     s.navFootHeight = 1500;
     s.totals = true;
+    s.totalsHeight = 700; // its head and its one row
     s.exportName = QStringLiteral(" 원사입고내역");
     return s;
 }
@@ -242,6 +244,19 @@ KNTQ0201_2::KNTQ0201_2() : QueryFrame(QStringLiteral("KNTQ0201_2"), QStringLiter
 }
 
 KNTQ0201_2::~KNTQ0201_2() = default;
+
+void KNTQ0201_2::resizeEvent(QResizeEvent* event)
+{
+    QueryFrame::resizeEvent(event);
+    // The info frame lies over the totals' columns that hold no total (the row header to the
+    // brand), so the period, time and count stand beside the totals.
+    double before = 0, all = 0;
+    for (int c = 0; c <= kCols; ++c) {
+        all += SS_SUM->ColWidth(c);
+        if (c < 10) before += SS_SUM->ColWidth(c);
+    }
+    if (all > 0 && SS_SUM->height() > 4) fmeSUM->resize(int(SS_SUM->width() * before / all), SS_SUM->height() - 2);
+}
 
 void KNTQ0201_2::sbCombo_Init()
 {

@@ -93,6 +93,9 @@ public:
     void optSORT_GUBUN_Click(int index);
     void cmdSUM_Click();
 
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
 private:
     void sbStyle_Resolve();
     void sbCustomer_Resolve();
