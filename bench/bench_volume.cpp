@@ -584,26 +584,24 @@ QString floorReturnsExec(const QString& from, const QString& to)
 }
 
 // The yarn receipts of a period by hand (KNTQ0201_2's rows as the screen asks them: by warehouse,
-// the boxes split by weight): the period's logged boxes grouped by line and weight, joined with
-// the names to the period's lines, a line without logged boxes keeping its own count and kilograms.
+// the boxes split by weight): each line's logged boxes grouped by weight with the names joined
+// first, a line without logged boxes keeping its own count and kilograms.
 QString receiptsByHand(const QString& from, const QString& to)
 {
     return QStringLiteral(
                "SELECT A.IPHA_DATE, COALESCE(CG.CG_NAME, ''), COALESCE(C.SNAME, ''), COALESCE(S.STYLE_NO, ''), Y.YARN_NAME, B.LOT_NO, "
-               "D.SNAME, P.SNAME, B.BRAND, CASE WHEN K.IPHA_NO IS NULL THEN B.BOX_SUM ELSE K.N END, K.BOX_KG, "
-               "CASE WHEN K.IPHA_NO IS NULL THEN B.YARN_KG ELSE K.KG END FROM MK_YARN_IPHA_MAIN A "
+               "D.SNAME, P.SNAME, B.BRAND, CASE WHEN COUNT(L.BARCODE) = 0 THEN MAX(B.BOX_SUM) ELSE COUNT(L.BARCODE) END, L.BOX_KG, "
+               "CASE WHEN COUNT(L.BARCODE) = 0 THEN MAX(B.YARN_KG) ELSE SUM(L.BOX_KG) END FROM MK_YARN_IPHA_MAIN A "
                "JOIN MK_YARN_IPHA B ON B.IPHA_NO = A.IPHA_NO AND B.IPHA_DATE = A.IPHA_DATE "
-               "LEFT JOIN (SELECT IPHA_NO, IPGO_DATE, YARN_CODE, WS_SERL, LOT_NO, CG_CODE, BL_CODE, BOX_KG, COUNT(*) AS N, "
-               "SUM(BOX_KG) AS KG FROM MK_IPGO_LOG WHERE GUBUN = '1' AND LOG_CNT = 1 AND IPGO_DATE BETWEEN '%1' AND '%2' "
-               "GROUP BY IPHA_NO, IPGO_DATE, YARN_CODE, WS_SERL, LOT_NO, CG_CODE, BL_CODE, BOX_KG) K ON K.IPHA_NO = B.IPHA_NO "
-               "AND K.IPGO_DATE = B.IPHA_DATE AND K.YARN_CODE = B.YARN_CODE AND K.WS_SERL = B.WS_SERL AND K.LOT_NO = B.LOT_NO "
-               "AND K.CG_CODE = B.CG_CODE AND K.BL_CODE = B.BL_CODE "
-               "LEFT JOIN MK_CHANGGO CG ON CG.CG_CODE = B.CG_CODE LEFT JOIN TSL15 C ON C.CODE = A.COM_CODE "
+               "LEFT JOIN MK_IPGO_LOG L ON L.IPHA_NO = B.IPHA_NO AND L.GUBUN = '1' AND L.LOG_CNT = 1 AND L.IPGO_DATE = B.IPHA_DATE "
+               "AND L.YARN_CODE = B.YARN_CODE AND L.WS_SERL = B.WS_SERL AND L.LOT_NO = B.LOT_NO AND L.CG_CODE = B.CG_CODE "
+               "AND L.BL_CODE = B.BL_CODE LEFT JOIN MK_CHANGGO CG ON CG.CG_CODE = B.CG_CODE LEFT JOIN TSL15 C ON C.CODE = A.COM_CODE "
                "LEFT JOIN TSL15 D ON D.CODE = B.IPGO_COM LEFT JOIN TSL15 P ON P.CODE = B.PASS_COM "
                "LEFT JOIN MK_JSTYLE S ON S.PO_NO = A.PO_NO AND S.COM_CODE = A.COM_CODE LEFT JOIN MK_YARN_CODE Y ON Y.YARN_CODE = B.YARN_CODE "
-               "WHERE A.IPHA_DATE BETWEEN '%1' AND '%2' "
+               "WHERE A.IPHA_DATE BETWEEN '%1' AND '%2' GROUP BY A.IPHA_DATE, A.IPHA_NO, B.YARN_CODE, B.WS_SERL, B.LOT_NO, B.CG_CODE, "
+               "B.BL_CODE, CG.CG_NAME, C.SNAME, S.STYLE_NO, Y.YARN_NAME, D.SNAME, P.SNAME, B.BRAND, L.BOX_KG "
                "ORDER BY A.IPHA_DATE, COALESCE(CG.CG_NAME, ''), COALESCE(C.SNAME, ''), COALESCE(S.STYLE_NO, ''), Y.YARN_NAME, B.LOT_NO, "
-               "A.IPHA_NO, B.YARN_CODE, B.WS_SERL, B.CG_CODE, B.BL_CODE, K.BOX_KG")
+               "A.IPHA_NO, B.YARN_CODE, B.WS_SERL, B.CG_CODE, B.BL_CODE, L.BOX_KG")
         .arg(from, to);
 }
 

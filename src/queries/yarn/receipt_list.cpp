@@ -52,27 +52,27 @@ ReceiptListQuery fnReceiptListQuery(const QStringList& inputs)
         "A.IPHA_DATE, A.IPHA_NO, A.COM_CODE, A.PO_NO, B.YARN_CODE, B.WS_SERL, B.LOT_NO, B.CG_CODE, B.BL_CODE, B.BRAND, B.IPGO_COM, "
         "B.PASS_COM");
     QString lines = QStringLiteral("SELECT ") + lineColumns;
-    // Split, a line's boxes come from the in-log by their weight, grouped for the period's days
-    // before they meet the lines (the log by its date, not the boxes of a whole receipt again for
-    // each of its lines). A line whose boxes are not there keeps one row of its own count and
-    // kilograms rather than vanishing from the list.
+    // Split, a line's boxes come from the in-log by their weight, each line reading its
+    // receipt's boxes by the log's receipt index: a plan the server keeps for any period. (The
+    // period's boxes grouped apart and then joined to the period's lines was planned, for values
+    // not known, as a loop of the one over the other.) A line whose boxes are not there keeps one
+    // row of its own count and kilograms rather than vanishing from the list.
     if (split)
-        lines += QStringLiteral(", K.BOX_KG, CASE WHEN K.IPHA_NO IS NULL THEN B.BOX_SUM ELSE K.BOX_CNT END AS BOX_CNT, "
-                                "CASE WHEN K.IPHA_NO IS NULL THEN B.YARN_KG ELSE K.YARN_KG END AS YARN_KG");
+        lines += QStringLiteral(", L.BOX_KG, CASE WHEN COUNT(L.BARCODE) = 0 THEN MAX(B.BOX_SUM) ELSE COUNT(L.BARCODE) END AS BOX_CNT, "
+                                "CASE WHEN COUNT(L.BARCODE) = 0 THEN MAX(B.YARN_KG) ELSE SUM(L.BOX_KG) END AS YARN_KG");
     else
         lines += QStringLiteral(", NULL AS BOX_KG, B.BOX_SUM AS BOX_CNT, B.YARN_KG");
     lines += QStringLiteral(" FROM MK_YARN_IPHA_MAIN A JOIN MK_YARN_IPHA B ON B.IPHA_NO = A.IPHA_NO AND B.IPHA_DATE = A.IPHA_DATE");
     if (split)
         lines += QStringLiteral(
-            " LEFT JOIN (SELECT L.IPHA_NO, L.IPGO_DATE, L.YARN_CODE, L.WS_SERL, L.LOT_NO, L.CG_CODE, L.BL_CODE, L.BOX_KG, "
-            "COUNT(*) AS BOX_CNT, SUM(L.BOX_KG) AS YARN_KG FROM MK_IPGO_LOG L WHERE L.GUBUN = '1' AND L.LOG_CNT = 1"
-            " AND L.IPGO_DATE BETWEEN ? AND ? GROUP BY L.IPHA_NO, L.IPGO_DATE, L.YARN_CODE, L.WS_SERL, L.LOT_NO, L.CG_CODE,"
-            " L.BL_CODE, L.BOX_KG) K ON K.IPHA_NO = B.IPHA_NO AND K.IPGO_DATE = B.IPHA_DATE AND K.YARN_CODE = B.YARN_CODE"
-            " AND K.WS_SERL = B.WS_SERL AND K.LOT_NO = B.LOT_NO AND K.CG_CODE = B.CG_CODE AND K.BL_CODE = B.BL_CODE");
+            " LEFT JOIN MK_IPGO_LOG L ON L.IPHA_NO = B.IPHA_NO AND L.GUBUN = '1' AND L.LOG_CNT = 1 AND L.IPGO_DATE = B.IPHA_DATE"
+            " AND L.YARN_CODE = B.YARN_CODE AND L.WS_SERL = B.WS_SERL AND L.LOT_NO = B.LOT_NO AND L.CG_CODE = B.CG_CODE"
+            " AND L.BL_CODE = B.BL_CODE");
     if (yarnCode) lines += QStringLiteral(" LEFT JOIN MK_YARN_CODE YC ON YC.YARN_CODE = B.YARN_CODE");
     if (chain)
         lines += orders::fnStyleChainJoins({QStringLiteral("A.COM_CODE"), QStringLiteral("A.PO_NO"), QStringLiteral("A.SMP_NO")});
     lines += QStringLiteral(" WHERE A.IPHA_DATE BETWEEN ? AND ?") + f.sql;
+    if (split) lines += QStringLiteral(" GROUP BY ") + lineColumns + QStringLiteral(", L.BOX_KG");
 
     const QString warehouse = QStringLiteral("COALESCE(CG.CG_NAME, '')"), customer = QStringLiteral("COALESCE(C.SNAME, '')");
     const bool byCustomer = sort == "2";
@@ -95,9 +95,7 @@ ReceiptListQuery fnReceiptListQuery(const QStringList& inputs)
         + order;
     // An open date is no bound: the period takes every day on that side.
     const std::string from = in(1), to = in(2);
-    const std::string until = to.empty() ? std::string("9999/12/31") : to;
-    if (split) q.params = {from, until};
-    q.params.insert(q.params.end(), {from, until});
+    q.params = {from, to.empty() ? std::string("9999/12/31") : to};
     q.params.insert(q.params.end(), f.params.begin(), f.params.end());
     return q;
 }
