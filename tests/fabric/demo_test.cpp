@@ -7,6 +7,7 @@
 #include "app/demo_image.h"
 #include "app/shell_harness.h"
 #include "db/db_session.h"
+#include "fabric/area.h"
 #include "platform/clock.h"
 #include "platform/scripted_dialogs.h"
 
@@ -113,6 +114,35 @@ TEST(FabricDemo, InspectsShipsAndReturnsTheRollsWithNothingForTheChecks)
     EXPECT_EQ(app::fnRunAreaChecks(s, "fabric", &found, &error), 0) << error.toStdString();
     for (const app::AreaFinding& f : found)
         ADD_FAILURE() << f.check.toStdString() << " " << f.finding.kind.toStdString() << " " << f.finding.key.toStdString();
+    platform::Clock::reset();
+}
+
+// bench-volume runs the knitters' deliveries a month at a time, and a month's shipments deliver
+// into the next month on days that month's own run delivers too: the runs number on from what
+// the knitter already has that day, so no run is refused over a number another month's run took.
+TEST(FabricDemo, KnittersDeliveriesRunMonthByMonth)
+{
+    platform::Clock::set(QDateTime(QDate(2026, 12, 14), QTime(9, 0)));
+    platform::ScopedScriptedDialogs dialogs;
+    ShellHarness shell(kDemoUser);
+    QString error;
+    ASSERT_TRUE(fnDemoDataCopy(shell.session(), &error)) << error.toStdString();
+    db::DbSession& s = shell.session();
+    const QString kReceipts = QStringLiteral("SELECT COUNT(*) FROM MK_PROD_IPHA WHERE SMP_NO = ''");
+    ASSERT_GT(number(s, kReceipts), 0);
+    ASSERT_TRUE(s.ExecuteSql(QStringLiteral("DELETE FROM MK_PROD_IPHA WHERE SMP_NO = ''"))) << s.ErrorText().toStdString();
+    const QString first = text(s, "SELECT MIN(MOVE_DATE) FROM MK_F2MOVE");
+    ASSERT_FALSE(first.isEmpty());
+    for (QDate month = QDate::fromString(first.left(7) + "/01", "yyyy/MM/dd"); month <= QDate(2026, 12, 14); month = month.addMonths(1)) {
+        const QString from = month.toString("yyyy/MM/dd"), to = month.addMonths(1).addDays(-1).toString("yyyy/MM/dd");
+        ASSERT_TRUE(fabric::fnWithClosedMonthsOpen(s, &error, [&] { return fabric::fnReceiptFlow(s, from, to, QString::fromLatin1(kDemoSuperuser), &error); }))
+            << from.toStdString() << ": " << error.toStdString();
+    }
+    EXPECT_GT(number(s, kReceipts), 0);
+    EXPECT_EQ(number(s, "SELECT COUNT(*) FROM (SELECT SUB_COM, PROD_PAPER_NO, COUNT(DISTINCT COM_CODE + PO_NO) AS C "
+                        "FROM MK_PROD_IPHA WHERE SMP_NO = '' GROUP BY SUB_COM, PROD_PAPER_NO, IPHA_DATE) X WHERE C > 1"),
+              0)
+        << "an invoice number names one receipt";
     platform::Clock::reset();
 }
 

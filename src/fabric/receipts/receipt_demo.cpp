@@ -71,8 +71,21 @@ bool fnReceiptFlow(db::DbSession& db, const QString& from, const QString& to, co
         const QStringList k = key.split(QLatin1Char('\t'));
         ReceiptInput in;
         in.key = {k[5], k[0], k[1], k[2], k[3], k[4], {}};
-        const int nth = ++perKnitterDay[k[4] + k[5]];
-        in.key.paperNo = QStringLiteral("SR%1%2").arg(QString(k[5]).remove(QLatin1Char('/')).mid(2)).arg(nth, 2, 10, QLatin1Char('0'));
+        const QString dayNo = QStringLiteral("SR") + QString(k[5]).remove(QLatin1Char('/')).mid(2);
+        // A run of one month also delivers into the next, and that month's run delivers on the same
+        // days: the day's numbers go on after those the knitter already has.
+        auto first = perKnitterDay.find(k[4] + k[5]);
+        if (first == perKnitterDay.end()) {
+            if (!db.OpenResult(QStringLiteral("SELECT MAX(PROD_PAPER_NO) FROM MK_PROD_IPHA WHERE SUB_COM = ? AND IPHA_DATE = ? "
+                                              "AND PROD_PAPER_NO LIKE ?"),
+                               {k[4].toStdString(), k[5].toStdString(), (dayNo + QLatin1Char('%')).toStdString()}))
+                return (*error = db.ErrorText(), false);
+            const int stored = db.GData(0).trimmed().mid(dayNo.size()).toInt();
+            db.MClose();
+            first = perKnitterDay.emplace(k[4] + k[5], stored).first;
+        }
+        const int nth = ++first->second;
+        in.key.paperNo = dayNo + QStringLiteral("%1").arg(nth, 2, 10, QLatin1Char('0'));
         const unsigned h = mixOf(key);
         in.subProdNo = QStringLiteral("K-%1").arg(h % 90000 + 10000);
         in.feeGubun = h % 3 == 0 ? QStringLiteral("Y") : QStringLiteral("N");
