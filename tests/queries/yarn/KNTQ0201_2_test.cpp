@@ -11,6 +11,7 @@
 #include "controls/grid/spread.h"
 #include "controls/keycodes.h"
 #include "controls/labels.h"
+#include "app/globals.h"
 #include "queries/yarn/KNTQ0201_2.h"
 #include "queries/yarn/receipt_fixture.h"
 
@@ -466,6 +467,19 @@ TEST_F(KNTQ0201_2Screen, StyleLookup)
         }
         EXPECT_EQ(s->TXTSTYLE_NO->Text(), c.style) << c.typed;
         EXPECT_EQ(s->TXTPO_NO->Text(), c.po) << c.typed;
+    }
+    // A style found nowhere takes the focus back, but not from a query that is running.
+    for (const bool busy : {false, true}) {
+        s->TxtCust_CODE->setText("0002");
+        s->TXTLOT_NO->setFocus();
+        s->TXTSTYLE_NO->setText("ZZ");
+        dialogs.answerFinder(std::nullopt);
+        const bool was = gbQueryBusy;
+        gbQueryBusy = busy;
+        key(s->TXTSTYLE_NO, vbKeyReturn);
+        gbQueryBusy = was;
+        EXPECT_EQ(s->TXTSTYLE_NO->Text(), "");
+        EXPECT_EQ(s->focusWidget(), busy ? static_cast<QWidget*>(s->TXTLOT_NO) : static_cast<QWidget*>(s->TXTSTYLE_NO)) << busy;
     }
     // Samples drop the style.
     s->TxtCust_CODE->setText("0002");
