@@ -18,9 +18,6 @@ void procedure(db::ProcedureContext& ctx)
     for (db::ResultSet& rs : ctx.connection().run(q.sql.toStdString(), q.params)) ctx.addResult(std::move(rs));
 }
 
-// A receipt line's key, which its boxes in the in-log repeat.
-const QString kLineKeys = QStringLiteral("B.IPHA_NO, B.IPHA_DATE, B.YARN_CODE, B.WS_SERL, B.LOT_NO, B.CG_CODE, B.BL_CODE");
-
 } // namespace
 
 ReceiptListQuery fnReceiptListQuery(const QStringList& inputs)
@@ -51,7 +48,14 @@ ReceiptListQuery fnReceiptListQuery(const QStringList& inputs)
     const QString lineColumns = QStringLiteral(
         "A.IPHA_DATE, A.IPHA_NO, A.COM_CODE, A.PO_NO, B.YARN_CODE, B.WS_SERL, B.LOT_NO, B.CG_CODE, B.BL_CODE, B.BRAND, B.IPGO_COM, "
         "B.PASS_COM");
-    QString lines = QStringLiteral("SELECT ") + lineColumns;
+    // Split, the groups are a line's key (which its boxes in the in-log repeat) and a weight; the line's other columns ride along (one
+    // value a line), so that the server sorts the boxes by eight keys and not thirteen.
+    const QString lineKey = QStringLiteral("B.IPHA_DATE, B.IPHA_NO, B.YARN_CODE, B.WS_SERL, B.LOT_NO, B.CG_CODE, B.BL_CODE");
+    QString lines = QStringLiteral("SELECT ")
+        + (split ? QStringLiteral("B.IPHA_DATE, B.IPHA_NO, MAX(A.COM_CODE) AS COM_CODE, MAX(A.PO_NO) AS PO_NO, B.YARN_CODE, B.WS_SERL, "
+                                  "B.LOT_NO, B.CG_CODE, B.BL_CODE, MAX(B.BRAND) AS BRAND, MAX(B.IPGO_COM) AS IPGO_COM, "
+                                  "MAX(B.PASS_COM) AS PASS_COM")
+                 : lineColumns);
     // Split, a line's boxes come from the in-log by their weight, each line reading its
     // receipt's boxes by the log's receipt index: a plan the server keeps for any period. (The
     // period's boxes grouped apart and then joined to the period's lines was planned, for values
@@ -72,7 +76,7 @@ ReceiptListQuery fnReceiptListQuery(const QStringList& inputs)
     if (chain)
         lines += orders::fnStyleChainJoins({QStringLiteral("A.COM_CODE"), QStringLiteral("A.PO_NO"), QStringLiteral("A.SMP_NO")});
     lines += QStringLiteral(" WHERE A.IPHA_DATE BETWEEN ? AND ?") + f.sql;
-    if (split) lines += QStringLiteral(" GROUP BY ") + lineColumns + QStringLiteral(", L.BOX_KG");
+    if (split) lines += QStringLiteral(" GROUP BY ") + lineKey + QStringLiteral(", L.BOX_KG");
 
     const QString warehouse = QStringLiteral("COALESCE(CG.CG_NAME, '')"), customer = QStringLiteral("COALESCE(C.SNAME, '')");
     const bool byCustomer = sort == "2";
