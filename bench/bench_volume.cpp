@@ -610,6 +610,31 @@ QString receiptsExec(const QString& from, const QString& to)
     return QStringLiteral("EXEC KNTQ0201_2\r\n'%1','%2','','','','','1','1','','','','','','',''").arg(from, to);
 }
 
+// The yarn issued in a period by hand (KNTQ0211's rows): each line under its paper with its names.
+QString issueLinesByHand(const QString& from, const QString& to)
+{
+    return QStringLiteral(
+               "SELECT L.OUT_DATE, RTRIM(C.SNAME), COALESCE(J.STYLE_NO, ''), LTRIM(RTRIM(M.MACH_NAME)), CASE WHEN COALESCE(P.SMP_NO, '') "
+               "<> '' THEN T.CLASS_NAME ELSE G.GUBUN_NAME END, Y.YARN_NAME, L.LOT_NO, RTRIM(I.SNAME), L.BRAND, L.BOX_CNT, L.WEIGHT, "
+               "RTRIM(B.BL_NAME), COALESCE(U.EMP_KNAME, L.INS_SCODE) FROM MK_YI_CONTENT L JOIN MK_INPUT_PAPER P ON P.PAPER_NO = "
+               "L.PAPER_NO AND P.OUT_DATE = L.OUT_DATE LEFT JOIN TSL15 C ON C.CODE = L.COM_CODE LEFT JOIN MK_JSTYLE J ON J.PO_NO = "
+               "L.PO_NO AND J.COM_CODE = L.COM_CODE LEFT JOIN MK_MACHINE M ON M.MACH_CODE = L.MACH_CODE LEFT JOIN MK_WS_PATTERN G ON "
+               "G.PO_NO = P.PO_NO AND G.COM_CODE = P.COM_CODE AND G.WS_SERL = P.WS_SERL AND G.NAME_NO = P.NAME_NO LEFT JOIN TCF011 T "
+               "ON T.UPMUGU_CODE = '30' AND T.BULRU_CODE = '20' AND T.CLASS_CODE = P.BODY_GUBUN LEFT JOIN MK_YARN_CODE Y ON "
+               "Y.YARN_CODE = L.YARN_CODE LEFT JOIN TSL15 I ON I.CODE = L.IPGO_COM LEFT JOIN MK_BLOCK B ON B.CG_CODE = L.CG_CODE AND "
+               "B.BL_CODE = L.BL_CODE LEFT JOIN TCFUSER U ON U.EMP_CODE = L.INS_SCODE WHERE L.OUT_DATE BETWEEN '%1' AND '%2' ORDER BY "
+               "L.OUT_DATE, COALESCE(RTRIM(C.SNAME), ''), COALESCE(J.STYLE_NO, ''), L.MACH_CODE, L.PAPER_NO, L.YARN_CODE, L.LOT_NO, "
+               "L.BL_CODE")
+        .arg(from, to);
+}
+
+QString issueLinesExec(const QString& from, const QString& to)
+{
+    return QStringLiteral(" EXEC KNTQ0211\r\n'%1' , '%2' , '' , '' , '' , \r\n'' , \r\n'' , \r\n'' , \r\n'' , \r\n'' , \r\n'' , "
+                          "\r\n'' , \r\n'' , \r\n'' , \r\n'' , \r\n'' , \r\n'' , '' ")
+        .arg(from, to);
+}
+
 QString yearStart() { return platform::Clock::today().addDays(-364).toString(QStringLiteral("yyyy/MM/dd")); }
 QString yearEnd() { return platform::Clock::today().toString(QStringLiteral("yyyy/MM/dd")); }
 
@@ -876,6 +901,12 @@ std::vector<Measure> measures()
          [](Store& st) { return translatedRows(st, {floorReturnsByHand(monthStart(), monthEnd())}); }},
         {"KNTQ0210-year", [](Store& st) { return procedureRows(st, floorReturnsExec(yearStart(), yearEnd())); },
          [](Store& st) { return translatedRows(st, {floorReturnsByHand(yearStart(), yearEnd())}); }},
+        // The yarn issue list of a month and of the year, as the screen sends it with every other
+        // condition open.
+        {"KNTQ0211-month", [](Store& st) { return procedureRows(st, issueLinesExec(monthStart(), monthEnd())); },
+         [](Store& st) { return translatedRows(st, {issueLinesByHand(monthStart(), monthEnd())}); }},
+        {"KNTQ0211-year", [](Store& st) { return procedureRows(st, issueLinesExec(yearStart(), yearEnd())); },
+         [](Store& st) { return translatedRows(st, {issueLinesByHand(yearStart(), yearEnd())}); }},
         // The yarn-receipt list of a month and of the year as the screen sends it (by warehouse,
         // the boxes split by weight, every other condition open), and the screen's query and fill
         // of the year with its subtotal rows.

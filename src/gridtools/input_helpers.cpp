@@ -188,9 +188,15 @@ long fnCombo_FindText(QComboBox* combo, const QString& text, int operation, int 
     }
 }
 
+int fnPanel_HeightStep(int height)
+{
+    // nearbyint in the default rounding mode takes a half to the even neighbour (2025: 172, not 173)
+    return int(std::nearbyint((height - kPanelClosed) / double(kPanelSteps)));
+}
+
 void sbPanel_HeightToggle(QWidget* panel, QWidget* inner, int height, bool show)
 {
-    const int step = int(std::lround((height - kPanelClosed) / double(kPanelSteps)));
+    const int step = fnPanel_HeightStep(height);
     const int width = controls::twipsWidth(panel);
     int current = controls::twipsHeight(panel);
     if (show) {

@@ -39,6 +39,9 @@ long fnCombo_DropWidth(QComboBox* combo);
 // Opens (`show`) or closes a condition panel in ten steps to or from `height` twips, the inner
 // frame shown at the end of the opening and hidden at the start of the closing.
 void sbPanel_HeightToggle(QWidget* panel, QWidget* inner, int height, bool show);
+// The step of that animation: a tenth of the way from the closed height, to the nearest twip,
+// a half to the even one.
+int fnPanel_HeightStep(int height);
 
 // The length of a text in bytes of the Korean code page: 2 for every character outside ASCII.
 int fnCodePageLen(const QString& text);

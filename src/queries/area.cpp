@@ -1,9 +1,13 @@
 #include "queries/area.h"
 
 #include "app/demo_data.h"
+#include "queries/yarn/KNTQ0107_1.h"
+#include "queries/yarn/KNTQ0107_3.h"
 #include "queries/yarn/KNTQ0201_2.h"
 #include "queries/yarn/KNTQ0210.h"
+#include "queries/yarn/KNTQ0211.h"
 #include "queries/yarn/floor_return_list.h"
+#include "queries/yarn/issue_list.h"
 #include "queries/yarn/receipt_list.h"
 
 namespace {
@@ -11,20 +15,28 @@ namespace {
 void registerProcedures(db::Registry& registry)
 {
     queries::registerFloorReturnProcedures(registry);
+    queries::registerIssueListProcedures(registry);
     queries::registerReceiptListProcedures(registry);
 }
 
 QStringList demoRights()
 {
     QStringList sql;
-    // The demo's clerks query the floor returns and the yarn receipts; the Korean one may also
-    // reset the conditions.
+    // The demo's clerks query the floor returns, the yarn issued and the yarn received; the
+    // Korean one may also reset the conditions. The yarn warehouse's clerk also reads the two
+    // daily requirement logs and saves their memos.
     const struct {
         const char* user;
         const char* screen;
         const char* rights;
     } rights[] = {{kDemoUser, "KNTQ0210", "1010"},
                   {kDemoVietnameseUser, "KNTQ0210", "1010"},
+                  {kDemoUser, "KNTQ0211", "1010"},
+                  {kDemoVietnameseUser, "KNTQ0211", "1010"},
+                  {kDemoUser, "KNTQ0107_3", "1011"},
+                  {kDemoUser, "KNTQ0107_1", "1011"},
+                  {kDemoVietnameseUser, "KNTQ0107_3", "1011"},
+                  {kDemoVietnameseUser, "KNTQ0107_1", "1011"},
                   {kDemoUser, "KNTQ0201_2", "1010"},
                   {kDemoVietnameseUser, "KNTQ0201_2", "1010"}};
     for (const auto& r : rights) {
@@ -44,7 +56,11 @@ const app::Area& fnQueriesArea()
     static const app::Area area{
         .name = "queries",
         .schemaVersion = 1,
-        .screens = {{"KNTQ0210", [] { return new KNTQ0210; }}, {"KNTQ0201_2", [] { return new KNTQ0201_2; }}},
+        .screens = {{"KNTQ0210", [] { return new KNTQ0210; }},
+                    {"KNTQ0211", [] { return new KNTQ0211; }},
+                    {"KNTQ0107_3", [] { return new KNTQ0107_3; }},
+                    {"KNTQ0107_1", [] { return new KNTQ0107_1; }},
+                    {"KNTQ0201_2", [] { return new KNTQ0201_2; }}},
         .procedures = registerProcedures,
         .demoData = demoRights,
     };

@@ -1,0 +1,139 @@
+#pragma once
+// The frame of the query screens on the grid navigator: a condition panel that folds away and
+// whose condition frame stands at the left or centred (one choice for every such screen,
+// `gbCondFrameCenter`), the result panel with the grid SS, its one-row sum grid SS_SUM kept in
+// step (widths and sideways scrolling) and the navigator strip. The frame owns the screen
+// contract (load in seven steps, activation, keys, the eleven operations, the reset, close), the
+// layout and the query's opening and closing steps (date, questions, progress box, the failed
+// statement's box, the no-rows box, the information balloon). Each screen is a small class on it
+// that brings its settings (NavQuerySettings: data, never code), builds its condition boxes into
+// fmeTOP_BACK, fills its lists and writes its statement and its rows.
+//
+// Decisions of the frame:
+// - A statement that cannot be run shows the database's text in the standard error box; the
+//   grid stays emptied and the mode "추가".
+// - Rows are counted as 32-bit numbers everywhere (records, grid lines, group rows).
+// - A size too small for the panels is skipped step by step; the later steps still run.
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <span>
+#include <vector>
+
+#include "app/screen.h"
+#include "gridtools/navigator/nav_screen.h"
+
+class QToolButton;
+class xPanel;
+class dDate;
+namespace db {
+class DbSession;
+}
+
+namespace queries {
+
+// One column of the grid and the sum grid, as the column set-up applies it. Vertical alignment is
+// always centred and no column has a border.
+struct NavColumn {
+    const char* caption;
+    double width;
+    int kind;   // kNavKindStatic, kNavKindEdit, 131/132 numbers with 1/2 decimals
+    int hAlign; // 0 left, 1 right, 2 centre
+    int merge;  // 0 none, 2 with equal neighbours as far as the columns on the left merge
+    bool hidden, locked, wrap;
+};
+
+// What a screen of the frame is made of, as data.
+struct NavQuerySettings {
+    int panelHeight = 2025;                 // xPanel1's start and unfolded height, twips
+    int frameWidth = 14880, frameHeight = 1590; // fmeTOP_BACK
+    int sumRows = 1, headerRows = 1;
+    bool lockTint = true;                   // locked columns light yellow
+    int rowHeightMode = -1;                 // -1: the width modes leave the row heights alone
+    int pageRows = 11;
+    int fillColumn = 1;                     // the column that takes what the width mode leaves
+    std::span<const NavColumn> columns;     // 0 (the row numbers) to the last column
+    // The graph pop-up's label and value columns and the graph button's first choice.
+    int graphX1 = 1, graphX2 = 1, graphY1 = 1, graphY2 = 1;
+    QString graphDefault;
+    QList<int> buttons;                     // the toolbar the screen offers
+    // The opener's Tag that runs the query on activation (the Tag is then always emptied); with
+    // none the screen never looks at its Tag.
+    QString queryTag;
+    // The day the query is for and the boxes that are no condition of the all-data question.
+    QString dateBox = QStringLiteral("NOWDate");
+    QString infoLine = QStringLiteral("기준일자 : ");
+
+    int lastColumn() const { return int(columns.size()) - 1; }
+};
+
+class NavQueryFrame : public Screen {
+    Q_OBJECT
+public:
+    NavQueryFrame(const QString& id, const QString& caption, NavQuerySettings settings);
+    ~NavQueryFrame() override;
+
+    xPanel* xPanel1;
+    QWidget* fmeTOP_BACK;
+    QToolButton* optTOP_UpDown[2];  // 0 unfold, 1 fold
+    QToolButton* optTOP_UpDown1[2]; // 0 centre, 1 left
+    xPanel* xPanel2;
+    GridNavInfo SSNav;
+    // "추가" after load and reset, "조회" after a query that listed rows.
+    QString mode;
+    // The balloon's text of the last query ("없음" before any and after a reset).
+    QString infoText;
+
+    void Form_Load() override;
+    void Form_Activate() override;
+    void Data_Query() override;
+    void Data_Top() override { fnDataQuery(QStringLiteral("F")); }
+    void Data_Previous() override { fnDataQuery(QStringLiteral("P")); }
+    void Data_Next() override { fnDataQuery(QStringLiteral("N")); }
+    void Data_Bottom() override { fnDataQuery(QStringLiteral("L")); }
+    void Data_Insert() override;
+    void sbSS_MOVE_AUTO() override;
+
+    // Every kind runs the same query.
+    void fnDataQuery(const QString& kind);
+    void sbForm_Default();
+    // The column set-up by its three flags: cell settings, headers, widths with layout and refresh.
+    void sbSS_ColumnInit(const QString& flags);
+    void optTOP_UpDown_Click(int index);
+    void optTOP_UpDown1_Click(int index);
+    void sbForm_CondPanelPlace();
+
+    // The statement of the conditions shown.
+    virtual QString fnStatement() const = 0;
+    const NavQuerySettings& settings() const { return settings_; }
+    db::DbSession* session() const { return db_; }
+    // The unfolding and folding step of the condition panel, twips.
+    int fnPanelStep() const;
+
+protected:
+    // ---- what each screen brings ----
+    virtual void sbForm_ListInit() {}
+    // The lookups of the condition boxes, the last step of the load.
+    virtual void sbLookup_Bind() {}
+    // The screen's own defaults after the frame's (every condition emptied, dates today).
+    virtual void sbScreenDefaults() {}
+    // The records read, into the grid with the screen's subtotal rows and sum grid. Throws on a
+    // value it cannot use; what was written stays.
+    virtual void sbShowRecords(const std::vector<QStringList>& records) = 0;
+
+    // A caption and a box of the condition frame at their twips (tab order: as they are made).
+    void sbCaption(const char* name, const char* text, int left, int top, int width = 1215);
+    void resizeEvent(QResizeEvent* e) override;
+
+private:
+    void fnDataSSQuery();
+    void sbSSNav_Init();
+    void sbForm_LayoutInit();
+    void sbResize();
+
+    NavQuerySettings settings_;
+    GridNavHooks hooks_;
+    db::DbSession* db_ = nullptr;
+};
+
+} // namespace queries

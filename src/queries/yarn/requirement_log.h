@@ -1,0 +1,102 @@
+#pragma once
+// The two daily yarn requirement logs on the navigator query frame: for one day, per customer,
+// buyer and style, what each order needs of each yarn and lot against what happened on the day
+// and to date, with subtotal rows per group, the grand total in the sum grid and the style's
+// message for the floor ("전달사항") spread over its rows. KNTQ0107_3 (issue side) and
+// KNTQ0107_1 (receipt side) differ only in data: their condition row 4, the grade list, the
+// columns, the subtotal levels and the statement. Only reads.
+#include <QColor>
+#include <QString>
+#include <QStringList>
+#include <vector>
+
+#include "queries/common/nav_query_frame.h"
+
+class ComboBox;
+class cText;
+class dDate;
+namespace controls {
+class LineBox;
+}
+
+namespace queries {
+
+// One subtotal level of a log, from the innermost: its label, label column and background.
+struct LogLevel {
+    const char* label;
+    int labelCol;
+    QColor back;
+};
+
+// Where a log keeps what, by grid column.
+struct LogColumns {
+    int order, required, day1, day2, toDate, balance; // the six amounts, in this order
+    int memo, memoRead;
+    int yarnLabel;                 // the "계" label column
+    int comboLabel = 0;            // the "소계" label column of the issue side, 0 on the other
+    int lossRate = 0;              // joined with the required quantity on a yarn-code change
+    std::vector<LogLevel> levels;  // innermost first
+    QStringList memoLevels;        // the subtotal rows that repeat the memo
+};
+
+class RequirementLog : public NavQueryFrame {
+    Q_OBJECT
+public:
+    RequirementLog(const QString& id, const QString& caption, NavQuerySettings settings, LogColumns columns);
+
+    dDate* NOWDate;
+    ComboBox* CBOYNAME;
+    ComboBox* CBOYCODE;
+    ComboBox* CBOGUBUN;
+    cText* txtYARN_GROUP;
+    cText* txtYARN_GROUP1;
+    cText* txtTHICK_NAME;
+    cText* txtTHICK_CODE;
+    cText* txtCust_NAME;
+    cText* TxtCust_CODE;
+    cText* TXTBUY_NAME;
+    cText* TXTBUY_CODE;
+    cText* txtDIV_NAME;
+    cText* txtDIV_CODE;
+    cText* TXTSTYLE_NO = nullptr;
+    cText* TXTPO_NO = nullptr;
+    ComboBox* cboTEAM_NAME;
+    ComboBox* cboTEAM_CODE;
+    cText* TXTMI;
+    cText* TXTCOLOR;
+    cText* TXTETC;
+
+    // One subtotal row after the last row (any label but "합계"), or the grand total into the sum
+    // grid ("합계"): the order quantity, the required quantity, the two day quantities, the
+    // quantity to date and the balance.
+    void sbSS_SumRows(const QString& label, double order, double required, double day1, double day2, double toDate,
+                      double balance);
+    // Joins column `col` over the last `n` rows; the required quantity joins the balance with it,
+    // the memo is first written into every row of the range.
+    void sbSS_SpanRows(int col, int n);
+
+    const LogColumns& logColumns() const { return columns_; }
+    // A record as a data row after the last row: field k into column k + 1, the memo once more
+    // into the memo-as-read column, the row as high as its tallest text.
+    void sbWriteRecord(const QStringList& record);
+
+protected:
+    void sbForm_ListInit() override;
+    // The text of a box trimmed, for the statement.
+    static QString fnTaken(const controls::LineBox* box);
+    static QString fnTaken(const ComboBox* box);
+
+    // Builders of the condition frame at the twips of the design.
+    cText* fnText(const char* name, int left, int top, int width, bool finder);
+    cText* fnHidden(const char* name);
+    ComboBox* fnCombo(const char* name, int left, int top, int width);
+    ComboBox* fnHiddenCombo(const char* name);
+    // Row 1 and rows 2 and 3 up to their last column (the screen adds its own boxes between).
+    void sbConditionsRow1();
+    void sbConditionsRow2();
+    void sbConditionsRow3();
+
+    LogColumns columns_;
+};
+
+} // namespace queries

@@ -1,0 +1,135 @@
+"""The two daily yarn requirement logs under a virtual screen, on the demo: KNTQ0107_3 and
+KNTQ0107_1 opened from the yarn menu, Tab through every condition to the end, a bad date refused
+by the date box, the conditions folded away and unfolded (the grid moving up and back), the width
+menu of the navigator's refresh button, the reset and Exit (the message line empty). Screenshots
+of each step; run in both work languages:
+
+    tests/gui/run.sh build tests/gui/requirement_logs.py
+    KNT_GUI_LANG=1 tests/gui/run.sh build tests/gui/requirement_logs.py
+"""
+import os
+
+import gui as g
+
+VIETNAMESE = os.environ.get("KNT_GUI_LANG") == "1"
+SUFFIX = "-vn" if VIETNAMESE else ""
+TOP = "QL soi" if VIETNAMESE else "원사관리"
+LOGS = [
+    ("KNTQ0107_3", "Truy van thong bao dinh muc soi mang vao su dung" if VIETNAMESE else "일 (S/#) 원사투입 소요량 통보일지 조회", 14),
+    ("KNTQ0107_1", "Truy van thong bao dinh muc soi nhap kho" if VIETNAMESE else "일 (S/#) 원사입고 소요량 통보일지 조회", 14),
+]
+
+
+def right_of(root, caption, dx=40):
+    lab = g.need(root, name=caption, role="label")
+    e = lab.queryComponent().getExtents(0)
+    g.clickxy(e.x + e.width + dx, e.y + e.height // 2)
+
+
+def status_line(root):
+    w = g.main_window(root)
+    for i in range(w.childCount if w is not None else 0):
+        bar = w.getChildAtIndex(i)
+        if bar.getRoleName() == "status bar":
+            return bar.getChildAtIndex(0).name or "" if bar.childCount else ""
+    return ""
+
+
+def button(root, words):
+    """The showing button whose name or tooltip holds `words` (a ribbon is a check box on the bus)."""
+    def look():
+        return next((b for b in g.find_all(root) if b.getRoleName() in ("push button", "toggle button", "check box")
+                     and g.is_showing(b) and words in ((b.description or "") + (b.name or ""))), None)
+    found = g.wait_until(look, 10)
+    if found is None:
+        raise g.Failed(f"no button {words!r}")
+    return found
+
+
+def caption_top(root, caption):
+    return g.need(root, name=caption, role="label").queryComponent().getExtents(0).y
+
+
+def grid_top(root):
+    tables = [t for t in g.find_all(root, role="table") if g.is_showing(t)]
+    if not tables:
+        raise g.Failed("no grid shown")
+    return min(g.extents(t)[1] for t in tables)
+
+
+def one_log(root, screen, entry, tabs):
+    g.step(f"{screen}: opened from the yarn menu, Tab through the conditions, a bad date, fold, width menu, reset, Exit")
+    m = g.need(root, name=TOP)
+    e = g.find(m, name=entry, timeout=5, showing=False)
+    if e is None:
+        raise g.Failed(f"no menu entry {entry!r}")
+    g.press(e)
+    if not g.screen_in_front(root, screen):
+        raise g.Failed(f"{screen} is not in front")
+    today = g.today().strftime("%Y/%m/%d")
+    g.shot(screen + "-open" + SUFFIX)
+    g.check("the day today", any(g.text_of(n) == today for n in g.find_all(root, role="text") if g.is_showing(n)), True)
+    # Tab from the day through every condition box to the last one.
+    right_of(root, "일  자", dx=30)
+    stops = g.tab_stops(root, tabs)
+    g.dismiss(root, "")
+    boxes = stops[:tabs - 1]
+    g.check("Tab stopped at every condition box", None not in boxes and len(set(boxes)) == len(boxes), True)
+    g.check("Tab went through the conditions as they read", boxes == g.reading_order(boxes), True)
+    g.check("after the last condition the grid", stops[-1] is not None and stops[-1][0] == "table", True)
+    g.shot(screen + "-tabbed" + SUFFIX)
+    # A date the box refuses.
+    right_of(root, "일  자", dx=30)
+    g.key("Home")
+    g.key("shift+End")
+    g.typ("20261345")
+    g.key("Tab")
+    words = g.answer(root, "", expect=None)
+    print("ok  refused:", (words or "").strip()[:40])
+    g.shot(screen + "-bad-date" + SUFFIX)
+    # Fold the conditions away: the grid moves up; unfold: back where it was.
+    before = grid_top(root)
+    g.press(button(root, "조회조건 숨기기"))
+    g.wait_until(lambda: grid_top(root) < before - 50, 10, what="the grid moved up")
+    g.shot(screen + "-folded" + SUFFIX)
+    g.press(button(root, "조회조건 보이기"))
+    g.wait_until(lambda: abs(grid_top(root) - before) <= 2, 10, what="the grid back under the conditions")
+    g.check("the last condition row shown again", g.find(root, name="COLOR", role="label") is not None, True)
+    print("ok  folded and unfolded")
+    # The width menu: a right click on the refresh button, the standard widths chosen.
+    ref = button(root, "새로고침")
+    x, y = g.center(ref)
+    g.xdo("mousemove", str(x), str(y))
+    g.settle()
+    g.xdo("click", "3")
+    g.settle()
+    g.shot(screen + "-width-menu" + SUFFIX)
+    # the mode in use (fit to the sheet) first, the text fit greyed before a query: two steps
+    # down is the standard widths
+    g.key("Down")
+    g.key("Down")
+    g.key("Return")
+    g.settle()
+    g.shot(screen + "-standard-widths" + SUFFIX)
+    g.check("the program still runs", g.alive(), True)
+    print("ok  the width menu")
+    # The reset asks nothing before a query; Exit closes the screen.
+    g.key("F3")
+    g.dismiss(root, "")
+    g.shot(screen + "-reset" + SUFFIX)
+    g.check("the day today after the reset",
+            any(g.text_of(n) == today for n in g.find_all(root, role="text") if g.is_showing(n)), True)
+    g.key("alt+x")
+    g.dismiss(root, "")
+    g.check("closed", g.screen_gone(root, screen), True)
+    g.check("the message line empty", status_line(root), "")
+    g.check("the program still runs", g.alive(), True)
+
+
+def logs(root):
+    for screen, entry, tabs in LOGS:
+        one_log(root, screen, entry, tabs)
+
+
+if __name__ == "__main__":
+    g.main([logs])
