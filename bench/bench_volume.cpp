@@ -41,6 +41,7 @@
 #include "app/globals.h"
 #include "app/messages.h"
 #include "app/screen.h"
+#include "app/printing/report_run.h"
 #include "app/screen_registry.h"
 #include "app/shell/function_keys.h"
 #include "app/shell/main_window.h"
@@ -50,6 +51,7 @@
 #include "controls/boxes/text_box.h"
 #include "controls/buttons.h"
 #include "controls/grid/spread.h"
+#include "data/dates.h"
 #include "data/sql_text.h"
 #include "db/connection.h"
 #include "db/db_session.h"
@@ -59,11 +61,16 @@
 #include "gridtools/stock_subtotals.h"
 #include "orders/orders.h"
 #include "orders/worksheets/KNTQ0111.h"
+#include "queries/yarn/KNTQ0203.h"
+#include "receipt_return_sql.h"
 #include "samples/samples.h"
 #include "samples/tracking/KNTI0205_1.h"
 #include "platform/clock.h"
 #include "platform/scripted_dialogs.h"
 #include "queries/yarn/KNTQ0201_2.h"
+#include "report/report.h"
+#include "report/report_layout.h"
+#include "report/report_renderer.h"
 #include "yarn/stock/box_columns.h"
 #include "yarn/box_numbers.h"
 #include "yarn/demo.h"
@@ -586,7 +593,7 @@ QString floorReturnsExec(const QString& from, const QString& to)
 // The yarn receipts of a period by hand (KNTQ0201_2's rows as the screen asks them: by warehouse,
 // the boxes split by weight): each line's logged boxes grouped by weight with the names joined
 // first, a line without logged boxes keeping its own count and kilograms.
-QString receiptsByHand(const QString& from, const QString& to)
+QString receiptListByHand(const QString& from, const QString& to)
 {
     return QStringLiteral(
                "SELECT A.IPHA_DATE, COALESCE(CG.CG_NAME, ''), COALESCE(C.SNAME, ''), COALESCE(S.STYLE_NO, ''), Y.YARN_NAME, B.LOT_NO, "
@@ -605,9 +612,27 @@ QString receiptsByHand(const QString& from, const QString& to)
         .arg(from, to);
 }
 
-QString receiptsExec(const QString& from, const QString& to)
+QString receiptListExec(const QString& from, const QString& to)
 {
     return QStringLiteral("EXEC KNTQ0201_2\r\n'%1','%2','','','','','1','1','','','','','','',''").arg(from, to);
+}
+
+// The blocks of the first receipt line of the month, as a click on its row lists them (the line
+// looked up once per database, untimed after the first run).
+Rows historyBlocks(Store& st)
+{
+    static std::map<QString, QStringList> keys;
+    QStringList& key = keys[st.database];
+    if (key.isEmpty()) {
+        st.session->OpenResult(QStringLiteral("SELECT M.PO_NO, M.COM_CODE, L.YARN_CODE, L.IPGO_COM, L.LOT_NO, L.IPHA_DATE FROM MK_YARN_IPHA L "
+                                              "JOIN MK_YARN_IPHA_MAIN M ON M.IPHA_NO = L.IPHA_NO AND M.IPHA_DATE = L.IPHA_DATE "
+                                              "WHERE L.IPHA_DATE >= '%1' ORDER BY L.IPHA_DATE, L.IPHA_NO")
+                                   .arg(monthStart()));
+        for (int i = 0; i < 6; ++i) key << st.session->GData(i);
+        st.session->MClose();
+    }
+    st.session->OpenResult(KNTQ0203::fnBlockListStatement(key[0], key[1], key[2], key[3], key[4], key[5]));
+    return sessionRows(*st.session);
 }
 
 // The yarn issued in a period by hand (KNTQ0211's rows): each line under its paper with its names.
@@ -633,6 +658,62 @@ QString issueLinesExec(const QString& from, const QString& to)
     return QStringLiteral(" EXEC KNTQ0211\r\n'%1' , '%2' , '' , '' , '' , \r\n'' , \r\n'' , \r\n'' , \r\n'' , \r\n'' , \r\n'' , "
                           "\r\n'' , \r\n'' , \r\n'' , \r\n'' , \r\n'' , \r\n'' , '' ")
         .arg(from, to);
+}
+
+// The supplier returns of a period by hand (KNTQ0202's rows, every other condition open).
+QString returnsByHand(const QString& from, const QString& to)
+{
+    return QStringLiteral(
+               "SELECT B.BANSONG_DATE, C.SNAME, S.STYLE_NO, Y.YARN_NAME, B.LOT_NO, D.SNAME, E.SNAME, B.BRAND, B.BOX_CNT, B.YARN_KG "
+               "FROM MK_BANSONG A JOIN MK_BANSONG_SUB B ON B.PAPER_NO = A.PAPER_NO AND B.BANSONG_DATE = A.BANSONG_DATE "
+               "LEFT JOIN MK_YARN_CODE Y ON Y.YARN_CODE = B.YARN_CODE LEFT JOIN TSL15 C ON C.CODE = A.COM_CODE "
+               "LEFT JOIN TSL15 D ON D.CODE = B.IPGO_COM LEFT JOIN TSL15 E ON E.CODE = A.BANSONG_COM "
+               "LEFT JOIN MK_JSTYLE S ON S.PO_NO = A.PO_NO AND S.COM_CODE = A.COM_CODE WHERE A.BANSONG_DATE BETWEEN '%1' AND '%2' "
+               "ORDER BY B.BANSONG_DATE, COALESCE(C.SNAME, ''), COALESCE(S.STYLE_NO, ''), A.COM_CODE, A.PO_NO, B.PAPER_NO, B.YARN_CODE, "
+               "B.WS_SERL, B.LOT_NO, B.IPGO_COM, B.PASS_COM, B.CG_CODE, B.BL_CODE")
+        .arg(from, to);
+}
+
+QString returnsExec(const QString& from, const QString& to)
+{
+    return QStringLiteral("EXEC KNTQ0202\r\n'%1','%2','','','','','','','','','',''").arg(from, to);
+}
+
+// The receipts of a period by hand (KNTQ0201's rows, both kinds of work).
+QString receiptsByHand(const QString& from, const QString& to)
+{
+    return QStringLiteral(
+               "SELECT B.IPHA_DATE, C.SNAME, S.STYLE_NO, Y.YARN_NAME, B.LOT_NO, D.SNAME, B.BRAND, B.BOX_SUM, B.YARN_KG "
+               "FROM MK_YARN_IPHA_MAIN A JOIN MK_YARN_IPHA B ON B.IPHA_NO = A.IPHA_NO AND B.IPHA_DATE = A.IPHA_DATE "
+               "LEFT JOIN MK_JSTYLE S ON S.PO_NO = A.PO_NO AND S.COM_CODE = A.COM_CODE LEFT JOIN MK_YARN_CODE Y ON Y.YARN_CODE = B.YARN_CODE "
+               "LEFT JOIN TSL15 C ON C.CODE = A.COM_CODE LEFT JOIN TSL15 D ON D.CODE = B.IPGO_COM WHERE A.IPHA_DATE BETWEEN '%1' AND '%2' "
+               "ORDER BY B.IPHA_DATE, COALESCE(C.SNAME, ''), COALESCE(S.STYLE_NO, ''), A.COM_CODE, A.PO_NO, B.IPHA_NO, B.YARN_CODE, "
+               "B.WS_SERL, B.LOT_NO, B.CG_CODE, B.BL_CODE")
+        .arg(from, to);
+}
+
+QString receiptsExec(const QString& from, const QString& to)
+{
+    return QStringLiteral("EXEC KNTQ0201\r\n'%1','%2','','',''").arg(from, to);
+}
+
+// The report KNTQ0201 of the year's busiest receipt month to a PDF, as its print opens it.
+Rows receiptReportPdf(Store& st)
+{
+    db::DbSession& s = *st.session;
+    s.OpenResult(QStringLiteral("SELECT SUBSTRING(IPHA_DATE, 1, 7), COUNT(*) FROM MK_YARN_IPHA GROUP BY SUBSTRING(IPHA_DATE, 1, 7) "
+                                "ORDER BY 2 DESC, 1"));
+    const QString month = s.EOF() ? platform::Clock::today().toString(QStringLiteral("yyyy/MM")) : s.GData(0);
+    s.MClose();
+    ReportRequest request{QStringLiteral("KNTQ0201")};
+    request.parameter({}).parameter({}).parameter(month + QStringLiteral("/01")).parameter(fnMonthEndDate(month + QStringLiteral("/01")))
+        .parameter({});
+    auto report = fnReport_OpenFile(QStringLiteral(KNT_SOURCE_DIR "/reports"), request.reportId);
+    fnReport_Fill(*report, request);
+    report->refresh(st.conn);
+    static QTemporaryDir out;
+    report::ReportRenderer(*report).writePdf(out.filePath(QStringLiteral("KNTQ0201.pdf")));
+    return Rows{QStringLiteral("%1 rows, %2 pages").arg(report->data().rows.size()).arg(report->layout().pages().size())};
 }
 
 QString yearStart() { return platform::Clock::today().addDays(-364).toString(QStringLiteral("yyyy/MM/dd")); }
@@ -901,20 +982,38 @@ std::vector<Measure> measures()
          [](Store& st) { return translatedRows(st, {floorReturnsByHand(monthStart(), monthEnd())}); }},
         {"KNTQ0210-year", [](Store& st) { return procedureRows(st, floorReturnsExec(yearStart(), yearEnd())); },
          [](Store& st) { return translatedRows(st, {floorReturnsByHand(yearStart(), yearEnd())}); }},
+        // The receipt-and-return history of a month and of the year, every work kind, by style; the
+        // blocks of one line.
+        {"KNTQ0203-month", [](Store& st) { return procedureRows(st, historyExec(monthStart(), monthEnd())); },
+         [](Store& st) { return translatedRows(st, {historyByHand(monthStart(), monthEnd())}); }},
+        {"KNTQ0203-year", [](Store& st) { return procedureRows(st, historyExec(yearStart(), yearEnd())); },
+         [](Store& st) { return translatedRows(st, {historyByHand(yearStart(), yearEnd())}); }},
+        {"KNTQ0203-blocks", historyBlocks, {}},
         // The yarn issue list of a month and of the year, as the screen sends it with every other
         // condition open.
         {"KNTQ0211-month", [](Store& st) { return procedureRows(st, issueLinesExec(monthStart(), monthEnd())); },
          [](Store& st) { return translatedRows(st, {issueLinesByHand(monthStart(), monthEnd())}); }},
         {"KNTQ0211-year", [](Store& st) { return procedureRows(st, issueLinesExec(yearStart(), yearEnd())); },
          [](Store& st) { return translatedRows(st, {issueLinesByHand(yearStart(), yearEnd())}); }},
+        // The supplier returns and the receipts of a month and of the year, as their screens send
+        // them with every other condition open; the receipt report of the busiest month to PDF.
+        {"KNTQ0202-month", [](Store& st) { return procedureRows(st, returnsExec(monthStart(), monthEnd())); },
+         [](Store& st) { return translatedRows(st, {returnsByHand(monthStart(), monthEnd())}); }},
+        {"KNTQ0202-year", [](Store& st) { return procedureRows(st, returnsExec(yearStart(), yearEnd())); },
+         [](Store& st) { return translatedRows(st, {returnsByHand(yearStart(), yearEnd())}); }},
+        {"KNTQ0201-month", [](Store& st) { return procedureRows(st, receiptsExec(monthStart(), monthEnd())); },
+         [](Store& st) { return translatedRows(st, {receiptsByHand(monthStart(), monthEnd())}); }},
+        {"KNTQ0201-year", [](Store& st) { return procedureRows(st, receiptsExec(yearStart(), yearEnd())); },
+         [](Store& st) { return translatedRows(st, {receiptsByHand(yearStart(), yearEnd())}); }},
+        {"KNTQ0201-report", receiptReportPdf, {}},
         // The yarn-receipt list of a month and of the year as the screen sends it (by warehouse,
         // the boxes split by weight, every other condition open), and the screen's query and fill
         // of the year with its subtotal rows.
-        {"KNTQ0201_2-month", [](Store& st) { return procedureRows(st, receiptsExec(monthStart(), monthEnd())); },
-         [](Store& st) { return translatedRows(st, {receiptsByHand(monthStart(), monthEnd())}); }},
-        {"KNTQ0201_2-year", [](Store& st) { return procedureRows(st, receiptsExec(yearStart(), yearEnd())); },
-         [](Store& st) { return translatedRows(st, {receiptsByHand(yearStart(), yearEnd())}); }},
-        {"KNTQ0201_2-fill", [](Store& st) { return procedureRows(st, receiptsExec(yearStart(), yearEnd())); }, {},
+        {"KNTQ0201_2-month", [](Store& st) { return procedureRows(st, receiptListExec(monthStart(), monthEnd())); },
+         [](Store& st) { return translatedRows(st, {receiptListByHand(monthStart(), monthEnd())}); }},
+        {"KNTQ0201_2-year", [](Store& st) { return procedureRows(st, receiptListExec(yearStart(), yearEnd())); },
+         [](Store& st) { return translatedRows(st, {receiptListByHand(yearStart(), yearEnd())}); }},
+        {"KNTQ0201_2-fill", [](Store& st) { return procedureRows(st, receiptListExec(yearStart(), yearEnd())); }, {},
          [](Store&) {
              KNTQ0201_2& s = receiptScreen(false);
              s.fnDataSSQuery();
