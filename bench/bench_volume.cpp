@@ -48,6 +48,8 @@
 #include "areas/area_list.h"
 #include "controls/boxes/combo_box.h"
 #include "controls/boxes/date_box.h"
+#include "controls/boxes/text_box.h"
+#include "controls/buttons.h"
 #include "controls/grid/spread.h"
 #include "data/dates.h"
 #include "data/sql_text.h"
@@ -64,6 +66,8 @@
 #include "samples/samples.h"
 #include "samples/tracking/KNTI0205_1.h"
 #include "platform/clock.h"
+#include "platform/scripted_dialogs.h"
+#include "queries/yarn/KNTQ0201_2.h"
 #include "report/report.h"
 #include "report/report_layout.h"
 #include "report/report_renderer.h"
@@ -544,6 +548,24 @@ KNTI0205_1& trackingScreen(bool fresh)
     return s;
 }
 
+// KNTQ0201_2 over the last year, every customer and work kind, every sum level; the long-period
+// question answered Yes.
+KNTQ0201_2& receiptScreen(bool fresh)
+{
+    static platform::ScriptedDialogs* dialogs = [] {
+        auto* d = new platform::ScriptedDialogs;
+        platform::Dialogs::install(d);
+        return d;
+    }();
+    KNTQ0201_2& s = screenOf<KNTQ0201_2>("KNTQ0201_2", fresh);
+    s.cFromDate->setText(platform::Clock::today().addDays(-364).toString(QStringLiteral("yyyy/MM/dd")));
+    s.cToDate->setText(platform::Clock::today().toString(QStringLiteral("yyyy/MM/dd")));
+    s.TxtCust_CODE->setText(QString());
+    s.OPTA->setValue(true);
+    dialogs->answerMessage(platform::ID_YES);
+    return s;
+}
+
 // Every result set of a batch in the screens' dialect, row after row.
 // The floor returns of a period by hand (KNTQ0210's rows): the box groups first, their names
 // joined to the groups.
@@ -566,6 +588,33 @@ QString floorReturnsByHand(const QString& from, const QString& to)
 QString floorReturnsExec(const QString& from, const QString& to)
 {
     return QStringLiteral("EXEC KNTQ0210\r\n'%1','%2',\r\n'','',\r\n'','',\r\n'','','','','',''").arg(from, to);
+}
+
+// The yarn receipts of a period by hand (KNTQ0201_2's rows as the screen asks them: by warehouse,
+// the boxes split by weight): each line's logged boxes grouped by weight with the names joined
+// first, a line without logged boxes keeping its own count and kilograms.
+QString receiptListByHand(const QString& from, const QString& to)
+{
+    return QStringLiteral(
+               "SELECT A.IPHA_DATE, COALESCE(CG.CG_NAME, ''), COALESCE(C.SNAME, ''), COALESCE(S.STYLE_NO, ''), Y.YARN_NAME, B.LOT_NO, "
+               "D.SNAME, P.SNAME, B.BRAND, CASE WHEN COUNT(L.BARCODE) = 0 THEN MAX(B.BOX_SUM) ELSE COUNT(L.BARCODE) END, L.BOX_KG, "
+               "CASE WHEN COUNT(L.BARCODE) = 0 THEN MAX(B.YARN_KG) ELSE SUM(L.BOX_KG) END FROM MK_YARN_IPHA_MAIN A "
+               "JOIN MK_YARN_IPHA B ON B.IPHA_NO = A.IPHA_NO AND B.IPHA_DATE = A.IPHA_DATE "
+               "LEFT JOIN MK_IPGO_LOG L ON L.IPHA_NO = B.IPHA_NO AND L.GUBUN = '1' AND L.LOG_CNT = 1 AND L.IPGO_DATE = B.IPHA_DATE "
+               "AND L.YARN_CODE = B.YARN_CODE AND L.WS_SERL = B.WS_SERL AND L.LOT_NO = B.LOT_NO AND L.CG_CODE = B.CG_CODE "
+               "AND L.BL_CODE = B.BL_CODE LEFT JOIN MK_CHANGGO CG ON CG.CG_CODE = B.CG_CODE LEFT JOIN TSL15 C ON C.CODE = A.COM_CODE "
+               "LEFT JOIN TSL15 D ON D.CODE = B.IPGO_COM LEFT JOIN TSL15 P ON P.CODE = B.PASS_COM "
+               "LEFT JOIN MK_JSTYLE S ON S.PO_NO = A.PO_NO AND S.COM_CODE = A.COM_CODE LEFT JOIN MK_YARN_CODE Y ON Y.YARN_CODE = B.YARN_CODE "
+               "WHERE A.IPHA_DATE BETWEEN '%1' AND '%2' GROUP BY A.IPHA_DATE, A.IPHA_NO, B.YARN_CODE, B.WS_SERL, B.LOT_NO, B.CG_CODE, "
+               "B.BL_CODE, CG.CG_NAME, C.SNAME, S.STYLE_NO, Y.YARN_NAME, D.SNAME, P.SNAME, B.BRAND, L.BOX_KG "
+               "ORDER BY A.IPHA_DATE, COALESCE(CG.CG_NAME, ''), COALESCE(C.SNAME, ''), COALESCE(S.STYLE_NO, ''), Y.YARN_NAME, B.LOT_NO, "
+               "A.IPHA_NO, B.YARN_CODE, B.WS_SERL, B.CG_CODE, B.BL_CODE, L.BOX_KG")
+        .arg(from, to);
+}
+
+QString receiptListExec(const QString& from, const QString& to)
+{
+    return QStringLiteral("EXEC KNTQ0201_2\r\n'%1','%2','','','','','1','1','','','','','','',''").arg(from, to);
 }
 
 // The blocks of the first receipt line of the month, as a click on its row lists them (the line
@@ -957,6 +1006,20 @@ std::vector<Measure> measures()
         {"KNTQ0201-year", [](Store& st) { return procedureRows(st, receiptsExec(yearStart(), yearEnd())); },
          [](Store& st) { return translatedRows(st, {receiptsByHand(yearStart(), yearEnd())}); }},
         {"KNTQ0201-report", receiptReportPdf, {}},
+        // The yarn-receipt list of a month and of the year as the screen sends it (by warehouse,
+        // the boxes split by weight, every other condition open), and the screen's query and fill
+        // of the year with its subtotal rows.
+        {"KNTQ0201_2-month", [](Store& st) { return procedureRows(st, receiptListExec(monthStart(), monthEnd())); },
+         [](Store& st) { return translatedRows(st, {receiptListByHand(monthStart(), monthEnd())}); }},
+        {"KNTQ0201_2-year", [](Store& st) { return procedureRows(st, receiptListExec(yearStart(), yearEnd())); },
+         [](Store& st) { return translatedRows(st, {receiptListByHand(yearStart(), yearEnd())}); }},
+        {"KNTQ0201_2-fill", [](Store& st) { return procedureRows(st, receiptListExec(yearStart(), yearEnd())); }, {},
+         [](Store&) {
+             KNTQ0201_2& s = receiptScreen(false);
+             s.fnDataSSQuery();
+             if (qEnvironmentVariableIsSet("KNT_BENCH_SHOW_ROWS")) std::fprintf(stderr, "KNTQ0201_2 grid rows: %d\n", s.SS->MaxRows());
+         },
+         [](Store&) { receiptScreen(true); }},
         {"KNTQ0213-grid", [](Store& st) { return stockGrid(st, true); }, [](Store& st) { return stockGrid(st, false); }},
         {"KNTQ0110",
          [](Store& st) { return procedureRows(st, QStringLiteral("EXEC KNTQ0110 '', '', '', '', '', '', '', '', '', '', '', '', '', ''")); },
