@@ -5,10 +5,15 @@
 #include "queries/yarn/KNTQ0107_3.h"
 #include "queries/yarn/KNTQ0210.h"
 #include "queries/yarn/floor_return_list.h"
+#include "queries/yarn/requirement_procedures.h"
 
 namespace {
 
-void registerProcedures(db::Registry& registry) { queries::registerFloorReturnProcedures(registry); }
+void registerProcedures(db::Registry& registry)
+{
+    queries::registerFloorReturnProcedures(registry);
+    queries::registerRequirementLogProcedures(registry);
+}
 
 QStringList demoRights()
 {
