@@ -12,7 +12,9 @@
 //  - issues on 03/10, on D and on 03/15; floor returns on D and on 03/16;
 //  - receipts on 03/05, on D (ST-A's last yarn code 10003 in two lots) and on 03/15; a supplier
 //    return on D.
+#include "db/registry.h"
 #include "masters/masters_fixture.h"
+#include "queries/yarn/requirement_procedures.h"
 
 namespace queriestest {
 
@@ -20,6 +22,8 @@ class DayLogs : public masterstest::MastersTest {
 protected:
     void SetUp() override
     {
+        // the real procedures, whatever a test of the grid put in their place before
+        queries::registerRequirementLogProcedures(db::Registry::instance());
         for (const char* sql : {
                  "INSERT INTO TSL15 (CODE, SNAME, SELL_COM, TRANS_GUBUN) VALUES ('0002', 'AAA', 'Y', 'Y'), ('0003', 'BBB', 'Y', 'Y')",
                  "INSERT INTO MK_BUYER (BUY_CODE, BUY_NAME) VALUES ('B1', 'NIKE'), ('B2', 'PUMA')",
@@ -46,7 +50,7 @@ protected:
                  "('P1', '0002', 1, 1, '10001', 60), ('P1', '0002', 1, 1, '10002', 40), ('P1', '0002', 2, 1, '10001', 70), "
                  "('P1', '0002', 2, 1, '10003', 30), ('P2', '0003', 1, 1, '10002', 100), ('P3', '0002', 1, 1, '10001', 100)",
                  "INSERT INTO MK_YARN (PO_NO, COM_CODE, WS_SERL, YARN_CODE, LOSS_RATIO, LOSS_MAKE) VALUES "
-                 "('P1', '0002', 1, '10001', 3, 0), ('P1', '0002', 1, '10002', 0, 0), ('P1', '0002', 2, '10001', 5, 0), "
+                 "('P1', '0002', 1, '10001', 10, 0), ('P1', '0002', 1, '10002', 0, 0), ('P1', '0002', 2, '10001', 20, 0), "
                  "('P1', '0002', 2, '10003', 0, 0), ('P2', '0003', 1, '10002', 0, 0), ('P3', '0002', 1, '10001', 0, 0)",
                  "INSERT INTO MK_WS_STYLE (PO_NO, COM_CODE, WS_SERL, STEP, ORDER_DATE, DELI_DATE, STATUS) VALUES "
                  "('P1', '0002', 1, 1, '2031/03/01', '2031/04/01', 'N'), ('P1', '0002', 1, 2, '2031/03/20', '2031/05/01', 'N'), "
