@@ -41,13 +41,17 @@
 #include "app/globals.h"
 #include "app/messages.h"
 #include "app/screen.h"
+#include "app/printing/report_run.h"
 #include "app/screen_registry.h"
 #include "app/shell/function_keys.h"
 #include "app/shell/main_window.h"
 #include "areas/area_list.h"
 #include "controls/boxes/combo_box.h"
 #include "controls/boxes/date_box.h"
+#include "controls/boxes/text_box.h"
+#include "controls/buttons.h"
 #include "controls/grid/spread.h"
+#include "data/dates.h"
 #include "data/sql_text.h"
 #include "db/connection.h"
 #include "db/db_session.h"
@@ -57,13 +61,19 @@
 #include "gridtools/stock_subtotals.h"
 #include "orders/orders.h"
 #include "orders/worksheets/KNTQ0111.h"
-#include "platform/scripted_dialogs.h"
 #include "queries/yarn/KNTQ0107_3.h"
 #include "queries/yarn/requirement_procedures.h"
 #include "gridtools/progress_box.h"
+#include "queries/yarn/KNTQ0203.h"
+#include "receipt_return_sql.h"
 #include "samples/samples.h"
 #include "samples/tracking/KNTI0205_1.h"
 #include "platform/clock.h"
+#include "platform/scripted_dialogs.h"
+#include "queries/yarn/KNTQ0201_2.h"
+#include "report/report.h"
+#include "report/report_layout.h"
+#include "report/report_renderer.h"
 #include "yarn/stock/box_columns.h"
 #include "yarn/box_numbers.h"
 #include "yarn/demo.h"
@@ -610,6 +620,24 @@ KNTI0205_1& trackingScreen(bool fresh)
     return s;
 }
 
+// KNTQ0201_2 over the last year, every customer and work kind, every sum level; the long-period
+// question answered Yes.
+KNTQ0201_2& receiptScreen(bool fresh)
+{
+    static platform::ScriptedDialogs* dialogs = [] {
+        auto* d = new platform::ScriptedDialogs;
+        platform::Dialogs::install(d);
+        return d;
+    }();
+    KNTQ0201_2& s = screenOf<KNTQ0201_2>("KNTQ0201_2", fresh);
+    s.cFromDate->setText(platform::Clock::today().addDays(-364).toString(QStringLiteral("yyyy/MM/dd")));
+    s.cToDate->setText(platform::Clock::today().toString(QStringLiteral("yyyy/MM/dd")));
+    s.TxtCust_CODE->setText(QString());
+    s.OPTA->setValue(true);
+    dialogs->answerMessage(platform::ID_YES);
+    return s;
+}
+
 // Every result set of a batch in the screens' dialect, row after row.
 // The floor returns of a period by hand (KNTQ0210's rows): the box groups first, their names
 // joined to the groups.
@@ -632,6 +660,132 @@ QString floorReturnsByHand(const QString& from, const QString& to)
 QString floorReturnsExec(const QString& from, const QString& to)
 {
     return QStringLiteral("EXEC KNTQ0210\r\n'%1','%2',\r\n'','',\r\n'','',\r\n'','','','','',''").arg(from, to);
+}
+
+// The yarn receipts of a period by hand (KNTQ0201_2's rows as the screen asks them: by warehouse,
+// the boxes split by weight): each line's logged boxes grouped by weight with the names joined
+// first, a line without logged boxes keeping its own count and kilograms.
+QString receiptListByHand(const QString& from, const QString& to)
+{
+    return QStringLiteral(
+               "SELECT A.IPHA_DATE, COALESCE(CG.CG_NAME, ''), COALESCE(C.SNAME, ''), COALESCE(S.STYLE_NO, ''), Y.YARN_NAME, B.LOT_NO, "
+               "D.SNAME, P.SNAME, B.BRAND, CASE WHEN COUNT(L.BARCODE) = 0 THEN MAX(B.BOX_SUM) ELSE COUNT(L.BARCODE) END, L.BOX_KG, "
+               "CASE WHEN COUNT(L.BARCODE) = 0 THEN MAX(B.YARN_KG) ELSE SUM(L.BOX_KG) END FROM MK_YARN_IPHA_MAIN A "
+               "JOIN MK_YARN_IPHA B ON B.IPHA_NO = A.IPHA_NO AND B.IPHA_DATE = A.IPHA_DATE "
+               "LEFT JOIN MK_IPGO_LOG L ON L.IPHA_NO = B.IPHA_NO AND L.GUBUN = '1' AND L.LOG_CNT = 1 AND L.IPGO_DATE = B.IPHA_DATE "
+               "AND L.YARN_CODE = B.YARN_CODE AND L.WS_SERL = B.WS_SERL AND L.LOT_NO = B.LOT_NO AND L.CG_CODE = B.CG_CODE "
+               "AND L.BL_CODE = B.BL_CODE LEFT JOIN MK_CHANGGO CG ON CG.CG_CODE = B.CG_CODE LEFT JOIN TSL15 C ON C.CODE = A.COM_CODE "
+               "LEFT JOIN TSL15 D ON D.CODE = B.IPGO_COM LEFT JOIN TSL15 P ON P.CODE = B.PASS_COM "
+               "LEFT JOIN MK_JSTYLE S ON S.PO_NO = A.PO_NO AND S.COM_CODE = A.COM_CODE LEFT JOIN MK_YARN_CODE Y ON Y.YARN_CODE = B.YARN_CODE "
+               "WHERE A.IPHA_DATE BETWEEN '%1' AND '%2' GROUP BY A.IPHA_DATE, A.IPHA_NO, B.YARN_CODE, B.WS_SERL, B.LOT_NO, B.CG_CODE, "
+               "B.BL_CODE, CG.CG_NAME, C.SNAME, S.STYLE_NO, Y.YARN_NAME, D.SNAME, P.SNAME, B.BRAND, L.BOX_KG "
+               "ORDER BY A.IPHA_DATE, COALESCE(CG.CG_NAME, ''), COALESCE(C.SNAME, ''), COALESCE(S.STYLE_NO, ''), Y.YARN_NAME, B.LOT_NO, "
+               "A.IPHA_NO, B.YARN_CODE, B.WS_SERL, B.CG_CODE, B.BL_CODE, L.BOX_KG")
+        .arg(from, to);
+}
+
+QString receiptListExec(const QString& from, const QString& to)
+{
+    return QStringLiteral("EXEC KNTQ0201_2\r\n'%1','%2','','','','','1','1','','','','','','',''").arg(from, to);
+}
+
+// The blocks of the first receipt line of the month, as a click on its row lists them (the line
+// looked up once per database, untimed after the first run).
+Rows historyBlocks(Store& st)
+{
+    static std::map<QString, QStringList> keys;
+    QStringList& key = keys[st.database];
+    if (key.isEmpty()) {
+        st.session->OpenResult(QStringLiteral("SELECT M.PO_NO, M.COM_CODE, L.YARN_CODE, L.IPGO_COM, L.LOT_NO, L.IPHA_DATE FROM MK_YARN_IPHA L "
+                                              "JOIN MK_YARN_IPHA_MAIN M ON M.IPHA_NO = L.IPHA_NO AND M.IPHA_DATE = L.IPHA_DATE "
+                                              "WHERE L.IPHA_DATE >= '%1' ORDER BY L.IPHA_DATE, L.IPHA_NO")
+                                   .arg(monthStart()));
+        for (int i = 0; i < 6; ++i) key << st.session->GData(i);
+        st.session->MClose();
+    }
+    st.session->OpenResult(KNTQ0203::fnBlockListStatement(key[0], key[1], key[2], key[3], key[4], key[5]));
+    return sessionRows(*st.session);
+}
+
+// The yarn issued in a period by hand (KNTQ0211's rows): each line under its paper with its names.
+QString issueLinesByHand(const QString& from, const QString& to)
+{
+    return QStringLiteral(
+               "SELECT L.OUT_DATE, RTRIM(C.SNAME), COALESCE(J.STYLE_NO, ''), LTRIM(RTRIM(M.MACH_NAME)), CASE WHEN COALESCE(P.SMP_NO, '') "
+               "<> '' THEN T.CLASS_NAME ELSE G.GUBUN_NAME END, Y.YARN_NAME, L.LOT_NO, RTRIM(I.SNAME), L.BRAND, L.BOX_CNT, L.WEIGHT, "
+               "RTRIM(B.BL_NAME), COALESCE(U.EMP_KNAME, L.INS_SCODE) FROM MK_YI_CONTENT L JOIN MK_INPUT_PAPER P ON P.PAPER_NO = "
+               "L.PAPER_NO AND P.OUT_DATE = L.OUT_DATE LEFT JOIN TSL15 C ON C.CODE = L.COM_CODE LEFT JOIN MK_JSTYLE J ON J.PO_NO = "
+               "L.PO_NO AND J.COM_CODE = L.COM_CODE LEFT JOIN MK_MACHINE M ON M.MACH_CODE = L.MACH_CODE LEFT JOIN MK_WS_PATTERN G ON "
+               "G.PO_NO = P.PO_NO AND G.COM_CODE = P.COM_CODE AND G.WS_SERL = P.WS_SERL AND G.NAME_NO = P.NAME_NO LEFT JOIN TCF011 T "
+               "ON T.UPMUGU_CODE = '30' AND T.BULRU_CODE = '20' AND T.CLASS_CODE = P.BODY_GUBUN LEFT JOIN MK_YARN_CODE Y ON "
+               "Y.YARN_CODE = L.YARN_CODE LEFT JOIN TSL15 I ON I.CODE = L.IPGO_COM LEFT JOIN MK_BLOCK B ON B.CG_CODE = L.CG_CODE AND "
+               "B.BL_CODE = L.BL_CODE LEFT JOIN TCFUSER U ON U.EMP_CODE = L.INS_SCODE WHERE L.OUT_DATE BETWEEN '%1' AND '%2' ORDER BY "
+               "L.OUT_DATE, COALESCE(RTRIM(C.SNAME), ''), COALESCE(J.STYLE_NO, ''), L.MACH_CODE, L.PAPER_NO, L.YARN_CODE, L.LOT_NO, "
+               "L.BL_CODE")
+        .arg(from, to);
+}
+
+QString issueLinesExec(const QString& from, const QString& to)
+{
+    return QStringLiteral(" EXEC KNTQ0211\r\n'%1' , '%2' , '' , '' , '' , \r\n'' , \r\n'' , \r\n'' , \r\n'' , \r\n'' , \r\n'' , "
+                          "\r\n'' , \r\n'' , \r\n'' , \r\n'' , \r\n'' , \r\n'' , '' ")
+        .arg(from, to);
+}
+
+// The supplier returns of a period by hand (KNTQ0202's rows, every other condition open).
+QString returnsByHand(const QString& from, const QString& to)
+{
+    return QStringLiteral(
+               "SELECT B.BANSONG_DATE, C.SNAME, S.STYLE_NO, Y.YARN_NAME, B.LOT_NO, D.SNAME, E.SNAME, B.BRAND, B.BOX_CNT, B.YARN_KG "
+               "FROM MK_BANSONG A JOIN MK_BANSONG_SUB B ON B.PAPER_NO = A.PAPER_NO AND B.BANSONG_DATE = A.BANSONG_DATE "
+               "LEFT JOIN MK_YARN_CODE Y ON Y.YARN_CODE = B.YARN_CODE LEFT JOIN TSL15 C ON C.CODE = A.COM_CODE "
+               "LEFT JOIN TSL15 D ON D.CODE = B.IPGO_COM LEFT JOIN TSL15 E ON E.CODE = A.BANSONG_COM "
+               "LEFT JOIN MK_JSTYLE S ON S.PO_NO = A.PO_NO AND S.COM_CODE = A.COM_CODE WHERE A.BANSONG_DATE BETWEEN '%1' AND '%2' "
+               "ORDER BY B.BANSONG_DATE, COALESCE(C.SNAME, ''), COALESCE(S.STYLE_NO, ''), A.COM_CODE, A.PO_NO, B.PAPER_NO, B.YARN_CODE, "
+               "B.WS_SERL, B.LOT_NO, B.IPGO_COM, B.PASS_COM, B.CG_CODE, B.BL_CODE")
+        .arg(from, to);
+}
+
+QString returnsExec(const QString& from, const QString& to)
+{
+    return QStringLiteral("EXEC KNTQ0202\r\n'%1','%2','','','','','','','','','',''").arg(from, to);
+}
+
+// The receipts of a period by hand (KNTQ0201's rows, both kinds of work).
+QString receiptsByHand(const QString& from, const QString& to)
+{
+    return QStringLiteral(
+               "SELECT B.IPHA_DATE, C.SNAME, S.STYLE_NO, Y.YARN_NAME, B.LOT_NO, D.SNAME, B.BRAND, B.BOX_SUM, B.YARN_KG "
+               "FROM MK_YARN_IPHA_MAIN A JOIN MK_YARN_IPHA B ON B.IPHA_NO = A.IPHA_NO AND B.IPHA_DATE = A.IPHA_DATE "
+               "LEFT JOIN MK_JSTYLE S ON S.PO_NO = A.PO_NO AND S.COM_CODE = A.COM_CODE LEFT JOIN MK_YARN_CODE Y ON Y.YARN_CODE = B.YARN_CODE "
+               "LEFT JOIN TSL15 C ON C.CODE = A.COM_CODE LEFT JOIN TSL15 D ON D.CODE = B.IPGO_COM WHERE A.IPHA_DATE BETWEEN '%1' AND '%2' "
+               "ORDER BY B.IPHA_DATE, COALESCE(C.SNAME, ''), COALESCE(S.STYLE_NO, ''), A.COM_CODE, A.PO_NO, B.IPHA_NO, B.YARN_CODE, "
+               "B.WS_SERL, B.LOT_NO, B.CG_CODE, B.BL_CODE")
+        .arg(from, to);
+}
+
+QString receiptsExec(const QString& from, const QString& to)
+{
+    return QStringLiteral("EXEC KNTQ0201\r\n'%1','%2','','',''").arg(from, to);
+}
+
+// The report KNTQ0201 of the year's busiest receipt month to a PDF, as its print opens it.
+Rows receiptReportPdf(Store& st)
+{
+    db::DbSession& s = *st.session;
+    s.OpenResult(QStringLiteral("SELECT SUBSTRING(IPHA_DATE, 1, 7), COUNT(*) FROM MK_YARN_IPHA GROUP BY SUBSTRING(IPHA_DATE, 1, 7) "
+                                "ORDER BY 2 DESC, 1"));
+    const QString month = s.EOF() ? platform::Clock::today().toString(QStringLiteral("yyyy/MM")) : s.GData(0);
+    s.MClose();
+    ReportRequest request{QStringLiteral("KNTQ0201")};
+    request.parameter({}).parameter({}).parameter(month + QStringLiteral("/01")).parameter(fnMonthEndDate(month + QStringLiteral("/01")))
+        .parameter({});
+    auto report = fnReport_OpenFile(QStringLiteral(KNT_SOURCE_DIR "/reports"), request.reportId);
+    fnReport_Fill(*report, request);
+    report->refresh(st.conn);
+    static QTemporaryDir out;
+    report::ReportRenderer(*report).writePdf(out.filePath(QStringLiteral("KNTQ0201.pdf")));
+    return Rows{QStringLiteral("%1 rows, %2 pages").arg(report->data().rows.size()).arg(report->layout().pages().size())};
 }
 
 QString yearStart() { return platform::Clock::today().addDays(-364).toString(QStringLiteral("yyyy/MM/dd")); }
@@ -908,6 +1062,44 @@ std::vector<Measure> measures()
          [](Store&) { issueLogFill(); }, [](Store&) { issueLogScreen(true); }},
         {"KNTQ0107_7-day", [](Store& st) { return procedureRows(st, receiptLogExec()); },
          [](Store& st) { return translatedRows(st, {requirementLogByHand(queries::fnReceiptLogQuery(receiptLogValues()))}); }},
+        // The receipt-and-return history of a month and of the year, every work kind, by style; the
+        // blocks of one line.
+        {"KNTQ0203-month", [](Store& st) { return procedureRows(st, historyExec(monthStart(), monthEnd())); },
+         [](Store& st) { return translatedRows(st, {historyByHand(monthStart(), monthEnd())}); }},
+        {"KNTQ0203-year", [](Store& st) { return procedureRows(st, historyExec(yearStart(), yearEnd())); },
+         [](Store& st) { return translatedRows(st, {historyByHand(yearStart(), yearEnd())}); }},
+        {"KNTQ0203-blocks", historyBlocks, {}},
+        // The yarn issue list of a month and of the year, as the screen sends it with every other
+        // condition open.
+        {"KNTQ0211-month", [](Store& st) { return procedureRows(st, issueLinesExec(monthStart(), monthEnd())); },
+         [](Store& st) { return translatedRows(st, {issueLinesByHand(monthStart(), monthEnd())}); }},
+        {"KNTQ0211-year", [](Store& st) { return procedureRows(st, issueLinesExec(yearStart(), yearEnd())); },
+         [](Store& st) { return translatedRows(st, {issueLinesByHand(yearStart(), yearEnd())}); }},
+        // The supplier returns and the receipts of a month and of the year, as their screens send
+        // them with every other condition open; the receipt report of the busiest month to PDF.
+        {"KNTQ0202-month", [](Store& st) { return procedureRows(st, returnsExec(monthStart(), monthEnd())); },
+         [](Store& st) { return translatedRows(st, {returnsByHand(monthStart(), monthEnd())}); }},
+        {"KNTQ0202-year", [](Store& st) { return procedureRows(st, returnsExec(yearStart(), yearEnd())); },
+         [](Store& st) { return translatedRows(st, {returnsByHand(yearStart(), yearEnd())}); }},
+        {"KNTQ0201-month", [](Store& st) { return procedureRows(st, receiptsExec(monthStart(), monthEnd())); },
+         [](Store& st) { return translatedRows(st, {receiptsByHand(monthStart(), monthEnd())}); }},
+        {"KNTQ0201-year", [](Store& st) { return procedureRows(st, receiptsExec(yearStart(), yearEnd())); },
+         [](Store& st) { return translatedRows(st, {receiptsByHand(yearStart(), yearEnd())}); }},
+        {"KNTQ0201-report", receiptReportPdf, {}},
+        // The yarn-receipt list of a month and of the year as the screen sends it (by warehouse,
+        // the boxes split by weight, every other condition open), and the screen's query and fill
+        // of the year with its subtotal rows.
+        {"KNTQ0201_2-month", [](Store& st) { return procedureRows(st, receiptListExec(monthStart(), monthEnd())); },
+         [](Store& st) { return translatedRows(st, {receiptListByHand(monthStart(), monthEnd())}); }},
+        {"KNTQ0201_2-year", [](Store& st) { return procedureRows(st, receiptListExec(yearStart(), yearEnd())); },
+         [](Store& st) { return translatedRows(st, {receiptListByHand(yearStart(), yearEnd())}); }},
+        {"KNTQ0201_2-fill", [](Store& st) { return procedureRows(st, receiptListExec(yearStart(), yearEnd())); }, {},
+         [](Store&) {
+             KNTQ0201_2& s = receiptScreen(false);
+             s.fnDataSSQuery();
+             if (qEnvironmentVariableIsSet("KNT_BENCH_SHOW_ROWS")) std::fprintf(stderr, "KNTQ0201_2 grid rows: %d\n", s.SS->MaxRows());
+         },
+         [](Store&) { receiptScreen(true); }},
         {"KNTQ0213-grid", [](Store& st) { return stockGrid(st, true); }, [](Store& st) { return stockGrid(st, false); }},
         {"KNTQ0110",
          [](Store& st) { return procedureRows(st, QStringLiteral("EXEC KNTQ0110 '', '', '', '', '', '', '', '', '', '', '', '', '', ''")); },

@@ -55,6 +55,7 @@ QStringList figures(const SubtotalSpec& spec, const Sums& sums, int width)
         const int out = outFieldOf(measure);
         if (out < 0) continue;
         f[out] = measure.whole ? QString::number(sums.whole[m]) : sums.decimal[m].text(measure.decimals);
+        if (!measure.pattern.isEmpty()) f[out] = fnFormatPattern(f[out].toDouble(), measure.pattern);
     }
     const auto exact = [&](int m) {
         if (!spec.measures[std::size_t(m)].whole) return sums.decimal[std::size_t(m)];
@@ -165,14 +166,16 @@ void sbSubtotalPaint(fpSpread& ss, const SubtotalSpec& spec, const SubtotalTable
         const int labelCol = std::max(def->labelField, 0) + 1;
         if (!row.header.isEmpty()) ss.SetRowLabel(r, row.header);
         ss.Row = ss.Row2 = r;
-        ss.Col = labelCol;
-        ss.Col2 = lastCol;
+        ss.Col = def->colourFrom >= 0 ? def->colourFrom + 1 : labelCol;
+        ss.Col2 = def->paintTo >= 0 ? def->paintTo + 1 : lastCol;
         ss.BlockMode = true;
         ss.setBackColor(def->back);
         ss.setForeColor(def->fore);
-        ss.Col = 1;
-        ss.Col2 = labelCol;
-        ss.setTypeHAlign(ss::HAlignCenter);
+        if (def->centre) {
+            ss.Col = 1;
+            ss.Col2 = labelCol;
+            ss.setTypeHAlign(ss::HAlignCenter);
+        }
         ss.BlockMode = false;
     }
 }

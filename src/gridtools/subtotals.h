@@ -35,6 +35,13 @@ struct SubtotalLevel {
     // label's column the cells are centred.
     QColor back = QColor(240, 240, 240);
     QColor fore = QColor(0, 0, 250);
+    // >= 0: the colours start at this field rather than at the label's (a row that colours its
+    // copied style key beside its label).
+    int colourFrom = -1;
+    // The last field coloured when it is not the grid's last column (-1), and whether the cells up
+    // to the label's column are centred.
+    int paintTo = -1;
+    bool centre = true;
 };
 
 // A figure summed into every level and the grand total.
@@ -53,6 +60,9 @@ struct SubtotalMeasure {
     // where one of these fields differs from the row before. Name every field that tells the
     // groups apart, the outer keys too.
     std::vector<int> onceKeys;
+    // A number pattern of fnFormatPattern ("#,###", "#,###.00") that the sums are shown by, the
+    // exact sum rounded to `decimals` first; empty: as `whole` and `decimals` say.
+    QString pattern = {};
 };
 
 // A figure derived from a level's sums, not summed: numerator * scale / denominator (a rate in

@@ -1,11 +1,21 @@
 #include "queries/area.h"
 
 #include "app/demo_data.h"
+#include "app/printing/report_call.h"
 #include "queries/yarn/KNTQ0107_1.h"
 #include "queries/yarn/KNTQ0107_3.h"
+#include "queries/yarn/KNTQ0201.h"
+#include "queries/yarn/KNTQ0201_2.h"
+#include "queries/yarn/KNTQ0202.h"
+#include "queries/yarn/KNTQ0203.h"
 #include "queries/yarn/KNTQ0210.h"
+#include "queries/yarn/KNTQ0211.h"
 #include "queries/yarn/floor_return_list.h"
+#include "queries/yarn/issue_list.h"
+#include "queries/yarn/receipt_list.h"
+#include "queries/yarn/receipt_return_history.h"
 #include "queries/yarn/requirement_procedures.h"
+#include "queries/yarn/return_list.h"
 
 namespace {
 
@@ -13,23 +23,33 @@ void registerProcedures(db::Registry& registry)
 {
     queries::registerFloorReturnProcedures(registry);
     queries::registerRequirementLogProcedures(registry);
+    queries::registerIssueListProcedures(registry);
+    queries::registerReturnListProcedures(registry);
+    queries::registerReceiptReturnProcedures(registry);
+    queries::registerReceiptListProcedures(registry);
 }
+
+std::vector<db::SchemaObject> schema() { return queries::fnReceiptReturnSchema(); }
 
 QStringList demoRights()
 {
     QStringList sql;
-    // The demo's clerks query the floor returns; the Korean one may also reset the conditions.
+    // The demo's clerks query the floor returns, the yarn issued, the yarn received, the supplier
+    // returns and the receipt-and-return history; the Korean one may also reset the conditions.
     // The yarn warehouse's clerk also reads the two daily requirement logs and saves their memos.
+    // The older receipt query, on no menu, keeps its print.
     const struct {
         const char* user;
         const char* screen;
         const char* rights;
-    } rights[] = {{kDemoUser, "KNTQ0210", "1010"},
-                  {kDemoVietnameseUser, "KNTQ0210", "1010"},
-                  {kDemoUser, "KNTQ0107_3", "1011"},
-                  {kDemoUser, "KNTQ0107_1", "1011"},
-                  {kDemoVietnameseUser, "KNTQ0107_3", "1011"},
-                  {kDemoVietnameseUser, "KNTQ0107_1", "1011"}};
+    } rights[] = {{kDemoUser, "KNTQ0210", "1010"},   {kDemoVietnameseUser, "KNTQ0210", "1010"},
+                  {kDemoUser, "KNTQ0211", "1010"},   {kDemoVietnameseUser, "KNTQ0211", "1010"},
+                  {kDemoUser, "KNTQ0107_3", "1011"}, {kDemoVietnameseUser, "KNTQ0107_3", "1011"},
+                  {kDemoUser, "KNTQ0107_1", "1011"}, {kDemoVietnameseUser, "KNTQ0107_1", "1011"},
+                  {kDemoUser, "KNTQ0202", "1010"},   {kDemoVietnameseUser, "KNTQ0202", "1010"},
+                  {kDemoUser, "KNTQ0201", "1011"},   {kDemoVietnameseUser, "KNTQ0201", "1011"},
+                  {kDemoUser, "KNTQ0203", "1010"},   {kDemoVietnameseUser, "KNTQ0203", "1010"},
+                  {kDemoUser, "KNTQ0201_2", "1010"}, {kDemoVietnameseUser, "KNTQ0201_2", "1010"}};
     for (const auto& r : rights) {
         const QString v = QString::fromLatin1(r.rights);
         sql << QStringLiteral("INSERT INTO TCFPMS (EMP_CODE, PRG_CODE, PMS_SAVE, PMS_DEL, PMS_QRY, PMS_PRINT)\n"
@@ -40,16 +60,31 @@ QStringList demoRights()
     return sql;
 }
 
+// The reports its screens open, one entry per button (app/printing/report_call.h).
+std::vector<app::ReportCall> fnQueriesReportCalls()
+{
+    return {{"KNTQ0201", "Data_Print", {"KNTQ0201"}, {"TODAY", "USER_NAME"}, 5,
+             app::fnReportSample("KNTQ0201", {{"TODAY", "2026년 12월 18일 (금)"}, {"USER_NAME", "출력자 : 김민수"}},
+                                 {"", "", app::kDemoMonth + "/01", app::kDemoDay, "1"})}};
+}
+
 } // namespace
 
 const app::Area& fnQueriesArea()
 {
     static const app::Area area{
         .name = "queries",
-        .schemaVersion = 1,
-        .screens = {{"KNTQ0210", [] { return new KNTQ0210; }},
+        .schemaVersion = 2,
+        .screens = {{"KNTQ0203", [] { return new KNTQ0203; }},
+                    {"KNTQ0210", [] { return new KNTQ0210; }},
+                    {"KNTQ0211", [] { return new KNTQ0211; }},
                     {"KNTQ0107_3", [] { return new KNTQ0107_3; }},
-                    {"KNTQ0107_1", [] { return new KNTQ0107_1; }}},
+                    {"KNTQ0107_1", [] { return new KNTQ0107_1; }},
+                    {"KNTQ0202", [] { return new KNTQ0202; }},
+                    {"KNTQ0201", [] { return new KNTQ0201; }},
+                    {"KNTQ0201_2", [] { return new KNTQ0201_2; }}},
+        .reportCalls = fnQueriesReportCalls,
+        .schema = schema,
         .procedures = registerProcedures,
         .demoData = demoRights,
     };

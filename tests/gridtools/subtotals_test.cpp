@@ -228,10 +228,48 @@ TEST(SubtotalEngine, FillPaintsEachLevelFromItsLabelOn)
     EXPECT_EQ(cell(1, 5), std::tuple(QColor(200, 200, 200), blue, true));
     EXPECT_EQ(cell(2, 5), std::tuple(QColor(200, 200, 200), blue, false));
 
+    // A level coloured from a field before its label's: the copied key beside it too.
+    spec.levels[1].colourFrom = 0;
+    gridtools::sbSubtotalFill(ss, spec, t);
+    EXPECT_EQ(cell(1, 3), std::tuple(QColor(220, 220, 220), QColor(200, 0, 0), true));
+    EXPECT_EQ(cell(1, 2), std::tuple(white, black, true)) << "the other levels as before";
+
     gridtools::sbSubtotalFill(ss, spec, gridtools::fnSubtotalTable({}, spec));
     EXPECT_EQ(ss.MaxRows(), 1);
     EXPECT_EQ(ss.GetText(1, 1), "");
     EXPECT_EQ(std::get<0>(cell(1, 1)), white) << "the last query's colours are gone";
+}
+
+// Colours that start before or after the label and end before the last column, the cells left as
+// aligned; sums shown by a number pattern (a zero count as nothing, a zero weight as ".00"), the
+// exact sum rounded once.
+TEST(SubtotalEngine, PaintRangeAndPatternsOfALevel)
+{
+    fpSpread ss;
+    ss.setMaxCols(6);
+    gridtools::SubtotalSpec spec;
+    spec.levels = {{.keys = {0}, .label = "소계", .labelField = 3, .back = QColor(230, 230, 230), .colourFrom = 1, .paintTo = 4,
+                    .centre = false}};
+    spec.measures = {{.field = 4, .decimals = 0, .pattern = "#,###"}, {.field = 5, .decimals = 2, .pattern = "#,###.00"}};
+    const gridtools::SubtotalTable t = gridtools::fnSubtotalTable(
+        {{"A", "x", "", "", "1500.4", "0.25"}, {"A", "y", "", "", "0.2", "1000"}, {"B", "z", "", "", "", ""}}, spec);
+    const auto flat = [&t] {
+        QStringList out;
+        for (const auto& r : t.rows) out << r.fields.join("|");
+        return out;
+    };
+    EXPECT_EQ(flat(), (QStringList{"A|x|||1500.4|0.25", "A|y|||0.2|1000", "|||소계|1,501|1,000.25", "B|z||||", "|||소계||.00"}));
+    gridtools::sbSubtotalFill(ss, spec, t);
+    const auto cell = [&ss](int col, int row) {
+        ss.Col = col;
+        ss.Row = row;
+        return std::pair{ss.BackColor(), ss.TypeHAlign() == ss::HAlignCenter};
+    };
+    const QColor white = cell(1, 1).first, grey(230, 230, 230);
+    EXPECT_EQ(cell(1, 3), std::pair(white, false));
+    EXPECT_EQ(cell(2, 3), std::pair(grey, false));
+    EXPECT_EQ(cell(5, 3), std::pair(grey, false));
+    EXPECT_EQ(cell(6, 3).first, white);
 }
 
 } // namespace

@@ -3,6 +3,8 @@
 #include <memory>
 
 #include "app/shell/form_title.h"
+#include "controls/keycodes.h"
+#include "data/lookups/finders.h"
 #include "controls/boxes/combo_box.h"
 #include "controls/boxes/text_box.h"
 #include "data/binding/fills.h"
@@ -72,16 +74,17 @@ void sbBuyerDivisionPairs(cText* buyerCode, cText* buyerName, cText* divCode, cT
     buyerCode->Change = [children] { sbChildPairsRecheck(children); };
 }
 
-void sbCustomerChangeLookups(cText* code, cText* name, bool byName)
+void sbCustomerChangeLookups(cText* code, cText* name, bool byName, const QString& condition)
 {
+    const QString accepted = condition.isEmpty() ? QString::fromLatin1(kCustomerCondition) : condition;
     // While one box's lookup writes the other, that box's own lookup stays quiet: the name's
     // lookup emptying the code must not come back through the code's lookup and empty the name.
     auto setting = std::make_shared<bool>(false);
-    const auto lookup = [code, name, setting](int mode) {
+    const auto lookup = [code, name, setting, accepted](int mode) {
         if (*setting) return;
         *setting = true;
-        fnCodeToName(*code, *name, QStringLiteral("tsl15"), QStringLiteral("code"), QStringLiteral("sname"), mode,
-                     QString::fromLatin1(kCustomerCondition), true);
+        fnCodeToName(*code, *name, QStringLiteral("tsl15"), QStringLiteral("code"), QStringLiteral("sname"), mode, accepted,
+                     true);
         *setting = false;
     };
     code->Change = [lookup] { lookup(1); };
@@ -138,6 +141,100 @@ void sbThickList(ComboBox* group, ComboBox* thick, ComboBox* companion, const QS
         c->setListIndex(-1);
         c->setText({});
     }
+}
+
+void sbContactLookup(const ContactLookup& c)
+{
+    const auto refused = [c] {
+        if (!trimmed(c.customer).isEmpty()) return false;
+        platform::Dialogs::current().msgBox(QString::fromUtf8(kContactNeedsCustomer), platform::MB_OK, {});
+        return true;
+    };
+    const auto finder = [c](const QString& narrowing) {
+        QString cond = c.condition ? c.condition() : QString();
+        if (!narrowing.isEmpty()) cond += (cond.isEmpty() ? QString() : QStringLiteral(" AND ")) + narrowing;
+        fnCodeFind(QStringLiteral("거래처 담당자 찾기"), QStringLiteral("MK_CHARGE_MAN_VIEW"), QStringLiteral("CHARGE_MAN"),
+                   QStringLiteral("CHARGE_MAN"), cond, QStringLiteral("A"), c.code, QStringLiteral("담당자명"), 0,
+                   QStringLiteral("담당자명"), 30, c.name, false, QStringLiteral("H"), QStringLiteral("N"));
+    };
+    // Leaving the box for the finder it opened must not look the name up a second time.
+    auto busy = std::make_shared<bool>(false);
+    const auto find = [refused, finder, busy] {
+        if (*busy || refused()) return;
+        *busy = true;
+        finder({});
+        *busy = false;
+    };
+    const auto resolve = [c, refused, finder, busy] {
+        if (*busy) return;
+        const QString typed = trimmed(c.name);
+        if (!typed.isEmpty() && refused()) return;
+        if (typed.isEmpty()) {
+            c.code->setText({});
+            return;
+        }
+        *busy = true;
+        const int found = fnCodeToName(*c.code, *c.name, QStringLiteral("MK_CHARGE_MAN_VIEW"), QStringLiteral("CHARGE_MAN"),
+                                       QStringLiteral("CHARGE_MAN"), 2, c.condition ? c.condition() : QString(), true);
+        // One contact of that name: taken. None, several (the view lists a contact once per
+        // style) or a lookup that failed: the finder of the names beginning with it.
+        if (found != 1)
+            finder(QStringLiteral("CHARGE_MAN LIKE '") + fnSqlLikeText(typed) + QStringLiteral("%'"));
+        *busy = false;
+    };
+    c.name->FindRequest = find;
+    c.name->KeyDown = [find, resolve](int& key, int) {
+        if (key == vbKeyF9) {
+            key = 0;
+            find();
+        } else if (key == vbKeyReturn) {
+            resolve();
+        }
+    };
+    c.name->LostFocus = resolve;
+}
+
+QString fnYarnAttrColumn(YarnAttr attr)
+{
+    switch (attr) {
+    case YarnAttr::Kind: return QStringLiteral("YARN_GROUP_NAME");
+    case YarnAttr::Count: return QStringLiteral("THICK");
+    case YarnAttr::Milange: return QStringLiteral("MILANGE");
+    case YarnAttr::Colour: return QStringLiteral("COLOR");
+    case YarnAttr::Other: return QStringLiteral("ETC");
+    }
+    return {};
+}
+
+QString fnYarnFindWhere(const YarnAttrBoxes& b, YarnAttr asked, const std::vector<YarnAttr>& narrowedBy)
+{
+    const auto box = [&b](YarnAttr a) {
+        switch (a) {
+        case YarnAttr::Kind: return b.kind;
+        case YarnAttr::Count: return b.count;
+        case YarnAttr::Milange: return b.milange;
+        case YarnAttr::Colour: return b.colour;
+        case YarnAttr::Other: return b.other;
+        }
+        return static_cast<cText*>(nullptr);
+    };
+    const QString customer = trimmed(b.customer), po = trimmed(b.po);
+    const QString col = QStringLiteral("A.") + fnYarnAttrColumn(asked);
+    // Each value once (a yarn code per colour and count repeats them), none blank.
+    QString sql = QStringLiteral(" FROM (SELECT DISTINCT ") + col + QStringLiteral(" AS ") + fnYarnAttrColumn(asked)
+        + QStringLiteral(" FROM MK_YARN_CODE A");
+    // The style yarns only where they narrow: joined for nothing they repeat a yarn once per style.
+    if (!customer.isEmpty() || !po.isEmpty()) sql += QStringLiteral(" LEFT JOIN MK_SYARN B ON B.YARN_CODE = A.YARN_CODE");
+    sql += QStringLiteral(" WHERE RTRIM(COALESCE(") + col + QStringLiteral(", '')) <> ''");
+    for (YarnAttr a : narrowedBy) {
+        const QString v = trimmed(box(a));
+        if (a == asked || v.isEmpty()) continue;
+        sql += QStringLiteral(" AND A.") + fnYarnAttrColumn(a) + QStringLiteral(" = ") + fnSqlStr(v);
+    }
+    if (!customer.isEmpty()) sql += QStringLiteral(" AND B.COM_CODE = ") + fnSqlStr(customer);
+    if (!po.isEmpty()) sql += QStringLiteral(" AND B.PO_NO = ") + fnSqlStr(po);
+    sql += QStringLiteral(") A");
+    return sql;
 }
 
 TakenConditions fnTakenConditions(const ConditionBoxes& b)

@@ -3,6 +3,7 @@
 // boxes under name boxes, the sales-team and warehouse lists, the yarn-group and thickness lists.
 // Each is a rule without widgets of its own; a screen binds it with its boxes.
 #include <QString>
+#include <functional>
 #include <vector>
 
 #include "data/lookups/lookups.h"
@@ -37,7 +38,45 @@ void sbBuyerDivisionPairs(cText* buyerCode, cText* buyerName, cText* divCode, cT
 // `byName` every edit of the name looks it up exactly and sets the code (or empties it). A box
 // that one of these lookups sets does not start the other box's lookup, so a typed letter that
 // matches nothing empties the code but keeps the letters.
-void sbCustomerChangeLookups(cText* code, cText* name, bool byName);
+// `condition` is the customers the lookups accept (kCustomerCondition unless given).
+void sbCustomerChangeLookups(cText* code, cText* name, bool byName, const QString& condition = {});
+
+// The customer-side contact of a screen's styles (MK_CHARGE_MAN_VIEW), its name in both boxes.
+// The screen says which contacts it offers (`condition`, read at each lookup, under the customer
+// standing); with no customer code nothing is looked up and "담당자 조회시 거래처를 입력해야
+// 합니다" is shown. F9 and the find button open the finder ("거래처 담당자 찾기"); Enter and
+// leaving take a name that is exactly one contact's, else open the finder of the names beginning
+// with it. A choice moves the focus on; a name typed and not chosen stays in the box, without a
+// key.
+struct ContactLookup {
+    cText* code = nullptr;
+    cText* name = nullptr;
+    cText* customer = nullptr;
+    std::function<QString()> condition;
+};
+void sbContactLookup(const ContactLookup& lookup);
+inline constexpr const char* kContactNeedsCustomer = "담당자 조회시 거래처를 입력해야 합니다";
+
+// The yarn-attribute boxes of a query screen (any may be absent) and the customer and style that
+// narrow their finders through the style yarns (MK_SYARN).
+enum class YarnAttr { Kind, Count, Milange, Colour, Other };
+struct YarnAttrBoxes {
+    cText* kind = nullptr;
+    cText* count = nullptr;
+    cText* milange = nullptr;
+    cText* colour = nullptr;
+    cText* other = nullptr;
+    cText* customer = nullptr;
+    cText* po = nullptr;
+};
+// The from-and-where text of the finder of `asked`: the distinct values of its column in
+// MK_YARN_CODE (blank ones left out) as the table A, where each box of `narrowedBy` that is not
+// blank narrows the yarn codes to its value, then the customer and the style (the yarns of the
+// customer's styles, or of the one style, in MK_SYARN). The box asked for never narrows its
+// own finder, whatever `narrowedBy` says: the finder is where its value is chosen.
+QString fnYarnFindWhere(const YarnAttrBoxes& boxes, YarnAttr asked, const std::vector<YarnAttr>& narrowedBy);
+// The column of MK_YARN_CODE an attribute is.
+QString fnYarnAttrColumn(YarnAttr attr);
 
 // The sales teams (THU02, level "3", codes under "202"), a blank row first; `blank` names it.
 QString fnSalesTeamStatement(const QString& blank = {});

@@ -47,15 +47,6 @@ QString chainWhenAsked(const BlockConditions& c)
     return asked ? kStyleChain : QString();
 }
 
-QString gradeOf(const QString& line)
-{
-    const QString t = line.trimmed();
-    if (t == QLatin1String("R/W")) return QStringLiteral("1");
-    if (t == QStringLiteral("선염")) return QStringLiteral("2");
-    if (t == QLatin1String("MELANGE")) return QStringLiteral("3");
-    if (t == QLatin1String("SP")) return QStringLiteral("4");
-    return {};
-}
 
 void stockProcedure(db::ProcedureContext& ctx)
 {
@@ -67,6 +58,16 @@ void stockProcedure(db::ProcedureContext& ctx)
 
 } // namespace
 
+QString fnYarnGradeOf(const QString& line)
+{
+    const QString t = line.trimmed();
+    if (t == QLatin1String("R/W")) return QStringLiteral("1");
+    if (t == QStringLiteral("선염")) return QStringLiteral("2");
+    if (t == QLatin1String("MELANGE")) return QStringLiteral("3");
+    if (t == QLatin1String("SP")) return QStringLiteral("4");
+    return {};
+}
+
 StockQuery fnStockQuery(const QStringList& inputs)
 {
     auto in = [&](int n) { return inputs.value(n - 1).trimmed(); };
@@ -77,7 +78,7 @@ StockQuery fnStockQuery(const QStringList& inputs)
     f.equal(QStringLiteral("T.TG_CODE"), value(in(3)));
     f.equal(QStringLiteral("A.PO_NO"), value(in(4)));
     f.prefix(QStringLiteral("A.LOT_NO"), value(in(5)));
-    f.equal(QStringLiteral("Y.YARN_GRADE"), value(gradeOf(in(6))));
+    f.equal(QStringLiteral("Y.YARN_GRADE"), value(fnYarnGradeOf(in(6))));
     f.equal(QStringLiteral("Y.YARN_GROUP_NAME"), value(in(7)));
     f.equal(QStringLiteral("Y.THICK"), value(in(8)));
     f.prefix(QStringLiteral("Y.COLOR"), value(in(9)));

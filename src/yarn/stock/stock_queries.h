@@ -33,6 +33,9 @@ struct StockQuery {
 // (the group's kilograms per box), kilograms, kind ("잔사"/"정규"), receipt date; ordered so that
 // a customer's rows come together and, within them, a lot's.
 StockQuery fnStockQuery(const QStringList& inputs);
+// The yarn grade (MK_YARN_CODE.YARN_GRADE) of a yarn-grade item as the lists show it: "R/W" '1',
+// "선염" '2', "MELANGE" '3', "SP" '4'; any other text (empty, "전체", typed) none.
+QString fnYarnGradeOf(const QString& line);
 void registerStockQueryProcedures(db::Registry& registry);
 
 // KNTQ0212's six conditions, as codes (empty = open).

@@ -1,0 +1,63 @@
+// The receipt-and-return history at the mill's volume: KNTQ0203 over the last month and over the
+// year as the screen sends it, beside plain SQL written by hand for the same rows (side_by_side.h:
+// medians of alternating rounds, their ratio; target 1.5), and the block list of one receipt line
+// (target 50 ms). On the bench-volume database named by KNT_BENCH_VOLUME_DB (knt-admin
+// bench-volume); without it on a few weeks of the same generators in a temporary file.
+#include <benchmark/benchmark.h>
+
+#include <QStringList>
+
+#include "db/db_session.h"
+#include "platform/clock.h"
+#include "queries/yarn/KNTQ0203.h"
+#include "receipt_return_sql.h"
+#include "side_by_side.h"
+#include "volume_session.h"
+
+namespace {
+
+db::DbSession& volume() { return fnBenchVolumeSession("bench_queries", 30); }
+
+QString daysAgo(int days) { return platform::Clock::today().addDays(-days).toString(QStringLiteral("yyyy/MM/dd")); }
+
+// Argument: the days of the period (30 or 364).
+void BM_ReceiptReturnSideBySide(benchmark::State& state)
+{
+    db::DbSession& db = volume();
+    const QString from = daysAgo(int(state.range(0))), to = daysAgo(0);
+    fnSideBySide(
+        state, [&] { return fnSideQuery(db, historyExec(from, to)); }, [&] { return fnSideQuery(db, historyByHand(from, to)); });
+}
+BENCHMARK(BM_ReceiptReturnSideBySide)->Arg(30)->Arg(364)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// The blocks of the receipt line of the last month with the most lines behind it, as a click on
+// its row lists them.
+void BM_ReceiptReturnBlocks(benchmark::State& state)
+{
+    db::DbSession& db = volume();
+    db.OpenResult(QStringLiteral("SELECT COALESCE(M.PO_NO, ''), M.COM_CODE, L.YARN_CODE, COALESCE(L.IPGO_COM, ''), L.LOT_NO, L.IPHA_DATE "
+                                 "FROM MK_YARN_IPHA L JOIN MK_YARN_IPHA_MAIN M ON M.IPHA_NO = L.IPHA_NO AND M.IPHA_DATE = L.IPHA_DATE "
+                                 "WHERE L.IPHA_DATE >= '%1' GROUP BY COALESCE(M.PO_NO, ''), M.COM_CODE, L.YARN_CODE, "
+                                 "COALESCE(L.IPGO_COM, ''), L.LOT_NO, L.IPHA_DATE ORDER BY COUNT(*) DESC, L.IPHA_DATE")
+                      .arg(daysAgo(30)));
+    QStringList key;
+    for (int i = 0; i < 6; ++i) key << db.GData(i);
+    db.MClose();
+    const QString sql = KNTQ0203::fnBlockListStatement(key[0], key[1], key[2], key[3], key[4], key[5]);
+    int rows = 0;
+    for (auto _ : state) {
+        if (!db.OpenResult(sql)) {
+            state.SkipWithError(db.ErrorText().toStdString().c_str());
+            return;
+        }
+        rows = 0;
+        for (; !db.EOF(); db.MoveNext()) ++rows;
+        db.MClose();
+    }
+    state.counters["rows"] = rows;
+}
+BENCHMARK(BM_ReceiptReturnBlocks)->Unit(benchmark::kMillisecond)->Iterations(7);
+
+} // namespace
+
+BENCHMARK_MAIN();
