@@ -61,6 +61,9 @@
 #include "gridtools/stock_subtotals.h"
 #include "orders/orders.h"
 #include "orders/worksheets/KNTQ0111.h"
+#include "queries/yarn/KNTQ0107_3.h"
+#include "queries/yarn/requirement_procedures.h"
+#include "gridtools/progress_box.h"
 #include "queries/yarn/KNTQ0203.h"
 #include "receipt_return_sql.h"
 #include "samples/samples.h"
@@ -538,6 +541,75 @@ KNTQ0111& worksheetScreen(bool fresh)
     return s;
 }
 
+QString yearEnd();
+
+// A requirement log's statement with its values written into the text, sent as the backend's
+// own SQL: the same rows, without the procedure around them.
+QString requirementLogByHand(const queries::RequirementLogQuery& q)
+{
+    QString out;
+    std::size_t next = 0;
+    for (const QChar ch : q.sql) {
+        if (ch != QLatin1Char('?') || next >= q.params.size()) {
+            out += ch;
+            continue;
+        }
+        const db::Value& v = q.params[next++];
+        out += std::holds_alternative<std::string>(v) ? fnSqlStr(QString::fromStdString(std::get<std::string>(v)))
+                                                      : QString::fromStdString(db::valueToText(v));
+    }
+    return out;
+}
+
+QStringList issueLogValues()
+{
+    QStringList v(16);
+    v[0] = yearEnd();
+    v[8] = v[9] = QStringLiteral("1");
+    v[15] = QStringLiteral("0");
+    return v;
+}
+
+QString issueLogExec()
+{
+    QStringList quoted;
+    const QStringList v = issueLogValues();
+    for (int i = 0; i < 15; ++i) quoted << fnSqlStr(v[i]);
+    return QStringLiteral("EXEC KNTQ0107_10 ") + quoted.join(QStringLiteral(", ")) + QStringLiteral(", 0");
+}
+
+QStringList receiptLogValues()
+{
+    QStringList v(14);
+    v[0] = yearEnd();
+    return v;
+}
+
+QString receiptLogExec()
+{
+    QStringList quoted;
+    for (const QString& x : receiptLogValues()) quoted << fnSqlStr(x);
+    return QStringLiteral("EXEC KNTQ0107_7 ") + quoted.join(QStringLiteral(", "));
+}
+
+// KNTQ0107_3 for the day with no condition: the all-data question answered Yes.
+KNTQ0107_3& issueLogScreen(bool fresh)
+{
+    KNTQ0107_3& s = screenOf<KNTQ0107_3>("KNTQ0107_3", fresh);
+    s.NOWDate->setText(yearEnd());
+    s.mode = QString();
+    return s;
+}
+
+void issueLogFill()
+{
+    platform::ScopedScriptedDialogs dialogs;
+    dialogs.answerWindow([](QDialog& d) { static_cast<FrmMsgScr&>(d).cmdCLOSE_Click(2); }, QDialog::Rejected);
+    KNTQ0107_3& s = issueLogScreen(false);
+    s.mode = QString();
+    s.Data_Query();
+}
+
 // KNTI0205_1 over the last year, every status.
 KNTI0205_1& trackingScreen(bool fresh)
 {
@@ -982,6 +1054,14 @@ std::vector<Measure> measures()
          [](Store& st) { return translatedRows(st, {floorReturnsByHand(monthStart(), monthEnd())}); }},
         {"KNTQ0210-year", [](Store& st) { return procedureRows(st, floorReturnsExec(yearStart(), yearEnd())); },
          [](Store& st) { return translatedRows(st, {floorReturnsByHand(yearStart(), yearEnd())}); }},
+        // The two requirement logs of the last day with every condition open, and the issue side's
+        // query and fill on its screen (the subtotal rows and joined cells with it).
+        {"KNTQ0107_10-day", [](Store& st) { return procedureRows(st, issueLogExec()); },
+         [](Store& st) { return translatedRows(st, {requirementLogByHand(queries::fnIssueLogQuery(issueLogValues()))}); }},
+        {"KNTQ0107_3-fill", [](Store& st) { return procedureRows(st, issueLogExec()); }, {},
+         [](Store&) { issueLogFill(); }, [](Store&) { issueLogScreen(true); }},
+        {"KNTQ0107_7-day", [](Store& st) { return procedureRows(st, receiptLogExec()); },
+         [](Store& st) { return translatedRows(st, {requirementLogByHand(queries::fnReceiptLogQuery(receiptLogValues()))}); }},
         // The receipt-and-return history of a month and of the year, every work kind, by style; the
         // blocks of one line.
         {"KNTQ0203-month", [](Store& st) { return procedureRows(st, historyExec(monthStart(), monthEnd())); },

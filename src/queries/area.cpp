@@ -14,6 +14,7 @@
 #include "queries/yarn/issue_list.h"
 #include "queries/yarn/receipt_list.h"
 #include "queries/yarn/receipt_return_history.h"
+#include "queries/yarn/requirement_procedures.h"
 #include "queries/yarn/return_list.h"
 
 namespace {
@@ -21,6 +22,7 @@ namespace {
 void registerProcedures(db::Registry& registry)
 {
     queries::registerFloorReturnProcedures(registry);
+    queries::registerRequirementLogProcedures(registry);
     queries::registerIssueListProcedures(registry);
     queries::registerReturnListProcedures(registry);
     queries::registerReceiptReturnProcedures(registry);
