@@ -56,6 +56,7 @@ KNTQ0910::KNTQ0910()
 
     // (1) the top row and the option strip, in the order Tab goes
     const reports::OptionBand band = fnConditionBands(bands, false);
+    DATNOWDate->setDateSize(11); // a day, or the first day of the period
     auto* top = static_cast<QHBoxLayout*>(bands->itemAt(0)->layout());
     Lbl_Term = reports::fnPanelLabel(xPanel1, "~");
     Lbl_Term->setObjectName(QStringLiteral("Lbl_Term"));

@@ -65,6 +65,8 @@ TEST_F(Kntq0910, OpensOnTodayWithTheButtonsOfTheDefaultsAndPaddedCaptions)
     P* s = open();
     ASSERT_TRUE(s);
     EXPECT_EQ(s->DATNOWDate->Text(), "2008/03/14");
+    EXPECT_EQ(s->DATNOWDate->DateKind(), "d");
+    EXPECT_EQ(s->DATNOWDate2->DateKind(), "d");
     EXPECT_EQ(s->DATMON->Text(), "2008/03");
     EXPECT_TRUE(s->Opt_DAY->Value() && s->OPTR->Value() && s->OPT1->Value() && s->optJOB_GUBUN[0]->Value() && s->Opt_Week[0]->Value());
     EXPECT_FALSE(s->Opt_MON->isEnabled());
