@@ -11,6 +11,7 @@
 #include "controls/boxes/date_box.h"
 #include "controls/boxes/text_box.h"
 #include "controls/buttons.h"
+#include "controls/keycodes.h"
 #include "controls/labels.h"
 #include "controls/twips.h"
 #include "data/binding/fills.h"
@@ -251,6 +252,10 @@ KNTQ0910::KNTQ0910()
     lookup(TXTSTYLE_NO, TXTPO_NO, [this] { sbStyle_Find(false); }, [this] { sbStyle_Enter(); });
     lookup(TXTBUY_NAME, TXTBUY_CODE, [this] { sbBuyer_Find(false); }, [this] { sbBuyer_Enter(); });
     lookup(TXTDIV_NAME, TXTDIV_CODE, [this] { sbDivision_Find(false); }, [this] { sbDivision_Enter(); });
+    TXTYARN_GUBUN->FindRequest = [this] { fnTrapped([&] { sbYarnGubun_Find(); }); };
+    TXTYARN_GUBUN->KeyDown = [this](int& key, int) {
+        if (key == vbKeyF9 || key == vbKeyReturn) fnTrapped([&] { sbYarnGubun_Enter(); });
+    };
 
     KNTQ0206->Click = [this] {
         if (const auto r = fnPreOrderRequest()) fnReport_Preview(*r, 0); // the viewer's own zoom
@@ -263,7 +268,15 @@ void KNTQ0910::Form_Load()
 {
     mDbMain = NewSession();
     fnTrapped([&] { sbForm_ComboInit(); });
+    sbForm_DicInit();
     fnTrapped([&] { sbForm_Default(); });
+}
+
+void KNTQ0910::sbForm_DicInit()
+{
+    mYarnDic.clear();
+    int n = 0;
+    sbDic_AddDef(mYarnDic, QStringLiteral("YARN_GUBUN"), QStringLiteral("C"), QStringLiteral("사 종 분 류"), 40, 0, n, TXTYARN_GUBUN, 1, {}, true);
 }
 
 void KNTQ0910::sbForm_ComboInit()
@@ -491,6 +504,35 @@ void KNTQ0910::sbDivision_Enter()
     if (TXTDIV_CODE->Text().trimmed().isEmpty()) {
         TXTDIV_NAME->setText({});
         if (!gbQueryBusy) TXTDIV_NAME->setFocus();
+    }
+}
+
+QString KNTQ0910::fnYarnWhere() const
+{
+    return QStringLiteral("\r\nWHERE TG_CODE = ") + fnSqlStr(CBOTG_CODE->Text().trimmed()) + QStringLiteral("\r\nAND TF_CODE = ")
+        + fnSqlStr(TXTTF_CODE->Text().trimmed()) + QStringLiteral("\r\nAND TFS_CODE = ") + fnSqlStr(TXTTFS_CODE->Text().trimmed());
+}
+
+void KNTQ0910::sbYarnGubun_Enter()
+{
+    if (mDbMain->OpenResult(QStringLiteral("SELECT YARN_GUBUN FROM MK_TEXTILE_INFO") + fnYarnWhere() + QStringLiteral("\r\nAND YARN_GUBUN = ")
+                            + fnSqlStr(TXTYARN_GUBUN->Text().trimmed()))) {
+        const bool one = mDbMain->RecordCount() == 1;
+        if (one) TXTYARN_GUBUN->setText(mDbMain->GData(0).trimmed());
+        mDbMain->MClose();
+        if (one) return;
+    } else {
+        mDbMain->MClose();
+    }
+    sbYarnGubun_Find();
+}
+
+void KNTQ0910::sbYarnGubun_Find()
+{
+    if (!fnCodeFindMulti(mYarnDic, QStringLiteral("자료찾기"), QStringLiteral("MK_TEXTILE_INFO"),
+                         QStringLiteral(" FROM MK_TEXTILE_INFO") + fnYarnWhere(), QStringLiteral("A"), 0, false, QStringLiteral("E"), 0)) {
+        TXTYARN_GUBUN->setText({});
+        TXTYARN_GUBUN->setFocus();
     }
 }
 

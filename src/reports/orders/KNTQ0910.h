@@ -12,6 +12,9 @@
 //   customer box does, so no report is narrowed by a former customer's units.
 // - Every value reaching SQL is quoted or bound.
 #include <optional>
+#include <vector>
+
+#include "data/binding/descriptors.h"
 
 #include "app/printing/report_run.h"
 #include "reports/common/report_panel.h"
@@ -81,6 +84,11 @@ public:
     void sbBuyer_Enter();
     void sbDivision_Find(bool onEnter);
     void sbDivision_Enter();
+    // The yarn kind: a typed kind that one row of MK_TEXTILE_INFO of the chosen fabric group,
+    // structure class and subclass holds is taken as it stands, else the finder opens; closing it
+    // without a choice empties the box and keeps the focus there.
+    void sbYarnGubun_Enter();
+    void sbYarnGubun_Find();
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
@@ -93,4 +101,8 @@ private:
     reports::OrgLists fnOrgLists();
     reports::StyleBoxes fnStyleBoxes() const;
     int fnJobGubun() const;
+    void sbForm_DicInit();
+    QString fnYarnWhere() const;
+
+    std::vector<LookupColumnDef> mYarnDic;
 };

@@ -308,6 +308,42 @@ TEST_F(Kntq0910, AnEmptyDateIsRefusedBeforeAnythingIsFetched)
     EXPECT_EQ(dialogs.shown().back().flags, platform::MB_OK) << "OK, no icon";
 }
 
+TEST_F(Kntq0910, TheYarnKindOfOneRowIsTakenElseTheFinderOpens)
+{
+    for (const char* sql : {"INSERT INTO MK_TEXTILE_INFO (TG_CODE, TF_CODE, TFS_CODE, YARN_GUBUN, CHIM_CNT, RPM, CNT, ROLL_KG, CHG_RATE) VALUES "
+                            "('1', '01', '000', '면', 2640, 20, 1, 20, 0), ('1', '01', '000', '폴리', 2640, 20, 1, 20, 0), "
+                            "('1', '01', '000', '폴리', 2280, 20, 1, 20, 0), ('1', '01', '000', 'O''Kay', 2280, 20, 1, 20, 0)"})
+        ASSERT_TRUE(exec(QString::fromUtf8(sql))) << sql;
+    P* s = open();
+    ASSERT_TRUE(s);
+    pick(s->CBOTG_NAME, "싱글저지");
+    s->TXTTF_CODE->setText("01");
+    s->TXTTFS_CODE->setText("000");
+    struct Case {
+        const char* typed;
+        bool finder;        // the finder opens (and is left without a choice)
+        const char* after;  // the box afterwards
+    };
+    const Case cases[] = {
+        {"면", false, "면"},
+        {"O'Kay", false, "O'Kay"},      // a quote is searched as typed
+        {"폴리", true, ""},            // two rows hold it: the finder, no choice, emptied
+        {"나일론", true, ""},          // none holds it
+    };
+    for (const Case& c : cases) {
+        const int before = boxes();
+        if (c.finder) dialogs.answerFinder(std::nullopt);
+        s->TXTYARN_GUBUN->setText(QString::fromUtf8(c.typed));
+        s->sbYarnGubun_Enter();
+        EXPECT_EQ(boxes() - before, c.finder ? 1 : 0) << c.typed;
+        EXPECT_EQ(s->TXTYARN_GUBUN->Text(), QString::fromUtf8(c.after)) << c.typed;
+        if (c.finder) {
+            EXPECT_EQ(dialogs.shown().back().title, "자료찾기");
+            EXPECT_EQ(dialogs.shown().back().rows.size(), 4) << "every row of the subclass";
+        }
+    }
+}
+
 TEST_F(Kntq0910, TheFramesNeedleCountAndPaddedCaption)
 {
     struct Case {
