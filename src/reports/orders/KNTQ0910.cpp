@@ -252,6 +252,33 @@ KNTQ0910::KNTQ0910()
     lookup(TXTSTYLE_NO, TXTPO_NO, [this] { sbStyle_Find(false); }, [this] { sbStyle_Enter(); });
     lookup(TXTBUY_NAME, TXTBUY_CODE, [this] { sbBuyer_Find(false); }, [this] { sbBuyer_Enter(); });
     lookup(TXTDIV_NAME, TXTDIV_CODE, [this] { sbDivision_Find(false); }, [this] { sbDivision_Enter(); });
+    // the two structure pairs of the classification band
+    const auto quoted = [](const ComboBox* box) { return fnSqlStr(box->Text().trimmed()); };
+    mPairs = {
+        {TXTTF_CODE, TXTTF_NAME, QStringLiteral("MK_FORMATION"), QStringLiteral("TF_CODE"), QStringLiteral("TF_NAME"),
+         [this, quoted] { return QStringLiteral("TG_CODE = ") + quoted(CBOTG_CODE); }, QStringLiteral("중분류 찾기"),
+         QStringLiteral("중분류 찾기 "), QStringLiteral("중분류 찾기 "), QStringLiteral("중분류 코드"), QStringLiteral("중분류 명"),
+         QStringLiteral("중분류 명"), 9, 27, QStringLiteral("E"), QStringLiteral("N"), QStringLiteral("E"), QStringLiteral("N"), false, true,
+         true, true},
+        {TXTTFS_CODE, TXTTFS_NAME, QStringLiteral("MK_TEXTILE_FORMATION"), QStringLiteral("TFS_CODE"), QStringLiteral("TFS_NAME"),
+         [this, quoted] {
+             return QStringLiteral("TG_CODE = ") + quoted(CBOTG_CODE) + QStringLiteral(" AND TF_CODE = ") + fnSqlStr(TXTTF_CODE->Text().trimmed());
+         },
+         QStringLiteral("소분류 찾기"), QStringLiteral("소분류 찾기 "), QStringLiteral("소분류 찾기 "), QStringLiteral("소분류 코드"),
+         QStringLiteral("소분류 명"), QStringLiteral("소분류"), 9, 27, QStringLiteral("E"), QStringLiteral("N"), QStringLiteral("E"),
+         QStringLiteral("N"), false, true, true, true},
+    };
+    for (std::size_t i = 0; i < mPairs.size(); ++i) {
+        cText* name = mPairs[i].name;
+        name->FindRequest = [this, i] { fnTrapped([&] { sbPair_Find(mPairs[i], false); }); };
+        name->KeyDown = [this, i](int& key, int) {
+            const PairLookup& p = mPairs[i];
+            if (p.clearsOnKey) p.code->setText({});
+            if (key == vbKeyF9) fnTrapped([&] { sbPair_Find(p, true); });
+            if (key == vbKeyReturn) fnTrapped([&] { sbPair_Enter(p); });
+        };
+        // leaving a structure box looks nothing up
+    }
     TXTYARN_GUBUN->FindRequest = [this] { fnTrapped([&] { sbYarnGubun_Find(); }); };
     TXTYARN_GUBUN->KeyDown = [this](int& key, int) {
         if (key == vbKeyF9 || key == vbKeyReturn) fnTrapped([&] { sbYarnGubun_Enter(); });
@@ -504,6 +531,29 @@ void KNTQ0910::sbDivision_Enter()
     if (TXTDIV_CODE->Text().trimmed().isEmpty()) {
         TXTDIV_NAME->setText({});
         if (!gbQueryBusy) TXTDIV_NAME->setFocus();
+    }
+}
+
+void KNTQ0910::sbPair_Find(const PairLookup& p, bool byKey)
+{
+    fnCodeFind(byKey ? p.keyTitle : p.title, p.table, p.codeCol, p.nameCol, p.filter(), QStringLiteral("A"), p.code, p.codeHeader, p.codeWidth,
+               byKey ? p.keyNameHeader : p.nameHeader, p.nameWidth, p.name, !(byKey ? p.keyTab : p.tab), p.inputMode, p.searchField);
+}
+
+void KNTQ0910::sbPair_Enter(const PairLookup& p)
+{
+    // an empty name goes on: the finder then offers every entry of the filter
+    const QString typed = p.name->Text().trimmed();
+    const QString filter = p.filter();
+    if (!typed.isEmpty()) fnCodeToName(*p.code, *p.name, p.table, p.codeCol, p.nameCol, 2, filter);
+    if (p.code->Text().trimmed().isEmpty())
+        fnCodeFind(p.fallbackTitle, p.table, p.codeCol, p.nameCol,
+                   filter + QStringLiteral(" AND ") + p.nameCol + QStringLiteral(" LIKE '") + fnSqlLikeText(typed) + QStringLiteral("%'"),
+                   QStringLiteral("A"), p.code, p.codeHeader, p.codeWidth, p.nameHeader, p.nameWidth, p.name, !p.fallbackTab,
+                   p.fallbackInputMode, p.fallbackSearchField);
+    if (p.code->Text().trimmed().isEmpty()) {
+        p.name->setText({});
+        if (!gbQueryBusy) p.name->setFocus();
     }
 }
 

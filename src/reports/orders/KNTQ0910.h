@@ -11,6 +11,7 @@
 // - The reset empties the customer and with it the three organisation lists, as an emptied
 //   customer box does, so no report is narrowed by a former customer's units.
 // - Every value reaching SQL is quoted or bound.
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -89,6 +90,27 @@ public:
     // without a choice empties the box and keeps the focus there.
     void sbYarnGubun_Enter();
     void sbYarnGubun_Find();
+
+    // A code/name pair of the classification band as data: its table and columns, its filters, the
+    // finders' titles, captions, widths, letters and Tab, and how its keys act.
+    struct PairLookup {
+        cText* code;
+        cText* name;
+        QString table, codeCol, nameCol;
+        std::function<QString()> filter; // the finder's and the by-name lookup's
+        QString title, keyTitle, fallbackTitle;
+        QString codeHeader, nameHeader, keyNameHeader;
+        int codeWidth, nameWidth;
+        QString inputMode, searchField, fallbackInputMode, fallbackSearchField;
+        bool tab, keyTab, fallbackTab; // one Tab after a choice
+        bool clearsOnKey;              // every key empties the code first
+    };
+    // F9 (`byKey`) or the lookup button: the finder on the pair's filter.
+    void sbPair_Find(const PairLookup& p, bool byKey);
+    // Enter: the exact name, else the finder on the names starting with the typed text; without a
+    // choice both boxes end empty and the focus stays in the name box.
+    void sbPair_Enter(const PairLookup& p);
+    std::vector<PairLookup> mPairs;
 
 protected:
     void resizeEvent(QResizeEvent* event) override;

@@ -6,6 +6,7 @@
 #include "controls/boxes/date_box.h"
 #include "controls/boxes/text_box.h"
 #include "controls/buttons.h"
+#include "controls/keycodes.h"
 #include "controls/labels.h"
 #include "finance/reports/panel_test.h"
 #include "platform/settings.h"
@@ -342,6 +343,59 @@ TEST_F(Kntq0910, TheYarnKindOfOneRowIsTakenElseTheFinderOpens)
             EXPECT_EQ(dialogs.shown().back().rows.size(), 4) << "every row of the subclass";
         }
     }
+}
+
+TEST_F(Kntq0910, TheStructurePairsLookUpWithinTheFabricGroup)
+{
+    for (const char* sql : {"INSERT INTO MK_FORMATION (TG_CODE, TF_CODE, TF_NAME) VALUES ('1', '01', '평직'), ('1', '02', '피케'), "
+                            "('1', '03', '피케'), ('10', '01', '스무스')",
+                            "INSERT INTO MK_TEXTILE_FORMATION (TG_CODE, TF_CODE, TFS_CODE, TFS_NAME) VALUES ('1', '02', '000', '기본'), "
+                            "('1', '02', '001', '기모'), ('1', '01', '000', '기본')"})
+        ASSERT_TRUE(exec(QString::fromUtf8(sql))) << sql;
+    P* s = open();
+    ASSERT_TRUE(s);
+    pick(s->CBOTG_NAME, "싱글저지");
+    struct Case {
+        const char* what;
+        bool subclass;      // TXTTFS_* (within class 02), else TXTTF_*
+        const char* typed;
+        bool finder;        // a finder opens, left without a choice
+        int rows;           // the rows it offers
+        const char* code;   // the code afterwards
+        const char* name;
+    };
+    const Case cases[] = {
+        {"an exact name", false, "평직", false, 0, "01", "평직"},
+        {"two equal names take the first row", false, "피케", false, 0, "02", "피케"},
+        {"a beginning of a name: the finder of those", false, "피", true, 2, "", ""},
+        {"an empty box: every class of the fabric group", false, "", true, 3, "", ""},
+        {"the group's other classes are not offered", false, "스무스", true, 0, "", ""},
+        {"a quote is searched as typed", false, "O'K", true, 0, "", ""},
+        {"a subclass of the class", true, "기모", false, 0, "001", "기모"},
+        {"an empty subclass box: the class's subclasses", true, "", true, 2, "", ""},
+    };
+    for (const Case& c : cases) {
+        cText* code = c.subclass ? s->TXTTFS_CODE : s->TXTTF_CODE;
+        cText* name = c.subclass ? s->TXTTFS_NAME : s->TXTTF_NAME;
+        s->TXTTF_CODE->setText(c.subclass ? "02" : "");
+        code->setText("XX");
+        name->setText(QString::fromUtf8(c.typed));
+        const int before = boxes();
+        if (c.finder) dialogs.answerFinder(std::nullopt);
+        int key = vbKeyReturn;
+        name->KeyDown(key, 0);
+        EXPECT_EQ(boxes() - before, c.finder ? 1 : 0) << c.what;
+        if (c.finder && boxes() > before) EXPECT_EQ(dialogs.shown().back().rows.size(), c.rows) << c.what;
+        EXPECT_EQ(code->Text(), QString::fromUtf8(c.code)) << c.what;
+        EXPECT_EQ(name->Text(), QString::fromUtf8(c.name)) << c.what;
+    }
+    // any key empties the code, an arrow too; leaving the box looks nothing up
+    s->TXTTF_CODE->setText("01");
+    s->TXTTF_NAME->setText(QString::fromUtf8("평직"));
+    int arrow = vbKeyLeft;
+    s->TXTTF_NAME->KeyDown(arrow, 0);
+    EXPECT_EQ(s->TXTTF_CODE->Text(), "");
+    EXPECT_FALSE(s->TXTTF_NAME->LostFocus) << "no lookup on leaving";
 }
 
 TEST_F(Kntq0910, TheFramesNeedleCountAndPaddedCaption)
