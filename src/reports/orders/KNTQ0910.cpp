@@ -279,6 +279,16 @@ KNTQ0910::KNTQ0910()
         };
         // leaving a structure box looks nothing up
     }
+    TXTSMP_NO1->FindRequest = [this] { fnTrapped([&] { sbSample_Find(false); }); };
+    TXTSMP_NO1->KeyDown = [this](int& key, int) {
+        if (key == vbKeyF9) fnTrapped([&] { sbSample_Find(false); });
+        if (key != vbKeyReturn) return;
+        if (TXTSMP_NO1->Text().trimmed().isEmpty()) TXTSMP_NO->setText({});
+        else fnTrapped([&] { sbSample_Find(false); });
+    };
+    TxtSmp_Style->KeyDown = [this](int& key, int) {
+        if (key == vbKeyReturn && !TxtSmp_Style->Text().trimmed().isEmpty()) fnTrapped([&] { sbSample_Find(true); });
+    };
     TXTYARN_GUBUN->FindRequest = [this] { fnTrapped([&] { sbYarnGubun_Find(); }); };
     TXTYARN_GUBUN->KeyDown = [this](int& key, int) {
         if (key == vbKeyF9 || key == vbKeyReturn) fnTrapped([&] { sbYarnGubun_Enter(); });
@@ -304,6 +314,65 @@ void KNTQ0910::sbForm_DicInit()
     mYarnDic.clear();
     int n = 0;
     sbDic_AddDef(mYarnDic, QStringLiteral("YARN_GUBUN"), QStringLiteral("C"), QStringLiteral("사 종 분 류"), 40, 0, n, TXTYARN_GUBUN, 1, {}, true);
+
+    mSampleDic.clear();
+    n = 0;
+    struct Def {
+        const char* field;
+        const char* kind;
+        const char* caption;
+        int width, decimals;
+        cText* target;
+        int order;
+        QString expr;
+    };
+    const Def defs[] = {
+        {"SMP_FREQUENCY", "F", "차수", 3, 0, nullptr, 0, {}},
+        {"A.SERL", "F", "순번", 3, 0, nullptr, 0, {}},
+        {"RECEIPT_DATE", "C", "등록일", 10, 0, nullptr, 1, {}},
+        {"WS_STYLE", "C", "샘플 번호", 9, 0, TXTSMP_NO1, 0, fnSampleDisplayNo()},
+        {"WS_NAME", "C", "샘플번호", 0, 0, TXTSMP_NO, 0, QStringLiteral(" SMP_MAIN.SMP_NO ")},
+        {"A.BODY_GUBUN", "C", "BODY_GUBUN", 0, 0, nullptr, 0, {}},
+        {"D.CLASS_NAME", "C", "부위 구분", 10, 0, nullptr, 0, {}},
+        {"NAME_NO", "C", "콤보코드", 0, 0, nullptr, 0, QStringLiteral(" 0 ")},
+        {"GUBUN_NAME", "C", "콤보명", 0, 0, nullptr, 0, QStringLiteral(" '' ")},
+        {"A.TG_CODE", "C", "원단분류코드", 0, 0, nullptr, 0, {}},
+        {"B.TG_NAME", "C", "원단분류", 7, 0, nullptr, 0, {}},
+        {"SUB_COM", "C", "편직처코드", 0, 0, nullptr, 0, QStringLiteral(" ISNULL(SMP_MAIN.SUB_COM,'0001') ")},
+        {"SNAME", "C", "편직처", 8, 0, nullptr, 0, QStringLiteral(" ISNULL(C.SNAME, 'H.S.Tx.') ")},
+        {"A.ORDER_KG", "F", "ORDER량", 8, 2, nullptr, 0, {}},
+        {"style_no", "C", "샘플 FILE NO", 20, 0, TxtSmp_Style, 2, {}},
+    };
+    for (const Def& d : defs)
+        sbDic_AddDef(mSampleDic, QLatin1String(d.field), QLatin1String(d.kind), tr8(d.caption), d.width, d.decimals, n, d.target, d.order, d.expr,
+                     d.target != nullptr);
+}
+
+QString KNTQ0910::fnSampleDisplayNo()
+{
+    return QStringLiteral("SUBSTRING(SMP_MAIN.SMP_NO, 3, 2)\r\n+'-'+SUBSTRING(SMP_MAIN.SMP_NO, 27, 1)\r\n+'-'+SUBSTRING(SMP_MAIN.SMP_NO, 6, 4)\r\n");
+}
+
+void KNTQ0910::sbSample_Find(bool byFile)
+{
+    const QString customer = TxtCust_CODE->Text().trimmed();
+    if (customer.isEmpty()) {
+        platform::Dialogs::current().msgBox(QStringLiteral("거래처를 입력하세요!"), platform::MB_OK, QStringLiteral("거래처 입력"));
+        txtCust_NAME->setFocus();
+        return;
+    }
+    const QString typed = (byFile ? TxtSmp_Style : TXTSMP_NO1)->Text().trimmed();
+    const QString last = byFile ? QStringLiteral("STYLE_NO LIKE '%") + fnSqlLikeText(typed) + QStringLiteral("%'")
+                                : QStringLiteral("(") + fnSampleDisplayNo() + QStringLiteral(") LIKE '") + fnSqlLikeText(typed) + QStringLiteral("%'");
+    const QString from = QStringLiteral(
+                             " FROM SMP_MAIN\r\n"
+                             "LEFT OUTER JOIN SMP_REQ A ON SMP_MAIN.SMP_NO = A.SMP_NO\r\n"
+                             "LEFT OUTER JOIN MK_TEXTILE_GROUP B ON A.TG_CODE = B.TG_CODE\r\n"
+                             "LEFT OUTER JOIN TSL15 C ON ISNULL(SMP_MAIN.SUB_COM, '0001') = C.CODE\r\n"
+                             "LEFT OUTER JOIN TCF011 D ON D.UPMUGU_CODE = '30' AND D.BULRU_CODE = '20' AND A.BODY_GUBUN = D.CLASS_CODE\r\n"
+                             "WHERE SMP_MAIN.COM_CODE LIKE '")
+        + fnSqlLikeText(customer) + QStringLiteral("%'\r\nAND ") + last;
+    fnCodeFindMulti(mSampleDic, QStringLiteral("자료찾기"), QStringLiteral("SMP_MAIN"), from, QStringLiteral("A"), 1, false, QStringLiteral("E"), 1);
 }
 
 void KNTQ0910::sbForm_ComboInit()

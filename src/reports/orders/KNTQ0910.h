@@ -91,6 +91,12 @@ public:
     void sbYarnGubun_Enter();
     void sbYarnGubun_Find();
 
+    // The sample finder over the chosen customer's samples, a row per fabric request: `byFile`
+    // searches the sample file numbers holding the text of TxtSmp_Style, else the display numbers
+    // starting with that of TXTSMP_NO1. A choice writes the display number, the full SMP_NO and the
+    // file number back. Without a customer it says so and puts the focus on the customer.
+    void sbSample_Find(bool byFile);
+
     // A code/name pair of the classification band as data: its table and columns, its filters, the
     // finders' titles, captions, widths, letters and Tab, and how its keys act.
     struct PairLookup {
@@ -124,7 +130,9 @@ private:
     reports::StyleBoxes fnStyleBoxes() const;
     int fnJobGubun() const;
     void sbForm_DicInit();
+    // The sample number as the finder shows and filters it: characters 3-4, 27 and 6-9 of SMP_NO.
+    static QString fnSampleDisplayNo();
     QString fnYarnWhere() const;
 
-    std::vector<LookupColumnDef> mYarnDic;
+    std::vector<LookupColumnDef> mYarnDic, mSampleDic;
 };

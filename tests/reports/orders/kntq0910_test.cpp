@@ -398,6 +398,68 @@ TEST_F(Kntq0910, TheStructurePairsLookUpWithinTheFabricGroup)
     EXPECT_FALSE(s->TXTTF_NAME->LostFocus) << "no lookup on leaving";
 }
 
+TEST_F(Kntq0910, TheSampleFindersOfTheCustomer)
+{
+    const QString main = QStringLiteral("SM08.0001.02.001-0001.001.1.001"); // shown as 08-1-0001
+    for (const char* sql : {"UPDATE SMP_MAIN SET STYLE_NO = 'FILE-77', SMP_FREQUENCY = 1, RECEIPT_DATE = '2008/03/01'",
+                            "INSERT INTO SMP_MAIN (SMP_NO, COM_CODE, STYLE_NO) VALUES ('SM08.0002.02.001-0001.001.2.001', '0002', 'OTHER-1'), "
+                            "('SM08.0009.02.001-0001.001.3.001', '0001', 'FILE-78')",
+                            "INSERT INTO SMP_REQ (SMP_NO, BODY_GUBUN, SERL, TG_CODE, ORDER_KG) VALUES "
+                            "('SM08.0001.02.001-0001.001.1.001', 'B', 1, '1', 12.5), ('SM08.0001.02.001-0001.001.1.001', 'R', 2, '10', 3)"})
+        ASSERT_TRUE(exec(QString::fromUtf8(sql))) << sql;
+    P* s = open();
+    ASSERT_TRUE(s);
+
+    // without a customer: the message and the focus to the customer
+    s->TXTSMP_NO1->setText("08");
+    int enter = vbKeyReturn;
+    s->TXTSMP_NO1->KeyDown(enter, 0);
+    EXPECT_EQ(lastBox(), "거래처 입력: 거래처를 입력하세요!");
+
+    customer(s, "Alpha");
+    struct Case {
+        const char* what;
+        bool byFile;
+        const char* typed;
+        int rows;   // offered: a row per fabric request, one for a sample without any
+    };
+    const Case cases[] = {
+        // the customer's first sample has three requests (one the fixture's), its second none
+        {"display numbers starting with the text", false, "08-1", 3},
+        {"every sample of the customer", false, "08", 4},
+        {"a file number holding the text", true, "77", 3},
+        {"a middle part of a file number", true, "LE-7", 4},
+        {"a quote searched as typed", true, "O'K", 0},
+    };
+    for (const Case& c : cases) {
+        (c.byFile ? s->TxtSmp_Style : s->TXTSMP_NO1)->setText(QString::fromUtf8(c.typed));
+        dialogs.answerFinder(c.rows ? std::optional<int>(0) : std::nullopt);
+        const int before = boxes();
+        int key = vbKeyReturn;
+        (c.byFile ? s->TxtSmp_Style : s->TXTSMP_NO1)->KeyDown(key, 0);
+        ASSERT_EQ(boxes() - before, 1) << c.what;
+        EXPECT_EQ(dialogs.shown().back().rows.size(), c.rows) << c.what;
+        if (c.rows) {
+            EXPECT_EQ(s->TXTSMP_NO->Text().left(8), main.left(8)) << c.what << ": the full number written back";
+            EXPECT_TRUE(s->TxtSmp_Style->Text().startsWith("FILE-7")) << c.what;
+        }
+    }
+    // the first display number of the customer, with its full number and file number
+    s->TXTSMP_NO1->setText("08-1");
+    dialogs.answerFinder(0);
+    s->TXTSMP_NO1->KeyDown(enter, 0);
+    EXPECT_EQ(s->TXTSMP_NO1->Text(), "08-1-0001");
+    EXPECT_EQ(s->TXTSMP_NO->Text(), main);
+    EXPECT_EQ(s->TxtSmp_Style->Text(), "FILE-77");
+    // Enter in an emptied number box empties the full number only
+    s->TXTSMP_NO1->setText({});
+    const int before = boxes();
+    s->TXTSMP_NO1->KeyDown(enter, 0);
+    EXPECT_EQ(boxes(), before);
+    EXPECT_EQ(s->TXTSMP_NO->Text(), "");
+    EXPECT_EQ(s->TxtSmp_Style->Text(), "FILE-77");
+}
+
 TEST_F(Kntq0910, TheFramesNeedleCountAndPaddedCaption)
 {
     struct Case {
