@@ -167,10 +167,15 @@ CREATE TRIGGER tr_mk_daymake_main_made AFTER INSERT ON mk_daymake_main FOR EACH 
 // day, with that day: what the upgrade marks and the check lists.
 std::string fnUnmarkedMadeStylesSql()
 {
+    // The order line of a day is found under either way of writing its date, each as an equality of
+    // its own: a join on either of two values is one the server can only nest, row by row.
+    auto lines = [](const std::string& date) {
+        return "SELECT O.COM_CODE, O.PO_NO, M.JOB_DATE FROM MK_DAYMAKE_MAIN M INNER JOIN MK_DAY_ORDER O ON O.ORDER_DATE = " + date
+            + " AND O.MACH_CODE = M.MACH_CODE AND O.DAY_GUBUN = M.DAY_GUBUN AND O.ORD_SERL = M.ORD_SERL WHERE M.ROLL_CNT > 0";
+    };
     return "SELECT J.COM_CODE, J.PO_NO, F.FIRST_DAY, J.IS_MAKE, J.MAKE_DATE FROM MK_JSTYLE J INNER JOIN "
-           "(SELECT O.COM_CODE, O.PO_NO, MIN(M.JOB_DATE) AS FIRST_DAY FROM MK_DAYMAKE_MAIN M INNER JOIN MK_DAY_ORDER O "
-           "ON O.ORDER_DATE IN (M.JOB_DATE, REPLACE(M.JOB_DATE, '/', '-')) AND O.MACH_CODE = M.MACH_CODE "
-           "AND O.DAY_GUBUN = M.DAY_GUBUN AND O.ORD_SERL = M.ORD_SERL WHERE M.ROLL_CNT > 0 GROUP BY O.COM_CODE, O.PO_NO) F "
+           "(SELECT D.COM_CODE, D.PO_NO, MIN(D.JOB_DATE) AS FIRST_DAY FROM (" + lines("M.JOB_DATE") + " UNION ALL "
+           + lines("REPLACE(M.JOB_DATE, '/', '-')") + ") D GROUP BY D.COM_CODE, D.PO_NO) F "
            "ON F.COM_CODE = J.COM_CODE AND F.PO_NO = J.PO_NO "
            "WHERE ISNULL(J.IS_MAKE, 'N') <> 'Y' OR ISNULL(J.MAKE_DATE, '') = '' OR J.MAKE_DATE > F.FIRST_DAY";
 }
