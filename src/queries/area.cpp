@@ -11,6 +11,7 @@
 #include "queries/yarn/KNTQ0211.h"
 #include "queries/yarn/floor_return_list.h"
 #include "queries/yarn/issue_list.h"
+#include "queries/yarn/issue_return_history.h"
 #include "queries/yarn/receipt_return_history.h"
 #include "queries/yarn/return_list.h"
 
@@ -22,6 +23,7 @@ void registerProcedures(db::Registry& registry)
     queries::registerIssueListProcedures(registry);
     queries::registerReturnListProcedures(registry);
     queries::registerReceiptReturnProcedures(registry);
+    queries::registerIssueReturnProcedures(registry);
 }
 
 std::vector<db::SchemaObject> schema() { return queries::fnReceiptReturnSchema(); }
