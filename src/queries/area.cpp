@@ -8,6 +8,7 @@
 #include "queries/yarn/KNTQ0202.h"
 #include "queries/yarn/KNTQ0203.h"
 #include "queries/yarn/KNTQ0210.h"
+#include "queries/yarn/KNTQ0210_2.h"
 #include "queries/yarn/KNTQ0211.h"
 #include "queries/yarn/floor_return_list.h"
 #include "queries/yarn/issue_list.h"
@@ -45,7 +46,8 @@ QStringList demoRights()
                   {kDemoUser, "KNTQ0107_1", "1011"}, {kDemoVietnameseUser, "KNTQ0107_1", "1011"},
                   {kDemoUser, "KNTQ0202", "1010"},   {kDemoVietnameseUser, "KNTQ0202", "1010"},
                   {kDemoUser, "KNTQ0201", "1011"},   {kDemoVietnameseUser, "KNTQ0201", "1011"},
-                  {kDemoUser, "KNTQ0203", "1010"},   {kDemoVietnameseUser, "KNTQ0203", "1010"}};
+                  {kDemoUser, "KNTQ0203", "1010"},   {kDemoVietnameseUser, "KNTQ0203", "1010"},
+                  {kDemoUser, "KNTQ0210_2", "1010"}, {kDemoVietnameseUser, "KNTQ0210_2", "1010"}};
     for (const auto& r : rights) {
         const QString v = QString::fromLatin1(r.rights);
         sql << QStringLiteral("INSERT INTO TCFPMS (EMP_CODE, PRG_CODE, PMS_SAVE, PMS_DEL, PMS_QRY, PMS_PRINT)\n"
@@ -73,6 +75,7 @@ const app::Area& fnQueriesArea()
         .schemaVersion = 2,
         .screens = {{"KNTQ0203", [] { return new KNTQ0203; }},
                     {"KNTQ0210", [] { return new KNTQ0210; }},
+                    {"KNTQ0210_2", [] { return new KNTQ0210_2; }},
                     {"KNTQ0211", [] { return new KNTQ0211; }},
                     {"KNTQ0107_3", [] { return new KNTQ0107_3; }},
                     {"KNTQ0107_1", [] { return new KNTQ0107_1; }},
