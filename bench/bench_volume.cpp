@@ -60,6 +60,7 @@
 #include "orders/orders.h"
 #include "orders/worksheets/KNTQ0111.h"
 #include "queries/yarn/KNTQ0203.h"
+#include "issue_return_sql.h"
 #include "receipt_return_sql.h"
 #include "samples/samples.h"
 #include "samples/tracking/KNTI0205_1.h"
@@ -940,6 +941,11 @@ std::vector<Measure> measures()
         {"KNTQ0203-year", [](Store& st) { return procedureRows(st, historyExec(yearStart(), yearEnd())); },
          [](Store& st) { return translatedRows(st, {historyByHand(yearStart(), yearEnd())}); }},
         {"KNTQ0203-blocks", historyBlocks, {}},
+        // The issue-and-floor-return history of a month and of the year, every condition open.
+        {"KNTQ0210_2-month", [](Store& st) { return procedureRows(st, issueReturnExec(monthStart(), monthEnd())); },
+         [](Store& st) { return translatedRows(st, {issueReturnByHand(monthStart(), monthEnd())}); }},
+        {"KNTQ0210_2-year", [](Store& st) { return procedureRows(st, issueReturnExec(yearStart(), yearEnd())); },
+         [](Store& st) { return translatedRows(st, {issueReturnByHand(yearStart(), yearEnd())}); }},
         // The yarn issue list of a month and of the year, as the screen sends it with every other
         // condition open.
         {"KNTQ0211-month", [](Store& st) { return procedureRows(st, issueLinesExec(monthStart(), monthEnd())); },

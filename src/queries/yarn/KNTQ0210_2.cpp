@@ -303,7 +303,9 @@ void KNTQ0210_2::sbLookup_Bind(const Lookup& l)
             key = 0;
             return;
         }
-        const bool exempt = l.guardSkipsFKeys && ((key >= vbKeyF1 && key <= vbKeyF8) || (key >= vbKeyF10 && key <= vbKeyF12));
+        // Tab only moves the focus on; it is no key typed into the box.
+        const bool exempt = key == vbKeyTab
+            || (l.guardSkipsFKeys && ((key >= vbKeyF1 && key <= vbKeyF8) || (key >= vbKeyF10 && key <= vbKeyF12)));
         if (l.guard && l.guardEveryKey && !exempt && key != vbKeyF9 && key != vbKeyReturn && !l.guard()) {
             key = 0;
             return;
