@@ -354,9 +354,11 @@ void KNTQ0210_2::sbLookup_Enter(const Lookup& l)
     if (l.after) l.after();
 }
 
-QString KNTQ0210_2::fnPeriodLines_Sql() const
+QString KNTQ0210_2::fnPeriodLines_Sql() const { return fnPeriodLinesText(cFromDate->Text(), cToDate->Text()); }
+
+QString KNTQ0210_2::fnPeriodLinesText(const QString& fromDate, const QString& toDate)
 {
-    const QString from = q(cFromDate->Text().trimmed()), to = q(cToDate->Text().trimmed());
+    const QString from = q(fromDate.trimmed()), to = q(toDate.trimmed());
     const QString sample = QStringLiteral(" CASE WHEN Z.STYLE_NO LIKE '샘플%' THEN LEFT(B.SMP_NO, 31) ELSE '' END AS WS_NAME ") + kCrLf;
     const QString style = QStringLiteral(" LEFT OUTER JOIN MK_JSTYLE Z ON B.COM_CODE = Z.COM_CODE AND B.PO_NO = Z.PO_NO ") + kCrLf;
     return QStringLiteral(" ( SELECT B.COM_CODE, B.PO_NO, A.YARN_CODE, A.LOT_NO, Z.STYLE_NO,") + kCrLf + sample

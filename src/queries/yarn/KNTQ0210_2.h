@@ -76,6 +76,8 @@ public:
     // The lookup sources: part 1 the source, 2 the filter, 11 the code column, 12 the name column;
     // any other part an empty text. Every value from the panel a quoted literal.
     QString fnPeriodLines_Sql() const;
+    // The same for a period given as its two date texts.
+    static QString fnPeriodLinesText(const QString& from, const QString& to);
     QString fnCustomer_LookupSql(int part) const;
     QString fnStyle_LookupSql(int part) const;
     QString fnSampleStyle_LookupSql(int part) const;
