@@ -48,6 +48,8 @@
 #include "areas/area_list.h"
 #include "controls/boxes/combo_box.h"
 #include "controls/boxes/date_box.h"
+#include "controls/boxes/text_box.h"
+#include "controls/buttons.h"
 #include "controls/grid/spread.h"
 #include "data/dates.h"
 #include "data/sql_text.h"
@@ -59,6 +61,9 @@
 #include "gridtools/stock_subtotals.h"
 #include "orders/orders.h"
 #include "orders/worksheets/KNTQ0111.h"
+#include "queries/yarn/KNTQ0107_3.h"
+#include "queries/yarn/requirement_procedures.h"
+#include "gridtools/progress_box.h"
 #include "queries/yarn/KNTQ0203.h"
 #include "queries/yarn/KNTQ0210_2.h"
 #include "issue_return_sql.h"
@@ -66,6 +71,8 @@
 #include "samples/samples.h"
 #include "samples/tracking/KNTI0205_1.h"
 #include "platform/clock.h"
+#include "platform/scripted_dialogs.h"
+#include "queries/yarn/KNTQ0201_2.h"
 #include "report/report.h"
 #include "report/report_layout.h"
 #include "report/report_renderer.h"
@@ -536,6 +543,75 @@ KNTQ0111& worksheetScreen(bool fresh)
     return s;
 }
 
+QString yearEnd();
+
+// A requirement log's statement with its values written into the text, sent as the backend's
+// own SQL: the same rows, without the procedure around them.
+QString requirementLogByHand(const queries::RequirementLogQuery& q)
+{
+    QString out;
+    std::size_t next = 0;
+    for (const QChar ch : q.sql) {
+        if (ch != QLatin1Char('?') || next >= q.params.size()) {
+            out += ch;
+            continue;
+        }
+        const db::Value& v = q.params[next++];
+        out += std::holds_alternative<std::string>(v) ? fnSqlStr(QString::fromStdString(std::get<std::string>(v)))
+                                                      : QString::fromStdString(db::valueToText(v));
+    }
+    return out;
+}
+
+QStringList issueLogValues()
+{
+    QStringList v(16);
+    v[0] = yearEnd();
+    v[8] = v[9] = QStringLiteral("1");
+    v[15] = QStringLiteral("0");
+    return v;
+}
+
+QString issueLogExec()
+{
+    QStringList quoted;
+    const QStringList v = issueLogValues();
+    for (int i = 0; i < 15; ++i) quoted << fnSqlStr(v[i]);
+    return QStringLiteral("EXEC KNTQ0107_10 ") + quoted.join(QStringLiteral(", ")) + QStringLiteral(", 0");
+}
+
+QStringList receiptLogValues()
+{
+    QStringList v(14);
+    v[0] = yearEnd();
+    return v;
+}
+
+QString receiptLogExec()
+{
+    QStringList quoted;
+    for (const QString& x : receiptLogValues()) quoted << fnSqlStr(x);
+    return QStringLiteral("EXEC KNTQ0107_7 ") + quoted.join(QStringLiteral(", "));
+}
+
+// KNTQ0107_3 for the day with no condition: the all-data question answered Yes.
+KNTQ0107_3& issueLogScreen(bool fresh)
+{
+    KNTQ0107_3& s = screenOf<KNTQ0107_3>("KNTQ0107_3", fresh);
+    s.NOWDate->setText(yearEnd());
+    s.mode = QString();
+    return s;
+}
+
+void issueLogFill()
+{
+    platform::ScopedScriptedDialogs dialogs;
+    dialogs.answerWindow([](QDialog& d) { static_cast<FrmMsgScr&>(d).cmdCLOSE_Click(2); }, QDialog::Rejected);
+    KNTQ0107_3& s = issueLogScreen(false);
+    s.mode = QString();
+    s.Data_Query();
+}
+
 // KNTI0205_1 over the last year, every status.
 KNTI0205_1& trackingScreen(bool fresh)
 {
@@ -543,6 +619,24 @@ KNTI0205_1& trackingScreen(bool fresh)
     s.cond.FromDate->setText(platform::Clock::today().addYears(-1).toString(QStringLiteral("yyyy/MM/dd")));
     s.cond.CBOSMP_STATUS->setListIndex(0);
     s.cond.CBOSMP_STATUS->Click();
+    return s;
+}
+
+// KNTQ0201_2 over the last year, every customer and work kind, every sum level; the long-period
+// question answered Yes.
+KNTQ0201_2& receiptScreen(bool fresh)
+{
+    static platform::ScriptedDialogs* dialogs = [] {
+        auto* d = new platform::ScriptedDialogs;
+        platform::Dialogs::install(d);
+        return d;
+    }();
+    KNTQ0201_2& s = screenOf<KNTQ0201_2>("KNTQ0201_2", fresh);
+    s.cFromDate->setText(platform::Clock::today().addDays(-364).toString(QStringLiteral("yyyy/MM/dd")));
+    s.cToDate->setText(platform::Clock::today().toString(QStringLiteral("yyyy/MM/dd")));
+    s.TxtCust_CODE->setText(QString());
+    s.OPTA->setValue(true);
+    dialogs->answerMessage(platform::ID_YES);
     return s;
 }
 
@@ -568,6 +662,33 @@ QString floorReturnsByHand(const QString& from, const QString& to)
 QString floorReturnsExec(const QString& from, const QString& to)
 {
     return QStringLiteral("EXEC KNTQ0210\r\n'%1','%2',\r\n'','',\r\n'','',\r\n'','','','','',''").arg(from, to);
+}
+
+// The yarn receipts of a period by hand (KNTQ0201_2's rows as the screen asks them: by warehouse,
+// the boxes split by weight): each line's logged boxes grouped by weight with the names joined
+// first, a line without logged boxes keeping its own count and kilograms.
+QString receiptListByHand(const QString& from, const QString& to)
+{
+    return QStringLiteral(
+               "SELECT A.IPHA_DATE, COALESCE(CG.CG_NAME, ''), COALESCE(C.SNAME, ''), COALESCE(S.STYLE_NO, ''), Y.YARN_NAME, B.LOT_NO, "
+               "D.SNAME, P.SNAME, B.BRAND, CASE WHEN COUNT(L.BARCODE) = 0 THEN MAX(B.BOX_SUM) ELSE COUNT(L.BARCODE) END, L.BOX_KG, "
+               "CASE WHEN COUNT(L.BARCODE) = 0 THEN MAX(B.YARN_KG) ELSE SUM(L.BOX_KG) END FROM MK_YARN_IPHA_MAIN A "
+               "JOIN MK_YARN_IPHA B ON B.IPHA_NO = A.IPHA_NO AND B.IPHA_DATE = A.IPHA_DATE "
+               "LEFT JOIN MK_IPGO_LOG L ON L.IPHA_NO = B.IPHA_NO AND L.GUBUN = '1' AND L.LOG_CNT = 1 AND L.IPGO_DATE = B.IPHA_DATE "
+               "AND L.YARN_CODE = B.YARN_CODE AND L.WS_SERL = B.WS_SERL AND L.LOT_NO = B.LOT_NO AND L.CG_CODE = B.CG_CODE "
+               "AND L.BL_CODE = B.BL_CODE LEFT JOIN MK_CHANGGO CG ON CG.CG_CODE = B.CG_CODE LEFT JOIN TSL15 C ON C.CODE = A.COM_CODE "
+               "LEFT JOIN TSL15 D ON D.CODE = B.IPGO_COM LEFT JOIN TSL15 P ON P.CODE = B.PASS_COM "
+               "LEFT JOIN MK_JSTYLE S ON S.PO_NO = A.PO_NO AND S.COM_CODE = A.COM_CODE LEFT JOIN MK_YARN_CODE Y ON Y.YARN_CODE = B.YARN_CODE "
+               "WHERE A.IPHA_DATE BETWEEN '%1' AND '%2' GROUP BY A.IPHA_DATE, A.IPHA_NO, B.YARN_CODE, B.WS_SERL, B.LOT_NO, B.CG_CODE, "
+               "B.BL_CODE, CG.CG_NAME, C.SNAME, S.STYLE_NO, Y.YARN_NAME, D.SNAME, P.SNAME, B.BRAND, L.BOX_KG "
+               "ORDER BY A.IPHA_DATE, COALESCE(CG.CG_NAME, ''), COALESCE(C.SNAME, ''), COALESCE(S.STYLE_NO, ''), Y.YARN_NAME, B.LOT_NO, "
+               "A.IPHA_NO, B.YARN_CODE, B.WS_SERL, B.CG_CODE, B.BL_CODE, L.BOX_KG")
+        .arg(from, to);
+}
+
+QString receiptListExec(const QString& from, const QString& to)
+{
+    return QStringLiteral("EXEC KNTQ0201_2\r\n'%1','%2','','','','','1','1','','','','','','',''").arg(from, to);
 }
 
 // The blocks of the first receipt line of the month, as a click on its row lists them (the line
@@ -948,6 +1069,14 @@ std::vector<Measure> measures()
          [](Store& st) { return translatedRows(st, {floorReturnsByHand(monthStart(), monthEnd())}); }},
         {"KNTQ0210-year", [](Store& st) { return procedureRows(st, floorReturnsExec(yearStart(), yearEnd())); },
          [](Store& st) { return translatedRows(st, {floorReturnsByHand(yearStart(), yearEnd())}); }},
+        // The two requirement logs of the last day with every condition open, and the issue side's
+        // query and fill on its screen (the subtotal rows and joined cells with it).
+        {"KNTQ0107_10-day", [](Store& st) { return procedureRows(st, issueLogExec()); },
+         [](Store& st) { return translatedRows(st, {requirementLogByHand(queries::fnIssueLogQuery(issueLogValues()))}); }},
+        {"KNTQ0107_3-fill", [](Store& st) { return procedureRows(st, issueLogExec()); }, {},
+         [](Store&) { issueLogFill(); }, [](Store&) { issueLogScreen(true); }},
+        {"KNTQ0107_7-day", [](Store& st) { return procedureRows(st, receiptLogExec()); },
+         [](Store& st) { return translatedRows(st, {requirementLogByHand(queries::fnReceiptLogQuery(receiptLogValues()))}); }},
         // The receipt-and-return history of a month and of the year, every work kind, by style; the
         // blocks of one line.
         {"KNTQ0203-month", [](Store& st) { return procedureRows(st, historyExec(monthStart(), monthEnd())); },
@@ -985,6 +1114,20 @@ std::vector<Measure> measures()
         {"KNTQ0201-year", [](Store& st) { return procedureRows(st, receiptsExec(yearStart(), yearEnd())); },
          [](Store& st) { return translatedRows(st, {receiptsByHand(yearStart(), yearEnd())}); }},
         {"KNTQ0201-report", receiptReportPdf, {}},
+        // The yarn-receipt list of a month and of the year as the screen sends it (by warehouse,
+        // the boxes split by weight, every other condition open), and the screen's query and fill
+        // of the year with its subtotal rows.
+        {"KNTQ0201_2-month", [](Store& st) { return procedureRows(st, receiptListExec(monthStart(), monthEnd())); },
+         [](Store& st) { return translatedRows(st, {receiptListByHand(monthStart(), monthEnd())}); }},
+        {"KNTQ0201_2-year", [](Store& st) { return procedureRows(st, receiptListExec(yearStart(), yearEnd())); },
+         [](Store& st) { return translatedRows(st, {receiptListByHand(yearStart(), yearEnd())}); }},
+        {"KNTQ0201_2-fill", [](Store& st) { return procedureRows(st, receiptListExec(yearStart(), yearEnd())); }, {},
+         [](Store&) {
+             KNTQ0201_2& s = receiptScreen(false);
+             s.fnDataSSQuery();
+             if (qEnvironmentVariableIsSet("KNT_BENCH_SHOW_ROWS")) std::fprintf(stderr, "KNTQ0201_2 grid rows: %d\n", s.SS->MaxRows());
+         },
+         [](Store&) { receiptScreen(true); }},
         {"KNTQ0213-grid", [](Store& st) { return stockGrid(st, true); }, [](Store& st) { return stockGrid(st, false); }},
         {"KNTQ0110",
          [](Store& st) { return procedureRows(st, QStringLiteral("EXEC KNTQ0110 '', '', '', '', '', '', '', '', '', '', '', '', '', ''")); },

@@ -57,6 +57,52 @@ QString fnPreOrderListSql(const PreOrderConditions& c)
     return sql + QStringLiteral("\n ORDER BY C.EMP_KNAME, A.TALK_MAN, A.COUNSEL_DATE, A.RECEIPT_NO");
 }
 
+QString fnPreOrderReportSql(const PreOrderReportConditions& c)
+{
+    const QString group = c.byGroup ? QStringLiteral("A.TG_CODE") : QStringLiteral("A.COM_CODE");
+    const QString groupName = c.byGroup ? QStringLiteral("F.TG_NAME") : QStringLiteral("S.SNAME");
+    QString sql = QStringLiteral("SELECT ") + group + QStringLiteral(" AS GRP_CODE, ") + groupName
+        + QStringLiteral(
+              " AS GRP_NAME, A.RECEIPT_NO, A.COUNSEL_DATE, C.EMP_KNAME AS TALK_NAME, A.COM_CODE, S.SNAME,"
+              "\n       D.BUY_NAME + CASE WHEN ISNULL(E.DIVISION, '') = '' THEN '' ELSE '(' + E.DIVISION + ')' END AS BUYER,"
+              "\n       LTRIM(RTRIM(ISNULL(F.TG_NAME, '') + ' ' + ISNULL(G.TF_NAME, '') + ' ' + ISNULL(H.TFS_NAME, ''))) AS FABRIC,"
+              "\n       A.YARN_GUBUN, A.CHIM_CNT1, A.CHIM_CNT2, A.WIDTH, A.YD_WEIGHT, A.ORDER_QTY, A.UNIT_PRICE1,"
+              "\n       A.EXPECT_DATE, A.DELI_DATE, W.CLASS_NAME AS STATUS_NAME, A.DECISION_DATE, J.STYLE_NO, A.CANCEL_NOTE"
+              "\n  FROM MK_PRE_ORDER A"
+              "\n  LEFT OUTER JOIN TCFUSER C ON A.TALK_MAN = C.EMP_CODE"
+              "\n  LEFT OUTER JOIN TSL15 S ON A.COM_CODE = S.CODE"
+              "\n  LEFT OUTER JOIN MK_BUYER D ON A.BUY_CODE = D.BUY_CODE"
+              "\n  LEFT OUTER JOIN MK_DIVISION E ON A.BUY_CODE = E.BUY_CODE AND A.DIV_CODE = E.DIV_CODE"
+              "\n  LEFT OUTER JOIN MK_TEXTILE_GROUP F ON A.TG_CODE = F.TG_CODE"
+              "\n  LEFT OUTER JOIN MK_FORMATION G ON A.TG_CODE = G.TG_CODE AND A.TF_CODE = G.TF_CODE"
+              "\n  LEFT OUTER JOIN MK_TEXTILE_FORMATION H ON A.TG_CODE = H.TG_CODE AND A.TF_CODE = H.TF_CODE"
+              " AND A.TFS_CODE = H.TFS_CODE"
+              "\n  LEFT OUTER JOIN TCF011 W ON W.UPMUGU_CODE = '30' AND W.BULRU_CODE = '24' AND A.STATUS = W.CLASS_CODE"
+              "\n  LEFT OUTER JOIN MK_JSTYLE J ON A.COM_CODE = J.COM_CODE AND A.PO_NO = J.PO_NO");
+    const QString from = fnSqlStr(c.from.trimmed());
+    if (c.period)
+        sql += QStringLiteral("\n WHERE A.COUNSEL_DATE >= ") + from + QStringLiteral("\n   AND A.COUNSEL_DATE <= ") + fnSqlStr(c.to.trimmed());
+    else
+        sql += QStringLiteral("\n WHERE A.COUNSEL_DATE = ") + from;
+    const QString s = c.status.trimmed();
+    const char* stored = s == QLatin1String("0") ? "1" : s == QLatin1String("1") ? "3" : s == QLatin1String("2") ? kOpenStatus : nullptr;
+    if (stored) sql += QStringLiteral("\n   AND A.STATUS = '") + QLatin1String(stored) + QLatin1Char('\'');
+    sql += equalsIfGiven(QStringLiteral("A.TG_CODE"), c.group);
+    sql += equalsIfGiven(QStringLiteral("A.COM_CODE"), c.customer);
+    sql += equalsIfGiven(QStringLiteral("A.BUY_CODE"), c.buyer);
+    sql += equalsIfGiven(QStringLiteral("A.DIV_CODE"), c.division);
+    if (c.needles != 0) {
+        const QString n = QString::number(c.needles);
+        sql += QStringLiteral("\n   AND (A.CHIM_CNT1 = ") + n + QStringLiteral(" OR A.CHIM_CNT2 = ") + n + QLatin1Char(')');
+    }
+    if (!c.dept.trimmed().isEmpty() || !c.part.trimmed().isEmpty() || !c.team.trimmed().isEmpty())
+        sql += QStringLiteral("\n   AND ISNULL(A.STATUS, '') <> '") + QLatin1String(kOpenStatus) + QLatin1Char('\'');
+    sql += equalsIfGiven(QStringLiteral("J.DEPT_CODE"), c.dept);
+    sql += equalsIfGiven(QStringLiteral("J.PART_CODE"), c.part);
+    sql += equalsIfGiven(QStringLiteral("J.TEAM_CODE"), c.team);
+    return sql + QStringLiteral("\n ORDER BY 1, A.COUNSEL_DATE, A.RECEIPT_NO");
+}
+
 QString fnConsultFromWhere(const ConsultConditions& c, const QString& joins)
 {
     const QString d = fnSqlStr(c.asOf.trimmed());

@@ -18,6 +18,9 @@ std::vector<db::SchemaObject> fnOrderSchema();    // orders/schema.cpp
 std::vector<db::SchemaObject> fnRollSchema();     // rolls/schema.cpp
 // The rewrite of stored rows that came with the slashed dates (rolls/schema.cpp).
 std::vector<db::SchemaRewrite> fnProductionRewrites();
+// The styles with production rows that are not marked made from their first production day
+// (company, PO, that day, the mark, its day); rolls/schema.cpp.
+std::string fnUnmarkedMadeStylesSql();
 std::vector<db::SchemaObject> fnScheduleSchema(); // schedule/schema.cpp
 std::vector<db::SchemaObject> fnStatusSchema();   // status/status_schema.cpp
 

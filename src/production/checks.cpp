@@ -52,6 +52,14 @@ std::vector<app::FindingQuery> rollsWithoutLine()
     };
 }
 
+std::vector<app::FindingQuery> madeStyles()
+{
+    return {{QStringLiteral("style with rolls not marked made"),
+             QStringLiteral("SELECT U.COM_CODE + ' ' + U.PO_NO, U.FIRST_DAY AS FIRST_DAY, ISNULL(U.IS_MAKE, '') AS IS_MAKE, "
+                            "ISNULL(U.MAKE_DATE, '') AS MAKE_DATE FROM (")
+                 + QString::fromStdString(fnUnmarkedMadeStylesSql()) + QStringLiteral(") U")}};
+}
+
 std::vector<app::FindingQuery> merges()
 {
     return {
@@ -114,7 +122,8 @@ std::vector<app::AreaCheck> fnProductionChecks()
             app::fnQueryCheck("merges", merges()),
             app::fnQueryCheck("serials", serials()),
             app::fnQueryCheck("scratch-list", scratch()),
-            app::fnQueryCheck("floor-stock", floorStock())};
+            app::fnQueryCheck("floor-stock", floorStock()),
+            app::fnQueryCheck("made-styles", madeStyles())};
 }
 
 } // namespace production

@@ -5,6 +5,7 @@
 #include "queries/yarn/KNTQ0107_1.h"
 #include "queries/yarn/KNTQ0107_3.h"
 #include "queries/yarn/KNTQ0201.h"
+#include "queries/yarn/KNTQ0201_2.h"
 #include "queries/yarn/KNTQ0202.h"
 #include "queries/yarn/KNTQ0203.h"
 #include "queries/yarn/KNTQ0210.h"
@@ -13,7 +14,9 @@
 #include "queries/yarn/floor_return_list.h"
 #include "queries/yarn/issue_list.h"
 #include "queries/yarn/issue_return_history.h"
+#include "queries/yarn/receipt_list.h"
 #include "queries/yarn/receipt_return_history.h"
+#include "queries/yarn/requirement_procedures.h"
 #include "queries/yarn/return_list.h"
 
 namespace {
@@ -21,9 +24,11 @@ namespace {
 void registerProcedures(db::Registry& registry)
 {
     queries::registerFloorReturnProcedures(registry);
+    queries::registerRequirementLogProcedures(registry);
     queries::registerIssueListProcedures(registry);
     queries::registerReturnListProcedures(registry);
     queries::registerReceiptReturnProcedures(registry);
+    queries::registerReceiptListProcedures(registry);
     queries::registerIssueReturnProcedures(registry);
 }
 
@@ -32,10 +37,11 @@ std::vector<db::SchemaObject> schema() { return queries::fnReceiptReturnSchema()
 QStringList demoRights()
 {
     QStringList sql;
-    // The demo's clerks query the floor returns, the yarn issued, the supplier returns and the
-    // receipt-and-return history; the Korean one may also reset the conditions. The yarn
-    // warehouse's clerk also reads the two daily requirement logs and saves their memos. The older
-    // receipt query, on no menu, keeps its print.
+    // The demo's clerks query the floor returns, the yarn issued, the yarn received, the supplier
+    // returns, the receipt-and-return and the issue-and-return histories; the Korean one may also
+    // reset the conditions. The yarn warehouse's clerk also reads the two daily requirement logs
+    // and saves their memos.
+    // The older receipt query, on no menu, keeps its print.
     const struct {
         const char* user;
         const char* screen;
@@ -47,6 +53,7 @@ QStringList demoRights()
                   {kDemoUser, "KNTQ0202", "1010"},   {kDemoVietnameseUser, "KNTQ0202", "1010"},
                   {kDemoUser, "KNTQ0201", "1011"},   {kDemoVietnameseUser, "KNTQ0201", "1011"},
                   {kDemoUser, "KNTQ0203", "1010"},   {kDemoVietnameseUser, "KNTQ0203", "1010"},
+                  {kDemoUser, "KNTQ0201_2", "1010"}, {kDemoVietnameseUser, "KNTQ0201_2", "1010"},
                   {kDemoUser, "KNTQ0210_2", "1010"}, {kDemoVietnameseUser, "KNTQ0210_2", "1010"}};
     for (const auto& r : rights) {
         const QString v = QString::fromLatin1(r.rights);
@@ -80,7 +87,8 @@ const app::Area& fnQueriesArea()
                     {"KNTQ0107_3", [] { return new KNTQ0107_3; }},
                     {"KNTQ0107_1", [] { return new KNTQ0107_1; }},
                     {"KNTQ0202", [] { return new KNTQ0202; }},
-                    {"KNTQ0201", [] { return new KNTQ0201; }}},
+                    {"KNTQ0201", [] { return new KNTQ0201; }},
+                    {"KNTQ0201_2", [] { return new KNTQ0201_2; }}},
         .reportCalls = fnQueriesReportCalls,
         .schema = schema,
         .procedures = registerProcedures,

@@ -24,7 +24,7 @@ const app::Area& fnSettlementArea()
 {
     static const app::Area area{
         .name = "settlement",
-        .schemaVersion = 8,
+        .schemaVersion = 9,
         .screens =
             {
                 {"KNTI0241", [] { return new KNTI0241; }},

@@ -174,6 +174,7 @@ bool closedMonthsPart(db::DbSession& db, int part, int parts, std::vector<app::C
     // come in month order).
     QString ledgersMonth;
     std::map<const LedgerShape*, std::map<QString, LedgerRows>> monthRows;
+    std::map<QString, FormedMonth> freshRuns; // the month's fresh runs of its active locks, formed together
     for (const auto& [month, customer] : locks) {
         const std::set<QString>& atClose = recorded[month + QLatin1Char('|') + customer];
         if (!active[month].count(customer)) {
@@ -188,6 +189,12 @@ bool closedMonthsPart(db::DbSession& db, int part, int parts, std::vector<app::C
                 if (!rows) return false;
                 monthRows[shape] = std::move(*rows);
             }
+            QStringList running;
+            for (const auto& [m, c] : locks)
+                if (m == month && active[month].count(c)) running << c;
+            std::vector<FormedMonth> formed = fnComputeFabricMonths(db, month, running);
+            freshRuns.clear();
+            for (qsizetype i = 0; i < running.size(); ++i) freshRuns[running[i]] = std::move(formed[std::size_t(i)]);
         }
         std::map<const LedgerShape*, LedgerRows> stored;
         std::vector<std::pair<const LedgerShape*, const LedgerRows*>> now;
@@ -201,12 +208,12 @@ bool closedMonthsPart(db::DbSession& db, int part, int parts, std::vector<app::C
                 findings->push_back({altered, month + ' ' + customer,
                                      QStringLiteral("digest at close=%1 now=%2").arg(QStringList(atClose.begin(), atClose.end()).join('/'), digest)});
         }
-        QString why;
-        const std::optional<FabricMonth> fresh = fnComputeFabricMonth(db, month, customer, QString(), &why);
-        if (!fresh) {
-            findings->push_back({moved, month + ' ' + customer, why});
+        const FormedMonth& run = freshRuns[customer];
+        if (!run.figures) {
+            findings->push_back({moved, month + ' ' + customer, run.error});
             continue;
         }
+        const std::optional<FabricMonth>& fresh = run.figures;
         const std::map<const LedgerShape*, const LedgerRows*> formed = {
             {&fnRoundLedger(), &fresh->rounds}, {&fnYarnLedger(), &fresh->yarn}, {&fnSampleLedger(), &fresh->samples}};
         for (const auto& [shape, columns] : movementFigures()) {

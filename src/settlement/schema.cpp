@@ -81,6 +81,9 @@ std::vector<db::SchemaObject> fnSchema()
             UP_DATE     DATETIME,
             UP_SCODE    VARCHAR(8),
             CONSTRAINT PK_MK_MONTH_ASK PRIMARY KEY (YYYYMM, COM_CODE, PO_NO, WS_SERL, STEP)))"},
+        // A customer's months up to one (the dong run's billed-before sum of each customer): by the
+        // key, month first, the read passed every customer's rows of all the months before.
+        {"IX_MK_MONTH_ASK_CUSTOMER", "CREATE INDEX IX_MK_MONTH_ASK_CUSTOMER ON MK_MONTH_ASK (COM_CODE, YYYYMM)"},
         // LOSS_RATIO is wider than a percentage needs: a residual write-off on a style that used
         // little that month makes the loss many times the use, and the month's run must still go.
         {"MK_MONTH_YARN", R"(CREATE TABLE MK_MONTH_YARN (
@@ -130,6 +133,9 @@ std::vector<db::SchemaObject> fnSchema()
             INS_DATE    DATETIME,
             INS_SCODE   VARCHAR(8),
             CONSTRAINT PK_MK_MONTH_CONSUME PRIMARY KEY (YYYYMM, PO_NO, COM_CODE, WS_SERL, STEP, YARN_CODE)))"},
+        // A customer's month (the run's loss lines and the replacing of its own rows): the key has
+        // the customer after the style.
+        {"IX_MK_MONTH_CONSUME_CUSTOMER", "CREATE INDEX IX_MK_MONTH_CONSUME_CUSTOMER ON MK_MONTH_CONSUME (YYYYMM, COM_CODE)"},
         // residual yarn written off: one row per month, customer, style and yarn, mirrored by the
         // month's loss line in MK_MONTH_CONSUME
         {"MK_JANSA_OFF", R"(CREATE TABLE MK_JANSA_OFF (

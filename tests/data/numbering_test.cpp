@@ -14,7 +14,7 @@ public:
         DataTest::SetUp();
         platform::Clock::set(QDateTime(QDate(2024, 5, 17), QTime(10, 0)));
         // The style views read the table: a server refuses to drop it under them.
-        for (const char* view : {"STYLE_ACTIVE_VIEW", "STYLE_TOT_VIEW", "MAKE_VIEW_STYLE"}) ASSERT_TRUE(exec(QString("DROP VIEW IF EXISTS ") + view));
+        for (const char* view : {"STYLE_ACTIVE_VIEW", "STYLE_TOT_VIEW", "MAKE_VIEW_STYLE", "MK_CHARGE_MAN_VIEW"}) ASSERT_TRUE(exec(QString("DROP VIEW IF EXISTS ") + view));
         ASSERT_TRUE(exec("DROP TABLE IF EXISTS MK_JSTYLE"));
         ASSERT_TRUE(exec("CREATE TABLE MK_JSTYLE (PO_NO VARCHAR(10) NOT NULL PRIMARY KEY, COM_CODE VARCHAR(4), "
                          "STYLE_NO VARCHAR(30))"));

@@ -1,13 +1,18 @@
 """The two daily yarn requirement logs under a virtual screen, on the demo: KNTQ0107_3 and
 KNTQ0107_1 opened from the yarn menu, Tab through every condition to the end, a bad date refused
 by the date box, the conditions folded away and unfolded (the grid moving up and back), the width
-menu of the navigator's refresh button, the reset and Exit (the message line empty). Screenshots
-of each step; run in both work languages:
+menu of the navigator's refresh button, the demo day queried with every condition open (the
+navigator counting the procedure's rows with their subtotal rows), paging by a held line button
+(the auto-repeat moving the top row on), the export to a workbook, the reset and Exit (the message
+line empty). Screenshots of each step; run in both work languages:
 
     tests/gui/run.sh build tests/gui/requirement_logs.py
     KNT_GUI_LANG=1 tests/gui/run.sh build tests/gui/requirement_logs.py
 """
 import os
+import shutil
+import tempfile
+import time
 
 import gui as g
 
@@ -55,6 +60,62 @@ def grid_top(root):
     if not tables:
         raise g.Failed("no grid shown")
     return min(g.extents(t)[1] for t in tables)
+
+
+def nav_button(root, words):
+    found = next((b for b in g.find_all(root, role="push button") if g.is_showing(b)
+                  and words in ((b.description or "") + (b.name or ""))), None)
+    if found is None:
+        raise g.Failed(f"no navigator button {words!r}")
+    return found
+
+
+def shown_numbers(root):
+    # the navigator's boxes and labels; the grids' cells are left out (thousands on the bus)
+    out = []
+    for n in g.find_all(root, role="label") + g.find_all(root, role="text"):
+        t = (g.text_of(n) or "").strip().replace(",", "")
+        if t.isdigit() and g.is_showing(n):
+            out.append(int(t))
+    return out
+
+
+def query_day(root, screen):
+    """The demo day with every condition open: the all-data question answered Yes; then a held
+    line button pages on by itself, and the grid goes to a workbook."""
+    g.key("F2")
+    words = g.answer(root, "", expect=None, timeout=30)
+    print("ok  asked:", (words or "").strip()[:40])
+    g.dismiss(root, "")
+    g.wait_until(lambda: any(n > 30 for n in shown_numbers(root)), 60, what="the navigator counting the day's rows")
+    g.shot(screen + "-queried" + SUFFIX)
+    lines = max(shown_numbers(root))
+    print(f"ok  the demo day: {lines} lines")
+    before = shown_numbers(root)
+    down = nav_button(root, "1 라인 아래로 이동")
+    x, y = g.center(down)
+    g.xdo("mousemove", str(x), str(y))
+    g.xdo("mousedown", "1")
+    time.sleep(2.5)
+    g.xdo("mouseup", "1")
+    g.settle()
+    after = shown_numbers(root)
+    moved = [n for n in after if n not in before and 2 < n < lines]
+    g.check("the held button paged on by itself", bool(moved), True)
+    g.shot(screen + "-repeated" + SUFFIX)
+    print("ok  auto-repeat to line", max(moved) if moved else "?")
+    g.press(nav_button(root, "내보내기"))
+    dlg = g.dialog(root, what="the save dialog")
+    out = os.path.join(tempfile.mkdtemp(prefix="knt-export-"), screen + ".xlsx")
+    g.key("ctrl+a")
+    g.typ(out)
+    g.key("Return")
+    g.closed(dlg, what="the save dialog")
+    g.dismiss(root, "")
+    g.wait_until(lambda: os.path.exists(out) and os.path.getsize(out) > 0, 30, what="the workbook written")
+    shutil.rmtree(os.path.dirname(out), ignore_errors=True)
+    g.shot(screen + "-exported" + SUFFIX)
+    print("ok  the workbook written")
 
 
 def one_log(root, screen, entry, tabs):
@@ -113,7 +174,8 @@ def one_log(root, screen, entry, tabs):
     g.shot(screen + "-standard-widths" + SUFFIX)
     g.check("the program still runs", g.alive(), True)
     print("ok  the width menu")
-    # The reset asks nothing before a query; Exit closes the screen.
+    query_day(root, screen)
+    # The reset after a query asks first; Exit closes the screen.
     g.key("F3")
     g.dismiss(root, "")
     g.shot(screen + "-reset" + SUFFIX)

@@ -526,8 +526,8 @@ bool StylePage::Data_Save2(Refusal* why)
             SS12->SetText(kSPoNo, r, newPo);
             ok = db.ExecuteSql(QStringLiteral("INSERT INTO MK_JSTYLE (PO_NO, STYLE_NO, COM_CODE, BUY_CODE, DIV_CODE, "
                                               "DEPT_CODE, PART_CODE, TEAM_CODE, CUST_EMP, EMP_CODE, IS_OVER, VAT_YN, "
-                                              "OVER_DATE, INS_SCODE, INS_DATE) "
-                                              "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, GETDATE())"),
+                                              "OVER_DATE, IS_MAKE, INS_SCODE, INS_DATE) "
+                                              "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 'N', ?, GETDATE())"),
                                {v(newPo), v(styleNo), v(com), v(cell(kSBuyCode)), v(cell(kSDivCode)),
                                 v(cell(kSDeptCode)), v(cell(kSPartCode)), v(cell(kSTeamCode)), v(cell(kSCustEmp)),
                                 v(cell(kSEmpCode)), v(cell(kSIsOver)), v(cell(kSVatYn)), v(cell(kSOverDate)),

@@ -130,7 +130,50 @@ db::SchemaObject mainTrigger(const char* name, const std::string& event, const s
                 + " ON mk_daymake FOR EACH ROW EXECUTE FUNCTION mk_daymake_main_keep();"};
 }
 
+// The made-style mark: a new production row (the first roll of an order line, day and lot) marks
+// the line's style made (IS_MAKE 'Y') with that day, unless it is marked with that day or an
+// earlier one. A roll dated before the mark moves it back; nothing clears it. The line is found by
+// its key under either date form; the style by its own.
+const char* const kMadeStyleSql =
+    "UPDATE MK_JSTYLE SET IS_MAKE = 'Y', MAKE_DATE = NEW.JOB_DATE\n"
+    " WHERE COM_CODE = (SELECT O.COM_CODE FROM MK_DAY_ORDER O WHERE O.ORDER_DATE IN (NEW.JOB_DATE, REPLACE(NEW.JOB_DATE, '/', '-'))\n"
+    "   AND O.MACH_CODE = NEW.MACH_CODE AND O.DAY_GUBUN = NEW.DAY_GUBUN AND O.ORD_SERL = NEW.ORD_SERL LIMIT 1)\n"
+    "   AND PO_NO = (SELECT O.PO_NO FROM MK_DAY_ORDER O WHERE O.ORDER_DATE IN (NEW.JOB_DATE, REPLACE(NEW.JOB_DATE, '/', '-'))\n"
+    "   AND O.MACH_CODE = NEW.MACH_CODE AND O.DAY_GUBUN = NEW.DAY_GUBUN AND O.ORD_SERL = NEW.ORD_SERL LIMIT 1)\n"
+    "   AND (IFNULL(IS_MAKE, 'N') <> 'Y' OR IFNULL(MAKE_DATE, '') = '' OR MAKE_DATE > NEW.JOB_DATE);\n";
+
+const char* const kPgMadeStyle = R"(
+CREATE OR REPLACE FUNCTION mk_daymake_main_made() RETURNS trigger LANGUAGE plpgsql AS $$
+DECLARE
+  v_com mk_jstyle.com_code%TYPE;
+  v_po mk_jstyle.po_no%TYPE;
+BEGIN
+  SELECT o.com_code, o.po_no INTO v_com, v_po FROM mk_day_order o
+   WHERE o.order_date IN (NEW.job_date, replace(NEW.job_date COLLATE "C", '/', '-'))
+     AND o.mach_code = NEW.mach_code AND o.day_gubun = NEW.day_gubun AND o.ord_serl = NEW.ord_serl LIMIT 1;
+  IF FOUND THEN
+    UPDATE mk_jstyle SET is_make = 'Y', make_date = NEW.job_date
+     WHERE com_code = v_com AND po_no = v_po
+       AND (coalesce(is_make, 'N') <> 'Y' OR coalesce(make_date, '') = '' OR make_date > NEW.job_date);
+  END IF;
+  RETURN NULL;
+END $$;
+CREATE TRIGGER tr_mk_daymake_main_made AFTER INSERT ON mk_daymake_main FOR EACH ROW EXECUTE FUNCTION mk_daymake_main_made();
+)";
+
 } // namespace
+
+// The styles that have production rows but no mark, or a mark later than their first production
+// day, with that day: what the upgrade marks and the check lists.
+std::string fnUnmarkedMadeStylesSql()
+{
+    return "SELECT J.COM_CODE, J.PO_NO, F.FIRST_DAY, J.IS_MAKE, J.MAKE_DATE FROM MK_JSTYLE J INNER JOIN "
+           "(SELECT O.COM_CODE, O.PO_NO, MIN(M.JOB_DATE) AS FIRST_DAY FROM MK_DAYMAKE_MAIN M INNER JOIN MK_DAY_ORDER O "
+           "ON O.ORDER_DATE IN (M.JOB_DATE, REPLACE(M.JOB_DATE, '/', '-')) AND O.MACH_CODE = M.MACH_CODE "
+           "AND O.DAY_GUBUN = M.DAY_GUBUN AND O.ORD_SERL = M.ORD_SERL WHERE M.ROLL_CNT > 0 GROUP BY O.COM_CODE, O.PO_NO) F "
+           "ON F.COM_CODE = J.COM_CODE AND F.PO_NO = J.PO_NO "
+           "WHERE ISNULL(J.IS_MAKE, 'N') <> 'Y' OR ISNULL(J.MAKE_DATE, '') = '' OR J.MAKE_DATE > F.FIRST_DAY";
+}
 
 std::vector<db::SchemaObject> fnRollSchema()
 {
@@ -167,6 +210,9 @@ std::vector<db::SchemaObject> fnRollSchema()
         mainTrigger("TR_MK_DAYMAKE_MAIN_UPD", "UPDATE OF " + moving, takeRoll("OLD") + addRoll("NEW") + kSlashTheDate,
                     "tr_mk_daymake_main_upd", "UPDATE OF " + pgMoving),
         mainTrigger("TR_MK_DAYMAKE_MAIN_DEL", "DELETE", takeRoll("OLD"), "tr_mk_daymake_main_del", "DELETE"),
+        {"TR_MK_DAYMAKE_MAIN_MADE",
+         std::string("CREATE TRIGGER TR_MK_DAYMAKE_MAIN_MADE AFTER INSERT ON MK_DAYMAKE_MAIN\nBEGIN\n") + kMadeStyleSql + "END", true,
+         kPgMadeStyle},
     };
 }
 
@@ -184,7 +230,11 @@ std::vector<db::SchemaRewrite> fnProductionRewrites()
     const std::string dashedTwin = "FROM MK_DAYMAKE_MAIN D WHERE D.JOB_DATE = REPLACE(MK_DAYMAKE_MAIN.JOB_DATE, '/', '-') "
                                    "AND D.MACH_CODE = MK_DAYMAKE_MAIN.MACH_CODE AND D.ORD_SERL = MK_DAYMAKE_MAIN.ORD_SERL "
                                    "AND D.DAY_GUBUN = MK_DAYMAKE_MAIN.DAY_GUBUN AND D.LOT_NO = MK_DAYMAKE_MAIN.LOT_NO";
-    return {{5,
+    // The styles whose rolls were stored before the mark had a writer take it from their first day.
+    const std::string marks = "UPDATE MK_JSTYLE SET IS_MAKE = 'Y', MAKE_DATE = (SELECT U.FIRST_DAY FROM (" + fnUnmarkedMadeStylesSql()
+        + ") U WHERE U.COM_CODE = MK_JSTYLE.COM_CODE AND U.PO_NO = MK_JSTYLE.PO_NO) WHERE EXISTS (SELECT 1 FROM ("
+        + fnUnmarkedMadeStylesSql() + ") U WHERE U.COM_CODE = MK_JSTYLE.COM_CODE AND U.PO_NO = MK_JSTYLE.PO_NO)";
+    std::vector<db::SchemaRewrite> rewrites = {{5,
              {"UPDATE MK_DAY_ORDER SET ORDER_DATE = REPLACE(ORDER_DATE, '-', '/') WHERE ORDER_DATE LIKE '____-__-__' "
               "AND NOT EXISTS (SELECT 1 FROM MK_DAY_ORDER T WHERE T.ORDER_DATE = REPLACE(MK_DAY_ORDER.ORDER_DATE, '-', '/') "
               "AND T.MACH_CODE = MK_DAY_ORDER.MACH_CODE AND T.DAY_GUBUN = MK_DAY_ORDER.DAY_GUBUN "
@@ -200,6 +250,8 @@ std::vector<db::SchemaRewrite> fnProductionRewrites()
                   "WHERE X.JOB_DATE LIKE '____-__-__') AND EXISTS (SELECT 1 " + dashedTwin + ")",
               "DELETE FROM MK_DAYMAKE_MAIN WHERE JOB_DATE LIKE '____-__-__'",
               "UPDATE MK_DAYMAKE SET JOB_DATE = REPLACE(JOB_DATE, '-', '/') WHERE JOB_DATE LIKE '____-__-__'"}}};
+    rewrites.push_back({6, {marks}});
+    return rewrites;
 }
 
 } // namespace production

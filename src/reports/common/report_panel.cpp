@@ -1,5 +1,6 @@
 #include "reports/common/report_panel.h"
 
+#include <cmath>
 #include <tuple>
 
 #include <QGridLayout>
@@ -96,10 +97,40 @@ OptionButton* fnPanelOption(QWidget* group, const QString& name, const char* cap
     return o;
 }
 
-ReportPanel::ReportPanel(const QString& name, const QString& caption) : Screen(name)
+ReportPanel::ReportPanel(const QString& name, const QString& caption, const QList<int>& toolbar) : Screen(name)
 {
     setCaption(caption);
-    setOfferedButtons({BTN_QUERY, BTN_INSERT, BTN_EXIT});
+    setOfferedButtons(toolbar);
+}
+
+QString fnPaddedCaption(const QString& caption, int columns)
+{
+    const int width = fnDisplayLen(caption);
+    return width >= columns ? caption : caption + QString(columns - width, QLatin1Char(' '));
+}
+
+QString fnPanelCaption(const QString& designed, const QString& caption, int columns)
+{
+    return fnIsSuperUser() ? designed : fnPaddedCaption(caption, columns);
+}
+
+std::optional<int> fnNeedleCount(const QString& text, bool nonNumberZero)
+{
+    const QString t = text.trimmed();
+    if (t.isEmpty()) return 0;
+    bool ok = false;
+    const double n = t.toDouble(&ok);
+    if (!ok || !std::isfinite(n)) {
+        if (nonNumberZero) return 0;
+        sbErrorBox(QStringLiteral("Type mismatch"));
+        return std::nullopt;
+    }
+    const double whole = std::nearbyint(n); // the default rounding: a half to the even neighbour
+    if (whole < -32768 || whole > 32767) {
+        sbErrorBox(QStringLiteral("Overflow"));
+        return std::nullopt;
+    }
+    return static_cast<int>(whole);
 }
 
 QVBoxLayout* ReportPanel::fnPanelFrame()
@@ -389,6 +420,14 @@ void OrgLists::clear()
     dept.Clear();
     part.Clear();
     team.Clear();
+}
+
+void OrgLists::customerConfirmed(const QString& before)
+{
+    const QString now = customer.Text().trimmed();
+    if (now == before.trimmed() && (now.isEmpty() || dept.ListCount() > 0)) return;
+    clear();
+    if (!now.isEmpty()) fillDepts();
 }
 
 bool OrgLists::fillList(ComboBox& box, const QString& sql)

@@ -6,8 +6,10 @@
 // the shared layers (app, controls, data, db, platform), so any area's panel may stand on it.
 #include <QString>
 #include <functional>
+#include <optional>
 
 #include "app/screen.h"
+#include "app/shell/function_keys.h"
 
 class CheckBox;
 class ComboBox;
@@ -29,12 +31,13 @@ class DbSession;
 
 namespace reports {
 
-// The screen both panels are: no grid, Query, New and Exit on the toolbar, `xPanel1` filling the
-// form, the caption in the status line while in front, one session of their own for the lists.
+// The screen every panel is: no grid, the toolbar buttons the panel names (Query, New and Exit
+// unless it names others), `xPanel1` filling the form, the caption in the status line while in
+// front, one session of their own for the lists.
 class ReportPanel : public Screen {
     Q_OBJECT
 public:
-    ReportPanel(const QString& name, const QString& caption);
+    ReportPanel(const QString& name, const QString& caption, const QList<int>& toolbar = {BTN_QUERY, BTN_INSERT, BTN_EXIT});
 
     xPanel* xPanel1 = nullptr;
 
@@ -126,6 +129,19 @@ constexpr long kAllEntry = 999;
 // A list entry's number as the reports take codes: three digits with leading zeros.
 QString fnCode3(long number);
 
+// A button caption padded at the end with blanks to `columns` display columns (a Hangul syllable
+// two, app/shell/form_title.h): "일 오더관리 현황" + 28 blanks at 44. A caption already as wide stays.
+QString fnPaddedCaption(const QString& caption, int columns = 44);
+// The caption a button shows: the superuser keeps the designed one (which names the report),
+// everyone else the padded caption.
+QString fnPanelCaption(const QString& designed, const QString& caption, int columns = 44);
+
+// The needle count a report takes from its box, as a 16-bit whole number: blank is 0, a decimal is
+// rounded to the nearest (a half to the even neighbour). A text that is not a number
+// ("Type mismatch") or a number beyond -32768 to 32767 ("Overflow") shows the error box and gives
+// nullopt, so no report runs; with `nonNumberZero` a text that is not a number reads as 0.
+std::optional<int> fnNeedleCount(const QString& text, bool nonNumberZero = false);
+
 // The date box of the day type: empty gets today, a text of 7 to 10 characters the last day of its
 // month; any other length shows the date message and stays.
 void sbReportDayMode(dDate& date);
@@ -167,6 +183,9 @@ void sbReportStyle_Find(const StyleBoxes& b, bool onEnter);
 void sbReportStyle_Enter(const StyleBoxes& b);
 
 // The customer's organisation lists. A read that fails shows its message; the panel stays.
+// Parent rule: the lists belong to the customer whose code they were read for. A changed customer
+// code empties the division and team lists and refills the headquarters; a reset or an emptied
+// customer empties all three; the same customer confirmed keeps them (customerConfirmed).
 struct OrgLists {
     db::DbSession& db;
     cText& customer;
@@ -175,6 +194,8 @@ struct OrgLists {
     ComboBox& team;
 
     void clear();
+    // After a lookup of the customer box: `before` is the code the lists were read for.
+    void customerConfirmed(const QString& before);
     // the headquarters of the customer, "사업본부 전체" first, none chosen
     void fillDepts();
     // a headquarters chosen: its divisions ("사업부 전체" first); all of them: division and team off

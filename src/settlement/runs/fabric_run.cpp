@@ -3,6 +3,8 @@
 #include <QDate>
 #include <QStringList>
 #include <algorithm>
+#include <functional>
+#include <memory>
 #include <set>
 
 #include "data/settlement_period.h"
@@ -100,13 +102,13 @@ bool readRows(db::DbSession& db, const QString& sql, const std::vector<db::Value
 
 std::optional<Decimal> number(const QString& text) { return Decimal::fromValue(QVariant(text)); }
 
-// Adds up a query of (PO_NO, YARN_CODE, kilograms) per style and yarn; `minus` books a quantity
+// Adds up an input of (PO_NO, YARN_CODE, kilograms) per style and yarn; `minus` books a quantity
 // as leaving whatever sign it was stored with.
-bool addPerYarn(db::DbSession& db, const QString& sql, const std::vector<db::Value>& values, const QString& po, bool minus,
+bool addPerYarn(const std::function<bool(std::vector<QStringList>&, QString*)>& read, const QString& po, bool minus,
                 std::map<QString, Decimal>& into, QString* error)
 {
     std::vector<QStringList> rows;
-    if (!readRows(db, sql, values, rows, error)) return false;
+    if (!read(rows, error)) return false;
     for (const QStringList& r : rows) {
         if (!po.isEmpty() && r[0].trimmed() != po) continue;
         std::optional<Decimal> kg = number(r[2]);
@@ -125,25 +127,150 @@ struct StyleTerms {
     std::map<QString, Decimal> lossRatio;      // per "WS_SERL|YARN_CODE", percent
 };
 
+// The inputs of a customer's month, each as the one statement of the customer gives its rows (the
+// customer's own field left out): read for the one customer, or handed out of the rows read for
+// many at once.
+enum class Input {
+    Lots, Unbilled, StyleVat, StyleRounds, StyleShares, StyleLoss,
+    Carried, Received, Returned, Shortfall, Samples, Processed, WrittenOff,
+};
+struct MonthReads {
+    std::function<std::optional<QStringList>(QString* error)> styles;
+    // `part`: the styles of a style input (a few hundred at a time)
+    std::function<bool(Input, const QStringList& part, std::vector<QStringList>& rows, QString* error)> rows;
+    std::function<std::optional<Decimal>(QString* error)> vat;
+};
+
+enum Bound { kFrom, kTo, kMonth, kPrevious, kFromMonth, kToMonth };
+struct InputStatement {
+    Input input;
+    const char* columns;
+    const char* from;
+    const char* customer;
+    QString condition; // after the customer's; a style input's ends in "PO_NO" and takes the styles
+    std::vector<Bound> values;
+};
+
+const std::vector<InputStatement>& inputStatements()
+{
+    static const std::vector<InputStatement> all = {
+        {Input::Lots, nullptr, "MK_CHULHA_LOT L", "L.COM_CODE", QStringLiteral("L.CHULHA_DATE BETWEEN ? AND ?"), {kFrom, kTo}},
+        {Input::Unbilled, "YYYYMM, STD_DATE, PO_NO, WS_SERL, STEP, NOASK_KG, ASK_GUBN", "MK_NO_ASK", "COM_CODE",
+         QStringLiteral("YYYYMM IN (?, ?)"), {kPrevious, kMonth}},
+        {Input::StyleVat, "PO_NO, VAT_YN", "MK_JSTYLE", "COM_CODE", QStringLiteral("PO_NO"), {}},
+        {Input::StyleRounds, "PO_NO, WS_SERL, STEP, UNIT_PRICE, ORDER_QTY", "MK_WS_STYLE", "COM_CODE", QStringLiteral("PO_NO"), {}},
+        {Input::StyleShares, "PO_NO, WS_SERL, NAME_NO, YARN_CODE, YARN_CODE_RATE", "MK_WS_PATTERN_SUB", "COM_CODE", QStringLiteral("PO_NO"), {}},
+        {Input::StyleLoss, "PO_NO, WS_SERL, YARN_CODE, LOSS_RATIO", "MK_YARN", "COM_CODE", QStringLiteral("PO_NO"), {}},
+        {Input::Carried, "PO_NO, YARN_CODE, WOLMAL_KG", "MK_MONTH_YARN", "COM_CODE", QStringLiteral("YYYYMM = ?"), {kPrevious}},
+        {Input::Received, "M.PO_NO, D.YARN_CODE, D.YARN_KG",
+         "MK_YARN_IPHA D INNER JOIN MK_YARN_IPHA_MAIN M ON M.IPHA_NO = D.IPHA_NO AND M.IPHA_DATE = D.IPHA_DATE", "M.COM_CODE",
+         QStringLiteral("M.IPHA_DATE BETWEEN ? AND ?"), {kFrom, kTo}},
+        {Input::Returned, "M.PO_NO, D.YARN_CODE, D.YARN_KG",
+         "MK_BANSONG_SUB D INNER JOIN MK_BANSONG M ON M.PAPER_NO = D.PAPER_NO AND M.BANSONG_DATE = D.BANSONG_DATE", "M.COM_CODE",
+         QStringLiteral("M.BANSONG_DATE BETWEEN ? AND ?"), {kFrom, kTo}},
+        {Input::Shortfall, "PO_NO, YARN_CODE, SHORTAGE_KG", "MK_YARN_SHORT", "COM_CODE", QStringLiteral("IPHA_DATE BETWEEN ? AND ?"),
+         {kFrom, kTo}},
+        // An invoice's month is its date's (the invoice writer refuses a date outside it): the
+        // months bound the customer's sample yarn to the period's invoices before their dates do.
+        // Each line's invoice is looked up by its key (fnSampleInvoiceInPeriod).
+        {Input::Samples, "S.PO_NO, S.YARN_CODE, S.YARN_KG", "MK_SMP_JUNG S", "S.COM_CODE",
+         QStringLiteral("S.CHUL_YYMM BETWEEN ? AND ? AND ") + fnSampleInvoiceInPeriod(), {kFromMonth, kToMonth, kFrom, kTo}},
+        {Input::Processed, "PO_NO, YARN_CODE, YARN_KG", "MK_HS_YARN_SUB", "COM_CODE", QStringLiteral("STD_DATE BETWEEN ? AND ?"),
+         {kFrom, kTo}},
+        {Input::WrittenOff, "PO_NO, YARN_CODE, LOSS_KG", "MK_MONTH_CONSUME", "COM_CODE",
+         QStringLiteral("YYYYMM = ? AND WS_SERL = 0 AND STEP = 0"), {kMonth}},
+    };
+    return all;
+}
+
+const InputStatement& statementOf(Input input)
+{
+    for (const InputStatement& s : inputStatements())
+        if (s.input == input) return s;
+    Q_UNREACHABLE();
+}
+
+QString columnsOf(const InputStatement& s)
+{
+    return s.columns ? QLatin1String(s.columns)
+                     : QStringLiteral("L.PO_NO, ISNULL(L.WS_SERL, 0), ISNULL(L.NAME_NO, 0), ISNULL(L.STEP, 0), ")
+            + fabric::fnSignedLineKg(QStringLiteral("L"));
+}
+
+QString placeholders(qsizetype n) { return QStringLiteral(" IN (") + QStringLiteral("?, ").repeated(n).chopped(2) + QLatin1Char(')'); }
+
+bool isStyleInput(Input input)
+{
+    return input == Input::StyleVat || input == Input::StyleRounds || input == Input::StyleShares || input == Input::StyleLoss;
+}
+
+// The bounds of a month's statements, by Bound.
+std::vector<QString> boundTexts(const QString& month, const data::SettlementPeriod& period)
+{
+    const QString from = period.from.toString(QStringLiteral("yyyy/MM/dd")), to = period.to.toString(QStringLiteral("yyyy/MM/dd"));
+    return {from, to, month, fnPreviousMonth(month), from.left(7), to.left(7)};
+}
+
+bool isYarnMovement(Input input) { return input >= Input::Carried && input <= Input::WrittenOff; }
+
+// The inputs of the one customer, each read when it is asked for; the seven of the yarn balance,
+// alike in their columns (style, yarn, kilograms) and asked for one after the other, in one
+// statement when the first is asked for.
+MonthReads customerReads(db::DbSession& db, const QString& month, const QString& customer, const data::SettlementPeriod& period)
+{
+    const std::vector<QString> texts = boundTexts(month, period);
+    MonthReads reads;
+    reads.styles = [&db, month, customer, period](QString* error) {
+        return fnMonthStyleSet(db, month, customer, period.from, period.to, kRunSources, error);
+    };
+    const auto statement = [customer, texts](const InputStatement& s, const QStringList& part, std::vector<db::Value>& values) {
+        values.push_back(bound(customer));
+        QString condition = s.condition;
+        if (isStyleInput(s.input)) {
+            condition += placeholders(part.size());
+            for (const QString& po : part) values.push_back(bound(po));
+        }
+        for (Bound b : s.values) values.push_back(bound(texts[b]));
+        return QStringLiteral("SELECT %1 FROM %2 WHERE %3 = ? AND %4")
+            .arg(columnsOf(s), QLatin1String(s.from), QLatin1String(s.customer), condition);
+    };
+    auto movements = std::make_shared<std::optional<std::map<Input, std::vector<QStringList>>>>();
+    reads.rows = [&db, statement, movements](Input input, const QStringList& part, std::vector<QStringList>& rows, QString* error) {
+        std::vector<db::Value> values;
+        if (!isYarnMovement(input)) return readRows(db, statement(statementOf(input), part, values), values, rows, error);
+        if (!*movements) {
+            QStringList selects;
+            for (const InputStatement& s : inputStatements())
+                if (isYarnMovement(s.input))
+                    selects << statement(s, {}, values).replace(0, 7, QStringLiteral("SELECT %1 AS INPUT_NO, ").arg(int(s.input)));
+            std::vector<QStringList> all;
+            if (!readRows(db, selects.join(QStringLiteral(" UNION ALL ")), values, all, error)) return false;
+            movements->emplace();
+            for (QStringList& r : all) {
+                const Input of = Input(r.takeFirst().trimmed().toInt());
+                (**movements)[of].push_back(std::move(r));
+            }
+        }
+        const auto own = (*movements)->find(input);
+        if (own != (*movements)->end()) rows.insert(rows.end(), own->second.begin(), own->second.end());
+        return true;
+    };
+    reads.vat = [&db, month](QString* error) { return fnVatRateOf(db, month, false, error); };
+    return reads;
+}
+
 // The terms of every style of the set, read in one statement per table (the set goes in as
 // bound values, a few hundred at a time).
-bool readStyleTerms(db::DbSession& db, const QString& customer, const QStringList& styles, std::map<QString, StyleTerms>& terms,
-                    QString* error)
+bool readStyleTerms(const MonthReads& reads, const QStringList& styles, std::map<QString, StyleTerms>& terms, QString* error)
 {
     const auto isYes = [](const QString& text) { return text.trimmed().compare(QLatin1String("Y"), Qt::CaseInsensitive) == 0; };
     for (int at = 0; at < styles.size(); at += 200) {
         const QStringList part = styles.mid(at, 200);
-        std::vector<db::Value> values{bound(customer)};
-        for (const QString& po : part) values.push_back(bound(po));
-        const QString in = QStringLiteral(" IN (") + QStringLiteral("?, ").repeated(part.size()).chopped(2) + QLatin1Char(')');
         std::vector<QStringList> rows;
-        if (!readRows(db, QStringLiteral("SELECT PO_NO, VAT_YN FROM MK_JSTYLE WHERE COM_CODE = ? AND PO_NO") + in, values, rows, error))
-            return false;
+        if (!reads.rows(Input::StyleVat, part, rows, error)) return false;
         for (const QStringList& r : rows) terms[r[0].trimmed()].vat = isYes(r[1]);
         rows.clear();
-        if (!readRows(db, QStringLiteral("SELECT PO_NO, WS_SERL, STEP, UNIT_PRICE, ORDER_QTY FROM MK_WS_STYLE WHERE COM_CODE = ? AND PO_NO") + in,
-                      values, rows, error))
-            return false;
+        if (!reads.rows(Input::StyleRounds, part, rows, error)) return false;
         for (const QStringList& r : rows) {
             StyleTerms& t = terms[r[0].trimmed()];
             const QString key = keyOf({keyPart(r[1], true), keyPart(r[2], true)});
@@ -153,11 +280,7 @@ bool readStyleTerms(db::DbSession& db, const QString& customer, const QStringLis
             t.ordered[key] = *qty;
         }
         rows.clear();
-        if (!readRows(db,
-                      QStringLiteral("SELECT PO_NO, WS_SERL, NAME_NO, YARN_CODE, YARN_CODE_RATE FROM MK_WS_PATTERN_SUB WHERE COM_CODE = ? "
-                                     "AND PO_NO") + in,
-                      values, rows, error))
-            return false;
+        if (!reads.rows(Input::StyleShares, part, rows, error)) return false;
         std::set<QString> combos;
         for (const QStringList& r : rows) {
             StyleTerms& t = terms[r[0].trimmed()];
@@ -168,9 +291,7 @@ bool readStyleTerms(db::DbSession& db, const QString& customer, const QStringLis
             if (combos.insert(keyOf({r[0].trimmed(), ws, name})).second) ++t.combinations[ws];
         }
         rows.clear();
-        if (!readRows(db, QStringLiteral("SELECT PO_NO, WS_SERL, YARN_CODE, LOSS_RATIO FROM MK_YARN WHERE COM_CODE = ? AND PO_NO") + in,
-                      values, rows, error))
-            return false;
+        if (!reads.rows(Input::StyleLoss, part, rows, error)) return false;
         for (const QStringList& r : rows) {
             const std::optional<Decimal> ratio = number(r[3]);
             if (!ratio) return (*error = r[0].trimmed() + QStringLiteral(": LOSS율을 읽지 못하였습니다."), false);
@@ -184,21 +305,16 @@ const Decimal kPercent = Decimal::fromUnits(1, 2); // x 0.01
 
 } // namespace
 
-std::optional<FabricMonth> fnComputeFabricMonth(db::DbSession& db, const QString& month, const QString& customer,
-                                                const QString& po, QString* error)
-{
-    const QString m = month.trimmed(), c = customer.trimmed(), p = po.trimmed(), prev = fnPreviousMonth(m);
-    const QDate first = QDate::fromString(m + QStringLiteral("/01"), QStringLiteral("yyyy/MM/dd"));
-    if (!first.isValid() || c.isEmpty()) return (*error = QStringLiteral("정산월과 거래처를 확인하십시오."), std::nullopt);
-    data::ClosingTerms terms;
-    if (!data::fnReadClosingTerms(db, c, terms))
-        return (*error = QStringLiteral("거래처 마감조건을 읽지 못하였습니다: ") + db.ErrorText(), std::nullopt);
-    const data::SettlementPeriod period = data::fnSettlementPeriod(first.year(), first.month(), terms);
-    const QString from = period.from.toString(QStringLiteral("yyyy/MM/dd")), to = period.to.toString(QStringLiteral("yyyy/MM/dd"));
+namespace {
 
+// The figures of month `m` of a customer (one style when `p` is not empty) in its period, from the
+// inputs `reads` gives of it.
+std::optional<FabricMonth> formMonth(const QString& m, const QString& p, const MonthReads& reads, QString* error)
+{
+    const QString prev = fnPreviousMonth(m);
     QStringList styles;
     if (p.isEmpty()) {
-        const std::optional<QStringList> set = fnMonthStyleSet(db, m, c, period.from, period.to, kRunSources, error);
+        const std::optional<QStringList> set = reads.styles(error);
         if (!set) return std::nullopt;
         styles = *set;
     } else {
@@ -209,12 +325,7 @@ std::optional<FabricMonth> fnComputeFabricMonth(db::DbSession& db, const QString
 
     // the period's lot lines, per order round and combination
     std::vector<QStringList> rows;
-    if (!readRows(db,
-                  QStringLiteral("SELECT L.PO_NO, ISNULL(L.WS_SERL, 0), ISNULL(L.NAME_NO, 0), ISNULL(L.STEP, 0), ")
-                      + fabric::fnSignedLineKg(QStringLiteral("L"))
-                      + QStringLiteral(" FROM MK_CHULHA_LOT L WHERE L.COM_CODE = ? AND L.CHULHA_DATE BETWEEN ? AND ?"),
-                  {bound(c), bound(from), bound(to)}, rows, error))
-        return std::nullopt;
+    if (!reads.rows(Input::Lots, {}, rows, error)) return std::nullopt;
     std::map<QString, Decimal> shipped;                      // PO|WS|STEP
     std::map<QString, std::map<QString, Decimal>> lineKg;    // PO -> WS|NAME|STEP
     for (const QStringList& r : rows) {
@@ -228,11 +339,7 @@ std::optional<FabricMonth> fnComputeFabricMonth(db::DbSession& db, const QString
 
     // unbilled items: the latest cut-off date of each month stands for the month's end
     rows.clear();
-    if (!readRows(db,
-                  QStringLiteral("SELECT YYYYMM, STD_DATE, PO_NO, WS_SERL, STEP, NOASK_KG, ASK_GUBN FROM MK_NO_ASK "
-                                 "WHERE COM_CODE = ? AND YYYYMM IN (?, ?)"),
-                  {bound(c), bound(prev), bound(m)}, rows, error))
-        return std::nullopt;
+    if (!reads.rows(Input::Unbilled, {}, rows, error)) return std::nullopt;
     std::map<QString, QString> latest;
     for (const QStringList& r : rows) latest[r[0].trimmed()] = std::max(latest[r[0].trimmed()], r[1].trimmed());
     std::map<QString, Decimal> carried, monthEnd, freeKg;
@@ -249,13 +356,13 @@ std::optional<FabricMonth> fnComputeFabricMonth(db::DbSession& db, const QString
         }
     }
 
-    const std::optional<Decimal> vat = fnVatRateOf(db, m, false, error);
+    const std::optional<Decimal> vat = reads.vat(error);
     if (!vat) return std::nullopt;
 
     FabricMonth out;
     std::map<QString, Decimal> used, loss; // PO|YARN
     std::map<QString, StyleTerms> styleTerms;
-    if (!readStyleTerms(db, c, styles, styleTerms, error)) return std::nullopt;
+    if (!readStyleTerms(reads, styles, styleTerms, error)) return std::nullopt;
     for (const QString& style : styles) {
         StyleTerms& t = styleTerms[style];
 
@@ -306,38 +413,15 @@ std::optional<FabricMonth> fnComputeFabricMonth(db::DbSession& db, const QString
     // the yarn balance per style and yarn
     std::map<QString, Decimal> junwol, received, returned, shortfall, samples, doneoff, lossLines;
     const QString pf = p; // every read below is of the customer's month; a style run keeps its own
-    const std::vector<db::Value> period3{bound(c), bound(from), bound(to)};
-    if (!addPerYarn(db, QStringLiteral("SELECT PO_NO, YARN_CODE, WOLMAL_KG FROM MK_MONTH_YARN WHERE COM_CODE = ? AND YYYYMM = ?"),
-                    {bound(c), bound(prev)}, pf, false, junwol, error)
-        || !addPerYarn(db,
-                       QStringLiteral("SELECT M.PO_NO, D.YARN_CODE, D.YARN_KG FROM MK_YARN_IPHA D INNER JOIN MK_YARN_IPHA_MAIN M "
-                                      "ON M.IPHA_NO = D.IPHA_NO AND M.IPHA_DATE = D.IPHA_DATE "
-                                      "WHERE M.COM_CODE = ? AND M.IPHA_DATE BETWEEN ? AND ?"),
-                       period3, pf, false, received, error)
-        || !addPerYarn(db,
-                       QStringLiteral("SELECT M.PO_NO, D.YARN_CODE, D.YARN_KG FROM MK_BANSONG_SUB D INNER JOIN MK_BANSONG M "
-                                      "ON M.PAPER_NO = D.PAPER_NO AND M.BANSONG_DATE = D.BANSONG_DATE "
-                                      "WHERE M.COM_CODE = ? AND M.BANSONG_DATE BETWEEN ? AND ?"),
-                       period3, pf, true, returned, error)
-        || !addPerYarn(db,
-                       QStringLiteral("SELECT PO_NO, YARN_CODE, SHORTAGE_KG FROM MK_YARN_SHORT WHERE COM_CODE = ? "
-                                      "AND IPHA_DATE BETWEEN ? AND ?"),
-                       period3, pf, true, shortfall, error)
-        // An invoice's month is its date's (the invoice writer refuses a date outside it): the
-        // months bound the customer's sample yarn to the period's invoices before their dates do.
-        // Each line's invoice is looked up by its key (fnSampleInvoiceInPeriod).
-        || !addPerYarn(db,
-                       QStringLiteral("SELECT S.PO_NO, S.YARN_CODE, S.YARN_KG FROM MK_SMP_JUNG S "
-                                      "WHERE S.COM_CODE = ? AND S.CHUL_YYMM BETWEEN ? AND ? AND ") + fnSampleInvoiceInPeriod(),
-                       {bound(c), bound(from.left(7)), bound(to.left(7)), bound(from), bound(to)}, pf, false, samples, error)
-        || !addPerYarn(db,
-                       QStringLiteral("SELECT PO_NO, YARN_CODE, YARN_KG FROM MK_HS_YARN_SUB WHERE COM_CODE = ? "
-                                      "AND STD_DATE BETWEEN ? AND ?"),
-                       period3, pf, false, doneoff, error)
-        || !addPerYarn(db,
-                       QStringLiteral("SELECT PO_NO, YARN_CODE, LOSS_KG FROM MK_MONTH_CONSUME WHERE COM_CODE = ? AND YYYYMM = ? "
-                                      "AND WS_SERL = 0 AND STEP = 0"),
-                       {bound(c), bound(m)}, pf, false, lossLines, error))
+    const auto input = [&reads](Input which) {
+        return [&reads, which](std::vector<QStringList>& rows, QString* error) { return reads.rows(which, {}, rows, error); };
+    };
+    if (!addPerYarn(input(Input::Carried), pf, false, junwol, error) || !addPerYarn(input(Input::Received), pf, false, received, error)
+        || !addPerYarn(input(Input::Returned), pf, true, returned, error)
+        || !addPerYarn(input(Input::Shortfall), pf, true, shortfall, error)
+        || !addPerYarn(input(Input::Samples), pf, false, samples, error)
+        || !addPerYarn(input(Input::Processed), pf, false, doneoff, error)
+        || !addPerYarn(input(Input::WrittenOff), pf, false, lossLines, error))
         return std::nullopt;
     std::set<QString> yarnKeys;
     for (const auto* figures : {&junwol, &received, &returned, &shortfall, &samples, &doneoff, &lossLines, &used, &loss})
@@ -356,6 +440,164 @@ std::optional<FabricMonth> fnComputeFabricMonth(db::DbSession& db, const QString
     }
     for (const auto& [style, kg] : samplePerStyle)
         if (!kg.isZero()) out.samples[style] = {kg};
+    return out;
+}
+
+// The customer's period of month "YYYY/MM" by its closing terms; nullopt with the reason.
+std::optional<data::SettlementPeriod> periodOf(db::DbSession& db, const QString& month, const QString& customer, QString* error)
+{
+    const QDate first = QDate::fromString(month + QStringLiteral("/01"), QStringLiteral("yyyy/MM/dd"));
+    if (!first.isValid() || customer.isEmpty()) return (*error = QStringLiteral("정산월과 거래처를 확인하십시오."), std::nullopt);
+    data::ClosingTerms terms;
+    if (!data::fnReadClosingTerms(db, customer, terms))
+        return (*error = QStringLiteral("거래처 마감조건을 읽지 못하였습니다: ") + db.ErrorText(), std::nullopt);
+    return data::fnSettlementPeriod(first.year(), first.month(), terms);
+}
+
+// The inputs of the customers of one period, each read once for all of them (a hundred customers
+// and two hundred styles a statement) and handed out per customer; a read that failed fails each
+// customer's run where its own read would have.
+class PeriodReads {
+public:
+    PeriodReads(db::DbSession& db, const QString& month, const data::SettlementPeriod& period, const QStringList& customers,
+                const std::optional<Decimal>& vat, const QString& vatError)
+        : vat_(vat), vatError_(vatError)
+    {
+        QString error;
+        const std::optional<std::map<QString, QStringList>> sets =
+            fnMonthStyleSets(db, month, customers, period.from, period.to, kRunSources, &error);
+        if (!sets) {
+            stylesError_ = error;
+            return;
+        }
+        sets_ = *sets;
+        QStringList styles;
+        {
+            std::set<QString> all;
+            for (const auto& [key, set] : sets_) all.insert(set.begin(), set.end());
+            styles = QStringList(all.begin(), all.end());
+        }
+        const std::vector<QString> texts = boundTexts(month, period);
+        std::set<QString> keys;
+        for (const QString& c : customers) keys.insert(fnCustomerKey(c));
+        for (const InputStatement& s : inputStatements()) {
+            // The lot lines and the styles' terms are read without naming the customers: the
+            // period's lines are found by date and the terms by style, and on a server a list of
+            // customers would be compared with every row under the case-blind collation, which
+            // costs more than the few rows of customers not asked for. The other inputs are found
+            // by customer.
+            const bool named = s.input != Input::Lots && !isStyleInput(s.input);
+            for (qsizetype at = 0; at < customers.size(); at += named ? 100 : customers.size()) {
+                const QStringList who = customers.mid(at, 100);
+                const bool perStyle = isStyleInput(s.input);
+                for (qsizetype st = 0; st < (perStyle ? styles.size() : 1); st += 200) {
+                    const QStringList part = perStyle ? styles.mid(st, 200) : QStringList();
+                    std::vector<db::Value> values;
+                    if (named)
+                        for (const QString& c : who) values.push_back(bound(c));
+                    QString condition = s.condition;
+                    if (perStyle) {
+                        condition += placeholders(part.size());
+                        for (const QString& po : part) values.push_back(bound(po));
+                    }
+                    for (Bound b : s.values) values.push_back(bound(texts[b]));
+                    const QString among = named ? QLatin1String(s.customer) + placeholders(who.size()) + QStringLiteral(" AND ") : QString();
+                    std::vector<QStringList> rows;
+                    if (!readRows(db,
+                                  QStringLiteral("SELECT %3, %1 FROM %2 WHERE %4%5")
+                                      .arg(columnsOf(s), QLatin1String(s.from), QLatin1String(s.customer), among, condition),
+                                  values, rows, &error)) {
+                        failed_[s.input] = error;
+                        break;
+                    }
+                    std::map<QString, std::vector<QStringList>>& mine = rows_[s.input];
+                    for (QStringList& r : rows) {
+                        const QString key = fnCustomerKey(r.takeFirst());
+                        if (keys.count(key)) mine[key].push_back(std::move(r));
+                    }
+                }
+                if (failed_.count(s.input)) break;
+            }
+        }
+    }
+
+    MonthReads of(const QString& customer) const
+    {
+        const QString key = fnCustomerKey(customer);
+        MonthReads reads;
+        reads.styles = [this, key](QString* error) -> std::optional<QStringList> {
+            if (!stylesError_.isEmpty()) return (*error = stylesError_, std::nullopt);
+            const auto it = sets_.find(key);
+            return it == sets_.end() ? QStringList() : it->second;
+        };
+        reads.rows = [this, key](Input input, const QStringList& part, std::vector<QStringList>& rows, QString* error) {
+            if (const auto f = failed_.find(input); f != failed_.end()) return (*error = f->second, false);
+            const auto byInput = rows_.find(input);
+            if (byInput == rows_.end()) return true;
+            const auto own = byInput->second.find(key);
+            if (own == byInput->second.end()) return true;
+            if (!isStyleInput(input)) {
+                rows.insert(rows.end(), own->second.begin(), own->second.end());
+                return true;
+            }
+            // the styles compare as the codes do
+            std::set<QString> asked;
+            for (const QString& po : part) asked.insert(po.trimmed().toUpper());
+            for (const QStringList& r : own->second)
+                if (asked.count(r[0].trimmed().toUpper())) rows.push_back(r);
+            return true;
+        };
+        reads.vat = [this](QString* error) -> std::optional<Decimal> {
+            if (!vat_) *error = vatError_;
+            return vat_;
+        };
+        return reads;
+    }
+
+private:
+    std::optional<Decimal> vat_;
+    QString vatError_, stylesError_;
+    std::map<QString, QStringList> sets_;
+    std::map<Input, QString> failed_;
+    std::map<Input, std::map<QString, std::vector<QStringList>>> rows_;
+};
+
+} // namespace
+
+std::optional<FabricMonth> fnComputeFabricMonth(db::DbSession& db, const QString& month, const QString& customer,
+                                                const QString& po, QString* error)
+{
+    const QString m = month.trimmed(), c = customer.trimmed();
+    const std::optional<data::SettlementPeriod> period = periodOf(db, m, c, error);
+    if (!period) return std::nullopt;
+    return formMonth(m, po.trimmed(), customerReads(db, m, c, *period), error);
+}
+
+std::vector<FormedMonth> fnComputeFabricMonths(db::DbSession& db, const QString& month, const QStringList& customers)
+{
+    const QString m = month.trimmed();
+    std::vector<FormedMonth> out(std::size_t(customers.size()));
+    // the customers by their periods
+    std::map<std::pair<QDate, QDate>, std::vector<qsizetype>> byPeriod;
+    for (qsizetype i = 0; i < customers.size(); ++i) {
+        const std::optional<data::SettlementPeriod> period = periodOf(db, m, customers[i].trimmed(), &out[std::size_t(i)].error);
+        if (period) byPeriod[{period->from, period->to}].push_back(i);
+    }
+    if (byPeriod.empty()) return out;
+    QString vatError;
+    const std::optional<Decimal> vat = fnVatRateOf(db, m, false, &vatError);
+    for (const auto& [bounds, members] : byPeriod) {
+        data::SettlementPeriod period;
+        period.from = bounds.first;
+        period.to = bounds.second;
+        QStringList who;
+        for (qsizetype i : members) who << customers[i].trimmed();
+        const PeriodReads reads(db, m, period, who, vat, vatError);
+        for (qsizetype i : members) {
+            FormedMonth& f = out[std::size_t(i)];
+            f.figures = formMonth(m, QString(), reads.of(customers[i].trimmed()), &f.error);
+        }
+    }
     return out;
 }
 

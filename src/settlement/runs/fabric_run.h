@@ -3,6 +3,7 @@
 // (MAGAM_FAB_NEW_1), built in the caller's transaction. The figures are formed first, apart from
 // the writing, so that the checks can hold a closed month against a fresh run.
 #include <QString>
+#include <QStringList>
 #include <map>
 #include <optional>
 #include <vector>
@@ -52,6 +53,15 @@ struct FabricMonth {
 // nullopt with the reason in `error` when something cannot be read.
 std::optional<FabricMonth> fnComputeFabricMonth(db::DbSession& db, const QString& month, const QString& customer,
                                                 const QString& po, QString* error);
+
+// The figures of month "YYYY/MM" of each of `customers` (whole customers), as fnComputeFabricMonth
+// forms them one by one, their inputs read once for all the customers of a period: in the order
+// of `customers`, the figures or the reason they cannot be formed.
+struct FormedMonth {
+    std::optional<FabricMonth> figures;
+    QString error;
+};
+std::vector<FormedMonth> fnComputeFabricMonths(db::DbSession& db, const QString& month, const QStringList& customers);
 
 // The run's own rows of a ledger of month and owner (one style when `po` is not empty) replaced by
 // `rows`, the kept columns of a row carried over from the row of its key.

@@ -1,5 +1,6 @@
 #include "settlement/runs/style_set.h"
 
+#include <map>
 #include <vector>
 
 #include "db/db_session.h"
@@ -23,9 +24,12 @@ QString fnPreviousMonth(const QString& month)
 
 namespace {
 
-// The union of the sources' PO_NOs of `customer`, or with an empty customer their customers.
+// The union of the sources' PO_NOs of `customer`, or with an empty customer their customers; with
+// `several`, the (customer, PO_NO) pairs of the customers it names, in customer and PO_NO order.
 std::optional<QStringList> monthUnion(db::DbSession& db, const QString& month, const QString& customer, const QDate& from,
-                                      const QDate& to, unsigned sources, QString* error)
+                                      const QDate& to, unsigned sources, QString* error,
+                                      const QStringList* several = nullptr,
+                                      std::vector<std::pair<QString, QString>>* pairs = nullptr)
 {
     enum Bound { F, T, M, P, FM, TM }; // FM, TM: the months of F and T
     struct Source {
@@ -65,10 +69,16 @@ std::optional<QStringList> monthUnion(db::DbSession& db, const QString& month, c
     QStringList selects;
     std::vector<db::Value> values;
     static const QString sampleCondition = QStringLiteral("S.CHUL_YYMM BETWEEN ? AND ? AND ") + fnSampleInvoiceInPeriod();
+    const QString among = several ? QStringLiteral(" IN (") + QStringLiteral("?, ").repeated(several->size()).chopped(2) + QLatin1Char(')')
+                                  : QString();
     for (const Source& s : all) {
         if (!(sources & s.bit)) continue;
         const QString condition = s.condition ? QLatin1String(s.condition) : sampleCondition;
-        if (who.isEmpty()) {
+        if (several) {
+            selects << QStringLiteral("SELECT %1 AS C, %2 AS X FROM %3 WHERE %1%4 AND %5")
+                           .arg(QLatin1String(s.customer), QLatin1String(s.po), QLatin1String(s.from), among, condition);
+            for (const QString& c : *several) values.emplace_back(c.trimmed().toStdString());
+        } else if (who.isEmpty()) {
             selects << QStringLiteral("SELECT %1 AS X FROM %2 WHERE %3").arg(QLatin1String(s.customer), QLatin1String(s.from), condition);
         } else {
             selects << QStringLiteral("SELECT %1 AS X FROM %2 WHERE %3 = ? AND %4")
@@ -79,14 +89,21 @@ std::optional<QStringList> monthUnion(db::DbSession& db, const QString& month, c
     }
     QStringList out;
     if (selects.isEmpty()) return out;
-    if (!db.OpenResult(QStringLiteral("SELECT DISTINCT X FROM (") + selects.join(QStringLiteral(" UNION "))
-                           + QStringLiteral(") A WHERE X IS NOT NULL ORDER BY X"),
-                       values)) {
+    const QString sql = several ? QStringLiteral("SELECT DISTINCT C, X FROM (") + selects.join(QStringLiteral(" UNION "))
+                                      + QStringLiteral(") A WHERE X IS NOT NULL ORDER BY C, X")
+                                : QStringLiteral("SELECT DISTINCT X FROM (") + selects.join(QStringLiteral(" UNION "))
+                                      + QStringLiteral(") A WHERE X IS NOT NULL ORDER BY X");
+    if (!db.OpenResult(sql, values)) {
         *error = QStringLiteral("정산 대상을 읽지 못하였습니다: ") + db.ErrorText();
         return std::nullopt;
     }
-    for (; !db.EOF(); db.MoveNext())
-        if (const QString x = db.GData(0).trimmed(); !x.isEmpty()) out << x;
+    for (; !db.EOF(); db.MoveNext()) {
+        if (several) {
+            if (const QString x = db.GData(1).trimmed(); !x.isEmpty()) pairs->emplace_back(db.GData(0), x);
+        } else if (const QString x = db.GData(0).trimmed(); !x.isEmpty()) {
+            out << x;
+        }
+    }
     db.MClose();
     return out;
 }
@@ -99,6 +116,27 @@ std::optional<QStringList> fnMonthStyleSet(db::DbSession& db, const QString& mon
     if (customer.trimmed().isEmpty()) return QStringList();
     return monthUnion(db, month, customer, from, to, sources, error);
 }
+
+std::optional<std::map<QString, QStringList>> fnMonthStyleSets(db::DbSession& db, const QString& month, const QStringList& customers,
+                                                               const QDate& from, const QDate& to, unsigned sources, QString* error)
+{
+    std::map<QString, QStringList> out;
+    for (const QString& c : customers) out[fnCustomerKey(c)];
+    for (qsizetype at = 0; at < customers.size(); at += 100) {
+        const QStringList part = customers.mid(at, 100);
+        std::vector<std::pair<QString, QString>> pairs;
+        if (!monthUnion(db, month, QString(), from, to, sources, error, &part, &pairs)) return std::nullopt;
+        // The codes of one customer that differ only in case come together, their PO_NOs in
+        // order, as the one customer's statement lists them once.
+        for (const auto& [customer, po] : pairs) {
+            QStringList& set = out[fnCustomerKey(customer)];
+            if (set.isEmpty() || set.last().compare(po, Qt::CaseInsensitive) != 0) set << po;
+        }
+    }
+    return out;
+}
+
+QString fnCustomerKey(const QString& code) { return code.trimmed().toUpper(); }
 
 std::optional<QStringList> fnMonthCustomers(db::DbSession& db, const QString& month, const QDate& from, const QDate& to,
                                             unsigned sources, QString* error)

@@ -6,6 +6,7 @@
 #include <QDate>
 #include <QString>
 #include <QStringList>
+#include <map>
 #include <optional>
 
 namespace db {
@@ -49,6 +50,14 @@ constexpr unsigned kRunSources = kYarnReceived | kYarnConvertedTo | kYarnConvert
 // (reason in `error`) when a source cannot be read. Read in the caller's session.
 std::optional<QStringList> fnMonthStyleSet(db::DbSession& db, const QString& month, const QString& customer,
                                            const QDate& from, const QDate& to, unsigned sources, QString* error);
+
+// The sets of several customers at once, per customer by its fnCustomerKey (every customer
+// named has one, perhaps empty): each as fnMonthStyleSet gives it.
+std::optional<std::map<QString, QStringList>> fnMonthStyleSets(db::DbSession& db, const QString& month, const QStringList& customers,
+                                                               const QDate& from, const QDate& to, unsigned sources, QString* error);
+
+// A customer code as the codes compare: trimmed, in capitals.
+QString fnCustomerKey(const QString& code);
 
 // The customers the same sources name in month "YYYY/MM" with movements dated `from`..`to`.
 std::optional<QStringList> fnMonthCustomers(db::DbSession& db, const QString& month, const QDate& from, const QDate& to,

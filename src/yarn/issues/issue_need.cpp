@@ -21,14 +21,19 @@ db::Value whole(const QString& s) { return db::Value(std::int64_t(s.toDouble()))
 
 // The kilograms a combination needs: its allocation changes knitted in the mill up to the date,
 // of rounds the combination is not cancelled in, times each yarn's share and one plus its loss.
-const char* const kNeedSql =
-    "SELECT ISNULL(SUM(A.DIFF_YARN * ISNULL(B.YARN_CODE_RATE, 100) * 0.01 * (ISNULL(D.LOSS_MAKE, 0) * 0.01 + 1)), 0) "
-    "FROM MK_WS_CHANGE_SUB A "
-    "LEFT JOIN MK_WS_PATTERN_SUB B ON B.COM_CODE = A.COM_CODE AND B.PO_NO = A.PO_NO AND B.WS_SERL = A.WS_SERL AND B.NAME_NO = A.NAME_NO "
-    "LEFT JOIN MK_YARN D ON D.COM_CODE = B.COM_CODE AND D.PO_NO = B.PO_NO AND D.WS_SERL = B.WS_SERL AND D.YARN_CODE = B.YARN_CODE "
+// The two `?` of kNeedWhen are the date.
+#define KNT_NEED_KG "A.DIFF_YARN * ISNULL(B.YARN_CODE_RATE, 100) * 0.01 * (ISNULL(D.LOSS_MAKE, 0) * 0.01 + 1)"
+#define KNT_NEED_FROM                                                                                                         \
+    "FROM MK_WS_CHANGE_SUB A "                                                                                                \
+    "LEFT JOIN MK_WS_PATTERN_SUB B ON B.COM_CODE = A.COM_CODE AND B.PO_NO = A.PO_NO AND B.WS_SERL = A.WS_SERL AND B.NAME_NO = A.NAME_NO " \
+    "LEFT JOIN MK_YARN D ON D.COM_CODE = B.COM_CODE AND D.PO_NO = B.PO_NO AND D.WS_SERL = B.WS_SERL AND D.YARN_CODE = B.YARN_CODE " \
     "INNER JOIN MK_WS_STYLE R ON R.PO_NO = A.PO_NO AND R.COM_CODE = A.COM_CODE AND R.WS_SERL = A.WS_SERL AND R.STEP = A.STEP "
-    "WHERE A.PO_NO = ? AND A.COM_CODE = ? AND A.WS_SERL = ? AND A.NAME_NO = ? AND ISNULL(A.SUBCON_COM, '0001') = '0001' "
-    "AND A.CHANGE_DATE <= ? AND ISNULL(DBO.FN_STATUS_CHK1(A.COM_CODE, A.PO_NO, A.WS_SERL, A.NAME_NO, A.STEP, ?), '') <> 'C'";
+#define KNT_NEED_WHEN                                                                                                         \
+    "ISNULL(A.SUBCON_COM, '0001') = '0001' "                                                                                  \
+    "AND A.CHANGE_DATE <= ? AND ISNULL(DBO.FN_STATUS_CHK1(A.COM_CODE, A.PO_NO, A.WS_SERL, A.NAME_NO, A.STEP, ?), '') <> 'C'"
+
+const char* const kNeedSql = "SELECT ISNULL(SUM(" KNT_NEED_KG "), 0) " KNT_NEED_FROM
+                             "WHERE A.PO_NO = ? AND A.COM_CODE = ? AND A.WS_SERL = ? AND A.NAME_NO = ? AND " KNT_NEED_WHEN;
 
 const char* const kPgNeed = R"(CREATE OR REPLACE FUNCTION fnmneed_qty_tot_all_combo(p_po text, p_com text, p_ws text,
   p_kind text, p_name double precision, p_date text, p_x text, p_y text) RETURNS double precision LANGUAGE plpgsql STABLE AS $$
@@ -98,6 +103,12 @@ bool wholeNumber(const QString& s, long long* v)
 bool sample(const IssueOrder& o) { return o.styleNo.trimmed() == QStringLiteral("샘플"); }
 
 } // namespace
+
+QString fnIssueNeedByYarnSql()
+{
+    return QStringLiteral("SELECT A.PO_NO, A.COM_CODE, A.WS_SERL, A.NAME_NO, B.YARN_CODE, SUM(" KNT_NEED_KG ") AS NEED_KG "
+                          KNT_NEED_FROM "WHERE " KNT_NEED_WHEN " GROUP BY A.PO_NO, A.COM_CODE, A.WS_SERL, A.NAME_NO, B.YARN_CODE");
+}
 
 void registerIssueFunctions(db::Registry& registry)
 {

@@ -33,6 +33,10 @@ QString fnIssueComboSql(const IssueOrder& order, const QString& date);
 // less need). Floor returns and production are read only where `db` holds their tables.
 QString fnIssueYarnSql(db::DbSession& db, const IssueOrder& order, const QString& date);
 
+// The need of the first bullet per combination and yarn as a derived table: PO_NO, COM_CODE,
+// WS_SERL, NAME_NO, YARN_CODE, NEED_KG; its two `?` are the date.
+QString fnIssueNeedByYarnSql();
+
 // True when the database holds the table (so that a statement can leave out what is not there).
 bool fnIssueTableExists(db::DbSession& db, const QString& table);
 

@@ -21,6 +21,11 @@ QString received(const QString& headerMatch, const QString& lineMatch)
 
 } // namespace
 
+QString fnYarnNeedKgExpr(const QString& kg, const QString& share, const QString& loss)
+{
+    return QStringLiteral("(%1 * ISNULL(%2, 0) * 0.01) + (%1 * ISNULL(%2, 0) * 0.01) * (ISNULL(%3, 0) * 0.01)").arg(kg, share, loss);
+}
+
 QString fnYarnNeedSql(bool sample, bool withReceipt)
 {
     if (!sample) {
@@ -32,8 +37,8 @@ QString fnYarnNeedSql(bool sample, bool withReceipt)
         return QStringLiteral("SELECT ") + flag
             + QStringLiteral(" AS FLAG, ISNULL(E.YARN_NAME, '') AS YARN_NAME, ISNULL(D.YARN_CODE, '') AS YARN_CODE, "
                              "ISNULL(RTRIM(E.COLOR), '') AS COLORNAME, A.WS_SERL AS WS_SERL, ISNULL(F.WS_NAME, '') AS WS_NAME, "
-                             "SUM((A.ALLOC_KG * ISNULL(B.YARN_CODE_RATE, 0) * 0.01) + (A.ALLOC_KG * ISNULL(B.YARN_CODE_RATE, 0) "
-                             "* 0.01) * (ISNULL(C.LOSS_RATIO, 0) * 0.01)) AS NEED_KG, ")
+                             "SUM(") + fnYarnNeedKgExpr(QStringLiteral("A.ALLOC_KG"), QStringLiteral("B.YARN_CODE_RATE"), QStringLiteral("C.LOSS_RATIO"))
+            + QStringLiteral(") AS NEED_KG, ")
             + received(QStringLiteral("@H.PO_NO = A.PO_NO AND @H.COM_CODE = A.COM_CODE"),
                        QStringLiteral("@L.WS_SERL = A.WS_SERL AND @L.YARN_CODE = D.YARN_CODE"))
             + QStringLiteral(" AS SUM_KG1, '' AS BODY_GUBUN FROM MK_WS_STYLE_SUB A "

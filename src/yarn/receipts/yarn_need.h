@@ -21,6 +21,10 @@ struct YarnNeedRow {
     double differenceKg() const { return receivedKg - needKg; }
 };
 
+// The kilograms a yarn needs of an allocation: the kilograms times the yarn's share (percent) and
+// one plus its loss rate (percent), each column a null reading as 0.
+QString fnYarnNeedKgExpr(const QString& kg, const QString& share, const QString& loss);
+
 // The statement: for main work its parameters are the style and customer, for a sample the
 // sample number; a non-empty receipt number adds the receipt's own parameter first.
 QString fnYarnNeedSql(bool sample, bool withReceipt);

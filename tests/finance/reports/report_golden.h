@@ -11,6 +11,7 @@
 
 #include "app/globals.h"
 #include "db/connection.h"
+#include "db/db_session.h"
 #include "report/report.h"
 #include "report/report_layout.h"
 #include "report/report_renderer.h"
@@ -18,8 +19,11 @@
 namespace financetest {
 
 // The report `id` with `values` at positions 1, 2, ... and the formula texts given by name; its
-// page description (empty when it could not be opened, a failure added).
-inline QString fnRenderGolden(const QString& id, const QStringList& values, const QList<std::pair<QString, QString>>& formulas)
+// page description (empty when it could not be opened, a failure added). `golden` names the
+// reference in the repository, without ".txt", when it is not tests/finance/reports/golden/<id>
+// (another area's, or one report rendered on several conditions).
+inline QString fnRenderGolden(const QString& id, const QStringList& values, const QList<std::pair<QString, QString>>& formulas,
+                              const QString& golden = {})
 {
     auto r = report::Report::open(QStringLiteral(KNT_SOURCE_DIR "/reports/") + id + QStringLiteral(".RPT"));
     EXPECT_TRUE(r);
@@ -37,14 +41,15 @@ inline QString fnRenderGolden(const QString& id, const QStringList& values, cons
         renderer.writePdf(QString("%1/%2.pdf").arg(preview, id));
     }
     const QString pages = report::describePages(*r, r->layout());
-    const QString golden = QStringLiteral(KNT_SOURCE_DIR "/tests/finance/reports/golden/") + id + QStringLiteral(".txt");
+    const QString reference = QStringLiteral(KNT_SOURCE_DIR "/")
+        + (golden.isEmpty() ? QStringLiteral("tests/finance/reports/golden/") + id : golden) + QStringLiteral(".txt");
     if (qEnvironmentVariableIsSet("KNT_REPORT_GOLDEN_UPDATE")) {
-        QFile out(golden);
-        EXPECT_TRUE(out.open(QIODevice::WriteOnly | QIODevice::Truncate)) << golden.toStdString();
+        QFile out(reference);
+        EXPECT_TRUE(out.open(QIODevice::WriteOnly | QIODevice::Truncate)) << reference.toStdString();
         out.write(pages.toUtf8());
     }
-    QFile in(golden);
-    EXPECT_TRUE(in.open(QIODevice::ReadOnly)) << "no reference " << golden.toStdString();
+    QFile in(reference);
+    EXPECT_TRUE(in.open(QIODevice::ReadOnly)) << "no reference " << reference.toStdString();
     const QStringList expected = QString::fromUtf8(in.readAll()).split('\n'), actual = pages.split('\n');
     for (qsizetype i = 0; i < std::max(expected.size(), actual.size()); ++i)
         if (expected.value(i) != actual.value(i)) {

@@ -10,6 +10,7 @@
 
 #include "db/registry.h"
 #include "masters/masters_fixture.h"
+#include "queries/yarn/requirement_procedures.h"
 
 namespace queriestest {
 
@@ -34,6 +35,13 @@ protected:
                 ctx.addQuery(("SELECT " + select.join(", ") + " FROM LOG_ROWS ORDER BY SEQ").toStdString());
             });
         }
+    }
+
+    // The real procedures back for the tests that follow.
+    void TearDown() override
+    {
+        queries::registerRequirementLogProcedures(db::Registry::instance());
+        masterstest::MastersTest::TearDown();
     }
 
     // Stores the rows the next query returns.

@@ -9,6 +9,7 @@
 #include "orders/worksheets/round_store.h"
 #include "settlement/area.h"
 #include "settlement/closing/month_closing.h"
+#include "settlement/runs/fabric_run.h"
 #include "settlement/runs/style_set.h"
 
 namespace {
@@ -350,6 +351,72 @@ TEST_F(FabricRun, SampleYarnOfAPeriodAcrossTwoMonths)
     ASSERT_TRUE(yarnRun("2024/03"));
     EXPECT_EQ(rows("SELECT PO_NO, SAMPLE_KG FROM MK_MONTH_SAMPLE WHERE YYYYMM = '2024/03' ORDER BY PO_NO").join(";"), "P1|5;PS|1.5");
     EXPECT_EQ(one("SELECT SAMPLE_KG FROM MK_MONTH_YARN WHERE YYYYMM = '2024/03' AND PO_NO = 'P1' AND YARN_CODE = 'Y1'"), "5");
+}
+
+// The months of many customers formed at once (as the closed-month check forms them) are each
+// customer's own run: customers of other periods, one sharing a style number with another, one
+// whose rows carry its code in other letters, one without terms or movements, and a blank code.
+TEST_F(FabricRun, ManyCustomersFormedAtOnceAreEachOnesOwnRun)
+{
+    yarnMoves();
+    for (const char* sql : {
+             "INSERT INTO TSL151 (CUST_CODE, EX_RATE, MAGAM_FGU, MAGAM_FD) VALUES ('0002', 4, '2', 5)",
+             "INSERT INTO MK_JSTYLE (COM_CODE, PO_NO, STYLE_NO, VAT_YN) VALUES ('0002', 'P1', 'S-2', 'N')",
+             "INSERT INTO MK_WS_STYLE (PO_NO, COM_CODE, WS_SERL, STEP, ORDER_QTY, UNIT_PRICE, VND_PRICE) "
+             "VALUES ('P1', '0002', 1, 1, 500, 2.1, 50000)",
+             "INSERT INTO MK_WS_PATTERN_SUB (PO_NO, COM_CODE, WS_SERL, NAME_NO, YARN_CODE, YARN_CODE_RATE) "
+             "VALUES ('P1', '0002', 1, 1, 'Y1', 100)",
+             "INSERT INTO MK_YARN (PO_NO, COM_CODE, WS_SERL, YARN_CODE, LOSS_RATIO) VALUES ('P1', '0002', 1, 'Y1', 5)",
+             // in 0002's period (2024/02/05-2024/03/04) and after it
+             "INSERT INTO MK_CHULHA_LOT (CHUL_YYMM, BOOK_NO, PAPER_NO, LINE_NUM, PO_NO, COM_CODE, WS_SERL, NAME_NO, STEP, CHULHA_DATE, "
+             "TOT_KG) VALUES ('2024/02', '02', 'G1', 1, 'P1', '0002', 1, 1, 1, '2024/02/20', 80)",
+             "INSERT INTO MK_CHULHA_LOT (CHUL_YYMM, BOOK_NO, PAPER_NO, LINE_NUM, PO_NO, COM_CODE, WS_SERL, NAME_NO, STEP, CHULHA_DATE, "
+             "TOT_KG) VALUES ('2024/03', '02', 'G2', 1, 'P1', '0002', 1, 1, 1, '2024/03/10', 33)",
+             "INSERT INTO MK_YARN_IPHA_MAIN (IPHA_NO, IPHA_DATE, PO_NO, COM_CODE) VALUES ('R2', '2024/03/01', 'P1', '0002')",
+             "INSERT INTO MK_YARN_IPHA (IPHA_NO, IPHA_DATE, YARN_CODE, WS_SERL, LOT_NO, CG_CODE, BL_CODE, YARN_KG) "
+             "VALUES ('R2', '2024/03/01', 'Y1', 1, 'L1', '01', 'B1', 90)",
+             // K1's rows carry its code in small letters; it has no closing terms
+             "INSERT INTO MK_JSTYLE (COM_CODE, PO_NO, STYLE_NO, VAT_YN) VALUES ('k1', 'PK', 'S-K', 'Y')",
+             "INSERT INTO MK_WS_STYLE (PO_NO, COM_CODE, WS_SERL, STEP, ORDER_QTY, UNIT_PRICE, VND_PRICE) "
+             "VALUES ('PK', 'k1', 1, 1, 100, 1.5, 30000)",
+             "INSERT INTO MK_WS_PATTERN_SUB (PO_NO, COM_CODE, WS_SERL, NAME_NO, YARN_CODE, YARN_CODE_RATE) "
+             "VALUES ('PK', 'k1', 1, 1, 'Y3', 100)",
+             "INSERT INTO MK_CHULHA_LOT (CHUL_YYMM, BOOK_NO, PAPER_NO, LINE_NUM, PO_NO, COM_CODE, WS_SERL, NAME_NO, STEP, CHULHA_DATE, "
+             "TOT_KG) VALUES ('2024/03', '03', 'K1', 1, 'PK', 'k1', 1, 1, 1, '2024/03/11', 21.5)",
+             "INSERT INTO MK_MONTH_YARN (YYYYMM, COM_CODE, PO_NO, YARN_CODE, WOLMAL_KG) VALUES ('2024/02', 'k1', 'PK', 'Y3', 4)",
+         })
+        ASSERT_TRUE(exec(sql)) << sql;
+    const auto text = [](const std::optional<settlement::FabricMonth>& f, const QString& error) {
+        if (!f) return QStringLiteral("cannot: ") + error;
+        QStringList out;
+        for (const auto* rows : {&f->rounds, &f->consume, &f->yarn, &f->samples}) {
+            for (const auto& [key, figures] : *rows) {
+                QStringList v;
+                for (const data::Decimal& d : figures) v << d.text();
+                out << key + "=" + v.join(",");
+            }
+            out << "/";
+        }
+        return out.join(" ");
+    };
+    const QStringList customers = {"0001", "0002", "K1", "0009", "", "0001 "};
+    db::DbSession s(gobjConnHolder->Connection());
+    for (const char* month : {"2024/03", "2024/04"}) {
+        SCOPED_TRACE(month);
+        const std::vector<settlement::FormedMonth> together = settlement::fnComputeFabricMonths(s, month, customers);
+        ASSERT_EQ(together.size(), std::size_t(customers.size()));
+        for (qsizetype i = 0; i < customers.size(); ++i) {
+            SCOPED_TRACE(customers[i].toStdString());
+            QString error;
+            const std::optional<settlement::FabricMonth> alone = settlement::fnComputeFabricMonth(s, month, customers[i], "", &error);
+            EXPECT_EQ(text(together[std::size_t(i)].figures, together[std::size_t(i)].error), text(alone, error));
+        }
+        if (QLatin1String(month) == QLatin1String("2024/03")) {
+            EXPECT_TRUE(together[1].figures && together[1].figures->rounds.count("P1|1|1")) << "0002 ships within its own period";
+            EXPECT_TRUE(together[2].figures && together[2].figures->yarn.count("PK|Y3")) << "k1's rows are K1's";
+            EXPECT_FALSE(together[4].figures) << "a blank code";
+        }
+    }
 }
 
 // The ledger checks: a sound year has no finding; each planted fault is found by its check.

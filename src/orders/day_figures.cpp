@@ -1,0 +1,36 @@
+#include "orders/day_figures.h"
+
+namespace orders {
+
+QString fnOrderedKgSql(const QString& narrow)
+{
+    return QStringLiteral("SELECT A.PO_NO, A.COM_CODE, A.WS_SERL, A.NAME_NO, SUM(ISNULL(A.ALLOC_KG, 0)) AS ORDER_KG "
+                          "FROM MK_WS_STYLE_SUB A INNER JOIN MK_WS_STYLE R ON R.PO_NO = A.PO_NO AND R.COM_CODE = A.COM_CODE "
+                          "AND R.WS_SERL = A.WS_SERL AND R.STEP = A.STEP "
+                          "WHERE R.ORDER_DATE <= ? "
+                          "AND ISNULL(DBO.FN_STATUS_CHK1(A.COM_CODE, A.PO_NO, A.WS_SERL, A.NAME_NO, A.STEP, ?), '') <> 'C'")
+        + narrow + QStringLiteral(" GROUP BY A.PO_NO, A.COM_CODE, A.WS_SERL, A.NAME_NO");
+}
+
+QString fnStyleOpenOn(const QString& alias)
+{
+    return QStringLiteral("(ISNULL(%1.IS_OVER, 'N') <> 'Y' OR %1.OVER_DATE > ?)").arg(alias);
+}
+
+namespace {
+
+QString made(const QString& alias)
+{
+    return QStringLiteral("(ISNULL(%1.IS_MAKE, 'N') = 'Y' AND (ISNULL(%1.MAKE_DATE, '') = '' OR %1.MAKE_DATE <= ?))").arg(alias);
+}
+
+} // namespace
+
+QString fnStyleProgressAt(const QString& alias, const QString& progress)
+{
+    if (progress == QStringLiteral("진행")) return made(alias);
+    if (progress == QStringLiteral("미진행")) return QStringLiteral("NOT ") + made(alias);
+    return {};
+}
+
+} // namespace orders

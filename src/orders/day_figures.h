@@ -1,0 +1,29 @@
+#pragma once
+// The figures of an order line on a given day, each written once here and read by every query and
+// report that shows them (the requirement logs first):
+//  - the ordered kilograms as of the day: per combination, the allocations (MK_WS_STYLE_SUB) of the
+//    rounds ordered on or before the day that FN_STATUS_CHK1 does not read as cancelled ('C') at
+//    the day; a round ordered later, or cancelled on or before the day, counts nothing, while one
+//    cancelled after the day still counts;
+//  - whether a style was open on the day: not ended (IS_OVER other than 'Y'), or ended after it;
+//  - a style's progress at the day: "진행" when it is marked made (IS_MAKE 'Y') with no made day or
+//    one on or before the day, "미진행" otherwise (not marked, or made after the day).
+// Each piece of text takes the day through its `?` placeholders, in the order its comment gives.
+#include <QString>
+
+namespace orders {
+
+// A derived table of PO_NO, COM_CODE, WS_SERL, NAME_NO, ORDER_KG, one row per combination with an
+// allocation in a counting round. Two `?`: the day, the day. `narrow` (alias A for the
+// allocation, R for its round) is added to the WHERE clause as it stands, its own values bound
+// after the two days.
+QString fnOrderedKgSql(const QString& narrow = {});
+
+// The style under `alias` open on the day; one `?`, the day.
+QString fnStyleOpenOn(const QString& alias);
+
+// The progress condition for the text a screen sends ("진행" or "미진행"), one `?` (the day); an
+// empty text for any other text, so that the condition stays open.
+QString fnStyleProgressAt(const QString& alias, const QString& progress);
+
+} // namespace orders

@@ -1,0 +1,196 @@
+#include "queries/yarn/requirement_procedures.h"
+
+#include "db/connection.h"
+#include "db/registry.h"
+#include "orders/day_figures.h"
+#include "orders/style_chain.h"
+#include "yarn/day_figures.h"
+#include "yarn/issues/issue_need.h"
+#include "yarn/receipts/yarn_need.h"
+#include "yarn/sql_filter.h"
+
+namespace queries {
+namespace {
+
+std::string value(const QString& s) { return s.trimmed().toStdString(); }
+
+// The statement's text and its values, written in the order the text takes them.
+struct Builder {
+    QString sql;
+    std::vector<db::Value> params;
+    void add(const QString& text, std::initializer_list<std::string> values = {})
+    {
+        sql += text;
+        for (const std::string& v : values) params.emplace_back(v);
+    }
+    void add(const yarn::SqlFilter& f)
+    {
+        sql += f.sql;
+        params.insert(params.end(), f.params.begin(), f.params.end());
+    }
+};
+
+// The allocations as of the day narrowed by the customer and PO asked for: the rule of
+// orders/day_figures.h, read only for the styles the log may show.
+void orderedKg(Builder& b, const std::string& day, const std::string& com, const std::string& po)
+{
+    yarn::SqlFilter narrow;
+    narrow.equal(QStringLiteral("A.COM_CODE"), com);
+    narrow.equal(QStringLiteral("A.PO_NO"), po);
+    b.add(QStringLiteral("(") + orders::fnOrderedKgSql(narrow.sql), {day, day});
+    b.params.insert(b.params.end(), narrow.params.begin(), narrow.params.end());
+    b.add(QStringLiteral(")"));
+}
+
+// The yarn conditions, on the yarn code under alias Y.
+void yarnFilter(yarn::SqlFilter& f, const std::string& grade, const std::string& group, const std::string& thick,
+                const std::string& color, const std::string& melange, const std::string& other)
+{
+    f.equal(QStringLiteral("Y.YARN_GRADE"), grade);
+    f.equal(QStringLiteral("Y.YARN_GROUP_NAME"), group);
+    f.equal(QStringLiteral("Y.THICK"), thick);
+    f.equal(QStringLiteral("Y.COLOR"), color);
+    f.equal(QStringLiteral("Y.MILANGE"), melange);
+    f.equal(QStringLiteral("Y.ETC"), other);
+}
+
+// The style under J open on the day, in the progress asked for.
+void styleFilter(yarn::SqlFilter& f, const std::string& day, const QString& progress)
+{
+    f.add(true, orders::fnStyleOpenOn(QStringLiteral("J")), {day});
+    const QString p = orders::fnStyleProgressAt(QStringLiteral("J"), progress.trimmed());
+    f.add(!p.isEmpty(), p, {day});
+}
+
+void run(db::ProcedureContext& ctx, std::size_t n, RequirementLogQuery (*query)(const QStringList&))
+{
+    QStringList inputs;
+    for (std::size_t i = 0; i < n; ++i) inputs << QString::fromStdString(ctx.arg(i));
+    const RequirementLogQuery q = query(inputs);
+    for (db::ResultSet& rs : ctx.connection().run(q.sql.toStdString(), q.params)) ctx.addResult(std::move(rs));
+}
+
+const QString kLotKey = QStringLiteral("ISNULL(L.LOT_NO, '')");
+
+} // namespace
+
+RequirementLogQuery fnIssueLogQuery(const QStringList& inputs)
+{
+    auto in = [&](int n) { return value(inputs.value(n - 1)); };
+    const std::string day = in(1);
+    Builder b;
+    b.add(QStringLiteral(
+              "SELECT J.COM_CODE, ISNULL(C.SNAME, '') AS SNAME, ISNULL(BU.BUY_NAME, '') AS BUY_NAME, ISNULL(J.STYLE_NO, '') AS STYLE_NO, "
+              "ISNULL(WS.WS_NAME, '') AS WS_NAME, ISNULL(DL.DELI_DATE, '') AS DELI_DATE, O.NAME_NO, ISNULL(PT.GUBUN_NAME, '') AS GUBUN_NAME, "
+              "O.ORDER_KG, P.SERL, ISNULL(Y.YARN_NAME, '') AS YARN_NAME, ISNULL(P.YARN_CODE_RATE, 0) AS YARN_CODE_RATE, "
+              "ISNULL(N.NEED_KG, 0) AS NEED_KG, ")
+          + kLotKey
+          + QStringLiteral(" AS LOT_NO, ISNULL(L.BRAND, '') AS BRAND, ISNULL(L.DAY_OUT, 0) AS DAY_OUT, "
+                           "ISNULL(L.DAY_BACK, 0) AS DAY_BACK, ISNULL(L.TO_DATE, 0) AS TO_DATE, "
+                           "ISNULL(N.NEED_KG, 0) - SUM(ISNULL(L.TO_DATE, 0)) OVER (PARTITION BY O.PO_NO, O.COM_CODE, O.WS_SERL, "
+                           "O.NAME_NO, P.YARN_CODE) AS BALANCE, ISNULL(J.YARN_MEMO, '') AS YARN_MEMO, "
+                           "ISNULL(TM.TEAM_NAME, '') AS TEAM_NAME, ? AS PRT_DATE, J.PO_NO, O.WS_SERL FROM "),
+          {day});
+    orderedKg(b, day, in(2), in(5));
+    b.add(QStringLiteral(
+        " O INNER JOIN MK_JSTYLE J ON J.PO_NO = O.PO_NO AND J.COM_CODE = O.COM_CODE"
+        " INNER JOIN MK_WORKSHEET WS ON WS.PO_NO = O.PO_NO AND WS.COM_CODE = O.COM_CODE AND WS.WS_SERL = O.WS_SERL"
+        " LEFT JOIN MK_WS_PATTERN PT ON PT.PO_NO = O.PO_NO AND PT.COM_CODE = O.COM_CODE AND PT.WS_SERL = O.WS_SERL"
+        " AND PT.NAME_NO = O.NAME_NO"
+        // the yarn line: the yarn's place in its combination by yarn code
+        " INNER JOIN (SELECT Q.PO_NO, Q.COM_CODE, Q.WS_SERL, Q.NAME_NO, Q.YARN_CODE, Q.YARN_CODE_RATE, ROW_NUMBER() OVER ("
+        "PARTITION BY Q.PO_NO, Q.COM_CODE, Q.WS_SERL, Q.NAME_NO ORDER BY Q.YARN_CODE) AS SERL FROM MK_WS_PATTERN_SUB Q) P"
+        " ON P.PO_NO = O.PO_NO AND P.COM_CODE = O.COM_CODE AND P.WS_SERL = O.WS_SERL AND P.NAME_NO = O.NAME_NO"
+        " LEFT JOIN MK_YARN_CODE Y ON Y.YARN_CODE = P.YARN_CODE LEFT JOIN ("));
+    b.add(yarn::fnIssueNeedByYarnSql(), {day, day});
+    b.add(QStringLiteral(") N ON N.PO_NO = O.PO_NO AND N.COM_CODE = O.COM_CODE AND N.WS_SERL = O.WS_SERL AND N.NAME_NO = O.NAME_NO"
+                         " AND N.YARN_CODE = P.YARN_CODE LEFT JOIN ("));
+    b.add(yarn::fnIssuedToDateSql(), {day, day, day, day});
+    b.add(QStringLiteral(") L ON L.PO_NO = O.PO_NO AND L.COM_CODE = O.COM_CODE AND L.WS_SERL = CAST(O.WS_SERL AS VARCHAR(10))"
+                         " AND L.NAME_NO = O.NAME_NO AND L.YARN_CODE = P.YARN_CODE"
+                         " LEFT JOIN TSL15 C ON C.CODE = J.COM_CODE LEFT JOIN MK_BUYER BU ON BU.BUY_CODE = J.BUY_CODE")
+          + orders::fnStyleChainJoins({QStringLiteral("J.COM_CODE"), QStringLiteral("J.PO_NO"), QString()})
+          + QStringLiteral(" LEFT JOIN THU02 TM ON TM.TEAM_CODE = X.TEAM_CODE"
+                           // the delivery of the worksheet's latest round ordered by the day
+                           " LEFT JOIN MK_WS_STYLE DL ON DL.PO_NO = O.PO_NO AND DL.COM_CODE = O.COM_CODE AND DL.WS_SERL = O.WS_SERL"
+                           " AND DL.STEP = (SELECT MAX(R2.STEP) FROM MK_WS_STYLE R2 WHERE R2.PO_NO = O.PO_NO AND R2.COM_CODE = O.COM_CODE"
+                           " AND R2.WS_SERL = O.WS_SERL AND R2.ORDER_DATE <= ?) WHERE 1 = 1"),
+          {day});
+    yarn::SqlFilter f;
+    styleFilter(f, day, inputs.value(3));
+    yarnFilter(f, in(3), in(6), in(7), in(8), in(14), in(15));
+    f.equal(orders::kChainTeam, in(11));
+    f.equal(orders::kChainBuyer, in(12));
+    f.equal(orders::kChainDivision, in(13));
+    bool ok = false;
+    const long long serial = QString::fromStdString(in(16)).toLongLong(&ok);
+    if (ok && serial != 0) f.add(true, QStringLiteral("O.WS_SERL = ?"), {db::Value(std::int64_t(serial))});
+    b.add(f);
+    const QString rest = QStringLiteral("J.COM_CODE, ISNULL(BU.BUY_NAME, ''), ISNULL(J.STYLE_NO, ''), J.PO_NO, ISNULL(WS.WS_NAME, ''), "
+                                        "O.NAME_NO, O.WS_SERL, P.SERL, ")
+        + kLotKey;
+    b.add(QStringLiteral(" ORDER BY ") + (in(9) == "1" ? QString() : QStringLiteral("ISNULL(TM.TEAM_NAME, ''), ")) + rest);
+    return {b.sql, b.params};
+}
+
+RequirementLogQuery fnReceiptLogQuery(const QStringList& inputs)
+{
+    auto in = [&](int n) { return value(inputs.value(n - 1)); };
+    const std::string day = in(1);
+    Builder b;
+    b.add(QStringLiteral(
+              "SELECT J.COM_CODE, ISNULL(C.SNAME, '') AS SNAME, ISNULL(BU.BUY_NAME, '') AS BUY_NAME, ISNULL(J.STYLE_NO, '') AS STYLE_NO, "
+              "ISNULL((SELECT MAX(DL.DELI_DATE) FROM MK_WS_STYLE DL WHERE DL.PO_NO = J.PO_NO AND DL.COM_CODE = J.COM_CODE "
+              "AND DL.STEP = (SELECT MAX(R2.STEP) FROM MK_WS_STYLE R2 WHERE R2.PO_NO = DL.PO_NO AND R2.COM_CODE = DL.COM_CODE "
+              "AND R2.WS_SERL = DL.WS_SERL AND R2.ORDER_DATE <= ?)), '') AS DELI_DATE, "
+              "O.ORDER_KG, ISNULL(G.CLASS_NAME, '') AS KIND, K.YARN_CODE, ISNULL(Y.YARN_NAME, '') AS YARN_NAME, "
+              "ISNULL(K.LOSS_RATIO, 0) AS LOSS_RATIO, ISNULL(N.NEED_KG, 0) AS NEED_KG, ")
+              + kLotKey
+              + QStringLiteral(" AS LOT_NO, ISNULL(L.BRAND, '') AS BRAND, ISNULL(L.DAY_IN, 0) AS DAY_IN, "
+                               "ISNULL(L.DAY_BACK, 0) AS DAY_BACK, ISNULL(L.TO_DATE, 0) AS TO_DATE, "
+                               "ISNULL(N.NEED_KG, 0) - SUM(ISNULL(L.TO_DATE, 0)) OVER (PARTITION BY J.PO_NO, J.COM_CODE, K.YARN_CODE) "
+                               "AS BALANCE, ISNULL(J.YARN_MEMO, '') AS YARN_MEMO, J.PO_NO FROM (SELECT OK.PO_NO, OK.COM_CODE, "
+                               "SUM(OK.ORDER_KG) AS ORDER_KG FROM "),
+          {day});
+    orderedKg(b, day, in(2), in(4));
+    b.add(QStringLiteral(
+        " OK GROUP BY OK.PO_NO, OK.COM_CODE) O INNER JOIN MK_JSTYLE J ON J.PO_NO = O.PO_NO AND J.COM_CODE = O.COM_CODE"
+        // the style's yarn codes over its worksheets, with the largest loss rate among them
+        " INNER JOIN (SELECT M.PO_NO, M.COM_CODE, M.YARN_CODE, MAX(M.LOSS_RATIO) AS LOSS_RATIO FROM MK_YARN M"
+        " GROUP BY M.PO_NO, M.COM_CODE, M.YARN_CODE) K ON K.PO_NO = J.PO_NO AND K.COM_CODE = J.COM_CODE"
+        " LEFT JOIN MK_YARN_CODE Y ON Y.YARN_CODE = K.YARN_CODE"
+        " LEFT JOIN TCF011 G ON G.UPMUGU_CODE = '30' AND G.BULRU_CODE = '32' AND G.CLASS_CODE = Y.YARN_GRADE"
+        // the need of the allocations as of the day, summed over the worksheets
+        " LEFT JOIN (SELECT NK.PO_NO, NK.COM_CODE, NB.YARN_CODE, SUM(")
+          + yarn::fnYarnNeedKgExpr(QStringLiteral("NK.ORDER_KG"), QStringLiteral("NB.YARN_CODE_RATE"), QStringLiteral("NC.LOSS_RATIO"))
+          + QStringLiteral(") AS NEED_KG FROM "));
+    orderedKg(b, day, in(2), in(4));
+    b.add(QStringLiteral(" NK INNER JOIN MK_WS_PATTERN_SUB NB ON NB.PO_NO = NK.PO_NO AND NB.COM_CODE = NK.COM_CODE"
+                         " AND NB.WS_SERL = NK.WS_SERL AND NB.NAME_NO = NK.NAME_NO LEFT JOIN MK_YARN NC ON NC.PO_NO = NK.PO_NO"
+                         " AND NC.COM_CODE = NK.COM_CODE AND NC.WS_SERL = NK.WS_SERL AND NC.YARN_CODE = NB.YARN_CODE"
+                         " GROUP BY NK.PO_NO, NK.COM_CODE, NB.YARN_CODE) N ON N.PO_NO = J.PO_NO AND N.COM_CODE = J.COM_CODE"
+                         " AND N.YARN_CODE = K.YARN_CODE LEFT JOIN ("));
+    b.add(yarn::fnReceivedToDateSql(), {day, day, day, day});
+    b.add(QStringLiteral(") L ON L.PO_NO = J.PO_NO AND L.COM_CODE = J.COM_CODE AND L.YARN_CODE = K.YARN_CODE"
+                         " LEFT JOIN TSL15 C ON C.CODE = J.COM_CODE LEFT JOIN MK_BUYER BU ON BU.BUY_CODE = J.BUY_CODE")
+          + orders::fnStyleChainJoins({QStringLiteral("J.COM_CODE"), QStringLiteral("J.PO_NO"), QString()})
+          + QStringLiteral(" WHERE 1 = 1"));
+    yarn::SqlFilter f;
+    styleFilter(f, day, inputs.value(2));
+    yarnFilter(f, in(5), in(6), in(7), in(8), in(12), in(13));
+    f.equal(orders::kChainBuyer, in(9));
+    f.equal(orders::kChainDivision, in(10));
+    f.equal(orders::kChainTeam, in(11));
+    f.equal(QStringLiteral("J.CUST_EMP"), in(14));
+    b.add(f);
+    b.add(QStringLiteral(" ORDER BY J.COM_CODE, ISNULL(BU.BUY_NAME, ''), ISNULL(J.STYLE_NO, ''), J.PO_NO, K.YARN_CODE, ") + kLotKey);
+    return {b.sql, b.params};
+}
+
+void registerRequirementLogProcedures(db::Registry& registry)
+{
+    registry.addProcedure("KNTQ0107_10", [](db::ProcedureContext& ctx) { run(ctx, 16, fnIssueLogQuery); });
+    registry.addProcedure("KNTQ0107_7", [](db::ProcedureContext& ctx) { run(ctx, 14, fnReceiptLogQuery); });
+}
+
+} // namespace queries

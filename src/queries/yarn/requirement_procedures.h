@@ -1,0 +1,38 @@
+#pragma once
+// The procedures of the two daily yarn requirement logs, C++ on both backends, every value bound:
+//  - KNTQ0107_10 (issue side, 16 values): for the styles open on the day with allocations as of the
+//    day, a row per worksheet, combination, yarn line and lot issued to it up to the day (one row
+//    with an empty lot where none was), 24 columns;
+//  - KNTQ0107_7 (receipt side, 14 values): for the same styles, a row per yarn code of the style's
+//    worksheets and lot received for it up to the day, 19 columns.
+// The day's figures are those of orders/day_figures.h, yarn/day_figures.h and the two needs
+// (yarn/issues/issue_need.h, yarn/receipts/yarn_need.h); the team, buyer and division conditions
+// go by the style chain (orders/style_chain.h). Numbers are never empty.
+#include <QString>
+#include <QStringList>
+#include <vector>
+
+#include "db/value.h"
+
+namespace db {
+class Registry;
+}
+
+namespace queries {
+
+struct RequirementLogQuery {
+    QString sql;
+    std::vector<db::Value> params;
+};
+
+// The values as the screens send them (an empty one open): day, customer, grade, progress, PO,
+// yarn group, thickness, colour, the order switch ("1" per customer, else per sales team first),
+// the report's switch (unread), team, buyer, division, melange, other name, worksheet (0 = all).
+RequirementLogQuery fnIssueLogQuery(const QStringList& inputs);
+// Day, customer, progress, PO, grade, yarn group, thickness, colour, buyer, division, team,
+// melange, other name, the style's contact.
+RequirementLogQuery fnReceiptLogQuery(const QStringList& inputs);
+
+void registerRequirementLogProcedures(db::Registry& registry);
+
+} // namespace queries

@@ -1,0 +1,24 @@
+#pragma once
+// The yarn figures of an order line on a given day, each written once here and read by every query
+// and report that shows them:
+//  - issued: per combination, yarn and lot, the issue lines (MK_YI_CONTENT under MK_INPUT_PAPER)
+//    dated on or before the day less the yarn back from the floor (MK_JANSA_CONTENT under
+//    MK_JANSA) dated on or before it, with the day's issue and the day's return apart;
+//  - received: per style, yarn and lot, the receipt lines (MK_YARN_IPHA under MK_YARN_IPHA_MAIN)
+//    dated on or before the day less the returns to suppliers (MK_BANSONG_SUB under MK_BANSONG)
+//    dated on or before it, with the day's receipt and the day's return apart.
+// A lot's brand is the greatest one its lines carry. Each text is a derived table whose `?` take
+// the day, in the order its comment gives.
+#include <QString>
+
+namespace yarn {
+
+// PO_NO, COM_CODE, WS_SERL (as text: the issue paper keeps it so), NAME_NO, YARN_CODE, LOT_NO,
+// BRAND, DAY_OUT, DAY_BACK, TO_DATE (issued less returned). Four `?`, each the day.
+QString fnIssuedToDateSql();
+
+// PO_NO, COM_CODE, YARN_CODE, LOT_NO, BRAND, DAY_IN, DAY_BACK, TO_DATE (received less returned).
+// Four `?`, each the day.
+QString fnReceivedToDateSql();
+
+} // namespace yarn

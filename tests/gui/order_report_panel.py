@@ -1,0 +1,105 @@
+"""KNTQ0910 under a virtual screen: opened from the order menu, Tab through its conditions, an empty
+date refused by the pre-order button, the organisation lists following the customer with the most
+headquarters, and the consultation and pre-order status of the demo year shown at the viewer's own
+zoom and saved as PDF. In either work language (KNT_GUI_LANG=1: Vietnamese menus and messages).
+
+    tests/gui/run.sh build tests/gui/order_report_panel.py
+    KNT_GUI_LANG=1 tests/gui/run.sh build tests/gui/order_report_panel.py
+"""
+import os
+
+import gui as g
+
+VI = os.environ.get("KNT_GUI_LANG", "0") == "1"
+MENU = "QL don hang" if VI else "오더관리"
+ENTRY = "In tinh hinh thuc hien don hang" if VI else "오더 진행현황 출력물 버튼"
+SHOT = "KNTQ0910-vi" if VI else "KNTQ0910"
+DAY = os.environ.get("KNT_TODAY", "2026-12-18").replace("-", "/")
+BUTTON = "설비 오더 상담 예비 수주 현황"
+
+
+def box_after(root, caption, dx=30):
+    lab = g.need(root, name=caption)
+    e = lab.queryComponent().getExtents(0)
+    g.clickxy(e.x + e.width + dx, e.y + e.height // 2)
+
+
+def typed(text):
+    g.key("ctrl+a")
+    g.key("BackSpace")
+    g.typ(text.replace("/", ""))
+
+
+def panel(root):
+    g.step("KNTQ0910: opened, Tab through the conditions, an empty date refused")
+    m = g.need(root, name=MENU)
+    g.press(g.find(m, name=ENTRY, timeout=5, showing=False))
+    if not g.screen_in_front(root, "KNTQ0910"):
+        raise g.Failed("KNTQ0910 is not in front")
+    g.shot(SHOT + "-open")
+    box_after(root, "조회일자")
+    for _ in range(12):
+        g.key("Tab")
+    g.shot(SHOT + "-tabbed")
+    box_after(root, "조회일자")
+    g.key("ctrl+a")
+    g.key("BackSpace")
+    g.key("Tab")
+    g.dismiss(root)
+    before = g.one("SELECT COUNT(*) FROM MK_PRT_USE")
+    g.press(g.need(root, name=BUTTON))
+    words = g.answer(root, "", expect="조회일자")
+    print("ok  refused:", (words or "").strip()[:40])
+    g.check("nothing logged", g.one("SELECT COUNT(*) FROM MK_PRT_USE"), before)
+
+
+def organisation(root):
+    code, name, heads = g.sql("SELECT C.CODE, C.SNAME, COUNT(*) FROM TSL154 D JOIN TSL15 C ON C.CODE = D.CUST_CODE "
+                              "WHERE C.SELL_COM = 'Y' AND C.TRANS_GUBUN = 'Y' GROUP BY C.CODE, C.SNAME ORDER BY 3 DESC, 1")[0]
+    g.step(f"KNTQ0910: {name} ({code}): its {heads} headquarters listed, then gone with the customer")
+    box_after(root, "거래처명")
+    g.key("ctrl+a")
+    g.typ(name, delay=200)
+    g.key("Return")
+    box_after(root, "사업본부")
+    g.shot(SHOT + "-headquarters")
+    g.key("Escape")
+    box_after(root, "거래처명")
+    g.key("ctrl+a")
+    g.key("BackSpace")
+    g.key("Tab")
+
+
+def preorders(root):
+    first = DAY[:4] + "/01/01"
+    rows = g.one("SELECT COUNT(*) FROM MK_PRE_ORDER WHERE COUNSEL_DATE >= ? AND COUNSEL_DATE <= ?", first, DAY)
+    g.step(f"KNTQ0910: the pre-orders of {first} ~ {DAY} ({rows}) at the viewer's own zoom, saved as PDF")
+    g.click(g.need(root, name="기간별"))
+    box_after(root, "조회일자")
+    typed(first)
+    box_after(root, "~")
+    typed(DAY)
+    g.key("Tab")
+    g.shot(SHOT + "-period")
+    g.press(g.need(root, name=BUTTON))
+    print("ok  the pre-orders in the viewer:", g.viewer_pages(root, timeout=30))
+    g.shot(SHOT + "-preorders")
+    zoom = g.find(root, name="100%", timeout=3)
+    print("ok  at the viewer's own zoom" if zoom is not None else "the zoom box not found")
+    pdf = os.environ.get("KNT_GUI_PDF") or os.path.join(g.SHOTS, SHOT + "-KNTI0206_NEW.pdf")
+    if os.path.exists(pdf):
+        os.remove(pdf)
+    g.press(g.need(root, name="PDF 저장"))
+    g.dialog(root, what="the PDF's file dialog")
+    g.key("ctrl+a")
+    g.typ(pdf, delay=20)
+    g.key("Return")
+    g.wait_until(lambda: os.path.exists(pdf), 10, what="the PDF")
+    print("ok  pdf written", pdf)
+    g.key("Escape")
+    g.wait_until(lambda: g.find(root, name="PDF 저장", timeout=0) is None, 5, what="the report viewer to close")
+    g.dismiss(root)
+
+
+if __name__ == "__main__":
+    g.main([panel, organisation, preorders])
