@@ -1,7 +1,8 @@
 // The receipt-and-return history at the mill's volume: KNTQ0203 over the last month and over the
 // year as the screen sends it, beside plain SQL written by hand for the same rows (side_by_side.h:
 // medians of alternating rounds, their ratio; target 1.5), and the block list of one receipt line
-// (target 50 ms). On the bench-volume database named by KNT_BENCH_VOLUME_DB (knt-admin
+// (target 50 ms); the issue-and-floor-return history likewise, with a lookup of its period lines
+// (target 300 ms). On the bench-volume database named by KNT_BENCH_VOLUME_DB (knt-admin
 // bench-volume); without it on a few weeks of the same generators in a temporary file.
 #include <benchmark/benchmark.h>
 
@@ -10,6 +11,8 @@
 #include "db/db_session.h"
 #include "platform/clock.h"
 #include "queries/yarn/KNTQ0203.h"
+#include "queries/yarn/KNTQ0210_2.h"
+#include "issue_return_sql.h"
 #include "receipt_return_sql.h"
 #include "side_by_side.h"
 #include "volume_session.h"
@@ -57,6 +60,36 @@ void BM_ReceiptReturnBlocks(benchmark::State& state)
     state.counters["rows"] = rows;
 }
 BENCHMARK(BM_ReceiptReturnBlocks)->Unit(benchmark::kMillisecond)->Iterations(7);
+
+// The issue-and-floor-return history the same way. Argument: the days of the period.
+void BM_IssueReturnSideBySide(benchmark::State& state)
+{
+    db::DbSession& db = volume();
+    const QString from = daysAgo(int(state.range(0))), to = daysAgo(0);
+    fnSideBySide(
+        state, [&] { return fnSideQuery(db, issueReturnExec(from, to)); }, [&] { return fnSideQuery(db, issueReturnByHand(from, to)); });
+}
+BENCHMARK(BM_IssueReturnSideBySide)->Arg(30)->Arg(364)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// A lookup over the period lines of the last 30 days (target 300 ms): the lots offered.
+void BM_IssueReturnLotLookup(benchmark::State& state)
+{
+    db::DbSession& db = volume();
+    const QString sql = QStringLiteral("SELECT DISTINCT A.LOT_NO, A.LOT_NO FROM ") + KNTQ0210_2::fnPeriodLinesText(daysAgo(30), daysAgo(0))
+        + QStringLiteral(" WHERE 1 = 1 ");
+    int rows = 0;
+    for (auto _ : state) {
+        if (!db.OpenResult(sql)) {
+            state.SkipWithError(db.ErrorText().toStdString().c_str());
+            return;
+        }
+        rows = 0;
+        for (; !db.EOF(); db.MoveNext()) ++rows;
+        db.MClose();
+    }
+    state.counters["rows"] = rows;
+}
+BENCHMARK(BM_IssueReturnLotLookup)->Unit(benchmark::kMillisecond)->Iterations(7);
 
 } // namespace
 

@@ -65,6 +65,8 @@
 #include "queries/yarn/requirement_procedures.h"
 #include "gridtools/progress_box.h"
 #include "queries/yarn/KNTQ0203.h"
+#include "queries/yarn/KNTQ0210_2.h"
+#include "issue_return_sql.h"
 #include "receipt_return_sql.h"
 #include "samples/samples.h"
 #include "samples/tracking/KNTI0205_1.h"
@@ -791,6 +793,19 @@ Rows receiptReportPdf(Store& st)
 QString yearStart() { return platform::Clock::today().addDays(-364).toString(QStringLiteral("yyyy/MM/dd")); }
 QString yearEnd() { return platform::Clock::today().toString(QStringLiteral("yyyy/MM/dd")); }
 
+// A lookup over the period lines of the last month as the finder reads it: the distinct pairs of
+// its source under the open filter.
+Rows periodLookup(Store& st, const char* columns, const char* join)
+{
+    Rows out;
+    const QString sql = QStringLiteral("SELECT DISTINCT %1 FROM ").arg(QLatin1String(columns))
+        + KNTQ0210_2::fnPeriodLinesText(monthStart(), monthEnd()) + QLatin1String(join) + QStringLiteral(" WHERE 1 = 1 ");
+    if (!st.session->OpenResult(sql)) std::fprintf(stderr, "bench_volume: %s\n", qPrintable(st.session->ErrorText()));
+    for (; !st.session->EOF(); st.session->MoveNext()) out << st.session->GData(0) + QLatin1Char('|') + st.session->GData(1);
+    st.session->MClose();
+    return out;
+}
+
 Rows procedureRows(Store& st, const QString& exec)
 {
     Rows out;
@@ -1069,6 +1084,19 @@ std::vector<Measure> measures()
         {"KNTQ0203-year", [](Store& st) { return procedureRows(st, historyExec(yearStart(), yearEnd())); },
          [](Store& st) { return translatedRows(st, {historyByHand(yearStart(), yearEnd())}); }},
         {"KNTQ0203-blocks", historyBlocks, {}},
+        // The lookups of the issue-and-floor-return history over the period lines of a month: the
+        // customers, styles, lots and yarn groups a pick is offered.
+        {"KNTQ0210_2-lookup-customer", [](Store& st) { return periodLookup(st, "A.COM_CODE, C.SNAME", " LEFT OUTER JOIN TSL15 C ON A.COM_CODE = C.CODE"); }, {}},
+        {"KNTQ0210_2-lookup-style", [](Store& st) { return periodLookup(st, "PO_NO, STYLE_NO", ""); }, {}},
+        {"KNTQ0210_2-lookup-lot", [](Store& st) { return periodLookup(st, "A.LOT_NO, A.LOT_NO", ""); }, {}},
+        {"KNTQ0210_2-lookup-yarn-group",
+         [](Store& st) { return periodLookup(st, "D.YARN_GROUP_NAME, D.YARN_GROUP_NAME", " LEFT OUTER JOIN MK_YARN_CODE D ON A.YARN_CODE = D.YARN_CODE"); },
+         {}},
+        // The issue-and-floor-return history of a month and of the year, every condition open.
+        {"KNTQ0210_2-month", [](Store& st) { return procedureRows(st, issueReturnExec(monthStart(), monthEnd())); },
+         [](Store& st) { return translatedRows(st, {issueReturnByHand(monthStart(), monthEnd())}); }},
+        {"KNTQ0210_2-year", [](Store& st) { return procedureRows(st, issueReturnExec(yearStart(), yearEnd())); },
+         [](Store& st) { return translatedRows(st, {issueReturnByHand(yearStart(), yearEnd())}); }},
         // The yarn issue list of a month and of the year, as the screen sends it with every other
         // condition open.
         {"KNTQ0211-month", [](Store& st) { return procedureRows(st, issueLinesExec(monthStart(), monthEnd())); },

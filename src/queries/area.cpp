@@ -9,9 +9,11 @@
 #include "queries/yarn/KNTQ0202.h"
 #include "queries/yarn/KNTQ0203.h"
 #include "queries/yarn/KNTQ0210.h"
+#include "queries/yarn/KNTQ0210_2.h"
 #include "queries/yarn/KNTQ0211.h"
 #include "queries/yarn/floor_return_list.h"
 #include "queries/yarn/issue_list.h"
+#include "queries/yarn/issue_return_history.h"
 #include "queries/yarn/receipt_list.h"
 #include "queries/yarn/receipt_return_history.h"
 #include "queries/yarn/requirement_procedures.h"
@@ -27,6 +29,7 @@ void registerProcedures(db::Registry& registry)
     queries::registerReturnListProcedures(registry);
     queries::registerReceiptReturnProcedures(registry);
     queries::registerReceiptListProcedures(registry);
+    queries::registerIssueReturnProcedures(registry);
 }
 
 std::vector<db::SchemaObject> schema() { return queries::fnReceiptReturnSchema(); }
@@ -35,8 +38,9 @@ QStringList demoRights()
 {
     QStringList sql;
     // The demo's clerks query the floor returns, the yarn issued, the yarn received, the supplier
-    // returns and the receipt-and-return history; the Korean one may also reset the conditions.
-    // The yarn warehouse's clerk also reads the two daily requirement logs and saves their memos.
+    // returns, the receipt-and-return and the issue-and-return histories; the Korean one may also
+    // reset the conditions. The yarn warehouse's clerk also reads the two daily requirement logs
+    // and saves their memos.
     // The older receipt query, on no menu, keeps its print.
     const struct {
         const char* user;
@@ -49,7 +53,8 @@ QStringList demoRights()
                   {kDemoUser, "KNTQ0202", "1010"},   {kDemoVietnameseUser, "KNTQ0202", "1010"},
                   {kDemoUser, "KNTQ0201", "1011"},   {kDemoVietnameseUser, "KNTQ0201", "1011"},
                   {kDemoUser, "KNTQ0203", "1010"},   {kDemoVietnameseUser, "KNTQ0203", "1010"},
-                  {kDemoUser, "KNTQ0201_2", "1010"}, {kDemoVietnameseUser, "KNTQ0201_2", "1010"}};
+                  {kDemoUser, "KNTQ0201_2", "1010"}, {kDemoVietnameseUser, "KNTQ0201_2", "1010"},
+                  {kDemoUser, "KNTQ0210_2", "1010"}, {kDemoVietnameseUser, "KNTQ0210_2", "1010"}};
     for (const auto& r : rights) {
         const QString v = QString::fromLatin1(r.rights);
         sql << QStringLiteral("INSERT INTO TCFPMS (EMP_CODE, PRG_CODE, PMS_SAVE, PMS_DEL, PMS_QRY, PMS_PRINT)\n"
@@ -77,6 +82,7 @@ const app::Area& fnQueriesArea()
         .schemaVersion = 2,
         .screens = {{"KNTQ0203", [] { return new KNTQ0203; }},
                     {"KNTQ0210", [] { return new KNTQ0210; }},
+                    {"KNTQ0210_2", [] { return new KNTQ0210_2; }},
                     {"KNTQ0211", [] { return new KNTQ0211; }},
                     {"KNTQ0107_3", [] { return new KNTQ0107_3; }},
                     {"KNTQ0107_1", [] { return new KNTQ0107_1; }},
