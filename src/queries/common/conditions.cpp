@@ -243,4 +243,15 @@ TakenConditions fnTakenConditions(const ConditionBoxes& b)
             trimmed(b.warehouse), trimmed(b.yarnGroup), trimmed(b.thick)};
 }
 
+bool fnStyle_CheckCustomer(const StyleUnderCustomer& b)
+{
+    if (!trimmed(b.customerCode).isEmpty() && !trimmed(b.customerName).isEmpty()) return true;
+    platform::Dialogs::current().msgBox(QStringLiteral("STYLE NO를 입력하려면 업체가 먼저 입력되어야 합니다.     "), platform::MB_INFORMATION,
+                                        QStringLiteral("입력 확인"));
+    if (b.style) b.style->setText({});
+    if (b.po) b.po->setText({});
+    if (b.customerName) b.customerName->setFocus();
+    return false;
+}
+
 } // namespace queries

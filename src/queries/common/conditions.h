@@ -57,6 +57,18 @@ struct ContactLookup {
 void sbContactLookup(const ContactLookup& lookup);
 inline constexpr const char* kContactNeedsCustomer = "담당자 조회시 거래처를 입력해야 합니다";
 
+// The query sets' one customer-first rule of a style box: a style may be typed or looked up only
+// under a customer shown with its code; otherwise "STYLE NO를 입력하려면 업체가 먼저 입력되어야
+// 합니다." under "입력 확인", the style and its PO emptied and the focus on the customer's name.
+// False when refused.
+struct StyleUnderCustomer {
+    cText* customerCode = nullptr;
+    cText* customerName = nullptr;
+    cText* style = nullptr;
+    cText* po = nullptr;
+};
+bool fnStyle_CheckCustomer(const StyleUnderCustomer& boxes);
+
 // The yarn-attribute boxes of a query screen (any may be absent) and the customer and style that
 // narrow their finders through the style yarns (MK_SYARN).
 enum class YarnAttr { Kind, Count, Milange, Colour, Other };

@@ -531,14 +531,8 @@ QString KNTQ0210_2::fnYarnAttr_LookupSql(int kind) const
 
 bool KNTQ0210_2::fnStyle_CheckCustomer()
 {
-    if (periodOn()) return true;
-    if (!trimmed(TxtCom_Code).isEmpty() && !trimmed(txtCOM_NAME).isEmpty()) return true;
-    platform::Dialogs::current().msgBox(QStringLiteral("STYLE NO를 입력하려면 업체가 먼저 입력되어야 합니다.     "), platform::MB_INFORMATION,
-                                        QStringLiteral("입력 확인"));
-    TXTSTYLE_NO->setText({});
-    TXTPO_NO->setText({});
-    txtCOM_NAME->setFocus();
-    return false;
+    // Over the period lines the style list is the period's own, whatever the customer.
+    return periodOn() || queries::fnStyle_CheckCustomer({TxtCom_Code, txtCOM_NAME, TXTSTYLE_NO, TXTPO_NO});
 }
 
 bool KNTQ0210_2::fnWsName_Check()
