@@ -87,8 +87,9 @@ QStringList fnDemoOrderVolumeStatements(int volume)
         const int perMonth = (115 + (m * 7) % 20) * std::max(1, volume); // about 1,500 in the year at 1x
         for (int i = 1; i <= perMonth; ++i, ++seq) {
             const QString poNo = yyyymm + QStringLiteral("%1").arg(i, 4, 10, QLatin1Char('0'));
-            // Every tenth style is the partner firm's (QV, "0002"), whose invoices it takes a copy of.
-            const QString cust = seq % 10 == 3 ? QStringLiteral("0002") : customers[seq * 7 % customers.size()];
+            // Every third style is the partner firm's (QV, "0002"), the mill's largest customer, whose
+            // invoices it takes a copy of.
+            const QString cust = seq % 3 == 1 ? QStringLiteral("0002") : customers[seq * 7 % customers.size()];
             // The first style of a customer in the year is its sample order.
             const bool sample = !sampled.contains(cust);
             sampled.insert(cust);
