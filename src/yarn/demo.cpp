@@ -109,10 +109,16 @@ private:
             QDate styleMonth = d.addMonths(-pick(3));
             if (plan_.firstStyleMonth.isValid() && styleMonth < plan_.firstStyleMonth) styleMonth = plan_.firstStyleMonth;
             const QString serial = styleMonth.toString(QStringLiteral("yyyyMM")) + QStringLiteral("%1").arg(1 + pick(120), 4, 10, QLatin1Char('0'));
-            // Monday's first receipt is of the weekly customer's styles, where it has one from there on.
+            // Monday's first receipt is the weekly customer's yarn, for its newest style of the month
+            // before last or earlier (its newer ones may not be mapped over yet); the drawn style
+            // where it has none.
             const bool weekly = first && d.dayOfWeek() == Qt::Monday && !plan_.weeklyCustomer.isEmpty();
-            const QString style = weekly ? serial + QLatin1Char('@') + plan_.weeklyCustomer : serial;
-            const QString preferred = weekly ? QStringLiteral("CASE WHEN COM_CODE = '%1' THEN 0 ELSE 1 END, ").arg(plan_.weeklyCustomer) : QString();
+            const QString style = weekly ? serial + QLatin1Char('@') + plan_.weeklyCustomer + d.toString(QStringLiteral("yyyyMM")) : serial;
+            const QString older = QStringLiteral("COM_CODE = '%1' AND PO_NO < '%2'")
+                                      .arg(plan_.weeklyCustomer, d.addMonths(-1).toString(QStringLiteral("yyyyMM")));
+            const QString where = weekly ? QStringLiteral("PO_NO >= '%1' OR (%2)").arg(serial, older) : QStringLiteral("PO_NO >= '%1'").arg(serial);
+            const QString order = weekly ? QStringLiteral("CASE WHEN %1 THEN 0 ELSE 1 END, CASE WHEN %1 THEN PO_NO END DESC, ").arg(older)
+                                         : QString();
             QStringList values;
             const int lines = 1 + pick(3);
             for (int n = 1; n <= boxes; ++n) {
@@ -130,10 +136,10 @@ private:
                                    "Y.COM_CODE, Y.YARN_CODE, Y.WS_SERL, 'N', 'N', COALESCE(P.IPGO_COM, '0001'), "
                                    "COALESCE(P.IPGO_COM, '0001'), V.LOT_NO, N'%3', V.BOX_KG, '%4', 'N', 'R', 'N', 'ADMIN', NULL, '', "
                                    "'ADMIN', GETDATE() FROM (%5) V CROSS JOIN (SELECT TOP 1 PO_NO, COM_CODE, WS_SERL, YARN_CODE "
-                                   "FROM MK_YARN WHERE PO_NO >= '%6' ORDER BY %7PO_NO, COM_CODE, WS_SERL, YARN_CODE) Y CROSS JOIN "
+                                   "FROM MK_YARN WHERE %6 ORDER BY %7PO_NO, COM_CODE, WS_SERL, YARN_CODE) Y CROSS JOIN "
                                    "(SELECT MIN(CODE) AS IPGO_COM FROM TSL15 WHERE IPGO_COM = 'Y' AND CODE >= '%8') P")
                        .arg(QLatin1String(kInColumns), ipha, QString::fromUtf8(kBrands[pick(4)]), date(d),
-                            values.join(QStringLiteral(" UNION ALL ")), serial, preferred)
+                            values.join(QStringLiteral(" UNION ALL ")), where, order)
                        .arg(pick(300), 4, 10, QLatin1Char('0'));
         }
     }
