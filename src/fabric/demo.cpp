@@ -197,7 +197,8 @@ bool Shipper::ship(const std::vector<Roll>& rolls, QString* error)
     for (std::size_t i = 0; i < stock.size();) {
         std::vector<const Roll*> batch{stock[i]};
         std::size_t j = i + 1;
-        const QString limit = dayAfter(stock[i]->jobDate, 6);
+        // the partner firm fetches each day's rolls, the others take a week's
+        const QString limit = dayAfter(stock[i]->jobDate, stock[i]->com == QLatin1String("0002") ? 0 : 6);
         while (j < stock.size() && int(batch.size()) < kInvoiceRolls && lineKey(*stock[j]) == lineKey(*stock[i])
                && stock[j]->lotNo == stock[i]->lotNo && stock[j]->jobDate <= limit)
             batch.push_back(stock[j++]);

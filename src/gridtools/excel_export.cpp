@@ -12,7 +12,6 @@
 #include "app/shell/error_box.h"
 #include "controls/grid/grid.h"
 #include "gridtools/progress_box.h"
-#include "gridtools/redraw_off.h"
 #include "platform/clock.h"
 #include "platform/dialogs.h"
 
@@ -203,10 +202,14 @@ WriteOutcome writeWorkbook(fpSpread& ss, fpSpread* sum, int sumRows, const QStri
     temp.close();
     bool ok = false;
     {
-        RedrawOff off{&ss};
-        ExportRows rows(ss, sum, sumRows, withHeaders);
-        WriterSettings settings(ss);
-        ok = ss.ExportToExcel(temp.fileName(), QStringLiteral("Sheet1"), QString());
+        // The header and totals rows are added to a copy: rows entering and leaving the shown
+        // grid move every index its views and the accessibility layer keep of its cells, which
+        // on a grid of some hundred rows read cell by cell takes minutes.
+        fpSpread copy;
+        copy.CopyContentsOf(ss);
+        ExportRows rows(copy, sum, sumRows, withHeaders);
+        WriterSettings settings(copy);
+        ok = copy.ExportToExcel(temp.fileName(), QStringLiteral("Sheet1"), QString());
     }
     if (!ok)
         return {};

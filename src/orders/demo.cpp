@@ -79,7 +79,7 @@ QStringList fnDemoOrderVolumeStatements(int volume)
     const QDate today = platform::Clock::today();
     QStringList styles, syarns, sheets, yarns, patterns, shares, mstyles, msubs;
 
-    int seq = 0;
+    int seq = 0, others = 0; // others: the styles of the other customers, which take them in turn
     QSet<QString> sampled;
     for (int m = 11; m >= 0; --m) {
         const QDate month = today.addMonths(-m);
@@ -87,8 +87,12 @@ QStringList fnDemoOrderVolumeStatements(int volume)
         const int perMonth = (115 + (m * 7) % 20) * std::max(1, volume); // about 1,500 in the year at 1x
         for (int i = 1; i <= perMonth; ++i, ++seq) {
             const QString poNo = yyyymm + QStringLiteral("%1").arg(i, 4, 10, QLatin1Char('0'));
-            // Every tenth style is the partner firm's (QV, "0002"), whose invoices it takes a copy of.
-            const QString cust = seq % 10 == 3 ? QStringLiteral("0002") : customers[seq * 7 % customers.size()];
+            // Every third style is the partner firm's (QV, "0002"), the mill's largest customer, whose
+            // invoices it takes a copy of; of the rest every twentieth the subsidiary's ("0003"), whose
+            // documents go over to it.
+            const QString cust = seq % 3 == 1    ? QStringLiteral("0002")
+                                 : seq % 20 == 6 ? QStringLiteral("0003")
+                                                 : customers[others++ * 7 % customers.size()];
             // The first style of a customer in the year is its sample order.
             const bool sample = !sampled.contains(cust);
             sampled.insert(cust);

@@ -30,16 +30,20 @@ bool run(db::DbSession& db, const QStringList& statements, QString* error)
     return true;
 }
 
-// The styles the demo maps: the subsidiary customer's but three (the last three by order key that
-// shipped nothing, so a day of theirs names them and the order mapping finds the subsidiary's
-// orders of them waiting), and every style shipped to the subsidiary.
+// The styles the demo maps: the subsidiary customer's but three (the last three by order key with
+// no document yet, no yarn received or returned, nothing knitted or shipped, so the order mapping
+// finds the subsidiary's orders of them waiting and no day's transfer is refused for them), and
+// every style shipped to the subsidiary.
 QStringList demoStyles()
 {
     return {
         QStringLiteral("CREATE TABLE #SCM_MAPPED (PO_NO VARCHAR(10), COM_CODE VARCHAR(4))"),
         QStringLiteral("INSERT INTO #SCM_MAPPED (PO_NO, COM_CODE) SELECT Z.PO_NO, Z.COM_CODE FROM MK_JSTYLE Z WHERE Z.COM_CODE = '%1' "
                        "AND Z.PO_NO NOT IN (SELECT TOP 3 U.PO_NO FROM MK_JSTYLE U WHERE U.COM_CODE = '%1' AND NOT EXISTS "
-                       "(SELECT 1 FROM MK_CHULHA_LOT L WHERE L.PO_NO = U.PO_NO AND L.COM_CODE = U.COM_CODE) ORDER BY U.PO_NO DESC)")
+                       "(SELECT 1 FROM MK_CHULHA_LOT L WHERE L.PO_NO = U.PO_NO AND L.COM_CODE = U.COM_CODE) AND NOT EXISTS "
+                       "(SELECT 1 FROM MK_YARN_IPHA_MAIN R WHERE R.PO_NO = U.PO_NO AND R.COM_CODE = U.COM_CODE) AND NOT EXISTS "
+                       "(SELECT 1 FROM MK_BANSONG B WHERE B.PO_NO = U.PO_NO AND B.COM_CODE = U.COM_CODE) AND NOT EXISTS "
+                       "(SELECT 1 FROM MK_DAY_ORDER O WHERE O.PO_NO = U.PO_NO AND O.COM_CODE = U.COM_CODE) ORDER BY U.PO_NO DESC)")
             .arg(QLatin1String(kCustomer)),
         QStringLiteral("INSERT INTO #SCM_MAPPED (PO_NO, COM_CODE) SELECT DISTINCT L.PO_NO, L.COM_CODE FROM MK_CHULHA_LOT L "
                        "WHERE L.CHULHA_COM IN ('0003', '0034') AND L.COM_CODE <> '%1'")

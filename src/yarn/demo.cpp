@@ -1,8 +1,12 @@
 // A year of yarn box movements, written through the box logs as the yarn screens write them, so
 // that the triggers build the stock: receipts (one prefix and one receipt number each, boxes of
 // the demo's styles and their yarns), issues to the machines, floor returns of residual yarn,
-// weekly shipments to a subcontractor and their re-receipts, cart moves, customer conversions and
-// a few returns to suppliers; then the receipt lines and headers summed from the receipt rows.
+// shipments to the subcontract knitters (one style each, every weekday) and their re-receipts,
+// cart moves, customer conversions and a few returns to suppliers; then the receipt lines and
+// headers summed from the receipt rows.
+//
+// The shipments draw from a generator of their own: how many go out, and which boxes come back,
+// leaves the receipts, issues and the rest of the year as they were.
 //
 // Only the boxes' barcodes, places and weights are decided here; their orders are read from the
 // styles' yarns (MK_YARN) by the statements, so the movements fit whatever orders the demo holds.
@@ -61,7 +65,7 @@ QString outOfStock(const QStringList& barcodes, const QString& kind, const QStri
 
 class Year {
 public:
-    Year(const MovementPlan& plan) : plan_(plan), rng_(plan.seed), blocks_(demoBlocks()) {}
+    Year(const MovementPlan& plan) : plan_(plan), rng_(plan.seed), shipRng_(plan.seed ^ 0x5eedu), blocks_(demoBlocks()) {}
 
     QStringList statements()
     {
@@ -73,9 +77,9 @@ public:
             }
             daySerial_ = 0;
             receipts(d);
-            if (d.dayOfWeek() == Qt::Monday) shipment(d);
+            reReceipts(d);
+            if (d.dayOfWeek() <= Qt::Friday) shipment(d);
             if (d.dayOfWeek() == Qt::Wednesday) cartMoves(d);
-            if (d.dayOfWeek() == Qt::Thursday) reReceipts(d);
             if (d.dayOfWeek() == Qt::Friday) conversions(d);
             if ((d.day() <= 7 || (d.day() >= 15 && d.day() <= 21)) && d.dayOfWeek() == Qt::Tuesday) supplierReturn(d);
             if (d.dayOfWeek() == Qt::Tuesday) processing(d, 2 + d.day() % 4, false);
@@ -95,15 +99,26 @@ private:
     void receipts(const QDate& d)
     {
         int left = std::max(1, plan_.boxesPerDay * (70 + pick(61)) / 100);
-        while (left > 0) {
-            const int boxes = std::min(left, 20 + pick(std::max(1, plan_.boxesPerDay)));
+        for (bool first = true; left > 0; first = false) {
+            const int boxes = std::min(left, 6 + pick(std::max(1, plan_.boxesPerDay / 2)));
             left -= boxes;
             const QString prefix = newPrefix(d);
             const QString ipha = d.toString(QStringLiteral("yyMM")) + QStringLiteral("%1").arg(++receiptSerial_, 4, 10, QLatin1Char('0'))
                 + QStringLiteral("00");
             // A style of this month or the two before it, one of its yarns.
-            const QDate styleMonth = d.addMonths(-pick(3));
-            const QString style = styleMonth.toString(QStringLiteral("yyyyMM")) + QStringLiteral("%1").arg(1 + pick(120), 4, 10, QLatin1Char('0'));
+            QDate styleMonth = d.addMonths(-pick(3));
+            if (plan_.firstStyleMonth.isValid() && styleMonth < plan_.firstStyleMonth) styleMonth = plan_.firstStyleMonth;
+            const QString serial = styleMonth.toString(QStringLiteral("yyyyMM")) + QStringLiteral("%1").arg(1 + pick(120), 4, 10, QLatin1Char('0'));
+            // Monday's first receipt is the weekly customer's yarn, for its newest style of the month
+            // before last or earlier (its newer ones may not be mapped over yet); the drawn style
+            // where it has none.
+            const bool weekly = first && d.dayOfWeek() == Qt::Monday && !plan_.weeklyCustomer.isEmpty();
+            const QString style = weekly ? serial + QLatin1Char('@') + plan_.weeklyCustomer + d.toString(QStringLiteral("yyyyMM")) : serial;
+            const QString older = QStringLiteral("COM_CODE = '%1' AND PO_NO < '%2'")
+                                      .arg(plan_.weeklyCustomer, d.addMonths(-1).toString(QStringLiteral("yyyyMM")));
+            const QString where = weekly ? QStringLiteral("PO_NO >= '%1' OR (%2)").arg(serial, older) : QStringLiteral("PO_NO >= '%1'").arg(serial);
+            const QString order = weekly ? QStringLiteral("CASE WHEN %1 THEN 0 ELSE 1 END, CASE WHEN %1 THEN PO_NO END DESC, ").arg(older)
+                                         : QString();
             QStringList values;
             const int lines = 1 + pick(3);
             for (int n = 1; n <= boxes; ++n) {
@@ -121,10 +136,10 @@ private:
                                    "Y.COM_CODE, Y.YARN_CODE, Y.WS_SERL, 'N', 'N', COALESCE(P.IPGO_COM, '0001'), "
                                    "COALESCE(P.IPGO_COM, '0001'), V.LOT_NO, N'%3', V.BOX_KG, '%4', 'N', 'R', 'N', 'ADMIN', NULL, '', "
                                    "'ADMIN', GETDATE() FROM (%5) V CROSS JOIN (SELECT TOP 1 PO_NO, COM_CODE, WS_SERL, YARN_CODE "
-                                   "FROM MK_YARN WHERE PO_NO >= '%6' ORDER BY PO_NO, COM_CODE, WS_SERL, YARN_CODE) Y CROSS JOIN "
-                                   "(SELECT MIN(CODE) AS IPGO_COM FROM TSL15 WHERE IPGO_COM = 'Y' AND CODE >= '%7') P")
+                                   "FROM MK_YARN WHERE %6 ORDER BY %7PO_NO, COM_CODE, WS_SERL, YARN_CODE) Y CROSS JOIN "
+                                   "(SELECT MIN(CODE) AS IPGO_COM FROM TSL15 WHERE IPGO_COM = 'Y' AND CODE >= '%8') P")
                        .arg(QLatin1String(kInColumns), ipha, QString::fromUtf8(kBrands[pick(4)]), date(d),
-                            values.join(QStringLiteral(" UNION ALL ")), style)
+                            values.join(QStringLiteral(" UNION ALL ")), where, order)
                        .arg(pick(300), 4, 10, QLatin1Char('0'));
         }
     }
@@ -187,30 +202,43 @@ private:
         }
     }
 
+    // The newest settled boxes of one style go to its knitter: a style not among the last few
+    // shipped, so that a week's shipments are of several worksheets.
     void shipment(const QDate& d)
     {
         const QList<int> ready = settled(d, 3);
+        QString style;
+        for (int k = int(ready.size()) - 1; k >= 0 && style.isEmpty(); --k)
+            if (!recentStyles_.contains(stock_[ready[k]].style)) style = stock_[ready[k]].style;
+        if (style.isEmpty()) return;
         QStringList barcodes;
-        const QString paper = QStringLiteral("%1").arg(++shipment_, 6, 10, QLatin1Char('0'));
-        for (int k = 0; k < std::min(int(ready.size()), std::max(2, plan_.boxesPerDay * 3 / 5)); ++k) {
-            Box& b = stock_[ready[ready.size() - 1 - k]];
+        const QString paper = QStringLiteral("%1").arg(shipment_ + 1, 6, 10, QLatin1Char('0'));
+        const int boxes = std::max(2, plan_.boxesPerDay / 5);
+        for (int k = int(ready.size()) - 1; k >= 0 && int(barcodes.size()) < boxes; --k) {
+            Box& b = stock_[ready[k]];
+            if (b.style != style) continue;
             b.in = false;
             b.shipment = paper;
             barcodes << b.barcode;
         }
-        if (!barcodes.isEmpty()) {
-            sql_ << outOfStock(barcodes, QStringLiteral("1"), paper, date(d));
-            shipped_ << paper;
-        }
+        ++shipment_;
+        recentStyles_.push_back(style);
+        if (recentStyles_.size() > 8) recentStyles_.pop_front();
+        sql_ << outOfStock(barcodes, QStringLiteral("1"), paper, date(d));
+        shipped_.push_back({paper, d});
     }
 
+    // What the knitters did not use of a shipment comes back three days or more after it left.
     void reReceipts(const QDate& d)
     {
-        if (shipped_.isEmpty()) return;
-        const QString paper = shipped_.takeFirst();
+        while (!shipped_.isEmpty() && shipped_.front().second.daysTo(d) >= 3) reReceipt(shipped_.takeFirst().first, d);
+    }
+
+    void reReceipt(const QString& paper, const QDate& d)
+    {
         QStringList barcodes;
         for (Box& b : stock_)
-            if (b.shipment == paper && pick(5) != 0) {
+            if (b.shipment == paper && shipRng_() % 5 != 0) {
                 b.in = true;
                 b.shipment.clear();
                 b.lastMove = d;
@@ -219,7 +247,7 @@ private:
         for (Box& b : stock_)
             if (b.shipment == paper) b.shipment = QStringLiteral("-"); // stays with the subcontractor
         if (barcodes.isEmpty()) return;
-        const QStringList place = block().split(QLatin1Char('|'));
+        const QStringList place = blocks_[shipRng_() % std::uint32_t(blocks_.size())].split(QLatin1Char('|'));
         sql_ << QStringLiteral("INSERT INTO MK_CHULGO_LOG (%1) SELECT PAPER_NO, '5', BARCODE, PO_NO, COM_CODE, YARN_CODE, LOT_NO, "
                                "BRAND, IPGO_COM, PASS_COM, JANSA_YN, SUNYUM, HS_YN, SMP_YN, LONG_YN, IPHA_NO, IPGO_DATE, "
                                "ROUND(BOX_KG * 0.4, 2), '%2', '%3', '%4', WS_SERL, IPGO_WS_SERL, SMP_NO, BODY_GUBUN, GETDATE(), "
@@ -340,11 +368,12 @@ private:
     static constexpr const char* kBrands[] = {"효성", "태광", "Formosa", "Thai Acrylic"};
 
     MovementPlan plan_;
-    std::mt19937 rng_;
+    std::mt19937 rng_, shipRng_;
     QStringList blocks_;
     QStringList sql_;
     std::vector<Box> stock_;
-    QStringList shipped_;
+    QList<std::pair<QString, QDate>> shipped_; // papers out at the knitters, oldest first
+    QStringList recentStyles_;
     QStringList adjustments_; // the stock adjustments' slip numbers
     int firstIn_ = 0, month_ = 0, receiptSerial_ = 0, daySerial_ = 0, shipment_ = 0, lineBlock_ = 0, returnSerial_ = 0;
 };
@@ -370,7 +399,11 @@ QStringList yarn::fnDemoYarnVolumeStatements(int volume)
                        "N'자사재고', 'ADMIN', GETDATE() WHERE NOT EXISTS (SELECT 1 FROM MK_WORKSHEET WHERE COM_CODE = '0001' "
                        "AND PO_NO = '%1' AND WS_SERL = 1)")
             .arg(yarn::kDemoOwnStyle)};
-    return ownStyle + yarn::fnYarnMovementStatements({today.addYears(-1).addDays(1), today, 15 * std::max(1, volume), 20261217, 40})
+    return ownStyle + yarn::fnYarnMovementStatements(
+               // the orders demo's styles are of the eleven months before this one and this one
+               {today.addYears(-1).addDays(1), today, 15 * std::max(1, volume), 20261217, 40, QDate(today.year(), today.month(), 1).addMonths(-11),
+                // the subsidiary's yarn comes in every week: its receipts go over to it (scm)
+                QStringLiteral("0003")})
         + fnDemoSubconMoveStatements() + fnDemoReturnStatements() + fnDemoReceiptStatements()
         + yarn::fnDemoConversionStatements(today) + yarn::fnBoxSaleDemoStatements(today.addYears(-1).addDays(1), today)
         + fnDemoIssueStatements()

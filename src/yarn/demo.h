@@ -11,6 +11,12 @@ struct MovementPlan {
     int boxesPerDay = 30;  // boxes received a working day, about as many issued
     unsigned seed = 1;
     int issuePaperBoxes = 16; // boxes on one issue paper at most
+    // The month of the first styles there are: a receipt is of a style of its month or the two
+    // before it, none before this one (invalid: no such bound).
+    QDate firstStyleMonth;
+    // A customer whose yarn comes in every week: Monday's first receipt is of its styles (empty:
+    // none such).
+    QString weeklyCustomer;
 };
 
 // The statements, in order, that write the movements through the logs and then the receipt

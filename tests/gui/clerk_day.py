@@ -203,16 +203,21 @@ def pick_round():
 
 def conversion_box(com, po):
     """A box of the customer's other order in stock, in a block whose boxes of the customer its
-    weight tells apart (and no count or total of the block list shows), never moved before."""
+    weight tells apart (and no count or total of the block list shows), never moved before, not
+    received today (the conversion refuses a box of the day's receipts); of
+    those, the one whose block the screen's block list shows first (a customer with boxes in many
+    blocks has some of them below the grid's fold)."""
     blocks = g.sql("SELECT B.BL_NAME, COUNT(*), SUM(S.YARN_KG) FROM MK_BLOCKSTATUS S JOIN MK_BLOCK B ON B.CG_CODE = S.CG_CODE "
-                   "AND B.BL_CODE = S.BL_CODE WHERE S.COM_CODE = ? GROUP BY S.CG_CODE, S.BL_CODE, B.BL_NAME", com)
+                   "AND B.BL_CODE = S.BL_CODE WHERE S.COM_CODE = ? GROUP BY S.CG_CODE, S.BL_CODE, B.BL_NAME "
+                   "ORDER BY RTRIM(B.BL_NAME), S.CG_CODE, S.BL_CODE", com)
     names = [b[0].strip() for b in blocks]
     shown = {str(b[1]) for b in blocks} | {kg_text(b[2]) for b in blocks} | {kg_text(k) for k in KG_TYPED}
     rows = g.sql("SELECT S.BARCODE, B.BL_NAME, S.YARN_KG, S.CG_CODE, S.BL_CODE FROM MK_BLOCKSTATUS S JOIN MK_BLOCK B "
                  "ON B.CG_CODE = S.CG_CODE AND B.BL_CODE = S.BL_CODE JOIN MK_JSTYLE J ON J.COM_CODE = S.COM_CODE "
                  "AND J.PO_NO = S.PO_NO WHERE S.COM_CODE = ? AND S.PO_NO <> ? AND J.STYLE_NO NOT LIKE '%샘플%' "
                  "AND NOT EXISTS (SELECT 1 FROM MK_SYARN_CONV C WHERE C.BARCODE = S.BARCODE) "
-                 "ORDER BY S.IPGO_DATE DESC, S.BARCODE", com, po)
+                 "AND S.IPGO_DATE < ? ORDER BY S.IPGO_DATE DESC, S.BARCODE", com, po, g.today().strftime("%Y/%m/%d"))
+    rows = sorted(rows, key=lambda r: names.index(r[1].strip()) if r[1].strip() in names else len(names))
     for barcode, block, kg, cg, bl in rows:
         block = block.strip()
         if names.count(block) != 1 or kg_text(kg) in shown:

@@ -199,7 +199,9 @@ def run(root):
     g.shot(SHOT + "-opened")
 
     g.step("KNTI0229_1: a style found by the beginning of its number")
-    style = g.one("SELECT MIN(STYLE_NO) FROM MK_JSTYLE WHERE COM_CODE = '0003' AND IFNULL(PONO, '') = '' AND STYLE_NO NOT LIKE '샘플%'")
+    # of two worksheets or more: the worksheet tab's second tick needs two subsidiary rows
+    style = g.one("SELECT MIN(STYLE_NO) FROM MK_JSTYLE Z WHERE COM_CODE = '0003' AND IFNULL(PONO, '') = '' AND STYLE_NO NOT LIKE '샘플%' "
+                  "AND (SELECT COUNT(*) FROM MK_WORKSHEET W WHERE W.COM_CODE = Z.COM_CODE AND W.PO_NO = Z.PO_NO) >= 2")
     g.typ(style[:-1])
     g.key("Return")
     finder = g.find(root, contains="STYLE 코드 찾기", timeout=5)

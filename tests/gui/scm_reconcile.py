@@ -92,11 +92,12 @@ def run(root):
     g.check("receipt days changed after their transfer", len(changed), 1)
     last, moved = changed[0][0], float(changed[0][1])
     g.check("the change is a difference", abs(moved) > 0.005, True)
-    # The last day of each kind that went over unchanged: transferred = actual, difference 0.
+    # The last day of each kind that went over unchanged with a weight (a day of conversions only
+    # moves kilograms between styles and totals 0): transferred = actual, difference 0.
     kinds = [("IPHA", 0), ("PROD", 1), ("CHULHA", 2)]
     for kind, tab in kinds:
         day = g.one("SELECT MAX(JOB_DATE) FROM MK_SCM_TRANSFER WHERE SCM_KIND = ? AND COM_CODE = '0003' AND RESULT = 'S' "
-                    "AND DOC_CNT > 0 AND JOB_DATE <> ?", kind, last)
+                    "AND DOC_CNT > 0 AND ABS(TOT_KG) > 0.005 AND JOB_DATE <> ?", kind, last)
         g.step(f"KNTQ0902_1: {day}, {kind} transferred and unchanged, is 0 on every tab")
         query(root, day)
         for i, caption in enumerate(TABS):

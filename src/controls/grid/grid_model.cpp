@@ -356,6 +356,39 @@ QString GridModel::displayText(int col, int r) const
     return cellfmt::display(t, cellType(col, r));
 }
 
+void GridModel::copyFrom(const GridModel& other)
+{
+    if (&other == this)
+        return;
+    beginResetModel();
+    // the rows' storage is this model's own pool, not the other's
+    const auto copyRows = [this](const std::vector<GridRow>& from) {
+        std::vector<GridRow> out;
+        out.reserve(from.size());
+        for (const GridRow& r : from) {
+            GridRow& c = out.emplace_back(&pool_);
+            c.text.assign(r.text.begin(), r.text.end());
+            if (r.extra)
+                c.extra = std::make_unique<RowExtra>(*r.extra);
+            c.height = r.height;
+            c.hidden = r.hidden;
+        }
+        return out;
+    };
+    rows_ = copyRows(other.rows_);
+    headers_ = copyRows(other.headers_);
+    rowLabels_ = other.rowLabels_;
+    columns_ = other.columns_;
+    sheet_ = other.sheet_;
+    seq_ = other.seq_;
+    types_ = other.types_;
+    fonts_ = other.fonts_;
+    borders_ = other.borders_;
+    dataSpans_ = other.dataSpans_;
+    headerSpans_ = other.headerSpans_;
+    endResetModel();
+}
+
 void GridModel::insertRows(int before, int count)
 {
     if (count <= 0)

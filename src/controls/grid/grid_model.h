@@ -173,6 +173,9 @@ public:
     // What a data cell shows (formatted by its type).
     QString displayText(int col, int row) const;
 
+    // Becomes a copy of `other`'s rows, headers, columns, settings and spans (a reset to the views).
+    void copyFrom(const GridModel& other);
+
     // Structure: rows enter and leave with their text and settings; spans follow them.
     void insertRows(int before, int count);
     // Rows made with rowStorage(), added after the last row in one step (a bulk fill).

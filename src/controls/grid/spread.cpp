@@ -187,6 +187,16 @@ void Spread::setColHeaderRows(int rows)
     syncHeaderGeometry();
 }
 
+void Spread::CopyContentsOf(Spread& other)
+{
+    other.commitEditors();
+    model_->copyFrom(*other.model_);
+    defaultRowHeight_ = other.defaultRowHeight_;
+    headerMerge_ = other.headerMerge_;
+    syncHeaderGeometry();
+    syncSpans();
+}
+
 // ---- addressing ----
 
 std::optional<int> Spread::headerIndex(int rowCode) const

@@ -305,6 +305,9 @@ public:
     // by side) with spans, colours and number formats into the named sheet of a new workbook,
     // number cells as numbers rounded to the decimals they show; True on success.
     bool ExportToExcel(const QString& file, const QString& sheet, const QString& logFile);
+    // Becomes a copy of `other`'s cells, headers, columns, settings and spans (an edit in
+    // progress there included): a grid of no view's to reshape for a while.
+    void CopyContentsOf(Spread& other);
 
     // Whether Tab and Shift+Tab from other controls reach the grid; a click always does.
     bool TabStop() const { return tabStop_; }

@@ -1,6 +1,7 @@
 // The query screen's grid exported as a clerk reads it: the columns it shows (not the codes and
 // keys it keeps hidden), numbers as numbers at their column's format, the totals row too, and
 // texts as texts.
+#include <QSignalSpy>
 #include <QTemporaryDir>
 
 #include "controls/boxes/combo_box.h"
@@ -73,6 +74,38 @@ TEST_F(StatusExport, TheSheetHoldsTheShownColumnsWithNumbersAsNumbers)
         EXPECT_EQ(book.isNumber(ref), c.number) << c.header << " " << ref;
         EXPECT_EQ(book.style(ref).numberFormat, c.format) << c.header << " " << ref;
     }
+}
+
+// The header and totals rows reach the sheet without the shown grid gaining and losing rows: every
+// such change moves each index the views and the accessibility layer keep of its cells, and a
+// list of some hundred rows read cell by cell then took minutes to export.
+TEST_F(StatusExport, TheShownGridKeepsItsRowsWhileTheSheetIsWritten)
+{
+    auto* q = open<KNTQ0115>("KNTQ0115");
+    q->CBOTG_NAME1->setListIndex(q->CBOTG_NAME1->findText("싱글"));
+    q->CBOMACH_INCH->setListIndex(q->CBOMACH_INCH->findText("30"));
+    q->Data_Query();
+    ASSERT_EQ(q->mode, "조회") << dialogs.problems();
+    fpSpread& ss = *q->SSNav.SS;
+    const int shownRows = ss.MaxRows();
+    auto* model = ss.findChild<QAbstractItemModel*>();
+    ASSERT_NE(model, nullptr);
+    const QPersistentModelIndex kept(model->index(shownRows - 1, 4));
+    QSignalSpy inserted(model, &QAbstractItemModel::rowsInserted);
+    QSignalSpy removed(model, &QAbstractItemModel::rowsRemoved);
+    QSignalSpy reset(model, &QAbstractItemModel::modelReset);
+    QTemporaryDir dir;
+    const QString file = dir.filePath("status.xlsx");
+    dialogs.answerSave(file);
+    q->SSNav.cmdSS_MOVE_XLS->click();
+    ASSERT_TRUE(QFile::exists(file)) << dialogs.problems();
+    EXPECT_EQ(inserted.count() + removed.count() + reset.count(), 0);
+    EXPECT_EQ(kept.row(), shownRows - 1);
+    EXPECT_EQ(ss.MaxRows(), shownRows);
+    const XlsxReader book(file);
+    if (!book.ok()) GTEST_SKIP() << "unzip is not available";
+    EXPECT_EQ(book.lastRow(), shownRows + 2) << "the header and the totals";
+    EXPECT_EQ(book.cell("A1"), "침수");
 }
 
 } // namespace

@@ -143,6 +143,8 @@ TEST_F(MappingDemo, UnmappedStyleMappedOnTheScreenGoesOverAndIsReconciledWithThe
     const double kg = 3 * 20.25;
     const QString jdate = QString(day).replace(QLatin1Char('/'), QLatin1Char('-'));
     const QString held = QStringLiteral("SELECT COUNT(*), SUM(WGT) FROM HSVINA.LINKSCM.dbo.PDIN WHERE JDATE = ? AND INNO LIKE '9316I%'");
+    // What the subsidiary holds of the day already: the day's earlier receipts went over with the demo.
+    const int before = rows(held, {jdate.toStdString()}).value(0).section('|', 0, 0).toInt();
 
     // KNTI0901_1 before the mapping: the day's yarn is held back, naming the style.
     auto* transfer = open<KNTI0901_1>("KNTI0901_1");
@@ -151,7 +153,7 @@ TEST_F(MappingDemo, UnmappedStyleMappedOnTheScreenGoesOverAndIsReconciledWithThe
     dialogs.answerMessage(platform::ID_YES, "원사입고");
     transfer->BTNYARN_Click();
     EXPECT_TRUE(messages().join(" / ").contains(style)) << "the refusal names the style to map";
-    EXPECT_EQ(rows(held, {jdate.toStdString()}).value(0).section('|', 0, 0), "0");
+    EXPECT_EQ(rows(held, {jdate.toStdString()}).value(0).section('|', 0, 0).toInt(), before) << "nothing of the day went over";
 
     // KNTI0229_1: the style's full load, then per tab and subsidiary row its mill rows ticked and saved.
     auto* map = open<KNTI0229_1>("KNTI0229_1");
@@ -194,7 +196,7 @@ TEST_F(MappingDemo, UnmappedStyleMappedOnTheScreenGoesOverAndIsReconciledWithThe
     ASSERT_FALSE(said.isEmpty());
     EXPECT_TRUE(said.last().startsWith(QStringLiteral("자료 변환 완료|입고자료"))) << said.join(" / ").toStdString();
     const QStringList sent = rows(held, {jdate.toStdString()});
-    EXPECT_NE(sent.value(0).section('|', 0, 0), "0");
+    EXPECT_GT(sent.value(0).section('|', 0, 0).toInt(), before);
     transfer->close();
 
     // KNTQ0902_1: the style's rows, the subsidiary's weights beside the mill's, no difference.

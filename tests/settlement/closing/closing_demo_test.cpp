@@ -31,9 +31,10 @@ TEST(SettlementDemo, SettlesAndClosesTheYearWithNothingForTheChecks)
     ASSERT_TRUE(fnDemoDataCopy(shell.session(), &error)) << error.toStdString();
     db::DbSession& s = shell.session();
 
-    // the months settled: the shipments of each (the first month's fall into the next periods)
+    // the months settled: the shipments of each, from the year's first month (the partner firm
+    // closes by the calendar month and ships in the year's last days of December)
     const QStringList billed = column(s, "SELECT DISTINCT YYYYMM FROM MK_MONTH_ASK_US ORDER BY 1");
-    EXPECT_EQ(billed.value(0), "2026/01");
+    EXPECT_EQ(billed.value(0), "2025/12");
     EXPECT_EQ(billed.value(billed.size() - 1), "2026/11") << "the running month is not settled";
     EXPECT_EQ(column(s, "SELECT DISTINCT YYYYMM FROM MK_MONTH_ASK_US EXCEPT SELECT DISTINCT YYYYMM FROM MK_MONTH_ASK"), QStringList());
     EXPECT_GT(column(s, "SELECT COUNT(DISTINCT COM_CODE) FROM MK_MONTH_ASK_US WHERE YYYYMM = '2026/06'").value(0).toInt(), 15);
