@@ -1,5 +1,10 @@
 #include "queries/common/query_frame.h"
 
+#include <QLabel>
+
+#include "controls/boxes/date_box.h"
+#include "masters/masters_util.h"
+
 #include <QFrame>
 #include <QResizeEvent>
 
@@ -206,6 +211,20 @@ void QueryFrame::sbLayout()
     }
     if (SS->MaxCols() > 0) sbSSFitColWidth(*SS);
     if (SS_SUM && SS_SUM->MaxCols() > 0) sbSSFitColWidth(*SS_SUM);
+}
+
+cText* QueryFrame::conditionText(const char* name, bool hidden) { return masters::fnConditionText(xPanel1, name, hidden); }
+
+ComboBox* QueryFrame::conditionCombo(const char* name, bool editable, bool hidden)
+{
+    return masters::fnConditionCombo(xPanel1, name, editable, hidden);
+}
+
+dDate* QueryFrame::conditionDate(const char* name) { return masters::fnConditionDate(xPanel1, name); }
+
+QWidget* QueryFrame::fnPeriodBox(dDate* from, dDate* to)
+{
+    return masters::fnPairBox(xPanel1, masters::fnPairBox(xPanel1, from, new QLabel(QStringLiteral("~"), xPanel1), 110), to, 130);
 }
 
 } // namespace queries

@@ -14,6 +14,9 @@
 #include "app/screen.h"
 #include "gridtools/navigator/record_nav.h"
 
+class ComboBox;
+class cText;
+class dDate;
 class fpSpread;
 class xPanel;
 class QFrame;
@@ -94,6 +97,12 @@ public:
     db::DbSession* session() const { return db_; }
 
 protected:
+    // The condition boxes of xPanel1, made as every query screen makes them (masters' condition
+    // controls), and the period "from ~ to" as they place it.
+    cText* conditionText(const char* name, bool hidden = false);
+    ComboBox* conditionCombo(const char* name, bool editable = false, bool hidden = false);
+    dDate* conditionDate(const char* name);
+    QWidget* fnPeriodBox(dDate* from, dDate* to);
     // Opens the statement on the screen's session; a statement that cannot be opened shows the
     // database's text in the standard error box and leaves the conditions and the grid as they
     // are (false).

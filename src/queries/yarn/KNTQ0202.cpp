@@ -71,33 +71,28 @@ void fill(QWidget* w, const QColor& c)
 KNTQ0202::KNTQ0202() : QueryFrame(QStringLiteral("KNTQ0202"), QStringLiteral("원사 반품 내역 조회"), frameSpec())
 {
     QWidget* top = xPanel1;
-    const auto text = [top](const char* name, bool hidden = false) { return masters::fnConditionText(top, name, hidden); };
-    const auto combo = [top](const char* name, bool editable, bool hidden = false) {
-        return masters::fnConditionCombo(top, name, editable, hidden);
-    };
-    const auto date = [top](const char* name) { return masters::fnConditionDate(top, name); };
-    cFromDate = date("cFromDate");
-    cToDate = date("cToDate");
-    CBOCG_NAME = combo("CBOCG_NAME", false);
-    CBOCG_CODE = combo("CBOCG_CODE", false, true);
-    txtCust_NAME = text("txtCust_NAME");
-    TxtCust_CODE = text("TxtCust_CODE", true);
-    TXTSTYLE_NO = text("TXTSTYLE_NO");
-    TXTPO_NO = text("TXTPO_NO", true);
-    CBOYARN_GROUP_NAME = combo("CBOYARN_GROUP_NAME", true);
-    CBOYARN_GROUP_NAME1 = combo("CBOYARN_GROUP_NAME1", false, true);
-    CBOTHICK = combo("CBOTHICK", true);
-    CBOTHICK1 = combo("CBOTHICK1", false, true);
-    TXTLOT_NO = text("TXTLOT_NO");
-    TXTLOT_NO1 = text("TXTLOT_NO1", true);
-    TXTBRAND = text("TXTBRAND");
-    TXTBRAND1 = text("TXTBRAND1", true);
-    cboTEAM_NAME = combo("cboTEAM_NAME", false);
-    cboTEAM_CODE = combo("cboTEAM_CODE", false, true);
-    TXTBUY_NAME = text("TXTBUY_NAME");
-    TXTBUY_CODE = text("TXTBUY_CODE", true);
-    txtDIV_NAME = text("txtDIV_NAME");
-    txtDIV_CODE = text("txtDIV_CODE", true);
+    cFromDate = conditionDate("cFromDate");
+    cToDate = conditionDate("cToDate");
+    CBOCG_NAME = conditionCombo("CBOCG_NAME", false);
+    CBOCG_CODE = conditionCombo("CBOCG_CODE", false, true);
+    txtCust_NAME = conditionText("txtCust_NAME");
+    TxtCust_CODE = conditionText("TxtCust_CODE", true);
+    TXTSTYLE_NO = conditionText("TXTSTYLE_NO");
+    TXTPO_NO = conditionText("TXTPO_NO", true);
+    CBOYARN_GROUP_NAME = conditionCombo("CBOYARN_GROUP_NAME", true);
+    CBOYARN_GROUP_NAME1 = conditionCombo("CBOYARN_GROUP_NAME1", false, true);
+    CBOTHICK = conditionCombo("CBOTHICK", true);
+    CBOTHICK1 = conditionCombo("CBOTHICK1", false, true);
+    TXTLOT_NO = conditionText("TXTLOT_NO");
+    TXTLOT_NO1 = conditionText("TXTLOT_NO1", true);
+    TXTBRAND = conditionText("TXTBRAND");
+    TXTBRAND1 = conditionText("TXTBRAND1", true);
+    cboTEAM_NAME = conditionCombo("cboTEAM_NAME", false);
+    cboTEAM_CODE = conditionCombo("cboTEAM_CODE", false, true);
+    TXTBUY_NAME = conditionText("TXTBUY_NAME");
+    TXTBUY_CODE = conditionText("TXTBUY_CODE", true);
+    txtDIV_NAME = conditionText("txtDIV_NAME");
+    txtDIV_CODE = conditionText("txtDIV_CODE", true);
     for (cText* b : {txtCust_NAME, TXTSTYLE_NO, TXTBUY_NAME, txtDIV_NAME}) b->setIsdicbtn(true);
 
     auto* levels = new SSPanel(top);
@@ -121,7 +116,7 @@ KNTQ0202::KNTQ0202() : QueryFrame(QStringLiteral("KNTQ0202"), QStringLiteral("�
 
     auto* form = new QGridLayout(top);
     form->setContentsMargins(12, 8, 12, 8);
-    auto* period = masters::fnPairBox(top, masters::fnPairBox(top, cFromDate, new QLabel(QStringLiteral("~"), top), 110), cToDate, 130);
+    auto* period = fnPeriodBox(cFromDate, cToDate);
     masters::sbFormRow(form, 0, 0, QStringLiteral("조회기간"), period);
     masters::sbFormRow(form, 0, 1, QStringLiteral("창 고 명"), CBOCG_NAME);
     masters::sbFormRow(form, 0, 2, QStringLiteral("거래처명"), txtCust_NAME);

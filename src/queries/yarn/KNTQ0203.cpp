@@ -70,34 +70,31 @@ QString quantity(const QString& v, const QString& pattern)
 KNTQ0203::KNTQ0203() : QueryFrame(QStringLiteral("KNTQ0203"), QStringLiteral("원사 입고.반품 내역 조회"), frameSpec())
 {
     QWidget* top = xPanel1;
-    const auto text = [top](const char* name, bool hidden = false) { return masters::fnConditionText(top, name, hidden); };
-    const auto combo = [top](const char* name, bool hidden = false) { return masters::fnConditionCombo(top, name, false, hidden); };
-    const auto date = [top](const char* name) { return masters::fnConditionDate(top, name); };
-    cFromDate = date("cFromDate");
-    cToDate = date("cToDate");
-    txtCust_NAME = text("txtCust_NAME");
-    TxtCust_CODE = text("TxtCust_CODE", true);
-    TXTSTYLE_NO = text("TXTSTYLE_NO");
-    TXTPO_NO = text("TXTPO_NO", true);
-    cboTG_Gubun1 = combo("cboTG_Gubun1");
-    cboTG_Gubun = combo("cboTG_Gubun", true);
-    TXTCM = text("TXTCM");
-    TXTNUM = text("TXTNUM");
-    TxtSmp_Style = text("TxtSmp_Style");
-    CBOYNAME = combo("CBOYNAME");
-    CBOYCODE = combo("CBOYCODE", true);
-    TXTCOLOR = text("TXTCOLOR");
-    TXTMI = text("TXTMI");
-    TXTETC = text("TXTETC");
-    cboTEAM_NAME = combo("cboTEAM_NAME");
-    cboTEAM_CODE = combo("cboTEAM_CODE", true);
-    TXTBUY_NAME = text("TXTBUY_NAME");
-    TXTBUY_CODE = text("TXTBUY_CODE", true);
-    txtDIV_NAME = text("txtDIV_NAME");
-    txtDIV_CODE = text("txtDIV_CODE", true);
-    TXTLOT_NO = text("TXTLOT_NO");
-    TXTCHARGE_MAN = text("TXTCHARGE_MAN");
-    TXTCHARGE_CODE = text("TXTCHARGE_CODE", true);
+    cFromDate = conditionDate("cFromDate");
+    cToDate = conditionDate("cToDate");
+    txtCust_NAME = conditionText("txtCust_NAME");
+    TxtCust_CODE = conditionText("TxtCust_CODE", true);
+    TXTSTYLE_NO = conditionText("TXTSTYLE_NO");
+    TXTPO_NO = conditionText("TXTPO_NO", true);
+    cboTG_Gubun1 = conditionCombo("cboTG_Gubun1");
+    cboTG_Gubun = conditionCombo("cboTG_Gubun", false, true);
+    TXTCM = conditionText("TXTCM");
+    TXTNUM = conditionText("TXTNUM");
+    TxtSmp_Style = conditionText("TxtSmp_Style");
+    CBOYNAME = conditionCombo("CBOYNAME");
+    CBOYCODE = conditionCombo("CBOYCODE", false, true);
+    TXTCOLOR = conditionText("TXTCOLOR");
+    TXTMI = conditionText("TXTMI");
+    TXTETC = conditionText("TXTETC");
+    cboTEAM_NAME = conditionCombo("cboTEAM_NAME");
+    cboTEAM_CODE = conditionCombo("cboTEAM_CODE", false, true);
+    TXTBUY_NAME = conditionText("TXTBUY_NAME");
+    TXTBUY_CODE = conditionText("TXTBUY_CODE", true);
+    txtDIV_NAME = conditionText("txtDIV_NAME");
+    txtDIV_CODE = conditionText("txtDIV_CODE", true);
+    TXTLOT_NO = conditionText("TXTLOT_NO");
+    TXTCHARGE_MAN = conditionText("TXTCHARGE_MAN");
+    TXTCHARGE_CODE = conditionText("TXTCHARGE_CODE", true);
     for (cText* b : {txtCust_NAME, TXTSTYLE_NO, TXTCM, TXTNUM, TxtSmp_Style, TXTCOLOR, TXTMI, TXTETC, TXTBUY_NAME, txtDIV_NAME,
                      TXTCHARGE_MAN})
         b->setIsdicbtn(true);
@@ -132,7 +129,7 @@ KNTQ0203::KNTQ0203() : QueryFrame(QStringLiteral("KNTQ0203"), QStringLiteral("�
 
     auto* form = new QGridLayout(top);
     form->setContentsMargins(12, 8, 12, 8);
-    auto* period = masters::fnPairBox(top, masters::fnPairBox(top, cFromDate, new QLabel(QStringLiteral("~"), top), 110), cToDate, 130);
+    auto* period = fnPeriodBox(cFromDate, cToDate);
     masters::sbFormRow(form, 0, 0, QStringLiteral("조 회 기 간"), period);
     masters::sbFormRow(form, 0, 1, QStringLiteral("거래처명"), txtCust_NAME);
     masters::sbFormRow(form, 0, 2, QStringLiteral("STYLE NO"), TXTSTYLE_NO);
