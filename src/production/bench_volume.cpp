@@ -9,6 +9,7 @@
 #include "production/area.h"
 #include "production/calendar/calendar_store.h"
 #include "production/orders/order_store.h"
+#include "preorders/preorder_writer.h"
 #include "production/rolls/roll_import.h"
 #include "settlement/area.h"
 #include "yarn/demo.h"
@@ -94,12 +95,18 @@ bool fabricFlow(db::DbSession& db, const VolumeSpan& span, QString* error)
 // The months of the span settled and closed as the office does them.
 bool settlementYear(db::DbSession& db, const VolumeSpan& span, QString* error) { return settlement::fnSettleYear(db, span.last, error); }
 
+// About 28 consultations a day but Sunday, some 8,700 a year beside the demo's.
+bool preorderYear(db::DbSession& db, const VolumeSpan& span, QString* error)
+{
+    return preorders::fnPreOrderVolume(db, span.first, span.last, 28, error);
+}
+
 } // namespace
 
 std::vector<VolumeGenerator> fnVolumeGenerators()
 {
     return {{"yarn", yarnBoxes}, {"calendar", calendar}, {"orders", orders}, {"rolls", rolls}, {"fabric", fabricFlow},
-            {"settlement", settlementYear}};
+            {"settlement", settlementYear}, {"preorders", preorderYear}};
 }
 
 bool fnBenchVolume(db::DbSession& db, const VolumeSpan& span, const std::function<void(const QString&)>& progress,

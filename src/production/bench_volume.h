@@ -12,6 +12,8 @@
 //            fabric writers (fabric/bench_volume.cpp)
 //   settlement the year's months settled per customer and closed, as the demo does
 //            (settlement::fnSettleYear)
+//   preorders about 28 consultations a day but Sunday, decided, open and cancelled, through the
+//            pre-order writer (preorders/preorder_writer.h)
 #include <QDate>
 #include <QString>
 #include <functional>

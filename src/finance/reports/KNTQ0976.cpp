@@ -167,8 +167,10 @@ KNTQ0976::KNTQ0976() : reports::ConditionPanel(QStringLiteral("KNTQ0976"), QStri
     const auto lookup = reports::sbWireLookup;
     lookup(txtCust_NAME, TxtCust_CODE, [this] { sbCustomer_Find(); }, [this] { sbCustomer_Enter(); });
     lookup(TXTSTYLE_NO, TXTPO_NO, [this] { sbStyle_Find(false); }, [this] { sbStyle_Enter(); });
-    lookup(TXTBUY_NAME, TXTBUY_CODE, [this] { sbBuyer_Find(false); }, [this] { sbBuyer_Enter(); });
-    lookup(TXTDIV_NAME, TXTDIV_CODE, [this] { sbDivision_Find(false); }, [this] { sbDivision_Enter(); });
+    mBuyer = reports::fnReportBuyerLookup(*TXTBUY_CODE, *TXTBUY_NAME, *TXTDIV_CODE, *TXTDIV_NAME);
+    mDivision = reports::fnReportDivisionLookup(*TXTDIV_CODE, *TXTDIV_NAME, *TXTBUY_CODE);
+    reports::sbWirePanelLookup(mBuyer);
+    reports::sbWirePanelLookup(mDivision);
 
     btnKNTQ0303_1_INCOME->Click = [this] { sbShow(fnIncomeRequest()); };
     BTNKNTQ08H8_3_1->Click = [this] { sbShow(fnBillingRequest(false)); };
@@ -252,65 +254,19 @@ void KNTQ0976::sbStyle_Enter() { reports::sbReportStyle_Enter(fnStyleBoxes()); }
 
 void KNTQ0976::sbBuyer_Find(bool onEnter)
 {
-    const QString before = TXTBUY_CODE->Text().trimmed();
-    if (onEnter)
-        fnCodeFind(QStringLiteral("바이어 찾기 "), QStringLiteral("MK_BUYER"), QStringLiteral("BUY_CODE"), QStringLiteral("BUY_NAME"),
-                   QStringLiteral("BUY_NAME LIKE '") + fnSqlLikeText(TXTBUY_NAME->Text().trimmed()) + QStringLiteral("%'"),
-                   QStringLiteral("A"), TXTBUY_CODE, QStringLiteral("바이어 코드"), 9, QStringLiteral("바이어 명"), 27, TXTBUY_NAME, true,
-                   QStringLiteral("E"), QStringLiteral("N"));
-    else
-        fnCodeFind(QStringLiteral("바이어 찾기"), QStringLiteral("MK_BUYER"), QStringLiteral("BUY_CODE"), QStringLiteral("BUY_NAME"), {},
-                   QStringLiteral("A"), TXTBUY_CODE, QStringLiteral("바이어 코드"), 9, QStringLiteral("바이어명"), 27, TXTBUY_NAME, true,
-                   QStringLiteral("E"), QStringLiteral("N"));
-    if (TXTBUY_CODE->Text().trimmed() != before) {
-        // a buyer division belongs to its buyer
-        TXTDIV_CODE->setText({});
-        TXTDIV_NAME->setText({});
-    }
+    if (onEnter) fnPanelLookup_Enter(mBuyer);
+    else reports::sbPanelLookup_Find(mBuyer, false);
 }
 
-void KNTQ0976::sbBuyer_Enter()
-{
-    const QString before = TXTBUY_CODE->Text().trimmed();
-    if (TXTBUY_NAME->Text().trimmed().isEmpty()) {
-        TXTBUY_CODE->setText({});
-    } else {
-        fnCodeToName(*TXTBUY_CODE, *TXTBUY_NAME, QStringLiteral("MK_BUYER"), QStringLiteral("BUY_CODE"), QStringLiteral("BUY_NAME"), 2);
-        if (TXTBUY_CODE->Text().trimmed().isEmpty()) sbBuyer_Find(true);
-        if (TXTBUY_CODE->Text().trimmed().isEmpty()) {
-            TXTBUY_NAME->setText({});
-            if (!gbQueryBusy) TXTBUY_NAME->setFocus();
-        }
-    }
-    if (TXTBUY_CODE->Text().trimmed() != before) {
-        TXTDIV_CODE->setText({});
-        TXTDIV_NAME->setText({});
-    }
-}
+void KNTQ0976::sbBuyer_Enter() { reports::fnPanelLookup_Enter(mBuyer); }
 
 void KNTQ0976::sbDivision_Find(bool onEnter)
 {
-    QString filter = QStringLiteral("BUY_CODE = ") + fnSqlStr(TXTBUY_CODE->Text().trimmed());
-    if (onEnter) filter += QStringLiteral(" AND DIVISION LIKE '") + fnSqlLikeText(TXTDIV_NAME->Text().trimmed()) + QStringLiteral("%'");
-    fnCodeFind(QStringLiteral("바이어 팀 찾기"), QStringLiteral("MK_DIVISION"), QStringLiteral("DIV_CODE"), QStringLiteral("DIVISION"), filter,
-               QStringLiteral("A"), TXTDIV_CODE, QStringLiteral("팀 코드"), 9, QStringLiteral("팀 명"), 27, TXTDIV_NAME, true,
-               QStringLiteral("E"), QStringLiteral("N"));
+    if (onEnter) fnPanelLookup_Enter(mDivision);
+    else reports::sbPanelLookup_Find(mDivision, false);
 }
 
-void KNTQ0976::sbDivision_Enter()
-{
-    if (TXTDIV_NAME->Text().trimmed().isEmpty()) {
-        TXTDIV_CODE->setText({});
-        return;
-    }
-    fnCodeToName(*TXTDIV_CODE, *TXTDIV_NAME, QStringLiteral("MK_DIVISION"), QStringLiteral("DIV_CODE"), QStringLiteral("DIVISION"), 2,
-                 QStringLiteral("BUY_CODE = ") + fnSqlStr(TXTBUY_CODE->Text().trimmed()));
-    if (TXTDIV_CODE->Text().trimmed().isEmpty()) sbDivision_Find(true);
-    if (TXTDIV_CODE->Text().trimmed().isEmpty()) {
-        TXTDIV_NAME->setText({});
-        if (!gbQueryBusy) TXTDIV_NAME->setFocus();
-    }
-}
+void KNTQ0976::sbDivision_Enter() { reports::fnPanelLookup_Enter(mDivision); }
 
 // ---- checks ----
 

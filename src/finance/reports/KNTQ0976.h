@@ -18,6 +18,7 @@
 
 #include "app/printing/report_run.h"
 #include "app/screen.h"
+#include "reports/common/panel_lookup.h"
 #include "reports/common/report_panel.h"
 
 class CheckBox;
@@ -109,4 +110,6 @@ private:
     // Positions of the headquarters, division and team decided together.
     void sbOrgParameters(QString& dept, QString& part, QString& team) const;
     void sbShow(const std::optional<ReportRequest>& request);
+
+    reports::PanelLookup mBuyer, mDivision;
 };

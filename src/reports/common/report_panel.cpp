@@ -1,4 +1,5 @@
 #include "reports/common/report_panel.h"
+#include "reports/common/panel_lookup.h"
 
 #include <cmath>
 #include <tuple>
@@ -138,7 +139,10 @@ QVBoxLayout* ReportPanel::fnPanelFrame()
     xPanel1 = new xPanel(this);
     xPanel1->setObjectName(QStringLiteral("xPanel1"));
     auto* bands = new QVBoxLayout(xPanel1);
-    bands->setContentsMargins(9, 6, 9, 9);
+    // The bands take the width of xPanel1 less 270 twips, and the last ends 135 twips above its
+    // bottom: the layout keeps that at every size.
+    const int side = controls::twipsToPixels(kBandMarginTwips);
+    bands->setContentsMargins(side, 6, side, side);
     bands->setSpacing(6);
     return bands;
 }
@@ -324,43 +328,16 @@ void sbWireLookup(cText* name, cText* code, std::function<void()> find, std::fun
 
 void sbReportCustomer_Find(cText& code, cText& name, cText& styleNo, cText& poNo, const ReportFinderLook& look)
 {
-    const QString before = code.Text().trimmed();
-    fnCodeFind(QStringLiteral("거래처 찾기 "), QStringLiteral("TSL15"), QStringLiteral("CODE"), QStringLiteral("sname"), kReportCustomerFilter,
-               QStringLiteral("A"), &code, QStringLiteral("거래처코드"), look.codeWidth, QStringLiteral("거래처명"), 27, &name, true,
-               look.inputMode, look.searchField);
-    if (code.Text().trimmed() != before) {
-        styleNo.setText({});
-        poNo.setText({});
-    }
+    PanelLookup l = fnReportCustomerLookup(code, name, styleNo, poNo);
+    l.find.codeWidth = look.codeWidth;
+    l.find.inputMode = look.inputMode;
+    l.find.searchField = look.searchField;
+    sbPanelLookup_Find(l, false);
 }
 
 void sbReportCustomer_Enter(cText& code, cText& name, cText& styleNo, cText& poNo)
 {
-    const QString before = code.Text().trimmed();
-    const QString typed = name.Text().trimmed();
-    if (typed.isEmpty()) {
-        code.setText({});
-        if (!before.isEmpty()) {
-            styleNo.setText({});
-            poNo.setText({});
-        }
-        return;
-    }
-    if (before.isEmpty() || !fnPairStands(code, name, QStringLiteral("tsl15"), QStringLiteral("code"), QStringLiteral("sname"), kReportCustomerFilter))
-        fnCodeToName(code, name, QStringLiteral("tsl15"), QStringLiteral("code"), QStringLiteral("sname"), 2, kReportCustomerFilter);
-    if (code.Text().trimmed().isEmpty())
-        fnCodeFind(QStringLiteral("거래처 찾기 "), QStringLiteral("tsl15"), QStringLiteral("code"), QStringLiteral("sname"),
-                   kReportCustomerFilter + QStringLiteral(" AND SNAME LIKE '") + fnSqlLikeText(typed) + QStringLiteral("%'"), QStringLiteral("A"),
-                   &code, QStringLiteral("거래처코드"), 9, QStringLiteral("거래처명"), 27, &name, true, QStringLiteral("E"), QStringLiteral("N"));
-    const QString now = code.Text().trimmed();
-    if (now != before) {
-        styleNo.setText({});
-        poNo.setText({});
-    }
-    if (now.isEmpty()) {
-        name.setText({});
-        if (!gbQueryBusy) name.setFocus();
-    }
+    fnPanelLookup_Enter(fnReportCustomerLookup(code, name, styleNo, poNo));
 }
 
 namespace {

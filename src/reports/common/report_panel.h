@@ -46,8 +46,10 @@ public:
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
-    // `xPanel1` with its bands laid out top to bottom
+    // `xPanel1` with its bands laid out top to bottom: placed 45 twips from the form's left and top
+    // and 90 twips smaller than it, the bands kBandMarginTwips in from its sides and its bottom.
     QVBoxLayout* fnPanelFrame();
+    static constexpr int kBandMarginTwips = 135;
 
     db::DbSession* mDbMain = nullptr;
 };

@@ -1,5 +1,7 @@
 #include "reports/orders/KNTQ0910.h"
 
+#include <functional>
+
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QVBoxLayout>
@@ -247,38 +249,8 @@ KNTQ0910::KNTQ0910()
     cboDEPT_NAME->Click = [this] { fnTrapped([&] { fnOrgLists().deptClicked(); }); };
     cboPART_NAME->Click = [this] { fnTrapped([&] { fnOrgLists().partClicked(); }); };
 
-    const auto lookup = reports::sbWireLookup;
-    lookup(txtCust_NAME, TxtCust_CODE, [this] { sbCustomer_Find(); }, [this] { sbCustomer_Enter(); });
-    lookup(TXTSTYLE_NO, TXTPO_NO, [this] { sbStyle_Find(false); }, [this] { sbStyle_Enter(); });
-    lookup(TXTBUY_NAME, TXTBUY_CODE, [this] { sbBuyer_Find(false); }, [this] { sbBuyer_Enter(); });
-    lookup(TXTDIV_NAME, TXTDIV_CODE, [this] { sbDivision_Find(false); }, [this] { sbDivision_Enter(); });
-    // the two structure pairs of the classification band
-    const auto quoted = [](const ComboBox* box) { return fnSqlStr(box->Text().trimmed()); };
-    mPairs = {
-        {TXTTF_CODE, TXTTF_NAME, QStringLiteral("MK_FORMATION"), QStringLiteral("TF_CODE"), QStringLiteral("TF_NAME"),
-         [this, quoted] { return QStringLiteral("TG_CODE = ") + quoted(CBOTG_CODE); }, QStringLiteral("중분류 찾기"),
-         QStringLiteral("중분류 찾기 "), QStringLiteral("중분류 찾기 "), QStringLiteral("중분류 코드"), QStringLiteral("중분류 명"),
-         QStringLiteral("중분류 명"), 9, 27, QStringLiteral("E"), QStringLiteral("N"), QStringLiteral("E"), QStringLiteral("N"), false, true,
-         true, true},
-        {TXTTFS_CODE, TXTTFS_NAME, QStringLiteral("MK_TEXTILE_FORMATION"), QStringLiteral("TFS_CODE"), QStringLiteral("TFS_NAME"),
-         [this, quoted] {
-             return QStringLiteral("TG_CODE = ") + quoted(CBOTG_CODE) + QStringLiteral(" AND TF_CODE = ") + fnSqlStr(TXTTF_CODE->Text().trimmed());
-         },
-         QStringLiteral("소분류 찾기"), QStringLiteral("소분류 찾기 "), QStringLiteral("소분류 찾기 "), QStringLiteral("소분류 코드"),
-         QStringLiteral("소분류 명"), QStringLiteral("소분류"), 9, 27, QStringLiteral("E"), QStringLiteral("N"), QStringLiteral("E"),
-         QStringLiteral("N"), false, true, true, true},
-    };
-    for (std::size_t i = 0; i < mPairs.size(); ++i) {
-        cText* name = mPairs[i].name;
-        name->FindRequest = [this, i] { fnTrapped([&] { sbPair_Find(mPairs[i], false); }); };
-        name->KeyDown = [this, i](int& key, int) {
-            const PairLookup& p = mPairs[i];
-            if (p.clearsOnKey) p.code->setText({});
-            if (key == vbKeyF9) fnTrapped([&] { sbPair_Find(p, true); });
-            if (key == vbKeyReturn) fnTrapped([&] { sbPair_Enter(p); });
-        };
-        // leaving a structure box looks nothing up
-    }
+    reports::sbWireLookup(TXTSTYLE_NO, TXTPO_NO, [this] { sbStyle_Find(false); }, [this] { sbStyle_Enter(); });
+    sbLookups_Init();
     TXTSMP_NO1->FindRequest = [this] { fnTrapped([&] { sbSample_Find(false); }); };
     TXTSMP_NO1->KeyDown = [this](int& key, int) {
         if (key == vbKeyF9) fnTrapped([&] { sbSample_Find(false); });
@@ -425,12 +397,6 @@ void KNTQ0910::Data_Insert()
     fnForm_CheckAuth();
 }
 
-void KNTQ0910::resizeEvent(QResizeEvent* event)
-{
-    ReportPanel::resizeEvent(event);
-    // the bands take the width of xPanel1 through its layout; the report area takes what is left
-}
-
 // ---- rules ----
 
 int KNTQ0910::fnJobGubun() const
@@ -522,20 +488,8 @@ reports::OrgLists KNTQ0910::fnOrgLists() { return {*mDbMain, *TxtCust_CODE, *cbo
 
 void KNTQ0910::sbCustDept_Fill() { fnOrgLists().fillDepts(); }
 
-void KNTQ0910::sbCustomer_Find()
-{
-    reports::sbReportCustomer_Find(*TxtCust_CODE, *txtCust_NAME, *TXTSTYLE_NO, *TXTPO_NO);
-    // chosen or not, the headquarters list is the customer's again
-    fnOrgLists().clear();
-    if (!TxtCust_CODE->Text().trimmed().isEmpty()) sbCustDept_Fill();
-}
-
-void KNTQ0910::sbCustomer_Enter()
-{
-    const QString before = TxtCust_CODE->Text().trimmed();
-    reports::sbReportCustomer_Enter(*TxtCust_CODE, *txtCust_NAME, *TXTSTYLE_NO, *TXTPO_NO);
-    fnOrgLists().customerConfirmed(before);
-}
+void KNTQ0910::sbCustomer_Find() { reports::sbPanelLookup_Find(mCustomer, false); }
+void KNTQ0910::sbCustomer_Enter() { reports::fnPanelLookup_Enter(mCustomer); }
 
 reports::StyleBoxes KNTQ0910::fnStyleBoxes() const
 {
@@ -547,83 +501,92 @@ void KNTQ0910::sbStyle_Enter() { reports::sbReportStyle_Enter(fnStyleBoxes()); }
 
 void KNTQ0910::sbBuyer_Find(bool onEnter)
 {
-    const QString before = TXTBUY_CODE->Text().trimmed();
-    const QString filter =
-        onEnter ? QStringLiteral("BUY_NAME LIKE '") + fnSqlLikeText(TXTBUY_NAME->Text().trimmed()) + QStringLiteral("%'") : QString();
-    fnCodeFind(QStringLiteral("바이어 찾기"), QStringLiteral("MK_BUYER"), QStringLiteral("BUY_CODE"), QStringLiteral("BUY_NAME"), filter,
-               QStringLiteral("A"), TXTBUY_CODE, QStringLiteral("바이어 코드"), 9, QStringLiteral("바이어 명"), 27, TXTBUY_NAME, true,
-               QStringLiteral("E"), QStringLiteral("N"));
-    if (TXTBUY_CODE->Text().trimmed() != before) {
-        // a buyer division belongs to its buyer
-        TXTDIV_CODE->setText({});
-        TXTDIV_NAME->setText({});
-    }
+    if (onEnter) reports::fnPanelLookup_Enter(mBuyer);
+    else reports::sbPanelLookup_Find(mBuyer, false);
 }
 
-void KNTQ0910::sbBuyer_Enter()
-{
-    const QString before = TXTBUY_CODE->Text().trimmed();
-    if (TXTBUY_NAME->Text().trimmed().isEmpty()) {
-        TXTBUY_CODE->setText({});
-    } else {
-        fnCodeToName(*TXTBUY_CODE, *TXTBUY_NAME, QStringLiteral("MK_BUYER"), QStringLiteral("BUY_CODE"), QStringLiteral("BUY_NAME"), 2);
-        if (TXTBUY_CODE->Text().trimmed().isEmpty()) sbBuyer_Find(true);
-        if (TXTBUY_CODE->Text().trimmed().isEmpty()) {
-            TXTBUY_NAME->setText({});
-            if (!gbQueryBusy) TXTBUY_NAME->setFocus();
-        }
-    }
-    if (TXTBUY_CODE->Text().trimmed() != before) {
-        TXTDIV_CODE->setText({});
-        TXTDIV_NAME->setText({});
-    }
-}
+void KNTQ0910::sbBuyer_Enter() { reports::fnPanelLookup_Enter(mBuyer); }
 
 void KNTQ0910::sbDivision_Find(bool onEnter)
 {
-    QString filter = QStringLiteral("BUY_CODE = ") + fnSqlStr(TXTBUY_CODE->Text().trimmed());
-    if (onEnter) filter += QStringLiteral(" AND DIVISION LIKE '") + fnSqlLikeText(TXTDIV_NAME->Text().trimmed()) + QStringLiteral("%'");
-    fnCodeFind(QStringLiteral("바이어 팀 찾기"), QStringLiteral("MK_DIVISION"), QStringLiteral("DIV_CODE"), QStringLiteral("DIVISION"), filter,
-               QStringLiteral("A"), TXTDIV_CODE, QStringLiteral("팀 코드"), 9, QStringLiteral("팀 명"), 27, TXTDIV_NAME, true,
-               QStringLiteral("E"), QStringLiteral("N"));
+    if (onEnter) reports::fnPanelLookup_Enter(mDivision);
+    else reports::sbPanelLookup_Find(mDivision, false);
 }
 
-void KNTQ0910::sbDivision_Enter()
-{
-    if (TXTDIV_NAME->Text().trimmed().isEmpty()) {
-        TXTDIV_CODE->setText({});
-        return;
-    }
-    fnCodeToName(*TXTDIV_CODE, *TXTDIV_NAME, QStringLiteral("MK_DIVISION"), QStringLiteral("DIV_CODE"), QStringLiteral("DIVISION"), 2,
-                 QStringLiteral("BUY_CODE = ") + fnSqlStr(TXTBUY_CODE->Text().trimmed()));
-    if (TXTDIV_CODE->Text().trimmed().isEmpty()) sbDivision_Find(true);
-    if (TXTDIV_CODE->Text().trimmed().isEmpty()) {
-        TXTDIV_NAME->setText({});
-        if (!gbQueryBusy) TXTDIV_NAME->setFocus();
-    }
-}
+void KNTQ0910::sbDivision_Enter() { reports::fnPanelLookup_Enter(mDivision); }
 
-void KNTQ0910::sbPair_Find(const PairLookup& p, bool byKey)
+void KNTQ0910::sbLookups_Init()
 {
-    fnCodeFind(byKey ? p.keyTitle : p.title, p.table, p.codeCol, p.nameCol, p.filter(), QStringLiteral("A"), p.code, p.codeHeader, p.codeWidth,
-               byKey ? p.keyNameHeader : p.nameHeader, p.nameWidth, p.name, !(byKey ? p.keyTab : p.tab), p.inputMode, p.searchField);
-}
+    using reports::FinderLook;
+    const FinderLook byCode{QString(), {}, 0, QStringLiteral("N"), QStringLiteral("C"), false};
+    const FinderLook narrowed{QString(), {}, 0, QStringLiteral("H"), QStringLiteral("N"), false};
+    const auto look = [](FinderLook l, const char* title) {
+        l.title = QString::fromUtf8(title);
+        return l;
+    };
 
-void KNTQ0910::sbPair_Enter(const PairLookup& p)
-{
-    // an empty name goes on: the finder then offers every entry of the filter
-    const QString typed = p.name->Text().trimmed();
-    const QString filter = p.filter();
-    if (!typed.isEmpty()) fnCodeToName(*p.code, *p.name, p.table, p.codeCol, p.nameCol, 2, filter);
-    if (p.code->Text().trimmed().isEmpty())
-        fnCodeFind(p.fallbackTitle, p.table, p.codeCol, p.nameCol,
-                   filter + QStringLiteral(" AND ") + p.nameCol + QStringLiteral(" LIKE '") + fnSqlLikeText(typed) + QStringLiteral("%'"),
-                   QStringLiteral("A"), p.code, p.codeHeader, p.codeWidth, p.nameHeader, p.nameWidth, p.name, !p.fallbackTab,
-                   p.fallbackInputMode, p.fallbackSearchField);
-    if (p.code->Text().trimmed().isEmpty()) {
-        p.name->setText({});
-        if (!gbQueryBusy) p.name->setFocus();
-    }
+    // the customer: its finder by code, the narrowed one by name; the headquarters list is the
+    // customer's again after the finder, chosen or not, and follows the parent rule after Enter
+    mCustomer = reports::fnReportCustomerLookup(*TxtCust_CODE, *txtCust_NAME, *TXTSTYLE_NO, *TXTPO_NO);
+    mCustomer.find = look(byCode, "거래처 찾기 ");
+    mCustomer.fallback = look(narrowed, "거래처 찾기 ");
+    const auto styleFollows = mCustomer.afterEnter;
+    mCustomer.afterFind = [this, styleFollows](const QString& before) {
+        styleFollows(before);
+        fnOrgLists().clear();
+        if (!TxtCust_CODE->Text().trimmed().isEmpty()) sbCustDept_Fill();
+    };
+    mCustomer.afterEnter = [this, styleFollows](const QString& before) {
+        styleFollows(before);
+        fnOrgLists().customerConfirmed(before);
+    };
+
+    mBuyer = reports::fnReportBuyerLookup(*TXTBUY_CODE, *TXTBUY_NAME, *TXTDIV_CODE, *TXTDIV_NAME);
+    mBuyer.pair.codeWidth = 10;
+    mBuyer.find = look(byCode, "바이어 찾기");
+    mBuyer.find.nameHeader = QStringLiteral("바이어명");
+    mBuyer.fallback = look(narrowed, "바이어 찾기 ");
+    mBuyer.clearsOnKey = true;
+    mBuyerCodeFinder = look(byCode, "바이어 찾기 ");
+    mBuyerCodeFinder.tab = true;
+
+    mDivision = reports::fnReportDivisionLookup(*TXTDIV_CODE, *TXTDIV_NAME, *TXTBUY_CODE);
+    mDivision.pair.codeWidth = 10;
+    mDivision.find = look(byCode, "바이어 팀 찾기");
+    mDivision.fallback = look(narrowed, "바이어 팀 찾기");
+
+    // the two structure pairs of the classification band, within the chosen fabric group
+    const auto structure = [this](cText* code, cText* name, const char* table, const char* codeCol, const char* nameCol,
+                                  std::function<QString()> filter, const char* what) {
+        reports::PanelLookup l;
+        l.pair.code = code;
+        l.pair.name = name;
+        l.pair.table = QLatin1String(table);
+        l.pair.codeCol = QLatin1String(codeCol);
+        l.pair.nameCol = QLatin1String(nameCol);
+        l.pair.condition = std::move(filter);
+        l.pair.codeHeader = QString::fromUtf8(what) + QStringLiteral(" 코드");
+        l.pair.nameHeader = QString::fromUtf8(what) + QStringLiteral(" 명");
+        l.pair.codeWidth = 9;
+        l.find = {QString::fromUtf8(what) + QStringLiteral(" 찾기"), {}, 0, QStringLiteral("E"), QStringLiteral("N"), false};
+        l.key = l.find;
+        l.key->title += QLatin1Char(' ');
+        l.key->tab = true;
+        l.fallback = *l.key;
+        l.clearsOnKey = true;
+        l.emptyGoesOn = true;
+        l.onLeave = false;
+        return l;
+    };
+    const auto group = [this] { return QStringLiteral("TG_CODE = ") + fnSqlStr(CBOTG_CODE->Text().trimmed()); };
+    mStructure = structure(TXTTF_CODE, TXTTF_NAME, "MK_FORMATION", "TF_CODE", "TF_NAME", group, "중분류");
+    mSubclass = structure(TXTTFS_CODE, TXTTFS_NAME, "MK_TEXTILE_FORMATION", "TFS_CODE", "TFS_NAME",
+                          [this, group] { return group() + QStringLiteral(" AND TF_CODE = ") + fnSqlStr(TXTTF_CODE->Text().trimmed()); },
+                          "소분류");
+    mSubclass.key->nameHeader = QStringLiteral("소분류");
+
+    for (const reports::PanelLookup* l : {&mCustomer, &mBuyer, &mDivision, &mStructure, &mSubclass}) reports::sbWirePanelLookup(*l);
+    reports::sbWirePanelCodeBox(mBuyer, mBuyerCodeFinder);
 }
 
 QString KNTQ0910::fnYarnWhere() const

@@ -11,13 +11,13 @@
 // - The reset empties the customer and with it the three organisation lists, as an emptied
 //   customer box does, so no report is narrowed by a former customer's units.
 // - Every value reaching SQL is quoted or bound.
-#include <functional>
 #include <optional>
 #include <vector>
 
 #include "data/binding/descriptors.h"
 
 #include "app/printing/report_run.h"
+#include "reports/common/panel_lookup.h"
 #include "reports/common/report_panel.h"
 
 class CheckBox;
@@ -97,29 +97,12 @@ public:
     // file number back. Without a customer it says so and puts the focus on the customer.
     void sbSample_Find(bool byFile);
 
-    // A code/name pair of the classification band as data: its table and columns, its filters, the
-    // finders' titles, captions, widths, letters and Tab, and how its keys act.
-    struct PairLookup {
-        cText* code;
-        cText* name;
-        QString table, codeCol, nameCol;
-        std::function<QString()> filter; // the finder's and the by-name lookup's
-        QString title, keyTitle, fallbackTitle;
-        QString codeHeader, nameHeader, keyNameHeader;
-        int codeWidth, nameWidth;
-        QString inputMode, searchField, fallbackInputMode, fallbackSearchField;
-        bool tab, keyTab, fallbackTab; // one Tab after a choice
-        bool clearsOnKey;              // every key empties the code first
-    };
-    // F9 (`byKey`) or the lookup button: the finder on the pair's filter.
-    void sbPair_Find(const PairLookup& p, bool byKey);
-    // Enter: the exact name, else the finder on the names starting with the typed text; without a
-    // choice both boxes end empty and the focus stays in the name box.
-    void sbPair_Enter(const PairLookup& p);
-    std::vector<PairLookup> mPairs;
-
-protected:
-    void resizeEvent(QResizeEvent* event) override;
+    // The code/name look-ups of the panel as tables: customer, buyer, buyer division and the
+    // knit-structure class and subclass (the style pair is the frame's, the sample and yarn-kind
+    // boxes have finders of their own).
+    reports::PanelLookup mCustomer, mBuyer, mDivision, mStructure, mSubclass;
+    // The finder of F9 in the buyer code box.
+    reports::FinderLook mBuyerCodeFinder;
 
 private:
     void sbForm_ComboInit();
@@ -130,6 +113,7 @@ private:
     reports::StyleBoxes fnStyleBoxes() const;
     int fnJobGubun() const;
     void sbForm_DicInit();
+    void sbLookups_Init();
     // The sample number as the finder shows and filters it: characters 3-4, 27 and 6-9 of SMP_NO.
     static QString fnSampleDisplayNo();
     QString fnYarnWhere() const;

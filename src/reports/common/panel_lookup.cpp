@@ -1,0 +1,184 @@
+#include "reports/common/panel_lookup.h"
+
+#include <memory>
+
+#include "app/globals.h"
+#include "app/shell/error_box.h"
+#include "controls/boxes/text_box.h"
+#include "controls/keycodes.h"
+#include "data/lookups/finders.h"
+#include "data/lookups/lookups.h"
+#include "data/sql_text.h"
+#include "reports/common/report_panel.h"
+
+namespace reports {
+
+namespace {
+
+QString filter(const PanelLookup& l) { return l.pair.condition ? l.pair.condition().trimmed() : QString(); }
+
+void openFinder(const PanelLookup& l, const FinderLook& look, const QString& condition)
+{
+    const NameLookup& p = l.pair;
+    fnCodeFind(look.title, p.table, p.codeCol, p.nameCol, condition, QStringLiteral("A"), p.code, p.codeHeader,
+               look.codeWidth > 0 ? look.codeWidth : p.codeWidth, look.nameHeader.isEmpty() ? p.nameHeader : look.nameHeader,
+               p.nameWidth, p.name, !look.tab, look.inputMode, look.searchField);
+}
+
+// Runs `f` unless a run of the same pair is under way: leaving the box for the finder it opened
+// must not start a second lookup.
+using Guard = std::function<void(const std::function<void()>&)>;
+Guard fnGuard()
+{
+    auto busy = std::make_shared<bool>(false);
+    return [busy](const std::function<void()>& f) {
+        if (*busy) return;
+        *busy = true;
+        fnTrapped(f);
+        *busy = false;
+    };
+}
+
+} // namespace
+
+void sbPanelLookup_Find(const PanelLookup& l, bool byKey)
+{
+    const QString before = l.pair.code->Text().trimmed();
+    openFinder(l, byKey && l.key ? *l.key : l.find, filter(l));
+    if (l.afterFind) l.afterFind(before);
+}
+
+bool fnPanelLookup_Enter(const PanelLookup& l)
+{
+    const NameLookup& p = l.pair;
+    const QString before = p.code->Text().trimmed();
+    const QString typed = p.name->Text().trimmed();
+    if (typed.isEmpty() && !l.emptyGoesOn) {
+        p.code->setText({});
+        if (l.afterEnter) l.afterEnter(before);
+        return false;
+    }
+    const QString f = filter(l);
+    if (!typed.isEmpty() && !(l.keepsChoice && fnPairStands(*p.code, *p.name, p.table, p.codeCol, p.nameCol, f)))
+        fnCodeToName(*p.code, *p.name, p.table, p.codeCol, p.nameCol, 2, f);
+    if (p.code->Text().trimmed().isEmpty()) {
+        // every other pair matches at the start of the name; the typed text is quoted as a pattern
+        const QString like = p.nameCol + QStringLiteral(" LIKE '") + (l.contains ? QStringLiteral("%") : QString()) + fnSqlLikeText(typed)
+            + QStringLiteral("%'");
+        openFinder(l, l.fallback, f.isEmpty() ? like : f + QStringLiteral(" AND ") + like);
+    }
+    const bool found = !p.code->Text().trimmed().isEmpty();
+    if (!found) {
+        p.name->setText({});
+        if (l.keepFocus && !gbQueryBusy) p.name->setFocus();
+    }
+    if (l.afterEnter) l.afterEnter(before);
+    return found;
+}
+
+void sbWirePanelLookup(const PanelLookup& l)
+{
+    const Guard guarded = fnGuard();
+    cText* code = l.pair.code;
+    l.pair.name->FindRequest = [l, guarded] { guarded([&] { sbPanelLookup_Find(l, false); }); };
+    if (!l.clearsOnKey) sbNameEmptiesCode(l.pair.name, code);
+    l.pair.name->KeyDown = [l, code, guarded](int& key, int) {
+        // a changed name no longer stands for the code it was looked up for
+        if (l.clearsOnKey || (key != vbKeyTab && key != vbKeyShift && key != vbKeyReturn && key != vbKeyF9)) code->setText({});
+        if (key == vbKeyF9) guarded([&] { sbPanelLookup_Find(l, true); });
+        if (key == vbKeyReturn) guarded([&] { fnPanelLookup_Enter(l); });
+    };
+    if (l.onLeave) l.pair.name->LostFocus = [l, guarded] { guarded([&] { fnPanelLookup_Enter(l); }); };
+    else l.pair.name->LostFocus = nullptr;
+}
+
+void sbWirePanelCodeBox(const PanelLookup& l, const FinderLook& finder)
+{
+    l.pair.code->KeyDown = [l, finder](int& key, int) {
+        const NameLookup& p = l.pair;
+        if (key == vbKeyF9) {
+            fnTrapped([&] {
+                const QString before = p.code->Text().trimmed();
+                openFinder(l, finder, filter(l));
+                if (l.afterFind) l.afterFind(before);
+            });
+        } else if (key == vbKeyReturn) {
+            fnTrapped([&] {
+                // the name shown stood for the code before it was typed over
+                const QString shown = p.name->Text();
+                if (p.code->Text().trimmed().isEmpty()) p.name->setText({});
+                else fnCodeToName(*p.code, *p.name, p.table, p.codeCol, p.nameCol, 1);
+                if (l.afterEnter && p.name->Text() != shown) l.afterEnter(QStringLiteral("\n")); // no code the boxes below belong to
+            });
+        }
+    };
+}
+
+PanelLookup fnReportCustomerLookup(cText& code, cText& name, cText& styleNo, cText& poNo)
+{
+    PanelLookup l;
+    l.pair.code = &code;
+    l.pair.name = &name;
+    l.pair.table = QStringLiteral("TSL15");
+    l.pair.codeCol = QStringLiteral("CODE");
+    l.pair.nameCol = QStringLiteral("SNAME");
+    l.pair.condition = [] { return kReportCustomerFilter; };
+    l.pair.codeHeader = QStringLiteral("거래처코드");
+    l.pair.nameHeader = QStringLiteral("거래처명");
+    l.pair.codeWidth = 10;
+    l.find = {QStringLiteral("거래처 찾기 "), {}, 0, QStringLiteral("N"), QStringLiteral("C"), false};
+    l.fallback = {QStringLiteral("거래처 찾기 "), {}, 9, QStringLiteral("E"), QStringLiteral("N"), false};
+    l.keepsChoice = true;
+    // a style belongs to its customer
+    const auto styleFollows = [&code, &styleNo, &poNo](const QString& before) {
+        if (code.Text().trimmed() == before) return;
+        styleNo.setText({});
+        poNo.setText({});
+    };
+    l.afterFind = styleFollows;
+    l.afterEnter = styleFollows;
+    return l;
+}
+
+PanelLookup fnReportBuyerLookup(cText& code, cText& name, cText& divisionCode, cText& divisionName)
+{
+    PanelLookup l;
+    l.pair.code = &code;
+    l.pair.name = &name;
+    l.pair.table = QStringLiteral("MK_BUYER");
+    l.pair.codeCol = QStringLiteral("BUY_CODE");
+    l.pair.nameCol = QStringLiteral("BUY_NAME");
+    l.pair.codeHeader = QStringLiteral("바이어 코드");
+    l.pair.nameHeader = QStringLiteral("바이어 명");
+    l.pair.codeWidth = 9;
+    l.find = {QStringLiteral("바이어 찾기"), QStringLiteral("바이어명"), 0, QStringLiteral("E"), QStringLiteral("N"), false};
+    l.fallback = {QStringLiteral("바이어 찾기 "), {}, 0, QStringLiteral("E"), QStringLiteral("N"), false};
+    // a buyer division belongs to its buyer
+    const auto divisionFollows = [&code, &divisionCode, &divisionName](const QString& before) {
+        if (code.Text().trimmed() == before) return;
+        divisionCode.setText({});
+        divisionName.setText({});
+    };
+    l.afterFind = divisionFollows;
+    l.afterEnter = divisionFollows;
+    return l;
+}
+
+PanelLookup fnReportDivisionLookup(cText& code, cText& name, cText& buyerCode)
+{
+    PanelLookup l;
+    l.pair.code = &code;
+    l.pair.name = &name;
+    l.pair.table = QStringLiteral("MK_DIVISION");
+    l.pair.codeCol = QStringLiteral("DIV_CODE");
+    l.pair.nameCol = QStringLiteral("DIVISION");
+    l.pair.condition = [&buyerCode] { return QStringLiteral("BUY_CODE = ") + fnSqlStr(buyerCode.Text().trimmed()); };
+    l.pair.codeHeader = QStringLiteral("팀 코드");
+    l.pair.nameHeader = QStringLiteral("팀 명");
+    l.pair.codeWidth = 9;
+    l.find = {QStringLiteral("바이어 팀 찾기"), {}, 0, QStringLiteral("E"), QStringLiteral("N"), false};
+    l.fallback = l.find;
+    return l;
+}
+
+} // namespace reports

@@ -1,0 +1,74 @@
+#pragma once
+// The code/name look-ups of the report panels as data. A panel describes each pair as a table (the
+// boxes, the table and its columns, the filter, the finders' titles, captions, widths, letters and
+// Tab, and how the name box's keys and leaving act) and wires it once; the frame does the finder,
+// the lookup of a typed name and the narrowed finder the same way for every panel. The pair itself
+// is a NameLookup (data/lookups/name_lookup.h): boxes, table, columns, filter, captions and widths.
+#include <QString>
+#include <functional>
+#include <optional>
+
+#include "data/lookups/name_lookup.h"
+
+class cText;
+
+namespace reports {
+
+// How one finder of a pair opens: its title, the name column's caption ("" = the pair's), the code
+// column's width (0 = the pair's), the input mode and search letters, and whether one Tab follows
+// a choice.
+struct FinderLook {
+    QString title;
+    QString nameHeader;
+    int codeWidth = 0;
+    QString inputMode = QStringLiteral("E");
+    QString searchField = QStringLiteral("N");
+    bool tab = false;
+};
+
+struct PanelLookup {
+    // The boxes, the table and its columns, the finder's and the by-name lookup's filter as its
+    // condition, the column captions and widths. Its own title, input mode and stay are not read:
+    // the finders below say how each opens.
+    NameLookup pair;
+    FinderLook find;                // the find button (and F9 unless `key` says otherwise)
+    std::optional<FinderLook> key;  // F9, where it opens differently
+    FinderLook fallback;            // after a typed name that matches nothing exactly
+    bool contains = false;          // the fallback offers names holding the text, else beginning with it
+    // Which keys empty the code: every key, an arrow too, or only those that change the name.
+    bool clearsOnKey = false;
+    // Enter in an empty name box opens the fallback finder over every entry of the filter; else it
+    // empties the code and nothing more.
+    bool emptyGoesOn = false;
+    // Leaving the name box does what Enter does; else leaving looks nothing up.
+    bool onLeave = true;
+    // A pair left as chosen (the code's own name still shown) is not looked up again by its name,
+    // so a finder's choice among equal names stands.
+    bool keepsChoice = false;
+    // After a miss the focus goes back to the name box (not while a query runs).
+    bool keepFocus = true;
+    // After the finder (chosen or not) and after Enter or leaving: `before` is the code the pair
+    // held before.
+    std::function<void(const QString& before)> afterFind, afterEnter;
+};
+
+// The finder of the find button, or of F9 (`byKey`), on the pair's filter.
+void sbPanelLookup_Find(const PanelLookup& l, bool byKey);
+// Enter and leaving: the exact name by the filter (the first row of equal names), else the
+// fallback finder; without a code the name box is emptied. True when a code stands afterwards.
+bool fnPanelLookup_Enter(const PanelLookup& l);
+// The find button, F9, Enter and leaving of the name box, and the keys that empty the code.
+void sbWirePanelLookup(const PanelLookup& l);
+// The code box of a pair the user may type a code into: F9 opens `finder` with both boxes as
+// targets, Enter looks the code up (the name emptied when the code is empty or unknown).
+void sbWirePanelCodeBox(const PanelLookup& l, const FinderLook& finder);
+
+// The pairs every panel shares, as the deposit panel opens them; a panel changes what differs.
+// The customer among those that sell and trade: a changed customer empties the style boxes.
+PanelLookup fnReportCustomerLookup(cText& code, cText& name, cText& styleNo, cText& poNo);
+// The buyer: a changed buyer empties its division boxes.
+PanelLookup fnReportBuyerLookup(cText& code, cText& name, cText& divisionCode, cText& divisionName);
+// The buyer's divisions.
+PanelLookup fnReportDivisionLookup(cText& code, cText& name, cText& buyerCode);
+
+} // namespace reports
