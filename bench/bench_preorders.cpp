@@ -93,10 +93,15 @@ void BM_PreOrderReportOfTheYearToPdf(benchmark::State& state)
             auto r = report::Report::open(QStringLiteral(KNT_SOURCE_DIR "/reports/KNTI0206_NEW.RPT"));
             int position = 0;
             for (const QString& v : positions()) r->addParameterValue(++position, v);
+            QElapsedTimer t;
+            t.start();
             r->refresh(db.connection());
+            state.counters["read_ms"] = double(t.restart());
             const report::ReportRenderer renderer(*r);
-            renderer.writePdf(dir.filePath("knti0206_new.pdf"));
             state.counters["pages"] = double(renderer.pageCount());
+            state.counters["layout_ms"] = double(t.restart());
+            renderer.writePdf(dir.filePath("knti0206_new.pdf"));
+            state.counters["pdf_ms"] = double(t.elapsed());
         } catch (const report::ReportError& e) {
             state.SkipWithError(qPrintable(e.message()));
         }

@@ -81,10 +81,12 @@ void sbWirePanelLookup(const PanelLookup& l)
     const Guard guarded = fnGuard();
     cText* code = l.pair.code;
     l.pair.name->FindRequest = [l, guarded] { guarded([&] { sbPanelLookup_Find(l, false); }); };
-    if (!l.clearsOnKey) sbNameEmptiesCode(l.pair.name, code);
+    using Rule = PanelLookup::KeyRule;
+    if (l.keys == Rule::Typing) sbNameEmptiesCode(l.pair.name, code);
     l.pair.name->KeyDown = [l, code, guarded](int& key, int) {
         // a changed name no longer stands for the code it was looked up for
-        if (l.clearsOnKey || (key != vbKeyTab && key != vbKeyShift && key != vbKeyReturn && key != vbKeyF9)) code->setText({});
+        const bool typing = key != vbKeyTab && key != vbKeyShift && key != vbKeyReturn && key != vbKeyF9;
+        if (l.keys == Rule::EveryKey || (l.keys == Rule::Typing && typing)) code->setText({});
         if (key == vbKeyF9) guarded([&] { sbPanelLookup_Find(l, true); });
         if (key == vbKeyReturn) guarded([&] { fnPanelLookup_Enter(l); });
     };

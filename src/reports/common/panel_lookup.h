@@ -35,8 +35,11 @@ struct PanelLookup {
     std::optional<FinderLook> key;  // F9, where it opens differently
     FinderLook fallback;            // after a typed name that matches nothing exactly
     bool contains = false;          // the fallback offers names holding the text, else beginning with it
-    // Which keys empty the code: every key, an arrow too, or only those that change the name.
-    bool clearsOnKey = false;
+    // Which keys of the name box empty the code: every key (an arrow, Enter and F9 too), those
+    // that may change the name (all but Tab, Shift, Enter and F9, and an erased name), or none (the
+    // code stays until Enter or leaving looks the name up again).
+    enum class KeyRule { EveryKey, Typing, NoKey };
+    KeyRule keys = KeyRule::Typing;
     // Enter in an empty name box opens the fallback finder over every entry of the filter; else it
     // empties the code and nothing more.
     bool emptyGoesOn = false;

@@ -546,14 +546,17 @@ void KNTQ0910::sbLookups_Init()
     mBuyer.find = look(byCode, "바이어 찾기");
     mBuyer.find.nameHeader = QStringLiteral("바이어명");
     mBuyer.fallback = look(narrowed, "바이어 찾기 ");
-    mBuyer.clearsOnKey = true;
+    mBuyer.keys = reports::PanelLookup::KeyRule::EveryKey;
     mBuyerCodeFinder = look(byCode, "바이어 찾기 ");
+    mBuyerCodeFinder.nameHeader = mBuyer.find.nameHeader;
     mBuyerCodeFinder.tab = true;
 
     mDivision = reports::fnReportDivisionLookup(*TXTDIV_CODE, *TXTDIV_NAME, *TXTBUY_CODE);
     mDivision.pair.codeWidth = 10;
     mDivision.find = look(byCode, "바이어 팀 찾기");
     mDivision.fallback = look(narrowed, "바이어 팀 찾기");
+    // the customer and the division keep their code until the name is looked up again
+    mCustomer.keys = mDivision.keys = reports::PanelLookup::KeyRule::NoKey;
 
     // the two structure pairs of the classification band, within the chosen fabric group
     const auto structure = [this](cText* code, cText* name, const char* table, const char* codeCol, const char* nameCol,
@@ -573,7 +576,7 @@ void KNTQ0910::sbLookups_Init()
         l.key->title += QLatin1Char(' ');
         l.key->tab = true;
         l.fallback = *l.key;
-        l.clearsOnKey = true;
+        l.keys = reports::PanelLookup::KeyRule::EveryKey;
         l.emptyGoesOn = true;
         l.onLeave = false;
         return l;

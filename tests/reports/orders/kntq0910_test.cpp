@@ -1,6 +1,9 @@
 // The order report panel: its state after opening and after the reset, the button rules of every
 // grouping, period and work kind, the period, detail, daily and weekly rules, the organisation
 // lists following the customer, and what the consultation and pre-order button hands its report.
+#include <QLayout>
+#include <QResizeEvent>
+
 #include "app/screen_registry.h"
 #include "controls/boxes/combo_box.h"
 #include "controls/boxes/date_box.h"
@@ -8,6 +11,7 @@
 #include "controls/buttons.h"
 #include "controls/keycodes.h"
 #include "controls/labels.h"
+#include "controls/twips.h"
 #include "finance/reports/panel_test.h"
 #include "platform/settings.h"
 #include "reports/orders/KNTQ0910.h"
@@ -476,3 +480,157 @@ TEST_F(Kntq0910, TheFramesNeedleCountAndPaddedCaption)
 }
 
 } // namespace
+
+namespace {
+
+// "title: caption width, caption width" of a finder shown
+QString finderLook(const platform::ShownDialog& d)
+{
+    QStringList columns;
+    for (const platform::FinderColumn& c : d.columns) columns << c.caption + QLatin1Char(' ') + QString::number(c.width);
+    return d.title + QStringLiteral(": ") + columns.join(QStringLiteral(", "));
+}
+
+} // namespace
+
+TEST_F(Kntq0910, EachLookUpOpensItsFinderAsItsTableSays)
+{
+    ASSERT_TRUE(exec("INSERT INTO MK_BUYER (BUY_CODE, BUY_NAME) VALUES ('B1', 'Nike'), ('B2', 'Nike'), ('B3', 'New Balance')"));
+    ASSERT_TRUE(exec("INSERT INTO MK_DIVISION (BUY_CODE, DIV_CODE, DIVISION) VALUES ('B1', 'D1', 'Golf'), ('B2', 'D1', 'Run')"));
+    P* s = open();
+    ASSERT_TRUE(s);
+    s->TXTBUY_CODE->setText("B1");
+    enum How { Button, F9, Enter };
+    struct Case {
+        const char* what;
+        cText* name;
+        How how;
+        const char* typed;
+        const char* look; // the finder as it opened
+    };
+    const Case cases[] = {
+        {"structure class, button", s->TXTTF_NAME, Button, "", "중분류 찾기: 중분류 코드 9, 중분류 명 27"},
+        {"structure class, F9", s->TXTTF_NAME, F9, "", "중분류 찾기 : 중분류 코드 9, 중분류 명 27"},
+        {"structure class, a name of none", s->TXTTF_NAME, Enter, "zz", "중분류 찾기 : 중분류 코드 9, 중분류 명 27"},
+        {"subclass, F9 names its column 소분류", s->TXTTFS_NAME, F9, "", "소분류 찾기 : 소분류 코드 9, 소분류 27"},
+        {"subclass, a name of none", s->TXTTFS_NAME, Enter, "zz", "소분류 찾기 : 소분류 코드 9, 소분류 명 27"},
+        {"buyer, button", s->TXTBUY_NAME, Button, "", "바이어 찾기: 바이어 코드 10, 바이어명 27"},
+        {"buyer, F9 as the button", s->TXTBUY_NAME, F9, "", "바이어 찾기: 바이어 코드 10, 바이어명 27"},
+        {"buyer, a name of none", s->TXTBUY_NAME, Enter, "zz", "바이어 찾기 : 바이어 코드 10, 바이어 명 27"},
+        {"buyer division, button", s->TXTDIV_NAME, Button, "", "바이어 팀 찾기: 팀 코드 10, 팀 명 27"},
+        {"buyer division, a name of none", s->TXTDIV_NAME, Enter, "zz", "바이어 팀 찾기: 팀 코드 10, 팀 명 27"},
+        {"customer, button", s->txtCust_NAME, Button, "", "거래처 찾기 : 거래처코드 10, 거래처명 27"},
+        {"customer, a name of none", s->txtCust_NAME, Enter, "zz", "거래처 찾기 : 거래처코드 10, 거래처명 27"},
+    };
+    for (const Case& c : cases) {
+        c.name->setText(QString::fromUtf8(c.typed));
+        dialogs.answerFinder(std::nullopt);
+        const int before = boxes();
+        int key = c.how == F9 ? vbKeyF9 : vbKeyReturn;
+        if (c.how == Button) c.name->FindRequest();
+        else c.name->KeyDown(key, 0);
+        ASSERT_EQ(boxes() - before, 1) << c.what;
+        EXPECT_EQ(finderLook(dialogs.shown().back()), QString::fromUtf8(c.look)) << c.what;
+    }
+    EXPECT_TRUE(dialogs.clean()) << dialogs.problems().toStdString();
+
+    // which keys empty the code, and which boxes look up on leaving
+    struct Keys {
+        cText *name, *code;
+        bool arrowEmpties, leaves;
+    };
+    const Keys keys[] = {{s->TXTTF_NAME, s->TXTTF_CODE, true, false},    {s->TXTTFS_NAME, s->TXTTFS_CODE, true, false},
+                         {s->TXTBUY_NAME, s->TXTBUY_CODE, true, true},   {s->TXTDIV_NAME, s->TXTDIV_CODE, false, true},
+                         {s->txtCust_NAME, s->TxtCust_CODE, false, true}};
+    for (const Keys& k : keys) {
+        k.code->setText("X1");
+        int arrow = vbKeyLeft;
+        k.name->KeyDown(arrow, 0);
+        // the customer and the division keep their code until the name is looked up
+        EXPECT_EQ(k.code->Text().isEmpty(), k.arrowEmpties) << k.name->objectName().toStdString();
+        EXPECT_EQ(bool(k.name->LostFocus), k.leaves) << k.name->objectName().toStdString();
+    }
+
+    // two equal names take the first row; a quote is searched as typed
+    s->TXTBUY_NAME->setText("Nike");
+    s->sbBuyer_Enter();
+    EXPECT_EQ(s->TXTBUY_CODE->Text(), "B1");
+    s->TXTBUY_NAME->setText("O'Brien");
+    dialogs.answerFinder(std::nullopt);
+    s->sbBuyer_Enter();
+    EXPECT_EQ(s->TXTBUY_NAME->Text() + s->TXTBUY_CODE->Text(), "") << "nothing chosen: both empty";
+    EXPECT_TRUE(dialogs.clean()) << dialogs.problems().toStdString();
+}
+
+TEST_F(Kntq0910, TheBuyerCodeBoxFindsAndLooksUpByCode)
+{
+    ASSERT_TRUE(exec("INSERT INTO MK_BUYER (BUY_CODE, BUY_NAME) VALUES ('B1', 'Nike'), ('B2', 'Puma')"));
+    ASSERT_TRUE(exec("INSERT INTO MK_DIVISION (BUY_CODE, DIV_CODE, DIVISION) VALUES ('B1', 'D1', 'Golf')"));
+    P* s = open();
+    ASSERT_TRUE(s);
+    const auto key = [s](int k) { s->TXTBUY_CODE->KeyDown(k, 0); };
+    const auto division = [s] {
+        s->TXTDIV_CODE->setText("D1");
+        s->TXTDIV_NAME->setText("Golf");
+    };
+    struct Case {
+        const char* what;
+        const char* before; // code and name before, "code|name"
+        const char* typed;  // the code typed
+        int press;
+        const char* after;  // "code|name|division code"
+    };
+    const Case cases[] = {
+        {"a code of a buyer: its name", "|", "B2", vbKeyReturn, "B2|Puma|"},
+        {"the same buyer again keeps its division", "B1|Nike", "B1", vbKeyReturn, "B1|Nike|D1"},
+        {"a code of none: the name emptied, the code stays", "B1|Nike", "B9", vbKeyReturn, "B9||"},
+        {"an empty code empties the name", "B1|Nike", "", vbKeyReturn, "||"},
+        {"a code with blanks around it, for a buyer of none before", "|", " B1 ", vbKeyReturn, "B1|Nike|"},
+    };
+    for (const Case& c : cases) {
+        const QStringList before = QString::fromUtf8(c.before).split('|');
+        s->TXTBUY_CODE->setText(before[0]);
+        s->TXTBUY_NAME->setText(before[1]);
+        division();
+        s->TXTBUY_CODE->setText(QString::fromUtf8(c.typed));
+        key(c.press);
+        EXPECT_EQ(s->TXTBUY_CODE->Text().trimmed() + '|' + s->TXTBUY_NAME->Text() + '|' + s->TXTDIV_CODE->Text(), QString::fromUtf8(c.after))
+            << c.what;
+    }
+    // F9 opens the finder with both boxes as targets; another buyer chosen empties the division
+    s->TXTBUY_CODE->setText("B1");
+    s->TXTBUY_NAME->setText("Nike");
+    division();
+    dialogs.answerFinderByCode("B2");
+    key(vbKeyF9);
+    ASSERT_FALSE(dialogs.shown().isEmpty());
+    EXPECT_EQ(finderLook(dialogs.shown().back()), "바이어 찾기 : 바이어 코드 10, 바이어명 27");
+    EXPECT_EQ(s->TXTBUY_CODE->Text() + '|' + s->TXTBUY_NAME->Text() + '|' + s->TXTDIV_CODE->Text() + s->TXTDIV_NAME->Text(), "B2|Puma|");
+    EXPECT_TRUE(dialogs.clean()) << dialogs.problems().toStdString();
+}
+
+TEST_F(Kntq0910, TheBandsFollowTheWindowInTwips)
+{
+    P* s = open();
+    ASSERT_TRUE(s);
+    for (const QSize size : {QSize(1100, 720), QSize(900, 640), QSize(1400, 900)}) {
+        // the screen is not shown: the resize and the bands' layout are sent as showing it would
+        QResizeEvent resized(size, s->size());
+        s->resize(size);
+        QCoreApplication::sendEvent(s, &resized);
+        s->xPanel1->layout()->setGeometry(s->xPanel1->rect());
+        using controls::pixelsToTwips, controls::twipsLeft, controls::twipsTop, controls::twipsWidth, controls::twipsHeight;
+        const int w = pixelsToTwips(s->width()), h = pixelsToTwips(s->height());
+        const std::string at = std::to_string(size.width()) + "x" + std::to_string(size.height());
+        EXPECT_EQ(twipsLeft(s->xPanel1), 45) << at;
+        EXPECT_EQ(twipsTop(s->xPanel1), 45) << at;
+        EXPECT_EQ(twipsWidth(s->xPanel1), w - 90) << at;
+        EXPECT_EQ(twipsHeight(s->xPanel1), h - 90) << at;
+        for (QWidget* band : std::initializer_list<QWidget*>{s->SSPanel7, s->SSPanel10, s->SSPanel1, s->SSPanel8})
+            EXPECT_EQ(twipsWidth(band), twipsWidth(s->xPanel1) - 270) << at << " " << band->objectName().toStdString();
+        // the report area takes what the bands above leave; the last band ends 135 twips above the bottom
+        EXPECT_EQ(twipsTop(s->SSPanel8) + twipsHeight(s->SSPanel8), twipsHeight(s->xPanel1) - 135) << at;
+        EXPECT_LE(twipsTop(s->SSPanel1) + twipsHeight(s->SSPanel1), twipsTop(s->SSPanel8)) << at;
+        EXPECT_GE(twipsHeight(s->SSPanel8), pixelsToTwips(s->SSPanel8->minimumHeight())) << at << ": its two buttons stay whole";
+    }
+}
