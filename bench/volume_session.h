@@ -4,7 +4,8 @@
 // Where that file does not exist yet, or the server database holds no rolls, the mill's year is
 // made there as knt-admin bench-volume makes it (a few minutes) and kept for the next program;
 // without the variable, `days` days of the same generators in a temporary file, made once per
-// benchmark program. KNT_BENCH_PARTNER_DB names an SQLite file attached as QV_DATA (the partner
+// benchmark program; KNT_BENCH_VOLUME_DAYS=N makes only N days in the database named (a benchmark
+// whose family adds its own year on a server made for it). KNT_BENCH_PARTNER_DB names an SQLite file attached as QV_DATA (the partner
 // firm's tables, knt-admin partner-demo); on a server they are the database's schema QV_DATA.
 #pragma once
 
@@ -53,7 +54,8 @@ inline db::DbSession& fnBenchVolumeSession(const char* bench, int days)
         if (made) return s;
         QString why;
         const QDate today = platform::Clock::today();
-        const QDate first = kept.isEmpty() ? today.addDays(-days) : today.addDays(-364);
+        const int quick = qEnvironmentVariableIntValue("KNT_BENCH_VOLUME_DAYS");
+        const QDate first = kept.isEmpty() ? today.addDays(-days) : today.addDays(quick > 0 ? -quick : -364);
         if (!kept.isEmpty()) std::fprintf(stderr, "%s: making the mill's year in %s\n", bench, qPrintable(kept));
         if (!fnBaseRowsLoad(*s, &why) || !production::fnBenchVolume(*s, {first, today}, {}, &why)) {
             std::fprintf(stderr, "%s: %s\n", bench, qPrintable(why));

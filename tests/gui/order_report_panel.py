@@ -1,7 +1,8 @@
 """KNTQ0910 under a virtual screen: opened from the order menu, Tab through its conditions, an empty
 date refused by the pre-order button, the organisation lists following the customer with the most
-headquarters, and the consultation and pre-order status of the demo year shown at the viewer's own
-zoom and saved as PDF. In either work language (KNT_GUI_LANG=1: Vietnamese menus and messages).
+headquarters, a buyer chosen by F9 whose code the division finder then reads, the bands following
+a smaller and a larger window, and the consultation and pre-order status of the demo year shown at
+the viewer's own zoom and saved as PDF. In either work language (KNT_GUI_LANG=1: Vietnamese menus and messages).
 
     tests/gui/run.sh build tests/gui/order_report_panel.py
     KNT_GUI_LANG=1 tests/gui/run.sh build tests/gui/order_report_panel.py
@@ -70,6 +71,55 @@ def organisation(root):
     g.key("Tab")
 
 
+def buyer(root):
+    code, name = g.sql("SELECT B.BUY_CODE, B.BUY_NAME FROM MK_BUYER B WHERE EXISTS (SELECT * FROM MK_DIVISION D "
+                       "WHERE D.BUY_CODE = B.BUY_CODE AND D.DIVISION > '') ORDER BY 1")[0]
+    divisions = {r[0].strip() for r in g.sql("SELECT DIVISION FROM MK_DIVISION WHERE BUY_CODE = ? AND DIVISION > ''", code)}
+    others = {r[0].strip() for r in g.sql("SELECT DIVISION FROM MK_DIVISION WHERE BUY_CODE <> ? AND DIVISION > ''", code)} - divisions
+    g.step(f"KNTQ0910: buyer {name} ({code}) chosen by F9; the division finder offers its {len(divisions)} teams only")
+    box_after(root, "바이어")
+    g.key("F9")
+    found = g.dialog(root, what="the buyer finder on F9")
+    g.typ(code)  # the finder's search box narrows its rows
+    cell = g.wait_until(lambda: next((c for c in g.find_all(root, role="table cell")
+                                      if g.is_showing(c) and g.text_of(c).strip() == name.strip()), None), 10,
+                        what=f"the buyer finder shows {name}")
+    g.click(cell)
+    g.key("Return")
+    g.closed(found, what="the buyer finder")
+    box_after(root, "DIVISION")
+    g.key("F9")
+    found = g.dialog(root, what="the division finder on F9")
+    g.settle()
+    shown = {g.text_of(c).strip() for c in g.find_all(root, role="table cell") if g.is_showing(c)}
+    if not divisions & shown:
+        raise g.Failed(f"the division finder shows none of {sorted(divisions)}: {sorted(shown)[:8]}")
+    if others & shown:
+        raise g.Failed(f"the division finder shows another buyer's teams: {sorted(others & shown)}")
+    print("ok  the buyer's teams:", sorted(divisions & shown))
+    g.key("Escape")
+    g.closed(found, what="the division finder")
+    g.shot(SHOT + "-buyer")
+
+
+def resized(root):
+    g.step("KNTQ0910: the bands follow a smaller and a larger window, the last buttons whole")
+    main = g.main_window(root)
+    for width, height in ((1024, 720), (1366, 900)):
+        # no window manager on the virtual screen: the program's own windows are resized
+        g.xdo("search", "--onlyvisible", "--classname", "knt", "windowsize", "%@", str(width), str(height))
+        g.wait_until(lambda: abs(g.extents(main)[2] - width) <= 16, 10, what=f"the main window at {width}x{height}")
+        g.settle()
+        _, fy, _, fh = g.extents(main)
+        for caption in ("오더 수주.캔슬", "칼라별 원사 필요"):
+            b = g.wait_until(lambda: g.find(root, contains=caption, timeout=0), 5, what=caption)
+            _, y, _, h = g.extents(b)
+            if not g.is_showing(b) or y + h > fy + fh:
+                raise g.Failed(f"{caption} is cut off at {width}x{height}: {y + h} below {fy + fh}")
+        g.shot(SHOT + f"-{width}x{height}")
+        print(f"ok  {width}x{height}: the last band whole")
+
+
 def preorders(root):
     first = DAY[:4] + "/01/01"
     rows = g.one("SELECT COUNT(*) FROM MK_PRE_ORDER WHERE COUNSEL_DATE >= ? AND COUNSEL_DATE <= ?", first, DAY)
@@ -102,4 +152,4 @@ def preorders(root):
 
 
 if __name__ == "__main__":
-    g.main([panel, organisation, preorders])
+    g.main([panel, organisation, buyer, resized, preorders])
