@@ -116,68 +116,59 @@ void sbWirePanelCodeBox(const PanelLookup& l, const FinderLook& finder)
     };
 }
 
-PanelLookup fnReportCustomerLookup(cText& code, cText& name, cText& styleNo, cText& poNo)
+PanelLookup fnPanelLookup(cText& code, cText& name, const QString& table, const QString& codeCol, const QString& nameCol,
+                          const QString& codeHeader, const QString& nameHeader, int codeWidth, std::function<QString()> filter)
 {
     PanelLookup l;
     l.pair.code = &code;
     l.pair.name = &name;
-    l.pair.table = QStringLiteral("TSL15");
-    l.pair.codeCol = QStringLiteral("CODE");
-    l.pair.nameCol = QStringLiteral("SNAME");
-    l.pair.condition = [] { return kReportCustomerFilter; };
-    l.pair.codeHeader = QStringLiteral("거래처코드");
-    l.pair.nameHeader = QStringLiteral("거래처명");
-    l.pair.codeWidth = 10;
+    l.pair.table = table;
+    l.pair.codeCol = codeCol;
+    l.pair.nameCol = nameCol;
+    l.pair.condition = std::move(filter);
+    l.pair.codeHeader = codeHeader;
+    l.pair.nameHeader = nameHeader;
+    l.pair.codeWidth = codeWidth;
+    return l;
+}
+
+std::function<void(const QString&)> fnEmptiedWithCode(cText& code, cText& first, cText& second)
+{
+    return [&code, &first, &second](const QString& before) {
+        if (code.Text().trimmed() == before) return;
+        first.setText({});
+        second.setText({});
+    };
+}
+
+PanelLookup fnReportCustomerLookup(cText& code, cText& name, cText& styleNo, cText& poNo)
+{
+    PanelLookup l = fnPanelLookup(code, name, QStringLiteral("TSL15"), QStringLiteral("CODE"), QStringLiteral("SNAME"), QStringLiteral("거래처코드"),
+                                  QStringLiteral("거래처명"), 10, [] { return kReportCustomerFilter; });
     l.find = {QStringLiteral("거래처 찾기 "), {}, 0, QStringLiteral("N"), QStringLiteral("C"), false};
     l.fallback = {QStringLiteral("거래처 찾기 "), {}, 9, QStringLiteral("E"), QStringLiteral("N"), false};
     l.keepsChoice = true;
     // a style belongs to its customer
-    const auto styleFollows = [&code, &styleNo, &poNo](const QString& before) {
-        if (code.Text().trimmed() == before) return;
-        styleNo.setText({});
-        poNo.setText({});
-    };
-    l.afterFind = styleFollows;
-    l.afterEnter = styleFollows;
+    l.afterFind = l.afterEnter = fnEmptiedWithCode(code, styleNo, poNo);
     return l;
 }
 
 PanelLookup fnReportBuyerLookup(cText& code, cText& name, cText& divisionCode, cText& divisionName)
 {
-    PanelLookup l;
-    l.pair.code = &code;
-    l.pair.name = &name;
-    l.pair.table = QStringLiteral("MK_BUYER");
-    l.pair.codeCol = QStringLiteral("BUY_CODE");
-    l.pair.nameCol = QStringLiteral("BUY_NAME");
-    l.pair.codeHeader = QStringLiteral("바이어 코드");
-    l.pair.nameHeader = QStringLiteral("바이어 명");
-    l.pair.codeWidth = 9;
+    PanelLookup l = fnPanelLookup(code, name, QStringLiteral("MK_BUYER"), QStringLiteral("BUY_CODE"), QStringLiteral("BUY_NAME"),
+                                  QStringLiteral("바이어 코드"), QStringLiteral("바이어 명"), 9);
     l.find = {QStringLiteral("바이어 찾기"), QStringLiteral("바이어명"), 0, QStringLiteral("E"), QStringLiteral("N"), false};
     l.fallback = {QStringLiteral("바이어 찾기 "), {}, 0, QStringLiteral("E"), QStringLiteral("N"), false};
     // a buyer division belongs to its buyer
-    const auto divisionFollows = [&code, &divisionCode, &divisionName](const QString& before) {
-        if (code.Text().trimmed() == before) return;
-        divisionCode.setText({});
-        divisionName.setText({});
-    };
-    l.afterFind = divisionFollows;
-    l.afterEnter = divisionFollows;
+    l.afterFind = l.afterEnter = fnEmptiedWithCode(code, divisionCode, divisionName);
     return l;
 }
 
 PanelLookup fnReportDivisionLookup(cText& code, cText& name, cText& buyerCode)
 {
-    PanelLookup l;
-    l.pair.code = &code;
-    l.pair.name = &name;
-    l.pair.table = QStringLiteral("MK_DIVISION");
-    l.pair.codeCol = QStringLiteral("DIV_CODE");
-    l.pair.nameCol = QStringLiteral("DIVISION");
-    l.pair.condition = [&buyerCode] { return QStringLiteral("BUY_CODE = ") + fnSqlStr(buyerCode.Text().trimmed()); };
-    l.pair.codeHeader = QStringLiteral("팀 코드");
-    l.pair.nameHeader = QStringLiteral("팀 명");
-    l.pair.codeWidth = 9;
+    PanelLookup l = fnPanelLookup(code, name, QStringLiteral("MK_DIVISION"), QStringLiteral("DIV_CODE"), QStringLiteral("DIVISION"),
+                                  QStringLiteral("팀 코드"), QStringLiteral("팀 명"), 9,
+                                  [&buyerCode] { return QStringLiteral("BUY_CODE = ") + fnSqlStr(buyerCode.Text().trimmed()); });
     l.find = {QStringLiteral("바이어 팀 찾기"), {}, 0, QStringLiteral("E"), QStringLiteral("N"), false};
     l.fallback = l.find;
     return l;

@@ -66,6 +66,12 @@ void sbWirePanelLookup(const PanelLookup& l);
 // targets, Enter looks the code up (the name emptied when the code is empty or unknown).
 void sbWirePanelCodeBox(const PanelLookup& l, const FinderLook& finder);
 
+// A pair of `table` with its columns, captions, code width and filter (the finders still to be said).
+PanelLookup fnPanelLookup(cText& code, cText& name, const QString& table, const QString& codeCol, const QString& nameCol,
+                          const QString& codeHeader, const QString& nameHeader, int codeWidth, std::function<QString()> filter = {});
+// What follows a pair whose two boxes below belong to its code: another code empties them.
+std::function<void(const QString& before)> fnEmptiedWithCode(cText& code, cText& first, cText& second);
+
 // The pairs every panel shares, as the deposit panel opens them; a panel changes what differs.
 // The customer among those that sell and trade: a changed customer empties the style boxes.
 PanelLookup fnReportCustomerLookup(cText& code, cText& name, cText& styleNo, cText& poNo);

@@ -559,19 +559,12 @@ void KNTQ0910::sbLookups_Init()
     mCustomer.keys = mDivision.keys = reports::PanelLookup::KeyRule::NoKey;
 
     // the two structure pairs of the classification band, within the chosen fabric group
-    const auto structure = [this](cText* code, cText* name, const char* table, const char* codeCol, const char* nameCol,
-                                  std::function<QString()> filter, const char* what) {
-        reports::PanelLookup l;
-        l.pair.code = code;
-        l.pair.name = name;
-        l.pair.table = QLatin1String(table);
-        l.pair.codeCol = QLatin1String(codeCol);
-        l.pair.nameCol = QLatin1String(nameCol);
-        l.pair.condition = std::move(filter);
-        l.pair.codeHeader = QString::fromUtf8(what) + QStringLiteral(" 코드");
-        l.pair.nameHeader = QString::fromUtf8(what) + QStringLiteral(" 명");
-        l.pair.codeWidth = 9;
-        l.find = {QString::fromUtf8(what) + QStringLiteral(" 찾기"), {}, 0, QStringLiteral("E"), QStringLiteral("N"), false};
+    const auto structure = [](cText* code, cText* name, const char* table, const char* codeCol, const char* nameCol,
+                              std::function<QString()> filter, const char* what) {
+        const QString w = QString::fromUtf8(what);
+        reports::PanelLookup l = reports::fnPanelLookup(*code, *name, QLatin1String(table), QLatin1String(codeCol), QLatin1String(nameCol),
+                                                        w + QStringLiteral(" 코드"), w + QStringLiteral(" 명"), 9, std::move(filter));
+        l.find = {w + QStringLiteral(" 찾기"), {}, 0, QStringLiteral("E"), QStringLiteral("N"), false};
         l.key = l.find;
         l.key->title += QLatin1Char(' ');
         l.key->tab = true;
