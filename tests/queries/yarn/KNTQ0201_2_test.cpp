@@ -17,32 +17,9 @@
 
 namespace {
 
-class KNTQ0201_2Screen : public queriestest::Receipts {
+class KNTQ0201_2Screen : public queriestest::QueryScreen<queriestest::Receipts, KNTQ0201_2> {
 protected:
-    KNTQ0201_2* s = nullptr;
-    void SetUp() override
-    {
-        Receipts::SetUp();
-        s = open<KNTQ0201_2>("KNTQ0201_2");
-        ASSERT_NE(s, nullptr);
-    }
-    static void key(cText* box, int code)
-    {
-        int k = code;
-        box->KeyDown(k, 0);
-    }
-    QList<platform::ShownDialog> finders() const
-    {
-        QList<platform::ShownDialog> out;
-        for (const platform::ShownDialog& d : dialogs.shown())
-            if (d.kind == platform::DialogKind::Finder) out << d;
-        return out;
-    }
-    void period(const QString& from, const QString& to)
-    {
-        s->cFromDate->setText(from);
-        s->cToDate->setText(to);
-    }
+    KNTQ0201_2Screen() : QueryScreen("KNTQ0201_2") {}
     // Column `col` of every grid row.
     QStringList column(int col) const
     {
