@@ -643,53 +643,39 @@ KNTQ0201_2& receiptScreen(bool fresh)
 // Every result set of a batch in the screens' dialect, row after row.
 // The floor returns of a period by hand (KNTQ0210's rows): the box groups first, their names
 // joined to the groups.
-QString floorReturnsByHand(const QString& from, const QString& to)
-{
-    return QStringLiteral(
-               "SELECT G.PAPER_NO, C.SNAME, S.STYLE_NO, Y.YARN_NAME, G.LOT_NO, D.SNAME, G.BOX_CNT, G.YARN_KG, M.MACH_NAME, G.IPGO_DATE, "
-               "CASE WHEN G.JANSA_YN = 'Y' THEN N'잔사' ELSE N'BOX' END, K.BL_NAME FROM (SELECT A.PAPER_NO, A.IPGO_DATE, A.PO_NO, "
-               "A.COM_CODE, B.YARN_CODE, B.LOT_NO, B.IPGO_COM, B.CG_CODE, B.BL_CODE, B.JANSA_YN, B.MACH_CODE, COUNT(*) AS BOX_CNT, "
-               "SUM(B.YARN_KG) AS YARN_KG FROM MK_JANSA A JOIN MK_JANSA_CONTENT B ON B.PAPER_NO = A.PAPER_NO AND B.IPGO_DATE = "
-               "A.IPGO_DATE WHERE A.IPGO_DATE BETWEEN '%1' AND '%2' GROUP BY A.PAPER_NO, A.IPGO_DATE, A.PO_NO, A.COM_CODE, B.YARN_CODE, "
-               "B.LOT_NO, B.IPGO_COM, B.CG_CODE, B.BL_CODE, B.JANSA_YN, B.MACH_CODE) G LEFT JOIN TSL15 C ON C.CODE = G.COM_CODE "
-               "LEFT JOIN TSL15 D ON D.CODE = G.IPGO_COM LEFT JOIN MK_JSTYLE S ON S.PO_NO = G.PO_NO AND S.COM_CODE = G.COM_CODE "
-               "LEFT JOIN MK_YARN_CODE Y ON Y.YARN_CODE = G.YARN_CODE LEFT JOIN MK_BLOCK K ON K.CG_CODE = G.CG_CODE AND K.BL_CODE = "
-               "G.BL_CODE LEFT JOIN MK_MACHINE M ON M.MACH_CODE = G.MACH_CODE ORDER BY G.IPGO_DATE, G.PAPER_NO, COALESCE(S.STYLE_NO, ''), "
-               "G.YARN_CODE, G.LOT_NO, G.BL_CODE, G.JANSA_YN, G.MACH_CODE, G.IPGO_COM, G.CG_CODE")
-        .arg(from, to);
-}
+const char* const kFloorReturnsByHand =
+    "SELECT G.PAPER_NO, C.SNAME, S.STYLE_NO, Y.YARN_NAME, G.LOT_NO, D.SNAME, G.BOX_CNT, G.YARN_KG, M.MACH_NAME, G.IPGO_DATE, "
+    "CASE WHEN G.JANSA_YN = 'Y' THEN N'잔사' ELSE N'BOX' END, K.BL_NAME FROM (SELECT A.PAPER_NO, A.IPGO_DATE, A.PO_NO, "
+    "A.COM_CODE, B.YARN_CODE, B.LOT_NO, B.IPGO_COM, B.CG_CODE, B.BL_CODE, B.JANSA_YN, B.MACH_CODE, COUNT(*) AS BOX_CNT, "
+    "SUM(B.YARN_KG) AS YARN_KG FROM MK_JANSA A JOIN MK_JANSA_CONTENT B ON B.PAPER_NO = A.PAPER_NO AND B.IPGO_DATE = "
+    "A.IPGO_DATE WHERE A.IPGO_DATE BETWEEN '%1' AND '%2' GROUP BY A.PAPER_NO, A.IPGO_DATE, A.PO_NO, A.COM_CODE, B.YARN_CODE, "
+    "B.LOT_NO, B.IPGO_COM, B.CG_CODE, B.BL_CODE, B.JANSA_YN, B.MACH_CODE) G LEFT JOIN TSL15 C ON C.CODE = G.COM_CODE "
+    "LEFT JOIN TSL15 D ON D.CODE = G.IPGO_COM LEFT JOIN MK_JSTYLE S ON S.PO_NO = G.PO_NO AND S.COM_CODE = G.COM_CODE "
+    "LEFT JOIN MK_YARN_CODE Y ON Y.YARN_CODE = G.YARN_CODE LEFT JOIN MK_BLOCK K ON K.CG_CODE = G.CG_CODE AND K.BL_CODE = "
+    "G.BL_CODE LEFT JOIN MK_MACHINE M ON M.MACH_CODE = G.MACH_CODE ORDER BY G.IPGO_DATE, G.PAPER_NO, COALESCE(S.STYLE_NO, ''), "
+    "G.YARN_CODE, G.LOT_NO, G.BL_CODE, G.JANSA_YN, G.MACH_CODE, G.IPGO_COM, G.CG_CODE";
 
-QString floorReturnsExec(const QString& from, const QString& to)
-{
-    return QStringLiteral("EXEC KNTQ0210\r\n'%1','%2',\r\n'','',\r\n'','',\r\n'','','','','',''").arg(from, to);
-}
+const char* const kFloorReturnsExec = "EXEC KNTQ0210\r\n'%1','%2',\r\n'','',\r\n'','',\r\n'','','','','',''";
 
 // The yarn receipts of a period by hand (KNTQ0201_2's rows as the screen asks them: by warehouse,
 // the boxes split by weight): each line's logged boxes grouped by weight with the names joined
 // first, a line without logged boxes keeping its own count and kilograms.
-QString receiptListByHand(const QString& from, const QString& to)
-{
-    return QStringLiteral(
-               "SELECT A.IPHA_DATE, COALESCE(CG.CG_NAME, ''), COALESCE(C.SNAME, ''), COALESCE(S.STYLE_NO, ''), Y.YARN_NAME, B.LOT_NO, "
-               "D.SNAME, P.SNAME, B.BRAND, CASE WHEN COUNT(L.BARCODE) = 0 THEN MAX(B.BOX_SUM) ELSE COUNT(L.BARCODE) END, L.BOX_KG, "
-               "CASE WHEN COUNT(L.BARCODE) = 0 THEN MAX(B.YARN_KG) ELSE SUM(L.BOX_KG) END FROM MK_YARN_IPHA_MAIN A "
-               "JOIN MK_YARN_IPHA B ON B.IPHA_NO = A.IPHA_NO AND B.IPHA_DATE = A.IPHA_DATE "
-               "LEFT JOIN MK_IPGO_LOG L ON L.IPHA_NO = B.IPHA_NO AND L.GUBUN = '1' AND L.LOG_CNT = 1 AND L.IPGO_DATE = B.IPHA_DATE "
-               "AND L.YARN_CODE = B.YARN_CODE AND L.WS_SERL = B.WS_SERL AND L.LOT_NO = B.LOT_NO AND L.CG_CODE = B.CG_CODE "
-               "AND L.BL_CODE = B.BL_CODE LEFT JOIN MK_CHANGGO CG ON CG.CG_CODE = B.CG_CODE LEFT JOIN TSL15 C ON C.CODE = A.COM_CODE "
-               "LEFT JOIN TSL15 D ON D.CODE = B.IPGO_COM LEFT JOIN TSL15 P ON P.CODE = B.PASS_COM "
-               "LEFT JOIN MK_JSTYLE S ON S.PO_NO = A.PO_NO AND S.COM_CODE = A.COM_CODE LEFT JOIN MK_YARN_CODE Y ON Y.YARN_CODE = B.YARN_CODE "
-               "WHERE A.IPHA_DATE BETWEEN '%1' AND '%2' GROUP BY A.IPHA_DATE, A.IPHA_NO, B.YARN_CODE, B.WS_SERL, B.LOT_NO, B.CG_CODE, "
-               "B.BL_CODE, CG.CG_NAME, C.SNAME, S.STYLE_NO, Y.YARN_NAME, D.SNAME, P.SNAME, B.BRAND, L.BOX_KG "
-               "ORDER BY A.IPHA_DATE, COALESCE(CG.CG_NAME, ''), COALESCE(C.SNAME, ''), COALESCE(S.STYLE_NO, ''), Y.YARN_NAME, B.LOT_NO, "
-               "A.IPHA_NO, B.YARN_CODE, B.WS_SERL, B.CG_CODE, B.BL_CODE, L.BOX_KG")
-        .arg(from, to);
-}
+const char* const kReceiptListByHand =
+    "SELECT A.IPHA_DATE, COALESCE(CG.CG_NAME, ''), COALESCE(C.SNAME, ''), COALESCE(S.STYLE_NO, ''), Y.YARN_NAME, B.LOT_NO, "
+    "D.SNAME, P.SNAME, B.BRAND, CASE WHEN COUNT(L.BARCODE) = 0 THEN MAX(B.BOX_SUM) ELSE COUNT(L.BARCODE) END, L.BOX_KG, "
+    "CASE WHEN COUNT(L.BARCODE) = 0 THEN MAX(B.YARN_KG) ELSE SUM(L.BOX_KG) END FROM MK_YARN_IPHA_MAIN A "
+    "JOIN MK_YARN_IPHA B ON B.IPHA_NO = A.IPHA_NO AND B.IPHA_DATE = A.IPHA_DATE "
+    "LEFT JOIN MK_IPGO_LOG L ON L.IPHA_NO = B.IPHA_NO AND L.GUBUN = '1' AND L.LOG_CNT = 1 AND L.IPGO_DATE = B.IPHA_DATE "
+    "AND L.YARN_CODE = B.YARN_CODE AND L.WS_SERL = B.WS_SERL AND L.LOT_NO = B.LOT_NO AND L.CG_CODE = B.CG_CODE "
+    "AND L.BL_CODE = B.BL_CODE LEFT JOIN MK_CHANGGO CG ON CG.CG_CODE = B.CG_CODE LEFT JOIN TSL15 C ON C.CODE = A.COM_CODE "
+    "LEFT JOIN TSL15 D ON D.CODE = B.IPGO_COM LEFT JOIN TSL15 P ON P.CODE = B.PASS_COM "
+    "LEFT JOIN MK_JSTYLE S ON S.PO_NO = A.PO_NO AND S.COM_CODE = A.COM_CODE LEFT JOIN MK_YARN_CODE Y ON Y.YARN_CODE = B.YARN_CODE "
+    "WHERE A.IPHA_DATE BETWEEN '%1' AND '%2' GROUP BY A.IPHA_DATE, A.IPHA_NO, B.YARN_CODE, B.WS_SERL, B.LOT_NO, B.CG_CODE, "
+    "B.BL_CODE, CG.CG_NAME, C.SNAME, S.STYLE_NO, Y.YARN_NAME, D.SNAME, P.SNAME, B.BRAND, L.BOX_KG "
+    "ORDER BY A.IPHA_DATE, COALESCE(CG.CG_NAME, ''), COALESCE(C.SNAME, ''), COALESCE(S.STYLE_NO, ''), Y.YARN_NAME, B.LOT_NO, "
+    "A.IPHA_NO, B.YARN_CODE, B.WS_SERL, B.CG_CODE, B.BL_CODE, L.BOX_KG";
 
-QString receiptListExec(const QString& from, const QString& to)
-{
-    return QStringLiteral("EXEC KNTQ0201_2\r\n'%1','%2','','','','','1','1','','','','','','',''").arg(from, to);
-}
+const char* const kReceiptListExec = "EXEC KNTQ0201_2\r\n'%1','%2','','','','','1','1','','','','','','',''";
 
 // The blocks of the first receipt line of the month, as a click on its row lists them (the line
 // looked up once per database, untimed after the first run).
@@ -710,65 +696,51 @@ Rows historyBlocks(Store& st)
 }
 
 // The yarn issued in a period by hand (KNTQ0211's rows): each line under its paper with its names.
-QString issueLinesByHand(const QString& from, const QString& to)
-{
-    return QStringLiteral(
-               "SELECT L.OUT_DATE, RTRIM(C.SNAME), COALESCE(J.STYLE_NO, ''), LTRIM(RTRIM(M.MACH_NAME)), CASE WHEN COALESCE(P.SMP_NO, '') "
-               "<> '' THEN T.CLASS_NAME ELSE G.GUBUN_NAME END, Y.YARN_NAME, L.LOT_NO, RTRIM(I.SNAME), L.BRAND, L.BOX_CNT, L.WEIGHT, "
-               "RTRIM(B.BL_NAME), COALESCE(U.EMP_KNAME, L.INS_SCODE) FROM MK_YI_CONTENT L JOIN MK_INPUT_PAPER P ON P.PAPER_NO = "
-               "L.PAPER_NO AND P.OUT_DATE = L.OUT_DATE LEFT JOIN TSL15 C ON C.CODE = L.COM_CODE LEFT JOIN MK_JSTYLE J ON J.PO_NO = "
-               "L.PO_NO AND J.COM_CODE = L.COM_CODE LEFT JOIN MK_MACHINE M ON M.MACH_CODE = L.MACH_CODE LEFT JOIN MK_WS_PATTERN G ON "
-               "G.PO_NO = P.PO_NO AND G.COM_CODE = P.COM_CODE AND G.WS_SERL = P.WS_SERL AND G.NAME_NO = P.NAME_NO LEFT JOIN TCF011 T "
-               "ON T.UPMUGU_CODE = '30' AND T.BULRU_CODE = '20' AND T.CLASS_CODE = P.BODY_GUBUN LEFT JOIN MK_YARN_CODE Y ON "
-               "Y.YARN_CODE = L.YARN_CODE LEFT JOIN TSL15 I ON I.CODE = L.IPGO_COM LEFT JOIN MK_BLOCK B ON B.CG_CODE = L.CG_CODE AND "
-               "B.BL_CODE = L.BL_CODE LEFT JOIN TCFUSER U ON U.EMP_CODE = L.INS_SCODE WHERE L.OUT_DATE BETWEEN '%1' AND '%2' ORDER BY "
-               "L.OUT_DATE, COALESCE(RTRIM(C.SNAME), ''), COALESCE(J.STYLE_NO, ''), L.MACH_CODE, L.PAPER_NO, L.YARN_CODE, L.LOT_NO, "
-               "L.BL_CODE")
-        .arg(from, to);
-}
+const char* const kIssueLinesByHand =
+    "SELECT L.OUT_DATE, RTRIM(C.SNAME), COALESCE(J.STYLE_NO, ''), LTRIM(RTRIM(M.MACH_NAME)), CASE WHEN COALESCE(P.SMP_NO, '') "
+    "<> '' THEN T.CLASS_NAME ELSE G.GUBUN_NAME END, Y.YARN_NAME, L.LOT_NO, RTRIM(I.SNAME), L.BRAND, L.BOX_CNT, L.WEIGHT, "
+    "RTRIM(B.BL_NAME), COALESCE(U.EMP_KNAME, L.INS_SCODE) FROM MK_YI_CONTENT L JOIN MK_INPUT_PAPER P ON P.PAPER_NO = "
+    "L.PAPER_NO AND P.OUT_DATE = L.OUT_DATE LEFT JOIN TSL15 C ON C.CODE = L.COM_CODE LEFT JOIN MK_JSTYLE J ON J.PO_NO = "
+    "L.PO_NO AND J.COM_CODE = L.COM_CODE LEFT JOIN MK_MACHINE M ON M.MACH_CODE = L.MACH_CODE LEFT JOIN MK_WS_PATTERN G ON "
+    "G.PO_NO = P.PO_NO AND G.COM_CODE = P.COM_CODE AND G.WS_SERL = P.WS_SERL AND G.NAME_NO = P.NAME_NO LEFT JOIN TCF011 T "
+    "ON T.UPMUGU_CODE = '30' AND T.BULRU_CODE = '20' AND T.CLASS_CODE = P.BODY_GUBUN LEFT JOIN MK_YARN_CODE Y ON "
+    "Y.YARN_CODE = L.YARN_CODE LEFT JOIN TSL15 I ON I.CODE = L.IPGO_COM LEFT JOIN MK_BLOCK B ON B.CG_CODE = L.CG_CODE AND "
+    "B.BL_CODE = L.BL_CODE LEFT JOIN TCFUSER U ON U.EMP_CODE = L.INS_SCODE WHERE L.OUT_DATE BETWEEN '%1' AND '%2' ORDER BY "
+    "L.OUT_DATE, COALESCE(RTRIM(C.SNAME), ''), COALESCE(J.STYLE_NO, ''), L.MACH_CODE, L.PAPER_NO, L.YARN_CODE, L.LOT_NO, "
+    "L.BL_CODE";
 
-QString issueLinesExec(const QString& from, const QString& to)
-{
-    return QStringLiteral(" EXEC KNTQ0211\r\n'%1' , '%2' , '' , '' , '' , \r\n'' , \r\n'' , \r\n'' , \r\n'' , \r\n'' , \r\n'' , "
-                          "\r\n'' , \r\n'' , \r\n'' , \r\n'' , \r\n'' , \r\n'' , '' ")
-        .arg(from, to);
-}
+const char* const kIssueLinesExec =
+    " EXEC KNTQ0211\r\n'%1' , '%2' , '' , '' , '' , \r\n'' , \r\n'' , \r\n'' , \r\n'' , \r\n'' , \r\n'' , "
+    "\r\n'' , \r\n'' , \r\n'' , \r\n'' , \r\n'' , \r\n'' , '' ";
 
 // The supplier returns of a period by hand (KNTQ0202's rows, every other condition open).
-QString returnsByHand(const QString& from, const QString& to)
-{
-    return QStringLiteral(
-               "SELECT B.BANSONG_DATE, C.SNAME, S.STYLE_NO, Y.YARN_NAME, B.LOT_NO, D.SNAME, E.SNAME, B.BRAND, B.BOX_CNT, B.YARN_KG "
-               "FROM MK_BANSONG A JOIN MK_BANSONG_SUB B ON B.PAPER_NO = A.PAPER_NO AND B.BANSONG_DATE = A.BANSONG_DATE "
-               "LEFT JOIN MK_YARN_CODE Y ON Y.YARN_CODE = B.YARN_CODE LEFT JOIN TSL15 C ON C.CODE = A.COM_CODE "
-               "LEFT JOIN TSL15 D ON D.CODE = B.IPGO_COM LEFT JOIN TSL15 E ON E.CODE = A.BANSONG_COM "
-               "LEFT JOIN MK_JSTYLE S ON S.PO_NO = A.PO_NO AND S.COM_CODE = A.COM_CODE WHERE A.BANSONG_DATE BETWEEN '%1' AND '%2' "
-               "ORDER BY B.BANSONG_DATE, COALESCE(C.SNAME, ''), COALESCE(S.STYLE_NO, ''), A.COM_CODE, A.PO_NO, B.PAPER_NO, B.YARN_CODE, "
-               "B.WS_SERL, B.LOT_NO, B.IPGO_COM, B.PASS_COM, B.CG_CODE, B.BL_CODE")
-        .arg(from, to);
-}
+const char* const kReturnsByHand =
+    "SELECT B.BANSONG_DATE, C.SNAME, S.STYLE_NO, Y.YARN_NAME, B.LOT_NO, D.SNAME, E.SNAME, B.BRAND, B.BOX_CNT, B.YARN_KG "
+    "FROM MK_BANSONG A JOIN MK_BANSONG_SUB B ON B.PAPER_NO = A.PAPER_NO AND B.BANSONG_DATE = A.BANSONG_DATE "
+    "LEFT JOIN MK_YARN_CODE Y ON Y.YARN_CODE = B.YARN_CODE LEFT JOIN TSL15 C ON C.CODE = A.COM_CODE "
+    "LEFT JOIN TSL15 D ON D.CODE = B.IPGO_COM LEFT JOIN TSL15 E ON E.CODE = A.BANSONG_COM "
+    "LEFT JOIN MK_JSTYLE S ON S.PO_NO = A.PO_NO AND S.COM_CODE = A.COM_CODE WHERE A.BANSONG_DATE BETWEEN '%1' AND '%2' "
+    "ORDER BY B.BANSONG_DATE, COALESCE(C.SNAME, ''), COALESCE(S.STYLE_NO, ''), A.COM_CODE, A.PO_NO, B.PAPER_NO, B.YARN_CODE, "
+    "B.WS_SERL, B.LOT_NO, B.IPGO_COM, B.PASS_COM, B.CG_CODE, B.BL_CODE";
 
-QString returnsExec(const QString& from, const QString& to)
-{
-    return QStringLiteral("EXEC KNTQ0202\r\n'%1','%2','','','','','','','','','',''").arg(from, to);
-}
+const char* const kReturnsExec = "EXEC KNTQ0202\r\n'%1','%2','','','','','','','','','',''";
 
 // The receipts of a period by hand (KNTQ0201's rows, both kinds of work).
-QString receiptsByHand(const QString& from, const QString& to)
-{
-    return QStringLiteral(
-               "SELECT B.IPHA_DATE, C.SNAME, S.STYLE_NO, Y.YARN_NAME, B.LOT_NO, D.SNAME, B.BRAND, B.BOX_SUM, B.YARN_KG "
-               "FROM MK_YARN_IPHA_MAIN A JOIN MK_YARN_IPHA B ON B.IPHA_NO = A.IPHA_NO AND B.IPHA_DATE = A.IPHA_DATE "
-               "LEFT JOIN MK_JSTYLE S ON S.PO_NO = A.PO_NO AND S.COM_CODE = A.COM_CODE LEFT JOIN MK_YARN_CODE Y ON Y.YARN_CODE = B.YARN_CODE "
-               "LEFT JOIN TSL15 C ON C.CODE = A.COM_CODE LEFT JOIN TSL15 D ON D.CODE = B.IPGO_COM WHERE A.IPHA_DATE BETWEEN '%1' AND '%2' "
-               "ORDER BY B.IPHA_DATE, COALESCE(C.SNAME, ''), COALESCE(S.STYLE_NO, ''), A.COM_CODE, A.PO_NO, B.IPHA_NO, B.YARN_CODE, "
-               "B.WS_SERL, B.LOT_NO, B.CG_CODE, B.BL_CODE")
-        .arg(from, to);
-}
+const char* const kReceiptsByHand =
+    "SELECT B.IPHA_DATE, C.SNAME, S.STYLE_NO, Y.YARN_NAME, B.LOT_NO, D.SNAME, B.BRAND, B.BOX_SUM, B.YARN_KG "
+    "FROM MK_YARN_IPHA_MAIN A JOIN MK_YARN_IPHA B ON B.IPHA_NO = A.IPHA_NO AND B.IPHA_DATE = A.IPHA_DATE "
+    "LEFT JOIN MK_JSTYLE S ON S.PO_NO = A.PO_NO AND S.COM_CODE = A.COM_CODE LEFT JOIN MK_YARN_CODE Y ON Y.YARN_CODE = B.YARN_CODE "
+    "LEFT JOIN TSL15 C ON C.CODE = A.COM_CODE LEFT JOIN TSL15 D ON D.CODE = B.IPGO_COM WHERE A.IPHA_DATE BETWEEN '%1' AND '%2' "
+    "ORDER BY B.IPHA_DATE, COALESCE(C.SNAME, ''), COALESCE(S.STYLE_NO, ''), A.COM_CODE, A.PO_NO, B.IPHA_NO, B.YARN_CODE, "
+    "B.WS_SERL, B.LOT_NO, B.CG_CODE, B.BL_CODE";
 
-QString receiptsExec(const QString& from, const QString& to)
+const char* const kReceiptsExec = "EXEC KNTQ0201\r\n'%1','%2','','',''";
+
+// A statement of a period: the dates written in for %1 and %2.
+using PeriodSql = std::function<QString(const QString& from, const QString& to)>;
+PeriodSql periodText(const char* text)
 {
-    return QStringLiteral("EXEC KNTQ0201\r\n'%1','%2','','',''").arg(from, to);
+    return [text](const QString& from, const QString& to) { return QString::fromUtf8(text).arg(from, to); };
 }
 
 // The report KNTQ0201 of the year's busiest receipt month to a PDF, as its print opens it.
@@ -949,6 +921,19 @@ Rows stockGrid(Store& st, bool fill)
     return out;
 }
 
+// A query of a period from `from()` to `to()` as its screen sends it, every other condition open,
+// beside the same rows by hand.
+Measure periodMeasure(const char* name, const PeriodSql& exec, const PeriodSql& byHand, QString (*from)(), QString (*to)())
+{
+    return {name, [=](Store& st) { return procedureRows(st, exec(from(), to())); },
+            [=](Store& st) { return translatedRows(st, {byHand(from(), to())}); }};
+}
+
+Measure periodMeasure(const char* name, const char* exec, const char* byHand, QString (*from)(), QString (*to)())
+{
+    return periodMeasure(name, periodText(exec), periodText(byHand), from, to);
+}
+
 std::vector<Measure> measures()
 {
     auto stockOf = [](int back) {
@@ -1065,10 +1050,8 @@ std::vector<Measure> measures()
         {"start-schema-compare", [](Store&) { db::checkSchema(*freshDatabase()); return Rows(); }, {}},
         // The floor-return list of a month and of the year, as the screen sends it with every
         // other condition open.
-        {"KNTQ0210-month", [](Store& st) { return procedureRows(st, floorReturnsExec(monthStart(), monthEnd())); },
-         [](Store& st) { return translatedRows(st, {floorReturnsByHand(monthStart(), monthEnd())}); }},
-        {"KNTQ0210-year", [](Store& st) { return procedureRows(st, floorReturnsExec(yearStart(), yearEnd())); },
-         [](Store& st) { return translatedRows(st, {floorReturnsByHand(yearStart(), yearEnd())}); }},
+        periodMeasure("KNTQ0210-month", kFloorReturnsExec, kFloorReturnsByHand, monthStart, monthEnd),
+        periodMeasure("KNTQ0210-year", kFloorReturnsExec, kFloorReturnsByHand, yearStart, yearEnd),
         // The two requirement logs of the last day with every condition open, and the issue side's
         // query and fill on its screen (the subtotal rows and joined cells with it).
         {"KNTQ0107_10-day", [](Store& st) { return procedureRows(st, issueLogExec()); },
@@ -1079,10 +1062,8 @@ std::vector<Measure> measures()
          [](Store& st) { return translatedRows(st, {requirementLogByHand(queries::fnReceiptLogQuery(receiptLogValues()))}); }},
         // The receipt-and-return history of a month and of the year, every work kind, by style; the
         // blocks of one line.
-        {"KNTQ0203-month", [](Store& st) { return procedureRows(st, historyExec(monthStart(), monthEnd())); },
-         [](Store& st) { return translatedRows(st, {historyByHand(monthStart(), monthEnd())}); }},
-        {"KNTQ0203-year", [](Store& st) { return procedureRows(st, historyExec(yearStart(), yearEnd())); },
-         [](Store& st) { return translatedRows(st, {historyByHand(yearStart(), yearEnd())}); }},
+        periodMeasure("KNTQ0203-month", historyExec, historyByHand, monthStart, monthEnd),
+        periodMeasure("KNTQ0203-year", historyExec, historyByHand, yearStart, yearEnd),
         {"KNTQ0203-blocks", historyBlocks, {}},
         // The lookups of the issue-and-floor-return history over the period lines of a month: the
         // customers, styles, lots and yarn groups a pick is offered.
@@ -1093,35 +1074,25 @@ std::vector<Measure> measures()
          [](Store& st) { return periodLookup(st, "D.YARN_GROUP_NAME, D.YARN_GROUP_NAME", " LEFT OUTER JOIN MK_YARN_CODE D ON A.YARN_CODE = D.YARN_CODE"); },
          {}},
         // The issue-and-floor-return history of a month and of the year, every condition open.
-        {"KNTQ0210_2-month", [](Store& st) { return procedureRows(st, issueReturnExec(monthStart(), monthEnd())); },
-         [](Store& st) { return translatedRows(st, {issueReturnByHand(monthStart(), monthEnd())}); }},
-        {"KNTQ0210_2-year", [](Store& st) { return procedureRows(st, issueReturnExec(yearStart(), yearEnd())); },
-         [](Store& st) { return translatedRows(st, {issueReturnByHand(yearStart(), yearEnd())}); }},
+        periodMeasure("KNTQ0210_2-month", issueReturnExec, issueReturnByHand, monthStart, monthEnd),
+        periodMeasure("KNTQ0210_2-year", issueReturnExec, issueReturnByHand, yearStart, yearEnd),
         // The yarn issue list of a month and of the year, as the screen sends it with every other
         // condition open.
-        {"KNTQ0211-month", [](Store& st) { return procedureRows(st, issueLinesExec(monthStart(), monthEnd())); },
-         [](Store& st) { return translatedRows(st, {issueLinesByHand(monthStart(), monthEnd())}); }},
-        {"KNTQ0211-year", [](Store& st) { return procedureRows(st, issueLinesExec(yearStart(), yearEnd())); },
-         [](Store& st) { return translatedRows(st, {issueLinesByHand(yearStart(), yearEnd())}); }},
+        periodMeasure("KNTQ0211-month", kIssueLinesExec, kIssueLinesByHand, monthStart, monthEnd),
+        periodMeasure("KNTQ0211-year", kIssueLinesExec, kIssueLinesByHand, yearStart, yearEnd),
         // The supplier returns and the receipts of a month and of the year, as their screens send
         // them with every other condition open; the receipt report of the busiest month to PDF.
-        {"KNTQ0202-month", [](Store& st) { return procedureRows(st, returnsExec(monthStart(), monthEnd())); },
-         [](Store& st) { return translatedRows(st, {returnsByHand(monthStart(), monthEnd())}); }},
-        {"KNTQ0202-year", [](Store& st) { return procedureRows(st, returnsExec(yearStart(), yearEnd())); },
-         [](Store& st) { return translatedRows(st, {returnsByHand(yearStart(), yearEnd())}); }},
-        {"KNTQ0201-month", [](Store& st) { return procedureRows(st, receiptsExec(monthStart(), monthEnd())); },
-         [](Store& st) { return translatedRows(st, {receiptsByHand(monthStart(), monthEnd())}); }},
-        {"KNTQ0201-year", [](Store& st) { return procedureRows(st, receiptsExec(yearStart(), yearEnd())); },
-         [](Store& st) { return translatedRows(st, {receiptsByHand(yearStart(), yearEnd())}); }},
+        periodMeasure("KNTQ0202-month", kReturnsExec, kReturnsByHand, monthStart, monthEnd),
+        periodMeasure("KNTQ0202-year", kReturnsExec, kReturnsByHand, yearStart, yearEnd),
+        periodMeasure("KNTQ0201-month", kReceiptsExec, kReceiptsByHand, monthStart, monthEnd),
+        periodMeasure("KNTQ0201-year", kReceiptsExec, kReceiptsByHand, yearStart, yearEnd),
         {"KNTQ0201-report", receiptReportPdf, {}},
         // The yarn-receipt list of a month and of the year as the screen sends it (by warehouse,
         // the boxes split by weight, every other condition open), and the screen's query and fill
         // of the year with its subtotal rows.
-        {"KNTQ0201_2-month", [](Store& st) { return procedureRows(st, receiptListExec(monthStart(), monthEnd())); },
-         [](Store& st) { return translatedRows(st, {receiptListByHand(monthStart(), monthEnd())}); }},
-        {"KNTQ0201_2-year", [](Store& st) { return procedureRows(st, receiptListExec(yearStart(), yearEnd())); },
-         [](Store& st) { return translatedRows(st, {receiptListByHand(yearStart(), yearEnd())}); }},
-        {"KNTQ0201_2-fill", [](Store& st) { return procedureRows(st, receiptListExec(yearStart(), yearEnd())); }, {},
+        periodMeasure("KNTQ0201_2-month", kReceiptListExec, kReceiptListByHand, monthStart, monthEnd),
+        periodMeasure("KNTQ0201_2-year", kReceiptListExec, kReceiptListByHand, yearStart, yearEnd),
+        {"KNTQ0201_2-fill", [](Store& st) { return procedureRows(st, periodText(kReceiptListExec)(yearStart(), yearEnd())); }, {},
          [](Store&) {
              KNTQ0201_2& s = receiptScreen(false);
              s.fnDataSSQuery();

@@ -7,39 +7,10 @@ Exit. Screenshots of each step; run in both work languages:
     tests/gui/run.sh build tests/gui/receipt_return_query.py
     KNT_GUI_LANG=1 tests/gui/run.sh build tests/gui/receipt_return_query.py
 """
-import datetime
-import os
-import shutil
-import tempfile
-
 import gui as g
+import yarn_query as y
 
-VIETNAMESE = os.environ.get("KNT_GUI_LANG") == "1"
-SUFFIX = "-vn" if VIETNAMESE else ""
-TOP = "QL soi" if VIETNAMESE else "원사관리"
-ENTRY = "Truy van chi tiet soi nhap kho, xuat tra" if VIETNAMESE else "원사 입고.반품 내역 조회"
-PERIOD = "조 회 기 간"
 GRAND = "총    계"
-
-
-def right_of(root, caption, dx=40):
-    lab = g.need(root, name=caption)
-    e = lab.queryComponent().getExtents(0)
-    g.clickxy(e.x + e.width + dx, e.y + e.height // 2)
-
-
-def type_date(root, dx, text):
-    right_of(root, PERIOD, dx=dx)
-    g.key("Home")
-    g.key("shift+End")
-    g.typ(text.replace("/", ""))
-    g.key("Tab")
-
-
-def cells(root, text):
-    out = [c for c in g.find_all(root, role="table cell") if (c.name or "") == text and g.is_showing(c)]
-    out.sort(key=lambda c: (g.center(c)[1], g.center(c)[0]))
-    return out
 
 
 def kg_text(v):
@@ -53,14 +24,9 @@ MAIN_WORK = "COALESCE(M.SMP_NO, '') = ''"
 
 def busiest_month():
     """The demo's month with the most receipt lines of main work, its days and its kilograms."""
-    rows = g.sql("SELECT SUBSTR(M.IPHA_DATE, 1, 7), COUNT(*) FROM MK_YARN_IPHA_MAIN M JOIN MK_YARN_IPHA L "
-                 "ON L.IPHA_NO = M.IPHA_NO AND L.IPHA_DATE = M.IPHA_DATE WHERE " + MAIN_WORK + " GROUP BY 1 ORDER BY 2 DESC, 1 DESC LIMIT 1")
-    if not rows:
-        raise g.Failed("the demo holds no yarn receipts")
-    month = rows[0][0]
-    first = datetime.date(int(month[:4]), int(month[5:7]), 1)
-    last = (first.replace(day=28) + datetime.timedelta(days=4)).replace(day=1) - datetime.timedelta(days=1)
-    a, b = first.strftime("%Y/%m/%d"), last.strftime("%Y/%m/%d")
+    a, b, _ = y.busiest_month("SELECT SUBSTR(M.IPHA_DATE, 1, 7), COUNT(*) FROM MK_YARN_IPHA_MAIN M JOIN MK_YARN_IPHA L "
+                              "ON L.IPHA_NO = M.IPHA_NO AND L.IPHA_DATE = M.IPHA_DATE WHERE " + MAIN_WORK +
+                              " GROUP BY 1 ORDER BY 2 DESC, 1 DESC LIMIT 1", "yarn receipts")
     kg = g.one("SELECT SUM(L.YARN_KG) FROM MK_YARN_IPHA_MAIN M JOIN MK_YARN_IPHA L ON L.IPHA_NO = M.IPHA_NO AND L.IPHA_DATE = "
                "M.IPHA_DATE WHERE M.IPHA_DATE BETWEEN ? AND ? AND " + MAIN_WORK, a, b)
     return a, b, float(kg or 0)
@@ -84,95 +50,55 @@ def single_lots(first, last):
 
 def to_last_row(root):
     """The grid scrolled to its last row (the grand total), as the keys do."""
-    g.click(cells(root, "누    계")[0])
+    g.click(y.cells(root, "누    계")[0])
     g.key("ctrl+End")
 
 
 def history(root):
     g.step("KNTQ0203: opened from the yarn menu, Tab through the conditions, a bad date, a month, both layouts, a line's blocks, export, Exit")
-    m = g.need(root, name=TOP)
-    e = g.find(m, name=ENTRY, timeout=5, showing=False)
-    if e is None:
-        raise g.Failed(f"no menu entry {ENTRY!r}")
-    g.press(e)
-    if not g.screen_in_front(root, "KNTQ0203"):
-        raise g.Failed("KNTQ0203 is not in front")
-    today = g.today().strftime("%Y/%m/%d")
+    s = y.Screen(root, "KNTQ0203", "원사 입고.반품 내역 조회", "Truy van chi tiet soi nhap kho, xuat tra", "조 회 기 간")
     customer = g.one("SELECT SNAME FROM TSL15 WHERE CODE = '0002'") or ""
-    g.shot("KNTQ0203-open" + SUFFIX)
-    texts = [n.queryText().getText(0, -1) for n in g.find_all(root, role="text") if n is not None]
-    g.check("both dates today", texts.count(today) >= 2, True)
+    s.open()
     if customer:
-        g.check("the default customer named", customer in texts, True)
-    right_of(root, PERIOD, dx=30)
-    for _ in range(18):
-        g.key("Tab")
-        g.dismiss(root, "")
-    g.shot("KNTQ0203-tabbed" + SUFFIX)
+        g.check("the default customer named", customer in y.texts(root), True)
+    s.tab_through(18)
     g.check("the program still runs", g.alive(), True)
-    # A date the box refuses.
-    type_date(root, 30, "2026/13/45")
-    g.shot("KNTQ0203-bad-date" + SUFFIX)
-    g.dismiss(root, "")
+    s.bad_date()
     first, last, kg = busiest_month()
-    type_date(root, 30, first)
-    type_date(root, 170, last)
-    # The customer cleared.
-    right_of(root, "거래처명", dx=40)
-    g.key("Home")
-    g.key("shift+End")
-    g.key("BackSpace")
-    g.key("Tab")
-    g.key("F2")
-    g.dismiss(root, "")
-    g.wait_until(lambda: cells(root, "누    계"), 15, what="a customer's total row")
-    g.shot("KNTQ0203-month" + SUFFIX)
+    s.dates(first, last)
+    s.clear_customer(leave=True)
+    s.query()
+    g.wait_until(lambda: y.cells(root, "누    계"), 15, what="a customer's total row")
+    s.shot("month")
     # A line clicked: its blocks beside the grid.
     lots = single_lots(first, last)
     lot = next((c.name for c in g.find_all(root, role="table cell") if (c.name or "") in lots and g.is_showing(c)), None)
     if lot is None:
         raise g.Failed("no lot of a single receipt shown")
     names = lots[lot]
-    g.click(cells(root, lot)[0])
+    g.click(y.cells(root, lot)[0])
     shown = [n for n in names if n]
     if shown:
-        g.wait_until(lambda: all(cells(root, n) for n in shown), 10, what=f"the blocks {shown} of lot {lot}")
-    g.shot("KNTQ0203-blocks" + SUFFIX)
+        g.wait_until(lambda: all(y.cells(root, n) for n in shown), 10, what=f"the blocks {shown} of lot {lot}")
+    s.shot("blocks")
     print(f"ok  lot {lot}: blocks {names}")
     want = kg_text(kg)
     to_last_row(root)
-    g.wait_until(lambda: cells(root, GRAND) and cells(root, want), 10, what=f"the month's {want} kg in the grand total")
-    g.shot("KNTQ0203-grand-total" + SUFFIX)
+    g.wait_until(lambda: y.cells(root, GRAND) and y.cells(root, want), 10, what=f"the month's {want} kg in the grand total")
+    s.shot("grand-total")
     print(f"ok  {first} to {last}: the grand total {want} kg")
     # By yarn kind: the columns rebuilt, the same grand total.
-    option = g.need(root, name="사종별")
-    g.press(option)
-    g.dismiss(root, "")
-    g.wait_until(lambda: cells(root, "누    계"), 15, what="the rows by yarn kind")
+    g.press(g.need(root, name="사종별"))
+    s.calm()
+    g.wait_until(lambda: y.cells(root, "누    계"), 15, what="the rows by yarn kind")
     to_last_row(root)
-    g.wait_until(lambda: cells(root, GRAND) and cells(root, want), 10, what="the same grand total by yarn kind")
-    g.shot("KNTQ0203-by-yarn" + SUFFIX)
+    g.wait_until(lambda: y.cells(root, GRAND) and y.cells(root, want), 10, what="the same grand total by yarn kind")
+    s.shot("by-yarn")
     print("ok  by yarn kind")
     if shown:
-        g.check("the blocks kept", all(cells(root, n) for n in shown), True)
-    # The export.
-    excel = g.need(root, name="엑셀보내기")
-    g.press(excel)
-    dlg = g.dialog(root, what="the save dialog")
-    out = os.path.join(tempfile.mkdtemp(prefix="knt-export-"), "KNTQ0203.xlsx")
-    g.key("ctrl+a")
-    g.typ(out)
-    g.key("Return")
-    g.closed(dlg, what="the save dialog")
-    g.shot("KNTQ0203-exported" + SUFFIX)
-    g.dismiss(root, "")
-    g.wait_until(lambda: os.path.exists(out), 10, what="the workbook written")
-    shutil.rmtree(os.path.dirname(out), ignore_errors=True)
-    print("ok  the workbook written")
-    g.key("alt+x")
-    g.dismiss(root, "")
-    g.check("closed", g.screen_gone(root, "KNTQ0203"), True)
-    g.check("the program still runs", g.alive(), True)
+        g.check("the blocks kept", all(y.cells(root, n) for n in shown), True)
+    s.export("엑셀보내기")
+    s.exit()
 
 
 if __name__ == "__main__":

@@ -8,44 +8,8 @@ Screenshots of each step; run in both work languages:
     tests/gui/run.sh build tests/gui/yarn_return_query.py
     KNT_GUI_LANG=1 tests/gui/run.sh build tests/gui/yarn_return_query.py
 """
-import os
-import shutil
-import tempfile
-
 import gui as g
-
-VIETNAMESE = os.environ.get("KNT_GUI_LANG") == "1"
-SUFFIX = "-vn" if VIETNAMESE else ""
-TOP = "QL soi" if VIETNAMESE else "원사관리"
-ENTRY = "Truy van chi tiet soi xuat tra" if VIETNAMESE else "원사 반품 내역 조회"
-PERIOD = "조회기간"
-
-
-def right_of(root, caption, dx=40):
-    lab = g.need(root, name=caption)
-    e = lab.queryComponent().getExtents(0)
-    g.clickxy(e.x + e.width + dx, e.y + e.height // 2)
-
-
-def type_date(root, dx, text):
-    right_of(root, PERIOD, dx=dx)
-    g.key("Home")
-    g.key("shift+End")
-    g.typ(text.replace("/", ""))
-    g.key("Tab")
-
-
-def status_line(root):
-    w = g.main_window(root)
-    for i in range(w.childCount if w is not None else 0):
-        bar = w.getChildAtIndex(i)
-        if bar.getRoleName() == "status bar":
-            return bar.getChildAtIndex(0).name or "" if bar.childCount else ""
-    return ""
-
-
-def label_shown(root, text):
-    return any(g.is_showing(n) for n in g.find_all(root, role="label") if (n.name or "") == text)
+import yarn_query as y
 
 
 def year_rows(first, last):
@@ -63,83 +27,37 @@ def year_rows(first, last):
 
 def returns(root):
     g.step("KNTQ0202: opened from the yarn menu, Tab through the conditions, a bad date, the year, paging, export, reset, Exit")
-    m = g.need(root, name=TOP)
-    e = g.find(m, name=ENTRY, timeout=5, showing=False)
-    if e is None:
-        raise g.Failed(f"no menu entry {ENTRY!r}")
-    g.press(e)
-    if not g.screen_in_front(root, "KNTQ0202"):
-        raise g.Failed("KNTQ0202 is not in front")
-    today = g.today().strftime("%Y/%m/%d")
-    g.shot("KNTQ0202-open" + SUFFIX)
-    g.check("both dates today", len([n for n in g.find_all(root, role="text") if (n.queryText().getText(0, -1) if n else "") == today]) >= 2, True)
-    right_of(root, PERIOD, dx=30)
-    for _ in range(16):
-        g.key("Tab")
-        g.dismiss(root, "")  # the thickness box without a yarn group asks for one
-    g.shot("KNTQ0202-tabbed" + SUFFIX)
-    g.dismiss(root, "")
-    # A date the box refuses.
-    type_date(root, 30, "2026/13/45")
-    g.shot("KNTQ0202-bad-date" + SUFFIX)
-    g.dismiss(root, "")
+    s = y.Screen(root, "KNTQ0202", "원사 반품 내역 조회", "Truy van chi tiet soi xuat tra", "조회기간")
+    today = s.open()
+    s.tab_through(16)
+    s.calm()
+    s.bad_date()
     first = g.today().replace(month=1, day=1).strftime("%Y/%m/%d")
-    type_date(root, 30, first)
-    type_date(root, 170, today)
+    s.dates(first, today)
     # A customer chosen by its name, then cleared: the query takes every customer.
     customer = g.one("SELECT C.SNAME FROM MK_BANSONG A JOIN TSL15 C ON C.CODE = A.COM_CODE WHERE C.SELL_COM = 'Y' "
                      "AND C.TRANS_GUBUN = 'Y' ORDER BY A.BANSONG_DATE DESC LIMIT 1") or ""
-    right_of(root, "거래처명", dx=40)
+    y.right_of(root, "거래처명", dx=40)
     g.typ(customer)
-    g.key("Return")
-    g.dismiss(root, "")
-    right_of(root, "거래처명", dx=40)
-    g.key("Home")
-    g.key("shift+End")
-    g.key("BackSpace")
+    s.press_key("Return")
+    s.clear_customer()
     g.key("F2")
     g.answer(root, "예", expect="계속 하시겠습니까")
-    g.dismiss(root, "")
+    s.calm()
     n, grid = year_rows(first, today)
     if n == 0:
         raise g.Failed("the demo holds no supplier returns this year")
-    g.wait_until(lambda: label_shown(root, f"조회레코드수 : {n} 건"), 20, what=f"the record label counting {n} returns")
-    g.wait_until(lambda: label_shown(root, str(grid)), 10, what=f"the panel counting {grid} rows")
-    g.shot("KNTQ0202-year" + SUFFIX)
+    g.wait_until(lambda: y.label_shown(root, f"조회레코드수 : {n} 건"), 20, what=f"the record label counting {n} returns")
+    g.wait_until(lambda: y.label_shown(root, str(grid)), 10, what=f"the panel counting {grid} rows")
+    s.shot("year")
     print(f"ok  {first} to {today}: {n} returns, {grid} rows with their sums")
-    if grid > 26:
-        last_button = next((b for b in g.find_all(root, role="push button") if "맨 아래로" in (b.description or b.name or "")), None)
-        if last_button is None:
-            raise g.Failed("no last-page button")
-        g.press(last_button)
-        g.wait_until(lambda: label_shown(root, str(grid - 25)), 10, what=f"the top row {grid - 25}")
-        print("ok  paged to the last page")
-        g.shot("KNTQ0202-paged" + SUFFIX)
-    excel = next((b for b in g.find_all(root, role="push button") if "엑셀" in (b.description or b.name or "")), None)
-    if excel is None:
-        raise g.Failed("no Excel button")
-    g.press(excel)
-    dlg = g.dialog(root, what="the save dialog")
-    out = os.path.join(tempfile.mkdtemp(prefix="knt-export-"), "KNTQ0202.xlsx")
-    g.key("ctrl+a")
-    g.typ(out)
-    g.key("Return")
-    g.closed(dlg, what="the save dialog")
-    g.shot("KNTQ0202-exported" + SUFFIX)
-    g.dismiss(root, "")
-    g.wait_until(lambda: os.path.exists(out), 10, what="the workbook written")
-    shutil.rmtree(os.path.dirname(out), ignore_errors=True)
-    print("ok  the workbook written")
-    g.key("F3")
-    g.dismiss(root, "")
-    g.wait_until(lambda: not label_shown(root, str(grid)), 10, what="the panel following the emptied grid")
-    g.check("the labels emptied", label_shown(root, f"조회레코드수 : {n} 건"), False)
-    g.shot("KNTQ0202-reset" + SUFFIX)
-    g.key("alt+x")
-    g.dismiss(root, "")
-    g.check("closed", g.screen_gone(root, "KNTQ0202"), True)
-    g.check("the message line empty", status_line(root), "")
-    g.check("the program still runs", g.alive(), True)
+    s.last_page(grid)
+    s.export()
+    s.press_key("F3")
+    g.wait_until(lambda: not y.label_shown(root, str(grid)), 10, what="the panel following the emptied grid")
+    g.check("the labels emptied", y.label_shown(root, f"조회레코드수 : {n} 건"), False)
+    s.shot("reset")
+    s.exit(message_line=True)
 
 
 if __name__ == "__main__":

@@ -6,6 +6,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QResizeEvent>
+#include <QTableView>
 
 #include "app/globals.h"
 #include "app/shell/error_box.h"
@@ -172,6 +173,12 @@ KNTQ0201_2::KNTQ0201_2() : QueryFrame(QStringLiteral("KNTQ0201_2"), QStringLiter
     SS_SUM->Col = -1;
     SS_SUM->setBackColor(QColor(254, 240, 197));
     SS_SUM->setForeColor(QColor(0, 0, 100));
+    // A column widened to show its text moves "BOX 수": the info frame follows.
+    const std::function<void(int, int)> widths = SS_SUM->ColWidthChange;
+    SS_SUM->ColWidthChange = [this, widths](int first, int last) {
+        if (widths) widths(first, last);
+        sbInfoFrame_Place();
+    };
     auto* info = new QHBoxLayout(fmeSUM);
     info->setContentsMargins(6, 2, 6, 2);
     for (std::size_t i = 0; i < 3; ++i) {
@@ -243,14 +250,22 @@ KNTQ0201_2::~KNTQ0201_2() = default;
 void KNTQ0201_2::resizeEvent(QResizeEvent* event)
 {
     QueryFrame::resizeEvent(event);
-    // The info frame lies over the totals' columns that hold no total (the row header to the
-    // brand), so the period, time and count stand beside the totals.
-    double before = 0, all = 0;
-    for (int c = 0; c <= kCols; ++c) {
-        all += SS_SUM->ColWidth(c);
-        if (c < 10) before += SS_SUM->ColWidth(c);
-    }
-    if (all > 0 && SS_SUM->height() > 4) fmeSUM->resize(int(SS_SUM->width() * before / all), SS_SUM->height() - 2);
+    sbInfoFrame_Place();
+}
+
+// The info frame lies over the totals' columns that hold no total (the row header to the brand),
+// so the period, time and count stand beside the totals: from the grid's left edge to where
+// "BOX 수" begins, in pixels as the grid lays its columns out (a share of the grid's width
+// counted its frame and scroll bar as columns and ran into "BOX 수"); from the top the frame sets
+// (10 twips below the grid's) to above the grid's bottom edge, which stays seen.
+void KNTQ0201_2::sbInfoFrame_Place()
+{
+    const auto* view = SS_SUM->findChild<QTableView*>();
+    const int column = view ? view->columnViewportPosition(10) : -1;
+    const int bottom = SS_SUM->y() + SS_SUM->height() - 1;
+    if (column < 0 || bottom <= fmeSUM->y()) return;
+    const int right = view->viewport()->mapTo(SS_SUM, QPoint(column, 0)).x() + SS_SUM->x() - fmeSUM->x();
+    fmeSUM->resize(std::max(0, right), bottom - fmeSUM->y());
 }
 
 void KNTQ0201_2::sbCombo_Init()

@@ -97,6 +97,7 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
+    void sbInfoFrame_Place();
     void sbStyle_Resolve();
     void sbCustomer_Resolve();
     void sbColor_DicInit();

@@ -2,6 +2,8 @@
 // questioned, the sort order rewriting the heads and re-running a filled grid, the sum-level button,
 // a statement that cannot be opened, and the condition lookups (customer keeping or dropping the
 // style, style, yarn groups of the customer's style or samples, colour).
+#include <QMdiSubWindow>
+#include <QTableView>
 #include <QTest>
 
 #include "controls/boxes/combo_box.h"
@@ -17,32 +19,9 @@
 
 namespace {
 
-class KNTQ0201_2Screen : public queriestest::Receipts {
+class KNTQ0201_2Screen : public queriestest::QueryScreen<queriestest::Receipts, KNTQ0201_2> {
 protected:
-    KNTQ0201_2* s = nullptr;
-    void SetUp() override
-    {
-        Receipts::SetUp();
-        s = open<KNTQ0201_2>("KNTQ0201_2");
-        ASSERT_NE(s, nullptr);
-    }
-    static void key(cText* box, int code)
-    {
-        int k = code;
-        box->KeyDown(k, 0);
-    }
-    QList<platform::ShownDialog> finders() const
-    {
-        QList<platform::ShownDialog> out;
-        for (const platform::ShownDialog& d : dialogs.shown())
-            if (d.kind == platform::DialogKind::Finder) out << d;
-        return out;
-    }
-    void period(const QString& from, const QString& to)
-    {
-        s->cFromDate->setText(from);
-        s->cToDate->setText(to);
-    }
+    KNTQ0201_2Screen() : QueryScreen("KNTQ0201_2") {}
     // Column `col` of every grid row.
     QStringList column(int col) const
     {
@@ -104,6 +83,38 @@ TEST_F(KNTQ0201_2Screen, DefaultsAndLists)
     EXPECT_EQ(s->TXTLOT_NO->Text(), "");
     EXPECT_EQ(s->txtCust_NAME->Text(), "AAA");
     EXPECT_EQ(s->CBOCG_NAME->ListIndex(), -1);
+}
+
+// The info frame over the totals ends where "BOX 수" begins, at every window size and after a
+// query has widened the columns to their texts: the first total is never covered.
+TEST_F(KNTQ0201_2Screen, InfoFrameEndsWhereTheFirstTotalBegins)
+{
+    gfrmMain->resize(1440, 900);
+    gfrmMain->show();
+    QWidget* window = s->subWindow() ? qobject_cast<QWidget*>(s->subWindow()) : static_cast<QWidget*>(s);
+    const auto* view = s->SS_SUM->findChild<QTableView*>();
+    ASSERT_NE(view, nullptr);
+    const auto firstTotal = [&] {
+        return view->viewport()->mapTo(s->xPanel2, QPoint(view->columnViewportPosition(10), 0)).x();
+    };
+    const auto check = [&](const char* what) {
+        QApplication::processEvents();
+        EXPECT_EQ(s->fmeSUM->geometry().right() + 1, firstTotal()) << what;
+        EXPECT_EQ(s->fmeSUM->x(), s->SS_SUM->x()) << what;
+        // 10 twips below the grid's top: no pixel or one, as the twips round
+        EXPECT_LE(s->fmeSUM->y() - s->SS_SUM->y(), 1) << what;
+        EXPECT_GE(s->fmeSUM->y(), s->SS_SUM->y()) << what;
+        EXPECT_EQ(s->fmeSUM->geometry().bottom(), s->SS_SUM->geometry().bottom() - 1) << what;
+    };
+    for (const QSize size : {QSize(1200, 700), QSize(900, 600), QSize(1400, 850)}) {
+        window->resize(size);
+        check(QStringLiteral("%1 x %2").arg(size.width()).arg(size.height()).toUtf8().constData());
+    }
+    period("2024/01/01", "2024/01/31");
+    s->TxtCust_CODE->setText({});
+    press(BTN_QUERY);
+    ASSERT_GT(s->SS->MaxRows(), 1);
+    check("after a query");
 }
 
 TEST_F(KNTQ0201_2Screen, StatementCarriesTheConditionsAsShown)

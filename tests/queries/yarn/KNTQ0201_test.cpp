@@ -14,20 +14,9 @@
 
 namespace {
 
-class KNTQ0201Screen : public queriestest::ReturnsAndReceipts {
+class KNTQ0201Screen : public queriestest::QueryScreen<queriestest::ReturnsAndReceipts, KNTQ0201> {
 protected:
-    KNTQ0201* s = nullptr;
-    void SetUp() override
-    {
-        ReturnsAndReceipts::SetUp();
-        s = open<KNTQ0201>("KNTQ0201");
-        ASSERT_NE(s, nullptr);
-    }
-    static void key(cText* box, int code)
-    {
-        int k = code;
-        box->KeyDown(k, 0);
-    }
+    KNTQ0201Screen() : QueryScreen("KNTQ0201") {}
     // Each grid row as "date|customer|style|yarn|boxes|kg".
     QStringList grid() const
     {
@@ -71,8 +60,7 @@ TEST_F(KNTQ0201Screen, TotalRowsAtEachGrouping)
         {"nothing: one blank row", "2031/04/01", "2031/04/30", "", "", &KNTQ0201::OPTA, {"|||||"}},
     };
     for (const auto& c : cases) {
-        s->cFromDate->setText(c.from);
-        s->cToDate->setText(c.to);
+        period(c.from, c.to);
         s->TxtCust_CODE->setText(c.customer);
         s->TXTSTYLE_NO1->setText(c.style);
         (s->*c.kind)->setValue(true);
@@ -80,8 +68,7 @@ TEST_F(KNTQ0201Screen, TotalRowsAtEachGrouping)
         EXPECT_EQ(grid(), c.rows) << c.what;
     }
     // A style total is grey from the style's column on, the grand total across the row.
-    s->cFromDate->setText("2031/03/05");
-    s->cToDate->setText("2031/03/05");
+    period("2031/03/05", "2031/03/05");
     s->TxtCust_CODE->setText({});
     s->TXTSTYLE_NO1->setText({});
     press(BTN_QUERY);
@@ -100,8 +87,7 @@ TEST_F(KNTQ0201Screen, TotalRowsAtEachGrouping)
 TEST_F(KNTQ0201Screen, StatementTakesTheConfirmedStyleAndTheWorkKind)
 {
     EXPECT_TRUE(s->OPTR->Value());
-    s->cFromDate->setText("2031/03/01");
-    s->cToDate->setText("2031/03/31");
+    period("2031/03/01", "2031/03/31");
     const QString head = "EXEC KNTQ0201\r\n'2031/03/01','2031/03/31',";
     EXPECT_EQ(s->fnProcedureText(), head + "'','','1'");
     s->OPTA->setValue(true);
@@ -141,8 +127,7 @@ TEST_F(KNTQ0201Screen, AnEmptiedCustomerNameEmptiesItsCode)
     QTest::keyClick(s->txtCust_NAME, Qt::Key_Backspace);
     EXPECT_EQ(s->txtCust_NAME->Text(), "");
     EXPECT_EQ(s->TxtCust_CODE->Text(), "");
-    s->cFromDate->setText("2031/03/02");
-    s->cToDate->setText("2031/03/02");
+    period("2031/03/02", "2031/03/02");
     press(BTN_QUERY);
     EXPECT_EQ(s->SS->MaxRows(), 10) << "both customers' receipts of main work"; // I1, I2, I3 and their totals
     EXPECT_EQ(s->fnReportRequest().parameters.value(0).second, "");
@@ -155,8 +140,7 @@ protected:
 
 TEST_F(KNTQ0201Failing, AStatementThatCannotOpenKeepsTheScreen)
 {
-    s->cFromDate->setText("2031/03/05");
-    s->cToDate->setText("2031/03/05");
+    period("2031/03/05", "2031/03/05");
     s->OPTA->setValue(true);
     press(BTN_QUERY);
     ASSERT_EQ(s->SS->MaxRows(), 5);

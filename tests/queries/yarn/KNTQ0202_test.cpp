@@ -21,25 +21,10 @@
 
 namespace {
 
-class KNTQ0202Screen : public queriestest::ReturnsAndReceipts {
+class KNTQ0202Screen : public queriestest::QueryScreen<queriestest::ReturnsAndReceipts, KNTQ0202> {
 protected:
-    KNTQ0202* s = nullptr;
-    void SetUp() override
-    {
-        ReturnsAndReceipts::SetUp();
-        s = open<KNTQ0202>("KNTQ0202");
-        ASSERT_NE(s, nullptr);
-    }
-    static void key(cText* box, int code)
-    {
-        int k = code;
-        box->KeyDown(k, 0);
-    }
-    void march()
-    {
-        s->cFromDate->setText("2031/03/01");
-        s->cToDate->setText("2031/03/31");
-    }
+    KNTQ0202Screen() : QueryScreen("KNTQ0202") {}
+    void march() { period("2031/03/01", "2031/03/31"); }
     void levels(int style, int customer, int day)
     {
         s->chkSUM[0]->setValue(style);
@@ -106,8 +91,7 @@ TEST_F(KNTQ0202Screen, PeriodQuestionAndPeriodNotWhole)
     for (const auto& c : cases) {
         const QStringList before = grid();
         const QString labelsBefore = labels();
-        s->cFromDate->setText(c.from);
-        s->cToDate->setText(c.to);
+        period(c.from, c.to);
         if (c.answer) dialogs.answerMessage(*c.answer);
         press(BTN_QUERY);
         EXPECT_EQ(boxes(), c.answer ? QStringList{question} : QStringList{}) << c.from << " " << c.to;
@@ -213,8 +197,7 @@ TEST_F(KNTQ0202Screen, EmptyResultEmptiesTheTotals)
     march();
     press(BTN_QUERY);
     ASSERT_EQ(totals(), QString::number(halfBoxes().toInt() + 5) + "|131.00");
-    s->cFromDate->setText("2031/04/01");
-    s->cToDate->setText("2031/04/30");
+    period("2031/04/01", "2031/04/30");
     press(BTN_QUERY);
     EXPECT_EQ(s->SS->MaxRows(), 1);
     EXPECT_EQ(s->SS->GetText(1, 1), "");
@@ -240,8 +223,7 @@ TEST_F(KNTQ0202Screen, RecordPanelAroundAPage)
                                  "CG_CODE, BL_CODE, BRAND, BOX_CNT, YARN_KG) VALUES ('B3', '2031/03/04', '10002', 1, '0201', '', 'N-%1', "
                                  "'01', '', 'XB', 1, 1)")
                              .arg(i, 2, 10, QChar('0'))));
-    s->cFromDate->setText("2031/03/04");
-    s->cToDate->setText("2031/03/04");
+    period("2031/03/04", "2031/03/04");
     levels(0, 0, 0);
     const struct {
         int lots;     // lines added to the day's one: the grid's rows are one more

@@ -19,27 +19,9 @@
 
 namespace {
 
-class KNTQ0203Screen : public queriestest::ReceiptReturns {
+class KNTQ0203Screen : public queriestest::QueryScreen<queriestest::ReceiptReturns, KNTQ0203> {
 protected:
-    KNTQ0203* s = nullptr;
-    void SetUp() override
-    {
-        ReceiptReturns::SetUp();
-        s = open<KNTQ0203>("KNTQ0203");
-        ASSERT_NE(s, nullptr);
-    }
-    static void key(cText* box, int code)
-    {
-        int k = code;
-        box->KeyDown(k, 0);
-    }
-    QList<platform::ShownDialog> finders() const
-    {
-        QList<platform::ShownDialog> out;
-        for (const platform::ShownDialog& d : dialogs.shown())
-            if (d.kind == platform::DialogKind::Finder) out << d;
-        return out;
-    }
+    KNTQ0203Screen() : QueryScreen("KNTQ0203") {}
     // The first column of the last finder's rows.
     QStringList lastFinderValues() const
     {
@@ -79,8 +61,7 @@ protected:
     }
     void march(bool allWork = true)
     {
-        s->cFromDate->setText("2031/03/01");
-        s->cToDate->setText("2031/03/31");
+        period("2031/03/01", "2031/03/31");
         s->TxtCust_CODE->setText({});
         if (allWork) s->OPTR[2]->setValue(true);
     }
@@ -353,8 +334,7 @@ TEST_F(KNTQ0203Screen, DrillInQueriesOnceOnTheNextActivation)
     // The log writes its row's conditions and its name into the Tag.
     s->TxtCust_CODE->setText("0003");
     s->TXTLOT_NO->setText("L%3");
-    s->cFromDate->setText("2030/12/14");
-    s->cToDate->setText("2031/03/14");
+    period("2030/12/14", "2031/03/14");
     s->TxtSmp_Style->setText({});
     s->Tag = "KNTQ0107_1";
     s->Form_Activate();
@@ -485,8 +465,7 @@ TEST_F(KNTQ0203Screen, NamesNotFound)
 
 TEST_F(KNTQ0203Screen, ContactLookups)
 {
-    s->cFromDate->setText("2031/03/01");
-    s->cToDate->setText("2031/03/31");
+    period("2031/03/01", "2031/03/31");
     // Without a customer: the message, nothing looked up.
     s->TxtCust_CODE->setText({});
     s->TXTCHARGE_MAN->setText("MR KIM");

@@ -18,28 +18,14 @@
 
 namespace {
 
-class KNTQ0210_2Screen : public queriestest::IssueReturns {
+class KNTQ0210_2Screen : public queriestest::QueryScreen<queriestest::IssueReturns, KNTQ0210_2> {
 protected:
-    KNTQ0210_2* s = nullptr;
+    KNTQ0210_2Screen() : QueryScreen("KNTQ0210_2") {}
     void SetUp() override
     {
-        IssueReturns::SetUp();
-        s = open<KNTQ0210_2>("KNTQ0210_2");
-        ASSERT_NE(s, nullptr);
-        s->cFromDate->setText("2031/03/01");
-        s->cToDate->setText("2031/03/31");
-    }
-    static void key(cText* box, int code)
-    {
-        int k = code;
-        box->KeyDown(k, 0);
-    }
-    QList<platform::ShownDialog> finders() const
-    {
-        QList<platform::ShownDialog> out;
-        for (const platform::ShownDialog& d : dialogs.shown())
-            if (d.kind == platform::DialogKind::Finder) out << d;
-        return out;
+        QueryScreen::SetUp();
+        if (HasFatalFailure()) return;
+        period("2031/03/01", "2031/03/31");
     }
     // The distinct values of column `col` of the last finder, sorted.
     QStringList lastFinderValues(int col = 0) const
@@ -108,8 +94,7 @@ TEST_F(KNTQ0210_2Screen, PeriodLines)
         {"April", "2031/04/01", "2031/04/30", {}},
     };
     for (const auto& c : cases) {
-        s->cFromDate->setText(c.from);
-        s->cToDate->setText(c.to);
+        period(c.from, c.to);
         EXPECT_EQ(rows("SELECT COM_CODE, PO_NO, YARN_CODE, LOT_NO, STYLE_NO, WS_NAME FROM " + s->fnPeriodLines_Sql()
                        + " ORDER BY COM_CODE, PO_NO, YARN_CODE, LOT_NO"),
                   c.want)
@@ -154,8 +139,7 @@ TEST_F(KNTQ0210_2Screen, LookupsOfThePeriod)
         }
     }
     // An Enter check on an empty period empties what was typed.
-    s->cFromDate->setText("2031/04/01");
-    s->cToDate->setText("2031/04/30");
+    period("2031/04/01", "2031/04/30");
     for (cText* b : {s->txtCOM_NAME, s->TXTLOT_NO, s->txtYARN_GROUP}) {
         b->setText("AAA");
         dialogs.answerFinder(std::nullopt);

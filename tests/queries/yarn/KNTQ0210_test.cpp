@@ -16,27 +16,9 @@
 
 namespace {
 
-class KNTQ0210Screen : public queriestest::FloorReturns {
+class KNTQ0210Screen : public queriestest::QueryScreen<queriestest::FloorReturns, KNTQ0210> {
 protected:
-    KNTQ0210* s = nullptr;
-    void SetUp() override
-    {
-        FloorReturns::SetUp();
-        s = open<KNTQ0210>("KNTQ0210");
-        ASSERT_NE(s, nullptr);
-    }
-    static void key(cText* box, int code)
-    {
-        int k = code;
-        box->KeyDown(k, 0);
-    }
-    QList<platform::ShownDialog> finders() const
-    {
-        QList<platform::ShownDialog> out;
-        for (const platform::ShownDialog& d : dialogs.shown())
-            if (d.kind == platform::DialogKind::Finder) out << d;
-        return out;
-    }
+    KNTQ0210Screen() : QueryScreen("KNTQ0210") {}
     QString navCount() const { return s->bar.lblSS_COUNT[0]->text(); }
 };
 
@@ -53,8 +35,7 @@ TEST_F(KNTQ0210Screen, DefaultsQueryAndReset)
     EXPECT_EQ(buttonsOn(), QList<int>({BTN_QUERY, BTN_INSERT, BTN_EXIT}));
 
     // An empty period date: asked for, nothing queried, the grid kept.
-    s->cFromDate->setText("2031/03/01");
-    s->cToDate->setText("2031/03/31");
+    period("2031/03/01", "2031/03/31");
     s->TxtCust_CODE->setText({});
     EXPECT_EQ(s->txtCust_NAME->Text(), "");
     press(BTN_QUERY);
@@ -84,8 +65,7 @@ TEST_F(KNTQ0210Screen, DefaultsQueryAndReset)
 
 TEST_F(KNTQ0210Screen, StatementCarriesTheConditionsAsShown)
 {
-    s->cFromDate->setText("2031/03/01");
-    s->cToDate->setText("2031/03/31");
+    period("2031/03/01", "2031/03/31");
     s->TXTPAPER_NO->setText("R'9"); // typed, never confirmed
     s->TXTLOT_NO->setText(" L-1 ");
     EXPECT_EQ(s->fnProcedureText(),
@@ -100,8 +80,7 @@ protected:
 
 TEST_F(KNTQ0210Failing, AStatementThatCannotOpenKeepsTheScreen)
 {
-    s->cFromDate->setText("2031/03/01");
-    s->cToDate->setText("2031/03/31");
+    period("2031/03/01", "2031/03/31");
     press(BTN_QUERY);
     ASSERT_EQ(s->SS->MaxRows(), 3); // customer "0002": R1's two box groups and R3
     ASSERT_TRUE(exec("DROP TABLE MK_JANSA_CONTENT"));
@@ -225,8 +204,7 @@ TEST_F(KNTQ0210Screen, DivisionFollowsItsBuyer)
 
 TEST_F(KNTQ0210Screen, StyleAndDocumentLookups)
 {
-    s->cFromDate->setText("2031/03/01");
-    s->cToDate->setText("2031/03/31");
+    period("2031/03/01", "2031/03/31");
     // The customer's managed styles and those ended by the period's first day: ST-A, managed;
     // ST-A2, ended within the period, is not offered.
     dialogs.answerFinderByCode("ST-A");

@@ -18,31 +18,13 @@
 
 namespace {
 
-class KNTQ0211Screen : public queriestest::IssueLines {
+class KNTQ0211Screen : public queriestest::QueryScreen<queriestest::IssueLines, KNTQ0211> {
 protected:
-    KNTQ0211* s = nullptr;
-    void SetUp() override
-    {
-        IssueLines::SetUp();
-        s = open<KNTQ0211>("KNTQ0211");
-        ASSERT_NE(s, nullptr);
-    }
-    static void key(cText* box, int code)
-    {
-        int k = code;
-        box->KeyDown(k, 0);
-    }
+    KNTQ0211Screen() : QueryScreen("KNTQ0211") {}
     static QStringList items(ComboBox* c)
     {
         QStringList out;
         for (int i = 0; i < c->count(); ++i) out << c->itemText(i);
-        return out;
-    }
-    QList<platform::ShownDialog> finders() const
-    {
-        QList<platform::ShownDialog> out;
-        for (const platform::ShownDialog& d : dialogs.shown())
-            if (d.kind == platform::DialogKind::Finder) out << d;
         return out;
     }
     // The grid's rows as "level label or data:col1|col2|col3|boxes|kg".
@@ -55,11 +37,6 @@ protected:
             out << f.join('|');
         }
         return out;
-    }
-    void period(const QString& from, const QString& to)
-    {
-        s->cFromDate->setText(from);
-        s->cToDate->setText(to);
     }
     void levels(bool style, bool customer, bool day)
     {

@@ -2,15 +2,15 @@
 // A shell over a small set of floor returns: two customers ("0002" AAA and "0003" BBB) with a
 // style each (ST-B closed before March), returns of March by residual and by whole box (one
 // document spread over two blocks), one of a sample, and one of February.
-#include "masters/masters_fixture.h"
+#include "queries/yarn/query_fixture.h"
 
 namespace queriestest {
 
-class FloorReturns : public masterstest::MastersTest {
+class FloorReturns : public QueryData {
 protected:
     void SetUp() override
     {
-        for (const char* sql : {
+        ASSERT_TRUE(execEach({
                  "INSERT INTO TSL15 (CODE, SNAME, SELL_COM, TRANS_GUBUN) VALUES ('0002', 'AAA', 'Y', 'Y'), ('0003', 'BBB', 'Y', 'Y'), "
                  "('0004', 'AAB', 'Y', 'Y'), ('0005', 'O''NEIL', 'Y', 'Y'), ('0201', 'PLANT', 'N', 'N')",
                  "INSERT INTO MK_BUYER (BUY_CODE, BUY_NAME) VALUES ('B1', 'NIKE'), ('B2', 'PUMA')",
@@ -34,8 +34,7 @@ protected:
                  "INSERT INTO MK_JANSA (PAPER_NO, IPGO_DATE, PO_NO, COM_CODE, SMP_NO) VALUES "
                  "('R1', '2031/03/02', '3103000001', '0002', NULL), ('R2', '2031/03/05', '3103000002', '0003', NULL), "
                  "('R0', '2031/02/20', '3103000001', '0002', NULL), ('R3', '2031/03/06', '', '0002', 'S-1')",
-             })
-            ASSERT_TRUE(exec(sql)) << sql;
+             }));
         // barcode, document, date, yarn, lot, block, residual, machine, kilograms, brand
         const char* boxes[][10] = {
             {"J1", "R1", "2031/03/02", "10001", "L-1", "A-01", "Y", "M01", "5.5", "BR-1"},
@@ -46,11 +45,9 @@ protected:
             {"J6", "R0", "2031/02/20", "10001", "L-1", "A-01", "N", "M01", "19", "BR-1"},
             {"J7", "R3", "2031/03/06", "10001", "L-9", "A-02", "Y", "M01", "3", "BR-2"},
         };
-        for (const auto& b : boxes)
-            ASSERT_TRUE(exec(QString("INSERT INTO MK_JANSA_CONTENT (BARCODE, PAPER_NO, IPGO_DATE, YARN_CODE, LOT_NO, IPGO_COM, CG_CODE, "
-                                     "BL_CODE, JANSA_YN, MACH_CODE, YARN_KG, BRAND) VALUES ('%1', '%2', '%3', '%4', '%5', '0201', '01', "
-                                     "'%6', '%7', '%8', %9, '%10')")
-                                 .arg(b[0], b[1], b[2], b[3], b[4], b[5], b[6], b[7], b[8], b[9])));
+        ASSERT_TRUE(insertRows("INSERT INTO MK_JANSA_CONTENT (BARCODE, PAPER_NO, IPGO_DATE, YARN_CODE, LOT_NO, IPGO_COM, CG_CODE, "
+                               "BL_CODE, JANSA_YN, MACH_CODE, YARN_KG, BRAND) VALUES ('%1', '%2', '%3', '%4', '%5', '0201', '01', "
+                               "'%6', '%7', '%8', %9, '%10')", boxes));
     }
 };
 

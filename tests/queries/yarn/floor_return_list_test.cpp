@@ -1,7 +1,6 @@
 // The procedure KNTQ0210 over the small set of floor returns: its rows per condition, the box
 // groups (a residual and a whole box of one document apart, one document over two blocks as two
 // rows), the style chain's team, buyer and division, and values that hold a quote or a wildcard.
-#include "db/db_session.h"
 #include "queries/yarn/floor_return_fixture.h"
 
 namespace {
@@ -12,25 +11,13 @@ using queriestest::FloorReturns;
 QString exec0210(QStringList values)
 {
     while (values.size() < 12) values << QString();
-    QStringList quoted;
-    for (const QString& v : values) quoted << "'" + QString(v).replace("'", "''") + "'";
-    return "EXEC KNTQ0210 " + quoted.join(", ");
+    return "EXEC KNTQ0210 " + queriestest::quoted(values).join(", ");
 }
 
 // The rows, as "document|customer|style|yarn|lot|place|boxes|kg|machine|date|kind|block".
 QStringList run0210(const QStringList& values)
 {
-    db::DbSession s(gobjConnHolder->Connection());
-    EXPECT_TRUE(s.OpenResult(exec0210(values))) << s.ErrorText().toStdString();
-    QStringList out;
-    for (; !s.EOF(); s.MoveNext()) {
-        QStringList f;
-        for (int i = 0; i < 12; ++i) f << s.GData(i);
-        // Kilograms as a number, whatever the backend's decimal text.
-        f[7] = QString::number(f[7].toDouble());
-        out << f.join('|');
-    }
-    return out;
+    return queriestest::procedureRows(exec0210(values), 12, {7});
 }
 
 const QString kR1Residual = "R1|AAA|ST-A|MEL 30/1|L-1|PLANT|2|10|1호|2031/03/02|잔사|A01";

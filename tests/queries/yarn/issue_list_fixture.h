@@ -12,7 +12,7 @@ protected:
     void SetUp() override
     {
         FloorReturns::SetUp();
-        for (const char* sql : {
+        ASSERT_TRUE(execEach({
                  "INSERT INTO MK_FACTORY (FT_CODE, FT_NAME2, INSIDE_BIT) VALUES ('21', '편직2과', 'Y'), ('1', '편직1과', 'Y'), "
                  "('3', '외주', 'N')",
                  "UPDATE MK_MACHINE SET FT_CODE = '1' WHERE MACH_CODE = 'M01'",
@@ -35,8 +35,7 @@ protected:
                  "('I3', '2031/03/02', '3103000002', '0003', '1', 1, 'M02', '', ''), "
                  "('I4', '2031/03/05', '3103000001', '0002', '1', 1, 'M01', '', ''), "
                  "('I5', '2031/03/06', '', '0002', '1', 1, 'M02', 'S-1', '01')",
-             })
-            ASSERT_TRUE(exec(sql)) << sql;
+             }));
         // paper, date, PO, customer, machine, yarn, lot, brand, boxes, kilograms, warehouse, block, registered by
         const char* lines[][13] = {
             {"I1", "2031/03/02", "3103000001", "0002", "M01", "10001", "L-1", "BR-1", "2", "1.25", "01", "A-01", "E1"},
@@ -46,11 +45,9 @@ protected:
             {"I4", "2031/03/05", "3103000001", "0002", "M01", "10001", "L-3", "BR-2", "1", "18.5", "01", "A-02", "E1"},
             {"I5", "2031/03/06", "", "0002", "M02", "40001", "L-9", "SP-1", "1", "5", "01", "A-01", "E1"},
         };
-        for (const auto& l : lines)
-            ASSERT_TRUE(exec(QString("INSERT INTO MK_YI_CONTENT (PAPER_NO, OUT_DATE, PO_NO, COM_CODE, MACH_CODE, YARN_CODE, LOT_NO, "
-                                     "IPGO_COM, BRAND, BOX_CNT, WEIGHT, CG_CODE, BL_CODE, INS_SCODE) VALUES ('%1', '%2', '%3', '%4', "
-                                     "'%5', '%6', '%7', '0201', '%8', %9, %10, '%11', '%12', '%13')")
-                                 .arg(l[0], l[1], l[2], l[3], l[4], l[5], l[6], l[7], l[8], l[9], l[10], l[11], l[12])));
+        ASSERT_TRUE(insertRows("INSERT INTO MK_YI_CONTENT (PAPER_NO, OUT_DATE, PO_NO, COM_CODE, MACH_CODE, YARN_CODE, LOT_NO, "
+                               "IPGO_COM, BRAND, BOX_CNT, WEIGHT, CG_CODE, BL_CODE, INS_SCODE) VALUES ('%1', '%2', '%3', '%4', "
+                               "'%5', '%6', '%7', '0201', '%8', %9, %10, '%11', '%12', '%13')", lines));
     }
 };
 

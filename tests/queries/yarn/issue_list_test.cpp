@@ -2,7 +2,6 @@
 // eighteen), the combination's name (a sample paper's body part), the registering user's name or
 // code, the order by day, customer name, style, machine and paper, and values that hold a quote or a
 // wildcard.
-#include "db/db_session.h"
 #include "queries/yarn/issue_list_fixture.h"
 
 namespace {
@@ -13,27 +12,13 @@ using queriestest::IssueLines;
 QString exec0211(QStringList values)
 {
     while (values.size() < 18) values << QString();
-    QStringList quoted;
-    for (const QString& v : values) quoted << "'" + QString(v).replace("'", "''") + "'";
-    return "EXEC KNTQ0211 " + quoted.join(", ");
+    return "EXEC KNTQ0211 " + queriestest::quoted(values).join(", ");
 }
 
 // The rows, as "date|customer|style|machine|combination|yarn|lot|source|brand|boxes|kg|block|by".
 QStringList run0211(const QStringList& values)
 {
-    db::DbSession s(gobjConnHolder->Connection());
-    EXPECT_TRUE(s.OpenResult(exec0211(values))) << s.ErrorText().toStdString();
-    QStringList out;
-    for (; !s.EOF(); s.MoveNext()) {
-        EXPECT_EQ(s.FieldCount(), 13);
-        QStringList f;
-        for (int i = 0; i < 13; ++i) f << s.GData(i);
-        // Numbers as numbers, whatever the backend's decimal text.
-        f[9] = QString::number(f[9].toDouble());
-        f[10] = QString::number(f[10].toDouble());
-        out << f.join('|');
-    }
-    return out;
+    return queriestest::procedureRows(exec0211(values), 13, {9, 10});
 }
 
 const QString kI1a = "2031/03/02|AAA|ST-A|1호|몸판|MEL 30/1|L-1|PLANT|BR-1|2|1.25|A01|KIM";

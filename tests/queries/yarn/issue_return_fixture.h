@@ -4,15 +4,15 @@
 // style S1 of its own); two yarns, two lots; issues on the 2nd and the 3rd, returns on the 3rd
 // only; nothing in April. One receiver and one requester belong to no team, so the machine's
 // department stands for the crew.
-#include "masters/masters_fixture.h"
+#include "queries/yarn/query_fixture.h"
 
 namespace queriestest {
 
-class IssueReturns : public masterstest::MastersTest {
+class IssueReturns : public QueryData {
 protected:
     void SetUp() override
     {
-        for (const char* sql : {
+        ASSERT_TRUE(execEach({
                  "INSERT INTO TSL15 (CODE, SNAME, SELL_COM, TRANS_GUBUN) VALUES ('0002', 'AAA', 'Y', 'Y'), ('0003', 'BBB', 'Y', 'Y'), "
                  "('0004', 'CCC', 'Y', 'Y'), ('0201', 'SUPA', 'N', 'N')",
                  "INSERT INTO MK_BUYER (BUY_CODE, BUY_NAME) VALUES ('B1', 'NIKE'), ('B2', 'PUMA')",
@@ -40,8 +40,7 @@ protected:
                  "IPGO_COM, YARN_KG) VALUES ('J1', 'R1', '2031/03/03', 'Y1', '2031/03/02', 'M01', '10001', 'L-1', '0201', 5.5), "
                  "('J2', 'R1', '2031/03/03', 'Y1', '2031/03/02', 'M01', '10001', 'L-1', '0201', 4.5), "
                  "('J3', 'R2', '2031/03/03', 'Y4', '2031/03/03', NULL, '10001', 'L-1', '0201', 7)",
-             })
-            ASSERT_TRUE(exec(sql)) << sql;
+             }));
         // paper, date, PO, customer, machine, yarn, lot, boxes, kilograms
         const char* lines[][9] = {
             {"Y1", "2031/03/02", "P1", "0002", "M01", "10001", "L-1", "2", "50"},
@@ -51,11 +50,9 @@ protected:
             {"Y3", "2031/03/02", "P2", "0002", "M02", "10002", "L-2", "1", "10"},
             {"Y4", "2031/03/03", "P3", "0003", "M01", "10001", "L-1", "2", "40"},
         };
-        for (const auto& l : lines)
-            ASSERT_TRUE(exec(QString("INSERT INTO MK_YI_CONTENT (PAPER_NO, OUT_DATE, PO_NO, COM_CODE, MACH_CODE, YARN_CODE, LOT_NO, "
-                                     "IPGO_COM, BOX_CNT, WEIGHT, CG_CODE, BL_CODE) VALUES ('%1', '%2', '%3', '%4', '%5', '%6', '%7', "
-                                     "'0201', %8, %9, '01', 'A-01')")
-                                 .arg(l[0], l[1], l[2], l[3], l[4], l[5], l[6], l[7], l[8])));
+        ASSERT_TRUE(insertRows("INSERT INTO MK_YI_CONTENT (PAPER_NO, OUT_DATE, PO_NO, COM_CODE, MACH_CODE, YARN_CODE, LOT_NO, "
+                               "IPGO_COM, BOX_CNT, WEIGHT, CG_CODE, BL_CODE) VALUES ('%1', '%2', '%3', '%4', '%5', '%6', '%7', "
+                               "'0201', %8, %9, '01', 'A-01')", lines));
     }
 };
 

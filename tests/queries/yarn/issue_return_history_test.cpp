@@ -2,7 +2,6 @@
 // of a lot beside its k-th return, either side blank, the crews, and the rows per condition.
 #include <map>
 
-#include "db/db_session.h"
 #include "queries/yarn/issue_return_fixture.h"
 
 namespace {
@@ -14,26 +13,13 @@ QString exec0210_2(const std::map<int, QString>& given)
 {
     QStringList values = {"2031/03/01", "2031/03/31", "", "", "", "", "", "", "", "", "", "", "", "", "", "0"};
     for (const auto& [position, v] : given) values[position - 1] = v;
-    QStringList quoted;
-    for (const QString& v : values) quoted << "'" + QString(v).replace("'", "''") + "'";
-    return "EXEC KNTQ0210_2\r\n" + quoted.join(",") + "\r\n";
+    return "EXEC KNTQ0210_2\r\n" + queriestest::quoted(values).join(",") + "\r\n";
 }
 
 // Every row in full, numbers as numbers whatever the backend's decimal text.
 QStringList run0210_2(const std::map<int, QString>& given)
 {
-    db::DbSession s(gobjConnHolder->Connection());
-    EXPECT_TRUE(s.OpenResult(exec0210_2(given))) << s.ErrorText().toStdString();
-    QStringList out;
-    for (; !s.EOF(); s.MoveNext()) {
-        EXPECT_EQ(s.FieldCount(), 15);
-        QStringList f;
-        for (int i = 0; i < 15; ++i) f << s.GData(i);
-        for (int i : {8, 9, 13, 14})
-            if (!f[i].isEmpty()) f[i] = QString::number(f[i].toDouble());
-        out << f.join('|');
-    }
-    return out;
+    return queriestest::procedureRows(exec0210_2(given), 15, {8, 9, 13, 14});
 }
 
 // The rows by customer, style, yarn, lot, issue day and return day.

@@ -4,15 +4,15 @@
 // 2024/01/02: AAA's ST-A (three boxes, two of 18 kg and one of 18.75) and ST-B in A창고, ST-B in
 // B창고 (its box not in the in-log); 2024/01/03: BBB's ST-A (21 and 22 kg); 2024/01/04: a sample
 // of AAA (no PO).
-#include "masters/masters_fixture.h"
+#include "queries/yarn/query_fixture.h"
 
 namespace queriestest {
 
-class Receipts : public masterstest::MastersTest {
+class Receipts : public QueryData {
 protected:
     void SetUp() override
     {
-        for (const char* sql : {
+        ASSERT_TRUE(execEach({
                  "INSERT INTO TSL15 (CODE, SNAME, SELL_COM, TRANS_GUBUN) VALUES ('0002', 'AAA', 'Y', 'Y'), ('0003', 'BBB', 'Y', 'Y'), "
                  "('0004', 'AAB', 'Y', 'Y'), ('0005', 'CCC', 'Y', 'N'), ('0201', 'PLANT', 'N', 'N'), ('0301', 'SPIN', 'N', 'N')",
                  "INSERT INTO MK_BUYER (BUY_CODE, BUY_NAME) VALUES ('B1', 'NIKE'), ('B2', 'PUMA')",
@@ -36,8 +36,7 @@ protected:
                  "('R1', '2024/01/02', 'P1', '0002', NULL), ('R5', '2024/01/02', 'P2', '0002', ''), "
                  "('R2', '2024/01/02', 'P2', '0002', NULL), ('R3', '2024/01/03', 'P3', '0003', NULL), "
                  "('R4', '2024/01/04', '', '0002', 'S-1')",
-             })
-            ASSERT_TRUE(exec(sql)) << sql;
+             }));
         // receipt, date, yarn, lot, warehouse, block, brand, boxes, kilograms
         const char* lines[][9] = {
             {"R1", "2024/01/02", "10001", "L-1", "01", "A-01", "BR-1", "3", "54.75"},
@@ -46,11 +45,9 @@ protected:
             {"R3", "2024/01/03", "10001", "L-3", "01", "A-01", "BR-1", "2", "43"},
             {"R4", "2024/01/04", "10001", "L-9", "01", "A-02", "BR-2", "1", "3"},
         };
-        for (const auto& l : lines)
-            ASSERT_TRUE(exec(QString("INSERT INTO MK_YARN_IPHA (IPHA_NO, IPHA_DATE, YARN_CODE, WS_SERL, LOT_NO, CG_CODE, BL_CODE, BRAND, "
-                                     "IPGO_COM, PASS_COM, BOX_SUM, YARN_KG) VALUES ('%1', '%2', '%3', 1, '%4', '%5', '%6', '%7', '0201', "
-                                     "'0301', %8, %9)")
-                                 .arg(l[0], l[1], l[2], l[3], l[4], l[5], l[6], l[7], l[8])));
+        ASSERT_TRUE(insertRows("INSERT INTO MK_YARN_IPHA (IPHA_NO, IPHA_DATE, YARN_CODE, WS_SERL, LOT_NO, CG_CODE, BL_CODE, BRAND, "
+                               "IPGO_COM, PASS_COM, BOX_SUM, YARN_KG) VALUES ('%1', '%2', '%3', 1, '%4', '%5', '%6', '%7', '0201', "
+                               "'0301', %8, %9)", lines));
         // barcode, receipt, date, yarn, lot, warehouse, block, kilograms (R2's box is not logged)
         const char* boxes[][8] = {
             {"X1", "R1", "2024/01/02", "10001", "L-1", "01", "A-01", "18"},
@@ -61,10 +58,8 @@ protected:
             {"X6", "R3", "2024/01/03", "10001", "L-3", "01", "A-01", "22"},
             {"X7", "R4", "2024/01/04", "10001", "L-9", "01", "A-02", "3"},
         };
-        for (const auto& b : boxes)
-            ASSERT_TRUE(exec(QString("INSERT INTO MK_IPGO_LOG (BARCODE, GUBUN, LOG_CNT, IPHA_NO, IPGO_DATE, YARN_CODE, WS_SERL, LOT_NO, "
-                                     "CG_CODE, BL_CODE, BOX_KG) VALUES ('%1', '1', 1, '%2', '%3', '%4', 1, '%5', '%6', '%7', %8)")
-                                 .arg(b[0], b[1], b[2], b[3], b[4], b[5], b[6], b[7])));
+        ASSERT_TRUE(insertRows("INSERT INTO MK_IPGO_LOG (BARCODE, GUBUN, LOG_CNT, IPHA_NO, IPGO_DATE, YARN_CODE, WS_SERL, LOT_NO, "
+                               "CG_CODE, BL_CODE, BOX_KG) VALUES ('%1', '1', 1, '%2', '%3', '%4', 1, '%5', '%6', '%7', %8)", boxes));
         // A box moved in again later is no second box of its receipt.
         ASSERT_TRUE(exec("INSERT INTO MK_IPGO_LOG (BARCODE, GUBUN, LOG_CNT, IPHA_NO, IPGO_DATE, YARN_CODE, WS_SERL, LOT_NO, CG_CODE, "
                          "BL_CODE, BOX_KG) VALUES ('X1', '2', 1, 'R1', '2024/01/02', '10001', 1, 'L-1', '01', 'A-01', 18)"));

@@ -1,7 +1,6 @@
 // The procedure KNTQ0201_2 over the small set of receipts: its rows per condition, the three sort
 // orders, the box-weight split (a line's boxes by weight from the in-log, a line with no box
 // there kept whole), the work kinds and the style chain's team, buyer and division.
-#include "db/db_session.h"
 #include "queries/yarn/receipt_fixture.h"
 
 namespace {
@@ -11,26 +10,14 @@ using queriestest::Receipts;
 QString exec0201(QStringList values)
 {
     while (values.size() < 15) values << QString();
-    QStringList quoted;
-    for (const QString& v : values) quoted << "'" + QString(v).replace("'", "''") + "'";
-    return "EXEC KNTQ0201_2\r\n" + quoted.join(",");
+    return "EXEC KNTQ0201_2\r\n" + queriestest::quoted(values).join(",");
 }
 
 // The rows, as "date|key 1|key 2|style|yarn|lot|source|mill|brand|boxes|box kg|kg", numbers as
 // numbers whatever the backend's decimal text.
 QStringList run0201(const QStringList& values)
 {
-    db::DbSession s(gobjConnHolder->Connection());
-    EXPECT_TRUE(s.OpenResult(exec0201(values))) << s.ErrorText().toStdString();
-    QStringList out;
-    for (; !s.EOF(); s.MoveNext()) {
-        QStringList f;
-        for (int i = 0; i < 12; ++i) f << s.GData(i);
-        for (int i : {9, 10, 11})
-            if (!f[i].isEmpty()) f[i] = QString::number(f[i].toDouble());
-        out << f.join('|');
-    }
-    return out;
+    return queriestest::procedureRows(exec0201(values), 12, {9, 10, 11});
 }
 
 const QString kReceipt1 = "2024/01/02|A창고|AAA|ST-A|MEL 30/1|L-1|PLANT|SPIN|BR-1|3||54.75";

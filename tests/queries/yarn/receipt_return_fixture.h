@@ -4,15 +4,15 @@
 // the first receipt in one block, the second in a block since removed, the third from another
 // supplier) and returned once; a sample receipt of S2; a lot of S3 returned in March but received
 // in February.
-#include "masters/masters_fixture.h"
+#include "queries/yarn/query_fixture.h"
 
 namespace queriestest {
 
-class ReceiptReturns : public masterstest::MastersTest {
+class ReceiptReturns : public QueryData {
 protected:
     void SetUp() override
     {
-        for (const char* sql : {
+        ASSERT_TRUE(execEach({
                  "INSERT INTO TSL15 (CODE, SNAME, SELL_COM, TRANS_GUBUN) VALUES ('0002', 'AAA', 'Y', 'Y'), ('0003', 'BBB', 'Y', 'Y'), "
                  "('0004', 'CCC', 'Y', 'N'), ('0201', 'SUPA', 'N', 'N'), ('0202', 'SUPB', 'N', 'N')",
                  "INSERT INTO MK_BUYER (BUY_CODE, BUY_NAME) VALUES ('B1', 'NIKE'), ('B2', 'PUMA')",
@@ -46,8 +46,7 @@ protected:
                  "INSERT INTO MK_BANSONG_SUB (PAPER_NO, BANSONG_DATE, YARN_CODE, WS_SERL, IPGO_COM, LOT_NO, CG_CODE, BL_CODE, BOX_CNT, YARN_KG) "
                  "VALUES ('R1', '2031/03/04', '10001', 1, '0201', 'L-1', '01', 'A-01', 1, 24.5), "
                  "('R2', '2031/03/07', '10002', 1, '0201', 'L-7', '01', 'A-02', 2, 30)",
-             })
-            ASSERT_TRUE(exec(sql)) << sql;
+             }));
         // receipt, date, yarn, serial, lot, block, source, boxes, kilograms
         const char* lines[][9] = {
             {"I1", "2031/03/02", "10001", "1", "L-1", "A-01", "0201", "2", "50.5"},
@@ -59,10 +58,8 @@ protected:
             {"I6", "2031/03/10", "10002", "1", "L-S", "A-01", "0201", "1", "10"},
             {"I0", "2031/02/20", "10002", "1", "L-7", "A-02", "0201", "3", "45"},
         };
-        for (const auto& l : lines)
-            ASSERT_TRUE(exec(QString("INSERT INTO MK_YARN_IPHA (IPHA_NO, IPHA_DATE, YARN_CODE, WS_SERL, LOT_NO, CG_CODE, BL_CODE, IPGO_COM, "
-                                     "BOX_SUM, YARN_KG) VALUES ('%1', '%2', '%3', %4, '%5', '01', '%6', '%7', %8, %9)")
-                                 .arg(l[0], l[1], l[2], l[3], l[4], l[5], l[6], l[7], l[8])));
+        ASSERT_TRUE(insertRows("INSERT INTO MK_YARN_IPHA (IPHA_NO, IPHA_DATE, YARN_CODE, WS_SERL, LOT_NO, CG_CODE, BL_CODE, IPGO_COM, "
+                               "BOX_SUM, YARN_KG) VALUES ('%1', '%2', '%3', %4, '%5', '01', '%6', '%7', %8, %9)", lines));
     }
 };
 

@@ -3,7 +3,6 @@
 // holding a quote or a wildcard, and the contacts' view.
 #include <map>
 
-#include "db/db_session.h"
 #include "queries/yarn/receipt_return_fixture.h"
 
 namespace {
@@ -15,26 +14,13 @@ QString exec0203(const std::map<int, QString>& given)
 {
     QStringList values = {"2031/03/01", "2031/03/31", "", "", "", "", "", "", "", "", "", "", "", "", "", "", "1", ""};
     for (const auto& [position, v] : given) values[position - 1] = v;
-    QStringList quoted;
-    for (const QString& v : values) quoted << "'" + QString(v).replace("'", "''") + "'";
-    return " EXEC KNTQ0203\r\n" + quoted.join(", ") + "\r\n";
+    return " EXEC KNTQ0203\r\n" + queriestest::quoted(values).join(", ") + "\r\n";
 }
 
 // Every row in full, numbers as numbers whatever the backend's decimal text.
 QStringList run0203(const std::map<int, QString>& given)
 {
-    db::DbSession s(gobjConnHolder->Connection());
-    EXPECT_TRUE(s.OpenResult(exec0203(given))) << s.ErrorText().toStdString();
-    QStringList out;
-    for (; !s.EOF(); s.MoveNext()) {
-        EXPECT_EQ(s.FieldCount(), 17);
-        QStringList f;
-        for (int i = 0; i < 17; ++i) f << s.GData(i);
-        for (int i : {9, 10, 14, 15})
-            if (!f[i].isEmpty()) f[i] = QString::number(f[i].toDouble());
-        out << f.join('|');
-    }
-    return out;
+    return queriestest::procedureRows(exec0203(given), 17, {9, 10, 14, 15});
 }
 
 // The rows by customer, group value, lot, receipt day and return day.

@@ -12,7 +12,7 @@ protected:
     void SetUp() override
     {
         FloorReturns::SetUp();
-        for (const char* sql : {
+        ASSERT_TRUE(execEach({
                  "INSERT INTO TSL15 (CODE, SNAME, SELL_COM, TRANS_GUBUN) VALUES ('0301', 'SPIN', 'N', 'N')",
                  "INSERT INTO MK_JSTYLE (COM_CODE, PO_NO, STYLE_NO, BUY_CODE, DIV_CODE, EMP_CODE, IS_OVER, OVER_DATE) VALUES "
                  "('0003', '3103000004', 'ST-A', 'B2', 'D2', NULL, 'N', NULL)",
@@ -37,8 +37,7 @@ protected:
                  "('I2', '2031/03/02', '10002', 1, 'L-2', 'XB', '01', 'A-01', '0201', 0, 0), "
                  "('I3', '2031/03/02', '10001', 1, 'L-3', 'BR-1', '01', 'A-01', '0301', 2, 0.5), "
                  "('I4', '2031/03/05', '10001', 1, 'L-4', 'BR-2', '01', 'A-01', '0201', 1, 1234.5)",
-             })
-            ASSERT_TRUE(exec(sql)) << sql;
+             }));
     }
 };
 

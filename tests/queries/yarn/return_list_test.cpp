@@ -1,7 +1,6 @@
 // The procedures KNTQ0202 (supplier returns) and KNTQ0201 (receipts) over the small set: their
 // rows per condition, the order by day, customer name and style, and values that hold a quote or a
 // wildcard.
-#include "db/db_session.h"
 #include "queries/yarn/return_list_fixture.h"
 
 namespace {
@@ -13,18 +12,8 @@ using queriestest::ReturnsAndReceipts;
 QStringList run(const char* name, int count, QStringList values, int fields)
 {
     while (values.size() < count) values << QString();
-    QStringList quoted;
-    for (const QString& v : values) quoted << "'" + QString(v).replace("'", "''") + "'";
-    db::DbSession s(gobjConnHolder->Connection());
-    EXPECT_TRUE(s.OpenResult(QStringLiteral("EXEC %1\r\n").arg(name) + quoted.join(","))) << s.ErrorText().toStdString();
-    QStringList out;
-    for (; !s.EOF(); s.MoveNext()) {
-        QStringList f;
-        for (int i = 0; i < fields; ++i) f << s.GData(i);
-        for (int i = fields - 2; i < fields; ++i) f[i] = QString::number(f[i].toDouble());
-        out << f.join('|');
-    }
-    return out;
+    return queriestest::procedureRows(QStringLiteral("EXEC %1\r\n").arg(name) + queriestest::quoted(values).join(","), fields,
+                                      {fields - 2, fields - 1});
 }
 
 TEST_F(ReturnsAndReceipts, ReturnProcedureRowsPerCondition)
