@@ -2,7 +2,7 @@
 
 namespace yarn {
 
-QString fnIssuedToDateSql()
+QString fnIssuedToDateSql(const QString& narrow)
 {
     return QStringLiteral(
         "SELECT U.PO_NO, U.COM_CODE, U.WS_SERL, U.NAME_NO, U.YARN_CODE, U.LOT_NO, MAX(U.BRAND) AS BRAND, "
@@ -10,13 +10,16 @@ QString fnIssuedToDateSql()
         "SELECT A.PO_NO, A.COM_CODE, A.WS_SERL, A.NAME_NO, B.YARN_CODE, B.LOT_NO, B.BRAND, "
         "CASE WHEN A.OUT_DATE = ? THEN ISNULL(B.WEIGHT, 0) ELSE 0 END AS DAY_OUT, 0 AS DAY_BACK, ISNULL(B.WEIGHT, 0) AS NET "
         "FROM MK_INPUT_PAPER A INNER JOIN MK_YI_CONTENT B ON B.PAPER_NO = A.PAPER_NO AND B.OUT_DATE = A.OUT_DATE "
-        "WHERE A.OUT_DATE <= ? "
-        "UNION ALL "
+        "WHERE A.OUT_DATE <= ?")
+        + narrow
+        + QStringLiteral(
+        " UNION ALL "
         "SELECT A.PO_NO, A.COM_CODE, CAST(A.WS_SERL AS VARCHAR(10)), A.NAME_NO, B.YARN_CODE, B.LOT_NO, B.BRAND, 0, "
         "CASE WHEN A.IPGO_DATE = ? THEN ISNULL(B.YARN_KG, 0) ELSE 0 END, 0 - ISNULL(B.YARN_KG, 0) "
         "FROM MK_JANSA A INNER JOIN MK_JANSA_CONTENT B ON B.PAPER_NO = A.PAPER_NO AND B.IPGO_DATE = A.IPGO_DATE "
-        "WHERE A.IPGO_DATE <= ?) U "
-        "GROUP BY U.PO_NO, U.COM_CODE, U.WS_SERL, U.NAME_NO, U.YARN_CODE, U.LOT_NO");
+        "WHERE A.IPGO_DATE <= ?")
+        + narrow
+        + QStringLiteral(") U GROUP BY U.PO_NO, U.COM_CODE, U.WS_SERL, U.NAME_NO, U.YARN_CODE, U.LOT_NO");
 }
 
 QString fnReceivedToDateSql()

@@ -67,31 +67,113 @@ void run(db::ProcedureContext& ctx, std::size_t n, RequirementLogQuery (*query)(
     QStringList inputs;
     for (std::size_t i = 0; i < n; ++i) inputs << QString::fromStdString(ctx.arg(i));
     const RequirementLogQuery q = query(inputs);
-    for (db::ResultSet& rs : ctx.connection().run(q.sql.toStdString(), q.params)) ctx.addResult(std::move(rs));
+    db::Connection& c = ctx.connection();
+    const auto drop = [&] {
+        for (const QString& sql : q.after) c.run(sql.toStdString());
+    };
+    try {
+        for (const RequirementLogStatement& st : q.before) c.run(st.sql.toStdString(), st.params);
+        for (db::ResultSet& rs : c.run(q.sql.toStdString(), q.params)) ctx.addResult(std::move(rs));
+    } catch (...) {
+        try {
+            drop();
+        } catch (...) {
+        }
+        throw;
+    }
+    drop();
 }
 
 const QString kLotKey = QStringLiteral("ISNULL(L.LOT_NO, '')");
 
 } // namespace
 
+// The issue side works in three steps, each grouped once into a work table keyed as the next
+// one reads it: the combinations of the styles shown with their ordered kilograms, the need of
+// their yarns, the lots issued to them. Joined as grouped derived tables, the server estimated
+// the combinations joined to their yarn lines (four shared columns) at one row and grouped the
+// need again for every row (minutes at ten times the volume); a keyed table is read by its key
+// whatever the estimate.
+namespace {
+const QString kCombos = QStringLiteral("#KNT_RL_COMBO");
+const QString kNeeds = QStringLiteral("#KNT_RL_NEED");
+const QString kLots = QStringLiteral("#KNT_RL_LOT");
+} // namespace
+
 RequirementLogQuery fnIssueLogQuery(const QStringList& inputs)
 {
     auto in = [&](int n) { return value(inputs.value(n - 1)); };
     const std::string day = in(1);
+    RequirementLogQuery q;
+    for (const QString& t : {kCombos, kNeeds, kLots}) q.before.push_back({QStringLiteral("DROP TABLE IF EXISTS ") + t, {}});
+
+    // The combinations ordered as of the day, of the styles the conditions on the style itself
+    // leave, narrowed before they are grouped.
+    {
+        yarn::SqlFilter styles;
+        styleFilter(styles, day, inputs.value(3));
+        Builder b;
+        b.add(QStringLiteral("SELECT O.PO_NO, O.COM_CODE, O.WS_SERL, O.NAME_NO, O.ORDER_KG INTO ") + kCombos + QStringLiteral(" FROM "));
+        yarn::SqlFilter narrow;
+        narrow.equal(QStringLiteral("A.COM_CODE"), in(2));
+        narrow.equal(QStringLiteral("A.PO_NO"), in(5));
+        bool ok = false;
+        const long long serial = QString::fromStdString(in(16)).toLongLong(&ok);
+        if (ok && serial != 0) narrow.add(true, QStringLiteral("A.WS_SERL = ?"), {db::Value(std::int64_t(serial))});
+        narrow.add(true, QStringLiteral("EXISTS (SELECT 1 FROM MK_JSTYLE J WHERE J.PO_NO = A.PO_NO AND J.COM_CODE = A.COM_CODE")
+                             + styles.sql + QStringLiteral(")"),
+                   styles.params);
+        b.add(QStringLiteral("(") + orders::fnOrderedKgSql(narrow.sql) + QStringLiteral(") O"), {day, day});
+        b.params.insert(b.params.end(), narrow.params.begin(), narrow.params.end());
+        q.before.push_back({b.sql, b.params});
+        q.before.push_back({QStringLiteral("CREATE INDEX IX_KNT_RL_COMBO ON ") + kCombos + QStringLiteral(" (PO_NO, COM_CODE, WS_SERL, NAME_NO)"), {}});
+    }
+    // The need of their yarns.
+    {
+        Builder b;
+        b.add(QStringLiteral("SELECT N.PO_NO, N.COM_CODE, N.WS_SERL, N.NAME_NO, N.YARN_CODE, N.NEED_KG INTO ") + kNeeds
+                  + QStringLiteral(" FROM (")
+                  + yarn::fnIssueNeedByYarnSql(QStringLiteral(" AND EXISTS (SELECT 1 FROM ") + kCombos
+                                               + QStringLiteral(" K WHERE K.PO_NO = A.PO_NO AND K.COM_CODE = A.COM_CODE"
+                                                                " AND K.WS_SERL = A.WS_SERL AND K.NAME_NO = A.NAME_NO)"))
+                  + QStringLiteral(") N"),
+              {day, day});
+        q.before.push_back({b.sql, b.params});
+        q.before.push_back({QStringLiteral("CREATE INDEX IX_KNT_RL_NEED ON ") + kNeeds
+                                + QStringLiteral(" (PO_NO, COM_CODE, WS_SERL, NAME_NO, YARN_CODE)"),
+                            {}});
+    }
+    // The lots issued to their styles up to the day.
+    {
+        Builder b;
+        b.add(QStringLiteral("SELECT L.PO_NO, L.COM_CODE, L.WS_SERL, L.NAME_NO, L.YARN_CODE, L.LOT_NO, L.BRAND, L.DAY_OUT, "
+                             "L.DAY_BACK, L.TO_DATE INTO ")
+                  + kLots + QStringLiteral(" FROM (")
+                  + yarn::fnIssuedToDateSql(QStringLiteral(" AND EXISTS (SELECT 1 FROM ") + kCombos
+                                            + QStringLiteral(" K WHERE K.PO_NO = A.PO_NO AND K.COM_CODE = A.COM_CODE)"))
+                  + QStringLiteral(") L"),
+              {day, day, day, day});
+        q.before.push_back({b.sql, b.params});
+        q.before.push_back({QStringLiteral("CREATE INDEX IX_KNT_RL_LOT ON ") + kLots
+                                + QStringLiteral(" (PO_NO, COM_CODE, NAME_NO, YARN_CODE, WS_SERL)"),
+                            {}});
+    }
+    for (const QString& t : {kCombos, kNeeds, kLots}) q.after << QStringLiteral("DROP TABLE IF EXISTS ") + t;
+
     Builder b;
     b.add(QStringLiteral(
               "SELECT J.COM_CODE, ISNULL(C.SNAME, '') AS SNAME, ISNULL(BU.BUY_NAME, '') AS BUY_NAME, ISNULL(J.STYLE_NO, '') AS STYLE_NO, "
               "ISNULL(WS.WS_NAME, '') AS WS_NAME, ISNULL(DL.DELI_DATE, '') AS DELI_DATE, O.NAME_NO, ISNULL(PT.GUBUN_NAME, '') AS GUBUN_NAME, "
               "O.ORDER_KG, P.SERL, ISNULL(Y.YARN_NAME, '') AS YARN_NAME, ISNULL(P.YARN_CODE_RATE, 0) AS YARN_CODE_RATE, "
               "ISNULL(N.NEED_KG, 0) AS NEED_KG, ")
-          + kLotKey
-          + QStringLiteral(" AS LOT_NO, ISNULL(L.BRAND, '') AS BRAND, ISNULL(L.DAY_OUT, 0) AS DAY_OUT, "
-                           "ISNULL(L.DAY_BACK, 0) AS DAY_BACK, ISNULL(L.TO_DATE, 0) AS TO_DATE, "
-                           "ISNULL(N.NEED_KG, 0) - SUM(ISNULL(L.TO_DATE, 0)) OVER (PARTITION BY O.PO_NO, O.COM_CODE, O.WS_SERL, "
-                           "O.NAME_NO, P.YARN_CODE) AS BALANCE, ISNULL(J.YARN_MEMO, '') AS YARN_MEMO, "
-                           "ISNULL(TM.TEAM_NAME, '') AS TEAM_NAME, ? AS PRT_DATE, J.PO_NO, O.WS_SERL FROM "),
+              + kLotKey
+              + QStringLiteral(" AS LOT_NO, ISNULL(L.BRAND, '') AS BRAND, ISNULL(L.DAY_OUT, 0) AS DAY_OUT, "
+                               "ISNULL(L.DAY_BACK, 0) AS DAY_BACK, ISNULL(L.TO_DATE, 0) AS TO_DATE, "
+                               "ISNULL(N.NEED_KG, 0) - SUM(ISNULL(L.TO_DATE, 0)) OVER (PARTITION BY O.PO_NO, O.COM_CODE, O.WS_SERL, "
+                               "O.NAME_NO, P.YARN_CODE) AS BALANCE, ISNULL(J.YARN_MEMO, '') AS YARN_MEMO, "
+                               "ISNULL(TM.TEAM_NAME, '') AS TEAM_NAME, ? AS PRT_DATE, J.PO_NO, O.WS_SERL FROM ")
+              + kCombos,
           {day});
-    orderedKg(b, day, in(2), in(5));
     b.add(QStringLiteral(
         " O INNER JOIN MK_JSTYLE J ON J.PO_NO = O.PO_NO AND J.COM_CODE = O.COM_CODE"
         " INNER JOIN MK_WORKSHEET WS ON WS.PO_NO = O.PO_NO AND WS.COM_CODE = O.COM_CODE AND WS.WS_SERL = O.WS_SERL"
@@ -101,14 +183,14 @@ RequirementLogQuery fnIssueLogQuery(const QStringList& inputs)
         " INNER JOIN (SELECT Q.PO_NO, Q.COM_CODE, Q.WS_SERL, Q.NAME_NO, Q.YARN_CODE, Q.YARN_CODE_RATE, ROW_NUMBER() OVER ("
         "PARTITION BY Q.PO_NO, Q.COM_CODE, Q.WS_SERL, Q.NAME_NO ORDER BY Q.YARN_CODE) AS SERL FROM MK_WS_PATTERN_SUB Q) P"
         " ON P.PO_NO = O.PO_NO AND P.COM_CODE = O.COM_CODE AND P.WS_SERL = O.WS_SERL AND P.NAME_NO = O.NAME_NO"
-        " LEFT JOIN MK_YARN_CODE Y ON Y.YARN_CODE = P.YARN_CODE LEFT JOIN ("));
-    b.add(yarn::fnIssueNeedByYarnSql(), {day, day});
-    b.add(QStringLiteral(") N ON N.PO_NO = O.PO_NO AND N.COM_CODE = O.COM_CODE AND N.WS_SERL = O.WS_SERL AND N.NAME_NO = O.NAME_NO"
-                         " AND N.YARN_CODE = P.YARN_CODE LEFT JOIN ("));
-    b.add(yarn::fnIssuedToDateSql(), {day, day, day, day});
-    b.add(QStringLiteral(") L ON L.PO_NO = O.PO_NO AND L.COM_CODE = O.COM_CODE AND L.WS_SERL = CAST(O.WS_SERL AS VARCHAR(10))"
-                         " AND L.NAME_NO = O.NAME_NO AND L.YARN_CODE = P.YARN_CODE"
-                         " LEFT JOIN TSL15 C ON C.CODE = J.COM_CODE LEFT JOIN MK_BUYER BU ON BU.BUY_CODE = J.BUY_CODE")
+        " LEFT JOIN MK_YARN_CODE Y ON Y.YARN_CODE = P.YARN_CODE LEFT JOIN ")
+          + kNeeds
+          + QStringLiteral(" N ON N.PO_NO = O.PO_NO AND N.COM_CODE = O.COM_CODE AND N.WS_SERL = O.WS_SERL AND N.NAME_NO = O.NAME_NO"
+                           " AND N.YARN_CODE = P.YARN_CODE LEFT JOIN ")
+          + kLots
+          + QStringLiteral(" L ON L.PO_NO = O.PO_NO AND L.COM_CODE = O.COM_CODE AND L.WS_SERL = CAST(O.WS_SERL AS VARCHAR(10))"
+                           " AND L.NAME_NO = O.NAME_NO AND L.YARN_CODE = P.YARN_CODE"
+                           " LEFT JOIN TSL15 C ON C.CODE = J.COM_CODE LEFT JOIN MK_BUYER BU ON BU.BUY_CODE = J.BUY_CODE")
           + orders::fnStyleChainJoins({QStringLiteral("J.COM_CODE"), QStringLiteral("J.PO_NO"), QString()})
           + QStringLiteral(" LEFT JOIN THU02 TM ON TM.TEAM_CODE = X.TEAM_CODE"
                            // the delivery of the worksheet's latest round ordered by the day
@@ -117,20 +199,18 @@ RequirementLogQuery fnIssueLogQuery(const QStringList& inputs)
                            " AND R2.WS_SERL = O.WS_SERL AND R2.ORDER_DATE <= ?) WHERE 1 = 1"),
           {day});
     yarn::SqlFilter f;
-    styleFilter(f, day, inputs.value(3));
     yarnFilter(f, in(3), in(6), in(7), in(8), in(14), in(15));
     f.equal(orders::kChainTeam, in(11));
     f.equal(orders::kChainBuyer, in(12));
     f.equal(orders::kChainDivision, in(13));
-    bool ok = false;
-    const long long serial = QString::fromStdString(in(16)).toLongLong(&ok);
-    if (ok && serial != 0) f.add(true, QStringLiteral("O.WS_SERL = ?"), {db::Value(std::int64_t(serial))});
     b.add(f);
     const QString rest = QStringLiteral("J.COM_CODE, ISNULL(BU.BUY_NAME, ''), ISNULL(J.STYLE_NO, ''), J.PO_NO, ISNULL(WS.WS_NAME, ''), "
                                         "O.NAME_NO, O.WS_SERL, P.SERL, ")
         + kLotKey;
     b.add(QStringLiteral(" ORDER BY ") + (in(9) == "1" ? QString() : QStringLiteral("ISNULL(TM.TEAM_NAME, ''), ")) + rest);
-    return {b.sql, b.params};
+    q.sql = b.sql;
+    q.params = b.params;
+    return q;
 }
 
 RequirementLogQuery fnReceiptLogQuery(const QStringList& inputs)

@@ -20,9 +20,18 @@ class Registry;
 
 namespace queries {
 
+struct RequirementLogStatement {
+    QString sql;
+    std::vector<db::Value> params;
+};
+
+// The statement of the rows (`sql`, `params`), the statements run before it (`before`: the work
+// tables it reads) and after it (`after`: those tables dropped, whether it succeeded or not).
 struct RequirementLogQuery {
     QString sql;
     std::vector<db::Value> params;
+    std::vector<RequirementLogStatement> before;
+    QStringList after;
 };
 
 // The values as the screens send them (an empty one open): day, customer, grade, progress, PO,
