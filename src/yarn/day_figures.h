@@ -21,7 +21,8 @@ namespace yarn {
 QString fnIssuedToDateSql(const QString& narrow = {});
 
 // PO_NO, COM_CODE, YARN_CODE, LOT_NO, BRAND, DAY_IN, DAY_BACK, TO_DATE (received less returned).
-// Four `?`, each the day.
-QString fnReceivedToDateSql();
+// Four `?`, each the day. `narrow` (alias A for the receipt, then for the return) is added to
+// each of the two parts as fnIssuedToDateSql's is.
+QString fnReceivedToDateSql(const QString& narrow = {});
 
 } // namespace yarn
