@@ -63,6 +63,8 @@ void run(db::ProcedureContext& ctx, std::size_t n, RequirementLogQuery (*query)(
         for (const RequirementLogStatement& st : q.before) c.run(st.sql.toStdString(), st.params);
         for (db::ResultSet& rs : c.run(q.sql.toStdString(), q.params)) ctx.addResult(std::move(rs));
     } catch (...) {
+        // the first failure is the one to report: on a server whose transaction it ended, the
+        // drops fail too
         try {
             drop();
         } catch (...) {
@@ -123,8 +125,8 @@ void combinationStep(RequirementLogQuery& q, const std::string& day, const std::
 }
 
 // Every style of the combinations in kCombos, as a narrowing on alias A.
-const QString kStyleShown =
-    QStringLiteral(" AND EXISTS (SELECT 1 FROM #KNT_RL_COMBO K WHERE K.PO_NO = A.PO_NO AND K.COM_CODE = A.COM_CODE)");
+const QString kStyleShown = QStringLiteral(" AND EXISTS (SELECT 1 FROM ") + kCombos
+    + QStringLiteral(" K WHERE K.PO_NO = A.PO_NO AND K.COM_CODE = A.COM_CODE)");
 
 } // namespace
 
