@@ -121,7 +121,7 @@ Rows nativeRows(db::Connection& c, const QString& sql)
     Rows out;
     if (c.isServer()) {
         PGresult* r = PQexec(c.server()->handle(), sql.toUtf8().constData());
-        if (PQresultStatus(r) != PGRES_TUPLES_OK) std::fprintf(stderr, "baseline: %s\n", PQresultErrorMessage(r));
+        if (PQresultStatus(r) != PGRES_TUPLES_OK && PQresultStatus(r) != PGRES_COMMAND_OK) std::fprintf(stderr, "baseline: %s\n", PQresultErrorMessage(r));
         for (int row = 0; row < PQntuples(r); ++row) {
             QStringList f;
             for (int i = 0; i < PQnfields(r); ++i) f << cell(QString::fromUtf8(PQgetvalue(r, row, i)));
@@ -545,22 +545,30 @@ KNTQ0111& worksheetScreen(bool fresh)
 
 QString yearEnd();
 
-// A requirement log's statement with its values written into the text, sent as the backend's
+// A requirement log's statements with their values written into the text, sent as the backend's
 // own SQL: the same rows, without the procedure around them.
-QString requirementLogByHand(const queries::RequirementLogQuery& q)
+QString withValues(const QString& sql, const std::vector<db::Value>& params)
 {
     QString out;
     std::size_t next = 0;
-    for (const QChar ch : q.sql) {
-        if (ch != QLatin1Char('?') || next >= q.params.size()) {
+    for (const QChar ch : sql) {
+        if (ch != QLatin1Char('?') || next >= params.size()) {
             out += ch;
             continue;
         }
-        const db::Value& v = q.params[next++];
+        const db::Value& v = params[next++];
         out += std::holds_alternative<std::string>(v) ? fnSqlStr(QString::fromStdString(std::get<std::string>(v)))
                                                       : QString::fromStdString(db::valueToText(v));
     }
     return out;
+}
+
+QStringList requirementLogByHand(const queries::RequirementLogQuery& q)
+{
+    QStringList out;
+    for (const queries::RequirementLogStatement& s : q.before) out << withValues(s.sql, s.params);
+    out << withValues(q.sql, q.params);
+    return out << q.after;
 }
 
 QStringList issueLogValues()
@@ -1055,11 +1063,11 @@ std::vector<Measure> measures()
         // The two requirement logs of the last day with every condition open, and the issue side's
         // query and fill on its screen (the subtotal rows and joined cells with it).
         {"KNTQ0107_10-day", [](Store& st) { return procedureRows(st, issueLogExec()); },
-         [](Store& st) { return translatedRows(st, {requirementLogByHand(queries::fnIssueLogQuery(issueLogValues()))}); }},
+         [](Store& st) { return translatedRows(st, requirementLogByHand(queries::fnIssueLogQuery(issueLogValues()))); }},
         {"KNTQ0107_3-fill", [](Store& st) { return procedureRows(st, issueLogExec()); }, {},
          [](Store&) { issueLogFill(); }, [](Store&) { issueLogScreen(true); }},
         {"KNTQ0107_7-day", [](Store& st) { return procedureRows(st, receiptLogExec()); },
-         [](Store& st) { return translatedRows(st, {requirementLogByHand(queries::fnReceiptLogQuery(receiptLogValues()))}); }},
+         [](Store& st) { return translatedRows(st, requirementLogByHand(queries::fnReceiptLogQuery(receiptLogValues()))); }},
         // The receipt-and-return history of a month and of the year, every work kind, by style; the
         // blocks of one line.
         periodMeasure("KNTQ0203-month", historyExec, historyByHand, monthStart, monthEnd),

@@ -2,7 +2,7 @@
 
 namespace yarn {
 
-QString fnIssuedToDateSql()
+QString fnIssuedToDateSql(const QString& narrow)
 {
     return QStringLiteral(
         "SELECT U.PO_NO, U.COM_CODE, U.WS_SERL, U.NAME_NO, U.YARN_CODE, U.LOT_NO, MAX(U.BRAND) AS BRAND, "
@@ -10,16 +10,19 @@ QString fnIssuedToDateSql()
         "SELECT A.PO_NO, A.COM_CODE, A.WS_SERL, A.NAME_NO, B.YARN_CODE, B.LOT_NO, B.BRAND, "
         "CASE WHEN A.OUT_DATE = ? THEN ISNULL(B.WEIGHT, 0) ELSE 0 END AS DAY_OUT, 0 AS DAY_BACK, ISNULL(B.WEIGHT, 0) AS NET "
         "FROM MK_INPUT_PAPER A INNER JOIN MK_YI_CONTENT B ON B.PAPER_NO = A.PAPER_NO AND B.OUT_DATE = A.OUT_DATE "
-        "WHERE A.OUT_DATE <= ? "
-        "UNION ALL "
+        "WHERE A.OUT_DATE <= ?")
+        + narrow
+        + QStringLiteral(
+        " UNION ALL "
         "SELECT A.PO_NO, A.COM_CODE, CAST(A.WS_SERL AS VARCHAR(10)), A.NAME_NO, B.YARN_CODE, B.LOT_NO, B.BRAND, 0, "
         "CASE WHEN A.IPGO_DATE = ? THEN ISNULL(B.YARN_KG, 0) ELSE 0 END, 0 - ISNULL(B.YARN_KG, 0) "
         "FROM MK_JANSA A INNER JOIN MK_JANSA_CONTENT B ON B.PAPER_NO = A.PAPER_NO AND B.IPGO_DATE = A.IPGO_DATE "
-        "WHERE A.IPGO_DATE <= ?) U "
-        "GROUP BY U.PO_NO, U.COM_CODE, U.WS_SERL, U.NAME_NO, U.YARN_CODE, U.LOT_NO");
+        "WHERE A.IPGO_DATE <= ?")
+        + narrow
+        + QStringLiteral(") U GROUP BY U.PO_NO, U.COM_CODE, U.WS_SERL, U.NAME_NO, U.YARN_CODE, U.LOT_NO");
 }
 
-QString fnReceivedToDateSql()
+QString fnReceivedToDateSql(const QString& narrow)
 {
     return QStringLiteral(
         "SELECT U.PO_NO, U.COM_CODE, U.YARN_CODE, U.LOT_NO, MAX(U.BRAND) AS BRAND, SUM(U.DAY_IN) AS DAY_IN, "
@@ -27,13 +30,16 @@ QString fnReceivedToDateSql()
         "SELECT A.PO_NO, A.COM_CODE, B.YARN_CODE, B.LOT_NO, B.BRAND, "
         "CASE WHEN A.IPHA_DATE = ? THEN ISNULL(B.YARN_KG, 0) ELSE 0 END AS DAY_IN, 0 AS DAY_BACK, ISNULL(B.YARN_KG, 0) AS NET "
         "FROM MK_YARN_IPHA_MAIN A INNER JOIN MK_YARN_IPHA B ON B.IPHA_NO = A.IPHA_NO AND B.IPHA_DATE = A.IPHA_DATE "
-        "WHERE A.IPHA_DATE <= ? "
-        "UNION ALL "
+        "WHERE A.IPHA_DATE <= ?")
+        + narrow
+        + QStringLiteral(
+        " UNION ALL "
         "SELECT A.PO_NO, A.COM_CODE, B.YARN_CODE, B.LOT_NO, B.BRAND, 0, "
         "CASE WHEN A.BANSONG_DATE = ? THEN ISNULL(B.YARN_KG, 0) ELSE 0 END, 0 - ISNULL(B.YARN_KG, 0) "
         "FROM MK_BANSONG A INNER JOIN MK_BANSONG_SUB B ON B.PAPER_NO = A.PAPER_NO AND B.BANSONG_DATE = A.BANSONG_DATE "
-        "WHERE A.BANSONG_DATE <= ?) U "
-        "GROUP BY U.PO_NO, U.COM_CODE, U.YARN_CODE, U.LOT_NO");
+        "WHERE A.BANSONG_DATE <= ?")
+        + narrow
+        + QStringLiteral(") U GROUP BY U.PO_NO, U.COM_CODE, U.YARN_CODE, U.LOT_NO");
 }
 
 } // namespace yarn

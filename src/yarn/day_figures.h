@@ -14,11 +14,15 @@
 namespace yarn {
 
 // PO_NO, COM_CODE, WS_SERL (as text: the issue paper keeps it so), NAME_NO, YARN_CODE, LOT_NO,
-// BRAND, DAY_OUT, DAY_BACK, TO_DATE (issued less returned). Four `?`, each the day.
-QString fnIssuedToDateSql();
+// BRAND, DAY_OUT, DAY_BACK, TO_DATE (issued less returned). Four `?`, each the day. `narrow`
+// (alias A for the issue paper, then for the floor-return paper: both carry PO_NO and COM_CODE)
+// is added to each of the two parts as it stands, so its values are bound twice: the day, the
+// day, narrow's values, the day, the day, narrow's values.
+QString fnIssuedToDateSql(const QString& narrow = {});
 
 // PO_NO, COM_CODE, YARN_CODE, LOT_NO, BRAND, DAY_IN, DAY_BACK, TO_DATE (received less returned).
-// Four `?`, each the day.
-QString fnReceivedToDateSql();
+// Four `?`, each the day. `narrow` (alias A for the receipt, then for the return) is added to
+// each of the two parts as fnIssuedToDateSql's is.
+QString fnReceivedToDateSql(const QString& narrow = {});
 
 } // namespace yarn

@@ -30,18 +30,6 @@ struct Builder {
     }
 };
 
-// The allocations as of the day narrowed by the customer and PO asked for: the rule of
-// orders/day_figures.h, read only for the styles the log may show.
-void orderedKg(Builder& b, const std::string& day, const std::string& com, const std::string& po)
-{
-    yarn::SqlFilter narrow;
-    narrow.equal(QStringLiteral("A.COM_CODE"), com);
-    narrow.equal(QStringLiteral("A.PO_NO"), po);
-    b.add(QStringLiteral("(") + orders::fnOrderedKgSql(narrow.sql), {day, day});
-    b.params.insert(b.params.end(), narrow.params.begin(), narrow.params.end());
-    b.add(QStringLiteral(")"));
-}
-
 // The yarn conditions, on the yarn code under alias Y.
 void yarnFilter(yarn::SqlFilter& f, const std::string& grade, const std::string& group, const std::string& thick,
                 const std::string& color, const std::string& melange, const std::string& other)
@@ -67,10 +55,78 @@ void run(db::ProcedureContext& ctx, std::size_t n, RequirementLogQuery (*query)(
     QStringList inputs;
     for (std::size_t i = 0; i < n; ++i) inputs << QString::fromStdString(ctx.arg(i));
     const RequirementLogQuery q = query(inputs);
-    for (db::ResultSet& rs : ctx.connection().run(q.sql.toStdString(), q.params)) ctx.addResult(std::move(rs));
+    db::Connection& c = ctx.connection();
+    const auto drop = [&] {
+        for (const QString& sql : q.after) c.run(sql.toStdString());
+    };
+    try {
+        for (const RequirementLogStatement& st : q.before) c.run(st.sql.toStdString(), st.params);
+        for (db::ResultSet& rs : c.run(q.sql.toStdString(), q.params)) ctx.addResult(std::move(rs));
+    } catch (...) {
+        // the first failure is the one to report: on a server whose transaction it ended, the
+        // drops fail too
+        try {
+            drop();
+        } catch (...) {
+        }
+        throw;
+    }
+    drop();
 }
 
 const QString kLotKey = QStringLiteral("ISNULL(L.LOT_NO, '')");
+
+// Each log works in steps, each grouped once into a work table keyed as the next one reads it:
+// the combinations of the styles shown with their ordered kilograms, then the need of their yarns
+// and the lots issued or received. Joined as grouped derived tables, the server estimated the
+// combinations joined to their yarn lines (four shared columns) at one row and grouped the need
+// again for every row (minutes at ten times the volume); a keyed table is read by its key whatever
+// the estimate.
+const QString kCombos = QStringLiteral("#KNT_RL_COMBO");
+const QString kNeeds = QStringLiteral("#KNT_RL_NEED");
+const QString kLots = QStringLiteral("#KNT_RL_LOT");
+const QString kStyles = QStringLiteral("#KNT_RL_STYLE");
+const QString kYarns = QStringLiteral("#KNT_RL_YARN");
+
+void index(RequirementLogQuery& q, const QString& table, const char* columns)
+{
+    q.before.push_back({QStringLiteral("CREATE INDEX IX_%1 ON %2 (%3)").arg(table.mid(1), table, QLatin1String(columns)), {}});
+}
+
+// The work tables dropped before (a run that failed half-way may have left them) and after.
+void workTables(RequirementLogQuery& q, const QStringList& tables)
+{
+    for (const QString& t : tables) q.before.push_back({QStringLiteral("DROP TABLE IF EXISTS ") + t, {}});
+    for (const QString& t : tables) q.after << QStringLiteral("DROP TABLE IF EXISTS ") + t;
+}
+
+// The combinations ordered as of the day, of the styles the conditions on the style itself
+// leave, narrowed before they are grouped, into kCombos keyed by combination.
+void combinationStep(RequirementLogQuery& q, const std::string& day, const std::string& com, const std::string& po,
+                     const QString& progress, const std::string& worksheet)
+{
+    yarn::SqlFilter styles;
+    styleFilter(styles, day, progress);
+    Builder b;
+    b.add(QStringLiteral("SELECT O.PO_NO, O.COM_CODE, O.WS_SERL, O.NAME_NO, O.ORDER_KG INTO ") + kCombos + QStringLiteral(" FROM "));
+    yarn::SqlFilter narrow;
+    narrow.equal(QStringLiteral("A.COM_CODE"), com);
+    narrow.equal(QStringLiteral("A.PO_NO"), po);
+    bool ok = false;
+    const long long serial = QString::fromStdString(worksheet).toLongLong(&ok);
+    if (ok && serial != 0) narrow.add(true, QStringLiteral("A.WS_SERL = ?"), {db::Value(std::int64_t(serial))});
+    narrow.add(true, QStringLiteral("EXISTS (SELECT 1 FROM MK_JSTYLE J WHERE J.PO_NO = A.PO_NO AND J.COM_CODE = A.COM_CODE")
+                         + styles.sql + QStringLiteral(")"),
+               styles.params);
+    b.add(QStringLiteral("(") + orders::fnOrderedKgSql(narrow.sql) + QStringLiteral(") O"), {day, day});
+    b.params.insert(b.params.end(), narrow.params.begin(), narrow.params.end());
+    q.before.push_back({b.sql, b.params});
+    index(q, kCombos, "PO_NO, COM_CODE, WS_SERL, NAME_NO");
+}
+
+// Every style of the combinations in kCombos, as a narrowing on alias A.
+const QString kStyleShown = QStringLiteral(" AND EXISTS (SELECT 1 FROM ") + kCombos
+    + QStringLiteral(" K WHERE K.PO_NO = A.PO_NO AND K.COM_CODE = A.COM_CODE)");
 
 } // namespace
 
@@ -78,20 +134,50 @@ RequirementLogQuery fnIssueLogQuery(const QStringList& inputs)
 {
     auto in = [&](int n) { return value(inputs.value(n - 1)); };
     const std::string day = in(1);
+    RequirementLogQuery q;
+    workTables(q, {kCombos, kNeeds, kLots});
+
+    combinationStep(q, day, in(2), in(5), inputs.value(3), in(16));
+    // The need of their yarns.
+    {
+        Builder b;
+        b.add(QStringLiteral("SELECT N.PO_NO, N.COM_CODE, N.WS_SERL, N.NAME_NO, N.YARN_CODE, N.NEED_KG INTO ") + kNeeds
+                  + QStringLiteral(" FROM (")
+                  + yarn::fnIssueNeedByYarnSql(QStringLiteral(" AND EXISTS (SELECT 1 FROM ") + kCombos
+                                               + QStringLiteral(" K WHERE K.PO_NO = A.PO_NO AND K.COM_CODE = A.COM_CODE"
+                                                                " AND K.WS_SERL = A.WS_SERL AND K.NAME_NO = A.NAME_NO)"))
+                  + QStringLiteral(") N"),
+              {day, day});
+        q.before.push_back({b.sql, b.params});
+        index(q, kNeeds, "PO_NO, COM_CODE, WS_SERL, NAME_NO, YARN_CODE");
+    }
+    // The lots issued to their styles up to the day.
+    {
+        Builder b;
+        b.add(QStringLiteral("SELECT L.PO_NO, L.COM_CODE, L.WS_SERL, L.NAME_NO, L.YARN_CODE, L.LOT_NO, L.BRAND, L.DAY_OUT, "
+                             "L.DAY_BACK, L.TO_DATE INTO ")
+                  + kLots + QStringLiteral(" FROM (")
+                  + yarn::fnIssuedToDateSql(kStyleShown)
+                  + QStringLiteral(") L"),
+              {day, day, day, day});
+        q.before.push_back({b.sql, b.params});
+        index(q, kLots, "PO_NO, COM_CODE, NAME_NO, YARN_CODE, WS_SERL");
+    }
+
     Builder b;
     b.add(QStringLiteral(
               "SELECT J.COM_CODE, ISNULL(C.SNAME, '') AS SNAME, ISNULL(BU.BUY_NAME, '') AS BUY_NAME, ISNULL(J.STYLE_NO, '') AS STYLE_NO, "
               "ISNULL(WS.WS_NAME, '') AS WS_NAME, ISNULL(DL.DELI_DATE, '') AS DELI_DATE, O.NAME_NO, ISNULL(PT.GUBUN_NAME, '') AS GUBUN_NAME, "
               "O.ORDER_KG, P.SERL, ISNULL(Y.YARN_NAME, '') AS YARN_NAME, ISNULL(P.YARN_CODE_RATE, 0) AS YARN_CODE_RATE, "
               "ISNULL(N.NEED_KG, 0) AS NEED_KG, ")
-          + kLotKey
-          + QStringLiteral(" AS LOT_NO, ISNULL(L.BRAND, '') AS BRAND, ISNULL(L.DAY_OUT, 0) AS DAY_OUT, "
-                           "ISNULL(L.DAY_BACK, 0) AS DAY_BACK, ISNULL(L.TO_DATE, 0) AS TO_DATE, "
-                           "ISNULL(N.NEED_KG, 0) - SUM(ISNULL(L.TO_DATE, 0)) OVER (PARTITION BY O.PO_NO, O.COM_CODE, O.WS_SERL, "
-                           "O.NAME_NO, P.YARN_CODE) AS BALANCE, ISNULL(J.YARN_MEMO, '') AS YARN_MEMO, "
-                           "ISNULL(TM.TEAM_NAME, '') AS TEAM_NAME, ? AS PRT_DATE, J.PO_NO, O.WS_SERL FROM "),
+              + kLotKey
+              + QStringLiteral(" AS LOT_NO, ISNULL(L.BRAND, '') AS BRAND, ISNULL(L.DAY_OUT, 0) AS DAY_OUT, "
+                               "ISNULL(L.DAY_BACK, 0) AS DAY_BACK, ISNULL(L.TO_DATE, 0) AS TO_DATE, "
+                               "ISNULL(N.NEED_KG, 0) - SUM(ISNULL(L.TO_DATE, 0)) OVER (PARTITION BY O.PO_NO, O.COM_CODE, O.WS_SERL, "
+                               "O.NAME_NO, P.YARN_CODE) AS BALANCE, ISNULL(J.YARN_MEMO, '') AS YARN_MEMO, "
+                               "ISNULL(TM.TEAM_NAME, '') AS TEAM_NAME, ? AS PRT_DATE, J.PO_NO, O.WS_SERL FROM ")
+              + kCombos,
           {day});
-    orderedKg(b, day, in(2), in(5));
     b.add(QStringLiteral(
         " O INNER JOIN MK_JSTYLE J ON J.PO_NO = O.PO_NO AND J.COM_CODE = O.COM_CODE"
         " INNER JOIN MK_WORKSHEET WS ON WS.PO_NO = O.PO_NO AND WS.COM_CODE = O.COM_CODE AND WS.WS_SERL = O.WS_SERL"
@@ -101,14 +187,14 @@ RequirementLogQuery fnIssueLogQuery(const QStringList& inputs)
         " INNER JOIN (SELECT Q.PO_NO, Q.COM_CODE, Q.WS_SERL, Q.NAME_NO, Q.YARN_CODE, Q.YARN_CODE_RATE, ROW_NUMBER() OVER ("
         "PARTITION BY Q.PO_NO, Q.COM_CODE, Q.WS_SERL, Q.NAME_NO ORDER BY Q.YARN_CODE) AS SERL FROM MK_WS_PATTERN_SUB Q) P"
         " ON P.PO_NO = O.PO_NO AND P.COM_CODE = O.COM_CODE AND P.WS_SERL = O.WS_SERL AND P.NAME_NO = O.NAME_NO"
-        " LEFT JOIN MK_YARN_CODE Y ON Y.YARN_CODE = P.YARN_CODE LEFT JOIN ("));
-    b.add(yarn::fnIssueNeedByYarnSql(), {day, day});
-    b.add(QStringLiteral(") N ON N.PO_NO = O.PO_NO AND N.COM_CODE = O.COM_CODE AND N.WS_SERL = O.WS_SERL AND N.NAME_NO = O.NAME_NO"
-                         " AND N.YARN_CODE = P.YARN_CODE LEFT JOIN ("));
-    b.add(yarn::fnIssuedToDateSql(), {day, day, day, day});
-    b.add(QStringLiteral(") L ON L.PO_NO = O.PO_NO AND L.COM_CODE = O.COM_CODE AND L.WS_SERL = CAST(O.WS_SERL AS VARCHAR(10))"
-                         " AND L.NAME_NO = O.NAME_NO AND L.YARN_CODE = P.YARN_CODE"
-                         " LEFT JOIN TSL15 C ON C.CODE = J.COM_CODE LEFT JOIN MK_BUYER BU ON BU.BUY_CODE = J.BUY_CODE")
+        " LEFT JOIN MK_YARN_CODE Y ON Y.YARN_CODE = P.YARN_CODE LEFT JOIN ")
+          + kNeeds
+          + QStringLiteral(" N ON N.PO_NO = O.PO_NO AND N.COM_CODE = O.COM_CODE AND N.WS_SERL = O.WS_SERL AND N.NAME_NO = O.NAME_NO"
+                           " AND N.YARN_CODE = P.YARN_CODE LEFT JOIN ")
+          + kLots
+          + QStringLiteral(" L ON L.PO_NO = O.PO_NO AND L.COM_CODE = O.COM_CODE AND L.WS_SERL = CAST(O.WS_SERL AS VARCHAR(10))"
+                           " AND L.NAME_NO = O.NAME_NO AND L.YARN_CODE = P.YARN_CODE"
+                           " LEFT JOIN TSL15 C ON C.CODE = J.COM_CODE LEFT JOIN MK_BUYER BU ON BU.BUY_CODE = J.BUY_CODE")
           + orders::fnStyleChainJoins({QStringLiteral("J.COM_CODE"), QStringLiteral("J.PO_NO"), QString()})
           + QStringLiteral(" LEFT JOIN THU02 TM ON TM.TEAM_CODE = X.TEAM_CODE"
                            // the delivery of the worksheet's latest round ordered by the day
@@ -117,26 +203,59 @@ RequirementLogQuery fnIssueLogQuery(const QStringList& inputs)
                            " AND R2.WS_SERL = O.WS_SERL AND R2.ORDER_DATE <= ?) WHERE 1 = 1"),
           {day});
     yarn::SqlFilter f;
-    styleFilter(f, day, inputs.value(3));
     yarnFilter(f, in(3), in(6), in(7), in(8), in(14), in(15));
     f.equal(orders::kChainTeam, in(11));
     f.equal(orders::kChainBuyer, in(12));
     f.equal(orders::kChainDivision, in(13));
-    bool ok = false;
-    const long long serial = QString::fromStdString(in(16)).toLongLong(&ok);
-    if (ok && serial != 0) f.add(true, QStringLiteral("O.WS_SERL = ?"), {db::Value(std::int64_t(serial))});
     b.add(f);
     const QString rest = QStringLiteral("J.COM_CODE, ISNULL(BU.BUY_NAME, ''), ISNULL(J.STYLE_NO, ''), J.PO_NO, ISNULL(WS.WS_NAME, ''), "
                                         "O.NAME_NO, O.WS_SERL, P.SERL, ")
         + kLotKey;
     b.add(QStringLiteral(" ORDER BY ") + (in(9) == "1" ? QString() : QStringLiteral("ISNULL(TM.TEAM_NAME, ''), ")) + rest);
-    return {b.sql, b.params};
+    q.sql = b.sql;
+    q.params = b.params;
+    return q;
 }
 
 RequirementLogQuery fnReceiptLogQuery(const QStringList& inputs)
 {
     auto in = [&](int n) { return value(inputs.value(n - 1)); };
     const std::string day = in(1);
+    RequirementLogQuery q;
+    workTables(q, {kCombos, kStyles, kYarns, kNeeds, kLots});
+    combinationStep(q, day, in(2), in(4), inputs.value(2), {});
+    // the style's ordered kilograms
+    q.before.push_back({QStringLiteral("SELECT O.PO_NO, O.COM_CODE, SUM(O.ORDER_KG) AS ORDER_KG INTO ") + kStyles + QStringLiteral(" FROM ")
+                            + kCombos + QStringLiteral(" O GROUP BY O.PO_NO, O.COM_CODE"),
+                        {}});
+    index(q, kStyles, "PO_NO, COM_CODE");
+    // the style's yarn codes over its worksheets, with the largest loss rate among them
+    q.before.push_back({QStringLiteral("SELECT A.PO_NO, A.COM_CODE, A.YARN_CODE, MAX(A.LOSS_RATIO) AS LOSS_RATIO INTO ") + kYarns
+                            + QStringLiteral(" FROM MK_YARN A WHERE 1 = 1") + kStyleShown
+                            + QStringLiteral(" GROUP BY A.PO_NO, A.COM_CODE, A.YARN_CODE"),
+                        {}});
+    index(q, kYarns, "PO_NO, COM_CODE, YARN_CODE");
+    // the need of the allocations as of the day, summed over the worksheets
+    q.before.push_back({QStringLiteral("SELECT NK.PO_NO, NK.COM_CODE, NB.YARN_CODE, SUM(")
+                            + yarn::fnYarnNeedKgExpr(QStringLiteral("NK.ORDER_KG"), QStringLiteral("NB.YARN_CODE_RATE"),
+                                                     QStringLiteral("NC.LOSS_RATIO"))
+                            + QStringLiteral(") AS NEED_KG INTO ") + kNeeds + QStringLiteral(" FROM ") + kCombos
+                            + QStringLiteral(" NK INNER JOIN MK_WS_PATTERN_SUB NB ON NB.PO_NO = NK.PO_NO AND NB.COM_CODE = NK.COM_CODE"
+                                             " AND NB.WS_SERL = NK.WS_SERL AND NB.NAME_NO = NK.NAME_NO LEFT JOIN MK_YARN NC ON NC.PO_NO = NK.PO_NO"
+                                             " AND NC.COM_CODE = NK.COM_CODE AND NC.WS_SERL = NK.WS_SERL AND NC.YARN_CODE = NB.YARN_CODE"
+                                             " GROUP BY NK.PO_NO, NK.COM_CODE, NB.YARN_CODE"),
+                        {}});
+    index(q, kNeeds, "PO_NO, COM_CODE, YARN_CODE");
+    // the lots received for the styles up to the day
+    {
+        Builder b;
+        b.add(QStringLiteral("SELECT L.PO_NO, L.COM_CODE, L.YARN_CODE, L.LOT_NO, L.BRAND, L.DAY_IN, L.DAY_BACK, L.TO_DATE INTO ") + kLots
+                  + QStringLiteral(" FROM (") + yarn::fnReceivedToDateSql(kStyleShown) + QStringLiteral(") L"),
+              {day, day, day, day});
+        q.before.push_back({b.sql, b.params});
+        index(q, kLots, "PO_NO, COM_CODE, YARN_CODE");
+    }
+
     Builder b;
     b.add(QStringLiteral(
               "SELECT J.COM_CODE, ISNULL(C.SNAME, '') AS SNAME, ISNULL(BU.BUY_NAME, '') AS BUY_NAME, ISNULL(J.STYLE_NO, '') AS STYLE_NO, "
@@ -149,34 +268,20 @@ RequirementLogQuery fnReceiptLogQuery(const QStringList& inputs)
               + QStringLiteral(" AS LOT_NO, ISNULL(L.BRAND, '') AS BRAND, ISNULL(L.DAY_IN, 0) AS DAY_IN, "
                                "ISNULL(L.DAY_BACK, 0) AS DAY_BACK, ISNULL(L.TO_DATE, 0) AS TO_DATE, "
                                "ISNULL(N.NEED_KG, 0) - SUM(ISNULL(L.TO_DATE, 0)) OVER (PARTITION BY J.PO_NO, J.COM_CODE, K.YARN_CODE) "
-                               "AS BALANCE, ISNULL(J.YARN_MEMO, '') AS YARN_MEMO, J.PO_NO FROM (SELECT OK.PO_NO, OK.COM_CODE, "
-                               "SUM(OK.ORDER_KG) AS ORDER_KG FROM "),
+                               "AS BALANCE, ISNULL(J.YARN_MEMO, '') AS YARN_MEMO, J.PO_NO FROM ")
+              + kStyles
+              + QStringLiteral(" O INNER JOIN MK_JSTYLE J ON J.PO_NO = O.PO_NO AND J.COM_CODE = O.COM_CODE INNER JOIN ") + kYarns
+              + QStringLiteral(" K ON K.PO_NO = J.PO_NO AND K.COM_CODE = J.COM_CODE"
+                               " LEFT JOIN MK_YARN_CODE Y ON Y.YARN_CODE = K.YARN_CODE"
+                               " LEFT JOIN TCF011 G ON G.UPMUGU_CODE = '30' AND G.BULRU_CODE = '32' AND G.CLASS_CODE = Y.YARN_GRADE LEFT JOIN ")
+              + kNeeds + QStringLiteral(" N ON N.PO_NO = J.PO_NO AND N.COM_CODE = J.COM_CODE AND N.YARN_CODE = K.YARN_CODE LEFT JOIN ")
+              + kLots
+              + QStringLiteral(" L ON L.PO_NO = J.PO_NO AND L.COM_CODE = J.COM_CODE AND L.YARN_CODE = K.YARN_CODE"
+                               " LEFT JOIN TSL15 C ON C.CODE = J.COM_CODE LEFT JOIN MK_BUYER BU ON BU.BUY_CODE = J.BUY_CODE")
+              + orders::fnStyleChainJoins({QStringLiteral("J.COM_CODE"), QStringLiteral("J.PO_NO"), QString()})
+              + QStringLiteral(" WHERE 1 = 1"),
           {day});
-    orderedKg(b, day, in(2), in(4));
-    b.add(QStringLiteral(
-        " OK GROUP BY OK.PO_NO, OK.COM_CODE) O INNER JOIN MK_JSTYLE J ON J.PO_NO = O.PO_NO AND J.COM_CODE = O.COM_CODE"
-        // the style's yarn codes over its worksheets, with the largest loss rate among them
-        " INNER JOIN (SELECT M.PO_NO, M.COM_CODE, M.YARN_CODE, MAX(M.LOSS_RATIO) AS LOSS_RATIO FROM MK_YARN M"
-        " GROUP BY M.PO_NO, M.COM_CODE, M.YARN_CODE) K ON K.PO_NO = J.PO_NO AND K.COM_CODE = J.COM_CODE"
-        " LEFT JOIN MK_YARN_CODE Y ON Y.YARN_CODE = K.YARN_CODE"
-        " LEFT JOIN TCF011 G ON G.UPMUGU_CODE = '30' AND G.BULRU_CODE = '32' AND G.CLASS_CODE = Y.YARN_GRADE"
-        // the need of the allocations as of the day, summed over the worksheets
-        " LEFT JOIN (SELECT NK.PO_NO, NK.COM_CODE, NB.YARN_CODE, SUM(")
-          + yarn::fnYarnNeedKgExpr(QStringLiteral("NK.ORDER_KG"), QStringLiteral("NB.YARN_CODE_RATE"), QStringLiteral("NC.LOSS_RATIO"))
-          + QStringLiteral(") AS NEED_KG FROM "));
-    orderedKg(b, day, in(2), in(4));
-    b.add(QStringLiteral(" NK INNER JOIN MK_WS_PATTERN_SUB NB ON NB.PO_NO = NK.PO_NO AND NB.COM_CODE = NK.COM_CODE"
-                         " AND NB.WS_SERL = NK.WS_SERL AND NB.NAME_NO = NK.NAME_NO LEFT JOIN MK_YARN NC ON NC.PO_NO = NK.PO_NO"
-                         " AND NC.COM_CODE = NK.COM_CODE AND NC.WS_SERL = NK.WS_SERL AND NC.YARN_CODE = NB.YARN_CODE"
-                         " GROUP BY NK.PO_NO, NK.COM_CODE, NB.YARN_CODE) N ON N.PO_NO = J.PO_NO AND N.COM_CODE = J.COM_CODE"
-                         " AND N.YARN_CODE = K.YARN_CODE LEFT JOIN ("));
-    b.add(yarn::fnReceivedToDateSql(), {day, day, day, day});
-    b.add(QStringLiteral(") L ON L.PO_NO = J.PO_NO AND L.COM_CODE = J.COM_CODE AND L.YARN_CODE = K.YARN_CODE"
-                         " LEFT JOIN TSL15 C ON C.CODE = J.COM_CODE LEFT JOIN MK_BUYER BU ON BU.BUY_CODE = J.BUY_CODE")
-          + orders::fnStyleChainJoins({QStringLiteral("J.COM_CODE"), QStringLiteral("J.PO_NO"), QString()})
-          + QStringLiteral(" WHERE 1 = 1"));
     yarn::SqlFilter f;
-    styleFilter(f, day, inputs.value(2));
     yarnFilter(f, in(5), in(6), in(7), in(8), in(12), in(13));
     f.equal(orders::kChainBuyer, in(9));
     f.equal(orders::kChainDivision, in(10));
@@ -184,7 +289,9 @@ RequirementLogQuery fnReceiptLogQuery(const QStringList& inputs)
     f.equal(QStringLiteral("J.CUST_EMP"), in(14));
     b.add(f);
     b.add(QStringLiteral(" ORDER BY J.COM_CODE, ISNULL(BU.BUY_NAME, ''), ISNULL(J.STYLE_NO, ''), J.PO_NO, K.YARN_CODE, ") + kLotKey);
-    return {b.sql, b.params};
+    q.sql = b.sql;
+    q.params = b.params;
+    return q;
 }
 
 void registerRequirementLogProcedures(db::Registry& registry)

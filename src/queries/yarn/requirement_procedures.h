@@ -7,7 +7,8 @@
 //    worksheets and lot received for it up to the day, 19 columns.
 // The day's figures are those of orders/day_figures.h, yarn/day_figures.h and the two needs
 // (yarn/issues/issue_need.h, yarn/receipts/yarn_need.h); the team, buyer and division conditions
-// go by the style chain (orders/style_chain.h). Numbers are never empty.
+// go by the style chain (orders/style_chain.h). Numbers are never empty. Each procedure groups
+// its figures into work tables (#KNT_RL_...) on the caller's connection, dropped before and after.
 #include <QString>
 #include <QStringList>
 #include <vector>
@@ -20,9 +21,18 @@ class Registry;
 
 namespace queries {
 
+struct RequirementLogStatement {
+    QString sql;
+    std::vector<db::Value> params;
+};
+
+// The statement of the rows (`sql`, `params`), the statements run before it (`before`: the work
+// tables it reads) and after it (`after`: those tables dropped, whether it succeeded or not).
 struct RequirementLogQuery {
     QString sql;
     std::vector<db::Value> params;
+    std::vector<RequirementLogStatement> before;
+    QStringList after;
 };
 
 // The values as the screens send them (an empty one open): day, customer, grade, progress, PO,

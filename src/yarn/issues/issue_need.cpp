@@ -104,10 +104,11 @@ bool sample(const IssueOrder& o) { return o.styleNo.trimmed() == QStringLiteral(
 
 } // namespace
 
-QString fnIssueNeedByYarnSql()
+QString fnIssueNeedByYarnSql(const QString& narrow)
 {
     return QStringLiteral("SELECT A.PO_NO, A.COM_CODE, A.WS_SERL, A.NAME_NO, B.YARN_CODE, SUM(" KNT_NEED_KG ") AS NEED_KG "
-                          KNT_NEED_FROM "WHERE " KNT_NEED_WHEN " GROUP BY A.PO_NO, A.COM_CODE, A.WS_SERL, A.NAME_NO, B.YARN_CODE");
+                          KNT_NEED_FROM "WHERE " KNT_NEED_WHEN)
+        + narrow + QStringLiteral(" GROUP BY A.PO_NO, A.COM_CODE, A.WS_SERL, A.NAME_NO, B.YARN_CODE");
 }
 
 void registerIssueFunctions(db::Registry& registry)

@@ -34,8 +34,10 @@ QString fnIssueComboSql(const IssueOrder& order, const QString& date);
 QString fnIssueYarnSql(db::DbSession& db, const IssueOrder& order, const QString& date);
 
 // The need of the first bullet per combination and yarn as a derived table: PO_NO, COM_CODE,
-// WS_SERL, NAME_NO, YARN_CODE, NEED_KG; its two `?` are the date.
-QString fnIssueNeedByYarnSql();
+// WS_SERL, NAME_NO, YARN_CODE, NEED_KG; its two `?` are the date. `narrow` (alias A for the
+// allocation change) is added to the WHERE clause as it stands, its values bound after the dates,
+// so that a caller groups only the combinations it shows.
+QString fnIssueNeedByYarnSql(const QString& narrow = {});
 
 // True when the database holds the table (so that a statement can leave out what is not there).
 bool fnIssueTableExists(db::DbSession& db, const QString& table);

@@ -128,6 +128,21 @@ TEST_F(DayLogs, IssueLogOrderAndDays)
         << later.join("\n").toStdString();
 }
 
+TEST_F(DayLogs, TheTwoSidesInTurnOnOneConnection)
+{
+    // The two sides keep work tables of the same names with other columns, on the caller's
+    // connection: each run finds none left by the one before and leaves none behind.
+    const QStringList issue = issueLog({D});
+    const QStringList receipt = receiptLog({D});
+    ASSERT_EQ(issue.size(), 7);
+    ASSERT_EQ(receipt.size(), 6);
+    EXPECT_EQ(issueLog({D}), issue);
+    EXPECT_EQ(receiptLog({D}), receipt);
+    db::DbSession s(gobjConnHolder->Connection());
+    for (const char* table : {"#KNT_RL_COMBO", "#KNT_RL_NEED", "#KNT_RL_LOT", "#KNT_RL_STYLE", "#KNT_RL_YARN"})
+        EXPECT_FALSE(s.OpenResult(QStringLiteral("SELECT COUNT(*) FROM %1").arg(QLatin1String(table)))) << table;
+}
+
 const QString kR1 = "AAA|NIKE|ST-A|2031/04/15|145|R/W|10001|MEL 30/1|20|103.8|L1|BR|0|2|48|45.8|M-A|P1";
 const QString kR2 = "AAA|NIKE|ST-A|2031/04/15|145|R/W|10001|MEL 30/1|20|103.8|L2|BR|10|0|10|45.8|M-A|P1";
 const QString kR3 = "AAA|NIKE|ST-A|2031/04/15|145|선염|10002|CTN 20/1|0|40|L3|BR|0|0|30|10|M-A|P1";

@@ -11,6 +11,7 @@
 #include "settlement/closing/month_closing.h"
 #include "settlement/runs/fabric_run.h"
 #include "settlement/runs/style_set.h"
+#include "yarn/day_figures.h"
 
 namespace {
 
@@ -200,6 +201,59 @@ TEST_F(FabricRun, TheYarnLedger)
     // April carries March's month-end
     ASSERT_TRUE(settle("2024/04"));
     EXPECT_EQ(yarnRow("2024/04"), "210|0|0|0|0|0|0|0|0|210");
+}
+
+// Over a settled month, a style's yarn received less returned by the day figure (to the period's
+// last day less to the day before its first) is what the ledger stores as received and returned.
+// The customer closes on the 26th, so March runs from 02/26 to 03/25: a receipt of 02/27 counts
+// and one of 03/26 does not, whatever their calendar months; a box moved from P1 to P2 is the
+// minus line of P1's conversion receipt and the plus line of P2's, counted by both.
+TEST_F(FabricRun, TheYarnLedgerIsTheDayFigureOverItsPeriod)
+{
+    for (const char* sql : {
+             "UPDATE TSL151 SET MAGAM_FGU = '0', MAGAM_FD = 26 WHERE CUST_CODE = '0001'",
+             "INSERT INTO MK_JSTYLE (COM_CODE, PO_NO, STYLE_NO) VALUES ('0001', 'P2', 'S-2')",
+             "INSERT INTO MK_YARN_IPHA_MAIN (IPHA_NO, IPHA_DATE, PO_NO, COM_CODE) VALUES ('R1', '2024/02/27', 'P1', '0001')",
+             "INSERT INTO MK_YARN_IPHA (IPHA_NO, IPHA_DATE, YARN_CODE, WS_SERL, LOT_NO, CG_CODE, BL_CODE, YARN_KG, BOX_SUM) "
+             "VALUES ('R1', '2024/02/27', 'Y1', 1, 'L1', '01', 'B1', 100, 4)",
+             "INSERT INTO MK_YARN_IPHA_MAIN (IPHA_NO, IPHA_DATE, PO_NO, COM_CODE) VALUES ('R2', '2024/03/26', 'P1', '0001')",
+             "INSERT INTO MK_YARN_IPHA (IPHA_NO, IPHA_DATE, YARN_CODE, WS_SERL, LOT_NO, CG_CODE, BL_CODE, YARN_KG, BOX_SUM) "
+             "VALUES ('R2', '2024/03/26', 'Y1', 1, 'L1', '01', 'B1', 50, 2)",
+             "INSERT INTO MK_YARN_IPHA_MAIN (IPHA_NO, IPHA_DATE, PO_NO, COM_CODE) VALUES ('20240301', '2024/03/12', 'P1', '0001')",
+             "INSERT INTO MK_YARN_IPHA (IPHA_NO, IPHA_DATE, YARN_CODE, WS_SERL, LOT_NO, CG_CODE, BL_CODE, YARN_KG, BOX_SUM, TRANS_YN) "
+             "VALUES ('20240301', '2024/03/12', 'Y1', 1, 'L1', '01', 'B1', -25, -1, 'Y')",
+             "INSERT INTO MK_YARN_IPHA_MAIN (IPHA_NO, IPHA_DATE, PO_NO, COM_CODE) VALUES ('20240302', '2024/03/12', 'P2', '0001')",
+             "INSERT INTO MK_YARN_IPHA (IPHA_NO, IPHA_DATE, YARN_CODE, WS_SERL, LOT_NO, CG_CODE, BL_CODE, YARN_KG, BOX_SUM, TRANS_YN) "
+             "VALUES ('20240302', '2024/03/12', 'Y1', 1, 'L1', '01', 'B1', 25, 1, 'Y')",
+             "INSERT INTO MK_BANSONG (PAPER_NO, BANSONG_DATE, PO_NO, COM_CODE) VALUES ('000001', '2024/03/10', 'P1', '0001')",
+             "INSERT INTO MK_BANSONG_SUB (PAPER_NO, BANSONG_DATE, YARN_CODE, WS_SERL, LOT_NO, YARN_KG) "
+             "VALUES ('000001', '2024/03/10', 'Y1', 1, 'L1', 20)",
+             "INSERT INTO MK_BANSONG (PAPER_NO, BANSONG_DATE, PO_NO, COM_CODE) VALUES ('000002', '2024/02/20', 'P1', '0001')",
+             "INSERT INTO MK_BANSONG_SUB (PAPER_NO, BANSONG_DATE, YARN_CODE, WS_SERL, LOT_NO, YARN_KG) "
+             "VALUES ('000002', '2024/02/20', 'Y1', 1, 'L1', 7)",
+         })
+        ASSERT_TRUE(exec(sql)) << sql;
+    ASSERT_TRUE(yarnRun("2024/03"));
+    const QString figure = QStringLiteral("SELECT SUM(T.TO_DATE) FROM (") + yarn::fnReceivedToDateSql()
+        + QStringLiteral(") T WHERE T.PO_NO = '%1' AND T.YARN_CODE = 'Y1'");
+    const auto toDate = [&](const char* po, const char* day) {
+        return one(figure.arg(QLatin1String(po)).replace(QLatin1String("?"), QStringLiteral("'%1'").arg(QLatin1String(day)))).toDouble();
+    };
+    const struct {
+        const char* po;
+        double kg; // received less returned over the period
+    } cases[] = {
+        {"P1", 100 - 25 - 20},
+        {"P2", 25},
+    };
+    for (const auto& c : cases) {
+        const double ledger =
+            one(QStringLiteral("SELECT IPGO_KG + BANSONG_KG FROM MK_MONTH_YARN WHERE YYYYMM = '2024/03' AND PO_NO = '%1' AND YARN_CODE = 'Y1'")
+                    .arg(QLatin1String(c.po)))
+                .toDouble();
+        EXPECT_DOUBLE_EQ(ledger, c.kg) << c.po;
+        EXPECT_DOUBLE_EQ(toDate(c.po, "2024/03/25") - toDate(c.po, "2024/02/25"), c.kg) << c.po;
+    }
 }
 
 TEST_F(FabricRun, AWriteOffFarAboveTheMonthsUseStillRuns)
