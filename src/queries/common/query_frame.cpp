@@ -55,8 +55,11 @@ QueryFrameLayout fnQueryFrameLayout(const QueryFrameSpec& spec, int innerWidth, 
     l.panel1 = {45, 45, w, spec.panelHeight};
     const int top2 = l.panel1.top + l.panel1.height + 45;
     l.panel2 = {45, top2, w, h - top2};
-    const int gridHeight = l.panel2.height - 360 - (spec.totals ? spec.totalsHeight : 0);
+    const int gridHeight = spec.secondGridHeight > 0 ? l.panel2.height - 405 - spec.secondGridHeight
+                                                     : l.panel2.height - 360 - (spec.totals ? spec.totalsHeight : 0);
     l.grid = {spec.gridLeft, kGridTop, l.panel2.width - spec.gridWidthMargin, gridHeight};
+    if (spec.secondGridHeight > 0)
+        l.secondGrid = {spec.gridLeft, l.grid.top + l.grid.height + 45, l.grid.width, spec.secondGridHeight};
     if (spec.navigator) {
         // The strip lies over the grid's own vertical bar, at its right edge.
         l.navigator = {l.grid.width - kNavWidth + 90, kGridTop, kNavWidth, l.grid.height};
@@ -79,6 +82,11 @@ QueryFrame::QueryFrame(const QString& name, const QString& caption, QueryFrameSp
     xPanel2->setObjectName(QStringLiteral("xPanel2"));
     SS = new fpSpread(xPanel2);
     SS->setObjectName(QStringLiteral("SS"));
+    if (spec_.secondGridHeight > 0) {
+        SS1 = new fpSpread(xPanel2);
+        SS1->setObjectName(QStringLiteral("SS1"));
+    }
+    if (spec_.drillDownOpeners.size()) setDrillDownOpeners(spec_.drillDownOpeners);
     if (spec_.totals) {
         SS_SUM = new fpSpread(xPanel2);
         SS_SUM->setObjectName(QStringLiteral("SS_SUM"));
@@ -101,9 +109,19 @@ void QueryFrame::Form_Load()
 {
     db_ = NewSession();
     sbSS_Reset();
-    sbCombo_Init();
-    sbForm_Default();
+    if (!spec_.listsAtReset) sbCombo_Init();
+    fnTrapped([this] {
+        if (spec_.listsAtReset) sbCombo_Init();
+        sbForm_Default();
+    });
     sbLayout();
+}
+
+void QueryFrame::Form_Activate()
+{
+    if (!sbForm_Activate()) return;
+    if (spec_.onActivate) fnTrapped([this] { spec_.onActivate(); });
+    fnDrillDownQuery();
 }
 
 bool QueryFrame::fnDataQuery(const QString& kind)
@@ -119,8 +137,12 @@ void QueryFrame::Data_Insert()
     // The navigator follows the emptied grid: left as it was, it went on counting the last
     // query's rows under one empty row.
     sbSS_Reset();
-    fnTrapped([this] { sbForm_Default(); });
+    fnTrapped([this] {
+        if (spec_.listsAtReset) sbCombo_Init();
+        sbForm_Default();
+    });
     fnForm_CheckAuth();
+    if (spec_.modeWord) msMode = QStringLiteral("추가");
 }
 
 void QueryFrame::Data_Print()
@@ -130,8 +152,11 @@ void QueryFrame::Data_Print()
 
 void QueryFrame::sbSS_Reset()
 {
-    SS->setMaxRows(0);
-    SS->setMaxRows(1);
+    for (fpSpread* g : {SS, SS1}) {
+        if (!g) continue;
+        g->setMaxRows(0);
+        g->setMaxRows(spec_.emptyRows);
+    }
     sbSS_MOVE_Init();
 }
 
@@ -172,7 +197,7 @@ void QueryFrame::sbFillGridFromResult()
             return true;
         });
     }
-    if (written == 0) SS->setMaxRows(1);
+    if (written == 0) SS->setMaxRows(spec_.emptyRows);
     db_->MClose();
     SS->setReDraw(true);
     sbSS_MOVE_Init();
@@ -205,11 +230,14 @@ void QueryFrame::sbLayout()
         grid.width = nav.left - grid.left;
     }
     place(SS, grid);
+    if (SS1) place(SS1, l.secondGrid);
     if (SS_SUM) {
         place(SS_SUM, l.totals);
         if (fmeSUM) controls::moveTwips(fmeSUM, l.totals.left, l.totals.top + 10);
     }
+    if (!spec_.fitColumns) return;
     if (SS->MaxCols() > 0) sbSSFitColWidth(*SS);
+    if (SS1 && SS1->MaxCols() > 0) sbSSFitColWidth(*SS1);
     if (SS_SUM && SS_SUM->MaxCols() > 0) sbSSFitColWidth(*SS_SUM);
 }
 
