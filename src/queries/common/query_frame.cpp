@@ -70,6 +70,41 @@ QueryFrameLayout fnQueryFrameLayout(const QueryFrameSpec& spec, int innerWidth, 
     return l;
 }
 
+QueryFrameSpec fnQueryFrameSettings(const QString& screen)
+{
+    QueryFrameSpec s;
+    const QString n = screen.trimmed().toUpper();
+    if (n == QStringLiteral("KNTQ0113")) {
+        // Conditions above, the grid with its navigator, the information frame under it.
+        s.panelHeight = 1080;
+        s.gridWidthMargin = 225;
+        s.navFootHeight = 1380;
+        s.totals = true;
+    } else if (n == QStringLiteral("KNTQ0118")) {
+        // Five captioned grids whose columns are fitted on every activation, not on resize.
+        s.navigator = false;
+        s.gridWidthMargin = 225;
+        s.fitColumns = false;
+    } else if (n == QStringLiteral("KNTQ0304")) {
+        s.navigator = false;
+        s.secondGridHeight = 1500;
+    } else if (n == QStringLiteral("KNTQ0305")) {
+        s.navigator = false;
+    } else if (n == QStringLiteral("KNTQ0306")) {
+        // The production log: the knitting operation status screens open it with their conditions.
+        s.navigator = false;
+        s.listsAtReset = true;
+        s.drillDownOpeners = {QStringLiteral("KNTI0115"), QStringLiteral("KNTQ0115")};
+    } else if (n == QStringLiteral("KNTQ0308_1") || n == QStringLiteral("KNTQ0308_2")) {
+        // The grouped screens: twenty empty rows, their own column widths, the mode word.
+        s.navigator = false;
+        s.emptyRows = 20;
+        s.fitColumns = false;
+        s.modeWord = true;
+    }
+    return s;
+}
+
 QueryFrame::QueryFrame(const QString& name, const QString& caption, QueryFrameSpec spec)
     : Screen(name), spec_(std::move(spec))
 {

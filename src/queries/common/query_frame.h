@@ -55,6 +55,13 @@ struct QueryFrameSpec {
     std::function<void()> print = {};
 };
 
+// The frame of the single-panel screens of the order and production menus (KNTQ0113, KNTQ0118,
+// KNTQ0304, KNTQ0305, KNTQ0306, KNTQ0308_1, KNTQ0308_2), each screen's row of one table: the grids
+// of its result panel, the rows an emptied grid keeps, the layout's margins, the lists filled at
+// each reset, the drill-down openers and the mode word. A screen adds its own parts (print,
+// activation extra, export name) to its row. Any other name: the frame's defaults.
+QueryFrameSpec fnQueryFrameSettings(const QString& screen);
+
 // Where the frame puts its parts for a screen's inner size, in twips (left, top, width, height).
 struct TwipsRect {
     int left = 0, top = 0, width = 0, height = 0;

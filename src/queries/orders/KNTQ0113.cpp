@@ -37,12 +37,7 @@ constexpr int kQtyField = 12;
 
 queries::QueryFrameSpec frameSpec()
 {
-    queries::QueryFrameSpec s;
-    s.panelHeight = 1080;
-    s.gridLeft = 90;
-    s.gridWidthMargin = 225;
-    s.navFootHeight = 1380;
-    s.totals = true;
+    queries::QueryFrameSpec s = queries::fnQueryFrameSettings(QStringLiteral("KNTQ0113"));
     s.exportName = QStringLiteral(" 원사반품내역");
     return s;
 }
