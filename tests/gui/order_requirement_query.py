@@ -28,8 +28,27 @@ def right_of(root, caption, dx=40):
     g.clickxy(e.x + e.width + dx, e.y + e.height // 2)
 
 
-def type_date(root, dx, text):
-    right_of(root, PERIOD, dx=dx)
+def date_boxes(root):
+    """The two date boxes of the period, left to right: the text boxes on the period's row left
+    of the customer's caption."""
+    lab = g.need(root, name=PERIOD).queryComponent().getExtents(0)
+    cust = g.need(root, name="거래처명").queryComponent().getExtents(0)
+    boxes = []
+    for n in g.find_all(root, role="text"):
+        if not g.is_showing(n):
+            continue
+        x, y, w, h = g.extents(n)
+        if abs((y + h // 2) - (lab.y + lab.height // 2)) < 12 and lab.x + lab.width <= x < cust.x:
+            boxes.append((x, y, w, h))
+    boxes.sort()
+    if len(boxes) < 2:
+        raise g.Failed(f"the period's two date boxes, found {len(boxes)}")
+    return boxes[:2]
+
+
+def type_date(root, which, text):
+    x, y, w, h = date_boxes(root)[which]
+    g.clickxy(x + w // 3, y + h // 2)
     g.key("Home")
     g.key("shift+End")
     g.typ(text.replace("/", ""))
@@ -85,7 +104,8 @@ def order_requirement(root):
     g.shot("KNTQ0113-open" + SUFFIX)
     g.check("both dates today", len([n for n in g.find_all(root, role="text") if (n.queryText().getText(0, -1) if n else "") == today]) >= 2, True)
     # The stops of the panel: to date, customer, style, fabric group, then round.
-    right_of(root, PERIOD, dx=30)
+    x, y, w, h = date_boxes(root)[0]
+    g.clickxy(x + w // 3, y + h // 2)
     stops = []
     for _ in range(4):
         g.key("Tab")
@@ -96,12 +116,12 @@ def order_requirement(root):
     g.check("every Tab lands on a box shown", all(s is not None for s in stops), True)
     print(f"ok  {len(stops)} Tab stops")
     # A date the box refuses, then the query's own refusal of what it left.
-    type_date(root, 30, "2026/13/45")
+    type_date(root, 0, "2026/13/45")
     g.shot("KNTQ0113-bad-date" + SUFFIX)
     g.dismiss(root, "")
     first, last = busiest_month()
-    type_date(root, 30, first)
-    type_date(root, 170, last)
+    type_date(root, 0, first)
+    type_date(root, 1, last)
     g.key("F2")
     g.dismiss(root, "")
     g.wait_until(lambda: (records(root) or 0) > 0, 30, what="the record label counting the month's rows")

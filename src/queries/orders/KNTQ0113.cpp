@@ -70,6 +70,9 @@ KNTQ0113::KNTQ0113() : QueryFrame(QStringLiteral("KNTQ0113"), QStringLiteral("í’
     for (QWidget* w : std::initializer_list<QWidget*>{TxtCust_CODE, TXTPO_NO, CBOTG_CODE1}) form->addWidget(w, 1, 0);
 
     // The information frame under the grid: three labels on their shapes.
+    // The totals strip stays hidden (the layout uses its height only): no cells of its own.
+    SS_SUM->setMaxCols(0);
+    SS_SUM->setMaxRows(0);
     SS_SUM->hide();
     fmeSUM->setAutoFillBackground(true);
     auto* info = new QHBoxLayout(fmeSUM);
