@@ -236,6 +236,11 @@ void Screen::Data_Exit()
 void Screen::Form_Activate()
 {
     if (!sbForm_Activate()) return;
+    fnDrillDownQuery();
+}
+
+void Screen::fnDrillDownQuery()
+{
     if (!Tag.isEmpty() && openers_.contains(Tag)) {
         Data_Query();
         Tag.clear();

@@ -133,6 +133,8 @@ protected:
     void setOfferedButtons(const QList<int>& indexes);
     // The screen names whose drill-down (Tag) runs Data_Query on activation.
     void setDrillDownOpeners(const QStringList& names) { openers_ = names; }
+    // The drill-down step of the activation: an opener's Tag runs Data_Query, then is emptied.
+    void fnDrillDownQuery();
     // 0 for a screen check, 1 for the print check of the print screen.
     void setAuthMode(int mode) { authMode_ = mode; }
     // The editable grids the rights check limits: no rows added without the save right, none

@@ -2,6 +2,8 @@
 
 #include "app/demo_data.h"
 #include "app/printing/report_call.h"
+#include "queries/orders/KNTQ0113.h"
+#include "queries/orders/order_requirement.h"
 #include "queries/yarn/KNTQ0107_1.h"
 #include "queries/yarn/KNTQ0107_3.h"
 #include "queries/yarn/KNTQ0201.h"
@@ -30,6 +32,7 @@ void registerProcedures(db::Registry& registry)
     queries::registerReceiptReturnProcedures(registry);
     queries::registerReceiptListProcedures(registry);
     queries::registerIssueReturnProcedures(registry);
+    queries::registerOrderRequirementProcedures(registry);
 }
 
 std::vector<db::SchemaObject> schema() { return queries::fnReceiptReturnSchema(); }
@@ -41,6 +44,7 @@ QStringList demoRights()
     // returns, the receipt-and-return and the issue-and-return histories; the Korean one may also
     // reset the conditions. The yarn warehouse's clerk also reads the two daily requirement logs
     // and saves their memos.
+    // The sales office's clerks query the order requirement per item and may reset it.
     // The older receipt query, on no menu, keeps its print.
     const struct {
         const char* user;
@@ -54,7 +58,8 @@ QStringList demoRights()
                   {kDemoUser, "KNTQ0201", "1011"},   {kDemoVietnameseUser, "KNTQ0201", "1011"},
                   {kDemoUser, "KNTQ0203", "1010"},   {kDemoVietnameseUser, "KNTQ0203", "1010"},
                   {kDemoUser, "KNTQ0201_2", "1010"}, {kDemoVietnameseUser, "KNTQ0201_2", "1010"},
-                  {kDemoUser, "KNTQ0210_2", "1010"}, {kDemoVietnameseUser, "KNTQ0210_2", "1010"}};
+                  {kDemoUser, "KNTQ0210_2", "1010"}, {kDemoVietnameseUser, "KNTQ0210_2", "1010"},
+                  {kDemoUser, "KNTQ0113", "1010"},   {kDemoVietnameseUser, "KNTQ0113", "1010"}};
     for (const auto& r : rights) {
         const QString v = QString::fromLatin1(r.rights);
         sql << QStringLiteral("INSERT INTO TCFPMS (EMP_CODE, PRG_CODE, PMS_SAVE, PMS_DEL, PMS_QRY, PMS_PRINT)\n"
@@ -88,7 +93,8 @@ const app::Area& fnQueriesArea()
                     {"KNTQ0107_1", [] { return new KNTQ0107_1; }},
                     {"KNTQ0202", [] { return new KNTQ0202; }},
                     {"KNTQ0201", [] { return new KNTQ0201; }},
-                    {"KNTQ0201_2", [] { return new KNTQ0201_2; }}},
+                    {"KNTQ0201_2", [] { return new KNTQ0201_2; }},
+                    {"KNTQ0113", [] { return new KNTQ0113; }}},
         .reportCalls = fnQueriesReportCalls,
         .schema = schema,
         .procedures = registerProcedures,

@@ -19,6 +19,14 @@ bool fnPeriodWhole(const QString& from, const QString& to)
     return false;
 }
 
+bool fnPeriodDatesValid(const QString& from, const QString& to)
+{
+    if (dateOf(from).isValid() && dateOf(to).isValid()) return true;
+    platform::Dialogs::current().msgBox(QStringLiteral("일자가 입력되지 않았거나, 잘못 입력되었습니다.\r\n확인하여 다시 입력하여 주십시오."),
+                                        platform::MB_OK | platform::MB_INFORMATION, QStringLiteral("조회일자 확인"));
+    return false;
+}
+
 bool fnLongPeriodAccepted(const QString& from, const QString& to)
 {
     const QDate a = dateOf(from), b = dateOf(to);

@@ -55,8 +55,11 @@ QueryFrameLayout fnQueryFrameLayout(const QueryFrameSpec& spec, int innerWidth, 
     l.panel1 = {45, 45, w, spec.panelHeight};
     const int top2 = l.panel1.top + l.panel1.height + 45;
     l.panel2 = {45, top2, w, h - top2};
-    const int gridHeight = l.panel2.height - 360 - (spec.totals ? spec.totalsHeight : 0);
+    const int gridHeight = spec.secondGridHeight > 0 ? l.panel2.height - 405 - spec.secondGridHeight
+                                                     : l.panel2.height - 360 - (spec.totals ? spec.totalsHeight : 0);
     l.grid = {spec.gridLeft, kGridTop, l.panel2.width - spec.gridWidthMargin, gridHeight};
+    if (spec.secondGridHeight > 0)
+        l.secondGrid = {spec.gridLeft, l.grid.top + l.grid.height + 45, l.grid.width, spec.secondGridHeight};
     if (spec.navigator) {
         // The strip lies over the grid's own vertical bar, at its right edge.
         l.navigator = {l.grid.width - kNavWidth + 90, kGridTop, kNavWidth, l.grid.height};
@@ -65,6 +68,41 @@ QueryFrameLayout fnQueryFrameLayout(const QueryFrameSpec& spec, int innerWidth, 
     }
     if (spec.totals) l.totals = {spec.gridLeft, l.grid.height + kGridTop - 10, l.grid.width, spec.totalsHeight};
     return l;
+}
+
+QueryFrameSpec fnQueryFrameSettings(const QString& screen)
+{
+    QueryFrameSpec s;
+    const QString n = screen.trimmed().toUpper();
+    if (n == QStringLiteral("KNTQ0113")) {
+        // Conditions above, the grid with its navigator, the information frame under it.
+        s.panelHeight = 1080;
+        s.gridWidthMargin = 225;
+        s.navFootHeight = 1380;
+        s.totals = true;
+    } else if (n == QStringLiteral("KNTQ0118")) {
+        // Five captioned grids whose columns are fitted on every activation, not on resize.
+        s.navigator = false;
+        s.gridWidthMargin = 225;
+        s.fitColumns = false;
+    } else if (n == QStringLiteral("KNTQ0304")) {
+        s.navigator = false;
+        s.secondGridHeight = 1500;
+    } else if (n == QStringLiteral("KNTQ0305")) {
+        s.navigator = false;
+    } else if (n == QStringLiteral("KNTQ0306")) {
+        // The production log: the knitting operation status screens open it with their conditions.
+        s.navigator = false;
+        s.listsAtReset = true;
+        s.drillDownOpeners = {QStringLiteral("KNTI0115"), QStringLiteral("KNTQ0115")};
+    } else if (n == QStringLiteral("KNTQ0308_1") || n == QStringLiteral("KNTQ0308_2")) {
+        // The grouped screens: twenty empty rows, their own column widths, the mode word.
+        s.navigator = false;
+        s.emptyRows = 20;
+        s.fitColumns = false;
+        s.modeWord = true;
+    }
+    return s;
 }
 
 QueryFrame::QueryFrame(const QString& name, const QString& caption, QueryFrameSpec spec)
@@ -79,6 +117,11 @@ QueryFrame::QueryFrame(const QString& name, const QString& caption, QueryFrameSp
     xPanel2->setObjectName(QStringLiteral("xPanel2"));
     SS = new fpSpread(xPanel2);
     SS->setObjectName(QStringLiteral("SS"));
+    if (spec_.secondGridHeight > 0) {
+        SS1 = new fpSpread(xPanel2);
+        SS1->setObjectName(QStringLiteral("SS1"));
+    }
+    if (spec_.drillDownOpeners.size()) setDrillDownOpeners(spec_.drillDownOpeners);
     if (spec_.totals) {
         SS_SUM = new fpSpread(xPanel2);
         SS_SUM->setObjectName(QStringLiteral("SS_SUM"));
@@ -101,9 +144,19 @@ void QueryFrame::Form_Load()
 {
     db_ = NewSession();
     sbSS_Reset();
-    sbCombo_Init();
-    sbForm_Default();
+    if (!spec_.listsAtReset) sbCombo_Init();
+    fnTrapped([this] {
+        if (spec_.listsAtReset) sbCombo_Init();
+        sbForm_Default();
+    });
     sbLayout();
+}
+
+void QueryFrame::Form_Activate()
+{
+    if (!sbForm_Activate()) return;
+    if (spec_.onActivate) fnTrapped([this] { spec_.onActivate(); });
+    fnDrillDownQuery();
 }
 
 bool QueryFrame::fnDataQuery(const QString& kind)
@@ -119,8 +172,12 @@ void QueryFrame::Data_Insert()
     // The navigator follows the emptied grid: left as it was, it went on counting the last
     // query's rows under one empty row.
     sbSS_Reset();
-    fnTrapped([this] { sbForm_Default(); });
+    fnTrapped([this] {
+        if (spec_.listsAtReset) sbCombo_Init();
+        sbForm_Default();
+    });
     fnForm_CheckAuth();
+    if (spec_.modeWord) msMode = QStringLiteral("추가");
 }
 
 void QueryFrame::Data_Print()
@@ -130,8 +187,11 @@ void QueryFrame::Data_Print()
 
 void QueryFrame::sbSS_Reset()
 {
-    SS->setMaxRows(0);
-    SS->setMaxRows(1);
+    for (fpSpread* g : {SS, SS1}) {
+        if (!g) continue;
+        g->setMaxRows(0);
+        g->setMaxRows(spec_.emptyRows);
+    }
     sbSS_MOVE_Init();
 }
 
@@ -172,7 +232,7 @@ void QueryFrame::sbFillGridFromResult()
             return true;
         });
     }
-    if (written == 0) SS->setMaxRows(1);
+    if (written == 0) SS->setMaxRows(spec_.emptyRows);
     db_->MClose();
     SS->setReDraw(true);
     sbSS_MOVE_Init();
@@ -205,11 +265,14 @@ void QueryFrame::sbLayout()
         grid.width = nav.left - grid.left;
     }
     place(SS, grid);
+    if (SS1) place(SS1, l.secondGrid);
     if (SS_SUM) {
         place(SS_SUM, l.totals);
         if (fmeSUM) controls::moveTwips(fmeSUM, l.totals.left, l.totals.top + 10);
     }
+    if (!spec_.fitColumns) return;
     if (SS->MaxCols() > 0) sbSSFitColWidth(*SS);
+    if (SS1 && SS1->MaxCols() > 0) sbSSFitColWidth(*SS1);
     if (SS_SUM && SS_SUM->MaxCols() > 0) sbSSFitColWidth(*SS_SUM);
 }
 

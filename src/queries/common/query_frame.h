@@ -36,9 +36,31 @@ struct QueryFrameSpec {
     bool totals = false;         // the totals grid SS_SUM and the info frame fmeSUM
     int totalsHeight = 330;
     QString exportName;          // the export's default file name after the date (" 현장반입목록")
+    int emptyRows = 1;           // the rows an emptied grid keeps (at load and at the reset)
+    // A second grid SS1 under SS at this designed height (0: none): SS takes the spare height,
+    // the panel less 405 and SS1's height; SS1 follows 45 below it at SS's width.
+    int secondGridHeight = 0;
+    bool fitColumns = true;      // the columns spread over the grid's width on every resize
+    // The openers whose Tag (exactly) makes the screen query once on activation, the Tag then
+    // emptied; any other Tag stays and runs nothing.
+    QStringList drillDownOpeners = {};
+    // The mode word msMode of the screens that regroup their rows: "" after load, "추가" after
+    // the reset (the screen's query sets "추가" as it starts and "조회" when it has filled).
+    bool modeWord = false;
+    // The lists filled again by every reset (sbCombo_Init before sbForm_Default), not only at load.
+    bool listsAtReset = false;
+    // Run after the shared activation steps (rights, title, pointer) on every activation.
+    std::function<void()> onActivate = {};
     // Data_Print; a screen without one does nothing.
     std::function<void()> print = {};
 };
+
+// The frame of the single-panel screens of the order and production menus (KNTQ0113, KNTQ0118,
+// KNTQ0304, KNTQ0305, KNTQ0306, KNTQ0308_1, KNTQ0308_2), each screen's row of one table: the grids
+// of its result panel, the rows an emptied grid keeps, the layout's margins, the lists filled at
+// each reset, the drill-down openers and the mode word. A screen adds its own parts (print,
+// activation extra, export name) to its row. Any other name: the frame's defaults.
+QueryFrameSpec fnQueryFrameSettings(const QString& screen);
 
 // Where the frame puts its parts for a screen's inner size, in twips (left, top, width, height).
 struct TwipsRect {
@@ -46,7 +68,7 @@ struct TwipsRect {
     bool operator==(const TwipsRect&) const = default;
 };
 struct QueryFrameLayout {
-    TwipsRect panel1, panel2, grid, navigator, totals;
+    TwipsRect panel1, panel2, grid, navigator, totals, secondGrid;
     int navFootTop = 0;      // fmeSS_MOVE in the strip
     int navScrollHeight = 0; // sclSS_MOVE
 };
@@ -63,12 +85,15 @@ public:
     xPanel* xPanel1;
     xPanel* xPanel2;
     fpSpread* SS;
+    fpSpread* SS1 = nullptr;    // with `secondGridHeight`
+    QString msMode;             // with `modeWord`
     fpSpread* SS_SUM = nullptr; // with `totals`
     QFrame* fmeSUM = nullptr;   // with `totals`
     QWidget* picSS_BACK = nullptr;
     RecordNavBar bar; // cmdSS_EXCEL, sclSS_MOVE, cmdSS_MOVE, lblSS_COUNT of the navigator
 
     void Form_Load() override;
+    void Form_Activate() override;
     void Data_Query() override { fnDataQuery(QStringLiteral("V")); }
     void Data_Top() override { fnDataQuery(QStringLiteral("F")); }
     void Data_Previous() override { fnDataQuery(QStringLiteral("P")); }
@@ -85,7 +110,7 @@ public:
     virtual void sbForm_Default() {}
     virtual void fnDataSSQuery() = 0;
 
-    // The grid emptied to one empty row, the navigator following it.
+    // The grids emptied to the rows the screen keeps, the navigator following them.
     void sbSS_Reset();
     // The navigator set from the grid's rows, the view back at row 1.
     void sbSS_MOVE_Init();

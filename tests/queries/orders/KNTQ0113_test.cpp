@@ -1,0 +1,338 @@
+// KNTQ0113 as a user drives it: the defaults and the fabric-group lists, the period refused or
+// questioned, the call text, the grid with its "계" / "품목계" / "일계" rows over a table of result
+// sets, the information labels, an empty result, the navigator over a large result and at the
+// reset, the export, a statement that cannot be opened, and the customer and style lookups.
+#include <QApplication>
+#include <QScrollBar>
+#include <QTest>
+
+#include "controls/boxes/combo_box.h"
+#include "controls/boxes/date_box.h"
+#include "controls/boxes/text_box.h"
+#include "controls/buttons.h"
+#include "controls/grid/grid.h"
+#include "controls/keycodes.h"
+#include "controls/labels.h"
+#include "db/registry.h"
+#include "db/result_set.h"
+#include "gridtools/subtotals.h"
+#include "queries/orders/KNTQ0113.h"
+#include "queries/orders/order_requirement.h"
+#include "queries/orders/order_requirement_fixture.h"
+
+namespace {
+
+class KNTQ0113Screen : public queriestest::OrderRounds {
+protected:
+    KNTQ0113* s = nullptr;
+    void SetUp() override
+    {
+        OrderRounds::SetUp();
+        s = open<KNTQ0113>("KNTQ0113");
+        ASSERT_NE(s, nullptr);
+    }
+    void TearDown() override
+    {
+        queries::registerOrderRequirementProcedures(db::Registry::instance());
+        OrderRounds::TearDown();
+    }
+    static void key(cText* box, int code)
+    {
+        int k = code;
+        box->KeyDown(k, 0);
+    }
+    void period(const QString& from, const QString& to)
+    {
+        s->cFromDate->setText(from);
+        s->cToDate->setText(to);
+    }
+    // The grid's rows as "col1|col2|col3|col13..col19" (the keys, the figures).
+    QStringList grid() const
+    {
+        QStringList out;
+        for (int r = 1; r <= s->SS->MaxRows(); ++r) {
+            QStringList f;
+            for (int c : {1, 2, 3, 13, 14, 15, 16, 17, 18, 19}) f << s->SS->GetText(c, r);
+            out << f.join('|');
+        }
+        return out;
+    }
+    // The procedure answers these rows (19 fields each, the figures as given).
+    static void answer(const std::vector<QStringList>& rows)
+    {
+        db::Registry::instance().addProcedure("KNTQ0113", [rows](db::ProcedureContext& ctx) {
+            std::vector<std::string> names;
+            for (int i = 0; i < 19; ++i) names.push_back("F" + std::to_string(i));
+            db::ResultSet rs(names);
+            for (const QStringList& r : rows) {
+                std::vector<db::Value> v;
+                for (int i = 0; i < 19; ++i) v.emplace_back(r.value(i).toStdString());
+                rs.appendRow(v);
+            }
+            ctx.addResult(std::move(rs));
+        });
+    }
+    // A row of the procedure: keys, quantity, loss rate and loss, knitting loss rate and loss.
+    static QStringList row(const QString& date, const QString& item, const QString& firm, const QString& qty, const QString& rate,
+                           const QString& loss, const QString& make = "0", const QString& makeLoss = "0")
+    {
+        return {date, item, firm, "S", "", "", "", "", "", "", "", "", qty, rate, loss, "", make, makeLoss, ""};
+    }
+};
+
+TEST_F(KNTQ0113Screen, DefaultsAndFabricGroups)
+{
+    EXPECT_EQ(s->cFromDate->Text(), "2031/03/14");
+    EXPECT_EQ(s->cToDate->Text(), "2031/03/14");
+    QStringList names, codes;
+    for (int i = 0; i < s->CBOTG_NAME1->count(); ++i) names << s->CBOTG_NAME1->itemText(i);
+    for (int i = 0; i < s->CBOTG_CODE1->count(); ++i) codes << s->CBOTG_CODE1->itemText(i);
+    EXPECT_EQ(names, QStringList({"", "JERSEY", "RIB"})) << "the empty row first, then by their order";
+    EXPECT_EQ(codes, QStringList({"", "T1", "T2"}));
+    EXPECT_EQ(s->CBOTG_NAME1->ListIndex(), -1);
+    s->CBOTG_NAME1->setListIndex(2);
+    EXPECT_EQ(s->CBOTG_CODE1->Text(), "T2");
+    EXPECT_EQ(s->SS->MaxCols(), 19);
+    EXPECT_EQ(s->SS->GetText(14, 0), "LOSS%");
+    EXPECT_FALSE(s->xPanel3->isVisible());
+}
+
+TEST_F(KNTQ0113Screen, PeriodRefusedOrQuestioned)
+{
+    const struct {
+        const char* from;
+        const char* to;
+        bool asked;
+        int answer;
+        bool refused;
+        bool queried;
+    } cases[] = {
+        {"2031/01/01", "2031/04/01", false, 0, false, true}, // 90 days
+        {"2031/01/01", "2031/04/02", true, platform::ID_NO, false, false},
+        {"2031/04/02", "2031/01/01", true, platform::ID_NO, false, false}, // measured absolutely
+        {"2031/01/01", "2031/04/02", true, platform::ID_YES, false, true},
+        {"2031/01/01", "", false, 0, true, false},
+        {"2031/13/01", "2031/03/31", false, 0, true, false},
+    };
+    for (const auto& c : cases) {
+        s->Data_Insert();
+        boxes();
+        period(c.from, c.to);
+        if (c.asked) dialogs.answerMessage(c.answer);
+        press(BTN_QUERY);
+        const QStringList shown = boxes();
+        if (c.refused)
+            EXPECT_EQ(shown, QStringList({"조회일자 확인|일자가 입력되지 않았거나, 잘못 입력되었습니다.\r\n확인하여 다시 입력하여 주십시오."}))
+                << c.from << c.to;
+        else if (c.asked)
+            EXPECT_EQ(shown, QStringList({"조회 확인|세달 이상의 기간을 조회하면 서버에 무리를 줄수 있으며,     \r\n오래걸리거나, 오류가 "
+                                          "발생할 수 있습니다.     \r\n\r\n계속 하시겠습니까?     "}))
+                << c.from << c.to;
+        else EXPECT_EQ(shown, QStringList()) << c.from << c.to;
+        EXPECT_EQ(!s->lblSUM[2]->Caption().isEmpty(), c.queried) << c.from << c.to;
+    }
+}
+
+TEST_F(KNTQ0113Screen, CallText)
+{
+    period(" 2031/03/01", "2031/03/31 ");
+    s->TxtCust_CODE->setText("0'05");
+    s->TXTPO_NO->setText(" P2 ");
+    s->CBOTG_NAME1->setListIndex(2);
+    EXPECT_EQ(s->fnProcedureText(), " EXEC KNTQ0113 \r\n '2031/03/01', '2031/03/31',  '0''05', 'P2' , 'T2' ");
+}
+
+TEST_F(KNTQ0113Screen, SubtotalRowsOverResultSets)
+{
+    const QString d = "2031/03/02", e = "2031/03/03";
+    const struct {
+        const char* what;
+        std::vector<QStringList> rows;
+        QStringList grid;
+    } cases[] = {
+        {"one row",
+         {row(d, "I", "F", "100", "3", "3")},
+         {"2031/03/02|I|F|100.00|3.00|3.00||0.00|0.00|", "2031/03/02|I|계|100.00|3.00|3.00|0.00|0.00|0.00|0.00",
+          "2031/03/02|품목계||100.00|3.00|3.00|0.00|0.00|0.00|0.00", "일계|||100.00|3.00|3.00|0.00|0.00|0.00|0.00"}},
+        {"two firms of one date and item",
+         {row(d, "I", "F", "100", "3", "3"), row(d, "I", "G", "300", "5", "15")},
+         {"2031/03/02|I|F|100.00|3.00|3.00||0.00|0.00|", "2031/03/02|I|계|100.00|3.00|3.00|0.00|0.00|0.00|0.00", "2031/03/02|I|G|300.00|5.00|15.00||0.00|0.00|",
+          "2031/03/02|I|계|300.00|5.00|15.00|0.00|0.00|0.00|0.00", "2031/03/02|품목계||400.00|4.50|18.00|0.00|0.00|0.00|0.00",
+          "일계|||400.00|4.50|18.00|0.00|0.00|0.00|0.00"}},
+        {"a change of date alone closes all three",
+         {row(d, "I", "F", "100", "3", "3"), row(e, "I", "F", "100", "3", "3")},
+         {"2031/03/02|I|F|100.00|3.00|3.00||0.00|0.00|", "2031/03/02|I|계|100.00|3.00|3.00|0.00|0.00|0.00|0.00",
+          "2031/03/02|품목계||100.00|3.00|3.00|0.00|0.00|0.00|0.00", "일계|||100.00|3.00|3.00|0.00|0.00|0.00|0.00",
+          "2031/03/03|I|F|100.00|3.00|3.00||0.00|0.00|", "2031/03/03|I|계|100.00|3.00|3.00|0.00|0.00|0.00|0.00",
+          "2031/03/03|품목계||100.00|3.00|3.00|0.00|0.00|0.00|0.00", "일계|||100.00|3.00|3.00|0.00|0.00|0.00|0.00"}},
+        {"keys differing by a trailing blank or by case are other groups",
+         {row(d, "I", "F", "1", "0", "0"), row(d, "I", "F ", "1", "0", "0"), row(d, "I", "f", "1", "0", "0")},
+         {"2031/03/02|I|F|1.00|0.00|0.00||0.00|0.00|", "2031/03/02|I|계|1.00|0.00|0.00|0.00|0.00|0.00|0.00", "2031/03/02|I|F |1.00|0.00|0.00||0.00|0.00|",
+          "2031/03/02|I|계|1.00|0.00|0.00|0.00|0.00|0.00|0.00", "2031/03/02|I|f|1.00|0.00|0.00||0.00|0.00|",
+          "2031/03/02|I|계|1.00|0.00|0.00|0.00|0.00|0.00|0.00", "2031/03/02|품목계||3.00|0.00|0.00|0.00|0.00|0.00|0.00",
+          "일계|||3.00|0.00|0.00|0.00|0.00|0.00|0.00"}},
+        {"a zero quantity: the rates 0.00, not the sum of the rows' rates; an empty figure counts 0",
+         {row(d, "I", "F", "0", "3", "", "2", "0"), row(d, "I", "F", "", "3", "0", "2", "")},
+         {"2031/03/02|I|F|0.00|3.00|||2.00|0.00|", "2031/03/02|I|F||3.00|0.00||2.00||", "2031/03/02|I|계|0.00|0.00|0.00|0.00|0.00|0.00|0.00",
+          "2031/03/02|품목계||0.00|0.00|0.00|0.00|0.00|0.00|0.00", "일계|||0.00|0.00|0.00|0.00|0.00|0.00|0.00"}},
+    };
+    period("2031/03/01", "2031/03/31");
+    for (const auto& c : cases) {
+        answer(c.rows);
+        press(BTN_QUERY);
+        EXPECT_EQ(grid(), c.grid) << c.what;
+        EXPECT_EQ(s->lblSUM[2]->Caption(), QString("조회레코드수 : %1 건").arg(c.rows.size())) << c.what;
+        EXPECT_EQ(boxes(), QStringList()) << c.what;
+    }
+    // Each level's colours from its caption's column on (the last query: two rows, "계",
+    // "품목계", "일계"); the data rows keep the grid's.
+    const struct {
+        int row, col;
+        QColor back;
+    } colours[] = {{3, 3, QColor(240, 240, 240)}, {3, 19, QColor(240, 240, 240)}, {4, 2, QColor(220, 220, 220)},
+                   {5, 1, QColor(210, 210, 210)}, {5, 19, QColor(210, 210, 210)}};
+    for (const auto& c : colours) {
+        s->SS->Row = c.row;
+        s->SS->Col = c.col;
+        EXPECT_EQ(s->SS->BackColor(), c.back) << c.row << "," << c.col;
+        EXPECT_EQ(s->SS->ForeColor(), QColor(0, 0, 250)) << c.row << "," << c.col;
+    }
+    s->SS->Row = 3;
+    s->SS->Col = 2;
+    EXPECT_NE(s->SS->BackColor(), QColor(240, 240, 240)) << "the keys copied into a \"계\" row keep the grid's colours";
+}
+
+TEST_F(KNTQ0113Screen, FixtureMonthLabelsAndEmptyResult)
+{
+    period("2031/03/01", "2031/03/31");
+    press(BTN_QUERY);
+    // AAA: four yarn rows, "계", "품목계"; O'NEIL: one row, "계", "품목계"; the day.
+    EXPECT_EQ(s->SS->MaxRows(), 4 + 2 + 1 + 2 + 1);
+    EXPECT_EQ(s->SS->GetText(1, 10), "일계");
+    EXPECT_EQ(s->SS->GetText(13, 10), "600.00");
+    EXPECT_EQ(s->SS->GetText(14, 10), "3.60"); // (3.60 + 4 + 3 + 5 + 6) / 600
+    EXPECT_EQ(s->lblSUM[0]->Caption(), "조회기간 : 2031/03/01 ~ 2031/03/31");
+    EXPECT_EQ(s->lblSUM[1]->Caption(), "조회일시 : 2031/03/14 10:20:30");
+    EXPECT_EQ(s->lblSUM[2]->Caption(), "조회레코드수 : 5 건");
+    EXPECT_EQ(s->bar.lblSS_COUNT[0]->text(), "10");
+    EXPECT_TRUE(s->SS->hasFocus() || QApplication::focusWidget() == nullptr || s->SS->isAncestorOf(QApplication::focusWidget()));
+    EXPECT_FALSE(s->xPanel3->isVisible());
+
+    period("2031/05/01", "2031/05/31");
+    press(BTN_QUERY);
+    EXPECT_EQ(s->SS->MaxRows(), 1);
+    EXPECT_EQ(s->SS->GetText(1, 1), "");
+    EXPECT_EQ(s->lblSUM[2]->Caption(), "조회레코드수 : 0 건");
+    EXPECT_EQ(s->bar.lblSS_COUNT[0]->text(), "1");
+    EXPECT_FALSE(s->bar.sclSS_MOVE->isEnabled());
+}
+
+TEST_F(KNTQ0113Screen, NavigatorPagesToTheEndAndFollowsTheReset)
+{
+    std::vector<QStringList> rows;
+    for (int i = 0; i < 40000; ++i) rows.push_back(row("2031/03/02", "I", QString("F%1").arg(i / 2, 5, 10, QChar('0')), "1", "0", "0"));
+    answer(rows);
+    period("2031/03/01", "2031/03/31");
+    press(BTN_QUERY);
+    const int total = 40000 + 20000 + 2; // a "계" per firm, the item and the day
+    EXPECT_EQ(s->SS->MaxRows(), total);
+    EXPECT_EQ(s->bar.lblSS_COUNT[0]->text(), QString::number(total));
+    EXPECT_EQ(s->lblSUM[2]->Caption(), "조회레코드수 : 40000 건");
+    EXPECT_EQ(s->SS->GetText(1, total), "일계");
+    s->bar.sclSS_MOVE->setValue(s->bar.sclSS_MOVE->maximum());
+    EXPECT_EQ(s->SS->TopRow(), total - 25);
+    // The reset: one empty row, the navigator refitted to it.
+    press(BTN_INSERT);
+    EXPECT_EQ(s->SS->MaxRows(), 1);
+    EXPECT_EQ(s->bar.lblSS_COUNT[0]->text(), "1");
+    EXPECT_EQ(s->bar.lblSS_COUNT[1]->text(), "1");
+    EXPECT_FALSE(s->bar.sclSS_MOVE->isEnabled());
+    EXPECT_EQ(s->lblSUM[2]->Caption(), "");
+}
+
+TEST_F(KNTQ0113Screen, ExportRefusesAnEmptyGridAndOffersTheDateName)
+{
+    s->bar.cmdSS_EXCEL->click();
+    EXPECT_EQ(boxes(), QStringList({"내보내기|조회된 데이타가 없습니다.     "}));
+    period("2031/03/01", "2031/03/31");
+    press(BTN_QUERY);
+    dialogs.answerSave(std::nullopt);
+    s->bar.cmdSS_EXCEL->click();
+    QString offered;
+    for (const platform::ShownDialog& d : dialogs.shown())
+        if (d.kind == platform::DialogKind::SaveFile) offered = d.dir;
+    EXPECT_TRUE(offered.endsWith("20310314 원사반품내역.xlsx")) << offered.toStdString();
+    EXPECT_EQ(boxes(), QStringList()) << "a cancelled dialog says nothing";
+}
+
+TEST_F(KNTQ0113Screen, LookupsResolveBeforeTheQuery)
+{
+    period("2031/03/01", "2031/03/31");
+    // A full name and Enter: the code without a finder.
+    s->txtCust_NAME->setText("O'NEIL");
+    key(s->txtCust_NAME, vbKeyReturn);
+    EXPECT_EQ(s->TxtCust_CODE->Text(), "0005");
+    // The name changed without Enter: the query looks it up first (no name is "AA"; two begin
+    // with it: the finder, and AAA chosen).
+    s->txtCust_NAME->setText("AA");
+    s->txtCust_NAME->setModified(true);
+    dialogs.answerFinderByCode("0002", "거래처 찾기");
+    press(BTN_QUERY);
+    EXPECT_EQ(s->TxtCust_CODE->Text(), "0002");
+    EXPECT_EQ(s->lblSUM[2]->Caption(), "조회레코드수 : 4 건");
+    // A style typed whole is looked up among the customer's open styles; a closed one is not
+    // found, the finder over the styles beginning with it lists the open ones, nothing chosen
+    // empties the box.
+    s->TXTSTYLE_NO->setText("ST-1");
+    s->TXTSTYLE_NO->setModified(true);
+    key(s->TXTSTYLE_NO, vbKeyReturn);
+    EXPECT_EQ(s->TXTPO_NO->Text(), "P1");
+    s->TXTSTYLE_NO->setText("ST_");
+    s->TXTSTYLE_NO->setModified(true);
+    dialogs.answerFinder(std::nullopt);
+    key(s->TXTSTYLE_NO, vbKeyReturn);
+    EXPECT_EQ(s->TXTSTYLE_NO->Text(), "");
+    EXPECT_EQ(s->TXTPO_NO->Text(), "");
+    QList<platform::ShownDialog> finders;
+    for (const platform::ShownDialog& d : dialogs.shown())
+        if (d.kind == platform::DialogKind::Finder) finders << d;
+    ASSERT_FALSE(finders.isEmpty());
+    EXPECT_EQ(finders.back().rows.size(), 1) << "a typed _ matches itself: ST_1 only";
+    // Without a customer the style finder searches the customer '' and lists nothing.
+    press(BTN_INSERT);
+    dialogs.answerFinder(std::nullopt);
+    key(s->TXTSTYLE_NO, vbKeyF9);
+    finders.clear();
+    for (const platform::ShownDialog& d : dialogs.shown())
+        if (d.kind == platform::DialogKind::Finder) finders << d;
+    EXPECT_TRUE(finders.back().rows.isEmpty());
+}
+
+class KNTQ0113Failing : public KNTQ0113Screen {
+protected:
+    void TearDown() override
+    {
+        queries::registerOrderRequirementProcedures(db::Registry::instance());
+        EXPECT_TRUE(dialogs.clean()) << dialogs.problems().toStdString();
+    }
+};
+
+TEST_F(KNTQ0113Failing, AStatementThatCannotOpenKeepsTheScreen)
+{
+    period("2031/03/01", "2031/03/31");
+    press(BTN_QUERY);
+    ASSERT_EQ(s->lblSUM[2]->Caption(), "조회레코드수 : 5 건");
+    const int rows = s->SS->MaxRows();
+    ASSERT_TRUE(exec("DROP TABLE MK_WS_PATTERN_SUB"));
+    press(BTN_QUERY);
+    const QStringList shown = boxes();
+    ASSERT_EQ(shown.size(), 1);
+    EXPECT_TRUE(shown[0].startsWith(gsMsgTitle() + "|")) << shown[0].toStdString();
+    EXPECT_FALSE(s->isUnloading());
+    EXPECT_EQ(s->SS->MaxRows(), rows);
+    EXPECT_EQ(s->cFromDate->Text(), "2031/03/01");
+    EXPECT_FALSE(s->xPanel3->isVisible());
+    EXPECT_EQ(s->cursor().shape(), Qt::ArrowCursor);
+}
+
+} // namespace
