@@ -1,5 +1,6 @@
 #include "orders/style_memo.h"
 
+#include "app/demo_data.h"
 #include "data/sql_text.h"
 #include "db/db_session.h"
 
@@ -59,6 +60,27 @@ StyleMemoSave fnSaveStyleMemos(db::DbSession& db, const std::vector<StyleMemo>& 
     if (!db.CommitTrans()) return fail(StyleMemoSave::Failed, {});
     r.outcome = StyleMemoSave::Saved;
     return r;
+}
+
+bool fnStyleMemoDemo(db::DbSession& db, QString* error)
+{
+    static const char* const texts[] = {"LOT 혼용 금지", "염색 LOT 확인 후 투입", "잔사 먼저 사용", "샘플 우선 투입",
+                                        "투입 전 담당자 확인"};
+    if (!db.OpenResult(QStringLiteral("SELECT COM_CODE, PO_NO, STYLE_NO, COALESCE(YARN_MEMO, '') FROM MK_JSTYLE "
+                                      "ORDER BY COM_CODE, PO_NO"))) {
+        if (error) *error = db.ErrorText();
+        return false;
+    }
+    std::vector<StyleMemo> memos;
+    for (int k = 0; !db.EOF(); db.MoveNext(), ++k)
+        if (k % 10 == 3)
+            memos.push_back({db.GData(0), db.GData(1), db.GData(2), QString::fromUtf8(texts[memos.size() % std::size(texts)]),
+                             db.GData(3)});
+    db.MClose();
+    const StyleMemoSave saved = fnSaveStyleMemos(db, memos, QString::fromLatin1(kDemoUser));
+    if (saved.outcome == StyleMemoSave::Saved) return true;
+    if (error) *error = QStringLiteral("floor memo of %1: %2").arg(saved.style, saved.error);
+    return false;
 }
 
 } // namespace orders

@@ -36,4 +36,7 @@ struct StyleMemoSave {
 // statement (Failed), rolls everything back. Nothing changed still runs its (empty) transaction.
 StyleMemoSave fnSaveStyleMemos(db::DbSession& db, const std::vector<StyleMemo>& memos, const QString& user);
 
+// The demo's floor memos: about one style in ten, written through the save above.
+bool fnStyleMemoDemo(db::DbSession& db, QString* error);
+
 } // namespace orders

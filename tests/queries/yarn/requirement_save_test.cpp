@@ -153,3 +153,16 @@ TEST_F(MemoSaveShared, RefusedWithNothingWritten)
 }
 
 } // namespace requirement_save_test
+
+namespace requirement_save_test {
+
+// The save right: Save offered with it, disabled without.
+TEST_F(MemoSave, SaveNeedsTheSaveRight)
+{
+    ASSERT_NE(open<KNTQ0107_3>("KNTQ0107_3"), nullptr);
+    EXPECT_TRUE(buttonsOn().contains(BTN_SAVE));
+    ASSERT_NE(open<KNTQ0107_1>("KNTQ0107_1", "0011"), nullptr);
+    EXPECT_FALSE(buttonsOn().contains(BTN_SAVE));
+}
+
+} // namespace requirement_save_test
