@@ -247,6 +247,17 @@ TEST_F(LogLookups, TheContactOfTheReceiptSide)
         EXPECT_EQ(s->TXTCHARGE_CODE->Text(), c.key) << c.typed;
         EXPECT_EQ(s->TXTCHARGE_MAN->Text(), c.shown) << c.typed;
     }
+    // The reset after the refusal empties every condition.
+    s->TxtCust_CODE->setText({});
+    s->txtYARN_GROUP->setText("CD");
+    s->TXTCHARGE_MAN->setText("K");
+    key(s->TXTCHARGE_MAN, vbKeyReturn);
+    EXPECT_EQ(boxes().size(), 1);
+    s->Data_Insert();
+    EXPECT_EQ(s->TXTCHARGE_MAN->Text(), "");
+    EXPECT_EQ(s->txtYARN_GROUP->Text(), "");
+    s->TxtCust_CODE->setText("0001");
+    s->txtCust_NAME->setText("ACE");
     // F9: the open styles' contacts of the customer, once each.
     dialogs.answerFinder(std::nullopt);
     key(s->TXTCHARGE_MAN, vbKeyF9);
