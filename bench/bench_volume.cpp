@@ -61,6 +61,8 @@
 #include "gridtools/stock_subtotals.h"
 #include "orders/orders.h"
 #include "orders/worksheets/KNTQ0111.h"
+#include "orders/style_memo.h"
+#include "queries/common/conditions.h"
 #include "queries/yarn/KNTQ0107_3.h"
 #include "queries/yarn/requirement_procedures.h"
 #include "gridtools/progress_box.h"
@@ -786,6 +788,87 @@ Rows periodLookup(Store& st, const char* columns, const char* join)
     return out;
 }
 
+// The requirement logs' lookups as their finders send them, on the issue side's screen: the
+// customer with the most styles, its style in progress at the last day with the most yarns.
+struct LogLookupCase {
+    QString customer, po, style, customerName, buyer, group;
+};
+const LogLookupCase& logLookupCase(Store& st)
+{
+    static LogLookupCase c;
+    if (!c.customer.isEmpty()) return c;
+    st.session->OpenResult(QStringLiteral("SELECT TOP 1 S.COM_CODE, S.PO_NO, J.STYLE_NO FROM MK_SYARN S JOIN MK_JSTYLE J "
+                                          "ON J.COM_CODE = S.COM_CODE AND J.PO_NO = S.PO_NO GROUP BY S.COM_CODE, S.PO_NO, J.STYLE_NO "
+                                          "ORDER BY COUNT(*) DESC, S.COM_CODE, S.PO_NO"));
+    c = {st.session->GData(0), st.session->GData(1), st.session->GData(2)};
+    st.session->MClose();
+    const auto first = [&st](const QString& sql) {
+        st.session->OpenResult(sql);
+        const QString v = st.session->GData(0).trimmed();
+        st.session->MClose();
+        return v;
+    };
+    c.customerName = first(QStringLiteral("SELECT SNAME FROM TSL15 WHERE CODE = ") + fnSqlStr(c.customer));
+    c.buyer = first(QStringLiteral("SELECT BUY_CODE FROM MK_JSTYLE WHERE COM_CODE = ") + fnSqlStr(c.customer)
+                    + QStringLiteral(" AND PO_NO = ") + fnSqlStr(c.po));
+    c.group = first(QStringLiteral("SELECT TOP 1 Y.YARN_GROUP_NAME FROM MK_SYARN S JOIN MK_YARN_CODE Y ON Y.YARN_CODE = S.YARN_CODE "
+                                   "WHERE S.PO_NO = ") + fnSqlStr(c.po));
+    return c;
+}
+
+KNTQ0107_3& logLookupScreen(Store& st)
+{
+    const LogLookupCase& c = logLookupCase(st);
+    KNTQ0107_3& s = screenOf<KNTQ0107_3>("KNTQ0107_3", false);
+    s.NOWDate->setText(yearEnd());
+    s.CBOGUBUN->setListIndex(s.CBOGUBUN->findText(QStringLiteral("미진행")));
+    s.CBOYNAME->setListIndex(0);
+    s.TxtCust_CODE->setText(c.customer);
+    s.TXTPO_NO->setText(c.po);
+    s.TXTSTYLE_NO->setText(c.style);
+    s.txtYARN_GROUP->setText({});
+    s.txtYARN_GROUP1->setText({});
+    return s;
+}
+
+Rows finderRows(Store& st, const QString& table, const QString& code, const QString& name, const QString& where)
+{
+    Rows out;
+    const QString sql = QStringLiteral("select distinct ") + code + QStringLiteral(", ") + name + QStringLiteral(" from ") + table
+        + (where.trimmed().isEmpty() ? QString() : QStringLiteral("\n where ") + where) + QStringLiteral("\n order by 2");
+    if (!st.session->OpenResult(sql)) std::fprintf(stderr, "bench_volume: %s\n", qPrintable(st.session->ErrorText()));
+    for (; !st.session->EOF(); st.session->MoveNext()) out << st.session->GData(0) + QLatin1Char('|') + st.session->GData(1);
+    st.session->MClose();
+    return out;
+}
+
+Rows multiFinderRows(Store& st, const QString& column, const QString& fromWhere)
+{
+    Rows out;
+    if (!st.session->OpenResult(QStringLiteral("select distinct ") + column + QLatin1Char(' ') + fromWhere))
+        std::fprintf(stderr, "bench_volume: %s\n", qPrintable(st.session->ErrorText()));
+    for (; !st.session->EOF(); st.session->MoveNext()) out << st.session->GData(0);
+    st.session->MClose();
+    return out;
+}
+
+// 50 styles' memos changed and saved in one transaction (each run writes the other of two texts).
+Rows memoSave50(Store& st)
+{
+    static int round = 0;
+    ++round;
+    std::vector<orders::StyleMemo> memos;
+    st.session->OpenResult(QStringLiteral("SELECT TOP 50 COM_CODE, PO_NO, STYLE_NO, COALESCE(YARN_MEMO, '') FROM MK_JSTYLE "
+                                          "ORDER BY PO_NO DESC"));
+    for (; !st.session->EOF(); st.session->MoveNext())
+        memos.push_back({st.session->GData(0), st.session->GData(1), st.session->GData(2),
+                         QStringLiteral("LOT 혼용 금지 %1").arg(round), st.session->GData(3)});
+    st.session->MClose();
+    const orders::StyleMemoSave saved = orders::fnSaveStyleMemos(*st.session, memos, QStringLiteral("S1001"));
+    if (saved.outcome != orders::StyleMemoSave::Saved) std::fprintf(stderr, "bench_volume: memo save refused\n");
+    return {QString::number(saved.saved)};
+}
+
 Rows procedureRows(Store& st, const QString& exec)
 {
     Rows out;
@@ -1068,6 +1151,45 @@ std::vector<Measure> measures()
          [](Store&) { issueLogFill(); }, [](Store&) { issueLogScreen(true); }},
         {"KNTQ0107_7-day", [](Store& st) { return procedureRows(st, receiptLogExec()); },
          [](Store& st) { return translatedRows(st, requirementLogByHand(queries::fnReceiptLogQuery(receiptLogValues()))); }},
+        // The requirement logs' lookups (the busiest style's customer, in progress at the last
+        // day, grade R/W) and the save of 50 floor memos.
+        {"KNTQ0107-lookup-customer",
+         [](Store& st) {
+             return finderRows(st, "TSL15", "CODE", "sname", queries::kCustomerCondition + QStringLiteral(" AND SNAME LIKE '")
+                                   + fnSqlLikeText(logLookupCase(st).customerName.left(1)) + QStringLiteral("%'"));
+         }, {}},
+        {"KNTQ0107-lookup-division",
+         [](Store& st) { return finderRows(st, "MK_DIVISION", "DIV_CODE", "DIVISION", "COALESCE(BUY_CODE, '') = " + fnSqlStr(logLookupCase(st).buyer)); }, {}},
+        {"KNTQ0107-lookup-style",
+         [](Store& st) { return finderRows(st, "MK_JSTYLE", "PO_NO", "STYLE_NO", queries::fnStyleWhere(logLookupScreen(st).fnStylePair())); }, {}},
+        {"KNTQ0107-lookup-style-any",
+         [](Store& st) {
+             KNTQ0107_3& s = logLookupScreen(st);
+             s.TxtCust_CODE->setText({});
+             return finderRows(st, "MK_JSTYLE", "PO_NO", "STYLE_NO",
+                               queries::fnStyleWhere(s.fnStylePair()) + QStringLiteral(" AND STYLE_NO LIKE '%") + fnSqlLikeText(logLookupCase(st).style.left(4)) + QStringLiteral("%' \r\n"));
+         }, {}},
+        {"KNTQ0107-lookup-contact",
+         [](Store& st) {
+             return finderRows(st, "MK_JSTYLE", "CUST_EMP", "CUST_EMP", " COM_CODE = " + fnSqlStr(logLookupCase(st).customer)
+                                   + " AND ISNULL(IS_OVER, 'N') = 'N' AND RTRIM(ISNULL(CUST_EMP, '')) <> ''");
+         }, {}},
+        {"KNTQ0107-lookup-yarn-group",
+         [](Store& st) { return finderRows(st, "MK_YARN_CODE", "YARN_GROUP_NAME", "YARN_GROUP_NAME", queries::fnYarnGradeWhere(logLookupScreen(st).fnYarnPair())); }, {}},
+        {"KNTQ0107-lookup-thickness",
+         [](Store& st) {
+             KNTQ0107_3& s = logLookupScreen(st);
+             s.txtYARN_GROUP->setText(logLookupCase(st).group);
+             s.txtYARN_GROUP1->setText(logLookupCase(st).group);
+             return finderRows(st, "MK_YARN_CODE", "THICK", "THICK", queries::fnYarnGroupWhere(s.fnYarnPair()));
+         }, {}},
+        {"KNTQ0107-lookup-colour", [](Store& st) { return multiFinderRows(st, "COLOR", logLookupScreen(st).fnYarnCodeWhere(1)); }, {}},
+        {"KNTQ0107-lookup-worksheet",
+         [](Store& st) {
+             const LogLookupCase& c = logLookupCase(st);
+             return finderRows(st, "MK_WORKSHEET", "WS_SERL", "WS_NAME", " COM_CODE = " + fnSqlStr(c.customer) + "\n AND PO_NO = " + fnSqlStr(c.po));
+         }, {}},
+        {"KNTQ0107-memo-save-50", memoSave50, {}},
         // The receipt-and-return history of a month and of the year, every work kind, by style; the
         // blocks of one line.
         periodMeasure("KNTQ0203-month", historyExec, historyByHand, monthStart, monthEnd),

@@ -6,6 +6,7 @@
 #include "orders/worksheets/KNTQ0111.h"
 #include "orders/worksheets/KNTQ0117.h"
 #include "orders/orders.h"
+#include "orders/style_memo.h"
 #include "orders/worksheets/status_history.h"
 #include "orders/worksheets/worksheet_query.h"
 
@@ -44,6 +45,7 @@ const app::Area& fnOrdersArea()
         .schema = fnOrdersSchema,
         .procedures = registerProcedures,
         .demoData = fnDemoOrderStatements,
+        .demoWriters = orders::fnStyleMemoDemo,
         .references = fnOrderReferences,
         .documents = fnOrderDocuments,
     };

@@ -129,6 +129,9 @@ INSTANTIATE_TEST_SUITE_P(Text, Expression, ::testing::Values(
     ExpressionCase{"RIGHT(N'가나다', 2)", "나다"},
     ExpressionCase{"LEFT('2026-12-05', 4) + '/' + SUBSTRING('2026-12-05', 6, 2) + '/' + RIGHT('2026-12-05', 2)", "2026/12/05"},
     ExpressionCase{"'[' + LTRIM('  a  ') + ']'", "[a  ]"},
+    // blanks only, or nothing, trim to an empty text, never to NULL
+    ExpressionCase{"'[' + LTRIM('   ') + ']'", "[]"},
+    ExpressionCase{"'[' + LTRIM(RTRIM('')) + ']'", "[]"},
     ExpressionCase{"'[' + RTRIM('  a  ') + ']'", "[  a]"},
     ExpressionCase{"REPLACE('12.00', '.00', '')", "12"},
     ExpressionCase{"REPLACE('aXbxc', 'x', '-')", "a-b-c"},

@@ -42,7 +42,8 @@ std::string text(sqlite3_value* v)
 
 void resultText(sqlite3_context* ctx, std::string_view s)
 {
-    sqlite3_result_text64(ctx, s.data(), s.size(), SQLITE_TRANSIENT, SQLITE_UTF8);
+    // An empty view may have no data at all, which SQLite would take for NULL.
+    sqlite3_result_text64(ctx, s.data() ? s.data() : "", s.size(), SQLITE_TRANSIENT, SQLITE_UTF8);
 }
 
 void resultError(sqlite3_context* ctx, const std::string& message)

@@ -522,7 +522,9 @@ void sbWorksheetPair(const WorksheetPair& p)
                 .inputMode = QStringLiteral("E"),
                 .enterInputMode = QStringLiteral("E"),
                 .narrowByTyped = false,
-                .keyAllowed = [p](int) { return fnWorksheet_CheckStyle(p); },
+                // The toolbar's function keys still reach the screen: a query or a save is no
+                // worksheet typed.
+                .keyAllowed = [p](int key) { return !(fnIsTypingKey(key) || key == vbKeyF9 || key == vbKeyReturn) || fnWorksheet_CheckStyle(p); },
                 .findAllowed = [p] { return fnWorksheet_CheckStyle(p); },
                 .leaveLooksUp = [p] { return trimmed(p.name).isEmpty() != trimmed(p.serial).isEmpty(); }});
 }

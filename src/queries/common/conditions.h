@@ -140,7 +140,7 @@ bool fnIsTypingKey(int key);
 void sbYarnGroupPairs(const YarnGroupPair& pair);
 
 // The worksheet pair of a style (MK_WORKSHEET): WS_NAME shown over its hidden WS_SERL, under the
-// customer code and PO_NO as they stand. Every key and the find button ask for the customer
+// customer code and PO_NO as they stand. Every typing key, F9, Enter and the find button ask for the customer
 // ("거래처를 먼저 입력하세요!") and then the style ("스타일을 먼저 입력하세요!") first; F9 and the
 // find button open "원단명 찾기" over the style's worksheets; Enter takes a name that is a
 // worksheet's (the first of equal names, unless the one chosen stands), else opens the same

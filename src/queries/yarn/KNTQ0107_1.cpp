@@ -66,6 +66,7 @@ queries::LogColumns receiptColumns()
     c.balance = 17;
     c.memo = 18;
     c.memoRead = 20;
+    c.po = 19;
     c.yarnLabel = 9;
     c.lossRate = 10;
     c.levels = {{"계", 9, QColor(240, 240, 240)},
@@ -90,6 +91,7 @@ KNTQ0107_1::KNTQ0107_1()
     sbCaption("lTitle12", "거래처담당자", 0, 1250);
     TXTCHARGE_MAN = fnText("TXTCHARGE_MAN", 1260, 1245, 5190, true);
     TXTCHARGE_CODE = fnHidden("TXTCHARGE_CODE");
+    lookups_ = {.grade = queries::GradeBy::CodeLike, .contact = TXTCHARGE_MAN, .contactKey = TXTCHARGE_CODE};
 }
 
 void KNTQ0107_1::sbForm_ListInit()

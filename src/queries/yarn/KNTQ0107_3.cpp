@@ -71,6 +71,7 @@ queries::LogColumns issueColumns()
     c.balance = 19;
     c.memo = 20;
     c.memoRead = 25;
+    c.po = 23;
     c.yarnLabel = 11;
     c.comboLabel = 8;
     c.levels = {{"계", 11, QColor(250, 250, 250)},
@@ -96,6 +97,7 @@ KNTQ0107_3::KNTQ0107_3()
     sbCaption("lTitle12", "원단명", 6525, 1245);
     TXTWS_NAME = fnText("TXTWS_NAME", 7785, 1245, 7080, true);
     TXTWS_SERL = fnHidden("TXTWS_SERL");
+    lookups_ = {.grade = queries::GradeBy::Name, .wsName = TXTWS_NAME, .wsSerl = TXTWS_SERL};
 }
 
 void KNTQ0107_3::sbForm_ListInit()

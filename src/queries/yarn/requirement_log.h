@@ -10,6 +10,8 @@
 #include <QStringList>
 #include <vector>
 
+#include "data/binding/descriptors.h"
+#include "queries/common/conditions.h"
 #include "queries/common/nav_query_frame.h"
 
 class ComboBox;
@@ -28,10 +30,22 @@ struct LogLevel {
     QColor back;
 };
 
+// What the twins' lookups differ in: the grade compared by name (issue side) or by its code, and
+// the boxes only one of them has (the worksheet on the issue side, the contact on the other).
+struct LogLookups {
+    GradeBy grade = GradeBy::Name;
+    cText* wsName = nullptr;
+    cText* wsSerl = nullptr;
+    cText* contact = nullptr;
+    cText* contactKey = nullptr;
+};
+
 // Where a log keeps what, by grid column.
 struct LogColumns {
     int order, required, day1, day2, toDate, balance; // the six amounts, in this order
     int memo, memoRead;
+    int po = 0;                    // the style's hidden PO_NO
+    int customer = 1, style = 4;   // its customer code and number
     int yarnLabel;                 // the "계" label column
     int comboLabel = 0;            // the "소계" label column of the issue side, 0 on the other
     int lossRate = 0;              // joined with the required quantity on a yarn-code change
@@ -76,12 +90,25 @@ public:
     void sbSS_SpanRows(int col, int n);
 
     const LogColumns& logColumns() const { return columns_; }
+    // The memos changed in the grid, saved into their styles (requirement_save.cpp).
+    void Data_Save() override;
     // A record as a data row after the last row: field k into column k + 1, the memo once more
     // into the memo-as-read column, the row as high as its tallest text.
     void sbWriteRecord(const QStringList& record);
 
+    // The condition pairs of the log's boxes, as the lookups read them.
+    StylePair fnStylePair() const;
+    YarnGroupPair fnYarnPair() const;
+    // The from-and-where text of the colour (1), other-name (2) and melange (3) finders.
+    QString fnYarnCodeWhere(int mode) const;
+
 protected:
     void sbForm_ListInit() override;
+    // Every lookup of the condition panel (requirement_lookups.cpp).
+    void sbLookup_Bind() override;
+    void sbLookup_BindYarnText();
+    LogLookups lookups_;
+    std::vector<LookupColumnDef> mDicColor, mDicEtc, mDicMI;
     // The text of a box trimmed, for the statement.
     static QString fnTaken(const controls::LineBox* box);
     static QString fnTaken(const ComboBox* box);

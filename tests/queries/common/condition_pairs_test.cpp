@@ -284,6 +284,14 @@ TEST_F(ConditionPairs, TheWorksheetOfTheStyle)
         EXPECT_EQ(QApplication::focusWidget(), r.focus) << r.key;
     }
     EXPECT_TRUE(finders().isEmpty());
+    // The toolbar's keys pass untouched.
+    custCode->setText({});
+    for (const int k : {vbKeyF2, vbKeyF5, vbKeyEscape}) {
+        int passed = k;
+        wsName->KeyDown(passed, 0);
+        EXPECT_EQ(passed, k);
+    }
+    EXPECT_TRUE(boxes().isEmpty());
 
     custCode->setText("0001");
     po->setText("P1");
