@@ -11,6 +11,7 @@
 #include "queries/yarn/KNTQ0210.h"
 #include "queries/yarn/KNTQ0210_2.h"
 #include "queries/yarn/KNTQ0211.h"
+#include "queries/yarn/KNTQ0214.h"
 #include "queries/yarn/floor_return_list.h"
 #include "queries/yarn/issue_list.h"
 #include "queries/yarn/issue_return_history.h"
@@ -40,7 +41,7 @@ QStringList demoRights()
     // The demo's clerks query the floor returns, the yarn issued, the yarn received, the supplier
     // returns, the receipt-and-return and the issue-and-return histories; the Korean one may also
     // reset the conditions. The yarn warehouse's clerk also reads the two daily requirement logs
-    // and saves their memos.
+    // and saves their memos, and the yarn progress of a lot.
     // The older receipt query, on no menu, keeps its print.
     const struct {
         const char* user;
@@ -54,7 +55,8 @@ QStringList demoRights()
                   {kDemoUser, "KNTQ0201", "1011"},   {kDemoVietnameseUser, "KNTQ0201", "1011"},
                   {kDemoUser, "KNTQ0203", "1010"},   {kDemoVietnameseUser, "KNTQ0203", "1010"},
                   {kDemoUser, "KNTQ0201_2", "1010"}, {kDemoVietnameseUser, "KNTQ0201_2", "1010"},
-                  {kDemoUser, "KNTQ0210_2", "1010"}, {kDemoVietnameseUser, "KNTQ0210_2", "1010"}};
+                  {kDemoUser, "KNTQ0210_2", "1010"}, {kDemoVietnameseUser, "KNTQ0210_2", "1010"},
+                  {kDemoUser, "KNTQ0214", "1010"},   {kDemoVietnameseUser, "KNTQ0214", "1010"}};
     for (const auto& r : rights) {
         const QString v = QString::fromLatin1(r.rights);
         sql << QStringLiteral("INSERT INTO TCFPMS (EMP_CODE, PRG_CODE, PMS_SAVE, PMS_DEL, PMS_QRY, PMS_PRINT)\n"
@@ -88,7 +90,8 @@ const app::Area& fnQueriesArea()
                     {"KNTQ0107_1", [] { return new KNTQ0107_1; }},
                     {"KNTQ0202", [] { return new KNTQ0202; }},
                     {"KNTQ0201", [] { return new KNTQ0201; }},
-                    {"KNTQ0201_2", [] { return new KNTQ0201_2; }}},
+                    {"KNTQ0201_2", [] { return new KNTQ0201_2; }},
+                    {"KNTQ0214", [] { return new KNTQ0214; }}},
         .reportCalls = fnQueriesReportCalls,
         .schema = schema,
         .procedures = registerProcedures,
