@@ -1,5 +1,7 @@
 #include "orders/day_figures.h"
 
+#include "data/sql_text.h"
+
 namespace orders {
 
 QString fnOrderedKgSql(const QString& narrow)
@@ -31,6 +33,14 @@ QString fnStyleProgressAt(const QString& alias, const QString& progress)
     if (progress == QStringLiteral("진행")) return made(alias);
     if (progress == QStringLiteral("미진행")) return QStringLiteral("NOT ") + made(alias);
     return {};
+}
+
+QString fnStyleProgressOn(const QString& alias, const QString& progress, const QString& day)
+{
+    // The rule's only placeholders are the day's.
+    QString rule = fnStyleProgressAt(alias, progress);
+    rule.replace(QLatin1Char('?'), fnSqlStr(day));
+    return rule;
 }
 
 } // namespace orders

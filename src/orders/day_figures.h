@@ -25,5 +25,7 @@ QString fnStyleOpenOn(const QString& alias);
 // The progress condition for the text a screen sends ("진행" or "미진행"), one `?` (the day); an
 // empty text for any other text, so that the condition stays open.
 QString fnStyleProgressAt(const QString& alias, const QString& progress);
+// The same with the day written in as a quoted literal, for the texts a finder takes whole.
+QString fnStyleProgressOn(const QString& alias, const QString& progress, const QString& day);
 
 } // namespace orders

@@ -30,10 +30,12 @@ QString narrowed(const NameLookup& l, const QString& typed)
     return c.isEmpty() ? like : c + QStringLiteral(" AND ") + like;
 }
 
-void openFinder(const NameLookup& l, const QString& title, const QString& cond, bool stay)
+void openFinder(const NameLookup& l, const QString& title, const QString& cond, bool stay, bool narrow = false)
 {
-    fnCodeFind(title, table(l), l.codeCol, l.nameCol, cond, QStringLiteral("A"), l.code, l.codeHeader, l.codeWidth,
-               l.nameHeader, l.nameWidth, l.name, stay, l.inputMode, QStringLiteral("N"));
+    const QString codeHeader = narrow && !l.narrowCodeHeader.isEmpty() ? l.narrowCodeHeader : l.codeHeader;
+    const QString nameHeader = narrow && !l.narrowNameHeader.isEmpty() ? l.narrowNameHeader : l.nameHeader;
+    fnCodeFind(title, table(l), l.codeCol, l.nameCol, cond, QStringLiteral("A"), l.code, codeHeader, l.codeWidth, nameHeader,
+               l.nameWidth, l.name, stay, l.inputMode, QStringLiteral("N"));
 }
 
 // Whether the code box holds a code whose own name the name box shows.
@@ -70,10 +72,10 @@ bool fnResolveName(const NameLookup& lookup)
     if (!pairStands(l)) {
         fnCodeToName(*l.code, *l.name, table(l), l.codeCol, l.nameCol, 2, condition(l), true);
         if (l.code->Text().trimmed().isEmpty())
-            openFinder(l, l.narrowTitle.isEmpty() ? l.title : l.narrowTitle, narrowed(l, typed), true);
+            openFinder(l, l.narrowTitle.isEmpty() ? l.title : l.narrowTitle, narrowed(l, typed), true, true);
         if (l.code->Text().trimmed().isEmpty()) {
             l.name->setText({});
-            l.name->setFocus();
+            if (!l.holdFocus || !l.holdFocus()) l.name->setFocus();
             return false;
         }
     }

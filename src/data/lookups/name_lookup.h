@@ -31,6 +31,8 @@ struct NameLookup {
     std::function<QString()> source;    // a source read at each lookup, in place of `table`
     bool contains = false;              // the narrowed finder: names containing the text, else beginning with it
     std::function<QString()> enterCondition; // Enter's and leaving's condition, when it differs from the finder's
+    QString narrowCodeHeader, narrowNameHeader; // the narrowed finder's headers, when they differ ("" = the finder's)
+    std::function<bool()> holdFocus;         // true while a name not found must not take the focus back
 };
 
 // Wires F9, the find request, Enter and leaving of the name box.

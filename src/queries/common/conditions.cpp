@@ -7,6 +7,8 @@
 #include "data/lookups/finders.h"
 #include "controls/boxes/combo_box.h"
 #include "controls/boxes/text_box.h"
+#include "app/globals.h"
+#include "orders/day_figures.h"
 #include "data/binding/fills.h"
 #include "data/sql_text.h"
 #include "platform/dialogs.h"
@@ -64,14 +66,23 @@ ChildPair fnDivisionUnderBuyer(cText* code, cText* name, cText* buyerCode)
             [buyerCode] { return divisionCondition(buyerCode); }};
 }
 
-void sbBuyerDivisionPairs(cText* buyerCode, cText* buyerName, cText* divCode, cText* divName, int buyerCodeWidth)
+void sbBuyerDivisionPairs(cText* buyerCode, cText* buyerName, cText* divCode, cText* divName, int buyerCodeWidth,
+                          const QString& narrowNameHeader)
 {
-    sbNameLookup(fnBuyerLookup(buyerCode, buyerName, buyerCodeWidth));
+    NameLookup buyer = fnBuyerLookup(buyerCode, buyerName, buyerCodeWidth);
+    buyer.narrowNameHeader = narrowNameHeader;
+    sbNameLookup(buyer);
     sbNameLookup(fnDivisionLookup(divCode, divName, buyerCode));
     // A division chosen under one buyer would find nothing under another: it stays only when it
     // is the new buyer's too.
     const std::vector<ChildPair> children{fnDivisionUnderBuyer(divCode, divName, buyerCode)};
     buyerCode->Change = [children] { sbChildPairsRecheck(children); };
+}
+
+void sbCustomerBuyerPairs(const CustomerBuyerBoxes& b)
+{
+    sbNameLookup(fnCustomerLookup(b.customerCode, b.customerName));
+    sbBuyerDivisionPairs(b.buyerCode, b.buyerName, b.divCode, b.divName, 9, QStringLiteral("바이어 명"));
 }
 
 void sbCustomerChangeLookups(cText* code, cText* name, bool byName, const QString& condition)
@@ -153,8 +164,8 @@ void sbContactLookup(const ContactLookup& c)
     const auto finder = [c](const QString& narrowing) {
         QString cond = c.condition ? c.condition() : QString();
         if (!narrowing.isEmpty()) cond += (cond.isEmpty() ? QString() : QStringLiteral(" AND ")) + narrowing;
-        fnCodeFind(QStringLiteral("거래처 담당자 찾기"), QStringLiteral("MK_CHARGE_MAN_VIEW"), QStringLiteral("CHARGE_MAN"),
-                   QStringLiteral("CHARGE_MAN"), cond, QStringLiteral("A"), c.code, QStringLiteral("담당자명"), 0,
+        fnCodeFind(QStringLiteral("거래처 담당자 찾기"), c.table, c.column, c.column, cond, QStringLiteral("A"), c.code,
+                   QStringLiteral("담당자명"), 0,
                    QStringLiteral("담당자명"), 30, c.name, false, QStringLiteral("H"), QStringLiteral("N"));
     };
     // Leaving the box for the finder it opened must not look the name up a second time.
@@ -174,12 +185,11 @@ void sbContactLookup(const ContactLookup& c)
             return;
         }
         *busy = true;
-        const int found = fnCodeToName(*c.code, *c.name, QStringLiteral("MK_CHARGE_MAN_VIEW"), QStringLiteral("CHARGE_MAN"),
-                                       QStringLiteral("CHARGE_MAN"), 2, c.condition ? c.condition() : QString(), true);
+        const int found = fnCodeToName(*c.code, *c.name, c.table, c.column, c.column, 2, c.condition ? c.condition() : QString(), true);
         // One contact of that name: taken. None, several (the view lists a contact once per
         // style) or a lookup that failed: the finder of the names beginning with it.
         if (found != 1)
-            finder(QStringLiteral("CHARGE_MAN LIKE '") + fnSqlLikeText(typed) + QStringLiteral("%'"));
+            finder(c.column + QStringLiteral(" LIKE '") + fnSqlLikeText(typed) + QStringLiteral("%'"));
         *busy = false;
     };
     c.name->FindRequest = find;
@@ -252,6 +262,269 @@ bool fnStyle_CheckCustomer(const StyleUnderCustomer& b)
     if (b.po) b.po->setText({});
     if (b.customerName) b.customerName->setFocus();
     return false;
+}
+
+QString fnStyleWhere(const StylePair& p)
+{
+    const QString customer = trimmed(p.customerCode);
+    QString where = customer.isEmpty() ? QStringLiteral("1=1") : QStringLiteral("COM_CODE = ") + fnSqlStr(customer);
+    const QString progress = orders::fnStyleProgressOn(QStringLiteral("MK_JSTYLE"), trimmed(p.progress),
+                                                       p.day ? p.day->Text().trimmed() : QString());
+    if (!progress.isEmpty()) where += QStringLiteral(" AND ") + progress;
+    if (p.narrowing) where += p.narrowing();
+    return where;
+}
+
+namespace {
+
+// Runs `f` unless the guard refuses; F9 in the box counts as the find button.
+void sbGuardFinder(cText* box, const std::function<bool()>& allowed)
+{
+    const auto find = box->FindRequest;
+    box->FindRequest = [find, allowed] {
+        if (allowed() && find) find();
+    };
+    const auto keyDown = box->KeyDown;
+    box->KeyDown = [keyDown, allowed](int& key, int shift) {
+        if (key == vbKeyF9 && !allowed()) {
+            key = 0;
+            return;
+        }
+        if (keyDown) keyDown(key, shift);
+    };
+}
+
+} // namespace
+
+void sbStylePair(const StylePair& p)
+{
+    sbNameLookup({.code = p.po,
+                  .name = p.style,
+                  .table = QStringLiteral("MK_JSTYLE"),
+                  .codeCol = QStringLiteral("PO_NO"),
+                  .nameCol = QStringLiteral("STYLE_NO"),
+                  .title = QStringLiteral("STYLE 코드 찾기"),
+                  .condition = [p] { return fnStyleWhere(p); },
+                  .codeHeader = QStringLiteral("PO 코드 "),
+                  .nameHeader = QStringLiteral("STYLE 코드"),
+                  .codeWidth = 0,
+                  .nameWidth = 30,
+                  .contains = true,
+                  .narrowCodeHeader = QStringLiteral("PO_NO 코드 "),
+                  .holdFocus = [] { return gbQueryBusy; }});
+    // Only the finder needs the customer: a number typed is looked up among every customer's.
+    const StyleUnderCustomer boxes{p.customerCode, p.customerName, p.style, p.po};
+    sbGuardFinder(p.style, [boxes] { return fnStyle_CheckCustomer(boxes); });
+    sbStyleFollowsCustomer(p.customerCode, p.style, p.po);
+}
+
+namespace {
+
+// A shown box over the hidden one holding the confirmed key: the shape of the yarn-group,
+// thickness and worksheet pairs.
+struct CodePair {
+    cText* shown;
+    cText* hidden;
+    QString table, keyCol, nameCol;
+    std::function<QString()> condition;
+    QString title, enterTitle;
+    QString keyHeader;
+    int keyWidth;
+    QString nameHeader, enterNameHeader;
+    int nameWidth;
+    QString inputMode, enterInputMode;
+    bool narrowByTyped;                    // the Enter finder: the values beginning with the text
+    std::function<bool(int key)> keyAllowed; // every key first (false: refused, the key dropped)
+    std::function<bool()> findAllowed;
+    std::function<bool()> leaveLooksUp;
+};
+
+void openCodeFinder(const CodePair& c, bool enter)
+{
+    QString cond = c.condition();
+    if (enter && c.narrowByTyped)
+        cond += QStringLiteral(" AND ") + c.nameCol + QStringLiteral(" LIKE '") + fnSqlLikeText(trimmed(c.shown))
+            + QStringLiteral("%' \r\n");
+    fnCodeFind(enter ? c.enterTitle : c.title, c.table, c.keyCol, c.nameCol, cond, QStringLiteral("A"), c.hidden, c.keyHeader,
+               c.keyWidth, enter ? c.enterNameHeader : c.nameHeader, c.nameWidth, c.shown, true,
+               enter ? c.enterInputMode : c.inputMode, QStringLiteral("N"));
+}
+
+void resolveCode(const CodePair& c)
+{
+    const QString typed = trimmed(c.shown);
+    if (typed.isEmpty()) {
+        c.hidden->setText({});
+        return;
+    }
+    // A choice among equal names stands while its name is shown.
+    if (fnPairStands(*c.hidden, *c.shown, c.table, c.keyCol, c.nameCol, c.condition())) return;
+    fnCodeToName(*c.hidden, *c.shown, c.table, c.keyCol, c.nameCol, 2, c.condition(), true);
+    if (c.hidden->Text().isEmpty()) openCodeFinder(c, true);
+    if (trimmed(c.hidden).isEmpty()) {
+        c.shown->setText({});
+        c.shown->setFocus();
+    }
+}
+
+void sbCodePair(const CodePair& c)
+{
+    // Leaving the box for the finder it opened must not start a second lookup.
+    auto busy = std::make_shared<bool>(false);
+    const auto guarded = [busy](const std::function<void()>& f) {
+        if (*busy) return;
+        *busy = true;
+        f();
+        *busy = false;
+    };
+    const auto find = [c, guarded] {
+        guarded([&] {
+            if (!c.findAllowed || c.findAllowed()) openCodeFinder(c, false);
+        });
+    };
+    c.shown->FindRequest = find;
+    c.shown->KeyDown = [c, find, guarded](int& key, int) {
+        if (c.keyAllowed && !c.keyAllowed(key)) {
+            key = 0;
+            return;
+        }
+        if (key == vbKeyF9) {
+            key = 0;
+            find();
+        } else if (key == vbKeyReturn) {
+            guarded([&] { resolveCode(c); });
+        }
+    };
+    c.shown->LostFocus = [c, guarded] {
+        if (!c.leaveLooksUp || c.leaveLooksUp()) guarded([&] { resolveCode(c); });
+    };
+    // A name the user erases takes its key with it at once.
+    sbNameEmptiesCode(c.shown, c.hidden);
+}
+
+} // namespace
+
+QString fnYarnGradeWhere(const YarnGroupPair& p)
+{
+    QString where = QStringLiteral(" 1 = 1 \r\n");
+    if (p.grade == GradeBy::CodeLike)
+        return where + QStringLiteral(" and yarn_grade like '") + fnSqlLikeText(trimmed(p.gradeCode)) + QStringLiteral("%'\n");
+    static const struct {
+        const char* name;
+        const char* code;
+    } grades[] = {{"R/W", "1"}, {"선염", "2"}, {"멜란지", "3"}, {"SP", "4"}};
+    const QString name = trimmed(p.gradeName);
+    for (const auto& g : grades)
+        if (name == QString::fromUtf8(g.name))
+            where += QStringLiteral(" AND YARN_GRADE = '") + QLatin1String(g.code) + QStringLiteral("' \r\n");
+    return where;
+}
+
+QString fnYarnGroupWhere(const YarnGroupPair& p)
+{
+    return fnYarnGradeWhere(p) + QStringLiteral(" AND YARN_GROUP_NAME = ") + fnSqlStr(trimmed(p.groupCode)) + QStringLiteral(" \r\n");
+}
+
+bool fnYarnGroupRequired(const YarnGroupPair& p)
+{
+    if (!trimmed(p.group).isEmpty() && !trimmed(p.groupCode).isEmpty()) return true;
+    platform::Dialogs::current().msgBox(QStringLiteral("사종을 선택하여주십시오.     "), platform::MB_INFORMATION,
+                                        QStringLiteral("사종 누락"));
+    p.thickCode->setText({});
+    p.thick->setText({});
+    p.group->setFocus();
+    return false;
+}
+
+bool fnIsTypingKey(int key)
+{
+    return !(key == vbKeyReturn || key == vbKeyEscape || (key >= vbKeyF1 && key <= vbKeyF12));
+}
+
+void sbYarnGroupPairs(const YarnGroupPair& p)
+{
+    sbCodePair({.shown = p.group,
+                .hidden = p.groupCode,
+                .table = QStringLiteral("MK_YARN_CODE"),
+                .keyCol = QStringLiteral("YARN_GROUP_NAME"),
+                .nameCol = QStringLiteral("YARN_GROUP_NAME"),
+                .condition = [p] { return fnYarnGradeWhere(p); },
+                .title = QStringLiteral("사종 찾기"),
+                .enterTitle = QStringLiteral("사종 찾기"),
+                .keyHeader = QStringLiteral("사종"),
+                .keyWidth = 30,
+                .nameHeader = QStringLiteral("사종"),
+                .enterNameHeader = QStringLiteral("사종"),
+                .nameWidth = 0,
+                .inputMode = QStringLiteral("E"),
+                .enterInputMode = QStringLiteral("E"),
+                .narrowByTyped = true,
+                .keyAllowed = {},
+                .findAllowed = {},
+                .leaveLooksUp = {}});
+    sbCodePair({.shown = p.thick,
+                .hidden = p.thickCode,
+                .table = QStringLiteral("MK_YARN_CODE"),
+                .keyCol = QStringLiteral("THICK"),
+                .nameCol = QStringLiteral("THICK"),
+                .condition = [p] { return fnYarnGroupWhere(p); },
+                .title = QStringLiteral("번수 찾기 "),
+                .enterTitle = QStringLiteral("번수 찾기"),
+                .keyHeader = QStringLiteral("번수"),
+                .keyWidth = 30,
+                .nameHeader = QStringLiteral("번수"),
+                .enterNameHeader = QStringLiteral("번수"),
+                .nameWidth = 0,
+                .inputMode = QStringLiteral("N"),
+                .enterInputMode = QStringLiteral("E"),
+                .narrowByTyped = true,
+                .keyAllowed = [p](int key) { return !fnIsTypingKey(key) || fnYarnGroupRequired(p); },
+                .findAllowed = [p] { return fnYarnGroupRequired(p); },
+                .leaveLooksUp = [p] { return !trimmed(p.groupCode).isEmpty() && !trimmed(p.thick).isEmpty(); }});
+}
+
+QString fnWorksheetWhere(const WorksheetPair& p)
+{
+    return QStringLiteral(" COM_CODE = ") + fnSqlStr(p.customerCode->Text()) + QStringLiteral("\n AND PO_NO = ")
+        + fnSqlStr(p.po->Text()) + QStringLiteral("\n");
+}
+
+bool fnWorksheet_CheckStyle(const WorksheetPair& p)
+{
+    if (trimmed(p.customerCode).isEmpty()) {
+        platform::Dialogs::current().msgBox(QStringLiteral("거래처를 먼저 입력하세요!"), platform::MB_OK, {});
+        p.customerName->setFocus();
+        return false;
+    }
+    if (trimmed(p.po).isEmpty()) {
+        platform::Dialogs::current().msgBox(QStringLiteral("스타일을 먼저 입력하세요!"), platform::MB_OK, {});
+        p.style->setFocus();
+        return false;
+    }
+    return true;
+}
+
+void sbWorksheetPair(const WorksheetPair& p)
+{
+    sbCodePair({.shown = p.name,
+                .hidden = p.serial,
+                .table = QStringLiteral("MK_WORKSHEET"),
+                .keyCol = QStringLiteral("WS_SERL"),
+                .nameCol = QStringLiteral("WS_NAME"),
+                .condition = [p] { return fnWorksheetWhere(p); },
+                .title = QStringLiteral("원단명 찾기"),
+                .enterTitle = QStringLiteral("원단명 찾기"),
+                .keyHeader = QStringLiteral("WS_SERL"),
+                .keyWidth = 0,
+                .nameHeader = QStringLiteral("원단명"),
+                .enterNameHeader = QStringLiteral("WS_NAME NO"),
+                .nameWidth = 30,
+                .inputMode = QStringLiteral("E"),
+                .enterInputMode = QStringLiteral("E"),
+                .narrowByTyped = false,
+                .keyAllowed = [p](int) { return fnWorksheet_CheckStyle(p); },
+                .findAllowed = [p] { return fnWorksheet_CheckStyle(p); },
+                .leaveLooksUp = [p] { return trimmed(p.name).isEmpty() != trimmed(p.serial).isEmpty(); }});
 }
 
 } // namespace queries

@@ -12,6 +12,9 @@
 class ComboBox;
 class cText;
 class QWidget;
+namespace controls {
+class LineBox;
+}
 
 namespace queries {
 
@@ -32,7 +35,20 @@ ChildPair fnDivisionUnderBuyer(cText* code, cText* name, cText* buyerCode);
 
 // Customer, buyer and division bound together on a screen: the lookups, and the division
 // re-checked whenever the buyer code changes.
-void sbBuyerDivisionPairs(cText* buyerCode, cText* buyerName, cText* divCode, cText* divName, int buyerCodeWidth = 9);
+void sbBuyerDivisionPairs(cText* buyerCode, cText* buyerName, cText* divCode, cText* divName, int buyerCodeWidth = 9,
+                          const QString& narrowNameHeader = {});
+
+// The customer, buyer and buyer-team pairs of a query set bound at once: the customer's lookup,
+// the buyer's (its narrowed finder headed "바이어 명") and the division under the buyer.
+struct CustomerBuyerBoxes {
+    cText* customerCode = nullptr;
+    cText* customerName = nullptr;
+    cText* buyerCode = nullptr;
+    cText* buyerName = nullptr;
+    cText* divCode = nullptr;
+    cText* divName = nullptr;
+};
+void sbCustomerBuyerPairs(const CustomerBuyerBoxes& boxes);
 
 // The change lookups of a customer pair: a code set (by the reset, say) shows its name, and with
 // `byName` every edit of the name looks it up exactly and sets the code (or empties it). A box
@@ -53,6 +69,8 @@ struct ContactLookup {
     cText* name = nullptr;
     cText* customer = nullptr;
     std::function<QString()> condition;
+    QString table = QStringLiteral("MK_CHARGE_MAN_VIEW"); // where the contacts are read, one column
+    QString column = QStringLiteral("CHARGE_MAN");
 };
 void sbContactLookup(const ContactLookup& lookup);
 inline constexpr const char* kContactNeedsCustomer = "담당자 조회시 거래처를 입력해야 합니다";
@@ -68,6 +86,79 @@ struct StyleUnderCustomer {
     cText* po = nullptr;
 };
 bool fnStyle_CheckCustomer(const StyleUnderCustomer& boxes);
+
+// The one style pair of the query sets: STYLE_NO shown over its hidden PO_NO (MK_JSTYLE), under
+// the customer pair, the progress list ("", "진행", "미진행") and the base day. F9 and the find
+// button ask for the customer first (fnStyle_CheckCustomer); Enter and leaving look the number up
+// among the customer's styles, or every customer's when none is chosen, then open the finder of
+// the numbers holding the typed text; a number still not found empties the box, which takes the
+// focus back unless a query is running (gbQueryBusy). Any change of the customer code empties the
+// style number, then its PO_NO (the customer code's Change is the pair's). `narrowing` is a later
+// set's own further condition (" AND ..."), read at each lookup.
+struct StylePair {
+    cText* customerCode = nullptr;
+    cText* customerName = nullptr;
+    cText* style = nullptr;
+    cText* po = nullptr;
+    controls::LineBox* day = nullptr;
+    ComboBox* progress = nullptr;
+    std::function<QString()> narrowing;
+};
+// The styles the pair offers: the customer's ("1=1" with none), at the progress chosen as of the
+// base day by the day figures' rule (orders::fnStyleProgressOn), then `narrowing`.
+QString fnStyleWhere(const StylePair& pair);
+void sbStylePair(const StylePair& pair);
+
+// The yarn-group and thickness pairs of a query set: each a shown box over a hidden one holding
+// the value confirmed in MK_YARN_CODE (YARN_GROUP_NAME, THICK). The grade list narrows both: by
+// the name shown ("R/W", "선염", "멜란지", "SP" as grades 1 to 4, compared with "=") or by the code
+// of the hidden code list (a prefix `like`, the empty code every graded yarn).
+enum class GradeBy { Name, CodeLike };
+struct YarnGroupPair {
+    ComboBox* gradeName = nullptr;
+    ComboBox* gradeCode = nullptr;
+    GradeBy grade = GradeBy::Name;
+    cText* group = nullptr;
+    cText* groupCode = nullptr;
+    cText* thick = nullptr;
+    cText* thickCode = nullptr;
+};
+// " 1 = 1 " and the grade's clause.
+QString fnYarnGradeWhere(const YarnGroupPair& pair);
+// The grade's predicate and the confirmed yarn group.
+QString fnYarnGroupWhere(const YarnGroupPair& pair);
+// A thickness is looked up only under a confirmed yarn group: otherwise "사종을 선택하여주십시오.
+// " under "사종 누락", both thickness boxes emptied and the focus on the group; false then.
+bool fnYarnGroupRequired(const YarnGroupPair& pair);
+// Whether a key types into a box: not F1 to F12, Enter or Esc.
+bool fnIsTypingKey(int key);
+// F9 and the find button open the pair's finder ("사종 찾기", "번수 찾기 "); Enter looks the typed
+// text up exactly, then opens the finder of the values beginning with it, and empties the box
+// (focus back) when still nothing; leaving the group box does as Enter, leaving the thickness box
+// only with a group confirmed and a thickness shown. The thickness asks for its group on F9, the
+// find button and every typing key (fnYarnGroupRequired).
+void sbYarnGroupPairs(const YarnGroupPair& pair);
+
+// The worksheet pair of a style (MK_WORKSHEET): WS_NAME shown over its hidden WS_SERL, under the
+// customer code and PO_NO as they stand. Every key and the find button ask for the customer
+// ("거래처를 먼저 입력하세요!") and then the style ("스타일을 먼저 입력하세요!") first; F9 and the
+// find button open "원단명 찾기" over the style's worksheets; Enter takes a name that is a
+// worksheet's (the first of equal names, unless the one chosen stands), else opens the same
+// finder unnarrowed and empties the box (focus back) when nothing is chosen; leaving does as Enter
+// when exactly one of the two boxes is blank.
+struct WorksheetPair {
+    cText* customerCode = nullptr;
+    cText* customerName = nullptr;
+    cText* style = nullptr;
+    cText* po = nullptr;
+    cText* name = nullptr;
+    cText* serial = nullptr;
+};
+QString fnWorksheetWhere(const WorksheetPair& pair);
+// The customer and style the worksheet needs; false (the message shown, the focus moved) when one
+// is missing.
+bool fnWorksheet_CheckStyle(const WorksheetPair& pair);
+void sbWorksheetPair(const WorksheetPair& pair);
 
 // The yarn-attribute boxes of a query screen (any may be absent) and the customer and style that
 // narrow their finders through the style yarns (MK_SYARN).
