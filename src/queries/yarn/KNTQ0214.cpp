@@ -8,17 +8,12 @@
 #include "controls/boxes/date_box.h"
 #include "controls/boxes/text_box.h"
 #include "controls/grid/grid.h"
-#include "controls/keycodes.h"
 #include "controls/labels.h"
 #include "controls/twips.h"
 #include "data/binding/fills.h"
-#include "data/lookups/finders.h"
-#include "data/lookups/lookups.h"
-#include "data/lookups/name_lookup.h"
 #include "data/sql_text.h"
 #include "gridtools/navigator/nav_columns.h"
 #include "platform/dialogs.h"
-#include "queries/common/conditions.h"
 
 namespace {
 
@@ -75,13 +70,6 @@ constexpr int kRowTop[] = {45, 450, 855};
 
 const char* const kGradeNames[] = {"R/W", "선염", "멜란지", "SP"};
 
-QString gradeClause(const QString& name)
-{
-    for (int i = 0; i < 4; ++i)
-        if (name == QString::fromUtf8(kGradeNames[i])) return QStringLiteral(" AND YARN_GRADE = '%1' ").arg(i + 1);
-    return {};
-}
-
 QString trimmed(const controls::LineBox* b) { return b->Text().trimmed(); }
 
 } // namespace
@@ -128,12 +116,6 @@ KNTQ0214::KNTQ0214() : NavQueryFrame(QStringLiteral("KNTQ0214"), QStringLiteral(
 
     queries::sbComboPairFollows(CBOYNAME, CBOYCODE);
     CBOTHICK->GotFocus = [this] { fnTrapped([&] { CBOTHICK_GotFocus(); }); };
-    txtYARN_RATIO->FindRequest = [this] { fnTrapped([&] { txtYARN_RATIO_FindRequest(); }); };
-    txtYARN_RATIO->KeyDown = [this](int& key, int) {
-        const int k = key;
-        fnTrapped([&] { txtYARN_RATIO_KeyDown(k); });
-    };
-    txtYARN_RATIO->LostFocus = [this] { fnTrapped([&] { txtYARN_RATIO_LostFocus(); }); };
 }
 
 void KNTQ0214::sbForm_ListInit()
@@ -151,40 +133,21 @@ void KNTQ0214::sbForm_ListInit()
 
 void KNTQ0214::sbLookup_Bind()
 {
-    sbNameLookup(queries::fnCustomerLookup(TxtCust_CODE, txtCust_NAME));
-    sbNameLookup(queries::fnBuyerLookup(TXTBUY_CODE, TXTBUY_NAME));
-    sbNameLookup(queries::fnDivisionLookup(txtDIV_CODE, txtDIV_NAME, TXTBUY_CODE));
-    // The yarn group: the group is its own code, so the visible box and its partner end up with
-    // the same text; the finder lists each group of the chosen grade once.
-    NameLookup group;
-    group.code = txtYARN_GROUP_CODE;
-    group.name = txtYARN_GROUP_NAME;
-    group.source = [this] {
-        return QStringLiteral("(SELECT DISTINCT YARN_GROUP_NAME FROM MK_YARN_CODE WHERE ") + fnYarnGradeWhere()
-            + QStringLiteral(") YG");
-    };
-    group.table = QStringLiteral("MK_YARN_CODE");
-    group.codeCol = group.nameCol = QStringLiteral("YARN_GROUP_NAME");
-    group.title = QStringLiteral("사종 찾기");
-    group.codeHeader = group.nameHeader = QStringLiteral("사종");
-    group.codeWidth = 30;
-    group.nameWidth = 0;
-    group.inputMode = QStringLiteral("N");
-    sbNameLookup(group);
+    queries::sbCustomerBuyerPairs({TxtCust_CODE, txtCust_NAME, TXTBUY_CODE, TXTBUY_NAME, txtDIV_CODE, txtDIV_NAME});
+    const queries::YarnGroupPair yarn = fnYarnPair();
+    queries::sbYarnGroupPair(yarn);
+    queries::sbMixRatioPair(yarn);
 }
 
-QString KNTQ0214::fnYarnGradeWhere() const
+queries::YarnGroupPair KNTQ0214::fnYarnPair() const
 {
-    QString w = QStringLiteral(" 1 = 1 \r\n");
-    const QString clause = gradeClause(CBOYNAME->Text().trimmed());
-    if (!clause.isEmpty()) w += clause + QStringLiteral("\r\n");
-    return w;
-}
-
-QString KNTQ0214::fnYarnGroupWhere() const
-{
-    return fnYarnGradeWhere() + QStringLiteral(" AND YARN_GROUP_NAME = ") + fnSqlStr(trimmed(txtYARN_GROUP_CODE))
-        + QStringLiteral(" \r\n");
+    return {.gradeName = CBOYNAME,
+            .gradeCode = CBOYCODE,
+            .grade = queries::GradeBy::Name,
+            .group = txtYARN_GROUP_NAME,
+            .groupCode = txtYARN_GROUP_CODE,
+            .thick = txtYARN_RATIO,
+            .thickCode = txtYARN_RATIO1};
 }
 
 void KNTQ0214::CBOTHICK_GotFocus()
@@ -195,73 +158,13 @@ void KNTQ0214::CBOTHICK_GotFocus()
         txtYARN_GROUP_NAME->setFocus();
         return;
     }
-    QString sql = QStringLiteral(" SELECT DISTINCT RTRIM(THICK), RTRIM(THICK) FROM MK_YARN_CODE \r\n WHERE 1 = 1 \r\n");
-    const QString clause = gradeClause(CBOYNAME->Text().trimmed());
-    if (!clause.isEmpty()) sql += clause + QStringLiteral("\r\n");
-    sql += QStringLiteral(" AND YARN_GROUP_NAME = ") + fnSqlStr(group) + QStringLiteral(" \r\n ORDER BY RTRIM(THICK) \r\n");
+    // The group as shown (confirmed or not) and the grade chosen at this moment.
+    const QString sql = QStringLiteral(" SELECT DISTINCT RTRIM(THICK), RTRIM(THICK) FROM MK_YARN_CODE \r\n WHERE")
+        + queries::fnYarnGradeWhere(fnYarnPair()) + QStringLiteral(" AND YARN_GROUP_NAME = ") + fnSqlStr(group)
+        + QStringLiteral(" \r\n ORDER BY RTRIM(THICK) \r\n");
     sbCombo_FillPair(*CBOTHICK, *CBOTHICK1, sql);
     CBOTHICK->setListIndex(-1);
     CBOTHICK1->setListIndex(-1);
-}
-
-bool KNTQ0214::fnYarnGroupChosen()
-{
-    if (!trimmed(txtYARN_GROUP_NAME).isEmpty() && !trimmed(txtYARN_GROUP_CODE).isEmpty()) return true;
-    platform::Dialogs::current().msgBox(QStringLiteral("사종을 선택하여주십시오.     "), platform::MB_OK | platform::MB_INFORMATION,
-                                        QStringLiteral("사종 누락"));
-    txtYARN_RATIO1->setText(QString());
-    txtYARN_RATIO->setText(QString());
-    txtYARN_GROUP_NAME->setFocus();
-    return false;
-}
-
-namespace {
-
-void ratioFinder(cText* ratio, cText* ratio1, const QString& condition)
-{
-    fnCodeFind(QStringLiteral("혼합율 찾기"), QStringLiteral("MK_YARN_CODE"), QStringLiteral("MIX_RATIO"), QStringLiteral("MIX_RATIO"),
-               condition, QStringLiteral("A"), ratio, QStringLiteral("혼합율"), 30, QStringLiteral("혼합율"), 0, ratio1, true,
-               QStringLiteral("N"), QStringLiteral("C"), 0);
-}
-
-} // namespace
-
-void KNTQ0214::txtYARN_RATIO_FindRequest()
-{
-    if (!fnYarnGroupChosen()) return;
-    ratioFinder(txtYARN_RATIO, txtYARN_RATIO1, fnYarnGroupWhere());
-}
-
-void KNTQ0214::txtYARN_RATIO_KeyDown(int keyCode)
-{
-    if (!fnYarnGroupChosen()) return;
-    if (keyCode == vbKeyF9) {
-        txtYARN_RATIO_FindRequest();
-        return;
-    }
-    if (keyCode != vbKeyReturn) return;
-    const QString typed = trimmed(txtYARN_RATIO);
-    if (typed.isEmpty()) {
-        txtYARN_RATIO1->setText(QString());
-        return;
-    }
-    fnCodeToName(*txtYARN_RATIO, *txtYARN_RATIO1, QStringLiteral("MK_YARN_CODE"), QStringLiteral("MIX_RATIO"),
-                 QStringLiteral("MIX_RATIO"), 1, fnYarnGroupWhere(), false);
-    if (txtYARN_RATIO1->Text().isEmpty())
-        ratioFinder(txtYARN_RATIO, txtYARN_RATIO1,
-                    fnYarnGroupWhere() + QStringLiteral(" AND MIX_RATIO LIKE '") + fnSqlLikeText(typed) + QStringLiteral("%' \r\n"));
-    if (trimmed(txtYARN_RATIO1).isEmpty()) {
-        txtYARN_RATIO->setText(QString());
-        txtYARN_RATIO->setFocus();
-    }
-}
-
-void KNTQ0214::txtYARN_RATIO_LostFocus()
-{
-    // Leaving an empty box, or without a confirmed group, does nothing: no message, the partner
-    // keeps what it held.
-    if (trimmed(txtYARN_RATIO).isEmpty() || trimmed(txtYARN_GROUP_CODE).isEmpty()) return;
-    txtYARN_RATIO_KeyDown(vbKeyReturn);
 }
 
 bool KNTQ0214::fnConditionsReady()

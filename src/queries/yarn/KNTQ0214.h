@@ -5,6 +5,7 @@
 // whether the style is closed ("수불진행"); a "원 사 계" row closes each run of one yarn name and the
 // totals stand in the sum grid. On the navigator query frame; only reads.
 #include "queries/common/nav_query_frame.h"
+#include "queries/common/conditions.h"
 #include "queries/yarn/yarn_progress.h"
 
 class ComboBox;
@@ -40,23 +41,15 @@ public:
     std::vector<db::Value> fnStatementValues() const override;
     queries::YarnProgressConditions fnConditions() const;
 
-    // " 1 = 1 " and the chosen grade's clause; with the confirmed yarn group as well.
-    QString fnYarnGradeWhere() const;
-    QString fnYarnGroupWhere() const;
+    // The grade and yarn group of the lookups, with the mix ratio where the pair has its
+    // thickness boxes (the thickness here is a list).
+    queries::YarnGroupPair fnYarnPair() const;
     // The thickness lists rebuilt from the group shown and the grade chosen, neither selected.
     void CBOTHICK_GotFocus();
-    // The mix ratio's finder, keys and leaving.
-    void txtYARN_RATIO_FindRequest();
-    void txtYARN_RATIO_KeyDown(int keyCode);
-    void txtYARN_RATIO_LostFocus();
 
 protected:
     void sbForm_ListInit() override;
     void sbLookup_Bind() override;
     bool fnConditionsReady() override;
     void sbShowRecords(const std::vector<QStringList>& records) override;
-
-private:
-    // The group check of the mix ratio: false (after telling the user) without a confirmed group.
-    bool fnYarnGroupChosen();
 };

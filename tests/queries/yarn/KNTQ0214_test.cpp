@@ -189,6 +189,11 @@ protected:
         return out;
     }
     static QString tip(KNTQ0214& s) { return s.SSNav.Tips[0]->TipText(); }
+    static void enter(cText* box)
+    {
+        int key = vbKeyReturn;
+        box->KeyDown(key, 0);
+    }
     int boxesTitled(const QString& title) const
     {
         int n = 0;
@@ -360,19 +365,20 @@ TEST_F(YarnProgressScreen, MixRatioNeedsAConfirmedGroup)
         s->txtYARN_GROUP_NAME->setText(key == vbKeyDown ? "MEL" : "");
         s->txtYARN_RATIO->setText("CT");
         s->txtYARN_RATIO1->setText("CT100");
-        s->txtYARN_RATIO_KeyDown(key);
+        int k = key;
+        s->txtYARN_RATIO->KeyDown(k, 0);
         EXPECT_EQ(dialogs.shown().back().title, "사종 누락") << key;
         EXPECT_EQ(dialogs.shown().back().text, "사종을 선택하여주십시오.     ");
         EXPECT_TRUE(s->txtYARN_RATIO->Text().isEmpty());
         EXPECT_TRUE(s->txtYARN_RATIO1->Text().isEmpty());
     }
     const int boxes = boxesTitled("사종 누락");
-    s->txtYARN_RATIO_FindRequest();
+    s->txtYARN_RATIO->FindRequest();
     EXPECT_EQ(boxesTitled("사종 누락"), boxes + 1);
     // leaving without a confirmed group does nothing
     s->txtYARN_RATIO->setText("CT");
     s->txtYARN_RATIO1->setText("OLD");
-    s->txtYARN_RATIO_LostFocus();
+    s->txtYARN_RATIO->LostFocus();
     EXPECT_EQ(boxesTitled("사종 누락"), boxes + 1);
     EXPECT_EQ(s->txtYARN_RATIO1->Text(), "OLD");
 
@@ -380,17 +386,17 @@ TEST_F(YarnProgressScreen, MixRatioNeedsAConfirmedGroup)
     s->txtYARN_GROUP_NAME->setText("MEL");
     s->txtYARN_GROUP_CODE->setText("MEL");
     s->txtYARN_RATIO->setText("CT50/PE50");
-    s->txtYARN_RATIO_KeyDown(vbKeyReturn);
+    enter(s->txtYARN_RATIO);
     EXPECT_EQ(s->txtYARN_RATIO1->Text(), "CT50/PE50");
     dialogs.answerFinder(std::nullopt, "혼합율 찾기");
     s->txtYARN_RATIO->setText("CT6");
-    s->txtYARN_RATIO_KeyDown(vbKeyReturn);
+    enter(s->txtYARN_RATIO);
     ASSERT_EQ(dialogs.shown().back().title, "혼합율 찾기");
     EXPECT_EQ(dialogs.shown().back().rows.size(), 1);
     EXPECT_TRUE(s->txtYARN_RATIO->Text().isEmpty());
     dialogs.answerFinder(0, "혼합율 찾기");
     s->txtYARN_RATIO->setText("CT");
-    s->txtYARN_RATIO_LostFocus();
+    s->txtYARN_RATIO->LostFocus();
     EXPECT_EQ(dialogs.shown().back().rows.size(), 2);
     EXPECT_FALSE(s->txtYARN_RATIO1->Text().isEmpty());
     EXPECT_EQ(s->txtYARN_RATIO->Text(), s->txtYARN_RATIO1->Text());
@@ -398,7 +404,7 @@ TEST_F(YarnProgressScreen, MixRatioNeedsAConfirmedGroup)
     s->CBOYNAME->setListIndex(2);
     dialogs.answerFinder(std::nullopt, "혼합율 찾기");
     s->txtYARN_RATIO->setText("CT50/PE50");
-    s->txtYARN_RATIO_KeyDown(vbKeyReturn);
+    enter(s->txtYARN_RATIO);
     EXPECT_EQ(dialogs.shown().back().rows.size(), 0);
 }
 
