@@ -30,11 +30,11 @@ YarnProgressQuery fnYarnProgressQuery(const YarnProgressConditions& c)
         "FROM (\r\n"
         // One row per received customer, style, yarn and lot and each status group of its
         // requirement (a round without a status on or before the last day is a group of its own;
-        // a cancelled round requires nothing).
+        // a cancelled round requires nothing; "c" and "C" are one letter).
         " SELECT DISTINCT M.COM_CODE, M.PO_NO, L.YARN_CODE, L.LOT_NO, Q.need_kg, Q.status\r\n"
         " FROM MK_YARN_IPHA L JOIN MK_YARN_IPHA_MAIN M ON M.IPHA_NO = L.IPHA_NO AND M.IPHA_DATE = L.IPHA_DATE\r\n"
         " LEFT JOIN (\r\n"
-        "  SELECT S.COM_CODE, S.PO_NO, P.YARN_CODE, T.STATUS AS status,\r\n"
+        "  SELECT S.COM_CODE, S.PO_NO, P.YARN_CODE, UPPER(T.STATUS) AS status,\r\n"
         "   CASE WHEN UPPER(T.STATUS) = 'C' THEN 0 ELSE SUM(S.ALLOC_KG * P.YARN_CODE_RATE * 0.01) END AS need_kg\r\n"
         "  FROM (");
     sql += received();
@@ -47,7 +47,7 @@ YarnProgressQuery fnYarnProgressQuery(const YarnProgressConditions& c)
         "   AND T.STEP = S.STEP AND T.NAME_NO = S.NAME_NO AND T.STAT_DATE = (SELECT MAX(T2.STAT_DATE) FROM MK_WS_STYLE_STAT T2\r\n"
         "    WHERE T2.PO_NO = S.PO_NO AND T2.COM_CODE = S.COM_CODE AND T2.WS_SERL = S.WS_SERL AND T2.STEP = S.STEP\r\n"
         "     AND T2.NAME_NO = S.NAME_NO AND T2.STAT_DATE <= ?)\r\n"
-        "  GROUP BY S.COM_CODE, S.PO_NO, P.YARN_CODE, T.STATUS\r\n"
+        "  GROUP BY S.COM_CODE, S.PO_NO, P.YARN_CODE, UPPER(T.STATUS)\r\n"
         " ) Q ON Q.PO_NO = M.PO_NO AND Q.COM_CODE = M.COM_CODE AND Q.YARN_CODE = L.YARN_CODE\r\n"
         " WHERE L.LOT_NO = ? AND L.IPHA_DATE BETWEEN ? AND ?\r\n"
         ") R\r\n"
