@@ -65,6 +65,7 @@
 #include "queries/common/conditions.h"
 #include "queries/yarn/KNTQ0107_3.h"
 #include "queries/yarn/requirement_procedures.h"
+#include "queries/yarn/yarn_progress.h"
 #include "gridtools/progress_box.h"
 #include "queries/yarn/KNTQ0203.h"
 #include "queries/yarn/KNTQ0210_2.h"
@@ -896,6 +897,74 @@ Rows translatedRows(Store& st, const QStringList& statements)
     return out;
 }
 
+// The yarn progress of the lot received on the most lines of the year (found once per store).
+queries::YarnProgressConditions busiestLot(Store& st)
+{
+    static std::map<QString, QString> lots;
+    auto [it, fresh] = lots.try_emplace(st.database);
+    if (fresh) {
+        st.session->OpenResult(QStringLiteral("SELECT TOP 1 LOT_NO FROM MK_YARN_IPHA WHERE IPHA_DATE BETWEEN '%1' AND '%2' "
+                                              "GROUP BY LOT_NO ORDER BY COUNT(*) DESC, LOT_NO")
+                                   .arg(yearStart(), yearEnd()));
+        it->second = st.session->GData(0);
+        st.session->MClose();
+        if (qEnvironmentVariableIsSet("KNT_BENCH_SHOW_ROWS")) std::fprintf(stderr, "KNTQ0214 lot: %s\n", qPrintable(it->second));
+    }
+    queries::YarnProgressConditions c;
+    c.from = yearStart();
+    c.to = yearEnd();
+    c.lot = it->second;
+    return c;
+}
+
+Rows yarnProgressRows(Store& st)
+{
+    const queries::YarnProgressQuery q = queries::fnYarnProgressQuery(busiestLot(st));
+    if (!st.session->OpenResult(q.sql, q.params)) std::fprintf(stderr, "bench_volume: %s\n", qPrintable(st.session->ErrorText()));
+    return sessionRows(*st.session);
+}
+
+// The same rows by hand, the values written in: the requirement of the styles and yarns that
+// received the lot, the lot's stock grouped over the lot alone.
+QString yarnProgressByHand(const queries::YarnProgressConditions& c)
+{
+    const QString lot = fnSqlStr(c.lot), from = fnSqlStr(c.from), to = fnSqlStr(c.to);
+    return QStringLiteral(R"(SELECT R.COM_CODE, COALESCE(C.SNAME, ''), '', Y.YARN_NAME, J.STYLE_NO, COALESCE(R.NEED, 0), R.LOT_NO,
+       COALESCE(B.CG_CODE, ''), COALESCE(G.CG_NAME, ''), COALESCE(B.BL_CODE, ''), COALESCE(K.BL_NAME, ''), COALESCE(B.CNT, 0),
+       COALESCE(B.KG, 0), CASE R.ST WHEN 'Y' THEN '종료' WHEN 'C' THEN '취소' ELSE '진행' END,
+       CASE WHEN J.IS_OVER = 'Y' THEN '완료' ELSE '진행' END, R.PO_NO, R.YARN_CODE, COALESCE(R.ST, '')
+FROM (SELECT DISTINCT M.COM_CODE, M.PO_NO, L.YARN_CODE, L.LOT_NO, Q.NEED, Q.ST
+      FROM MK_YARN_IPHA L JOIN MK_YARN_IPHA_MAIN M ON M.IPHA_NO = L.IPHA_NO AND M.IPHA_DATE = L.IPHA_DATE
+      LEFT JOIN (SELECT S.COM_CODE, S.PO_NO, P.YARN_CODE, UPPER(T.STATUS) AS ST,
+                        CASE WHEN UPPER(T.STATUS) = 'C' THEN 0 ELSE SUM(S.ALLOC_KG * P.YARN_CODE_RATE * 0.01) END AS NEED
+                 FROM (SELECT DISTINCT M2.COM_CODE, M2.PO_NO, L2.YARN_CODE FROM MK_YARN_IPHA L2 JOIN MK_YARN_IPHA_MAIN M2
+                       ON M2.IPHA_NO = L2.IPHA_NO AND M2.IPHA_DATE = L2.IPHA_DATE
+                       WHERE L2.LOT_NO = %1 AND L2.IPHA_DATE BETWEEN %2 AND %3) RK
+                 JOIN MK_WS_STYLE_SUB S ON S.PO_NO = RK.PO_NO AND S.COM_CODE = RK.COM_CODE
+                 JOIN MK_WS_PATTERN_SUB P ON P.PO_NO = S.PO_NO AND P.COM_CODE = S.COM_CODE AND P.WS_SERL = S.WS_SERL
+                      AND P.NAME_NO = S.NAME_NO AND P.YARN_CODE = RK.YARN_CODE
+                 LEFT JOIN MK_WS_STYLE_STAT T ON T.PO_NO = S.PO_NO AND T.COM_CODE = S.COM_CODE AND T.WS_SERL = S.WS_SERL
+                      AND T.STEP = S.STEP AND T.NAME_NO = S.NAME_NO
+                      AND T.STAT_DATE = (SELECT MAX(X.STAT_DATE) FROM MK_WS_STYLE_STAT X WHERE X.PO_NO = S.PO_NO
+                                         AND X.COM_CODE = S.COM_CODE AND X.WS_SERL = S.WS_SERL AND X.STEP = S.STEP
+                                         AND X.NAME_NO = S.NAME_NO AND X.STAT_DATE <= %3)
+                 GROUP BY S.COM_CODE, S.PO_NO, P.YARN_CODE, UPPER(T.STATUS)) Q
+             ON Q.PO_NO = M.PO_NO AND Q.COM_CODE = M.COM_CODE AND Q.YARN_CODE = L.YARN_CODE
+      WHERE L.LOT_NO = %1 AND L.IPHA_DATE BETWEEN %2 AND %3) R
+LEFT JOIN (SELECT COM_CODE, PO_NO, YARN_CODE, CG_CODE, BL_CODE, LOT_NO, COUNT(*) AS CNT, SUM(YARN_KG) AS KG
+           FROM MK_BLOCKSTATUS WHERE LOT_NO = %1 GROUP BY COM_CODE, PO_NO, YARN_CODE, CG_CODE, BL_CODE, LOT_NO) B
+       ON B.COM_CODE = R.COM_CODE AND B.PO_NO = R.PO_NO AND B.YARN_CODE = R.YARN_CODE AND B.LOT_NO = R.LOT_NO
+LEFT JOIN MK_JSTYLE J ON J.COM_CODE = R.COM_CODE AND J.PO_NO = R.PO_NO
+LEFT JOIN MK_CHANGGO G ON G.CG_CODE = B.CG_CODE
+LEFT JOIN MK_BLOCK K ON K.CG_CODE = B.CG_CODE AND K.BL_CODE = B.BL_CODE
+LEFT JOIN TSL15 C ON C.CODE = R.COM_CODE
+LEFT JOIN MK_YARN_CODE Y ON Y.YARN_CODE = R.YARN_CODE
+ORDER BY COALESCE(C.SNAME, ''), COALESCE(Y.YARN_NAME, ''), COALESCE(J.STYLE_NO, ''), CASE WHEN R.NEED IS NULL THEN 0 ELSE 1 END,
+         R.NEED, R.LOT_NO, COALESCE(G.CG_NAME, ''), COALESCE(K.BL_NAME, ''), COALESCE(B.CNT, 0), COALESCE(B.KG, 0), R.COM_CODE,
+         R.PO_NO, R.YARN_CODE, COALESCE(R.ST, ''), COALESCE(B.CG_CODE, ''), COALESCE(B.BL_CODE, ''))")
+        .arg(lot, from, to);
+}
+
 // Every worksheet combination by hand: the procedure's columns in one statement, the kilograms of
 // the combination's latest round and of all its rounds looked up by the allocations' key (a
 // grouped derived table joined instead is planned by the server as a scan of it per row).
@@ -1149,6 +1218,8 @@ std::vector<Measure> measures()
          [](Store& st) { return translatedRows(st, requirementLogByHand(queries::fnIssueLogQuery(issueLogValues()))); }},
         {"KNTQ0107_3-fill", [](Store& st) { return procedureRows(st, issueLogExec()); }, {},
          [](Store&) { issueLogFill(); }, [](Store&) { issueLogScreen(true); }},
+        // The yarn progress of the year's busiest lot, every other condition open.
+        {"KNTQ0214-lot", yarnProgressRows, [](Store& st) { return translatedRows(st, {yarnProgressByHand(busiestLot(st))}); }},
         {"KNTQ0107_7-day", [](Store& st) { return procedureRows(st, receiptLogExec()); },
          [](Store& st) { return translatedRows(st, requirementLogByHand(queries::fnReceiptLogQuery(receiptLogValues()))); }},
         // The requirement logs' lookups (the busiest style's customer, in progress at the last

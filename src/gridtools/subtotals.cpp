@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include <set>
+
 #include "controls/grid/grid.h"
 #include "gridtools/number_text.h"
 
@@ -107,6 +109,13 @@ SubtotalTable fnSubtotalTable(const std::vector<QStringList>& rows, const Subtot
         }
     };
 
+    // The key sets already counted, per measure counted once anywhere.
+    std::vector<std::set<QString>> counted(nMeasures);
+    const auto keyOf = [](const QStringList& r, const std::vector<int>& fields) {
+        QString k;
+        for (int f : fields) k += r.value(f) + QChar(0x1f);
+        return k;
+    };
     std::vector<DecimalSum> rowDecimal(nMeasures);
     std::vector<long long> rowWhole(nMeasures);
     const QStringList* previous = nullptr;
@@ -123,7 +132,11 @@ SubtotalTable fnSubtotalTable(const std::vector<QStringList>& rows, const Subtot
             const SubtotalMeasure& measure = spec.measures[m];
             rowDecimal[m] = DecimalSum();
             rowWhole[m] = 0;
-            if (!measure.onceKeys.empty() && previous && !differs(r, *previous, measure.onceKeys)) continue;
+            if (measure.onceAnywhere && !measure.onceKeys.empty()) {
+                if (!counted[m].insert(keyOf(r, measure.onceKeys)).second) continue;
+            } else if (!measure.onceKeys.empty() && previous && !differs(r, *previous, measure.onceKeys)) {
+                continue;
+            }
             const QString text = r.value(measure.field);
             const QString by = measure.byField >= 0 ? r.value(measure.byField) : QString();
             if (measure.whole) {

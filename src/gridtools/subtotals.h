@@ -60,6 +60,10 @@ struct SubtotalMeasure {
     // where one of these fields differs from the row before. Name every field that tells the
     // groups apart, the outer keys too.
     std::vector<int> onceKeys;
+    // With onceKeys: counted on the first row of each distinct set of their values in the whole
+    // result, wherever its rows stand (one figure repeated on rows that the order does not keep
+    // together, such as a requirement beside each block that holds its lot).
+    bool onceAnywhere = false;
     // A number pattern of fnFormatPattern ("#,###", "#,###.00") that the sums are shown by, the
     // exact sum rounded to `decimals` first; empty: as `whole` and `decimals` say.
     QString pattern = {};

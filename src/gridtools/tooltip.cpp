@@ -254,11 +254,22 @@ bool sbToolTip_Set(ToolTip* tip, QWidget* control, long style, bool centered, co
     return tip->tipWindow() != nullptr;
 }
 
-QString fnQueryInfoText(const QString& firstLine, long long records, long long lines, long long elapsedMs)
+QString fnElapsedSecondsText(long long elapsedMs)
+{
+    // Tenths rounded half away from zero, as the pattern rounds.
+    const long long tenths = (elapsedMs + (elapsedMs >= 0 ? 50 : -50)) / 100;
+    const QLocale english(QLocale::English);
+    const QString whole = english.toString(tenths / 10);
+    const long long tenth = (tenths < 0 ? -tenths : tenths) % 10;
+    return whole + QLatin1Char('.') + (tenth ? QString::number(tenth) : QString());
+}
+
+QString fnQueryInfoText(const QString& firstLine, long long records, long long lines, long long elapsedMs, bool pointAlone)
 {
     const QLocale english(QLocale::English);
+    const QString seconds = pointAlone ? fnElapsedSecondsText(elapsedMs) : english.toString(elapsedMs / 1000.0, 'f', 1);
     return firstLine + QStringLiteral("\r\n조회일시 : ")
         + platform::Clock::now().toString(QStringLiteral("yyyy/MM/dd HH:mm:ss")) + QStringLiteral("\r\n레코드수 : ")
         + english.toString(records) + QStringLiteral(" 건 (라인수 : ") + english.toString(lines)
-        + QStringLiteral(" 라인)\r\n소요시간 : ") + english.toString(elapsedMs / 1000.0, 'f', 1) + QStringLiteral("초");
+        + QStringLiteral(" 라인)\r\n소요시간 : ") + seconds + QStringLiteral("초");
 }

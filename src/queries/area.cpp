@@ -13,6 +13,7 @@
 #include "queries/yarn/KNTQ0210.h"
 #include "queries/yarn/KNTQ0210_2.h"
 #include "queries/yarn/KNTQ0211.h"
+#include "queries/yarn/KNTQ0214.h"
 #include "queries/yarn/floor_return_list.h"
 #include "queries/yarn/issue_list.h"
 #include "queries/yarn/issue_return_history.h"
@@ -43,7 +44,7 @@ QStringList demoRights()
     // The demo's clerks query the floor returns, the yarn issued, the yarn received, the supplier
     // returns, the receipt-and-return and the issue-and-return histories; the Korean one may also
     // reset the conditions. The yarn warehouse's clerk also reads the two daily requirement logs
-    // and saves their memos.
+    // and saves their memos, and the yarn progress of a lot.
     // The sales office's clerks query the order requirement per item and may reset it.
     // The older receipt query, on no menu, keeps its print.
     const struct {
@@ -59,6 +60,7 @@ QStringList demoRights()
                   {kDemoUser, "KNTQ0203", "1010"},   {kDemoVietnameseUser, "KNTQ0203", "1010"},
                   {kDemoUser, "KNTQ0201_2", "1010"}, {kDemoVietnameseUser, "KNTQ0201_2", "1010"},
                   {kDemoUser, "KNTQ0210_2", "1010"}, {kDemoVietnameseUser, "KNTQ0210_2", "1010"},
+                  {kDemoUser, "KNTQ0214", "1010"},   {kDemoVietnameseUser, "KNTQ0214", "1010"},
                   {kDemoUser, "KNTQ0113", "1010"},   {kDemoVietnameseUser, "KNTQ0113", "1010"}};
     for (const auto& r : rights) {
         const QString v = QString::fromLatin1(r.rights);
@@ -94,6 +96,7 @@ const app::Area& fnQueriesArea()
                     {"KNTQ0202", [] { return new KNTQ0202; }},
                     {"KNTQ0201", [] { return new KNTQ0201; }},
                     {"KNTQ0201_2", [] { return new KNTQ0201_2; }},
+                    {"KNTQ0214", [] { return new KNTQ0214; }},
                     {"KNTQ0113", [] { return new KNTQ0113; }}},
         .reportCalls = fnQueriesReportCalls,
         .schema = schema,

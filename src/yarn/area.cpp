@@ -54,7 +54,7 @@ const app::Area& fnYarnArea()
 {
     static const app::Area area{
         .name = "yarn",
-        .schemaVersion = 13,
+        .schemaVersion = 14,
         .screens = {{"KNTI0207", [] { return new KNTI0207; }},
                     {"KNTI0218", [] { return new KNTI0218; }},
                     {"KNTI0221", [] { return new KNTI0221; }},

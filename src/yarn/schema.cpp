@@ -56,6 +56,8 @@ std::vector<db::SchemaObject> fnYarnSchema()
             UP_SCODE    VARCHAR(8),
             UP_DATE     DATETIME,
             CONSTRAINT PK_MK_YARN_IPHA PRIMARY KEY (IPHA_NO, IPHA_DATE, YARN_CODE, WS_SERL, LOT_NO, CG_CODE, BL_CODE)))"},
+        // A lot's receipts of a period (the yarn progress of one lot), not a year's lines read for one lot.
+        {"IX_MK_YARN_IPHA_LOT", "CREATE INDEX IX_MK_YARN_IPHA_LOT ON MK_YARN_IPHA (LOT_NO, IPHA_DATE)"},
         // The box in-log: one row per box and in-movement, never merged.
         {"MK_IPGO_LOG", R"(CREATE TABLE MK_IPGO_LOG (
             BARCODE    VARCHAR(16) NOT NULL,

@@ -190,7 +190,7 @@ void sbSSNav_Connect(GridNavInfo& nav, const GridNavHooks& givenHooks)
     nav.cmdSS_MOVE_GRP->Click = whileBound(nav, [&nav, hooks] { sbSSNav_GraphClick(nav, *hooks); });
     nav.cmdSS_MOVE_GRP->MouseDown = whileBound(nav, [&nav, hooks](int Button, int, int, int) {
         if (Button == vbRightButton
-            && fnSSNav_GraphMenu(nav, hooks->graphX1, hooks->graphX2, hooks->graphY1, hooks->graphY2, {}, {}))
+            && fnSSNav_GraphMenu(nav, hooks->graphX1, hooks->graphX2, hooks->graphY1, hooks->graphY2, {}, {}, hooks->graphYs))
             sbSSNav_GraphClick(nav, *hooks);
     });
     nav.cmdSS_MOVE_REF->Click = whileBound(nav, [&nav, hooks] { sbSSNav_WidthClick(nav, *hooks); });

@@ -4,6 +4,7 @@
 // column-width and top-left changes, and the four tool buttons (Excel, find, graph, widths).
 // The screen still exposes sbSS_MOVE_AUTO itself:
 //     void sbSS_MOVE_AUTO() override { sbSSNav_Move(SSNav, controls::Tag(SSNav.sclSS_MOVE)); }
+#include <QList>
 #include <QString>
 #include <functional>
 
@@ -24,6 +25,8 @@ struct GridNavHooks {
     // The graph pop-up's column ranges and the default graph choice ("[1]2,12").
     int graphX1 = 1, graphX2 = 1, graphY1 = 1, graphY2 = 1;
     QString graphDefault;
+    // Not empty: of the value columns only these (the figures among text columns).
+    QList<int> graphYs;
     // False on the one screen that gives its grid no top-left handler: neither the bar nor the
     // totals grid follows the grid's own scrolling (the totals grid still moves the grid).
     bool followSheet = true;

@@ -165,7 +165,7 @@ GraphChoice fnSSNav_GraphTag(const QString& tag)
 }
 
 bool fnSSNav_GraphMenu(GridNavInfo& nav, int x1, int x2, int y1, int y2, const QString& xSuffix,
-                       const QString& ySuffix)
+                       const QString& ySuffix, const QList<int>& onlyY)
 {
     fpSpread& ss = *nav.SS;
     QList<int> xs, ys;
@@ -173,7 +173,7 @@ bool fnSSNav_GraphMenu(GridNavInfo& nav, int x1, int x2, int y1, int y2, const Q
         if (shownInGrid(ss, c))
             xs << c;
     for (int c = y1; c <= y2; ++c)
-        if (shownInGrid(ss, c))
+        if (shownInGrid(ss, c) && (onlyY.isEmpty() || onlyY.contains(c)))
             ys << c;
     if (xs.isEmpty() || ys.isEmpty())
         return false;

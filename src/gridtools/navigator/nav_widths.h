@@ -6,6 +6,7 @@
 // away), "2" each as wide as its widest text, "3" each at its standard width, "4" unchanged.
 // The graph choice is the text in cmdSS_MOVE_GRP's Tag: "[n]x,y", n the position of the entry
 // last chosen in the graph pop-up, x and y the two columns.
+#include <QList>
 #include <QString>
 
 #include "gridtools/navigator/nav_info.h"
@@ -24,8 +25,9 @@ void sbSSNav_ColWidthChanged(GridNavInfo& nav, int kind, int c1, int c2);
 bool fnSSNav_WidthMenu(GridNavInfo& nav, bool textFitAllowed);
 // The graph pop-up over the shown X columns x1..x2 and Y columns y1..y2; true when the user chose
 // a pair, which is then in the graph button's tag. False without a shown column in either range.
+// `onlyY`, when not empty, keeps of y1..y2 only those columns (figures among text columns).
 bool fnSSNav_GraphMenu(GridNavInfo& nav, int x1, int x2, int y1, int y2, const QString& xSuffix,
-                       const QString& ySuffix);
+                       const QString& ySuffix, const QList<int>& onlyY = {});
 // The parts of a graph tag "[n]x,y"; a part that is no number reads 0.
 struct GraphChoice {
     int n = 0;

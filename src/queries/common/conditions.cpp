@@ -443,25 +443,7 @@ bool fnIsTypingKey(int key)
 
 void sbYarnGroupPairs(const YarnGroupPair& p)
 {
-    sbCodePair({.shown = p.group,
-                .hidden = p.groupCode,
-                .table = QStringLiteral("MK_YARN_CODE"),
-                .keyCol = QStringLiteral("YARN_GROUP_NAME"),
-                .nameCol = QStringLiteral("YARN_GROUP_NAME"),
-                .condition = [p] { return fnYarnGradeWhere(p); },
-                .title = QStringLiteral("사종 찾기"),
-                .enterTitle = QStringLiteral("사종 찾기"),
-                .keyHeader = QStringLiteral("사종"),
-                .keyWidth = 30,
-                .nameHeader = QStringLiteral("사종"),
-                .enterNameHeader = QStringLiteral("사종"),
-                .nameWidth = 0,
-                .inputMode = QStringLiteral("E"),
-                .enterInputMode = QStringLiteral("E"),
-                .narrowByTyped = true,
-                .keyAllowed = {},
-                .findAllowed = {},
-                .leaveLooksUp = {}});
+    sbYarnGroupPair(p);
     sbCodePair({.shown = p.thick,
                 .hidden = p.thickCode,
                 .table = QStringLiteral("MK_YARN_CODE"),
@@ -481,6 +463,53 @@ void sbYarnGroupPairs(const YarnGroupPair& p)
                 .keyAllowed = [p](int key) { return !fnIsTypingKey(key) || fnYarnGroupRequired(p); },
                 .findAllowed = [p] { return fnYarnGroupRequired(p); },
                 .leaveLooksUp = [p] { return !trimmed(p.groupCode).isEmpty() && !trimmed(p.thick).isEmpty(); }});
+}
+
+void sbMixRatioPair(const YarnGroupPair& p)
+{
+    sbCodePair({.shown = p.thick,
+                .hidden = p.thickCode,
+                .table = QStringLiteral("MK_YARN_CODE"),
+                .keyCol = QStringLiteral("MIX_RATIO"),
+                .nameCol = QStringLiteral("MIX_RATIO"),
+                .condition = [p] { return fnYarnGroupWhere(p); },
+                .title = QStringLiteral("혼합율 찾기"),
+                .enterTitle = QStringLiteral("혼합율 찾기"),
+                .keyHeader = QStringLiteral("혼합율"),
+                .keyWidth = 30,
+                .nameHeader = QStringLiteral("혼합율"),
+                .enterNameHeader = QStringLiteral("혼합율"),
+                .nameWidth = 0,
+                .inputMode = QStringLiteral("N"),
+                .enterInputMode = QStringLiteral("N"),
+                .narrowByTyped = true,
+                // every key, an arrow or Enter as well as a letter
+                .keyAllowed = [p](int) { return fnYarnGroupRequired(p); },
+                .findAllowed = [p] { return fnYarnGroupRequired(p); },
+                .leaveLooksUp = [p] { return !trimmed(p.thick).isEmpty() && !trimmed(p.groupCode).isEmpty(); }});
+}
+
+void sbYarnGroupPair(const YarnGroupPair& p)
+{
+    sbCodePair({.shown = p.group,
+                .hidden = p.groupCode,
+                .table = QStringLiteral("MK_YARN_CODE"),
+                .keyCol = QStringLiteral("YARN_GROUP_NAME"),
+                .nameCol = QStringLiteral("YARN_GROUP_NAME"),
+                .condition = [p] { return fnYarnGradeWhere(p); },
+                .title = QStringLiteral("사종 찾기"),
+                .enterTitle = QStringLiteral("사종 찾기"),
+                .keyHeader = QStringLiteral("사종"),
+                .keyWidth = 30,
+                .nameHeader = QStringLiteral("사종"),
+                .enterNameHeader = QStringLiteral("사종"),
+                .nameWidth = 0,
+                .inputMode = QStringLiteral("E"),
+                .enterInputMode = QStringLiteral("E"),
+                .narrowByTyped = true,
+                .keyAllowed = {},
+                .findAllowed = {},
+                .leaveLooksUp = {}});
 }
 
 QString fnWorksheetWhere(const WorksheetPair& p)

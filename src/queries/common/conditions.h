@@ -138,6 +138,17 @@ bool fnIsTypingKey(int key);
 // only with a group confirmed and a thickness shown. The thickness asks for its group on F9, the
 // find button and every typing key (fnYarnGroupRequired).
 void sbYarnGroupPairs(const YarnGroupPair& pair);
+// The yarn-group pair alone, for a screen whose thickness is a list of its own.
+void sbYarnGroupPair(const YarnGroupPair& pair);
+
+// The mix ratio (MIX_RATIO of MK_YARN_CODE) of the confirmed yarn group and the grade chosen,
+// shown over its hidden confirmed value: every key and the find button ask for the group first
+// (fnYarnGroupRequired, which empties the ratio boxes then); F9 and the find button open
+// "혼합율 찾기"; Enter looks the typed ratio up exactly, then opens the finder of the ratios
+// beginning with it and empties the box (focus back) when still nothing; leaving does as Enter
+// only with a ratio shown and a group confirmed. In `pair`, `thick` and `thickCode` are the
+// ratio's boxes.
+void sbMixRatioPair(const YarnGroupPair& pair);
 
 // The worksheet pair of a style (MK_WORKSHEET): WS_NAME shown over its hidden WS_SERL, under the
 // customer code and PO_NO as they stand. Every typing key, F9, Enter and the find button ask for the customer

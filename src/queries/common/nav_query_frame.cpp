@@ -10,7 +10,9 @@
 #include "app/globals.h"
 #include "app/shell/error_box.h"
 #include "app/shell/function_keys.h"
+#include "controls/boxes/combo_box.h"
 #include "controls/boxes/date_box.h"
+#include "controls/boxes/text_box.h"
 #include "controls/grid/grid.h"
 #include "controls/labels.h"
 #include "controls/twips.h"
@@ -114,6 +116,39 @@ void NavQueryFrame::sbCaption(const char* name, const char* text, int left, int 
     controls::setTwips(t, left, top, width, 300);
 }
 
+cText* NavQueryFrame::fnText(const char* name, int left, int top, int width, bool finder)
+{
+    auto* t = new cText(fmeTOP_BACK);
+    t->setObjectName(QString::fromLatin1(name));
+    t->setIsdicbtn(finder);
+    controls::setTwips(t, left, top, width, 300);
+    return t;
+}
+
+cText* NavQueryFrame::fnHidden(const char* name)
+{
+    auto* t = new cText(fmeTOP_BACK);
+    t->setObjectName(QString::fromLatin1(name));
+    t->setVisible(false);
+    return t;
+}
+
+ComboBox* NavQueryFrame::fnCombo(const char* name, int left, int top, int width)
+{
+    auto* c = new ComboBox(fmeTOP_BACK);
+    c->setObjectName(QString::fromLatin1(name));
+    controls::setTwips(c, left, top, width, 300);
+    return c;
+}
+
+ComboBox* NavQueryFrame::fnHiddenCombo(const char* name)
+{
+    auto* c = new ComboBox(fmeTOP_BACK);
+    c->setObjectName(QString::fromLatin1(name));
+    c->setVisible(false);
+    return c;
+}
+
 int NavQueryFrame::fnPanelStep() const { return fnPanel_HeightStep(settings_.panelHeight); }
 
 void NavQueryFrame::Form_Load()
@@ -147,6 +182,8 @@ void NavQueryFrame::sbSSNav_Init()
     hooks_.graphY1 = settings_.graphY1;
     hooks_.graphY2 = settings_.graphY2;
     hooks_.graphDefault = settings_.graphDefault;
+    hooks_.followSheet = settings_.followSheet;
+    hooks_.graphYs = settings_.graphYs;
     sbSSNav_Connect(SSNav, hooks_);
     sbSS_ColumnInit(QStringLiteral("111"));
     sbSSNav_ClearRows(SSNav, 1);
@@ -319,8 +356,10 @@ void NavQueryFrame::fnDataSSQuery()
 {
     const dDate* day = findChild<dDate*>(settings_.dateBox);
     const QString date = day ? day->Text().trimmed() : QString();
-    if (!fnSSNav_QueryStart(date, mode == kListed)) return;
-    if (!fnForm_CondText(this, {settings_.dateBox.toUpper(), QStringLiteral("TXTSS_MOVE_GO"), QStringLiteral("TXTSS_MOVE_MAX"),
+    if (!fnSSNav_QueryStart(date, false)) return;
+    if (!fnConditionsReady()) return;
+    if (mode == kListed && !fnSSNav_QueryStart(date, true)) return;
+    if (settings_.askAllData && !fnForm_CondText(this, {settings_.dateBox.toUpper(), QStringLiteral("TXTSS_MOVE_GO"), QStringLiteral("TXTSS_MOVE_MAX"),
                                 QStringLiteral("TXTSS_MOVE_NOW")})
         && fnProgressBox(kBoxOpen, kBoxYesNo, kBoxQuestion, QStringLiteral("조회 확인"),
                          QStringLiteral("입력된 조회조건이 없습니다.\r\n모든 데이타를 조회 하시겠습니까?"), 0, 1)
@@ -334,7 +373,8 @@ void NavQueryFrame::fnDataSSQuery()
     try {
         sbSSNav_ClearRows(SSNav, 0);
         sbSSNav_Disable(SSNav);
-        const bool opened = db_->OpenResult(fnStatement(), 1, 3);
+        const std::vector<db::Value> values = fnStatementValues();
+        const bool opened = values.empty() ? db_->OpenResult(fnStatement(), 1, 3) : db_->OpenResult(fnStatement(), values);
         mode = kAdd;
         if (!opened) {
             fnProgressBox(kBoxClose, 0, 0, {}, {});
@@ -368,7 +408,7 @@ void NavQueryFrame::fnDataSSQuery()
             fnProgressBox(kBoxOpen, kBoxOk, kBoxInformation, QStringLiteral("조회된 데이타가 없습니다."),
                           QStringLiteral("조회조건을 다시한번 확인하여 주십시오."), 0, 1);
         } else {
-            infoText = fnQueryInfoText(settings_.infoLine + date, qsizetype(records.size()), ss.MaxRows(), ticks.elapsed());
+            infoText = fnQueryInfoText(settings_.infoLine + date, qsizetype(records.size()), ss.MaxRows(), ticks.elapsed(), true);
         }
         sbToolTip_Set(SSNav.Tips[0].get(), SSNav.SS_SUM, 1, false, infoText, kTipTitle, ToolTip::kIconInformation);
         db_->MClose();

@@ -21,11 +21,14 @@
 #include <vector>
 
 #include "app/screen.h"
+#include "db/value.h"
 #include "gridtools/navigator/nav_screen.h"
 
 class QToolButton;
 class xPanel;
 class dDate;
+class cText;
+class ComboBox;
 namespace db {
 class DbSession;
 }
@@ -56,6 +59,7 @@ struct NavQuerySettings {
     // The graph pop-up's label and value columns and the graph button's first choice.
     int graphX1 = 1, graphX2 = 1, graphY1 = 1, graphY2 = 1;
     QString graphDefault;
+    QList<int> graphYs;                     // not empty: of graphY1..graphY2 only these
     QList<int> buttons;                     // the toolbar the screen offers
     // The opener's Tag that runs the query on activation (the Tag is then always emptied); with
     // none the screen never looks at its Tag.
@@ -63,6 +67,11 @@ struct NavQuerySettings {
     // The day the query is for and the boxes that are no condition of the all-data question.
     QString dateBox = QStringLiteral("NOWDate");
     QString infoLine = QStringLiteral("기준일자 : ");
+    // Whether a query with no condition but the day asks first whether to list everything.
+    bool askAllData = true;
+    // False: the grid gets no top-left handler (the bar and the sum grid do not follow its own
+    // scrolling).
+    bool followSheet = true;
 
     int lastColumn() const { return int(columns.size()) - 1; }
 };
@@ -103,8 +112,10 @@ public:
     void optTOP_UpDown1_Click(int index);
     void sbForm_CondPanelPlace();
 
-    // The statement of the conditions shown.
+    // The statement of the conditions shown, and the values of its `?`s in order (none: the
+    // statement carries its values as quoted texts).
     virtual QString fnStatement() const = 0;
+    virtual std::vector<db::Value> fnStatementValues() const { return {}; }
     const NavQuerySettings& settings() const { return settings_; }
     db::DbSession* session() const { return db_; }
     // The unfolding and folding step of the condition panel, twips.
@@ -117,12 +128,20 @@ protected:
     virtual void sbLookup_Bind() {}
     // The screen's own defaults after the frame's (every condition emptied, dates today).
     virtual void sbScreenDefaults() {}
+    // The screen's own checks after the day's and before the re-query question; false (after
+    // telling the user) ends the query with nothing changed.
+    virtual bool fnConditionsReady() { return true; }
     // The records read, into the grid with the screen's subtotal rows and sum grid. Throws on a
     // value it cannot use; what was written stays.
     virtual void sbShowRecords(const std::vector<QStringList>& records) = 0;
 
     // A caption and a box of the condition frame at their twips (tab order: as they are made).
     void sbCaption(const char* name, const char* text, int left, int top, int width = 1215);
+    // Boxes of the condition frame at their twips, 300 high; the hidden ones are never shown.
+    cText* fnText(const char* name, int left, int top, int width, bool finder);
+    cText* fnHidden(const char* name);
+    ComboBox* fnCombo(const char* name, int left, int top, int width);
+    ComboBox* fnHiddenCombo(const char* name);
     void resizeEvent(QResizeEvent* e) override;
 
 private:

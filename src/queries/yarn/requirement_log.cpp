@@ -31,39 +31,6 @@ RequirementLog::RequirementLog(const QString& id, const QString& caption, NavQue
 {
 }
 
-cText* RequirementLog::fnText(const char* name, int left, int top, int width, bool finder)
-{
-    auto* t = new cText(fmeTOP_BACK);
-    t->setObjectName(QString::fromLatin1(name));
-    t->setIsdicbtn(finder);
-    controls::setTwips(t, left, top, width, 300);
-    return t;
-}
-
-cText* RequirementLog::fnHidden(const char* name)
-{
-    auto* t = new cText(fmeTOP_BACK);
-    t->setObjectName(QString::fromLatin1(name));
-    t->setVisible(false);
-    return t;
-}
-
-ComboBox* RequirementLog::fnCombo(const char* name, int left, int top, int width)
-{
-    auto* c = new ComboBox(fmeTOP_BACK);
-    c->setObjectName(QString::fromLatin1(name));
-    controls::setTwips(c, left, top, width, 300);
-    return c;
-}
-
-ComboBox* RequirementLog::fnHiddenCombo(const char* name)
-{
-    auto* c = new ComboBox(fmeTOP_BACK);
-    c->setObjectName(QString::fromLatin1(name));
-    c->setVisible(false);
-    return c;
-}
-
 void RequirementLog::sbConditionsRow1()
 {
     sbCaption("lTitle1", "일  자", kCaptionLeft[0], 0);

@@ -113,11 +113,6 @@ protected:
     static QString fnTaken(const controls::LineBox* box);
     static QString fnTaken(const ComboBox* box);
 
-    // Builders of the condition frame at the twips of the design.
-    cText* fnText(const char* name, int left, int top, int width, bool finder);
-    cText* fnHidden(const char* name);
-    ComboBox* fnCombo(const char* name, int left, int top, int width);
-    ComboBox* fnHiddenCombo(const char* name);
     // Row 1 and rows 2 and 3 up to their last column (the screen adds its own boxes between).
     void sbConditionsRow1();
     void sbConditionsRow2();

@@ -12,6 +12,7 @@
 #include "app/area.h"
 #include "app/demo_data.h"
 #include "platform/clock.h"
+#include "queries/yarn/yarn_progress.h"
 #include "yarn/demo.h"
 #include "yarn/receipts/receipt_save.h"
 #include "yarn/stock/stock_as_of.h"
@@ -233,6 +234,13 @@ TEST_F(GeneratedStore, StatementsOfTheStockQueriesFindTheirRowsByIndex)
                                   "1", "", "202", "B01", "D01", "S-1", "x"};
     rowsOf(yarn::fnStockQuery(all));
     rowsOf(yarn::fnStockQuery(given));
+    // The yarn progress of the lot received last, over the stretch.
+    const queries::YarnProgressConditions progress{
+        .from = day(60), .to = day(0), .lot = one("SELECT TOP 1 LOT_NO FROM MK_YARN_IPHA ORDER BY IPHA_DATE DESC, LOT_NO")};
+    const queries::YarnProgressQuery lot = queries::fnYarnProgressQuery(progress);
+    EXPECT_TRUE(session->OpenResult(lot.sql, lot.params)) << session->ErrorText();
+    EXPECT_GT(session->RecordCount(), 0);
+    session->MClose();
     ASSERT_TRUE(session->BeginTrans());
     yarn::ReceiptInput in;
     in.header = {.iphaNo = "2612999900", .iphaDate = day(0), .poNo = "2612000001", .comCode = "0101"};
