@@ -4,7 +4,12 @@
 // row carries once for the report's sums. Then the four reports' pages on the same day.
 #include <QFile>
 
+#include "controls/boxes/date_box.h"
+#include "controls/boxes/text_box.h"
+#include "controls/grid/grid.h"
 #include "db/db_session.h"
+#include "queries/yarn/KNTQ0107_1.h"
+#include "queries/yarn/KNTQ0107_3.h"
 #include "queries/yarn/day_log_fixture.h"
 #include "report/report.h"
 #include "report/report_layout.h"
@@ -194,6 +199,42 @@ TEST_F(DayLogs, TheFourReportsPages)
                 if (r->formulaFieldName(f).toUpper() == name) r->setFormulaText(f, report::textConstant(value));
         r->refresh(gobjConnHolder->Connection());
         expectGolden(*r, c.id);
+    }
+}
+
+TEST_F(DayLogs, TheLogsTotalsAreTheScreens)
+{
+    // the report's grand total of each of the six figures against the screen's sum grid
+    const struct {
+        const char* screen;
+        const char* report;
+        QStringList values;
+        std::vector<int> columns; // order, need, day 1, day 2, to date, balance
+        QStringList figures;
+    } cases[] = {
+        {"KNTQ0107_3", "KNTQ0107_10", {D, "0002", "", "", "", "", "", "", "1", "1", "", "", "", "", "", "0"},
+         {9, 13, 16, 17, 18, 19}, {"@ORDER_ONCE", "@NEED_ONCE", "DAY_OUT", "DAY_BACK", "TO_DATE", "@BALANCE_ONCE"}},
+        {"KNTQ0107_1", "KNTQ0107_9", {D, "0002", "", "", "", "", "", "1", "1", "", "", "", "", "", "", ""},
+         {6, 11, 14, 15, 16, 17}, {"@ORDER_ONCE", "@NEED_ONCE", "DAY_IN", "DAY_BACK", "TO_DATE", "@BALANCE_ONCE"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.report);
+        auto* s = open<queries::RequirementLog>(c.screen);
+        ASSERT_NE(s, nullptr);
+        s->NOWDate->setText(D);
+        s->TxtCust_CODE->setText("0002");
+        s->Data_Query();
+        auto r = report::Report::open(QStringLiteral(KNT_SOURCE_DIR "/reports/") + c.report + ".RPT");
+        for (int i = 0; i < c.values.size(); ++i) r->addParameterValue(i + 1, c.values[i]);
+        r->refresh(gobjConnHolder->Connection());
+        ASSERT_GT(r->data().rows.size(), 1u);
+        for (std::size_t i = 0; i < c.columns.size(); ++i) {
+            const QString figure = c.figures[int(i)];
+            const QString ref = "{" + figure + "}";
+            const double printed = report::valueText(r->evaluate("sum(" + ref + ")", report::PrintContext())).toDouble();
+            EXPECT_NEAR(printed, s->SSNav.SS_SUM->GetText(c.columns[i], 1).toDouble(), 1e-6) << figure.toStdString();
+        }
+        s->Data_Exit();
     }
 }
 
