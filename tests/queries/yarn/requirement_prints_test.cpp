@@ -280,6 +280,22 @@ TEST_F(LogPrints, ZoomsAndTheUseLog)
     }
 }
 
+TEST_F(LogPrints, PrintFollowsThePrintRight)
+{
+    const struct {
+        const char* rights;
+        bool print;
+    } cases[] = {{"1011", true}, {"1010", false}};
+    for (const char* id : {"KNTQ0107_3", "KNTQ0107_1"})
+        for (const auto& c : cases) {
+            SCOPED_TRACE(std::string(id) + " " + c.rights);
+            Screen* s = open<RequirementLog>(id, c.rights);
+            ASSERT_NE(s, nullptr);
+            EXPECT_EQ(buttonsOn().contains(BTN_PRINT), c.print);
+            s->Data_Exit();
+        }
+}
+
 TEST_F(LogPrints, AFormulaNamedInSmallLettersIsMatched)
 {
     QFile f(web + "/KNTQ0107_10.RPT");
