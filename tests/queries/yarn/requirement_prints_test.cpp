@@ -289,6 +289,7 @@ TEST_F(LogPrints, PrintFollowsThePrintRight)
     for (const char* id : {"KNTQ0107_3", "KNTQ0107_1"})
         for (const auto& c : cases) {
             SCOPED_TRACE(std::string(id) + " " + c.rights);
+            ASSERT_TRUE(exec(QString("DELETE FROM TCFPMS WHERE PRG_CODE = '%1'").arg(id)));
             Screen* s = open<RequirementLog>(id, c.rights);
             ASSERT_NE(s, nullptr);
             EXPECT_EQ(buttonsOn().contains(BTN_PRINT), c.print);
