@@ -11,6 +11,7 @@ target; run in both work languages:
 import os
 
 import gui as g
+from requirement_logs import right_of
 
 VIETNAMESE = os.environ.get("KNT_GUI_LANG") == "1"
 SUFFIX = "-vn" if VIETNAMESE else ""
@@ -44,15 +45,9 @@ def first_row_cell(root, caption):
     raise g.Failed(f"no column {caption!r}")
 
 
-def right_of(root, caption, dx=30):
-    lab = g.need(root, name=caption, role="label")
-    e = lab.queryComponent().getExtents(0)
-    g.clickxy(e.x + e.width + dx, e.y + e.height // 2)
-
-
 def query_day(root, screen):
     # an early day of the demo year: a log of a few pages, so that the viewer opens at once
-    right_of(root, "일  자")
+    right_of(root, "일  자", dx=30)
     g.key("Home")
     g.key("shift+End")
     g.typ(DAY.replace("/", ""))

@@ -2,18 +2,15 @@
 // (each condition at its report position, the sales team, the order per customer or per team),
 // the notice of one issue-side yarn line and of one receipt-side yarn code, and the figures each
 // row carries once for the report's sums. Then the four reports' pages on the same day.
-#include <QFile>
-
 #include "controls/boxes/date_box.h"
 #include "controls/boxes/text_box.h"
 #include "controls/grid/grid.h"
 #include "db/db_session.h"
+#include "finance/reports/report_golden.h"
 #include "queries/yarn/KNTQ0107_1.h"
 #include "queries/yarn/KNTQ0107_3.h"
 #include "queries/yarn/day_log_fixture.h"
 #include "report/report.h"
-#include "report/report_layout.h"
-#include "report/report_renderer.h"
 
 namespace requirement_print_procedures_test {
 
@@ -146,31 +143,6 @@ TEST_F(DayLogs, TheNoticesReadOneLineOfTheLog)
     EXPECT_EQ(receipt({"P1", "0002", "O'NONE", D}), QStringList());
 }
 
-QString goldenPath(const QString& name) { return QStringLiteral(KNT_SOURCE_DIR "/tests/queries/yarn/golden/") + name + ".txt"; }
-
-// The pages against the stored description; KNT_REPORT_GOLDEN_UPDATE=1 writes it afresh (read the
-// difference before committing it), KNT_REPORT_PREVIEW_DIR keeps a PDF to look at.
-void expectGolden(const report::Report& r, const QString& name)
-{
-    const QString actual = report::describePages(r, r.layout());
-    if (qEnvironmentVariableIsSet("KNT_REPORT_GOLDEN_UPDATE")) {
-        QFile out(goldenPath(name));
-        ASSERT_TRUE(out.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        out.write(actual.toUtf8());
-    }
-    if (const QString dir = qEnvironmentVariable("KNT_REPORT_PREVIEW_DIR"); !dir.isEmpty())
-        report::ReportRenderer(r).writePdf(dir + '/' + name + ".pdf");
-    QFile in(goldenPath(name));
-    ASSERT_TRUE(in.open(QIODevice::ReadOnly)) << "no reference " << goldenPath(name).toStdString();
-    const QStringList e = QString::fromUtf8(in.readAll()).split('\n'), a = actual.split('\n');
-    for (qsizetype i = 0; i < std::max(a.size(), e.size()); ++i)
-        if (a.value(i) != e.value(i)) {
-            ADD_FAILURE() << name.toStdString() << ": line " << i + 1 << " differs\n  expected: " << e.value(i).toStdString()
-                          << "\n  actual:   " << a.value(i).toStdString();
-            return;
-        }
-}
-
 TEST_F(DayLogs, TheFourReportsPages)
 {
     ASSERT_TRUE(exec("INSERT INTO TCF03 (SAUP_NO, SAUP_NAME) VALUES ('1', '(주)한빛섬유')"));
@@ -192,13 +164,9 @@ TEST_F(DayLogs, TheFourReportsPages)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.id);
-        auto r = report::Report::open(QStringLiteral(KNT_SOURCE_DIR "/reports/") + c.id + ".RPT");
-        for (int i = 0; i < c.values.size(); ++i) r->addParameterValue(i + 1, c.values[i]);
-        for (const auto& [name, value] : c.formulas)
-            for (int f = 0; f < r->formulaFieldCount(); ++f)
-                if (r->formulaFieldName(f).toUpper() == name) r->setFormulaText(f, report::textConstant(value));
-        r->refresh(gobjConnHolder->Connection());
-        expectGolden(*r, c.id);
+        QList<std::pair<QString, QString>> texts;
+        for (const auto& [name, value] : c.formulas) texts.append({name, report::textConstant(value)});
+        financetest::fnRenderGolden(c.id, c.values, texts, QStringLiteral("tests/queries/yarn/golden/") + c.id);
     }
 }
 
