@@ -99,7 +99,7 @@ void RequirementLog::sbDrillDown(const QString& lot)
     }
     auto* t = static_cast<KNTQ0203*>(fnScreenLoad(QStringLiteral("KNTQ0203")));
     if (!t) return;
-    const auto* receipt = static_cast<const KNTQ0107_1*>(this);
+    const auto* receipt = dynamic_cast<const KNTQ0107_1*>(this);
     t->CBOYCODE->setListIndex(CBOYCODE->ListIndex());
     t->CBOYNAME->setListIndex(CBOYNAME->ListIndex());
     setText(t->TXTCM, txtYARN_GROUP->Text());
@@ -118,8 +118,10 @@ void RequirementLog::sbDrillDown(const QString& lot)
     setText(t->txtDIV_NAME, txtDIV_NAME->Text());
     t->cFromDate->setText(from);
     t->cToDate->setText(today);
-    setText(t->TXTCHARGE_CODE, receipt->TXTCHARGE_CODE->Text());
-    setText(t->TXTCHARGE_MAN, receipt->TXTCHARGE_MAN->Text());
+    if (receipt) {
+        setText(t->TXTCHARGE_CODE, receipt->TXTCHARGE_CODE->Text());
+        setText(t->TXTCHARGE_MAN, receipt->TXTCHARGE_MAN->Text());
+    }
     t->Tag = Name();
     t->SetFocus();
 }

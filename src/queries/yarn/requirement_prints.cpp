@@ -77,13 +77,12 @@ std::optional<ReportRequest> RequirementLog::fnLogPrintRequest() const
         values << QString() << one << one << fnTaken(cboTEAM_CODE) << fnTaken(TXTBUY_CODE) << fnTaken(txtDIV_CODE)
                << fnTaken(TXTMI) << fnTaken(TXTETC);
     } else {
-        const auto* receipt = static_cast<const KNTQ0107_1*>(this);
+        const auto* receipt = dynamic_cast<const KNTQ0107_1*>(this);
         values << one << one << fnTaken(cboTEAM_CODE) << fnTaken(TXTBUY_CODE) << fnTaken(txtDIV_CODE) << fnTaken(TXTCOLOR)
-               << fnTaken(receipt->TXTCHARGE_CODE) << fnTaken(TXTMI) << fnTaken(TXTETC);
+               << fnTaken(receipt ? receipt->TXTCHARGE_CODE : nullptr) << fnTaken(TXTMI) << fnTaken(TXTETC);
     }
     for (const QString& v : values) r.parameter(v);
-    if (issue) {
-        const auto* log = static_cast<const KNTQ0107_3*>(this);
+    if (const auto* log = dynamic_cast<const KNTQ0107_3*>(this)) {
         if (const auto serial = serialValue(log->TXTWS_SERL->Text())) r.parameterAt(16, *serial);
     }
     return r;
