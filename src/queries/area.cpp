@@ -77,7 +77,26 @@ std::vector<app::ReportCall> fnQueriesReportCalls()
 {
     return {{"KNTQ0201", "Data_Print", {"KNTQ0201"}, {"TODAY", "USER_NAME"}, 5,
              app::fnReportSample("KNTQ0201", {{"TODAY", "2026년 12월 18일 (금)"}, {"USER_NAME", "출력자 : 김민수"}},
-                                 {"", "", app::kDemoMonth + "/01", app::kDemoDay, "1"})}};
+                                 {"", "", app::kDemoMonth + "/01", app::kDemoDay, "1"})},
+            // the two requirement logs: the log, a row's worksheet and its notice
+            {"KNTQ0107_3", "Data_Print", {"KNTQ0107_10"}, {"USER", "JOB_GUBUN", "STYLE"}, 16,
+             app::fnReportSample("KNTQ0107_10", {{"USER", "김민수"}, {"JOB_GUBUN", "4"}, {"STYLE", ""}},
+                                 {app::kDemoDay, "", "", "", "", "", "", "", "1", "1", "", "", "", "", "", "0"})},
+            {"KNTQ0107_3", "sbPrint_Worksheet", {"KNTQ0111"}, {"GUSER_NAME", "STYLE"}, 7,
+             app::fnReportSample("KNTQ0111", {{"GUSER_NAME", "김민수"}, {"STYLE", "HD26-2322"}},
+                                 {"0001", "2026110078", app::kDemoDay, "", "", "", ""})},
+            {"KNTQ0107_3", "sbPrint_DailyNotice", {"KNTQ0107_11"}, {"TODAY", "USER_NAME", "STYLE"}, 5,
+             app::fnReportSample("KNTQ0107_11", {{"TODAY", "기준일자 : 2026년 12월 18일 금요일"}, {"USER_NAME", "보 고 자 : 김민수"}, {"STYLE", "HD26-2322"}},
+                                 {"2026110078", "0001", "1", "1", "1"})},
+            {"KNTQ0107_1", "Data_Print", {"KNTQ0107_9"}, {"USER", "JOB_GUBUN", "STYLE"}, 16,
+             app::fnReportSample("KNTQ0107_9", {{"USER", "김민수"}, {"JOB_GUBUN", "4"}, {"STYLE", ""}},
+                                 {app::kDemoDay, "", "", "", "", "", "", "1", "1", "", "", "", "", "", "", ""})},
+            {"KNTQ0107_1", "sbPrint_Worksheet", {"KNTQ0111"}, {"GUSER_NAME", "STYLE"}, 7,
+             app::fnReportSample("KNTQ0111", {{"GUSER_NAME", "김민수"}, {"STYLE", "HD26-2322"}},
+                                 {"0001", "2026110078", app::kDemoDay, "", "", "", ""})},
+            {"KNTQ0107_1", "sbPrint_DailyNotice", {"KNTQ0107_8"}, {"TODAY", "USER_NAME", "STYLE"}, 3,
+             app::fnReportSample("KNTQ0107_8", {{"TODAY", "기준일자 : 2026년 12월 18일 금요일"}, {"USER_NAME", "보 고 자 : 김민수"}, {"STYLE", "HD26-2322"}},
+                                 {"2026110078", "0001", "00023"})}};
 }
 
 } // namespace

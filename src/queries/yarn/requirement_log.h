@@ -5,6 +5,7 @@
 // message for the floor ("전달사항") spread over its rows. KNTQ0107_3 (issue side) and
 // KNTQ0107_1 (receipt side) differ only in data: their condition row 4, the grade list, the
 // columns, the subtotal levels and the statement. Only reads.
+#include <optional>
 #include <QColor>
 #include <QString>
 #include <QStringList>
@@ -13,6 +14,7 @@
 #include "data/binding/descriptors.h"
 #include "queries/common/conditions.h"
 #include "queries/common/nav_query_frame.h"
+#include "app/printing/report_run.h" // the prints' requests
 
 class ComboBox;
 class cText;
@@ -103,6 +105,7 @@ public:
     QString fnYarnCodeWhere(int mode) const;
 
 protected:
+
     void sbForm_ListInit() override;
     // Every lookup of the condition panel (requirement_lookups.cpp).
     void sbLookup_Bind() override;
@@ -119,6 +122,27 @@ protected:
     void sbConditionsRow3();
 
     LogColumns columns_;
+
+public:
+    // ---- prints and drill-downs (requirement_prints.cpp, requirement_drill.cpp) ----
+    void Form_Load() override;
+    // The log of the conditions as they stand, after a query that listed rows.
+    void Data_Print() override;
+    // What each print hands its report: the log's (none unless row 1 holds a data row), the
+    // worksheet's and the notice's of the grid's current row. A worksheet serial that is no
+    // number is told in a box and leaves its position unset.
+    std::optional<ReportRequest> fnLogPrintRequest() const;
+    ReportRequest fnWorksheetRequest() const;
+    ReportRequest fnNoticeRequest() const;
+    // The grid's double-click: by column, the lot's movement query, the worksheet or the notice.
+    void SS_DblClick(int col, int row);
+    bool isIssueSide() const { return columns_.comboLabel > 0; }
+
+protected:
+    void sbPrint_Worksheet();
+    void sbPrint_DailyNotice();
+    // The lot's movement query filled with the conditions and queried on its activation.
+    void sbDrillDown(const QString& lot);
 };
 
 } // namespace queries

@@ -1,6 +1,9 @@
 #include "queries/yarn/requirement_procedures.h"
 
+#include <array>
+
 #include "db/connection.h"
+#include "db/result_set.h"
 #include "db/registry.h"
 #include "orders/day_figures.h"
 #include "orders/style_chain.h"
@@ -50,18 +53,16 @@ void styleFilter(yarn::SqlFilter& f, const std::string& day, const QString& prog
     f.add(!p.isEmpty(), p, {day});
 }
 
-void run(db::ProcedureContext& ctx, std::size_t n, RequirementLogQuery (*query)(const QStringList&))
+// Runs the work-table steps of `q`, hands each result of its last statement to `take`, and drops
+// the work tables, also after a failure.
+template <typename Take> void runSteps(db::Connection& c, const RequirementLogQuery& q, Take take)
 {
-    QStringList inputs;
-    for (std::size_t i = 0; i < n; ++i) inputs << QString::fromStdString(ctx.arg(i));
-    const RequirementLogQuery q = query(inputs);
-    db::Connection& c = ctx.connection();
     const auto drop = [&] {
         for (const QString& sql : q.after) c.run(sql.toStdString());
     };
     try {
         for (const RequirementLogStatement& st : q.before) c.run(st.sql.toStdString(), st.params);
-        for (db::ResultSet& rs : c.run(q.sql.toStdString(), q.params)) ctx.addResult(std::move(rs));
+        for (db::ResultSet& rs : c.run(q.sql.toStdString(), q.params)) take(rs);
     } catch (...) {
         // the first failure is the one to report: on a server whose transaction it ended, the
         // drops fail too
@@ -72,6 +73,13 @@ void run(db::ProcedureContext& ctx, std::size_t n, RequirementLogQuery (*query)(
         throw;
     }
     drop();
+}
+
+void run(db::ProcedureContext& ctx, std::size_t n, RequirementLogQuery (*query)(const QStringList&))
+{
+    QStringList inputs;
+    for (std::size_t i = 0; i < n; ++i) inputs << QString::fromStdString(ctx.arg(i));
+    runSteps(ctx.connection(), query(inputs), [&](db::ResultSet& rs) { ctx.addResult(std::move(rs)); });
 }
 
 const QString kLotKey = QStringLiteral("ISNULL(L.LOT_NO, '')");
@@ -217,7 +225,7 @@ RequirementLogQuery fnIssueLogQuery(const QStringList& inputs)
     return q;
 }
 
-RequirementLogQuery fnReceiptLogQuery(const QStringList& inputs)
+RequirementLogQuery fnReceiptLogQuery(const QStringList& inputs, bool withTeam, bool byCustomer)
 {
     auto in = [&](int n) { return value(inputs.value(n - 1)); };
     const std::string day = in(1);
@@ -268,8 +276,9 @@ RequirementLogQuery fnReceiptLogQuery(const QStringList& inputs)
               + QStringLiteral(" AS LOT_NO, ISNULL(L.BRAND, '') AS BRAND, ISNULL(L.DAY_IN, 0) AS DAY_IN, "
                                "ISNULL(L.DAY_BACK, 0) AS DAY_BACK, ISNULL(L.TO_DATE, 0) AS TO_DATE, "
                                "ISNULL(N.NEED_KG, 0) - SUM(ISNULL(L.TO_DATE, 0)) OVER (PARTITION BY J.PO_NO, J.COM_CODE, K.YARN_CODE) "
-                               "AS BALANCE, ISNULL(J.YARN_MEMO, '') AS YARN_MEMO, J.PO_NO FROM ")
-              + kStyles
+                               "AS BALANCE, ISNULL(J.YARN_MEMO, '') AS YARN_MEMO, J.PO_NO")
+              + (withTeam ? QStringLiteral(", ISNULL(TM.TEAM_NAME, '') AS TEAM_NAME") : QString())
+              + QStringLiteral(" FROM ") + kStyles
               + QStringLiteral(" O INNER JOIN MK_JSTYLE J ON J.PO_NO = O.PO_NO AND J.COM_CODE = O.COM_CODE INNER JOIN ") + kYarns
               + QStringLiteral(" K ON K.PO_NO = J.PO_NO AND K.COM_CODE = J.COM_CODE"
                                " LEFT JOIN MK_YARN_CODE Y ON Y.YARN_CODE = K.YARN_CODE"
@@ -279,6 +288,7 @@ RequirementLogQuery fnReceiptLogQuery(const QStringList& inputs)
               + QStringLiteral(" L ON L.PO_NO = J.PO_NO AND L.COM_CODE = J.COM_CODE AND L.YARN_CODE = K.YARN_CODE"
                                " LEFT JOIN TSL15 C ON C.CODE = J.COM_CODE LEFT JOIN MK_BUYER BU ON BU.BUY_CODE = J.BUY_CODE")
               + orders::fnStyleChainJoins({QStringLiteral("J.COM_CODE"), QStringLiteral("J.PO_NO"), QString()})
+              + (withTeam ? QStringLiteral(" LEFT JOIN THU02 TM ON TM.TEAM_CODE = X.TEAM_CODE") : QString())
               + QStringLiteral(" WHERE 1 = 1"),
           {day});
     yarn::SqlFilter f;
@@ -288,16 +298,84 @@ RequirementLogQuery fnReceiptLogQuery(const QStringList& inputs)
     f.equal(orders::kChainTeam, in(11));
     f.equal(QStringLiteral("J.CUST_EMP"), in(14));
     b.add(f);
-    b.add(QStringLiteral(" ORDER BY J.COM_CODE, ISNULL(BU.BUY_NAME, ''), ISNULL(J.STYLE_NO, ''), J.PO_NO, K.YARN_CODE, ") + kLotKey);
+    b.add(QStringLiteral(" ORDER BY ") + (withTeam && !byCustomer ? QStringLiteral("ISNULL(TM.TEAM_NAME, ''), ") : QString())
+          + QStringLiteral("J.COM_CODE, ISNULL(BU.BUY_NAME, ''), ISNULL(J.STYLE_NO, ''), J.PO_NO, K.YARN_CODE, ") + kLotKey);
     q.sql = b.sql;
     q.params = b.params;
     return q;
 }
 
+namespace {
+
+// Adds ORDER_ONCE, NEED_ONCE and BALANCE_ONCE: the figure of `field` where the columns of `keys`
+// differ from the row before, else 0.
+void addOnce(db::ResultSet& rs, const std::array<std::pair<int, std::vector<int>>, 3>& measures)
+{
+    std::vector<std::string> names = rs.columnNames();
+    for (const char* n : {"ORDER_ONCE", "NEED_ONCE", "BALANCE_ONCE"}) names.emplace_back(n);
+    db::ResultSet out(names);
+    const int width = rs.columnCount();
+    for (std::size_t r = 0; r < rs.rowCount(); ++r) {
+        std::vector<db::Value> row;
+        for (int c = 0; c < width; ++c) row.push_back(rs.value(r, c));
+        for (const auto& [field, keys] : measures) {
+            bool first = r == 0;
+            for (int k : keys) first = first || rs.text(r, k) != rs.text(r - 1, k);
+            row.push_back(first ? rs.value(r, field) : db::Value(0.0));
+        }
+        out.appendRow(row);
+    }
+    rs = std::move(out);
+}
+
+// Issue side: customer 0, buyer 2, style 3, fabric 4, combination 6, yarn line 9; order 8,
+// need 12, balance 18.
+const std::array<std::pair<int, std::vector<int>>, 3> kIssueOnce = {
+    {{8, {0, 2, 3, 4, 6}}, {12, {0, 2, 3, 4, 6, 9}}, {18, {0, 2, 3, 4, 6, 9}}}};
+// Receipt side: customer 0, buyer 2, style 3, yarn code 7; order 5, need 10, balance 16.
+const std::array<std::pair<int, std::vector<int>>, 3> kReceiptOnce = {{{5, {0, 2, 3}}, {10, {0, 2, 3, 7}}, {16, {0, 2, 3, 7}}}};
+
+// The rows of `q` whose column `col[i]` holds `want[i]`, each figure once.
+void runKept(db::ProcedureContext& ctx, const RequirementLogQuery& q, const std::vector<std::pair<int, std::string>>& want,
+             const std::array<std::pair<int, std::vector<int>>, 3>& once)
+{
+    runSteps(ctx.connection(), q, [&](db::ResultSet& rs) {
+        db::ResultSet kept(rs.columnNames());
+        for (std::size_t r = 0; r < rs.rowCount(); ++r) {
+            bool keep = true;
+            for (const auto& [col, value] : want) keep = keep && rs.text(r, col).trimmed().toStdString() == value;
+            if (!keep) continue;
+            std::vector<db::Value> row;
+            for (int c = 0; c < rs.columnCount(); ++c) row.push_back(rs.value(r, c));
+            kept.appendRow(row);
+        }
+        addOnce(kept, once);
+        ctx.addResult(std::move(kept));
+    });
+}
+
+} // namespace
+
 void registerRequirementLogProcedures(db::Registry& registry)
 {
     registry.addProcedure("KNTQ0107_10", [](db::ProcedureContext& ctx) { run(ctx, 16, fnIssueLogQuery); });
-    registry.addProcedure("KNTQ0107_7", [](db::ProcedureContext& ctx) { run(ctx, 14, fnReceiptLogQuery); });
+    registry.addProcedure("KNTQ0107_7", [](db::ProcedureContext& ctx) { run(ctx, 14, [](const QStringList& in) { return fnReceiptLogQuery(in); }); });
+    registry.addProcedure("KNTQ0107_9", [](db::ProcedureContext& ctx) {
+        const auto a = [&](int n) { return QString::fromStdString(ctx.arg(std::size_t(n - 1))); };
+        const QStringList inputs = {a(1), a(2), a(4), a(5), a(3), a(6), a(7), a(13), a(11), a(12), a(10), a(15), a(16), a(14)};
+        runKept(ctx, fnReceiptLogQuery(inputs, true, a(8).trimmed() == QLatin1String("1")), {}, kReceiptOnce);
+    });
+    registry.addProcedure("KNTQ0107_11", [](db::ProcedureContext& ctx) {
+        const auto a = [&](int n) { return QString::fromStdString(ctx.arg(std::size_t(n - 1))); };
+        const QStringList inputs = {a(6), a(2), {}, {}, a(1), {}, {}, {}, QStringLiteral("1"), QStringLiteral("1"), {}, {}, {}, {}, {}, a(3)};
+        // a worksheet of 0 (none) would give every worksheet's line of that number
+        runKept(ctx, fnIssueLogQuery(inputs), {{7 - 1, value(a(4))}, {10 - 1, value(a(5))}, {24 - 1, value(a(3))}}, kIssueOnce);
+    });
+    registry.addProcedure("KNTQ0107_8", [](db::ProcedureContext& ctx) {
+        const auto a = [&](int n) { return QString::fromStdString(ctx.arg(std::size_t(n - 1))); };
+        const QStringList inputs = {a(4), a(2), {}, a(1), {}, {}, {}, {}, {}, {}, {}, {}, {}, {}};
+        runKept(ctx, fnReceiptLogQuery(inputs), {{7, value(a(3))}}, kReceiptOnce);
+    });
 }
 
 } // namespace queries

@@ -41,7 +41,21 @@ struct RequirementLogQuery {
 RequirementLogQuery fnIssueLogQuery(const QStringList& inputs);
 // Day, customer, progress, PO, grade, yarn group, thickness, colour, buyer, division, team,
 // melange, other name, the style's contact.
-RequirementLogQuery fnReceiptLogQuery(const QStringList& inputs);
+// `withTeam` adds the sales team (TEAM_NAME) after the last column and, unless `byCustomer`,
+// orders by it first.
+RequirementLogQuery fnReceiptLogQuery(const QStringList& inputs, bool withTeam = false, bool byCustomer = true);
+
+// The prints' procedures, over the same rows:
+//  - KNTQ0107_9 (16 values, the receipt log as printed): day, customer, grade, progress, PO, yarn
+//    group, thickness, the order switch ("1" per customer, else per sales team first), the team
+//    option (unread), team, buyer, division, colour, contact, melange, other name; the rows of
+//    KNTQ0107_7 with the sales team;
+//  - KNTQ0107_11 (issue notice): PO, customer, worksheet, combination, yarn line, day; the rows
+//    of KNTQ0107_10 of that one yarn line;
+//  - KNTQ0107_8 (receipt notice): PO, customer, yarn code, day; the rows of KNTQ0107_7 of that
+//    one yarn code.
+// Each row also carries ORDER_ONCE, NEED_ONCE and BALANCE_ONCE: the figure on the first row of
+// its combination, style or yarn line and 0 on the others, so that a report sums each once.
 
 void registerRequirementLogProcedures(db::Registry& registry);
 
