@@ -4,6 +4,7 @@
 #include <atomic>
 #include <thread>
 
+#include "db/connection.h"
 #include "db/db_session.h"
 
 namespace app {
@@ -31,6 +32,25 @@ bool fnCollectFindings(db::DbSession& db, const QString& kind, const QString& sq
             findings->push_back({kind, r.GData(0), detail.join(QLatin1Char(' '))});
         },
         error);
+}
+
+bool fnWithoutHashing(db::DbSession& db, const std::function<bool()>& read)
+{
+    db::Connection& c = *db.connection();
+    if (!c.isServer()) return read();
+    c.execNative("SET enable_hashjoin = off; SET enable_hashagg = off");
+    struct Reset {
+        db::Connection& c;
+        ~Reset()
+        {
+            try {
+                c.execNative("RESET enable_hashjoin; RESET enable_hashagg");
+            } catch (const std::exception&) {
+                // a connection that cannot take a RESET cannot run anything more either
+            }
+        }
+    } reset{c};
+    return read();
 }
 
 AreaCheck fnQueryCheck(const char* name, std::vector<FindingQuery> queries)

@@ -443,15 +443,22 @@ std::optional<FabricMonth> formMonth(const QString& m, const QString& p, const M
     return out;
 }
 
-// The customer's period of month "YYYY/MM" by its closing terms; nullopt with the reason.
-std::optional<data::SettlementPeriod> periodOf(db::DbSession& db, const QString& month, const QString& customer, QString* error)
+// The customer's period of month "YYYY/MM" by its closing terms `terms` (null: they could not be
+// read, `why`); nullopt with the reason.
+std::optional<data::SettlementPeriod> periodOf(const QString& month, const QString& customer, const data::ClosingTerms* terms,
+                                               const QString& why, QString* error)
 {
     const QDate first = QDate::fromString(month + QStringLiteral("/01"), QStringLiteral("yyyy/MM/dd"));
     if (!first.isValid() || customer.isEmpty()) return (*error = QStringLiteral("정산월과 거래처를 확인하십시오."), std::nullopt);
+    if (!terms) return (*error = QStringLiteral("거래처 마감조건을 읽지 못하였습니다: ") + why, std::nullopt);
+    return data::fnSettlementPeriod(first.year(), first.month(), *terms);
+}
+
+std::optional<data::SettlementPeriod> periodOf(db::DbSession& db, const QString& month, const QString& customer, QString* error)
+{
     data::ClosingTerms terms;
-    if (!data::fnReadClosingTerms(db, customer, terms))
-        return (*error = QStringLiteral("거래처 마감조건을 읽지 못하였습니다: ") + db.ErrorText(), std::nullopt);
-    return data::fnSettlementPeriod(first.year(), first.month(), terms);
+    const bool read = customer.isEmpty() || data::fnReadClosingTerms(db, customer, terms);
+    return periodOf(month, customer, read ? &terms : nullptr, read ? QString() : db.ErrorText(), error);
 }
 
 // The inputs of the customers of one period, each read once for all of them (a hundred customers
@@ -577,10 +584,15 @@ std::vector<FormedMonth> fnComputeFabricMonths(db::DbSession& db, const QString&
 {
     const QString m = month.trimmed();
     std::vector<FormedMonth> out(std::size_t(customers.size()));
-    // the customers by their periods
+    // the customers by their periods, their terms read together
     std::map<std::pair<QDate, QDate>, std::vector<qsizetype>> byPeriod;
+    std::map<QString, data::ClosingTerms> terms;
+    const bool termsRead = data::fnReadClosingTermsOf(db, customers, terms);
+    const QString termsError = termsRead ? QString() : db.ErrorText();
     for (qsizetype i = 0; i < customers.size(); ++i) {
-        const std::optional<data::SettlementPeriod> period = periodOf(db, m, customers[i].trimmed(), &out[std::size_t(i)].error);
+        const std::optional<data::SettlementPeriod> period =
+            periodOf(m, customers[i].trimmed(), termsRead ? &terms[customers[i].trimmed().toUpper()] : nullptr, termsError,
+                     &out[std::size_t(i)].error);
         if (period) byPeriod[{period->from, period->to}].push_back(i);
     }
     if (byPeriod.empty()) return out;
