@@ -292,19 +292,24 @@ std::vector<app::FindingQuery> transferredInvoices()
 namespace {
 
 // A check whose queries are written for the backend it runs on (as many on each), each query a
-// part of its own.
-app::AreaCheck byBackend(const char* name, std::vector<app::FindingQuery> (*queries)(bool server))
+// part of its own; `merged`: read with the server merging its joins in key order
+// (app::fnWithoutHashing).
+app::AreaCheck byBackend(const char* name, std::vector<app::FindingQuery> (*queries)(bool server), bool merged = false)
 {
+    const auto collect = [merged](db::DbSession& db, const app::FindingQuery& q, std::vector<app::CheckFinding>* findings,
+                                  QString* error) {
+        const auto read = [&] { return app::fnCollectFindings(db, q.kind, q.sql, findings, error); };
+        return merged ? app::fnWithoutHashing(db, read) : read();
+    };
     return {name,
-            [queries](db::DbSession& db, std::vector<app::CheckFinding>* findings, QString* error) {
+            [queries, collect](db::DbSession& db, std::vector<app::CheckFinding>* findings, QString* error) {
                 for (const app::FindingQuery& q : queries(db.connection()->isServer()))
-                    if (!app::fnCollectFindings(db, q.kind, q.sql, findings, error)) return false;
+                    if (!collect(db, q, findings, error)) return false;
                 return true;
             },
             int(queries(false).size()),
-            [queries](db::DbSession& db, int part, std::vector<app::CheckFinding>* findings, QString* error) {
-                const app::FindingQuery q = queries(db.connection()->isServer()).at(std::size_t(part));
-                return app::fnCollectFindings(db, q.kind, q.sql, findings, error);
+            [queries, collect](db::DbSession& db, int part, std::vector<app::CheckFinding>* findings, QString* error) {
+                return collect(db, queries(db.connection()->isServer()).at(std::size_t(part)), findings, error);
             }};
 }
 
@@ -329,7 +334,8 @@ std::vector<app::AreaCheck> fnFabricChecks()
 {
     std::vector<app::AreaCheck> out = {
         shippedFlagsCheck(),
-        byBackend("inspected-flags", inspectedFlags),
+        // the two roll lists merged by their keys on a server: 1.1 and 1.0 s hashed, 0.7 and 0.5 merged
+        byBackend("inspected-flags", inspectedFlags, true),
         app::fnQueryCheck("defect-totals", badTotals()),
         {"invoice-lines", linesAndRolls},
         app::fnQueryCheck("invoice-headers", headersAndLines()),
