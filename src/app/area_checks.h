@@ -55,7 +55,8 @@ struct FindingQuery {
     QString kind;
     QString sql;
 };
-// The check `name` that runs `queries` in turn, stopping at the first that cannot run.
-AreaCheck fnQueryCheck(const char* name, std::vector<FindingQuery> queries);
+// The check `name` that runs `queries` in turn, stopping at the first that cannot run; `merged`:
+// each read through fnWithoutHashing.
+AreaCheck fnQueryCheck(const char* name, std::vector<FindingQuery> queries, bool merged = false);
 
 } // namespace app
