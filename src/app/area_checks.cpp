@@ -4,6 +4,7 @@
 #include <atomic>
 #include <thread>
 
+#include "db/connection.h"
 #include "db/db_session.h"
 
 namespace app {
@@ -33,20 +34,42 @@ bool fnCollectFindings(db::DbSession& db, const QString& kind, const QString& sq
         error);
 }
 
-AreaCheck fnQueryCheck(const char* name, std::vector<FindingQuery> queries)
+bool fnWithoutHashing(db::DbSession& db, const std::function<bool()>& read)
+{
+    db::Connection& c = *db.connection();
+    if (!c.isServer()) return read();
+    c.execNative("SET enable_hashjoin = off; SET enable_hashagg = off");
+    struct Reset {
+        db::Connection& c;
+        ~Reset()
+        {
+            try {
+                c.execNative("RESET enable_hashjoin; RESET enable_hashagg");
+            } catch (const std::exception&) {
+                // a connection that cannot take a RESET cannot run anything more either
+            }
+        }
+    } reset{c};
+    return read();
+}
+
+AreaCheck fnQueryCheck(const char* name, std::vector<FindingQuery> queries, bool merged)
 {
     const int parts = int(queries.size());
     auto shared = std::make_shared<const std::vector<FindingQuery>>(std::move(queries));
+    const auto collect = [merged](db::DbSession& db, const FindingQuery& q, std::vector<CheckFinding>* findings, QString* error) {
+        const auto read = [&] { return fnCollectFindings(db, q.kind, q.sql, findings, error); };
+        return merged ? fnWithoutHashing(db, read) : read();
+    };
     return {name,
-            [shared](db::DbSession& db, std::vector<CheckFinding>* findings, QString* error) {
+            [shared, collect](db::DbSession& db, std::vector<CheckFinding>* findings, QString* error) {
                 for (const FindingQuery& q : *shared)
-                    if (!fnCollectFindings(db, q.kind, q.sql, findings, error)) return false;
+                    if (!collect(db, q, findings, error)) return false;
                 return true;
             },
             parts,
-            [shared](db::DbSession& db, int part, std::vector<CheckFinding>* findings, QString* error) {
-                const FindingQuery& q = shared->at(std::size_t(part));
-                return fnCollectFindings(db, q.kind, q.sql, findings, error);
+            [shared, collect](db::DbSession& db, int part, std::vector<CheckFinding>* findings, QString* error) {
+                return collect(db, shared->at(std::size_t(part)), findings, error);
             }};
 }
 

@@ -44,12 +44,19 @@ bool fnCheckRows(db::DbSession& db, const QString& sql, const std::vector<db::Va
 bool fnCollectFindings(db::DbSession& db, const QString& kind, const QString& sql, std::vector<CheckFinding>* findings,
                        QString* error);
 
+// Runs `read` (a check's reads of whole tables by their keys); on a server with its planner told
+// to merge joins and groupings in key order rather than hash them. The planner weighs a hashed
+// key as cheap, where under the case-blind collation each key hashed is first turned into its
+// collation key, and over a million keys that is most of a query. As it was afterwards.
+bool fnWithoutHashing(db::DbSession& db, const std::function<bool()>& read);
+
 // One query of a check written as queries: its rows are findings of `kind` (fnCollectFindings).
 struct FindingQuery {
     QString kind;
     QString sql;
 };
-// The check `name` that runs `queries` in turn, stopping at the first that cannot run.
-AreaCheck fnQueryCheck(const char* name, std::vector<FindingQuery> queries);
+// The check `name` that runs `queries` in turn, stopping at the first that cannot run; `merged`:
+// each read through fnWithoutHashing.
+AreaCheck fnQueryCheck(const char* name, std::vector<FindingQuery> queries, bool merged = false);
 
 } // namespace app

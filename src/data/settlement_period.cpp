@@ -39,20 +39,50 @@ QDate fnSettlementClosingDate(const QDate& date, const ClosingTerms& terms)
     return fnSettlementPeriod(month.year(), month.month(), terms).to;
 }
 
+namespace {
+
+// The terms of a TSL151 row of (MAGAM_FGU, MAGAM_FD) at fields `at`, `at + 1` of the session's row.
+ClosingTerms termsOfRow(db::DbSession& db, int at)
+{
+    ClosingTerms terms;
+    // An empty type is read as "0", as every reader of the terms does.
+    terms.type = db.GData(at).trimmed().isEmpty() ? QStringLiteral("0") : db.GData(at).trimmed();
+    bool ok = false;
+    const double day = db.GData(at + 1).trimmed().toDouble(&ok);
+    terms.startDay = ok ? int(day) : 0;
+    return terms;
+}
+
+} // namespace
+
 bool fnReadClosingTerms(db::DbSession& db, const QString& customer, ClosingTerms& terms)
 {
     terms = {};
     if (!db.OpenResult(QStringLiteral("SELECT MAGAM_FGU, MAGAM_FD FROM TSL151 WHERE CUST_CODE = ")
                        + fnSqlStr(customer.trimmed())))
         return false;
-    if (!db.EOF()) {
-        // An empty type is read as "0", as every reader of the terms does.
-        terms.type = db.GData(0).trimmed().isEmpty() ? QStringLiteral("0") : db.GData(0).trimmed();
-        bool ok = false;
-        const double day = db.GData(1).trimmed().toDouble(&ok);
-        terms.startDay = ok ? int(day) : 0;
-    }
+    if (!db.EOF()) terms = termsOfRow(db, 0);
     db.MClose();
+    return true;
+}
+
+bool fnReadClosingTermsOf(db::DbSession& db, const QStringList& customers, std::map<QString, ClosingTerms>& terms)
+{
+    terms.clear();
+    for (const QString& c : customers) terms[c.trimmed().toUpper()];
+    QStringList codes;
+    for (const QString& c : customers) codes << c.trimmed();
+    for (qsizetype at = 0; at < codes.size(); at += 100) {
+        const QStringList part = codes.mid(at, 100);
+        std::vector<db::Value> values;
+        for (const QString& c : part) values.emplace_back(c.toStdString());
+        if (!db.OpenResult(QStringLiteral("SELECT CUST_CODE, MAGAM_FGU, MAGAM_FD FROM TSL151 WHERE CUST_CODE IN (")
+                               + QStringLiteral("?, ").repeated(part.size()).chopped(2) + QLatin1Char(')'),
+                           values))
+            return (terms.clear(), false);
+        for (; !db.EOF(); db.MoveNext()) terms[db.GData(0).trimmed().toUpper()] = termsOfRow(db, 1);
+        db.MClose();
+    }
     return true;
 }
 

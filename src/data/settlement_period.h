@@ -7,6 +7,8 @@
 // without a gap or an overlap.
 #include <QDate>
 #include <QString>
+#include <QStringList>
+#include <map>
 
 namespace db {
 class DbSession;
@@ -33,5 +35,8 @@ QDate fnSettlementClosingDate(const QDate& date, const ClosingTerms& terms);
 // The customer's closing terms from TSL151 on `db`'s connection; the calendar month when the
 // customer has none. False (after nothing was read) when the terms could not be read.
 bool fnReadClosingTerms(db::DbSession& db, const QString& customer, ClosingTerms& terms);
+// The terms of each of `customers`, keyed by the code trimmed in capitals (the codes compare
+// case-blind), read a hundred customers a statement; as fnReadClosingTerms gives them one by one.
+bool fnReadClosingTermsOf(db::DbSession& db, const QStringList& customers, std::map<QString, ClosingTerms>& terms);
 
 } // namespace data

@@ -68,6 +68,59 @@ std::vector<app::FindingQuery> shippedFlags(bool server)
     };
 }
 
+// On a server the three kinds come from one pass over the rolls and their invoice rows, both read
+// in roll order from their indexes and merged (app::fnWithoutHashing): the rows summed per roll as
+// they come, each roll then matched once. Hashed, each key is first turned into its collation
+// key, which costs more than the rest of the query; looked up per roll, each roll walks the
+// rows' index from its root. The rows of a roll that no roll matches are then read by their key.
+bool shippedFlagsMerged(db::DbSession& db, std::vector<app::CheckFinding>* findings, QString* error)
+{
+    const QString flagDiffers = QStringLiteral(
+        "ISNULL(R.CHULHA_STATUS, 'N') <> CASE WHEN ISNULL(S.ROWS_, 0) - 2 * ISNULL(S.RETURNS, 0) > 0 THEN 'Y' ELSE 'N' END");
+    const QString twiceOrBack = QStringLiteral("S.ROWS_ - 2 * S.RETURNS > 1 OR S.ROWS_ < 2 * S.RETURNS");
+    const QString sql =
+        QStringLiteral("SELECT R.ROLL_NUM, S.ROLL_NUM, ISNULL(R.CHULHA_STATUS, ''), ISNULL(S.ROWS_, 0) - ISNULL(S.RETURNS, 0), "
+                       "ISNULL(S.RETURNS, 0), CASE WHEN R.ROLL_NUM IS NULL THEN 0 WHEN %1 THEN 1 ELSE 0 END, "
+                       "CASE WHEN %2 THEN 1 ELSE 0 END FROM MK_DAYMAKE R FULL OUTER JOIN ")
+            .arg(flagDiffers, twiceOrBack)
+        + kRollRows + QStringLiteral(" S ON S.ROLL_NUM = R.ROLL_NUM WHERE R.ROLL_NUM IS NULL OR %1 OR %2").arg(twiceOrBack, flagDiffers);
+    std::vector<app::CheckFinding> flags, twice;
+    QStringList strays;
+    const bool ran = app::fnWithoutHashing(db, [&] {
+        return app::fnCheckRows(
+            db, sql, {},
+            [&](db::DbSession& r) {
+                const QString counts = QStringLiteral("SHIPMENTS=") + r.GData(3) + QStringLiteral(" RETURNS=") + r.GData(4);
+                if (r.GData(0).isEmpty()) strays << r.GData(1);
+                if (r.GData(5).toInt() == 1)
+                    flags.push_back({QStringLiteral("roll's shipped flag differs from its invoice rows"), r.GData(0),
+                                     QStringLiteral("CHULHA_STATUS=") + r.GData(2) + QLatin1Char(' ') + counts});
+                if (r.GData(6).toInt() == 1)
+                    twice.push_back({QStringLiteral("roll on two open shipments, or returned more often than shipped"), r.GData(1), counts});
+            },
+            error);
+    });
+    if (!ran) return false;
+    findings->insert(findings->end(), flags.begin(), flags.end());
+    findings->insert(findings->end(), twice.begin(), twice.end());
+    for (qsizetype at = 0; at < strays.size(); at += 100) {
+        const QStringList part = strays.mid(at, 100);
+        std::vector<db::Value> values;
+        for (const QString& roll : part) values.emplace_back(roll.toStdString());
+        if (!app::fnCheckRows(
+                db,
+                QStringLiteral("SELECT S.ROLL_NUM, ") + key("S") + QStringLiteral(" FROM MK_CHULHA_SUB S WHERE S.ROLL_NUM IN (")
+                    + QStringLiteral("?, ").repeated(part.size()).chopped(2) + QStringLiteral(") AND LEN(RTRIM(S.ROLL_NUM)) = 13"),
+                values,
+                [&](db::DbSession& r) {
+                    findings->push_back({QStringLiteral("invoice row names no roll"), r.GData(0), QStringLiteral("INVOICE=") + r.GData(1)});
+                },
+                error))
+            return false;
+    }
+    return true;
+}
+
 std::vector<app::FindingQuery> inspectedFlags(bool server)
 {
     // A flag (not "M", merged) is "Y" exactly when the roll has an inspection. Looked for in two
@@ -239,19 +292,39 @@ std::vector<app::FindingQuery> transferredInvoices()
 namespace {
 
 // A check whose queries are written for the backend it runs on (as many on each), each query a
-// part of its own.
-app::AreaCheck byBackend(const char* name, std::vector<app::FindingQuery> (*queries)(bool server))
+// part of its own; `merged`: read with the server merging its joins in key order
+// (app::fnWithoutHashing).
+app::AreaCheck byBackend(const char* name, std::vector<app::FindingQuery> (*queries)(bool server), bool merged = false)
 {
+    const auto collect = [merged](db::DbSession& db, const app::FindingQuery& q, std::vector<app::CheckFinding>* findings,
+                                  QString* error) {
+        const auto read = [&] { return app::fnCollectFindings(db, q.kind, q.sql, findings, error); };
+        return merged ? app::fnWithoutHashing(db, read) : read();
+    };
     return {name,
-            [queries](db::DbSession& db, std::vector<app::CheckFinding>* findings, QString* error) {
+            [queries, collect](db::DbSession& db, std::vector<app::CheckFinding>* findings, QString* error) {
                 for (const app::FindingQuery& q : queries(db.connection()->isServer()))
-                    if (!app::fnCollectFindings(db, q.kind, q.sql, findings, error)) return false;
+                    if (!collect(db, q, findings, error)) return false;
                 return true;
             },
             int(queries(false).size()),
-            [queries](db::DbSession& db, int part, std::vector<app::CheckFinding>* findings, QString* error) {
-                const app::FindingQuery q = queries(db.connection()->isServer()).at(std::size_t(part));
-                return app::fnCollectFindings(db, q.kind, q.sql, findings, error);
+            [queries, collect](db::DbSession& db, int part, std::vector<app::CheckFinding>* findings, QString* error) {
+                return collect(db, queries(db.connection()->isServer()).at(std::size_t(part)), findings, error);
+            }};
+}
+
+// SQLite runs the three queries, one a part; a server reads them in one (its first part).
+app::AreaCheck shippedFlagsCheck()
+{
+    const app::AreaCheck apart = byBackend("shipped-flags", shippedFlags);
+    return {apart.name,
+            [apart](db::DbSession& db, std::vector<app::CheckFinding>* findings, QString* error) {
+                return db.connection()->isServer() ? shippedFlagsMerged(db, findings, error) : apart.run(db, findings, error);
+            },
+            apart.parts,
+            [apart](db::DbSession& db, int part, std::vector<app::CheckFinding>* findings, QString* error) {
+                if (!db.connection()->isServer()) return apart.runPart(db, part, findings, error);
+                return part > 0 || shippedFlagsMerged(db, findings, error);
             }};
 }
 
@@ -260,8 +333,9 @@ app::AreaCheck byBackend(const char* name, std::vector<app::FindingQuery> (*quer
 std::vector<app::AreaCheck> fnFabricChecks()
 {
     std::vector<app::AreaCheck> out = {
-        byBackend("shipped-flags", shippedFlags),
-        byBackend("inspected-flags", inspectedFlags),
+        shippedFlagsCheck(),
+        // the two roll lists merged by their keys on a server: 1.1 and 1.0 s hashed, 0.7 and 0.5 merged
+        byBackend("inspected-flags", inspectedFlags, true),
         app::fnQueryCheck("defect-totals", badTotals()),
         {"invoice-lines", linesAndRolls},
         app::fnQueryCheck("invoice-headers", headersAndLines()),

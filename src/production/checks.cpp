@@ -117,7 +117,7 @@ std::vector<app::FindingQuery> floorStock()
 
 std::vector<app::AreaCheck> fnProductionChecks()
 {
-    return {app::fnQueryCheck("production-rows", mainRows()),
+    return {app::fnQueryCheck("production-rows", mainRows(), true),
             app::fnQueryCheck("rolls-order-lines", rollsWithoutLine()),
             app::fnQueryCheck("merges", merges()),
             app::fnQueryCheck("serials", serials()),

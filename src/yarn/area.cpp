@@ -1,4 +1,5 @@
 #include "app/area.h"
+#include "app/area_checks.h"
 #include "app/printing/report_call.h"
 #include "db/registry.h"
 #include "db/row_trigger.h"
@@ -113,7 +114,13 @@ const app::Area& fnYarnArea()
         .baseRows = yarn::fnOpeningStockRows,
         .references = fnYarnDocumentReferences,
         // knt-admin check-stock runs the same check on its own.
-        .checks = [] { return std::vector<app::AreaCheck>{{"box-stock", yarn::fnCheckStock}}; },
+        .checks =
+            [] {
+                return std::vector<app::AreaCheck>{
+                    {"box-stock", [](db::DbSession& db, std::vector<app::CheckFinding>* findings, QString* error) {
+                         return app::fnWithoutHashing(db, [&] { return yarn::fnCheckStock(db, findings, error); });
+                     }}};
+            },
         .documents = fnYarnDocuments,
     };
     return area;

@@ -202,6 +202,74 @@ TEST_F(FabricChecks, OnSeveralConnectionsTheSameAsOneAfterAnother)
     EXPECT_EQ(manyError, oneError);
 }
 
+// The shipped-flag check's three kinds with their figures, each roll counted once however its
+// rows fall: shipped twice, returned more often than shipped, rows of a roll that is gone (each
+// row named), and a flag stored empty, which is no flag, where a missing one reads as "N".
+TEST_F(FabricChecks, ShippedFlagsCountEachRollsRows)
+{
+    const auto shippedFlags = [&] {
+        QStringList out;
+        for (const app::AreaCheck& check : fabric::fnFabricChecks()) {
+            if (QLatin1String(check.name) != QLatin1String("shipped-flags")) continue;
+            std::vector<app::CheckFinding> found;
+            QString error;
+            EXPECT_TRUE(check.run(*session, &found, &error)) << error.toStdString();
+            for (const app::CheckFinding& f : found) out << f.kind + ": " + f.key + " " + f.detail;
+        }
+        out.sort();
+        return out;
+    };
+    // A row of a roll on an invoice of its own, dated after the fixture's: the triggers take only
+    // what alternates shipment and return, so a fault is planted by setting the flag in between.
+    const auto onInvoice = [](const char* book, int day, const char* roll) {
+        const QString paper = QLatin1String(book).left(1) + QStringLiteral("000") + QString::number(day);
+        return QStringList{
+            QStringLiteral("INSERT INTO MK_CHULHA_MAIN (CHUL_YYMM, BOOK_NO, PAPER_NO, CHULHA_DATE) VALUES ('2024/06', '%1', '%2', '2024/06/%3')")
+                .arg(QLatin1String(book), paper)
+                .arg(day),
+            QStringLiteral("INSERT INTO MK_CHULHA_SUB (CHUL_YYMM, BOOK_NO, PAPER_NO, LINE_NUM, Y_NO, ROLL_NUM, CHULHA_KG) "
+                           "VALUES ('2024/06', '%1', '%2', 0, 1, '%3', 20)")
+                .arg(QLatin1String(book), paper, QLatin1String(roll))};
+    };
+    const auto flag = [](const char* roll, const char* status) {
+        return QStringLiteral("UPDATE MK_DAYMAKE SET CHULHA_STATUS = %1 WHERE ROLL_NUM = '%2'").arg(QLatin1String(status), QLatin1String(roll));
+    };
+    struct Case {
+        const char* what;
+        QStringList plant;
+        QStringList found;
+    };
+    const std::vector<Case> cases = {
+        {"a roll on a second open shipment", QStringList{flag("0001240601D01", "'N'")} + onInvoice("S1", 20, "0001240601D01"),
+         {"roll on two open shipments, or returned more often than shipped: 0001240601D01 SHIPMENTS=2 RETURNS=0"}},
+        {"a roll returned twice after one shipment, still flagged shipped",
+         onInvoice("R1", 20, "0001240601D02") + QStringList{flag("0001240601D02", "'Y'")} + onInvoice("R1", 21, "0001240601D02")
+             + QStringList{flag("0001240601D02", "'Y'")},
+         {"roll on two open shipments, or returned more often than shipped: 0001240601D02 SHIPMENTS=1 RETURNS=2",
+          "roll's shipped flag differs from its invoice rows: 0001240601D02 CHULHA_STATUS=Y SHIPMENTS=1 RETURNS=2"}},
+        {"a roll that is gone, on two shipments",
+         onInvoice("S1", 20, "0001240601D03") + QStringList{flag("0001240601D03", "'N'")} + onInvoice("S1", 21, "0001240601D03")
+             + QStringList{"DELETE FROM MK_DAYMAKE WHERE ROLL_NUM = '0001240601D03'"},
+         {"invoice row names no roll: 0001240601D03 INVOICE=2024/06 S1 S00020",
+          "invoice row names no roll: 0001240601D03 INVOICE=2024/06 S1 S00021",
+          "roll on two open shipments, or returned more often than shipped: 0001240601D03 SHIPMENTS=2 RETURNS=0"}},
+        {"an unshipped roll's flag missing", {flag("0001240601D03", "NULL")}, {}},
+        {"an unshipped roll's flag stored empty", {flag("0001240601D03", "''")},
+         {"roll's shipped flag differs from its invoice rows: 0001240601D03 CHULHA_STATUS= SHIPMENTS=0 RETURNS=0"}},
+        {"rows that are no label roll", onInvoice("S1", 20, "BULK") + onInvoice("S1", 21, "BULK"), {}},
+    };
+    EXPECT_EQ(shippedFlags(), QStringList());
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_TRUE(session->BeginTrans());
+        for (const QString& sql : c.plant) ASSERT_TRUE(exec(sql)) << lastError << "\n" << sql.toStdString();
+        QStringList want = c.found;
+        want.sort();
+        EXPECT_EQ(shippedFlags(), want);
+        ASSERT_TRUE(session->RollbackTrans());
+    }
+}
+
 // Rows naming a roll that is gone: each inspection and each invoice row, and nothing else.
 TEST_F(FabricChecks, RowsNamingNoRoll)
 {

@@ -133,8 +133,11 @@ bool fnBuildDongBilling(db::DbSession& db, const QString& month, const QString& 
         kept[{db.GData(0).trimmed(), db.GData(1).toInt(), db.GData(2).toInt()}] = {db.GData(3), db.GData(4).trimmed(), db.GData(5),
                                                                                  db.GData(6)};
     db.MClose();
-    if (!db.ExecuteSql(QStringLiteral("DELETE FROM MK_MONTH_ASK WHERE YYYYMM = ? AND COM_CODE = ?"), {bound(month), bound(customer)}))
-        return (*error = db.ErrorText(), false);
+    // the month's rows replaced by one unit of statements, sent together after the reads (the
+    // reads below take other months and tables)
+    std::vector<std::pair<QString, std::vector<db::Value>>> writes;
+    writes.emplace_back(QStringLiteral("DELETE FROM MK_MONTH_ASK WHERE YYYYMM = ? AND COM_CODE = ?"),
+                        std::vector<db::Value>{bound(month), bound(customer)});
 
     // a round billed past its order, or billed without a price, is flagged (GUBUN 0) for the statement
     std::map<RoundKey, Decimal> ordered, billedBefore;
@@ -160,11 +163,9 @@ bool fnBuildDongBilling(db::DbSession& db, const QString& month, const QString& 
     QStringList tuples;
     std::vector<db::Value> values;
     const auto flush = [&] {
-        if (tuples.isEmpty()) return true;
-        const bool ok = db.ExecuteSql(head + tuples.join(QStringLiteral(", ")), values);
+        if (!tuples.isEmpty()) writes.emplace_back(head + tuples.join(QStringLiteral(", ")), std::move(values));
         tuples.clear();
         values.clear();
-        return ok || (*error = db.ErrorText(), false);
     };
     for (const auto& [key, r] : *rows) {
         const Money amount = r.amount;
@@ -186,9 +187,10 @@ bool fnBuildDongBilling(db::DbSession& db, const QString& month, const QString& 
                             db::Value(std::int64_t(gubun)), note.isEmpty() ? db::Value() : db::Value(note.toStdString()), bound(userCode)})
             values.push_back(std::move(v));
         tuples << tuple;
-        if (tuples.size() == 40 && !flush()) return false;
+        if (tuples.size() == 40) flush();
     }
-    return flush();
+    flush();
+    return db.ExecuteEach(writes) < 0 || (*error = db.ErrorText(), false);
 }
 
 void sbRegisterRunProcedures(db::Registry& registry)

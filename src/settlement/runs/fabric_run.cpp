@@ -213,6 +213,48 @@ std::vector<QString> boundTexts(const QString& month, const data::SettlementPeri
 
 bool isYarnMovement(Input input) { return input >= Input::Carried && input <= Input::WrittenOff; }
 
+// The columns of the four style inputs side by side, each of its own type, so that one UNION ALL
+// reads them all: an input gives its own columns at their places and a NULL of the column's type
+// at the others' (a server matches the branches' types column by column).
+const std::vector<std::pair<QString, const char*>>& styleTermSlotTypes()
+{
+    static const std::vector<std::pair<QString, const char*>> all = {
+        {QStringLiteral("PO_NO"), "VARCHAR(20)"},  {QStringLiteral("WS_SERL"), "INT"},       {QStringLiteral("STEP"), "INT"},
+        {QStringLiteral("NAME_NO"), "INT"},        {QStringLiteral("YARN_CODE"), "VARCHAR(20)"}, {QStringLiteral("VAT_YN"), "VARCHAR(1)"},
+        {QStringLiteral("UNIT_PRICE"), "FLOAT"},   {QStringLiteral("ORDER_QTY"), "FLOAT"},   {QStringLiteral("YARN_CODE_RATE"), "FLOAT"},
+        {QStringLiteral("LOSS_RATIO"), "FLOAT"}};
+    return all;
+}
+
+const QStringList& styleTermColumns()
+{
+    static const QStringList all = [] {
+        QStringList out;
+        for (const auto& [column, type] : styleTermSlotTypes()) out << column;
+        return out;
+    }();
+    return all;
+}
+
+QStringList ownColumns(const InputStatement& s) { return QString::fromLatin1(s.columns).split(QStringLiteral(", ")); }
+
+QString styleTermSlots(const InputStatement& s)
+{
+    const QStringList own = ownColumns(s);
+    QStringList out;
+    for (const auto& [c, type] : styleTermSlotTypes())
+        out << (own.contains(c) ? c : QStringLiteral("CAST(NULL AS %1)").arg(QLatin1String(type)));
+    return out.join(QStringLiteral(", "));
+}
+
+// A row of the side-by-side read (INPUT_NO first) as the input's own statement gives it.
+QStringList fromStyleTermSlots(const InputStatement& s, const QStringList& row)
+{
+    QStringList out;
+    for (const QString& c : ownColumns(s)) out << row.value(int(styleTermColumns().indexOf(c)) + 1);
+    return out;
+}
+
 // The inputs of the one customer, each read when it is asked for; the seven of the yarn balance,
 // alike in their columns (style, yarn, kilograms) and asked for one after the other, in one
 // statement when the first is asked for.
@@ -235,8 +277,36 @@ MonthReads customerReads(db::DbSession& db, const QString& month, const QString&
             .arg(columnsOf(s), QLatin1String(s.from), QLatin1String(s.customer), condition);
     };
     auto movements = std::make_shared<std::optional<std::map<Input, std::vector<QStringList>>>>();
-    reads.rows = [&db, statement, movements](Input input, const QStringList& part, std::vector<QStringList>& rows, QString* error) {
+    // the four terms of a part of the styles, read together when the first is asked for
+    auto terms = std::make_shared<std::pair<QStringList, std::map<Input, std::vector<QStringList>>>>();
+    auto termsRead = std::make_shared<bool>(false);
+    reads.rows = [&db, statement, movements, terms, termsRead](Input input, const QStringList& part, std::vector<QStringList>& rows,
+                                                               QString* error) {
         std::vector<db::Value> values;
+        if (isStyleInput(input)) {
+            if (!*termsRead || terms->first != part) {
+                QStringList selects;
+                for (const InputStatement& s : inputStatements())
+                    if (isStyleInput(s.input)) {
+                        const QString one = statement(s, part, values);
+                        selects << QStringLiteral("SELECT %1 AS INPUT_NO, %2%3")
+                                       .arg(int(s.input))
+                                       .arg(styleTermSlots(s), one.mid(one.indexOf(QStringLiteral(" FROM "))));
+                    }
+                std::vector<QStringList> all;
+                if (!readRows(db, selects.join(QStringLiteral(" UNION ALL ")), values, all, error)) return false;
+                *termsRead = true;
+                terms->first = part;
+                terms->second.clear();
+                for (const QStringList& r : all) {
+                    const Input of = Input(r[0].trimmed().toInt());
+                    terms->second[of].push_back(fromStyleTermSlots(statementOf(of), r));
+                }
+            }
+            const auto own = terms->second.find(input);
+            if (own != terms->second.end()) rows.insert(rows.end(), own->second.begin(), own->second.end());
+            return true;
+        }
         if (!isYarnMovement(input)) return readRows(db, statement(statementOf(input), part, values), values, rows, error);
         if (!*movements) {
             QStringList selects;
@@ -443,15 +513,22 @@ std::optional<FabricMonth> formMonth(const QString& m, const QString& p, const M
     return out;
 }
 
-// The customer's period of month "YYYY/MM" by its closing terms; nullopt with the reason.
-std::optional<data::SettlementPeriod> periodOf(db::DbSession& db, const QString& month, const QString& customer, QString* error)
+// The customer's period of month "YYYY/MM" by its closing terms `terms` (null: they could not be
+// read, `why`); nullopt with the reason.
+std::optional<data::SettlementPeriod> periodOf(const QString& month, const QString& customer, const data::ClosingTerms* terms,
+                                               const QString& why, QString* error)
 {
     const QDate first = QDate::fromString(month + QStringLiteral("/01"), QStringLiteral("yyyy/MM/dd"));
     if (!first.isValid() || customer.isEmpty()) return (*error = QStringLiteral("정산월과 거래처를 확인하십시오."), std::nullopt);
+    if (!terms) return (*error = QStringLiteral("거래처 마감조건을 읽지 못하였습니다: ") + why, std::nullopt);
+    return data::fnSettlementPeriod(first.year(), first.month(), *terms);
+}
+
+std::optional<data::SettlementPeriod> periodOf(db::DbSession& db, const QString& month, const QString& customer, QString* error)
+{
     data::ClosingTerms terms;
-    if (!data::fnReadClosingTerms(db, customer, terms))
-        return (*error = QStringLiteral("거래처 마감조건을 읽지 못하였습니다: ") + db.ErrorText(), std::nullopt);
-    return data::fnSettlementPeriod(first.year(), first.month(), terms);
+    const bool read = customer.isEmpty() || data::fnReadClosingTerms(db, customer, terms);
+    return periodOf(month, customer, read ? &terms : nullptr, read ? QString() : db.ErrorText(), error);
 }
 
 // The inputs of the customers of one period, each read once for all of them (a hundred customers
@@ -577,10 +654,15 @@ std::vector<FormedMonth> fnComputeFabricMonths(db::DbSession& db, const QString&
 {
     const QString m = month.trimmed();
     std::vector<FormedMonth> out(std::size_t(customers.size()));
-    // the customers by their periods
+    // the customers by their periods, their terms read together
     std::map<std::pair<QDate, QDate>, std::vector<qsizetype>> byPeriod;
+    std::map<QString, data::ClosingTerms> terms;
+    const bool termsRead = data::fnReadClosingTermsOf(db, customers, terms);
+    const QString termsError = termsRead ? QString() : db.ErrorText();
     for (qsizetype i = 0; i < customers.size(); ++i) {
-        const std::optional<data::SettlementPeriod> period = periodOf(db, m, customers[i].trimmed(), &out[std::size_t(i)].error);
+        const std::optional<data::SettlementPeriod> period =
+            periodOf(m, customers[i].trimmed(), termsRead ? &terms[customers[i].trimmed().toUpper()] : nullptr, termsError,
+                     &out[std::size_t(i)].error);
         if (period) byPeriod[{period->from, period->to}].push_back(i);
     }
     if (byPeriod.empty()) return out;
@@ -661,8 +743,14 @@ std::optional<std::map<QString, LedgerRows>> fnReadMonthLedgers(db::DbSession& d
     return out;
 }
 
-bool fnReplaceLedger(db::DbSession& db, const LedgerShape& shape, const QString& month, const QString& owner, const QString& po,
-                     const LedgerRows& rows, const QString& userCode, QString* error)
+namespace {
+
+using Statements = std::vector<std::pair<QString, std::vector<db::Value>>>;
+
+// The statements that replace the run's own rows of a ledger (fnReplaceLedger), added to `out`;
+// the kept columns are read here, before any of them runs.
+bool ledgerWrites(db::DbSession& db, const LedgerShape& shape, const QString& month, const QString& owner, const QString& po,
+                  const LedgerRows& rows, const QString& userCode, Statements& out, QString* error)
 {
     std::vector<db::Value> where{bound(month), bound(owner)};
     QString condition = QStringLiteral(" WHERE YYYYMM = ? AND %1 = ? AND %2").arg(QLatin1String(shape.owner), QLatin1String(shape.own));
@@ -688,8 +776,7 @@ bool fnReplaceLedger(db::DbSession& db, const LedgerShape& shape, const QString&
             kept[key.join(QLatin1Char('|'))] = r.mid(int(shape.keys.size()));
         }
     }
-    if (!db.ExecuteSql(QStringLiteral("DELETE FROM ") + QLatin1String(shape.table) + condition, where))
-        return (*error = db.ErrorText(), false);
+    out.emplace_back(QStringLiteral("DELETE FROM ") + QLatin1String(shape.table) + condition, where);
     QStringList columns{QStringLiteral("YYYYMM"), QLatin1String(shape.owner)};
     columns << keyColumns;
     for (const char* v : shape.values) columns << QLatin1String(v);
@@ -709,11 +796,9 @@ bool fnReplaceLedger(db::DbSession& db, const LedgerShape& shape, const QString&
     std::vector<db::Value> v;
     QStringList tuples;
     const auto flush = [&] {
-        if (tuples.isEmpty()) return true;
-        const bool ok = db.ExecuteSql(head + tuples.join(QStringLiteral(", ")), v);
+        if (!tuples.isEmpty()) out.emplace_back(head + tuples.join(QStringLiteral(", ")), std::move(v));
         tuples.clear();
         v.clear();
-        return ok || (*error = db.ErrorText(), false);
     };
     for (const auto& [key, figures] : rows) {
         v.push_back(bound(month));
@@ -729,9 +814,25 @@ bool fnReplaceLedger(db::DbSession& db, const LedgerShape& shape, const QString&
         }
         v.push_back(bound(userCode.left(8)));
         tuples << one;
-        if (tuples.size() == 40 && !flush()) return false;
+        if (tuples.size() == 40) flush();
     }
-    return flush();
+    flush();
+    return true;
+}
+
+// The statements run as one unit: on a server sent together, one round trip for them all.
+bool runAll(db::DbSession& db, const Statements& statements, QString* error)
+{
+    return statements.empty() || db.ExecuteEach(statements) < 0 || (*error = db.ErrorText(), false);
+}
+
+} // namespace
+
+bool fnReplaceLedger(db::DbSession& db, const LedgerShape& shape, const QString& month, const QString& owner, const QString& po,
+                     const LedgerRows& rows, const QString& userCode, QString* error)
+{
+    Statements statements;
+    return ledgerWrites(db, shape, month, owner, po, rows, userCode, statements, error) && runAll(db, statements, error);
 }
 
 bool fnRunFabricMonth(db::DbSession& db, const QString& month, const QString& customer, const QString& po,
@@ -742,10 +843,13 @@ bool fnRunFabricMonth(db::DbSession& db, const QString& month, const QString& cu
     if (*closed) return (*error = QStringLiteral("%1 %2: 정산 마감된 자료 입니다. ").arg(month.trimmed(), customer.trimmed()), false);
     const std::optional<FabricMonth> figures = fnComputeFabricMonth(db, month, customer, po, error);
     if (!figures) return false;
-    if (withRounds && !fnReplaceLedger(db, fnRoundLedger(), month, customer, po, figures->rounds, userCode, error)) return false;
-    return fnReplaceLedger(db, fnConsumeLedger(), month, customer, po, figures->consume, userCode, error)
-        && fnReplaceLedger(db, fnYarnLedger(), month, customer, po, figures->yarn, userCode, error)
-        && fnReplaceLedger(db, fnSampleLedger(), month, customer, po, figures->samples, userCode, error);
+    // the four ledgers' writes sent together
+    Statements writes;
+    if (withRounds && !ledgerWrites(db, fnRoundLedger(), month, customer, po, figures->rounds, userCode, writes, error)) return false;
+    return ledgerWrites(db, fnConsumeLedger(), month, customer, po, figures->consume, userCode, writes, error)
+        && ledgerWrites(db, fnYarnLedger(), month, customer, po, figures->yarn, userCode, writes, error)
+        && ledgerWrites(db, fnSampleLedger(), month, customer, po, figures->samples, userCode, writes, error)
+        && runAll(db, writes, error);
 }
 
 void sbRegisterFabricRuns(db::Registry& registry)

@@ -5,6 +5,7 @@
 
 #include <iostream>
 
+#include "app/area.h"
 #include "app/demo_data.h"
 #include "db/test_database.h"
 #include "yarn/stock/stock_as_of.h"
@@ -47,13 +48,27 @@ protected:
     QStringList findings() { return checked(*session); }
 };
 
+// The check's findings; the area's ledger check (knt-admin check, on a server read with its joins
+// merged) must give the same, details and all.
 QStringList checked(db::DbSession& session)
 {
     std::vector<yarn::StockFinding> found;
     QString error;
     EXPECT_TRUE(yarn::fnCheckStock(session, &found, &error)) << error;
-    QStringList out;
-    for (const auto& f : found) out << f.kind + " " + f.key;
+    QStringList out, whole;
+    for (const auto& f : found) {
+        out << f.kind + " " + f.key;
+        whole << out.last() + " " + f.detail;
+    }
+    QStringList asAreaCheck;
+    for (const app::Area* area : app::fnAreas())
+        if (QLatin1String(area->name) == QLatin1String("yarn") && area->checks)
+            for (const app::AreaCheck& check : area->checks()) {
+                std::vector<app::CheckFinding> more;
+                EXPECT_TRUE(check.run(session, &more, &error)) << error;
+                for (const auto& f : more) asAreaCheck << f.kind + " " + f.key + " " + f.detail;
+            }
+    EXPECT_EQ(asAreaCheck, whole);
     return out;
 }
 
