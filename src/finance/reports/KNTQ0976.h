@@ -18,7 +18,6 @@
 
 #include "app/printing/report_run.h"
 #include "app/screen.h"
-#include "reports/common/panel_lookup.h"
 #include "reports/common/report_panel.h"
 
 class CheckBox;

@@ -10,6 +10,8 @@
 
 #include "app/screen.h"
 #include "app/shell/function_keys.h"
+// A panel's look-ups are tables of the frame, so every panel gets them with the frame.
+#include "reports/common/panel_lookup.h"
 
 class CheckBox;
 class ComboBox;
