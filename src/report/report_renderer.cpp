@@ -1,27 +1,17 @@
 #include "report/report_renderer.h"
 
 #include <QFileInfo>
+#include <QFontMetricsF>
 #include <QPainter>
 #include <QPrinter>
+
+#include <optional>
+#include <tuple>
 
 #include "report/report.h"
 #include "report/report_text.h"
 
 namespace report {
-
-namespace {
-
-Qt::Alignment qtAlign(Align align)
-{
-    switch (align) {
-    case Align::Center: return Qt::AlignHCenter;
-    case Align::Right: return Qt::AlignRight;
-    case Align::Left: break;
-    }
-    return Qt::AlignLeft;
-}
-
-} // namespace
 
 ReportRenderer::ReportRenderer(const Report& report) : report_(report), layout_(report.sharedLayout()) {}
 
@@ -37,16 +27,30 @@ void ReportRenderer::paintPage(QPainter& painter, int index) const
 {
     const ReportDefinition& d = report_.definition();
     const PageLayout& page = layout_->pages().at(index);
-    const double scale = painter.device()->logicalDpiX() / 25.4;
+    QPaintDevice* device = painter.device();
+    const double scale = device->logicalDpiX() / 25.4;
     const auto rect = [&](const QRectF& mm) { return QRectF(mm.x() * scale, mm.y() * scale, mm.width() * scale, mm.height() * scale); };
+    // Texts are measured where the layout measured them when the device has its resolution:
+    // the widths it kept then serve the alignment here.
+    const bool referenceResolution = textsMeasuredAt(device->logicalDpiX(), device->logicalDpiY());
 
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setRenderHint(QPainter::TextAntialiasing);
+    // The font and pen change only where an item differs from the one before it.
+    std::optional<TextStyle> fontStyle;
+    std::optional<QFontMetricsF> fontMetrics;
+    std::optional<std::tuple<QRgb, double, int>> pen;
+    const auto usePen = [&](const QColor& color, double width, Qt::PenCapStyle cap, Qt::PenJoinStyle join) {
+        const std::tuple<QRgb, double, int> wanted{color.rgba(), width, int(cap) | int(join) << 8};
+        if (pen == wanted) return;
+        pen = wanted;
+        painter.setPen(QPen(QBrush(color), width, Qt::SolidLine, cap, join));
+    };
     for (const PlacedItem& item : page.items) {
         switch (item.kind) {
         case PlacedItem::Kind::Line:
-            painter.setPen(QPen(item.color, item.lineWidth * scale, Qt::SolidLine, Qt::FlatCap));
+            usePen(item.color, item.lineWidth * scale, Qt::FlatCap, Qt::BevelJoin);
             painter.drawLine(QPointF(item.rect.left() * scale, item.rect.top() * scale), QPointF(item.rect.right() * scale, item.rect.bottom() * scale));
             break;
         case PlacedItem::Kind::Box:
@@ -54,13 +58,18 @@ void ReportRenderer::paintPage(QPainter& painter, int index) const
             const QRectF box = rect(item.rect);
             if (item.fill.isValid()) painter.fillRect(box, item.fill);
             if (item.lineWidth > 0) {
-                painter.setPen(QPen(item.color, item.lineWidth * scale, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+                usePen(item.color, item.lineWidth * scale, Qt::SquareCap, Qt::MiterJoin);
                 painter.setBrush(Qt::NoBrush);
                 painter.drawRect(box);
             }
             if (item.kind == PlacedItem::Kind::Box || item.lines.isEmpty()) break;
-            painter.setFont(reportFont(TextStyle{d.fontFamily, item.fontSize, item.bold, item.italic}));
-            painter.setPen(item.color);
+            const TextStyle style{d.fontFamily, item.fontSize, item.bold, item.italic};
+            if (!fontStyle || !(*fontStyle == style)) {
+                fontStyle = style;
+                painter.setFont(reportFont(style));
+                fontMetrics.emplace(painter.font(), device);
+            }
+            usePen(item.color, 1, Qt::SquareCap, Qt::BevelJoin);
             const double textHeight = static_cast<double>(item.lines.size()) * item.lineHeight;
             const double room = item.rect.height() - 2 * item.padY;
             double y = item.rect.top() + item.padY;
@@ -68,10 +77,25 @@ void ReportRenderer::paintPage(QPainter& painter, int index) const
             if (item.valign == VAlign::Bottom) y += room - textHeight;
             const double x = item.rect.left() + item.padX;
             const double w = std::max(0.0, item.rect.width() - 2 * item.padX);
+            // Each line stands on its own baseline, centred in its line's height; the lines were
+            // broken at a fixed resolution, so a device that draws them a hair wider never
+            // breaks them again.
+            const double ascent = fontMetrics->ascent();
+            const double glyphs = ascent + fontMetrics->descent();
             for (const QString& line : item.lines) {
-                // Lines were broken at a fixed resolution: a device that draws them a hair wider
-                // must not break them again.
-                painter.drawText(rect(QRectF(x, y, w, item.lineHeight)), static_cast<int>(qtAlign(item.align) | Qt::AlignVCenter) | Qt::TextSingleLine | Qt::TextDontClip, line);
+                qsizetype end = line.size();
+                while (end > 0 && line.at(end - 1).isSpace()) --end;
+                if (end > 0) {
+                    double left = x * scale;
+                    if (item.align != Align::Left) {
+                        const QString shown = end == line.size() ? line : line.left(end);
+                        const double width = referenceResolution ? textWidth(style, shown) * scale : fontMetrics->horizontalAdvance(shown);
+                        const double spare = w * scale - width;
+                        left += item.align == Align::Right ? spare : spare / 2;
+                    }
+                    const double top = y * scale + (item.lineHeight * scale - glyphs) / 2;
+                    painter.drawText(QPointF(left, top + ascent), line);
+                }
                 y += item.lineHeight;
             }
             break;
