@@ -5,6 +5,7 @@
 #include <QPainter>
 #include <QPrinter>
 
+#include <algorithm>
 #include <optional>
 #include <tuple>
 #include <vector>
@@ -116,13 +117,12 @@ void ReportRenderer::paintPage(QPainter& painter, int index) const
                 const double ascent = fontMetrics->ascent();
                 const double glyphs = ascent + fontMetrics->descent();
                 for (const QString& line : item.lines) {
-                    qsizetype end = line.size();
-                    while (end > 0 && line.at(end - 1).isSpace()) --end;
-                    if (end > 0) {
+                    // A line of spaces paints nothing.
+                    if (!std::all_of(line.begin(), line.end(), [](QChar c) { return c.isSpace(); })) {
                         double left = x * scale;
                         if (item.align != Align::Left) {
-                            const QString shown = end == line.size() ? line : line.left(end);
-                            const double width = referenceResolution ? textWidth(style, shown) * scale : fontMetrics->horizontalAdvance(shown);
+                            // Spaces after a text keep their room, as a laid-out line's do.
+                            const double width = referenceResolution ? textWidth(style, line) * scale : fontMetrics->horizontalAdvance(line);
                             const double spare = w * scale - width;
                             left += item.align == Align::Right ? spare : spare / 2;
                             inkLeft = std::min(inkLeft, left);

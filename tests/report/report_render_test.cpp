@@ -14,6 +14,7 @@
 #include "report/report.h"
 #include "report/report_layout.h"
 #include "report/report_renderer.h"
+#include "report/report_text.h"
 #include "report_fixture.h"
 
 using namespace report;
@@ -183,7 +184,7 @@ TEST_F(ReportRender, SameImageOnEveryDevice)
 }
 
 // What a page paints over what: an item placed later covers the one before it where they meet,
-// and a right-aligned text ends at its padding whatever spaces trail it; on a screen's
+// and a right-aligned text ends at its padding, the spaces that trail it keeping their room; on a screen's
 // resolution and on the one texts are measured at (as a PDF printer's).
 TEST_F(ReportRender, LaterItemsCoverEarlierOnesAndAlignedTextsEndAtTheirPadding)
 {
@@ -248,7 +249,8 @@ end report
         const int padded = inkEnd(texts[2]);
         const int plain = inkEnd(texts[3]);
         EXPECT_GT(plain, 0);
-        EXPECT_EQ(padded, plain) << "spaces after a text do not move it left";
+        const double spaces = textWidth(TextStyle{r->definition().fontFamily, texts[2].fontSize}, "   ") * px;
+        EXPECT_NEAR(plain - padded, spaces, 1.5) << "spaces after a text keep their room";
         EXPECT_LE(plain, qCeil((texts[3].rect.right() - texts[3].padX) * px)) << "it ends inside its padding";
         EXPECT_GE(plain, qFloor((texts[3].rect.right() - texts[3].padX - 1) * px)) << "and right at it";
     }
