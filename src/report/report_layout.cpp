@@ -123,6 +123,7 @@ QSizeF paperSize(const QString& paper)
 
 ReportLayout::ReportLayout(const Report& report)
 {
+    forgetTextWidths();
     LayoutBuilder(report, *this).build();
 }
 

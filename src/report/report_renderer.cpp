@@ -1,27 +1,19 @@
 #include "report/report_renderer.h"
 
 #include <QFileInfo>
+#include <QFontMetricsF>
 #include <QPainter>
 #include <QPrinter>
+
+#include <algorithm>
+#include <optional>
+#include <tuple>
+#include <vector>
 
 #include "report/report.h"
 #include "report/report_text.h"
 
 namespace report {
-
-namespace {
-
-Qt::Alignment qtAlign(Align align)
-{
-    switch (align) {
-    case Align::Center: return Qt::AlignHCenter;
-    case Align::Right: return Qt::AlignRight;
-    case Align::Left: break;
-    }
-    return Qt::AlignLeft;
-}
-
-} // namespace
 
 ReportRenderer::ReportRenderer(const Report& report) : report_(report), layout_(report.sharedLayout()) {}
 
@@ -37,43 +29,128 @@ void ReportRenderer::paintPage(QPainter& painter, int index) const
 {
     const ReportDefinition& d = report_.definition();
     const PageLayout& page = layout_->pages().at(index);
-    const double scale = painter.device()->logicalDpiX() / 25.4;
+    QPaintDevice* device = painter.device();
+    const double scale = device->logicalDpiX() / 25.4;
     const auto rect = [&](const QRectF& mm) { return QRectF(mm.x() * scale, mm.y() * scale, mm.width() * scale, mm.height() * scale); };
+    // Texts are measured where the layout measured them when the device has its resolution:
+    // the widths it kept then serve the alignment here.
+    const bool referenceResolution = textsMeasuredAt(device->logicalDpiX(), device->logicalDpiY());
+    // Around anything painted, what its smoothed edges may touch.
+    const double pixel = 1.0;
 
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setRenderHint(QPainter::TextAntialiasing);
+    // The font and pen change only where an item differs from the one before it.
+    std::optional<TextStyle> fontStyle;
+    std::optional<QFontMetricsF> fontMetrics;
+    std::optional<std::tuple<QRgb, double, int>> pen;
+    const auto usePen = [&](const QColor& color, double width, Qt::PenCapStyle cap, Qt::PenJoinStyle join) {
+        const std::tuple<QRgb, double, int> wanted{color.rgba(), width, int(cap) | int(join) << 8};
+        if (pen == wanted) return;
+        pen = wanted;
+        painter.setPen(QPen(QBrush(color), width, Qt::SolidLine, cap, join));
+    };
+    // Rules wait until something they would touch comes, and are then drawn in their order: a
+    // table's cells and its column rules alternate, and a pen changed at each of them was a
+    // good part of a long report's file. What touches nothing looks the same in either order.
+    struct Rule {
+        const PlacedItem* item;
+        QRectF ink;
+    };
+    std::vector<Rule> rules;
+    const auto drawRules = [&] {
+        for (const Rule& r : rules) {
+            usePen(r.item->color, r.item->lineWidth * scale, Qt::FlatCap, Qt::BevelJoin);
+            painter.drawLine(QPointF(r.item->rect.left() * scale, r.item->rect.top() * scale), QPointF(r.item->rect.right() * scale, r.item->rect.bottom() * scale));
+        }
+        rules.clear();
+    };
+    const auto before = [&](const QRectF& ink) {
+        for (const Rule& r : rules)
+            if (r.ink.intersects(ink)) {
+                drawRules();
+                return;
+            }
+    };
+    struct Placed {
+        QPointF at;
+        const QString* line;
+    };
+    std::vector<Placed> placed;
     for (const PlacedItem& item : page.items) {
         switch (item.kind) {
-        case PlacedItem::Kind::Line:
-            painter.setPen(QPen(item.color, item.lineWidth * scale, Qt::SolidLine, Qt::FlatCap));
-            painter.drawLine(QPointF(item.rect.left() * scale, item.rect.top() * scale), QPointF(item.rect.right() * scale, item.rect.bottom() * scale));
+        case PlacedItem::Kind::Line: {
+            const double half = item.lineWidth * scale / 2 + pixel;
+            rules.push_back({&item, rect(item.rect).normalized().adjusted(-half, -half, half, half)});
             break;
+        }
         case PlacedItem::Kind::Box:
         case PlacedItem::Kind::Text: {
             const QRectF box = rect(item.rect);
+            QRectF ink;
+            if (item.fill.isValid() || item.lineWidth > 0) {
+                const double half = std::max(0.0, item.lineWidth) * scale / 2 + pixel;
+                ink = box.adjusted(-half, -half, half, half);
+            }
+            const bool text = item.kind == PlacedItem::Kind::Text && !item.lines.isEmpty();
+            const TextStyle style{d.fontFamily, item.fontSize, item.bold, item.italic};
+            placed.clear();
+            if (text) {
+                if (!fontStyle || !(*fontStyle == style)) {
+                    fontStyle = style;
+                    painter.setFont(reportFont(style));
+                    fontMetrics.emplace(painter.font(), device);
+                }
+                const double textHeight = static_cast<double>(item.lines.size()) * item.lineHeight;
+                const double room = item.rect.height() - 2 * item.padY;
+                double y = item.rect.top() + item.padY;
+                if (item.valign == VAlign::Middle) y += (room - textHeight) / 2;
+                if (item.valign == VAlign::Bottom) y += room - textHeight;
+                const double x = item.rect.left() + item.padX;
+                const double w = std::max(0.0, item.rect.width() - 2 * item.padX);
+                double inkLeft = x * scale;
+                double inkRight = (x + w) * scale;
+                // Each line stands on its own baseline, centred in its line's height; the lines
+                // were broken at a fixed resolution, so a device that draws them a hair wider
+                // never breaks them again.
+                const double ascent = fontMetrics->ascent();
+                const double glyphs = ascent + fontMetrics->descent();
+                for (const QString& line : item.lines) {
+                    // A line of spaces paints nothing.
+                    if (!std::all_of(line.begin(), line.end(), [](QChar c) { return c.isSpace(); })) {
+                        double left = x * scale;
+                        if (item.align != Align::Left) {
+                            // Spaces after a text keep their room, as a laid-out line's do.
+                            const double width = referenceResolution ? textWidth(style, line) * scale : fontMetrics->horizontalAdvance(line);
+                            const double spare = w * scale - width;
+                            left += item.align == Align::Right ? spare : spare / 2;
+                            inkLeft = std::min(inkLeft, left);
+                            inkRight = std::max(inkRight, left + width);
+                        }
+                        const double top = y * scale + (item.lineHeight * scale - glyphs) / 2;
+                        placed.push_back({QPointF(left, top + ascent), &line});
+                    }
+                    y += item.lineHeight;
+                }
+                // Glyphs reach a little past their advances (slanted and wide letters).
+                const double slack = 0.5 * scale + pixel;
+                const double top = (item.rect.top() + item.padY) * scale;
+                const QRectF glyphInk(QPointF(inkLeft - slack, std::min(top, (y - textHeight) * scale) - slack),
+                                      QPointF(inkRight + slack, std::max(y * scale, top + textHeight * scale) + slack));
+                ink = ink.isNull() ? glyphInk : ink.united(glyphInk);
+            }
+            if (ink.isNull()) break;
+            before(ink);
             if (item.fill.isValid()) painter.fillRect(box, item.fill);
             if (item.lineWidth > 0) {
-                painter.setPen(QPen(item.color, item.lineWidth * scale, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+                usePen(item.color, item.lineWidth * scale, Qt::SquareCap, Qt::MiterJoin);
                 painter.setBrush(Qt::NoBrush);
                 painter.drawRect(box);
             }
-            if (item.kind == PlacedItem::Kind::Box || item.lines.isEmpty()) break;
-            painter.setFont(reportFont(TextStyle{d.fontFamily, item.fontSize, item.bold, item.italic}));
-            painter.setPen(item.color);
-            const double textHeight = static_cast<double>(item.lines.size()) * item.lineHeight;
-            const double room = item.rect.height() - 2 * item.padY;
-            double y = item.rect.top() + item.padY;
-            if (item.valign == VAlign::Middle) y += (room - textHeight) / 2;
-            if (item.valign == VAlign::Bottom) y += room - textHeight;
-            const double x = item.rect.left() + item.padX;
-            const double w = std::max(0.0, item.rect.width() - 2 * item.padX);
-            for (const QString& line : item.lines) {
-                // Lines were broken at a fixed resolution: a device that draws them a hair wider
-                // must not break them again.
-                painter.drawText(rect(QRectF(x, y, w, item.lineHeight)), static_cast<int>(qtAlign(item.align) | Qt::AlignVCenter) | Qt::TextSingleLine | Qt::TextDontClip, line);
-                y += item.lineHeight;
-            }
+            if (placed.empty()) break;
+            usePen(item.color, 1, Qt::SquareCap, Qt::BevelJoin);
+            for (const Placed& p : placed) painter.drawText(p.at, *p.line);
             break;
         }
         case PlacedItem::Kind::Image: {
@@ -82,11 +159,13 @@ void ReportRenderer::paintPage(QPainter& painter, int index) const
             const QRectF box = rect(item.rect);
             QSizeF size = image.size();
             size.scale(box.size(), Qt::KeepAspectRatio);
+            before(box.adjusted(-pixel, -pixel, pixel, pixel));
             painter.drawImage(QRectF(box.center() - QPointF(size.width() / 2, size.height() / 2), size), image);
             break;
         }
         }
     }
+    drawRules();
     painter.restore();
 }
 

@@ -5,6 +5,9 @@
 #include <QImage>
 #include <QTextLayout>
 
+#include <memory>
+#include <vector>
+
 namespace report {
 
 namespace {
@@ -24,18 +27,47 @@ QImage& referenceDevice()
     return image;
 }
 
-QString key(const TextStyle& s)
+// What is known of one style: its font, metrics and line height, and the widths of the texts
+// measured with it (a year's report measures the same dates, names and numbers thousands of
+// times; shaping each again was most of its layout).
+struct Measures {
+    TextStyle style;
+    QFont font;
+    QFontMetricsF metrics;
+    double lineHeight;
+    QHash<QString, double> widths; // pixels at the reference resolution
+};
+
+// The widths kept for one style before they are dropped, so a long session does not grow.
+constexpr qsizetype kWidthsKept = 200000;
+
+std::vector<std::unique_ptr<Measures>>& measuresList()
 {
-    return QStringLiteral("%1|%2|%3|%4").arg(s.family).arg(s.size).arg(s.bold).arg(s.italic);
+    static std::vector<std::unique_ptr<Measures>> list;
+    return list;
 }
 
-const QFontMetricsF& metrics(const TextStyle& style)
+Measures& measures(const TextStyle& style)
 {
-    static QHash<QString, QFontMetricsF> cache;
-    const QString k = key(style);
-    auto it = cache.find(k);
-    if (it == cache.end()) it = cache.insert(k, QFontMetricsF(reportFont(style), &referenceDevice()));
-    return *it;
+    static Measures* last = nullptr;
+    if (last && last->style == style) return *last;
+    auto& list = measuresList();
+    for (const auto& m : list)
+        if (m->style == style) return *(last = m.get());
+    const QFont font = reportFont(style);
+    const QFontMetricsF metrics(font, &referenceDevice());
+    list.push_back(std::make_unique<Measures>(Measures{style, font, metrics, metrics.height() / kPixelsPerMm, {}}));
+    return *(last = list.back().get());
+}
+
+double advance(Measures& m, const QString& text)
+{
+    auto it = m.widths.constFind(text);
+    if (it != m.widths.constEnd()) return *it;
+    if (m.widths.size() >= kWidthsKept) m.widths.clear();
+    const double width = m.metrics.horizontalAdvance(text);
+    m.widths.insert(text, width);
+    return width;
 }
 
 } // namespace
@@ -52,29 +84,42 @@ QFont reportFont(const TextStyle& style)
     return f;
 }
 
+bool textsMeasuredAt(int dpiX, int dpiY)
+{
+    return dpiX == qRound(kDpi) && dpiY == qRound(kDpi);
+}
+
+void forgetTextWidths()
+{
+    for (const auto& m : measuresList()) m->widths.clear();
+}
+
 double lineHeight(const TextStyle& style)
 {
-    return metrics(style).height() / kPixelsPerMm;
+    return measures(style).lineHeight;
 }
 
 double textWidth(const TextStyle& style, const QString& text)
 {
-    return metrics(style).horizontalAdvance(text) / kPixelsPerMm;
+    return advance(measures(style), text) / kPixelsPerMm;
 }
 
 QStringList wrapText(const TextStyle& style, const QString& text, double width)
 {
     const double pixels = std::max(1.0, width * kPixelsPerMm);
+    Measures& m = measures(style);
+    // The common case: one line with no breaks or tabs, standing as it is.
+    if (!text.contains(QLatin1Char('\n')) && !text.contains(QLatin1Char('\r')) && !text.contains(QLatin1Char('\t')) && advance(m, text) <= pixels)
+        return QStringList{text};
     QStringList out;
-    const QFontMetricsF& m = metrics(style);
     QString all = text;
     all.replace(QLatin1String("\r\n"), QLatin1String("\n")).replace(QLatin1Char('\r'), QLatin1Char('\n')).replace(QLatin1Char('\t'), QLatin1Char(' '));
     for (const QString& paragraph : all.split(QLatin1Char('\n'))) {
-        if (m.horizontalAdvance(paragraph) <= pixels) {
+        if (advance(m, paragraph) <= pixels) {
             out << paragraph;
             continue;
         }
-        QTextLayout layout(paragraph, reportFont(style), &referenceDevice());
+        QTextLayout layout(paragraph, m.font, &referenceDevice());
         QTextOption option;
         option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
         layout.setTextOption(option);

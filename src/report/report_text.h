@@ -11,6 +11,7 @@ struct TextStyle {
     double size = 9; // points
     bool bold = false;
     bool italic = false;
+    bool operator==(const TextStyle&) const = default;
 };
 
 // The font a report prints a style with (also used to paint it).
@@ -22,5 +23,9 @@ double textWidth(const TextStyle& style, const QString& text);
 // The text's lines within `width` millimetres: broken at its line breaks, then between words,
 // and inside a word only where a word alone is wider than the line.
 QStringList wrapText(const TextStyle& style, const QString& text, double width);
+// Whether a device of that resolution measures texts as they were measured here.
+bool textsMeasuredAt(int dpiX, int dpiY);
+// Drops the widths kept from earlier measuring (each layout starts afresh).
+void forgetTextWidths();
 
 } // namespace report

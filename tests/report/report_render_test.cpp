@@ -8,11 +8,13 @@
 #include <QRawFont>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <QtMath>
 
 #include "platform/clock.h"
 #include "report/report.h"
 #include "report/report_layout.h"
 #include "report/report_renderer.h"
+#include "report/report_text.h"
 #include "report_fixture.h"
 
 using namespace report;
@@ -179,6 +181,79 @@ TEST_F(ReportRender, SameImageOnEveryDevice)
     const QImage small = renderer.pageImage(1, 50);
     const QImage large = renderer.pageImage(1, 200).scaled(small.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     EXPECT_NEAR(inkShare(small), inkShare(large), 0.05);
+}
+
+// What a page paints over what: an item placed later covers the one before it where they meet,
+// and a right-aligned text ends at its padding, the spaces that trail it keeping their room; on a screen's
+// resolution and on the one texts are measured at (as a PDF printer's).
+TEST_F(ReportRender, LaterItemsCoverEarlierOnesAndAlignedTextsEndAtTheirPadding)
+{
+    QFile f(dir_.filePath("COVER.RPT"));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(R"(knt-report 2
+source
+  SELECT 1 AS A
+end source
+section detail height 40
+  line 0 5 60 5 width 1 color #ff0000
+  box 20 0 10 10 border 0 fill #0000ff
+  label 35 0 10 10 "" fill #00ff00
+  label 0 12 60 8 "MMMMMMMMMMMMMM"
+  line 0 16 60 16 width 0.6 color #ff00ff
+  label 0 22 40 7 "8888   " align right
+  label 0 30 40 7 "8888" align right
+end section
+end report
+)");
+    f.close();
+    auto r = Report::open(f.fileName());
+    r->refresh(db_);
+    const ReportRenderer renderer(*r);
+    QList<PlacedItem> lines, boxes, texts;
+    for (const PlacedItem& item : renderer.layout().pages()[0].items)
+        (item.kind == PlacedItem::Kind::Line ? lines : item.kind == PlacedItem::Kind::Box ? boxes : texts) << item;
+    ASSERT_EQ(lines.size(), 2);
+    ASSERT_EQ(boxes.size(), 1);
+    ASSERT_EQ(texts.size(), 4);
+
+    for (const double dpi : {100.0, 1200.0}) {
+        SCOPED_TRACE(dpi);
+        const double px = dpi / 25.4;
+        const QRectF area = texts[3].rect.united(lines[0].rect);
+        QImage image(qCeil(area.right() * px) + 4, qCeil(area.bottom() * px) + 4, QImage::Format_RGB32);
+        image.setDotsPerMeterX(qRound(dpi / 0.0254));
+        image.setDotsPerMeterY(qRound(dpi / 0.0254));
+        image.fill(Qt::white);
+        {
+            QPainter painter(&image);
+            renderer.paintPage(painter, 0);
+        }
+        const auto at = [&](double x, double y) { return image.pixel(qFloor(x * px), qFloor(y * px)); };
+        const QRectF red = lines[0].rect;
+        EXPECT_EQ(at(red.left() + 5, red.top()), qRgb(255, 0, 0)) << "the rule where nothing covers it";
+        EXPECT_EQ(at(boxes[0].rect.center().x(), red.top()), qRgb(0, 0, 255)) << "a fill placed after the rule covers it";
+        EXPECT_EQ(at(texts[0].rect.center().x(), red.top()), qRgb(0, 255, 0)) << "a text's fill placed after the rule covers it";
+        const QRectF crossing = lines[1].rect;
+        int crossed = 0;
+        for (double x = texts[1].rect.left() + 2; x < texts[1].rect.left() + 30; x += 0.25) crossed += at(x, crossing.top()) == qRgb(255, 0, 255);
+        EXPECT_EQ(crossed, 112) << "a rule placed after a text crosses its letters";
+
+        // The last inked column of each right-aligned text.
+        const auto inkEnd = [&](const PlacedItem& text) {
+            int last = -1;
+            for (int y = qFloor(text.rect.top() * px); y < qCeil(text.rect.bottom() * px); ++y)
+                for (int x = 0; x < image.width(); ++x)
+                    if (qGray(image.pixel(x, y)) < 128) last = std::max(last, x);
+            return last;
+        };
+        const int padded = inkEnd(texts[2]);
+        const int plain = inkEnd(texts[3]);
+        EXPECT_GT(plain, 0);
+        const double spaces = textWidth(TextStyle{r->definition().fontFamily, texts[2].fontSize}, "   ") * px;
+        EXPECT_NEAR(plain - padded, spaces, 1.5) << "spaces after a text keep their room";
+        EXPECT_LE(plain, qCeil((texts[3].rect.right() - texts[3].padX) * px)) << "it ends inside its padding";
+        EXPECT_GE(plain, qFloor((texts[3].rect.right() - texts[3].padX - 1) * px)) << "and right at it";
+    }
 }
 
 } // namespace
