@@ -15,6 +15,8 @@ import sqlite3
 
 import gui as g
 
+right_of = g.right_of
+
 VIETNAMESE = os.environ.get("KNT_GUI_LANG") == "1"
 SUFFIX = "-vi" if VIETNAMESE else ""
 SCANNED = 45
@@ -55,12 +57,6 @@ SELECT D.ROLL_NUM FROM MK_DAYMAKE D
 REGISTER = "SELECT CHUL_YYMM, BOOK_NO, PAPER_NO FROM MK_CHULHA_MAXNUM"
 LINE = {}
 KEY = []
-
-
-def right_of(root, caption, dx=40):
-    lab = g.need(root, name=caption)
-    e = lab.queryComponent().getExtents(0)
-    g.clickxy(e.x + e.width + dx, e.y + e.height // 2)
 
 
 def open_screen(root):

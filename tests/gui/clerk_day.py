@@ -6,6 +6,8 @@ from the floor, shipped to a subcontractor, moved to another order, counted, and
 looked at. Every save is checked in the database; every screen is photographed into the shots folder."""
 import gui as g
 
+right_of = g.right_of
+
 
 def cell(root, text, nth=0):
     """A grid cell showing `text` (the nth of them, top to bottom)."""
@@ -14,13 +16,6 @@ def cell(root, text, nth=0):
     if len(cells) <= nth:
         raise g.Failed(f"no cell {text!r}")
     return cells[nth]
-
-
-def right_of(root, caption, dx=40):
-    """Clicks into the box right of a caption label."""
-    lab = g.need(root, name=caption)
-    e = lab.queryComponent().getExtents(0)
-    g.clickxy(e.x + e.width + dx, e.y + e.height // 2)
 
 
 def open_screen(root, top, entry):

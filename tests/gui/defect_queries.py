@@ -11,18 +11,14 @@ import os
 
 import gui as g
 
+right_of = g.right_of
+
 VIETNAMESE = os.environ.get("KNT_GUI_LANG") == "1"
 SUFFIX = "-vn" if VIETNAMESE else ""
 TOP = "QL vai" if VIETNAMESE else "원단관리"
 today = g.today()
 last = today.replace(day=1) - datetime.timedelta(days=1)
 FIRST, LAST = last.replace(day=1).strftime("%Y/%m/%d"), last.strftime("%Y/%m/%d")
-
-
-def right_of(root, caption, dx=40):
-    lab = g.need(root, name=caption)
-    e = lab.queryComponent().getExtents(0)
-    g.clickxy(e.x + e.width + dx, e.y + e.height // 2)
 
 
 def open_screen(root, entry, screen):

@@ -243,6 +243,34 @@ def main_window(root):
     return None
 
 
+def status_line(root):
+    """The message line of the main window's status bar."""
+    w = main_window(root)
+    for i in range(w.childCount if w is not None else 0):
+        bar = w.getChildAtIndex(i)
+        if bar.getRoleName() == "status bar":
+            return bar.getChildAtIndex(0).name or "" if bar.childCount else ""
+    return ""
+
+
+def right_of(root, caption, dx=40, role=None):
+    """Clicks `dx` pixels right of the caption `caption`: into the box that caption names."""
+    lab = need(root, name=caption, role=role)
+    e = lab.queryComponent().getExtents(0)
+    clickxy(e.x + e.width + dx, e.y + e.height // 2)
+
+
+def toolbar_button(root, words, timeout=10):
+    """The showing button whose name or tooltip holds `words` (a ribbon is a check box on the bus)."""
+    def look():
+        return next((b for b in find_all(root) if b.getRoleName() in ("push button", "toggle button", "check box")
+                     and is_showing(b) and words in ((b.description or "") + (b.name or ""))), None)
+    found = wait_until(look, timeout)
+    if found is None:
+        raise Failed(f"no button {words!r}")
+    return found
+
+
 def _status_names(root, screen_id):
     """Whether the status bar names the screen: it shows the id of the screen in front."""
     w = main_window(root)

@@ -15,17 +15,14 @@ import tempfile
 
 import gui as g
 
+right_of = g.right_of
+status_line = g.status_line
+
 VIETNAMESE = os.environ.get("KNT_GUI_LANG") == "1"
 SUFFIX = "-vn" if VIETNAMESE else ""
 TOP = "QL don hang" if VIETNAMESE else "오더관리"
 ENTRY = "Truy van so luong can thiet cho don hang theo loai hang" if VIETNAMESE else "품목별 오더 필요량현황 조회"
 PERIOD = "조회기간"
-
-
-def right_of(root, caption, dx=40):
-    lab = g.need(root, name=caption)
-    e = lab.queryComponent().getExtents(0)
-    g.clickxy(e.x + e.width + dx, e.y + e.height // 2)
 
 
 def date_boxes(root):
@@ -53,15 +50,6 @@ def type_date(root, which, text):
     g.key("shift+End")
     g.typ(text.replace("/", ""))
     g.key("Tab")
-
-
-def status_line(root):
-    w = g.main_window(root)
-    for i in range(w.childCount if w is not None else 0):
-        bar = w.getChildAtIndex(i)
-        if bar.getRoleName() == "status bar":
-            return bar.getChildAtIndex(0).name or "" if bar.childCount else ""
-    return ""
 
 
 def labels(root):

@@ -16,6 +16,14 @@ import time
 
 import gui as g
 
+
+def right_of(root, caption, dx=40):
+    g.right_of(root, caption, dx, role="label")
+
+
+status_line = g.status_line
+button = g.toolbar_button
+
 VIETNAMESE = os.environ.get("KNT_GUI_LANG") == "1"
 SUFFIX = "-vn" if VIETNAMESE else ""
 TOP = "QL soi" if VIETNAMESE else "원사관리"
@@ -23,32 +31,6 @@ LOGS = [
     ("KNTQ0107_3", "Truy van thong bao dinh muc soi mang vao su dung" if VIETNAMESE else "일 (S/#) 원사투입 소요량 통보일지 조회", 14),
     ("KNTQ0107_1", "Truy van thong bao dinh muc soi nhap kho" if VIETNAMESE else "일 (S/#) 원사입고 소요량 통보일지 조회", 14),
 ]
-
-
-def right_of(root, caption, dx=40):
-    lab = g.need(root, name=caption, role="label")
-    e = lab.queryComponent().getExtents(0)
-    g.clickxy(e.x + e.width + dx, e.y + e.height // 2)
-
-
-def status_line(root):
-    w = g.main_window(root)
-    for i in range(w.childCount if w is not None else 0):
-        bar = w.getChildAtIndex(i)
-        if bar.getRoleName() == "status bar":
-            return bar.getChildAtIndex(0).name or "" if bar.childCount else ""
-    return ""
-
-
-def button(root, words):
-    """The showing button whose name or tooltip holds `words` (a ribbon is a check box on the bus)."""
-    def look():
-        return next((b for b in g.find_all(root) if b.getRoleName() in ("push button", "toggle button", "check box")
-                     and g.is_showing(b) and words in ((b.description or "") + (b.name or ""))), None)
-    found = g.wait_until(look, 10)
-    if found is None:
-        raise g.Failed(f"no button {words!r}")
-    return found
 
 
 def caption_top(root, caption):

@@ -11,6 +11,8 @@ import os
 
 import gui as g
 
+right_of = g.right_of
+
 VIETNAMESE = os.environ.get("KNT_GUI_LANG") == "1"
 CUSTOMER, PO_NO, STYLE = "0119", "2026090069", "SW26-2068"
 MACHINES = []
@@ -19,12 +21,6 @@ UNSAVED = "Có dữ liệu" if VIETNAMESE else "저장하지 않은"
 INSERT_ASK = "Ban muon nhap du lieu khong" if VIETNAMESE else "입력하시겠습니까"
 SAVED = "Du lieu da duoc luu" if VIETNAMESE else "저장되었습니다"
 KEY = []
-
-
-def right_of(root, caption, dx=40):
-    lab = g.need(root, name=caption)
-    e = lab.queryComponent().getExtents(0)
-    g.clickxy(e.x + e.width + dx, e.y + e.height // 2)
 
 
 def grid_xy(root, caption, nth, row_label):

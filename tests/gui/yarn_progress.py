@@ -15,6 +15,14 @@ import tempfile
 
 import gui as g
 
+
+def right_of(root, caption, dx=40):
+    g.right_of(root, caption, dx, role="label")
+
+
+status_line = g.status_line
+button = g.toolbar_button
+
 VIETNAMESE = os.environ.get("KNT_GUI_LANG") == "1"
 SUFFIX = "-vn" if VIETNAMESE else ""
 TOP = "QL soi" if VIETNAMESE else "원사관리"
@@ -22,12 +30,6 @@ ENTRY = "Truy van thong tin soi dang su dung va soi ket thuc" if VIETNAMESE else
 SCREEN = "KNTQ0214"
 PERIOD = "조회일자"
 RUN = "원 사 계"
-
-
-def right_of(root, caption, dx=40):
-    lab = g.need(root, name=caption, role="label")
-    e = lab.queryComponent().getExtents(0)
-    g.clickxy(e.x + e.width + dx, e.y + e.height // 2)
 
 
 def type_date(root, dx, text):
@@ -40,25 +42,6 @@ def type_date(root, dx, text):
 
 def cells(root, text):
     return [c for c in g.find_all(root, role="table cell") if (c.name or "") == text and g.is_showing(c)]
-
-
-def status_line(root):
-    w = g.main_window(root)
-    for i in range(w.childCount if w is not None else 0):
-        bar = w.getChildAtIndex(i)
-        if bar.getRoleName() == "status bar":
-            return bar.getChildAtIndex(0).name or "" if bar.childCount else ""
-    return ""
-
-
-def button(root, words):
-    def look():
-        return next((b for b in g.find_all(root) if b.getRoleName() in ("push button", "toggle button", "check box")
-                     and g.is_showing(b) and words in ((b.description or "") + (b.name or ""))), None)
-    found = g.wait_until(look, 10)
-    if found is None:
-        raise g.Failed(f"no button {words!r}")
-    return found
 
 
 def busiest_lot():

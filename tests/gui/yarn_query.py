@@ -9,29 +9,16 @@ import tempfile
 
 import gui as g
 
+right_of = g.right_of
+status_line = g.status_line
+
 VIETNAMESE = os.environ.get("KNT_GUI_LANG") == "1"
 SUFFIX = "-vn" if VIETNAMESE else ""
 TOP = "QL soi" if VIETNAMESE else "원사관리"
 
 
-def right_of(root, caption, dx=40):
-    """Clicks `dx` pixels right of the label `caption`: the box that label names."""
-    lab = g.need(root, name=caption)
-    e = lab.queryComponent().getExtents(0)
-    g.clickxy(e.x + e.width + dx, e.y + e.height // 2)
-
-
 def label_shown(root, text):
     return any(g.is_showing(n) for n in g.find_all(root, role="label") if (n.name or "") == text)
-
-
-def status_line(root):
-    w = g.main_window(root)
-    for i in range(w.childCount if w is not None else 0):
-        bar = w.getChildAtIndex(i)
-        if bar.getRoleName() == "status bar":
-            return bar.getChildAtIndex(0).name or "" if bar.childCount else ""
-    return ""
 
 
 def cells(root, text):
