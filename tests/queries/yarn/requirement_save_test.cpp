@@ -152,6 +152,30 @@ TEST_F(MemoSaveShared, RefusedWithNothingWritten)
     EXPECT_EQ(stored("P1"), QString(200, QChar(u'가')));
 }
 
+// A statement that fails halfway: the first style's update goes back with it, the box comes
+// after the transaction has ended, and the user's edits stay for another try.
+TEST_F(MemoSave, AFailedUpdateWritesNothingAndKeepsTheEdits)
+{
+    auto* s = queryDay(open<KNTQ0107_3>("KNTQ0107_3"));
+    ASSERT_NE(s, nullptr);
+    edit(*s, "P1", "MINE");
+    edit(*s, "P2", "MINE TOO");
+    auto c = gobjConnHolder->Connection();
+    if (c->isServer())
+        c->execNative("CREATE FUNCTION knt_test_refuse() RETURNS trigger LANGUAGE plpgsql AS $$ BEGIN "
+                      "IF NEW.po_no = 'P2' THEN RAISE EXCEPTION 'planted'; END IF; RETURN NEW; END $$; "
+                      "CREATE TRIGGER knt_test_refuse BEFORE UPDATE ON mk_jstyle FOR EACH ROW EXECUTE FUNCTION knt_test_refuse()");
+    else
+        c->execNative("CREATE TRIGGER KNT_TEST_REFUSE BEFORE UPDATE ON MK_JSTYLE WHEN NEW.PO_NO = 'P2' "
+                      "BEGIN SELECT RAISE(ABORT, 'planted'); END");
+    EXPECT_EQ(save(*s, 3, true).size(), 1);
+    EXPECT_EQ(boxes(), QStringList{"저장실패|저장중 에러가 발생하여저장하지 못했습니다. 다시 저장하여 주십시오.     "});
+    EXPECT_FALSE(c->inTransaction());
+    EXPECT_EQ(stored("P1"), "M-A");
+    EXPECT_EQ(shown(*s, "P1"), "MINE");
+    EXPECT_EQ(shown(*s, "P2"), "MINE TOO");
+}
+
 } // namespace requirement_save_test
 
 namespace requirement_save_test {
