@@ -65,6 +65,8 @@ TEST_F(ProductionRolls, ProcedureRowsPerCondition)
         {"sub-structure", at(15, "001"), {"R1", "R2", "R4"}},
         {"yarn kind contained in the worksheet's", at(16, "SP"), {"R1", "R2", "R4"}},
         {"yarn kind in full", at(16, "CT20"), {"R3"}},
+        {"a typed % in the yarn kind is itself", at(16, "%"), {}},
+        {"a yarn kind the worksheets do not hold", at(16, "SP40"), {}},
         {"a quote reaches the procedure as typed", at(3, "01'01"), {}},
         {"nothing in the range", {"2031/04/01", "2031/04/30"}, {}},
     };
