@@ -119,6 +119,29 @@ bool fnSaveShopFloorLines(db::DbSession& db, std::vector<ShopFloorLine>& lines, 
     return true;
 }
 
+QString fnWorkOrderCaption(const QString& line, const QString& prefix)
+{
+    return QStringLiteral(
+               "CASE WHEN %2J.STYLE_NO LIKE N'샘플%' THEN ISNULL(%2C.SNAME, '') + N'ㆍ[' + ISNULL(%2J.STYLE_NO, '') + ISNULL(%2SM.STYLE_NO, '') "
+               "+ N']ㆍ' + ISNULL(%2SR.WS_NAME, '') "
+               "ELSE ISNULL(%2C.SNAME, '') + N'ㆍ[' + ISNULL(%2J.STYLE_NO, '') + N']ㆍ' + ISNULL(%2W.WS_NAME, '') + ' - ' "
+               "+ ISNULL(CAST(%1.NAME_NO AS VARCHAR(10)), '') + ')' + ISNULL(%2P.GUBUN_NAME, '') END")
+        .arg(line, prefix);
+}
+
+QString fnWorkOrderCaptionJoins(const QString& line, const QString& prefix)
+{
+    return QStringLiteral(
+               " LEFT JOIN TSL15 %2C ON %2C.CODE = %1.COM_CODE"
+               " LEFT JOIN MK_JSTYLE %2J ON %2J.COM_CODE = %1.COM_CODE AND %2J.PO_NO = %1.PO_NO"
+               " LEFT JOIN MK_WORKSHEET %2W ON %2W.COM_CODE = %1.COM_CODE AND %2W.PO_NO = %1.PO_NO AND %2W.WS_SERL = %1.WS_SERL"
+               " LEFT JOIN MK_WS_PATTERN %2P ON %2P.COM_CODE = %1.COM_CODE AND %2P.PO_NO = %1.PO_NO AND %2P.WS_SERL = %1.WS_SERL"
+               " AND %2P.NAME_NO = %1.NAME_NO"
+               " LEFT JOIN SMP_MAIN %2SM ON %2SM.SMP_NO = %1.SMP_NO"
+               " LEFT JOIN SMP_REQ %2SR ON %2SR.SMP_NO = %1.SMP_NO AND %2SR.BODY_GUBUN = %1.BODY_GUBUN AND %2SR.SERL = %1.WS_SERL")
+        .arg(line, prefix);
+}
+
 void fnRegisterShopFloorProcedures(db::Registry& registry)
 {
     registry.addProcedure("KNTI0303_1", [](db::ProcedureContext& ctx) {
@@ -126,28 +149,17 @@ void fnRegisterShopFloorProcedures(db::Registry& registry)
         std::vector<db::Value> params;
         const QString where = data::fnOrderDateBound(QStringLiteral("O.ORDER_DATE"), date, params);
         params.emplace_back(QString::fromStdString(ctx.arg(1)).trimmed().toStdString());
-        // The work-order caption: customer, [style], and the worksheet's fabric and combination, or for a
-        // sample the sample's file number and the request's fabric.
         const QString sql = QStringLiteral(
             "SELECT M.MACH_NAME, "
-            "CASE WHEN J.STYLE_NO LIKE N'샘플%' THEN ISNULL(C.SNAME, '') + N'ㆍ[' + ISNULL(J.STYLE_NO, '') + ISNULL(SM.STYLE_NO, '') "
-            "+ N']ㆍ' + ISNULL(SR.WS_NAME, '') "
-            "ELSE ISNULL(C.SNAME, '') + N'ㆍ[' + ISNULL(J.STYLE_NO, '') + N']ㆍ' + ISNULL(W.WS_NAME, '') + ' - ' "
-            "+ ISNULL(CAST(O.NAME_NO AS VARCHAR(10)), '') + ')' + ISNULL(P.GUBUN_NAME, '') END, "
+            ) + fnWorkOrderCaption(QStringLiteral("O")) + QStringLiteral(", "
             "CASE O.DAY_GUBUN WHEN 'D' THEN N'주간' WHEN 'N' THEN N'야간' ELSE O.DAY_GUBUN END, "
             "O.CHIM_SU, O.TGT_RPM, O.RPM, O.UNITCOUNT, O.ROLL_KG, O.ROLL_CNT, O.CHG_RATE, O.WORK_TIME, O.ORDER_KG, O.LOT_NO, "
             "O.WORK_ID, U.EMP_KNAME, O.MACH_STATUS, S.CLASS_NAME, O.NOTE, O.MACH_CODE, J.STYLE_NO, O.COM_CODE, W.WS_NAME, "
             "O.NAME_NO, O.DAY_GUBUN, O.ORD_SERL, O.ORDER_DATE, O.THIS_COUNT, O.PO_NO, O.WS_SERL, O.SMP_NO, O.BODY_GUBUN, "
             "ISNULL(O.UP_DATE, O.INS_DATE) "
-            "FROM MK_DAY_ORDER O INNER JOIN MK_MACHINE M ON M.MACH_CODE = O.MACH_CODE "
-            "LEFT JOIN TSL15 C ON C.CODE = O.COM_CODE "
-            "LEFT JOIN MK_JSTYLE J ON J.COM_CODE = O.COM_CODE AND J.PO_NO = O.PO_NO "
-            "LEFT JOIN MK_WORKSHEET W ON W.COM_CODE = O.COM_CODE AND W.PO_NO = O.PO_NO AND W.WS_SERL = O.WS_SERL "
-            "LEFT JOIN MK_WS_PATTERN P ON P.COM_CODE = O.COM_CODE AND P.PO_NO = O.PO_NO AND P.WS_SERL = O.WS_SERL "
-            "AND P.NAME_NO = O.NAME_NO "
-            "LEFT JOIN SMP_MAIN SM ON SM.SMP_NO = O.SMP_NO "
-            "LEFT JOIN SMP_REQ SR ON SR.SMP_NO = O.SMP_NO AND SR.BODY_GUBUN = O.BODY_GUBUN AND SR.SERL = O.WS_SERL "
-            "LEFT JOIN TCFUSER U ON U.EMP_CODE = O.WORK_ID "
+            "FROM MK_DAY_ORDER O INNER JOIN MK_MACHINE M ON M.MACH_CODE = O.MACH_CODE")
+        + fnWorkOrderCaptionJoins(QStringLiteral("O")) + QStringLiteral(
+            " LEFT JOIN TCFUSER U ON U.EMP_CODE = O.WORK_ID "
             "LEFT JOIN TCF011 S ON S.UPMUGU_CODE = '30' AND S.BULRU_CODE = '23' AND S.CLASS_CODE = O.MACH_STATUS "
             "WHERE ") + where + QStringLiteral(" AND M.FT_CODE = ? ORDER BY M.MACH_NAME, O.DAY_GUBUN, O.ORD_SERL");
         for (db::ResultSet& rs : ctx.connection().run(sql.toStdString(), params)) ctx.addResult(std::move(rs));

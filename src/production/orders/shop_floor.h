@@ -30,6 +30,13 @@ struct ShopFloorLine {
 // line deleted or saved elsewhere since it was listed.
 bool fnSaveShopFloorLines(db::DbSession& db, std::vector<ShopFloorLine>& lines, OrderMessage* message);
 
+// The work-order caption of the order line `line` (its alias): customer's short name, [style], and
+// the worksheet's fabric, " - " and the combination ("1)몸판"), or for a sample the sample's file
+// number and the request's fabric. It reads the joins of fnWorkOrderCaptionJoins, whose aliases
+// (C, J, W, P, SM, SR) take `prefix` in front so that a statement can keep its own.
+QString fnWorkOrderCaption(const QString& line, const QString& prefix = {});
+QString fnWorkOrderCaptionJoins(const QString& line, const QString& prefix = {});
+
 // KNTI0303_1 (date, department): the date's lines (either stored date form) of the department's
 // machines by machine name, shift and serial, in the 31 columns of the change screen's grid and
 // the line's ISNULL(UP_DATE, INS_DATE) as a 32nd.

@@ -1,0 +1,94 @@
+#include "queries/production/production_detail.h"
+
+#include "data/order_date.h"
+#include "db/connection.h"
+#include "db/registry.h"
+#include "db/result_set.h"
+#include "orders/style_chain.h"
+#include "production/orders/shop_floor.h"
+#include "yarn/sql_filter.h"
+
+namespace queries {
+namespace {
+
+std::string value(const QString& s) { return s.trimmed().toStdString(); }
+
+constexpr int kFields = 14;
+
+void procedure(db::ProcedureContext& ctx)
+{
+    QStringList inputs;
+    for (std::size_t i = 0; i < 16; ++i) inputs << QString::fromStdString(ctx.arg(i));
+    const ProductionDetailQuery q = fnProductionDetailQuery(inputs);
+    std::vector<db::ResultSet> sets = ctx.connection().run(q.sql.toStdString(), q.params);
+    std::vector<std::string> names;
+    for (int i = 0; i < kFields; ++i) names.push_back("F" + std::to_string(i));
+    db::ResultSet out(names);
+    if (!sets.empty()) {
+        const db::ResultSet& rs = sets.front();
+        std::vector<db::Value> row(kFields);
+        for (std::size_t r = 0; r < rs.rowCount(); ++r) {
+            for (int c = 0; c < kFields; ++c) {
+                const QString t = rs.text(r, c);
+                row[std::size_t(c)] = (c == 11 || c == 13 ? fnStampMinutes(t) : t).toStdString();
+            }
+            out.appendRow(row);
+        }
+    }
+    ctx.addResult(std::move(out));
+}
+
+} // namespace
+
+QString fnStampMinutes(const QString& stamp)
+{
+    const QString t = stamp.trimmed();
+    if (t.size() < 16) return t.left(10).replace(QLatin1Char('-'), QLatin1Char('/'));
+    return t.left(10).replace(QLatin1Char('-'), QLatin1Char('/')) + QLatin1Char(' ') + t.mid(11, 5);
+}
+
+ProductionDetailQuery fnProductionDetailQuery(const QStringList& inputs)
+{
+    auto in = [&](int n) { return value(inputs.value(n - 1)); };
+    yarn::SqlFilter f;
+    f.equal(QStringLiteral("O.COM_CODE"), in(3));
+    f.equal(QStringLiteral("A.MACH_CODE"), in(4));
+    f.equal(QStringLiteral("A.DAY_GUBUN"), in(5));
+    f.equal(QStringLiteral("M.FT_CODE"), in(6));
+    f.add(in(7) == "1", QStringLiteral("ISNULL(QJ.STYLE_NO, '') <> N'샘플'"));
+    f.add(in(7) == "2", QStringLiteral("QJ.STYLE_NO = N'샘플'"));
+    f.equal(QStringLiteral("QW.TG_CODE"), in(8));
+    f.equal(QStringLiteral("O.PO_NO"), in(9));
+    f.equal(orders::kChainTeam, in(10));
+    f.equal(QStringLiteral("QJ.BUY_CODE"), in(11));
+    f.equal(QStringLiteral("QJ.DIV_CODE"), in(12));
+    f.prefix(QStringLiteral("A.LOT_NO"), in(13));
+    f.equal(QStringLiteral("QW.TF_CODE"), in(14));
+    f.equal(QStringLiteral("QW.TFS_CODE"), in(15));
+    f.add(!in(16).empty(), QStringLiteral("CHARINDEX(?, ISNULL(QW.YARN_GUBUN, '')) > 0"), {in(16)});
+    // The chain only where a team is asked for: it adds no rows, but costs a join a roll.
+    const bool chain = !in(10).empty();
+    ProductionDetailQuery q;
+    q.sql = QStringLiteral("SELECT ISNULL(M.MACH_NAME, ''), ") + production::fnWorkOrderCaption(QStringLiteral("O"), QStringLiteral("Q"))
+        + QStringLiteral(", A.JOB_DATE, A.ROLL_NUM, ISNULL(A.LOT_NO, ''), A.RPM, A.THIS_COUNT, A.CUT_CNT, A.WEIGHT, A.BAD_KG, "
+                         "ISNULL(WU.EMP_KNAME, ''), A.INS_DATE, ISNULL(UU.EMP_KNAME, ''), A.UP_DATE"
+                         " FROM MK_DAYMAKE A INNER JOIN MK_DAY_ORDER O ON ")
+        + data::fnOrderDateJoin(QStringLiteral("O.ORDER_DATE"), QStringLiteral("A.JOB_DATE"))
+        + QStringLiteral(" AND O.MACH_CODE = A.MACH_CODE AND O.ORD_SERL = A.ORD_SERL AND O.DAY_GUBUN = A.DAY_GUBUN"
+                         " LEFT JOIN MK_MACHINE M ON M.MACH_CODE = A.MACH_CODE")
+        + production::fnWorkOrderCaptionJoins(QStringLiteral("O"), QStringLiteral("Q"))
+        + QStringLiteral(" LEFT JOIN TCFUSER WU ON WU.EMP_CODE = A.MANAGER LEFT JOIN TCFUSER UU ON UU.EMP_CODE = A.UP_SCODE")
+        + (chain ? orders::fnStyleChainJoins({QStringLiteral("O.COM_CODE"), QStringLiteral("O.PO_NO"), QStringLiteral("O.SMP_NO")})
+                 : QString())
+        + QStringLiteral(" WHERE A.JOB_DATE BETWEEN ? AND ?") + f.sql
+        + QStringLiteral(" ORDER BY ISNULL(M.MACH_NAME, ''), A.MACH_CODE, A.JOB_DATE, A.DAY_GUBUN, A.ROLL_NUM");
+    // An open date is no bound: the range takes every day on that side.
+    const std::string from = in(1), to = in(2);
+    q.params = {from, to.empty() ? std::string("9999/12/31") : to};
+    q.params.insert(q.params.end(), f.params.begin(), f.params.end());
+    return q;
+}
+
+void registerProductionDetailProcedures(db::Registry& registry) { registry.addProcedure("KNTQ0305", procedure); }
+
+} // namespace queries
