@@ -1,0 +1,60 @@
+#include "queries/common/grouped_levels.h"
+
+namespace queries {
+
+QString fnGroupedAlias(int level) { return QStringLiteral("A%1").arg(level); }
+
+QString fnGroupedText(const QString& text, int level)
+{
+    return QString(text).replace(QStringLiteral("{a}"), fnGroupedAlias(level));
+}
+
+GroupedPieces fnGroupedLevels(const std::vector<GroupedDimension>& catalogue, const GroupedChoices& choices)
+{
+    GroupedPieces p;
+    std::vector<bool> used(catalogue.size(), false);
+    if (!used.empty()) used[0] = true;
+    for (int level = 0; level < kGroupedLevelCount; ++level) {
+        const int c = choices[level];
+        if (c < 0 || c >= int(catalogue.size()) || used[c]) {
+            p.select += QStringLiteral("'', ");
+            continue;
+        }
+        used[c] = true;
+        const GroupedDimension& d = catalogue[c];
+        p.select += fnGroupedText(d.select, level);
+        p.join += fnGroupedText(d.join, level);
+        p.group += fnGroupedText(d.group, level);
+        p.shown[level] = c;
+        if (d.sales) p.salesLevel = level;
+    }
+    return p;
+}
+
+QStringList fnGroupedCaptions(const std::vector<GroupedDimension>& catalogue, int level, bool vietnamese,
+                              int firstLevelCount)
+{
+    QStringList out;
+    const int n = level == 0 ? std::min<int>(firstLevelCount, int(catalogue.size())) : int(catalogue.size());
+    for (int i = 0; i < n; ++i) {
+        const QString caption = vietnamese ? catalogue[i].vietnamese : catalogue[i].korean;
+        out << (i == 0 ? QString::number(level + 1) + caption : caption);
+    }
+    return out;
+}
+
+} // namespace queries
+
+namespace queries {
+
+QString fnGroupedFilterTerms(const std::vector<GroupedFilter>& filters, std::vector<db::Value>& params)
+{
+    QString sql;
+    for (const GroupedFilter& f : filters) {
+        sql += QStringLiteral(" AND ") + f.expression.trimmed() + QStringLiteral(" = ?\n");
+        params.emplace_back(f.value.toStdString());
+    }
+    return sql;
+}
+
+} // namespace queries
