@@ -1,5 +1,9 @@
 #include "queries/common/grouped_levels.h"
 
+#include "db/db_session.h"
+
+#include <cmath>
+
 namespace queries {
 
 QString fnGroupedAlias(int level) { return QStringLiteral("A%1").arg(level); }
@@ -55,6 +59,33 @@ QString fnGroupedFilterTerms(const std::vector<GroupedFilter>& filters, std::vec
         params.emplace_back(f.value.toStdString());
     }
     return sql;
+}
+
+} // namespace queries
+
+namespace queries {
+
+bool fnGroupedRows(db::DbSession& db, const GroupedStatement& st, int fieldCount, const std::vector<GroupedSum>& sums,
+                   std::vector<QStringList>& rows, std::vector<std::int64_t>* exact)
+{
+    rows.clear();
+    if (!db.OpenResult(st.sql, st.params)) return false;
+    std::vector<std::int64_t> total(sums.size(), 0);
+    for (; !db.EOF(); db.MoveNext()) {
+        QStringList r;
+        for (int f = 0; f < fieldCount; ++f) r << db.GData(f);
+        for (std::size_t i = 0; i < sums.size(); ++i)
+            total[i] += std::llround(r[sums[i].field].trimmed().toDouble() * 10000.0);
+        rows.push_back(r);
+    }
+    db.MClose();
+    QStringList last(fieldCount);
+    last[0] = QStringLiteral("합  계");
+    for (std::size_t i = 0; i < sums.size(); ++i)
+        last[sums[i].field] = QString::number(double(total[i]) / 10000.0, 'f', sums[i].decimals);
+    rows.push_back(last);
+    if (exact) *exact = total;
+    return true;
 }
 
 } // namespace queries

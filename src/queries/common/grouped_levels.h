@@ -72,4 +72,25 @@ struct GroupedFilter {
 // a filtered re-run adds to its statement's own.
 QString fnGroupedFilterTerms(const std::vector<GroupedFilter>& filters, std::vector<db::Value>& params);
 
+// A column summed into the total row, with the decimals it is shown in.
+struct GroupedSum {
+    int field;
+    int decimals;
+};
+
+} // namespace queries
+
+namespace db {
+class DbSession;
+}
+
+namespace queries {
+
+// The rows of `st`, `fieldCount` texts each, then the total row "합  계" with the exact sum of each
+// of `sums` (numbers are added as whole ten-thousandths: no rounding however many rows). `exact`
+// receives those sums in ten-thousandths. False when the statement failed (the session holds the
+// reason).
+bool fnGroupedRows(db::DbSession& db, const GroupedStatement& st, int fieldCount, const std::vector<GroupedSum>& sums,
+                   std::vector<QStringList>& rows, std::vector<std::int64_t>* exact = nullptr);
+
 } // namespace queries

@@ -1,5 +1,7 @@
 #include "queries/production/customer_production.h"
 
+#include "queries/production/line_dimensions.h"
+
 #include "db/db_session.h"
 #include "db/registry.h"
 
@@ -9,45 +11,12 @@ namespace queries {
 
 namespace {
 
-// One column of a table joined under the level's own name.
-GroupedDimension column(const char* ko, const char* vi, const QString& col, const QString& join, const char* first)
-{
-    const QString e = QStringLiteral("{a}.") + col;
-    return {QString::fromUtf8(ko), QString::fromUtf8(vi), e + ", ", e + ", ", join, e, e, QString::fromUtf8(first), e + " "};
-}
-
-GroupedDimension expression(const char* ko, const char* vi, const QString& select, const QString& group,
-                            const QString& join, const QString& list, const QString& order, const char* first,
-                            const QString& filter)
-{
-    return {QString::fromUtf8(ko), QString::fromUtf8(vi), select, group, join, list, order, QString::fromUtf8(first), filter};
-}
-
-const QString kCombination = QStringLiteral(" LEFT OUTER JOIN MK_WS_PATTERN AS {a} ON Y.PO_NO = {a}.PO_NO "
-                                            " AND Y.COM_CODE = {a}.COM_CODE  AND Y.WS_SERL = {a}.WS_SERL "
-                                            " AND Y.NAME_NO = {a}.NAME_NO \n");
-
-QString worksheet(const char* alias)
-{
-    return QStringLiteral(" LEFT OUTER JOIN MK_WORKSHEET AS %1 ON Y.PO_NO = %1.PO_NO  AND Y.COM_CODE = %1.COM_CODE "
-                          " AND Y.WS_SERL = %1.WS_SERL \n")
-        .arg(QLatin1String(alias));
-}
-
-QString sampleRequest(const char* alias)
-{
-    return QStringLiteral(" LEFT OUTER JOIN SMP_REQ %1 ON Y.SMP_NO = %1.SMP_NO AND Y.BODY_GUBUN = %1.BODY_GUBUN "
-                          "AND Y.WS_SERL = %1.SERL \n")
-        .arg(QLatin1String(alias));
-}
+using namespace lines;
 
 std::vector<GroupedDimension> catalogue()
 {
-    const QString yarn = QStringLiteral("ISNULL(U41.YARN_GUBUN, ISNULL(B42.YARN_GUBUN, ''))");
-    const QString wsName = QStringLiteral("ISNULL(U51.WS_NAME, B52.WS_NAME)");
+    const QString y = QStringLiteral("Y");
     const QString charge = QStringLiteral("CASE WHEN U11.STYLE_NO = '샘플' THEN U110.CHARGE_MAN ELSE U11.CUST_EMP END");
-    const QString buyer = QStringLiteral("S.BUY_NAME + '(' + T.DIVISION + ')'");
-    const QString weight = QStringLiteral("CONVERT(VARCHAR(10), U418.M2_WEIGHT) + '(' + G.CLASS_NAME + ')'");
     const QString day = QStringLiteral("isnull(A.JOB_DATE, y.order_date)");
     const QString month = QStringLiteral("LEFT(A.JOB_DATE, 7)");
     GroupedDimension machine = column("호기", "so may", "MACH_NAME",
@@ -59,26 +28,22 @@ std::vector<GroupedDimension> catalogue()
                            QStringLiteral(" SUM(A.WEIGHT *  DBO.FN_UNIT_PRICE1_ALL(Y.COM_CODE, Y.PO_NO, Y.WS_SERL, Y.SMP_NO, "
                                           "Y.BODY_GUBUN, ?)), "),
                            {}, {}, {}, {}, QString::fromUtf8("생산매출"), {}, true};
+    auto loop = [&](const char* ko, const char* vi, const char* col) { return column(ko, vi, col, combinationJoin(y), ko); };
     return {
         {QString::fromUtf8("차 분류"), QStringLiteral("phan theo dot")},
-        column("거래처", "khach hang", "SNAME", " LEFT OUTER JOIN TSL15 AS {a} ON Y.COM_CODE = {a}.CODE \n", "거래처"),
-        expression("원단종류", "loai vai", "M.TG_NAME, ", "M.TG_NAME, ",
-                   worksheet("{a}") + sampleRequest("B21")
-                       + " LEFT OUTER JOIN MK_TEXTILE_GROUP AS M  ON M.TG_CODE = ISNULL({a}.TG_CODE, B21.TG_CODE) \n",
-                   "M.TG_NAME", "M.TG_NAME", "원단 종류", "M.TG_NAME "),
-        expression("STYLE_NO", "STYLE_NO", "U30.STYLE_NO, ", "U30.STYLE_NO, ",
-                   " LEFT OUTER JOIN MK_JSTYLE U30 ON Y.COM_CODE = U30.COM_CODE AND Y.PO_NO = U30.PO_NO \n",
-                   " U30.STYLE_NO", " U30.STYLE_NO", "스타일 번호", "U30.STYLE_NO "),
-        expression("사종", "loai soi", yarn + " AS YARN_GUBUN, ", yarn + " , ", worksheet("U41") + sampleRequest("B42"),
-                   yarn + " AS YARN_GUBUN", "YARN_GUBUN", "사종", yarn + " "),
-        expression("조직", "kieu det", " " + wsName + "  AS WS_NAME, ", " " + wsName + ", ",
-                   worksheet("U51") + sampleRequest("B52"), wsName + " AS WS_NAME", "WS_NAME", "조직", " " + wsName + " "),
-        column("콤보명", "mau sac", "GUBUN_NAME", kCombination, "콤보명"),
+        customer(y),
+        fabricGroup(y),
+        style(y),
+        yarnKind(y),
+        structure(y),
+        combination(y),
         expression("생산일", "ngay san xuat", day + ", ", day + ", ", {}, " " + day, " " + day, "생산일자", day + " "),
         column("생산과", "nhom san xuat", "FT_NAME",
                " LEFT OUTER JOIN MK_MACHINE V9 ON A.MACH_CODE = V9.MACH_CODE  LEFT OUTER JOIN MK_FACTORY AS {a} "
                "ON V9.FT_CODE = {a}.FT_CODE \n",
                "생산과"),
+        // The style's sales team, else through the sample's buyer division; the inner join leaves
+        // out day orders without a style.
         expression("영업팀", "PKD", " P.TEAM_NAME, ", "  P.TEAM_NAME, ",
                    " INNER JOIN MK_JSTYLE L ON Y.COM_CODE = L.COM_CODE AND Y.PO_NO = L.PO_NO \n"
                    " LEFT OUTER JOIN SMP_MAIN M9 ON Y.SMP_NO = M9.SMP_NO  \n"
@@ -87,48 +52,28 @@ std::vector<GroupedDimension> catalogue()
                    " LEFT OUTER JOIN TCFUSER O ON ISNULL(L.EMP_CODE, N.EMP_CODE) = O.EMP_CODE \n"
                    " LEFT OUTER JOIN THU02 P ON O.TEAM_CODE = P.TEAM_CODE \n",
                    "P.TEAM_NAME AS TEAM_NAME", "TEAM_NAME", "영업팀", "P.TEAM_NAME"),
-        expression("BUYER", "BUYER", " " + buyer + " , ", "  " + buyer + " , ",
-                   " INNER JOIN MK_JSTYLE Q ON Y.COM_CODE = Q.COM_CODE AND Y.PO_NO = Q.PO_NO \n"
-                   " LEFT OUTER JOIN SMP_MAIN R ON Y.SMP_NO = R.SMP_NO  \n"
-                   " LEFT OUTER JOIN MK_BUYER S ON ISNULL(Q.BUY_CODE, R.BUY_CODE) = S.BUY_CODE \n"
-                   " LEFT OUTER JOIN MK_DIVISION T ON ISNULL(Q.BUY_CODE, R.BUY_CODE) = T.BUY_CODE "
-                   "AND ISNULL(Q.DIV_CODE, R.DIV_CODE) = T.DIV_CODE \n",
-                   buyer + "  AS BUYER", "BUYER", "BUYER", buyer),
+        buyer(y),
         expression("담당자", "nguoi phu trach", " " + charge + " AS CUST_EMP, ", " " + charge + ", ",
                    " INNER JOIN MK_JSTYLE U11 ON Y.COM_CODE = U11.COM_CODE AND Y.PO_NO = U11.PO_NO \n"
                    " LEFT OUTER JOIN SMP_MAIN U110 ON Y.SMP_NO = U110.SMP_NO  \n",
                    charge + " AS CUST_EMP", "CUST_EMP", "담당자", charge),
         machine,
         sales,
-        column("LOOP장 FRONT", "do dai LOOP FRONT", "LL_F", kCombination, "LOOP장 FRONT"),
-        column("LOOP장 BACK", "do dai LOOP BACK", "LL_B", kCombination, "LOOP장 BACK"),
-        column("LOOP장 TUCK", "do dai LOOP TUCK", "LL_T", kCombination, "LOOP장 TUCK"),
-        column("LOOP장 SP", "do dai LOOP SP", "LL_SP", kCombination, "LOOP장 SP"),
-        expression("타겟중량", "trong luong muc tieu", weight + " AS M2_WEIGHT, ", weight + ", ",
-                   worksheet("U418")
-                       + " LEFT OUTER JOIN TCF011 G ON G.UPMUGU_CODE = '30' AND G.BULRU_CODE = '22' AND U418.WASHING = G.CLASS_CODE \n",
-                   weight + " AS M2_WEIGHT", weight, "타겟 중량", weight + " "),
-        expression("침수", "so kim", "U419.CHIM_CNT AS CHIM_CNT, ", "U419.CHIM_CNT, ", worksheet("U419"),
-                   "U419.CHIM_CNT AS CHIM_CNT", "U419.CHIM_CNT", "침수", "U419.CHIM_CNT "),
+        loop("LOOP장 FRONT", "do dai LOOP FRONT", "LL_F"),
+        loop("LOOP장 BACK", "do dai LOOP BACK", "LL_B"),
+        loop("LOOP장 TUCK", "do dai LOOP TUCK", "LL_T"),
+        loop("LOOP장 SP", "do dai LOOP SP", "LL_SP"),
+        targetWeight(y),
+        needles(y),
         expression("월별", "theo thang", month + " AS YYYYMM, ", month + ", ", {}, month + " AS YYYYMM", month, "월별",
                    month + " "),
         column("샘플FILE_NO", "so file hang mau", "style_no", " LEFT OUTER JOIN smp_main AS {a} ON Y.SMP_NO = {a}.smp_no \n",
                "샘플FILE_NO"),
-        column("샘플부위", "loai mau", "CLASS_NAME",
-               " LEFT OUTER JOIN TCF011 AS {a} ON {a}.UPMUGU_CODE = '30' AND {a}.BULRU_CODE = '20' AND Y.BODY_GUBUN = {a}.CLASS_CODE \n",
-               "샘플부위"),
+        bodyPart(y),
     };
 }
 
 db::Value text(const QString& v) { return db::Value(v.trimmed().toStdString()); }
-
-// A number's text as a whole count of ten-thousandths, so that a sum of many decimals is exact.
-std::int64_t tenThousandths(const QString& v) { return std::llround(v.trimmed().toDouble() * 10000.0); }
-
-QString fromTenThousandths(std::int64_t v, int decimals)
-{
-    return QString::number(double(v) / 10000.0, 'f', decimals);
-}
 
 } // namespace
 
@@ -200,32 +145,14 @@ GroupedStatement fnCustomerProductionList(const CustomerProductionConditions& c,
 bool fnCustomerProductionRows(db::DbSession& db, const GroupedStatement& st, int salesLevel,
                               std::vector<QStringList>& rows)
 {
-    rows.clear();
-    if (!db.OpenResult(st.sql, st.params)) return false;
-    // Whole numbers of ten-thousandths: the sums stay exact however many rows there are.
-    std::int64_t ordered = 0, produced = 0, defects = 0, rolls = 0;
-    double sales = 0;
-    for (; !db.EOF(); db.MoveNext()) {
-        QStringList r;
-        for (int f = 0; f < 11; ++f) r << db.GData(f);
-        ordered += tenThousandths(r[6]);
-        rolls += tenThousandths(r[7]);
-        produced += tenThousandths(r[8]);
-        defects += tenThousandths(r[9]);
-        if (salesLevel >= 0) sales += r[salesLevel].toDouble();
-        rows.push_back(r);
-    }
-    db.MClose();
-    QStringList total(11);
-    total[0] = QStringLiteral("합  계");
-    total[6] = fromTenThousandths(ordered, 2);
-    total[7] = QString::number(std::llround(double(rolls) / 10000.0));
-    total[8] = fromTenThousandths(produced, 2);
-    total[9] = fromTenThousandths(defects, 2);
-    total[10] = produced > 0 ? QString::number(std::round(double(defects) * 10000.0 / double(produced)) / 100.0, 'f', 2)
-                             : QStringLiteral("0");
-    if (salesLevel >= 0) total[salesLevel] = QString::number(sales, 'f', 2);
-    rows.push_back(total);
+    std::vector<GroupedSum> sums{{6, 2}, {7, 0}, {8, 2}, {9, 2}};
+    if (salesLevel >= 0) sums.push_back({salesLevel, 2});
+    std::vector<std::int64_t> exact;
+    if (!fnGroupedRows(db, st, 11, sums, rows, &exact)) return false;
+    const std::int64_t produced = exact[2], defects = exact[3];
+    rows.back()[10] = produced > 0
+        ? QString::number(std::round(double(defects) * 10000.0 / double(produced)) / 100.0, 'f', 2)
+        : QStringLiteral("0");
     return true;
 }
 

@@ -5,6 +5,7 @@
 #include "db/db_session.h"
 #include "masters/masters_fixture.h"
 #include "queries/production/customer_production.h"
+#include "queries/production/subcontract_receipts.h"
 
 namespace {
 
@@ -48,6 +49,14 @@ protected:
                  "('2026/06/10', 'M2', 1, '1', '', 2, 80, 0), ('2026/06/12', 'M1', 2, '1', '', 1, 0, 0), "
                  "('2026/06/13', 'M3', 9, '1', '', 3, 30, 3)",
                  "INSERT INTO MK_DAYMAKE (JOB_DATE, MACH_CODE, ORD_SERL, DAY_GUBUN, ROLL_NUM) VALUES ('2026/06/10', 'M1', 1, '1', 'R1')",
+                 // fabric received from two knitters: main work in June and July, a sample, a PO without a style
+                 "INSERT INTO TSL15 (CODE, SNAME, SELL_COM, TRANS_GUBUN) VALUES ('K1', 'KNIT ONE', 'N', 'N'), ('K2', 'KNIT''S', 'N', 'N')",
+                 "INSERT INTO MK_PROD_IPHA (IPHA_DATE, COM_CODE, PO_NO, WS_SERL, NAME_NO, SUB_COM, PROD_PAPER_NO, LOT_NO, "
+                 "TOT_ROLLS, TOT_KG, SMP_NO, BODY_GUBUN) VALUES "
+                 "('2026/06/05', '0002', 'P1', 1, 1, 'K1', 'PP1', 'L1', 10, 250.5, '', ''), "
+                 "('2026/07/02', '0002', 'P1', 1, 1, 'K2', 'PP2', 'L2', 4, 100.2, '', ''), "
+                 "('2026/06/06', '0005', 'PS', 1, 1, 'K1', 'PP3', 'L3', 2, 30, 'S1', '01'), "
+                 "('2026/06/07', '0002', 'PX', 1, 1, 'K2', 'PP4', 'L4', 1, 20, '', '')",
              })
             ASSERT_TRUE(exec(QString::fromUtf8(sql))) << sql;
     }
@@ -244,6 +253,131 @@ TEST(GroupedLevels, PiecesAndCaptions)
     EXPECT_EQ(twice.salesLevel, 5);
     EXPECT_EQ(twice.join.count("TCF011 AS A1"), 1); // the body part on its level's own alias
     EXPECT_EQ(twice.join.count("TCF011 G"), 1);     // the washing class beside it
+}
+
+// The receipt rows as "level|...|rolls|kilograms", the total last and the others sorted (a NULL
+// group sorts first on one backend and last on the other).
+QStringList receiptRows(SubcontractReceiptConditions c, GroupedChoices choices, const std::vector<GroupedFilter>& filters = {})
+{
+    const GroupedPieces p = fnGroupedLevels(fnSubcontractReceiptCatalogue(), choices);
+    db::DbSession s(gobjConnHolder->Connection());
+    std::vector<QStringList> grid;
+    EXPECT_TRUE(fnSubcontractReceiptRows(s, fnSubcontractReceiptStatement(c, p, filters), grid)) << s.ErrorText().toStdString();
+    QStringList out;
+    for (QStringList r : grid) {
+        r[6] = QString::number(r[6].toDouble(), 'f', 0);
+        r[7] = QString::number(r[7].toDouble(), 'f', 1);
+        out << r.join('|');
+    }
+    const QString total = out.isEmpty() ? QString() : out.takeLast();
+    out.sort();
+    return out << total;
+}
+
+TEST_F(CustomerProduction, ReceiptsPerLevelsAndScope)
+{
+    const QString total = QString::fromUtf8("합  계");
+    const SubcontractReceiptConditions main{"2026/06/01", "2026/07/31", 0}, samples{"2026/06/01", "2026/07/31", 1},
+        both{"2026/06/01", "2026/07/31", 2};
+    const struct {
+        const char* what;
+        SubcontractReceiptConditions c;
+        GroupedChoices choices;
+        QStringList rows;
+    } cases[] = {
+        {"placeholders only: one row and the total", both, {0, 0, 0, 0, 0, 0}, {"||||||17|400.7", total + "||||||17|400.7"}},
+        {"main work drops the sample and the receipt without a style", main, {0, 0, 0, 0, 0, 0},
+         {"||||||14|350.7", total + "||||||14|350.7"}},
+        {"samples", samples, {0, 0, 0, 0, 0, 0}, {"||||||2|30.0", total + "||||||2|30.0"}},
+        {"the buyer drops the receipt without a style from the totals", both, {10, 0, 0, 0, 0, 0},
+         {"NIKE(MEN)||||||16|380.7", total + "||||||16|380.7"}},
+        {"a dimension at levels 1 and 3 joined once", both, {1, 0, 1, 0, 0, 0},
+         {"AAA||||||15|370.7", "O'NEIL||||||2|30.0", total + "||||||17|400.7"}},
+        {"the body part beside the target weight", both, {11, 14, 0, 0, 0, 0},
+         {QString::fromUtf8("180(A/W 워싱)||||||14|350.7"), "|BODY|||||2|30.0", "||||||1|20.0",
+          total + "||||||17|400.7"}},
+        {"only a sample received in the period, main work, by customer: the total row only",
+         {"2026/06/06", "2026/06/06", 0}, {1, 0, 0, 0, 0, 0}, {total + "||||||0|0.0"}},
+        {"by month and knitter", both, {13, 9, 0, 0, 0, 0},
+         {"2026/06|KNIT ONE|||||12|280.5", "2026/06|KNIT'S|||||1|20.0", "2026/07|KNIT'S|||||4|100.2",
+          total + "||||||17|400.7"}},
+    };
+    for (const auto& c : cases) EXPECT_EQ(receiptRows(c.c, c.choices), c.rows) << c.what;
+
+    const GroupedChoices byKnitter{9, 8, 0, 0, 0, 0};
+    const auto& cat = fnSubcontractReceiptCatalogue();
+    const struct {
+        const char* what;
+        std::vector<GroupedFilter> filters;
+        QStringList rows;
+    } filtered[] = {
+        {"a knitter with a quote", {{cat[9].filter, "KNIT'S"}},
+         {"KNIT'S|2026/06/07|||||1|20.0", "KNIT'S|2026/07/02|||||4|100.2", total + "||||||5|120.2"}},
+        {"two filters", {{cat[9].filter, "KNIT'S"}, {cat[8].filter, "2026/07/02"}},
+         {"KNIT'S|2026/07/02|||||4|100.2", total + "||||||4|100.2"}},
+    };
+    for (const auto& c : filtered) EXPECT_EQ(receiptRows(both, byKnitter, c.filters), c.rows) << c.what;
+}
+
+TEST_F(CustomerProduction, ReceiptListsCountAndEveryPair)
+{
+    const SubcontractReceiptConditions june{"2026/06/01", "2026/06/30", 0};
+    const struct {
+        int choice;
+        std::vector<QString> values;
+    } lists[] = {{9, {"KNIT ONE", "KNIT'S"}}, {13, {"2026/06"}}, {14, {"BODY"}}};
+    for (const auto& c : lists) {
+        const GroupedStatement st = fnSubcontractReceiptList(june, 1, c.choice);
+        db::DbSession s(gobjConnHolder->Connection());
+        ASSERT_TRUE(s.OpenResult(st.sql, st.params)) << s.ErrorText().toStdString();
+        std::vector<QString> got;
+        for (; !s.EOF(); s.MoveNext())
+            if (!s.GData(0).isEmpty()) got.push_back(s.GData(0));
+        EXPECT_EQ(got, c.values) << c.choice;
+    }
+    const int n = int(fnSubcontractReceiptCatalogue().size());
+    EXPECT_EQ(n, 15);
+    EXPECT_EQ(fnGroupedCaptions(fnSubcontractReceiptCatalogue(), 0, true, kSubcontractReceiptFirstLevelCount).size(), 14);
+    for (int first = 1; first < kSubcontractReceiptFirstLevelCount; ++first)
+        for (int second = 1; second < n; ++second) {
+            const GroupedPieces p = fnGroupedLevels(fnSubcontractReceiptCatalogue(), {first, second, 0, 0, 0, 0});
+            const GroupedStatement st = fnSubcontractReceiptStatement(june, p);
+            db::DbSession s(gobjConnHolder->Connection());
+            ASSERT_TRUE(s.OpenResult(st.sql, st.params)) << first << "," << second << " " << s.ErrorText().toStdString();
+        }
+    const struct {
+        const char* from;
+        const char* count;
+    } counts[] = {{"2026/06/01", "4"}, {"2026/07/03", "0"}};
+    for (const auto& c : counts) {
+        const GroupedStatement st = fnReceiptCountStatement(c.from, "2026/07/31");
+        db::DbSession s(gobjConnHolder->Connection());
+        ASSERT_TRUE(s.OpenResult(st.sql, st.params)) << s.ErrorText().toStdString();
+        EXPECT_EQ(s.GData(0), c.count) << c.from;
+    }
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(CustomerProduction, TotalsAreExactSums)
+{
+    const struct {
+        const char* sql;
+        const char* total;
+    } cases[] = {
+        {"SELECT 'a', 1234567.89 UNION ALL SELECT 'b', 0.01", "1234567.90"},  // a single-precision sum shows .88
+        {"SELECT 'a', 9999999.99 UNION ALL SELECT 'b', 9999999.99 UNION ALL SELECT 'c', 0.02", "20000000.00"},
+        {"SELECT 'a', 0.5 WHERE 1 = 0", "0.00"},
+    };
+    for (const auto& c : cases) {
+        db::DbSession s(gobjConnHolder->Connection());
+        std::vector<QStringList> rows;
+        ASSERT_TRUE(fnGroupedRows(s, {c.sql, {}}, 2, {{1, 2}}, rows)) << s.ErrorText().toStdString();
+        EXPECT_EQ(rows.back()[1], c.total) << c.sql;
+        EXPECT_EQ(rows.back()[0], QString::fromUtf8("합  계"));
+    }
 }
 
 } // namespace
