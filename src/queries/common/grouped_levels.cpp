@@ -65,6 +65,26 @@ QString fnGroupedFilterTerms(const std::vector<GroupedFilter>& filters, std::vec
 
 namespace queries {
 
+QString fnGroupedJoins(const GroupedPieces& pieces)
+{
+    return pieces.join.size() > 2 ? pieces.join.left(pieces.join.size() - 2) + "\n" : QString();
+}
+
+void fnGroupedFinish(const GroupedPieces& pieces, const std::vector<GroupedFilter>& filters, GroupedStatement& st)
+{
+    st.sql += fnGroupedFilterTerms(filters, st.params);
+    if (pieces.group.isEmpty()) return;
+    const QString g = pieces.group.left(pieces.group.size() - 2);
+    st.sql += QStringLiteral(" GROUP BY ") + g + QStringLiteral("\n ORDER BY ") + g;
+}
+
+QString fnGroupedScope(int scope)
+{
+    if (scope == 0) return QStringLiteral(" AND Z.STYLE_NO <> '샘플'\n");
+    if (scope == 1) return QStringLiteral(" AND Z.STYLE_NO = '샘플'\n");
+    return {};
+}
+
 bool fnGroupedRows(db::DbSession& db, const GroupedStatement& st, int fieldCount, const std::vector<GroupedSum>& sums,
                    std::vector<QStringList>& rows, std::vector<std::int64_t>* exact)
 {

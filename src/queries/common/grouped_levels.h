@@ -72,6 +72,16 @@ struct GroupedFilter {
 // a filtered re-run adds to its statement's own.
 QString fnGroupedFilterTerms(const std::vector<GroupedFilter>& filters, std::vector<db::Value>& params);
 
+// The chosen levels' joins as a statement takes them: without the last blank and line feed, then a
+// line feed; empty when no level joins anything.
+QString fnGroupedJoins(const GroupedPieces& pieces);
+// The end of a grouped statement: the chosen values' conditions (bound into `st`), then the
+// GROUP BY and ORDER BY of the grouping levels (none when no level groups).
+void fnGroupedFinish(const GroupedPieces& pieces, const std::vector<GroupedFilter>& filters, GroupedStatement& st);
+// The scope by the style of the line (`Z`): 0 main work, 1 samples, 2 both (nothing). A line
+// without a style satisfies neither condition.
+QString fnGroupedScope(int scope);
+
 // A column summed into the total row, with the decimals it is shown in.
 struct GroupedSum {
     int field;

@@ -103,7 +103,7 @@ GroupedStatement fnCustomerProductionStatement(const CustomerProductionCondition
         + QStringLiteral(" FULL OUTER JOIN MK_DAY_ORDER Y ON A.JOB_DATE = Y.ORDER_DATE AND A.MACH_CODE = Y.MACH_CODE \n"
                          " AND A.ORD_SERL = Y.ORD_SERL AND A.DAY_GUBUN = Y.DAY_GUBUN \n")
         + QStringLiteral(" LEFT OUTER JOIN MK_JSTYLE Z ON Y.COM_CODE = Z.COM_CODE AND Y.PO_NO = Z.PO_NO ");
-    if (pieces.join.size() > 2) st.sql += pieces.join.left(pieces.join.size() - 2) + "\n";
+    st.sql += fnGroupedJoins(pieces);
     st.sql += QStringLiteral("WHERE ( A.JOB_DATE BETWEEN ? AND ? OR Y.ORDER_DATE BETWEEN ? AND ? )\n");
     for (int i = 0; i < 2; ++i) {
         st.params.push_back(text(c.from));
@@ -113,13 +113,8 @@ GroupedStatement fnCustomerProductionStatement(const CustomerProductionCondition
         st.sql += QStringLiteral(" AND Y.COM_CODE = ? \r\n");
         st.params.push_back(text(c.customer));
     }
-    if (c.scope == 0) st.sql += QStringLiteral(" AND Z.STYLE_NO <> '샘플'\n");
-    if (c.scope == 1) st.sql += QStringLiteral(" AND Z.STYLE_NO = '샘플'\n");
-    st.sql += fnGroupedFilterTerms(filters, st.params);
-    if (!pieces.group.isEmpty()) {
-        const QString g = pieces.group.left(pieces.group.size() - 2);
-        st.sql += QStringLiteral(" GROUP BY ") + g + QStringLiteral("\n ORDER BY ") + g;
-    }
+    st.sql += fnGroupedScope(c.scope);
+    fnGroupedFinish(pieces, filters, st);
     return st;
 }
 

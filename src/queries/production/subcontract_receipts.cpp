@@ -60,16 +60,11 @@ GroupedStatement fnSubcontractReceiptStatement(const SubcontractReceiptCondition
     st.sql = QStringLiteral(" SELECT ") + pieces.select + "\n" + QStringLiteral(" SUM(A.TOT_ROLLS), SUM(A.TOT_KG) ")
         + QStringLiteral(" From MK_PROD_IPHA A")
         + QStringLiteral(" LEFT OUTER JOIN MK_JSTYLE Z ON A.COM_CODE = Z.COM_CODE AND A.PO_NO = Z.PO_NO ");
-    if (pieces.join.size() > 2) st.sql += pieces.join.left(pieces.join.size() - 2) + "\n";
+    st.sql += fnGroupedJoins(pieces);
     st.sql += QStringLiteral("WHERE A.IPHA_DATE BETWEEN ? AND ?\n");
     st.params = {text(c.from), text(c.to)};
-    if (c.scope == 0) st.sql += QStringLiteral(" AND Z.STYLE_NO <> '샘플'\n");
-    if (c.scope == 1) st.sql += QStringLiteral(" AND Z.STYLE_NO = '샘플'\n");
-    st.sql += fnGroupedFilterTerms(filters, st.params);
-    if (!pieces.group.isEmpty()) {
-        const QString g = pieces.group.left(pieces.group.size() - 2);
-        st.sql += QStringLiteral(" GROUP BY ") + g + QStringLiteral("\n ORDER BY ") + g;
-    }
+    st.sql += fnGroupedScope(c.scope);
+    fnGroupedFinish(pieces, filters, st);
     return st;
 }
 
