@@ -5,6 +5,7 @@
 #include "queries/orders/KNTQ0113.h"
 #include "queries/orders/order_requirement.h"
 #include "queries/production/production_detail.h"
+#include "queries/production/customer_production.h"
 #include "queries/yarn/KNTQ0107_1.h"
 #include "queries/yarn/KNTQ0107_3.h"
 #include "queries/yarn/KNTQ0201.h"
@@ -36,6 +37,7 @@ void registerProcedures(db::Registry& registry)
     queries::registerIssueReturnProcedures(registry);
     queries::registerOrderRequirementProcedures(registry);
     queries::registerProductionDetailProcedures(registry);
+    queries::registerUnitPriceFunction(registry);
 }
 
 std::vector<db::SchemaObject> schema() { return queries::fnReceiptReturnSchema(); }

@@ -1,0 +1,111 @@
+#include "queries/common/grouped_levels.h"
+
+#include "db/db_session.h"
+
+#include <cmath>
+
+namespace queries {
+
+QString fnGroupedAlias(int level) { return QStringLiteral("A%1").arg(level); }
+
+QString fnGroupedText(const QString& text, int level)
+{
+    return QString(text).replace(QStringLiteral("{a}"), fnGroupedAlias(level));
+}
+
+GroupedPieces fnGroupedLevels(const std::vector<GroupedDimension>& catalogue, const GroupedChoices& choices)
+{
+    GroupedPieces p;
+    std::vector<bool> used(catalogue.size(), false);
+    if (!used.empty()) used[0] = true;
+    for (int level = 0; level < kGroupedLevelCount; ++level) {
+        const int c = choices[level];
+        if (c < 0 || c >= int(catalogue.size()) || used[c]) {
+            p.select += QStringLiteral("'', ");
+            continue;
+        }
+        used[c] = true;
+        const GroupedDimension& d = catalogue[c];
+        p.select += fnGroupedText(d.select, level);
+        p.join += fnGroupedText(d.join, level);
+        p.group += fnGroupedText(d.group, level);
+        p.shown[level] = c;
+        if (d.sales) p.salesLevel = level;
+    }
+    return p;
+}
+
+QStringList fnGroupedCaptions(const std::vector<GroupedDimension>& catalogue, int level, bool vietnamese,
+                              int firstLevelCount)
+{
+    QStringList out;
+    const int n = level == 0 ? std::min<int>(firstLevelCount, int(catalogue.size())) : int(catalogue.size());
+    for (int i = 0; i < n; ++i) {
+        const QString caption = vietnamese ? catalogue[i].vietnamese : catalogue[i].korean;
+        out << (i == 0 ? QString::number(level + 1) + caption : caption);
+    }
+    return out;
+}
+
+} // namespace queries
+
+namespace queries {
+
+QString fnGroupedFilterTerms(const std::vector<GroupedFilter>& filters, std::vector<db::Value>& params)
+{
+    QString sql;
+    for (const GroupedFilter& f : filters) {
+        sql += QStringLiteral(" AND ") + f.expression.trimmed() + QStringLiteral(" = ?\n");
+        params.emplace_back(f.value.toStdString());
+    }
+    return sql;
+}
+
+} // namespace queries
+
+namespace queries {
+
+QString fnGroupedJoins(const GroupedPieces& pieces)
+{
+    return pieces.join.size() > 2 ? pieces.join.left(pieces.join.size() - 2) + "\n" : QString();
+}
+
+void fnGroupedFinish(const GroupedPieces& pieces, const std::vector<GroupedFilter>& filters, GroupedStatement& st)
+{
+    st.sql += fnGroupedFilterTerms(filters, st.params);
+    if (pieces.group.isEmpty()) return;
+    const QString g = pieces.group.left(pieces.group.size() - 2);
+    st.sql += QStringLiteral(" GROUP BY ") + g + QStringLiteral("\n ORDER BY ") + g;
+}
+
+QString fnGroupedScope(int scope)
+{
+    if (scope == 0) return QStringLiteral(" AND Z.STYLE_NO <> '샘플'\n");
+    if (scope == 1) return QStringLiteral(" AND Z.STYLE_NO = '샘플'\n");
+    return {};
+}
+
+bool fnGroupedRows(db::DbSession& db, const GroupedStatement& st, int fieldCount, const std::vector<GroupedSum>& sums,
+                   std::vector<QStringList>& rows, std::vector<std::int64_t>* exact)
+{
+    rows.clear();
+    if (!db.OpenResult(st.sql, st.params)) return false;
+    std::vector<std::int64_t> total(sums.size(), 0);
+    for (; !db.EOF(); db.MoveNext()) {
+        QStringList r;
+        for (int f = 0; f < fieldCount; ++f) r << db.GData(f);
+        for (std::size_t i = 0; i < sums.size(); ++i)
+            total[i] += std::llround(r[sums[i].field].trimmed().toDouble() * 10000.0);
+        rows.push_back(r);
+    }
+    db.MClose();
+    QStringList last(fieldCount);
+    last[0] = QStringLiteral("합  계");
+    for (std::size_t i = 0; i < sums.size(); ++i)
+        last[sums[i].field] = QString::number(double(total[i]) / 10000.0, 'f', sums[i].decimals);
+    rows.push_back(last);
+    if (exact) *exact = total;
+    return true;
+}
+
+} // namespace queries

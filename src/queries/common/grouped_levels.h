@@ -1,0 +1,106 @@
+#pragma once
+// The free grouping of the query screens that group their rows by up to six levels chosen in
+// lists: a catalogue of dimensions as data, and the pieces (select list, joins, group list) that
+// the chosen levels give. A dimension is joined and grouped once, at the first level that chooses
+// it; a later level with the same choice, and every level left at the placeholder, shows an empty
+// column. In a dimension's texts "{a}" stands for the level's own correlation name, "A" followed by
+// the level index 0 to 5, so that two levels reading the same table never share a name.
+#include <QString>
+#include <QStringList>
+
+#include <array>
+#include <vector>
+
+namespace queries {
+
+inline constexpr int kGroupedLevelCount = 6;
+
+struct GroupedDimension {
+    QString korean;      // caption in the grouping list
+    QString vietnamese;  // caption under the work language "1"
+    QString select;      // select item, ending ", "
+    QString group;       // group-by item, ending ", "
+    QString join;        // joins it needs, each ending with a blank and a line feed
+    QString list;        // expression of the value list
+    QString order;       // order of the value list
+    QString firstItem;   // first item of the value list: all values, and the column's title
+    QString filter;      // the expression a chosen value is compared with
+    bool sales = false;  // an amount of the group instead of a grouping (its select takes one bound date)
+};
+
+// The choice made in each of the six lists (list positions; 0 is the placeholder).
+using GroupedChoices = std::array<int, kGroupedLevelCount>;
+
+struct GroupedPieces {
+    QString select;  // six items, each ending ", "
+    QString join;    // each fragment ending with a blank and a line feed
+    QString group;   // each item ending ", "
+    // The dimension each level shows, or -1 when the level is an empty column (placeholder, a
+    // choice already taken by an earlier level, or out of the catalogue).
+    std::array<int, kGroupedLevelCount> shown{-1, -1, -1, -1, -1, -1};
+    int salesLevel = -1;  // the level that carries the sales amount, -1 when none
+};
+
+QString fnGroupedAlias(int level);
+// A dimension's text with "{a}" written as the level's correlation name.
+QString fnGroupedText(const QString& text, int level);
+GroupedPieces fnGroupedLevels(const std::vector<GroupedDimension>& catalogue, const GroupedChoices& choices);
+// The captions of level `level`'s grouping list: the placeholder is the level number followed by
+// the catalogue's first caption; `firstLevelCount` items on level 0, the whole catalogue on the others.
+QStringList fnGroupedCaptions(const std::vector<GroupedDimension>& catalogue, int level, bool vietnamese,
+                              int firstLevelCount);
+
+} // namespace queries
+
+#include "db/value.h"
+
+namespace queries {
+
+// A statement with its values in the order of its `?`.
+struct GroupedStatement {
+    QString sql;
+    std::vector<db::Value> params;
+};
+
+// A value chosen in a level's value list: the dimension's filter expression and the value.
+struct GroupedFilter {
+    QString expression;
+    QString value;
+};
+
+// " AND <expression> = ?" for each chosen value, the values appended to `params`: the conditions
+// a filtered re-run adds to its statement's own.
+QString fnGroupedFilterTerms(const std::vector<GroupedFilter>& filters, std::vector<db::Value>& params);
+
+// The chosen levels' joins as a statement takes them: without the last blank and line feed, then a
+// line feed; empty when no level joins anything.
+QString fnGroupedJoins(const GroupedPieces& pieces);
+// The end of a grouped statement: the chosen values' conditions (bound into `st`), then the
+// GROUP BY and ORDER BY of the grouping levels (none when no level groups).
+void fnGroupedFinish(const GroupedPieces& pieces, const std::vector<GroupedFilter>& filters, GroupedStatement& st);
+// The scope by the style of the line (`Z`): 0 main work, 1 samples, 2 both (nothing). A line
+// without a style satisfies neither condition.
+QString fnGroupedScope(int scope);
+
+// A column summed into the total row, with the decimals it is shown in.
+struct GroupedSum {
+    int field;
+    int decimals;
+};
+
+} // namespace queries
+
+namespace db {
+class DbSession;
+}
+
+namespace queries {
+
+// The rows of `st`, `fieldCount` texts each, then the total row "합  계" with the exact sum of each
+// of `sums` (numbers are added as whole ten-thousandths: no rounding however many rows). `exact`
+// receives those sums in ten-thousandths. False when the statement failed (the session holds the
+// reason).
+bool fnGroupedRows(db::DbSession& db, const GroupedStatement& st, int fieldCount, const std::vector<GroupedSum>& sums,
+                   std::vector<QStringList>& rows, std::vector<std::int64_t>* exact = nullptr);
+
+} // namespace queries
