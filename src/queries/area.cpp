@@ -4,6 +4,7 @@
 #include "app/printing/report_call.h"
 #include "queries/orders/KNTQ0113.h"
 #include "queries/orders/order_requirement.h"
+#include "queries/orders/style_history.h"
 #include "queries/yarn/KNTQ0107_1.h"
 #include "queries/yarn/KNTQ0107_3.h"
 #include "queries/yarn/KNTQ0201.h"
@@ -34,6 +35,7 @@ void registerProcedures(db::Registry& registry)
     queries::registerReceiptListProcedures(registry);
     queries::registerIssueReturnProcedures(registry);
     queries::registerOrderRequirementProcedures(registry);
+    queries::registerStyleHistoryProcedures(registry);
 }
 
 std::vector<db::SchemaObject> schema() { return queries::fnReceiptReturnSchema(); }

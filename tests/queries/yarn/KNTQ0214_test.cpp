@@ -9,6 +9,7 @@
 #include "controls/grid/grid.h"
 #include "app/shell/function_keys.h"
 #include "controls/keycodes.h"
+#include "controls/labels.h"
 #include "controls/twips.h"
 #include "db/db_session.h"
 #include "gridtools/grid_test_support.h"
