@@ -121,4 +121,46 @@ gridtools::SubtotalSpec fnStyleHistorySubtotalSpec()
     return spec;
 }
 
+gridtools::SubtotalSpec fnStyleHistoryDetailSpec(int grid)
+{
+    struct Layout {
+        int caption, width;
+        std::vector<int> sums, rolls;
+    };
+    const Layout l = grid == 2   ? Layout{4, 10, {5, 7, 8, 9}, {}}
+                     : grid == 3 ? Layout{1, 5, {4}, {}}
+                     : grid == 4 ? Layout{5, 10, {6, 8, 9}, {7}}
+                                 : Layout{1, 7, {5}, {4}};
+    gridtools::SubtotalSpec spec;
+    gridtools::SubtotalLevel total;
+    total.label = QStringLiteral("계");
+    total.labelField = l.caption;
+    total.back = QColor(240, 240, 240);
+    total.fore = QColor(0, 0, 150);
+    total.colourFrom = 0;
+    spec.grandRow = total;
+    for (int f : l.sums) {
+        gridtools::SubtotalMeasure m;
+        m.field = f;
+        m.pattern = QStringLiteral("#,##0.00");
+        spec.measures.push_back(m);
+    }
+    for (int f : l.rolls) {
+        gridtools::SubtotalMeasure m;
+        m.field = f;
+        m.whole = true;
+        m.pattern = QStringLiteral("#,##0");
+        spec.measures.push_back(m);
+    }
+    spec.width = l.width;
+    return spec;
+}
+
+bool fnStyleHistoryDetailRowAsks(int row, const QStringList& columns)
+{
+    // Every procedure row carries its first field (the customer code, or the yarn or combination
+    // name of a receipt or lot); the "계" row and an empty row carry none.
+    return row > 0 && !columns.value(0).trimmed().isEmpty();
+}
+
 } // namespace queries

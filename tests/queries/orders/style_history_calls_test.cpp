@@ -154,4 +154,34 @@ TEST(StyleHistoryCalls, OrderListSubtotals)
     for (const auto& c : cases) EXPECT_EQ(shown(c.records), c.rows) << c.what;
 }
 
+TEST(StyleHistoryCalls, DetailTotalsAndWhichRowsAsk)
+{
+    const auto rows = [](int grid, const std::vector<QStringList>& records) {
+        QStringList out;
+        for (const auto& r : gridtools::fnSubtotalTable(records, fnStyleHistoryDetailSpec(grid)).rows) out << r.fields.join('|');
+        return out;
+    };
+    // two yarns: three rows, "계" in column 5, the sums, nothing under the loss rate; a figure
+    // left empty by the procedure counts 0
+    EXPECT_EQ(rows(2, {{"0002", "P1", "10001", "CTN", "CTN 30/1", "1000.5", "5.00", "1050", "", "1050"},
+                       {"0002", "P1", "10002", "CTN", "PE 75D", "40", "0.00", "40", "20", "20"}}),
+              QStringList({"0002|P1|10001|CTN|CTN 30/1|1000.5|5.00|1050||1050", "0002|P1|10002|CTN|PE 75D|40|0.00|40|20|20",
+                           "||||계|1,040.50||1,090.00|20.00|1,070.00"}));
+    EXPECT_EQ(rows(4, {{"0002", "P1", "1", "1", "WS", "RED", "100", "1234", "60", "40"}}).value(1),
+              "|||||계|100.00|1,234|60.00|40.00");
+    EXPECT_EQ(rows(5, {{"RED", "2031/03/05", "F1", "A1-000001", "3", "45", "SHIPTO"}, {"RED", "2031/03/25", "F1", "R1-000001", "-1", "-15", "SHIPTO"}})
+                  .value(2),
+              "|계|||2|30.00|");
+    EXPECT_EQ(rows(3, {}), QStringList());
+    const QStringList data = {"0002", "P1"}, totalRow = {"", "", "", "", "", "계"};
+    const struct {
+        const char* what;
+        int row;
+        QStringList columns;
+        bool asks;
+    } cases[] = {{"a procedure row", 1, data, true}, {"the header", 0, data, false}, {"the 계 row", 2, totalRow, false},
+                 {"an empty row", 1, {}, false}};
+    for (const auto& c : cases) EXPECT_EQ(fnStyleHistoryDetailRowAsks(c.row, c.columns), c.asks) << c.what;
+}
+
 } // namespace
