@@ -44,10 +44,13 @@ QString selection(const StyleHistoryKeys& keys, std::vector<db::Value>& params)
     return QStringLiteral("(") + q.sql + QStringLiteral(")");
 }
 
-// The worksheets (COM_CODE, PO_NO, WS_SERL) of the selection.
+// The yarns (COM_CODE, PO_NO, WS_SERL, YARN_CODE) that the selection's combinations need: the
+// receipts counted are those of these yarns only, as the yarn detail lists them.
 QString worksheets(const StyleHistoryKeys& keys, std::vector<db::Value>& params)
 {
-    return QStringLiteral("(SELECT DISTINCT S0.COM_CODE, S0.PO_NO, S0.WS_SERL FROM ") + selection(keys, params) + QStringLiteral(" S0)");
+    return QStringLiteral("(SELECT DISTINCT S0.COM_CODE, S0.PO_NO, S0.WS_SERL, PS0.YARN_CODE FROM ") + selection(keys, params)
+        + QStringLiteral(" S0 INNER JOIN MK_WS_PATTERN_SUB PS0 ON PS0.PO_NO = S0.PO_NO AND PS0.COM_CODE = S0.COM_CODE"
+                         " AND PS0.WS_SERL = S0.WS_SERL AND PS0.NAME_NO = S0.NAME_NO)");
 }
 
 std::vector<QStringList> rowsOf(db::ProcedureContext& ctx, const QString& sql, const std::vector<db::Value>& params)
@@ -82,10 +85,11 @@ const QString kRequired = QStringLiteral("Q.KG * ISNULL(PS.YARN_CODE_RATE, 0) / 
 const QString kYarnJoins = QStringLiteral(
     " INNER JOIN MK_WS_PATTERN_SUB PS ON PS.PO_NO = Q.PO_NO AND PS.COM_CODE = Q.COM_CODE AND PS.WS_SERL = Q.WS_SERL AND PS.NAME_NO = Q.NAME_NO"
     " LEFT JOIN MK_YARN Y ON Y.PO_NO = Q.PO_NO AND Y.COM_CODE = Q.COM_CODE AND Y.WS_SERL = Q.WS_SERL AND Y.YARN_CODE = PS.YARN_CODE");
-// The receipt lines of a worksheet K's style: the receipt A of the customer and PO, its line B of the worksheet.
+// The receipt lines of a worksheet's yarn K: the receipt A of the customer and PO, its line B of the worksheet and yarn.
 const QString kReceiptJoins = QStringLiteral(
     " INNER JOIN MK_YARN_IPHA_MAIN A ON A.COM_CODE = K.COM_CODE AND A.PO_NO = K.PO_NO"
-    " INNER JOIN MK_YARN_IPHA B ON B.IPHA_NO = A.IPHA_NO AND B.IPHA_DATE = A.IPHA_DATE AND B.WS_SERL = K.WS_SERL");
+    " INNER JOIN MK_YARN_IPHA B ON B.IPHA_NO = A.IPHA_NO AND B.IPHA_DATE = A.IPHA_DATE AND B.WS_SERL = K.WS_SERL"
+    " AND B.YARN_CODE = K.YARN_CODE");
 
 void orderList(db::ProcedureContext& ctx)
 {

@@ -41,7 +41,7 @@ StyleHistoryQuery fnStyleHistorySelection(const StyleHistoryKeys& keys);
 // KNTQ0118_1: 10 fields per yarn of each style; KNTQ0118_2: that yarn's receipts dated within two
 // more values; KNTQ0118_3: 10 fields per combination; KNTQ0118_4: the shipment lots of a fabric
 // and combination named, dated within two more values. Yarn received counts the receipt lines of
-// the style's receipts for the worksheet dated within the period; fabric shipped the lot lines up
+// the style's receipts for the worksheet and a yarn its combinations need, dated within the period; fabric shipped the lot lines up
 // to the to date.
 void registerStyleHistoryProcedures(db::Registry& registry);
 

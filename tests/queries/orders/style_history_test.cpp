@@ -57,7 +57,9 @@ protected:
             "INSERT INTO MK_YARN_IPHA (IPHA_NO, IPHA_DATE, YARN_CODE, WS_SERL, LOT_NO, BRAND, CG_CODE, BL_CODE, YARN_KG) VALUES "
             "('R1', '2031/03/03', '10001', 1, 'L1', 'HS', '01', 'A', 50), ('R1', '2031/03/03', '10002', 1, 'L2', 'TK', '01', 'A', 20), "
             "('R2', '2031/03/10', '10001', 1, 'L3', 'HS', '01', 'A', 30), ('R3', '2031/04/02', '10001', 1, 'L4', 'HS', '01', 'A', 7), "
-            "('R4', '2031/03/04', '10001', 1, 'L''5', 'HS', '01', 'A', 25)",
+            "('R4', '2031/03/04', '10001', 1, 'L''5', 'HS', '01', 'A', 25), "
+            // a yarn that the second worksheet's combination does not use: not its yarn received
+            "('R1', '2031/03/03', '10002', 2, 'L9', 'TK', '01', 'A', 9)",
             "INSERT INTO MK_CHULHA_LOT (CHUL_YYMM, BOOK_NO, PAPER_NO, LINE_NUM, PO_NO, COM_CODE, WS_SERL, NAME_NO, STEP, CHULHA_COM, "
             "CHULHA_DATE, LOT_NO, TOT_ROLLS, TOT_KG) VALUES "
             "('2031/03', 'A1', '000001', 1, 'P1', '0002', 1, 1, 1, '0009', '2031/03/05', 'F1', 3, 45), "
