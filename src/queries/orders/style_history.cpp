@@ -91,28 +91,35 @@ const QString kReceiptJoins = QStringLiteral(
     " INNER JOIN MK_YARN_IPHA B ON B.IPHA_NO = A.IPHA_NO AND B.IPHA_DATE = A.IPHA_DATE AND B.WS_SERL = K.WS_SERL"
     " AND B.YARN_CODE = K.YARN_CODE");
 
+// "FROM <selection> Q LEFT JOIN <each allocation's shipments to the to date> SH": each
+// allocation's shipments are summed by themselves before they meet the allocations, so that
+// neither multiplies the other.
+QString allocationsWithShipments(const StyleHistoryKeys& keys, std::vector<db::Value>& p)
+{
+    const fabric::ShippedToDate shipped = fabric::fnShippedToDate(QStringLiteral("Q"), QStringLiteral("L"));
+    QString sql = QStringLiteral(" FROM ") + selection(keys, p);
+    sql += QStringLiteral(" Q LEFT JOIN (SELECT Q.COM_CODE, Q.PO_NO, Q.WS_SERL, Q.NAME_NO, Q.STEP, SUM(") + shipped.rolls
+        + QStringLiteral(") AS ROLLS, SUM(") + shipped.kg + QStringLiteral(") AS KG FROM ");
+    sql += selection(keys, p);
+    sql += QStringLiteral(" Q") + shipped.join;
+    p.emplace_back(value(keys.to.isEmpty() ? QStringLiteral("9999/12/31") : keys.to));
+    return sql
+        + QStringLiteral(" GROUP BY Q.COM_CODE, Q.PO_NO, Q.WS_SERL, Q.NAME_NO, Q.STEP) SH ON SH.COM_CODE = Q.COM_CODE AND SH.PO_NO = Q.PO_NO"
+                         " AND SH.WS_SERL = Q.WS_SERL AND SH.NAME_NO = Q.NAME_NO AND SH.STEP = Q.STEP");
+}
+
 void orderList(db::ProcedureContext& ctx)
 {
     const StyleHistoryKeys keys = keysOf(ctx, false);
     std::vector<db::Value> p;
-    const fabric::ShippedToDate shipped = fabric::fnShippedToDate(QStringLiteral("Q"), QStringLiteral("L"));
     QString sql = QStringLiteral(
         "SELECT O.COM_CODE, O.PO_NO, O.WS_SERL, ISNULL(W.WS_PART, '') AS WS_PART, ISNULL(C.SNAME, '') AS SNAME,"
         " ISNULL(Z.CUST_EMP, '') AS CUST_EMP, ISNULL(BY1.BUY_NAME, '') AS BUY_NAME, ISNULL(Z.STYLE_NO, '') AS STYLE_NO,"
         " ISNULL(BG.CLASS_NAME, '') AS BODY_NAME, ISNULL(TG.TG_NAME, '') AS TG_NAME, ISNULL(W.WS_NAME, '') AS WS_NAME,"
         " W.CHIM_CNT, W.WIDTH, W.YD_WEIGHT, O.KG, RQ.REQ, RC.KG AS IN_KG, O.ROLLS, O.OUT_KG, ISNULL(Z.BUY_CODE, '') AS BUY_CODE"
-        " FROM (SELECT Q.COM_CODE, Q.PO_NO, Q.WS_SERL, SUM(Q.KG) AS KG, SUM(SH.ROLLS) AS ROLLS, SUM(SH.KG) AS OUT_KG FROM ");
-    sql += selection(keys, p);
-    sql += QStringLiteral(" Q LEFT JOIN (SELECT Q.COM_CODE, Q.PO_NO, Q.WS_SERL, Q.NAME_NO, Q.STEP, SUM(") + shipped.rolls
-        + QStringLiteral(") AS ROLLS, SUM(") + shipped.kg + QStringLiteral(") AS KG FROM ");
-    // Each allocation's shipments are summed by themselves before they meet the allocations, so
-    // that neither multiplies the other.
-    sql += selection(keys, p);
-    sql += QStringLiteral(" Q") + shipped.join;
-    p.emplace_back(value(keys.to.isEmpty() ? QStringLiteral("9999/12/31") : keys.to));
-    sql += QStringLiteral(" GROUP BY Q.COM_CODE, Q.PO_NO, Q.WS_SERL, Q.NAME_NO, Q.STEP) SH ON SH.COM_CODE = Q.COM_CODE AND SH.PO_NO = Q.PO_NO"
-                          " AND SH.WS_SERL = Q.WS_SERL AND SH.NAME_NO = Q.NAME_NO AND SH.STEP = Q.STEP"
-                          " GROUP BY Q.COM_CODE, Q.PO_NO, Q.WS_SERL) O"
+        " FROM (SELECT Q.COM_CODE, Q.PO_NO, Q.WS_SERL, SUM(Q.KG) AS KG, SUM(SH.ROLLS) AS ROLLS, SUM(SH.KG) AS OUT_KG");
+    sql += allocationsWithShipments(keys, p);
+    sql += QStringLiteral(" GROUP BY Q.COM_CODE, Q.PO_NO, Q.WS_SERL) O"
                           " LEFT JOIN (SELECT Q.COM_CODE, Q.PO_NO, Q.WS_SERL, SUM(")
         + kRequired + QStringLiteral(") AS REQ FROM ");
     sql += selection(keys, p);
@@ -209,20 +216,12 @@ void fabricList(db::ProcedureContext& ctx)
 {
     const StyleHistoryKeys keys = keysOf(ctx, true);
     std::vector<db::Value> p;
-    const fabric::ShippedToDate shipped = fabric::fnShippedToDate(QStringLiteral("Q"), QStringLiteral("L"));
     QString sql = QStringLiteral(
         "SELECT O.COM_CODE, O.PO_NO, O.WS_SERL, O.NAME_NO, ISNULL(W.WS_NAME, '') AS WS_NAME, ISNULL(P.GUBUN_NAME, '') AS GUBUN_NAME,"
         " O.KG, O.ROLLS, O.OUT_KG FROM (SELECT Q.COM_CODE, Q.PO_NO, Q.WS_SERL, Q.NAME_NO, SUM(Q.KG) AS KG, SUM(SH.ROLLS) AS ROLLS,"
-        " SUM(SH.KG) AS OUT_KG FROM ");
-    sql += selection(keys, p);
-    sql += QStringLiteral(" Q LEFT JOIN (SELECT Q.COM_CODE, Q.PO_NO, Q.WS_SERL, Q.NAME_NO, Q.STEP, SUM(") + shipped.rolls
-        + QStringLiteral(") AS ROLLS, SUM(") + shipped.kg + QStringLiteral(") AS KG FROM ");
-    sql += selection(keys, p);
-    sql += QStringLiteral(" Q") + shipped.join;
-    p.emplace_back(value(keys.to.isEmpty() ? QStringLiteral("9999/12/31") : keys.to));
+        " SUM(SH.KG) AS OUT_KG");
+    sql += allocationsWithShipments(keys, p);
     sql += QStringLiteral(
-        " GROUP BY Q.COM_CODE, Q.PO_NO, Q.WS_SERL, Q.NAME_NO, Q.STEP) SH ON SH.COM_CODE = Q.COM_CODE AND SH.PO_NO = Q.PO_NO"
-        " AND SH.WS_SERL = Q.WS_SERL AND SH.NAME_NO = Q.NAME_NO AND SH.STEP = Q.STEP"
         " GROUP BY Q.COM_CODE, Q.PO_NO, Q.WS_SERL, Q.NAME_NO) O"
         " LEFT JOIN MK_WORKSHEET W ON W.PO_NO = O.PO_NO AND W.COM_CODE = O.COM_CODE AND W.WS_SERL = O.WS_SERL"
         " LEFT JOIN MK_WS_PATTERN P ON P.PO_NO = O.PO_NO AND P.COM_CODE = O.COM_CODE AND P.WS_SERL = O.WS_SERL AND P.NAME_NO = O.NAME_NO"
