@@ -10,3 +10,19 @@ namespace fabric {
 QString fnSignedLineKg(const QString& alias);
 
 } // namespace fabric
+
+namespace fabric {
+
+// The shipments against an order line up to a day, counted as the shipment rule counts them: the
+// lot lines of that customer, style, worksheet, combination and round, each signed as above, the
+// rolls with the same sign as the kilograms. `line` is the alias of a row carrying COM_CODE,
+// PO_NO, WS_SERL, NAME_NO and STEP; the join binds one value, the last day ("YYYY/MM/DD").
+// Every order balance that shows a shipped figure reads it this way.
+struct ShippedToDate {
+    QString join;  // " LEFT JOIN MK_CHULHA_LOT <lot> ON ..."
+    QString rolls; // the signed rolls of one lot line
+    QString kg;    // the signed kilograms of one lot line
+};
+ShippedToDate fnShippedToDate(const QString& line, const QString& lot);
+
+} // namespace fabric

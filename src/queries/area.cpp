@@ -4,8 +4,9 @@
 #include "app/printing/report_call.h"
 #include "queries/orders/KNTQ0113.h"
 #include "queries/orders/order_requirement.h"
-#include "queries/production/production_detail.h"
+#include "queries/orders/style_history.h"
 #include "queries/production/customer_production.h"
+#include "queries/production/production_detail.h"
 #include "queries/yarn/KNTQ0107_1.h"
 #include "queries/yarn/KNTQ0107_3.h"
 #include "queries/yarn/KNTQ0201.h"
@@ -38,6 +39,7 @@ void registerProcedures(db::Registry& registry)
     queries::registerOrderRequirementProcedures(registry);
     queries::registerProductionDetailProcedures(registry);
     queries::registerUnitPriceFunction(registry);
+    queries::registerStyleHistoryProcedures(registry);
 }
 
 std::vector<db::SchemaObject> schema() { return queries::fnReceiptReturnSchema(); }

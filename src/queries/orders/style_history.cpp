@@ -1,0 +1,311 @@
+#include "queries/orders/style_history.h"
+
+#include <map>
+
+#include "db/connection.h"
+#include "db/registry.h"
+#include "db/result_set.h"
+#include "fabric/shipped_kg.h"
+#include "orders/style_chain.h"
+#include "yarn/sql_filter.h"
+
+namespace queries {
+namespace {
+
+std::string value(const QString& s) { return s.trimmed().toStdString(); }
+
+// An empty or unreadable figure counts 0.
+double number(const QString& text)
+{
+    bool ok = false;
+    const double d = text.trimmed().toDouble(&ok);
+    return ok ? d : 0.0;
+}
+
+QString kg(double d) { return QString::number(d + 0.0, 'f', 2).replace(QStringLiteral("-0.00"), QStringLiteral("0.00")); }
+// A measure of the worksheet as it reads on either server ("62.5", not "62.50").
+QString plain(const QString& text) { return text.trimmed().isEmpty() ? QString() : QString::number(number(text)); }
+QString rolls(double d) { return QString::number(qRound64(d)); }
+
+StyleHistoryKeys keysOf(const db::ProcedureContext& ctx, bool withSerial)
+{
+    const auto a = [&](std::size_t i) { return QString::fromStdString(ctx.arg(i)).trimmed(); };
+    StyleHistoryKeys k{a(0), a(1), a(2), a(3), a(4), a(5), a(6), a(7), a(8), QString(), QString()};
+    if (ctx.args().size() > 9) k.poNo = a(9);
+    if (withSerial) k.wsSerl = a(10);
+    return k;
+}
+
+// The selection as a derived table, with its values appended to `params`.
+QString selection(const StyleHistoryKeys& keys, std::vector<db::Value>& params)
+{
+    const StyleHistoryQuery q = fnStyleHistorySelection(keys);
+    params.insert(params.end(), q.params.begin(), q.params.end());
+    return QStringLiteral("(") + q.sql + QStringLiteral(")");
+}
+
+// The yarns (COM_CODE, PO_NO, WS_SERL, YARN_CODE) that the selection's combinations need: the
+// receipts counted are those of these yarns only, as the yarn detail lists them.
+QString worksheets(const StyleHistoryKeys& keys, std::vector<db::Value>& params)
+{
+    return QStringLiteral("(SELECT DISTINCT S0.COM_CODE, S0.PO_NO, S0.WS_SERL, PS0.YARN_CODE FROM ") + selection(keys, params)
+        + QStringLiteral(" S0 INNER JOIN MK_WS_PATTERN_SUB PS0 ON PS0.PO_NO = S0.PO_NO AND PS0.COM_CODE = S0.COM_CODE"
+                         " AND PS0.WS_SERL = S0.WS_SERL AND PS0.NAME_NO = S0.NAME_NO)");
+}
+
+std::vector<QStringList> rowsOf(db::ProcedureContext& ctx, const QString& sql, const std::vector<db::Value>& params)
+{
+    std::vector<db::ResultSet> sets = ctx.connection().run(sql.toStdString(), params);
+    std::vector<QStringList> rows;
+    if (sets.empty()) return rows;
+    const db::ResultSet& rs = sets.front();
+    for (std::size_t r = 0; r < rs.rowCount(); ++r) {
+        QStringList f;
+        for (int c = 0; c < rs.columnCount(); ++c) f << rs.text(r, c);
+        rows.push_back(f);
+    }
+    return rows;
+}
+
+void addRows(db::ProcedureContext& ctx, int fields, const std::vector<QStringList>& rows)
+{
+    std::vector<std::string> names;
+    for (int i = 0; i < fields; ++i) names.push_back("F" + std::to_string(i));
+    db::ResultSet out(names);
+    std::vector<db::Value> row(static_cast<std::size_t>(fields));
+    for (const QStringList& f : rows) {
+        for (int c = 0; c < fields; ++c) row[std::size_t(c)] = f.value(c).toStdString();
+        out.appendRow(row);
+    }
+    ctx.addResult(std::move(out));
+}
+
+// The yarn required of an allocation row Q joined to its combination's yarns PS and their loss Y.
+const QString kRequired = QStringLiteral("Q.KG * ISNULL(PS.YARN_CODE_RATE, 0) / 100 * (1 + ISNULL(Y.LOSS_RATIO, 0) / 100)");
+const QString kYarnJoins = QStringLiteral(
+    " INNER JOIN MK_WS_PATTERN_SUB PS ON PS.PO_NO = Q.PO_NO AND PS.COM_CODE = Q.COM_CODE AND PS.WS_SERL = Q.WS_SERL AND PS.NAME_NO = Q.NAME_NO"
+    " LEFT JOIN MK_YARN Y ON Y.PO_NO = Q.PO_NO AND Y.COM_CODE = Q.COM_CODE AND Y.WS_SERL = Q.WS_SERL AND Y.YARN_CODE = PS.YARN_CODE");
+// The receipt lines of a worksheet's yarn K: the receipt A of the customer and PO, its line B of the worksheet and yarn.
+const QString kReceiptJoins = QStringLiteral(
+    " INNER JOIN MK_YARN_IPHA_MAIN A ON A.COM_CODE = K.COM_CODE AND A.PO_NO = K.PO_NO"
+    " INNER JOIN MK_YARN_IPHA B ON B.IPHA_NO = A.IPHA_NO AND B.IPHA_DATE = A.IPHA_DATE AND B.WS_SERL = K.WS_SERL"
+    " AND B.YARN_CODE = K.YARN_CODE");
+
+// "FROM <selection> Q LEFT JOIN <each allocation's shipments to the to date> SH": each
+// allocation's shipments are summed by themselves before they meet the allocations, so that
+// neither multiplies the other.
+QString allocationsWithShipments(const StyleHistoryKeys& keys, std::vector<db::Value>& p)
+{
+    const fabric::ShippedToDate shipped = fabric::fnShippedToDate(QStringLiteral("Q"), QStringLiteral("L"));
+    QString sql = QStringLiteral(" FROM ") + selection(keys, p);
+    sql += QStringLiteral(" Q LEFT JOIN (SELECT Q.COM_CODE, Q.PO_NO, Q.WS_SERL, Q.NAME_NO, Q.STEP, SUM(") + shipped.rolls
+        + QStringLiteral(") AS ROLLS, SUM(") + shipped.kg + QStringLiteral(") AS KG FROM ");
+    sql += selection(keys, p);
+    sql += QStringLiteral(" Q") + shipped.join;
+    p.emplace_back(value(keys.to.isEmpty() ? QStringLiteral("9999/12/31") : keys.to));
+    return sql
+        + QStringLiteral(" GROUP BY Q.COM_CODE, Q.PO_NO, Q.WS_SERL, Q.NAME_NO, Q.STEP) SH ON SH.COM_CODE = Q.COM_CODE AND SH.PO_NO = Q.PO_NO"
+                         " AND SH.WS_SERL = Q.WS_SERL AND SH.NAME_NO = Q.NAME_NO AND SH.STEP = Q.STEP");
+}
+
+void orderList(db::ProcedureContext& ctx)
+{
+    const StyleHistoryKeys keys = keysOf(ctx, false);
+    std::vector<db::Value> p;
+    QString sql = QStringLiteral(
+        "SELECT O.COM_CODE, O.PO_NO, O.WS_SERL, ISNULL(W.WS_PART, '') AS WS_PART, ISNULL(C.SNAME, '') AS SNAME,"
+        " ISNULL(Z.CUST_EMP, '') AS CUST_EMP, ISNULL(BY1.BUY_NAME, '') AS BUY_NAME, ISNULL(Z.STYLE_NO, '') AS STYLE_NO,"
+        " ISNULL(BG.CLASS_NAME, '') AS BODY_NAME, ISNULL(TG.TG_NAME, '') AS TG_NAME, ISNULL(W.WS_NAME, '') AS WS_NAME,"
+        " W.CHIM_CNT, W.WIDTH, W.YD_WEIGHT, O.KG, RQ.REQ, RC.KG AS IN_KG, O.ROLLS, O.OUT_KG, ISNULL(Z.BUY_CODE, '') AS BUY_CODE"
+        " FROM (SELECT Q.COM_CODE, Q.PO_NO, Q.WS_SERL, SUM(Q.KG) AS KG, SUM(SH.ROLLS) AS ROLLS, SUM(SH.KG) AS OUT_KG");
+    sql += allocationsWithShipments(keys, p);
+    sql += QStringLiteral(" GROUP BY Q.COM_CODE, Q.PO_NO, Q.WS_SERL) O"
+                          " LEFT JOIN (SELECT Q.COM_CODE, Q.PO_NO, Q.WS_SERL, SUM(")
+        + kRequired + QStringLiteral(") AS REQ FROM ");
+    sql += selection(keys, p);
+    sql += QStringLiteral(" Q") + kYarnJoins
+        + QStringLiteral(" GROUP BY Q.COM_CODE, Q.PO_NO, Q.WS_SERL) RQ ON RQ.COM_CODE = O.COM_CODE AND RQ.PO_NO = O.PO_NO AND RQ.WS_SERL = O.WS_SERL"
+                         " LEFT JOIN (SELECT K.COM_CODE, K.PO_NO, K.WS_SERL, SUM(ISNULL(B.YARN_KG, 0)) AS KG FROM ");
+    sql += worksheets(keys, p);
+    sql += QStringLiteral(" K") + kReceiptJoins + QStringLiteral(" WHERE A.IPHA_DATE BETWEEN ? AND ?");
+    p.emplace_back(value(keys.from));
+    p.emplace_back(value(keys.to.isEmpty() ? QStringLiteral("9999/12/31") : keys.to));
+    sql += QStringLiteral(
+        " GROUP BY K.COM_CODE, K.PO_NO, K.WS_SERL) RC ON RC.COM_CODE = O.COM_CODE AND RC.PO_NO = O.PO_NO AND RC.WS_SERL = O.WS_SERL"
+        " LEFT JOIN MK_WORKSHEET W ON W.PO_NO = O.PO_NO AND W.COM_CODE = O.COM_CODE AND W.WS_SERL = O.WS_SERL"
+        " LEFT JOIN MK_JSTYLE Z ON Z.COM_CODE = O.COM_CODE AND Z.PO_NO = O.PO_NO"
+        " LEFT JOIN MK_BUYER BY1 ON BY1.BUY_CODE = Z.BUY_CODE"
+        " LEFT JOIN TSL15 C ON C.CODE = O.COM_CODE"
+        " LEFT JOIN MK_TEXTILE_GROUP TG ON TG.TG_CODE = W.TG_CODE"
+        " LEFT JOIN TCF011 BG ON BG.UPMUGU_CODE = '30' AND BG.BULRU_CODE = '20' AND BG.CLASS_CODE = W.BODY_GUBUN"
+        " ORDER BY ISNULL(C.SNAME, ''), O.COM_CODE, ISNULL(Z.CUST_EMP, ''), ISNULL(BY1.BUY_NAME, ''), ISNULL(Z.BUY_CODE, ''),"
+        " ISNULL(Z.STYLE_NO, ''), O.PO_NO, O.WS_SERL");
+    std::vector<QStringList> rows = rowsOf(ctx, sql, p);
+    for (QStringList& r : rows) {
+        const double order = number(r[14]), required = number(r[15]), received = number(r[16]), shippedKg = number(r[18]);
+        r = QStringList{r[0], r[1], r[2], r[3], r[4], r[5], r[6], r[7], r[8], r[9], r[10], plain(r[11]), plain(r[12]), plain(r[13]),
+                        kg(order), kg(required), kg(received), kg(number(kg(required)) - number(kg(received))),
+                        rolls(number(r[17])), kg(shippedKg), kg(number(kg(order)) - number(kg(shippedKg))), r[19]};
+    }
+    addRows(ctx, 22, rows);
+}
+
+// Per yarn of each style: summed per worksheet (where its receipts are read) and then per yarn.
+void yarnList(db::ProcedureContext& ctx)
+{
+    const StyleHistoryKeys keys = keysOf(ctx, false);
+    std::vector<db::Value> p;
+    QString sql = QStringLiteral(
+        "SO.COM_CODE, SO.PO_NO, SO.YARN_CODE, ISNULL(W.YARN_GUBUN, '') AS YARN_GUBUN, ISNULL(YC.YARN_NAME, '') AS YARN_NAME, SO.QTY, SO.LOSS, SO.REQ,"
+        " RC.KG FROM (SELECT Q.COM_CODE, Q.PO_NO, Q.WS_SERL, PS.YARN_CODE, SUM(Q.KG * ISNULL(PS.YARN_CODE_RATE, 0) / 100) AS QTY,"
+        " MAX(ISNULL(Y.LOSS_RATIO, 0)) AS LOSS, SUM(");
+    sql = QStringLiteral("SELECT ") + sql + kRequired + QStringLiteral(") AS REQ FROM ");
+    sql += selection(keys, p);
+    sql += QStringLiteral(" Q") + kYarnJoins
+        + QStringLiteral(" GROUP BY Q.COM_CODE, Q.PO_NO, Q.WS_SERL, PS.YARN_CODE) SO"
+                         " LEFT JOIN (SELECT K.COM_CODE, K.PO_NO, K.WS_SERL, B.YARN_CODE, SUM(ISNULL(B.YARN_KG, 0)) AS KG FROM ");
+    sql += worksheets(keys, p);
+    sql += QStringLiteral(" K") + kReceiptJoins + QStringLiteral(" WHERE A.IPHA_DATE BETWEEN ? AND ?");
+    p.emplace_back(value(keys.from));
+    p.emplace_back(value(keys.to.isEmpty() ? QStringLiteral("9999/12/31") : keys.to));
+    sql += QStringLiteral(" GROUP BY K.COM_CODE, K.PO_NO, K.WS_SERL, B.YARN_CODE) RC ON RC.COM_CODE = SO.COM_CODE AND RC.PO_NO = SO.PO_NO"
+                          " AND RC.WS_SERL = SO.WS_SERL AND RC.YARN_CODE = SO.YARN_CODE"
+                          " LEFT JOIN MK_WORKSHEET W ON W.PO_NO = SO.PO_NO AND W.COM_CODE = SO.COM_CODE AND W.WS_SERL = SO.WS_SERL"
+                          " LEFT JOIN MK_YARN_CODE YC ON YC.YARN_CODE = SO.YARN_CODE"
+                          " ORDER BY SO.COM_CODE, SO.PO_NO, SO.YARN_CODE, SO.WS_SERL");
+    // One row per customer, PO and yarn, in the order read; figures summed as shown per worksheet.
+    std::vector<QStringList> out;
+    std::map<QString, std::size_t> at;
+    for (const QStringList& r : rowsOf(ctx, sql, p)) {
+        const QString key = r[0] + QChar(1) + r[1] + QChar(1) + r[2];
+        auto it = at.find(key);
+        if (it == at.end()) {
+            at.emplace(key, out.size());
+            out.push_back({r[0], r[1], r[2], r[3], r[4], kg(0), kg(number(r[6])), kg(0), kg(0), kg(0)});
+            it = at.find(key);
+        }
+        QStringList& o = out[it->second];
+        o[5] = kg(number(o[5]) + number(kg(number(r[5]))));
+        o[7] = kg(number(o[7]) + number(kg(number(r[7]))));
+        o[8] = kg(number(o[8]) + number(kg(number(r[8]))));
+    }
+    for (QStringList& o : out) o[9] = kg(number(o[7]) - number(o[8]));
+    addRows(ctx, 10, out);
+}
+
+void receiptList(db::ProcedureContext& ctx)
+{
+    const StyleHistoryKeys keys = keysOf(ctx, false);
+    std::vector<db::Value> p;
+    QString sql = QStringLiteral("SELECT ISNULL(YC.YARN_NAME, '') AS YARN_NAME, A.IPHA_DATE, B.LOT_NO, ISNULL(B.BRAND, '') AS BRAND,"
+                                 " ISNULL(B.YARN_KG, 0) AS YARN_KG FROM ");
+    sql += worksheets(keys, p);
+    sql += QStringLiteral(" K") + kReceiptJoins
+        + QStringLiteral(" LEFT JOIN MK_YARN_CODE YC ON YC.YARN_CODE = B.YARN_CODE WHERE B.YARN_CODE = ? AND A.IPHA_DATE BETWEEN ? AND ?"
+                         " ORDER BY A.IPHA_DATE, B.LOT_NO, A.IPHA_NO, B.WS_SERL, B.CG_CODE, B.BL_CODE");
+    p.emplace_back(value(QString::fromStdString(ctx.arg(10))));
+    p.emplace_back(value(QString::fromStdString(ctx.arg(11))));
+    const QString last = QString::fromStdString(ctx.arg(12)).trimmed();
+    p.emplace_back(value(last.isEmpty() ? QStringLiteral("9999/12/31") : last));
+    std::vector<QStringList> rows = rowsOf(ctx, sql, p);
+    for (QStringList& r : rows) r[4] = kg(number(r[4]));
+    addRows(ctx, 5, rows);
+}
+
+void fabricList(db::ProcedureContext& ctx)
+{
+    const StyleHistoryKeys keys = keysOf(ctx, true);
+    std::vector<db::Value> p;
+    QString sql = QStringLiteral(
+        "SELECT O.COM_CODE, O.PO_NO, O.WS_SERL, O.NAME_NO, ISNULL(W.WS_NAME, '') AS WS_NAME, ISNULL(P.GUBUN_NAME, '') AS GUBUN_NAME,"
+        " O.KG, O.ROLLS, O.OUT_KG FROM (SELECT Q.COM_CODE, Q.PO_NO, Q.WS_SERL, Q.NAME_NO, SUM(Q.KG) AS KG, SUM(SH.ROLLS) AS ROLLS,"
+        " SUM(SH.KG) AS OUT_KG");
+    sql += allocationsWithShipments(keys, p);
+    sql += QStringLiteral(
+        " GROUP BY Q.COM_CODE, Q.PO_NO, Q.WS_SERL, Q.NAME_NO) O"
+        " LEFT JOIN MK_WORKSHEET W ON W.PO_NO = O.PO_NO AND W.COM_CODE = O.COM_CODE AND W.WS_SERL = O.WS_SERL"
+        " LEFT JOIN MK_WS_PATTERN P ON P.PO_NO = O.PO_NO AND P.COM_CODE = O.COM_CODE AND P.WS_SERL = O.WS_SERL AND P.NAME_NO = O.NAME_NO"
+        " ORDER BY O.COM_CODE, O.PO_NO, O.WS_SERL, O.NAME_NO");
+    std::vector<QStringList> rows = rowsOf(ctx, sql, p);
+    for (QStringList& r : rows) {
+        const QString order = kg(number(r[6])), out = kg(number(r[8]));
+        r = QStringList{r[0], r[1], r[2], r[3], r[4], r[5], order, rolls(number(r[7])), out, kg(number(order) - number(out))};
+    }
+    addRows(ctx, 10, rows);
+}
+
+void lotList(db::ProcedureContext& ctx)
+{
+    const StyleHistoryKeys keys = keysOf(ctx, false);
+    std::vector<db::Value> p;
+    const fabric::ShippedToDate shipped = fabric::fnShippedToDate(QStringLiteral("Q"), QStringLiteral("L"));
+    QString sql = QStringLiteral("SELECT ISNULL(P.GUBUN_NAME, '') AS GUBUN_NAME, L.CHULHA_DATE, ISNULL(L.LOT_NO, '') AS LOT_NO, L.BOOK_NO,"
+                                 " L.PAPER_NO, ")
+        + shipped.rolls + QStringLiteral(" AS ROLLS, ") + shipped.kg
+        + QStringLiteral(" AS KG, ISNULL(C.SNAME, '') AS SNAME FROM (SELECT DISTINCT S0.COM_CODE, S0.PO_NO, S0.WS_SERL, S0.NAME_NO, S0.STEP FROM ");
+    sql += selection(keys, p);
+    sql += QStringLiteral(
+        " S0) Q INNER JOIN MK_WORKSHEET W ON W.PO_NO = Q.PO_NO AND W.COM_CODE = Q.COM_CODE AND W.WS_SERL = Q.WS_SERL"
+        " INNER JOIN MK_WS_PATTERN P ON P.PO_NO = Q.PO_NO AND P.COM_CODE = Q.COM_CODE AND P.WS_SERL = Q.WS_SERL AND P.NAME_NO = Q.NAME_NO"
+        " INNER JOIN MK_CHULHA_LOT L ON L.COM_CODE = Q.COM_CODE AND L.PO_NO = Q.PO_NO AND L.WS_SERL = Q.WS_SERL"
+        " AND L.NAME_NO = Q.NAME_NO AND L.STEP = Q.STEP"
+        " LEFT JOIN TSL15 C ON C.CODE = L.CHULHA_COM"
+        " WHERE W.WS_NAME = ? AND P.GUBUN_NAME = ? AND L.CHULHA_DATE BETWEEN ? AND ?"
+        " ORDER BY L.CHULHA_DATE, L.CHUL_YYMM, L.BOOK_NO, L.PAPER_NO, L.LINE_NUM");
+    p.emplace_back(value(QString::fromStdString(ctx.arg(10))));
+    p.emplace_back(value(QString::fromStdString(ctx.arg(11))));
+    p.emplace_back(value(QString::fromStdString(ctx.arg(12))));
+    const QString last = QString::fromStdString(ctx.arg(13)).trimmed();
+    p.emplace_back(value(last.isEmpty() ? QStringLiteral("9999/12/31") : last));
+    std::vector<QStringList> rows = rowsOf(ctx, sql, p);
+    for (QStringList& r : rows)
+        r = QStringList{r[0], r[1], r[2], r[3].trimmed() + QStringLiteral("-") + r[4].trimmed(), rolls(number(r[5])), kg(number(r[6])), r[7]};
+    addRows(ctx, 7, rows);
+}
+
+} // namespace
+
+StyleHistoryQuery fnStyleHistorySelection(const StyleHistoryKeys& keys)
+{
+    const std::string from = value(keys.from), to = value(keys.to);
+    const std::string last = to.empty() ? std::string("9999/12/31") : to;
+    yarn::SqlFilter f;
+    f.equal(QStringLiteral("A.COM_CODE"), value(keys.comCode));
+    f.equal(QStringLiteral("A.PO_NO"), value(keys.poNo));
+    f.equal(QStringLiteral("A.WS_SERL"), value(keys.wsSerl));
+    f.equal(QStringLiteral("WK.TG_CODE"), value(keys.tgCode));
+    const std::string style = value(keys.style);
+    if (value(keys.flag) == "1")
+        f.add(!style.empty(),
+              QStringLiteral("(A.PO_NO = ? OR A.PO_NO IN (SELECT MS.PO_NO FROM MK_MSTYLE_SUB MS WHERE MS.COM_CODE = A.COM_CODE AND MS.MPO_NO = ?))"),
+              {style, style});
+    else
+        f.prefix(QStringLiteral("Z.STYLE_NO"), style);
+    f.equal(orders::kChainTeam, value(keys.team));
+    f.equal(orders::kChainBuyer, value(keys.buyCode));
+    f.equal(QStringLiteral("Z.CUST_EMP"), value(keys.contact));
+    StyleHistoryQuery q;
+    q.sql = QStringLiteral("SELECT A.COM_CODE, A.PO_NO, A.WS_SERL, A.NAME_NO, A.STEP, SUM(ISNULL(A.ALLOC_KG, 0)) AS KG"
+                           " FROM MK_WS_STYLE_SUB A INNER JOIN MK_WS_STYLE R0 ON R0.PO_NO = A.PO_NO AND R0.COM_CODE = A.COM_CODE"
+                           " AND R0.WS_SERL = A.WS_SERL AND R0.STEP = A.STEP"
+                           " INNER JOIN MK_WORKSHEET WK ON WK.PO_NO = A.PO_NO AND WK.COM_CODE = A.COM_CODE AND WK.WS_SERL = A.WS_SERL")
+        + orders::fnStyleChainJoins({QStringLiteral("A.COM_CODE"), QStringLiteral("A.PO_NO"), QString()})
+        + QStringLiteral(" WHERE R0.ORDER_DATE BETWEEN ? AND ?") + f.sql
+        + QStringLiteral(" AND ISNULL(DBO.FN_STATUS_CHK1(A.COM_CODE, A.PO_NO, A.WS_SERL, A.NAME_NO, A.STEP, ?), '') <> 'C'"
+                         " GROUP BY A.COM_CODE, A.PO_NO, A.WS_SERL, A.NAME_NO, A.STEP");
+    q.params = {from, last};
+    q.params.insert(q.params.end(), f.params.begin(), f.params.end());
+    q.params.emplace_back(last);
+    return q;
+}
+
+void registerStyleHistoryProcedures(db::Registry& registry)
+{
+    registry.addProcedure("KNTQ0118", orderList);
+    registry.addProcedure("KNTQ0118_1", yarnList);
+    registry.addProcedure("KNTQ0118_2", receiptList);
+    registry.addProcedure("KNTQ0118_3", fabricList);
+    registry.addProcedure("KNTQ0118_4", lotList);
+}
+
+} // namespace queries

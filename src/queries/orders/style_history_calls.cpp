@@ -1,0 +1,166 @@
+#include "queries/orders/style_history_calls.h"
+
+namespace queries {
+namespace {
+
+QString q(const QString& v) { return QString(v.trimmed()).replace(QLatin1Char('\''), QStringLiteral("''")); }
+
+// " '" value closing, or the piece that replaces it when the value's condition fails.
+QString value(const QString& v, const QString& closing) { return QStringLiteral(" '") + q(v) + closing; }
+QString valueOr(bool when, const QString& v, const QString& closing, const QString& piece) { return when ? value(v, closing) : piece; }
+
+QString styleValue(const StyleHistoryConditions& c) { return c.representative ? c.repPoNo : c.styleNo; }
+QString flagPiece(const StyleHistoryConditions& c)
+{
+    return c.representative ? QStringLiteral(" '1',") + QString(34, QLatin1Char(' ')) : QStringLiteral(" '',") + QString(32, QLatin1Char(' '));
+}
+
+const QString kBreak = QStringLiteral("\r\n");
+
+// The first five values every detail sends: the query's period, the customer, the style and its flag.
+QString head(const StyleHistoryConditions& c, const StyleHistoryKeysShown& k)
+{
+    return value(k.from, QStringLiteral("', ")) + value(k.to, QStringLiteral("',")) + value(k.comCode, QStringLiteral("', "))
+        + value(styleValue(c), QStringLiteral("',  ")) + flagPiece(c);
+}
+
+QString teamAndGroup(const StyleHistoryConditions& c)
+{
+    return value(c.team, QStringLiteral("',    ")) + value(c.tgCode, QStringLiteral("',    "));
+}
+
+QString detailName(const char* name) { return QStringLiteral("EXEC ") + QLatin1String(name) + QString(21, QLatin1Char(' ')) + kBreak; }
+
+} // namespace
+
+void sbStyleHistoryClickKeys(StyleHistoryKeysShown& keys, const QStringList& columns, int activeCol)
+{
+    const auto col = [&](int n) { return columns.value(n - 1); };
+    keys.comCode = col(1);
+    keys.poNo = activeCol >= 8 ? col(2) : QString();
+    keys.wsSerl = activeCol >= 9 ? col(3) : QString();
+    keys.div = activeCol >= 6 ? col(6) : QString();
+    keys.buyCode = activeCol >= 7 ? col(22) : QString();
+}
+
+QString fnStyleHistoryOrderCall(const StyleHistoryConditions& c)
+{
+    return QStringLiteral("EXEC KNTQ0118") + QString(23, QLatin1Char(' ')) + value(c.from, QStringLiteral("',    "))
+        + value(c.to, QStringLiteral("',      ")) + value(c.comCode, QStringLiteral("', ")) + value(styleValue(c), QStringLiteral("',  "))
+        + flagPiece(c) + value(c.buyCode, QStringLiteral("',    ")) + value(c.divCode, QStringLiteral("',    "))
+        + value(c.team, QStringLiteral("',    ")) + value(c.tgCode, QStringLiteral("'    "));
+}
+
+QString fnStyleHistoryYarnCall(const StyleHistoryConditions& c, const StyleHistoryKeysShown& k, int col)
+{
+    return QStringLiteral("EXEC KNTQ0118_1") + head(c, k) + valueOr(col >= 7, k.buyCode, QStringLiteral("', "), QStringLiteral(" '', "))
+        + valueOr(col >= 6, k.div, QStringLiteral("', "), QStringLiteral(" '', ")) + teamAndGroup(c)
+        + valueOr(col >= 8, k.poNo, QStringLiteral("'"), QStringLiteral(" ''"));
+}
+
+QString fnStyleHistoryReceiptCall(const StyleHistoryConditions& c, const StyleHistoryKeysShown& k, const QString& yarnCode)
+{
+    return detailName("KNTQ0118_2") + head(c, k) + value(k.buyCode, QStringLiteral("', ")) + value(k.div, QStringLiteral("', "))
+        + teamAndGroup(c) + value(k.poNo, QStringLiteral("',")) + value(yarnCode, QStringLiteral("', "))
+        + value(c.from, QStringLiteral("',    ") + kBreak) + value(c.to, QStringLiteral("'      ") + kBreak);
+}
+
+QString fnStyleHistoryFabricCall(const StyleHistoryConditions& c, const StyleHistoryKeysShown& k, int col)
+{
+    return detailName("KNTQ0118_3") + head(c, k) + valueOr(col >= 7, k.buyCode, QStringLiteral("', "), QStringLiteral(" '', "))
+        + valueOr(col >= 6, k.div, QStringLiteral("', "), QStringLiteral(" '', ")) + teamAndGroup(c)
+        + valueOr(col >= 8, k.poNo, QStringLiteral("',"), QStringLiteral(" '',")) + value(k.wsSerl, QStringLiteral("'          "));
+}
+
+QString fnStyleHistoryLotCall(const StyleHistoryConditions& c, const StyleHistoryKeysShown& k, const QString& fabric,
+                              const QString& combination)
+{
+    return detailName("KNTQ0118_4") + head(c, k) + value(k.buyCode, QStringLiteral("', ")) + value(k.div, QStringLiteral("', "))
+        + teamAndGroup(c) + value(k.poNo, QStringLiteral("',")) + value(fabric, QStringLiteral("', "))
+        + value(combination, QStringLiteral("', ")) + value(c.from, QStringLiteral("',    ") + kBreak)
+        + value(c.to, QStringLiteral("'      ") + kBreak);
+}
+
+QStringList fnStyleHistoryColumns(const QStringList& f)
+{
+    QStringList out = f.mid(0, 14);
+    while (out.size() < 14) out << QString();
+    out << f.value(15) << f.value(16) << f.value(17) << f.value(14) << f.value(18) << f.value(19) << f.value(20) << f.value(21);
+    return out;
+}
+
+gridtools::SubtotalSpec fnStyleHistorySubtotalSpec()
+{
+    gridtools::SubtotalSpec spec;
+    const QColor text(0, 0, 150);
+    const auto level = [&](int key, const char* label, int labelField, int repeatTo, QColor back) {
+        gridtools::SubtotalLevel l;
+        l.keys = {key};
+        l.label = QString::fromUtf8(label);
+        l.labelField = labelField;
+        for (int i = 0; i <= repeatTo; ++i) l.repeatFields.push_back(i);
+        l.repeatFields.push_back(21); // the group's last buyer code
+        l.back = back;
+        l.fore = text;
+        return l;
+    };
+    // Innermost first; each level's own key, the engine closing the inner levels with an outer one.
+    spec.levels = {level(7, "STYLE 계", 7, 6, QColor(240, 240, 240)), level(6, "바이어 계", 6, 5, QColor(230, 230, 230)),
+                   level(5, "담당자 계", 5, 4, QColor(220, 220, 220)), level(4, "거래처 계", 4, 3, QColor(210, 210, 210))};
+    gridtools::SubtotalLevel total = level(4, "오더 계", 4, -1, QColor(200, 200, 200));
+    spec.grandRow = total;
+    for (int f = 14; f <= 20; ++f) {
+        gridtools::SubtotalMeasure m;
+        m.field = f;
+        m.pattern = f == 18 ? QStringLiteral("#,##0") : QStringLiteral("#,##0.00");
+        m.whole = f == 18; // the rolls
+        m.decimals = 2;
+        spec.measures.push_back(m);
+    }
+    spec.width = 22;
+    return spec;
+}
+
+gridtools::SubtotalSpec fnStyleHistoryDetailSpec(int grid)
+{
+    struct Layout {
+        int caption, width;
+        std::vector<int> sums, rolls;
+    };
+    const Layout l = grid == 2   ? Layout{4, 10, {5, 7, 8, 9}, {}}
+                     : grid == 3 ? Layout{1, 5, {4}, {}}
+                     : grid == 4 ? Layout{5, 10, {6, 8, 9}, {7}}
+                                 : Layout{1, 7, {5}, {4}};
+    gridtools::SubtotalSpec spec;
+    gridtools::SubtotalLevel total;
+    total.label = QStringLiteral("계");
+    total.labelField = l.caption;
+    total.back = QColor(240, 240, 240);
+    total.fore = QColor(0, 0, 150);
+    total.colourFrom = 0;
+    spec.grandRow = total;
+    for (int f : l.sums) {
+        gridtools::SubtotalMeasure m;
+        m.field = f;
+        m.pattern = QStringLiteral("#,##0.00");
+        spec.measures.push_back(m);
+    }
+    for (int f : l.rolls) {
+        gridtools::SubtotalMeasure m;
+        m.field = f;
+        m.whole = true;
+        m.pattern = QStringLiteral("#,##0");
+        spec.measures.push_back(m);
+    }
+    spec.width = l.width;
+    return spec;
+}
+
+bool fnStyleHistoryDetailRowAsks(int row, const QStringList& columns)
+{
+    // Every procedure row carries its first field (the customer code, or the yarn or combination
+    // name of a receipt or lot); the "계" row and an empty row carry none.
+    return row > 0 && !columns.value(0).trimmed().isEmpty();
+}
+
+} // namespace queries
