@@ -100,6 +100,8 @@ struct ProductionBoxState {
     bool mbStyleKeyBusy = false;         // the style box is handling a key: the PO box ignores its writes
     std::vector<LookupColumnDef> yarnDic; // the yarn-kind finder's one column
     int yarnDicCount = 0;
+    // While set (a screen's reset that keeps some children), a parent's change re-checks nothing.
+    bool holdChildren = false;
 };
 
 // Binds every box present. The fabric group's and department's code lists must be filled and
