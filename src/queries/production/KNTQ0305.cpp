@@ -96,10 +96,11 @@ KNTQ0305::KNTQ0305() : QueryFrame(QStringLiteral("KNTQ0305"), QStringLiteral("�
     masters::sbFormRow(form, 0, 1, QStringLiteral("생 산 과"), CBOTEAM_NAME);
     masters::sbFormRow(form, 0, 2, QStringLiteral("호기코드"), TXTMACH_NAME);
     masters::sbFormRow(form, 0, 3, QStringLiteral("주야구분"), CBODN);
-    form->addWidget(scope, 0, 8, 1, 2);
     masters::sbFormRow(form, 1, 0, QStringLiteral("거래처명"), txtCust_NAME);
     masters::sbFormRow(form, 1, 1, QStringLiteral("STYLE NO"), TXTSTYLE_NO);
     masters::sbFormRow(form, 1, 2, QStringLiteral("LOT_NO"), TXTLOT_NO);
+    // The work kind beside the lot: the first row has no room left on a normal window.
+    form->addWidget(scope, 1, 6, 1, 2);
     masters::sbFormRow(form, 2, 0, QStringLiteral("원단분류"), CBOTG_NAME);
     masters::sbFormRow(form, 2, 1, QStringLiteral("영업팀"), CBOsTEAM_NAME);
     masters::sbFormRow(form, 2, 2, QStringLiteral("바이어"), TXTBUY_NAME);
@@ -110,6 +111,12 @@ KNTQ0305::KNTQ0305() : QueryFrame(QStringLiteral("KNTQ0305"), QStringLiteral("�
     for (QWidget* w : std::initializer_list<QWidget*>{CBOTEAM_CODE, TXTMACH_CODE, TxtCust_CODE, TXTPO_NO, CBOTG_CODE, CBOsTEAM_CODE,
                                                       TXTBUY_CODE, txtDIV_CODE, TXTTF_CODE, TXTTFS_CODE})
         form->addWidget(w, 4, 0);
+
+    // Tab goes through the conditions as they read, row by row.
+    QWidget* const order[] = {NOWDate, NOWDate1, CBOTEAM_NAME, TXTMACH_NAME, CBODN, txtCust_NAME, TXTSTYLE_NO, TXTLOT_NO,
+                              OPTALL, OPTHAE, OPTSMP, CBOTG_NAME, CBOsTEAM_NAME, TXTBUY_NAME, txtDIV_NAME, TXTTF_NAME, TXTTFS_NAME,
+                              TXTYARN_GUBUN};
+    for (std::size_t i = 1; i < std::size(order); ++i) QWidget::setTabOrder(order[i - 1], order[i]);
 
     yarn::sbGridHeads(*SS, kColumns);
     SS->setColHeaderRows(1);
