@@ -87,9 +87,10 @@ public:
     static gridtools::SubtotalSpec fnTotalsSpec();
 
     const queries::ProductionBoxes& boxes() const { return boxes_; }
+    // The procedure's rows into SS with the machine subtotal lines, and the totals into SS1.
+    void sbFill(const std::vector<QStringList>& rows);
 
 private:
-    void sbFill(const std::vector<QStringList>& rows);
     queries::ProductionBoxes boxes_;
     std::shared_ptr<queries::ProductionBoxState> boxState_;
 };
