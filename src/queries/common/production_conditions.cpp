@@ -42,6 +42,7 @@ ProductionBoxSettings settingsOf(const QString& screen)
         s.customerNarrowCondition = traded;
         s.customerLeaves = false;
         s.buyerFirst = false;
+        s.holdFocusInQuery = false;
         s.openStylesOnly = true;
         s.styleNarrowInputMode = QStringLiteral("N");
         s.styleByGroup = false;
@@ -181,13 +182,15 @@ void sbCustomerBoxes(const ProductionBoxSettings& s, const ProductionBoxes& b)
     const QString enter = s.customerEnterCondition, narrow = s.customerNarrowCondition;
     customer.enterCondition = [enter] { return enter; };
     customer.narrowCondition = [narrow] { return narrow; };
+    if (s.holdFocusInQuery) customer.holdFocus = [] { return gbQueryBusy; };
     sbNameLookup(customer);
     if (!s.customerLeaves) b.customerName->LostFocus = nullptr;
 }
 
 void sbBuyerBoxes(const ProductionBoxSettings& s, const ProductionBoxes& b)
 {
-    sbBuyerDivisionPairs(b.buyerCode, b.buyerName, b.divCode, b.divName, 9, QStringLiteral("바이어 명"));
+    sbBuyerDivisionPairs(b.buyerCode, b.buyerName, b.divCode, b.divName, 9, QStringLiteral("바이어 명"),
+                         s.holdFocusInQuery ? std::function<bool()>([] { return gbQueryBusy; }) : std::function<bool()>());
     if (!s.buyerFirst || !b.divName) return;
     const auto find = b.divName->FindRequest;
     const auto keyDown = b.divName->KeyDown;

@@ -42,6 +42,7 @@ struct ProductionBoxSettings {
     QString customerChangeCondition; // the code's own lookup of its name ("" = none; the style is then re-checked)
     bool customerLeaves = true;      // leaving the customer name box looks it up as Enter does
     bool buyerFirst = true;          // the buyer team asks for the buyer first
+    bool holdFocusInQuery = true;    // a name not found leaves the focus alone while a query runs
     bool openStylesOnly = false;     // the style: the customer's open styles (IS_OVER 'N'), its PO shown
     bool styleProgress = false;      // the style: the progress list and the base day narrow it
     QString styleNarrowInputMode;    // the style finder of the typed text
