@@ -254,8 +254,9 @@ TEST_F(KNTQ0305Screen, TheProceduresRollsThroughTheBoxes)
 TEST_F(KNTQ0305Screen, ActivationQueriesWhileBothDaysHoldTextAndTheOpenersBoxesTakePart)
 {
     answer({{"2호", "R4", "19", "950", "5", "18", "0"}});
-    // opened from the menu: reset, no query
+    // opened from the menu: reset, no query; Query, Insert and Exit offered
     EXPECT_EQ(calls, 0);
+    EXPECT_EQ(buttonsOn(), QList<int>({BTN_QUERY, BTN_INSERT, BTN_EXIT}));
     EXPECT_EQ(s->NOWDate->Text(), "2031/03/14");
     // a return to the screen queries again
     s->Form_Activate();
