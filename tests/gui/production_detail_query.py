@@ -18,22 +18,6 @@ ROLLS = ("FROM MK_DAYMAKE A JOIN MK_DAY_ORDER O ON O.ORDER_DATE = A.JOB_DATE AND
          "WHERE A.JOB_DATE BETWEEN ? AND ? AND M.FT_CODE = ?")
 
 
-class Screen(y.Screen):
-    def open(self):
-        """Opens the screen from the production menu; its first activation puts today into both days."""
-        m = g.need(self.root, name=TOP)
-        e = g.find(m, name=self.entry, timeout=5, showing=False)
-        if e is None:
-            raise g.Failed(f"no menu entry {self.entry!r}")
-        g.press(e)
-        if not g.screen_in_front(self.root, self.id):
-            raise g.Failed(f"{self.id} is not in front")
-        today = g.today().strftime("%Y/%m/%d")
-        self.shot("open")
-        g.check("both days today", y.texts(self.root).count(today) >= 2, True)
-        return today
-
-
 def busiest_week(dept):
     day = g.one("SELECT A.JOB_DATE " + ROLLS.replace("A.JOB_DATE BETWEEN ? AND ? AND ", "") + " GROUP BY A.JOB_DATE "
                 "ORDER BY COUNT(*) DESC, A.JOB_DATE DESC LIMIT 1", dept)
@@ -46,7 +30,7 @@ def busiest_week(dept):
 def production_detail(root):
     g.step("KNTQ0305: opened from the production menu, Tab through the conditions, a bad date, a week of a department, "
            "the header sort, reset, Exit")
-    s = Screen(root, "KNTQ0305", "일 호기별 생산 상세조회", "Truy van chi tiet san xuat theo tung may/ ngay", "생 산 일")
+    s = y.Screen(root, "KNTQ0305", "일 호기별 생산 상세조회", "Truy van chi tiet san xuat theo tung may/ ngay", "생 산 일", top=TOP)
     today = s.open()
     # The four rows: to-day, department, machine, shift, the work kind; customer, style, lot; group,
     # sales team, buyer, team; structure, sub-structure, yarn kind.

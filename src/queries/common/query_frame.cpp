@@ -240,6 +240,24 @@ void QueryFrame::sbFillGridFromResult()
     sbSS_MOVE_Init();
 }
 
+std::vector<QStringList> QueryFrame::fnResultRows(int fields)
+{
+    std::vector<QStringList> rows;
+    if (!db_->EOF()) {
+        db_->MoveFirst();
+        rows.reserve(std::size_t(std::max(0, db_->RecordCount())));
+        const int n = std::min(db_->FieldCount(), fields);
+        for (; !db_->EOF(); db_->MoveNext()) {
+            QStringList r;
+            r.reserve(n);
+            for (int i = 0; i < n; ++i) r << db_->GData(i);
+            rows.push_back(std::move(r));
+        }
+    }
+    db_->MClose();
+    return rows;
+}
+
 void QueryFrame::resizeEvent(QResizeEvent* event)
 {
     Screen::resizeEvent(event);

@@ -286,21 +286,7 @@ void KNTQ0305::fnDataSSQuery()
         return;
     }
     if (!fnOpenQuery(fnProcedureText())) return;
-    db::DbSession& db = *session();
-    std::vector<QStringList> rows;
-    if (!db.EOF()) {
-        db.MoveFirst();
-        rows.reserve(std::size_t(std::max(0, db.RecordCount())));
-        const int fields = std::min(db.FieldCount(), kCols);
-        for (; !db.EOF(); db.MoveNext()) {
-            QStringList r;
-            r.reserve(kCols);
-            for (int i = 0; i < fields; ++i) r << db.GData(i);
-            rows.push_back(std::move(r));
-        }
-    }
-    db.MClose();
-    sbFill(rows);
+    sbFill(fnResultRows(kCols));
 }
 
 void KNTQ0305::sbFill(const std::vector<QStringList>& rows)

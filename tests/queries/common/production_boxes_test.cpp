@@ -327,7 +327,9 @@ TEST_F(ProductionConditionBoxes, TheStructureUnderItsGroup)
             EXPECT_EQ(finders().last().title, "중분류 찾기 ");
             EXPECT_EQ(lastFinderCodes().join('|'), c.offered) << c.typed;
         }
-        if (!c.chosen) EXPECT_EQ(focused(), b.tfName) << c.typed;
+        if (!c.chosen) {
+            EXPECT_EQ(focused(), b.tfName) << c.typed;
+        }
     }
 
     // A chosen structure and sub-structure: a key in the structure drops only its code.
