@@ -7,6 +7,7 @@
 #include "queries/orders/style_history.h"
 #include "queries/production/customer_production.h"
 #include "queries/production/production_detail.h"
+#include "queries/samples/KNTQ02252.h"
 #include "queries/yarn/KNTQ0107_1.h"
 #include "queries/yarn/KNTQ0107_3.h"
 #include "queries/yarn/KNTQ0201.h"
@@ -122,7 +123,8 @@ const app::Area& fnQueriesArea()
                     {"KNTQ0201", [] { return new KNTQ0201; }},
                     {"KNTQ0201_2", [] { return new KNTQ0201_2; }},
                     {"KNTQ0214", [] { return new KNTQ0214; }},
-                    {"KNTQ0113", [] { return new KNTQ0113; }}},
+                    {"KNTQ0113", [] { return new KNTQ0113; }},
+                    {"KNTQ02252", [] { return new KNTQ02252; }}},
         .reportCalls = fnQueriesReportCalls,
         .schema = schema,
         .procedures = registerProcedures,
