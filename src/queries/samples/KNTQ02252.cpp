@@ -18,6 +18,8 @@
 #include "gridtools/navigator/nav_columns.h"
 #include "gridtools/navigator/nav_screen.h"
 #include "queries/common/conditions.h"
+#include "queries/common/production_conditions.h"
+#include "queries/samples/parent_first.h"
 
 namespace {
 
@@ -159,8 +161,7 @@ void KNTQ02252::sbForm_ListInit()
 
 void KNTQ02252::sbLookup_Bind()
 {
-    NameLookup customer = queries::fnCustomerLookup(TxtCust_CODE, txtCust_NAME);
-    sbNameLookup(customer);
+    sbNameLookup(queries::fnCustomerLookup(TxtCust_CODE, txtCust_NAME));
     sbNameLookup(queries::fnBuyerLookup(TXTBUY_CODE, TXTBUY_NAME));
     // The customer's contacts as its styles name them.
     queries::sbContactLookup({.code = txtDIV_CODE,
@@ -169,7 +170,33 @@ void KNTQ02252::sbLookup_Bind()
                               .condition = [this] { return QStringLiteral(" COM_CODE = ") + fnSqlStr(trimmed(TxtCust_CODE)) + QStringLiteral(" "); },
                               .table = QStringLiteral("MK_JSTYLE"),
                               .column = QStringLiteral("CUST_EMP")});
-    queries::sbStylePair({.customerCode = TxtCust_CODE, .customerName = txtCust_NAME, .style = TXTSTYLE_NO, .po = TXTPO_NO});
+    // The customer's styles (none without a customer) with a worksheet of the fabric group
+    // chosen; both finders show the style numbers, not the PO codes.
+    queries::StylePair style{.customerCode = TxtCust_CODE, .customerName = txtCust_NAME, .style = TXTSTYLE_NO, .po = TXTPO_NO};
+    style.group = CBOTG_CODE;
+    style.customerFirst = false;
+    style.where = [this] {
+        QString where = QStringLiteral("COM_CODE = ") + fnSqlStr(trimmed(TxtCust_CODE));
+        const QString group = CBOTG_CODE->Text().trimmed();
+        if (!group.isEmpty())
+            where += QStringLiteral(" AND PO_NO IN (SELECT PO_NO FROM MK_WORKSHEET WHERE TG_CODE = ") + fnSqlStr(group) + QStringLiteral(")");
+        return where;
+    };
+    queries::sbStylePair(style);
+    // The structure under the fabric group, the sub-structure under both; each refused before its
+    // parent, re-checked when the parent changes.
+    queries::ProductionBoxSettings settings = queries::fnProductionBoxSettings(QStringLiteral("KNTQ0305"));
+    settings.screen = Name();
+    structureState_ = queries::sbProductionBoxes(settings, {.groupName = CBOTG_NAME,
+                                                            .groupCode = CBOTG_CODE,
+                                                            .tfCode = TXTTF_CODE,
+                                                            .tfName = TXTTF_NAME,
+                                                            .tfsCode = TXTTFS_CODE,
+                                                            .tfsName = TXTTFS_NAME});
+    queries::sbParentFirst({TXTTF_NAME, [this] { return !CBOTG_NAME->Text().trimmed().isEmpty(); }, CBOTG_NAME,
+                            QStringLiteral("원단분류를 먼저 선택 하십시오."), QStringLiteral("원단분류 누락")});
+    queries::sbParentFirst({TXTTFS_NAME, [this] { return !trimmed(TXTTF_CODE).isEmpty(); }, TXTTF_NAME,
+                            QStringLiteral("조직분류를 먼저 선택 하십시오."), QStringLiteral("조직분류 누락")});
 }
 
 queries::SampleShipmentConditions KNTQ02252::fnConditions() const

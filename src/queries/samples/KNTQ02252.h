@@ -5,9 +5,14 @@
 // the sample used with its kilograms; "스타일 계", "거래처 계" and "일 계" rows, the grand totals in
 // the sum grid. A row opens its invoice in the fabric shipment screen. On the navigator query
 // frame; only reads.
+#include <memory>
+
 #include "queries/common/nav_query_frame.h"
 #include "queries/samples/sample_shipments.h"
 
+namespace queries {
+struct ProductionBoxState;
+}
 class ComboBox;
 class OptionButton;
 class cFloat;
@@ -44,4 +49,7 @@ protected:
     void sbLookup_Bind() override;
     bool fnConditionsReady() override;
     void sbShowRecords(const std::vector<QStringList>& records) override;
+
+private:
+    std::shared_ptr<queries::ProductionBoxState> structureState_;
 };
