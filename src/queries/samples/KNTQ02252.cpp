@@ -225,17 +225,17 @@ bool KNTQ02252::fnConditionsReady()
 
 QString KNTQ02252::fnStatement() const { return queries::fnSampleShipmentStatement(fnConditions()); }
 
-void KNTQ02252::sbShowRecords(const std::vector<QStringList>& records)
+void KNTQ02252::sbShowRecords(const std::vector<QStringList>& records) { sbFillGrids(*SSNav.SS, *SSNav.SS_SUM, records); }
+
+void KNTQ02252::sbFillGrids(fpSpread& ss, fpSpread& sum, const std::vector<QStringList>& records)
 {
     const gridtools::SubtotalSpec spec = queries::fnSampleShipmentSubtotals();
     gridtools::SubtotalTable table = gridtools::fnSubtotalTable(queries::fnSampleShipmentRows(records), spec);
     // The lot key and the yarn share count, they are not shown.
     for (gridtools::SubtotalTableRow& r : table.rows) r.fields = r.fields.mid(0, queries::kSsShown);
-    fpSpread& ss = *SSNav.SS;
     gridtools::sbSubtotalFill(ss, spec, table);
     for (int r = 1; r <= ss.MaxRows(); ++r)
         if (table.rows[std::size_t(r - 1)].level == 0) ss.setRowHeight(r, std::max(kNavRowHeight, ss.MaxTextRowHeight(r)));
-    fpSpread& sum = *SSNav.SS_SUM;
     for (int field : {queries::kSsRolls, queries::kSsKg, queries::kSsYarnKg}) sum.SetText(field + 1, 1, table.grand.value(field));
 }
 

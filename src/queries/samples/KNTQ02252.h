@@ -14,6 +14,7 @@ namespace queries {
 struct ProductionBoxState;
 }
 class ComboBox;
+class fpSpread;
 class OptionButton;
 class cFloat;
 class cText;
@@ -41,6 +42,9 @@ public:
     queries::SampleShipmentConditions fnConditions() const;
     QString fnStatement() const override;
     void Form_Load() override;
+    // The records into the grid with their style, customer and day rows, the grand totals into
+    // the sum grid (the query's fill, also timed on its own).
+    static void sbFillGrids(fpSpread& ss, fpSpread& sum, const std::vector<QStringList>& records);
     // A row's invoice in the fabric shipment screen; the header row does nothing.
     void SS_DblClick(int col, int row);
 

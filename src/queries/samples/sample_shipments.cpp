@@ -63,6 +63,7 @@ QString fnSampleShipmentStatement(const SampleShipmentConditions& c)
              + QStringLiteral(") AS TOT_KG")
       << QStringLiteral("           FROM MK_CHULHA_LOT L")
       << QStringLiteral("          WHERE L.CHULHA_DATE BETWEEN ") + fnSqlStr(c.from) + QStringLiteral(" AND ") + fnSqlStr(c.to)
+      << QStringLiteral("            AND L.SMP_NO IN (SELECT SMP_NO FROM SMP_MAIN)")
       << QStringLiteral("          GROUP BY ") + QString::fromLatin1(kLotGroup) + QStringLiteral(", ") + lop + QStringLiteral(") A")
       << QStringLiteral("  INNER JOIN SMP_MAIN B ON A.SMP_NO = B.SMP_NO")
       << QStringLiteral("   LEFT JOIN MK_CHULHA_MAIN C ON A.CHUL_YYMM = C.CHUL_YYMM AND A.BOOK_NO = C.BOOK_NO AND A.PAPER_NO = C.PAPER_NO")
@@ -74,7 +75,8 @@ QString fnSampleShipmentStatement(const SampleShipmentConditions& c)
       << QStringLiteral("   LEFT JOIN MK_YARN_CODE I ON G.YARN_CODE = I.YARN_CODE")
       << QStringLiteral("   LEFT JOIN TSL15 J ON A.COM_CODE = J.CODE")
       << QStringLiteral("  WHERE 1 = 1");
-    // The days bound the lot lines above; the conditions below in the screen's order.
+    // The days and the sample receipts bound the lot lines above (a month's main-work lines are
+    // never grouped); the conditions below in the screen's order.
     const auto equal = [&](const char* column, const QString& value) {
         if (!value.trimmed().isEmpty()) s << QStringLiteral("    AND %1 = %2").arg(QLatin1String(column), fnSqlStr(value));
     };
