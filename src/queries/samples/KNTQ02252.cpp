@@ -13,6 +13,7 @@
 #include "controls/labels.h"
 #include "controls/twips.h"
 #include "data/binding/fills.h"
+#include "data/lookups/lookups.h"
 #include "data/sql_text.h"
 #include "fabric/invoices/invoice_open.h"
 #include "gridtools/navigator/nav_columns.h"
@@ -183,6 +184,15 @@ void KNTQ02252::sbLookup_Bind()
         return where;
     };
     queries::sbStylePair(style);
+    // A contact left under another customer stays only when that customer's styles name him too.
+    const std::vector<ChildPair> contact{{txtDIV_CODE, txtDIV_NAME, QStringLiteral("MK_JSTYLE"), QStringLiteral("CUST_EMP"),
+                                          QStringLiteral("CUST_EMP"),
+                                          [this] { return QStringLiteral("COM_CODE = ") + fnSqlStr(trimmed(TxtCust_CODE)); }}};
+    const auto customerChange = TxtCust_CODE->Change;
+    TxtCust_CODE->Change = [customerChange, contact] {
+        if (customerChange) customerChange();
+        sbChildPairsRecheck(contact);
+    };
     // The structure under the fabric group, the sub-structure under both; each refused before its
     // parent, re-checked when the parent changes.
     queries::ProductionBoxSettings settings = queries::fnProductionBoxSettings(QStringLiteral("KNTQ0305"));

@@ -177,6 +177,15 @@ TEST_F(SampleShipmentPairs, CustomerAndContact)
     s->txtDIV_NAME->setText("O'BRIEN");
     key(s->txtDIV_NAME, vbKeyReturn);
     EXPECT_EQ(pair(s->txtDIV_CODE, s->txtDIV_NAME), "O'BRIEN|O'BRIEN");
+    // another customer whose styles do not name the contact: the contact emptied, not kept
+    // filtering by the old customer's; the same customer again keeps it
+    s->TxtCust_CODE->setText("0002");
+    EXPECT_EQ(pair(s->txtDIV_CODE, s->txtDIV_NAME), "O'BRIEN|O'BRIEN");
+    s->TxtCust_CODE->setText("0003");
+    EXPECT_EQ(pair(s->txtDIV_CODE, s->txtDIV_NAME), "|");
+    s->txtCust_NAME->setText("AAA");
+    s->txtCust_NAME->setModified(true);
+    key(s->txtCust_NAME, vbKeyReturn);
     // the customer's name emptied: Enter empties its code, the report no longer runs for it
     s->txtCust_NAME->setText("");
     s->txtCust_NAME->setModified(true);

@@ -239,3 +239,25 @@ TEST_F(SampleShipmentScreen, UnsavedInputOfTheShipmentScreenDecides)
 }
 
 } // namespace kntq02252_test
+
+namespace kntq02252_test {
+
+class SampleShipmentFailing : public SampleShipmentScreen {
+protected:
+    // The error box is this test's point.
+    void TearDown() override { EXPECT_TRUE(dialogs.clean()) << dialogs.problems().toStdString(); }
+};
+
+TEST_F(SampleShipmentFailing, AStatementThatCannotRunShowsTheDatabasesText)
+{
+    ASSERT_TRUE(exec("DROP TABLE SMP_REQ"));
+    KNTQ02252* s = query("2031/03/01", "2031/03/31");
+    ASSERT_NE(s, nullptr);
+    ASSERT_FALSE(dialogs.shown().isEmpty());
+    const platform::ShownDialog box = dialogs.shown().back();
+    EXPECT_EQ(box.title, gsMsgTitle());
+    EXPECT_TRUE(box.text.contains("SMP_REQ", Qt::CaseInsensitive)) << box.text.toStdString();
+    EXPECT_EQ(s->mode, "추가");
+}
+
+} // namespace kntq02252_test
