@@ -16,6 +16,9 @@ import tempfile
 import time
 
 import gui as g
+# the navigator frame's grid, buttons and numbers as the requirement logs' drive reads them
+from requirement_logs import grid_top, nav_button, shown_numbers
+from yarn_progress import cells
 
 
 def right_of(root, caption, dx=40):
@@ -33,30 +36,6 @@ SCREEN = "KNTQ02252"
 DAY_ROW = "일 계"
 
 
-def grid_top(root):
-    tables = [t for t in g.find_all(root, role="table") if g.is_showing(t)]
-    if not tables:
-        raise g.Failed("no grid shown")
-    return min(g.extents(t)[1] for t in tables)
-
-
-def nav_button(root, words):
-    found = next((b for b in g.find_all(root, role="push button") if g.is_showing(b)
-                  and words in ((b.description or "") + (b.name or ""))), None)
-    if found is None:
-        raise g.Failed(f"no navigator button {words!r}")
-    return found
-
-
-def shown_numbers(root):
-    out = []
-    for n in g.find_all(root, role="label") + g.find_all(root, role="text"):
-        t = (g.text_of(n) or "").strip().replace(",", "")
-        if t.isdigit() and g.is_showing(n):
-            out.append(int(t))
-    return out
-
-
 def step_button(root, words):
     """A navigator step acts on the mouse button going down, as the user presses it."""
     x, y = g.center(nav_button(root, words))
@@ -64,10 +43,6 @@ def step_button(root, words):
     g.xdo("mousedown", "1")
     g.xdo("mouseup", "1")
     g.settle()
-
-
-def cells(root, text):
-    return [c for c in g.find_all(root, role="table cell") if (c.name or "") == text and g.is_showing(c)]
 
 
 def type_date(root, dx, text):
