@@ -29,23 +29,34 @@ QString loopText()
         + numberText(QStringLiteral("L.LL_T"), 5);
 }
 
-QString sampleNumber(const QString& column)
-{
-    return QStringLiteral("SUBSTRING(%1, 3, 2) + '-' + SUBSTRING(%1, 27, 1) + '-' + SUBSTRING(%1, 6, 4)").arg(column);
-}
-
 // The lot group's own columns: a row of the derived table is one of them.
 const char* const kLotGroup = "L.CHUL_YYMM, L.BOOK_NO, L.PAPER_NO, L.CHULHA_DATE, L.CHULHA_COM, L.LOT_NO, L.SMP_NO, "
                               "L.BODY_GUBUN, L.WS_SERL, L.COM_CODE";
 
 } // namespace
 
+QString fnSampleNumberText(const QString& column)
+{
+    return QStringLiteral("SUBSTRING(%1, 3, 2) + '-' + SUBSTRING(%1, 27, 1) + '-' + SUBSTRING(%1, 6, 4)").arg(column);
+}
+
+void sbYarnShares(std::vector<QStringList>& rows, int lotKeyField, int yarnKgField)
+{
+    QHash<QString, QString> firstLot;
+    for (QStringList& f : rows) {
+        const QString invoice = f[0] + QLatin1Char('|') + f[1] + QLatin1Char('|') + f[2];
+        const auto it = firstLot.constFind(invoice);
+        const bool counts = it == firstLot.constEnd() ? (firstLot.insert(invoice, f[lotKeyField]), true) : *it == f[lotKeyField];
+        f << (counts ? f[yarnKgField] : QStringLiteral("0"));
+    }
+}
+
 QString fnSampleShipmentStatement(const SampleShipmentConditions& c)
 {
     const QString lop = loopText();
     QStringList s;
     s << QStringLiteral(" SELECT A.CHUL_YYMM, A.BOOK_NO, A.PAPER_NO, A.CHULHA_DATE, J.SNAME AS CUST_NAME, D.BUY_NAME,")
-      << QStringLiteral("        ") + sampleNumber(QStringLiteral("A.SMP_NO"))
+      << QStringLiteral("        ") + fnSampleNumberText(QStringLiteral("A.SMP_NO"))
              + QStringLiteral(" + CASE WHEN ISNULL(B.STYLE_NO, '') <> '' THEN ' (' + B.STYLE_NO + ')' ELSE '' END AS STYLE_NO,")
       << QStringLiteral("        ISNULL(B.CHARGE_MAN, '') AS CHARGE_MAN, E.SNAME, F.WS_NAME, A.TOT_ROLLS, A.TOT_KG,")
       << QStringLiteral("        CASE WHEN ISNULL(F.WIDTH, 0) <> 0 THEN ") + numberText(QStringLiteral("F.WIDTH"), 10)
@@ -97,28 +108,23 @@ QString fnSampleShipmentStatement(const SampleShipmentConditions& c)
     }
     if (c.received == 1) s << QStringLiteral("    AND C.SMP_NO = 'Y'");
     else if (c.received == 2) s << QStringLiteral("    AND C.SMP_NO = 'N'");
-    s << QStringLiteral("  ORDER BY A.CHULHA_DATE, J.ORDER_POINT DESC, J.SNAME, ") + sampleNumber(QStringLiteral("A.SMP_NO"))
+    s << QStringLiteral("  ORDER BY A.CHULHA_DATE, J.ORDER_POINT DESC, J.SNAME, ") + fnSampleNumberText(QStringLiteral("A.SMP_NO"))
              + QStringLiteral(", ISNULL(B.CHARGE_MAN, ''), E.SNAME, F.WS_NAME, C.SMP_NO, ISNULL(H.STYLE_NO, '')");
     return s.join(QStringLiteral("\r\n"));
 }
 
 std::vector<QStringList> fnSampleShipmentRows(const std::vector<QStringList>& records)
 {
-    // The first lot group met of each invoice carries its yarn rows' kilograms.
-    QHash<QString, QString> firstLot;
     std::vector<QStringList> rows;
     rows.reserve(records.size());
     for (const QStringList& r : records) {
         QStringList f = r;
         while (f.size() <= kSsLotKey) f << QString();
         f = f.mid(0, kSsLotKey + 1);
-        const QString invoice = f[0] + QLatin1Char('|') + f[1] + QLatin1Char('|') + f[2];
-        const auto it = firstLot.constFind(invoice);
-        const bool counts = it == firstLot.constEnd() ? (firstLot.insert(invoice, f[kSsLotKey]), true) : *it == f[kSsLotKey];
         f[kSsReceived] = f[kSsReceived] == QLatin1String("Y") ? QStringLiteral("입고") : QStringLiteral("미입고");
-        f << (counts ? f[kSsYarnKg] : QStringLiteral("0"));
         rows.push_back(std::move(f));
     }
+    sbYarnShares(rows, kSsLotKey, kSsYarnKg);
     return rows;
 }
 

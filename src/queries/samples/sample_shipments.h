@@ -45,6 +45,15 @@ enum SampleShipmentField {
     kSsYarnShare = 21,
 };
 
+// The short sample receipt number of `column` (an SMP_NO): its characters 3-4, "-", 27, "-", 6-9.
+QString fnSampleNumberText(const QString& column);
+
+// A row pairs a yarn row of an invoice (fields 0-2 its key) with one of its lot groups
+// (`lotKeyField`), so an invoice's yarn rows repeat under each of its lot groups: each row gets its
+// yarn kilograms (`yarnKgField`) appended where it counts them, on the rows of the invoice's first
+// lot group met, and "0" elsewhere.
+void sbYarnShares(std::vector<QStringList>& rows, int lotKeyField, int yarnKgField);
+
 // The records as the grid and the engine take them: field 16 "입고" for "Y" and "미입고"
 // otherwise, and the yarn share appended. An invoice's yarn rows repeat under each of its lot
 // groups, so a yarn row counts on the rows of the invoice's first lot group only.
