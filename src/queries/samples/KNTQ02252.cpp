@@ -174,7 +174,6 @@ void KNTQ02252::sbLookup_Bind()
     // The customer's styles (none without a customer) with a worksheet of the fabric group
     // chosen; both finders show the style numbers, not the PO codes.
     queries::StylePair style{.customerCode = TxtCust_CODE, .customerName = txtCust_NAME, .style = TXTSTYLE_NO, .po = TXTPO_NO};
-    style.group = CBOTG_CODE;
     style.customerFirst = false;
     style.where = [this] {
         QString where = QStringLiteral("COM_CODE = ") + fnSqlStr(trimmed(TxtCust_CODE));
