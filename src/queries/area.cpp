@@ -8,6 +8,7 @@
 #include "queries/orders/style_history.h"
 #include "queries/production/customer_production.h"
 #include "queries/production/production_detail.h"
+#include "queries/samples/KNTQ02252.h"
 #include "queries/yarn/KNTQ0107_1.h"
 #include "queries/yarn/KNTQ0107_3.h"
 #include "queries/yarn/KNTQ0201.h"
@@ -53,6 +54,7 @@ QStringList demoRights()
     // reset the conditions. The yarn warehouse's clerk also reads the two daily requirement logs
     // and saves their memos, and the yarn progress of a lot.
     // The sales office's clerks query the order requirement per item and may reset it.
+    // Both clerks query the sample fabric shipments.
     // The older receipt query, on no menu, keeps its print.
     const struct {
         const char* user;
@@ -69,7 +71,8 @@ QStringList demoRights()
                   {kDemoUser, "KNTQ0210_2", "1010"}, {kDemoVietnameseUser, "KNTQ0210_2", "1010"},
                   {kDemoUser, "KNTQ0214", "1010"},   {kDemoVietnameseUser, "KNTQ0214", "1010"},
                   {kDemoUser, "KNTQ0113", "1010"},   {kDemoVietnameseUser, "KNTQ0113", "1010"},
-                  {kDemoUser, "KNTQ0305", "1010"},   {kDemoVietnameseUser, "KNTQ0305", "1010"}};
+                  {kDemoUser, "KNTQ0305", "1010"},   {kDemoVietnameseUser, "KNTQ0305", "1010"},
+                  {kDemoUser, "KNTQ02252", "1010"},  {kDemoVietnameseUser, "KNTQ02252", "1010"}};
     for (const auto& r : rights) {
         const QString v = QString::fromLatin1(r.rights);
         sql << QStringLiteral("INSERT INTO TCFPMS (EMP_CODE, PRG_CODE, PMS_SAVE, PMS_DEL, PMS_QRY, PMS_PRINT)\n"
@@ -125,7 +128,8 @@ const app::Area& fnQueriesArea()
                     {"KNTQ0201_2", [] { return new KNTQ0201_2; }},
                     {"KNTQ0214", [] { return new KNTQ0214; }},
                     {"KNTQ0113", [] { return new KNTQ0113; }},
-                    {"KNTQ0305", [] { return new KNTQ0305; }}},
+                    {"KNTQ0305", [] { return new KNTQ0305; }},
+                    {"KNTQ02252", [] { return new KNTQ02252; }}},
         .reportCalls = fnQueriesReportCalls,
         .schema = schema,
         .procedures = registerProcedures,

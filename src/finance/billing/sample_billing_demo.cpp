@@ -3,7 +3,9 @@
 // month's sample fabric leaves first: one request in eight of the month's priced sample receipts
 // is shipped on an invoice of the customer's sample style through the shipment writer (typed by
 // hand, the mill knitting it); a request knitted from the mill's stock yarn lists its yarns on the
-// invoice (the sample-yarn rows, the kilograms shared), one knitted from its own yarn lists none.
+// invoice (the sample-yarn rows, the kilograms shared), one knitted from its own yarn lists none;
+// one in four of the others is knitted from an open main-work style's yarn, one to three of its
+// yarns listed the same way.
 // Then per customer with sample invoices shipped in the month, four lines of five are billed whole
 // for the month through the billing save itself, and every tenth billed line is corrected to nine
 // tenths of its kilograms, as a clerk corrects a slip.
@@ -61,7 +63,8 @@ bool shipSamples(db::DbSession& s, const QString& month, QString* error)
         requests.push_back(r);
     }
     s.MClose();
-    for (const QStringList& r : requests) {
+    for (std::size_t i = 0; i < requests.size(); ++i) {
+        const QStringList& r = requests[i];
         const int day = std::min(28, r[7].right(2).toInt() + 7);
         fabric::InvoiceInput in;
         in.header.chulhaDate = month + QStringLiteral("/%1").arg(day, 2, 10, QLatin1Char('0'));
@@ -70,26 +73,48 @@ bool shipSamples(db::DbSession& s, const QString& month, QString* error)
         in.header.rcpCnt = QStringLiteral("1");
         // the sample's own yarn lists no sample-yarn rows; yarn taken from stock ("1") is listed
         const bool stockYarn = r[9] == QLatin1String("1") && !r[10].isEmpty();
-        in.header.smpNo = stockYarn ? QStringLiteral("N") : QStringLiteral("Y");
+        // One in four of the others is knitted from the yarn of an open main-work style of the same
+        // customer: the sample's own yarn did not come in.
+        QString mainPo;
+        QStringList yarns;
+        if (!stockYarn && i % 4 == 1) {
+            if (!s.OpenResult(QStringLiteral("SELECT MIN(J.PO_NO) FROM MK_JSTYLE J WHERE J.COM_CODE = ? AND ISNULL(J.IS_OVER, 'N') = 'N' "
+                                             "AND J.STYLE_NO <> '샘플' AND EXISTS (SELECT 1 FROM MK_WS_PATTERN_SUB P WHERE P.PO_NO = J.PO_NO "
+                                             "AND P.COM_CODE = J.COM_CODE)"),
+                              {db::Value(r[0].toStdString())}))
+                return (*error = s.ErrorText(), false);
+            mainPo = s.EOF() ? QString() : s.GData(0).trimmed();
+            s.MClose();
+            if (!mainPo.isEmpty()) {
+                if (!s.OpenResult(QStringLiteral("SELECT DISTINCT YARN_CODE FROM MK_WS_PATTERN_SUB WHERE PO_NO = ? AND COM_CODE = ? "
+                                                 "ORDER BY YARN_CODE"),
+                                  {db::Value(mainPo.toStdString()), db::Value(r[0].toStdString())}))
+                    return (*error = s.ErrorText(), false);
+                for (; !s.EOF() && yarns.size() < int(1 + i % 3); s.MoveNext()) yarns << s.GData(0).trimmed();
+                s.MClose();
+            }
+        }
+        in.header.smpNo = stockYarn || !yarns.isEmpty() ? QStringLiteral("N") : QStringLiteral("Y");
         in.line = {r[0], r[1], r[2], r[5], QStringLiteral("0"), QStringLiteral("1"), r[6], QStringLiteral("0001"), QStringLiteral("01"),
                    r[0], QStringLiteral("-"), QString(), QString(), QString(), QString(), r[3], r[4]};
         const Decimal ordered = Decimal::parse(r[8]).value_or(Decimal());
         const QString kg = ordered.isZero() ? QStringLiteral("%1.50").arg(3 + int(requests.size() % 7)) : ordered.text(2);
         in.rolls.push_back({0, 1, QStringLiteral("SMP"), kg, QString()});
         if (stockYarn) {
-            // every yarn of the fabric, the kilograms shared out in whole hundredths
-            QStringList yarns;
+            // every yarn of the fabric
             if (!s.OpenResult(QStringLiteral("SELECT DISTINCT YARN_CODE FROM SMP_YARN WHERE SMP_NO = ? AND BODY_GUBUN = ? AND SERL = ? "
                                              "ORDER BY YARN_CODE"),
                               {db::Value(r[3].toStdString()), db::Value(r[4].toStdString()), db::Value(std::int64_t(r[5].toLongLong()))}))
                 return (*error = s.ErrorText(), false);
             for (; !s.EOF(); s.MoveNext()) yarns << s.GData(0).trimmed();
             s.MClose();
-            const long long cents = qRound64(kg.toDouble() * 100), each = cents / std::max<long long>(1, yarns.size());
-            for (int y = 0; y < yarns.size(); ++y) {
-                const long long part = y == yarns.size() - 1 ? cents - each * (yarns.size() - 1) : each;
-                in.sampleYarn.push_back({r[1], yarns[y], QString::number(part / 100.0, 'f', 2), QString::number(1 + int(part / 2500))});
-            }
+        }
+        // the kilograms shared out over the yarns in whole hundredths
+        const QString yarnPo = stockYarn ? r[1] : mainPo;
+        const long long cents = qRound64(kg.toDouble() * 100), each = cents / std::max<long long>(1, yarns.size());
+        for (int y = 0; y < yarns.size(); ++y) {
+            const long long part = y == yarns.size() - 1 ? cents - each * (yarns.size() - 1) : each;
+            in.sampleYarn.push_back({yarnPo, yarns[y], QString::number(part / 100.0, 'f', 2), QString::number(1 + int(part / 2500))});
         }
         in.user = QLatin1String(kDemoSuperuser);
         const fabric::InvoiceOutcome out = fabric::fnSaveInvoice(s, in, {.dateWindow = false});

@@ -359,8 +359,10 @@ void NavQueryFrame::fnDataSSQuery()
     if (!fnSSNav_QueryStart(date, false)) return;
     if (!fnConditionsReady()) return;
     if (mode == kListed && !fnSSNav_QueryStart(date, true)) return;
-    if (settings_.askAllData && !fnForm_CondText(this, {settings_.dateBox.toUpper(), QStringLiteral("TXTSS_MOVE_GO"), QStringLiteral("TXTSS_MOVE_MAX"),
-                                QStringLiteral("TXTSS_MOVE_NOW")})
+    QStringList skipped = {settings_.dateBox.toUpper(), QStringLiteral("TXTSS_MOVE_GO"), QStringLiteral("TXTSS_MOVE_MAX"),
+                           QStringLiteral("TXTSS_MOVE_NOW")};
+    for (const QString& box : settings_.notConditions) skipped << box.toUpper();
+    if (settings_.askAllData && !fnForm_CondText(this, skipped)
         && fnProgressBox(kBoxOpen, kBoxYesNo, kBoxQuestion, QStringLiteral("조회 확인"),
                          QStringLiteral("입력된 조회조건이 없습니다.\r\n모든 데이타를 조회 하시겠습니까?"), 0, 1)
                == kAnswerNo)

@@ -67,8 +67,10 @@ struct NavQuerySettings {
     // The day the query is for and the boxes that are no condition of the all-data question.
     QString dateBox = QStringLiteral("NOWDate");
     QString infoLine = QStringLiteral("기준일자 : ");
-    // Whether a query with no condition but the day asks first whether to list everything.
+    // Whether a query with no condition but the day asks first whether to list everything, and the
+    // boxes besides the day's that are no condition to it (a period's last day).
     bool askAllData = true;
+    QStringList notConditions;
     // False: the grid gets no top-left handler (the bar and the sum grid do not follow its own
     // scrolling).
     bool followSheet = true;

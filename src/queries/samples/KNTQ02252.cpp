@@ -1,0 +1,259 @@
+#include "queries/samples/KNTQ02252.h"
+
+#include <algorithm>
+
+#include "app/shell/error_box.h"
+#include "app/shell/function_keys.h"
+#include "controls/boxes/combo_box.h"
+#include "controls/boxes/date_box.h"
+#include "controls/boxes/float_box.h"
+#include "controls/boxes/text_box.h"
+#include "controls/buttons.h"
+#include "controls/grid/grid.h"
+#include "controls/labels.h"
+#include "controls/twips.h"
+#include "data/binding/fills.h"
+#include "data/lookups/lookups.h"
+#include "data/sql_text.h"
+#include "fabric/invoices/invoice_open.h"
+#include "gridtools/navigator/nav_columns.h"
+#include "gridtools/navigator/nav_screen.h"
+#include "queries/common/conditions.h"
+#include "queries/common/production_conditions.h"
+#include "queries/samples/parent_first.h"
+
+namespace {
+
+using queries::NavColumn;
+constexpr int S = kNavKindStatic;
+
+// caption, width, kind, alignment (0 left, 1 right, 2 centre), merge, hidden, locked, wrap
+constexpr NavColumn kColumns[] = {
+    {"NO", 4, S, 0, 0, false, true, false},
+    {"CHUL_YYMM", 8.75, S, 0, 0, true, true, true},
+    {"BOOK_NO", 8, S, 0, 0, true, true, true},
+    {"PAPER_NO", 8, S, 0, 0, true, true, true},
+    {"일자", 6, S, 0, 1, false, true, true},
+    {"거래처명", 8, S, 0, 1, false, true, true},
+    {"BUY_NAME", 8, S, 0, 1, true, true, true},
+    {"STYLE NO", 15, S, 0, 1, false, true, true},
+    {"담당자", 6, S, 0, 1, false, true, true},
+    {"출고처", 6, S, 0, 1, false, true, true},
+    {"원단명", 15, S, 0, 1, false, true, true},
+    {"절수", 3, kNavKindNumber, 1, 0, false, true, false},
+    {"중량(Kg)", 6, 132, 1, 0, false, true, false},
+    {"폭", 4, S, 0, 0, false, true, true},
+    {"가공중량", 7, S, 0, 0, false, true, true},
+    {"침수", 4, S, 1, 0, false, true, true},
+    {"편부장", 10, S, 0, 0, false, true, true},
+    {"원사입고유무", 8, S, 2, 0, false, true, true},
+    {"원사사용S/#", 12, S, 0, 0, false, true, true},
+    {"원사명", 15, S, 0, 0, false, true, true},
+    {"사용량(Kg)", 6, 132, 1, 0, false, true, false},
+};
+static_assert(std::size(kColumns) == KNTQ02252::kCols + 1);
+
+queries::NavQuerySettings shipmentSettings()
+{
+    queries::NavQuerySettings s;
+    s.panelHeight = 1935;
+    s.frameHeight = 1620;
+    s.columns = kColumns;
+    s.pageRows = 20;
+    s.fillColumn = 4;
+    // "일자" and "거래처명" against "중량(Kg)", "폭" and "가공중량"; first the hidden book number
+    // against the kilograms.
+    s.graphX1 = 2;
+    s.graphX2 = 5;
+    s.graphY1 = 12;
+    s.graphY2 = 14;
+    s.graphDefault = QStringLiteral("[1]2,12");
+    s.buttons = {BTN_QUERY, BTN_INSERT, BTN_EXIT};
+    s.notConditions = {QStringLiteral("NOWDate1")};
+    return s;
+}
+
+// Four condition columns, four rows.
+constexpr int kCaptionLeft[] = {0, 3690, 7380, 11070};
+constexpr int kBoxLeft[] = {1260, 4950, 8640, 12330};
+constexpr int kRowTop[] = {45, 450, 855, 1260};
+constexpr int kBoxWidth = 2295;
+
+QString trimmed(const controls::LineBox* b) { return b->Text().trimmed(); }
+
+} // namespace
+
+KNTQ02252::KNTQ02252() : NavQueryFrame(QStringLiteral("KNTQ02252"), QStringLiteral("샘플 원단 출고 내역 조회"), shipmentSettings())
+{
+    // Made in the tab order, row by row.
+    sbCaption("lTitle1", "일  자", kCaptionLeft[0], kRowTop[0]);
+    NOWDate = new dDate(fmeTOP_BACK);
+    NOWDate->setObjectName(QStringLiteral("NOWDate"));
+    controls::setTwips(NOWDate, kBoxLeft[0], kRowTop[0], 1500, 300);
+    auto* term = new Label(fmeTOP_BACK);
+    term->setObjectName(QStringLiteral("Lbl_Term"));
+    term->setText(QStringLiteral("~"));
+    controls::setTwips(term, 2820, kRowTop[0], 195, 300);
+    NOWDate1 = new dDate(fmeTOP_BACK);
+    NOWDate1->setObjectName(QStringLiteral("NOWDate1"));
+    controls::setTwips(NOWDate1, 3015, kRowTop[0], 1500, 300);
+
+    sbCaption("lTitle2", "거래처명", kCaptionLeft[0], kRowTop[1]);
+    txtCust_NAME = fnText("txtCust_NAME", kBoxLeft[0], kRowTop[1], kBoxWidth, true);
+    sbCaption("lTitle3", "STYLE NO", kCaptionLeft[1], kRowTop[1]);
+    TXTSTYLE_NO = fnText("TXTSTYLE_NO", kBoxLeft[1], kRowTop[1], kBoxWidth, true);
+    sbCaption("lTitle4", "바이어", kCaptionLeft[2], kRowTop[1]);
+    TXTBUY_NAME = fnText("TXTBUY_NAME", kBoxLeft[2], kRowTop[1], kBoxWidth, true);
+    sbCaption("lTitle5", "담당자", kCaptionLeft[3], kRowTop[1]);
+    txtDIV_NAME = fnText("txtDIV_NAME", kBoxLeft[3], kRowTop[1], kBoxWidth, true);
+
+    sbCaption("lTitle6", "원단분류", kCaptionLeft[0], kRowTop[2]);
+    CBOTG_NAME = fnCombo("CBOTG_NAME", kBoxLeft[0], kRowTop[2], 1575);
+    CBOTG_CODE = fnCombo("CBOTG_CODE", kBoxLeft[0] + 1605, kRowTop[2], 690);
+    sbCaption("lTitle7", "조직분류", kCaptionLeft[1], kRowTop[2]);
+    TXTTF_NAME = fnText("TXTTF_NAME", kBoxLeft[1], kRowTop[2], kBoxWidth, true);
+    sbCaption("lTitle8", "조직소분류", kCaptionLeft[2], kRowTop[2]);
+    TXTTFS_NAME = fnText("TXTTFS_NAME", kBoxLeft[2], kRowTop[2], kBoxWidth, true);
+    sbCaption("lTitle9", "사종 분류", kCaptionLeft[3], kRowTop[2]);
+    TXTYARN_GUBUN = fnText("TXTYARN_GUBUN", kBoxLeft[3], kRowTop[2], kBoxWidth, false);
+
+    sbCaption("lTitle10", "침  수", kCaptionLeft[0], kRowTop[3]);
+    txtCHIM_CNT = new cFloat(fmeTOP_BACK);
+    txtCHIM_CNT->setObjectName(QStringLiteral("txtCHIM_CNT"));
+    controls::setTwips(txtCHIM_CNT, kBoxLeft[0], kRowTop[3], 1000, 300);
+    sbCaption("lTitle11", "입고유무", kCaptionLeft[1], kRowTop[3]);
+    auto* receipt = new QWidget(fmeTOP_BACK);
+    receipt->setObjectName(QStringLiteral("SSPanel4"));
+    controls::setTwips(receipt, kBoxLeft[1], kRowTop[3], 3000, 300);
+    const char* const options[] = {"전체", "입고", "미입고"};
+    for (int i = 0; i < 3; ++i) {
+        OPTR[i] = new OptionButton(receipt);
+        OPTR[i]->setObjectName(QStringLiteral("OPTR_%1").arg(i));
+        OPTR[i]->setText(QString::fromUtf8(options[i]));
+        controls::setTwips(OPTR[i], 60 + i * 960, 0, 930, 300);
+    }
+    OPTR[0]->setValue(true);
+
+    TxtCust_CODE = fnHidden("TxtCust_CODE");
+    TXTPO_NO = fnHidden("TXTPO_NO");
+    TXTBUY_CODE = fnHidden("TXTBUY_CODE");
+    txtDIV_CODE = fnHidden("txtDIV_CODE");
+    TXTTF_CODE = fnHidden("TXTTF_CODE");
+    TXTTFS_CODE = fnHidden("TXTTFS_CODE");
+
+    queries::sbComboPairFollows(CBOTG_NAME, CBOTG_CODE, true);
+}
+
+void KNTQ02252::Form_Load()
+{
+    NavQueryFrame::Form_Load();
+    SSNav.SS->DblClick = [this](int col, int row) { fnTrapped([&] { SS_DblClick(col, row); }); };
+}
+
+void KNTQ02252::sbForm_ListInit()
+{
+    // A blank row first (a group of the table, so an empty table leaves both lists empty), then
+    // every group by its code.
+    const QString sql = QStringLiteral(" SELECT '' AS TG_CODE, '' AS TG_NAME FROM MK_TEXTILE_GROUP\r\n UNION \r\n"
+                                       " SELECT RTRIM(LTRIM(TG_CODE)) AS TG_CODE, RTRIM(LTRIM(TG_NAME)) AS TG_NAME FROM MK_TEXTILE_GROUP "
+                                       "ORDER BY TG_CODE");
+    sbCombo_FillPair(*CBOTG_CODE, *CBOTG_NAME, sql);
+}
+
+void KNTQ02252::sbLookup_Bind()
+{
+    sbNameLookup(queries::fnCustomerLookup(TxtCust_CODE, txtCust_NAME));
+    sbNameLookup(queries::fnBuyerLookup(TXTBUY_CODE, TXTBUY_NAME));
+    // The customer's contacts as its styles name them.
+    queries::sbContactLookup({.code = txtDIV_CODE,
+                              .name = txtDIV_NAME,
+                              .customer = TxtCust_CODE,
+                              .condition = [this] { return QStringLiteral(" COM_CODE = ") + fnSqlStr(trimmed(TxtCust_CODE)) + QStringLiteral(" "); },
+                              .table = QStringLiteral("MK_JSTYLE"),
+                              .column = QStringLiteral("CUST_EMP")});
+    // The customer's styles (none without a customer) with a worksheet of the fabric group
+    // chosen; both finders show the style numbers, not the PO codes.
+    queries::StylePair style{.customerCode = TxtCust_CODE, .customerName = txtCust_NAME, .style = TXTSTYLE_NO, .po = TXTPO_NO};
+    style.customerFirst = false;
+    style.where = [this] {
+        QString where = QStringLiteral("COM_CODE = ") + fnSqlStr(trimmed(TxtCust_CODE));
+        const QString group = CBOTG_CODE->Text().trimmed();
+        if (!group.isEmpty())
+            where += QStringLiteral(" AND PO_NO IN (SELECT PO_NO FROM MK_WORKSHEET WHERE TG_CODE = ") + fnSqlStr(group) + QStringLiteral(")");
+        return where;
+    };
+    queries::sbStylePair(style);
+    // A contact left under another customer stays only when that customer's styles name him too.
+    const std::vector<ChildPair> contact{{txtDIV_CODE, txtDIV_NAME, QStringLiteral("MK_JSTYLE"), QStringLiteral("CUST_EMP"),
+                                          QStringLiteral("CUST_EMP"),
+                                          [this] { return QStringLiteral("COM_CODE = ") + fnSqlStr(trimmed(TxtCust_CODE)); }}};
+    const auto customerChange = TxtCust_CODE->Change;
+    TxtCust_CODE->Change = [customerChange, contact] {
+        if (customerChange) customerChange();
+        sbChildPairsRecheck(contact);
+    };
+    // The structure under the fabric group, the sub-structure under both; each refused before its
+    // parent, re-checked when the parent changes.
+    queries::ProductionBoxSettings settings = queries::fnProductionBoxSettings(QStringLiteral("KNTQ0305"));
+    settings.screen = Name();
+    structureState_ = queries::sbProductionBoxes(settings, {.groupName = CBOTG_NAME,
+                                                            .groupCode = CBOTG_CODE,
+                                                            .tfCode = TXTTF_CODE,
+                                                            .tfName = TXTTF_NAME,
+                                                            .tfsCode = TXTTFS_CODE,
+                                                            .tfsName = TXTTFS_NAME});
+    queries::sbParentFirst({TXTTF_NAME, [this] { return !CBOTG_NAME->Text().trimmed().isEmpty(); }, CBOTG_NAME,
+                            QStringLiteral("원단분류를 먼저 선택 하십시오."), QStringLiteral("원단분류 누락")});
+    queries::sbParentFirst({TXTTFS_NAME, [this] { return !trimmed(TXTTF_CODE).isEmpty(); }, TXTTF_NAME,
+                            QStringLiteral("조직분류를 먼저 선택 하십시오."), QStringLiteral("조직분류 누락")});
+}
+
+queries::SampleShipmentConditions KNTQ02252::fnConditions() const
+{
+    queries::SampleShipmentConditions c;
+    c.from = NOWDate->Text().trimmed();
+    c.to = NOWDate1->Text().trimmed();
+    c.customer = TxtCust_CODE->Text();
+    c.po = TXTPO_NO->Text();
+    c.buyer = TXTBUY_CODE->Text();
+    c.contact = txtDIV_CODE->Text();
+    c.group = CBOTG_CODE->Text();
+    c.subStructure = TXTTFS_CODE->Text();
+    c.yarnKind = TXTYARN_GUBUN->Text();
+    c.structure = TXTTF_CODE->Text();
+    c.needles = txtCHIM_CNT->Text().trimmed().isEmpty() ? QStringLiteral("0") : txtCHIM_CNT->Text().trimmed();
+    c.received = OPTR[1]->Value() ? 1 : OPTR[2]->Value() ? 2 : 0;
+    return c;
+}
+
+bool KNTQ02252::fnConditionsReady()
+{
+    // The last day is checked as the first one was.
+    return fnSSNav_QueryStart(NOWDate1->Text(), false);
+}
+
+QString KNTQ02252::fnStatement() const { return queries::fnSampleShipmentStatement(fnConditions()); }
+
+void KNTQ02252::sbShowRecords(const std::vector<QStringList>& records) { sbFillGrids(*SSNav.SS, *SSNav.SS_SUM, records); }
+
+void KNTQ02252::sbFillGrids(fpSpread& ss, fpSpread& sum, const std::vector<QStringList>& records)
+{
+    const gridtools::SubtotalSpec spec = queries::fnSampleShipmentSubtotals();
+    gridtools::SubtotalTable table = gridtools::fnSubtotalTable(queries::fnSampleShipmentRows(records), spec);
+    // The lot key and the yarn share count, they are not shown.
+    for (gridtools::SubtotalTableRow& r : table.rows) r.fields = r.fields.mid(0, queries::kSsShown);
+    gridtools::sbSubtotalFill(ss, spec, table);
+    for (int r = 1; r <= ss.MaxRows(); ++r)
+        if (table.rows[std::size_t(r - 1)].level == 0) ss.setRowHeight(r, std::max(kNavRowHeight, ss.MaxTextRowHeight(r)));
+    for (int field : {queries::kSsRolls, queries::kSsKg, queries::kSsYarnKg}) sum.SetText(field + 1, 1, table.grand.value(field));
+}
+
+void KNTQ02252::SS_DblClick(int col, int row)
+{
+    fpSpread& ss = *SSNav.SS;
+    if (row < 1 || row > ss.MaxRows()) return;
+    ss.SetActiveCell(1, row);
+    (void)col;
+    // A subtotal row carries the key of its group's last invoice; its label leaves the date alone.
+    fabric::fnInvoiceOpen(Name(), {ss.GetText(1, row), ss.GetText(2, row), ss.GetText(3, row), ss.GetText(4, row)});
+}
