@@ -5,6 +5,8 @@
 #include "queries/orders/KNTQ0113.h"
 #include "queries/orders/order_requirement.h"
 #include "queries/orders/style_history.h"
+#include "queries/production/KNTQ0308_1.h"
+#include "queries/production/KNTQ0308_2.h"
 #include "queries/production/customer_production.h"
 #include "queries/production/production_detail.h"
 #include "queries/yarn/KNTQ0107_1.h"
@@ -122,7 +124,9 @@ const app::Area& fnQueriesArea()
                     {"KNTQ0201", [] { return new KNTQ0201; }},
                     {"KNTQ0201_2", [] { return new KNTQ0201_2; }},
                     {"KNTQ0214", [] { return new KNTQ0214; }},
-                    {"KNTQ0113", [] { return new KNTQ0113; }}},
+                    {"KNTQ0113", [] { return new KNTQ0113; }},
+                    {"KNTQ0308_1", [] { return new KNTQ0308_1; }},
+                    {"KNTQ0308_2", [] { return new KNTQ0308_2; }}},
         .reportCalls = fnQueriesReportCalls,
         .schema = schema,
         .procedures = registerProcedures,

@@ -150,6 +150,18 @@ void sbCombo_Fill(ComboBox& box, const QString& sql, const QString& first)
     box.setListIndex(-1);
 }
 
+void sbCombo_Fill(ComboBox& box, const QString& sql, const std::vector<db::Value>& params, const QString& first)
+{
+    db::DbSession s(data::fnSharedConnection());
+    const bool opened = s.OpenResult(sql, params);
+    box.Clear();
+    box.AddItem(first);
+    if (opened)
+        for (; !s.EOF(); s.MoveNext())
+            box.AddItem(s.GData(0));
+    box.setListIndex(-1);
+}
+
 void sbCombo_FillPair(ComboBox& codeBox, ComboBox& nameBox, const QString& sql)
 {
     db::DbSession s(data::fnSharedConnection());
