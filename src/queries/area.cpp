@@ -53,7 +53,8 @@ QStringList demoRights()
     // returns, the receipt-and-return and the issue-and-return histories; the Korean one may also
     // reset the conditions. The yarn warehouse's clerk also reads the two daily requirement logs
     // and saves their memos, and the yarn progress of a lot.
-    // The sales office's clerks query the order requirement per item and may reset it.
+    // The sales office's clerks query the order requirement per item and may reset it; both
+    // query the fabric produced and received grouped by chosen levels.
     // The older receipt query, on no menu, keeps its print.
     const struct {
         const char* user;
@@ -69,7 +70,9 @@ QStringList demoRights()
                   {kDemoUser, "KNTQ0201_2", "1010"}, {kDemoVietnameseUser, "KNTQ0201_2", "1010"},
                   {kDemoUser, "KNTQ0210_2", "1010"}, {kDemoVietnameseUser, "KNTQ0210_2", "1010"},
                   {kDemoUser, "KNTQ0214", "1010"},   {kDemoVietnameseUser, "KNTQ0214", "1010"},
-                  {kDemoUser, "KNTQ0113", "1010"},   {kDemoVietnameseUser, "KNTQ0113", "1010"}};
+                  {kDemoUser, "KNTQ0113", "1010"},   {kDemoVietnameseUser, "KNTQ0113", "1010"},
+                  {kDemoUser, "KNTQ0308_1", "1010"}, {kDemoVietnameseUser, "KNTQ0308_1", "1010"},
+                  {kDemoUser, "KNTQ0308_2", "1010"}, {kDemoVietnameseUser, "KNTQ0308_2", "1010"}};
     for (const auto& r : rights) {
         const QString v = QString::fromLatin1(r.rights);
         sql << QStringLiteral("INSERT INTO TCFPMS (EMP_CODE, PRG_CODE, PMS_SAVE, PMS_DEL, PMS_QRY, PMS_PRINT)\n"
