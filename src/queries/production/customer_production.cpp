@@ -97,15 +97,20 @@ GroupedStatement fnCustomerProductionStatement(const CustomerProductionCondition
         // The rate of a group whose production weighs nothing is 0, not a division by zero.
         + QStringLiteral(" ISNULL(sum(Y.ORDER_KG), 0), ISNULL(SUM(A.ROLL_CNT), 0), ISNULL(SUM(A.WEIGHT), 0), "
                          "ISNULL(SUM(A.BAD_KG), 0), ISNULL(SUM(A.BAD_KG) * 100.0 / NULLIF(SUM(A.WEIGHT), 0), 0) AS BAD_RATE ")
+        // A pair joins on its day, so its production day is in the period exactly when its order
+        // day is: the period narrows both sides before the join (the same rows, without summing
+        // every day of the mill first).
         + QStringLiteral(" from (select sum(roll_cnt) as roll_cnt, sum(weight) as weight, sum(bad_kg) as bad_kg "
                          "         , job_date, mach_code, ord_serl, day_gubun       From MK_DAYMAKE_MAIN "
+                         "    where job_date BETWEEN ? AND ? "
                          "     group by job_date, mach_code, ord_serl, day_gubun ) A ")
-        + QStringLiteral(" FULL OUTER JOIN MK_DAY_ORDER Y ON A.JOB_DATE = Y.ORDER_DATE AND A.MACH_CODE = Y.MACH_CODE \n"
+        + QStringLiteral(" FULL OUTER JOIN (SELECT * FROM MK_DAY_ORDER WHERE ORDER_DATE BETWEEN ? AND ?) Y "
+                         "ON A.JOB_DATE = Y.ORDER_DATE AND A.MACH_CODE = Y.MACH_CODE \n"
                          " AND A.ORD_SERL = Y.ORD_SERL AND A.DAY_GUBUN = Y.DAY_GUBUN \n")
         + QStringLiteral(" LEFT OUTER JOIN MK_JSTYLE Z ON Y.COM_CODE = Z.COM_CODE AND Y.PO_NO = Z.PO_NO ");
     st.sql += fnGroupedJoins(pieces);
     st.sql += QStringLiteral("WHERE ( A.JOB_DATE BETWEEN ? AND ? OR Y.ORDER_DATE BETWEEN ? AND ? )\n");
-    for (int i = 0; i < 2; ++i) {
+    for (int i = 0; i < 4; ++i) {
         st.params.push_back(text(c.from));
         st.params.push_back(text(c.to));
     }
