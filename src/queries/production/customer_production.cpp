@@ -4,6 +4,8 @@
 
 #include "db/db_session.h"
 #include "db/registry.h"
+#include "db/result_set.h"
+#include "db/connection.h"
 
 #include <cmath>
 
@@ -98,19 +100,19 @@ GroupedStatement fnCustomerProductionStatement(const CustomerProductionCondition
         + QStringLiteral(" ISNULL(sum(Y.ORDER_KG), 0), ISNULL(SUM(A.ROLL_CNT), 0), ISNULL(SUM(A.WEIGHT), 0), "
                          "ISNULL(SUM(A.BAD_KG), 0), ISNULL(SUM(A.BAD_KG) * 100.0 / NULLIF(SUM(A.WEIGHT), 0), 0) AS BAD_RATE ")
         // A pair joins on its day, so its production day is in the period exactly when its order
-        // day is: the period narrows both sides before the join (the same rows, without summing
-        // every day of the mill first).
+        // day is: the period narrows the production before it is summed and joined (the same
+        // rows, without summing every day of the mill first); the day orders are joined by their
+        // index and narrowed by the condition below.
         + QStringLiteral(" from (select sum(roll_cnt) as roll_cnt, sum(weight) as weight, sum(bad_kg) as bad_kg "
                          "         , job_date, mach_code, ord_serl, day_gubun       From MK_DAYMAKE_MAIN "
                          "    where job_date BETWEEN ? AND ? "
                          "     group by job_date, mach_code, ord_serl, day_gubun ) A ")
-        + QStringLiteral(" FULL OUTER JOIN (SELECT * FROM MK_DAY_ORDER WHERE ORDER_DATE BETWEEN ? AND ?) Y "
-                         "ON A.JOB_DATE = Y.ORDER_DATE AND A.MACH_CODE = Y.MACH_CODE \n"
+        + QStringLiteral(" FULL OUTER JOIN MK_DAY_ORDER Y ON A.JOB_DATE = Y.ORDER_DATE AND A.MACH_CODE = Y.MACH_CODE \n"
                          " AND A.ORD_SERL = Y.ORD_SERL AND A.DAY_GUBUN = Y.DAY_GUBUN \n")
         + QStringLiteral(" LEFT OUTER JOIN MK_JSTYLE Z ON Y.COM_CODE = Z.COM_CODE AND Y.PO_NO = Z.PO_NO ");
     st.sql += fnGroupedJoins(pieces);
     st.sql += QStringLiteral("WHERE ( A.JOB_DATE BETWEEN ? AND ? OR Y.ORDER_DATE BETWEEN ? AND ? )\n");
-    for (int i = 0; i < 4; ++i) {
+    for (int i = 0; i < 3; ++i) {
         st.params.push_back(text(c.from));
         st.params.push_back(text(c.to));
     }
@@ -165,22 +167,26 @@ db::Value unitPrice(db::Connection& connection, const std::vector<db::Value>& a)
 {
     auto arg = [&](std::size_t i) { return QString::fromStdString(db::valueToText(a[i])).trimmed(); };
     auto whole = [&](std::size_t i) { return db::Value(std::int64_t(arg(i).toDouble())); };
-    db::DbSession s(connection.shared_from_this());
-    auto first = [&](const QString& sql, const std::vector<db::Value>& p) -> std::optional<db::Value> {
-        if (!s.OpenResult(sql, p)) throw db::ProcedureError(s.ErrorText().toStdString());
-        if (s.EOF()) return std::nullopt;
-        return s.Fields(0);
+    // Straight on the connection (its statements prepared once): a sum calls this for every pair
+    // of its rows.
+    auto first = [&](const char* sql, const std::vector<db::Value>& p) -> std::optional<db::Value> {
+        std::vector<db::ResultSet> rs = connection.run(sql, p);
+        if (rs.empty() || rs.front().rowCount() == 0) return std::nullopt;
+        return rs.front().value(0, 0);
     };
     if (!arg(3).isEmpty())
-        return first(QStringLiteral("SELECT UNIT_PRICE FROM SMP_REQ WHERE SMP_NO = ? AND BODY_GUBUN = ? AND SERL = ?"),
+        return first("SELECT UNIT_PRICE FROM SMP_REQ WHERE SMP_NO = ? AND BODY_GUBUN = ? AND SERL = ?",
                      {text(arg(3)), text(arg(4)), whole(2)})
             .value_or(db::Value{});
-    const QString rounds = QStringLiteral("SELECT TOP 1 UNIT_PRICE FROM MK_WS_STYLE WHERE COM_CODE = ? AND PO_NO = ? AND WS_SERL = ?");
     const std::vector<db::Value> key{text(arg(0)), text(arg(1)), whole(2)};
     std::vector<db::Value> dated = key;
     dated.push_back(text(arg(5)));
-    if (auto v = first(rounds + QStringLiteral(" AND ORDER_DATE <= ? ORDER BY ORDER_DATE DESC, STEP DESC"), dated)) return *v;
-    return first(rounds + QStringLiteral(" ORDER BY STEP"), key).value_or(db::Value{});
+    if (auto v = first("SELECT TOP 1 UNIT_PRICE FROM MK_WS_STYLE WHERE COM_CODE = ? AND PO_NO = ? AND WS_SERL = ? "
+                       "AND ORDER_DATE <= ? ORDER BY ORDER_DATE DESC, STEP DESC",
+                       dated))
+        return *v;
+    return first("SELECT TOP 1 UNIT_PRICE FROM MK_WS_STYLE WHERE COM_CODE = ? AND PO_NO = ? AND WS_SERL = ? ORDER BY STEP", key)
+        .value_or(db::Value{});
 }
 
 const char* kUnitPricePg = R"(CREATE OR REPLACE FUNCTION fn_unit_price1_all(p_com text, p_po text, p_serl double precision,
