@@ -189,6 +189,9 @@ db::Value unitPrice(db::Connection& connection, const std::vector<db::Value>& a)
         .value_or(db::Value{});
 }
 
+// The parameters are compared as the key columns' own types (bpchar, integer), so each call is one
+// probe of the table's key: a text parameter against a bpchar column converts the column instead,
+// and every call read the whole table.
 const char* kUnitPricePg = R"(CREATE OR REPLACE FUNCTION fn_unit_price1_all(p_com text, p_po text, p_serl double precision,
   p_smp text, p_body text, p_date text) RETURNS numeric LANGUAGE plpgsql STABLE AS $$
 DECLARE
@@ -196,16 +199,16 @@ DECLARE
 BEGIN
   IF coalesce(btrim(p_smp), '') <> '' THEN
     SELECT r.unit_price INTO v FROM smp_req r
-     WHERE r.smp_no = btrim(p_smp) AND r.body_gubun = btrim(p_body) AND r.serl = trunc(p_serl)::integer;
+     WHERE r.smp_no = btrim(p_smp)::bpchar AND r.body_gubun = btrim(p_body)::bpchar AND r.serl = trunc(p_serl)::integer;
     RETURN v;
   END IF;
   SELECT s.unit_price INTO v FROM mk_ws_style s
-   WHERE s.com_code = btrim(p_com) AND s.po_no = btrim(p_po) AND s.ws_serl = trunc(p_serl)::smallint
-     AND s.order_date <= btrim(p_date)
+   WHERE s.po_no = btrim(p_po)::bpchar AND s.com_code = btrim(p_com)::bpchar AND s.ws_serl = trunc(p_serl)::integer
+     AND s.order_date <= btrim(p_date)::bpchar
    ORDER BY s.order_date DESC, s.step DESC LIMIT 1;
   IF FOUND THEN RETURN v; END IF;
   SELECT s.unit_price INTO v FROM mk_ws_style s
-   WHERE s.com_code = btrim(p_com) AND s.po_no = btrim(p_po) AND s.ws_serl = trunc(p_serl)::smallint
+   WHERE s.po_no = btrim(p_po)::bpchar AND s.com_code = btrim(p_com)::bpchar AND s.ws_serl = trunc(p_serl)::integer
    ORDER BY s.step LIMIT 1;
   RETURN v;
 END $$)";
