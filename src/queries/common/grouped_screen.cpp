@@ -3,6 +3,7 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QVBoxLayout>
 #include <QResizeEvent>
 
 #include "app/globals.h"
@@ -71,21 +72,23 @@ void GroupedScreen::sbConditionRow(const QString& periodCaption, const std::vect
     }
     OPTR[0]->setValue(true);
 
-    auto* form = new QGridLayout(top);
-    form->setContentsMargins(12, 6, 12, 6);
-    auto* levels = new QWidget(top);
-    auto* levelRow = new QHBoxLayout(levels);
+    // The grouping lists on a row of their own above the conditions, whose boxes follow their
+    // captions closely.
+    auto* rows = new QVBoxLayout(top);
+    rows->setContentsMargins(12, 6, 12, 6);
+    auto* levelRow = new QHBoxLayout;
     levelRow->setContentsMargins(0, 0, 0, 0);
-    for (ComboBox* c : CBOGUBUN) {
-        c->setParent(levels);
-        levelRow->addWidget(c);
-    }
-    form->addWidget(levels, 0, 0, 1, 8);
-    masters::sbFormRow(form, 1, 0, periodCaption, fnPeriodBox(FROMDATE, TODATE));
+    for (ComboBox* c : CBOGUBUN) levelRow->addWidget(c);
+    rows->addLayout(levelRow);
+    auto* form = new QGridLayout;
+    form->setContentsMargins(0, 0, 0, 0);
+    rows->addLayout(form);
+    masters::sbFormRow(form, 0, 0, periodCaption, fnPeriodBox(FROMDATE, TODATE));
     int pair = 1;
-    for (const auto& [caption, box] : more) masters::sbFormRow(form, 1, pair++, caption, box);
-    form->addWidget(kinds, 1, 2 * pair);
-    form->addWidget(CMD_EXCEL, 1, 2 * pair + 1);
+    for (const auto& [caption, box] : more) masters::sbFormRow(form, 0, pair++, caption, box);
+    form->addWidget(kinds, 0, 2 * pair);
+    form->addWidget(CMD_EXCEL, 0, 2 * pair + 1);
+    form->setColumnStretch(2 * pair + 2, 1);
 }
 
 void GroupedScreen::sbCombo_Init()
