@@ -19,21 +19,11 @@ class Grouped(yq.Screen):
     """A grouped screen of the production menu: `levels` the placeholders' words in the run's
     language, `month` the list position of "월별"."""
 
+    top = TOP
+
     def __init__(self, root, screen_id, entry, entry_vn, period, levels, month):
         super().__init__(root, screen_id, entry, entry_vn, period)
         self.levels, self.month = levels, month
-
-    def open(self):
-        m = g.need(self.root, name=TOP)
-        e = g.find(m, name=self.entry, timeout=5, showing=False)
-        if e is None:
-            raise g.Failed(f"no menu entry {self.entry!r}")
-        g.press(e)
-        if not g.screen_in_front(self.root, self.id):
-            raise g.Failed(f"{self.id} is not in front")
-        self.shot("open")
-        today = g.today().strftime("%Y/%m/%d")
-        g.check("both dates today", yq.texts(self.root).count(today) >= 2, True)
 
     @staticmethod
     def shows(c):

@@ -59,9 +59,11 @@ class Screen:
     def shot(self, what):
         g.shot(f"{self.id}-{what}{SUFFIX}")
 
+    top = TOP  # the menu it opens from
+
     def open(self):
-        """Opens the screen from the yarn menu and checks both dates are today's; returns today."""
-        m = g.need(self.root, name=TOP)
+        """Opens the screen from its menu and checks both dates are today's; returns today."""
+        m = g.need(self.root, name=self.top)
         e = g.find(m, name=self.entry, timeout=5, showing=False)
         if e is None:
             raise g.Failed(f"no menu entry {self.entry!r}")
