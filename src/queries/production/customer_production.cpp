@@ -7,7 +7,13 @@
 #include "db/result_set.h"
 #include "db/connection.h"
 
+#include <sqlite3.h>
+
 #include <cmath>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <unordered_map>
 
 namespace queries {
 
@@ -163,7 +169,49 @@ namespace {
 // The dollars per kilogram of an order line's fabric at `date`: a sample line (sample number
 // given) the request's price; a worksheet line its latest round ordered on or before the date,
 // else its first round; NULL when there is none.
+// The prices a connection's file gave, kept while nothing in it changes: a sum asks for the price
+// of each produced pair, and a day's pairs share their order lines. Any change to the file, by
+// this connection (its data version and its change count) or another (the data version), empties
+// them; a connection closed leaves its prices behind with it.
+struct PriceMemo {
+    std::int64_t changes = -1;
+    unsigned version = 0;
+    std::unordered_map<std::string, db::Value> prices;
+};
+
+std::mutex gPriceMemoLock;
+std::map<std::weak_ptr<db::Connection>, PriceMemo, std::owner_less<>> gPriceMemos;
+
+db::Value lookUpPrice(db::Connection& connection, const std::vector<db::Value>& a);
+
 db::Value unitPrice(db::Connection& connection, const std::vector<db::Value>& a)
+{
+    sqlite3* file = connection.isServer() ? nullptr : connection.handle();
+    if (!file) return lookUpPrice(connection, a);
+    unsigned version = 0;
+    sqlite3_file_control(file, "main", SQLITE_FCNTL_DATA_VERSION, &version);
+    const std::int64_t changes = sqlite3_total_changes64(file);
+    std::string key;
+    for (const db::Value& v : a) key += db::valueToText(v) + '\x1f';
+    {
+        std::lock_guard<std::mutex> hold(gPriceMemoLock);
+        std::erase_if(gPriceMemos, [](const auto& m) { return m.first.expired(); });
+        PriceMemo& memo = gPriceMemos[connection.weak_from_this()];
+        if (memo.changes != changes || memo.version != version || memo.prices.size() > 200000) {
+            memo.prices.clear();
+            memo.changes = changes;
+            memo.version = version;
+        }
+        if (auto it = memo.prices.find(key); it != memo.prices.end()) return it->second;
+    }
+    const db::Value price = lookUpPrice(connection, a);
+    std::lock_guard<std::mutex> hold(gPriceMemoLock);
+    PriceMemo& memo = gPriceMemos[connection.weak_from_this()];
+    if (memo.changes == changes && memo.version == version) memo.prices.emplace(std::move(key), price);
+    return price;
+}
+
+db::Value lookUpPrice(db::Connection& connection, const std::vector<db::Value>& a)
 {
     auto arg = [&](std::size_t i) { return QString::fromStdString(db::valueToText(a[i])).trimmed(); };
     auto whole = [&](std::size_t i) { return db::Value(std::int64_t(arg(i).toDouble())); };

@@ -185,6 +185,10 @@ TEST_F(CustomerProduction, UnitPricePerLineAndDate)
         const QString v = s.GData(0);
         EXPECT_EQ(v.isEmpty() ? v : QString::number(v.toDouble(), 'f', 2), c.price) << c.args;
     }
+    // A round repriced after a price was asked: the next question reads the new one.
+    ASSERT_TRUE(exec("UPDATE MK_WS_STYLE SET UNIT_PRICE = 3.75 WHERE PO_NO = 'P1' AND STEP = 2"));
+    EXPECT_EQ(QString::number(one("SELECT DBO.FN_UNIT_PRICE1_ALL('0002', 'P1', 1, '', '', '2026/06/01')").toDouble(), 'f', 2),
+              "3.75");
 }
 
 TEST(GroupedLevels, PiecesAndCaptions)
