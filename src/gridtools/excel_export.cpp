@@ -328,7 +328,8 @@ bool fnSSExportButton(fpSpread& grid, const SSExport& spec)
             return;
         }
         if (!out.ok) {
-            dialogs.msgBox(gsMsgNotSaved(), platform::MB_EXCLAMATION, gsMsgSaveFailTitle());
+            dialogs.msgBox(spec.notSaved.isEmpty() ? gsMsgNotSaved() : spec.notSaved, platform::MB_EXCLAMATION,
+                           gsMsgSaveFailTitle());
             return;
         }
         written = true;

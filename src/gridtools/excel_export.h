@@ -38,6 +38,7 @@ struct SSExport {
     QString existsTitle = QStringLiteral("내보내기");
     QString saved = QStringLiteral("아래 경로로 저장하였습니다.     "); // then two line breaks, "경로 : ", the path, five blanks
     QString savedTitle = QStringLiteral("저장성공");
+    QString notSaved; // the writer's refusal under "저장실패"; empty: gsMsgNotSaved
 };
 
 // No rows, or one row whose first cell is blank (its other cells do not count); makes row 1,

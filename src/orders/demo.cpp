@@ -131,9 +131,12 @@ QStringList fnDemoOrderVolumeStatements(int volume)
                 const QString m2 = fnM2Weight(num(ydWeight), num(f.width), num(f.widthEtc), QLocale::c())
                                        .value_or(QString());
                 const QString status = m <= 1 && seq % 4 == 0 ? QStringLiteral("'n'") : QStringLiteral("NULL");
+                // Every sheet is washed one way or the other (code group 30/22), as the sheet's
+                // save asks, so its target weight reads "180(A/W 워싱)".
+                const QString washing = (seq + w) % 3 == 0 ? QStringLiteral("'B'") : QStringLiteral("'A'");
                 sheets << row({q(poNo), q(cust), QString::number(w), q(wsName), q(f.group), q(f.tf), q(f.tfs),
                                q(yarnGubun), QString::number(f.chim), num(f.width), num(f.widthEtc), num(ydWeight),
-                               m2.isEmpty() ? QStringLiteral("NULL") : m2, QStringLiteral("NULL"),
+                               m2.isEmpty() ? QStringLiteral("NULL") : m2, washing,
                                w == 1 ? QStringLiteral("'01', '003'") : QStringLiteral("'04', NULL"),
                                QString::number(18 + seq % 8), QString::number(f.inch * 1000 + seq % 500),
                                num(20 + (seq % 6) * 2.5), num(85 + seq % 10), QString::number(f.inch), status, user,

@@ -6,6 +6,8 @@
 #include "queries/production/KNTQ0305.h"
 #include "queries/orders/order_requirement.h"
 #include "queries/orders/style_history.h"
+#include "queries/production/KNTQ0308_1.h"
+#include "queries/production/KNTQ0308_2.h"
 #include "queries/production/customer_production.h"
 #include "queries/production/production_detail.h"
 #include "queries/samples/KNTQ02252.h"
@@ -53,8 +55,9 @@ QStringList demoRights()
     // returns, the receipt-and-return and the issue-and-return histories; the Korean one may also
     // reset the conditions. The yarn warehouse's clerk also reads the two daily requirement logs
     // and saves their memos, and the yarn progress of a lot.
-    // The sales office's clerks query the order requirement per item and may reset it.
-    // Both clerks query the sample fabric shipments.
+    // The sales office's clerks query the order requirement per item and may reset it; both
+    // query the sample fabric shipments and the fabric produced and received grouped by chosen
+    // levels.
     // The older receipt query, on no menu, keeps its print.
     const struct {
         const char* user;
@@ -72,7 +75,9 @@ QStringList demoRights()
                   {kDemoUser, "KNTQ0214", "1010"},   {kDemoVietnameseUser, "KNTQ0214", "1010"},
                   {kDemoUser, "KNTQ0113", "1010"},   {kDemoVietnameseUser, "KNTQ0113", "1010"},
                   {kDemoUser, "KNTQ0305", "1010"},   {kDemoVietnameseUser, "KNTQ0305", "1010"},
-                  {kDemoUser, "KNTQ02252", "1010"},  {kDemoVietnameseUser, "KNTQ02252", "1010"}};
+                  {kDemoUser, "KNTQ02252", "1010"},  {kDemoVietnameseUser, "KNTQ02252", "1010"},
+                  {kDemoUser, "KNTQ0308_1", "1010"}, {kDemoVietnameseUser, "KNTQ0308_1", "1010"},
+                  {kDemoUser, "KNTQ0308_2", "1010"}, {kDemoVietnameseUser, "KNTQ0308_2", "1010"}};
     for (const auto& r : rights) {
         const QString v = QString::fromLatin1(r.rights);
         sql << QStringLiteral("INSERT INTO TCFPMS (EMP_CODE, PRG_CODE, PMS_SAVE, PMS_DEL, PMS_QRY, PMS_PRINT)\n"
@@ -129,7 +134,9 @@ const app::Area& fnQueriesArea()
                     {"KNTQ0214", [] { return new KNTQ0214; }},
                     {"KNTQ0113", [] { return new KNTQ0113; }},
                     {"KNTQ0305", [] { return new KNTQ0305; }},
-                    {"KNTQ02252", [] { return new KNTQ02252; }}},
+                    {"KNTQ02252", [] { return new KNTQ02252; }},
+                    {"KNTQ0308_1", [] { return new KNTQ0308_1; }},
+                    {"KNTQ0308_2", [] { return new KNTQ0308_2; }}},
         .reportCalls = fnQueriesReportCalls,
         .schema = schema,
         .procedures = registerProcedures,

@@ -138,16 +138,33 @@ void fillFromResult(db::DbSession& result, Spread& grid, const std::vector<GridC
 
 } // namespace
 
-void sbCombo_Fill(ComboBox& box, const QString& sql, const QString& first)
+namespace {
+
+// `first`, then field 0 of every row of the session's result when it opened; nothing chosen.
+void comboFromResult(ComboBox& box, db::DbSession& s, bool opened, const QString& first)
 {
-    db::DbSession s(data::fnSharedConnection());
-    const bool opened = s.OpenResult(sql, 1, 3);
     box.Clear();
     box.AddItem(first);
     if (opened)
         for (; !s.EOF(); s.MoveNext())
             box.AddItem(s.GData(0));
     box.setListIndex(-1);
+}
+
+} // namespace
+
+void sbCombo_Fill(ComboBox& box, const QString& sql, const QString& first)
+{
+    db::DbSession s(data::fnSharedConnection());
+    const bool opened = s.OpenResult(sql, 1, 3);
+    comboFromResult(box, s, opened, first);
+}
+
+void sbCombo_Fill(ComboBox& box, const QString& sql, const std::vector<db::Value>& params, const QString& first)
+{
+    db::DbSession s(data::fnSharedConnection());
+    const bool opened = s.OpenResult(sql, params);
+    comboFromResult(box, s, opened, first);
 }
 
 void sbCombo_FillPair(ComboBox& codeBox, ComboBox& nameBox, const QString& sql)

@@ -5,6 +5,7 @@
 #include <QString>
 
 #include "data/binding/descriptors.h"
+#include "db/value.h"
 
 namespace db {
 class DbSession;
@@ -13,6 +14,8 @@ class ComboBox;
 
 // Refills the box: `first` (even "") and then field 0 of every row; nothing chosen.
 void sbCombo_Fill(ComboBox& box, const QString& sql, const QString& first);
+// The same with the statement's values bound to its `?`s in order.
+void sbCombo_Fill(ComboBox& box, const QString& sql, const std::vector<db::Value>& params, const QString& first);
 // Refills both boxes in step: codes (field 0) and names (field 1); nothing chosen.
 void sbCombo_FillPair(ComboBox& codeBox, ComboBox& nameBox, const QString& sql);
 // sbCombo_FillPair with the rows in the order of the numbers in their names, for the lists of

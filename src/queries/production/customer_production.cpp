@@ -4,8 +4,16 @@
 
 #include "db/db_session.h"
 #include "db/registry.h"
+#include "db/result_set.h"
+#include "db/connection.h"
+
+#include <sqlite3.h>
 
 #include <cmath>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <unordered_map>
 
 namespace queries {
 
@@ -97,15 +105,20 @@ GroupedStatement fnCustomerProductionStatement(const CustomerProductionCondition
         // The rate of a group whose production weighs nothing is 0, not a division by zero.
         + QStringLiteral(" ISNULL(sum(Y.ORDER_KG), 0), ISNULL(SUM(A.ROLL_CNT), 0), ISNULL(SUM(A.WEIGHT), 0), "
                          "ISNULL(SUM(A.BAD_KG), 0), ISNULL(SUM(A.BAD_KG) * 100.0 / NULLIF(SUM(A.WEIGHT), 0), 0) AS BAD_RATE ")
+        // A pair joins on its day, so its production day is in the period exactly when its order
+        // day is: the period narrows the production before it is summed and joined (the same
+        // rows, without summing every day of the mill first); the day orders are joined by their
+        // index and narrowed by the condition below.
         + QStringLiteral(" from (select sum(roll_cnt) as roll_cnt, sum(weight) as weight, sum(bad_kg) as bad_kg "
                          "         , job_date, mach_code, ord_serl, day_gubun       From MK_DAYMAKE_MAIN "
+                         "    where job_date BETWEEN ? AND ? "
                          "     group by job_date, mach_code, ord_serl, day_gubun ) A ")
         + QStringLiteral(" FULL OUTER JOIN MK_DAY_ORDER Y ON A.JOB_DATE = Y.ORDER_DATE AND A.MACH_CODE = Y.MACH_CODE \n"
                          " AND A.ORD_SERL = Y.ORD_SERL AND A.DAY_GUBUN = Y.DAY_GUBUN \n")
         + QStringLiteral(" LEFT OUTER JOIN MK_JSTYLE Z ON Y.COM_CODE = Z.COM_CODE AND Y.PO_NO = Z.PO_NO ");
     st.sql += fnGroupedJoins(pieces);
     st.sql += QStringLiteral("WHERE ( A.JOB_DATE BETWEEN ? AND ? OR Y.ORDER_DATE BETWEEN ? AND ? )\n");
-    for (int i = 0; i < 2; ++i) {
+    for (int i = 0; i < 3; ++i) {
         st.params.push_back(text(c.from));
         st.params.push_back(text(c.to));
     }
@@ -156,28 +169,77 @@ namespace {
 // The dollars per kilogram of an order line's fabric at `date`: a sample line (sample number
 // given) the request's price; a worksheet line its latest round ordered on or before the date,
 // else its first round; NULL when there is none.
+// The prices a connection's file gave, kept while nothing in it changes: a sum asks for the price
+// of each produced pair, and a day's pairs share their order lines. Any change to the file, by
+// this connection (its data version and its change count) or another (the data version), empties
+// them; a connection closed leaves its prices behind with it.
+struct PriceMemo {
+    std::int64_t changes = -1;
+    unsigned version = 0;
+    std::unordered_map<std::string, db::Value> prices;
+};
+
+std::mutex gPriceMemoLock;
+std::map<std::weak_ptr<db::Connection>, PriceMemo, std::owner_less<>> gPriceMemos;
+
+db::Value lookUpPrice(db::Connection& connection, const std::vector<db::Value>& a);
+
 db::Value unitPrice(db::Connection& connection, const std::vector<db::Value>& a)
+{
+    sqlite3* file = connection.isServer() ? nullptr : connection.handle();
+    if (!file) return lookUpPrice(connection, a);
+    unsigned version = 0;
+    sqlite3_file_control(file, "main", SQLITE_FCNTL_DATA_VERSION, &version);
+    const std::int64_t changes = sqlite3_total_changes64(file);
+    std::string key;
+    for (const db::Value& v : a) key += db::valueToText(v) + '\x1f';
+    {
+        std::lock_guard<std::mutex> hold(gPriceMemoLock);
+        std::erase_if(gPriceMemos, [](const auto& m) { return m.first.expired(); });
+        PriceMemo& memo = gPriceMemos[connection.weak_from_this()];
+        if (memo.changes != changes || memo.version != version || memo.prices.size() > 200000) {
+            memo.prices.clear();
+            memo.changes = changes;
+            memo.version = version;
+        }
+        if (auto it = memo.prices.find(key); it != memo.prices.end()) return it->second;
+    }
+    const db::Value price = lookUpPrice(connection, a);
+    std::lock_guard<std::mutex> hold(gPriceMemoLock);
+    PriceMemo& memo = gPriceMemos[connection.weak_from_this()];
+    if (memo.changes == changes && memo.version == version) memo.prices.emplace(std::move(key), price);
+    return price;
+}
+
+db::Value lookUpPrice(db::Connection& connection, const std::vector<db::Value>& a)
 {
     auto arg = [&](std::size_t i) { return QString::fromStdString(db::valueToText(a[i])).trimmed(); };
     auto whole = [&](std::size_t i) { return db::Value(std::int64_t(arg(i).toDouble())); };
-    db::DbSession s(connection.shared_from_this());
-    auto first = [&](const QString& sql, const std::vector<db::Value>& p) -> std::optional<db::Value> {
-        if (!s.OpenResult(sql, p)) throw db::ProcedureError(s.ErrorText().toStdString());
-        if (s.EOF()) return std::nullopt;
-        return s.Fields(0);
+    // Straight on the connection (its statements prepared once): a sum calls this for every pair
+    // of its rows.
+    auto first = [&](const char* sql, const std::vector<db::Value>& p) -> std::optional<db::Value> {
+        std::vector<db::ResultSet> rs = connection.run(sql, p);
+        if (rs.empty() || rs.front().rowCount() == 0) return std::nullopt;
+        return rs.front().value(0, 0);
     };
     if (!arg(3).isEmpty())
-        return first(QStringLiteral("SELECT UNIT_PRICE FROM SMP_REQ WHERE SMP_NO = ? AND BODY_GUBUN = ? AND SERL = ?"),
+        return first("SELECT UNIT_PRICE FROM SMP_REQ WHERE SMP_NO = ? AND BODY_GUBUN = ? AND SERL = ?",
                      {text(arg(3)), text(arg(4)), whole(2)})
             .value_or(db::Value{});
-    const QString rounds = QStringLiteral("SELECT TOP 1 UNIT_PRICE FROM MK_WS_STYLE WHERE COM_CODE = ? AND PO_NO = ? AND WS_SERL = ?");
     const std::vector<db::Value> key{text(arg(0)), text(arg(1)), whole(2)};
     std::vector<db::Value> dated = key;
     dated.push_back(text(arg(5)));
-    if (auto v = first(rounds + QStringLiteral(" AND ORDER_DATE <= ? ORDER BY ORDER_DATE DESC, STEP DESC"), dated)) return *v;
-    return first(rounds + QStringLiteral(" ORDER BY STEP"), key).value_or(db::Value{});
+    if (auto v = first("SELECT TOP 1 UNIT_PRICE FROM MK_WS_STYLE WHERE COM_CODE = ? AND PO_NO = ? AND WS_SERL = ? "
+                       "AND ORDER_DATE <= ? ORDER BY ORDER_DATE DESC, STEP DESC",
+                       dated))
+        return *v;
+    return first("SELECT TOP 1 UNIT_PRICE FROM MK_WS_STYLE WHERE COM_CODE = ? AND PO_NO = ? AND WS_SERL = ? ORDER BY STEP", key)
+        .value_or(db::Value{});
 }
 
+// The parameters are compared as the key columns' own types (bpchar, integer), so each call is one
+// probe of the table's key: a text parameter against a bpchar column converts the column instead,
+// and every call read the whole table.
 const char* kUnitPricePg = R"(CREATE OR REPLACE FUNCTION fn_unit_price1_all(p_com text, p_po text, p_serl double precision,
   p_smp text, p_body text, p_date text) RETURNS numeric LANGUAGE plpgsql STABLE AS $$
 DECLARE
@@ -185,16 +247,16 @@ DECLARE
 BEGIN
   IF coalesce(btrim(p_smp), '') <> '' THEN
     SELECT r.unit_price INTO v FROM smp_req r
-     WHERE r.smp_no = btrim(p_smp) AND r.body_gubun = btrim(p_body) AND r.serl = trunc(p_serl)::integer;
+     WHERE r.smp_no = btrim(p_smp)::bpchar AND r.body_gubun = btrim(p_body)::bpchar AND r.serl = trunc(p_serl)::integer;
     RETURN v;
   END IF;
   SELECT s.unit_price INTO v FROM mk_ws_style s
-   WHERE s.com_code = btrim(p_com) AND s.po_no = btrim(p_po) AND s.ws_serl = trunc(p_serl)::smallint
-     AND s.order_date <= btrim(p_date)
+   WHERE s.po_no = btrim(p_po)::bpchar AND s.com_code = btrim(p_com)::bpchar AND s.ws_serl = trunc(p_serl)::integer
+     AND s.order_date <= btrim(p_date)::bpchar
    ORDER BY s.order_date DESC, s.step DESC LIMIT 1;
   IF FOUND THEN RETURN v; END IF;
   SELECT s.unit_price INTO v FROM mk_ws_style s
-   WHERE s.com_code = btrim(p_com) AND s.po_no = btrim(p_po) AND s.ws_serl = trunc(p_serl)::smallint
+   WHERE s.po_no = btrim(p_po)::bpchar AND s.com_code = btrim(p_com)::bpchar AND s.ws_serl = trunc(p_serl)::integer
    ORDER BY s.step LIMIT 1;
   RETURN v;
 END $$)";

@@ -1,0 +1,234 @@
+#include "queries/common/grouped_screen.h"
+
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QVBoxLayout>
+#include <QResizeEvent>
+
+#include "app/globals.h"
+#include "app/shell/error_box.h"
+#include "controls/boxes/combo_box.h"
+#include "controls/boxes/date_box.h"
+#include "controls/buttons.h"
+#include "controls/grid/cell_helpers.h"
+#include "controls/grid/grid.h"
+#include "controls/labels.h"
+#include "controls/twips.h"
+#include "controls/widget_props.h"
+#include "data/binding/fills.h"
+#include "db/db_session.h"
+#include "masters/masters_util.h"
+#include "platform/clock.h"
+#include "platform/dialogs.h"
+
+namespace queries {
+
+namespace {
+
+// The value lists stand in a row above the grid, each over its level's column.
+constexpr int kListHeight = 270;
+
+QString today() { return platform::Clock::today().toString(QStringLiteral("yyyy/MM/dd")); }
+
+} // namespace
+
+GroupedScreen::GroupedScreen(const QString& name, const QString& caption, QueryFrameSpec spec, int columns)
+    : QueryFrame(name, caption, std::move(spec)), columns_(columns)
+{
+    FROMDATE = conditionDate("FROMDATE");
+    TODATE = conditionDate("TODATE");
+    for (int i = 0; i < kGroupedLevelCount; ++i) {
+        CBOGUBUN[i] = conditionCombo("CBOGUBUN", false);
+        CBOGUBUN[i]->setObjectName(QStringLiteral("CBOGUBUN_%1").arg(i));
+        CBOGUBUN1[i] = new ComboBox(xPanel2);
+        CBOGUBUN1[i]->setObjectName(QStringLiteral("CBOGUBUN1_%1").arg(i));
+        CBOGUBUN1[i]->hide();
+        CBOGUBUN1[i]->Click = [this, i] { fnTrapped([this, i] { CBOGUBUN1_Click(i); }); };
+    }
+    CMD_EXCEL = new CommandButton(xPanel1);
+    CMD_EXCEL->setObjectName(QStringLiteral("CMD_EXCEL"));
+    CMD_EXCEL->setCaption(QStringLiteral("엑셀보내기"));
+    CMD_EXCEL->Click = [this] { CMD_EXCEL_Click(); };
+
+    SS->setMaxCols(columns_);
+    SS->setColHeaderRows(1);
+    for (int c = 1; c <= columns_; ++c) sbSSColLock(*SS, c, std::nullopt);
+}
+
+void GroupedScreen::sbConditionRow(const QString& periodCaption, const std::vector<std::pair<QString, QWidget*>>& more)
+{
+    QWidget* top = xPanel1;
+    auto* kinds = new SSPanel(top);
+    kinds->setObjectName(QStringLiteral("SSPanel4"));
+    auto* kindRow = new QHBoxLayout(kinds);
+    kindRow->setContentsMargins(4, 0, 4, 0);
+    const char* captions[] = {"본작업", "샘플", "전체"};
+    for (int i = 0; i < 3; ++i) {
+        OPTR[i] = new OptionButton(kinds);
+        OPTR[i]->setObjectName(QStringLiteral("OPTR_%1").arg(i));
+        OPTR[i]->setCaption(QString::fromUtf8(captions[i]));
+        kindRow->addWidget(OPTR[i]);
+    }
+    OPTR[0]->setValue(true);
+
+    // The grouping lists on a row of their own above the conditions, whose boxes follow their
+    // captions closely.
+    auto* rows = new QVBoxLayout(top);
+    rows->setContentsMargins(12, 6, 12, 6);
+    auto* levelRow = new QHBoxLayout;
+    levelRow->setContentsMargins(0, 0, 0, 0);
+    for (ComboBox* c : CBOGUBUN) levelRow->addWidget(c);
+    rows->addLayout(levelRow);
+    auto* form = new QGridLayout;
+    form->setContentsMargins(0, 0, 0, 0);
+    rows->addLayout(form);
+    masters::sbFormRow(form, 0, 0, periodCaption, fnPeriodBox(FROMDATE, TODATE));
+    int pair = 1;
+    for (const auto& [caption, box] : more) masters::sbFormRow(form, 0, pair++, caption, box);
+    form->addWidget(kinds, 0, 2 * pair);
+    form->addWidget(CMD_EXCEL, 0, 2 * pair + 1);
+    form->setColumnStretch(2 * pair + 2, 1);
+}
+
+void GroupedScreen::sbCombo_Init()
+{
+    const bool vi = vietnameseCaptions();
+    for (int i = 0; i < kGroupedLevelCount; ++i) {
+        CBOGUBUN[i]->Clear();
+        for (const QString& caption : fnGroupedCaptions(catalogue(), i, vi, firstLevelCount())) CBOGUBUN[i]->AddItem(caption);
+        CBOGUBUN[i]->setListIndex(0);
+    }
+}
+
+void GroupedScreen::sbForm_Default()
+{
+    FROMDATE->setEnabled(true);
+    FROMDATE->setText(today());
+    TODATE->setText(today());
+}
+
+int GroupedScreen::fnScope() const
+{
+    for (int i = 0; i < 3; ++i)
+        if (OPTR[i]->Value()) return i;
+    return 2;
+}
+
+GroupedChoices GroupedScreen::fnChoices() const
+{
+    GroupedChoices c{};
+    for (int i = 0; i < kGroupedLevelCount; ++i) c[i] = CBOGUBUN[i]->ListIndex();
+    return c;
+}
+
+std::vector<GroupedFilter> GroupedScreen::fnChosenValues() const
+{
+    std::vector<GroupedFilter> out;
+    for (ComboBox* c : CBOGUBUN1)
+        if (c->ListIndex() > 0) out.push_back({controls::Tag(c), c->Text()});
+    return out;
+}
+
+void GroupedScreen::sbFillList(int level, const GroupedStatement& st, const QString& first, const QString& filter)
+{
+    ComboBox* c = CBOGUBUN1[level];
+    sbCombo_Fill(*c, st.sql, st.params, first);
+    controls::setTag(c, filter);
+    c->setListIndex(0);
+}
+
+void GroupedScreen::fnDataSSQuery()
+{
+    for (ComboBox* c : CBOGUBUN1) c->Clear();
+    msMode = QStringLiteral("추가");
+    setCursor(Qt::WaitCursor);
+    const auto done = [this] {
+        for (ComboBox* c : CBOGUBUN1) c->setVisible(c->ListCount() > 0);
+        unsetCursor();
+    };
+    const GroupedStatement count = fnCountStatement();
+    db::DbSession& db = *session();
+    if (!db.OpenResult(count.sql, count.params)) {
+        sbErrorBox(db.ErrorText());
+        done();
+        return;
+    }
+    const double rolls = db.EOF() ? 0 : db.GData(0).trimmed().toDouble();
+    db.MClose();
+    if (rolls <= 0) {
+        platform::Dialogs::current().msgBox(QStringLiteral("조건에 맞는 데이터가 없습니다."), platform::MB_OK);
+        SS->setMaxRows(0);
+        SS->setMaxRows(1);
+        done();
+        return;
+    }
+    sbTakeConditions();
+    const GroupedPieces pieces = fnGroupedLevels(catalogue(), fnChoices());
+    for (int level = 0; level < kGroupedLevelCount; ++level)
+        if (pieces.shown[level] > 0) sbLevelList(level, pieces.shown[level]);
+    if (sbQueryFill(fnStatement(pieces, {}))) {
+        pieces_ = pieces;
+        msMode = QStringLiteral("조회");
+    }
+    done();
+}
+
+void GroupedScreen::CBOGUBUN1_Click(int index)
+{
+    Q_UNUSED(index); // every list's choice counts
+    if (msMode != QStringLiteral("조회")) return;
+    setCursor(Qt::WaitCursor);
+    sbQueryFill(fnStatement(pieces_, fnChosenValues()));
+    unsetCursor();
+}
+
+bool GroupedScreen::sbQueryFill(const GroupedStatement& st)
+{
+    std::vector<QStringList> rows;
+    if (!fnRows(*session(), st, rows)) {
+        sbErrorBox(session()->ErrorText());
+        return false;
+    }
+    // Hidden while it fills: drawn once at the end.
+    SS->setVisible(false);
+    SS->setReDraw(false);
+    SS->setMaxRows(0);
+    sbColumnTypes();
+    std::size_t next = 0;
+    SS->FillRows(1, int(rows.size()), [&](std::vector<QString>& fields) {
+        if (next >= rows.size()) return false;
+        fields.assign(rows[next].begin(), rows[next].end());
+        fields.resize(std::size_t(columns_));
+        ++next;
+        return true;
+    });
+    const int last = SS->MaxRows();
+    sbSSCellColor(*SS, 0, last, 240, 240, 240);
+    for (ComboBox* c : CBOGUBUN1) c->setVisible(c->ListCount() > 0);
+    SS->setReDraw(true);
+    SS->setVisible(true);
+    return true;
+}
+
+void GroupedScreen::CMD_EXCEL_Click() { fnSSExportButton(*SS, fnExportSpec()); }
+
+void GroupedScreen::resizeEvent(QResizeEvent* event)
+{
+    QueryFrame::resizeEvent(event);
+    sbPlaceValueLists();
+}
+
+void GroupedScreen::sbPlaceValueLists()
+{
+    // Each list over its level's column: the grid's left, its row headers, the columns before.
+    const int rowHeader = SS->width() > 0 ? SS->mapTo(xPanel2, QPoint(0, 0)).x() : 0;
+    int x = rowHeader + controls::twipsToPixels(500);
+    for (int i = 0; i < kGroupedLevelCount; ++i) {
+        const int w = int(SS->ColWidth(i + 1) * 8);
+        CBOGUBUN1[i]->setGeometry(x, 0, std::max(w, 20), controls::twipsToPixels(kListHeight));
+        x += w;
+    }
+}
+
+} // namespace queries
