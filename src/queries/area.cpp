@@ -3,6 +3,7 @@
 #include "app/demo_data.h"
 #include "app/printing/report_call.h"
 #include "queries/orders/KNTQ0113.h"
+#include "queries/orders/KNTQ0118.h"
 #include "queries/orders/order_requirement.h"
 #include "queries/orders/style_history.h"
 #include "queries/production/customer_production.h"
@@ -51,7 +52,8 @@ QStringList demoRights()
     // returns, the receipt-and-return and the issue-and-return histories; the Korean one may also
     // reset the conditions. The yarn warehouse's clerk also reads the two daily requirement logs
     // and saves their memos, and the yarn progress of a lot.
-    // The sales office's clerks query the order requirement per item and may reset it.
+    // The sales office's clerks query the order requirement per item and the style in/out
+    // history, and may reset them.
     // The older receipt query, on no menu, keeps its print.
     const struct {
         const char* user;
@@ -67,7 +69,8 @@ QStringList demoRights()
                   {kDemoUser, "KNTQ0201_2", "1010"}, {kDemoVietnameseUser, "KNTQ0201_2", "1010"},
                   {kDemoUser, "KNTQ0210_2", "1010"}, {kDemoVietnameseUser, "KNTQ0210_2", "1010"},
                   {kDemoUser, "KNTQ0214", "1010"},   {kDemoVietnameseUser, "KNTQ0214", "1010"},
-                  {kDemoUser, "KNTQ0113", "1010"},   {kDemoVietnameseUser, "KNTQ0113", "1010"}};
+                  {kDemoUser, "KNTQ0113", "1010"},   {kDemoVietnameseUser, "KNTQ0113", "1010"},
+                  {kDemoUser, "KNTQ0118", "1010"},   {kDemoVietnameseUser, "KNTQ0118", "1010"}};
     for (const auto& r : rights) {
         const QString v = QString::fromLatin1(r.rights);
         sql << QStringLiteral("INSERT INTO TCFPMS (EMP_CODE, PRG_CODE, PMS_SAVE, PMS_DEL, PMS_QRY, PMS_PRINT)\n"
@@ -122,7 +125,8 @@ const app::Area& fnQueriesArea()
                     {"KNTQ0201", [] { return new KNTQ0201; }},
                     {"KNTQ0201_2", [] { return new KNTQ0201_2; }},
                     {"KNTQ0214", [] { return new KNTQ0214; }},
-                    {"KNTQ0113", [] { return new KNTQ0113; }}},
+                    {"KNTQ0113", [] { return new KNTQ0113; }},
+                    {"KNTQ0118", [] { return new KNTQ0118; }}},
         .reportCalls = fnQueriesReportCalls,
         .schema = schema,
         .procedures = registerProcedures,
