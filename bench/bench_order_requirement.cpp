@@ -75,11 +75,7 @@ SideRound byHandRows(db::DbSession& db, const QString& sql)
     }
     db.MClose();
     out.ms = double(t.nsecsElapsed()) / 1e6;
-    for (const QStringList& f : rows) {
-        QStringList n;
-        for (const QString& c : f) n << fnSideCell(c);
-        out.rows << n.join(QLatin1Char('|'));
-    }
+    out.rows = fnSideRows(rows);
     return out;
 }
 

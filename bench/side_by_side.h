@@ -32,6 +32,18 @@ inline QString fnSideCell(const QString& v)
     return ok ? QString::number(d, 'g', 10) : v.trimmed();
 }
 
+// Rows of fields as the ways are compared: each cell in its normal form, the fields joined by "|".
+inline QStringList fnSideRows(const std::vector<QStringList>& rows)
+{
+    QStringList out;
+    for (const QStringList& f : rows) {
+        QStringList n;
+        for (const QString& c : f) n << fnSideCell(c);
+        out << n.join(QLatin1Char('|'));
+    }
+    return out;
+}
+
 // A statement's rows, read to the end, timed from the send to the last row.
 inline SideRound fnSideQuery(db::DbSession& db, const QString& sql, const std::vector<db::Value>& params = {})
 {
@@ -50,11 +62,7 @@ inline SideRound fnSideQuery(db::DbSession& db, const QString& sql, const std::v
     }
     db.MClose();
     out.ms = double(t.nsecsElapsed()) / 1e6;
-    for (const QStringList& f : raw) {
-        QStringList n;
-        for (const QString& c : f) n << fnSideCell(c);
-        out.rows << n.join(QLatin1Char('|'));
-    }
+    out.rows = fnSideRows(raw);
     return out;
 }
 

@@ -4,6 +4,7 @@
 #include "app/printing/report_call.h"
 #include "queries/orders/KNTQ0113.h"
 #include "queries/production/KNTQ0305.h"
+#include "queries/orders/KNTQ0118.h"
 #include "queries/orders/order_requirement.h"
 #include "queries/orders/style_history.h"
 #include "queries/production/KNTQ0308_1.h"
@@ -55,9 +56,9 @@ QStringList demoRights()
     // returns, the receipt-and-return and the issue-and-return histories; the Korean one may also
     // reset the conditions. The yarn warehouse's clerk also reads the two daily requirement logs
     // and saves their memos, and the yarn progress of a lot.
-    // The sales office's clerks query the order requirement per item and may reset it; both
-    // query the sample fabric shipments and the fabric produced and received grouped by chosen
-    // levels.
+    // The sales office's clerks query the order requirement per item and the style in/out
+    // history, and may reset them; both query the sample fabric shipments and the fabric produced
+    // and received grouped by chosen levels.
     // The older receipt query, on no menu, keeps its print.
     const struct {
         const char* user;
@@ -77,7 +78,8 @@ QStringList demoRights()
                   {kDemoUser, "KNTQ0305", "1010"},   {kDemoVietnameseUser, "KNTQ0305", "1010"},
                   {kDemoUser, "KNTQ02252", "1010"},  {kDemoVietnameseUser, "KNTQ02252", "1010"},
                   {kDemoUser, "KNTQ0308_1", "1010"}, {kDemoVietnameseUser, "KNTQ0308_1", "1010"},
-                  {kDemoUser, "KNTQ0308_2", "1010"}, {kDemoVietnameseUser, "KNTQ0308_2", "1010"}};
+                  {kDemoUser, "KNTQ0308_2", "1010"}, {kDemoVietnameseUser, "KNTQ0308_2", "1010"},
+                  {kDemoUser, "KNTQ0118", "1010"},   {kDemoVietnameseUser, "KNTQ0118", "1010"}};
     for (const auto& r : rights) {
         const QString v = QString::fromLatin1(r.rights);
         sql << QStringLiteral("INSERT INTO TCFPMS (EMP_CODE, PRG_CODE, PMS_SAVE, PMS_DEL, PMS_QRY, PMS_PRINT)\n"
@@ -136,7 +138,8 @@ const app::Area& fnQueriesArea()
                     {"KNTQ0305", [] { return new KNTQ0305; }},
                     {"KNTQ02252", [] { return new KNTQ02252; }},
                     {"KNTQ0308_1", [] { return new KNTQ0308_1; }},
-                    {"KNTQ0308_2", [] { return new KNTQ0308_2; }}},
+                    {"KNTQ0308_2", [] { return new KNTQ0308_2; }},
+                    {"KNTQ0118", [] { return new KNTQ0118; }}},
         .reportCalls = fnQueriesReportCalls,
         .schema = schema,
         .procedures = registerProcedures,

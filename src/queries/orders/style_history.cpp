@@ -91,21 +91,52 @@ const QString kReceiptJoins = QStringLiteral(
     " INNER JOIN MK_YARN_IPHA B ON B.IPHA_NO = A.IPHA_NO AND B.IPHA_DATE = A.IPHA_DATE AND B.WS_SERL = K.WS_SERL"
     " AND B.YARN_CODE = K.YARN_CODE");
 
-// "FROM <selection> Q LEFT JOIN <each allocation's shipments to the to date> SH": each
-// allocation's shipments are summed by themselves before they meet the allocations, so that
-// neither multiplies the other.
-QString allocationsWithShipments(const StyleHistoryKeys& keys, std::vector<db::Value>& p)
+// "(<the selection's allocations and their shipments to the to date>) O" per worksheet, or with
+// `perCombination` per worksheet and combination: COM_CODE, PO_NO, WS_SERL [, NAME_NO], KG, ROLLS
+// and OUT_KG. The allocations and the shipments are each summed to that level by themselves
+// before they meet, so that neither multiplies the other and the two meet as few rows.
+QString allocationsWithShipments(const StyleHistoryKeys& keys, std::vector<db::Value>& p, bool perCombination)
 {
     const fabric::ShippedToDate shipped = fabric::fnShippedToDate(QStringLiteral("Q"), QStringLiteral("L"));
-    QString sql = QStringLiteral(" FROM ") + selection(keys, p);
-    sql += QStringLiteral(" Q LEFT JOIN (SELECT Q.COM_CODE, Q.PO_NO, Q.WS_SERL, Q.NAME_NO, Q.STEP, SUM(") + shipped.rolls
-        + QStringLiteral(") AS ROLLS, SUM(") + shipped.kg + QStringLiteral(") AS KG FROM ");
+    const QString level = perCombination ? QStringLiteral("COM_CODE, PO_NO, WS_SERL, NAME_NO") : QStringLiteral("COM_CODE, PO_NO, WS_SERL");
+    const QString qLevel = perCombination ? QStringLiteral("Q.COM_CODE, Q.PO_NO, Q.WS_SERL, Q.NAME_NO") : QStringLiteral("Q.COM_CODE, Q.PO_NO, Q.WS_SERL");
+    QString sql = QStringLiteral("(SELECT ") + qLevel + QStringLiteral(", Q.KG, SH.ROLLS, SH.KG AS OUT_KG FROM (SELECT ") + level
+        + QStringLiteral(", SUM(KG) AS KG FROM ") + selection(keys, p) + QStringLiteral(" S0 GROUP BY ") + level
+        + QStringLiteral(") Q LEFT JOIN (SELECT ") + qLevel + QStringLiteral(", SUM(") + shipped.rolls + QStringLiteral(") AS ROLLS, SUM(")
+        + shipped.kg + QStringLiteral(") AS KG FROM ");
     sql += selection(keys, p);
     sql += QStringLiteral(" Q") + shipped.join;
     p.emplace_back(value(keys.to.isEmpty() ? QStringLiteral("9999/12/31") : keys.to));
-    return sql
-        + QStringLiteral(" GROUP BY Q.COM_CODE, Q.PO_NO, Q.WS_SERL, Q.NAME_NO, Q.STEP) SH ON SH.COM_CODE = Q.COM_CODE AND SH.PO_NO = Q.PO_NO"
-                         " AND SH.WS_SERL = Q.WS_SERL AND SH.NAME_NO = Q.NAME_NO AND SH.STEP = Q.STEP");
+    sql += QStringLiteral(" GROUP BY ") + qLevel
+        + QStringLiteral(") SH ON SH.COM_CODE = Q.COM_CODE AND SH.PO_NO = Q.PO_NO AND SH.WS_SERL = Q.WS_SERL");
+    if (perCombination) sql += QStringLiteral(" AND SH.NAME_NO = Q.NAME_NO");
+    return sql + QStringLiteral(") O");
+}
+
+// Per worksheet and yarn of the selection (COM_CODE, PO_NO, WS_SERL, YARN_CODE): the yarn's share
+// of the allocations (QTY), its loss rate (LOSS), the yarn required (REQ) and the receipt lines
+// dated within the period (IN_KG). The order list sums it per worksheet, the yarn detail per yarn,
+// so that the detail adds up to the list.
+QString yarnFigures(const StyleHistoryKeys& keys, std::vector<db::Value>& p)
+{
+    // The receipt lines meet the worksheet's yarns row by row (by the PO's receipts), not as a
+    // table summed over the selection beside them: a server that takes the yarns for few rows
+    // would sum that table again for each of them.
+    QString sql = QStringLiteral("(SELECT SO.COM_CODE, SO.PO_NO, SO.WS_SERL, SO.YARN_CODE, SO.QTY, SO.LOSS, SO.REQ,"
+                                 " SUM(ISNULL(B.YARN_KG, 0)) AS IN_KG"
+                                 " FROM (SELECT Q.COM_CODE, Q.PO_NO, Q.WS_SERL, PS.YARN_CODE, SUM(Q.KG * ISNULL(PS.YARN_CODE_RATE, 0) / 100) AS QTY,"
+                                 " MAX(ISNULL(Y.LOSS_RATIO, 0)) AS LOSS, SUM(")
+        + kRequired + QStringLiteral(") AS REQ FROM ");
+    sql += selection(keys, p);
+    sql += QStringLiteral(" Q") + kYarnJoins
+        + QStringLiteral(" GROUP BY Q.COM_CODE, Q.PO_NO, Q.WS_SERL, PS.YARN_CODE) SO"
+                         " LEFT JOIN MK_YARN_IPHA_MAIN A ON A.COM_CODE = SO.COM_CODE AND A.PO_NO = SO.PO_NO AND A.IPHA_DATE BETWEEN ? AND ?"
+                         " LEFT JOIN MK_YARN_IPHA B ON B.IPHA_NO = A.IPHA_NO AND B.IPHA_DATE = A.IPHA_DATE AND B.WS_SERL = SO.WS_SERL"
+                         " AND B.YARN_CODE = SO.YARN_CODE"
+                         " GROUP BY SO.COM_CODE, SO.PO_NO, SO.WS_SERL, SO.YARN_CODE, SO.QTY, SO.LOSS, SO.REQ)");
+    p.emplace_back(value(keys.from));
+    p.emplace_back(value(keys.to.isEmpty() ? QStringLiteral("9999/12/31") : keys.to));
+    return sql;
 }
 
 void orderList(db::ProcedureContext& ctx)
@@ -116,22 +147,13 @@ void orderList(db::ProcedureContext& ctx)
         "SELECT O.COM_CODE, O.PO_NO, O.WS_SERL, ISNULL(W.WS_PART, '') AS WS_PART, ISNULL(C.SNAME, '') AS SNAME,"
         " ISNULL(Z.CUST_EMP, '') AS CUST_EMP, ISNULL(BY1.BUY_NAME, '') AS BUY_NAME, ISNULL(Z.STYLE_NO, '') AS STYLE_NO,"
         " ISNULL(BG.CLASS_NAME, '') AS BODY_NAME, ISNULL(TG.TG_NAME, '') AS TG_NAME, ISNULL(W.WS_NAME, '') AS WS_NAME,"
-        " W.CHIM_CNT, W.WIDTH, W.YD_WEIGHT, O.KG, RQ.REQ, RC.KG AS IN_KG, O.ROLLS, O.OUT_KG, ISNULL(Z.BUY_CODE, '') AS BUY_CODE"
-        " FROM (SELECT Q.COM_CODE, Q.PO_NO, Q.WS_SERL, SUM(Q.KG) AS KG, SUM(SH.ROLLS) AS ROLLS, SUM(SH.KG) AS OUT_KG");
-    sql += allocationsWithShipments(keys, p);
-    sql += QStringLiteral(" GROUP BY Q.COM_CODE, Q.PO_NO, Q.WS_SERL) O"
-                          " LEFT JOIN (SELECT Q.COM_CODE, Q.PO_NO, Q.WS_SERL, SUM(")
-        + kRequired + QStringLiteral(") AS REQ FROM ");
-    sql += selection(keys, p);
-    sql += QStringLiteral(" Q") + kYarnJoins
-        + QStringLiteral(" GROUP BY Q.COM_CODE, Q.PO_NO, Q.WS_SERL) RQ ON RQ.COM_CODE = O.COM_CODE AND RQ.PO_NO = O.PO_NO AND RQ.WS_SERL = O.WS_SERL"
-                         " LEFT JOIN (SELECT K.COM_CODE, K.PO_NO, K.WS_SERL, SUM(ISNULL(B.YARN_KG, 0)) AS KG FROM ");
-    sql += worksheets(keys, p);
-    sql += QStringLiteral(" K") + kReceiptJoins + QStringLiteral(" WHERE A.IPHA_DATE BETWEEN ? AND ?");
-    p.emplace_back(value(keys.from));
-    p.emplace_back(value(keys.to.isEmpty() ? QStringLiteral("9999/12/31") : keys.to));
+        " W.CHIM_CNT, W.WIDTH, W.YD_WEIGHT, O.KG, YF.REQ, YF.IN_KG, O.ROLLS, O.OUT_KG, ISNULL(Z.BUY_CODE, '') AS BUY_CODE"
+        " FROM ");
+    sql += allocationsWithShipments(keys, p, false);
+    sql += QStringLiteral(" LEFT JOIN (SELECT YF0.COM_CODE, YF0.PO_NO, YF0.WS_SERL, SUM(YF0.REQ) AS REQ, SUM(YF0.IN_KG) AS IN_KG FROM ");
+    sql += yarnFigures(keys, p);
     sql += QStringLiteral(
-        " GROUP BY K.COM_CODE, K.PO_NO, K.WS_SERL) RC ON RC.COM_CODE = O.COM_CODE AND RC.PO_NO = O.PO_NO AND RC.WS_SERL = O.WS_SERL"
+        " YF0 GROUP BY YF0.COM_CODE, YF0.PO_NO, YF0.WS_SERL) YF ON YF.COM_CODE = O.COM_CODE AND YF.PO_NO = O.PO_NO AND YF.WS_SERL = O.WS_SERL"
         " LEFT JOIN MK_WORKSHEET W ON W.PO_NO = O.PO_NO AND W.COM_CODE = O.COM_CODE AND W.WS_SERL = O.WS_SERL"
         " LEFT JOIN MK_JSTYLE Z ON Z.COM_CODE = O.COM_CODE AND Z.PO_NO = O.PO_NO"
         " LEFT JOIN MK_BUYER BY1 ON BY1.BUY_CODE = Z.BUY_CODE"
@@ -150,29 +172,17 @@ void orderList(db::ProcedureContext& ctx)
     addRows(ctx, 22, rows);
 }
 
-// Per yarn of each style: summed per worksheet (where its receipts are read) and then per yarn.
+// Per yarn of each style: the worksheets' figures (where its receipts are read) summed per yarn.
 void yarnList(db::ProcedureContext& ctx)
 {
     const StyleHistoryKeys keys = keysOf(ctx, false);
     std::vector<db::Value> p;
-    QString sql = QStringLiteral(
-        "SO.COM_CODE, SO.PO_NO, SO.YARN_CODE, ISNULL(W.YARN_GUBUN, '') AS YARN_GUBUN, ISNULL(YC.YARN_NAME, '') AS YARN_NAME, SO.QTY, SO.LOSS, SO.REQ,"
-        " RC.KG FROM (SELECT Q.COM_CODE, Q.PO_NO, Q.WS_SERL, PS.YARN_CODE, SUM(Q.KG * ISNULL(PS.YARN_CODE_RATE, 0) / 100) AS QTY,"
-        " MAX(ISNULL(Y.LOSS_RATIO, 0)) AS LOSS, SUM(");
-    sql = QStringLiteral("SELECT ") + sql + kRequired + QStringLiteral(") AS REQ FROM ");
-    sql += selection(keys, p);
-    sql += QStringLiteral(" Q") + kYarnJoins
-        + QStringLiteral(" GROUP BY Q.COM_CODE, Q.PO_NO, Q.WS_SERL, PS.YARN_CODE) SO"
-                         " LEFT JOIN (SELECT K.COM_CODE, K.PO_NO, K.WS_SERL, B.YARN_CODE, SUM(ISNULL(B.YARN_KG, 0)) AS KG FROM ");
-    sql += worksheets(keys, p);
-    sql += QStringLiteral(" K") + kReceiptJoins + QStringLiteral(" WHERE A.IPHA_DATE BETWEEN ? AND ?");
-    p.emplace_back(value(keys.from));
-    p.emplace_back(value(keys.to.isEmpty() ? QStringLiteral("9999/12/31") : keys.to));
-    sql += QStringLiteral(" GROUP BY K.COM_CODE, K.PO_NO, K.WS_SERL, B.YARN_CODE) RC ON RC.COM_CODE = SO.COM_CODE AND RC.PO_NO = SO.PO_NO"
-                          " AND RC.WS_SERL = SO.WS_SERL AND RC.YARN_CODE = SO.YARN_CODE"
-                          " LEFT JOIN MK_WORKSHEET W ON W.PO_NO = SO.PO_NO AND W.COM_CODE = SO.COM_CODE AND W.WS_SERL = SO.WS_SERL"
-                          " LEFT JOIN MK_YARN_CODE YC ON YC.YARN_CODE = SO.YARN_CODE"
-                          " ORDER BY SO.COM_CODE, SO.PO_NO, SO.YARN_CODE, SO.WS_SERL");
+    QString sql = QStringLiteral("SELECT YF.COM_CODE, YF.PO_NO, YF.YARN_CODE, ISNULL(W.YARN_GUBUN, '') AS YARN_GUBUN,"
+                                 " ISNULL(YC.YARN_NAME, '') AS YARN_NAME, YF.QTY, YF.LOSS, YF.REQ, YF.IN_KG FROM ");
+    sql += yarnFigures(keys, p);
+    sql += QStringLiteral(" YF LEFT JOIN MK_WORKSHEET W ON W.PO_NO = YF.PO_NO AND W.COM_CODE = YF.COM_CODE AND W.WS_SERL = YF.WS_SERL"
+                          " LEFT JOIN MK_YARN_CODE YC ON YC.YARN_CODE = YF.YARN_CODE"
+                          " ORDER BY YF.COM_CODE, YF.PO_NO, YF.YARN_CODE, YF.WS_SERL");
     // One row per customer, PO and yarn, in the order read; figures summed as shown per worksheet.
     std::vector<QStringList> out;
     std::map<QString, std::size_t> at;
@@ -218,11 +228,9 @@ void fabricList(db::ProcedureContext& ctx)
     std::vector<db::Value> p;
     QString sql = QStringLiteral(
         "SELECT O.COM_CODE, O.PO_NO, O.WS_SERL, O.NAME_NO, ISNULL(W.WS_NAME, '') AS WS_NAME, ISNULL(P.GUBUN_NAME, '') AS GUBUN_NAME,"
-        " O.KG, O.ROLLS, O.OUT_KG FROM (SELECT Q.COM_CODE, Q.PO_NO, Q.WS_SERL, Q.NAME_NO, SUM(Q.KG) AS KG, SUM(SH.ROLLS) AS ROLLS,"
-        " SUM(SH.KG) AS OUT_KG");
-    sql += allocationsWithShipments(keys, p);
+        " O.KG, O.ROLLS, O.OUT_KG FROM ");
+    sql += allocationsWithShipments(keys, p, true);
     sql += QStringLiteral(
-        " GROUP BY Q.COM_CODE, Q.PO_NO, Q.WS_SERL, Q.NAME_NO) O"
         " LEFT JOIN MK_WORKSHEET W ON W.PO_NO = O.PO_NO AND W.COM_CODE = O.COM_CODE AND W.WS_SERL = O.WS_SERL"
         " LEFT JOIN MK_WS_PATTERN P ON P.PO_NO = O.PO_NO AND P.COM_CODE = O.COM_CODE AND P.WS_SERL = O.WS_SERL AND P.NAME_NO = O.NAME_NO"
         " ORDER BY O.COM_CODE, O.PO_NO, O.WS_SERL, O.NAME_NO");
