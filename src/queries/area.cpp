@@ -6,6 +6,7 @@
 #include "queries/orders/order_requirement.h"
 #include "queries/orders/style_history.h"
 #include "queries/production/customer_production.h"
+#include "queries/production/daily_production.h"
 #include "queries/production/production_detail.h"
 #include "queries/yarn/KNTQ0107_1.h"
 #include "queries/yarn/KNTQ0107_3.h"
@@ -38,6 +39,7 @@ void registerProcedures(db::Registry& registry)
     queries::registerIssueReturnProcedures(registry);
     queries::registerOrderRequirementProcedures(registry);
     queries::registerProductionDetailProcedures(registry);
+    queries::registerDailyProductionProcedures(registry);
     queries::registerUnitPriceFunction(registry);
     queries::registerStyleHistoryProcedures(registry);
 }
