@@ -3,7 +3,8 @@
 // queries: department 1 runs M01 "1호" on two day lines (customer 0101's ST-1, customer 0102's
 // ST-2, now named BBB) and M02 "2호" on ST-2 at night; department 2 runs M03 "2호" on a sample by
 // day and has a night line of ST-1 that made nothing. Lots with defects on M01 and M02; the
-// lines' R.P.M, counters, targets, needles and counts; the machines' inches (30, 34, 34).
+// lines' R.P.M, counters, targets, needles and counts; the machines' inches (30, 34, 34); a
+// structure with a sub-structure under each fabric group.
 #include "queries/production/production_detail_fixture.h"
 
 namespace queriestest {
@@ -16,6 +17,9 @@ protected:
         if (HasFatalFailure()) return;
         ASSERT_TRUE(execEach({
             "UPDATE TSL15 SET SNAME = 'BBB' WHERE CODE = '0102'",
+            "INSERT INTO MK_FORMATION (TG_CODE, TF_CODE, TF_NAME) VALUES ('TG1', '01', '평직'), ('TG2', '02', '립')",
+            "INSERT INTO MK_TEXTILE_FORMATION (TG_CODE, TF_CODE, TFS_CODE, TFS_NAME) VALUES ('TG1', '01', '001', '평직 소'), "
+            "('TG2', '02', '002', '립 소')",
             "UPDATE MK_MACHINE SET INCH = 30 WHERE MACH_CODE = 'M01'",
             "UPDATE MK_MACHINE SET INCH = 34 WHERE MACH_CODE <> 'M01'",
             "INSERT INTO MK_DAY_ORDER (ORDER_DATE, MACH_CODE, DAY_GUBUN, ORD_SERL, COM_CODE, PO_NO, WS_SERL, NAME_NO, SMP_NO, "
