@@ -3,6 +3,8 @@
 #include "app/demo_data.h"
 #include "app/printing/report_call.h"
 #include "queries/orders/KNTQ0113.h"
+#include "queries/production/KNTQ0304.h"
+#include "queries/production/KNTQ0306.h"
 #include "queries/orders/order_requirement.h"
 #include "queries/orders/style_history.h"
 #include "queries/production/customer_production.h"
@@ -54,6 +56,7 @@ QStringList demoRights()
     // reset the conditions. The yarn warehouse's clerk also reads the two daily requirement logs
     // and saves their memos, and the yarn progress of a lot.
     // The sales office's clerks query the order requirement per item and may reset it.
+    // The production office's query the day's production per department and the day's log.
     // The older receipt query, on no menu, keeps its print.
     const struct {
         const char* user;
@@ -69,7 +72,9 @@ QStringList demoRights()
                   {kDemoUser, "KNTQ0201_2", "1010"}, {kDemoVietnameseUser, "KNTQ0201_2", "1010"},
                   {kDemoUser, "KNTQ0210_2", "1010"}, {kDemoVietnameseUser, "KNTQ0210_2", "1010"},
                   {kDemoUser, "KNTQ0214", "1010"},   {kDemoVietnameseUser, "KNTQ0214", "1010"},
-                  {kDemoUser, "KNTQ0113", "1010"},   {kDemoVietnameseUser, "KNTQ0113", "1010"}};
+                  {kDemoUser, "KNTQ0113", "1010"},   {kDemoVietnameseUser, "KNTQ0113", "1010"},
+                  {kDemoUser, "KNTQ0304", "1010"},   {kDemoVietnameseUser, "KNTQ0304", "1010"},
+                  {kDemoUser, "KNTQ0306", "1010"},   {kDemoVietnameseUser, "KNTQ0306", "1010"}};
     for (const auto& r : rights) {
         const QString v = QString::fromLatin1(r.rights);
         sql << QStringLiteral("INSERT INTO TCFPMS (EMP_CODE, PRG_CODE, PMS_SAVE, PMS_DEL, PMS_QRY, PMS_PRINT)\n"
@@ -124,7 +129,9 @@ const app::Area& fnQueriesArea()
                     {"KNTQ0201", [] { return new KNTQ0201; }},
                     {"KNTQ0201_2", [] { return new KNTQ0201_2; }},
                     {"KNTQ0214", [] { return new KNTQ0214; }},
-                    {"KNTQ0113", [] { return new KNTQ0113; }}},
+                    {"KNTQ0113", [] { return new KNTQ0113; }},
+                    {"KNTQ0304", [] { return new KNTQ0304; }},
+                    {"KNTQ0306", [] { return new KNTQ0306; }}},
         .reportCalls = fnQueriesReportCalls,
         .schema = schema,
         .procedures = registerProcedures,
