@@ -4,6 +4,7 @@
 #include "app/printing/report_call.h"
 #include "queries/orders/KNTQ0113.h"
 #include "queries/production/KNTQ0304.h"
+#include "queries/production/KNTQ0305.h"
 #include "queries/production/KNTQ0306.h"
 #include "queries/orders/order_requirement.h"
 #include "queries/orders/style_history.h"
@@ -73,6 +74,7 @@ QStringList demoRights()
                   {kDemoUser, "KNTQ0210_2", "1010"}, {kDemoVietnameseUser, "KNTQ0210_2", "1010"},
                   {kDemoUser, "KNTQ0214", "1010"},   {kDemoVietnameseUser, "KNTQ0214", "1010"},
                   {kDemoUser, "KNTQ0113", "1010"},   {kDemoVietnameseUser, "KNTQ0113", "1010"},
+                  {kDemoUser, "KNTQ0305", "1010"},   {kDemoVietnameseUser, "KNTQ0305", "1010"},
                   {kDemoUser, "KNTQ0304", "1010"},   {kDemoVietnameseUser, "KNTQ0304", "1010"},
                   {kDemoUser, "KNTQ0306", "1010"},   {kDemoVietnameseUser, "KNTQ0306", "1010"}};
     for (const auto& r : rights) {
@@ -130,6 +132,7 @@ const app::Area& fnQueriesArea()
                     {"KNTQ0201_2", [] { return new KNTQ0201_2; }},
                     {"KNTQ0214", [] { return new KNTQ0214; }},
                     {"KNTQ0113", [] { return new KNTQ0113; }},
+                    {"KNTQ0305", [] { return new KNTQ0305; }},
                     {"KNTQ0304", [] { return new KNTQ0304; }},
                     {"KNTQ0306", [] { return new KNTQ0306; }}},
         .reportCalls = fnQueriesReportCalls,

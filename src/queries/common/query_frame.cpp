@@ -90,6 +90,8 @@ QueryFrameSpec fnQueryFrameSettings(const QString& screen)
         s.secondGridHeight = 1500;
     } else if (n == QStringLiteral("KNTQ0305")) {
         s.navigator = false;
+        s.panelHeight = 2130;
+        s.secondGridHeight = 675;
     } else if (n == QStringLiteral("KNTQ0306")) {
         // The production log: the knitting operation status screens open it with their conditions.
         s.navigator = false;
