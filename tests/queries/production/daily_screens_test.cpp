@@ -14,9 +14,11 @@
 #include "controls/keycodes.h"
 #include "db/registry.h"
 #include "queries/production/KNTQ0304.h"
+#include "queries/production/KNTQ0305.h"
 #include "queries/production/KNTQ0306.h"
 #include "queries/production/daily_production.h"
 #include "queries/production/daily_production_fixture.h"
+#include "queries/production/production_detail.h"
 
 namespace {
 
@@ -225,41 +227,48 @@ TEST_F(DailyLines, FabricGroupRechecksTheStructures)
     EXPECT_EQ(s->TXTTF_NAME->Text(), "");
 }
 
-TEST_F(DailyLines, HeaderSortAndTheDoubleClick)
+TEST_F(DailyLines, HeaderSortAndTheDoubleClickIntoTheDetail)
 {
-    const bool fake = standIn("KNTQ0305",
-                              {"NOWDate", "NOWDate1", "TxtCust_CODE", "txtCust_NAME", "TXTMACH_CODE", "TXTMACH_NAME", "TXTTF_CODE",
-                               "TXTTF_NAME", "TXTTFS_CODE", "TXTTFS_NAME", "TXTYARN_GUBUN"},
-                              {"CBOTEAM_CODE", "CBOTEAM_NAME", "CBODN"});
-    if (!fake) GTEST_SKIP() << "the detail screen is registered: its own tests open it";
-    s->CBOTEAM_NAME->setListIndex(1);
+    int calls = 0;
+    const db::Procedure original = *db::Registry::instance().procedure("KNTQ0305");
+    db::Registry::instance().addProcedure("KNTQ0305", [&calls, original](db::ProcedureContext& ctx) {
+        ++calls;
+        original(ctx);
+    });
+    shell_->grant("KNTQ0305", "1111");
     s->OPTHAE->setValue(true);
     s->TXTYARN_GUBUN->setText("C");
     query("2031/03/02");
+    ASSERT_EQ(grid(s->SS, {1}), QStringList({"M01", "M01", "1호평균", "M02", "M03", "2호평균"}));
     s->SS->Click(3, 2);
     EXPECT_EQ(s->SS->UserColAction(), ss::UserColActionDefault) << "a data row's click leaves the sort";
-    ASSERT_EQ(grid(s->SS, {1}), QStringList({"M01", "M01", "1호평균", "M02", "2호평균"}));
     // Nothing for the header, an average row or beyond the rows.
     for (int row : {0, 3, 99}) {
         s->SS->DblClick(2, row);
         EXPECT_EQ(fnScreenInstance("KNTQ0305"), nullptr) << row;
     }
     s->SS->DblClick(2, 1);
-    auto* t = static_cast<Target*>(fnScreenInstance("KNTQ0305"));
+    auto* t = dynamic_cast<KNTQ0305*>(fnScreenInstance("KNTQ0305"));
     ASSERT_TRUE(t);
-    QStringList got;
-    for (const char* n : {"NOWDate", "NOWDate1", "TxtCust_CODE", "CBOTEAM_CODE", "CBOTEAM_NAME", "TXTMACH_CODE", "TXTMACH_NAME",
-                          "OPTALL", "OPTHAE", "OPTSMP", "TXTYARN_GUBUN", "CBODN"})
-        got << t->text(n);
-    EXPECT_EQ(got, QStringList({"2031/03/02", "2031/03/02", "", "1", "편직1과", "M01", "1호", "0", "1", "0", "C", "주간"}));
+    const auto handed = [t] {
+        return QStringList({t->NOWDate->Text(), t->NOWDate1->Text(), t->TxtCust_CODE->Text(), t->CBOTEAM_NAME->Text(),
+                            t->TXTMACH_CODE->Text(), t->TXTMACH_NAME->Text(), t->OPTHAE->Value() ? "본작업" : "?",
+                            t->TXTYARN_GUBUN->Text(), t->CBODN->Text()});
+    };
+    EXPECT_EQ(handed(), QStringList({"2031/03/02", "2031/03/02", "", "전체", "M01", "1호", "본작업", "C", "주간"}));
+    EXPECT_EQ(calls, 1) << "the detail queries as it comes to the front";
     s->SetFocus();
-    s->SS->DblClick(2, 4);
-    EXPECT_EQ(t->text("TXTMACH_CODE"), "M02");
-    EXPECT_EQ(t->text("CBODN"), "야간");
+    s->SS->DblClick(2, 5);
+    EXPECT_EQ(handed().mid(4, 2), QStringList({"M03", "2호"})) << "the machine kept beside another of its name";
+    EXPECT_EQ(t->CBODN->Text(), "야간");
+    EXPECT_EQ(calls, 2);
     s->SetFocus();
     s->NOWDate->setText("");
     s->SS->DblClick(2, 1);
-    EXPECT_EQ(t->text("NOWDate") + t->text("NOWDate1"), "") << "a cleared date hands over no dates";
+    EXPECT_EQ(calls, 2) << "a cleared date: the detail resets instead of querying";
+    EXPECT_EQ(t->NOWDate->Text() + "-" + t->NOWDate1->Text(), "2031/03/14-2031/03/14") << "its reset's days";
+    t->Unload();
+    queries::registerProductionDetailProcedures(db::Registry::instance());
     s->SetFocus();
     s->SS->Click(3, 0);
     EXPECT_EQ(s->SS->UserColAction(), ss::UserColActionSort);
