@@ -54,12 +54,19 @@ def busiest_day():
 
 
 def type_day(root, day):
-    g.right_of(root, DAY, dx=30)
-    g.key("Home")
-    g.key("shift+End")
-    g.typ(day.replace("/", ""))
-    g.key("Tab")
-    g.dismiss(root, "")
+    """The day typed into the date box, again when the first click found the focus elsewhere (a
+    list left open by the Tab walk)."""
+    for _ in range(2):
+        g.dismiss(root, "")
+        g.right_of(root, DAY, dx=30)
+        g.key("Home")
+        g.key("shift+End")
+        g.typ(day.replace("/", ""))
+        g.key("Tab")
+        g.dismiss(root, "")
+        if day in texts(root):
+            return
+    raise g.Failed(f"the day {day} not taken by the date box")
 
 
 def tab_through(root, screen_id, presses):
@@ -102,18 +109,20 @@ def per_department(root):
     g.shot("KNTQ0304-day" + SUFFIX)
     print(f"ok  {day}: {len(cells(root, average))} average rows shown, shifts {shifts}")
     g.check("a row per shift", len(shifts) >= 1, True)
-    # A line of the day: the detail opens on it where the detail is on the menu.
+    # A line of the day opens the per-machine detail on its machine and day.
     first = cells(root, lambda t: t in ("주", "야"))
     if first:
         g.click(first[0], double=True)
-        g.dismiss(root, "")
         g.shot("KNTQ0304-double-click" + SUFFIX)
-        if g.screen_in_front(root, "KNTQ0305", timeout=3):
-            print("ok  the detail opened on the line")
-            g.key("alt+x")
-            g.dismiss(root, "")
-        else:
-            print("ok  the line's double-click left the screen in front (no detail on the menu)")
+        g.dismiss(root, "")
+        if not g.screen_in_front(root, "KNTQ0305", timeout=20):
+            raise g.Failed("the detail is not in front after the line's double-click")
+        g.wait_until(lambda: day in texts(root), 10, what="the detail on the line's day")
+        g.shot("KNTQ0305-from-line" + SUFFIX)
+        print("ok  the detail opened on the line's machine and day")
+        g.key("alt+x")
+        g.dismiss(root, "")
+        g.check("KNTQ0305 closed", g.screen_gone(root, "KNTQ0305"), True)
     g.check("KNTQ0304 in front", g.screen_in_front(root, "KNTQ0304"), True)
     reset_and_exit(root, "KNTQ0304", average)
 

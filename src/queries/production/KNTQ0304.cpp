@@ -131,6 +131,9 @@ KNTQ0304::KNTQ0304() : QueryFrame(QStringLiteral("KNTQ0304"), QStringLiteral("ì
         // A click on the header rows lets the header sort the grid; a row's click changes nothing.
         if (row == 0 || row == -999) SS->setUserColAction(ss::UserColActionSort);
     };
+    // The grids only show: no cell takes an edit, so a double-click reaches the grid itself.
+    SS->setOperationMode(ss::OpModeReadOnly);
+    SS1->setOperationMode(ss::OpModeReadOnly);
     SS->DblClick = [this](int col, int row) { sbSS_DblClick(col, row); };
 
     // The lists: a choice moves the hidden code with it, and a text typed into an editable list

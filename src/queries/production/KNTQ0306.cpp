@@ -116,6 +116,8 @@ KNTQ0306::KNTQ0306() : QueryFrame(QStringLiteral("KNTQ0306"), QStringLiteral("ì
         SS->setColMerge(d.merge);
         SS->setTypeHAlign(d.align);
     }
+    // The grids only show: no cell takes an edit, so a double-click reaches the grid itself.
+    SS->setOperationMode(ss::OpModeReadOnly);
     SS->DblClick = [this](int col, int row) { sbSS_DblClick(col, row); };
 
     queries::sbComboPairFollows(CBOTG_NAME, CBOTG_CODE, true);
