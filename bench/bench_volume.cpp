@@ -52,6 +52,7 @@
 #include "controls/buttons.h"
 #include "controls/grid/spread.h"
 #include "data/dates.h"
+#include "data/order_date.h"
 #include "data/sql_text.h"
 #include "db/connection.h"
 #include "db/db_session.h"
@@ -63,6 +64,8 @@
 #include "orders/worksheets/KNTQ0111.h"
 #include "orders/style_memo.h"
 #include "queries/common/conditions.h"
+#include "queries/production/KNTQ0304.h"
+#include "queries/production/KNTQ0306.h"
 #include "queries/yarn/KNTQ0107_3.h"
 #include "queries/yarn/requirement_procedures.h"
 #include "queries/yarn/yarn_progress.h"
@@ -1094,6 +1097,8 @@ Measure periodMeasure(const char* name, const char* exec, const char* byHand, QS
     return periodMeasure(name, periodText(exec), periodText(byHand), from, to);
 }
 
+#include "daily_production_sql.h"
+
 std::vector<Measure> measures()
 {
     auto stockOf = [](int back) {
@@ -1218,6 +1223,20 @@ std::vector<Measure> measures()
          [](Store& st) { return translatedRows(st, requirementLogByHand(queries::fnIssueLogQuery(issueLogValues()))); }},
         {"KNTQ0107_3-fill", [](Store& st) { return procedureRows(st, issueLogExec()); }, {},
          [](Store&) { issueLogFill(); }, [](Store&) { issueLogScreen(true); }},
+        // The day's production per department and the day's log of the busiest day, every other
+        // condition open, and both screens' query and fill.
+        {"KNTQ0304_SCR-day", [](Store& st) { return procedureRows(st, dailyLinesExec(st, "KNTQ0304_SCR")); },
+         [](Store& st) { return translatedRows(st, {dailyLinesByHand(st)}); }},
+        {"KNTQ0304_1-day", [](Store& st) { return procedureRows(st, dailyLinesExec(st, "KNTQ0304_1")); },
+         [](Store& st) { return translatedRows(st, {dailyShiftsByHand(st)}); }},
+        {"KNTQ0306-day", [](Store& st) { return procedureRows(st, dailyLogExec(st)); },
+         [](Store& st) { return translatedRows(st, dailyLogByHand(st)); }},
+        {"KNTQ0304-fill", [](Store& st) { return procedureRows(st, dailyLinesExec(st, "KNTQ0304_SCR")); }, {},
+         [](Store& st) { dailyScreen<KNTQ0304>("KNTQ0304", st, false).fnDataSSQuery(); },
+         [](Store& st) { dailyScreen<KNTQ0304>("KNTQ0304", st, true); }},
+        {"KNTQ0306-fill", [](Store& st) { return procedureRows(st, dailyLogExec(st)); }, {},
+         [](Store& st) { dailyScreen<KNTQ0306>("KNTQ0306", st, false).fnDataSSQuery(); },
+         [](Store& st) { dailyScreen<KNTQ0306>("KNTQ0306", st, true); }},
         // The yarn progress of the year's busiest lot, every other condition open.
         {"KNTQ0214-lot", yarnProgressRows, [](Store& st) { return translatedRows(st, {yarnProgressByHand(busiestLot(st))}); }},
         {"KNTQ0107_7-day", [](Store& st) { return procedureRows(st, receiptLogExec()); },

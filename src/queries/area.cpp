@@ -3,13 +3,16 @@
 #include "app/demo_data.h"
 #include "app/printing/report_call.h"
 #include "queries/orders/KNTQ0113.h"
+#include "queries/production/KNTQ0304.h"
 #include "queries/production/KNTQ0305.h"
 #include "queries/orders/KNTQ0118.h"
+#include "queries/production/KNTQ0306.h"
 #include "queries/orders/order_requirement.h"
 #include "queries/orders/style_history.h"
 #include "queries/production/KNTQ0308_1.h"
 #include "queries/production/KNTQ0308_2.h"
 #include "queries/production/customer_production.h"
+#include "queries/production/daily_production.h"
 #include "queries/production/production_detail.h"
 #include "queries/samples/KNTQ02252.h"
 #include "queries/yarn/KNTQ0107_1.h"
@@ -43,6 +46,7 @@ void registerProcedures(db::Registry& registry)
     queries::registerIssueReturnProcedures(registry);
     queries::registerOrderRequirementProcedures(registry);
     queries::registerProductionDetailProcedures(registry);
+    queries::registerDailyProductionProcedures(registry);
     queries::registerUnitPriceFunction(registry);
     queries::registerStyleHistoryProcedures(registry);
 }
@@ -59,6 +63,7 @@ QStringList demoRights()
     // The sales office's clerks query the order requirement per item and the style in/out
     // history, and may reset them; both query the sample fabric shipments and the fabric produced
     // and received grouped by chosen levels.
+    // Both also query the day's production per department and the day's production log.
     // The older receipt query, on no menu, keeps its print.
     const struct {
         const char* user;
@@ -79,7 +84,9 @@ QStringList demoRights()
                   {kDemoUser, "KNTQ02252", "1010"},  {kDemoVietnameseUser, "KNTQ02252", "1010"},
                   {kDemoUser, "KNTQ0308_1", "1010"}, {kDemoVietnameseUser, "KNTQ0308_1", "1010"},
                   {kDemoUser, "KNTQ0308_2", "1010"}, {kDemoVietnameseUser, "KNTQ0308_2", "1010"},
-                  {kDemoUser, "KNTQ0118", "1010"},   {kDemoVietnameseUser, "KNTQ0118", "1010"}};
+                  {kDemoUser, "KNTQ0118", "1010"},   {kDemoVietnameseUser, "KNTQ0118", "1010"},
+                  {kDemoUser, "KNTQ0304", "1010"},   {kDemoVietnameseUser, "KNTQ0304", "1010"},
+                  {kDemoUser, "KNTQ0306", "1010"},   {kDemoVietnameseUser, "KNTQ0306", "1010"}};
     for (const auto& r : rights) {
         const QString v = QString::fromLatin1(r.rights);
         sql << QStringLiteral("INSERT INTO TCFPMS (EMP_CODE, PRG_CODE, PMS_SAVE, PMS_DEL, PMS_QRY, PMS_PRINT)\n"
@@ -139,7 +146,9 @@ const app::Area& fnQueriesArea()
                     {"KNTQ02252", [] { return new KNTQ02252; }},
                     {"KNTQ0308_1", [] { return new KNTQ0308_1; }},
                     {"KNTQ0308_2", [] { return new KNTQ0308_2; }},
-                    {"KNTQ0118", [] { return new KNTQ0118; }}},
+                    {"KNTQ0118", [] { return new KNTQ0118; }},
+                    {"KNTQ0304", [] { return new KNTQ0304; }},
+                    {"KNTQ0306", [] { return new KNTQ0306; }}},
         .reportCalls = fnQueriesReportCalls,
         .schema = schema,
         .procedures = registerProcedures,

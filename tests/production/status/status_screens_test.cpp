@@ -11,6 +11,7 @@
 #include "app/screen_registry.h"
 #include "controls/boxes/combo_box.h"
 #include "controls/boxes/date_box.h"
+#include "controls/boxes/float_box.h"
 #include "controls/boxes/text_box.h"
 #include "controls/grid/grid.h"
 #include "gridtools/navigator/cond_panel.h"
@@ -20,6 +21,7 @@
 #include "production/status/KNTI0115.h"
 #include "production/status/KNTQ0115.h"
 #include "production/status/status_fixture.h"
+#include "queries/production/KNTQ0306.h"
 
 namespace productiontest {
 namespace {
@@ -313,49 +315,27 @@ TEST_F(StatusScreens, AnEditedPlanIsKeptUntilTheUserLetsItGo)
     EXPECT_TRUE(dialogs.clean()) << dialogs.problems();
 }
 
-// The drill-down waits for the daily production log; once a screen is registered under its id
-// it gets the row's conditions by name and runs its query as it comes to the front.
+// The drill-down gives the daily production log the row's conditions by name; the log shows
+// their names and runs its query once as it comes to the front.
 TEST_F(StatusScreens, TheDrillDownFillsTheDailyLog)
 {
     auto* s = open<KNTQ0115>("KNTQ0115");
     choose(s);
     s->Data_Query();
-    s->SSNav.SS->DblClick(10, 1);
-    EXPECT_EQ(fnScreenInstance("KNTQ0306"), nullptr);
-
-    struct DailyLog : Screen {
-        DailyLog() : Screen(QStringLiteral("KNTQ0306"))
-        {
-            for (const char* name : {"NOWDate", "TxtCust_CODE", "TXTTF_CODE", "TXTTFS_CODE", "TXTBUY_CODE", "txtCHIM_CNT",
-                                     "TXTYARN_GUBUN", "TXTMACH_INCH", "TXTPO_NO"}) {
-                auto* box = new cText(this);
-                box->setObjectName(QString::fromLatin1(name));
-            }
-            auto* type = new ComboBox(this);
-            type->setObjectName(QStringLiteral("CBOTG_CODE"));
-            type->setEditable(true);
-            setDrillDownOpeners({QStringLiteral("KNTI0115"), QStringLiteral("KNTQ0115")});
-        }
-        void Data_Query() override { ++queries; }
-        int queries = 0;
-    };
-    registerScreen("KNTQ0306", [] { return new DailyLog; });
     shell().grant("KNTQ0306", "1111");
     s->SSNav.SS->DblClick(10, 1);
-    auto* log = static_cast<DailyLog*>(fnScreenInstance("KNTQ0306"));
+    auto* log = static_cast<KNTQ0306*>(fnScreenInstance("KNTQ0306"));
     ASSERT_TRUE(log);
-    const auto text = [log](const char* name) { return log->findChild<cText*>(QString::fromLatin1(name))->Text(); };
-    EXPECT_EQ(text("NOWDate"), "2026/12/14");
-    EXPECT_EQ(text("TxtCust_CODE"), "0002");
-    EXPECT_EQ(text("TXTBUY_CODE"), "B1");
-    EXPECT_EQ(text("txtCHIM_CNT"), "28");
-    EXPECT_EQ(text("TXTMACH_INCH"), "30");
-    EXPECT_EQ(text("TXTYARN_GUBUN"), "CM30");
-    EXPECT_EQ(log->findChild<ComboBox*>("CBOTG_CODE")->Text(), "T1");
-    EXPECT_EQ(log->queries, 1);
-    EXPECT_TRUE(log->Tag.isEmpty());
+    EXPECT_EQ(log->NOWDate->Text(), "2026/12/14");
+    EXPECT_EQ(log->TxtCust_CODE->Text(), "0002");
+    EXPECT_EQ(log->TXTBUY_CODE->Text(), "B1");
+    EXPECT_EQ(log->txtCHIM_CNT->Text(), "28");
+    EXPECT_EQ(log->TXTMACH_INCH->Text(), "30");
+    EXPECT_EQ(log->TXTYARN_GUBUN->Text(), "CM30");
+    EXPECT_EQ(log->CBOTG_CODE->Text(), "T1");
+    EXPECT_EQ(log->CBOTG_NAME->Text(), "싱글저지") << "the written code chooses its fabric group";
+    EXPECT_TRUE(log->Tag.isEmpty()) << "queried once, the Tag emptied";
     log->Unload();
-    unregisterScreen("KNTQ0306");
 }
 
 TEST_F(StatusScreens, ThePrintRequestFollowsTheMachineType)
