@@ -2,6 +2,7 @@
 
 #include "app/demo_data.h"
 #include "app/printing/report_call.h"
+#include "queries/fabric/style_requirement_procedures.h"
 #include "queries/orders/KNTQ0113.h"
 #include "queries/orders/order_requirement.h"
 #include "queries/orders/style_history.h"
@@ -40,6 +41,7 @@ void registerProcedures(db::Registry& registry)
     queries::registerProductionDetailProcedures(registry);
     queries::registerUnitPriceFunction(registry);
     queries::registerStyleHistoryProcedures(registry);
+    queries::registerStyleRequirementProcedures(registry);
 }
 
 std::vector<db::SchemaObject> schema() { return queries::fnReceiptReturnSchema(); }
