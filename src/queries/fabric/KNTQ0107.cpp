@@ -175,12 +175,14 @@ void KNTQ0107::sbLookup_Bind()
 {
     using namespace queries;
     sbCustomerBuyerPairs({TxtCust_CODE, txtCust_NAME, TXTBUY_CODE, TXTBUY_NAME, TXTDIV_CODE, TXTDIV_NAME});
-    sbStylePair({TxtCust_CODE, txtCust_NAME, TXTSTYLE_NO, TXTPO_NO, NOWDate, CBOGUBUN, {}});
+    sbStylePair(fnStylePair());
     sbContactLookup({.code = TXTCHARGE_CODE,
                      .name = TXTCHARGE_MAN,
                      .customer = TxtCust_CODE,
-                     .condition = [this] { return QStringLiteral(" COM_CODE = ") + fnSqlStr(TxtCust_CODE->Text().trimmed()); }});
-    // the contact stays only while one of the new customer's styles names it
+                     .condition = [this] { return fnContactCondition(TxtCust_CODE); },
+                     .table = QStringLiteral("MK_JSTYLE"),
+                     .column = QStringLiteral("CUST_EMP")});
+    // the contact stays only while one of the new customer's open styles names it
     const std::vector<ChildPair> contact{fnContactUnderCustomer(TXTCHARGE_CODE, TXTCHARGE_MAN, TxtCust_CODE)};
     auto customerChanged = TxtCust_CODE->Change;
     TxtCust_CODE->Change = [customerChanged, contact] {
@@ -200,6 +202,18 @@ void KNTQ0107::sbLookup_Bind()
     };
     sbComboPairFollows(cboTEAM_NAME, cboTEAM_CODE);
 }
+
+queries::StylePair KNTQ0107::fnStylePair() const
+{
+    // the styles with a worksheet of the fabric group chosen
+    const auto group = [this] {
+        const QString tg = taken(CBOTG_CODE);
+        return tg.isEmpty() ? QString() : QStringLiteral(" AND PO_NO IN (SELECT PO_NO FROM MK_WORKSHEET WHERE TG_CODE = ") + fnSqlStr(tg) + QStringLiteral(")");
+    };
+    return {TxtCust_CODE, txtCust_NAME, TXTSTYLE_NO, TXTPO_NO, NOWDate, CBOGUBUN, group};
+}
+
+QString KNTQ0107::fnStyleFindWhere() const { return queries::fnStyleWhere(fnStylePair()); }
 
 void KNTQ0107::sbScreenDefaults() { txtCHIM_CNT->setText(QStringLiteral("0")); }
 

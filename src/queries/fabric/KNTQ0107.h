@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "gridtools/subtotals.h"
+#include "queries/common/conditions.h"
 #include "queries/common/nav_query_frame.h"
 
 class ComboBox;
@@ -63,6 +64,11 @@ public:
     void sbSS_SpanRows(int col, int n);
     // A record as a data row: field k into column k + 1, the notes again into column 22.
     void sbWriteRecord(const QStringList& record);
+
+    // The style pair under the customer, the progress at the day and the fabric group, and the
+    // styles its finder and lookup offer.
+    queries::StylePair fnStylePair() const;
+    QString fnStyleFindWhere() const;
 
     // The subtotal levels and measures of the log.
     static gridtools::SubtotalSpec fnStyleLogSpec();

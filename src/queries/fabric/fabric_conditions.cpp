@@ -105,10 +105,15 @@ NameLookup fnShipToLookup(cText* code, cText* name)
             .nameWidth = 27};
 }
 
+QString fnContactCondition(const cText* customerCode)
+{
+    return QStringLiteral("COM_CODE = ") + fnSqlStr(trimmedText(customerCode)) + QStringLiteral(" AND ISNULL(IS_OVER, 'N') = 'N'");
+}
+
 ChildPair fnContactUnderCustomer(cText* code, cText* name, cText* customerCode)
 {
-    return {code, name, QStringLiteral("MK_CHARGE_MAN_VIEW"), QStringLiteral("CHARGE_MAN"), QStringLiteral("CHARGE_MAN"),
-            [customerCode] { return QStringLiteral("COM_CODE = ") + fnSqlStr(trimmedText(customerCode)); }};
+    return {code, name, QStringLiteral("MK_JSTYLE"), QStringLiteral("CUST_EMP"), QStringLiteral("CUST_EMP"),
+            [customerCode] { return fnContactCondition(customerCode); }};
 }
 
 } // namespace queries

@@ -43,8 +43,10 @@ void sbStructurePairs(const StructureBoxes& b, std::function<void()>* groupChang
 // choice.
 NameLookup fnShipToLookup(cText* code, cText* name);
 
+// The contacts a customer's open styles name (MK_JSTYLE.CUST_EMP, an empty IS_OVER open).
+QString fnContactCondition(const cText* customerCode);
 // The contact as a child of its customer: another customer code empties a contact that is not
-// named on one of that customer's styles.
+// named on one of that customer's open styles.
 ChildPair fnContactUnderCustomer(cText* code, cText* name, cText* customerCode);
 
 } // namespace queries

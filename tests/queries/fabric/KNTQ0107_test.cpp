@@ -55,13 +55,16 @@ protected:
                 day,   toDate,      balance, "S-" + out, memo, sub, out,          "24",   "PO-" + style, "1"};
     }
 
+    // The screen opened once, queried again for each set of records.
     KNTQ0107* query(const std::vector<QStringList>& records)
     {
         rows(records);
-        auto* s = open<KNTQ0107>("KNTQ0107");
+        if (!screen_) screen_ = open<KNTQ0107>("KNTQ0107");
+        auto* s = screen_;
         EXPECT_NE(s, nullptr);
         if (!s) return nullptr;
         s->TxtCust_CODE->setText("0002");
+        if (s->mode == "조회") answerBox(dialogs, 3); // query again: yes
         s->Data_Query();
         EXPECT_EQ(s->mode, "조회");
         return s;
@@ -90,6 +93,9 @@ protected:
         if (g.GetCellSpan(col, row, &anchorCol, &anchorRow, &cols, &rows) == ss::SpanNo) return 1;
         return anchorRow == row ? rows : 0;
     }
+
+private:
+    KNTQ0107* screen_ = nullptr;
 };
 
 TEST_F(StyleLogGrid, SubtotalRowsPerLevelAndTheShipLineCountedOnce)
@@ -136,7 +142,6 @@ TEST_F(StyleLogGrid, SubtotalRowsPerLevelAndTheShipLineCountedOnce)
         ASSERT_NE(s, nullptr);
         EXPECT_EQ(grid(*s->SSNav.SS), c.grid);
         EXPECT_EQ(sums(s), c.total);
-        s->Data_Exit();
     }
 }
 
