@@ -14,6 +14,7 @@ namespace {
 
 std::string value(const QString& s) { return s.trimmed().toStdString(); }
 
+const QString kLines = QStringLiteral("#KNT_SR_LINE");
 const QString kRows = QStringLiteral("#KNT_SR_ROW");
 const QString kCombos = QStringLiteral("#KNT_SR_COMBO");
 const QString kRounds = QStringLiteral("#KNT_SR_ROUND");
@@ -37,7 +38,7 @@ RequirementLogQuery fnStyleRequirementQuery(const QStringList& inputs, bool amou
     auto in = [&](int n) { return value(inputs.value(n - 1)); };
     const std::string day = in(1);
     RequirementLogQuery q;
-    for (const QString& t : {kRows, kCombos, kRounds}) {
+    for (const QString& t : {kLines, kRows, kCombos, kRounds}) {
         q.before.push_back({QStringLiteral("DROP TABLE IF EXISTS ") + t, {}});
         q.after << QStringLiteral("DROP TABLE IF EXISTS ") + t;
     }
@@ -77,16 +78,16 @@ RequirementLogQuery fnStyleRequirementQuery(const QStringList& inputs, bool amou
     f.equal(QStringLiteral("J.CUST_EMP"), in(14));
     f.equal(QStringLiteral("ISNULL(RTRIM(A.OUT_COM), '')"), in(15));
 
-    {
-        RequirementLogStatement st;
-        st.sql = QStringLiteral("SELECT * INTO ") + kRows + QStringLiteral(" FROM (") + fabric::fnShipLineLotsSql(joins, f.sql)
-            + QStringLiteral(") SL");
-        st.params.emplace_back(day);
-        st.params.insert(st.params.end(), f.params.begin(), f.params.end());
-        st.params.emplace_back(day);
-        q.before.push_back(st);
-        q.before.push_back({QStringLiteral("CREATE INDEX IX_KNT_SR_ROW ON ") + kRows + QStringLiteral(" (") + kComboKey + QStringLiteral(")"), {}});
-    }
+    // The ship lines keyed first: joined as a grouped derived table, the lot lines were read
+    // without their index (15 s on a year of the volume database).
+    q.before.push_back({QStringLiteral("SELECT * INTO ") + kLines + QStringLiteral(" FROM (") + fabric::fnShipLinesSql(joins, f.sql)
+                            + QStringLiteral(") SL"),
+                        f.params});
+    q.before.push_back({QStringLiteral("CREATE INDEX IX_KNT_SR_LINE ON ") + kLines + QStringLiteral(" (") + kComboKey + QStringLiteral(")"), {}});
+    q.before.push_back({QStringLiteral("SELECT * INTO ") + kRows + QStringLiteral(" FROM (") + fabric::fnShipLineLotsSql(kLines)
+                            + QStringLiteral(") SL"),
+                        {day, day}});
+    q.before.push_back({QStringLiteral("CREATE INDEX IX_KNT_SR_ROW ON ") + kRows + QStringLiteral(" (") + kComboKey + QStringLiteral(")"), {}});
     // Per combination: its status at the day (read once, not per lot row) and what it shipped that day.
     q.before.push_back({QStringLiteral("SELECT ") + kComboKey + QStringLiteral(", SUM(DAY_KG) AS DAY_KG, ISNULL(DBO.FN_STATUS_CHK1(COM_CODE, PO_NO, "
                                                                                "WS_SERL, NAME_NO, STEP, ?), '') AS STATUS INTO ")
