@@ -140,12 +140,7 @@ KNTQ0107::KNTQ0107()
     TXTYARN_GUBUN = fnText("TXTYARN_GUBUN", 7785, 795, 2130, false);
     sbCaption("lTitle13", "콤  보", 10065, 795);
     TxtCombo = fnText("TxtCombo", 11355, 795, 1935, false);
-    sbCaption("lTitle14", "거래처담당자", 0, 1170);
-    TXTCHARGE_MAN = fnText("TXTCHARGE_MAN", 1260, 1170, 5100, true);
-    TXTCHARGE_CODE = fnHidden("TXTCHARGE_CODE");
-    sbCaption("lTitle15", "출 고 처", 6525, 1170);
-    TxtOut_Name = fnText("TxtOut_Name", 7785, 1170, 2130, true);
-    TxtOut_Com = fnHidden("TxtOut_Com");
+    // the option pair stands between rows 3 and 4, so Tab reaches it before row 4
     auto* options = new QWidget(fmeTOP_BACK);
     options->setObjectName(QStringLiteral("SSPanel1"));
     controls::setTwips(options, 13365, 690, 1380, 660);
@@ -158,6 +153,12 @@ KNTQ0107::KNTQ0107()
     OPTK->setCaption(QStringLiteral("수량(Kg)"));
     controls::setTwips(OPTK, 60, 330, 1260, 300);
     OPTK->setValue(true);
+    sbCaption("lTitle14", "거래처담당자", 0, 1170);
+    TXTCHARGE_MAN = fnText("TXTCHARGE_MAN", 1260, 1170, 5100, true);
+    TXTCHARGE_CODE = fnHidden("TXTCHARGE_CODE");
+    sbCaption("lTitle15", "출 고 처", 6525, 1170);
+    TxtOut_Name = fnText("TxtOut_Name", 7785, 1170, 2130, true);
+    TxtOut_Com = fnHidden("TxtOut_Com");
 }
 
 void KNTQ0107::sbForm_ListInit()
