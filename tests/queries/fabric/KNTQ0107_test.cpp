@@ -1,7 +1,9 @@
 // The daily style requirement log's screen over rows a test stores (LOG_ROWS): the subtotal rows
 // per fabric, style, buyer and customer, the order quantity and balance counted once per ship
 // line, the joined cells and the row heights of a round, the grand total, the statement with its
-// fifteen values, and what a refused date or question leaves.
+// fifteen values, what a refused date or question leaves, and a statement that cannot run.
+#include "app/globals.h"
+#include "app/messages.h"
 #include "controls/boxes/combo_box.h"
 #include "controls/boxes/date_box.h"
 #include "controls/boxes/float_box.h"
@@ -282,6 +284,37 @@ TEST_F(StyleLogGrid, ARefusedDateOrQuestionKeepsTheResult)
         EXPECT_EQ(s->SSNav.Tips[0]->TipText(), tip);
         EXPECT_EQ(sums(s), "100|10|40|60");
     }
+}
+
+} // namespace
+
+namespace {
+
+class StyleLogFailing : public StyleLogGrid {
+protected:
+    // The failure's box is this test's point.
+    void TearDown() override
+    {
+        queries::registerStyleRequirementProcedures(db::Registry::instance());
+        queries::registerRequirementLogProcedures(db::Registry::instance());
+        EXPECT_TRUE(dialogs.clean()) << dialogs.problems().toStdString();
+    }
+};
+
+TEST_F(StyleLogFailing, AStatementThatCannotRunShowsTheDatabasesText)
+{
+    auto* s = query({rec("0002", "NIKE", "ST-1", "JERSEY", "1", "1", "0001", "0009", "F1", "100", "10", "40", "60")});
+    ASSERT_NE(s, nullptr);
+    db::Registry::instance().addProcedure("KNTQ0107_4", [](db::ProcedureContext&) { throw db::ProcedureError("NO_SUCH_LOT_TABLE"); });
+    answerBox(dialogs, 3); // query again: yes
+    s->Data_Query();
+    bool shown = false;
+    for (const platform::ShownDialog& d : dialogs.shown())
+        if (d.title == gsMsgTitle()) shown = shown || d.text.contains("NO_SUCH_LOT_TABLE");
+    EXPECT_TRUE(shown) << "the error box carries the database's text";
+    EXPECT_EQ(s->SSNav.SS->MaxRows(), 0);
+    EXPECT_EQ(s->mode, "추가");
+    EXPECT_FALSE(gbQueryBusy);
 }
 
 } // namespace
