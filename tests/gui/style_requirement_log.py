@@ -1,4 +1,4 @@
-"""The daily style requirement log under a virtual screen, on the demo, signed on as the demo clerk:
+"""The daily style requirement log under a virtual screen, on the demo, signed on as the demo clerk S1001:
 KNTQ0107 opened from the fabric menu, Tab through every condition to the grid, a bad date refused,
 the demo's last shipping day queried in kilograms and then in dollars (the re-query asked first);
 before that, the conditions folded away and back and the condition frame centred (still centred on a
