@@ -15,6 +15,7 @@ import tempfile
 import zipfile
 
 import gui as g
+from requirement_logs import grid_top, nav_button, shown_numbers
 
 VIETNAMESE = os.environ.get("KNT_GUI_LANG") == "1"
 SUFFIX = "-vn" if VIETNAMESE else ""
@@ -34,32 +35,8 @@ def date_box(root):
     g.right_of(root, "일  자", 30, role="label")
 
 
-def grid_top(root):
-    tables = [t for t in g.find_all(root, role="table") if g.is_showing(t)]
-    if not tables:
-        raise g.Failed("no grid shown")
-    return min(g.extents(t)[1] for t in tables)
-
-
 def caption_left(root, caption):
     return g.extents(g.need(root, name=caption, role="label"))[0]
-
-
-def nav_button(root, words):
-    found = next((b for b in g.find_all(root, role="push button") if g.is_showing(b)
-                  and words in ((b.description or "") + (b.name or ""))), None)
-    if found is None:
-        raise g.Failed(f"no navigator button {words!r}")
-    return found
-
-
-def shown_numbers(root):
-    out = []
-    for n in g.find_all(root, role="label") + g.find_all(root, role="text"):
-        t = (g.text_of(n) or "").strip().replace(",", "")
-        if t.isdigit() and g.is_showing(n):
-            out.append(int(t))
-    return out
 
 
 def type_day(root, day):
