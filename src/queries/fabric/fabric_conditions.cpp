@@ -2,6 +2,8 @@
 
 #include "controls/boxes/combo_box.h"
 #include "controls/boxes/text_box.h"
+#include "controls/keycodes.h"
+#include "data/lookups/finders.h"
 #include "data/sql_text.h"
 
 namespace queries {
@@ -17,12 +19,20 @@ QString structureCondition(const StructureBoxes& b)
     return groupCondition(b) + QStringLiteral(" AND TF_CODE = ") + fnSqlStr(trimmedText(b.tfCode));
 }
 
-// Every key, F9 and Enter included, empties the code first; the lookup's own handler follows.
-void keyEmptiesCode(cText* code, cText* name)
+// Every key, F9 and Enter included, empties the code first. F9 opens a finder of its own (its
+// title ending in a blank, the focus moving on after a choice); the lookup's own handler takes
+// the other keys.
+void keyEmptiesCode(const NameLookup& l, const QString& f9NameHeader)
 {
-    auto after = name->KeyDown;
-    name->KeyDown = [code, after](int& key, int shift) {
-        code->setText({});
+    auto after = l.name->KeyDown;
+    l.name->KeyDown = [l, f9NameHeader, after](int& key, int shift) {
+        l.code->setText({});
+        if (key == vbKeyF9) {
+            key = 0;
+            fnCodeFind(l.narrowTitle, l.table, l.codeCol, l.nameCol, l.condition(), QStringLiteral("A"), l.code, l.codeHeader,
+                       l.codeWidth, f9NameHeader, l.nameWidth, l.name, false, l.inputMode, QStringLiteral("N"));
+            return;
+        }
         if (after) after(key, shift);
     };
 }
@@ -76,10 +86,11 @@ std::vector<ChildPair> fnStructureChildren(const StructureBoxes& b)
 
 void sbStructurePairs(const StructureBoxes& b, std::function<void()>* groupChanged)
 {
-    sbNameLookup(fnStructureLookup(b));
-    sbNameLookup(fnSubStructureLookup(b));
-    keyEmptiesCode(b.tfCode, b.tfName);
-    keyEmptiesCode(b.tfsCode, b.tfsName);
+    const NameLookup structure = fnStructureLookup(b), subStructure = fnSubStructureLookup(b);
+    sbNameLookup(structure);
+    sbNameLookup(subStructure);
+    keyEmptiesCode(structure, QStringLiteral("중분류 명"));
+    keyEmptiesCode(subStructure, QStringLiteral("소분류"));
     const std::vector<ChildPair> all = fnStructureChildren(b);
     const std::vector<ChildPair> sub{all[1]};
     if (groupChanged) *groupChanged = [all] { sbChildPairsRecheck(all); };

@@ -17,10 +17,12 @@ namespace queries {
 inline constexpr const char* kShipToCondition = "OUTGO_COM = 'Y' AND TRANS_GUBUN = 'Y'";
 
 // Structure (MK_FORMATION, under the group code standing in `groupCode`) and sub-structure
-// (MK_TEXTILE_FORMATION, under the group and the structure code): F9 and the find button open
-// "중분류 찾기" / "소분류 찾기" over the parent's rows, Enter looks the typed name up and opens
-// "중분류 찾기 " / "소분류 찾기 " narrowed to names beginning with it; every key in a name box
-// first empties its code, so a name edited is looked up again. With no parent code the lookups
+// (MK_TEXTILE_FORMATION, under the group and the structure code): the find button opens
+// "중분류 찾기" / "소분류 찾기" over the parent's rows (the focus staying), F9 "중분류 찾기 " /
+// "소분류 찾기 " (the sub-structure's names headed "소분류", the focus moving on after a choice),
+// Enter looks the typed name up and opens "중분류 찾기 " / "소분류 찾기 " narrowed to names
+// beginning with it; every key in a name box first empties its code, so a name edited is looked
+// up again. With no parent code the lookups
 // ask for an empty one and find nothing.
 struct StructureBoxes {
     ComboBox* groupCode = nullptr;

@@ -150,13 +150,33 @@ TEST_F(StyleLogPairs, StructureUnderTheGroupAndSubStructureUnderTheStructure)
         EXPECT_EQ(finders().size(), seen + (c.finder ? 1 : 0));
         if (c.finder) EXPECT_EQ(finders().last().title, c.box == &KNTQ0107::TXTTF_NAME ? "중분류 찾기 " : "소분류 찾기 ");
     }
-    // F9 offers the group's structures
+    // the find button and F9 offer the parent's rows, under titles and captions of their own
     group("G2");
-    dialogs.answerFinder(std::nullopt);
-    key(s->TXTTF_NAME, vbKeyF9);
-    ASSERT_FALSE(finders().isEmpty());
-    EXPECT_EQ(finders().last().title, "중분류 찾기");
-    EXPECT_EQ(finders().last().rows.size(), 2);
+    s->TXTTF_CODE->setText("01");
+    const struct {
+        const char* what;
+        cText* KNTQ0107::*box;
+        bool f9;
+        const char* title;
+        const char* nameCaption;
+        int rows;
+    } finds[] = {
+        {"structure, find button", &KNTQ0107::TXTTF_NAME, false, "중분류 찾기", "중분류 명", 2},
+        {"structure, F9", &KNTQ0107::TXTTF_NAME, true, "중분류 찾기 ", "중분류 명", 2},
+        {"sub-structure, find button", &KNTQ0107::TXTTFS_NAME, false, "소분류 찾기", "소분류 명", 1},
+        {"sub-structure, F9", &KNTQ0107::TXTTFS_NAME, true, "소분류 찾기 ", "소분류", 1},
+    };
+    for (const auto& f : finds) {
+        SCOPED_TRACE(f.what);
+        s->TXTTF_CODE->setText("01");
+        dialogs.answerFinder(std::nullopt);
+        if (f.f9) key(s->*f.box, vbKeyF9);
+        else (s->*f.box)->FindRequest();
+        ASSERT_FALSE(finders().isEmpty());
+        EXPECT_EQ(finders().last().title, f.title);
+        EXPECT_EQ(finders().last().columns.value(1).caption, f.nameCaption);
+        EXPECT_EQ(finders().last().rows.size(), f.rows);
+    }
 }
 
 TEST_F(StyleLogPairs, ChildPairsReCheckedUnderTheirNewParent)
