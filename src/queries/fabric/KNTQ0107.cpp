@@ -15,6 +15,7 @@
 #include "data/sql_text.h"
 #include "gridtools/navigator/nav_columns.h"
 #include "queries/common/conditions.h"
+#include "queries/common/production_conditions.h"
 #include "queries/fabric/fabric_conditions.h"
 
 namespace {
@@ -190,28 +191,26 @@ void KNTQ0107::sbLookup_Bind()
         if (customerChanged) customerChanged();
         sbChildPairsRecheck(contact);
     };
-    sbStructurePairs({CBOTG_CODE, TXTTF_CODE, TXTTF_NAME, TXTTFS_CODE, TXTTFS_NAME}, &groupChanged_);
     sbNameLookup(fnShipToLookup(TxtOut_Com, TxtOut_Name));
-    // a choice in either group combo moves the other; the structures are re-checked under it
-    CBOTG_NAME->Click = [this] {
-        CBOTG_CODE->setListIndex(CBOTG_NAME->ListIndex());
-        if (groupChanged_) groupChanged_();
-    };
-    CBOTG_CODE->Click = [this] {
-        CBOTG_NAME->setListIndex(CBOTG_CODE->ListIndex());
-        if (groupChanged_) groupChanged_();
-    };
+    // a choice in either group combo moves the other; the structure boxes of the production
+    // queries then re-check the structures under it
+    sbComboPairFollows(CBOTG_NAME, CBOTG_CODE, true);
+    structures_ = sbProductionBoxes(fnProductionBoxSettings(QStringLiteral("KNTQ0107")),
+                                    {.groupName = CBOTG_NAME,
+                                     .groupCode = CBOTG_CODE,
+                                     .tfCode = TXTTF_CODE,
+                                     .tfName = TXTTF_NAME,
+                                     .tfsCode = TXTTFS_CODE,
+                                     .tfsName = TXTTFS_NAME});
     sbComboPairFollows(cboTEAM_NAME, cboTEAM_CODE);
 }
 
 queries::StylePair KNTQ0107::fnStylePair() const
 {
     // the styles with a worksheet of the fabric group chosen
-    const auto group = [this] {
-        const QString tg = taken(CBOTG_CODE);
-        return tg.isEmpty() ? QString() : QStringLiteral(" AND PO_NO IN (SELECT PO_NO FROM MK_WORKSHEET WHERE TG_CODE = ") + fnSqlStr(tg) + QStringLiteral(")");
-    };
-    return {TxtCust_CODE, txtCust_NAME, TXTSTYLE_NO, TXTPO_NO, NOWDate, CBOGUBUN, group};
+    queries::StylePair p{TxtCust_CODE, txtCust_NAME, TXTSTYLE_NO, TXTPO_NO, NOWDate, CBOGUBUN, {}};
+    p.group = CBOTG_CODE;
+    return p;
 }
 
 QString KNTQ0107::fnStyleFindWhere() const { return queries::fnStyleWhere(fnStylePair()); }

@@ -7,6 +7,7 @@
 // navigator query frame; only reads.
 #include <QStringList>
 #include <functional>
+#include <memory>
 #include <vector>
 
 #include "gridtools/subtotals.h"
@@ -18,6 +19,9 @@ class cText;
 class cFloat;
 class dDate;
 class OptionButton;
+namespace queries {
+struct ProductionBoxState;
+}
 
 class KNTQ0107 : public queries::NavQueryFrame {
     Q_OBJECT
@@ -80,5 +84,5 @@ protected:
     void sbShowRecords(const std::vector<QStringList>& records) override;
 
 private:
-    std::function<void()> groupChanged_;
+    std::shared_ptr<queries::ProductionBoxState> structures_;
 };

@@ -1,7 +1,7 @@
 // The condition pairs of the daily style requirement log over the fixture's orders: the styles
 // its finder offers under the customer, the fabric group and the progress at the day; the
-// structure under the group and the sub-structure under the structure, each re-checked when its
-// parent changes and its code emptied by every key; the ship-to partners; the contact kept under
+// structure under the group and the sub-structure under the structure (the production queries'
+// boxes), each re-checked when its parent changes and its code emptied by a key that edits; the ship-to partners; the contact kept under
 // its customer; the division under its buyer; the messages of the style and contact finders
 // without a customer.
 #include <QApplication>
@@ -217,14 +217,19 @@ TEST_F(StyleLogPairs, ChildPairsReCheckedUnderTheirNewParent)
     }
 }
 
-TEST_F(StyleLogPairs, EveryKeyEmptiesAStructuresCode)
+TEST_F(StyleLogPairs, AKeyThatEditsEmptiesAStructuresCode)
 {
     group("G1");
-    for (cText* KNTQ0107::*code : {&KNTQ0107::TXTTF_CODE, &KNTQ0107::TXTTFS_CODE}) {
-        (s->*code)->setText("01");
-        key(code == &KNTQ0107::TXTTF_CODE ? s->TXTTF_NAME : s->TXTTFS_NAME, vbKeyLeft);
-        EXPECT_EQ((s->*code)->Text(), "");
-    }
+    const struct {
+        int key;
+        const char* kept;
+    } keys[] = {{'A', ""}, {vbKeyBack, ""}, {vbKeyDelete, ""}, {vbKeyHome, "01"}, {vbKeyTab, "01"}};
+    for (cText* KNTQ0107::*code : {&KNTQ0107::TXTTF_CODE, &KNTQ0107::TXTTFS_CODE})
+        for (const auto& k : keys) {
+            (s->*code)->setText("01");
+            key(code == &KNTQ0107::TXTTF_CODE ? s->TXTTF_NAME : s->TXTTFS_NAME, k.key);
+            EXPECT_EQ((s->*code)->Text(), k.kept) << k.key;
+        }
 }
 
 TEST_F(StyleLogPairs, TheShipToPartners)
