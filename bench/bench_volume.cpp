@@ -66,6 +66,8 @@
 #include "queries/common/conditions.h"
 #include "queries/production/KNTQ0304.h"
 #include "queries/production/KNTQ0306.h"
+#include "queries/fabric/KNTQ0107.h"
+#include "queries/fabric/style_requirement_procedures.h"
 #include "queries/yarn/KNTQ0107_3.h"
 #include "queries/yarn/requirement_procedures.h"
 #include "queries/yarn/yarn_progress.h"
@@ -622,6 +624,55 @@ void issueLogFill()
     platform::ScopedScriptedDialogs dialogs;
     dialogs.answerWindow([](QDialog& d) { static_cast<FrmMsgScr&>(d).cmdCLOSE_Click(2); }, QDialog::Rejected);
     KNTQ0107_3& s = issueLogScreen(false);
+    s.mode = QString();
+    s.Data_Query();
+}
+
+// The daily style requirement log of the year's last shipping day, every customer, every other
+// condition open: its values, its statement, and its query and fill on the screen.
+QString lastShippingDay()
+{
+    static QString day;
+    if (day.isEmpty()) {
+        db::DbSession s(gobjConnHolder->Connection());
+        s.OpenResult(QStringLiteral("SELECT MAX(CHULHA_DATE) FROM MK_CHULHA_LOT WHERE CHULHA_DATE <= ") + fnSqlStr(yearEnd()));
+        day = s.GData(0).trimmed();
+        s.MClose();
+    }
+    return day;
+}
+
+QStringList styleLogValues()
+{
+    QStringList v(15);
+    v[0] = lastShippingDay();
+    v[3] = QStringLiteral("-1");
+    v[7] = QStringLiteral("0");
+    return v;
+}
+
+QString styleLogExec()
+{
+    QStringList v = styleLogValues();
+    for (int i = 0; i < 15; ++i)
+        if (i != 7) v[i] = fnSqlStr(v[i]);
+    return QStringLiteral("EXEC KNTQ0107_4 ") + v.join(QStringLiteral(", "));
+}
+
+KNTQ0107& styleLogScreen(bool fresh)
+{
+    KNTQ0107& s = screenOf<KNTQ0107>("KNTQ0107", fresh);
+    s.NOWDate->setText(lastShippingDay());
+    s.mode = QString();
+    return s;
+}
+
+void styleLogFill()
+{
+    platform::ScopedScriptedDialogs dialogs;
+    // the all-data question: yes
+    dialogs.answerWindow([](QDialog& d) { static_cast<FrmMsgScr&>(d).cmdCLOSE_Click(2); }, QDialog::Rejected);
+    KNTQ0107& s = styleLogScreen(false);
     s.mode = QString();
     s.Data_Query();
 }
@@ -1237,6 +1288,12 @@ std::vector<Measure> measures()
         {"KNTQ0306-fill", [](Store& st) { return procedureRows(st, dailyLogExec(st)); }, {},
          [](Store& st) { dailyScreen<KNTQ0306>("KNTQ0306", st, false).fnDataSSQuery(); },
          [](Store& st) { dailyScreen<KNTQ0306>("KNTQ0306", st, true); }},
+        // The daily style requirement log of the year's last shipping day, every customer; its
+        // query and fill on the screen.
+        {"KNTQ0107_4-day", [](Store& st) { return procedureRows(st, styleLogExec()); },
+         [](Store& st) { return translatedRows(st, requirementLogByHand(queries::fnStyleRequirementQuery(styleLogValues(), false))); }},
+        {"KNTQ0107-fill", [](Store& st) { return procedureRows(st, styleLogExec()); }, {},
+         [](Store&) { styleLogFill(); }, [](Store&) { styleLogScreen(true); }},
         // The yarn progress of the year's busiest lot, every other condition open.
         {"KNTQ0214-lot", yarnProgressRows, [](Store& st) { return translatedRows(st, {yarnProgressByHand(busiestLot(st))}); }},
         {"KNTQ0107_7-day", [](Store& st) { return procedureRows(st, receiptLogExec()); },

@@ -41,8 +41,11 @@ namespace fabric {
 ShippedToDate fnShippedToDate(const QString& line, const QString& lot)
 {
     ShippedToDate s;
+    // The day compared through ISNULL: a bare column let SQLite read the lot lines by the date index
+    // (every line up to the day, again for each order line: 10 s over a year of ship lines) rather
+    // than by the order's.
     s.join = QStringLiteral(" LEFT JOIN MK_CHULHA_LOT %2 ON %2.COM_CODE = %1.COM_CODE AND %2.PO_NO = %1.PO_NO AND %2.WS_SERL = %1.WS_SERL"
-                            " AND %2.NAME_NO = %1.NAME_NO AND %2.STEP = %1.STEP AND %2.CHULHA_DATE <= ?")
+                            " AND %2.NAME_NO = %1.NAME_NO AND %2.STEP = %1.STEP AND ISNULL(%2.CHULHA_DATE, '') <= ?")
                  .arg(line, lot);
     s.rolls = QStringLiteral("CASE WHEN RTRIM(%1.BOOK_NO) = 'R1' THEN -ABS(ISNULL(%1.TOT_ROLLS, 0)) ELSE ISNULL(%1.TOT_ROLLS, 0) END").arg(lot);
     s.kg = fnSignedLineKg(lot);

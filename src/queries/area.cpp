@@ -2,6 +2,8 @@
 
 #include "app/demo_data.h"
 #include "app/printing/report_call.h"
+#include "queries/fabric/KNTQ0107.h"
+#include "queries/fabric/style_requirement_procedures.h"
 #include "queries/orders/KNTQ0113.h"
 #include "queries/production/KNTQ0304.h"
 #include "queries/production/KNTQ0305.h"
@@ -49,6 +51,7 @@ void registerProcedures(db::Registry& registry)
     queries::registerDailyProductionProcedures(registry);
     queries::registerUnitPriceFunction(registry);
     queries::registerStyleHistoryProcedures(registry);
+    queries::registerStyleRequirementProcedures(registry);
 }
 
 std::vector<db::SchemaObject> schema() { return queries::fnReceiptReturnSchema(); }
@@ -63,7 +66,8 @@ QStringList demoRights()
     // The sales office's clerks query the order requirement per item and the style in/out
     // history, and may reset them; both query the sample fabric shipments and the fabric produced
     // and received grouped by chosen levels.
-    // Both also query the day's production per department and the day's production log.
+    // Both also query the day's production per department and the day's production log, and
+    // the daily style requirement log, which they may also print.
     // The older receipt query, on no menu, keeps its print.
     const struct {
         const char* user;
@@ -86,7 +90,8 @@ QStringList demoRights()
                   {kDemoUser, "KNTQ0308_2", "1010"}, {kDemoVietnameseUser, "KNTQ0308_2", "1010"},
                   {kDemoUser, "KNTQ0118", "1010"},   {kDemoVietnameseUser, "KNTQ0118", "1010"},
                   {kDemoUser, "KNTQ0304", "1010"},   {kDemoVietnameseUser, "KNTQ0304", "1010"},
-                  {kDemoUser, "KNTQ0306", "1010"},   {kDemoVietnameseUser, "KNTQ0306", "1010"}};
+                  {kDemoUser, "KNTQ0306", "1010"},   {kDemoVietnameseUser, "KNTQ0306", "1010"},
+                  {kDemoUser, "KNTQ0107", "1011"},   {kDemoVietnameseUser, "KNTQ0107", "1011"}};
     for (const auto& r : rights) {
         const QString v = QString::fromLatin1(r.rights);
         sql << QStringLiteral("INSERT INTO TCFPMS (EMP_CODE, PRG_CODE, PMS_SAVE, PMS_DEL, PMS_QRY, PMS_PRINT)\n"
@@ -148,7 +153,8 @@ const app::Area& fnQueriesArea()
                     {"KNTQ0308_2", [] { return new KNTQ0308_2; }},
                     {"KNTQ0118", [] { return new KNTQ0118; }},
                     {"KNTQ0304", [] { return new KNTQ0304; }},
-                    {"KNTQ0306", [] { return new KNTQ0306; }}},
+                    {"KNTQ0306", [] { return new KNTQ0306; }},
+                    {"KNTQ0107", [] { return new KNTQ0107; }}},
         .reportCalls = fnQueriesReportCalls,
         .schema = schema,
         .procedures = registerProcedures,

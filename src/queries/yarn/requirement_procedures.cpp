@@ -13,6 +13,27 @@
 #include "yarn/sql_filter.h"
 
 namespace queries {
+
+void fnRunWorkSteps(db::Connection& c, const RequirementLogQuery& q, const std::function<void(db::ResultSet&)>& take)
+{
+    const auto drop = [&] {
+        for (const QString& sql : q.after) c.run(sql.toStdString());
+    };
+    try {
+        for (const RequirementLogStatement& st : q.before) c.run(st.sql.toStdString(), st.params);
+        for (db::ResultSet& rs : c.run(q.sql.toStdString(), q.params)) take(rs);
+    } catch (...) {
+        // the first failure is the one to report: on a server whose transaction it ended, the
+        // drops fail too
+        try {
+            drop();
+        } catch (...) {
+        }
+        throw;
+    }
+    drop();
+}
+
 namespace {
 
 std::string value(const QString& s) { return s.trimmed().toStdString(); }
@@ -53,33 +74,11 @@ void styleFilter(yarn::SqlFilter& f, const std::string& day, const QString& prog
     f.add(!p.isEmpty(), p, {day});
 }
 
-// Runs the work-table steps of `q`, hands each result of its last statement to `take`, and drops
-// the work tables, also after a failure.
-template <typename Take> void runSteps(db::Connection& c, const RequirementLogQuery& q, Take take)
-{
-    const auto drop = [&] {
-        for (const QString& sql : q.after) c.run(sql.toStdString());
-    };
-    try {
-        for (const RequirementLogStatement& st : q.before) c.run(st.sql.toStdString(), st.params);
-        for (db::ResultSet& rs : c.run(q.sql.toStdString(), q.params)) take(rs);
-    } catch (...) {
-        // the first failure is the one to report: on a server whose transaction it ended, the
-        // drops fail too
-        try {
-            drop();
-        } catch (...) {
-        }
-        throw;
-    }
-    drop();
-}
-
 void run(db::ProcedureContext& ctx, std::size_t n, RequirementLogQuery (*query)(const QStringList&))
 {
     QStringList inputs;
     for (std::size_t i = 0; i < n; ++i) inputs << QString::fromStdString(ctx.arg(i));
-    runSteps(ctx.connection(), query(inputs), [&](db::ResultSet& rs) { ctx.addResult(std::move(rs)); });
+    fnRunWorkSteps(ctx.connection(), query(inputs), [&](db::ResultSet& rs) { ctx.addResult(std::move(rs)); });
 }
 
 const QString kLotKey = QStringLiteral("ISNULL(L.LOT_NO, '')");
@@ -339,7 +338,7 @@ const std::array<std::pair<int, std::vector<int>>, 3> kReceiptOnce = {{{5, {0, 2
 void runKept(db::ProcedureContext& ctx, const RequirementLogQuery& q, const std::vector<std::pair<int, std::string>>& want,
              const std::array<std::pair<int, std::vector<int>>, 3>& once)
 {
-    runSteps(ctx.connection(), q, [&](db::ResultSet& rs) {
+    fnRunWorkSteps(ctx.connection(), q, [&](db::ResultSet& rs) {
         db::ResultSet kept(rs.columnNames());
         for (std::size_t r = 0; r < rs.rowCount(); ++r) {
             bool keep = true;

@@ -11,12 +11,15 @@
 // its figures into work tables (#KNT_RL_...) on the caller's connection, dropped before and after.
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <vector>
 
 #include "db/value.h"
 
 namespace db {
+class Connection;
 class Registry;
+class ResultSet;
 }
 
 namespace queries {
@@ -34,6 +37,10 @@ struct RequirementLogQuery {
     std::vector<RequirementLogStatement> before;
     QStringList after;
 };
+
+// Runs the steps of `q` on `c`, hands each result of its last statement to `take`, and drops the
+// work tables, also after a failure.
+void fnRunWorkSteps(db::Connection& c, const RequirementLogQuery& q, const std::function<void(db::ResultSet&)>& take);
 
 // The values as the screens send them (an empty one open): day, customer, grade, progress, PO,
 // yarn group, thickness, colour, the order switch ("1" per customer, else per sales team first),

@@ -1,0 +1,88 @@
+#pragma once
+// KNTQ0107 "일 (S/#) 오더/출고소요량 통보일지 조회": the daily style requirement log. For one day,
+// per customer, buyer, style, fabric, order round and ship line with its lots: the order
+// quantity, shipped on the day and up to it, the balance, in kilograms or in dollars, with
+// subtotal rows per fabric ("계"), style ("소계"), buyer ("바이어계") and customer ("거래처계"), the
+// grand total in the sum grid and the round's notes ("전달사항") spread over its rows. On the
+// navigator query frame; only reads.
+#include <QStringList>
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "gridtools/subtotals.h"
+#include "queries/common/conditions.h"
+#include "queries/common/nav_query_frame.h"
+
+class ComboBox;
+class cText;
+class cFloat;
+class dDate;
+class OptionButton;
+namespace queries {
+struct ProductionBoxState;
+}
+
+class KNTQ0107 : public queries::NavQueryFrame {
+    Q_OBJECT
+public:
+    static constexpr int kCols = 22;
+    KNTQ0107();
+
+    dDate* NOWDate;
+    ComboBox* CBOTG_NAME;
+    ComboBox* CBOTG_CODE;
+    ComboBox* cboTEAM_NAME;
+    ComboBox* cboTEAM_CODE;
+    cFloat* txtCHIM_CNT;
+    ComboBox* CBOGUBUN;
+    cText* txtCust_NAME;
+    cText* TxtCust_CODE;
+    cText* TXTBUY_NAME;
+    cText* TXTBUY_CODE;
+    cText* TXTDIV_NAME;
+    cText* TXTDIV_CODE;
+    cText* TXTSTYLE_NO;
+    cText* TXTPO_NO;
+    cText* TXTTF_NAME;
+    cText* TXTTF_CODE;
+    cText* TXTTFS_NAME;
+    cText* TXTTFS_CODE;
+    cText* TXTYARN_GUBUN;
+    cText* TxtCombo;
+    cText* TXTCHARGE_MAN;
+    cText* TXTCHARGE_CODE;
+    cText* TxtOut_Name;
+    cText* TxtOut_Com;
+    OptionButton* OPTS;
+    OptionButton* OPTK;
+
+    // EXEC KNTQ0107_4 (KNTQ0107_4_AMT unless OPTK) with the fifteen values: texts trimmed and
+    // quoted, the progress its list position, the needle count a bare number.
+    QString fnStatement() const override;
+
+    // A subtotal row after the last row ("계", "소계", "바이어계", "거래처계"), or the grand total into
+    // the sum grid ("합계"): order, shipped on the day, shipped to date, balance.
+    void sbSS_SumRows(const QString& label, double order, double day, double toDate, double balance);
+    // Joins column 16 (the notes, with the row heights), 19 or 14 (with 15) over the last `n` rows.
+    void sbSS_SpanRows(int col, int n);
+    // A record as a data row: field k into column k + 1, the notes again into column 22.
+    void sbWriteRecord(const QStringList& record);
+
+    // The style pair under the customer, the progress at the day and the fabric group, and the
+    // styles its finder and lookup offer.
+    queries::StylePair fnStylePair() const;
+    QString fnStyleFindWhere() const;
+
+    // The subtotal levels and measures of the log.
+    static gridtools::SubtotalSpec fnStyleLogSpec();
+
+protected:
+    void sbForm_ListInit() override;
+    void sbLookup_Bind() override;
+    void sbScreenDefaults() override;
+    void sbShowRecords(const std::vector<QStringList>& records) override;
+
+private:
+    std::shared_ptr<queries::ProductionBoxState> structures_;
+};

@@ -1,0 +1,173 @@
+#include "queries/fabric/style_requirement_procedures.h"
+
+#include "data/money.h"
+#include "db/connection.h"
+#include "db/registry.h"
+#include "db/result_set.h"
+#include "fabric/ship_lines.h"
+#include "orders/day_figures.h"
+#include "orders/style_chain.h"
+#include "yarn/sql_filter.h"
+
+namespace queries {
+namespace {
+
+std::string value(const QString& s) { return s.trimmed().toStdString(); }
+
+const QString kLines = QStringLiteral("#KNT_SR_LINE");
+const QString kRows = QStringLiteral("#KNT_SR_ROW");
+const QString kCombos = QStringLiteral("#KNT_SR_COMBO");
+const QString kRounds = QStringLiteral("#KNT_SR_ROUND");
+
+const QString kRoundKey = QStringLiteral("PO_NO, COM_CODE, WS_SERL, STEP");
+const QString kComboKey = QStringLiteral("PO_NO, COM_CODE, WS_SERL, STEP, NAME_NO");
+const QString kLineKey = QStringLiteral("PO_NO, COM_CODE, WS_SERL, STEP, NAME_NO, SUB_COM, OUT_COM");
+
+// "X.A = Y.A AND ..." over the columns of `key`.
+QString on(const QString& x, const QString& y, const QString& key)
+{
+    QStringList parts;
+    for (const QString& c : key.split(QStringLiteral(", "))) parts << QStringLiteral("%1.%3 = %2.%3").arg(x, y, c);
+    return parts.join(QStringLiteral(" AND "));
+}
+
+} // namespace
+
+RequirementLogQuery fnStyleRequirementQuery(const QStringList& inputs, bool amounts)
+{
+    auto in = [&](int n) { return value(inputs.value(n - 1)); };
+    const std::string day = in(1);
+    RequirementLogQuery q;
+    for (const QString& t : {kLines, kRows, kCombos, kRounds}) {
+        q.before.push_back({QStringLiteral("DROP TABLE IF EXISTS ") + t, {}});
+        q.after << QStringLiteral("DROP TABLE IF EXISTS ") + t;
+    }
+
+    // The allocations of the rounds received up to the day that the conditions leave; the
+    // worksheet, combination and style chain joined only when a condition reads them.
+    const std::string needleText = in(8);
+    bool ok = false;
+    const double needles = QString::fromStdString(needleText).toDouble(&ok);
+    const bool byNeedles = ok && needles != 0;
+    const bool onWorksheet = !in(3).empty() || byNeedles || !in(10).empty() || !in(11).empty() || !in(12).empty();
+    QString joins = QStringLiteral(" INNER JOIN MK_WS_STYLE R ON R.PO_NO = A.PO_NO AND R.COM_CODE = A.COM_CODE AND R.WS_SERL = A.WS_SERL"
+                                   " AND R.STEP = A.STEP INNER JOIN MK_JSTYLE J ON J.PO_NO = A.PO_NO AND J.COM_CODE = A.COM_CODE");
+    if (onWorksheet)
+        joins += QStringLiteral(" LEFT JOIN MK_WORKSHEET WS ON WS.PO_NO = A.PO_NO AND WS.COM_CODE = A.COM_CODE AND WS.WS_SERL = A.WS_SERL");
+    if (!in(13).empty())
+        joins += QStringLiteral(" LEFT JOIN MK_WS_PATTERN PT ON PT.PO_NO = A.PO_NO AND PT.COM_CODE = A.COM_CODE AND PT.WS_SERL = A.WS_SERL"
+                                " AND PT.NAME_NO = A.NAME_NO");
+    if (!in(9).empty()) joins += orders::fnStyleChainJoins({QStringLiteral("J.COM_CODE"), QStringLiteral("J.PO_NO"), QString()});
+
+    yarn::SqlFilter f;
+    f.add(true, QStringLiteral("(ISNULL(R.ORDER_DATE, '') = '' OR R.ORDER_DATE <= ?)"), {day});
+    f.equal(QStringLiteral("A.COM_CODE"), in(2));
+    f.equal(QStringLiteral("WS.TG_CODE"), in(3));
+    const QString progress = in(4) == "1" ? QStringLiteral("진행") : in(4) == "2" ? QStringLiteral("미진행") : QString();
+    const QString made = orders::fnStyleProgressAt(QStringLiteral("J"), progress);
+    f.add(!made.isEmpty(), made, {day});
+    f.equal(QStringLiteral("A.PO_NO"), in(5));
+    f.equal(QStringLiteral("J.BUY_CODE"), in(6));
+    f.equal(QStringLiteral("J.DIV_CODE"), in(7));
+    f.add(byNeedles, QStringLiteral("WS.CHIM_CNT = ?"), {db::Value(needles)});
+    f.equal(orders::kChainTeam, in(9));
+    f.equal(QStringLiteral("WS.TF_CODE"), in(10));
+    f.equal(QStringLiteral("WS.TFS_CODE"), in(11));
+    f.add(!in(12).empty(), QStringLiteral("CHARINDEX(?, ISNULL(WS.YARN_GUBUN, '')) > 0"), {in(12)});
+    f.add(!in(13).empty(), QStringLiteral("CHARINDEX(?, ISNULL(PT.GUBUN_NAME, '')) > 0"), {in(13)});
+    f.equal(QStringLiteral("J.CUST_EMP"), in(14));
+    f.equal(QStringLiteral("ISNULL(RTRIM(A.OUT_COM), '')"), in(15));
+
+    // The ship lines keyed first: joined as a grouped derived table, the lot lines were read
+    // without their index (15 s on a year of the volume database).
+    q.before.push_back({QStringLiteral("SELECT * INTO ") + kLines + QStringLiteral(" FROM (") + fabric::fnShipLinesSql(joins, f.sql)
+                            + QStringLiteral(") SL"),
+                        f.params});
+    q.before.push_back({QStringLiteral("CREATE INDEX IX_KNT_SR_LINE ON ") + kLines + QStringLiteral(" (") + kComboKey + QStringLiteral(")"), {}});
+    q.before.push_back({QStringLiteral("SELECT * INTO ") + kRows + QStringLiteral(" FROM (") + fabric::fnShipLineLotsSql(kLines)
+                            + QStringLiteral(") SL"),
+                        {day, day}});
+    q.before.push_back({QStringLiteral("CREATE INDEX IX_KNT_SR_ROW ON ") + kRows + QStringLiteral(" (") + kComboKey + QStringLiteral(")"), {}});
+    // Per combination: its status at the day (read once, not per lot row) and what it shipped that day.
+    q.before.push_back({QStringLiteral("SELECT ") + kComboKey + QStringLiteral(", SUM(DAY_KG) AS DAY_KG, ISNULL(DBO.FN_STATUS_CHK1(COM_CODE, PO_NO, "
+                                                                               "WS_SERL, NAME_NO, STEP, ?), '') AS STATUS INTO ")
+                            + kCombos + QStringLiteral(" FROM ") + kRows + QStringLiteral(" GROUP BY ") + kComboKey,
+                        {day}});
+    q.before.push_back({QStringLiteral("CREATE INDEX IX_KNT_SR_COMBO ON ") + kCombos + QStringLiteral(" (") + kComboKey + QStringLiteral(")"), {}});
+    // Per round: its balance, each ship line's once, and what it shipped that day.
+    q.before.push_back({QStringLiteral("SELECT ") + kRoundKey + QStringLiteral(", SUM(DAY_KG) AS DAY_KG, SUM(BALANCE) AS BALANCE INTO ") + kRounds
+                            + QStringLiteral(" FROM (SELECT ") + kLineKey + QStringLiteral(", SUM(DAY_KG) AS DAY_KG, MAX(BALANCE) AS BALANCE FROM ")
+                            + kRows + QStringLiteral(" GROUP BY ") + kLineKey + QStringLiteral(") D GROUP BY ") + kRoundKey,
+                        {}});
+    q.before.push_back({QStringLiteral("CREATE INDEX IX_KNT_SR_ROUND ON ") + kRounds + QStringLiteral(" (") + kRoundKey + QStringLiteral(")"), {}});
+
+    QString sql = QStringLiteral(
+        "SELECT W.COM_CODE, ISNULL(C.SNAME, '') AS SNAME, ISNULL(BU.BUY_NAME, '') AS BUY_NAME, ISNULL(J.STYLE_NO, '') AS STYLE_NO, "
+        "ISNULL(WS.WS_NAME, '') AS WS_NAME, W.STEP, ISNULL(R.DELI_DATE, '') AS DELI_DATE, W.NAME_NO, ISNULL(PT.GUBUN_NAME, '') AS GUBUN_NAME, "
+        "W.ORDER_KG, W.LOT_NO, W.DAY_KG, W.TO_DATE_KG, W.BALANCE, ISNULL(OC.SNAME, '') AS OUT_NAME, ISNULL(R.SOYO_MEMO, '') AS SOYO_MEMO, "
+        "W.SUB_COM, W.OUT_COM, ISNULL(WS.CHIM_CNT, 0) AS CHIM_CNT, W.PO_NO, W.WS_SERL");
+    if (amounts) sql += QStringLiteral(", ISNULL(R.UNIT_PRICE, 0) AS UNIT_PRICE");
+    sql += QStringLiteral(" FROM ") + kRows + QStringLiteral(" W INNER JOIN ") + kRounds + QStringLiteral(" RD ON ") + on(QStringLiteral("RD"), QStringLiteral("W"), kRoundKey)
+        + QStringLiteral(" INNER JOIN ") + kCombos + QStringLiteral(" CB ON ") + on(QStringLiteral("CB"), QStringLiteral("W"), kComboKey)
+        + QStringLiteral(
+              " INNER JOIN MK_WS_STYLE R ON R.PO_NO = W.PO_NO AND R.COM_CODE = W.COM_CODE AND R.WS_SERL = W.WS_SERL AND R.STEP = W.STEP"
+              " INNER JOIN MK_JSTYLE J ON J.PO_NO = W.PO_NO AND J.COM_CODE = W.COM_CODE"
+              " LEFT JOIN MK_WORKSHEET WS ON WS.PO_NO = W.PO_NO AND WS.COM_CODE = W.COM_CODE AND WS.WS_SERL = W.WS_SERL"
+              " LEFT JOIN MK_WS_PATTERN PT ON PT.PO_NO = W.PO_NO AND PT.COM_CODE = W.COM_CODE AND PT.WS_SERL = W.WS_SERL"
+              " AND PT.NAME_NO = W.NAME_NO LEFT JOIN TSL15 C ON C.CODE = W.COM_CODE LEFT JOIN MK_BUYER BU ON BU.BUY_CODE = J.BUY_CODE"
+              " LEFT JOIN TSL15 OC ON OC.CODE = W.OUT_COM"
+              // kilograms summed as doubles on one backend: a balance of 1e-13 is none
+              " WHERE (ROUND(RD.BALANCE, 2) <> 0 OR ROUND(RD.DAY_KG, 2) <> 0)"
+              " AND (CB.STATUS NOT IN ('Y', 'C') OR ROUND(CB.DAY_KG, 2) <> 0)");
+    if (in(4) == "3") sql += QStringLiteral(" AND CB.STATUS = 'H'");
+    sql += QStringLiteral(" ORDER BY W.COM_CODE, ISNULL(BU.BUY_NAME, ''), ISNULL(J.STYLE_NO, ''), W.PO_NO, ISNULL(WS.WS_NAME, ''), W.WS_SERL, W.STEP, "
+                          "W.NAME_NO, W.SUB_COM, W.OUT_COM, W.LOT_NO");
+    q.sql = sql;
+    return q;
+}
+
+namespace {
+
+// The rows in dollars: fields 9, 11, 12 and 13 times the round's price (the last column, dropped),
+// each rounded once to the cent.
+db::ResultSet inDollars(const db::ResultSet& rs)
+{
+    std::vector<std::string> names = rs.columnNames();
+    names.pop_back();
+    db::ResultSet out(names);
+    const int width = rs.columnCount() - 1;
+    const auto decimal = [&](std::size_t r, int c) {
+        return data::Decimal::parse(rs.text(r, c)).value_or(data::Decimal(0));
+    };
+    for (std::size_t r = 0; r < rs.rowCount(); ++r) {
+        const data::Decimal price = decimal(r, width);
+        std::vector<db::Value> row;
+        for (int c = 0; c < width; ++c) {
+            if (c == 9 || c == 11 || c == 12 || c == 13)
+                row.emplace_back((decimal(r, c) * price).rounded(2).text(2).toStdString());
+            else
+                row.push_back(rs.value(r, c));
+        }
+        out.appendRow(row);
+    }
+    return out;
+}
+
+void run(db::ProcedureContext& ctx, bool amounts)
+{
+    QStringList inputs;
+    for (std::size_t i = 0; i < 15; ++i) inputs << QString::fromStdString(ctx.arg(i));
+    fnRunWorkSteps(ctx.connection(), fnStyleRequirementQuery(inputs, amounts), [&](db::ResultSet& rs) {
+        ctx.addResult(amounts ? inDollars(rs) : std::move(rs));
+    });
+}
+
+} // namespace
+
+void registerStyleRequirementProcedures(db::Registry& registry)
+{
+    registry.addProcedure("KNTQ0107_4", [](db::ProcedureContext& ctx) { run(ctx, false); });
+    registry.addProcedure("KNTQ0107_4_AMT", [](db::ProcedureContext& ctx) { run(ctx, true); });
+}
+
+} // namespace queries
