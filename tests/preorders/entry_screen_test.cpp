@@ -8,6 +8,7 @@
 #include "controls/boxes/float_box.h"
 #include "controls/boxes/text_box.h"
 #include "controls/user_edit.h"
+#include "data/binding/fills.h"
 #include "preorders/KNTI0206.h"
 
 namespace {
@@ -163,6 +164,79 @@ TEST_F(EntryTest, SaveHeldToTheDateWindowOfTheDecisionElseTheConsultationDate)
                 << c.counsel << " " << c.decision << " " << shown.toStdString();
         }
     }
+}
+
+// The screen saves through the pre-order writer: the writer's refusals hold here too, before any
+// number is taken, and a new one is numbered in the month it is saved in.
+TEST_F(EntryTest, TheWritersRefusalsHoldOnTheScreen)
+{
+    const struct {
+        const char* what;
+        const char *counsel, *status, *decision;
+        const char* shown; // "" saved
+    } cases[] = {
+        {"decided without its date", "2031/03/14", "1", "", "입력오류|본작업 통지(예비가 아닌 상태)에는 통지일자가 있어야 합니다."},
+        {"no consultation date", "", "2", "2031/03/14", "입력오류|상담일자 '' 은(는) 달력에 있는 날이 아닙니다."},
+        {"open with a decision date", "2031/03/14", "2", "2031/03/14", ""},
+        {"decided with its date", "2031/03/14", "3", "2031/03/14", ""},
+    };
+    KNTI0206* s = screen();
+    ASSERT_NE(s, nullptr);
+    for (const auto& c : cases) {
+        s->sbMarkSaved();
+        if (s->ModeText() == "조회")
+            answerReset();
+        s->Data_Insert();
+        boxes();
+        typeNew(s);
+        s->DATCOUNSEL_DATE->setText(c.counsel);
+        sbCombo_SelectText(*s->CBOSTATUS, c.status);
+        s->DATDECISION_DATE->setText(c.decision);
+        const int before = count("MK_PRE_ORDER");
+        if (!*c.shown)
+            dialogs.answerMessage(ID_OK, "자료를 입력하시겠습니까?");
+        s->Data_Save();
+        EXPECT_EQ(count("MK_PRE_ORDER"), before + (*c.shown ? 0 : 1)) << c.what;
+        if (*c.shown) {
+            EXPECT_EQ(boxes(), QStringList{c.shown}) << c.what;
+            EXPECT_TRUE(s->TXTRECEIPT_NO->Text().isEmpty()) << c.what << ": no number taken";
+        }
+    }
+}
+
+TEST_F(EntryTest, ANewOneIsNumberedInTheMonthItIsSavedIn)
+{
+    ASSERT_TRUE(preOrder("203102004", {}));
+    KNTI0206* s = screen();
+    ASSERT_NE(s, nullptr);
+    typeNew(s);
+    // consulted in February, decided and saved today (2031/03/14)
+    s->DATCOUNSEL_DATE->setText("2031/02/20");
+    sbCombo_SelectText(*s->CBOSTATUS, "1");
+    s->DATDECISION_DATE->setText("2031/03/14");
+    dialogs.answerMessage(ID_OK, "자료를 입력하시겠습니까?");
+    press(BTN_SAVE);
+    EXPECT_EQ(s->TXTRECEIPT_NO->Text(), "203103001");
+    EXPECT_EQ(one("SELECT COUNSEL_DATE FROM MK_PRE_ORDER WHERE RECEIPT_NO = '203103001'"), "2031/02/20");
+}
+
+TEST_F(EntryTest, AnotherWorkstationsChangeIsNotWrittenOver)
+{
+    ASSERT_TRUE(preOrder("203103001", {{"COM_CODE", "'0101'"}, {"COUNSEL_DATE", "'2031/03/14'"}, {"STATUS", "'2'"},
+                                       {"CHARGE_MAN", "'김과장'"}}));
+    KNTI0206* s = screen();
+    ASSERT_NE(s, nullptr);
+    s->TXTRECEIPT_NO->setText("203103001");
+    s->Data_Query();
+    ASSERT_EQ(s->ModeText(), "조회");
+    ASSERT_TRUE(exec("UPDATE MK_PRE_ORDER SET CHARGE_MAN = '박부장' WHERE RECEIPT_NO = '203103001'"));
+    s->TXTCHARGE_MAN->setText("이대리");
+    boxes();
+    dialogs.answerMessage(ID_OK, "자료를 수정하시겠습니까?");
+    press(BTN_SAVE);
+    EXPECT_EQ(one("SELECT CHARGE_MAN FROM MK_PRE_ORDER WHERE RECEIPT_NO = '203103001'"), "박부장");
+    EXPECT_FALSE(boxes().isEmpty()) << "the refusal is shown";
+    EXPECT_EQ(s->TXTCHARGE_MAN->Text(), "이대리") << "the user's input stays";
 }
 
 TEST_F(EntryTest, NewThenSaveWithEveryBoxEmptyStoresNothing)

@@ -22,6 +22,7 @@ public:
         r.quantity = 1200, r.price = 3.45, r.needles = 28, r.width = 64, r.widthEtc = 66, r.ydWeight = 180;
         r.status = status;
         r.decisionDate = decided;
+        r.savedOn = QDate::fromString(QLatin1String(counsel), QStringLiteral("yyyy/MM/dd"));
         return r;
     }
     bool write(std::vector<preorders::PreOrderRecord>& records, QString* why)
@@ -39,11 +40,13 @@ TEST_F(PreOrderWriter, RefusesWhatItMayNotWriteAndWritesNothingThen)
         const char* refusal; // a part of the reason
     };
     const Case cases[] = {
-        {"a consultation date that is no day", [](auto& r) { r.counselDate = "2026/02/30"; }, "consultation date"},
-        {"a status of none of the three", [](auto& r) { r.status = "9"; }, "status 9"},
-        {"a decision without its date", [](auto& r) { r.status = "1"; }, "decision"},
-        {"an open one with a decision date", [](auto& r) { r.decisionDate = "2026/03/01"; }, "decision"},
-        {"a decision date that is no day", [](auto& r) { r.status = "3", r.decisionDate = "2026/13/01"; }, "decision date"},
+        {"a consultation date that is no day", [](auto& r) { r.counselDate = "2026/02/30"; }, "상담일자 '2026/02/30'"},
+        {"no consultation date", [](auto& r) { r.counselDate = ""; }, "상담일자"},
+        {"a status the status codes lack", [](auto& r) { r.status = "9"; }, "상태 '9'"},
+        {"no status", [](auto& r) { r.status = ""; }, "상태 ''"},
+        {"a decision without its date", [](auto& r) { r.status = "1"; }, "통지일자가"},
+        {"a decision date that is no day", [](auto& r) { r.status = "3", r.decisionDate = "2026/13/01"; }, "통지일자 '2026/13/01'"},
+        {"an open one's decision date that is no day", [](auto& r) { r.decisionDate = "2026/02/31"; }, "통지일자 '2026/02/31'"},
         {"a customer code longer than its column", [](auto& r) { r.customer = "01010"; }, "COM_CODE"},
         {"a consultant longer than its column", [](auto& r) { r.talkMan = "E12345678"; }, "TALK_MAN"},
     };
@@ -52,10 +55,29 @@ TEST_F(PreOrderWriter, RefusesWhatItMayNotWriteAndWritesNothingThen)
         c.spoil(records[1]);
         QString why;
         EXPECT_FALSE(write(records, &why)) << c.what;
-        EXPECT_TRUE(why.contains(QLatin1String(c.refusal))) << c.what << ": " << why.toStdString();
+        EXPECT_TRUE(why.contains(QString::fromUtf8(c.refusal))) << c.what << ": " << why.toStdString();
         EXPECT_EQ(count("MK_PRE_ORDER"), 0) << c.what;
         EXPECT_EQ(records[0].receiptNo, "") << c.what;
     }
+}
+
+TEST_F(PreOrderWriter, AnOpenOneMayCarryADecisionDate)
+{
+    // the queries count an open pre-order from its consultation on, whatever its decision date
+    std::vector<preorders::PreOrderRecord> records{record("2026/02/10", "2", "2026/03/01")};
+    QString why;
+    ASSERT_TRUE(write(records, &why)) << why.toStdString();
+    EXPECT_EQ(count("MK_PRE_ORDER", "STATUS = '2'"), 1);
+}
+
+TEST_F(PreOrderWriter, NumbersInTheMonthOfTheDayItIsSavedOn)
+{
+    // saved on 2026/03/02, a February consultation takes a March number
+    std::vector<preorders::PreOrderRecord> records{record("2026/02/27")};
+    records[0].savedOn = QDate(2026, 3, 2);
+    QString why;
+    ASSERT_TRUE(write(records, &why)) << why.toStdString();
+    EXPECT_EQ(records[0].receiptNo, "202603001");
 }
 
 TEST_F(PreOrderWriter, NumbersInTheConsultationsMonthAfterTheHighest)
