@@ -267,7 +267,8 @@ bool fnStyle_CheckCustomer(const StyleUnderCustomer& b)
 QString fnStyleWhere(const StylePair& p)
 {
     const QString customer = trimmed(p.customerCode);
-    QString where = customer.isEmpty() ? QStringLiteral("1=1") : QStringLiteral("COM_CODE = ") + fnSqlStr(customer);
+    QString where = customer.isEmpty() && p.enterOverEveryCustomer ? QStringLiteral("1=1")
+                                                                   : QStringLiteral("COM_CODE = ") + fnSqlStr(customer);
     const QString progress = orders::fnStyleProgressOn(QStringLiteral("MK_JSTYLE"), trimmed(p.progress),
                                                        p.day ? p.day->Text().trimmed() : QString());
     if (!progress.isEmpty()) where += QStringLiteral(" AND ") + progress;
@@ -296,25 +297,30 @@ void sbGuardFinder(cText* box, const std::function<bool()>& allowed)
 
 } // namespace
 
+NameLookup fnStyleLookup(const StylePair& p)
+{
+    return {.code = p.po,
+            .name = p.style,
+            .table = QStringLiteral("MK_JSTYLE"),
+            .codeCol = QStringLiteral("PO_NO"),
+            .nameCol = QStringLiteral("STYLE_NO"),
+            .title = QStringLiteral("STYLE 코드 찾기"),
+            .condition = [p] { return fnStyleWhere(p); },
+            .codeHeader = QStringLiteral("PO 코드 "),
+            .nameHeader = QStringLiteral("STYLE 코드"),
+            .codeWidth = 0,
+            .nameWidth = 30,
+            .contains = p.narrowContains,
+            .narrowCodeHeader = p.narrowContains ? QStringLiteral("PO_NO 코드 ") : QString(),
+            .holdFocus = [] { return gbQueryBusy; }};
+}
+
 void sbStylePair(const StylePair& p)
 {
-    sbNameLookup({.code = p.po,
-                  .name = p.style,
-                  .table = QStringLiteral("MK_JSTYLE"),
-                  .codeCol = QStringLiteral("PO_NO"),
-                  .nameCol = QStringLiteral("STYLE_NO"),
-                  .title = QStringLiteral("STYLE 코드 찾기"),
-                  .condition = [p] { return fnStyleWhere(p); },
-                  .codeHeader = QStringLiteral("PO 코드 "),
-                  .nameHeader = QStringLiteral("STYLE 코드"),
-                  .codeWidth = 0,
-                  .nameWidth = 30,
-                  .contains = true,
-                  .narrowCodeHeader = QStringLiteral("PO_NO 코드 "),
-                  .holdFocus = [] { return gbQueryBusy; }});
+    sbNameLookup(fnStyleLookup(p));
     // Only the finder needs the customer: a number typed is looked up among every customer's.
     const StyleUnderCustomer boxes{p.customerCode, p.customerName, p.style, p.po};
-    sbGuardFinder(p.style, [boxes] { return fnStyle_CheckCustomer(boxes); });
+    if (p.finderAsksCustomer) sbGuardFinder(p.style, [boxes] { return fnStyle_CheckCustomer(boxes); });
     sbStyleFollowsCustomer(p.customerCode, p.style, p.po);
 }
 

@@ -103,10 +103,21 @@ struct StylePair {
     controls::LineBox* day = nullptr;
     ComboBox* progress = nullptr;
     std::function<QString()> narrowing;
+    // Where a set's rules differ without a customer chosen: false, F9 and the find button open
+    // the finder (over the customer '', so it lists nothing) instead of asking for the customer;
+    // false, Enter looks among the customer's styles only (none then), not every customer's.
+    bool finderAsksCustomer = true;
+    bool enterOverEveryCustomer = true;
+    // The finder Enter opens: the numbers holding the typed text under "PO_NO 코드 "; false, the
+    // numbers beginning with it under the finder's own headers.
+    bool narrowContains = true;
 };
-// The styles the pair offers: the customer's ("1=1" with none), at the progress chosen as of the
-// base day by the day figures' rule (orders::fnStyleProgressOn), then `narrowing`.
+// The styles the pair offers: the customer's ("1=1" with none, unless enterOverEveryCustomer is
+// off), at the progress chosen as of the base day by the day figures' rule
+// (orders::fnStyleProgressOn), then `narrowing`.
 QString fnStyleWhere(const StylePair& pair);
+// The pair's lookup as sbStylePair wires it, for a query that resolves the boxes first.
+NameLookup fnStyleLookup(const StylePair& pair);
 void sbStylePair(const StylePair& pair);
 
 // The yarn-group and thickness pairs of a query set: each a shown box over a hidden one holding
