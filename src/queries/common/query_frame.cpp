@@ -3,6 +3,7 @@
 #include <QLabel>
 
 #include "controls/boxes/date_box.h"
+#include "controls/boxes/text_box.h"
 #include "masters/masters_util.h"
 
 #include <QFrame>
@@ -284,6 +285,35 @@ ComboBox* QueryFrame::conditionCombo(const char* name, bool editable, bool hidde
 }
 
 dDate* QueryFrame::conditionDate(const char* name) { return masters::fnConditionDate(xPanel1, name); }
+
+void QueryFrame::sbYarnSetBoxes(YarnSetBoxes& b, const char* team)
+{
+    b.txtCust_NAME = conditionText("txtCust_NAME");
+    b.TxtCust_CODE = conditionText("TxtCust_CODE", true);
+    b.TXTSTYLE_NO = conditionText("TXTSTYLE_NO");
+    b.TXTPO_NO = conditionText("TXTPO_NO", true);
+    b.CBOYARN_GROUP_NAME = conditionCombo("CBOYARN_GROUP_NAME", true);
+    b.CBOYARN_GROUP_NAME1 = conditionCombo("CBOYARN_GROUP_NAME1", false, true);
+    b.CBOTHICK = conditionCombo("CBOTHICK", true);
+    b.CBOTHICK1 = conditionCombo("CBOTHICK1", false, true);
+    const QByteArray teamName = QByteArray(team) + "_NAME", teamCode = QByteArray(team) + "_CODE";
+    b.cboTEAM_NAME = conditionCombo(teamName.constData(), false);
+    b.cboTEAM_CODE = conditionCombo(teamCode.constData(), false, true);
+    b.TXTBUY_NAME = conditionText("TXTBUY_NAME");
+    b.TXTBUY_CODE = conditionText("TXTBUY_CODE", true);
+    b.txtDIV_NAME = conditionText("txtDIV_NAME");
+    b.txtDIV_CODE = conditionText("txtDIV_CODE", true);
+    for (cText* box : {b.txtCust_NAME, b.TXTSTYLE_NO, b.TXTBUY_NAME, b.txtDIV_NAME}) box->setIsdicbtn(true);
+}
+
+void QueryFrame::sbTabChain(std::initializer_list<QWidget*> chain)
+{
+    QWidget* before = nullptr;
+    for (QWidget* w : chain) {
+        if (before) QWidget::setTabOrder(before, w);
+        before = w;
+    }
+}
 
 QWidget* QueryFrame::fnPeriodBox(dDate* from, dDate* to)
 {

@@ -75,25 +75,13 @@ KNTQ0202::KNTQ0202() : QueryFrame(QStringLiteral("KNTQ0202"), QStringLiteral("ì›
     cToDate = conditionDate("cToDate");
     CBOCG_NAME = conditionCombo("CBOCG_NAME", false);
     CBOCG_CODE = conditionCombo("CBOCG_CODE", false, true);
-    txtCust_NAME = conditionText("txtCust_NAME");
-    TxtCust_CODE = conditionText("TxtCust_CODE", true);
-    TXTSTYLE_NO = conditionText("TXTSTYLE_NO");
-    TXTPO_NO = conditionText("TXTPO_NO", true);
-    CBOYARN_GROUP_NAME = conditionCombo("CBOYARN_GROUP_NAME", true);
-    CBOYARN_GROUP_NAME1 = conditionCombo("CBOYARN_GROUP_NAME1", false, true);
-    CBOTHICK = conditionCombo("CBOTHICK", true);
-    CBOTHICK1 = conditionCombo("CBOTHICK1", false, true);
+    sbYarnSetBoxes(*this);
     TXTLOT_NO = conditionText("TXTLOT_NO");
     TXTLOT_NO1 = conditionText("TXTLOT_NO1", true);
     TXTBRAND = conditionText("TXTBRAND");
     TXTBRAND1 = conditionText("TXTBRAND1", true);
-    cboTEAM_NAME = conditionCombo("cboTEAM_NAME", false);
-    cboTEAM_CODE = conditionCombo("cboTEAM_CODE", false, true);
-    TXTBUY_NAME = conditionText("TXTBUY_NAME");
-    TXTBUY_CODE = conditionText("TXTBUY_CODE", true);
-    txtDIV_NAME = conditionText("txtDIV_NAME");
-    txtDIV_CODE = conditionText("txtDIV_CODE", true);
-    for (cText* b : {txtCust_NAME, TXTSTYLE_NO, TXTBUY_NAME, txtDIV_NAME}) b->setIsdicbtn(true);
+    // The screen's own boxes between the shared ones, in the panel's order.
+    sbTabChain({CBOTHICK, TXTLOT_NO, TXTBRAND, cboTEAM_NAME});
 
     auto* levels = new SSPanel(top);
     levels->setObjectName(QStringLiteral("SSPanel1"));
