@@ -18,6 +18,7 @@
 #include "controls/labels.h"
 #include "controls/twips.h"
 #include "db/db_session.h"
+#include "platform/clock.h"
 #include "gridtools/excel_export.h"
 
 namespace queries {
@@ -313,6 +314,20 @@ void QueryFrame::sbTabChain(std::initializer_list<QWidget*> chain)
         if (before) QWidget::setTabOrder(before, w);
         before = w;
     }
+}
+
+void QueryFrame::sbPeriodToday(dDate* from, dDate* to)
+{
+    const QString today = platform::Clock::today().toString(QStringLiteral("yyyy/MM/dd"));
+    from->setText(today);
+    to->setText(today);
+}
+
+void QueryFrame::sbResultCaptions(const std::array<Label*, 3>& labels, const QString& from, const QString& to, qint64 records)
+{
+    labels[0]->setCaption(QStringLiteral("조회기간 : ") + from + QStringLiteral(" ~ ") + to);
+    labels[1]->setCaption(QStringLiteral("조회일시 : ") + platform::Clock::now().toString(QStringLiteral("yyyy/MM/dd HH:mm:ss")));
+    labels[2]->setCaption(QStringLiteral("조회레코드수 : ") + QString::number(records) + QStringLiteral(" 건"));
 }
 
 QWidget* QueryFrame::fnPeriodBox(dDate* from, dDate* to)

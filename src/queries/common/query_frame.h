@@ -7,6 +7,7 @@
 // fnDataSSQuery.
 #include <QString>
 #include <QStringList>
+#include <array>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -15,6 +16,7 @@
 #include "gridtools/navigator/record_nav.h"
 
 class ComboBox;
+class Label;
 class cText;
 class dDate;
 class fpSpread;
@@ -154,6 +156,11 @@ protected:
     void sbYarnSetBoxes(YarnSetBoxes& boxes, const char* team = "cboTEAM");
     // Tab and Enter go through the widgets in the order given.
     static void sbTabChain(std::initializer_list<QWidget*> chain);
+    // Both period dates today, as a query screen opens and resets.
+    static void sbPeriodToday(dDate* from, dDate* to);
+    // The captions over a result: "조회기간 : " the period, "조회일시 : " the time of the query and
+    // "조회레코드수 : " the rows read, " 건".
+    static void sbResultCaptions(const std::array<Label*, 3>& labels, const QString& from, const QString& to, qint64 records);
     // Opens the statement on the screen's session; a statement that cannot be opened shows the
     // database's text in the standard error box and leaves the conditions and the grid as they
     // are (false).

@@ -42,8 +42,6 @@ queries::QueryFrameSpec frameSpec()
     return s;
 }
 
-QString today() { return platform::Clock::today().toString(QStringLiteral("yyyy/MM/dd")); }
-
 QString backColour(const QColor& c) { return QStringLiteral("background-color: %1;").arg(c.name()); }
 
 } // namespace
@@ -141,8 +139,7 @@ void KNTQ0113::sbCombo_Init()
 
 void KNTQ0113::sbForm_Default()
 {
-    cFromDate->setText(today());
-    cToDate->setText(today());
+    sbPeriodToday(cFromDate, cToDate);
     for (cText* b : {TxtCust_CODE, txtCust_NAME, TXTSTYLE_NO, TXTPO_NO}) {
         b->setText({});
         b->setModified(false);
@@ -218,9 +215,7 @@ void KNTQ0113::fnDataSSQuery()
     const gridtools::SubtotalTable table = gridtools::fnSubtotalTable(rows, spec);
     gridtools::sbSubtotalFill(*SS, spec, table);
     sbSS_MOVE_Init();
-    lblSUM[0]->setCaption(QStringLiteral("조회기간 : ") + from + QStringLiteral(" ~ ") + to);
-    lblSUM[1]->setCaption(QStringLiteral("조회일시 : ") + platform::Clock::now().toString(QStringLiteral("yyyy/MM/dd HH:mm:ss")));
-    lblSUM[2]->setCaption(QStringLiteral("조회레코드수 : ") + QString::number(table.records) + QStringLiteral(" 건"));
+    sbResultCaptions(lblSUM, from, to, table.records);
     SS->setFocus();
     done();
 }

@@ -55,8 +55,6 @@ queries::QueryFrameSpec frameSpec()
     return s;
 }
 
-QString today() { return platform::Clock::today().toString(QStringLiteral("yyyy/MM/dd")); }
-
 // A data row's average box weight as the grid shows it, "(18.25)".
 QString average(double kgPerBox) { return QStringLiteral("(") + fnFormatPattern(kgPerBox, QStringLiteral("0.00")) + QStringLiteral(")"); }
 
@@ -266,8 +264,7 @@ void KNTQ0201_2::sbCombo_Init()
 void KNTQ0201_2::sbForm_Default()
 {
     fnTrapped([this] {
-        cFromDate->setText(today());
-        cToDate->setText(today());
+        sbPeriodToday(cFromDate, cToDate);
     });
     fnTrapped([this] {
         // The customer's change lookup shows its name.
@@ -471,9 +468,7 @@ void KNTQ0201_2::fnDataSSQuery()
     }
     db.MClose();
     sbFillRows(rows);
-    lblSUM[0]->setCaption(QStringLiteral("조회기간 : ") + fromText + QStringLiteral(" ~ ") + toText);
-    lblSUM[1]->setCaption(QStringLiteral("조회일시 : ") + platform::Clock::now().toString(QStringLiteral("yyyy/MM/dd HH:mm:ss")));
-    lblSUM[2]->setCaption(QStringLiteral("조회레코드수 : ") + QString::number(qlonglong(rows.size())) + QStringLiteral(" 건"));
+    sbResultCaptions(lblSUM, fromText, toText, qlonglong(rows.size()));
     SS->setFocus();
 }
 

@@ -56,8 +56,6 @@ queries::QueryFrameSpec frameSpec()
     return s;
 }
 
-QString today() { return platform::Clock::today().toString(QStringLiteral("yyyy/MM/dd")); }
-
 void fill(QWidget* w, const QColor& c)
 {
     QPalette p = w->palette();
@@ -208,8 +206,7 @@ void KNTQ0202::sbCombo_Init()
 
 void KNTQ0202::sbForm_Default()
 {
-    cFromDate->setText(today());
-    cToDate->setText(today());
+    sbPeriodToday(cFromDate, cToDate);
     for (cText* b : {TxtCust_CODE, txtCust_NAME, TXTSTYLE_NO, TXTPO_NO}) b->setText({});
     for (ComboBox* c : {CBOCG_CODE, CBOCG_NAME}) c->setListIndex(-1);
     for (cText* b : {TXTLOT_NO, TXTLOT_NO1}) b->setText({});
@@ -274,9 +271,7 @@ void KNTQ0202::fnDataSSQuery()
     // mislead).
     SS_SUM->SetText(10, 1, rows.empty() ? QString() : table.grand.value(8));
     SS_SUM->SetText(11, 1, rows.empty() ? QString() : table.grand.value(9));
-    lblSUM[0]->setCaption(QStringLiteral("조회기간 : ") + cFromDate->Text().trimmed() + QStringLiteral(" ~ ") + cToDate->Text().trimmed());
-    lblSUM[1]->setCaption(QStringLiteral("조회일시 : ") + today() + platform::Clock::now().toString(QStringLiteral(" HH:mm:ss")));
-    lblSUM[2]->setCaption(QStringLiteral("조회레코드수 : ") + QString::number(qint64(rows.size())) + QStringLiteral(" 건"));
+    sbResultCaptions(lblSUM, cFromDate->Text().trimmed(), cToDate->Text().trimmed(), qint64(rows.size()));
     SS->setFocus();
     sbWait(false);
 }

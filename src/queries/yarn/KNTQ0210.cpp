@@ -36,8 +36,6 @@ queries::QueryFrameSpec frameSpec()
     return s;
 }
 
-QString today() { return platform::Clock::today().toString(QStringLiteral("yyyy/MM/dd")); }
-
 } // namespace
 
 KNTQ0210::KNTQ0210() : QueryFrame(QStringLiteral("KNTQ0210"), QStringLiteral("현장 반입 목록 조회"), frameSpec())
@@ -119,8 +117,7 @@ void KNTQ0210::sbCombo_Init() { sbCombo_FillPair(*CBOTEAM_CODE, *CBOTEAM_NAME, q
 
 void KNTQ0210::sbForm_Default()
 {
-    cFromDate->setText(today());
-    cToDate->setText(today());
+    sbPeriodToday(cFromDate, cToDate);
     // The customer's change lookup shows its name.
     TxtCust_CODE->setText(QStringLiteral("0002"));
     for (cText* b : {TXTSTYLE_NO, TXTPO_NO, TXTPAPER_NO, TXTPAPER_NO1}) b->setText({});
