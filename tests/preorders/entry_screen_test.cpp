@@ -131,20 +131,27 @@ TEST_F(EntryTest, AMonthWhose999NumbersAreUsedIsRefused)
     EXPECT_EQ(s->ModeText(), "추가");
 }
 
-TEST_F(EntryTest, SaveHeldToTheDateWindowOfTheDecisionElseTheConsultationDate)
+// Held to the date window of the decision date, else the consultation date; and, saved through
+// the pre-order writer, to the writer's refusals, before any number is taken.
+TEST_F(EntryTest, SaveHeldToTheDateWindowAndTheWritersRefusals)
 {
     const struct {
-        const char* counsel;
-        const char* decision;
-        bool saved;
+        const char *counsel, *decision, *status;
+        const char* shown; // a part of the box; "" saved
     } cases[] = {
-        {"2031/03/13", "", false},          {"2031/03/13", "2031/03/14", true},
-        {"2031/03/14", "", true},           {"", "", false}, // an undated pre-order is refused
-        {"2031/03/14", "2031/03/15", false},
+        {"2031/03/13", "", "2", "데이터는 저장할 수 없습니다"},
+        {"2031/03/13", "2031/03/14", "2", ""}, // an open one may carry its decision date
+        {"2031/03/14", "", "2", ""},
+        {"", "", "2", "날자 입력이 잘못되었습니다"}, // an undated pre-order is refused
+        {"2031/03/14", "2031/03/15", "2", "데이터는 저장할 수 없습니다"},
+        {"2031/03/14", "", "1", "입력오류|본작업 통지(예비가 아닌 상태)에는 통지일자가 있어야 합니다."},
+        {"", "2031/03/14", "2", "입력오류|상담일자 '' 은(는) 달력에 있는 날이 아닙니다."},
+        {"2031/03/14", "2031/03/14", "3", ""},
     };
     KNTI0206* s = screen();
     ASSERT_NE(s, nullptr);
     for (const auto& c : cases) {
+        const std::string what = std::string(c.counsel) + " " + c.decision + " " + c.status;
         s->sbMarkSaved();
         if (s->ModeText() == "조회")
             answerReset();
@@ -153,53 +160,16 @@ TEST_F(EntryTest, SaveHeldToTheDateWindowOfTheDecisionElseTheConsultationDate)
         typeNew(s);
         s->DATCOUNSEL_DATE->setText(c.counsel);
         s->DATDECISION_DATE->setText(c.decision);
-        const int before = count("MK_PRE_ORDER");
-        if (c.saved)
-            dialogs.answerMessage(ID_OK, "자료를 입력하시겠습니까?");
-        s->Data_Save();
-        EXPECT_EQ(count("MK_PRE_ORDER"), before + (c.saved ? 1 : 0)) << c.counsel << " " << c.decision;
-        if (!c.saved) {
-            const QString shown = boxes().join("");
-            EXPECT_TRUE(shown.contains(*c.counsel ? "데이터는 저장할 수 없습니다" : "날자 입력이 잘못되었습니다"))
-                << c.counsel << " " << c.decision << " " << shown.toStdString();
-        }
-    }
-}
-
-// The screen saves through the pre-order writer: the writer's refusals hold here too, before any
-// number is taken, and a new one is numbered in the month it is saved in.
-TEST_F(EntryTest, TheWritersRefusalsHoldOnTheScreen)
-{
-    const struct {
-        const char* what;
-        const char *counsel, *status, *decision;
-        const char* shown; // "" saved
-    } cases[] = {
-        {"decided without its date", "2031/03/14", "1", "", "입력오류|본작업 통지(예비가 아닌 상태)에는 통지일자가 있어야 합니다."},
-        {"no consultation date", "", "2", "2031/03/14", "입력오류|상담일자 '' 은(는) 달력에 있는 날이 아닙니다."},
-        {"open with a decision date", "2031/03/14", "2", "2031/03/14", ""},
-        {"decided with its date", "2031/03/14", "3", "2031/03/14", ""},
-    };
-    KNTI0206* s = screen();
-    ASSERT_NE(s, nullptr);
-    for (const auto& c : cases) {
-        s->sbMarkSaved();
-        if (s->ModeText() == "조회")
-            answerReset();
-        s->Data_Insert();
-        boxes();
-        typeNew(s);
-        s->DATCOUNSEL_DATE->setText(c.counsel);
         sbCombo_SelectText(*s->CBOSTATUS, c.status);
-        s->DATDECISION_DATE->setText(c.decision);
         const int before = count("MK_PRE_ORDER");
         if (!*c.shown)
             dialogs.answerMessage(ID_OK, "자료를 입력하시겠습니까?");
         s->Data_Save();
-        EXPECT_EQ(count("MK_PRE_ORDER"), before + (*c.shown ? 0 : 1)) << c.what;
+        EXPECT_EQ(count("MK_PRE_ORDER"), before + (*c.shown ? 0 : 1)) << what;
         if (*c.shown) {
-            EXPECT_EQ(boxes(), QStringList{c.shown}) << c.what;
-            EXPECT_TRUE(s->TXTRECEIPT_NO->Text().isEmpty()) << c.what << ": no number taken";
+            const QString shown = boxes().join("");
+            EXPECT_TRUE(shown.contains(QString::fromUtf8(c.shown))) << what << " " << shown.toStdString();
+            EXPECT_TRUE(s->TXTRECEIPT_NO->Text().isEmpty()) << what << ": no number taken";
         }
     }
 }

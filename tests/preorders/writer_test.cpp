@@ -1,5 +1,5 @@
-// The pre-order writer: refusals before anything is written, numbering in the month of each
-// consultation after the highest stored number, all or none; and the bench-volume family over a
+// The pre-order writer: refusals before anything is written, numbering in the month of the day
+// each is saved on (here its consultation's) after the highest stored number, all or none; and the bench-volume family over a
 // fortnight of the fixture's masters (decided, open and cancelled, styles of the customer).
 #include "preorders/preorder_writer.h"
 #include "preorders/preorders_fixture.h"
@@ -80,7 +80,7 @@ TEST_F(PreOrderWriter, NumbersInTheMonthOfTheDayItIsSavedOn)
     EXPECT_EQ(records[0].receiptNo, "202603001");
 }
 
-TEST_F(PreOrderWriter, NumbersInTheConsultationsMonthAfterTheHighest)
+TEST_F(PreOrderWriter, NumbersInTheMonthOfEachSaveAfterTheHighest)
 {
     ASSERT_TRUE(preOrder("202602007", {{"COUNSEL_DATE", "'2026/02/01'"}, {"COM_CODE", "'0101'"}, {"STATUS", "'2'"}}));
     std::vector<preorders::PreOrderRecord> records{record("2026/02/10", "1", "2026/02/20"), record("2026/03/02", "3", "2026/03/05"),
