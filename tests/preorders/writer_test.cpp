@@ -1,6 +1,7 @@
 // The pre-order writer: refusals before anything is written, numbering in the month of the day
-// each is saved on (here its consultation's) after the highest stored number, all or none; and the bench-volume family over a
-// fortnight of the fixture's masters (decided, open and cancelled, styles of the customer).
+// each is saved on (here its consultation's) after the highest stored number, all or none; and
+// the bench-volume family over a fortnight of the fixture's masters (decided, open and cancelled,
+// styles of the customer).
 #include "preorders/preorder_writer.h"
 #include "preorders/preorders_fixture.h"
 
